@@ -419,7 +419,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
 
   if (e.ficha) {
     r.RasanteVu = kb * e.txf_ras / 10.0;
-    r.CoefRasante = std::round(ForjDivide(r.RasanteVu, r.VdCanto) * 100.0) / 100.0;
+    r.CoefRasante = ForjDivide(r.RasanteVu, r.VdCanto);
   }
 
   // Limit depth, EHE art. 50.2.2.1: q in kN/m2 of floor, so the per-joist

@@ -805,9 +805,9 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.13614, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.11021, 5e-4);
   // VdCanto = 0.756 (2.5 - 0.414) = 1.57702; 1.8473/1.57702 = 1.17139;
-  // interface 9.6082/1.57702 = 6.093 -> 6.09.
+  // interface 9.6082/1.57702 = 6.093.
   EXPECT_NEAR(r.CoefCortante, 1.17139, 5e-5);
-  EXPECT_DOUBLE_EQ(r.CoefRasante, 6.09);
+  EXPECT_NEAR(r.CoefRasante, 6.093, 5e-4);
   // E = 850000*25^(1/3) = 2485415 t/m2; If = 0.70*5373/E/10 = 1.51327e-4.
   EXPECT_NEAR(r.InerciaFisurada, 1.51327e-4, 1e-8);
   EXPECT_TRUE(r.con_flecha);

@@ -204,7 +204,9 @@ void FrmMensCorta::DeclaraControles(Formulario& f) {
     p.FijaProp("Diametro", a.diametro);
     f.CreaRotulo("LblTir", j, "Frm1", a.simbolo, 4860, top + 30, 700);
     EsResultado(f.CreaEn("TextBox", a.resultado, -1, "Frm1", {5640, top, 1000, 285}).FijaLocked(true));
-    f.CreaRotulo("LblTirU", j, "Frm1", "t", 6720, top + 30, 300);
+    // The tie force in the work's force unit, as the loads above.
+    f.CreaRotulo("lbST", 6 + j, "Frm1", "t", 6720, top + 30, 300);
+    f.CreaRotulo("lbSI", 6 + j, "Frm1", "kN", 6720, top + 30, 300).FijaVisible(false);
   }
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
@@ -231,8 +233,11 @@ void FrmMensCorta::OpTipo_Click(Formulario& f, int i) {
   }
   const bool cuelgue = i == 1;
   for (Control* c : {&f["UCArmColgar"], &f("LblArm", 2), &f("LblArmNota", 2), &f("TxtRes1", 3),
-                     &f("LblRes2", 3), &f["txCuelgue"], &f("LblTir", 2), &f("LblTirU", 2)})
+                     &f("LblRes2", 3), &f["txCuelgue"], &f("LblTir", 2)})
     c->FijaVisible(cuelgue);
+  // The hanging tie's unit: the one of the work's system, or none.
+  f("lbST", 8).FijaVisible(cuelgue && SistemaUnidades == 1);
+  f("lbSI", 8).FijaVisible(cuelgue && SistemaUnidades != 1);
   DibujaMensula(f);
 }
 
@@ -389,7 +394,7 @@ FrmMensCorta::Calculado FrmMensCorta::CalculaElemento(const DatosVentanaMensula&
 
 void FrmMensCorta::EscribeResultado(Formulario& f, const DatosVentanaMensula& d,
                                     const ResultadoMensula& r) {
-  const TextosResultadoMensula t = TextosResultado(d.mensula, r);
+  const TextosResultadoMensula t = TextosResultado(d.mensula, r, d.unidades);
   f["TxArmado"].FijaText(t.TxArmado);
   f["TxCercos"].FijaText(t.TxCercos);
   f["txCuelgue"].FijaText(t.txCuelgue);

@@ -261,24 +261,41 @@ TEST_F(FrmMensCortaTest, MaterialsFromTheWindowLists) {
 // + 16/2 mm: r = 0.038, d = 0.862; cot = 0.85 x 0.862 / 0.6 = 1.2212
 // ("1,22" back in the box); T1d = 40 / 1.2212 = 32.76 t; T2d = 8 t;
 // sigma = 666.67; 0.7 x 1666.67 / 666.67 = 1.75; A1 = 32.97 t / 32.76 =
-// 1.01; A2 = 4 o 8: 8.24 / 8 = 1.03. No warning: no box.
+// 1.01; A2 = 4 o 8: 8.24 / 8 = 1.03. No warning: no box. An SI work types
+// Fvd 400 kN (40 t) and reads the ties in kN beside their caption: T1d =
+// 10 x 32.756 = 327.56 kN, T2d = 80.00 kN; every figure with the work's
+// comma, the coefficients as the suite shows them.
 TEST_F(FrmMensCortaTest, HandWorkedSimpleCorbel) {
-  auto w = Abre();
-  Formulario& f = *w;
-  f["CmbAcero"].UsuarioElige(2);
-  f["CmbRecub"].UsuarioElige(3);  // exposure I under EHE-08 gives 25
-  rec->Limpia();
-  ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxArmado"].Text(), "32.76");
-  EXPECT_EQ(f["TxCercos"].Text(), "8.00");
-  EXPECT_EQ(f["txCuelgue"].Text(), "");
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.75");
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "1.01");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "1.03");
-  EXPECT_EQ(f("TxtRes1", 3).Text(), "");
-  EXPECT_EQ(f["TextCtg"].Text(), "1,22");
-  EXPECT_EQ(rec->registros().size(), 0u);
-  EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Ménsula 01.lHW", "Ménsula 01.~HW"}));
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    const bool tecnico = unidades == 1;
+    SistemaUnidades = static_cast<std::int16_t>(unidades);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbAcero"].UsuarioElige(2);
+    f["CmbRecub"].UsuarioElige(3);  // exposure I under EHE-08 gives 25
+    EXPECT_EQ(f("TxtQ", 0).Text(), tecnico ? "40" : "400");
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxArmado"].Text(), tecnico ? "32,76" : "327,56");
+    EXPECT_EQ(f["TxCercos"].Text(), tecnico ? "8,00" : "80,00");
+    EXPECT_EQ(f["txCuelgue"].Text(), "");
+    for (int j = 0; j < 2; ++j) {
+      EXPECT_EQ(f("lbST", 6 + j).Visible(), tecnico);
+      EXPECT_EQ(f("lbSI", 6 + j).Visible(), !tecnico);
+    }
+    EXPECT_EQ(f("lbSI", 6).Caption(), "kN");
+    EXPECT_FALSE(f("lbST", 8).Visible() || f("lbSI", 8).Visible());
+    EXPECT_EQ(f("TxtRes1", 0).Text(), "1,75");
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "1,01");
+    EXPECT_EQ(f("TxtRes1", 2).Text(), "1,03");
+    EXPECT_EQ(f("TxtRes1", 3).Text(), "");
+    EXPECT_EQ(f["TextCtg"].Text(), "1,22");
+    EXPECT_EQ(rec->registros().size(), 0u);
+    EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Ménsula 01.lHW", "Ménsula 01.~HW"}));
+  }
+  SistemaUnidades = 1;
 }
 
 // Under EHE-08 the control list is hidden and intense control holds: a
@@ -293,7 +310,7 @@ TEST_F(FrmMensCortaTest, AHiddenStoredControlLevelChangesNothing) {
   f["cmbControl"].FijaListIndex(1);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(w->UltimaEntrada()->mensula.control, 2);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.75");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1,75");
 }
 
 // Two corbels of HA-25, B 400 S, cover 25 + o 16 / 2: r = 0.033 m, d =
@@ -321,12 +338,12 @@ TEST_F(FrmMensCortaTest, ColumnMomentAndConcretingBoundTheTie) {
     const char* coef;
   };
   const Caso casos[] = {
-      {"eccentric column, Md 15", 3, "40", "30", "15", "6", "1,4", "50.20", "0.86"},
-      {"eccentric column, Md -15", 3, "40", "30", "-15", "6", "1,4", "50.20", "0.86"},
-      {"simple corbel, cot 3.0", 0, "25", "15", "0", "3", "3", "28.57", "0.75"},
+      {"eccentric column, Md 15", 3, "40", "30", "15", "6", "1,4", "50,20", "0,86"},
+      {"eccentric column, Md -15", 3, "40", "30", "-15", "6", "1,4", "50,20", "0,86"},
+      {"simple corbel, cot 3.0", 0, "25", "15", "0", "3", "3", "28,57", "0,75"},
       // The moment box shows for the columns only: a simple corbel's
       // hidden 15 m·t is none, T1d 28.57 as above.
-      {"simple corbel, hidden Md 15", 0, "25", "15", "15", "3", "3", "28.57", "0.75"},
+      {"simple corbel, hidden Md 15", 0, "25", "15", "15", "3", "3", "28,57", "0,75"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);

@@ -7,6 +7,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv::forjado {
@@ -17,12 +18,19 @@ using listado::D2;
 using listado::E0;
 using listado::Metros;
 
-// Resisting over acting moment, to hundredths; a section that is not
-// hogging (or not sagging) under its design moment has no ratio.
-std::string ListForjCoef(double Mu, double Md, bool local = false) {
+// A floor's coefficient in its shortest form to hundredths, with the
+// work's separator and the zero before it; a failing one never reads 1
+// (TextoCoefSeguridad on the unrounded ratio).
+std::string ListForjCoefTexto(double c) {
+  return TextoCoefSeguridad(c, [](double v) { return listado::Local(Redondea(v, 2)); });
+}
+
+// Resisting over acting moment; a section that is not hogging (or not
+// sagging) under its design moment has no ratio.
+std::string ListForjCoef(double Mu, double Md) {
   if (Md <= 0.0) return "     Coef= -";
-  const double c = Redondea(Mu / Md, 2);
-  return "     Coef=" + (local ? (c >= 0.0 ? " " : "") + listado::Local(c) : listado::Corto(c));
+  const double c = Mu / Md;
+  return "     Coef=" + std::string(c >= 0.0 ? " " : "") + ListForjCoefTexto(c);
 }
 
 // A crack width equal to its limit passes, as in the check.
@@ -78,7 +86,7 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
 }
 
 void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const ResultadoForjado& r,
-                    const TextosVentanaForjado& t, int unidades, bool coef_local) {
+                    const TextosVentanaForjado& t, int unidades) {
   // The options the check read, not the ones the data sheet hides.
   const EntradaForjado e = EntradaSegunFicha(dada);
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
@@ -125,11 +133,11 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const Result
   L("Tex1", Msg(1401), QM(r.MdApoyoDer));
   // The span's real largest moment with the end moments it can count on.
   L("Tex1", Msg(1402), QM(r.MdVanoMax));
-  L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq, coef_local));
-  L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer, coef_local));
-  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVanoMax, coef_local));
+  L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq));
+  L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer));
+  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVanoMax));
   L("Tex1", Msg(650), res.TxtRes1);
-  L("Tex1", Msg(478), listado::Local(Redondea(r.CoefFlexionGlobal, 2)));
+  L("Tex1", Msg(478), ListForjCoefTexto(r.CoefFlexionGlobal));
 
   L("Tit3", Msg(345) + T);
   L("Tex1", Msg(346), QF(r.VdCara));
@@ -148,7 +156,7 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const Result
     L("Tit3", Msg(922) + Msg(340));
     L("Tex1", Msg(346), QF(r.VdCara));
     L("Tex1", Msg(923), QF(r.RasanteVu));
-    L("Tex1", Msg(74), listado::Local(r.CoefRasante));
+    L("Tex1", Msg(74), ListForjCoefTexto(r.CoefRasante));
   }
 
   L("Tit3", Msg(352));
@@ -227,7 +235,7 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer));
   L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVanoMax));
   L("Tex1", Msg(650), res.TxtRes1);
-  L("Tex1", Msg(478), listado::Local(Redondea(r.CoefFlexionGlobal, 2)));
+  L("Tex1", Msg(478), ListForjCoefTexto(r.CoefFlexionGlobal));
 
   L("Tit3", Msg(345) + Msg(340));
   // The lengths of this calculation, whatever the reinforcement chosen.

@@ -38,10 +38,10 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
 // The rows of a precast-joist listing between the general data and the
 // warnings: the floor, its bars, bending, shear, serviceability and crack
 // widths. The existing floor's listing prints them too (its input marks
-// the measured steel and the forces given without bars), its ratios
-// "Coef=" with the work's separator and the zero before it (`coef_local`).
+// the measured steel and the forces given without bars); both print the
+// ratios "Coef=" with the work's separator and the zero before it.
 void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const ResultadoForjado& r,
-                    const TextosVentanaForjado& t, int unidades, bool coef_local = false);
+                    const TextosVentanaForjado& t, int unidades);
 
 // The rows of a rib listing between the general data and the warnings:
 // the deflection limit, the floor, its bars, bending, shear,

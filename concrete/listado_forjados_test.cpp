@@ -107,9 +107,9 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M1401", "0,59" + mt},
       {"Tex1", "M1402", "2,36" + mt},
       // 1.2353/0.590625 = 2.0915 -> 2.09; 2.5975/2.3625 = 1.0995 -> 1.1.
-      {"Tex1", "M342", "1,24" + mt + "     Coef= 2.09"},
-      {"Tex1", "M343", "1,24" + mt + "     Coef= 2.09"},
-      {"Tex1", "M344", "2,60" + mt + "     Coef= 1.1"},
+      {"Tex1", "M342", "1,24" + mt + "     Coef= 2,09"},
+      {"Tex1", "M343", "1,24" + mt + "     Coef= 2,09"},
+      {"Tex1", "M344", "2,60" + mt + "     Coef= 1,1"},
       {"Tex1", "M650", "1,10"},
       {"Tex1", "M478", "1,1"},
       {"Tit3", "M345M340", ""},
@@ -217,16 +217,26 @@ TEST_F(ListadoForjUnid, EtiquetaDeEsbeltezYVeredictoDeCanto) {
   EXPECT_TRUE(Tiene(v, {"Tex1", "M366", "17M368"}));
 }
 
+// The ratios "Coef=" as the existing floor's listing prints them: the
+// work's separator and the zero before it; one just under 1 (0.996, which
+// two decimals round to 1) reads 0,99 there and in the bending line.
 TEST_F(ListadoForjUnid, CoeficientesCortoYLocalYMomentoNoNegativo) {
   const EntradaForjado e = ForjadoA();
   ResultadoForjado r = CalcForjado(e);
   r.MuVano = 0.85 * r.MdVanoMax;
   r.CoefFlexionGlobal = 0.85;
   r.MdApoyoIzq = 0;  // no hogging at that support: no ratio
-  const auto v = Listado_ForjUnid(e, r, Textos(), 1);
-  EXPECT_TRUE(Tiene(v, {"Tex1", "M344", "2,01 m\xC2\xB7t" "     Coef= .85"}));
+  auto v = Listado_ForjUnid(e, r, Textos(), 1);
+  EXPECT_TRUE(Tiene(v, {"Tex1", "M344", "2,01 m\xC2\xB7t" "     Coef= 0,85"}));
   EXPECT_TRUE(Tiene(v, {"Tex1", "M478", "0,85"}));
   EXPECT_TRUE(Tiene(v, {"Tex1", "M342", "1,24 m\xC2\xB7t" "     Coef= -"}));
+  r.MuVano = 0.996 * r.MdVanoMax;
+  r.CoefFlexionGlobal = 0.996;
+  v = Listado_ForjUnid(e, r, Textos(), 1);
+  const auto vano = std::find_if(v.begin(), v.end(), [](const Linea& l) { return l.texto == "M344"; });
+  ASSERT_NE(vano, v.end());
+  EXPECT_NE(vano->texto2.find("     Coef= 0,99"), std::string::npos) << vano->texto2;
+  EXPECT_TRUE(Tiene(v, {"Tex1", "M478", "0,99"}));
 }
 
 // Floor (d), the hollow-core slab: its labels, no web line, the notes, no
@@ -341,9 +351,9 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M1401", "0,41" + mt},
       {"Tex1", "M1402", "1,63" + mt},
       // 1.44368/0.40864 = 3.533; 2.2276/1.63455 = 1.3628.
-      {"Tex1", "M342", "1,44" + mt + "     Coef= 3.53"},
-      {"Tex1", "M343", "1,44" + mt + "     Coef= 3.53"},
-      {"Tex1", "M344", "2,23" + mt + "     Coef= 1.36"},
+      {"Tex1", "M342", "1,44" + mt + "     Coef= 3,53"},
+      {"Tex1", "M343", "1,44" + mt + "     Coef= 3,53"},
+      {"Tex1", "M344", "2,23" + mt + "     Coef= 1,36"},
       {"Tex1", "M650", "1,36"},
       {"Tex1", "M478", "1,36"},
       {"Tit3", "M345M340", ""},
@@ -410,7 +420,7 @@ TEST_F(ListadoForjUnid, NervioEnSIConVanoInteriorYSinAvisos) {
   EXPECT_TRUE(Tiene(v, {"Tex1", "M478", "0.85"}));
   const auto vano = std::find_if(v.begin(), v.end(), [](const Linea& l) { return l.texto == "M344"; });
   ASSERT_NE(vano, v.end());
-  EXPECT_NE(vano->texto2.find("     Coef= .85"), std::string::npos);
+  EXPECT_NE(vano->texto2.find("     Coef= 0.85"), std::string::npos);
   EXPECT_TRUE(Tiene(v, {"Tex1", "No existen incidencias reseñables", ""}));
   EXPECT_TRUE(Tiene(v, {"Tex1", "M50", "1/300"}));
 }
@@ -486,9 +496,9 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Momento de c\\'e1lculo en apoyo izquierdo:\\tab 0,59 m\\'b7t\\par\r\n" +
       T + "Momento de c\\'e1lculo en apoyo derecho:\\tab 0,59 m\\'b7t\\par\r\n" +
       T + "Momento de c\\'e1lculo en vano:\\tab 2,36 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 1,24 m\\'b7t     Coef= 2.09\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo derecho:\\tab 1,24 m\\'b7t     Coef= 2.09\\par\r\n" +
-      T + "Momento \\'faltimo en vano:\\tab 2,60 m\\'b7t     Coef= 1.1\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 1,24 m\\'b7t     Coef= 2,09\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo derecho:\\tab 1,24 m\\'b7t     Coef= 2,09\\par\r\n" +
+      T + "Momento \\'faltimo en vano:\\tab 2,60 m\\'b7t     Coef= 1,1\\par\r\n" +
       T + "Coeficiente de seguridad m\\'ednimo a flexi\\'f3n:\\tab 1,10\\par\r\n" +
       T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,1\\par\r\n" +
       T3 + "Cortante por vigueta\\par\r\n" +

@@ -13,17 +13,8 @@ namespace {
 
 using listado::D2;
 
-// A box holds two decimals with a point; the listing reads the box.
-double MensulaCaja(double v) { return LeeNumero(std::string_view(FormatoDec2Punto(v))); }
-
-// A coefficient in its box and on its listing line: ">100" beyond a hundred
-// (unrounded), so that a tiny load never prints an unreadable figure.
-std::string CoefCaja(double c) {
-  return TextoCoefSeguridad(c, [](double v) { return FormatoDec2Punto(v); });
-}
-std::string CoefListado(double c) {
-  return TextoCoefSeguridad(c, [](double v) { return D2(MensulaCaja(v)); });
-}
+// A tie force (t) in the work's force unit, two decimals: box and line.
+std::string FuerzaMensula(double v, const listado::Unidades& u) { return D2(u.FactFuerza * v); }
 
 }  // namespace
 
@@ -41,16 +32,18 @@ std::vector<std::string> TextosAvisosMensula(const ResultadoMensula& r) {
   return v;
 }
 
-TextosResultadoMensula TextosResultado(const EntradaMensula& e, const ResultadoMensula& r) {
+TextosResultadoMensula TextosResultado(const EntradaMensula& e, const ResultadoMensula& r,
+                                       int unidades) {
   TextosResultadoMensula t;
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
   const bool viga = e.caso == CasoMensula::VigaEmbrochalada;
-  t.TxArmado = FormatoDec2Punto(r.T1d);
-  t.TxCercos = FormatoDec2Punto(r.T2d);
-  if (viga) t.txCuelgue = FormatoDec2Punto(r.T3d);
-  t.TxtRes1[0] = CoefCaja(r.coef_bielas);
-  t.TxtRes1[1] = CoefCaja(r.coef_principal);
-  t.TxtRes1[2] = CoefCaja(r.coef_cercos);
-  if (viga) t.TxtRes1[3] = CoefCaja(r.coef_cuelgue);
+  t.TxArmado = FuerzaMensula(r.T1d, u);
+  t.TxCercos = FuerzaMensula(r.T2d, u);
+  if (viga) t.txCuelgue = FuerzaMensula(r.T3d, u);
+  t.TxtRes1[0] = TextoCoefSeguridad(r.coef_bielas);
+  t.TxtRes1[1] = TextoCoefSeguridad(r.coef_principal);
+  t.TxtRes1[2] = TextoCoefSeguridad(r.coef_cercos);
+  if (viga) t.TxtRes1[3] = TextoCoefSeguridad(r.coef_cuelgue);
   if (r.cot_limitada) t.TextCtg = FormatoLibreUsuario(r.cot_texto);
   return t;
 }
@@ -64,7 +57,9 @@ std::vector<listado::Linea> Listado_MensCorta(const EntradaMensula& e, const Res
   const int caso = static_cast<int>(e.caso);
   const auto metros = [](double v) { return listado::Metros(v); };
   const auto capacidad = [&u](double A) { return Msg(333) + D2(u.FactFuerza * A) + " " + u.Fuerza; };
-  const auto fuerza = [&u](double v) { return D2(u.FactFuerza * MensulaCaja(v)) + " " + u.Fuerza; };
+  const TextosResultadoMensula res = TextosResultado(e, r, unidades);
+  // The boxes' texts, each with its unit.
+  const auto fuerza = [&u](const std::string& caja) { return caja + " " + u.Fuerza; };
   const auto caja = [](const std::string& texto) { return D2(LeeNumero(std::string_view(texto))); };
 
   L("Cabe");
@@ -110,15 +105,15 @@ std::vector<listado::Linea> Listado_MensCorta(const EntradaMensula& e, const Res
   L("Tex1", Msg(689), r.cot_limitada ? D2(r.cot_texto) : caja(t.TextCtg));
 
   L("Tit3", Msg(690));
-  L("Tex1", Msg(691), CoefListado(r.coef_bielas));
-  L("Tex1", Msg(692), fuerza(r.T1d));
-  L("Tex1", Msg(693), CoefListado(r.coef_principal));
+  L("Tex1", Msg(691), res.TxtRes1[0]);
+  L("Tex1", Msg(692), fuerza(res.TxArmado));
+  L("Tex1", Msg(693), res.TxtRes1[1]);
   if (caso == 1) {
-    L("Tex1", Msg(933), fuerza(r.T3d));
-    L("Tex1", Msg(934), CoefListado(r.coef_cuelgue));
+    L("Tex1", Msg(933), fuerza(res.txCuelgue));
+    L("Tex1", Msg(934), res.TxtRes1[3]);
   }
-  L("Tex1", Msg(694), fuerza(r.T2d));
-  L("Tex1", Msg(695), CoefListado(r.coef_cercos));
+  L("Tex1", Msg(694), fuerza(res.TxCercos));
+  L("Tex1", Msg(695), res.TxtRes1[2]);
 
   L("Tit3", Msg(29));
   if (r.avisos.empty())

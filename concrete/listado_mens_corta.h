@@ -12,13 +12,17 @@ namespace zv {
 
 std::vector<std::string> TextosAvisosMensula(const ResultadoMensula& r);
 
-// The result boxes as the window shows them: two decimals with a point.
+// The result boxes as the window shows them, with the work's separator:
+// the tie forces in the force unit of `unidades` (the work's unit system)
+// with two decimals, the coefficients as the suite shows one
+// (TextoCoefSeguridad). The listing prints the same texts.
 struct TextosResultadoMensula {
   std::string TxArmado, TxCercos, txCuelgue;  // txCuelgue empty but for the framed beam
   std::string TxtRes1[4];                     // struts, main, stirrups, hanging (framed beam)
   std::string TextCtg;                        // the limited cotangent, empty when not limited
 };
-TextosResultadoMensula TextosResultado(const EntradaMensula& e, const ResultadoMensula& r);
+TextosResultadoMensula TextosResultado(const EntradaMensula& e, const ResultadoMensula& r,
+                                       int unidades);
 
 // What the listing prints of the window as the user sees it. All are user
 // or pack texts: the listing makes them safe as RTF.

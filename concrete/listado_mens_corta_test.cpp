@@ -187,7 +187,7 @@ TEST_F(ListadoMensula, CoefficientsAboveAHundredShowAsMoreThanAHundred) {
   const ResultadoMensula r = Calc_Mens_Corta(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_GT(r.coef_bielas, 1e6);
-  const TextosResultadoMensula t = TextosResultado(e, r);
+  const TextosResultadoMensula t = TextosResultado(e, r, 0);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(t.TxtRes1[i], ">100") << i;
   const std::vector<listado::Linea> v = Listado_MensCorta(e, r, Textos(), 1, 0);
   for (int n : {691, 693, 695, 934}) {

@@ -141,10 +141,8 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
     fuerza(r.CapHormigon) + " + " + D2(u.FactFuerza * r.CapArmaduraTotal) + u.Fuerza);
   const TextosResultadoPilar res = TextosResultado(r);
   L("Tex1", Msg(437), res.TxtRes2);
-  L("Tex1", Msg(438),
-    res.TxtRes1 == ">4" || res.TxtRes1 == Msg(295)
-        ? res.TxtRes1
-        : D2(std::trunc(100.0 * r.CoefGlobal + 0.5) / 100.0));
+  // The box's text: a failing coefficient never lists as 1.
+  L("Tex1", Msg(438), res.TxtRes1);
 }
 
 void AvisosYFin(listado::Lineas& L, const ResultadoPilar& r) {

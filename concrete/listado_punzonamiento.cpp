@@ -17,7 +17,9 @@ const char* const kPunzSinDemanda = ">100";
 
 // A rib ratio as the listing rounds it: to hundredths, in the general
 // number form (2 prints "2", 1.456 "1,46").
-std::string PunzRedondeado(double v) { return TextoGeneral(Redondea(v, 2)); }
+std::string PunzRedondeado(double v) {
+  return TextoCoefSeguridad(v, [](double c) { return TextoGeneral(Redondea(c, 2)); });
+}
 
 }  // namespace
 
@@ -105,14 +107,14 @@ std::vector<listado::Linea> Listado_Punzonamiento(const EntradaAbaco& e, const R
   L("Tit3", Msg(406));
   L("Tex1", Msg(407), D2(p.u1) + Msg(413));
   L("Tex1", Msg(405), fuerza(d * p.u1 * p.tau_rd));
-  L("Tex1", Msg(408), D2(d * p.u1 * p.tau_rd / Fsd));
+  L("Tex1", Msg(408), TextoCoefSeguridad(d * p.u1 * p.tau_rd / Fsd));
   if (p.con_armadura) {
     L("Tex1", Msg(409), fuerza(p.VcuPunz));
     L("Tex1", Msg(410), fuerza(p.VsuPunz));
-    L("Tex1", Msg(411), D2((p.VcuPunz + p.VsuPunz) / Fsd));
+    L("Tex1", Msg(411), TextoCoefSeguridad((p.VcuPunz + p.VsuPunz) / Fsd));
     L("Tex1", Msg(412), D2(p.un) + Msg(413));
     L("Tex1", Msg(405), fuerza(d * p.un * p.tau_rd));
-    L("Tex1", Msg(408), p.sin_coef_exterior ? kPunzSinDemanda : D2(p.coef_exterior));
+    L("Tex1", Msg(408), p.sin_coef_exterior ? kPunzSinDemanda : TextoCoefSeguridad(p.coef_exterior));
   }
 
   // The ribs where they leave the drop panel; a rib with no design shear

@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv {
@@ -12,6 +13,9 @@ namespace {
 
 using listado::D2;
 using listado::R2;
+
+// A coefficient of a box or of its listing line: a failing one never reads 1.
+std::string CoefVigaPared(double c) { return TextoCoefSeguridad(c, &R2); }
 
 }  // namespace
 
@@ -34,7 +38,7 @@ std::vector<std::string> TextosAvisosVigaPared(const ResultadoVigaPared& r) {
 }
 
 TextosResultadoVigaPared TextosResultado(const ResultadoVigaPared& r) {
-  return {R2(r.coef_bielas), R2(r.Carm), R2(r.Cmalla)};
+  return {CoefVigaPared(r.coef_bielas), CoefVigaPared(r.Carm), CoefVigaPared(r.Cmalla)};
 }
 
 std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
@@ -88,14 +92,14 @@ std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
   L("Tit3", Msg(857));
   L("Tex1", Msg(1874), metros(r.z));
   L("Tex1", Msg(557), fuerza(r.Tvano));
-  L("Tex1", Msg(858), R2(r.Us / r.Tvano));
+  L("Tex1", Msg(858), CoefVigaPared(r.Us / r.Tvano));
   if (e.cont_izq) {
     L("Tex1", Msg(859), fuerza(r.Tizq));
-    L("Tex1", Msg(860), R2(r.Usizq / r.Tizq));
+    L("Tex1", Msg(860), CoefVigaPared(r.Usizq / r.Tizq));
   }
   if (e.cont_der) {
     L("Tex1", Msg(861), fuerza(r.Tder));
-    L("Tex1", Msg(862), R2(r.Usder / r.Tder));
+    L("Tex1", Msg(862), CoefVigaPared(r.Usder / r.Tder));
   }
 
   L("Tit3", Msg(863));
@@ -103,13 +107,15 @@ std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
   // rounded half up to hundredths.
   const float f70 = 70.0f * r.Fcd;
   const auto biela = [f70](double s) {
-    return FormatoLibreUsuario(std::trunc(f70 / s + 0.5) / 100.0);
+    return TextoCoefSeguridad(f70 / s / 100.0, [](double c) {
+      return FormatoLibreUsuario(std::trunc(100.0 * c + 0.5) / 100.0);
+    });
   };
   L("Tex1", Msg(864), tension(r.sigma_izq));
   L("Tex1", Msg(74), biela(r.sigma_izq));
   L("Tex1", Msg(865), tension(r.sigma_der));
   L("Tex1", Msg(74), biela(r.sigma_der));
-  L("Tex1", Msg(866), R2(r.Cmalla));
+  L("Tex1", Msg(866), CoefVigaPared(r.Cmalla));
 
   L("Tit3", Msg(29));
   if (r.avisos.empty())

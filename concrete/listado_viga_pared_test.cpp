@@ -165,6 +165,12 @@ TEST_F(ListadoVigaPared, ResultBoxes) {
   EXPECT_EQ(t.TxtRes3, "1,5");
   r.Cmalla = 2;
   EXPECT_EQ(TextosResultado(r).TxtRes3, "2");
+  // A failing coefficient never reads 1: 0.996 rounds to 1 in two decimals.
+  r.coef_bielas = r.Carm = r.Cmalla = 0.996;
+  t = TextosResultado(r);
+  EXPECT_EQ(t.TxtRes1, "0,99");
+  EXPECT_EQ(t.TxtRes2, "0,99");
+  EXPECT_EQ(t.TxtRes3, "0,99");
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ void ResultadosPorticoViga(Lineas& L, const Contexto& c, const EntradaVigaReg& e
 
 void CocientesFlexionViga(Lineas& L, const ResultadoVigaReg& r) {
   L("Tex1", Msg(1966),
-    D2(r.CoefMecanismo) + " / " + TextoCoefSeguridad(r.CoefFlexApoyoIzq) + " / " +
+    TextoCoefSeguridad(r.CoefMecanismo) + " / " + TextoCoefSeguridad(r.CoefFlexApoyoIzq) + " / " +
         TextoCoefSeguridad(r.CoefFlexApoyoDer) + " / " + TextoCoefSeguridad(r.CoefFlexVano));
 }
 
@@ -187,10 +187,10 @@ void Flexion(Lineas& L, const Contexto& c) {
   // A cantilever with no column lends the span its own root moment only.
   if (r.MomApoyoIzq < r.MomUltIzq) L("Tex1", Msg(1612), c.u.Momentos(r.MomApoyoIzq));
   if (r.MomApoyoDer < r.MomUltDer) L("Tex1", Msg(1613), c.u.Momentos(r.MomApoyoDer));
-  if (volIzq) L("Tex1", Msg(475), R2(r.CoefVolIzq));
-  if (volDer) L("Tex1", Msg(476), R2(r.CoefVolDer));
-  if (volIzq || volDer) L("Tex1", Msg(477), R2(r.CoefFlexionVano));
-  L("Tex1", Msg(478), D2(r.CoefFlexion));
+  if (volIzq) L("Tex1", Msg(475), TextoCoefSeguridad(r.CoefVolIzq, &R2));
+  if (volDer) L("Tex1", Msg(476), TextoCoefSeguridad(r.CoefVolDer, &R2));
+  if (volIzq || volDer) L("Tex1", Msg(477), TextoCoefSeguridad(r.CoefFlexionVano, &R2));
+  L("Tex1", Msg(478), TextoCoefSeguridad(r.CoefFlexion));
   if (c.e.momentos_dados && r.CoefDadoRige != 0) {
     const int zona = r.CoefDadoRige == 1 ? 119 : r.CoefDadoRige == 2 ? 479 : 485;
     L("Tex1", Msg(1908),
@@ -225,7 +225,7 @@ void Cortante(Lineas& L, const Contexto& c) {
     L("Tex1", Msg(481), QF(canto));
     L("Tex1", Msg(482), QF(Vcu));
     L("Tex1", Msg(483), QF(Vsu));
-    L("Tex1", Msg(484), R2(coef));
+    L("Tex1", Msg(484), TextoCoefSeguridad(coef, &R2));
   };
   apoyo(Msg(479), r.CortApoyoIzq, r.CortCantoIzq, r.CortHormIzq, r.CortCercosIzq, r.CoefCortIzq);
   apoyo(Msg(485), r.CortApoyoDer, r.CortCantoDer, r.CortHormDer, r.CortCercosDer, r.CoefCortDer);
@@ -234,17 +234,17 @@ void Cortante(Lineas& L, const Contexto& c) {
     L("Tex1", Msg(1909), QF(r.CortVano));
     L("Tex1", Msg(482), QF(r.CortHormVano));
     L("Tex1", Msg(483), QF(r.CortCercosVano));
-    L("Tex1", Msg(484), R2(r.CoefCortVano));
+    L("Tex1", Msg(484), TextoCoefSeguridad(r.CoefCortVano, &R2));
   }
   const auto voladizo = [&](const std::string& titulo, double cara, double canto, double coef) {
     L("Tex1", titulo, " ");
     L("Tex1", Msg(480), QF(gamma * cara));
     L("Tex1", Msg(481), QF(gamma * canto));
-    L("Tex1", Msg(484), R2(coef));
+    L("Tex1", Msg(484), TextoCoefSeguridad(coef, &R2));
   };
   if (c.voladizo_izq()) voladizo(Msg(486), r.CortVolIzq, r.CortVolCantoIzq, r.CoefCortVolIzq);
   if (c.voladizo_der()) voladizo(Msg(487), r.CortVolDer, r.CortVolCantoDer, r.CoefCortVolDer);
-  L("Tex1", Msg(488), D2(r.CoefCortante));
+  L("Tex1", Msg(488), TextoCoefSeguridad(r.CoefCortante));
 }
 
 void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {

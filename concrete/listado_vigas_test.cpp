@@ -14,6 +14,7 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_prueba.h"
+#include "concrete/viga_textos.h"
 #include "core/ficheros.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
@@ -443,6 +444,23 @@ TEST_P(ListadoVigas, BordesDeLosLimites) {
   // L/400 = 0.0125 m: 1,25 cm and 5/0.0125 = 400.
   Compara(Tramo(l, "Tex1", "M490", 2),
           Esperado({{"Tex1", "M490", "1#25M83(1/ 400)"}, {"Tex1", "M1130", "0#00M83M81"}}));
+}
+
+// A coefficient just under 1 (0.996, which two decimals round to 1.00)
+// reads 0,99 in its box and on its listing line alike: bending, the
+// beam's shear and a support's shear.
+TEST_P(ListadoVigas, AFailingCoefficientNeverListsAsOne) {
+  Viga v = VigaA();
+  Lista(v);
+  ResultadoViga r = v.r;
+  r.CoefFlexion = r.CoefCortante = r.CoefCortIzq = 0.996;
+  const TextosResultadoViga t = TextosResultado(r);
+  EXPECT_EQ(t.TxtRes1, Esperado({{"", "0#99", ""}})[0].texto);
+  EXPECT_EQ(t.TxtRes2, t.TxtRes1);
+  const auto l = Listado_vigas(v.e, v.o, r, kTextos, v.ehe, v.unidades);
+  Compara(Tramo(l, "Tex1", "M478", 1), {{"Tex1", "M478", t.TxtRes1}});
+  Compara(Tramo(l, "Tex1", "M488", 1), {{"Tex1", "M488", t.TxtRes2}});
+  Compara(Tramo(l, "Tex1", "M484", 1), Esperado({{"Tex1", "M484", "0#99"}}));
 }
 
 // Load patterns and cantilevers at both ends: the typed loads in their

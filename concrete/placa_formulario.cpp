@@ -33,7 +33,7 @@ constexpr int kPlacaCajas[3][4] = {{5, 6, -1, -1}, {7, 8, 9, -1}, {10, 11, 12, 1
 // not negative, a point as separator.
 std::string PlacaValorAviso(double v) { return (v >= 0.0 ? " " : "") + FormatoLibre(v); }
 
-std::string PlacaCoef(bool sin, double v) { return sin ? ">100" : FormatoDec2(v); }
+std::string PlacaCoef(bool sin, double v) { return sin ? ">100" : TextoCoefSeguridad(v); }
 
 }  // namespace
 

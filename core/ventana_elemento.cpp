@@ -199,6 +199,15 @@ std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
   return std::nullopt;
 }
 
+VentanaElemento::Rechazo RechazoMedidaNegativa(const std::string& rotulo,
+                                               const std::string& caja) {
+  return VentanaElemento::Rechazo{Msg(1870) + rotulo + "\r" + Msg(1995), Msg(9), caja};
+}
+
+VentanaElemento::Rechazo RechazoMedidaNegativa(const Control& c) {
+  return RechazoMedidaNegativa(RotuloCaja(c), c.NombreCompleto());
+}
+
 VentanaElemento::Rechazo RechazoNoPositivo(const std::string& nombre) {
   return VentanaElemento::Rechazo{Msg(1569) + nombre + "\r" + Msg(1995), Msg(9)};
 }

@@ -278,6 +278,14 @@ EleccionNoValida InstalaEleccionNoValida(EleccionNoValida f);
 std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f);
 // A box as a refusal names it: its caption, or its name when it has none.
 std::string RotuloCaja(const Control& c);
+// The refusal of a size, dimension or bar datum that cannot be negative,
+// naming the first such box by the caption the user reads (`rotulo`),
+// Msg(1870) and the closing line of one box, Msg(1995);
+// `caja` is its internal name, for the log.
+VentanaElemento::Rechazo RechazoMedidaNegativa(const std::string& rotulo,
+                                               const std::string& caja = {});
+// The same for a box: its caption (RotuloCaja) and its name.
+VentanaElemento::Rechazo RechazoMedidaNegativa(const Control& c);
 // The refusal's text for a box (RotuloCaja) and its range.
 std::string TextoFueraDeRango(const Control& c);
 // The first of the load boxes TxtQ(i), for i in `indices` in their order,

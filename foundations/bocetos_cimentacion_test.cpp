@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/cota_dibujo.h"
@@ -247,6 +248,39 @@ TEST_F(BocetosCimentacion, IsolatedFootingPlanBoxesOnTheirLines) {
       const Control& zap = f("ShZap", zapata::LadosDeCaja(x)->forma);
       const auto s = Extremos(*CotaDe(f, f("TxDimZap", x)));
       EXPECT_NEAR(std::abs(s.x2 - s.x1), zap.Width(), 1);
+    }
+  }
+}
+
+// The depth "h=" and its box stand off every dimension line of the plan
+// and on no other shown box or caption, whatever outline the sides draw
+// (a tall, a square and a wide footing in each position).
+TEST_F(BocetosCimentacion, IsolatedFootingDepthCaptionOffTheDimensionLines) {
+  auto w = Abre<zapata::FrmZap>();
+  Formulario& f = *w;
+  for (int k = 0; k <= 2; ++k) {
+    f("OpPosPil", k).UsuarioPulsa();
+    const int x = 2 * k, y = 2 * k + 1;
+    for (const auto& [lx, ly] : {std::pair{"150", "300"}, {"150", "150"}, {"300", "150"}}) {
+      SCOPED_TRACE(std::to_string(k) + ": " + lx + " x " + ly);
+      f("TxDimZap", x).UsuarioEscribe(lx);
+      f("TxDimZap", y).UsuarioEscribe(ly);
+      const Control& rotulo = f("LbH", k);
+      const Control& canto = f("TxDimZap", 8 + k);
+      ASSERT_TRUE(Mostrado(f, rotulo));
+      ASSERT_TRUE(Mostrado(f, canto));
+      for (const Control* c : {&f("TxDimZap", x), &f("TxDimZap", y), &f("TxPil", x), &f("TxPil", y)}) {
+        const Segmento s = Extremos(*CotaDe(f, *c));
+        EXPECT_GT(Distancia(De(rotulo), s), 0) << c->NombreCompleto();
+        EXPECT_GT(Distancia(De(canto), s), 0) << c->NombreCompleto();
+      }
+      for (const auto& o : f.Controles()) {
+        if (o.get() == &rotulo || o.get() == &canto || o->Container() != rotulo.Container()) continue;
+        if (o->Kind() != "TextBox" && o->Kind() != "Label") continue;
+        if (!Mostrado(f, *o)) continue;
+        EXPECT_FALSE(Cruzan(De(rotulo), De(*o))) << o->NombreCompleto();
+        EXPECT_FALSE(Cruzan(De(canto), De(*o))) << o->NombreCompleto();
+      }
     }
   }
 }

@@ -245,7 +245,7 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
       {"depth 29", true, {{"TxCotaAlto", -1, "29"}}, kRechazo},
       {"toe 0", true, {{"TxVuelo", -1, "0"}}, ""},
       {"toe -1", true, {{"TxVuelo", -1, "-1"}}, kRechazo},
-      {"negative N", true, {{"TxtQ", 0, "-1"}}, "#1693\r#1870Axil"},
+      {"negative N", true, {{"TxtQ", 0, "-1"}}, "#1693\r#1870N"},
       {"negative q", true, {{"TxtQ", 8, "-1"}}, "#1693\r#1870Sobrecarga"},
   };
   for (const Caso& c : casos) {

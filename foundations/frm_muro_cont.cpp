@@ -476,9 +476,9 @@ void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
   f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {5220, 660, 3120, 1100});
   f.CreaRotulo("Label2", -1, "Picture2", "Cargas por metro en coronaci\xC3\xB3n", 30, 30, 3000);
   f.CreaRotulo("LblCarga", 0, "Picture2", "N", 60, 390, 300);
-  CajaCarga(f, 0, "Picture2", {400, 360, 800, kAltoCaja}, "5", "Axil", "t", "kN", "10");
+  CajaCarga(f, 0, "Picture2", {400, 360, 800, kAltoCaja}, "5", "N", "t", "kN", "10");
   f.CreaRotulo("LblCarga", 1, "Picture2", "M", 60, 750, 300);
-  CajaCarga(f, 1, "Picture2", {400, 720, 800, kAltoCaja}, "0", "Momento", "m\xC2\xB7t",
+  CajaCarga(f, 1, "Picture2", {400, 720, 800, kAltoCaja}, "0", "M", "m\xC2\xB7t",
             "m\xC2\xB7kN", "10");
 
   // Backfill.

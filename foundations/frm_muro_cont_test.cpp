@@ -543,7 +543,7 @@ TEST_F(MuroContFrmTest, RefusalsAndTheirLimits) {
       // only δ > φ is refused; B 50 under a crest of 60 is refused whatever b.
       {"B under t with b", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "10"}}, seccion_f},
       {"steep leaning face", true, {{"TxCotaMuro", 5, "300"}, {"TxCotaMuro", 9, "300"}, {"TxCotaMuro", 10, "300"}}, ""},
-      {"negative N", false, {{"TxtQ", 0, "-1"}}, "#1693\r#1870Axil"},
+      {"negative N", false, {{"TxtQ", 0, "-1"}}, "#1693\r#1870N"},
       {"negative q", false, {{"TxtQ", 3, "-1"}}, "#1693\r#1870Sobrecarga"},
       {"negative masonry q", true, {{"TxtQ", 4, "-1"}}, "#1693\r#1870Sobrecarga"},
       {"negative M", false, {{"TxtQ", 1, "-4"}}, ""},

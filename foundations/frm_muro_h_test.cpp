@@ -339,7 +339,7 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
       {"angle -1", {{"TxtAngulo", -1, "-1"}}, kRechazo},
       {"angle 90", {{"TxtAngulo", -1, "90"}}, kRechazo},
       {"delta -1", {{"Text1", -1, "-1"}}, kRechazo},
-      {"negative N", {{"TxtQ", 0, "-1"}}, "#1693\r#1870Axil"},
+      {"negative N", {{"TxtQ", 0, "-1"}}, "#1693\r#1870N"},
       {"negative q", {{"TxtQ", 3, "-0.1"}}, "#1693\r#1870Sobrecarga"},
       {"negative M", {{"TxtQ", 1, "-4"}}, ""},
   };

@@ -160,7 +160,7 @@ void CreaPanelCargas(Formulario& f, int k, int left, int top, const char* defect
     const int i = 3 * k + r, y = 45 + 300 * r;
     f.CreaRotulo("LbQ", i, cont, rotulos[r], 60, y + 30, 420);
     f.CreaNumero(kCargas, i, cont, {480, y, 660, 285}, r == 0 ? defecto_n : "0", -kMaxCarga,
-                 kMaxCarga, std::string(nombres[r]) + " (pilar " + std::to_string(k) + ")");
+                 kMaxCarga, nombres[r]);
     f.CreaRotulo("LbQSI", i, cont, "10", 0, 0, 0).FijaVisible(false);
   }
 }
@@ -246,8 +246,10 @@ void FrmZap::DeclaraControles(Formulario& f) {
     int lb_h, arm_left, arm_top;
   };
   const Lugar lugares[4] = {
-      {{5550, 5400, 600, 285}, {6300, 4100, 600, 285}, {6300, 4900, 600, 285},
-       {5550, 3650, 500, 285}, {6300, 4500, 600, 285}, 6040, 4800, 5760},  // centred
+      // The centred depth below the sides' lines and right of the X box:
+      // "h=" beside the Y line would stand across it.
+      {{5550, 5400, 600, 285}, {6300, 4100, 600, 285}, {6430, 5400, 600, 285},
+       {5550, 3650, 500, 285}, {6300, 4500, 600, 285}, 6170, 4800, 5760},  // centred
       {{1800, 5400, 600, 285}, {840, 4100, 600, 285}, {840, 4900, 600, 285},
        {1380, 3620, 500, 285}, {840, 4500, 600, 285}, 560, 1500, 5760},  // edge
       {{2000, 570, 600, 285}, {840, 1300, 600, 285}, {840, 1700, 600, 285},

@@ -337,9 +337,9 @@ TEST_F(ZapataFrmTest, MomentsThePositionDoesNotReadAreRefused) {
     const char* nombre;  // of the refused box, or none
   };
   const Caso casos[] = {
-      {1, 5, "30", "My (pilar 1)"}, {1, 5, "-0.5", "My (pilar 1)"}, {1, 5, "0", nullptr},
-      {1, 5, "", nullptr},          {1, 4, "3", nullptr},           {2, 7, "30", "Mx (pilar 2)"},
-      {2, 8, "30", "My (pilar 2)"}, {2, 8, "0", nullptr},           {2, 4, "30", nullptr},
+      {1, 5, "30", "My"}, {1, 5, "-0.5", "My"}, {1, 5, "0", nullptr},
+      {1, 5, "", nullptr},          {1, 4, "3", nullptr},           {2, 7, "30", "Mx"},
+      {2, 8, "30", "My"}, {2, 8, "0", nullptr},           {2, 4, "30", nullptr},
       {2, 11, "30", nullptr},       {0, 5, "30", nullptr},
   };
   for (const Caso& c : casos) {

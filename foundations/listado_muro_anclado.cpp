@@ -1,6 +1,7 @@
 #include "foundations/listado_muro_anclado.h"
 
 #include "core/mensajes.h"
+#include "core/veredicto.h"
 #include "foundations/calc_muro_anclado.h"
 #include "foundations/listado_muro_sotano.h"
 
@@ -18,7 +19,7 @@ std::vector<listado::Linea> Listado_MuroAnclado(const EntradaMuroAnclado& e,
     // The spacing is typed in cm; the line's unit is the metre.
     L("Tex1", Msg(1158), D2(a.separacion / 100.0) + Msg(57));
     L("Tex1", Msg(1159), D2(n.F * u.FactFuerza) + " " + u.Fuerza);
-    L("Tex1", Msg(1160), D2(n.coef));
+    L("Tex1", Msg(1160), TextoCoefSeguridad(n.coef));
   };
   return muro_sotano::ListadoMuroContinuo(MuroDeAnclado(e), r.muro, titulo, unidades, anclajes,
                                           r.avisos);

@@ -3,14 +3,16 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv::muro_sotano {
 
 namespace {
 
-// A level coefficient above 100 lists as ">100"; 100 itself with its decimals.
-std::string CoefListado(double c) { return c > 100.0 ? ">100" : FormatoDec2(c); }
+// A level coefficient as the suite shows one: ">100" above 100, a failing
+// one never reading 1.
+std::string CoefListado(double c) { return TextoCoefSeguridad(c); }
 
 std::string Barras(const BarrasMetro& b) {
   return FormatoEntero(b.n) + "\xC3\x98" + FormatoEntero(b.d);

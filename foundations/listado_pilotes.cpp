@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "foundations/listado_cimentacion.h"
 #include "listing/linea_rtf.h"
 
@@ -17,7 +18,7 @@ std::string TextoBarras(const Barras& b, double F, const listado::Unidades& u) {
 
 }  // namespace
 
-std::string TextoCoeficiente(double x) { return listado::R2(x); }
+std::string TextoCoeficiente(double x) { return TextoCoefSeguridad(x, &listado::R2); }
 
 std::array<std::string, 5> TextosResultadoPilotes(const EntradaPilotes& e,
                                                   const ResultadoPilotes& r) {
@@ -99,7 +100,7 @@ std::vector<listado::Linea> ListadoPilotes(const EntradaPilotes& e, const Result
   const auto Riostra = [&](int i, int etiqueta) {
     if (e.Lr[i] == 0) return;
     L("Tex1", Msg(etiqueta), u.Momentos(r.M[i]));
-    L("Tex1", Msg(526), listado::D2(r.c[i]));
+    L("Tex1", Msg(526), TextoCoefSeguridad(r.c[i]));
   };
   if (n <= 2) {
     L("Tit3", Msg(612));

@@ -201,7 +201,9 @@ TEST_P(PilotesListado, ResultBoxes) {
   EXPECT_EQ(TextoCoeficiente(1.2345), S("1#23"));
   EXPECT_EQ(TextoCoeficiente(2.5), S("2#5"));
   EXPECT_EQ(TextoCoeficiente(3), "3");
-  EXPECT_EQ(TextoCoeficiente(1000), "1000");
+  // Above a hundred, and a failing one never reads 1 (0.996 rounds to 1).
+  EXPECT_EQ(TextoCoeficiente(1000), ">100");
+  EXPECT_EQ(TextoCoeficiente(0.996), S("0#99"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, PilotesListado, ::testing::Values(",", "."));

@@ -97,11 +97,11 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
   L("Tex1", Msg(519), u.Fuerzas(r.CargaTotalZapata));
   if (k == Posicion::Centro) {
     L("Tex1", "Momento x sobre la zapata: ",
-      u.Momentos(e.Mx) + "    Exc. x = " + FormatoDec2Punto(e.Mx / r.CargaTotalZapata));
+      u.Momentos(e.Mx) + "    Exc. x = " + listado::Metros(e.Mx / r.CargaTotalZapata));
     L("Tex1", "Momento y sobre la zapata: ",
-      u.Momentos(e.My) + "    Exc. y = " + FormatoDec2Punto(e.My / r.CargaTotalZapata));
+      u.Momentos(e.My) + "    Exc. y = " + listado::Metros(e.My / r.CargaTotalZapata));
     L("Tex1", Msg(1112),
-      FormatoDec2Punto(r.LadoEfectivoX) + " x " + FormatoDec2Punto(r.LadoEfectivoY) + " m");
+      listado::D2(r.LadoEfectivoX) + " x " + listado::D2(r.LadoEfectivoY) + " m");
   }
   // The centred and corner footings are checked on a uniform pressure; the
   // edge footing's tie beam shifts it by e'.

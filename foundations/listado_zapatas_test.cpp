@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <fstream>
 #include <iterator>
 
@@ -40,6 +42,12 @@ class ZapataListado : public prueba::ListadoMarcadoPrueba {
 
 TEST_P(ZapataListado, CentredRigid) {
   // W 42.5875 -> 42.59; sigma 18.928 t/m2 -> 1.89 kg/cm2; Td 23.529 against 32.257.
+  // In a comma work no figure of the listing carries a point.
+  if (SepDecimal == ",") {
+    for (const auto& l : Listado(CasoA())) {
+      EXPECT_FALSE(std::regex_search(l.texto2, std::regex(R"([0-9 ]\.[0-9])"))) << l.texto << l.texto2;
+    }
+  }
   EXPECT_EQ(Listado(CasoA()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M564", ""},
@@ -60,9 +68,9 @@ TEST_P(ZapataListado, CentredRigid) {
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "40#00 t."},
       {"Tex1", "M519", "42#59 t."},
-      {"Tex1", "Momento x sobre la zapata: ", "0#00 " + kMt + "    Exc. x = 0.00"},
-      {"Tex1", "Momento y sobre la zapata: ", "0#00 " + kMt + "    Exc. y = 0.00"},
-      {"Tex1", "M1112", "1.50 x 1.50 m"},
+      {"Tex1", "Momento x sobre la zapata: ", "0#00 " + kMt + "    Exc. x = 0#00M57"},
+      {"Tex1", "Momento y sobre la zapata: ", "0#00 " + kMt + "    Exc. y = 0#00M57"},
+      {"Tex1", "M1112", "1#50 x 1#50 m"},
       {"Tex1", "M521", "1#89 " + kKg + " (M554)"},
       {"Tex1", "M74", "1#32"},
       {"Tit3", "M522", ""},
@@ -101,9 +109,9 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "60#00 t."},
       {"Tex1", "M519", "64#42 t."},
-      {"Tex1", "Momento x sobre la zapata: ", "-6#00 " + kMt + "    Exc. x = -0.09"},
-      {"Tex1", "Momento y sobre la zapata: ", "0#00 " + kMt + "    Exc. y = 0.00"},
-      {"Tex1", "M1112", "2.21 x 2.00 m"},
+      {"Tex1", "Momento x sobre la zapata: ", "-6#00 " + kMt + "    Exc. x = -0#09M57"},
+      {"Tex1", "Momento y sobre la zapata: ", "0#00 " + kMt + "    Exc. y = 0#00M57"},
+      {"Tex1", "M1112", "2#21 x 2#00 m"},
       {"Tex1", "M521", "1#45 " + kKg + " (M554)"},
       {"Tex1", "M74", "1#37"},
       {"Tit3", "M522", ""},
@@ -237,7 +245,7 @@ TEST_P(ZapataListado, LinesThatDependOnTheWork) {
   e.N = 50 - 1.5 * 1.5 * 0.5 * 2.3;
   e.Mx = 2;
   EXPECT_EQ(Valor(Listado(e), "Momento x sobre la zapata: "),
-            S("2#00 ") + kMt + "    Exc. x = 0.04");
+            S("2#00 ") + kMt + S("    Exc. x = 0#04M57"));
   // h 0.30, column 0.30: side 1.40 gives (1.40 - 0.30)/4 = 0.275 <= 0.30, rigid;
   // 1.60 gives 0.325, flexible with its four shear lines.
   e = CasoA();

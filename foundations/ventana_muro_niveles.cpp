@@ -73,9 +73,9 @@ void DeclaraCargasCoronacion(Formulario& f, int x, int ancho) {
   f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {x, 660, ancho, 1100});
   f.CreaRotulo("Label2", -1, "Picture2", "Cargas por metro en coronaci\xC3\xB3n", 30, 30, 3000);
   f.CreaRotulo("LblCarga", 0, "Picture2", "N=", 60, 390, 330);
-  CajaCargaMuro(f, 0, "Picture2", {450, 360, 800, kAltoCaja}, "10", "Axil", "t", "kN", "10");
+  CajaCargaMuro(f, 0, "Picture2", {450, 360, 800, kAltoCaja}, "10", "N", "t", "kN", "10");
   f.CreaRotulo("LblCarga", 1, "Picture2", "M=", 60, 750, 330);
-  CajaCargaMuro(f, 1, "Picture2", {450, 720, 800, kAltoCaja}, "0", "Momento", "m\xC2\xB7t",
+  CajaCargaMuro(f, 1, "Picture2", {450, 720, 800, kAltoCaja}, "0", "M", "m\xC2\xB7t",
                 "m\xC2\xB7kN", "10");
 }
 

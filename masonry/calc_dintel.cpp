@@ -415,9 +415,9 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   if (r.CoefFabrica < 1) avisos.push_back({fabrica ? kAvisoDintelFabrica : kAvisoDintelApoyo, {}});
   ExigeFinito(r);
 
-  // The boxes keep the rounding of the shown figures: the concrete bending
-  // coefficient to hundredths, its shear coefficient to thousandths.
-  const double flector = e.tipo == kDintelHormigon ? Redondea(r.CoefFlector, 2) : r.CoefFlector;
+  // The concrete shear coefficient keeps its cut to thousandths; the
+  // bending one is shown unrounded, a failure never reading 1.
+  const double flector = r.CoefFlector;
   const double cortante = e.tipo == kDintelHormigon
                               ? std::min(Fix3(r.CoefCortanteIzq), Fix3(r.CoefCortanteDer))
                               : r.CoefCortante;

@@ -495,13 +495,13 @@ TEST_F(CalcDintelPrueba, CrushedStrutsAndFailingBending) {
 
 TEST_F(CalcDintelPrueba, RoundedBoxAndUnroundedWarning) {
   // Scale the load so that the bending coefficient is 0.996: the box shows
-  // "1.00" and the warning 24 stands.
+  // "0.99", never "1.00", beside the warning 24.
   EntradaDintel e = Hormigon();
   const double c = CalcDintel(e).CoefFlector;
   e.carga_perm *= c / 0.996;
   const ResultadoDintel r = CalcDintel(e);
   EXPECT_NEAR(r.CoefFlector, 0.996, 1e-9);
-  EXPECT_EQ(r.TxtRes1[0], "1.00");
+  EXPECT_EQ(r.TxtRes1[0], "0.99");
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{24, {}}), r.avisos.end());
 }
 

@@ -245,9 +245,9 @@ void FrmMCerr::ProponePresion(Formulario& f) {
   const int i = std::max(f["CmbPlanta"].ListIndex(), 0);
   if (const std::optional<double> local = PresionLocalPanel(f, Nplan - i))
     f("TxtQ", 3).FijaText(
-        FormatoDec2Punto(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
+        FormatoDec2(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
   else
-    f("TxtQ", 3).FijaText(listado::Corto(PresionPorDefecto(SistemaUnidades)));
+    f("TxtQ", 3).FijaText(FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
   presion_propuesta_ = f("TxtQ", 3).Text();
 }
 
@@ -259,12 +259,13 @@ void FrmMCerr::CmbPlanta_Click(Formulario& f) {
   const int i = std::max(f["CmbPlanta"].ListIndex(), 0);
   if (i == 0) {
     // A parapet: fixed at its base, free at its top.
-    f("txtCota", 1).FijaText("1.00");
+    f("txtCota", 1).FijaText(FormatoDec2(1.0));
     f("OptBase", 1).FijaValue(1);
     f("OptCab", 2).FijaValue(1);
   } else if (i < Nplan + Nsot && i <= MaxAlturas) {
-    // The storey under the floor; the lowest basement has none.
-    f("txtCota", 1).FijaText(FormatoDec2Punto(Alturas[i] - 0.30));
+    // The storey under the floor; the lowest basement has none. In the
+    // work's separator with its leading zero, as the boxes read on opening.
+    f("txtCota", 1).FijaText(FormatoDec2(Alturas[i] - 0.30));
   }
   ProponePresion(f);
 }
@@ -280,9 +281,10 @@ void FrmMCerr::DibujaBordes(Formulario& f) {
 }
 
 std::optional<FrmMCerr::Rechazo> FrmMCerr::ValidaAntesDelRango(Formulario& f) {
-  bool negativo = ValorDe(f, "TxtQ", 2) < 0;
-  for (int i = 0; i <= 2; ++i) negativo = negativo || ValorDe(f, "txtCota", i) < 0;
-  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+  // The first negative size or crown load, named as the user reads it.
+  if (ValorDe(f, "TxtQ", 2) < 0) return RechazoMedidaNegativa(f("TxtQ", 2));
+  for (int i = 0; i <= 2; ++i)
+    if (ValorDe(f, "txtCota", i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
   bool nulo = !(ValorDe(f, "TxCoefMin") > 0);
   for (int i = 0; i <= 2; ++i) nulo = nulo || !(ValorDe(f, "txtCota", i) > 0);
   if (nulo) return Rechazo{Msg(kRechazoCerramientoDimensiones) + "\r\n" + Msg(8), Msg(9)};

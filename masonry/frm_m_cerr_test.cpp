@@ -103,7 +103,7 @@ TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
 // Each floor proposes the storey below it less 0.30 and the local wind
 // pressure at its top (kN/m2: ÷10 in a technical work), never touching the
 // edges; the ground floor and the basements propose 0.5 kN/m2, written as
-// " .05" / " .5"; the lowest basement has no storey below and keeps the
+// "0.05" / "0.5"; the lowest basement has no storey below and keeps the
 // height. A work that stored only the envelope (calculated before the
 // wind's zone was kept) takes qb·ce as the envelope over 0.7, the least
 // global coefficient, times the local |cpe| of the panel's area L·h (DB
@@ -131,16 +131,16 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     EXPECT_EQ(f("OptIzq", 1).Value(), 1);
     f["CmbPlanta"].UsuarioElige(2);  // entry 1: nothing stored
     EXPECT_EQ(f("txtCota", 1).Text(), "2.50");
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
     f["CmbPlanta"].UsuarioElige(3);  // the ground floor
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
     f["CmbPlanta"].UsuarioElige(4);  // basement −1
     EXPECT_EQ(f("txtCota", 1).Text(), "3.10");  // 3.40 − 0.30
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
     f("txtCota", 1).UsuarioEscribe("2.22");
     f["CmbPlanta"].UsuarioElige(5);  // the lowest basement
     EXPECT_EQ(f("txtCota", 1).Text(), "2.22");
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
     f["CmbPlanta"].UsuarioElige(0);
     EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
     EXPECT_EQ(f("OptCab", 2).Value(), 1);
@@ -170,6 +170,25 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
   EXPECT_EQ((*w)("TxtQ", 3).Text(), "0.5");
 }
 
+// In a comma work the proposed height and pressure take the comma and the
+// zero before it: storey 1 proposes 3.10 - 0.30 = 2.80 and 0.9/0.7 x 1.2 =
+// 1.54 kN/m2; the ground floor 0.5 kN/m2; the parapet 1.00.
+TEST_F(FrmMCerrTest, AStoreyChosenInACommaWorkProposesCommaFigures) {
+  prueba::Restaura<std::string> sep(SepDecimal, ",");
+  prueba::Restaura<std::int16_t> unidades(SistemaUnidades, 0);
+  PresVientoP[2] = 0.9f;
+  PresVientoP[3] = 1.2f;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("txtCota", 1).Text(), "2,80");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1,54");
+  f["CmbPlanta"].UsuarioElige(3);
+  EXPECT_EQ(f("TxtQ", 3).Text(), "0,5");
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_EQ(f("txtCota", 1).Text(), "1,00");
+}
+
 TEST_F(FrmMCerrTest, RefusalsWriteNothing) {
   struct Caso {
     const char* nombre;
@@ -179,9 +198,9 @@ TEST_F(FrmMCerrTest, RefusalsWriteNothing) {
     const char* texto;  // "" passes
   };
   const Caso casos[] = {
-      {"L < 0", "txtCota", 0, "-6", "#7\r#8"},
-      {"t < 0", "txtCota", 2, "-0.12", "#7\r#8"},
-      {"crown load < 0", "TxtQ", 2, "-0.1", "#7\r#8"},
+      {"L < 0", "txtCota", 0, "-6", "#1870Longitud del paño\r#1995"},
+      {"t < 0", "txtCota", 2, "-0.12", "#1870Espesor del muro\r#1995"},
+      {"crown load < 0", "TxtQ", 2, "-0.1", "#1870Carga coronación\r#1995"},
       {"L = 0", "txtCota", 0, "0", "#1273\r\n#8"},
       {"h text", "txtCota", 1, "abc", "#1567Altura del paño\r#1995"},
       {"t = 0", "txtCota", 2, "0", "#1273\r\n#8"},

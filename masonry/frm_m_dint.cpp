@@ -1,6 +1,7 @@
 #include "masonry/frm_m_dint.h"
 
 #include <cmath>
+#include <vector>
 
 #include "controls/formas_dibujo.h"
 #include "controls/picker_perfil.h"
@@ -490,6 +491,16 @@ void FrmMDint::txtCota_Change(Formulario& f, int i) {
 
 std::optional<FrmMDint::Rechazo> FrmMDint::ValidaAntesDelRango(Formulario& f) {
   const int tipo = f["CmbDintel"].ListIndex();
+  // A negative size or load the check reads, named as the user reads it.
+  std::vector<Control*> leidas = {&f("TxtCota", 0), &f("TxtCota", 1), &f["txtEspesor"],
+                                  &f["TxtDensidad"], &f("TxtCota", 3)};
+  if (f["chkForjado"].Value() == 1)
+    for (Control* c : {&f("TxtCota", 2), &f("TxtQ", 2), &f("TxtQ", 3)}) leidas.push_back(c);
+  if (tipo == kDintelHormigon || tipo == kDintelMadera)
+    for (int i : {0, 1}) leidas.push_back(&f("TextDviga", i));
+  if (tipo == kDintelMadera) leidas.push_back(&f["txtEF"]);
+  for (Control* c : leidas)
+    if (NumeroDintel(c->Text()) < 0) return RechazoMedidaNegativa(*c);
   const auto positivo = [&](double v) { return v > 0; };
   bool mal = false;
   for (int i : {0, 1}) mal = mal || !positivo(CajaDintel(f, "TxtCota", i));

@@ -397,16 +397,19 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
   using F = Formulario;
   const Caso casos[] = {
       {"opening 0", 0, [](F& f) { f("TxtCota", 0).FijaText("0"); }, "#1273"},
-      {"bearing -1", 0, [](F& f) { f("TxtCota", 1).FijaText("-1"); }, "#1273"},
+      // A negative size or load names its box (Msg 1870 and the caption).
+      {"bearing -1", 0, [](F& f) { f("TxtCota", 1).FijaText("-1"); }, "#1870Entrega"},
       {"wall 0", 0, [](F& f) { f["txtEspesor"].FijaText("0"); }, "#1273"},
       {"fk 0", 0, [](F& f) { f("TxtQ", 0).FijaText("0"); }, "#1273"},
       {"gamma M 0", 0, [](F& f) { f["TxCoefMin"].FijaText("0"); }, "#1273"},
-      {"density -1", 0, [](F& f) { f["TxtDensidad"].FijaText("-1"); }, "#1273"},
-      {"masonry height -1", 1, [](F& f) { f("TxtCota", 3).FijaText("-1"); }, "#1273"},
+      {"density -1", 0, [](F& f) { f["TxtDensidad"].FijaText("-1"); }, "#1870Densidad"},
+      {"masonry height -1", 1, [](F& f) { f("TxtCota", 3).FijaText("-1"); }, "#1870Altura de la fábrica"},
       {"floor height -1 ticked", 0,
-       [](F& f) { f["chkForjado"].FijaValue(1); f("TxtCota", 2).FijaText("-1"); }, "#1273"},
+       [](F& f) { f["chkForjado"].FijaValue(1); f("TxtCota", 2).FijaText("-1"); },
+       "#1870Altura del forjado"},
       {"floor load -1 ticked", 0,
-       [](F& f) { f["chkForjado"].FijaValue(1); f("TxtQ", 3).FijaText("-1"); }, "#1273"},
+       [](F& f) { f["chkForjado"].FijaValue(1); f("TxtQ", 3).FijaText("-1"); },
+       "#1870Sobrecarga"},
       {"floor load -1 unticked", 0, [](F& f) { f("TxtQ", 3).FijaText("-1"); }, ""},
       {"b 0", 0, [](F& f) { f("TextDviga", 0).FijaText("0"); }, "#1273"},
       {"h at the cover", 0, [](F& f) { f("TextDviga", 1).FijaText("3"); }, "#1273"},
@@ -415,7 +418,7 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
        [](F& f) { f["UCPerfil1"].FijaProp("Perfil", "otro"); f["UCPerfil1"].FijaProp("Ix", "0"); },
        "#1273"},
       {"timber h 0", 2, [](F& f) { f("TextDviga", 1).FijaText("0"); }, "#1273"},
-      {"fire time -1", 2, [](F& f) { f["txtEF"].FijaText("-1"); }, "#1273"},
+      {"fire time -1", 2, [](F& f) { f["txtEF"].FijaText("-1"); }, "#1870Resistencia al fuego"},
       // The masonry's height carries the band, its density the weight: no
       // masonry has either of 0 (ranges 0.01–100 m, 100–5000 kg/m3).
       {"masonry above 0", 3, [](F& f) { f("TxtCota", 3).FijaText("0"); }, "#1273"},

@@ -480,6 +480,11 @@ std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
     for (const char* caja : {"TxCot", "TxEsp"})
       if (f.Existe(caja, i) && !(MuroCaja(f, caja, i) >= 0))
         return Rechazo{TextoFueraDeRango(f(caja, i)), Msg(9)};
+  // A negative size the check reads, named as the user reads it.
+  for (int i = 0; i <= 22; ++i) {
+    const bool leida = i <= 3 || i == 10 || i == 14 || f("txtCota", i).Visible();
+    if (leida && Cota(f, i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
+  }
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   return std::nullopt;
 }

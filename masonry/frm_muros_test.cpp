@@ -192,7 +192,8 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
   const Caso casos[] = {
       {"hidden span box 0.40", [](Formulario& f) { f("txtCota", 18).FijaText("0.40"); }, "#1273"},
       {"pier 0.19", [](Formulario& f) { f("txtCota", 1).FijaText("0.19"); }, "#1273"},
-      {"offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, "#1273"},
+      // A negative size names its box by its caption.
+      {"offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, "#1870"},
       {"gamma 0", [](Formulario& f) { f["TxCoefMin"].FijaText("0"); }, "#1273"},
       {"offset 0", [](Formulario& f) { f("txtCota", 10).FijaText("0"); }, ""},
   };
@@ -200,7 +201,7 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
     auto w = Abre();
     Formulario& f = *w;
     c.cambia(f);
-    const int antes = Cajas("#1273");
+    const int antes = Cajas(c.texto);
     const bool hecho = w->Calcula();
     EXPECT_EQ(hecho, std::string(c.texto).empty()) << c.nombre;
     if (!hecho) {

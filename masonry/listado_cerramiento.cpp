@@ -2,13 +2,14 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv {
 
 namespace {
 
-std::string TextoCoefCerr(double c) { return c >= 10 ? ">10" : FormatoDec2(c); }
+std::string TextoCoefCerr(double c) { return c >= 10 ? ">10" : TextoCoefSeguridad(c); }
 int MsgBorde(int borde) { return 1206 + borde; }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 #include "masonry/calc_dintel.h"
 
@@ -35,14 +36,14 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
   const auto Capacidad = [&](double v) { return Msg(333) + Fuerza(v); };
   listado::Lineas L;
   // The shear of one end of a concrete lintel under its sub-heading; the
-  // end coefficient rounded by the listing itself.
+  // end coefficient in the lintel's short form, a failure never reading 1.
   const auto Extremo = [&](int titulo, double V, double Vd, double Vcu, double Vsu, double c) {
     L("Tex1", Msg(titulo), " ");
     L("Tex1", Msg(480), Fuerza(V));
     L("Tex1", Msg(481), Fuerza(Vd));
     L("Tex1", Msg(482), Fuerza(Vcu));
     L("Tex1", Msg(483), Fuerza(Vsu));
-    L("Tex1", Msg(484), listado::R2(c));
+    L("Tex1", Msg(484), TextoCoefSeguridad(c, &listado::R2));
   };
 
   L("Cabe");

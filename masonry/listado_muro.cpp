@@ -2,13 +2,14 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv {
 
 namespace {
 
-std::string Coeficiente(double c) { return c > 0 ? FormatoDec2(c) : Msg(579); }
+std::string Coeficiente(double c) { return c > 0 ? TextoCoefSeguridad(c) : Msg(579); }
 
 }  // namespace
 
@@ -55,7 +56,8 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   if (r.caso == kNudoCubiertaBorde) L("Tex1", Msg(636), Libre(e.cota[4] / 100));
   if (r.caso == kNudoPlantaBorde) L("Tex1", Msg(885), Libre(e.cota[10] / 100));
   if (r.caso == kNudoPlantaInterior) L("Tex1", Msg(885), Libre(e.cota[14] / 100));
-  L("Tex1", Msg(637), listado::Metros(r.k));
+  // A ratio of loads: no unit.
+  L("Tex1", Msg(637), listado::D2(r.k));
   if (planta) {
     L("Tex1", Msg(638), listado::Metros(r.t2));
     L("Tex1", Msg(639), listado::Metros(r.h2 - r.hf));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "masonry/calc_muro.h"
 #include "masonry/muro_prueba.h"
 #include "tests/support/listado_marcado.h"
@@ -62,7 +64,7 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"Tex1", "M1186", std::string(c.fd) + " " + u.Tension},
         {"Tit3", "M630", ""},
         {"Tex1", "M631", "M634"},
-        {"Tex1", "M637", "1#68M57"},           // k = 2.60/1.55
+        {"Tex1", "M637", "1#68"},  // k = 2.60/1.55, a ratio: no unit
         {"Tex1", "M640", "0#24M57"},
         {"Tex1", "M641", "2#55M57"},           // 2.80 − 0.25
         {"Tit3", "M313", ""},
@@ -89,6 +91,12 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"FinD", "", ""},
     });
     EXPECT_EQ(ListadoMuro(e, r, kTextos, c.unidades), esperado) << c.unidades;
+    // In a comma work no figure of the listing carries a point.
+    if (SepDecimal == ",") {
+      for (const auto& l : ListadoMuro(e, r, kTextos, c.unidades)) {
+        EXPECT_FALSE(std::regex_search(l.texto2, std::regex(R"([0-9 ]\.[0-9])"))) << l.texto << l.texto2;
+      }
+    }
   }
 }
 
@@ -102,7 +110,7 @@ TEST_P(ListadoMuroPrueba, EdgeWallOfALowerStorey) {
       {"Tit3", "M630", ""},
       {"Tex1", "M631", "M633"},
       {"Tex1", "M885", "0#06M57"},             // offset 6 cm, all its digits
-      {"Tex1", "M637", "1#68M57"},
+      {"Tex1", "M637", "1#68"},
       {"Tex1", "M638", "0#24M57"},
       {"Tex1", "M639", "2#55M57"},
       {"Tex1", "M640", "0#32M57"},

@@ -113,9 +113,9 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       // q L^2/8 - 1.42 = 0.64575 x 36/8 - 1.42 = 1.49 (the redistributed
       // q L^2/16 printed 1.45), 2.19/1.49 = 1.47.
       {"Tex1", "M1402", "1#49" + m},
-      {"Tex1", "M342", "1#42" + m + "     Coef= .98"},
-      {"Tex1", "M343", "1#42" + m + "     Coef= .98"},
-      {"Tex1", "M344", "2#19" + m + "     Coef= 1.47"},
+      {"Tex1", "M342", "1#42" + m + "     Coef= 0#98"},
+      {"Tex1", "M343", "1#42" + m + "     Coef= 0#98"},
+      {"Tex1", "M344", "2#19" + m + "     Coef= 1#47"},
       {"Tex1", "M650", "0#98"},
       {"Tex1", "M478", "1#24"},
       {"Tit3", "M345M340", ""},
@@ -212,9 +212,9 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       // 11.22 kN*m); 22.61/9.25 = 2.44; the global ratio least at x = 2.11,
       // 1.82 (see RhForjSituTextos).
       {"Tex1", "M1402", "9#25" + m},
-      {"Tex1", "M342", "9#02" + m + "     Coef= 1.28"},
-      {"Tex1", "M343", "13#77" + m + "     Coef= 1.23"},
-      {"Tex1", "M344", "22#61" + m + "     Coef= 2.44"},
+      {"Tex1", "M342", "9#02" + m + "     Coef= 1#28"},
+      {"Tex1", "M343", "13#77" + m + "     Coef= 1#23"},
+      {"Tex1", "M344", "22#61" + m + "     Coef= 2#44"},
       {"Tex1", "M650", "1#23"},
       {"Tex1", "M478", "1#82"},
       {"Tit3", "M345M340", ""},
@@ -303,7 +303,7 @@ TEST_P(ListadoRhForjSitu, FormatosDeCoeficientesFlechasYEsbeltez) {
   res.Esbeltez = res.EsbeltezLimite, res.esbeltez_excede = false;
   const listado::Unidades tec = listado::UnidadesDeSistema(kSistemaTecnico);
   const std::vector<Linea> v = Listado_Rh_ForjSitu(e, res, Textos(), w, kSistemaTecnico);
-  EXPECT_EQ(Valor(v, "M342"), S("0#85 " + tec.Momento + "     Coef= .85"));
+  EXPECT_EQ(Valor(v, "M342"), S("0#85 " + tec.Momento + "     Coef= 0#85"));
   // trunc(1234)/1000 = 1.234 cm; trunc(5.5/0.01234) = 445.
   EXPECT_EQ(Valor(v, "M490"), S("1#23M83(1/ 445)"));
   // 5.5/5.5e-7 = 10^7.

@@ -12,7 +12,7 @@ std::vector<listado::Linea> Listado_Rh_ForjUnid(const EntradaRhForjUnid& e,
   const MarcoRhForjado m = MarcoForjadoUnidRh(TipoListadoRh::ForjUnid, t, e.recub_nominal, f.fck,
                                               f.fyk, unidades, r.avisos);
   return ListadoRhForjado(m, &panel, [&](listado::Lineas& L, const listado::Unidades&) {
-    forjado::CuerpoForjUnid(L, f, r, t, unidades, true);
+    forjado::CuerpoForjUnid(L, f, r, t, unidades);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 
 namespace zv::talmor {
 
@@ -140,7 +141,7 @@ TextosRasante TextosResultadoRasante(const ResultadoRasante& r) {
   t.txtRas0 = RasCaja(1000.0 * r.tau_c, 2);
   t.txtRas1 = RasCaja(1000.0 * r.tau_s, 2);
   t.txtRas2 = RasCaja(1000.0 * r.tau_R, 2);
-  t.txtRes1 = RasCaja(r.coef, 2);
+  t.txtRes1 = TextoCoefSeguridad(r.coef, [](double c) { return RasCaja(c, 2); });
   return t;
 }
 

@@ -8,6 +8,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 #include "section_checker/calc_secc_flx_vig.h"
 #include "section_checker/listado_secc_flx_vig.h"
@@ -30,9 +31,11 @@ constexpr int kFlxFibraSup = 285;
 // The stress sketch: the section Shape10, the compressed block Shape11.
 constexpr int kFlxTensTop = 420, kFlxTensAlto = 1500;
 
+// A side with no demand reads Msg(294); any other coefficient in its own
+// short form, a failing one never shown as 1 (TextoCoefSeguridad).
 std::string FlxCoeficiente(double k) {
   if (k >= 1000) return Msg(294);
-  return FormatoLibreUsuario(Redondea(k, 2));
+  return TextoCoefSeguridad(k, [](double c) { return FormatoLibreUsuario(Redondea(c, 2)); });
 }
 
 }  // namespace

@@ -189,6 +189,29 @@ TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f["Shape11"].Height(), 674);
 }
 
+// A coefficient just under 1 fails in its boxes, its listing and its
+// warning. The defaults' section (30 x 50, d = 0.4545, T = 1088.46 kN,
+// Ftop = 100.31 kN at d' = 0.039) resists, with the rectangular block,
+// C = 1088.46 - 100.31 = 988.15 kN over y = 988.15 / (0.30 x 14166.7) =
+// 0.2325 m: Mu = 988.15 x (0.4545 - 0.1163) + 100.31 x (0.4545 - 0.039) =
+// 334.2 + 41.7 = 375.9 kN·m, so 377 kN·m gives 0.997: "0,99", never "1".
+TEST_F(FrmSeccFlxVigTest, ACoefficientJustUnderOneFailsInBoxListingAndWarning) {
+  SepDecimal = ",";
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtMf"].UsuarioEscribe("377");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,99");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,99");
+  const Interaccion_Registro* avisos = UltimosAvisos();
+  ASSERT_NE(avisos, nullptr);
+  EXPECT_EQ(avisos->avisos, (std::vector<std::string>{"#1453##1451#"}));
+  const std::string listado = f["RichTextBox1"].Text();
+  EXPECT_NE(listado.find("0,99"), std::string::npos);
+  EXPECT_EQ(listado.find("1.00"), std::string::npos);
+  EXPECT_EQ(listado.find("1,00"), std::string::npos);
+}
+
 TEST_F(FrmSeccFlxVigTest, NoDemandShowsTheNoDemandTextAndNoWarning) {
   auto w = Abre();
   Formulario& f = *w;

@@ -25,7 +25,7 @@ class ListadoCortanteTest : public ::testing::Test {
 };
 
 // The defaults with HA-25 and B-500-S, SI units: F' = 2 pi 0.006^2 41000 = 9.274 t -> 92.74 kN;
-// F1 = 4 pi 0.0125^2 41000 = 80.503 t -> 805.03 kN; c1 4.261 -> 4.26, c2 1.338 -> 1.34.
+// F1 = 4 pi 0.0125^2 41000 = 80.503 t -> 805.03 kN; c1 4.261, c2 1.338 as their boxes read.
 TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
   const std::string N = listado::UnidadesDeSistema(0).Tension;
   for (char sep : {',', '.'}) {
@@ -38,7 +38,7 @@ TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
         {"Tit2", "#1425Viga \\{1\\}", ""},
         {"Tit3", "#48", ""},
         {"Tex1", "#307", "25 #425"},
-        {"Tex1", "#310", "25.0 " + N},
+        {"Tex1", "#310", "25" + s + "0 " + N},
         {"Tex1", "#311", "500 " + N},
         {"Tit3", "#1456", ""},
         {"Tex1", "#470", "0" + s + "30#57"},
@@ -52,8 +52,8 @@ TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
         {"Tex1", "#349", "74" + s + "89 kN"},
         {"Tex1", "#350", "112" + s + "4 kN"},
         {"Tex1", "#351", "187" + s + "29 kN"},
-        {"Tex1", "#74", "4.26   #1448"},
-        {"Tex1", "#74", "1.34   #1449"},
+        {"Tex1", "#74", "4" + s + "261   #1448"},
+        {"Tex1", "#74", "1" + s + "338   #1449"},
         {"Tit3", "#29", ""},
         {"Tex1", "#84", ""},
         {"FinD", "", ""},
@@ -62,14 +62,14 @@ TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
   }
 }
 
-// Spacing 35: smax 60 * 0.4545 = 27.27 cm, then c2 = 12.306/14 = 0.879 -> 0.88: two warning lines.
+// Spacing 35: smax 60 * 0.4545 = 27.27 cm, then c2 = 12.306/14 = 0.879: two warning lines.
 TEST_F(ListadoCortanteTest, AvisosAlFinalEnSuOrden) {
   SepDecimal.assign(1, ',');
   EntradaCortante e;
   e.cercos_sep = 35;
   const std::vector<listado::Linea> L = Lineas(e);
   ASSERT_EQ(L.size(), 25u);
-  EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#74", "0.88   #1449"}));
+  EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#74", "0,879   #1449"}));
   EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#1476 27.27#452", ""}));
   EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#1440", ""}));
   EXPECT_EQ(L[24].tipo, "FinD");

@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_secc_fis.h"
 
 namespace zv::talmor {
 
@@ -17,9 +18,9 @@ std::vector<listado::Linea> LineasListadoRasante(const std::string& titulo, cons
   L("Tit1", Msg(1454));
   L("Tit2", TextoRtf(titulo));
   L("Tit3", Msg(48));
-  L("Tex1", Msg(1458), FormatoDec1Punto(r.FckJunta * 100.0 * u.FactTension) + " " + u.Tension);
-  L("Tex1", Msg(310), FormatoDec1Punto(e.fck * u.FactTension) + " " + u.Tension);
-  L("Tex1", Msg(1459), FormatoDec2Punto(r.FctdJunta * u.FactTension) + " " + u.Tension);
+  L("Tex1", Msg(1458), FormatoDec1(r.FckJunta * 100.0 * u.FactTension) + " " + u.Tension);
+  L("Tex1", Msg(310), FormatoDec1(e.fck * u.FactTension) + " " + u.Tension);
+  L("Tex1", Msg(1459), FormatoDec2(r.FctdJunta * u.FactTension) + " " + u.Tension);
   // The grade, not the stored strength: B-500-S lists 500 N/mm2 in SI.
   L("Tex1", Msg(311), FormatoEntero(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
   L("Tit3", Msg(1456));
@@ -31,13 +32,13 @@ std::vector<listado::Linea> LineasListadoRasante(const std::string& titulo, cons
   L("Tex1", Msg(1466), FormatoDec2(e.tau) + kN_m2);
   if (e.barras)
     L("Tex1", Msg(1470), Msg(333) + FormatoDec2(r.FuerzaCosido * u.FactFuerza) + " " + u.Fuerza + " / " +
-                             listado::Corto(r.SepCosido * 100.0) + " cm");
+                             listado::Local(r.SepCosido * 100.0) + " cm");
   L("Tit3", Msg(1473));
   // The resistances are stresses: kN/m2, as the boxes read.
   L("Tex1", Msg(1467), FormatoDec2(LeeNumero(t.txtRas2)) + kN_m2);
   L("Tex1", Msg(1468), FormatoDec2(LeeNumero(t.txtRas0)) + kN_m2);
   if (e.barras) L("Tex1", Msg(1469), FormatoDec2(LeeNumero(t.txtRas1)) + kN_m2);
-  L("Tex1", Msg(74), FormatoDec2Punto(LeeNumero(t.txtRes1)));
+  L("Tex1", Msg(74), CoefListadoTalmor(t.txtRes1));
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));
   for (const Aviso& a : r.avisos) L("Tex1", TextoAvisoRasante(a));

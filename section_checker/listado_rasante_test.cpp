@@ -47,9 +47,9 @@ TEST_F(ListadoRasanteTest, DefectosConAmbosSeparadores) {
         {"Tit1", "#1454", ""},
         {"Tit2", "Junta \\{1\\}", ""},
         {"Tit3", "#48", ""},
-        {"Tex1", "#1458", "17.5 " + N},
-        {"Tex1", "#310", "25.0 " + N},
-        {"Tex1", "#1459", "0.94 " + N},
+        {"Tex1", "#1458", "17" + s + "5 " + N},
+        {"Tex1", "#310", "25" + s + "0 " + N},
+        {"Tex1", "#1459", "0" + s + "94 " + N},
         {"Tex1", "#311", "500 " + N},
         {"Tit3", "#1456", ""},
         {"Tex1", "#1457", "0" + s + "30#57"},
@@ -60,7 +60,7 @@ TEST_F(ListadoRasanteTest, DefectosConAmbosSeparadores) {
         {"Tit3", "#1473", ""},
         {"Tex1", "#1467", "411" + s + "44" + kN},
         {"Tex1", "#1468", "411" + s + "44" + kN},
-        {"Tex1", "#74", "2.57"},
+        {"Tex1", "#74", "2" + s + "57"},
         {"Tit3", "#29", ""},
         {"Tex1", "#84", ""},
         {"FinD", "", ""},
@@ -85,28 +85,28 @@ TEST_F(ListadoRasanteTest, CosidoPorEncimaDelLimite) {
     ASSERT_EQ(L.size(), 23u);
     EXPECT_EQ(L[10], (listado::Linea{"Tex1", "#1464", "#1463"}));
     EXPECT_EQ(L[13], (listado::Linea{"Tex1", "#1466", "1100" + s + "00" + kN}));
-    EXPECT_EQ(L[14], (listado::Linea{"Tex1", "#1470", "#33320" + s + "61 kN /  10 cm"}));
+    EXPECT_EQ(L[14], (listado::Linea{"Tex1", "#1470", "#33320" + s + "61 kN / 10 cm"}));
     EXPECT_EQ(L[16], (listado::Linea{"Tex1", "#1467", "463" + s + "70" + kN}));
     EXPECT_EQ(L[17], (listado::Linea{"Tex1", "#1468", "0" + s + "00" + kN}));
     EXPECT_EQ(L[18], (listado::Linea{"Tex1", "#1469", "463" + s + "70" + kN}));
-    EXPECT_EQ(L[19], (listado::Linea{"Tex1", "#74", "0.42"}));
+    EXPECT_EQ(L[19], (listado::Linea{"Tex1", "#74", "0" + s + "42"}));
     EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#1460", ""}));
   }
 }
 
-// Too few bars (every 20 cm, rho 0.00084): the force listed is 0, the spacing " 20", and the ratio
-// warning comes before nothing else; a fractional spacing keeps its decimal point.
+// Too few bars (every 20 cm, rho 0.00084): the force listed is 0, the spacing 20, and the ratio
+// warning comes before nothing else; a fractional spacing takes the work's separator.
 TEST_F(ListadoRasanteTest, CuantiaInsuficienteYSeparacionDecimal) {
   SepDecimal.assign(1, ',');
   EntradaRasante e;
   e.barras = true;
   e.cosido_sep = 20;
   std::vector<listado::Linea> L = Lineas(e);
-  EXPECT_EQ(L[14].texto2, "#3330,00 kN /  20 cm");
+  EXPECT_EQ(L[14].texto2, "#3330,00 kN / 20 cm");
   EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#503 < 0.001 )", ""}));
   e.cosido_sep = 12.5;
   L = Lineas(e);
-  EXPECT_EQ(L[14].texto2, "#33320,61 kN /  12.5 cm");
+  EXPECT_EQ(L[14].texto2, "#33320,61 kN / 12,5 cm");
 }
 
 // Technical units: strengths in kg/cm2 (f 175.0, fck 250.0, fct,d 9.44, fyk as stored 5100), force in t.
@@ -116,10 +116,10 @@ TEST_F(ListadoRasanteTest, SistemaTecnico) {
   EntradaRasante e;
   e.barras = true;
   const std::vector<listado::Linea> L = Lineas(e, 1);
-  EXPECT_EQ(L[4].texto2, "175.0 " + u.Tension);
-  EXPECT_EQ(L[6].texto2, "9.44 " + u.Tension);
+  EXPECT_EQ(L[4].texto2, "175,0 " + u.Tension);
+  EXPECT_EQ(L[6].texto2, "9,44 " + u.Tension);
   EXPECT_EQ(L[7].texto2, "5100 " + u.Tension);
-  EXPECT_EQ(L[14].texto2, "#3332,06 t. /  10 cm");
+  EXPECT_EQ(L[14].texto2, "#3332,06 t. / 10 cm");
 }
 
 // The defaults' listing with Talmor's own message file, byte for byte, in a comma locale; the

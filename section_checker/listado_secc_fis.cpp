@@ -11,16 +11,13 @@ void MaterialesSeccionTalmor(listado::Lineas& L, double recub, double fck, doubl
   const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
   L("Tit3", Msg(48));
   L("Tex1", Msg(307), FormatoEntero(recub * 1000.0) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoDec1Punto(fck * u.FactTension) + " " + u.Tension);
+  L("Tex1", Msg(310), FormatoDec1(fck * u.FactTension) + " " + u.Tension);
   // Not the stored 410 or 510 N/mm2 in SI.
   const double fy = sistema_unidades == 1 ? fyk : fyk - 1000.0;
   L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
 }
 
-std::string CoefListadoTalmor(const std::string& caja) {
-  if (!EsTextoNumerico(caja)) return TextoRtf(caja);
-  return FormatoDec2Punto(LeeNumero(caja));
-}
+std::string CoefListadoTalmor(const std::string& caja) { return TextoRtf(caja); }
 
 std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  const std::string& titulo,
@@ -49,7 +46,7 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
   // below 0.005 mm) has no ratio and simply passes.
   const double wk = LeeNumero(std::string_view(t.txtWk));
   const double wmax = LeeNumero(std::string_view(t.txtWmax));
-  L("Tex1", Msg(kListMsgRelacionFisura), wk > 0.0 ? FormatoDec2Punto(100.0 * wmax / wk) + " %" : Msg(294));
+  L("Tex1", Msg(kListMsgRelacionFisura), wk > 0.0 ? FormatoDec2(100.0 * wmax / wk) + " %" : Msg(294));
   L("Tit3", Msg(29));
   if (t.avisos.empty()) L("Tex1", Msg(84));
   for (const std::string& a : t.avisos) L("Tex1", a);

@@ -27,9 +27,8 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  const std::string& txt_axil,
                                                  int sistema_unidades);
 
-// A coefficient's listing text from its result box: two decimals with a
-// point; a box that reads ">100" (or holds no number) prints as it reads,
-// never as 0.00.
+// A coefficient's listing text from its result box: the box's text as it
+// reads, so that line and box never differ (a failure never lists as 1).
 std::string CoefListadoTalmor(const std::string& caja);
 
 // The materials heading every section listing of Talmor opens with: the

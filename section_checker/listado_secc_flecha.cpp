@@ -71,7 +71,7 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
   L("Tit3", Msg(48));
   L("Tex1", Msg(309), TextoRtf(texto_part));
   L("Tex1", Msg(307), FormatoEntero(1000.0 * r.recub_nominal) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoDec1Punto(u.FactTension * r.Fck) + " " + u.Tension);
+  L("Tex1", Msg(310), FormatoDec1(u.FactTension * r.Fck) + " " + u.Tension);
   // SI prints the grade (400, 500), not the stored 410 or 510 N/mm2.
   const double fy = tecnico ? r.Fyk : r.Fyk - 1000.0;
   L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);

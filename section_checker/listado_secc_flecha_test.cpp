@@ -63,7 +63,7 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tit3", "M48", ""},
       {"Tex1", "M309", "Tabiques"},
       {"Tex1", "M307", "30 M425"},
-      {"Tex1", "M310", "25.0 " + mpa},
+      {"Tex1", "M310", N("25#0 ") + mpa},
       {"Tex1", "M311", "500 " + mpa},
       {"Tit3", "M87", ""},
       {"Tex1", "M88", N("5#50M57")},
@@ -264,7 +264,7 @@ TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
   const listado::Unidades tec = listado::UnidadesDeSistema(1);
   l = Lista(r, 1);
   EXPECT_EQ(ListFlechaValor(l, "M311"), "4100 " + tec.Tension);
-  EXPECT_EQ(ListFlechaValor(l, "M310"), "250.0 " + tec.Tension);
+  EXPECT_EQ(ListFlechaValor(l, "M310"), N("250#0 ") + tec.Tension);
   r.Fyk = 51000;
   EXPECT_EQ(ListFlechaValor(Lista(r, 1), "M311"), "5100 " + tec.Tension);
 

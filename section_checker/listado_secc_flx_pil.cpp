@@ -6,6 +6,7 @@
 #include "core/compresion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 #include "section_checker/listado_secc_fis.h"
 
@@ -52,9 +53,9 @@ std::string TextoLimiteCercos(double cm) {
 TextosSeccFlxPil TextosResultadoSeccFlxPil(const ResultadoSeccFlxPil& r) {
   TextosSeccFlxPil t;
   // γ is the single-precision factor of the search: it shows as the
-  // hundredth it stopped at.
-  t.TxtRes1 = r.gamma_supera ? ">4" : FormatoDec2(r.gamma);
-  t.txtRes2 = r.axil_supera ? ">10" : FormatoDec2(r.coef_axil);
+  // hundredth it stopped at; a failing one never reads 1.
+  t.TxtRes1 = r.gamma_supera ? ">4" : TextoCoefSeguridad(r.gamma);
+  t.txtRes2 = r.axil_supera ? ">10" : TextoCoefSeguridad(r.coef_axil);
   t.TxtRes3 = r.cercos_cumplen ? PilTexto(294) : PilTexto(27);
   for (int a : r.avisos)
     t.avisos.push_back(a == kPilAvisoSeparacionCercos

@@ -62,7 +62,7 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
       {"Tit2", "M111Pilar 1", ""},
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "25 M425"},
-      {"Tex1", "M310", "25.0 " + u.Tension},
+      {"Tex1", "M310", "25" + c + "0 " + u.Tension},
       {"Tex1", "M311", "500 " + u.Tension},
       {"Tit3", "M112", ""},
       {"Tex1", "M426", "M427"},

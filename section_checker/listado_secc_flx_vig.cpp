@@ -15,9 +15,9 @@ std::vector<std::string> TextosAvisosSeccFlxVig(const ResultadoSeccFlxVig& r) {
   for (const AvisoSecc& a : r.avisos) {
     std::string t = Msg(a.mensaje);
     if (a.mensaje2) t += Msg(a.mensaje2);
-    // The share of the minimum reached, with a point whatever the locale,
-    // in the plain number form ("( .44% )").
-    if (a.porcentaje >= 0) t += "(" + listado::Corto(a.porcentaje) + "% )";
+    // The share of the minimum reached, with the work's separator
+    // ("( 0,44% )").
+    if (a.porcentaje >= 0) t += "( " + listado::Local(a.porcentaje) + "% )";
     v.push_back(t);
   }
   return v;
@@ -29,12 +29,9 @@ std::vector<listado::Linea> Listado_SeccFlxVig(const EntradaSeccFlxVig& e,
   listado::Lineas L;
   // The section checker works in SI units.
   const listado::Unidades u = listado::UnidadesDeSistema(0);
-  // A coefficient box: its number with a point, or the "no demand" text
-  // it holds.
-  const auto coef = [](const std::string& caja) {
-    if (caja == Msg(294)) return Msg(294);
-    return FormatoDec2Punto(LeeNumero(std::string_view(caja)));
-  };
+  // A coefficient box as the window shows it: the listing never reads a
+  // pass where the box reads a failure.
+  const auto coef = [](const std::string& caja) { return TextoRtf(caja); };
   L("Cabe");
   L("Tit1", Msg(1420));
   L("Tit2", Msg(1425) + TextoRtf(t.titulo));

@@ -43,7 +43,7 @@ std::vector<Linea> ListadoEsperado(const std::string& coma, const std::string& m
       {"Tit2", "M1425Viga \\{1\\}", ""},
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "25 M425"},
-      {"Tex1", "M310", "25.0 " + nmm},
+      {"Tex1", "M310", "25" + coma + "0 " + nmm},
       {"Tex1", "M311", "500 " + nmm},
       {"Tit3", "M87", ""},
       {"Tex1", "M470", "0" + coma + "30M57"},
@@ -77,32 +77,56 @@ TEST(ListadoSeccFlxVig, LinesOfTheDefaultsAndOfANoDemandCheckInBothSeparators) {
     TextosSeccFlxVig t{"Viga {1}", "400", "0", "0" + coma + "94", "0" + coma + "94",
                        "2" + coma + "64", "No dúctil", " 0 %"};
     EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(40), CalculaSeccFlxVig(ListadoSeccDefecto(40)), t),
-              ListadoEsperado(coma, "400", "0.94", "0.94", "2.64", {"M1453M1451"}));
+              ListadoEsperado(coma, "400", "0" + coma + "94", "0" + coma + "94", "2" + coma + "64", {"M1453M1451"}));
     // 100 kN·m: no compression demand, the box holds M294, listed as it is;
     // no warning → one M84 row.
     t = {"Viga {1}", "100", "0", "4" + coma + "69", "4" + coma + "69", "M294", "No dúctil", " 0 %"};
     EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(10), CalculaSeccFlxVig(ListadoSeccDefecto(10)), t),
-              ListadoEsperado(coma, "100", "4.69", "4.69", "M294", {"M84"}));
+              ListadoEsperado(coma, "100", "4" + coma + "69", "4" + coma + "69", "M294", {"M84"}));
   }
   SepDecimal = sep_antes;
 }
 
-TEST(ListadoSeccFlxVig, MinimumWarningsCarryTheirPercentageWithAPoint) {
+TEST(ListadoSeccFlxVig, MinimumWarningsCarryTheirPercentageWithTheWorksSeparator) {
   prueba::MensajesMarcados marcas("M");
+  const std::string sep_antes = SepDecimal;
+  SepDecimal = ",";
   ResultadoSeccFlxVig r;
   r.avisos = {{443, 0, 85.25}, {448, 0, 0.44}, {1453, 1452}};
   EXPECT_EQ(TextosAvisosSeccFlxVig(r),
-            (std::vector<std::string>{"M443( 85.25% )", "M448( .44% )", "M1453M1452"}));
+            (std::vector<std::string>{"M443( 85,25% )", "M448( 0,44% )", "M1453M1452"}));
+  SepDecimal = sep_antes;
 }
 
 }  // namespace
 }  // namespace zv
 
 #include "section_checker/listado_talmor_prueba.h"
+
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include "tests/support/carpeta_temporal.h"
 
 namespace zv {
 namespace {
+
+// Every check's stored listing was written in a comma work: not one
+// figure in it carries a point (fck "25,0 N/mm2", the coefficients as
+// their boxes read).
+TEST(ListadosTalmorFichero, ACommaWorkListsNoPointFigure) {
+  const std::regex punto(R"([0-9 ]\.[0-9])");
+  for (const char* dorado : {"seccion_corte.lSC.rtf", "seccion_flecha.lSF.rtf",
+                             "seccion_pilar.lSP.rtf", "seccion_rasante.lSR.rtf",
+                             "seccion_torsion.lST.rtf", "seccion_viga_flexion.lSV.rtf"}) {
+    std::ifstream f(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/" + dorado,
+                    std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_FALSE(texto.empty()) << dorado;
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(texto, m, punto)) << dorado << ": " << m.str();
+  }
+}
 
 // The defaults' listing with Talmor's own message file, byte for byte, in a
 // comma locale; the pane reads every line of it.

@@ -21,7 +21,7 @@ std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, cons
   L("Tit2", Msg(1425) + TextoRtf(titulo));
   L("Tit3", Msg(48));
   L("Tex1", Msg(307), FormatoEntero(r.r * 1000.0) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoDec1Punto(u.FactTension * e.fck) + " " + u.Tension);
+  L("Tex1", Msg(310), FormatoDec1(u.FactTension * e.fck) + " " + u.Tension);
   L("Tex1", Msg(311), FormatoEntero(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
   L("Tit3", Msg(1456));
   L("Tex1", Msg(470), FormatoDec2(r.b) + Msg(57));

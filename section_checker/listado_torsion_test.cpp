@@ -45,7 +45,7 @@ TEST_F(ListadoTorsionTest, TorsionSola) {
       {"Tit2", "#1425T1", ""},
       {"Tit3", "#48", ""},
       {"Tex1", "#307", "25 #425"},
-      {"Tex1", "#310", "25.0 " + N},
+      {"Tex1", "#310", "25,0 " + N},
       {"Tex1", "#311", "500 " + N},
       {"Tit3", "#1456", ""},
       {"Tex1", "#470", "0,30#57"},
@@ -58,9 +58,9 @@ TEST_F(ListadoTorsionTest, TorsionSola) {
       {"Tex1", "#1442", "40,22 m.kN"},
       {"Tex1", "#1443", "41,86 m.kN"},
       {"Tex1", "#1444", "19,58 m.kN"},
-      {"Tex1", "#74", "2.51   #1448"},
-      {"Tex1", "#74", "2.62   #1449"},
-      {"Tex1", "#74", "1.22   #1450"},
+      {"Tex1", "#74", "2,51   #1448"},
+      {"Tex1", "#74", "2,62   #1449"},
+      {"Tex1", "#74", "1,22   #1450"},
       {"Tit3", "#29", ""},
       {"Tex1", "#84", ""},
       {"FinD", "", ""},
@@ -80,8 +80,8 @@ TEST_F(ListadoTorsionTest, ConCortante) {
   EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#349", "74,89 kN"}));
   EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#350", "84,3 kN"}));
   EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#351", "159,19 kN"}));
-  EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#74", "2.93   #1448"}));
-  EXPECT_EQ(L[24], (listado::Linea{"Tex1", "#74", "0.87   #1449"}));
+  EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#74", "2,93   #1448"}));
+  EXPECT_EQ(L[24], (listado::Linea{"Tex1", "#74", "0,87   #1449"}));
   EXPECT_EQ(L[27], (listado::Linea{"Tex1", "#1446", ""}));
 }
 
@@ -102,7 +102,7 @@ TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
         {"Tit2", "#1425T1", ""},
         {"Tit3", "#48", ""},
         {"Tex1", "#307", "25 #425"},
-        {"Tex1", "#310", "25.0 " + N},
+        {"Tex1", "#310", "25" + s + "0 " + N},
         {"Tex1", "#311", "500 " + N},
         {"Tit3", "#1456", ""},
         {"Tex1", "#470", "0" + s + "30#57"},
@@ -120,9 +120,9 @@ TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
         {"Tex1", "#349", "74" + s + "89 kN"},
         {"Tex1", "#350", "84" + s + "3 kN"},
         {"Tex1", "#351", "159" + s + "19 kN"},
-        {"Tex1", "#74", "2.93   #1448"},
-        {"Tex1", "#74", "0.87   #1449"},
-        {"Tex1", "#74", "1.22   #1450"},
+        {"Tex1", "#74", "2" + s + "93   #1448"},
+        {"Tex1", "#74", "0" + s + "87   #1449"},
+        {"Tex1", "#74", "1" + s + "22   #1450"},
         {"Tit3", "#29", ""},
         {"Tex1", "#1446", ""},
         {"FinD", "", ""},

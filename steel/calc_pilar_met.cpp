@@ -224,7 +224,7 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
     const double R = e.ancho_chapa_cm * r.MomentoPresilla / 200.0;
     const double tb = e.espesor_chapa_mm / 10.0, hb = e.canto_presilla_mm / 10.0;
     r.TensionPresilla = 6000000.0 * R / (tb * hb * hb);
-    r.CoefPresilla = Redondea(r.Fyd / r.TensionPresilla, 2);
+    r.CoefPresilla = r.Fyd / r.TensionPresilla;
   }
 
   if (!PilarMetFinito({r.AreaSeccion, r.InerciaX, r.InerciaY, r.RadioX, r.RadioY, r.ModuloX,

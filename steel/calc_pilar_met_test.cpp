@@ -332,7 +332,7 @@ TEST(CalcPilarMet, BattenedPair) {
   EXPECT_NEAR(r.CortantePresilla, 3.27381, 1e-4);
   EXPECT_NEAR(r.MomentoPresilla, 2.45536, 1e-4);
   EXPECT_NEAR(r.TensionPresilla, 6547.62, 0.01);
-  EXPECT_DOUBLE_EQ(r.CoefPresilla, 4.0);
+  EXPECT_NEAR(r.CoefPresilla, 4.0, 5e-4);
   // Nothing added to the section by battens.
   EXPECT_NEAR(r.AreaSeccion * 1e4, 100.0, 1e-9);
 }

@@ -219,13 +219,15 @@ void FrmForjAcer::FijaDefectos(Formulario& f) {
 void FrmForjAcer::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
 
 std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario& f) {
-  // Negative sizes and lengths, hidden boxes included.
-  bool negativo = false;
-  for (int i = 1; i <= 3; ++i) negativo = negativo || ForjAcerCaja(f, "txtForj", i) < 0;
-  negativo = negativo || ForjAcerPendiente(f) < 0;
-  for (int i = 0; i <= 3; ++i) negativo = negativo || ForjAcerCaja(f, "TxCota", i) < 0;
-  for (int i = 0; i <= 1; ++i) negativo = negativo || ForjAcerCaja(f, "TxTrAd", i) < 0;
-  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+  // Negative sizes and lengths, hidden boxes included; the first one is
+  // named as the user reads it.
+  for (int i = 1; i <= 3; ++i)
+    if (ForjAcerCaja(f, "txtForj", i) < 0) return RechazoMedidaNegativa(f("txtForj", i));
+  if (ForjAcerPendiente(f) < 0) return RechazoMedidaNegativa(f("txtForj", 4));
+  for (int i = 0; i <= 3; ++i)
+    if (ForjAcerCaja(f, "TxCota", i) < 0) return RechazoMedidaNegativa(f("TxCota", i));
+  for (int i = 0; i <= 1; ++i)
+    if (ForjAcerCaja(f, "TxTrAd", i) < 0) return RechazoMedidaNegativa(f("TxTrAd", i));
   // A span, spacing, slope, point load or section that leave nothing to
   // check: the check would divide by them.
   const double L = ForjAcerCaja(f, "TxCota", 1);

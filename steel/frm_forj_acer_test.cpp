@@ -203,7 +203,7 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
 }
 
 TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
-  const std::string negativos = "#7\r#8", medidas = "#1273\r\n#8";
+  const std::string medidas = "#1273\r\n#8";
   struct Caso {
     const char* que;
     std::function<void(Formulario&)> prepara;
@@ -211,8 +211,11 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   };
   const Caso casos[] = {
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas},
-      {"negative cantilever", [](Formulario& f) { f("TxCota", 3).FijaText("-1"); }, negativos},
-      {"negative adjacent span", [](Formulario& f) { f("TxTrAd", 1).FijaText("-1"); }, negativos},
+      // A negative size names its box by its caption.
+      {"negative cantilever", [](Formulario& f) { f("TxCota", 3).FijaText("-1"); },
+       "#1870Vuelo derecho\r#1995"},
+      {"negative adjacent span", [](Formulario& f) { f("TxTrAd", 1).FijaText("-1"); },
+       "#1870Cota tramo adyacente\r#1995"},
       {"empty spacing", [](Formulario& f) { f("txtForj", 1).FijaText(""); }, medidas},
       {"vertical slope",
        [](Formulario& f) {

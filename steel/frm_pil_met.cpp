@@ -360,6 +360,11 @@ void FrmPilMet::TxtCurva_Change(Formulario& f, const char* nombre) {
 }
 
 std::optional<FrmPilMet::Rechazo> FrmPilMet::ValidaAntesDelRango(Formulario& f) {
+  // A negative size, named as the user reads it.
+  for (int i = 0; i <= 2; ++i)
+    if (PilMetCaja(f, "txtChapa", i) < 0) return RechazoMedidaNegativa(f("txtChapa", i));
+  for (int i = 0; i <= 1; ++i)
+    if (PilMetCaja(f, "txtCota", i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
   const std::optional<PosicionPilar> pos = PosicionElegida(f);
   bool mal = pos && !LucesAdmitidas(f, *pos, kPilMetLuzMinima);
   // A factor the take-down left undefined (an empty box) or typed as no
@@ -373,10 +378,6 @@ std::optional<FrmPilMet::Rechazo> FrmPilMet::ValidaAntesDelRango(Formulario& f) 
   if (!acero::CurvaPandeoValida(f["txtCurvaX"].Text()) ||
       !acero::CurvaPandeoValida(f["txtCurvaY"].Text()))
     mal = true;
-  for (int i = 0; i <= 2; ++i)
-    if (PilMetCaja(f, "txtChapa", i) < 0) mal = true;
-  for (int i = 0; i <= 1; ++i)
-    if (PilMetCaja(f, "txtCota", i) < 0) mal = true;
   // Battens: the batten coefficient divides by each of their sizes.
   const bool presillas = f["chkPerfiles"].Value() != 0 && p.Prop("Num") == "2" &&
                          PilMetUnion(f) == acero::kUnionPresillas;
@@ -468,7 +469,7 @@ void FrmPilMet::EscribeResultado(Formulario& f, const DatosVentanaPilarMet&,
   f["TxtRes1"].FijaText(acero::TextoCoefGlobalPilarMet(r));
   f["TxtRes2"].FijaText(acero::TextoCoefAxilPilarMet(r));
   if (r.presillas) {
-    f["txtPresilla"].FijaText(FormatoDec2(r.CoefPresilla));
+    f["txtPresilla"].FijaText(acero::TextoCoefPresillaPilarMet(r));
     f["txtPresilla"].FijaVisible(true);
     f("lblChapa", 3).FijaVisible(true);
   }

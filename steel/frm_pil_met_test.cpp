@@ -241,11 +241,11 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
   const std::string listado = LeeArchivo(dir / "Pilar Acero 01.lLP");
   // Slenderness cut to 61.21, stress 1310.58 kg/cm2 as a whole number,
-  // global cut to 1.99.
+  // global 1.9984 as its box reads it, "2,00".
   EXPECT_NE(listado.find("61,21"), std::string::npos);
   EXPECT_NE(listado.find("0,92 ; 0,72"), std::string::npos);
   EXPECT_NE(listado.find("1311"), std::string::npos);
-  EXPECT_NE(listado.find("1,99"), std::string::npos);
+  EXPECT_NE(listado.find("2,00"), std::string::npos);
 
   // Reopened and picked: the saved column, class and curves as stored.
   w.reset();
@@ -380,8 +380,12 @@ TEST_F(FrmPilMetTest, ValidationRefusesInOneBox) {
     EXPECT_EQ(w->Calcula(), c.admitido);
     if (!c.admitido) {
       // Letters are no number: the framework names the box first.
-      EXPECT_EQ(UltimaCaja(), std::string(c.valor) == "x" ? "#1567Beta Y\r#1995"
-                                                          : "#1273\r\n#8");
+      // A negative size is named by its caption.
+      const std::string v = c.valor;
+      EXPECT_EQ(UltimaCaja(), v == "x"    ? "#1567Beta Y\r#1995"
+                              : v == "-1" && std::string(c.caja) == "txtChapa"
+                                  ? "#1870Espesor (mm)\r#1995"
+                                  : "#1273\r\n#8");
       EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
     }
   }

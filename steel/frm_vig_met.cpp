@@ -154,11 +154,13 @@ void FrmVigMet::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
 
 std::optional<FrmVigMet::Rechazo> FrmVigMet::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes, hidden boxes included: the check would take them as
-  // lengths.
-  bool negativo = FrmVigMetNumero(f["UCPerfil1"].Prop("Ancho")) < 0;
-  for (int i = 0; i <= 4; ++i) negativo = negativo || FrmVigMetNumero(f("TxCota", i).Text()) < 0;
-  for (int i = 0; i <= 1; ++i) negativo = negativo || FrmVigMetNumero(f("txtPil", i).Text()) < 0;
-  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+  // lengths. The first one is named as the user reads it.
+  if (FrmVigMetNumero(f["UCPerfil1"].Prop("Ancho")) < 0)
+    return RechazoMedidaNegativa("Ancho del perfil", "UCPerfil1");
+  for (int i = 0; i <= 4; ++i)
+    if (FrmVigMetNumero(f("TxCota", i).Text()) < 0) return RechazoMedidaNegativa(f("TxCota", i));
+  for (int i = 0; i <= 1; ++i)
+    if (FrmVigMetNumero(f("txtPil", i).Text()) < 0) return RechazoMedidaNegativa(f("txtPil", i));
   // A span, stretches or section that leave nothing to check.
   const double L = FrmVigMetNumero(f("TxCota", 1).Text());
   const double a = FrmVigMetNumero(f("TxCota", 2).Text());

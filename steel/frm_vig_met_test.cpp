@@ -211,7 +211,9 @@ TEST_F(FrmVigMetTest, RefusalsWriteNothing) {
          f["UCPerfil1"].FijaProp("Area", "0");
        },
        seccion},
-      {"pilar negativo", [](Formulario& f) { f("txtPil", 1).FijaText("-30"); }, "#7\r#8"},
+      // A negative size names its box by its caption.
+      {"pilar negativo", [](Formulario& f) { f("txtPil", 1).FijaText("-30"); },
+       "#1870Canto pilar derecho\r#1995"},
       // q1 -2.1 t/m showed "0,00", ">100" and "SÍ": |M| 11.04 > Mel 8.49.
       {"q1 negativa", [](Formulario& f) { f("TxtQ", 1).FijaText("-2.1"); },
        "#1693\r#1870q1"},
@@ -226,7 +228,7 @@ TEST_F(FrmVigMetTest, RefusalsWriteNothing) {
          f["UCPerfil1"].FijaProp("Perfil", "otro");
          f["UCPerfil1"].FijaProp("Ancho", "-2");
        },
-       "#7\r#8"},
+       "#1870Ancho del perfil\r#1995"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

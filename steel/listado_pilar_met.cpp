@@ -3,6 +3,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv::acero {
@@ -23,12 +24,16 @@ std::string TextoMensajePilarMet(int n) {
 
 std::string TextoCoefAxilPilarMet(const ResultadoPilarMet& r) {
   if (!r.CoefAxil || *r.CoefAxil >= 10.0) return ">10";
-  return FormatoDec2(*r.CoefAxil);
+  return TextoCoefSeguridad(*r.CoefAxil);
 }
 
 std::string TextoCoefGlobalPilarMet(const ResultadoPilarMet& r) {
   if (!r.CoefGlobal || *r.CoefGlobal > 4.0) return ">4";
-  return FormatoDec2(*r.CoefGlobal);
+  return TextoCoefSeguridad(*r.CoefGlobal);
+}
+
+std::string TextoCoefPresillaPilarMet(const ResultadoPilarMet& r) {
+  return TextoCoefSeguridad(r.CoefPresilla);
 }
 
 std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const ResultadoPilarMet& r,
@@ -86,8 +91,9 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
   if (r.Interaccion1 > 0 || r.Interaccion2 > 0)
     L("Tex1", r.pandeo_lateral ? Msg(1857) : Msg(1945),
       listado::D2(r.Interaccion1) + " ; " + listado::D2(r.Interaccion2));
-  L("Tex1", Msg(132), r.CoefGlobal ? listado::T2(*r.CoefGlobal) : std::string(">4"));
-  if (r.presillas) L("Tex1", Msg(1473), listado::D2(r.CoefPresilla));
+  // The boxes' texts: box and line never differ.
+  L("Tex1", Msg(132), TextoCoefGlobalPilarMet(r));
+  if (r.presillas) L("Tex1", Msg(1473), TextoCoefPresillaPilarMet(r));
 
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));

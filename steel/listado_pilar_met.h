@@ -34,8 +34,11 @@ std::string TextoMensajePilarMet(int n);
 // ">10" from 10 up and for no axial force.
 std::string TextoCoefAxilPilarMet(const ResultadoPilarMet& r);
 // The global coefficient as the window shows it: two decimals up to 4,
-// ">4" above it and for a zero stress.
+// ">4" above it and for a zero stress. The listing prints both as the
+// boxes do, a failing one never reading 1 (TextoCoefSeguridad).
 std::string TextoCoefGlobalPilarMet(const ResultadoPilarMet& r);
+// The battens' coefficient as its box and listing line show it.
+std::string TextoCoefPresillaPilarMet(const ResultadoPilarMet& r);
 
 // Every line from "Cabe" to "FinD" of a completed check, in the units of
 // `unidades` (1 technical, 0 SI). Nothing for a refused check.

@@ -45,7 +45,7 @@ EntradaPilarMet PilarListadoCaso() {
 // Technical units, decimal comma. From the hand case: N_pl = 26190.48 x
 // 0.00781 = 204.548 t; axial 5.1137; lambda_max 61.213 -> cut "61,21";
 // chi 0.9188 ; 0.7215; sigma 13105.8 t/m2 x 0.1 = 1310.6 -> "1311" kg/cm2;
-// global 1.9984 -> cut "1,99".
+// global 1.9984 -> "2,00", as its box reads it.
 TEST_F(ListadoPilarMet, UserSectionLines) {
   SepDecimal = ",";
   const EntradaPilarMet e = PilarListadoCaso();
@@ -83,7 +83,7 @@ TEST_F(ListadoPilarMet, UserSectionLines) {
       // (6.51) 0.2128 + 1.0464 x 0.13406 + 0.6 x 1.2196 x 0.09531 = 0.42,
       // (6.52) 0.2710 + 0.6 x 1.0464 x 0.13406 + 1.2196 x 0.09531 = 0.47.
       {"Tex1", "M1945", "0,42 ; 0,47"},
-      {"Tex1", "M132", "1,99"},
+      {"Tex1", "M132", "2,00"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -118,7 +118,7 @@ TEST_F(ListadoPilarMet, BattenedPairAtACorner) {
   EXPECT_EQ(*linea("M1471"), (L{"Tex1", "M1471", "10 x 150 mm."}));
   EXPECT_EQ(*linea("M1472"), (L{"Tex1", "M1472", "50 cm."}));
   EXPECT_EQ(linea("M1473") - linea("M132"), 1);
-  EXPECT_EQ(linea("M1473")->texto2, listado::D2(r.CoefPresilla));
+  EXPECT_EQ(linea("M1473")->texto2, TextoCoefPresillaPilarMet(r));
   EXPECT_EQ(linea("M122")->texto2, "M121");
   EXPECT_EQ(linea("M124")->texto2, "400\\\\ kN");
   EXPECT_EQ(*linea("M114"), (L{"Tex1", "M114", "2 UPN-200"}));
@@ -149,6 +149,31 @@ TEST_F(ListadoPilarMet, CoefficientTextsAndWarnings) {
   ASSERT_GE(w.size(), 4u);
   EXPECT_EQ(w[w.size() - 3].texto, "M1344");
   EXPECT_EQ(w[w.size() - 2].texto, "M39");
+}
+
+// An axial coefficient just under 1 fails in the box, on the listing line
+// and in the warnings: the hand case's section holds N_pl = 204.548 t, so
+// Nd = 205.37 t gives 204.548 / 205.37 = 0.9960, which two decimals would
+// round to "1,00". The global coefficient's line is its box's text.
+TEST_F(ListadoPilarMet, AFailingAxialCoefficientNeverReadsOne) {
+  SepDecimal = ",";
+  EntradaPilarMet e = PilarListadoCaso();
+  e.Nd = 205.37, e.Md1 = e.Md2 = 0;
+  const ResultadoPilarMet r = CalcPilarMet(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(r.CoefAxil);
+  EXPECT_NEAR(*r.CoefAxil, 0.9960, 0.0005);
+  EXPECT_EQ(TextoCoefAxilPilarMet(r), "0,99");
+  const auto v = Listado_pilares(e, r, {}, 1);
+  const auto linea = [&](const char* m) {
+    return std::find_if(v.begin(), v.end(), [&](const L& l) { return l.texto == m; });
+  };
+  ASSERT_NE(linea("M129"), v.end());
+  EXPECT_EQ(linea("M129")->texto2, "0,99");
+  ASSERT_NE(linea("M132"), v.end());
+  EXPECT_EQ(linea("M132")->texto2, TextoCoefGlobalPilarMet(r));
+  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoAxilPilar; }));
 }
 
 // A member prone to torsional buckling lists Mcr, chi_LT and its own pair

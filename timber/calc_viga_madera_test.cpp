@@ -631,8 +631,10 @@ TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
 //   (none before: gamma 1.6 < gamma 2.0).
 // Fire, 30 min, public use (psi 0.7): d_ef = 0.8 x 30 / 1000 + 0.007 = 0.031,
 // 0.058 x 0.269 = 0.015602 m2; eta = (0.54 + 0.7 x 0.2) / 0.74 = 0.918919;
-// V_fi = 3.07635 x 0.918919 / 1.390541 = 2.03300; tau = 1.5 x 2.03300 /
-// 0.015602 = 195.45; f_v,fi = 320 x 1.25 = 400 -> 2.047 (2.16 before).
+// the fire combination takes every load and both typed moments at eta of
+// their characteristic value: V_fi = 0.918919 x (2.0 + (2.0 - 1.6) / 4) =
+// 1.92973; tau = 1.5 x 1.92973 / 0.015602 = 185.53; f_v,fi = 320 x 1.25 =
+// 400 -> 2.156.
 TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.clase_resistente = 2;  // C16
@@ -650,7 +652,7 @@ TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
   EXPECT_NEAR(r.CortanteIzq, 3.07635, 1e-4);
   EXPECT_NEAR(r.CortanteDer, 2.83730, 1e-4);
   EXPECT_NEAR(*r.CoefCortante, 1.536, 0.02);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 2.047, 0.02);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 2.156, 0.02);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(a.begin(), a.end(), 25), 0);
   // A sagging typed moment relieves nothing: it adds at its design value.

@@ -2,6 +2,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 #include "timber/viga_madera_textos.h"
 
@@ -9,18 +10,18 @@ namespace zv {
 
 std::string TextoCoefGlobalPilarMadera(const ResultadoPilarMadera& r) {
   if (!r.CoefGlobal || *r.CoefGlobal > 4.0) return ">4";
-  return FormatoDec2(*r.CoefGlobal);
+  return TextoCoefSeguridad(*r.CoefGlobal);
 }
 
 std::string TextoCoefAxilPilarMadera(const ResultadoPilarMadera& r) {
   if (!r.CoefAxil || *r.CoefAxil >= 10.0) return ">10";
-  return FormatoDec2(*r.CoefAxil);
+  return TextoCoefSeguridad(*r.CoefAxil);
 }
 
 std::string TextoCoefFuegoPilarMadera(const ResultadoPilarMadera& r) {
   if (r.consumida) return Msg(786);
   if (!r.CoefFuego || *r.CoefFuego > 4.0) return ">4";
-  return FormatoDec2(*r.CoefFuego);
+  return TextoCoefSeguridad(*r.CoefFuego);
 }
 
 std::string TextoMensajePilarMadera(int n) {
@@ -99,9 +100,9 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
   L("Tex1", Msg(129), TextoCoefAxilPilarMadera(r));
   L("Tex1", Msg(1958), TextoCombinacionMadera(r.combinaciones[r.CombinacionAxil]));
   L("Tex1", Msg(130), FormatoDec2(Redondea(r.Esbeltez, 2)));
-  // Stresses with a point whatever the separator.
-  L("Tex1", Msg(131), FormatoDec2Punto(u.FactTension * r.TensionFlexion) + " " + u.Tension);
-  L("Tex1", Msg(1962), FormatoDec2Punto(u.FactTension * r.ResFlexionDiseno) + " " + u.Tension);
+  // Stresses with the work's separator, as every other figure.
+  L("Tex1", Msg(131), FormatoDec2(u.FactTension * r.TensionFlexion) + " " + u.Tension);
+  L("Tex1", Msg(1962), FormatoDec2(u.FactTension * r.ResFlexionDiseno) + " " + u.Tension);
   L("Tex1", Msg(1963), FormatoDec2(r.SumaX) + " / " + FormatoDec2(r.SumaY));
   L("Tex1", Msg(132), TextoCoefGlobalPilarMadera(r));
   L("Tex1", Msg(1958), TextoCombinacionMadera(r.combinaciones[r.CombinacionGlobal]));
@@ -109,9 +110,8 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
   L("Tit3", Msg(830));
   if (r.TensionFuego > 0 || r.TensionFlexionFuego > 0) {
     L("Tex1", Msg(831), FormatoDec2(Redondea(r.EsbeltezFuego, 2)));
-    L("Tex1", Msg(131), FormatoDec2Punto(u.FactTension * r.TensionFuego) + " " + u.Tension);
-    L("Tex1", Msg(1637),
-      FormatoDec2Punto(u.FactTension * r.TensionFlexionFuego) + " " + u.Tension);
+    L("Tex1", Msg(131), FormatoDec2(u.FactTension * r.TensionFuego) + " " + u.Tension);
+    L("Tex1", Msg(1637), FormatoDec2(u.FactTension * r.TensionFlexionFuego) + " " + u.Tension);
   }
   L("Tex1", Msg(132), TextoCoefFuegoPilarMadera(r));
 

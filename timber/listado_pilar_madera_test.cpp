@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,7 +63,7 @@ TextosVentanaPilarMadera TextosListado() {
 
 // 30 x 25 cm, technical units, comma separator: b, h in whole cm with the
 // short text's blank; the typed forces with their units; the stress in
-// kg/cm2 (a tenth of t/m2) with a point.
+// kg/cm2 (a tenth of t/m2) with the work's comma.
 TEST_F(ListadoPilarMaderaTest, RectangleTechnicalUnits) {
   SepDecimal.assign(1, ',');
   const EntradaPilarMadera e = PilarListado();
@@ -68,6 +71,9 @@ TEST_F(ListadoPilarMaderaTest, RectangleTechnicalUnits) {
   ASSERT_TRUE(r.calculado);
   const std::vector<Linea> v = ListadoPilarMadera(e, r, TextosListado(), 1);
   ASSERT_GE(v.size(), 30u);
+  // In a comma work no figure of the listing carries a point.
+  for (const auto& l : v)
+    EXPECT_FALSE(std::regex_search(l.texto2, std::regex(R"([0-9 ]\.[0-9])"))) << l.texto << l.texto2;
   EXPECT_EQ(v.front().tipo, "Cabe");
   EXPECT_EQ(v[1], (Linea{"Tit1", "M827", ""}));
   EXPECT_EQ(v[2], (Linea{"Tit2", "M111Pilar \\{1\\}", ""}));
@@ -82,15 +88,15 @@ TEST_F(ListadoPilarMaderaTest, RectangleTechnicalUnits) {
   bool fuego = false;
   for (const Linea& l : v) fuego = fuego || l.texto == "M831";
   EXPECT_TRUE(fuego);
-  // The stress in kg/cm2 with a point: sigma / 10.
-  const std::string tension = FormatoDec2Punto(0.1 * r.TensionFlexion);
-  EXPECT_NE(tension.find('.'), std::string::npos);
+  // The stress in kg/cm2 with the work's separator: sigma / 10.
+  const std::string tension = FormatoDec2(0.1 * r.TensionFlexion);
+  EXPECT_NE(tension.find(','), std::string::npos);
   EXPECT_EQ(v[24], (Linea{"Tex1", "M131", tension + " " + listado::UnidadesDeSistema(1).Tension}));
   // The load is permanent only: 1.35 G with kmod 0.6 governs both
   // coefficients and is named after each; f_m,d = 24 x 60 / 1.3 = 1107.69
   // t/m2 (110.77 kg/cm2); both expressions of DB SE-M 6.3.2.3.
   EXPECT_EQ(v[22], (Linea{"Tex1", "M1958", "1,35 G; kmod 0,60"}));
-  EXPECT_EQ(v[25], (Linea{"Tex1", "M1962", "110.77 " + listado::UnidadesDeSistema(1).Tension}));
+  EXPECT_EQ(v[25], (Linea{"Tex1", "M1962", "110,77 " + listado::UnidadesDeSistema(1).Tension}));
   EXPECT_EQ(v[26], (Linea{"Tex1", "M1963", FormatoDec2(r.SumaX) + " / " + FormatoDec2(r.SumaY)}));
   EXPECT_EQ(v[27].texto, "M132");
   EXPECT_EQ(v[28], (Linea{"Tex1", "M1958", "1,35 G; kmod 0,60"}));
@@ -98,7 +104,7 @@ TEST_F(ListadoPilarMaderaTest, RectangleTechnicalUnits) {
 }
 
 // A circle of 30 cm: the diameter line in metres, no rectangle line; SI
-// units with a point whatever the separator; a consumed fire section prints
+// units with the work's separator; a consumed fire section prints
 // no fire stress and the consumed text; the warnings in their order.
 TEST_F(ListadoPilarMaderaTest, CircleSiAndConsumedSection) {
   SepDecimal.assign(1, ',');
@@ -121,7 +127,7 @@ TEST_F(ListadoPilarMaderaTest, CircleSiAndConsumedSection) {
   // Axial resistance in kN: ten times the t value.
   EXPECT_EQ(v[20], (Linea{"Tex1", "M1916",
                           FormatoDec2(10.0f * static_cast<float>(r.AxilResistente)) + " kN"}));
-  EXPECT_EQ(v[24].texto2.find(','), std::string::npos);
+  EXPECT_EQ(v[24].texto2.find('.'), std::string::npos);
   EXPECT_NE(v[24].texto2.find("N/mm"), std::string::npos);
   // After the fire heading only the consumed text, then the warnings.
   std::size_t i = 0;
@@ -157,6 +163,23 @@ TEST_F(ListadoPilarMaderaTest, NoWarningsAndCoefficientTexts) {
   EXPECT_EQ(TextoCoefGlobalPilarMadera(c), "4.00");
   // A refused check lists nothing.
   EXPECT_TRUE(ListadoPilarMadera(e, ResultadoPilarMadera{}, TextosListado(), 1).empty());
+}
+
+// An axial coefficient just under 1 (0.996, which two decimals round to
+// "1,00") reads 0,99 in its box and on its listing line alike; the global
+// and fire lines print their boxes' texts.
+TEST_F(ListadoPilarMaderaTest, AFailingAxialCoefficientNeverReadsOne) {
+  SepDecimal.assign(1, ',');
+  EntradaPilarMadera e = PilarListado();
+  ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  r.CoefAxil = 0.996;
+  r.CoefGlobal = 0.996;
+  EXPECT_EQ(TextoCoefAxilPilarMadera(r), "0,99");
+  EXPECT_EQ(TextoCoefGlobalPilarMadera(r), "0,99");
+  const std::vector<Linea> v = ListadoPilarMadera(e, r, TextosListado(), 1);
+  EXPECT_NE(std::find(v.begin(), v.end(), Linea{"Tex1", "M129", "0,99"}), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), Linea{"Tex1", "M132", "0,99"}), v.end());
 }
 
 }  // namespace
