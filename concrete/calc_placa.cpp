@@ -604,10 +604,7 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   }
   // Each band section is a check of its own: the direction's figure is the
   // smaller of the panel's and its bands', and a failing section says where.
-  for (Banda banda : {kSoportesX, kCentralX, kSoportesY, kCentralY}) {
-    const ResultadoBanda& rb = r.bandas[banda];
-    const bool y = banda == kSoportesY || banda == kCentralY;
-    double& coef = y ? r.CoefY : r.CoefX;
+  const auto secciones_banda = [&r](const ResultadoBanda& rb, int banda, double& coef) {
     const std::array<std::pair<bool, double>, 3> secciones = {
         {{rb.sin_coef1, rb.coef1}, {rb.sin_coefv, rb.coefv}, {rb.sin_coef2, rb.coef2}}};
     for (int i = 0; i < 3; ++i) {
@@ -618,22 +615,12 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
         r.avisos.push_back(
             {kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}});
     }
-  }
-  for (const auto& [bb, banda] : {std::pair{&r.borde_x, kBordeX}, std::pair{&r.borde_y, kBordeY}}) {
-    if (!*bb) continue;
-    const ResultadoBanda& rb = (*bb)->banda;
-    double& coef = banda == kBordeY ? r.CoefY : r.CoefX;
-    const std::array<std::pair<bool, double>, 3> secciones = {
-        {{rb.sin_coef1, rb.coef1}, {rb.sin_coefv, rb.coefv}, {rb.sin_coef2, rb.coef2}}};
-    for (int i = 0; i < 3; ++i) {
-      const auto& [sin, v] = secciones[static_cast<std::size_t>(i)];
-      if (sin) continue;
-      coef = std::min(coef, v);
-      if (v < 1.0)
-        r.avisos.push_back(
-            {kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}});
-    }
-  }
+  };
+  for (Banda banda : {kSoportesX, kCentralX, kSoportesY, kCentralY})
+    secciones_banda(r.bandas[banda], banda,
+                    banda == kSoportesY || banda == kCentralY ? r.CoefY : r.CoefX);
+  for (const auto& [bb, banda] : {std::pair{&r.borde_x, kBordeX}, std::pair{&r.borde_y, kBordeY}})
+    if (*bb) secciones_banda((*bb)->banda, banda, banda == kBordeY ? r.CoefY : r.CoefX);
   if (r.CoefX < 1.0) r.avisos.push_back({298, {}});
   if (r.CoefY < 1.0) r.avisos.push_back({299, {}});
   if (r.h08 > h) r.avisos.push_back({300, {}});
