@@ -175,20 +175,26 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   const double ini = std::max(0.0, r.xR - r.L_apoyo / 2), fin = std::min(L, r.xR + r.L_apoyo / 2);
   const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1, ini, fin};
   const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2, L - fin, L - ini};
+  // Each column's tie (EHE art. 58.4.1.1) from the design pressure over
+  // the bearing length between its end and its real axis: a couple moves
+  // where the column's load stands, not the soil under the cantilever,
+  // which is all that loads it.
+  const auto Tirante = [&](const PilarDesdeExtremo& p, double& F, double& T) {
+    const zapata::BloquePresion bloque{qB, 0, p.apoyo_fin, p.apoyo_ini};
+    const zapata::TiranteEje t = zapata::TiranteHastaEje(bloque, p.eje, p.a, d);
+    F = e.ehe == 1998 ? t.R98 : t.R08;
+    T = e.ehe == 1998 ? t.Td98 : t.Td08;
+  };
   if (r.rigida) {
-    // Each column's tie (EHE art. 58.4.1.1) from the design pressure over
-    // the bearing length between its end and its real axis: a couple moves
-    // where the column's load stands, not the soil under the cantilever,
-    // which is all that loads it.
-    const auto Tirante = [&](const PilarDesdeExtremo& p, double& F, double& T) {
-      const zapata::BloquePresion bloque{qB, 0, p.apoyo_fin, p.apoyo_ini};
-      const zapata::TiranteEje t = zapata::TiranteHastaEje(bloque, p.eje, p.a, d);
-      F = e.ehe == 1998 ? t.R98 : t.R08;
-      T = e.ehe == 1998 ? t.Td98 : t.Td08;
-    };
     Tirante(p1, r.F1, r.T1);
     Tirante(p2, r.F2, r.T2);
   } else {
+    // Just past the rigid limit the cantilevers still carry by arching:
+    // the bottom bars take the strut-and-tie ties too (CoefTiranteFlexible).
+    double F = 0, t1 = 0, t2 = 0;
+    Tirante(p1, F, t1);
+    Tirante(p2, F, t2);
+    r.Tbot_tirante = std::max(t1, t2);
     const double k1 = BrazoVoladizo(p1), k2 = BrazoVoladizo(p2);
     r.Mc1 = qB / 2 * k1 * k1;
     r.Mc2 = qB / 2 * k2 * k2;
@@ -231,6 +237,11 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   if (!e.arm_sup) r.Cap[2] = 0;
 
   r.coef_inf = Coef(r.Cap[3], r.Tbot);
+  if (!r.rigida) {
+    r.Cap_tirante = Area(e.barras[3]) * std::min(e.Fyd, kFydTirante);
+    r.coef_inf = std::min(r.coef_inf, cimentacion::CoefTiranteFlexible(Area(e.barras[3]), e.Fyd,
+                                                                       r.Tbot_tirante));
+  }
   r.coef_sup = Coef(r.Cap[2], r.Ttop);
   r.coef_p1 = Coef(r.Cap[0], r.Tt1);
   r.coef_p2 = Coef(r.Cap[1], r.Tt2);

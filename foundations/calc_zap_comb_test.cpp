@@ -517,3 +517,34 @@ TEST(ZapCombCalculo, ExtremeValuesGiveFiniteResultsOrARefusal) {
 
 }  // namespace
 }  // namespace zv::zap_comb
+
+namespace zv::zap_comb {
+namespace {
+
+// Across the rigid limit a thinner combined footing never passes more: with
+// a gap of 2.50 m the footing turns flexible below h 0.45, where the bottom
+// bars' coefficient used to jump from 6.48 to 8.39 (the section at the
+// column face alone); the flexible footing keeps the strut-and-tie ties.
+TEST(ZapCombUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
+  for (int ehe : {1998, 2008})
+    for (double fyk : {41000.0, 51000.0})
+      for (double N : {20.0, 60.0}) {
+        double anterior = 1e9;
+        for (double h = 1.0; h > 0.25; h -= 0.005) {
+          SCOPED_TRACE(::testing::Message() << ehe << " " << fyk << " N " << N << " h " << h);
+          EntradaZapComb e = prueba_zap_comb::ConHueco(prueba_zap_comb::Base(), 2.5);
+          e.ehe = ehe;
+          e.Fyk = fyk;
+          e.Fyd = fyk / 1.15;
+          e.N1 = e.N2 = N;
+          e.h = h;
+          const ResultadoZapComb r = Calc_Zap_comb(e);
+          ASSERT_TRUE(r.calculado);
+          EXPECT_LE(r.coef_inf, anterior + 1e-9);
+          anterior = r.coef_inf;
+        }
+      }
+}
+
+}  // namespace
+}  // namespace zv::zap_comb

@@ -106,6 +106,7 @@ std::vector<listado::Linea> ListadoZapComb(const EntradaZapComb& e, const Result
     L("Tex1", Msg(561), superior ? res[1] : Msg(559));
   } else {
     L("Tex1", Msg(523), Msg(500));
+    L("Tex1", Msg(557), u.Fuerzas(r.Tbot_tirante) + Msg(525) + u.Fuerzas(r.Cap_tirante));
     L("Tex1", Msg(562), u.Momentos(r.Mt1));
     L("Tex1", Msg(563), u.Momentos(r.Mt2));
     L("Tex1", Msg(526), res[2]);

@@ -114,7 +114,12 @@ TEST_P(ZapCombListado, FlexibleHandCase) {
   // Ntot 43.1372; sigma 18.674 -> 1.87, coefficient 1.339; Mt1 = Mt2 =
   // 0.445^2 x 30/2.20 = 2.700; bottom 0.389; the largest shear V1 41.286;
   // the span -0.75 m·t asks no top bars; the bands 2.700/(0.9 x 0.35) =
-  // 8.572 t against 32.257: 3.76.
+  // 8.572 t against 32.257: 3.76. The strut-and-tie tie the flexible
+  // footing also takes: the resultant at 2.05 m bears over 2 x 1.05 = 2.10
+  // m from 1.00, qB = 60/2.10 = 28.571 t/m; P1's axis at 1.55 gathers
+  // 28.571 x 0.55 = 15.71 t at 0.275 from it: 15.71 x (0.275 - 0.075)/(0.85
+  // x 0.35) = 10.56 t against 8Ø12 at 35652 = 32.26 t (3.05, above the
+  // section's 0.39).
   EXPECT_EQ(Listado(Flexible()), Esperado(Une(Cabecera("1#40"), {
       {"Tex1", "M519", "43#14 t."},
       {"Tex1", "M520", "0#00 " + kMt},
@@ -122,6 +127,7 @@ TEST_P(ZapCombListado, FlexibleHandCase) {
       {"Tex1", "M74", "1#34"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
+      {"Tex1", "M557", "10#56 t.M52532#26 t."},
       {"Tex1", "M562", "2#70 " + kMt},
       {"Tex1", "M563", "2#70 " + kMt},
       {"Tex1", "M526", "0#39"},
@@ -307,6 +313,8 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
       {"Tex1", "Coeficiente de seguridad:", "1,34"},
       {"Tit3", "Comprobación de la zapata", ""},
       {"Tex1", "Tipo de zapata: ", "Flexible"},
+      {"Tex1", "Tracción en el tirante inferior (Td):",
+       "10,56 t.  ;  capacidad de la armadura: 32,26 t."},
       {"Tex1", "Momento transversal bajo P1: ", "2,70 " + kMt},
       {"Tex1", "Momento transversal bajo P2: ", "2,70 " + kMt},
       {"Tex1", "Coeficiente de seguridad: ", "0,39"},

@@ -89,6 +89,10 @@ struct ResultadoZapComb {
   // cantilever moments Mc1, Mc2 and T1, T2; the span's largest top-tension
   // moment (negative when the top is nowhere in tension) and the top force.
   double F1 = 0, F2 = 0, T1 = 0, T2 = 0, Tbot = 0;
+  // A flexible footing's larger strut-and-tie tie and its bottom bars at
+  // the tie's strength (at most 400 N/mm2), t: its coefficient takes the
+  // worse of the two models.
+  double Tbot_tirante = 0, Cap_tirante = 0;
   double Mc1 = 0, Mc2 = 0, Msp = 0, Ttop = 0;
   // Flexible shear: cantilever shears, shears between the columns at d
   // from the inner faces, the largest, the strengths.
