@@ -6,7 +6,9 @@
 // Works in the works folder "$HOME/Obras", on a work "Capturas" with the
 // default building data; ZEL_CAPTURAS_PLANTAS="16,4" gives it 16 floors and
 // 4 basements (a tall work's elevations), ZEL_CAPTURAS_VENTANAS="MURF,DAGE"
-// takes only those windows. Exit status 1 when some window runs off screen.
+// takes only those windows, and ZEL_CAPTURAS_CALCULA=1 presses each element
+// window's CALCULAR before its picture (ZEL_AUTO_ANSWER=1 answers the
+// questions). Exit status 1 when some window runs off screen.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -106,6 +108,10 @@ int main(int argc, char** argv) {
       if (!solo.value(0).isEmpty() && !solo.contains(QByteArray::fromStdString(clave))) continue;
       zv::Formulario* f = z.Muestra(clave);
       Espera(800);
+      if (f && qgetenv("ZEL_CAPTURAS_CALCULA") == "1" && f->Existe("CmdCalcular")) {
+        (*f)["CmdCalcular"].UsuarioPulsa();
+        Espera(500);
+      }
       QWidget* w = f ? zv::VistaDe(*f) : nullptr;
       if (!w) {
         std::printf("%-12s sin ventana\n", clave.c_str());

@@ -2,6 +2,9 @@
 # Pictures of every main-program window under a virtual X display with a
 # window manager, at scale 1 and 1.5, with a fresh home folder:
 #   tools/capturas_xvfb.sh [build-dir] [output folder]
+# ZEL_CAPTURAS_CALCULA=1 (with ZEL_AUTO_ANSWER=1) presses each element
+# window's CALCULAR first, so the pictures show its results;
+# ZEL_CAPTURAS_VENTANAS=HMEN,MURC takes only those windows.
 # Needs the Debian packages xvfb, xauth and openbox (not part of the set-up:
 # this is a look for developers, not a CI step). Each window's line says
 # whether it lies wholly on screen; the pictures go to <output>/escala-<s>/.
