@@ -595,8 +595,15 @@ void PasosViga::CortanteMomentos() {
       alivio(e.extremo_izq, r.MomExtIzq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
   const double MDalivio =
       alivio(e.extremo_der, r.MomExtDer, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-  r.CortMomIzq = CortanteMomentosApoyo(MI, MDalivio, r.LuzViga);
-  r.CortMomDer = CortanteMomentosApoyo(MD, MIalivio, r.LuzViga);
+  // Between two continuous supports the use load on this span and beyond
+  // one support, off beyond the other, shears that support most: its own
+  // moment rises and the other's falls (FactoresCortanteVanoContinuo).
+  FactoresCortanteContinuo f;
+  if (!e.momentos_dados && e.extremo_izq == kExtremoContinuo &&
+      e.extremo_der == kExtremoContinuo)
+    f = FactoresCortanteVanoContinuo(r.LuzViga, r.GammaG * r.CargaPerm, r.GammaQ * r.CargaVar);
+  r.CortMomIzq = CortanteMomentosApoyo(f.propio * MI, f.otro * MDalivio, r.LuzViga);
+  r.CortMomDer = CortanteMomentosApoyo(f.propio * MD, f.otro * MIalivio, r.LuzViga);
 }
 
 void PasosViga::Cortante() {

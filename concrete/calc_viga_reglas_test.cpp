@@ -225,22 +225,32 @@ EntradaViga VigaPlana() {
 // b 120, h 30, both ends continuous between 30 x 30 columns, slabs of 6.00
 // and 3.00, q 60 kN/m; top 4 o 16 + 6 o 25 over each support, bottom
 // 10 o 16, three o 6 stirrups every 19 cm. gamma 1.39.
-//   R = 6*6/2 = 18 t (equal end moments add no shear): gamma R = 25.02;
-//   k = 2*6/9 = 1.33333; Mt = k gamma R (b - bc)^2/(8 b) = 1.33333*25.02*
-//   0.81/9.6 = 2.81475 t m.
+//   R = 6*6/2 = 18 t: gamma R = 25.02. The end moments, 8.34*36/9 = 33.36
+//   each, shear the support with the use load patterned: floor 0.55
+//   permanent + 0.20 use of 0.75, so g = 1.35*4.4 = 5.94, q = 1.5*1.6 =
+//   2.4, p = 8.34 t/m. Three equal spans, far ends simple, three-moment
+//   equation 4 M_B + M_C = (w1 + w2) L^2/4, M_B + 4 M_C = (w2 + w3) L^2/4:
+//   loads (p, p, g) give M_B = (1.75 p - 0.25 g) L^2/15, M_C = (0.5 p + g)
+//   L^2/15; all loaded p L^2/10. Factors 13.11/12.51 = 1.047962 and
+//   10.11/12.51 = 0.808153: (1.047962 - 0.808153)*33.36/6 = 1.33333 t
+//   (= 5 q L/54); support shear 25.02 + 1.33333 = 26.35333.
+//   k = 2*6/9 = 1.33333; Mt = k V (b - bc)^2/(8 b) = 1.33333*26.35333*
+//   0.81/9.6 = 2.96475 t m.
 //   The supports' top bars' centroid (8.0425*8 + 29.452*12.5)/37.495 =
 //   11.535 mm inside the o 6: d = 0.30 - 0.0425349 = 0.2574651; stations
 //   within d + c/2: (25.74651 + 15)/19 = 2.144553, each three top legs of
 //   o 6: 3*2.82743e-5*44347.83 = 3.76171 t: Fe = 8.06719 t; y = 8.06719/
 //   (1.2*1666.67) = 0.0040336, Mu = 8.06719*(0.2574651 - 0.0020168) =
-//   2.06075 t m < 2.81475: Msg 911 and 912 (0.73). With equal slabs (k 1)
-//   Mt = 2.11106, still above (0.976).
+//   2.06075 t m < 2.96475: Msg 911 and 912 (0.70). With equal slabs (k 1)
+//   Mt = 26.35333*0.81/9.6 = 2.22356, still above (0.927).
 TEST(ReglasViga, FlatBeamTransverseBending) {
   EntradaViga e = VigaPlana();
   ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomTransIzq, 2.81475, 1e-4);
-  EXPECT_NEAR(r.MomTransDer, 2.81475, 1e-4);
+  EXPECT_NEAR(r.CortMomIzq, 1.33333, 1e-4);
+  EXPECT_NEAR(r.CortMomDer, 1.33333, 1e-4);
+  EXPECT_NEAR(r.MomTransIzq, 2.96475, 1e-4);
+  EXPECT_NEAR(r.MomTransDer, 2.96475, 1e-4);
   EXPECT_NEAR(r.MomResTransIzq, 2.06075, 1e-3);
   EXPECT_NEAR(r.MomResTransDer, 2.06075, 1e-3);
   EXPECT_TRUE(r.LbFlexTrans);
@@ -249,7 +259,7 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
   e.luz_forjado_der = 6.0;
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomTransIzq, 2.11106, 1e-4);
+  EXPECT_NEAR(r.MomTransIzq, 2.22356, 1e-4);
   EXPECT_TRUE(Avisa(r, 911));
 }
 
@@ -260,9 +270,11 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
 // M(x) = 4.17x(6 - x) - 33.36. The 4 o 16 carry 35.993*8.0425/37.495 =
 // 7.7204 t m: 4.17x^2 - 25.02x + 25.6396 = 0 at x = 1.31139 -> the zone of
 // the 6 o 25 ends at the station past it, 1.32; lb o 25 (position II,
-// HA-25, B 500 S) 1.4*15*2.5^2 = 131.25 cm; shift 0.9*0.261*(1 - 0.5*
-// (23.769 - 18.129)/23.769) = 0.20703: TxLv1 = 1.32 + 1.3125 + 0.20703 =
-// 2.83953 -> 2.84 m. Adding bottom bars leaves it where it is (the scaled
+// HA-25, B 500 S) 1.4*15*2.5^2 = 131.25 cm; the shift (the existing
+// shift rule on the face shear) takes the face shear 25.02 - 8.34*0.15 =
+// 23.769 plus the patterned use load's 1.33333 (above) = 25.10233: 0.9*
+// 0.261*(1 - 0.5*(25.10233 - 18.129)/25.10233) = 0.20227: TxLv1 = 1.32 +
+// 1.3125 + 0.20227 = 2.83477 -> 2.83 m. Adding bottom bars leaves it where it is (the scaled
 // diagram placed it at 2.37, 2.21 with 10 o 20 below).
 TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
   EntradaViga e = VigaPlana();
@@ -271,11 +283,40 @@ TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
   EXPECT_NEAR(r.MomResBarras[0], 7.7204, 1e-3);
   EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
   EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.32, 1e-9);
-  EXPECT_NEAR(r.LongBarras[1], 2.83953, 2e-4);
+  EXPECT_NEAR(r.LongBarras[1], 2.83477, 2e-4);
   e.barras[kInfContinua] = {10, 20, true};
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
+}
+
+// An interior span's support shear with the use load on it and beyond that
+// support, off beyond the other: the flat beam above (L 6, 6 t/m, ends
+// continuous, M = p L^2/9 at each) on floors of 0.75 t/m2 split three
+// ways. Three equal spans by the three-moment equation, loads (p, p, g):
+// M_B = (1.75 p - 0.25 g) L^2/15, M_C = (0.5 p + g) L^2/15, all loaded
+// p L^2/10; (M_B - M_C)/(p L^2/10) = 5 q/(6 p), times p L^2/9 over L:
+// the added shear 5 q L/54.
+//  0.55 + 0.20 use: q = 1.5*6*0.20/0.75 = 2.4: 5*2.4*6/54 = 1.33333.
+//  0.20 + 0.55 use: q = 1.5*6*0.55/0.75 = 6.6: 5*6.6*6/54 = 3.66667
+//  (p = 1.35*1.6 + 6.6 = 8.76, M 35.04: (1.125571 - 0.497717)*35.04/6).
+//  0.75 permanent: none, the ends' equal moments cancel.
+// The added shear grows with the use share, never falls.
+TEST(ReglasViga, InteriorSupportShearWithThePatternedUseLoad) {
+  struct Caso {
+    double permanente, uso, V;
+  };
+  for (const Caso c :
+       {Caso{0.75, 0.0, 0.0}, Caso{0.55, 0.20, 1.33333}, Caso{0.20, 0.55, 3.66667}}) {
+    DatosPlanta o = PlantaVivienda();
+    o.peso_propio = c.permanente;
+    o.concargas = o.tabiqueria = 0;
+    o.sobrecarga = c.uso;
+    const ResultadoViga r = Calc_viga(VigaPlana(), o, 2008, kSistemaSI);
+    ASSERT_TRUE(r.calculado) << c.uso;
+    EXPECT_NEAR(r.CortMomIzq, c.V, 1e-4) << c.uso;
+    EXPECT_NEAR(r.CortMomDer, c.V, 1e-4) << c.uso;
+  }
 }
 
 }  // namespace

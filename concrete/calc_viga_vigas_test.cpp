@@ -207,23 +207,32 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  is never exceeded -> A3 = 0; R5 = R6 = MR neither -> A5 = A6 = 6; the
 //  scaled diagram's M = R7 at 1.55589 and 4.62484 -> A7 = 1.54, A8 = 4.62.
 // Shear, each end with its top bars' d: Vu1 = 0.3*2000*0.25*0.4045455 =
-// 60.682 (the smaller end); 15.28 is between Vu1/5 and 2Vu1/3: s_max =
-// min(60*0.4045, 30) = 24.27 >= 10 and 20; middle 30 >= 25.
+// 60.682 (the smaller end).
+//  The end moments shear the supports with the use load patterned: floor
+//  0.60 permanent + 0.50 use of 1.10, g = 1.5*3.5*0.6/1.1 = 2.863636, q =
+//  1.6*3.5*0.5/1.1 = 2.545455, p = 5.409091 t/m. Three equal spans, far
+//  ends simple, three-moment equation: loads (p, p, g) give M_B = (1.75 p -
+//  0.25 g) L^2/15, M_C = (0.5 p + g) L^2/15, all loaded p L^2/10; the
+//  factors' difference (1.25 p - 1.25 g)/(1.5 p) = 5 q/(6 p) = 0.392157:
+//  0.392157*21.63636/6 = 1.41414 t (= 5 q L/54) at each support.
+//  Face shear 15.28068 + 1.41414 = 16.69482, between Vu1/5 and 2Vu1/3:
+//  s_max = min(60*0.4045, 30) = 24.27 >= 10 and 20; middle 30 >= 25.
 //  left d 0.4045455, xi = 1.703123, rho = 8.2938e-4/0.1011364 = 0.0082006:
 //  Vcu = 5.00967; Vsu = 90*0.4045455*3.58415/10 = 13.04956; at d (10.5 -
-//  3.5*0.5795455)*1.54545 = 13.09246: 18.05923/13.09246 = 1.379.
+//  3.5*0.5795455)*1.54545 + 1.41414 = 14.50660: 18.05923/14.50660 = 1.245.
 //  right d 0.40472: Vcu = 4.56777; Vsu = 6.52759; at d (10.5 - 3.5*
-//  0.57972)*1.54545 = 13.09151: 11.09536/13.09151 = 0.84752 -> 0.848;
-//  0.848/1.379 = 0.615 < 0.9: 459.
-// Lengths: a = 0.9*0.404*(1 - 0.5*(15.28068 - 4.56403)/15.28068) = 0.23610.
+//  0.57972)*1.54545 + 1.41414 = 14.50565: 11.09536/14.50565 = 0.76490 ->
+//  0.765 (shown 0.77); 0.765/1.245 = 0.614 < 0.9: 459.
+// Lengths (the existing shift rule on the new face shear): a = 0.9*0.404*
+// (1 - 0.5*(16.69482 - 4.56403)/16.69482) = 0.23150.
 //  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
 //  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
 //  = 32 cm.
-//  TxLv1 = 0.54 + 0.45714 + 0.2361 = 1.23324 -> 1.23; TxLv2 = 0.18 + 0.69324
-//  -> 0.87; TxLv3 (o 12) = 0 + 0.34286 + 0.2361 = 0.57896 -> 0.58; TxLv4 =
-//  0.38 + 0.69324 = 1.07324 -> 1.07; TxLv5,6 (o 12) = 0 + 0.57896 -> 0.58;
-//  TxLv7 = 1.54 - 0.32 - 0.2361 = 0.9839 -> 0.98; TxLv8 = 6 - 4.62 - 0.5561
-//  = 0.8239 -> 0.82.
+//  TxLv1 = 0.54 + 0.45714 + 0.2315 = 1.22864 -> 1.23; TxLv2 = 0.18 + 0.68864
+//  -> 0.87; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57; TxLv4 =
+//  0.38 + 0.68864 = 1.06864 -> 1.07; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
+//  TxLv7 = 1.54 - 0.32 - 0.2315 = 0.9885 -> 0.99; TxLv8 = 6 - 4.62 - 0.5515
+//  = 0.8285 -> 0.83.
 // Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 28.67318/
 // (35652.17*0.101) = 0.0079630; 25 + (0.012 - 0.0079630)*10/0.008 =
 // 30.04630; 6/30.046 = 0.200 < 0.404.
@@ -257,7 +266,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // 23540, sigma_sr 8071: w = 0.2901 (0.2807); right (r 0.04528): phi 16, n =
 // 4, sm = 0.18418, sigma_s 23881, sigma_sr 10539: w = 0.3214 > 0.3 (0.3033),
 // message 918.
-// Summary: bending 0.838 < 1 (24), shear 0.846 < 1 (25), deflection (291);
+// Summary: bending 0.838 < 1 (24), shear 0.765 < 1 (25), deflection (291);
 // depth enough (no 292).
 // The span's other deflection lines, each a failing line of the listing
 // that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
@@ -274,8 +283,8 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
   Compara(r, {11.01628, 8.55858, 10.61673, 0.838,
               {0, 0.54, 0.18, 0, 5.62, 6.0, 6.0, 1.54, 4.62},
-              0.848, 0.848,
-              {"", "1.23", "0.87", "0.58", "1.07", "0.58", "0.58", "0.98", "0.82"},
+              0.765, 0.765,
+              {"", "1.23", "0.87", "0.57", "1.07", "0.57", "0.57", "0.99", "0.83"},
               30.04630, 7.0717e-4, 0.0151241, 0.0180571, "1/332",
               0.3f, 0.3591, 0.2901, 0.3214,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
@@ -291,11 +300,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.CortHormIzq, 5.00967, 1e-4);
   EXPECT_NEAR(r.CortCercosIzq, 13.04956, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 4.56777, 1e-4);
-  EXPECT_NEAR(r.Decalaje, 0.23610, 1e-4);
+  EXPECT_NEAR(r.CortMomIzq, 1.41414, 1e-4);
+  EXPECT_NEAR(r.CortMomDer, 1.41414, 1e-4);
+  EXPECT_NEAR(r.Decalaje, 0.23150, 1e-4);
   EXPECT_NEAR(r.MomServVano, 9.41695, 2e-4);
   EXPECT_NEAR(r.MomServFisura, 9.42699, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.84");
-  EXPECT_EQ(r.TxtRes2, "0.85");
+  EXPECT_EQ(r.TxtRes2, "0.77");
   EXPECT_EQ(r.TxtRes4, "#963");
 }
 

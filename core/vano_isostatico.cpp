@@ -70,6 +70,30 @@ double CortanteMomentosApoyo(double M_propio, double M_otro, double L) {
   return std::max(0.0, (M_propio - M_otro) / L);
 }
 
+FactoresCortanteContinuo FactoresCortanteVanoContinuo(double L, double g, double q,
+                                                      double La_cerca, double La_lejos) {
+  FactoresCortanteContinuo f;
+  const double L1 = La_cerca > 0.0 ? La_cerca : L, L3 = La_lejos > 0.0 ? La_lejos : L;
+  if (!(L > 0.0)) return f;
+  // 2 M_B (L1 + L) + M_C L = (w1 L1^3 + w2 L^3)/4, M_B L + 2 M_C (L + L3) =
+  // (w2 L^3 + w3 L3^3)/4, hogging magnitudes.
+  const double a = 2.0 * (L1 + L), d = 2.0 * (L + L3), det = a * d - L * L;
+  const auto momentos = [&](double w1, double w2, double w3, double& MB, double& MC) {
+    const double RB = (w1 * L1 * L1 * L1 + w2 * L * L * L) / 4.0;
+    const double RC = (w2 * L * L * L + w3 * L3 * L3 * L3) / 4.0;
+    MB = (RB * d - RC * L) / det;
+    MC = (a * RC - L * RB) / det;
+  };
+  double MB = 0, MC = 0, MBt = 0, MCt = 0;
+  momentos(g + q, g + q, g, MB, MC);
+  momentos(g + q, g + q, g + q, MBt, MCt);
+  if (!(MBt > 0.0) || !(MCt > 0.0) || !std::isfinite(MB / MBt) || !std::isfinite(MC / MCt))
+    return f;
+  f.propio = std::max(1.0, MB / MBt);
+  f.otro = std::min(1.0, MC / MCt);
+  return f;
+}
+
 double MomentoSeguroOtroExtremo(double seguro, double diseno) {
   return seguro >= 0.0 ? seguro : std::min(seguro, diseno);
 }

@@ -48,6 +48,22 @@ double MomentoMaximoLey(double L, const std::vector<std::pair<double, double>>& 
 // simply supported reaction.
 double CortanteMomentosApoyo(double M_propio, double M_otro, double L);
 
+// The support moments of a span continuous at both ends under the use
+// load that shears one of its supports most (CTE DB SE 4.2.2, EHE art.
+// 13: where it is unfavourable, as for the moments): on this span and the
+// neighbour beyond that support, off the neighbour beyond the other one.
+// As factors of the moments with every span loaded: `propio` (1 or more)
+// of that support's, `otro` (1 or less) of the other one's. Three spans,
+// La_cerca, L, La_lejos (0 or less: L), their far ends simple, by the
+// three-moment equation; g and q the permanent and use loads (design, any
+// common unit). Equal spans, g 0: qL2/10 becomes 7/60 and 1/30 qL2, the
+// support's shear 0.583 q L (0.5 with every span loaded).
+struct FactoresCortanteContinuo {
+  double propio = 1, otro = 1;
+};
+FactoresCortanteContinuo FactoresCortanteVanoContinuo(double L, double g, double q,
+                                                      double La_cerca = 0, double La_lejos = 0);
+
 // The moment the other end of a span is sure to carry, as its relief of
 // this end's shear and of the span's sagging (hogging positive): `seguro`
 // the moment it carries with nothing unfavourable on it (a typed support

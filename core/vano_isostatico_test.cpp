@@ -146,5 +146,36 @@ TEST(ReaccionInteriorDosVanos, ThreeMomentStaticsOfTwoSpans) {
   EXPECT_EQ(ReaccionInteriorDosVanos(1.0, 0, 2).R(), 0);
 }
 
+// Three spans, far ends simple, hogging M_B and M_C over the middle span's
+// supports: 2 M_B (L1 + L) + M_C L = (w1 L1^3 + w2 L^3)/4, M_B L + 2 M_C
+// (L + L3) = (w2 L^3 + w3 L3^3)/4; w = g + q on the middle span and beyond
+// B, g beyond C, against w everywhere.
+//  Equal 6.00, g 0, q 1: 24 M_B + 6 M_C = 108, 6 M_B + 24 M_C = 54: M_B =
+//  (108*24 - 54*6)/540 = 4.2 = 7/60 qL2, M_C = (24*54 - 6*108)/540 = 1.2 =
+//  1/30 qL2; all loaded 3.6 = qL2/10: 1.166667 and 0.333333. B's shear
+//  3 + (4.2 - 1.2)/6 = 3.5 = 0.58333 qL (3 = 0.5 qL all loaded).
+//  Equal, g 5.94, q 2.4 (p 8.34): M_B = (1.75 p - 0.25 g) L2/15, M_C = (0.5
+//  p + g) L2/15, all p L2/10: 13.11/12.51 = 1.047962, 10.11/12.51 =
+//  0.808153.
+//  Neighbours 4.00 about 6.00, g 0, q 1: 20 M_B + 6 M_C = (64 + 216)/4 =
+//  70, 6 M_B + 20 M_C = 54, det 364: M_B = 1076/364 = 2.956044, M_C =
+//  660/364 = 1.813187; all loaded 980/364 = 2.692308: 1.097959, 0.673469.
+//  No use load: 1 and 1; no span: 1 and 1.
+TEST(FactoresCortanteVanoContinuo, ThreeMomentStaticsOfThePatternedUseLoad) {
+  struct Caso {
+    double L, g, q, La, propio, otro;
+  };
+  for (const Caso& c :
+       {Caso{6, 0, 1, 0, 1.166667, 0.333333}, Caso{6, 5.94, 2.4, 0, 1.047962, 0.808153},
+        Caso{6, 0, 1, 4, 1.097959, 0.673469}, Caso{6, 3, 0, 0, 1, 1}, Caso{0, 3, 1, 0, 1, 1}}) {
+    const FactoresCortanteContinuo f = FactoresCortanteVanoContinuo(c.L, c.g, c.q, c.La, c.La);
+    EXPECT_NEAR(f.propio, c.propio, 1e-6) << c.L << " " << c.g << " " << c.La;
+    EXPECT_NEAR(f.otro, c.otro, 1e-6) << c.L << " " << c.g << " " << c.La;
+  }
+  // Equal spans, g 0: B's shear 0.58333 qL on the all-loaded moment qL2/10.
+  const FactoresCortanteContinuo f = FactoresCortanteVanoContinuo(6, 0, 1);
+  EXPECT_NEAR(3.0 + CortanteMomentosApoyo(f.propio * 3.6, f.otro * 3.6, 6.0), 3.5, 1e-9);
+}
+
 }  // namespace
 }  // namespace zv

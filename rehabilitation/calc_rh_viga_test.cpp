@@ -94,10 +94,17 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // 0.09/8 = 6.5562. Span: Mu = (0.46 - 0.0336)*20 = 8.5277. M0d =
     // 1.52667*2*36/8 = 13.74; (6.5562 + 8.5277)/13.74 = 1.098.
     // Continuous ends: 8/9*13.74 = 12.213 > 6.556 at both: 449, 450.
-    // Shear: Vd = 1.52667*(6 - 2*0.61) = 7.2975; xi = 1 + sqrt(0.2/0.46) =
-    // 1.6594 (no cap in EHE-98); rho = 15/19130.43/0.138 = 0.005682; Vcu =
-    // 10*1.6594*(1750*0.005682)^(1/3)*0.138 = 4.9242; Vsu = 0.9*0.46*2*
-    // 100/15 = 5.52; (4.9242 + 5.52)/7.2975 = 1.431.
+    // Shear: the end moments 12.2133 each shear the supports with the use
+    // load patterned: g = 1.5*2*0.55/0.75 = 2.2, q = 1.6*2*0.20/0.75 =
+    // 0.853333, p = 3.053333 t/m; three equal spans by the three-moment
+    // equation, loads (p, p, g): M_B = (1.75 p - 0.25 g) L^2/15, M_C =
+    // (0.5 p + g) L^2/15, all loaded p L^2/10; factors' difference 5 q/
+    // (6 p) = 0.232897: 0.232897*12.2133/6 = 0.474074 (= 5 q L/54).
+    // Vd = 1.52667*(6 - 2*0.61) + 0.474074 = 7.2975 + 0.474074 = 7.771574;
+    // xi = 1 + sqrt(0.2/0.46) = 1.6594 (no cap in EHE-98); rho = 15/
+    // 19130.43/0.138 = 0.005682; Vcu = 10*1.6594*(1750*0.005682)^(1/3)*
+    // 0.138 = 4.9242; Vsu = 0.9*0.46*2*100/15 = 5.52; (4.9242 + 5.52)/
+    // 7.771574 = 1.344 (1.431 with every span loaded).
     // fck 17.5 < 25: 1694; capacities: no crack check, 1390 last.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaB(), PlantaVivienda(), 1998, kSistemaSI);
     ASSERT_TRUE(r.calculado);
@@ -110,7 +117,8 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CoefFlexion, 1.098, 1e-3);
     EXPECT_NEAR(r.CortHormIzq, 4.9242, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 5.52, 1e-9);
-    EXPECT_NEAR(r.CoefCortante, 1.431, 1e-3);
+    EXPECT_NEAR(r.CortMomIzq, 0.474074, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, 1.344, 1e-3);
     EXPECT_EQ(r.TipoApoyos, 3);
     EXPECT_EQ(r.KEsbeltez, 1.5);
     EXPECT_EQ(r.TipoTramo, 4);
@@ -335,15 +343,20 @@ TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
 // 14.444^(1/3) = 2.43535; Vcu = (0.15/2.00)*1.656532*2.43535*0.1392*100 =
 // 4.2117 t. Stirrup at 400 N/mm2: 2*2.82743e-5*41000 = 2.31850 t, Vsu =
 // 90*0.464*2.31850/20 = 4.84102 t; Vu2 = 9.05276 t. At d from the face:
-// (4.4*4.5/2 - 4.4*(0.464 + 0.15))*1.39 = 7.1984*1.39 = 10.00578 t:
-// 9.05276/10.00578 = 0.905 with Msg 25. At gammaC 1.50 Vcu = 5.61565,
-// (5.61565 + 4.84102)/10.00578 = 1.045, as before the factor reached it.
+// (4.4*4.5/2 - 4.4*(0.464 + 0.15))*1.39 = 7.1984*1.39 = 10.00578 t, plus
+// the equal end moments' shear with the use load patterned: g = 1.35*4.4*
+// 0.55/0.75 = 4.356, q = 1.5*4.4*0.20/0.75 = 1.76, p = 6.116; three equal
+// spans by the three-moment equation, loads (p, p, g) against all loaded:
+// factors' difference 5 q/(6 p) on M = p L^2/9 = 13.761: 5*1.76*4.5/54 =
+// 0.733333; 10.00578 + 0.733333 = 10.73911 t: 9.05276/10.73911 = 0.843
+// with Msg 25. At gammaC 1.50 Vcu = 5.61565, (5.61565 + 4.84102)/10.73911
+// = 0.974, also short (Msg 25): the factor reaches the shear either way.
 TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
   struct Caso {
     double gammaC, Vcu, coef;
     bool avisa;
   };
-  for (const Caso c : {Caso{2.00, 4.2117, 0.905, true}, Caso{1.50, 5.6157, 1.045, false}}) {
+  for (const Caso c : {Caso{2.00, 4.2117, 0.843, true}, Caso{1.50, 5.6157, 0.974, true}}) {
     SCOPED_TRACE(c.gammaC);
     EntradaRhViga e = RhVigaA();
     e.viga.luz = 4.5;
@@ -358,7 +371,7 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.CortHormIzq, c.Vcu, 2e-3);
     EXPECT_NEAR(r.CortCercosIzq, 4.84102, 2e-3);
-    EXPECT_NEAR(r.CortCantoIzq, 10.00578, 2e-3);
+    EXPECT_NEAR(r.CortCantoIzq, 10.73911, 2e-3);
     EXPECT_NEAR(r.CoefCortante, c.coef, 1.5e-3);
     const std::vector<int> n = Numeros(r);
     EXPECT_EQ(std::count(n.begin(), n.end(), 25), c.avisa ? 1 : 0);
@@ -600,6 +613,32 @@ TEST_F(CalcRhViga, RechazosSinCalculo) {
     EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
     EXPECT_TRUE(r.avisos.empty()) << c.nombre;
     EXPECT_EQ(r.CoefFlexion, 0.0) << c.nombre;
+  }
+}
+
+// Beam (b), both ends continuous (M = p L^2/9 = 12.2133 with the house
+// floor), the end shears with the use load patterned, three equal spans by
+// the three-moment equation: loads (p, p, g) against all loaded, the
+// support's moment rises and the far one falls by (M_B - M_C)/(p L^2/10)
+// = 5 q/(6 p), 5 q L/54 added at each support. EHE-98 factors 1.5 and 1.6
+// on 2 t/m:
+//  0.55 + 0.20 use: q = 1.6*2*0.20/0.75 = 0.853333: 5*0.853333*6/54 =
+//  0.474074; 0.20 + 0.55 use: q = 1.6*2*0.55/0.75 = 2.346667: 1.303704;
+//  all permanent: none.
+TEST_F(CalcRhViga, ElUsoAlternadoCortaLosApoyosDelVanoInterior) {
+  struct Caso {
+    double permanente, uso, V;
+  };
+  for (const Caso c :
+       {Caso{0.75, 0.0, 0.0}, Caso{0.55, 0.20, 0.474074}, Caso{0.20, 0.55, 1.303704}}) {
+    auto o = PlantaVivienda();
+    o.peso_propio = c.permanente;
+    o.concargas = o.tabiqueria = 0;
+    o.sobrecarga = c.uso;
+    const ResultadoRhViga r = Calc_Rh_viga(RhVigaB(), o, 1998, kSistemaSI);
+    ASSERT_TRUE(r.calculado) << c.uso;
+    EXPECT_NEAR(r.CortMomIzq, c.V, 1e-5) << c.uso;
+    EXPECT_NEAR(r.CortMomDer, c.V, 1e-5) << c.uso;
   }
 }
 

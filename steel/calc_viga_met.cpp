@@ -403,8 +403,16 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // Shear where it is largest: each face shear with its own support's design
   // moment against what the other end is sure to carry (the relief the span
   // moment takes: a cantilever's favourable share), and each cantilever's root.
-  r.CortanteVanoIzq = g * r.CortanteIzq + CortanteMomentosApoyo(r.MomentoIzqDiseno, MR, L);
-  r.CortanteVanoDer = g * r.CortanteDer + CortanteMomentosApoyo(r.MomentoDerDiseno, ML, L);
+  // Between two continuous supports the use load on this span and beyond
+  // one support, off beyond the other, shears that support most
+  // (FactoresCortanteVanoContinuo, equal neighbouring spans).
+  FactoresCortanteContinuo f;
+  if (!e.momentos_dados && sI == kExtremoContinuo && sD == kExtremoContinuo)
+    f = FactoresCortanteVanoContinuo(L, r.GammaG * r.CargaPerm, r.GammaQ * r.CargaVar);
+  r.CortanteVanoIzq =
+      g * r.CortanteIzq + CortanteMomentosApoyo(f.propio * r.MomentoIzqDiseno, f.otro * MR, L);
+  r.CortanteVanoDer =
+      g * r.CortanteDer + CortanteMomentosApoyo(f.propio * r.MomentoDerDiseno, f.otro * ML, L);
   // A root's shear: an upward tip load relieves the line load's shear at
   // 0.8; where it governs, it adds at its design value against the line
   // load's favourable share.

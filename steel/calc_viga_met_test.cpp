@@ -963,5 +963,24 @@ TEST_F(VigaMet, SweepGivesFiniteResultsOrARefusal) {
   EXPECT_GT(calculados, 0);
 }
 
+// Case A with both ends continuous: w L^2/16 = 5.52088 at each end (the
+// plastic hinge moments of the class 1 IPE 240). With the use load on the
+// span and beyond one support, off beyond the other (three equal spans,
+// three-moment equation, loads (p, p, g)): M_B = (1.75 p - 0.25 g) L^2/15,
+// M_C = (0.5 p + g) L^2/15 against p L^2/10 all loaded, factors differing
+// by 5 q/(6 p); q = 1.5*2.1*0.2/0.74 = 0.851351, p = 2.920135: 0.242954;
+// 0.242954*5.52088/5.5 = 0.243877. Each face 7.59235 + 0.243877 =
+// 7.836227 (7.59235 with every span loaded).
+TEST_F(VigaMet, InteriorSupportShearWithThePatternedUseLoad) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 5.52088, 1e-5);
+  EXPECT_NEAR(r.CortanteVanoIzq, 7.836227, 1e-5);
+  EXPECT_NEAR(r.CortanteVanoDer, 7.836227, 1e-5);
+  EXPECT_NEAR(r.CortanteMax, 7.836227, 1e-5);
+}
+
 }  // namespace
 }  // namespace zv::acero

@@ -199,8 +199,14 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // a typed moment its characteristic value, as the steel beam's.
   const double AlivioIzq = MomentoSeguroOtroExtremo(r.MomentoFavIzq, MsIzq);
   const double AlivioDer = MomentoSeguroOtroExtremo(r.MomentoFavDer, MsDer);
-  r.CortanteIzq += CortanteMomentosApoyo(MsIzq, AlivioDer, L);
-  r.CortanteDer += CortanteMomentosApoyo(MsDer, AlivioIzq, L);
+  // Between two continuous supports the use load on this span and beyond
+  // one support, off beyond the other, shears that support most
+  // (FactoresCortanteVanoContinuo, the adjacent span on both sides).
+  FactoresCortanteContinuo f;
+  if (ext_izq == kMaderaExtremoContinuo && ext_der == kMaderaExtremoContinuo)
+    f = FactoresCortanteVanoContinuo(L, b.GammaG * b.CargaPerm, b.GammaQ * b.CargaVar, La, La);
+  r.CortanteIzq += CortanteMomentosApoyo(f.propio * MsIzq, f.otro * AlivioDer, L);
+  r.CortanteDer += CortanteMomentosApoyo(f.propio * MsDer, f.otro * AlivioIzq, L);
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
   r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
 

@@ -699,5 +699,28 @@ TEST(CalcVigaMadera, AlivioDelMomentoDadoSinSaltos) {
   }
 }
 
+// An interior span, both ends continuous beside equal spans (option 0, La =
+// L = 5.5): M = w L^2/10 = 2.920135*30.25/10 = 8.833408 at each end, the
+// design load of the hand beam (gamma 1.390541 on 2.1 t/m). With the use
+// load on the span and beyond one support, off beyond the other (three
+// equal spans, three-moment equation, loads (p, p, g)): M_B = (1.75 p -
+// 0.25 g) L^2/15, M_C = (0.5 p + g) L^2/15 against p L^2/10 all loaded,
+// the difference 5 q/(6 p) of it; q = 1.5*2.1*0.2/0.74 = 0.851351, p =
+// 2.920135: 5*0.851351/(6*2.920135) = 0.242954; 0.242954*8.833408/5.5 =
+// 0.390202. Each support 8.030374 + 0.390202 = 8.420576 (8.030374 with
+// every span loaded, the equal moments cancelling).
+TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 0;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoApoyoIzq, 8.833408, 1e-5);
+  EXPECT_NEAR(r.CortanteIzq, 8.420576, 1e-5);
+  EXPECT_NEAR(r.CortanteDer, 8.420576, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 8.420576, 1e-5);
+}
+
 }  // namespace
 }  // namespace zv
