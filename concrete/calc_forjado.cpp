@@ -398,19 +398,19 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.VvR > 0) coef_vuelos = std::min(capR / r.VvR, coef_vuelos.value_or(capR / r.VvR));
   r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));
 
+  if (r.CoefCortante < 1.0 && e.cortante_armadura && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
+      r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
+    avisa(913);
+  // Each side at the end of its solid zone; the coefficient rises only
+  // when both sides pass. With stirrups each side's own shear at d; a
+  // typed capacity is compared with the larger face shear on the left
+  // and the governing shear at d on the right.
+  const double restoL = e.cortante_armadura ? r.VdCantoIzq - q * LmL : r.VdCara - q * LmL;
+  const double restoR = e.cortante_armadura ? r.VdCantoDer - q * LmR : r.VdCanto - q * LmR;
+  const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
+  if (mz.avisaL) avisa(914);
+  if (mz.avisaR) avisa(915);
   if (r.CoefCortante < 1.0) {
-    if (e.cortante_armadura && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
-        r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
-      avisa(913);
-    // Each side at the end of its solid zone; the coefficient rises only
-    // when both sides pass. With stirrups each side's own shear at d; a
-    // typed capacity is compared with the larger face shear on the left
-    // and the governing shear at d on the right.
-    const double restoL = e.cortante_armadura ? r.VdCantoIzq - q * LmL : r.VdCara - q * LmL;
-    const double restoR = e.cortante_armadura ? r.VdCantoDer - q * LmR : r.VdCanto - q * LmR;
-    const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
-    if (mz.pasaL && LmL > 0) avisa(914);
-    if (mz.pasaR && LmR > 0) avisa(915);
     if (mz.rs && *mz.rs > coef_apoyos) {
       coef_apoyos = *mz.rs;
       r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));

@@ -274,36 +274,25 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   if (r.CoefCortante < 1.0 && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
-  if (e.macizado_por_extremo) {
-    // Each end with a zone is re-checked at the zone's end with its own
-    // reinforcement, and says so whenever the shear left there is
-    // admissible, whatever the other end reads.
-    const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
-    if (LmL > 0 && restoL < capacidad(rhoL, AL, sL)) avisa(914);
-    if (LmR > 0 && restoR < capacidad(rhoR, AR, sR)) avisa(915);
-  }
+  // Each end with its own bars' ratio and its own shear reinforcement.
+  const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
+  const double capL = capacidad(rhoL, AL, sL), capR = capacidad(rhoR, AR, sR);
+  const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
+  if (mz.avisaL) avisa(914);
+  if (mz.avisaR) avisa(915);
   if (r.CoefCortante < 1.0) {
     if (e.macizado_por_extremo) {
-      // Each end with its own reinforcement; an end without a solid zone
-      // keeps the ratio of its section at d.
-      const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
-      const double capL = capacidad(rhoL, AL, sL), capR = capacidad(rhoR, AR, sR);
-      const bool pasaL = LmL > 0 && restoL < capL, pasaR = LmR > 0 && restoR < capR;
-      if (pasaL && pasaR) {
+      // An end without a solid zone keeps the ratio of its section at d:
+      // the coefficient rises only when both ends have a zone that passes.
+      if (mz.avisaL && mz.avisaR) {
         // A remaining shear <= 0 sets no limit.
         std::optional<double> k;
         if (restoL > 0) k = capL / restoL;
         if (restoR > 0) k = k ? std::min(*k, capR / restoR) : capR / restoR;
         if (k && *k > r.CoefCortante) r.CoefCortante = *k;
       }
-    } else {
-      // Each end with its own bars' ratio and its own shear reinforcement.
-      const MacizadoForjado mz =
-          RecompruebaMacizados(cor.VdL - q * LmL, capacidad(rhoL, AL, sL), LmL,
-                               cor.VdR - q * LmR, capacidad(rhoR, AR, sR), LmR);
-      if (mz.pasaL && LmL > 0) avisa(914);
-      if (mz.pasaR && LmR > 0) avisa(915);
-      if (mz.rs && *mz.rs > r.CoefCortante) r.CoefCortante = *mz.rs;
+    } else if (mz.rs && *mz.rs > r.CoefCortante) {
+      r.CoefCortante = *mz.rs;
     }
   }
 

@@ -190,6 +190,25 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // interior: 0.3 L
   EXPECT_DOUBLE_EQ(r.escalones[5], 60);
   EXPECT_DOUBLE_EQ(r.escalones[6], 10);
+  // Each zone's end is re-checked though the span passes: the left keeps
+  // 1.24694 - 0.64575 x 0.30 = 1.05322 < 1.67074, the right less than its
+  // VdR, itself below its capacity (its end's coefficient is at least
+  // 1.33987): Msg(914) and (915), and the coefficient stays.
+  {
+    const auto n = SituNumeros(r);
+    EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
+    EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());
+    // Without the right zone only the left end says so.
+    auto sin_der = e;
+    sin_der.macizado_der = false;
+    sin_der.long_macizado_der = 0;
+    const auto p = CalcForjadoSitu(sin_der);
+    ASSERT_TRUE(p.calculado);
+    EXPECT_GE(p.CoefCortante, 1.0);
+    const auto m = SituNumeros(p);
+    EXPECT_NE(std::find(m.begin(), m.end(), 914), m.end());
+    EXPECT_EQ(std::find(m.begin(), m.end(), 915), m.end());
+  }
 
   // Loads 2.2 times as large (q = 1.42065): the shear coefficient is
   // 1.67074/2.74328 = 0.609; with solid zones of 1.00 m each side keeps

@@ -308,6 +308,10 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
   //   no end moment, dM = 0 (the capacities' difference gave 0.015224 and
   //   0.87926). VdCara 1.7766, left 1.5498 > 1.4 fails; VdCanto 1.577016
   //   > 1.4 fails: 1.4/1.577016 = 0.88775, no 914/915.
+  // 1600/gm = 1037.04 kg typed: Vu = 1.6, 1.6/1.577016 = 1.014574 passes,
+  //   and each end with a zone is re-checked all the same: left 30 only,
+  //   1.5498 < 1.6: Msg(914); both 30, right 1.350216 < 1.6 too: Msg(915)
+  //   as well, the coefficient staying 1.014574 (it rises only below 1).
   struct Caso {
     const char* que;
     double kg, izq, der;  // shear typed per joist; solid zones, cm (0: none)
@@ -318,6 +322,8 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
       {"both 30, 940 kg", 940, 30, 30, 1.450286 / 1.577016, false, true, true},
       {"50 and 30, 940 kg", 940, 50, 30, 1.036955, true, true, false},
       {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 1.4 / 1.577016, false, false, true},
+      {"left 30, 1.6 t", 1600 / 1.542857142857143, 30, 0, 1.6 / 1.577016, true, false, false},
+      {"both 30, 1.6 t", 1600 / 1.542857142857143, 30, 30, 1.6 / 1.577016, true, true, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

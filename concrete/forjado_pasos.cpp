@@ -194,6 +194,8 @@ MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, dou
   MacizadoForjado m;
   m.pasaL = restoL < capL;
   m.pasaR = restoR < capR;
+  m.avisaL = m.pasaL && LmL > 0;
+  m.avisaR = m.pasaR && LmR > 0;
   if (m.pasaL && m.pasaR && (LmL > 0 || LmR > 0)) {
     if (restoL > 0) m.rs = capL / restoL;
     if (restoR > 0) m.rs = m.rs ? std::min(*m.rs, capR / restoR) : capR / restoR;

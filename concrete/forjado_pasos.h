@@ -117,9 +117,12 @@ std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosFor
 // shear is below its capacity; a side whose remaining shear is <= 0 passes
 // without a ratio. The coefficient may rise only when both sides pass and
 // one has a solid zone; rs is then the smaller ratio of the sides that have
-// one (none: nothing to raise).
+// one (none: nothing to raise). Each end that has a solid zone and passes
+// says so (Msg(914) left, Msg(915) right) whatever the span's coefficient:
+// the zone's end is a section of its own, checked in every case.
 struct MacizadoForjado {
   bool pasaL = false, pasaR = false;
+  bool avisaL = false, avisaR = false;
   std::optional<double> rs;
 };
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,

@@ -225,6 +225,7 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
     const double tb = e.espesor_chapa_mm / 10.0, hb = e.canto_presilla_mm / 10.0;
     r.TensionPresilla = 6000000.0 * R / (tb * hb * hb);
     r.CoefPresilla = r.Fyd / r.TensionPresilla;
+    if (r.CoefPresilla < 1.0) r.avisos.push_back({kAvisoPresillaPilar, {}});
   }
 
   if (!PilarMetFinito({r.AreaSeccion, r.InerciaX, r.InerciaY, r.RadioX, r.RadioY, r.ModuloX,

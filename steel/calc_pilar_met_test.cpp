@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "steel/listado_pilar_met.h"
 
 namespace zv::acero {
 namespace {
@@ -335,6 +341,42 @@ TEST(CalcPilarMet, BattenedPair) {
   EXPECT_NEAR(r.CoefPresilla, 4.0, 5e-4);
   // Nothing added to the section by battens.
   EXPECT_NEAR(r.AreaSeccion * 1e4, 100.0, 1e-9);
+}
+
+// The same pair with shallower battens: only hb changes, V = 3.27381 t,
+// M = 2.45536 m t and R = 0.245536 as above; sigma_b = 6e6 R / (tb hb^2):
+//   hb 74.9 mm: 1473216 / (1 x 7.49^2) = 1473216 / 56.1001 = 26260.5 t/m2,
+//     26190.48 / 26260.5 = 0.9973 -> the batten warning, box "0,99";
+//   hb 75.1 mm: 1473216 / 56.4001 = 26120.6, 26190.48 / 26120.6 = 1.0027 ->
+//     none.
+TEST(CalcPilarMet, BattensBelowOneWarn) {
+  EntradaPilarMet e = PilarMetCaso();
+  e.num_perfiles = 2;
+  e.area_cm2 = 100, e.ix_cm4 = 20000, e.iy_cm4 = 10000, e.ancho_cm = 30;
+  e.compuesto = true;
+  e.union_perfiles = kUnionPresillas;
+  e.espesor_chapa_mm = 10;
+  e.ancho_chapa_cm = 20, e.separacion_presillas_cm = 300;
+  e.area_cordon_cm2 = 50, e.iy_cordon_cm4 = 200;
+  e.longitud = 3;
+  auto avisa = [](const ResultadoPilarMet& r) {
+    const std::vector<int> v = Mensajes(r);
+    return std::count(v.begin(), v.end(), kAvisoPresillaPilar);
+  };
+  e.canto_presilla_mm = 74.9;
+  ResultadoPilarMet r = CalcPilarMet(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.TensionPresilla, 26260.5, 0.5);
+  EXPECT_NEAR(r.CoefPresilla, 0.9973, 2e-4);
+  EXPECT_EQ(avisa(r), 1);
+  EXPECT_EQ(TextoCoefPresillaPilarMet(r), "0" + SepDecimal + "99");
+  EXPECT_EQ(TextoMensajePilarMet(kAvisoPresillaPilar), Msg(2026));
+
+  e.canto_presilla_mm = 75.1;
+  r = CalcPilarMet(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefPresilla, 1.0027, 2e-4);
+  EXPECT_EQ(avisa(r), 0);
 }
 
 TEST(CalcPilarMet, WarningsInTheirOrder) {

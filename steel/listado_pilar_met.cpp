@@ -18,6 +18,7 @@ std::string TextoMensajePilarMet(int n) {
     case 1344: return Msg(1344);
     case 1697: return Msg(1697);
     case 1912: return Msg(1912);
+    case 2026: return Msg(2026);
     default: return Msg(n);
   }
 }

@@ -58,6 +58,7 @@ inline constexpr int kAvisoClase4Pilar = 1344;     // class 4: local buckling no
 inline constexpr int kAvisoEsbeltezPilar = 1192;   // relative slenderness 2 or more
 inline constexpr int kAvisoAxilPilar = 38;         // axial coefficient below 1
 inline constexpr int kAvisoGlobalPilar = 39;       // global coefficient below 1
+inline constexpr int kAvisoPresillaPilar = 2026;  // batten coefficient below 1
 inline constexpr int kRechazoDatosPilar = 1273;    // section, length, curve or plates not valid
 inline constexpr int kRechazoValorPilar = 1697;    // a number too large or not a number
 inline constexpr int kRechazoTraccionPilar = 1912; // a negative (tensile) axial force
