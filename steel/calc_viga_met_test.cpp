@@ -742,6 +742,26 @@ TEST_F(VigaMet, CantileverTipTakesItsRootRotation) {
   EXPECT_TRUE(Tiene(r, 26));
 }
 
+// An IPE 300 over 7.00 m with a left cantilever and its right end simple,
+// fragile partitions, in "Sotano -1" (0.30 / 0.10 / 0.40 / 0, category E).
+ResultadoVigaMet IpeConVoladizoEnSotano(double ix_cm4, double q, double voladizo) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = ix_cm4, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.luz = 7.0;
+  e.tramos_carga = 1;
+  e.q1 = q;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = voladizo;
+  e.P_voladizo_izq = 0.0;
+  e.extremo_der = kExtremoLibre;
+  e.particion = acero::kTabiqueFragil;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.40, o.tabiqueria = 0.0;
+  o.categoria_uso = "E";
+  return CalcVigaMet(e, o);
+}
+
 // The cantilever's use load never relieves the span. "Sotano -1" (0.30 /
 // 0.10 / 0.40 / 0, category E), fragile partitions, IPE 300 (EI = 2.1e7 x
 // 8.36e-5 = 1755.6), L 7.00, left cantilever 2.50, right end simple,
@@ -751,21 +771,7 @@ TEST_F(VigaMet, CantileverTipTakesItsRootRotation) {
 // 49/(16 EI) = 0.0010221; 0.016695 - 0.001022 = 0.015673 = L/446.6 > L/500
 // ("NO", Msg 26). Its whole load split by the shares left 1/ 534.
 TEST_F(VigaMet, CantileverUseLoadNeverRelievesTheSpan) {
-  EntradaVigaMet e = VigaMetDefecto();
-  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
-  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
-  e.luz = 7.0;
-  e.tramos_carga = 1;
-  e.q1 = 1.5;
-  e.extremo_izq = kExtremoVoladizo;
-  e.luz_izq = 2.5;
-  e.P_voladizo_izq = 0.0;
-  e.extremo_der = kExtremoLibre;
-  e.particion = acero::kTabiqueFragil;
-  DatosPlanta o = PlantaVigaMet();
-  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.40, o.tabiqueria = 0.0;
-  o.categoria_uso = "E";
-  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  const ResultadoVigaMet r = IpeConVoladizoEnSotano(8360, 1.5, 2.5);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Flecha.activa, 0.015673, 2e-6);
   EXPECT_FALSE(r.FlechaCumple);
@@ -787,21 +793,7 @@ TEST_F(VigaMet, CantileverUseLoadNeverRelievesTheSpan) {
 //   -0.0049984 m, a rise of 0.50 cm > 2 x 1.00/500 = 0.40 cm: "NO" with
 //   Msg 26 (it showed -0.06 cm and "SÍ").
 TEST_F(VigaMet, CantileverTipLiftedByTheSpansUseLoad) {
-  EntradaVigaMet e = VigaMetDefecto();
-  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8356, e.iy_cm4 = 604;
-  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
-  e.luz = 7.0;
-  e.tramos_carga = 1;
-  e.q1 = 1.0;
-  e.extremo_izq = kExtremoVoladizo;
-  e.luz_izq = 1.0;
-  e.P_voladizo_izq = 0.0;
-  e.extremo_der = kExtremoLibre;
-  e.particion = acero::kTabiqueFragil;
-  DatosPlanta o = PlantaVigaMet();
-  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.40, o.tabiqueria = 0.0;
-  o.categoria_uso = "E";
-  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  const ResultadoVigaMet r = IpeConVoladizoEnSotano(8356, 1.0, 1.0);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaVueloIzq.activa * 100, -0.50, 0.02);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0049984, 1e-7);
