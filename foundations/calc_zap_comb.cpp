@@ -264,7 +264,8 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   // rather than shown.
   if (!Finitos({r.sigma, r.coef_terreno, r.Le, r.q, r.Tbot, r.Ttop, r.Msp, r.Vd, r.Vu1, r.Vu2,
                 r.Mt1, r.Mt2, r.Tt1, r.Tt2, r.Cap[0], r.Cap[1], r.Cap[2], r.Cap[3], r.coef_inf,
-                r.coef_sup, r.coef_p1, r.coef_p2, r.F1, r.F2, r.Mc1, r.Mc2})) {
+                r.coef_sup, r.coef_p1, r.coef_p2, r.F1, r.F2, r.Mc1, r.Mc2, r.Tbot_tirante,
+                r.Cap_tirante})) {
     ResultadoZapComb f;
     f.rechazo = {kRechazoDimensiones, {}};
     return f;

@@ -129,7 +129,7 @@ ResultadoZapCorr Calcula(const EntradaZapCorr& e) {
 
   if (!Finitos({r.Ntot, r.e, r.ancho_reducido, r.sigma_ref, r.coef_terreno, r.TL, r.TT, r.rhoT,
                 r.Td, r.R1d, r.x1, r.s, r.Mds, r.Mu, r.Vcara, r.Vd, r.Vu1, r.Vcu, r.xi, r.TminT,
-                r.TminL, r.coef_zapata}))
+                r.TminL, r.coef_zapata, r.TT_tirante}))
     return Rechazado(kRechazoDimensiones);
   r.calculado = true;
   return r;
