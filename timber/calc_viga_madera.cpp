@@ -258,8 +258,16 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         L, [&](double x) { return eta * iso(x); }, MfI, MfD, {xa, xb});
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
-    const double V_fi = std::max({RA * eta + CortanteMomentosApoyo(MI, MfD, L),
-                                  RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD});
+    // The fire combination's use share (psi of Q) is as free to stand on
+    // alternate spans as the cold one: the same arrangement shears an
+    // interior span's support most.
+    FactoresCortanteContinuo f_fi;
+    if (!e.momentos_dados && ext_izq == kMaderaExtremoContinuo &&
+        ext_der == kMaderaExtremoContinuo)
+      f_fi = FactoresCortanteVanoContinuo(L, G, eta * (G + Q) - G, La, La);
+    const double V_fi =
+        std::max({RA * eta + CortanteMomentosApoyo(f_fi.propio * MI, f_fi.otro * MfD, L),
+                  RB * eta + CortanteMomentosApoyo(f_fi.propio * MD, f_fi.otro * MfI, L), VI, VD});
     FuegoVigaMadera(e, r, std::make_pair(M_fi, V_fi));
   }
 

@@ -722,5 +722,23 @@ TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
   EXPECT_NEAR(r.CortanteDiseno, 8.420576, 1e-5);
 }
 
+// The same interior span in fire (R 60, private use, psi 0.5): the fire
+// combination's use share stands on alternate spans as the cold one does.
+// G 2.1*0.54/0.74 = 1.532432, Q 2.1*0.2/0.74 = 0.567568; eta = (0.54 +
+// 0.5*0.2)/0.74 = 0.864865, p_fi = 2.1*eta = 1.816216, its use share
+// 0.5*Q = 0.283784. Every span loaded: M = p_fi L^2/10 = 1.816216*30.25/10
+// = 5.494054 at both ends, cancelling: V = eta*2.1*5.5/2 = 4.994595. The
+// patterned arrangement adds 5 q/(6 p) = 5*0.283784/(6*1.816216) = 0.130208
+// of M over L: 0.130208*5.494054/5.5 = 0.130066, V_fi = 5.124661.
+TEST(CalcVigaMadera, FireShearOfAnInteriorSpanWithThePatternedUseLoad) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 0;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.fuego.V_fi, 5.124661, 1e-5);
+  EXPECT_NEAR(r.fuego.M_fi, 5.494054, 1e-5);
+}
+
 }  // namespace
 }  // namespace zv
