@@ -222,6 +222,12 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
       UI().MsgBox(Msg(1355), Botones::Ok, Icono::Exclamacion, Msg(34));
       return;
     }
+    // A box that files from before it lack stands at what such a file
+    // means until a line of this file sets it.
+    for (const auto& pc : f.Controles())
+      if (const std::string v = pc->Prop(kValorSinLinea);
+          !v.empty() && ClaseDe(pc->Kind()) == Clase::Check)
+        pc->FijaValue(EnteroDe(v));
     std::string tipo, nombre, indice_leido;
     int indice = -1;
     bool hay_cabecera = false;

@@ -6,6 +6,7 @@
 #include "controls/formas_dibujo.h"
 #include "core/cte_viento.h"
 #include "core/datos_generales.h"
+#include "core/fichero_elemento.h"
 #include "core/formulario.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -30,6 +31,19 @@ int OpcionElegida(const Formulario& f, const char* nombre, int n) {
     if (f.C(nombre, i).Value() != 0) return i;
   return 0;
 }
+
+// The storey list: 0 the parapet on the roof, 1 the storey under the roof,
+// then entry j the storey under level j - 1 (the work's levels from the
+// roof down). Files saved before the storey under the roof had an entry
+// hold no ChBajoCubierta line and the old places: 0 the parapet, i the
+// storey under level i.
+constexpr int kEntradaBajoCubierta = 1;
+constexpr int kMsgBajoCubierta = 2070;
+
+// The level at the top of entry j's panel, which is also its storey
+// (storey k lies under level k): the roof for the parapet and for the
+// storey under it.
+int NivelSuperior(int j) { return j <= kEntradaBajoCubierta ? 0 : j - 1; }
 
 // Classic RGB, red in the lowest byte.
 constexpr std::uint32_t kColorFabrica = 0x80B0E0;
@@ -204,6 +218,10 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   f("OptCalc", 0).FijaValue(1);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", marco).FijaVisible(false);
+  // Stored with every wall: a file without it places CmbPlanta in the list
+  // that had no entry for the storey under the roof.
+  f.CreaEn("CheckBox", "ChBajoCubierta", -1, "", {0, 0, 0, 0}).FijaVisible(false).FijaValue(1);
+  f["ChBajoCubierta"].GuardaPropiedad(kValorSinLinea, "0");
 
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
   // The local |cpe| follows the panel's area (DB SE-AE annex D): a new
@@ -223,6 +241,9 @@ void FrmMCerr::RecibeFabrica(const std::vector<DatoDevuelto>& datos) {
 }
 
 void FrmMCerr::FijaDefectos(Formulario& f) {
+  // The levels' list, filled on opening, gains the storey under the roof
+  // after the parapet; the parapet stays chosen.
+  f["CmbPlanta"].AddItem(Msg(kMsgBajoCubierta), kEntradaBajoCubierta);
   f["TxCoefMin"].FijaText(FormatoDec2(TiCoefMinF));
   // The work's masonry: fxk1, fxk2 and γM, computed with no window shown.
   DevuelveFabricaSinVentana(*this);
@@ -242,8 +263,8 @@ void FrmMCerr::FijaDefectos(Formulario& f) {
 }
 
 void FrmMCerr::ProponePresion(Formulario& f) {
-  const int i = std::max(f["CmbPlanta"].ListIndex(), 0);
-  if (const std::optional<double> local = PresionLocalPanel(f, Nplan - i))
+  const int j = std::max(f["CmbPlanta"].ListIndex(), 0);
+  if (const std::optional<double> local = PresionLocalPanel(f, Nplan - NivelSuperior(j)))
     f("TxtQ", 3).FijaText(
         FormatoDec2(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
   else
@@ -251,21 +272,42 @@ void FrmMCerr::ProponePresion(Formulario& f) {
   presion_propuesta_ = f("TxtQ", 3).Text();
 }
 
-void FrmMCerr::TrasElegir(Formulario& f) { DibujaBordes(f); }
+void FrmMCerr::TrasElegir(Formulario& f) {
+  if (f["ChBajoCubierta"].Value() == 0) PlantaDeFicheroAnterior(f);
+  DibujaBordes(f);
+}
+
+void FrmMCerr::PlantaDeFicheroAnterior(Formulario& f) {
+  // Only the place moves: the stored height and pressure stay as saved,
+  // as loading proposes nothing.
+  MarcaCargando cargando;
+  Control& c = f["CmbPlanta"];
+  if (const int i = c.ListIndex(); i >= kEntradaBajoCubierta) {
+    if (i + 1 < c.ListCount()) {
+      c.FijaListIndex(i + 1);
+    } else {
+      // Beyond the list the file was saved with: no choice, as the loader
+      // leaves a damaged place.
+      c.FijaListIndex(-1);
+      c.GuardaPropiedad(kSinEleccion, "1");
+    }
+  }
+  f["ChBajoCubierta"].FijaValue(1);
+}
 
 void FrmMCerr::CmbPlanta_Click(Formulario& f) {
   // A loading panel keeps its stored height, pressure and edges.
   if (Cargando) return;
-  const int i = std::max(f["CmbPlanta"].ListIndex(), 0);
-  if (i == 0) {
+  const int j = std::max(f["CmbPlanta"].ListIndex(), 0);
+  if (j == 0) {
     // A parapet: fixed at its base, free at its top.
     f("txtCota", 1).FijaText(FormatoDec2(1.0));
     f("OptBase", 1).FijaValue(1);
     f("OptCab", 2).FijaValue(1);
-  } else if (i < Nplan + Nsot && i <= MaxAlturas) {
-    // The storey under the floor; the lowest basement has none. In the
+  } else if (const int s = NivelSuperior(j); s < Nplan + Nsot && s <= MaxAlturas) {
+    // The storey under the level; the lowest basement has none. In the
     // work's separator with its leading zero, as the boxes read on opening.
-    f("txtCota", 1).FijaText(FormatoDec2(Alturas[i] - 0.30));
+    f("txtCota", 1).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(s)] - 0.30));
   }
   ProponePresion(f);
 }

@@ -51,6 +51,9 @@ class FrmMCerr : public VentanaCalculo<DatosVentanaCerramiento, ResultadoCerrami
 
  private:
   void CmbPlanta_Click(Formulario& f);
+  // A wall saved before the list had the storey under the roof: the stored
+  // place names the same storey in today's list.
+  void PlantaDeFicheroAnterior(Formulario& f);
   // The local pressure proposed for the storey chosen and the panel's area
   // L·h, and the text it last wrote: a box still holding it was not typed
   // by the user, so a new L or h proposes again.

@@ -1,8 +1,9 @@
 // The enclosure wall window on the model: opening on the roof with the
 // work's masonry, the floors' proposals in both unit systems, the refusals
 // before anything is written, the hand panel of the check's tests through
-// the window, the saved panel coming back as stored, the headless runner
-// and a sweep of extreme values.
+// the window, the saved panel coming back as stored, a wall saved before
+// the list had the storey under the roof keeping its storey, the headless
+// runner and a sweep of extreme values.
 #include "masonry/frm_m_cerr.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "tests/support/barrido_cajas.h"
 #include "tests/support/no_finito.h"
 #include "tests/support/obra_prueba.h"
+#include "tests/support/pack_espanol.h"
 
 namespace zv {
 namespace {
@@ -77,7 +79,11 @@ TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
   EXPECT_EQ(f.Caption(), "Cerramientos sometidos a acciones horizontales");
   EXPECT_EQ(w->Codigo(), "MURC");
   EXPECT_EQ(ExtDeForm(f), "MH");
-  ASSERT_EQ(f["CmbPlanta"].ListCount(), 6);
+  // The roof, the storey under it, levels 1 and 2, the ground floor and two
+  // basements.
+  ASSERT_EQ(f["CmbPlanta"].ListCount(), 7);
+  EXPECT_EQ(f["CmbPlanta"].List(1), "#2070");
+  EXPECT_EQ(f["CmbPlanta"].List(2), "#1 2");
   EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
   EXPECT_EQ(f("txtCota", 0).Text(), "6.00");
   EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
@@ -123,22 +129,22 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.2133205" : "2.133205");
     f("OptCab", 1).UsuarioPulsa();
     f("OptIzq", 1).UsuarioPulsa();
-    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbPlanta"].UsuarioElige(2);  // level 1
     EXPECT_EQ(f("txtCota", 1).Text(), "2.80");  // 3.10 − 0.30
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.15" : "1.54");
     EXPECT_EQ(f("OptCab", 1).Value(), 1);
     EXPECT_EQ(f("OptBase", 1).Value(), 1);
     EXPECT_EQ(f("OptIzq", 1).Value(), 1);
-    f["CmbPlanta"].UsuarioElige(2);  // entry 1: nothing stored
+    f["CmbPlanta"].UsuarioElige(3);  // level 2: nothing stored
     EXPECT_EQ(f("txtCota", 1).Text(), "2.50");
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
-    f["CmbPlanta"].UsuarioElige(3);  // the ground floor
+    f["CmbPlanta"].UsuarioElige(4);  // the ground floor
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
-    f["CmbPlanta"].UsuarioElige(4);  // basement −1
+    f["CmbPlanta"].UsuarioElige(5);  // basement −1
     EXPECT_EQ(f("txtCota", 1).Text(), "3.10");  // 3.40 − 0.30
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
     f("txtCota", 1).UsuarioEscribe("2.22");
-    f["CmbPlanta"].UsuarioElige(5);  // the lowest basement
+    f["CmbPlanta"].UsuarioElige(6);  // the lowest basement
     EXPECT_EQ(f("txtCota", 1).Text(), "2.22");
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
     f["CmbPlanta"].UsuarioElige(0);
@@ -154,7 +160,7 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     SistemaUnidades = 0;
     auto v = Abre();
     Formulario& f = *v;
-    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbPlanta"].UsuarioElige(2);
     EXPECT_EQ(f("TxtQ", 3).Text(), "1.54");
     f("txtCota", 1).UsuarioEscribe("0.65");
     EXPECT_EQ(f("TxtQ", 3).Text(), "1.65");
@@ -180,10 +186,10 @@ TEST_F(FrmMCerrTest, AStoreyChosenInACommaWorkProposesCommaFigures) {
   PresVientoP[3] = 1.2f;
   auto w = Abre();
   Formulario& f = *w;
-  f["CmbPlanta"].UsuarioElige(1);
+  f["CmbPlanta"].UsuarioElige(2);
   EXPECT_EQ(f("txtCota", 1).Text(), "2,80");
   EXPECT_EQ(f("TxtQ", 3).Text(), "1,54");
-  f["CmbPlanta"].UsuarioElige(3);
+  f["CmbPlanta"].UsuarioElige(4);
   EXPECT_EQ(f("TxtQ", 3).Text(), "0,5");
   f["CmbPlanta"].UsuarioElige(0);
   EXPECT_EQ(f("txtCota", 1).Text(), "1,00");
@@ -262,7 +268,7 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
   {
     auto w = Abre();
     Formulario& f = *w;
-    f["CmbPlanta"].UsuarioElige(2);
+    f["CmbPlanta"].UsuarioElige(3);
     PanoMano(f);
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f["TxtRes1"].Text(), "0.49");
@@ -285,7 +291,7 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
   Formulario& g = *v;
   ASSERT_EQ(g["List1"].ListCount(), 2);
   g["List1"].UsuarioElige(g["List1"].List(0) == "Pano 2" ? 0 : 1);
-  EXPECT_EQ(g["CmbPlanta"].ListIndex(), 2);
+  EXPECT_EQ(g["CmbPlanta"].ListIndex(), 3);
   EXPECT_EQ(g("txtCota", 1).Text(), "2.60");
   EXPECT_EQ(g("TxtQ", 3).Text(), "0.05");
   EXPECT_EQ(g("OptCab", 0).Value(), 1);
@@ -314,7 +320,7 @@ TEST_F(FrmMCerrTest, EnclosureTakesTheLocalFacadePressure) {
   Datos.ZonaVientoObra = 2, Datos.EntornoVientoObra = 1;
   auto w = Abre();
   Formulario& f = *w;
-  f["CmbPlanta"].UsuarioElige(1);
+  f["CmbPlanta"].UsuarioElige(2);
   EXPECT_EQ(f("txtCota", 1).Text(), "2.70");
   EXPECT_EQ(f("TxtQ", 3).Text(), "0.17");
   f("txtCota", 0).UsuarioEscribe("6.00");
@@ -341,6 +347,97 @@ TEST_F(FrmMCerrTest, EnclosureTakesTheLocalFacadePressure) {
   ASSERT_FALSE(obra.rec->registros().empty());
   EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#1214", "#1215"}));
   Datos.ZonaVientoObra = Datos.EntornoVientoObra = -1;
+}
+
+// The storey under the roof (entry 1, after the parapet) proposes its
+// height less 0.30 and the local pressure at its top, the roof, by the same
+// rule as the levels below. Work of 4 storeys, the top one 3.20 m and the
+// rest 3.00 m, SI, wind zone C (qb 0.52 kN/m2), roughness II (k 0.17, L 0.01
+// m, DB SE-AE table D.2):
+//   h = 3.20 - 0.30 = 2.90; panel 6.00 x 2.90 = 17.4 m2 >= 10: |cpe,10| 1.2;
+//   z = 3.20 + 3 x 3.00 = 12.20 m: F = 0.17 ln(12.20/0.01) = 1.20812,
+//   ce = F (F + 7 x 0.17) = 1.20812 x 2.39812 = 2.89723;
+//   qe = qb·ce(z)·cp = 0.52 x 2.89723 x 1.2 = 1.80787 kN/m2, "1.81".
+// Level 1 (entry 2) keeps its own: 3.00 - 0.30 = 2.70, top at 9.00 m,
+// 0.52 x 2.71340 x 1.2 = 1.69316, "1.69". The parapet (1.00 high, 6 m2:
+// |cpe| = 1.4 - 0.2 log10 6 = 1.24437) stands at the roof too:
+// 0.52 x 2.89723 x 1.24437 = 1.87472, "1.87".
+TEST_F(FrmMCerrTest, TheStoreyUnderTheRoofProposesItsHeightAndTheRoofsPressure) {
+  prueba::Restaura<std::int16_t> unidades(SistemaUnidades, 0);
+  Nplan = 4, Nsot = 0;
+  for (auto& a : Alturas) a = 3.0f;
+  Alturas[0] = 3.2f;
+  Datos.ZonaVientoObra = 2, Datos.EntornoVientoObra = 1;
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["CmbPlanta"].ListCount(), 6);
+  EXPECT_EQ(f["CmbPlanta"].List(0), "#17");
+  EXPECT_EQ(f["CmbPlanta"].List(1), "#2070");
+  EXPECT_EQ(f["CmbPlanta"].List(2), "#1 3");
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("txtCota", 1).Text(), "2.90");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1.81");
+  f["CmbPlanta"].UsuarioElige(2);
+  EXPECT_EQ(f("txtCota", 1).Text(), "2.70");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1.69");
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1.87");
+  Datos.ZonaVientoObra = Datos.EntornoVientoObra = -1;
+}
+
+// A wall saved before the list had the storey under the roof: its file
+// holds the old place (0 the parapet, i the storey under level i) and no
+// ChBajoCubierta line. In this work (3 floors, 2 basements) the old list
+// read Cubierta, Planta 2, Planta 1, Planta baja, Sótano -1, Sótano -2:
+// each stored place picks the same name in today's list, the boxes as
+// stored (the storey under level 1 would propose 3.10 - 0.30 = 2.80, not
+// the stored 2.60); a place beyond the old list stays beyond. Saved again
+// and picked, it keeps that storey (moved once, not twice). The runner
+// recomputes testdata's wall (place 1) to the listing the window wrote for
+// it before the entry was added (testdata/cerr.lMH), byte for byte.
+TEST_F(FrmMCerrTest, AWallSavedBeforeTheRoofStoreyHadAnEntryKeepsItsStorey) {
+  prueba::PackEspanol pack;
+  prueba::Restaura<std::string> sep(SepDecimal, ".");
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  const std::string testdata = std::string(ZEL_SOURCE_DIR) + "/masonry/testdata/";
+  const std::string guardado = LeeArchivo(testdata + "cerr.~MH");
+  const std::string lugar = "CmbPlanta [ComboBox]\t.ListIndex\t";
+  ASSERT_NE(guardado.find(lugar + "1\r\n"), std::string::npos);
+  ASSERT_EQ(guardado.find("ChBajoCubierta"), std::string::npos);
+  {
+    std::ofstream(Obra("cerr.~MH"), std::ios::binary) << guardado;
+    const EjecucionElemento r = EjecutaElemento(ElementosFabrica(), obra.dir.ruta(), "cerr");
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(LeeArchivo(r.listado), LeeArchivo(testdata + "cerr.lMH"));
+  }
+  struct {
+    int antiguo;
+    const char* planta;  // "" no choice
+  } casos[] = {{0, "Cubierta"},  {1, "Planta 2"},  {2, "Planta 1"}, {3, "Planta baja"},
+               {4, "Sótano -1"}, {5, "Sótano -2"}, {6, ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.antiguo);
+    std::string b = guardado;
+    b.replace(b.find(lugar) + lugar.size(), 1, std::to_string(c.antiguo));
+    std::ofstream(Obra("cerr.~MH"), std::ios::binary | std::ios::trunc) << b;
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    const int k = f["CmbPlanta"].ListIndex();
+    EXPECT_EQ(k < 0 ? std::string() : f["CmbPlanta"].List(k), c.planta);
+    EXPECT_EQ(f("txtCota", 1).Text(), "2.60");
+    EXPECT_EQ(f("TxtQ", 3).Text(), "0.08");
+    EXPECT_EQ(f["TxtRes1"].Text(), "1.57");
+    if (k < 0) continue;
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    auto v = Abre();
+    (*v)["List1"].UsuarioElige(0);
+    EXPECT_EQ((*v)["CmbPlanta"].ListIndex(), k);
+    EXPECT_EQ((*v)["CmbPlanta"].Text(), c.planta);
+  }
 }
 
 // The roof parapet as the window opens on it, with fxk1 2.00 / fxk2 3.00
@@ -378,7 +475,7 @@ TEST_F(FrmMCerrTest, HeadlessRunWritesTheSameListing) {
   {
     auto w = Abre();
     Formulario& f = *w;
-    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbPlanta"].UsuarioElige(2);
     PanoMano(f);
     f("OptIzq", 1).UsuarioPulsa();
     f("OptCalc", 1).UsuarioPulsa();
