@@ -830,18 +830,35 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb};
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  const double Ev = 850000.0 * std::cbrt(33.0);
-  const double propia = 6.0 / 8.0 / (Ev * r.VolIzq.InerciaEq);
-  const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * r.VolIzq.CantoUtil));
-  const double sP = 0.2 / 0.7, sQ = 0.5 * 0.3 / 0.7, sF = 0.5 * 0.2 / 0.7;
-  const double u = -1.0 * theta * std::max(1.0, EIb / (Ev * r.InerciaEquivalente)) * 0.7 / 0.5;
-  const double activa = propia * lam * sP + u * ((1 + lam * 0.8) * sQ + sF);
-  const double total = (1 + 2 * lam) * (propia * sP + u * (sQ + sF));
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, activa, 1e-4 * std::fabs(activa));
-  EXPECT_NEAR(r.VolIzq.FlechaTotal, total, 1e-4 * std::fabs(total));
-  EXPECT_LT(r.VolIzq.FlechaActiva, -0.005);
-  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{1597, {}}), 1);
-  EXPECT_TRUE(r.FlechaVoladizoFalla);
+  // Section values (E Ie of the span, Iv and d of the root) as the other
+  // tests check them.
+  const auto comprueba = [&](const ResultadoVigaReg& x, const ResultadoViga::FlechaVoladizo& v,
+                             int aviso) {
+    const double Ev = 850000.0 * std::cbrt(33.0);
+    const double propia = 6.0 / 8.0 / (Ev * v.InerciaEq);
+    const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
+    const double sP = 0.2 / 0.7, sQ = 0.5 * 0.3 / 0.7, sF = 0.5 * 0.2 / 0.7;
+    const double u = -1.0 * theta * std::max(1.0, EIb / (Ev * x.InerciaEquivalente)) * 0.7 / 0.5;
+    const double activa = propia * lam * sP + u * ((1 + lam * 0.8) * sQ + sF);
+    const double total = (1 + 2 * lam) * (propia * sP + u * (sQ + sF));
+    EXPECT_NEAR(v.FlechaActiva, activa, 1e-4 * std::fabs(activa));
+    EXPECT_NEAR(v.FlechaTotal, total, 1e-4 * std::fabs(total));
+    EXPECT_LT(v.FlechaActiva, -0.005);
+    EXPECT_EQ(std::count(x.avisos.begin(), x.avisos.end(), Aviso{aviso, {}}), 1);
+    EXPECT_TRUE(x.FlechaVoladizoFalla);
+  };
+  comprueba(r, r.VolIzq, 1597);
+  // The same cantilever at the right end lifts by the frame's
+  // counterclockwise turn there.
+  EntradaVigaReg d = er;
+  d.viga.extremo_izq = kExtremoContinuo;
+  d.viga.long_izq = 4.0;
+  d.viga.extremo_der = kExtremoVoladizo;
+  d.viga.long_der = 1.0;
+  d.viga.P_voladizo_der = 0.0;
+  const ResultadoVigaReg rd = Calc_viga_reg(d, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rd.calculado) << rd.rechazo.msg;
+  comprueba(rd, rd.VolDer, 1598);
   // The rise wins only where it is the larger magnitude: a turn of a
   // hundredth of it leaves the drop as it was.
   er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb};
