@@ -246,6 +246,14 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
        [](EntradaVigaReg& e) { e.MomVano = std::numeric_limits<double>::quiet_NaN(); }, 1697},
       {"frame shear infinite", 2008,
        [](EntradaVigaReg& e) { e.CorDer = std::numeric_limits<double>::infinity(); }, 1697},
+      {"frame's use turn not a number", 2008,
+       [](EntradaVigaReg& e) {
+         e.GiroFlechaUso =
+             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38};
+       },
+       1697},
+      {"frame's beam stiffness 0", 2008,
+       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0}; }, 1697},
       {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
       {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
       {"a + b beyond L", 2008,
