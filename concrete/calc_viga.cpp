@@ -978,7 +978,8 @@ void PasosViga::Flecha() {
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
                             double P, double recub, double Mlejos, double giro_cerca,
                             double giro_lejos, bool lejano_coaccionado,
-                            std::optional<double> giro_uso, ResultadoViga::FlechaVoladizo& v,
+                            std::optional<double> giro_uso, std::optional<double> giro_total,
+                            ResultadoViga::FlechaVoladizo& v,
                             double& esbeltez) {
     v.CantoUtil = r.CantoSeccion - recub;
     if (ehe == 1998)
@@ -1062,7 +1063,16 @@ void PasosViga::Flecha() {
         // The frame carried the use share alone; the shares split the
         // span's whole load, of which it is CargaVar / (CargaPerm + CargaVar).
         const double uso = Lc * *giro_uso * escala * (r.CargaPerm + r.CargaVar) / r.CargaVar;
-        con_subida(sube_en(pg, uso));
+        // Under the rise the permanent loads stand with the same columns:
+        // the fully loaded frame's turn of the root (its permanent shares),
+        // not the larger of the two bounds that the pushed-down tip takes,
+        // which would hold the tip down by more than the frame does. A
+        // turn that lifts takes the softened beam's bound as the use turn
+        // does; one that drops keeps the frame's own, the smaller drop.
+        const double giro = giro_total.value_or(0.0);
+        const Partes pgm =
+            reparte_permanente(propia + Lc * giro * (giro < 0.0 ? escala : 1.0), lam);
+        con_subida(sube_en(pgm, uso));
       }
     }
     if (voladizo_con_giro) {
@@ -1095,13 +1105,15 @@ void PasosViga::Flecha() {
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
              r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
              coaccionado(e.extremo_der),
-             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt, r.VolIzq,
+             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
   if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
              r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
              coaccionado(e.extremo_izq),
-             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt, r.VolDer,
+             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
              r.EsbeltezLimVolDer);
 }
 

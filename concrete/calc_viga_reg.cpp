@@ -386,6 +386,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   if (const auto& g = er.GiroFlechaUso) {
     p.giro_uso_raiz = std::array<double, 2>{g->izq, -g->der};
     p.EI_giro_uso = g->EI;
+    p.giro_total_raiz = std::array<double, 2>{er.GiroIzq, -er.GiroDer};
   }
   p.Esbeltez();
   p.Flecha();

@@ -841,14 +841,16 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   // Section values (E Ie of the span, Iv and d of the root) as the other
   // tests check them.
   const auto comprueba = [&](const ResultadoVigaReg& x, const ResultadoViga::FlechaVoladizo& v,
-                             int aviso) {
+                             int aviso, double giro_permanente = 0.0) {
     const double Ev = 850000.0 * std::cbrt(33.0);
     const double propia = 6.0 / 8.0 / (Ev * v.InerciaEq);
     const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
     const double sP = 0.2 / 0.7, sQ = 0.5 * 0.3 / 0.7, sF = 0.5 * 0.2 / 0.7;
     const double u = -1.0 * theta * std::max(1.0, EIb / (Ev * x.InerciaEquivalente)) * 0.7 / 0.5;
-    const double activa = propia * lam * sP + u * ((1 + lam * 0.8) * sQ + sF);
-    const double total = (1 + 2 * lam) * (propia * sP + u * (sQ + sF));
+    // The permanent shares stand at the whole frame's turn of the root.
+    const double g = propia + giro_permanente * u;
+    const double activa = g * lam * sP + u * ((1 + lam * 0.8) * sQ + sF);
+    const double total = (1 + 2 * lam) * (g * sP + u * (sQ + sF));
     EXPECT_NEAR(v.FlechaActiva, activa, 1e-4 * std::fabs(activa));
     EXPECT_NEAR(v.FlechaTotal, total, 1e-4 * std::fabs(total));
     EXPECT_LT(v.FlechaActiva, -0.005);
@@ -867,6 +869,20 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   const ResultadoVigaReg rd = Calc_viga_reg(d, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(rd.calculado) << rd.rechazo.msg;
   comprueba(rd, rd.VolDer, 1598);
+  // The permanent loads stand with the same columns: the fully loaded
+  // frame turns the root by theta 0.7/0.5 (w 6 t/m against the use share's
+  // 4.285714), which lifts the permanent tip by the use share's u too (the
+  // same scale E Ib/(Ev Ie)): g = own + u, not the clamped own alone.
+  er.GiroIzq = -theta * 0.7 / 0.5;
+  const ResultadoVigaReg rp = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rp.calculado) << rp.rechazo.msg;
+  comprueba(rp, rp.VolIzq, 1597, 1.0);
+  EXPECT_LT(rp.VolIzq.FlechaTotal, r.VolIzq.FlechaTotal);
+  d.GiroDer = theta * 0.7 / 0.5;
+  const ResultadoVigaReg rdp = Calc_viga_reg(d, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rdp.calculado) << rdp.rechazo.msg;
+  comprueba(rdp, rdp.VolDer, 1598, 1.0);
+  er.GiroIzq = 0;
   // The rise wins only where it is the larger magnitude: a turn of a
   // hundredth of it leaves the drop as it was.
   er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb};

@@ -90,6 +90,9 @@ struct PasosViga {
   // tips are then checked lifted too.
   std::optional<std::array<double, 2>> giro_uso_raiz{};
   double EI_giro_uso = 0;
+  // The same frame's turn of each root under the whole load (the same
+  // sense and E I), whose permanent shares stand under the rise.
+  std::optional<std::array<double, 2>> giro_total_raiz{};
   // The top groups placed by the span's design law (AbscisasBarrasSuperiores)
   // in the continuous and existing beams; the regular beam keeps the scaled
   // diagram until it calls the search with its frame's law.
