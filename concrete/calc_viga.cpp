@@ -978,7 +978,9 @@ void PasosViga::Flecha() {
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
                             double P, double recub, double Mlejos, double giro_cerca,
                             double giro_lejos, bool lejano_coaccionado,
-                            ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
+                            std::optional<double> giro_uso, std::optional<double> giro_total,
+                            ResultadoViga::FlechaVoladizo& v,
+                            double& esbeltez) {
     v.CantoUtil = r.CantoSeccion - recub;
     if (ehe == 1998)
       esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
@@ -1010,6 +1012,23 @@ void PasosViga::Flecha() {
     v.FlechaTotal = pc.total - pa.total;
     v.FlechaApariencia = pc.apariencia - pa.apariencia;
     v.FlechaConfort = pc.confort - pa.confort;
+    // The use load on the span and off the cantilever lifts the tip (CTE
+    // DB SE 4.3.3.1, where most unfavourable): the permanent shares `pg` as
+    // they stand and the use shares of `uso`, the tip's rise under the
+    // span's whole load with that arrangement; each deflection takes the
+    // arrangement of larger magnitude.
+    const auto sube_en = [&](const Partes& pg, double uso) {
+      const Partes pt = reparte(uso, lam), pq = reparte_permanente(uso, lam);
+      return Partes{pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+                    pg.apariencia + pt.apariencia - pq.apariencia,
+                    pg.confort + pt.confort - pq.confort};
+    };
+    const auto con_subida = [&](const Partes& s) {
+      v.FlechaActiva = FlechaPuntaMayor(v.FlechaActiva, s.activa);
+      v.FlechaTotal = FlechaPuntaMayor(v.FlechaTotal, s.total);
+      v.FlechaApariencia = FlechaPuntaMayor(v.FlechaApariencia, s.apariencia);
+      v.FlechaConfort = FlechaPuntaMayor(v.FlechaConfort, s.confort);
+    };
     if (raiz_con_pilar) {
       // The column holds the root between free to turn and clamped, and
       // the tip moves linearly with that restraint: each share takes the
@@ -1019,16 +1038,42 @@ void PasosViga::Flecha() {
       const Partes pe = reparte(propia, lam), pep = reparte_permanente(propia, lam),
                    pn = reparte_permanente(carga - alivio, lam),
                    pcp = reparte_permanente(carga, lam);
-      const auto mayor = [](double neto, double empotrado, double uso, double uso_empotrado) {
-        return std::max(neto, empotrado) + std::max(uso, uso_empotrado);
-      };
+      const Partes pg{std::max(pn.activa, pep.activa), std::max(pn.total, pep.total),
+                      std::max(pn.apariencia, pep.apariencia),
+                      std::max(pn.confort, pep.confort)};
       v.FlechaElastica = std::max(v.FlechaElastica, propia);
-      v.FlechaActiva = mayor(pn.activa, pep.activa, pc.activa - pcp.activa, pe.activa - pep.activa);
-      v.FlechaTotal = mayor(pn.total, pep.total, pc.total - pcp.total, pe.total - pep.total);
-      v.FlechaApariencia = mayor(pn.apariencia, pep.apariencia, pc.apariencia - pcp.apariencia,
-                                 pe.apariencia - pep.apariencia);
-      v.FlechaConfort =
-          mayor(pn.confort, pep.confort, pc.confort - pcp.confort, pe.confort - pep.confort);
+      v.FlechaActiva = pg.activa + std::max(pc.activa - pcp.activa, pe.activa - pep.activa);
+      v.FlechaTotal = pg.total + std::max(pc.total - pcp.total, pe.total - pep.total);
+      v.FlechaApariencia =
+          pg.apariencia + std::max(pc.apariencia - pcp.apariencia, pe.apariencia - pep.apariencia);
+      v.FlechaConfort = pg.confort + std::max(pc.confort - pcp.confort, pe.confort - pep.confort);
+      // The rise takes the root's turn under the use load from the frame
+      // itself, with its real columns: neither bound of the column's
+      // restraint serves (free to turn lifts an ordinary frame's tip by
+      // centimetres, clamped not at all). The frame turned it with the
+      // beam's gross E I; the tip works with the cracked E Ie. Against the
+      // same column a softer beam turns the joint no more than in
+      // proportion: with the span's fixed-end moment M shared by the beam's
+      // stiffness kb and the column's kc, theta = M/(kb + kc), and a beam
+      // softened to kb' = a kb (a <= 1) gives M/(a kb + kc) <= M/(a kb +
+      // a kc) = theta/a. The bound theta EI/(E Ie) is then safe; a beam
+      // stiffer than the frame's turns less, and keeps theta.
+      if (giro_uso && r.CargaVar > 0.0) {
+        const double escala = std::max(1.0, EI_giro_uso / (Ev * r.InerciaEquivalente));
+        // The frame carried the use share alone; the shares split the
+        // span's whole load, of which it is CargaVar / (CargaPerm + CargaVar).
+        const double uso = Lc * *giro_uso * escala * (r.CargaPerm + r.CargaVar) / r.CargaVar;
+        // Under the rise the permanent loads stand with the same columns:
+        // the fully loaded frame's turn of the root (its permanent shares),
+        // not the larger of the two bounds that the pushed-down tip takes,
+        // which would hold the tip down by more than the frame does. A
+        // turn that lifts takes the softened beam's bound as the use turn
+        // does; one that drops keeps the frame's own, the smaller drop.
+        const double giro = giro_total.value_or(0.0);
+        const Partes pgm =
+            reparte_permanente(propia + Lc * giro * (giro < 0.0 ? escala : 1.0), lam);
+        con_subida(sube_en(pgm, uso));
+      }
     }
     if (voladizo_con_giro) {
       // The use load on the span and off the cantilever lifts the tip (CTE
@@ -1040,19 +1085,12 @@ void PasosViga::Flecha() {
                                                       lejano_coaccionado);
       const GiroRaizCotas u =
           ElevacionPuntaVoladizoEI(Lc, giro_cerca, giro_lejos, lejano_coaccionado);
-      const auto sube_en = [&](double giro, double uso) {
-        const Partes pg = reparte_permanente(propia + Lc * giro / EIv, lam),
-                     pt = reparte(uso / EIv, lam), pq = reparte_permanente(uso / EIv, lam);
-        return Partes{pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
-                      pg.apariencia + pt.apariencia - pq.apariencia,
-                      pg.confort + pt.confort - pq.confort};
+      const auto en = [&](double giro, double uso) {
+        return sube_en(reparte_permanente(propia + Lc * giro / EIv, lam), uso / EIv);
       };
-      const Partes s1 = sube_en(g.simple, u.simple), s2 = sube_en(g.empotrado, u.empotrado);
-      v.FlechaActiva = FlechaPuntaMayor(v.FlechaActiva, std::min(s1.activa, s2.activa));
-      v.FlechaTotal = FlechaPuntaMayor(v.FlechaTotal, std::min(s1.total, s2.total));
-      v.FlechaApariencia =
-          FlechaPuntaMayor(v.FlechaApariencia, std::min(s1.apariencia, s2.apariencia));
-      v.FlechaConfort = FlechaPuntaMayor(v.FlechaConfort, std::min(s1.confort, s2.confort));
+      const Partes s1 = en(g.simple, u.simple), s2 = en(g.empotrado, u.empotrado);
+      con_subida({std::min(s1.activa, s2.activa), std::min(s1.total, s2.total),
+                  std::min(s1.apariencia, s2.apariencia), std::min(s1.confort, s2.confort)});
     }
     // CTE DB SE 4.3.3.1 measures a cantilever with twice its length.
     v.LongReferencia = 2.0 * Lc;
@@ -1066,11 +1104,17 @@ void PasosViga::Flecha() {
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
              r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
-             coaccionado(e.extremo_der), r.VolIzq, r.EsbeltezLimVolIzq);
+             coaccionado(e.extremo_der),
+             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
+             r.EsbeltezLimVolIzq);
   if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
              r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
-             coaccionado(e.extremo_izq), r.VolDer, r.EsbeltezLimVolDer);
+             coaccionado(e.extremo_izq),
+             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
+             r.EsbeltezLimVolDer);
 }
 
 void PasosViga::Resumen() {

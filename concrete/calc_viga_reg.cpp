@@ -34,6 +34,10 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
                    er.GiroDer, er.redistribucion, er.CortantesEnvolvente[0],
                    er.CortantesEnvolvente[1]})
     if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
+  if (const auto& g = er.GiroFlechaUso)
+    for (double v : {g->izq, g->der, g->EI})
+      if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
+        return Aviso{1697, {}};
   if (er.redistribucion < 0.0 || er.redistribucion > 100.0) return Aviso{1759, {}};
   // The frame loads every beam with q1: without it there is no span load
   // and no shear to check.
@@ -378,6 +382,12 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
   p.modulo_voladizo = ModuloDeformacionFlecha(r.Fck);
   p.raiz_con_pilar = true;
+  // The frame's turns, to the sense that drops each tip.
+  if (const auto& g = er.GiroFlechaUso) {
+    p.giro_uso_raiz = std::array<double, 2>{g->izq, -g->der};
+    p.EI_giro_uso = g->EI;
+    p.giro_total_raiz = std::array<double, 2>{er.GiroIzq, -er.GiroDer};
+  }
   p.Esbeltez();
   p.Flecha();
   p.FisuracionOAviso();

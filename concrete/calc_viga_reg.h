@@ -16,6 +16,16 @@
 
 namespace zv {
 
+// The frame's turn of the beam's ends under the span's use load where it
+// lifts a cantilever's tip (GirosUsoVoladizosPortico, characteristic): the
+// left end's most clockwise and the right end's most counterclockwise
+// rotation (rad, counterclockwise positive), and the E I (t m2) of the
+// beam's bar in that frame, gross section at the frame's modulus.
+struct GiroUsoVigaReg {
+  double izq = 0, der = 0;
+  double EI = 0;
+};
+
 struct EntradaVigaReg {
   // The beam as the window gives it: `luz` the span between column axes,
   // `long_izq`/`long_der` the cantilever lengths, `tramos_carga` the load
@@ -48,6 +58,10 @@ struct EntradaVigaReg {
   // span's deflection take (a cantilever's use load may be absent while
   // the span is loaded); unset, the moments above serve every share.
   std::optional<std::array<double, 2>> MomFlechaUso;
+  // With a cantilever: the root's turn that lifts its tip when the use
+  // load is on the spans and off the cantilevers; unset, the tip is
+  // checked pushed down only.
+  std::optional<GiroUsoVigaReg> GiroFlechaUso;
 };
 
 struct ResultadoVigaReg : ResultadoViga {

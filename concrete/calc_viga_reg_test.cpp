@@ -246,6 +246,14 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
        [](EntradaVigaReg& e) { e.MomVano = std::numeric_limits<double>::quiet_NaN(); }, 1697},
       {"frame shear infinite", 2008,
        [](EntradaVigaReg& e) { e.CorDer = std::numeric_limits<double>::infinity(); }, 1697},
+      {"frame's use turn not a number", 2008,
+       [](EntradaVigaReg& e) {
+         e.GiroFlechaUso =
+             GiroUsoVigaReg{std::numeric_limits<double>::quiet_NaN(), 0.0, 4552.38};
+       },
+       1697},
+      {"frame's beam stiffness 0", 2008,
+       [](EntradaVigaReg& e) { e.GiroFlechaUso = GiroUsoVigaReg{-1e-3, 1e-3, 0.0}; }, 1697},
       {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
       {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
       {"a + b beyond L", 2008,
@@ -793,6 +801,143 @@ TEST(CalcVigaReg, UseLoadArrangementsShearEachEnd) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CortApoyoIzq, 13.095, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 12.0, 1e-6);
+}
+
+// The use load on the span and off the cantilever lifts the tip (CTE DB SE
+// 4.3.3.1): the regular beam takes the root's turn from its frame. The beam
+// over L = 8.00 with an unloaded cantilever of Lc = 1.00, q1 6 t/m, floor
+// 0.2 permanent + 0.5 use (T 0.7: sP = 0.2/0.7, sQ = 0.5*0.3/0.7, sF =
+// 0.5*0.2/0.7), "Tabiques" (2 Lc/400 = 0.005).
+//   The frame: one span between 25 x 25 columns below (3 m), none above,
+//   the use share w = 6*0.5/0.7 = 4.285714 t/m on the span alone. Slope-
+//   deflection with the column heads moving in as the beam shortens (core
+//   frame's tests): theta = (w L^2/12) / (2 E Ib/L + 4 E Ic/H - (6 E
+//   Ic/H^2)^2 / (12 E Ic/H^3 + 2 E A/L)), Ib = 0.3*0.393^3/12 = 1.517461e-3,
+//   E Ib = 3e6 Ib = 4552.38, 2 E Ib/L = 1138.10, 2 E A/L = 88425; Ic =
+//   0.25^4/12 = 3.255208e-4, 4 E Ic/H = 1302.08, 6 E Ic/H^2 = 651.04, 12 E
+//   Ic/H^3 = 434.03: theta = 22.857143 / (2440.18 - 4.77) = 9.38534e-3 rad,
+//   clockwise at the left root.
+//   The tip: the cantilever's permanent share stands at the clamped tip
+//   (its root's net turn is a lift at both bounds of the far end: M = 6/2
+//   = 3 against the span's 6*8^3/24 = 128, 3*8/3 - 128 < 0 and 3*8/4 -
+//   128 + 64 < 0), own = Lc^4 q/8 /(Ev Iv); the use shares lift it by Lc
+//   theta (E Ib/(Ev Ie), at least 1) over the use share 0.5/0.7 of the
+//   shares' whole load:
+//   active = own lambda (2 - 1.0) sP + u [(1 + lambda (2 - 1.2)) sQ + sF],
+//   u = -Lc theta max(1, 4552.38/(Ev Ie)) 0.7/0.5; total (1 + 2 lambda)
+//   [own sP + u (sQ + sF)]. Without the frame's turn the tip only drops.
+TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
+  const DatosPlanta o = prueba::VigaRegPlantaUso();
+  EntradaVigaReg er = prueba::VigaRegVoladizoSube();
+  const ResultadoVigaReg antes = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(antes.calculado) << antes.rechazo.msg;
+  EXPECT_GT(antes.VolIzq.FlechaActiva, 0.0);
+  EXPECT_LT(antes.VolIzq.FlechaActiva, 0.005);
+  EXPECT_FALSE(std::count(antes.avisos.begin(), antes.avisos.end(), Aviso{1597, {}}));
+  const double theta = 9.38534e-3, EIb = 4552.38;
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb};
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  // Section values (E Ie of the span, Iv and d of the root) as the other
+  // tests check them.
+  const auto comprueba = [&](const ResultadoVigaReg& x, const ResultadoViga::FlechaVoladizo& v,
+                             int aviso, double giro_permanente = 0.0) {
+    const double Ev = 850000.0 * std::cbrt(33.0);
+    const double propia = 6.0 / 8.0 / (Ev * v.InerciaEq);
+    const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * v.CantoUtil));
+    const double sP = 0.2 / 0.7, sQ = 0.5 * 0.3 / 0.7, sF = 0.5 * 0.2 / 0.7;
+    const double u = -1.0 * theta * std::max(1.0, EIb / (Ev * x.InerciaEquivalente)) * 0.7 / 0.5;
+    // The permanent shares stand at the whole frame's turn of the root.
+    const double g = propia + giro_permanente * u;
+    const double activa = g * lam * sP + u * ((1 + lam * 0.8) * sQ + sF);
+    const double total = (1 + 2 * lam) * (g * sP + u * (sQ + sF));
+    EXPECT_NEAR(v.FlechaActiva, activa, 1e-4 * std::fabs(activa));
+    EXPECT_NEAR(v.FlechaTotal, total, 1e-4 * std::fabs(total));
+    EXPECT_LT(v.FlechaActiva, -0.005);
+    EXPECT_EQ(std::count(x.avisos.begin(), x.avisos.end(), Aviso{aviso, {}}), 1);
+    EXPECT_TRUE(x.FlechaVoladizoFalla);
+  };
+  comprueba(r, r.VolIzq, 1597);
+  // The same cantilever at the right end lifts by the frame's
+  // counterclockwise turn there.
+  EntradaVigaReg d = er;
+  d.viga.extremo_izq = kExtremoContinuo;
+  d.viga.long_izq = 4.0;
+  d.viga.extremo_der = kExtremoVoladizo;
+  d.viga.long_der = 1.0;
+  d.viga.P_voladizo_der = 0.0;
+  const ResultadoVigaReg rd = Calc_viga_reg(d, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rd.calculado) << rd.rechazo.msg;
+  comprueba(rd, rd.VolDer, 1598);
+  // The permanent loads stand with the same columns: the fully loaded
+  // frame turns the root by theta 0.7/0.5 (w 6 t/m against the use share's
+  // 4.285714), which lifts the permanent tip by the use share's u too (the
+  // same scale E Ib/(Ev Ie)): g = own + u, not the clamped own alone.
+  er.GiroIzq = -theta * 0.7 / 0.5;
+  const ResultadoVigaReg rp = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rp.calculado) << rp.rechazo.msg;
+  comprueba(rp, rp.VolIzq, 1597, 1.0);
+  EXPECT_LT(rp.VolIzq.FlechaTotal, r.VolIzq.FlechaTotal);
+  d.GiroDer = theta * 0.7 / 0.5;
+  const ResultadoVigaReg rdp = Calc_viga_reg(d, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(rdp.calculado) << rdp.rechazo.msg;
+  comprueba(rdp, rdp.VolDer, 1598, 1.0);
+  er.GiroIzq = 0;
+  // The rise wins only where it is the larger magnitude: a turn of a
+  // hundredth of it leaves the drop as it was.
+  er.GiroFlechaUso = GiroUsoVigaReg{-theta / 100, theta / 100, EIb};
+  const ResultadoVigaReg poco = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  EXPECT_EQ(poco.VolIzq.FlechaActiva, antes.VolIzq.FlechaActiva);
+  EXPECT_EQ(poco.VolIzq.FlechaTotal, antes.VolIzq.FlechaTotal);
+}
+
+// The column's restraint honoured, through the frame itself: the same beam
+// on 40 x 40 columns, 4 E Ic/H = 4*3e6*0.4^4/12/3 = 8533.33, 6 E Ic/H^2 =
+// 4266.67, 12 E Ic/H^3 = 2844.44: theta = 22.857143 / (1138.10 + 8533.33 -
+// 4266.67^2/(2844.44 + 88425)) = 22.857143/9471.97 = 2.41313e-3, a quarter
+// of the 25 x 25 columns' 9.38534e-3: the tip rises less.
+TEST(CalcVigaReg, StifferColumnsLiftTheTipLess) {
+  const DatosPlanta o = prueba::VigaRegPlantaUso();
+  const double uso = 0.5 / 0.7;
+  EntradaVigaReg er = prueba::VigaRegVoladizoSube();
+  er.GiroFlechaUso = prueba::GiroUsoPorticoSube(6.0, 25, uso);
+  EXPECT_NEAR(er.GiroFlechaUso->izq, -9.38534e-3, 1e-6);
+  const ResultadoVigaReg blando = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  er.GiroFlechaUso = prueba::GiroUsoPorticoSube(6.0, 40, uso);
+  EXPECT_NEAR(er.GiroFlechaUso->izq, -2.41313e-3, 1e-6);
+  const ResultadoVigaReg rigido = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(blando.calculado && rigido.calculado);
+  EXPECT_LT(blando.VolIzq.FlechaActiva, 0.0);
+  EXPECT_LT(std::fabs(rigido.VolIzq.FlechaActiva), std::fabs(blando.VolIzq.FlechaActiva));
+  EXPECT_LT(std::fabs(rigido.VolIzq.FlechaTotal), std::fabs(blando.VolIzq.FlechaTotal));
+}
+
+// The use load stepped up on the span (and its cantilever: one load q1 =
+// 6 (0.2 + s)/0.7 over both, the permanent 6*0.2/0.7 kept) from s = 0.05 to
+// 1.00 t/m2, the frame run at each step: the tip's larger magnitude over
+// its limit never falls, and once the tip fails it keeps failing. The rise
+// takes over on the way (the pushed-down tip passes throughout).
+TEST(CalcVigaReg, UseLoadSteppedUpNeverMakesTheTipPass) {
+  double previo = 0.0;
+  bool fallaba = false, subio = false;
+  for (int k = 1; k <= 20; ++k) {
+    const double s = 0.05 * k, q = 6.0 * (0.2 + s) / 0.7;
+    const DatosPlanta o = prueba::VigaRegPlantaUso(s);
+    EntradaVigaReg er = prueba::VigaRegVoladizoSube(q);
+    er.GiroFlechaUso = prueba::GiroUsoPorticoSube(q, 25, s / (0.2 + s));
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << s;
+    const double cociente = std::fabs(r.VolIzq.FlechaActiva) / r.VolIzq.LimiteActiva;
+    EXPECT_GE(cociente, previo * (1 - 1e-12)) << s;
+    const bool falla = std::count(r.avisos.begin(), r.avisos.end(), Aviso{1597, {}}) == 1;
+    EXPECT_EQ(falla, cociente > 1.0) << s;
+    EXPECT_FALSE(fallaba && !falla) << s;
+    subio = subio || r.VolIzq.FlechaActiva < 0.0;
+    previo = cociente;
+    fallaba = falla;
+  }
+  EXPECT_TRUE(subio);
+  EXPECT_TRUE(fallaba);
 }
 
 }  // namespace

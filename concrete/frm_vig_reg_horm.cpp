@@ -174,6 +174,20 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 1.0, 1.0));
     if (sin_vuelo.error != 0) return sin_vuelo;
     v.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
+    // The tips' rise: the use share alone, characteristic as the
+    // deflections are (the chosen level's q is typed unfactored).
+    const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, c.var / GQ);
+    if (giros.error != 0) {
+      ResultadoPortico fallo;
+      fallo.error = giros.error;
+      fallo.mensaje = giros.mensaje;
+      fallo.titulo = giros.titulo;
+      return fallo;
+    }
+    // The beam's bar as the frame builds it: its gross section (cm4) at
+    // the frame's modulus (t/m2).
+    const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;
+    v.GiroFlechaUso = GiroUsoVigaReg{giros.izq, giros.der, p.E * I};
   }
   double izq = 0, der = 0, vano = -std::numeric_limits<double>::infinity();
   for (const DisposicionPortico& d : env.apoyos) {

@@ -96,6 +96,9 @@ class VigaPorticoVentana {
     // The end moments of the run without the cantilevers' line loads
     // (characteristic), for the deflection's live-load shares.
     std::optional<std::array<double, 2>> MomFlechaUso;
+    // The ends' turns under the use load on the spans and off the
+    // cantilevers, for the tips' rise.
+    std::optional<GiroUsoVigaReg> GiroFlechaUso;
   };
   static ResultadoPortico Resuelve(EntradaPortico p, const DatosPlanta& o, double gammaG,
                                    double gammaQ, Envolvente* envolvente = nullptr);
@@ -108,6 +111,7 @@ class VigaPorticoVentana {
     e.disposiciones_vano = v.vano;
     e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
+    e.GiroFlechaUso = v.GiroFlechaUso;
     if (v.apoyos.empty() || v.vano.empty()) return;
     mostrado.MomIzq = v.MomIzq;
     mostrado.MomVano = v.MomVano;

@@ -653,13 +653,25 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   ASSERT_TRUE(env.MomFlechaUso);
   EXPECT_NEAR((*env.MomFlechaUso)[0], 0.0, 1e-6);
   EXPECT_NEAR((*env.MomFlechaUso)[1], 0.0, 1e-6);
+  // The tip's rise takes the roots' turns under the use share alone,
+  // characteristic: Q/(G + Q) = 0.30/0.74 of q, w = 1.216216 t/m on the
+  // span, the cantilever bare. On pins theta = w L^3/(24 E I), E I = 3e6 *
+  // 0.3*0.5^3/12 = 9375 (the bar's gross section at the frame's modulus):
+  // 1.216216*125/225000 = 6.75676e-4, clockwise at the left root.
+  ASSERT_TRUE(env.GiroFlechaUso);
+  EXPECT_NEAR(env.GiroFlechaUso->izq, -6.75676e-4, 1e-6);
+  EXPECT_NEAR(env.GiroFlechaUso->der, 6.75676e-4, 1e-6);
+  EXPECT_NEAR(env.GiroFlechaUso->EI, 9375.0, 1e-6);
   EntradaVigaReg e;
   ResultadoPortico mostrado;
   VigaPorticoVentana::TomaEnvolvente(env, e, mostrado);
   EXPECT_TRUE(e.MomFlechaUso);
+  ASSERT_TRUE(e.GiroFlechaUso);
+  EXPECT_EQ(e.GiroFlechaUso->izq, env.GiroFlechaUso->izq);
   p.cotas[0] = 0;
   ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
   EXPECT_FALSE(env.MomFlechaUso);
+  EXPECT_FALSE(env.GiroFlechaUso);
 }
 
 // The use load where it harms, as the concrete check receives it: three

@@ -345,6 +345,28 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
                        {"Tit3", "M924", ""}}));
 }
 
+// The tip lifted by the span's use load (calc_viga_reg_test.cpp works the
+// active figure by hand, -0.0245733 m over Lc 1.00: 1/-40.7): each line
+// shows the arrangement of larger magnitude with its sign, its ratio over
+// the cantilever signed as it; comfort own sP + u (sQ + sF) = -0.0171016
+// (1/-58.5), appearance (1 + 2 lambda)(own sP + u sQ) = -0.0287501
+// (1/-34.8). The rise fails the active limit 2 Lc/400, comfort and
+// appearance over 2 Lc (/350, /300) and the 1 cm line: each warns.
+TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
+  EntradaVigaReg e = prueba::VigaRegVoladizoSube();
+  e.GiroFlechaUso = prueba::GiroUsoPorticoSube(6.0, 25, 0.5 / 0.7);
+  const ResultadoVigaReg r = Calc_viga_reg(e, prueba::VigaRegPlantaUso(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
+  ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
+  ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
+             Esperado({{"Tex1", "M490", "-2#46M83(1/-40)"},
+                       {"Tex1", "M1130", "-1#71M83(1/-58)"},
+                       {"Tex1", "M1131", "-2#88M83(1/-34)"}}));
+  for (const char* aviso : {"M1597", "M1927: M1114", "M1927: M942", "M1927: M945"})
+    EXPECT_EQ(Tramo(l, "Tex1", aviso, 1).size(), 1u) << aviso;
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigasReg, ::testing::Values(",", "."));
 
 class ArchivoListadoVigaReg : public ::testing::Test {

@@ -83,6 +83,16 @@ struct PasosViga {
   // turns less than on a simple support, but never the wrong way, so the
   // tip lies between the simply supported root and the clamped one.
   bool raiz_con_pilar = false;
+  // With it, the root's turn under the span's use load arranged to lift
+  // each tip, from the frame with its columns (rad, a turn that drops the
+  // tip positive: the left end's counterclockwise, the right end's
+  // clockwise), and the E I of the beam's bar that turned it (t m2): the
+  // tips are then checked lifted too.
+  std::optional<std::array<double, 2>> giro_uso_raiz{};
+  double EI_giro_uso = 0;
+  // The same frame's turn of each root under the whole load (the same
+  // sense and E I), whose permanent shares stand under the rise.
+  std::optional<std::array<double, 2>> giro_total_raiz{};
   // The top groups placed by the span's design law (AbscisasBarrasSuperiores)
   // in the continuous and existing beams; the regular beam keeps the scaled
   // diagram until it calls the search with its frame's law.

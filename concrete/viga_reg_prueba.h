@@ -1,7 +1,10 @@
 #pragma once
 // The regular-frame beams shared by the tests of the check and of its
 // listing (not part of the library).
+#include <cmath>
+
 #include "concrete/calc_viga_reg.h"
+#include "core/portico.h"
 
 namespace zv::prueba {
 
@@ -104,6 +107,49 @@ inline EntradaVigaReg VigaRegC() {
   er.MomIzq = -13.0, er.MomVano = 7.0, er.MomDer = -12.0;
   er.CorIzq = 16.2, er.CorDer = -15.8;
   return er;
+}
+
+
+// The rising tip's beam: the shear beam over 8.00 with a left cantilever of
+// 1.00 and no tip load, q1 6 t/m on the span and the cantilever; the frame's
+// end shears q L/2 = 24 t and moments of a span between its columns.
+inline EntradaVigaReg VigaRegVoladizoSube(double q = 6.0) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.luz = 8.0;
+  er.viga.q1 = q;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.0;
+  er.viga.P_voladizo_izq = 0.0;
+  er.CorIzq = q * 4.0, er.CorDer = -q * 4.0;
+  er.MomIzq = er.MomDer = -q * 64.0 / 16.0, er.MomVano = q * 64.0 / 16.0;
+  return er;
+}
+
+// Its floor: 0.2 permanent and 0.5 use (category A, psi1 0.5, psi2 0.3).
+inline DatosPlanta VigaRegPlantaUso(double sobrecarga = 0.5) {
+  DatosPlanta o = VigaRegPlanta();
+  o.peso_propio = 0.2;
+  o.sobrecarga = sobrecarga;
+  return o;
+}
+
+// Its frame: the one span of 8.00 with the cantilever, a column of c x c
+// cm below each end (3 m, clamped at the foot) and none above, the beam 30
+// x 39.3 at the frame's 3e6 t/m2 (HA-25), q the beam's; the roots' turns
+// under the use share into the check's input.
+inline GiroUsoVigaReg GiroUsoPorticoSube(double q, double c, double parte_uso) {
+  EntradaPortico p;
+  p.lista_tramos = 3;
+  p.cotas = {1.0, 8, 8, 8, 8, 0};
+  p.q = q;
+  p.ancho_viga = 30;
+  p.canto_viga = 39.3;
+  p.pilares = {c, c, c, c, c, c, c, c};
+  p.E = 3e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  const GirosUsoPortico g = GirosUsoVoladizosPortico(p, parte_uso);
+  return {g.izq, g.der, p.E * 30.0 * std::pow(39.3, 3) / 12.0 * 1e-8};
 }
 
 }  // namespace zv::prueba

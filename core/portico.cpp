@@ -606,6 +606,45 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
   return env;
 }
 
+GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_uso) {
+  GirosUsoPortico g;
+  const int np = std::max(p.Nplan + p.Nsot, 0), nv = PorticoNumVanos(p.lista_tramos);
+  const int z = p.planta, v = p.vano;
+  const auto nivel = [&](int r) {
+    return static_cast<size_t>(r) < p.factor_viga.size() ? p.factor_viga[static_cast<size_t>(r)][1]
+                                                         : 1.0;
+  };
+  using Carga = std::function<bool(int, int)>;  // level, span: carries the use share
+  const Carga disposiciones[] = {
+      [](int, int) { return true; },
+      [&](int r, int j) { return (r + j) % 2 == (z + v) % 2; },
+      [&](int, int j) { return j % 2 == v % 2; },
+      [&](int r, int j) { return r == z && j % 2 == v % 2; },
+      [&](int, int j) { return j == v; },
+      [&](int r, int j) { return r == z && j == v; },
+  };
+  for (const Carga& viva : disposiciones) {
+    EntradaPortico e = p;
+    e.factor_viga.assign(static_cast<size_t>(np), {});
+    e.factor_puntual.assign(static_cast<size_t>(np), {});
+    for (int r = 0; r < np; ++r) {
+      auto& fila = e.factor_viga[static_cast<size_t>(r)];
+      for (int j = 1; j <= nv; ++j)
+        fila[static_cast<size_t>(j)] = viva(r, j) ? nivel(r) * parte_uso : 0.0;
+    }
+    const ResultadoPortico r = Portico(e);
+    if (r.error != 0) {
+      g.error = r.error;
+      g.mensaje = r.mensaje;
+      g.titulo = r.titulo;
+      return g;
+    }
+    g.izq = std::min(g.izq, static_cast<double>(r.GiroIzq));
+    g.der = std::max(g.der, static_cast<double>(r.GiroDer));
+  }
+  return g;
+}
+
 CortantesPortico CortantesEnvolvente(const EnvolventePortico& env) {
   CortantesPortico c;
   for (const DisposicionPortico& d : env.apoyos) {

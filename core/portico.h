@@ -145,6 +145,25 @@ struct EnvolventePortico {
 // The level factors the input holds (FactoresNivelPortico) weigh each
 // level's loads in every run.
 EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k);
+
+// The use load where it lifts a cantilever's tip (CTE DB SE 4.3.3.1): on the
+// spans and off the cantilevers, the span's sagging turning the root back.
+// The frame solved for the chosen level's use share alone, `parte_uso` of
+// q (characteristic; each level's own through its level factor), on the
+// spans of each arrangement, the cantilevers bearing nothing (line and tip
+// loads at 0: a favourable variable action is left out): every span; the
+// chosen span and its alternates, checkerboard through the levels, on every
+// level and on the chosen level alone; the chosen span alone on every level
+// and on the chosen level. Each end of the chosen beam takes the turn that
+// lifts a cantilever beyond it most: `izq` the left end's most clockwise,
+// `der` the right end's most counterclockwise (rad, counterclockwise
+// positive as GiroIzq/GiroDer), 0 where no arrangement turns it that way.
+struct GirosUsoPortico {
+  std::int16_t error = 0;  // a run's failure: its box below
+  std::string mensaje, titulo;
+  double izq = 0, der = 0;
+};
+GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_uso);
 // The failed run of an envelope as the frame's own result (its box and title).
 ResultadoPortico FalloDeEnvolvente(const EnvolventePortico& env);
 // Each end's largest shear magnitude over the supports' runs (t, design);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/globales.h"
@@ -819,6 +821,61 @@ TEST_F(PorticoTest, LoadFactorsOfARunSuperpose) {
   EXPECT_EQ(todo.MomIzq, unos.MomIzq);
   EXPECT_EQ(todo.MomVano, unos.MomVano);
   EXPECT_EQ(todo.CorDer, unos.CorDer);
+}
+
+// The use load on the spans and off the cantilevers turns the chosen beam's
+// roots back. (a) Frame (b) of the hand cases with a cantilever of 1.50 at
+// each end and 5 t at each tip, half of q the use share: w = 1 t/m on the
+// span, nothing on the cantilevers nor at their tips. Slope-deflection of
+// the symmetric one-span frame, columns 30 x 30 below (3 m, clamped at the
+// foot), none above; the column heads move in by D as the beam shortens
+// under the columns' shear (E A = 3e6*0.12, each head D = N L/(2 E A)):
+//   joint: (2 E Ib/L + 4 E Ic/H) theta - (6 E Ic/H^2) D = w L^2/12
+//   head:  (6 E Ic/H^2) theta = (12 E Ic/H^3 + 2 E A/L) D
+// so theta = (w L^2/12) / (2 E Ib/L + 4 E Ic/H - (6 E Ic/H^2)^2 /
+// (12 E Ic/H^3 + 2 E A/L)) = 3 / (1600 + 2700 - 1350^2/(900 + 120000)) =
+// 3 / 4284.93 = 7.00129e-4, clockwise at the left end. (b) Columns 40 x 40
+// hold the joint more: E Ic = 6400, 3 / (1600 + 8533.33 - 4266.67^2 /
+// (2844.44 + 120000)) = 3 / 9985.14 = 3.00446e-4.
+TEST_F(PorticoTest, UseLoadOnTheSpansTurnsTheRootsBack) {
+  EntradaPortico a = PorticoMarco(3, 1);
+  a.cotas = {1.5, 6, 6, 6, 6, 1.5};
+  a.P_vuelo_izq = a.P_vuelo_der = 5;
+  EntradaPortico b = a;
+  b.pilares = {40, 40, 40, 40, 40, 40, 40, 40};
+  for (const auto& [e, theta] : {std::pair{a, 7.00129e-4}, std::pair{b, 3.00446e-4}}) {
+    const GirosUsoPortico g = GirosUsoVoladizosPortico(e, 0.5);
+    ASSERT_EQ(g.error, 0) << g.mensaje;
+    // Rotations leave the frame to 6 decimals.
+    EXPECT_NEAR(g.izq, -theta, 1e-6);
+    EXPECT_NEAR(g.der, theta, 1e-6);
+  }
+  // (c) Two spans of 6 on two levels, the first span of the top level
+  // chosen: loading the second span turns the shared joint clockwise and
+  // so the chosen span's left end back counterclockwise, and the level
+  // below holds the columns. The chosen span alone on the chosen level
+  // turns the left root most; every span loaded less.
+  EntradaPortico c = PorticoMarco(2, 2);
+  c.cotas = {1.5, 6, 6, 6, 6, 0};
+  const auto corre = [&](std::array<double, 7> techo, std::array<double, 7> piso) {
+    EntradaPortico e = c;
+    e.factor_viga = {techo, piso};
+    e.factor_puntual = {{0, 0}, {0, 0}};
+    const ResultadoPortico r = Portico(e);
+    EXPECT_EQ(r.error, 0);
+    return r;
+  };
+  const ResultadoPortico solo = corre({0, 0.5, 0, 0, 0, 0, 0}, {});
+  const ResultadoPortico todos = corre({0, 0.5, 0.5, 0, 0, 0, 0}, {0, 0.5, 0.5, 0, 0, 0, 0});
+  const GirosUsoPortico g = GirosUsoVoladizosPortico(c, 0.5);
+  ASSERT_EQ(g.error, 0) << g.mensaje;
+  EXPECT_LT(solo.GiroIzq, todos.GiroIzq);
+  EXPECT_LE(g.izq, solo.GiroIzq);
+  EXPECT_LT(g.izq, todos.GiroIzq);
+  // No use share, nothing turns.
+  const GirosUsoPortico cero = GirosUsoVoladizosPortico(c, 0.0);
+  EXPECT_EQ(cero.izq, 0.0);
+  EXPECT_EQ(cero.der, 0.0);
 }
 
 }  // namespace

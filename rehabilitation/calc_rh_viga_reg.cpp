@@ -22,6 +22,7 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades) {
   er.disposiciones_vano = e.disposiciones_vano;
   er.CortantesEnvolvente = e.CortantesEnvolvente;
   er.MomFlechaUso = e.MomFlechaUso;
+  er.GiroFlechaUso = e.GiroFlechaUso;
   er.CorIzq = e.CorIzq;
   er.CorDer = e.CorDer;
   er.GiroIzq = e.GiroIzq;

@@ -28,6 +28,7 @@ struct EntradaRhVigaReg {
   std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
   std::array<double, 2> CortantesEnvolvente{};
   std::optional<std::array<double, 2>> MomFlechaUso;
+  std::optional<GiroUsoVigaReg> GiroFlechaUso;
 };
 
 struct ResultadoRhVigaReg : ResultadoVigaReg {

@@ -25,6 +25,8 @@ inline EntradaRhVigaReg ComoExistente(const EntradaVigaReg& er) {
   e.MomIzq = er.MomIzq, e.MomVano = er.MomVano, e.MomDer = er.MomDer;
   e.CorIzq = er.CorIzq, e.CorDer = er.CorDer;
   e.GiroIzq = er.GiroIzq, e.GiroDer = er.GiroDer;
+  e.MomFlechaUso = er.MomFlechaUso;
+  e.GiroFlechaUso = er.GiroFlechaUso;
   return e;
 }
 

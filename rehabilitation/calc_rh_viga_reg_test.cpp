@@ -111,6 +111,34 @@ TEST(RhVigaRegCalc, CantileverDeflectionWarns) {
   EXPECT_TRUE(alguno);
 }
 
+// The existing regular beam lifts its cantilever's tip as the new-design
+// one (concrete/calc_viga_reg_test.cpp works it by hand): the rising beam
+// on its 25 x 25 columns, measured strengths equal to the grades, gives
+// the same tip line, its sign and its warning; the frame's turns reach the
+// check through the existing beam's input.
+TEST(RhVigaRegCalc, SpanUseLoadLiftsTheTipAsTheNewDesignBeam) {
+  prueba::PackEspanol pack;
+  const DatosPlanta o = prueba::VigaRegPlantaUso();
+  EntradaVigaReg er = prueba::VigaRegVoladizoSube();
+  er.GiroFlechaUso = prueba::GiroUsoPorticoSube(6.0, 25, 0.5 / 0.7);
+  const ResultadoVigaReg n = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  const EntradaRhVigaReg e = ComoExistente(er);
+  ASSERT_TRUE(EntradaVigaRegDeRh(e, kSistemaTecnico).GiroFlechaUso);
+  const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(n.calculado && r.calculado);
+  EXPECT_LT(n.VolIzq.FlechaActiva, -n.VolIzq.LimiteActiva);
+  for (const auto& [a, b] :
+       {std::pair{r.VolIzq.FlechaActiva, n.VolIzq.FlechaActiva},
+        {r.VolIzq.FlechaTotal, n.VolIzq.FlechaTotal},
+        {r.VolIzq.FlechaApariencia, n.VolIzq.FlechaApariencia},
+        {r.VolIzq.FlechaConfort, n.VolIzq.FlechaConfort}})
+    EXPECT_NEAR(a, b, 1e-6 * std::fabs(b));
+  const std::vector<int> nr = Numeros(r.avisos);
+  EXPECT_EQ(std::count(nr.begin(), nr.end(), 1597), 1);
+  EXPECT_EQ(nr, Numeros(n.avisos));
+  EXPECT_TRUE(r.FlechaVoladizoFalla);
+}
+
 // Capacities mode of beam (a): 2 o 16 top = 2*2.0106e-4*35652.2 = 14.34 t
 // as 14.34, bottom 3 o 16 = 21.50 t, stirrups 3.584 t both legs.
 EntradaRhVigaReg PorFuerzas() {
