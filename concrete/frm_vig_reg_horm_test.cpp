@@ -60,8 +60,11 @@ class FrmVigRegHormTest : public ::testing::Test {
 
 TEST_F(FrmVigRegHormTest, LoadSequenceChoosesTheRoofAndTheFirstBeam) {
   // Roof: 0.25 + 0.2 permanent, 0.1 + 0.04 variable, no enclosure.
-  // q = 0.59, w = 0: M = 0.295, V = 0.59*5/12 + 0.295/15 = 0.2655,
-  // K = 1.475 + 0.59 - 0.2655 = 1.7995 -> 1.80; G = 0.
+  // q = 0.59, w = 0: M = 0.295; slab L1 = L2 = L3 = 5 going on, row 1: the
+  // share 0.59*(2.5 - 5/12) = 1.229167 (its statics 0.40 q L = 1.18), the
+  // strip's moment 16.5/65 M = 0.074885 (three-moment, support 3 fixed:
+  // M2 = M/13, M1 = -3.5 M/13, (M - M1)/5); K = 0.59 + 1.229167 + 0.074885
+  // = 1.894051 -> 1.89 (the old rule took M/15 off: 1.80); G = 0.
   auto w = Abre();
   Formulario& f = *w;
   EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
@@ -75,7 +78,7 @@ TEST_F(FrmVigRegHormTest, LoadSequenceChoosesTheRoofAndTheFirstBeam) {
   EXPECT_EQ(f["cmbTrPort"].ListIndex(), 0);
   EXPECT_EQ(f["cmbTrForj"].ListIndex(), 0);
   EXPECT_EQ(f("optViga", 0).Value(), 1);
-  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"1.80", "1.80", "1.80", "0.00", "0.00"}));
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"1.89", "1.89", "1.89", "0.00", "0.00"}));
   EXPECT_EQ(f("TxCota", 0).Text(), "1.10");
   EXPECT_EQ(f("TxCota", 1).Text(), "6.00");
   EXPECT_EQ(f("TxCota", 5).Text(), "1");
@@ -94,9 +97,11 @@ TEST_F(FrmVigRegHormTest, FloorChoiceSetsTheEnclosureAndTheLoads) {
   auto w = Abre();
   Formulario& f = *w;
   // Floor 1: 3 * 0.25 * 1000 = 750 kg/m; q = 0.3 + 0.14 + 0.2 + 0.1 = 0.74,
-  // w = 0.75: M = 0.37 + 0.75 = 1.12, V = 0.74*5/12 + 1.12/15 = 0.383,
-  // K = 1.85 + 0.74 + 0.75 - 0.383 = 2.957 -> 2.96;
-  // G = 0.75*3.5*(2.59 - 0.383)/2.59 = 2.23683 -> 2.24.
+  // w = 0.75: M = 0.37 + 0.75 = 1.12; the share 0.74*(2.5 - 5/12) =
+  // 1.541667, the strip's moment 16.5/65*1.12 = 0.284308 (row 1 of a
+  // continuing slab); K = 0.74 + 0.75 + 1.541667 + 0.284308 = 3.315974 ->
+  // 3.32 (2.96 before); G = 0.75*3.5*(3.315974 - 0.75)/2.59 = 2.60065 ->
+  // 2.60.
   f["CmbPlanta"].UsuarioElige(1);
   EXPECT_EQ(f("TxtQ", 7).Text(), "750");
   EXPECT_TRUE(f["ChPilIzq"].Visible());
@@ -105,16 +110,16 @@ TEST_F(FrmVigRegHormTest, FloorChoiceSetsTheEnclosureAndTheLoads) {
   EXPECT_TRUE(f("txtPil", 5).Visible());
   EXPECT_EQ(f["cmbPart"].ListIndex(), 0);
   EXPECT_NEAR(w->CargaVarEsquema(), 0.3, 1e-6);
-  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"2.96", "2.96", "2.96", "2.24", "2.24"}));
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3.32", "3.32", "3.32", "2.60", "2.60"}));
 
-  // Typing the enclosure derives them again: w = 1.0, M = 1.37,
-  // V = 0.308333 + 0.091333 = 0.399667, K = 3.190333 -> 3.19,
-  // G = 3.5*(2.59 - 0.399667)/2.59 = 2.95991 -> 2.96. A tip load typed
-  // changes nothing else.
+  // Typing the enclosure derives them again: w = 1.0, M = 1.37, the
+  // strip's moment 16.5/65*1.37 = 0.347769, K = 0.74 + 1.0 + 1.541667 +
+  // 0.347769 = 3.629436 -> 3.63, G = 3.5*(3.629436 - 1.0)/2.59 = 3.55327 ->
+  // 3.55. A tip load typed changes nothing else.
   f("TxtQ", 7).UsuarioEscribe("1000");
-  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3.19", "3.19", "3.19", "2.96", "2.96"}));
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3.63", "3.63", "3.63", "3.55", "3.55"}));
   f("TxtQ", 5).UsuarioEscribe("7");
-  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3.19", "3.19", "3.19", "7", "2.96"}));
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3.63", "3.63", "3.63", "7", "3.55"}));
 
   // The ground floor: its storey of 2.6 m, 650 kg/m, partitions; the first
   // basement none. The lowest level rests on the foundation: no enclosure.
@@ -145,9 +150,9 @@ TEST_F(FrmVigRegHormTest, EnclosureInSiWithTheUsersSeparator) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(1);
-  // 750 kg/m * 0.01 = 7.5 kN/m; K = 2.957 t/m * 10 = 29.57 kN/m.
+  // 750 kg/m * 0.01 = 7.5 kN/m; K = 3.315974 t/m * 10 = 33.16 kN/m.
   EXPECT_EQ(f("TxtQ", 7).Text(), "7,5");
-  EXPECT_EQ(f("TxtQ", 1).Text(), "29,57");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "33,16");
 }
 
 TEST_F(FrmVigRegHormTest, SchemeCorrectionsAndColumnBoxes) {
@@ -204,6 +209,8 @@ TEST_F(FrmVigRegHormTest, RefusalsComeFirstAndWriteNothing) {
 
 TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
   const std::string titulo = "Viga reg. Horm. P 01-02";
+  // The loads as saved: the user's own line loads, not the plan's proposal.
+  std::vector<std::string> cargas, resultados;
   {
     auto w = Abre();
     Formulario& f = *w;
@@ -212,7 +219,10 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
     f("txtCotHz", 2).UsuarioEscribe("5.5");
     f["CmTramos"].UsuarioElige(0);
     f["cmbPart"].UsuarioElige(1);  // walls
+    for (int i = 1; i <= 3; ++i) f("TxtQ", i).UsuarioEscribe("2.5");
+    cargas = Cargas(f);
     ASSERT_TRUE(w->Calcula());
+    for (int i = 1; i <= 4; ++i) resultados.push_back(f["TxtRes" + std::to_string(i)].Text());
     for (const char* n : {"txtMom", "txtCor", "txtGiro"})
       for (int i = 0; i <= 1; ++i) EXPECT_FALSE(f(n, i).Text().empty()) << n << i;
     EXPECT_FALSE(f("txtMom", 2).Text().empty());
@@ -237,8 +247,14 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
     EXPECT_EQ(f["cmbPart"].ListIndex(), 1);  // the stored choice, not the floor's
     EXPECT_EQ(f("optViga", 4).Value(), 1);
     EXPECT_EQ(f("TxCota", 1).Text(), "5.5");
-    EXPECT_NE(f("TxtQ", 1).Text(), "9");  // the stored load came back
+    // Picking it runs no proposal: the stored loads come back as saved and
+    // CALCULAR gives the same boxes.
+    EXPECT_EQ(Cargas(f), cargas);
     EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    for (size_t i = 1; i <= 4; ++i)
+      EXPECT_EQ(f["TxtRes" + std::to_string(i)].Text(), resultados[i - 1]) << i;
   }
 
   // The headless run recomputes the saved beam into the same listing.

@@ -1,5 +1,6 @@
 #include "controls/esquema_portico.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -29,9 +30,25 @@ struct EsquemaCargas {
 
 // The slab strip beyond beam line 1 and the enclosure at its edge load
 // line 1 by the moment M about it: all of M/L1 on a one-span slab (taken
-// from line 2), a third of it where the slab continues. The enclosure
-// stands on the edge lines; G scales it by the ratio of the line's slab
-// load to the plain load of its widths.
+// from line 2). The enclosure stands on the edge lines; G scales it by the
+// ratio of the line's slab load to the plain load of its widths.
+//
+// A continuous slab's lines take the larger of the continuity shares (q L/2
+// +- q L/12) and the slab's own statics, the three-moment equation over its
+// spans with every span loaded (ReaccionesVigaContinuaMayores): beside a
+// short span, or on a slab of three spans or more (interior 1.10 q L for
+// three equal spans, 1.13 where it goes on), the shares fall far short. A
+// slab of three or more spans may go on beyond L3: the statics take the
+// worse of that support free and fixed. The edge lines of two spans keep
+// their shares, which the statics never reach (q L/2 - M_B/L is at most
+// 0.406 q L, beside a span half as long); the edge of three spans does not
+// (a long third span sags line 2 and throws the first span onto line 1).
+// The strip's moment M at line 1 raises the first span's end moment there
+// and continuity passes a sagging share on: line 1 takes M/L1 and more
+// (1.25 M/L1 beside an equal span), line 3 a share as well. Line 2 keeps
+// the M/(3 L1) it always took, though the statics relieve it, since the
+// strip's use load may be away. A span of no length leaves the shares as
+// they stand.
 EsquemaCargas EsquemaDerivaCargas(int r, int m, double q, double w, double v, double L1,
                                   double L2, double L3) {
   using C = std::optional<double>;
@@ -44,16 +61,33 @@ EsquemaCargas EsquemaDerivaCargas(int r, int m, double q, double w, double v, do
     }
     return s;
   };
+  // The slab's statics under its load and under the strip's moment alone.
+  const auto estatica = [&](double carga, double M0) {
+    return m == 2 ? ReaccionesVigaContinuaMayores(carga, {L1, L2}, M0, false)
+                  : ReaccionesVigaContinuaMayores(carga, {L1, L2, L3}, M0, true);
+  };
+  ReaccionesContinua losa, vuelo;
+  if (m >= 2) {
+    losa = estatica(q, 0.0);
+    vuelo = estatica(0.0, M);
+  }
+  const bool continua = losa.n > 0 && vuelo.n > 0;
+  const auto losa_en = [&](int linea, double cuota) {
+    return continua ? std::max(cuota, losa.R[static_cast<size_t>(linea - 1)]) : cuota;
+  };
+  const auto vuelo_en = [&](int linea) {
+    return continua ? std::max(0.0, vuelo.R[static_cast<size_t>(linea - 1)]) : 0.0;
+  };
   C K, G;
   if (r == 1 && m == 1) {
     K = suma({EsquemaCociente(M, L1)}, q * L1 / 2.0 + q * v + w);
     const C t = EsquemaCociente(v * v, 2.0 * L1);
     if (t) G = w * (L1 / 2.0 + v + *t);
   } else if (r == 1) {
-    const C V = suma({EsquemaCociente(M, 3.0 * L1)}, q * L1 / 12.0);
-    if (V) {
-      K = q * L1 / 2.0 + q * v + w - *V;
-      const C f = EsquemaCociente(q * L1 / 2.0 + q * v - *V, q * L1 / 2.0 + q * v);
+    const C tira = continua ? C(vuelo.R[0]) : EsquemaCociente(-M, 3.0 * L1);
+    K = suma({tira}, losa_en(1, q * L1 / 2.0 - q * L1 / 12.0) + q * v + w);
+    if (K) {
+      const C f = EsquemaCociente(*K - w, q * L1 / 2.0 + q * v);
       if (f) G = w * (L1 / 2.0 + v) * *f;
     }
   } else if (r == 2 && m == 1) {
@@ -62,25 +96,23 @@ EsquemaCargas EsquemaDerivaCargas(int r, int m, double q, double w, double v, do
     const C u = EsquemaCociente(v * v, 2.0 * L1);
     if (u) G = w * (L1 / 2.0 - *u);
   } else if (r == 2) {
-    // The inner line of a two-span slab takes the two-span statics'
-    // interior reaction (5/4 q L for equal spans, far more beside a short
-    // span); a longer slab keeps the continuity share of its first span.
-    const double vanos =
-        m == 2 && L1 > 0.0 && L2 > 0.0
-            ? q * ReaccionInteriorDosVanos(1.0, L1, L2).R()
-            : q * L1 / 2.0 + q * L1 / 12.0 + (m == 2 ? q * L2 / 2.0 + q * L2 / 12.0 : q * L2 / 2.0);
-    K = suma({EsquemaCociente(M, 3.0 * L1)}, vanos);
+    const double cuotas =
+        q * L1 / 2.0 + q * L1 / 12.0 + q * L2 / 2.0 + (m == 2 ? q * L2 / 12.0 : 0.0);
+    K = suma({EsquemaCociente(M, 3.0 * L1)}, losa_en(2, cuotas));
     if (K) {
       const C f = EsquemaCociente(*K, q * (L1 + L2) / 2.0);
       if (f) G = w * (L1 + L2) / 2.0 * *f;
     }
   } else if (m == 2) {  // row 3 on a two-span slab: its far edge
-    K = q * L2 / 2.0 - q * L2 / 12.0 + w;
-    const C f = EsquemaCociente(q * L2 / 2.0 - q * L2 / 12.0, q * L2 / 2.0);
+    K = losa_en(3, q * L2 / 2.0 - q * L2 / 12.0) + vuelo_en(3) + w;
+    const C f = EsquemaCociente(*K - w, q * L2 / 2.0);
     if (f) G = w * L2 / 2.0 * *f;
   } else {
-    K = q * (L2 + L3) / 2.0;
-    G = w * (L2 + L3) / 2.0;
+    K = losa_en(3, q * (L2 + L3) / 2.0) + vuelo_en(3);
+    // The enclosure's widths scale with the slab's load where it exceeds
+    // the plain widths'.
+    const C f = EsquemaCociente(*K, q * (L2 + L3) / 2.0);
+    G = w * (L2 + L3) / 2.0 * (f ? std::max(1.0, *f) : 1.0);
   }
   return {EsquemaCarga(K), EsquemaCarga(G)};
 }

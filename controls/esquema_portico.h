@@ -7,8 +7,9 @@
 // what to show, hands the chosen span, the cantilevers and the slab spans
 // to the beam elevation, and derives the unfactored loads of the chosen beam
 // from the floor's area load and the perimeter enclosure by tributary
-// widths. A pure function of what the host reads; the host writes the
-// result into its controls and paints the plan from it.
+// widths, a continuous slab's lines never below the slab's statics. A pure
+// function of what the host reads; the host writes the result into its
+// controls and paints the plan from it.
 #include <array>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "core/vano_isostatico.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -70,19 +71,57 @@ double CortanteMomentosApoyo(double M_propio, double M_otro, double L) {
   return std::max(0.0, (M_propio - M_otro) / L);
 }
 
+namespace {
+
+// The three-moment equation of two or three spans L[0..n-1] under uniform
+// loads w[0..n-1] (hogging positive): at an interior support i,
+// M(i-1) L(i) + 2 M(i) (L(i) + L(i+1)) + M(i+1) L(i+1) = (w(i) L(i)^3 +
+// w(i+1) L(i+1)^3)/4. A simple first support carries M0 (a cantilever's
+// moment; 0 for a free end). A fixed end turns nothing, M(n-1) L + 2 M(n) L
+// = w L^3/4, so M(n) = w L2/8 - M(n-1)/2 there and the equation beside it
+// takes 1.5 L and w L^3/8 for that span. Returns the n + 1 support moments;
+// every span must be positive.
+std::array<double, 4> MomentosTresMomentos(int n, const double* L, const double* w, double M0,
+                                           bool empotrado_inicio, bool empotrado_final) {
+  std::array<double, 4> M{};
+  const double L1 = L[0], L2 = L[1];
+  const double a = empotrado_inicio ? 1.5 * L1 + 2.0 * L2 : 2.0 * (L1 + L2);
+  const double RB = empotrado_inicio
+                        ? w[0] * L1 * L1 * L1 / 8.0 + w[1] * L2 * L2 * L2 / 4.0
+                        : (w[0] * L1 * L1 * L1 + w[1] * L2 * L2 * L2) / 4.0 - M0 * L1;
+  if (n == 2) {
+    const double aa = empotrado_final ? a - 0.5 * L2 : a;
+    const double RR = empotrado_final ? RB - w[1] * L2 * L2 * L2 / 8.0 : RB;
+    M[1] = RR / aa;
+  } else {
+    const double L3 = L[2];
+    const double d = empotrado_final ? 2.0 * L2 + 1.5 * L3 : 2.0 * (L2 + L3);
+    const double RC = empotrado_final ? w[1] * L2 * L2 * L2 / 4.0 + w[2] * L3 * L3 * L3 / 8.0
+                                      : (w[1] * L2 * L2 * L2 + w[2] * L3 * L3 * L3) / 4.0;
+    const double det = a * d - L2 * L2;
+    M[1] = (RB * d - RC * L2) / det;
+    M[2] = (a * RC - L2 * RB) / det;
+  }
+  M[0] = empotrado_inicio ? w[0] * L1 * L1 / 8.0 - M[1] / 2.0 : M0;
+  const double Ln = L[n - 1];
+  M[static_cast<size_t>(n)] =
+      empotrado_final ? w[n - 1] * Ln * Ln / 8.0 - M[static_cast<size_t>(n - 1)] / 2.0 : 0.0;
+  return M;
+}
+
+}  // namespace
+
 FactoresCortanteContinuo FactoresCortanteVanoContinuo(double L, double g, double q,
                                                       double La_cerca, double La_lejos) {
   FactoresCortanteContinuo f;
   const double L1 = La_cerca > 0.0 ? La_cerca : L, L3 = La_lejos > 0.0 ? La_lejos : L;
   if (!(L > 0.0)) return f;
-  // 2 M_B (L1 + L) + M_C L = (w1 L1^3 + w2 L^3)/4, M_B L + 2 M_C (L + L3) =
-  // (w2 L^3 + w3 L3^3)/4, hogging magnitudes.
-  const double a = 2.0 * (L1 + L), d = 2.0 * (L + L3), det = a * d - L * L;
+  const double vanos[3] = {L1, L, L3};
   const auto momentos = [&](double w1, double w2, double w3, double& MB, double& MC) {
-    const double RB = (w1 * L1 * L1 * L1 + w2 * L * L * L) / 4.0;
-    const double RC = (w2 * L * L * L + w3 * L3 * L3 * L3) / 4.0;
-    MB = (RB * d - RC * L) / det;
-    MC = (a * RC - L * RB) / det;
+    const double cargas[3] = {w1, w2, w3};
+    const std::array<double, 4> M = MomentosTresMomentos(3, vanos, cargas, 0.0, false, false);
+    MB = M[1];
+    MC = M[2];
   };
   double MB = 0, MC = 0, MBt = 0, MCt = 0;
   momentos(g + q, g + q, g, MB, MC);
@@ -205,6 +244,43 @@ ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2) {
   r.MB = q * (L1 * L1 * L1 + L2 * L2 * L2) / (8.0 * (L1 + L2));
   r.R1 = q * L1 / 2.0 + r.MB / L1;
   r.R2 = q * L2 / 2.0 + r.MB / L2;
+  return r;
+}
+
+ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,
+                                          double M0, bool empotrado_inicio,
+                                          bool empotrado_final) {
+  ReaccionesContinua r;
+  const int n = static_cast<int>(vanos.size());
+  if (n < 2 || n > 3) return r;
+  double L[3] = {}, w[3] = {q, q, q};
+  int i = 0;
+  for (double x : vanos) {
+    if (!(x > 0.0) || !std::isfinite(x)) return r;
+    L[i++] = x;
+  }
+  r.n = n;
+  r.M = MomentosTresMomentos(n, L, w, M0, empotrado_inicio, empotrado_final);
+  // Each span's end shears, its simple share and the difference of its end
+  // moments over its length, summed at each support.
+  for (int k = 0; k < n; ++k) {
+    const size_t a = static_cast<size_t>(k), b = a + 1;
+    const double dM = (r.M[a] - r.M[b]) / L[k];
+    r.R[a] += q * L[k] / 2.0 + dM;
+    r.R[b] += q * L[k] / 2.0 - dM;
+  }
+  return r;
+}
+
+ReaccionesContinua ReaccionesVigaContinuaMayores(double q, std::initializer_list<double> vanos,
+                                                 double M0, bool continua) {
+  ReaccionesContinua r = ReaccionesVigaContinua(q, vanos, M0, false, false);
+  if (!continua || r.n == 0) return r;
+  const ReaccionesContinua f = ReaccionesVigaContinua(q, vanos, M0, false, true);
+  for (size_t k = 0; k < r.R.size(); ++k) {
+    r.R[k] = std::max(r.R[k], f.R[k]);
+    r.M[k] = std::max(r.M[k], f.M[k]);
+  }
   return r;
 }
 

@@ -2,6 +2,7 @@
 // The largest sagging moment of a span whose ends carry hogging moments:
 // the statics every beam and joist check needs once it has the moment law
 // of the span as a simply supported one.
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -167,5 +168,32 @@ struct ReaccionDosVanos {
   double R() const { return R1 + R2; }
 };
 ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2);
+
+// The supports of a continuous beam of two or three spans under one uniform
+// load q, by the three-moment equation (the solver FactoresCortanteVanoContinuo
+// uses): M the support moments (hogging positive) and R the reactions,
+// index 0 the first support, n the last. A simple first support carries
+// M0, the moment of a cantilever beyond it (its own load is not in R[0]);
+// either end may be fixed instead. Three equal spans, ends simple: M 0.1 q
+// L2 over the interior supports, R 0.4 and 1.1 q L; two equal spans: 3/8
+// and 5/4 q L. A span of no length, or another count, gives n 0 and
+// nothing.
+struct ReaccionesContinua {
+  int n = 0;
+  std::array<double, 4> M{}, R{};
+};
+ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,
+                                          double M0 = 0, bool empotrado_inicio = false,
+                                          bool empotrado_final = false);
+
+// The same beam where it may go on beyond its last span (`continua`): the
+// spans beyond are not known, and they hold the last support between free
+// and fixed (a continuation of spans like the last hogs it at most as a
+// clamp does; spans beyond far longer than the last may hog it more, which
+// the bounds do not cover). Every reaction and moment is linear in that
+// support's moment, so each takes the larger of the two bounds; without
+// `continua` the last end is simple.
+ReaccionesContinua ReaccionesVigaContinuaMayores(double q, std::initializer_list<double> vanos,
+                                                 double M0 = 0, bool continua = false);
 
 }  // namespace zv

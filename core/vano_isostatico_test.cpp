@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -175,6 +177,105 @@ TEST(FactoresCortanteVanoContinuo, ThreeMomentStaticsOfThePatternedUseLoad) {
   // Equal spans, g 0: B's shear 0.58333 qL on the all-loaded moment qL2/10.
   const FactoresCortanteContinuo f = FactoresCortanteVanoContinuo(6, 0, 1);
   EXPECT_NEAR(3.0 + CortanteMomentosApoyo(f.propio * 3.6, f.otro * 3.6, 6.0), 3.5, 1e-9);
+}
+
+// Support moments and reactions of a continuous beam, q 1 (hogging positive;
+// each span's end shears q L/2 +- (M_left - M_right)/L summed at a support).
+//  Three equal 5.00, ends simple: 20 M1 + 5 M2 = (125 + 125)/4 = 62.5 and
+//  its mirror: M1 = M2 = 2.5 = 0.1 q L2; R0 = 2.5 - 2.5/5 = 2.0 = 0.40 q L,
+//  R1 = 2.5 + 0.5 + 2.5 + 0 = 5.5 = 1.10 q L.
+//  The same, last end fixed (M3 = q L3^2/8 - M2/2, so the equation at
+//  support 2 takes 2 L2 + 1.5 L3 = 17.5 and 125/4 + 125/8 = 46.875): det
+//  20*17.5 - 25 = 325, M1 = (62.5*17.5 - 46.875*5)/325 = 2.644231, M2 =
+//  (20*46.875 - 5*62.5)/325 = 1.923077, M3 = 3.125 - 0.961538 = 2.163462;
+//  R1 = 5 + 2.644231/5 + (2.644231 - 1.923077)/5 = 5.673077 (1.135 q L,
+//  as four or more equal spans give), R2 = 5 + (1.923077 - 2.644231)/5 +
+//  (1.923077 - 2.163462)/5 = 4.807692.
+//  6.00 / 2.00 / 4.00, ends simple: 16 M1 + 2 M2 = (216 + 8)/4 = 56, 2 M1 +
+//  12 M2 = (8 + 64)/4 = 18: M2 = (18*16 - 2*56)/(192 - 4) = 0.936170, M1 =
+//  (56*12 - 2*18)/188 = 3.382979; R1 = 3 + 3.382979/6 + 1 + (3.382979 -
+//  0.936170)/2 = 5.787234. Last end fixed: 2 M1 + (4 + 6) M2 = 8/4 + 64/8
+//  = 10, det 160 - 4 = 156: M1 = (56*10 - 2*10)/156 = 3.461538, M2 = (16*10
+//  - 2*56)/156 = 0.307692; R1 = 4 + 0.576923 + 1.576923 = 6.153846.
+//  4.00 / 4.00 / 8.00, ends simple: 16 M1 + 4 M2 = 32, 4 M1 + 24 M2 = 144:
+//  M2 = 136/23 = 5.913043, M1 = 2 - M2/4 = 0.521739; R0 = 2 - 0.521739/4
+//  = 1.869565 = 0.467 q L1 (more than q L1/2 - q L1/12 = 0.417 q L1: the
+//  long third span sags support 1).
+//  Two equal 5.00 with the moment 1 of a cantilever at the first support,
+//  no load: 5 + 20 M1 = 0, M1 = -0.25; R0 = (1 + 0.25)/5 = 0.25, R1 =
+//  (-0.25 - 1)/5 - 0.25/5 = -0.30, R2 = 0.05.
+//  Two equal 5.00, both ends fixed: every support q L2/12 = 2.083333, R1 =
+//  q L = 5.
+TEST(ReaccionesVigaContinua, ThreeMomentStatics) {
+  struct Caso {
+    const char* que;
+    ReaccionesContinua r;
+    std::array<double, 4> M, R;
+    double total;  // the load on the spans, which the reactions carry
+  };
+  const Caso casos[] = {
+      {"tres iguales",
+       ReaccionesVigaContinua(1, {5, 5, 5}),
+       {0, 2.5, 2.5, 0},
+       {2, 5.5, 5.5, 2},
+       15},
+      {"tres iguales, final empotrado",
+       ReaccionesVigaContinua(1, {5, 5, 5}, 0, false, true),
+       {0, 2.644231, 1.923077, 2.163462},
+       {1.971154, 5.673077, 4.807692, 2.548077},
+       15},
+      {"6/2/4",
+       ReaccionesVigaContinua(1, {6, 2, 4}),
+       {0, 3.382979, 0.936170, 0},
+       {2.436170, 5.787234, 2.010638, 1.765957},
+       12},
+      {"6/2/4, final empotrado",
+       ReaccionesVigaContinua(1, {6, 2, 4}, 0, false, true),
+       {0, 3.461538, 0.307692, 1.846154},
+       {2.423077, 6.153846, 1.038462, 2.384615},
+       12},
+      {"4/4/8",
+       ReaccionesVigaContinua(1, {4, 4, 8}),
+       {0, 0.521739, 5.913043, 0},
+       {1.869565, 2.782609, 8.086957, 3.260870},
+       16},
+      {"voladizo",
+       ReaccionesVigaContinua(0, {5, 5}, 1),
+       {1, -0.25, 0, 0},
+       {0.25, -0.3, 0.05, 0},
+       0},
+      {"empotrada",
+       ReaccionesVigaContinua(1, {5, 5}, 0, true, true),
+       {2.083333, 2.083333, 2.083333, 0},
+       {2.5, 5, 2.5, 0},
+       10},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    double suma = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(c.r.M[k], c.M[k], 1e-6) << k;
+      EXPECT_NEAR(c.r.R[k], c.R[k], 1e-6) << k;
+      suma += c.r.R[k];
+    }
+    EXPECT_GT(c.r.n, 0);
+    EXPECT_NEAR(suma, c.total, 1e-9);
+  }
+  // Two spans, ends simple: the two-span interior reaction.
+  for (const auto& [L1, L2] : {std::pair{6.0, 2.0}, std::pair{5.0, 4.0}, std::pair{2.0, 7.0}})
+    EXPECT_NEAR(ReaccionesVigaContinua(1.3, {L1, L2}).R[1],
+                ReaccionInteriorDosVanos(1.3, L1, L2).R(), 1e-12);
+  // Where it may go on, each support takes the worse bound.
+  const ReaccionesContinua m = ReaccionesVigaContinuaMayores(1, {5, 5, 5}, 0, true);
+  EXPECT_NEAR(m.R[0], 2.0, 1e-6);
+  EXPECT_NEAR(m.R[1], 5.673077, 1e-6);
+  EXPECT_NEAR(m.R[2], 5.5, 1e-6);
+  EXPECT_EQ(ReaccionesVigaContinuaMayores(1, {5, 5, 5}).R[1],
+            ReaccionesVigaContinua(1, {5, 5, 5}).R[1]);
+  // A span of no length, or a count the solver does not take: nothing.
+  EXPECT_EQ(ReaccionesVigaContinua(1, {5, 0, 5}).n, 0);
+  EXPECT_EQ(ReaccionesVigaContinua(1, {5}).n, 0);
+  EXPECT_EQ(ReaccionesVigaContinua(1, {5, 5, 5, 5}).R[1], 0);
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   r.Lb = c[22];
   r.L1 = borde ? c[17] : c[18];
   r.L2 = c[19];
-  r.Le = e.tramo == 2 ? c[18] : 0;
   r.q = 1.35 * e.carga_perm_planta + 1.5 * e.carga_var_planta;
   r.qa = 1.35 * e.carga_perm + 1.5 * e.carga_var - r.q;
   // Floor modulus with fck = 2500 t/m2: 8500 (fck + 8)^(1/3) in MPa-like
@@ -134,10 +133,38 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // The storey's own wall reaches the pier's foot over the same width.
   r.Nown = 1.35 * r.h1 * r.t * gamma / 1000 * r.k;
   const double q = r.q, k = r.k;
-  double R1 = 0, R2 = 0;
-  // Two spans that each end on an edge wall: the interior support of a
-  // two-span floor, by its statics whatever the spans' ratio.
-  const ReaccionDosVanos dos = ReaccionInteriorDosVanos(1.0, r.L1, r.L2);
+  // An interior wall carries its floor by the statics of its two spans (the
+  // three-moment equation, whatever their ratio), each side's share apart.
+  // A span's far support is an edge wall (free) or, where the floor may go
+  // on beyond it, anywhere between free and fixed; every share is linear in
+  // that support's moment, so the worse bound governs. The first span of
+  // "2" ends on an edge wall and the second may go on; both may in "3". Two
+  // free far ends are the two-span floor (5/4 q L between equal spans); a
+  // fixed one beyond a short span throws more on the wall (6.00 / 2.00:
+  // 7.11 q against 6.33 q). The top storey's node takes its eccentricity
+  // from the sides' imbalance, which a free far end makes the larger: it
+  // takes the largest imbalance with the largest load, the envelope of the
+  // bounds.
+  struct {
+    double R = 0, desequilibrio = 0;
+  } dos;
+  if (!borde)
+    for (const bool fijo_izq : {false, true})
+      for (const bool fijo_der : {false, true}) {
+        if (fijo_izq && e.tramo != 3) continue;
+        const ReaccionesContinua c =
+            ReaccionesVigaContinua(1.0, {r.L1, r.L2}, 0.0, fijo_izq, fijo_der);
+        if (c.n == 0) continue;
+        const double lado1 = r.L1 / 2 + (c.M[1] - c.M[0]) / r.L1;
+        const double lado2 = r.L2 / 2 + (c.M[1] - c.M[2]) / r.L2;
+        if (lado1 + lado2 > 0)
+          dos.desequilibrio =
+              std::max(dos.desequilibrio, std::abs(lado2 - lado1) / (lado1 + lado2));
+        if (lado1 + lado2 > dos.R) {
+          dos.R = lado1 + lado2;
+          r.reaccion_sigue = fijo_izq || fijo_der;
+        }
+      }
   switch (r.caso) {
     case kNudoCubiertaBorde:
     case kNudoPlantaBorde:
@@ -145,22 +172,15 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
       r.Nd = r.caso == kNudoCubiertaBorde ? 0 : r.qa * r.L1 * k / 2 + r.Nw;
       break;
     case kNudoCubiertaInterior:
-      R1 = q * k * dos.R1;
-      R2 = q * k * dos.R2;
-      r.Nd = R1 + R2;
+      r.Nd = q * k * dos.R;
       r.R = 0;
       r.reaccion_dos_vanos = true;
       break;
     default:
-      if (e.tramo == 2) {
-        // The same two-span floor on every storey above.
-        r.R = q * k * dos.R();
-        r.Nd = r.qa * k * dos.R() + r.Nw;
-        r.reaccion_dos_vanos = true;
-      } else {
-        r.R = q * r.L1 * k / 2 + q * r.Le * k / 8 + q * r.L2 * k / 2;
-        r.Nd = r.qa * (r.L1 + r.L2) * k / 2 + r.Nw + r.qa * r.Le * k / 8;
-      }
+      // The same floor on every storey above.
+      r.R = q * k * dos.R;
+      r.Nd = r.qa * k * dos.R + r.Nw;
+      r.reaccion_dos_vanos = true;
       break;
   }
   const double N = r.Nd + r.R;
@@ -189,7 +209,7 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     r.e_top = t / 4 + (t - r.a) / 4;
     r.e_bot = r.e_top / 2;
   } else {
-    r.e_top = R1 + R2 != 0 ? std::abs(R2 - R1) / (R1 + R2) * t / 4 : 0;
+    r.e_top = dos.desequilibrio * t / 4;
     r.e_bot = r.e_top / 2;
   }
 

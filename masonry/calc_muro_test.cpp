@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "masonry/muro_prueba.h"
 
@@ -40,16 +41,22 @@ TEST(CalcMuro, MidHeightWithAccidentalEccentricityAndHalfTheWallsWeight) {
   a.cota[21] = 4.00;
   const ResultadoMuro ra = CalcMuro(a);
   ASSERT_TRUE(ra.calculado);
-  // Nd = 2·5/8·0.69·5.00·3.16667 = 13.6563; half of Nown, carried onto the
-  // pier like the roof, = 1.35·4.00·0.14·1.5·3.16667/2 = 1.7955: Nm 15.4518.
-  // ea = 4.00/500 = 0.008 ≥ 0.05·0.14 = 0.007; equal spans: em = 0 + 0.008.
+  // Nd = 2·5/8·0.69·5.00·3.16667 = 13.6563 (both far ends free governs the
+  // load); half of Nown, carried onto the pier like the roof, =
+  // 1.35·4.00·0.14·1.5·3.16667/2 = 1.7955: Nm 15.4518.
+  // ea = 4.00/500 = 0.008 ≥ 0.05·0.14 = 0.007. The spans go on both sides:
+  // one far end fixed, the other free, leaves the sides unequal (M_B·3.5 L
+  // = 3/8 q L³, M_B = 3/28 q L², M_A = q L²/8 − M_B/2 = 1/14 q L²: 15/28 and
+  // 17/28 q L, imbalance 2/32 = 0.0625): e_top = 0.0625·0.14/4 = 0.0021875,
+  // e_bot half, em = 0.0021875/4 + 0.008 = 0.0085469.
   // ρ 0.75, hd/t = 3.00/0.14 = 21.4286:
-  // Φm = 1 − 2·(0.008 + 0.00035·0.14·21.4286²)/0.14 = 0.56429;
-  // NRdc = 0.14·0.56429·170.588 = 13.4766; /15.4518 = 0.8722.
+  // Φm = 1 − 2·(0.0085469 + 0.00035·0.14·21.4286²)/0.14 = 0.55647;
+  // NRdc = 0.14·0.55647·170.588 = 13.2899; /15.4518 = 0.8601 (0.8722 with
+  // the sides taken equal).
   EXPECT_NEAR(ra.ea, 0.008, 1e-12);
-  EXPECT_NEAR(ra.em, 0.008, 1e-12);
+  EXPECT_NEAR(ra.em, 0.0085469, 1e-6);
   EXPECT_NEAR(ra.Nm, 15.4518, 1e-3);
-  EXPECT_NEAR(ra.coef_centro, 0.8722, 2e-3);
+  EXPECT_NEAR(ra.coef_centro, 0.8601, 2e-3);
   EXPECT_EQ(Cuenta(ra, kAvisoMuroCentro), 1);
   // (b) Edge top wall, technical, fk 26 kg/cm2 (fd 152.941), roof 0.45/0.14
   // (q = 0.6075 + 0.21 = 0.8175), t 14 bearing 14, h1 3.50, L 5.50.
@@ -75,8 +82,9 @@ TEST(CalcMuro, MidHeightWithAccidentalEccentricityAndHalfTheWallsWeight) {
   EXPECT_EQ(Cuenta(rb, kAvisoMuroCentro), 1);
 }
 
-// An interior wall under two spans that end on edge walls carries a two-span
-// floor's interior reaction on every storey, not one span's continuity only.
+// An interior wall carries its two spans' interior reaction on every storey,
+// not one span's continuity only: a two-span floor's where the far ends are
+// free, more where a far end held by the floor going on governs.
 TEST(CalcMuro, InteriorWallUnderATwoSpanFloorOnALowerStorey) {
   // Second storey, fk 16 kg/cm2 (fd = 160/1.7 = 94.1176), floor 0.60/0.20
   // (q 1.11) under a roof 0.40/0.10 (qa 0.69), k 1.677419, t 24 with 24
@@ -101,11 +109,78 @@ TEST(CalcMuro, InteriorWallUnderATwoSpanFloorOnALowerStorey) {
   // NRd2 = 0.24·(1 − 2·0.012/0.24)·94.1176 = 20.3294; /23.4362 = 0.8674.
   EXPECT_NEAR(r.coef_extremo, 0.8674, 2e-3);
   EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1);
-  // The continuous span keeps one span's share: R = 1.11·1.677419·10/2 = 9.3097.
-  e.tramo = 3;
-  const ResultadoMuro c = CalcMuro(e);
-  EXPECT_FALSE(c.reaccion_dos_vanos);
-  EXPECT_NEAR(c.R, 9.3097, 1e-3);
+  EXPECT_FALSE(r.reaccion_sigue);
+
+  // The spans' statics over q·k (1.11·1.677419 = 1.861935), by the
+  // three-moment equation, each far end free or fixed ("2": the second's
+  // only; "3": either):
+  //  5/5 free: M_B = 250/80 = 3.125, R = 5 + 3.125·0.4 = 6.25; the second
+  //  fixed: M_B (10 + 7.5) = 31.25 + 15.625, M_B = 2.678571, M_C = 3.125 −
+  //  1.339286 = 1.785714, R = 5 + 2.678571/5 + (2.678571 − 1.785714)/5 =
+  //  5.714286; both fixed q L = 5. 6.25 governs (1.11·1.677419·10/2 =
+  //  9.3097 before for "3").
+  //  6/2 free: M_B = 224/64 = 3.5, R = 4 + 3.5·(1/6 + 1/2) = 6.33333; the
+  //  second fixed: 15 M_B = 54 + 1, M_B = 3.666667, M_C = 0.5 − 1.833333 =
+  //  −1.333333 (the clamp holds the short span down), R = 4 + 3.666667/6 +
+  //  (3.666667 + 1.333333)/2 = 7.11111.
+  //  2/6: free 6.33333; the second fixed: 13 M_B = 2 + 27, M_B = 2.230769,
+  //  M_C = 4.5 − 1.115385, R = 4 + 2.230769/2 + (2.230769 − 3.384615)/6 =
+  //  4.92308; in "3" the first fixed mirrors 6/2's 7.11111.
+  struct Caso {
+    int tramo;
+    double L1, L2, R;
+    bool sigue;
+  };
+  for (const Caso& c : {Caso{3, 5, 5, 6.25, false}, Caso{2, 6, 2, 7.11111, true},
+                        Caso{3, 6, 2, 7.11111, true}, Caso{2, 2, 6, 6.33333, false},
+                        Caso{3, 2, 6, 7.11111, true}}) {
+    e.tramo = c.tramo;
+    e.cota[18] = c.L1;
+    e.cota[19] = c.L2;
+    const ResultadoMuro m = CalcMuro(e);
+    ASSERT_TRUE(m.calculado);
+    EXPECT_TRUE(m.reaccion_dos_vanos);
+    EXPECT_EQ(m.reaccion_sigue, c.sigue) << c.tramo << " " << c.L1 << "/" << c.L2;
+    EXPECT_NEAR(m.R, 1.861935 * c.R, 1e-3) << c.tramo << " " << c.L1 << "/" << c.L2;
+    EXPECT_NEAR(m.Nd - m.Nw, 0.69 * 1.677419 * c.R, 1e-3) << c.tramo;
+  }
+}
+
+// Stepping one span from 1 to 9 m in steps of 0.05: the wall never carries
+// less than the two-span floor's interior reaction (the far ends free), and
+// the worse bound takes over from it without a jump (both bounds are smooth
+// in the span: no step moves R by more than 1.5 times the larger of the
+// steps either side, plus a hair).
+TEST(CalcMuro, InteriorReactionStepsWithOneSpan) {
+  EntradaMuro e = Caso2();
+  e.fk = 16;
+  e.cota[13] = e.cota[16] = 24;
+  e.cota[14] = 0;
+  e.cota[15] = 25;
+  const double qk = 1.11 * 1.677419;
+  for (int tramo : {2, 3})
+    for (int cual : {18, 19}) {
+      std::vector<double> R;
+      for (int paso = 0; paso <= 160; ++paso) {
+        e.tramo = tramo;
+        e.cota[18] = e.cota[19] = 5.00;
+        e.cota[cual] = 1.0 + 0.05 * paso;
+        const ResultadoMuro m = CalcMuro(e);
+        ASSERT_TRUE(m.calculado);
+        // Two-span statics by hand: M_B = (L1³ + L2³)/(8 (L1 + L2)).
+        const double L1 = e.cota[18], L2 = e.cota[19];
+        const double MB = (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2));
+        const double dos = (L1 + L2) / 2 + MB * (1 / L1 + 1 / L2);
+        EXPECT_GE(m.R, qk * dos - 1e-9) << tramo << " " << L1 << "/" << L2;
+        R.push_back(m.R);
+      }
+      for (size_t i = 1; i + 1 < R.size(); ++i) {
+        const double antes = i >= 2 ? std::abs(R[i - 1] - R[i - 2]) : 0.0;
+        const double despues = std::abs(R[i + 1] - R[i]);
+        EXPECT_LE(std::abs(R[i] - R[i - 1]), 1.5 * std::max(antes, despues) + 1e-3)
+            << tramo << " " << cual << " step " << i;
+      }
+    }
 }
 
 TEST(CalcMuro, InteriorTopWallWithEqualSpans) {
@@ -333,16 +408,17 @@ TEST(CalcMuro, InteriorLowerWallWithTheLongerSpanFirst) {
 // not 5/8 q (L1 + L2), on the storey checked and on every storey above.
 TEST(CalcMuro, InteriorWallUnderTwoUnequalSpans) {
   // The two-span wall above with L1 6.00, L2 2.00: M_B = (216 + 8)/64 = 3.50 q,
-  // R_B = (4 + 3.50·(1/6 + 1/2)) q = 6.33333 q against 5/8·8 = 5.00 q.
-  // R = 1.11·1.677419·6.33333 = 11.7923; Nd = 0.69·1.677419·6.33333 +
-  // Nw 2.28263 = 9.6130; N = 21.4053, Nown = 2.28263.
+  // R_B = (4 + 3.50·(1/6 + 1/2)) q = 6.33333 q against 5/8·8 = 5.00 q; the
+  // second span's far end fixed (the floor going on) governs: 15 M_B = 55,
+  // M_B = 3.666667, M_C = −1.333333, R_B = 4 + 0.611111 + 2.5 = 7.11111 q.
+  // R = 1.11·1.677419·7.11111 = 13.2404; Nd = 0.69·1.677419·7.11111 +
+  // Nw 2.28263 = 10.5132; N = 23.7536, Nown = 2.28263.
   // The node moment is tiny (K3, K4 of the stiff floor): e1 = e2 = 0.012 and
   // em = 0.012, so NRd2 = 20.3294 and NRdc = 0.24·(1 − 2·(0.012 +
   // 0.00035·0.24·8.75²)/0.24)·94.1176 = 19.1188.
-  // Ends 20.3294/(21.4053 + 2.28263) = 0.8582 with 624; centre
-  // 19.1188/(21.4053 + 1.14132) = 0.8480 with 625. (With the walls still per
-  // metre, Nw = Nown = 1.3608: 20.3294/21.8442 = 0.93 and 19.1188/21.1638 =
-  // 0.90, against 1.14 and 1.12 by 5/8 q k (L1 + L2).)
+  // Ends 20.3294/(23.7536 + 2.28263) = 0.7808 with 624; centre
+  // 19.1188/(23.7536 + 1.14132) = 0.7680 with 625 (0.8582 and 0.8480 by the
+  // two-span floor; 1.14 and 1.12 by 5/8 q k (L1 + L2)).
   EntradaMuro e = Caso2();
   e.tramo = 2;
   e.fk = 16;
@@ -354,25 +430,31 @@ TEST(CalcMuro, InteriorWallUnderTwoUnequalSpans) {
   const ResultadoMuro r = CalcMuro(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.reaccion_dos_vanos);
-  EXPECT_NEAR(r.R, 11.7923, 1e-3);
-  EXPECT_NEAR(r.Nd, 9.6130, 1e-3);
-  EXPECT_NEAR(r.coef_extremo, 0.8582, 2e-3);
-  EXPECT_NEAR(r.coef_centro, 0.8480, 2e-3);
+  EXPECT_NEAR(r.R, 13.2404, 1e-3);
+  EXPECT_NEAR(r.Nd, 10.5132, 1e-3);
+  EXPECT_NEAR(r.coef_extremo, 0.7808, 2e-3);
+  EXPECT_NEAR(r.coef_centro, 0.7680, 2e-3);
   EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoMuroExtremo, kAvisoMuroCentro}));
 
   // The top storey's interior node with the same spans under the roof
-  // (q 0.69): each side's share at the support, 0.69·k·(3 + 3.5/6) =
-  // 4.14742 and 0.69·k·(1 + 3.5/2) = 3.18290, Nd 7.33032 (5/8 each side
-  // gave 4.34032 and 1.44677); e_top = (4.14742 − 3.18290)/7.33032·0.24/4 =
-  // 0.007895, e1 = 0.013495: NRd1 = 0.24·(1 − 2·0.013495/0.24)·400 = 85.204.
+  // (q 0.69, "3": both may go on), k = 1.677419. The load: the second span's
+  // far end fixed, 0.69·k·7.11111 = 8.23054 (7.33032 by the two-span floor).
+  // The sides' imbalance, the largest of the bounds: both free |2.75 −
+  // 3.58333|/6.33333 = 0.131579; the first fixed (13 M_B = 27 + 2, M_B =
+  // 2.230769, M_A = 4.5 − 1.115385 = 3.384615: 3 + (2.230769 − 3.384615)/6
+  // = 2.807692 and 1 + 2.230769/2 = 2.115385) 0.692308/4.923077 = 0.140625;
+  // the second fixed 0.111111/7.11111 = 0.015625; both fixed 0.0625.
+  // e_top = 0.140625·0.24/4 = 0.0084375 (0.007895 before), e1 = 0.0056 +
+  // 0.0084375 = 0.0140375: NRd1 = 0.24·(1 − 2·0.0140375/0.24)·400 = 84.77.
   EntradaMuro c = Caso3();
   c.cota[18] = 6.00;
   c.cota[19] = 2.00;
   const ResultadoMuro t = CalcMuro(c);
   ASSERT_TRUE(t.calculado);
-  EXPECT_NEAR(t.Nd, 7.33032, 1e-4);
-  EXPECT_NEAR(t.e_top, 0.007895, 1e-5);
-  EXPECT_NEAR(t.NRd1, 85.204, 1e-2);
+  EXPECT_NEAR(t.Nd, 8.23054, 1e-4);
+  EXPECT_NEAR(t.e_top, 0.0084375, 1e-6);
+  EXPECT_NEAR(t.NRd1, 84.77, 1e-2);
+  EXPECT_TRUE(t.reaccion_sigue);
 }
 
 // The walls above and the storey's own wall come down the pier with the

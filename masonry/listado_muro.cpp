@@ -73,7 +73,7 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   L("Tex1", Msg(646), u.Lineal(r.Nd));
   if (planta) L("Tex1", Msg(2035), u.Lineal(r.Nw));
   if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
-    L("Tex1", Msg(1997), Msg(r.reaccion_dos_vanos ? 2034 : 1618));
+    L("Tex1", Msg(1997), Msg(r.reaccion_sigue ? 2075 : r.reaccion_dos_vanos ? 2034 : 1618));
   L("Tex1", Msg(647), u.Momentos(r.M0));
 
   L("Tit3", Msg(1178));

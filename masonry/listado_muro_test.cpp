@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <utility>
 
 #include "masonry/calc_muro.h"
 #include "masonry/muro_prueba.h"
@@ -177,6 +178,26 @@ TEST_P(ListadoMuroPrueba, SlendernessBoxAndListing) {
   EXPECT_EQ(fin, (std::vector<Ln>{{"Tit3", "M29", ""}, {"Tex1", "M1105", ""},
                                   {"Tex1", "M1185", ""}, {"FinD", "", ""}}));
   EXPECT_TRUE(ListadoMuro(e, CalcMuro(EntradaMuro{}), kTextos, 1).empty());
+}
+
+// The reaction's line names the rule that governed: the two-span floor
+// (5.00 / 5.00, both far ends free) or a far end held by the floor going on
+// (6.00 / 2.00, the short span's far end fixed: 7.11 q against 6.33 q).
+TEST_P(ListadoMuroPrueba, InteriorReactionNamesTheGoverningBound) {
+  for (const auto& [L2, msg] : {std::pair{5.0, "M2034"}, std::pair{2.0, "M2075"}}) {
+    EntradaMuro e = Caso3En(1);
+    e.cota[18] = L2 == 5.0 ? 5.0 : 6.0;
+    e.cota[19] = L2;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    int vistas = 0;
+    for (const auto& l : ListadoMuro(e, r, kTextos, 1))
+      if (l.texto == "M1997") {
+        EXPECT_EQ(l.texto2, msg);
+        ++vistas;
+      }
+    EXPECT_EQ(vistas, 1) << L2;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroPrueba, ::testing::Values(",", "."));

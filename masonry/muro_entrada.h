@@ -55,7 +55,7 @@ struct ResultadoMuro {
 
   int caso = 0;  // node case 1..4
   double k = 0, t = 0, t2 = 0, d = 0, hf = 0, a = 0;
-  double h1 = 0, h2 = 0, Lb = 0, L1 = 0, L2 = 0, Le = 0;
+  double h1 = 0, h2 = 0, Lb = 0, L1 = 0, L2 = 0;
   double q = 0, qa = 0;           // factored floor loads (t/m2)
   double fd = 0, gamma_m = 0;     // t/m2
   double Em = 0, Ec = 0;          // t/m2
@@ -67,9 +67,10 @@ struct ResultadoMuro {
   double e_top = 0, e_bot = 0, ea = 0, e1 = 0, e2 = 0, em = 0;  // m
   double NRd1 = 0, NRd2 = 0, NRdc = 0;             // t per metre
   double Nm = 0;  // axial force at mid-height, half the storey's own weight with it (t/m)
-  // The floor's reaction taken as a two-span floor's interior one
-  // (ReaccionInteriorDosVanos) rather than one span's share.
-  bool reaccion_dos_vanos = false;
+  // An interior wall's floor reaction by the statics of its two spans
+  // (ReaccionesVigaContinua) rather than each span's share; `reaccion_sigue`
+  // when a far support fixed, the floor going on beyond it, governs.
+  bool reaccion_dos_vanos = false, reaccion_sigue = false;
   int i = 0, j = 0, m = 0;
   double rho = 0, hd = 0, esbeltez = 0;
   bool inadmisible = false;

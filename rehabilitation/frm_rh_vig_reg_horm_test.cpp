@@ -76,12 +76,12 @@ TEST_F(RhVigRegHormTest, LoadSequenceAndThisWindowsControls) {
   EXPECT_EQ(f["TxResAcero"].Text(), "220");
   EXPECT_EQ(f["Optdiametro"].Value(), 1);
   EXPECT_EQ(f["CmbNorma"].ListIndex(), 2);
-  // The roof and the first beam: q = 0.59, w = 0 -> 1.80 (as the concrete
+  // The roof and the first beam: q = 0.59, w = 0 -> 1.89 (as the concrete
   // regular beam); the left end is a cantilever whose bars are group 11.
   EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
   EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
   EXPECT_EQ(f("TxtQ", 7).Text(), "0");
-  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"1,80", "1,80", "1,80", "0,00", "0,00"}));
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"1,89", "1,89", "1,89", "0,00", "0,00"}));
   EXPECT_EQ(f["ChVigIzq"].Value(), 2);
   EXPECT_TRUE(f("UCArVig", 11).Visible());
   EXPECT_FALSE(f("UCArVig", 9).Visible());
@@ -125,16 +125,16 @@ TEST_F(RhVigRegHormTest, FloorChoiceColumnsAndEnclosure) {
   Cerramiento[7] = 0.25f;
   auto w = Abre();
   Formulario& f = *w;
-  // Floor 1: 3 x 0.25 x 1000 = 750 kg/m; q = 0.74, w = 0.75 -> K 2.96,
-  // G 2.24 (worked in the concrete regular beam's test of the same rule).
+  // Floor 1: 3 x 0.25 x 1000 = 750 kg/m; q = 0.74, w = 0.75 -> K 3.32,
+  // G 2.60 (worked in the concrete regular beam's test of the same rule).
   f["CmbPlanta"].UsuarioElige(1);
   EXPECT_EQ(f("TxtQ", 7).Text(), "750");
   EXPECT_EQ(f["ChPilIzq"].Value(), 1);
   EXPECT_EQ(f["cmbPart"].ListIndex(), 0);
-  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"2,96", "2,96", "2,96", "2,24", "2,24"}));
-  // Typing the enclosure rewrites them: w = 1.0 -> K 3.19, G 2.96.
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3,32", "3,32", "3,32", "2,60", "2,60"}));
+  // Typing the enclosure rewrites them: w = 1.0 -> K 3.63, G 3.55.
   f("TxtQ", 7).UsuarioEscribe("1000");
-  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3,19", "3,19", "3,19", "2,96", "2,96"}));
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3,63", "3,63", "3,63", "3,55", "3,55"}));
   // A column of 10 becomes 15 on leaving its box.
   f("txtPil", 1).UsuarioEscribe("10");
   f("txtPil", 1).Dispara(Evento::LostFocus);

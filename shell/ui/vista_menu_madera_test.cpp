@@ -229,16 +229,20 @@ TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
     return caja_w->text().toStdString();
   };
   // The middle beam (line 2 of a slab of three spans and more), then floor
-  // 1: K1 = (0.74*1/10 + 0.75*1/5)/3 + 0.74*5/12 = 0.383, q = 0.74*2.5*2 +
-  // 0.383 = 4.083; P = 0.75*5 * 4.083/(0.74*5) = 4.138.
+  // 1, spans 5: the shares 0.74*(2.5 + 5/12 + 2.5) = 4.008333 fall below the
+  // statics of the slab going on, 0.74*5.673077 = 4.198077 (three-moment,
+  // support 3 fixed: 20 M1 + 5 M2 = 62.5, 5 M1 + 17.5 M2 = 46.875, M1 =
+  // 2.644231, M2 = 1.923077; R1 = 5 + M1/5 + (M1 - M2)/5); the strip's
+  // M/15 = (0.37 + 0.75)/15 = 0.074667 stays: q = 4.272744 (4.083 by the
+  // shares); P = 0.75*5 * 4.272744/(0.74*5) = 4.330484.
   // The plan's buttons have no caption: the click lands on the mark.
   QWidget* opcion = v->Widget("optViga", 4);
   QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(6, opcion->height() / 2));
   EXPECT_EQ(f("optViga", 4).Value(), 1);
   f["CmbPlanta"].UsuarioElige(1);
   EXPECT_EQ(texto("TxtQ", 7), "750");
-  EXPECT_EQ(texto("TxtQ", 1), "4,08");
-  EXPECT_EQ(texto("TxtQ", 5), "4,14");
+  EXPECT_EQ(texto("TxtQ", 1), "4,27");
+  EXPECT_EQ(texto("TxtQ", 5), "4,33");
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   for (const char* n : {"txtMom", "txtCor", "txtGiro"}) EXPECT_FALSE(texto(n, 0).empty()) << n;
   EXPECT_FALSE(texto("TxtRes1").empty());
@@ -260,7 +264,7 @@ TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   {
     auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("TxtQ", 1));
     ASSERT_NE(caja_w, nullptr);
-    EXPECT_EQ(caja_w->text(), "4,08");
+    EXPECT_EQ(caja_w->text(), "4,27");
   }
   BorraPrimero(lista, titulo, "MR");
   v->close();
