@@ -204,10 +204,12 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // check's hand case, calc_pilar_test AccidentalEccentricityEachDirectionInTurn):
 // EHE-08, HA-25, B 500 S, b 30, h 60, 4o20 on each main face, 1o12 on each
 // side face, ties o8, cover 30, 2.00 m, N 300, M2 0. At M1 11.9 the pair
-// (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 it reduces about
-// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1, a pair of two moments rated
-// with the weaker face set (the side faces, omega 0.20265): "0,96" with Msg
-// 39 (the main faces gave 1.07, the single pair 1.15 "Cumple").
+// (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 the moments load
+// h the more, but a pair of two moments is rated by the worse of its two
+// reductions with the weaker face set (the side faces, omega 0.20265): onto
+// h M = 18.1 gives 0.96, onto b M = 6 + 0.5 * 12.1 * 0.30/0.60 = 9.025 gives
+// 0.94, "0,94" with Msg 39 (reduced onto h alone it read 0,96: more moment,
+// a higher coefficient).
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
   auto w = Abre();
@@ -233,7 +235,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "0,96", 1}};
+  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "0,94", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);
