@@ -134,6 +134,11 @@ bool LucesParaCargas(Formulario& f, PosicionPilar p) {
     if (c.voladizo[j] ? !(v >= 0) : !(v > 0)) return false;
     if (caja.RangoAdmitido() && !(v <= caja.RangoAdmitido()->maximo)) return false;
   }
+  // The length gives the columns' own weight: beyond its box it would
+  // overflow too (an empty or non-positive one takes the storey height).
+  const Control& longitud = f("LePil", 12);
+  const double l = LeeNumeroSiCabe(longitud.Text()).value_or(0.0);
+  if (longitud.RangoAdmitido() && !(l <= longitud.RangoAdmitido()->maximo)) return false;
   return true;
 }
 
@@ -462,12 +467,15 @@ void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
     sup.FijaValue(k != 0 ? 1 : 0);
     sup.FijaVisible(k != 0);
     f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
-    s.listo = true;
-    if (Cargando) return;
-    const auto factores = s.factores ? std::optional(s.factores()) : std::nullopt;
-    const bool tomada = CalCargasPilHorm(f, s.listo, s.cargas, factores) == TomaCargas::Calculada;
+    if (Cargando) {
+      s.listo = true;
+      return;
+    }
+    // The storey's length first: the columns' own weight in the axial force
+    // takes it. Then one take-down.
     if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
-    if (tomada) MuestraCargasPilar(f, s.cargas);
+    s.listo = true;
+    TomaYMuestraPilHorm(f, s);
     EscribeCerramientoPlanta(f, k);
   });
   f.On("ChPilSup", Evento::Click, [&f, &s] {
@@ -478,8 +486,10 @@ void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
     MuestraPosicionPilar(f, c.Index());
     if (!Cargando) TomaYMuestraPilHorm(f, s);
   });
-  f.On("LePil", Evento::Change, [&f, &s](Control& c, ArgsEvento&) {
-    if (c.Index() == 12 || Cargando) return;
+  // The length (LePil(12)) takes the loads down again too: the columns'
+  // own weight in the axial force is over it.
+  f.On("LePil", Evento::Change, [&f, &s](Control&, ArgsEvento&) {
+    if (Cargando) return;
     // The loads wait for valid spans of the chosen position.
     const std::optional<PosicionPilar> p = PosicionElegida(f);
     if (!p || !LucesParaCargas(f, *p)) return;

@@ -29,9 +29,10 @@ std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f);
 // The option set among OpPosPil(0..2), or none (a damaged file).
 std::optional<PosicionPilar> PosicionElegida(Formulario& f);
 
-// Whether the spans of position `p` let a change handler take down: spans
-// above 0 and cantilevers not below, each within what its box admits (the
-// take-down would overflow beyond it).
+// Whether the spans of position `p` and the length LePil(12) let a change
+// handler take down: spans above 0 and cantilevers not below, each and the
+// length within what its box admits (the take-down would overflow beyond
+// it).
 bool LucesParaCargas(Formulario& f, PosicionPilar p);
 // Whether the spans of position `p` pass Calculate: spans of `minima` (m)
 // or more, cantilevers not below 0.

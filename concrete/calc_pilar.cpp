@@ -161,17 +161,16 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   }
   // The lower limit with the eccentricities of the bending that governs in
   // each direction at first order: the reduced moment where a pair is
-  // reduced onto it, the direction's own moment otherwise.
+  // reduced onto it (a pair of two moments onto both sides, as it is
+  // rated), the direction's own moment otherwise.
   double e2_limite[2] = {0, 0};
-  std::array<FlexionReducida, 2> pares0{};
   if (N > 0.0) {
     for (int j = 0; j < ndir; ++j) e2_limite[j] = dir[j].con_minima / N;
     if (!e.circular) {
-      pares0 = ParesFlexionEsviada(N, dir[0], dir[1], h, b, fcd);
       bool reducido[2] = {false, false};
-      for (const FlexionReducida& f : pares0) {
-        const int j = f.al_ancho ? 1 : 0;
-        e2_limite[j] = reducido[j] ? std::max(e2_limite[j], f.M / N) : f.M / N;
+      for (const ReduccionPar& rp : ReduccionesParesEsviada(N, dir[0], dir[1], h, b, fcd)) {
+        const int j = rp.f.al_ancho ? 1 : 0;
+        e2_limite[j] = reducido[j] ? std::max(e2_limite[j], rp.f.M / N) : rp.f.M / N;
         reducido[j] = true;
       }
     }
@@ -211,37 +210,37 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const double g = FactorCargaCircular(D, fcd, r.CoefFcd, fyd, n, U[0], D / 2.0 - e.recub, N, M1);
     r.CoefGlobal = g > 4.0 ? 4.01 : g;
   } else {
-    // Each pair reduced onto the side its moments load the more; the pair
-    // of the lower load factor governs (the first on a tie).
+    // Each pair reduced onto the side its moments load the more, a pair of
+    // two moments onto both sides; the reduction of the lower load factor
+    // governs (the first on a tie).
     const double hh = h, bb = b;
-    const std::array<FlexionReducida, 2> pares = ParesFlexionEsviada(N, dir[0], dir[1], hh, bb, fcd);
-    bool primero = true;
-    for (int p = 0; p < 2; ++p) {
-      const FlexionReducida& f = pares[p];
-      const bool al_ancho = f.al_ancho;
-      // The faces that bend: the main faces (each with its additional
-      // bars), or the side faces, each with its own bars and one corner bar
-      // of each main face; a pair of two moments bends both sets and takes
-      // the weaker. Where the bar counts are unknown (an existing column
-      // given by its capacities) no corner bar is counted: a whole main
-      // face is no corner.
-      const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-      const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
-      const double omega = CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
-      const double K = f.canto * f.canto * f.ancho * fcd;
-      const double beta_p = 0.5 - static_cast<float>(e.recub) / f.canto;
-      const double g = CoefGlobalCompresion(f.M, N, K, Nc, omega, beta_p, r.CoefFcd);
-      if (!primero && !(g < r.CoefGlobal)) continue;
-      primero = false;
-      r.CoefGlobal = g;
-      r.par_esviada = p;
-      r.reducida_al_ancho = al_ancho;
-      r.Md1 = static_cast<float>(p == 0 ? dir[0].con_minima : dir[0].mantenido);
-      r.Md2 = static_cast<float>(p == 1 ? dir[1].con_minima : dir[1].mantenido);
-      r.indice_esviada = f.indice_esviada;
-      r.MomentoCalculo = f.M;
-      r.CuantiaDisponible = omega;
-    }
+    // The faces that bend: the main faces (each with its additional bars),
+    // or the side faces, each with its own bars and one corner bar of each
+    // main face; a pair of two moments bends both sets and takes the
+    // weaker. Where the bar counts are unknown (an existing column given by
+    // its capacities) no corner bar is counted: a whole main face is no
+    // corner.
+    const int n1 = e.num_barras[1], n2 = e.num_barras[2];
+    const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
+    const auto cuantia = [&](const FlexionReducida& f) {
+      return CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
+    };
+    const ReduccionGobernante g = ReduccionGobernanteEsviada(
+        ReduccionesParesEsviada(N, dir[0], dir[1], hh, bb, fcd), [&](const FlexionReducida& f) {
+          const double K = f.canto * f.canto * f.ancho * fcd;
+          const double beta_p = 0.5 - static_cast<float>(e.recub) / f.canto;
+          return CoefGlobalCompresion(f.M, N, K, Nc, cuantia(f), beta_p, r.CoefFcd);
+        });
+    const FlexionReducida& f = g.r.f;
+    const int p = g.r.par;
+    r.CoefGlobal = g.coef;
+    r.par_esviada = p;
+    r.reducida_al_ancho = f.al_ancho;
+    r.Md1 = static_cast<float>(p == 0 ? dir[0].con_minima : dir[0].mantenido);
+    r.Md2 = static_cast<float>(p == 1 ? dir[1].con_minima : dir[1].mantenido);
+    r.indice_esviada = f.indice_esviada;
+    r.MomentoCalculo = f.M;
+    r.CuantiaDisponible = cuantia(f);
     // The slenderness of the governing bending is named, unless the other
     // direction falls in a worse class: the line never reads "short" where
     // a direction needs second-order effects.

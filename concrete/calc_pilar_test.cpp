@@ -484,21 +484,27 @@ TEST_F(CalcPilar, SpacingOfAdjacentBars) {
 //   19.83, about b, M = 6 + 0.5 * 11.9 * 0.3/0.6 = 8.975: at 0.93 mu =
 //   0.09274, nu = 0.93, (0.09274 - 0.55 * 0.93 * 0.07)/(0.88 * 0.34) =
 //   0.19030 <= 0.20265; at 0.94 (0.09374 - 0.03619)/0.2992 = 0.20962: 0.94.
-// - M1 12.1: (12.1, 6) now about h (20.17 > 20), M = 12.1 + 0.5 * 6 *
-//   0.6/0.3 = 18.1. A pair of two moments bends both face sets: the weaker,
-//   the side faces' 0.20265, rates it. At 0.95 mu = 0.09553, nu = 0.95
-//   (factor 0.88): (0.09553 - 0.55 * 0.95 * 0.05)/0.3696 = 0.18778 <=
-//   0.20265; at 0.96 (0.09653 - 0.55 * 0.96 * 0.04)/0.3696 = 0.20404: 0.96
-//   (the main faces' 0.34348 gave 1.07 "Cumple"; the single pair 1.15).
-// - M1 20: (20, 6) about h, M = 20 + 6 = 26.0, omega 0.20265: at 0.89 mu =
+// - M1 12.1: (12.1, 6) loads h the more (20.17 > 20). A pair of two
+//   moments bends both face sets (the weaker, the side faces' 0.20265)
+//   and is reduced onto both sides, the worse governing. Onto h M = 12.1 +
+//   0.5 * 6 * 0.6/0.3 = 18.1: at 0.95 mu = 0.09553, nu = 0.95 (factor
+//   0.88): (0.09553 - 0.55 * 0.95 * 0.05)/0.3696 = 0.18778 <= 0.20265; at
+//   0.96 (0.09653 - 0.55 * 0.96 * 0.04)/0.3696 = 0.20404: 0.96. Onto b M = 6
+//   + 0.5 * 12.1 * 0.3/0.6 = 9.025: at 0.93 mu = 0.09326, (0.09326 - 0.55 *
+//   0.93 * 0.07)/0.2992 = 0.19202 <= 0.20265; at 0.94 mu = 0.09426,
+//   (0.09426 - 0.55 * 0.94 * 0.06)/0.2992 = 0.21137: 0.94, which governs.
+//   (Reduced by the moments alone onto h it read 0.96: more moment than at
+//   11.9, a higher coefficient.)
+// - M1 20: (20, 6) onto h M = 20 + 6 = 26.0, omega 0.20265: at 0.89 mu =
 //   0.12856, (0.12856 - 0.55 * 0.89 * 0.11)/0.3696 = 0.20214 <= 0.20265; at
-//   0.90 (0.13 - 0.55 * 0.9 * 0.1)/0.3696 = 0.21780: 0.90 (0.98 on the
-//   main faces; the pair (20, 0) gives 1.05).
+//   0.90 (0.13 - 0.55 * 0.9 * 0.1)/0.3696 = 0.21780: 0.90. Onto b M = 6 +
+//   0.5 * 20 * 0.5 = 11.0: at 0.90 mu 0.11, (0.11 - 0.0495)/0.2992 = 0.20221
+//   <= 0.20265; at 0.91 mu 0.11122, (0.11122 - 0.55 * 0.91 * 0.09)/0.2992 =
+//   0.22118: 0.91. Onto h governs: 0.90.
 // Both directions are short: across b lambda = 2/(0.3/sqrt 12) = 23.09
-// below its limit (e1/e2 = 1: at 12.1 35 * sqrt(0.2 * (1 + 0.24 *
-// 0.3/0.02)) = 33.57); across h 11.55. The switch of side at M1 = 12 now
-// steps the factor from 0.94 to 0.96 (it stepped to 1.07): what is left is
-// the reduction's lever arm, d'/b against d'/h, on the same faces.
+// below its limit (e1/e2 = 1, e2 the pair's reduction onto b: at 12.1
+// 9.025/300 = 0.03008, 35 * sqrt(0.2 * (1 + 0.24 * 0.3/0.03008)) = 28.83;
+// at 20 0.03667, 26.95); across h 11.55.
 TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.30, e.canto = 0.60;
@@ -517,7 +523,7 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
     double M;
     bool falla;
   } casos[] = {{11.9, "0,94", true, 8.975, true},
-               {12.1, "0,96", false, 18.1, true},
+               {12.1, "0,94", true, 9.025, true},
                {20.0, "0,90", false, 26.0, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M1);
@@ -532,6 +538,41 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
     EXPECT_EQ(r.avisos.back() == AvisoPilar::GlobalInsuficiente, c.falla);
     EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezInferior), 1);
     EXPECT_EQ(r.ExcentricidadAdicional, (std::array<double, 2>{0, 0}));
+  }
+}
+
+// The same column across the change of side of the pair (M1/0.6 = 0.02 N/0.3
+// at M1 = 0.04 N: 11.2 t*m at N 280, 12.8 at 320): M1 from 11.0 to 13.0 by
+// 0.05 t*m at N 280 ... 320 (beta 0.6 below nu' 0.95, 0.5 above). Each
+// reduction's coefficient falls as M1 grows, and the worse of the two is
+// taken whichever side the moments load the more: the coefficient never
+// rises with the moment.
+TEST_F(CalcPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
+  EntradaPilar e = prueba::PilarA();
+  e.ancho = 0.30, e.canto = 0.60;
+  const double a20 = 3.14159265358979 * 0.01 * 0.01, a12 = 3.14159265358979 * 0.006 * 0.006;
+  e.cap_armadura = {4 * a20 * 41000, 4 * a20 * 41000, a12 * 41000, 0};
+  e.num_barras = {0, 4, 4, 1, 0};
+  e.recub = 0.048;
+  e.diam_barra_max = 20, e.diam_barra_min = 12;
+  e.diam_cercos = 8;
+  e.longitud = 2.0;
+  e.Md2 = 0;
+  for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
+    e.Nd = N;
+    double anterior = 5.0;
+    bool lados[2] = {false, false};
+    for (int i = 0; i <= 40; ++i) {
+      e.Md1 = 11.0 + 0.05 * i;
+      SCOPED_TRACE(testing::Message() << "N " << N << " M1 " << e.Md1);
+      const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+      ASSERT_TRUE(r.calculado) << r.rechazo;
+      EXPECT_LE(r.CoefGlobal, anterior + 1e-9);
+      anterior = r.CoefGlobal;
+      // The moments load b the more below the switch, h above it.
+      lados[e.Md1 / 0.6 > 0.02 * N / 0.3 ? 1 : 0] = true;
+    }
+    EXPECT_TRUE(lados[0] && lados[1]);
   }
 }
 
@@ -577,28 +618,38 @@ TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
 }
 
 // The line names the worse class of the two directions. 25 x 50, 3o16 a
-// main face, N 50, Md1 15 (across h), Md2 0, 5.00 m. Across b the design
-// eccentricity is the accidental one alone: lambda = 5/(0.25/sqrt 12) =
-// 69.28 >= 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.02)) = 63.90, so ea = 1.18
-// * 0.00605 * (0.25 + 0.4)/(0.25 + 0.2) * 25/(50 * 0.072169) = 0.07144 m
-// (beta 1.5); the pair (15, 50 * (0.02 + 0.07144) = 4.572) still reduces
-// about h (30 > 18.3): M = 15 + 0.7 * 4.572 * 0.5/0.25 = 21.401 and governs,
-// though across h lambda 34.64 is short: the line reads across b.
+// main face (24.73 t), d' 0.044, N 50, Md1 20 (across h), Md2 0, 5.00 m;
+// nu' = 50/208.33 = 0.24 -> beta 0.7. Across b the design eccentricity is
+// the accidental one: lambda = 5/(0.25/sqrt 12) = 69.28; the first-order
+// pair (20, 1.0) reduced onto b gives M = 1 + 0.7 * 20 * 0.25/0.5 = 8.0, e2
+// = 0.16: 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.16)) = 37.47, slender, so
+// ea = 1.18 * 0.00605 * (0.25 + 0.4)/(0.25 + 0.2) * 25/(50 * 0.072169) =
+// 0.07144 m (beta 1.5; ee = 0.02). The pair (20, 50 * (0.02 + 0.07144) =
+// 4.572), both face sets bending: omega = the side faces' 2 * (8.2435 +
+// 8.2435)/208.33 = 0.15827. Onto h M = 20 + 0.7 * 4.572 * 0.5/0.25 =
+// 26.401, K = 104.17, beta' = 0.5 - 0.044/0.5 = 0.412: at 0.47 mu 0.11912,
+// nu 0.1128: (0.11912 - 0.55 * 0.1128 * 0.8872)/0.412 = 0.15553; at 0.48
+// mu 0.12166, nu 0.1152: (0.12166 - 0.05606)/0.412 = 0.15922 > 0.15827:
+// 0.48. Onto b M = 4.572 + 0.7 * 20 * 0.5 = 11.572, K 52.083, beta' = 0.324:
+// at 0.48 (0.10665 - 0.05606)/0.324 = 0.15614, at 0.49 (0.10887 -
+// 0.05707)/0.324 = 0.15988: 0.49. The reduction onto h governs, though
+// across h lambda 34.64 is short: the line reads across b.
 TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
   e.cap_armadura = {3 * prueba::kArea16 * 41000, 3 * prueba::kArea16 * 41000, 0, 0};
   e.num_barras = {0, 3, 3, 0, 0};
   e.longitud = 5.0;
-  e.Nd = 50, e.Md1 = 15, e.Md2 = 0;
+  e.Nd = 50, e.Md1 = 20, e.Md2 = 0;
   const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_FALSE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 21.401, 1e-3);
+  EXPECT_NEAR(r.MomentoCalculo, 26.401, 1e-3);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,48");
   EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.07144, 1e-5);
   EXPECT_TRUE(r.esbeltez_al_ancho);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 69.28);
-  EXPECT_NEAR(r.EsbeltezLimite, 63.90, 5e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 37.47, 5e-3);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
 }
 

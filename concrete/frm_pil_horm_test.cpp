@@ -180,6 +180,88 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   EXPECT_NE(listado.find(Msg(889) + "\\tab 5,29 t."), std::string::npos);
 }
 
+// The edge column end to end: the take-down proposes, CALCULAR checks.
+// EHE-08, HA-25, B 500 S, intense control (gammaG 1.35, gammaQ 1.5), six
+// storeys of 3.20 m with a 4.00 m one under floor 1, roof 0.45 / 0.18,
+// floors 0.55 / 0.20 t/m2, facade 0.285 t/m2. Item 1 (head at floor 1:
+// the roof and floor 1 carried), edge, span LePil(8) 5.00, cantilever
+// LePil(9) 1.50, Y 5.00 / 5.00, 25 x 25, 2o12 on each main face, ties o6,
+// cover 25 (d' = 0.025 + 0.006 + 0.006 = 0.037), LePil(12) 4.00.
+// Take-down: A = (5.00/2 + 1.50) * (5.00 + 5.00)/2 = 20 m2; floors 1.35 *
+// (0.45 + 0.55) * 20 + 1.5 * (0.18 + 0.20) * 20 = 27 + 11.4 = 38.4 t; the
+// facade of the storey standing on floor 1 at the cantilever's tip edge,
+// 1.35 * 0.285 * 3.20 * 5.00 = 6.156 t; the columns, 1.35 * 0.25 * 0.25 *
+// 2.5 * (3.20 + 4.00) = 1.519 t: Nd = 46.075 t (with 3.20 for this storey
+// 1.350 t: 45.906). Md1 = 0.3 * |(5.2125 * 1.125 + 9.234) - 0.55 * 5 *
+// 25/12| = 2.81; Md2 = 0.3 * (5.4012 - 3.112) * 25/12 = 1.43.
+// The check: Nc = 0.0625 * 1666.67 = 104.17, U = 2 * 1.131e-4 * 41000 =
+// 9.274 t a face, omega = 2 * 9.274/104.17 = 0.17806, K = 0.25^3 * 1666.67
+// = 26.042, beta' = 0.5 - 0.037/0.25 = 0.352. lambda = 4/(0.25/sqrt 12) =
+// 55.43, slender both ways (nu 0.44: the limit near 30). At N 45.86: ea =
+// 1.12 * 0.00605 * (0.25 + 20 e)/(0.25 + 10 e) * 16/(50 * 0.072169): across h
+// e = 2.81/45.86 = 0.06127, ea 0.05138, M = 2.81 + 45.86 * 0.05138 =
+// 5.1665; across b e = 0.03118, ea 0.04672, M = 3.5726; nu' 0.44 -> beta
+// 0.9, M = 5.1665 + 0.9 * 3.5726 = 8.3818 (onto b 8.2224). At 0.47 mu =
+// 0.15127, nu = 0.20692: (0.15127 - 0.55 * 0.20692 * 0.79308)/0.352 =
+// 0.17334 <= 0.17806; at 0.48 mu 0.15449, nu 0.21132: 0.17849: "0,48" with
+// Msg 39. The proposed 46.07 (M 8.3987) also gives 0.48 (0.17334, 0.17850).
+TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
+  Datos.Nplan = 6, Datos.Nsot = 0;
+  Datos.EHE = 2008;
+  Datos.ControlGral = 2;
+  for (int i = 1; i <= 6; ++i)
+    Datos.PproP[i] = 0.55f, Datos.ConcP[i] = 0.0f, Datos.StabP[i] = 0.0f, Datos.SobrP[i] = 0.20f;
+  Datos.PproP[0] = 0.45f, Datos.ConcP[0] = 0.0f, Datos.StabP[0] = 0.0f, Datos.SobrP[0] = 0.18f;
+  for (int i = 0; i <= 6; ++i) Datos.Alturas[i] = 3.2f;
+  Datos.Alturas[1] = 4.0f;
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtTramo", 3).UsuarioEscribe("25");
+  f("txtTramo", 4).UsuarioEscribe("25");
+  for (int i : {1, 2}) {
+    f("UCArmPilar", i).FijaProp("NumBarras", "2");
+    f("UCArmPilar", i).FijaProp("Diametro", "12");
+  }
+  f("OpPosPil", 1).UsuarioPulsa();
+  f("LePil", 8).UsuarioEscribe("5");
+  f("LePil", 9).UsuarioEscribe("1,5");
+  f("LePil", 10).UsuarioEscribe("5");
+  f("LePil", 11).UsuarioEscribe("5");
+  // The level last: its storey's length is set before the take-down.
+  f["CmbPlanta"].UsuarioElige(1);
+  const auto caja = [&f](int i) { return LeeNumero(std::string_view(f("TxtQ", i).Text())); };
+  EXPECT_EQ(f("LePil", 12).Text(), "4,00");
+  EXPECT_NEAR(caja(3), 46.075, 0.01);
+  EXPECT_NEAR(caja(1), 2.81, 0.02);
+  EXPECT_NEAR(caja(2), 1.43, 0.02);
+  // The length typed takes the loads down again.
+  f("LePil", 12).UsuarioEscribe("3,2");
+  EXPECT_NEAR(caja(3), 45.906, 0.01);
+  f("LePil", 12).UsuarioEscribe("4");
+  EXPECT_NEAR(caja(3), 46.075, 0.01);
+
+  const auto calcula = [&](const char* coef) {
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimaEntrada()->pilar.recub, 0.037, 1e-12);
+    EXPECT_EQ(f["TxtRes1"].Text(), coef);
+    std::vector<std::string> avisos;
+    for (const auto& r : rec->registros())
+      if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+  };
+  {
+    SCOPED_TRACE("proposed");
+    calcula("0,48");
+  }
+  {
+    SCOPED_TRACE("Nd 45.86 typed");
+    f("TxtQ", 3).UsuarioEscribe("45,86");
+    calcula("0,48");
+  }
+}
+
 // A work whose seismic action was never calculated (AcSismo -1) says so in
 // the warnings box and under "Avisos".
 TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
@@ -204,10 +286,12 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // check's hand case, calc_pilar_test AccidentalEccentricityEachDirectionInTurn):
 // EHE-08, HA-25, B 500 S, b 30, h 60, 4o20 on each main face, 1o12 on each
 // side face, ties o8, cover 30, 2.00 m, N 300, M2 0. At M1 11.9 the pair
-// (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 it reduces about
-// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1, a pair of two moments rated
-// with the weaker face set (the side faces, omega 0.20265): "0,96" with Msg
-// 39 (the main faces gave 1.07, the single pair 1.15 "Cumple").
+// (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 the moments load
+// h the more, but a pair of two moments is rated by the worse of its two
+// reductions with the weaker face set (the side faces, omega 0.20265): onto
+// h M = 18.1 gives 0.96, onto b M = 6 + 0.5 * 12.1 * 0.30/0.60 = 9.025 gives
+// 0.94, "0,94" with Msg 39 (reduced onto h alone it read 0,96: more moment,
+// a higher coefficient).
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
   auto w = Abre();
@@ -233,7 +317,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "0,96", 1}};
+  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "0,94", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);

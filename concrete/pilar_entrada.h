@@ -90,7 +90,7 @@ struct ResultadoPilar {
   double Md1 = 0, Md2 = 0;
   int par_esviada = 0;          // 0: accidental eccentricity across h, 1: across b
   int indice_esviada = -1;      // rectangular biaxial case: item of the coefficient list
-  bool reducida_al_ancho = false;  // the governing pair reduced about b
+  bool reducida_al_ancho = false;  // the governing reduction is about b
   // Approximate method (EHE art. 43.5): additional eccentricity (m) and
   // reinforcement factor beta of each direction (across h, across b), 0
   // where the column is not slender in it; the creep parameter taken.

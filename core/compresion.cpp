@@ -46,10 +46,11 @@ double CuantiaDisponibleCaras(double cara1, double cara2, double adicionales, do
 
 double ExcentricidadMinima(double h) { return std::max(h / 20.0, 0.02); }
 
-FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, double b, double fcd) {
+FlexionReducida ReduceParSobre(double N, double Mh, double Mb, double h, double b, double fcd,
+                               bool al_ancho) {
   FlexionReducida f;
   const double mh = std::fabs(Mh), mb = std::fabs(Mb);
-  f.al_ancho = mb / b > mh / h;
+  f.al_ancho = al_ancho;
   f.canto = f.al_ancho ? b : h;
   f.ancho = f.al_ancho ? h : b;
   f.Mg = f.al_ancho ? mb : mh;
@@ -60,6 +61,10 @@ FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, doubl
     f.M = f.Mg + CoefEsviada(f.indice_esviada) * f.Mo * f.canto / f.ancho;
   }
   return f;
+}
+
+FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, double b, double fcd) {
+  return ReduceParSobre(N, Mh, Mb, h, b, fcd, std::fabs(Mb) / b > std::fabs(Mh) / h);
 }
 
 double CuantiaDisponiblePar(const FlexionReducida& f, double cara1, double cara2,
@@ -81,6 +86,37 @@ std::array<FlexionReducida, 2> ParesFlexionEsviada(double N, const MomentoDirecc
                                                    double b, double fcd) {
   return {ReduceParEsviada(N, h_dir.con_minima, b_dir.mantenido, h, b, fcd),
           ReduceParEsviada(N, h_dir.mantenido, b_dir.con_minima, h, b, fcd)};
+}
+
+std::vector<ReduccionPar> ReduccionesParesEsviada(double N, const MomentoDireccion& h_dir,
+                                                  const MomentoDireccion& b_dir, double h,
+                                                  double b, double fcd) {
+  std::vector<ReduccionPar> v;
+  const std::array<FlexionReducida, 2> pares = ParesFlexionEsviada(N, h_dir, b_dir, h, b, fcd);
+  for (int p = 0; p < 2; ++p) {
+    const FlexionReducida& f = pares[p];
+    v.push_back({p, f});
+    if (f.Mg != 0.0 && f.Mo != 0.0) {
+      const double Mh = f.al_ancho ? f.Mo : f.Mg, Mb = f.al_ancho ? f.Mg : f.Mo;
+      v.push_back({p, ReduceParSobre(N, Mh, Mb, h, b, fcd, !f.al_ancho)});
+    }
+  }
+  return v;
+}
+
+ReduccionGobernante ReduccionGobernanteEsviada(
+    const std::vector<ReduccionPar>& reducciones,
+    const std::function<double(const FlexionReducida&)>& coef) {
+  ReduccionGobernante g;
+  bool primero = true;
+  for (const ReduccionPar& r : reducciones) {
+    const double c = coef(r.f);
+    if (!primero && !(c < g.coef)) continue;
+    primero = false;
+    g.r = r;
+    g.coef = c;
+  }
+  return g;
 }
 
 double ExcentricidadEquivalente(double e1, double e2) {

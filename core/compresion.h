@@ -5,6 +5,7 @@
 // eccentricity and the lower slenderness limit. Shared by the column check
 // and the section checker. Pure functions; units t, m.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ struct FlexionReducida {
 // pair takes its accidental eccentricity); the side with the larger M/side
 // governs and the other moment is added as β·Mo·canto/ancho.
 FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, double b, double fcd);
+// The same pair reduced onto the side asked: `al_ancho` onto b (Mb
+// governs, Mh added as β·Mh·b/h), otherwise onto h.
+FlexionReducida ReduceParSobre(double N, double Mh, double Mb, double h, double b, double fcd,
+                               bool al_ancho);
 
 // Available mechanical ratio omega of one reduced pair of a rectangle.
 // The main faces bend with 2·(min(cara1, cara2) + adicionales)/Nc; the side
@@ -108,6 +113,33 @@ MomentoDireccion MomentosConMinima(double N, double M, double lado);
 std::array<FlexionReducida, 2> ParesFlexionEsviada(double N, const MomentoDireccion& h_dir,
                                                    const MomentoDireccion& b_dir, double h,
                                                    double b, double fcd);
+
+// The reductions each of the two pairs of ParesFlexionEsviada is rated by.
+// A pair with one moment bends one side: its one reduction. A pair of two
+// non-zero moments is reduced onto both sides, each with its own lever
+// d'/side and the weaker face set, and the worse governs: the side its
+// moments load the more (M/side) does not say which reduction the section
+// resists the less, and choosing by it let the capacity step up where the
+// pair crosses from one side to the other (more moment, a higher
+// coefficient). The side the moments load the more comes first in its
+// pair, so a tie keeps it.
+struct ReduccionPar {
+  int par = 0;               // 0: accidental eccentricity across h, 1: across b
+  FlexionReducida f;
+};
+std::vector<ReduccionPar> ReduccionesParesEsviada(double N, const MomentoDireccion& h_dir,
+                                                  const MomentoDireccion& b_dir, double h,
+                                                  double b, double fcd);
+// The governing reduction of the two pairs: the one of the lowest
+// coefficient `coef` gives (the first on a tie), one rule for the column
+// windows of the main program and the section checker.
+struct ReduccionGobernante {
+  ReduccionPar r;
+  double coef = 0;
+};
+ReduccionGobernante ReduccionGobernanteEsviada(
+    const std::vector<ReduccionPar>& reducciones,
+    const std::function<double(const FlexionReducida&)>& coef);
 
 // Lower slenderness limit (EHE-08 art. 43.1.2), capped at 100: nu = N/Nc,
 // first-order eccentricities e2 (larger) and e1 (m), h the depth in the

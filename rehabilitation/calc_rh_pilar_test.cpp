@@ -10,6 +10,7 @@
 
 #include "concrete/calc_pilar.h"
 #include "concrete/listado_pilares.h"
+#include "concrete/pilar_prueba.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "rehabilitation/calc_rh_pilar_prueba.h"
@@ -61,6 +62,50 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
   EXPECT_EQ(t.TxtRes2, "3,20");
   EXPECT_EQ(t.TxtRes3, "M294");
   EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 36,39M420"}));
+}
+
+// The existing column rates a biaxial pair as the new-design one does, by
+// the worse of its reductions onto b and onto h (calc_pilar_test
+// AccidentalEccentricityEachDirectionInTurn: 30 x 60, 4o20 a main face,
+// 1o12 a side face, N 300, M1 12.1 -> the pair (12.1, 6) onto b, M 9.025,
+// 0.94). Given by its capacities no corner bar is counted: the side faces'
+// 2 * 4.637/300 = 0.03091 rates the pair. Either way, M1 from 11.0 to 13.0
+// by 0.05 across the change of side (M1 = 0.04 N) at N 280 ... 320, the
+// coefficient never rises.
+TEST_F(CalcRhPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
+  EntradaPilar e = ::zv::prueba::PilarA();
+  e.ancho = 0.30, e.canto = 0.60;
+  const double a20 = 3.14159265358979 * 0.01 * 0.01, a12 = 3.14159265358979 * 0.006 * 0.006;
+  e.cap_armadura = {4 * a20 * 41000, 4 * a20 * 41000, a12 * 41000, 0};
+  e.num_barras = {0, 4, 4, 1, 0};
+  e.recub = 0.048;
+  e.diam_barra_max = 20, e.diam_barra_min = 12;
+  e.diam_cercos = 8;
+  e.longitud = 2.0;
+  e.Nd = 300, e.Md1 = 12.1, e.Md2 = 0;
+  const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.MomentoCalculo, 9.025, 1e-9);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,94");
+  EntradaPilar capacidades = e;
+  capacidades.num_barras = {0, 0, 0, 0, 0};
+  EXPECT_NEAR(Calc_Rh_Pilar(capacidades, false, 2008, 0.0f).CuantiaDisponible,
+              2 * a12 * 41000 / 300, 1e-6);
+  for (const auto& [x, barras] : {std::pair{e, true}, std::pair{capacidades, false}})
+    for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
+      EntradaPilar y = x;
+      y.Nd = N;
+      double anterior = 5.0;
+      for (int i = 0; i <= 40; ++i) {
+        y.Md1 = 11.0 + 0.05 * i;
+        SCOPED_TRACE(testing::Message() << barras << " N " << N << " M1 " << y.Md1);
+        const ResultadoPilar q = Calc_Rh_Pilar(y, barras, 2008, 0.0f);
+        ASSERT_TRUE(q.calculado) << q.rechazo;
+        EXPECT_LE(q.CoefGlobal, anterior + 1e-9);
+        anterior = q.CoefGlobal;
+      }
+    }
 }
 
 // The same input through both checks (bars): everything agrees but the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/compresion.h"
 #include "section_checker/calc_secc_flx_vig.h"
@@ -113,40 +114,45 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   } else {
     // EHE art. 42.2.1: the minimum eccentricity in one direction at a time,
     // the other moment kept; each pair reduced onto the side it loads the
-    // more, and the pair of the lower load factor governs (the first on a
-    // tie), as the columns of the main program check it.
-    const std::array<FlexionReducida, 2> pares = ParesFlexionEsviada(
+    // more, a pair of two moments onto both sides, and the reduction of the
+    // lower load factor governs (the first on a tie), as the columns of the
+    // main program check it.
+    const std::vector<ReduccionPar> reducciones = ReduccionesParesEsviada(
         N, MomentosConMinima(N, M1, e.h), MomentosConMinima(N, M2, e.b), e.h, e.b, r.fcd);
+    // A section bent about b must hold its cover within b as well.
+    for (const ReduccionPar& rp : reducciones)
+      if (rp.f.al_ancho && !(2 * r.recub < e.b)) return rechaza(kPilRechazoRecubRect);
     const double Uc = e.h * e.b * r.fcd;
-    bool primero = true;
-    for (const FlexionReducida& f : pares) {
-      // A section bent about b must hold its cover within b as well.
-      if (f.al_ancho && !(2 * r.recub < e.b)) return rechaza(kPilRechazoRecubRect);
-      // The main faces (the weaker stands for both, side bars do not
-      // bend), or the side faces with their intermediate bars and one
-      // corner bar of each main face; a pair of two moments bends both
-      // sets and takes the weaker, as the main program's columns rate it.
-      const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
-                              (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
-      const double omega_a =
-          CuantiaDisponiblePar(f, r.CapArm[0], r.CapArm[1], r.CapArm[3], esquinas, r.CapArm[2], Uc);
-      const double K = f.canto * f.canto * f.ancho * r.fcd;
-      const double delta_p = 0.5 - r.recub / f.canto;
-      float gp = 0.10f;
-      for (; gp <= 4.0f; gp += 0.01f) {
-        const double mu = gp * f.M / K, nu = gp * N / Uc;
-        if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > omega_a) break;
-      }
-      if (!primero && !(gp < g)) continue;
-      primero = false;
-      g = gp;
-      r.reducida_al_ancho = f.al_ancho;
-      r.Md1 = f.Mg;
-      r.momento_elevado = f.Mg > (f.al_ancho ? M2 : M1);
-      r.MomentoCalculo = f.M;
-      r.indice_esviada = f.indice_esviada;
-      r.omega_a = omega_a;
-    }
+    // The main faces (the weaker stands for both, side bars do not bend),
+    // or the side faces with their intermediate bars and one corner bar of
+    // each main face; a pair of two moments bends both sets and takes the
+    // weaker, as the main program's columns rate it.
+    const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
+                            (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
+    const auto cuantia = [&](const FlexionReducida& f) {
+      return CuantiaDisponiblePar(f, r.CapArm[0], r.CapArm[1], r.CapArm[3], esquinas, r.CapArm[2],
+                                  Uc);
+    };
+    const ReduccionGobernante gob =
+        ReduccionGobernanteEsviada(reducciones, [&](const FlexionReducida& f) {
+          const double omega_a = cuantia(f);
+          const double K = f.canto * f.canto * f.ancho * r.fcd;
+          const double delta_p = 0.5 - r.recub / f.canto;
+          float gp = 0.10f;
+          for (; gp <= 4.0f; gp += 0.01f) {
+            const double mu = gp * f.M / K, nu = gp * N / Uc;
+            if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > omega_a) break;
+          }
+          return static_cast<double>(gp);
+        });
+    const FlexionReducida& f = gob.r.f;
+    g = static_cast<float>(gob.coef);
+    r.reducida_al_ancho = f.al_ancho;
+    r.Md1 = f.Mg;
+    r.momento_elevado = f.Mg > (f.al_ancho ? M2 : M1);
+    r.MomentoCalculo = f.M;
+    r.indice_esviada = f.indice_esviada;
+    r.omega_a = cuantia(f);
   }
   r.gamma = g;
   r.gamma_supera = g > 4.0f;

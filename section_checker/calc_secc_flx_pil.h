@@ -48,7 +48,7 @@ struct ResultadoSeccFlxPil {
                                            // pair's moment with its minimum eccentricity
   bool momento_elevado = false;            // that moment raised above the typed one
   int indice_esviada = -1;                 // -1: no second moment
-  bool reducida_al_ancho = false;          // biaxial bending reduced about b
+  bool reducida_al_ancho = false;          // the governing reduction is about b
   float gamma = 0;                         // first failing load factor
   bool gamma_supera = false;               // none up to 4: ">4"
   double coef_axil = 0;

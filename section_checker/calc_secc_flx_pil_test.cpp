@@ -214,23 +214,70 @@ TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
 //   only pair): γ 1.06 (at 1.05 ν 1.1088, μ 0.10080: 0.10080/(0.93·0.409) +
 //   0.1088 = 0.3738; at 1.06 ν 1.1194, μ 0.10176: 0.2675 + 0.1194 = 0.3869 >
 //   0.38642), a pass;
-//   pair 2 (10, 0.02·220 = 4.4): 10/0.5 = 20 > 4.4/0.25 = 17.6, still about
-//   h, M = 10 + 0.5·4.4·0.5/0.25 = 14.4: at 0.97 ν 1.0243, μ 0.13409:
-//   0.13409/0.38037 + 0.0243 = 0.3769 ≤ 0.38642; at 0.98 ν 1.0349, μ
-//   0.13548: 0.3562 + 0.0349 = 0.3911 > 0.38642 → γ 0.98 < 1, Msg(39).
+//   pair 2 (10, 0.02·220 = 4.4): 10/0.5 = 20 > 4.4/0.25 = 17.6 loads h the
+//   more; a pair of two moments is reduced onto both sides (the side faces'
+//   corner bars 20.126 + 20.126 give the same ω 0.38642) and the worse
+//   governs. Onto h M = 10 + 0.5·4.4·0.5/0.25 = 14.4: at 0.97 ν 1.0243, μ
+//   0.13409: 0.13409/0.38037 + 0.0243 = 0.3769 ≤ 0.38642; at 0.98 ν 1.0349,
+//   μ 0.13548: 0.3562 + 0.0349 = 0.3911 > 0.38642 → 0.98. Onto b M = 4.4 +
+//   0.5·10·0.25/0.5 = 6.9, K = 0.25²·0.5·1666.67 = 52.083, δ' = 0.5 −
+//   0.0455/0.25 = 0.318: at 0.92 μ 0.12188, ν 0.97152 (f 0.88): (0.12188 −
+//   0.55·0.97152·0.02848)/0.27984 = 0.38116 ≤ 0.38642; at 0.93 μ 0.12321,
+//   ν 0.98208: (0.12321 − 0.55·0.98208·0.01792)/0.27984 = 0.40569 → γ 0.93
+//   < 1, Msg(39), listed with the accidental 4.4 t·m across b (by the
+//   moments' side alone it read 0.98).
 TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
   EntradaSeccFlxPil e = PilDefecto();
   e.b = 0.25, e.h = 0.50;
   e.Nd = 220, e.Md1 = 10, e.Md2 = 0;
   const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
-  EXPECT_FALSE(r.reducida_al_ancho);
+  EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_EQ(r.indice_esviada, 10);
-  EXPECT_NEAR(r.MomentoCalculo, 14.4, 1e-9);
-  EXPECT_NEAR(r.Md1, 10, 1e-9);  // the typed moment, not raised
+  EXPECT_NEAR(r.MomentoCalculo, 6.9, 1e-9);
+  EXPECT_NEAR(r.Md1, 4.4, 1e-9);  // the governing side's moment, raised
+  EXPECT_TRUE(r.momento_elevado);
   EXPECT_NEAR(r.omega_a, 0.38642, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.98, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.93, 1e-5);  // single-precision steps
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), 39), r.avisos.end());
+}
+
+// The main program's 30 x 60 column (calc_pilar_test
+// AccidentalEccentricityEachDirectionInTurn) in the section checker: 4Ø20 a
+// main face, 1Ø12 a side face, ties Ø8, cover 30 (d' 0.048), HA-25, B 500 S.
+// At N 300, M1 12.1 the pair (12.1, 6) is rated by its reduction onto b,
+// M = 6 + 0.5·12.1·0.3/0.6 = 9.025 (0.94, the column's hand figure), not
+// onto h's 0.96. Across the change of side (M1 = 0.04 N), M1 from 11.0 to
+// 13.0 by 0.05 at N 280 … 320, γ never rises with the moment.
+TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.b = 0.30, e.h = 0.60;
+  e.recub_nominal = 0.030;
+  e.cara1 = e.cara2 = {4, 20};
+  e.laterales = {1, 12};
+  e.con_laterales = true;
+  e.con_adicionales = false;
+  e.diametro_cercos = 8;
+  e.Nd = 300, e.Md1 = 12.1, e.Md2 = 0;
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.recub, 0.048, 1e-12);
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.MomentoCalculo, 9.025, 1e-9);
+  EXPECT_NEAR(r.omega_a, 0.20265, 5e-5);
+  EXPECT_NEAR(r.gamma, 0.94, 1e-5);  // single-precision steps
+  for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
+    e.Nd = N;
+    float anterior = 5.0f;
+    for (int i = 0; i <= 40; ++i) {
+      e.Md1 = 11.0 + 0.05 * i;
+      SCOPED_TRACE(testing::Message() << "N " << N << " M1 " << e.Md1);
+      const ResultadoSeccFlxPil q = CalculaSeccFlxPil(e);
+      ASSERT_EQ(q.rechazo, 0);
+      EXPECT_LE(q.gamma, anterior);
+      anterior = q.gamma;
+    }
+  }
 }
 
 TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {

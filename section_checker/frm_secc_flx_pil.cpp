@@ -365,8 +365,10 @@ void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
   if (e && r) {
     DatosGraficoPilar d;
     d.circular = e->circular;
-    d.b = e->b;
-    d.h = e->h;
+    // The marker is the governing reduction's: reduced about b, b is the
+    // depth it bends (μ = M/(fcd·h·b²), δ = d'/b).
+    d.b = r->reducida_al_ancho ? e->h : e->b;
+    d.h = r->reducida_al_ancho ? e->b : e->h;
     d.D = e->D;
     d.recub = r->recub;
     d.fcd = r->fcd;

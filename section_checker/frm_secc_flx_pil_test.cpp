@@ -110,6 +110,27 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f("LOrd", 12).Caption(), "0,6");
 }
 
+// The graph's marker is the governing reduction's (calc_secc_flx_pil_test
+// AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept): 25 x 50, N 220
+// t, M1 10 t·m, the pair (10, 4.4) rated onto b, M = 6.9: ν = 220/208.33 =
+// 1.056, μ = 6.9/(1666.67·0.50·0.25²) = 0.13248 (taken over h it read
+// 0.06624): X = 1.056/1.8·8190 + 300 = 5105, Y = 3710 − 0.13248/0.6·3510 =
+// 2935.
+TEST_F(FrmSeccFlxPilTest, MarkerOfTheGoverningReduction) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtTramo", 3).UsuarioEscribe("25");
+  f("txtTramo", 4).UsuarioEscribe("50");
+  f("TxtQ", 3).UsuarioEscribe("2200");
+  f("TxtQ", 1).UsuarioEscribe("100");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.93");
+  ASSERT_TRUE(w->Grafico().valido);
+  EXPECT_NEAR(f("shpNudo", 0).Left(), 5105, 2);
+  EXPECT_NEAR(f("shpNudo", 0).Top(), 2935, 2);
+}
+
 TEST_F(FrmSeccFlxPilTest, DecidedCases) {
   struct Caso {
     const char* que;

@@ -274,8 +274,9 @@ void FrmPilMet::OpPosPil_Click(Formulario& f, int i) {
   TomaYMuestra(f);
 }
 
-void FrmPilMet::LePil_Change(Formulario& f, int i) {
-  if (i == 12 || Cargando) return;
+void FrmPilMet::LePil_Change(Formulario& f, int) {
+  // The length (LePil(12)) too: the columns' own weight is over it.
+  if (Cargando) return;
   const std::optional<PosicionPilar> p = PosicionElegida(f);
   // The forces wait for valid spans of the position.
   if (!p || !LucesParaCargas(f, *p)) return;

@@ -181,6 +181,14 @@ TEST_F(FrmPilMetTest, StoreyAndPositionTakeDownAndRefresh) {
   EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");
   EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
   EXPECT_FALSE(f["ShZap"].Visible());
+  // The length typed takes the loads down again: this storey at 4.00, the
+  // columns 1.35 x 0.061309 x 7 = 0.57938 t, Nd = 29.295 + 5.194125 +
+  // 0.57938 = 35.0685 -> "35,07".
+  f("LePil", 12).UsuarioEscribe("4");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "35,07");
+  f("LePil", 12).UsuarioEscribe("3");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "34,99");
+  EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");
 
   // Each handler rewrites its own rows: a bracing box its factor (braced
   // factors are below 1), a hinge the moments and factors, never N.

@@ -167,8 +167,9 @@ void FrmPilMade::OpPosPil_Click(Formulario& f, int i) {
   TomaYMuestra(f);
 }
 
-void FrmPilMade::LePil_Change(Formulario& f, int i) {
-  if (i == 12 || Cargando) return;
+void FrmPilMade::LePil_Change(Formulario& f, int) {
+  // The length (LePil(12)) too: the columns' own weight is over it.
+  if (Cargando) return;
   const std::optional<PosicionPilar> p = PosicionElegida(f);
   if (!p) return;
   // The forces wait for a section and for valid spans of the position.

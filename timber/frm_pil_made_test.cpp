@@ -214,6 +214,10 @@ TEST_F(FrmPilMadeTest, TakeDownCarriesTheColumnsOwnWeight) {
   };
   const double n20 = nd("20"), n40 = nd("40");
   EXPECT_NEAR(n40 - n20, 0.40824, 0.011);
+  // The length typed takes the loads down again: this storey at 4.00, not
+  // 3.00, adds 1.35 * 0.42 * 0.16 * 1 = 0.09072 t.
+  f("LePil", 12).UsuarioEscribe("4");
+  EXPECT_NEAR(LeeNumero(std::string_view(f("TxtQ", 3).Text())) - n40, 0.09072, 0.011);
 }
 
 TEST_F(FrmPilMadeTest, ValidationRefusesInOneBox) {
