@@ -402,7 +402,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
   // Each side at the end of its solid zone; the coefficient rises only
-  // when both sides pass. With stirrups each side's own shear at d; a
+  // when both sides pass (CoefCortanteConMacizados). With stirrups each side's own shear at d; a
   // typed capacity is compared with the larger face shear on the left
   // and the governing shear at d on the right.
   const double restoL = e.cortante_armadura ? r.VdCantoIzq - q * LmL : r.VdCara - q * LmL;
@@ -410,12 +410,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);
-  if (r.CoefCortante < 1.0) {
-    if (mz.rs && *mz.rs > coef_apoyos) {
-      coef_apoyos = *mz.rs;
-      r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));
-    }
-  }
+  coef_apoyos = CoefCortanteConMacizados(coef_apoyos, mz);
+  r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));
 
   if (e.ficha) {
     r.RasanteVu = kb * e.txf_ras / 10.0;

@@ -280,20 +280,19 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);
-  if (r.CoefCortante < 1.0) {
-    if (e.macizado_por_extremo) {
-      // An end without a solid zone keeps the ratio of its section at d:
-      // the coefficient rises only when both ends have a zone that passes.
-      if (mz.avisaL && mz.avisaR) {
-        // A remaining shear <= 0 sets no limit.
-        std::optional<double> k;
-        if (restoL > 0) k = capL / restoL;
-        if (restoR > 0) k = k ? std::min(*k, capR / restoR) : capR / restoR;
-        if (k && *k > r.CoefCortante) r.CoefCortante = *k;
-      }
-    } else if (mz.rs && *mz.rs > r.CoefCortante) {
-      r.CoefCortante = *mz.rs;
+  if (e.macizado_por_extremo) {
+    // An end without a solid zone keeps the ratio of its section at d:
+    // the coefficient rises only when both ends have a zone that passes.
+    if (mz.avisaL && mz.avisaR) {
+      // A remaining shear <= 0 sets no limit.
+      MacizadoForjado ambos = mz;
+      ambos.rs.reset();
+      if (restoL > 0) ambos.rs = capL / restoL;
+      if (restoR > 0) ambos.rs = ambos.rs ? std::min(*ambos.rs, capR / restoR) : capR / restoR;
+      r.CoefCortante = CoefCortanteConMacizados(r.CoefCortante, ambos);
     }
+  } else {
+    r.CoefCortante = CoefCortanteConMacizados(r.CoefCortante, mz);
   }
 
   // Span kind: cantilevers counted, continuity not.

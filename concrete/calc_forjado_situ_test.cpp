@@ -184,16 +184,18 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   EXPECT_NEAR(r.MuApoyoIzq, 1.65215, 5e-4);
   EXPECT_NEAR(r.MuNervioIzq, 1.44372, 5e-4);
   // Greca: 0.9*0.169*0.5*(pi 0.003^2 41000)*100/20 = 0.44080; with Vcu
-  // 1.22994 over VdL = 0.64575*1.931 = 1.24694: 1.33987.
+  // 1.22994 over VdL = 0.64575*1.931 = 1.24694: 1.33987 at d, within the
+  // zone; the joists' section is the zone's end, 1.24694 - 0.64575 x 0.30
+  // = 1.05322: 1.67074/1.05322 = 1.58632 (the right end's is larger).
   EXPECT_NEAR(r.VsuIzq, 0.44080, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.33987, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.58632, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // interior: 0.3 L
   EXPECT_DOUBLE_EQ(r.escalones[5], 60);
   EXPECT_DOUBLE_EQ(r.escalones[6], 10);
   // Each zone's end is re-checked though the span passes: the left keeps
   // 1.24694 - 0.64575 x 0.30 = 1.05322 < 1.67074, the right less than its
   // VdR, itself below its capacity (its end's coefficient is at least
-  // 1.33987): Msg(914) and (915), and the coefficient stays.
+  // 1.33987): Msg(914) and (915).
   {
     const auto n = SituNumeros(r);
     EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());

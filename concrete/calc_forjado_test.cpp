@@ -311,7 +311,9 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
   // 1600/gm = 1037.04 kg typed: Vu = 1.6, 1.6/1.577016 = 1.014574 passes,
   //   and each end with a zone is re-checked all the same: left 30 only,
   //   1.5498 < 1.6: Msg(914); both 30, right 1.350216 < 1.6 too: Msg(915)
-  //   as well, the coefficient staying 1.014574 (it rises only below 1).
+  //   as well, and the joists' sections are the zones' ends:
+  //   min(1.6/1.5498, 1.6/1.350216) = 1.032391 (the section at d, 1.014574,
+  //   lies in the zone).
   struct Caso {
     const char* que;
     double kg, izq, der;  // shear typed per joist; solid zones, cm (0: none)
@@ -323,7 +325,7 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
       {"50 and 30, 940 kg", 940, 50, 30, 1.036955, true, true, false},
       {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 1.4 / 1.577016, false, false, true},
       {"left 30, 1.6 t", 1600 / 1.542857142857143, 30, 0, 1.6 / 1.577016, true, false, false},
-      {"both 30, 1.6 t", 1600 / 1.542857142857143, 30, 30, 1.6 / 1.577016, true, true, false},
+      {"both 30, 1.6 t", 1600 / 1.542857142857143, 30, 30, 1.6 / 1.5498, true, true, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -340,6 +342,38 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
     EXPECT_EQ(Tiene(r, 914), c.m914);
     EXPECT_EQ(Tiene(r, 915), c.m915);
     EXPECT_EQ(Tiene(r, 41), c.m41);
+  }
+}
+
+// Switch: the joists' section at d failing or passing, where solid zones
+// of 50 and 30 cm pass at both ends. Floor (a) with 940 kg typed per joist
+// (Vu = 1.450286, the weighted factor kept), the use load stepped: q =
+// 0.28 x 1.5 + (sobr + 0.07) x 1.6. The section at d (2.086 from mid-span)
+// reaches Vu at q = 1.450286/2.086 = 0.69525; the zones' ends stand at
+// 2.35 - 0.5 = 1.85 (left, face shear less the zone) and 2.086 - 0.3 =
+// 1.786 (right): there 1.450286/(0.69525 x 1.85) = 1.1276. As the section
+// at d once ruled while it passed, the floor read 1.00 there and 1.13 one
+// step heavier. sobr 0.07: q = 0.644, zones' ends 0.644 x 1.85 = 1.1914 and
+// 0.644 x 1.786 = 1.150184: 1.450286/1.1914 = 1.2173 (at d 1.450286/
+// (0.644 x 2.086) = 1.0796). The coefficient must never rise as sobr grows.
+TEST(CalcForjado, MacizadosSinSaltoAlFallarElCanto) {
+  auto e = ForjadoA();
+  e.cortante_armadura = false;
+  e.cortante_dado = 940;
+  e.macizado_izq = e.macizado_der = true;
+  e.long_macizado_izq = 50;
+  e.long_macizado_der = 30;
+  e.sobr = 0.07;
+  const auto r0 = CalcForjado(e);
+  ASSERT_TRUE(r0.calculado);
+  EXPECT_NEAR(r0.CoefCortante, 1.2173, 2e-3);
+  double antes = std::numeric_limits<double>::infinity();
+  for (double sobr = 0.0; sobr <= 0.30 + 1e-9; sobr += 0.005) {
+    e.sobr = sobr;
+    const auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << sobr;
+    EXPECT_LE(r.CoefCortante, antes) << "sobr = " << sobr;
+    antes = r.CoefCortante;
   }
 }
 
@@ -810,9 +844,12 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   // = 1.11021 govern.
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.13614, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.11021, 5e-4);
-  // VdCanto = 0.756 (2.5 - 0.414) = 1.57702; 1.8473/1.57702 = 1.17139;
-  // interface 9.6082/1.57702 = 6.093.
-  EXPECT_NEAR(r.CoefCortante, 1.17139, 5e-5);
+  // VdCanto = 0.756 (2.5 - 0.414) = 1.57702, 1.8473/1.57702 = 1.17139 at
+  // d, within the zones; their ends: left (no stirrups: the face shear)
+  // 1.7766 - 0.756 x 0.30 = 1.5498, right 1.57702 - 0.2268 = 1.35022:
+  // min(1.8473/1.5498, 1.8473/1.35022) = 1.19196. Interface 9.6082/1.57702
+  // = 6.093.
+  EXPECT_NEAR(r.CoefCortante, 1.19196, 5e-5);
   EXPECT_NEAR(r.CoefRasante, 6.093, 5e-4);
   // E = 850000*25^(1/3) = 2485415 t/m2; If = 0.70*5373/E/10 = 1.51327e-4.
   EXPECT_NEAR(r.InerciaFisurada, 1.51327e-4, 1e-8);

@@ -8,6 +8,7 @@
 
 #include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
+#include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
@@ -339,10 +340,10 @@ void PasosViga::ModeloCargas() {
   if (e.extremo_der == kExtremoLibre) r.LuzVigaDer = 0.0;
   r.CargaEquiv = 8.0 * r.MomMaxIso / (L * L);
 
-  // What an end puts over its support. A cantilever shorter than d + c/2
-  // has no section one effective depth from the face: it is checked at the
-  // face.
-  const auto extremo = [&](int estado, double q, double l, double P, double c, double ed,
+  // What an end puts over its support; a cantilever's shears as the
+  // regular beam's (Voladizo: its web checked at min(d, l - c/2) from the
+  // face).
+  const auto extremo = [&](int estado, double q, double l, double P, double c, double dc,
                            double& Mext, double& Mvol, double& Vvol, double& Vcanto) {
     Mvol = Vvol = Vcanto = 0.0;
     if (estado == kExtremoLibre) {
@@ -350,15 +351,17 @@ void PasosViga::ModeloCargas() {
     } else if (estado == kExtremoContinuo) {
       Mext = r.CargaEquiv * L * L / 9.0;
     } else {
-      Mext = Mvol = q * l * l / 2.0 + P * l;
-      Vvol = P + q * (l - c / 2.0);
-      // Only a cantilever shorter than d + c/2 is checked at the face.
-      Vcanto = l >= ed ? P + q * (l - ed) : Vvol;
+      const ValoresVoladizo w = Voladizo(l, q, P, c, dc);
+      Mext = Mvol = w.momento;
+      Vvol = w.cortante_cara;
+      // A short cantilever with no tip load has no web demand at all: the
+      // tiny load of an empty box keeps its coefficient defined (>100).
+      Vcanto = std::max(w.cortante_canto, kCargaNula);
     }
   };
-  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, eI, r.MomExtIzq,
+  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, dCorteIzq, r.MomExtIzq,
           r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
-  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, eD, r.MomExtDer,
+  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, dCorteDer, r.MomExtDer,
           r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
 }
 
@@ -1318,8 +1321,8 @@ std::optional<Aviso> PasosViga::Calcula() {
     const double secciones = 2.0 * r.CantoUtil + (r.CantoPilIzq + r.CantoPilDer) / 2.0;
     return Aviso{r.LuzViga > secciones ? 1939 : 1692, {}};
   }
-  if ((e.extremo_izq == kExtremoVoladizo && !(r.CortVolCantoIzq > 0.0)) ||
-      (e.extremo_der == kExtremoVoladizo && !(r.CortVolCantoDer > 0.0)))
+  if ((e.extremo_izq == kExtremoVoladizo && !(r.CortVolIzq > 0.0)) ||
+      (e.extremo_der == kExtremoVoladizo && !(r.CortVolDer > 0.0)))
     return Aviso{1695, {}};
   Flexion();
   Minimos();

@@ -89,12 +89,14 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   EXPECT_NEAR(r.CortVolCantoDer, 4.978, 1e-12);
   EXPECT_EQ(r.LuzVigaIzq, 1.1);
 
-  // A cantilever of 0.5 m is shorter than d + c/2 = 0.611: it is checked at
-  // the face, 4 + 2*(0.5 - 0.15) = 4.7.
+  // A cantilever of 0.5 m is shorter than d + c/2 = 0.611: its web is
+  // checked at the tip, 0.35 from the face, where the tip load acts alone:
+  // 4 + 2*0 = 4; the face shear 4 + 2*(0.5 - 0.15) = 4.7 stays for the
+  // crushing check.
   e.long_der = 0.5;
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CortVolCantoDer, 4.7, 1e-12);
+  EXPECT_NEAR(r.CortVolCantoDer, 4.0, 1e-12);
   EXPECT_NEAR(r.CortVolDer, 4.7, 1e-12);
 
   // Exactly d + c/2 long is not shorter (d of the support's top bars,
@@ -105,6 +107,101 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CortVolCantoDer, 4.0, 1e-9);
+}
+
+// Switch: a cantilever shorter or longer than d + c/2 = 0.461 + 0.15 =
+// 0.611 (EHE art. 44.2.2: the web's tension check one effective depth
+// from the face; the load within it reaches the column by a strut).
+// Right support's section: top 2 o 12 + 2 o 12, As = 4.5239e-4,
+// rho = 4.5239e-4/(0.30*0.461) = 0.0032711, xi = 1 + sqrt(0.2/0.461) =
+// 1.658665; Vcu = 10*1.658665*(0.0032711*2500)^(1/3)*0.1383 = 4.6216;
+// 1 o 8 at 15 with fyd capped at 41000: Vsu = 90*0.461*4.12177/15 =
+// 11.4008; Vcu + Vsu = 16.0224 t. Tip load 4 t, q = 2 t/m:
+// l = 0.60 (no section at d, the tip at 0.45 from the face): V = 4,
+// 16.0224/(1.39*4) = 2.882; l = 0.62: V = 4 + 2*(0.62 - 0.611) = 4.018,
+// 16.0224/(1.39*4.018) = 2.869. Checked at the face, as the short side
+// once was, l = 0.60 gave 4 + 2*0.45 = 4.9 and 2.352: the longer, more
+// loaded cantilever read 2.869, safer.
+// The coefficient must never rise as the cantilever or its tip load grows.
+TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
+  EntradaViga e = VigaSimple();
+  e.extremo_izq = kExtremoContinuo;
+  e.extremo_der = kExtremoVoladizo;
+  e.P_voladizo_der = 4.0;
+  const auto calcula = [&](double l, double P) {
+    e.long_der = l;
+    e.P_voladizo_der = P;
+    ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    EXPECT_TRUE(r.calculado) << l << " " << P << " " << r.rechazo;
+    return r;
+  };
+  EXPECT_NEAR(calcula(0.60, 4.0).CoefCortVolDer, 2.882, 0.02);
+  EXPECT_NEAR(calcula(0.60, 4.0).CortVolCantoDer, 4.0, 1e-9);
+  EXPECT_NEAR(calcula(0.62, 4.0).CoefCortVolDer, 2.869, 0.02);
+  EXPECT_NEAR(calcula(0.62, 4.0).CortVolCantoDer, 4.018, 1e-6);
+
+  double antes = 1e30;
+  for (double l = 0.40; l <= 0.80 + 1e-9; l += 0.005) {
+    const double coef = calcula(l, 4.0).CoefCortVolDer;
+    EXPECT_LE(coef, antes) << "l = " << l;
+    antes = coef;
+  }
+  // The tip load stepped up on a short cantilever (0.5 < 0.611): with none
+  // the web has no demand (">100"), then 16.0224/(1.39 P).
+  antes = 1e30;
+  for (double P = 0.0; P <= 8.0 + 1e-9; P += 0.5) {
+    const ResultadoMostrado r = calcula(0.5, P);
+    if (P == 0.0) {
+      EXPECT_GT(r.CoefCortVolDer, 100.0);
+    }
+    EXPECT_LE(r.CoefCortVolDer, antes) << "P = " << P;
+    EXPECT_LE(r.CoefCortante, r.CoefCortVolDer);
+    antes = r.CoefCortVolDer;
+  }
+  EXPECT_NEAR(calcula(0.5, 8.0).CoefCortVolDer, 16.0224 / (1.39 * 8.0), 0.02);
+}
+
+// Switches of the span's shear. (a) The middle stirrup zone, L/4 to 3L/4,
+// against the end zones checked at d: a point load stepped across L/4
+// changes which zone carries it, never the demand's growth. Two blocks
+// of 2 t/m, P1 = 4 t at a = 1.25 = L/4: RA = (2*1.25*4.375 + 2*3.75^2/2
+// + 4*3.75)/5 = 8.0; the middle zone's largest shear is just left of the
+// load, 8 - 2*1.25 = 5.5, factored 1.39*5.5 = 7.645. (b) EHE-08's least
+// concrete share 0.075/gc xi^1.5 fcv^0.5 (art. 44.2.3.2.1) is the rule of
+// a web without stirrups; every zone here has stirrups and takes art.
+// 44.2.3.2.2's share, 0.15/gc xi (100 rho fcv)^(1/3), with no minimum to
+// take over: taking a top bar away only lowers it. The coefficients must
+// never rise as P1 grows or as a bar goes.
+TEST_F(CalcViga, CortanteSinSaltoEnZonasNiAlQuitarBarras) {
+  EntradaViga e = VigaSimple();
+  e.tramos_carga = 2;
+  e.q2 = 2.0;
+  for (double a : {1.20, 1.25, 1.30}) {
+    e.long_carga1 = a;
+    double antes = 1e30, antesVano = 1e30;
+    for (double P = 0.0; P <= 20.0 + 1e-9; P += 1.0) {
+      e.P1 = P;
+      const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+      ASSERT_TRUE(r.calculado) << a << " " << P << " " << r.rechazo;
+      EXPECT_LE(r.CoefCortante, antes) << "a = " << a << ", P1 = " << P;
+      EXPECT_LE(r.CoefCortVano, antesVano) << "a = " << a << ", P1 = " << P;
+      antes = r.CoefCortante;
+      antesVano = r.CoefCortVano;
+      if (a == 1.25 && P == 4.0) {
+        EXPECT_NEAR(r.CortVano, 1.39 * 5.5, 1e-6);
+      }
+    }
+  }
+  e = VigaSimple();
+  e.extremo_der = kExtremoContinuo;
+  double antes = 1e30;
+  for (int n : {4, 3, 2, 1, 0}) {
+    e.barras[4] = {static_cast<double>(n), 16, n > 0};
+    const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << n << " " << r.rechazo;
+    EXPECT_LE(r.CoefCortDer, antes) << n << " o 16";
+    antes = r.CoefCortDer;
+  }
 }
 
 TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {

@@ -203,6 +203,10 @@ MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, dou
   return m;
 }
 
+double CoefCortanteConMacizados(double coef_d, const MacizadoForjado& m) {
+  return m.rs && *m.rs > coef_d ? *m.rs : coef_d;
+}
+
 double CortaCm(double v) { return std::floor(100.0 * v + 1e-9) / 100.0; }
 
 std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR,

@@ -127,6 +127,13 @@ struct MacizadoForjado {
 };
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,
                                      double capR, double LmR);
+// The joists' shear coefficient with their solid zones: the section at d
+// from a face that lies within a solid zone is no joist section, and with
+// zones that pass at both ends the joists' critical sections are at the
+// zones' ends (rs), whatever the coefficient at d. Taking rs only once the
+// section at d failed let a heavier floor read safer: 1.01 at d, then 1.04
+// at the zones' ends one load step on.
+double CoefCortanteConMacizados(double coef_d, const MacizadoForjado& m);
 
 // Top-bar lengths cut to whole cm (m): TxLv(1), (2), (4), (5).
 std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, double wR);

@@ -152,7 +152,7 @@ CortantesVigaReg CortantesExtremos(const CargasVigaReg& c, double VL, double VR,
 }
 
 ValoresVoladizo Voladizo(double l, double q, double P, double c, double d) {
-  return {q * l * l / 2 + P * l, P + q * (l - c / 2), P + q * (l - c / 2 - d)};
+  return {q * l * l / 2 + P * l, P + q * (l - c / 2), P + q * std::max(0.0, l - c / 2 - d)};
 }
 
 }  // namespace zv

@@ -85,7 +85,14 @@ CortantesVigaReg CortantesExtremos(const CargasVigaReg& c, double VL, double VR,
 
 // A cantilever of length l beyond a column of width c (m) under q (t/m)
 // and a tip load P (t): root moment q l^2/2 + P l, shear at the face
-// P + q (l - c/2) and at d past it P + q (l - c/2 - d).
+// P + q (l - c/2), and the shear of the web's tension check, EHE art.
+// 44.2.2, at d past the face: P + q (l - c/2 - d). The load within d of
+// the face reaches the column by a direct strut; a cantilever shorter
+// than c/2 + d has its section at the tip, min(d, l - c/2) from the face,
+// where the tip load still acts whole: P. Checking such a cantilever at
+// its face instead drops the demand by q d as it grows past c/2 + d, so
+// that a longer, more loaded cantilever would read safer. The face
+// shear stays for the web's crushing, art. 44.2.3.1.
 struct ValoresVoladizo {
   double momento = 0, cortante_cara = 0, cortante_canto = 0;
 };

@@ -118,6 +118,12 @@ double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_conti
   return otro_extremo_continuo ? 10.0 : 8.0;
 }
 
+double MomentoElasticoConCortante(double W, double Wweb, double fyd, double V, double Vpl) {
+  if (!(Vpl > 0.0) || !(std::fabs(V) > 0.5 * Vpl)) return W * fyd;
+  const double rho = std::min(1.0, std::pow(2.0 * std::fabs(V) / Vpl - 1.0, 2));
+  return (W - rho * Wweb) * fyd;
+}
+
 double MomentoCriticoLateral(double L, double E, double G, double Iz, double It, double Iw,
                              double C1) {
   const double pi = 3.14159265358979;

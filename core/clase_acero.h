@@ -28,6 +28,14 @@ std::optional<int> ClaseSeccionFlexion(const std::string& familia, float fy, flo
 // known).
 double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_continuo);
 
+// Elastic bending resistance W fyd of a section whose web also carries the
+// shear V (CTE DB SE-A 6.2.8): above half the web's plastic shear Vpl the
+// web works at (1 - rho) fyd, rho = (2 V / Vpl - 1)^2 (1 at Vpl and
+// beyond), so the web's share Wweb of W counts (1 - rho) times. It joins
+// W fyd at V = Vpl / 2: no step as the shear grows. Vpl of 0 (no web data)
+// leaves W fyd.
+double MomentoElasticoConCortante(double W, double Wweb, double fyd, double V, double Vpl);
+
 // Reduction factor chi for slenderness lambda (buckling length / radius of
 // gyration), modulus E and the characteristic yield strength fy, on curve
 // "a0", "a", "b", "c" or "d". chi never exceeds 1. An unknown curve raises

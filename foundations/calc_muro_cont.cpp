@@ -585,11 +585,19 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.sigma_min = r.Ns / w1 - flex;
   r.CScomp = Divide(e.f / e.gamma_m, 1.35 * r.sigma_max, F);
   r.CSmuro = r.CScomp;
-  if (r.sigma_min < -0.1 * e.f) {
-    r.traccion_excesiva = true;
+  // Any tension is checked against its design strength 0.1 f / gammaM at
+  // the factor 1.35. Checking it only beyond an unfactored 0.1 f left
+  // tensions between 0.1 f / (1.35 gammaM) (0.044 f at 1.70) and 0.1 f
+  // passing, and dropped the coefficient to 1 / (1.35 gammaM) = 0.44 in one
+  // step where the check began; the tension is excessive where its
+  // coefficient is below 1, the verdict's own comparison.
+  if (r.sigma_min < 0) {
     r.CStracc = (0.1 * e.f / e.gamma_m) / (1.35 * -r.sigma_min);
     r.CSmuro = std::min(r.CScomp, r.CStracc);
-    r.avisos.push_back({kAvisoTraccion, {-r.sigma_min}});
+    if (r.CStracc < 1) {
+      r.traccion_excesiva = true;
+      r.avisos.push_back({kAvisoTraccion, {-r.sigma_min}});
+    }
   }
 
   // 6. Soil: the resultant placed by Me - Mv under the vertical load Vs + Ev.

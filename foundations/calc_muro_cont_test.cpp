@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -752,33 +753,62 @@ TEST(MuroContFabrica, TrasdosInclinadoTiendeAlVertical) {
   }
 }
 
-// σmin of exactly −0.1 f is not excessive; a hair beyond it is.
+// Switch: the masonry's tension against its design strength, 1.35 |σmin|
+// against 0.1 f / γM (γM 1.70): excessive where the coefficient
+// (0.1 f / 1.7) / (1.35 |σmin|) falls below 1, at f = 22.95 |σmin|. At
+// f = 1.001 x 22.95 |σmin| it is 1/0.999 = 1.001 (not excessive, but
+// counted in CSmuro); at 0.999 x it is 0.999, excessive, though |σmin| =
+// f / 22.93 = 0.0436 f lies well within the 0.1 f that once began the
+// check: there the box kept the compression coefficient, and one step past
+// 0.1 f dropped it to 1/(1.35 x 1.7) = 0.436.
 TEST(MuroContFabrica, TraccionEnElLimite) {
   EntradaFabrica e = Gravedad();
   e.gamma_f = 0.6;  // a light wall: the thrust's moment opens the back face
   const double smin = CalcMuroGravedad(e).sigma_min;
   ASSERT_LT(smin, 0);
-  // f with 0.1 f == −σmin exactly in doubles.
-  double f = -smin * 10;
-  for (int i = 0; i < 8 && 0.1 * f != -smin; ++i)
-    f = std::nextafter(f, 0.1 * f < -smin ? 1e9 : 0.0);
-  ASSERT_EQ(0.1 * f, -smin);
-  e.f = f;
+  e.f = 1.001 * 22.95 * -smin;
   const ResultadoFabrica limite = CalcMuroGravedad(e);
+  EXPECT_NEAR(limite.CStracc, 1.001, 1e-9);
   EXPECT_FALSE(limite.traccion_excesiva);
   EXPECT_FALSE(TieneAviso(limite.avisos, kAvisoTraccion));
-  e.f = f * 0.999;
+  EXPECT_EQ(limite.CSmuro, std::min(limite.CScomp, limite.CStracc));
+  e.f = 0.999 * 22.95 * -smin;
   const ResultadoFabrica mas = CalcMuroGravedad(e);
+  EXPECT_GT(mas.sigma_min, -0.1 * e.f);
   EXPECT_TRUE(mas.traccion_excesiva);
   ASSERT_TRUE(TieneAviso(mas.avisos, kAvisoTraccion));
   // The light wall's soil may warn after it: the tension's own warning.
   const auto traccion = std::find_if(mas.avisos.begin(), mas.avisos.end(),
                                      [](const Aviso& a) { return a.msg == kAvisoTraccion; });
   EXPECT_NEAR(traccion->valores.at(0), -smin, 1e-12);
-  // (0.1 f/γM)/(1.35 |σmin|) = 1/(1.35·0.999…)/1.7 governs when below the
-  // compression coefficient.
-  EXPECT_NEAR(mas.CStracc, (0.1 * e.f / 1.7) / (1.35 * -smin), 1e-12);
+  EXPECT_NEAR(mas.CStracc, 0.999, 1e-9);
   EXPECT_EQ(mas.CSmuro, std::min(mas.CScomp, mas.CStracc));
+}
+
+// The gravity wall's switches stepped by a growing surcharge (a lighter
+// masonry, γf 1.2, so that the back face opens within the range): the
+// masonry's coefficient never rises across the start of tension (σmin =
+// 0, CStracc from infinity down, continuous), the soil's never across e =
+// B/6 (V/B (1 + 3e/B) meets V/(B - 2e) at 1.5 V/B).
+TEST(MuroContFabrica, SinSaltoAlAbrirseLaJuntaNiAlSalirDelNucleo) {
+  EntradaFabrica e = Gravedad();
+  e.gamma_f = 1.2;
+  double antes = std::numeric_limits<double>::infinity();
+  double antesSuelo = antes;
+  std::set<bool> traccion, triangulo;
+  for (double q = 0; q <= 12 + 1e-9; q += 0.1) {
+    e.q = q;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    if (r.presion.fuera) break;
+    traccion.insert(r.sigma_min < 0);
+    triangulo.insert(r.presion.triangular);
+    EXPECT_LE(r.CSmuro, antes) << "q = " << q;
+    EXPECT_LE(r.CSt, antesSuelo) << "q = " << q;
+    antes = r.CSmuro;
+    antesSuelo = r.CSt;
+  }
+  EXPECT_EQ(traccion, (std::set<bool>{false, true}));
+  EXPECT_EQ(triangulo, (std::set<bool>{false, true}));
 }
 
 // The walls share HA-25, B 400 S, normal control (γE 1.5), EHE-98,
@@ -1083,6 +1113,26 @@ TEST(MuroContEntradaMala, BarridoDeCerosYExtremos) {
       }
     }
   }
+}
+
+// The cantilever wall's soil stepped by the surcharge across e = B/6
+// (B 1.50: 0.25), the trapezoid's V/B (1 + 3e/B) meeting the lifted
+// base's V/(B - 2e) at 1.5 V/B: the soil check keeps its load V (the
+// surcharge on the heel is left out of it, the safe side) while the thrust
+// grows, so e and sigma only grow.
+TEST(MuroContHormigon, TerrenoSinSaltoAlSalirDelNucleo) {
+  EntradaHormigon e = Mensula();
+  double antes = std::numeric_limits<double>::infinity();
+  std::set<bool> triangulo;
+  for (double q = 0; q <= 20 + 1e-9; q += 0.2) {
+    e.q = q;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    if (r.presion.fuera) break;
+    triangulo.insert(r.presion.triangular);
+    EXPECT_LE(r.CSt, antes) << "q = " << q;
+    antes = r.CSt;
+  }
+  EXPECT_EQ(triangulo, (std::set<bool>{false, true}));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ inline constexpr int kAvisoTerreno = 505;            // soil pressure above the 
 inline constexpr int kAvisoZapataMinima = 555;       // footing bars below the minimum (after 522)
 inline constexpr int kAvisoZapataReparto = 556;      // footing bars below a third of the others
 inline constexpr int kAvisoJunta = 742;              // a dry joint below 1.5 (joint number)
-inline constexpr int kAvisoTraccion = 743;           // masonry tension beyond 0.1 f (the tension)
+inline constexpr int kAvisoTraccion = 743;           // masonry tension beyond 0.1 f / gammaM at 1.35 (the tension)
 
 // A bar picker as it shows: bars per metre and their diameter (mm).
 struct Barras {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
@@ -771,6 +772,38 @@ TEST(MuroSotanoEntrada, BarridoDeExtremos) {
       comprueba(e);
     }
   }
+}
+
+}  // namespace
+}  // namespace zv::muro_sotano
+
+namespace zv::muro_sotano {
+namespace {
+
+// Switch: the soil's resultant leaving the kern, e = B/6 = 0.25 (the
+// trapezoid's V/B (1 + 3e/B) meets the lifted base's V/(B - 2e) at
+// 1.5 V/B). Case A has e = 0.11161 (sigma 17.3107, 20/17.3107 = 1.1554).
+// With no load from above (N 0; N recentres the resultant, a relieving
+// load) the surcharge's base moment outgrows its weight on the heel and
+// carries e past B/6 near q = 4: the soil's coefficient must never rise as
+// q grows.
+TEST(MuroSotanoCalculo, TerrenoSinSaltoAlSalirDelNucleo) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  const ResultadoMuroSotano r0 = Calc_MuroSotano(e);
+  EXPECT_NEAR(r0.coef_terreno, 1.1554, 2e-3);
+  e.N = 0;
+  double antes = std::numeric_limits<double>::infinity();
+  std::set<bool> triangulo;
+  for (double q = 0.0; q <= 8.0 + 1e-9; q += 0.1) {
+    e.q = q;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    ASSERT_FALSE(r.singular);
+    if (r.fuera) break;
+    triangulo.insert(r.triangular);
+    EXPECT_LE(r.coef_terreno, antes) << "q = " << q;
+    antes = r.coef_terreno;
+  }
+  EXPECT_EQ(triangulo, (std::set<bool>{false, true}));
 }
 
 }  // namespace

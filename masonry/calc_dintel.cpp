@@ -185,8 +185,12 @@ void Hormigon(const EntradaDintel& e, ResultadoDintel& r,
   r.VsuIzq = izq.Vsu;
   r.VcuDer = der.Vcu;
   r.VsuDer = der.Vsu;
-  r.CoefCortanteIzq = (izq.Vcu + izq.Vsu) / r.CortanteCantoIzq;
-  r.CoefCortanteDer = (der.Vcu + der.Vsu) / r.CortanteCantoDer;
+  // No shear at the section: no demand, passing; a vanishing one reads no
+  // more than none.
+  r.CoefCortanteIzq =
+      std::min(Valor(Coef(izq.Vcu + izq.Vsu, r.CortanteCantoIzq)), kSinMomentoApoyo);
+  r.CoefCortanteDer =
+      std::min(Valor(Coef(der.Vcu + der.Vsu, r.CortanteCantoDer)), kSinMomentoApoyo);
   const double cSL = r.CoefCortanteIzq, cSR = r.CoefCortanteDer;
   if (cSR < cSL && cSR < (kRelacionExtremos - kHolguraRelacion) * cSL)
     avisos.push_back({kAvisoDintelDerDebil, {}});
@@ -392,10 +396,15 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   r.CortanteIzq = r.CortanteDer = qd * L / 2.0;
   if (e.tipo == kDintelHormigon) {
     r.CantoUtil = e.canto - e.recub;
-    const double Ld = L - 2.0 * r.CantoUtil;
-    // A span of two effective depths or less has no section at d from the
-    // supports: the support shear is checked.
-    r.CortanteCantoIzq = r.CortanteCantoDer = Ld > 0 ? qd * Ld / 2.0 : r.CortanteIzq;
+    // The web's tension check at d from each face (EHE art. 44.2.2), the
+    // load within d reaching the bearing by a strut; a span of two
+    // effective depths or less has its sections at min(d, L/2), mid-span,
+    // where the uniform load leaves no shear. Checking it with the support
+    // shear instead dropped the demand from qd d to 0 as the span grew
+    // past 2d, a longer, more loaded lintel reading safer. The support
+    // shear stays for the web's crushing (Vu1).
+    const double Ld = std::max(L - 2.0 * r.CantoUtil, 0.0);
+    r.CortanteCantoIzq = r.CortanteCantoDer = qd * Ld / 2.0;
   }
 
   FuegoMadera fuego;

@@ -457,17 +457,35 @@ TEST_F(CalcDintelPrueba, ConcreteShearAndSpacingBoundaries) {
   EXPECT_EQ(Mensajes(CalcDintel(e)), (std::vector<int>{448, 460}));
 }
 
-TEST_F(CalcDintelPrueba, DeepConcreteLintelTakesTheSupportShear) {
-  // h 1.30, d 1.27: 2.50 − 2·1.27 < 0 has no section at d; the shear there
-  // is the support shear qd·L/2 = 1.35·(0.73872 + 2.5·0.24·1.30)·1.25 =
-  // 1.35·1.51872·1.25 = 2.56284, never a negative one.
+// Switch: a span shorter or longer than two effective depths (EHE art.
+// 44.2.2, the web's tension checked at d from each face). h 1.30, d 1.27:
+// 2.50 - 2 x 1.27 < 0, the sections at min(d, L/2) meet at mid-span, where
+// the uniform load leaves no shear: no demand (the support shear 1.35 x
+// (0.73872 + 2.5 x 0.24 x 1.30) x 1.25 = 2.56284 stays for the crushing).
+// The 24 x 30 lintel (d 0.27, 2d 0.54, qd = 1.35 x 0.91872 = 1.240272)
+// stepped over spans of 0.40 to 1.20: at 0.50 the support shear
+// 1.240272 x 0.25 = 0.31007 was once its demand, at 0.56 only
+// 1.240272 x 0.01 = 0.0124: a longer lintel read 25 times safer. Now 0 up
+// to 0.54, then 1.240272 (L - 0.54)/2: the coefficient never rises as the
+// span grows.
+TEST_F(CalcDintelPrueba, ShortConcreteLintelHasNoStepAtTwoDepths) {
   EntradaDintel e = Hormigon();
   e.canto = 1.30;
   e.carga_perm = kBanda + 2.5 * 0.24 * 1.30;
-  const ResultadoDintel r = CalcDintel(e);
-  EXPECT_NEAR(r.CortanteCantoIzq, 2.56284, 1e-5);
-  EXPECT_EQ(r.CortanteCantoDer, r.CortanteIzq);
-  EXPECT_GT(r.CoefCortante, 0.0);
+  ResultadoDintel r = CalcDintel(e);
+  EXPECT_EQ(r.CortanteCantoIzq, 0.0);
+  EXPECT_NEAR(r.CortanteIzq, 2.56284, 1e-5);
+  EXPECT_GT(r.CoefCortante, 100.0);
+
+  e = Hormigon();
+  double antes = std::numeric_limits<double>::infinity();
+  for (double L = 0.40; L <= 1.20 + 1e-9; L += 0.01) {
+    e.luz = L;
+    r = CalcDintel(e);
+    EXPECT_NEAR(r.CortanteCantoIzq, 1.240272 * std::max(L - 0.54, 0.0) / 2.0, 1e-6) << L;
+    EXPECT_LE(r.CoefCortante, antes) << "L = " << L;
+    antes = r.CoefCortante;
+  }
 }
 
 TEST_F(CalcDintelPrueba, ConcreteMinimumSteelPercentage) {

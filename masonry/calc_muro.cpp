@@ -38,7 +38,16 @@ double FactorArriostramiento(int i, int j, int m) {
   // ρ falls as m grows, so the last row is the conservative one beyond it.
   const int fila = std::clamp(m, 0, 5);
   const int col = (j == 2 ? 2 : 0) + (i == 2 ? 1 : 0);
-  return tabla[fila][col];
+  // A head less restrained never shortens the effective height: CTE DB
+  // SE-F 5.2.3 takes rho3 = rho2 / (1 + (rho2 h / 3L)^2) from rho2 = 1.0
+  // for a free head and 0.75 for a restrained one, and it grows with rho2
+  // (at h = 3L: 0.50 against 0.48). The table's restrained head of a wall
+  // held on one vertical edge reads 0.6, 0.55, 0.5 from m = 3 on, above
+  // the free head's 0.5, 0.4, 0.3: a floor load that pushed e1 past t/4
+  // would shorten the wall and raise its coefficient. The free head takes
+  // the larger of the two.
+  const double restringida = tabla[fila][(j == 2 ? 2 : 0) + 1];
+  return i == 2 ? restringida : std::max(tabla[fila][col], restringida);
 }
 
 ResultadoMuro CalcMuro(const EntradaMuro& e) {

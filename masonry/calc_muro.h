@@ -13,7 +13,8 @@ namespace zv {
 
 // The reduction factor ρ of the height by the head restraint i (1 or 2), the
 // bracing j (1 head and base, with or without one vertical edge; 2 with both
-// edges) and m, the whole part of h / Lb; m of 6 or more reads row 5.
+// edges) and m, the whole part of h / Lb; m of 6 or more reads row 5. A
+// free head (i = 1) never reads below the restrained one.
 double FactorArriostramiento(int i, int j, int m);
 
 // Refuses with 1273 (a value that is not finite, γM of 0 or less, a negative

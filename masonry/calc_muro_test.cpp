@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "masonry/muro_prueba.h"
@@ -330,9 +331,67 @@ TEST(CalcMuro, BracingFactor) {
   }
   // The top edge wall with the window's t 32: i = 1, ρ 1.0.
   EXPECT_DOUBLE_EQ(CalcMuro(Cubierta(0)).rho, 1.0);
-  // The table's rows fall with m; beyond row 5 the last row holds.
-  EXPECT_DOUBLE_EQ(FactorArriostramiento(1, 1, 9), 0.3);
+  // The table's rows fall with m; beyond row 5 the last row holds: a free
+  // head on one vertical edge reads the restrained head's 0.5, not 0.3.
+  EXPECT_DOUBLE_EQ(FactorArriostramiento(1, 1, 9), 0.5);
   EXPECT_DOUBLE_EQ(FactorArriostramiento(2, 2, 0), 0.75);
+  // Every row: a free head never below a restrained one (CTE DB SE-F
+  // 5.2.3, rho3 grows with rho2: at h = 3L, 1/(1 + 1) = 0.50 against
+  // 0.75/(1 + 0.75^2) = 0.48).
+  for (int j : {1, 2})
+    for (int m = 0; m <= 6; ++m)
+      EXPECT_GE(FactorArriostramiento(1, j, m), FactorArriostramiento(2, j, m)) << j << " " << m;
+}
+
+// Switch: the edge wall's head taken as free once e1 reaches t/4 (or the
+// floor bears on 2t/3 or less). The lower edge wall, held on one vertical
+// edge, h1/Lb = 2.80/0.90 = 3.11: m 3, restrained head 0.6, free head the
+// table's 0.5. At the window's loads (q 1.11) e1 = 0.08289 >= 0.32/4: the
+// head is free; em = 0.03184 as the node test has it. With rho 0.6:
+// hd/t = 0.6*2.80/0.32 = 5.25, Phi = 1 - 2*(0.03184 + 0.00035*0.32*
+// 5.25^2)/0.32 = 0.78171, NRdc = 0.32*0.78171*400 = 100.06, /11.20178 =
+// 8.93; with 0.5 (hd/t 4.375: Phi 0.78760, 100.81) it read 9.00 while the
+// slightly lighter floor, its head still restrained at 0.6, read below
+// 8.94: more load, higher coefficient. The free head now takes 0.6. The
+// centre coefficient must never rise as the floor load grows, nor as the
+// floor's bearing shrinks past 2t/3 (d from 4 to 14 cm, t/3 = 10.67).
+TEST(CalcMuro, FreeHeadNeverShortensTheWall) {
+  EntradaMuro e = Caso2();
+  e.arriostramiento = 1;
+  e.cota[22] = 0.90;
+  const ResultadoMuro r0 = CalcMuro(e);
+  ASSERT_TRUE(r0.calculado);
+  EXPECT_EQ(r0.i, 1);
+  EXPECT_EQ(r0.m, 3);
+  EXPECT_DOUBLE_EQ(r0.rho, 0.6);
+  EXPECT_NEAR(r0.coef_centro, 8.93, 0.02);
+
+  std::set<int> cabezas;
+  double antes = 1e30;
+  for (double G = 0.50; G <= 0.70 + 1e-9; G += 0.005) {
+    e.carga_perm_planta = G;
+    e.carga_perm = 0.40 + G;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    cabezas.insert(r.i);
+    EXPECT_LE(r.coef_centro, antes) << "G = " << G << ", i = " << r.i;
+    antes = r.coef_centro;
+  }
+  EXPECT_EQ(cabezas, (std::set<int>{1, 2}));
+
+  e.carga_perm_planta = 0.50;
+  e.carga_perm = 0.90;
+  cabezas.clear();
+  antes = 1e30;
+  for (double d = 4.0; d <= 14.0 + 1e-9; d += 0.5) {
+    e.cota[10] = d;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    cabezas.insert(r.i);
+    EXPECT_LE(r.coef_centro, antes) << "d = " << d << ", i = " << r.i;
+    antes = r.coef_centro;
+  }
+  EXPECT_EQ(cabezas, (std::set<int>{1, 2}));
 }
 
 TEST(CalcMuro, SlendernessLimit) {

@@ -370,6 +370,36 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
   if (r.cortante_comprobado && r.TensionCortante != 0.0)
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
+  // Bending with shear at each support (CTE DB SE-A 6.2.8), as the steel
+  // beam's: the web's share of the strong-axis modulus (elastic
+  // tw hw^3 / (6 h), plastic tw hw^2 / 4 per profile) counts (1 - rho)
+  // times above half the web's plastic shear; the weak axis as the support
+  // bends it (a root its whole sin share, a continuous support the span's
+  // divisor). Below that shear the support's stress is the one above.
+  {
+    const double h = r.CantoSeccion, hw = h - 2.0 * r.EspAla;
+    const double Wweb = r.NumPerfiles * r.EspAlma *
+                        (r.ModuloPlastico ? hw * hw / 4.0 : hw * hw * hw / (6.0 * h));
+    const double Vpl = r.cortante_comprobado ? r.AreaCortante * r.Fyd / std::sqrt(3.0) : 0.0;
+    const auto apoyo = [&](bool raiz, double Mvuelo, double Mcont, double Vvano, double Vvuelo,
+                           double& Mv) {
+      const double W = MomentoElasticoConCortante(
+          r.ModuloX, Wweb, 1.0, std::max(std::fabs(Vvano), std::fabs(Vvuelo)), Vpl);
+      Mv = W * r.Fyd;
+      const double M = raiz ? Mvuelo : Mcont;
+      if (!(W < r.ModuloX) || !(M > 0.0)) return;
+      const double debil = esviada ? s * M / (raiz ? 1.0 : divisor) : 0.0;
+      const double sv = c * M / std::max(W, 0.0) + debil / r.ModuloY;
+      if (!(sv > 0.0)) return;
+      const double coef = r.Fyd / sv;
+      if (!r.CoefFlexion || coef < *r.CoefFlexion) r.CoefFlexion = coef;
+    };
+    // A class 1 interior span's supports take the hinge moment.
+    apoyo(raizI, Mraiz[0], std::max(McontI, g * MapI), r.CortanteIzq, r.CortanteVoladizoIzq,
+          r.MomentoCortanteIzq);
+    apoyo(raizD, Mraiz[1], std::max(McontD, g * MapD), r.CortanteDer, r.CortanteVoladizoDer,
+          r.MomentoCortanteDer);
+  }
   if (esviada) {
     // Nothing holds the purlin sideways: the span over L (C1 1.13, uniform
     // load) or between sag rods over L/3 (C1 1.0: the middle third's moment

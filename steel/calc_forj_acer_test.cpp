@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zv::acero {
@@ -390,6 +391,37 @@ TEST(CalcForjAcer, ACantileverShearsTheSpanAtItsSupport) {
                           [](const Aviso& x) { return x.msg == kAvisoForjAcerCortante; }));
 }
 
+// Switch: a support's shear against half the web's plastic shear (CTE DB
+// SE-A 6.2.8), as the steel beam's. IPE 160, S 275: hw = 0.16 - 2 x 0.0074
+// = 0.1452, Vpl = 0.005 x 0.1452 x 26190.48 / sqrt 3 = 10.978 t; the web's
+// share of W = 2 x 869e-8 / 0.16 = 1.08625e-4 is 0.005 x 0.1452^3 /
+// (6 x 0.16) = 1.5944e-5. The span load of the case above at 0.1 m from the
+// cantilever's support: P = 7 gives V = 11.414 > Vpl, rho 1, Mv =
+// (1.08625e-4 - 1.5944e-5) x 26190.48 = 2.4274 m t. P stepped up: rho grows
+// from 0 at V = 5.489, so the bending coefficient never rises.
+TEST(CalcForjAcer, SupportBendingWithItsShearHasNoStep) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 2;
+  e.G = e.Q = 0.5;
+  e.extremo_izq = kForjAcerVoladizo;
+  e.vuelo_izq = 1.2;
+  e.distancia_carga = 0.1;
+  e.P = 7;
+  ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoCortanteIzq, 2.4274, 2e-3);
+  EXPECT_NEAR(r.MomentoCortanteDer, 1.08625e-4 * 26190.48, 1e-3);
+  double antes = std::numeric_limits<double>::infinity();
+  for (double P = 0.0; P <= 12.0 + 1e-9; P += 0.1) {
+    e.P = P;
+    r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_LE(*r.CoefFlexion, antes) << "P = " << P;
+    antes = *r.CoefFlexion;
+  }
+}
+
 // An end span's point load with the continuous end's restraint: IPE 200
 // (Ix 1943 cm4, h 200 mm), S 275, L 5, continuous at the right, 6 t at
 // 1.25 m from the simple (left) end, G = Q = 0.1 t/m (gamma 1.425):
@@ -439,6 +471,16 @@ TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
 //   End span L 6, G 3.40, Q 4.60: q 8, gamma = (6.9 + 4.59) / 8 = 1.43625;
 //   M_B = gamma q L2 / 8 = 51.705: 42.576 / 51.705 = 0.823; the span
 //   11.49 x (6 - x) x / 2 - 51.705 x / 6 peaks at x = 2.25: 29.08.
+// Each support's shear passes half the web's plastic shear (CTE DB SE-A
+// 6.2.8): Vpl = 0.0085 x 0.262 x 33809.5 / sqrt 3 = 43.471 t; the web's
+// share of W is 0.0085 x 0.262^3 / (6 x 0.29) = 8.7856e-5 elastic,
+// 0.0085 x 0.262^2 / 4 = 1.4587e-4 plastic. Interior: V = 1.435818 x
+// 6.17 x 4 = 35.436, rho = (2 x 35.436 / 43.471 - 1)^2 = 0.39732, Mv =
+// (1.25931e-3 - 0.39732 x 8.7856e-5) x 33809.5 = 41.396: 41.396 / 56.698
+// = 0.7301 (class 3, in place of 0.751), 41.396 / 35.436 = 1.1682 (class
+// 1, 1.2015), class 2 (46.77 - 0.39732 x 1.4587e-4 x 33809.5) / 56.698 =
+// 0.7903 (0.825). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
+// 0.96503, Mv = 39.710: 39.710 / 51.705 = 0.7680 (0.823).
 TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EntradaForjadoAcer e = Ipe160();
   e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
@@ -455,11 +497,11 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 56.698, 14.17, 0.751, true},
-      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.2015, false},
-      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 56.698, 14.17, 0.825, true},
-      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.823, true},
-      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.823, true},
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 56.698, 14.17, 0.7301, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.1682, false},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 56.698, 14.17, 0.7903, true},
+      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.7680, true},
+      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.7680, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

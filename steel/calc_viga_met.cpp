@@ -436,6 +436,23 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (r.cortante_comprobado) r.TensionCortante = r.CortanteMax / r.AreaCortante;
 
   if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
+  // Bending with shear where both are largest, at each column (CTE DB SE-A
+  // 6.2.8); the web's elastic share of W, tw hw^3 / (6 h) per profile.
+  {
+    const double hw = h - 2.0 * r.EspAla;
+    const double Wweb = r.NumPerfiles * r.EspAlma * hw * hw * hw / (6.0 * h);
+    const double Vpl = r.cortante_comprobado ? r.AreaCortante * r.Fyd / std::sqrt(3.0) : 0.0;
+    const auto apoyo = [&](double M, double Vvano, double Vvuelo, double& Mv) {
+      Mv = MomentoElasticoConCortante(W, Wweb, r.Fyd, std::max(std::fabs(Vvano), std::fabs(Vvuelo)),
+                                      Vpl);
+      if (Mv < r.MomentoElastico && M != 0.0) {
+        const double coef = std::max(Mv, 0.0) / std::fabs(M);
+        if (!r.CoefFlexion || coef < *r.CoefFlexion) r.CoefFlexion = coef;
+      }
+    };
+    apoyo(r.MomentoIzqDiseno, r.CortanteVanoIzq, r.CortanteVoladizoIzq, r.MomentoCortanteIzq);
+    apoyo(r.MomentoDerDiseno, r.CortanteVanoDer, r.CortanteVoladizoDer, r.MomentoCortanteDer);
+  }
   if (r.cortante_comprobado && r.TensionCortante != 0.0)
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
   // "Flector": the section's coefficient or, where it is smaller, the

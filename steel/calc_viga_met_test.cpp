@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -626,6 +627,95 @@ TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
   r = CalcVigaMet(e, PlantaVigaMet());
   EXPECT_NEAR(r.CortanteMax, 3.94218, 1e-5);
   EXPECT_FALSE(Tiene(r, 25));
+}
+
+// Switch: a support's shear against half the web's plastic shear (CTE DB
+// SE-A 6.2.8). IPE 240, S 275: Vpl = 1.36648e-3 x 26190.48 / sqrt 3 =
+// 20.6627 t; hw = 0.24 - 2 x 0.0098 = 0.2204, the web's share of W
+// 0.0062 x 0.2204^3 / (6 x 0.24) = 4.6096e-5 of W = 3.24167e-4 m3; Mel =
+// 8.4901 m t. Left cantilever 0.40 m, q 2.1 t/m, tip load P on a 2.00 m
+// span. P = 14: root V = 1.39054 x (0.84 + 14) = 20.6356 (shear 20.6627 /
+// 20.6356 = 1.001, passes); M = 1.39054 x (2.1 x 0.08 + 14 x 0.4) = 8.0206
+// (8.4901 / 8.0206 = 1.059, passes); rho = (2 x 20.6356 / 20.6627 - 1)^2
+// = 0.99477, Mv = (3.24167e-4 - 0.99477 x 4.6096e-5) x 26190.48 = 7.2891:
+// 7.2891 / 8.0206 = 0.909, fails. Below V = Vpl / 2 (P < 6.80) Mv = Mel;
+// rho grows from 0 there, so the coefficient has no step as P grows.
+TEST_F(VigaMet, SupportBendingWithItsShearHasNoStep) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 2.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = 0.4;
+  e.P_voladizo_izq = 14.0;
+  ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CortanteVoladizoIzq, 20.6356, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 1.001, 2e-3);
+  EXPECT_NEAR(r.MomentoCortanteIzq, 7.2891, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.909, 0.02);
+  EXPECT_TRUE(Tiene(r, 24));
+
+  // From P = 4 the root governs (1.39054 x (0.168 + 1.6) = 2.458 against
+  // the span's 1.39054 x 2.1 x 2^2 / 8 = 1.460 before any relief); below
+  // it the tip load relieves the span at 0.8 and the coefficient rises
+  // rightly.
+  double antes = std::numeric_limits<double>::infinity();
+  for (double P = 4.0; P <= 16.0 + 1e-9; P += 0.1) {
+    e.P_voladizo_izq = P;
+    r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_LE(*r.CoefFlexion, antes) << "P = " << P;
+    antes = *r.CoefFlexion;
+    // Below half of Vpl the support keeps Mel.
+    if (r.CortanteVoladizoIzq <= 0.5 * 20.6627 - 1e-3) {
+      EXPECT_DOUBLE_EQ(r.MomentoCortanteIzq, r.MomentoElastico) << "P = " << P;
+    }
+  }
+}
+
+// Switches of the bending coefficient that are the user's or the
+// section's: (a) the class, 1 (plastic support moments qL^2/16) -> 2
+// (elastic qL^2/10) -> 3 (Wel in place of Wpl for lateral buckling): a
+// worse class never reads safer; (b) the lateral buckling plateau, chi_LT
+// 1 up to a relative slenderness of 0.4 (CTE DB SE-A 6.3.3.2), curve a
+// just beyond: phi = 0.5 (1 + 0.21 x 0.2 + 0.16) = 0.601, chi =
+// 1 / (0.601 + sqrt(0.601^2 - 0.16)) = 0.953: the step at 0.4 goes down
+// as the cantilever grows, the safe way.
+TEST_F(VigaMet, ClassAndLateralBucklingPlateauNeverRaiseTheCoefficient) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  e.luz = 6.0, e.q1 = 2.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  double antes = std::numeric_limits<double>::infinity();
+  for (int clase : {1, 2, 3}) {
+    e.clase = clase;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LE(*r.CoefFlexion, antes) << "class " << clase;
+    antes = *r.CoefFlexion;
+  }
+
+  // A short back span (0.60) whose own hogging stretch buckles at chi 1,
+  // so that the cantilever's stretch of 2a is the one read.
+  e.luz = 0.6, e.q1 = 0.05;
+  e.extremo_der = kExtremoLibre;
+  e.extremo_izq = kExtremoVoladizo;
+  e.P_voladizo_izq = 3.0;
+  for (int clase : {1, 3}) {
+    e.clase = clase;
+    std::set<bool> meseta;
+    antes = std::numeric_limits<double>::infinity();
+    for (double a = 0.1; a <= 2.5 + 1e-9; a += 0.05) {
+      e.luz_izq = a;
+      const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+      ASSERT_TRUE(r.calculado);
+      meseta.insert(r.ReduccionLateral == 1.0);
+      EXPECT_LE(*r.CoefFlexion, antes) << "class " << clase << ", a = " << a;
+      antes = *r.CoefFlexion;
+    }
+    EXPECT_EQ(meseta, (std::set<bool>{false, true})) << "class " << clase;
+  }
 }
 
 // Defined texts where the classic check divided by zero.

@@ -109,6 +109,11 @@ struct ResultadoForjadoAcer {
   bool ModuloPlastico = false;
   double AreaCortante = 0;          // m2; 0 or less: no web data
   bool cortante_comprobado = true;
+  // Each support's strong-axis moment of resistance with the larger shear
+  // at it (span face or cantilever root), CTE DB SE-A 6.2.8: ModuloX fyd
+  // until that shear passes half the web's plastic shear, less beyond
+  // (m t); the support's stress with it enters CoefFlexion.
+  double MomentoCortanteIzq = 0, MomentoCortanteDer = 0;
   double TensionFlexion = 0, TensionCortante = 0;  // t/m2
   // Lateral-torsional buckling of a purlin nothing holds sideways (biaxial
   // bending, with or without sag rods; a single rolled I or H profile): the

@@ -1,5 +1,6 @@
 #include "steel/listado_viga_met.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -107,12 +108,17 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   // Bending. A cantilever's moment is printed as it was checked, factored,
   // so that the elastic moment over it is the printed coefficient.
   const double Mel = r.MomentoElastico;
-  const auto coef = [&](double M) {
-    return TextoCoefVigaMet(M != 0.0 ? std::optional<double>(Mel / std::fabs(M)) : std::nullopt);
+  // A cantilever's root takes its support's resistance with the shear.
+  const auto coef = [&](double M, double Mv) {
+    return TextoCoefVigaMet(M != 0.0 ? std::optional<double>(std::max(Mv, 0.0) / std::fabs(M))
+                                     : std::nullopt);
   };
   L("Tit3", Msg(104));
   L("Tex1", Msg(105), u.Momentos(r.MomentoDiseno));
   L("Tex1", Msg(1132), u.Momentos(Mel));
+  // A support whose shear passes half the web's plastic shear.
+  if (r.MomentoCortanteIzq < Mel) L("Tex1", Msg(2080), u.Momentos(r.MomentoCortanteIzq));
+  if (r.MomentoCortanteDer < Mel) L("Tex1", Msg(2081), u.Momentos(r.MomentoCortanteDer));
   // The hogging stretch or cantilever whose lateral buckling governs; the
   // coefficient below is the smaller of the section's and Mb,Rd / Md.
   if (r.pandeo_lateral) {
@@ -123,11 +129,11 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   L("Tex1", Msg(74), res.TxtRes1);
   if (volIzq) {
     L("Tex1", Msg(1134), u.Momentos(r.MomentoIzqDiseno));
-    L("Tex1", Msg(74), coef(r.MomentoIzqDiseno));
+    L("Tex1", Msg(74), coef(r.MomentoIzqDiseno, r.MomentoCortanteIzq));
   }
   if (volDer) {
     L("Tex1", Msg(1135), u.Momentos(r.MomentoDerDiseno));
-    L("Tex1", Msg(74), coef(r.MomentoDerDiseno));
+    L("Tex1", Msg(74), coef(r.MomentoDerDiseno, r.MomentoCortanteDer));
   }
 
   // Shear.

@@ -276,6 +276,33 @@ TEST_F(ListadoVigaMet, LateralBucklingLinesBeforeTheCoefficient) {
   EXPECT_EQ(*(i + 4), (L{"Tex1", "M74", "0,82"}));
 }
 
+// The support whose shear passes half the web's plastic shear prints its
+// reduced resistance after Mel, and the cantilever's own coefficient is
+// taken on it (calc_viga_met_test, SupportBendingWithItsShearHasNoStep):
+// Mv = 7.2891 -> "7,29"; root 8.0206 -> "8,02", 7.2891 / 8.0206 = 0.909 ->
+// "0,91".
+TEST_F(ListadoVigaMet, SupportResistanceWithItsShear) {
+  MensajesM m;
+  SepDecimal = ",";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 2.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = 0.4;
+  e.P_voladizo_izq = 14.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  const TextosVentanaVigaMet t{"V", "Planta 1", "Tabiques", "IPE", "1", "240", "30", "30"};
+  const std::vector<L> v = Listado_vigas(e, r, t, 1);
+  const auto i = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M1132"; });
+  ASSERT_NE(i, v.end());
+  ASSERT_LT(i + 4, v.end());
+  EXPECT_EQ(*(i + 1), (L{"Tex1", "M2080", "7,29 " + kMt}));
+  EXPECT_EQ(*(i + 2), (L{"Tex1", "M74", "0,91"}));
+  EXPECT_EQ(*(i + 3), (L{"Tex1", "M1134", "8,02 " + kMt}));
+  EXPECT_EQ(*(i + 4), (L{"Tex1", "M74", "0,91"}));
+  EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M2081"; }), 0);
+}
+
 TEST_F(ListadoVigaMet, DeflectionBlockRatiosAndLimits) {
   MensajesM m;
   SepDecimal = ",";

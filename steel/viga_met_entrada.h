@@ -173,6 +173,11 @@ struct ResultadoVigaMet {
   std::optional<double> CoefFlexion;
   std::optional<double> CoefCortante;
   bool cortante_comprobado = true;
+  // Each support's elastic moment of resistance with the larger shear at
+  // its column (span face or cantilever root), CTE DB SE-A 6.2.8: Mel until
+  // the shear passes half the web's plastic shear, less beyond (m t). The
+  // support's Mv / Md enters CoefFlexion.
+  double MomentoCortanteIzq = 0, MomentoCortanteDer = 0;
 
   // Deflections (m): the span at mid-span and the cantilever tips.
   double InerciaViga = 0;
