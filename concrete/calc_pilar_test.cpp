@@ -506,16 +506,8 @@ TEST_F(CalcPilar, SpacingOfAdjacentBars) {
 // 9.025/300 = 0.03008, 35 * sqrt(0.2 * (1 + 0.24 * 0.3/0.03008)) = 28.83;
 // at 20 0.03667, 26.95); across h 11.55.
 TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
-  EntradaPilar e = prueba::PilarA();
-  e.ancho = 0.30, e.canto = 0.60;
-  const double a20 = 3.14159265358979 * 0.01 * 0.01, a12 = 3.14159265358979 * 0.006 * 0.006;
-  e.cap_armadura = {4 * a20 * 41000, 4 * a20 * 41000, a12 * 41000, 0};
-  e.num_barras = {0, 4, 4, 1, 0};
-  e.recub = 0.048;
-  e.diam_barra_max = 20, e.diam_barra_min = 12;
-  e.diam_cercos = 8;
-  e.longitud = 2.0;
-  e.Nd = 300, e.Md2 = 0;
+  EntradaPilar e = prueba::Pilar30x60();
+  e.Nd = 300;
   struct Caso {
     double M1;
     const char* coef;
@@ -548,16 +540,7 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
 // taken whichever side the moments load the more: the coefficient never
 // rises with the moment.
 TEST_F(CalcPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
-  EntradaPilar e = prueba::PilarA();
-  e.ancho = 0.30, e.canto = 0.60;
-  const double a20 = 3.14159265358979 * 0.01 * 0.01, a12 = 3.14159265358979 * 0.006 * 0.006;
-  e.cap_armadura = {4 * a20 * 41000, 4 * a20 * 41000, a12 * 41000, 0};
-  e.num_barras = {0, 4, 4, 1, 0};
-  e.recub = 0.048;
-  e.diam_barra_max = 20, e.diam_barra_min = 12;
-  e.diam_cercos = 8;
-  e.longitud = 2.0;
-  e.Md2 = 0;
+  EntradaPilar e = prueba::Pilar30x60();
   for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
     e.Nd = N;
     double anterior = 5.0;

@@ -25,9 +25,6 @@ namespace {
 const char* const kFuente = "Calc_viga";
 const char* const kFuentePeritaje = "Peritaje - Calc_viga";
 
-// A distributed load of 0 stands for a tiny one, so that the moment diagram
-// and the divisions by it stay defined.
-constexpr double kCargaNula = 1e-8;
 // Largest magnitude any typed number may have: far beyond any building, and
 // small enough that fourth powers of lengths and loads stay finite.
 constexpr double kMaximo = 1e6;

@@ -138,8 +138,9 @@ void VigaReg::ModeloCargas() {
   r.TipoTramo = contI ? (contD ? 4 : 3) : (contD ? 2 : 1);
   r.CargaEquiv = 8.0 * r.MomMaxIso / (L * L);
 
-  // A cantilever shorter than c/2 + d has no section one effective depth
-  // from the face: it is checked at the face.
+  // The web's section at min(d, l - c/2) from the face (Voladizo), as the
+  // continuous beam's: a short cantilever checked at its face would read
+  // safer once it grows past c/2 + d with more load.
   const auto voladizo = [&](int estado, double l, double q, double P, double col, double& M,
                             double& V, double& Vd) {
     M = V = Vd = 0.0;
@@ -147,7 +148,7 @@ void VigaReg::ModeloCargas() {
     const ValoresVoladizo w = Voladizo(l, q, P, col, d);
     M = w.momento;
     V = w.cortante_cara;
-    Vd = l > col / 2.0 + d ? w.cortante_canto : w.cortante_cara;
+    Vd = std::max(w.cortante_canto, kCargaNula);
   };
   voladizo(e.extremo_izq, r.LuzVigaIzq, r.CargaVolIzq, r.PuntualIzq, cI, r.MomVolIzq,
            r.CortVolIzq, r.CortVolCantoIzq);

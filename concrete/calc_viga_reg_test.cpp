@@ -940,5 +940,27 @@ TEST(CalcVigaReg, UseLoadSteppedUpNeverMakesTheTipPass) {
   EXPECT_TRUE(fallaba);
 }
 
+// Switch: a cantilever shorter or longer than c/2 + d, as the continuous
+// beam's (EHE art. 44.2.2: the web one effective depth from the face, the
+// load within it carried to the column by a strut). Beam (b), d 0.36: a
+// short cantilever's section is its tip, where the tip load P = 1 t acts
+// alone; past c/2 + d the section at d carries P + q (l - c/2 - d). Checked
+// at the face as it once was, the short cantilever took P + q (l - c/2),
+// q d more than at c/2 + d, so a longer, more loaded one read safer. The
+// coefficient never rises as the cantilever grows.
+TEST(CalcVigaReg, CantileverShearHasNoStepAtItsEffectiveDepth) {
+  EntradaVigaReg er = prueba::VigaRegB();
+  double antes = 1e30;
+  for (double l = 0.30; l <= 1.50 + 1e-9; l += 0.01) {
+    er.viga.long_izq = l;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 1998, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << l << " " << r.rechazo.msg;
+    const double seccion = r.CantoPilIzq / 2.0 + r.CantoUtil;
+    EXPECT_NEAR(r.CortVolCantoIzq, 1.0 + r.CargaVolIzq * std::max(0.0, l - seccion), 1e-9) << l;
+    EXPECT_LE(r.CoefCortVolIzq, antes) << l;
+    antes = r.CoefCortVolIzq;
+  }
+}
+
 }  // namespace
 }  // namespace zv

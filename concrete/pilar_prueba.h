@@ -49,4 +49,21 @@ inline EntradaPilar PilarC() {
   return e;
 }
 
+// 30 x 60, 4o20 on each main face, 1o12 on each side face, ties o8, cover
+// 30 (d' 0.048), HA-25 / B 500 S as PilarA, short at 2.00 m, no moment:
+// the column whose biaxial pair changes side at M1 = 0.04 N.
+inline EntradaPilar Pilar30x60() {
+  EntradaPilar e = PilarA();
+  e.ancho = 0.30, e.canto = 0.60;
+  const double a20 = 3.14159265358979 * 0.01 * 0.01, a12 = 3.14159265358979 * 0.006 * 0.006;
+  e.cap_armadura = {4 * a20 * 41000, 4 * a20 * 41000, a12 * 41000, 0};
+  e.num_barras = {0, 4, 4, 1, 0};
+  e.recub = 0.048;
+  e.diam_barra_max = 20, e.diam_barra_min = 12;
+  e.diam_cercos = 8;
+  e.longitud = 2.0;
+  e.Md2 = 0;
+  return e;
+}
+
 }  // namespace zv::prueba

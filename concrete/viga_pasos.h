@@ -47,6 +47,10 @@ struct BarrasInclinadas {
 std::optional<Aviso> ValidaEntradaViga(const EntradaViga& e, const DatosPlanta& o, int ehe,
                                        int unidades, const FuerzasDadas* fuerzas = nullptr);
 
+// A distributed load of 0 stands for a tiny one, so that the moment diagram
+// and the divisions by it stay defined; so does a web with no demand.
+inline constexpr double kCargaNula = 1e-8;
+
 struct PasosViga {
   const EntradaViga& e;
   const DatosPlanta& o;

@@ -52,6 +52,17 @@ std::optional<double> Coef(double num, double den) {
 // A coefficient kept as a number: none (no stress) counts as passing.
 double Valor(const std::optional<double>& c) { return c ? *c : kSinMomentoApoyo; }
 
+// Distance from the bearing's inner edge to the support's reaction (m): a
+// bearing a no longer than the depth h bears at its middle, the span
+// reaching between the bearings' centres, L + a (EHE art. 18.2.2); a
+// longer one at the middle of the masonry that carries the reaction R at
+// fd over the width b, the rest of it clamping the end, but never short of
+// h, the clause's own limit of min(a, h): at a = h the two agree, and a
+// longer bearing never shortens the span it is designed for.
+double DistanciaApoyo(double R, double b, double fd, double a, double h) {
+  return a > h ? std::max(h, R / (2.0 * b * fd) + a / 2.0) : a;
+}
+
 void Valida(const EntradaDintel& e) {
   ExigeTipo(e.tipo >= kDintelHormigon && e.tipo <= kDintelFabricaArmada);
   for (double v :
@@ -304,8 +315,7 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
   // The permanent loads alone: the moment and shear of their own load on
   // the same spans.
   const double qg = comb[1].gamma_G * g + comb[1].gamma_Q * q;
-  const double dist_g = e.entrega > h ? (qg * r.L / 2.0) / (2.0 * b * r.FdFabrica) + e.entrega / 2.0
-                                      : r.DistApoyo;
+  const double dist_g = DistanciaApoyo(qg * r.L / 2.0, b, r.FdFabrica, e.entrega, h);
   r.TensionFlexionPerm = qg * (r.L + dist_g) * (r.L + dist_g) / 8.0 / r.ModuloResistDintel;
   r.TensionCortantePerm = 1.5 * (qg * r.L / 2.0) / (b * h);
   const std::optional<double> flexion_v = Coef(r.FmdMadera, r.TensionFlexion);
@@ -384,12 +394,10 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   // length x − a/2 of masonry at fd, and what is left of the bearing clamps
   // the end with F a/2, never more than half the free moment.
   const double Md0 = qd * L * L / 8.0;
+  r.DistApoyo = DistanciaApoyo(qd * L / 2.0, b, fd, a, h);
   if (a > h) {
-    r.DistApoyo = (qd * L / 2.0) / (2.0 * b * fd) + a / 2.0;
     r.FuerzaEmpotramiento = std::max(0.0, (a - r.DistApoyo) * b * fd);
     r.MomentoApoyo = std::min(r.FuerzaEmpotramiento * a / 2.0, Md0 / 2.0);
-  } else {
-    r.DistApoyo = a;
   }
   r.MomentoVano = qd * (L + r.DistApoyo) * (L + r.DistApoyo) / 8.0;
 

@@ -392,10 +392,12 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
   EXPECT_TRUE(r.avisos.empty());
   EXPECT_EQ(r.MomentoApoyo, 0.0);
   // Its depth is the masonry above the opening, not a section box: 0.15 m
-  // under a 0.20 bearing fixes the ends partly, x = (1.089612·1.25)/(2·0.24·
-  // 194.1176) + 0.10 = 1.362015/93.1765 + 0.10 = 0.114618.
+  // under a 0.20 bearing fixes the ends partly; the reaction's masonry
+  // would put it at (1.089612·1.25)/(2·0.24·194.1176) + 0.10 =
+  // 1.362015/93.1765 + 0.10 = 0.114618, short of the span's own limit
+  // min(a, h) = 0.15 (EHE art. 18.2.2): x = 0.15.
   e.altura_fabrica = 0.15;
-  EXPECT_NEAR(CalcDintel(e).DistApoyo, 0.114618, 1e-6);
+  EXPECT_NEAR(CalcDintel(e).DistApoyo, 0.15, 1e-12);
   // 0.30 m of masonry of fk 10 (fd 58.82): z = 0.30/1.3 = 0.230769;
   // 0.4·58.8235·0.24·0.30² = 0.508235, /0.992909 = 0.5119 < 1: 1077.
   e.altura_fabrica = 0.30;
@@ -420,6 +422,27 @@ TEST_F(CalcDintelPrueba, PartialFixity) {
   r = CalcDintel(e);
   EXPECT_NEAR(r.DistApoyo, 0.316639, 1e-6);
   EXPECT_NEAR(r.MomentoApoyo, 0.484481, 1e-6);
+  // Switch: a bearing just longer than the depth. At a = 0.31 the
+  // reaction's masonry would put x at 1.550340/93.17645 + 0.155 = 0.171639,
+  // the span 2.671639 against 2.80 at a = 0.30: a millimetre more bearing
+  // cut the span moment by 9 %. The span stays L + h = 2.80 until that
+  // distance passes h (a = 2 (0.30 - 0.016639) = 0.566722), and the rest of
+  // the bearing clamps: F = (0.31 - 0.30)·0.24·194.1176 = 0.465882. Stepped
+  // from 0.25 to 0.70 the span moment never falls and the coefficient never
+  // rises.
+  e.entrega = 0.31;
+  r = CalcDintel(e);
+  EXPECT_NEAR(r.DistApoyo, 0.30, 1e-12);
+  EXPECT_NEAR(r.FuerzaEmpotramiento, 0.465882, 1e-6);
+  double momento = 0, coef = 1e30;
+  for (int i = 0; i <= 90; ++i) {
+    e.entrega = 0.25 + 0.005 * i;
+    r = CalcDintel(e);
+    EXPECT_GE(r.MomentoVano, momento - 1e-12) << e.entrega;
+    EXPECT_LE(r.CoefFlector, coef + 1e-12) << e.entrega;
+    momento = r.MomentoVano;
+    coef = r.CoefFlector;
+  }
   // A reaction above b·a·fd: steel with fk 0.5 (fd 2.941) and a 0.20 > h:
   // x = 1.281562/(2·0.20·2.941) + 0.10 = 1.1894 > a: F = Mneg = 0, no
   // negative coefficient.

@@ -73,16 +73,8 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
 // by 0.05 across the change of side (M1 = 0.04 N) at N 280 ... 320, the
 // coefficient never rises.
 TEST_F(CalcRhPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
-  EntradaPilar e = ::zv::prueba::PilarA();
-  e.ancho = 0.30, e.canto = 0.60;
-  const double a20 = 3.14159265358979 * 0.01 * 0.01, a12 = 3.14159265358979 * 0.006 * 0.006;
-  e.cap_armadura = {4 * a20 * 41000, 4 * a20 * 41000, a12 * 41000, 0};
-  e.num_barras = {0, 4, 4, 1, 0};
-  e.recub = 0.048;
-  e.diam_barra_max = 20, e.diam_barra_min = 12;
-  e.diam_cercos = 8;
-  e.longitud = 2.0;
-  e.Nd = 300, e.Md1 = 12.1, e.Md2 = 0;
+  EntradaPilar e = ::zv::prueba::Pilar30x60();
+  e.Nd = 300, e.Md1 = 12.1;
   const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
@@ -91,7 +83,7 @@ TEST_F(CalcRhPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   EntradaPilar capacidades = e;
   capacidades.num_barras = {0, 0, 0, 0, 0};
   EXPECT_NEAR(Calc_Rh_Pilar(capacidades, false, 2008, 0.0f).CuantiaDisponible,
-              2 * a12 * 41000 / 300, 1e-6);
+              2 * e.cap_armadura[2] / 300, 1e-6);
   for (const auto& [x, barras] : {std::pair{e, true}, std::pair{capacidades, false}})
     for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
       EntradaPilar y = x;
