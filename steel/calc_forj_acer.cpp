@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "core/clase_acero.h"
 #include "core/cte_combinacion.h"
@@ -230,8 +231,15 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // The continuous supports' design moments, as a cantilever's support
   // shear sees the other end.
   double McontI = 0, McontD = 0;
+  // The end moments (hogging positive, design) of the span's sagging law,
+  // as its moment and its shear at the point load take them, and where the
+  // law's largest moment stands (none for the coefficients of the hinges).
+  double EL = 0, ER = 0;
+  std::optional<double> abscisa_vano;
+  double xm = 0.0;
   if (r.TipoTramo == 1) {
-    Mvd = MomentoMaximoVano(L, iso, AI, AD, {a});
+    Mvd = MomentoMaximoVano(L, iso, AI, AD, {a}, &xm);
+    EL = AI, ER = AD, abscisa_vano = xm;
   } else if (r.AnalisisElastico) {
     // Elastic support moments, unfactored: an interior span qL2/10 at each
     // support with the point load's fixed-end moments P a b2/L2 and P a2 b/L2;
@@ -246,18 +254,22 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       Ml = q * L * L / k + e.P * a * b * b / (L * L);
       Mr = q * L * L / k + e.P * a * a * b / (L * L);
       MI = MD = 0.0;
-      Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a});
+      Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a}, &xm);
+      EL = g * Ml, ER = g * Mr;
     } else if (r.TipoTramo == 2) {
       Mr = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
            e.P * a * b * (L + a) / (2.0 * L * L);
       MD = 0.0;
-      Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a});
+      Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a}, &xm);
+      EL = AI, ER = g * Mr;
     } else {
       Ml = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
            e.P * b * a * (L + b) / (2.0 * L * L);
       MI = 0.0;
-      Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a});
+      Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a}, &xm);
+      EL = g * Ml, ER = AD;
     }
+    abscisa_vano = xm;
     // The support moments as the continuous supports' hogging moments, and
     // the shear each adds to its own support: V = R + (M_own - M_other)/L.
     Mapoyos = g * std::max(Ml, Mr);
@@ -279,6 +291,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         // only its relief: a short one leaves (almost) the end span's moment.
         const double extremo = parte + q * L * L / DivisorMomentoContinuidad(true, false);
         Mvd = g * extremo - (vuelo > 0.0 ? A / 3.0 : 0.0);
+        // The hinge at the continuous support carries the span's moment.
+        EL = r.TipoTramo == 2 ? AI : g * extremo;
+        ER = r.TipoTramo == 2 ? g * extremo : AD;
         if (r.TipoTramo == 2) {
           dVD = CortanteMomentosApoyo(extremo, 0.0, L);
           McontD = g * extremo;
@@ -296,6 +311,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         Mvd = g * (MP / 2.0 + q * L * L / DivisorMomentoContinuidad(true, true));
         MI = MD = 0.0;
         MapI = MapD = Mvd / g;
+        EL = ER = Mvd;
         break;
     }
   }
@@ -399,6 +415,37 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
           r.MomentoCortanteIzq);
     apoyo(raizD, Mraiz[1], std::max(McontD, g * MapD), r.CortanteDer, r.CortanteVoladizoDer,
           r.MomentoCortanteDer);
+    // In the span the moment peaks under the point load, where the shear
+    // beside it may pass half of Vpl too (a heavy load near a support: P a
+    // b / L with P b / L on its short side): the span's design law between
+    // EL and ER there, with the larger shear of the load's two sides within
+    // the span, and at the law's largest moment; the weak axis as the span
+    // bends it. The section with the smallest coefficient is kept.
+    const auto ley = [&](double x) { return iso(x) - EL * (1.0 - x / L) - ER * x / L; };
+    const auto cortante = [&](double x, bool derecha) {
+      const double vp = x < a || (x == a && !derecha) ? e.P * (L - a) / L : -e.P * a / L;
+      return g * (q * (L / 2.0 - x) + vp) + (EL - ER) / L;
+    };
+    std::optional<double> coef_vano;
+    for (std::optional<double> x : {std::optional<double>(a), abscisa_vano}) {
+      if (!x || !(*x >= 0.0 && *x <= L)) continue;
+      const double M = std::fabs(ley(*x));
+      const double V = std::max(*x > 0.0 ? std::fabs(cortante(*x, false)) : 0.0,
+                                *x < L ? std::fabs(cortante(*x, true)) : 0.0);
+      const double W = MomentoElasticoConCortante(r.ModuloX, Wweb, 1.0, V, Vpl);
+      if (!(W < r.ModuloX) || !(M > 0.0)) continue;
+      const double debil = esviada ? s * M / divisor : 0.0;
+      const double sv = c * M / std::max(W, 0.0) + debil / r.ModuloY;
+      if (!(sv > 0.0)) continue;
+      const double coef = r.Fyd / sv;
+      if (coef_vano && coef >= *coef_vano) continue;
+      coef_vano = coef;
+      r.vano_con_cortante = true;
+      r.AbscisaCortanteVano = *x;
+      r.MomentoSeccionCortante = M;
+      r.MomentoCortanteVano = std::max(W, 0.0) * r.Fyd;
+      if (!r.CoefFlexion || coef < *r.CoefFlexion) r.CoefFlexion = coef;
+    }
   }
   if (esviada) {
     // Nothing holds the purlin sideways: the span over L (C1 1.13, uniform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,9 +247,15 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // moment once the end moments are known.
   std::function<double(double)> iso;
   double quiebro1 = 0.0, quiebro2 = 0.0;
+  // Its shear law, just right of x (`derecha`) or just left of it: the two
+  // differ by a point load standing at x.
+  std::function<double(double, bool)> viso;
+  // The point loads' sections.
+  std::vector<double> puntuales;
   if (e.tramos_carga == 1) {
     const double q = carga(e.q1);
     iso = [q, L](double x) { return q * x * (L - x) / 2.0; };
+    viso = [q, L](double x, bool) { return q * (L / 2.0 - x); };
     r.CargaIzq = r.CargaDer = q;
     r.LongTramo1 = L;
     M0 = L * L * q / 8.0;
@@ -270,7 +277,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       return x <= a ? R * x - q1 * x * x / 2.0
                     : R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
     };
+    viso = [=](double x, bool derecha) {
+      return x < a || (x == a && !derecha) ? R - q1 * x : R - q1 * a - P1 - q2 * (x - a);
+    };
     quiebro1 = a;
+    puntuales = {a};
     if (a > 0.0)
       VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
     if (a < L)
@@ -299,7 +310,13 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * b * (x - a - b / 2.0) -
              P2 * (x - a - b) - q3 * (x - a - b) * (x - a - b) / 2.0;
     };
+    viso = [=](double x, bool derecha) {
+      if (x < a || (x == a && !derecha)) return R - q1 * x;
+      if (x < a + b || (x == a + b && !derecha)) return R - q1 * a - P1 - q2 * (x - a);
+      return R - q1 * a - P1 - q2 * b - P2 - q3 * (x - a - b);
+    };
     quiebro1 = a, quiebro2 = a + b;
+    puntuales = {a, a + b};
     if (a > 0.0)
       VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
     if (b > 0.0)
@@ -380,8 +397,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   };
   const double ML = alivio(sI, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
   const double MR = alivio(sD, r.LuzDer, r.CargaDer, r.PuntualDer, r.MomentoDer, r.MomentoDerDiseno);
+  double abscisa_vano = 0.0;
   r.MomentoVano = MomentoMaximoVano(
-      L, [&](double x) { return g * iso(x); }, ML, MR, {quiebro1, quiebro2});
+      L, [&](double x) { return g * iso(x); }, ML, MR, {quiebro1, quiebro2}, &abscisa_vano);
   // A root the upward tip load leaves sagging is checked for that moment.
   r.MomentoDiseno = std::max(Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
                                   std::fabs(r.MomentoDerDiseno)),
@@ -452,6 +470,35 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     };
     apoyo(r.MomentoIzqDiseno, r.CortanteVanoIzq, r.CortanteVoladizoIzq, r.MomentoCortanteIzq);
     apoyo(r.MomentoDerDiseno, r.CortanteVanoDer, r.CortanteVoladizoDer, r.MomentoCortanteDer);
+    // In the span the moment peaks under a point load, where the shear
+    // beside it may pass half of Vpl too (a heavy load near a support: P a
+    // b / L with P b / L on its short side). The span's design law, the one
+    // its largest moment comes from, at the section of that moment and
+    // under each point load, with the larger shear of the two sides within
+    // the span; the section with the smallest Mv / Md is kept.
+    const auto ley = [&](double x) { return g * iso(x) - ML * (1.0 - x / L) - MR * x / L; };
+    const auto cortante = [&](double x, bool derecha) {
+      return g * viso(x, derecha) + (ML - MR) / L;
+    };
+    std::vector<double> secciones = {abscisa_vano};
+    secciones.insert(secciones.end(), puntuales.begin(), puntuales.end());
+    std::optional<double> coef_vano;
+    for (double x : secciones) {
+      if (!(x >= 0.0 && x <= L)) continue;
+      const double M = std::fabs(ley(x));
+      const double V = std::max(x > 0.0 ? std::fabs(cortante(x, false)) : 0.0,
+                                x < L ? std::fabs(cortante(x, true)) : 0.0);
+      const double Mv = MomentoElasticoConCortante(W, Wweb, r.Fyd, V, Vpl);
+      if (!(Mv < r.MomentoElastico) || !(M > 0.0)) continue;
+      const double coef = std::max(Mv, 0.0) / M;
+      if (coef_vano && coef >= *coef_vano) continue;
+      coef_vano = coef;
+      r.vano_con_cortante = true;
+      r.AbscisaCortanteVano = x;
+      r.MomentoSeccionCortante = M;
+      r.MomentoCortanteVano = std::max(Mv, 0.0);
+      if (!r.CoefFlexion || coef < *r.CoefFlexion) r.CoefFlexion = coef;
+    }
   }
   if (r.cortante_comprobado && r.TensionCortante != 0.0)
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;

@@ -673,6 +673,102 @@ TEST_F(VigaMet, SupportBendingWithItsShearHasNoStep) {
   }
 }
 
+// The span under a heavy point load near a support (CTE DB SE-A 6.2.8):
+// IPE 240, S 275 (W, Wweb, Vpl and Mel as above), simply supported L
+// 2.00, no line load, P = 18 t at a = 0.40 (tramos_carga 2), gamma
+// 1.3905405: gP = 25.02973.
+//   left of the load V = gP x 1.6 / 2 = 20.02378 t > Vpl / 2 = 10.3313
+//   (the web passes shear: 20.6627 / 20.02378 = 1.032); right of it
+//   gP x 0.4 / 2 = 5.006 keeps the whole web; the larger is taken.
+//   M = gP x 0.4 x 1.6 / 2 = 8.00951 m t: before, the span's plain check
+//   alone, sigma = 8.00951 / 3.24167e-4 = 24708.25, 26190.48 / 24708.25 =
+//   1.060, a pass.
+//   rho = (2 x 20.02378 / 20.6627 - 1)^2 = 0.938162^2 = 0.880148;
+//   Mv = (3.24167e-4 - 0.880148 x 4.60961e-5) x 26190.48 = 7.42750 m t;
+//   7.42750 / 8.00951 = 0.9273, a failure: Msg(24).
+// The same load 0.40 from the right support as the third stretch's P2 (and
+// the first one's P1 of 0 at 1.00) mirrors it: the same figures.
+TEST_F(VigaMet, SpanPointLoadBendingWithItsShear) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 2.0;
+  e.q1 = e.q2 = e.q3 = 0.0;
+  e.tramos_carga = 2;
+  e.long_tramo1 = 0.4;
+  e.P1 = 18.0;
+  EntradaVigaMet espejo = e;
+  espejo.tramos_carga = 3;
+  espejo.long_tramo1 = 1.0, espejo.long_tramo2 = 0.6;
+  espejo.P1 = 0.0, espejo.P2 = 18.0;
+  for (const auto& [caso, x] : {std::pair{e, 0.4}, std::pair{espejo, 1.6}}) {
+    const ResultadoVigaMet r = CalcVigaMet(caso, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CortanteMax, 20.02378, 1e-3) << x;
+    ASSERT_TRUE(r.CoefCortante);
+    EXPECT_NEAR(*r.CoefCortante, 1.032, 2e-3) << x;
+    EXPECT_NEAR(r.MomentoDiseno, 8.00951, 1e-4) << x;
+    EXPECT_NEAR(r.Fyd / r.TensionFlexion, 1.060, 2e-3) << x;
+    ASSERT_TRUE(r.vano_con_cortante) << x;
+    EXPECT_NEAR(r.AbscisaCortanteVano, x, 1e-9);
+    EXPECT_NEAR(r.MomentoSeccionCortante, 8.00951, 1e-4) << x;
+    EXPECT_NEAR(r.MomentoCortanteVano, 7.42750, 2e-3) << x;
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, 0.9273, 2e-3) << x;
+    EXPECT_TRUE(Tiene(r, 24)) << x;
+    EXPECT_FALSE(Tiene(r, 25)) << x;
+  }
+}
+
+// Switch: the shear beside the point load against Vpl / 2. P stepped
+// across it (gP x 0.8 = 10.3313 at P = 9.2871): below it the web keeps its
+// share and the span's plain check stands; from there rho grows from 0, so
+// the coefficient never rises as P grows. The load of 18 t moved from
+// mid-span towards the left support: the shear on its short side,
+// gP (L - a) / L, grows and Mv never rises; the coefficient does rise
+// (rightly): M = gP a (L - a) / L falls to 0 at the support while Mv keeps
+// at least the flanges' (W - Wweb) fyd = 7.2829, so Mv / M grows. It never
+// reads above the plain Mel / M.
+TEST_F(VigaMet, SpanPointLoadShearSwitchHasNoStep) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 2.0;
+  e.q1 = e.q2 = 0.0;
+  e.tramos_carga = 2;
+  e.long_tramo1 = 0.4;
+  double antes = std::numeric_limits<double>::infinity();
+  std::set<bool> lados;
+  for (double P = 5.0; P <= 20.0 + 1e-9; P += 0.05) {
+    e.P1 = P;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_LE(*r.CoefFlexion, antes) << "P = " << P;
+    antes = *r.CoefFlexion;
+    const bool pasa = kGamma * P * 0.8 > 0.5 * 20.6627;
+    lados.insert(pasa);
+    if (std::fabs(kGamma * P * 0.8 - 0.5 * 20.6627) > 1e-3) {
+      EXPECT_EQ(r.vano_con_cortante, pasa) << "P = " << P;
+    }
+    if (!r.vano_con_cortante) {
+      EXPECT_DOUBLE_EQ(*r.CoefFlexion, r.Fyd / r.TensionFlexion) << "P = " << P;
+    }
+  }
+  EXPECT_EQ(lados, (std::set<bool>{false, true}));
+
+  e.P1 = 18.0;
+  double Mv_antes = std::numeric_limits<double>::infinity();
+  for (double a = 1.0; a >= 0.05 - 1e-9; a -= 0.05) {
+    e.long_tramo1 = a;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.vano_con_cortante) << "a = " << a;
+    EXPECT_LE(r.MomentoCortanteVano, Mv_antes + 1e-9) << "a = " << a;
+    Mv_antes = r.MomentoCortanteVano;
+    const double M = kGamma * 18.0 * a * (2.0 - a) / 2.0;
+    EXPECT_NEAR(r.MomentoSeccionCortante, M, 1e-4) << "a = " << a;
+    EXPECT_LE(*r.CoefFlexion, r.MomentoElastico / M + 1e-9) << "a = " << a;
+    EXPECT_GE(r.MomentoCortanteVano, 7.2829 - 2e-3) << "a = " << a;
+  }
+}
+
 // Switches of the bending coefficient that are the user's or the
 // section's: (a) the class, 1 (plastic support moments qL^2/16) -> 2
 // (elastic qL^2/10) -> 3 (Wel in place of Wpl for lateral buckling): a

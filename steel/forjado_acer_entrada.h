@@ -114,6 +114,15 @@ struct ResultadoForjadoAcer {
   // until that shear passes half the web's plastic shear, less beyond
   // (m t); the support's stress with it enters CoefFlexion.
   double MomentoCortanteIzq = 0, MomentoCortanteDer = 0;
+  // The same in the span, at the point load's section (the larger shear of
+  // its two sides) and at the section of the span's largest moment where
+  // its law gives one: the section whose coefficient is smallest among
+  // those whose shear passes half the web's plastic shear
+  // (`vano_con_cortante`), where it stands (m from the left support), its
+  // strong-axis design moment Md (magnitude, before the slope's cosine) and
+  // ModuloX fyd with the shear (never below 0).
+  bool vano_con_cortante = false;
+  double AbscisaCortanteVano = 0, MomentoSeccionCortante = 0, MomentoCortanteVano = 0;
   double TensionFlexion = 0, TensionCortante = 0;  // t/m2
   // Lateral-torsional buckling of a purlin nothing holds sideways (biaxial
   // bending, with or without sag rods; a single rolled I or H profile): the

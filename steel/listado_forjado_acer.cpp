@@ -79,6 +79,13 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   const double Mx = r.ModuloX * r.Fyd;
   if (r.MomentoCortanteIzq < Mx) L("Tex1", Msg(2080), u.Momentos(r.MomentoCortanteIzq));
   if (r.MomentoCortanteDer < Mx) L("Tex1", Msg(2081), u.Momentos(r.MomentoCortanteDer));
+  // The span's section under the point load (or of its largest moment)
+  // whose shear passes it, with the moment there.
+  if (r.vano_con_cortante) {
+    L("Tex1", Msg(2071), listado::Metros(r.AbscisaCortanteVano));
+    L("Tex1", Msg(2072), u.Momentos(r.MomentoSeccionCortante));
+    L("Tex1", Msg(2073), u.Momentos(r.MomentoCortanteVano));
+  }
   // The stretch whose lateral buckling governs (a purlin nothing holds
   // sideways, or where a joist hogs); the coefficient is the smallest of
   // the section's, Mb,Rd / Md1 and, bending biaxially, 1 over (6.51).

@@ -119,6 +119,13 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   // A support whose shear passes half the web's plastic shear.
   if (r.MomentoCortanteIzq < Mel) L("Tex1", Msg(2080), u.Momentos(r.MomentoCortanteIzq));
   if (r.MomentoCortanteDer < Mel) L("Tex1", Msg(2081), u.Momentos(r.MomentoCortanteDer));
+  // The span's section (its largest moment's or a point load's) whose
+  // shear passes it, with the moment there.
+  if (r.vano_con_cortante) {
+    L("Tex1", Msg(2071), listado::Metros(r.AbscisaCortanteVano));
+    L("Tex1", Msg(2072), u.Momentos(r.MomentoSeccionCortante));
+    L("Tex1", Msg(2073), u.Momentos(r.MomentoCortanteVano));
+  }
   // The hogging stretch or cantilever whose lateral buckling governs; the
   // coefficient below is the smaller of the section's and Mb,Rd / Md.
   if (r.pandeo_lateral) {

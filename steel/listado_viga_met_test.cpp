@@ -303,6 +303,37 @@ TEST_F(ListadoVigaMet, SupportResistanceWithItsShear) {
   EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M2081"; }), 0);
 }
 
+// The span's section under a heavy point load (calc_viga_met_test,
+// SpanPointLoadBendingWithItsShear): P 18 t at 0.40 of a 2.00 m simple
+// span. The left support's face shear is the load's short side's, so its
+// resistance is listed too (no moment there asks nothing of it); then the
+// section at "0,40 m", its moment 8.00951 -> "8,01", Mv 7.42750 -> "7,43",
+// and the coefficient 7.42750 / 8.00951 = 0.9273 -> "0,93".
+TEST_F(ListadoVigaMet, SpanSectionWithItsShear) {
+  MensajesM m;
+  SepDecimal = ",";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 2.0;
+  e.q1 = e.q2 = 0.0;
+  e.tramos_carga = 2;
+  e.long_tramo1 = 0.4;
+  e.P1 = 18.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  const TextosVentanaVigaMet t{"V", "Planta 1", "Tabiques", "IPE", "1", "240", "30", "30"};
+  const std::vector<L> v = Listado_vigas(e, r, t, 1);
+  const auto i = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M1132"; });
+  ASSERT_NE(i, v.end());
+  ASSERT_LT(i + 5, v.end());
+  EXPECT_EQ(*(i + 1), (L{"Tex1", "M2080", "7,43 " + kMt}));
+  EXPECT_EQ(*(i + 2), (L{"Tex1", "M2071", "0,40M57"}));
+  EXPECT_EQ(*(i + 3), (L{"Tex1", "M2072", "8,01 " + kMt}));
+  EXPECT_EQ(*(i + 4), (L{"Tex1", "M2073", "7,43 " + kMt}));
+  EXPECT_EQ(*(i + 5), (L{"Tex1", "M74", "0,93"}));
+  // The warning from the same comparison.
+  EXPECT_NE(std::find(v.begin(), v.end(), L{"Tex1", "M24", ""}), v.end());
+}
+
 TEST_F(ListadoVigaMet, DeflectionBlockRatiosAndLimits) {
   MensajesM m;
   SepDecimal = ",";

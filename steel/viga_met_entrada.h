@@ -178,6 +178,14 @@ struct ResultadoVigaMet {
   // the shear passes half the web's plastic shear, less beyond (m t). The
   // support's Mv / Md enters CoefFlexion.
   double MomentoCortanteIzq = 0, MomentoCortanteDer = 0;
+  // The same in the span, at the section of its largest moment and under
+  // each point load, with the larger shear of the load's two sides: the
+  // section whose Mv / Md is smallest among those whose shear passes half
+  // the web's plastic shear (`vano_con_cortante`), where it stands (m from
+  // the left support), its design moment Md (magnitude) and Mv (never below
+  // 0). Its Mv / Md enters CoefFlexion.
+  bool vano_con_cortante = false;
+  double AbscisaCortanteVano = 0, MomentoSeccionCortante = 0, MomentoCortanteVano = 0;
 
   // Deflections (m): the span at mid-span and the cantilever tips.
   double InerciaViga = 0;
