@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 namespace zv::acero {
@@ -420,6 +421,84 @@ TEST(CalcForjAcer, SupportBendingWithItsShearHasNoStep) {
     EXPECT_LE(*r.CoefFlexion, antes) << "P = " << P;
     antes = *r.CoefFlexion;
   }
+}
+
+// The span under a heavy point load near a support (CTE DB SE-A 6.2.8), as
+// the steel beam's. IPE 160 as above (W 1.08625e-4, web share 1.59440e-5,
+// Vpl 10.9779 t, Mel 2.84494 m t), the hand joist's loads (q 0.518 t/m,
+// gamma 1.390541), isolated on 2.00 m, P = 8.3 t at a = 0.25:
+//   left of the load V = 1.390541 (0.518 (1 - 0.25) + 8.3 x 1.75 / 2) =
+//   10.63903 t > Vpl / 2 = 5.4890; right of it 1.390541 (0.3885 - 8.3 x
+//   0.25 / 2) = -0.9025 keeps the whole web.
+//   M = 1.390541 (0.518 x 0.25 x 1.75 / 2 + 8.3 x 0.25 x 1.75 / 2) =
+//   2.68227 m t: before, sigma = 2.68227 / 1.08625e-4 = 24692.9, 26190.48 /
+//   24692.9 = 1.0606, a pass.
+//   rho = (2 x 10.63903 / 10.9779 - 1)^2 = 0.938262^2 = 0.880335;
+//   Mv = (1.08625e-4 - 0.880335 x 1.59440e-5) x 26190.48 = 2.47733;
+//   2.47733 / 2.68227 = 0.9236, a failure (warning 40). The support's face
+//   shear, 1.390541 (0.518 + 8.3 x 0.875) = 10.8191, passes (1.015).
+// The load at 1.75 mirrors it.
+TEST(CalcForjAcer, SpanPointLoadBendingWithItsShear) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 2;
+  e.P = 8.3;
+  for (double a : {0.25, 1.75}) {
+    e.distancia_carga = a;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoDiseno, 2.68227, 1e-4) << a;
+    EXPECT_NEAR(r.Fyd / r.TensionFlexion, 1.0606, 1e-3) << a;
+    ASSERT_TRUE(r.CoefCortante);
+    EXPECT_NEAR(*r.CoefCortante, 1.015, 2e-3) << a;
+    ASSERT_TRUE(r.vano_con_cortante) << a;
+    EXPECT_NEAR(r.AbscisaCortanteVano, a, 1e-9);
+    EXPECT_NEAR(r.MomentoSeccionCortante, 2.68227, 1e-4) << a;
+    EXPECT_NEAR(r.MomentoCortanteVano, 2.47733, 1e-3) << a;
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, 0.9236, 2e-3) << a;
+    EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                            [](const Aviso& x) { return x.msg == kAvisoForjAcerFlexion; }))
+        << a;
+  }
+}
+
+// Switch: the shear beside the point load against Vpl / 2, P stepped
+// across it (10.9779 / 2 / 1.390541 = 3.9473 = 0.3885 + 0.875 P at P =
+// 4.067): the coefficient never rises as P grows, for the isolated span
+// (its law's own end moments) and for an interior span of class 2 (the
+// elastic support moments with the point load's fixed-end moments, and the
+// plastic moduli: the web's share tw hw^2 / 4). Below the switch the
+// span's plain check stands.
+TEST(CalcForjAcer, SpanPointLoadShearSwitchHasNoStep) {
+  for (int situacion : {5, 2}) {
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = 2;
+    e.distancia_carga = 0.25;
+    e.situacion = situacion;
+    if (situacion == 2) {
+      PerfilIpe200(e);
+      e.clase = 2;
+    }
+    double antes = std::numeric_limits<double>::infinity();
+    std::set<bool> lados;
+    for (double P = 0.0; P <= 16.0 + 1e-9; P += 0.05) {
+      e.P = P;
+      const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(r.calculado);
+      ASSERT_TRUE(r.CoefFlexion);
+      EXPECT_LE(*r.CoefFlexion, antes) << situacion << ", P = " << P;
+      antes = *r.CoefFlexion;
+      lados.insert(r.vano_con_cortante);
+    }
+    EXPECT_EQ(lados, (std::set<bool>{false, true})) << situacion;
+  }
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 2;
+  e.distancia_carga = 0.25;
+  e.P = 3.9;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  EXPECT_FALSE(r.vano_con_cortante);
+  EXPECT_DOUBLE_EQ(*r.CoefFlexion, r.Fyd / r.TensionFlexion);
 }
 
 // An end span's point load with the continuous end's restraint: IPE 200
