@@ -465,12 +465,13 @@ TEST(CalcForjAcer, SpanPointLoadBendingWithItsShear) {
 // Switch: the shear beside the point load against Vpl / 2, P stepped
 // across it (10.9779 / 2 / 1.390541 = 3.9473 = 0.3885 + 0.875 P at P =
 // 4.067): the coefficient never rises as P grows, for the isolated span
-// (its law's own end moments) and for an interior span of class 2 (the
+// (its law's own end moments), for an interior span of class 2 (the
 // elastic support moments with the point load's fixed-end moments, and the
-// plastic moduli: the web's share tw hw^2 / 4). Below the switch the
-// span's plain check stands.
+// plastic moduli: the web's share tw hw^2 / 4) and for an end span of
+// class 1 (the hinge's moment at its continuous support). Below the switch
+// the span's plain check stands.
 TEST(CalcForjAcer, SpanPointLoadShearSwitchHasNoStep) {
-  for (int situacion : {5, 2}) {
+  for (int situacion : {5, 2, 0}) {
     EntradaForjadoAcer e = Ipe160();
     e.luz = 2;
     e.distancia_carga = 0.25;
