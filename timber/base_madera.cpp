@@ -6,6 +6,7 @@
 
 #include "core/cte_combinacion.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 #include "core/veredicto.h"
 
 namespace zv {
@@ -159,6 +160,22 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
   // the box shows the active ratio cut as the listing does. No deflection
   // passes.
   if (r.activa != 0) r.relacion = RelacionFlechaEntera(luz / r.activa);
+  r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
+  return r;
+}
+
+FlechasMadera FlechasPuntaMadera(const FlechasMadera& baja, const FlechasMadera& sube_simple,
+                                 const FlechasMadera& sube_empotrado, double vuelo,
+                                 const BaseMadera& b) {
+  const auto mayor = [](double d, double s1, double s2) {
+    return FlechaPuntaMayor(d, std::min(s1, s2));
+  };
+  FlechasMadera r;
+  r.activa = mayor(baja.activa, sube_simple.activa, sube_empotrado.activa);
+  r.final_ = mayor(baja.final_, sube_simple.final_, sube_empotrado.final_);
+  r.instantanea = mayor(baja.instantanea, sube_simple.instantanea, sube_empotrado.instantanea);
+  const double luz = 2 * vuelo;
+  if (r.activa != 0) r.relacion = RelacionFlechaEntera(luz / std::fabs(r.activa));
   r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
   return r;
 }

@@ -175,6 +175,19 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
 // every span loaded and with the use load on alternate spans.
 FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso, double luz,
                                      const BaseMadera& b, const DatosPlanta& o);
+// A cantilever tip's deflections (CTE DB SE 4.3.3.1: the use load where it
+// is most unfavourable, the relative deflection measured with twice the
+// cantilever's length c): `baja` those of the arrangement that drops the
+// tip (use load on the cantilever, off the span), `sube_simple` and
+// `sube_empotrado` those of the one that lifts it (use load on the span,
+// off the cantilever) at each bound of a restrained far end, all from
+// FlechasDiferidasMadera over 2 c. Each deflection the larger in magnitude
+// of the drop and the higher lift (FlechaPuntaMayor), upward negative; the
+// ratio 2 c / |active| cut to a whole number (0: no deflection), and the
+// verdict those deflections against 2 c over the span's limits.
+FlechasMadera FlechasPuntaMadera(const FlechasMadera& baja, const FlechasMadera& sube_simple,
+                                 const FlechasMadera& sube_empotrado, double vuelo,
+                                 const BaseMadera& b);
 // The same into a member's result, from its r.FlechaCarga (permanent
 // shares), r.FlechaCargaUso (use share) and its basis.
 template <class Resultado>

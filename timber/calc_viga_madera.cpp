@@ -290,7 +290,57 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.FlechaCargaUso =
       (base - alivio_uso(ext_izq, r.VueloIzq, e.P_vuelo_izq, r.MomentoApoyoIzq) * L2 / (16 * EI) -
        alivio_uso(ext_der, r.VueloDer, e.P_vuelo_der, r.MomentoApoyoDer) * L2 / (16 * EI)) / g;
-  return CierraVigaMadera(std::move(r), L, obra);
+
+  // Cantilever tips under the characteristic load: the cantilever's own
+  // bending as if clamped and its root's turn, the root being the span's
+  // support (a cantilever at a simple far end turns it too, by its
+  // characteristic moment). The use load where it is most unfavourable
+  // (CTE DB SE 4.3.3.1): on the cantilever and off the span drops the tip,
+  // on the span and off the cantilever lifts it; a continuous far end at
+  // the worse of simple and fixed. The permanent shares take every load.
+  const auto raiz = [&](bool izquierda) {
+    return izquierda ? r.CargaExtIzq * r.VueloIzq * r.VueloIzq / 2 + e.P_vuelo_izq * r.VueloIzq
+                     : r.CargaExtDer * r.VueloDer * r.VueloDer / 2 + e.P_vuelo_der * r.VueloDer;
+  };
+  const auto punta = [&](bool izquierda) {
+    const int otro = izquierda ? ext_der : ext_izq;
+    const double c = izquierda ? r.VueloIzq : r.VueloDer;
+    const double q = izquierda ? r.CargaExtIzq : r.CargaExtDer;
+    const double P = izquierda ? e.P_vuelo_izq : e.P_vuelo_der;
+    const double M_otro = otro == kMaderaExtremoVoladizo ? raiz(!izquierda) : 0.0;
+    const bool continuo = otro == kMaderaExtremoContinuo;
+    const double cerca = GiroApoyoVanoEI(L, iso, izquierda);
+    const double lejos = GiroApoyoVanoEI(L, iso, !izquierda);
+    const auto flechas = [&](double permanente, double uso) {
+      return FlechasDiferidasMadera(permanente / EI, uso / EI, 2 * c, b, obra);
+    };
+    const FlechasMadera baja =
+        flechas(FlechaPuntaVoladizoEI(c, q, P, L, M_otro, cerca, lejos, continuo),
+                FlechaPuntaVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0, continuo));
+    // Lifting, the permanent shares at the same bound of the far end as the
+    // use share.
+    const GiroRaizCotas giro = GiroRaizVoladizoCotasEI(c, q, P, L, M_otro, cerca, lejos, continuo);
+    const GiroRaizCotas uso = ElevacionPuntaVoladizoEI(c, cerca, lejos, continuo);
+    const double propia = c * c * c * (q * c / 8 + P / 3);
+    return FlechasPuntaMadera(baja, flechas(propia + c * giro.simple, uso.simple),
+                              flechas(propia + c * giro.empotrado, uso.empotrado), c, b);
+  };
+  if (ext_izq == kMaderaExtremoVoladizo) r.FlechaPuntaIzq = punta(true);
+  if (ext_der == kMaderaExtremoVoladizo) r.FlechaPuntaDer = punta(false);
+  r = CierraVigaMadera(std::move(r), L, obra);
+  if (!r.calculado) return r;
+  for (const FlechasMadera* f : {&r.FlechaPuntaIzq, &r.FlechaPuntaDer})
+    if (!TodosFinitos({f->activa, f->instantanea, f->final_, f->relacion}))
+      return RechazoPorDesborde<ResultadoVigaMadera>();
+  // A failing tip fails the deflection verdict as the span does, and names
+  // itself.
+  if ((r.FlechaPuntaIzq.no_cumple || r.FlechaPuntaDer.no_cumple) && !r.FlechaNoCumple) {
+    r.FlechaNoCumple = true;
+    r.avisos.push_back({kAvisoFlechaMadera, {}});
+  }
+  if (r.FlechaPuntaIzq.no_cumple) r.avisos.push_back({kAvisoFlechaPuntaIzq, {}});
+  if (r.FlechaPuntaDer.no_cumple) r.avisos.push_back({kAvisoFlechaPuntaDer, {}});
+  return r;
 }
 
 // The check in both persistent combinations.

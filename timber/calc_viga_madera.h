@@ -16,6 +16,11 @@ namespace zv {
 // load blocks, 1819 a value that is not a usable number); otherwise checks.
 ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra);
 
+// The warnings of a cantilever tip whose deflection fails (FlechasPuntaMadera),
+// after kAvisoFlechaMadera.
+inline constexpr int kAvisoFlechaPuntaIzq = 2060;
+inline constexpr int kAvisoFlechaPuntaDer = 2061;
+
 // What the beam and the regular beam check alike once their design forces
 // are known, on entry and result fields of the same names.
 

@@ -152,6 +152,148 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_NEAR(v.MomentoDiseno, 10.458816, 1e-5);
 }
 
+// A cantilever's tip (CTE DB SE 4.3.3.1: limits over twice its length c,
+// the use load where it is most unfavourable). The hand beam: EI = E0,mean
+// I = 1.1e6 * 0.2*0.5^3/12 = 2291.667 t*m2; floor G 0.54 (0.24 after the
+// partitions), Q 0.2, psi2 0.3, psi1 0.5, kdef 0.6. From a tip deflection
+// Fc (permanent shares, every load) and Fq (use share, the use arrangement):
+//   active  = Fc*0.24/0.74*1.6 + Fq*0.2/0.74*(1 + 0.3*0.6) = 0.518919 Fc + 0.318919 Fq
+//   instant = Fc*0.54/0.74 + Fq*0.5*0.2/0.74            = 0.729730 Fc + 0.135135 Fq
+//   final   = Fc*0.54/0.74*1.6 + Fq*0.3*0.2/0.74         = 1.167568 Fc + 0.081081 Fq
+// against 2c/400, 2c/350, 2c/300. The tip: q c^4/(8EI) + P c^3/(3EI) + c
+// theta_root, theta_root EI = M L/3 - q_span L^3/24 with the far end simple
+// (M = q c^2/2 + P c; fixed: M L/4 - q_span L^3/48); the arrangement that
+// lifts it: c theta_root with the span's use load alone, -c q_span L^3/24.
+TEST(CalcVigaMadera, PuntaDeVoladizo) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    const char* que;
+    int extremo_der;
+  };
+  for (const Caso& k : {Caso{"far end free", kMaderaExtremoLibre},
+                        Caso{"far end continuous", kMaderaExtremoContinuo}}) {
+    // Fails only by its root's turn: left cantilever 1.1, q 0.2 everywhere,
+    // tip load 6 t, span 5.5.
+    //   M = 0.2*1.21/2 + 6*1.1 = 6.721; own EI = 0.2*1.4641/8 + 6*1.331/3 =
+    //   2.698603 (own alone 0.0011776: final 1.248649*0.0011776 = 0.0014704
+    //   against 0.0073333 passes)
+    //   q_span L^3/24 = 0.2*166.375/24 = 1.386458; M L/3 = 12.321833
+    //   Fc = (2.698603 + 1.1*(12.321833 - 1.386458))/EI = 14.727515/2291.667 = 0.0064266
+    //   Fq = (2.698603 + 1.1*12.321833)/EI = 16.252619/2291.667 = 0.0070921
+    //   (continuous far end, fixed bound: 6.721*5.5/4 - 0.693229 = 8.548146,
+    //   less than the simple 10.935375; the use share's M L/4 less than M L/3:
+    //   the simple bound governs)
+    //   active 0.518919*0.0064266 + 0.318919*0.0070921 = 0.0055966 > 2.2/400
+    //   = 0.0055 (2.2/0.0055966 = 393.09); instant 0.0056480 < 0.0062857;
+    //   final 1.167568*0.0064266 + 0.081081*0.0070921 = 0.0080785 > 0.0073333.
+    //   Lifted (use share -1.1*1.386458/EI = -0.0006655): active 0.0031226,
+    //   final 0.0074495: the drop governs.
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.q1 = 0.2;
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.P_vuelo_izq = 6;
+    e.extremo_der = k.extremo_der;
+    e.situacion = k.extremo_der == kMaderaExtremoContinuo ? 0 : kTramoAislado;
+    ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0055966, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, 0.0056480, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.final_, 0.0080785, 1e-6) << k.que;
+    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 393) << k.que;
+    EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple) << k.que;
+    EXPECT_TRUE(r.FlechaNoCumple) << k.que;
+    std::vector<int> v = prueba::NumerosAviso(r.avisos);
+    EXPECT_EQ(std::count(v.begin(), v.end(), kAvisoFlechaMadera), 1) << k.que;
+    EXPECT_EQ(std::count(v.begin(), v.end(), 2060), 1) << k.que;
+    EXPECT_EQ(std::count(v.begin(), v.end(), 2061), 0) << k.que;
+    EXPECT_DOUBLE_EQ(r.FlechaPuntaDer.activa, 0) << k.que;  // no cantilever there
+
+    // A loaded span beside an unloaded cantilever: one block of no length
+    // (the cantilever's load, 0) then 2.1 t/m over the whole span, no tip
+    // load. Lifted, every share alike: Fc = Fq = -1.1*2.1*166.375/24/EI =
+    // -16.013594/2291.667 = -0.0069878 (fixed bound -1.1*2.1*166.375/48:
+    // half the lift); active 0.837838*Fc = -0.0058546, beyond 0.0055
+    // (2.2/0.0058546 = 375.77); instant 0.864865*Fc = -0.0060435 within
+    // 0.0062857; final 1.248649*Fc = -0.0087252 beyond 0.0073333. Dropped
+    // (use load off the span, Fq ~ 0): active 0.518919*Fc = -0.0036261,
+    // final -0.0081587: smaller lifts.
+    e.tramos_carga = 2;
+    e.long_carga1 = 0;
+    e.q1 = 0;
+    e.P1 = 0;
+    e.q2 = 2.1;
+    e.P_vuelo_izq = 0;
+    r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0058546, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.instantanea, -0.0060435, 1e-6) << k.que;
+    EXPECT_NEAR(r.FlechaPuntaIzq.final_, -0.0087252, 1e-6) << k.que;
+    EXPECT_EQ(r.FlechaPuntaIzq.relacion, 375) << k.que;
+    EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple) << k.que;
+    EXPECT_TRUE(r.FlechaNoCumple) << k.que;
+    v = prueba::NumerosAviso(r.avisos);
+    EXPECT_EQ(std::count(v.begin(), v.end(), 2060), 1) << k.que;
+  }
+  // The same lifted tip on the right.
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.tramos_carga = 2;
+  e.long_carga1 = 5.5;
+  e.q1 = 2.1;
+  e.q2 = e.P1 = 0;
+  e.extremo_der = kMaderaExtremoVoladizo;
+  e.P_vuelo_der = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaPuntaDer.activa, -0.0058546, 1e-6);
+  const std::vector<int> v = prueba::NumerosAviso(r.avisos);
+  EXPECT_EQ(std::count(v.begin(), v.end(), 2061), 1);
+  EXPECT_EQ(std::count(v.begin(), v.end(), 2060), 0);
+}
+
+// The cantilever's load stepped up (its tip load, and its line load: a
+// first block of no length carries the cantilever alone) never lowers its
+// tip nor makes a failing drop pass. Beside a loaded span the tip starts
+// lifted, and its own permanent load rightly brings it down through zero
+// (the lift may pass on the way): only a drop that fails must go on
+// failing.
+TEST(CalcVigaMadera, PuntaDeVoladizoNoMejoraAlCargarla) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    const char* que;
+    double EntradaVigaMadera::*carga;
+    double hasta;
+  };
+  for (const Caso& k : {Caso{"tip load", &EntradaVigaMadera::P_vuelo_izq, 12},
+                        Caso{"line load", &EntradaVigaMadera::q1, 20}}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.tramos_carga = 2;
+    e.long_carga1 = 0;
+    e.q1 = 0.2;
+    e.q2 = 0.5;
+    e.P1 = 0;
+    e.P_vuelo_izq = 0;
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    double antes = -1e9;
+    bool fallo_bajando = false;
+    for (int i = 0; i <= 200; ++i) {
+      e.*k.carga = k.hasta * i / 200.0;
+      const ResultadoVigaMadera r = calcVigaMadera(e, o);
+      ASSERT_TRUE(r.calculado) << k.que << " " << i;
+      const FlechasMadera& f = r.FlechaPuntaIzq;
+      EXPECT_GE(f.activa, antes - 1e-12) << k.que << " " << i;
+      antes = f.activa;
+      if (fallo_bajando) {
+        EXPECT_TRUE(f.no_cumple) << k.que << " " << i;
+      }
+      if (f.no_cumple && f.activa > 0) fallo_bajando = true;
+      if (f.no_cumple) {
+        EXPECT_TRUE(r.FlechaNoCumple) << k.que << " " << i;
+      }
+    }
+    EXPECT_TRUE(fallo_bajando) << k.que;  // the steps reach a failing tip
+  }
+}
+
 // In fire every action takes its value in the accidental combination: the
 // floor's loads G + psi Q (eta_fi of their characteristic value), a
 // permanent tip load its own value, not its design value scaled by eta_fi/γ.

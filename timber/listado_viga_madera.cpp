@@ -73,7 +73,15 @@ std::vector<listado::Linea> ListadoVigaMadera(const EntradaVigaMadera& e,
     L("Tex1", Msg(102), u.Lineal(r.CargaExtDer));
     L("Tex1", Msg(103), u.Fuerzas(e.P_vuelo_der));
   }
-  ResultadosListadoVigaMadera(L, u, r, e.luz, e.tiempo_fuego);
+  // Each cantilever's tip, its active deflection against twice its length
+  // as the check compares it (FlechasPuntaMadera), upward with its sign.
+  const auto puntas = [&] {
+    if (!e.momentos_dados && e.extremo_izq == kMaderaExtremoVoladizo)
+      L("Tex1", Msg(920), TextoFlechaMadera(r.FlechaPuntaIzq.activa, 2 * r.VueloIzq));
+    if (!e.momentos_dados && e.extremo_der == kMaderaExtremoVoladizo)
+      L("Tex1", Msg(921), TextoFlechaMadera(r.FlechaPuntaDer.activa, 2 * r.VueloDer));
+  };
+  ResultadosListadoVigaMadera(L, u, r, e.luz, e.tiempo_fuego, puntas);
   CierreListadoMadera(L, r.avisos);
   return L.v;
 }

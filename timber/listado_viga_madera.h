@@ -2,6 +2,7 @@
 // The listing of a checked timber beam ("<title>.lMB"): data, bending,
 // shear, deflections, fire and warnings, as builder lines, and the file
 // written from them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,12 @@ void CabeceraListadoMadera(listado::Lineas& L, int titulo_msg, const std::string
 void CierreListadoMadera(listado::Lineas& L, const std::vector<Aviso>& avisos);
 
 // From bending to the fire checks: the blocks the beam and the regular beam
-// print alike from result fields of the same names.
+// print alike from result fields of the same names; `tras_flechas` adds the
+// member's own deflection lines after the span's.
 template <class Resultado>
 void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
-                                 const Resultado& r, double luz, double tiempo_fuego) {
+                                 const Resultado& r, double luz, double tiempo_fuego,
+                                 const std::function<void()>& tras_flechas = {}) {
   const BaseMadera& b = r.base;
   const TextosResultadoVigaMadera res = TextosResultadoMadera(r);
   const auto tension = [&](double s) { return listado::E0(s * u.FactTension) + " " + u.Tension; };
@@ -67,6 +70,7 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   if (FlechaExcede(r.FlechaActiva, luz, b.LimiteFlecha)) L("Tex1", Msg(944), Msg(943));
   if (FlechaExcede(r.FlechaInstantanea, luz, kLimiteFlechaConfort)) L("Tex1", Msg(1114), Msg(943));
   if (FlechaExcede(r.FlechaFinal, luz, kLimiteFlechaApariencia)) L("Tex1", Msg(942), Msg(943));
+  if (tras_flechas) tras_flechas();
 
   const FuegoMadera& f = r.fuego;
   L("Tit3", Msg(822));

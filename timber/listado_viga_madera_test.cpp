@@ -234,6 +234,45 @@ TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {
   EXPECT_TRUE(Tiene(v, "M1460"));
 }
 
+// A line per cantilever after the span's deflections: its active tip
+// deflection against twice its length. The hand beam with 2.1 t/m over the
+// span and an unloaded right cantilever 1.1: lifted by
+// -1.1*2.1*5.5^3/24/2291.667 = -0.0069878 in every share, active 0.837838
+// of it, -0.0058546 (2.2/0.0058546 = 375.8), printed with its sign, and
+// 2061 with 26 among the warnings. Nothing loaded: no deflection, never
+// "1/ 0". No cantilever, no line.
+TEST_P(ListadoVigaMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
+  EntradaVigaMadera e = prueba::VigaMaderaMano();
+  e.tramos_carga = 2;
+  e.long_carga1 = 5.5;
+  e.q2 = e.P1 = 0;
+  e.extremo_der = kMaderaExtremoVoladizo;
+  e.P_vuelo_der = 0;
+  std::vector<L> v = Lista(e);
+  const std::string punta = Valor(v, "M921");
+  ASSERT_NE(punta, "(none)");
+  EXPECT_EQ(punta.substr(0, 1), "-") << punta;
+  EXPECT_EQ(punta.substr(punta.size() - 11), "M83(1/-375)") << punta;
+  EXPECT_FALSE(Tiene(v, "M920"));
+  const auto m921 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M921"; });
+  ASSERT_NE(m921, v.end());
+  EXPECT_EQ((m921 + 1)->texto, "M822");  // then the fire block
+  EXPECT_TRUE(Tiene(v, "M2061"));
+  EXPECT_TRUE(Tiene(v, "M26"));
+
+  e = prueba::VigaMaderaMano();
+  e.q1 = 0;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.P_vuelo_izq = 0;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M920"), S("0#00M83M81"));
+  EXPECT_FALSE(Tiene(v, "M2060"));
+
+  v = Lista(prueba::VigaMaderaMano());
+  EXPECT_FALSE(Tiene(v, "M920"));
+  EXPECT_FALSE(Tiene(v, "M921"));
+}
+
 TEST_P(ListadoVigaMaderaPrueba, SinTensionDeFlexion) {
   // No load typed: the 1e-8 t/m stand-in leaves a design moment that lists
   // as 0,00 and coefficients far above 100: ">100" and no 24 or 787.

@@ -99,6 +99,10 @@ struct ResultadoVigaMadera {
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
   double FlechaCargaUso = 0;
   double RelacionFlecha = 0;     // L / active deflection, cut to a whole number; 0 when none
+  // Each cantilever's tip (FlechasPuntaMadera, downward positive, ratio
+  // 2 c / |active|); all zero where that end is no cantilever. A failing
+  // tip fails FlechaNoCumple too.
+  FlechasMadera FlechaPuntaIzq, FlechaPuntaDer;
   bool FlechaNoCumple = false;
 };
 

@@ -22,7 +22,8 @@ std::string TextoCmMadera(double m) {
 std::string TextoFlechaMadera(double flecha, double luz) {
   std::string s = listado::D2(std::trunc(flecha * 100000.0) / 1000.0) + Msg(83);
   const double q = flecha == 0 ? 0 : luz / flecha;
-  if (flecha == 0 || q >= 10000000.0) return s + Msg(81);
+  // A lift far below any limit reads as none, as a drop does.
+  if (flecha == 0 || std::fabs(q) >= 10000000.0) return s + Msg(81);
   // Beyond its span: fails any limit, never "(1/ 0)".
   if (std::fabs(q) < 1.0) return s + (q < 0 ? "(1/-<1)" : "(1/ <1)");
   return s + "(1/" + TextoPlano(RelacionFlechaEntera(q)) + ")";
