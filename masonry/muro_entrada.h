@@ -27,6 +27,13 @@ inline constexpr int kNudoPlantaBorde = 2;
 inline constexpr int kNudoCubiertaInterior = 3;
 inline constexpr int kNudoPlantaInterior = 4;
 
+// Where an interior wall's floor carries its use load: on both spans, on
+// the first only, on the second only (the index is the arrangement).
+inline constexpr int kUsoAmbosVanos = 0;
+inline constexpr int kUsoVano1 = 1;
+inline constexpr int kUsoVano2 = 2;
+inline constexpr int kUsoPosiciones = 3;
+
 struct EntradaMuro {
   int planta = 0;   // storey index, 0 the top storey
   int tramo = 0;    // 0 edge isolated, 1 edge continuous, 2 interior end span, 3 interior
@@ -71,6 +78,10 @@ struct ResultadoMuro {
   // (ReaccionesVigaContinua) rather than each span's share; `reaccion_sigue`
   // when a far support fixed, the floor going on beyond it, governs.
   bool reaccion_dos_vanos = false, reaccion_sigue = false;
+  // The use load's arrangement that governs (kUsoAmbosVanos...), on the
+  // head floor and on the floors above; an edge wall's is always on its
+  // span.
+  int uso = kUsoAmbosVanos, uso_superiores = kUsoAmbosVanos;
   int i = 0, j = 0, m = 0;
   double rho = 0, hd = 0, esbeltez = 0;
   bool inadmisible = false;
