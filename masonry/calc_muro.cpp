@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/vano_isostatico.h"
 
@@ -202,16 +201,16 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   }
 
   // The node and the wall under one arrangement of the use load: the head
-  // floor's factored loads on each span (w1, w2) and those of the floors
-  // above (wa1, wa2). Gives the check with its warnings; a load that sums
-  // to nothing leaves it uncalculated.
-  const auto Comprueba = [&](double w1, double w2, double wa1, double wa2) {
+  // floor's factored loads on each span (w1, w2) and that of the floors
+  // above (wa). Gives the check without its warnings; a load that sums to
+  // nothing leaves it uncalculated.
+  const auto Comprueba = [&](double w1, double w2, double wa) {
     ResultadoMuro a = r;
     switch (a.caso) {
       case kNudoCubiertaBorde:
       case kNudoPlantaBorde:
         a.R = q * a.L1 * k / 2 - (continuo ? q * a.L1 * k / 8 : 0);
-        a.Nd = a.caso == kNudoCubiertaBorde ? 0 : a.qa * a.L1 * k / 2 + a.Nw;
+        a.Nd = a.caso == kNudoCubiertaBorde ? 0 : wa * a.L1 * k / 2 + a.Nw;
         break;
       case kNudoCubiertaInterior: {
         const Lados dos = DosVanos(w1, w2);
@@ -225,7 +224,7 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
         // The floors above span as the head floor does.
         const Lados dos = DosVanos(w1, w2);
         a.R = k * dos.R;
-        a.Nd = k * DosVanos(wa1, wa2).R + a.Nw;
+        a.Nd = k * DosVanos(wa, wa).R + a.Nw;
         a.reaccion_dos_vanos = true;
         a.reaccion_sigue = dos.sigue;
         break;
@@ -281,7 +280,6 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     a.esbeltez = a.hd / t;
     if (a.esbeltez > kEsbeltezMax + kHolguraEsbeltez) {
       a.inadmisible = true;
-      a.avisos.push_back({kAvisoMuroEsbeltez, {a.esbeltez}});
     }
 
     // Mid-height: the node eccentricities' half difference with the
@@ -292,9 +290,6 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     a.NRdc = t * (1 - 2 * (a.em + 0.00035 * t * a.esbeltez * a.esbeltez) / t) * a.fd;
     a.Nm = N + a.Nown / 2;
     a.coef_centro = a.NRdc / a.Nm;
-    if (!(a.coef_centro > 0)) a.avisos.push_back({kAvisoMuroCentroNulo, {}});
-    if (a.coef_extremo < 1) a.avisos.push_back({kAvisoMuroExtremo, {}});
-    if (a.coef_centro < 1) a.avisos.push_back({kAvisoMuroCentro, {}});
     a.calculado = true;
     return a;
   };
@@ -303,37 +298,58 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // 13; CTE DB SE-F 5.2): on one span only it leaves the other side with its
   // permanent load, so the sides' imbalance (the head's eccentricity, Φ and
   // the coefficient) grows while N falls. An interior wall is checked with
-  // the use load on both spans, on the first only and on the second only,
-  // and the floors above, whose load comes down the wall centred, each way
-  // apart from the head floor's (less N from above raises e = M/N at the
-  // node, more N takes more capacity: either may govern); the lowest
-  // coefficient governs, the first found on a tie. An edge wall's only
-  // span takes its full load: the use load off it lowers the node moment
-  // and N alike, and e = M/N with them.
+  // the use load on both spans, on the first only and on the second only.
+  // An edge wall's only span takes its full load: the use load off it
+  // lowers the node moment and N alike, and e = M/N with them. The floors
+  // above come down the wall centred and are placed apart from the head
+  // floor: with the node moment fixed the coefficient, e = M/N against the
+  // capacity over N, rises with N and then falls, so its least over any
+  // placement above is at the most N (their use load on) or the least (off);
+  // a one-span placement above lies between. The lowest coefficient
+  // governs, the first found on a tie.
   const double q_sin = q - 1.5 * e.carga_var_planta;
   const double qa_sin = r.qa - 1.5 * (e.carga_var - e.carga_var_planta);
-  const auto Cargas = [](int pos, double con, double sin) {
-    return std::pair{pos == 2 ? sin : con, pos == 1 ? sin : con};
-  };
   const int posiciones = borde ? 1 : kUsoPosiciones;
-  const int posiciones_sup = r.caso == kNudoPlantaInterior ? kUsoPosiciones : 1;
-  ResultadoMuro peor;
+  const bool con_superiores = planta;
+  // The ends and mid-height are each governed by their own worse
+  // arrangement: a box never shows a check passing that another placement
+  // of the use load fails. The ends' arrangement gives the node (N, M0, the
+  // eccentricities); mid-height's its own N, slenderness and capacity.
+  ResultadoMuro extremo, centro;
   for (int pos = 0; pos < posiciones; ++pos)
-    for (int sup = 0; sup < posiciones_sup; ++sup) {
-      const auto [w1, w2] = Cargas(pos, q, q_sin);
-      const auto [wa1, wa2] = Cargas(sup, r.qa, qa_sin);
-      ResultadoMuro a = Comprueba(w1, w2, wa1, wa2);
+    for (const bool sin_sup : {false, true}) {
+      if (sin_sup && !con_superiores) continue;
+      const double w1 = pos == kUsoVano2 ? q_sin : q;
+      const double w2 = pos == kUsoVano1 ? q_sin : q;
+      ResultadoMuro a = Comprueba(w1, w2, sin_sup ? qa_sin : r.qa);
       if (!a.calculado) {
-        if (pos == 0 && sup == 0) return Rechazo(kRechazoCargasCero);
+        if (pos == kUsoAmbosVanos && !sin_sup) return Rechazo(kRechazoCargasCero);
         continue;
       }
-      a.uso = pos;
-      a.uso_superiores = sup;
-      if (!peor.calculado || std::min(a.coef_extremo, a.coef_centro) <
-                                 std::min(peor.coef_extremo, peor.coef_centro))
-        peor = std::move(a);
+      a.uso = a.uso_centro = pos;
+      a.superiores_sin_uso = a.superiores_sin_uso_centro = sin_sup;
+      if (!extremo.calculado || a.coef_extremo < extremo.coef_extremo) extremo = a;
+      if (!centro.calculado || a.coef_centro < centro.coef_centro) centro = std::move(a);
     }
-  return peor;
+  ResultadoMuro& f = extremo;
+  f.uso_centro = centro.uso_centro;
+  f.superiores_sin_uso_centro = centro.superiores_sin_uso_centro;
+  f.i = centro.i;
+  f.j = centro.j;
+  f.m = centro.m;
+  f.rho = centro.rho;
+  f.hd = centro.hd;
+  f.esbeltez = centro.esbeltez;
+  f.inadmisible = centro.inadmisible;
+  f.em = centro.em;
+  f.NRdc = centro.NRdc;
+  f.Nm = centro.Nm;
+  f.coef_centro = centro.coef_centro;
+  if (f.inadmisible) f.avisos.push_back({kAvisoMuroEsbeltez, {f.esbeltez}});
+  if (!(f.coef_centro > 0)) f.avisos.push_back({kAvisoMuroCentroNulo, {}});
+  if (f.coef_extremo < 1) f.avisos.push_back({kAvisoMuroExtremo, {}});
+  if (f.coef_centro < 1) f.avisos.push_back({kAvisoMuroCentro, {}});
+  return f;
 }
 
 }  // namespace zv

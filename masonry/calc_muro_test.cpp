@@ -655,8 +655,9 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
   // 2·0.101886/0.24)·882.353 = 31.965, /14.70602 = 2.1736 (foot 54.796 /
   // 16.98865 = 3.23); centre em = 0.012937/2 + 0.0056 = 0.012069, NRdc =
   // 179.118/15.8474 = 11.303. On the first span only the far end cannot be
-  // fixed and R is 6.856452 (4.0875·k): 2.2329. The second only governs:
-  // 9.06 → 2.17 (ends 9.11 → 2.17).
+  // fixed and R is 6.856452 (4.0875·k): 2.2329. The second only governs the
+  // ends, 9.11 → 2.17; mid-height keeps both spans' 9.06 (the most N, no
+  // node moment), so the wall's lower coefficient goes 9.06 → 2.17.
   const ResultadoMuro r = CalcMuro(InteriorLigero(5.00, 0.20, 0.50));
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.uso, kUsoVano2);
@@ -665,7 +666,9 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
   EXPECT_NEAR(r.M0, 6.937173, 1e-3);
   EXPECT_NEAR(r.e_top, 0.096286, 1e-5);
   EXPECT_NEAR(r.coef_extremo, 2.1736, 0.02);
-  EXPECT_NEAR(r.coef_centro, 11.303, 0.02);
+  EXPECT_NEAR(r.coef_centro, 9.0622, 0.02);
+  EXPECT_EQ(r.uso_centro, kUsoAmbosVanos);
+  EXPECT_NEAR(r.Nm, 18.6375 + 1.1413, 1e-3);
   EXPECT_TRUE(r.avisos.empty());
 
   // The same spans at 6.00, G 0.30 Q 0.40 (q 1.005; 0.405 without): both
@@ -689,21 +692,22 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
   const ResultadoMuro g = CalcMuro(InteriorLigero(6.00, 0.30, 0.0));
   ASSERT_TRUE(g.calculado);
   EXPECT_EQ(g.uso, kUsoAmbosVanos);
-  EXPECT_EQ(g.uso_superiores, kUsoAmbosVanos);
+  EXPECT_FALSE(g.superiores_sin_uso);
 }
 
 // The use load of the head floor (and with it of the floors above) stepped
-// up from 0 in steps of 0.02 t/m2: the wall's lower coefficient never rises,
-// top and lower storeys, equal and unequal spans, "2" and "3", a stiff
-// floor and a slender one.
+// up from 0 in steps of 0.02 t/m2: neither coefficient ever rises, top and
+// lower storeys, edge walls (their span 4.90) and interior ones under
+// equal and unequal spans ("2" and "3"), a stiff floor and a slender one,
+// with and without a use load above.
 TEST(CalcMuro, UseLoadSteppedUpNeverRaisesTheCoefficient) {
   for (int planta : {0, 1})
-    for (int tramo : {2, 3})
+    for (int tramo : {0, 1, 2, 3})
       for (const auto& [L1, L2] : {std::pair{5.0, 5.0}, std::pair{6.0, 2.0}, std::pair{2.0, 6.0}})
         for (double hf : {15.0, 25.0})
           for (double fk : {16.0, 150.0})
             for (double arriba : {0.0, 0.10}) {
-              double antes = std::numeric_limits<double>::infinity();
+              double antes_e = std::numeric_limits<double>::infinity(), antes_c = antes_e;
               for (int paso = 0; paso <= 50; ++paso) {
                 const double Q = 0.02 * paso;
                 EntradaMuro e = InteriorLigero(L1, 0.30, Q);
@@ -724,10 +728,17 @@ TEST(CalcMuro, UseLoadSteppedUpNeverRaisesTheCoefficient) {
                 }
                 const ResultadoMuro r = CalcMuro(e);
                 ASSERT_TRUE(r.calculado);
-                const double c = std::min(r.coef_extremo, r.coef_centro);
-                EXPECT_LE(c, antes + 1e-9) << planta << " " << tramo << " " << L1 << "/" << L2
-                                           << " hf " << hf << " fk " << fk << " Q " << Q;
-                antes = c;
+                // A coefficient of 0 or less is a wall with no capacity left
+                // (Msg 579 in its box): more load keeps it there, though the
+                // negative capacity over a larger N reads nearer 0.
+                EXPECT_LE(r.coef_extremo, antes_e > 0 ? antes_e + 1e-9 : 0.0)
+                    << planta << " " << tramo << " " << L1 << "/" << L2 << " hf " << hf << " fk "
+                    << fk << " Q " << Q;
+                EXPECT_LE(r.coef_centro, antes_c > 0 ? antes_c + 1e-9 : 0.0)
+                    << planta << " " << tramo << " " << L1 << "/" << L2 << " hf " << hf << " fk "
+                    << fk << " Q " << Q;
+                antes_e = r.coef_extremo;
+                antes_c = r.coef_centro;
               }
             }
 }

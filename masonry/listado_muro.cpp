@@ -75,10 +75,11 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
     L("Tex1", Msg(1997), Msg(r.reaccion_sigue ? 2075 : r.reaccion_dos_vanos ? 2034 : 1618));
   // The use load's arrangement that gave the node moment and the
-  // coefficients below; an edge wall's only span always carries it.
+  // coefficients below; an edge wall's only span always carries it, and
+  // the floors above carry theirs unless leaving it off governs.
   if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
     L("Tex1", Msg(2065), Msg(2066 + r.uso));
-  if (r.caso == kNudoPlantaInterior) L("Tex1", Msg(2069), Msg(2066 + r.uso_superiores));
+  if (r.superiores_sin_uso) L("Tex1", Msg(2069));
   L("Tex1", Msg(647), u.Momentos(r.M0));
 
   L("Tit3", Msg(1178));

@@ -206,8 +206,7 @@ TEST_P(ListadoMuroPrueba, InteriorReactionNamesTheGoverningBound) {
 // The listing names the use load's arrangement that governed: the floor's
 // on the second span only, 5.00 / 5.00 under a slender floor (hf 15, fk
 // 150; CalcMuro's UseLoadOnOneSpanWhereItIsUnfavourable), the roof above
-// with none (its arrangements tie, both spans' stands); an edge wall lists
-// none.
+// with no use load to leave off (no 2069); an edge wall lists no 2065.
 TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
   EntradaMuro e = Caso2();
   e.tramo = 2;
@@ -225,8 +224,7 @@ TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
   std::vector<std::pair<std::string, std::string>> vistas;
   for (const auto& l : ListadoMuro(e, r, kTextos, 1))
     if (l.texto == "M2065" || l.texto == "M2069") vistas.emplace_back(l.texto, l.texto2);
-  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M2065", "M2068"},
-                                                                      {"M2069", "M2066"}}));
+  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M2065", "M2068"}}));
   for (const auto& l : ListadoMuro(Caso2(), CalcMuro(Caso2()), kTextos, 1))
     EXPECT_TRUE(l.texto != "M2065" && l.texto != "M2069") << l.texto;
 }

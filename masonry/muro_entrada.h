@@ -78,10 +78,13 @@ struct ResultadoMuro {
   // (ReaccionesVigaContinua) rather than each span's share; `reaccion_sigue`
   // when a far support fixed, the floor going on beyond it, governs.
   bool reaccion_dos_vanos = false, reaccion_sigue = false;
-  // The use load's arrangement that governs (kUsoAmbosVanos...), on the
-  // head floor and on the floors above; an edge wall's is always on its
-  // span.
-  int uso = kUsoAmbosVanos, uso_superiores = kUsoAmbosVanos;
+  // The use load's arrangement that governs (kUsoAmbosVanos...) on the head
+  // floor, an edge wall's always on its span; `superiores_sin_uso` when the
+  // floors above without theirs (less N, more e at the node) govern. The
+  // ends' (the node's figures: N, M0, e, NRd1, NRd2) and mid-height's
+  // (i, ρ, hd, em, Nm, NRdc) apart.
+  int uso = kUsoAmbosVanos, uso_centro = kUsoAmbosVanos;
+  bool superiores_sin_uso = false, superiores_sin_uso_centro = false;
   int i = 0, j = 0, m = 0;
   double rho = 0, hd = 0, esbeltez = 0;
   bool inadmisible = false;
