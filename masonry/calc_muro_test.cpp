@@ -695,6 +695,48 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
   EXPECT_FALSE(g.superiores_sin_uso);
 }
 
+// The floors above come down an edge wall centred: without their use load
+// N falls and the node's moment, the same, gives a larger e = M/N.
+TEST(CalcMuro, FloorsAboveWithoutTheirUseLoadOnAnEdgeWall) {
+  // Caso2 (edge, isolated span 4.90, t 0.32 under 0.24, h 2.80) with no
+  // offset, floor hf 0.15, fk 16 (fd = 160/1.7 = 94.1176, E = 96000); floor
+  // G 0.60 Q 0.20 (q 1.11) under floors of G 0.40 Q 0.40 (qa 1.14; 0.54
+  // without their use load), k 1.677419.
+  // R = 1.11·4.90·k/2 = 4.561742; Nw = 2.282632, Nown =
+  // 1.35·2.80·0.32·1.5·k = 3.043510. K1 = 96000·0.32³/12/2.80 = 93.6229, K2
+  // = 96000·0.24³/12/2.80 = 39.4971, K3 = 3·Ec·0.15³/12/4.90 = 469.4701;
+  // (K1 + K2)/Σ = 0.220913, M0 = 1.11·4.74²·0.220913 = 5.509358, M1 =
+  // 0.855975, M2 = 0.361114; ea = 0.0056.
+  // Use load above (before): Nd = 1.14·4.90·k/2 + Nw = 6.967665, N =
+  // 11.529406; e_top = 0.074243, e1 = 0.079843 (below t/4: head held, ρ
+  // 0.75): NRd1 = 0.32·(1 − 2·0.079843/0.32)·94.1176 = 15.0884, /N = 1.3087
+  // (foot 24.3991/14.5729 = 1.674); centre em = 0.049463/2 + 0.0056 =
+  // 0.030331, hd/t = 6.5625, NRdc = 23.5003 over 13.0512: 1.8006.
+  // Without it: Nd = 0.54·4.90·k/2 + Nw = 4.501858, N = 9.063600; e_top =
+  // 0.094441, e1 = 0.100041: NRd1 = 0.32·(1 − 2·0.100041/0.32)·94.1176 =
+  // 11.2864, /N = 1.2452 (foot 1.937); mid-height, the head now free (e1 ≥
+  // t/4, ρ 1.0, hd/t 8.75): 2.0186, above the loaded one's 1.8006.
+  // Ends 1.31 → 1.25, mid-height 1.80 (the floors above loaded).
+  EntradaMuro e = Caso2();
+  e.fk = 16;
+  e.cota[10] = 0;
+  e.cota[11] = 15;
+  e.carga_perm = 1.00;
+  e.carga_var = 0.60;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.superiores_sin_uso);
+  EXPECT_FALSE(r.superiores_sin_uso_centro);
+  EXPECT_EQ(r.uso, kUsoAmbosVanos);
+  EXPECT_NEAR(r.Nd, 4.501858, 1e-4);
+  EXPECT_NEAR(r.e_top, 0.094441, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 1.2452, 0.02);
+  EXPECT_NEAR(r.Nm, 11.529406 + 3.043510 / 2, 1e-4);
+  EXPECT_NEAR(r.coef_centro, 1.8006, 0.02);
+  EXPECT_EQ(r.i, 2);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
 // The use load of the head floor (and with it of the floors above) stepped
 // up from 0 in steps of 0.02 t/m2: neither coefficient ever rises, top and
 // lower storeys, edge walls (their span 4.90) and interior ones under

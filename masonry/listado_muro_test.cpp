@@ -224,9 +224,28 @@ TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
   std::vector<std::pair<std::string, std::string>> vistas;
   for (const auto& l : ListadoMuro(e, r, kTextos, 1))
     if (l.texto == "M2065" || l.texto == "M2069") vistas.emplace_back(l.texto, l.texto2);
-  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M2065", "M2068"}}));
+  // The node's (second span only), then mid-height's (both spans, the most
+  // N) ahead of its axial force.
+  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M2065", "M2068"},
+                                                                      {"M2065", "M2066"}}));
   for (const auto& l : ListadoMuro(Caso2(), CalcMuro(Caso2()), kTextos, 1))
     EXPECT_TRUE(l.texto != "M2065" && l.texto != "M2069") << l.texto;
+
+  // The other way round: the node governed by the floors above without
+  // their use load (2069 after the floor's reaction) and mid-height by them
+  // loaded, which its block does not restate (CalcMuro's
+  // FloorsAboveWithoutTheirUseLoadOnAnEdgeWall). An edge wall: no 2065.
+  EntradaMuro b = Caso2();
+  b.fk = 16;
+  b.cota[10] = 0;
+  b.cota[11] = 15;
+  b.carga_perm = 1.00;
+  b.carga_var = 0.60;
+  std::vector<std::string> orden;
+  for (const auto& l : ListadoMuro(b, CalcMuro(b), kTextos, 1))
+    if (l.texto == "M2065" || l.texto == "M2069" || l.texto == "M647" || l.texto == "M1671")
+      orden.push_back(l.texto);
+  EXPECT_EQ(orden, (std::vector<std::string>{"M2069", "M647", "M1671"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroPrueba, ::testing::Values(",", "."));
