@@ -247,18 +247,20 @@ ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2) {
   return r;
 }
 
-ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,
-                                          double M0, bool empotrado_inicio,
-                                          bool empotrado_final) {
+ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
+                                          std::initializer_list<double> vanos, double M0,
+                                          bool empotrado_inicio, bool empotrado_final) {
   ReaccionesContinua r;
   const int n = static_cast<int>(vanos.size());
-  if (n < 2 || n > 3) return r;
-  double L[3] = {}, w[3] = {q, q, q};
+  if (n < 2 || n > 3 || static_cast<int>(cargas.size()) != n) return r;
+  double L[3] = {}, w[3] = {};
   int i = 0;
   for (double x : vanos) {
     if (!(x > 0.0) || !std::isfinite(x)) return r;
     L[i++] = x;
   }
+  i = 0;
+  for (double x : cargas) w[i++] = x;
   r.n = n;
   r.M = MomentosTresMomentos(n, L, w, M0, empotrado_inicio, empotrado_final);
   // Each span's end shears, its simple share and the difference of its end
@@ -266,10 +268,23 @@ ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double
   for (int k = 0; k < n; ++k) {
     const size_t a = static_cast<size_t>(k), b = a + 1;
     const double dM = (r.M[a] - r.M[b]) / L[k];
-    r.R[a] += q * L[k] / 2.0 + dM;
-    r.R[b] += q * L[k] / 2.0 - dM;
+    r.R[a] += w[k] * L[k] / 2.0 + dM;
+    r.R[b] += w[k] * L[k] / 2.0 - dM;
   }
   return r;
+}
+
+ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,
+                                          double M0, bool empotrado_inicio,
+                                          bool empotrado_final) {
+  switch (vanos.size()) {
+    case 2:
+      return ReaccionesVigaContinua({q, q}, vanos, M0, empotrado_inicio, empotrado_final);
+    case 3:
+      return ReaccionesVigaContinua({q, q, q}, vanos, M0, empotrado_inicio, empotrado_final);
+    default:
+      return {};
+  }
 }
 
 ReaccionesContinua ReaccionesVigaContinuaMayores(double q, std::initializer_list<double> vanos,

@@ -185,6 +185,13 @@ struct ReaccionesContinua {
 ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,
                                           double M0 = 0, bool empotrado_inicio = false,
                                           bool empotrado_final = false);
+// The same beam with each span's own uniform load, `cargas` in the order of
+// `vanos` (as many): the use load placed on some spans and not on others
+// (CTE DB SE 4.2.2, EHE art. 13). A count that differs gives n 0.
+ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
+                                          std::initializer_list<double> vanos, double M0 = 0,
+                                          bool empotrado_inicio = false,
+                                          bool empotrado_final = false);
 
 // The same beam where it may go on beyond its last span (`continua`): the
 // spans beyond are not known, and they hold the last support between free

@@ -272,7 +272,19 @@ TEST(ReaccionesVigaContinua, ThreeMomentStatics) {
   EXPECT_NEAR(m.R[2], 5.5, 1e-6);
   EXPECT_EQ(ReaccionesVigaContinuaMayores(1, {5, 5, 5}).R[1],
             ReaccionesVigaContinua(1, {5, 5, 5}).R[1]);
+  // The use load on one span only, 6.00 loaded and 2.00 not, ends simple:
+  // 2 M1 (6 + 2) = 216/4 = 54, M1 = 3.375; R0 = 3 - 3.375/6 = 2.4375, R1 =
+  // 3 + 0.5625 + 3.375/2 = 5.25 (6.3333 with both loaded), R2 = -1.6875
+  // (the short span lifts); their sum the 6 on the long span.
+  const ReaccionesContinua u = ReaccionesVigaContinua({1, 0}, {6, 2});
+  const std::array<double, 4> Ru{2.4375, 5.25, -1.6875, 0};
+  for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(u.R[k], Ru[k], 1e-9) << k;
+  EXPECT_NEAR(u.M[1], 3.375, 1e-9);
+  // Each load times the uniform one's where the loads are equal.
+  EXPECT_NEAR(ReaccionesVigaContinua({1.3, 1.3, 1.3}, {6, 2, 4}, 0, false, true).R[1],
+              ReaccionesVigaContinua(1.3, {6, 2, 4}, 0, false, true).R[1], 1e-12);
   // A span of no length, or a count the solver does not take: nothing.
+  EXPECT_EQ(ReaccionesVigaContinua({1, 1}, {5, 5, 5}).n, 0);
   EXPECT_EQ(ReaccionesVigaContinua(1, {5, 0, 5}).n, 0);
   EXPECT_EQ(ReaccionesVigaContinua(1, {5}).n, 0);
   EXPECT_EQ(ReaccionesVigaContinua(1, {5, 5, 5, 5}).R[1], 0);

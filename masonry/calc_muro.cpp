@@ -153,50 +153,35 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // 7.11 q against 6.33 q). The top storey's node takes its eccentricity
   // from the sides' imbalance, which a free far end makes the larger: it
   // takes the largest imbalance with the largest load, the envelope of the
-  // bounds.
-  struct {
+  // bounds. w1, w2 are each span's factored load.
+  struct Lados {
     double R = 0, desequilibrio = 0;
-  } dos;
-  if (!borde)
+    bool sigue = false;
+  };
+  const auto DosVanos = [&](double w1, double w2) {
+    Lados dos;
     for (const bool fijo_izq : {false, true})
       for (const bool fijo_der : {false, true}) {
         if (fijo_izq && e.tramo != 3) continue;
         const ReaccionesContinua c =
-            ReaccionesVigaContinua(1.0, {r.L1, r.L2}, 0.0, fijo_izq, fijo_der);
+            ReaccionesVigaContinua({w1, w2}, {r.L1, r.L2}, 0.0, fijo_izq, fijo_der);
         if (c.n == 0) continue;
-        const double lado1 = r.L1 / 2 + (c.M[1] - c.M[0]) / r.L1;
-        const double lado2 = r.L2 / 2 + (c.M[1] - c.M[2]) / r.L2;
+        const double lado1 = w1 * r.L1 / 2 + (c.M[1] - c.M[0]) / r.L1;
+        const double lado2 = w2 * r.L2 / 2 + (c.M[1] - c.M[2]) / r.L2;
         if (lado1 + lado2 > 0)
           dos.desequilibrio =
               std::max(dos.desequilibrio, std::abs(lado2 - lado1) / (lado1 + lado2));
         if (lado1 + lado2 > dos.R) {
           dos.R = lado1 + lado2;
-          r.reaccion_sigue = fijo_izq || fijo_der;
+          dos.sigue = fijo_izq || fijo_der;
         }
       }
-  switch (r.caso) {
-    case kNudoCubiertaBorde:
-    case kNudoPlantaBorde:
-      r.R = q * r.L1 * k / 2 - (continuo ? q * r.L1 * k / 8 : 0);
-      r.Nd = r.caso == kNudoCubiertaBorde ? 0 : r.qa * r.L1 * k / 2 + r.Nw;
-      break;
-    case kNudoCubiertaInterior:
-      r.Nd = q * k * dos.R;
-      r.R = 0;
-      r.reaccion_dos_vanos = true;
-      break;
-    default:
-      // The same floor on every storey above.
-      r.R = q * k * dos.R;
-      r.Nd = r.qa * k * dos.R + r.Nw;
-      r.reaccion_dos_vanos = true;
-      break;
-  }
-  const double N = r.Nd + r.R;
-  if (N == 0) return Rechazo(kRechazoCargasCero);
+    return dos;
+  };
 
-  const double t = r.t;
+  double reparto = 0;
   if (planta) {
+    const double t = r.t;
     r.K1 = r.Em * t * t * t / 12 / r.h1;
     r.K2 = r.Em * r.t2 * r.t2 * r.t2 / 12 / r.h2;
     const bool extremo = (r.caso == kNudoPlantaBorde && e.tramo == 0) ||
@@ -204,22 +189,7 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     const double hf3 = r.hf * r.hf * r.hf;
     r.K3 = (extremo ? 3 : 4) * r.Ec * hf3 / 12 / r.L1;
     if (r.caso == kNudoPlantaInterior) r.K4 = 4 * r.Ec * hf3 / 12 / r.L2;
-    const double suma = r.K1 + r.K2 + r.K3 + r.K4;
-    const double reparto = (r.K1 + r.K2) / suma;
-    if (r.caso == kNudoPlantaBorde)
-      r.M0 = q * (r.L1 - t / 2) * (r.L1 - t / 2) * reparto;
-    else
-      r.M0 = q * ((r.L2 - t) * (r.L2 - t) - (r.L1 - t) * (r.L1 - t)) * reparto;
-    r.M1 = r.M0 * r.K1 / suma;
-    r.M2 = r.M0 * r.K2 / suma;
-    r.e_top = r.M1 / N;
-    r.e_bot = r.M2 / (N + r.Nown);
-  } else if (r.caso == kNudoCubiertaBorde) {
-    r.e_top = t / 4 + (t - r.a) / 4;
-    r.e_bot = r.e_top / 2;
-  } else {
-    r.e_top = dos.desequilibrio * t / 4;
-    r.e_bot = r.e_top / 2;
+    reparto = (r.K1 + r.K2) / (r.K1 + r.K2 + r.K3 + r.K4);
   }
 
   // Accidental eccentricity by execution category (CTE DB SE-F 5.2.4).
@@ -230,50 +200,156 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     default: r.ea = 0; break;
   }
 
-  // Ends: Φ = 1 − 2e/t with e at least 0.05 t; the part d of the thickness
-  // that the floor or the wall above leaves uncovered adds at the foot.
-  const double et = std::abs(r.e_top), eb = std::abs(r.e_bot);
-  r.e1 = std::max(r.ea + et, 0.05 * t);
-  r.e2 = std::max(r.ea + eb, 0.05 * t);
-  const double fi1 = 1 - 2 * r.e1 / t;
-  const double fi2 = 1 - 2 * (r.e2 + r.d) / t;
-  r.NRd1 = t * fi1 * r.fd;
-  r.NRd2 = t * fi2 * r.fd;
-  r.coef_extremo = std::min(r.NRd1 / N, r.NRd2 / (N + r.Nown));
+  // The node and the wall under one arrangement of the use load: the head
+  // floor's factored loads on each span (w1, w2) and that of the floors
+  // above (wa). Gives the check without its warnings; a load that sums to
+  // nothing leaves it uncalculated.
+  const auto Comprueba = [&](double w1, double w2, double wa) {
+    ResultadoMuro a = r;
+    switch (a.caso) {
+      case kNudoCubiertaBorde:
+      case kNudoPlantaBorde:
+        a.R = q * a.L1 * k / 2 - (continuo ? q * a.L1 * k / 8 : 0);
+        a.Nd = a.caso == kNudoCubiertaBorde ? 0 : wa * a.L1 * k / 2 + a.Nw;
+        break;
+      case kNudoCubiertaInterior: {
+        const Lados dos = DosVanos(w1, w2);
+        a.Nd = k * dos.R;
+        a.R = 0;
+        a.reaccion_dos_vanos = true;
+        a.reaccion_sigue = dos.sigue;
+        break;
+      }
+      default: {
+        // The floors above span as the head floor does.
+        const Lados dos = DosVanos(w1, w2);
+        a.R = k * dos.R;
+        a.Nd = k * DosVanos(wa, wa).R + a.Nw;
+        a.reaccion_dos_vanos = true;
+        a.reaccion_sigue = dos.sigue;
+        break;
+      }
+    }
+    const double N = a.Nd + a.R;
+    if (!(N > 0)) return a;
 
-  // Head restraint: an edge wall whose floor bears on two thirds of it or
-  // less, on 8.5 cm or less, or loads it at t/4 or more is taken as free.
-  r.i = 2;
-  if (borde && (r.t - r.d <= 2 * t / 3 || r.t - r.d <= 0.085 || r.e1 >= t / 4)) r.i = 1;
-  if (e.arriostramiento == 0) {
-    r.j = 1;
-    r.m = 0;
-  } else {
-    const double cociente = r.h1 / r.Lb;
-    r.m = cociente >= 6 ? 6 : static_cast<int>(std::floor(cociente));
-    r.j = e.arriostramiento == 1 ? 1 : 2;
-  }
-  r.rho = FactorArriostramiento(r.i, r.j, r.m);
-  r.hd = r.rho * r.h1;
-  r.esbeltez = r.hd / t;
-  if (r.esbeltez > kEsbeltezMax + kHolguraEsbeltez) {
-    r.inadmisible = true;
-    r.avisos.push_back({kAvisoMuroEsbeltez, {r.esbeltez}});
-  }
+    const double t = a.t;
+    if (planta) {
+      if (a.caso == kNudoPlantaBorde)
+        a.M0 = q * (a.L1 - t / 2) * (a.L1 - t / 2) * reparto;
+      else
+        a.M0 = (w2 * (a.L2 - t) * (a.L2 - t) - w1 * (a.L1 - t) * (a.L1 - t)) * reparto;
+      const double suma = a.K1 + a.K2 + a.K3 + a.K4;
+      a.M1 = a.M0 * a.K1 / suma;
+      a.M2 = a.M0 * a.K2 / suma;
+      a.e_top = a.M1 / N;
+      a.e_bot = a.M2 / (N + a.Nown);
+    } else if (a.caso == kNudoCubiertaBorde) {
+      a.e_top = t / 4 + (t - a.a) / 4;
+      a.e_bot = a.e_top / 2;
+    } else {
+      a.e_top = DosVanos(w1, w2).desequilibrio * t / 4;
+      a.e_bot = a.e_top / 2;
+    }
 
-  // Mid-height: the node eccentricities' half difference with the
-  // accidental eccentricity, at least 0.05 t, and the slenderness term
-  // 0.00035 t (hd/t)^2 (CTE DB SE-F 5.2.4); the section carries the wall's
-  // own weight above it, half the storey's.
-  r.em = std::max(std::abs(r.e_top - r.e_bot) / 2 + r.ea, 0.05 * t);
-  r.NRdc = t * (1 - 2 * (r.em + 0.00035 * t * r.esbeltez * r.esbeltez) / t) * r.fd;
-  r.Nm = N + r.Nown / 2;
-  r.coef_centro = r.NRdc / r.Nm;
-  if (!(r.coef_centro > 0)) r.avisos.push_back({kAvisoMuroCentroNulo, {}});
-  if (r.coef_extremo < 1) r.avisos.push_back({kAvisoMuroExtremo, {}});
-  if (r.coef_centro < 1) r.avisos.push_back({kAvisoMuroCentro, {}});
-  r.calculado = true;
-  return r;
+    // Ends: Φ = 1 − 2e/t with e at least 0.05 t; the part d of the thickness
+    // that the floor or the wall above leaves uncovered adds at the foot.
+    const double et = std::abs(a.e_top), eb = std::abs(a.e_bot);
+    a.e1 = std::max(a.ea + et, 0.05 * t);
+    a.e2 = std::max(a.ea + eb, 0.05 * t);
+    const double fi1 = 1 - 2 * a.e1 / t;
+    const double fi2 = 1 - 2 * (a.e2 + a.d) / t;
+    a.NRd1 = t * fi1 * a.fd;
+    a.NRd2 = t * fi2 * a.fd;
+    a.coef_extremo = std::min(a.NRd1 / N, a.NRd2 / (N + a.Nown));
+
+    // Head restraint: an edge wall whose floor bears on two thirds of it or
+    // less, on 8.5 cm or less, or loads it at t/4 or more is taken as free.
+    a.i = 2;
+    if (borde && (a.t - a.d <= 2 * t / 3 || a.t - a.d <= 0.085 || a.e1 >= t / 4)) a.i = 1;
+    if (e.arriostramiento == 0) {
+      a.j = 1;
+      a.m = 0;
+    } else {
+      const double cociente = a.h1 / a.Lb;
+      a.m = cociente >= 6 ? 6 : static_cast<int>(std::floor(cociente));
+      a.j = e.arriostramiento == 1 ? 1 : 2;
+    }
+    a.rho = FactorArriostramiento(a.i, a.j, a.m);
+    a.hd = a.rho * a.h1;
+    a.esbeltez = a.hd / t;
+    if (a.esbeltez > kEsbeltezMax + kHolguraEsbeltez) {
+      a.inadmisible = true;
+    }
+
+    // Mid-height: the node eccentricities' half difference with the
+    // accidental eccentricity, at least 0.05 t, and the slenderness term
+    // 0.00035 t (hd/t)^2 (CTE DB SE-F 5.2.4); the section carries the wall's
+    // own weight above it, half the storey's.
+    a.em = std::max(std::abs(a.e_top - a.e_bot) / 2 + a.ea, 0.05 * t);
+    a.NRdc = t * (1 - 2 * (a.em + 0.00035 * t * a.esbeltez * a.esbeltez) / t) * a.fd;
+    a.Nm = N + a.Nown / 2;
+    a.coef_centro = a.NRdc / a.Nm;
+    a.calculado = true;
+    return a;
+  };
+
+  // The use load stands where it is unfavourable (CTE DB SE 4.2.2, EHE art.
+  // 13; CTE DB SE-F 5.2): on one span only it leaves the other side with its
+  // permanent load, so the sides' imbalance (the head's eccentricity, Φ and
+  // the coefficient) grows while N falls. An interior wall is checked with
+  // the use load on both spans, on the first only and on the second only.
+  // An edge wall's only span takes its full load: the use load off it
+  // lowers the node moment and N alike, and e = M/N with them. The floors
+  // above come down the wall centred and are placed apart from the head
+  // floor: with the node moment fixed the coefficient, e = M/N against the
+  // capacity over N, rises with N and then falls, so its least over any
+  // placement above is at the most N (their use load on) or the least (off);
+  // a one-span placement above lies between. The lowest coefficient
+  // governs, the first found on a tie.
+  const double q_sin = q - 1.5 * e.carga_var_planta;
+  const double qa_sin = r.qa - 1.5 * (e.carga_var - e.carga_var_planta);
+  const int posiciones = borde ? 1 : kUsoPosiciones;
+  const bool con_superiores = planta;
+  // The ends and mid-height are each governed by their own worse
+  // arrangement: a box never shows a check passing that another placement
+  // of the use load fails. The ends' arrangement gives the node (N, M0, the
+  // eccentricities); mid-height's its own N, slenderness and capacity.
+  ResultadoMuro extremo, centro;
+  for (int pos = 0; pos < posiciones; ++pos)
+    for (const bool sin_sup : {false, true}) {
+      if (sin_sup && !con_superiores) continue;
+      const double w1 = pos == kUsoVano2 ? q_sin : q;
+      const double w2 = pos == kUsoVano1 ? q_sin : q;
+      ResultadoMuro a = Comprueba(w1, w2, sin_sup ? qa_sin : r.qa);
+      if (!a.calculado) {
+        if (pos == kUsoAmbosVanos && !sin_sup) return Rechazo(kRechazoCargasCero);
+        continue;
+      }
+      a.uso = a.uso_centro = pos;
+      a.superiores_sin_uso = a.superiores_sin_uso_centro = sin_sup;
+      if (!extremo.calculado || a.coef_extremo < extremo.coef_extremo) extremo = a;
+      if (!centro.calculado || a.coef_centro < centro.coef_centro) centro = std::move(a);
+    }
+  ResultadoMuro& f = extremo;
+  f.uso_centro = centro.uso_centro;
+  f.superiores_sin_uso_centro = centro.superiores_sin_uso_centro;
+  f.i = centro.i;
+  f.j = centro.j;
+  f.m = centro.m;
+  f.rho = centro.rho;
+  f.hd = centro.hd;
+  f.esbeltez = centro.esbeltez;
+  f.inadmisible = centro.inadmisible;
+  f.em = centro.em;
+  f.NRdc = centro.NRdc;
+  f.Nm = centro.Nm;
+  f.coef_centro = centro.coef_centro;
+  if (f.inadmisible) f.avisos.push_back({kAvisoMuroEsbeltez, {f.esbeltez}});
+  if (!(f.coef_centro > 0)) f.avisos.push_back({kAvisoMuroCentroNulo, {}});
+  if (f.coef_extremo < 1) f.avisos.push_back({kAvisoMuroExtremo, {}});
+  if (f.coef_centro < 1) f.avisos.push_back({kAvisoMuroCentro, {}});
+  return f;
 }
 
 }  // namespace zv

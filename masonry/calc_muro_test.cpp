@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "masonry/muro_prueba.h"
@@ -608,6 +609,180 @@ TEST(CalcMuro, Refusals) {
     f.*campo = -2;
     EXPECT_EQ(CalcMuro(f).rechazo.msg, kRechazoCargasNegativas);
   }
+}
+
+// The use load may stand on one span and not on the other (CTE DB SE
+// 4.2.2, EHE art. 13): the sides' imbalance moves the head's eccentricity
+// while N falls, and the worse arrangement governs.
+EntradaMuro InteriorLigero(double L, double G, double Q) {
+  EntradaMuro e = Caso2();
+  e.tramo = 2;
+  e.fk = 150;
+  e.cota[13] = e.cota[16] = 24;
+  e.cota[14] = 0;
+  e.cota[15] = 15;
+  e.cota[18] = e.cota[19] = L;
+  e.carga_perm_planta = G;
+  e.carga_var_planta = Q;
+  // The roof above, G 0.40 and no use load.
+  e.carga_perm = G + 0.40;
+  e.carga_var = Q;
+  return e;
+}
+
+TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
+  // Second storey, "2", L1 = L2 = 5.00, t = t2 = 0.24 (no offset), floor
+  // hf 0.15, h 2.80, fk 150 (fd = 1500/1.7 = 882.353, E = 0.6·1000·1500 =
+  // 900000), floor G 0.20 Q 0.50 (q 1.02; 0.27 without its use load) under
+  // a roof G 0.40 (qa 0.54), k 1.677419; Nw = Nown = 1.35·0.24·2.80·1.5·k
+  // = 2.282632.
+  // Both spans loaded (before): R = 6.25·1.02·k = 10.6935 (the second's far
+  // end fixed 5.714 q), Nd = 6.25·0.54·k + Nw = 7.94392, N = 18.6375; equal
+  // spans, M0 = 0: e1 = e2 = 0.05·0.24 = 0.012, NRd = 0.24·0.9·882.353 =
+  // 190.588; ends min(190.588/18.6375, 190.588/20.9201) = 9.1103; centre
+  // 0.24·882.353·(1 − 0.1 − 2·0.00035·0.24·8.75²/0.24) = 179.239 over
+  // 18.6375 + 1.1413: 9.0622.
+  // The use load on the second span only (0.27 / 1.02), its far end free:
+  // M_B = 1.29·125/80 = 2.015625, R = 1.29·2.5 + 2·2.015625/5 = 4.03125
+  // (fixed: 17.5 M_B = 40.3125 − 15.9375, M_B = 1.392857, M_C = 3.1875 −
+  // 0.696429, R = 0.953571 + 2.330357 = 3.283929); R = 4.03125·k = 6.762097,
+  // N = 14.70602. Node: K1 = K2 = 900000·0.24³/12/2.80 = 370.286, Ec =
+  // 850000·33^(1/3) = 2726404, K3 = 3·Ec·0.15³/12/5 = 460.081 (end span),
+  // K4 = 613.441, Σ 1814.094, (K1 + K2)/Σ = 0.408232; M0 = (1.02 −
+  // 0.27)·4.76²·0.408232 = 6.937173, M1 = M2 = M0·370.286/1814.094 =
+  // 1.415989; e_top = 1.415989/14.70602 = 0.096286, e_bot = /16.98865 =
+  // 0.083349. e1 = 0.0056 + 0.096286 = 0.101886: NRd1 = 0.24·(1 −
+  // 2·0.101886/0.24)·882.353 = 31.965, /14.70602 = 2.1736 (foot 54.796 /
+  // 16.98865 = 3.23); centre em = 0.012937/2 + 0.0056 = 0.012069, NRdc =
+  // 179.118/15.8474 = 11.303. On the first span only the far end cannot be
+  // fixed and R is 6.856452 (4.0875·k): 2.2329. The second only governs the
+  // ends, 9.11 → 2.17; mid-height keeps both spans' 9.06 (the most N, no
+  // node moment), so the wall's lower coefficient goes 9.06 → 2.17.
+  const ResultadoMuro r = CalcMuro(InteriorLigero(5.00, 0.20, 0.50));
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.uso, kUsoVano2);
+  EXPECT_NEAR(r.R, 6.762097, 1e-4);
+  EXPECT_NEAR(r.Nd, 7.94392, 1e-4);
+  EXPECT_NEAR(r.M0, 6.937173, 1e-3);
+  EXPECT_NEAR(r.e_top, 0.096286, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 2.1736, 0.02);
+  EXPECT_NEAR(r.coef_centro, 9.0622, 0.02);
+  EXPECT_EQ(r.uso_centro, kUsoAmbosVanos);
+  EXPECT_NEAR(r.Nm, 18.6375 + 1.1413, 1e-3);
+  EXPECT_TRUE(r.avisos.empty());
+
+  // The same spans at 6.00, G 0.30 Q 0.40 (q 1.005; 0.405 without): both
+  // loaded 7.94 (ends) / 7.84 (centre), no warning. The use load on the
+  // first only: M_B = 1.41·216/96 = 3.1725, R = 1.41·3 + 2·3.1725/6 =
+  // 5.2875 (the free far end governs), ·k = 8.869355; Nd = the roof's
+  // 1.25·0.54·6·k + Nw = 9.076181, N = 17.945536. K3 = 3·Ec·0.15³/12/6 = 383.401, K4 = 511.201, Σ 1635.173,
+  // (K1 + K2)/Σ = 0.452901; M0 = (0.405 − 1.005)·5.76²·0.452901 =
+  // −9.015701, M1 = −9.015701·370.286/1635.173 = −2.041610; e_top =
+  // −0.113767, e1 = 0.119367: NRd1 = 0.24·(1 − 2·0.119367/0.24)·882.353 =
+  // 1.117, /17.9455 = 0.0622 with 624 (Φ all but spent).
+  const ResultadoMuro f = CalcMuro(InteriorLigero(6.00, 0.30, 0.40));
+  ASSERT_TRUE(f.calculado);
+  EXPECT_EQ(f.uso, kUsoVano1);
+  EXPECT_NEAR(f.R, 8.869355, 1e-4);
+  EXPECT_NEAR(f.e_top, -0.113767, 1e-5);
+  EXPECT_NEAR(f.coef_extremo, 0.0622, 0.02);
+  EXPECT_EQ(Numeros(f), (std::vector<int>{kAvisoMuroExtremo}));
+
+  // No use load: every arrangement is the same, and both spans' stands.
+  const ResultadoMuro g = CalcMuro(InteriorLigero(6.00, 0.30, 0.0));
+  ASSERT_TRUE(g.calculado);
+  EXPECT_EQ(g.uso, kUsoAmbosVanos);
+  EXPECT_FALSE(g.superiores_sin_uso);
+}
+
+// The floors above come down an edge wall centred: without their use load
+// N falls and the node's moment, the same, gives a larger e = M/N.
+TEST(CalcMuro, FloorsAboveWithoutTheirUseLoadOnAnEdgeWall) {
+  // Caso2 (edge, isolated span 4.90, t 0.32 under 0.24, h 2.80) with no
+  // offset, floor hf 0.15, fk 16 (fd = 160/1.7 = 94.1176, E = 96000); floor
+  // G 0.60 Q 0.20 (q 1.11) under floors of G 0.40 Q 0.40 (qa 1.14; 0.54
+  // without their use load), k 1.677419.
+  // R = 1.11·4.90·k/2 = 4.561742; Nw = 2.282632, Nown =
+  // 1.35·2.80·0.32·1.5·k = 3.043510. K1 = 96000·0.32³/12/2.80 = 93.6229, K2
+  // = 96000·0.24³/12/2.80 = 39.4971, K3 = 3·Ec·0.15³/12/4.90 = 469.4701;
+  // (K1 + K2)/Σ = 0.220913, M0 = 1.11·4.74²·0.220913 = 5.509358, M1 =
+  // 0.855975, M2 = 0.361114; ea = 0.0056.
+  // Use load above (before): Nd = 1.14·4.90·k/2 + Nw = 6.967665, N =
+  // 11.529406; e_top = 0.074243, e1 = 0.079843 (below t/4: head held, ρ
+  // 0.75): NRd1 = 0.32·(1 − 2·0.079843/0.32)·94.1176 = 15.0884, /N = 1.3087
+  // (foot 24.3991/14.5729 = 1.674); centre em = 0.049463/2 + 0.0056 =
+  // 0.030331, hd/t = 6.5625, NRdc = 23.5003 over 13.0512: 1.8006.
+  // Without it: Nd = 0.54·4.90·k/2 + Nw = 4.501858, N = 9.063600; e_top =
+  // 0.094441, e1 = 0.100041: NRd1 = 0.32·(1 − 2·0.100041/0.32)·94.1176 =
+  // 11.2864, /N = 1.2452 (foot 1.937); mid-height, the head now free (e1 ≥
+  // t/4, ρ 1.0, hd/t 8.75): 2.0186, above the loaded one's 1.8006.
+  // Ends 1.31 → 1.25, mid-height 1.80 (the floors above loaded).
+  EntradaMuro e = Caso2();
+  e.fk = 16;
+  e.cota[10] = 0;
+  e.cota[11] = 15;
+  e.carga_perm = 1.00;
+  e.carga_var = 0.60;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.superiores_sin_uso);
+  EXPECT_FALSE(r.superiores_sin_uso_centro);
+  EXPECT_EQ(r.uso, kUsoAmbosVanos);
+  EXPECT_NEAR(r.Nd, 4.501858, 1e-4);
+  EXPECT_NEAR(r.e_top, 0.094441, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 1.2452, 0.02);
+  EXPECT_NEAR(r.Nm, 11.529406 + 3.043510 / 2, 1e-4);
+  EXPECT_NEAR(r.coef_centro, 1.8006, 0.02);
+  EXPECT_EQ(r.i, 2);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+// The use load of the head floor (and with it of the floors above) stepped
+// up from 0 in steps of 0.02 t/m2: neither coefficient ever rises, top and
+// lower storeys, edge walls (their span 4.90) and interior ones under
+// equal and unequal spans ("2" and "3"), a stiff floor and a slender one,
+// with and without a use load above.
+TEST(CalcMuro, UseLoadSteppedUpNeverRaisesTheCoefficient) {
+  for (int planta : {0, 1})
+    for (int tramo : {0, 1, 2, 3})
+      for (const auto& [L1, L2] : {std::pair{5.0, 5.0}, std::pair{6.0, 2.0}, std::pair{2.0, 6.0}})
+        for (double hf : {15.0, 25.0})
+          for (double fk : {16.0, 150.0})
+            for (double arriba : {0.0, 0.10}) {
+              double antes_e = std::numeric_limits<double>::infinity(), antes_c = antes_e;
+              for (int paso = 0; paso <= 50; ++paso) {
+                const double Q = 0.02 * paso;
+                EntradaMuro e = InteriorLigero(L1, 0.30, Q);
+                e.planta = planta;
+                e.tramo = tramo;
+                e.fk = fk;
+                e.cota[7] = e.cota[15] = hf;
+                e.cota[8] = 24;
+                e.cota[18] = L1;
+                e.cota[19] = L2;
+                if (planta == 0) {
+                  e.alturas.clear();
+                  e.espesores.clear();
+                  e.carga_perm = 0.30;
+                  e.carga_var = Q;
+                } else {
+                  e.carga_var = Q + arriba;
+                }
+                const ResultadoMuro r = CalcMuro(e);
+                ASSERT_TRUE(r.calculado);
+                // A coefficient of 0 or less is a wall with no capacity left
+                // (Msg 579 in its box): more load keeps it there, though the
+                // negative capacity over a larger N reads nearer 0.
+                EXPECT_LE(r.coef_extremo, antes_e > 0 ? antes_e + 1e-9 : 0.0)
+                    << planta << " " << tramo << " " << L1 << "/" << L2 << " hf " << hf << " fk "
+                    << fk << " Q " << Q;
+                EXPECT_LE(r.coef_centro, antes_c > 0 ? antes_c + 1e-9 : 0.0)
+                    << planta << " " << tramo << " " << L1 << "/" << L2 << " hf " << hf << " fk "
+                    << fk << " Q " << Q;
+                antes_e = r.coef_extremo;
+                antes_c = r.coef_centro;
+              }
+            }
 }
 
 }  // namespace

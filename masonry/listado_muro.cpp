@@ -74,6 +74,12 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   if (planta) L("Tex1", Msg(2035), u.Lineal(r.Nw));
   if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
     L("Tex1", Msg(1997), Msg(r.reaccion_sigue ? 2075 : r.reaccion_dos_vanos ? 2034 : 1618));
+  // The use load's arrangement that gave the node moment and the
+  // coefficients below; an edge wall's only span always carries it, and
+  // the floors above carry theirs unless leaving it off governs.
+  if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
+    L("Tex1", Msg(2065), Msg(2066 + r.uso));
+  if (r.superiores_sin_uso) L("Tex1", Msg(2069));
   L("Tex1", Msg(647), u.Momentos(r.M0));
 
   L("Tit3", Msg(1178));
@@ -83,6 +89,12 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   L("Tex1", Msg(1102), u.Lineal(r.NRd1));
   L("Tex1", Msg(1103), u.Lineal(r.NRd2));
   L("Tex1", Msg(1670), listado::D2(r.ea * 100) + " cm");
+  // Mid-height may be governed by another arrangement than the node's.
+  if (r.uso_centro != r.uso || r.superiores_sin_uso_centro != r.superiores_sin_uso) {
+    if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
+      L("Tex1", Msg(2065), Msg(2066 + r.uso_centro));
+    if (r.superiores_sin_uso_centro) L("Tex1", Msg(2069));
+  }
   L("Tex1", Msg(1671), u.Lineal(r.Nm));
   L("Tex1", Msg(1104), u.Lineal(r.NRdc));
   L("Tex1", Msg(649), res.centro);

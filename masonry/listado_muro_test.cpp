@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "masonry/calc_muro.h"
 #include "masonry/muro_prueba.h"
@@ -75,6 +77,7 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"Tex1", "M645", std::string(c.q) + " " + u.CargaSup},
         {"Tex1", "M646", std::string(c.Nd) + " " + u.CargaLin},
         {"Tex1", "M1997", "M2034"},            // two spans' interior reaction
+        {"Tex1", "M2065", "M2066"},            // the use load on both spans
         {"Tex1", "M647", "0#00 " + u.Momento},
         {"Tit3", "M1178", ""},
         {"Tex1", "M1179", "6#00M57"},
@@ -198,6 +201,51 @@ TEST_P(ListadoMuroPrueba, InteriorReactionNamesTheGoverningBound) {
       }
     EXPECT_EQ(vistas, 1) << L2;
   }
+}
+
+// The listing names the use load's arrangement that governed: the floor's
+// on the second span only, 5.00 / 5.00 under a slender floor (hf 15, fk
+// 150; CalcMuro's UseLoadOnOneSpanWhereItIsUnfavourable), the roof above
+// with no use load to leave off (no 2069); an edge wall lists no 2065.
+TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
+  EntradaMuro e = Caso2();
+  e.tramo = 2;
+  e.fk = 150;
+  e.cota[13] = e.cota[16] = 24;
+  e.cota[14] = 0;
+  e.cota[15] = 15;
+  e.cota[18] = e.cota[19] = 5.00;
+  e.carga_perm_planta = 0.20;
+  e.carga_var_planta = 0.50;
+  e.carga_perm = 0.60;
+  e.carga_var = 0.50;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  std::vector<std::pair<std::string, std::string>> vistas;
+  for (const auto& l : ListadoMuro(e, r, kTextos, 1))
+    if (l.texto == "M2065" || l.texto == "M2069") vistas.emplace_back(l.texto, l.texto2);
+  // The node's (second span only), then mid-height's (both spans, the most
+  // N) ahead of its axial force.
+  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M2065", "M2068"},
+                                                                      {"M2065", "M2066"}}));
+  for (const auto& l : ListadoMuro(Caso2(), CalcMuro(Caso2()), kTextos, 1))
+    EXPECT_TRUE(l.texto != "M2065" && l.texto != "M2069") << l.texto;
+
+  // The other way round: the node governed by the floors above without
+  // their use load (2069 after the floor's reaction) and mid-height by them
+  // loaded, which its block does not restate (CalcMuro's
+  // FloorsAboveWithoutTheirUseLoadOnAnEdgeWall). An edge wall: no 2065.
+  EntradaMuro b = Caso2();
+  b.fk = 16;
+  b.cota[10] = 0;
+  b.cota[11] = 15;
+  b.carga_perm = 1.00;
+  b.carga_var = 0.60;
+  std::vector<std::string> orden;
+  for (const auto& l : ListadoMuro(b, CalcMuro(b), kTextos, 1))
+    if (l.texto == "M2065" || l.texto == "M2069" || l.texto == "M647" || l.texto == "M1671")
+      orden.push_back(l.texto);
+  EXPECT_EQ(orden, (std::vector<std::string>{"M2069", "M647", "M1671"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroPrueba, ::testing::Values(",", "."));

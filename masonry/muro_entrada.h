@@ -27,6 +27,13 @@ inline constexpr int kNudoPlantaBorde = 2;
 inline constexpr int kNudoCubiertaInterior = 3;
 inline constexpr int kNudoPlantaInterior = 4;
 
+// Where an interior wall's floor carries its use load: on both spans, on
+// the first only, on the second only (the index is the arrangement).
+inline constexpr int kUsoAmbosVanos = 0;
+inline constexpr int kUsoVano1 = 1;
+inline constexpr int kUsoVano2 = 2;
+inline constexpr int kUsoPosiciones = 3;
+
 struct EntradaMuro {
   int planta = 0;   // storey index, 0 the top storey
   int tramo = 0;    // 0 edge isolated, 1 edge continuous, 2 interior end span, 3 interior
@@ -71,6 +78,13 @@ struct ResultadoMuro {
   // (ReaccionesVigaContinua) rather than each span's share; `reaccion_sigue`
   // when a far support fixed, the floor going on beyond it, governs.
   bool reaccion_dos_vanos = false, reaccion_sigue = false;
+  // The use load's arrangement that governs (kUsoAmbosVanos...) on the head
+  // floor, an edge wall's always on its span; `superiores_sin_uso` when the
+  // floors above without theirs (less N, more e at the node) govern. The
+  // ends' (the node's figures: N, M0, e, NRd1, NRd2) and mid-height's
+  // (i, ρ, hd, em, Nm, NRdc) apart.
+  int uso = kUsoAmbosVanos, uso_centro = kUsoAmbosVanos;
+  bool superiores_sin_uso = false, superiores_sin_uso_centro = false;
   int i = 0, j = 0, m = 0;
   double rho = 0, hd = 0, esbeltez = 0;
   bool inadmisible = false;
