@@ -75,17 +75,9 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   L("Tex1", (r.ModuloPlastico ? Msg(1876) : Msg(1132)) + " (x-x') ", u.Momentos(r.ModuloX * r.Fyd));
   L("Tex1", (r.ModuloPlastico && r.NumPerfiles == 1 ? Msg(1876) : Msg(1132)) + " (y-y') ",
     u.Momentos(r.ModuloY * r.Fyd));
-  // A support whose shear passes half the web's plastic shear (x-x').
-  const double Mx = r.ModuloX * r.Fyd;
-  if (r.MomentoCortanteIzq < Mx) L("Tex1", Msg(2080), u.Momentos(r.MomentoCortanteIzq));
-  if (r.MomentoCortanteDer < Mx) L("Tex1", Msg(2081), u.Momentos(r.MomentoCortanteDer));
-  // The span's section under the point load (or of its largest moment)
-  // whose shear passes it, with the moment there.
-  if (r.vano_con_cortante) {
-    L("Tex1", Msg(2071), listado::Metros(r.AbscisaCortanteVano));
-    L("Tex1", Msg(2072), u.Momentos(r.MomentoSeccionCortante));
-    L("Tex1", Msg(2073), u.Momentos(r.MomentoCortanteVano));
-  }
+  // Against the x-x' resistance.
+  LineasFlexionConCortante(L, u, r.ModuloX * r.Fyd, r.MomentoCortanteIzq, r.MomentoCortanteDer,
+                           SeccionVanoDe(r));
   // The stretch whose lateral buckling governs (a purlin nothing holds
   // sideways, or where a joist hogs); the coefficient is the smallest of
   // the section's, Mb,Rd / Md1 and, bending biaxially, 1 over (6.51).

@@ -43,6 +43,18 @@ void BloqueFlechasMet(std::vector<LineaListadoMet>& lineas, double L, const Flec
   lineas = std::move(add.v);
 }
 
+void LineasFlexionConCortante(listado::Lineas& L, const listado::Unidades& u, double Mref,
+                              double M_izq, double M_der,
+                              const std::optional<SeccionVanoConCortante>& vano) {
+  if (M_izq < Mref) L("Tex1", Msg(2080), u.Momentos(M_izq));
+  if (M_der < Mref) L("Tex1", Msg(2081), u.Momentos(M_der));
+  if (vano) {
+    L("Tex1", Msg(2071), listado::Metros(vano->abscisa));
+    L("Tex1", Msg(2072), u.Momentos(vano->momento));
+    L("Tex1", Msg(2073), u.Momentos(vano->resistente));
+  }
+}
+
 std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const ResultadoVigaMet& r,
                                            const TextosVentanaVigaMet& t, int unidades) {
   if (!r.calculado) return {};
@@ -116,16 +128,8 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   L("Tit3", Msg(104));
   L("Tex1", Msg(105), u.Momentos(r.MomentoDiseno));
   L("Tex1", Msg(1132), u.Momentos(Mel));
-  // A support whose shear passes half the web's plastic shear.
-  if (r.MomentoCortanteIzq < Mel) L("Tex1", Msg(2080), u.Momentos(r.MomentoCortanteIzq));
-  if (r.MomentoCortanteDer < Mel) L("Tex1", Msg(2081), u.Momentos(r.MomentoCortanteDer));
-  // The span's section (its largest moment's or a point load's) whose
-  // shear passes it, with the moment there.
-  if (r.vano_con_cortante) {
-    L("Tex1", Msg(2071), listado::Metros(r.AbscisaCortanteVano));
-    L("Tex1", Msg(2072), u.Momentos(r.MomentoSeccionCortante));
-    L("Tex1", Msg(2073), u.Momentos(r.MomentoCortanteVano));
-  }
+  LineasFlexionConCortante(L, u, Mel, r.MomentoCortanteIzq, r.MomentoCortanteDer,
+                           SeccionVanoDe(r));
   // The hogging stretch or cantilever whose lateral buckling governs; the
   // coefficient below is the smaller of the section's and Mb,Rd / Md.
   if (r.pandeo_lateral) {

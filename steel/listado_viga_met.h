@@ -3,6 +3,7 @@
 // deflections and warnings, as a sequence of builder lines, and the file
 // written from it. Named in the steel namespace: other modules have their
 // own beam listings.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,26 @@ using LineaListadoMet = listado::Linea;
 // The steel joist listing writes its deflections with it too.
 void BloqueFlechasMet(std::vector<LineaListadoMet>& lineas, double L, const FlechasMet& f,
                       double n_activa);
+
+// The bending block's lines of a section whose shear cuts its resistance
+// (CTE DB SE-A 6.2.8): each support whose resistance with its shear is
+// below `Mref`, the section's plain one, and the span's section beside a
+// point load (or at its largest moment) when it has one: its abscissa, its
+// design moment and its resistance with its shear. The steel joist
+// listing writes them too.
+struct SeccionVanoConCortante {
+  double abscisa = 0, momento = 0, resistente = 0;
+};
+void LineasFlexionConCortante(listado::Lineas& L, const listado::Unidades& u, double Mref,
+                              double M_izq, double M_der,
+                              const std::optional<SeccionVanoConCortante>& vano);
+// That section of a beam's or a joist's result.
+template <class Resultado>
+std::optional<SeccionVanoConCortante> SeccionVanoDe(const Resultado& r) {
+  if (!r.vano_con_cortante) return std::nullopt;
+  return SeccionVanoConCortante{r.AbscisaCortanteVano, r.MomentoSeccionCortante,
+                                r.MomentoCortanteVano};
+}
 
 // Every line of the listing of a completed check, from "Cabe" to "FinD",
 // in the units of `unidades` (the work's unit system: 1 technical, 0 SI),
