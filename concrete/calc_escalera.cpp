@@ -1,8 +1,11 @@
 #include "concrete/calc_escalera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/ehe_cortante.h"
@@ -155,7 +158,7 @@ PeldanosEscalera PeldanosTramo(double H) {
 
 double ModuloEscalera(double Fck) { return 8500.0 * std::cbrt(Fck / 100.0) * 100.0; }
 
-ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
+ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso) {
   const TamanoEscalera t = TamanoDe(e.tipo);
   const EscNudos g = EscGeometria(e);
   ModeloMatricial m;
@@ -227,7 +230,8 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
     const auto& ni = m.nudos[static_cast<int>(m.barras[k][0]) - 1];
     const auto& nj = m.nudos[static_cast<int>(m.barras[k][1]) - 1];
     const double L = std::hypot(static_cast<double>(nj[0]) - ni[0], static_cast<double>(nj[1]) - ni[1]);
-    double w = (h * kEscPesoHormigon + e.carga_perm) * e.gammaG + e.gammaQ * e.carga_var;
+    double w = (h * kEscPesoHormigon + e.carga_perm) * e.gammaG;
+    if (k != sin_uso) w += e.gammaQ * e.carga_var;
     // The concrete steps of a flight: a triangle of half the riser over
     // every tread, 2.5 t / 2 t/m2 in plan, cos(alpha) per metre of the
     // sloping bar; a permanent load.
@@ -241,6 +245,119 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
   }
   return m;
 }
+
+namespace {
+
+// One slab bar's checked sections under one arrangement of the use load:
+// its forces and strengths, each bending section's coefficient and the
+// bar group it reads, each end's shear coefficient (1000 without demand).
+struct EscSecciones {
+  ResultadoEscalera::Barra B;
+  std::array<double, 3> coef_m{1000, 1000, 1000};  // start, end, largest sagging
+  std::array<int, 3> picker{};
+  std::array<double, 2> coef_v{1000, 1000};  // start, end
+};
+
+EscSecciones EscEvaluaBarra(const EntradaEscalera& e, const ModeloMatricial& modelo,
+                            const ResultadosMatricial& frame, int k) {
+  const bool rampa = e.tipo == TipoEscalera::Rampa;
+  const auto fuerza = [&e](int j) { return AreaBarras(e.barras[j].n, e.barras[j].d, e.Fyd); };
+  EscSecciones S;
+  ResultadoEscalera::Barra& B = S.B;
+  B.fuerza_sup = fuerza(2 * k - 2);
+  B.fuerza_inf = fuerza(2 * k - 1);
+  const auto& es = frame.esfuerzos[k - 1];
+  B.Vini = Redondea(es[0][1], 2);
+  B.Vfin = Redondea(es[10][1], 2);
+  B.Mini = Redondea(es[0][2], 2);
+  B.Mfin = Redondea(es[10][2], 2);
+  // The frame carries the stair partly as a truss: every section checked
+  // with the bar's own axial force there (tension positive).
+  B.Nini = Redondea(es[0][0], 2);
+  B.Nfin = Redondea(es[10][0], 2);
+  int imax = 0;
+  for (int i = 1; i < kMatricialSecciones; ++i)
+    if (es[i][2] > es[imax][2]) imax = i;
+  double Mmax = es[imax][2], NMmax = es[imax][0];
+  // The bar carries one uniform load: its moment law is the parabola
+  // through its ends and its middle, whose largest value lies where the
+  // shear vanishes, between the tenths the frame reports; the axial
+  // force runs linearly along the bar.
+  const double m0 = es[0][2], m5 = es[5][2], m10 = es[10][2];
+  const double curva = 4.0 * (m5 - (m0 + m10) / 2.0);
+  if (curva > 0.0) {
+    const double s = 0.5 + (m10 - m0) / (2.0 * curva);
+    const double Ms = m0 + (m10 - m0) * s + curva * s * (1.0 - s);
+    if (s > 0.0 && s < 1.0 && Ms > Mmax) {
+      Mmax = Ms;
+      NMmax = es[0][0] + (static_cast<double>(es[10][0]) - es[0][0]) * s;
+    }
+  }
+  B.Mmax = Redondea(Mmax, 2);
+  B.NMmax = Redondea(NMmax, 2);
+  const PeldanosEscalera p = EscPeldanos(e, modelo, k - 1);
+  B.peldanos = p.n;
+  B.contrahuella = p.contrahuella;
+
+  const auto& mat = modelo.materiales[static_cast<int>(modelo.barras[k - 1][2]) - 1];
+  B.b = mat[2] / 100.0;
+  B.h = Divide(mat[3], mat[2], kFuenteEscalera) / 100.0;
+
+  // Bending at the start, the end and the largest sagging moment: a
+  // sagging moment against the bottom bars, a hogging one against the
+  // top bars (the ramp's end against its own top bars at the lower end),
+  // each with its axial force; an axial force the section cannot take
+  // fails it whatever the moment.
+  const double momentos[3] = {B.Mini, B.Mfin, B.Mmax};
+  const double axiles[3] = {B.Nini, B.Nfin, B.NMmax};
+  // The picker of the top bars at section c (0 start, 1 end, 2 the
+  // largest sagging): the bar's own, but at the ramp's lower end its top
+  // bars there. A hogging section's bending and shear both read them.
+  const auto picker_superior = [&](int c) { return rampa && c == 1 ? 2 : 2 * k - 2; };
+  for (int c = 0; c < 3; ++c) {
+    const double M = momentos[c];
+    double coef = 1000;
+    const int j = M > 0 ? 2 * k - 1 : picker_superior(c);
+    std::optional<double> Mu;
+    if (M > 0)
+      Mu = MuEscalera(B.b, B.h, e, B.b * B.fuerza_inf, B.b * B.fuerza_sup, -axiles[c]);
+    else
+      Mu = MuEscalera(B.b, B.h, e, B.b * fuerza(j), B.b * B.fuerza_inf, -axiles[c]);
+    if (!Mu)
+      coef = 0;
+    else if (M != 0)
+      coef = *Mu / std::fabs(M);
+    S.coef_m[c] = coef;
+    S.picker[c] = j;
+  }
+
+  // Web crushing and the concrete's shear strength, slab without
+  // stirrups (EHE art. 44.2.3.1 and 44.2.3.2.2), with the ratio per metre
+  // of width of the bars in tension at each end, the ones its bending
+  // is checked against.
+  B.d = B.h - e.recub;
+  if (!(B.d > 0)) throw AppError(err::InvalidProperty, {}, kFuenteEscalera);
+  B.Vu1 = CortanteAgotamientoAlma(e.Fcd, B.b, B.d);
+  const auto Vcu_extremo = [&](int c, double M) {
+    const int j = M < 0 ? picker_superior(c) : 2 * k - 1;
+    const double rho = Divide(fuerza(j), e.Fyd, kFuenteEscalera) / B.d;
+    return Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
+  };
+  const double Vcu_ini = Vcu_extremo(0, B.Mini), Vcu_fin = Vcu_extremo(1, B.Mfin);
+  B.Vcu = std::min(Vcu_ini, Vcu_fin);
+  // The axial force at each end adds 0.15 sigma'cd b d, sigma'cd = N/(b h)
+  // with its sign: a flight in tension has less shear strength.
+  const auto Vcu_con_axil = [&](double Vcu, double N) {
+    return std::max(0.0, Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, B.d));
+  };
+  B.Vcu_ini = Vcu_con_axil(Vcu_ini, B.Nini);
+  B.Vcu_fin = Vcu_con_axil(Vcu_fin, B.Nfin);
+  if (B.Vini != 0) S.coef_v[0] = std::fabs(B.Vcu_ini / B.Vini);
+  if (B.Vfin != 0) S.coef_v[1] = std::fabs(B.Vcu_fin / B.Vfin);
+  return S;
+}
+
+}  // namespace
 
 ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
   ResultadoEscalera r;
@@ -256,115 +373,90 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
   const auto fuerza = [&e](int j) { return AreaBarras(e.barras[j].n, e.barras[j].d, e.Fyd); };
   r.CoefSeg.fill(1000);
   if (rampa) r.fuerza_sup_final_rampa = fuerza(2);
-
   const int n = std::min(t.NBarras, 5);
-  std::vector<int> aplastamiento;
+
+  // The use load where it is unfavourable and nowhere else (CTE DB SE
+  // 4.2.2, EHE art. 13). The one-flight layouts and the ramp on two
+  // bearings are statically determinate and every load sags every section:
+  // there the whole use load gives every bending section its worst. Any
+  // fixed or "Continuidad" end, and the two-flight layout always (its
+  // ends on one vertical stand on a couple, a hanger or a bearing under
+  // the landing), is not: a flight or landing carrying the use load
+  // relieves another bar's section. And even a determinate line sheds
+  // shear at a bar's end when the bar before it carries more: the nearer
+  // support takes part of that load back. So the frame is solved again with
+  // the use load off each slab bar in turn, and every section keeps its
+  // worst arrangement. The permanent load stays at gammaG everywhere: the
+  // window has no favourable factor for it. A single-bar ramp has no other
+  // member to unload: its own use load off only scales every force down.
+  struct Disposicion {
+    ModeloMatricial modelo;
+    ResultadosMatricial frame;
+  };
+  std::vector<Disposicion> disp{{r.modelo, r.frame}};
+  for (int s = 0; s < n && e.carga_var != 0; ++s) {
+    Disposicion d{ModeloEscalera(e, s), {}};
+    const SalidaMatricial salida = CalculaMatricial(d.modelo, d.frame);
+    if (salida != SalidaMatricial::Resuelto) {
+      r.salida = salida;
+      return r;
+    }
+    disp.push_back(std::move(d));
+  }
+
   for (int k = 1; k <= n; ++k) {
-    ResultadoEscalera::Barra B;
-    B.fuerza_sup = fuerza(2 * k - 2);
-    B.fuerza_inf = fuerza(2 * k - 1);
-    const auto& es = r.frame.esfuerzos[k - 1];
-    B.Vini = Redondea(es[0][1], 2);
-    B.Vfin = Redondea(es[10][1], 2);
-    B.Mini = Redondea(es[0][2], 2);
-    B.Mfin = Redondea(es[10][2], 2);
-    // The frame carries the stair partly as a truss: every section checked
-    // with the bar's own axial force there (tension positive).
-    B.Nini = Redondea(es[0][0], 2);
-    B.Nfin = Redondea(es[10][0], 2);
-    int imax = 0;
-    for (int i = 1; i < kMatricialSecciones; ++i)
-      if (es[i][2] > es[imax][2]) imax = i;
-    double Mmax = es[imax][2], NMmax = es[imax][0];
-    // The bar carries one uniform load: its moment law is the parabola
-    // through its ends and its middle, whose largest value lies where the
-    // shear vanishes, between the tenths the frame reports; the axial
-    // force runs linearly along the bar.
-    const double m0 = es[0][2], m5 = es[5][2], m10 = es[10][2];
-    const double curva = 4.0 * (m5 - (m0 + m10) / 2.0);
-    if (curva > 0.0) {
-      const double s = 0.5 + (m10 - m0) / (2.0 * curva);
-      const double Ms = m0 + (m10 - m0) * s + curva * s * (1.0 - s);
-      if (s > 0.0 && s < 1.0 && Ms > Mmax) {
-        Mmax = Ms;
-        NMmax = es[0][0] + (static_cast<double>(es[10][0]) - es[0][0]) * s;
+    EscSecciones peor = EscEvaluaBarra(e, disp[0].modelo, disp[0].frame, k);
+    ResultadoEscalera::Barra& B = peor.B;
+    double V_ini = std::fabs(B.Vini), V_fin = std::fabs(B.Vfin);
+    double Vcu = B.Vcu;
+    for (int c = 0; c < 3; ++c)
+      r.CoefSeg[peor.picker[c]] = std::min(r.CoefSeg[peor.picker[c]], peor.coef_m[c]);
+    // Each section shows the forces of the arrangement that governs it,
+    // the one its coefficient comes from (the whole load where none is worse).
+    for (size_t a = 1; a < disp.size(); ++a) {
+      const EscSecciones S = EscEvaluaBarra(e, disp[a].modelo, disp[a].frame, k);
+      for (int c = 0; c < 3; ++c) {
+        r.CoefSeg[S.picker[c]] = std::min(r.CoefSeg[S.picker[c]], S.coef_m[c]);
+        if (!(S.coef_m[c] < peor.coef_m[c])) continue;
+        peor.coef_m[c] = S.coef_m[c];
+        if (c == 0) B.Mini = S.B.Mini, B.Nini = S.B.Nini;
+        if (c == 1) B.Mfin = S.B.Mfin, B.Nfin = S.B.Nfin;
+        if (c == 2) B.Mmax = S.B.Mmax, B.NMmax = S.B.NMmax;
       }
+      if (S.coef_v[0] < peor.coef_v[0]) {
+        peor.coef_v[0] = S.coef_v[0];
+        B.Vini = S.B.Vini;
+        B.Vcu_ini = S.B.Vcu_ini;
+      }
+      if (S.coef_v[1] < peor.coef_v[1]) {
+        peor.coef_v[1] = S.coef_v[1];
+        B.Vfin = S.B.Vfin;
+        B.Vcu_fin = S.B.Vcu_fin;
+      }
+      // Web crushing under the largest shear at each end, whatever arrangement.
+      V_ini = std::max(V_ini, std::fabs(S.B.Vini));
+      V_fin = std::max(V_fin, std::fabs(S.B.Vfin));
+      Vcu = std::min(Vcu, S.B.Vcu);
     }
-    B.Mmax = Redondea(Mmax, 2);
-    B.NMmax = Redondea(NMmax, 2);
-    const PeldanosEscalera p = EscPeldanos(e, r.modelo, k - 1);
-    B.peldanos = p.n;
-    B.contrahuella = p.contrahuella;
-
-    const auto& mat = r.modelo.materiales[static_cast<int>(r.modelo.barras[k - 1][2]) - 1];
-    B.b = mat[2] / 100.0;
-    B.h = Divide(mat[3], mat[2], kFuenteEscalera) / 100.0;
-
-    // Bending at the start, the end and the largest sagging moment: a
-    // sagging moment against the bottom bars, a hogging one against the
-    // top bars (the ramp's end against its own top bars at the lower end),
-    // each with its axial force; an axial force the section cannot take
-    // fails it whatever the moment.
-    const double momentos[3] = {B.Mini, B.Mfin, B.Mmax};
-    const double axiles[3] = {B.Nini, B.Nfin, B.NMmax};
-    // The picker of the top bars at section c (0 start, 1 end, 2 the
-    // largest sagging): the bar's own, but at the ramp's lower end its top
-    // bars there. A hogging section's bending and shear both read them.
-    const auto picker_superior = [&](int c) { return rampa && c == 1 ? 2 : 2 * k - 2; };
-    for (int c = 0; c < 3; ++c) {
-      const double M = momentos[c];
-      double coef = 1000;
-      const int j = M > 0 ? 2 * k - 1 : picker_superior(c);
-      std::optional<double> Mu;
-      if (M > 0)
-        Mu = MuEscalera(B.b, B.h, e, B.b * B.fuerza_inf, B.b * B.fuerza_sup, -axiles[c]);
-      else
-        Mu = MuEscalera(B.b, B.h, e, B.b * fuerza(j), B.b * B.fuerza_inf, -axiles[c]);
-      if (!Mu)
-        coef = 0;
-      else if (M != 0)
-        coef = *Mu / std::fabs(M);
-      r.CoefSeg[j] = std::min(r.CoefSeg[j], coef);
-    }
+    B.Vcu = Vcu;
     B.coef_flector = std::min(r.CoefSeg[2 * k - 2], r.CoefSeg[2 * k - 1]);
     // The ramp's top bars at its lower end are one of its bar groups too.
     if (rampa) B.coef_flector = std::min(B.coef_flector, r.CoefSeg[2]);
     r.CoefMinFlector = std::min(r.CoefMinFlector, B.coef_flector);
-
-    // Web crushing and the concrete's shear strength, slab without
-    // stirrups (EHE art. 44.2.3.1 and 44.2.3.2.2), with the ratio per metre
-    // of width of the bars in tension at each end, the ones its bending
-    // is checked against.
-    B.d = B.h - e.recub;
-    if (!(B.d > 0)) throw AppError(err::InvalidProperty, {}, kFuenteEscalera);
-    B.Vu1 = CortanteAgotamientoAlma(e.Fcd, B.b, B.d);
-    if (std::fabs(B.Vini) > B.Vu1) r.avisos.push_back(455);
-    if (std::fabs(B.Vfin) > B.Vu1) r.avisos.push_back(456);
-    const auto Vcu_extremo = [&](int c, double M) {
-      const int j = M < 0 ? picker_superior(c) : 2 * k - 1;
-      const double rho = Divide(fuerza(j), e.Fyd, kFuenteEscalera) / B.d;
-      return Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
-    };
-    const double Vcu_ini = Vcu_extremo(0, B.Mini), Vcu_fin = Vcu_extremo(1, B.Mfin);
-    B.Vcu = std::min(Vcu_ini, Vcu_fin);
-    // The axial force at each end adds 0.15 sigma'cd b d, sigma'cd = N/(b h)
-    // with its sign: a flight in tension has less shear strength.
-    const auto Vcu_con_axil = [&](double Vcu, double N) {
-      return std::max(0.0, Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, B.d));
-    };
-    B.Vcu_ini = Vcu_con_axil(Vcu_ini, B.Nini);
-    B.Vcu_fin = Vcu_con_axil(Vcu_fin, B.Nfin);
-    if (B.Vini != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_ini / B.Vini));
-    if (B.Vfin != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_fin / B.Vfin));
+    if (V_ini > B.Vu1) r.avisos.push_back(455);
+    if (V_fin > B.Vu1) r.avisos.push_back(456);
+    B.coef_cortante = std::min({B.coef_cortante, peor.coef_v[0], peor.coef_v[1]});
     r.CoefMinCortante = std::min(r.CoefMinCortante, B.coef_cortante);
     r.Vu1 = B.Vu1;
     r.barras.push_back(B);
   }
 
-  // The hanger: the tie's tension against its bars (a compressed or
-  // absent tie leaves a large coefficient).
+  // The hanger: the tie's tension against its bars, the largest over the
+  // arrangements (a compressed or absent tie leaves a large coefficient).
   if (e.tipo == TipoEscalera::DosTramos) {
     r.N_cuelgue = r.frame.esfuerzos[5][0][0];
+    for (const Disposicion& d : disp)
+      r.N_cuelgue = std::max(r.N_cuelgue, static_cast<double>(d.frame.esfuerzos[5][0][0]));
     const double N = r.N_cuelgue > 0 ? r.N_cuelgue : 0.001;
     r.CoefSeg[10] = fuerza(10) / N;
   }

@@ -4,7 +4,9 @@
 // frame solver; then every slab bar's bending at both ends and at its
 // largest moment, each with the bar's axial force there, its shear (the
 // axial force counted too) and web crushing, and the two-flight stair's
-// hanger, against the bars given per metre of width.
+// hanger, against the bars given per metre of width. The frame is solved
+// under the whole use load and with it off each slab bar in turn: every
+// section keeps its worst arrangement.
 //
 //   EntradaEscalera e;  // from the stair window
 //   ModeloMatricial m = ModeloEscalera(e);
@@ -37,8 +39,9 @@ PeldanosEscalera PeldanosTramo(double H);
 
 // The frame model of the stair (units of the solver: m, t/m, kp/cm2, cm2,
 // cm4; loads downward positive). Raises AppError for a value that leaves
-// single precision.
-ModeloMatricial ModeloEscalera(const EntradaEscalera& e);
+// single precision. `sin_uso` is the slab bar (0-based) left without the
+// use load, -1 for none.
+ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso = -1);
 
 // The whole check. On a singular or overflowing frame only `salida` is
 // meaningful. Raises AppError (kFuenteEscalera) for a section the window

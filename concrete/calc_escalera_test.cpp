@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -453,6 +455,97 @@ TEST(CalcEscalera, BothEndsBearingAndTheStepsWeight) {
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
 }
 
+// The one-flight stair on two bearings is statically determinate: every
+// load sags every section, so the whole use load gives every bending
+// section its largest moment, but not every end its largest shear. The
+// defaults (1.10 / 3.10 / 1.10, rise 2.00, 0.20 x 1.00, 5 o 12 bottom):
+// landings 1.41 t/m, 0.60 of it the use load; the flight 1.41 + its steps
+// (11 of 0.18182 m: 1.35 x 2.5 x 0.18182 / 2 x 0.84030 = 0.25782) =
+// 1.66782 t/m over Ls = 3.68917 m (cos 0.84030, sin 0.54213). Loads and their
+// places in plan: 1.551 t at 0.55, 6.15290 t at 2.65, 1.551 t at 4.75; span
+// 5.30. The top end's reaction R1 = (1.551 x 4.75 + 6.15290 x 2.65 + 1.551
+// x 0.55) / 5.30 = 4.62744 t; at the flight's top 4.62744 - 1.551 = 3.07644
+// t vertical: 3.07644 x 0.84030 = 2.5851 -> 2.59 t across the flight and
+// 3.07644 x 0.54213 = 1.6678 -> 1.67 t along it, tension. The moment there
+// sags, so the bottom 5 o 12 are in tension: Vcu = 6.7253 t (the ramp's),
+// less 0.15 x 1.67 / 0.20 x 0.164 = 0.2054: 6.5199 / 2.59 = 2.5173.
+// With the top landing's use load off (0.66 t less at 0.55): R1 = 4.62744 -
+// 0.66 x 4.75 / 5.30 = 4.03593, the flight's top 4.03593 - 0.891 = 3.14493
+// t: 2.6427 -> 2.64 across, 1.7049 -> 1.70 along it; Vcu = 6.7253 - 0.15 x
+// 1.70 / 0.20 x 0.164 = 6.5162, / 2.64 = 2.4683. The flight's shear result
+// 2.5173 -> 2.4683 (its foot, compressed, is the better end); with the
+// flight's own use load or the bottom landing's off, that end's shear falls.
+TEST(CalcEscalera, UseLoadOffALandingRaisesTheFlightsShear) {
+  EntradaEscalera e = EscBase(TipoEscalera::UnTramo);
+  e.apoyos = {0, 0, 0};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.barras.size(), 3u);
+  const auto& tramo = r.barras[1];
+  // The whole load's frame, as the listing's reactions read it.
+  EXPECT_NEAR(std::fabs(r.frame.esfuerzos[1][0][1]), 2.5851, 0.002);
+  EXPECT_NEAR(r.reacciones[0].V, 4.63, 0.011);
+  EXPECT_NEAR(std::fabs(tramo.Vini), 2.64, 1e-9);
+  // The start's bending keeps the whole load's moment and its 1.67 t.
+  EXPECT_NEAR(tramo.Nini, 1.67, 0.011);
+  EXPECT_NEAR(tramo.Vcu_ini, 6.5162, 0.002);
+  EXPECT_NEAR(tramo.coef_cortante, 2.4683, 0.02);
+  EXPECT_LT(tramo.coef_cortante, 2.5173 - 0.03);
+  // Determinate and all sagging: each bending section keeps the whole
+  // load's moment.
+  for (int k = 0; k < 3; ++k) {
+    const auto& es = r.frame.esfuerzos[k];
+    EXPECT_NEAR(r.barras[k].Mini, es[0][2], 0.005) << k;
+    EXPECT_NEAR(r.barras[k].Mfin, es[10][2], 0.005) << k;
+    EXPECT_GE(r.barras[k].Mmax, es[5][2] - 0.005) << k;
+  }
+  // The top landing's start is its support: R1 = 4.63 against 6.7253: 1.4533
+  // governs the stair whatever the arrangement.
+  EXPECT_NEAR(r.CoefMinCortante, 6.7253 / 4.63, 0.002);
+}
+
+// The use load stepped up never raises a coefficient: every arrangement's
+// forces grow with it, and the worst of them is taken. Every layout, with
+// its ends on bearings, fixed, and mixed.
+TEST(CalcEscalera, MoreUseLoadNeverRaisesACoefficient) {
+  struct Caso {
+    TipoEscalera tipo;
+    std::array<int, 3> apoyos;
+  };
+  const Caso casos[] = {
+      {TipoEscalera::UnTramo, {0, 0, 0}},       {TipoEscalera::UnTramo, {0, 1, 0}},
+      {TipoEscalera::UnTramo, {2, 2, 0}},       {TipoEscalera::TramoDescanso, {0, 0, 0}},
+      {TipoEscalera::TramoDescanso, {1, 2, 0}}, {TipoEscalera::Rampa, {0, 0, 0}},
+      {TipoEscalera::Rampa, {2, 0, 0}},         {TipoEscalera::DosTramos, {1, 1, kApoyoLibre}},
+      {TipoEscalera::DosTramos, {0, 0, 0}},     {TipoEscalera::DosTramos, {2, 0, kApoyoColgado}},
+  };
+  for (const Caso& c : casos) {
+    EntradaEscalera e = EscBase(c.tipo);
+    e.apoyos = c.apoyos;
+    if (c.tipo == TipoEscalera::Rampa) e.cotas = {5.00, 1.00, 0, 0, 0};
+    std::optional<ResultadoEscalera> antes;
+    for (int i = 0; i <= 20; ++i) {
+      e.carga_var = 0.05 * i;
+      const ResultadoEscalera r = Calc_Esc_hormigon(e);
+      ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+      const std::string donde = std::to_string(static_cast<int>(c.tipo)) + " " +
+                                std::to_string(c.apoyos[0]) + std::to_string(c.apoyos[1]) +
+                                std::to_string(c.apoyos[2]) + " q " + std::to_string(e.carga_var);
+      if (antes) {
+        EXPECT_LE(r.CoefMinFlector, antes->CoefMinFlector) << donde;
+        EXPECT_LE(r.CoefMinCortante, antes->CoefMinCortante) << donde;
+        for (int j = 0; j < 11; ++j)
+          EXPECT_LE(r.CoefSeg[j], antes->CoefSeg[j]) << donde << " " << j;
+        for (size_t k = 0; k < r.barras.size(); ++k) {
+          EXPECT_LE(r.barras[k].coef_flector, antes->barras[k].coef_flector) << donde << " " << k;
+          EXPECT_LE(r.barras[k].coef_cortante, antes->barras[k].coef_cortante) << donde << " " << k;
+        }
+      }
+      antes = r;
+    }
+  }
+}
+
 // The two-flight layout: both ends lie on one vertical line, so two
 // "Apoyado" ends both hold the horizontal (one holding it alone would let
 // the stair turn about it: a mechanism the solver must never meet). With
@@ -537,8 +630,17 @@ TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
 // + 0.15 x (-39.7) x 0.169 = -1.006 t: 7.306 t against 7.58: 0.964. At the
 // landing's other end the moment sags (+1.61 t.m) and the bottom 4 o 10 are
 // the bars in tension: Vcu = 10 x 2 x (2500 x 4 x 0.7854e-4 / 0.169)^(1/3) x
-// 0.169 = 5.6405 t, less 1.006 = 4.634 t against 6.03: 0.768, Msg 25. The
-// lower flight, compressed (9.93 t at its foot), gains strength.
+// 0.169 = 5.6405 t, less 1.006 = 4.634 t against 6.03: 0.768, Msg 25,
+// under the whole use load. The frame is continuous: with the top landing's
+// own use load off (0.4 x 1.5 x 1.10 = 0.66 t less on it, 1.41 -> 0.81 t/m;
+// the frame's root shear falls 7.58 -> 6.95, 1.551 -> 0.891 t between its
+// ends) that end's shear rises 6.03 -> 6.06 t and the tension falls 7.94 ->
+// 7.92 t: Vcu = 5.6405 - 0.15 x 7.92 / 0.20 x 0.169 = 4.6366 t against 6.06:
+// 0.7651, the landing's shear result (was 0.768). The lower flight,
+// compressed (9.90 t at its foot with the top landing unloaded, its worst
+// there), gains strength. The lower flight's top end hogs -0.90 t.m under
+// the whole load but -1.18 with the upper flight's use load off (the frame's
+// figures), and is checked at -1.18.
 TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EntradaEscalera e = EscUnTramoB400(0.4);
   e.tipo = TipoEscalera::DosTramos;
@@ -566,9 +668,12 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EXPECT_NEAR(r.CoefMinFlector, 0.590, 0.003);
   EXPECT_NEAR(landing.Vcu, 5.6405, 0.002);  // the smaller end's
   EXPECT_NEAR(landing.Vcu_ini, 7.306, 0.002);
-  EXPECT_NEAR(landing.Vcu_fin, 4.634, 0.002);
-  EXPECT_NEAR(landing.coef_cortante, 0.768, 0.002);
-  EXPECT_LT(r.barras[3].Nfin, -9.9);
+  EXPECT_NEAR(landing.Vcu_fin, 4.6366, 0.002);
+  EXPECT_NEAR(std::fabs(landing.Vfin), 6.06, 1e-9);
+  EXPECT_NEAR(landing.coef_cortante, 0.7651, 0.002);
+  EXPECT_NEAR(r.barras[3].Nfin, -9.90, 1e-9);
+  EXPECT_NEAR(r.frame.esfuerzos[3][0][2], -0.90, 0.005);
+  EXPECT_NEAR(r.barras[3].Mini, -1.18, 1e-9);
   EXPECT_GT(r.barras[3].Vcu_fin, r.barras[3].Vcu);
   for (int m : {24, 25, 1875}) EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), m), 1) << m;
 }
