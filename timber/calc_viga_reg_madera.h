@@ -3,9 +3,10 @@
 // CTE DB SI annex E) with the characteristic end moments and shears that the
 // portal-frame analysis (core/portico.h) found for it: bending and shear at
 // the ultimate limit state, the reduced section in fire and the active
-// deflection against the limit of the partitions carried. The frame's
-// results are characteristic: the check factors them for strength only. A
-// pure function of its arguments.
+// deflection against the limit of the partitions carried, each cantilever
+// tip's against twice its length with its root turned by the frame. The
+// frame's results are characteristic: the check factors them for strength
+// only. A pure function of its arguments.
 #include <array>
 #include <optional>
 #include <vector>
