@@ -183,10 +183,10 @@ FlechasMadera FlechasPuntaMadera(const FlechasMadera& baja, const FlechasMadera&
 FlechasMadera FlechasPuntaMadera(double propia, const GirosRaizPortico& giro, double vuelo,
                                  const BaseMadera& b, const DatosPlanta& o) {
   const double c = vuelo, luz = 2 * vuelo;
-  // Pushed down: the frame's own turn where it drops the root, the clamped
-  // root where it lifts it (a lift must not hold the tip up by more than the
-  // frame does); the use share with the root free under the cantilever's
-  // moment, the span unloaded.
+  // Pushed down, each share the larger of the root free to turn and the
+  // clamped one (the column holds it somewhere between): the permanent
+  // shares at the fully loaded frame's turn, the use share at the turn of
+  // the root free under the cantilever's moment, the span unloaded.
   const FlechasMadera baja = FlechasDiferidasMadera(
       propia + c * std::max(0.0, giro.carga), propia + c * std::max(0.0, giro.voladizo), luz, b, o);
   // Lifted: the use share on the span alone turns the root back, the
