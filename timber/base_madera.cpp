@@ -180,4 +180,25 @@ FlechasMadera FlechasPuntaMadera(const FlechasMadera& baja, const FlechasMadera&
   return r;
 }
 
+FlechasMadera FlechasPuntaMadera(double propia, const GirosRaizPortico& giro, double vuelo,
+                                 const BaseMadera& b, const DatosPlanta& o) {
+  const double c = vuelo, luz = 2 * vuelo;
+  // Pushed down, each share the larger of the root free to turn and the
+  // clamped one (the column holds it somewhere between): the permanent
+  // shares at the fully loaded frame's turn, the use share at the turn of
+  // the root free under the cantilever's moment, the span unloaded.
+  const FlechasMadera baja = FlechasDiferidasMadera(
+      propia + c * std::max(0.0, giro.carga), propia + c * std::max(0.0, giro.voladizo), luz, b, o);
+  // Lifted: the use share on the span alone turns the root back, the
+  // permanent loads standing with the same frame. A lifting turn takes the
+  // softer beam's bound (the frame turned it with its own bar's stiffness).
+  // The use share's deflection is given as one of the whole load, of which
+  // the frame carried `parte_uso`.
+  if (!(giro.parte_uso > 0) || o.sobrecarga == 0) return FlechasPuntaMadera(baja, baja, baja, c, b);
+  const auto escalado = [&](double g) { return g < 0 ? g * giro.escala : g; };
+  const FlechasMadera sube = FlechasDiferidasMadera(
+      propia + c * escalado(giro.carga), c * escalado(giro.uso) / giro.parte_uso, luz, b, o);
+  return FlechasPuntaMadera(baja, sube, sube, c, b);
+}
+
 }  // namespace zv

@@ -188,6 +188,27 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
 FlechasMadera FlechasPuntaMadera(const FlechasMadera& baja, const FlechasMadera& sube_simple,
                                  const FlechasMadera& sube_empotrado, double vuelo,
                                  const BaseMadera& b);
+// A cantilever's root turned by a frame that holds it (the regular beam,
+// core/portico.h), each turn characteristic in rad, positive where it drops
+// the tip: `carga` the fully loaded frame's (G + Q everywhere), `voladizo`
+// that of the root free to turn under the cantilever's own load (its use
+// load on, the span's off: GiroRaizVoladizoEI without the span's relief,
+// over E I), `uso` the span's use share alone lifting it most
+// (GirosUsoVoladizosPortico, the share `parte_uso` of the whole load), and
+// `escala` the bound max(1, E I of the frame's bar / E I of the beam) on a
+// turn that lifts.
+struct GirosRaizPortico {
+  double carga = 0, voladizo = 0, uso = 0;
+  double parte_uso = 0;
+  double escala = 1;
+};
+// The same tip with its root's turn from the frame, `propia` its own bending
+// as if clamped (m, under G + Q): the drop, per share, the larger of the
+// free root (propia + c times the turn) and the clamped one (propia alone);
+// the rise the permanent shares at the fully loaded frame's turn and the
+// use shares at c times `uso` (no use share, no rise).
+FlechasMadera FlechasPuntaMadera(double propia, const GirosRaizPortico& giro, double vuelo,
+                                 const BaseMadera& b, const DatosPlanta& o);
 // The same into a member's result, from its r.FlechaCarga (permanent
 // shares), r.FlechaCargaUso (use share) and its basis.
 template <class Resultado>

@@ -329,17 +329,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   if (ext_der == kMaderaExtremoVoladizo) r.FlechaPuntaDer = punta(false);
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;
-  for (const FlechasMadera* f : {&r.FlechaPuntaIzq, &r.FlechaPuntaDer})
-    if (!TodosFinitos({f->activa, f->instantanea, f->final_, f->relacion}))
-      return RechazoPorDesborde<ResultadoVigaMadera>();
-  // A failing tip fails the deflection verdict as the span does, and names
-  // itself.
-  if ((r.FlechaPuntaIzq.no_cumple || r.FlechaPuntaDer.no_cumple) && !r.FlechaNoCumple) {
-    r.FlechaNoCumple = true;
-    r.avisos.push_back({kAvisoFlechaMadera, {}});
-  }
-  if (r.FlechaPuntaIzq.no_cumple) r.avisos.push_back({kAvisoFlechaPuntaIzq, {}});
-  if (r.FlechaPuntaDer.no_cumple) r.avisos.push_back({kAvisoFlechaPuntaDer, {}});
+  if (!PuntasEnResultado(r)) return RechazoPorDesborde<ResultadoVigaMadera>();
   return r;
 }
 

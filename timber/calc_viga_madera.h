@@ -24,6 +24,22 @@ inline constexpr int kAvisoFlechaPuntaDer = 2061;
 // What the beam and the regular beam check alike once their design forces
 // are known, on entry and result fields of the same names.
 
+// The cantilever tips' verdicts into a closed result (its FlechaPuntaIzq,
+// FlechaPuntaDer): a failing tip fails the deflection verdict as the span
+// does, and names itself. False: a tip figure is not finite.
+template <class Resultado>
+bool PuntasEnResultado(Resultado& r) {
+  for (const FlechasMadera* f : {&r.FlechaPuntaIzq, &r.FlechaPuntaDer})
+    if (!TodosFinitos({f->activa, f->instantanea, f->final_, f->relacion})) return false;
+  if ((r.FlechaPuntaIzq.no_cumple || r.FlechaPuntaDer.no_cumple) && !r.FlechaNoCumple) {
+    r.FlechaNoCumple = true;
+    r.avisos.push_back({kAvisoFlechaMadera, {}});
+  }
+  if (r.FlechaPuntaIzq.no_cumple) r.avisos.push_back({kAvisoFlechaPuntaIzq, {}});
+  if (r.FlechaPuntaDer.no_cumple) r.avisos.push_back({kAvisoFlechaPuntaDer, {}});
+  return true;
+}
+
 // The reduced section in fire under the forces of the fire combination:
 // `incendio` (moment, shear) when the check worked them itself, else the
 // design moment and shear scaled to it; its section warnings join the

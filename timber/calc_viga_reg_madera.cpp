@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 #include "timber/calc_viga_madera.h"
 
 namespace zv {
@@ -14,9 +15,13 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   const auto refusa = [](int n) { return std::optional<Aviso>(Aviso{n, {}}); };
   for (double v : {e.luz, e.vuelo_izq, e.vuelo_der, e.q, e.P_vuelo_izq, e.P_vuelo_der, e.ancho,
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
-                   double{e.CorIzq}, double{e.CorDer}, e.MomVanoFavorable[0],
+                   double{e.CorIzq}, double{e.CorDer}, double{e.GiroIzq}, double{e.GiroDer},
+                   e.MomVanoFavorable[0],
                    e.MomVanoFavorable[1], e.MomEnvolvente, e.CorEnvolvente})
     if (!std::isfinite(v)) return refusa(1819);
+  if (const auto& g = e.GiroFlechaUso;
+      g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
+    return refusa(1819);
   if (e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2)
     return refusa(1819);
@@ -94,7 +99,45 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.FlechaCarga = flecha(M_izq, M_der);
   r.FlechaCargaUso =
       e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : r.FlechaCarga;
-  return CierraVigaMadera(std::move(r), L, obra);
+
+  // Cantilever tips under the characteristic load, the root turned by the
+  // frame itself (CTE DB SE 4.3.3.1, the use load where it is most
+  // unfavourable): on the cantilever and off the span drops the tip, on the
+  // span and off the cantilever lifts it. Each turn to the sense that drops
+  // the tip: counterclockwise at the left root, clockwise at the right.
+  const auto momento_raiz = [&](bool izquierda) {
+    const double c = izquierda ? r.VueloIzq : r.VueloDer;
+    return r.CargaViga * c * c / 2 + (izquierda ? e.P_vuelo_izq : e.P_vuelo_der) * c;
+  };
+  const auto punta = [&](bool izquierda) {
+    const int otro = izquierda ? e.extremo_der : e.extremo_izq;
+    const double c = izquierda ? r.VueloIzq : r.VueloDer;
+    const double P = izquierda ? e.P_vuelo_izq : e.P_vuelo_der;
+    const double M_otro = otro == kRegMaderaExtremoVoladizo ? momento_raiz(!izquierda) : 0.0;
+    const double q = r.CargaViga;
+    GirosRaizPortico giro;
+    giro.carga = izquierda ? double{e.GiroIzq} : -double{e.GiroDer};
+    // The timber frame's columns hold nothing (pin supports), so the root
+    // turns freely; a far end in the frame's next bay is restrained.
+    giro.voladizo = GiroRaizVoladizoEI(c, q, P, L, M_otro, 0.0, 0.0,
+                                       otro == kRegMaderaExtremoContinuo) / EI;
+    if (const auto& g = e.GiroFlechaUso) {
+      giro.uso = izquierda ? g->izq : -g->der;
+      giro.parte_uso = g->parte_uso;
+    }
+    // The frame's bar is this beam's gross section at its class's mean
+    // modulus E0,mean (ModuloPortico), as is E I here: a lifting turn's
+    // bound max(1, E I frame / E I beam) is 1.
+    giro.escala = 1.0;
+    const double propia = c * c * c * (q * c / 8 + P / 3) / EI;
+    return FlechasPuntaMadera(propia, giro, c, b, obra);
+  };
+  if (e.extremo_izq == kRegMaderaExtremoVoladizo && r.VueloIzq > 0) r.FlechaPuntaIzq = punta(true);
+  if (e.extremo_der == kRegMaderaExtremoVoladizo && r.VueloDer > 0)
+    r.FlechaPuntaDer = punta(false);
+  r = CierraVigaMadera(std::move(r), L, obra);
+  if (r.calculado && !PuntasEnResultado(r)) return RechazoPorDesborde<ResultadoVigaRegMadera>();
+  return r;
 }
 
 // The check in both persistent combinations.
@@ -120,6 +163,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
                                            EntradaVigaRegMadera& e) {
   e.MomVanoFavorable = {};
   e.MomFlechaUso.reset();
+  e.GiroFlechaUso.reset();
   ResultadoPortico ok;
   if (!PorticoConVoladizos(p)) return ok;
   const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 1.0, 1.0));
@@ -127,8 +171,22 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
-  if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0) || e.clase_servicio < 1 || e.clase_servicio > 3)
-    return ok;
+  if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
+  // The tips' rise: the use share alone, characteristic as the deflections
+  // are (q is typed unfactored).
+  if (obra.sobrecarga > 0) {
+    const double parte_uso = obra.sobrecarga / (G + Q);
+    const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, parte_uso);
+    if (giros.error != 0) {
+      ResultadoPortico fallo;
+      fallo.error = giros.error;
+      fallo.mensaje = giros.mensaje;
+      fallo.titulo = giros.titulo;
+      return fallo;
+    }
+    e.GiroFlechaUso = EntradaVigaRegMadera::GiroUso{giros.izq, giros.der, parte_uso};
+  }
+  if (e.clase_servicio < 1 || e.clase_servicio > 3) return ok;
   const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, G, Q);
   const double favorable = 0.8 * G / (G + Q);
   for (size_t c = 0; c < comb.size(); ++c) {

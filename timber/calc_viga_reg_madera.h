@@ -3,9 +3,10 @@
 // CTE DB SI annex E) with the characteristic end moments and shears that the
 // portal-frame analysis (core/portico.h) found for it: bending and shear at
 // the ultimate limit state, the reduced section in fire and the active
-// deflection against the limit of the partitions carried. The frame's
-// results are characteristic: the check factors them for strength only. A
-// pure function of its arguments.
+// deflection against the limit of the partitions carried, each cantilever
+// tip's against twice its length with its root turned by the frame. The
+// frame's results are characteristic: the check factors them for strength
+// only. A pure function of its arguments.
 #include <array>
 #include <optional>
 #include <vector>
@@ -52,6 +53,16 @@ struct EntradaVigaRegMadera {
   // span is loaded (VoladizosFavorablesMadera); with no cantilever, unset:
   // the fully loaded frame's.
   std::optional<std::array<double, 2>> MomFlechaUso;
+  // With a cantilever: the frame's turn of the beam's ends under the use
+  // share alone on the spans, the cantilevers unloaded, where it lifts a
+  // tip most (GirosUsoVoladizosPortico, characteristic, rad,
+  // counterclockwise positive as GiroIzq/GiroDer), and that share
+  // `parte_uso` of the load q the frame carried; unset: no tip rises
+  // (VoladizosFavorablesMadera).
+  struct GiroUso {
+    double izq = 0, der = 0, parte_uso = 0;
+  };
+  std::optional<GiroUso> GiroFlechaUso;
   // The largest moment (design, t*m, either sign) over the use load's
   // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
   // when not formed.
@@ -92,6 +103,10 @@ struct ResultadoVigaRegMadera {
   double FlechaCargaUso = 0;  // under G + Q, what the use share takes (no cantilever line load)
   double RelacionFlecha = 0;
   bool FlechaNoCumple = false;
+  // Each cantilever's tip (FlechasPuntaMadera with the frame's turns of its
+  // root, downward positive, ratio against 2 c); zero where the end is no
+  // cantilever. A failing tip fails FlechaNoCumple and warns 2060 / 2061.
+  FlechasMadera FlechaPuntaIzq, FlechaPuntaDer;
 };
 
 // A cantilever relieves the span only with what is sure to stand on it
@@ -102,7 +117,8 @@ struct ResultadoVigaRegMadera {
 // upward one, unfavourable to the span, at its design value 1.35). Fills
 // e.MomVanoFavorable; gives the failure of a run (error -1) or a result
 // with error 0. A frame without cantilevers is not run again. Also fills
-// e.MomFlechaUso from the run with the cantilevers' line loads left out.
+// e.MomFlechaUso from the run with the cantilevers' line loads left out,
+// and e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);
 

@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "tests/support/mensajes_marcados.h"
+#include "timber/calc_viga_madera.h"
 #include "timber/viga_madera_textos.h"
 #include "timber/viga_reg_madera_prueba.h"
 #include "tests/support/portico_prueba.h"
@@ -477,6 +479,183 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
   EXPECT_NEAR(r.CortanteDiseno, 11.34, 1e-5);
   ASSERT_TRUE(r.CoefCortante);
   EXPECT_NEAR(*r.CoefCortante, 1.331, 0.02);
+}
+
+// The tips of the frame of the five-metre span with a left cantilever of
+// c, q 3 t/m on both, C24 20 x 30 (EI = 1.1e6 x 0.2 x 0.3^3/12 = 495 t m2),
+// the floor G 0.44, Q 0.30 (sobrecarga 0.20, kdef 0.6, psi1 0.5, psi2
+// 0.3), "Tabiques": the tip's limits 2c/400, 2c/350, 2c/300. Each share of
+// the tip from a deflection F under G + Q (CTE DB SE 4.3.3.1):
+//   active = Fp (0.14 + 0.10)/0.74 x 1.6 + Fu 0.20/0.74 x (1 + 0.3 x 0.6)
+//   instantaneous = Fp 0.54/0.74 + Fu 0.20/0.74 x 0.5
+//   final = Fp 0.54/0.74 x 1.6 + Fu 0.20/0.74 x 0.3
+// The frame: the beam on the timber frame's pin supports, columns of 1 cm4
+// (E Ic = 0.011, 4 E Ic/H = 0.014667 against the beam's 2 E I/L = 198).
+struct TipoPuntaMadera {
+  double activa, instantanea, final_;
+};
+TipoPuntaMadera PuntaDeMano(double Fp, double Fu) {
+  return {Fp * 0.24 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 1.18, Fp * 0.54 / 0.74 + Fu * 0.2 / 0.74 * 0.5,
+          Fp * 0.54 / 0.74 * 1.6 + Fu * 0.2 / 0.74 * 0.3};
+}
+void EsPunta(const FlechasMadera& f, const TipoPuntaMadera& m) {
+  EXPECT_NEAR(f.activa, m.activa, 1e-4 * std::fabs(m.activa) + 1e-9);
+  EXPECT_NEAR(f.instantanea, m.instantanea, 1e-4 * std::fabs(m.instantanea) + 1e-9);
+  EXPECT_NEAR(f.final_, m.final_, 1e-4 * std::fabs(m.final_) + 1e-9);
+}
+// The beam's input from its frame as the window forms it.
+EntradaVigaRegMadera VigaConPuntaIzq(const EntradaPortico& p, double vuelo, double P,
+                                     const DatosPlanta& o) {
+  const ResultadoPortico lleno = Portico(p);
+  EXPECT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, vuelo, P, 0.30);
+  e.q = p.q;
+  e.GiroIzq = lleno.GiroIzq;
+  e.GiroDer = lleno.GiroDer;
+  EXPECT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
+  return e;
+}
+
+// The use load on the span and off the cantilever lifts the tip: the
+// root's turn from the frame itself. c = 1.00, no tip load.
+//   The use share alone, w = 3 x 0.20/0.74 = 0.810811 t/m, on the span,
+//   the cantilever bearing nothing; slope-deflection, both ends alike:
+//   theta = (w L^2/12) / (2 E I/L + 4 E Ic/H) = 1.689189 / 198.014667 =
+//   8.53063e-3 rad, clockwise at the left root (the tip rises by c theta).
+//   The fully loaded frame: theta_A = (-q L^3/24 + (q c^2/2) L/3)/EI =
+//   (-15.625 + 2.5)/495 = -0.0265152 (clockwise: a lift).
+//   Own bending as if clamped: q c^4/8/EI = 0.375/495 = 7.57576e-4.
+//   Pushed down (use load on the cantilever, off the span): the permanent
+//   shares at the clamped root (the frame's turn lifts), the use share
+//   with the root free under the cantilever's moment M = 1.5: M L/3 = 2.5,
+//   Fp = 7.57576e-4, Fu = (0.375 + 2.5)/495 = 5.80808e-3: active
+//   2.24544e-3 < 0.005 (what the unchecked tip gave).
+//   Lifted, the permanent loads at the fully loaded frame's turn: Fp =
+//   7.57576e-4 - 0.0265152 = -0.0257576, Fu = -c theta x 0.74/0.20 =
+//   -0.0315633: active -0.0133661 - 0.0100661 = -0.0234322, |.| > 0.005:
+//   fails, Msg 26 and 2060; instantaneous -0.0187961 - 0.0042653 =
+//   -0.0230614 (> 2/350), final -0.0300738 - 0.0025592 = -0.0326330.
+TEST(CalcVigaRegMadera, SpanUseLoadLiftsAnUnloadedCantileverTip) {
+  const DatosPlanta o = PlantaMadera();
+  const EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1, 20, 30, 1.1e6);
+  EntradaVigaRegMadera e = VigaConPuntaIzq(p, 1, 0, o);
+  EXPECT_NEAR(e.GiroIzq, -0.0265152, 5e-6);
+  ASSERT_TRUE(e.GiroFlechaUso);
+  // The frame gives its turns to the micro-radian.
+  EXPECT_NEAR(e.GiroFlechaUso->izq, -8.53063e-3, 1e-6);
+  EXPECT_NEAR(e.GiroFlechaUso->parte_uso, 0.2 / 0.74, 1e-12);
+  const double theta = 8.53063e-3, EI = 495.0, giro = e.GiroIzq;
+  const double propia = 0.375 / EI;
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  // The larger magnitude of each deflection: the rise throughout.
+  EsPunta(r.FlechaPuntaIzq, PuntaDeMano(propia + giro, -theta * 0.74 / 0.2));
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, -0.0234322, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 85);  // 2/0.0234322 = 85.35
+  EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFlechaPuntaIzq), 1);
+  EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFlechaPuntaDer), 0);
+  EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFlechaMadera), 1);
+  // Without the frame's turns the tip only drops, and passes.
+  EntradaVigaRegMadera sin = e;
+  sin.GiroFlechaUso.reset();
+  sin.GiroIzq = 0;
+  const ResultadoVigaRegMadera rs = calcVigaRegMadera(sin, o);
+  ASSERT_TRUE(rs.calculado) << rs.rechazo.msg;
+  EsPunta(rs.FlechaPuntaIzq, PuntaDeMano(propia, (0.375 + 2.5) / EI));
+  EXPECT_NEAR(rs.FlechaPuntaIzq.activa, 2.24544e-3, 1e-7);
+  EXPECT_FALSE(rs.FlechaPuntaIzq.no_cumple);
+  const std::vector<int> as = prueba::NumerosAviso(rs.avisos);
+  EXPECT_EQ(std::count(as.begin(), as.end(), kAvisoFlechaPuntaIzq), 0);
+  // The span's use load alone lifts it past its limit, the permanent
+  // shares at the clamped root: active 7.57576e-4 x 0.518919 - 0.0100661 =
+  // -9.67298e-3.
+  sin.GiroFlechaUso = e.GiroFlechaUso;
+  const ResultadoVigaRegMadera ru = calcVigaRegMadera(sin, o);
+  ASSERT_TRUE(ru.calculado) << ru.rechazo.msg;
+  EXPECT_NEAR(ru.FlechaPuntaIzq.activa, -9.67298e-3, 2e-6);
+  EXPECT_TRUE(ru.FlechaPuntaIzq.no_cumple);
+  // The same frame mirrored: the right tip lifts by the counterclockwise
+  // turn there, and names itself.
+  EntradaVigaRegMadera d = e;
+  std::swap(d.extremo_izq, d.extremo_der);
+  std::swap(d.vuelo_izq, d.vuelo_der);
+  std::swap(d.GiroIzq, d.GiroDer);
+  d.GiroIzq = -d.GiroIzq;
+  d.GiroDer = -d.GiroDer;
+  d.GiroFlechaUso->der = -e.GiroFlechaUso->izq;
+  d.GiroFlechaUso->izq = -e.GiroFlechaUso->der;
+  const ResultadoVigaRegMadera rd = calcVigaRegMadera(d, o);
+  ASSERT_TRUE(rd.calculado) << rd.rechazo.msg;
+  EXPECT_EQ(rd.FlechaPuntaDer.activa, r.FlechaPuntaIzq.activa);
+  EXPECT_EQ(rd.FlechaPuntaIzq.activa, 0.0);
+  const std::vector<int> ad = prueba::NumerosAviso(rd.avisos);
+  EXPECT_EQ(std::count(ad.begin(), ad.end(), kAvisoFlechaPuntaDer), 1);
+  EXPECT_EQ(std::count(ad.begin(), ad.end(), kAvisoFlechaPuntaIzq), 0);
+  // A turn that is not a number is refused.
+  EntradaVigaRegMadera nan = e;
+  nan.GiroFlechaUso->izq = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(calcVigaRegMadera(nan, o).rechazo.msg, 1819);
+}
+
+// A loaded cantilever pushed down: c = 1.50 with P = 5 t at the tip.
+//   M = 3 x 1.5^2/2 + 5 x 1.5 = 10.875. Fully loaded frame: theta_A =
+//   (-15.625 + 10.875 x 5/3)/EI = 2.5/495 (counterclockwise: a drop).
+//   Own bending: c^3 (q c/8 + P/3) = 3.375 x 2.229167 = 7.523438.
+//   Pushed down: Fp = (7.523438 + 1.5 x 2.5)/495 = 11.273438/495, Fu with
+//   the root free under M: (7.523438 + 1.5 x 18.125)/495 = 34.710938/495:
+//   active (5.849999 + 11.070083)/495 = 0.0341820 > 3/400: fails, Msg
+//   2060; instantaneous (8.226616 + 4.690667)/495 = 0.0260950, final
+//   (13.162586 + 2.814400)/495 = 0.0322767. Lifted: Fp the same, Fu =
+//   -1.5 x 8.53063e-3 x 3.7: active 0.0118182 - 0.0150990 = -3.28 e-3,
+//   the smaller magnitude throughout.
+TEST(CalcVigaRegMadera, LoadedCantileverTipFailsPushedDown) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.5, 20, 30, 1.1e6);
+  p.P_vuelo_izq = 5;
+  const EntradaVigaRegMadera e = VigaConPuntaIzq(p, 1.5, 5, o);
+  EXPECT_NEAR(e.GiroIzq, 2.5 / 495, 5e-6);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EsPunta(r.FlechaPuntaIzq, PuntaDeMano(11.273438 / 495, 34.710938 / 495));
+  EXPECT_NEAR(r.FlechaPuntaIzq.activa, 0.0341820, 2e-6);
+  EXPECT_EQ(r.FlechaPuntaIzq.relacion, 87);  // 3/0.034182 = 87.77
+  EXPECT_TRUE(r.FlechaPuntaIzq.no_cumple);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFlechaPuntaIzq), 1);
+}
+
+// The use load stepped up (sobrecarga s from 0.05 to 1.00 t/m2, q = 3 (0.44
+// + s)/0.74 on span and cantilever, the frame run at each step) on the
+// unloaded cantilever's frame above: the tip's active deflection over its
+// limit never falls, and once the tip fails it keeps failing. The rise
+// takes over on the way.
+TEST(CalcVigaRegMadera, UseLoadSteppedUpNeverMakesTheTipPass) {
+  double previo = 0.0;
+  bool fallaba = false, subio = false;
+  for (int k = 1; k <= 20; ++k) {
+    const double s = 0.05 * k;
+    DatosPlanta o = PlantaMadera();
+    o.sobrecarga = s;
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1, 20, 30, 1.1e6);
+    p.q = 3 * (0.44 + s) / 0.74;
+    const EntradaVigaRegMadera e = VigaConPuntaIzq(p, 1, 0, o);
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+    ASSERT_TRUE(r.calculado) << s;
+    const double cociente = std::fabs(r.FlechaPuntaIzq.activa) / (2.0 / 400);
+    EXPECT_GE(cociente, previo * (1 - 1e-12)) << s;
+    const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+    const bool falla = std::count(a.begin(), a.end(), kAvisoFlechaPuntaIzq) == 1;
+    EXPECT_EQ(falla, r.FlechaPuntaIzq.no_cumple) << s;
+    EXPECT_FALSE(fallaba && !falla) << s;
+    subio = subio || r.FlechaPuntaIzq.activa < 0.0;
+    previo = cociente;
+    fallaba = falla;
+  }
+  EXPECT_TRUE(subio);
+  EXPECT_TRUE(fallaba);
 }
 
 // A cantilever beyond the neighbouring span adds to the chosen span's

@@ -36,7 +36,15 @@ std::vector<listado::Linea> ListadoVigaRegMadera(const EntradaVigaRegMadera& e,
     L("Tex1", Msg(102), u.Lineal(r.CargaExtDer));
     L("Tex1", Msg(103), u.Fuerzas(r.PuntualVueloDer));
   }
-  ResultadosListadoVigaMadera(L, u, r, e.luz, e.tiempo_fuego);
+  // Each cantilever's tip, its active deflection against twice its length
+  // as the check compares it (FlechasPuntaMadera), upward with its sign.
+  const auto puntas = [&] {
+    if (e.extremo_izq == kRegMaderaExtremoVoladizo && r.VueloIzq > 0)
+      L("Tex1", Msg(920), TextoFlechaMadera(r.FlechaPuntaIzq.activa, 2 * r.VueloIzq));
+    if (e.extremo_der == kRegMaderaExtremoVoladizo && r.VueloDer > 0)
+      L("Tex1", Msg(921), TextoFlechaMadera(r.FlechaPuntaDer.activa, 2 * r.VueloDer));
+  };
+  ResultadosListadoVigaMadera(L, u, r, e.luz, e.tiempo_fuego, puntas);
   CierreListadoMadera(L, r.avisos);
   return L.v;
 }

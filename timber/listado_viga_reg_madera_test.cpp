@@ -177,6 +177,34 @@ TEST_P(ListadoVigaRegMaderaPrueba, VoladizosCargaNulaYFuegoConsumido) {
   EXPECT_EQ(m805.substr(m805.find("M806")), S("M8060#00M807"));
 }
 
+// A line per cantilever after the span's deflections, as the timber beam
+// prints it: the active tip deflection against twice the cantilever's
+// length, set by hand -0.0123 m on 2 x 1.10 (2.2/0.0123 = 178.9, cut to
+// 178), with its sign; no cantilever, no line.
+TEST_P(ListadoVigaRegMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
+  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  ResultadoVigaRegMadera r = calcVigaRegMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  r.FlechaPuntaIzq.activa = -0.0123;
+  std::vector<L> v = ListadoVigaRegMadera(e, r, kRegTextos, 1);
+  EXPECT_EQ(Valor(v, "M920"), S("-1#23M83(1/-178)"));
+  EXPECT_FALSE(Tiene(v, "M921"));
+  const auto m920 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M920"; });
+  ASSERT_NE(m920, v.end());
+  EXPECT_EQ((m920 + 1)->texto, "M822");  // then the fire block
+  e.extremo_izq = kRegMaderaExtremoLibre;
+  e.extremo_der = kRegMaderaExtremoVoladizo;
+  r = calcVigaRegMadera(e, prueba::PlantaMadera());
+  r.FlechaPuntaDer.activa = 0.0123;
+  v = ListadoVigaRegMadera(e, r, kRegTextos, 1);
+  EXPECT_EQ(Valor(v, "M921"), S("1#23M83(1/ 178)"));
+  EXPECT_FALSE(Tiene(v, "M920"));
+  v = Lista(prueba::VigaRegMaderaMano());
+  EXPECT_FALSE(Tiene(v, "M920"));
+  EXPECT_FALSE(Tiene(v, "M921"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigaRegMaderaPrueba, ::testing::Values(",", "."));
 
 // The file with the shipped Spanish pack, byte for byte: Windows-1252, CR LF,
