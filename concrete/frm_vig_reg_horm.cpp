@@ -177,13 +177,7 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     // The tips' rise: the use share alone, characteristic as the
     // deflections are (the chosen level's q is typed unfactored).
     const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, c.var / GQ);
-    if (giros.error != 0) {
-      ResultadoPortico fallo;
-      fallo.error = giros.error;
-      fallo.mensaje = giros.mensaje;
-      fallo.titulo = giros.titulo;
-      return fallo;
-    }
+    if (giros.error != 0) return FalloDeGiros(giros);
     // The beam's bar as the frame builds it: its gross section (cm4) at
     // the frame's modulus (t/m2).
     const double I = p.ancho_viga * std::pow(p.canto_viga, 3) / 12.0 * 1e-8;

@@ -645,6 +645,14 @@ GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_u
   return g;
 }
 
+ResultadoPortico FalloDeGiros(const GirosUsoPortico& g) {
+  ResultadoPortico fallo;
+  fallo.error = g.error;
+  fallo.mensaje = g.mensaje;
+  fallo.titulo = g.titulo;
+  return fallo;
+}
+
 CortantesPortico CortantesEnvolvente(const EnvolventePortico& env) {
   CortantesPortico c;
   for (const DisposicionPortico& d : env.apoyos) {

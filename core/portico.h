@@ -164,6 +164,8 @@ struct GirosUsoPortico {
   double izq = 0, der = 0;
 };
 GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_uso);
+// The failed run of those turns as the frame's own result (its box and title).
+ResultadoPortico FalloDeGiros(const GirosUsoPortico& g);
 // The failed run of an envelope as the frame's own result (its box and title).
 ResultadoPortico FalloDeEnvolvente(const EnvolventePortico& env);
 // Each end's largest shear magnitude over the supports' runs (t, design);

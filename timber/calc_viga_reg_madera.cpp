@@ -177,13 +177,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   if (obra.sobrecarga > 0) {
     const double parte_uso = obra.sobrecarga / (G + Q);
     const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, parte_uso);
-    if (giros.error != 0) {
-      ResultadoPortico fallo;
-      fallo.error = giros.error;
-      fallo.mensaje = giros.mensaje;
-      fallo.titulo = giros.titulo;
-      return fallo;
-    }
+    if (giros.error != 0) return FalloDeGiros(giros);
     e.GiroFlechaUso = EntradaVigaRegMadera::GiroUso{giros.izq, giros.der, parte_uso};
   }
   if (e.clase_servicio < 1 || e.clase_servicio > 3) return ok;
