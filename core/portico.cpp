@@ -536,6 +536,19 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
   return e;
 }
 
+namespace {
+
+// A failed run's box (error, text, title) carried from one result to another.
+template <class De, class A>
+A ConFallo(const De& de, A a) {
+  a.error = de.error;
+  a.mensaje = de.mensaje;
+  a.titulo = de.titulo;
+  return a;
+}
+
+}  // namespace
+
 EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k) {
   EnvolventePortico env;
   const int np = std::max(p.Nplan + p.Nsot, 0), nv = PorticoNumVanos(p.lista_tramos);
@@ -594,12 +607,7 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
                                                     punta(p.P_vuelo_der, (cargados & 2) != 0)};
       }
       const ResultadoPortico r = Portico(e);
-      if (r.error != 0) {
-        env.error = r.error;
-        env.mensaje = r.mensaje;
-        env.titulo = r.titulo;
-        return env;
-      }
+      if (r.error != 0) return ConFallo(r, std::move(env));
       (vano ? env.vanos : env.apoyos)
           .push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer});
     }
@@ -633,25 +641,14 @@ GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_u
         fila[static_cast<size_t>(j)] = viva(r, j) ? nivel(r) * parte_uso : 0.0;
     }
     const ResultadoPortico r = Portico(e);
-    if (r.error != 0) {
-      g.error = r.error;
-      g.mensaje = r.mensaje;
-      g.titulo = r.titulo;
-      return g;
-    }
+    if (r.error != 0) return ConFallo(r, g);
     g.izq = std::min(g.izq, static_cast<double>(r.GiroIzq));
     g.der = std::max(g.der, static_cast<double>(r.GiroDer));
   }
   return g;
 }
 
-ResultadoPortico FalloDeGiros(const GirosUsoPortico& g) {
-  ResultadoPortico fallo;
-  fallo.error = g.error;
-  fallo.mensaje = g.mensaje;
-  fallo.titulo = g.titulo;
-  return fallo;
-}
+ResultadoPortico FalloDeGiros(const GirosUsoPortico& g) { return ConFallo(g, ResultadoPortico{}); }
 
 CortantesPortico CortantesEnvolvente(const EnvolventePortico& env) {
   CortantesPortico c;
@@ -705,11 +702,7 @@ ResultadoPortico Portico(const EntradaPortico& e) {
 }
 
 ResultadoPortico FalloDeEnvolvente(const EnvolventePortico& env) {
-  ResultadoPortico fallo;
-  fallo.error = env.error;
-  fallo.mensaje = env.mensaje;
-  fallo.titulo = env.titulo;
-  return fallo;
+  return ConFallo(env, ResultadoPortico{});
 }
 
 }  // namespace zv
