@@ -124,6 +124,11 @@ double MomentoElasticoConCortante(double W, double Wweb, double fyd, double V, d
   return (W - rho * Wweb) * fyd;
 }
 
+double ModuloAlma(int n, double h, double tf, double tw, bool plastico) {
+  const double hw = h - 2.0 * tf;
+  return n * tw * (plastico ? hw * hw / 4.0 : hw * hw * hw / (6.0 * h));
+}
+
 double MomentoCriticoLateral(double L, double E, double G, double Iz, double It, double Iw,
                              double C1) {
   const double pi = 3.14159265358979;

@@ -35,6 +35,10 @@ double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_conti
 // W fyd at V = Vpl / 2: no step as the shear grows. Vpl of 0 (no web data)
 // leaves W fyd.
 double MomentoElasticoConCortante(double W, double Wweb, double fyd, double V, double Vpl);
+// The web's share of the strong-axis modulus of n profiles of depth h,
+// flanges tf and web tw (any one length unit, the modulus in its cube):
+// elastic tw hw^3 / (6 h), plastic tw hw^2 / 4, hw = h - 2 tf.
+double ModuloAlma(int n, double h, double tf, double tw, bool plastico);
 
 // Reduction factor chi for slenderness lambda (buckling length / radius of
 // gyration), modulus E and the characteristic yield strength fy, on curve

@@ -393,9 +393,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // bends it (a root its whole sin share, a continuous support the span's
   // divisor). Below that shear the support's stress is the one above.
   {
-    const double h = r.CantoSeccion, hw = h - 2.0 * r.EspAla;
-    const double Wweb = r.NumPerfiles * r.EspAlma *
-                        (r.ModuloPlastico ? hw * hw / 4.0 : hw * hw * hw / (6.0 * h));
+    const double Wweb =
+        ModuloAlma(r.NumPerfiles, r.CantoSeccion, r.EspAla, r.EspAlma, r.ModuloPlastico);
     const double Vpl = r.cortante_comprobado ? r.AreaCortante * r.Fyd / std::sqrt(3.0) : 0.0;
     const auto apoyo = [&](bool raiz, double Mvuelo, double Mcont, double Vvano, double Vvuelo,
                            double& Mv) {

@@ -457,8 +457,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // Bending with shear where both are largest, at each column (CTE DB SE-A
   // 6.2.8); the web's elastic share of W, tw hw^3 / (6 h) per profile.
   {
-    const double hw = h - 2.0 * r.EspAla;
-    const double Wweb = r.NumPerfiles * r.EspAlma * hw * hw * hw / (6.0 * h);
+    const double Wweb = ModuloAlma(r.NumPerfiles, h, r.EspAla, r.EspAlma, false);
     const double Vpl = r.cortante_comprobado ? r.AreaCortante * r.Fyd / std::sqrt(3.0) : 0.0;
     const auto apoyo = [&](double M, double Vvano, double Vvuelo, double& Mv) {
       Mv = MomentoElasticoConCortante(W, Wweb, r.Fyd, std::max(std::fabs(Vvano), std::fabs(Vvuelo)),
