@@ -206,23 +206,22 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // nothing leaves it uncalculated.
   const auto Comprueba = [&](double w1, double w2, double wa) {
     ResultadoMuro a = r;
+    const bool interior = a.caso != kNudoCubiertaBorde && a.caso != kNudoPlantaBorde;
+    const Lados dos = interior ? DosVanos(w1, w2) : Lados{};
     switch (a.caso) {
       case kNudoCubiertaBorde:
       case kNudoPlantaBorde:
         a.R = q * a.L1 * k / 2 - (continuo ? q * a.L1 * k / 8 : 0);
         a.Nd = a.caso == kNudoCubiertaBorde ? 0 : wa * a.L1 * k / 2 + a.Nw;
         break;
-      case kNudoCubiertaInterior: {
-        const Lados dos = DosVanos(w1, w2);
+      case kNudoCubiertaInterior:
         a.Nd = k * dos.R;
         a.R = 0;
         a.reaccion_dos_vanos = true;
         a.reaccion_sigue = dos.sigue;
         break;
-      }
       default: {
         // The floors above span as the head floor does.
-        const Lados dos = DosVanos(w1, w2);
         a.R = k * dos.R;
         a.Nd = k * DosVanos(wa, wa).R + a.Nw;
         a.reaccion_dos_vanos = true;
@@ -248,7 +247,7 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
       a.e_top = t / 4 + (t - a.a) / 4;
       a.e_bot = a.e_top / 2;
     } else {
-      a.e_top = DosVanos(w1, w2).desequilibrio * t / 4;
+      a.e_top = dos.desequilibrio * t / 4;
       a.e_bot = a.e_top / 2;
     }
 
