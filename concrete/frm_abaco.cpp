@@ -648,4 +648,12 @@ bool FrmAbaco::EscribeListado(Formulario&, const std::string& ruta, const punz::
   return listado::GrabaLineas(ruta, punz::Listado_Punzonamiento(e, r));
 }
 
+void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(0)");
+  a.Resistencia("PilX", 0.01);
+  a.Resistencia("PilY", 0.01);
+  a.EdicionDistinta("EHE-98 art. 46 against EHE-08 art. 46 (punching)");
+}
+
 }  // namespace zv

@@ -34,6 +34,7 @@ class FrmAbaco : public VentanaCalculo<punz::EntradaAbaco, punz::ResultadoAbaco>
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

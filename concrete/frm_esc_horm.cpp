@@ -516,4 +516,15 @@ bool FrmEscHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
   return listado::GrabaLineas(ruta, Listado_Escalera(d.escalera, r, d.textos, d.unidades));
 }
 
+void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  a.Accion("txtSobrUso");
+  a.Accion("txtSolado");
+  for (const char* c : {"TxtCanto(0)", "TxtCanto(1)", "TxtCanto(2)"})
+    a.Resistencia(c, 0.01, "a thinner slab's own weight falls with it");
+  a.UnidadSI("txtSobrUso", 0.01);
+  a.UnidadSI("txtSolado", 0.01);
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

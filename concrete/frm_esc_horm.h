@@ -37,6 +37,7 @@ class FrmEscHorm : public VentanaCalculo<DatosVentanaEscalera, ResultadoEscalera
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -35,6 +35,7 @@ class FrmForjSitu : public VentanaCalculo<DatosVentanaForjSitu, forjado::Resulta
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -43,6 +43,7 @@ class FrmForjUnid : public VentanaCalculo<DatosVentanaForjUnid, forjado::Resulta
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -411,4 +411,16 @@ bool FrmMensCorta::EscribeListado(Formulario&, const std::string& ruta, const Da
   return listado::GrabaLineas(ruta, Listado_MensCorta(d.mensula, r, d.textos, d.ehe, d.unidades));
 }
 
+void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"});
+  a.Accion("TxtQ(0)");
+  a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(2)");
+  a.Accion("TxtQ(3)");
+  a.Resistencia("UCArmPrinc.NumBarras");
+  a.Resistencia("UCArmPrinc.Diametro");
+  a.Resistencia("UCArmCercos.NumBarras");
+  a.EdicionDistinta("EHE-98 art. 63 against EHE-08 art. 64 (the corbel's strut and tie)");
+}
+
 }  // namespace zv

@@ -462,4 +462,21 @@ bool FrmPilHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
   return listado::GrabaLineas(ruta, Listado_pilares(d.pilar, r, d.textos, d.ehe, d.unidades));
 }
 
+void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Suma,
+           "below the balance point more axial force raises the bending capacity",
+           {"TxtRes1"});
+  a.Accion("TxtQ(1)").Tipico(2);
+  a.Accion("TxtQ(2)").Tipico(1);
+  for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
+  for (const char* c : {"UCArmPilar(0)", "UCArmPilar(1)", "UCArmPilar(2)"}) {
+    a.Resistencia(std::string(c) + ".NumBarras");
+    a.Resistencia(std::string(c) + ".Diametro");
+  }
+  a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
+  a.Interruptor("minimum eccentricity", "TxtQ(1)", 0, 4, 40);
+  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+}
+
 }  // namespace zv

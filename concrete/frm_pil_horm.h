@@ -79,6 +79,7 @@ class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;

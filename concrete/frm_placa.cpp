@@ -643,4 +643,10 @@ bool FrmPlaca::EscribeListado(Formulario&, const std::string& ruta, const DatosV
 
 void FrmPlaca::TrasCalcular(Formulario&) { AbrePanel("UCfrRes"); }
 
+void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(0)");
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

@@ -133,6 +133,7 @@ class FrmPlaca : public VentanaCalculo<DatosVentanaPlaca, placa::ResultadoPlaca>
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -104,4 +104,15 @@ bool FrmVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoViga(ruta, d.viga, d.obra, r, t, d.ehe, d.unidades);
 }
 
+void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(1)");
+  a.Resistencia("TextDviga(0)", 1);
+  a.Resistencia("TextDviga(1)", 1);
+  a.Resistencia("UCArVig(7).NumBarras");
+  a.Resistencia("UCArVig(7).Diametro");
+  a.Resistencia("UCArCer(1).Diametro");
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

@@ -33,6 +33,7 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

@@ -368,4 +368,13 @@ bool FrmVigPared::EscribeListado(Formulario&, const std::string& ruta,
   return listado::GrabaLineas(ruta, Listado_VigaPared(d.viga, r, d.textos, d.ehe, d.unidades));
 }
 
+void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(1)");
+  a.Resistencia("TextDviga(0)", 1, "a narrower wall's own weight falls with it");
+  a.Resistencia("UCArVigCen.NumBarras");
+  a.Resistencia("UCArVigCen.Diametro");
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

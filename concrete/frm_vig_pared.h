@@ -35,6 +35,7 @@ class FrmVigPared : public VentanaCalculo<DatosVentanaVigaPared, ResultadoVigaPa
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;

@@ -326,4 +326,16 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoVigaReg(ruta, d.viga, r, t, d.ehe, d.unidades);
 }
 
+void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
+           {"TxtRes1", "TxtRes3"});
+  a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
+  a.Resistencia("TextDviga(1)", 1);
+  a.Resistencia("UCArVig(7).NumBarras");
+  a.Resistencia("UCArVig(7).Diametro");
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

@@ -155,6 +155,7 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -62,6 +62,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/autocomprobacion.h"
 #include "core/formulario.h"
 
 namespace zv {
@@ -155,6 +156,12 @@ class VentanaElemento : public Formulario {
   // and the writing of its result and listing; not the framework's checks).
   static void AnotaLecturas(bool si);
   const std::vector<const Control*>& LecturasDelCalculo() const { return lecturas_; }
+
+  // What the self-check harness needs of this element (core/autocomprobacion.h):
+  // its coefficients, actions, resistances, mirrors and switches. Every
+  // registered window declares them beside its layout; the harness fails a
+  // window that declares no coefficient.
+  virtual void DeclaraAutocomprobacion(Autocomprobacion&) const {}
 
  protected:
   virtual void DeclaraControles(Formulario& f) = 0;

@@ -361,4 +361,10 @@ bool FrmAsientos::EscribeListado(Formulario&, const std::string& ruta, const Dat
   return listado::GrabaLineas(ruta, ListadoAsiento(d.textos, r));
 }
 
+void FrmAsientos::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  a.NoTomaEdicion();
+  a.SinOtroSistema("the settlement's strata are typed in SI in both systems");
+}
+
 }  // namespace zv::asiento

@@ -343,4 +343,10 @@ bool FrmMuroAnclado::EscribeListado(Formulario&, const std::string& ruta,
   return listado::GrabaLineas(ruta, Listado_MuroAnclado(d.entrada, r, d.titulo, d.unidades));
 }
 
+void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
+  a.Accion("TxtQ(8)");
+  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+}
+
 }  // namespace zv::muro_anclado

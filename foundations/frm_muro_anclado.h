@@ -31,6 +31,7 @@ class FrmMuroAnclado : public VentanaCalculo<DatosVentanaMuroAnclado, ResultadoM
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

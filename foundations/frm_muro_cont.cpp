@@ -870,4 +870,12 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
   return listado::GrabaLineas(ruta, ListadoMuroCont(d.entrada, r, d.textos));
 }
 
+void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
+  a.SinOtroSistema("its soils' cohesion and densities are not yet converted by the harness");
+  a.Accion("TxtQ(3)");
+  a.Accion("TxtQ(4)");
+  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+}
+
 }  // namespace zv::muro_cont

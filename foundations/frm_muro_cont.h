@@ -50,6 +50,7 @@ class FrmMuroCont : public VentanaCalculo<DatosVentanaMuroCont, ResultadoMuroCon
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -297,4 +297,10 @@ bool FrmMuroH::EscribeListado(Formulario&, const std::string& ruta, const DatosV
   return listado::GrabaLineas(ruta, Listado_MuroSotano(d.entrada, r, d.titulo, d.unidades));
 }
 
+void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"});
+  a.Accion("TxtQ(3)");
+  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+}
+
 }  // namespace zv::muro_sotano

@@ -30,6 +30,7 @@ class FrmMuroH : public VentanaCalculo<DatosVentanaMuroH, ResultadoMuroSotano> {
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

@@ -703,4 +703,14 @@ bool FrmPilotes::EscribeListado(Formulario&, const std::string& ruta,
   return listado::GrabaLineas(ruta, ListadoPilotes(d.pilotes, r, d.titulo));
 }
 
+void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(4)"});
+  a.Accion("TxtQ(0)");
+  a.Accion("TxtQ(1)");
+  a.Resistencia("TxtQ(5)", 1);
+  a.Resistencia("TxtH", 1);
+  a.Resistencia("UCPilote.NumBarras");
+  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
+}
+
 }  // namespace zv::pilotes

@@ -28,6 +28,7 @@ class FrmPilotes : public VentanaCalculo<DatosVentanaPilotes, ResultadoPilotes> 
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -522,4 +522,10 @@ bool FrmSuelo::EscribeListado(Formulario& f, const std::string& ruta, const Entr
   return listado::GrabaLineas(ruta, r.roca ? ListadoRoca(c) : ListadoSuelo(c, e.servicio, Avisos(r)));
 }
 
+void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"txtTadm"});
+  a.SinOtroSistema("the bearing pressure is compared with itself in the window's own units");
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv::suelo

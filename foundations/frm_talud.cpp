@@ -282,4 +282,12 @@ bool FrmTalud::EscribeListado(Formulario&, const std::string& ruta, const DatosV
   return listado::GrabaLineas(ruta, ListadoTalud(d.talud, r, d.titulo, d.unidades));
 }
 
+void FrmTalud::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)"});
+  a.Accion("TxtQ(0)").Tipico(1);
+  a.Resistencia("TxtQ(1)", 0.5);
+  a.Resistencia("TxtAngulo", 1);
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv::talud

@@ -590,4 +590,15 @@ bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVen
   return listado::GrabaLineas(ruta, ListadoZapatas(d.zapata, r, d.titulo));
 }
 
+void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  a.Accion("TxTq(0)");
+  a.Resistencia("TxDimZap(8)", 1);
+  a.UnidadSI("TxTq(0)", 10);
+  a.UnidadSI("TxTq(1)", 10);
+  a.UnidadSI("TxTq(2)", 10);
+  a.UnidadSI("TxTq(12)", 0.1);
+  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+}
+
 }  // namespace zv::zapata

@@ -32,6 +32,7 @@ class FrmZap : public VentanaCalculo<DatosVentanaZapata, ResultadoZapata> {
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }

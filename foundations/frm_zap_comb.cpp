@@ -341,4 +341,16 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
   return listado::GrabaLineas(ruta, ListadoZapComb(d.zapata, r, d.titulo));
 }
 
+void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
+  a.Accion("TxTq(0)");
+  a.Accion("TxTq(3)");
+  a.UnidadSI("TxTq(0)", 10);
+  a.UnidadSI("TxTq(1)", 10);
+  a.UnidadSI("TxTq(2)", 10);
+  a.UnidadSI("TxTq(3)", 10);
+  a.UnidadSI("TxTq(4)", 0.1);
+  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+}
+
 }  // namespace zv::zap_comb

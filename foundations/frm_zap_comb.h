@@ -26,6 +26,7 @@ class FrmZapComb : public VentanaCalculo<DatosVentanaZapComb, ResultadoZapComb> 
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }
   void TrasElegir(Formulario& f) override;

@@ -266,4 +266,15 @@ bool FrmZapCorr::EscribeListado(Formulario&, const std::string& ruta,
   return listado::GrabaLineas(ruta, ListadoZapCorr(d.entrada, r, d.titulo, d.tipo_muro));
 }
 
+void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  a.Accion("TxTq(0)");
+  a.Resistencia("TxCotaAlto", 1, "a thinner footing's own weight falls with it",
+                {"TxtRes1(0)"});
+  a.UnidadSI("TxTq(0)", 10);
+  a.UnidadSI("TxTq(1)", 10);
+  a.UnidadSI("TxTq(2)", 0.1);
+  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+}
+
 }  // namespace zv::zap_corr

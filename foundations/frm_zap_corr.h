@@ -28,6 +28,7 @@ class FrmZapCorr : public VentanaCalculo<DatosVentanaZapCorr, ResultadoZapCorr> 
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   // The element is loaded twice: the second pass sets every stored value

@@ -382,4 +382,13 @@ bool FrmMCerr::EscribeListado(Formulario& f, const std::string& ruta,
   return listado::GrabaLineas(ruta, ListadoCerramiento(d.panel, r, t, d.unidades));
 }
 
+void FrmMCerr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Accion("TxtQ(3)");
+  a.Resistencia("txtCota(2)", 0.01);
+  a.Resistencia("TxtQ(0)", 0.1);
+  a.Resistencia("TxtQ(1)", 0.1);
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

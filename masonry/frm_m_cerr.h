@@ -38,6 +38,7 @@ class FrmMCerr : public VentanaCalculo<DatosVentanaCerramiento, ResultadoCerrami
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

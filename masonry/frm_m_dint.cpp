@@ -705,4 +705,15 @@ bool FrmMDint::EscribeListado(Formulario&, const std::string& ruta, const DatosV
   return listado::GrabaLineas(ruta, ListadoDintel(d.dintel, r, d.textos));
 }
 
+void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "txtResF1", "txtResF2"});
+  a.Accion("TxtQ(2)");
+  a.Accion("TxtQ(3)");
+  a.Accion("TxtCota(3)");
+  a.Resistencia("TextDviga(1)", 1, "a shallower lintel's own weight falls with it",
+                {"TxtRes1(2)"});
+  a.Resistencia("UCArVig(0).NumBarras");
+  a.EdicionDistinta("EHE-98 art. 95.5 against EHE-08 art. 12 (the load factors by control level)");
+}
+
 }  // namespace zv

@@ -66,6 +66,7 @@ class FrmMDint : public VentanaCalculo<DatosVentanaDintel, ResultadoDintel>,
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }

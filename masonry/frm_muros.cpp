@@ -546,4 +546,11 @@ bool FrmMuros::EscribeListado(Formulario& f, const std::string& ruta, const Dato
   return listado::GrabaLineas(ruta, ListadoMuro(d.muro, r, t, d.muro.unidades));
 }
 
+void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Resistencia("TxtQ(0)", 1);
+  a.Accion("txtCota(3)");
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

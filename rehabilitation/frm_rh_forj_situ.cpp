@@ -141,4 +141,12 @@ bool FrmRhForjSitu::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoRhForjSitu(ruta, d.rh, r, d.textos, f, d.unidades);
 }
 
+void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"}) a.Accion(c);
+  a.Resistencia("txResHorm", 1);
+  a.Resistencia("UCArVig(7).NumBarras");
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

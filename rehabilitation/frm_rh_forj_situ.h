@@ -42,6 +42,7 @@ class FrmRhForjSitu
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

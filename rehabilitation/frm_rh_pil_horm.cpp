@@ -273,4 +273,18 @@ bool FrmRhPilHorm::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoRhPilar(ruta, d.pilar, r, d.textos, f, d.unidades);
 }
 
+void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
+           "below the balance point more axial force raises the bending capacity",
+           {"TxtRes1"});
+  a.Accion("TxtQ(1)").Tipico(1);
+  a.Accion("TxtQ(2)").Tipico(0.5);
+  for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
+  a.Resistencia("txResHorm", 1);
+  a.Resistencia("UCArmPilar(1).NumBarras");
+  a.Resistencia("UCArmPilar(2).NumBarras");
+  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+}
+
 }  // namespace zv

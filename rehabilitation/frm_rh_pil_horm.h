@@ -44,6 +44,7 @@ class FrmRhPilHorm : public VentanaCalculoRh<DatosVentanaRhPilar, ResultadoPilar
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;

@@ -256,4 +256,11 @@ const char* FrmRhPlaca::ProcedimientoCalcular() const {
   return partes_.Reticular() ? "CmdCalcular_Click" : "RhForMaci_CmdCalcular_Click";
 }
 
+void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Accion("TxtQ(0)");
+  a.Resistencia("txResHorm", 1);
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

@@ -42,6 +42,7 @@ class FrmRhPlaca : public VentanaForjadoRh<DatosRhPlaca, placa::ResultadoPlaca> 
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

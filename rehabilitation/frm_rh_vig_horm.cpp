@@ -253,4 +253,16 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoRhViga(ruta, d.rh, r, t, f, d.ehe, d.unidades);
 }
 
+void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.SinOtroSistema("its load stretches and floor loads are not yet converted by the harness");
+  a.Accion("TxtQ(1)");
+  a.Resistencia("TextDviga(0)", 1);
+  a.Resistencia("TextDviga(1)", 1);
+  a.Resistencia("txResHorm", 1);
+  a.Resistencia("TxResAcero", 10);
+  a.Resistencia("UCArVig(7).NumBarras");
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

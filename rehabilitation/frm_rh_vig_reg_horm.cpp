@@ -162,4 +162,17 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
                                d.unidades);
 }
 
+void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.SinOtroSistema("its load stretches and floor loads are not yet converted by the harness");
+  a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
+           {"TxtRes1", "TxtRes3"});
+  a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
+  a.Resistencia("TextDviga(1)", 1);
+  a.Resistencia("txResHorm", 1);
+  a.Resistencia("UCArVig(7).NumBarras");
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

@@ -45,6 +45,7 @@ class FrmRhVigRegHorm : public VentanaCalculoRh<DatosVentanaRhVigaReg, Resultado
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

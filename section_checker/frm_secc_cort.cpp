@@ -138,4 +138,14 @@ bool FrmSeccCort::EscribeListado(Formulario& f, const std::string& ruta,
                                           f["txtCortante2"].Text(), SistemaUnidades));
 }
 
+void FrmSeccCort::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Accion("txtCortante1");
+  a.Accion("txtCortante2");
+  a.Resistencia("txtCota(0)", 1);
+  a.Resistencia("txtCota(4)", 1);
+  a.Resistencia("UCArCer(0).Separacion", 5);
+  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+}
+
 }  // namespace zv

@@ -23,6 +23,7 @@ class FrmSeccCort : public VentanaCortante<talmor::EntradaCortante, talmor::Resu
 
  protected:
   void DeclaraCheck(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const talmor::EntradaCortante& e) override;
   void EscribeResultado(Formulario& f, const talmor::EntradaCortante& e,

@@ -271,4 +271,9 @@ bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const En
                                  SistemaUnidades));
 }
 
+void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "txtWk"});
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

@@ -25,6 +25,7 @@ class FrmSeccFis : public VentanaSeccion<EntradaSeccFis, ResultadoSeccFis> {
 
  protected:
   void DeclaraPropios(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasCargar(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const EntradaSeccFis& e) override;

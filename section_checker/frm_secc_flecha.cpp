@@ -168,4 +168,11 @@ bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoSeccFlecha(f, ruta, r);
 }
 
+void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Accion("TxtQ(1)");
+  a.Resistencia("TextDviga(1)", 1);
+  a.EdicionDistinta("EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");
+}
+
 }  // namespace zv

@@ -33,6 +33,7 @@ class FrmSeccFlecha : public VentanaCalculo<EntradaSeccFlecha, ResultadoSeccFlec
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

@@ -421,4 +421,18 @@ void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
   if (g.valido) nudo.FijaGeometria(PilTwips(g.punto_x), PilTwips(g.punto_y), 90, 90);
 }
 
+void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "txtRes2"});
+  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
+           "below the balance point more axial force raises the bending capacity",
+           {"TxtRes1"});
+  a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(2)").Tipico(20);
+  for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
+  a.Resistencia("UCArmPilar(0).NumBarras");
+  a.Resistencia("UCArmPilar(1).NumBarras");
+  a.Resistencia("UCArmPilar(2).NumBarras");
+  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+}
+
 }  // namespace zv

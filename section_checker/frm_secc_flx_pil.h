@@ -31,6 +31,7 @@ class FrmSeccFlxPil : public VentanaCalculo<EntradaSeccFlxPil, ResultadoSeccFlxP
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasCargar(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }
   void TrasElegir(Formulario& f) override;

@@ -213,4 +213,19 @@ bool FrmSeccFlxVig::EscribeListado(Formulario& f, const std::string& ruta,
   return listado::GrabaLineas(ruta, Listado_SeccFlxVig(e, r, t));
 }
 
+void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("txtMf");
+  a.Resistencia("txtCota(0)", 1);
+  a.Resistencia("txtCota(4)", 1);
+  // Less tension steel lifts the neutral axis: the compressed bars' own
+  // check may read safer.
+  a.Resistencia("UCArVig(0).NumBarras", 0, "a shallower compressed zone", {"TxtRes3"});
+  a.Resistencia("UCArVig(0).Diametro", 0, "a shallower compressed zone", {"TxtRes3"});
+  // Past the balance point more compression only lowers the capacity.
+  a.Interruptor("domains 4 and 5", "txtAxil", -1200, -3000, 30, {"TxtRes2"},
+                "more compression relieves the tension bars");
+  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) against EHE-08");
+}
+
 }  // namespace zv

@@ -22,6 +22,7 @@ class FrmSeccFlxVig : public VentanaSeccion<EntradaSeccFlxVig, ResultadoSeccFlxV
 
  protected:
   void DeclaraPropios(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasElegir(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const EntradaSeccFlxVig& e) override;

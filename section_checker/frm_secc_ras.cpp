@@ -269,4 +269,11 @@ bool FrmSeccRas::EscribeListado(Formulario& f, const std::string& ruta, const ta
                                                                  SistemaUnidades));
 }
 
+void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"txtRes1"});
+  a.Accion("txtCortante1");
+  a.Resistencia("txtHorm1", 1);
+  a.EdicionDistinta("EHE-98 art. 47 against EHE-08 art. 47 (the interface)");
+}
+
 }  // namespace zv

@@ -26,6 +26,7 @@ class FrmSeccRas : public VentanaCortante<talmor::EntradaRasante, talmor::Result
 
  protected:
   void DeclaraCheck(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void ConectaPropios(Formulario& f) override;
   bool InclinadasVisibles(Formulario& f) override;
   void TrasDibujarCercos(Formulario& f) override;

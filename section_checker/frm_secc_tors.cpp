@@ -263,4 +263,13 @@ bool FrmSeccTors::EscribeListado(Formulario& f, const std::string& ruta, const t
                                          f["txtCortante2"].Text(), SistemaUnidades));
 }
 
+void FrmSeccTors::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("txtTorsor");
+  a.Resistencia("txtCota(0)", 1);
+  a.Resistencia("txtCota(4)", 1);
+  a.Resistencia("UCArCer(0).Separacion", 5);
+  a.EdicionDistinta("EHE-98 art. 45 against EHE-08 art. 45 (torsion)");
+}
+
 }  // namespace zv

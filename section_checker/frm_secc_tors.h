@@ -25,6 +25,7 @@ class FrmSeccTors : public VentanaCortante<talmor::EntradaTorsion, talmor::Resul
 
  protected:
   void DeclaraCheck(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void ConectaPropios(Formulario& f) override;
   bool InclinadasVisibles(Formulario& f) override;
   void TrasDibujarCercos(Formulario& f) override;

@@ -332,4 +332,12 @@ bool FrmForjAcer::EscribeListado(Formulario& f, const std::string& ruta,
   return listado::GrabaLineas(ruta, acero::ListadoForjadoAcer(d.forjado, r, t, d.unidades));
 }
 
+void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(0)").Tipico(500);
+  a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(2)");
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

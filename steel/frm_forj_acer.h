@@ -37,6 +37,7 @@ class FrmForjAcer : public VentanaCalculo<DatosVentanaForjAcer, acero::Resultado
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

@@ -487,4 +487,13 @@ bool FrmPilMet::EscribeListado(Formulario&, const std::string& ruta, const Datos
   return listado::GrabaLineas(ruta, acero::Listado_pilares(d.pilar, r, d.textos, d.unidades));
 }
 
+void FrmPilMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Accion("TxtQ(3)");
+  a.Accion("TxtQ(1)").Tipico(1);
+  a.Accion("TxtQ(2)").Tipico(0.5);
+  a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

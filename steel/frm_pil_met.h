@@ -46,6 +46,7 @@ class FrmPilMet : public VentanaCalculo<DatosVentanaPilarMet, acero::ResultadoPi
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

@@ -210,4 +210,10 @@ bool FrmVigMet::EscribeListado(Formulario& f, const std::string& ruta,
   return listado::GrabaLineas(ruta, acero::Listado_vigas(d.viga, r, t, d.unidades));
 }
 
+void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(1)");
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

@@ -35,6 +35,7 @@ class FrmVigMet : public VentanaCalculo<DatosVentanaVigaMet, acero::ResultadoVig
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   // The concrete sketch's column widths, cantilever sections and slab
   // spans that earlier steel beams saved.
   bool ControlRetirado(std::string_view nombre, int indice) const override;

@@ -266,4 +266,14 @@ bool FrmForMade::EscribeListado(Formulario& f, const std::string& ruta,
                                    r, t, d.unidades);
 }
 
+void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
+  a.Accion("TxtQ(0)").Tipico(200);
+  a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(2)");
+  a.Resistencia("TextDviga(0)", 1);
+  a.Resistencia("TextDviga(1)", 1);
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

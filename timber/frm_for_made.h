@@ -36,6 +36,7 @@ class FrmForMade : public VentanaCalculo<DatosVentanaForjadoMadera, ResultadoFor
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

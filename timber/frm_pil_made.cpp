@@ -277,4 +277,14 @@ bool FrmPilMade::EscribeListado(Formulario&, const std::string& ruta,
   return listado::GrabaLineas(ruta, ListadoPilarMadera(d.pilar, r, d.textos, d.unidades));
 }
 
+void FrmPilMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(3)");
+  a.Accion("TxtQ(1)").Tipico(0.5);
+  a.Accion("TxtQ(2)").Tipico(0.3);
+  for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
+  a.Interruptor("slenderness", "LePil(12)", 1.5, 8, 26);
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

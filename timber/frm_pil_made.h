@@ -38,6 +38,7 @@ class FrmPilMade : public VentanaCalculo<DatosVentanaPilarMadera, ResultadoPilar
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;

@@ -258,4 +258,12 @@ bool FrmVigMade::EscribeListado(Formulario& f, const std::string& ruta,
                                 d.unidades);
 }
 
+void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
+  a.Accion("TxtQ(1)");
+  a.Resistencia("TextDviga(0)", 1);
+  a.Resistencia("TextDviga(1)", 1);
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

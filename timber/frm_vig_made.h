@@ -40,6 +40,7 @@ class FrmVigMade : public VentanaCalculo<DatosVentanaVigaMadera, ResultadoVigaMa
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;

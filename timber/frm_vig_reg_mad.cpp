@@ -316,4 +316,15 @@ bool FrmVigRegMad::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoVigaRegMadera(ruta, d.viga, r, t, d.unidades);
 }
 
+void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
+  a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
+           {"TxtRes1", "TxtRes3", "txtResF1"})
+      .Tipico(1);
+  a.Resistencia("TextDviga(0)", 1);
+  a.Resistencia("TextDviga(1)", 1);
+  a.NoTomaEdicion();
+}
+
 }  // namespace zv

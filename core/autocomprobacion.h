@@ -1,0 +1,159 @@
+#pragma once
+// What an element window tells the self-check harness about itself, next
+// to its layout (VentanaElemento::DeclaraAutocomprobacion): which result
+// boxes are safety coefficients, which boxes are actions (adding to the
+// checked effect or relieving it), which are the section's resistance
+// (a size, a bar count, a diameter, a grade), which boxes mirror which, the
+// switches of its rules and the box that moves a load across each, the
+// boxes an SI work holds in other units than a technical one, and the
+// clauses in which the two EHE editions differ for it.
+//
+// The harness (tests/autocomprobacion_test.cpp) loads the window's stored
+// elements, changes those boxes in the data file as a user would have
+// typed them, and holds the window to what statics asks of any check: more
+// load or a weaker section never raises a coefficient, the same element in
+// either unit system or mirrored gives the same results, and so on. A rise
+// that is right (a relieving load, an axial force below the balance point)
+// is declared with its reason, never left out.
+//
+// Controls are named as the data file names them: "TxtQ(3)", "LePil(12)",
+// "txtTramo(0)"; a picker's property after a point: "UCArmPilar(1).NumBarras",
+// "UCCercos.Diametro", "UCArmPilar(0).Diametro".
+//
+//   void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+//     a.Coeficientes({"TxtRes1", "TxtRes2"});
+//     a.Accion("TxtQ(3)");                       // N: adds
+//     a.Resistencia("txtTramo(3)", 1);            // 1 cm less
+//     a.Resistencia("UCArmPilar(1).NumBarras");   // one bar fewer
+//     a.Espejo("txtTramo(3)", "txtTramo(4)").Resultados({});
+//   }
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zv {
+
+class Autocomprobacion {
+ public:
+  // An action box: adding (more of it never raises a coefficient) or
+  // relieving (it may; it is also run absent, as an action that can be
+  // absent must be). `razon` says why a rise is right where it is.
+  enum class Efecto { Suma, Alivia, Ambos };
+  // Ambos: adding for every coefficient but those in `suben`, which it may
+  // raise for the reason given (an axial force below the balance point).
+  struct DatoAccion {
+    std::string caja;
+    Efecto efecto = Efecto::Suma;
+    std::string razon;
+    std::vector<std::string> suben;
+    // A value to try where the stored element holds none (a moment 0), in
+    // the box's units in a technical work.
+    double tipico = 0;
+    DatoAccion& Tipico(double v) {
+      tipico = v;
+      return *this;
+    }
+  };
+  // A resistance: the box's number less `paso` (a size) or, for a picker
+  // property, one bar fewer (NumBarras), one diameter lower (Diametro), a
+  // wider spacing (Separacion, +paso); a list of grades one place towards
+  // the weaker (`paso` -1 or +1 on the list's index).
+  struct DatoResistencia {
+    std::string caja;
+    double paso = 0;
+    // Why a weaker section may read safer, and which coefficients (none
+    // named: every one), as a thinner slab's own weight falls with it.
+    std::string razon;
+    std::vector<std::string> suben;
+  };
+  // Two inputs that swap to describe the same element from its other side,
+  // and the result boxes that swap with them (the others stay).
+  struct DatoEspejo {
+    std::vector<std::pair<std::string, std::string>> entradas;
+    std::vector<std::pair<std::string, std::string>> resultados;
+    DatoEspejo& Y(std::string a, std::string b) {
+      entradas.emplace_back(std::move(a), std::move(b));
+      return *this;
+    }
+    DatoEspejo& Resultados(std::vector<std::pair<std::string, std::string>> r) {
+      resultados = std::move(r);
+      return *this;
+    }
+  };
+  // A switch of a rule (short or slender, a class, a range's edge): `caja`
+  // stepped from `desde` to `hasta` in `pasos` steps moves the element
+  // across it in the direction of more load or a weaker section, so no
+  // coefficient may rise on the way.
+  struct DatoInterruptor {
+    std::string que, caja;
+    double desde = 0, hasta = 0;
+    int pasos = 20;
+    // Coefficients of another member the step relieves (the tension bars
+    // under more compression), with the reason.
+    std::vector<std::string> suben;
+    std::string razon;
+  };
+  // A box an SI work holds in other units: SI number = technical x factor.
+  // TxtQ(i) boxes carry their own factor (LbQSI(i)) and need no line.
+  struct Unidad {
+    std::string caja;
+    double factor = 1;
+  };
+
+  void Coeficientes(std::vector<std::string> cajas) {
+    for (auto& c : cajas) coeficientes_.push_back(std::move(c));
+  }
+  DatoAccion& Accion(std::string caja, Efecto e = Efecto::Suma, std::string razon = {},
+                     std::vector<std::string> suben = {}) {
+    acciones_.push_back({std::move(caja), e, std::move(razon), std::move(suben)});
+    return acciones_.back();
+  }
+  void Resistencia(std::string caja, double paso = 0, std::string razon = {},
+                   std::vector<std::string> suben = {}) {
+    resistencias_.push_back({std::move(caja), paso, std::move(razon), std::move(suben)});
+  }
+  DatoEspejo& Espejo(std::string a, std::string b) {
+    espejos_.push_back({});
+    return espejos_.back().Y(std::move(a), std::move(b));
+  }
+  void Interruptor(std::string que, std::string caja, double desde, double hasta,
+                   int pasos = 20, std::vector<std::string> suben = {}, std::string razon = {}) {
+    interruptores_.push_back(
+        {std::move(que), std::move(caja), desde, hasta, pasos, std::move(suben), std::move(razon)});
+  }
+  void UnidadSI(std::string caja, double factor) {
+    unidades_.push_back({std::move(caja), factor});
+  }
+  // The window runs in one unit system only (Talmor's checks are SI): the
+  // harness compares nothing across systems, for the reason given.
+  void SinOtroSistema(std::string razon) { sin_otro_sistema_ = std::move(razon); }
+  // The clauses in which EHE-98 and EHE-08 give this element different
+  // figures; with none the two editions must agree within 0.5 %.
+  void EdicionDistinta(std::string clausula) { ediciones_.push_back(std::move(clausula)); }
+  // The window takes no code edition (steel, timber, masonry, ground).
+  void NoTomaEdicion() { sin_edicion_ = true; }
+
+  const std::vector<std::string>& Coeficientes() const { return coeficientes_; }
+  const std::vector<DatoAccion>& Acciones() const { return acciones_; }
+  const std::vector<DatoResistencia>& Resistencias() const { return resistencias_; }
+  const std::vector<DatoEspejo>& Espejos() const { return espejos_; }
+  const std::vector<DatoInterruptor>& Interruptores() const { return interruptores_; }
+  const std::vector<Unidad>& Unidades() const { return unidades_; }
+  const std::string& SinOtroSistema() const { return sin_otro_sistema_; }
+  const std::vector<std::string>& EdicionesDistintas() const { return ediciones_; }
+  bool SinEdicion() const { return sin_edicion_; }
+  bool Vacia() const { return coeficientes_.empty(); }
+
+ private:
+  std::vector<std::string> coeficientes_;
+  std::vector<DatoAccion> acciones_;
+  std::vector<DatoResistencia> resistencias_;
+  std::vector<DatoEspejo> espejos_;
+  std::vector<DatoInterruptor> interruptores_;
+  std::vector<Unidad> unidades_;
+  std::vector<std::string> ediciones_;
+  std::string sin_otro_sistema_;
+  bool sin_edicion_ = false;
+};
+
+}  // namespace zv

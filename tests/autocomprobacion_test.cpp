@@ -1,0 +1,599 @@
+// The self-check harness: every registered window of both programs held to
+// what statics asks of any check, on its own stored elements, its defaults
+// and a fixed-seed set of variations of them. Each window declares beside
+// its layout what the harness needs (VentanaElemento::DeclaraAutocomprobacion,
+// core/autocomprobacion.h); the properties:
+//   - more of an adding action (x1.01, x1.1, x1.5; each alone and all
+//     together) never raises a safety coefficient;
+//   - a weaker section (one bar fewer, a diameter or grade lower, 1 cm less)
+//     never raises one;
+//   - a box stepped across each declared switch never raises one;
+//   - the same element in SI and in technical units (1 t = 10 kN) gives the
+//     same coefficients within 0.5 % (and the boxes' 0.01);
+//   - a mirrored element gives the mirrored results;
+//   - EHE-98 and EHE-08 agree within 0.5 % unless the window names the
+//     clauses in which they differ.
+// A failure names the window, the stored element or variation it started
+// from, the boxes changed and both results, so that it can be written down
+// as a hand case. ZEL_AUTOCOMPROBACION=profunda runs more variations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "concrete/elementos_hormigon.h"
+#include "controls/pickers.h"
+#include "core/autocomprobacion.h"
+#include "core/datos_generales.h"
+#include "core/formulario.h"
+#include "core/globales.h"
+#include "core/interaccion_recorder.h"
+#include "core/nombres.h"
+#include "core/numeros.h"
+#include "core/registro_elementos.h"
+#include "core/rutas.h"
+#include "core/tipos_elemento.h"
+#include "core/ventana_elemento.h"
+#include "foundations/elementos_cimentacion.h"
+#include "listing/linea_rtf.h"
+#include "masonry/elementos_fabrica.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
+#include "section_checker/elementos_talmor.h"
+#include "section_checker/entorno_talmor_prueba.h"
+#include "steel/elementos_acero.h"
+#include "tests/support/guardados.h"
+#include "tests/support/obra_prueba.h"
+#include "timber/elementos_madera.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+bool Profunda() {
+  const char* v = std::getenv("ZEL_AUTOCOMPROBACION");
+  return v && std::string(v) == "profunda";
+}
+
+// A control as the data file names it, "Name(i)" or "Name", and the
+// property after a point (".NumBarras"), empty for the control's first.
+struct Referencia {
+  std::string control, prop, nombre;
+  int indice = -1;
+};
+Referencia Ref(const std::string& r) {
+  Referencia x;
+  const std::size_t punto = r.find('.');
+  x.control = r.substr(0, punto);
+  if (punto != std::string::npos) x.prop = r.substr(punto);
+  x.nombre = x.control;
+  if (const auto p = x.nombre.find('('); p != std::string::npos && x.nombre.back() == ')') {
+    x.indice = std::stoi(x.nombre.substr(p + 1));
+    x.nombre = x.nombre.substr(0, p);
+  }
+  return x;
+}
+
+// A coefficient as its box shows it: ">100" above any figure, nothing for
+// an empty box or a text that is no figure (a check that does not apply).
+std::optional<double> Coeficiente(std::string t) {
+  t.erase(0, t.find_first_not_of(" \t"));
+  t.erase(t.find_last_not_of(" \t") + 1);
+  if (t.empty()) return std::nullopt;
+  if (t[0] == '>') return 1e9;
+  // A deflection as its box shows it, "1/ 441": the larger the safer, as a
+  // coefficient.
+  if (t.rfind("1/", 0) == 0) t = t.substr(2);
+  if (!EsTextoNumerico(t)) return std::nullopt;
+  return LeeNumeroSiCabe(t);
+}
+
+std::string Texto(const std::optional<double>& v) {
+  if (!v) return "-";
+  if (*v >= 1e9) return ">";
+  std::ostringstream s;
+  s << *v;
+  return s.str();
+}
+
+struct Corrida {
+  bool hecho = false;
+  std::map<std::string, std::optional<double>> coef;
+  std::string rechazo;
+};
+
+std::string Resumen(const Corrida& k) {
+  if (!k.hecho) return "refused (" + k.rechazo.substr(0, 80) + ")";
+  std::string s;
+  for (const auto& [c, v] : k.coef) s += c + "=" + Texto(v) + " ";
+  return s;
+}
+
+// The value of a stored property changed by f (nothing: no change to try).
+std::optional<std::string> ConValor(
+    const std::string& b, const std::string& ref,
+    const std::function<std::optional<std::string>(const std::string&)>& f) {
+  const Referencia r = Ref(ref);
+  const auto sitio = prueba::ValorGuardado(b, r.control, r.prop);
+  if (!sitio) return std::nullopt;
+  const auto nuevo = f(b.substr(sitio->first, sitio->second - sitio->first));
+  if (!nuevo) return std::nullopt;
+  std::string c = b;
+  c.replace(sitio->first, sitio->second - sitio->first, *nuevo);
+  return c;
+}
+
+std::optional<std::string> Numero(const std::string& v,
+                                   const std::function<std::optional<double>(double)>& f) {
+  if (!EsTextoNumerico(v)) return std::nullopt;
+  const auto x = LeeNumeroSiCabe(v);
+  if (!x) return std::nullopt;
+  const auto y = f(*x);
+  if (!y) return std::nullopt;
+  return FormatoLibreUsuario(*y);
+}
+
+std::optional<std::string> Escala(const std::string& b, const std::string& ref, double k) {
+  return ConValor(b, ref, [k](const std::string& v) {
+    return Numero(v, [k](double x) -> std::optional<double> {
+      if (x == 0) return std::nullopt;
+      return x * k;
+    });
+  });
+}
+
+// One step towards a weaker section.
+std::optional<std::string> Debilita(const std::string& b, const Autocomprobacion::DatoResistencia& r) {
+  const std::string prop = Ref(r.caja).prop;
+  return ConValor(b, r.caja, [&](const std::string& v) -> std::optional<std::string> {
+    if (prop == ".NumBarras") {
+      return Numero(v, [](double n) -> std::optional<double> {
+        if (n < 2) return std::nullopt;
+        return n - 1;
+      });
+    }
+    if (prop == ".Diametro") {
+      static const double kDiametros[] = {6, 8, 10, 12, 14, 16, 20, 25, 32, 40};
+      return Numero(v, [](double d) -> std::optional<double> {
+        std::optional<double> menor;
+        for (double x : kDiametros)
+          if (x < d - 1e-9) menor = x;
+        return menor;
+      });
+    }
+    if (prop == ".Separacion") {
+      return Numero(v, [&](double s) { return s + (r.paso ? r.paso : 5); });
+    }
+    if (prop == ".ListIndex") {
+      return Numero(v, [&](double i) -> std::optional<double> {
+        const double j = i + (r.paso ? r.paso : -1);
+        if (j < 0) return std::nullopt;
+        return j;
+      });
+    }
+    return Numero(v, [&](double x) -> std::optional<double> {
+      const double y = x - (r.paso ? r.paso : 1);
+      if (y <= 0) return std::nullopt;
+      return y;
+    });
+  });
+}
+
+std::optional<std::string> Pon(const std::string& b, const std::string& ref, double v) {
+  return ConValor(b, ref, [v](const std::string&) { return FormatoLibreUsuario(v); });
+}
+
+// Every registered window, with the folders of its program's stored
+// elements and whether it is Talmor's.
+struct Ventana {
+  const DescriptorElemento* d;
+  std::vector<std::string> carpetas;
+  bool talmor;
+};
+std::vector<Ventana> Ventanas() {
+  std::vector<Ventana> r;
+  const std::vector<std::string> zel = {"concrete", "steel", "timber", "masonry", "foundations",
+                                        "rehabilitation"};
+  for (const ListaElementos* l : {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
+                                  &ElementosFabrica(), &ElementosCimentacion(),
+                                  &ElementosRehabilitacion()})
+    for (const auto& d : *l) r.push_back({&d, zel, false});
+  for (const auto& d : ElementosTalmor()) r.push_back({&d, {"section_checker"}, true});
+  return r;
+}
+
+// The harness for one window, in the open work (CarpetaObra).
+class Arnes {
+ public:
+  Arnes(const Ventana& v, GrabadoraInstalada& rec) : v_(v), rec_(rec) {
+    auto w = v.d->modelo();
+    w->DeclaraAutocomprobacion(a_);
+    ext_ = ExtDeForm(*w);
+    w->Abre();
+    for (const auto& c : w->Controles())
+      if (c->Name() == "LbQSI") factores_si_[c->NombreCompleto()] = c->Caption();
+    for (const auto& c : w->Controles()) nombres_.insert(c->NombreCompleto());
+  }
+
+  const Autocomprobacion& Declarado() const { return a_; }
+
+  // Every control the declaration names exists in the window.
+  void NombresExisten() const {
+    auto existe = [&](const std::string& ref) {
+      EXPECT_TRUE(nombres_.count(Ref(ref).control)) << v_.d->codigo << ": no control " << ref;
+    };
+    for (const auto& c : a_.Coeficientes()) existe(c);
+    for (const auto& x : a_.Acciones()) existe(x.caja);
+    for (const auto& x : a_.Resistencias()) existe(x.caja);
+    for (const auto& e : a_.Espejos()) {
+      for (const auto& [p, q] : e.entradas) existe(p), existe(q);
+      for (const auto& [p, q] : e.resultados) existe(p), existe(q);
+    }
+    for (const auto& x : a_.Interruptores()) existe(x.caja);
+    for (const auto& x : a_.Unidades()) existe(x.caja);
+  }
+
+  // The element's stored examples, its defaults as saved by a Calculate,
+  // and the seeded variations of each.
+  std::vector<std::pair<std::string, std::string>> Bases() {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const fs::path& p : prueba::DatosGuardados(v_.carpetas))
+      if (MinusculasNombre(p.extension().string().substr(2)) == MinusculasNombre(ext_))
+        r.emplace_back(p.stem().string(), prueba::LeeBytes(p));
+    {
+      auto w = v_.d->modelo();
+      w->Abre();
+      (*w)["txtTitulo"].FijaText("defecto");
+      rec_->Limpia();
+      if (w->Calcula())
+        r.emplace_back("defecto", prueba::LeeBytes(AnadeBarraFinal(CarpetaObra) + "defecto.~" + ext_));
+    }
+    std::mt19937 azar(1);
+    std::uniform_real_distribution<double> factor(0.6, 1.6);
+    const int variantes = Profunda() ? 8 : 1;
+    const std::size_t n = r.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      // The actions varied, those stored as none given their typical value.
+      for (int k = 0; k < variantes; ++k) {
+        std::string b = r[i].second;
+        for (const auto& x : a_.Acciones()) {
+          if (auto c = Escala(b, x.caja, factor(azar))) b = *c;
+          else if (x.tipico != 0)
+            if (auto t = Pon(b, x.caja, x.tipico * factor(azar))) b = *t;
+        }
+        r.emplace_back(r[i].first + "~" + std::to_string(k + 1), b);
+      }
+    }
+    // Each of them brought near its limit (its smallest coefficient about
+    // 1.1) by one factor on every action that is not only relieving: where
+    // a switch or a rise can let a failing element pass.
+    const std::size_t m = r.size();
+    for (std::size_t i = 0; i < m; ++i)
+      if (auto b = CercaDelLimite(r[i].second)) r.emplace_back(r[i].first + "@1", *b);
+    return r;
+  }
+
+  std::optional<double> Menor(const Corrida& k) const {
+    std::optional<double> m;
+    for (const auto& [c, v] : k.coef)
+      if (v && *v < 1e9 && (!m || *v < *m)) m = v;
+    return m;
+  }
+
+  std::string Escalado(const std::string& b, double k) const {
+    std::string e = b;
+    for (const auto& x : a_.Acciones())
+      if (x.efecto != Autocomprobacion::Efecto::Alivia)
+        if (auto c = Escala(e, x.caja, k)) e = *c;
+    return e;
+  }
+
+  std::optional<std::string> CercaDelLimite(const std::string& b) {
+    double k = 1;
+    std::optional<std::string> mejor;
+    for (int i = 0; i < 4; ++i) {
+      const std::string e = Escalado(b, k);
+      const auto c = Menor(Corre(e));
+      if (!c || *c <= 0) break;
+      mejor = e;
+      if (std::fabs(*c - 1.1) < 0.05) break;
+      k *= std::clamp(*c / 1.1, 0.2, 20.0);
+    }
+    return mejor;
+  }
+
+  Corrida Corre(const std::string& bytes) {
+    Corrida k;
+    const std::string titulo = "arnes";
+    {
+      std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext_,
+                      std::ios::binary | std::ios::trunc);
+      f << bytes;
+    }
+    auto w = v_.d->modelo();
+    const std::string listado = w->RutaListado(titulo);
+    if (!fs::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
+    w->Abre();
+    Control& lista = (*w)["List1"];
+    const auto& items = lista.Items();
+    const auto it = std::find(items.begin(), items.end(), titulo);
+    if (it == items.end()) {
+      ADD_FAILURE() << v_.d->codigo << ": the stored element is not listed";
+      return k;
+    }
+    rec_->Limpia();
+    lista.UsuarioElige(static_cast<int>(it - items.begin()));
+    rec_->Limpia();
+    k.hecho = w->Calcula();
+    ++corridas_;
+    for (const auto& r : rec_->registros()) {
+      if (r.tipo == Tipo::Error)
+        ADD_FAILURE() << v_.d->codigo << ": error window (" << r.numero_error << " " << r.texto << ")";
+      if (!k.hecho && r.tipo == Tipo::MsgBox && k.rechazo.empty()) k.rechazo = r.texto;
+    }
+    if (!k.hecho) return k;
+    if (const char* d = std::getenv("ZEL_AUTOCOMPROBACION_LISTADOS"))
+      fs::copy_file(w->RutaListado((*w)["txtTitulo"].Text()), std::string(d) + "/" + v_.d->codigo + "_" + std::to_string(corridas_) + ".rtf",
+                    fs::copy_options::overwrite_existing);
+    for (const std::string& c : a_.Coeficientes()) {
+      const Referencia r = Ref(c);
+      k.coef[c] = w->Existe(r.nombre, r.indice) ? Coeficiente(w->C(r.nombre, r.indice).Text())
+                                                : std::nullopt;
+    }
+    return k;
+  }
+
+  // No coefficient of `despues` above `antes`'s.
+  void NoSube(const Corrida& antes, const Corrida& despues, const std::string& base,
+              const std::string& que, const std::vector<std::string>& libres = {}) {
+    if (!antes.hecho || !despues.hecho) return;
+    for (const auto& [c, v0] : antes.coef) {
+      if (std::find(libres.begin(), libres.end(), c) != libres.end()) continue;
+      const auto& v1 = despues.coef.at(c);
+      if (!v0 || !v1 || *v0 >= 1e9) continue;
+      ++comparadas_;
+      if (*v1 > *v0 + 1e-9) {
+        ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
+                      << Texto(v0) << " -> " << Texto(v1) << "\n  before: " << Resumen(antes)
+                      << "\n  after:  " << Resumen(despues);
+        ++fallos_;
+      }
+    }
+  }
+
+  // The same coefficients within 0.5 % and the boxes' 0.01.
+  void Iguales(const Corrida& a, const Corrida& b, const std::string& base, const std::string& que,
+               const std::map<std::string, std::string>& cruce = {}) {
+    if (!a.hecho || !b.hecho) {
+      if (a.hecho != b.hecho) {
+        ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": one calculates, the other "
+                      << "not\n  " << Resumen(a) << "\n  " << Resumen(b);
+        ++fallos_;
+      }
+      return;
+    }
+    for (const auto& [c, va] : a.coef) {
+      const auto itc = cruce.find(c);
+      const std::string cb = itc == cruce.end() ? c : itc->second;
+      const auto& vb = b.coef.at(cb);
+      if (!va && !vb) continue;
+      ++comparadas_;
+      const bool igual = va && vb &&
+                         ((*va >= 1e9 && *vb >= 1e9) ||
+                          std::fabs(*va - *vb) <= std::max(0.0101, 0.005 * std::fabs(*va)));
+      // A coefficient shown above a cap on one side and as a figure near it
+      // on the other is the same safety.
+      const bool tope = va && vb && (*va >= 1e9 || *vb >= 1e9) && std::min(*va, *vb) >= 99;
+      if (!igual && !tope) {
+        ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " "
+                      << Texto(va) << " against " << cb << " " << Texto(vb) << "\n  " << Resumen(a)
+                      << "\n  " << Resumen(b);
+        ++fallos_;
+      }
+    }
+  }
+
+  void Acciones(const std::string& base, const std::string& b, const Corrida& r0) {
+    for (double k : {1.01, 1.1, 1.5}) {
+      std::string todas = b;
+      bool alguna = false;
+      std::vector<std::string> libres;
+      for (const auto& x : a_.Acciones()) {
+        if (x.efecto == Autocomprobacion::Efecto::Alivia) continue;
+        if (x.efecto == Autocomprobacion::Efecto::Ambos && x.suben.empty()) continue;
+        if (auto c = Escala(b, x.caja, k)) {
+          NoSube(r0, Corre(*c), base, x.caja + " x" + FormatoLibre(k), x.suben);
+          if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
+          libres.insert(libres.end(), x.suben.begin(), x.suben.end());
+        }
+      }
+      if (alguna)
+        NoSube(r0, Corre(todas), base, "every adding action x" + FormatoLibre(k), libres);
+    }
+    // An action that can be absent is also checked without it.
+    for (const auto& x : a_.Acciones())
+      if (x.efecto == Autocomprobacion::Efecto::Alivia)
+        if (auto c = Escala(b, x.caja, 1e-9)) Corre(*c);
+  }
+
+  void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
+    for (const auto& x : a_.Resistencias()) {
+      if (!x.razon.empty() && x.suben.empty()) continue;
+      if (auto c = Debilita(b, x)) NoSube(r0, Corre(*c), base, x.caja + " weaker", x.suben);
+    }
+  }
+
+  void Interruptores(const std::string& base, const std::string& b) {
+    for (const auto& x : a_.Interruptores()) {
+      std::optional<Corrida> antes;
+      double v_antes = 0;
+      for (int i = 0; i <= x.pasos; ++i) {
+        const double v = x.desde + (x.hasta - x.desde) * i / x.pasos;
+        const auto c = Pon(b, x.caja, v);
+        if (!c) break;
+        Corrida k = Corre(*c);
+        if (!k.hecho) continue;
+        if (antes)
+          NoSube(*antes, k, base,
+                 x.que + ": " + x.caja + " " + FormatoLibre(v_antes) + " -> " + FormatoLibre(v),
+                 x.suben);
+        antes = std::move(k);
+        v_antes = v;
+      }
+    }
+  }
+
+  // The same element typed in SI (1 t = 10 kN, 100 t/m2 = 1 N/mm2).
+  void Unidades(const std::string& base, const std::string& b, const Corrida& r0) {
+    if (v_.talmor || !a_.SinOtroSistema().empty()) return;
+    std::string si = b;
+    for (const auto& [lb, factor] : factores_si_) {
+      const std::string caja = "TxtQ" + lb.substr(lb.find('('));
+      const auto k = LeeNumeroSiCabe(factor);
+      if (!k) continue;
+      if (auto c = Escala(si, caja, *k)) si = *c;
+    }
+    for (const auto& u : a_.Unidades())
+      if (auto c = Escala(si, u.caja, u.factor)) si = *c;
+    const DatosGenerales antes = Datos;
+    const auto ehe = EHE;
+    Datos = DatosPorDefecto(0);
+    EHE = ehe;
+    const Corrida r1 = Corre(si);
+    Datos = antes;
+    Iguales(r0, r1, base, "SI against technical units");
+  }
+
+  void Espejos(const std::string& base, const std::string& b, const Corrida& r0) {
+    for (const auto& e : a_.Espejos()) {
+      std::string m = b;
+      bool hecho = true;
+      for (const auto& [p, q] : e.entradas) {
+        const Referencia rp = Ref(p), rq = Ref(q);
+        const auto sp = prueba::ValorGuardado(m, rp.control, rp.prop);
+        const auto sq = prueba::ValorGuardado(m, rq.control, rq.prop);
+        if (!sp || !sq) {
+          hecho = false;
+          break;
+        }
+        const std::string vp = m.substr(sp->first, sp->second - sp->first);
+        const std::string vq = m.substr(sq->first, sq->second - sq->first);
+        // The later one first, so that the earlier place stays where it is.
+        if (sp->first > sq->first) {
+          m.replace(sp->first, sp->second - sp->first, vq);
+          m.replace(sq->first, sq->second - sq->first, vp);
+        } else {
+          m.replace(sq->first, sq->second - sq->first, vp);
+          m.replace(sp->first, sp->second - sp->first, vq);
+        }
+      }
+      if (!hecho) continue;
+      std::map<std::string, std::string> cruce;
+      for (const auto& [p, q] : e.resultados) cruce[p] = q, cruce[q] = p;
+      Iguales(r0, Corre(m), base, "mirrored (" + e.entradas.front().first + ")", cruce);
+    }
+  }
+
+  void Ediciones(const std::string& base, const std::string& b, const Corrida& r0) {
+    if (a_.SinEdicion() || !a_.EdicionesDistintas().empty()) return;
+    const auto ehe = EHE;
+    EHE = 1998;
+    const Corrida r1 = Corre(b);
+    EHE = ehe;
+    Iguales(r0, r1, base, "EHE-98 against EHE-08");
+  }
+
+  void Todo() {
+    ASSERT_FALSE(a_.Vacia()) << v_.d->codigo
+                             << " declares no safety coefficient to the self-check harness";
+    NombresExisten();
+    int calculadas = 0;
+    for (const auto& [base, b] : Bases()) {
+      const Corrida r0 = Corre(b);
+      if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
+        std::cout << v_.d->codigo << " [" << base << "] " << Resumen(r0) << "\n";
+      if (!r0.hecho) continue;
+      ++calculadas;
+      Acciones(base, b, r0);
+      Resistencias(base, b, r0);
+      Interruptores(base, b);
+      Unidades(base, b, r0);
+      Espejos(base, b, r0);
+      Ediciones(base, b, r0);
+      if (fallos_ > 40) {
+        ADD_FAILURE() << v_.d->codigo << ": more findings not shown";
+        return;
+      }
+    }
+    EXPECT_GT(calculadas, 0) << v_.d->codigo << ": no stored element calculates";
+    std::cout << v_.d->codigo << ": " << calculadas << " elements, " << corridas_ << " runs, "
+              << comparadas_ << " coefficients compared\n";
+  }
+
+ private:
+  const Ventana& v_;
+  GrabadoraInstalada& rec_;
+  Autocomprobacion a_;
+  std::string ext_;
+  std::map<std::string, std::string> factores_si_;
+  std::set<std::string> nombres_;
+  int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
+};
+
+const Ventana& VentanaDe(const std::string& codigo, bool talmor) {
+  static const std::vector<Ventana> todas = Ventanas();
+  for (const Ventana& v : todas)
+    if (v.d->codigo == codigo && v.talmor == talmor) return v;
+  throw std::logic_error(codigo);
+}
+
+std::vector<std::string> Codigos(bool talmor) {
+  std::vector<std::string> r;
+  for (const Ventana& v : Ventanas())
+    if (v.talmor == talmor) r.push_back(v.d->codigo);
+  return r;
+}
+
+class AutocomprobacionZelvarin : public ::testing::TestWithParam<std::string> {
+ protected:
+  AutocomprobacionZelvarin() {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  prueba::ObraDePrueba obra;
+};
+
+TEST_P(AutocomprobacionZelvarin, MoreLoadOrAWeakerSectionNeverPasses) {
+  Arnes(VentanaDe(GetParam(), false), obra.rec).Todo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionZelvarin, ::testing::ValuesIn(Codigos(false)),
+                         [](const auto& i) { return i.param; });
+
+class AutocomprobacionTalmor : public prueba::EntornoTalmorDefecto,
+                               public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AutocomprobacionTalmor, MoreLoadOrAWeakerSectionNeverPasses) {
+  Arnes(VentanaDe(GetParam(), true), ui_).Todo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(Codigos(true)),
+                         [](const auto& i) { return i.param; });
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,62 @@
+#pragma once
+// The stored elements of the testdata folders and their data files as
+// bytes: what the sweeps and the self-check harness load into a window.
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zv::prueba {
+
+// The data files of the given source folders' testdata, sorted.
+inline std::vector<std::filesystem::path> DatosGuardados(const std::vector<std::string>& carpetas) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> r;
+  for (const std::string& c : carpetas) {
+    const fs::path d = fs::path(ZEL_SOURCE_DIR) / c / "testdata";
+    if (!fs::exists(d)) continue;
+    for (const auto& e : fs::directory_iterator(d)) {
+      const std::string ext = e.path().extension().string();
+      if (ext.size() == 4 && ext.compare(0, 2, ".~") == 0) r.push_back(e.path());
+    }
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+inline std::string LeeBytes(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Where the value of one stored property lies in a data file's bytes:
+// `control` as the file names it ("TxtQ(3)", "UCCercos"), `prop` its
+// property (".Text", ".NumBarras"); an empty prop takes the control's
+// first line. Nothing when the file does not hold it.
+inline std::optional<std::pair<std::size_t, std::size_t>> ValorGuardado(
+    const std::string& b, const std::string& control, const std::string& prop = {}) {
+  std::size_t p = b.find("\r\n" + control + " [");
+  if (p == std::string::npos) return std::nullopt;
+  p += 2;
+  bool primera = true;
+  while (p < b.size()) {
+    const std::size_t fin = std::min(b.find("\r\n", p), b.size());
+    if (!primera && (p >= fin || b[p] != '\t')) break;
+    const std::size_t t1 = b.find('\t', p);
+    if (t1 == std::string::npos || t1 >= fin) break;
+    const std::size_t t2 = b.find('\t', t1 + 1);
+    if (t2 == std::string::npos || t2 >= fin) break;
+    if (prop.empty() || b.compare(t1 + 1, t2 - t1 - 1, prop) == 0)
+      return std::make_pair(t2 + 1, fin);
+    primera = false;
+    p = fin + 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zv::prueba
