@@ -475,6 +475,9 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Resistencia(std::string(c) + ".Diametro");
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
+  a.Espejo("txtTramo(3)", "txtTramo(4)").Y("UCArmPilar(1).NumBarras", "UCArmPilar(2).NumBarras")
+      .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)")
+      .Y("LePil(0)", "LePil(2)").Y("LePil(1)", "LePil(3)");
   a.Interruptor("minimum eccentricity", "TxtQ(1)", 0, 4, 40);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
 }

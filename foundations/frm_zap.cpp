@@ -594,6 +594,8 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
   a.Accion("TxTq(0)");
   a.Resistencia("TxDimZap(8)", 1);
+  a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")
+      .Y("UCArmZap(0)", "UCArmZap(1)");
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 10);

@@ -430,6 +430,8 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(2)").Tipico(20);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
   a.Resistencia("UCArmPilar(0).NumBarras");
+  a.Espejo("txtTramo(3)", "txtTramo(4)").Y("UCArmPilar(1).NumBarras", "UCArmPilar(2).NumBarras")
+      .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)");
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");

@@ -284,6 +284,7 @@ void FrmPilMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(2)").Tipico(0.3);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
   a.Interruptor("slenderness", "LePil(12)", 1.5, 8, 26);
+  a.Espejo("txtTramo(3)", "txtTramo(4)").Y("TxtQ(1)", "TxtQ(2)").Y("TxtBetaX", "TxtBetaY");
   a.NoTomaEdicion();
 }
 
