@@ -77,9 +77,12 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
 
   // Gross section.
   const double Ac = e.circular ? kPilarPi * D * D / 4.0 : double(b) * h;
-  r.CapHormigon = Ac * fcd;
+  // The concrete's share of the squash load takes the stress block's
+  // plateau, 0.85·fcd under EHE-98 (art. 39.5); the steel limit of art.
+  // 42.3.3 keeps Ac·fcd.
+  r.CapHormigon = r.CoefFcd * Ac * fcd;
   r.CapArmaduraTotal = U[0] + U[1] + U[2] + U[3];
-  r.cuantia_excesiva = r.CapArmaduraTotal > r.CapHormigon;
+  r.cuantia_excesiva = r.CapArmaduraTotal > Ac * fcd;
   if (const auto cN = CoeficienteAxil(r.CapHormigon, r.CapArmaduraTotal, N)) {
     r.coef_axil_calculado = true;
     r.CoefAxil = *cN;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "concrete/listado_pilares.h"
@@ -26,8 +27,8 @@ class CalcPilar : public testing::Test {
 };
 
 TEST_F(CalcPilar, HandWorkedColumns) {
-  // (a) EHE-98: Nc = 0.09 * 1666.67 = 150 t, cN = (150 + 32.974)/62.85 =
-  // 2.91; K 45, omega 0.21983, beta' 0.35333. The accidental eccentricity
+  // (a) EHE-98: Nc = 0.85 * 0.09 * 1666.67 = 127.5 t (the block's 0.85,
+  // art. 39.5), cN = (127.5 + 32.974)/62.85 = 2.55; K 45, omega 0.21983, beta' 0.35333. The accidental eccentricity
   // in each direction in turn (EHE art. 42.2.1): (2, 0) needs 0.21675 at
   // 1.93, 0.22390 at 1.94 -> 1.94; (2, 0.02 * 62.85 = 1.257) stays about h
   // (2/0.3 > 1.257/0.3), nu' 0.419 -> beta 0.9: M = 2 + 0.9 * 1.257 =
@@ -38,7 +39,7 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   ResultadoPilar r = Calc_Pilar(prueba::PilarA(), 1998, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_DOUBLE_EQ(r.CoefFcd, 0.85);
-  EXPECT_NEAR(r.CapHormigon, 150.0, 1e-3);
+  EXPECT_NEAR(r.CapHormigon, 127.5, 1e-3);
   EXPECT_NEAR(r.CapArmaduraTotal, 32.974, 1e-3);
   EXPECT_NEAR(r.CoefGlobal, 1.72, 1e-9);
   EXPECT_NEAR(r.MomentoCalculo, 3.1313, 1e-4);
@@ -48,7 +49,7 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   EXPECT_EQ(r.indice_esviada, 3);
   TextosResultadoPilar t = TextosResultado(r);
   EXPECT_EQ(t.TxtRes1, "1,72");
-  EXPECT_EQ(t.TxtRes2, "2,91");
+  EXPECT_EQ(t.TxtRes2, "2,55");
   EXPECT_EQ(t.TxtRes3, Msg(294));
   EXPECT_EQ(TextosAvisosPilar(r), (std::vector{Msg(419) + "34,64 < 35,00" + Msg(420)}));
 
@@ -167,18 +168,21 @@ TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {
   r = Calc_Pilar(e, 1998, 0);
   EXPECT_EQ(r.avisos[0], AvisoPilar::CuantiaMinimaAxil);
   EXPECT_EQ(r.avisos[1], AvisoPilar::CuantiaMinimaGeometrica);
-  // cN exactly 10: 50 x 50 at fcd 1000 gives Nc 250, U 50, N 30.
+  // cN exactly 10: 50 x 50 at fcd 1000 gives Nc 250 (EHE-08), U 50, N 30.
   e = prueba::PilarA();
   e.ancho = e.canto = 0.5;
   e.Fcd = 1000;
   e.cap_armadura = {25, 25, 0, 0};
   e.Nd = 30;
-  r = Calc_Pilar(e, 1998, 0);
+  r = Calc_Pilar(e, 2008, 0);
   EXPECT_DOUBLE_EQ(r.CoefAxil, 10.0);
   EXPECT_EQ(TextosResultado(r).TxtRes2, ">10");
-  // Steel above the concrete's capacity: U = 300 > Nc = 250.
+  // Steel above the concrete's capacity: U = 300 > Ac fcd = 250 (art.
+  // 42.3.3 takes fcd, without EHE-98's 0.85: 260 passes it, 212.5 would not).
   e.cap_armadura = {150, 150, 0, 0};
   EXPECT_TRUE(Calc_Pilar(e, 1998, 0).cuantia_excesiva);
+  e.cap_armadura = {120, 120, 0, 0};
+  EXPECT_FALSE(Calc_Pilar(e, 1998, 0).cuantia_excesiva);
   // No axial force: ">10", no division, the EHE-08 limit 100.
   e = prueba::PilarA();
   e.Nd = 0;
@@ -806,6 +810,27 @@ TEST_F(CalcPilar, SeismicActionNeverCalculated) {
   EXPECT_EQ(TextoAvisoPilar(r.avisos.front(), r), Msg(1766));
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SeparacionSismo15), 0);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SeparacionEHE), 0);
+}
+
+// The axial coefficient takes the concrete at the stress block's plateau,
+// 0.85·fcd under EHE-98 (art. 39.5): PilarA (30 × 30, 2Ø16 a face, steel at
+// the cap held here, 41000 t/m2: 32.97 t; at 40000 32.17) under N 170 t, no
+// moment.
+//   EHE-98: (0.85·150 + 32.97)/170 = 0.944 (at 40000 0.939), Msg 38
+//   EHE-08: (150 + 32.97)/170 = 1.076 (at 40000 1.072)
+TEST_F(CalcPilar, AxialCoefficientTakesTheBlockFactor) {
+  for (const auto& [ehe, coef, avisa] :
+       {std::tuple{1998, 0.944, true}, std::tuple{2008, 1.076, false}}) {
+    SCOPED_TRACE(ehe);
+    EntradaPilar e = prueba::PilarA();
+    e.Nd = 170, e.Md1 = 0;
+    const ResultadoPilar r = Calc_Pilar(e, ehe, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CapHormigon, ehe == 1998 ? 127.5 : 150.0, 1e-3);
+    EXPECT_NEAR(r.CoefAxil, coef, 0.02);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::AxilInsuficiente),
+              avisa ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -498,7 +498,8 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
 // Column (a) typed in the window: 30 x 30, 2 o 16 per face, ties o 6 at 15,
 // cover 30, HA-25 (fcd 2500/1.5 = 1666.67), B 500 S (fyd 41000, capped),
 // EHE-98, 3.00 m, N 62.85, M1 2, M2 0. U1 = U2 = 2 x 2.0106e-4 x 41000 =
-// 16.487 t; Nc = 0.09 x 1666.67 = 150 t; cN = (150 + 32.97)/62.85 = 2.91.
+// 16.487 t; Nc = 0.85 x 0.09 x 1666.67 = 127.5 t (EHE-98's block);
+// cN = (127.5 + 32.97)/62.85 = 2.55.
 // Load factor, the accidental eccentricity across b with M1 kept (EHE art.
 // 42.2.1): (2, 0.02 x 62.85 = 1.257) about h, nu' 0.419 -> beta 0.9, M =
 // 2 + 0.9 x 1.257 = 3.1313: at 1.71 omega_req 0.21348 <= omega_av 0.21983,
@@ -515,7 +516,7 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,72");
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,91");
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,55");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
   EXPECT_FALSE(f["txtW"].Visible());
   // The warnings box shows (the slenderness class is always told).

@@ -80,7 +80,7 @@ struct ResultadoPilar {
 
   double CoefFcd = 0;
   double LongitudCalculo = 0;
-  double CapHormigon = 0;       // Nc = Ac fcd (t)
+  double CapHormigon = 0;       // Nc = CoefFcd Ac fcd (t): the concrete's share of the squash load
   double CapArmaduraTotal = 0;  // U1 + U2 + U3 + U4 (t)
   bool cuantia_excesiva = false;  // the steel's capacity above the concrete's
   bool coef_axil_calculado = false;  // false with no axial force (">10")

@@ -396,6 +396,25 @@ TEST(CalcRhPilarCercos, DiameterFromTypedCapacity) {
   EXPECT_EQ(DiametroCercoDeCapacidad(1, 1, 0), 0.0);
 }
 
+// The existing column's axial coefficient takes the concrete at the stress
+// block's plateau too, 0.85·fcd under EHE-98 (art. 39.5): PilarA's 30 × 30,
+// 2Ø16 a face (steel at the cap held here, 41000 t/m2: 32.97 t; at 40000
+// 32.17) under N 170 t, no moment.
+//   EHE-98: (0.85·150 + 32.97)/170 = 0.944 (at 40000 0.939), Msg 38
+//   EHE-08: (150 + 32.97)/170 = 1.076 (at 40000 1.072)
+TEST_F(CalcRhPilar, AxialCoefficientTakesTheBlockFactor) {
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    EntradaPilar e = prueba::PilarA();
+    e.Nd = 170, e.Md1 = 0;
+    const ResultadoPilar r = Calc_Rh_Pilar(e, true, ehe, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CoefAxil, ehe == 1998 ? 0.944 : 1.076, 0.02);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::AxilInsuficiente),
+              ehe == 1998 ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace rh_pilar_calc_prueba
 }  // namespace zv
