@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/compresion.h"
+#include "core/ehe_interaccion.h"
 #include "section_checker/calc_secc_flx_vig.h"
 
 namespace zv {
@@ -44,8 +45,8 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
 
   r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
   r.fcd = e.fck / 1.5;
-  // Compression steel works at most at 400 N/mm2 (41000 t/m2).
-  r.fyd = std::min(e.fyk / 1.15, 41000.0);
+  // Compression steel works at most at 400 N/mm2.
+  r.fyd = std::min(e.fyk / 1.15, kFycdMaxSecc);
   const auto capacidad = [&r](const GrupoBarrasSecc& g) { return CapacidadGrupoSecc(g, r.fyd); };
 
   // Mechanical cover from the ties and the largest bending bar.
@@ -61,7 +62,10 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
 
   // B2–B6: areas, minimum size, tie diameters, capacities, limits.
   r.Ac = e.circular ? kPilSeccPi * e.D * e.D / 4 : e.h * e.b;
-  r.CapHormigon = r.Ac * r.fcd;
+  // The concrete's share of the squash load takes the stress block's
+  // plateau, 0.85·fcd under EHE-98 (art. 39.5); the steel limits of art.
+  // 42.3.3 keep Ac·fcd.
+  r.CapHormigon = r.coef_fcd * r.Ac * r.fcd;
   const double lado = e.circular ? e.D : std::min(e.b, e.h);
   if (lado < 0.25) r.avisos.push_back(1358);
   if (e.circular) {
@@ -96,21 +100,20 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   const double M2 = std::abs(e.Md2);
   float g = 0.10f;
   if (e.circular) {
-    const double delta = r.recub / e.D;
     if (M2 != 0) M1 = std::sqrt(M1 * M1 + M2 * M2);
     M1 = std::max(M1, N * ExcentricidadMinima(e.D));
     r.Md1 = M1;
     r.MomentoCalculo = M1;
-    const double Uc = r.CapHormigon, K = Uc * (kPilSeccPi / 4) * e.D;
-    r.omega_a = r.Us * (kPilSeccPi / 2) / Uc;
-    for (; g <= 4.0f; g += 0.01f) {
-      const double mu = g * r.MomentoCalculo / K, nu = g * N / Uc;
-      const double fila = std::trunc(10 * nu);
-      // Beyond the table's last row the section has failed at this γ.
-      if (!(fila <= 18)) break;
-      const auto& c = kTablaCircular[static_cast<std::size_t>(std::max(0.0, fila))];
-      if ((c[0] + c[1] * mu) / (1 - c[2] * delta) > r.omega_a) break;
-    }
+    // Strain compatibility (EHE art. 42.1) with each bar at its place on
+    // the ring through the bars' axes and the weakest orientation of the
+    // ring, as the main program's circular column: a table fitted to one
+    // stress block and to the bars spread as a thin tube claimed more than
+    // the squash load.
+    r.omega_a = r.Us * (kPilSeccPi / 2) / (r.Ac * r.fcd);
+    const double gc = FactorCargaCircular(e.D, r.fcd, r.coef_fcd, r.fyd, e.circulo.n, r.Us,
+                                          e.D / 2 - r.recub, N, M1);
+    if (!(gc >= 0)) return rechaza(kPilRechazoNumero);
+    g = gc > 4.0 ? 4.01f : static_cast<float>(gc);
   } else {
     // EHE art. 42.2.1: the minimum eccentricity in one direction at a time,
     // the other moment kept; each pair reduced onto the side it loads the

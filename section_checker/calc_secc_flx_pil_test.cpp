@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ehe_interaccion.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "section_checker/listado_secc_flx_pil.h"
@@ -70,17 +71,19 @@ TEST(CalcSeccFlxPil, DefaultRectangle) {
 }
 
 TEST(CalcSeccFlxPil, DefaultCircle) {
-  // 6 Ø12: Recub = 0.025 + (8 + 6)/1000 = 0.039, δ = 0.13; Uc = π·0.0225·1666.67 = 117.81;
-  // Us = 6·π·0.006²·41000 = 27.82; K = 117.81·(π/4)·0.3 = 27.76; ω_a = 27.82·π/2/117.81 = 0.371.
-  // γ 0.22: ν = 0.149 (row 1), μ = 0.1387: (−0.19 + 3.17·0.1387)/(1 − 2.17·0.13) = 0.348;
-  // γ 0.23: ν = 0.156, μ = 0.1450: (−0.19 + 0.4596)/0.7179 = 0.376 > 0.371.
+  // 6 Ø12: Recub = 0.025 + (8 + 6)/1000 = 0.039; Uc = π·0.0225·1666.67 = 117.81;
+  // Us = 6·π·0.006²·41000 = 27.82; ω_a = 27.82·π/2/117.81 = 0.371.
+  // Strain compatibility (EHE art. 42.1; an independent integration of the
+  // parabola-rectangle over the circle, the six bars on the radius 0.111 m,
+  // every turn of the ring): the ray 17.5/80 meets the boundary at 0.248
+  // (the table's linear fit gave 0.23).
   const ResultadoSeccFlxPil r = CalculaSeccFlxPil(PilDefecto(true));
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.recub, 0.039, 1e-12);
   EXPECT_NEAR(r.CapHormigon, 117.81, 0.005);
   EXPECT_NEAR(r.Us, 27.82, 0.005);
   EXPECT_NEAR(r.omega_a, 0.371, 0.0005);
-  EXPECT_NEAR(r.gamma, 0.23, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.248, 0.005);
   // (117.81 + 27.82)/80 = 1.82
   EXPECT_NEAR(r.coef_axil, 1.82, 0.005);
   EXPECT_EQ(r.avisos, (std::vector<int>{39}));
@@ -106,16 +109,19 @@ TEST(CalcSeccFlxPil, DecidedCases) {
   EXPECT_NEAR(r.coef_axil, 8.05, 0.005);
   EXPECT_FALSE(r.axil_supera);
 
-  // Circle D 30, 12 Ø32, N 300 t, M 1 t·m raised to 300·0.02 = 6: at γ 0.75
-  // ν = 0.75·300/117.81 = 1.910 leaves the table (row 19): the failing γ.
-  // Us = 12·π·0.016²·41000 = 395.7 > Ac·fcd = 117.81: Msg(415).
+  // Circle D 30, 12 Ø32, N 300 t, M 1 t·m raised to 300·0.02 = 6: Us =
+  // 12·π·0.016²·41000 = 395.7 > Ac·fcd = 117.81: Msg(415). Strain
+  // compatibility, squash load 117.81 + 395.7 = 513.5 t: at 300 t the
+  // eccentricity 0.02 m costs little, γ 1.35 (405 t at 8.1 t·m; the table,
+  // whose last row is ν 1.8, failed it at 0.75 for want of rows).
   e = PilDefecto(true);
   e.circulo = {12, 32};
   e.Nd = 300, e.Md1 = 1;
   r = CalculaSeccFlxPil(e);
   EXPECT_NEAR(r.MomentoCalculo, 6, 1e-12);
-  EXPECT_NEAR(r.gamma, 0.75, 1e-5);  // single-precision steps
-  EXPECT_EQ(r.avisos, (std::vector<int>{415, 39}));
+  EXPECT_NEAR(r.gamma, 1.35, 0.01);
+  EXPECT_LE(r.gamma * 300, 117.81 + 395.7);
+  EXPECT_EQ(r.avisos, (std::vector<int>{415}));
 }
 
 // The reinforcement is symmetric: a moment of either sign gives the same γ.
@@ -124,7 +130,7 @@ TEST(CalcSeccFlxPil, DecidedCases) {
 // would give 9.5 and an unsafe 1.33). γ 0.53: μ = 0.30033, ν = 0.28267, f 1:
 // (0.30033 − 0.55·0.28267·0.71733)/0.34833 = 0.5420 > 0.5367; at 0.52:
 // (0.29467 − 0.11023)/0.34833 = 0.5295 (both pairs alike: 10 > 1.6). Circle M1 −17.5: the resultant 17.5,
-// not 80·0.02 = 1.6 over a negative moment (1.62): the default's 0.23.
+// not 80·0.02 = 1.6 over a negative moment (1.62): the default's 0.248.
 TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
   struct Caso {
     bool circular;
@@ -132,7 +138,7 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
   };
   const Caso casos[] = {
       {false, -17.5, 0, 0.76, 18.78}, {false, 17.5, -10, 0.53, 25.5},
-      {false, -17.5, -10, 0.53, 25.5}, {true, -17.5, 0, 0.23, 17.5},
+      {false, -17.5, -10, 0.53, 25.5}, {true, -17.5, 0, 0.248, 17.5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.circular << " " << c.M1 << " " << c.M2);
@@ -141,7 +147,7 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
     const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
     ASSERT_EQ(r.rechazo, 0);
     EXPECT_NEAR(r.MomentoCalculo, c.momento, 1e-9);
-    EXPECT_NEAR(r.gamma, c.gamma, 1e-5);  // single-precision steps
+    EXPECT_NEAR(r.gamma, c.gamma, c.circular ? 0.005 : 1e-5);  // single-precision steps
   }
 }
 
@@ -458,6 +464,105 @@ TEST(CalcSeccFlxPil, SweepGivesFiniteResultsOrARefusal) {
         for (double x : {r.MomentoCalculo, r.omega_a, r.coef_axil, static_cast<double>(r.gamma)})
           EXPECT_TRUE(std::isfinite(x)) << circular << " " << campo << " " << v;
       }
+}
+
+// The axial coefficient takes the concrete at the stress block's plateau,
+// 0.85·fcd under EHE-98 (art. 39.5). 30 × 30, 2Ø16 on each main face, ties
+// Ø6/15, N 170 t, M 0. Steel at the cap held here, 41000 t/m2: 4·π·0.008²·
+// 41000 = 32.97 t (at 40000: 32.17; the ±0.02 covers both).
+//   EHE-98: (0.85·150 + 32.97)/170 = 0.944 (at 40000 0.939), Msg 38
+//   EHE-08: (150 + 32.97)/170 = 1.076 (at 40000 1.072), no Msg 38
+// Circle D 30, 8Ø20, N 210 t: (0.85·117.81 + 8·π·0.01²·41000)/210 =
+// (100.14 + 103.04)/210 = 0.968 (at 40000 0.956).
+TEST(CalcSeccFlxPil, AxialCoefficientTakesTheBlockFactor) {
+  struct Caso {
+    bool circular;
+    int ehe;
+    double coef;
+    bool msg38;
+  } casos[] = {
+      {false, 1998, 0.944, true}, {false, 2008, 1.076, false}, {true, 1998, 0.968, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.circular << " " << c.ehe);
+    EntradaSeccFlxPil e = PilDefecto(c.circular);
+    e.cara1 = e.cara2 = {2, 16};
+    e.circulo = {8, 20};
+    e.diametro_cercos = 6;
+    e.ehe = c.ehe;
+    e.Nd = c.circular ? 210 : 170;
+    e.Md1 = 0;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.coef_axil, c.coef, 0.02);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 38), c.msg38 ? 1 : 0);
+  }
+}
+
+// The circle by strain compatibility (EHE art. 42.1: parabola-rectangle at
+// α·fcd, α 1 under EHE-08 and 0.85 under EHE-98, 2 ‰ at 3h/7, bars at their
+// places), the minimum eccentricity kept. Hand cases by an independent
+// integration of the circle (bars at 41000 t/m2 / at 40000):
+//   D 30, cover 25, ties Ø6, 8Ø20 (axes at 0.041 from the face), N 210 t,
+//   M 4.2 t·m (= 0.02·N): EHE-08 0.850 / 0.843, EHE-98 0.781 / 0.773, Msg
+//   39. The squash load is 0.0707·1666.67 + 8·π·0.01²·40000 = 117.8 + 100.5
+//   = 218.3 t (EHE-98 200.7): the table's 1.06 claimed 222.6 t at 2 cm.
+//   D 40, 6Ø16 (axes at 0.039), N 200 t, M 7.5 t·m: EHE-08 0.984 / 0.980,
+//   EHE-98 0.864 / 0.861 (the table gave 1.05).
+TEST(CalcSeccFlxPil, CircleByStrainCompatibility) {
+  struct Caso {
+    double D;
+    GrupoBarrasSecc barras;
+    double N, M;
+    int ehe;
+    double gamma;
+  } casos[] = {
+      {0.30, {8, 20}, 210, 4.2, 2008, 0.845}, {0.30, {8, 20}, 210, 4.2, 1998, 0.777},
+      {0.40, {6, 16}, 200, 7.5, 2008, 0.982}, {0.40, {6, 16}, 200, 7.5, 1998, 0.862},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.D << " " << c.ehe);
+    EntradaSeccFlxPil e = PilDefecto(true);
+    e.D = c.D;
+    e.circulo = c.barras;
+    e.diametro_cercos = 6;
+    e.ehe = c.ehe;
+    e.Nd = c.N, e.Md1 = c.M;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.gamma, c.gamma, 0.02);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 39), 1);
+  }
+
+  // The grid: D 30–50, 6–10 bars Ø16–Ø25, ν 0.2–1.0, e 2–20 cm, both
+  // editions. The box is the strain-compatibility factor of the same ring,
+  // and γ·N never exceeds the squash load Ac·α·fcd + As·fyd (fyd capped at
+  // the compressed bars' 400 N/mm²).
+  for (int ehe : {1998, 2008})
+    for (double D : {0.30, 0.40, 0.50})
+      for (GrupoBarrasSecc g : {GrupoBarrasSecc{6, 16}, GrupoBarrasSecc{8, 20}, GrupoBarrasSecc{10, 25}})
+        for (double nu : {0.2, 0.5, 0.8, 1.0})
+          for (double exc : {0.02, 0.08, 0.20}) {
+            SCOPED_TRACE(testing::Message() << ehe << " D" << D << " " << g.n << "Ø" << g.diametro
+                                            << " ν" << nu << " e" << exc);
+            EntradaSeccFlxPil e = PilDefecto(true);
+            e.D = D;
+            e.circulo = g;
+            e.ehe = ehe;
+            const double alfa = ehe == 1998 ? 0.85 : 1.0;
+            const double Ac = 3.14159265358979 * D * D / 4, fcd = 2500 / 1.5;
+            e.Nd = nu * Ac * fcd;
+            e.Md1 = exc * e.Nd;
+            const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+            ASSERT_EQ(r.rechazo, 0);
+            // The minimum eccentricity, D/20 from D 40 on, stays.
+            EXPECT_NEAR(r.MomentoCalculo, std::max(exc, std::max(D / 20, 0.02)) * e.Nd, 1e-9);
+            const double sc = FactorCargaCircular(D, fcd, alfa, r.fyd, g.n, r.Us, D / 2 - r.recub,
+                                                  e.Nd, r.MomentoCalculo);
+            if (sc <= 4.0) {
+              EXPECT_NEAR(r.gamma, sc, 0.01);
+            }
+            EXPECT_LE(r.gamma * e.Nd, Ac * alfa * fcd + r.Us + 1e-6);
+          }
 }
 
 }  // namespace

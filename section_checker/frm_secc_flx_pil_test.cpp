@@ -164,7 +164,8 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
        "1.40", "8.05", {}, -1},
       // D 30 with 12 Ø32 under 300 t and 1 t·m, raised to 300·0.02 = 6 t·m.
       // Us = 12·π·0.016²·41000 = 395.7 t > Ac·fcd = 117.81 t → Msg(415).
-      // γ 0.75: ν = 225/117.81 = 1.910, row 19 beyond the table: fails.
+      // Strain compatibility (calc_secc_flx_pil_test.cpp): 1.35, within the
+      // squash load 513.5 t (the table had no row beyond ν 1.8: 0.75).
       // Axial (117.81 + 395.7)/300 = 1.71.
       {"circle beyond the table",
        [](Formulario& f) {
@@ -173,7 +174,7 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
          f("TxtQ", 3).UsuarioEscribe("3000");
          f("TxtQ", 1).UsuarioEscribe("10");
        },
-       "0.75", "1.71", {"#415#", "#39#"}, -1},
+       "1.35", "1.71", {"#415#"}, -1},
       // A strong section: 4 Ø40 per face at 60 x 60, N 80 t, M 17.5 t·m:
       // Uc 600 t, K 360, ω_a = 2·206.08/600 = 0.687, δ′ = 0.5 − 0.053/0.6 =
       // 0.41167 (both faces alike); at γ 4: μ 0.1944, ν 0.5333, f 0.93:
@@ -297,8 +298,8 @@ TEST_F(FrmSeccFlxPilTest, StoredCircleComesBackWithItsGraphAndRecomputesHeadless
     f["CmbForma"].UsuarioElige(1);
     f("ChPil", 3).UsuarioPulsa();
     f["CmdCalcular"].UsuarioPulsa();
-    // The default circle: γ 0.23, axial 1.82 (calc_secc_flx_pil_test.cpp).
-    EXPECT_EQ(f["TxtRes1"].Text(), "0.23");
+    // The default circle: γ 0.248, axial 1.82 (calc_secc_flx_pil_test.cpp).
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.25");
     EXPECT_EQ(f["txtRes2"].Text(), "1.82");
   }
   auto w = Abre();
