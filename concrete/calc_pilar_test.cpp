@@ -833,5 +833,62 @@ TEST_F(CalcPilar, AxialCoefficientTakesTheBlockFactor) {
   }
 }
 
+// A typed moment at or below e_min·N keeps its second-order part: EHE art.
+// 43.5 adds ea to the eccentricity each slender direction has, so the pair
+// that keeps the typed moment takes M + N·ea (Md1 0: the accidental
+// eccentricity alone, in its own pair). PilarA at 6.00 m: lambda = 6/(0.30/
+// sqrt 12) = 69.28, N 62.85, e_min·N = 1.257, Md2 0, beta 1, ee = e2 = 0.02
+// (the raised moment), (h + 20 ee)/(h + 10 ee) = 0.70/0.50:
+//   EHE-98: ea = 1.12·(0.00205 + 0.0035)·1.4·36/(50·0.086603) = 0.07236 m,
+//     N·ea = 4.548: Md1 1.25 gives the pair (1.25 + 4.548, 1.257 + 4.548) =
+//     (5.80, 5.80), which the window rates at 0.68 (its Md1 1.26 reading).
+//   EHE-08: ea = 1.12·(0.00205 + 0.004)·1.4·36/4.3301 = 0.07886, N·ea =
+//     4.956: (6.21, 6.21), rated 0.75.
+// Stepped 0 → 2.00 the coefficient never rises (the old rule read 1.29 /
+// 1.11 at 1.25, then 0.75 / 0.68 at 1.26).
+TEST_F(CalcPilar, SmallTypedMomentKeepsItsSecondOrderPart) {
+  struct Edicion {
+    int ehe;
+    double Nea, limite;
+  } ediciones[] = {{1998, 4.548, 0.69}, {2008, 4.956, 0.76}};
+  for (const Edicion& ed : ediciones) {
+    double anterior = 10.0;
+    for (double M : {0.0, 0.50, 1.00, 1.25, 1.26, 2.00}) {
+      SCOPED_TRACE(testing::Message() << ed.ehe << " Md1 " << M);
+      EntradaPilar e = prueba::PilarA();
+      e.longitud = 6.0;
+      e.Md1 = M, e.Md2 = 0;
+      const ResultadoPilar r = Calc_Pilar(e, ed.ehe, 0.0f);
+      ASSERT_TRUE(r.calculado) << r.rechazo;
+      EXPECT_LE(r.CoefGlobal, anterior);
+      anterior = r.CoefGlobal;
+      if (M == 1.25) {
+        EXPECT_NEAR(r.ExcentricidadAdicional[0] * 62.85, ed.Nea, 0.005);
+        EXPECT_NEAR(r.Md1, std::max(1.25, 1.257) + ed.Nea, 0.01);
+        EXPECT_NEAR(r.Md2, 1.257 + ed.Nea, 0.01);
+        EXPECT_LE(r.CoefGlobal, ed.limite);
+        EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
+      }
+    }
+  }
+}
+
+// The slenderness is classed unrounded and shown with 2 decimals: under
+// EHE-98 (lambda inf 35) 3.0309 m gives 3.0309·sqrt(12)/0.30 = 34.998, short
+// though shown 35,00; 3.0312 m gives 35.001, slender.
+TEST_F(CalcPilar, SlendernessClassedUnrounded) {
+  for (const auto& [L, aviso] : {std::pair{3.0309, AvisoPilar::EsbeltezInferior},
+                                 std::pair{3.0312, AvisoPilar::EsbeltezIntermedia}}) {
+    SCOPED_TRACE(L);
+    EntradaPilar e = prueba::PilarA();
+    e.longitud = L;
+    const ResultadoPilar r = Calc_Pilar(e, 1998, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 35.0);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), aviso), 1);
+    EXPECT_EQ(r.ExcentricidadAdicional[0] > 0, aviso == AvisoPilar::EsbeltezIntermedia);
+  }
+}
+
 }  // namespace
 }  // namespace zv

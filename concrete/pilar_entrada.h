@@ -108,7 +108,7 @@ struct ResultadoPilar {
   // (EHE art. 43.1.2), the column fails whatever CoefGlobal reads.
   bool esbeltez_sin_metodo = false;
   bool cercos_cumplen = true;
-  double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals (whole for an existing column)
+  double EsbeltezMecanica = 0;  // lambda as shown: 2 decimals (whole for an existing column); classed unrounded
   double EsbeltezLimite = 0;    // lambda inf
   bool esbeltez_al_ancho = false;  // the slenderness named is the one across b
   std::vector<AvisoPilar> avisos;
