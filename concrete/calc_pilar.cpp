@@ -231,11 +231,13 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const auto cuantia = [&](const FlexionReducida& f) {
       return CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
     };
+    // Each reduced pair by strain compatibility (EHE art. 42.1): the
+    // simplified interaction's concrete term is fitted to the 0.85·fcd
+    // block and overstates a section under EHE-08's full fcd.
     const ReduccionGobernante g = ReduccionGobernanteEsviada(
         ReduccionesParesEsviada(N, dir[0], dir[1], hh, bb, fcd), [&](const FlexionReducida& f) {
-          const double K = f.canto * f.canto * f.ancho * fcd;
-          const double beta_p = 0.5 - static_cast<float>(e.recub) / f.canto;
-          return CoefGlobalCompresion(f.M, N, K, Nc, cuantia(f), beta_p, r.CoefFcd);
+          return FactorCargaRectangularCaras(f.ancho, f.canto, e.recub, fcd, r.CoefFcd, fyd,
+                                             cuantia(f) * Nc / 2.0, N, f.M);
         });
     const FlexionReducida& f = g.r.f;
     const int p = g.r.par;

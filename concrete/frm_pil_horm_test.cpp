@@ -170,7 +170,7 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   rec->Limpia();
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,81");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");  // strain compatibility (0.81 simplified)
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
@@ -255,12 +255,12 @@ TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
   };
   {
     SCOPED_TRACE("proposed");
-    calcula("0,48");
+    calcula("0,43");
   }
   {
     SCOPED_TRACE("Nd 45.86 typed");
     f("TxtQ", 3).UsuarioEscribe("45,86");
-    calcula("0,48");
+    calcula("0,43");
   }
 }
 
@@ -517,7 +517,7 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,72");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,71");  // strain compatibility (1.72 simplified)
   EXPECT_EQ(f["TxtRes2"].Text(), "2,55");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
   EXPECT_FALSE(f["txtW"].Visible());
@@ -557,7 +557,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,70");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,77");  // strain compatibility (0.70 simplified)
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

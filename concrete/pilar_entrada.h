@@ -100,9 +100,9 @@ struct ResultadoPilar {
   double LadoMenorCm = 0;       // smaller side (a circle's diameter), cm: the ties' limit
   double MomentoCalculo = 0;    // M of the capacity search
   double CuantiaDisponible = 0; // omega of the rectangular search (the weaker face)
-  // Load factor (4.01 when nothing failed up to 4): the simplified
-  // interaction's first failing step for a rectangle, the exact factor at
-  // the interaction boundary for a circle.
+  // Load factor (4.01 beyond 4) by strain compatibility (EHE art. 42.1):
+  // the governing reduced pair of a rectangle, its faces' bars at their
+  // depths; the weakest orientation of a circle's ring.
   double CoefGlobal = 0;
   // Some direction at lambda 100 or more: beyond the approximate method
   // (EHE art. 43.1.2), the column fails whatever CoefGlobal reads.

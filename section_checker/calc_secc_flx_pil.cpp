@@ -138,16 +138,13 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     };
     const ReduccionGobernante gob =
         ReduccionGobernanteEsviada(reducciones, [&](const FlexionReducida& f) {
-          const double omega_a = cuantia(f);
-          const double K = f.canto * f.canto * f.ancho * r.fcd;
-          const double delta_p = 0.5 - r.recub / f.canto;
-          float gp = 0.10f;
-          for (; gp <= 4.0f; gp += 0.01f) {
-            const double mu = gp * f.M / K, nu = gp * N / Uc;
-            if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > omega_a) break;
-          }
-          return static_cast<double>(gp);
+          // By strain compatibility (EHE art. 42.1), as the main program's
+          // columns: the simplified interaction's concrete term is fitted
+          // to the 0.85·fcd block and overstates EHE-08's full fcd.
+          return FactorCargaRectangularCaras(f.ancho, f.canto, r.recub, r.fcd, r.coef_fcd, r.fyd,
+                                             cuantia(f) * Uc / 2, N, f.M);
         });
+    if (!(gob.coef >= 0)) return rechaza(kPilRechazoNumero);
     const FlexionReducida& f = gob.r.f;
     g = static_cast<float>(gob.coef);
     r.reducida_al_ancho = f.al_ancho;

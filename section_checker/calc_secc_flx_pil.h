@@ -1,10 +1,9 @@
 #pragma once
 // Axial force with bending of a reinforced-concrete column section,
 // rectangular or circular (Talmor's "Flexión Pilares", suffix "SP"): the
-// global safety factor by load-factor search over the simplified
-// interaction of a symmetrically reinforced section (core/compresion.h) for
-// the rectangle, by strain compatibility (core/ehe_interaccion.h) for the
-// circle, the axial safety factor, the minimum size
+// global safety factor by strain compatibility (core/ehe_interaccion.h):
+// each reduced pair of the rectangle with its faces' bars at their depths,
+// the circle with its bars on the ring, the axial safety factor, the minimum size
 // (EHE art. 54), the steel limits (EHE art. 42.3) and the ties (EHE art.
 // 42.3.1). A pure function: no globals, no texts; warnings are message
 // numbers of Talmor's file.
