@@ -71,11 +71,6 @@ inline constexpr int kPilRechazoTraccionCirc = 1993; // circle under axial tensi
 inline constexpr int kPilRechazoNumero = 1988;       // beyond the number range
 inline constexpr int kPilRechazoDurabilidad = 1871;  // cover "NO"
 
-// Coefficients c1, c2, c3 of the circular section for ν = r/10, r 0..18:
-// ω = (c1 + c2·μ)/(1 − c3·δ). The graph's reference curves only: the
-// check rates the circle by strain compatibility.
-extern const std::array<std::array<double, 3>, 19> kTablaCircular;
-
 ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e);
 
 }  // namespace zv

@@ -379,6 +379,8 @@ void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
     // The red curve: the bending steel over the concrete; a circle's whole
     // ring, without the check's π/2.
     d.omega_s = e->circular ? r->Us / (r->Ac * r->fcd) : r->omega_a;
+    d.barras_circulo = e->circulo.n;
+    d.coef_fcd = r->coef_fcd;
     grafico_ = CalculaGraficoPilar(d);
   }
   const GraficoPilar& g = grafico_;
