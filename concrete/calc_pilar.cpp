@@ -77,9 +77,12 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
 
   // Gross section.
   const double Ac = e.circular ? kPilarPi * D * D / 4.0 : double(b) * h;
-  r.CapHormigon = Ac * fcd;
+  // The concrete's share of the squash load takes the stress block's
+  // plateau, 0.85·fcd under EHE-98 (art. 39.5); the steel limit of art.
+  // 42.3.3 keeps Ac·fcd.
+  r.CapHormigon = r.CoefFcd * Ac * fcd;
   r.CapArmaduraTotal = U[0] + U[1] + U[2] + U[3];
-  r.cuantia_excesiva = r.CapArmaduraTotal > r.CapHormigon;
+  r.cuantia_excesiva = r.CapArmaduraTotal > Ac * fcd;
   if (const auto cN = CoeficienteAxil(r.CapHormigon, r.CapArmaduraTotal, N)) {
     r.coef_axil_calculado = true;
     r.CoefAxil = *cN;
@@ -150,13 +153,14 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   r.ParametroFluencia = ParametroFluencia(ehe);
   const double eps_y = fyd / kPilarEs;
   double lam_clase[2] = {0, 0}, linf[2] = {100, 100};
-  bool solo_accidental[2] = {true, true};
+  bool sin_momento[2] = {true, true};
   MomentoDireccion dir[2];
   for (int j = 0; j < ndir; ++j) {
     const double ic = e.circular ? D / 4.0 : lados[j] / std::sqrt(12.0);
-    lam_clase[j] = Redondea(r.LongitudCalculo / ic, e.esbeltez_entera ? 0 : 2);
-    const double emin = ExcentricidadMinima(lados[j]);
-    solo_accidental[j] = !(Mtecleado[j] > emin * N);
+    // Classed unrounded (EHE art. 43.1.2): a slenderness rounded down to a
+    // whole number, or to 2 decimals, called a slender column short.
+    lam_clase[j] = r.LongitudCalculo / ic;
+    sin_momento[j] = Mtecleado[j] == 0.0;
     dir[j] = MomentosConMinima(N, Mtecleado[j], lados[j]);
   }
   // The lower limit with the eccentricities of the bending that governs in
@@ -193,9 +197,11 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
           beta[j], eps_y, r.ParametroFluencia, lados[j], ee, r.LongitudCalculo, ic);
       r.FactorArmado[j] = beta[j];
       dir[j].con_minima += N * r.ExcentricidadAdicional[j];
-      // A typed moment that governs its direction carries its second-order
-      // part in both pairs; an accidental eccentricity acts in its own pair.
-      if (!solo_accidental[j]) dir[j].mantenido = dir[j].con_minima;
+      // EHE art. 43.5 adds ea to the eccentricity the direction has: a
+      // typed moment, however small beside e_min·N, carries its
+      // second-order part into the pair that keeps it; a direction with no
+      // moment has only the accidental eccentricity, in its own pair.
+      if (!sin_momento[j]) dir[j].mantenido = Mtecleado[j] + N * r.ExcentricidadAdicional[j];
     }
   }
 
@@ -225,11 +231,13 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const auto cuantia = [&](const FlexionReducida& f) {
       return CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
     };
+    // Each reduced pair by strain compatibility (EHE art. 42.1): the
+    // simplified interaction's concrete term is fitted to the 0.85·fcd
+    // block and overstates a section under EHE-08's full fcd.
     const ReduccionGobernante g = ReduccionGobernanteEsviada(
         ReduccionesParesEsviada(N, dir[0], dir[1], hh, bb, fcd), [&](const FlexionReducida& f) {
-          const double K = f.canto * f.canto * f.ancho * fcd;
-          const double beta_p = 0.5 - static_cast<float>(e.recub) / f.canto;
-          return CoefGlobalCompresion(f.M, N, K, Nc, cuantia(f), beta_p, r.CoefFcd);
+          return FactorCargaRectangularCaras(f.ancho, f.canto, e.recub, fcd, r.CoefFcd, fyd,
+                                             cuantia(f) * Nc / 2.0, N, f.M);
         });
     const FlexionReducida& f = g.r.f;
     const int p = g.r.par;
@@ -272,14 +280,15 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   // Slenderness class (EHE art. 43.1.2) of the direction named. With no
   // axial force there is no eccentricity: the limit is the formula's own as
   // nu tends to 0.
-  r.EsbeltezMecanica = lam_clase[dir_esbeltez];
+  const double lam = lam_clase[dir_esbeltez];
+  r.EsbeltezMecanica = Redondea(lam, e.esbeltez_entera ? 0 : 2);
   r.EsbeltezLimite = linf[dir_esbeltez];
   r.esbeltez_al_ancho = dir_esbeltez == 1;
-  if (r.EsbeltezMecanica < r.EsbeltezLimite)
+  if (lam < r.EsbeltezLimite)
     av.push_back(AvisoPilar::EsbeltezInferior);
-  else if (r.EsbeltezMecanica < 100.0)
+  else if (lam < 100.0)
     av.push_back(AvisoPilar::EsbeltezIntermedia);
-  else if (r.EsbeltezMecanica < 200.0)
+  else if (lam < 200.0)
     av.push_back(AvisoPilar::EsbeltezAlta);
   else
     av.push_back(AvisoPilar::EsbeltezExcesiva);

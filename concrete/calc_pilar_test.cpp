@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "concrete/listado_pilares.h"
@@ -26,29 +27,31 @@ class CalcPilar : public testing::Test {
 };
 
 TEST_F(CalcPilar, HandWorkedColumns) {
-  // (a) EHE-98: Nc = 0.09 * 1666.67 = 150 t, cN = (150 + 32.974)/62.85 =
-  // 2.91; K 45, omega 0.21983, beta' 0.35333. The accidental eccentricity
+  // (a) EHE-98: Nc = 0.85 * 0.09 * 1666.67 = 127.5 t (the block's 0.85,
+  // art. 39.5), cN = (127.5 + 32.974)/62.85 = 2.55; K 45, omega 0.21983, beta' 0.35333. The accidental eccentricity
   // in each direction in turn (EHE art. 42.2.1): (2, 0) needs 0.21675 at
   // 1.93, 0.22390 at 1.94 -> 1.94; (2, 0.02 * 62.85 = 1.257) stays about h
   // (2/0.3 > 1.257/0.3), nu' 0.419 -> beta 0.9: M = 2 + 0.9 * 1.257 =
   // 3.1313; at 1.71 mu = 0.11899, nu = 0.71649, (0.11899 - 0.55 * 0.71649 *
   // 0.13351)/(0.88 * 0.35333) = 0.21348 <= 0.21983; at 1.72 mu = 0.11969,
   // nu = 0.72068: 0.22007 > 0.21983 -> 1.72 governs (the old single pair
-  // gave 1.94). lambda = 3/sqrt(0.09/12) = 34.64 < 35.
+  // gave 1.94). That was the simplified interaction; by strain compatibility (EHE art. 42.1, the faces' bars at their depths)
+  // (an independent integration of the parabola-rectangle at 0.85·fcd)
+  // the pair (2, 1.257) reads 1.711. lambda = 3/sqrt(0.09/12) = 34.64 < 35.
   ResultadoPilar r = Calc_Pilar(prueba::PilarA(), 1998, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_DOUBLE_EQ(r.CoefFcd, 0.85);
-  EXPECT_NEAR(r.CapHormigon, 150.0, 1e-3);
+  EXPECT_NEAR(r.CapHormigon, 127.5, 1e-3);
   EXPECT_NEAR(r.CapArmaduraTotal, 32.974, 1e-3);
-  EXPECT_NEAR(r.CoefGlobal, 1.72, 1e-9);
+  EXPECT_NEAR(r.CoefGlobal, 1.711, 0.005);
   EXPECT_NEAR(r.MomentoCalculo, 3.1313, 1e-4);
   EXPECT_EQ(r.par_esviada, 1);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 34.64);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 35.0);
   EXPECT_EQ(r.indice_esviada, 3);
   TextosResultadoPilar t = TextosResultado(r);
-  EXPECT_EQ(t.TxtRes1, "1,72");
-  EXPECT_EQ(t.TxtRes2, "2,91");
+  EXPECT_EQ(t.TxtRes1, "1,71");
+  EXPECT_EQ(t.TxtRes2, "2,55");
   EXPECT_EQ(t.TxtRes3, Msg(294));
   EXPECT_EQ(TextosAvisosPilar(r), (std::vector{Msg(419) + "34,64 < 35,00" + Msg(420)}));
 
@@ -65,7 +68,7 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   r = Calc_Pilar(b, 2008, 0.0f);
   EXPECT_EQ(r.indice_esviada, 3);
   EXPECT_NEAR(r.MomentoCalculo, 3.1313, 1e-4);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "2,02");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "1,95");  // Strain compatibility (EHE art. 42.1, the faces' bars at their depths): 1.95
   EXPECT_NEAR(r.EsbeltezLimite, 37.81, 5e-3);
 
   // (c) circular, EHE-08: Md1 = sqrt(16 + 9) = 5; Nc = pi * 0.09/4 * 1666.67
@@ -158,7 +161,7 @@ TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {
   e = prueba::PilarA();
   e.Md1 = 100;
   r = Calc_Pilar(e, 1998, 0);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,10");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,04");  // strain compatibility: 0.04
   EXPECT_EQ(r.avisos, (std::vector{AvisoPilar::EsbeltezInferior, AvisoPilar::GlobalInsuficiente}));
   EXPECT_EQ(TextoAvisoPilar(r.avisos.back(), r), Msg(39));
   // No steel: U' = 0 below 0.1 N and below 0.004 Ac fyd.
@@ -167,18 +170,21 @@ TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {
   r = Calc_Pilar(e, 1998, 0);
   EXPECT_EQ(r.avisos[0], AvisoPilar::CuantiaMinimaAxil);
   EXPECT_EQ(r.avisos[1], AvisoPilar::CuantiaMinimaGeometrica);
-  // cN exactly 10: 50 x 50 at fcd 1000 gives Nc 250, U 50, N 30.
+  // cN exactly 10: 50 x 50 at fcd 1000 gives Nc 250 (EHE-08), U 50, N 30.
   e = prueba::PilarA();
   e.ancho = e.canto = 0.5;
   e.Fcd = 1000;
   e.cap_armadura = {25, 25, 0, 0};
   e.Nd = 30;
-  r = Calc_Pilar(e, 1998, 0);
+  r = Calc_Pilar(e, 2008, 0);
   EXPECT_DOUBLE_EQ(r.CoefAxil, 10.0);
   EXPECT_EQ(TextosResultado(r).TxtRes2, ">10");
-  // Steel above the concrete's capacity: U = 300 > Nc = 250.
+  // Steel above the concrete's capacity: U = 300 > Ac fcd = 250 (art.
+  // 42.3.3 takes fcd, without EHE-98's 0.85: 260 passes it, 212.5 would not).
   e.cap_armadura = {150, 150, 0, 0};
   EXPECT_TRUE(Calc_Pilar(e, 1998, 0).cuantia_excesiva);
+  e.cap_armadura = {120, 120, 0, 0};
+  EXPECT_FALSE(Calc_Pilar(e, 1998, 0).cuantia_excesiva);
   // No axial force: ">10", no division, the EHE-08 limit 100.
   e = prueba::PilarA();
   e.Nd = 0;
@@ -285,13 +291,16 @@ TEST_F(CalcPilar, CapacityFromTheWeakerFace) {
   ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CuantiaDisponible, 0.03663, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,35");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,31");  // strain compatibility
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
   // The faces swapped: the same column, the same factor.
   std::swap(e.cap_armadura[0], e.cap_armadura[1]);
-  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,35");
+  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,31");
+  // A bare face leaves plain concrete, which holds nothing at e = 4/20 =
+  // 0.20 m beyond the half depth 0.15 (the simplified search's first step
+  // read 0.10).
   e.cap_armadura[0] = 0;
-  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,10");
+  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,00");
   // The axial capacity keeps each face's own bars: (105 + 13.462)/20 = 5.92.
   EXPECT_EQ(TextosResultado(r).TxtRes2, "5,92");
   // The listing gives the faces apart.
@@ -364,7 +373,7 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 9.8, 1e-4);
   EXPECT_NEAR(r.CuantiaDisponible, 0.15828, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,67");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,60");  // strain compatibility
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   EntradaPilar g = e;
@@ -376,13 +385,13 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   const ResultadoPilar q = Calc_Pilar(g, 2008, 0);
   EXPECT_FALSE(q.reducida_al_ancho);
   EXPECT_NEAR(q.MomentoCalculo, 9.8, 1e-4);
-  EXPECT_EQ(TextosResultado(q).TxtRes1, "0,67");
+  EXPECT_EQ(TextosResultado(q).TxtRes1, "0,60");
   // Either sign of either moment.
   for (double s1 : {1.0, -1.0})
     for (double s2 : {1.0, -1.0}) {
       EntradaPilar x = e;
       x.Md1 *= s1, x.Md2 *= s2;
-      EXPECT_EQ(TextosResultado(Calc_Pilar(x, 2008, 0)).TxtRes1, "0,67") << s1 << " " << s2;
+      EXPECT_EQ(TextosResultado(Calc_Pilar(x, 2008, 0)).TxtRes1, "0,60") << s1 << " " << s2;
     }
 }
 
@@ -420,7 +429,7 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.02572, 1e-5);
   EXPECT_DOUBLE_EQ(r.ExcentricidadAdicional[0], 0.0);  // lambda 20.8 < 38.5 across h
   EXPECT_NEAR(r.MomentoCalculo, 9.144, 1e-3);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,81");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,76");  // strain compatibility
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
@@ -431,7 +440,7 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.CuantiaDisponible, 0.07914, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,38");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,36");  // strain compatibility
 }
 
 // Ties that do not exist never pass: no ties fail with their own warning
@@ -500,7 +509,9 @@ TEST_F(CalcPilar, SpacingOfAdjacentBars) {
 //   0.90 (0.13 - 0.55 * 0.9 * 0.1)/0.3696 = 0.21780: 0.90. Onto b M = 6 +
 //   0.5 * 20 * 0.5 = 11.0: at 0.90 mu 0.11, (0.11 - 0.0495)/0.2992 = 0.20221
 //   <= 0.20265; at 0.91 mu 0.11122, (0.11122 - 0.55 * 0.91 * 0.09)/0.2992 =
-//   0.22118: 0.91. Onto h governs: 0.90.
+//   0.22118: 0.91. Onto h governs: 0.90. Those were the simplified
+//   interaction's steps; by strain compatibility (EHE art. 42.1, the faces' bars at their depths) the
+//   figures read 0.94, 0.94 and 0.86.
 // Both directions are short: across b lambda = 2/(0.3/sqrt 12) = 23.09
 // below its limit (e1/e2 = 1, e2 the pair's reduction onto b: at 12.1
 // 9.025/300 = 0.03008, 35 * sqrt(0.2 * (1 + 0.24 * 0.3/0.03008)) = 28.83;
@@ -516,7 +527,7 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
     bool falla;
   } casos[] = {{11.9, "0,94", true, 8.975, true},
                {12.1, "0,94", true, 9.025, true},
-               {20.0, "0,90", false, 26.0, true}};
+               {20.0, "0,86", false, 26.0, true}};  // 0.90 simplified
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M1);
     e.Md1 = c.M1;
@@ -628,7 +639,7 @@ TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_FALSE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 26.401, 1e-3);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,48");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,44");  // strain compatibility
   EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.07144, 1e-5);
   EXPECT_TRUE(r.esbeltez_al_ancho);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 69.28);
@@ -702,7 +713,7 @@ TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
     e.Nd = N;
     const ResultadoPilar r = Calc_Pilar(e, 1998, 0.0f);
     ASSERT_TRUE(r.calculado) << r.rechazo;
-    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,94") << N;
+    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,93") << N;  // strain compatibility
     EXPECT_NEAR(r.CuantiaDisponible, 0.05974, 5e-5) << N;
     EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente) << N;
   }
@@ -769,10 +780,11 @@ TEST_F(CalcPilar, NoPassAtSlenderness100OrMore) {
       EXPECT_NEAR(r.ExcentricidadAdicional[0], 0.1517, 1e-4);
       EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.1402, 1e-4);
     }
-    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,31");
+    // Strain compatibility: EHE-98 0.31, EHE-08 0.28; at 9.00 m 0.23, 0.21.
+    EXPECT_EQ(TextosResultado(r).TxtRes1, ehe == 1998 ? "0,31" : "0,28");
     e.longitud = 9.0;
     r = Calc_Pilar(e, ehe, 0.0f);
-    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,23");
+    EXPECT_EQ(TextosResultado(r).TxtRes1, ehe == 1998 ? "0,23" : "0,21");
     const auto avisos = TextosAvisosPilar(r);
     EXPECT_NE(std::find(avisos.begin(), avisos.end(), Msg(419) + "103,92" + Msg(422)),
               avisos.end());
@@ -806,6 +818,117 @@ TEST_F(CalcPilar, SeismicActionNeverCalculated) {
   EXPECT_EQ(TextoAvisoPilar(r.avisos.front(), r), Msg(1766));
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SeparacionSismo15), 0);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SeparacionEHE), 0);
+}
+
+// The axial coefficient takes the concrete at the stress block's plateau,
+// 0.85·fcd under EHE-98 (art. 39.5): PilarA (30 × 30, 2Ø16 a face, steel at
+// the cap held here, 41000 t/m2: 32.97 t; at 40000 32.17) under N 170 t, no
+// moment.
+//   EHE-98: (0.85·150 + 32.97)/170 = 0.944 (at 40000 0.939), Msg 38
+//   EHE-08: (150 + 32.97)/170 = 1.076 (at 40000 1.072)
+TEST_F(CalcPilar, AxialCoefficientTakesTheBlockFactor) {
+  for (const auto& [ehe, coef, avisa] :
+       {std::tuple{1998, 0.944, true}, std::tuple{2008, 1.076, false}}) {
+    SCOPED_TRACE(ehe);
+    EntradaPilar e = prueba::PilarA();
+    e.Nd = 170, e.Md1 = 0;
+    const ResultadoPilar r = Calc_Pilar(e, ehe, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CapHormigon, ehe == 1998 ? 127.5 : 150.0, 1e-3);
+    EXPECT_NEAR(r.CoefAxil, coef, 0.02);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::AxilInsuficiente),
+              avisa ? 1 : 0);
+  }
+}
+
+// A typed moment at or below e_min·N keeps its second-order part: EHE art.
+// 43.5 adds ea to the eccentricity each slender direction has, so the pair
+// that keeps the typed moment takes M + N·ea (Md1 0: the accidental
+// eccentricity alone, in its own pair). PilarA at 6.00 m: lambda = 6/(0.30/
+// sqrt 12) = 69.28, N 62.85, e_min·N = 1.257, Md2 0, beta 1, ee = e2 = 0.02
+// (the raised moment), (h + 20 ee)/(h + 10 ee) = 0.70/0.50:
+//   EHE-98: ea = 1.12·(0.00205 + 0.0035)·1.4·36/(50·0.086603) = 0.07236 m,
+//     N·ea = 4.548: Md1 1.25 gives the pair (1.25 + 4.548, 1.257 + 4.548) =
+//     (5.80, 5.80), which the simplified interaction rated at 0.68, strain
+//     compatibility (EHE art. 42.1) at 0.705.
+//   EHE-08: ea = 1.12·(0.00205 + 0.004)·1.4·36/4.3301 = 0.07886, N·ea =
+//     4.956: (6.21, 6.21), rated 0.75 by the simplified interaction, lower
+//     by strain compatibility.
+// Stepped 0 → 2.00 the coefficient never rises (the old rule read 1.29 /
+// 1.11 at 1.25, then 0.75 / 0.68 at 1.26).
+TEST_F(CalcPilar, SmallTypedMomentKeepsItsSecondOrderPart) {
+  struct Edicion {
+    int ehe;
+    double Nea, limite;
+  } ediciones[] = {{1998, 4.548, 0.71}, {2008, 4.956, 0.76}};
+  for (const Edicion& ed : ediciones) {
+    double anterior = 10.0;
+    for (double M : {0.0, 0.50, 1.00, 1.25, 1.26, 2.00}) {
+      SCOPED_TRACE(testing::Message() << ed.ehe << " Md1 " << M);
+      EntradaPilar e = prueba::PilarA();
+      e.longitud = 6.0;
+      e.Md1 = M, e.Md2 = 0;
+      const ResultadoPilar r = Calc_Pilar(e, ed.ehe, 0.0f);
+      ASSERT_TRUE(r.calculado) << r.rechazo;
+      EXPECT_LE(r.CoefGlobal, anterior);
+      anterior = r.CoefGlobal;
+      if (M == 1.25) {
+        EXPECT_NEAR(r.ExcentricidadAdicional[0] * 62.85, ed.Nea, 0.005);
+        EXPECT_NEAR(r.Md1, std::max(1.25, 1.257) + ed.Nea, 0.01);
+        EXPECT_NEAR(r.Md2, 1.257 + ed.Nea, 0.01);
+        EXPECT_LE(r.CoefGlobal, ed.limite);
+        EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
+      }
+    }
+  }
+}
+
+// The slenderness is classed unrounded and shown with 2 decimals: under
+// EHE-98 (lambda inf 35) 3.0309 m gives 3.0309·sqrt(12)/0.30 = 34.998, short
+// though shown 35,00; 3.0312 m gives 35.001, slender.
+TEST_F(CalcPilar, SlendernessClassedUnrounded) {
+  for (const auto& [L, aviso] : {std::pair{3.0309, AvisoPilar::EsbeltezInferior},
+                                 std::pair{3.0312, AvisoPilar::EsbeltezIntermedia}}) {
+    SCOPED_TRACE(L);
+    EntradaPilar e = prueba::PilarA();
+    e.longitud = L;
+    const ResultadoPilar r = Calc_Pilar(e, 1998, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 35.0);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), aviso), 1);
+    EXPECT_EQ(r.ExcentricidadAdicional[0] > 0, aviso == AvisoPilar::EsbeltezIntermedia);
+  }
+}
+
+// The columns rate each reduced pair by strain compatibility (EHE art.
+// 42.1): a grid of ν 0.2–1.0 and 2Ø12…2Ø25 a face on PilarA (short, e 5
+// cm, EHE-98 and EHE-08) never reads above the strain-compatibility factor
+// of its first pair, the faces' bars at their depths. The simplified
+// interaction's concrete term, fitted to the 0.85·fcd block, stood 10–25 %
+// above it under EHE-08.
+TEST_F(CalcPilar, RectangleNeverAboveStrainCompatibility) {
+  for (int ehe : {1998, 2008})
+    for (int diam : {12, 16, 20, 25})
+      for (double nu : {0.2, 0.4, 0.6, 0.8, 1.0}) {
+        SCOPED_TRACE(testing::Message() << ehe << " 2Ø" << diam << " ν" << nu);
+        EntradaPilar e = prueba::PilarA();
+        e.longitud = 2.0;
+        const double cara = 2 * 3.14159265358979 * diam * diam / 4e6 * 41000;
+        e.cap_armadura = {cara, cara, 0, 0};
+        e.diam_barra_max = e.diam_barra_min = diam;
+        e.recub = 0.030 + 0.006 + diam / 2000.0;
+        e.Nd = nu * 150;
+        e.Md1 = 0.05 * e.Nd;
+        const ResultadoPilar r = Calc_Pilar(e, ehe, 0.0f);
+        ASSERT_TRUE(r.calculado) << r.rechazo;
+        SeccionInteraccion s;
+        s.ancho = s.canto = 0.30;
+        s.fcd = e.Fcd;
+        s.alfa = ehe == 1998 ? 0.85 : 1.0;
+        s.fyd = 41000;
+        s.barras = {{0.15 - e.recub, cara}, {e.recub - 0.15, cara}};
+        EXPECT_LE(r.CoefGlobal, FactorCargaInteraccion(s, e.Nd, e.Md1) + 0.01);
+      }
 }
 
 }  // namespace

@@ -136,13 +136,15 @@ TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
 // 1.44) about h, nu' 0.969 -> beta 0.5, M = 2.908 + 0.72 = 3.628, e2 =
 // 0.02495: lambda inf (e1/e2 = 1) = 35 * sqrt((0.2/0.96933)(1 + 0.24 *
 // 0.30/0.02495)) = 31.34 <= lambda = 2.90/(0.30/sqrt 12) = 33.49: ea = 1.12 *
-// 0.00605 * 1.4 * 8.41/(50 * 0.086603) = 0.01842 m each way; (2.908 +
-// 145.4 * 0.01842, 1.44) = (5.587, 1.44), M = 5.587 + 0.72 = 6.3069. U = 2 *
-// 1.131e-4 * 41000 = 9.274 t a face, omega = 2 * 9.274/150 = 0.12365, K 45,
-// cover 25: beta' = 0.5 - 0.037/0.3 = 0.37667: at 0.85 mu = 0.11913, nu =
-// 0.82393, (0.11913 - 0.55 * 0.82393 * 0.17607)/(0.88 * 0.37667) = 0.11869
-// <= 0.12365; at 0.86 mu = 0.12053, nu = 0.83363: 0.13350: "0,86" with Msg
-// 39 (0.99 with no moments).
+// 0.00605 * 1.4 * 8.41/(50 * 0.086603) = 0.01842 m each way. The typed
+// 1.44, below e_min N, keeps its second-order part (EHE art. 43.5): (2.908
+// + 145.4 * 0.01842, 1.44 + 2.678) = (5.587, 4.118), M = 5.587 + 0.5 *
+// 4.118 = 7.646. U = 2 * 1.131e-4 * 41000 = 9.274 t a face, omega = 2 *
+// 9.274/150 = 0.12365, K 45, cover 25: beta' = 0.5 - 0.037/0.3 = 0.37667:
+// at 0.80 mu = 0.13593, nu = 0.77547, (0.13593 - 0.55 * 0.77547 *
+// 0.22453)/(0.88 * 0.37667) = 0.12118 <= 0.12365; at 0.81 mu = 0.13763, nu =
+// 0.78516: 0.13532: "0,81" with Msg 39 (the pair (5.587, 1.44) without the
+// typed moment's ea gave 0.86; 0.99 with no moments).
 TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   Datos.Nplan = 6, Datos.Nsot = 0;
   Datos.EHE = 2008;
@@ -168,7 +170,7 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   rec->Limpia();
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,86");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");  // strain compatibility (0.81 simplified)
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
@@ -253,12 +255,12 @@ TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
   };
   {
     SCOPED_TRACE("proposed");
-    calcula("0,48");
+    calcula("0,43");
   }
   {
     SCOPED_TRACE("Nd 45.86 typed");
     f("TxtQ", 3).UsuarioEscribe("45,86");
-    calcula("0,48");
+    calcula("0,43");
   }
 }
 
@@ -498,7 +500,8 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
 // Column (a) typed in the window: 30 x 30, 2 o 16 per face, ties o 6 at 15,
 // cover 30, HA-25 (fcd 2500/1.5 = 1666.67), B 500 S (fyd 41000, capped),
 // EHE-98, 3.00 m, N 62.85, M1 2, M2 0. U1 = U2 = 2 x 2.0106e-4 x 41000 =
-// 16.487 t; Nc = 0.09 x 1666.67 = 150 t; cN = (150 + 32.97)/62.85 = 2.91.
+// 16.487 t; Nc = 0.85 x 0.09 x 1666.67 = 127.5 t (EHE-98's block);
+// cN = (127.5 + 32.97)/62.85 = 2.55.
 // Load factor, the accidental eccentricity across b with M1 kept (EHE art.
 // 42.2.1): (2, 0.02 x 62.85 = 1.257) about h, nu' 0.419 -> beta 0.9, M =
 // 2 + 0.9 x 1.257 = 3.1313: at 1.71 omega_req 0.21348 <= omega_av 0.21983,
@@ -514,8 +517,8 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,72");
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,91");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,71");  // strain compatibility (1.72 simplified)
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,55");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
   EXPECT_FALSE(f["txtW"].Visible());
   // The warnings box shows (the slenderness class is always told).
@@ -554,7 +557,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,70");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,77");  // strain compatibility (0.70 simplified)
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

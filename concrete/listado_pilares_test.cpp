@@ -69,9 +69,9 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
       // calc_pilar_test): across h / across b.
       {"Tex1", Msg(435), "2,00 / 1,26 m\xC2\xB7t"},
       {"Tit3", Msg(127), ""},
-      {"Tex1", Msg(128), "150,00 t. + 32,97t."},
-      {"Tex1", Msg(437), "2,91"},
-      {"Tex1", Msg(438), "1,72"},
+      {"Tex1", Msg(128), "127,50 t. + 32,97t."},  // 0.85 * 150 (EHE-98)
+      {"Tex1", Msg(437), "2,55"},
+      {"Tex1", Msg(438), "1,71"},  // strain compatibility
       {"Tit3", Msg(29), ""},
       {"Tex1", Msg(419) + "34,64 < 35,00" + Msg(420), ""},
       {"FinD", "", ""},
@@ -156,8 +156,9 @@ class ArchivoListadoPilar : public testing::Test {
 // holds it. Hand values (EHE-98, technical units, normal control):
 //   U1 = U2 = 2 * pi * 0.008^2 * 41000 = 16.487 t, faces 32.974 -> "32,97";
 //   lateral faces hold no bars -> "0,00"
-//   concrete 0.30 * 0.30 * 2500/1.5 = 150.00 t; steel 4 bars = 32.97 t
-//   cN = 182.97 / 62.85 = 2.911 -> "2,91"; load factor 1.72, the pair with
+//   concrete 0.85 * 0.30 * 0.30 * 2500/1.5 = 127.50 t (EHE-98's block);
+//   steel 4 bars = 32.97 t; cN = 160.47 / 62.85 = 2.553 -> "2,55";
+//   load factor 1.71 (strain compatibility), the pair with
 //   the accidental eccentricity across b (M 2 + 0.9 * 1.257 = 3.1313)
 //   e_min = max(0.30/20, 0.02) = 0.02 m, 0.02 * 62.85 = 1.257: the design
 //   moment line "2,00 / 1,26"
@@ -217,9 +218,9 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
       T + "Momento de c\\'e1lculo m\\'ednimo Md2:\\tab 0,00 m\\'b7t\\par\r\n" +
       T + "Momento de c\\'e1lculo con la excentricidad m\\'ednima:\\tab 2,00 / 1,26 m\\'b7t\\par\r\n" +
       T3 + "Resultados\\par\r\n" +
-      T + "Capacidad a compresi\\'f3n (hormig\\'f3n + armadura):\\tab 150,00 t. + 32,97t.\\par\r\n" +
-      T + "Coeficiente de seguridad a axil:\\tab 2,91\\par\r\n" +
-      T + "Coeficiente de seguridad global:\\tab 1,72\\par\r\n" +
+      T + "Capacidad a compresi\\'f3n (hormig\\'f3n + armadura):\\tab 127,50 t. + 32,97t.\\par\r\n" +
+      T + "Coeficiente de seguridad a axil:\\tab 2,55\\par\r\n" +
+      T + "Coeficiente de seguridad global:\\tab 1,71\\par\r\n" +
       T3 + "Avisos\\par\r\n" +
       T + "Esbeltez mec\\'e1nica del pilar: 34,64 < 35,00: pilar corto, no es necesario "
           "considerar los efectos de segundo orden.\\tab \\par\r\n"

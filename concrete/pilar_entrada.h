@@ -80,7 +80,7 @@ struct ResultadoPilar {
 
   double CoefFcd = 0;
   double LongitudCalculo = 0;
-  double CapHormigon = 0;       // Nc = Ac fcd (t)
+  double CapHormigon = 0;       // Nc = CoefFcd Ac fcd (t): the concrete's share of the squash load
   double CapArmaduraTotal = 0;  // U1 + U2 + U3 + U4 (t)
   bool cuantia_excesiva = false;  // the steel's capacity above the concrete's
   bool coef_axil_calculado = false;  // false with no axial force (">10")
@@ -100,15 +100,15 @@ struct ResultadoPilar {
   double LadoMenorCm = 0;       // smaller side (a circle's diameter), cm: the ties' limit
   double MomentoCalculo = 0;    // M of the capacity search
   double CuantiaDisponible = 0; // omega of the rectangular search (the weaker face)
-  // Load factor (4.01 when nothing failed up to 4): the simplified
-  // interaction's first failing step for a rectangle, the exact factor at
-  // the interaction boundary for a circle.
+  // Load factor (4.01 beyond 4) by strain compatibility (EHE art. 42.1):
+  // the governing reduced pair of a rectangle, its faces' bars at their
+  // depths; the weakest orientation of a circle's ring.
   double CoefGlobal = 0;
   // Some direction at lambda 100 or more: beyond the approximate method
   // (EHE art. 43.1.2), the column fails whatever CoefGlobal reads.
   bool esbeltez_sin_metodo = false;
   bool cercos_cumplen = true;
-  double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals (whole for an existing column)
+  double EsbeltezMecanica = 0;  // lambda as shown: 2 decimals (whole for an existing column); classed unrounded
   double EsbeltezLimite = 0;    // lambda inf
   bool esbeltez_al_ancho = false;  // the slenderness named is the one across b
   std::vector<AvisoPilar> avisos;

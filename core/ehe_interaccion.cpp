@@ -99,7 +99,14 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
   const auto punto = [&](double t) { return PuntoPivote(s, t); };
   // An axial force alone meets the diagram at either end.
   if (M == 0.0) return (N > 0.0 ? punto(3.0).N : punto(0.0).N) / N;
-  const auto cruce = [&](const EsfuerzosInteraccion& p) { return N * p.M - M * p.N; };
+  // A section without steel has no strength in tension: the boundary
+  // stays at the origin until the concrete takes compression. There the
+  // ray is not met yet where it points into compression, and is met at
+  // once where it points into tension.
+  const auto cruce = [&](const EsfuerzosInteraccion& p) {
+    if (p.N == 0.0 && p.M == 0.0) return N > 0.0 ? 1.0 : -1.0;
+    return N * p.M - M * p.N;
+  };
   double lo = 0.0, hi = 3.0;
   if (cruce(punto(lo)) <= 0.0) hi = lo;          // the ray points into tension
   else if (cruce(punto(hi)) > 0.0) lo = hi;      // or into compression
@@ -125,14 +132,40 @@ std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N
   return std::max(0.0, punto((lo + hi) / 2.0).M);
 }
 
-SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, double fyd, int n,
-                                         double capacidad, double r, double giro) {
+namespace {
+SeccionInteraccion SeccionSinBarras(FormaInteraccion forma, double ancho, double canto,
+                                    double fcd, double alfa, double fyd) {
   SeccionInteraccion s;
-  s.forma = FormaInteraccion::Circulo;
-  s.canto = D;
+  s.forma = forma;
+  s.ancho = ancho;
+  s.canto = canto;
   s.fcd = fcd;
   s.alfa = alfa;
   s.fyd = fyd;
+  return s;
+}
+}  // namespace
+
+SeccionInteraccion SeccionRectangularCaras(double ancho, double canto, double recub, double fcd,
+                                           double alfa, double fyd, double capacidad_cara) {
+  SeccionInteraccion s =
+      SeccionSinBarras(FormaInteraccion::Rectangulo, ancho, canto, fcd, alfa, fyd);
+  s.barras = {{canto / 2.0 - recub, capacidad_cara}, {recub - canto / 2.0, capacidad_cara}};
+  return s;
+}
+
+double FactorCargaRectangularCaras(double ancho, double canto, double recub, double fcd,
+                                   double alfa, double fyd, double capacidad_cara, double N,
+                                   double M) {
+  const double g = FactorCargaInteraccion(
+      SeccionRectangularCaras(ancho, canto, recub, fcd, alfa, fyd, capacidad_cara), N,
+      std::fabs(M));
+  return g > 4.0 ? 4.01 : g;
+}
+
+SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, double fyd, int n,
+                                         double capacidad, double r, double giro) {
+  SeccionInteraccion s = SeccionSinBarras(FormaInteraccion::Circulo, 0.0, D, fcd, alfa, fyd);
   for (int k = 0; k < n; ++k)
     s.barras.push_back({r * std::cos(giro + 2.0 * kInterPi * k / n), capacidad});
   return s;

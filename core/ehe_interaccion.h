@@ -60,6 +60,18 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M);
 // strength.
 std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N);
 
+// A rectangle bent about its depth `canto` with two equal bar layers of
+// capacity `capacidad_cara` each (t), their axes `recub` in from either
+// face: the symmetric section the column windows rate.
+SeccionInteraccion SeccionRectangularCaras(double ancho, double canto, double recub, double fcd,
+                                           double alfa, double fyd, double capacidad_cara);
+
+// The load factor of such a rectangle under (N, M), M by magnitude (the
+// reinforcement is symmetric); 4.01 beyond 4, as the windows show it.
+double FactorCargaRectangularCaras(double ancho, double canto, double recub, double fcd,
+                                   double alfa, double fyd, double capacidad_cara, double N,
+                                   double M);
+
 // A circle of diameter D with n equal bars of capacity `capacidad` each on
 // the circle of radius r (m), the first at `giro` radians from the
 // direction the moment compresses.

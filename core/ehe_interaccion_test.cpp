@@ -80,5 +80,17 @@ TEST(EheInteraccion, MomentWithTheAxialForceHeld) {
     EXPECT_NEAR(FactorCargaInteraccion(s, N, *MomentoUltimoConAxil(s, N)), 1.0, 2e-3) << N;
 }
 
+// A section whose bars carry nothing is plain concrete: no strength in
+// tension, yet a compression ray meets the boundary where the concrete
+// takes it, not at the origin the tension pivots leave it at. 30 x 30,
+// fcd 1666.67, N 80 t at e 0.02 m: an independent integration of the
+// parabola-rectangle gives 1.580 (126.4 t at 2.53 t·m).
+TEST(EheInteraccion, PlainConcreteHoldsCompressionOnly) {
+  const SeccionInteraccion s =
+      SeccionRectangularCaras(0.30, 0.30, 0.046, 2500.0 / 1.5, 1.0, 41000, 0.0);
+  EXPECT_NEAR(FactorCargaInteraccion(s, 80, 1.6), 1.580, 0.005);
+  EXPECT_NEAR(FactorCargaInteraccion(s, -10, 1.0), 0.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace zv

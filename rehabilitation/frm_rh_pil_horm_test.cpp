@@ -141,7 +141,7 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   ASSERT_TRUE(w->Calcula());
   // The check's hand case: the pair (2, 0.8) governs on the weaker face
   // set, 1.86 (2.22 for (2, 0)).
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,86");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,73");  // strain compatibility (1.86 simplified)
   EXPECT_EQ(f["TxtRes2"].Text(), "3,20");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   EXPECT_FALSE(f["txtW"].Visible());
@@ -318,7 +318,8 @@ TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
 // 2 * 1.923/105 = 0.0366, 0.43 for the pair (4, 0) and 0.35 with Msg 39
 // for (4, 0.02 * 20 = 0.4), M = 4 + 0.7 * 0.4 = 4.28 (face 1 alone gave 1.50); the
 // axial coefficient (105 + 11.539 + 1.923)/20 = 5.92. Typed as capacities,
-// face 2 "0" is a bare face: 0.10.
+// face 2 "0" is a bare face: plain concrete at e = 0.20 m, beyond the half
+// depth, 0.00. By strain compatibility the pair reads 0.31 (0.35 simplified).
 TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
   auto w = Abre();
   Formulario& f = *w;
@@ -331,7 +332,7 @@ TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,35");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,31");  // strain compatibility (0.35 simplified)
   EXPECT_EQ(f["TxtRes2"].Text(), "5,92");
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
@@ -349,7 +350,8 @@ TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
   f["txDArmMin2"].UsuarioEscribe("8");
   rec()->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,10");
+  // Plain concrete at e = 0.20 m, beyond the half depth: nothing.
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,00");
 }
 
 // Ties that do not exist never pass, in either input mode.
@@ -449,7 +451,7 @@ TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
   EXPECT_NEAR(e.cap_armadura[0], 64.03 * 41000 / (50000 / 1.15), 1e-5);  // gammaS single
   EXPECT_NEAR(e.cap_armadura[0], 60.38, 5e-3);
   EXPECT_EQ(f["TxtRes2"].Text(), "1,19");
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,58");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,55");  // strain compatibility (0.58 simplified)
   std::ifstream a(fs::path(dir().ruta()) / "Rehab. Pilar Hormig\xC3\xB3n 01.lEP", std::ios::binary);
   const std::string listado((std::istreambuf_iterator<char>(a)), {});
   EXPECT_NE(listado.find("60,38 + 60,38"), std::string::npos);

@@ -106,7 +106,7 @@ TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
       {"Tit3", "M127", ""},
       {"Tex1", "M128", "105#00" + F + " + 23#08" + u.Fuerza},
       {"Tex1", "M437", "3#20"},
-      {"Tex1", "M438", "1#86"}};
+      {"Tex1", "M438", "1#73"}};  // strain compatibility
   for (const Linea& l : PanelMarcado()) esperado.push_back(l);
   esperado.push_back({"Tit3", "M29", ""});
   esperado.push_back({"Tex1", "M41936#00 < 36#39M420", ""});

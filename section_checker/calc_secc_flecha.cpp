@@ -510,10 +510,14 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       // at a free far end) and back by the span's loads, of which only the
       // permanent shares relieve (the use load may be off the span). A
       // continuous far end holds the span between simple and fixed, the
-      // worse bound taken (GiroRaizVoladizoEI), at the span's stiffness.
+      // worse bound taken (GiroRaizVoladizoEI), at the span's stiffness; a
+      // moment typed there (never negative) turns the root as at a plain
+      // end, M_otro·L/6, in the simple bound: a hogging far end turns it
+      // more than the free one, and the larger of that and the fixed bound
+      // is taken.
       const int otro = izquierda ? e.estado_der : e.estado_izq;
       const bool continuo = otro == 1;
-      const double M_otro = continuo ? 0.0 : (izquierda ? r.mom_apoyo_der : r.mom_apoyo_izq);
+      const double M_otro = izquierda ? r.mom_apoyo_der : r.mom_apoyo_izq;
       const double cerca = izquierda ? giro_izq : giro_der, lejos = izquierda ? giro_der : giro_izq;
       const double propia = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv / 3.0) / (r.E * v.Ie);
       const double fG =

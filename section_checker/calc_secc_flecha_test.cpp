@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "core/ehe_servicio.h"
 #include "core/globales.h"
@@ -864,6 +865,59 @@ TEST(SeccFlechaCalculo, LaPuntaQueSubeSeComparaComoLaQueBaja) {
   EXPECT_LT(subida, 0.0);
   EXPECT_NEAR(v.f_act, subida, 1e-9);
   EXPECT_EQ(v.fallos.activa, -subida > 2 * 0.5 / 400);
+}
+
+// A continuous far end's typed moment turns the cantilever's root as at a
+// plain end. The span 8.00 m (30 x 40, q 0.1 t/m), a right cantilever of
+// 1.00 m with a 3.6 t tip load, "Tabiques" (active limit 2·1.00/400 = 0.50
+// cm, appearance 2/300 = 0.667 cm), the left end continuous with 4 t·m
+// typed: the turn gains M_B·L/6 = 4·8/6 = 5.333 t·m² over the span's E·Ie
+// (2 726 404·1.32e-3 = 3599 t·m²): 0.148 cm on fG and on fQ, so the active
+// deflection reaches at least 0.41 + 0.148·0.41/0.352 = 0.58 cm and the
+// appearance 0.77 (read 0.41 / 0.54, "Cumple", with the moment left out);
+// Msg 944 and 942, both editions. Typed 0 / 4 / 10 t·m: the tip never
+// falls, and never reads below the plain end with the same moment.
+TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
+  prueba::MensajesMarcados mensajes;
+  for (int ehe : {1998, 2008}) {
+    double anterior_act = 0, anterior_cp = 0;
+    for (double M : {0.0, 4.0, 10.0}) {
+      SCOPED_TRACE(testing::Message() << ehe << " M " << M);
+      EntradaSeccFlecha e = VigaFragil();
+      e.ehe = ehe;
+      e.luz = 8.0;
+      e.q[1] = 0.1;
+      e.estado_izq = 1;
+      e.mom_izq = M;
+      e.estado_der = 2;
+      e.vuelo_der = 1.0;
+      e.q[6] = 3.6;
+      e.indice_part = 0;
+      const ResultadoSeccFlecha r = Calcula(e);
+      ASSERT_TRUE(r.vuelo_der_res.has_value());
+      const VueloSeccFlecha& v = *r.vuelo_der_res;
+      EXPECT_GE(v.f_act, anterior_act);
+      EXPECT_GE(v.f_cp, anterior_cp);
+      anterior_act = v.f_act, anterior_cp = v.f_cp;
+      EntradaSeccFlecha simple = e;
+      simple.estado_izq = 0;
+      const ResultadoSeccFlecha s = Calcula(simple);
+      ASSERT_TRUE(s.vuelo_der_res.has_value());
+      EXPECT_GE(v.f_act, s.vuelo_der_res->f_act - 1e-9);
+      EXPECT_GE(v.f_cp, s.vuelo_der_res->f_cp - 1e-9);
+      if (M == 4.0) {
+        EXPECT_GE(v.f_act * 100, 0.58 - 0.005);
+        EXPECT_GE(v.f_cp * 100, 0.77 - 0.005);
+        EXPECT_TRUE(v.fallos.activa);
+        EXPECT_TRUE(v.fallos.apariencia);
+        EXPECT_FALSE(r.cumple_cte);
+        std::vector<int> msgs;
+        for (const Aviso& a : r.avisos) msgs.push_back(a.msg);
+        EXPECT_NE(std::find(msgs.begin(), msgs.end(), 944), msgs.end());
+        EXPECT_NE(std::find(msgs.begin(), msgs.end(), 942), msgs.end());
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "core/compresion.h"
+#include "core/ehe_interaccion.h"
 #include "section_checker/calc_secc_flx_vig.h"
 
 namespace zv {
-
-const std::array<std::array<double, 3>, 19> kTablaCircular = {{
-    {-0.13, 3.06, 2.20}, {-0.19, 3.17, 2.17}, {-0.25, 3.28, 2.14}, {-0.30, 3.39, 2.11},
-    {-0.34, 3.42, 2.23}, {-0.33, 3.34, 2.42}, {-0.32, 3.49, 2.49}, {-0.30, 3.73, 2.20},
-    {-0.25, 3.76, 2.07}, {-0.18, 3.76, 1.95}, {-0.10, 3.75, 1.82}, {0.03, 3.56, 1.57},
-    {0.12, 3.53, 1.44},  {0.22, 3.50, 1.31},  {0.32, 3.46, 1.21},  {0.41, 3.43, 1.12},
-    {0.50, 3.40, 1.03},  {0.59, 3.37, 0.94},  {0.68, 3.34, 0.85},
-}};
 
 namespace {
 
@@ -44,8 +37,8 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
 
   r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
   r.fcd = e.fck / 1.5;
-  // Compression steel works at most at 400 N/mm2 (41000 t/m2).
-  r.fyd = std::min(e.fyk / 1.15, 41000.0);
+  // Compression steel works at most at 400 N/mm2.
+  r.fyd = std::min(e.fyk / 1.15, kFycdMaxSecc);
   const auto capacidad = [&r](const GrupoBarrasSecc& g) { return CapacidadGrupoSecc(g, r.fyd); };
 
   // Mechanical cover from the ties and the largest bending bar.
@@ -61,7 +54,10 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
 
   // B2–B6: areas, minimum size, tie diameters, capacities, limits.
   r.Ac = e.circular ? kPilSeccPi * e.D * e.D / 4 : e.h * e.b;
-  r.CapHormigon = r.Ac * r.fcd;
+  // The concrete's share of the squash load takes the stress block's
+  // plateau, 0.85·fcd under EHE-98 (art. 39.5); the steel limits of art.
+  // 42.3.3 keep Ac·fcd.
+  r.CapHormigon = r.coef_fcd * r.Ac * r.fcd;
   const double lado = e.circular ? e.D : std::min(e.b, e.h);
   if (lado < 0.25) r.avisos.push_back(1358);
   if (e.circular) {
@@ -96,21 +92,20 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   const double M2 = std::abs(e.Md2);
   float g = 0.10f;
   if (e.circular) {
-    const double delta = r.recub / e.D;
     if (M2 != 0) M1 = std::sqrt(M1 * M1 + M2 * M2);
     M1 = std::max(M1, N * ExcentricidadMinima(e.D));
     r.Md1 = M1;
     r.MomentoCalculo = M1;
-    const double Uc = r.CapHormigon, K = Uc * (kPilSeccPi / 4) * e.D;
-    r.omega_a = r.Us * (kPilSeccPi / 2) / Uc;
-    for (; g <= 4.0f; g += 0.01f) {
-      const double mu = g * r.MomentoCalculo / K, nu = g * N / Uc;
-      const double fila = std::trunc(10 * nu);
-      // Beyond the table's last row the section has failed at this γ.
-      if (!(fila <= 18)) break;
-      const auto& c = kTablaCircular[static_cast<std::size_t>(std::max(0.0, fila))];
-      if ((c[0] + c[1] * mu) / (1 - c[2] * delta) > r.omega_a) break;
-    }
+    // Strain compatibility (EHE art. 42.1) with each bar at its place on
+    // the ring through the bars' axes and the weakest orientation of the
+    // ring, as the main program's circular column: a table fitted to one
+    // stress block and to the bars spread as a thin tube claimed more than
+    // the squash load.
+    r.omega_a = r.Us * (kPilSeccPi / 2) / (r.Ac * r.fcd);
+    const double gc = FactorCargaCircular(e.D, r.fcd, r.coef_fcd, r.fyd, e.circulo.n, r.Us,
+                                          e.D / 2 - r.recub, N, M1);
+    if (!(gc >= 0)) return rechaza(kPilRechazoNumero);
+    g = gc > 4.0 ? 4.01f : static_cast<float>(gc);
   } else {
     // EHE art. 42.2.1: the minimum eccentricity in one direction at a time,
     // the other moment kept; each pair reduced onto the side it loads the
@@ -135,16 +130,13 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     };
     const ReduccionGobernante gob =
         ReduccionGobernanteEsviada(reducciones, [&](const FlexionReducida& f) {
-          const double omega_a = cuantia(f);
-          const double K = f.canto * f.canto * f.ancho * r.fcd;
-          const double delta_p = 0.5 - r.recub / f.canto;
-          float gp = 0.10f;
-          for (; gp <= 4.0f; gp += 0.01f) {
-            const double mu = gp * f.M / K, nu = gp * N / Uc;
-            if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > omega_a) break;
-          }
-          return static_cast<double>(gp);
+          // By strain compatibility (EHE art. 42.1), as the main program's
+          // columns: the simplified interaction's concrete term is fitted
+          // to the 0.85·fcd block and overstates EHE-08's full fcd.
+          return FactorCargaRectangularCaras(f.ancho, f.canto, r.recub, r.fcd, r.coef_fcd, r.fyd,
+                                             cuantia(f) * Uc / 2, N, f.M);
         });
+    if (!(gob.coef >= 0)) return rechaza(kPilRechazoNumero);
     const FlexionReducida& f = gob.r.f;
     g = static_cast<float>(gob.coef);
     r.reducida_al_ancho = f.al_ancho;

@@ -1,10 +1,9 @@
 #pragma once
 // Axial force with bending of a reinforced-concrete column section,
 // rectangular or circular (Talmor's "Flexión Pilares", suffix "SP"): the
-// global safety factor by load-factor search over the simplified
-// interaction of a symmetrically reinforced section (core/compresion.h for
-// the rectangle; a table of linear coefficients per tenth of the reduced
-// axial force for the circle), the axial safety factor, the minimum size
+// global safety factor by strain compatibility (core/ehe_interaccion.h):
+// each reduced pair of the rectangle with its faces' bars at their depths,
+// the circle with its bars on the ring, the axial safety factor, the minimum size
 // (EHE art. 54), the steel limits (EHE art. 42.3) and the ties (EHE art.
 // 42.3.1). A pure function: no globals, no texts; warnings are message
 // numbers of Talmor's file.
@@ -39,7 +38,7 @@ struct ResultadoSeccFlxPil {
   int rechazo = 0;  // message number; 0 = calculated
   double fcd = 0, fyd = 0, coef_fcd = 1;
   double recub = 0;                        // mechanical cover (m)
-  double Ac = 0, CapHormigon = 0;          // m2, t
+  double Ac = 0, CapHormigon = 0;          // m2, t: CoefFcd·Ac·fcd, the concrete's squash load
   double CapArm[4] = {0, 0, 0, 0};         // faces 1, 2, side, additional (t)
   double Us = 0, CapArmAxil = 0;           // steel of the limits, of the axial check (t)
   double omega_a = 0;                      // available mechanical ratio
@@ -71,10 +70,6 @@ inline constexpr int kPilAvisoSeparacionBarras = 1359;  // bars more than 30 cm 
 inline constexpr int kPilRechazoTraccionCirc = 1993; // circle under axial tension
 inline constexpr int kPilRechazoNumero = 1988;       // beyond the number range
 inline constexpr int kPilRechazoDurabilidad = 1871;  // cover "NO"
-
-// Coefficients c1, c2, c3 of the circular section for ν = r/10, r 0..18:
-// ω = (c1 + c2·μ)/(1 − c3·δ).
-extern const std::array<std::array<double, 3>, 19> kTablaCircular;
 
 ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e);
 

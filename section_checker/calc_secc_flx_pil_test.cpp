@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ehe_interaccion.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "section_checker/listado_secc_flx_pil.h"
@@ -59,9 +60,12 @@ TEST(CalcSeccFlxPil, DefaultRectangle) {
   // f 1: μ = 0.3130, (0.3130 − 0.55·0.4·0.6)/0.34833 = 0.5196 ≤ 0.537;
   // γ 0.76: μ = 0.76·18.78/45 = 0.31717, ν = 0.40533, f 0.93:
   //   (0.31717 − 0.55·0.40533·0.59467)/(0.93·0.34833) = 0.5698 > 0.537.
-  // (Pair 1 alone, the old rule, gave 0.80.)
+  // (Pair 1 alone, the old rule, gave 0.80.) That was the simplified
+  // interaction; by strain compatibility (EHE art. 42.1, the faces' bars at their depths), an independent integration
+  // of the parabola-rectangle with 2Ø25 at 0.0455 from each face gives
+  // 0.727 for (80, 18.78).
   EXPECT_NEAR(r.MomentoCalculo, 18.78, 1e-9);
-  EXPECT_NEAR(r.gamma, 0.76, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.727, 0.005);
   EXPECT_FALSE(r.gamma_supera);
   // (150 + 80.5)/80 = 2.88
   EXPECT_NEAR(r.coef_axil, 2.88, 0.005);
@@ -70,17 +74,19 @@ TEST(CalcSeccFlxPil, DefaultRectangle) {
 }
 
 TEST(CalcSeccFlxPil, DefaultCircle) {
-  // 6 Ø12: Recub = 0.025 + (8 + 6)/1000 = 0.039, δ = 0.13; Uc = π·0.0225·1666.67 = 117.81;
-  // Us = 6·π·0.006²·41000 = 27.82; K = 117.81·(π/4)·0.3 = 27.76; ω_a = 27.82·π/2/117.81 = 0.371.
-  // γ 0.22: ν = 0.149 (row 1), μ = 0.1387: (−0.19 + 3.17·0.1387)/(1 − 2.17·0.13) = 0.348;
-  // γ 0.23: ν = 0.156, μ = 0.1450: (−0.19 + 0.4596)/0.7179 = 0.376 > 0.371.
+  // 6 Ø12: Recub = 0.025 + (8 + 6)/1000 = 0.039; Uc = π·0.0225·1666.67 = 117.81;
+  // Us = 6·π·0.006²·41000 = 27.82; ω_a = 27.82·π/2/117.81 = 0.371.
+  // Strain compatibility (EHE art. 42.1; an independent integration of the
+  // parabola-rectangle over the circle, the six bars on the radius 0.111 m,
+  // every turn of the ring): the ray 17.5/80 meets the boundary at 0.248
+  // (the table's linear fit gave 0.23).
   const ResultadoSeccFlxPil r = CalculaSeccFlxPil(PilDefecto(true));
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.recub, 0.039, 1e-12);
   EXPECT_NEAR(r.CapHormigon, 117.81, 0.005);
   EXPECT_NEAR(r.Us, 27.82, 0.005);
   EXPECT_NEAR(r.omega_a, 0.371, 0.0005);
-  EXPECT_NEAR(r.gamma, 0.23, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.248, 0.005);
   // (117.81 + 27.82)/80 = 1.82
   EXPECT_NEAR(r.coef_axil, 1.82, 0.005);
   EXPECT_EQ(r.avisos, (std::vector<int>{39}));
@@ -95,27 +101,32 @@ TEST(CalcSeccFlxPil, DecidedCases) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   EXPECT_EQ(r.indice_esviada, 0);
   EXPECT_NEAR(r.MomentoCalculo, 8, 1e-12);
-  EXPECT_NEAR(r.gamma, 1.10, 1e-5);  // single-precision steps
+  // By strain compatibility (EHE art. 42.1, the faces' bars at their depths): 1.143.
+  EXPECT_NEAR(r.gamma, 1.143, 0.005);
 
   // N −10 t, M1 5: γ 1.40: ν = −0.0933, μ = 0.15556: 0.15556/0.34833 + 0.0933 = 0.540 > 0.537;
   // at 1.39: 0.4434 + 0.0927 = 0.536. Axial: the steel alone, 80.50/10 = 8.05.
   e = PilDefecto();
   e.Nd = -10, e.Md1 = 5;
   r = CalculaSeccFlxPil(e);
-  EXPECT_NEAR(r.gamma, 1.40, 1e-5);  // single-precision steps
+  // By strain compatibility (EHE art. 42.1, the faces' bars at their depths): 1.471.
+  EXPECT_NEAR(r.gamma, 1.471, 0.005);
   EXPECT_NEAR(r.coef_axil, 8.05, 0.005);
   EXPECT_FALSE(r.axil_supera);
 
-  // Circle D 30, 12 Ø32, N 300 t, M 1 t·m raised to 300·0.02 = 6: at γ 0.75
-  // ν = 0.75·300/117.81 = 1.910 leaves the table (row 19): the failing γ.
-  // Us = 12·π·0.016²·41000 = 395.7 > Ac·fcd = 117.81: Msg(415).
+  // Circle D 30, 12 Ø32, N 300 t, M 1 t·m raised to 300·0.02 = 6: Us =
+  // 12·π·0.016²·41000 = 395.7 > Ac·fcd = 117.81: Msg(415). Strain
+  // compatibility, squash load 117.81 + 395.7 = 513.5 t: at 300 t the
+  // eccentricity 0.02 m costs little, γ 1.35 (405 t at 8.1 t·m; the table,
+  // whose last row is ν 1.8, failed it at 0.75 for want of rows).
   e = PilDefecto(true);
   e.circulo = {12, 32};
   e.Nd = 300, e.Md1 = 1;
   r = CalculaSeccFlxPil(e);
   EXPECT_NEAR(r.MomentoCalculo, 6, 1e-12);
-  EXPECT_NEAR(r.gamma, 0.75, 1e-5);  // single-precision steps
-  EXPECT_EQ(r.avisos, (std::vector<int>{415, 39}));
+  EXPECT_NEAR(r.gamma, 1.35, 0.01);
+  EXPECT_LE(r.gamma * 300, 117.81 + 395.7);
+  EXPECT_EQ(r.avisos, (std::vector<int>{415}));
 }
 
 // The reinforcement is symmetric: a moment of either sign gives the same γ.
@@ -124,15 +135,16 @@ TEST(CalcSeccFlxPil, DecidedCases) {
 // would give 9.5 and an unsafe 1.33). γ 0.53: μ = 0.30033, ν = 0.28267, f 1:
 // (0.30033 − 0.55·0.28267·0.71733)/0.34833 = 0.5420 > 0.5367; at 0.52:
 // (0.29467 − 0.11023)/0.34833 = 0.5295 (both pairs alike: 10 > 1.6). Circle M1 −17.5: the resultant 17.5,
-// not 80·0.02 = 1.6 over a negative moment (1.62): the default's 0.23.
+// not 80·0.02 = 1.6 over a negative moment (1.62): the default's 0.248. The
+// rectangle by strain compatibility (EHE art. 42.1, the faces' bars at their depths): 0.727 (M 18.78) and 0.497 (M 25.5).
 TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
   struct Caso {
     bool circular;
     double M1, M2, gamma, momento;
   };
   const Caso casos[] = {
-      {false, -17.5, 0, 0.76, 18.78}, {false, 17.5, -10, 0.53, 25.5},
-      {false, -17.5, -10, 0.53, 25.5}, {true, -17.5, 0, 0.23, 17.5},
+      {false, -17.5, 0, 0.727, 18.78}, {false, 17.5, -10, 0.497, 25.5},
+      {false, -17.5, -10, 0.497, 25.5}, {true, -17.5, 0, 0.248, 17.5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.circular << " " << c.M1 << " " << c.M2);
@@ -141,7 +153,7 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
     const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
     ASSERT_EQ(r.rechazo, 0);
     EXPECT_NEAR(r.MomentoCalculo, c.momento, 1e-9);
-    EXPECT_NEAR(r.gamma, c.gamma, 1e-5);  // single-precision steps
+    EXPECT_NEAR(r.gamma, c.gamma, 0.005);
   }
 }
 
@@ -154,6 +166,9 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
 // 0.12819)/0.34833 = 0.12438 > 0.12365 → 0.68 with Msg(39) (M 10 alone, the
 // old rule, gave 0.79; face 1 on both faces gave 1.28). The axial
 // capacity and the limits take each face's own bars: (150 + 49.53)/80 = 2.49.
+// Those were the simplified interaction's steps; by strain compatibility (EHE art. 42.1, the faces' bars at their depths),
+// 2Ø12 at each face's depth: 0.600; face 2 bare leaves plain concrete at
+// e = 11.28/80 = 0.141 m, within 0.15 of the centre only just: 0.072.
 TEST(CalcSeccFlxPil, BothFacesCount) {
   EntradaSeccFlxPil e = PilDefecto();
   e.cara2 = {2, 12};
@@ -161,22 +176,23 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.omega_a, 0.12365, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.68, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.600, 0.005);
   EXPECT_EQ(r.avisos, (std::vector<int>{39}));
   EXPECT_NEAR(r.Us, 40.252 + 9.2736, 0.002);
   EXPECT_NEAR(r.CapArmAxil, 40.252 + 9.2736, 0.002);
   EXPECT_NEAR(r.coef_axil, 2.49, 0.005);
   // The faces swapped: the same section.
   std::swap(e.cara1, e.cara2);
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.68, 1e-5);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.600, 0.005);
   // Face 2 bare: ω_a 0, the concrete alone; ω_r turns positive once
   // (11.28/45)·γ > 0.55·0.5333·γ·(1 − 0.5333·γ), γ > 0.2727: 0.28 (at 0.27
   // (0.06768 − 0.55·0.144·0.856)/0.34833 < 0; at 0.28 (0.07019 −
-  // 0.06986)/0.34833 > 0); M 10 alone gave 0.46.
+  // 0.06986)/0.34833 > 0); M 10 alone gave 0.46. Plain concrete by strain
+  // compatibility at e = 0.141 m of 0.15: 0.072.
   e = PilDefecto();
   e.cara2 = {0, 12};
   e.Nd = 80, e.Md1 = 10;
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.28, 1e-5);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.072, 0.005);
 }
 
 // The moment across b governs when it loads b the more: 25 x 50 (b x h),
@@ -189,7 +205,7 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
 // (0.25064 - 0.55 · 0.46848 · 0.53152)/(0.93 · 0.318) = 0.38440 ≤ 0.38642;
 // γ 2.45: μ = 0.25166, ν = 0.47040: 0.38766 > 0.38642 → 2.45 (M 5 alone, the
 // old rule, 2.63). Reduced onto h (0.7 · 5 · 0.5/0.25 + 1 = 8 over K 104.17)
-// it showed 3.43.
+// it showed 3.43. By strain compatibility (EHE art. 42.1, the faces' bars at their depths): 2.318.
 TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
   EntradaSeccFlxPil e = PilDefecto();
   e.b = 0.25, e.h = 0.50;
@@ -199,7 +215,7 @@ TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 5.35, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.38642, 5e-5);
-  EXPECT_NEAR(r.gamma, 2.45, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 2.318, 0.005);
   // A cover that does not fit within b is refused when b bends.
   e.b = 0.09;
   EXPECT_EQ(CalculaSeccFlxPil(e).rechazo, kPilRechazoRecubRect);
@@ -225,7 +241,8 @@ TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
 //   0.55·0.97152·0.02848)/0.27984 = 0.38116 ≤ 0.38642; at 0.93 μ 0.12321,
 //   ν 0.98208: (0.12321 − 0.55·0.98208·0.01792)/0.27984 = 0.40569 → γ 0.93
 //   < 1, Msg(39), listed with the accidental 4.4 t·m across b (by the
-//   moments' side alone it read 0.98).
+//   moments' side alone it read 0.98). By strain compatibility (EHE art. 42.1, the faces' bars at their depths)
+//   the reduction onto b reads 0.957, still below 1 and still governing.
 TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
   EntradaSeccFlxPil e = PilDefecto();
   e.b = 0.25, e.h = 0.50;
@@ -238,7 +255,7 @@ TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
   EXPECT_NEAR(r.Md1, 4.4, 1e-9);  // the governing side's moment, raised
   EXPECT_TRUE(r.momento_elevado);
   EXPECT_NEAR(r.omega_a, 0.38642, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.93, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.957, 0.005);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), 39), r.avisos.end());
 }
 
@@ -247,7 +264,7 @@ TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
 // main face, 1Ø12 a side face, ties Ø8, cover 30 (d' 0.048), HA-25, B 500 S.
 // At N 300, M1 12.1 the pair (12.1, 6) is rated by its reduction onto b,
 // M = 6 + 0.5·12.1·0.3/0.6 = 9.025 (0.94, the column's hand figure), not
-// onto h's 0.96. Across the change of side (M1 = 0.04 N), M1 from 11.0 to
+// onto h's 0.96 (by strain compatibility (EHE art. 42.1, the faces' bars at their depths): 0.936). Across the change of side (M1 = 0.04 N), M1 from 11.0 to
 // 13.0 by 0.05 at N 280 … 320, γ never rises with the moment.
 TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   EntradaSeccFlxPil e = PilDefecto();
@@ -265,7 +282,7 @@ TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 9.025, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.20265, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.94, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.936, 0.005);
   for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
     e.Nd = N;
     float anterior = 5.0f;
@@ -294,12 +311,13 @@ TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
   // Face-2 bars of Ø6 are the weaker face, standing for both: 2·π·0.003²·41000
   // = 2.3185 t, ω_a = 2·2.3185/150 = 0.03091; at γ 0.10 μ = 0.03889, ν =
   // 0.05333: (0.03889 − 0.55·0.05333·0.94667)/0.34833 = 0.03192 > 0.03091,
-  // the first step fails. Ties: 1.5·6 = 9 < 15 cm → Msg(418).
+  // the first step fails (by strain compatibility (EHE art. 42.1, the faces' bars at their depths), 2Ø6 at each
+  // face's depth: 0.076). Ties: 1.5·6 = 9 < 15 cm → Msg(418).
   e = PilDefecto();
   e.cara2 = {2, 6};
   r = CalculaSeccFlxPil(e);
   EXPECT_NEAR(r.CapArm[1], 2.3185, 5e-4);
-  EXPECT_NEAR(r.gamma, 0.10, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.076, 0.005);
   EXPECT_FALSE(r.cercos_cumplen);
   EXPECT_EQ(r.avisos, (std::vector<int>{39, 418}));
   // Side bars: twice in the limits' steel, once in the axial capacity, not in bending.
@@ -332,6 +350,8 @@ TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
 //   the side faces it read 1.55; on the weaker main faces at 1.42 mu
 //   0.09662, nu 0.85295, (0.09662 - 0.06898)/0.30653 = 0.0902 > 0.08587:
 //   1.42.
+// By strain compatibility (EHE art. 42.1, the faces' bars at their depths) on the weaker (main) faces: 1.367 and
+// 1.365.
 TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
   EntradaSeccFlxPil e = PilDefecto();
   e.cara2 = {2, 10};
@@ -340,7 +360,7 @@ TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
     e.Nd = N;
     const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
     ASSERT_EQ(r.rechazo, 0);
-    EXPECT_NEAR(r.gamma, 1.42, 1e-5) << N;
+    EXPECT_NEAR(r.gamma, N < 90 ? 1.367 : 1.365, 0.005) << N;
     EXPECT_NEAR(r.omega_a, 0.08587, 5e-5) << N;
   }
   float anterior = 10.0f;
@@ -457,6 +477,146 @@ TEST(CalcSeccFlxPil, SweepGivesFiniteResultsOrARefusal) {
         if (r.rechazo) continue;
         for (double x : {r.MomentoCalculo, r.omega_a, r.coef_axil, static_cast<double>(r.gamma)})
           EXPECT_TRUE(std::isfinite(x)) << circular << " " << campo << " " << v;
+      }
+}
+
+// The axial coefficient takes the concrete at the stress block's plateau,
+// 0.85·fcd under EHE-98 (art. 39.5). 30 × 30, 2Ø16 on each main face, ties
+// Ø6/15, N 170 t, M 0. Steel at the cap held here, 41000 t/m2: 4·π·0.008²·
+// 41000 = 32.97 t (at 40000: 32.17; the ±0.02 covers both).
+//   EHE-98: (0.85·150 + 32.97)/170 = 0.944 (at 40000 0.939), Msg 38
+//   EHE-08: (150 + 32.97)/170 = 1.076 (at 40000 1.072), no Msg 38
+// Circle D 30, 8Ø20, N 210 t: (0.85·117.81 + 8·π·0.01²·41000)/210 =
+// (100.14 + 103.04)/210 = 0.968 (at 40000 0.956).
+TEST(CalcSeccFlxPil, AxialCoefficientTakesTheBlockFactor) {
+  struct Caso {
+    bool circular;
+    int ehe;
+    double coef;
+    bool msg38;
+  } casos[] = {
+      {false, 1998, 0.944, true}, {false, 2008, 1.076, false}, {true, 1998, 0.968, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.circular << " " << c.ehe);
+    EntradaSeccFlxPil e = PilDefecto(c.circular);
+    e.cara1 = e.cara2 = {2, 16};
+    e.circulo = {8, 20};
+    e.diametro_cercos = 6;
+    e.ehe = c.ehe;
+    e.Nd = c.circular ? 210 : 170;
+    e.Md1 = 0;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.coef_axil, c.coef, 0.02);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 38), c.msg38 ? 1 : 0);
+  }
+}
+
+// The circle by strain compatibility (EHE art. 42.1: parabola-rectangle at
+// α·fcd, α 1 under EHE-08 and 0.85 under EHE-98, 2 ‰ at 3h/7, bars at their
+// places), the minimum eccentricity kept. Hand cases by an independent
+// integration of the circle (bars at 41000 t/m2 / at 40000):
+//   D 30, cover 25, ties Ø6, 8Ø20 (axes at 0.041 from the face), N 210 t,
+//   M 4.2 t·m (= 0.02·N): EHE-08 0.850 / 0.843, EHE-98 0.781 / 0.773, Msg
+//   39. The squash load is 0.0707·1666.67 + 8·π·0.01²·40000 = 117.8 + 100.5
+//   = 218.3 t (EHE-98 200.7): the table's 1.06 claimed 222.6 t at 2 cm.
+//   D 40, 6Ø16 (axes at 0.039), N 200 t, M 7.5 t·m: EHE-08 0.984 / 0.980,
+//   EHE-98 0.864 / 0.861 (the table gave 1.05).
+TEST(CalcSeccFlxPil, CircleByStrainCompatibility) {
+  struct Caso {
+    double D;
+    GrupoBarrasSecc barras;
+    double N, M;
+    int ehe;
+    double gamma;
+  } casos[] = {
+      {0.30, {8, 20}, 210, 4.2, 2008, 0.845}, {0.30, {8, 20}, 210, 4.2, 1998, 0.777},
+      {0.40, {6, 16}, 200, 7.5, 2008, 0.982}, {0.40, {6, 16}, 200, 7.5, 1998, 0.862},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.D << " " << c.ehe);
+    EntradaSeccFlxPil e = PilDefecto(true);
+    e.D = c.D;
+    e.circulo = c.barras;
+    e.diametro_cercos = 6;
+    e.ehe = c.ehe;
+    e.Nd = c.N, e.Md1 = c.M;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.gamma, c.gamma, 0.02);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 39), 1);
+  }
+
+  // The grid: D 30–50, 6–10 bars Ø16–Ø25, ν 0.2–1.0, e 2–20 cm, both
+  // editions. The box is the strain-compatibility factor of the same ring,
+  // and γ·N never exceeds the squash load Ac·α·fcd + As·fyd (fyd capped at
+  // the compressed bars' 400 N/mm²).
+  for (int ehe : {1998, 2008})
+    for (double D : {0.30, 0.40, 0.50})
+      for (GrupoBarrasSecc g : {GrupoBarrasSecc{6, 16}, GrupoBarrasSecc{8, 20}, GrupoBarrasSecc{10, 25}})
+        for (double nu : {0.2, 0.5, 0.8, 1.0})
+          for (double exc : {0.02, 0.08, 0.20}) {
+            SCOPED_TRACE(testing::Message() << ehe << " D" << D << " " << g.n << "Ø" << g.diametro
+                                            << " ν" << nu << " e" << exc);
+            EntradaSeccFlxPil e = PilDefecto(true);
+            e.D = D;
+            e.circulo = g;
+            e.ehe = ehe;
+            const double alfa = ehe == 1998 ? 0.85 : 1.0;
+            const double Ac = 3.14159265358979 * D * D / 4, fcd = 2500 / 1.5;
+            e.Nd = nu * Ac * fcd;
+            e.Md1 = exc * e.Nd;
+            const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+            ASSERT_EQ(r.rechazo, 0);
+            // The minimum eccentricity, D/20 from D 40 on, stays.
+            EXPECT_NEAR(r.MomentoCalculo, std::max(exc, std::max(D / 20, 0.02)) * e.Nd, 1e-9);
+            const double sc = FactorCargaCircular(D, fcd, alfa, r.fyd, g.n, r.Us, D / 2 - r.recub,
+                                                  e.Nd, r.MomentoCalculo);
+            if (sc <= 4.0) {
+              EXPECT_NEAR(r.gamma, sc, 0.01);
+            }
+            EXPECT_LE(r.gamma * e.Nd, Ac * alfa * fcd + r.Us + 1e-6);
+          }
+}
+
+// The rectangle by strain compatibility (EHE art. 42.1), each reduced pair
+// with its faces' bars at their depths. Hand case, EHE-08: 30 × 30, cover
+// 25, ties Ø6, 2Ø16 a face (axes 0.039 from the faces), N 100 t, M 8 t·m:
+// an independent integration of the parabola-rectangle gives 0.973 (0.968
+// with the bars at 40000 t/m2), Msg 39; the simplified interaction, fitted
+// to the 0.85·fcd block, read 1.05. The window reads the pair (8, 0) and
+// the pair with 100·0.02 = 2 about b; its coefficient is never above the
+// first pair's strain-compatibility factor.
+TEST(CalcSeccFlxPil, RectangleNeverAboveStrainCompatibility) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.cara1 = e.cara2 = {2, 16};
+  e.diametro_cercos = 6;
+  e.Nd = 100, e.Md1 = 8;
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_LE(r.gamma, 0.973 + 0.01);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 39), 1);
+
+  // The grid: ν 0.2–1.0, 2Ø12…2Ø25 a face, both editions, e 5 cm.
+  for (int ehe : {1998, 2008})
+    for (int diam : {12, 16, 20, 25})
+      for (double nu : {0.2, 0.4, 0.6, 0.8, 1.0}) {
+        SCOPED_TRACE(testing::Message() << ehe << " 2Ø" << diam << " ν" << nu);
+        EntradaSeccFlxPil g = PilDefecto();
+        g.ehe = ehe;
+        g.cara1 = g.cara2 = {2, diam};
+        g.Nd = nu * 150;
+        g.Md1 = 0.05 * g.Nd;
+        const ResultadoSeccFlxPil rg = CalculaSeccFlxPil(g);
+        ASSERT_EQ(rg.rechazo, 0);
+        SeccionInteraccion s;
+        s.ancho = s.canto = 0.30;
+        s.fcd = 2500 / 1.5;
+        s.alfa = ehe == 1998 ? 0.85 : 1.0;
+        s.fyd = rg.fyd;
+        const double cara = 2 * 3.14159265358979 * diam * diam / 4e6 * rg.fyd;
+        s.barras = {{0.15 - rg.recub, cara}, {rg.recub - 0.15, cara}};
+        EXPECT_LE(rg.gamma, FactorCargaInteraccion(s, g.Nd, g.Md1) + 0.01);
       }
 }
 

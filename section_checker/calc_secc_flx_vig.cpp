@@ -223,8 +223,12 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
 
   // A negative demand (domains 4 and 5: the concrete alone carries that
   // share) needs no steel, as a zero one.
-  r.kT = U1 > 0 ? std::fabs(r.T / U1) : 1000;
-  r.kC = U2 > 0 ? std::fabs(r.Ftop / U2) : 1000;
+  // In domains 4 and 5 the faces the demands load are compressed, and a
+  // compressed section strains no bar past 2 ‰: their bars give at most
+  // 400 N/mm², not fyd, or the check claims more than the squash load.
+  const double comprimida = dominio >= 4 ? std::min(1.0, kFycdMaxSecc / r.fyd) : 1.0;
+  r.kT = U1 > 0 ? std::fabs(comprimida * r.T / U1) : 1000;
+  r.kC = U2 > 0 ? std::fabs(comprimida * r.Ftop / U2) : 1000;
   r.k = std::min(r.kT, r.kC);
   if (r.k < 1) {
     if (dominio == 1) r.avisos.push_back({1441});

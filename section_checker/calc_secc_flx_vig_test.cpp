@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -67,8 +69,9 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
       // N −260 t, M 5: e = 0.0192 ≤ eb = 0.0744·(113.39/−260) + 0.211 = 0.1786;
       // 0.211 − 0.0192 = 0.1918 ≥ 0.211·(0.8·1666.67·0.15/260) = 0.1623 → domain 5, x = h;
       // U1 = (260 − 250)/2 − 5/0.4155 = −7.03 < 0: the concrete carries it, no demand;
-      // U2 = 5 + 12.03 = 17.03 → 10.03/17.03 = 0.59.
-      {"domain 5, negative tension demand", 2008, 5, -260, 0.50, 5, -7.03, 17.03, 1000, 0.59},
+      // U2 = 5 + 12.03 = 17.03; the compressed top bars at the 400 N/mm² cap
+      // held here (41000 t/m2): 2·π·0.006²·41000 = 9.27 → 9.27/17.03 = 0.54.
+      {"domain 5, negative tension demand", 2008, 5, -260, 0.50, 5, -7.03, 17.03, 1000, 0.54},
   };
   for (const CasoSecc& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -278,6 +281,62 @@ TEST(CalcSeccFlxVig, SweepOfExtremesGivesFiniteResultsOrARefusal) {
         EXPECT_TRUE(std::isfinite(x)) << campo << " " << v;
     }
   }
+}
+
+// Domains 4 and 5 compress the faces their demands load: a wholly compressed
+// section strains no bar past 2 ‰, so the bars give 2 ‰·200000 = 400 N/mm²,
+// not fyd (fyc,d is the cap the check holds, kFycdMaxSecc).
+// Hand case, EHE-08: 30 × 30, cover 25, stirrups Ø8, 3Ø25 in layer 1 and on
+// top, N −270 t, M 0.5 t·m: d' = 0.025 + 0.008 + 0.0125 = 0.0455, d =
+// 0.2545, z = 0.209; e = 0.00185 → domain 5; b·fc·h = 150 t; top demand
+// U2 = (270 − 150)/2 + 0.5/0.209 = 62.39 t against 3·π·0.0125²·fyc,d =
+// 14.726e-4·40000 = 58.90 t: 0.94 (0.97 at 41000), Msg 1453 with 1452 and
+// 1451 (fyd gave 14.726e-4·44348 = 65.31: 1.05).
+TEST(CalcSeccFlxVig, CompressedFacesAtMostFourHundred) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.h = 0.30;
+  e.capas[0] = {true, {3, 25}, {2, 12}, false};
+  e.superior = {true, {3, 25}, {2, 12}, false};
+  e.N = -270, e.M = 0.5;
+  ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_EQ(r.dominio, 5);
+  const double As = 3 * 3.14159265358979 * 0.0125 * 0.0125;
+  EXPECT_NEAR(r.U2, 60 + 0.5 / 0.209, 0.01);
+  EXPECT_NEAR(r.kC, As * kFycdMaxSecc / 62.39, 0.005);
+  EXPECT_NEAR(r.kC, 0.94, 0.035);  // 0.944 at 40000
+  EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1451}, {1453, 1452}}));
+
+  // N stepped through domains 4 and 5, B 400 S (fyd 35652 < 40000:
+  // unchanged) and B 500 S, both editions, M 0.5: whenever the section
+  // passes, |N| stays within the squash load b·h·fc + (T + Ftop)·min(fyd,
+  // fyc,d)/fyd; and the coefficient never rises as the compression grows.
+  for (int ehe : {1998, 2008})
+    for (double fyk : {41000.0, 51000.0}) {
+      SCOPED_TRACE(testing::Message() << ehe << " " << fyk);
+      e.ehe = ehe;
+      e.fyk = fyk;
+      double anterior = 1e9;
+      int vistos = 0;
+      for (double N = -120; N >= -400; N -= 5) {
+        e.N = N;
+        r = CalculaSeccFlxVig(e);
+        ASSERT_EQ(r.rechazo, 0);
+        if (r.dominio < 4) continue;
+        ++vistos;
+        const double cap = std::min(1.0, kFycdMaxSecc / r.fyd);
+        if (r.k >= 1) {
+          EXPECT_LE(-N, e.b * e.h * r.fc + (r.T + r.Ftop) * cap + 1e-6) << N;
+        }
+        EXPECT_LE(r.k, anterior + 1e-9) << N;
+        anterior = r.k;
+        // B 400 S yields below the cap: its faces keep fyd.
+        if (fyk == 41000.0 && r.U2 > 0) {
+          EXPECT_NEAR(r.kC, r.Ftop / r.U2, 1e-9);
+        }
+      }
+      EXPECT_GT(vistos, 20);
+    }
 }
 
 }  // namespace

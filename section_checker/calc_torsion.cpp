@@ -84,13 +84,16 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
     r.rho = std::min(Ft / r.fyd / (r.b * r.d), 0.02);
     r.xi = XiCanto(r.d, e.ehe);
     r.Vcu = CortanteHormigon(r.b, r.d, e.fck, r.rho, e.ehe);
-    // One leg per set: fewer legs than the shear check counts, on the safe side.
-    r.Vsu = CortanteCercos(r.d, AreaBarras(e.cercos_n, e.cercos_diam, fyd), r.fyd, e.cercos_sep);
+    // Every leg of the sets carries the shear, as the shear check counts them.
+    r.Vsu = CortanteCercos(r.d, AreaBarras(2.0 * e.cercos_n, e.cercos_diam, fyd), r.fyd,
+                           e.cercos_sep);
     r.C1 = CoefTorsionCortante(Td, r.Tu1, Vd1, r.Vu1, r.he, r.b);
-    // Stirrup force per spacing needed by the shear the concrete leaves and by the torsion.
+    // Stirrup force per spacing of the outer leg (EHE-08 art. 45.3.2.2 adds
+    // the two demands leg by leg): the torsion's whole wall force, and the
+    // shear the concrete leaves shared by the 2n legs of the sets.
     const double Fv = std::max((Vd2 - r.Vcu) * (e.cercos_sep / 100.0) / (0.9 * r.d), 0.0);
     const double Fto = Td * (e.cercos_sep / 100.0) / (2.0 * r.Ae);
-    r.C2 = Frama / (Fto + Fv);
+    r.C2 = Frama / (Fto + Fv / (2.0 * e.cercos_n));
   }
   if (r.C1 < 1) r.avisos.push_back({kTorsAvisoCompresion, {}});
   if (r.C2 < 1) r.avisos.push_back({kTorsAvisoCercos, {}});

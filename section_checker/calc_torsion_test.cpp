@@ -75,31 +75,66 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   const ResultadoTorsion r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
   // d = 0.5 - (0.025 + 0.008 + 0.0125) = 0.4545; Vu1 = 68.175 t; Vcu 7.4888 t as in the shear check;
-  // Vsu = 2.06088 * 0.9 * 0.4545 * 100 / 10 = 8.4300 t.
+  // Vsu, both legs: 2 * 2.06088 * 0.9 * 0.4545 * 100 / 10 = 16.8600 t.
   EXPECT_NEAR(r.d, 0.4545, 1e-12);
   EXPECT_NEAR(r.Vu1, 68.175, 1e-9);
-  EXPECT_NEAR(r.Vsu, 8.4300, 1e-4);
+  EXPECT_NEAR(r.Vsu, 16.8600, 1e-4);
   // beta = 2 (1 - 0.066/0.30) = 1.56; C1 = 1 / (0.23743 + 0.10424) = 2.93.
-  // Fv = (14 - 7.4888) * 0.10 / (0.9 * 0.4545) = 1.5918; Ft = 1.6 * 0.10 / (2 * 0.101556) = 0.7877;
-  // C2 = 2.06088 / 2.3795 = 0.866 < 1.
+  // Fv = (14 - 7.4888) * 0.10 / (0.9 * 0.4545) = 1.5918 over the set's two legs (EHE-08 art.
+  // 45.3.2.2 adds the demands per leg); Ft = 1.6 * 0.10 / (2 * 0.101556) = 0.7877 on the outer
+  // leg: C2 = 2.06088 / (0.7877 + 0.7959) = 1.301 (at 40000 t/m2 2.01061 / 1.5836 = 1.27; the
+  // whole Fv on one leg read 0.87 with Msg 1446).
   EXPECT_NEAR(r.C1, 2.9268, 1e-3);
-  EXPECT_NEAR(r.C2, 0.86609, 1e-4);
-  ASSERT_EQ(r.avisos.size(), 1u);
-  EXPECT_EQ(r.avisos[0].msg, 1446);
+  EXPECT_NEAR(r.C2, 2.06088 / (0.78771 + 1.59177 / 2), 1e-4);
+  EXPECT_TRUE(r.avisos.empty());
   const TextosTorsion t = TextosResultadoTorsion(r, true);
   EXPECT_EQ(t.txtRo, "1,44 %");
   EXPECT_EQ(t.txtChi, "1,663");
   EXPECT_EQ(t.TxtVcu, "74,89");
-  EXPECT_EQ(t.TxtVsu, "84,3");
-  EXPECT_EQ(t.txtVd, "159,19");
+  EXPECT_EQ(t.TxtVsu, "168,6");
+  EXPECT_EQ(t.txtVd, "243,49");
   EXPECT_EQ(t.TxtRes1, "2,93");
-  EXPECT_EQ(t.TxtRes2, "0,87");
+  EXPECT_EQ(t.TxtRes2, "1,3");
   EXPECT_EQ(t.TxtRes3, "1,22");
+}
+
+// Shear stepped with Vd1 = Vd2 + 20 kN on the stored section (Ø8/10, one
+// set): the stirrup coefficient with the shear per leg, 1 / (Ft/Frama +
+// (Vd2 - Vcu)·s/(0.9 d)/2/Frama), Frama = 2.06088 t (41000; at 40000
+// 2.01062), Ft = 0.78771 t, 0.9 d = 0.40905 m:
+//   Vd2 170 kN: Fv = (17 - 7.4888)·0.10/0.40905 = 2.3252, C2 = 2.06088/
+//     (0.78771 + 1.16262) = 1.057 (at 40000 1.031): passes;
+//   Vd2 185 kN: Fv = 2.6919, C2 = 2.06088/(0.78771 + 1.34596) = 0.966 (at
+//     40000 0.942): fails with Msg 1446;
+// and the coefficient never rises as the shear grows.
+TEST_F(CalcTorsionTest, ShearSharedByTheLegs) {
+  EntradaTorsion e;
+  e.con_cortante = true;
+  double anterior = 1e9;
+  for (double V2 : {140.0, 155.0, 170.0, 185.0, 200.0}) {
+    SCOPED_TRACE(V2);
+    e.Vd2 = V2, e.Vd1 = V2 + 20;
+    const ResultadoTorsion r = CalcTorsion(e);
+    ASSERT_TRUE(r.calculado);
+    const double Fv = (V2 / 10 - r.Vcu) * 0.10 / (0.9 * r.d);
+    const double Frama = 3.14159265358979 * 0.004 * 0.004 * r.fyd;
+    EXPECT_NEAR(r.C2, Frama / (0.78771 + Fv / 2), 1e-4);
+    if (V2 == 170.0) {
+      EXPECT_NEAR(r.C2, 1.04, 0.02);
+    } else if (V2 == 185.0) {
+      EXPECT_NEAR(r.C2, 0.95, 0.02);
+    }
+    EXPECT_EQ(std::count_if(r.avisos.begin(), r.avisos.end(),
+                            [](const Aviso& a) { return a.msg == 1446; }),
+              r.C2 < 1 ? 1 : 0);
+    EXPECT_LE(r.C2, anterior);
+    anterior = r.C2;
+  }
 }
 
 // The combined mode takes the shear check's d: three layers of 4 O 25 20 mm apart put the
 // centroid at 0.4095 m (calc_cortante_test.cpp): Vu1 = 0.30 * 1666.67 * 0.30 * 0.4095 = 61.425 t;
-// Vsu = 0.9 * 0.4095 * 100 * pi 0.004^2 * 41000 / 10 = 7.5954 t (one leg per set). A layer 3 under
+// Vsu = 2 * 0.9 * 0.4095 * 100 * pi 0.004^2 * 41000 / 10 = 15.1908 t (both legs of the set). A layer 3 under
 // an unticked layer 2 counts for nothing.
 TEST_F(CalcTorsionTest, CortanteConElCantoDeLasCapas) {
   EntradaTorsion e;
@@ -111,7 +146,7 @@ TEST_F(CalcTorsionTest, CortanteConElCantoDeLasCapas) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.4095, 1e-12);
   EXPECT_NEAR(r.Vu1, 61.425, 1e-9);
-  EXPECT_NEAR(r.Vsu, 7.5954, 1e-3);
+  EXPECT_NEAR(r.Vsu, 15.1908, 1e-3);
   e.capa2_activa = false;
   e.capa3.g1 = {4, 32};
   r = CalcTorsion(e);
@@ -164,14 +199,14 @@ TEST_F(CalcTorsionTest, Variantes) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.he, 0.066, 1e-12);
   EXPECT_NEAR(r.Ae, 0.011256, 1e-9);
-  // Two sets: Tu2 keeps one leg of the outer stirrup, Vsu counts one leg per set: 2 * 8.4300.
+  // Two sets: Tu2 keeps one leg of the outer stirrup, Vsu counts the four legs: 2 * 16.8600.
   e = EntradaTorsion{};
   e.con_cortante = true;
   e.cercos_n = 2;
   r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Tu2, 4.18590, 1e-4);
-  EXPECT_NEAR(r.Vsu, 16.8600, 1e-3);
+  EXPECT_NEAR(r.Vsu, 33.7200, 1e-3);
   // B-400-S: fyd = 41000/1.15 = 35652.17 below the cap; Tu3 = 2 * 0.101556 * 4 * pi * 0.005^2 * 35652.17 / 1.336.
   e = EntradaTorsion{};
   e.fyk = 41000;

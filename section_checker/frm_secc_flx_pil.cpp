@@ -378,7 +378,9 @@ void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
     d.MomentoCalculo = r->MomentoCalculo;
     // The red curve: the bending steel over the concrete; a circle's whole
     // ring, without the check's π/2.
-    d.omega_s = e->circular ? r->Us / r->CapHormigon : r->omega_a;
+    d.omega_s = e->circular ? r->Us / (r->Ac * r->fcd) : r->omega_a;
+    d.barras_circulo = e->circulo.n;
+    d.coef_fcd = r->coef_fcd;
     grafico_ = CalculaGraficoPilar(d);
   }
   const GraficoPilar& g = grafico_;

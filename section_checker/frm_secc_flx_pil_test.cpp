@@ -82,7 +82,7 @@ TEST_F(FrmSeccFlxPilTest, StartValuesAndShapeHandlers) {
   }
 }
 
-// The defaults by hand (calc_secc_flx_pil_test.cpp): γ fails first at 0.76,
+// The defaults by hand (calc_secc_flx_pil_test.cpp): γ 0.727 by strain compatibility,
 // axial (150 + 80.5)/80 = 2.88, ties Ø8 ≥ 25/4 and 15 ≤ 15·2.5 cm: met;
 // only Msg(39).
 TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
@@ -90,7 +90,7 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,73");
   EXPECT_EQ(f["txtRes2"].Text(), "2,88");
   EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
   EXPECT_EQ(Avisos(), (std::vector<std::string>{"#39#"}));
@@ -125,7 +125,7 @@ TEST_F(FrmSeccFlxPilTest, MarkerOfTheGoverningReduction) {
   f("TxtQ", 1).UsuarioEscribe("100");
   f("TxtQ", 2).UsuarioEscribe("0");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.93");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.96");  // 0.957 by strain compatibility
   ASSERT_TRUE(w->Grafico().valido);
   EXPECT_NEAR(f("shpNudo", 0).Left(), 5105, 2);
   EXPECT_NEAR(f("shpNudo", 0).Top(), 2935, 2);
@@ -145,6 +145,7 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
       // entry), M = 5 + 0.6·5·(0.30/0.30) = 8 t·m. γ 1.09: μ = 8.72/45 =
       // 0.19378, ν 0.01453, f 1: (0.19378 − 0.55·0.01453·0.98547)/0.34833 =
       // 0.5337 ≤ 0.5367; γ 1.10: (0.19556 − 0.00795)/0.34833 = 0.5386 > 0.5367.
+      // By strain compatibility (calc_secc_flx_pil_test.cpp) 1.143.
       // Axial (150 + 80.5)/2 = 115 → ">10".
       {"light load with a second moment",
        [](Formulario& f) {
@@ -152,19 +153,21 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
          f("TxtQ", 1).UsuarioEscribe("50");
          f("TxtQ", 2).UsuarioEscribe("50");
        },
-       "1.10", ">10", {}, 0},
+       "1.14", ">10", {}, 0},
       // N −10 t, M1 5 t·m: ν < 0, ω_n = μ/δ′ − ν. γ 1.40: μ = 7/45 = 0.15556,
       // ν = −0.09333: 0.15556/0.34833 + 0.09333 = 0.5399 > 0.5367; γ 1.39:
-      // 0.15444/0.34833 + 0.09267 = 0.5360 ≤ 0.5367. Axial 80.50/10 = 8.05.
+      // 0.15444/0.34833 + 0.09267 = 0.5360 ≤ 0.5367 (by strain
+      // compatibility 1.471). Axial 80.50/10 = 8.05.
       {"axial tension",
        [](Formulario& f) {
          f("TxtQ", 3).UsuarioEscribe("-100");
          f("TxtQ", 1).UsuarioEscribe("50");
        },
-       "1.40", "8.05", {}, -1},
+       "1.47", "8.05", {}, -1},
       // D 30 with 12 Ø32 under 300 t and 1 t·m, raised to 300·0.02 = 6 t·m.
       // Us = 12·π·0.016²·41000 = 395.7 t > Ac·fcd = 117.81 t → Msg(415).
-      // γ 0.75: ν = 225/117.81 = 1.910, row 19 beyond the table: fails.
+      // Strain compatibility (calc_secc_flx_pil_test.cpp): 1.35, within the
+      // squash load 513.5 t (the table had no row beyond ν 1.8: 0.75).
       // Axial (117.81 + 395.7)/300 = 1.71.
       {"circle beyond the table",
        [](Formulario& f) {
@@ -173,7 +176,7 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
          f("TxtQ", 3).UsuarioEscribe("3000");
          f("TxtQ", 1).UsuarioEscribe("10");
        },
-       "0.75", "1.71", {"#415#", "#39#"}, -1},
+       "1.35", "1.71", {"#415#"}, -1},
       // A strong section: 4 Ø40 per face at 60 x 60, N 80 t, M 17.5 t·m:
       // Uc 600 t, K 360, ω_a = 2·206.08/600 = 0.687, δ′ = 0.5 − 0.053/0.6 =
       // 0.41167 (both faces alike); at γ 4: μ 0.1944, ν 0.5333, f 0.93:
@@ -285,7 +288,7 @@ TEST_F(FrmSeccFlxPilTest, NoToTheOverwriteQuestionChangesNothing) {
   f["CmdCalcular"].UsuarioPulsa();
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.76");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.73");
   EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.lSP.rtf"), listado);
   EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.~SP"), datos);
 }
@@ -297,8 +300,8 @@ TEST_F(FrmSeccFlxPilTest, StoredCircleComesBackWithItsGraphAndRecomputesHeadless
     f["CmbForma"].UsuarioElige(1);
     f("ChPil", 3).UsuarioPulsa();
     f["CmdCalcular"].UsuarioPulsa();
-    // The default circle: γ 0.23, axial 1.82 (calc_secc_flx_pil_test.cpp).
-    EXPECT_EQ(f["TxtRes1"].Text(), "0.23");
+    // The default circle: γ 0.248, axial 1.82 (calc_secc_flx_pil_test.cpp).
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.25");
     EXPECT_EQ(f["txtRes2"].Text(), "1.82");
   }
   auto w = Abre();
@@ -354,7 +357,7 @@ int EjecutaRunner(const std::string& programa, std::vector<std::string> args) {
 
 // An EHE-98 check recomputed headless with "--ehe 1998" gives the window's
 // own listing byte for byte; without the option (EHE-08, the main window's
-// default) the same check gives the default's 0.76. EHE-98 on the defaults
+// default) the same check gives the default's 0.73. EHE-98 on the defaults
 // (M 18.78), CoefFcd 0.85: γ 0.69: μ = 0.69·18.78/45 = 0.28796, ν = 0.368
 // (f 1): (0.28796 − 0.55·0.368·0.482)/0.34833 = 0.5466 > 0.5367; at 0.68:
 // μ 0.28379, ν 0.36267: (0.28379 − 0.55·0.36267·0.48733)/0.34833 = 0.5356.
@@ -373,7 +376,7 @@ TEST_F(FrmSeccFlxPilTest, RunnerTakesTheEditionOfTheMainWindow) {
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1998", Calculos(), titulo}), 0);
   EXPECT_EQ(Lee(listado), ventana);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", Calculos(), titulo}), 0);
-  EXPECT_NE(Lee(listado).find("0.76"), std::string::npos);
+  EXPECT_NE(Lee(listado).find("0.73"), std::string::npos);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1999", Calculos(), titulo}), 2);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe"}), 2);
 }

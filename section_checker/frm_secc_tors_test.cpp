@@ -118,8 +118,8 @@ TEST_F(FrmSeccTorsTest, CalculateTorsionAloneInACommaLocale) {
   EXPECT_NE(f["RichTextBox1"].Text().find("#84#"), std::string::npos);
 }
 
-// Combined (160 and 140 kN, 4 O 25): rho 1.44 %, xi 1.663, Vcu 74.89, Vsu 84.3, 159.19 kN; C1 2.93,
-// C2 0.87 < 1 and its warning, C3 1.22.
+// Combined (160 and 140 kN, 4 O 25): rho 1.44 %, xi 1.663, Vcu 74.89, Vsu (both legs) 168.6, 243.49
+// kN; C1 2.93, C2 1.30 with the shear per leg (calc_torsion_test.cpp), no warning, C3 1.22.
 TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   SepDecimal = ",";
   auto w = Abre();
@@ -129,17 +129,17 @@ TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   EXPECT_EQ(f["txtRo"].Text(), "1,44 %");
   EXPECT_EQ(f["txtChi"].Text(), "1,663");
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
-  EXPECT_EQ(f["TxtVsu"].Text(), "84,3");
-  EXPECT_EQ(f["txtVd"].Text(), "159,19");
+  EXPECT_EQ(f["TxtVsu"].Text(), "168,6");
+  EXPECT_EQ(f["txtVd"].Text(), "243,49");
   EXPECT_EQ(f["TxtRes1"].Text(), "2,93");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,87");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,3");
   EXPECT_EQ(f["TxtRes3"].Text(), "1,22");
-  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#1446#"}));
-  EXPECT_NE(f["RichTextBox1"].Text().find("#1446#"), std::string::npos);
+  EXPECT_TRUE(Avisos().empty());
+  EXPECT_EQ(f["RichTextBox1"].Text().find("#1446#"), std::string::npos);
 }
 
 // Cases decided by hand:
-//  - two stirrup sets: Tu2 keeps one leg of one stirrup (41.86), Vsu doubles (2 * 84.30 = 168.6),
+//  - two stirrup sets: Tu2 keeps one leg of one stirrup (41.86), Vsu doubles (4 legs: 337.2),
 //    and the inner stirrup outline shows;
 //  - B-400-S: fyd = 41000/1.15 = 35652 below the cap; Tu2 = 2 * 0.101556 * pi 0.004^2 35652 / 0.10
 //    = 3.6399 t*m -> 36.4; Tu3 = 2 * 0.101556 * 4 pi 0.005^2 35652 / 1.336 = 1.7028 -> 17.03;
@@ -158,7 +158,7 @@ TEST_F(FrmSeccTorsTest, DecidedCases) {
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(f("LnCerco", i).Visible());
     f["CmdCalcular"].UsuarioPulsa();
     EXPECT_EQ(f["txtTors2"].Text(), "41,86");
-    EXPECT_EQ(f["TxtVsu"].Text(), "168,6");
+    EXPECT_EQ(f["TxtVsu"].Text(), "337,2");
     ActuaPicker<UCNumDiamSep>(f("UCArCer", 0), [](UCNumDiamSep& x) { x.EligeNum(0); });
     EXPECT_FALSE(f["ShpCercoInt"].Visible());
   }

@@ -1,7 +1,10 @@
 #include "section_checker/grafico_pilar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/ehe_interaccion.h"
 #include "core/numeros.h"
 #include "section_checker/calc_secc_flx_pil.h"
 
@@ -16,6 +19,8 @@ constexpr double kGrafIzq = 300, kGrafSup = 200;
 constexpr double kGrafCorteX = 8190;
 // The grid's bottom line: a circle's segment that ends below it (negative μ).
 constexpr double kGrafCorteY = 3850;
+
+constexpr double kGrafPi = 3.14159265358979323846;
 
 struct GrafEscala {
   double ampliacion = 1;  // a circle's ordinates are drawn 1.5 times
@@ -64,16 +69,33 @@ std::vector<SegmentoGrafico> GrafCurvaRectangular(double omega, double delta, do
   return v;
 }
 
-std::vector<SegmentoGrafico> GrafCurvaCircular(double omega, double delta, const GrafEscala& e) {
+// The circle's boundary by strain compatibility (EHE art. 42.1), the ring
+// of the check's bars carrying ω·Ac·fcd, the weaker of its two extreme
+// turns (a bar on the axis, or midway between two): μ at ν = r/10, the
+// curve ending where ν passes the squash load.
+std::vector<SegmentoGrafico> GrafCurvaCircular(double omega, const DatosGraficoPilar& d,
+                                               const GrafEscala& e) {
   std::vector<SegmentoGrafico> v;
-  const auto mu = [&](int r) {
-    const auto& c = kTablaCircular[static_cast<std::size_t>(r)];
-    return (omega * (1 - c[2] * delta) - c[0]) / c[1];
+  const int n = std::max(d.barras_circulo, 1);
+  const double Uc = d.fcd * d.Ac;
+  const auto mu = [&](int r) -> std::optional<double> {
+    std::optional<double> m;
+    for (double giro : {0.0, kGrafPi / n}) {
+      const auto mg = MomentoUltimoConAxil(
+          SeccionCircularBarras(d.D, d.fcd, d.coef_fcd, d.fyd, n, omega * Uc / n,
+                                d.D / 2 - d.recub, giro),
+          0.1 * r * Uc);
+      if (!mg) return std::nullopt;
+      m = m ? std::min(*m, *mg) : *mg;
+    }
+    return *m / (Uc * d.D);
   };
   float nu = 0;
   for (int r = 0; r < kGrafTramosCirc; ++r, nu += 0.1f) {
     const double t2 = static_cast<float>(nu + 0.1f);
-    const SegmentoGrafico s{e.X(nu), e.Y(mu(r)), e.X(t2), e.Y(mu(r + 1))};
+    const auto m1 = mu(r), m2 = mu(r + 1);
+    if (!m1 || !m2) break;  // the curve has ended
+    const SegmentoGrafico s{e.X(nu), e.Y(*m1), e.X(t2), e.Y(*m2)};
     if (!GrafFinito(s) || s.x1 >= kGrafCorteX || s.y2 > kGrafCorteY) continue;
     v.push_back(s);
   }
@@ -117,7 +139,7 @@ GraficoPilar CalculaGraficoPilar(const DatosGraficoPilar& d) {
 
   for (int k = 0; k < kGrafCurvas; ++k) {
     const double omega = k < kGrafCurvas - 1 ? 0.1 * k : d.omega_s;
-    g.curvas.push_back(d.circular ? GrafCurvaCircular(omega, delta, e)
+    g.curvas.push_back(d.circular ? GrafCurvaCircular(omega, d, e)
                                   : GrafCurvaRectangular(omega, delta, d.fyd, e));
   }
 

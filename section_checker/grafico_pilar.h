@@ -28,6 +28,10 @@ struct DatosGraficoPilar {
   double Ac = 0;            // m2
   double Nd = 0, MomentoCalculo = 0;  // t, t·m
   double omega_s = 0;       // the section's own mechanical ratio
+  // A circle's curves: the boundary by strain compatibility of its ring of
+  // bars (at least one) at the stress block's factor, as the check rates it.
+  int barras_circulo = 6;
+  double coef_fcd = 1;
 };
 
 struct SegmentoGrafico {

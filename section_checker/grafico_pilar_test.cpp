@@ -36,6 +36,7 @@ DatosGraficoPilar GrafCirculo() {
   d.recub = 0.039;
   d.Ac = 3.14159265358979 * 0.09 / 4;
   d.omega_s = 27.82 / 117.81;
+  d.barras_circulo = 6;
   return d;
 }
 
@@ -117,13 +118,16 @@ TEST(GraficoPilar, RectangularCurves) {
 TEST(GraficoPilar, CircularCurvesAreEnlarged) {
   const GraficoPilar g = CalculaGraficoPilar(GrafCirculo());
   ASSERT_TRUE(g.valido);
-  // δ = 0.039/0.30 = 0.13. ω = 0.5, row 0: μ = (0.5·(1 − 2.20·0.13) + 0.13)/3.06
-  // = 0.15915; row 1: (0.5·(1 − 2.17·0.13) + 0.19)/3.17 = 0.17317.
+  // The boundary the check rates by (strain compatibility, EHE art. 42.1):
+  // ω = 0.5 on a ring of 6 bars at 0.111 m, EHE-08, the weaker of a bar on
+  // the axis and one midway; an independent integration of the circle
+  // gives μ = M/(Ac·fcd·D) 0.15403 at ν 0 and 0.17525 at ν 0.1 (the old
+  // table's fit read 0.15915 and 0.17317).
   const SegmentoGrafico& s = g.curvas[5].front();
   EXPECT_NEAR(s.x1, 300, 1e-9);
-  EXPECT_NEAR(s.y1, GrafY(0.15915, 1.5), 0.2);
+  EXPECT_NEAR(s.y1, GrafY(0.15403, 1.5), 1.0);
   EXPECT_NEAR(s.x2, GrafX(0.1), 0.01);
-  EXPECT_NEAR(s.y2, GrafY(0.17317, 1.5), 0.2);
+  EXPECT_NEAR(s.y2, GrafY(0.17525, 1.5), 1.0);
   EXPECT_LE(g.curvas[5].size(), 17u);
   // A segment that ends below the grid's bottom (Y > 3850, a negative μ)
   // is not shown.

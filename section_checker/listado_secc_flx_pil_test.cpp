@@ -51,7 +51,7 @@ class ListadoSeccFlxPilPrueba : public ::testing::TestWithParam<char> {
 
 // Rectangle: CapArm1 = 2·π·0.0125²·41000 = 40.2517 t, faces 1 + 2 = 80.5033 t
 // → 805.03 kN; Ac·fcd = 0.09·1666.67 = 150 t → 1500.00 kN; axial
-// (150 + 80.50)/80 = 2.88; γ 0.76 (calc_secc_flx_pil_test.cpp). The typed
+// (150 + 80.50)/80 = 2.88; γ 0.727 (calc_secc_flx_pil_test.cpp). The typed
 // moment 17.5 t·m is above 80·0.02 = 1.6: no line of the raised moment.
 TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
   const std::string c(1, GetParam());
@@ -77,7 +77,7 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
       {"Tit3", "M127", ""},
       {"Tex1", "M128", "1500" + c + "00 kN + 805" + c + "03 kN"},
       {"Tex1", "M437", "2" + c + "88"},
-      {"Tex1", "M438", "0" + c + "76"},
+      {"Tex1", "M438", "0" + c + "73"},  // 0.727 by strain compatibility
       {"Tit3", "M29", ""},
       {"Tex1", "M39", ""},
       {"FinD", "", ""},
@@ -87,7 +87,7 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
 
 // Circle: ring 6·π·0.006²·41000 = 27.822 t → 278.22 kN; Ac·fcd =
 // π·0.0225·1666.67 = 117.81 t → 1178.10 kN; axial (117.81 + 27.82)/80 =
-// 1.82; γ 0.23; the resultant 17.5 t·m is always listed (175.00).
+// 1.82; γ 0.248 (strain compatibility); the resultant 17.5 t·m is always listed (175.00).
 TEST_P(ListadoSeccFlxPilPrueba, DefaultCircle) {
   const std::string c(1, GetParam());
   const listado::Unidades u = listado::UnidadesDeSistema(0);
@@ -100,7 +100,7 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultCircle) {
   EXPECT_EQ(l[15], (Linea{"Tex1", "M436", "175" + c + "00 " + u.Momento}));
   EXPECT_EQ(l[17], (Linea{"Tex1", "M128", "1178" + c + "10 kN + 278" + c + "22 kN"}));
   EXPECT_EQ(l[18], (Linea{"Tex1", "M437", "1" + c + "82"}));
-  EXPECT_EQ(l[19], (Linea{"Tex1", "M438", "0" + c + "23"}));
+  EXPECT_EQ(l[19], (Linea{"Tex1", "M438", "0" + c + "25"}));
   EXPECT_EQ(l[21], (Linea{"Tex1", "M39", ""}));
 }
 

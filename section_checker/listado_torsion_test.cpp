@@ -68,8 +68,8 @@ TEST_F(ListadoTorsionTest, TorsionSola) {
   EXPECT_EQ(Lineas(EntradaTorsion{}), esperado);
 }
 
-// Combined: shears after the moment, Vcu 74.89, Vsu 84.3, 159.19 kN after Tu3; C1 2.93, C2 0.87
-// and its warning.
+// Combined: shears after the moment, Vcu 74.89, Vsu (both legs) 168.6, 243.49 kN after Tu3; C1
+// 2.93, C2 1.30 (the shear per leg), no warning.
 TEST_F(ListadoTorsionTest, ConCortante) {
   EntradaTorsion e;
   e.con_cortante = true;
@@ -78,15 +78,15 @@ TEST_F(ListadoTorsionTest, ConCortante) {
   EXPECT_EQ(L[14], (listado::Linea{"Tex1", "#1436", "160 kN"}));
   EXPECT_EQ(L[15], (listado::Linea{"Tex1", "#1437", "140 kN"}));
   EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#349", "74,89 kN"}));
-  EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#350", "84,3 kN"}));
-  EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#351", "159,19 kN"}));
+  EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#350", "168,6 kN"}));
+  EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#351", "243,49 kN"}));
   EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#74", "2,93   #1448"}));
-  EXPECT_EQ(L[24], (listado::Linea{"Tex1", "#74", "0,87   #1449"}));
-  EXPECT_EQ(L[27], (listado::Linea{"Tex1", "#1446", ""}));
+  EXPECT_EQ(L[24], (listado::Linea{"Tex1", "#74", "1,3   #1449"}));
+  EXPECT_EQ(L[27], (listado::Linea{"Tex1", "#84", ""}));
 }
 
 // The combined listing whole, in both separators: the shear rows after the moment and after Tu3,
-// C2 = 0.87 with its warning (calc_torsion_test.cpp has the hand values); the boxes' texts and the
+// C2 = 1.30, no warning (calc_torsion_test.cpp has the hand values); the boxes' texts and the
 // section's numbers follow the user's separator, the coefficients keep the point.
 TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
   const std::string N = listado::UnidadesDeSistema(0).Tension;
@@ -118,13 +118,13 @@ TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
         {"Tex1", "#1443", "41" + s + "86 m.kN"},
         {"Tex1", "#1444", "19" + s + "58 m.kN"},
         {"Tex1", "#349", "74" + s + "89 kN"},
-        {"Tex1", "#350", "84" + s + "3 kN"},
-        {"Tex1", "#351", "159" + s + "19 kN"},
+        {"Tex1", "#350", "168" + s + "6 kN"},
+        {"Tex1", "#351", "243" + s + "49 kN"},
         {"Tex1", "#74", "2" + s + "93   #1448"},
-        {"Tex1", "#74", "0" + s + "87   #1449"},
+        {"Tex1", "#74", "1" + s + "3   #1449"},
         {"Tex1", "#74", "1" + s + "22   #1450"},
         {"Tit3", "#29", ""},
-        {"Tex1", "#1446", ""},
+        {"Tex1", "#84", ""},
         {"FinD", "", ""},
     };
     EXPECT_EQ(Lineas(e), esperado);

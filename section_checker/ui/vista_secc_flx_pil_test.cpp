@@ -44,12 +44,12 @@ TEST_F(VistaSeccFlxPilTest, ShapeBarsCalculateReopenAndPick) {
   ProcesaPendientesQt();
   EXPECT_TRUE(v->Widget("UCArmPilar", 3)->isVisible());
   EXPECT_TRUE(f("Pctllave", 3).Visible());
-  // Circular again, and calculate: the default circle gives γ 0.23 and
+  // Circular again, and calculate: the default circle gives γ 0.248 and
   // 1.82 (calc_secc_flx_pil_test.cpp); the red curve and the marker show.
   f["CmbForma"].UsuarioElige(1);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   ProcesaPendientesQt();
-  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "0.23");
+  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "0.25");
   EXPECT_EQ(Caja(*v, "txtRes2")->text(), "1.82");
   EXPECT_TRUE(f("shpNudo", 0).Visible());
   EXPECT_TRUE(f("LGraf", 11 * 180).Visible());
