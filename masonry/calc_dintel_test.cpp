@@ -327,12 +327,20 @@ TEST_F(CalcDintelPrueba, SteelPairBearsOnWhatTheWallLeavesUnderItsFlanges) {
         << c.espesor;
   }
   EXPECT_EQ(Con(15).TxtRes1[2], "0.96");
-  // The wall thinned from 24 to 12 cm: the bearing never reads safer.
-  double antes = Con(24).CoefFabrica;
-  for (int t = 23; t >= 12; --t) {
-    const double c = Con(t).CoefFabrica;
-    EXPECT_LE(c, antes + 1e-12) << t;
-    antes = c;
+  // The wall thinned from 24 to 12 cm under the same load (the 15 cm
+  // wall's): the bearing never reads safer, and it is 12.8 cm down to a
+  // 20 cm wall, then the wall less the gap: 1.580·(t − 7.2)/12.8 below.
+  EntradaDintel e = Acero();
+  e.entrega = 0.05;
+  e.carga_perm = 0.456774;
+  double antes = std::numeric_limits<double>::infinity();
+  for (int t = 24; t >= 12; --t) {
+    e.espesor_muro = t;
+    const ResultadoDintel r = CalcDintel(e);
+    EXPECT_NEAR(r.AnchoApoyo, std::min(0.128, (t - 7.2) / 100), 1e-12) << t;
+    EXPECT_NEAR(r.CoefFabrica, 1.580 * std::min(12.8, t - 7.2) / 12.8, 2e-3) << t;
+    EXPECT_LE(r.CoefFabrica, antes + 1e-12) << t;
+    antes = r.CoefFabrica;
   }
 }
 
