@@ -533,6 +533,34 @@ TEST(CalcMuro, InteriorWallUnderTwoUnequalSpans) {
   EXPECT_TRUE(t.reaccion_sigue);
 }
 
+// Ground floor, edge wall (node 2, isolated span 5.00), t 24 with 24 above,
+// no offset, floor 25, h1 3.20, h2 3.00, three storeys above of 3.00 at 24
+// cm, 1800 kg/m3, γM 1.70, category A; floor G 0.55 / Q 0.20, above G 1.65
+// / Q 0.49; a pier between openings of 1.30.
+EntradaMuro PlantaBajaBajoTresPlantas(double fk, double machon, double ancho_cargado) {
+  EntradaMuro e = Comun();
+  e.planta = 3;
+  e.tramo = 0;
+  e.fk = fk;
+  e.densidad = 1800;
+  e.alturas = {3.00, 3.00, 3.00};
+  e.espesores = {24, 24, 24};
+  e.carga_perm = 2.20;
+  e.carga_var = 0.69;
+  e.carga_perm_planta = 0.55;
+  e.carga_var_planta = 0.20;
+  e.cota[0] = e.cota[2] = 1.30;
+  e.cota[1] = machon;
+  e.cota[3] = ancho_cargado;
+  e.cota[9] = e.cota[12] = 24;
+  e.cota[10] = 0;
+  e.cota[11] = 25;
+  e.cota[17] = 5.00;
+  e.cota[20] = 3.00;
+  e.cota[21] = 3.20;
+  return e;
+}
+
 // The walls above and the storey's own wall come down the pier with the
 // floors: k (loaded width over pier) on Nw and Nown as on the reactions.
 TEST(CalcMuro, MasonryAboveCarriedOntoThePier) {
@@ -571,26 +599,7 @@ TEST(CalcMuro, MasonryAboveCarriedOntoThePier) {
   };
   for (const Caso& c : {Caso{0.80, 13.7781, 0.8761, 0.8545, {kAvisoMuroExtremo, kAvisoMuroCentro}},
                         Caso{2.10, 5.2488, 2.2155, 2.2430, {}}}) {
-    EntradaMuro e = Comun();
-    e.planta = 3;
-    e.tramo = 0;
-    e.fk = 31;
-    e.densidad = 1800;
-    e.alturas = {3.00, 3.00, 3.00};
-    e.espesores = {24, 24, 24};
-    e.carga_perm = 2.20;
-    e.carga_var = 0.69;
-    e.carga_perm_planta = 0.55;
-    e.carga_var_planta = 0.20;
-    e.cota[0] = e.cota[2] = 1.30;
-    e.cota[1] = c.machon;
-    e.cota[3] = 2.10;
-    e.cota[9] = e.cota[12] = 24;
-    e.cota[10] = 0;
-    e.cota[11] = 25;
-    e.cota[17] = 5.00;
-    e.cota[20] = 3.00;
-    e.cota[21] = 3.20;
+    const EntradaMuro e = PlantaBajaBajoTresPlantas(31, c.machon, 2.10);
     const ResultadoMuro r = CalcMuro(e);
     ASSERT_TRUE(r.calculado) << c.machon;
     EXPECT_NEAR(r.Nw, c.Nw, 1e-4) << c.machon;
@@ -613,26 +622,7 @@ TEST(CalcMuro, MasonryAboveCarriedOntoThePier) {
 // The loaded width stepped from 0.40 to 1.20 by 0.05 never raises either
 // coefficient.
 TEST(CalcMuro, MasonryAboveStandsOnTheWholePier) {
-  EntradaMuro e = Comun();
-  e.planta = 3;
-  e.tramo = 0;
-  e.fk = 8.3;
-  e.densidad = 1800;
-  e.alturas = {3.00, 3.00, 3.00};
-  e.espesores = {24, 24, 24};
-  e.carga_perm = 2.20;
-  e.carga_var = 0.69;
-  e.carga_perm_planta = 0.55;
-  e.carga_var_planta = 0.20;
-  e.cota[0] = e.cota[2] = 1.30;
-  e.cota[1] = 0.80;
-  e.cota[3] = 0.40;
-  e.cota[9] = e.cota[12] = 24;
-  e.cota[10] = 0;
-  e.cota[11] = 25;
-  e.cota[17] = 5.00;
-  e.cota[20] = 3.00;
-  e.cota[21] = 3.20;
+  EntradaMuro e = PlantaBajaBajoTresPlantas(8.3, 0.80, 0.40);
   ResultadoMuro r = CalcMuro(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.k, 0.5, 1e-12);
@@ -675,13 +665,7 @@ TEST(CalcMuro, EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths) {
     int uso;
   };
   for (const Caso& c : {Caso{1, 4.030052, 0.9839, kUsoVano1}, Caso{0, 4.962435, 0.8573, 0}}) {
-    EntradaMuro e = Cubierta(c.tramo);
-    e.fk = 13.4;
-    e.carga_perm = e.carga_perm_planta = 0.45;
-    e.carga_var = e.carga_var_planta = 0.40;
-    e.cota[4] = 20;
-    e.cota[6] = 24;
-    const ResultadoMuro r = CalcMuro(e);
+    const ResultadoMuro r = CalcMuro(CubiertaBorde(c.tramo));
     ASSERT_TRUE(r.calculado) << c.tramo;
     EXPECT_EQ(r.caso, kNudoCubiertaBorde);
     EXPECT_NEAR(r.R, c.R, 1e-5) << c.tramo;
@@ -691,8 +675,7 @@ TEST(CalcMuro, EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths) {
     EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1) << c.tramo;
   }
   // No use load: both arrangements alike, 3/8 of the permanent load.
-  EntradaMuro e = Cubierta(1);
-  e.carga_perm = e.carga_perm_planta = 0.45;
+  EntradaMuro e = CubiertaBorde(1);
   e.carga_var = e.carga_var_planta = 0.0;
   EXPECT_NEAR(CalcMuro(e).R, 3.0 / 8 * 0.6075 * 4.90 * 2.60 / 1.55, 1e-9);
 }

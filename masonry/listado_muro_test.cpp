@@ -256,12 +256,7 @@ TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
   // An edge wall under a continuous floor names its reaction's statics and
   // the arrangement: the use load on its span only (CalcMuro's
   // EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths).
-  EntradaMuro c = Cubierta(1);
-  c.fk = 13.4;
-  c.carga_perm = c.carga_perm_planta = 0.45;
-  c.carga_var = c.carga_var_planta = 0.40;
-  c.cota[4] = 20;
-  c.cota[6] = 24;
+  const EntradaMuro c = CubiertaBorde(1);
   vistas.clear();
   for (const auto& l : ListadoMuro(c, CalcMuro(c), kTextos, 1))
     if (l.texto == "M1997" || l.texto == "M2065") vistas.emplace_back(l.texto, l.texto2);
