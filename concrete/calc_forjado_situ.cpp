@@ -295,6 +295,21 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     r.CoefCortante = CoefCortanteConMacizados(r.CoefCortante, mz);
   }
 
+  // A cantilever's root shears its support's web as the span does: the
+  // root's shear at min(d, l − w/2) from the face (the load within d
+  // reaching the support by a strut, EHE art. 44.2.2) against that end's
+  // Vcu + Vsu with the root's top bars in tension. The solid zones relieve
+  // the span's sections only.
+  const auto Raiz = [&](double vuelo, double Vv, double w, double cap, double& Vd,
+                        std::optional<double>& coef) {
+    if (!(vuelo > 0)) return;
+    Vd = Vv - q * std::min(w / 2.0 + d, vuelo);
+    if (Vd > 0) coef = cap / Vd;
+    if (coef && *coef < r.CoefCortante) r.CoefCortante = *coef;
+  };
+  Raiz(vol.VueloIzq, vol.VvL, r.wL, r.VcuIzq + r.VsuIzq, r.VdRaizIzq, r.CoefCortanteRaizIzq);
+  Raiz(vol.VueloDer, vol.VvR, r.wR, r.VcuDer + r.VsuDer, r.VdRaizDer, r.CoefCortanteRaizDer);
+
   // Span kind: cantilevers counted, continuity not.
   r.K = 1 + (e.voladizo_izq ? 1 : 0) + (e.voladizo_der ? 1 : 0);
 

@@ -77,6 +77,10 @@ struct ResultadoForjadoSitu : ResultadoForjado {
   double xi = 0, Vmin = 0;
   double VsuIzq = 0, VsuDer = 0;  // with the base's VcuIzq, VcuDer
   std::optional<double> CoefCortanteIzq, CoefCortanteDer;
+  // Each cantilever root's design shear at min(d, l − w/2) from the face
+  // (t) and its end's Vcu + Vsu over it; none without that cantilever.
+  double VdRaizIzq = 0, VdRaizDer = 0;
+  std::optional<double> CoefCortanteRaizIzq, CoefCortanteRaizDer;
   bool LbCort[2] = {false, false};       // "Necesita armado"
   double LongCortante[2] = {0, 0};       // TxtV(0), (1): m from each support
   int K = 1;                             // row of the limit-ratio table

@@ -159,6 +159,49 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
     EXPECT_EQ(std::find(n.begin(), n.end(), m), n.end()) << m;
 }
 
+// A cantilever's root shears its support's web: rib (a) as the end span
+// continuous at its left (OpTramo(4)) with a right cantilever of 1.50 m
+// and 1.00 t at its tip, B 400 S, top right 2 bars 16 + 1 bar 16, no
+// stirrups. q 0.64575, gm = 0.64575/0.455 = 1.41923 on the tip load.
+//   The root at min(d, l − w/2) = 0.169 from the face: 1.41923 +
+//   0.64575·(1.50 − 0.15 − 0.169) = 2.18186 t. Its Vcu with the three 16s
+//   (6.0319 cm2, rho 0.02974, capped at 0.02): 100·0.18/1.5·2·(0.02·2500)
+//   ^(1/3)·0.12·0.169 = 1.79313 (above Vmin 1.4340): 1.79313/2.18186 =
+//   0.8218 with 41 (the spans read 1.08).
+// The tip load stepped from 0 to 1.5 t: once the root governs "Cortante"
+// never rises.
+TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
+  auto e = NervioA();
+  e.tipo_tramo = 6;
+  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.voladizo_der = true, e.long_voladizo_der = 1.50, e.P_voladizo_der = 1.00;
+  e.sup_der = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
+  auto r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.VdRaizDer, 2.18186, 1e-4);
+  EXPECT_NEAR(r.VcuDer, 1.79313, 1e-4);
+  ASSERT_TRUE(r.CoefCortanteRaizDer);
+  EXPECT_NEAR(*r.CoefCortanteRaizDer, 0.8218, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8218, 1e-3);
+  EXPECT_FALSE(r.CoefCortanteRaizIzq);
+  auto n = SituNumeros(r);
+  EXPECT_NE(std::find(n.begin(), n.end(), 41), n.end());
+  bool raiz = false;
+  double antes = std::numeric_limits<double>::infinity();
+  for (int paso = 0; paso <= 30; ++paso) {
+    e.P_voladizo_der = 0.05 * paso;
+    r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << e.P_voladizo_der;
+    ASSERT_TRUE(r.CoefCortanteRaizDer);
+    raiz = raiz || r.CoefCortante == *r.CoefCortanteRaizDer;
+    if (raiz) {
+      EXPECT_LE(r.CoefCortante, antes + 1e-12) << e.P_voladizo_der;
+    }
+    antes = r.CoefCortante;
+  }
+  EXPECT_TRUE(raiz);
+}
+
 // Rib (c): rib (a) as the interior span next to the left end span
 // (OpTramo(1)) with L1 = 5.00, 30 cm solid zones at both supports, "Greca"
 // (half the picker's force) 1 bar 6 at 20 cm, use C.

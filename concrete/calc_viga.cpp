@@ -862,13 +862,19 @@ void PasosViga::Flecha() {
     sc.r = static_cast<float>(recub);
     return sc;
   };
-  const auto apoyo = [&](double Fsup, double Mu, double recub) {
-    const double Ma = Mu / gamma == 0.0 ? 0.001 : Mu / gamma;
+  // A continuous support cracks under the moment it carries in service
+  // (EHE art. 50.2.2.2, Ma the largest applied moment), the one the
+  // continuity asks of it, not its strength over gamma: taking Mu/gamma let
+  // a support with fewer top bars read uncracked and one bar fewer pass a
+  // deflection that failed. The relief above keeps the Mu/gamma cap: a
+  // support holds no more than its bars carry.
+  const auto apoyo = [&](double Fsup, double Ms, double recub) {
+    const double Ma = Ms > 0.0 ? Ms : 0.001;
     return InerciaEfectiva(cara(recub), (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma)
         .Ie;
   };
-  const double Ie1 = apoyo(r.FuerzaRefIzq, r.MomUltIzq, RecubSupIzq);
-  const double Ie2 = apoyo(r.FuerzaRefDer, r.MomUltDer, RecubSupDer);
+  const double Ie1 = apoyo(r.FuerzaRefIzq, MsI, RecubSupIzq);
+  const double Ie2 = apoyo(r.FuerzaRefDer, MsD, RecubSupDer);
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   if (contI && contD)
     r.InerciaEquivalente = 0.5 * c.Ie + 0.25 * (Ie1 + Ie2);

@@ -550,12 +550,17 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005116/0.005)) = 1.5*11.79647 = 17.6947,
   // times 51000/41000 = 22.0105; dmin = 5/22.0105 = 0.227 < 0.36.
   // Deflection: the shares sum to 1 with no frequent-only part, comfort =
-  // the elastic 0.0076498 < 5/350 = 0.014286 (the cracked sections with the
-  // deflection's own n = 2.1e7/2726404 = 7.70; 0.0072398 with 8.45);
-  // lambda = 1/(1 + 50*6.0319e-4/(0.30*0.36)) = 0.78171; appearance =
-  // total = (1 + 2*0.78171)*0.0076498 = 0.019610 > 5/300 = 0.016667: the
-  // listing's failing appearance line warns (1959 with 942) and the box
-  // reads "No cumple"; total 0.019610 < 5/250 = 0.02 and the active pass.
+  // the elastic deflection. Each support cracks under the moment it carries
+  // in service, the frame's redistributed 1.7 and 1.36 t m (EHE art.
+  // 50.2.2.2), below Mf = 2*0.0016*316.35/0.4 = 2.5308: uncracked, Ie1 =
+  // Ie2 = Ib = 0.0016 (at their capacities over gamma, 5.4147, they were
+  // cracked and gave, with the span's own 4.9418e-4, 11.494792/(2726404*
+  // 5.5113e-4) = 0.0076498). Ie = 0.5*4.9418e-4 + 0.25*0.0032 = 1.04709e-3;
+  // the relief keeps min(Ms, Mu/gamma) = 1.7 and 1.36: delta = (5*2*625/384
+  // - 3.06*25/16)/(2726404*1.04709e-3) = 11.494792/2854.80 = 0.0040265 <
+  // 5/350; lambda = 1/(1 + 50*6.0319e-4/(0.30*0.36)) = 0.78171; appearance
+  // = total = (1 + 2*0.78171)*0.0040265 = 0.010322 < 5/300 = 0.016667: no
+  // failing line, the box reads "Cumple".
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -569,11 +574,10 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 22.0105, 1e-3);
-  EXPECT_NEAR(r.FlechaApariencia, 0.019610, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort, 0.0076498, 1e-6);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415, 1959}));
-  EXPECT_EQ(r.avisos.back().valores, (std::vector<double>{942}));
-  EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(963));
+  EXPECT_NEAR(r.FlechaApariencia, 0.010322, 1e-5);
+  EXPECT_NEAR(r.FlechaConfort, 0.0040265, 1e-6);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
+  EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(962));
 }
 
 TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {

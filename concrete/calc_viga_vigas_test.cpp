@@ -243,18 +243,23 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  Mf = 2*0.0018984*357.24/0.45 = 3.01414; the cracked sections with the
 //  deflection's own n = 2.1e7/2857679 = 7.34862: mid-span (4 o 16, 2 o 12)
 //  x = 0.113345, If = 6.28174e-4, Ie = 6.6983e-4;
-//  supports (their own covers, Ma = capacities/gamma, the continuous bottom
-//  2 o 16 in compression): Ie1 = 7.4602e-4, Ie2 = 7.4301e-4; Ie =
-//  0.5*6.6983e-4 + 0.25*(7.4602e-4 + 7.4301e-4) = 7.0717e-4. q/gamma =
-//  3.5: 3.5*1296/(384*2857679*7.0717e-4) = 0.0058453; delta = 5*0.0058453
-//  - 12.66609*36/(16*2857679*7.0717e-4) = 0.0151241. lambda' = 1/(1 +
+//  supports (their own covers, the continuous bottom 2 o 16 in
+//  compression), each cracked under the service moment the continuity asks
+//  of it, 14.0, not its capacity over gamma (EHE art. 50.2.2.2): their
+//  cracked inertias If1 = 6.5177e-4, If2 = 5.2091e-4 (at the capacities'
+//  7.12819 and 5.53790 they gave Ie1 7.4602e-4, Ie2 7.4301e-4); (Mf/14)^3
+//  = 0.0099794: Ie1 = 0.0099794*0.0018984 + 0.9900206*6.5177e-4 =
+//  6.6421e-4, Ie2 = 5.3466e-4; Ie = 0.5*6.6983e-4 + 0.25*(6.6421e-4 +
+//  5.3466e-4) = 6.3463e-4 (7.0717e-4 before). q/gamma = 3.5:
+//  3.5*1296/(384*2857679*6.3463e-4) = 0.0065134; delta = 5*0.0065134 -
+//  12.66609*36/(16*2857679*6.3463e-4) = 0.0168528. lambda' = 1/(1 +
 //  50*2.2619e-4/0.101) = 0.89930.
 //  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
 //  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
 //  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
-//  active = 0.0143658*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
-//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545] = 0.0180571 >
-//  6/500 = 0.012: message 291; 6/0.0180571 = 332.3 -> "1/332".
+//  active = 0.0168528*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
+//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545 = 1.193929] =
+//  0.0201210 > 6/500 = 0.012: message 291; 6/0.0201210 = 298.2 -> "1/298".
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
 // 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
@@ -270,10 +275,10 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // depth enough (no 292).
 // The span's other deflection lines, each a failing line of the listing
 // that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
-// with it 0.86364; appearance (1 + 2*0.8993)*0.0151241*0.81818 = 0.034630
-// > 6/300 = 0.02 (942); total 2.7986*0.0151241*0.86364 = 0.036555 > 6/250
-// = 0.024 (1967); the active 0.0180571 > 1 cm with walls under EHE-98
-// (945); comfort 0.0151241*0.86364 = 0.013062 < 6/350 = 0.017143 passes.
+// with it 0.86364; appearance (1 + 2*0.8993)*0.0168528*0.81818 = 0.038589
+// > 6/300 = 0.02 (942); total 2.7986*0.0168528*0.86364 = 0.040733 > 6/250
+// = 0.024 (1967); the active 0.0201210 > 1 cm with walls under EHE-98
+// (945); comfort 0.0168528*0.86364 = 0.014555 < 6/350 = 0.017143 passes.
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -285,13 +290,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 0.54, 0.18, 0, 5.62, 6.0, 6.0, 1.54, 4.62},
               0.765, 0.765,
               {"", "1.23", "0.87", "0.57", "1.07", "0.57", "0.57", "0.99", "0.83"},
-              30.04630, 7.0717e-4, 0.0151241, 0.0180571, "1/332",
+              30.04630, 6.3463e-4, 0.0168528, 0.0201210, "1/298",
               0.3f, 0.3591, 0.2901, 0.3214,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.034630, 5e-4 * 0.034630);
-  EXPECT_NEAR(r.FlechaTotal, 0.036555, 5e-4 * 0.036555);
-  EXPECT_NEAR(r.FlechaConfort, 0.013062, 5e-4 * 0.013062);
+  EXPECT_NEAR(r.FlechaApariencia, 0.038589, 5e-4 * 0.038589);
+  EXPECT_NEAR(r.FlechaTotal, 0.040733, 5e-4 * 0.040733);
+  EXPECT_NEAR(r.FlechaConfort, 0.014555, 5e-4 * 0.014555);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.08109, 2e-4);
@@ -401,40 +406,45 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // Deflection: E = 2726404; M1 = 5.8125 (15.12799 > 8.1375); M2 = 11.76389/
 // 1.4 = 8.40278 (12.46038 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
 // 0.4*9.45313 = 3.78125 -> 3.78125 < Mf = 2*0.0032*316.35/0.4 = 5.06153:
-// uncracked, Iec = Ib = 0.6*0.064/12 = 0.0032. Supports (Ma = capacity/
-// gamma = 12.46038/1.4 = 8.90027; the right support's own cover 0.0499412,
-// top 4 o 12 + 2 o 16, the continuous bottom 4 o 12; the deflection's own n
-// = 2.1e7/2726404 = 7.70245): Ie2 = 0.0010656; one end continuous: Ie =
-// 0.75*0.0032 + 0.25*0.0010656 = 0.0026664. q/gamma = 2.5:
-// 5*2.5*915.0625/(384*2726404*0.0026664) = 0.0040975, less (5.8125 +
-// 8.40278)*30.25/(16*2726404*0.0026664) = 0.0036970, below the fixed-end
-// value 2.5*915.0625/(384*2726404*0.0026664) = 0.00081949: delta =
-// 0.00081949. lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
+// uncracked, Iec = Ib = 0.6*0.064/12 = 0.0032. The right support at the
+// service moment the continuity asks of it, Ma = 11.76389/1.4 = 8.40278
+// (its capacity over gamma, 8.90027, is more than it carries; the right
+// support's own cover 0.0499412, top 4 o 12 + 2 o 16, the continuous bottom
+// 4 o 12; the deflection's own n = 2.1e7/2726404 = 7.70245): If2 =
+// 5.8456e-4 (Ie2 0.0010656 at 8.90027), (Mf/Ma)^3 = 0.218563, Ie2 =
+// 0.218563*0.0032 + 0.781437*5.8456e-4 = 0.0011562; one end continuous: Ie
+// = 0.75*0.0032 + 0.25*0.0011562 = 0.0026890. q/gamma = 2.5:
+// 5*2.5*915.0625/(384*2726404*0.0026890) = 0.0040629, less (5.8125 +
+// 8.40278)*30.25/(16*2726404*0.0026890) = 0.0036658, below the fixed-end
+// value 2.5*915.0625/(384*2726404*0.0026890) = 0.00081259: delta =
+// 0.00081259. lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
 // 0.351) = 0.0021481, 1/(1 + 0.10741) = 0.90301.
 // Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, sQ 0.3*0.3/0.9 = 0.1,
 // sF 0.3*0.2/0.9 = 0.06667; k3 = 1: active = 0.00081949*[0.90301*1.0*0.44444
 // + (1 + 0.90301)*0.08889 + (1 + 0.90301*0.8)*0.13333 + (1 + 0.90301*0.6)*0.1
-// + 0.06667] = 0.00083670 -> 5.5/0.00083670 = 6573.5 -> "1/6573".
+// + 0.06667] = 0.00081259*1.021001 = 0.00082966 -> 5.5/0.00082966 = 6629.3
+// -> "1/6629".
 // Cantilever tip, own root section (r 0.0501429, top 4 o 12 + 3 o 16,
 // bottom 2 o 10): Ma 5.8125 > Mf 5.06153: Ie = 0.0023490; own bending
 // 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023490) = 0.00059836; lambda' = 1/(1
 // + 50*7.4830e-4) = 0.96393.
-// With the root's rotation (span Ie 0.0026664, EI = 7269.65): the root
+// With the root's rotation (span Ie 0.0026890, EI = 7331.44): the root
 // moment 2.5*1.5^2/2 + 2*1.5 = 5.8125 turns it by M L/3 = 10.65625 (far
-// end free to turn), adding 1.5*10.65625/7269.65 = 0.0021988 (0.0027971
+// end free to turn), adding 1.5*10.65625/7331.44 = 0.0021803 (0.0027786
 // loaded). The span's 2.5*5.5^3/24 = 17.3307 at each end turns it back; the
 // far end is continuous, held between simple and fixed, and the rotation
 // is linear in that hold: simple 10.65625 - 17.3307 = -6.67445, fixed
 // M L/4 - 17.3307 + 17.3307/2 = 7.99219 - 8.66535 = -0.67316; the larger,
 // -0.67316, is the safe one for the drop. Relief 10.65625 + 0.67316 =
-// 11.32941 -> 1.5*11.32941/7269.65 = 0.0023377: elastic 0.0027971 -
-// 0.0023377 = 0.0004595. Dropping: 0.0027971*1.06364 (all shares) -
-// 0.0023377*0.83914 (permanent shares only) = 0.0010135.
+// 11.32941 -> 1.5*11.32941/7331.44 = 0.0023180: elastic 0.0027786 -
+// 0.0023180 = 0.0004607. Dropping: 0.0027786*1.06364 (all shares) -
+// 0.0023180*0.83914 (permanent shares only) = 0.0010103.
 // The use load on the span and off the cantilever lifts the tip: at the
-// simple bound the permanent shares of 0.00059836 + 1.5*(-6.67445)/7269.65
-// = -0.00078 and the use shares of the span's turn alone 1.5*(-17.3307)/
-// 7269.65 = -0.0035759 (the fixed bound lifts less): active -0.00078*0.83914
-// - 0.0035759*[(1 + 0.96393*0.6)*0.1 + 0.06667 = 0.22450] = -0.0014564, a
+// simple bound the permanent shares of 0.00059836 + 1.5*(-6.67445)/7331.44
+// = -0.00076721 and the use shares of the span's turn alone 1.5*(-17.3307)/
+// 7331.44 = -0.0035458 (the fixed bound lifts less): active -0.00076721*
+// 0.83914 - 0.0035458*[(1 + 0.96393*0.6)*0.1 + 0.06667 = 0.22450] =
+// -0.0014398, a
 // larger magnitude than the drop: the tip's active deflection, within
 // 3.0/300 with no partitions.
 // Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
@@ -460,7 +470,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.44, 0, 0, 4.27167, 5.5, 5.5, 2.73167, 2.86},
               2.772, 2.015,
               {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "2.06"},
-              24.0, 0.0026664, 0.00081949, 0.00083670, "1/6573",
+              24.0, 0.0026890, 0.00081259, 0.00082966, "1/6629",
               0.1f, 0.1772, 0.3890, 0.4098,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.CoefVolIzq, 1.85421, 1e-4);
@@ -477,9 +487,44 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomServFisura, 3.78125, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023490, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004595, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0014564, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004607, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0014398, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
+}
+
+// A continuous support cracks under the moment it carries in service
+// (EHE art. 50.2.2.2), the continuity's end moment over gamma, not its
+// capacity over gamma: a top bar taken away over it never makes the
+// deflection smaller (the inertia at the same moment falls with the bars,
+// and the relief, capped by the capacity, falls too). Beam (b) as an end
+// span free at its left column and continuous at its right, top 2 o 12
+// through, bottom 2 o 16 + 2 o 16, B 500 S, each of q 1.5 to 4.0 t/m and h
+// 40 to 50 cm with and without a 1 o 12 (and a 2 o 16) over the right
+// support.
+TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
+  for (int iq = 0; iq <= 5; ++iq)
+    for (double h : {40.0, 45.0, 50.0})
+      for (const GrupoBarras& grupo : {GrupoBarras{1, 12, true}, GrupoBarras{2, 16, true}}) {
+        prueba::Viga v = prueba::VigaB();
+        v.e.extremo_izq = kExtremoLibre;
+        v.e.fyk = 51000;
+        v.e.q1 = 1.5 + 0.5 * iq;
+        v.e.canto = h;
+        v.e.barras[1] = v.e.barras[2] = GrupoBarras{};
+        v.e.barras[4] = grupo;
+        const ResultadoMostrado con = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+        v.e.barras[4] = GrupoBarras{};
+        const ResultadoMostrado sin = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+        ASSERT_TRUE(con.calculado && sin.calculado) << v.e.q1 << " " << h;
+        const auto traza = [&] {
+          return "q " + std::to_string(v.e.q1) + " h " + std::to_string(h) + " o " +
+                 std::to_string(grupo.diametro);
+        };
+        EXPECT_GE(sin.FlechaActiva, con.FlechaActiva - 1e-12) << traza();
+        EXPECT_GE(sin.FlechaTotal, con.FlechaTotal - 1e-12) << traza();
+        EXPECT_GE(sin.FlechaApariencia, con.FlechaApariencia - 1e-12) << traza();
+        EXPECT_GE(sin.FlechaConfort, con.FlechaConfort - 1e-12) << traza();
+      }
 }
 
 // (d) Given support moments (the ends then 0), EHE-08, technical units.

@@ -250,6 +250,17 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tex1", Msg(1948), QF(r.VcuIzq));
   L("Tex1", Msg(1949), QF(r.VcuDer));
   L("Tex1", Msg(350), QF(r.Vsu));
+  // Each cantilever root against its end's Vcu + Vsu.
+  if (r.VueloIzq > 0)
+    L("Tex1", Msg(2133),
+      QF(r.VdRaizIzq) + (r.CoefCortanteRaizIzq
+                             ? "     Coef= " + ListForjCoefTexto(*r.CoefCortanteRaizIzq)
+                             : std::string("     Coef= -")));
+  if (r.VueloDer > 0)
+    L("Tex1", Msg(2134),
+      QF(r.VdRaizDer) + (r.CoefCortanteRaizDer
+                             ? "     Coef= " + ListForjCoefTexto(*r.CoefCortanteRaizDer)
+                             : std::string("     Coef= -")));
   L("Tex1", Msg(74), res.TxtRes2);
 
   L("Tit3", Msg(352));

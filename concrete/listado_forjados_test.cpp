@@ -425,6 +425,26 @@ TEST_F(ListadoForjUnid, NervioEnSIConVanoInteriorYSinAvisos) {
   EXPECT_TRUE(Tiene(v, {"Tex1", "M50", "1/300"}));
 }
 
+// A rib's cantilever root lists its shear at d from the face and its
+// coefficient (CalcForjadoSitu's RaizDeVoladizoACortante: 2.18186 t,
+// 1.79313/2.18186 = 0.82); no left cantilever, no left line.
+TEST_F(ListadoForjUnid, NervioConLaRaizDelVoladizoACortante) {
+  SepDecimal = ".";
+  EntradaForjadoSitu e = NervioA();
+  e.tipo_tramo = 6;
+  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.voladizo_der = true, e.long_voladizo_der = 1.50, e.P_voladizo_der = 1.00;
+  e.sup_der = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
+  const ResultadoForjadoSitu r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado);
+  const auto v = Listado_ForjSitu(e, r, Textos(), 1);
+  const auto raiz =
+      std::find_if(v.begin(), v.end(), [](const Linea& l) { return l.texto == "M2134"; });
+  ASSERT_NE(raiz, v.end());
+  EXPECT_NE(raiz->texto2.find("     Coef= 0.82"), std::string::npos) << raiz->texto2;
+  EXPECT_FALSE(TieneTexto(v, "M2133"));
+}
+
 // Floor (a) with the real Spanish pack, byte for byte: accents of the
 // lower-case vowels as \'hh, the title's braces escaped, superscripts for
 // the units, CR LF.

@@ -346,11 +346,13 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
 }
 
 // The tip lifted by the span's use load (calc_viga_reg_test.cpp works the
-// active figure by hand, -0.0245733 m over Lc 1.00: 1/-40.7): each line
-// shows the arrangement of larger magnitude with its sign, its ratio over
-// the cantilever signed as it; comfort own sP + u (sQ + sF) = -0.0171016
-// (1/-58.5), appearance (1 + 2 lambda)(own sP + u sQ) = -0.0287501
-// (1/-34.8). The rise fails the active limit 2 Lc/400, comfort and
+// active figure by hand from the span's E Ie, its continuous support
+// cracked under its service end moment: -0.0263 m over Lc 1.00, 1/-37.9
+// cut to its whole -37;
+// it read -0.0245733 with the support at its capacity over gamma): each
+// line shows the arrangement of larger magnitude with its sign, its ratio
+// over the cantilever signed as it; comfort own sP + u (sQ + sF) (1/-54),
+// appearance (1 + 2 lambda)(own sP + u sQ) (1/-32). The rise fails the active limit 2 Lc/400, comfort and
 // appearance over 2 Lc (/350, /300) and the 1 cm line: each warns.
 TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   EntradaVigaReg e = prueba::VigaRegVoladizoSube();
@@ -360,9 +362,9 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
   ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
-             Esperado({{"Tex1", "M490", "-2#46M83(1/-40)"},
-                       {"Tex1", "M1130", "-1#71M83(1/-58)"},
-                       {"Tex1", "M1131", "-2#88M83(1/-34)"}}));
+             Esperado({{"Tex1", "M490", "-2#63M83(1/-37)"},
+                       {"Tex1", "M1130", "-1#83M83(1/-54)"},
+                       {"Tex1", "M1131", "-3#08M83(1/-32)"}}));
   for (const char* aviso : {"M1597", "M1927: M1114", "M1927: M942", "M1927: M945"})
     EXPECT_EQ(Tramo(l, "Tex1", aviso, 1).size(), 1u) << aviso;
 }

@@ -183,13 +183,13 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
 // (b): control line and no cement line under EHE-98; both ends continuous;
 // B 400 S under EHE-98 labels the limit with M492; failures and the 1 cm
 // line; cracks above 0.3 mm; the warnings in the check's order.
-// Ib = 0.25*0.45^3/12 = 189843.7 cm4; mid-span If 66925.4, Ie 70942.7,
-// supports 78427.3 and 77206.0: 0.5*70942.7 + 0.25*155633.3 = 74379.7.
-// delta = 0.0144015, lambda' = 0.899299, shares of 1.1 as in the check's
-// test: active 0.0171944 (1.719 -> 1,72; 6/0.0171944 = 348.95), comfort
-// 0.0124376 (1,24; 482.4) < 6/350, appearance 0.0329759 (3.297 -> 3,30;
-// 181.95) > 0.02, total 0.0348079 (3.48; 172.4). L/d = 14.851 -> 14,85
-// below 31.06391. Active above 6/500 and above 1 cm.
+// Ib = 0.25*0.45^3/12 = 189843.7 cm4; the deflection as the check's test
+// (calc_viga_vigas_test, each support cracked under its service moment
+// 14.0): Ie 63463 cm4, delta = 0.0168528, lambda' = 0.899299, shares of
+// 1.1: active 0.0201210 (2,01; 6/0.0201210 = 298.2), comfort 0.0145547
+// (1,46; 412.2) < 6/350, appearance 0.0385890 (3,86; 155.5) > 0.02, total
+// 0.0407329 (4,07; 147.3). L/d = 14.851 -> 14,85 below 31.06391. Active
+// above 6/500 and above 1 cm.
 TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
   Viga v = VigaB();
   const auto l = Lista(v);
@@ -204,11 +204,11 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
           Esperado({{"Tit3", "M107", ""},
                     {"Tex1", "M489", "M359    189844 cm4"},
                     {"Tex1", " ", "M36062817 cm4"},
-                    {"Tex1", " ", "M361    70717 cm4"},
-                    {"Tex1", "M490", "1#81M83(1/ 332)"},
-                    {"Tex1", "M1130", "1#31M83(1/ 459)"},
-                    {"Tex1", "M1131", "3#46M83(1/ 173)"},
-                    {"Tex1", "M363", "3#66M83(1/ 164)"},
+                    {"Tex1", " ", "M361    63463 cm4"},
+                    {"Tex1", "M490", "2#01M83(1/ 298)"},
+                    {"Tex1", "M1130", "1#46M83(1/ 412)"},
+                    {"Tex1", "M1131", "3#86M83(1/ 155)"},
+                    {"Tex1", "M363", "4#07M83(1/ 147)"},
                     {"Tex1", "M491", "14#85"},
                     {"Tex1", "M492", "30#05M494"},
                     {"Tex1", "M944", "M943"},
@@ -346,16 +346,17 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     // The tip with its root's rotation, each line the
                     // larger in magnitude of the use load on the
                     // cantilever and on the span (calc_viga_vigas_test):
-                    // the rise governs, the permanent shares of -0.00077883
+                    // the rise governs, the permanent shares of -0.00076721
                     // and the use shares of the span's turn alone
-                    // -0.0035760: active -0.0014564 (1.5/-0.0014564 =
-                    // -1029.9),
-                    // comfort -0.00077883*0.66667 - 0.0035760*0.16667 =
-                    // -0.0011152 (-1345.0), appearance 2.92786*(-0.00077883
-                    // *0.66667 - 0.0035760*0.1) = -0.0025672 m (-584.3).
-                    {"Tex1", "M490", "-0#15M83(1/-1029)"},
-                    {"Tex1", "M1130", "-0#11M83(1/-1345)"},
-                    {"Tex1", "M1131", "-0#26M83(1/-584)"},
+                    // -0.0035458 (the span's EI 7331.44, its right support
+                    // cracked under its service moment): active -0.0014398
+                    // (1.5/-0.0014398 = -1041.8),
+                    // comfort -0.00076721*0.66667 - 0.0035458*0.16667 =
+                    // -0.0011025 (-1360.6), appearance 2.92786*(-0.00076721
+                    // *0.66667 - 0.0035458*0.1) = -0.0025357 m (-591.6).
+                    {"Tex1", "M490", "-0#14M83(1/-1041)"},
+                    {"Tex1", "M1130", "-0#11M83(1/-1360)"},
+                    {"Tex1", "M1131", "-0#25M83(1/-591)"},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "8#61M494"},
                     {"Tit3", "M924", ""},

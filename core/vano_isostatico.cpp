@@ -133,6 +133,40 @@ FactoresCortanteContinuo FactoresCortanteVanoContinuo(double L, double g, double
   return f;
 }
 
+MomentosApoyoPatron MomentosApoyoSobrecargaPatron(const std::array<double, 3>& vanos, int propio,
+                                                  double w_propio, double g, double q) {
+  MomentosApoyoPatron m;
+  for (double l : vanos)
+    if (!(l > 0.0)) return m;
+  // Supports 1 and 2 lie inside the beam; the span checked has supports
+  // propio (left) and propio + 1 (right).
+  const auto momentos = [&](bool uso0, bool uso1, bool uso2) {
+    const bool uso[3] = {uso0, uso1, uso2};
+    double w[3];
+    for (int i = 0; i < 3; ++i) w[i] = i == propio ? w_propio : g + (uso[i] ? q : 0.0);
+    return MomentosTresMomentos(3, vanos.data(), w, 0.0, false, false);
+  };
+  const std::array<double, 4> todos = momentos(true, true, true);
+  // Support 1 hogs most with the use load on spans 0 and 1, support 2 on
+  // spans 1 and 2.
+  const std::array<double, 4> en1 = momentos(true, true, false);
+  const std::array<double, 4> en2 = momentos(false, true, true);
+  const size_t i = static_cast<size_t>(propio), d = i + 1;
+  if (propio >= 1) {
+    const std::array<double, 4>& a = propio == 1 ? en1 : en2;
+    m.izq = a[i];
+    m.der_con_izq = a[d];
+    m.izq_todos = todos[i];
+  }
+  if (propio <= 1) {
+    const std::array<double, 4>& a = propio == 0 ? en1 : en2;
+    m.der = a[d];
+    m.izq_con_der = a[i];
+    m.der_todos = todos[d];
+  }
+  return m;
+}
+
 double MomentoSeguroOtroExtremo(double seguro, double diseno) {
   return seguro >= 0.0 ? seguro : std::min(seguro, diseno);
 }

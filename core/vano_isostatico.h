@@ -65,6 +65,26 @@ struct FactoresCortanteContinuo {
 FactoresCortanteContinuo FactoresCortanteVanoContinuo(double L, double g, double q,
                                                       double La_cerca = 0, double La_lejos = 0);
 
+// The support moments of a span among three (`vanos`, the span checked at
+// index `propio`, the beam's far ends simple), by the three-moment
+// equation: the span checked with its whole load `w_propio`, the others
+// with g, and their use load q where it hogs each of the span's continuous
+// supports most (CTE DB SE 4.2.2, EHE art. 13: on the two spans beside that
+// support, off the span beyond). `izq`, `der` each support's largest
+// moment (0 at a simple end: `propio` 0 has no left support inside the
+// beam, 2 no right one), `der_con_izq` the right support's moment in the
+// arrangement that gives `izq`, `izq_con_der` the reverse: what each
+// support's shear sets against its own; `izq_todos`, `der_todos` every
+// span loaded. Spans 4, 2, 2 under w: 12 M_B + 2 M_C = 18 w, 2 M_B + 8 M_C
+// = 4 w, M_B = 1.478 w. Every span must be positive.
+struct MomentosApoyoPatron {
+  double izq = 0, der = 0;
+  double der_con_izq = 0, izq_con_der = 0;
+  double izq_todos = 0, der_todos = 0;
+};
+MomentosApoyoPatron MomentosApoyoSobrecargaPatron(const std::array<double, 3>& vanos, int propio,
+                                                  double w_propio, double g, double q);
+
 // The moment the other end of a span is sure to carry, as its relief of
 // this end's shear and of the span's sagging (hogging positive): `seguro`
 // the moment it carries with nothing unfavourable on it (a typed support

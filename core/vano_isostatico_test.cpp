@@ -179,6 +179,35 @@ TEST(FactoresCortanteVanoContinuo, ThreeMomentStaticsOfThePatternedUseLoad) {
   EXPECT_NEAR(3.0 + CortanteMomentosApoyo(f.propio * 3.6, f.otro * 3.6, 6.0), 3.5, 1e-9);
 }
 
+// A span among three, each support at its own largest moment (the use load
+// on the two spans beside it, off beyond the span checked):
+//  4.00 / 2.00 / 2.00, the middle checked, w 1.8345 on it, g 0.567 and q
+//  1.2675 on the others. Left support: 12 M_B + 2 M_C = (64·1.8345 +
+//  8·1.8345)/4 = 33.021, 2 M_B + 8 M_C = (8·1.8345 + 8·0.567)/4 = 4.803:
+//  M_B = 254.562/92 = 2.766978, M_C = (4.803 − 5.533957)/8 = −0.091370.
+//  Right support: 12 M_B + 2 M_C = (64·0.567 + 8·1.8345)/4 = 12.741, 2 M_B
+//  + 8 M_C = 4·1.8345 = 7.338: M_B = (101.928 − 14.676)/92 = 0.948391, M_C
+//  = (7.338 − 1.896783)/8 = 0.680152. Every span loaded: M_B = 1.478261·
+//  1.8345 = 2.711870, M_C = (7.338 − 5.423739)/8 = 0.239283.
+//  Equal spans, the first checked (w 1 = g 0 + q 1): its right support
+//  with q on the second, off the third: 4 M_B + M_C = 2/4·L², M_B + 4 M_C
+//  = L²/4: M_B = 7/60 L² (L 6: 4.2), the left support none.
+TEST(MomentosApoyoSobrecargaPatron, EachSupportAtItsLargestMoment) {
+  const MomentosApoyoPatron m = MomentosApoyoSobrecargaPatron({4, 2, 2}, 1, 1.8345, 0.567, 1.2675);
+  EXPECT_NEAR(m.izq, 2.766978, 1e-6);
+  EXPECT_NEAR(m.der_con_izq, -0.091370, 1e-6);
+  EXPECT_NEAR(m.der, 0.680152, 1e-6);
+  EXPECT_NEAR(m.izq_con_der, 0.948391, 1e-6);
+  EXPECT_NEAR(m.izq_todos, 2.711870, 1e-6);
+  EXPECT_NEAR(m.der_todos, 0.239283, 1e-6);
+  const MomentosApoyoPatron p = MomentosApoyoSobrecargaPatron({6, 6, 6}, 0, 1, 0, 1);
+  EXPECT_EQ(p.izq, 0.0);
+  EXPECT_NEAR(p.der, 4.2, 1e-9);
+  EXPECT_NEAR(p.der_todos, 3.6, 1e-9);
+  // A span of no length: nothing.
+  EXPECT_EQ(MomentosApoyoSobrecargaPatron({0, 6, 6}, 1, 1, 0, 1).izq, 0.0);
+}
+
 // Support moments and reactions of a continuous beam, q 1 (hogging positive;
 // each span's end shears q L/2 +- (M_left - M_right)/L summed at a support).
 //  Three equal 5.00, ends simple: 20 M1 + 5 M2 = (125 + 125)/4 = 62.5 and

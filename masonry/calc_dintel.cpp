@@ -42,8 +42,6 @@ void ExigeTipo(bool valido) {
   if (!valido) throw AppError(err::InvalidProperty, {}, kFuente);
 }
 
-double Fix3(double c) { return std::trunc(1000.0 * c + 0.5) / 1000.0; }
-
 std::optional<double> Coef(double num, double den) {
   if (den == 0.0) return std::nullopt;
   return num / den;
@@ -60,6 +58,9 @@ double Valor(const std::optional<double>& c) { return c ? *c : kSinMomentoApoyo;
 // h, the clause's own limit of min(a, h): at a = h the two agree, and a
 // longer bearing never shortens the span it is designed for.
 double DistanciaApoyo(double R, double b, double fd, double a, double h) {
+  // No masonry under the bearing: nothing clamps the end, the whole bearing
+  // spans.
+  if (b <= 0.0) return a;
   return a > h ? std::max(h, R / (2.0 * b * fd) + a / 2.0) : a;
 }
 
@@ -379,11 +380,16 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   const bool fabrica = e.tipo == kDintelFabricaArmada;
   // The masonry under the bearing is no wider than the wall: a lintel (or
   // its profiles' flanges) wider than the wall bears on the wall's
-  // thickness.
+  // thickness. A pair's flanges stand at the outer edges of its width, the
+  // wall centred under it: each flange keeps on the wall only what the
+  // wall's excess over the gap between them leaves, none once the gap is
+  // as wide as the wall.
   const double b_pieza = e.ancho_apoyo > 0 ? e.ancho_apoyo : e.ancho;
-  const double b = fabrica                 ? e.espesor_muro / 100.0
-                   : e.espesor_muro > 0.0 ? std::min(b_pieza, e.espesor_muro / 100.0)
-                                          : b_pieza;
+  const double hueco = std::max(e.ancho - b_pieza, 0.0);
+  const double b = fabrica ? e.espesor_muro / 100.0
+                   : e.espesor_muro > 0.0
+                       ? std::clamp(e.espesor_muro / 100.0 - hueco, 0.0, b_pieza)
+                       : b_pieza;
   r.AnchoApoyo = b;
   const double h = fabrica ? e.altura_fabrica : e.canto;
   const double L = r.L, a = r.a, fd = r.FdFabrica, qd = r.qd;
@@ -424,7 +430,9 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   }
 
   r.ReaccionApoyo = (a + L) * r.qd_fab / 2.0;
-  if (!fabrica) r.CoefFabrica = fd / (r.ReaccionApoyo / (b * a));
+  // fd against the bearing's stress R/(b a), written so that a pair with no
+  // flange on its wall reads 0 instead of dividing by it.
+  if (!fabrica) r.CoefFabrica = fd * b * a / r.ReaccionApoyo;
   if (r.CoefFlector < 1) avisos.push_back({kAvisoFlexion, {}});
   if (!fabrica && r.CoefCortante < 1) avisos.push_back({kAvisoCortante, {}});
   if (e.tipo == kDintelMadera)
@@ -432,15 +440,12 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   if (r.CoefFabrica < 1) avisos.push_back({fabrica ? kAvisoDintelFabrica : kAvisoDintelApoyo, {}});
   ExigeFinito(r);
 
-  // The concrete shear coefficient keeps its cut to thousandths; the
-  // bending one is shown unrounded, a failure never reading 1.
-  const double flector = r.CoefFlector;
-  const double cortante = e.tipo == kDintelHormigon
-                              ? std::min(Fix3(r.CoefCortanteIzq), Fix3(r.CoefCortanteDer))
-                              : r.CoefCortante;
-  r.TxtRes1[0] = TextoCoefSeguridad(flector);
+  // Each box shows the unrounded coefficient its warning compares, a
+  // failure never reading 1: rounding the ends' shear to thousandths first
+  // turned 0.9996 into "1.00" beside the shear warning.
+  r.TxtRes1[0] = TextoCoefSeguridad(r.CoefFlector);
   r.cortante_visible = !fabrica;
-  if (!fabrica) r.TxtRes1[1] = TextoCoefSeguridad(cortante);
+  if (!fabrica) r.TxtRes1[1] = TextoCoefSeguridad(r.CoefCortante);
   r.TxtRes1[2] = TextoCoefSeguridad(r.CoefFabrica);
   r.LblRes3 = !fabrica;
   if (!fabrica)

@@ -292,6 +292,58 @@ TEST_F(CalcDintelPrueba, LintelWiderThanItsWallBearsOnTheWallsThickness) {
   }
 }
 
+// A pair of profiles wider than its wall: its flanges stand at the pair's
+// outer edges, the wall centred under it, so each keeps on the wall only
+// what the wall leaves beyond the gap between them. 2 IPE 120 (width 20,
+// flanges 6.4, gap 7.2 cm), bearing 0.05, the hand lintel's masonry.
+//   Wall 15: band min(0.6·2.55, 2.4) = 1.53 m, g = 0.15·1.53·1.9 +
+//   7.85·26.40e-4 = 0.43605 + 0.020724 = 0.456774; R′ = 2.55·1.35·
+//   0.456774/2 = 0.786221 t. On 12.8 cm: 194.1176·0.128·0.05/0.786221 =
+//   1.580; on 15 − 7.2 = 7.8 cm: 194.1176·0.078·0.05/0.786221 = 0.963
+//   with 1076.
+//   Wall 24: 24 − 7.2 = 16.8 cm, above the flanges' 12.8: all of them
+//   bear; g = 0.24·1.53·1.9 + 0.020724 = 0.718404, R′ = 2.55·1.35·0.718404/2
+//   = 1.236553: 194.1176·0.128·0.05/1.236553 = 1.0047.
+//   Wall 7: less than the gap, no flange on the wall: 0, never negative.
+TEST_F(CalcDintelPrueba, SteelPairBearsOnWhatTheWallLeavesUnderItsFlanges) {
+  const auto Con = [](double t) {
+    EntradaDintel e = Acero();
+    e.entrega = 0.05;
+    e.espesor_muro = t;
+    e.carga_perm = t / 100 * 1.53 * 1.9 + 7.85 * 26.40 / 10000;
+    return CalcDintel(e);
+  };
+  struct Caso {
+    double espesor, ancho, coef;
+    int avisos;
+  };
+  for (const Caso& c : {Caso{15, 0.078, 0.963, 1}, Caso{24, 0.128, 1.0047, 0},
+                        Caso{7, 0.0, 0.0, 1}}) {
+    const ResultadoDintel r = Con(c.espesor);
+    EXPECT_NEAR(r.AnchoApoyo, c.ancho, 1e-12) << c.espesor;
+    EXPECT_NEAR(r.CoefFabrica, c.coef, 2e-3) << c.espesor;
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoDintelApoyo, {}}),
+              c.avisos)
+        << c.espesor;
+  }
+  EXPECT_EQ(Con(15).TxtRes1[2], "0.96");
+  // The wall thinned from 24 to 12 cm under the same load (the 15 cm
+  // wall's): the bearing never reads safer, and it is 12.8 cm down to a
+  // 20 cm wall, then the wall less the gap: 1.580·(t − 7.2)/12.8 below.
+  EntradaDintel e = Acero();
+  e.entrega = 0.05;
+  e.carga_perm = 0.456774;
+  double antes = std::numeric_limits<double>::infinity();
+  for (int t = 24; t >= 12; --t) {
+    e.espesor_muro = t;
+    const ResultadoDintel r = CalcDintel(e);
+    EXPECT_NEAR(r.AnchoApoyo, std::min(0.128, (t - 7.2) / 100), 1e-12) << t;
+    EXPECT_NEAR(r.CoefFabrica, 1.580 * std::min(12.8, t - 7.2) / 12.8, 2e-3) << t;
+    EXPECT_LE(r.CoefFabrica, antes + 1e-12) << t;
+    antes = r.CoefFabrica;
+  }
+}
+
 TEST_F(CalcDintelPrueba, SteelDepthIsTheProfilesRealDepth) {
   // HEA 200: A 53.8 cm2, Ix 3692 cm4, 190 mm deep (its nominal size is 200).
   EntradaDintel e = Acero();
@@ -544,6 +596,44 @@ TEST_F(CalcDintelPrueba, RoundedBoxAndUnroundedWarning) {
   EXPECT_NEAR(r.CoefFlector, 0.996, 1e-9);
   EXPECT_EQ(r.TxtRes1[0], "0.99");
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{24, {}}), r.avisos.end());
+}
+
+// The shear box shows the unrounded coefficient its warning compares.
+// Floor G 3.14 / Q 1.00 t/m on the hand lintel: g = 0.73872 + 3.14 + 0.18 =
+// 4.05872, qd = 1.35·4.05872 + 1.5 = 6.979272; at d 0.27 from each face
+// Vd = 6.979272·(2.50 − 0.54)/2 = 6.83969 t. Bottom 2Ø12: ρ = 2.2619/(24·27)
+// = 0.0034907, ξ = 1 + √(200/270) = 1.86066, Vcu = 0.10·1.86066·
+// (0.34907·25)^(1/3)·0.24·0.27·100 = 2.48232 t; Vsu = 0.9·0.27·3.58410/0.20 =
+// 4.35474 t (fyd 35652 t/m2, below the 400 N/mm2 cap): 6.83706/6.83969 =
+// 0.99962, "0.99" with the warning (cut to thousandths it read "1.00").
+// Bisecting the floor's G to the coefficient's step across 1 shows no
+// "1.00" on the failing side.
+TEST_F(CalcDintelPrueba, ShearBoxFromTheUnroundedCoefficient) {
+  EntradaDintel e = Hormigon();
+  e.carga_var = 1.00;
+  const auto Con = [&](double G) {
+    e.carga_perm = kBanda + G + 2.5 * 0.24 * 0.30;
+    e.coef_may_ponderado = (1.35 * e.carga_perm + 1.5) / (e.carga_perm + 1.0);
+    return CalcDintel(e);
+  };
+  ResultadoDintel r = Con(3.14);
+  EXPECT_NEAR(r.CortanteCantoIzq, 6.83969, 1e-4);
+  EXPECT_NEAR(r.VcuIzq, 2.48232, 2e-3);
+  EXPECT_NEAR(r.VsuIzq, 4.35474, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.99962, 3e-4);
+  EXPECT_EQ(r.TxtRes1[1], "0.99");
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoCortante, {}}), 1);
+  double pasa = 2.0, falla = 3.14;
+  ASSERT_GE(Con(pasa).CoefCortante, 1.0);
+  for (int i = 0; i < 40; ++i) {
+    const double G = (pasa + falla) / 2.0;
+    r = Con(G);
+    const bool aviso =
+        std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoCortante, {}}) == 1;
+    EXPECT_EQ(aviso, r.CoefCortante < 1.0) << G;
+    EXPECT_EQ(r.TxtRes1[1] == "0.99", aviso) << G << " " << r.TxtRes1[1];
+    (aviso ? falla : pasa) = G;
+  }
 }
 
 TEST_F(CalcDintelPrueba, DeflectionText) {

@@ -79,8 +79,12 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   r.k = c[1] != 0 ? c[3] / c[1] : 0;
   // The masonry above comes down the pier with the floors it carries: the
   // loaded width's wall over the pier's width (the openings' heights above
-  // are not known, so the whole wall of that width, the safe side).
-  r.Nw = 1.35 * r.Ww * r.k;
+  // are not known, so the whole wall of that width, the safe side). A
+  // loaded width narrower than the pier leaves that wall standing on the
+  // whole pier all the same: per metre of pier it never weighs less than
+  // its own metre, whatever floor width it collects.
+  const double k_fabrica = std::max(r.k, 1.0);
+  r.Nw = 1.35 * r.Ww * k_fabrica;
   r.h2 = c[20];
   r.h1 = c[21];
   r.Lb = c[22];
@@ -140,7 +144,7 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   if (r.caso == kNudoPlantaBorde && r.t - r.d < 0.065) AvisoUnaVez(r, kAvisoMuroEntrega);
 
   // The storey's own wall reaches the pier's foot over the same width.
-  r.Nown = 1.35 * r.h1 * r.t * gamma / 1000 * r.k;
+  r.Nown = 1.35 * r.h1 * r.t * gamma / 1000 * k_fabrica;
   const double q = r.q, k = r.k;
   // An interior wall carries its floor by the statics of its two spans (the
   // three-moment equation, whatever their ratio), each side's share apart.
@@ -179,19 +183,31 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     return dos;
   };
 
-  double reparto = 0;
+  // The node of a lower storey as a sub-frame (CTE DB SE-F 5.2.2; the
+  // node model of EN 1996-1-1 annex C): the walls above and below fixed at
+  // their far ends, n = 4, each floor span n = 4 where it goes on and n = 3
+  // where it ends on an edge wall, per metre of wall, the floor's k metres
+  // on it. The floors' unbalanced fixed-end moment w L²/(4 (n − 1)) shares
+  // out by n E I / l, and the share of a wall may drop by (1 − k_m/4), k_m
+  // the floors' E I / l over the walls', no more than 2.
+  double k_m_cabeza = 0, k_m_pie = 0;
+  int n_vano1 = 4;
   if (planta) {
     const double t = r.t;
-    r.K1 = r.Em * t * t * t / 12 / r.h1;
-    r.K2 = r.Em * r.t2 * r.t2 * r.t2 / 12 / r.h2;
+    r.K1 = 4 * r.Em * t * t * t / 12 / r.h1;
+    r.K2 = 4 * r.Em * r.t2 * r.t2 * r.t2 / 12 / r.h2;
     const bool extremo = (r.caso == kNudoPlantaBorde && e.tramo == 0) ||
                          (r.caso == kNudoPlantaInterior && e.tramo == 2);
-    const double hf3 = r.hf * r.hf * r.hf;
-    r.K3 = (extremo ? 3 : 4) * r.Ec * hf3 / 12 / r.L1;
-    if (r.caso == kNudoPlantaInterior) r.K4 = 4 * r.Ec * hf3 / 12 / r.L2;
-    reparto = (r.K1 + r.K2) / (r.K1 + r.K2 + r.K3 + r.K4);
+    n_vano1 = extremo ? 3 : 4;
+    const double EIf = r.Ec * r.hf * r.hf * r.hf / 12 * k;
+    r.K3 = n_vano1 * EIf / r.L1;
+    if (r.caso == kNudoPlantaInterior) r.K4 = 4 * EIf / r.L2;
+    const double forjados = EIf / r.L1 + (r.caso == kNudoPlantaInterior ? EIf / r.L2 : 0.0);
+    // The foot's node: the storey below is not described, so the wall
+    // below is taken as the one checked and the floor there as the head's.
+    k_m_cabeza = std::min(forjados / ((r.K1 + r.K2) / 4), 2.0);
+    k_m_pie = std::min(forjados / (2 * r.K1 / 4), 2.0);
   }
-
   // Accidental eccentricity by execution category (CTE DB SE-F 5.2.4).
   switch (e.cat_ejec) {
     case 0: r.ea = r.h1 / 500; break;
@@ -211,7 +227,17 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     switch (a.caso) {
       case kNudoCubiertaBorde:
       case kNudoPlantaBorde:
-        a.R = q * a.L1 * k / 2 - (continuo ? q * a.L1 * k / 8 : 0);
+        // The next span of a continuous floor is not typed: taken equal to
+        // the edge span, its far end free, which gives the edge its largest
+        // reaction (3/8 w L all loaded, 7/16 of the use load on the edge span
+        // alone).
+        if (continuo) {
+          const ReaccionesContinua c =
+              ReaccionesVigaContinua({w1, w2}, {a.L1, a.L1}, 0.0, false, false);
+          a.R = c.n > 0 ? k * c.R[0] : 0.0;
+        } else {
+          a.R = w1 * a.L1 * k / 2;
+        }
         a.Nd = a.caso == kNudoCubiertaBorde ? 0 : wa * a.L1 * k / 2 + a.Nw;
         break;
       case kNudoCubiertaInterior:
@@ -234,13 +260,13 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
 
     const double t = a.t;
     if (planta) {
-      if (a.caso == kNudoPlantaBorde)
-        a.M0 = q * (a.L1 - t / 2) * (a.L1 - t / 2) * reparto;
-      else
-        a.M0 = (w2 * (a.L2 - t) * (a.L2 - t) - w1 * (a.L1 - t) * (a.L1 - t)) * reparto;
-      const double suma = a.K1 + a.K2 + a.K3 + a.K4;
-      a.M1 = a.M0 * a.K1 / suma;
-      a.M2 = a.M0 * a.K2 / suma;
+      // Each span's fixed-end moment at the node with its own load; the
+      // second span's against the first's.
+      a.M0 = -w1 * a.L1 * a.L1 / (4.0 * (n_vano1 - 1)) * k;
+      if (a.caso == kNudoPlantaInterior) a.M0 += w2 * a.L2 * a.L2 / 12.0 * k;
+      if (a.caso == kNudoPlantaBorde) a.M0 = -a.M0;
+      a.M1 = a.M0 * a.K1 / (a.K1 + a.K2 + a.K3 + a.K4) * (1 - k_m_cabeza / 4);
+      a.M2 = a.M0 * a.K1 / (2 * a.K1 + a.K3 + a.K4) * (1 - k_m_pie / 4);
       a.e_top = a.M1 / N;
       a.e_bot = a.M2 / (N + a.Nown);
     } else if (a.caso == kNudoCubiertaBorde) {
@@ -298,8 +324,10 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // permanent load, so the sides' imbalance (the head's eccentricity, Φ and
   // the coefficient) grows while N falls. An interior wall is checked with
   // the use load on both spans, on the first only and on the second only.
-  // An edge wall's only span takes its full load: the use load off it
-  // lowers the node moment and N alike, and e = M/N with them. The floors
+  // An edge wall's span takes its full load: the use load off it lowers
+  // the node moment and N alike, and e = M/N with them; under a continuous
+  // floor the next span is checked with and without its use load (off it,
+  // the edge carries 7/16 of it instead of 3/8). The floors
   // above come down the wall centred and are placed apart from the head
   // floor: with the node moment fixed the coefficient, e = M/N against the
   // capacity over N, rises with N and then falls, so its least over any
@@ -308,7 +336,7 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // governs, the first found on a tie.
   const double q_sin = q - 1.5 * e.carga_var_planta;
   const double qa_sin = r.qa - 1.5 * (e.carga_var - e.carga_var_planta);
-  const int posiciones = borde ? 1 : kUsoPosiciones;
+  const int posiciones = borde ? (continuo ? kUsoVano1 + 1 : 1) : kUsoPosiciones;
   const bool con_superiores = planta;
   // The ends and mid-height are each governed by their own worse
   // arrangement: a box never shows a check passing that another placement

@@ -216,44 +216,57 @@ TEST(CalcMuro, InteriorTopWallWithEqualSpans) {
   EXPECT_TRUE(r.avisos.empty());
 }
 
+// The node of a lower storey as a sub-frame: the walls 4 E I/h, the floor
+// n E I/L with its k metres on the metre of pier, its fixed-end moment
+// w L²/8 (an end span) shared by stiffness and reduced by (1 − k_m/4).
 TEST(CalcMuro, EdgeWallOfALowerStoreyThroughTheNode) {
   const ResultadoMuro r = CalcMuro(Caso2());
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.caso, kNudoPlantaBorde);
-  // R = 1.11·4.90·k/2 = 4.56171; Nw = 1.35·0.24·2.80·1.5·k = 1.3608·k =
-  // 2.28263; Nd = 0.69·4.90·k/2 + Nw = 2.83573 + 2.28263 = 5.11836 (k =
-  // 1.677419 as printed: 2.60/1.55 gives 5.11831).
+  // R = 1.11·4.90·k/2 = 4.56174; Nw = 1.35·0.24·2.80·1.5·k = 1.3608·k =
+  // 2.28263 (k = 2.60/1.55 = 1.677419).
   EXPECT_NEAR(r.q, 1.11, 1e-12);
   EXPECT_NEAR(r.qa, 0.69, 1e-12);
-  EXPECT_NEAR(r.R, 4.56171, 1e-4);
+  EXPECT_NEAR(r.R, 4.56174, 1e-4);
   EXPECT_NEAR(r.Nw, 2.28263, 1e-5);
-  EXPECT_NEAR(r.Nd, 5.1183, 1e-3);
-  // Em = 0.6·1000·68·10 = 408000; K1 = Em·0.32³/12/2.80 = 397.90;
-  // K2 = Em·0.24³/12/2.80 = 167.86; Ec = 8500·33^(1/3)·100 = 2726404;
-  // K3 = 3·Ec·0.25³/12/4.90 = 2173.5 (first span an end span).
+  // Em = 0.6·1000·68·10 = 408000; K1 = 4·Em·0.32³/12/2.80 = 1591.589;
+  // K2 = 4·Em·0.24³/12/2.80 = 671.451; Ec = 8500·33^(1/3)·100 = 2726404,
+  // the floor's E I on the pier 2726404·0.25³/12·k = 5954.848, K3 =
+  // 3·5954.848/4.90 = 3645.825 (an end span).
   EXPECT_NEAR(r.Em, 408000, 1e-6);
-  EXPECT_NEAR(r.K1, 397.90, 0.01);
-  EXPECT_NEAR(r.K2, 167.86, 0.01);
-  EXPECT_NEAR(r.K3, 2173.5, 0.1);
-  // r = 565.76/2739.3 = 0.20654; M0 = 1.11·(4.90 − 0.16)²·r = 5.1509;
-  // M1 = M0·K1/ΣK = 0.7482; M2 = M0·K2/ΣK = 0.3157.
-  EXPECT_NEAR(r.M0, 5.1509, 1e-3);
-  EXPECT_NEAR(r.M1, 0.7482, 1e-3);
-  EXPECT_NEAR(r.M2, 0.3157, 1e-3);
-  // N = 4.56171 + 5.11831 = 9.68002; Nown = 1.35·2.80·0.32·1.5·k = 3.04351.
-  // e_top = 0.7482/9.68002 = 0.07729; e_bot = 0.3157/(9.68002 + 3.04351) =
-  // 0.02481.
-  EXPECT_NEAR(r.e_top, 0.07729, 1e-4);
-  EXPECT_NEAR(r.e_bot, 0.02481, 1e-4);
-  // e1 = 0.08289, Φ1 = 0.48194, NRd1 = 61.69 → 6.37; e2 = 0.03041,
-  // Φ2 = 1 − 2·(0.03041 + 0.06)/0.32 = 0.43494, NRd2 = 55.67 → /12.72353 = 4.38.
-  EXPECT_NEAR(r.coef_extremo, 4.38, 0.005);
-  // e1 ≥ t/4 = 0.08: i = 1, ρ 1.0, hd/t = 8.75; em = 0.02624 + ea 0.0056;
-  // NRdc = 0.32·(1 − 2·(0.03184 + 0.00035·0.32·8.75²)/0.32)·400 = 95.666;
-  // over N + Nown/2 = 9.68002 + 1.52176 = 11.20178: 8.54.
+  EXPECT_NEAR(r.K1, 1591.589, 0.01);
+  EXPECT_NEAR(r.K2, 671.451, 0.01);
+  EXPECT_NEAR(r.K3, 3645.825, 0.01);
+  // M0 = 1.11·4.90²/8·k = 5.588134 (it read q·(L − t/2)²·r = 5.1509, the
+  // walls' share applied twice over E I/h).
+  // Head: k_m = (5954.848/4.90)/((1591.589 + 671.451)/4) = 1215.275/565.76
+  // = 2.148, held at 2: M1 = 5.588134·1591.589/5908.865·(1 − 2/4) = 0.752599.
+  // Foot, the wall below taken as the one checked: k_m = 1215.275/795.794 =
+  // 1.527122, M2 = 5.588134·1591.589/6829.002·(1 − 0.381781) = 0.805162.
+  EXPECT_NEAR(r.M0, 5.588134, 1e-5);
+  EXPECT_NEAR(r.M1, 0.752599, 1e-5);
+  EXPECT_NEAR(r.M2, 0.805162, 1e-5);
+  // The floors above without their use load govern the ends (qa 0.54): Nd =
+  // 0.54·4.90·k/2 + 2.28263 = 4.501858, N = 9.063600; Nown =
+  // 1.35·2.80·0.32·1.5·k = 3.04351. e_top = 0.752599/9.0636 = 0.083035;
+  // e_bot = 0.805162/12.10711 = 0.066503. ea = 2.80/500 = 0.0056, d 0.06:
+  // e1 = 0.088635, NRd1 = 0.32·(1 − 2·0.088635/0.32)·400 = 57.0918 → 6.30;
+  // e2 = 0.072103, Φ2 = 1 − 2·(0.072103 + 0.06)/0.32 = 0.174356, NRd2 =
+  // 22.3174 → /12.10711 = 1.8433 (with the floors above loaded, N 9.680052:
+  // 24.8951/12.72356 = 1.9566).
+  EXPECT_TRUE(r.superiores_sin_uso);
+  EXPECT_NEAR(r.Nd, 4.501858, 1e-4);
+  EXPECT_NEAR(r.e_top, 0.083035, 1e-5);
+  EXPECT_NEAR(r.e_bot, 0.066503, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 1.8433, 1e-3);
+  // Mid-height (the floors above loaded govern): e1 ≥ t/4 = 0.08: i = 1, ρ
+  // 1.0, hd/t = 8.75; em = |0.077747 − 0.063281|/2 + 0.0056 = 0.012833,
+  // below 0.05·0.32 = 0.016; NRdc = 0.32·(1 − 2·(0.016 + 0.00035·0.32·
+  // 8.75²)/0.32)·400 = 108.34, over 9.680052 + 1.521755: 9.6717.
   EXPECT_EQ(r.i, 1);
   EXPECT_DOUBLE_EQ(r.rho, 1.0);
-  EXPECT_NEAR(r.coef_centro, 8.54, 0.005);
+  EXPECT_NEAR(r.NRdc, 108.34, 1e-2);
+  EXPECT_NEAR(r.coef_centro, 9.6717, 1e-3);
   EXPECT_TRUE(r.avisos.empty());
 }
 
@@ -365,7 +378,10 @@ TEST(CalcMuro, FreeHeadNeverShortensTheWall) {
   EXPECT_EQ(r0.i, 1);
   EXPECT_EQ(r0.m, 3);
   EXPECT_DOUBLE_EQ(r0.rho, 0.6);
-  EXPECT_NEAR(r0.coef_centro, 8.93, 0.02);
+  // Caso2's loaded arrangement (EdgeWallOfALowerStoreyThroughTheNode): em
+  // 0.016, hd/t = 0.6·2.80/0.32 = 5.25: NRdc = 0.32·400·(0.9 −
+  // 2·0.00035·0.32·5.25²/0.32) = 112.7304 over 11.201806: 10.0636.
+  EXPECT_NEAR(r0.coef_centro, 10.0636, 0.002);
 
   std::set<int> cabezas;
   double antes = 1e30;
@@ -517,6 +533,34 @@ TEST(CalcMuro, InteriorWallUnderTwoUnequalSpans) {
   EXPECT_TRUE(t.reaccion_sigue);
 }
 
+// Ground floor, edge wall (node 2, isolated span 5.00), t 24 with 24 above,
+// no offset, floor 25, h1 3.20, h2 3.00, three storeys above of 3.00 at 24
+// cm, 1800 kg/m3, γM 1.70, category A; floor G 0.55 / Q 0.20, above G 1.65
+// / Q 0.49; a pier between openings of 1.30.
+EntradaMuro PlantaBajaBajoTresPlantas(double fk, double machon, double ancho_cargado) {
+  EntradaMuro e = Comun();
+  e.planta = 3;
+  e.tramo = 0;
+  e.fk = fk;
+  e.densidad = 1800;
+  e.alturas = {3.00, 3.00, 3.00};
+  e.espesores = {24, 24, 24};
+  e.carga_perm = 2.20;
+  e.carga_var = 0.69;
+  e.carga_perm_planta = 0.55;
+  e.carga_var_planta = 0.20;
+  e.cota[0] = e.cota[2] = 1.30;
+  e.cota[1] = machon;
+  e.cota[3] = ancho_cargado;
+  e.cota[9] = e.cota[12] = 24;
+  e.cota[10] = 0;
+  e.cota[11] = 25;
+  e.cota[17] = 5.00;
+  e.cota[20] = 3.00;
+  e.cota[21] = 3.20;
+  return e;
+}
+
 // The walls above and the storey's own wall come down the pier with the
 // floors: k (loaded width over pier) on Nw and Nown as on the reactions.
 TEST(CalcMuro, MasonryAboveCarriedOntoThePier) {
@@ -536,35 +580,26 @@ TEST(CalcMuro, MasonryAboveCarriedOntoThePier) {
   //   100)/0.24)·182.353 = 36.3247 → /(40.0609 + 2.44944) = 0.8545.
   //   (Per metre it read 39.3882/(24.6900 + 6.8414 + 1.8662) = 1.18 and
   //   36.3247/32.4647 = 1.12; Nw alone on the pier: Nm 40.9940, 0.89.)
+  //   (The node: the floor's E I on the pier Ec·0.25³/12·k = 9318.76 takes
+  //   k_m to its cap 2; K1 = 4·186000·0.24³/12/3.20 = 267.84, K2 = 285.696,
+  //   K3 = 3·9318.76/5 = 5591.26, M0 = 1.0425·25/8·k = 8.551758, M1 =
+  //   8.551758·267.84/6144.79·0.5 = 0.186377: e_top 0.0047, below the
+  //   minimum.)
   // A pier as wide as the loaded width (2.10, k 1) keeps the per-metre rule:
   //   R = 2.60625, Nd = 7.40625 + 5.2488 = 12.65505, N = 15.2613, Nown =
-  //   1.86624: 39.3882/17.1275 = 2.2997, 36.3247/16.1944 = 2.2430.
+  //   1.86624. Node: K3 = 2130.003, M0 = 3.257812, k_m held at 2 at both
+  //   ends; foot M2 = 3.257812·267.84/(2·267.84 + 2130.003)·0.5 = 0.163668,
+  //   e_bot = 0.163668/17.12754 = 0.009556, e2 = 0.015956 (ea 0.0064):
+  //   NRd2 = 0.24·(1 − 2·0.015956/0.24)·182.353 = 37.9455 → /17.12754 =
+  //   2.2155 (head: M1 0.162579, e1 0.017053, 37.5454/15.2613 = 2.46);
+  //   centre em 0.012: 36.3247/16.1944 = 2.2430.
   struct Caso {
     double machon, Nw, extremo, centro;
     std::vector<int> avisos;
   };
   for (const Caso& c : {Caso{0.80, 13.7781, 0.8761, 0.8545, {kAvisoMuroExtremo, kAvisoMuroCentro}},
-                        Caso{2.10, 5.2488, 2.2997, 2.2430, {}}}) {
-    EntradaMuro e = Comun();
-    e.planta = 3;
-    e.tramo = 0;
-    e.fk = 31;
-    e.densidad = 1800;
-    e.alturas = {3.00, 3.00, 3.00};
-    e.espesores = {24, 24, 24};
-    e.carga_perm = 2.20;
-    e.carga_var = 0.69;
-    e.carga_perm_planta = 0.55;
-    e.carga_var_planta = 0.20;
-    e.cota[0] = e.cota[2] = 1.30;
-    e.cota[1] = c.machon;
-    e.cota[3] = 2.10;
-    e.cota[9] = e.cota[12] = 24;
-    e.cota[10] = 0;
-    e.cota[11] = 25;
-    e.cota[17] = 5.00;
-    e.cota[20] = 3.00;
-    e.cota[21] = 3.20;
+                        Caso{2.10, 5.2488, 2.2155, 2.2430, {}}}) {
+    const EntradaMuro e = PlantaBajaBajoTresPlantas(31, c.machon, 2.10);
     const ResultadoMuro r = CalcMuro(e);
     ASSERT_TRUE(r.calculado) << c.machon;
     EXPECT_NEAR(r.Nw, c.Nw, 1e-4) << c.machon;
@@ -572,6 +607,141 @@ TEST(CalcMuro, MasonryAboveCarriedOntoThePier) {
     EXPECT_NEAR(r.coef_centro, c.centro, 2e-3) << c.machon;
     EXPECT_EQ(Numeros(r), c.avisos) << c.machon;
   }
+}
+
+// A loaded width narrower than the pier: the floors come down by k, the
+// masonry above and the storey's own wall stand on the whole pier and
+// weigh their own metre. The wall above with fk 8.3 kg/cm2 (fd = 83/1.7 =
+// 48.8235 t/m2), pier 0.80, loaded width 0.40 (k 0.5):
+//   R = 1.0425·5·0.5/2 = 1.303125; the floors above 2.9625·5·0.5/2 =
+//   3.703125; Nw = 1.35·3.888 = 5.2488 (by k it read 2.6244); Nown =
+//   1.35·3.20·0.24·1.8 = 1.86624, half of it 0.93312:
+//   Nm = 1.303125 + 3.703125 + 5.2488 + 0.93312 = 11.18817;
+//   em = 0.012 (the minimum), hd/t = 10: NRdc = 0.24·(1 − 2·(0.012 +
+//   0.0084)/0.24)·48.8235 = 9.72565: 0.8693 with 625 (by k 1.20).
+// The loaded width stepped from 0.40 to 1.20 by 0.05 never raises either
+// coefficient.
+TEST(CalcMuro, MasonryAboveStandsOnTheWholePier) {
+  EntradaMuro e = PlantaBajaBajoTresPlantas(8.3, 0.80, 0.40);
+  ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.k, 0.5, 1e-12);
+  EXPECT_NEAR(r.Nw, 5.2488, 1e-4);
+  EXPECT_NEAR(r.Nown, 1.86624, 1e-5);
+  EXPECT_NEAR(r.Nm, 11.18817, 1e-4);
+  EXPECT_NEAR(r.NRdc, 9.72565, 1e-4);
+  EXPECT_NEAR(r.coef_centro, 0.8693, 2e-3);
+  EXPECT_EQ(Cuenta(r, kAvisoMuroCentro), 1);
+  double extremo = r.coef_extremo, centro = r.coef_centro;
+  for (int paso = 1; paso <= 16; ++paso) {
+    e.cota[3] = 0.40 + 0.05 * paso;
+    r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LE(r.coef_extremo, extremo + 1e-12) << e.cota[3];
+    EXPECT_LE(r.coef_centro, centro + 1e-12) << e.cota[3];
+    extremo = r.coef_extremo;
+    centro = r.coef_centro;
+  }
+}
+
+// An edge wall under a continuous floor: the next span (not typed, taken
+// equal, its far end free) with and without its use load, the edge's
+// reaction by the three-moment equation with each span's load. Top storey,
+// roof G 0.45 / Q 0.40 (1.35·0.45 = 0.6075, 1.5·0.40 = 0.60, q 1.2075),
+// L1 4.90, t 24 bearing 20 (d 0.04), h1 2.80, fk 13.4 kg/cm2 (fd =
+// 134/1.7 = 78.8235), k 1.677419; Nown = 1.35·2.80·0.24·1.5·k = 2.282632.
+//   e_top = 0.24/4 + 0.04/4 = 0.07, e_bot 0.035, ea 0.0056: NRd2 =
+//   0.24·(1 − 2·(0.0406 + 0.04)/0.24)·78.8235 = 6.211294 (NRd1 6.999529).
+//   Both spans loaded: R = 3/8·1.2075·4.90·k = 3.721827: 6.211294/6.004459
+//   = 1.0344 (the rule of 3/8 for all of q).
+//   Use load on the edge span only: M_B = (0.6075·2 + 0.60)·4.90²/16 ...
+//   each span's load: R = k·4.90·(3/8·0.6075 + 7/16·0.60) = 4.030052:
+//   6.211294/6.312685 = 0.9839 with 624.
+//   Isolated (no next span): R = 1.2075·4.90·k/2 = 4.962435: 0.8573.
+TEST(CalcMuro, EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths) {
+  struct Caso {
+    int tramo;
+    double R, extremo;
+    int uso;
+  };
+  for (const Caso& c : {Caso{1, 4.030052, 0.9839, kUsoVano1}, Caso{0, 4.962435, 0.8573, 0}}) {
+    const ResultadoMuro r = CalcMuro(CubiertaBorde(c.tramo));
+    ASSERT_TRUE(r.calculado) << c.tramo;
+    EXPECT_EQ(r.caso, kNudoCubiertaBorde);
+    EXPECT_NEAR(r.R, c.R, 1e-5) << c.tramo;
+    EXPECT_NEAR(r.NRd2, 6.211294, 1e-5) << c.tramo;
+    EXPECT_NEAR(r.coef_extremo, c.extremo, 1e-3) << c.tramo;
+    EXPECT_EQ(r.uso, c.uso) << c.tramo;
+    EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1) << c.tramo;
+  }
+  // No use load: both arrangements alike, 3/8 of the permanent load.
+  EntradaMuro e = CubiertaBorde(1);
+  e.carga_var = e.carga_var_planta = 0.0;
+  EXPECT_NEAR(CalcMuro(e).R, 3.0 / 8 * 0.6075 * 4.90 * 2.60 / 1.55, 1e-9);
+}
+
+// The node of a lower edge wall as a sub-frame. "Planta 2" (two storeys
+// of 24 cm at 3.00 above, 1800 kg/m3: Ww = 2·0.24·3.00·1.8 = 2.592), fk 25
+// kg/cm2, γM 2.50 (fd 100, Em = 600·250 = 150000), category B (ea =
+// 3.00/450 = 0.006667), isolated span 6.00, walls 24 above and below the
+// node, no offset, floor 22, both storeys 3.00; pier 1.00 between openings
+// of 0.50 (loaded width 1.50, k 1.5). Head floor G 0.54 / Q 0.20 (q =
+// 0.729 + 0.30 = 1.029), carried G 1.48 / Q 0.50 (qa = 1.998 + 0.75 −
+// 1.029 = 1.719; 1.269 without its use load).
+//   R = 1.029·6·1.5/2 = 4.6305; Nw = 1.35·2.592·1.5 = 5.2488; Nd = 1.719·
+//   6·1.5/2 + Nw = 12.9843, N = 17.6148; Nown = 1.35·3·0.24·1.8·1.5 =
+//   2.6244.
+//   Walls 4·150000·0.24³/12/3.00 = 230.4 each; the floor 3·Ec·0.22³/12/6·
+//   1.5 = 3·2726404·0.000887333/6·1.5 = 1814.40; its fixed-end moment
+//   1.029·36/8·1.5 = 6.945750. k_m = 604.81/(57.6 + 57.6) = 5.25, held at
+//   2: M1 = 6.945750·230.4/2275.22·(1 − 2/4) = 0.351680, the foot (the wall
+//   below as the one checked) alike. e_top = 0.351680/17.6148 = 0.019965;
+//   e_bot = 0.351680/20.2392 = 0.017376; e2 = 0.024043: NRd2 = 0.24·(1 −
+//   2·0.024043/0.24)·100 = 19.1914, /20.2392 = 0.9482 with 624 (the head
+//   18.6736/17.6148 = 1.0601). Unreduced (M 0.703370): e2 = 0.041420,
+//   15.7160/20.2392 = 0.7765. The old node product: 1.04.
+// A floor of 12 cm keeps k_m below its cap: the floor's E I/L = 2726404·
+//   0.12³/12/6·1.5 = 98.1506, k_m = 98.1506/115.2 = 0.852001, K3 =
+//   294.4517, M1 = 6.945750·230.4/755.2517·(1 − 0.213000) = 1.667572.
+TEST(CalcMuro, LowerEdgeWallsNodeAsASubFrame) {
+  EntradaMuro e = Comun();
+  e.planta = 2;
+  e.tramo = 0;
+  e.fk = 25;
+  e.gamma_m = 2.50;
+  e.densidad = 1800;
+  e.cat_ejec = 1;
+  e.alturas = {3.00, 3.00};
+  e.espesores = {24, 24};
+  e.carga_perm = 1.48;
+  e.carga_var = 0.50;
+  e.carga_perm_planta = 0.54;
+  e.carga_var_planta = 0.20;
+  e.cota[0] = e.cota[2] = 0.50;
+  e.cota[1] = 1.00;
+  e.cota[3] = 1.50;
+  e.cota[9] = e.cota[12] = 24;
+  e.cota[10] = 0;
+  e.cota[11] = 22;
+  e.cota[17] = 6.00;
+  e.cota[20] = e.cota[21] = 3.00;
+  ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.R + r.Nd, 17.6148, 1e-4);
+  EXPECT_NEAR(r.Nown, 2.6244, 1e-4);
+  EXPECT_NEAR(r.K1, 230.4, 1e-6);
+  EXPECT_NEAR(r.K3, 1814.422, 1e-2);
+  EXPECT_NEAR(r.M0, 6.94575, 1e-6);
+  EXPECT_NEAR(r.M1, 0.351680, 1e-5);
+  EXPECT_NEAR(r.M2, 0.351680, 1e-5);
+  EXPECT_NEAR(r.e_bot, 0.017376, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 0.9482, 1e-3);
+  EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1);
+  e.cota[11] = 12;
+  r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.K3, 294.4517, 1e-3);
+  EXPECT_NEAR(r.M1, 1.667572, 1e-5);
 }
 
 TEST(CalcMuro, Refusals) {
@@ -632,61 +802,64 @@ EntradaMuro InteriorLigero(double L, double G, double Q) {
 
 TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
   // Second storey, "2", L1 = L2 = 5.00, t = t2 = 0.24 (no offset), floor
-  // hf 0.15, h 2.80, fk 150 (fd = 1500/1.7 = 882.353, E = 0.6·1000·1500 =
+  // hf 0.15, h 2.80, fk 150 (fd = 1500/1.7 = 882.353, Em = 0.6·1000·1500 =
   // 900000), floor G 0.20 Q 0.50 (q 1.02; 0.27 without its use load) under
   // a roof G 0.40 (qa 0.54), k 1.677419; Nw = Nown = 1.35·0.24·2.80·1.5·k
-  // = 2.282632.
-  // Both spans loaded (before): R = 6.25·1.02·k = 10.6935 (the second's far
-  // end fixed 5.714 q), Nd = 6.25·0.54·k + Nw = 7.94392, N = 18.6375; equal
-  // spans, M0 = 0: e1 = e2 = 0.05·0.24 = 0.012, NRd = 0.24·0.9·882.353 =
-  // 190.588; ends min(190.588/18.6375, 190.588/20.9201) = 9.1103; centre
-  // 0.24·882.353·(1 − 0.1 − 2·0.00035·0.24·8.75²/0.24) = 179.239 over
-  // 18.6375 + 1.1413: 9.0622.
-  // The use load on the second span only (0.27 / 1.02), its far end free:
-  // M_B = 1.29·125/80 = 2.015625, R = 1.29·2.5 + 2·2.015625/5 = 4.03125
-  // (fixed: 17.5 M_B = 40.3125 − 15.9375, M_B = 1.392857, M_C = 3.1875 −
-  // 0.696429, R = 0.953571 + 2.330357 = 3.283929); R = 4.03125·k = 6.762097,
-  // N = 14.70602. Node: K1 = K2 = 900000·0.24³/12/2.80 = 370.286, Ec =
-  // 850000·33^(1/3) = 2726404, K3 = 3·Ec·0.15³/12/5 = 460.081 (end span),
-  // K4 = 613.441, Σ 1814.094, (K1 + K2)/Σ = 0.408232; M0 = (1.02 −
-  // 0.27)·4.76²·0.408232 = 6.937173, M1 = M2 = M0·370.286/1814.094 =
-  // 1.415989; e_top = 1.415989/14.70602 = 0.096286, e_bot = /16.98865 =
-  // 0.083349. e1 = 0.0056 + 0.096286 = 0.101886: NRd1 = 0.24·(1 −
-  // 2·0.101886/0.24)·882.353 = 31.965, /14.70602 = 2.1736 (foot 54.796 /
-  // 16.98865 = 3.23); centre em = 0.012937/2 + 0.0056 = 0.012069, NRdc =
-  // 179.118/15.8474 = 11.303. On the first span only the far end cannot be
-  // fixed and R is 6.856452 (4.0875·k): 2.2329. The second only governs the
-  // ends, 9.11 → 2.17; mid-height keeps both spans' 9.06 (the most N, no
-  // node moment), so the wall's lower coefficient goes 9.06 → 2.17.
+  // = 2.282632; Nd = 6.25·0.54·k + Nw = 7.94392 (the roof as the floor).
+  // Node: K1 = K2 = 4·900000·0.24³/12/2.80 = 1481.143; the floor's E I on
+  // the pier Ec·0.15³/12·k = 2726404·0.00028125·1.677419 = 1286.247, K3 =
+  // 3·1286.247/5 = 771.748 (the first an end span), K4 = 4·1286.247/5 =
+  // 1028.998, Σ 4762.032; k_m = (2·1286.247/5)/(2·1481.143/4) = 514.499/
+  // 740.571 = 0.694732, (1 − k_m/4) = 0.826317, the foot's alike (the wall
+  // below as the one checked, equal to the one above); M1 = M2 =
+  // M0·1481.143/4762.032·0.826317 = 0.257009·M0.
+  // Both spans loaded: R = 6.25·1.02·k = 10.6935, N = 18.6375; M0 =
+  // k·1.02·25·(1/12 − 1/8) = −1.782258, M1 = −0.457963: e_top = −0.024572,
+  // e1 = 0.030172, NRd1 = 0.24·(1 − 2·0.030172/0.24)·882.353 = 158.5197 →
+  // 8.5054; e_bot = −0.457963/20.920132 = −0.021891, e2 = 0.027491, NRd2 =
+  // 163.2511 → 7.8035; centre em = 0.012 (the minimum), hd/t = 8.75:
+  // NRdc = 0.24·882.353·(1 − 0.1 − 2·0.00035·0.24·8.75²/0.24) = 179.239
+  // over 18.6375 + 1.141316: 9.0622.
+  // The use load on the first span only (its far end on the edge wall):
+  // R = 4.0875·k = 6.856452, N = 14.800372; M0 = k·(0.27·25/12 −
+  // 1.02·25/8) = −4.403226, M1 = −1.131439: e_top = −0.076447, e1 =
+  // 0.082047, NRd1 = 0.24·(1 − 2·0.082047/0.24)·882.353 = 66.9765 → /N =
+  // 4.5253 (foot 85.0026/17.083004 = 4.98); centre em = 0.010215/2 + 0.0056
+  // < 0.012: 179.239/15.941688 = 11.24.
+  // On the second only (R 6.762097, M0 = +2.149194): 8.51 at the ends.
+  // The first only governs the ends, mid-height both spans (the most N).
   const ResultadoMuro r = CalcMuro(InteriorLigero(5.00, 0.20, 0.50));
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(r.uso, kUsoVano2);
-  EXPECT_NEAR(r.R, 6.762097, 1e-4);
+  EXPECT_EQ(r.uso, kUsoVano1);
+  EXPECT_NEAR(r.R, 6.856452, 1e-4);
   EXPECT_NEAR(r.Nd, 7.94392, 1e-4);
-  EXPECT_NEAR(r.M0, 6.937173, 1e-3);
-  EXPECT_NEAR(r.e_top, 0.096286, 1e-5);
-  EXPECT_NEAR(r.coef_extremo, 2.1736, 0.02);
-  EXPECT_NEAR(r.coef_centro, 9.0622, 0.02);
+  EXPECT_NEAR(r.M0, -4.403226, 1e-4);
+  EXPECT_NEAR(r.M1, -1.131439, 1e-4);
+  EXPECT_NEAR(r.e_top, -0.076447, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 4.5253, 2e-3);
+  EXPECT_NEAR(r.coef_centro, 9.0622, 2e-3);
   EXPECT_EQ(r.uso_centro, kUsoAmbosVanos);
   EXPECT_NEAR(r.Nm, 18.6375 + 1.1413, 1e-3);
   EXPECT_TRUE(r.avisos.empty());
 
-  // The same spans at 6.00, G 0.30 Q 0.40 (q 1.005; 0.405 without): both
-  // loaded 7.94 (ends) / 7.84 (centre), no warning. The use load on the
-  // first only: M_B = 1.41·216/96 = 3.1725, R = 1.41·3 + 2·3.1725/6 =
-  // 5.2875 (the free far end governs), ·k = 8.869355; Nd = the roof's
-  // 1.25·0.54·6·k + Nw = 9.076181, N = 17.945536. K3 = 3·Ec·0.15³/12/6 = 383.401, K4 = 511.201, Σ 1635.173,
-  // (K1 + K2)/Σ = 0.452901; M0 = (0.405 − 1.005)·5.76²·0.452901 =
-  // −9.015701, M1 = −9.015701·370.286/1635.173 = −2.041610; e_top =
-  // −0.113767, e1 = 0.119367: NRd1 = 0.24·(1 − 2·0.119367/0.24)·882.353 =
-  // 1.117, /17.9455 = 0.0622 with 624 (Φ all but spent).
+  // The same spans at 6.00, G 0.30 Q 0.40 (q 1.005; 0.405 without), re-
+  // derived by the sub-frame: K3 = 3·1286.247/6 = 643.124, K4 = 857.498,
+  // Σ 4462.908, k_m = 428.749/740.571 = 0.578944, M1 = 0.331876·0.855264·M0
+  // = 0.283842·M0. The use load on the first only: M_B = 1.41·216/96 =
+  // 3.1725, R = 1.41·3 + 2·3.1725/6 = 5.2875 (the free far end governs),
+  // ·k = 8.869355; Nd = the roof's 1.25·0.54·6·k + Nw = 9.076181, N =
+  // 17.945536. M0 = k·(0.405·36/12 − 1.005·36/8) = −5.548065, M1 =
+  // −1.574783; e_top = −0.087753, e1 = 0.093353: NRd1 = 0.24·(1 −
+  // 2·0.093353/0.24)·882.353 = 47.0232, /17.945536 = 2.6203 (both spans
+  // loaded 6.21, the old node product read 0.0622 here, Φ all but spent).
   const ResultadoMuro f = CalcMuro(InteriorLigero(6.00, 0.30, 0.40));
   ASSERT_TRUE(f.calculado);
   EXPECT_EQ(f.uso, kUsoVano1);
   EXPECT_NEAR(f.R, 8.869355, 1e-4);
-  EXPECT_NEAR(f.e_top, -0.113767, 1e-5);
-  EXPECT_NEAR(f.coef_extremo, 0.0622, 0.02);
-  EXPECT_EQ(Numeros(f), (std::vector<int>{kAvisoMuroExtremo}));
+  EXPECT_NEAR(f.M1, -1.574783, 1e-4);
+  EXPECT_NEAR(f.e_top, -0.087753, 1e-5);
+  EXPECT_NEAR(f.coef_extremo, 2.6203, 2e-3);
+  EXPECT_TRUE(f.avisos.empty());
 
   // No use load: every arrangement is the same, and both spans' stands.
   const ResultadoMuro g = CalcMuro(InteriorLigero(6.00, 0.30, 0.0));
@@ -698,29 +871,25 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
 // The floors above come down an edge wall centred: without their use load
 // N falls and the node's moment, the same, gives a larger e = M/N.
 TEST(CalcMuro, FloorsAboveWithoutTheirUseLoadOnAnEdgeWall) {
-  // Caso2 (edge, isolated span 4.90, t 0.32 under 0.24, h 2.80) with no
-  // offset, floor hf 0.15, fk 16 (fd = 160/1.7 = 94.1176, E = 96000); floor
-  // G 0.60 Q 0.20 (q 1.11) under floors of G 0.40 Q 0.40 (qa 1.14; 0.54
-  // without their use load), k 1.677419.
-  // R = 1.11·4.90·k/2 = 4.561742; Nw = 2.282632, Nown =
-  // 1.35·2.80·0.32·1.5·k = 3.043510. K1 = 96000·0.32³/12/2.80 = 93.6229, K2
-  // = 96000·0.24³/12/2.80 = 39.4971, K3 = 3·Ec·0.15³/12/4.90 = 469.4701;
-  // (K1 + K2)/Σ = 0.220913, M0 = 1.11·4.74²·0.220913 = 5.509358, M1 =
-  // 0.855975, M2 = 0.361114; ea = 0.0056.
-  // Use load above (before): Nd = 1.14·4.90·k/2 + Nw = 6.967665, N =
-  // 11.529406; e_top = 0.074243, e1 = 0.079843 (below t/4: head held, ρ
-  // 0.75): NRd1 = 0.32·(1 − 2·0.079843/0.32)·94.1176 = 15.0884, /N = 1.3087
-  // (foot 24.3991/14.5729 = 1.674); centre em = 0.049463/2 + 0.0056 =
-  // 0.030331, hd/t = 6.5625, NRdc = 23.5003 over 13.0512: 1.8006.
+  // Caso2 (edge, isolated span 4.90, t 0.32 under 0.24, offset 0.06, floor
+  // hf 0.25, h 2.80, fk 68: fd 400), floor G 0.60 Q 0.20 (q 1.11) under
+  // floors of G 0.40 Q 0.40 (qa 1.14; 0.54 without their use load), k
+  // 1.677419. R = 4.561742, Nw = 2.282632, Nown = 3.04351; the node as in
+  // EdgeWallOfALowerStoreyThroughTheNode: M1 = 0.752599, M2 = 0.805162;
+  // ea = 0.0056.
+  // Use load above: Nd = 1.14·4.90·k/2 + Nw = 6.967665, N = 11.529406;
+  // e_top = 0.065276, e1 = 0.070876 (below t/4: head held, ρ 0.75): NRd1 =
+  // 0.32·(1 − 2·0.070876/0.32)·400 = 71.2988, /N = 6.18; foot e_bot =
+  // 0.805162/14.572916 = 0.055251, e2 = 0.060851, NRd2 = 0.32·(1 −
+  // 2·(0.060851 + 0.06)/0.32)·400 = 31.3196, /14.572916 = 2.1492; centre
+  // em = 0.016 (the minimum), hd/t = 6.5625, NRdc = 0.32·(1 − 2·(0.016 +
+  // 0.00035·0.32·6.5625²)/0.32)·400 = 111.3413 over 13.051161: 8.5311.
   // Without it: Nd = 0.54·4.90·k/2 + Nw = 4.501858, N = 9.063600; e_top =
-  // 0.094441, e1 = 0.100041: NRd1 = 0.32·(1 − 2·0.100041/0.32)·94.1176 =
-  // 11.2864, /N = 1.2452 (foot 1.937); mid-height, the head now free (e1 ≥
-  // t/4, ρ 1.0, hd/t 8.75): 2.0186, above the loaded one's 1.8006.
-  // Ends 1.31 → 1.25, mid-height 1.80 (the floors above loaded).
+  // 0.083035, e_bot = 0.066503: ends 22.3174/12.10711 = 1.8433; mid-height,
+  // the head now free (e1 ≥ t/4, ρ 1.0, hd/t 8.75): 108.34/10.585355 =
+  // 10.2349, above the loaded one's 8.5311.
+  // Ends 2.15 → 1.84, mid-height 8.53 (the floors above loaded).
   EntradaMuro e = Caso2();
-  e.fk = 16;
-  e.cota[10] = 0;
-  e.cota[11] = 15;
   e.carga_perm = 1.00;
   e.carga_var = 0.60;
   const ResultadoMuro r = CalcMuro(e);
@@ -729,10 +898,10 @@ TEST(CalcMuro, FloorsAboveWithoutTheirUseLoadOnAnEdgeWall) {
   EXPECT_FALSE(r.superiores_sin_uso_centro);
   EXPECT_EQ(r.uso, kUsoAmbosVanos);
   EXPECT_NEAR(r.Nd, 4.501858, 1e-4);
-  EXPECT_NEAR(r.e_top, 0.094441, 1e-5);
-  EXPECT_NEAR(r.coef_extremo, 1.2452, 0.02);
+  EXPECT_NEAR(r.e_top, 0.083035, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 1.8433, 1e-3);
   EXPECT_NEAR(r.Nm, 11.529406 + 3.043510 / 2, 1e-4);
-  EXPECT_NEAR(r.coef_centro, 1.8006, 0.02);
+  EXPECT_NEAR(r.coef_centro, 8.5311, 1e-3);
   EXPECT_EQ(r.i, 2);
   EXPECT_TRUE(r.avisos.empty());
 }

@@ -189,10 +189,11 @@ TEST_P(ListadoDintelPrueba, SteelNamedAndUserDefinedProfiles) {
   esperado.push_back({"Tex1", "M89", "M882"});
   esperado.push_back({"Tex1", "M881", "12#0 cm."});
   Iguales(ListadoDintel(e, r, tx), Esperado(Une(esperado, cola)));
-  // On a 10 cm wall the flanges' 12.8 cm bear on the wall's 10.
+  // On a 10 cm wall, centred under the pair's 20 cm, the flanges at its
+  // outer edges keep 10 − (20 − 12.8) = 2.8 cm on it.
   EntradaDintel d = e;
   d.espesor_muro = 10;
-  EXPECT_EQ(Valor(ListadoDintel(d, CalcDintel(d), Textos()), "M115"), S("10#00 cm."));
+  EXPECT_EQ(Valor(ListadoDintel(d, CalcDintel(d), Textos()), "M115"), S("2#80 cm."));
 }
 
 TEST_P(ListadoDintelPrueba, TimberWholeAndBurntThrough) {

@@ -72,15 +72,21 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   L("Tex1", Msg(645), listado::D2(r.q * u.FactCargaSup) + " " + u.CargaSup);
   L("Tex1", Msg(646), u.Lineal(r.Nd));
   if (planta) L("Tex1", Msg(2035), u.Lineal(r.Nw));
-  if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
+  const bool interior = r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior;
+  const bool borde_continuo = !interior && e.tramo == 1;
+  if (interior)
     L("Tex1", Msg(1997), Msg(r.reaccion_sigue ? 2075 : r.reaccion_dos_vanos ? 2034 : 1618));
+  if (borde_continuo) L("Tex1", Msg(1997), Msg(2130));
   // The use load's arrangement that gave the node moment and the
-  // coefficients below; an edge wall's only span always carries it, and
-  // the floors above carry theirs unless leaving it off governs.
-  if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
-    L("Tex1", Msg(2065), Msg(2066 + r.uso));
+  // coefficients below; an isolated edge span always carries it, and the
+  // floors above carry theirs unless leaving it off governs.
+  if (interior || borde_continuo) L("Tex1", Msg(2065), Msg(2066 + r.uso));
   if (r.superiores_sin_uso) L("Tex1", Msg(2069));
   L("Tex1", Msg(647), u.Momentos(r.M0));
+  if (planta) {
+    L("Tex1", Msg(2131), u.Momentos(r.M1));
+    L("Tex1", Msg(2132), u.Momentos(r.M2));
+  }
 
   L("Tit3", Msg(1178));
   L("Tex1", Msg(1179), listado::Metros(r.Lb));
@@ -91,8 +97,7 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   L("Tex1", Msg(1670), listado::D2(r.ea * 100) + " cm");
   // Mid-height may be governed by another arrangement than the node's.
   if (r.uso_centro != r.uso || r.superiores_sin_uso_centro != r.superiores_sin_uso) {
-    if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
-      L("Tex1", Msg(2065), Msg(2066 + r.uso_centro));
+    if (interior || borde_continuo) L("Tex1", Msg(2065), Msg(2066 + r.uso_centro));
     if (r.superiores_sin_uso_centro) L("Tex1", Msg(2069));
   }
   L("Tex1", Msg(1671), u.Lineal(r.Nm));

@@ -125,25 +125,33 @@ TEST_P(ListadoMuroPrueba, EdgeWallOfALowerStorey) {
       {"Tex1", "M645", "1110#00 " + u.CargaSup},
       // 0.69·4.90·k/2 + Nw; Nw = 1.35·0.24·2.80·1.5·k = 2.28263 on a line of
       // its own (k = 2.60/1.55 = 1.677419).
-      {"Tex1", "M646", "5118#31 " + u.CargaLin},
+      // The ends are governed by the floors above without their use load:
+      // 0.54·4.90·k/2 + Nw; Nw = 1.35·0.24·2.80·1.5·k = 2.28263 on a line of
+      // its own (k = 2.60/1.55 = 1.677419).
+      {"Tex1", "M646", "4501#86 " + u.CargaLin},
       {"Tex1", "M2035", "2282#63 " + u.CargaLin},
-      {"Tex1", "M647", "5#15 " + u.Momento},
+      {"Tex1", "M2069", ""},
+      // The node as a sub-frame (CalcMuro's EdgeWallOfALowerStoreyThroughTheNode):
+      // M0 = 1.11·4.90²/8·k, M1 0.752599 at the head, M2 0.805162 at the foot.
+      {"Tex1", "M647", "5#59 " + u.Momento},
+      {"Tex1", "M2131", "0#75 " + u.Momento},
+      {"Tex1", "M2132", "0#81 " + u.Momento},
       {"Tit3", "M1178", ""},
       {"Tex1", "M1179", "6#00M57"},
       {"Tex1", "M1180", "1#00 (M1181 1)"},     // e1 ≥ t/4: i = 1
       {"Tex1", "M1182", "2#80M57"},
-      // e1 = 0.7482/9.68005 + 0.0056 = 0.08289: 0.32·(1 − 2·0.08289/0.32)·400;
-      // e2 = 0.3157/12.72356 + 0.0056 = 0.03041: 0.32·(1 − 2·0.09041/0.32)·400.
-      {"Tex1", "M1102", "61684#60 " + u.CargaLin},
-      {"Tex1", "M1103", "55673#22 " + u.CargaLin},
+      // e1 = 0.083035 + 0.0056: 0.32·(1 − 2·0.088635/0.32)·400; e2 =
+      // 0.066503 + 0.0056: 0.32·(1 − 2·(0.072103 + 0.06)/0.32)·400.
+      {"Tex1", "M1102", "57091#75 " + u.CargaLin},
+      {"Tex1", "M1103", "22317#44 " + u.CargaLin},
       {"Tex1", "M1670", "0#56 cm"},
-      // N + Nown/2 = 9.68005 + 1.8144·k/2 = 11.2018; em = 0.02624 + 0.0056:
-      // NRdc = 0.32·(1 − 2·(0.03184 + 0.008575)/0.32)·400 = 95.67 (the
-      // unrounded node moments give the last digits), 8.54.
+      // Mid-height with the floors above loaded: N + Nown/2 = 9.68005 +
+      // 1.8144·k/2 = 11.2018; em 0.016: NRdc = 0.32·(1 − 2·(0.016 +
+      // 0.008575)/0.32)·400 = 108.34: 9.67; the ends 22.3174/12.10711 = 1.84.
       {"Tex1", "M1671", "11201#81 " + u.CargaLin},
-      {"Tex1", "M1104", "95665#69 " + u.CargaLin},
-      {"Tex1", "M649", "8#54"},
-      {"Tex1", "M650", "4#38"},
+      {"Tex1", "M1104", "108340#00 " + u.CargaLin},
+      {"Tex1", "M649", "9#67"},
+      {"Tex1", "M650", "1#84"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -224,21 +232,19 @@ TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
   std::vector<std::pair<std::string, std::string>> vistas;
   for (const auto& l : ListadoMuro(e, r, kTextos, 1))
     if (l.texto == "M2065" || l.texto == "M2069") vistas.emplace_back(l.texto, l.texto2);
-  // The node's (second span only), then mid-height's (both spans, the most
-  // N) ahead of its axial force.
-  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M2065", "M2068"},
+  // The node's (first span only, the end span), then mid-height's (both
+  // spans, the most N) ahead of its axial force.
+  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M2065", "M2067"},
                                                                       {"M2065", "M2066"}}));
+  // An isolated edge span always carries its use load: no 2065.
   for (const auto& l : ListadoMuro(Caso2(), CalcMuro(Caso2()), kTextos, 1))
-    EXPECT_TRUE(l.texto != "M2065" && l.texto != "M2069") << l.texto;
+    EXPECT_NE(l.texto, "M2065");
 
   // The other way round: the node governed by the floors above without
   // their use load (2069 after the floor's reaction) and mid-height by them
   // loaded, which its block does not restate (CalcMuro's
   // FloorsAboveWithoutTheirUseLoadOnAnEdgeWall). An edge wall: no 2065.
   EntradaMuro b = Caso2();
-  b.fk = 16;
-  b.cota[10] = 0;
-  b.cota[11] = 15;
   b.carga_perm = 1.00;
   b.carga_var = 0.60;
   std::vector<std::string> orden;
@@ -246,6 +252,16 @@ TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
     if (l.texto == "M2065" || l.texto == "M2069" || l.texto == "M647" || l.texto == "M1671")
       orden.push_back(l.texto);
   EXPECT_EQ(orden, (std::vector<std::string>{"M2069", "M647", "M1671"}));
+
+  // An edge wall under a continuous floor names its reaction's statics and
+  // the arrangement: the use load on its span only (CalcMuro's
+  // EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths).
+  const EntradaMuro c = CubiertaBorde(1);
+  vistas.clear();
+  for (const auto& l : ListadoMuro(c, CalcMuro(c), kTextos, 1))
+    if (l.texto == "M1997" || l.texto == "M2065") vistas.emplace_back(l.texto, l.texto2);
+  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M1997", "M2130"},
+                                                                      {"M2065", "M2067"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroPrueba, ::testing::Values(",", "."));

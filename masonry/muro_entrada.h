@@ -66,11 +66,17 @@ struct ResultadoMuro {
   double q = 0, qa = 0;           // factored floor loads (t/m2)
   double fd = 0, gamma_m = 0;     // t/m2
   double Em = 0, Ec = 0;          // t/m2
+  // The lower storeys' node stiffnesses n E I / l per metre of wall: the
+  // wall checked, the wall above, the first and second floor spans (k
+  // metres of floor on the metre of pier).
   double K1 = 0, K2 = 0, K3 = 0, K4 = 0;
   // t per metre of wall; Nw (the walls above, factored) and Nown (the
-  // storey's own wall, factored) carried onto the pier by k like the floors.
+  // storey's own wall, factored) carried onto the pier by k like the floors,
+  // never by less than 1 (the masonry stands on the whole pier).
   double Ww = 0, Nw = 0, Nown = 0, Nd = 0, R = 0;
-  double M0 = 0, M1 = 0, M2 = 0;                   // t m per metre
+  // t m per metre: the floors' unbalanced fixed-end moment at the node, the
+  // wall's moment at its head and at its foot.
+  double M0 = 0, M1 = 0, M2 = 0;
   double e_top = 0, e_bot = 0, ea = 0, e1 = 0, e2 = 0, em = 0;  // m
   double NRd1 = 0, NRd2 = 0, NRdc = 0;             // t per metre
   double Nm = 0;  // axial force at mid-height, half the storey's own weight with it (t/m)
@@ -79,7 +85,8 @@ struct ResultadoMuro {
   // when a far support fixed, the floor going on beyond it, governs.
   bool reaccion_dos_vanos = false, reaccion_sigue = false;
   // The use load's arrangement that governs (kUsoAmbosVanos...) on the head
-  // floor, an edge wall's always on its span; `superiores_sin_uso` when the
+  // floor (an edge wall's always on its span, the next span of a
+  // continuous floor with or without it); `superiores_sin_uso` when the
   // floors above without theirs (less N, more e at the node) govern. The
   // ends' (the node's figures: N, M0, e, NRd1, NRd2) and mid-height's
   // (i, ρ, hd, em, Nm, NRdc) apart.

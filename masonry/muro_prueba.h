@@ -31,6 +31,18 @@ inline EntradaMuro Cubierta(int tramo) {
   return e;
 }
 
+// An edge top wall (tramo 0 isolated, 1 under a continuous floor): roof G
+// 0.45 / Q 0.40 (q 1.2075), t 24 bearing 20, fk 13.4 kg/cm2 (fd 78.8235).
+inline EntradaMuro CubiertaBorde(int tramo) {
+  EntradaMuro e = Cubierta(tramo);
+  e.fk = 13.4;
+  e.carga_perm = e.carga_perm_planta = 0.45;
+  e.carga_var = e.carga_var_planta = 0.40;
+  e.cota[4] = 20;
+  e.cota[6] = 24;
+  return e;
+}
+
 // Case 3: interior top wall, L1 = L2 = 5.00, t 24, hf 25, h1 2.80.
 inline EntradaMuro Caso3() {
   EntradaMuro e = Cubierta(3);

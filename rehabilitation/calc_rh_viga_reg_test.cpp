@@ -158,13 +158,16 @@ TEST(RhVigaRegCalc, CapacitiesModeReplacesTheCrackCheckByMsg1390) {
   const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_TRUE(r.sin_fisuracion);
-  // No crack check, but the span's appearance line fails (beam (a) at
-  // fck 25 already gives (1 + 2*0.78171)*0.0072398 = 0.018559 > 5/300 =
-  // 0.016667; the measured 17.5 N/mm2 only stiffens it less): the box says
-  // "No cumple" rather than "No calculada", and the line warns (1959).
-  EXPECT_GT(r.FlechaApariencia, 5.0 / 300.0);
-  EXPECT_TRUE(r.FallosVano.apariencia);
-  EXPECT_EQ(TextosResultadoRhReg(r).TxtRes4, Msg(963));
+  // No crack check, and no deflection line fails: beam (a)'s supports
+  // crack under the frame's service moments 1.7 and 1.36 (below Mf), not
+  // at their capacities over gamma, so at fck 25 its appearance is (1 +
+  // 2*0.78171)*0.0040265 = 0.010322 (calc_viga_reg_test); the measured 17.5
+  // N/mm2 stiffens it less, still below 5/300 = 0.016667: the box says "No
+  // calculada" (a failing line would say "No cumple", as the existing
+  // continuous beam's capacities mode shows).
+  EXPECT_LT(r.FlechaApariencia, 5.0 / 300.0);
+  EXPECT_FALSE(r.FallosVano.alguno());
+  EXPECT_EQ(TextosResultadoRhReg(r).TxtRes4, Msg(1391));
   const std::vector<int> n = Numeros(r.avisos);
   const auto p1390 = std::find(n.begin(), n.end(), 1390);
   const auto p1694 = std::find(n.begin(), n.end(), 1694);

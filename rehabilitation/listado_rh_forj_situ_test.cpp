@@ -230,6 +230,10 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M1948", "12#83" + kN},
       {"Tex1", "M1949", "14#84" + kN},
       {"Tex1", "M350", "0#00" + kN},
+      // The cantilever's root at min(d, l - w/2) = 0.169 from the face:
+      // 1.41923 x 0.2 + 0.64575 x (1.10 - 0.15 - 0.169) = 0.78818 t, the
+      // left end's 1.28262 over it: 1.63.
+      {"Tex1", "M2133", "7#88" + kN + "     Coef= 1#63"},
       {"Tex1", "M74", "1#05"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},

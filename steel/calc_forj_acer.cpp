@@ -275,8 +275,15 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     Mapoyos = g * std::max(Ml, Mr);
     MI = std::max(MI, Ml);
     MD = std::max(MD, Mr);
-    dVI = CortanteMomentosApoyo(Ml, Mr, L);
-    dVD = CortanteMomentosApoyo(Mr, Ml, L);
+    // Between two continuous supports the use load on this span and beyond
+    // one support, off beyond the other, shears that support most (CTE DB
+    // SE 4.2.2; FactoresCortanteVanoContinuo, equal neighbouring spans), as
+    // the beams take it.
+    FactoresCortanteContinuo f;
+    if (r.TipoTramo == 4)
+      f = FactoresCortanteVanoContinuo(L, r.GammaG * e.G, r.GammaQ * e.Q);
+    dVI = CortanteMomentosApoyo(f.propio * Ml, f.otro * Mr, L);
+    dVD = CortanteMomentosApoyo(f.propio * Mr, f.otro * Ml, L);
     McontI = g * Ml;
     McontD = g * Mr;
   } else {

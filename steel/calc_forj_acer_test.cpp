@@ -534,6 +534,47 @@ TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
   }
 }
 
+// An interior span with elastic support moments: the use load on this span
+// and beyond one support, off beyond the other, shears that support most
+// (CTE DB SE 4.2.2), as the beams take it. One HEA 200 (h 190, b 200, tw
+// 6.5, tf 10 mm; A 53.8, Ix 3692, Iy 1336 cm4), S 355 (fyd 33809.52), class
+// 3, L 1.00, G 8.00 / Q 19.87 t/m (gG 10.8, gQ 29.805, w 40.605):
+//   Vpl = 0.0065·(0.19 − 0.02)·33809.52/√3 = 21.569 t.
+//   Every span loaded: V = 40.605/2 = 20.3025: 1.0624.
+//   M_own = (0.1·10.8 + 7/60·29.805)·1 = 4.55725, M_other = (1.08 +
+//   29.805/30) = 2.0735: V = 20.3025 + 2.48375 = 22.78625: 0.9466 with 41.
+// The use load stepped up from 0 never gives less shear than every span
+// loaded.
+TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
+  EntradaForjadoAcer e = Ipe160();
+  e.ancho_cm = 20, e.canto_cm = 19, e.esp_ala_cm = 1.0, e.esp_alma_cm = 0.65;
+  e.ala_cm = 20, e.radio_cm = 1.8;
+  e.area_cm2 = 53.8, e.ix_cm4 = 3692, e.iy_cm4 = 1336;
+  e.grado_acero = 5;
+  e.clase = 3;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.situacion = 2;
+  e.luz = 1.00;
+  e.distancia_carga = 0;
+  e.P = 0;
+  e.G = 8.00;
+  e.Q = 19.87;
+  ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortanteIzq, 22.78625, 1e-4);
+  EXPECT_NEAR(r.CortanteMax, 22.78625, 1e-4);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 0.9466, 1e-3);
+  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoForjAcerCortante; }));
+  for (int paso = 0; paso <= 20; ++paso) {
+    e.Q = 1.0 * paso;
+    r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << e.Q;
+    EXPECT_GE(r.CortanteMax, (1.35 * e.G + 1.5 * e.Q) / 2 - 1e-9) << e.Q;
+  }
+}
+
 // Redistributed continuity coefficients (qL2/16, qL2/11.65) are plastic-hinge
 // values (CTE DB SE-A 5.4: plastic global analysis needs class 1); any other
 // class takes elastic support moments. HEA 300 (h 290, b 300, tw 8.5, tf 14,
@@ -554,12 +595,17 @@ TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
 // Each support's shear passes half the web's plastic shear (CTE DB SE-A
 // 6.2.8): Vpl = 0.0085 x 0.262 x 33809.5 / sqrt 3 = 43.471 t; the web's
 // share of W is 0.0085 x 0.262^3 / (6 x 0.29) = 8.7856e-5 elastic,
-// 0.0085 x 0.262^2 / 4 = 1.4587e-4 plastic. Interior: V = 1.435818 x
-// 6.17 x 4 = 35.436, rho = (2 x 35.436 / 43.471 - 1)^2 = 0.39732, Mv =
-// (1.25931e-3 - 0.39732 x 8.7856e-5) x 33809.5 = 41.396: 41.396 / 56.698
-// = 0.7301 (class 3, in place of 0.751), 41.396 / 35.436 = 1.1682 (class
-// 1, 1.2015), class 2 (46.77 - 0.39732 x 1.4587e-4 x 33809.5) / 56.698 =
-// 0.7903 (0.825). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
+// 0.0085 x 0.262^2 / 4 = 1.4587e-4 plastic. Interior, elastic (classes 2
+// and 3): the use load on this span and beyond one support, off beyond the
+// other (gG 3.564, gQ 5.295 t/m): M_own = (0.1 x 3.564 + 7/60 x 5.295) x 64
+// = 62.3456, M_other = (0.3564 + 5.295/30) x 64 = 34.1056, V = 1.435818 x
+// 6.17 x 4 + (62.3456 - 34.1056)/8 = 35.436 + 3.530 = 38.966, rho = (2 x
+// 38.966 / 43.471 - 1)^2 = 0.62843, Mv = (1.25931e-3 - 0.62843 x
+// 8.7856e-5) x 33809.5 = 40.710: 40.710 / 56.698 = 0.7180 (class 3, in
+// place of 0.751; 0.7301 with every span loaded), class 2 (46.77 - 0.62843
+// x 1.4587e-4 x 33809.5) / 56.698 = 0.7702 (0.825; 0.7903). Class 1 keeps
+// its hinges' shear: rho 0.39732, Mv 41.396, 41.396 / 35.436 = 1.1682
+// (1.2015). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
 // 0.96503, Mv = 39.710: 39.710 / 51.705 = 0.7680 (0.823).
 TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EntradaForjadoAcer e = Ipe160();
@@ -577,9 +623,9 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 56.698, 14.17, 0.7301, true},
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 56.698, 14.17, 0.7180, true},
       {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.1682, false},
-      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 56.698, 14.17, 0.7903, true},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 56.698, 14.17, 0.7702, true},
       {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.7680, true},
       {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.7680, true},
   };
@@ -602,8 +648,11 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   // A point load on a class 3 interior span by its elastic fixed-end
   // moments: L 8, P 2 t at a = 2 (b = 6): M_l = 6.17 x 6.4 + 2 x 2 x 36 / 64
   // = 39.488 + 2.25 = 41.738, M_r = 39.488 + 2 x 4 x 6 / 64 = 40.238; design
-  // 1.435818 x 41.738 = 59.928; the left shear gains (41.738 - 40.238) / 8 =
-  // 0.1875: 1.435818 x (0.1875 + 2 x 6 / 8 + 8 x 6.17 / 2) = 37.859.
+  // 1.435818 x 41.738 = 59.928; the left shear gains, with the use load
+  // where it shears that support most (factors 62.3456/56.6976 = 1.09962
+  // and 34.1056/56.6976 = 0.60154), (1.09962 x 41.738 - 0.60154 x 40.238)
+  // / 8 = 2.71138: 1.435818 x (2.71138 + 2 x 6 / 8 + 8 x 6.17 / 2) = 41.483
+  // (37.859 with every span loaded).
   e.situacion = 2, e.clase = 3;
   e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
@@ -611,7 +660,7 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(r.MomentoIzq, 59.928, 2e-3);
   EXPECT_NEAR(r.MomentoDer, 1.435818 * 40.238, 2e-3);
   EXPECT_NEAR(r.MomentoDiseno, 59.928, 2e-3);
-  EXPECT_NEAR(r.CortanteIzq, 37.859, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 41.483, 2e-3);
   // An end span's point load at its propped end: L 6, P 3 t 2 m from the
   // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 on top of
   // 8 x 36 / 8 = 36: 1.43625 x 38.6667 = 55.535.

@@ -1,10 +1,12 @@
 #include "timber/calc_forjado_madera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/app_error.h"
 #include "core/clase_acero.h"
+#include "core/fuego_madera.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
 #include "timber/viga_madera_entrada.h"
@@ -89,6 +91,26 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // wl2/8 at the inner support of a two-span beam, wl2/10 in a longer one.
   if (izq_continuo) r.MomentoApoyoIzq = apoyo(op == 7 ? 8.0 : 10.0);
   if (der_continuo) r.MomentoApoyoDer = apoyo(op == 6 ? 8.0 : 10.0);
+  // A span continuous at both ends: the typed neighbour, this span and a
+  // further span equal to it by the three-moment equation (the mean formula
+  // above misses up to a fifth of a long neighbour's hogging), each support
+  // at its own largest moment with the use load beside it and off beyond
+  // the other support, and its shear from that arrangement's two moments
+  // (CTE DB SE 4.2.2). The sagging keeps every span loaded.
+  const bool dos_continuos = izq_continuo && der_continuo;
+  const auto Patron = [&](double w_propio, double g_vecino, double q_vecino) {
+    const std::array<double, 3> vanos = {op == 1 ? La : L, L, op == 3 ? La : L};
+    return MomentosApoyoSobrecargaPatron(vanos, 1, w_propio, g_vecino, q_vecino);
+  };
+  MomentosApoyoPatron patron;
+  double MvanoIzq = r.MomentoApoyoIzq, MvanoDer = r.MomentoApoyoDer;
+  if (dos_continuos) {
+    patron = Patron(r.CargaEquivalente, G * comb.gamma_G, Q * comb.gamma_Q);
+    r.MomentoApoyoIzq = patron.izq;
+    r.MomentoApoyoDer = patron.der;
+    MvanoIzq = patron.izq_todos;
+    MvanoDer = patron.der_todos;
+  }
   // The span's largest sagging moment between two different support moments
   // or beside the point load, wherever it lies (statics of the span).
   r.MomentoVano = MomentoMaximoVano(
@@ -97,7 +119,7 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
         const double mp = x <= a ? x * (L - a) / L : a * (L - x) / L;
         return r.CargaPuntual * mp + r.CargaViga * x * (L - x) / 2.0;
       },
-      r.MomentoApoyoIzq, r.MomentoApoyoDer, {a});
+      MvanoIzq, MvanoDer, {a});
   double Md = 0;
   for (double m : {r.MomentoApoyoIzq, r.MomentoVano, r.MomentoApoyoDer})
     if (m > Md) Md = m;
@@ -107,8 +129,11 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.CortanteDer = a * r.CargaPuntual / L + r.CargaViga * L / 2.0;
   // A support moment shears the span: the reaction plus the difference of
   // the support moments over the span where it adds (statics of the span).
-  r.CortanteIzq += CortanteMomentosApoyo(r.MomentoApoyoIzq, r.MomentoApoyoDer, L);
-  r.CortanteDer += CortanteMomentosApoyo(r.MomentoApoyoDer, r.MomentoApoyoIzq, L);
+  const double VisoIzq = r.CortanteIzq, VisoDer = r.CortanteDer;
+  r.CortanteIzq += CortanteMomentosApoyo(
+      r.MomentoApoyoIzq, dos_continuos ? patron.der_con_izq : r.MomentoApoyoDer, L);
+  r.CortanteDer += CortanteMomentosApoyo(
+      r.MomentoApoyoDer, dos_continuos ? patron.izq_con_der : r.MomentoApoyoIzq, L);
   r.CortanteDiseno = std::max(r.CortanteIzq, r.CortanteDer);
 
   // Biaxial bending: sag ties at thirds leave a ninth of the weak-axis moment.
@@ -153,6 +178,19 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   ef.G = G;
   ef.Q = Q;
   ef.CoefMayPonderado = r.CoefMayPonderado;
+  if (dos_continuos) {
+    // The fire combination's use share, eta_fi (G + Q) - G, stands where it
+    // shears a support most as the cold one does: the supports' moments and
+    // shears of that combination itself, every gamma 1.00.
+    const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
+    const double escala = eta / r.CoefMayPonderado;
+    const MomentosApoyoPatron f = Patron(r.CargaEquivalente * escala, G, eta * (G + Q) - G);
+    ef.fuerzas_incendio = true;
+    ef.M_incendio = r.Md1 * escala;
+    ef.V_incendio =
+        std::max(VisoIzq * escala + CortanteMomentosApoyo(f.izq, f.der_con_izq, L),
+                 VisoDer * escala + CortanteMomentosApoyo(f.der, f.izq_con_der, L));
+  }
   r.fuego = CalculaFuegoMadera(ef);
   for (const Aviso& x : r.fuego.avisos_seccion) r.avisos.push_back(x);
 

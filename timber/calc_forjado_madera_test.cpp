@@ -157,14 +157,20 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
   // x = (0.611719 - 0.140625)/0.225 = 2.09375, M = 0.611719*2.09375 -
   // 0.225*2.09375^2/2 - 0.140625*(2.09375 - 1.125) = 1.280786 - 0.493176 -
   // 0.136230 = 0.651380 (the mean-free sum of peaks was 0.688184).
-  // Option 2, adjacent L: w*2L^3/(10*2L) = wL^2/10 = 0.582188 = 0.8*M0 each,
-  // span 0.2*M0, Md 0.8*M0. Option 6 with L: right wL^2/8 = M0, left 0,
+  // Option 2, three spans of L by the three-moment equation: this span w
+  // 0.2875, the neighbours g 0.135 and the use load 0.09 where it hogs each
+  // support most (the point load stands on this span only): 4 M_B + M_C =
+  // (0.225 + 0.2875)·L²/4 = 2.594531, M_B + 4 M_C = (0.2875 + 0.135)·
+  // 5.0625 = 2.138906: M_B = 0.549281 each (the mean formula read wL²/10 =
+  // 0.582188, the point load's equivalent on the neighbours too), Md
+  // 0.549281 (the span between the all-loaded 0.518906: 0.21). Option 6 with
+  // L: right wL^2/8 = M0, left 0,
   // span M0/2. Option 7 with L: the same at the left.
   const double M0 = 0.727734;
   const Caso casos[] = {
       {"isolated, midspan", 5, 2.25, 0.1, M0, 0, 0, M0, 1},
       {"isolated, quarter", 5, 1.125, 0.1, 0.688184, 0, 0, 0.651380, 1},
-      {"interior", 2, 2.25, 0.1, M0, 0.8 * M0, 0.8 * M0, 0.8 * M0, 4},
+      {"interior", 2, 2.25, 0.1, M0, 0.549281, 0.549281, 0.549281, 4},
       {"two-span left", 6, 2.25, 0.1, M0, 0, M0, M0, 2},
       {"two-span right", 7, 2.25, 0.1, M0, M0, 0, M0, 3},
       {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.8 * M0, 0.8 * M0, 2},
@@ -466,6 +472,95 @@ TEST(CalcForjMadera, SupportShearTakesTheSupportMoments) {
   EXPECT_NEAR(*r.CoefCortante, 0.8956, 1e-4);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
+}
+
+EntradaForjadoMadera JoistaC24(double L, double G, double Q) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.canto = 0.30;
+  e.luz = L;
+  e.distancia_carga = L / 2;
+  e.flexion_lateral = kFlexionLateralImpedida;
+  e.G = G;
+  e.Q = Q;
+  e.P = 0;
+  e.tiempo_fuego = 0;
+  return e;
+}
+
+// A span continuous at both ends: the use load on this span and the one
+// beyond a support, off beyond the other, shears that support most (CTE DB
+// SE 4.2.2). C24 10 x 30 at 40, L 2.00, G 1.20 / Q 2.33 t per joist
+// (gG 1.62, gQ 3.495, w 5.115), no fire; fv,d = 400·0.8·1.1/1.3 = 270.769.
+//   Equal spans: M_B = (0.1·1.62 + 7/60·3.495)·4 = 2.279, M_C = (0.1·1.62 +
+//   2/60·3.495)·4 = 1.114; V = 5.115 + (2.279 − 1.114)/2 = 5.6975, tau =
+//   1.5·5.6975/0.03 = 284.875: 0.9505 with 41 (every span loaded V =
+//   5.115, 1.0587).
+// The use load stepped up from 0: the shear never falls below every span
+// loaded's wL/2 and the coefficient never above its figure.
+TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
+  EntradaForjadoMadera e = JoistaC24(2.00, 1.20, 2.33);
+  e.situacion = 2;
+  ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoApoyoIzq, 2.279, 1e-3);
+  EXPECT_NEAR(r.CortanteDiseno, 5.6975, 1e-3);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 0.9505, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
+  for (int paso = 0; paso <= 24; ++paso) {
+    e.Q = 0.1 * paso;
+    r = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(r.calculado) << e.Q;
+    // The shear's own combination: G + Q, or the permanent loads alone.
+    const double w = r.CombinacionCortante == 0 ? 1.35 * e.G + 1.5 * e.Q : 1.35 * e.G;
+    EXPECT_GE(r.CortanteDiseno, w * 2.00 / 2 - 1e-9) << e.Q;
+    if (r.CombinacionCortante == 0 && r.CoefCortante) {
+      EXPECT_LE(*r.CoefCortante, 270.769 / (1.5 * w / 0.03) + 1e-3) << e.Q;
+    }
+  }
+}
+
+// A continuous support's moment by the three-moment equation of the typed
+// neighbour, this span and a further one equal to it. Option 1, L 2.00
+// beside 4.00, C24 10 x 30, G 0.42 / Q 0.845 (gG 0.567, gQ 1.2675, w
+// 1.8345); fm,d = 2400·0.8·1.1/1.3 = 1624.615, W = 0.1·0.3²/6 = 0.0015.
+//   Every span loaded: 12 M_B + 2 M_C = 18 w, 2 M_B + 8 M_C = 4 w: M_B =
+//   (144 − 8)/92 w = 1.47826 w = 2.7119 (the mean formula w (8 + 64)/(10·6)
+//   = 1.2 w = 2.2014: 1.11).
+//   The use load beside B, off the far span: 12 M_B + 2 M_C = 18·1.8345 =
+//   33.021, 2 M_B + 8 M_C = 2·(1.8345 + 0.567) = 4.803: M_B = (264.168 −
+//   9.606)/92 = 2.76698, M_C = −0.09137; sigma = 2.76698/0.0015 = 1844.65:
+//   0.8807 with 40. V_B = 1.8345 + (2.76698 + 0.09137)/2 = 3.26368.
+// La stepped from L to 2 L: the support's moment never falls, and at La = L
+// it is the interior span's (option 2).
+TEST(CalcForjMadera, ContinuousSupportByTheThreeMomentEquation) {
+  EntradaForjadoMadera e = JoistaC24(2.00, 0.42, 0.845);
+  e.situacion = 1;
+  e.luz_adyacente[0] = 4.00;
+  ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoApoyoIzq, 2.76698, 1e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 2.76698, 1e-4);
+  EXPECT_NEAR(r.CortanteIzq, 3.26368, 1e-4);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.8807, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 40), a.end());
+  e.situacion = 2;
+  const double interior = CalcForjMadera(e, prueba::PlantaMadera()).MomentoApoyoIzq;
+  e.situacion = 1;
+  double antes = 0;
+  for (int paso = 0; paso <= 20; ++paso) {
+    e.luz_adyacente[0] = 2.00 + 0.1 * paso;
+    r = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(r.calculado) << e.luz_adyacente[0];
+    if (paso == 0) {
+      EXPECT_NEAR(r.MomentoApoyoIzq, interior, 1e-12);
+    }
+    EXPECT_GE(r.MomentoApoyoIzq, antes - 1e-12) << e.luz_adyacente[0];
+    antes = r.MomentoApoyoIzq;
+  }
 }
 
 // The box's ratio is cut as the listing's "(1/ n)": the hand joist's loads

@@ -1,6 +1,7 @@
 #include "timber/calc_viga_madera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <initializer_list>
@@ -188,6 +189,31 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     r.MomentoFavIzq = e.M_izq;
     r.MomentoFavDer = e.M_der;
   }
+  // A span continuous at both ends: the typed neighbour, this span and a
+  // further span equal to it by the three-moment equation (the mean
+  // formula above misses up to a fifth of a long neighbour's hogging), the
+  // neighbours under this span's load split as the floor's mix, each support
+  // at its own largest moment with the use load beside it and off beyond
+  // the other support, its shear from that arrangement's two moments (CTE
+  // DB SE 4.2.2). The sagging keeps every span loaded.
+  const bool dos_continuos = ext_izq == kMaderaExtremoContinuo &&
+                             ext_der == kMaderaExtremoContinuo && e.situacion != 6 &&
+                             e.situacion != 7;
+  const double perm_d = b.GammaG * b.CargaPerm, var_d = b.GammaQ * b.CargaVar;
+  const double parte_perm = perm_d + var_d > 0 ? perm_d / (perm_d + var_d) : 1.0;
+  const auto Patron = [&](double w_propio, double g_vecino, double q_vecino) {
+    const std::array<double, 3> vanos = {e.situacion == 1 ? La : L, L,
+                                         e.situacion == 3 ? La : L};
+    return MomentosApoyoSobrecargaPatron(vanos, 1, w_propio, g_vecino, q_vecino);
+  };
+  MomentosApoyoPatron patron;
+  if (dos_continuos) {
+    patron = Patron(w, w * parte_perm, w * (1.0 - parte_perm));
+    r.MomentoApoyoIzq = patron.izq;
+    r.MomentoApoyoDer = patron.der;
+    r.MomentoFavIzq = patron.izq_todos;
+    r.MomentoFavDer = patron.der_todos;
+  }
   // A support moment shears the span: each support's shear is its simply
   // supported reaction plus the difference of the design support moments
   // over the span where it adds (statics of the span, the support's own
@@ -200,13 +226,12 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const double AlivioIzq = MomentoSeguroOtroExtremo(r.MomentoFavIzq, MsIzq);
   const double AlivioDer = MomentoSeguroOtroExtremo(r.MomentoFavDer, MsDer);
   // Between two continuous supports the use load on this span and beyond
-  // one support, off beyond the other, shears that support most
-  // (FactoresCortanteVanoContinuo, the adjacent span on both sides).
-  FactoresCortanteContinuo f;
-  if (ext_izq == kMaderaExtremoContinuo && ext_der == kMaderaExtremoContinuo)
-    f = FactoresCortanteVanoContinuo(L, b.GammaG * b.CargaPerm, b.GammaQ * b.CargaVar, La, La);
-  r.CortanteIzq += CortanteMomentosApoyo(f.propio * MsIzq, f.otro * AlivioDer, L);
-  r.CortanteDer += CortanteMomentosApoyo(f.propio * MsDer, f.otro * AlivioIzq, L);
+  // one support, off beyond the other, shears that support most: each
+  // support's moment against the other's in that arrangement.
+  r.CortanteIzq += dos_continuos ? CortanteMomentosApoyo(patron.izq, patron.der_con_izq, L)
+                                 : CortanteMomentosApoyo(MsIzq, AlivioDer, L);
+  r.CortanteDer += dos_continuos ? CortanteMomentosApoyo(patron.der, patron.izq_con_der, L)
+                                 : CortanteMomentosApoyo(MsDer, AlivioIzq, L);
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
   r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
 
@@ -254,20 +279,27 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       MI = MfI = e.M_izq * eta;
       MD = MfD = e.M_der * eta;
     }
+    // The fire combination's use share stands where it hogs and shears
+    // each support most, as the cold one does.
+    MomentosApoyoPatron patron_fi;
+    if (dos_continuos) {
+      const double w_fi = w / g * eta, parte_g = G + Q != 0 ? G / (G + Q) : 1.0;
+      patron_fi = Patron(w_fi, w / g * parte_g, w / g * (eta - parte_g));
+      MI = patron_fi.izq;
+      MD = patron_fi.der;
+      MfI = patron_fi.izq_todos;
+      MfD = patron_fi.der_todos;
+    }
     const double Mv = MomentoMaximoVano(
         L, [&](double x) { return eta * iso(x); }, MfI, MfD, {xa, xb});
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
-    // The fire combination's use share (psi of Q) is as free to stand on
-    // alternate spans as the cold one: the same arrangement shears an
-    // interior span's support most.
-    FactoresCortanteContinuo f_fi;
-    if (!e.momentos_dados && ext_izq == kMaderaExtremoContinuo &&
-        ext_der == kMaderaExtremoContinuo)
-      f_fi = FactoresCortanteVanoContinuo(L, G, eta * (G + Q) - G, La, La);
     const double V_fi =
-        std::max({RA * eta + CortanteMomentosApoyo(f_fi.propio * MI, f_fi.otro * MfD, L),
-                  RB * eta + CortanteMomentosApoyo(f_fi.propio * MD, f_fi.otro * MfI, L), VI, VD});
+        dos_continuos
+            ? std::max({RA * eta + CortanteMomentosApoyo(MI, patron_fi.der_con_izq, L),
+                        RB * eta + CortanteMomentosApoyo(MD, patron_fi.izq_con_der, L), VI, VD})
+            : std::max({RA * eta + CortanteMomentosApoyo(MI, MfD, L),
+                        RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD});
     FuegoVigaMadera(e, r, std::make_pair(M_fi, V_fi));
   }
 
@@ -285,11 +317,29 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const auto alivio_uso = [&](int estado, double vuelo, double P_v, double M) {
     return estado == kMaderaExtremoVoladizo ? vuelo * P_v * b.GammaG : M;
   };
-  r.FlechaCarga =
-      (base - r.MomentoApoyoIzq * L2 / (16 * EI) - r.MomentoApoyoDer * L2 / (16 * EI)) / g;
+  // Every span loaded relieves a continuous support by its moment with all
+  // of them loaded, not by the largest one the use load's pattern gives.
+  const double MdefIzq = dos_continuos ? patron.izq_todos : r.MomentoApoyoIzq;
+  const double MdefDer = dos_continuos ? patron.der_todos : r.MomentoApoyoDer;
+  r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
   r.FlechaCargaUso =
-      (base - alivio_uso(ext_izq, r.VueloIzq, e.P_vuelo_izq, r.MomentoApoyoIzq) * L2 / (16 * EI) -
-       alivio_uso(ext_der, r.VueloDer, e.P_vuelo_der, r.MomentoApoyoDer) * L2 / (16 * EI)) / g;
+      (base - alivio_uso(ext_izq, r.VueloIzq, e.P_vuelo_izq, MdefIzq) * L2 / (16 * EI) -
+       alivio_uso(ext_der, r.VueloDer, e.P_vuelo_der, MdefDer) * L2 / (16 * EI)) / g;
+  // The use share stands where it deflects the span most (CTE DB SE
+  // 4.3.3.1): on this span and on alternate spans, the neighbours without
+  // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the
+  // typed neighbour and the further spans as they repeat). A cantilever end
+  // keeps its own relief above.
+  const bool cont_izq = ext_izq == kMaderaExtremoContinuo,
+             cont_der = ext_der == kMaderaExtremoContinuo;
+  if ((cont_izq || cont_der) && ext_izq != kMaderaExtremoVoladizo &&
+      ext_der != kMaderaExtremoVoladizo) {
+    const int op = e.situacion;
+    const CoefFlechaContinua kd = CoefFlechaVanoContinuo(
+        L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
+        op == 6 || op == 7, op == 1, op == 3);
+    r.FlechaCargaUso = kd.uso / 5.0 * base / g;
+  }
 
   // Cantilever tips under the characteristic load: the cantilever's own
   // bending as if clamped and its root's turn, the root being the span's

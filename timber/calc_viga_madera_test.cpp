@@ -86,8 +86,13 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
       {"opcion 6", 6, 0, 2, 5.5, 0, qgL2 / 8, qgL2 / 8},
       // Option 6 with L' = 4: w (5.5^3 + 4^3)/(8*9.5) = w*230.375/76.
       {"opcion 6 L' 4", 6, 0, 2, 4.0, 0, 2.1 * kGamma * 230.375 / 76, 2.1 * kGamma * 230.375 / 76},
-      // Option 2, both continuous (k 10, L' = L): span 0.125 - 0.1 = 0.025 w L^2.
-      {"opcion 2", 2, 2, 2, 0, qgL2 / 10, qgL2 / 10, qgL2 / 10},
+      // Option 2, both continuous beside equal spans: each support at its
+      // largest, the use load on its two spans and off the third (loads p,
+      // p, g: M = (1.75 p - 0.25 g) L^2/15, p 2.920135, g 2.068784 the
+      // design permanent share 1.35*2.1*0.54/0.74 over gamma's mix):
+      // (5.110236 - 0.517196)*30.25/15 = 9.262632 (w L^2/10 = 8.833409
+      // with every span loaded).
+      {"opcion 2", 2, 2, 2, 0, 9.262632, 9.262632, 9.262632},
   };
   for (const auto& c : casos) {
     EntradaVigaMadera e = VigaMaderaMano();
@@ -97,9 +102,9 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
     e.luz_adyacente[3] = c.L_ady3;
     const ResultadoVigaMadera r = calcVigaMadera(e, o);
     ASSERT_TRUE(r.calculado) << c.que;
-    EXPECT_NEAR(r.MomentoApoyoIzq, c.M_izq, 1e-9) << c.que;
-    EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-9) << c.que;
-    EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-9) << c.que;
+    EXPECT_NEAR(r.MomentoApoyoIzq, c.M_izq, 1e-6) << c.que;
+    EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-6) << c.que;
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-6) << c.que;
   }
   // Relief of option 0: (5/384 - 1/160) q L^4/EI = 0.0067708*2.1*915.0625/2291.667
   // = 0.0056775 (characteristic).
@@ -841,6 +846,76 @@ TEST(CalcVigaMadera, AlivioDelMomentoDadoSinSaltos) {
   }
 }
 
+// A continuous support's moment by the three-moment equation of the typed
+// neighbour, this span and a further one equal to it: the hand beam (w
+// 2.920135, its design use share 0.851351, permanent 2.068784), option 1,
+// 5.50 beside 11.00, both ends continuous, no fire.
+//   Every span loaded: 33 M_B + 5.5 M_C = w (1331 + 166.375)/4, 5.5 M_B +
+//   22 M_C = w 166.375/2: M_B = 11.179348 w = 32.645205 (the mean formula
+//   w (166.375 + 1331)/(10·16.5) = 26.500225).
+//   The use load beside B, off the far span (loads p, p, g): M_B =
+//   32.925133, M_C = 1.200891; V_B = 8.030374 + (32.925133 − 1.200891)/5.5
+//   = 13.798418. C at its largest (g, p, p): M_C = 5.119883 against M_B
+//   23.687508: no addition, V_C = 8.030374.
+// La stepped from L to 2 L: the support's moment never falls, and at La = L
+// it is the interior span's (option 2).
+TEST(CalcVigaMadera, ContinuousSupportByTheThreeMomentEquation) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 1;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  e.luz_adyacente[0] = 11.0;
+  e.tiempo_fuego = 0;
+  ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoApoyoIzq, 32.925133, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoDer, 5.119883, 1e-5);
+  EXPECT_NEAR(r.MomentoFavIzq, 32.645205, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 32.925133, 1e-5);
+  EXPECT_NEAR(r.CortanteIzq, 13.798418, 1e-5);
+  EXPECT_NEAR(r.CortanteDer, 8.030374, 1e-5);
+  double antes = 0;
+  for (int paso = 0; paso <= 20; ++paso) {
+    e.luz_adyacente[0] = 5.5 * (1 + 0.05 * paso);
+    r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << e.luz_adyacente[0];
+    if (paso == 0) {
+      EXPECT_NEAR(r.MomentoApoyoIzq, 9.262632, 1e-5);
+    }
+    EXPECT_GE(r.MomentoApoyoIzq, antes - 1e-12) << e.luz_adyacente[0];
+    antes = r.MomentoApoyoIzq;
+  }
+}
+
+// The deflection's use share where it deflects the span most (CTE DB SE
+// 4.3.3.1), as the timber floor's joists take it: on this span and on
+// alternate spans. The hand beam, EI = 1.1e6·0.2·0.5³/12 = 2291.667,
+// 2.1·5.5⁴/EI = 0.838525 (characteristic, per unit of the share).
+//   Interior span beside equal spans, every span loaded: k = 5 − 2·0.1·384/16
+//   = 0.2: 0.2/384·0.838525 = 0.00043673; the use share on alternate spans,
+//   qL²/24 at both supports: k 3.00, 0.0065510, 15 times (it read 0.2).
+//   End span, continuous at its right over an equal span: every span loaded
+//   k = 5 − 0.1·384/16 = 2.6; the use share qL²/20 at that support: k 3.81
+//   (CoefFlechaVanoContinuo).
+TEST(CalcVigaMadera, DeflectionUseShareOnAlternateSpans) {
+  struct Caso {
+    int izq, der;
+    double carga, uso;
+  };
+  for (const Caso& c : {Caso{kMaderaExtremoContinuo, kMaderaExtremoContinuo, 0.00043673, 0.0065510},
+                        Caso{kMaderaExtremoLibre, kMaderaExtremoContinuo, 2.6 / 384 * 0.838525,
+                             3.8125 / 384 * 0.838525}}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = 2;
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaCarga, c.carga, 1e-6) << c.izq;
+    EXPECT_NEAR(r.FlechaCargaUso, c.uso, 2e-5) << c.izq;
+    EXPECT_GE(r.FlechaCargaUso, r.FlechaCarga) << c.izq;
+  }
+}
+
 // An interior span, both ends continuous beside equal spans (option 0, La =
 // L = 5.5): M = w L^2/10 = 2.920135*30.25/10 = 8.833408 at each end, the
 // design load of the hand beam (gamma 1.390541 on 2.1 t/m). With the use
@@ -850,7 +925,9 @@ TEST(CalcVigaMadera, AlivioDelMomentoDadoSinSaltos) {
 // the difference 5 q/(6 p) of it; q = 1.5*2.1*0.2/0.74 = 0.851351, p =
 // 2.920135: 5*0.851351/(6*2.920135) = 0.242954; 0.242954*8.833408/5.5 =
 // 0.390202. Each support 8.030374 + 0.390202 = 8.420576 (8.030374 with
-// every span loaded, the equal moments cancelling).
+// every span loaded, the equal moments cancelling). Each support's own
+// moment is that arrangement's M_B = (1.75 p - 0.25 g) L^2/15 = (5.110236 -
+// 0.517196)*30.25/15 = 9.262632.
 TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -858,7 +935,7 @@ TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
   e.tiempo_fuego = 0;
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomentoApoyoIzq, 8.833408, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 9.262632, 1e-5);
   EXPECT_NEAR(r.CortanteIzq, 8.420576, 1e-5);
   EXPECT_NEAR(r.CortanteDer, 8.420576, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 8.420576, 1e-5);
@@ -871,7 +948,9 @@ TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
 // 0.5*Q = 0.283784. Every span loaded: M = p_fi L^2/10 = 1.816216*30.25/10
 // = 5.494054 at both ends, cancelling: V = eta*2.1*5.5/2 = 4.994595. The
 // patterned arrangement adds 5 q/(6 p) = 5*0.283784/(6*1.816216) = 0.130208
-// of M over L: 0.130208*5.494054/5.5 = 0.130066, V_fi = 5.124661.
+// of M over L: 0.130208*5.494054/5.5 = 0.130066, V_fi = 5.124661. The
+// support's own moment in that arrangement, (1.75*1.816216 - 0.25*1.532432)
+// *30.25/15 = 5.637128, is the fire moment.
 TEST(CalcVigaMadera, FireShearOfAnInteriorSpanWithThePatternedUseLoad) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -879,7 +958,7 @@ TEST(CalcVigaMadera, FireShearOfAnInteriorSpanWithThePatternedUseLoad) {
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.fuego.V_fi, 5.124661, 1e-5);
-  EXPECT_NEAR(r.fuego.M_fi, 5.494054, 1e-5);
+  EXPECT_NEAR(r.fuego.M_fi, 5.637128, 1e-5);
 }
 
 }  // namespace
