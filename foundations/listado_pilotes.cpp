@@ -81,6 +81,7 @@ std::vector<listado::Linea> ListadoPilotes(const EntradaPilotes& e, const Result
 
   L("Tit3", Msg(604));
   L("Tex1", Msg(605), u.Fuerzas(e.N));
+  L("Tex1", Msg(2151), u.Fuerzas(r.Pp));
   L("Tex1", Msg(606), u.Momentos(e.Mx));
   L("Tex1", Msg(607), u.Momentos(e.My));
   if (n == 1) {
