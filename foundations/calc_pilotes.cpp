@@ -162,12 +162,25 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   r.sigma_pilote = r.Ni / r.A;
   if (r.sigma_pilote > r.sigma_adm) r.avisos.push_back({kAvisoTensionPilote, {}});
 
+  // The least loaded pile, on the same plan, is pulled where the moments'
+  // share outweighs its share of N and of the cap. The window has one N,
+  // taken as permanent: favourable here, it counts at 1.0 (EHE art. 12.1)
+  // against the moments at the cap's factor; factoring the whole net pull
+  // at 1.6 would weigh the load that holds the pile down as if it lifted it.
+  r.Tp = std::max(0.0, kMayoracionTirante * parte_M - (parte_N + r.Pp / n));
+  if (r.Tp > 0) {
+    r.FSt = {true, Coef(r.Fp, r.Tp)};
+    if (r.FSt.valor < 1) r.avisos.push_back({kAvisoTraccion, {}});
+  }
+
   // One pile has no cap tie and no rigidity test.
   r.flexible = n > 1 && e.h < r.v;
   if (r.flexible) {
     r.Td = 0;
   } else {
-    r.FSp = {true, Coef(e.Q, r.Ni)};
+    // The piles' box shows the worse of the most loaded pile's load and the
+    // pulled pile's bars.
+    r.FSp = {true, std::min(Coef(e.Q, r.Ni), r.FSt.calculado ? r.FSt.valor : kCoefSinEsfuerzo)};
     if (n > 1) r.FSe = {true, Coef(r.Fe, r.Td)};
   }
 
@@ -201,6 +214,7 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   if (r.FSr < 1) r.avisos.push_back({kAvisoRiostras, {}});
 
   if (!Finitos({r.sigma_media, r.sigma_pilote, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor, r.FSe.valor,
+                r.Pp, r.Tp, r.FSt.valor,
                 r.M[0], r.M[1], r.M[2], r.M[3], r.c[0], r.c[1], r.c[2], r.c[3], r.FSr})) {
     ResultadoPilotes rechazado;
     rechazado.rechazo = {kRechazoDimensiones, {}};

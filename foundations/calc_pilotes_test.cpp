@@ -316,6 +316,76 @@ TEST(PilotesCalculo, TheCapsWeightReachesThePiles) {
   EXPECT_NEAR(Calc_Pilotes(e).Pp, 3.6225, 1e-9);
 }
 
+// The pile pulled by the moment. Two piles D 45 (CPI-4) at 1.35, cap 1.00
+// deep, column 40 x 40, N 40 t, Mx 40 m·t, Q 62 t, pile bars 4Ø10; B-400-S
+// at fyd = 41000/1.15 = 35652 t/m2: 4Ø10 = 3.1416e-4 m2 -> 11.20 t (10.93 t
+// once B 400 S is held at 40000). The cap: 2.10 x 0.75 x 1.00 x 2.3 =
+// 3.6225 t, 1.811 a pile. Most loaded: 20 + 40/1.35 + 1.811 = 51.441, 62 /
+// 51.441 = 1.205. The other pile: the moments' share at the cap's 1.6 less
+// its share of N and of the cap at 1.0 (favourable, permanent): 1.6 x
+// 29.630 - 20 - 1.811 = 25.596 t; 11.20/25.596 = 0.438 (0.427 at 40000;
+// the net pull factored at 1.6, 15.4 t, would show 0.73), "Pilotes" 0.44
+// and Msg 2150. 6Ø16 (43.01 t): 43.01/25.596 = 1.68, no Msg 2150, "Pilotes"
+// back to 1.205. Without the cap's weight the 27.41 t / 0.41.
+TEST(PilotesCalculo, ThePulledPilesBars) {
+  EntradaPilotes e = CasoDos();
+  e.sitio.tipo = 2;
+  e.h = 1.0;
+  e.N = 40;
+  e.Mx = 40;
+  e.My = 0;
+  e.Q = 62;
+  e.pilote = {4, 10};
+  ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Ni, 51.441, 1e-3);
+  EXPECT_NEAR(r.Tp, 25.596, 1e-3);
+  ASSERT_TRUE(r.FSt.calculado);
+  EXPECT_NEAR(r.FSt.valor, 0.438, 0.02);
+  EXPECT_NEAR(r.FSp.valor, 0.438, 0.02);
+  EXPECT_EQ(Cuenta(r, kAvisoTraccion), 1);
+  EXPECT_EQ(Cuenta(r, kAvisoPilotes), 1);
+
+  e.pilote = {6, 16};
+  r = Calc_Pilotes(e);
+  EXPECT_NEAR(r.FSt.valor, 1.680, 0.02);
+  EXPECT_NEAR(r.FSp.valor, 1.205, 0.02);
+  EXPECT_EQ(Cuenta(r, kAvisoTraccion), 0);
+  EXPECT_EQ(Cuenta(r, kAvisoPilotes), 0);
+
+  // The pull starts where 1.6 Mx/1.35 passes 20 + 1.811 = 21.811: Mx
+  // 18.40 gives 21.807, none (and 16.9, 20.03 without the cap's weight, is
+  // held down by it); 18.45 gives 21.867, a pull of 0.056 t, listed.
+  e.pilote = {4, 10};
+  for (double Mx : {16.9, 18.40}) {
+    e.Mx = Mx;
+    r = Calc_Pilotes(e);
+    EXPECT_EQ(r.Tp, 0) << Mx;
+    EXPECT_FALSE(r.FSt.calculado) << Mx;
+    EXPECT_EQ(Cuenta(r, kAvisoTraccion), 0) << Mx;
+  }
+  e.Mx = 18.45;
+  r = Calc_Pilotes(e);
+  EXPECT_NEAR(r.Tp, 0.056, 1e-3);
+  EXPECT_TRUE(r.FSt.calculado);
+  EXPECT_EQ(Cuenta(r, kAvisoTraccion), 0);
+
+  // "Pilotes" never rises as Mx grows, across the start of the pull.
+  double antes = 1e9;
+  for (double Mx = 0; Mx <= 60; Mx += 0.05) {
+    e.Mx = Mx;
+    r = Calc_Pilotes(e);
+    ASSERT_TRUE(r.FSp.calculado) << Mx;
+    EXPECT_LE(r.FSp.valor, antes + 1e-12) << Mx;
+    antes = r.FSp.valor;
+  }
+  // More N, a permanent load, holds the pulled pile down: at Mx 40 the
+  // pull falls from 25.596 by half of every tonne added.
+  e.Mx = 40;
+  e.N = 50;
+  EXPECT_NEAR(Calc_Pilotes(e).Tp, 20.596, 1e-3);
+}
+
 TEST(PilotesCalculo, CapBarsWorkAtNoMoreThan400) {
   // B-500-S normal: fyd = 51000/1.15 = 44347.83. Cap 8Ø20 at 41000:
   // 2.51327e-3 41000 = 103.044; piles 6Ø16 at fyd: 1.20637e-3 44347.83
@@ -409,7 +479,10 @@ TEST(CalcPilotes, NoSwitchLetsMoreLoadPass) {
     double desde, hasta, paso;
   };
   const Paso pasos[] = {
-      {"N", [](EntradaPilotes& e, double x) { e.N = x; }, 1, 400, 1},
+      // From 30 t: below it the least loaded pile of the two- to
+      // four-pile fixtures is pulled, and more N, permanent, holds it
+      // down (ThePulledPilesBars).
+      {"N", [](EntradaPilotes& e, double x) { e.N = x; }, 30, 400, 1},
       {"Mx", [](EntradaPilotes& e, double x) { e.Mx = x; }, 0, 60, 0.25},
       {"My", [](EntradaPilotes& e, double x) { e.My = -x; }, 0, 60, 0.25},
       {"h shrinks", [](EntradaPilotes& e, double x) { e.h = 1.6 - x; }, 0, 1.3, 0.01},

@@ -96,6 +96,27 @@ TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
   }));
 }
 
+TEST_P(PilotesListado, ThePulledPileIsListed) {
+  // Two piles at 1.35, h 1.00, N 40, Mx 40, 4Ø10 (11.20 t): the pull 1.6 x
+  // 29.630 - 20 - 1.811 = 25.60 t, 11.20/25.60 = 0.44, after My's line;
+  // none at Mx 10 (1.6 x 7.407 = 11.85 < 21.81).
+  EntradaPilotes e = CasoDos();
+  e.h = 1.0;
+  e.N = 40;
+  e.Mx = 40;
+  e.My = 0;
+  e.pilote = {4, 10};
+  const std::vector<Ln> v = Listado(e);
+  EXPECT_EQ(Valor(v, "M2154"), S("25#60 t.M52511#20 t."));
+  const auto i = std::find_if(v.begin(), v.end(), [](const Ln& l) { return l.texto == "M2154"; });
+  ASSERT_NE(i, v.end());
+  EXPECT_EQ((i - 1)->texto, "M607");
+  EXPECT_EQ(*(i + 1), (Ln{"Tex1", "M526", S("0#44")}));
+  EXPECT_EQ(Cuenta(v, "M2150"), 1);
+  e.Mx = 10;
+  EXPECT_EQ(Cuenta(Listado(e), "M2154"), 0);
+}
+
 TEST_P(PilotesListado, ThreePilesHaveSpacingAndNoTieBeams) {
   const std::vector<Ln> v = Listado(CasoTres());
   EXPECT_EQ(Valor(v, "M601"), S("1#35M57"));
