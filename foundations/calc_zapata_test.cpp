@@ -555,6 +555,29 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
 // 3.767; W' = 55.345; e = 3.95 x 4.371/55.345 = 0.312; sigma = 55.345/(0.776
 // x 2.60) = 27.43 t/m2 (274 kN/m2): 0.91 (it read 1.01).
 // Tolerance 0.02: with B-400-S held at 40000 Mu_v is 2.4 % lower, T too.
+// The edge footing of the tie-beam cases: 1.50 x 2.80 x 0.65, column 30 x
+// 30, N 70 t, neighbour 60 t at L 5.00, beam 40 x 40 (VigaC), bottom 12Ø16
+// / 15Ø20, sigma_adm 40 t/m2, EHE-98 normal control (gamma 1.533), the
+// tie-beam option ticked.
+EntradaZapata BordeConRiostra() {
+  EntradaZapata e = Base();
+  e.posicion = Posicion::Borde;
+  e.control = 1;
+  e.coef_may = 1.533;
+  e.SigAdm = 40;
+  e.a = 1.5;
+  e.b = 2.8;
+  e.h = 0.65;
+  e.a0 = e.b0 = 0.3;
+  e.N = 70;
+  e.N0 = 60;
+  e.vigaX = VigaC(5.0);
+  e.armX = {12, 16};
+  e.armY = {15, 20};
+  e.riostra = true;
+  return e;
+}
+
 TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
   struct Caso {
     const char* que;
@@ -569,24 +592,17 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    EntradaZapata e = Base();
-    e.posicion = Posicion::Borde;
+    EntradaZapata e = BordeConRiostra();
     e.ehe = c.ehe;
-    e.control = 1;
     e.coef_may = c.g;
     e.SigAdm = c.sigma_adm;
     e.a = c.a;
     e.b = c.b;
     e.h = c.h;
-    e.a0 = e.b0 = 0.3;
     e.N = c.N;
     e.Mx = c.Mx;
-    e.N0 = 60;
     e.vigaX = VigaC(c.L);
     e.vigaX.traccion = {c.nbar, c.dbar};
-    e.armX = {12, 16};
-    e.armY = {15, 20};
-    e.riostra = true;
     const ResultadoZapata r = CalcZapBorde(e);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.TiroRiostra, c.T, 0.01);
@@ -606,22 +622,8 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
 // the footing takes today's centred W/(a b) = (79.545 + 6.279)/4.20 = 20.43
 // t/m2.
 TEST(ZapataBorde, StrongerTieBeamNeverWorsensTheSoil) {
-  EntradaZapata e = Base();
-  e.posicion = Posicion::Borde;
-  e.control = 1;
-  e.coef_may = 1.533;
-  e.SigAdm = 40;
-  e.a = 1.5;
-  e.b = 2.8;
-  e.h = 0.65;
-  e.a0 = e.b0 = 0.3;
-  e.N = 70;
-  e.N0 = 60;
-  e.vigaX = VigaC(5.0);
+  EntradaZapata e = BordeConRiostra();
   e.vigaX.h = 0.9;
-  e.armX = {12, 16};
-  e.armY = {15, 20};
-  e.riostra = true;
   double antes = 0;
   ResultadoZapata r;
   for (int n = 1; n <= 14; ++n) {
