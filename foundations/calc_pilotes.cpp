@@ -23,8 +23,8 @@ const std::string kFuente = "Peritaje - Calculo_Zapata";
 constexpr double kMayoracionTirante = 1.6;
 // Foundation concrete, t/m3, as every footing takes its own weight.
 constexpr double kPesoEncepado = 2.3;
-// The window has no plan boxes: the cap reaches 0.15 m beyond the piles'
-// faces on every side (NTE-CPI's edge distance).
+// The window has no plan boxes: the cap is taken to reach 0.15 m beyond
+// the piles' faces on every side, the usual edge distance.
 constexpr double kVueloEncepado = 0.15;
 // Size limits of the window, m.
 constexpr double kLongRiostraMin = 0.4, kPilarMin = 0.2, kSeccionRiostraMin = 0.3,
