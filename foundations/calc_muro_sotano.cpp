@@ -304,6 +304,8 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.d = zr.d;
   r.Td = zr.Td;
   r.bielas = zr.bielas;
+  r.Td_bielas = zr.Td_bielas;
+  r.Fz1_tirante = zr.Fz1_tirante;
   r.Mz = zr.Mz;
   r.Vz = zr.Vz;
   r.vuelo = zr.vuelo;
@@ -314,6 +316,8 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   // The footing's shear failures, which its listing prints, warn as well.
   if (zr.tipo == TipoZapata::Flexible && zr.VuB < zr.Vz) r.avisos.push_back(Msg(501));
   if (zr.tipo == TipoZapata::Flexible && zr.VuA < zr.Vz) r.avisos.push_back(Msg(502));
+  // The footing's box below 1 warns, from its unrounded coefficient.
+  if (r.coef_zapata < 1.0) r.avisos.push_back(Msg(506));
   r.FminZap = MinimoZapataMuro(e.B, zr.d, e.Fyk, e.Fyd, e.ehe);
   r.minimo_zapata = r.Fz1 < r.FminZap;
   r.reparto_corto = r.Fz0 < r.Fz1 / 3.0;

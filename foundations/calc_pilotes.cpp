@@ -21,6 +21,11 @@ using cimentacion::kCoefSinEsfuerzo;
 const std::string kFuente = "Peritaje - Calculo_Zapata";
 // The cap's tie force carries a fixed load factor on the service loads.
 constexpr double kMayoracionTirante = 1.6;
+// Foundation concrete, t/m3, as every footing takes its own weight.
+constexpr double kPesoEncepado = 2.3;
+// The window has no plan boxes: the cap is taken to reach 0.15 m beyond
+// the piles' faces on every side, the usual edge distance.
+constexpr double kVueloEncepado = 0.15;
 // Size limits of the window, m.
 constexpr double kLongRiostraMin = 0.4, kPilarMin = 0.2, kSeccionRiostraMin = 0.3,
                  kSeparacionMin = 0.2, kCantoMin = 0.4, kLongPiloteMax = 40;
@@ -51,6 +56,34 @@ void Reparte(double M, double La, double Lb, double& Ma, double& Mb) {
 double CoefRiostra(const SeccionRectangular& sec, double T, double C, double M) {
   if (M == 0) return kCoefSinEsfuerzo;
   return cimentacion::MuSegunSigno(sec, T, C, M, kFuente) / std::fabs(M);
+}
+
+// The cap's plan, m2: the piles' group plus a diameter and the edge
+// distance on each side; three piles take the rectangle around their
+// triangle (s by s·√3/2), a little more than the cap they need.
+double AreaPlantaEncepado(int n, double s, double D) {
+  const double borde = D + 2 * kVueloEncepado;
+  switch (n) {
+    case 1: return borde * borde;
+    case 2: return (s + borde) * borde;
+    case 3: return (s + borde) * (s * std::sqrt(3.0) / 2 + borde);
+    default: return (s + borde) * (s + borde);
+  }
+}
+
+struct Reparto {
+  double N, M;  // one pile's share of the column's N and of its moments, t
+};
+
+// One pile's shares of the column's load under the rigid cap: the moments'
+// share is the most loaded pile's pull or push alike, by magnitude.
+Reparto ReparteCargas(int n, double N, double Mx, double My, double s) {
+  switch (n) {
+    case 1: return {N, 0};
+    case 2: return {N / 2, Mx / s};
+    case 3: return {N / 3, Mx / s + std::sqrt(3.0) * My / s};
+    default: return {N / 4, (Mx / s + My / s) / 2};
+  }
 }
 
 }  // namespace
@@ -93,7 +126,8 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   r.d = e.h - e.recub;
   r.v = (e.s - e.a) / 2;
   r.sigma_adm = TensionAdmisibleTipo(e.sitio.tipo, e.Fck);
-  r.sigma_media = e.N / (n * r.A);
+  r.Pp = kPesoEncepado * e.h * AreaPlantaEncepado(n, e.s, e.D / 100);
+  r.sigma_media = (e.N + r.Pp) / (n * r.A);
   r.fe = std::min(e.Fyd, cimentacion::kFydTirante);
   r.Fe = Area(e.encepado) * r.fe;
   r.Fp = Area(e.pilote) * e.Fyd;
@@ -110,34 +144,43 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   if (n > 1 && 100 * e.s < 2 * e.D) r.avisos.push_back({kAvisoSeparacion, {}});
 
   // The most loaded pile takes the moments by magnitude: their sign only
-  // says which pile it is.
+  // says which pile it is. The piles carry the cap's weight too; the tie
+  // takes only the column's load, which the cap's struts bring down to
+  // the piles (the weight bears on the piles' heads directly).
   const double N = e.N, Mx = std::fabs(e.Mx), My = std::fabs(e.My), s = e.s, a = e.a;
+  const auto [parte_N, parte_M] = ReparteCargas(n, N, Mx, My, s);
+  const double pilar = parte_N + parte_M;  // the most loaded pile's share of the column
+  r.Ni = pilar + r.Pp / n;
   switch (n) {
-    case 1: r.Ni = N; break;
-    case 2:
-      r.Ni = N / 2 + Mx / s;
-      r.Td = kMayoracionTirante * r.Ni * (r.v + 0.25 * a) / (0.85 * r.d);
-      break;
-    case 3:
-      r.Ni = N / 3 + Mx / s + std::sqrt(3.0) * My / s;
-      r.Td = 0.68 * kMayoracionTirante * r.Ni * (0.58 * s - 0.25 * a) / r.d;
-      break;
-    default:
-      r.Ni = (Mx / s + N / 2 + My / s) / 2;
-      r.Td = kMayoracionTirante * r.Ni * (0.5 * s - 0.25 * a) / (0.85 * r.d);
-      break;
+    case 1: break;
+    case 2: r.Td = kMayoracionTirante * pilar * (r.v + 0.25 * a) / (0.85 * r.d); break;
+    case 3: r.Td = 0.68 * kMayoracionTirante * pilar * (0.58 * s - 0.25 * a) / r.d; break;
+    default: r.Td = kMayoracionTirante * pilar * (0.5 * s - 0.25 * a) / (0.85 * r.d); break;
   }
   // The pile's concrete works under its own load: the most loaded pile's,
   // not the mean of the group.
   r.sigma_pilote = r.Ni / r.A;
   if (r.sigma_pilote > r.sigma_adm) r.avisos.push_back({kAvisoTensionPilote, {}});
 
+  // The least loaded pile, on the same plan, is pulled where the moments'
+  // share outweighs its share of N and of the cap. The window has one N,
+  // taken as permanent: favourable here, it counts at 1.0 (EHE art. 12.1)
+  // against the moments at the cap's factor; factoring the whole net pull
+  // at 1.6 would weigh the load that holds the pile down as if it lifted it.
+  r.Tp = std::max(0.0, kMayoracionTirante * parte_M - (parte_N + r.Pp / n));
+  if (r.Tp > 0) {
+    r.FSt = {true, Coef(r.Fp, r.Tp)};
+    if (r.FSt.valor < 1) r.avisos.push_back({kAvisoTraccion, {}});
+  }
+
   // One pile has no cap tie and no rigidity test.
   r.flexible = n > 1 && e.h < r.v;
   if (r.flexible) {
     r.Td = 0;
   } else {
-    r.FSp = {true, Coef(e.Q, r.Ni)};
+    // The piles' box shows the worse of the most loaded pile's load and the
+    // pulled pile's bars.
+    r.FSp = {true, std::min(Coef(e.Q, r.Ni), r.FSt.calculado ? r.FSt.valor : kCoefSinEsfuerzo)};
     if (n > 1) r.FSe = {true, Coef(r.Fe, r.Td)};
   }
 
@@ -171,6 +214,7 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   if (r.FSr < 1) r.avisos.push_back({kAvisoRiostras, {}});
 
   if (!Finitos({r.sigma_media, r.sigma_pilote, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor, r.FSe.valor,
+                r.Pp, r.Tp, r.FSt.valor,
                 r.M[0], r.M[1], r.M[2], r.M[3], r.c[0], r.c[1], r.c[2], r.c[3], r.FSr})) {
     ResultadoPilotes rechazado;
     rechazado.rechazo = {kRechazoDimensiones, {}};

@@ -1,9 +1,10 @@
 #pragma once
 // The check of a pile cap on one to four piles under one column (NTE-CPI,
 // EHE art. 58): the pile-type rating, the mean stress of the piles, the most
-// loaded pile, the cap's tie as a strut-and-tie model and, for one and two
-// piles, the tie beams that take the column's moments. Pure function of its
-// input.
+// loaded pile under the column and the cap's own weight, the least loaded
+// pile's bars where the moments pull it, the cap's tie as a strut-and-tie
+// model and, for one and two piles, the tie beams that take the column's
+// moments. Pure function of its input.
 //
 //   pilotes::EntradaPilotes e;   // from the pile window and the work data
 //   pilotes::ResultadoPilotes r = pilotes::Calc_Pilotes(e);

@@ -36,14 +36,18 @@ constexpr double kMu3d16 = 7.1188, kMu2d12 = 2.7652;
 TEST(PilotesCalculo, HandCaseTwoPiles) {
   const ResultadoPilotes r = Calc_Pilotes(CasoDos());
   ASSERT_TRUE(r.calculado);
-  // A = pi 0.45^2/4 = 0.159043; N / (2 A) = 314.38 < 500 (CPI-6).
-  EXPECT_NEAR(r.sigma_media, 314.38, 0.01);
+  // The cap's weight: plan (1.35 + 0.45 + 0.30) x (0.45 + 0.30) = 1.575 m2,
+  // 2.3 0.80 1.575 = 2.898 t, 1.449 t a pile.
+  EXPECT_NEAR(r.Pp, 2.898, 1e-9);
+  // A = pi 0.45^2/4 = 0.159043; (N + Pp) / (2 A) = 323.49 < 500 (CPI-6).
+  EXPECT_NEAR(r.sigma_media, 323.49, 0.01);
   EXPECT_EQ(r.sigma_adm, 500);
-  // Ni = 100/2 + 10/1.35 = 57.407; FS_p = 50 / 57.407 = 0.871.
-  EXPECT_NEAR(r.Ni, 57.4074, 1e-4);
+  // Ni = 100/2 + 10/1.35 + 1.449 = 58.856; FS_p = 50 / 58.856 = 0.8495.
+  EXPECT_NEAR(r.Ni, 58.8564, 1e-4);
   ASSERT_TRUE(r.FSp.calculado);
-  EXPECT_NEAR(r.FSp.valor, 0.87097, 1e-4);
-  // v = (1.35 - 0.40)/2 = 0.475 <= 0.80: rigid; d = 0.75;
+  EXPECT_NEAR(r.FSp.valor, 0.84953, 1e-4);
+  // v = (1.35 - 0.40)/2 = 0.475 <= 0.80: rigid; d = 0.75; the tie takes the
+  // column's share only, 57.407 (the weight bears on the piles' heads):
   // Td = 1.6 57.407 (0.475 + 0.10) / (0.85 0.75) = 82.847; F_e 89.604.
   EXPECT_FALSE(r.flexible);
   EXPECT_NEAR(r.v, 0.475, 1e-12);
@@ -59,8 +63,8 @@ TEST(PilotesCalculo, HandCaseTwoPiles) {
   EXPECT_NEAR(r.c[0], kMu3d16 / 8, 1e-4);
   EXPECT_EQ(r.c[1], 1000);
   EXPECT_NEAR(r.FSr, kMu3d16 / 8, 1e-4);
-  // The most loaded pile: 57.407 / 0.159043 = 360.95 < 500, no warning.
-  EXPECT_NEAR(r.sigma_pilote, 360.95, 0.01);
+  // The most loaded pile: 58.856 / 0.159043 = 370.07 < 500, no warning.
+  EXPECT_NEAR(r.sigma_pilote, 370.07, 0.01);
   // CPI-6 is not the best type of the site (CPI-4); FS_p < 1; the beams.
   EXPECT_EQ(Msgs(r), (std::vector<int>{kAvisoTipo, kAvisoPilotes, kAvisoRiostras}));
   // My 6.5: Md 10.4, 7.1188/10.4 = 0.684.
@@ -70,8 +74,10 @@ TEST(PilotesCalculo, HandCaseTwoPiles) {
 }
 
 // The pile's concrete is checked under the most loaded pile: two piles Ø35
-// CPI-6 (500 t/m2) 1.00 apart, N 90 t, Mx 15 m·t: Ni = 45 + 15/1 = 60 t on
-// A = π·0.35²/4 = 0.096211 m2: 623.6 t/m2 > 500 (the mean 467.7 passes).
+// CPI-6 (500 t/m2) 1.00 apart, N 90 t, Mx 15 m·t, the cap 0.80 deep on
+// (1.00 + 0.65) x 0.65 m weighing 2.3 0.80 1.0725 = 1.9734 t: Ni = 45 + 15/1
+// + 0.9867 = 60.987 t on A = π·0.35²/4 = 0.096211 m2: 633.9 t/m2 > 500 (the
+// mean 91.973 / (2 A) = 478.0 passes).
 TEST(PilotesCalculo, TheMostLoadedPilesStress) {
   EntradaPilotes e = CasoDos();
   e.D = 35;
@@ -83,26 +89,31 @@ TEST(PilotesCalculo, TheMostLoadedPilesStress) {
   const ResultadoPilotes r = Calc_Pilotes(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.sigma_adm, 500);
-  EXPECT_NEAR(r.sigma_media, 467.7, 0.1);
-  EXPECT_NEAR(r.sigma_pilote, 623.63, 0.05);
+  EXPECT_NEAR(r.sigma_media, 477.98, 0.05);
+  EXPECT_NEAR(r.sigma_pilote, 633.88, 0.05);
   EXPECT_EQ(Cuenta(r, kAvisoTensionPilote), 1);
 }
 
 TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
+  // Each pile also carries its share of the cap's weight, 2.3 h times the
+  // plan of s + D + 0.30 a side (D 0.45 -> 0.75; s 1.35), h 0.80; the tie
+  // takes only the column's share.
   struct Caso {
     int n;
     double N, Mx, My, Ni, Td;
   } casos[] = {
-      // One pile: Ni = N, no tie.
-      {1, 80, 6, -4, 80, 0},
-      // 2: 100/2 + |-10|/1.35 = 57.407 (the sign only says which pile).
-      {2, 100, -10, 3, 57.4074, 82.847},
-      // 3: 150/3 + 5/1.35 + sqrt3 3/1.35 = 57.553; Td = 0.68 1.6 57.553
-      // (0.58 1.35 - 0.10) / 0.75 = 57.024.
-      {3, 150, 5, -3, 57.5527, 57.024},
-      // 4: (8/1.35 + 200/2 + 6/1.35)/2 = 55.185; Td = 1.6 55.185 (0.675 - 0.10)
-      // / 0.6375 = 79.640.
-      {4, 200, -8, -6, 55.1852, 79.640},
+      // One pile D 65: 0.95 x 0.95 = 0.9025 m2, 1.6606 t; Ni = 81.661, no tie.
+      {1, 80, 6, -4, 81.6606, 0},
+      // 2: 2.10 x 0.75 = 1.575 m2, 2.898 t; 100/2 + |-10|/1.35 + 1.449 =
+      // 58.856 (the sign only says which pile); Td on 57.407.
+      {2, 100, -10, 3, 58.8564, 82.847},
+      // 3: 2.10 x (1.35 sqrt3/2 + 0.75 = 1.91913) = 4.03018 m2, 7.4155 t;
+      // 150/3 + 5/1.35 + sqrt3 3/1.35 + 2.4718 = 60.025; Td = 0.68 1.6
+      // 57.553 (0.58 1.35 - 0.10) / 0.75 = 57.024.
+      {3, 150, 5, -3, 60.0245, 57.024},
+      // 4: 2.10 x 2.10 = 4.41 m2, 8.1144 t; (8/1.35 + 6/1.35)/2 + 200/4 +
+      // 2.0286 = 57.214; Td = 1.6 55.185 (0.675 - 0.10) / 0.6375 = 79.640.
+      {4, 200, -8, -6, 57.2138, 79.640},
   };
   for (const Caso& c : casos) {
     EntradaPilotes e = c.n == 1 ? CasoUno() : CasoDos();
@@ -135,9 +146,10 @@ TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
   EXPECT_NEAR(r.c[2], kMu3d16 / 9.6, 1e-4);
   EXPECT_EQ(r.c[3], 1000);
   EXPECT_NEAR(r.FSr, kMu3d16 / 9.6, 1e-4);
-  // FS_p = 100/80 = 1.25; no tie, no rigidity test even with the stale
-  // spacing 0.1 (v = -0.15 would read as rigid, 5 would not).
-  EXPECT_NEAR(r.FSp.valor, 1.25, 1e-12);
+  // The cap 0.95 x 0.95 x 0.70 weighs 2.3 0.63175 = 1.4530 t: FS_p = 100 /
+  // 81.453 = 1.2277; no tie, no rigidity test even with the stale spacing
+  // 0.1 (v = -0.15 would read as rigid, 5 would not).
+  EXPECT_NEAR(r.FSp.valor, 1.22770, 1e-4);
   EXPECT_FALSE(r.FSe.calculado);
   EntradaPilotes e = CasoUno();
   e.s = 5;
@@ -217,8 +229,8 @@ TEST(PilotesCalculo, ShallowCapAndSpacingChecks) {
 
 TEST(PilotesCalculo, TypeStressLimit) {
   // CPI-7 and CPI-8 admit 0: Msg(1228) for any load; CPI-2 admits 0.3 fck
-  // = 750 against the most loaded pile's 57.407/0.159043 = 360.95; CPI-4 600
-  // against (N/2 + 10/1.35)/0.159043: N 200 gives 675.3, N 175 596.7.
+  // = 750 against the most loaded pile's 58.856/0.159043 = 370.07; CPI-4 600
+  // against (N/2 + 10/1.35 + 1.449)/0.159043: N 200 gives 684.4, N 170 590.1.
   EntradaPilotes e = CasoDos();
   for (int tipo : {5, 6}) {
     e.sitio.tipo = tipo;
@@ -231,7 +243,7 @@ TEST(PilotesCalculo, TypeStressLimit) {
   e.sitio.tipo = 2;  // the best type: no Msg(572)
   e.N = 200;
   EXPECT_EQ(Msgs(Calc_Pilotes(e))[0], kAvisoTensionPilote);
-  e.N = 175;  // 596.7 < 600
+  e.N = 170;  // 590.1 < 600
   EXPECT_EQ(Msgs(Calc_Pilotes(e))[0], kAvisoPilotes);
 }
 
@@ -274,6 +286,104 @@ TEST(PilotesCalculo, NoTieDemandGivesTheNoDemandCoefficient) {
   e.Q = 0;
   r = Calc_Pilotes(e);
   EXPECT_EQ(r.FSp.valor, 0);
+}
+
+// The cap's own weight reaches the piles: four piles D 45 at 1.35 under
+// N 240 t, cap 1.00 deep, Q 62 t. Plan 1.35 + 0.45 + 0.30 = 2.10 m a side:
+// 2.10^2 1.00 2.3 = 10.143 t, 2.536 t a pile; Ni = 60 + 2.536 = 62.536 t:
+// FS_p = 62 / 62.536 = 0.991 (1.033 without it) and Msg 582. The tie keeps
+// the column's 60 t: Td = 1.6 60 (0.675 - 0.10) / (0.85 0.95) = 68.359.
+TEST(PilotesCalculo, TheCapsWeightReachesThePiles) {
+  EntradaPilotes e = CasoDos();
+  e.n = 4;
+  e.N = 240;
+  e.Mx = e.My = 0;
+  e.h = 1.0;
+  e.Q = 62;
+  e.pilote = {6, 12};
+  const ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Pp, 10.143, 1e-3);
+  EXPECT_NEAR(r.Ni, 62.536, 1e-3);
+  EXPECT_NEAR(r.FSp.valor, 0.991, 0.02);
+  EXPECT_LT(r.FSp.valor, 1);
+  EXPECT_NEAR(r.Td, 68.359, 1e-3);
+  EXPECT_EQ(Cuenta(r, kAvisoPilotes), 1);
+  // The pile's stress takes it too: 62.536 / 0.159043 = 393.20.
+  EXPECT_NEAR(r.sigma_pilote, 393.20, 0.01);
+  // Two piles: a strip D + 0.30 wide, 2.10 x 0.75 x 1.00 x 2.3 = 3.6225 t.
+  e.n = 2;
+  EXPECT_NEAR(Calc_Pilotes(e).Pp, 3.6225, 1e-9);
+}
+
+// The pile pulled by the moment. Two piles D 45 (CPI-4) at 1.35, cap 1.00
+// deep, column 40 x 40, N 40 t, Mx 40 m·t, Q 62 t, pile bars 4Ø10; B-400-S
+// at fyd = 41000/1.15 = 35652 t/m2: 4Ø10 = 3.1416e-4 m2 -> 11.20 t (10.93 t
+// once B 400 S is held at 40000). The cap: 2.10 x 0.75 x 1.00 x 2.3 =
+// 3.6225 t, 1.811 a pile. Most loaded: 20 + 40/1.35 + 1.811 = 51.441, 62 /
+// 51.441 = 1.205. The other pile: the moments' share at the cap's 1.6 less
+// its share of N and of the cap at 1.0 (favourable, permanent): 1.6 x
+// 29.630 - 20 - 1.811 = 25.596 t; 11.20/25.596 = 0.438 (0.427 at 40000;
+// the net pull factored at 1.6, 15.4 t, would show 0.73), "Pilotes" 0.44
+// and Msg 2150. 6Ø16 (43.01 t): 43.01/25.596 = 1.68, no Msg 2150, "Pilotes"
+// back to 1.205. Without the cap's weight the 27.41 t / 0.41.
+TEST(PilotesCalculo, ThePulledPilesBars) {
+  EntradaPilotes e = CasoDos();
+  e.sitio.tipo = 2;
+  e.h = 1.0;
+  e.N = 40;
+  e.Mx = 40;
+  e.My = 0;
+  e.Q = 62;
+  e.pilote = {4, 10};
+  ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Ni, 51.441, 1e-3);
+  EXPECT_NEAR(r.Tp, 25.596, 1e-3);
+  ASSERT_TRUE(r.FSt.calculado);
+  EXPECT_NEAR(r.FSt.valor, 0.438, 0.02);
+  EXPECT_NEAR(r.FSp.valor, 0.438, 0.02);
+  EXPECT_EQ(Cuenta(r, kAvisoTraccion), 1);
+  EXPECT_EQ(Cuenta(r, kAvisoPilotes), 1);
+
+  e.pilote = {6, 16};
+  r = Calc_Pilotes(e);
+  EXPECT_NEAR(r.FSt.valor, 1.680, 0.02);
+  EXPECT_NEAR(r.FSp.valor, 1.205, 0.02);
+  EXPECT_EQ(Cuenta(r, kAvisoTraccion), 0);
+  EXPECT_EQ(Cuenta(r, kAvisoPilotes), 0);
+
+  // The pull starts where 1.6 Mx/1.35 passes 20 + 1.811 = 21.811: Mx
+  // 18.40 gives 21.807, none (and 16.9, 20.03 without the cap's weight, is
+  // held down by it); 18.45 gives 21.867, a pull of 0.056 t, listed.
+  e.pilote = {4, 10};
+  for (double Mx : {16.9, 18.40}) {
+    e.Mx = Mx;
+    r = Calc_Pilotes(e);
+    EXPECT_EQ(r.Tp, 0) << Mx;
+    EXPECT_FALSE(r.FSt.calculado) << Mx;
+    EXPECT_EQ(Cuenta(r, kAvisoTraccion), 0) << Mx;
+  }
+  e.Mx = 18.45;
+  r = Calc_Pilotes(e);
+  EXPECT_NEAR(r.Tp, 0.056, 1e-3);
+  EXPECT_TRUE(r.FSt.calculado);
+  EXPECT_EQ(Cuenta(r, kAvisoTraccion), 0);
+
+  // "Pilotes" never rises as Mx grows, across the start of the pull.
+  double antes = 1e9;
+  for (double Mx = 0; Mx <= 60; Mx += 0.05) {
+    e.Mx = Mx;
+    r = Calc_Pilotes(e);
+    ASSERT_TRUE(r.FSp.calculado) << Mx;
+    EXPECT_LE(r.FSp.valor, antes + 1e-12) << Mx;
+    antes = r.FSp.valor;
+  }
+  // More N, a permanent load, holds the pulled pile down: at Mx 40 the
+  // pull falls from 25.596 by half of every tonne added.
+  e.Mx = 40;
+  e.N = 50;
+  EXPECT_NEAR(Calc_Pilotes(e).Tp, 20.596, 1e-3);
 }
 
 TEST(PilotesCalculo, CapBarsWorkAtNoMoreThan400) {
@@ -359,6 +469,9 @@ TEST(PilotesRechazo, ExtremeValuesGiveFiniteResultsOrARefusal) {
 // most loaded pile under the moments, the rigid cap's tie, the cap that
 // turns flexible and is no longer computed, the tie beams): no coefficient
 // rises, for one to four piles. A cap that is not computed counts as 0.
+// A thinner cap weighs less, so the piles' coefficient may rise with it
+// while the cap stays rigid: there only the switch is checked, the pile
+// check once lost to a flexible cap never coming back.
 TEST(CalcPilotes, NoSwitchLetsMoreLoadPass) {
   struct Paso {
     const char* nombre;
@@ -366,11 +479,15 @@ TEST(CalcPilotes, NoSwitchLetsMoreLoadPass) {
     double desde, hasta, paso;
   };
   const Paso pasos[] = {
-      {"N", [](EntradaPilotes& e, double x) { e.N = x; }, 1, 400, 1},
+      // From 30 t: below it the least loaded pile of the two- to
+      // four-pile fixtures is pulled, and more N, permanent, holds it
+      // down (ThePulledPilesBars).
+      {"N", [](EntradaPilotes& e, double x) { e.N = x; }, 30, 400, 1},
       {"Mx", [](EntradaPilotes& e, double x) { e.Mx = x; }, 0, 60, 0.25},
       {"My", [](EntradaPilotes& e, double x) { e.My = -x; }, 0, 60, 0.25},
       {"h shrinks", [](EntradaPilotes& e, double x) { e.h = 1.6 - x; }, 0, 1.3, 0.01},
   };
+  const Paso* canto = &pasos[3];
   for (int n = 1; n <= 4; ++n)
     for (const Paso& p : pasos) {
       double antes[3] = {1e9, 1e9, 1e9};
@@ -384,7 +501,10 @@ TEST(CalcPilotes, NoSwitchLetsMoreLoadPass) {
         const double c[3] = {r.FSp.calculado ? r.FSp.valor : 0,
                              r.FSe.calculado ? r.FSe.valor : 0, r.FSr};
         for (int k = 0; k < 3; ++k) {
-          EXPECT_LE(c[k], antes[k] + 1e-9) << k;
+          if (k == 0 && &p == canto)
+            EXPECT_TRUE(c[0] == 0 ? true : antes[0] != 0) << k;
+          else
+            EXPECT_LE(c[k], antes[k] + 1e-9) << k;
           antes[k] = c[k];
         }
       }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
@@ -60,10 +59,9 @@ void AvisoMinimo(ResultadoZapComb& r, int msg, double T, double Tmin, std::vecto
 
 // One column seen from its own end: its axis and its load's statically
 // equivalent place (x - M/N), its side, the other column's load place and
-// the physical cantilever to its face and the bearing length's ends, all
-// from that end (m).
+// the physical cantilever to its face, all from that end (m).
 struct PilarDesdeExtremo {
-  double eje, carga, a, otra_carga, vuelo, apoyo_ini, apoyo_fin;
+  double eje, carga, a, otra_carga, vuelo;
 };
 
 // The cantilever's bending section, 0.15 a inside the face of the column
@@ -73,43 +71,37 @@ double BrazoVoladizo(const PilarDesdeExtremo& p) {
   return std::max(p.vuelo, p.carga - 0.35 * p.a);
 }
 
-// The length of the bearing zone between the end and `x` (m from the end).
-double LargoApoyado(const PilarDesdeExtremo& p, double x) {
-  return std::clamp(x - p.apoyo_ini, 0.0, p.apoyo_fin - p.apoyo_ini);
-}
-
 // The shear between the columns one effective depth from the inner face.
 // The face is the real one or the one of the column at its load's place,
 // whichever lies nearer the end; when the load itself stands beyond that
 // section the shear just past the load decides. A section at or beyond the
-// other load is not between them. Only the bearing length carries pressure.
-double CortanteVano(double Nd, double qB, const PilarDesdeExtremo& p, double d) {
+// other load is not between them. The pressure `q` is seen from the same
+// end.
+double CortanteVano(double Nd, const zapata::BloquePresion& q, const PilarDesdeExtremo& p,
+                    double d) {
   const double seccion =
       std::max(std::min(p.eje, p.carga) + p.a / 2 + d, p.carga);
   if (seccion >= p.otra_carga) return 0;
-  return std::max(0.0, Nd - qB * LargoApoyado(p, seccion));
+  return std::max(0.0, Nd - q.Resultante(seccion));
 }
 
-// The top-tension moment (m·t) at `x` from the first end: the design loads
-// at their places x - M/N less the design pressure over the bearing length
-// [ini, fin] only, beyond which the soil gives nothing.
-double MomentoSuperior(double x, double N1d, double x1e, double N2d, double x2e, double qB,
-                       double ini, double fin) {
-  const double u = std::clamp(x - ini, 0.0, fin - ini);
-  return N1d * std::max(0.0, x - x1e) + N2d * std::max(0.0, x - x2e) - qB * u * (x - ini - u / 2);
-}
-
-// The largest top-tension moment between the two loads: linear where no
-// pressure acts, so it lies at a load, at an end of the bearing length or
-// where the shear N1d - qB (x - ini) vanishes.
-double MomentoVano(double N1d, double x1e, double N2d, double x2e, double qB, double ini,
-                   double fin) {
-  double M = -std::numeric_limits<double>::infinity();
-  for (double x : {x1e, x2e, ini, fin, ini + N1d / qB}) {
-    const double xc = std::clamp(x, x1e, x2e);
-    M = std::max(M, MomentoSuperior(xc, N1d, x1e, N2d, x2e, qB, ini, fin));
+// The largest top-tension moment (m·t) between the two loads, the design
+// loads at their places x - M/N less the pressure `q` seen from the first
+// end. With no point load between them the moment's second derivative is
+// minus the pressure: concave, its peak found by narrowing the interval.
+double MomentoVano(double N1d, double x1e, double N2d, double x2e, const zapata::BloquePresion& q) {
+  const auto M = [&](double x) {
+    return N1d * std::max(0.0, x - x1e) + N2d * std::max(0.0, x - x2e) - q.Momento(x);
+  };
+  double lo = x1e, hi = x2e;
+  for (int i = 0; i < 200 && hi - lo > 1e-12; ++i) {
+    const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+    if (M(m1) < M(m2))
+      lo = m1;
+    else
+      hi = m2;
   }
-  return M;
+  return std::max({M(x1e), M(x2e), M((lo + hi) / 2)});
 }
 
 ResultadoZapComb Calcula(const EntradaZapComb& e) {
@@ -173,37 +165,47 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   // Each column from its own end of the footing.
   // The bearing length centred on the resultant, from each end.
   const double ini = std::max(0.0, r.xR - r.L_apoyo / 2), fin = std::min(L, r.xR + r.L_apoyo / 2);
-  const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1, ini, fin};
-  const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2, L - fin, L - ini};
-  // Each column's tie (EHE art. 58.4.1.1) from the design pressure over
-  // the bearing length between its end and its real axis: a couple moves
-  // where the column's load stands, not the soil under the cantilever,
-  // which is all that loads it.
-  const auto Tirante = [&](const PilarDesdeExtremo& p, double& F, double& T) {
-    const zapata::BloquePresion bloque{qB, 0, p.apoyo_fin, p.apoyo_ini};
-    const zapata::TiranteEje t = zapata::TiranteHastaEje(bloque, p.eje, p.a, d);
+  const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1};
+  const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2};
+  // The rigid base's plane pressure under the design loads (EHE art. 58.2,
+  // 58.4.1.1), seen from each end: what loads the ties and the
+  // cantilevers. CTE's uniform block over L - 2e is the bearing check's
+  // equivalent width, not the pressure the cantilevers carry: it moves the
+  // soil away from the more loaded end.
+  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, r.xR));
+  const zapata::BloquePresion ley2 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, L - r.xR));
+  const zapata::BloquePresion caja1{qB, 0, fin, ini}, caja2{qB, 0, L - ini, L - fin};
+  // Each column's tie from the pressure between its end and its real
+  // axis: a couple moves where the column's load stands, not the soil
+  // under the cantilever, which is all that loads it.
+  const auto Tirante = [&](const zapata::BloquePresion& q, const PilarDesdeExtremo& p, double& F,
+                           double& T) {
+    const zapata::TiranteEje t = zapata::TiranteHastaEje(q, p.eje, p.a, d);
     F = e.ehe == 1998 ? t.R98 : t.R08;
     T = e.ehe == 1998 ? t.Td98 : t.Td08;
   };
   if (r.rigida) {
-    Tirante(p1, r.F1, r.T1);
-    Tirante(p2, r.F2, r.T2);
+    Tirante(ley1, p1, r.F1, r.T1);
+    Tirante(ley2, p2, r.F2, r.T2);
   } else {
     // Just past the rigid limit the cantilevers still carry by arching:
     // the bottom bars take the strut-and-tie ties too (CoefTiranteFlexible).
     double F = 0, t1 = 0, t2 = 0;
-    Tirante(p1, F, t1);
-    Tirante(p2, F, t2);
+    Tirante(ley1, p1, F, t1);
+    Tirante(ley2, p2, F, t2);
     r.Tbot_tirante = std::max(t1, t2);
     const double k1 = BrazoVoladizo(p1), k2 = BrazoVoladizo(p2);
-    r.Mc1 = qB / 2 * k1 * k1;
-    r.Mc2 = qB / 2 * k2 * k2;
+    r.Mc1 = ley1.Momento(k1);
+    r.Mc2 = ley2.Momento(k2);
     r.T1 = r.Mc1 / 0.9 / h;
     r.T2 = r.Mc2 / 0.9 / h;
-    r.V1 = qB * k1;
-    r.V2 = qB * k2;
-    r.Vs1 = CortanteVano(N1d, qB, p1, d);
-    r.Vs2 = CortanteVano(N2d, qB, p2, d);
+    r.V1 = ley1.Resultante(k1);
+    r.V2 = ley2.Resultante(k2);
+    // Between the columns the pressure's real spread is less sure than
+    // under the cantilevers: the shears take the worse of the plane law
+    // and the uniform block.
+    r.Vs1 = std::max(CortanteVano(N1d, ley1, p1, d), CortanteVano(N1d, caja1, p1, d));
+    r.Vs2 = std::max(CortanteVano(N2d, ley2, p2, d), CortanteVano(N2d, caja2, p2, d));
     r.Vd = std::max({r.V1, r.V2, r.Vs1, r.Vs2});
     // EHE art. 44.2.3.2.1 with the bottom bars' ratio, and the web
     // crushing of art. 44.2.3.1, on the whole width.
@@ -215,11 +217,12 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   r.Tbot = std::max(r.T1, r.T2);
 
   // The span between the column loads by the footing's statics, rigid and
-  // flexible alike: its largest top-tension moment, not the mid-gap value
-  // with the cantilevers' relief taken over their whole length (the
-  // pressure acts only over the bearing length, and the moment peaks where
-  // the shear vanishes, not at mid-gap, when the loads differ).
-  r.Msp = MomentoVano(N1d, r.x1e, N2d, r.x2e, qB, ini, fin);
+  // flexible alike: its largest top-tension moment, where the shear
+  // vanishes. The plane law relieves the span less near the lighter
+  // column, the uniform block less near the heavier one: the top bars
+  // take the worse of the two.
+  r.Msp = std::max(MomentoVano(N1d, r.x1e, N2d, r.x2e, ley1),
+                   MomentoVano(N1d, r.x1e, N2d, r.x2e, caja1));
   r.Ttop = r.Msp / 0.9 / h;
 
   // Transverse bands: each reaches d beyond the column faces, or half the

@@ -150,17 +150,21 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
   // Flexible (c1 140): M1 +5 brings the load to 1.30 m, the bending section
   // to 1.30 - 0.35 x 0.30 = 1.195, short of the column's face at 1.40, where
   // no load acts: the face's moment stands. xR = (31 + 51 - 5)/40 = 1.925,
-  // e = 0.375, L' = 2.35, qB = 60/2.35 = 25.532; Mc1 = 25.532 x 1.40^2/2 =
-  // 25.021. M1 -5: load at 1.80, section 1.695, xR 2.175, L' 1.85, qB =
-  // 32.432: Mc1 = 32.432 x 1.695^2/2 = 46.590.
+  // e = 0.375 < L/6: the plane law of Nd 60 over 3.10, p(x) = 19.355 (1 +
+  // 12 x 0.375 (x - 1.55)/3.10^2): p(0) = 5.307, p(1.40) = 17.995; Mc1 =
+  // 1.40^2 (2 x 5.307 + 17.995)/6 = 9.346. M1 -5: load at 1.80, section
+  // 1.695, xR 2.175, e = 0.625 > L/6: the triangle over 3 (1.55 - 0.625) =
+  // 2.775 from P2's end, nothing before 0.325 from P1's, p(1.695) = (120/
+  // 2.775) x 1.37/2.775 = 21.349; Mc1 = 21.349 x 1.37^2/6 = 6.678 (the
+  // uniform block over L - 2e put 46.59 on the lighter side).
   e = Flexible();
   e.M1 = 5;
   r = Calcula(e);
   EXPECT_FALSE(r.rigida);
-  EXPECT_NEAR(r.Mc1, 25.021, 1e-3);
+  EXPECT_NEAR(r.Mc1, 9.346, 1e-3);
   e.M1 = -5;
   r = Calcula(e);
-  EXPECT_NEAR(r.Mc1, 46.590, 1e-3);
+  EXPECT_NEAR(r.Mc1, 6.678, 1e-3);
 }
 
 // The span between the columns by statics: the design loads at x - M/N,
@@ -241,16 +245,18 @@ TEST(ZapCombCalculo, Ehe08TieForms) {
   e.ehe = 2008;
   e.N1 = 30;
   const ResultadoZapComb r = Calcula(e);
-  // xR = (16.5 + 31)/50 = 0.95, e = 0.10, bearing [0, 1.90] from P1's end,
-  // qB = 75/1.90 = 39.474 t/m. The soil up to the section a/4 inside the
-  // axis, 0.55 - 0.075 = 0.475 from each end: P1 F1 = 39.474 x 0.475 =
-  // 18.750, T1 = 39.474 x 0.475^2/2/0.2975 = 14.969; P2 bears from 0.20 of
-  // its end, F2 = 39.474 x 0.275 = 10.855, T2 = 39.474 x 0.275^2/2/0.2975 =
-  // 5.017.
-  EXPECT_NEAR(r.F1, 18.750, 1e-3);
-  EXPECT_NEAR(r.T1, 14.969, 1e-3);
-  EXPECT_NEAR(r.F2, 10.855, 1e-3);
-  EXPECT_NEAR(r.T2, 5.017, 1e-3);
+  // xR = (16.5 + 31)/50 = 0.95, e = 0.10 towards P1 (< L/6): the plane law
+  // of Nd 75, p(x) = 35.714 (1 - 12 x 0.10 (x - 1.05)/2.10^2): p(0) =
+  // 45.918, p(0.475) = 41.302, p(1.625) = 30.126, p(2.10) = 25.510. The soil
+  // up to the section a/4 inside the axis, 0.475 from each end: P1 F1 =
+  // 0.475 (45.918 + 41.302)/2 = 20.715, M = 0.475^2 (2 x 45.918 + 41.302)/6
+  // = 5.0066, T1 = 5.0066/0.2975 = 16.829; P2 F2 = 0.475 (25.510 +
+  // 30.126)/2 = 13.214, M = 0.475^2 (2 x 25.510 + 30.126)/6 = 3.0515, T2 =
+  // 10.257 (the block over L - 2e gave 14.97 and 5.02).
+  EXPECT_NEAR(r.F1, 20.715, 1e-3);
+  EXPECT_NEAR(r.T1, 16.829, 1e-3);
+  EXPECT_NEAR(r.F2, 13.214, 1e-3);
+  EXPECT_NEAR(r.T2, 10.257, 1e-3);
   EXPECT_DOUBLE_EQ(r.Tbot, r.T1);
 }
 
@@ -261,6 +267,88 @@ TEST(ZapCombCalculo, Ehe08TieForms) {
 // 0.35) x (0.275 - 0.075) = 52.82 t: 44.80/52.82 = 0.85 and Msg 506, with
 // or without the couples (the couples' place as the axis gave 4.15). The
 // ramp of the couple never raises the coefficient.
+// The rigid footing's ties from the plane pressure of the design loads
+// (EHE 58.2, 58.4.1.1), not from the bearing check's uniform block. Columns
+// 30 x 30, overhangs 40 / 40, gap 70, L 2.10, B 1.10, h 0.40 (d 0.35),
+// N1 100 t, N2 40 t, gamma 1.5, sigma_adm 80 t/m2; bottom 7Ø16 (1.4074e-3
+// m2 x 35652 = 50.18 t), top 4Ø16 (28.67 t), bands 7Ø16 / 9Ø12.
+// x1 0.55, x2 1.55: xR = (55 + 62)/140 = 0.8357, e = 0.2143 < L/6; Nd 210,
+// p(x) = 100 (1 + 12 e (1.05 - x)/2.1^2) t/m: p(0) = 161.22, p(0.55) =
+// 129.16. Up to P1's axis R1 = 0.55 (161.22 + 129.16)/2 = 79.85, M = 22.77:
+// EHE-98 Td = (22.77 - 0.075 x 79.85)/(0.85 x 0.35) = 56.40: 50.18/56.40 =
+// 0.89 (the block gave 46.46, 1.08) with Msg 506. EHE-08, the section at
+// a/4 inside the axis: M(0.475) = 17.15, Td = 57.64: 0.87. The mirror (N1 40,
+// N2 100) the same on P2's side. The top bars keep the block's 7.04 m t
+// (qB = 210/1.6714 = 125.64; 150 (x - 0.55) - 62.82 x^2 peaks at x = 1.194),
+// the plane law giving none: Ttop = 7.04/(0.9 x 0.4) = 19.56, 28.67/19.56 =
+// 1.47. Equal loads: the plane law is the block, 100 t/m from N1 = N2 = 70:
+// R1 55, M 15.125, Td = (15.125 - 4.125)/0.2975 = 36.97 on both sides.
+TEST(ZapCombCalculo, RigidTiesFromThePlanePressure) {
+  struct Caso {
+    const char* que;
+    int ehe;
+    double N1, N2, T1, T2, coef_inf;
+  } casos[] = {
+      {"EHE-98", 1998, 100, 40, 56.40, -1, 0.89},
+      {"mirror", 1998, 40, 100, -1, 56.40, 0.89},
+      {"EHE-08", 2008, 100, 40, 57.64, -1, 0.87},
+      {"equal", 1998, 70, 70, 36.97, 36.97, 1.36},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapComb e = Base();
+    e.ehe = c.ehe;
+    e.N1 = c.N1;
+    e.N2 = c.N2;
+    e.SigAdm = 80;
+    e.barras = {Barras{7, 16}, Barras{9, 12}, Barras{4, 16}, Barras{7, 16}};
+    e.arm_sup = true;
+    const ResultadoZapComb r = Calcula(e);
+    ASSERT_TRUE(r.rigida);
+    if (c.T1 > 0) {
+      EXPECT_NEAR(r.T1, c.T1, 0.02);
+    }
+    if (c.T2 > 0) {
+      EXPECT_NEAR(r.T2, c.T2, 0.02);
+    }
+    EXPECT_NEAR(r.coef_inf, c.coef_inf, 0.01);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoInferior), c.coef_inf < 1 ? 1 : 0);
+    if (c.N1 != c.N2) {
+      EXPECT_NEAR(r.Msp, 7.04, 0.01);
+      EXPECT_NEAR(r.coef_sup, 1.47, 0.01);
+    }
+  }
+}
+
+// N1 stepped up never raises "Inferior"; N2 stepped from 20 down to 15 t
+// across the kern's edge (xR = 0.70 at N2 = 15/0.85 = 17.65 t) moves it by
+// no more than its neighbours' steps: no jump where the law turns into a
+// triangle.
+TEST(ZapCombCalculo, PlanePressureTiesStepWithoutJumps) {
+  EntradaZapComb e = Base();
+  e.SigAdm = 80;
+  e.barras = {Barras{7, 16}, Barras{9, 12}, Barras{4, 16}, Barras{7, 16}};
+  e.N2 = 40;
+  double antes = 1e9;
+  for (double N1 = 40; N1 <= 200; N1 += 1) {
+    e.N1 = N1;
+    const double c = Calcula(e).coef_inf;
+    EXPECT_LE(c, antes + 1e-12) << N1;
+    antes = c;
+  }
+  e.N1 = 100;
+  double previo = -1, salto = 0;
+  for (int k = 0; k <= 50; ++k) {
+    e.N2 = 20 - 0.1 * k;
+    const ResultadoZapComb r = Calcula(e);
+    if (previo >= 0) salto = std::max(salto, std::fabs(r.T1 - previo));
+    previo = r.T1;
+  }
+  // A step of 0.1 t moves P1's tie by some hundredths of a tonne.
+  EXPECT_LT(salto, 0.1);
+}
+
 TEST(ZapCombCalculo, RigidTiesUnderOpposedCouples) {
   EntradaZapComb e = Base();
   e.N1 = e.N2 = 100;
@@ -337,22 +425,29 @@ TEST(ZapCombCalculo, FlexibleHandCase) {
   EXPECT_NEAR(r.coef_terreno, 25 / 18.674113, 1e-6);
   // The steel keeps its whole Fyd in a flexible footing.
   EXPECT_NEAR(r.Fyd, 35652.1739, 1e-4);
-  // q = 60/(2.10 x 1.10) = 25.974, qB 28.571; k1 = 1.40 + 0.045 = 1.445,
-  // k2 = 0.445: Mc1 = 14.286 x 1.445^2 = 29.829, Mc2 = 14.286 x 0.445^2 =
-  // 2.829; V1 = 28.571 x 1.445 = 41.286, V2 = 12.714; T1 = 29.829/0.36 = 82.858.
+  // The bearing check's block: q = 60/(2.10 x 1.10) = 25.974, qB 28.571.
+  // The cantilevers carry the plane law of Nd 60 over 3.10 (e = 0.50 <
+  // L/6 = 0.517): p(x) = 19.355 (1 + 0.62435 (x - 1.55)), p(0) = 0.6244,
+  // p(1.445) = 18.086, p(2.655) = 32.709, p(3.10) = 38.085. k1 = 1.40 +
+  // 0.045 = 1.445, k2 = 0.445: Mc1 = 1.445^2 (2 x 0.6244 + 18.086)/6 =
+  // 6.729, V1 = 1.445 (0.6244 + 18.086)/2 = 13.518; Mc2 = 0.445^2 (2 x
+  // 38.085 + 32.709)/6 = 3.593, V2 = 0.445 (38.085 + 32.709)/2 = 15.752;
+  // T1 = 6.729/0.36 = 18.690 (the block over the whole cantilever gave
+  // 29.83, 41.29 and 82.86 on the lightly pressed side).
   EXPECT_NEAR(r.q, 25.9740, 1e-4);
-  EXPECT_NEAR(r.Mc1, 29.8289, 1e-4);
-  EXPECT_NEAR(r.Mc2, 2.8289, 1e-4);
-  EXPECT_NEAR(r.V1, 41.2857, 1e-4);
-  EXPECT_NEAR(r.V2, 12.7143, 1e-4);
-  EXPECT_NEAR(r.T1, 82.8581, 1e-4);
+  EXPECT_NEAR(r.Mc1, 6.7286, 1e-3);
+  EXPECT_NEAR(r.Mc2, 3.5934, 1e-3);
+  EXPECT_NEAR(r.V1, 13.5182, 1e-3);
+  EXPECT_NEAR(r.V2, 15.7515, 1e-3);
+  EXPECT_NEAR(r.T1, 18.6904, 1e-3);
   EXPECT_DOUBLE_EQ(r.Tbot, r.T1);
-  // Over the bearing length [1.00, 3.10]: Vs1 at 2.05 from P1's end = 30 -
-  // 28.571 x 1.05 = 0; Vs2 at 1.05 from P2's end (bearing [0, 2.10] from
-  // there) = 30 - 28.571 x 1.05 = 0.
-  EXPECT_NEAR(r.Vs1, 0, 1e-9);
+  // Between the columns the worse of the law and the block: Vs1 at 2.05
+  // from P1's end, 30 - 2.05 (0.6244 + 25.397)/2 = 3.328 (the block's 30 -
+  // 28.571 x 1.05 = 0); Vs2 at 1.05 from P2's end, the law's 30 - 1.05
+  // (38.085 + 25.397)/2 < 0 and the block's 0.
+  EXPECT_NEAR(r.Vs1, 3.3282, 1e-3);
   EXPECT_NEAR(r.Vs2, 0, 1e-9);
-  EXPECT_NEAR(r.Vd, 41.2857, 1e-4);
+  EXPECT_NEAR(r.Vd, 15.7515, 1e-3);
   // The bearing length runs from 2.05 - 1.05 = 1.00 to 3.10; the shear
   // 30 - 28.571 (x - 1.00) vanishes at x = 2.05, where 30 x 0.50 - 28.571 x
   // 1.05^2/2 = 15.00 - 15.75 = -0.75: no top tension (the mid-gap rule with
@@ -361,13 +456,17 @@ TEST(ZapCombCalculo, FlexibleHandCase) {
   EXPECT_LT(r.Ttop, 0);
   // rho = 9.0478e-4/(1.10 x 0.40) = 0.0020563; xi = 1 + sqrt(0.2/0.35) =
   // 1.7559; Vu2 = 100 x 0.12 x 1.7559 x (0.0020563 x 2500)^(1/3) x 1.10 x
-  // 0.35 = 100 x 0.12 x 1.7559 x 1.7258 x 0.385 = 14.00 < 41.29;
+  // 0.35 = 100 x 0.12 x 1.7559 x 1.7258 x 0.385 = 14.00 < 15.75;
   // Vu1 = 0.3 x 1666.67 x 1.10 x 0.35 = 192.5.
   EXPECT_NEAR(r.Vu2, 14.0010, 1e-3);
   EXPECT_NEAR(r.Vu1, 192.5, 1e-9);
-  // Bottom 32.257/82.858 = 0.389; minimum 31.37 < 32.26 (no 504).
-  EXPECT_NEAR(r.coef_inf, 0.38931, 1e-5);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoCortante, kAvisoInferior}));
+  // Bottom: bending 32.257/18.690 = 1.726; the strut-and-tie tie from the
+  // law up to P1's axis, R = 1.55 (0.6244 + 19.355)/2 = 15.484, M = 1.55^2
+  // (2 x 0.6244 + 19.355)/6 = 8.250, Td = (8.250 - 0.075 x 15.484)/0.2975 =
+  // 23.828: 32.257/23.828 = 1.354 governs; minimum 31.37 < 32.26 (no 504).
+  EXPECT_NEAR(r.Tbot_tirante, 23.828, 1e-3);
+  EXPECT_NEAR(r.coef_inf, 1.35378, 1e-4);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoCortante}));
 }
 
 TEST(ZapCombCalculo, FlexibleSpanShearBetweenTheColumnsIsChecked) {

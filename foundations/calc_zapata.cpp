@@ -256,13 +256,19 @@ TiranteEje TiranteHastaEje(const BloquePresion& q, double eje, double pilar, dou
   return t;
 }
 
+BloquePresion BloqueDeLey(const LeyPresion& ley) {
+  const double Lc = LongitudContacto(ley);
+  if (!(Lc > 0)) return {};
+  // A triangle loading the far edge starts where the contact does.
+  const double ini = ley.B - Lc > 0 && ley.xr > ley.B / 2 ? ley.B - Lc : 0, fin = ini + Lc;
+  const double p0 = PresionEnBase(ley, ini), s = (p0 - PresionEnBase(ley, fin)) / Lc;
+  return {p0 + s * ini, s, fin, ini};
+}
+
 BloquePresion BloqueDiseno(double lado, double Nd, double Md) {
   // The one pressure law of the footings and walls, from the loaded edge:
   // its peak there, its slope down to the end of the contact.
-  const LeyPresion ley = LeyPresionBase(Nd, lado, lado / 2 - Md / Nd);
-  const double fin = LongitudContacto(ley);
-  const double qe = PresionEnBase(ley, 0);
-  return {qe, (qe - PresionEnBase(ley, fin)) / fin, fin};
+  return BloqueDeLey(LeyPresionBase(Nd, lado, lado / 2 - Md / Nd));
 }
 
 EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double pilar, double d) {
@@ -389,36 +395,40 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     Comun(p, e, r);
     const double g = e.coef_may, d = r.d;
     const double peso = a * b * h * kPesoHormigon;
-    const double W = R + peso;
-    PlantaConVigas(e, R, W, r);
-    if (R - e.N > e.N0 * e.cuota_permanente + peso) r.avisos.push_back({kAvisoVecinoLevanta, {}});
-    if (v.b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {}});
-    if (v.h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {}});
-
-    // The beam: its shear is what the factored reaction takes beyond the
-    // factored column load, the footing itself being designed for gamma R
-    // (a moment factored apart from N would understate it); its moment at
-    // the footing's inner edge.
+    // The beam: a centring beam delivers R - N, the pull that brings the
+    // soil's reaction under the footing's centre; its moment at the
+    // footing's inner edge is that pull, factored, on the lever ecc - a/2.
     const double Nd = g * e.N;
     const double Vd = g * R - Nd;
-    const double Mv = Vd * (ecc - a / 2);
+    const double brazo = ecc - a / 2;
+    const double Mv = Vd * brazo;
     r.MomentoViga = Mv;
     r.Mu_v = MuViga(e, v, Mv, e.recub);
     r.kf = Coef(r.Mu_v, std::fabs(Mv));
+    // The pull the beam delivers, service: all of R - N for a centring beam;
+    // a tie beam gives no more than its ultimate moment allows on the same
+    // lever, and the soil takes the column, that pull and the footing
+    // where they stand.
+    double tiro = R - e.N;
+    if (e.riostra) tiro = std::copysign(std::min(std::fabs(tiro), r.Mu_v / (g * brazo)), tiro);
+    const double W = e.N + tiro + peso;
+    PlantaConVigas(e, R, W, r);
+    r.TiroRiostra = tiro;
+    if (tiro > e.N0 * e.cuota_permanente + peso) r.avisos.push_back({kAvisoVecinoLevanta, {}});
+    if (v.b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {}});
+    if (v.h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {}});
     double a_ef = a;
-    r.CortanteViga = Vd;
+    r.CortanteViga = g * tiro;
     if (e.riostra) {
-      // A tie beam passes the moment it cannot take to the footing; one
-      // stronger than needed passes none and never lengthens the footing.
+      // The moment the tie beam cannot take stays with the footing: about
+      // the footing's centre the column's offset leaves (R - N - T) ecc
+      // (R ecc = N L - Mx), which a beam delivering all of R - N cancels.
       r.MomentoRiostra = std::max(0.0, std::fabs(Mv) - r.Mu_v) / g;
-      r.MomResViga = r.Mu_v;
+      r.MomResViga = std::min(std::fabs(Mv), r.Mu_v);
       r.kf = 1;
-      r.e_riostra = r.MomentoRiostra / W;
+      r.e_riostra = std::fabs(ecc * (R - e.N - tiro) / W);
       a_ef = a - 2 * r.e_riostra;
       if (!(a_ef > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
-      // The reaction's lever grows by e': the beam's equilibrium with the
-      // column's moment, factored as the reaction is.
-      r.CortanteViga = g * (e.N * L - e.Mx) / (ecc + r.e_riostra) - Nd;
       r.LadoEfectivoX = a_ef;
     }
     r.SigTerreno = W / (a_ef * b);
@@ -430,8 +440,10 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     r.kv = Coef(cv.Vcu + cv.Vsu, std::fabs(r.CortanteViga));
 
     // The footing works across the beam, its cantilevers along b, under
-    // the factored net reaction (own weight left out).
-    r.sigma_d = g * R / (a_ef * b);
+    // the factored net reaction (own weight left out): the column and the
+    // beam's pull.
+    const double Rzap = e.N + tiro;
+    r.sigma_d = g * Rzap / (a_ef * b);
     // The footing's cantilevers stand out of the beam, not the column (the
     // tie and the flexible moment measure them so): a column wider than its
     // beam would make a flexible footing rigid and skip its shear.
@@ -442,7 +454,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     r.TraccionArmZap2 = A2 * r.Fyd;
     double coef_flexion = 0;
     if (r.rigida) {
-      const double R1 = g * R / 2, x1 = b / 4;
+      const double R1 = g * Rzap / 2, x1 = b / 4;
       r.TraccionDiseno = TiranteBiela(R1, R1 * x1, v.b, d);
       r.CoefZapata = coef_flexion = Coef(r.TraccionArmZap1, r.TraccionDiseno);
       r.td_coef = r.TraccionDiseno;
@@ -457,7 +469,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.V1_y = q * vuelo;
       r.CortanteZapY = q * std::max(0.0, vuelo - d);
       r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), r.TraccionArmZap1, 0.0, kFuente).Mu;
-      const double R1 = g * R / 2, x1 = b / 4;
+      const double R1 = g * Rzap / 2, x1 = b / 4;
       r.TraccionDiseno = r.td_coef = R1 / (0.85 * d) * (x1 - 0.25 * v.b);
       r.capacidad_coef = A1 * std::min(e.Fyd, kFydTirante);
       coef_flexion = std::min(Coef(r.Mu_y, r.Md_y),

@@ -6,6 +6,7 @@
 //
 //   zapata::EntradaZapata e;     // from the footing window and the work data
 //   zapata::ResultadoZapata r = zapata::CalcZapata(e);
+#include "foundations/presion_terreno.h"
 #include "foundations/zapata_entrada.h"
 
 namespace zv::zapata {
@@ -27,6 +28,10 @@ struct BloquePresion {
 // linear while e_d <= side/6, beyond it the no-tension triangle over
 // 3 (side/2 - e_d) (LeyPresionBase).
 BloquePresion BloqueDiseno(double lado, double Nd, double Md);
+// The block of a pressure law seen from its edge x = 0, whichever edge the
+// resultant loads: the contact's start and end and the linear pressure
+// between them (no law: no block).
+BloquePresion BloqueDeLey(const LeyPresion& ley);
 
 // One direction of a centred footing from its pressure block: EHE-98 and
 // EHE-08 tie forces, the moment at 0.15 a0 inside the column face, the

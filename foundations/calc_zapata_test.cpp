@@ -444,15 +444,20 @@ TEST(ZapataBorde, HandCase) {
   e.vigaX.b = 0.39;
   EXPECT_EQ(Numeros(CalcZapBorde(e)).front(), kAvisoAnchoViga);
 
-  // Tie beam: Mriostra = (21.643 - 7.119)/1.5 = 9.683, e' = 9.683/45.640 = 0.2122,
-  // a_eff = 1.1 - 0.4243 = 0.6757, sigma = 45.640/(0.6757*2.2) = 30.70;
-  // V = 60*6/(5.6 + 0.2122) - 60 = 1.940; the box shows 1 and 941 is raised.
+  // Tie beam: Mriostra = (21.643 - 7.119)/1.5 = 9.683 (listed); the pull
+  // it gives is T = 7.1188/(1.5 x 5.05) = 0.9398 of R - N = 2.857, so the
+  // soil takes W' = 40 + 0.9398 + 2.783 = 43.723 at e = 5.6 (2.857 -
+  // 0.9398)/43.723 = 0.2456: a_eff = 1.1 - 0.4912 = 0.6088, sigma =
+  // 43.723/(0.6088 x 2.2) = 32.64; V = 1.5 x 0.9398 = 1.4097; the box
+  // shows 1 and 941 is raised.
   e = CasoC();
   e.riostra = true;
   r = CalcZapBorde(e);
   EXPECT_NEAR(r.MomentoRiostra, 9.683, 1e-3);
-  EXPECT_NEAR(r.SigTerreno, 30.70, 5e-3);
-  EXPECT_NEAR(r.CortanteViga, 1.940, 1e-3);
+  EXPECT_NEAR(r.TiroRiostra, 0.9398, 1e-3);
+  EXPECT_NEAR(r.e_riostra, 0.2456, 1e-3);
+  EXPECT_NEAR(r.SigTerreno, 32.64, 5e-3);
+  EXPECT_NEAR(r.CortanteViga, 1.4097, 1e-3);
   EXPECT_EQ(TextosResultadoZapata(r)[2], "1");
   EXPECT_EQ(Numeros(r), (std::vector<int>{531, 505, 941}));
   // A beam stronger than needed passes nothing (0.40 x 0.60, 6Ø20: Mu about 33 m·t).
@@ -512,10 +517,10 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
   // The tie-beam option with Mx -10: R = 250/5.6 = 44.643, Vd = 1.5 x 4.643 =
   // 6.964, Mv = 6.964 x 5.05 = 35.17; 6Ø20 over 40 x 40: T = 67.21 t, y =
   // 67.21/(0.85 x 1666.67 x 0.4) = 0.1186, Mu_v about 67.21 x (0.35 -
-  // 0.0593) = 19.5; M' = (35.17 - 19.5)/1.5 = 10.4, W = 47.43, e' = 0.22.
-  // The beam's equilibrium with the moment, factored, over the lever grown
-  // by e': V = 1.5 x 250/(5.6 + e') - 60 = 4.4 (leaving the moment out gave
-  // 60 x 6/(5.6 + e') - 60 = 1.85).
+  // 0.0593) = 19.5; M' = (35.17 - 19.5)/1.5 = 10.4. The beam delivers the
+  // pull its Mu_v allows on its lever: T = 19.5/(1.5 x 5.05) = 2.57 of R - N
+  // = 4.643; W' = 40 + 2.57 + 2.783 = 45.36 at e = 5.6 (4.643 - 2.57)/45.36
+  // = 0.256; its shear is 1.5 T = Mu_v / 5.05 = 3.86.
   e.Mx = -10;
   e.riostra = true;
   r = CalcZapBorde(e);
@@ -523,9 +528,114 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
   EXPECT_NEAR(r.MomentoViga, 35.170, 1e-3);
   EXPECT_NEAR(r.MomResViga, 19.5, 0.5);
   EXPECT_NEAR(r.MomentoRiostra, (35.170 - r.MomResViga) / 1.5, 1e-3);
-  EXPECT_NEAR(r.e_riostra, 0.22, 0.01);
-  EXPECT_NEAR(r.CortanteViga, 1.5 * 250 / (5.6 + r.e_riostra) - 60, 1e-9);
-  EXPECT_NEAR(r.CortanteViga, 4.4, 0.1);
+  EXPECT_NEAR(r.e_riostra, 0.256, 0.01);
+  EXPECT_NEAR(r.CortanteViga, r.MomResViga / 5.05, 1e-9);
+  EXPECT_NEAR(r.CortanteViga, 3.86, 0.1);
+}
+
+// The edge footing with a tie beam that cannot centre the load: the soil
+// takes the column, the pull the beam can give and the footing's weight
+// where they stand. HA-25, B-400-S (fyd 41000/1.15 = 35652 t/m2), cover 50,
+// column 30 x 30, Mx 0, neighbour 60 t at L 5.00, beam 40 x 40 3Ø16 / 2Ø12,
+// stirrups Ø8 at 20; footing 1.50 x 2.80, sigma_adm 40 t/m2; EHE-98, gamma
+// 1.533. ecc = 5.00 - 0.75 + 0.15 = 4.40; R = 70 x 5/4.40 = 79.545; Mv =
+// 1.533 x 9.545 x 3.65 = 53.41. 3Ø16: T = 21.505, y = 0.0380, Mu_v = 7.119;
+// T = 7.119/(1.533 x 3.65) = 1.272 t of R - N = 9.545.
+//   h 0.65: weight 1.5 x 2.8 x 0.65 x 2.3 = 6.279; W' = 70 + 1.272 + 6.279 =
+//     77.551; e = 4.40 x 8.273/77.551 = 0.4694; sigma = 77.551/((1.50 -
+//     0.9388) 2.80) = 49.35; 40/49.35 = 0.81 (it read 1.04).
+//   h 0.45: weight 4.347; W' = 75.619; e = 0.4814; sigma = 50.27: 0.80.
+//   2Ø6 (5.655e-5 m2, T 2.016 t, y 0.00356, Mu_v 0.702): T = 0.702/(1.533 x
+//     3.65) = 0.1255; W' = 76.404; e = 4.40 x 9.420/76.404 = 0.5425; sigma =
+//     76.404/(0.4150 x 2.80) = 65.75: 0.61 (it read 0.91).
+// SI, EHE-08 (k = 1): N 500 kN, Mx 40 m kN, 1.40 x 2.60 x 0.45, L 4.50,
+// gamma 1.40, sigma_adm 0.25 N/mm2 (25 t/m2): ecc 3.95, R = (50 x 4.5 -
+// 4)/3.95 = 55.949 t; 3Ø16: y = 21.505/(1666.67 x 0.4) = 0.0323, Mu_v =
+// 21.505 (0.35 - 0.0161) = 7.180; T = 7.180/(1.40 x 3.25) = 1.578 t; weight
+// 3.767; W' = 55.345; e = 3.95 x 4.371/55.345 = 0.312; sigma = 55.345/(0.776
+// x 2.60) = 27.43 t/m2 (274 kN/m2): 0.91 (it read 1.01).
+// Tolerance 0.02: with B-400-S held at 40000 Mu_v is 2.4 % lower, T too.
+// The edge footing of the tie-beam cases: 1.50 x 2.80 x 0.65, column 30 x
+// 30, N 70 t, neighbour 60 t at L 5.00, beam 40 x 40 (VigaC), bottom 12Ø16
+// / 15Ø20, sigma_adm 40 t/m2, EHE-98 normal control (gamma 1.533), the
+// tie-beam option ticked.
+EntradaZapata BordeConRiostra() {
+  EntradaZapata e = Base();
+  e.posicion = Posicion::Borde;
+  e.control = 1;
+  e.coef_may = 1.533;
+  e.SigAdm = 40;
+  e.a = 1.5;
+  e.b = 2.8;
+  e.h = 0.65;
+  e.a0 = e.b0 = 0.3;
+  e.N = 70;
+  e.N0 = 60;
+  e.vigaX = VigaC(5.0);
+  e.armX = {12, 16};
+  e.armY = {15, 20};
+  e.riostra = true;
+  return e;
+}
+
+TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
+  struct Caso {
+    const char* que;
+    double N, Mx, L, a, b, h, g, sigma_adm, nbar, dbar;
+    int ehe;
+    double T, e, coef;
+  } casos[] = {
+      {"h 65", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 3, 16, 1998, 1.272, 0.4694, 0.81},
+      {"h 45", 70, 0, 5.0, 1.5, 2.8, 0.45, 1.533, 40, 3, 16, 1998, 1.272, 0.4814, 0.80},
+      {"2Ø6", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 2, 6, 1998, 0.1255, 0.5425, 0.61},
+      {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.578, 0.312, 0.91},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = BordeConRiostra();
+    e.ehe = c.ehe;
+    e.coef_may = c.g;
+    e.SigAdm = c.sigma_adm;
+    e.a = c.a;
+    e.b = c.b;
+    e.h = c.h;
+    e.N = c.N;
+    e.Mx = c.Mx;
+    e.vigaX = VigaC(c.L);
+    e.vigaX.traccion = {c.nbar, c.dbar};
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.TiroRiostra, c.T, 0.01);
+    EXPECT_NEAR(r.e_riostra, c.e, 0.003);
+    EXPECT_NEAR(r.coef_terreno, c.coef, 0.02);
+    EXPECT_LT(r.coef_terreno, 1);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoTerreno), 1);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostra), 1);
+    // The footing across the beam takes gamma (N + T) on the bearing width.
+    EXPECT_NEAR(r.sigma_d, c.g * (c.N + r.TiroRiostra) / ((c.a - 2 * r.e_riostra) * c.b), 1e-9);
+  }
+}
+
+// The tie beam's bars stepped up (beam 40 x 90, nØ20) until Mu_v reaches
+// Mv = 53.41 m t: the soil's coefficient never falls and e reaches 0, where
+// the footing takes today's centred W/(a b) = (79.545 + 6.279)/4.20 = 20.43
+// t/m2.
+TEST(ZapataBorde, StrongerTieBeamNeverWorsensTheSoil) {
+  EntradaZapata e = BordeConRiostra();
+  e.vigaX.h = 0.9;
+  double antes = 0;
+  ResultadoZapata r;
+  for (int n = 1; n <= 14; ++n) {
+    e.vigaX.traccion = {static_cast<double>(n), 20};
+    r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado) << n;
+    EXPECT_GE(r.coef_terreno, antes - 1e-12) << n;
+    antes = r.coef_terreno;
+  }
+  EXPECT_GE(r.Mu_v, r.MomentoViga);
+  EXPECT_EQ(r.e_riostra, 0);
+  EXPECT_NEAR(r.SigTerreno, 20.434, 1e-3);
 }
 
 // The edge footings of the beam checks: EHE-98, HA-25, B-500-S (fyd 44348,
@@ -626,13 +736,14 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   // 9Ø12, "Y:" 7Ø12. e = 4.5 - 0.7 + 0.15 = 3.95, R = (225 - 4)/3.95 =
   // 55.949, W = 55.949 + 1.4 x 2.6 x 0.45 x 2.3 = 59.717. Beam: Vd =
   // 1.3994 x 5.949 = 8.326, Mv = 8.326 x 3.25 = 27.06; Mu_v = 21.505 x (0.35
-  // - 0.0161) = 7.18: M' = (27.06 - 7.18)/1.3994 = 14.20, e' = 0.2379,
-  // a - 2e' = 0.9243. sigma_d = 1.3994 x 55.949/(0.9243 x 2.6) = 32.58.
-  // Ls = 1.10 + 0.06 = 1.16: Md = 32.58 x 1.40 x 1.16^2/2 = 30.69; 9Ø12 =
-  // 36.29 t, y = 36.29/(1666.67 x 1.4) = 0.01555, Mu = 36.29 x (0.40 -
-  // 0.00778) = 14.23: 0.46. V2 = 32.58 x 1.40 x 0.70 = 31.93 > Vu2 =
-  // 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501 (over a - 2e'
-  // the footing showed 0.97 and no warning).
+  // - 0.0161) = 7.18: the pull it gives T = 7.18/(1.3994 x 3.25) = 1.579 of
+  // R - N = 5.949; W' = 50 + 1.579 + 3.767 = 55.346 at e = 3.95 (5.949 -
+  // 1.579)/55.346 = 0.3119, a - 2e = 0.7761. sigma_d = 1.3994 x 51.579/
+  // (0.7761 x 2.6) = 35.77. Ls = 1.10 + 0.06 = 1.16: Md = 35.77 x 1.40 x
+  // 1.16^2/2 = 33.69; 9Ø12 = 36.29 t, y = 36.29/(1666.67 x 1.4) = 0.01555,
+  // Mu = 36.29 x (0.40 - 0.00778) = 14.23: 0.42. V2 = 35.77 x 1.40 x 0.70 =
+  // 35.05 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
+  // (over a - 2e the footing showed 0.97 and no warning).
   EntradaZapata e = CasoC();
   e.ehe = 2008;
   e.coef_may = 1.3994;
@@ -650,12 +761,12 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   const ResultadoZapata r = CalcZapBorde(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.rigida);
-  EXPECT_NEAR(r.e_riostra, 0.2379, 2e-3);
-  EXPECT_NEAR(r.sigma_d, 32.58, 0.05);
-  EXPECT_NEAR(r.Md_y, 30.69, 0.05);
-  EXPECT_NEAR(r.CortanteZapY, 31.93, 0.05);
+  EXPECT_NEAR(r.e_riostra, 0.3119, 2e-3);
+  EXPECT_NEAR(r.sigma_d, 35.77, 0.05);
+  EXPECT_NEAR(r.Md_y, 33.69, 0.05);
+  EXPECT_NEAR(r.CortanteZapY, 35.05, 0.05);
   EXPECT_NEAR(r.CortanteResZapY, 31.226, 2e-3);
-  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,46");
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,42");
   const std::vector<int> n = Numeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), kAvisoCortanteZapata), n.end());
 }

@@ -199,7 +199,7 @@ TEST_F(MuroAncladoFrmTest, HandCaseThroughTheWindow) {
   EXPECT_EQ(r.muro.coef_zapata, esperado.muro.coef_zapata);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "0.49");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "1.01");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.62");
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.82");  // 20.16/24.522, split at the wall's axis
   EXPECT_EQ(f("TxtRes1", 3).Text(), "1.10");
   EXPECT_EQ(f("UCArmMuro", 3).Prop("ColorFondo"), TextoColor(kColorNoCumple));
   EXPECT_EQ(f("TxtQ", 4).BackColor(), kColorCumple);
@@ -293,7 +293,7 @@ TEST_F(MuroAncladoFrmTest, AStoredFootingWidthMustBeItsParts) {
 // The wall at its footing's edge through the window: toe 240 (B 270),
 // UCArmZap(1) 6Ø20; the toe bends from the wall's face under the
 // footing's own pressure with the anchors' pull (muro_anclado_test.cpp:
-// 42.228 m·t, 0.616).
+// 42.228 m·t, 0.616), held to the strut-and-tie tie 121.94 t: 0.551.
 TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
   auto w = Abre();
   Formulario& f = *w;
@@ -304,7 +304,7 @@ TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxCotaAncho"].Text(), "270");
   EXPECT_NEAR(w->UltimoResultado()->muro.Mz, 42.228, 1e-2);
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.62");
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.55");
 }
 
 // Under EHE-08 a stored hidden "Reducido" gives what "Intenso" gives.

@@ -284,12 +284,12 @@ TEST_F(MuroHFrmTest, HandCaseThroughTheWindow) {
   const ResultadoMuroSotano& r = *w->UltimoResultado();
   EXPECT_NEAR(r.coef_muro, 1.4694, 1e-3);
   EXPECT_NEAR(r.coef_terreno, 1.1554, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 1.4655, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 2.3522, 1e-3);  // muro_sotano_test case A, split at the axis
   EXPECT_EQ(r.coef_muro, esperado.coef_muro);
   EXPECT_EQ(r.coef_zapata, esperado.coef_zapata);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1.47");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "1.16");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "1.47");
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "2.35");
   EXPECT_EQ(f("UCArmMuro", 3).Prop("ColorFondo"), TextoColor(kColorCumple));
   EXPECT_EQ(w->UltimaEntrada()->entrada.niveles, 2);
   EXPECT_EQ(Nsot, 3);
@@ -403,7 +403,7 @@ TEST_F(MuroHFrmTest, ALockedBackfillTakesItsPresetRow) {
     EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.angulo, 30);
     EXPECT_EQ(f("TxtRes1", 0).Text(), "1.47");
     EXPECT_EQ(f("TxtRes1", 1).Text(), "1.16");
-    EXPECT_EQ(f("TxtRes1", 2).Text(), "1.47");
+    EXPECT_EQ(f("TxtRes1", 2).Text(), "2.35");
   }
 }
 

@@ -197,7 +197,7 @@ TEST_F(PilotesFrmTest, LoadsAndDiameterOfNoModelAreRefused) {
 // The hand cap: HA-25, B-400-S, cover 50, normal control, EHE-98, Q 50,
 // CPI-6; two piles D 45 at 135, column 40 x 40, h 80, N 100, Mx 10,
 // My -5 (typed "-5" and "1,0E1" alike), tie beam 1 of 4 m, 3Ø16 each layer,
-// cap 8Ø20. Ni = 50 + 10/1.35 = 57.41, FS_p = 50/57.41 = 0.87;
+// cap 8Ø20. Ni = 50 + 10/1.35 + 2.898/2 (the cap's weight) = 58.86, FS_p = 50/58.86 = 0.85;
 // Td = 1.6 x 57.41 x 0.575 / 0.6375 = 82.85, F_e = 8 x 3.1416 x 1^2 x
 // 35652/10^4 = 89.60 t: 1.08; tie beam M1 = |My| = 5, c1 = 7.119/5 = 1.42.
 TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
@@ -229,7 +229,7 @@ TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
     EXPECT_NEAR(de, a, 1e-9);
   EXPECT_NEAR(e.Fyd, esperado.Fyd, 0.01);
   EXPECT_EQ(e.sitio.tipo, 4);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.87");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.85");  // 50 / (57.407 + 2.898/2)
   EXPECT_EQ(f("TxtRes1", 1).Text(), "1.08");
   EXPECT_EQ(f("TxtRes1", 4).Text(), "0.89");  // 7.1188 / (1.6·5)
   const auto textos = TextosResultadoPilotes(esperado, Calc_Pilotes(esperado));

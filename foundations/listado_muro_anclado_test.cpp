@@ -83,15 +83,16 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
   EXPECT_EQ(Valor(v, "M512"), S("0#90M57"));
   // The anchors' pull (36.3887 + 13.9671) sin 25 / 3 = 7.09 t on its own
   // line, then the total 15.2725 + 7.0938 = 22.37 t; Mbase 6.70988; 24.8514
-  // t/m2 = 2.49 kg/cm2; 25/24.85 = 1.01; Td 32.559, 0.62.
+  // t/m2 = 2.49 kg/cm2; 25/24.85 = 1.01; Td 24.522 (the toe's side of the
+  // wall's axis, muro_anclado_test), 20.16/24.522 = 0.82.
   EXPECT_FALSE(Tiene(v, "M1973"));
   EXPECT_EQ(Valor(v, "M1976"), S("7#09") + t);
   EXPECT_EQ(Valor(v, "M519"), S("22#37") + t);
   EXPECT_EQ(Valor(v, "M520"), S("6#71") + m);
   EXPECT_EQ(Valor(v, "M521"), S("2#49 ") + u.Tension + " (M496)");
   EXPECT_EQ(Valor(v, "M74"), S("1#01"));
-  EXPECT_EQ(Valor(v, "M524"), S("32#56") + t + "M525" + S("20#16") + t);
-  EXPECT_EQ(Valor(v, "M526"), S("0#62"));
+  EXPECT_EQ(Valor(v, "M524"), S("24#52") + t + "M525" + S("20#16") + t);
+  EXPECT_EQ(Valor(v, "M526"), S("0#82"));
   EXPECT_EQ(v.back(), (Linea{"FinD", "", ""}));
 }
 

@@ -94,21 +94,27 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
   if (r.reparto_corto) L("Tex1", Msg(556));
   const bool rigida = r.tipo == TipoZapata::Rigida;
   L("Tex1", Msg(523), Msg(rigida ? 498 : 500));
-  if (rigida) {
-    // The strut-and-tie model's forces: each half's soil reaction and the
-    // heel's load on it, at their points from the centre line, and its tie.
-    const ModeloBielas& b = r.bielas;
-    const auto mitad = [&](const char* n, double R, double x, double W, double xw, double T) {
-      return std::string(n) + ": R = " + fuerza(R) + " (" + D2(x) + Msg(57) + "), W = " +
-             fuerza(W) + " (" + D2(xw) + Msg(57) + "), T = " + fuerza(T);
-    };
+  // The strut-and-tie model's forces: each side's soil reaction and the
+  // heel's load on it, at their points from the wall's axis, and its tie;
+  // the flexible footing is held to it as well.
+  const ModeloBielas& b = r.bielas;
+  const auto mitad = [&](const char* n, double R, double x, double W, double xw, double T) {
+    return std::string(n) + ": R = " + fuerza(R) + " (" + D2(x) + Msg(57) + "), W = " +
+           fuerza(W) + " (" + D2(xw) + Msg(57) + "), T = " + fuerza(T);
+  };
+  const auto Bielas = [&] {
     L("Tex1", Msg(2057),
       mitad("P", b.R_puntera, b.x_puntera, b.W_puntera, b.xw_puntera, b.T_puntera) + "; " +
           mitad("T", b.R_talon, b.x_talon, b.W_talon, b.xw_talon, b.T_talon));
-    L("Tex1", Msg(524), fuerza(r.Td) + Msg(525) + fuerza(r.Fz1));
+  };
+  if (rigida) {
+    Bielas();
+    L("Tex1", Msg(524), fuerza(r.Td) + Msg(525) + fuerza(r.Fz1_tirante));
     L("Tex1", Msg(526), r.TxtRes1[2]);
   } else {
     L("Tex1", Msg(527), momento(r.Mz));
+    Bielas();
+    L("Tex1", Msg(524), fuerza(r.Td_bielas) + Msg(525) + fuerza(r.Fz1_tirante));
     L("Tex1", Msg(526), r.TxtRes1[2]);
     L("Tex1", Msg(528), fuerza(r.Vz));
     if (r.VuB < r.Vz) L("Tex1", Msg(501));

@@ -76,14 +76,15 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       // FminZap = 0.002 1.5 0.43 35652.17 = 45.99 > 20.16.
       {"Tex1", "M555", ""},
       {"Tex1", "M523", "M498"},
-      // The model about the centre line (muro_sotano_test, case A): the
-      // toe's half 11.8112 at 0.17441, no heel load on it, tie 3.212; the
-      // heel's 19.3928 at 0.49717 with the heel's 8.424 at 0.45, tie 13.757.
+      // The model split at the wall's axis (muro_sotano_test, case A): the
+      // toe's side 11.811 at 3.9555/11.811 = 0.33488, tie 8.398; the heel's
+      // 19.393 at 7.7462/19.393 = 0.39943 with the heel's 8.424 at 0.45,
+      // tie 8.571.
       {"Tex1", "M2057",
-       "P: R = 11#81" + t + " (0#17M57), W = 0#00" + t + " (0#00M57), T = 3#21" + t +
-           "; T: R = 19#39" + t + " (0#50M57), W = 8#42" + t + " (0#45M57), T = 13#76" + t},
-      {"Tex1", "M524", "13#76" + t + "M525" + "20#16" + t},
-      {"Tex1", "M526", "1#47"},
+       "P: R = 11#81" + t + " (0#33M57), W = 0#00" + t + " (0#00M57), T = 8#40" + t +
+           "; T: R = 19#39" + t + " (0#40M57), W = 8#42" + t + " (0#45M57), T = 8#57" + t},
+      {"Tex1", "M524", "8#57" + t + "M525" + "20#16" + t},
+      {"Tex1", "M526", "2#35"},
       {"Tit3", "M29", ""},
       {"Tex1", "M759 1M760", ""},
       {"Tex1", "M7611#47M7621#47", ""},
@@ -114,21 +115,24 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
   const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   // M(1) = -4.89675; Mbase 3.2645; sigma 22.51 t/m2 = 2.25 kg/cm2, 20/22.51 = 0.89;
-  // Td 22.568; footing 0.89; level 1 coefficients 3.813 / 1.000.
+  // Td 11.946 (the toe's side of the wall's axis, muro_sotano_test case
+  // B); footing 20.16/11.946 = 1.69; level 1 coefficients 3.813 / 1.000.
   EXPECT_EQ(Valor(v, "M775"), S("-4#90 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M520"), S("3#26 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M521"), S("2#25 ") + u.Tension + " (M497)");
   EXPECT_EQ(Valor(v, "M74"), S("0#89"));
-  EXPECT_EQ(Valor(v, "M524"), S("22#57 ") + u.Fuerza + "M525" + S("20#16 ") + u.Fuerza);
-  EXPECT_EQ(Valor(v, "M526"), S("0#89"));
+  EXPECT_EQ(Valor(v, "M524"), S("11#95 ") + u.Fuerza + "M525" + S("20#16 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M526"), S("1#69"));
   EXPECT_EQ(Valor(v, "M777"), S("3#81"));
   EXPECT_EQ(Valor(v, "M778"), S("1#00"));
 }
 
-// Case C: a flexible footing lists its moment, coefficient and shear; VuB
-// 9.77 and VuA 115.0 exceed Vz 6.46 (at d from the heel's face): no shear
-// line. The heel's load 1.6 (1.5 5.65 + 0.3) 0.85 makes the heel govern:
-// Mz 3.8631, 1.08.
+// Case C: a flexible footing lists its moment, the strut-and-tie model it
+// is held to, its tie and coefficient and its shear; VuB 9.77 and VuA
+// 115.0 exceed Vz 6.46 (at d from the heel's face): no shear line. The
+// heel's load 1.6 (1.5 5.65 + 0.3) 0.85 makes the heel govern: Mz 3.8631,
+// bending 1.08; the tie 22.786 (muro_sotano_test case C) against 20.16:
+// 0.88 and Msg 506.
 TEST_P(MuroSotanoListado, CasoCFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -139,9 +143,11 @@ TEST_P(MuroSotanoListado, CasoCFlexible) {
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   EXPECT_EQ(Valor(v, "M523"), "M500");
   EXPECT_EQ(Valor(v, "M527"), S("3#86 ") + u.Momento);
-  EXPECT_EQ(Valor(v, "M526"), S("1#08"));
+  EXPECT_EQ(Valor(v, "M526"), S("0#88"));
   EXPECT_EQ(Valor(v, "M528"), S("6#46 ") + u.Fuerza);
-  EXPECT_FALSE(Tiene(v, "M524"));
+  EXPECT_EQ(Valor(v, "M524"), S("22#79 ") + u.Fuerza + "M525" + S("20#16 ") + u.Fuerza);
+  EXPECT_TRUE(Tiene(v, "M2057"));
+  EXPECT_TRUE(Tiene(v, "M506"));
   EXPECT_FALSE(Tiene(v, "M501"));
   EXPECT_FALSE(Tiene(v, "M502"));
   // A thin footing whose shear exceeds both strengths lists both lines:

@@ -81,8 +81,13 @@ std::vector<listado::Linea> ListadoPilotes(const EntradaPilotes& e, const Result
 
   L("Tit3", Msg(604));
   L("Tex1", Msg(605), u.Fuerzas(e.N));
+  L("Tex1", Msg(2151), u.Fuerzas(r.Pp));
   L("Tex1", Msg(606), u.Momentos(e.Mx));
   L("Tex1", Msg(607), u.Momentos(e.My));
+  if (r.FSt.calculado) {
+    L("Tex1", Msg(2154), u.Fuerzas(r.Tp) + Msg(525) + u.Fuerzas(r.Fp));
+    L("Tex1", Msg(526), TextoCoeficiente(r.FSt.valor));
+  }
   if (n == 1) {
     // One pile has no tie and no rigidity test: only the cap's box.
     L("Tex1", Msg(608), res[1]);

@@ -46,7 +46,8 @@ class PilotesListado : public prueba::ListadoMarcadoPrueba {
 TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
   // Scores 1, -0.5, 8, 6, 3.5, 4, 4; piles 6Ø16 at 35652.17: 1.20637e-3 m2
   // -> 43.01 t; cap 8Ø20 89.60 t; Td 82.85; FS_e 1.0816; M1 = 1.6·My = -8,
-  // c1 = 7.1188/8 = 0.8899 (Msg 584).
+  // c1 = 7.1188/8 = 0.8899 (Msg 584). The cap's weight 2.3 0.80 x 2.10 x
+  // 0.75 = 2.898 t.
   EXPECT_EQ(Listado(CasoDos()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M585", ""},
@@ -78,6 +79,7 @@ TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
       {"Tex1", "M603", "8" + kPhi + "20M51589#60 t."},
       {"Tit3", "M604", ""},
       {"Tex1", "M605", "100#00 t."},
+      {"Tex1", "M2151", "2#90 t."},
       {"Tex1", "M606", "10#00 " + kMt},
       {"Tex1", "M607", "-5#00 " + kMt},
       {"Tex1", "M608", "M609"},
@@ -92,6 +94,27 @@ TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
       {"Tex1", "M584", ""},
       {"FinD", "", ""},
   }));
+}
+
+TEST_P(PilotesListado, ThePulledPileIsListed) {
+  // Two piles at 1.35, h 1.00, N 40, Mx 40, 4Ø10 (11.20 t): the pull 1.6 x
+  // 29.630 - 20 - 1.811 = 25.60 t, 11.20/25.60 = 0.44, after My's line;
+  // none at Mx 10 (1.6 x 7.407 = 11.85 < 21.81).
+  EntradaPilotes e = CasoDos();
+  e.h = 1.0;
+  e.N = 40;
+  e.Mx = 40;
+  e.My = 0;
+  e.pilote = {4, 10};
+  const std::vector<Ln> v = Listado(e);
+  EXPECT_EQ(Valor(v, "M2154"), S("25#60 t.M52511#20 t."));
+  const auto i = std::find_if(v.begin(), v.end(), [](const Ln& l) { return l.texto == "M2154"; });
+  ASSERT_NE(i, v.end());
+  EXPECT_EQ((i - 1)->texto, "M607");
+  EXPECT_EQ(*(i + 1), (Ln{"Tex1", "M526", S("0#44")}));
+  EXPECT_EQ(Cuenta(v, "M2150"), 1);
+  e.Mx = 10;
+  EXPECT_EQ(Cuenta(Listado(e), "M2154"), 0);
 }
 
 TEST_P(PilotesListado, ThreePilesHaveSpacingAndNoTieBeams) {
@@ -150,7 +173,7 @@ TEST_P(PilotesListado, FlexibleCapReplacesTheTieLines) {
 }
 
 TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
-  // CPI-4, the best type; Q 60 against Ni 57.41; My -2, the beam's 1.6·2 =
+  // CPI-4, the best type; Q 60 against Ni 58.86; My -2, the beam's 1.6·2 =
   // 3.2 against 7.1188: no warning.
   EntradaPilotes e = CasoDos();
   e.sitio.tipo = 2;
@@ -171,18 +194,19 @@ TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
 }
 
 TEST_P(PilotesListado, ResultBoxes) {
-  // Two piles: 0.87097 -> 0.87; 1.0816 -> 1.08; best and excluded; 7.1188/8 -> 0.89.
+  // Two piles: 50/58.856 = 0.8495 -> 0.85 (the cap's weight on the piles);
+  // 1.0816 -> 1.08; best and excluded; 7.1188/8 -> 0.89.
   const EntradaPilotes e = CasoDos();
   EXPECT_EQ(TextosResultadoPilotes(e, Calc_Pilotes(e)),
-            (std::array<std::string, 5>{S("0#87"), S("1#08"), "CPI- 4 ", "", S("0#89")}));
-  // Three piles: FS_p 80/57.553 = 1.39; no tie beams: Msg(581).
+            (std::array<std::string, 5>{S("0#85"), S("1#08"), "CPI- 4 ", "", S("0#89")}));
+  // Three piles: FS_p 80/60.025 = 1.33; no tie beams: Msg(581).
   const EntradaPilotes t = CasoTres();
   EXPECT_EQ(TextosResultadoPilotes(t, Calc_Pilotes(t)),
-            (std::array<std::string, 5>{S("1#39"), S("1#57"), "CPI- 4 ", "", "M581"}));
-  // One pile: Msg(576); FS_r 7.1188/9.6 = 0.7415.
+            (std::array<std::string, 5>{S("1#33"), S("1#57"), "CPI- 4 ", "", "M581"}));
+  // One pile: Msg(576); FS_p 100/81.453 = 1.23; FS_r 7.1188/9.6 = 0.7415.
   const EntradaPilotes u = CasoUno();
   EXPECT_EQ(TextosResultadoPilotes(u, Calc_Pilotes(u)),
-            (std::array<std::string, 5>{S("1#25"), "M576", "CPI- 4 ", "", S("0#74")}));
+            (std::array<std::string, 5>{S("1#23"), "M576", "CPI- 4 ", "", S("0#74")}));
   // Flexible and shallow: no pile box; the cap box shows Msg(579). All
   // tie-beam shares zero: ">10".
   EntradaPilotes f = CasoDos();
@@ -254,6 +278,7 @@ TEST(PilotesListadoFichero, TwoPilesByteForByteWithTheSpanishPack) {
       {"Tex1", "Armadura del encepado: ", "8" + kPhi + "20, capacidad mecánica: 89,60 t."},
       {"Tit3", "Cargas sobre el encepado", ""},
       {"Tex1", "Axil: ", "100,00 t."},
+      {"Tex1", "Peso propio del encepado (2,3 t/m³), sobre los pilotes: ", "2,90 t."},
       {"Tex1", "Momento Mx: ", "10,00 " + kMt},
       {"Tex1", "Momento My: ", "-5,00 " + kMt},
       {"Tex1", "Encepado: ", "Rígido"},

@@ -112,14 +112,14 @@ TEST_P(ZapCombListado, DefaultsRigidNeedNoTopBars) {
 
 TEST_P(ZapCombListado, FlexibleHandCase) {
   // Ntot 43.1372; sigma 18.674 -> 1.87, coefficient 1.339; Mt1 = Mt2 =
-  // 0.445^2 x 30/2.20 = 2.700; bottom 0.389; the largest shear V1 41.286;
-  // the span -0.75 m·t asks no top bars; the bands 2.700/(0.9 x 0.35) =
-  // 8.572 t against 32.257: 3.76. The strut-and-tie tie the flexible
-  // footing also takes: the resultant at 2.05 m bears over 2 x 1.05 = 2.10
-  // m from 1.00, qB = 60/2.10 = 28.571 t/m; P1's axis at 1.55 gathers
-  // 28.571 x 0.55 = 15.71 t at 0.275 from it: 15.71 x (0.275 - 0.075)/(0.85
-  // x 0.35) = 10.56 t against 8Ø12 at 35652 = 32.26 t (3.05, above the
-  // section's 0.39).
+  // 0.445^2 x 30/2.20 = 2.700; the span -0.75 m·t asks no top bars; the
+  // bands 2.700/(0.9 x 0.35) = 8.572 t against 32.257: 3.76. The
+  // cantilevers and ties carry the plane law of Nd 60 over 3.10 (e 0.50),
+  // p(x) = 19.355 (1 + 0.62435 (x - 1.55)): the largest shear V2 = 0.445
+  // (38.085 + 32.709)/2 = 15.75; the strut-and-tie tie up to P1's axis, R =
+  // 1.55 (0.6244 + 19.355)/2 = 15.484, M = 8.250, (8.250 - 0.075 x
+  // 15.484)/(0.85 x 0.35) = 23.83 t against 8Ø12 at 35652 = 32.26 t: 1.35,
+  // below the section's 32.26/18.69 = 1.73.
   EXPECT_EQ(Listado(Flexible()), Esperado(Une(Cabecera("1#40"), {
       {"Tex1", "M519", "43#14 t."},
       {"Tex1", "M520", "0#00 " + kMt},
@@ -127,11 +127,11 @@ TEST_P(ZapCombListado, FlexibleHandCase) {
       {"Tex1", "M74", "1#34"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
-      {"Tex1", "M557", "10#56 t.M52532#26 t."},
+      {"Tex1", "M557", "23#83 t.M52532#26 t."},
       {"Tex1", "M562", "2#70 " + kMt},
       {"Tex1", "M563", "2#70 " + kMt},
-      {"Tex1", "M526", "0#39"},
-      {"Tex1", "M528", "41#29 t."},
+      {"Tex1", "M526", "1#35"},
+      {"Tex1", "M528", "15#75 t."},
       {"Tex1", "M558", "M559"},
       {"Tex1", "M561", "M559"},
       {"Tex1", "M2053", "8#57 t.M52532#26 t."},
@@ -140,7 +140,6 @@ TEST_P(ZapCombListado, FlexibleHandCase) {
       {"Tex1", "M2056", "3#76"},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
-      {"Tex1", "M506", ""},
       {"FinD", "", ""},
   })));
 }
@@ -314,11 +313,11 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
       {"Tit3", "Comprobación de la zapata", ""},
       {"Tex1", "Tipo de zapata: ", "Flexible"},
       {"Tex1", "Tracción en el tirante inferior (Td):",
-       "10,56 t.  ;  capacidad de la armadura: 32,26 t."},
+       "23,83 t.  ;  capacidad de la armadura: 32,26 t."},
       {"Tex1", "Momento transversal bajo P1: ", "2,70 " + kMt},
       {"Tex1", "Momento transversal bajo P2: ", "2,70 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "0,39"},
-      {"Tex1", "Cortante de cálculo a un canto de la cara: ", "41,29 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "1,35"},
+      {"Tex1", "Cortante de cálculo a un canto de la cara: ", "15,75 t."},
       {"Tex1", "Tracción en la armadura superior: ", "No necesaria"},
       {"Tex1", "Coeficiente de seguridad de la armadura superior: ", "No necesaria"},
       {"Tex1", "Tracción en la armadura transversal bajo P1: ",
@@ -332,7 +331,6 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
        "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "
        "canto.",
        ""},
-      {"Tex1", "La armadura inferior de la zapata es insuficiente.", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(v, esperado);

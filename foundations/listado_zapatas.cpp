@@ -104,10 +104,13 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
       listado::D2(r.LadoEfectivoX) + " x " + listado::D2(r.LadoEfectivoY) + " m");
   }
   // The centred and corner footings are checked on a uniform pressure; the
-  // edge footing's tie beam shifts it by e'.
+  // edge footing's tie beam shifts it by e.
   int nota = 554;
-  if (k == Posicion::Borde && e.riostra)
-    nota = r.MomentoRiostra / r.CargaTotalZapata <= r.LadoZapata1 / 6 ? 496 : 497;
+  if (k == Posicion::Borde && e.riostra) {
+    L("Tex1", Msg(2152), u.Fuerzas(r.TiroRiostra));
+    L("Tex1", Msg(2153), listado::Metros(r.e_riostra));
+    nota = r.e_riostra <= r.LadoZapata1 / 6 ? 496 : 497;
+  }
   L("Tex1", Msg(521), Tension(r.SigTerreno) + " (" + Msg(nota) + ")");
   L("Tex1", Msg(74), res[0]);
 

@@ -272,21 +272,24 @@ TEST_P(ZapataListado, LinesThatDependOnTheWork) {
 }
 
 TEST_P(ZapataListado, EdgeTieBeamPressureNoteAndFlexibleLines) {
-  // The note from e = Mriostra / W against a/6, built on a result: 1.2/6 both sides.
+  // The note from the eccentricity e on the soil against a/6, built on a
+  // result: 1.2/6 both sides.
   EntradaZapata e = CasoC();
   e.riostra = true;
   ResultadoZapata r = CalcZapBorde(e);
   ASSERT_TRUE(r.calculado);
-  r.CargaTotalZapata = 6;
+  // The pull the tie beam gives, T = 7.1188/(1.5 x 5.05) = 0.94 t, and e =
+  // 5.6 (2.857 - 0.940)/43.723 = 0.25 m, each on its line.
+  EXPECT_EQ(Valor(ListadoZapatas(e, r, "t"), "M2152"), S("0#94 t."));
+  EXPECT_EQ(Valor(ListadoZapatas(e, r, "t"), "M2153"), S("0#25M57"));
   r.LadoZapata1 = 1.2;
-  r.MomentoRiostra = 1.2;
-  auto Nota = [&](double M) {
-    r.MomentoRiostra = M;
+  auto Nota = [&](double ex) {
+    r.e_riostra = ex;
     const std::string s = Valor(ListadoZapatas(e, r, "t"), "M521");
     return s.substr(s.find('(') + 1);
   };
-  EXPECT_EQ(Nota(1.2), "M496)");
-  EXPECT_EQ(Nota(1.2001), "M497)");
+  EXPECT_EQ(Nota(0.1999), "M496)");
+  EXPECT_EQ(Nota(0.2001), "M497)");
   // The tie beam's line prints its ultimate moment 7.119; the box 1.
   r = CalcZapBorde(e);
   std::vector<Ln> v = ListadoZapatas(e, r, "t");

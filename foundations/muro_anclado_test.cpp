@@ -392,14 +392,17 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   EXPECT_NEAR(r.muro.sigma, 24.8514, 1e-3);
   EXPECT_EQ(r.TxtRes1[1], Caja("1", "01"));
   // Rigid (0.50 >= (0.9 - 0.3)/4 = 0.15): Nd = 1.6 (4.2375 + 10) + 1.5
-  // 7.09376 = 33.42064; Md = 1.6 6.70988 = 10.73581; R1d = 16.71032 + 1.5
-  // 10.73581/0.9 = 34.60333; x1 = 0.225 (16.71032 + 4 10.73581/0.9)/
-  // 34.60333 = 0.41891; Td = 34.60333 (0.41891 - 0.075)/(0.85 0.43) =
-  // 32.559; 20.1608 / 32.559 = 0.619.
+  // 7.09376 = 33.42064 on the wall's axis, 0.15 from the heel's edge; Md =
+  // 1.6 6.70988 = 10.73581 puts it at 0.47123, e = 0.02123 < B/6: p(x) =
+  // 37.134 (1 + 12 x 0.02123 (x - 0.45)/0.81), 33.630 at the axis, 42.390
+  // at the toe's end. The toe side of the axis, 0.75: R = 0.75 (33.630 +
+  // 42.390)/2 = 28.508, M = 0.75^2 (33.630/6 + 42.390/3) = 11.101; Td =
+  // (11.101 - 0.075 x 28.508)/(0.85 0.43) = 24.522; 20.1608 / 24.522 = 0.822
+  // (the halves about the centre gave 32.559 and 0.62).
   EXPECT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Rigida);
   EXPECT_NEAR(r.muro.Nd, 33.42064, 1e-4);
-  EXPECT_NEAR(r.muro.Td, 32.559, 2e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "62"));
+  EXPECT_NEAR(r.muro.Td, 24.522, 2e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "82"));
   // Warnings: the wall's lines only (anchors pass); 0.49 on level 1.
   EXPECT_EQ(r.avisos.front(), "M759 1M760");
   EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "49") + "M762" + Caja("9", "59"));
@@ -505,7 +508,11 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
 // centre towards the toe: 17.9853 t/m2 at the toe's end (x 1.35), 8.0168
 // at the wall's face (x −1.05). The toe from the face, 2.40 long: Mz =
 // 2.4²(8.0168/6 + 17.9853/3) = 42.228, Td = 42.228/(0.9·0.43) = 109.116,
-// 67.20/109.116 = 0.616 (without the anchors' pull 30.05 and 0.865).
+// 67.20/109.116 = 0.616 (without the anchors' pull 30.05 and 0.865). The
+// strut-and-tie tie it is held to as well, from the wall's axis (x −1.20,
+// σ 7.3938) to the toe's end, 2.55: R = 2.55 (7.3938 + 17.9853)/2 =
+// 32.358, M = 2.55² (7.3938/6 + 17.9853/3) = 46.996, T = (46.996 −
+// 0.075·32.358)/(0.85·0.43) = 121.94: 67.2006/121.94 = 0.551 governs.
 TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 2.7;
@@ -519,8 +526,30 @@ TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   EXPECT_NEAR(r.muro.vuelo, 2.4, 1e-9);
   EXPECT_NEAR(r.muro.Mz, 42.228, 1e-2);
   EXPECT_NEAR(r.muro.Fz1, 67.2006, 5e-3);  // Fyd in single precision
-  EXPECT_NEAR(r.muro.coef_zapata, 0.616, 1e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "62"));
+  EXPECT_NEAR(r.muro.Td_bielas, 121.94, 1e-2);
+  EXPECT_NEAR(r.muro.coef_zapata, 0.551, 1e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "55"));
+}
+
+// The anchored wall's footing (the wall at the heel's edge, toe 2.40, B
+// 2.70, 6Ø20) stepped by 1 mm down across its rigid limit (2.70 -
+// 0.30)/4 = 0.60: the coefficient never rises as the footing thins, the
+// flexible footing held to the rigid one's tie.
+TEST(MuroAncladoZapata, ElLimiteRigidoNoDejaPasarMas) {
+  EntradaMuroAnclado e = ComunMuroAnclado(2);
+  e.muro.B = 2.7;
+  e.muro.zapata_principal = {6, 20};
+  double antes = 1e9;
+  bool flexible = false, rigida = false;
+  for (int mm = 630; mm >= 570; --mm) {
+    e.muro.Hz = mm / 1000.0;
+    const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+    ASSERT_EQ(r.rechazo, 0) << mm;
+    (r.muro.tipo == muro_sotano::TipoZapata::Rigida ? rigida : flexible) = true;
+    EXPECT_LE(r.muro.coef_zapata, antes + 1e-9) << mm;
+    antes = r.muro.coef_zapata;
+  }
+  EXPECT_TRUE(rigida && flexible);
 }
 
 // The crest moment M = 2 m·t/m acts at the wall's top node, factored as

@@ -125,7 +125,11 @@ struct ResultadoMuroSotano {
   // Footing.
   TipoZapata tipo = TipoZapata::Rigida;
   double d = 0, Nd = 0, Md = 0, Td = 0;
-  ModeloBielas bielas;  // rigid: the strut-and-tie model's forces
+  // The strut-and-tie model's forces (rigid and flexible; none when the
+  // footing does not project beyond the wall), its tie, and the main bars
+  // as a tie at min(fyd, 400 N/mm2).
+  ModeloBielas bielas;
+  double Td_bielas = 0, Fz1_tirante = 0;
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible footing only
   double vuelo = 0;          // flexible: the cantilever Mz is taken on (m)
   double Fz1 = 0, Fz0 = 0, FminZap = 0;

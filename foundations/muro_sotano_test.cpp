@@ -160,17 +160,28 @@ TEST(MuroSotanoCalculo, CasoA) {
   EXPECT_NEAR(r.sigma, 17.3107, 1e-4);
   EXPECT_EQ(r.tipo, TipoZapata::Rigida);
   EXPECT_NEAR(r.Nd, 22.78, 1e-4);
-  EXPECT_NEAR(r.Td, 13.757, 1e-3);
+  // The footing split at the wall's axis (0.75 from the heel's edge): Nd
+  // 22.78 there and the heel's 1.6 x 5.265 = 8.424 at 0.45 from it, V =
+  // 31.204, e = -8.424 x 0.45/31.204 = -0.12148 towards the heel: p(x) =
+  // 20.8027 (1 - 12 x 0.12148 (x - 0.75)/1.5^2), 30.911 at the heel's edge,
+  // 20.803 at the axis, 10.694 at the toe's. Toe side: R = 0.75 (20.803 +
+  // 10.694)/2 = 11.811, M = 0.75^2 (20.803/6 + 10.694/3) = 3.9555, T =
+  // (3.9555 - 0.075 x 11.811)/(0.85 x 0.43) = 8.398. Heel side: R = 19.393,
+  // M = 0.75^2 (20.803/6 + 30.911/3) = 7.7462, less 8.424 at 0.45: T =
+  // (3.9554 - 0.075 x 10.969)/0.3655 = 8.571; 20.1608/8.571 = 2.352 (the
+  // halves about the centre gave 13.757 and 1.47).
+  EXPECT_NEAR(r.Td, 8.571, 1e-3);
+  EXPECT_NEAR(r.bielas.T_puntera, 8.398, 1e-3);
   EXPECT_NEAR(r.Fz1, 20.1608, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 1.4655, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 2.3522, 1e-3);
 }
 
 TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   prueba::MensajesMarcados m("M");
   Separador sep(".");
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
-  // The span's 1.4694; 20/17.3107 = 1.1554; 1.4655.
-  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.16", "1.47"}));
+  // The span's 1.4694; 20/17.3107 = 1.1554; the footing 2.3522 (CasoA).
+  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.16", "2.35"}));
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(r.colores[4 * k - 1], kColorCumple) << k;
     EXPECT_EQ(r.colores[4 * k - 3], kColorCumple) << k;
@@ -211,9 +222,13 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 // vanishing at z = 1.64639: M = 0.91559 -> 5.348 (0.92792); level 2
 // support 4.8968/2.13749 = 2.291. Mbase = 4.89675/1.5 = 3.2645; e =
 // |3.2645/15.9625 - 0.6| = 0.3955 > 0.25: sigma = 15.9625/(1.5 - 0.791) =
-// 22.51. Md = 1.6 3.2645 = 5.2232: R1d = 11.39 + 5.2232 = 16.6132, x1 =
-// 0.375 (11.39 + 13.9285)/16.6132 = 0.57150, Td = 16.6132 0.4965/0.3655 =
-// 22.568; footing 20.1608/22.568 = 0.893.
+// 22.51. Md = 1.6 3.2645 = 5.2232 puts Nd 22.78 at 0.15 + 5.2232/22.78 =
+// 0.37929 from the heel's edge, e = -0.37071 > B/6: the triangle over
+// 3 (0.75 - 0.37071) = 1.13787, 2 x 22.78/1.13787 = 40.040 at the edge,
+// 34.762 at the wall's axis (0.15). Toe side: R = 34.762 x 0.98787/2 =
+// 17.170, M = 0.98787^2 x 34.762/6 = 5.6539, Td = (5.6539 - 0.075 x
+// 17.170)/(0.85 x 0.43) = 11.946; footing 20.1608/11.946 = 1.688 (the
+// halves about the centre gave 22.568 and 0.893).
 TEST(MuroSotanoCalculo, CasoB) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
@@ -244,8 +259,8 @@ TEST(MuroSotanoCalculo, CasoB) {
   EXPECT_TRUE(r.triangular);
   EXPECT_NEAR(r.sigma, r.Ntot / (1.5 - 2 * r.e), 1e-9);
   EXPECT_NEAR(r.sigma, 22.51, 1e-2);
-  EXPECT_NEAR(r.Td, 22.568, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 0.8933, 1e-3);
+  EXPECT_NEAR(r.Td, 11.946, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.6877, 1e-3);
 }
 
 // Case C: heel = toe = 85, B 200, Hz 30: flexible (0.30 < (2.0 - 0.3)/4 =
@@ -261,7 +276,13 @@ TEST(MuroSotanoCalculo, CasoB) {
 // 20.1608/18.6623 = 1.0803. Vz at d from the heel's face (0 .. 0.62):
 // (27.65008 + 21.26837)/2 0.62 - 14.04 0.62 = 6.45992 (the toe's 6.35796). xi = 1 + sqrt(0.2/0.23) = 1.9325; VuA =
 // 0.3 1666.667 1 0.23 = 115.0; rho = 20.1608/(35652.17 0.23) = 0.0024586,
-// VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz.
+// VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz. The
+// strut-and-tie tie it is held to as well, the same law split at the
+// wall's axis (17.357 there): toe side R = (17.357 + 7.06392)/2 = 12.2105,
+// M = 17.357/6 + 7.06392/3 = 5.2475, T = (5.2475 - 0.075 x 12.2105)/(0.85
+// x 0.23) = 22.157; heel side R = 22.5035, M = 17.357/6 + 27.65008/3 =
+// 12.1095, less 11.934 at 0.575: T = (5.2474 - 0.075 x 10.5695)/0.1955 =
+// 22.786: 20.1608/22.786 = 0.8848 governs (bending 1.0803, shear 1.51).
 TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -274,7 +295,8 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EXPECT_NEAR(r.vuelo, 0.85, 1e-12);
   EXPECT_NEAR(r.Vz, 6.45992, 1e-4);
   EXPECT_NEAR(r.Td, 18.6623, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 1.0803, 1e-3);
+  EXPECT_NEAR(r.Td_bielas, 22.786, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.8848, 1e-3);
   EXPECT_NEAR(r.xi, 1.9325, 1e-4);
   EXPECT_NEAR(r.VuA, 115.0, 1e-2);
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
@@ -289,7 +311,11 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
 // The toe, 1.70 from the face: Mz = 1.7²(9.4193/6 + 14.2053/3) = 18.2214
 // (the centred rule, v 0.85, listed 12.36); Td = 18.2214/(0.9·0.23) =
 // 88.026, 20.1608/88.026 = 0.2290. Shear beyond d, from x −0.47 (σ
-// 10.0668): 1.47(10.0668 + 14.2053)/2 = 17.840.
+// 10.0668): 1.47(10.0668 + 14.2053)/2 = 17.840. The strut-and-tie tie
+// from the wall's axis (x −0.85, σ 8.9971) to the toe's end, 1.85 long: R
+// = 1.85 (8.9971 + 14.2053)/2 = 21.462, M = 1.85² (8.9971/6 + 14.2053/3) =
+// 21.338, T = (21.338 − 0.075·21.462)/(0.85·0.23) = 100.91: 20.1608/100.91
+// = 0.1998 governs.
 TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
@@ -302,7 +328,8 @@ TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   EXPECT_NEAR(r.Mbase, 13.27488, 1e-4);
   EXPECT_NEAR(r.vuelo, 1.7, 1e-9);
   EXPECT_NEAR(r.Mz, 18.2214, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 0.2290, 1e-4);
+  EXPECT_NEAR(r.Td_bielas, 100.91, 1e-2);
+  EXPECT_NEAR(r.coef_zapata, 0.1998, 1e-4);
   EXPECT_NEAR(r.Vz, 17.840, 1e-3);
 }
 
@@ -435,24 +462,30 @@ TEST(MuroSotanoZapata, CortanteEnElCoeficiente) {
   EXPECT_NEAR(r.coef, 0.756, 1e-3);
 }
 
-// The rigid footing's strut-and-tie model about the centre line, lever arm
-// 0.85 d, the struts from 0.25 E either side of it.
+// The rigid footing's strut-and-tie model split at the wall's axis, lever
+// arm 0.85 d, the struts from 0.25 E either side of it, each side taking
+// the pressure under it about the axis (one plane law of the soil check's
+// resultant).
 // (a) Heel 1.40 longer than the toe 0.80: B 2.50, Hz 0.80 (rigid, 0.80 >=
-// 2.20/4; d 0.73, 0.85 d = 0.6205), E 0.30, Nd 30 t centred, Md 0, the
-// heel's design load 10 t/m2: W = 14 t at (2.50 - 1.40)/2 = 0.55 from the
-// centre. V = 44, M = -14 x 0.55 = -7.7: R_toe = 22 - 1.5 x 7.7/2.5 =
-// 17.38, R x = 44 x 2.5/8 - 7.7 = 6.05 (x 0.34810);
-// R_heel = 26.62, R x = 13.75 + 7.7 = 21.45 (x 0.80579). The heel's load
-// on its half: 1.25 m, 12.5 t at 0.625; past the centre 0.15 m, 1.5 t at
-// 0.075. Toe: [6.05 - 1.5 x 0.075 - 0.075 (17.38 - 1.5)]/0.6205 = 4.7465/
-// 0.6205 = 7.650 t; heel: [21.45 - 12.5 x 0.625 - 0.075 (26.62 - 12.5)]/
-// 0.6205 = 12.5785/0.6205 = 20.272 t, the tie (its net force 14.12 t at
-// 13.6375/14.12 = 0.96583, strut at atan(0.6205/0.89083) = 34.9 degrees;
-// the lever of the heel's load about the wall's axis put it at 27.10).
+// 2.20/4; d 0.73, 0.85 d = 0.6205), E 0.30, Nd 30 t on the axis (1.55 from
+// the heel's edge), Md 0, the heel's design load 10 t/m2: W = 14 t at 0.85
+// from the axis. V = 44 at 1.55 - 14 x 0.85/44 = 1.27955, e = +0.02955:
+// p(x) = 17.6 (1 + 12 x 0.02955 (x - 1.25)/6.25), 16.352 at the heel's
+// edge, 17.900 at the axis, 18.848 at the toe's. Toe side (0.95): R =
+// 0.95 (17.900 + 18.848)/2 = 17.455, M = 0.9025 (17.900/6 + 18.848/3) =
+// 8.3625 (x 0.47909), T = (8.3625 - 0.075 x 17.455)/0.6205 = 11.367. Heel
+// side (1.55): R = 1.55 (16.352 + 17.900)/2 = 26.545, M = 2.4025 (17.900/6
+// + 16.352/3) = 20.2627, less 14 at 0.85: T = (8.3627 - 0.075 x 12.545)/
+// 0.6205 = 11.961, the tie (the halves about the centre gave 20.272).
 // (b) No heel: B 1.80, toe 1.50, E 0.30, Hz 0.60 (d 0.53, 0.85 d =
-// 0.4505), Nd 30, Md 4, a heel load that has no heel to stand on: R =
-// 15 + 1.5 x 4/1.8 = 18.3333, R x = 30 x 1.8/8 + 4 = 10.75, Td = (10.75 -
-// 0.075 x 18.3333)/0.4505 = 20.810, the footing's own rule unmoved.
+// 0.4505), Nd 30, Md 4, a heel load that has no heel to stand on: Nd at
+// 0.15 + 4/30 = 0.28333, e = -0.61667 > B/6: the triangle over 3 (0.9 -
+// 0.61667) = 0.85 from the heel's edge, 70.588 there, 58.131 at the axis
+// (0.15). Toe side (0.70 to the triangle's end): R = 0.70 x 58.131/2 =
+// 20.346, M = 0.70^2 x 58.131/6 = 4.7474, Td = (4.7474 - 0.075 x
+// 20.346)/0.4505 = 7.151; heel side R = 0.15 (70.588 + 58.131)/2 = 9.654,
+// M = 0.0225 (58.131/6 + 70.588/3) = 0.7474, T = (0.7474 - 0.7240)/0.4505
+// = 0.052 (the halves about the centre gave 20.810).
 TEST(MuroSotanoZapata, ModeloDeBielasYTirantes) {
   DatosZapataMuro z;
   z.B = 2.5;
@@ -467,16 +500,16 @@ TEST(MuroSotanoZapata, ModeloDeBielasYTirantes) {
   z.Fyd = 41000.0f / 1.15f;
   ZapataMuro r = CompruebaZapataMuro(z);
   ASSERT_EQ(r.tipo, TipoZapata::Rigida);
-  EXPECT_NEAR(r.bielas.R_puntera, 17.38, 1e-9);
-  EXPECT_NEAR(r.bielas.x_puntera, 0.34810, 1e-5);
-  EXPECT_NEAR(r.bielas.R_talon, 26.62, 1e-9);
-  EXPECT_NEAR(r.bielas.W_talon, 12.5, 1e-9);
-  EXPECT_NEAR(r.bielas.xw_talon, 0.625, 1e-9);
-  EXPECT_NEAR(r.bielas.W_puntera, 1.5, 1e-9);
-  EXPECT_NEAR(r.bielas.T_puntera, 7.650, 1e-3);
-  EXPECT_NEAR(r.bielas.T_talon, 20.272, 1e-3);
-  EXPECT_NEAR(r.Td, 20.272, 1e-3);
-  EXPECT_NEAR(r.coef, 30 / 20.272, 1e-3);
+  EXPECT_NEAR(r.bielas.R_puntera, 17.455, 1e-3);
+  EXPECT_NEAR(r.bielas.x_puntera, 0.47909, 1e-4);
+  EXPECT_NEAR(r.bielas.R_talon, 26.545, 1e-3);
+  EXPECT_NEAR(r.bielas.W_talon, 14, 1e-9);
+  EXPECT_NEAR(r.bielas.xw_talon, 0.85, 1e-9);
+  EXPECT_EQ(r.bielas.W_puntera, 0);
+  EXPECT_NEAR(r.bielas.T_puntera, 11.367, 1e-3);
+  EXPECT_NEAR(r.bielas.T_talon, 11.961, 1e-3);
+  EXPECT_NEAR(r.Td, 11.961, 1e-3);
+  EXPECT_NEAR(r.coef, 30 / 11.961, 1e-3);
 
   z.B = 1.8;
   z.Hz = 0.6;
@@ -485,8 +518,8 @@ TEST(MuroSotanoZapata, ModeloDeBielasYTirantes) {
   r = CompruebaZapataMuro(z);
   ASSERT_EQ(r.tipo, TipoZapata::Rigida);
   EXPECT_EQ(r.bielas.W_talon + r.bielas.W_puntera, 0);
-  EXPECT_NEAR(r.Td, 20.810, 1e-3);
-  EXPECT_NEAR(r.bielas.T_talon, (2.75 - 0.075 * 11.6667) / 0.4505, 1e-3);
+  EXPECT_NEAR(r.Td, 7.151, 1e-3);
+  EXPECT_NEAR(r.bielas.T_talon, 0.052, 1e-3);
   // More load on the heel never lightens the heel's tie: 0 to 20 t/m2.
   z.B = 2.5;
   z.Hz = 0.8;
@@ -498,6 +531,107 @@ TEST(MuroSotanoZapata, ModeloDeBielasYTirantes) {
     const double T = CompruebaZapataMuro(z).bielas.T_talon;
     EXPECT_GE(T, anterior - 1e-12) << z.carga_talon;
     anterior = T;
+  }
+}
+
+// The rigid footing split at the wall's axis, from the design loads of a
+// four-level basement wall (SI, EHE-08; walls 40/35/30/25, soil 1900 kg/m3
+// at 28 degrees, N 200 kN, surcharge 5 kN/m2; B 2.40, Hz 0.70, heel 0.80,
+// toe 1.20, 3Ø16 at 33 cm = 21.505 t): Nd 48.3 t on the wall's axis (1.00
+// from the heel's edge, 0.20 off the centre), Md +10.897 m t towards the
+// toe, the heel's 31.162 t over 0.80 (38.9525 t/m2) at 0.60 from the axis.
+// V = 79.462 at 1.00 + (10.897 - 18.697)/79.462 = 0.9018 from the heel's
+// edge, e = -0.2982 < B/6: p(x) = 33.109 (1 - 12 x 0.2982 (x - 1.2)/
+// 5.76), 57.79 at the heel's edge, 37.22 at the axis, 8.43 at the toe's.
+// Toe side (1.40): R = 1.40 (37.22 + 8.43)/2 = 31.956 (319.6 kN), M =
+// 1.96 (37.22/6 + 8.43/3) = 17.667 (176.7 kN m); T = (17.667 - 0.10 x
+// 31.956)/(0.85 x 0.63) = 27.02 t (270.2 kN): 21.505/27.02 = 0.80 (the
+// halves about the centre read 1.03). A heel-free wall (heel 0, toe 2.00,
+// no heel load, Md +10.897): Nd at 0.20 + 0.2256 = 0.4256, e = -0.7744 >
+// B/6: the triangle over 3 (1.2 - 0.7744) = 1.2767, 75.66 at the heel's
+// edge, 63.81 at the axis (0.20); toe side R = 1.0767 x 63.81/2 = 34.35, M
+// = 1.0767^2 x 63.81/6 = 12.33, T = (12.33 - 0.10 x 34.35)/0.5355 = 16.61.
+TEST(MuroSotanoZapata, RigidaPartidaEnElEjeDelMuro) {
+  DatosZapataMuro z;
+  z.B = 2.4;
+  z.Hz = 0.7;
+  z.E = 0.4;
+  z.talon = 0.8;
+  z.Nd = 48.3;
+  z.Md = 10.897;
+  z.carga_talon = 31.162 / 0.8;
+  z.Fz1 = 21.505;
+  z.Fck = 2500;
+  z.Fcd = 2500.0f / 1.5f;
+  z.Fyd = 41000.0f / 1.15f;
+  z.ehe = 2008;
+  ZapataMuro r = CompruebaZapataMuro(z);
+  ASSERT_EQ(r.tipo, TipoZapata::Rigida);
+  EXPECT_NEAR(r.bielas.R_puntera, 31.956, 0.01);
+  EXPECT_NEAR(r.bielas.R_puntera * r.bielas.x_puntera, 17.667, 0.01);
+  EXPECT_NEAR(r.bielas.T_puntera, 27.02, 0.01);
+  EXPECT_NEAR(r.Td, 27.02, 0.01);
+  EXPECT_NEAR(r.coef, 0.80, 0.02);
+  EXPECT_LT(r.coef, 1);
+  // Heel-free.
+  DatosZapataMuro h = z;
+  h.talon = 0;
+  h.carga_talon = 0;
+  r = CompruebaZapataMuro(h);
+  EXPECT_NEAR(r.bielas.T_puntera, 16.61, 0.02);
+  EXPECT_EQ(r.bielas.W_talon, 0);
+  // Md stepped towards the toe never lowers the toe side's tie.
+  double antes = 0;
+  for (double Md = -10; Md <= 30; Md += 0.25) {
+    z.Md = Md;
+    const double T = CompruebaZapataMuro(z).bielas.T_puntera;
+    EXPECT_GE(T, antes - 1e-9) << Md;
+    antes = T;
+  }
+}
+
+// The switch at Hz = (B - E)/4 holds the flexible footing to the rigid
+// one's tie, at min(fyd, 400 N/mm2): two levels of 30 cm walls 2.60 high
+// (ComunMuroSotano(2): 1500 kg/m3, 30 degrees, N 10 t, q 0.3 t/m2) under
+// EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x 35652
+// = 38.418 t (384.18 kN; B-400-S at 41000, 37.48 t once held at 40000);
+// the limit (1.90 - 0.30)/4 = 0.40. Nd = 22.78 on the axis (1.55 from the
+// heel's edge), Md = 1.6 x (-9.5913) = -15.346 towards the heel (the wall
+// 0.60 off the centre), the heel's 1.6 (1.5 x 5.65 + 0.3) x 1.40 = 19.656
+// at 0.85 from the axis: V = 42.436 at 1.55 - 32.054/42.436 = 0.79465, e =
+// -0.15535 < B/6: p(x) = 22.335 (1 - 12 x 0.15535 (x - 0.95)/3.61), 33.292
+// at the heel's edge, 15.415 at the axis. Heel side: R = 1.55 (33.292 +
+// 15.415)/2 = 37.748, M = 2.4025 (15.415/6 + 33.292/3) = 32.834, less
+// 19.656 at 0.85: net 18.092 (180.9 kN) and 16.126 (161.3 kN m). Rigid at
+// Hz 0.400, d 0.33: T = (16.126 - 0.075 x 18.092)/(0.85 x 0.33) = 52.65,
+// 38.418/52.65 = 0.730 (it read 0.49); flexible at 0.399, d 0.329: T =
+// 14.769/(0.85 x 0.329) = 52.81, 0.727, below bending (0.84) and shear.
+TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
+  prueba::MensajesMarcados m("M");
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.ehe = 2008;
+  e.B = 1.9;
+  e.talon = 1.4;
+  e.puntera = 0.2;
+  e.zapata_principal = {7, 14};
+  e.Hz = 0.400;
+  ResultadoMuroSotano r = Calc_MuroSotano(e);
+  ASSERT_EQ(r.tipo, TipoZapata::Rigida);
+  EXPECT_NEAR(r.Td, 52.65, 0.02);
+  EXPECT_NEAR(r.coef_zapata, 0.730, 0.02);
+  EXPECT_EQ(r.avisos.back(), "M506");
+  e.Hz = 0.399;
+  r = Calc_MuroSotano(e);
+  ASSERT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Td_bielas, 52.81, 0.02);
+  EXPECT_NEAR(r.coef_zapata, 0.727, 0.02);
+  // Hz stepped by 1 mm down across the limit: the coefficient never rises.
+  double antes = 1e9;
+  for (int mm = 430; mm >= 370; --mm) {
+    e.Hz = mm / 1000.0;
+    const double c = Calc_MuroSotano(e).coef_zapata;
+    EXPECT_LE(c, antes + 1e-9) << mm;
+    antes = c;
   }
 }
 

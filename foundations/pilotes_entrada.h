@@ -21,6 +21,7 @@ inline constexpr int kAvisoSeparacion = 1405;     // spacing below two diameters
 inline constexpr int kAvisoPilotes = 582;         // pile coefficient below 1 (or not computed)
 inline constexpr int kAvisoEncepado = 583;        // cap coefficient below 1 (or not computed)
 inline constexpr int kAvisoRiostras = 584;        // tie-beam coefficient below 1
+inline constexpr int kAvisoTraccion = 2150;       // the least loaded pile's bars below its design pull
 
 // Refusals (nothing computed, nothing written).
 inline constexpr int kRechazoDimensiones = 1273;  // a size below its limit, or not finite
@@ -107,7 +108,13 @@ struct ResultadoPilotes {
   bool flexible = false;            // h < v on two to four piles: the box Msg(577)
   double Fe = 0, Fp = 0;  // capacities of the cap and pile bars, t
   double fe = 0;          // the cap bars' design strength min(Fyd, 41000)
-  double Ni = 0;          // most loaded pile, t
+  double Pp = 0;          // the cap's own weight, t, on a plan of s + D + 0.30 m a side
+  double Ni = 0;          // most loaded pile under the column and the cap's weight, t
+  // The least loaded pile's design pull, t: 1.6 times its share of the
+  // moments less 1.0 times its share of N and the cap's weight (N taken
+  // as permanent, favourable); 0 when it stays compressed.
+  double Tp = 0;
+  Coeficiente FSt;        // the pile's bars against Tp (calculado only when Tp > 0)
   double Td = 0;          // design tie force of the cap, t (two to four piles, rigid)
   Coeficiente FSp, FSe;
   // Tie beams (one and two piles): moment shares and coefficients (1000:

@@ -118,6 +118,9 @@ struct ResultadoZapata {
   // CortanteViga, the corner's beam along X in MomentoVigaX / CortanteVigaX.
   double MomentoViga = 0, CortanteViga = 0, MomentoVigaX = 0, CortanteVigaX = 0;
   double MomentoRiostra = 0, MomResViga = 0, e_riostra = 0;
+  // Edge: the service pull the beam delivers to the footing, t (R - N for a
+  // centring beam; no more than Mu_v/(gamma (ecc - a/2)) for a tie beam).
+  double TiroRiostra = 0;
   double Mu_v = 0, Vcu = 0, Vsu = 0;  // edge beam
   double kf = 0, kv = 0, kfy = 0, kvy = 0;  // edge: kf, kv; corner: X kf, kv and Y kfy, kvy
   // Corner: the service pull each beam puts on its neighbour (t), R a/(2 Lx)

@@ -8,6 +8,7 @@
 #include "core/ehe_cortante.h"
 #include "core/mensajes.h"
 #include "foundations/calc_zapata.h"
+#include "foundations/cimentacion_comun.h"
 #include "foundations/presion_terreno.h"
 
 namespace zv::muro_sotano {
@@ -21,45 +22,51 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
   const double W_talon = z.carga_talon * z.talon;
   const double Nd = z.Nd + W_talon, B = z.B;
   const double Md_signo = z.Md - W_talon * (z.talon + z.E) / 2.0;
-  if (r.tipo == TipoZapata::Rigida && B - z.E <= 0.0) {
-    r.Td = 0.0;
-  } else if (r.tipo == TipoZapata::Rigida) {
-    // The strut-and-tie model about the centre line (see the header): the
-    // soil under V = Nd + W with the heel's load's moment taken at its own
-    // centroid, the heel's load on each half where it stands.
-    const double a_W = (B - z.talon) / 2.0;
-    const double V = Nd, M = z.Md - W_talon * a_W;
-    const double l_talon = std::min(z.talon, B / 2.0), l_puntera = z.talon - l_talon;
+  // From the heel's edge: the heel 0..talon, the wall, the toe to B. One
+  // pressure law, the one of the soil check's resultant, serves both
+  // footing types.
+  const double talon = z.talon, puntera = B - z.E - talon;
+  const double x_eje = talon + z.E / 2.0;
+  const double xr = x_eje + Div(Md_signo, Nd);
+  const LeyPresion ley = LeyPresionBase(Nd, B, xr);
+  // The pressure on the stretch a..b of a side whose free edge is
+  // `borde`: its force and moment about `cara`.
+  const auto Tramo = [&](double a, double b, double cara, double borde) {
+    if (!(b > a)) return CargaTramo{};
+    if (!ley.fuera) return CargaEnTramo(ley, a, b, cara);
+    // Beyond an edge: the whole load at it, on the side of that edge.
+    const bool aqui = xr <= 0.0 ? borde == 0.0 : borde == B;
+    return aqui ? CargaTramo{Nd, Nd * std::fabs(borde - cara)} : CargaTramo{};
+  };
+  // The strut-and-tie model (EHE art. 58.4.1.1): the wall's struts start
+  // 0.25 E either side of its axis, where its load stands, and each side of
+  // the axis takes the soil under it by statics, the heel's load netted on
+  // its side; a footing with no projection beyond the wall has no tie. A
+  // flexible footing still carries by arching just past the rigid limit,
+  // so it is held to this tie as well.
+  double Td_bielas = 0.0;
+  if (B - z.E > 0.0) {
     ModeloBielas& m = r.bielas;
-    m.R_puntera = V / 2.0 + 1.5 * M / B;
-    m.R_talon = V / 2.0 - 1.5 * M / B;
-    const double Rx_puntera = V * B / 8.0 + M, Rx_talon = V * B / 8.0 - M;
-    m.x_puntera = m.R_puntera != 0.0 ? Rx_puntera / m.R_puntera : 0.0;
-    m.x_talon = m.R_talon != 0.0 ? Rx_talon / m.R_talon : 0.0;
-    m.W_talon = z.carga_talon * l_talon;
-    m.xw_talon = B / 2.0 - l_talon / 2.0;
-    m.W_puntera = z.carga_talon * l_puntera;
-    m.xw_puntera = l_puntera / 2.0;
-    m.T_puntera = zapata::TiranteBiela(m.R_puntera - m.W_puntera,
-                                       Rx_puntera - m.W_puntera * m.xw_puntera, z.E, r.d);
-    m.T_talon = zapata::TiranteBiela(m.R_talon - m.W_talon, Rx_talon - m.W_talon * m.xw_talon,
-                                     z.E, r.d);
-    r.Td = std::max(m.T_puntera, m.T_talon);
+    const CargaTramo lado_p = Tramo(x_eje, B, x_eje, B);
+    const CargaTramo lado_t = Tramo(0.0, x_eje, x_eje, 0.0);
+    m.R_puntera = lado_p.fuerza;
+    m.x_puntera = lado_p.fuerza != 0.0 ? lado_p.momento / lado_p.fuerza : 0.0;
+    m.R_talon = lado_t.fuerza;
+    m.x_talon = lado_t.fuerza != 0.0 ? lado_t.momento / lado_t.fuerza : 0.0;
+    m.W_talon = W_talon;
+    m.xw_talon = x_eje - talon / 2.0;
+    m.T_puntera = zapata::TiranteBiela(m.R_puntera, lado_p.momento, z.E, r.d);
+    m.T_talon = zapata::TiranteBiela(m.R_talon - m.W_talon,
+                                     lado_t.momento - m.W_talon * m.xw_talon, z.E, r.d);
+    Td_bielas = std::max(m.T_puntera, m.T_talon);
+  }
+  r.Td_bielas = Td_bielas;
+  // The bars as a tie work at no more than 400 N/mm2.
+  const double area = Div(z.Fz1, z.Fyd);
+  r.Fz1_tirante = area * std::min<double>(z.Fyd, cimentacion::kFydTirante);
+  if (r.tipo == TipoZapata::Rigida) {
+    r.Td = Td_bielas;
   } else {
-    // From the heel's edge: the heel 0..talon, the wall, the toe to B.
-    const double talon = z.talon, puntera = B - z.E - talon;
-    const double x_eje = talon + z.E / 2.0;
-    const double xr = x_eje + Div(Md_signo, Nd);
-    const LeyPresion ley = LeyPresionBase(Nd, B, xr);
-    // The pressure on the stretch a..b of a cantilever whose free edge is
-    // `borde`: its force and moment about `cara`.
-    const auto Tramo = [&](double a, double b, double cara, double borde) {
-      if (!(b > a)) return CargaTramo{};
-      if (!ley.fuera) return CargaEnTramo(ley, a, b, cara);
-      // Beyond an edge: the whole load at it, on the cantilever of that side.
-      const bool aqui = xr <= 0.0 ? borde == 0.0 : borde == B;
-      return aqui ? CargaTramo{Nd, Nd * std::fabs(borde - cara)} : CargaTramo{};
-    };
     const double cara_t = talon, cara_p = talon + z.E;
     // The heel: the soil up, the load on it down (magnitudes).
     const double mt =
@@ -80,11 +87,16 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
     r.VuB = CortanteSinCercos(1.0, r.d, z.Fck, rho, z.ehe);
   }
   r.Td = Finite(r.Td, z.fuente);
-  r.coef = r.Td > 0.0 ? Div(z.Fz1, r.Td) : 1000.0;
-  // A flexible footing that fails in shear fails: its coefficient is the
-  // smaller of the tie's and the shear strength's over Vz.
-  if (r.tipo == TipoZapata::Flexible && r.Vz > 0.0)
-    r.coef = std::min(r.coef, Div(std::min(r.VuA, r.VuB), r.Vz));
+  r.Td_bielas = Finite(r.Td_bielas, z.fuente);
+  if (r.tipo == TipoZapata::Rigida) {
+    r.coef = cimentacion::Coef(r.Fz1_tirante, r.Td);
+  } else {
+    // A flexible footing that fails in shear fails, and one just past the
+    // rigid limit cannot pass with less than the strut-and-tie model asks:
+    // the smaller of bending, shear and the tie.
+    r.coef = std::min(cimentacion::Coef(z.Fz1, r.Td), cimentacion::Coef(r.Fz1_tirante, Td_bielas));
+    if (r.Vz > 0.0) r.coef = std::min(r.coef, Div(std::min(r.VuA, r.VuB), r.Vz));
+  }
   return r;
 }
 

@@ -33,35 +33,33 @@ struct ZapataMuro {
   double d = 0, Td = 0;
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible only
   double vuelo = 0;  // flexible: the cantilever Mz belongs to (m)
-  ModeloBielas bielas;  // rigid only
-  // Fz1 / Td (1000 without tie demand); a flexible footing's the smaller
-  // of that and min(VuA, VuB) / Vz.
+  // The strut-and-tie model, rigid and flexible alike (a footing with no
+  // projection beyond the wall: none): its forces and its tie.
+  ModeloBielas bielas;
+  double Td_bielas = 0;
+  double Fz1_tirante = 0;  // the main bars as a tie, As min(fyd, 400 N/mm2) (t)
+  // Rigid: Fz1_tirante / Td (1000 without tie demand); flexible: the
+  // smallest of Fz1 / Td, Fz1_tirante / Td_bielas and min(VuA, VuB) / Vz.
   double coef = 1000;
 };
 
 // The load on the heel adds W = carga_talon·talon to Nd and W (talon +
-// E)/2 towards the heel to Md; the flexible heel carries it down.
-// Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07. A footing
-// with no projection beyond the wall (B <= E) carries no tie: Td = 0, told
-// by the geometry, since x1 - 0.25 E is then rounding noise of either sign.
-// Rigid: one strut-and-tie model (EHE art. 58.4.1.1) about the footing's
-// centre line, where the wall's struts start 0.25 E either side, lever arm
-// 0.85 d. Down: the wall's Nd with Md, and the heel's load W at its
-// centroid (B - talon)/2 from the centre, both at the footing's factor;
-// the soil carries V = Nd + W with M = Md - W (B - talon)/2 about the
-// centre, each half's reaction R = V/2 ± 1.5 M/B acting at x = (B/4)(V/2
-// ± 4 M/B)/R from the centre (the footing's half rule). The heel's load on
-// each half stands on it at its own centroid (a heel longer than half the
-// footing reaches past the centre). Each half's tie is that of its net
-// upward force, T = [R x - W xw - 0.25 E (R - W)]/(0.85 d), never
-// negative; Td the larger (ModeloBielas). Flexible: the pressure of Nd on the wall's axis with Md
-// (LeyPresionBase: linear within the middle
-// third, else the no-tension triangle), both cantilevers from the wall's
-// faces to the free edges (heel and toe); Mz the larger moment of that
-// pressure about its face, Vz the larger force on a cantilever beyond d
-// from its face, Td =
-// Mz/(0.9 d). A resultant beyond an edge puts Nd at that edge. On a section
-// 1 m wide web crushing VuA (EHE art. 44.2.3.1) and VuB without shear
+// E)/2 towards the heel to Md; it loads the footing where it stands.
+// One pressure law for both types: Nd on the wall's axis with Md (the
+// soil check's resultant; LeyPresionBase: linear within the middle third,
+// else the no-tension triangle; a resultant beyond an edge puts Nd at
+// that edge). Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07.
+// Strut and tie (EHE art. 58.4.1.1), computed for both types when the
+// footing projects beyond the wall (B > E; otherwise no tie, told by the
+// geometry): the wall's struts start 0.25 E either side of its axis, and
+// each side of the axis takes the force R and moment M of the pressure on
+// it about the axis (CargaEnTramo), the heel side netted of W at its
+// centroid; T = (M - 0.25 E R)/(0.85 d) on each side, never negative;
+// Td_bielas the larger. The rigid footing's Td is that tie. Flexible: both
+// cantilevers from the wall's faces to the free edges (heel and toe); Mz
+// the larger moment of the pressure about its face, Vz the larger force on
+// a cantilever beyond d from its face, Td = Mz/(0.9 d). On a section 1 m
+// wide web crushing VuA (EHE art. 44.2.3.1) and VuB without shear
 // reinforcement (EHE art. 44.2.3.2.1) with rho = Fz1/(Fyd d) <= 0.02.
 // Raises AppError (named `fuente`) when d is not positive.
 ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z);
