@@ -93,6 +93,15 @@ void DivideLineas(std::string_view t, std::vector<std::string_view>& lineas) {
   if (inicio < t.size()) lineas.push_back(t.substr(inicio));
 }
 
+bool AcabaEnLineaEntera(std::string_view t) {
+  if (t.empty()) return false;
+  if (t.back() == '\n') return true;
+  if (t.back() != '\r') return false;
+  const auto primero = t.find_first_of("\r\n");
+  const bool crlf = primero + 1 < t.size() && t[primero] == '\r' && t[primero + 1] == '\n';
+  return !crlf;
+}
+
 std::vector<std::string> DivideLineas(std::string_view t) {
   std::vector<std::string_view> v;
   DivideLineas(t, v);

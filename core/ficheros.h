@@ -21,6 +21,13 @@ std::vector<std::string> DivideLineas(std::string_view texto);
 // between calls, so that a loop over many files allocates it once).
 void DivideLineas(std::string_view texto, std::vector<std::string_view>& lineas);
 
+// Whether texto ends with a whole line: its last byte ends a line, and in a
+// text whose first line ends in CR LF the last line does too (a copy cut
+// between the CR and the LF is cut). Every writer ends its last line; a
+// text without that end was cut short (a full stick, a sync client, a
+// crash) and its last value may be part of one. False for empty text.
+bool AcabaEnLineaEntera(std::string_view texto);
+
 // The lines of a Windows-1252 file, as UTF-8.
 std::vector<std::string> LeeLineasCp1252(const std::string& ruta,
                                          std::size_t max_bytes = 64u << 20);

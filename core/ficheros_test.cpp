@@ -85,6 +85,22 @@ TEST(FicherosTest, DivideLineasAcceptsCrLfLfAndCr) { TablaDivideLineas(); }
 
 TEST(FicherosTest, WorkFileRoundTrip) { TablaIdaYVuelta(); }
 
+// A text ends with a whole line when its last line has its break, the
+// break its lines use: CR LF where the first line has CR LF.
+TEST(FicherosTest, AcabaEnLineaEnteraByTheFilesOwnLineBreak) {
+  const struct {
+    const char* texto;
+    bool entera;
+  } casos[] = {
+      {"", false},
+      {"a\r\nb\r\n", true},  {"a\r\nb\r", false},  {"a\r\nb", false},
+      {"a\nb\n", true},        {"a\nb", false},
+      {"a\rb\r", true},        {"a\rb", false},
+      {"a\r\n", true},         {"a\r", true},  // one CR-only line: nothing tells it cut
+  };
+  for (const auto& c : casos) EXPECT_EQ(AcabaEnLineaEntera(c.texto), c.entera) << c.texto;
+}
+
 // Read to the byte: at the size limit, past it, and a file whose size the
 // system does not know beforehand (st_size 0).
 TEST(FicherosTest, ReadsWholeFilesUpToTheLimit) {
