@@ -408,13 +408,23 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
 
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
                            const std::string& destino, const std::vector<std::string>& quedan) {
+  // Both texts end "... está en": the path right after them is the place the
+  // user must take for the work (the works folder); the old place follows
+  // under its own label. Read in order otherwise, a user who deletes "the
+  // copy" deletes the only place that holds what was saved during the move,
+  // or takes an emptied folder for the work.
   if (codigo == resultado::MovidaEnParte) {
     // Moved, but not whole: the user must see that the old place now holds
     // only these files and is no copy of the work.
-    std::string linea =
-        msg.Principal(2058) + "  " + obra + "  (" + destino + ")  " + msg.Principal(2059);
+    std::string linea = msg.Principal(2058) + "  " + (destino.empty() ? obra : destino);
+    if (!destino.empty()) linea += "  " + msg.Principal(2171) + " " + obra;
+    linea += "  " + msg.Principal(2059);
     for (std::size_t i = 0; i < quedan.size(); ++i) linea += (i ? ", " : " ") + quedan[i];
     return linea;
+  }
+  if (codigo == resultado::OrigenCambiado) {
+    if (destino.empty()) return msg(23) + "  " + msg.Principal(2170) + " " + obra;
+    return msg(23) + "  " + destino + "  " + msg.Principal(2170) + " " + obra;
   }
   int n = 14;
   switch (codigo) {
@@ -425,14 +435,11 @@ std::string LineaResultado(int codigo, const std::string& obra, const MensajesVe
     case resultado::DestinoDentro: n = 11; break;
     case resultado::NoMarcada: n = 12; break;
     case resultado::OtroNombre: n = 13; break;
-    case resultado::OrigenCambiado: n = 23; break;
     default: break;
   }
   std::string linea = msg(n) + "  " + obra;
   if (codigo == resultado::OtroNombre && !destino.empty())
     linea += "  (" + NombreFinalRuta(destino) + ")";
-  else if (codigo == resultado::OrigenCambiado && !destino.empty())
-    linea += "  (" + destino + ")";
   else if (n == 14 && codigo > 0)
     linea += "  (" + std::string(std::strerror(codigo)) + ")";  // the system's reason
   return linea;

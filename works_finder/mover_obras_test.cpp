@@ -283,9 +283,10 @@ TEST(MueveObra, AWorkSavedIntoDuringTheCopyLosesNothing) {
   EXPECT_EQ(Contenido(disco.Ruta() + "/obra").size(), listada.size());
   EXPECT_EQ(std::distance(fs::directory_iterator(disco.Ruta()), fs::directory_iterator()), 1);
   MensajesVezari msg;
-  msg.Fija(23, "Copiada:");
+  msg.Fija(23, "Copiada, la copia está en");
+  msg.FijaPrincipal(2170, "Sigue en su sitio:");
   EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino),
-            "Copiada:  " + obra + "  (" + disco.Ruta() + "/obra)");
+            "Copiada, la copia está en  " + disco.Ruta() + "/obra  Sigue en su sitio: " + obra);
 }
 
 // A change that lands after the check, while the old place is being emptied:
@@ -372,11 +373,12 @@ TEST(MueveObra, ASaveWhileALargeWorksOldPlaceIsEmptiedIsNamedAndStays) {
   EXPECT_EQ(Contenido(copia), listada);
   EXPECT_EQ(std::distance(fs::directory_iterator(disco.Ruta()), fs::directory_iterator()), 1);
   MensajesVezari msg;
-  msg.FijaPrincipal(2058, "Movida salvo lo guardado:");
+  msg.FijaPrincipal(2058, "Movida, la obra está en");
+  msg.FijaPrincipal(2171, "Antes:");
   msg.FijaPrincipal(2059, "Quedan:");
   EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino, r.quedan),
-            "Movida salvo lo guardado:  " + obra + "  (" + copia +
-                ")  Quedan: Viga 1.lVH, Viga 9.lVH, Viga 9.~VH");
+            "Movida, la obra está en  " + copia + "  Antes: " + obra +
+                "  Quedan: Viga 1.lVH, Viga 9.lVH, Viga 9.~VH");
 }
 
 // A file whose copy reads otherwise than its source: a source saved to
@@ -435,8 +437,9 @@ TEST(MueveObra, ACopyThatDiffersIsAChangedWorkUnlessTheSourceIsAsListed) {
     EXPECT_EQ(Contenido(obra).size(), listada.size());
     MensajesVezari msg;
     msg.Fija(23, "Copiada:");
+    msg.FijaPrincipal(2170, "Sigue en:");
     EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino),
-              "Copiada:  " + obra + "  (" + r.destino + ")");
+              "Copiada:  " + r.destino + "  Sigue en: " + obra);
   }
 }
 
@@ -569,17 +572,52 @@ TEST(LineaResultado, EachCodeTakesItsMessage) {
   msg.Fija(23, "M23");
   const std::pair<int, int> casos[] = {{0, 7},      {10001, 8},  {10002, 9},  {10003, 10},
                                        {10004, 11}, {10005, 12}, {10006, 13}, {10007, 23}};
+  msg.FijaPrincipal(2170, "M2170");
   for (auto [codigo, n] : casos)
-    EXPECT_EQ(LineaResultado(codigo, "/h/obra", msg), "M" + std::to_string(n) + "  /h/obra");
+    EXPECT_EQ(LineaResultado(codigo, "/h/obra", msg),
+              "M" + std::to_string(n) + "  " + (n == 23 ? "M2170 " : "") + "/h/obra");
   EXPECT_EQ(LineaResultado(10006, "/h/obra", msg, "/d/obrax"), "M13  /h/obra  (obrax)");
-  EXPECT_EQ(LineaResultado(10007, "/h/obra", msg, "/d/obra"), "M23  /h/obra  (/d/obra)");
+  EXPECT_EQ(LineaResultado(10007, "/h/obra", msg, "/d/obra"), "M23  /d/obra  M2170 /h/obra");
   msg.FijaPrincipal(2058, "M2058");
   msg.FijaPrincipal(2059, "M2059");
+  msg.FijaPrincipal(2171, "M2171");
   EXPECT_EQ(LineaResultado(10008, "/h/obra", msg, "/d/obra", {"a.lVH", "sub/b.~VH"}),
-            "M2058  /h/obra  (/d/obra)  M2059 a.lVH, sub/b.~VH");
+            "M2058  /d/obra  M2171 /h/obra  M2059 a.lVH, sub/b.~VH");
   // A failure says why, in the system's words.
   EXPECT_EQ(LineaResultado(ENOSPC, "/h/obra", msg),
             "M14  /h/obra  (" + std::string(std::strerror(ENOSPC)) + ")");
+}
+
+// With the shipped texts, both lines of a work kept at two places read in
+// order: the path right after "está en" is the new place, the one the user
+// is to take as the work (or the copy); the old place comes after it,
+// after its own label. Read the other way round, a user deleting "the copy"
+// would delete the only place holding what was saved during the move.
+TEST(LineaResultado, TheShippedTextsNameTheNewPlaceAfterEstaEn) {
+  prueba::ProgramaEn programa(std::string(ZEL_SOURCE_DIR) + "/data");
+  AjustesMemoriaInstalados ajustes;
+  const MensajesVezari msg = CargaMensajesVezari();
+  const std::string viejo = "/home/ana/Documentos/Nave 2";
+  const std::string nuevo = "/media/datos/Obras Zelvarin 4/Nave 2";
+  const std::string lineas[] = {
+      LineaResultado(resultado::OrigenCambiado, viejo, msg, nuevo),
+      LineaResultado(resultado::MovidaEnParte, viejo, msg, nuevo, {"Viga 1.lVH"}),
+  };
+  for (const std::string& l : lineas) {
+    SCOPED_TRACE(l);
+    const std::string esta_en = "est\xC3\xA1 en";
+    const auto p = l.find(esta_en);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(l.find(esta_en, p + 1), std::string::npos);
+    EXPECT_EQ(l.substr(p + esta_en.size(), 2 + nuevo.size()), "  " + nuevo);
+    // The old place: once, after the new one, and after a label of its own.
+    const auto q = l.find(viejo);
+    ASSERT_NE(q, std::string::npos);
+    EXPECT_GT(q, p + esta_en.size() + 2 + nuevo.size() + 2);
+    EXPECT_EQ(l.find(viejo, q + 1), std::string::npos);
+    EXPECT_EQ(l.substr(q - 2, 2), ": ");
+  }
+  EXPECT_NE(lineas[1].find("Viga 1.lVH"), std::string::npos);
 }
 
 TEST(DirectorioObras, StoredOnlyWhenAbsoluteAndExisting) {
