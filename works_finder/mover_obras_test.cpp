@@ -314,6 +314,37 @@ TEST(MueveObra, AFileChangedDuringTheRemovalStays) {
   EXPECT_TRUE(ExisteArchivo(disco.Ruta() + "/obra/datos.~ce"));
 }
 
+// A save that renames a new file over a listed name just as the removal
+// takes that entry (after any check of it, before it goes): the new file
+// stays under its name, the listed one goes, the copy holds the listed
+// one, and nothing is left beside the work.
+TEST(MueveObra, ASaveRenamedOverAnEntryAsItIsRemovedStays) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "16m");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto listada = Contenido(obra);
+  OperacionesDisco ops = disco.Operaciones();
+  auto borra = ops.borra;
+  bool guardado = false;
+  ops.borra = [&](const std::string& ruta, bool carpeta) {
+    if (!carpeta && !guardado && ruta.ends_with("Viga 1.lVH")) {
+      guardado = true;
+      EscribeArchivoAtomico(obra + "/Viga 1.lVH", "{\\rtf1 recalculada}\r\n");
+    }
+    return borra(ruta, carpeta);
+  };
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+  EXPECT_TRUE(guardado);
+  EXPECT_EQ(r.codigo, resultado::MovidaEnParte);
+  EXPECT_EQ(r.quedan, std::vector<std::string>{"Viga 1.lVH"});
+  EXPECT_EQ(LeeArchivo(obra + "/Viga 1.lVH"), "{\\rtf1 recalculada}\r\n");
+  EXPECT_EQ(Contenido(disco.Ruta() + "/obra"), listada);
+  EXPECT_EQ(Contenido(t.Raiz() + "/src"), (std::map<std::string, std::string>{
+                                               {"/obra", "<dir>"},
+                                               {"/obra/Viga 1.lVH", "{\\rtf1 recalculada}\r\n"}}));
+}
+
 // A large work (30,000 listings) and a program that saves an element into
 // it while Vezari empties its old place, the copy standing already: the
 // work counts as moved, the old place keeps only what was saved, and the
