@@ -33,6 +33,18 @@ namespace fs = std::filesystem;
 using prueba::FrmPrueba;
 using Tipo = Interaccion_Registro::Tipo;
 
+// Each test that runs as either program puts back the program it found.
+struct RestauraPrograma {
+  Programa antes = ProgramaActual();
+  ~RestauraPrograma() { FijaPrograma(antes); }
+};
+// Runs as the main program, or as the section checker.
+void FijaSecciones(bool secciones) {
+  Programa p;
+  p.secciones = secciones;
+  FijaPrograma(p);
+}
+
 // The skeleton, once, through the fake element: every path a real element
 // inherits. Messages read "#n".
 class VentanaElementoTest : public ::testing::Test {
@@ -500,19 +512,51 @@ TEST_F(VentanaElementoTest, ASharedWorkKeepsItsGroupSoItsOwnerStillCalculates) {
     EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
+// A stored element cut off inside its last line, in either program: the
+// run loads nothing, calculates nothing and writes nothing, the loader's
+// reason (1355) given; the cut file and the listing stay byte for byte.
+TEST_F(VentanaElementoTest, ACutDataFileIsNeitherCalculatedNorRewritten) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  RestauraPrograma restaura;
+  for (const bool secciones : {false, true}) {
+    SCOPED_TRACE(secciones ? "section checker" : "main program");
+    FijaSecciones(secciones);
+    {
+      auto w = Abre();
+      ASSERT_TRUE(Calcula(*w, "4", "3", "25"));
+    }
+    const std::string datos = obra.dir / "Panel 1.~HZ";
+    const std::string listado = obra.dir / NombreListado("Panel 1", "HZ");
+    const std::string entero = LeeArchivo(datos), listado_antes = LeeArchivo(listado);
+    ASSERT_TRUE(entero.ends_with("\r\n"));
+    // Inside the last line's value, and between its CR and its LF.
+    for (const std::size_t quita : {std::size_t{3}, std::size_t{1}}) {
+      const std::string cortado = entero.substr(0, entero.size() - quita);
+      obra.dir.Crea("Panel 1.~HZ", cortado);
+      for (const std::string& como : {std::string("Panel 1"), datos}) {
+        const EjecucionElemento e =
+            EjecutaElemento(prueba::ElementosPrueba(), obra.dir.ruta(), como);
+        EXPECT_FALSE(e.calculado);
+        ASSERT_FALSE(e.mensajes.empty());
+        EXPECT_EQ(e.mensajes[0], Msg(1355));
+        EXPECT_EQ(LeeArchivo(datos), cortado);
+        EXPECT_EQ(LeeArchivo(listado), listado_antes);
+      }
+    }
+    fs::remove(datos);
+    fs::remove(listado);
+  }
+}
+
 // Every title the check admits is saved, in either program: the temporary
 // name of the write must fit the file system's 255 bytes beside the longest
 // file the title names ("<title>.lHZ.rtf" in the section checker), and no
 // temporary file is left.
 TEST_F(VentanaElementoTest, TheLongestAdmittedTitlesAreSaved) {
-  struct Restaura {
-    Programa antes = ProgramaActual();
-    ~Restaura() { FijaPrograma(antes); }
-  } restaura;
+  RestauraPrograma restaura;
   for (const bool secciones : {false, true}) {
-    Programa p;
-    p.secciones = secciones;
-    FijaPrograma(p);
+    FijaSecciones(secciones);
     for (const std::size_t bytes : {238u, 234u}) {
       SCOPED_TRACE(std::to_string(bytes) + (secciones ? " section checker" : " main program"));
       // "ñ" and "ò" are two bytes: the byte limit, not the 120 characters,
