@@ -206,8 +206,10 @@ int ConservaGrupoYModo(int fd, const struct stat& reemplazado) {
   // stays rather than be replaced by one its group cannot write.
   if (propio.st_gid != reemplazado.st_gid && ::fchown(fd, static_cast<uid_t>(-1), reemplazado.st_gid) != 0)
     return errno;
-  // After the group: a change of group clears the set-id bits.
-  if (::fchmod(fd, reemplazado.st_mode & 07777) != 0) return errno;
+  // After the group: a change of group clears the set-id bits. A file
+  // system that keeps no permissions (a stick formatted for Windows)
+  // refuses some modes; the file is written all the same, as before.
+  ::fchmod(fd, reemplazado.st_mode & 07777);
   return 0;
 }
 

@@ -42,8 +42,9 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
 // ends at (which may not exist yet). Raises AppError for a loop of links.
 std::string DestinoDeEscritura(const std::string& ruta);
 // Gives the open new file fd the group and permission bits of the file it
-// is to replace (as stat gave them). 0, or the errno value of what failed:
-// EPERM when this user may not give that group.
+// is to replace (as stat gave them). 0, or the errno value of the group's
+// change (EPERM when this user may not give that group); permission bits a
+// file system cannot keep do not count as a failure.
 int ConservaGrupoYModo(int fd, const struct stat& reemplazado);
 
 // UTF-8 lines as Windows-1252 text, each ended by CR LF.
