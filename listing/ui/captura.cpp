@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QTemporaryFile>
 #include <QWidget>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
 #include <utility>
@@ -167,9 +168,13 @@ void SaveImage(const std::string& fname, QWidget* window, FormatoCaptura formato
   // replaced one had (a shared work's group and its write bit for it), and
   // a first picture reads and writes like any other new file of the work.
   if (reemplazada) {
-    if (ConservaGrupoYModo(tmp.handle(), *reemplazada) != 0)
-      throw AppError(err::PermissionDenied,
-                     Msg(2172) + " " + S(QDir::toNativeSeparators(ruta_reemplazada)));
+    // The old picture's group is one this user may not give (he writes
+    // the shared folder without belonging to it): the new picture cannot
+    // take the old one's place, which stays; the system says why.
+    if (const int e = ConservaGrupoYModo(tmp.handle(), *reemplazada); e != 0)
+      throw AppError(err::PermissionDenied, Msg(1644) + " " +
+                                                S(QDir::toNativeSeparators(ruta_reemplazada)) +
+                                                " (" + std::strerror(e) + ")");
   } else {
     const mode_t um = ::umask(0);
     ::umask(um);

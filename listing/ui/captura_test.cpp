@@ -243,6 +243,27 @@ TEST_F(Captura, AColleaguesPictureThisUserCannotWriteIsRefused) {
   EXPECT_EQ(Lee(vieja), "de un colega");
   EXPECT_EQ(Ficheros(), QStringList{"Viga.~HJ.png"});
   EXPECT_TRUE(EnPapelera().isEmpty());
+  // Writable by all but of a group this user is no member of: the new
+  // picture could not keep that group, so the old one stays (1644, with the
+  // system's reason) rather than be replaced by one the group cannot write.
+  ASSERT_EQ(::chmod(QFile::encodeName(vieja).constData(), 0666), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(vieja).constData(), static_cast<uid_t>(-1), 64110), 0);
+  EXPECT_EXIT(
+      {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(64112, 64112, 64112) != 0 ||
+            ::setresuid(64102, 64102, 64102) != 0)
+          std::_Exit(2);
+        try {
+          SaveImage(Ruta("Viga.~HJ"), v.get(), FormatoCaptura::PNG);
+        } catch (const AppError& e) {
+          std::_Exit(e.description().rfind(Msg(1644), 0) == 0 ? 0 : 3);
+        }
+        std::_Exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Lee(vieja), "de un colega");
+  EXPECT_EQ(Ficheros(), QStringList{"Viga.~HJ.png"});
+  EXPECT_TRUE(EnPapelera().isEmpty());
 }
 
 TEST_F(Captura, PreferencesChooseWhetherAndHow) {
