@@ -50,6 +50,14 @@ std::string ListadoEnObra(const std::string& titulo, const std::string& s) {
   return r ? *r : std::string();
 }
 
+// The data file of the element titled so: its own spelling, or another one
+// that no element of that spelling claims by its listing.
+std::string DatosEnObra(const std::string& titulo, const std::string& s) {
+  if (CarpetaObra.empty() || titulo.find('/') != std::string::npos) return {};
+  const auto r = BuscaDeTitulo(CarpetaObra, titulo, ".~" + s, ".~" + s, NombreListado("", s));
+  return r ? *r : std::string();
+}
+
 }  // namespace
 
 FuncionCaptura InstalaSaveImage(FuncionCaptura f) { return std::exchange(Captura(), std::move(f)); }
@@ -139,11 +147,13 @@ void BorraElemento(Formulario& w, const std::string& titulo) {
   auto falla = [](const std::string& ruta) {
     UI().MsgBox(Msg(1702) + "\r" + ruta, Botones::Ok, Icono::Critico, Msg(165));
   };
+  // Found before anything goes, while this element's listing still tells
+  // its data file from that of a title that differs only in case.
+  const std::string datos = DatosEnObra(titulo, s);
   if (!MandaPapelera(listado)) {
     falla(listado);
     return;
   }
-  const std::string datos = BuscaEnObra(titulo + ".~" + s);
   if (!datos.empty() && !MandaPapelera(datos)) falla(datos);
   RellenaLista(CarpetaObra, ExtensionLista(s), w["List1"]);
 }

@@ -252,6 +252,37 @@ TEST_F(ElementosVentanaTest, Deleting) {
   }
 }
 
+// Two beams whose titles differ only in case, one of which has lost its
+// data file: "Borrar" on it sends its listing alone, never the data file of
+// the other, which still has its listing. A single element whose files a
+// copy from Windows spelt differently still goes whole.
+TEST_F(ElementosVentanaTest, DeletingOneOfTwoCaseTwinsLeavesTheOthersDataFile) {
+  struct Caso {
+    Lista archivos;
+    std::string titulo;
+    Lista enviados, quedan;
+  };
+  const Caso casos[] = {
+      {{"Viga.lHJ", "VIGA.lHJ", "VIGA.~HJ"}, "Viga", {"Viga.lHJ"}, {"VIGA.lHJ", "VIGA.~HJ"}},
+      {{"Viga.lHJ", "VIGA.lHJ", "VIGA.~HJ"}, "VIGA", {"VIGA.lHJ", "VIGA.~HJ"}, {"Viga.lHJ"}},
+      {{"Viga.lHJ", "Viga.~HJ", "VIGA.lHJ"}, "VIGA", {"VIGA.lHJ"}, {"Viga.lHJ", "Viga.~HJ"}},
+      {{"Viga.lHJ", "VIGA.~HJ"}, "Viga", {"Viga.lHJ", "VIGA.~HJ"}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo + " of " + ::testing::PrintToString(c.archivos));
+    for (const std::string& n : dir.Nombres()) fs::remove(dir / n);
+    for (const std::string& n : c.archivos) dir.Crea(n, n);
+    Viga v;
+    RellenaLista(dir.ruta(), "lHJ", v.f["List1"]);
+    enviados.clear();
+    rec->Responde(Boton::Yes);
+    BorraElemento(v.f, c.titulo);
+    EXPECT_EQ(enviados, c.enviados);
+    EXPECT_EQ(dir.Nombres(), c.quedan);
+    for (const std::string& n : c.quedan) EXPECT_EQ(dir.Lee(n), n);
+  }
+}
+
 TEST(RellenaPlantasTest, FloorList) {
   const std::string previos[] = {Msg(1), Msg(2), Msg(3), Msg(17)};
   Msg(1) = "Planta";

@@ -217,8 +217,11 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
     const bool version_legible =
         version && std::fabs(*version) <= std::numeric_limits<float>::max();
     VersionFichElem = version_legible ? CSng(*version) : 0.0f;
+    // A file cut short ends inside a line: its last value may be part of
+    // one ("4" of "40") and every control after it would keep the window's
+    // own value, which the next Calculate would write over the user's file.
     if (ExtraeCampo(1, primera, ' ') != "Zelvarin" || !version_legible ||
-        !(VersionFichElem <= static_cast<float>(VersionNumero()))) {
+        !(VersionFichElem <= static_cast<float>(VersionNumero())) || !AcabaEnLineaEntera(*bytes)) {
       UI().MsgBox(Msg(1355), Botones::Ok, Icono::Exclamacion, Msg(34));
       return;
     }

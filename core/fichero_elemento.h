@@ -36,8 +36,9 @@ std::string BytesFormFile2(const Formulario& f);
 
 // Applies the file at ruta to the window's controls in file order; every
 // value fires the control's handlers as a user's change would (callers set
-// Cargando). A file of another program or of a newer version is refused with
-// Msg(1355) and nothing is applied. Lines naming controls the window does not
+// Cargando). A file of another program or of a newer version, or one cut
+// off inside its last line (AcabaEnLineaEntera), is refused with Msg(1355)
+// and nothing is applied. Lines naming controls the window does not
 // have are skipped; members that do not exist and values a control refuses
 // are skipped too and named in one warning afterwards. A missing,
 // unreadable or oversized file is reported and nothing is applied. True when

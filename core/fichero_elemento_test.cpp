@@ -231,6 +231,60 @@ TEST(FicheroElementoTest, RefusedFirstLines) {
   }
 }
 
+// A stored element cut off anywhere in its last three lines (a copy to a
+// full stick, a sync client, a crash) is refused as damaged, whichever
+// program wrote it: a cut value ("4" of "40") must not load as a whole one,
+// nor the controls after it keep the window's own values. A cut right after
+// a CR LF leaves whole lines only and loads as an older file does; a cut
+// between the CR and the LF is a cut. The file stays as it was.
+TEST(FicheroElementoTest, ADataFileCutInsideItsLastLinesIsRefused) {
+  GrabadoraInstalada rec;
+  const std::pair<const char*, const char*> fixtures[] = {{"steel", "avig.~LJ"},
+                                                          {"section_checker", "sfle.~SF"}};
+  for (const auto& [carpeta, nombre] : fixtures) {
+    const std::string entero = prueba::LeeFixture(carpeta, nombre);
+    ASSERT_EQ(entero.substr(entero.size() - 2), "\r\n");
+    // The start of the third line from the end.
+    std::size_t desde = entero.size() - 2;
+    for (int saltos = 0; saltos < 3; --desde)
+      if (entero[desde - 1] == '\n') ++saltos;
+    ++desde;
+    ASSERT_EQ(entero.substr(desde - 2, 2), "\r\n");
+    int aceptados = 0;
+    for (std::size_t n = desde; n <= entero.size(); ++n) {
+      SCOPED_TRACE(std::string(nombre) + " cut at byte " + std::to_string(n));
+      const std::string cortado = entero.substr(0, n);
+      const bool tras_crlf = cortado.ends_with("\r\n");
+      CarpetaTemporal dir;
+      dir.Crea(nombre, cortado);
+      Formulario f{"frmPrueba"};
+      f.Crea("TextBox", "txtTitulo").FijaText("sin cargar");
+      f.Crea("ComboBox", "cmbPart");
+      for (const char* e : {"a", "b", "c", "d"}) f["cmbPart"].AddItem(e);
+      f["cmbPart"].FijaListIndex(1);
+      rec->Limpia();
+      bool leido;
+      {
+        MarcaCargando carga;
+        leido = FormLeeFile2(f, dir / nombre);
+      }
+      EXPECT_EQ(leido, tras_crlf);
+      EXPECT_EQ(dir.Lee(nombre), cortado);
+      if (tras_crlf) {
+        ++aceptados;
+        EXPECT_TRUE(rec->registros().empty());
+        EXPECT_EQ(f["txtTitulo"].Text(), std::string(nombre).substr(0, 4));
+      } else {
+        EXPECT_EQ(f["txtTitulo"].Text(), "sin cargar");
+        EXPECT_EQ(f["cmbPart"].ListIndex(), 1);
+        ASSERT_EQ(rec->registros().size(), 1u);
+        EXPECT_EQ(rec->registros()[0].texto, Msg(1355));
+      }
+    }
+    EXPECT_EQ(aceptados, 4);  // the three cuts between lines and the whole file
+  }
+}
+
 TEST(FicheroElementoTest, WhatCannotBeAppliedIsSkippedAndNamedOnce) {
   GrabadoraInstalada rec;
   CarpetaTemporal dir;

@@ -93,6 +93,15 @@ void DivideLineas(std::string_view t, std::vector<std::string_view>& lineas) {
   if (inicio < t.size()) lineas.push_back(t.substr(inicio));
 }
 
+bool AcabaEnLineaEntera(std::string_view t) {
+  if (t.empty()) return false;
+  if (t.back() == '\n') return true;
+  if (t.back() != '\r') return false;
+  const auto primero = t.find_first_of("\r\n");
+  const bool crlf = primero + 1 < t.size() && t[primero] == '\r' && t[primero + 1] == '\n';
+  return !crlf;
+}
+
 std::vector<std::string> DivideLineas(std::string_view t) {
   std::vector<std::string_view> v;
   DivideLineas(t, v);
@@ -105,10 +114,31 @@ std::vector<std::string> LeeLineasCp1252(const std::string& ruta, std::size_t ma
   return lineas;
 }
 
+std::string DestinoDeEscritura(const std::string& ruta) {
+  // Followed link by link rather than through realpath(), so that a link
+  // whose target is missing still leads to where the file is to be.
+  std::string actual = ruta;
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    struct stat st {};
+    if (::lstat(actual.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return actual;
+    std::error_code ec;
+    const fs::path objetivo = fs::read_symlink(actual, ec);
+    if (ec || objetivo.empty()) return actual;
+    actual = objetivo.is_absolute() ? objetivo.string()
+                                    : (fs::path(actual).parent_path() / objetivo).string();
+  }
+  Falla(ELOOP, "No se puede seguir el enlace", ruta);
+}
+
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   // A rename would replace a read-only file as readily as any other.
   if (EsSoloLectura(ruta)) Falla(EACCES, "El archivo es de solo lectura y no se ha sustituido", ruta);
-  fs::path destino(ruta);
+  // A file kept as a link (to a shared or synchronised copy) stays a link:
+  // the new file replaces the link's target, beside it. Renamed over the
+  // link itself, the link would become a plain file and the shared copy
+  // keep the old calculation without a word.
+  const std::string real = DestinoDeEscritura(ruta);
+  fs::path destino(real);
   fs::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";
   std::string tmp_nombre = "." + destino.filename().string() + kMarcaTemporal;
@@ -125,11 +155,11 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   f.fd = ::mkostemp(nombre.data(), O_CLOEXEC);
   if (f.fd < 0) Falla(errno, "No se puede escribir en la carpeta", carpeta.string());
   std::string tmp(nombre.data());
-  auto abandona = [&](int e) {
+  auto abandona = [&](int e, const char* que = "No se puede escribir el archivo") {
     ::close(f.fd);
     f.fd = -1;
     ::unlink(tmp.c_str());
-    Falla(e, "No se puede escribir el archivo", ruta);
+    Falla(e, que, ruta);
   };
   size_t hecho = 0;
   while (hecho < bytes.size()) {
@@ -140,11 +170,12 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
     }
     hecho += static_cast<size_t>(n);
   }
-  // Keep the permissions of the file being replaced; a new file gets the
-  // usual 0666 less umask rather than mkstemp's 0600.
+  // Keep the permissions and the group of the file being replaced; a new
+  // file gets the usual 0666 less umask rather than mkstemp's 0600.
   struct stat st {};
-  if (::stat(ruta.c_str(), &st) == 0) {
-    ::fchmod(f.fd, st.st_mode & 07777);
+  if (::stat(real.c_str(), &st) == 0) {
+    if (const int e = ConservaGrupoYModo(f.fd, st); e != 0)
+      abandona(e, "No se puede dar al archivo nuevo el grupo del que sustituye, y no se ha sustituido");
   } else {
     mode_t um = ::umask(0);
     ::umask(um);
@@ -158,11 +189,28 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
     Falla(e, "No se puede escribir el archivo", ruta);
   }
   f.fd = -1;
-  if (::rename(tmp.c_str(), ruta.c_str()) != 0) {
+  if (::rename(tmp.c_str(), real.c_str()) != 0) {
     int e = errno;
     ::unlink(tmp.c_str());
     Falla(e, "No se puede reemplazar el archivo", ruta);
   }
+}
+
+int ConservaGrupoYModo(int fd, const struct stat& reemplazado) {
+  struct stat propio {};
+  if (::fstat(fd, &propio) != 0) return errno;
+  // In a work folder shared by a group (without the set-group-id bit) the
+  // new file would take this user's primary group, and the colleague who
+  // owns the work could then no longer write his own element. The owner
+  // may give a file any group he belongs to; where he cannot, the old file
+  // stays rather than be replaced by one its group cannot write.
+  if (propio.st_gid != reemplazado.st_gid && ::fchown(fd, static_cast<uid_t>(-1), reemplazado.st_gid) != 0)
+    return errno;
+  // After the group: a change of group clears the set-id bits. A file
+  // system that keeps no permissions (a stick formatted for Windows)
+  // refuses some modes; the file is written all the same, as before.
+  ::fchmod(fd, reemplazado.st_mode & 07777);
+  return 0;
 }
 
 std::string LineasACp1252(const std::vector<std::string>& lineas) {

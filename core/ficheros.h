@@ -4,6 +4,7 @@
 // same folder that replaces the old file only when complete, so a failed
 // write (full disk, read-only folder) leaves the old file as it was.
 #include <cstddef>
+#include <sys/stat.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,30 @@ std::vector<std::string> DivideLineas(std::string_view texto);
 // between calls, so that a loop over many files allocates it once).
 void DivideLineas(std::string_view texto, std::vector<std::string_view>& lineas);
 
+// Whether texto ends with a whole line: its last byte ends a line, and in a
+// text whose first line ends in CR LF the last line does too (a copy cut
+// between the CR and the LF is cut). Every writer ends its last line; a
+// text without that end was cut short (a full stick, a sync client, a
+// crash) and its last value may be part of one. False for empty text.
+bool AcabaEnLineaEntera(std::string_view texto);
+
 // The lines of a Windows-1252 file, as UTF-8.
 std::vector<std::string> LeeLineasCp1252(const std::string& ruta,
                                          std::size_t max_bytes = 64u << 20);
 
 // Atomic replace of ruta by bytes. Raises AppError (70 or 75) on failure;
-// the old file, if any, is untouched then.
+// the old file, if any, is untouched then. The new file keeps the old one's
+// permission bits and group (ConservaGrupoYModo); a ruta that is a symbolic
+// link stays one: its target (DestinoDeEscritura) is replaced, beside it.
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
+// Where a write of ruta goes: ruta, or the file its chain of symbolic links
+// ends at (which may not exist yet). Raises AppError for a loop of links.
+std::string DestinoDeEscritura(const std::string& ruta);
+// Gives the open new file fd the group and permission bits of the file it
+// is to replace (as stat gave them). 0, or the errno value of the group's
+// change (EPERM when this user may not give that group); permission bits a
+// file system cannot keep do not count as a failure.
+int ConservaGrupoYModo(int fd, const struct stat& reemplazado);
 
 // UTF-8 lines as Windows-1252 text, each ended by CR LF.
 std::string LineasACp1252(const std::vector<std::string>& lineas);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,22 @@ void TablaIdaYVuelta() {
 TEST(FicherosTest, DivideLineasAcceptsCrLfLfAndCr) { TablaDivideLineas(); }
 
 TEST(FicherosTest, WorkFileRoundTrip) { TablaIdaYVuelta(); }
+
+// A text ends with a whole line when its last line has its break, the
+// break its lines use: CR LF where the first line has CR LF.
+TEST(FicherosTest, AcabaEnLineaEnteraByTheFilesOwnLineBreak) {
+  const struct {
+    const char* texto;
+    bool entera;
+  } casos[] = {
+      {"", false},
+      {"a\r\nb\r\n", true},  {"a\r\nb\r", false},  {"a\r\nb", false},
+      {"a\nb\n", true},        {"a\nb", false},
+      {"a\rb\r", true},        {"a\rb", false},
+      {"a\r\n", true},         {"a\r", true},  // one CR-only line: nothing tells it cut
+  };
+  for (const auto& c : casos) EXPECT_EQ(AcabaEnLineaEntera(c.texto), c.entera) << c.texto;
+}
 
 // Read to the byte: at the size limit, past it, and a file whose size the
 // system does not know beforehand (st_size 0).
@@ -179,6 +196,62 @@ TEST(FicherosTest, FailedWriteLeavesTheOldFileAndNoLeftovers) {
   EscribeArchivoAtomico(dir / "DATOS.~CE", "nuevo\r\n");
   EXPECT_EQ(LeeArchivo(dir / "DATOS.~CE"), "nuevo\r\n");
   EXPECT_EQ(Contenido(dir.ruta()), (std::vector<std::string>{"Carpeta.~HV", "DATOS.~CE"}));
+}
+
+// A listing, data file or PDF kept as a symbolic link to a shared copy
+// stays a link when it is rewritten: the shared copy takes the new bytes,
+// keeps its permissions, and no temporary file is left in either folder.
+// A link whose target is gone makes the target again.
+TEST(FicherosTest, AFileKeptAsALinkStaysALinkAndItsTargetTakesTheWrite) {
+  struct Caso {
+    const char* que;
+    bool relativo, cadena, sin_destino;
+  };
+  const Caso casos[] = {{"absolute link", false, false, false},
+                        {"relative link", true, false, false},
+                        {"link to a link", false, true, false},
+                        {"link whose target is gone", true, false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    CarpetaTemporal raiz;
+    fs::create_directory(raiz / "obra");
+    fs::create_directory(raiz / "compartida");
+    const std::string destino = raiz / "compartida/Viga 1.lHV";
+    if (!c.sin_destino) {
+      std::ofstream(destino, std::ios::binary) << "viejo\r\n";
+      ASSERT_EQ(::chmod(destino.c_str(), 0640), 0);
+    }
+    std::string enlace_a = c.relativo ? "../compartida/Viga 1.lHV" : destino;
+    if (c.cadena) {
+      fs::create_symlink(destino, raiz / "compartida/intermedio");
+      enlace_a = raiz / "compartida/intermedio";
+    }
+    const std::string enlace = raiz / "obra/Viga 1.lHV";
+    fs::create_symlink(enlace_a, enlace);
+    const auto antes_compartida = Contenido(raiz / "compartida");
+    EscribeArchivoAtomico(enlace, "nuevo\r\n");
+    ASSERT_TRUE(fs::is_symlink(enlace));
+    EXPECT_EQ(fs::read_symlink(enlace).string(), enlace_a);
+    EXPECT_EQ(LeeArchivo(destino), "nuevo\r\n");
+    EXPECT_EQ(LeeArchivo(enlace), "nuevo\r\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(destino.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    if (!c.sin_destino) {
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+    EXPECT_EQ(Contenido(raiz / "obra"), std::vector<std::string>{"Viga 1.lHV"});
+    auto esperado = antes_compartida;
+    if (c.sin_destino) esperado.push_back("Viga 1.lHV");
+    std::sort(esperado.begin(), esperado.end());
+    EXPECT_EQ(Contenido(raiz / "compartida"), esperado);
+  }
+  // A loop of links is refused and writes nothing.
+  CarpetaTemporal dir;
+  fs::create_symlink("b", dir / "a");
+  fs::create_symlink("a", dir / "b");
+  EXPECT_THROW(EscribeArchivoAtomico(dir / "a", "x"), AppError);
+  EXPECT_EQ(Contenido(dir.ruta()), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(LocaleTest, FilesDoNotDependOnTheProcessLocale) {

@@ -117,27 +117,45 @@ std::optional<std::string> BuscaSinMayusculas(const std::string& carpeta, std::s
 }
 
 std::optional<std::string> BuscaDeTitulo(const std::string& carpeta, std::string_view titulo,
-                                         std::string_view resto, std::string_view resto_datos) {
+                                         std::string_view resto, std::string_view resto_datos,
+                                         std::string_view resto_listado) {
   const std::string nombre = std::string(titulo) + std::string(resto);
-  const std::string datos = std::string(titulo) + std::string(resto_datos);
-  const std::string buscado = MinusculasNombre(nombre), buscado_datos = MinusculasNombre(datos);
+  const std::string buscado = MinusculasNombre(nombre);
+  // The files that tell an element by its own spelling: its data file and,
+  // where asked, its listing.
+  struct Testigo {
+    std::string nombre, buscado;
+    bool propio = false, de_otro = false;
+  };
+  std::vector<Testigo> testigos;
+  for (std::string_view r : {resto_datos, resto_listado}) {
+    if (r.empty()) continue;
+    Testigo t;
+    t.nombre = std::string(titulo) + std::string(r);
+    t.buscado = MinusculasNombre(t.nombre);
+    testigos.push_back(std::move(t));
+  }
   std::optional<std::string> mejor;
-  bool exacto = false, datos_propios = false, datos_de_otro = false;
+  bool exacto = false;
   RecorreArchivos(carpeta, [&](const std::string& n) {
     if (n == nombre)
       exacto = true;
     else if (MinusculasNombre(n) == buscado && (!mejor || n < *mejor))
       mejor = n;
-    if (n == datos)
-      datos_propios = true;
-    else if (MinusculasNombre(n) == buscado_datos)
-      datos_de_otro = true;
+    for (Testigo& t : testigos) {
+      if (n == t.nombre)
+        t.propio = true;
+      else if (MinusculasNombre(n) == t.buscado)
+        t.de_otro = true;
+    }
   });
   if (exacto) return UneRuta(carpeta, nombre);
+  if (!mejor) return std::nullopt;
   // Another element's title differs from this one only in case: a file of
   // the other spelling is that element's, so only this title's own
   // spelling is this element's.
-  if (!mejor || (datos_propios && datos_de_otro)) return std::nullopt;
+  for (const Testigo& t : testigos)
+    if (t.propio && t.de_otro) return std::nullopt;
   return UneRuta(carpeta, *mejor);
 }
 

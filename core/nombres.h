@@ -33,13 +33,16 @@ bool CoincideSinMayusculas(std::string_view nombre, std::string_view patron);
 // it exists, else the first (in byte order) whose name equals nombre ignoring
 // case, or nullopt (also when carpeta cannot be read).
 std::optional<std::string> BuscaSinMayusculas(const std::string& carpeta, std::string_view nombre);
-// A file of an element, titulo + resto (its listing, its picture), the
-// element's data file being titulo + resto_datos. As BuscaSinMayusculas,
-// except that when the data file is there in the title's own spelling and
-// in another spelling too (two elements whose titles differ only in case),
-// only the title's own spelling is taken: the other is the other element's.
+// A file of an element, titulo + resto (its listing, its picture, its data
+// file), the element's data file being titulo + resto_datos and its listing
+// titulo + resto_listado (when given). As BuscaSinMayusculas, except that a
+// file of another spelling is never taken when that spelling is another
+// element's: when the data file, or the listing, is there in the title's own
+// spelling and in that other spelling too (two elements whose titles differ
+// only in case; one may have lost its other file).
 std::optional<std::string> BuscaDeTitulo(const std::string& carpeta, std::string_view titulo,
-                                         std::string_view resto, std::string_view resto_datos);
+                                         std::string_view resto, std::string_view resto_datos,
+                                         std::string_view resto_listado = {});
 // The path to write nombre in carpeta: the existing spelling when a file
 // matches ignoring case, else carpeta/nombre. A name that is empty, "." or
 // "..", or holds "/" or NUL raises AppError 75.

@@ -152,6 +152,29 @@ TEST(NombresTest, AnElementsFilesAreItsOwnWhenAnotherTitleDiffersInCase) {
         << c.titulo << c.resto;
 }
 
+// A file of another spelling is claimed by the element of that spelling
+// through its listing as well: a twin that has lost its data file takes
+// neither its twin's data file nor its picture.
+TEST(NombresTest, ATwinWithoutItsDataFileTakesNoneOfTheOthersFiles) {
+  CarpetaTemporal d;
+  for (const char* n : {"Viga.lLJ", "VIGA.lLJ", "VIGA.~LJ", "VIGA.bmp", "Muro.lLJ", "MURO.~LJ"})
+    d.Crea(n, n);
+  struct Caso {
+    const char *titulo, *resto;
+    std::optional<std::string> encontrado;
+  };
+  const Caso casos[] = {
+      {"Viga", ".~LJ", std::nullopt},  // VIGA.~LJ is the other beam's
+      {"Viga", ".bmp", std::nullopt},
+      {"VIGA", ".~LJ", d / "VIGA.~LJ"},
+      {"VIGA", ".bmp", d / "VIGA.bmp"},
+      {"Muro", ".~LJ", d / "MURO.~LJ"},  // one wall: a copy from Windows
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(BuscaDeTitulo(d.ruta(), c.titulo, c.resto, ".~LJ", ".lLJ"), c.encontrado)
+        << c.titulo << c.resto;
+}
+
 TEST(NombresTest, FoldingOrderAndPatterns) { TablaPlegado(); }
 
 TEST(NombresTest, LookupListingAndWritesIgnoreCase) { TablaCarpeta(); }

@@ -33,6 +33,18 @@ namespace fs = std::filesystem;
 using prueba::FrmPrueba;
 using Tipo = Interaccion_Registro::Tipo;
 
+// Each test that runs as either program puts back the program it found.
+struct RestauraPrograma {
+  Programa antes = ProgramaActual();
+  ~RestauraPrograma() { FijaPrograma(antes); }
+};
+// Runs as the main program, or as the section checker.
+void FijaSecciones(bool secciones) {
+  Programa p;
+  p.secciones = secciones;
+  FijaPrograma(p);
+}
+
 // The skeleton, once, through the fake element: every path a real element
 // inherits. Messages read "#n".
 class VentanaElementoTest : public ::testing::Test {
@@ -410,19 +422,141 @@ TEST_F(VentanaElementoTest, FilesTheUserCannotWriteAreNotReplaced) {
   }
 }
 
+// An element whose listing and data file are kept as links to a shared
+// copy: Calculate rewrites the shared copy and both stay links, so the
+// colleague reading the shared copy sees the new calculation.
+TEST_F(VentanaElementoTest, ElementFilesKeptAsLinksStayLinks) {
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  prueba::CarpetaTemporal compartida;
+  const std::string datos = obra.dir / "Panel 1.~HZ";
+  for (const std::string& f : {Listado("Panel 1"), datos}) {
+    const std::string copia = compartida / fs::path(f).filename().string();
+    fs::rename(f, copia);
+    fs::create_symlink(copia, f);
+  }
+  // 2.5 x 1 x 3 x 0.20 = 1.50 t
+  ASSERT_TRUE(Calcula(*w, "1", "3"));
+  for (const std::string& f : {Listado("Panel 1"), datos}) {
+    EXPECT_TRUE(fs::is_symlink(f)) << f;
+    EXPECT_EQ(fs::read_symlink(f).string(), compartida / fs::path(f).filename().string());
+  }
+  EXPECT_EQ(LeeArchivo(compartida / "Panel 1.lHZ"), "Panel 1: 1.50 t\r\n");
+  EXPECT_NE(LeeArchivo(compartida / "Panel 1.~HZ").find("\t.Text\t1\r\n"), std::string::npos);
+  EXPECT_EQ(compartida.Nombres(), (std::vector<std::string>{"Panel 1.lHZ", "Panel 1.~HZ"}));
+}
+
+// A work folder shared by a group (0775, no set-group-id bit): A's element
+// files are 0664 in that group; B, a member of it whose own group is
+// another, recalculates the element. The files keep the group, so A still
+// calculates his own element afterwards instead of being refused (1994).
+// Both users are child processes with numeric ids that need no account.
+TEST_F(VentanaElementoTest, ASharedWorkKeepsItsGroupSoItsOwnerStillCalculates) {
+  if (::geteuid() != 0) GTEST_SKIP() << "acting as two users needs root";
+  constexpr uid_t kA = 64101, kB = 64102;
+  constexpr gid_t kGrupo = 64110, kGrupoB = 64112;
+  auto w = Abre();
+  const std::string carpeta = obra.dir.ruta();
+  ASSERT_EQ(::chown(carpeta.c_str(), kA, kGrupo), 0);
+  ASSERT_EQ(::chmod(carpeta.c_str(), 0775), 0);
+  // The user's identity in this child: its own group first, the shared
+  // group as a supplementary one, and the umask of a shared work.
+  auto como = [](uid_t uid, gid_t primario) {
+    const gid_t grupos[] = {kGrupo};
+    if (::setgroups(1, grupos) != 0 || ::setresgid(primario, primario, primario) != 0 ||
+        ::setresuid(uid, uid, uid) != 0)
+      std::_Exit(2);
+    ::umask(002);
+  };
+  auto calcula = [&](uid_t uid, gid_t primario, const char* a) {
+    como(uid, primario);
+    const bool calculado = Calcula(*w, a, "3");
+    const auto& r = obra.rec->registros();
+    for (const auto& m : r) std::fprintf(stderr, "%s\n", m.texto.c_str());
+    std::_Exit(calculado && r.size() <= 1 ? 0 : 1);
+  };
+  const std::string datos = obra.dir / "Panel 1.~HZ";
+  auto comprueba = [&](uid_t dueno, const char* listado) {
+    for (const std::string& f : {Listado("Panel 1"), datos}) {
+      struct stat st {};
+      ASSERT_EQ(::stat(f.c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, dueno) << f;
+      EXPECT_EQ(st.st_gid, kGrupo) << f;
+      EXPECT_EQ(st.st_mode & 07777, 0664u) << f;
+    }
+    EXPECT_EQ(LeeArchivo(Listado("Panel 1")), listado);
+  };
+  // 2.5 x 4 x 3 x 0.20 = 6.00 t; 2.5 x 1 x 3 x 0.20 = 1.50 t; 2.5 x 2 x 3 x 0.20 = 3.00 t
+  EXPECT_EXIT(calcula(kA, kGrupo, "4"), ::testing::ExitedWithCode(0), "");
+  comprueba(kA, "Panel 1: 6.00 t\r\n");
+  EXPECT_EXIT(calcula(kB, kGrupoB, "1"), ::testing::ExitedWithCode(0), "");
+  comprueba(kB, "Panel 1: 1.50 t\r\n");
+  EXPECT_EXIT(calcula(kA, kGrupo, "2"), ::testing::ExitedWithCode(0), "");
+  comprueba(kA, "Panel 1: 3.00 t\r\n");
+  // A user who may write the files (they are writable by all) but is no
+  // member of their group cannot give it: the files stay as they were and
+  // the write says why, rather than leave A a file he cannot write.
+  for (const std::string& f : {Listado("Panel 1"), datos}) ASSERT_EQ(::chmod(f.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(carpeta.c_str(), 0777), 0);
+  EXPECT_EXIT(
+      {
+        const gid_t ninguno[] = {kGrupoB};
+        if (::setgroups(1, ninguno) != 0 || ::setresgid(kGrupoB, kGrupoB, kGrupoB) != 0 ||
+            ::setresuid(kB, kB, kB) != 0)
+          std::_Exit(2);
+        std::_Exit(Calcula(*w, "1", "3") ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(LeeArchivo(Listado("Panel 1")), "Panel 1: 3.00 t\r\n");
+  for (const auto& e : fs::directory_iterator(carpeta))
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+// A stored element cut off inside its last line, in either program: the
+// run loads nothing, calculates nothing and writes nothing, the loader's
+// reason (1355) given; the cut file and the listing stay byte for byte.
+TEST_F(VentanaElementoTest, ACutDataFileIsNeitherCalculatedNorRewritten) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  RestauraPrograma restaura;
+  for (const bool secciones : {false, true}) {
+    SCOPED_TRACE(secciones ? "section checker" : "main program");
+    FijaSecciones(secciones);
+    {
+      auto w = Abre();
+      ASSERT_TRUE(Calcula(*w, "4", "3", "25"));
+    }
+    const std::string datos = obra.dir / "Panel 1.~HZ";
+    const std::string listado = obra.dir / NombreListado("Panel 1", "HZ");
+    const std::string entero = LeeArchivo(datos), listado_antes = LeeArchivo(listado);
+    ASSERT_TRUE(entero.ends_with("\r\n"));
+    // Inside the last line's value, and between its CR and its LF.
+    for (const std::size_t quita : {std::size_t{3}, std::size_t{1}}) {
+      const std::string cortado = entero.substr(0, entero.size() - quita);
+      obra.dir.Crea("Panel 1.~HZ", cortado);
+      for (const std::string& como : {std::string("Panel 1"), datos}) {
+        const EjecucionElemento e =
+            EjecutaElemento(prueba::ElementosPrueba(), obra.dir.ruta(), como);
+        EXPECT_FALSE(e.calculado);
+        ASSERT_FALSE(e.mensajes.empty());
+        EXPECT_EQ(e.mensajes[0], Msg(1355));
+        EXPECT_EQ(LeeArchivo(datos), cortado);
+        EXPECT_EQ(LeeArchivo(listado), listado_antes);
+      }
+    }
+    fs::remove(datos);
+    fs::remove(listado);
+  }
+}
+
 // Every title the check admits is saved, in either program: the temporary
 // name of the write must fit the file system's 255 bytes beside the longest
 // file the title names ("<title>.lHZ.rtf" in the section checker), and no
 // temporary file is left.
 TEST_F(VentanaElementoTest, TheLongestAdmittedTitlesAreSaved) {
-  struct Restaura {
-    Programa antes = ProgramaActual();
-    ~Restaura() { FijaPrograma(antes); }
-  } restaura;
+  RestauraPrograma restaura;
   for (const bool secciones : {false, true}) {
-    Programa p;
-    p.secciones = secciones;
-    FijaPrograma(p);
+    FijaSecciones(secciones);
     for (const std::size_t bytes : {238u, 234u}) {
       SCOPED_TRACE(std::to_string(bytes) + (secciones ? " section checker" : " main program"));
       // "ñ" and "ò" are two bytes: the byte limit, not the 120 characters,

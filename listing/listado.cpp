@@ -496,11 +496,17 @@ void Listado::CmElimina_Click() {
     // their listings go. The element's files are all found before any goes,
     // while its data file still tells them from those of a title that
     // differs only in case.
+    // A file of another spelling is this element's only while no element
+    // of that spelling claims it (a twin whose data file is gone must not
+    // take its twin's with it).
     const bool propios = MinusculasNombre(sufijo) != "ce";
-    const auto datos =
-        propios ? BuscaSinMayusculas(e_.carpeta, titulo + ".~" + sufijo) : std::nullopt;
-    const auto imagen =
-        propios ? BuscaDeTitulo(e_.carpeta, titulo, ".bmp", ".~" + sufijo) : std::nullopt;
+    const std::string resto_datos = ".~" + sufijo, resto_listado = ".l" + sufijo;
+    const auto datos = propios ? BuscaDeTitulo(e_.carpeta, titulo, resto_datos, resto_datos,
+                                               resto_listado)
+                               : std::nullopt;
+    const auto imagen = propios ? BuscaDeTitulo(e_.carpeta, titulo, ".bmp", resto_datos,
+                                                resto_listado)
+                                : std::nullopt;
     if (ExisteArchivo(ruta)) envia(ruta);
     if (datos) envia(*datos);
     if (imagen) envia(*imagen);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -682,6 +683,46 @@ TEST_F(ListadoTest, DeletingOneOfTwoTitlesDifferingInCaseLeavesTheOther) {
     EXPECT_EQ(s_.papelera, esperado);
     for (const std::string ext : {".lHJ", ".~HJ"})
       EXPECT_EQ(LeeArchivo(d / (otro + ext)), otro + ext);
+  }
+}
+
+// The same two beams when one has lost its data file: ticking the one
+// without sends its listing alone; the other keeps its listing, data file
+// and picture. Ticking the other sends all three of its own.
+TEST_F(ListadoTest, DeletingATwinWithoutItsDataFileLeavesTheOthersFiles) {
+  struct Caso {
+    std::vector<std::string> archivos;
+    std::string marcado;
+    std::vector<std::string> enviados;
+  };
+  const Caso casos[] = {
+      {{"Viga.lHJ", "VIGA.lHJ", "VIGA.~HJ", "VIGA.bmp"}, "Viga.lHJ", {"Viga.lHJ"}},
+      {{"Viga.lHJ", "VIGA.lHJ", "VIGA.~HJ", "VIGA.bmp"},
+       "VIGA.lHJ",
+       {"VIGA.lHJ", "VIGA.~HJ", "VIGA.bmp"}},
+      {{"Viga.lHJ", "Viga.~HJ", "VIGA.lHJ"}, "VIGA.lHJ", {"VIGA.lHJ"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.marcado + " of " + ::testing::PrintToString(c.archivos));
+    GrabadoraInstalada rec;
+    CarpetaTemporal d;
+    for (const std::string& n : c.archivos) d.Crea(n, n);
+    s_.papelera.clear();
+    auto f = Abre(d);
+    (*f)["Chk"].UsuarioPulsa();
+    int marcado = -1;
+    for (int i = 0; i < (*f)["Lista"].ListCount(); ++i)
+      if ((*f)["Lista"].List(i) == "HJ: " + c.marcado.substr(0, 4)) marcado = i;
+    ASSERT_GE(marcado, 0);
+    (*f)["Lista"].UsuarioElige(marcado);
+    rec->Responde(Boton::Yes);
+    (*f)["CmElimina"].UsuarioPulsa();
+    EXPECT_EQ(s_.papelera, c.enviados);
+    for (const std::string& n : c.archivos) {
+      if (std::find(c.enviados.begin(), c.enviados.end(), n) == c.enviados.end()) {
+        EXPECT_EQ(LeeArchivo(d / n), n);
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -72,7 +73,16 @@ bool CreaCarpetaPrivada(const std::string& c) {
 std::string PapeleraDe(const std::string& ruta, dev_t dev, const std::string& casa) {
   struct stat st {};
   if (::stat((casa + "/files").c_str(), &st) == 0 && st.st_dev == dev) return casa;
-  std::filesystem::path arriba = std::filesystem::path(ruta).parent_path();
+  // The top folder is found from the real path of the entry's folder: up
+  // the path as written, a works folder that is a link onto a data disk
+  // (or a work that is itself one) would be taken for that disk's top and
+  // get a trash of its own inside the works, one the desktop never shows
+  // and that travels with every move of the work.
+  char* real = ::realpath(std::filesystem::path(ruta).parent_path().c_str(), nullptr);
+  if (!real) return {};
+  std::filesystem::path arriba(real);
+  std::free(real);
+  if (::stat(arriba.c_str(), &st) != 0 || st.st_dev != dev) return {};
   while (arriba.has_relative_path()) {
     const std::filesystem::path padre = arriba.parent_path();
     if (::stat(padre.c_str(), &st) != 0 || st.st_dev != dev) break;

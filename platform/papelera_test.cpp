@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/ficheros.h"
 #include "platform/entorno_test.h"
@@ -117,6 +120,118 @@ TEST(EnviaPapelera, OnAnotherFileSystemItGoesToThatFileSystemsTrash) {
   EXPECT_EQ(en_papelera, papelera + "/files/Nave \xF1");
   EXPECT_TRUE(en_su_sitio);
   EXPECT_NE(info.find("/Obras/Nave%20%F1\n"), std::string::npos) << info;
+}
+
+// A second file system for a test: a tmpfs mounted in the test's folder
+// where that works (root, a sandbox that allows it), else a fresh folder in
+// /dev/shm when that is another file system than the test's folder. All it
+// leaves there (its folder, the trash entries the test names) goes with it.
+class DiscoAparte {
+ public:
+  explicit DiscoAparte(const std::string& raiz) {
+    const std::string punto = raiz + "/disco";
+    if (::mkdir(punto.c_str(), 0755) == 0 &&
+        ::mount("tmpfs", punto.c_str(), "tmpfs", 0, "size=1m") == 0) {
+      montado_ = punto;
+      ruta_ = tope_ = punto;
+      return;
+    }
+    struct stat shm {}, propio {};
+    std::string plantilla = "/dev/shm/zvprueba.XXXXXX";
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(raiz.c_str(), &propio) != 0 ||
+        shm.st_dev == propio.st_dev || ::mkdtemp(plantilla.data()) == nullptr)
+      return;
+    ruta_ = plantilla;
+    tope_ = "/dev/shm";
+    papelera_ = tope_ + "/.Trash-" + std::to_string(::geteuid());
+    papelera_previa_ = std::filesystem::exists(papelera_);
+  }
+  ~DiscoAparte() {
+    std::error_code ec;
+    if (!montado_.empty()) {
+      ::umount2(montado_.c_str(), MNT_DETACH);
+      return;
+    }
+    if (ruta_.empty()) return;
+    std::filesystem::remove_all(ruta_, ec);
+    if (!papelera_previa_) {
+      std::filesystem::remove_all(papelera_, ec);
+      return;
+    }
+    for (const std::string& e : en_papelera_) {
+      const std::string n = std::filesystem::path(e).filename().string();
+      std::filesystem::remove_all(papelera_ + "/files/" + n, ec);
+      std::filesystem::remove(papelera_ + "/info/" + n + ".trashinfo", ec);
+    }
+  }
+  bool Hay() const { return !ruta_.empty(); }
+  const std::string& Ruta() const { return ruta_; }
+  // The top folder of that file system, where its trash belongs.
+  const std::string& Tope() const { return tope_; }
+  void Anota(const std::string& en_papelera) { en_papelera_.push_back(en_papelera); }
+
+ private:
+  std::string montado_, ruta_, tope_, papelera_;
+  bool papelera_previa_ = false;
+  std::vector<std::string> en_papelera_;
+};
+
+// The works folder ~/Obras is a link to a folder on a data disk, and one
+// work in another works folder is itself such a link. Whatever is deleted
+// there goes to that disk's own trash in its top folder, the one the
+// desktop shows, never to a trash made inside the works folder or inside
+// the work; the info keeps the path as the user knows it.
+TEST(EnviaPapelera, ThroughALinkedWorksFolderItGoesToTheDisksOwnTrash) {
+  QTemporaryDir d;
+  const std::string raiz = d.path().toStdString();
+  DiscoAparte disco(raiz);
+  if (!disco.Hay()) GTEST_SKIP() << "no second file system here (no tmpfs mount, no /dev/shm)";
+  EntornoTemporal env;
+  env.Fija("HOME", (raiz + "/home").c_str());
+  env.Fija("XDG_DATA_HOME", (raiz + "/home/.local/share").c_str());
+  const std::string datos = disco.Ruta() + "/datos";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(datos + "/Obras/Nave")));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(datos + "/Almacen")));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(raiz + "/home/Otras")));
+  const std::string obras = raiz + "/home/Obras";
+  std::filesystem::create_symlink(datos + "/Obras", obras);
+  std::filesystem::create_symlink(datos + "/Almacen", raiz + "/home/Otras/Almacen");
+  for (const char* f : {"Nave/descr.~ce", "Nave/Viga 1.lHJ"})
+    EscribeArchivoAtomico(datos + "/Obras/" + f, "x\r\n");
+  EscribeArchivoAtomico(datos + "/Almacen/Viga 2.lHJ", "x\r\n");
+  const std::string papelera = disco.Tope() + "/.Trash-" + std::to_string(::geteuid());
+  struct Caso {
+    std::string ruta, en_papelera;
+  };
+  const Caso casos[] = {
+      {obras + "/Nave/Viga 1.lHJ", papelera + "/files/Viga 1.lHJ"},
+      {raiz + "/home/Otras/Almacen/Viga 2.lHJ", papelera + "/files/Viga 2.lHJ"},
+      {obras + "/Nave", papelera + "/files/Nave"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ruta);
+    std::string en_papelera;
+    const bool enviada = EnviaPapelera(c.ruta, &en_papelera);
+    if (enviada) disco.Anota(en_papelera);
+    EXPECT_TRUE(enviada);
+    EXPECT_EQ(en_papelera, c.en_papelera);
+    const std::string nombre = std::filesystem::path(c.ruta).filename().string();
+    const std::string info = ExisteArchivo(papelera + "/info/" + nombre + ".trashinfo")
+                                 ? LeeArchivo(papelera + "/info/" + nombre + ".trashinfo")
+                                 : std::string();
+    EXPECT_NE(info.find("\nPath=" +
+                        QUrl::toPercentEncoding(QString::fromStdString(c.ruta), "/").toStdString() +
+                        "\n"),
+              std::string::npos)
+        << info;
+  }
+  // No trash inside the works folder, the work or the linked work.
+  for (const std::string& c : {datos + "/Obras", datos + "/Almacen", datos})
+    for (const auto& e : std::filesystem::directory_iterator(c))
+      EXPECT_NE(e.path().filename().string().rfind(".Trash", 0), 0u) << e.path();
+  EXPECT_FALSE(QDir(QString::fromStdString(raiz + "/home/.local/share/Trash/files"))
+                   .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                   .size());
 }
 
 TEST(EnviaPapelera, MissingPathIsAFailureAndDeletesNothing) {

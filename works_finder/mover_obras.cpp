@@ -195,6 +195,11 @@ bool OrigenSinCambios(const std::string& origen, const std::vector<Entrada>& arb
   return true;
 }
 
+// The folder beside the work where each entry is set aside before it goes;
+// never cleaned up on its own, so that what a cut-off removal left there
+// is never taken for a leftover of a move.
+constexpr const char* kPrefijoApartado = ".zelaparte.";
+
 // Takes from the old place only what was listed and copied, each entry only
 // while it is still the one listed, folders from the bottom up and only when
 // empty: what a program saved into the work meanwhile stays. 0 when nothing
@@ -202,28 +207,60 @@ bool OrigenSinCambios(const std::string& origen, const std::vector<Entrada>& arb
 // OrigenCambiado when nothing went, else the errno that stopped it.
 int BorraLoCopiado(const std::string& origen, const std::vector<Entrada>& arbol,
                    const OperacionesDisco& ops) {
-  bool queda = false, quitado = false;
-  for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
+  // A name checked and then unlinked would take with it a file that a save
+  // renamed over that name in between. Each entry is first moved by a
+  // rename (one step) into a folder of the same file system beside the
+  // work, where no program saves; it is compared there, removed when it is
+  // the one listed, and otherwise put back under its name.
+  std::string plantilla = CarpetaPadre(origen) + "/" + kPrefijoApartado + "XXXXXX";
+  if (!::mkdtemp(plantilla.data())) return errno;
+  const std::string aparte = plantilla;
+  bool queda = false, quitado = false, conserva_aparte = false;
+  int error = 0, n = 0;
+  for (auto it = arbol.rbegin(); it != arbol.rend() && error == 0; ++it) {
     const std::string ruta = origen + "/" + it->rel;
     struct stat st {};
     if (::lstat(ruta.c_str(), &st) != 0) {
       queda = true;  // gone or replaced meanwhile: not ours to judge
       continue;
     }
-    const bool carpeta = S_ISDIR(it->modo);
-    if (!carpeta && !MismaEntrada(st, *it)) {
-      queda = true;
+    if (S_ISDIR(it->modo)) {
+      // rmdir takes only an empty folder: nothing saved into it can go.
+      const int r = ops.borra(ruta, true);
+      if (r == ENOTEMPTY || r == EEXIST)
+        queda = true;
+      else if (r != 0)
+        error = r;
+      else
+        quitado = true;
       continue;
     }
-    const int r = ops.borra(ruta, carpeta);
-    if (r == ENOTEMPTY || r == EEXIST) {
-      queda = true;
-    } else if (r != 0) {
-      return r;
-    } else {
-      quitado = true;
+    const std::string apartado =
+        aparte + "/" + std::to_string(n++) + "-" + fs::path(it->rel).filename().string();
+    if (const int r = RenombraSinReemplazar(ruta, apartado); r != 0) {
+      // Gone meanwhile, or below another file system mounted in the work.
+      if (r == ENOENT || r == EXDEV) queda = true;
+      else error = r;
+      continue;
     }
+    if (::lstat(apartado.c_str(), &st) == 0 && MismaEntrada(st, *it)) {
+      const int r = ops.borra(apartado, false);
+      if (r == 0) {
+        quitado = true;
+        continue;
+      }
+      error = r;
+    } else {
+      queda = true;
+    }
+    // Changed since it was listed (a save renamed a new file over it, or
+    // wrote into it), or not removable: back under its own name. Should a
+    // still newer save stand there already, the set-aside one stays beside
+    // the work rather than be lost.
+    if (RenombraSinReemplazar(apartado, ruta) != 0) conserva_aparte = true;
   }
+  if (!conserva_aparte) ::rmdir(aparte.c_str());
+  if (error != 0) return error;
   const int r = ops.borra(origen, true);
   if (r == ENOTEMPTY || r == EEXIST)
     queda = true;
@@ -408,13 +445,23 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
 
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
                            const std::string& destino, const std::vector<std::string>& quedan) {
+  // Both texts end "... está en": the path right after them is the place the
+  // user must take for the work (the works folder); the old place follows
+  // under its own label. Read in order otherwise, a user who deletes "the
+  // copy" deletes the only place that holds what was saved during the move,
+  // or takes an emptied folder for the work.
   if (codigo == resultado::MovidaEnParte) {
     // Moved, but not whole: the user must see that the old place now holds
     // only these files and is no copy of the work.
-    std::string linea =
-        msg.Principal(2058) + "  " + obra + "  (" + destino + ")  " + msg.Principal(2059);
+    std::string linea = msg.Principal(2058) + "  " + (destino.empty() ? obra : destino);
+    if (!destino.empty()) linea += "  " + msg.Principal(2171) + " " + obra;
+    linea += "  " + msg.Principal(2059);
     for (std::size_t i = 0; i < quedan.size(); ++i) linea += (i ? ", " : " ") + quedan[i];
     return linea;
+  }
+  if (codigo == resultado::OrigenCambiado) {
+    if (destino.empty()) return msg(23) + "  " + msg.Principal(2170) + " " + obra;
+    return msg(23) + "  " + destino + "  " + msg.Principal(2170) + " " + obra;
   }
   int n = 14;
   switch (codigo) {
@@ -425,14 +472,11 @@ std::string LineaResultado(int codigo, const std::string& obra, const MensajesVe
     case resultado::DestinoDentro: n = 11; break;
     case resultado::NoMarcada: n = 12; break;
     case resultado::OtroNombre: n = 13; break;
-    case resultado::OrigenCambiado: n = 23; break;
     default: break;
   }
   std::string linea = msg(n) + "  " + obra;
   if (codigo == resultado::OtroNombre && !destino.empty())
     linea += "  (" + NombreFinalRuta(destino) + ")";
-  else if (codigo == resultado::OrigenCambiado && !destino.empty())
-    linea += "  (" + destino + ")";
   else if (n == 14 && codigo > 0)
     linea += "  (" + std::string(std::strerror(codigo)) + ")";  // the system's reason
   return linea;

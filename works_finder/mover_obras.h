@@ -79,10 +79,11 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
                               const OperacionesDisco& ops = OperacionesReales());
 
 // The result line of a work: Msg(7..14, 23) of the code, two blanks, the
-// path; a work moved under a changed name also shows that name, a work
-// copied while it changed where the copy went, a work moved but for the
-// files saved into it meanwhile where it went and those files (main-pack
-// Msg 2058 and 2059), a failure the system's reason.
+// path; a work moved under a changed name also shows that name, a failure
+// the system's reason. A work copied while it changed (23) and a work moved
+// but for the files saved into it meanwhile (main-pack Msg 2058) end in
+// "... está en": the new place follows them, then the old one after its own
+// label (main-pack 2170, 2171), then the files left there (2059).
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
                            const std::string& destino = {},
                            const std::vector<std::string>& quedan = {});

@@ -283,9 +283,10 @@ TEST(MueveObra, AWorkSavedIntoDuringTheCopyLosesNothing) {
   EXPECT_EQ(Contenido(disco.Ruta() + "/obra").size(), listada.size());
   EXPECT_EQ(std::distance(fs::directory_iterator(disco.Ruta()), fs::directory_iterator()), 1);
   MensajesVezari msg;
-  msg.Fija(23, "Copiada:");
+  msg.Fija(23, "Copiada, la copia está en");
+  msg.FijaPrincipal(2170, "Sigue en su sitio:");
   EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino),
-            "Copiada:  " + obra + "  (" + disco.Ruta() + "/obra)");
+            "Copiada, la copia está en  " + disco.Ruta() + "/obra  Sigue en su sitio: " + obra);
 }
 
 // A change that lands after the check, while the old place is being emptied:
@@ -311,6 +312,37 @@ TEST(MueveObra, AFileChangedDuringTheRemovalStays) {
   EXPECT_EQ(LeeArchivo(obra + "/capturas/v1.png"), std::string("\x89PNG\r\n\x1a\n\0\0mas", 13));
   EXPECT_EQ(Contenido(obra).size(), 2u);  // the folder and the changed file
   EXPECT_TRUE(ExisteArchivo(disco.Ruta() + "/obra/datos.~ce"));
+}
+
+// A save that renames a new file over a listed name just as the removal
+// takes that entry (after any check of it, before it goes): the new file
+// stays under its name, the listed one goes, the copy holds the listed
+// one, and nothing is left beside the work.
+TEST(MueveObra, ASaveRenamedOverAnEntryAsItIsRemovedStays) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "16m");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto listada = Contenido(obra);
+  OperacionesDisco ops = disco.Operaciones();
+  auto borra = ops.borra;
+  bool guardado = false;
+  ops.borra = [&](const std::string& ruta, bool carpeta) {
+    if (!carpeta && !guardado && ruta.ends_with("Viga 1.lVH")) {
+      guardado = true;
+      EscribeArchivoAtomico(obra + "/Viga 1.lVH", "{\\rtf1 recalculada}\r\n");
+    }
+    return borra(ruta, carpeta);
+  };
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+  EXPECT_TRUE(guardado);
+  EXPECT_EQ(r.codigo, resultado::MovidaEnParte);
+  EXPECT_EQ(r.quedan, std::vector<std::string>{"Viga 1.lVH"});
+  EXPECT_EQ(LeeArchivo(obra + "/Viga 1.lVH"), "{\\rtf1 recalculada}\r\n");
+  EXPECT_EQ(Contenido(disco.Ruta() + "/obra"), listada);
+  EXPECT_EQ(Contenido(t.Raiz() + "/src"), (std::map<std::string, std::string>{
+                                               {"/obra", "<dir>"},
+                                               {"/obra/Viga 1.lVH", "{\\rtf1 recalculada}\r\n"}}));
 }
 
 // A large work (30,000 listings) and a program that saves an element into
@@ -372,11 +404,12 @@ TEST(MueveObra, ASaveWhileALargeWorksOldPlaceIsEmptiedIsNamedAndStays) {
   EXPECT_EQ(Contenido(copia), listada);
   EXPECT_EQ(std::distance(fs::directory_iterator(disco.Ruta()), fs::directory_iterator()), 1);
   MensajesVezari msg;
-  msg.FijaPrincipal(2058, "Movida salvo lo guardado:");
+  msg.FijaPrincipal(2058, "Movida, la obra está en");
+  msg.FijaPrincipal(2171, "Antes:");
   msg.FijaPrincipal(2059, "Quedan:");
   EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino, r.quedan),
-            "Movida salvo lo guardado:  " + obra + "  (" + copia +
-                ")  Quedan: Viga 1.lVH, Viga 9.lVH, Viga 9.~VH");
+            "Movida, la obra está en  " + copia + "  Antes: " + obra +
+                "  Quedan: Viga 1.lVH, Viga 9.lVH, Viga 9.~VH");
 }
 
 // A file whose copy reads otherwise than its source: a source saved to
@@ -435,8 +468,9 @@ TEST(MueveObra, ACopyThatDiffersIsAChangedWorkUnlessTheSourceIsAsListed) {
     EXPECT_EQ(Contenido(obra).size(), listada.size());
     MensajesVezari msg;
     msg.Fija(23, "Copiada:");
+    msg.FijaPrincipal(2170, "Sigue en:");
     EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino),
-              "Copiada:  " + obra + "  (" + r.destino + ")");
+              "Copiada:  " + r.destino + "  Sigue en: " + obra);
   }
 }
 
@@ -569,17 +603,52 @@ TEST(LineaResultado, EachCodeTakesItsMessage) {
   msg.Fija(23, "M23");
   const std::pair<int, int> casos[] = {{0, 7},      {10001, 8},  {10002, 9},  {10003, 10},
                                        {10004, 11}, {10005, 12}, {10006, 13}, {10007, 23}};
+  msg.FijaPrincipal(2170, "M2170");
   for (auto [codigo, n] : casos)
-    EXPECT_EQ(LineaResultado(codigo, "/h/obra", msg), "M" + std::to_string(n) + "  /h/obra");
+    EXPECT_EQ(LineaResultado(codigo, "/h/obra", msg),
+              "M" + std::to_string(n) + "  " + (n == 23 ? "M2170 " : "") + "/h/obra");
   EXPECT_EQ(LineaResultado(10006, "/h/obra", msg, "/d/obrax"), "M13  /h/obra  (obrax)");
-  EXPECT_EQ(LineaResultado(10007, "/h/obra", msg, "/d/obra"), "M23  /h/obra  (/d/obra)");
+  EXPECT_EQ(LineaResultado(10007, "/h/obra", msg, "/d/obra"), "M23  /d/obra  M2170 /h/obra");
   msg.FijaPrincipal(2058, "M2058");
   msg.FijaPrincipal(2059, "M2059");
+  msg.FijaPrincipal(2171, "M2171");
   EXPECT_EQ(LineaResultado(10008, "/h/obra", msg, "/d/obra", {"a.lVH", "sub/b.~VH"}),
-            "M2058  /h/obra  (/d/obra)  M2059 a.lVH, sub/b.~VH");
+            "M2058  /d/obra  M2171 /h/obra  M2059 a.lVH, sub/b.~VH");
   // A failure says why, in the system's words.
   EXPECT_EQ(LineaResultado(ENOSPC, "/h/obra", msg),
             "M14  /h/obra  (" + std::string(std::strerror(ENOSPC)) + ")");
+}
+
+// With the shipped texts, both lines of a work kept at two places read in
+// order: the path right after "está en" is the new place, the one the user
+// is to take as the work (or the copy); the old place comes after it,
+// after its own label. Read the other way round, a user deleting "the copy"
+// would delete the only place holding what was saved during the move.
+TEST(LineaResultado, TheShippedTextsNameTheNewPlaceAfterEstaEn) {
+  prueba::ProgramaEn programa(std::string(ZEL_SOURCE_DIR) + "/data");
+  AjustesMemoriaInstalados ajustes;
+  const MensajesVezari msg = CargaMensajesVezari();
+  const std::string viejo = "/home/ana/Documentos/Nave 2";
+  const std::string nuevo = "/media/datos/Obras Zelvarin 4/Nave 2";
+  const std::string lineas[] = {
+      LineaResultado(resultado::OrigenCambiado, viejo, msg, nuevo),
+      LineaResultado(resultado::MovidaEnParte, viejo, msg, nuevo, {"Viga 1.lVH"}),
+  };
+  for (const std::string& l : lineas) {
+    SCOPED_TRACE(l);
+    const std::string esta_en = "est\xC3\xA1 en";
+    const auto p = l.find(esta_en);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(l.find(esta_en, p + 1), std::string::npos);
+    EXPECT_EQ(l.substr(p + esta_en.size(), 2 + nuevo.size()), "  " + nuevo);
+    // The old place: once, after the new one, and after a label of its own.
+    const auto q = l.find(viejo);
+    ASSERT_NE(q, std::string::npos);
+    EXPECT_GT(q, p + esta_en.size() + 2 + nuevo.size() + 2);
+    EXPECT_EQ(l.find(viejo, q + 1), std::string::npos);
+    EXPECT_EQ(l.substr(q - 2, 2), ": ");
+  }
+  EXPECT_NE(lineas[1].find("Viga 1.lVH"), std::string::npos);
 }
 
 TEST(DirectorioObras, StoredOnlyWhenAbsoluteAndExisting) {

@@ -10,11 +10,15 @@
 #include <QPixmap>
 #include <QTemporaryFile>
 #include <QWidget>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 #include "core/ajustes.h"
 #include "core/app_error.h"
+#include "core/ficheros.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/temporales.h"
@@ -128,9 +132,23 @@ void SaveImage(const std::string& fname, QWidget* window, FormatoCaptura formato
       }
     }
   }
+  // Read-only to this user as every work file is: marked so by its owner,
+  // or a colleague's picture in a shared folder that this user may not
+  // write (the folder alone would let the trash and the rename replace it).
   for (const QString& v : viejas)
-    if (!(QFile::permissions(v) & QFileDevice::WriteOwner))
+    if (EsSoloLectura(QFile::encodeName(v).toStdString()))
       throw AppError(err::PermissionDenied, Msg(1642) + " " + S(QDir::toNativeSeparators(v)));
+  // The picture the new one replaces: the one of its own name, else the
+  // first old one; the new picture keeps its permissions and group.
+  std::optional<struct stat> reemplazada;
+  QString ruta_reemplazada;
+  for (const QString& v : viejas) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(v).constData(), &st) != 0) continue;
+    if (reemplazada && QFileInfo(v).fileName() != info.fileName()) continue;
+    reemplazada = st;
+    ruta_reemplazada = v;
+  }
 
   // A name near the file system's 255 bytes leaves no room for the marked
   // temporary name: the short one of the atomic writes then.
@@ -146,11 +164,23 @@ void SaveImage(const std::string& fname, QWidget* window, FormatoCaptura formato
   const auto n = static_cast<qint64>(bytes.size());
   if (tmp.write(reinterpret_cast<const char*>(bytes.data()), n) != n || !tmp.flush())
     throw sin_escribir();
+  // A temporary file is private to its owner. The picture keeps what the
+  // replaced one had (a shared work's group and its write bit for it), and
+  // a first picture reads and writes like any other new file of the work.
+  if (reemplazada) {
+    // The old picture's group is one this user may not give (he writes
+    // the shared folder without belonging to it): the new picture cannot
+    // take the old one's place, which stays; the system says why.
+    if (const int e = ConservaGrupoYModo(tmp.handle(), *reemplazada); e != 0)
+      throw AppError(err::PermissionDenied, Msg(1644) + " " +
+                                                S(QDir::toNativeSeparators(ruta_reemplazada)) +
+                                                " (" + std::strerror(e) + ")");
+  } else {
+    const mode_t um = ::umask(0);
+    ::umask(um);
+    ::fchmod(tmp.handle(), 0666 & ~um);
+  }
   tmp.close();
-  // A temporary file is private to its owner; the picture reads like any
-  // other file of the work.
-  QFile::setPermissions(tmp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
   std::vector<EnPapelera> movidas;
   for (const QString& v : viejas) {

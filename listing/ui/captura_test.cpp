@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <grp.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/ajustes.h"
 #include "core/app_error.h"
@@ -165,6 +168,102 @@ TEST_F(Captura, FailuresReportAndLeaveTheOldPicture) {
     }
   }
   EXPECT_EQ(Ficheros(), QStringList{"Muro.~MU.png"});
+}
+
+// The new picture keeps the permissions and group of the one it replaces
+// (of its own name, else of another format), and a first picture gets
+// those of any new file of the work (0666 less the umask), not 0644.
+TEST_F(Captura, TheNewPictureKeepsTheReplacedOnesModeAndGroup) {
+  auto v = prueba::VentanaDePrueba(60, 40);
+  const bool root = ::geteuid() == 0;
+  constexpr gid_t kGrupo = 64110;
+  struct Caso {
+    const char* vieja;
+    mode_t modo;
+    FormatoCaptura formato;
+    const char* nueva;
+  };
+  const Caso casos[] = {{"Viga.~HJ.png", 0664, FormatoCaptura::PNG, "Viga.~HJ.png"},
+                        {"Muro.~MU.png", 0600, FormatoCaptura::PNG, "Muro.~MU.png"},
+                        {"Losa.~LO.bmp", 0660, FormatoCaptura::PNG, "Losa.~LO.png"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.vieja);
+    const QString vieja = Obra() + "/" + c.vieja;
+    Escribe(vieja, "vieja");
+    ASSERT_EQ(::chmod(QFile::encodeName(vieja).constData(), c.modo), 0);
+    if (root) {
+      ASSERT_EQ(::chown(QFile::encodeName(vieja).constData(), static_cast<uid_t>(-1), kGrupo), 0);
+    }
+    const std::string datos = Ruta(QString(c.vieja).left(QString(c.vieja).size() - 4));
+    SaveImage(datos, v.get(), c.formato);
+    struct stat st {};
+    ASSERT_EQ(::stat((Obra() + "/" + c.nueva).toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.modo);
+    if (root) {
+      EXPECT_EQ(st.st_gid, kGrupo);
+    }
+  }
+  const mode_t um = ::umask(022);
+  SaveImage(Ruta("Nueva.~HJ"), v.get(), FormatoCaptura::BMP);
+  ::umask(002);
+  SaveImage(Ruta("Otra.~HJ"), v.get(), FormatoCaptura::BMP);
+  ::umask(um);
+  struct stat st {};
+  ASSERT_EQ(::stat(Ruta("Nueva.~HJ.bmp").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  ASSERT_EQ(::stat(Ruta("Otra.~HJ.bmp").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+// A colleague's picture in a shared work folder (the folder writable by
+// all, the picture 0644 and his) is read-only to another user, as his data
+// file and listing are: refused with 1642, nothing goes to the trash and no
+// temporary file is left. The other user is a child process.
+TEST_F(Captura, AColleaguesPictureThisUserCannotWriteIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
+  auto v = prueba::VentanaDePrueba(60, 40);
+  const QString vieja = Obra() + "/Viga.~HJ.png";
+  Escribe(vieja, "de un colega");
+  ASSERT_EQ(::chmod(QFile::encodeName(vieja).constData(), 0644), 0);
+  for (const QString& c : {dir_.path(), Obra(), dir_.path() + "/xdg"})
+    ASSERT_EQ(::chmod(QFile::encodeName(c).constData(), 0777), 0);
+  EXPECT_EXIT(
+      {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(64112, 64112, 64112) != 0 ||
+            ::setresuid(64102, 64102, 64102) != 0)
+          std::_Exit(2);
+        try {
+          SaveImage(Ruta("Viga.~HJ"), v.get(), FormatoCaptura::PNG);
+        } catch (const AppError& e) {
+          std::_Exit(e.description().rfind(Msg(1642), 0) == 0 ? 0 : 3);
+        }
+        std::_Exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Lee(vieja), "de un colega");
+  EXPECT_EQ(Ficheros(), QStringList{"Viga.~HJ.png"});
+  EXPECT_TRUE(EnPapelera().isEmpty());
+  // Writable by all but of a group this user is no member of: the new
+  // picture could not keep that group, so the old one stays (1644, with the
+  // system's reason) rather than be replaced by one the group cannot write.
+  ASSERT_EQ(::chmod(QFile::encodeName(vieja).constData(), 0666), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(vieja).constData(), static_cast<uid_t>(-1), 64110), 0);
+  EXPECT_EXIT(
+      {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(64112, 64112, 64112) != 0 ||
+            ::setresuid(64102, 64102, 64102) != 0)
+          std::_Exit(2);
+        try {
+          SaveImage(Ruta("Viga.~HJ"), v.get(), FormatoCaptura::PNG);
+        } catch (const AppError& e) {
+          std::_Exit(e.description().rfind(Msg(1644), 0) == 0 ? 0 : 3);
+        }
+        std::_Exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Lee(vieja), "de un colega");
+  EXPECT_EQ(Ficheros(), QStringList{"Viga.~HJ.png"});
+  EXPECT_TRUE(EnPapelera().isEmpty());
 }
 
 TEST_F(Captura, PreferencesChooseWhetherAndHow) {
