@@ -517,10 +517,11 @@ TEST_F(DatosGenTest, ListingOfOneFloorAndSiUnits) {
   const std::string u = "  " + UnidCargaSup;
   EXPECT_EQ(l[9], LineaRtf("Tex1", Msg(261), "3,00 / 1,40 / 2,00 / 1,00" + u + " / A /  2,90 m."));
   EXPECT_EQ(l[10], LineaRtf("Tit3", Msg(886)));  // two level lines only
-  // Masonry 6.86 N/mm2 prints without decimals; the soil stress with two.
+  // Masonry 6.86 N/mm2 and the soil stress print with two decimals, as the
+  // wall listings print the masonry's strength.
   bool fabrica = false, terreno = false;
   for (const auto& x : l) {
-    fabrica |= x == LineaRtf("Tex1", Msg(274), "7 " + UnidTension);
+    fabrica |= x == LineaRtf("Tex1", Msg(274), "6,86 " + UnidTension);
     terreno |= x == LineaRtf("Tex1", Msg(263), "0,25 " + UnidTension);
   }
   EXPECT_TRUE(fabrica);

@@ -85,7 +85,8 @@ ListadoRtf DatosGen::ListadoDatos() {
   l.Linea("Tex1", Msg(269), FormatoDec2(1.33));
   l.Linea("Tex1", Msg(270), FormatoDec2(1.5));
   l.Linea("Tit3", Msg(271));
-  l.Linea("Tex1", Msg(274), FormatoEntero(ValorLista(f["TxResFab"])) + " " + UnidTension);
+  // Two decimals, as every wall listing prints the same strength (6,86).
+  l.Linea("Tex1", Msg(274), FormatoDec2(ValorLista(f["TxResFab"])) + " " + UnidTension);
   l.Linea("Tex1", Msg(884), FormatoEntero(ValorLista(f["TxtDensFabr"])) + " kg/m3");
   l.Linea("Tex1", Msg(1269), Item(f["cmbCatControl"], TiCatFabr));
   l.Linea("Tex1", Msg(1270), Item(f["cmbCatEjec"], TiCatEjec));

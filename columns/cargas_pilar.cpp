@@ -262,6 +262,15 @@ const CajasLucesPilar& CajasDePosicion(PosicionPilar p) {
   return cajas[i >= 0 && i <= 2 ? i : 0];
 }
 
+std::string RotuloLuzPilar(int j, bool voladizo) {
+  static const char* const luces[4] = {"Luz izquierda (X)", "Luz derecha (X)",
+                                       "Luz superior (Y)", "Luz inferior (Y)"};
+  static const char* const vuelos[4] = {"Vuelo izquierdo (X)", "Vuelo derecho (X)",
+                                        "Vuelo superior (Y)", "Vuelo inferior (Y)"};
+  const int k = j >= 0 && j <= 3 ? j : 0;
+  return voladizo ? vuelos[k] : luces[k];
+}
+
 LucesPilar LucesDePosicion(PosicionPilar p, const std::array<double, 12>& le) {
   const CajasLucesPilar& c = CajasDePosicion(p);
   const auto s = [&](int j) {

@@ -22,6 +22,7 @@
 //   }
 #include <array>
 #include <optional>
+#include <string>
 
 #include "columns/pandeo_pilar.h"
 #include "core/datos_generales.h"
@@ -46,6 +47,10 @@ struct CajasLucesPilar {
   std::array<bool, 4> voladizo;
 };
 const CajasLucesPilar& CajasDePosicion(PosicionPilar p);
+// How a refusal names the plan's span box j (LuzX1, LuzX2, LuzY1, LuzY2 as
+// the plan draws them: left, right, top, bottom), which has no label of its
+// own: "Luz izquierda (X)", or "Vuelo izquierdo (X)" for a cantilever.
+std::string RotuloLuzPilar(int j, bool voladizo);
 
 struct EntradaCargasPilar {
   // Item k of the level list: the column's head is at floor k of the

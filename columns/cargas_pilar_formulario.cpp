@@ -271,8 +271,12 @@ void DeclaraControlesCargasPilar(Formulario& f, const DisenoCargasPilar& d) {
       Formulario::Caja c = sitios[j];
       c.left += 4620;
       c.top += 1080;
-      f.CreaNumero("LePil", caja, "Frm1", c, d.luces[caja], -1000, 1000).FijaVisible(i == 0);
-      if (CajasDePosicion(static_cast<PosicionPilar>(i)).voladizo[static_cast<std::size_t>(j)])
+      const bool vuelo =
+          CajasDePosicion(static_cast<PosicionPilar>(i)).voladizo[static_cast<std::size_t>(j)];
+      f.CreaNumero("LePil", caja, "Frm1", c, d.luces[caja], -1000, 1000,
+                   RotuloLuzPilar(j, vuelo))
+          .FijaVisible(i == 0);
+      if (vuelo)
         f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
             .FijaVisible(false);
     }

@@ -73,13 +73,14 @@ void FormForjCarga(Formulario& f, const std::string& marco, int i, const char* r
   if (factor) f.CreaRotulo("LbQSI", i, marco, factor, caja + 960, top + 30, 400).FijaVisible(false);
 }
 
-// A load box of the sketch: "P=", the box and its unit labels in a row.
+// A load box of the sketch: "P=", the box and its unit labels in a row;
+// `nombre` says where the load stands, for a refusal.
 void FormForjCargaEn(Formulario& f, const std::string& marco, int i, const char* rotulo,
                      const char* defecto, const char* st, const char* si, const char* factor,
-                     int left, int top) {
+                     int left, int top, const char* nombre) {
   f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, 330);
   f.CreaNumero("TxtQ", i, marco, {left + 330, top, 600, 285}, defecto, -kFormForjCargaMax,
-               kFormForjCargaMax, rotulo);
+               kFormForjCargaMax, nombre);
   f.CreaRotulo("lbST", i, marco, st, left + 960, top + 30, 420);
   f.CreaRotulo("lbSI", i, marco, si, left + 960, top + 30, 420).FijaVisible(false);
   f.CreaRotulo("LbQSI", i, marco, factor, left + 960, top + 30, 420).FijaVisible(false);
@@ -196,10 +197,15 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
   // each box by the dimension line of what it measures on a small section.
   f.CreaRotulo("LbDimForj", -1, marco, "Dimensiones en cm.", 120, 60, 1800);
   DeclaraSeccionAcotada(f, marco);
+  // The section's and the strip's boxes stand by dimension lines, with no
+  // label: a refusal names what each holds.
+  static const char* const kRotulosSeccion[5] = {"Ancho del nervio (cm)", "Intereje (cm)",
+                                                 "Canto del aligeramiento (cm)",
+                                                 "Capa de compresión (cm)", "Canto total (cm)"};
   for (std::size_t i = 0; i < seccion.size(); ++i) {
     const CotaSeccion& c = kCotasSeccion[i];
     Control& caja = f.CreaNumero("txtForj", static_cast<int>(i), marco, c.caja, seccion[i], 0,
-                                 kFormForjCmMax);
+                                 kFormForjCmMax, kRotulosSeccion[i]);
     DibujaCota(f, marco, caja, c.x1, c.y1, c.x2, c.y2, {.letra = "", .lado = LadoCota::Izquierda, .color = kFormForjColorCota});
   }
 
@@ -217,31 +223,41 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
       .FijaProp("Alignment", "2");
 
   // The strip: span, point load, supports, solid zones, cantilevers.
-  f.CreaNumero("TxCota", 1, marco, {5070, 2940, 720, 285}, "5.50", 0, kFormForjLongMax);
+  f.CreaNumero("TxCota", 1, marco, {5070, 2940, 720, 285}, "5.50", 0, kFormForjLongMax,
+               "Luz del tramo (m)");
   f.CreaNumero("TxCota", 0, marco, {2580, 2940, 720, 285}, "2.00", -kFormForjLongMax,
-               kFormForjLongMax);
+               kFormForjLongMax, "Posición de la carga puntual (m)");
   // Right of the section's boxes.
-  FormForjCargaEn(f, marco, 0, "P=", "0", "Kg", "kN", ".01", 4860, 780);
-  f.CreaNumero("TxtPil", 0, marco, {1500, 2940, 540, 285}, "30", 0, kFormForjCmMax);
-  f.CreaNumero("TxtPil", 1, marco, {8820, 2940, 540, 285}, "30", 0, kFormForjCmMax);
+  FormForjCargaEn(f, marco, 0, "P=", "0", "Kg", "kN", ".01", 4860, 780,
+                  "Carga puntual en el tramo (P)");
+  f.CreaNumero("TxtPil", 0, marco, {1500, 2940, 540, 285}, "30", 0, kFormForjCmMax,
+               "Apoyo izquierdo (cm)");
+  f.CreaNumero("TxtPil", 1, marco, {8820, 2940, 540, 285}, "30", 0, kFormForjCmMax,
+               "Apoyo derecho (cm)");
   f.CreaEn("CheckBox", "ChMacizadoIzq", -1, marco, {1500, 3360, 1200, 285}).FijaCaption("Macizado");
   f.CreaEn("CheckBox", "ChMacizadoDer", -1, marco, {7560, 3360, 1200, 285}).FijaCaption("Macizado");
   f.CreaEn("PictureBox", "PctMacizadoIzq", -1, marco, {2760, 3330, 900, 345}).FijaVisible(false);
-  f.CreaNumero("TxtPil", 2, "PctMacizadoIzq", {30, 30, 540, 285}, "30", 0, kFormForjCmMax);
+  f.CreaNumero("TxtPil", 2, "PctMacizadoIzq", {30, 30, 540, 285}, "30", 0, kFormForjCmMax,
+               "Macizado izquierdo (cm)");
   f.CreaEn("PictureBox", "PctMacizadoDer", -1, marco, {8820, 3330, 900, 345}).FijaVisible(false);
-  f.CreaNumero("TxtPil", 3, "PctMacizadoDer", {30, 30, 540, 285}, "30", 0, kFormForjCmMax);
+  f.CreaNumero("TxtPil", 3, "PctMacizadoDer", {30, 30, 540, 285}, "30", 0, kFormForjCmMax,
+               "Macizado derecho (cm)");
 
   // Ends: 0 free, 1 cantilever, 2 continuing (set by the span situation).
   f.CreaEn("CheckBox", "ChVigIzq", -1, marco, {1230, 2520, 240, 240}).FijaValue(1).FijaVisible(false);
   f.CreaEn("CheckBox", "ChVigDer", -1, marco, {9390, 2520, 240, 240}).FijaValue(1).FijaVisible(false);
   f.CreaEn("PictureBox", "PictureIzq", -1, marco, {240, 2940, 1020, 345}).FijaVisible(false);
-  f.CreaNumero("TxCota", 2, "PictureIzq", {30, 30, 720, 285}, "1.10", 0, kFormForjLongMax);
+  f.CreaNumero("TxCota", 2, "PictureIzq", {30, 30, 720, 285}, "1.10", 0, kFormForjLongMax,
+               "Voladizo izquierdo (m)");
   f.CreaEn("PictureBox", "PictureDer", -1, marco, {9600, 2940, 1020, 345}).FijaVisible(false);
-  f.CreaNumero("TxCota", 3, "PictureDer", {30, 30, 720, 285}, "1.10", 0, kFormForjLongMax);
+  f.CreaNumero("TxCota", 3, "PictureDer", {30, 30, 720, 285}, "1.10", 0, kFormForjLongMax,
+               "Voladizo derecho (m)");
   // The tip loads are t (kN in SI), as the checks read them; their
   // pictures PtP(1), PtP(4) are drawn behind them (DeclaraTrazosCroquis).
-  FormForjCargaEn(f, marco, 5, "P=", "0.2", "t", "kN", "10", 120, 1020);
-  FormForjCargaEn(f, marco, 6, "P=", "0.2", "t", "kN", "10", 9360, 1020);
+  FormForjCargaEn(f, marco, 5, "P=", "0.2", "t", "kN", "10", 120, 1020,
+                  "Carga en la punta del voladizo izquierdo (P)");
+  FormForjCargaEn(f, marco, 6, "P=", "0.2", "t", "kN", "10", 9360, 1020,
+                  "Carga en la punta del voladizo derecho (P)");
   for (const char* n : {"LbQ", "TxtQ", "lbST", "lbSI"}) {
     f(n, 5).FijaVisible(false);
     f(n, 6).FijaVisible(false);
@@ -280,7 +296,8 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
     f.CreaEn("Shape", "PctCotaTrAdy", i, marco, {left, 3330, 900, 345})
         .FijaBackColor(0x00FFFFFF)
         .FijaVisible(false);
-    f.CreaNumero("TxTrAd", i, marco, {left + 90, 3360, 720, 285}, "4.8", 0, kFormForjLongMax)
+    f.CreaNumero("TxTrAd", i, marco, {left + 90, 3360, 720, 285}, "4.8", 0, kFormForjLongMax,
+                 i == 0 ? "Cota (m) tramo adyacente izquierdo" : "Cota (m) tramo adyacente derecho")
         .FijaVisible(false);
   }
   DeclaraTrazosCroquis(f, marco);
@@ -406,7 +423,8 @@ void DeclaraForjUnid(Formulario& f) {
           .FijaProp("MaxLength", "7")
           .FijaToolTip("Breve descripción");
     else
-      f.CreaNumero(x.nombre, -1, "PctFicha", caja, x.defecto, 0, x.maximo);
+      f.CreaNumero(x.nombre, -1, "PctFicha", caja, x.defecto, 0, x.maximo,
+                   x.rotulo ? x.rotulo : "Beta");
     ++k;
   }
 
@@ -508,8 +526,18 @@ std::string UsoPlantaElegida(Formulario& f) {
 std::optional<VentanaElemento::Rechazo> RechazoCotasNegativasSitu(Formulario& f) {
   if (Control* c = CasillaNegativaForjado(f))
     return VentanaElemento::Rechazo{"No se admiten cotas negativas\rRevise los datos introducidos\r" +
-                                        Msg(1870) + c->NombreCompleto(),
-                                    "Datos erroneos"};
+                                        Msg(1870) + RotuloCaja(*c),
+                                    "Datos erroneos", c->NombreCompleto()};
+  return std::nullopt;
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaForjado(
+    Formulario& f, std::initializer_list<int> indices) {
+  for (int i : indices) {
+    const Control* c = f.Busca("TxtQ", i);
+    if (c && EsEntradaDelCalculo(f, *c))
+      if (auto r = RechazoCargaNegativa(f, {i})) return r;
+  }
   return std::nullopt;
 }
 

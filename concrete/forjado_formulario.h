@@ -98,6 +98,12 @@ Control* CasillaNegativaForjado(Formulario& f);
 // listing asks "El fichero '<title>' ya existe." / "¿Lo sobreescribimos?",
 // title "Fichero existe" (true: overwrite).
 std::optional<VentanaElemento::Rechazo> RechazoCotasNegativasSitu(Formulario& f);
+// The first load box TxtQ(i), i in `indices`, the check reads (shown, or
+// read whatever it shows) that holds a negative number, refused naming it
+// (RechazoCargaNegativa): the joist is checked under gravity loads only, and
+// an upward load or a negative own weight would lower every demand.
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaForjado(
+    Formulario& f, std::initializer_list<int> indices = {0, 1, 2, 3, 4, 5, 6, 7, 8});
 bool ConfirmaSobrescrituraSitu(const std::string& titulo);
 
 // cmbCercos Click of the rib windows, for the kind cmbCercos(0) selects:

@@ -1,5 +1,8 @@
 #pragma once
 // Hand-worked floors shared by the floor checks' and listings' tests.
+#include <map>
+#include <string>
+
 #include "concrete/calc_forjado_situ.h"
 #include "concrete/forjado_entrada.h"
 
@@ -60,6 +63,20 @@ inline EntradaForjadoSitu NervioA() {
   e.uso = "A";
   e.cercos = kSinCercos;
   return e;
+}
+
+// The captions by which the floor windows (new-design and existing) name
+// their load boxes TxtQ(i) in a refusal.
+inline const std::map<int, std::string>& RotulosCargasForjado() {
+  static const std::map<int, std::string> r = {
+      {0, "Carga puntual en el tramo (P)"},
+      {1, "Peso propio"},
+      {2, "Cargas permanentes"},
+      {5, "Carga en la punta del voladizo izquierdo (P)"},
+      {6, "Carga en la punta del voladizo derecho (P)"},
+      {7, "Sobrecargas de uso"},
+      {8, "Tabiquería y cerramientos"}};
+  return r;
 }
 
 }  // namespace zv::forjado

@@ -186,7 +186,8 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
       c.top += p.top;
       const bool vuelo = kAbacoLuces[i].voladizo[j];
       const char* defecto = caja == 6 || caja == 7 || caja == 9 ? "0.50" : "7.00";
-      f.CreaNumero("LePil", caja, "Frm1", c, defecto, 0, 1000).FijaVisible(i == 0);
+      f.CreaNumero("LePil", caja, "Frm1", c, defecto, 0, 1000, RotuloLuzPilar(j, vuelo))
+          .FijaVisible(i == 0);
       if (vuelo)
         f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
             .FijaVisible(false);
@@ -198,7 +199,8 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
   // The enclosure of the free edges (edge and corner columns).
   f.CreaEn("PictureBox", "PctCerr", -1, "Frm1", {120, 4080, 4380, 420}).FijaVisible(false);
   f.CreaRotulo("LbCer", -1, "PctCerr", "Carga cerramiento (sin mayorar)", 0, 60, 3060);
-  f.CreaNumero("TxtQ", 0, "PctCerr", {3090, 30, 700, 285}, "800", 0, 1e6);
+  f.CreaNumero("TxtQ", 0, "PctCerr", {3090, 30, 700, 285}, "800", 0, 1e6,
+               "Carga cerramiento (sin mayorar)");
   f.CreaRotulo("lbST", 0, "PctCerr", "kg/m", 3840, 60, 540);
   f.CreaRotulo("lbSI", 0, "PctCerr", "kN/m", 3840, 60, 540).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "PctCerr", ".01", 3840, 60, 400).FijaVisible(false);
@@ -216,7 +218,8 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
     a.FijaProp("NumBarras", "8");
     a.FijaProp("Diametro", "10");
     a.FijaVisible(false);
-    f.CreaNumero("TxSep", i, "FrPunz", {2400, top, 700, 285}, separaciones[i], 0, 10);
+    f.CreaNumero("TxSep", i, "FrPunz", {2400, top, 700, 285}, separaciones[i], 0, 10,
+                 "Separación (m), fila " + std::to_string(i + 1));
   }
   // The punching sketches: round a centre column, round an edge or corner.
   for (int i = 0; i < 2; ++i)
@@ -303,7 +306,8 @@ void FrmAbaco::DeclaraAbaco(Formulario& f) {
   for (int i = 0; i < 5; ++i) {
     const int top = 3840 + 330 * i;
     f.CreaRotulo("LbForj", i, "Frm1", rotulos[i], 4620, top + 30, 1800);
-    f.CreaNumero("txtForj", i, "Frm1", {6480, top, 700, 285}, defectos[i], 0, i == 4 ? 2000 : 1000);
+    f.CreaNumero("txtForj", i, "Frm1", {6480, top, 700, 285}, defectos[i], 0, i == 4 ? 2000 : 1000,
+                 std::string(rotulos[i]) + " (cm)");
   }
   f.CreaRotulo("Label10", -1, "Frm1", "cm.", 7260, 3870, 500);
   f.CreaRotulo("Label11", -1, "Frm1", "cm.", 7260, 3840 + 330 * 4 + 30, 500);
@@ -325,14 +329,17 @@ void FrmAbaco::DeclaraAbaco(Formulario& f) {
         .FijaBackColor(kAbacoPilar)
         .FijaVisible(i == 0);
   }
-  f.CreaNumero("PilX", -1, "Frm1", {s.left + 990, s.top + 1380, 600, 285}, "0.3", 0, 100);
-  f.CreaNumero("PilY", -1, "Frm1", {s.left + 1470, s.top + 1030, 600, 285}, "0.3", 0, 100);
+  // The sketch's boxes have no label: a refusal names what they hold.
+  f.CreaNumero("PilX", -1, "Frm1", {s.left + 990, s.top + 1380, 600, 285}, "0.3", 0, 100,
+               "Pilar, lado X (m)");
+  f.CreaNumero("PilY", -1, "Frm1", {s.left + 1470, s.top + 1030, 600, 285}, "0.3", 0, 100,
+               "Pilar, lado Y (m)");
   f.CreaRotulo("LbAbaco", -1, "Frm1", "Abaco (m)", s.left, s.top + s.height + 90, 1000);
   f.CreaNumero("AbacoX", -1, "Frm1", {s.left + 1080, s.top + s.height + 60, 700, 285}, "2.4", 0,
-               100);
+               100, "Ábaco, lado X (m)");
   f.CreaRotulo("LbPor", -1, "Frm1", "x", s.left + 1860, s.top + s.height + 90, 200);
   f.CreaNumero("AbacoY", -1, "Frm1", {s.left + 2100, s.top + s.height + 60, 700, 285}, "2.4", 0,
-               100);
+               100, "Ábaco, lado Y (m)");
 }
 
 void FrmAbaco::FijaDefectos(Formulario& f) {
@@ -586,7 +593,7 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
   for (std::size_t i = 0; i < 3; ++i) {
     const int s = i < 2 ? 1 : 2;
     if (p.AsPunz[i] > 0)
-      if (auto r = RechazoSeparacionBarras(f("TxSep", s).NombreCompleto(), p.SepPunz[static_cast<std::size_t>(s)] * 100))
+      if (auto r = RechazoSeparacionBarras(RotuloCaja(f("TxSep", s)), p.SepPunz[static_cast<std::size_t>(s)] * 100))
         return *r;
   }
 
@@ -626,8 +633,11 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
 
 FrmAbaco::Calculado FrmAbaco::CalculaElemento(const punz::EntradaAbaco& e) {
   punz::ResultadoAbaco r = punz::CalculaAbaco(e);
-  if (!r.punz.calculado)
-    return Rechazo{Msg(r.punz.rechazo.msg) + AbacoCasilla(r.punz.rechazo), Msg(9)};
+  if (!r.punz.calculado) {
+    const std::string casilla = AbacoCasilla(r.punz.rechazo);
+    const Control* c = casilla.empty() ? nullptr : BuscaNombreCompleto(casilla);
+    return Rechazo{Msg(r.punz.rechazo.msg) + (c ? RotuloCaja(*c) : casilla), Msg(9), casilla};
+  }
   return r;
 }
 

@@ -94,7 +94,7 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
        Msg(9)},
       // Letters are no number: refused as such, naming the box.
       {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); },
-       Msg(1567) + "LePil(0)\r" + Msg(1995), Msg(9)},
+       Msg(1567) + "Luz izquierda (X)\r" + Msg(1995), Msg(9)},
       {"edge cantilever 0",
        [](Formulario& f) {
          f("OpPosPil", 1).UsuarioPulsa();
@@ -127,7 +127,7 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
        },
        minimos, Msg(9)},
       {"a hidden span negative", [](Formulario& f) { f("LePil", 8).FijaText("-1"); },
-       Msg(1940) + "LePil(8)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(1995), Msg(9)},
+       Msg(1940) + "Luz derecha (X)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(1995), Msg(9)},
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871), Msg(29)},
       {"no depth left",
        [](Formulario& f) {
@@ -135,9 +135,9 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f["CmbRecub"].UsuarioElige(3);  // 30 mm and half a o16: 3.8 cm
          f("txtForj", 4).UsuarioEscribe("3,8");
        },
-       Msg(1861) + "txtForj(4)", Msg(9)},
+       Msg(1861) + "Canto total (cm)", Msg(9)},
       {"rib spacing 0 from a file", [](Formulario& f) { f("txtForj", 1).FijaText("0"); },
-       Msg(1864) + "txtForj(1)", Msg(9)},
+       Msg(1864) + "Intereje (cm)", Msg(9)},
       {"ticked stirrups at spacing 0",
        [](Formulario& f) {
          f["chkCercosY"].UsuarioPulsa();
@@ -149,7 +149,7 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f("ChPun", 0).UsuarioPulsa();
          f("TxSep", 1).UsuarioEscribe("0");
        },
-       Msg(1864) + "TxSep(1)", Msg(9)},
+       Msg(1864) + "Separación (m), fila 2", Msg(9)},
       // EHE art. 46.5: a row beyond 0.5 d of the face (the default depth's
       // d is well under 1.2 m) does not count: refused, naming its box.
       {"ticked row 1 at 0,60 from the face",
@@ -157,7 +157,7 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f("ChPun", 0).UsuarioPulsa();
          f("TxSep", 0).UsuarioEscribe("0,60");
        },
-       Msg(1957) + "TxSep(0)", Msg(9)},
+       Msg(1957) + "Separación (m), fila 1", Msg(9)},
       {"ticked row 3 with no bars counts as no row",
        [](Formulario& f) {
          f("ChPun", 2).UsuarioPulsa();

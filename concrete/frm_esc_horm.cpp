@@ -214,12 +214,12 @@ void FrmEscHorm::DeclaraControles(Formulario& f) {
     const int top = 570 + 330 * r;
     const char* rotulo = r == 0 ? "LbLosa" : r == 1 ? "Label3" : "Label7";
     f.CreaRotulo(rotulo, -1, "UCframe13", r == 0 ? "Losa:" : "", 90, top + 30, 1350);
-    // Three rows share the captions: a refusal names the row's box too.
-    const std::string fila = "(" + std::to_string(r) + ")";
+    // Three rows share the captions: a refusal names the row too.
+    const std::string fila = ", fila " + std::to_string(r + 1) + " (m)";
     f.CreaNumero("TxtCanto", r, "UCframe13", {1480, top, kEscAnchoCota, kEscAltoCaja}, "0.20", 0,
-                 100, "Canto TxtCanto" + fila);
+                 100, "Canto" + fila);
     f.CreaNumero("txtAncho", r, "UCframe13", {2200, top, kEscAnchoCota, kEscAltoCaja}, anchos[r], 0,
-                 100, "Ancho txtAncho" + fila);
+                 100, "Ancho" + fila);
   }
   f.CreaRotulo("LbArmados", 0, "Frm1", "Los armados se darán por metro", 5880, 3060, 3180);
   f.CreaRotulo("LbArmados", 1, "Frm1", "de ancho de losa", 5880, 3330, 3180);
@@ -247,7 +247,7 @@ void FrmEscHorm::DeclaraEsquemas(Formulario& f) {
     for (int i = 0; i < d.ncotas; ++i)
       f.CreaNumero(d.cotas, i, d.panel,
                    {d.pos_cotas[i].x, d.pos_cotas[i].y, kEscAnchoCota, kEscAltoCaja}, d.defectos[i],
-                   -1000, 1000, "Cota");
+                   -1000, 1000, "Cota " + std::to_string(i + 1) + " del esquema (m)");
     for (int k = 0; k < d.filas; ++k)
       f.CreaRotulo("LbTramo", 10 * (t + 1) + k + 1, d.panel, std::to_string(k + 1), d.tramos[k].x,
                    d.tramos[k].y, 200);
@@ -401,7 +401,8 @@ std::optional<FrmEscHorm::Rechazo> FrmEscHorm::ValidaAntesDelRango(Formulario& f
     const auto v = LeeNumeroSiCabe(c.Text());
     const bool cero = (tipo_ == 2 && i == 0) || (tipo_ == 3 && i == 1);
     if (!v || *v < 0 || (*v < kEscCotaMinima && !(cero && *v == 0)))
-      return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(kEscMsgCasilla) + c.NombreCompleto(), Msg(9)};
+      return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(kEscMsgCasilla) + RotuloCaja(c), Msg(9),
+                     c.NombreCompleto()};
   }
   return std::nullopt;
 }
@@ -441,9 +442,11 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
     e.ancho[r] = EscNumero(f, "txtAncho", r);
     if (r >= filas) continue;
     if (!(e.ancho[r] >= kEscAnchoMinimo))
-      return Rechazo{Msg(kEscMsgAncho) + f("txtAncho", r).NombreCompleto(), Msg(9)};
+      return Rechazo{Msg(kEscMsgAncho) + RotuloCaja(f("txtAncho", r)), Msg(9),
+                     f("txtAncho", r).NombreCompleto()};
     if (!(e.canto[r] > e.recub))
-      return Rechazo{Msg(kEscMsgCanto) + f("TxtCanto", r).NombreCompleto(), Msg(9)};
+      return Rechazo{Msg(kEscMsgCanto) + RotuloCaja(f("TxtCanto", r)), Msg(9),
+                     f("TxtCanto", r).NombreCompleto()};
   }
   // Rows not used still enter the model (as materials without bars).
   for (int r = filas; r < 3; ++r) {

@@ -130,40 +130,40 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
       {"top landing 0", 2, [](Formulario& f) { f("TxCotaH2", 0).UsuarioEscribe("0"); }, ""},
       {"level ramp", 3, [](Formulario& f) { f("TxCotaRampa", 1).UsuarioEscribe("0"); }, ""},
       {"top landing -0,01", 2, [](Formulario& f) { f("TxCotaH2", 0).UsuarioEscribe("-0,01"); },
-       cota + "TxCotaH2(0)"},
+       cota + "Cota 1 del esquema (m)"},
       {"ramp rise -0,01", 3, [](Formulario& f) { f("TxCotaRampa", 1).UsuarioEscribe("-0,01"); },
-       cota + "TxCotaRampa(1)"},
+       cota + "Cota 2 del esquema (m)"},
       {"flight length 0", 1, [](Formulario& f) { f("TxCotaH1", 1).UsuarioEscribe("0"); },
-       cota + "TxCotaH1(1)"},
+       cota + "Cota 2 del esquema (m)"},
       {"landing height 0", 4, [](Formulario& f) { f("TxCotaDesc", 3).UsuarioEscribe("0"); },
-       cota + "TxCotaDesc(3)"},
-      // Letters are no number: refused as such, naming the box's caption.
+       cota + "Cota 4 del esquema (m)"},
+      // Letters are no number: refused as such, naming the sketch's box.
       {"letters in a length", 4, [](Formulario& f) { f("TxCotaDesc", 0).UsuarioEscribe("abc"); },
-       Msg(1567) + "Cota\r" + Msg(1995)},
+       Msg(1567) + "Cota 1 del esquema (m)\r" + Msg(1995)},
       {"another layout's box", 3, [](Formulario& f) { f("TxCotaH1", 0).UsuarioEscribe("-5"); }, ""},
       {"cover NO", 1, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871)},
       {"no landing width", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("0"); },
-       Msg(1846) + "txtAncho(2)"},
+       Msg(1846) + "Ancho, fila 3 (m)"},
       {"flight width below 1 cm", 3, [](Formulario& f) { f("txtAncho", 0).UsuarioEscribe("0,009"); },
-       Msg(1846) + "txtAncho(0)"},
+       Msg(1846) + "Ancho, fila 1 (m)"},
       {"flight of 0,5 mm", 1, [](Formulario& f) { f("TxCotaH1", 1).UsuarioEscribe("0,0005"); },
-       cota + "TxCotaH1(1)"},
+       cota + "Cota 2 del esquema (m)"},
       // Cover 30 + 6 mm to the axis: a depth of 0.036 leaves no section.
       {"depth at the cover", 4, [](Formulario& f) {
          f["CmbRecub"].UsuarioElige(3);
          f("TxtCanto", 1).UsuarioEscribe("0,036");
        },
-       Msg(1847) + "TxtCanto(1)"},
+       Msg(1847) + "Canto, fila 2 (m)"},
       {"unused rows of a ramp", 3, [](Formulario& f) {
          f("TxtCanto", 1).UsuarioEscribe("0");
          f("txtAncho", 2).UsuarioEscribe("0");
        }, ""},
       // Beyond the 100 m the section boxes admit: the row's box is named,
-      // not only the caption its three rows share.
+      // by its caption and its row.
       {"landing width 150", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("150"); },
-       Msg(1940) + "Ancho txtAncho(2)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
+       Msg(1940) + "Ancho, fila 3 (m)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
       {"second depth 150", 4, [](Formulario& f) { f("TxtCanto", 1).UsuarioEscribe("150"); },
-       Msg(1940) + "Canto TxtCanto(1)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
+       Msg(1940) + "Canto, fila 2 (m)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
       {"hung without bars", 2, [](Formulario& f) {
          f("OptH2der", 2).UsuarioPulsa();
          f("UCNumDiamH2", 10).FijaProp("NumBarras", "0");

@@ -50,7 +50,8 @@ void FrmForjSitu::cmbCercos_Click(Formulario& f) {
 }
 
 std::optional<FrmForjSitu::Rechazo> FrmForjSitu::ValidaAntesDelRango(Formulario& f) {
-  return forjado::RechazoCotasNegativasSitu(f);
+  if (auto r = forjado::RechazoCotasNegativasSitu(f)) return r;
+  return forjado::RechazoCargaNegativaForjado(f);
 }
 
 bool FrmForjSitu::ConfirmaSobrescritura(const std::string& titulo) {

@@ -121,7 +121,9 @@ void FrmForjUnid::OpCort_Click(Formulario& f, int i) { forjado::OpCortForjado_Cl
 
 std::optional<FrmForjUnid::Rechazo> FrmForjUnid::ValidaAntesDelRango(Formulario& f) {
   if (Control* c = forjado::CasillaNegativaForjado(f))
-    return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+    return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + RotuloCaja(*c), Msg(9),
+                   c->NombreCompleto()};
+  if (auto r = forjado::RechazoCargaNegativaForjado(f)) return r;
   // Its line could not be read back: the name is the line's first field.
   if (f("OpSiNo", 0).Value() != 0) {
     const std::string& n = f["TXFnombre"].Text();

@@ -418,7 +418,8 @@ TEST_F(FrmForjTest, NegativeSizesAreRefusedBeforeAnythingIsWritten) {
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);
-    EXPECT_EQ(rec->registros()[0].texto, Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "txtForj(4)");
+    EXPECT_EQ(rec->registros()[0].texto,
+            Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "Canto total (cm)");
     EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
   }
   {
@@ -440,42 +441,46 @@ TEST_F(FrmForjTest, NegativeSizesAreRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(fs::is_empty(dir.ruta()));
 }
 
-// Upward loads are allowed in the load boxes, but a demand they turn
-// against gravity is refused naming the box, before anything is written.
-// Floor 1 of the default work at 70 cm: G = (0.30 + 0.14) x 0.70 = 0.308,
-// Q = (0.20 + 0.10) x 0.70 = 0.21 t/m; EHE-08 intense control: q = 1.35 x
-// 0.308 + 1.5 x 0.21 = 0.7308 t/m, gm = 0.7308/0.518 = 1.410811; L 5.50.
-//   P = -5000 kg at 2.25: 1.410811 x -5 = -7.054 t, M0 = 0.7308 x 5.5^2/8 -
-//   7.054 x 2.25/2 = 2.7633 - 7.9358 < 0: TxtQ(0).
-//   Isolated span, left cantilever 1.10 with -1 t at its tip: root 1.5 x
-//   1.10 x -1 + 0.7308 x 1.10^2/2 = -1.65 + 0.4421 < 0: TxtQ(5); the same
-//   on the right: TxtQ(6). A tip load of -0.2 t leaves -0.33 + 0.4421 > 0:
-//   calculated.
-TEST_F(FrmForjTest, UpwardLoadsThatTurnADemandAreRefusedNamingTheirBox) {
+// The floors are checked under gravity loads: an upward load would be
+// taken at the unfavourable factor (its relief raised by 1.35 or 1.5), so
+// any negative load box the check reads is refused naming its box, before
+// anything is written, in both floors. Floor 1 of the default work at 70
+// cm: G = (0.30 + 0.14) x 0.70 = 0.308, Q = (0.20 + 0.10) x 0.70 = 0.21 t/m.
+//   P = -5000 kg at 2.25 would turn the span's M0 = 0.7308 x 5.5^2/8 -
+//   7.054 x 2.25/2 < 0; a -0.2 t tip load that leaves the root hogging
+//   (-0.33 + 0.4421 > 0) once calculated: both are refused now, as the own
+//   weight and the use load are.
+TEST_F(FrmForjTest, UpwardLoadsAreRefusedNamingTheirBox) {
   struct Caso {
     const char* que;
     std::function<void(Formulario&)> prepara;
-    std::string caja;  // empty: calculated
+    std::string rotulo;  // empty: calculated
   };
   const Caso casos[] = {
       {"span point load", [](Formulario& f) {
          f("TxCota", 0).UsuarioEscribe("2,25");
          f("TxtQ", 0).UsuarioEscribe("-5000");
-       }, "TxtQ(0)"},
+       }, "Carga puntual en el tramo (P)"},
       {"left tip", [](Formulario& f) {
          f("OpTramo", 5).UsuarioPulsa();
          f["ChVigIzq"].UsuarioPulsa();
          f("TxtQ", 5).UsuarioEscribe("-1");
-       }, "TxtQ(5)"},
+       }, "Carga en la punta del voladizo izquierdo (P)"},
       {"right tip", [](Formulario& f) {
          f("OpTramo", 5).UsuarioPulsa();
          f["ChVigDer"].UsuarioPulsa();
          f("TxtQ", 6).UsuarioEscribe("-1");
-       }, "TxtQ(6)"},
+       }, "Carga en la punta del voladizo derecho (P)"},
       {"light upward tip", [](Formulario& f) {
          f("OpTramo", 5).UsuarioPulsa();
          f["ChVigIzq"].UsuarioPulsa();
          f("TxtQ", 5).UsuarioEscribe("-0,2");
+       }, "Carga en la punta del voladizo izquierdo (P)"},
+      {"own weight", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("-1"); }, "Peso propio"},
+      {"use load", [](Formulario& f) { f("TxtQ", 7).UsuarioEscribe("-1"); },
+       "Sobrecargas de uso"},
+      {"a tip load of no cantilever is not read", [](Formulario& f) {
+         f("TxtQ", 5).FijaText("-1");
        }, ""},
   };
   for (bool prefabricado : {true, false})
@@ -491,15 +496,13 @@ TEST_F(FrmForjTest, UpwardLoadsThatTurnADemandAreRefusedNamingTheirBox) {
       rec->Limpia();
       const bool hecho = w->Calcula();
       EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
-      if (c.caja.empty()) {
+      if (c.rotulo.empty()) {
         EXPECT_TRUE(hecho);
-        EXPECT_EQ(f["TxtRes1"].Text().find('-'), std::string::npos) << f["TxtRes1"].Text();
-        EXPECT_EQ(f["TxtRes2"].Text().find('-'), std::string::npos) << f["TxtRes2"].Text();
         continue;
       }
       EXPECT_FALSE(hecho);
       ASSERT_EQ(rec->registros().size(), 1u);
-      EXPECT_EQ(rec->registros()[0].texto, Msg(1801) + c.caja);
+      EXPECT_EQ(rec->registros()[0].texto, Msg(1693) + "\r" + Msg(1870) + c.rotulo);
       EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
       EXPECT_FALSE(fs::exists(Listado(f["txtTitulo"].Text(), prefabricado ? "HU" : "HS")));
     }

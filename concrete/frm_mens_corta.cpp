@@ -146,11 +146,13 @@ void FrmMensCorta::DeclaraControles(Formulario& f) {
                                    {1, "Fhd=", "t", "kN", "Frm1", 4560, 4200},
                                    {2, "Md=", "m·t", "m·kN", "PictureM", 60, 60},
                                    {3, "Carga viga:", "t/m", "kN/m", "PictureV", 60, 420}};
+  // A refusal names each load by its caption, without the sign after it.
+  const char* nombres_q[4] = {"Fvd", "Fhd", "Md", "Carga viga"};
   const char* defectos_q[4] = {"40", "0", "0", "0"};
   for (const FilaCargaMens& q : cargas) {
     f.CreaRotulo("LbQ", q.i, q.contenedor, q.rotulo, q.left, q.top + 30, 1800);
     f.CreaNumero("TxtQ", q.i, q.contenedor, {q.left + 1980, q.top, 800, 285}, defectos_q[q.i], -1e6,
-                 1e6);
+                 1e6, nombres_q[q.i]);
     f.CreaRotulo("lbST", q.i, q.contenedor, q.st, q.left + 2840, q.top + 30, 700);
     f.CreaRotulo("lbSI", q.i, q.contenedor, q.si, q.left + 2840, q.top + 30, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", q.i, q.contenedor, "10", q.left + 3600, q.top + 30, 400).FijaVisible(false);
@@ -163,10 +165,11 @@ void FrmMensCorta::DeclaraControles(Formulario& f) {
   for (int i = 0; i < 6; ++i) {
     const int top = 1680 + 360 * i;
     f.CreaRotulo("LblCota", i, "Frm1", cotas[i], 4560, top + 30, 1900);
-    f.CreaNumero("TxCota", i, "Frm1", {6540, top, 800, 285}, defectos[i], 0, 1000);
+    f.CreaNumero("TxCota", i, "Frm1", {6540, top, 800, 285}, defectos[i], 0, 1000, cotas[i]);
   }
   f.CreaRotulo("LblCota", 6, "PictureV", "Luz viga (cm)", 60, 90, 1800);
-  f.CreaNumero("TxCota", 6, "PictureV", {2040, 60, 800, 285}, defectos[6], 0, 10000);
+  f.CreaNumero("TxCota", 6, "PictureV", {2040, 60, 800, 285}, defectos[6], 0, 10000,
+               "Luz viga (cm)");
   // The beam of case 3 at the load: moment and shear, display units.
   f.CreaRotulo("LbMom", -1, "PictureV", "Md=", 60, 810, 450);
   f.CreaEn("TextBox", "txtMom", -1, "PictureV", {540, 780, 900, 285}).FijaLocked(true);
@@ -178,7 +181,7 @@ void FrmMensCorta::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 5, "PictureV", "kN", 3660, 810, 600).FijaVisible(false);
 
   f.CreaRotulo("LblCtg", -1, "Frm1", "cotg θ =", 4560, 6270, 1200);
-  f.CreaNumero("TextCtg", -1, "Frm1", {5820, 6240, 800, 285}, "1.4", 0, 10);
+  f.CreaNumero("TextCtg", -1, "Frm1", {5820, 6240, 800, 285}, "1.4", 0, 10, "cotg θ");
 
   // The three bar groups and the tie forces they carry.
   struct FilaArmado {
@@ -324,7 +327,7 @@ std::optional<FrmMensCorta::Rechazo> FrmMensCorta::ValidaAntesDelRango(Formulari
   // them as lengths.
   for (Control* c : f.Array("TxCota"))
     if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-      return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+      return RechazoMedidaNegativa(*c);
   return std::nullopt;
 }
 
@@ -388,7 +391,10 @@ FrmMensCorta::Calculado FrmMensCorta::CalculaElemento(const DatosVentanaMensula&
   if (m == 1871) return Rechazo{Msg(1871), Msg(29)};
   if (m == 670) return Rechazo{Msg(670) + "\r\n" + Msg(671), Msg(672)};
   for (const MensCasillaRechazo& c : kMensCasillas)
-    if (c.mensaje == m) return Rechazo{Msg(m) + (*this)(c.nombre, c.indice).NombreCompleto(), Msg(9)};
+    if (c.mensaje == m) {
+      const Control& caja = (*this)(c.nombre, c.indice);
+      return Rechazo{Msg(m) + RotuloCaja(caja), Msg(9), caja.NombreCompleto()};
+    }
   return Rechazo{Msg(m), Msg(9)};
 }
 

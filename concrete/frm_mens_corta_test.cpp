@@ -68,14 +68,17 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
     std::function<void(Formulario&)> prepara;
     std::string mensaje, titulo;  // empty: passes
   };
-  const std::string negativo = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870);
+  // A negative size: one box, by its caption (Msg 1870).
+  const auto negativo = [](const std::string& rotulo) {
+    return Msg(1870) + rotulo + "\r" + Msg(1995);
+  };
   const Caso casos[] = {
       {"hidden corbel width -1 (case 1)", [](Formulario& f) {
          f("OpTipo", 1).UsuarioPulsa();
          Carga(f("TxCota", 5), "-1");
-       }, negativo + "TxCota(5)", Msg(9)},
+       }, negativo("b ancho ménsula"), Msg(9)},
       {"hidden beam span -1", [](Formulario& f) { f("TxCota", 6).UsuarioEscribe("-1"); },
-       negativo + "TxCota(6)", Msg(9)},
+       negativo("Luz viga (cm)"), Msg(9)},
       {"empty beam span", [](Formulario& f) { f("TxCota", 6).UsuarioEscribe(""); }, "", ""},
       // Cover 30 + o 20 / 2 = 0.04 m: d = 0.54 - 0.04 = 0.50 = a passes;
       // 0.539 - 0.04 = 0.499 < a refuses.
@@ -95,27 +98,27 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
        }, Msg(670) + "\r\n" + Msg(671), Msg(672)},
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871), Msg(29)},
       {"bearing length 0", [](Formulario& f) { f("TxCota", 3).UsuarioEscribe("0"); },
-       Msg(1880) + "TxCota(3)", Msg(9)},
+       Msg(1880) + "c longitud apoyo", Msg(9)},
       {"bearing width 0", [](Formulario& f) { f("TxCota", 4).UsuarioEscribe("0"); },
-       Msg(1881) + "TxCota(4)", Msg(9)},
+       Msg(1881) + "b1 ancho apoyo", Msg(9)},
       // Letters are no number: refused as such before the window's own rules.
       {"letters in the lever", [](Formulario& f) { f("TxCota", 2).UsuarioEscribe("abc"); },
-       Msg(1567) + "TxCota(2)\r" + Msg(1995), Msg(9)},
+       Msg(1567) + "a distancia carga\r" + Msg(1995), Msg(9)},
       {"no effective depth", [](Formulario& f) {
          f["CmbRecub"].UsuarioElige(3);  // 30 + 16/2 mm
          f("TxCota", 1).UsuarioEscribe("3");
          f("TxCota", 0).UsuarioEscribe("3,8");
          f("TxCota", 2).UsuarioEscribe("1");
-       }, Msg(1883) + "TxCota(0)", Msg(9)},
-      {"Fvd 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("0"); }, Msg(1884) + "TxtQ(0)", Msg(9)},
-      {"cot 0", [](Formulario& f) { f["TextCtg"].UsuarioEscribe("0"); }, Msg(1885) + "TextCtg", Msg(9)},
-      {"Fhd < 0", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("-1"); }, Msg(1886) + "TxtQ(1)", Msg(9)},
+       }, Msg(1883) + "h1 canto arranque", Msg(9)},
+      {"Fvd 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("0"); }, Msg(1884) + "Fvd", Msg(9)},
+      {"cot 0", [](Formulario& f) { f["TextCtg"].UsuarioEscribe("0"); }, Msg(1885) + "cotg θ", Msg(9)},
+      {"Fhd < 0", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("-1"); }, Msg(1886) + "Fhd", Msg(9)},
       {"bearing wider than the corbel in a file", [](Formulario& f) { Carga(f("TxCota", 4), "60"); },
        Msg(940), Msg(9)},
       {"beyond its box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e30"); },
-       Msg(1940) + "TxCota(0)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(1995), Msg(9)},
+       Msg(1940) + "h1 canto arranque\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(1995), Msg(9)},
       {"beyond any box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e300"); },
-       Msg(1568) + "TxCota(0)\r" + Msg(1995), Msg(9)},
+       Msg(1568) + "h1 canto arranque\r" + Msg(1995), Msg(9)},
   };
   for (int ehe : {2008, 1998})
     for (const Caso& c : casos) {

@@ -48,9 +48,9 @@ void DeclaraSeccionPilHorm(Formulario& f) {
       .FijaLista({"Rectang.", "Circular"});
   f.CreaEn("Frame", "PctCuadr", -1, "Frm1", {120, 1080, 4380, 3900});
   f.CreaRotulo("LbB", -1, "PctCuadr", "b (cm)", 120, 300, 800);
-  f.CreaNumero("txtTramo", 3, "PctCuadr", {960, 270, 900, 285}, "30", 0, 1000);
+  f.CreaNumero("txtTramo", 3, "PctCuadr", {960, 270, 900, 285}, "30", 0, 1000, "b (cm)");
   f.CreaRotulo("LbH", -1, "PctCuadr", "h (cm)", 2100, 300, 800);
-  f.CreaNumero("txtTramo", 4, "PctCuadr", {2940, 270, 900, 285}, "30", 0, 1000);
+  f.CreaNumero("txtTramo", 4, "PctCuadr", {2940, 270, 900, 285}, "30", 0, 1000, "h (cm)");
   const char* caras[2] = {"Cara 1", "Cara 2"};
   for (int i = 1; i <= 2; ++i) {
     const int top = 240 + 420 * i;
@@ -85,7 +85,7 @@ void DeclaraSeccionPilHorm(Formulario& f) {
 
   f.CreaEn("Frame", "PctCir", -1, "Frm1", {120, 1080, 4380, 3900}).FijaVisible(false);
   f.CreaRotulo("LbD", -1, "PctCir", "D (cm)", 120, 300, 800);
-  f.CreaNumero("txtTramo", 0, "PctCir", {960, 270, 900, 285}, "30", 0, 1000);
+  f.CreaNumero("txtTramo", 0, "PctCir", {960, 270, 900, 285}, "30", 0, 1000, "D (cm)");
   f.CreaRotulo("LbArm", 0, "PctCir", "Armadura", 120, 690, 1600);
   {
     Control& p = f.CreaEn("UCNumDiam", "UCArmPilar", 0, "PctCir", {1860, 660, 1150, 270});
@@ -120,17 +120,19 @@ void DeclaraCargasPilHorm(Formulario& f) {
     const char* si;
     const char* defecto;
   };
+  // The moments keep their directions: each is named by the spans that
+  // give it (Md1 the X spans', Md2 the Y spans'), either may be the larger.
   const FilaCarga cargas[3] = {{3, "Axil N", "t", "kN", "40"},
-                               {1, "Momento máx.", "m·t", "m·kN", "0"},
-                               {2, "Momento mín.", "m·t", "m·kN", "0"}};
+                               {1, "Momento en dirección X (luces X)", "m·t", "m·kN", "0"},
+                               {2, "Momento en dirección Y (luces Y)", "m·t", "m·kN", "0"}};
   for (int j = 0; j < 3; ++j) {
     const FilaCarga& q = cargas[j];
     const int top = 5940 + 390 * j;
-    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 1800);
-    f.CreaNumero("TxtQ", q.i, "Frm1", {2040, top, 1100, 285}, q.defecto, -1e6, 1e6);
-    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3240, top + 30, 700);
-    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3240, top + 30, 700).FijaVisible(false);
-    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3960, top + 30, 400).FijaVisible(false);
+    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 2720);
+    f.CreaNumero("TxtQ", q.i, "Frm1", {2880, top, 840, 285}, q.defecto, -1e6, 1e6, q.rotulo);
+    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3780, top + 30, 700);
+    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3780, top + 30, 700).FijaVisible(false);
+    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3780, top + 30, 400).FijaVisible(false);
   }
 
   // Position in plan and the spans around the column; each position's
@@ -160,7 +162,9 @@ void DeclaraCargasPilHorm(Formulario& f) {
       Formulario::Caja c = sitios[j];
       c.left += 4620;
       c.top += 1080;
-      f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
+      f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000,
+                   RotuloLuzPilar(j, PilCajas(i).voladizo[j]))
+          .FijaVisible(i == 0);
       if (PilCajas(i).voladizo[j])
         f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
             .FijaVisible(false);
@@ -173,7 +177,7 @@ void DeclaraCargasPilHorm(Formulario& f) {
   // Elevation: the storey height, the column above and the footing.
   f.CreaRotulo("LbAltura", -1, "Frm1", "Altura pilar (m)", 4620, 4530, 1900);
   // A column has a length: 10 cm is below any column, 100 m above any storey.
-  f.CreaNumero("LePil", 12, "Frm1", {6600, 4500, 900, 285}, "3.10", 0.1, 100);
+  f.CreaNumero("LePil", 12, "Frm1", {6600, 4500, 900, 285}, "3.10", 0.1, 100, "Altura pilar (m)");
   f.CreaEn("Label", "ShpilSup", -1, "Frm1", {8100, 4260, 300, 500}).FijaBackColor(0x00C0C0C0);
   f.CreaEn("Label", "LnpilSup", -1, "Frm1", {7800, 4800, 900, 30}).FijaBackColor(0);
   f.CreaEn("Label", "ShPilAlz", -1, "Frm1", {8100, 4860, 300, 600}).FijaBackColor(0x00C0C0C0);
@@ -186,7 +190,9 @@ void DeclaraCargasPilHorm(Formulario& f) {
   f.CreaEn("Label", "ShSis", -1, "Frm1", {4620, 5820, 4440, 60}).FijaBackColor(0x00C0C0C0);
   f.CreaRotulo("LbCer", -1, "Frm1", "Cerramiento (sin mayorar)", 4620, 5970, 2600)
       .FijaVisible(false);
-  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6).FijaVisible(false);
+  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6,
+               "Cerramiento (sin mayorar)")
+      .FijaVisible(false);
   f.CreaRotulo("lbST", 0, "Frm1", "kg/m", 8280, 5970, 700);
   f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 8280, 5970, 700).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "Frm1", ".01", 8280, 6330, 400).FijaVisible(false);
@@ -218,8 +224,10 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
   }
   if (mal) return VentanaElemento::Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   // The check is for compression, over a length.
-  if (PilNumero(f, "TxtQ", 3) < 0) return VentanaElemento::Rechazo{Msg(1661) + "TxtQ(3)", Msg(9)};
-  if (!(PilNumero(f, "LePil", 12) > 0)) return VentanaElemento::Rechazo{Msg(1662) + "LePil(12)", Msg(9)};
+  if (PilNumero(f, "TxtQ", 3) < 0)
+    return VentanaElemento::Rechazo{Msg(1661) + RotuloCaja(f("TxtQ", 3)), Msg(9), "TxtQ(3)"};
+  if (!(PilNumero(f, "LePil", 12) > 0))
+    return VentanaElemento::Rechazo{Msg(1662) + RotuloCaja(f("LePil", 12)), Msg(9), "LePil(12)"};
   // Every number the check reads within what its box admits (no infinity,
   // no "not a number").
   for (const auto& c : f.Controles()) {
@@ -232,7 +240,7 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
     if ((c->Name() == "txtTramo") && ((c->Index() == 0) != circular)) continue;
     const double v = LeeNumero(std::string_view(c->Text()));
     if (!(v >= c->RangoAdmitido()->minimo && v <= c->RangoAdmitido()->maximo))
-      return VentanaElemento::Rechazo{Msg(1664) + c->NombreCompleto(), Msg(9)};
+      return VentanaElemento::Rechazo{Msg(1664) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
   }
   return std::nullopt;
 }

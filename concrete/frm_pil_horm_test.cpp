@@ -384,18 +384,18 @@ TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {
          f["CmbForma"].UsuarioElige(1);
          f["UCNumDiamSep1"].FijaProp("Separacion", "-5");
        }, Msg(1595) + "UCNumDiamSep1", Msg(9)},
-      {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
+      {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "Axil N", Msg(9)},
       // A length of 0 is outside what its box admits.
       {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); },
-       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
+       Msg(1940) + "Altura pilar (m)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
       // Beyond the box's admitted range: the framework's range refusal.
       {"axial beyond its box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e7"); },
-       Msg(1940) + "TxtQ(3)\r" + Msg(1941) + "-1000000" + Msg(1942) + "1000000\r" + Msg(1995), Msg(9)},
+       Msg(1940) + "Axil N\r" + Msg(1941) + "-1000000" + Msg(1942) + "1000000\r" + Msg(1995), Msg(9)},
       // A number no box can hold has its own text, not the range's.
       {"axial beyond any box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e300"); },
-       Msg(1568) + "TxtQ(3)\r" + Msg(1995), Msg(9)},
+       Msg(1568) + "Axil N\r" + Msg(1995), Msg(9)},
       {"axial no number", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1O"); },
-       Msg(1567) + "TxtQ(3)\r" + Msg(1995), Msg(9)},
+       Msg(1567) + "Axil N\r" + Msg(1995), Msg(9)},
       // A face with no bars has no spacing: must be greater than zero.
       {"face 2 with 0 bars", [](Formulario& f) { f("UCArmPilar", 2).FijaProp("NumBarras", "0"); },
        Msg(1569) + "Cara 2 (UCArmPilar(2))\r" + Msg(1995), Msg(9)},

@@ -184,7 +184,7 @@ void PartesPlaca::DeclaraPlanta(Formulario& f) {
         .FijaCaption("Características Forjado ...");
   } else {
     f.CreaRotulo("Label18", 1, "Frm1", "Canto losa cm", 4740, 300, 1500);
-    f.CreaNumero("txtCanto", -1, "Frm1", {6300, 270, 700, 285}, "20", 0, 1000);
+    f.CreaNumero("txtCanto", -1, "Frm1", {6300, 270, 700, 285}, "20", 0, 1000, "Canto losa cm");
   }
   f.CreaRotulo("Label7", -1, "Frm1", "Longitudes en metros", 120, 690, 2400);
 
@@ -214,10 +214,13 @@ void PartesPlaca::DeclaraPlanta(Formulario& f) {
       for (int j = 0; j < 4; ++j)
         if (kPlacaCajasPos[pos][j] == caja) {
           const placa::SitioCaja s = placa::SitioCajaPlan(j);
+          // The plan's boxes have no label: a refusal names what each holds.
+          static const char* const kRotulosPlan[4] = {"Luz X (m)", "Luz Y (m)", "Voladizo X (m)",
+                                                      "Voladizo Y (m)"};
           f.CreaNumero("txtForj", caja, "PctPanta",
                        {static_cast<int>(s.x * kPlacaPlanAncho), static_cast<int>(s.y * kPlacaPlanAlto),
                         800, 285},
-                       kPlacaDefectoCaja[j], 0, 100)
+                       kPlacaDefectoCaja[j], 0, 100, kRotulosPlan[j])
               .FijaVisible(false);
         }
 
@@ -225,7 +228,8 @@ void PartesPlaca::DeclaraPlanta(Formulario& f) {
   f.CreaEn("PictureBox", "PctCerr", -1, "Frm1", {7080, 960, 1980, 1500}).FijaVisible(false);
   f.CreaRotulo("LbCer", -1, "PctCerr", "Carga cerramiento (sin mayorar)", 60, 60, 1860, 480);
   f.CreaRotulo("LbP1", 0, "PctCerr", "P=", 60, 660, 300);
-  f.CreaNumero("TxtQ", 0, "PctCerr", {420, 630, 800, 285}, "800", 0, 1e6);
+  f.CreaNumero("TxtQ", 0, "PctCerr", {420, 630, 800, 285}, "800", 0, 1e6,
+               "Carga cerramiento (sin mayorar)");
   f.CreaRotulo("lbST", 0, "PctCerr", "Kg/m", 1260, 660, 660);
   f.CreaRotulo("lbSI", 0, "PctCerr", "kN/m", 1260, 660, 660).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "PctCerr", ".01", 60, 1020, 400).FijaVisible(false);
@@ -259,7 +263,7 @@ void PartesPlaca::DeclaraSeccion(Formulario& f) {
     const int top = 300 + 390 * i;
     f.CreaRotulo("LbForj", i, "UCfrFor", rotulos[i], 3120, top + 30, 1620);
     Control& c = f.CreaNumero("txtForj", i, "UCfrFor", {4800, top, 700, 285}, defectos[i], 0,
-                              i == 4 ? 2000 : 1000);
+                              i == 4 ? 2000 : 1000, std::string(rotulos[i]) + " (cm)");
     if (i < 4) c.FijaUso(Control::Uso::EnPanel);
   }
   // The total depth is the sum the window keeps.
@@ -622,8 +626,9 @@ FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
 FrmPlaca::Calculado FrmPlaca::CalculaElemento(const DatosVentanaPlaca& d) {
   placa::ResultadoPlaca r = placa::CalcPlaca(d.placa);
   if (!r.calculado)
-    return Rechazo{placa::TextoRechazoPlaca(r.rechazo, partes_.Tipo(), d.placa.posicion),
-                   placa::TituloRechazoPlaca(r.rechazo)};
+    return Rechazo{placa::TextoRechazoPlaca(*this, r.rechazo, partes_.Tipo(), d.placa.posicion),
+                   placa::TituloRechazoPlaca(r.rechazo),
+                   placa::CasillaRechazo(r.rechazo, partes_.Tipo(), d.placa.posicion)};
   return r;
 }
 

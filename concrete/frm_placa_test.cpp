@@ -90,13 +90,13 @@ TEST_F(FrmPlacaTest, CalculateRefusesOrPassesAtTheMinima) {
       {"corner: span Y letters", true, [](Formulario& f) {
          f("OpPosPil", 2).UsuarioPulsa();
          f("txtForj", 11).UsuarioEscribe("abc");
-       }, Msg(1567) + "txtForj(11)\r" + Msg(1995), Msg(9)},
+       }, Msg(1567) + "Luz Y (m)\r" + Msg(1995), Msg(9)},
       {"a hidden span negative", true, [](Formulario& f) { f("txtForj", 8).FijaText("-1"); },
-       Msg(1940) + "txtForj(8)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
+       Msg(1940) + "Luz Y (m)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
       {"cover NO by hand", true, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871),
        Msg(29)},
       {"rib wider than its spacing", true, [](Formulario& f) { f("txtForj", 0).UsuarioEscribe("80"); },
-       Msg(1866) + "txtForj(0)", Msg(9)},
+       Msg(1866) + "Ancho nervio (cm)", Msg(9)},
       {"a band without bottom bars", true, [](Formulario& f) {
          f("UCArVig", 4).FijaProp("NumBarras", "0");
        }, Msg(1862) + "UCArVig(4)", Msg(9)},
@@ -109,7 +109,7 @@ TEST_F(FrmPlacaTest, CalculateRefusesOrPassesAtTheMinima) {
          f("txtForj", 13).UsuarioEscribe("0,09");
        }, minimos, Msg(9)},
       {"solid: depth not above the cover", false, [](Formulario& f) { f["txtCanto"].UsuarioEscribe("3"); },
-       Msg(1861) + "txtCanto", Msg(9)},
+       Msg(1861) + "Canto losa cm", Msg(9)},
   };
   for (int ehe : {2008, 1998})
     for (const Caso& c : casos) {

@@ -63,7 +63,7 @@ std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil"})
     for (Control* c : f.Array(nombre))
       if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-        return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+        return RechazoMedidaNegativa(*c);
   return std::nullopt;
 }
 

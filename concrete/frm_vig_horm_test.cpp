@@ -209,9 +209,9 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
   };
   const Caso casos[] = {
       {"hidden cantilever length", [](Formulario& f) { f("TxCota", 0).FijaText("-0.5"); },
-       Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "TxCota(0)"},
+       Msg(1870) + "Voladizo izquierdo\r" + Msg(1995)},
       {"cantilever depth", [](Formulario& f) { f("txtPil", 6).FijaText("-1"); },
-       Msg(1870) + "txtPil(6)"},
+       Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
       {"cover NO under EHE-98", [](Formulario& f) {
          EHE = 1998;
          f["CmbRecub"].UsuarioElige(9);
@@ -272,12 +272,11 @@ TEST_F(FrmVigHormTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {
         EXPECT_TRUE(Ficheros().empty());
         ASSERT_FALSE(rec->registros().empty());
         if (!admitido) {
-          // A negative size keeps its own refusal, which names the box too.
+          // A negative size keeps its own refusal, which names the box by
+          // its caption too.
           ASSERT_EQ(rec->registros().size(), 1u);
           const std::string& t = rec->registros()[0].texto;
-          EXPECT_TRUE(t.find(r.rotulo) != std::string::npos ||
-                      t.find(Msg(1870) + c.NombreCompleto()) != std::string::npos)
-              << t;
+          EXPECT_NE(t.find(r.rotulo), std::string::npos) << t;
         }
         continue;
       }

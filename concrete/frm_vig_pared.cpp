@@ -145,7 +145,8 @@ void FrmVigPared::DeclaraControles(Formulario& f) {
   f["LblPart"].FijaVisible(false);
   f["cmbPart"].FijaVisible(false);
   f.CreaRotulo("lblDat3", -1, "UCframe1", "Límite flecha 1/", 90, 2580, 1200);
-  f.CreaNumero("txtDat2", -1, "UCframe1", {1320, 2550, 800, 285}, "500", 1, 100000);
+  f.CreaNumero("txtDat2", -1, "UCframe1", {1320, 2550, 800, 285}, "500", 1, 100000,
+               "Límite flecha 1/");
 
   f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2300})
       .FijaCaption("Recuperar datos");
@@ -265,11 +266,11 @@ void FrmVigPared::TrasElegir(Formulario& f) {
 }
 
 std::optional<FrmVigPared::Rechazo> FrmVigPared::ValidaAntesDelRango(Formulario& f) {
-  bool negativo = false;
-  for (int i = 1; i <= 4; ++i) negativo = negativo || ParedNumero(f, "TxCota", i) < 0;
-  for (int i = 0; i <= 1; ++i)
-    negativo = negativo || ParedNumero(f, "TextDviga", i) < 0 || ParedNumero(f, "txtPil", i) < 0;
-  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+  for (int i = 1; i <= 4; ++i)
+    if (ParedNumero(f, "TxCota", i) < 0) return RechazoMedidaNegativa(f("TxCota", i));
+  for (const char* n : {"TextDviga", "txtPil"})
+    for (int i = 0; i <= 1; ++i)
+      if (ParedNumero(f, n, i) < 0) return RechazoMedidaNegativa(f(n, i));
   // A mesh spacing typed in its picker has no range: one not above zero
   // would divide the bars per metre by it.
   for (const char* m : {"UCMallazo1", "UCMallazo2"})
@@ -337,7 +338,8 @@ FrmVigPared::Lectura FrmVigPared::LeeEntrada(Formulario& f) {
   const ResultadoVigaPared r = Calc_viga_pared(e);
   if (!r.calculado && r.mensaje_rechazo != 780) {
     const std::string casilla = ParedCasilla(f, r.mensaje_rechazo);
-    return Rechazo{Msg(r.mensaje_rechazo) + casilla, Msg(9)};
+    const Control* c = casilla.empty() ? nullptr : f.BuscaNombreCompleto(casilla);
+    return Rechazo{Msg(r.mensaje_rechazo) + (c ? RotuloCaja(*c) : casilla), Msg(9), casilla};
   }
   return d;
 }

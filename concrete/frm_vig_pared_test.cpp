@@ -66,7 +66,10 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
     std::function<void(Formulario&)> prepara;
     std::string mensaje;  // empty: calculated
   };
-  const std::string negativo = Msg(7) + "\r" + Msg(8);
+  // A negative size: the first such box, by its caption.
+  const auto negativo = [](const std::string& rotulo) {
+    return Msg(1870) + rotulo + "\r" + Msg(1995);
+  };
   const Caso casos[] = {
       // Defaults: L 3.50, columns 30 + 30: clear span 3.20, 1.15 x 3.20 = 3.68,
       // Lef = 3.50, 3.50 / 2.00 = 1.75 < 2.
@@ -89,13 +92,13 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
       {"segment 1 of -0.01", [](Formulario& f) {
          f["ChkPuntual"].UsuarioPulsa();
          f("TxCota", 2).UsuarioEscribe("-0.01");
-       }, negativo},
+       }, negativo("Tramo de carga 1")},
       {"right neighbour of -0.01", [](Formulario& f) { f("TxCota", 4).UsuarioEscribe("-0.01"); },
-       negativo},
+       negativo("Luz viga contigua derecha")},
       {"width of -0.01", [](Formulario& f) { f("TextDviga", 0).UsuarioEscribe("-0.01"); },
-       negativo},
+       negativo("Ancho de la viga")},
       {"right column of -0.01", [](Formulario& f) { f("txtPil", 1).UsuarioEscribe("-0.01"); },
-       negativo},
+       negativo("Canto pilar derecho")},
       // A mesh spacing of 0 or below would divide the bars per metre by it:
       // refused as one that must be greater than zero, the picker named.
       {"mesh spacing of 0", [](Formulario& f) { f["UCMallazo1"].FijaProp("Separacion", "0"); },
@@ -104,13 +107,13 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
        Msg(1569) + "Armado reparto por cara (UCMallazo2)\r" + Msg(1995)},
       // A bearing of no depth: the check's refusal names the box.
       {"left column of 0", [](Formulario& f) { f("txtPil", 0).UsuarioEscribe("0"); },
-       Msg(1900) + "txtPil(0)"},
+       Msg(1900) + "Canto pilar izquierdo"},
       // Columns of 300 and 400 cm on 3.50: 3.50 - (3.00 + 4.00)/2 = 0, no
       // clear span; the wider right column is named.
       {"columns over the span", [](Formulario& f) {
          f("txtPil", 0).UsuarioEscribe("300");
          f("txtPil", 1).UsuarioEscribe("400");
-       }, Msg(1901) + "txtPil(1)"},
+       }, Msg(1901) + "Canto pilar derecho"},
   };
   int n = 0;
   for (const Caso& c : casos) {

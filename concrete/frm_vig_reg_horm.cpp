@@ -89,7 +89,8 @@ void VigaPorticoVentana::Declara(Formulario& f, EsquemaViga& esquema, const std:
   f.CreaRotulo("LbEsq", 3, "Frame1", "Redistribución plástica", 60, 1080, 2000);
   f.CreaRotulo("LbEsq", 4, "Frame1", "Porcentaje", 60, 1410, 980);
   f.CreaRotulo("LbEsq", 5, "Frame1", "%", 1710, 1410, 200);
-  f.CreaNumero("TxRedistr", -1, "Frame1", {1050, 1380, 600, 285}, "15", 0, 100);
+  f.CreaNumero("TxRedistr", -1, "Frame1", {1050, 1380, 600, 285}, "15", 0, 100,
+               "Redistribución plástica (%)");
   plano_.Declara(f);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 11400}).FijaVisible(false);
@@ -227,8 +228,7 @@ std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativo
   for (const char* nombre : {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"})
     for (Control* c : f.Array(nombre))
       if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-        return VentanaElemento::Rechazo{
-            Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+        return RechazoMedidaNegativa(*c);
   return std::nullopt;
 }
 

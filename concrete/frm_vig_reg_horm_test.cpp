@@ -182,7 +182,7 @@ TEST_F(FrmVigRegHormTest, RefusalsComeFirstAndWriteNothing) {
   f("txtCotHz", 5).FijaText("-1");
   EXPECT_FALSE(w->Calcula());
   ASSERT_FALSE(rec->registros().empty());
-  EXPECT_EQ(rec->registros().back().texto, "#7\r#8\r#1870txtCotHz(5)");
+  EXPECT_EQ(rec->registros().back().texto, "#1870Vuelo derecho del pórtico (m)\r#1995");
   f("txtCotHz", 5).FijaText("1.10");
   // The lowest level carries no frame beam.
   f["CmbPlanta"].UsuarioElige(Nplan + Nsot);

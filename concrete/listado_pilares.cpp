@@ -117,8 +117,12 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
   // The load boxes as typed, already in the work's units.
   const auto caja = [](const std::string& texto) { return D2(LeeNumero(std::string_view(texto))); };
   L("Tex1", Msg(124), caja(t.TxtQ3) + " " + u.Fuerza);
-  L("Tex1", Msg(125), caja(t.TxtQ1) + " " + u.Momento);
-  L("Tex1", Msg(126), caja(t.TxtQ2) + " " + u.Momento);
+  // The moments keep their directions (either may be the larger): each is
+  // named by the spans it comes from, and a rectangle says which faces
+  // take it.
+  L("Tex1", Msg(2180), caja(t.TxtQ1) + " " + u.Momento);
+  L("Tex1", Msg(2181), caja(t.TxtQ2) + " " + u.Momento);
+  if (!e.circular) L("Tex1", Msg(2182));
   // The take-down's share of the columns' own weight in the axial force
   // it proposes.
   if (t.peso_pilares > 0.0) L("Tex1", Msg(889), fuerza(t.peso_pilares));

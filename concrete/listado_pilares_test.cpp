@@ -49,7 +49,7 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
       {"Tex1", Msg(49), "Planta 1"},
       {"Tex1", Msg(307), "30 " + Msg(425)},
       {"Tex1", Msg(1234), "I "},
-      {"Tex1", Msg(310), "250.0 " + kgcm2},  // 0.1 * 2500, always '.'
+      {"Tex1", Msg(310), "250,0 " + kgcm2},  // 0.1 * 2500, the work's separator
       {"Tex1", Msg(311), "5100 " + kgcm2},   // 0.1 * 51000
       {"Tex1", Msg(312), Msg(169)},          // normal control
       {"Tit3", Msg(112), ""},
@@ -62,8 +62,10 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
       {"Tex1", Msg(122), Msg(120)},  // edge
       {"Tit3", Msg(123), ""},
       {"Tex1", Msg(124), "62,85 t."},
-      {"Tex1", Msg(125), "2,00 m\xC2\xB7t"},
-      {"Tex1", Msg(126), "0,00 m\xC2\xB7t"},
+      // Each typed moment by its direction, and the faces that take it.
+      {"Tex1", Msg(2180), "2,00 m\xC2\xB7t"},
+      {"Tex1", Msg(2181), "0,00 m\xC2\xB7t"},
+      {"Tex1", Msg(2182), ""},
       // The governing pair takes the accidental eccentricity across b,
       // e_min N = 0.02 * 62.85 = 1.257, M1 2 kept (load factor 1.72, see
       // calc_pilar_test): across h / across b.
@@ -100,7 +102,11 @@ TEST_F(ListadoPilar, CircularSI) {
     return std::find(lineas.begin(), lineas.end(), l) != lineas.end();
   };
   EXPECT_TRUE(tiene({"Tex1", Msg(1234), "IIa + Qa"}));
-  EXPECT_TRUE(tiene({"Tex1", Msg(310), "25.0 " + nmm2}));  // 0.01 * 2500
+  EXPECT_TRUE(tiene({"Tex1", Msg(310), "25,0 " + nmm2}));  // 0.01 * 2500
+  // A circle has no faces to name: the moments by their direction only.
+  EXPECT_TRUE(tiene({"Tex1", Msg(2180), "40,00 m\xC2\xB7kN"}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(2181), "30,00 m\xC2\xB7kN"}));
+  EXPECT_FALSE(tiene({"Tex1", Msg(2182), ""}));
   EXPECT_TRUE(tiene({"Tex1", Msg(311), "500 " + nmm2}));   // 0.01 * (51000 - 1000)
   EXPECT_TRUE(tiene({"Tex1", Msg(1235), "Recomendado"}));
   EXPECT_FALSE(tiene({"Tex1", Msg(312), Msg(169)}));
@@ -201,7 +207,7 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
       T + "Planta:\\tab Planta 1\xAA\\par\r\n" +
       T + "Recubrimiento nominal:\\tab 30 mm\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab IIa + Qb\\par\r\n" +
-      T + "Resistencia del hormig\\'f3n (fck):\\tab 250.0 " + kg + "\\par\r\n" +
+      T + "Resistencia del hormig\\'f3n (fck):\\tab 250,0 " + kg + "\\par\r\n" +
       T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5100 " + kg + "\\par\r\n" +
       T + "Nivel de control de ejecuci\\'f3n:\\tab Normal\\par\r\n" +
       T3 + "Geometr\\'eda y armado\\par\r\n" +
@@ -214,8 +220,10 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
       T + "Situaci\\'f3n del pilar en planta:\\tab Borde\\par\r\n" +
       T3 + "Esfuerzos de c\\'e1lculo (mayorados)\\par\r\n" +
       T + "Axil de c\\'e1lculo Nd:\\tab 62,85 t.\\par\r\n" +
-      T + "Momento de c\\'e1lculo m\\'e1ximo Md1:\\tab 2,00 m\\'b7t\\par\r\n" +
-      T + "Momento de c\\'e1lculo m\\'ednimo Md2:\\tab 0,00 m\\'b7t\\par\r\n" +
+      T + "Momento de c\\'e1lculo en direcci\\'f3n X (luces X) Md1:\\tab 2,00 m\\'b7t\\par\r\n" +
+      T + "Momento de c\\'e1lculo en direcci\\'f3n Y (luces Y) Md2:\\tab 0,00 m\\'b7t\\par\r\n" +
+      T + "Md1 flecta la secci\\'f3n seg\\'fan su canto h (lo toman las caras 1 y 2); Md2, "
+          "seg\\'fan su ancho b (lo toman las caras laterales).\\tab \\par\r\n" +
       T + "Momento de c\\'e1lculo con la excentricidad m\\'ednima:\\tab 2,00 / 1,26 m\\'b7t\\par\r\n" +
       T3 + "Resultados\\par\r\n" +
       T + "Capacidad a compresi\\'f3n (hormig\\'f3n + armadura):\\tab 127,50 t. + 32,97t.\\par\r\n" +

@@ -103,10 +103,11 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
       {"Tex1", "M307", "30 M425"},
       {"Tex1", "M1234", "IIa"},
   };
-  // Materials come from the concrete kit: fck with '.', fyk, the cement.
+  // Materials come from the concrete kit: fck with the work's separator,
+  // fyk, the cement.
   ASSERT_GE(v.size(), 11u);
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(v[i], esperado[i]) << i;
-  EXPECT_EQ(v[8], (Linea{"Tex1", "M310", "250.0 " + kKgCm2}));
+  EXPECT_EQ(v[8], (Linea{"Tex1", "M310", S("250#0 ") + kKgCm2}));
   EXPECT_EQ(v[9], (Linea{"Tex1", "M311", "5100 " + kKgCm2}));
   EXPECT_EQ(v[10], (Linea{"Tex1", "M1235", "Recomendado"}));
   const std::vector<Linea> resto = {
@@ -271,7 +272,7 @@ TEST_P(ListadoPlacaTest, UnidadesSI) {
   const std::vector<Linea> v = Lista(PanelA(), 0);
   EXPECT_EQ(Busca(v, "M381")->texto2, "M333" + S("100#31") + " kN");
   EXPECT_EQ(Busca(v, "M344")->texto2, S("223#30 ") + kMkN);
-  EXPECT_EQ(Busca(v, "M310")->texto2, "25.0 N/mm\\up10\\fs13 2\\up0\\fs20 ");
+  EXPECT_EQ(Busca(v, "M310")->texto2, S("25#0 N/mm\\up10\\fs13 2\\up0\\fs20 "));
 }
 
 TEST_P(ListadoPlacaTest, MacizaPorMetro) {

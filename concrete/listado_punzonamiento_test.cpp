@@ -111,7 +111,7 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
       {"Tex1", Msg(306), "Planta 4"},
       {"Tex1", Msg(307), "20 " + Msg(425)},
       {"Tex1", Msg(1234), "I "},
-      {"Tex1", Msg(310), "250.0 " + kgcm2},
+      {"Tex1", Msg(310), "250,0 " + kgcm2},
       {"Tex1", Msg(311), "4100 " + kgcm2},
       {"Tex1", Msg(312), Msg(169)},
       {"Tit3", Msg(313), ""},

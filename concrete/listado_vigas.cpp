@@ -28,20 +28,37 @@ using listado::Metros;
 using listado::R2;
 using listado::T2;
 
-// The deflection block of a cantilever: inertias in m4, active deflection
-// against its limit; comfort, appearance and the 1 cm line only where there are
-// partitions to protect.
+// The inertia lines of a deflection block: in cm4 where the span's block
+// of the listing has them so, else in m4.
+void ListadoVigaInercias(Lineas& L, double bruta, double fisurada, double equivalente, bool cm4,
+                         const std::string& m4) {
+  if (cm4) {
+    L("Tex1", Msg(489), Msg(359) + "    " + E0(bruta * 100000000.0) + " cm4");
+    L("Tex1", " ", Msg(360) + E0(fisurada * 100000000.0) + " cm4");
+    L("Tex1", " ", Msg(361) + "    " + E0(equivalente * 100000000.0) + " cm4");
+  } else {
+    L("Tex1", Msg(489), Msg(359) + FormatoCientifico(bruta) + " " + m4);
+    L("Tex1", " ", Msg(360) + FormatoCientifico(fisurada) + " " + m4);
+    L("Tex1", " ", Msg(361) + FormatoCientifico(equivalente) + " " + m4);
+  }
+}
+
+// The deflection block of a cantilever: inertias as the span's block has
+// them; the deflections' ratios to 2a, the length the check compares them
+// with (a tip passes 2a/300, not a/300); comfort, appearance and the 1 cm
+// line only where there are partitions to protect; the tip's verdict.
 void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
                          const ResultadoViga::FlechaVoladizo& v, double Lc, double esbeltez_lim,
-                         const std::string& etiqueta, bool tabiques, const std::string& m4) {
+                         const std::string& etiqueta, bool tabiques, const std::string& m4,
+                         bool cm4) {
   using listado_viga::Flecha;
   L("Tit3", titulo);
-  L("Tex1", Msg(489), Msg(359) + FormatoCientifico(v.InerciaBruta) + " " + m4);
-  L("Tex1", " ", Msg(360) + FormatoCientifico(v.InerciaFis) + " " + m4);
-  L("Tex1", " ", Msg(361) + FormatoCientifico(v.InerciaEq) + " " + m4);
-  L("Tex1", Msg(490), Flecha(v.FlechaActiva, Lc));
-  L("Tex1", Msg(1130), Flecha(v.FlechaConfort, Lc));
-  L("Tex1", Msg(1131), Flecha(v.FlechaApariencia, Lc));
+  ListadoVigaInercias(L, v.InerciaBruta, v.InerciaFis, v.InerciaEq, cm4, m4);
+  const double Lr = v.LongReferencia;
+  L("Tex1", Msg(490), Flecha(v.FlechaActiva, Lr));
+  L("Tex1", Msg(1130), Flecha(v.FlechaConfort, Lr));
+  L("Tex1", Msg(1131), Flecha(v.FlechaApariencia, Lr));
+  L("Tex1", Msg(2183));
   const double S = Lc / v.CantoUtil;
   L("Tex1", Msg(491), T2(S));
   L("Tex1", etiqueta, D2(esbeltez_lim) + (S <= esbeltez_lim ? Msg(494) : Msg(495)));
@@ -51,6 +68,9 @@ void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
   if (f.confort) L("Tex1", Msg(1114), Msg(943));
   if (f.apariencia) L("Tex1", Msg(942), Msg(943));
   if (f.un_cm) L("Tex1", Msg(945), Msg(943));
+  // The verdict the span's block gives, on the tip's own comparisons.
+  L("Tex1", !f.activa && !f.un_cm ? Msg(1322) : Msg(1323));
+  L("Tex1", !f.activa && !f.confort && !f.apariencia ? Msg(1324) : Msg(1325));
 }
 
 // The label of a slenderness limit: the EHE-98 table of B 400 S has its
@@ -225,7 +245,7 @@ void Cortante(Lineas& L, const Contexto& c) {
     L("Tex1", Msg(481), QF(canto));
     L("Tex1", Msg(482), QF(Vcu));
     L("Tex1", Msg(483), QF(Vsu));
-    L("Tex1", Msg(484), TextoCoefSeguridad(coef, &R2));
+    L("Tex1", Msg(484), TextoCoefSeguridad(coef));
   };
   apoyo(Msg(479), r.CortApoyoIzq, r.CortCantoIzq, r.CortHormIzq, r.CortCercosIzq, r.CoefCortIzq);
   apoyo(Msg(485), r.CortApoyoDer, r.CortCantoDer, r.CortHormDer, r.CortCercosDer, r.CoefCortDer);
@@ -234,13 +254,13 @@ void Cortante(Lineas& L, const Contexto& c) {
     L("Tex1", Msg(1909), QF(r.CortVano));
     L("Tex1", Msg(482), QF(r.CortHormVano));
     L("Tex1", Msg(483), QF(r.CortCercosVano));
-    L("Tex1", Msg(484), TextoCoefSeguridad(r.CoefCortVano, &R2));
+    L("Tex1", Msg(484), TextoCoefSeguridad(r.CoefCortVano));
   }
   const auto voladizo = [&](const std::string& titulo, double cara, double canto, double coef) {
     L("Tex1", titulo, " ");
     L("Tex1", Msg(480), QF(gamma * cara));
     L("Tex1", Msg(481), QF(gamma * canto));
-    L("Tex1", Msg(484), TextoCoefSeguridad(coef, &R2));
+    L("Tex1", Msg(484), TextoCoefSeguridad(coef));
   };
   if (c.voladizo_izq()) voladizo(Msg(486), r.CortVolIzq, r.CortVolCantoIzq, r.CoefCortVolIzq);
   if (c.voladizo_der()) voladizo(Msg(487), r.CortVolDer, r.CortVolCantoDer, r.CoefCortVolDer);
@@ -252,16 +272,8 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   const double Lv = r.LuzViga;
   const double S = Lv / r.CantoUtil;
   L("Tit3", Msg(107));
-  const bool cm4 = forma == FormaFlechaVano::Continua;
-  if (cm4) {
-    L("Tex1", Msg(489), Msg(359) + "    " + E0(r.InerciaBruta * 100000000.0) + " cm4");
-    L("Tex1", " ", Msg(360) + E0(r.InerciaFisurada * 100000000.0) + " cm4");
-    L("Tex1", " ", Msg(361) + "    " + E0(r.InerciaEquivalente * 100000000.0) + " cm4");
-  } else {
-    L("Tex1", Msg(489), Msg(359) + FormatoCientifico(r.InerciaBruta) + " " + c.u.M4);
-    L("Tex1", " ", Msg(360) + FormatoCientifico(r.InerciaFisurada) + " " + c.u.M4);
-    L("Tex1", " ", Msg(361) + FormatoCientifico(r.InerciaEquivalente) + " " + c.u.M4);
-  }
+  ListadoVigaInercias(L, r.InerciaBruta, r.InerciaFisurada, r.InerciaEquivalente,
+                      forma == FormaFlechaVano::Continua, c.u.M4);
   L("Tex1", Msg(490), Flecha(r.FlechaActiva, Lv));
   L("Tex1", Msg(1130), Flecha(r.FlechaConfort, Lv));
   L("Tex1", Msg(1131), Flecha(r.FlechaApariencia, Lv));
@@ -283,16 +295,17 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   if (f.un_cm) L("Tex1", Msg(945), Msg(1216));
 }
 
-void FlechaVoladizos(Lineas& L, const Contexto& c) {
+void FlechaVoladizos(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   const ResultadoViga& r = c.r;
   const bool tabiques = c.e.particion < 2;
   const std::string etiqueta = ListadoVigaEtiquetaEsbeltez(c);
+  const bool cm4 = forma == FormaFlechaVano::Continua;
   if (c.voladizo_izq())
     ListadoVigaVoladizo(L, Msg(920), r.VolIzq, r.LuzVigaIzq, r.EsbeltezLimVolIzq, etiqueta,
-                        tabiques, c.u.M4);
+                        tabiques, c.u.M4, cm4);
   if (c.voladizo_der())
     ListadoVigaVoladizo(L, Msg(921), r.VolDer, r.LuzVigaDer, r.EsbeltezLimVolDer, etiqueta,
-                        tabiques, c.u.M4);
+                        tabiques, c.u.M4, cm4);
 }
 
 void Fisuracion(Lineas& L, const Contexto& c) {
@@ -327,7 +340,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   Flexion(L, c);
   Cortante(L, c);
   FlechaVano(L, c, FormaFlechaVano::Continua);
-  FlechaVoladizos(L, c);
+  FlechaVoladizos(L, c, FormaFlechaVano::Continua);
   Fisuracion(L, c);
   AvisosYFin(L, c);
   return L.v;

@@ -63,8 +63,9 @@ void Cortante(listado::Lineas& L, const Contexto& c);
 // regular beam's summaries count a deflection equal to its limit as within.
 enum class FormaFlechaVano { Continua, Regular, Existente };
 void FlechaVano(listado::Lineas& L, const Contexto& c, FormaFlechaVano forma);
-// The deflection blocks of the cantilevers, left before right.
-void FlechaVoladizos(listado::Lineas& L, const Contexto& c);
+// The deflection blocks of the cantilevers, left before right: their
+// inertias as the span's block (`forma`) prints them, their ratios to 2a.
+void FlechaVoladizos(listado::Lineas& L, const Contexto& c, FormaFlechaVano forma);
 // Crack widths against the exposure's limit.
 void Fisuracion(listado::Lineas& L, const Contexto& c);
 // Every warning in the check's order (or Msg(84)), then the closing line.

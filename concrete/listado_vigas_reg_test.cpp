@@ -331,28 +331,33 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
   r.VolDer.FlechaApariencia = 0.0012345;
   l = Listado_vigas_Reg(e, r, kTextos, v.ehe, v.unidades);
   EXPECT_TRUE(Tramo(l, "Tit3", "M920", 1).empty());
-  ComparaReg(Tramo(l, "Tit3", "M921", 11),
+  // Ratios to 2a = 4.00, the length the check compares: 4/0.0041234 =
+  // 970.1, 4/0.0121234 = 329.9, 4/0.0012345 = 3240.2; comfort fails
+  // 2a/350 = 0.011429 (CTE), the active deflection passes 2a/400 and 1 cm.
+  ComparaReg(Tramo(l, "Tit3", "M921", 14),
              Esperado({{"Tit3", "M921", ""},
                        {"Tex1", "M489", "M3591#00 e-03 " + kRegM4},
                        {"Tex1", " ", "M3601#00 e-03 " + kRegM4},
                        {"Tex1", " ", "M3611#00 e-03 " + kRegM4},
-                       {"Tex1", "M490", "0#41M83(1/ 485)"},
-                       {"Tex1", "M1130", "1#21M83(1/ 164)"},
-                       {"Tex1", "M1131", "0#12M83(1/ 1620)"},
+                       {"Tex1", "M490", "0#41M83(1/ 970)"},
+                       {"Tex1", "M1130", "1#21M83(1/ 329)"},
+                       {"Tex1", "M1131", "0#12M83(1/ 3240)"},
+                       {"Tex1", "M2183", ""},
                        {"Tex1", "M491", "6#25"},
                        {"Tex1", "M493 2008:", "7#00M494"},
                        {"Tex1", "M1114", "M943"},
+                       {"Tex1", "M1322", ""},
+                       {"Tex1", "M1325", ""},
                        {"Tit3", "M924", ""}}));
 }
 
 // The tip lifted by the span's use load (calc_viga_reg_test.cpp works the
 // active figure by hand from the span's E Ie, its continuous support
-// cracked under its service end moment: -0.0263 m over Lc 1.00, 1/-37.9
-// cut to its whole -37;
-// it read -0.0245733 with the support at its capacity over gamma): each
-// line shows the arrangement of larger magnitude with its sign, its ratio
-// over the cantilever signed as it; comfort own sP + u (sQ + sF) (1/-54),
-// appearance (1 + 2 lambda)(own sP + u sQ) (1/-32). The rise fails the active limit 2 Lc/400, comfort and
+// cracked under its service end moment: -0.0263 m; Lc 1.00, 2 Lc = 2.00:
+// 1/-76): each line shows the arrangement of larger magnitude with its
+// sign, its ratio over 2 Lc signed as it; comfort own sP + u (sQ + sF)
+// (-1.83 cm, 1/-109), appearance (1 + 2 lambda)(own sP + u sQ) (-3.08 cm,
+// 1/-64). The rise fails the active limit 2 Lc/400, comfort and
 // appearance over 2 Lc (/350, /300) and the 1 cm line: each warns.
 TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   EntradaVigaReg e = prueba::VigaRegVoladizoSube();
@@ -362,9 +367,13 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
   ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
-             Esperado({{"Tex1", "M490", "-2#63M83(1/-37)"},
-                       {"Tex1", "M1130", "-1#83M83(1/-54)"},
-                       {"Tex1", "M1131", "-3#08M83(1/-32)"}}));
+             Esperado({{"Tex1", "M490", "-2#63M83(1/-76)"},
+                       {"Tex1", "M1130", "-1#83M83(1/-109)"},
+                       {"Tex1", "M1131", "-3#08M83(1/-64)"}}));
+  // The tip's verdicts: the active limit and the 1 cm line (EHE), comfort
+  // and appearance (CTE) all fail.
+  EXPECT_EQ(Tramo(l, "Tex1", "M1323", 1).size(), 1u);
+  EXPECT_EQ(Tramo(l, "Tex1", "M1325", 1).size(), 1u);
   for (const char* aviso : {"M1597", "M1927: M1114", "M1927: M942", "M1927: M945"})
     EXPECT_EQ(Tramo(l, "Tex1", aviso, 1).size(), 1u) << aviso;
 }

@@ -114,7 +114,7 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M309", "Tabiques"},
       {"Tex1", "M307", "25 M425"},
       {"Tex1", "M1234", "I"},
-      {"Tex1", "M310", "250.0 " + kKgCm2},
+      {"Tex1", "M310", "250#0 " + kKgCm2},
       {"Tex1", "M311", "5100 " + kKgCm2},
       {"Tex1", "M1235", "CEM II"},
       {"Tit3", "M87", ""},
@@ -195,7 +195,7 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
   const auto l = Lista(v);
   Compara(Tramo(l, "Tex1", "M1234", 4),
           Esperado({{"Tex1", "M1234", "I"},
-                    {"Tex1", "M310", "300.0 " + kKgCm2},
+                    {"Tex1", "M310", "300#0 " + kKgCm2},
                     {"Tex1", "M311", "4100 " + kKgCm2},
                     {"Tex1", "M312", "M169"}}));
   Compara(Tramo(l, "Tex1", "M69", 2),
@@ -273,7 +273,7 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
   Compara(Tramo(l, "Tex1", "M307", 35),
           Esperado({{"Tex1", "M307", "35 M425"},
                     {"Tex1", "M1234", "IIb + Qa"},
-                    {"Tex1", "M310", "25.0 " + kNmm2},
+                    {"Tex1", "M310", "25#0 " + kNmm2},
                     {"Tex1", "M311", "500 " + kNmm2},
                     {"Tex1", "M312", "M170"},
                     {"Tit3", "M87", ""},
@@ -338,27 +338,36 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());
-  Compara(Tramo(l, "Tit3", "M920", 17),
+  // The tip's block prints its inertias as the span's block does (cm4)
+  // and its ratios to 2a = 3.00 m, the length the check compares them
+  // with, then its own verdicts.
+  Compara(Tramo(l, "Tit3", "M920", 20),
           Esperado({{"Tit3", "M920", ""},
-                    {"Tex1", "M489", "M3593#20 e-03 " + kM4},
-                    {"Tex1", " ", "M3606#95 e-04 " + kM4},
-                    {"Tex1", " ", "M3612#35 e-03 " + kM4},
+                    {"Tex1", "M489", "M359    320000 cm4"},
+                    {"Tex1", " ", "M36069459 cm4"},
+                    {"Tex1", " ", "M361    234897 cm4"},
                     // The tip with its root's rotation, each line the
                     // larger in magnitude of the use load on the
                     // cantilever and on the span (calc_viga_vigas_test):
                     // the rise governs, the permanent shares of -0.00076721
                     // and the use shares of the span's turn alone
                     // -0.0035458 (the span's EI 7331.44, its right support
-                    // cracked under its service moment): active -0.0014398
-                    // (1.5/-0.0014398 = -1041.8),
+                    // cracked under its service moment): active -0.0014398,
                     // comfort -0.00076721*0.66667 - 0.0035458*0.16667 =
-                    // -0.0011025 (-1360.6), appearance 2.92786*(-0.00076721
-                    // *0.66667 - 0.0035458*0.1) = -0.0025357 m (-591.6).
-                    {"Tex1", "M490", "-0#14M83(1/-1041)"},
-                    {"Tex1", "M1130", "-0#11M83(1/-1360)"},
-                    {"Tex1", "M1131", "-0#25M83(1/-591)"},
+                    // -0.0011025, appearance 2.92786*(-0.00076721*0.66667 -
+                    // 0.0035458*0.1) = -0.0025357 m; to 2a = 3.00:
+                    // 3/-0.0014398 = -2083.6, 3/-0.0011025 = -2721.1,
+                    // 3/-0.0025357 = -1183.1.
+                    {"Tex1", "M490", "-0#14M83(1/-2083)"},
+                    {"Tex1", "M1130", "-0#11M83(1/-2721)"},
+                    {"Tex1", "M1131", "-0#25M83(1/-1183)"},
+                    {"Tex1", "M2183", ""},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "8#61M494"},
+                    // |-0.0014564| within 2a/400 = 0.0075 and 1 cm; comfort
+                    // within 2a/350 = 0.00857, appearance within 2a/300.
+                    {"Tex1", "M1322", ""},
+                    {"Tex1", "M1324", ""},
                     {"Tit3", "M924", ""},
                     {"Tex1", "M925", "IIb+Qa"},
                     {"Tex1", "M926", "0#10"},
@@ -630,7 +639,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Tabiquer\\'eda:\\tab Tabiques\\par\r\n" +
       T + "Recubrimiento nominal:\\tab 25 mm\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
-      T + "Resistencia del hormig\\'f3n (fck):\\tab 250.0 " + kg + "\\par\r\n" +
+      T + "Resistencia del hormig\\'f3n (fck):\\tab 250,0 " + kg + "\\par\r\n" +
       T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5100 " + kg + "\\par\r\n" +
       T + "Tipo de cemento:\\tab CEM II\\par\r\n" +
       T3 + "Geometr\\'eda y armado\\par\r\n" +

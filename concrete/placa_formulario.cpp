@@ -6,6 +6,7 @@
 
 #include "concrete/calc_placa.h"
 #include "core/mensajes.h"
+#include "core/ventana_elemento.h"
 #include "core/veredicto.h"
 #include "core/numeros.h"
 
@@ -147,6 +148,13 @@ std::string CasillaRechazo(const Aviso& rechazo, TipoPlaca tipo, int posicion) {
 
 std::string TextoRechazoPlaca(const Aviso& rechazo, TipoPlaca tipo, int posicion) {
   return Msg(rechazo.msg) + CasillaRechazo(rechazo, tipo, posicion);
+}
+
+std::string TextoRechazoPlaca(const Formulario& f, const Aviso& rechazo, TipoPlaca tipo,
+                              int posicion) {
+  const std::string nombre = CasillaRechazo(rechazo, tipo, posicion);
+  const Control* c = nombre.empty() ? nullptr : f.BuscaNombreCompleto(nombre);
+  return Msg(rechazo.msg) + (c ? RotuloCaja(*c) : nombre);
 }
 
 std::string TituloRechazoPlaca(const Aviso& rechazo) {

@@ -40,6 +40,9 @@ std::string CasillaRechazo(const Aviso& rechazo, TipoPlaca tipo, int posicion);
 // The refusal's text (the box named at its end where it names one) and its
 // box title: Msg(29) for the durability refusal, Msg(9) otherwise.
 std::string TextoRechazoPlaca(const Aviso& rechazo, TipoPlaca tipo, int posicion);
+// The same as the window shows it: the box named by its caption (RotuloCaja).
+std::string TextoRechazoPlaca(const Formulario& f, const Aviso& rechazo, TipoPlaca tipo,
+                              int posicion);
 std::string TituloRechazoPlaca(const Aviso& rechazo);
 
 // A warning as the box and the listing show it: the minimum-ratio warnings

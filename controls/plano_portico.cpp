@@ -91,12 +91,18 @@ void PlanoPortico::Declara(Formulario& f) const {
   for (int i = 0; i <= 5; ++i) {
     const int x = i == 5 ? kEsquemaPanelDerecho[3] + 390
                          : kPlanoCotHzX[i] + (i == 4 ? v_.desplaza_cot_hz4 : 0);
+    // The plan's dimension boxes have no label: a refusal names what they hold.
+    const std::string rotulo = i == 0   ? "Vuelo izquierdo del pórtico (m)"
+                               : i == 5 ? "Vuelo derecho del pórtico (m)"
+                                        : "Luz del vano " + std::to_string(i) + " del pórtico (m)";
     f.CreaNumero("txtCotHz", i, kLienzoPlano, {x, i == 5 ? kPanelDerechoTop + 210 : 15, 480, 210},
-                 i == 0 || i == 5 ? "1.10" : "6.00", 0, 100);
+                 i == 0 || i == 5 ? "1.10" : "6.00", 0, 100, rotulo);
   }
   for (int i = 0; i <= 3; ++i)
     f.CreaNumero("txtCotVert", i, kLienzoPlano, {0, kPlanoCotVertY[i], 480, 210},
-                 i == 0 ? "1.00" : "5.00", 0, 100);
+                 i == 0 ? "1.00" : "5.00", 0, 100,
+                 i == 0 ? std::string("Vuelo del forjado (m)")
+                        : "Luz del vano " + std::to_string(i) + " del forjado (m)");
 
   // The perimeter enclosure on the beam (kg/m; kN/m in SI).
   f.CreaRotulo("LbCerr", 0, "Frame3", "P=", 60, 300, 300);

@@ -64,8 +64,8 @@ std::vector<listado::Linea> ListadoZapCorr(const EntradaZapCorr& e, const Result
   L("Tex1", Msg(518), u.Fuerzas(e.N));
   L("Tex1", Msg(519), u.Fuerzas(r.Ntot));
   L("Tex1", Msg(520), u.Momentos(e.M));
-  // The equivalent width of the pressure, B - 2|e|, in metres with a point.
-  L("Tex1", Msg(1111), FormatoDec2Punto(r.ancho_reducido) + " m");
+  // The equivalent width of the pressure, B - 2|e|, in metres.
+  L("Tex1", Msg(1111), FormatoDec2(r.ancho_reducido) + " m");
   L("Tex1", Msg(521), u.Tensiones(r.sigma_ref) + " (" + Msg(r.triangular ? 497 : 496) + ")");
   L("Tex1", Msg(74), res[0]);
 

@@ -72,7 +72,7 @@ TEST_P(ZapCorrListado, RigidFooting) {
       {"Tex1", "M518", "40#00 t."},
       {"Tex1", "M519", "41#73 t."},
       {"Tex1", "M520", "0#00 " + kMt},
-      {"Tex1", "M1111", "1.50 m"},
+      {"Tex1", "M1111", "1#50 m"},
       {"Tex1", "M521", "2#78 " + kKg + " (M496)"},
       {"Tex1", "M74", "0#9"},
       {"Tit3", "M522", ""},
@@ -112,7 +112,7 @@ TEST_P(ZapCorrListado, FlexibleFooting) {
       {"Tex1", "M518", "40#00 t."},
       {"Tex1", "M519", "42#30 t."},
       {"Tex1", "M520", "0#00 " + kMt},
-      {"Tex1", "M1111", "2.50 m"},
+      {"Tex1", "M1111", "2#50 m"},
       {"Tex1", "M521", "1#69 " + kKg + " (M496)"},
       {"Tex1", "M74", "1#48"},
       {"Tit3", "M522", ""},
@@ -130,14 +130,14 @@ TEST_P(ZapCorrListado, FlexibleFooting) {
 }
 
 TEST_P(ZapCorrListado, TriangularBlockAndMomentAsTyped) {
-  // M -12: printed as typed; e = 12/41.725 = 0.2876, B - 2e = 0.9248 with a
-  // point; sigma 45.118 -> 4.51 kg/cm2 over the equivalent width; soil 0.554
+  // M -12: printed as typed; e = 12/41.725 = 0.2876, B - 2e = 0.9248 with the
+  // work's separator; sigma 45.118 -> 4.51 kg/cm2 over the equivalent width; soil 0.554
   // -> "0.55"; Td 43.815 -> 43.82, 20.161/43.815 = 0.460 -> "0.46".
   EntradaZapCorr e = Triangular();
   e.M = -12;
   const std::vector<Ln> v = Listado(e);
   EXPECT_EQ(Valor(v, "M520"), S("-12#00 ") + kMt);
-  EXPECT_EQ(Valor(v, "M1111"), "0.92 m");
+  EXPECT_EQ(Valor(v, "M1111"), S("0#92 m"));
   EXPECT_EQ(Valor(v, "M521"), S("4#51 ") + kKg + " (M497)");
   EXPECT_EQ(Valor(v, "M74"), S("0#55"));
   EXPECT_EQ(Comprobacion(v), Esperado({
@@ -159,7 +159,7 @@ TEST_P(ZapCorrListado, LinesThatDependOnTheWork) {
   EXPECT_EQ(Valor(v, "M521"), S("0#28 ") + kN2 + " (M496)");
   EXPECT_EQ(Valor(v, "M311"), "400 " + kN2);
   EXPECT_EQ(Valor(v, "M512"), S("1#50M57"));
-  EXPECT_EQ(Valor(v, "M1111"), "1.50 m");
+  EXPECT_EQ(Valor(v, "M1111"), S("1#50 m"));
   // The control line in every edition; EHE-08 with no warnings: the single M84.
   e = Rigida();
   e.ehe = 2008;
@@ -242,7 +242,7 @@ TEST(ZapCorrListadoFichero, RigidByteForByteWithTheSpanishPack) {
       {"Tex1", "Carga vertical: ", "40,00 t."},
       {"Tex1", "Carga total con el peso de la cimentación: ", "41,73 t."},
       {"Tex1", "Momento sobre la cimentación: ", "0,00 " + kMt},
-      {"Tex1", "Ancho equivalente del reparto (B - 2e): ", "1.50 m"},
+      {"Tex1", "Ancho equivalente del reparto (B - 2e): ", "1,50 m"},
       {"Tex1", "Tensión sobre el terreno: ", "2,78 " + kKg + " (reparto trapecial)"},
       {"Tex1", "Coeficiente de seguridad:", "0,9"},
       {"Tit3", "Comprobación de la zapata", ""},

@@ -63,7 +63,7 @@ void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, i
                 const std::string& cemento, bool tecnico, FckListado fck) {
   const double f = Fck * u.FactTension;
   L("Tex1", Msg(310),
-    (fck == FckListado::Entero ? E0(f) : FormatoDec1Punto(f)) + " " + u.Tension);
+    (fck == FckListado::Entero ? E0(f) : FormatoDec1(f)) + " " + u.Tension);
   const double fy = tecnico ? Fyk : Fyk - 1000.0;
   L("Tex1", Msg(311), E0(fy * u.FactTension) + " " + u.Tension);
   if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(cemento));

@@ -1,6 +1,7 @@
 #include "masonry/frm_m_cerr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "controls/formas_dibujo.h"
@@ -96,6 +97,15 @@ std::optional<double> PresionLocalPanel(const Formulario& f, int k) {
 
 float PresionEnCaja(float kn_m2, int unidades) { return unidades == 1 ? kn_m2 / 10 : kn_m2; }
 double PresionPorDefecto(int unidades) { return unidades == 1 ? 0.05 : 0.5; }
+
+namespace {
+// The proposed wind pressure as the box shows it: two decimals, rounded up
+// so that the proposal never falls below the pressure the code gives (the
+// 1e-6 keeps a float's noise above a whole hundredth from adding one).
+std::string TextoPresionPropuesta(double p) {
+  return FormatoDec2(std::ceil(p * 100.0 - 1e-6) / 100.0);
+}
+}  // namespace
 
 FrmMCerr::FrmMCerr() : VentanaCalculo("frmMCerr", "MURC") {}
 
@@ -257,7 +267,7 @@ void FrmMCerr::FijaDefectos(Formulario& f) {
   // The roof's local wind pressure, 0.5 kN/m2 when the work has none.
   const std::optional<double> local = PresionLocalPanel(f, Nplan);
   f("TxtQ", 3).FijaText(
-      local ? FormatoLibreUsuario(PresionEnCaja(static_cast<float>(*local), SistemaUnidades))
+      local ? TextoPresionPropuesta(PresionEnCaja(static_cast<float>(*local), SistemaUnidades))
             : FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
   presion_propuesta_ = f("TxtQ", 3).Text();
 }
@@ -266,7 +276,7 @@ void FrmMCerr::ProponePresion(Formulario& f) {
   const int j = std::max(f["CmbPlanta"].ListIndex(), 0);
   if (const std::optional<double> local = PresionLocalPanel(f, Nplan - NivelSuperior(j)))
     f("TxtQ", 3).FijaText(
-        FormatoDec2(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
+        TextoPresionPropuesta(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
   else
     f("TxtQ", 3).FijaText(FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
   presion_propuesta_ = f("TxtQ", 3).Text();

@@ -115,8 +115,9 @@ TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
 // global coefficient, times the local |cpe| of the panel's area L·h (DB
 // SE-AE annex D, zone A: 1.4 - 0.2 log10 A between 1 and 10 m2):
 //   parapet L 6 x h 1.00 = 6 m2: 1.4 - 0.2 x 0.77815 = 1.24437; roof 1.2/0.7
-//   x 1.24437 = 2.13321 kN/m2;
-//   level 1, 6 x 2.80 = 16.8 m2: 1.2; 0.9/0.7 x 1.2 = 1.54286.
+//   x 1.24437 = 2.13321 kN/m2, proposed 2.14 (0.22 t/m2);
+//   level 1, 6 x 2.80 = 16.8 m2: 1.2; 0.9/0.7 x 1.2 = 1.54286, proposed 1.55
+//   (0.154286 t/m2: 0.16).
 TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
   PresVientoP[2] = 0.9f;  // two storeys above the ground: entry 1
   PresVientoP[3] = 1.2f;  // the roof level
@@ -126,12 +127,13 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     const bool tec = unidades == 1;
     auto w = Abre();
     Formulario& f = *w;
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.2133205" : "2.133205");
+    // Two decimals, rounded up: never below the code's pressure.
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.22" : "2.14");
     f("OptCab", 1).UsuarioPulsa();
     f("OptIzq", 1).UsuarioPulsa();
     f["CmbPlanta"].UsuarioElige(2);  // level 1
     EXPECT_EQ(f("txtCota", 1).Text(), "2.80");  // 3.10 − 0.30
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.15" : "1.54");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.16" : "1.55");
     EXPECT_EQ(f("OptCab", 1).Value(), 1);
     EXPECT_EQ(f("OptBase", 1).Value(), 1);
     EXPECT_EQ(f("OptIzq", 1).Value(), 1);
@@ -150,22 +152,22 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     f["CmbPlanta"].UsuarioElige(0);
     EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
     EXPECT_EQ(f("OptCab", 2).Value(), 1);
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.21" : "2.13");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.22" : "2.14");
   }
   // A new length or height proposes the pressure of the new area, until
   // the user types one: level 1, L 6 x h 0.65 = 3.9 m2, |cpe| = 1.4 - 0.2 x
   // log10 3.9 = 1.4 - 0.11821 = 1.28179; 0.9/0.7 x 1.28179 = 1.64801 kN/m2
-  // (the 16.8 m2 panel's 1.2 gave 1.54).
+  // (the 16.8 m2 panel's 1.2 gave 1.54286, up to 1.55).
   {
     SistemaUnidades = 0;
     auto v = Abre();
     Formulario& f = *v;
     f["CmbPlanta"].UsuarioElige(2);
-    EXPECT_EQ(f("TxtQ", 3).Text(), "1.54");
+    EXPECT_EQ(f("TxtQ", 3).Text(), "1.55");
     f("txtCota", 1).UsuarioEscribe("0.65");
     EXPECT_EQ(f("TxtQ", 3).Text(), "1.65");
     f("txtCota", 1).UsuarioEscribe("2.80");
-    EXPECT_EQ(f("TxtQ", 3).Text(), "1.54");
+    EXPECT_EQ(f("TxtQ", 3).Text(), "1.55");
     f("TxtQ", 3).UsuarioEscribe("2.00");
     f("txtCota", 0).UsuarioEscribe("1.50");
     EXPECT_EQ(f("TxtQ", 3).Text(), "2.00");
@@ -178,7 +180,7 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
 
 // In a comma work the proposed height and pressure take the comma and the
 // zero before it: storey 1 proposes 3.10 - 0.30 = 2.80 and 0.9/0.7 x 1.2 =
-// 1.54 kN/m2; the ground floor 0.5 kN/m2; the parapet 1.00.
+// 1.54286, up to 1.55 kN/m2; the ground floor 0.5 kN/m2; the parapet 1.00.
 TEST_F(FrmMCerrTest, AStoreyChosenInACommaWorkProposesCommaFigures) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
   prueba::Restaura<std::int16_t> unidades(SistemaUnidades, 0);
@@ -188,7 +190,7 @@ TEST_F(FrmMCerrTest, AStoreyChosenInACommaWorkProposesCommaFigures) {
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(2);
   EXPECT_EQ(f("txtCota", 1).Text(), "2,80");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "1,54");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1,55");
   f["CmbPlanta"].UsuarioElige(4);
   EXPECT_EQ(f("TxtQ", 3).Text(), "0,5");
   f["CmbPlanta"].UsuarioElige(0);
@@ -357,11 +359,11 @@ TEST_F(FrmMCerrTest, EnclosureTakesTheLocalFacadePressure) {
 //   h = 3.20 - 0.30 = 2.90; panel 6.00 x 2.90 = 17.4 m2 >= 10: |cpe,10| 1.2;
 //   z = 3.20 + 3 x 3.00 = 12.20 m: F = 0.17 ln(12.20/0.01) = 1.20812,
 //   ce = F (F + 7 x 0.17) = 1.20812 x 2.39812 = 2.89723;
-//   qe = qb·ce(z)·cp = 0.52 x 2.89723 x 1.2 = 1.80787 kN/m2, "1.81".
+//   qe = qb·ce(z)·cp = 0.52 x 2.89723 x 1.2 = 1.80787 kN/m2, up to "1.81".
 // Level 1 (entry 2) keeps its own: 3.00 - 0.30 = 2.70, top at 9.00 m,
-// 0.52 x 2.71340 x 1.2 = 1.69316, "1.69". The parapet (1.00 high, 6 m2:
+// 0.52 x 2.71340 x 1.2 = 1.69316, up to "1.70". The parapet (1.00 high, 6 m2:
 // |cpe| = 1.4 - 0.2 log10 6 = 1.24437) stands at the roof too:
-// 0.52 x 2.89723 x 1.24437 = 1.87472, "1.87".
+// 0.52 x 2.89723 x 1.24437 = 1.87472, up to "1.88".
 TEST_F(FrmMCerrTest, TheStoreyUnderTheRoofProposesItsHeightAndTheRoofsPressure) {
   prueba::Restaura<std::int16_t> unidades(SistemaUnidades, 0);
   Nplan = 4, Nsot = 0;
@@ -379,10 +381,10 @@ TEST_F(FrmMCerrTest, TheStoreyUnderTheRoofProposesItsHeightAndTheRoofsPressure) 
   EXPECT_EQ(f("TxtQ", 3).Text(), "1.81");
   f["CmbPlanta"].UsuarioElige(2);
   EXPECT_EQ(f("txtCota", 1).Text(), "2.70");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "1.69");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1.70");
   f["CmbPlanta"].UsuarioElige(0);
   EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "1.87");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1.88");
   Datos.ZonaVientoObra = Datos.EntornoVientoObra = -1;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "concrete/forjado_prueba.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -100,6 +101,7 @@ TEST_F(RhForjSituTest, OpensAsAnExistingRibAndCalculatesWithItsDefaults) {
 // Loads act downward: a negative load box is refused naming it, before
 // the overwrite question, with nothing written.
 TEST_F(RhForjSituTest, NegativeLoadsAreRefusedNamingTheirBox) {
+  const auto& rotulos = forjado::RotulosCargasForjado();
   for (int i : {0, 1, 2, 5, 6, 7, 8}) {
     SCOPED_TRACE(i);
     auto w = Abre();
@@ -111,8 +113,7 @@ TEST_F(RhForjSituTest, NegativeLoadsAreRefusedNamingTheirBox) {
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);
-    EXPECT_EQ(rec->registros()[0].texto,
-              Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "TxtQ(" + std::to_string(i) + ")");
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1693) + "\r" + Msg(1870) + rotulos.at(i));
   }
   EXPECT_TRUE(fs::is_empty(dir.ruta()));
 }
@@ -191,9 +192,10 @@ TEST_F(RhForjSituTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   };
   const Caso casos[] = {
       {"TxCota", 1, "-1",
-       "No se admiten cotas negativas\rRevise los datos introducidos\r" + Msg(1870) + "TxCota(1)",
+       "No se admiten cotas negativas\rRevise los datos introducidos\r" + Msg(1870) +
+           "Luz del tramo (m)",
        "Datos erroneos"},
-      {"txSepCer", 0, "-5", Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "txSepCer(0)", Msg(9)},
+      {"txSepCer", 0, "-5", Msg(1870) + "Separación cercos 0\r" + Msg(1995), Msg(9)},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

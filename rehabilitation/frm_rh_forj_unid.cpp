@@ -102,7 +102,8 @@ void FrmRhForjUnid::cmbTipoFor_Click(Formulario& f) {
 
 std::optional<FrmRhForjUnid::Rechazo> FrmRhForjUnid::ValidaAntesDelRango(Formulario& f) {
   if (Control* c = forjado::CasillaNegativaForjado(f))
-    return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+    return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + RotuloCaja(*c), Msg(9),
+                   c->NombreCompleto()};
   if (auto r = RechazoCargaNegativaForjadoRh(f)) return r;
   return RechazoNegativoRh(f, CajasNoNegativasRh());
 }

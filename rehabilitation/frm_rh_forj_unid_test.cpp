@@ -9,6 +9,7 @@
 #include <string>
 
 #include "concrete/forjado_entrada.h"
+#include "concrete/forjado_prueba.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -128,6 +129,7 @@ TEST_F(RhForjUnidTest, LoadedSpanAlwaysNamesTheSituationChecked) {
 // factor is refused naming its box, before the overwrite question, with
 // nothing written; a hidden tip box is not read and not refused.
 TEST_F(RhForjUnidTest, NegativeLoadsAreRefusedNamingTheirBox) {
+  const auto& rotulos = forjado::RotulosCargasForjado();
   for (int i : {0, 1, 2, 5, 6, 7, 8}) {
     SCOPED_TRACE(i);
     auto w = Abre();
@@ -139,8 +141,7 @@ TEST_F(RhForjUnidTest, NegativeLoadsAreRefusedNamingTheirBox) {
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);
-    EXPECT_EQ(rec->registros()[0].texto,
-              Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "TxtQ(" + std::to_string(i) + ")");
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1693) + "\r" + Msg(1870) + rotulos.at(i));
     EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
   }
   EXPECT_TRUE(fs::is_empty(dir.ruta()));
@@ -277,17 +278,28 @@ TEST_F(RhForjUnidTest, CoverToHalfTheLargestTopBarTickedOrNot) {
 }
 
 TEST_F(RhForjUnidTest, NegativeBoxesHiddenOnesIncludedBlockCalculate) {
-  for (const auto& [n, i] : {std::pair{"TxTrAd", 1}, std::pair{"TxtPil", 3},
-                             std::pair{"TxLv", 2}, std::pair{"txSepBar", 0}}) {
-    SCOPED_TRACE(n);
+  // Each named by its caption (the top bars' computed length has none).
+  const std::string neg = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870);
+  struct Caso {
+    const char* nombre;
+    int indice;
+    std::string texto;
+  };
+  const Caso casos[] = {
+      {"TxTrAd", 1, neg + "Cota (m) tramo adyacente derecho"},
+      {"TxtPil", 3, neg + "Macizado derecho (cm)"},
+      {"TxLv", 2, neg + "TxLv(2)"},
+      {"txSepBar", 0, Msg(1870) + "Separación barras inclinadas 0\r" + Msg(1995)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
     auto w = Abre();
     Formulario& f = *w;
-    f(n, i).FijaText("-1");  // hidden itself or inside a hidden picture
+    f(c.nombre, c.indice).FijaText("-1");  // hidden itself or inside a hidden picture
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);
-    EXPECT_EQ(rec->registros()[0].texto,
-              Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + n + "(" + std::to_string(i) + ")");
+    EXPECT_EQ(rec->registros()[0].texto, c.texto);
     EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
   }
   EXPECT_TRUE(fs::is_empty(dir.ruta()));

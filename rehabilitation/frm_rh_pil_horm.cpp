@@ -54,18 +54,25 @@ void DeclaraCuantias(Formulario& f, const char* panel, std::initializer_list<int
                      const char* cercos, int k, int top_cercos, const char* sufijo, int top_d) {
   for (int i : grupos) {
     const Control& p = f("UCArmPilar", i);
-    f.CreaNumero("txArmPil", i, panel, {p.Left(), p.Top(), 1150, 285}, "0", -1e6, 1e6)
+    // The caption of the group's row: its label, or its side face's check box.
+    const Control* r = f.Busca("LbArm", i);
+    if (!r) r = f.Busca("ChPil", i);
+    f.CreaNumero("txArmPil", i, panel, {p.Left(), p.Top(), 1150, 285}, "0", -1e6, 1e6,
+                 r ? r->Caption() : "Armadura")
         .FijaVisible(false);
   }
   f.CreaEn("Frame", cercos, -1, panel, {1860, top_cercos, 2400, 300}).FijaVisible(false);
-  f.CreaNumero("txArmVigCer", k, cercos, {0, 0, 1000, 285}, "0", -1e6, 1e6);
-  f.CreaNumero("txSepCer", k, cercos, {1100, 0, 800, 285}, "10", -1e6, 1e6);
+  f.CreaNumero("txArmVigCer", k, cercos, {0, 0, 1000, 285}, "0", -1e6, 1e6, "Cercos");
+  f.CreaNumero("txSepCer", k, cercos, {1100, 0, 800, 285}, "10", -1e6, 1e6,
+               "Separación de los cercos");
   const std::string s = sufijo;
   f.CreaRotulo("LbDmax" + s, -1, panel, "Ø máx. (mm)", 120, top_d + 30, 1100).FijaVisible(false);
-  f.CreaNumero("txDArmMax" + s, -1, panel, {1260, top_d, 600, 285}, "0", -1e6, 1e6)
+  f.CreaNumero("txDArmMax" + s, -1, panel, {1260, top_d, 600, 285}, "0", -1e6, 1e6,
+               "Ø máx. (mm)")
       .FijaVisible(false);
   f.CreaRotulo("LbDmin" + s, -1, panel, "Ø mín. (mm)", 2100, top_d + 30, 1100).FijaVisible(false);
-  f.CreaNumero("txDArmMin" + s, -1, panel, {3240, top_d, 600, 285}, "0", -1e6, 1e6)
+  f.CreaNumero("txDArmMin" + s, -1, panel, {3240, top_d, 600, 285}, "0", -1e6, 1e6,
+               "Ø mín. (mm)")
       .FijaVisible(false);
 }
 
@@ -112,7 +119,7 @@ void FrmRhPilHorm::DeclaraControles(Formulario& f) {
   f.CreaEn("Frame", "PtCuantia", -1, "Frm1", {120, 7200, 4380, 400})
       .FijaCaption("Cuantías en")
       .FijaVisible(false);
-  f.CreaNumero("TxtQ", 10, "PtCuantia", {1500, 60, 700, 285}, "0.2", -1e6, 1e6);
+  f.CreaNumero("TxtQ", 10, "PtCuantia", {1500, 60, 700, 285}, "0.2", -1e6, 1e6, "Cuantías en");
   f.CreaRotulo("lbST", 10, "PtCuantia", "ton", 2300, 90, 700);
   f.CreaRotulo("lbSI", 10, "PtCuantia", "kN", 2300, 90, 700).FijaVisible(false);
   f.CreaRotulo("LbQSI", 10, "PtCuantia", "10", 3100, 90, 400).FijaVisible(false);
@@ -165,8 +172,8 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
     for (const auto& [n, i] : cajas)
       if (Numero(f, n, i) < 0) return Rechazo{Msg(1656), Msg(9)};
     Control& sep = f("txSepCer", kc);
-    if (!(Numero(f, "txSepCer", kc) > 0)) return Rechazo{Msg(1595) + sep.NombreCompleto(), Msg(9)};
-    if (auto r = RechazoSeparacionBarras(sep.NombreCompleto(), Numero(f, "txSepCer", kc))) return *r;
+    if (!(Numero(f, "txSepCer", kc) > 0)) return Rechazo{Msg(1595) + RotuloCaja(sep), Msg(9), sep.NombreCompleto()};
+    if (auto r = RechazoSeparacionBarras(RotuloCaja(sep), Numero(f, "txSepCer", kc))) return *r;
   } else if (auto r = RechazoCercosPilHorm(f, circular)) {
     return *r;
   }

@@ -194,11 +194,11 @@ TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
       {"typed tie spacing 0", [](Formulario& f) {
          f["Optcuantia"].UsuarioPulsa();
          f("txSepCer", 1).UsuarioEscribe("0");
-       }, Msg(1595) + "txSepCer(1)", Msg(9)},
-      {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
+       }, Msg(1595) + "Separación de los cercos", Msg(9)},
+      {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "Axil N", Msg(9)},
       // A length of 0 is outside what its box admits.
       {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); },
-       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
+       Msg(1940) + "Altura pilar (m)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
       // An existing column has no cement: the text names none.
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1599), Msg(29)},
       {"negative capacity", [](Formulario& f) {

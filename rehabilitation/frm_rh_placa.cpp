@@ -225,8 +225,10 @@ FrmRhPlaca::Calculado FrmRhPlaca::CalculaElemento(const DatosRhPlaca& d) {
   placa::ResultadoPlaca r =
       partes_.Reticular() ? CalcForjRet(d.entrada) : calcForjLosa_rh(d.entrada);
   if (!r.calculado)
-    return Rechazo{placa::TextoRechazoPlaca(r.rechazo, partes_.Tipo(), d.entrada.placa.posicion),
-                   placa::TituloRechazoPlaca(r.rechazo)};
+    return Rechazo{
+        placa::TextoRechazoPlaca(*this, r.rechazo, partes_.Tipo(), d.entrada.placa.posicion),
+        placa::TituloRechazoPlaca(r.rechazo),
+        placa::CasillaRechazo(r.rechazo, partes_.Tipo(), d.entrada.placa.posicion)};
   return r;
 }
 

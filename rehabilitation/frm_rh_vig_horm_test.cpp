@@ -217,13 +217,16 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     const char* valor;
     std::string texto;
   };
-  const std::string neg = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870);
+  // One box, by its caption, as the steel and masonry windows refuse it.
+  const auto neg = [](const std::string& rotulo) {
+    return Msg(1870) + rotulo + "\r" + Msg(1995);
+  };
   const Caso casos[] = {
-      {"TxCota", 0, "-1", neg + "TxCota(0)"},  // hidden: no left cantilever
-      {"txResHorm", -1, "-17", neg + "txResHorm"},
-      {"txArmVig", 5, "-2", neg + "txArmVig(5)"},
-      {"txSepBar", 1, "-10", neg + "txSepBar(1)"},
-      {"txtAngBarr", -1, "-45", neg + "txtAngBarr"},
+      {"TxCota", 0, "-1", neg("Voladizo izquierdo")},  // hidden: no left cantilever
+      {"txResHorm", -1, "-17", neg("Resistencia del hormigón")},
+      {"txArmVig", 5, "-2", neg("Cuantía grupo 5")},
+      {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1")},
+      {"txtAngBarr", -1, "-45", neg("Ángulo barras inclinadas")},
   };
   for (int ehe : {1998, 2008}) {
     EHE = static_cast<std::int16_t>(ehe);

@@ -161,13 +161,16 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
     bool cuantias;
     std::string texto;
   };
-  const std::string neg = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870);
+  // One box, by its caption, as the steel and masonry windows refuse it.
+  const auto neg = [](const std::string& rotulo) {
+    return Msg(1870) + rotulo + "\r" + Msg(1995);
+  };
   const Caso casos[] = {
-      {"txtCotHz", 5, "-0,01", false, neg + "txtCotHz(5)"},
-      {"txtPil", 6, "-1", false, neg + "txtPil(6)"},  // hidden on the roof
-      {"txArmVig", 3, "-2", false, neg + "txArmVig(3)"},  // hidden
-      {"txSepCer", 2, "-10", true, neg + "txSepCer(2)"},
-      {"txResHorm", -1, "-17", false, neg + "txResHorm"},
+      {"txtCotHz", 5, "-0,01", false, neg("Vuelo derecho del pórtico (m)")},
+      {"txtPil", 6, "-1", false, neg("Pilar superior derecho")},  // hidden on the roof
+      {"txArmVig", 3, "-2", false, neg("Cuantía grupo 3")},  // hidden
+      {"txSepCer", 2, "-10", true, neg("Separación cercos 2")},
+      {"txResHorm", -1, "-17", false, neg("Resistencia del hormigón")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -193,7 +196,7 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
   EXPECT_EQ(rec->registros()[0].tipo, Tipo::MsgBox);
-  EXPECT_EQ(rec->registros()[0].texto.find(Msg(7) + "\r" + Msg(8)), std::string::npos);
+  EXPECT_EQ(rec->registros()[0].texto.find(Msg(1870)), std::string::npos);
   EXPECT_TRUE(Ficheros().empty());
   // The lowest level rests on the foundation.
   f("txSepCer", 0).FijaText("10");

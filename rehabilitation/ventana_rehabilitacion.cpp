@@ -188,8 +188,7 @@ std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(Formulario& f,
       if (Control* c = f.Busca(nombre)) cajas.push_back(c);
     for (Control* c : cajas)
       if (c->Kind() == "TextBox" && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-        return VentanaElemento::Rechazo{
-            Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+        return RechazoMedidaNegativa(*c);
   }
   return std::nullopt;
 }
@@ -297,14 +296,7 @@ void RangosForjadoUnidRh(Formulario& f) {
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaForjadoRh(Formulario& f) {
-  for (int i : {0, 1, 2, 5, 6, 7, 8}) {
-    Control* c = f.Busca("TxtQ", i);
-    if (!c || ((i == 5 || i == 6) && !c->Visible())) continue;
-    if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-      return VentanaElemento::Rechazo{
-          Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
-  }
-  return std::nullopt;
+  return forjado::RechazoCargaNegativaForjado(f, {0, 1, 2, 5, 6, 7, 8});
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadForjadoUnidRh(Formulario& f) {

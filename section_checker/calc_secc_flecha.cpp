@@ -10,6 +10,7 @@
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/datos_generales.h"
+#include "core/ventana_elemento.h"
 #include "core/datos_planta.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
@@ -157,8 +158,7 @@ std::optional<RechazoSeccFlecha> NegativosSeccFlecha(Formulario& f) {
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil"})
     for (Control* c : f.Array(nombre))
       if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-        return RechazoSeccFlecha{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(),
-                                 Msg(9)};
+        return RechazoSeccFlecha{Msg(1870) + RotuloCaja(*c) + "\r" + Msg(1995), Msg(9)};
   return std::nullopt;
 }
 

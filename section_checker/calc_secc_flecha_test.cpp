@@ -162,7 +162,7 @@ TEST_F(SeccFlechaVentana, CadaCajaMuestraLoQueComparaSuLinea) {
 }
 
 // The negative sizes are refused first, hidden boxes included, naming the
-// box; a stored element with choices outside their lists is refused too.
+// box by its caption; a stored element with choices outside their lists is refused too.
 TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
   prueba::MensajesMarcados m("M");
   EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
@@ -170,7 +170,8 @@ TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
   f_("TxCota", 0).FijaText("-0.5");  // the left cantilever, hidden, first in order
   const auto r = NegativosSeccFlecha(f_);
   ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(r->texto, "M7\rM8\rM1870TxCota(0)");
+  // One box, by its caption, as the beam windows refuse it.
+  EXPECT_EQ(r->texto, "M1870Voladizo izquierdo (m)\rM1995");
   EXPECT_EQ(r->titulo, "M9");
 
   f_("TxCota", 0).FijaText("1.10");

@@ -123,7 +123,7 @@ TEST_F(VentanaFlechaTest, RechazosNoEscribenNada) {
   const int antes = Ficheros();
   f("txtPil", 5).FijaText("-2");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(Cajas("#7#\r#8#\r#1870#txtPil(5)"), 1);
+  EXPECT_EQ(Cajas("#1870#Canto del voladizo izquierdo (cm)\r#1995#"), 1);
   f("txtPil", 5).FijaText("30");
   f("TxCota", 1).FijaText("0");
   f["CmdCalcular"].UsuarioPulsa();

@@ -30,6 +30,9 @@ constexpr int kPilMsgBarras = 1621;
 
 constexpr std::uint32_t kPilHormigon = 0xC0C0C0;
 constexpr std::uint32_t kPilAcero = 0x0000C0;
+// Result figures: black, red (0x00BBGGRR) where the result fails.
+constexpr std::uint32_t kFlxPilTextoPasa = 0x000000;
+constexpr std::uint32_t kFlxPilTextoFalla = 0x0000FF;
 constexpr int kPilLadosCirculo = 24;
 
 // The graph's drawing objects: grid lines, labels, curve segments.
@@ -212,9 +215,10 @@ void FrmSeccFlxPil::DeclaraControles(Formulario& f) {
   for (int i = 0; i < 3; ++i) {
     const int top = 660 + 480 * i;
     f.CreaRotulo(filas[i][0], -1, "UCframe2", filas[i][1], 90, top + 30, 1200);
+    // Black until a result fails: only a failing figure shows red.
     EsResultado(f.CreaEn("TextBox", filas[i][2], -1, "UCframe2", {1380, top, 1500, 285}))
         .FijaLocked(true)
-        .FijaForeColor(0x0000FF)
+        .FijaForeColor(kFlxPilTextoPasa)
         .FijaBackColor(0xC0FFFF);
     f[filas[i][2]].GuardaPropiedad("FontBold", "True");
   }
@@ -317,6 +321,11 @@ void FrmSeccFlxPil::EscribeResultado(Formulario& f, const EntradaSeccFlxPil& e,
   f["TxtRes1"].FijaText(t.TxtRes1);
   f["txtRes2"].FijaText(t.txtRes2);
   f["TxtRes3"].FijaText(t.TxtRes3);
+  // Red marks what fails, from the same unrounded comparison as the verdict.
+  const auto color = [](bool falla) { return falla ? kFlxPilTextoFalla : kFlxPilTextoPasa; };
+  f["TxtRes1"].FijaForeColor(color(!r.gamma_supera && r.gamma < 1.0));
+  f["txtRes2"].FijaForeColor(color(!r.axil_supera && r.coef_axil < 1.0));
+  f["TxtRes3"].FijaForeColor(color(!r.cercos_cumplen));
   Control& esviada = f["cmbesviada"];
   esviada.FijaListIndex(r.indice_esviada >= 0 && r.indice_esviada < esviada.ListCount()
                             ? r.indice_esviada

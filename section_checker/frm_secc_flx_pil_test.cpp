@@ -93,6 +93,10 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f["TxtRes1"].Text(), "0,73");
   EXPECT_EQ(f["txtRes2"].Text(), "2,88");
   EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
+  // Only the failing figure is red (0x00BBGGRR); the passing ones black.
+  EXPECT_EQ(f["TxtRes1"].ForeColor(), 0x0000FFu);
+  EXPECT_EQ(f["txtRes2"].ForeColor(), 0u);
+  EXPECT_EQ(f["TxtRes3"].ForeColor(), 0u);
   EXPECT_EQ(Avisos(), (std::vector<std::string>{"#39#"}));
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Pilar Axil 01.lSP.rtf",
                                                   "Sección Pilar Axil 01.~SP"}));
@@ -271,6 +275,7 @@ TEST_F(FrmSeccFlxPilTest, NoTiesFailTheTies) {
   f["UCCercos"].FijaProp("Separacion", "0");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["TxtRes3"].Text(), "#27#");
+  EXPECT_EQ(f["TxtRes3"].ForeColor(), 0x0000FFu);
   // The defaults' own load-factor warning first, then the ties'.
   EXPECT_EQ(Avisos(), (std::vector<std::string>{"#39#", "#1596#"}));
   EXPECT_NE(f["RichTextBox1"].Text().find("#1596#"), std::string::npos);

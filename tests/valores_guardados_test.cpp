@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -397,6 +398,66 @@ TEST_P(BarridoZelvarin, ReadsOfBoxesThatAreNoInputChangeNothing) {
   LeeSoloLoQueSeVe(Elemento(GetParam()), kCarpetas, obra.rec);
 }
 
+// A figure of a listing written with a point where the work's separator is
+// a comma ("25.0 N/mm2", "1.50 m"), "" when none: the line it stands in.
+// Clause numbers ("art. 44.2.3") and section names keep their points.
+std::string FiguraConPunto(const std::string& texto) {
+  static const std::regex punto(R"((^|[^0-9A-Za-z.])[0-9]+\.[0-9]+($|[^0-9.]))");
+  static const std::regex clausula(R"((art|apartado|tabla|anejo|ap)\.?\s*[0-9]+\.[0-9])",
+                                   std::regex::icase);
+  std::size_t a = 0;
+  while (a < texto.size()) {
+    std::size_t b = texto.find('\n', a);
+    if (b == std::string::npos) b = texto.size();
+    const std::string linea = texto.substr(a, b - a);
+    if (std::regex_search(linea, punto) && !std::regex_search(linea, clausula)) return linea;
+    a = b + 1;
+  }
+  return "";
+}
+
+// The listing of each window's defaults, calculated in a comma work of
+// either unit system, prints every figure with the comma.
+TEST_P(BarridoZelvarin, TheDefaultListingOfACommaWorkUsesItsComma) {
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades == 1 ? "technical" : "SI");
+    prueba::ObraDePrueba coma({.unidades = unidades, .sep_decimal = ","});
+    auto w = Elemento(GetParam()).modelo();
+    w->Abre();
+    coma.rec->Limpia();
+    if (!w->Calcula()) {
+      ADD_FAILURE() << "the defaults do not calculate: "
+                    << (coma.rec->registros().empty() ? "" : coma.rec->registros()[0].texto);
+      continue;
+    }
+    const Formulario& f = *w;
+    const std::string ruta = w->RutaListado(f.C("txtTitulo").Text());
+    const std::string linea = FiguraConPunto(prueba::TextoDeRtf(Lee(ruta)));
+    EXPECT_EQ(linea, "") << "a figure with a point in a comma work";
+  }
+}
+
+// Calculate on the window `w` after `prepara` is refused with one message
+// box whose text is `texto` (title Msg 9), before anything is asked or
+// written: the listing and the data file stay as they were.
+void RechazadoSinEscribir(VentanaElemento& w, GrabadoraInstalada& rec,
+                          const std::function<void(Formulario&)>& prepara,
+                          const std::string& texto) {
+  Formulario& f = w;
+  const std::string titulo = f["txtTitulo"].Text();
+  const std::string listado = w.RutaListado(titulo);
+  const std::string datos = AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ExtDeForm(f);
+  const std::string listado_antes = Lee(listado), datos_antes = Lee(datos);
+  prepara(f);
+  rec->Limpia();
+  EXPECT_FALSE(w.Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, texto);
+  EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
+  EXPECT_EQ(Lee(listado), listado_antes);
+  EXPECT_EQ(Lee(datos), datos_antes);
+}
+
 // A typo that once computed another element: text with no number, or an
 // empty box of a quantity with no "none", in a box the check reads, is
 // refused naming the box before anything is asked or written.
@@ -447,19 +508,70 @@ TEST_F(ObraZelvarin, BoxesWithNoNumberAreRefusedNamingThem) {
     SCOPED_TRACE(std::string(k.codigo) + " " + k.que);
     auto w = AbreGuardado(Descriptor(listas, k.codigo), {"masonry"});
     ASSERT_TRUE(w);
-    Formulario& f = *w;
-    const std::string titulo = f["txtTitulo"].Text();
-    const std::string listado = w->RutaListado(titulo);
-    const std::string datos = AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ExtDeForm(f);
-    const std::string listado_antes = Lee(listado), datos_antes = Lee(datos);
-    k.prepara(f);
-    obra.rec->Limpia();
-    EXPECT_FALSE(w->Calcula());
-    ASSERT_EQ(obra.rec->registros().size(), 1u);
-    EXPECT_EQ(obra.rec->registros()[0].texto, Msg(1567) + k.rotulo + "\r" + Msg(1995));
-    EXPECT_EQ(obra.rec->registros()[0].titulo, Msg(9));
-    EXPECT_EQ(Lee(listado), listado_antes);
-    EXPECT_EQ(Lee(datos), datos_antes);
+    RechazadoSinEscribir(*w, obra.rec, k.prepara, Msg(1567) + k.rotulo + "\r" + Msg(1995));
+  }
+}
+
+// What the user reads when a box is refused: its caption, never the
+// control's name, in the concrete, existing and timber windows; a negative
+// size in the concrete beams is refused as in the steel and masonry windows
+// (one box, Msg 1870), and a negative load the floors' and the timber
+// regular beam's checks do not model (they are checked under gravity) is
+// refused naming its box, before anything is asked or written.
+TEST_F(ObraZelvarin, RefusalsNameTheBoxByItsCaption) {
+  struct Caso {
+    const char* codigo;
+    const char* carpeta;
+    const char* caja;
+    int indice;
+    const char* valor;
+    enum { SinNumero, Negativa, Carga } clase;
+    const char* rotulo;
+  };
+  const Caso casos[] = {
+      {"HMEN", "concrete", "TxCota", 0, "abc", Caso::SinNumero, "h1 canto arranque"},
+      {"HPIL", "concrete", "TxtQ", 3, "abc", Caso::SinNumero, "Axil N"},
+      {"HPIL", "concrete", "LePil", 0, "abc", Caso::SinNumero, "Luz izquierda (X)"},
+      {"RHPI", "rehabilitation", "txtTramo", 3, "abc", Caso::SinNumero, "b (cm)"},
+      {"FORU", "concrete", "txtForj", 1, "abc", Caso::SinNumero, "Intereje (cm)"},
+      {"HVIR", "concrete", "txtCotHz", 2, "abc", Caso::SinNumero, "Luz del vano 2 del pórtico (m)"},
+      {"MVIR", "timber", "txtCotVert", 0, "abc", Caso::SinNumero, "Vuelo del forjado (m)"},
+      {"ESCH", "concrete", "TxtCanto", 0, "abc", Caso::SinNumero, "Canto, fila 1 (m)"},
+      // Negative sizes: one box, by its caption.
+      {"HVIG", "concrete", "TxCota", 1, "-1", Caso::Negativa, "Luz"},
+      {"HVIG", "concrete", "TextDviga", 0, "-25", Caso::Negativa, "Ancho de la viga"},
+      {"RHVI", "rehabilitation", "TxCota", 1, "-1", Caso::Negativa, "Luz"},
+      {"HVIR", "concrete", "txtPil", 0, "-30", Caso::Negativa, "Pilar inferior izquierdo"},
+      {"HMEN", "concrete", "TxCota", 1, "-60", Caso::Negativa, "h2 canto extremo"},
+      {"MVIR", "timber", "TextDviga", 0, "-20", Caso::Negativa, "Ancho de la viga"},
+      {"HVPR", "concrete", "txtPil", 1, "-30", Caso::Negativa, "Canto pilar derecho"},
+      // Loads the checks take downwards only.
+      {"FORU", "concrete", "TxtQ", 1, "-1", Caso::Carga, "Peso propio"},
+      {"FORU", "concrete", "TxtQ", 7, "-1", Caso::Carga, "Sobrecargas de uso"},
+      {"FORS", "concrete", "TxtQ", 2, "-1", Caso::Carga, "Cargas permanentes"},
+      {"FORS", "concrete", "TxtQ", 8, "-1", Caso::Carga, "Tabiquería y cerramientos"},
+      {"FORS", "concrete", "TxtQ", 0, "-1", Caso::Carga, "Carga puntual en el tramo (P)"},
+      {"RHFU", "rehabilitation", "TxtQ", 1, "-1", Caso::Carga, "Peso propio"},
+      {"MVIR", "timber", "TxtQ", 1, "-1", Caso::Carga, "q1"},
+      {"MVIR", "timber", "TxtQ", 7, "-1", Caso::Carga, "Cerramiento perimetral"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.codigo) + " " + k.caja + "(" + std::to_string(k.indice) + ") = " +
+                 k.valor);
+    auto w = AbreGuardado(Descriptor({&ElementosHormigon(), &ElementosMadera(),
+                                      &ElementosRehabilitacion()},
+                                     k.codigo),
+                          {k.carpeta});
+    ASSERT_TRUE(w);
+    const Formulario& f = *w;
+    ASSERT_TRUE(EsEntradaDelCalculo(f, f.C(k.caja, k.indice)));
+    const std::string esperado =
+        k.clase == Caso::SinNumero ? Msg(1567) + k.rotulo + "\r" + Msg(1995)
+        : k.clase == Caso::Negativa ? Msg(1870) + k.rotulo + "\r" + Msg(1995)
+                                    : Msg(1693) + "\r" + Msg(1870) + k.rotulo;
+    RechazadoSinEscribir(
+        *w, obra.rec, [&k](Formulario& g) { g(k.caja, k.indice).UsuarioEscribe(k.valor); },
+        esperado);
   }
 }
 
@@ -528,7 +640,7 @@ TEST_F(ObraZelvarin, SpacingsNoBarsCanHaveAreRefusedNamingThem) {
       {"ABAC", "concrete", "punching rows (m)", [](Formulario& f, double s) {
          f("ChPun", 0).FijaValue(1);
          f("TxSep", 1).FijaText(FormatoLibreUsuario(s / 100));
-       }, "TxSep(1)", kPicker},
+       }, "Separación (m), fila 2", kPicker},
       {"MDIN", "masonry", "lintel stirrups", picker("UCArCer", 2), "UCArCer(2)", kPicker},
       {"RHVI", "rehabilitation", "existing beam stirrups by force",
        [](Formulario& f, double s) { f("txSepCer", 1).FijaText(FormatoLibreUsuario(s)); },
@@ -536,7 +648,7 @@ TEST_F(ObraZelvarin, SpacingsNoBarsCanHaveAreRefusedNamingThem) {
       {"RHPI", "rehabilitation", "existing column ties by capacity", [](Formulario& f, double s) {
          f["Optcuantia"].UsuarioPulsa();
          f("txSepCer", 1).UsuarioEscribe(FormatoLibreUsuario(s));
-       }, "txSepCer(1)", kPicker},
+       }, "Separación de los cercos", kPicker},
       {"RHPI", "rehabilitation", "existing column ties", picker("UCCercos", -1), "UCCercos", kPicker},
       {"RHFU", "rehabilitation", "existing joist floor stirrups by force",
        [](Formulario& f, double s) { f("txSepCer", 1).FijaText(FormatoLibreUsuario(s)); },

@@ -187,7 +187,7 @@ std::optional<FrmForMade::Rechazo> FrmForMade::ValidaAntesDelRango(Formulario& f
   // Negative lengths or sizes, hidden boxes included.
   for (const char* nombre : {"txtForj", "txtPil", "TxCota", "TxTrAd"})
     for (Control* c : f.Array(nombre))
-      if (LeeNumero(std::string_view(c->Text())) < 0) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+      if (LeeNumero(std::string_view(c->Text())) < 0) return RechazoMedidaNegativa(*c);
   // Zero sizes, span and spacing, a vertical slope, a point load beyond the
   // span (a file may hold one), the adjacent span of the chosen situation and
   // the fire time: the check would divide by them or read a load off the

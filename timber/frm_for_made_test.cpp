@@ -329,18 +329,22 @@ TEST_F(FrmForMadeTest, SpacingAndBoardReadInEitherSeparator) {
 }
 
 TEST_F(FrmForMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
-  const std::string negativos = "#7\r#8", medidas = "#1273\r\n#8";
+  // A negative size: the first such box, by its caption.
+  const auto negativo = [](const std::string& rotulo) { return "#1870" + rotulo + "\r#1995"; };
+  const std::string medidas = "#1273\r\n#8";
   struct Caso {
     const char* que;
     std::function<void(Formulario&)> prepara;
     std::string mensaje;
   };
   const Caso casos[] = {
-      {"negative span", [](Formulario& f) { f("TxCota", 1).FijaText("-5"); }, negativos},
-      {"negative support width", [](Formulario& f) { f("txtPil", 0).FijaText("-30"); }, negativos},
+      {"negative span", [](Formulario& f) { f("TxCota", 1).FijaText("-5"); }, negativo("Luz")},
+      {"negative support width", [](Formulario& f) { f("txtPil", 0).FijaText("-30"); },
+       negativo("Ancho de la viga izquierda")},
       {"negative hidden adjacent span", [](Formulario& f) { f("TxTrAd", 3).FijaText("-1"); },
-       negativos},
-      {"negative spacing", [](Formulario& f) { f("txtForj", 1).FijaText("-40"); }, negativos},
+       negativo("Cota tramo adyacente")},
+      {"negative spacing", [](Formulario& f) { f("txtForj", 1).FijaText("-40"); },
+       negativo("Separación entre viguetas")},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas},
       {"zero width", [](Formulario& f) { f("txtForj", 0).FijaText("0"); }, medidas},
       {"zero depth", [](Formulario& f) { f("txtForj", 2).FijaText("0"); }, medidas},

@@ -159,7 +159,7 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
   for (const char* nombre : {"TxCota", "TextDviga"})
     for (Control* c : f.Array(nombre)) {
       if (std::string_view(nombre) == "TxCota" && c->Index() > 4) continue;
-      if (LeeNumero(std::string_view(c->Text())) < 0) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+      if (LeeNumero(std::string_view(c->Text())) < 0) return RechazoMedidaNegativa(*c);
     }
   // Zero sizes and spans, load stretches past the span, the adjacent span of
   // the chosen situation and the fire time: the check would divide by them

@@ -273,17 +273,20 @@ TEST_F(FrmVigMadeTest, RoofSnowIsAVariableLoad) {
 }
 
 TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
-  const std::string negativos = "#7\r#8", medidas = "#1273\r\n#8";
+  // A negative size: the first such box, by its caption.
+  const auto negativo = [](const std::string& rotulo) { return "#1870" + rotulo + "\r#1995"; };
+  const std::string medidas = "#1273\r\n#8";
   struct Caso {
     const char* que;
     std::function<void(Formulario&)> prepara;
     std::string mensaje, titulo;
   };
   const Caso casos[] = {
-      {"negative span", [](Formulario& f) { f("TxCota", 1).FijaText("-5"); }, negativos, "#9"},
-      {"negative width", [](Formulario& f) { f("TextDviga", 0).FijaText("-30"); }, negativos, "#9"},
+      {"negative span", [](Formulario& f) { f("TxCota", 1).FijaText("-5"); }, negativo("Luz"), "#9"},
+      {"negative width", [](Formulario& f) { f("TextDviga", 0).FijaText("-30"); },
+       negativo("Ancho de la viga"), "#9"},
       {"hidden negative cantilever", [](Formulario& f) { f("TxCota", 4).FijaText("-1"); },
-       negativos, "#9"},
+       negativo("Voladizo derecho"), "#9"},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas, "#9"},
       {"section not a number", [](Formulario& f) { f("TextDviga", 1).FijaText("abc"); },
        "#1567Canto de la viga\r#1995", "#9"},

@@ -212,7 +212,7 @@ std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulari
   // the frame and the check would take them as lengths.
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil", "txtCotVert", "txtCotHz"})
     for (Control* c : f.Array(nombre))
-      if (VigaRegMaderaNumero(*c) < 0) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+      if (VigaRegMaderaNumero(*c) < 0) return RechazoMedidaNegativa(*c);
   // Sizes the frame divides by: the span, the section, the columns it
   // builds (none above the roof) and the spans of the chosen count; and the
   // fire time.
@@ -227,6 +227,14 @@ std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulari
   for (int i = 1; i <= std::clamp(vanos, 1, 4); ++i)
     if (!(VigaRegMaderaNumero(f("txtCotHz", i)) > 0)) return medidas;
   if (VigaRegMaderaNumero(f["txtEF"]) < 0) return medidas;
+  // The frame is solved under gravity loads: an upward span or tip load, or
+  // a negative enclosure, would lower every demand. A hidden tip load is
+  // not read.
+  for (int i : {1, 5, 6, 7}) {
+    const Control* c = f.Busca("TxtQ", i);
+    if (c && EsEntradaDelCalculo(f, *c))
+      if (auto r = RechazoCargaNegativa(f, {i})) return r;
+  }
   return std::nullopt;
 }
 

@@ -253,7 +253,9 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(1);
-  const std::string negativos = "#7\r#8", medidas = "#1273\r\n#8";
+  // A negative size: the first such box, by its caption.
+  const auto negativo = [](const std::string& rotulo) { return "#1870" + rotulo + "\r#1995"; };
+  const std::string medidas = "#1273\r\n#8";
   struct Caso {
     const char *nombre;
     int i;
@@ -261,7 +263,8 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
     std::string mensaje;
   };
   // The span TxCota(1) is the plan's txtCotHz(1) of the first beam.
-  const Caso casos[] = {{"txtCotVert", 2, "-1", negativos}, {"txtCotHz", 5, "-1", negativos},
+  const Caso casos[] = {{"txtCotVert", 2, "-1", negativo("Luz del vano 2 del forjado (m)")},
+                        {"txtCotHz", 5, "-1", negativo("Voladizo derecho")},
                         {"txtCotHz", 1, "0", medidas},     {"TextDviga", 1, "0", medidas},
                         {"txtPil", 6, "0", medidas},       {"txtCotHz", 4, "0", medidas},
                         {"txtEF", -1, "-5", medidas}};
@@ -514,7 +517,7 @@ TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, "#1567txtCotHz(2)\r#1995");
+  EXPECT_EQ(rec->registros()[0].texto, "#1567Luz del vano 2 del pórtico (m)\r#1995");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMR"), "{\\rtf1 x}\r\n");
 }
 

@@ -22,7 +22,8 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   const BaseMadera& b = r.base;
   const FuegoMadera& f = r.fuego;
   const TextosResultadoForjadoMadera res = TextosResultadoForjado(r);
-  const auto tension = [&](double s) { return listado::E0(s * u.FactTension) + " " + u.Tension; };
+  // Stresses with two decimals, as the timber column and beams print them.
+  const auto tension = [&](double s) { return listado::D2(s * u.FactTension) + " " + u.Tension; };
 
   CabeceraListadoMadera(L, 797, t.titulo, t.planta, t.particion, t.clase_servicio, b);
   L("Tit3", Msg(55));
@@ -54,7 +55,8 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tit3", Msg(77));
   L("Tex1", Msg(78), Msg(79) + FormatoCientifico(b.InerciaMayor) + " " + u.M4);
   L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(b.InerciaMenor) + " " + u.M4);
-  L("Tex1", Msg(804), tension(b.clase.E0mean * 100000.0));
+  // The modulus is a catalogue figure in whole units.
+  L("Tex1", Msg(804), listado::E0(b.clase.E0mean * 100000.0 * u.FactTension) + " " + u.Tension);
   // The instantaneous deflection of G + Q split into its two shares: G with
   // every span loaded, Q on alternate spans.
   const double GQ = e.G + e.Q;

@@ -43,7 +43,9 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
                                  const std::function<void()>& tras_flechas = {}) {
   const BaseMadera& b = r.base;
   const TextosResultadoVigaMadera res = TextosResultadoMadera(r);
-  const auto tension = [&](double s) { return listado::E0(s * u.FactTension) + " " + u.Tension; };
+  // Stresses with two decimals, as the timber column prints them: a whole
+  // number hides 0,83 as 1.
+  const auto tension = [&](double s) { return listado::D2(s * u.FactTension) + " " + u.Tension; };
   L("Tit3", Msg(104));
   L("Tex1", Msg(1340), u.Momentos(r.MomentoDiseno));
   L("Tex1", Msg(73), tension(r.TensionFlexion));
@@ -56,7 +58,8 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionCortante]));
   L("Tit3", Msg(107));
   L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaFlexion) + " " + u.M4);
-  L("Tex1", Msg(804), tension(b.clase.E0mean * 100000.0));
+  // The modulus is a catalogue figure in whole units.
+  L("Tex1", Msg(804), listado::E0(b.clase.E0mean * 100000.0 * u.FactTension) + " " + u.Tension);
   // The characteristic deflection split into its permanent and use shares.
   const double GQ = b.CargaPerm + b.CargaVar;
   const double dG = r.FlechaCarga * b.CargaPerm / GQ, dQ = r.FlechaCargaUso * b.CargaVar / GQ;

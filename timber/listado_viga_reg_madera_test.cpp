@@ -59,13 +59,13 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M69", "M68"},                    // both ends continue
       {"Tit3", "M104", ""},
       {"Tex1", "M1340", S("4#51 ") + kRegMt},    // Md 4.514595
-      {"Tex1", "M73", "85 " + kRegKgCm2},        // 846.49 t/m2 * 0.1 = 84.65
+      {"Tex1", "M73", S("84#65 ") + kRegKgCm2},  // 846.49 t/m2 * 0.1 = 84.65
       {"Tex1", "M74", S("1#74")},
       // 1.35 G alone: 0.594/1.044 = 0.569 of the load against kmod 0.6/0.8
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M106", ""},
       {"Tex1", "M76", S("5#78 t.")},             // Vd 5.784324
-      {"Tex1", "M73", "11 " + kRegKgCm2},        // 108.456 * 0.1
+      {"Tex1", "M73", S("10#85 ") + kRegKgCm2},  // 108.456 * 0.1 = 10.8456
       {"Tex1", "M74", S("2#27")},
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
@@ -86,11 +86,11 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M824", "M801 9M802 35M825"},     // 0.09 x 0.345 m (34.5 -> 35)
       {"Tit3", "M815", ""},
       {"Tex1", "M826", S("2#55 ") + kRegMt},     // M_fi 2.551351
-      {"Tex1", "M73", "143 " + kRegKgCm2},       // 1429.03 * 0.1
+      {"Tex1", "M73", S("142#90 ") + kRegKgCm2}, // 1429.03 * 0.1
       {"Tex1", "M74", S("2#10")},
       {"Tit3", "M817", ""},
       {"Tex1", "M818", S("3#27 t.")},            // V_fi 3.268919
-      {"Tex1", "M73", "16 " + kRegKgCm2},        // 157.92 * 0.1
+      {"Tex1", "M73", S("15#79 ") + kRegKgCm2},  // 157.92 * 0.1 = 15.792
       {"Tex1", "M74", S("3#17")},
       {"Tit3", "M29", ""},
       {"Tex1", "M26", ""},
@@ -111,12 +111,12 @@ TEST_P(ListadoVigaRegMaderaPrueba, UnidadesYFlechaDeUnResultado) {
   const listado::Unidades si = listado::UnidadesDeSistema(0);
   std::vector<L> v = ListadoVigaRegMadera(e, r, kRegTextos, 0);
   EXPECT_EQ(Valor(v, "M1340"), S("42#00 ") + si.Momento);  // 4.2 * 10
-  EXPECT_EQ(Valor(v, "M73"), "8 " + si.Tension);            // 812.4 * 0.01
+  EXPECT_EQ(Valor(v, "M73"), S("8#12 ") + si.Tension);      // 812.4 * 0.01
   EXPECT_EQ(Valor(v, "M90"), S("20#00 ") + si.CargaLin);    // 2 t/m * 10
   EXPECT_EQ(Valor(v, "M490"), S("1#23M83(1/ 487)"));
   v = ListadoVigaRegMadera(e, r, kRegTextos, 1);
   EXPECT_EQ(Valor(v, "M1340"), S("4#20 ") + kRegMt);
-  EXPECT_EQ(Valor(v, "M73"), "81 " + kRegKgCm2);             // 812.4 * 0.1
+  EXPECT_EQ(Valor(v, "M73"), S("81#24 ") + kRegKgCm2);       // 812.4 * 0.1
 }
 
 TEST_P(ListadoVigaRegMaderaPrueba, VoladizosCargaNulaYFuegoConsumido) {

@@ -11,7 +11,9 @@
 // the sign flipped. A Calculate that goes through on an input box holding
 // no number (or empty where its range does not admit 0) fails, as does a
 // result box or listing that shows a figure nobody can read
-// (FiguraIlegible).
+// (FiguraIlegible). A refusal names its box by the caption the user reads:
+// one whose text names a box a user can type in by its internal name
+// ("TxtQ(3)", "txtPil(0)") fails.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -144,6 +146,36 @@ inline bool SinNumero(const Control& c, const std::string& texto) {
   return !vacia || !r->vacia_es_cero || !(r->minimo <= 0 && r->maximo >= 0);
 }
 
+// Whether `texto` holds the control name `nombre` as a word of its own
+// ("TxtQ(3)" in "...en: TxtQ(3)", not "Q" inside "Qd").
+inline bool NombraControl(const std::string& texto, const std::string& nombre) {
+  const auto esNombre = [](char ch) {
+    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+  };
+  for (std::size_t p = texto.find(nombre); p != std::string::npos;
+       p = texto.find(nombre, p + 1)) {
+    const std::size_t fin = p + nombre.size();
+    const bool antes = p == 0 || !esNombre(texto[p - 1]);
+    const bool despues = fin >= texto.size() || (!esNombre(texto[fin]) && texto[fin] != '(');
+    if (antes && despues) return true;
+  }
+  return false;
+}
+
+// The first box a user can type in now whose internal name a message of
+// the refusal shows, "" when none: the user reads captions, not names.
+inline std::string CajaNombradaPorDentro(const Formulario& f,
+                                         const std::vector<Interaccion_Registro>& registros) {
+  for (const auto& r : registros) {
+    if (r.tipo != Interaccion_Registro::Tipo::MsgBox) continue;
+    for (const auto& c : f.Controles())
+      if (c->Kind() == "TextBox" && EsEntradaDelCalculo(f, *c) &&
+          NombraControl(r.texto, c->NombreCompleto()))
+        return c->NombreCompleto() + " in \"" + r.texto + "\"";
+  }
+  return "";
+}
+
 template <class Ventana>
 void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
                     const std::function<void(const Ventana&)>& comprueba, std::size_t minimo = 20,
@@ -179,6 +211,8 @@ void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
         comprueba(w);
       } else {
         EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
+        if (const std::string n = CajaNombradaPorDentro(f, rec->registros()); !n.empty())
+          ADD_FAILURE() << "refused under the internal name " << n;
       }
       for (const auto& r : rec->registros())
         if (r.tipo == Tipo::Error) ADD_FAILURE() << r.texto << " error " << r.numero_error;
