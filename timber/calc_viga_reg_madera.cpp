@@ -252,8 +252,11 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   if (env.error != 0) return FalloDeEnvolvente(env);
   for (const DisposicionPortico& d : env.apoyos)
     e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
+  // The span's runs hog the supports too (a cantilever at its favourable
+  // share beside a loaded one).
   for (const DisposicionPortico& d : env.vanos)
-    e.MomEnvolvente = std::max(e.MomEnvolvente, d.MomVano);
+    e.MomEnvolvente =
+        std::max({e.MomEnvolvente, d.MomVano, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
   const CortantesPortico v = CortantesEnvolvente(env);
   e.CorEnvolvente = std::max(v.izq, v.der);
   return ok;

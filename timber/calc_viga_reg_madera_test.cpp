@@ -399,6 +399,32 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   FallaFlexionConMomento(calcVigaRegMadera(e, PlantaMadera()), 21.72, 0.928);
 }
 
+// Each end's shear and each support's hogging from every run, the span's
+// runs (a cantilever at its favourable share) too: one span of 5.00 on the
+// timber frame's pins, cantilevers of 1.60 at both ends with 1.5 t at each
+// tip, q 3 t/m, floor G 0.44 / Q 0.30 (statics, the beam determinate):
+//   design line 1.35 x 0.594595 x 3 + 1.5 x 0.405405 x 3 = 4.232432 t/m,
+//   a cantilever's favourable share 0.8 x 0.594595 x 3 = 1.427027 t/m, the
+//   tips at 1.35 (2.025 t) or 0.8 (1.2 t);
+//   both cantilevers loaded: M_A = M_B = 4.232432 x 1.28 + 2.025 x 1.6 =
+//   8.6575, V_A = 4.232432 x 2.5 = 10.58 (the supports' runs gave this);
+//   the left loaded, the right favourable: M_B = 1.427027 x 1.28 + 1.2 x
+//   1.6 = 3.7466, V_A = 10.5811 + (8.6575 - 3.7466)/5 = 11.56;
+//   the hogging stays the loaded one's 8.66 (equal cantilevers); the
+//   largest moment is the span's with both relieved, 4.232432 x 25/8 -
+//   3.7466 = 9.48, as before.
+TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.6, 20, 46, 1.1e6);
+  p.cotas[5] = 1.6;
+  p.P_vuelo_izq = p.P_vuelo_der = 1.5;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 1.6, 1.5, 0.46);
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.CorEnvolvente, 11.56, 0.006);
+  EXPECT_NEAR(e.MomEnvolvente, 9.48, 0.006);
+}
+
 // The use load where it is unfavourable (CTE DB SE 4.2.2): three equal
 // spans of 5.00 on rigid supports (the timber frame), q 3 t/m of the floor
 // 0.30 / 0.14 / 0.20 / 0.10 (permanent share 0.44 / 0.74 = 0.594595), the
