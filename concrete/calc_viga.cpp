@@ -209,9 +209,13 @@ void PasosViga::Materiales() {
 
   // Each face's mechanical cover to the centroid of its own bars, one
   // layer inside the stirrups: the span's sections take the bottom bars',
-  // each support the top bars over it. A face's depth is never longer than
-  // its bars allow.
-  if (caras_propias && !dados) {
+  // each support the top bars over it (EHE art. 42.1: d to the tension
+  // bars' centroid). A face's depth is never longer than its bars allow:
+  // one cover from the largest top bar gave the span a depth its bottom
+  // bars do not have, and unticking a top group raised it. An existing
+  // beam given by its bars takes the same rule; one given by its
+  // capacities keeps the caller's cover (no bars to place).
+  if (caras_propias) {
     const auto cara = [&](std::initializer_list<int> grupos) {
       double F = 0.0, Fr = 0.0;
       for (int i : grupos) {

@@ -190,7 +190,14 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     izq = std::min(izq, d.MomIzq / gamma);
     der = std::min(der, d.MomDer / gamma);
   }
+  // The span's runs hog the supports too: a cantilever at its favourable
+  // share beside a loaded one hogs the loaded one's support more than both
+  // loaded. Every run gives each support's hogging; the span's runs its
+  // sagging.
   for (const DisposicionPortico& d : env.vanos) {
+    v.apoyos.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
+    izq = std::min(izq, d.MomIzq / gamma);
+    der = std::min(der, d.MomDer / gamma);
     v.vano.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
     vano = std::max(vano, d.MomVano / gamma);
   }

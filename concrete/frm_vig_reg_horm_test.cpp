@@ -297,8 +297,12 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
 //   +0.9 t): about 20.5 t: 0.94, Msg(25). The use load arranged as for the
 //   moments (on this span and the next, off the third) moves the ends'
 //   moments apart: the largest of the span's statics 14.394 + (MR - ML) /
-//   5.6 over the supports' arrangements governs (the frame's own shear of
-//   that run), 20.48 t here against the fully loaded frame's 20.41.
+//   5.6 over the supports' arrangements governs the left end (the frame's
+//   own shear of that run), 20.48 t here against the fully loaded frame's
+//   20.41: 0.94. Every run counts for each end's shear: in the span's runs
+//   the left cantilever at its favourable share hogs the left support less
+//   and the right end shears more, where its stirrups at 15 give 0.906,
+//   which now governs "Corte" (Msg 25).
 // P1 0 gives another result, as does pattern 3 with P2 10 t at 4.00 m.
 TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   prueba::ObraDePrueba o98{{.ehe = 1998, .sep_decimal = ".", .mensajes_marcados = true}};
@@ -371,7 +375,10 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   for (const auto& d : e.disposiciones_apoyos) VL = std::max(VL, 14.394 + (d[2] - d[0]) / 5.6);
   EXPECT_GT(VL, 14.394 + (e.MomDer - e.MomIzq) / 5.6 + 0.03);
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.602), 0.01);
-  EXPECT_NEAR(r.CoefCortante, 0.94, 0.02);
+  EXPECT_NEAR(r.CoefCortIzq, 19.21 / r.CortCantoIzq, 0.002);
+  EXPECT_NEAR(r.CoefCortIzq, 0.94, 0.02);
+  EXPECT_NEAR(r.CoefCortante, 0.906, 0.02);
+  EXPECT_LT(r.CoefCortDer, r.CoefCortIzq);
   const auto tiene = [&r](int m) {
     return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });
   };

@@ -56,7 +56,7 @@ FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e) {
   f.TensionFuego = f.M_fi / W_fi;
   // Biaxial bending of a sloping purlin adds the weak-axis stress.
   if (e.Md_debil != 0)
-    f.TensionFuego += (e.Md_debil * f.eta_fi / e.CoefMayPonderado) /
+    f.TensionFuego += (e.fuerzas_incendio ? e.Md_debil : e.Md_debil * f.eta_fi / e.CoefMayPonderado) /
                       (f.ancho_fi * f.ancho_fi * f.canto_fi / 6.0);
   f.TensionCortanteFuego = 1.5 * f.V_fi / (f.ancho_fi * f.canto_fi);
   if (f.TensionFuego != 0) f.coef_flexion = f.f_m_fi / f.TensionFuego;

@@ -27,7 +27,8 @@ struct EntradaFuegoMadera {
   double CoefMayPonderado = 1;
   // The forces of the fire combination worked by the check itself (t*m, t):
   // a load that is not of the floor's G/Q mix (a permanent tip load, a
-  // relieving cantilever) cannot come from Md, Vd by one factor.
+  // relieving cantilever) cannot come from Md, Vd by one factor. With them
+  // Md_debil is the fire combination's too.
   bool fuerzas_incendio = false;
   double M_incendio = 0, V_incendio = 0;
 };

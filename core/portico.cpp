@@ -651,11 +651,15 @@ GirosUsoPortico GirosUsoVoladizosPortico(const EntradaPortico& p, double parte_u
 ResultadoPortico FalloDeGiros(const GirosUsoPortico& g) { return ConFallo(g, ResultadoPortico{}); }
 
 CortantesPortico CortantesEnvolvente(const EnvolventePortico& env) {
+  // Every run: one with a cantilever at its favourable share tilts the span
+  // towards the loaded one, whose end then shears more than with both
+  // loaded (V = R + (M_own - M_other)/L).
   CortantesPortico c;
-  for (const DisposicionPortico& d : env.apoyos) {
-    c.izq = std::max(c.izq, std::fabs(d.CorIzq));
-    c.der = std::max(c.der, std::fabs(d.CorDer));
-  }
+  for (const auto* corridas : {&env.apoyos, &env.vanos})
+    for (const DisposicionPortico& d : *corridas) {
+      c.izq = std::max(c.izq, std::fabs(d.CorIzq));
+      c.der = std::max(c.der, std::fabs(d.CorDer));
+    }
   return c;
 }
 

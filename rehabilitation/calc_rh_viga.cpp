@@ -165,6 +165,7 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   p.inclinadas = e.inclinadas ? &bi : nullptr;
   p.fuente_peritaje = kFuentePeritajeRh;
   p.fisuracion = !e.por_fuerzas;
+  p.caras_propias = !e.por_fuerzas;
   p.voladizo_con_giro = true;
   p.cortes_por_ley = true;
   if (auto rechazo = p.Calcula()) {

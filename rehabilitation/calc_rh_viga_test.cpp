@@ -43,40 +43,45 @@ class CalcRhViga : public ::testing::Test {
 TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
   {
     // (a) gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39; fcd = 2500/1.5 =
-    // 1666.67, fyd = 41000/1.15 = 35652.17; r = 0.030 + 0.008 = 0.038,
-    // d = 0.462. Top 2 o 12: 2.26195e-4 m2 * fyd = 8.0643 t; bottom 3 o 16:
-    // 21.5049 t. Block: Nc = 0.30*1666.67 = 500 t/m, ylim = 0.8*0.462/
-    // (1 + 35652.17/73500) = 0.2489. Support: y = 0.01613, Mu = (0.462 -
-    // 0.00806)*8.0643 = 3.6607, + 1.39*1*0.3^2/8 = 3.6763. Span: y = 0.0430,
-    // Mu = (0.462 - 0.0215)*21.5049 = 9.4728. M0d = 1.39*25/8 = 4.34375:
-    // (3.6763 + 9.4728)/4.34375 = 3.027.
-    // Shear: Vd = 1.39*(2.5 - 0.612) = 2.6243; xi = 1 + sqrt(0.2/0.462) =
-    // 1.6580; rho = 0.001632; Vcu = 10*1.658*(2500*0.001632)^(1/3)*0.1386 =
-    // 3.6719; stirrup 2*5.0265e-5*fyd = 3.5842 t (fyd below 41000 t/m2:
-    // not capped), Vsu = 0.9*0.462*3.5842*100/15 = 9.9353;
-    // (3.6719 + 9.9353)/2.6243 = 5.185.
+    // 1666.67, fyd = 41000/1.15 = 35652.17; each face to its own bars'
+    // centroid (EHE art. 42.1): the span r = 0.030 + 0.008 + 0.016/2 =
+    // 0.046, d = 0.454; the supports r = 0.030 + 0.008 + 0.012/2 = 0.044,
+    // d = 0.456 (one cover 0.038 from the largest ticked top bar, none
+    // here, gave both 0.462). Top 2 o 12: 2.26195e-4 m2 * fyd = 8.0643 t;
+    // bottom 3 o 16: 21.5049 t. Block: Nc = 0.30*1666.67 = 500 t/m.
+    // Support: y = 0.01613, Mu = (0.456 - 0.00806)*8.0643 = 3.6123, +
+    // 1.39*1*0.3^2/8 = 3.6279. Span: y = 0.0430, Mu = (0.454 -
+    // 0.0215)*21.5049 = 9.3008. M0d = 1.39*25/8 = 4.34375: (3.6279 +
+    // 9.3008)/4.34375 = 2.976.
+    // Shear at the simple ends with the span's d: Vd = 1.39*(2.5 - 0.604) =
+    // 2.6354; xi = 1 + sqrt(0.2/0.454) = 1.6637; rho = 2.26195e-4/(0.3*
+    // 0.454) = 0.0016608; Vcu = 10*1.6637*(2500*0.0016608)^(1/3)*0.1362 =
+    // 3.6421; stirrup 2*5.0265e-5*fyd = 3.5842 t (fyd below 41000 t/m2:
+    // not capped), Vsu = 0.9*0.454*3.5842*100/15 = 9.7632;
+    // (3.6421 + 9.7632)/2.6354 = 5.087.
     // Deflection: M0 = 3.125 < Mf = 2*0.37*25^(2/3)*100*0.003125/0.5 =
     // 3.954, so Ie = Ig = 0.003125; E = 850000*33^(1/3) = 2726404;
     // delta = 5*1*625/(384*E*Ig) = 9.5517e-4 m; lambda = 1/(1 + 50*0.001632)
     // = 0.92456; ages 28, 90, 90, 180 days with xi(90) = 1.0, xi(180) =
     // 1.2 (EscalonesCarga 8..10): active = delta*(0.4*lambda*(2 - 1.0) +
     // 0.1333*(lambda*(2 - 1.0) + 1) + 0.2*(lambda*(2 - 1.0) + 1) +
-    // 0.08*(lambda*(2 - 1.2) + 1) + 0.0533) = delta*1.20385 = 1.14988e-3 m:
-    // 5/1.14988e-3 = 4348.3 -> "1/4348".
+    // 0.08*(lambda*(2 - 1.2) + 1) + 0.0533) with lambda = 1/(1 + 50*
+    // 0.0016608) = 0.92333 (rho over b d with the span's d 0.454) =
+    // delta*1.20286 = 1.14894e-3 m: 5/1.14894e-3 = 4351.9 -> "1/4351".
     // Minimums: 0.04*0.15*1666.67 = 10 t > 8.0643 (80.64 %), 0.0033*0.15*
     // fyd = 17.648 t (45.69 %) at both supports (columns): 441, 442, 446, 447.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaA(), PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.CoefMayPonderado, 1.39, 1e-9);
-    EXPECT_NEAR(r.Recub, 0.038, 1e-12);
-    EXPECT_NEAR(r.MomUltIzq, 3.6763, 2e-3);
-    EXPECT_NEAR(r.MomUltVano, 9.4728, 2e-3);
-    EXPECT_NEAR(r.CoefFlexion, 3.027, 1e-3);
-    EXPECT_NEAR(r.CortHormIzq, 3.6719, 1e-3);
-    EXPECT_NEAR(r.CortCercosIzq, 9.9353, 2e-3);
-    EXPECT_NEAR(r.CoefCortante, 5.185, 1e-3);
-    EXPECT_NEAR(r.FlechaActiva, 1.14988e-3, 2e-8);
-    EXPECT_EQ(TextosResultadoRh(r).TxtRes3, "1/4348");
+    EXPECT_NEAR(r.Recub, 0.046, 1e-12);
+    EXPECT_NEAR(r.MomUltIzq, 3.6279, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 9.3008, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, 2.976, 1e-3);
+    EXPECT_NEAR(r.CortHormIzq, 3.6421, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 9.7632, 2e-3);
+    EXPECT_NEAR(r.CoefCortante, 5.087, 1e-3);
+    EXPECT_NEAR(r.FlechaActiva, 1.14894e-3, 5e-8);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes3, "1/4351");
     EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(962));
     EXPECT_EQ(r.TipoApoyos, 1);
     EXPECT_EQ(r.KEsbeltez, 1.0);
@@ -175,16 +180,24 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.MomResTransIzq, 3.99457, 1e-3);
     EXPECT_NEAR(r.MomMaxIso, 13.9, 1e-9);
     EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
-    EXPECT_NEAR(r.CoefFlexionVano, 1.786, 1e-9);
+    // The right support's top bars (2 o 16 + 2 o 12) have their centroid
+    // at (4.0212 x 8 + 2.2619 x 6)/6.2832 = 7.28 mm: r 0.04528, d 0.45472
+    // there (0.454 took the largest bar's): its Mu rises a little and the
+    // span's coefficient reads 1.787 (1.786).
+    EXPECT_NEAR(r.CoefFlexionVano, 1.787, 1e-9);
     EXPECT_NEAR(r.CoefVolIzq, 3.368, 1e-3);
-    EXPECT_NEAR(r.CoefFlexion, 1.786, 1e-9);
+    EXPECT_NEAR(r.CoefFlexion, 1.787, 1e-9);
     EXPECT_NEAR(r.CortInclIzq, 6.7366, 1e-3);
-    EXPECT_NEAR(r.CortInclDer, 6.7366, 1e-3);
+    // 0.9*0.45472*8.2435*100/50 = 6.7473.
+    EXPECT_NEAR(r.CortInclDer, 6.7473, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 17.9643, 2e-3);
     EXPECT_NEAR(r.CoefCortIzq, 3.322, 1e-3);
     EXPECT_NEAR(r.CortMomDer, 1.6030, 1e-4);
     EXPECT_EQ(r.CortMomIzq, 0.0);
-    EXPECT_NEAR(r.CoefCortDer, 2.658, 1e-3);
+    // With d 0.45472: xi 1.66320, rho 6.2832e-4/0.136416 = 0.0046059, Vcu
+    // = 10*1.6632*11.5147^(1/3)*0.136416 = 5.1245, Vsu 11.2455 + 6.7473,
+    // 23.1173 against 8.6837 - 1.39*1.5*0.00072 = 8.6822: 2.662.
+    EXPECT_NEAR(r.CoefCortDer, 2.662, 1e-3);
     EXPECT_NEAR(r.CortVano, 6.8155, 1e-3);
     EXPECT_NEAR(r.CortHormVano, 5.0497, 1e-3);
     EXPECT_NEAR(r.CortCercosVano, 8.4209, 1e-3);
@@ -333,30 +346,85 @@ TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
   }
 }
 
+// Each face at the depth of its own bars (EHE art. 42.1: d to the tension
+// bars' centroid): one cover from the largest ticked top bar gave the span
+// a depth its bottom bars do not have. Beam (a) at EHE-08, fck 25, fyk 500
+// N/mm2 (50000 t/m2: fyd 43478.26; at 51000 every steel force is 2 %
+// more, inside the tolerances below), cover 30, 30 x 50, L 5.00 on 30 cm
+// columns, both ends free, q 8.43 t/m, top 2 o 12, bottom 4 o 25, stirrups
+// o 8 at 10; gamma 1.39, M0d = 1.39 x 8.43 x 25 / 8 = 36.617 m t:
+//   span d = 0.50 - 0.030 - 0.008 - 0.0125 = 0.4495; U = 4 x 4.9087e-4 x
+//   43478.26 = 85.37 t, y = 85.37 / (1666.67 x 0.3) = 0.1707, Mu = 85.37 x
+//   (0.4495 - 0.08537) = 31.09 (at 0.462: 32.15);
+//   supports d = 0.50 - 0.030 - 0.008 - 0.006 = 0.456; T = 2.26195e-4 x
+//   43478.26 = 9.8346, Mu = 9.8346 x (0.456 - 0.00983) + 1.39 x 8.43 x
+//   0.3^2 / 8 = 4.3879 + 0.1318 = 4.5197 (at 0.462: 4.578);
+//   (4.5197 + 31.09) / 36.617 = 0.972, Msg 24 (it read 1.00).
+// Ticking extra top groups of 2 o 20 over both supports moves the span's
+// depth no more (it took 0.50 - 0.038 - 0.010 = 0.452 from them): the span
+// Mu stays, the coefficient only rises with the supports' bars, and
+// unticking them never raises it.
+TEST_F(CalcRhViga, EachFaceAtTheDepthOfItsOwnBars) {
+  const auto viga = [](bool grupos) {
+    EntradaRhViga e = RhVigaA();
+    e.viga.q1 = 8.43;
+    e.viga.fyk = 50000;
+    e.viga.cercos = {ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 10}};
+    e.grupos[kInfContinua] = {4, 25, true};
+    e.grupos[1] = e.grupos[4] = {2, 20, grupos};
+    return e;
+  };
+  const ResultadoRhViga r = Calc_Rh_viga(viga(false), PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CantoUtil, 0.4495, 1e-12);
+  EXPECT_NEAR(r.MomUltVano, 31.09, 0.03 * 31.09);
+  EXPECT_NEAR(r.MomUltIzq, 4.5197, 0.03 * 4.5197);
+  EXPECT_NEAR(r.CoefFlexion, 0.972, 0.03);
+  EXPECT_LT(r.CoefFlexion, 1.0);
+  const std::vector<int> n = Numeros(r);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 24), 1);
+  EXPECT_EQ(TextosResultadoRh(r).TxtRes1.substr(0, 3), "0.9");
+
+  const ResultadoRhViga g = Calc_Rh_viga(viga(true), PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(g.calculado);
+  EXPECT_NEAR(g.CantoUtil, 0.4495, 1e-12);
+  EXPECT_NEAR(g.MomUltVano, r.MomUltVano, 1e-9);
+  EXPECT_GE(g.CoefFlexion, r.CoefFlexion);
+  // Given by its capacities the beam keeps nominal + 0.01 for every face.
+  EntradaRhViga f = viga(false);
+  f.por_fuerzas = true;
+  f.fuerzas = {9.8346, 0, 0, 0, 0, 0, 0, 85.37, 0, 0, 0, 0};
+  f.fuerza_cercos = {4.37, 4.37, 4.37};
+  const ResultadoRhViga c = Calc_Rh_viga(f, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(c.calculado);
+  EXPECT_NEAR(c.CantoUtil, 0.50 - 0.04, 1e-12);
+}
+
 // The panel's concrete factor reaches the concrete's shear share. 30 x 50,
 // L = 4.50 between 30 cm columns, both ends continuous, q = 4.4 t/m, fck 25
 // and fyk 500 N/mm2, top and bottom 4 o 16, stirrups 1 o 6 at 20, cover 30;
 // panel gammaC 2.00, gammaS 1.15, gammaG 1.35, gammaQ 1.5: gamma = (1.5*0.20
 // + 1.35*0.55)/0.75 = 1.39.
-// r = 0.030 + 0.006 = 0.036, d = 0.464; xi = 1 + sqrt(0.2/0.464) = 1.656532;
-// rho = 8.04248e-4/(0.30*0.464) = 0.0057776, (100 rho fck)^(1/3) =
-// 14.444^(1/3) = 2.43535; Vcu = (0.15/2.00)*1.656532*2.43535*0.1392*100 =
-// 4.2117 t. Stirrup at 400 N/mm2: 2*2.82743e-5*41000 = 2.31850 t, Vsu =
-// 90*0.464*2.31850/20 = 4.84102 t; Vu2 = 9.05276 t. At d from the face:
-// (4.4*4.5/2 - 4.4*(0.464 + 0.15))*1.39 = 7.1984*1.39 = 10.00578 t, plus
+// r = 0.030 + 0.006 + 0.016/2 = 0.044 to the 4 o 16's centroid, d = 0.456;
+// xi = 1 + sqrt(0.2/0.456) = 1.662266; rho = 8.04248e-4/(0.30*0.456) =
+// 0.0058790, (100 rho fck)^(1/3) = 14.6975^(1/3) = 2.44952; Vcu =
+// (0.15/2.00)*1.662266*2.44952*0.1368*100 = 4.1776 t. Stirrup at 400
+// N/mm2: 2*2.82743e-5*41000 = 2.31850 t, Vsu = 90*0.456*2.31850/20 =
+// 4.75756 t; Vu2 = 8.93518 t. At d from the face:
+// (4.4*4.5/2 - 4.4*(0.456 + 0.15))*1.39 = 7.2336*1.39 = 10.05470 t, plus
 // the equal end moments' shear with the use load patterned: g = 1.35*4.4*
 // 0.55/0.75 = 4.356, q = 1.5*4.4*0.20/0.75 = 1.76, p = 6.116; three equal
 // spans by the three-moment equation, loads (p, p, g) against all loaded:
 // factors' difference 5 q/(6 p) on M = p L^2/9 = 13.761: 5*1.76*4.5/54 =
-// 0.733333; 10.00578 + 0.733333 = 10.73911 t: 9.05276/10.73911 = 0.843
-// with Msg 25. At gammaC 1.50 Vcu = 5.61565, (5.61565 + 4.84102)/10.73911
-// = 0.974, also short (Msg 25): the factor reaches the shear either way.
+// 0.733333; 10.05470 + 0.733333 = 10.78804 t: 8.93518/10.78804 = 0.828
+// with Msg 25. At gammaC 1.50 Vcu = 5.57016, (5.57016 + 4.75756)/10.78804
+// = 0.957, also short (Msg 25): the factor reaches the shear either way.
 TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
   struct Caso {
     double gammaC, Vcu, coef;
     bool avisa;
   };
-  for (const Caso c : {Caso{2.00, 4.2117, 0.843, true}, Caso{1.50, 5.6157, 0.974, true}}) {
+  for (const Caso c : {Caso{2.00, 4.1776, 0.828, true}, Caso{1.50, 5.5702, 0.957, true}}) {
     SCOPED_TRACE(c.gammaC);
     EntradaRhViga e = RhVigaA();
     e.viga.luz = 4.5;
@@ -370,8 +438,8 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
     const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.CortHormIzq, c.Vcu, 2e-3);
-    EXPECT_NEAR(r.CortCercosIzq, 4.84102, 2e-3);
-    EXPECT_NEAR(r.CortCantoIzq, 10.73911, 2e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 4.75756, 2e-3);
+    EXPECT_NEAR(r.CortCantoIzq, 10.78804, 2e-3);
     EXPECT_NEAR(r.CoefCortante, c.coef, 1.5e-3);
     const std::vector<int> n = Numeros(r);
     EXPECT_EQ(std::count(n.begin(), n.end(), 25), c.avisa ? 1 : 0);
@@ -383,13 +451,16 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
 // partitions: the tip by statics of the whole beam (the right end a pin),
 // the limits over 2 x 2.40 = 4.80 m: active 4.8/500, comfort 4.8/350,
 // appearance 4.8/300, and 1 cm. E = 2726404; the root section cracked,
-// with the deflection's own n = 2.1e7/E = 7.70 (Ie 5.5249e-4, EI 1506.3;
-// 5.7667e-4 with 8500 fck^(1/3)), the span uncracked (0.003125, EI 8520.0):
-// own 2.4^3 (2.4/8 + 2.5/3)/1506.3 = 0.0104011 (the built-in root's whole
-// tip), the root turned by 1*2.4^2/2 + 2.5*2.4 = 8.88: 2.4*8.88*5/3/8520 =
-// 0.0041690, back by the span's 1*5^3/24: 2.4*5.20833/8520 = 0.0014671:
-// elastic 0.0131030. Its active fails 4.8/500 (1597) and 1 cm, its
-// appearance 0.03070 fails 4.8/300 (1927 with 942 and 945); comfort
+// with the deflection's own n = 2.1e7/E = 7.70, its top 2 o 12 at their
+// own depth 0.456 (0.462 took one cover for both faces): Ie (Mf/Ma)^3 Ig +
+// (1 - (Mf/Ma)^3) If = 0.0883 x 0.003125 + 0.9117 x 2.953e-4 = 5.45e-4
+// (5.5249e-4 at 0.462), EI 1484.6; the span uncracked (0.003125, EI
+// 8520.0): own 2.4^3 (2.4/8 + 2.5/3)/1484.6 = 0.0105530 (the built-in
+// root's whole tip), the root turned by 1*2.4^2/2 + 2.5*2.4 = 8.88:
+// 2.4*8.88*5/3/8520 = 0.0041690, back by the span's 1*5^3/24:
+// 2.4*5.20833/8520 = 0.0014671: elastic 0.0132549. Its active fails
+// 4.8/500 (1597) and 1 cm, its appearance 0.0310 fails 4.8/300 (1927 with
+// 942 and 945); comfort
 // passes 4.8/350. Each line of the listing that fails has its warning from
 // the same comparison, and TxtRes4 reads "No cumple".
 TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
@@ -401,9 +472,9 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
   const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   const auto& v = r.VolIzq;
-  EXPECT_NEAR(v.InerciaEq, 5.5249e-4, 1e-8);
-  EXPECT_NEAR(v.FlechaElastica, 0.0131030, 2e-6);
-  EXPECT_NEAR(v.FlechaApariencia, 0.030698, 2e-5);  // > 4.8/300 = 0.016
+  EXPECT_NEAR(v.InerciaEq, 5.45e-4, 1e-6);
+  EXPECT_NEAR(v.FlechaElastica, 0.0132549, 5e-6);
+  EXPECT_NEAR(v.FlechaApariencia, 0.03103, 5e-5);  // > 4.8/300 = 0.016
   EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
   EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
   EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);

@@ -77,13 +77,15 @@ class ListadoRhViga : public prueba::ListadoMarcadoPrueba {
 };
 
 // Beam (a), bars, EHE-08, technical units, panel ticked. Hand values from
-// the check's test: capacities 8.0643 / 21.5049 t, resisting moments
-// 3.6763 / 9.4728 m*t, coefficient 3.027; Vu1 = 0.3*1666.67*0.3*0.462 =
-// 69.30 t; face shear 1.39*(2.5 - 0.15) = 3.2665, at d 2.6243, Vcu 3.6719,
-// Vsu 9.9353, (3.6719 + 9.9353)/2.6243 = 5.1850 -> "5.19"; active
-// deflection 1.14988e-3 m = 0.114 cm, 5/1.14988e-3 = 4348; L/d = 5/0.462 =
-// 10.82; EHE-08 limit (rho 0.0040212 <= rho0 0.005): 11 + 7.5*1.24341 +
-// 16*0.24341^1.5 = 22.247, * 51000/41000 = 27.67; exposure I: 0.40 mm.
+// the check's test, each face at its own bars (span d 0.454, supports
+// 0.456): capacities 8.0643 / 21.5049 t, resisting moments 3.6279 /
+// 9.3008 m*t, coefficient 2.976; Vu1 = 0.3*1666.67*0.3*0.454 = 68.10 t;
+// face shear 1.39*(2.5 - 0.15) = 3.2665, at d 2.6354, Vcu 3.6421, Vsu
+// 9.7632, 5.087 -> "5.09"; active deflection 1.14894e-3 m = 0.115 cm,
+// 5/1.14894e-3 = 4351; L/d = 5/0.454 = 11.01; EHE-08 limit with rho over
+// b d (EHE art. 50.2.2.1; b h gave 0.0040212): rho 6.0319e-4/(0.3*0.454)
+// = 0.0044287 <= rho0 0.005: 11 + 7.5*1.12900 + 16*0.12900^1.5 = 20.209,
+// * 51000/41000 = 25.14; exposure I: 0.40 mm.
 TEST_P(ListadoRhViga, VigaSimpleConBarras) {
   w["chkValLimite"].UsuarioPulsa();
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaTecnico);
@@ -109,43 +111,43 @@ TEST_P(ListadoRhViga, VigaSimpleConBarras) {
       {"Tex1", "M90", "1000#00 kg/m"},
       {"Tex1", "M69", "M18"},
       {"Tit3", "M104", ""},
-      {"Tex1", "M342", "3#68" + m},
-      {"Tex1", "M343", "3#68" + m},
-      {"Tex1", "M344", "9#47" + m},
-      {"Tex1", "M478", "3#03"},
+      {"Tex1", "M342", "3#63" + m},
+      {"Tex1", "M343", "3#63" + m},
+      {"Tex1", "M344", "9#30" + m},
+      {"Tex1", "M478", "2#98"},
       {"Tit3", "M106", ""},
-      {"Tex1", "M348", "69#30" + t},
+      {"Tex1", "M348", "68#10" + t},
       {"Tex1", "M479", " "},
       {"Tex1", "M480", "3#27" + t},
-      {"Tex1", "M481", "2#62" + t},
-      {"Tex1", "M482", "3#67" + t},
-      {"Tex1", "M483", "9#94" + t},
-      {"Tex1", "M484", "5#19"},
+      {"Tex1", "M481", "2#64" + t},
+      {"Tex1", "M482", "3#64" + t},
+      {"Tex1", "M483", "9#76" + t},
+      {"Tex1", "M484", "5#09"},
       {"Tex1", "M485", " "},
       {"Tex1", "M480", "3#27" + t},
-      {"Tex1", "M481", "2#62" + t},
-      {"Tex1", "M482", "3#67" + t},
-      {"Tex1", "M483", "9#94" + t},
-      {"Tex1", "M484", "5#19"},
+      {"Tex1", "M481", "2#64" + t},
+      {"Tex1", "M482", "3#64" + t},
+      {"Tex1", "M483", "9#76" + t},
+      {"Tex1", "M484", "5#09"},
       // The middle zone at L/4: 1.39*(2.5 - 1.25) = 1.7375 t; Vcu with the
-      // bottom 3 o 16 (rho 0.0043520, xi 1.65795) 5.0930, Vsu 9.9352:
-      // 15.0282/1.7375 = 8.649.
+      // bottom 3 o 16 (rho 0.0044287, xi 1.66372) 5.0498, Vsu 9.7632:
+      // 14.8130/1.7375 = 8.526.
       {"Tex1", "M119", " "},
       {"Tex1", "M1909", "1#74" + t},
-      {"Tex1", "M482", "5#09" + t},
-      {"Tex1", "M483", "9#94" + t},
-      {"Tex1", "M484", "8#65"},
-      {"Tex1", "M488", "5#19"},
+      {"Tex1", "M482", "5#05" + t},
+      {"Tex1", "M483", "9#76" + t},
+      {"Tex1", "M484", "8#53"},
+      {"Tex1", "M488", "5#09"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "*"},
       {"Tex1", " ", "*"},
       {"Tex1", " ", "*"},
-      {"Tex1", "M490", "0#11M83(1/ 4348)"},
+      {"Tex1", "M490", "0#11M83(1/ 4351)"},
       {"Tex1", "M1130", "*"},
       {"Tex1", "M1131", "*"},
       {"Tex1", "M363", "*"},
-      {"Tex1", "M491", "10#82"},
-      {"Tex1", "M493 2008:", "27#67M494"},
+      {"Tex1", "M491", "11#01"},
+      {"Tex1", "M493 2008:", "25#14M494"},
       {"Tex1", "M1322", ""},
       {"Tex1", "M1324", ""},
       {"Tex1", "M1326", ""},

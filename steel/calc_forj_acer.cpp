@@ -79,8 +79,14 @@ constexpr double kForjAcerGammaM1 = 1.05;
 // diagram of factor C1 (CTE DB SE-A 6.3.3.2), and its biaxial bending
 // without axial force, (6.51) with N = 0: cm My/(chi_LT Wy fyd) + alpha_z
 // cm Mz/(Wz fyd) <= 1, table 6.12's moduli by class (Wpl for 1 and 2),
-// alpha_z 0.6 (class 1, 2) or 1.0, cm by the diagram (table 6.14). The
-// smallest of Mb,Rd/Md1 and 1/(6.51) over the stretches checked is kept.
+// alpha_z 0.6 (class 1, 2) or 1.0, cm by the diagram (table 6.14). A
+// single open I or H profile is a member prone to torsional buckling: in
+// place of (6.52) it takes k_yLT My/(chi_LT Wy fyd) + kz cm Mz/(Wz fyd) <= 1
+// (DB SE-A 6.3.4.2), with N = 0 kz = 1 and k_yLT = 1 (its bound; below
+// lambda_z 0.4 it may fall to 0.6 + lambda_z). Without the cm and the 0.6
+// that (6.51) has, it governs a purlin bent about both axes. The smallest
+// of Mb,Rd/Md1 and 1 over either expression over the stretches checked is
+// kept.
 void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r, double Lb,
                            double C1, double cm, double Md1, double Md2) {
   if (e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
@@ -98,7 +104,8 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   const double fyd = r.Fyk / kForjAcerGammaM1;
   const double Mb = p.chi * Wy * fyd;
   const double interaccion = cm * Md1 / (p.chi * Wy * fyd) + az * cm * Md2 / (Wz * fyd);
-  const double coef = std::min(Mb / Md1, 1.0 / interaccion);
+  const double torsion = Md1 / (p.chi * Wy * fyd) + cm * Md2 / (Wz * fyd);
+  const double coef = std::min({Mb / Md1, 1.0 / interaccion, 1.0 / torsion});
   if (r.CoefLateral && coef >= *r.CoefLateral) return;
   r.pandeo_lateral = true;
   r.CoefLateral = coef;
@@ -108,6 +115,7 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   r.ReduccionLateral = p.chi;
   r.MomentoLateral = Mb;
   r.InteraccionLateral = interaccion;
+  r.InteraccionTorsion = torsion;
 }
 
 ResultadoForjadoAcer ForjAcerRechazo(int n) {

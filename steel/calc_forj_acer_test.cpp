@@ -709,10 +709,15 @@ TEST(CalcForjAcer, ClassFourIsNotCheckedOnItsElasticModulus) {
 //   Wpl 220.64 cm3, lambda_LT sqrt(220.64e-6 x 27500 / 3.165) = 1.3845,
 //   curve a: chi_LT 0.4255; Mb,Rd = 0.4255 x 220.64e-6 x 26190.48 = 2.459 <
 //   Md1: 0.914; (6.51) 0.95 x 2.6916 / 2.459 + 0.6 x 0.95 x 0.14106 /
-//   (44.61e-6 x 26190.48) = 1.0398 + 0.0688 = 1.1086: 0.902 (Msg 40).
+//   (44.61e-6 x 26190.48) = 1.0398 + 0.0688 = 1.1086: 0.902; the member
+//   prone to torsional buckling (DB SE-A 6.3.4.2, N = 0, k_yLT = kz = 1)
+//   2.6916 / 2.459 + 0.95 x 0.14106 / 1.16836 = 1.0946 + 0.1147 = 1.2093:
+//   0.827 governs (Msg 40).
 //   With sag rods (OpFlexLat(1)) over L / 3, C1 1.0: Mcr 12.73, chi_LT
-//   0.852, (6.51) 0.527: the stress sum with Md2 / 9, 2.6916 / 194.3e-6 +
-//   0.015673 / 28.4e-6 = 14405: 1.818 governs.
+//   0.852, Mb,Rd 0.852 x 5.7787 = 4.9234, (6.51) 0.527; the stress sum with
+//   Md2 / 9, 2.6916 / 194.3e-6 + 0.015673 / 28.4e-6 = 14405: 1.818; the
+//   prone member's 2.6916 / 4.9234 + 0.95 x 0.015673 / 1.16836 = 0.5467 +
+//   0.0127 = 0.5594: 1.787 governs.
 TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 5.0, e.situacion = 5, e.pendiente = 3;
@@ -734,8 +739,9 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
   EXPECT_NEAR(r.ReduccionLateral, 0.4255, 1e-3);
   EXPECT_NEAR(r.MomentoLateral, 2.459, 5e-3);
   EXPECT_NEAR(r.InteraccionLateral, 1.1086, 2e-3);
+  EXPECT_NEAR(r.InteraccionTorsion, 1.2093, 3e-3);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.902, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.827, 2e-3);
   EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
                           [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
 
@@ -745,13 +751,77 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
   EXPECT_NEAR(r.LongitudLateral, 5.0 / 3.0, 1e-12);
   EXPECT_NEAR(r.C1Lateral, 1.0, 1e-12);
   EXPECT_NEAR(r.MomentoCritico, 12.73, 0.01);
-  EXPECT_NEAR(*r.CoefFlexion, 1.818, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 1.787, 3e-3);
 
   // The deck holds it: no lateral buckling, the section alone.
   e.flexion_lateral = kForjAcerLateralImpedida;
   r = CalcForjAcer(e, o);
   EXPECT_FALSE(r.pandeo_lateral);
   EXPECT_FALSE(r.CoefLateral);
+}
+
+// A purlin bent about both axes with lateral-torsional buckling is a
+// member prone to torsional buckling: DB SE-A 6.3.4.2 replaces (6.52) by
+// k_yLT My/(chi_LT Wy fyd) + kz cm,z Mz/(Wz fyd) <= 1 (N = 0: k_yLT = kz =
+// 1), which has neither (6.51)'s cm on My nor its 0.6 on Mz. "Flector" is
+// the least of the stress sum, Mb,Rd / My, 1 / (6.51) and 1 over it.
+// IPE 200 (Wpl 220.64, Wplz 44.61 cm3), S 275 (fyd 26190.48 t/m2), class 1,
+// slope 15 deg, "Flex. esviada", G = Q = 124 kg/m:
+//   gamma = (1.5 + 1.35) x 0.124 / 0.248 = 1.425;
+//   isolated span 6.00: M = 1.425 x 0.248 x 36 / 8 = 1.5903, My = cos 15 x
+//   M = 1.5361, Mz = sin 15 x M = 0.4116 m t; over L, C1 1.13: Mcr 2.5717,
+//   lambda_LT sqrt(220.64e-6 x 27500 / 2.5717) = 1.5360, curve a: chi_LT
+//   0.35764, Mb,Rd = 0.35764 x 5.7787 = 2.0667; Wplz fyd = 1.16836 m t;
+//   (6.51) 0.95 x 1.5361 / 2.0667 + 0.6 x 0.95 x 0.4116 / 1.16836 = 0.9069
+//   (1.10); stress 26190.48 / (1.5361 / 194.3e-6 + 0.4116 / 28.4e-6) =
+//   1.169; prone member 1.5361 / 2.0667 + 0.95 x 0.4116 / 1.16836 = 0.7433
+//   + 0.3347 = 1.0780: 0.93, Msg 40 (it read 1.10);
+//   span 3.00 with a right cantilever 2.00 and 0.3 t at its tip, cm 1 at the
+//   root: M = 1.425 x (0.248 x 4 / 2 + 0.3 x 2) = 1.5618, My 1.5086, Mz
+//   0.4042; over 2 x 2.00, C1 1: Mcr 3.6575, lambda_LT 1.2880, chi_LT
+//   0.47712, Mb,Rd 2.7571; (6.51) 1.5086 / 2.7571 + 0.6 x 0.4042 / 1.16836
+//   = 0.7547 (1.32); stress 1.191; prone member 0.5472 + 0.3460 = 0.8931:
+//   1.12, no warning;
+//   the deck holds it: no lateral buckling, the section's stress with no
+//   weak-axis moment, 26190.48 / (1.5361 / 194.3e-6) = 3.313.
+TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
+  struct Caso {
+    const char* nombre;
+    double luz, vuelo_der, P_vuelo_der;
+    int flexion;
+    double torsion;  // 0: no lateral buckling
+    double coef;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"vano aislado 6,00", 6.0, 0.0, 0.0, kForjAcerEsviada, 1.0780, 0.9277, true},
+      {"raíz del voladizo", 3.0, 2.0, 0.3, kForjAcerEsviada, 0.8931, 1.1196, false},
+      {"el tablero la sujeta", 6.0, 0.0, 0.0, kForjAcerLateralImpedida, 0.0, 3.313, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = c.luz, e.situacion = 5, e.pendiente = 15;
+    e.extremo_izq = kForjAcerLibre;
+    e.extremo_der = c.vuelo_der > 0 ? kForjAcerVoladizo : kForjAcerLibre;
+    e.vuelo_der = c.vuelo_der, e.P_vuelo_der = c.P_vuelo_der;
+    e.G = e.Q = 0.124;
+    e.flexion_lateral = c.flexion;
+    PerfilIpe200(e);
+    DatosPlanta o = PlantaIpe();
+    o.categoria_uso = "G";
+    const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.pandeo_lateral, c.torsion > 0);
+    if (c.torsion > 0) {
+      EXPECT_NEAR(r.InteraccionTorsion, c.torsion, 2e-3);
+    }
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 3e-3);
+    EXPECT_EQ(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }),
+              c.aviso);
+  }
 }
 
 // The deck holds a floor joist's top flange only: where the joist hogs

@@ -170,6 +170,19 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
   r.AnchoExterior = b_ext / 100.0;
   r.LuzCalculo = e.longitud;
   r.Nd = e.Nd, r.Md1 = e.Md1, r.Md2 = e.Md2;
+  // A class 4 section buckles locally before its elastic modulus is
+  // reached: its strength needs the effective section (CTE DB SE-A 5.2.5,
+  // the web's effective width), which the column's data do not give. A
+  // figure on the gross section and Wel could read as a pass the effective
+  // section fails, so none is given.
+  if (e.clase == 4) {
+    r.sin_comprobar = true;
+    r.avisos.push_back({kAvisoClase4Pilar, {}});
+    if (!PilarMetFinito({r.AreaSeccion, r.InerciaX, r.InerciaY}))
+      return PilarMetRechazo(kRechazoValorPilar);
+    r.calculado = true;
+    return r;
+  }
 
   // Axial resistance of the section, without buckling.
   r.AxilPlastico = r.Fyd * r.AreaSeccion;
@@ -210,7 +223,6 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
   if (r.TensionFlexion != 0.0) r.CoefGlobal = r.Fyd / r.TensionFlexion;
   PilarMetInteraccion(e, r);
 
-  if (e.clase == 4) r.avisos.push_back({kAvisoClase4Pilar, {}});
   if (r.EsbeltezRelX >= 2.0 || r.EsbeltezRelY >= 2.0) r.avisos.push_back({kAvisoEsbeltezPilar, {}});
   if (r.CoefAxil && *r.CoefAxil < 1.0) r.avisos.push_back({kAvisoAxilPilar, {}});
   if (r.CoefGlobal && *r.CoefGlobal < 1.0) r.avisos.push_back({kAvisoGlobalPilar, {}});

@@ -389,9 +389,6 @@ TEST(CalcPilarMet, WarningsInTheirOrder) {
   const Caso casos[] = {
       // No axial force: no axial coefficient and no axial warning.
       {"Nd 0", [](EntradaPilarMet& e) { e.Nd = 0; }, {}, false},
-      // Class 4 with a global coefficient below 1: 1344 before 39
-      // (Mx 10: 7098.3 + 10 / 5.696e-4 + 2496.3 = 27150.8 > fyd 26190.5).
-      {"clase 4", [](EntradaPilarMet& e) { e.clase = 4; e.Md1 = 10; }, {1344, 39}, true},
       // L 15 m: lambda_y 296.2, rel 3.41 >= 2; chi_c 0.08: sigma far above fyd.
       {"esbelto", [](EntradaPilarMet& e) { e.longitud = 15; }, {1192, 39}, true},
   };
@@ -411,6 +408,51 @@ TEST(CalcPilarMet, WarningsInTheirOrder) {
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.CoefGlobal.has_value());
   EXPECT_TRUE(r.avisos.empty());
+}
+
+// Class 4 (CTE DB SE-A 5.2.5): the section's strength needs its effective
+// section, which the window does not form, so no coefficient is given and
+// warning 2200 says why. IPE 300 in S 450: web c/t = (300 - 2 x 10.7 - 2 x
+// 15) / 7.1 = 35.0 > 42 eps = 42 sqrt(235 / 450) = 30.35 (class 4). In
+// compression its effective width (EN 1993-1-5 4.4, psi 1, k_sigma 4):
+// lambda_p = 35.0 / (28.4 x 0.7226 x 2) = 0.853, rho = (0.853 - 0.055 x 4)
+// / 0.853^2 = 0.870, so the web loses 0.130 x 248.6 x 7.1 = 230 mm2 and the
+// section keeps 5150 of 5380 mm2: a gross-section figure near 1 is a pass
+// the effective section fails. Refused at any load; class 3 (gross Wel)
+// still computes.
+TEST(CalcPilarMet, Class4IsNotCheckedClass3Is) {
+  struct Caso {
+    const char* nombre;
+    int clase;
+    double Md1;
+    bool comprobado;
+    std::vector<int> avisos;
+  };
+  const Caso casos[] = {
+      // The hand case's section: sigma 13105.8, global 26190.48 / 13105.8 = 2.00.
+      {"clase 3", 3, 2, true, {}},
+      // Mx 10: 7098.3 + 10 / 5.696e-4 + 2496.3 = 27150.8 > fyd: 0.96, 39.
+      {"clase 3, sobrecargado", 3, 10, true, {39}},
+      {"clase 4", 4, 2, false, {kAvisoClase4Pilar}},
+      {"clase 4, sobrecargado", 4, 10, false, {kAvisoClase4Pilar}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaPilarMet e = PilarMetCaso();
+    e.clase = c.clase;
+    e.Md1 = c.Md1;
+    const ResultadoPilarMet r = CalcPilarMet(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.sin_comprobar, !c.comprobado);
+    EXPECT_EQ(r.CoefGlobal.has_value(), c.comprobado);
+    EXPECT_EQ(r.CoefAxil.has_value(), c.comprobado);
+    EXPECT_EQ(Mensajes(r), c.avisos);
+    // Box and listing line alike: empty for class 4.
+    EXPECT_EQ(TextoCoefGlobalPilarMet(r).empty(), !c.comprobado);
+    EXPECT_EQ(TextoCoefAxilPilarMet(r).empty(), !c.comprobado);
+    // The section itself is still given for the listing's data.
+    EXPECT_NEAR(r.AreaSeccion, 78.1e-4, 1e-9);
+  }
 }
 
 TEST(CalcPilarMet, RefusesWhatLeavesADivisorAtZero) {

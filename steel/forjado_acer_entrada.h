@@ -126,11 +126,13 @@ struct ResultadoForjadoAcer {
   double TensionFlexion = 0, TensionCortante = 0;  // t/m2
   // Lateral-torsional buckling of a purlin nothing holds sideways (biaxial
   // bending, with or without sag rods; a single rolled I or H profile): the
-  // stretch whose Mb,Rd / Md1 or 1 / (6.51) with N = 0 is the smallest, its
-  // length (m), C1, Mcr and Mb,Rd (m t), chi_LT and (6.51)'s left side.
+  // stretch whose Mb,Rd / Md1, 1 / (6.51) or 1 over the expression of
+  // members prone to torsional buckling, all with N = 0, is the smallest,
+  // its length (m), C1, Mcr and Mb,Rd (m t), chi_LT and the two
+  // expressions' left sides.
   bool pandeo_lateral = false;
   double LongitudLateral = 0, C1Lateral = 1, MomentoCritico = 0, ReduccionLateral = 1;
-  double MomentoLateral = 0, InteraccionLateral = 0;
+  double MomentoLateral = 0, InteraccionLateral = 0, InteraccionTorsion = 0;
   std::optional<double> CoefLateral;
   // "Flector": the smaller of fyd / sigma and CoefLateral.
   std::optional<double> CoefFlexion, CoefCortante;  // none with no stress (">100")

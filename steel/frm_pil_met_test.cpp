@@ -269,6 +269,43 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g["CmbAcero"].ListIndex(), 5);
 }
 
+// IPE 300 in S 450: its web (c/t 35.0 > 42 eps 30.35) makes the window's
+// class 4, whose effective section the window does not form: both result
+// boxes empty, warning 2200 in the window and the listing, no coefficient
+// line. The same profile in S 275 (42 eps 38.9: class 3 in compression at
+// most) computes.
+TEST_F(FrmPilMetTest, Class4ProfileLeavesTheBoxesEmpty) {
+  auto w = Abre();
+  Formulario& f = *w;
+  Control& p = f["UCPerfil1"];
+  p.FijaProp("Perfil", "IPE");
+  p.FijaProp("Tamano", "300");
+  f("LePil", 12).UsuarioEscribe("3");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("60");
+  f("TxtQ", 1).UsuarioEscribe("2");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  f["CmbAcero"].UsuarioElige(7);  // S 450
+  ASSERT_EQ(f["cmbClase"].ListIndex(), 3);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "");
+  EXPECT_EQ(f["TxtRes2"].Text(), "");
+  ASSERT_FALSE(rec->registros().empty());
+  EXPECT_EQ(rec->registros().back().avisos, (std::vector<std::string>{"#2200"}));
+  const std::string listado = LeeArchivo(dir / "Pilar Acero 01.lLP");
+  EXPECT_NE(listado.find("#2200"), std::string::npos);
+  EXPECT_EQ(listado.find("#132"), std::string::npos);
+
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  ASSERT_LT(f["cmbClase"].ListIndex(), 3);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NE(f["TxtRes1"].Text(), "");
+  EXPECT_NE(f["TxtRes2"].Text(), "");
+}
+
 // The hand case with signed moments: the symmetric section takes them by
 // magnitude, 13105.8 t/m2 and a global 26190.48/13105.8 = 2.00 for every
 // sign; the listing keeps the typed texts under their Mx/My captions. A

@@ -80,13 +80,16 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
                            SeccionVanoDe(r));
   // The stretch whose lateral buckling governs (a purlin nothing holds
   // sideways, or where a joist hogs); the coefficient is the smallest of
-  // the section's, Mb,Rd / Md1 and, bending biaxially, 1 over (6.51).
+  // the section's, Mb,Rd / Md1 and, bending biaxially, 1 over (6.51) and
+  // over the expression of members prone to torsional buckling.
   if (r.pandeo_lateral) {
     L("Tex1", Msg(1638), u.Momentos(r.MomentoCritico));
     L("Tex1", Msg(1639), listado::D2(r.ReduccionLateral));
     L("Tex1", Msg(1877), u.Momentos(r.MomentoLateral));
-    if (r.FlexionLateral != kForjAcerLateralImpedida)
+    if (r.FlexionLateral != kForjAcerLateralImpedida) {
       L("Tex1", Msg(1878), listado::D2(r.InteraccionLateral));
+      L("Tex1", Msg(2201), listado::D2(r.InteraccionTorsion));
+    }
   }
   L("Tex1", Msg(74), res.TxtRes1);
 

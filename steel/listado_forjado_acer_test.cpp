@@ -180,7 +180,9 @@ TEST_P(ListadoForjAcerPrueba, SpanSectionWithItsShear) {
 // A purlin nothing holds sideways lists its lateral buckling: the IPE 200
 // of the check's hand case (slope 3 deg, L 5.00, G 230, Q 368 kg/m): Mcr
 // 3.165 -> "3,17", chi_LT 0.4255 -> "0,43", Mb,Rd 2.459 -> "2,46", (6.51)
-// 1.1086 -> "1,11"; the coefficient 0.902 -> "0,90".
+// 1.1086 -> "1,11", the member prone to torsional buckling 2.6916 / 2.459 +
+// 0.95 x 0.14106 / 1.16836 = 1.2093 -> "1,21"; the coefficient 1 / 1.2093
+// = 0.827 -> "0,83".
 TEST_P(ListadoForjAcerPrueba, PurlinListsItsLateralBuckling) {
   EntradaForjadoAcer e = ViguetaListado();
   e.luz = 5.0, e.pendiente = 3, e.flexion_lateral = kForjAcerEsviada;
@@ -193,7 +195,8 @@ TEST_P(ListadoForjAcerPrueba, PurlinListsItsLateralBuckling) {
   EXPECT_EQ(Valor(v, "M1639"), S("0#43"));
   EXPECT_EQ(Valor(v, "M1877").substr(0, 4), S("2#46"));
   EXPECT_EQ(Valor(v, "M1878"), S("1#11"));
-  EXPECT_EQ(Valor(v, "M74"), S("0#90"));
+  EXPECT_EQ(Valor(v, "M2201"), S("1#21"));
+  EXPECT_EQ(Valor(v, "M74"), S("0#83"));
 }
 
 // Every line of the hand joist (no point load, no cantilevers), by hand:

@@ -15,7 +15,7 @@ std::string TextoMensajePilarMet(int n) {
     case 39: return Msg(39);
     case 1192: return Msg(1192);
     case 1273: return Msg(1273);
-    case 1344: return Msg(1344);
+    case 2200: return Msg(2200);
     case 1697: return Msg(1697);
     case 1912: return Msg(1912);
     case 2026: return Msg(2026);
@@ -24,11 +24,13 @@ std::string TextoMensajePilarMet(int n) {
 }
 
 std::string TextoCoefAxilPilarMet(const ResultadoPilarMet& r) {
+  if (r.sin_comprobar) return {};
   if (!r.CoefAxil || *r.CoefAxil >= 10.0) return ">10";
   return TextoCoefSeguridad(*r.CoefAxil);
 }
 
 std::string TextoCoefGlobalPilarMet(const ResultadoPilarMet& r) {
+  if (r.sin_comprobar) return {};
   if (!r.CoefGlobal || *r.CoefGlobal > 4.0) return ">4";
   return TextoCoefSeguridad(*r.CoefGlobal);
 }
@@ -75,6 +77,13 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
   L("Tex1", Msg(124), TextoRtf(t.N) + " " + u.Fuerza);
   L("Tex1", Msg(1917), TextoRtf(t.Mx) + " " + u.Momento);
   L("Tex1", Msg(1918), TextoRtf(t.My) + " " + u.Momento);
+
+  if (r.sin_comprobar) {
+    L("Tit3", Msg(29));
+    for (const Aviso& a : r.avisos) L("Tex1", TextoMensajePilarMet(a.msg));
+    L("FinD");
+    return L.v;
+  }
 
   L("Tit3", Msg(127));
   L("Tex1", Msg(1916), u.Fuerzas(r.AxilPlastico));

@@ -140,15 +140,17 @@ TEST_F(ListadoPilarMet, CoefficientTextsAndWarnings) {
   const auto v = Listado_pilares(e, r, {}, 1);
   EXPECT_TRUE(std::any_of(v.begin(), v.end(),
                           [](const L& l) { return l.texto == "M132" && l.texto2 == ">4"; }));
-  // Class 4 and an overloaded section: the warnings in the check's order.
+  // Class 4: the data, then only its warning; no coefficient line.
   e = PilarListadoCaso();
   e.clase = 4;
   e.Md1 = 10;
   r = CalcPilarMet(e);
   const auto w = Listado_pilares(e, r, {}, 1);
   ASSERT_GE(w.size(), 4u);
-  EXPECT_EQ(w[w.size() - 3].texto, "M1344");
-  EXPECT_EQ(w[w.size() - 2].texto, "M39");
+  EXPECT_EQ(w[w.size() - 3].texto, "M29");
+  EXPECT_EQ(w[w.size() - 2].texto, "M2200");
+  for (const char* n : {"M127", "M129", "M132", "M39"})
+    EXPECT_TRUE(std::none_of(w.begin(), w.end(), [&](const L& l) { return l.texto == n; })) << n;
 }
 
 // An axial coefficient just under 1 fails in the box, on the listing line

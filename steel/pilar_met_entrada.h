@@ -54,7 +54,7 @@ struct EntradaPilarMet {
 };
 
 // Warnings and refusals are message numbers for the window and the listing.
-inline constexpr int kAvisoClase4Pilar = 1344;     // class 4: local buckling not covered
+inline constexpr int kAvisoClase4Pilar = 2200;     // class 4: not checked (effective section)
 inline constexpr int kAvisoEsbeltezPilar = 1192;   // relative slenderness 2 or more
 inline constexpr int kAvisoAxilPilar = 38;         // axial coefficient below 1
 inline constexpr int kAvisoGlobalPilar = 39;       // global coefficient below 1
@@ -66,6 +66,9 @@ inline constexpr int kRechazoTraccionPilar = 1912; // a negative (tensile) axial
 struct ResultadoPilarMet {
   bool calculado = false;
   Aviso rechazo;
+  // A class 4 section: its section and data only, no coefficient (the
+  // effective section it needs is not formed), and warning 2200.
+  bool sin_comprobar = false;
 
   double Fyk = 0, Fyd = 0;  // t/m2
   // Section with its plates (m, m2, m4) and the overall outline the moduli

@@ -68,14 +68,20 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.ModuloY = 2.0 * b.InerciaMayor / e.canto;
   r.ModuloZ = 2.0 * b.InerciaMenor / e.ancho;
 
-  // Loads per joist (CTE DB SE 4.2.2): the point load takes the weighted factor.
+  // Loads per joist (CTE DB SE 4.2.2). The point load is a typed load of
+  // its own, not the floor's: each combination takes it at the worse of
+  // the floor's mix and permanent (gamma_G, the permanent-only mix being
+  // gamma_G times the dead share); it only adds to the span, so the larger
+  // factor is the worse.
   const double G = e.G, Q = e.Q;
   r.CoefMayPonderado = comb.gamma;
   r.CargaViga = Q * comb.gamma_Q + G * comb.gamma_G;
-  r.CargaPuntual = e.P * r.CoefMayPonderado;
+  r.CargaPuntual = e.P * std::max(r.CoefMayPonderado, comb.gamma_G);
   // Simply supported span: a point load at a from the left support.
   r.MomentoIsostatico = r.CargaPuntual * a * (L - a) / L + r.CargaViga * L * L / 8.0;
   r.CargaEquivalente = 8.0 * r.MomentoIsostatico / (L * L);
+  // The same span under the typed loads, for the deflections.
+  const double CargaEquivalenteK = e.P * a * (L - a) / L * 8.0 / (L * L) + G + Q;
 
   // Span situation from the option alone: no cantilever enters the joist.
   const int op = e.situacion;
@@ -85,55 +91,64 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   const bool der_continuo = op == 0 || op == 1 || op == 2 || op == 3 || op == 6;
   r.TipoTramo = izq_continuo ? (der_continuo ? 4 : 3) : (der_continuo ? 2 : 1);
   const double La = r.LuzAdyacente;
-  const auto apoyo = [&](double k) {
-    return r.CargaEquivalente * (L * L * L + La * La * La) / (k * (L + La));
+  // The span's statics under a line load qv and the point load Pv (t/m, t):
+  // each continuous support wl2/8 at the inner support of a two-span beam,
+  // wl2/10 in a longer one; the span's largest sagging moment between two
+  // different support moments or beside the point load, wherever it lies;
+  // each support's shear its reaction plus the difference of the support
+  // moments over the span where it adds.
+  struct EsfuerzosVano {
+    double MI = 0, MD = 0, Mv = 0, Md = 0, VI = 0, VD = 0;
   };
-  // wl2/8 at the inner support of a two-span beam, wl2/10 in a longer one.
-  if (izq_continuo) r.MomentoApoyoIzq = apoyo(op == 7 ? 8.0 : 10.0);
-  if (der_continuo) r.MomentoApoyoDer = apoyo(op == 6 ? 8.0 : 10.0);
   // A span continuous at both ends: the typed neighbour, this span and a
   // further span equal to it by the three-moment equation (the mean formula
-  // above misses up to a fifth of a long neighbour's hogging), each support
-  // at its own largest moment with the use load beside it and off beyond
-  // the other support, and its shear from that arrangement's two moments
-  // (CTE DB SE 4.2.2). The sagging keeps every span loaded.
+  // misses up to a fifth of a long neighbour's hogging), each support at its
+  // own largest moment with the use load beside it and off beyond the other
+  // support, and its shear from that arrangement's two moments (CTE DB SE
+  // 4.2.2); the sagging keeps every span loaded. g_vec and q_vec are the
+  // neighbours' permanent and use loads in the combination.
   const bool dos_continuos = izq_continuo && der_continuo;
   const auto Patron = [&](double w_propio, double g_vecino, double q_vecino) {
     const std::array<double, 3> vanos = {op == 1 ? La : L, L, op == 3 ? La : L};
     return MomentosApoyoSobrecargaPatron(vanos, 1, w_propio, g_vecino, q_vecino);
   };
-  MomentosApoyoPatron patron;
-  double MvanoIzq = r.MomentoApoyoIzq, MvanoDer = r.MomentoApoyoDer;
-  if (dos_continuos) {
-    patron = Patron(r.CargaEquivalente, G * comb.gamma_G, Q * comb.gamma_Q);
-    r.MomentoApoyoIzq = patron.izq;
-    r.MomentoApoyoDer = patron.der;
-    MvanoIzq = patron.izq_todos;
-    MvanoDer = patron.der_todos;
-  }
-  // The span's largest sagging moment between two different support moments
-  // or beside the point load, wherever it lies (statics of the span).
-  r.MomentoVano = MomentoMaximoVano(
-      L,
-      [&](double x) {
-        const double mp = x <= a ? x * (L - a) / L : a * (L - x) / L;
-        return r.CargaPuntual * mp + r.CargaViga * x * (L - x) / 2.0;
-      },
-      MvanoIzq, MvanoDer, {a});
-  double Md = 0;
-  for (double m : {r.MomentoApoyoIzq, r.MomentoVano, r.MomentoApoyoDer})
-    if (m > Md) Md = m;
+  const auto esfuerzos = [&](double qv, double Pv, double g_vec, double q_vec) {
+    EsfuerzosVano f;
+    const double w = 8.0 * (Pv * a * (L - a) / L + qv * L * L / 8.0) / (L * L);
+    const auto apoyo = [&](double k) { return w * (L * L * L + La * La * La) / (k * (L + La)); };
+    if (izq_continuo) f.MI = apoyo(op == 7 ? 8.0 : 10.0);
+    if (der_continuo) f.MD = apoyo(op == 6 ? 8.0 : 10.0);
+    double MvI = f.MI, MvD = f.MD, MD_con_I = f.MD, MI_con_D = f.MI;
+    if (dos_continuos) {
+      const MomentosApoyoPatron pt = Patron(w, g_vec, q_vec);
+      f.MI = pt.izq;
+      f.MD = pt.der;
+      MvI = pt.izq_todos;
+      MvD = pt.der_todos;
+      MD_con_I = pt.der_con_izq;
+      MI_con_D = pt.izq_con_der;
+    }
+    f.Mv = MomentoMaximoVano(
+        L,
+        [&](double x) {
+          const double mp = x <= a ? x * (L - a) / L : a * (L - x) / L;
+          return Pv * mp + qv * x * (L - x) / 2.0;
+        },
+        MvI, MvD, {a});
+    f.Md = std::max({0.0, f.MI, f.Mv, f.MD});
+    f.VI = (L - a) * Pv / L + qv * L / 2.0 + CortanteMomentosApoyo(f.MI, MD_con_I, L);
+    f.VD = a * Pv / L + qv * L / 2.0 + CortanteMomentosApoyo(f.MD, MI_con_D, L);
+    return f;
+  };
+  const EsfuerzosVano dis =
+      esfuerzos(r.CargaViga, r.CargaPuntual, G * comb.gamma_G, Q * comb.gamma_Q);
+  r.MomentoApoyoIzq = dis.MI;
+  r.MomentoApoyoDer = dis.MD;
+  r.MomentoVano = dis.Mv;
+  const double Md = dis.Md;
   r.MomentoDiseno = Md;
-
-  r.CortanteIzq = (L - a) * r.CargaPuntual / L + r.CargaViga * L / 2.0;
-  r.CortanteDer = a * r.CargaPuntual / L + r.CargaViga * L / 2.0;
-  // A support moment shears the span: the reaction plus the difference of
-  // the support moments over the span where it adds (statics of the span).
-  const double VisoIzq = r.CortanteIzq, VisoDer = r.CortanteDer;
-  r.CortanteIzq += CortanteMomentosApoyo(
-      r.MomentoApoyoIzq, dos_continuos ? patron.der_con_izq : r.MomentoApoyoDer, L);
-  r.CortanteDer += CortanteMomentosApoyo(
-      r.MomentoApoyoDer, dos_continuos ? patron.izq_con_der : r.MomentoApoyoIzq, L);
+  r.CortanteIzq = dis.VI;
+  r.CortanteDer = dis.VD;
   r.CortanteDiseno = std::max(r.CortanteIzq, r.CortanteDer);
 
   // Biaxial bending: sag ties at thirds leave a ninth of the weak-axis moment.
@@ -175,22 +190,27 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   ef.Md = r.Md1;
   ef.Md_debil = r.Md2;
   ef.Vd = r.CortanteDiseno;
+  // The fire combination's own forces: the floor's loads at eta_fi of their
+  // characteristic value, the point load at the worse of 1.00 and eta_fi
+  // (every gamma 1.00; scaling the design forces by eta_fi / gamma counted
+  // it at eta_fi).
+  {
+    const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
+    // The fire combination's use share, eta_fi (G + Q) - G, stands where it
+    // shears a support most, as the cold one does.
+    const EsfuerzosVano fi =
+        esfuerzos(eta * (G + Q), std::max(eta, 1.0) * e.P, G, eta * (G + Q) - G);
+    const double debil = r.FlexionLateral == kFlexionEsviada          ? std::sin(r.angulo)
+                         : r.FlexionLateral == kFlexionEsviadaTirantes ? std::sin(r.angulo) / 9.0
+                                                                       : 0.0;
+    ef.fuerzas_incendio = true;
+    ef.M_incendio = fi.Md * std::cos(r.angulo);
+    ef.V_incendio = std::max(fi.VI, fi.VD);
+    ef.Md_debil = fi.Md * debil;
+  }
   ef.G = G;
   ef.Q = Q;
   ef.CoefMayPonderado = r.CoefMayPonderado;
-  if (dos_continuos) {
-    // The fire combination's use share, eta_fi (G + Q) - G, stands where it
-    // shears a support most as the cold one does: the supports' moments and
-    // shears of that combination itself, every gamma 1.00.
-    const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
-    const double escala = eta / r.CoefMayPonderado;
-    const MomentosApoyoPatron f = Patron(r.CargaEquivalente * escala, G, eta * (G + Q) - G);
-    ef.fuerzas_incendio = true;
-    ef.M_incendio = r.Md1 * escala;
-    ef.V_incendio =
-        std::max(VisoIzq * escala + CortanteMomentosApoyo(f.izq, f.der_con_izq, L),
-                 VisoDer * escala + CortanteMomentosApoyo(f.der, f.izq_con_der, L));
-  }
   r.fuego = CalculaFuegoMadera(ef);
   for (const Aviso& x : r.fuego.avisos_seccion) r.avisos.push_back(x);
 
@@ -204,14 +224,14 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
       op == 6 || op == 7, op == 1, op == 3);
   r.CoefFlechaPermanente = kd.permanente;
   r.CoefFlechaUso = kd.uso;
-  const double wL4 = r.CargaEquivalente * std::pow(L, 4);
+  const double wL4 = CargaEquivalenteK * std::pow(L, 4);
   const auto flecha = [&](double k) {
     const double dy = k * wL4 / (384.0 * E * b.InerciaMayor);
     double dz = 0;
     if (r.FlexionLateral == kFlexionEsviada) dz = k * wL4 / (384.0 * E * b.InerciaMenor);
     else if (r.FlexionLateral == kFlexionEsviadaTirantes)
-      dz = k * r.CargaEquivalente * std::pow(L / 3.0, 4) / (384.0 * E * b.InerciaMenor);
-    return (dy * std::cos(r.angulo) + dz * std::sin(r.angulo)) / r.CoefMayPonderado;
+      dz = k * CargaEquivalenteK * std::pow(L / 3.0, 4) / (384.0 * E * b.InerciaMenor);
+    return dy * std::cos(r.angulo) + dz * std::sin(r.angulo);
   };
   r.FlechaCargaPermanente = flecha(kd.permanente);
   r.FlechaCargaUso = flecha(kd.uso);

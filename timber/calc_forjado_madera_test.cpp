@@ -215,6 +215,14 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
 // With h 0.38 m, W = 0.1*0.38^2/6 = 2.406667e-3 m3: sigma 4.090430/W =
 // 1699.62 t/m2 against f_md 1624.615: 0.956 < 1 with Msg 40 (before:
 // 3.723047/W = 1546.97, 1.050, a pass).
+// The point load is no part of the floor's mix: the permanent-only
+// combination (G 0.10, Q 0.06 per joist: q_d = 1.35 x 0.10 = 0.135, kmod
+// 0.6, f_md 1218.46) takes it at its own 1.35, not at 1.35 x 0.10/0.16 =
+// 0.84375: P_d = 6.75, M0 = 6.75 x 0.75 x 3.75/4.5 + 0.135 x 4.5^2/8 =
+// 4.218750 + 0.341719 = 4.560469, w = 1.801667, M_B = 1.801667 x 1.898438
+// = 3.420352, R_A = 6.75 x 3.75/4.5 + 0.135 x 2.25 = 5.928750; under the
+// load 4.446563 - 0.037969 - 0.570059 = 3.838535, sigma 1594.96: 1218.46 /
+// 1594.96 = 0.764, which governs (Msg 40).
 TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
   EntradaForjadoMadera e = ViguetaMano();
   e.situacion = 6;
@@ -224,13 +232,14 @@ TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
   e.canto = 0.38;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomentoIsostatico, 4.964063, 1e-6);
-  EXPECT_NEAR(r.MomentoApoyoDer, 3.723047, 1e-6);
-  EXPECT_NEAR(r.MomentoVano, 4.090430, 1e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 4.090430, 1e-5);
-  EXPECT_NEAR(r.TensionFlexion, 1699.62, 0.01);
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_NEAR(r.MomentoIsostatico, 4.560469, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyoDer, 3.420352, 1e-6);
+  EXPECT_NEAR(r.MomentoVano, 3.838535, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 3.838535, 1e-5);
+  EXPECT_NEAR(r.TensionFlexion, 1594.96, 0.01);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 1624.615 / 1699.62, 1e-4);
+  EXPECT_NEAR(*r.CoefFlexion, 1218.46 / 1594.96, 1e-4);
   const std::vector<int> avisos = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), 40), avisos.end());
 }
@@ -332,6 +341,38 @@ TEST(CalcForjMadera, TheBoardCoversTheTopFaceOnlyWhileItLasts) {
       EXPECT_NEAR(*r.fuego.coef_flexion, c.flexion, 2e-3) << c.tablero;
       EXPECT_NEAR(*r.fuego.coef_cortante, c.cortante, 2e-2) << c.tablero;
     }
+  }
+}
+
+// A point load is a typed load of its own: the fire combination takes it
+// at 1.00 (every gamma 1.00), not at eta_fi as the floor's mix. The joists
+// of the case above with the 3.0 cm board (three faces, h_fi 0.209, W =
+// 7.13463e-4, b_fi 0.098) and P 0.5 t at mid-span: M_fi = 0.329063 + 0.5 x
+// 4.5/4 = 0.891563 (at eta_fi 0.786094), sigma 1249.62: 1925/1249.62 =
+// 1.540 (it read 1.747); V_fi = 0.2925 + 0.25 = 0.5425, tau = 1.5 x
+// 0.5425/(0.098 x 0.209) = 39.73: 10.38. Stepped up, P never raises a
+// coefficient, cold or in fire.
+TEST(CalcForjMadera, APointLoadInFireAtItsOwnValue) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.clase_resistente = 1;
+  e.ancho = 0.16;
+  e.canto = 0.24;
+  e.espesor_tablero = 0.030;
+  e.P = 0.5;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.fuego.M_fi, 0.891563, 1e-5);
+  EXPECT_NEAR(r.fuego.V_fi, 0.5425, 1e-5);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 1.540, 2e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 10.38, 2e-2);
+  double antes = 1e9, antes_fi = 1e9;
+  for (double P = 0.0; P <= 3.0001; P += 0.1) {
+    e.P = P;
+    const ResultadoForjadoMadera s = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(s.calculado);
+    EXPECT_LE(*s.CoefFlexion, antes + 1e-12) << P;
+    EXPECT_LE(*s.fuego.coef_flexion, antes_fi + 1e-12) << P;
+    antes = *s.CoefFlexion, antes_fi = *s.fuego.coef_flexion;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "core/madera.h"
 #include "timber/base_madera.h"
@@ -37,7 +38,7 @@ ResultadoPilarMadera PilarMaderaRechazo(int n) {
 
 int PilarMaderaValida(const EntradaPilarMadera& e) {
   for (double v : {e.ancho, e.canto, e.longitud, e.beta_x, e.beta_y, e.Nd, e.Md1, e.Md2, e.G, e.Q,
-                   e.tiempo_fuego, e.expuesto})
+                   e.tiempo_fuego})
     if (!std::isfinite(v) || std::fabs(v) > kPilarMaderaMaximo) return kRechazoNumeroPilarMadera;
   if (e.clase_resistente < 1 || e.clase_resistente > 24) return kRechazoClasePilarMadera;
   if (e.clase_servicio < 1 || e.clase_servicio > 3) return kRechazoServicioPilarMadera;
@@ -47,7 +48,8 @@ int PilarMaderaValida(const EntradaPilarMadera& e) {
   // The weighted load factor and the fire combination divide by G + Q.
   if (e.G < 0 || e.Q < 0 || !(e.G + e.Q > 0)) return kRechazoCargasPilarMadera;
   if (e.tiempo_fuego < 0) return kRechazoTiempoPilarMadera;
-  if (e.expuesto < 0 || e.expuesto > 1) return kRechazoRangoPilarMadera;
+  if (e.caras_fuego < kCarasFuegoCuatro || e.caras_fuego > kCarasFuegoUna)
+    return kRechazoRangoPilarMadera;
   return 0;
 }
 
@@ -146,67 +148,116 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
   const double suma_global = std::max(r.SumaX, r.SumaY);
   if (suma_global != 0.0) r.CoefGlobal = 1.0 / suma_global;
 
-  // Fire: the reduced section (CTE DB SI E.2) on all four faces, carrying
-  // the axial force of the fire combination with the 20 % fractile strength.
+  // Fire (CTE DB SI E.2): d_ef taken off each face that burns, the axial
+  // force of the fire combination with the 20 % fractile strength. The
+  // section is what is left, b - n_b d_ef by h - n_h d_ef: its area, both
+  // moduli and both slendernesses. Mixing the whole and the four-face
+  // section by the share of the perimeter exposed counted wood that burns
+  // away (two opposite faces of a 20 x 20 at 60 min leave 0.20 x 0.09, not
+  // half-way to 0.09 x 0.09). Where one face of a pair burns, the centroid
+  // moves d_ef / 2 away from it and the axial force bends the section by
+  // N_fi d_ef / 2. The window does not say which pair burns: an arrangement
+  // with two orientations takes the worse.
   r.psi_fi = e.vivienda ? 0.5 : 0.7;
   const double t = e.tiempo_fuego;
   r.k0 = t < 20.0 ? t / 20.0 : 1.0;
   r.d_ef = r.VelocidadCarbon * t / 1000.0 + r.k0 * kPilarMaderaD0;
   r.k_fi = laminada ? 1.15 : 1.25;
   r.eta_fi = (e.G + r.psi_fi * e.Q) / (e.G + e.Q);
+  // Nd / gamma is the force of G + Q; times eta_fi that of G + psi Q. The
+  // moments of the fire combination follow the same ratio.
+  const double fi = r.eta_fi / r.CoefMayPonderado;
+  const double N_fi = e.Nd * fi;
+  r.ResFlexionFuego = r.k_fi * c.fmk * 100.0;
+  struct Orientacion {
+    int nb, nh;
+  };
+  std::vector<Orientacion> orientaciones;
   if (e.circular) {
-    r.ancho_fi = e.ancho - 2.0 * r.d_ef;
-    r.canto_fi = r.ancho_fi;
+    orientaciones = {{2, 2}};
   } else {
-    r.ancho_fi = e.ancho - 2.0 * r.d_ef;
-    r.canto_fi = e.canto - 2.0 * r.d_ef;
-  }
-  // Any size burnt away leaves no section, whatever share is exposed.
-  r.consumida = !(r.ancho_fi > 0) || !(r.canto_fi > 0);
-  double WxFuego = 0, WyFuego = 0;
-  if (!r.consumida) {
-    if (e.circular) {
-      r.AreaFuego = kPilarMaderaPi * r.ancho_fi * r.ancho_fi / 4.0;
-      r.EsbeltezFuego = L * std::max(e.beta_x, e.beta_y) / (r.ancho_fi / 4.0);
-      WxFuego = WyFuego = kPilarMaderaPi * std::pow(r.ancho_fi, 3) / 32.0;
-    } else {
-      r.AreaFuego = r.ancho_fi * r.canto_fi;
-      r.EsbeltezFuego = std::max(L * e.beta_x / std::sqrt(r.canto_fi * r.canto_fi / 12.0),
-                                 L * e.beta_y / std::sqrt(r.ancho_fi * r.ancho_fi / 12.0));
-      WxFuego = r.ancho_fi * r.canto_fi * r.canto_fi / 6.0;
-      WyFuego = r.canto_fi * r.ancho_fi * r.ancho_fi / 6.0;
+    switch (e.caras_fuego) {
+      case kCarasFuegoTres: orientaciones = {{2, 1}, {1, 2}}; break;
+      case kCarasFuegoOpuestas: orientaciones = {{2, 0}, {0, 2}}; break;
+      case kCarasFuegoContiguas: orientaciones = {{1, 1}}; break;
+      case kCarasFuegoUna: orientaciones = {{1, 0}, {0, 1}}; break;
+      default: orientaciones = {{2, 2}}; break;
     }
-    // Only the exposed share of the perimeter burns; the section moduli
-    // follow the area's rule.
-    r.AreaPortante = r.AreaPilar - e.expuesto * (r.AreaPilar - r.AreaFuego);
-    WxFuego = Wx - e.expuesto * (Wx - WxFuego);
-    WyFuego = Wy - e.expuesto * (Wy - WyFuego);
-    r.consumida = !(r.AreaPortante > 0) || !(WxFuego > 0) || !(WyFuego > 0);
+  }
+  bool primera = true;
+  for (const Orientacion& o : orientaciones) {
+    ResultadoPilarMadera f = r;
+    f.consumida = false;
+    if (e.circular) {
+      f.ancho_fi = f.canto_fi = e.ancho - 2.0 * r.d_ef;
+    } else {
+      f.ancho_fi = e.ancho - o.nb * r.d_ef;
+      f.canto_fi = e.canto - o.nh * r.d_ef;
+    }
+    // Any size burnt away leaves no section.
+    f.consumida = !(f.ancho_fi > 0) || !(f.canto_fi > 0);
+    double sx = 0, sy = 0;
+    if (!f.consumida) {
+      double WxFuego = 0, WyFuego = 0;
+      if (e.circular) {
+        f.AreaFuego = kPilarMaderaPi * f.ancho_fi * f.ancho_fi / 4.0;
+        f.EsbeltezFuego = L * std::max(e.beta_x, e.beta_y) / (f.ancho_fi / 4.0);
+        WxFuego = WyFuego = kPilarMaderaPi * std::pow(f.ancho_fi, 3) / 32.0;
+      } else {
+        f.AreaFuego = f.ancho_fi * f.canto_fi;
+        f.EsbeltezFuego = std::max(L * e.beta_x / std::sqrt(f.canto_fi * f.canto_fi / 12.0),
+                                   L * e.beta_y / std::sqrt(f.ancho_fi * f.ancho_fi / 12.0));
+        WxFuego = f.ancho_fi * f.canto_fi * f.canto_fi / 6.0;
+        WyFuego = f.canto_fi * f.ancho_fi * f.ancho_fi / 6.0;
+      }
+      f.AreaPortante = f.AreaFuego;
+      // The shift of one face of a pair, taken where it adds to the typed
+      // moment of that plane.
+      const double ex = o.nh == 1 ? r.d_ef / 2.0 : 0.0, ey = o.nb == 1 ? r.d_ef / 2.0 : 0.0;
+      f.ExcentricidadFuego = std::max(ex, ey);
+      f.MomentoExcentricidadFuego = N_fi * f.ExcentricidadFuego;
+      f.KcFuego =
+          KcPandeoMadera(PilarMaderaEsbeltezRel(f.EsbeltezFuego, r.Fc0k, r.E005), r.BetaC);
+      // Fire strengths: the 20 % fractile k_fi f_k with kmod,fi = gamma_M,fi = 1.
+      f.ResFuego = f.KcFuego * r.k_fi * r.Fc0k * 100.0;
+      f.TensionFuego = N_fi / f.AreaPortante;
+      sx = (M1 * fi + N_fi * ex) / WxFuego;
+      sy = (M2 * fi + N_fi * ey) / WyFuego;
+      f.TensionFlexionFuego = sx + sy;
+      // Compression with bending (CTE DB SE-M 6.3.2.3), both expressions:
+      // the moment about the other axis counts by km (0.7 for a rectangle;
+      // 1 for a circle, the plain sum bounding its resultant moment from
+      // above).
+      const double compresion = f.ResFuego > 0 ? f.TensionFuego / f.ResFuego : 0.0;
+      const double suma = compresion + std::max(sx + km * sy, km * sx + sy) / r.ResFlexionFuego;
+      f.CoefFuego.reset();
+      if (suma != 0.0) f.CoefFuego = 1.0 / suma;
+    } else {
+      f.CoefFuego = 0.0;
+    }
+    const auto peor = [](const ResultadoPilarMadera& a, const ResultadoPilarMadera& b) {
+      if (a.consumida != b.consumida) return a.consumida;
+      return a.CoefFuego.value_or(1e300) < b.CoefFuego.value_or(1e300);
+    };
+    if (primera || peor(f, r)) {
+      r.ancho_fi = f.ancho_fi, r.canto_fi = f.canto_fi;
+      r.consumida = f.consumida;
+      r.AreaFuego = f.AreaFuego, r.AreaPortante = f.AreaPortante;
+      r.EsbeltezFuego = f.EsbeltezFuego, r.KcFuego = f.KcFuego, r.ResFuego = f.ResFuego;
+      r.TensionFuego = f.TensionFuego, r.TensionFlexionFuego = f.TensionFlexionFuego;
+      r.ExcentricidadFuego = f.ExcentricidadFuego;
+      r.MomentoExcentricidadFuego = f.MomentoExcentricidadFuego;
+      r.CoefFuego = f.CoefFuego;
+    }
+    primera = false;
   }
   if (r.consumida) {
     r.avisos.push_back({kAvisoConsumidaMadera, {}});
     r.EsbeltezFuego = 0;
+    r.TensionFuego = r.TensionFlexionFuego = 0;
     r.CoefFuego = 0.0;
-  } else {
-    if (r.EsbeltezFuego > kPilarMaderaEsbeltezMax)
-      r.avisos.push_back({kAvisoEsbeltezFuegoMadera, {}});
-    r.KcFuego = KcPandeoMadera(PilarMaderaEsbeltezRel(r.EsbeltezFuego, r.Fc0k, r.E005), r.BetaC);
-    // Fire strengths: the 20 % fractile k_fi f_k with kmod,fi = gamma_M,fi = 1.
-    r.ResFuego = r.KcFuego * r.k_fi * r.Fc0k * 100.0;
-    r.ResFlexionFuego = r.k_fi * c.fmk * 100.0;
-    // Nd / gamma is the force of G + Q; times eta_fi that of G + psi Q. The
-    // moments of the fire combination follow the same ratio.
-    const double fi = r.eta_fi / r.CoefMayPonderado;
-    r.TensionFuego = e.Nd * fi / r.AreaPortante;
-    const double sx = M1 * fi / WxFuego, sy = M2 * fi / WyFuego;
-    r.TensionFlexionFuego = sx + sy;
-    // Compression with bending (CTE DB SE-M 6.3.2.3), both expressions: the
-    // moment about the other axis counts by km (0.7 for a rectangle; 1 for a
-    // circle, the plain sum bounding its resultant moment from above).
-    const double km = e.circular ? 1.0 : 0.7;
-    const double compresion = r.ResFuego > 0 ? r.TensionFuego / r.ResFuego : 0.0;
-    const double suma = compresion + std::max(sx + km * sy, km * sx + sy) / r.ResFlexionFuego;
-    if (suma != 0.0) r.CoefFuego = 1.0 / suma;
+  } else if (r.EsbeltezFuego > kPilarMaderaEsbeltezMax) {
+    r.avisos.push_back({kAvisoEsbeltezFuegoMadera, {}});
   }
 
   if (r.CoefGlobal && *r.CoefGlobal < 1.0) r.avisos.push_back({kAvisoGlobalMadera, {}});
@@ -224,6 +275,14 @@ ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int
 }
 
 }  // namespace
+
+int CarasFuegoDePorcentaje(double porcentaje) {
+  if (porcentaje > 75.0) return kCarasFuegoCuatro;
+  if (porcentaje > 50.0) return kCarasFuegoTres;
+  // Of the two arrangements of two faces, the opposite pair leaves less.
+  if (porcentaje > 25.0) return kCarasFuegoOpuestas;
+  return kCarasFuegoUna;
+}
 
 ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
   if (const int n = PilarMaderaValida(e)) return PilarMaderaRechazo(n);

@@ -39,7 +39,7 @@ EntradaPilarMadera PilarMaderaMano() {
   e.Nd = 20, e.Md1 = 1, e.Md2 = 0.5;
   e.G = 1, e.Q = 0;
   e.tiempo_fuego = 30;
-  e.expuesto = 1;
+  e.caras_fuego = kCarasFuegoCuatro;
   return e;
 }
 
@@ -164,30 +164,107 @@ TEST(CalcPilarMadera, BucklingFactorCapsAtOne) {
   }
 }
 
-// The reduced section on all four faces and the exposed share:
-//   t 30: d_ef 0.031, A_fi 0.019044; p 0.5: A_p = 0.04 - 0.5 x (0.04 -
-//   0.019044) = 0.029522; p 0: the whole 0.04;
-//   t 10: k0 0.5, d_ef = 0.8 x 10 / 1000 + 0.5 x 0.007 = 0.0115;
-//   60 min on 10 x 10: d_ef 0.055, b_fi = 0.1 - 0.11 < 0: consumed, at any
-//   share exposed.
-TEST(CalcPilarMadera, FireReducedSectionAndExposedShare) {
+// Fire takes d_ef off each face that burns (CTE DB SI E.2): the section
+// left is b - n_b d_ef by h - n_h d_ef, with its own area, moduli and
+// slendernesses; where one face of a pair burns, the centroid moves d_ef/2
+// and N_fi bends it. C14 (f_c,0,k 16, f_m,k 14, E0,05 4.7 kN/mm2, charring
+// 0.8 mm/min), class 1, 20 x 20, L 2.50, beta 1 / 1, 60 min, dwellings;
+// floor G 0.61 / Q 0.19: eta_fi = (0.61 + 0.5 x 0.19) / 0.80 = 0.88125,
+// gamma = (1.35 x 0.61 + 1.5 x 0.19) / 0.80 = 1.385625, N_fi = Nd x 0.63600;
+// d_ef = 0.8 x 60 / 1000 + 0.007 = 0.055; f_m,fi = 1.25 x 14 x 100 = 1750.
+//   Thin side 0.09: lambda = 2.5 / (0.09 / sqrt 12) = 96.23, lambda_rel =
+//   96.23 / pi x sqrt(16 / 4700) = 1.7872, k = 0.5 (1 + 0.2 x 1.4872 +
+//   3.1941) = 2.2458, kc = 0.27737, f_c,fi = 0.27737 x 1.25 x 1600 = 554.74;
+//   side 0.145: lambda 59.73, kc 0.60839, f_c,fi 1216.78.
+//   Two opposite, Nd 20: 0.20 x 0.09 = 0.018, N_fi 12.720, sigma 706.67:
+//   0.785, Msg 796 (the share 50 % mixed 0.04 and 0.0081 into 0.02405 and
+//   read 1.05).
+//   Three, Nd 12.2: 0.09 x 0.145 = 0.01305, N_fi 7.7592, sigma 594.57 /
+//   554.74 = 1.0718 (0.93 by the axial stress alone); N e = 7.7592 x 0.0275
+//   = 0.21338 t m over W = 0.09 x 0.145^2 / 6 = 3.15375e-4: 676.6 / 1750 =
+//   0.3866; 1 / 1.4584 = 0.686, Msg 796.
+//   Two adjacent, Nd 12.2: 0.145 x 0.145 = 0.021025, sigma 369.05 / 1216.78
+//   = 0.3033; N e about both axes, 0.21338 / 5.0810e-4 = 419.96 each:
+//   (419.96 + 0.7 x 419.96) / 1750 = 0.4080; 1 / 0.7113 = 1.406.
+//   One, Nd 12.2: 0.145 x 0.20 (either way round), sigma 267.56 / 1216.78
+//   = 0.2199; 0.21338 / (0.20 x 0.145^2 / 6 = 7.00833e-4) = 304.47 / 1750
+//   = 0.1740; 1 / 0.3939 = 2.539.
+//   Four, Nd 10: 0.09 x 0.09 = 0.0081, N_fi 6.360, sigma 785.19: 0.7065,
+//   Msg 796, as the whole perimeter exposed always gave.
+TEST(CalcPilarMadera, FireTakesTheFacesThatBurn) {
+  struct Caso {
+    const char* nombre;
+    int caras;
+    double Nd;
+    double area, Ne, coef;
+  };
+  const Caso casos[] = {
+      {"dos opuestas", kCarasFuegoOpuestas, 20.0, 0.018, 0.0, 0.785},
+      {"tres", kCarasFuegoTres, 12.2, 0.01305, 0.21338, 0.686},
+      {"dos contiguas", kCarasFuegoContiguas, 12.2, 0.021025, 0.21338, 1.406},
+      {"una", kCarasFuegoUna, 12.2, 0.029, 0.21338, 2.539},
+      {"cuatro", kCarasFuegoCuatro, 10.0, 0.0081, 0.0, 0.7065},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaPilarMadera e = PilarMaderaMano();
+    e.clase_resistente = IndiceClasePilar("C14");
+    e.longitud = 2.5;
+    e.Nd = c.Nd, e.Md1 = e.Md2 = 0;
+    e.G = 0.61, e.Q = 0.19;
+    e.tiempo_fuego = 60;
+    e.caras_fuego = c.caras;
+    const ResultadoPilarMadera r = CalcPilarMadera(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.d_ef, 0.055, 1e-9);
+    EXPECT_NEAR(r.AreaPortante, c.area, 1e-9);
+    EXPECT_NEAR(r.MomentoExcentricidadFuego, c.Ne, 1e-4);
+    ASSERT_TRUE(r.CoefFuego);
+    EXPECT_NEAR(*r.CoefFuego, c.coef, 2e-3);
+    const std::vector<int> a = AvisosPilarMadera(r);
+    EXPECT_EQ(std::count(a.begin(), a.end(), kAvisoFuegoMadera), c.coef < 1.0 ? 1 : 0);
+  }
+  // Fewer faces burning never lower the coefficient: four, three, two
+  // opposite, one at the same load.
+  double antes = 0.0;
+  for (int caras : {kCarasFuegoCuatro, kCarasFuegoTres, kCarasFuegoOpuestas, kCarasFuegoUna}) {
+    EntradaPilarMadera e = PilarMaderaMano();
+    e.clase_resistente = IndiceClasePilar("C14");
+    e.tiempo_fuego = 60, e.G = 0.61, e.Q = 0.19, e.Nd = 12.2;
+    e.caras_fuego = caras;
+    const ResultadoPilarMadera r = CalcPilarMadera(e);
+    ASSERT_TRUE(r.CoefFuego);
+    EXPECT_GE(*r.CoefFuego, antes) << caras;
+    antes = *r.CoefFuego;
+  }
+  // A share stored before the list opens with the arrangement that leaves
+  // the least section.
+  EXPECT_EQ(CarasFuegoDePorcentaje(100), kCarasFuegoCuatro);
+  EXPECT_EQ(CarasFuegoDePorcentaje(80), kCarasFuegoCuatro);
+  EXPECT_EQ(CarasFuegoDePorcentaje(75), kCarasFuegoTres);
+  EXPECT_EQ(CarasFuegoDePorcentaje(60), kCarasFuegoTres);
+  EXPECT_EQ(CarasFuegoDePorcentaje(50), kCarasFuegoOpuestas);
+  EXPECT_EQ(CarasFuegoDePorcentaje(25), kCarasFuegoUna);
+  EXPECT_EQ(CarasFuegoDePorcentaje(0), kCarasFuegoUna);
+}
+
+// t 10: k0 0.5, d_ef = 0.8 x 10 / 1000 + 0.5 x 0.007 = 0.0115; 60 min on
+// 10 x 10: d_ef 0.055, b_fi = 0.1 - 0.11 < 0: consumed, whichever faces
+// burn in both directions (one face leaves 0.045 x 0.10).
+TEST(CalcPilarMadera, FireReducedSectionConsumed) {
   EntradaPilarMadera e = PilarMaderaMano();
-  e.expuesto = 0.5;
-  EXPECT_NEAR(CalcPilarMadera(e).AreaPortante, 0.029522, 1e-9);
-  e.expuesto = 0;
-  EXPECT_NEAR(CalcPilarMadera(e).AreaPortante, 0.04, 1e-12);
   e.tiempo_fuego = 10;
   const ResultadoPilarMadera r10 = CalcPilarMadera(e);
   EXPECT_EQ(r10.k0, 0.5);
   EXPECT_NEAR(r10.d_ef, 0.0115, 1e-9);
-  for (double p : {1.0, 0.5}) {
+  for (int caras : {kCarasFuegoCuatro, kCarasFuegoTres, kCarasFuegoOpuestas}) {
     e = PilarMaderaMano();
     e.ancho = e.canto = 0.10;
     e.tiempo_fuego = 60;
-    e.expuesto = p;
+    e.caras_fuego = caras;
     const ResultadoPilarMadera r = CalcPilarMadera(e);
     ASSERT_TRUE(r.calculado);
-    EXPECT_TRUE(r.consumida) << p;
+    EXPECT_TRUE(r.consumida) << caras;
     EXPECT_EQ(r.TensionFuego, 0.0);
     EXPECT_EQ(r.EsbeltezFuego, 0.0);
     ASSERT_TRUE(r.CoefFuego);
@@ -198,13 +275,6 @@ TEST(CalcPilarMadera, FireReducedSectionAndExposedShare) {
     EXPECT_NE(std::find(a.begin(), a.end(), 792), a.end());
     EXPECT_EQ(std::find(a.begin(), a.end(), 796), a.end());
   }
-  // The use: psi_fi 0.5 for dwellings and offices, 0.7 otherwise; with G 1,
-  // Q 1: eta_fi (1 + 0.5) / 2 = 0.75, (1 + 0.7) / 2 = 0.85.
-  e = PilarMaderaMano();
-  e.Q = 1;
-  EXPECT_NEAR(CalcPilarMadera(e).eta_fi, 0.75, 1e-12);
-  e.vivienda = false;
-  EXPECT_NEAR(CalcPilarMadera(e).eta_fi, 0.85, 1e-12);
 }
 
 TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
@@ -270,7 +340,7 @@ TEST(CalcPilarMadera, RefusesWhatItCannotCheck) {
       {"beta", [](EntradaPilarMadera& e) { e.beta_y = -1; }, 1656},
       {"no load", [](EntradaPilarMadera& e) { e.G = 0; }, 1684},
       {"fire time", [](EntradaPilarMadera& e) { e.tiempo_fuego = -1; }, 1816},
-      {"share", [](EntradaPilarMadera& e) { e.expuesto = 1.5; }, 1815},
+      {"faces", [](EntradaPilarMadera& e) { e.caras_fuego = 5; }, 1815},
       {"NaN", [](EntradaPilarMadera& e) { e.Nd = std::numeric_limits<double>::quiet_NaN(); }, 1656},
       {"huge", [](EntradaPilarMadera& e) { e.Md1 = 1e300; }, 1656},
   };

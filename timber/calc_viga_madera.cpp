@@ -64,6 +64,60 @@ double MaderaMaxEstaciones(double desde, double largo, double m, F momento) {
 // A zero line load stands for a tiny one, so every block is loaded.
 double MaderaCargaLinea(double q) { return q == 0 ? 1e-8 : q; }
 
+// The simply supported span under the typed blocks and point loads, the
+// line loads times fq and the point loads times fP: its reactions, the
+// largest station moment and the law (sagging positive), each block and
+// point load left of x taken off the left reaction, its kinks at the ends
+// of the blocks.
+struct VanoMadera {
+  const EntradaVigaMadera* e = nullptr;
+  double fq = 1, fP = 1;
+  double RA = 0, RB = 0, M0 = 0;
+  double xa = 0, xb = 0;
+
+  VanoMadera(const EntradaVigaMadera& entrada, double fq_, double fP_)
+      : e(&entrada), fq(fq_), fP(fP_) {
+    const double L = e->luz;
+    xa = e->tramos_carga >= 2 ? e->long_carga1 : L;
+    xb = e->tramos_carga == 3 ? e->long_carga1 + e->long_carga2 : L;
+    const double q1 = fq * MaderaCargaLinea(e->q1), q2 = fq * MaderaCargaLinea(e->q2),
+                 q3 = fq * MaderaCargaLinea(e->q3);
+    const double P1 = fP * e->P1, P2 = fP * e->P2;
+    if (e->tramos_carga == 1) {
+      RA = RB = q1 * L / 2.0;
+    } else if (e->tramos_carga == 2) {
+      const double a = xa, bb = L - a;
+      RA = (q1 * a * (a / 2 + bb) + q2 * bb * bb / 2 + P1 * bb) / L;
+      RB = q1 * a + q2 * bb + P1 - RA;
+    } else {
+      const double a = xa, bb = e->long_carga2, c = L - a - bb;
+      RA = (q1 * a * (L - a / 2) + q2 * bb * (bb / 2 + c) + q3 * c * c / 2 + P1 * (bb + c) +
+            P2 * c) / L;
+      RB = q1 * a + q2 * bb + q3 * c + P1 + P2 - RA;
+    }
+    if (e->tramos_carga == 1) {
+      M0 = q1 * L * L / 8.0;
+    } else {
+      const auto m = [this](double x) { return Momento(x); };
+      M0 = MaderaMaxEstaciones(0, xa, 0.0, m);
+      M0 = MaderaMaxEstaciones(xa, xb - xa, M0, m);
+      if (e->tramos_carga == 3) M0 = MaderaMaxEstaciones(xb, L - xb, M0, m);
+    }
+  }
+  double Momento(double x) const {
+    const auto bloque = [&](double q, double x0, double x1) {
+      const double fin = std::min(x, x1);
+      return fin > x0 ? fq * MaderaCargaLinea(q) * (fin - x0) * (x - (x0 + fin) / 2) : 0.0;
+    };
+    double m = RA * x - bloque(e->q1, 0, xa);
+    if (e->tramos_carga >= 2) {
+      m -= bloque(e->q2, xa, xb) + (x > xa ? fP * e->P1 * (x - xa) : 0.0);
+      if (e->tramos_carga == 3) m -= bloque(e->q3, xb, e->luz) + (x > xb ? fP * e->P2 * (x - xb) : 0.0);
+    }
+    return m;
+  }
+};
+
 ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                               int combinacion) {
   ResultadoVigaMadera r;
@@ -76,64 +130,28 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const BaseMadera& b = r.base;
   const double L = e.luz, g = b.CoefMayPonderado;
 
-  // Simply supported span: reactions and the largest station moment.
-  double M0 = 0, RA = 0, RB = 0;
-  if (e.tramos_carga == 1) {
-    const double q = MaderaCargaLinea(e.q1);
-    r.CargaExtIzq = r.CargaExtDer = q;
-    M0 = q * L * L / 8.0;
-    RA = RB = q * L / 2.0;
-  } else if (e.tramos_carga == 2) {
-    const double a = e.long_carga1, bb = L - a;
-    const double q1 = MaderaCargaLinea(e.q1), q2 = MaderaCargaLinea(e.q2), P1 = e.P1;
-    r.LongTramoCarga2 = bb;
-    r.CargaExtIzq = q1;
-    r.CargaExtDer = q2;
-    RA = (q1 * a * (a / 2 + bb) + q2 * bb * bb / 2 + P1 * bb) / L;
-    RB = q1 * a + q2 * bb + P1 - RA;
-    M0 = MaderaMaxEstaciones(0, a, 0.0, [&](double x) { return RA * x - q1 * x * x / 2; });
-    M0 = MaderaMaxEstaciones(a, bb, M0, [&](double x) {
-      return RA * x - q1 * a * (x - a / 2) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2;
-    });
-  } else {
-    const double a = e.long_carga1, bb = e.long_carga2, c = L - a - bb;
-    const double q1 = MaderaCargaLinea(e.q1), q2 = MaderaCargaLinea(e.q2),
-                 q3 = MaderaCargaLinea(e.q3), P1 = e.P1, P2 = e.P2;
-    r.LongTramoCarga2 = bb;
-    r.LongTramoCarga3 = c;
-    r.CargaExtIzq = q1;
-    r.CargaExtDer = q3;
-    RA = (q1 * a * (L - a / 2) + q2 * bb * (bb / 2 + c) + q3 * c * c / 2 + P1 * (bb + c) +
-          P2 * c) / L;
-    RB = q1 * a + q2 * bb + q3 * c + P1 + P2 - RA;
-    M0 = MaderaMaxEstaciones(0, a, 0.0, [&](double x) { return RA * x - q1 * x * x / 2; });
-    M0 = MaderaMaxEstaciones(a, bb, M0, [&](double x) {
-      return RA * x - q1 * a * (x - a / 2) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2;
-    });
-    M0 = MaderaMaxEstaciones(a + bb, c, M0, [&](double x) {
-      return RA * x - q1 * a * (x - a / 2) - P1 * (x - a) - q2 * bb * (x - a - bb / 2) -
-             P2 * (x - a - bb) - q3 * (x - a - bb) * (x - a - bb) / 2;
-    });
-  }
+  // The span's point loads are typed loads of their own, not the floor's:
+  // each combination takes them at the worse of the floor's mix and
+  // permanent (gamma_G, as the window takes its tip loads; CTE DB SE 4.2.2),
+  // so the permanent-only combination, whose mix is gamma_G times the
+  // floor's dead share, never carries them below their own factor. They
+  // only add to the span's sagging and shears, so the larger factor is the
+  // worse. Deflections stay characteristic.
+  const VanoMadera vano(e, 1.0, std::max(g, b.GammaG) / g);
+  const VanoMadera vano_k(e, 1.0, 1.0);
+  const double RA = vano_k.RA, RB = vano_k.RB;
+  r.LongTramoCarga2 = e.tramos_carga == 2 ? L - e.long_carga1
+                      : e.tramos_carga == 3 ? e.long_carga2 : r.LongTramoCarga2;
+  if (e.tramos_carga == 3) r.LongTramoCarga3 = L - e.long_carga1 - e.long_carga2;
+  r.CargaExtIzq = MaderaCargaLinea(e.q1);
+  r.CargaExtDer = e.tramos_carga == 1   ? r.CargaExtIzq
+                  : e.tramos_carga == 2 ? MaderaCargaLinea(e.q2)
+                                        : MaderaCargaLinea(e.q3);
   r.ReaccionIzq = RA;
   r.ReaccionDer = RB;
-  // The simply supported law over the whole span (sagging positive), each
-  // block and point load left of x taken off the left reaction; its kinks
-  // at the ends of the blocks.
-  const double xa = e.tramos_carga >= 2 ? e.long_carga1 : L;
-  const double xb = e.tramos_carga == 3 ? e.long_carga1 + e.long_carga2 : L;
-  const auto iso = [&, RA](double x) {
-    const auto bloque = [&](double q, double x0, double x1) {
-      const double fin = std::min(x, x1);
-      return fin > x0 ? MaderaCargaLinea(q) * (fin - x0) * (x - (x0 + fin) / 2) : 0.0;
-    };
-    double m = RA * x - bloque(e.q1, 0, xa);
-    if (e.tramos_carga >= 2) {
-      m -= bloque(e.q2, xa, xb) + (x > xa ? e.P1 * (x - xa) : 0.0);
-      if (e.tramos_carga == 3) m -= bloque(e.q3, xb, L) + (x > xb ? e.P2 * (x - xb) : 0.0);
-    }
-    return m;
-  };
+  const double xa = vano.xa, xb = vano.xb;
+  const auto iso = [&](double x) { return vano.Momento(x); };
+  const auto iso_k = [&](double x) { return vano_k.Momento(x); };
 
   // Given end moments replace the end conditions (the window clears the end
   // boxes while they are given).
@@ -142,9 +160,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.VueloIzq = ext_izq == kMaderaExtremoLibre ? 0 : e.vuelo_izq;
   r.VueloDer = ext_der == kMaderaExtremoLibre ? 0 : e.vuelo_der;
 
-  r.MomentoIsostatico = M0 * g;
-  r.CortanteIzq = RA * g;
-  r.CortanteDer = RB * g;
+  r.MomentoIsostatico = vano.M0 * g;
+  r.CortanteIzq = vano.RA * g;
+  r.CortanteDer = vano.RB * g;
   r.CargaEquivalente = 8.0 * r.MomentoIsostatico / (L * L);
   const double w = r.CargaEquivalente;
 
@@ -269,7 +287,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   {
     const double G = b.CargaPerm, Q = b.CargaVar;
     const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
-    const Factores incendio{eta, G + Q != 0 ? G / (G + Q) : 1.0, 1.0, 1.0, w / g * eta};
+    // A point load at 1.00, or at eta where the floor's mix is the larger.
+    const VanoMadera vano_fi(e, 1.0, std::max(eta, 1.0) / eta);
+    const Factores incendio{eta, G + Q != 0 ? G / (G + Q) : 1.0, 1.0, 1.0,
+                            8.0 * vano_fi.M0 * eta / (L * L)};
     double MI = 0, MfI = 0, VI = 0, MD = 0, MfD = 0, VD = 0;
     apoyo(incendio, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7, MI, MfI,
           VI);
@@ -291,15 +312,16 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       MfD = patron_fi.der_todos;
     }
     const double Mv = MomentoMaximoVano(
-        L, [&](double x) { return eta * iso(x); }, MfI, MfD, {xa, xb});
+        L, [&](double x) { return eta * vano_fi.Momento(x); }, MfI, MfD, {xa, xb});
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
     const double V_fi =
         dos_continuos
-            ? std::max({RA * eta + CortanteMomentosApoyo(MI, patron_fi.der_con_izq, L),
-                        RB * eta + CortanteMomentosApoyo(MD, patron_fi.izq_con_der, L), VI, VD})
-            : std::max({RA * eta + CortanteMomentosApoyo(MI, MfD, L),
-                        RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD});
+            ? std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, patron_fi.der_con_izq, L),
+                        vano_fi.RB * eta + CortanteMomentosApoyo(MD, patron_fi.izq_con_der, L),
+                        VI, VD})
+            : std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, MfD, L),
+                        vano_fi.RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD});
     FuegoVigaMadera(e, r, std::make_pair(M_fi, V_fi));
   }
 
@@ -313,14 +335,25 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
-  const double base = 5.0 / 384.0 * w * L2 * L2 / EI;
+  // The span's point loads at the floor's mix, as the rest: divided by g
+  // the deflection is characteristic.
+  const double wk = 8.0 * g * vano_k.M0 / L2;
+  const double base = 5.0 / 384.0 * wk * L2 * L2 / EI;
+  double MkI = 0, MkD = 0, fav_k = 0, cortante_k = 0;
+  const Factores servicio{g, b.FraccionFavorable, b.GammaG, kGammaGFavorable, wk};
+  apoyo(servicio, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7, MkI, fav_k,
+        cortante_k);
+  apoyo(servicio, ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6, MkD, fav_k,
+        cortante_k);
   const auto alivio_uso = [&](int estado, double vuelo, double P_v, double M) {
     return estado == kMaderaExtremoVoladizo ? vuelo * P_v * b.GammaG : M;
   };
   // Every span loaded relieves a continuous support by its moment with all
   // of them loaded, not by the largest one the use load's pattern gives.
-  const double MdefIzq = dos_continuos ? patron.izq_todos : r.MomentoApoyoIzq;
-  const double MdefDer = dos_continuos ? patron.der_todos : r.MomentoApoyoDer;
+  const double MdefIzq =
+      dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)).izq_todos : MkI;
+  const double MdefDer =
+      dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)).der_todos : MkD;
   r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
   r.FlechaCargaUso =
       (base - alivio_uso(ext_izq, r.VueloIzq, e.P_vuelo_izq, MdefIzq) * L2 / (16 * EI) -
@@ -359,8 +392,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double P = izquierda ? e.P_vuelo_izq : e.P_vuelo_der;
     const double M_otro = otro == kMaderaExtremoVoladizo ? raiz(!izquierda) : 0.0;
     const bool continuo = otro == kMaderaExtremoContinuo;
-    const double cerca = GiroApoyoVanoEI(L, iso, izquierda);
-    const double lejos = GiroApoyoVanoEI(L, iso, !izquierda);
+    const double cerca = GiroApoyoVanoEI(L, iso_k, izquierda);
+    const double lejos = GiroApoyoVanoEI(L, iso_k, !izquierda);
     const auto flechas = [&](double permanente, double uso) {
       return FlechasDiferidasMadera(permanente / EI, uso / EI, 2 * c, b, obra);
     };

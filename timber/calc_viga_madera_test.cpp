@@ -340,6 +340,79 @@ TEST(CalcVigaMadera, FireTakesTheTipLoadAtItsOwnValue) {
   EXPECT_EQ(std::count(v.begin(), v.end(), 788), 0);
 }
 
+// A span point load is a typed load of its own, not the floor's: each
+// combination takes it at the worse of the floor's mix and permanent
+// (gamma_G 1.35, as the tip loads), the fire combination at the worse of
+// eta_fi and 1.00. C24 (fm,k 24), class 1, floor 0.10 / 0.05 / 0.20 / 0.10
+// (G 0.25 with the partitions, Q 0.20), 15 x 40 (W = 0.15 x 0.4^2 / 6 =
+// 0.004 m3), isolated 4.00, two blocks of 0.45 t/m meeting at 2.00, P1 at
+// 2.00, 30 min of fire:
+//   whole load: gamma = (1.35 x 0.25 + 1.5 x 0.2) / 0.45 = 1.41667 (worse
+//   than 1.35), f_m,d = 2400 x 0.8 / 1.3 = 1476.92; permanent only: gamma =
+//   1.35 x 0.25 / 0.45 = 0.75, f_m,d = 2400 x 0.6 / 1.3 = 1107.69;
+//   P1 3 t: whole 1.41667 x (0.45 x 16 / 8 + 3 x 4 / 4) = 5.525 (1.069);
+//   permanent only 0.75 x 0.9 + 1.35 x 3 = 4.725 (it read 0.75 x 3.9 =
+//   2.925): 1107.69 x 0.004 / 4.725 = 0.938, Msg 24;
+//   P1 0.3 t: whole 1.41667 x (0.9 + 0.3) = 1.700 (P at 1.35 would give
+//   1.680): 5.9077 / 1.700 = 3.475; permanent only 0.675 + 0.405 = 1.080:
+//   4.431 / 1.080 = 4.10; the whole load governs with the mix;
+//   fire, eta_fi = (0.25 + 0.5 x 0.2) / 0.45 = 0.77778, P at 1.00: M_fi =
+//   0.77778 x 0.9 + 3 = 3.700 (it read 0.77778 x 3.9 = 3.033); d_ef = 0.8
+//   x 30 / 1000 + 0.007 = 0.031: 0.088 x 0.369, W_fi = 1.99703e-3,
+//   sigma 1852.8 against 24 x 100 x 1.25 = 3000: 1.619.
+TEST(CalcVigaMadera, SpanPointLoadAtTheWorseOfPermanentAndTheFloorsMix) {
+  DatosPlanta o = PlantaMadera();
+  o.peso_propio = 0.10, o.concargas = 0.05, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  const auto viga = [](double P1) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.ancho = 0.15, e.canto = 0.40, e.luz = 4.0;
+    e.tramos_carga = 2, e.long_carga1 = 2.0;
+    e.q1 = e.q2 = 0.45;
+    e.P1 = P1;
+    e.tiempo_fuego = 30;
+    return e;
+  };
+  struct Caso {
+    const char* nombre;
+    double P1;
+    int combinacion;
+    double Md, coef;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"P1 3 t: permanente", 3.0, 1, 4.725, 0.938, true},
+      {"P1 0,3 t: la mezcla", 0.3, 0, 1.700, 3.475, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ResultadoVigaMadera r = calcVigaMadera(viga(c.P1), o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.CombinacionFlexion, c.combinacion);
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 2e-3);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 3e-3);
+    const std::vector<int> v = prueba::NumerosAviso(r.avisos);
+    EXPECT_EQ(std::count(v.begin(), v.end(), 24), c.aviso ? 1 : 0);
+  }
+  const ResultadoVigaMadera r = calcVigaMadera(viga(3.0), o);
+  EXPECT_NEAR(r.fuego.M_fi, 3.700, 2e-3);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 1.619, 3e-3);
+  // The deflection stays the typed loads': the equivalent load 8 x 3.9 / 16
+  // = 1.95 t/m, 5 / 384 x 1.95 x 4^4 / (1.1e6 x 0.15 x 0.4^3 / 12).
+  EXPECT_NEAR(r.FlechaCarga,
+              5.0 / 384.0 * 8.0 * 3.9 / 16.0 * 256.0 / (1.1e6 * 0.15 * 0.064 / 12.0), 1e-9);
+  // P1 stepped up never raises a coefficient, across the switch of the
+  // combination that governs.
+  double antes = 1e9, antes_fi = 1e9;
+  for (double P = 0.0; P <= 3.0001; P += 0.1) {
+    const ResultadoVigaMadera s = calcVigaMadera(viga(P), o);
+    ASSERT_TRUE(s.calculado);
+    EXPECT_LE(*s.CoefFlexion, antes + 1e-12) << P;
+    EXPECT_LE(*s.fuego.coef_flexion, antes_fi + 1e-12) << P;
+    antes = *s.CoefFlexion, antes_fi = *s.fuego.coef_flexion;
+  }
+}
+
 TEST(CalcVigaMadera, BloquesDeCarga) {
   const DatosPlanta o = PlantaMadera();
   // Two blocks, a 2, q1 2.1, P1 1 at 2, q2 1.2 on [2, 5.5] (b = 3.5):
@@ -348,6 +421,11 @@ TEST(CalcVigaMadera, BloquesDeCarga) {
   //   max at x = 2 + 3.5*k/20 near V = 0: V(x) = RA - 4.2 - 1 - 1.2(x - 2) = 0 at x = 2.1742;
   //   stations 2 and 2.175: M(2) = 10.818182 - 4.2 = 6.618182;
   //   M(2.175) = 11.764773 - 4.2*1.175 - 0.175 - 0.6*0.030625 = 6.636398.
+  // In the permanent-only combination (gamma 1.35 x 0.54 / 0.74 = 0.985135,
+  // kmod 0.6) P1 keeps its own 1.35: RA = 0.985135 x 4.772727 + 1.35 x
+  // 0.636364 = 5.560871, M(2) = 11.121742 - 0.985135 x 4.2 = 6.984175 (at
+  // 2.175: 6.978931); against 0.6 / 0.8 of the strength it governs over the
+  // whole load's 6.636398 x 1.390541 = 9.228 (6.984 / 0.6 > 9.228 / 0.8).
   EntradaVigaMadera e = VigaMaderaMano();
   e.tramos_carga = 2;
   e.long_carga2 = 9;  // ignored: the second block runs to the support
@@ -356,7 +434,8 @@ TEST(CalcVigaMadera, BloquesDeCarga) {
   EXPECT_NEAR(r.LongTramoCarga2, 3.5, 1e-12);
   EXPECT_NEAR(r.ReaccionIzq, 5.409091, 1e-6);
   EXPECT_NEAR(r.ReaccionDer, 3.990909, 1e-6);
-  EXPECT_NEAR(r.MomentoIsostatico / kGamma, 6.636398, 1e-6);
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_NEAR(r.MomentoIsostatico, 6.984175, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 5.409091 * kGamma, 1e-6);
 
   // A first block of no length: its start only, then the uniform 2.1 on the

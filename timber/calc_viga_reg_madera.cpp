@@ -17,7 +17,9 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
                    double{e.CorIzq}, double{e.CorDer}, double{e.GiroIzq}, double{e.GiroDer},
                    e.MomVanoFavorable[0],
-                   e.MomVanoFavorable[1], e.MomEnvolvente, e.CorEnvolvente})
+                   e.MomVanoFavorable[1], e.MomEnvolvente, e.CorEnvolvente,
+                   e.MomPuntualPermanente[0], e.MomPuntualPermanente[1],
+                   e.CorPuntualPermanente[0], e.CorPuntualPermanente[1]})
     if (!std::isfinite(v)) return refusa(1819);
   if (const auto& g = e.GiroFlechaUso;
       g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
@@ -67,6 +69,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.MomentoDiseno = std::max(
       {g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)}),
        e.MomVanoFavorable[static_cast<size_t>(combinacion)],
+       e.MomPuntualPermanente[static_cast<size_t>(combinacion)],
        combinacion == 0 ? e.MomEnvolvente : 0.0});
   const double W = b.ModuloResistente;
   r.TensionFlexion = r.MomentoDiseno / W;
@@ -75,6 +78,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.CortanteDiseno =
       std::max(g * std::max(std::fabs(double{e.CorIzq}), std::fabs(double{e.CorDer})),
                combinacion == 0 ? e.CorEnvolvente : 0.0);
+  r.CortanteDiseno = std::max(r.CortanteDiseno,
+                              e.CorPuntualPermanente[static_cast<size_t>(combinacion)]);
   // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
@@ -162,6 +167,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMad
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e) {
   e.MomVanoFavorable = {};
+  e.MomPuntualPermanente = {};
+  e.CorPuntualPermanente = {};
   e.MomFlechaUso.reset();
   e.GiroFlechaUso.reset();
   ResultadoPortico ok;
@@ -189,6 +196,18 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     const ResultadoPortico rf = Portico(f);
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
+    // The tip loads at their own factor where the mix is below it.
+    const double gP = 1.35;
+    if (comb[c].gamma < gP && (p.P_vuelo_izq != 0.0 || p.P_vuelo_der != 0.0)) {
+      const ResultadoPortico rp =
+          Portico(PorticoVoladizosFavorables(p, comb[c].gamma, comb[c].gamma, gP, gP));
+      if (rp.error != 0) return rp;
+      e.MomPuntualPermanente[c] = std::max({std::fabs(double{rp.MomIzq}),
+                                            std::fabs(double{rp.MomVano}),
+                                            std::fabs(double{rp.MomDer})});
+      e.CorPuntualPermanente[c] =
+          std::max(std::fabs(double{rp.CorIzq}), std::fabs(double{rp.CorDer}));
+    }
   }
   return ok;
 }
@@ -233,8 +252,11 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   if (env.error != 0) return FalloDeEnvolvente(env);
   for (const DisposicionPortico& d : env.apoyos)
     e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
+  // The span's runs hog the supports too (a cantilever at its favourable
+  // share beside a loaded one).
   for (const DisposicionPortico& d : env.vanos)
-    e.MomEnvolvente = std::max(e.MomEnvolvente, d.MomVano);
+    e.MomEnvolvente =
+        std::max({e.MomEnvolvente, d.MomVano, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
   const CortantesPortico v = CortantesEnvolvente(env);
   e.CorEnvolvente = std::max(v.izq, v.der);
   return ok;

@@ -47,6 +47,13 @@ struct EntradaVigaRegMadera {
   // the design load of each persistent combination (index of
   // base.combinaciones); 0 with no cantilever (VoladizosFavorablesMadera).
   std::array<double, 2> MomVanoFavorable{};
+  // The tip loads are typed loads of their own: the frame run of each
+  // persistent combination with the beams at its mix and the tip loads at
+  // the worse of it and gamma_G 1.35 (the permanent-only mix is gamma_G
+  // times the floor's dead share): its largest moment and end shear
+  // (design, magnitude); 0 where the mix is the worse or no tip is loaded
+  // (VoladizosFavorablesMadera).
+  std::array<double, 2> MomPuntualPermanente{}, CorPuntualPermanente{};
   // The end moments (characteristic) of the frame run whose cantilevers
   // carry their tip loads only: those the use share of the span's
   // deflection takes, the cantilevers' use load possibly absent while the

@@ -301,6 +301,41 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EXPECT_EQ(sin.MomVanoFavorable[0], 0);
 }
 
+// A tip load is a typed load of its own, not the floor's: each combination
+// takes it at the worse of its mix and gamma_G 1.35. The frame above (one
+// span of 5.00 on pins, left cantilever 2.00, q 3 t/m, 20 x 46: W =
+// 7.05333e-3 m3), C24, floor G 0.44 / Q 0.30, a 6 t tip load:
+//   whole load: gamma 1.410811 > 1.35, the mix stays: M_A = 1.410811 x (3 x
+//   4 / 2 + 6 x 2) = 25.3946, f_m,d 1476.92: 10.4173 / 25.3946 = 0.410;
+//   permanent only: gamma 1.35 x 0.44 / 0.74 = 0.802703, the tip at 1.35:
+//   M_A = 0.802703 x 6 + 1.35 x 12 = 21.0162 (it read 0.802703 x 18 =
+//   14.4487), f_m,d 1107.69: 7.81299 / 21.0162 = 0.372, which now governs
+//   (Msg 24 both ways).
+TEST(CalcVigaRegMadera, ATipLoadAtTheWorseOfPermanentAndTheFloorsMix) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 46, 1.1e6);
+  p.P_vuelo_izq = 6;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_NEAR(lleno.MomIzq, -18.0, 1e-4);
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 6, 0.46);
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_EQ(e.MomPuntualPermanente[0], 0.0);
+  EXPECT_NEAR(e.MomPuntualPermanente[1], 21.0162, 5e-3);  // the frame gives 21.02
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_NEAR(r.MomentoDiseno, 21.0162, 5e-3);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.372, 2e-3);
+  const std::vector<int> v = prueba::NumerosAviso(r.avisos);
+  EXPECT_EQ(std::count(v.begin(), v.end(), 24), 1);
+  // Without a tip load nothing is run again.
+  p.P_vuelo_izq = 0;
+  EntradaVigaRegMadera sin = VigaConVoladizoIzq(Portico(p), 2, 0, 0.46);
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), sin).error, 0);
+  EXPECT_EQ(sin.MomPuntualPermanente[1], 0.0);
+}
+
 // The span's deflection is relieved by a cantilever's permanent share
 // only: its use load may be absent while the span is loaded. The frame of
 // the case above at 20 x 40.5 (C24: EI = 1.1e6 x 0.2 x 0.405^3/12 =
@@ -362,6 +397,32 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_NEAR(e.MomEnvolvente, 21.72, 1e-5);
   FallaFlexionConMomento(calcVigaRegMadera(e, PlantaMadera()), 21.72, 0.928);
+}
+
+// Each end's shear and each support's hogging from every run, the span's
+// runs (a cantilever at its favourable share) too: one span of 5.00 on the
+// timber frame's pins, cantilevers of 1.60 at both ends with 1.5 t at each
+// tip, q 3 t/m, floor G 0.44 / Q 0.30 (statics, the beam determinate):
+//   design line 1.35 x 0.594595 x 3 + 1.5 x 0.405405 x 3 = 4.232432 t/m,
+//   a cantilever's favourable share 0.8 x 0.594595 x 3 = 1.427027 t/m, the
+//   tips at 1.35 (2.025 t) or 0.8 (1.2 t);
+//   both cantilevers loaded: M_A = M_B = 4.232432 x 1.28 + 2.025 x 1.6 =
+//   8.6575, V_A = 4.232432 x 2.5 = 10.58 (the supports' runs gave this);
+//   the left loaded, the right favourable: M_B = 1.427027 x 1.28 + 1.2 x
+//   1.6 = 3.7466, V_A = 10.5811 + (8.6575 - 3.7466)/5 = 11.56;
+//   the hogging stays the loaded one's 8.66 (equal cantilevers); the
+//   largest moment is the span's with both relieved, 4.232432 x 25/8 -
+//   3.7466 = 9.48, as before.
+TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.6, 20, 46, 1.1e6);
+  p.cotas[5] = 1.6;
+  p.P_vuelo_izq = p.P_vuelo_der = 1.5;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 1.6, 1.5, 0.46);
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.CorEnvolvente, 11.56, 0.006);
+  EXPECT_NEAR(e.MomEnvolvente, 9.48, 0.006);
 }
 
 // The use load where it is unfavourable (CTE DB SE 4.2.2): three equal

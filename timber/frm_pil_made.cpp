@@ -6,6 +6,7 @@
 
 #include "core/compresion.h"
 #include "core/datos_generales.h"
+#include "core/fichero_elemento.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -45,9 +46,21 @@ void FrmPilMade::DeclaraControles(Formulario& f) {
   const int bajo = DeclaraDatosMadera(f, m, nullptr);
   DeclaraFuegoMadera(f, m, {120, bajo + 60, 2940, 1980});
   f["txtEF"].FijaText("30");
-  f.CreaRotulo("LbPorcent", -1, "FrmFuego", "% del perímetro expuesto:", 90, 1590, 2000);
+  // The faces that burn: the section left is b - n_b d_ef by h - n_h d_ef
+  // (a circle burns all round). Files from before the list stored the
+  // exposed share of the perimeter in TxtPorcent, hidden now and read only
+  // to place such a file's list (TrasElegir); ChCarasFuego, stored with
+  // every column, tells them apart.
+  f.CreaRotulo("LbPorcent", -1, "FrmFuego", "Caras expuestas:", 90, 1590, 1300);
+  f.CreaEn("ComboBox", "CmbCarasFuego", -1, "FrmFuego", {1440, 1560, 1380, 300})
+      .FijaLista({"Cuatro", "Tres", "Dos opuestas", "Dos contiguas", "Una"})
+      .FijaListIndex(kCarasFuegoCuatro);
   f.CreaNumero("TxtPorcent", -1, "FrmFuego", {2160, 1560, 660, 285}, "100", 0, 100,
-               "% del perímetro expuesto");
+               "% del perímetro expuesto")
+      .FijaVisible(false)
+      .FijaUso(Control::Uso::LeidaOculta);
+  f.CreaEn("CheckBox", "ChCarasFuego", -1, "", {0, 0, 0, 0}).FijaVisible(false).FijaValue(1);
+  f["ChCarasFuego"].GuardaPropiedad(kValorSinLinea, "0");
 
   const int resultados = bajo + 2100;
   f.CreaEn("UCframe", "UCframe2", -1, "", {120, resultados, 2940, 1740}).FijaCaption("Resultados");
@@ -144,6 +157,16 @@ TomaCargasVentana FrmPilMade::Toma(Formulario& f) {
   return [this, &f](FilasCargas filas) { TomaYMuestra(f, filas); };
 }
 
+void FrmPilMade::TrasElegir(Formulario& f) {
+  if (f["ChCarasFuego"].Value() != 0) return;
+  // A column stored with only the exposed share: the arrangement that
+  // leaves the least section for it, once, proposing nothing else.
+  MarcaCargando cargando;
+  const double p = PilMadeCaja(f, "TxtPorcent");
+  f["CmbCarasFuego"].FijaListIndex(CarasFuegoDePorcentaje(p));
+  f["ChCarasFuego"].FijaValue(1);
+}
+
 void FrmPilMade::TomaYMuestra(Formulario& f, FilasCargas filas) {
   if (!listo_ || Cargando) return;
   CalCargasPilMade(f, cargas_, filas);
@@ -160,6 +183,9 @@ void FrmPilMade::CmbForma_Click(Formulario& f) {
   const bool rect = !PilMadeCircular(f);
   f["PctCuadr"].FijaVisible(rect);
   f["PctCir"].FijaVisible(!rect);
+  // A circle has no faces: it burns all round.
+  f["LbPorcent"].FijaVisible(rect);
+  f["CmbCarasFuego"].FijaVisible(rect);
 }
 
 void FrmPilMade::OpPosPil_Click(Formulario& f, int i) {
@@ -197,8 +223,6 @@ std::optional<FrmPilMade::Rechazo> FrmPilMade::ValidaAntesDelRango(Formulario& f
     if (!BetaAdmitida(f[n].Text())) mal = true;
   if (!(PilMadeCaja(f, "LePil", 12) > 0)) mal = true;
   if (PilMadeCaja(f, "txtEF") < 0) mal = true;
-  const double p = PilMadeCaja(f, "TxtPorcent");
-  if (p < 0 || p > 100) mal = true;
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   // The check is one of compression: a tension N gave negative
   // coefficients (-161700 at -0.001 t) that read as neither pass nor fail.
@@ -237,7 +261,7 @@ FrmPilMade::Lectura FrmPilMade::LeeEntrada(Formulario& f) {
   e.Q = c->CargaVar;
   e.tiempo_fuego = PilMadeCaja(f, "txtEF");
   e.vivienda = f["CmbUso"].ListIndex() == 0;
-  e.expuesto = PilMadeCaja(f, "TxtPorcent") / 100.0;
+  e.caras_fuego = e.circular ? kCarasFuegoCuatro : f["CmbCarasFuego"].ListIndex();
 
   TextosVentanaPilarMadera& t = d.textos;
   t.titulo = f["txtTitulo"].Text();

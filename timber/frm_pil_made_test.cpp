@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +72,9 @@ TEST_F(FrmPilMadeTest, FreshWindowOnTheTopStorey) {
   EXPECT_EQ(f("TxtQ", 0).Text(), "0");
   EXPECT_EQ(f["ChkArriostradaX"].Value(), 1);
   EXPECT_EQ(f["txtEF"].Text(), "30");
-  EXPECT_EQ(f["TxtPorcent"].Text(), "100");
+  EXPECT_FALSE(f["TxtPorcent"].Visible());
+  EXPECT_EQ(f["CmbCarasFuego"].ListIndex(), 0);  // four faces
+  EXPECT_EQ(f["ChCarasFuego"].Value(), 1);
   EXPECT_EQ(f["cmbesviada"].ListCount(), 12);
   EXPECT_TRUE(f["PctCuadr"].Visible());
   EXPECT_FALSE(f["PctCir"].Visible());
@@ -170,6 +173,59 @@ TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g["TxtRes3"].Text(), "0,86");
 }
 
+// A column saved before the list of burning faces stored only the exposed
+// share (TxtPorcent) and no ChCarasFuego line: it opens with the
+// arrangement that leaves the least section (100 four, 75 three, 50 two
+// opposite, 25 one), once; saved again it keeps it. The hand column at 60
+// min (20 x 20, C24 d_ef 0.055): two opposite faces leave 0.20 x 0.09, the
+// fire coefficient falls from four faces' (0.09 x 0.09) never below it.
+TEST_F(FrmPilMadeTest, AColumnStoredWithAShareOpensWithItsFaces) {
+  const std::string titulo = "Pilar M 3";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f("txtTramo", 3).UsuarioEscribe("20");
+    f("txtTramo", 4).UsuarioEscribe("20");
+    f["txtEF"].UsuarioEscribe("60");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir / (titulo + ".~MC");
+  const std::string guardado = LeeArchivo(ruta);
+  ASSERT_NE(guardado.find("ChCarasFuego"), std::string::npos);
+  // The file as an older window wrote it: no list, no mark, a share.
+  std::string antiguo;
+  for (std::size_t p = 0, q; p < guardado.size(); p = q + 2) {
+    q = guardado.find("\r\n", p);
+    if (q == std::string::npos) q = guardado.size();
+    const std::string linea = guardado.substr(p, q - p);
+    if (linea.find("CarasFuego") == std::string::npos) antiguo += linea + "\r\n";
+  }
+  const std::string caja = "TxtPorcent [TextBox]\t.Text\t";
+  const std::size_t donde = antiguo.find(caja);
+  ASSERT_NE(donde, std::string::npos);
+  const std::size_t fin = antiguo.find("\r\n", donde);
+  struct {
+    const char* porcentaje;
+    int caras;
+  } casos[] = {{"100", 0}, {"75", 1}, {"50", 2}, {"25", 4}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.porcentaje);
+    std::string b = antiguo;
+    b.replace(donde, fin - donde, caja + c.porcentaje);
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << b;
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f["CmbCarasFuego"].ListIndex(), c.caras);
+    EXPECT_EQ(f["ChCarasFuego"].Value(), 1);
+    ASSERT_TRUE(w->Calcula());
+    auto v = Abre();
+    (*v)["List1"].UsuarioElige(0);
+    EXPECT_EQ((*v)["CmbCarasFuego"].ListIndex(), c.caras);
+  }
+}
+
 // The take-down proposes the concrete take-down's unbalanced moments for
 // the same position (it proposed 0 / 0 at a centre column and "Global" read
 // 2.73): top storey, centre, X spans 3.00 / 7.00, Y 5.00 / 5.00, roof q =
@@ -233,7 +289,7 @@ TEST_F(FrmPilMadeTest, ValidationRefusesInOneBox) {
       {1, 0, "txtTramo", 0, "9,9", false},    {0, 1, "LePil", 9, "0", true},
       {0, 2, "LePil", 7, "-0,1", false},      {0, 0, "LePil", 0, "0,49", false},
       {0, 0, "TxtBetaX", -1, "", false},      {0, 0, "TxtBetaY", -1, "-1", false},
-      {0, 0, "TxtPorcent", -1, "150", false}, {0, 0, "LePil", 12, "0", false},
+      {0, 0, "LePil", 12, "0", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.caja) + std::to_string(c.indice) + " " + c.valor);

@@ -108,6 +108,21 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
   L("Tex1", Msg(1958), TextoCombinacionMadera(r.combinaciones[r.CombinacionGlobal]));
 
   L("Tit3", Msg(830));
+  // The faces that burn and the section they leave.
+  if (!e.circular) {
+    const std::string caras = e.caras_fuego == kCarasFuegoTres       ? Msg(2205)
+                              : e.caras_fuego == kCarasFuegoOpuestas ? Msg(2206)
+                              : e.caras_fuego == kCarasFuegoContiguas ? Msg(2207)
+                              : e.caras_fuego == kCarasFuegoUna       ? Msg(2208)
+                                                                      : Msg(2204);
+    L("Tex1", Msg(2202), caras);
+  }
+  if (!r.consumida && !e.circular)
+    L("Tex1", Msg(2209),
+      Msg(801) + FormatoDec2(Redondea(100.0 * r.ancho_fi, 2)) + Msg(802) +
+          FormatoDec2(Redondea(100.0 * r.canto_fi, 2)) + Msg(825));
+  if (r.MomentoExcentricidadFuego > 0)
+    L("Tex1", Msg(2203), u.Momentos(r.MomentoExcentricidadFuego));
   if (r.TensionFuego > 0 || r.TensionFlexionFuego > 0) {
     L("Tex1", Msg(831), FormatoDec2(Redondea(r.EsbeltezFuego, 2)));
     L("Tex1", Msg(131), FormatoDec2(u.FactTension * r.TensionFuego) + " " + u.Tension);

@@ -28,8 +28,16 @@ struct EntradaPilarMadera {
   double G = 0, Q = 0;
   double tiempo_fuego = 0;  // required fire resistance (min)
   bool vivienda = true;     // use "Vivienda y oficina": psi_fi 0.5, else 0.7
-  double expuesto = 1;      // share of the perimeter exposed to fire, 0..1
+  // The faces that burn (CmbCarasFuego): a circular column burns all round.
+  int caras_fuego = 0;      // kCarasFuegoCuatro .. kCarasFuegoUna
 };
+
+// The faces of a rectangular column that burn, in the list's order.
+inline constexpr int kCarasFuegoCuatro = 0;
+inline constexpr int kCarasFuegoTres = 1;
+inline constexpr int kCarasFuegoOpuestas = 2;
+inline constexpr int kCarasFuegoContiguas = 3;
+inline constexpr int kCarasFuegoUna = 4;
 
 // Warnings and refusals are message numbers for the window and the listing.
 inline constexpr int kAvisoEsbeltezMadera = 790;   // slenderness above 170
@@ -71,10 +79,14 @@ struct ResultadoPilarMadera {
   std::array<CombinacionMadera, 2> combinaciones{};
   int CombinacionGlobal = 0, CombinacionAxil = 0;
 
-  // Fire on all four faces.
+  // Fire on the faces that burn: the reduced section b - n_b d_ef by h -
+  // n_h d_ef of the arrangement (the worse of its two orientations), the
+  // shift of its centroid (m) where one face of a pair burns, and the
+  // moment N_fi e it adds (t m).
   double psi_fi = 0, k0 = 0, d_ef = 0;     // d_ef in m
   double ancho_fi = 0, canto_fi = 0;       // reduced b, h (or D) in m
-  double AreaFuego = 0, AreaPortante = 0;  // A_fi, A_p (m2)
+  double AreaFuego = 0, AreaPortante = 0;  // A_fi = A_p (m2)
+  double ExcentricidadFuego = 0, MomentoExcentricidadFuego = 0;
   bool consumida = false;
   double k_fi = 0, eta_fi = 0;
   double EsbeltezFuego = 0, KcFuego = 0;
