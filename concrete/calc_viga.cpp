@@ -230,9 +230,10 @@ void PasosViga::Materiales() {
   dSupIzq = r.CantoSeccion - RecubSupIzq;
   dSupDer = r.CantoSeccion - RecubSupDer;
   // The shear at an end works with the depth of the bars in tension there:
-  // the bottom ones at a simple end that carries no moment.
+  // the bottom ones at a simple end that carries no moment, or a sagging
+  // typed one (hogging positive).
   const auto traccion_arriba = [&](int estado, double M) {
-    return estado != kExtremoLibre || (e.momentos_dados && M != 0.0);
+    return estado != kExtremoLibre || (e.momentos_dados && M > 0.0);
   };
   dCorteIzq = traccion_arriba(e.extremo_izq, e.M_apoyo_izq) ? dSupIzq : d;
   dCorteDer = traccion_arriba(e.extremo_der, e.M_apoyo_der) ? dSupDer : d;
@@ -573,8 +574,10 @@ void PasosViga::CorteBarras() {
 }
 
 void PasosViga::CortanteMomentos() {
+  // A typed moment keeps its sign (hogging positive): a sagging end moment
+  // unloads its own support and loads the other one, V = R + (M_R - M_L)/L.
   const auto diseno = [&](int estado, double Mext, double Mvol) {
-    if (e.momentos_dados) return gamma * std::fabs(Mext);
+    if (e.momentos_dados) return gamma * Mext;
     if (estado == kExtremoContinuo) return Mext;  // built factored
     if (estado == kExtremoVoladizo) return gamma * Mvol;
     return 0.0;
@@ -585,7 +588,7 @@ void PasosViga::CortanteMomentos() {
   // characteristic: the other end is sure to carry it at 1.00.
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto alivio = [&](int estado, double Mext, double Mdis, double q, double l, double P) {
-    if (e.momentos_dados) return MomentoSeguroOtroExtremo(std::fabs(Mext), Mdis);
+    if (e.momentos_dados) return MomentoSeguroOtroExtremo(Mext, Mdis);
     if (estado != kExtremoVoladizo) return Mdis;
     return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
   };
