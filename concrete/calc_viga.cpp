@@ -1142,8 +1142,8 @@ void PasosViga::Resumen() {
   }
   if (fallos_flecha == 2) Avisa(26);
   // A cantilever whose tip fails a limit says so in the warnings too, by
-  // the listing's own comparisons: the active limit (1597, 1598), and with
-  // partitions comfort, appearance and the 1 cm line (1927, 1928 with the
+  // the listing's own comparisons: the active limit (1597, 1598), comfort
+  // and appearance, and with partitions the 1 cm line (1927, 1928 with the
   // line's message).
   {
     const auto avisa = [&](const ResultadoViga::FlechaVoladizo& v, int activa, int otra) {
@@ -1263,13 +1263,8 @@ void ExigeFinito(const ResultadoViga& r) {
 }  // namespace
 
 FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool tabiques) {
-  FallosFlecha f;
-  const double activa = std::fabs(v.FlechaActiva), Lr = v.LongReferencia;
-  f.activa = activa > v.LimiteActiva;
-  f.confort = tabiques && std::fabs(v.FlechaConfort) > Lr / 350.0;
-  f.apariencia = tabiques && std::fabs(v.FlechaApariencia) > Lr / 300.0;
-  f.un_cm = tabiques && activa > 0.01;
-  return f;
+  return FallosFlechaPunta(v.FlechaActiva, v.LimiteActiva, v.FlechaConfort, v.FlechaApariencia,
+                           v.LongReferencia, tabiques);
 }
 
 double RecubNominalViga(int indice) {

@@ -29,8 +29,8 @@ using listado::R2;
 using listado::T2;
 
 // The deflection block of a cantilever: inertias in m4, active deflection
-// against its limit; comfort, appearance and the 1 cm line only where there are
-// partitions to protect.
+// against its limit, comfort and appearance; the 1 cm line only where there
+// are partitions to protect.
 void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
                          const ResultadoViga::FlechaVoladizo& v, double Lc, double esbeltez_lim,
                          const std::string& etiqueta, bool tabiques, const std::string& m4) {

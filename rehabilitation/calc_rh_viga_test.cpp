@@ -430,34 +430,40 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
 // elastic 0.0131030. Its active fails 4.8/500 (1597) and 1 cm, its
 // appearance 0.03070 fails 4.8/300 (1927 with 942 and 945); comfort
 // passes 4.8/350. Each line of the listing that fails has its warning from
-// the same comparison, and TxtRes4 reads "No cumple".
+// the same comparison, and TxtRes4 reads "No cumple". Comfort and
+// appearance hold whatever the partitions (CTE DB SE 4.3.3.1(2) and (3)):
+// with none the same 0.03070 fails 4.8/300 (1927 with 942), only the 1 cm
+// line (945) and the active limit follow the partitions.
 TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
-  EntradaRhViga e = RhVigaA();
-  e.viga.extremo_izq = kExtremoVoladizo;
-  e.viga.long_izq = 2.4;
-  e.viga.P_voladizo_izq = 2.5;
-  e.viga.particion = 1;
-  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado);
-  const auto& v = r.VolIzq;
-  EXPECT_NEAR(v.InerciaEq, 5.5249e-4, 1e-8);
-  EXPECT_NEAR(v.FlechaElastica, 0.0131030, 2e-6);
-  EXPECT_NEAR(v.FlechaApariencia, 0.030698, 2e-5);  // > 4.8/300 = 0.016
-  EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
-  EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
-  EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);
-  const std::vector<int> n = Numeros(r);
-  EXPECT_EQ(std::count(n.begin(), n.end(), 1597), v.FlechaActiva > 4.8 / 500.0 ? 1 : 0);
-  std::vector<double> lineas;
-  for (const Aviso& a : r.avisos)
-    if (a.msg == 1927) lineas.push_back(a.valores.at(0));
-  std::vector<double> esperadas;
-  if (v.FlechaConfort > 4.8 / 350.0) esperadas.push_back(1114);
-  if (v.FlechaApariencia > 4.8 / 300.0) esperadas.push_back(942);
-  if (v.FlechaActiva > 0.01) esperadas.push_back(945);
-  EXPECT_EQ(lineas, esperadas);
-  EXPECT_TRUE(r.FlechaVoladizoFalla);
-  EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(963));
+  for (int particion : {0, 1, 2}) {
+    SCOPED_TRACE(particion);
+    EntradaRhViga e = RhVigaA();
+    e.viga.extremo_izq = kExtremoVoladizo;
+    e.viga.long_izq = 2.4;
+    e.viga.P_voladizo_izq = 2.5;
+    e.viga.particion = particion;
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    const auto& v = r.VolIzq;
+    EXPECT_NEAR(v.InerciaEq, 5.5249e-4, 1e-8);
+    EXPECT_NEAR(v.FlechaElastica, 0.0131030, 2e-6);
+    EXPECT_NEAR(v.FlechaApariencia, 0.030698, 2e-5);  // > 4.8/300 = 0.016
+    EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
+    EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
+    if (particion == 1) {
+      EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);
+    }
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 1597), v.FlechaActiva > v.LimiteActiva ? 1 : 0);
+    std::vector<double> lineas;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == 1927) lineas.push_back(a.valores.at(0));
+    std::vector<double> esperadas = {942};
+    if (particion < 2) esperadas.push_back(945);  // active > 1 cm
+    EXPECT_EQ(lineas, esperadas);
+    EXPECT_TRUE(r.FlechaVoladizoFalla);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(963));
+  }
 }
 
 // The reused rules on their reference examples.

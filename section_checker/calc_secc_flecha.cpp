@@ -589,14 +589,12 @@ void JuzgaSeccFlecha(ResultadoSeccFlecha& r) {
     auto& v = k == 1 ? r.vuelo_izq_res : r.vuelo_der_res;
     if (!v) continue;
     // A cantilever is measured with twice its length (CTE DB SE 4.3.3.1),
-    // its active limit by the partitions as the span's; the others only
-    // under partitions. A tip that rises fails as one that drops.
+    // its active limit by the partitions as the span's; comfort and
+    // appearance hold whatever the partitions. A tip that rises fails as
+    // one that drops.
     const double Lr = 2.0 * v->L;
-    v->fallos = {};
-    v->fallos.activa = std::fabs(v->f_act) > Lr * r.lim_activa / r.L;
-    v->fallos.confort = tabiques && std::fabs(v->f_frec) > Lr / 350.0;
-    v->fallos.apariencia = tabiques && std::fabs(v->f_cp) > Lr / 300.0;
-    v->fallos.un_cm = tabiques && std::fabs(v->f_act) > 0.01;
+    v->fallos = FallosFlechaPunta(v->f_act, Lr * r.lim_activa / r.L, v->f_frec, v->f_cp, Lr,
+                                  tabiques);
     avisa(v->fallos, k);
     // A failing tip fails the verdicts as the span's lines do.
     if (v->fallos.activa || v->fallos.un_cm) r.cumple_ehe = false;

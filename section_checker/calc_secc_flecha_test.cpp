@@ -829,6 +829,59 @@ TEST(SeccFlechaCalculo, LaPuntaDelVoladizoGiraConSuRaiz) {
                                               Msg(942) + " - " + Msg(921)}));
 }
 
+// Comfort and appearance hold for every element whatever its partitions
+// (CTE DB SE 4.3.3.1(2) and (3)); the partitions choose only the active
+// limit and the 1 cm line. The tip above, appearance 0.84986 cm > 2/300 =
+// 0.667 cm, fails it under "Tabiques", "Tab. frágil" and "Ninguna" alike,
+// with its warning and the CTE verdict. Its tip load stepped from 3.0 to
+// 5.5 t (30 to 55 kN): the appearance deflection grows with it and the
+// line fails from the first step past 2/300 on, under "Ninguna" too.
+TEST(SeccFlechaCalculo, LaPuntaSeComparaConConfortYAparienciaSinTabiques) {
+  EntradaSeccFlecha e = VigaFragil();
+  e.luz = 8.0;
+  e.q[1] = 0.1;
+  e.estado_izq = 0;
+  e.mom_izq = 0;
+  e.estado_der = 2;
+  e.vuelo_der = 1.0;
+  e.q[6] = 5.5;
+  for (int part : {0, 1, 2}) {
+    SCOPED_TRACE(part);
+    e.indice_part = part;
+    const ResultadoSeccFlecha r = Calcula(e);
+    ASSERT_TRUE(r.vuelo_der_res.has_value());
+    const VueloSeccFlecha& v = *r.vuelo_der_res;
+    EXPECT_NEAR(v.f_cp * 100, 0.84986, 1e-4);
+    EXPECT_NEAR(v.f_frec * 100, 0.35690, 1e-4);
+    EXPECT_TRUE(v.fallos.apariencia);
+    EXPECT_FALSE(v.fallos.confort);
+    EXPECT_FALSE(v.fallos.un_cm);
+    EXPECT_FALSE(r.cumple_cte);
+    std::vector<std::string> textos;
+    for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
+    EXPECT_NE(std::find(textos.begin(), textos.end(), Msg(942) + " - " + Msg(921)), textos.end());
+  }
+  e.indice_part = 2;
+  double antes = 0;
+  bool fallaba = false, alguna = false;
+  for (int k = 0; k <= 10; ++k) {
+    e.q[6] = 3.0 + 0.25 * k;
+    SCOPED_TRACE(e.q[6]);
+    const ResultadoSeccFlecha r = Calcula(e);
+    ASSERT_TRUE(r.vuelo_der_res.has_value());
+    const VueloSeccFlecha& v = *r.vuelo_der_res;
+    EXPECT_GT(v.f_cp, antes);
+    antes = v.f_cp;
+    EXPECT_EQ(v.fallos.apariencia, v.f_cp > 2.0 / 300.0);
+    EXPECT_TRUE(!fallaba || v.fallos.apariencia);
+    EXPECT_EQ(r.cumple_cte, !v.fallos.apariencia && !v.fallos.confort && !v.fallos.activa &&
+                                !r.fallos.activa && !r.fallos.confort && !r.fallos.apariencia);
+    fallaba = v.fallos.apariencia;
+    alguna = alguna || v.fallos.apariencia;
+  }
+  EXPECT_TRUE(alguna);
+}
+
 // A tip that the span's use load lifts fails as one that drops. A left
 // cantilever of 0.50 m carrying the span's 1.5 t/m, the span 8.00, the
 // right end simple, history 1 / 0 / 0 / 6 (W 7), "Tabiques":
