@@ -59,10 +59,11 @@ std::optional<Aviso> ValidaPunzonamiento(const EntradaPunz& e) {
     if (e.cercos_x.marcado && !(e.sep_cercos_x > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzCercos, 0);
     if (e.cercos_y.marcado && !(e.sep_cercos_y > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzCercos, 1);
   }
-  // Rows 1 and 2 divide by the second spacing, row 3 by the third.
+  // Each row stands its own spacing from the row before (the first from
+  // the face): the crack's reach over the rows is measured by it.
   for (int i = 0; i < 3; ++i)
-    if (e.AsPunz[static_cast<std::size_t>(i)] > 0 && !(e.SepPunz[i < 2 ? 1u : 2u] > 0))
-      return PunzRefusa(kPunzRechazoNulo, kPunzFila, i < 2 ? 1 : 2);
+    if (e.AsPunz[static_cast<std::size_t>(i)] > 0 && !(e.SepPunz[static_cast<std::size_t>(i)] > 0))
+      return PunzRefusa(kPunzRechazoNulo, kPunzFila, i);
   // EHE art. 46.5: the punching steel counts only within 0.5 d of the face
   // for its first row and 0.75 d between rows; a row beyond would be
   // credited where no punching crack crosses it.
@@ -204,12 +205,27 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   r.tau_min = TensionMinimaPunzonamiento(d, e.Fck, e.ehe);
   if (e.ehe == 2008 && r.tau_min > r.tau_rd && !r.con_armadura) r.tau_rd = r.tau_min;
 
-  // 5. With punching reinforcement: concrete and steel parts; rows 1 and 2
-  // divide by the second row's spacing.
+  // 5. With punching reinforcement: concrete and steel parts (EHE art.
+  // 46.5). One crack crosses the rows within its reach, never a sum over
+  // every row: each credited row at the weakest row's force, the reach
+  // over the widest gap between consecutive rows (a single row: its
+  // distance from the face).
   if (r.con_armadura) {
-    r.VcuPunz = r.tau_rd / 1.2 * r.u1 * d;
-    for (std::size_t i = 0; i < 3; ++i)
-      if (F[i] != 0) r.VsuPunz += 0.9 * d * PunzDiv(F[i], e.SepPunz[i < 2 ? 1u : 2u]);
+    double Fmin = 0, smax = 0;
+    int n = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!(F[i] > 0)) continue;
+      Fmin = n == 0 ? F[i] : std::min(Fmin, F[i]);
+      // A further row's spacing is its gap from the row before; the first
+      // row's stands from the face and counts only when it is alone.
+      smax = n == 1 ? e.SepPunz[i] : std::max(smax, e.SepPunz[i]);
+      ++n;
+    }
+    const PunzonamientoArmado pa =
+        ResistenciaPunzonamientoArmado(r.tau_rd, r.u1, d, Fmin, smax, n, e.ehe);
+    r.VcuPunz = PunzFinito(pa.Vcu);
+    r.VsuPunz = PunzFinito(pa.Vsu);
+    r.perimetros_vsu = pa.perimetros;
   }
 
   // 6. Outer perimeter.

@@ -71,8 +71,7 @@ struct EntradaPunz {
   double AsSupX = 0, AsSupY = 0;  // top steel over the column, each way (m2)
   // Punching rows 1..3: steel of each row and its spacing (m): the first
   // row with steel from the column face, each further one from the row
-  // before; a row of no steel is no row. Rows 1 and 2 divide by spacing[1]
-  // in the strength.
+  // before; a row of no steel is no row.
   std::array<double, 3> AsPunz{};
   std::array<double, 3> SepPunz{};
   // Ribs (cm), their bottom bars (UCArVig(0) + (1) when ticked in X,
@@ -97,6 +96,7 @@ struct ResultadoPunz {
   double Fsd = 0, tau_sd = 0, tau_rd = 0, tau_min = 0, tau0 = 0;
   bool con_armadura = false;  // a punching row with steel
   double VcuPunz = 0, VsuPunz = 0;
+  double perimetros_vsu = 0;  // the rows VsuPunz credits, min(k d/s, n)
   double F_out = 0, tau_out = 0;
   int NumNerviosX = 0, NumNerviosY = 0;
   double VdNervioX = 0, VdNervioY = 0, VdNervioMin = 0;

@@ -92,9 +92,10 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithoutReinforcement) {
 
 // B 500 S and row 1 of 8 bars of 10 (spacings 0.10, 0.15): the row works
 // at 41000 t/m2 (400 N/mm2), not at 51000 / 1.15.
-//   F = 8 x pi x 0.005^2 x 41000 = 25.761 t; Vsu = 0.9 x 0.272 x 25.761 /
-//   0.15 (row 2's spacing) = 42.042 t; Vcu = 47.316 / 1.2 x 4.6181 x 0.272
-//   = 49.528 t; (42.042 + 49.528) / 86.2155 = 1.0621.
+//   F = 8 x pi x 0.005^2 x 41000 = 25.761 t; one row is one perimeter:
+//   0.9 x 0.272 / 0.10 = 2.448 > 1, Vsu = 25.761 t (row 2's spacing and
+//   2.448 rows gave 42.042); Vcu = 47.316 / 1.2 x 4.6181 x 0.272 = 49.528
+//   t; (25.761 + 49.528) / 86.2155 = 0.873.
 //   E = 0.544 + 0.10 = 0.644; the outer perimeter 2d beyond the row, its
 //   corners cut: un = 1.2 + 4 sqrt2 x 0.644 = 1.2 + 3.64302 = 4.84302; it
 //   carries beta times the column force less the load within h/2 of the
@@ -104,7 +105,7 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithoutReinforcement) {
 //   beta and less the whole outer square, 74.97 - 1.588^2 x 1.53 = 71.11
 //   t, and square corners, un 6.352, it passed at 1.15.)
 // Spans 7.20 and 12 bars in row 1: Nd = 1.53 x 7.2^2 = 79.315 t; Vsu =
-//   63.063; (63.063 + 49.528) / (1.15 x 79.315) = 1.234; outer d un tau_rd
+//   38.642; (38.642 + 49.528) / (1.15 x 79.315) = 0.967; outer d un tau_rd
 //   = 0.272 x 4.84302 x 47.316 = 62.330 t against 1.15 x (79.315 -
 //   0.5508) = 1.15 x 78.764 = 90.58 t: 0.688, Msg(946).
 TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
@@ -114,7 +115,7 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   ResultadoPunz r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.con_armadura);
-  EXPECT_NEAR(r.VsuPunz, 42.042, 1e-3);
+  EXPECT_NEAR(r.VsuPunz, 25.761, 1e-3);
   EXPECT_NEAR(r.VcuPunz, 49.528, 1e-3);
   EXPECT_NEAR(r.E, 0.644, 1e-12);
   EXPECT_NEAR(r.k, 4 * std::sqrt(2.0), 1e-12);
@@ -130,7 +131,7 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   e.AsPunz[0] = AreaPrueba(12, 10);
   r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VsuPunz, 63.063, 1e-3);
+  EXPECT_NEAR(r.VsuPunz, 38.642, 1e-3);
   EXPECT_NEAR(r.F_out, 90.5791, 1e-4);
   EXPECT_NEAR(r.coef_exterior, 0.6881, 1e-4);
   EXPECT_NEAR(r.coef_punz, 0.6881, 1e-4);
@@ -407,10 +408,14 @@ TEST(CalcPunzonamiento, PerimetersAndRowFactorsByPosition) {
 //   unequal rows gave un = 1.4 + 8 x 0.774 = 7.592 and 1.19, no warning;
 //   even fully rounded corners, 1.4 + 2 pi 0.774 = 6.263, give 0.98).
 //   Inside: Vcu = 51.4455 / 1.2 x (1.4 + 4 pi 0.262) x 0.262 = 52.706 t;
-//   Vsu = 0.9 x 0.262 x 16 x 1.131e-4 x 41000 / 0.15 = 116.63 t (109.34
-//   with 15 bars) against Fsd = 1.15 x 75.2578 = 86.546: 1.96, 1.87.
-// One bar fewer in any row never raises the coefficient: the steel's share
-// falls and a row taken away draws the outer perimeter in. (The last bar
+//   one crack crosses min(0.9 x 0.262 / 0.15, 2) = 1.572 rows, each at the
+//   weaker row's 8 x 1.131e-4 x 41000 = 37.097 t: Vsu = 58.317 t (51.028
+//   with 7 bars in row 1) against Fsd = 1.15 x 75.2578 = 86.546: 1.28,
+//   1.20.
+// One bar fewer in a row that stays never raises the coefficient: the
+// steel's share falls. (A row's last bar taken away is another layout:
+// the rows beyond stand their spacings from the row before them, so they
+// move in, and the weakest row that bound the crack is gone. The last bar
 // of all is another check: without steel the panel reads EHE 46.3's 0.12
 // for the concrete, with steel 46.5's 0.10: one o12, (52.706 + 0.9 x
 // 0.262 x 1.131e-4 x 41000 / 0.15) / 86.546 = (52.706 + 7.29) / 86.546 =
@@ -453,8 +458,8 @@ TEST(CalcPunzonamiento, OuterPerimeterTwoDepthsBeyondTheLastRow) {
   }
 
   // Every combination of 0 to 8 o12 in each row: one bar fewer in any row
-  // (where the rows left still stand where they count, and some steel is
-  // left) never raises it.
+  // that keeps some (where the rows still stand where they count) never
+  // raises it.
   const auto coef = [&](const std::array<int, 3>& n) -> std::optional<double> {
     for (std::size_t i = 0; i < 3; ++i) e.AsPunz[i] = AreaPrueba(n[i], 12);
     const ResultadoPunz r = CalculaAbaco(a).punz;
@@ -471,7 +476,7 @@ TEST(CalcPunzonamiento, OuterPerimeterTwoDepthsBeyondTheLastRow) {
           if (n[i] == 0) continue;
           std::array<int, 3> menos = n;
           --menos[i];
-          if (menos[0] + menos[1] + menos[2] == 0) continue;
+          if (menos[i] == 0) continue;
           const auto sin = coef(menos);
           if (!sin) continue;
           SCOPED_TRACE(std::to_string(n1) + "/" + std::to_string(n2) + "/" + std::to_string(n3) +
@@ -749,6 +754,101 @@ TEST(CalcPunzonamiento, RibStirrupsBelowTheLeastTransverseSteel) {
   }
 }
 
+// One perimeter's punching steel, never a sum over the rows (EHE art.
+// 46.5): a centre column 0.35 x 0.35 of a "Recuperable" 12/80 25 + 5
+// panel (h 0.30, Recub 0.030 + 0.016/2, d 0.262), drop panel 2.40 x 3.20,
+// top 8 o16 + 4 o12 each way, HA-30, normal control (gG 1.5, gQ 1.6),
+// G 0.44 / Q 0.30 t/m2 (q 1.14), spans 7.59 / 8.85 and 8.22 / 7.59:
+//   Nd = 1.14 x 16.44 x 15.81 / 4 = 74.0762 t, Fsd = 1.15 Nd = 85.1876 t;
+//   u1 = 1.40 + 4 pi 0.262 = 4.69239 m; wx = 0.35 + 6 x 0.262 = 1.922;
+//   rho = 20.6088e-4 / (1.922 x 0.262) = 0.0040926; xi = 1 + (200/262)^0.5
+//   = 1.873704; tau_rd = 12 x 1.873704 x (0.40926 x 30)^(1/3) = 51.8707
+//   t/m2; tau_rd u1 d = 63.7702 t.
+// Each row 4 o8 at 41000 t/m2 (fy_alfa,d capped at 400 N/mm2; at the
+// 40000 cap F is 8.0425 and the coefficients fall by less than 0.01):
+//   F = 4 pi 0.004^2 x 41000 = 8.24354 t.
+// Vsu = min(k d/s, n) F, s the widest gap between consecutive rows (one
+// row: from the face); Vcu = tau_rd/1.2 u1 d = 53.1418 (EHE-98) or 0.75
+// tau_rd u1 d = 47.8276 t (EHE-08). The hand case, rows at 0.10 / 0.15 /
+// 0.15:
+//   EHE-98: 0.9 x 0.262/0.15 = 1.572 rows, Vsu 12.959: (53.142 + 12.959)
+//   / 85.188 = 0.776 with Msg 946 (the sum over three rows at row 2's
+//   spacing, 38.88 t, read 1.06);
+//   EHE-08: 1.5 x 0.262/0.15 = 2.62 rows, Vsu 21.598: (47.828 + 21.598)
+//   / 85.188 = 0.815 with Msg 946.
+// One row (n 1 caps it): EHE-98 53.142 + 8.244 = 61.386, 0.721. Two rows
+// 0.10 / 0.19: 0.9 x 0.262/0.19 = 1.2411 rows, 10.231 t, 0.744; EHE-08
+// 2.0684 > 2: 16.487 t, 0.755. Three rows at 0.10: EHE-98 2.358 rows,
+// 19.438 t, 0.852; EHE-08 3 rows, 24.731 t, 0.852. The outer perimeter
+// does not govern any of them (0.79 with one row at 0.10, more beyond).
+// 0.20 between rows would be beyond 0.75 d = 0.1965 and is refused.
+EntradaPunz CentroNervadoFilas(int ehe, std::vector<double> sep) {
+  EntradaPunz e;
+  e.posicion = 1;
+  e.ehe = ehe;
+  e.tipo = kRecuperable;
+  e.LuzX1 = 7.59, e.LuzX2 = 8.85, e.LuzY1 = 8.22, e.LuzY2 = 7.59;
+  e.CargaPerm = 0.44, e.CargaVar = 0.30, e.GammaG = 1.5, e.GammaQ = 1.6;
+  e.Nd = 1.14 * 16.44 * 15.81 / 4;
+  e.Fck = 3000, e.Fcd = 2000, e.Fyd = 51000 / 1.15;
+  e.canto = 0.30, e.recub = 0.038;
+  e.a = e.b = 0.35;
+  e.DimAbacoX = 2.4, e.DimAbacoY = 3.2;
+  e.AsSupX = e.AsSupY = AreaPrueba(8, 16) + AreaPrueba(4, 12);
+  for (std::size_t i = 0; i < sep.size(); ++i) {
+    e.AsPunz[i] = AreaPrueba(4, 8);
+    e.SepPunz[i] = sep[i];
+  }
+  e.ancho_nervio = 12, e.intereje = 80;
+  e.AsNervioX = e.AsNervioY = AreaPrueba(2, 12);
+  return e;
+}
+
+TEST(CalcPunzonamiento, OnePerimetersSteelNeverASumOverTheRows) {
+  constexpr double F = 8.24354;
+  struct Caso {
+    int ehe;
+    std::vector<double> sep;
+    double filas, Vsu, coef;
+  } casos[] = {
+      {1998, {0.10, 0.15, 0.15}, 1.5720, 12.959, 0.776},
+      {2008, {0.10, 0.15, 0.15}, 2.6200, 21.598, 0.815},
+      {1998, {0.10}, 1.0, 8.244, 0.721},
+      {2008, {0.13}, 1.0, 8.244, 0.658},
+      {1998, {0.10, 0.10}, 2.0, 16.487, 0.817},
+      {1998, {0.10, 0.19}, 1.2411, 10.231, 0.744},
+      {2008, {0.10, 0.19}, 2.0, 16.487, 0.755},
+      {1998, {0.10, 0.10, 0.10}, 2.3580, 19.438, 0.852},
+      {2008, {0.10, 0.10, 0.10}, 3.0, 24.731, 0.852},
+      {2008, {0.10, 0.19, 0.19}, 2.0684, 17.051, 0.762},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.ehe << " rows " << c.sep.size() << " last " << c.sep.back());
+    const ResultadoPunz r = CalcPunzonamiento(CentroNervadoFilas(c.ehe, c.sep));
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.tau_rd * r.u1 * r.d, 63.770, 2e-3);
+    EXPECT_NEAR(r.VcuPunz, c.ehe == 1998 ? 53.142 : 47.828, 2e-3);
+    EXPECT_NEAR(r.perimetros_vsu, c.filas, 1e-3);
+    EXPECT_NEAR(r.VsuPunz, c.Vsu, 2e-3);
+    EXPECT_NEAR(r.coef_punz, c.coef, 2e-3);
+    // Never more than the rows there are, nor than the crack's reach.
+    const double n = static_cast<double>(c.sep.size());
+    const double s = c.sep.size() == 1 ? c.sep[0] : *std::max_element(c.sep.begin() + 1, c.sep.end());
+    EXPECT_LE(r.VsuPunz, n * F + 1e-3);
+    EXPECT_LE(r.VsuPunz, (c.ehe == 1998 ? 0.9 : 1.5) * r.d * F / s + 1e-3);
+    EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{946, {}}), r.avisos.end());
+  }
+  // A row is measured by its own spacing: row 1 ticked alone needs none
+  // of row 2's.
+  EntradaPunz e = CentroNervadoFilas(1998, {0.10});
+  e.SepPunz[1] = 0;
+  EXPECT_TRUE(CalcPunzonamiento(e).calculado);
+  e.SepPunz[0] = 0;
+  const ResultadoPunz r = CalcPunzonamiento(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.valores, (std::vector<double>{kPunzFila, 0.0}));
+}
+
 TEST(CalcPunzonamiento, RefusesWhatItCannotWorkOn) {
   struct Caso {
     const char* que;
@@ -767,8 +867,12 @@ TEST(CalcPunzonamiento, RefusesWhatItCannotWorkOn) {
          e.cercos_y = {AreaPrueba(2, 8), true};
          e.sep_cercos_y = 0;
        }, kPunzRechazoNulo, kPunzCercos, 1},
-      {"row 1 with row 2's spacing 0", [](EntradaPunz& e) {
+      {"row 1 at spacing 0", [](EntradaPunz& e) {
          e.AsPunz[0] = AreaPrueba(8, 10);
+         e.SepPunz[0] = 0;
+       }, kPunzRechazoNulo, kPunzFila, 0},
+      {"row 2 at spacing 0", [](EntradaPunz& e) {
+         e.AsPunz[0] = e.AsPunz[1] = AreaPrueba(8, 10);
          e.SepPunz[1] = 0;
        }, kPunzRechazoNulo, kPunzFila, 1},
       {"infinite span", [](EntradaPunz& e) { e.LuzX2 = INFINITY; }, kPunzRechazoValor, 0, -1},

@@ -234,9 +234,10 @@ void PasosViga::Materiales() {
   dSupIzq = r.CantoSeccion - RecubSupIzq;
   dSupDer = r.CantoSeccion - RecubSupDer;
   // The shear at an end works with the depth of the bars in tension there:
-  // the bottom ones at a simple end that carries no moment.
+  // the bottom ones at a simple end that carries no moment, or a sagging
+  // typed one (hogging positive).
   const auto traccion_arriba = [&](int estado, double M) {
-    return estado != kExtremoLibre || (e.momentos_dados && M != 0.0);
+    return estado != kExtremoLibre || (e.momentos_dados && M > 0.0);
   };
   dCorteIzq = traccion_arriba(e.extremo_izq, e.M_apoyo_izq) ? dSupIzq : d;
   dCorteDer = traccion_arriba(e.extremo_der, e.M_apoyo_der) ? dSupDer : d;
@@ -577,8 +578,10 @@ void PasosViga::CorteBarras() {
 }
 
 void PasosViga::CortanteMomentos() {
+  // A typed moment keeps its sign (hogging positive): a sagging end moment
+  // unloads its own support and loads the other one, V = R + (M_R - M_L)/L.
   const auto diseno = [&](int estado, double Mext, double Mvol) {
-    if (e.momentos_dados) return gamma * std::fabs(Mext);
+    if (e.momentos_dados) return gamma * Mext;
     if (estado == kExtremoContinuo) return Mext;  // built factored
     if (estado == kExtremoVoladizo) return gamma * Mvol;
     return 0.0;
@@ -589,7 +592,7 @@ void PasosViga::CortanteMomentos() {
   // characteristic: the other end is sure to carry it at 1.00.
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto alivio = [&](int estado, double Mext, double Mdis, double q, double l, double P) {
-    if (e.momentos_dados) return MomentoSeguroOtroExtremo(std::fabs(Mext), Mdis);
+    if (e.momentos_dados) return MomentoSeguroOtroExtremo(Mext, Mdis);
     if (estado != kExtremoVoladizo) return Mdis;
     return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
   };
@@ -1149,8 +1152,8 @@ void PasosViga::Resumen() {
   }
   if (fallos_flecha == 2) Avisa(26);
   // A cantilever whose tip fails a limit says so in the warnings too, by
-  // the listing's own comparisons: the active limit (1597, 1598), and with
-  // partitions comfort, appearance and the 1 cm line (1927, 1928 with the
+  // the listing's own comparisons: the active limit (1597, 1598), comfort
+  // and appearance, and with partitions the 1 cm line (1927, 1928 with the
   // line's message).
   {
     const auto avisa = [&](const ResultadoViga::FlechaVoladizo& v, int activa, int otra) {
@@ -1270,13 +1273,8 @@ void ExigeFinito(const ResultadoViga& r) {
 }  // namespace
 
 FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool tabiques) {
-  FallosFlecha f;
-  const double activa = std::fabs(v.FlechaActiva), Lr = v.LongReferencia;
-  f.activa = activa > v.LimiteActiva;
-  f.confort = tabiques && std::fabs(v.FlechaConfort) > Lr / 350.0;
-  f.apariencia = tabiques && std::fabs(v.FlechaApariencia) > Lr / 300.0;
-  f.un_cm = tabiques && activa > 0.01;
-  return f;
+  return FallosFlechaPunta(v.FlechaActiva, v.LimiteActiva, v.FlechaConfort, v.FlechaApariencia,
+                           v.LongReferencia, tabiques);
 }
 
 double RecubNominalViga(int indice) {

@@ -23,10 +23,11 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
 // (none).
 // The limits a cantilever's tip fails, each by its magnitude (a tip that
 // rises after the partitions are built cracks them as one that drops): the
-// active deflection beyond its limit and, under partitions, the frequent
-// one beyond LongReferencia/350, the quasi-permanent one beyond
-// LongReferencia/300 and the active one beyond 1 cm. The warnings, the
-// result box and the listing all read these.
+// active deflection beyond its limit, the frequent one beyond
+// LongReferencia/350 and the quasi-permanent one beyond LongReferencia/300
+// whatever the partitions, and under partitions the active one beyond 1
+// cm (FallosFlechaPunta). The warnings, the result box and the listing all
+// read these.
 FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool tabiques);
 
 double RecubNominalViga(int indice);

@@ -89,6 +89,82 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
   EXPECT_TRUE(Avisa(r, 24));
 }
 
+// A typed sagging end moment keeps its sign in the shear (statics of the
+// span, hogging positive: V_R = qd L/2 + (M_R - M_L)/L). EHE-08, technical,
+// HA-30, B 500 S, cover 25, 30 x 45, L 5.80 on columns 0.30 / 0.40, a floor
+// of 0.73 permanent and 0.27 use (intense control: gamma = 1.35 x 0.73 +
+// 1.5 x 0.27 = 1.3905), q 3.0 t/m (qd 4.1715), M_L -10, M_R 0 m t; bottom
+// 3 o20 + 3 o20, top 2 o12 with 4 o20 at the left and 2 o16 + 1 o16 at the
+// right, right stirrups 1 x 2 o8 at 30.
+//   V_R = 4.1715 x 2.90 + 1.3905 x 10/5.80 = 12.0974 + 2.3974 = 14.4947 t;
+//   at the face (0.20) 13.6604 t; at d (the right end carries no moment,
+//   its tension at the bottom, 6 o20: d = 0.45 - 0.025 - 0.008 - 0.010 =
+//   0.407) 13.6604 - 4.1715 x 0.407 = 11.963 t.
+//   Vcu (EHE-08 44.2.3.2.2, the support's top 2 o12 + 3 o16 as the
+//   window's tension steel there): rho = 8.294e-4 / (0.30 x 0.407) =
+//   0.006793, xi = 1 + (200/407)^0.5 = 1.70101, 0.10 x 1.70101 x (0.6793
+//   x 30)^(1/3) x 100 x 0.30 x 0.407 = 5.673 t; Vsu = 0.9 x 0.407 x
+//   1.00531e-4 x 41000 / 0.30 = 5.033 t (fy,alpha,d capped at 400 N/mm2;
+//   at the 40000 cap 4.910, 0.885): (5.673 + 5.033) / 11.963 = 0.895 with
+//   Msg 25 (1.12 with |M|, the left end loaded instead).
+// A sagging typed moment leaves its own face's tension at the bottom: the
+// left face keeps the bottom bars' depth whatever the sag.
+// The sagging moment stepped from 0 to -10 never raises either end's
+// coefficient; a hogging one (+10) loads the left end as before.
+TEST(ReglasViga, TypedSaggingEndMomentKeepsItsSignInTheShear) {
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.43, o.concargas = 0.30, o.tabiqueria = 0.0, o.sobrecarga = 0.27;
+  const auto calcula = [&](double ML) {
+    EntradaViga e = prueba::VigaSimple();
+    e.luz = 5.80;
+    e.ancho = 30, e.canto = 45;
+    e.fck = 3000;
+    e.indice_recub = 2;
+    e.pilar_canto_izq = 30, e.pilar_canto_der = 40;
+    e.q1 = 3.0;
+    e.momentos_dados = true;
+    e.M_apoyo_izq = ML;
+    e.M_apoyo_der = 0;
+    for (auto& g : e.barras) g = {2, 12, false};
+    e.barras[kSupContinua] = {2, 12, true};
+    e.barras[1] = {4, 20, true};
+    e.barras[4] = {2, 16, true};
+    e.barras[5] = {1, 16, true};
+    e.barras[kInfContinua] = {3, 20, true};
+    e.barras[kInfRefuerzo] = {3, 20, true};
+    e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+    e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 30}};
+    return Calc_viga(e, o, 2008, kSistemaTecnico);
+  };
+  const ResultadoViga r = calcula(-10);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.3905, 1e-6);
+  EXPECT_NEAR(r.CortMomDer, 2.3974, 2e-3);
+  EXPECT_EQ(r.CortMomIzq, 0.0);
+  EXPECT_NEAR(r.CortCantoDer, 11.963, 0.02);
+  EXPECT_NEAR(r.CortHormDer, 5.673, 0.02);
+  EXPECT_NEAR(r.CortCercosDer, 5.033, 0.02);
+  EXPECT_NEAR(r.CoefCortDer, 0.895, 0.02);
+  EXPECT_LT(r.CoefCortante, 1.0);
+  EXPECT_TRUE(Avisa(r, 25));
+  double izq = 0, der = 0;
+  for (int k = 0; k <= 8; ++k) {
+    const double ML = -1.25 * k;
+    SCOPED_TRACE(ML);
+    const ResultadoViga s = calcula(ML);
+    ASSERT_TRUE(s.calculado);
+    if (k > 0) {
+      EXPECT_LE(s.CoefCortIzq, izq + 1e-9);
+      EXPECT_LE(s.CoefCortDer, der + 1e-9);
+    }
+    izq = s.CoefCortIzq, der = s.CoefCortDer;
+  }
+  const ResultadoViga h = calcula(10);
+  ASSERT_TRUE(h.calculado);
+  EXPECT_NEAR(h.CortMomIzq, 2.3974, 2e-3);
+  EXPECT_EQ(h.CortMomDer, 0.0);
+}
+
 // The middle stirrup zone carries the span's shear. SI, EHE-98, normal
 // control (gamma = (1.6*0.20 + 1.5*0.55)/0.75 = 1.52667), HA-25, B 500 S,
 // cover 35 mm, L = 6.00, 30 x 70, both ends simple, no columns; segments of

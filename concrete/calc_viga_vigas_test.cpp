@@ -769,7 +769,7 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  exceeds 8/350 = 0.023, its appearance and total 8/300 and 8/250 (1959
 //  with 1114, 942, 1967; EHE-08 has no 1 cm line).
 //  Crack widths 1.55, 0.30, 0.30 mm against 0.2 (916, 917, 918).
-TEST_F(VigasCompletas, OrdenDeLosAvisos) {
+EntradaViga VigaDosVoladizosAvisos() {
   EntradaViga e = VigaSimple();
   e.luz = 8.0;
   e.q1 = 3.0;
@@ -788,8 +788,11 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   e.barras[7] = {4, 12, true};
   e.barras[8].activa = false;
   e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}};
+  return e;
+}
 
-  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+TEST_F(VigasCompletas, OrdenDeLosAvisos) {
+  ResultadoMostrado r = Calc_viga(VigaDosVoladizosAvisos(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> avisos = {
       "#439",  "#440",  "#449", "#450", "#451 7.89#452", "#453 15.78#452", "#460",
@@ -805,6 +808,31 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   EXPECT_EQ(r.TxtRes1, "0.20");
   EXPECT_NEAR(r.EsbeltezLimite, 11.92147, 1e-4);
   EXPECT_TRUE(r.txtCort0 == false && r.txtCort1 == false);
+}
+
+// The same tips without partitions: comfort (Lr/350) and appearance
+// (Lr/300) hold for every element (CTE DB SE 4.3.3.1(2) and (3)), only the
+// 1 cm line follows the partitions. Left: comfort 0.0734 > 5/350 and
+// appearance 0.1436 > 5/300 (1927 with 1114 and 942); right: comfort
+// -0.0620 beyond 4/350, appearance -0.026 beyond 4/300 (1928 with 1114 and
+// 942); the figures are the partitions' own, the verdict box "No cumple".
+TEST_F(VigasCompletas, LasPuntasSinTabiquesSeComparanIgual) {
+  EntradaViga e = VigaDosVoladizosAvisos();
+  const ResultadoMostrado con = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  e.particion = 2;
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_DOUBLE_EQ(r.VolIzq.FlechaApariencia, con.VolIzq.FlechaApariencia);
+  EXPECT_DOUBLE_EQ(r.VolDer.FlechaConfort, con.VolDer.FlechaConfort);
+  EXPECT_GT(r.VolIzq.FlechaApariencia, 5.0 / 300.0);
+  EXPECT_GT(r.VolIzq.FlechaConfort, 5.0 / 350.0);
+  EXPECT_LT(r.VolDer.FlechaApariencia, -4.0 / 300.0);
+  for (const char* a : {"#1927: #1114", "#1927: #942", "#1928: #1114", "#1928: #942"})
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), std::string(a)), 1) << a;
+  for (const char* a : {"#1927: #945", "#1928: #945"})
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), std::string(a)), 0) << a;
+  EXPECT_TRUE(r.FlechaVoladizoFalla);
+  EXPECT_EQ(r.TxtRes4, "#963");
 }
 
 // Every number the window hands over, at zero and at extremes, on three

@@ -589,11 +589,12 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
     p.AsPunz[k] = AbacoMarcado(f, "ChPun", i) ? AbacoArea(f("ArmPunz", i)) : 0;
     p.SepPunz[k] = AbacoNumero(f, "TxSep", i);
   }
-  // The spacings (m) the rows with steel divide by: rows 1 and 2 the second, row 3 the third.
+  // Each row with steel stands its own spacing from the row before (the
+  // first from the face): the crack's reach over the rows is measured by it.
   for (std::size_t i = 0; i < 3; ++i) {
-    const int s = i < 2 ? 1 : 2;
     if (p.AsPunz[i] > 0)
-      if (auto r = RechazoSeparacionBarras(RotuloCaja(f("TxSep", s)), p.SepPunz[static_cast<std::size_t>(s)] * 100))
+      if (auto r = RechazoSeparacionBarras(RotuloCaja(f("TxSep", static_cast<int>(i))),
+                                           p.SepPunz[i] * 100))
         return *r;
   }
 

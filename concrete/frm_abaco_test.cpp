@@ -144,12 +144,12 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f("UCArCer", 1).FijaProp("Separacion", "0");
        },
        Msg(1864) + "UCArCer(1)", Msg(9)},
-      {"ticked row 1 with row 2's spacing 0",
+      {"ticked row 1 at spacing 0",
        [](Formulario& f) {
          f("ChPun", 0).UsuarioPulsa();
-         f("TxSep", 1).UsuarioEscribe("0");
+         f("TxSep", 0).UsuarioEscribe("0");
        },
-       Msg(1864) + "Separación (m), fila 2", Msg(9)},
+       Msg(1864) + "Separación (m), fila 1", Msg(9)},
       // EHE art. 46.5: a row beyond 0.5 d of the face (the default depth's
       // d is well under 1.2 m) does not count: refused, naming its box.
       {"ticked row 1 at 0,60 from the face",
@@ -355,13 +355,13 @@ TEST_F(FrmAbacoTest, SlabTypeLayout) {
 // (0.2/0.272)^0.5 = 1.8575; tau_rd = 0.12 x 1.8575 x (0.3826 x 25)^(1/3) x
 // 100 = 47.316; 47.316 / 68.64 = 0.69 (Msg 302 and 946).
 // With B 500 S and row 1 of 8 o10 (spacings 0.10, 0.15): F = 6.2832e-4 x
-// 41000 = 25.761 t (the stirrup steel at 400 N/mm2); Vsu = 0.9 x 0.272 x
-// 25.761 / 0.15 = 42.04 (row 2's spacing); Vcu = 47.316 / 1.2 x 4.61805 x
+// 41000 = 25.761 t (the stirrup steel at 400 N/mm2); one row is one
+// perimeter (0.9 x 0.272 / 0.10 = 2.45 > 1): Vsu = 25.76; Vcu = 47.316 / 1.2 x 4.61805 x
 // 0.272 = 49.53; E = 0.644, corners cut at 45 degrees: k = 4 sqrt2, un =
 // 1.2 + 5.6569 x 0.644 = 4.8430; the outer perimeter takes beta times the
 // force less the load within h/2 of the column: F_out = 1.15 x (74.97 -
 // 1.53 x 0.6^2) = 85.58; tau_out = 85.58 / (4.8430 x 0.272) = 64.97;
-// coefficient min((42.04 + 49.53) / 86.2155, 47.316 / 64.97) = min(1.062,
+// coefficient min((25.76 + 49.53) / 86.2155, 47.316 / 64.97) = min(0.873,
 // 0.728) = 0.73 with Msg(946).
 TEST_F(FrmAbacoTest, HandWorkedPanel) {
   auto w = Abre();
@@ -392,8 +392,10 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   f("ChPun", 0).UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
   const punz::ResultadoAbaco& s = *w->UltimoResultado();
-  EXPECT_NEAR(s.punz.VsuPunz, 0.9 * 0.272 * 8 * kAbPi * 0.005 * 0.005 * 41000 / 0.15, 1e-9);
-  EXPECT_NEAR(s.punz.VsuPunz, 42.04, 5e-3);
+  // One row is one perimeter crossed: 0.9 x 0.272 / 0.10 = 2.448 rows
+  // of reach, but only the one there is.
+  EXPECT_NEAR(s.punz.VsuPunz, 8 * kAbPi * 0.005 * 0.005 * 41000, 1e-9);
+  EXPECT_NEAR(s.punz.VsuPunz, 25.76, 5e-3);
   EXPECT_NEAR(s.punz.VcuPunz, 49.53, 1e-2);
   EXPECT_NEAR(s.punz.un, 4.8430, 1e-4);
   EXPECT_NEAR(s.punz.F_out, 85.58, 5e-3);

@@ -110,7 +110,7 @@ std::vector<listado::Linea> Listado_Punzonamiento(const EntradaAbaco& e, const R
   L("Tex1", Msg(408), TextoCoefSeguridad(d * p.u1 * p.tau_rd / Fsd));
   if (p.con_armadura) {
     L("Tex1", Msg(409), fuerza(p.VcuPunz));
-    L("Tex1", Msg(410), fuerza(p.VsuPunz));
+    L("Tex1", Msg(410), fuerza(p.VsuPunz) + Msg(2220) + D2(p.perimetros_vsu));
     L("Tex1", Msg(411), TextoCoefSeguridad((p.VcuPunz + p.VsuPunz) / Fsd));
     L("Tex1", Msg(412), D2(p.un) + Msg(413));
     L("Tex1", Msg(405), fuerza(d * p.un * p.tau_rd));

@@ -150,8 +150,10 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
 
 // The ribbed panel prints its rib, drop-panel and rib-shear lines; the
 // punching rows add the reinforced block. With B 500 S and row 1 of 8 o10
-// (spacings 0.10, 0.15): Vsu = 0.9 x 0.272 x 25.761 / 0.15 = 42.04, Vcu =
-// 47.316 / 1.2 x 4.618 x 0.272 = 49.53; (Vcu + Vsu) / Fsd = 1.06; un =
+// (spacings 0.10, 0.15): one row is one perimeter (0.9 x 0.272 / 0.10 =
+// 2.448 rows of reach, 1 there), Vsu = 8 x 0.7854e-4 x 41000 = 25.76, Vcu =
+// 47.316 / 1.2 x 4.618 x 0.272 = 49.53; (Vcu + Vsu) / Fsd = 75.29 /
+// 86.2155 = 0.87; un =
 // 1.2 + 4 sqrt2 x 0.644 = 4.843 (2d beyond the row, corners cut); its
 // strength 0.272 x 4.843 x 47.316 = 62.33 against F_out = 1.15 x (74.97 -
 // 1.53 x 0.60^2) = 85.58: 0.73.
@@ -187,8 +189,8 @@ TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
         return std::string("(none)");
       };
       EXPECT_EQ(valor(409), "49,53 t.");
-      EXPECT_EQ(valor(410), "42,04 t.");
-      EXPECT_EQ(valor(411), "1,06");
+      EXPECT_EQ(valor(410), "25,76 t." + Msg(2220) + "1,00");
+      EXPECT_EQ(valor(411), "0,87");
       EXPECT_EQ(valor(412), "4,84" + Msg(413));
       EXPECT_EQ(valor(405, 2), "62,33 t.");
       EXPECT_EQ(valor(408, 1), "0,73");

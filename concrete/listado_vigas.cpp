@@ -45,8 +45,9 @@ void ListadoVigaInercias(Lineas& L, double bruta, double fisurada, double equiva
 
 // The deflection block of a cantilever: inertias as the span's block has
 // them; the deflections' ratios to 2a, the length the check compares them
-// with (a tip passes 2a/300, not a/300); comfort, appearance and the 1 cm
-// line only where there are partitions to protect; the tip's verdict.
+// with (a tip passes 2a/300, not a/300); comfort and appearance whatever the
+// partitions, the 1 cm line only where there are partitions to protect; the
+// tip's verdict.
 void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
                          const ResultadoViga::FlechaVoladizo& v, double Lc, double esbeltez_lim,
                          const std::string& etiqueta, bool tabiques, const std::string& m4,

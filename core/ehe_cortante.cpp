@@ -45,6 +45,17 @@ double TensionMinimaPunzonamiento(double d, double Fck, int ehe) {
   return 100.0 * 0.05 * std::pow(XiCanto(d, ehe), 1.5) * std::sqrt(Fck / 100.0);
 }
 
+PunzonamientoArmado ResistenciaPunzonamientoArmado(double tau_rd, double u1, double d, double F,
+                                                   double s, int n, int ehe) {
+  PunzonamientoArmado p;
+  p.Vcu = (ehe == 2008 ? 0.75 : 1.0 / 1.2) * tau_rd * u1 * d;
+  if (n <= 0 || !(s > 0.0)) return p;
+  const double k = ehe == 2008 ? 1.5 : 0.9;
+  p.perimetros = std::min(k * d / s, static_cast<double>(n));
+  p.Vsu = p.perimetros * F;
+  return p;
+}
+
 double CortanteAxil(double sigma_cd, double Fcd, double b, double d) {
   constexpr double kSigmaCortanteMax = 1200.0;  // 12 N/mm2
   const double sigma = std::min({sigma_cd, 0.30 * Fcd, kSigmaCortanteMax});

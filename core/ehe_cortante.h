@@ -31,6 +31,21 @@ double TensionPunzonamiento(double d, double Fck, double rho, int ehe);
 // so callers take it under EHE-08 only), t/m2.
 double TensionMinimaPunzonamiento(double d, double Fck, int ehe);
 
+// The two shares of a perimeter u1 d crossed by punching reinforcement
+// (EHE art. 46.5): the concrete's, tau_rd/1.2 u1 d under EHE-98 (44.2.3.2.2's
+// 0.10 for 46.3's 0.12), 0.75 tau_rd u1 d under EHE-08; the steel's k d/s
+// Aw fy_alfa,d, k 0.9 (EHE-98) or 1.5 (EHE-08), sin alpha 1. One inclined
+// crack crosses k d/s perimeters at most and never more than there are:
+// the rows it credits are min(k d/s, n), each at the weakest row's force F
+// (t, its Aw times fy_alfa,d <= 400 N/mm2) and s the largest spacing
+// between consecutive rows (m; one row: its own distance from the face).
+struct PunzonamientoArmado {
+  double Vcu = 0, Vsu = 0;
+  double perimetros = 0;  // the rows credited, min(k d/s, n)
+};
+PunzonamientoArmado ResistenciaPunzonamientoArmado(double tau_rd, double u1, double d, double F,
+                                                   double s, int n, int ehe);
+
 // Concrete share with shear reinforcement Vcu = [0.15/gc xi (100 rho fck)^(1/3)] b d, rho <= 0.02 (EHE art. 44.2.3.2.2), t; gc 1.5 gives 0.10.
 double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
 

@@ -42,6 +42,16 @@ FallosFlecha FallosFlechaVano(double activa, double limite_activa, double frecue
   return f;
 }
 
+FallosFlecha FallosFlechaPunta(double activa, double limite_activa, double frecuente,
+                               double casi_permanente, double Lr, bool tabiques) {
+  FallosFlecha f;
+  f.activa = std::fabs(activa) > limite_activa;
+  f.confort = std::fabs(frecuente) > Lr / 350.0;
+  f.apariencia = std::fabs(casi_permanente) > Lr / 300.0;
+  f.un_cm = tabiques && std::fabs(activa) > 0.01;
+  return f;
+}
+
 std::string TextoCoefSeguridad(const std::optional<double>& coef) {
   return TextoCoefSeguridad(coef, [](double c) { return FormatoDec2(c); });
 }

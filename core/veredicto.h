@@ -52,6 +52,15 @@ FallosFlecha FallosFlechaVano(double activa, double limite_activa, double frecue
                               double casi_permanente, double total, double luz, bool tabiques,
                               int ehe);
 
+// The limits a cantilever's tip fails, measured over `Lr`, twice its
+// length (CTE DB SE 4.3.3.1(4)), each by its magnitude: the active
+// deflection beyond `limite_activa` (m); comfort, the frequent one beyond
+// Lr/350, and appearance, the quasi-permanent one beyond Lr/300, for every
+// element whatever its partitions (CTE DB SE 4.3.3.1(2) and (3)); the
+// active one beyond 1 cm only under partitions.
+FallosFlecha FallosFlechaPunta(double activa, double limite_activa, double frecuente,
+                               double casi_permanente, double Lr, bool tabiques);
+
 // A safety coefficient for a result box or a listing line: two decimals in
 // the user's separator; ">100" with no stress (none) or above 100; one
 // below 1 (a failing check) never shows as 1 or more (0.996 -> 0.99).

@@ -93,18 +93,17 @@ TEST(RhVigaRegCalc, CantileverDeflectionWarns) {
     const std::vector<int> n = Numeros(r.avisos);
     EXPECT_EQ(std::count(n.begin(), n.end(), 1597), excede ? 1 : 0) << largo;
     EXPECT_EQ(std::count(n.begin(), n.end(), 1598), 0) << largo;
-    // The block's other failing lines (comfort Lc/350, appearance Lc/300,
-    // the 1 cm line, where there are partitions) warn too, each naming its
-    // line, and the result box says the beam fails.
+    // The block's other failing lines (comfort Lc/350 and appearance
+    // Lc/300 whatever the partitions, the 1 cm line where there are
+    // partitions) warn too, each naming its line, and the result box says
+    // the beam fails.
     std::vector<double> lineas, esperadas;
     for (const Aviso& a : r.avisos)
       if (a.msg == 1927) lineas.push_back(a.valores.at(0));
     const double Lc = r.LuzVigaIzq;
-    if (er.viga.particion < 2) {
-      if (r.VolIzq.FlechaConfort > Lc / 350.0) esperadas.push_back(1114);
-      if (r.VolIzq.FlechaApariencia > Lc / 300.0) esperadas.push_back(942);
-      if (r.VolIzq.FlechaActiva > 0.01) esperadas.push_back(945);
-    }
+    if (r.VolIzq.FlechaConfort > Lc / 350.0) esperadas.push_back(1114);
+    if (r.VolIzq.FlechaApariencia > Lc / 300.0) esperadas.push_back(942);
+    if (er.viga.particion < 2 && r.VolIzq.FlechaActiva > 0.01) esperadas.push_back(945);
     EXPECT_EQ(lineas, esperadas) << largo;
     EXPECT_EQ(r.FlechaVoladizoFalla, excede || !esperadas.empty()) << largo;
   }

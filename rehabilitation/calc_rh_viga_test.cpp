@@ -311,6 +311,45 @@ TEST_F(CalcRhViga, MomentosSobreLosApoyos) {
   EXPECT_EQ(std::find(n.begin(), n.end(), 449), n.end());
 }
 
+// The existing beam runs the new-design beam's shear steps: a typed
+// sagging end moment keeps its sign (concrete/calc_viga_reglas_test.cpp
+// works the beam by hand). Beam (a) over 5.80 on 30 / 40 columns, 30 x
+// 45, cover 25, q 3.0 t/m, panel 1.35 / 1.5 on a floor of 0.73 permanent
+// and 0.27 use (gamma 1.3905), M_L -10 m t: the right end takes 1.3905 x
+// 10 / 5.80 = 2.3974 t more, 11.963 t at d (its tension at the bottom, d
+// 0.407), the left end nothing; +10 loads the left end instead.
+TEST_F(CalcRhViga, ElMomentoDadoQueFlectaConservaSuSigno) {
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.43, o.concargas = 0.30, o.tabiqueria = 0.0, o.sobrecarga = 0.27;
+  for (double ML : {-10.0, 10.0}) {
+    SCOPED_TRACE(ML);
+    EntradaRhViga e = RhVigaA();
+    EntradaViga& v = e.viga;
+    v.luz = 5.80;
+    v.ancho = 30, v.canto = 45;
+    v.indice_recub = 2;
+    v.pilar_canto_izq = 30, v.pilar_canto_der = 40;
+    v.q1 = 3.0;
+    v.momentos_dados = true;
+    v.M_apoyo_izq = ML;
+    v.M_apoyo_der = 0;
+    e.grupos[1] = {4, 20, true};
+    e.grupos[4] = {2, 16, true};
+    e.grupos[5] = {1, 16, true};
+    e.grupos[kInfContinua] = {3, 20, true};
+    e.grupos[kInfRefuerzo] = {3, 20, true};
+    v.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 30}};
+    const ResultadoRhViga r = Calc_Rh_viga(e, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CoefMayPonderado, 1.3905, 1e-6);
+    EXPECT_NEAR(ML < 0 ? r.CortMomDer : r.CortMomIzq, 2.3974, 2e-3);
+    EXPECT_EQ(ML < 0 ? r.CortMomIzq : r.CortMomDer, 0.0);
+    if (ML < 0) {
+      EXPECT_NEAR(r.CortCantoDer, 11.963, 0.02);
+    }
+  }
+}
+
 // A cantilever whose tip fails its active limit warns in the box as its
 // listing block says "No cumple": the same unrounded comparison of the tip's
 // active deflection with Lc/400, each side by its own message. Beam (a) with
@@ -462,34 +501,40 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
 // 4.8/500 (1597) and 1 cm, its appearance 0.0310 fails 4.8/300 (1927 with
 // 942 and 945); comfort
 // passes 4.8/350. Each line of the listing that fails has its warning from
-// the same comparison, and TxtRes4 reads "No cumple".
+// the same comparison, and TxtRes4 reads "No cumple". Comfort and
+// appearance hold whatever the partitions (CTE DB SE 4.3.3.1(2) and (3)):
+// with none the same 0.03103 fails 4.8/300 (1927 with 942), only the 1 cm
+// line (945) and the active limit follow the partitions.
 TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
-  EntradaRhViga e = RhVigaA();
-  e.viga.extremo_izq = kExtremoVoladizo;
-  e.viga.long_izq = 2.4;
-  e.viga.P_voladizo_izq = 2.5;
-  e.viga.particion = 1;
-  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado);
-  const auto& v = r.VolIzq;
-  EXPECT_NEAR(v.InerciaEq, 5.45e-4, 1e-6);
-  EXPECT_NEAR(v.FlechaElastica, 0.0132549, 5e-6);
-  EXPECT_NEAR(v.FlechaApariencia, 0.03103, 5e-5);  // > 4.8/300 = 0.016
-  EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
-  EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
-  EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);
-  const std::vector<int> n = Numeros(r);
-  EXPECT_EQ(std::count(n.begin(), n.end(), 1597), v.FlechaActiva > 4.8 / 500.0 ? 1 : 0);
-  std::vector<double> lineas;
-  for (const Aviso& a : r.avisos)
-    if (a.msg == 1927) lineas.push_back(a.valores.at(0));
-  std::vector<double> esperadas;
-  if (v.FlechaConfort > 4.8 / 350.0) esperadas.push_back(1114);
-  if (v.FlechaApariencia > 4.8 / 300.0) esperadas.push_back(942);
-  if (v.FlechaActiva > 0.01) esperadas.push_back(945);
-  EXPECT_EQ(lineas, esperadas);
-  EXPECT_TRUE(r.FlechaVoladizoFalla);
-  EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(963));
+  for (int particion : {0, 1, 2}) {
+    SCOPED_TRACE(particion);
+    EntradaRhViga e = RhVigaA();
+    e.viga.extremo_izq = kExtremoVoladizo;
+    e.viga.long_izq = 2.4;
+    e.viga.P_voladizo_izq = 2.5;
+    e.viga.particion = particion;
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    const auto& v = r.VolIzq;
+    EXPECT_NEAR(v.InerciaEq, 5.45e-4, 1e-6);
+    EXPECT_NEAR(v.FlechaElastica, 0.0132549, 5e-6);
+    EXPECT_NEAR(v.FlechaApariencia, 0.03103, 5e-5);  // > 4.8/300 = 0.016
+    EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
+    EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
+    if (particion == 1) {
+      EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);
+    }
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 1597), v.FlechaActiva > v.LimiteActiva ? 1 : 0);
+    std::vector<double> lineas;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == 1927) lineas.push_back(a.valores.at(0));
+    std::vector<double> esperadas = {942};
+    if (particion < 2) esperadas.push_back(945);  // active > 1 cm
+    EXPECT_EQ(lineas, esperadas);
+    EXPECT_TRUE(r.FlechaVoladizoFalla);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(963));
+  }
 }
 
 // The reused rules on their reference examples.

@@ -423,12 +423,17 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     // A cantilever relieves the permanent shares by its whole load and the
     // live load's share by its tip load only: its distributed live load may
     // be absent while the span is loaded (CTE DB SE 4.2.2, a favourable
-    // variable action at 0). A typed end moment relieves both as typed.
+    // variable action at 0). A typed end moment relieves the permanent
+    // shares as typed; a typed continuity moment (every span loaded) only
+    // half the use share: with the use load where it harms, on alternate
+    // spans (CTE DB SE 4.3.3.1(1)), the three-moment equation halves this
+    // span's support moments (0.0395 against 0.0789 q L2 for five equal
+    // spans, 0.05 / 0.10 for three, 0.0625 / 0.125 for two).
     const double L = r.L, L2 = L * L, L4 = L2 * L2, EI = r.E * r.Ie;
     const double isostatica = 5.0 * r.q_eq * L4 / (384.0 * EI);
     const double empotrada = r.q_eq * L4 / (384.0 * EI);
     const auto alivio_uso = [&](int estado, double M, double Lv, double Pv) {
-      return estado == 2 ? Pv * Lv : M;
+      return estado == 2 ? Pv * Lv : estado == 1 ? M / 2.0 : M;
     };
     r.f_inst_perm = std::max(
         isostatica - (r.mom_apoyo_izq + r.mom_apoyo_der) * L2 / (16.0 * EI), empotrada);
@@ -593,14 +598,12 @@ void JuzgaSeccFlecha(ResultadoSeccFlecha& r) {
     auto& v = k == 1 ? r.vuelo_izq_res : r.vuelo_der_res;
     if (!v) continue;
     // A cantilever is measured with twice its length (CTE DB SE 4.3.3.1),
-    // its active limit by the partitions as the span's; the others only
-    // under partitions. A tip that rises fails as one that drops.
+    // its active limit by the partitions as the span's; comfort and
+    // appearance hold whatever the partitions. A tip that rises fails as
+    // one that drops.
     const double Lr = 2.0 * v->L;
-    v->fallos = {};
-    v->fallos.activa = std::fabs(v->f_act) > Lr * r.lim_activa / r.L;
-    v->fallos.confort = tabiques && std::fabs(v->f_frec) > Lr / 350.0;
-    v->fallos.apariencia = tabiques && std::fabs(v->f_cp) > Lr / 300.0;
-    v->fallos.un_cm = tabiques && std::fabs(v->f_act) > 0.01;
+    v->fallos = FallosFlechaPunta(v->f_act, Lr * r.lim_activa / r.L, v->f_frec, v->f_cp, Lr,
+                                  tabiques);
     avisa(v->fallos, k);
     // A failing tip fails the verdicts as the span's lines do.
     if (v->fallos.activa || v->fallos.un_cm) r.cumple_ehe = false;

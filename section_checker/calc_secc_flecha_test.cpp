@@ -71,17 +71,21 @@ class SeccFlechaVentana : public ::testing::Test {
 //  Iec = (2.052/3.9406)^3 * 160000 + (1 - 0.1412) * 17457 = 37 583 cm4;
 //  supports (As1 4o12, As2 2o12, M 4): Ie1 = Ie2 = 49 173 cm4;
 //  Ie = 0.5 * 37583 + 0.25 * (49173 + 49173) = 43 378 cm4;
-//  f = 5 * 2.1 * 5.5^4 / (384 E Ie) - 8 * 5.5^2 / (16 E Ie) = 0.8368 cm;
+//  E Ie = 1182.660 t m2; the simple span 5 * 2.1 * 5.5^4 / (384 E Ie) =
+//  2.1157 cm; the typed continuity moments relieve the permanent shares
+//  whole, fG = 2.1157 - 8 * 5.5^2 / (16 E Ie) = 0.8368 cm, and the use
+//  share by half (the use load on alternate spans), fQ = 2.1157 - 4 *
+//  5.5^2 / (16 E Ie) = 1.4762 cm; f = (5.4 fG + 2 fQ)/7.4 = 1.0096 cm;
 //  rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118, lambda0 = 1/(1 + 50 rho') = 0.9042;
 //  active, the live load at its characteristic value: its quasi-permanent
 //  0.3*2 creeps, the rest (1 - 0.3)*2 = 1.4 acts at once:
-//  f/7.4 [0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042) +
-//         (1 + 0.9042*0.8)*0.6 + 1.4] = f * 9.8339/7.4 = 1.3289 * 0.8368
-//  = 1.1120 cm -> 550/1.1120 = 494.6;
-//  long-term = (1 + 2*0.9042) f (5.4 + 0.5*2)/7.4 = 2.0325 cm -> 1/ 270;
-//  quasi-permanent (1 + 1.8084) f (5.4 + 0.6)/7.4 = 1.9055 (Text2, the
-//  appearance line's figure), comfort the larger of f (5.4 + 0.5*2)/7.4 =
-//  0.7237 (Text1, the comfort line's) and the live load alone f 2/7.4;
+//  [fG (0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042)) +
+//   fQ ((1 + 0.9042*0.8)*0.6 + 1.4)]/7.4 = (0.8368 * 7.39989 + 1.4762 *
+//  2.43402)/7.4 = 1.3223 cm -> 550/1.3223 = 415.9;
+//  long-term = (1 + 2*0.9042) (5.4 fG + 0.5*2 fQ)/7.4 = 2.2751 cm -> 1/ 241;
+//  quasi-permanent (1 + 1.8084) (5.4 fG + 0.6 fQ)/7.4 = 2.0510 (Text2, the
+//  appearance line's figure), comfort the larger of (5.4 fG + 0.5*2 fQ)/7.4
+//  = 0.8101 (Text1, the comfort line's) and the live load alone 2 fQ/7.4;
 //  EHE-08, K 1.5, s 5, rho0 0.005 > rho: L/d = 1.5 [11 + 7.5 * 2.3607 +
 //  16 * 1.3607^1.5] = 81.16 -> 550/81.16 = 6.78 cm.
 TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
@@ -98,26 +102,28 @@ TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
   EXPECT_NEAR(r.Iec * 1e8, 37583, 1);
   EXPECT_NEAR(r.Ie1 * 1e8, 49173, 1);
   EXPECT_NEAR(r.Ie2 * 1e8, 49173, 1);
-  EXPECT_NEAR(r.f_inst * 100, 0.8368, 5e-4);
+  EXPECT_NEAR(r.f_inst_perm * 100, 0.8368, 5e-4);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.4762, 5e-4);
+  EXPECT_NEAR(r.f_inst * 100, 1.0096, 5e-4);
   EXPECT_NEAR(r.lambda0, 0.9042, 1e-4);
-  EXPECT_NEAR(r.f_act * 100, 1.1120, 1e-4);
-  EXPECT_NEAR(r.f_inf * 100, 2.0325, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 1.9055, 5e-4);
-  EXPECT_NEAR(r.f_frec * 100, 0.7237, 5e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.3223, 2e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.2751, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 2.0510, 5e-4);
+  EXPECT_NEAR(r.f_frec * 100, 0.8101, 5e-4);
   EXPECT_NEAR(r.esbeltez_lim, 81.16, 5e-3);
   EXPECT_DOUBLE_EQ(r.lim_activa, 5.5 / 400);
 
   EscribeResultadoSeccFlecha(f_, r);
-  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 494");
-  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 270");
+  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 415");
+  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 241");
   EXPECT_EQ(f_["TxtRes3"].Text(), "6,78");
   EXPECT_EQ(f_["txtIb"].Text(), "160000");
   EXPECT_EQ(f_["txtIf"].Text(), "17457");
   EXPECT_EQ(f_["TxtIe"].Text(), "43378");
-  EXPECT_EQ(f_["Text1"].Text(), "0,72");
-  EXPECT_EQ(f_["Text2"].Text(), "1,91");
-  EXPECT_EQ(f_["Text3"].Text(), "2,03");
-  EXPECT_EQ(f_["Text4"].Text(), "1,11");
+  EXPECT_EQ(f_["Text1"].Text(), "0,81");
+  EXPECT_EQ(f_["Text2"].Text(), "2,05");
+  EXPECT_EQ(f_["Text3"].Text(), "2,28");
+  EXPECT_EQ(f_["Text4"].Text(), "1,32");
 
   // The technical system reads the same loads typed ten times smaller.
   for (int i = 0; i <= 8; ++i)
@@ -318,7 +324,14 @@ TEST(SeccFlechaModelo, EsbeltezLimite) {
 }
 
 TEST(SeccFlechaCalculo, HistoriaDeCarga) {
-  EntradaSeccFlecha e = FlechaBase();
+  // Ends without moment, so that every share deflects alike (a typed
+  // continuity moment relieves the use share by half only).
+  const auto base = [] {
+    EntradaSeccFlecha x = FlechaBase();
+    x.mom_izq = x.mom_der = 0;
+    return x;
+  };
+  EntradaSeccFlecha e = base();
   ResultadoSeccFlecha r = Calcula(e);
   // Days 0, 60, 90, 180: t 0, 2, 3, 6 months.
   EXPECT_EQ(r.xi, (std::array<double, 4>{0.0, 0.87, 1.0, 1.2}));
@@ -341,7 +354,7 @@ TEST(SeccFlechaCalculo, HistoriaDeCarga) {
 
   // Permanent loads on day 30, before the partitions of day 60: xi 0.7, and
   // their instantaneous part is gone: active drops by f/7.4 (1 + l - 1.3 l).
-  e = FlechaBase();
+  e = base();
   e.dia[2] = 30;
   const ResultadoSeccFlecha p = Calcula(e);
   EXPECT_NEAR(r.f_act - p.f_act, f / 7.4 * (1 - 0.3 * l), 1e-12);
@@ -349,7 +362,7 @@ TEST(SeccFlechaCalculo, HistoriaDeCarga) {
   // Use category "G": psi 0, only the permanent share 5.4/7.4 lasts; the live load still reaches
   // the active deflection whole, at once ((1 - 0) 2), and the comfort one takes the larger of
   // 5.4/7.4 and 2/7.4.
-  e = FlechaBase();
+  e = base();
   e.indice_cat = 6;
   const ResultadoSeccFlecha g = Calcula(e);
   EXPECT_NEAR(g.f_frec, f * 5.4 / 7.4, 1e-12);
@@ -357,12 +370,12 @@ TEST(SeccFlechaCalculo, HistoriaDeCarga) {
   EXPECT_NEAR(g.f_act, f / 7.4 * (1.13 * l * 3.4 + 1 + 1.13 * l + 1 + l + 2), 1e-12);
   // A live load above the permanent ones: history 1 / 0 / 0 / 6 (W 7), category "A": comfort
   // max(1 + 0.5 * 6, 6) / 7 f = 6/7 f, the live load alone.
-  e = FlechaBase();
+  e = base();
   e.carga_hist = {1.0, 0.0, 0.0, 6.0};
   const ResultadoSeccFlecha q = Calcula(e);
   EXPECT_NEAR(q.f_frec, q.f_inst * 6.0 / 7.0, 1e-12);
   // "A" and "F" share their factors.
-  e = FlechaBase();
+  e = base();
   e.indice_cat = 5;
   EXPECT_DOUBLE_EQ(Calcula(e).f_act, r.f_act);
 
@@ -500,11 +513,14 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   ASSERT_GE(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0].msg, 944);
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{0});
-  // A typed end moment (no cantilever) still relieves both shares alike.
+  // A typed continuity moment (no cantilever) relieves the permanent
+  // shares whole and the use share by half: the use load where it harms
+  // stands on alternate spans.
   e.estado_izq = 1;
   e.mom_izq = 0.6655;
   const ResultadoSeccFlecha t = Calcula(e);
-  EXPECT_DOUBLE_EQ(t.f_inst_perm, t.f_inst_uso);
+  const double EIt = t.E * t.Ie;
+  EXPECT_NEAR(t.f_inst_uso - t.f_inst_perm, 0.6655 / 2 * L * L / (16 * EIt), 1e-12);
 }
 
 TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {
@@ -829,6 +845,92 @@ TEST(SeccFlechaCalculo, LaPuntaDelVoladizoGiraConSuRaiz) {
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
   EXPECT_EQ(textos, (std::vector<std::string>{Msg(944) + " - " + Msg(921),
                                               Msg(942) + " - " + Msg(921)}));
+}
+
+// A typed continuity moment is that of every span loaded; the use load
+// where it harms stands on alternate spans (CTE DB SE 4.3.3.1(1)), which
+// halves this span's support moments by the three-moment equation. The
+// use share is relieved by half the typed moment, the permanent shares by
+// all of it; each stays above the fixed-ended span's q L4/384 EI. Equal
+// moments c q L2 at both continuous ends: the permanent coefficient 5/384
+// - c/8, the use one 5/384 - c/16 (times q L4 / E I):
+//   two spans, c 0.125: 0.013021 - 0.015625 -> 1/384 = 0.002604; 0.005208;
+//   three, c 0.10: 0.000521 -> 0.002604; 0.006771;
+//   four (its second span's larger end), c 0.1071: -> 0.002604; 0.006327;
+//   five, c 0.0789: 0.003158; 0.008090 (2.56 times the permanent one;
+//   the whole moment gave 0.003158 to both).
+// A cantilever end and a free one keep their rules.
+TEST(SeccFlechaCalculo, ElMomentoDeContinuidadAliviaLaMitadDelUso) {
+  struct Caso {
+    double c, perm, uso;
+  };
+  for (const Caso k : {Caso{0.125, 0.002604, 0.005208}, Caso{0.10, 0.002604, 0.006771},
+                       Caso{0.1071, 0.002604, 0.006327}, Caso{0.0789, 0.003158, 0.008090}}) {
+    SCOPED_TRACE(k.c);
+    EntradaSeccFlecha e = FlechaBase();
+    e.luz = 6.0;
+    e.indice_tramos = 0;
+    e.q[1] = 2.8;
+    e.estado_izq = e.estado_der = 1;
+    e.mom_izq = e.mom_der = k.c * 2.8 * 36.0;
+    const ResultadoSeccFlecha r = Calcula(e);
+    const double base = r.q_eq * 1296.0 / (r.E * r.Ie);
+    EXPECT_NEAR(r.f_inst_perm / base, k.perm, 2e-6);
+    EXPECT_NEAR(r.f_inst_uso / base, k.uso, 2e-6);
+  }
+}
+
+// Comfort and appearance hold for every element whatever its partitions
+// (CTE DB SE 4.3.3.1(2) and (3)); the partitions choose only the active
+// limit and the 1 cm line. The tip above, appearance 0.84986 cm > 2/300 =
+// 0.667 cm, fails it under "Tabiques", "Tab. frágil" and "Ninguna" alike,
+// with its warning and the CTE verdict. Its tip load stepped from 3.0 to
+// 5.5 t (30 to 55 kN): the appearance deflection grows with it and the
+// line fails from the first step past 2/300 on, under "Ninguna" too.
+TEST(SeccFlechaCalculo, LaPuntaSeComparaConConfortYAparienciaSinTabiques) {
+  EntradaSeccFlecha e = VigaFragil();
+  e.luz = 8.0;
+  e.q[1] = 0.1;
+  e.estado_izq = 0;
+  e.mom_izq = 0;
+  e.estado_der = 2;
+  e.vuelo_der = 1.0;
+  e.q[6] = 5.5;
+  for (int part : {0, 1, 2}) {
+    SCOPED_TRACE(part);
+    e.indice_part = part;
+    const ResultadoSeccFlecha r = Calcula(e);
+    ASSERT_TRUE(r.vuelo_der_res.has_value());
+    const VueloSeccFlecha& v = *r.vuelo_der_res;
+    EXPECT_NEAR(v.f_cp * 100, 0.84986, 1e-4);
+    EXPECT_NEAR(v.f_frec * 100, 0.35690, 1e-4);
+    EXPECT_TRUE(v.fallos.apariencia);
+    EXPECT_FALSE(v.fallos.confort);
+    EXPECT_FALSE(v.fallos.un_cm);
+    EXPECT_FALSE(r.cumple_cte);
+    std::vector<std::string> textos;
+    for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
+    EXPECT_NE(std::find(textos.begin(), textos.end(), Msg(942) + " - " + Msg(921)), textos.end());
+  }
+  e.indice_part = 2;
+  double antes = 0;
+  bool fallaba = false, alguna = false;
+  for (int k = 0; k <= 10; ++k) {
+    e.q[6] = 3.0 + 0.25 * k;
+    SCOPED_TRACE(e.q[6]);
+    const ResultadoSeccFlecha r = Calcula(e);
+    ASSERT_TRUE(r.vuelo_der_res.has_value());
+    const VueloSeccFlecha& v = *r.vuelo_der_res;
+    EXPECT_GT(v.f_cp, antes);
+    antes = v.f_cp;
+    EXPECT_EQ(v.fallos.apariencia, v.f_cp > 2.0 / 300.0);
+    EXPECT_TRUE(!fallaba || v.fallos.apariencia);
+    EXPECT_EQ(r.cumple_cte, !v.fallos.apariencia && !v.fallos.confort && !v.fallos.activa &&
+                                !r.fallos.activa && !r.fallos.confort && !r.fallos.apariencia);
+    fallaba = v.fallos.apariencia;
+    alguna = alguna || v.fallos.apariencia;
+  }
+  EXPECT_TRUE(alguna);
 }
 
 // A tip that the span's use load lifts fails as one that drops. A left

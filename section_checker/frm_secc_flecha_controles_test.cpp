@@ -105,8 +105,8 @@ TEST_F(VentanaFlechaTest, CalculaLosValoresPorDefecto) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 494");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 270");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 415");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 241");
   EXPECT_EQ(f["TxtRes3"].Text(), "6.78");
   EXPECT_EQ(f["TxtIe"].Text(), "43378");
   EXPECT_TRUE(std::filesystem::exists(Calculos() + "/Sección Flecha 01.lSF.rtf"));

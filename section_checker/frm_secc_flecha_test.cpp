@@ -184,9 +184,10 @@ TEST_F(FrmSeccFlechaTest, SketchFollowsTheInputsOnTheWindow) {
 // B-500-S, EHE-08, "Tabiques", "A": E = 850000·33^(1/3) t/m2 and the
 // cracked sections' n = 2.1e7/E = 7.7025; Ib = 30·40³/12 = 160000 cm4,
 // mid-span Icr 17457, Ie = 0.5·37583 + 0.25·(49173 + 49173) = 43378 cm4;
-// f = 0.8368 cm, λ0 = 0.9042: active, the live load whole, 1.112 cm =
-// L/494 (the check's test has the sum), long-term 2.0325 cm = L/270,
-// comfort 0.7237 and appearance 1.9055 in their boxes, the EHE-08 limit
+// fG = 0.8368 cm, the use share relieved by half the typed moments fQ =
+// 1.4762 cm, λ0 = 0.9042: active, the live load whole, 1.3223 cm = L/415
+// (the check's test has the sum), long-term 2.2751 cm = L/241, comfort
+// 0.8101 and appearance 2.0510 in their boxes, the EHE-08 limit
 // L/d 81.16 against 5.50/0.356 -> 6.78.
 TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
@@ -195,9 +196,9 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
   f["CmdCalcular"].UsuarioPulsa();
   const std::pair<const char*, const char*> esperados[] = {
-      {"TxtRes1", "1/ 494"}, {"TxtRes2", "1/ 270"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
-      {"txtIf", "17457"},    {"TxtIe", "43378"},    {"Text1", "0,72"},   {"Text2", "1,91"},
-      {"Text3", "2,03"},     {"Text4", "1,11"}};
+      {"TxtRes1", "1/ 415"}, {"TxtRes2", "1/ 241"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
+      {"txtIf", "17457"},    {"TxtIe", "43378"},    {"Text1", "0,81"},   {"Text2", "2,05"},
+      {"Text3", "2,28"},     {"Text4", "1,32"}};
   for (auto [n, v] : esperados) EXPECT_EQ(f[n].Text(), v) << n;
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Flecha 01.lSF.rtf",
                                                   "Sección Flecha 01.~SF"}));
@@ -205,17 +206,18 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_FALSE(f["RichTextBox1"].Text().empty());
 }
 
-// The defaults under EHE-98: the active 1.112 cm passes L/400 but not the 1 cm of EHE-98 art. 50.1
+// The defaults under EHE-98: the active 1.3223 cm passes L/400 but not the 1 cm of EHE-98 art. 50.1
 // under partitions: its line fails, it goes to the warnings box and to "Avisos", and the EHE
-// verdict says "No cumple" (it said "Cumple" beside the failing line). The appearance 1.9055 cm
-// > 5.50/300 = 1.833 fails its own line too (Msg 942).
+// verdict says "No cumple" (it said "Cumple" beside the failing line). The appearance 2.0510 cm
+// > 5.50/300 = 1.833 fails its own line too (Msg 942), and the long-term 2.2751 > 5.50/250 = 2.2
+// its own (Msg 1967).
 TEST_F(FrmSeccFlechaTest, FailingLineWarnsAndTheVerdictsAgree) {
   const auto ehe = EHE;
   EHE = 1998;
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#942#", "#945#"}));
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#942#", "#1967#", "#945#"}));
   const std::string& l = f["RichTextBox1"].Text();
   EXPECT_NE(l.find("#1323#"), std::string::npos);
   EXPECT_EQ(l.find("#1322#"), std::string::npos);

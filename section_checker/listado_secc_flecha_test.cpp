@@ -43,14 +43,14 @@ class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
 // 4o12 over each support, As*fyd = 4.5239e-4 * 51000/1.15 = 20.0625 t =
 // 200.62 kN; bottom 2o12 10.031 t = 100.31 kN; Ib 1.60e-3, the cracked
 // sections with the deflection's own n = 7.7025: Icr 1.7457e-4, Ie
-// 4.3378e-4 m4; active, the live load at its characteristic value (the
-// check's test): 1.11202 cm -> "1.11", 550/1.11202 = 494.6; frequent
-// 0.72369 -> "0.72", 760.0 less a hair -> 759; quasi-permanent 1.90546 ->
-// "1.91", 288.6; long-term 2.03249 -> "2.03", 270.6; L/d = 5.5/0.356 =
-// 15.449 cut to 15.44; limit 81.16 >= 15.45. The quasi-permanent line
-// exceeds 5.5/300 = 1.8333 (it stood 0.14 % below with the cracked section
-// on the other modulus): Msg 942 on its line and in "Avisos", the CTE
-// verdict 1325; the others within their limits.
+// 4.3378e-4 m4; the typed continuity moments relieve the use share by
+// half (the check's test: fG 0.8368, fQ 1.4762 cm); active, the live load
+// at its characteristic value: 1.32233 cm -> "1.32", 550/1.32233 = 415.9;
+// frequent 0.81011 -> "0.81", 678.9; quasi-permanent 2.05102 -> "2.05",
+// 268.2; long-term 2.27512 -> "2.28", 241.7; L/d = 5.5/0.356 = 15.449 cut
+// to 15.44; limit 81.16 >= 15.45. The quasi-permanent line exceeds 5.5/300
+// = 1.8333 and the long-term one 5.5/250 = 2.2: Msg 942 and 1967 on their
+// lines and in "Avisos", both verdicts fail (1323, 1325).
 TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
   EntradaSeccFlecha e = ListFlechaBase();
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
@@ -78,18 +78,20 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
       {"Tex1", " ", N("M3601#75 e-04") + m4},
       {"Tex1", " ", N("M3614#34 e-04") + m4},
-      {"Tex1", "M490", N("1#11M83(1/ 494)")},
-      {"Tex1", "M1130", N("0#72M83(1/ 759)")},
-      {"Tex1", "M1131", N("1#91M83(1/ 288)")},
-      {"Tex1", "M363", N("2#03M83(1/ 270)")},
+      {"Tex1", "M490", N("1#32M83(1/ 415)")},
+      {"Tex1", "M1130", N("0#81M83(1/ 678)")},
+      {"Tex1", "M1131", N("2#05M83(1/ 268)")},
+      {"Tex1", "M363", N("2#28M83(1/ 241)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("81#16M494")},
       {"Tex1", "M942", "M943"},
-      {"Tex1", "M1322", ""},
+      {"Tex1", "M1967", "M943"},
+      {"Tex1", "M1323", ""},
       {"Tex1", "M1325", ""},
       {"Tex1", "M1326", ""},
       {"Tit3", "M29", ""},
       {"Tex1", "M942", ""},
+      {"Tex1", "M1967", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(Lista(r), esperado);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/cte_combinacion.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
 #include "timber/calc_viga_madera.h"
@@ -31,6 +32,22 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   if (!(e.ancho > 0) || !(e.canto > 0)) return refusa(1681);
   if (e.tiempo_fuego < 0) return refusa(1816);
   return std::nullopt;
+}
+
+// The shear at a cantilever's root (t, by size): its line load q c at
+// `linea` and its tip load, a permanent one, at `punta` (CTE DB SE 4.2.2).
+// An upward tip load relieves the line load's shear at `punta_fav`; where
+// it governs it adds at its design value against the line load's
+// favourable share `linea_fav`. 0 where the end is no cantilever.
+double CortanteRaizVoladizoReg(const EntradaVigaRegMadera& e, bool izquierda, double linea,
+                               double linea_fav, double punta, double punta_fav) {
+  const int extremo = izquierda ? e.extremo_izq : e.extremo_der;
+  const double c = izquierda ? e.vuelo_izq : e.vuelo_der;
+  if (extremo != kRegMaderaExtremoVoladizo || !(c > 0)) return 0.0;
+  const double P = izquierda ? e.P_vuelo_izq : e.P_vuelo_der;
+  const double baja = linea * e.q * c + (P >= 0 ? punta : punta_fav) * P;
+  const double sube = linea_fav * e.q * c + punta * P;
+  return std::max(std::fabs(baja), P >= 0 ? 0.0 : std::fabs(sube));
 }
 
 ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& e,
@@ -74,12 +91,15 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   const double W = b.ModuloResistente;
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
-  // The shear from the same arrangements of the use load as the moment.
-  r.CortanteDiseno =
-      std::max(g * std::max(std::fabs(double{e.CorIzq}), std::fabs(double{e.CorDer})),
-               combinacion == 0 ? e.CorEnvolvente : 0.0);
-  r.CortanteDiseno = std::max(r.CortanteDiseno,
-                              e.CorPuntualPermanente[static_cast<size_t>(combinacion)]);
+  // The shear from the same arrangements of the use load as the moment,
+  // and at each cantilever's root, which carries its whole load and may
+  // shear more than the span's ends (statics of the cantilever).
+  r.CortanteDiseno = std::max(
+      {g * std::max(std::fabs(double{e.CorIzq}), std::fabs(double{e.CorDer})),
+       combinacion == 0 ? e.CorEnvolvente : 0.0,
+       e.CorPuntualPermanente[static_cast<size_t>(combinacion)],
+       CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, b.GammaG, kGammaGFavorable),
+       CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, b.GammaG, kGammaGFavorable)});
   // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
@@ -223,7 +243,12 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
   if (a.error != 0) return a;
   double M = std::max({std::fabs(double{a.MomIzq}), std::fabs(double{a.MomVano}),
                        std::fabs(double{a.MomDer})});
-  const double V = std::max(std::fabs(double{a.CorIzq}), std::fabs(double{a.CorDer}));
+  // Each cantilever's root in the fire combination: its line load at
+  // eta_fi, its tip load at its own value (the permanent share alone
+  // where an upward tip load governs).
+  const double V = std::max({std::fabs(double{a.CorIzq}), std::fabs(double{a.CorDer}),
+                             CortanteRaizVoladizoReg(e, true, eta, G / (G + Q), 1.0, 1.0),
+                             CortanteRaizVoladizoReg(e, false, eta, G / (G + Q), 1.0, 1.0)});
   if (PorticoConVoladizos(p)) {
     const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, G / (G + Q), 1.0, 1.0));
     if (b.error != 0) return b;

@@ -745,5 +745,91 @@ TEST(CalcVigaRegMadera, ACantileverBeyondTheNeighbourLoadedForTheSpan) {
   EXPECT_NEAR(vano, 7.87, 0.02);
 }
 
+
+// A cantilever's root in shear (CTE DB SE-M 6.1.8): a roof of G 0.25 +
+// 0.20, Q 0.10 + 0.04 t/m2 (partitions variable), C14 (fv,k 3.0), class 1,
+// 10 x 60, spans of 4.00 at q 1.50 t/m, a 0.40 cantilever with a 6.00 t
+// tip, no fire.
+//   whole load: g = (1.35 x 0.45 + 1.5 x 0.14)/0.59 = 1.385593, kmod 0.8,
+//   fv,d = 300 x 0.8/1.3 = 184.615 t/m2; the root's Vd = 1.385593 x 1.5 x
+//   0.40 + 1.35 x 6.00 (the tip a permanent load) = 0.831356 + 8.10 =
+//   8.93136 t, tau = 1.5 x 8.93136/0.06 = 223.284: 0.827;
+//   permanent only: g = 1.35 x 0.45/0.59 = 1.029661, kmod 0.60, fv,d =
+//   138.462; Vd = 1.029661 x 0.60 + 8.10 = 8.71780 t, tau = 217.945:
+//   0.635 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
+// Fire: eta_fi = (0.45 + 0.5 x 0.14)/0.59 = 0.881356; the root eta q c +
+// P = 0.881356 x 0.60 + 6.00 = 6.52881 t.
+// Without the tip the span governs; from 3.5 t on the root does (its
+// permanent-only 1.029661 x 0.60 + 1.35 P over 138.462 x 0.06 / 1.5
+// against the span's), and a heavier tip never raises the coefficient. The mirror, a right cantilever of the
+// two-span frame, reads the same 0.635.
+TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
+  DatosPlanta o;
+  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
+  o.categoria_uso = "A";
+  const auto calcula = [&](bool derecha, double P, double fuego) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(derecha ? 2 : 0, 0, 10, 60, 7e5);
+    p.q = 1.5;
+    p.cotas = derecha ? std::array<double, 6>{0, 4, 4, 0, 0, 0.40}
+                      : std::array<double, 6>{0.40, 4, 4, 4, 4, 0};
+    (derecha ? p.P_vuelo_der : p.P_vuelo_izq) = P;
+    const ResultadoPortico lleno = Portico(p);
+    EXPECT_EQ(lleno.error, 0) << lleno.mensaje;
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    e.luz = 4;
+    e.q = 1.5;
+    e.vuelo_izq = derecha ? 0 : 0.40;
+    e.vuelo_der = derecha ? 0.40 : 0;
+    e.P_vuelo_izq = derecha ? 0 : P;
+    e.P_vuelo_der = derecha ? P : 0;
+    e.extremo_izq = derecha ? kRegMaderaExtremoContinuo : kRegMaderaExtremoVoladizo;
+    e.extremo_der = derecha ? kRegMaderaExtremoVoladizo : kRegMaderaExtremoContinuo;
+    e.clase_resistente = 1;
+    e.ancho = 0.10, e.canto = 0.60;
+    e.tiempo_fuego = fuego;
+    e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+    e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+    e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+    EXPECT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
+    EXPECT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
+    EXPECT_EQ(IncendioMadera(p, o, e).error, 0);
+    return std::make_pair(e, calcVigaRegMadera(e, o));
+  };
+  for (bool derecha : {false, true}) {
+    SCOPED_TRACE(derecha ? "right" : "left");
+    const ResultadoVigaRegMadera r = calcula(derecha, 6.0, 0).second;
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.CombinacionCortante, 1);
+    EXPECT_NEAR(r.CortanteDiseno, 8.71780, 1e-4);
+    ASSERT_TRUE(r.CoefCortante);
+    EXPECT_NEAR(*r.CoefCortante, 0.635, 2e-3);
+    const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+    EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
+  }
+  // Fire: the root at eta_fi q c + P.
+  {
+    const EntradaVigaRegMadera e = calcula(false, 6.0, 30).first;
+    ASSERT_TRUE(e.FuerzasIncendio);
+    EXPECT_NEAR((*e.FuerzasIncendio)[1], 6.52881, 1e-4);
+  }
+  // No tip: the span's ends govern and the root's 1.385593 x 0.60 = 0.83
+  // t is far below; the tip stepped up never raises the coefficient.
+  double antes = std::numeric_limits<double>::infinity();
+  for (int k = 0; k <= 12; ++k) {
+    const double P = 0.5 * k;
+    SCOPED_TRACE(P);
+    const ResultadoVigaRegMadera r = calcula(false, P, 0).second;
+    ASSERT_TRUE(r.calculado && r.CoefCortante);
+    if (k == 0) {
+      EXPECT_GT(r.CortanteDiseno, 3 * 1.385593 * 0.60);
+    }
+    // Once the root governs, a heavier tip never raises the coefficient.
+    if (P >= 4.0) {
+      EXPECT_LE(*r.CoefCortante, antes + 1e-9);
+    }
+    antes = *r.CoefCortante;
+  }
+}
+
 }  // namespace
 }  // namespace zv
