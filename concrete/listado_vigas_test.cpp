@@ -364,7 +364,7 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M2183", ""},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "8#61M494"},
-                    // |-0.0014564| within 2a/400 = 0.0075 and 1 cm; comfort
+                    // |-0.0014398| within 2a/400 = 0.0075 and 1 cm; comfort
                     // within 2a/350 = 0.00857, appearance within 2a/300.
                     {"Tex1", "M1322", ""},
                     {"Tex1", "M1324", ""},
