@@ -32,7 +32,7 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   if (e.circular ? !(e.D > 0) : !(e.b > 0 && e.h > 0)) return rechaza(kPilRechazoDimension);
   // A column without ties has no spacing to give: it fails its ties instead.
   if (!e.sin_cercos && !(e.separacion_cercos > 0)) return rechaza(kPilRechazoCercos);
-  // The circular table covers compression only.
+  // The circle is checked in compression only, as the window states it.
   if (e.circular && e.Nd < 0) return rechaza(kPilRechazoTraccionCirc);
 
   r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
