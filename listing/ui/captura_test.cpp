@@ -215,55 +215,46 @@ TEST_F(Captura, TheNewPictureKeepsTheReplacedOnesModeAndGroup) {
   EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
-// A colleague's picture in a shared work folder (the folder writable by
-// all, the picture 0644 and his) is read-only to another user, as his data
-// file and listing are: refused with 1642, nothing goes to the trash and no
-// temporary file is left. The other user is a child process.
-TEST_F(Captura, AColleaguesPictureThisUserCannotWriteIsRefused) {
+// Pictures another user may not replace in a shared work folder (the
+// folder writable by all), as the data file and listing beside them:
+// a colleague's 0644 picture is read-only to him (1642); one writable by
+// all but of a group he is no member of could not keep that group, so it
+// stays rather than be replaced by one the group cannot write (1644, with
+// the system's reason). Nothing goes to the trash, no temporary file is
+// left. The other user is a child process.
+TEST_F(Captura, APictureAnotherUserCannotReplaceStays) {
   if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
   auto v = prueba::VentanaDePrueba(60, 40);
   const QString vieja = Obra() + "/Viga.~HJ.png";
-  Escribe(vieja, "de un colega");
-  ASSERT_EQ(::chmod(QFile::encodeName(vieja).constData(), 0644), 0);
   for (const QString& c : {dir_.path(), Obra(), dir_.path() + "/xdg"})
     ASSERT_EQ(::chmod(QFile::encodeName(c).constData(), 0777), 0);
-  EXPECT_EXIT(
-      {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(64112, 64112, 64112) != 0 ||
-            ::setresuid(64102, 64102, 64102) != 0)
-          std::_Exit(2);
-        try {
-          SaveImage(Ruta("Viga.~HJ"), v.get(), FormatoCaptura::PNG);
-        } catch (const AppError& e) {
-          std::_Exit(e.description().rfind(Msg(1642), 0) == 0 ? 0 : 3);
-        }
-        std::_Exit(1);
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(Lee(vieja), "de un colega");
-  EXPECT_EQ(Ficheros(), QStringList{"Viga.~HJ.png"});
-  EXPECT_TRUE(EnPapelera().isEmpty());
-  // Writable by all but of a group this user is no member of: the new
-  // picture could not keep that group, so the old one stays (1644, with the
-  // system's reason) rather than be replaced by one the group cannot write.
-  ASSERT_EQ(::chmod(QFile::encodeName(vieja).constData(), 0666), 0);
-  ASSERT_EQ(::chown(QFile::encodeName(vieja).constData(), static_cast<uid_t>(-1), 64110), 0);
-  EXPECT_EXIT(
-      {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(64112, 64112, 64112) != 0 ||
-            ::setresuid(64102, 64102, 64102) != 0)
-          std::_Exit(2);
-        try {
-          SaveImage(Ruta("Viga.~HJ"), v.get(), FormatoCaptura::PNG);
-        } catch (const AppError& e) {
-          std::_Exit(e.description().rfind(Msg(1644), 0) == 0 ? 0 : 3);
-        }
-        std::_Exit(1);
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(Lee(vieja), "de un colega");
-  EXPECT_EQ(Ficheros(), QStringList{"Viga.~HJ.png"});
-  EXPECT_TRUE(EnPapelera().isEmpty());
+  struct Caso {
+    mode_t modo;
+    gid_t grupo;
+    int mensaje;
+  };
+  for (const Caso& c : {Caso{0644, 0, 1642}, Caso{0666, 64110, 1644}}) {
+    SCOPED_TRACE(c.mensaje);
+    Escribe(vieja, "de un colega");
+    ASSERT_EQ(::chmod(QFile::encodeName(vieja).constData(), c.modo), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(vieja).constData(), 0, c.grupo), 0);
+    EXPECT_EXIT(
+        {
+          if (::setgroups(0, nullptr) != 0 || ::setresgid(64112, 64112, 64112) != 0 ||
+              ::setresuid(64102, 64102, 64102) != 0)
+            std::_Exit(2);
+          try {
+            SaveImage(Ruta("Viga.~HJ"), v.get(), FormatoCaptura::PNG);
+          } catch (const AppError& e) {
+            std::_Exit(e.description().rfind(Msg(c.mensaje), 0) == 0 ? 0 : 3);
+          }
+          std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Lee(vieja), "de un colega");
+    EXPECT_EQ(Ficheros(), QStringList{"Viga.~HJ.png"});
+    EXPECT_TRUE(EnPapelera().isEmpty());
+  }
 }
 
 TEST_F(Captura, PreferencesChooseWhetherAndHow) {
