@@ -246,10 +246,11 @@ void FrmZap::DeclaraControles(Formulario& f) {
     int lb_h, arm_left, arm_top;
   };
   const Lugar lugares[4] = {
-      // The centred depth below the sides' lines and right of the X box:
-      // "h=" beside the Y line would stand across it.
-      {{5550, 5400, 600, 285}, {6300, 4100, 600, 285}, {6430, 5400, 600, 285},
-       {5550, 3650, 500, 285}, {6300, 4500, 600, 285}, 6170, 4800, 5760},  // centred
+      // The centred depth on a row of its own under the bars, below the X
+      // dimension: right of the X box it read as part of the X chain
+      // ("150 h= 50"), and beside the Y line it would stand across it.
+      {{5550, 5400, 600, 285}, {6300, 4100, 600, 285}, {5100, 6450, 600, 285},
+       {5550, 3650, 500, 285}, {6300, 4500, 600, 285}, 4800, 4800, 5760},  // centred
       {{1800, 5400, 600, 285}, {840, 4100, 600, 285}, {840, 4900, 600, 285},
        {1380, 3620, 500, 285}, {840, 4500, 600, 285}, 560, 1500, 5760},  // edge
       {{2000, 570, 600, 285}, {840, 1300, 600, 285}, {840, 1700, 600, 285},

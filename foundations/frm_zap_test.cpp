@@ -159,6 +159,14 @@ TEST_F(ZapataFrmTest, EachPositionShowsItsOwnBoxesWithoutOverlaps) {
     }
     for (int i : {6, 7, 11}) EXPECT_FALSE(f("TxDimZap", i).Visible());
     EXPECT_EQ(f("TxDimZap", 8 + k).Visible(), true);
+    // The centred depth reads apart from the X chain ("150 h= 50"): on a
+    // row below the X dimension's box, its "h=" beside it.
+    if (k == 0) {
+      const Control &x = f("TxDimZap", 0), &h = f("TxDimZap", 8), &lb = f("LbH", 0);
+      EXPECT_GE(h.Top(), x.Top() + x.Height());
+      EXPECT_EQ(lb.Top(), h.Top() + 30);
+      EXPECT_LE(lb.Left() + lb.Width(), h.Left());
+    }
     EXPECT_EQ(f("PtSeccZap", 0).Visible(), k == 0);
     EXPECT_EQ(f("PtSeccZap", 1).Visible(), k >= 1);
     EXPECT_EQ(f["PtVigCent"].Visible(), k == 2);

@@ -531,6 +531,10 @@ TEST_F(ObraZelvarin, RefusalsNameTheBoxByItsCaption) {
   const Caso casos[] = {
       {"HMEN", "concrete", "TxCota", 0, "abc", Caso::SinNumero, "h1 canto arranque"},
       {"HPIL", "concrete", "TxtQ", 3, "abc", Caso::SinNumero, "Axil N"},
+      // The moments by the direction of the spans that give them.
+      {"HPIL", "concrete", "TxtQ", 1, "abc", Caso::SinNumero, "Momento en dirección X (luces X)"},
+      {"RHPI", "rehabilitation", "TxtQ", 2, "abc", Caso::SinNumero,
+       "Momento en dirección Y (luces Y)"},
       {"HPIL", "concrete", "LePil", 0, "abc", Caso::SinNumero, "Luz izquierda (X)"},
       {"RHPI", "rehabilitation", "txtTramo", 3, "abc", Caso::SinNumero, "b (cm)"},
       {"FORU", "concrete", "txtForj", 1, "abc", Caso::SinNumero, "Intereje (cm)"},

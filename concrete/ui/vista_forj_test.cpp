@@ -112,7 +112,7 @@ TEST_F(VistaForjTest, ANegativeTotalDepthShowsTheSignMessageAndWritesNothing) {
     ASSERT_EQ(rec_->registros().size(), 1u);
     EXPECT_EQ(rec_->registros()[0].titulo, Msg(9));
     EXPECT_NE(rec_->registros()[0].texto.find(Msg(7)), std::string::npos);
-    EXPECT_NE(rec_->registros()[0].texto.find("txtForj(4)"), std::string::npos);
+    EXPECT_NE(rec_->registros()[0].texto.find("Canto total (cm)"), std::string::npos);
   }
   {
     VistaForjSitu v;

@@ -51,6 +51,9 @@ TEST_F(VistaSeccFlxPilTest, ShapeBarsCalculateReopenAndPick) {
   ProcesaPendientesQt();
   EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "0.25");
   EXPECT_EQ(Caja(*v, "txtRes2")->text(), "1.82");
+  // Only the failing figure is red; the passing axial factor stays black.
+  EXPECT_EQ(Caja(*v, "TxtRes1")->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_EQ(Caja(*v, "txtRes2")->palette().color(QPalette::Text), QColor(0, 0, 0));
   EXPECT_TRUE(f("shpNudo", 0).Visible());
   EXPECT_TRUE(f("LGraf", 11 * 180).Visible());
   EXPECT_EQ(f("LGraf", 11 * 180).ForeColor(), kGrafRojo);
@@ -94,8 +97,8 @@ TEST_F(VistaSeccFlxPilTest, ShapeBarsCalculateReopenAndPick) {
   ProcesaPendientesQt();
 }
 
-// The title box in Arial 12 bold, centred; the three result boxes bold, red
-// (&H0000FF&) on light yellow (&HC0FFFF&).
+// The title box in Arial 12 bold, centred; the three result boxes bold,
+// black until a result fails, on light yellow (&HC0FFFF&).
 TEST_F(VistaSeccFlxPilTest, TitleAndResultBoxesLook) {
   RegistraVistasTalmor();
   VistaElemento v(std::make_unique<FrmSeccFlxPil>());
@@ -111,7 +114,7 @@ TEST_F(VistaSeccFlxPilTest, TitleAndResultBoxesLook) {
     auto* caja = qobject_cast<QLineEdit*>(v.Widget(n));
     ASSERT_NE(caja, nullptr) << n;
     EXPECT_TRUE(caja->font().bold()) << n;
-    EXPECT_EQ(caja->palette().color(QPalette::Text), QColor(255, 0, 0)) << n;
+    EXPECT_EQ(caja->palette().color(QPalette::Text), QColor(0, 0, 0)) << n;
     EXPECT_EQ(caja->palette().color(QPalette::Base), QColor(255, 255, 192)) << n;
   }
 }
