@@ -216,7 +216,8 @@ void PasosViga::Materiales() {
   // beam given by its bars takes the same rule; one given by its
   // capacities keeps the caller's cover (no bars to place).
   if (caras_propias) {
-    const auto cara = [&](std::initializer_list<int> grupos) {
+    const auto cara = [&](std::initializer_list<int> grupos, const GrupoBarras* extra,
+                          double F_extra) {
       double F = 0.0, Fr = 0.0;
       for (int i : grupos) {
         if (!e.barras[i].activa) continue;
@@ -224,11 +225,17 @@ void PasosViga::Materiales() {
         F += f;
         Fr += f * e.barras[i].diametro / 2000.0;
       }
+      if (extra && extra->activa && F_extra > 0.0) {
+        F += F_extra;
+        Fr += F_extra * extra->diametro / 2000.0;
+      }
       return r.RecubNominal + dc + (F > 0.0 ? Fr / F : 0.0);
     };
-    r.Recub = cara({kInfContinua, kInfRefuerzo});
-    RecubSupIzq = cara({kSupContinua, 1, 2, 3});
-    RecubSupDer = cara({kSupContinua, 4, 5, 6});
+    // An existing beam's second extra bottom group lies with the others.
+    r.Recub = cara({kInfContinua, kInfRefuerzo}, inf_extra_barras,
+                   fuerzas ? fuerzas->inf_extra : 0.0);
+    RecubSupIzq = cara({kSupContinua, 1, 2, 3}, nullptr, 0.0);
+    RecubSupDer = cara({kSupContinua, 4, 5, 6}, nullptr, 0.0);
   }
   d = r.CantoUtil = r.CantoSeccion - r.Recub;
   dSupIzq = r.CantoSeccion - RecubSupIzq;

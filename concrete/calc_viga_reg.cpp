@@ -67,9 +67,10 @@ struct VigaReg {
 // EHE art. 21.4.1 (1998) / 21.4 (2008): the support moments may be
 // redistributed only where the section is ductile enough.
 void VigaReg::Ductilidad() {
-  const double bdf = r.AnchoSeccion * r.CantoUtil * r.Fcd;
-  r.OmegaIzq = (r.FuerzaArmSup + r.FuerzaRefIzq - r.FuerzaArmInf) / bdf;
-  r.OmegaDer = (r.FuerzaArmSup + r.FuerzaRefDer - r.FuerzaArmInf) / bdf;
+  // Each support over the depth of its own top bars.
+  const double bf = r.AnchoSeccion * r.Fcd;
+  r.OmegaIzq = (r.FuerzaArmSup + r.FuerzaRefIzq - r.FuerzaArmInf) / (bf * p.dSupIzq);
+  r.OmegaDer = (r.FuerzaArmSup + r.FuerzaRefDer - r.FuerzaArmInf) / (bf * p.dSupDer);
   r.DuctilIzq = AdmiteRedistribucion(r.OmegaIzq);
   r.DuctilDer = AdmiteRedistribucion(r.OmegaDer);
   if (!r.DuctilIzq) p.Avisa(948);
@@ -119,8 +120,10 @@ void VigaReg::ModeloCargas() {
   r.RA = VL;
   r.RB = VR;
 
-  const double cI = r.CantoPilIzq, cD = r.CantoPilDer, d = p.d;
-  const CortantesVigaReg v = CortantesExtremos(c, VL, VR, cI, cD, d);
+  const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
+  // Each end's section at its own depth (the top bars' over a column).
+  CortantesVigaReg v = CortantesExtremos(c, VL, VR, cI, cD, p.dCorteIzq);
+  v.canto_der = CortantesExtremos(c, VL, VR, cI, cD, p.dCorteDer).canto_der;
   const double gamma = p.gamma;
   r.CortApoyoIzq = gamma * v.cara_izq;
   r.CortApoyoDer = gamma * v.cara_der;
@@ -141,8 +144,8 @@ void VigaReg::ModeloCargas() {
   // The web's section at min(d, l - c/2) from the face (Voladizo), as the
   // continuous beam's: a short cantilever checked at its face would read
   // safer once it grows past c/2 + d with more load.
-  const auto voladizo = [&](int estado, double l, double q, double P, double col, double& M,
-                            double& V, double& Vd) {
+  const auto voladizo = [&](int estado, double l, double q, double P, double col, double d,
+                            double& M, double& V, double& Vd) {
     M = V = Vd = 0.0;
     if (estado != kExtremoVoladizo) return;
     const ValoresVoladizo w = Voladizo(l, q, P, col, d);
@@ -150,10 +153,10 @@ void VigaReg::ModeloCargas() {
     V = w.cortante_cara;
     Vd = std::max(w.cortante_canto, kCargaNula);
   };
-  voladizo(e.extremo_izq, r.LuzVigaIzq, r.CargaVolIzq, r.PuntualIzq, cI, r.MomVolIzq,
-           r.CortVolIzq, r.CortVolCantoIzq);
-  voladizo(e.extremo_der, r.LuzVigaDer, r.CargaVolDer, r.PuntualDer, cD, r.MomVolDer,
-           r.CortVolDer, r.CortVolCantoDer);
+  voladizo(e.extremo_izq, r.LuzVigaIzq, r.CargaVolIzq, r.PuntualIzq, cI, p.dCorteIzq,
+           r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
+  voladizo(e.extremo_der, r.LuzVigaDer, r.CargaVolDer, r.PuntualDer, cD, p.dCorteDer,
+           r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
   r.MomExtIzq = e.extremo_izq == kExtremoVoladizo ? r.MomVolIzq : -er.MomIzq;
   r.MomExtDer = e.extremo_der == kExtremoVoladizo ? r.MomVolDer : -er.MomDer;
 }
@@ -194,8 +197,8 @@ void VigaReg::Flexion() {
   r.MomVanoRed = m.vano;
 
   const double gamma = p.gamma;
-  p.MuIzq = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf);
-  p.MuDer = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf);
+  p.MuIzq = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf, p.RecubSupIzq);
+  p.MuDer = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf, p.RecubSupDer);
   // Referred to the column axis: the column carries the parabola of the
   // load over its own depth.
   r.MomUltIzq = p.MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
@@ -325,7 +328,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.inf_extra_barras = var.inf_extra;
   p.fisuracion = var.fisuracion;
   p.fuente_peritaje = var.fuente_peritaje;
+  p.caras_propias = var.caras_propias;
   p.Materiales();
+  // Both ends stand on the frame's columns, which hog them: each end's
+  // shear works with its top bars' depth (the span's while one cover
+  // serves every face).
+  p.dCorteIzq = p.dSupIzq;
+  p.dCorteDer = p.dSupDer;
   if (!(r.CantoUtil > 0.0)) {
     r.rechazo = {1682, {}};
     return r;

@@ -104,6 +104,8 @@ struct VariantesVigaReg {
   const FuerzasDadas* fuerzas = nullptr;
   const GrupoBarras* inf_extra = nullptr;
   bool fisuracion = true;
+  // Each face at the depth of its own bars (PasosViga::caras_propias).
+  bool caras_propias = false;
   const char* fuente = nullptr;
   const char* fuente_peritaje = nullptr;
 };

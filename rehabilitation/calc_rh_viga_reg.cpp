@@ -44,6 +44,9 @@ ResultadoRhVigaReg Calc_Rh_viga_reg(const EntradaRhVigaReg& e, const DatosPlanta
   v.fuerzas = &armado.fuerzas;
   v.inf_extra = &e.rh.grupos[kRhInfExtra2];
   v.fisuracion = !e.rh.por_fuerzas;
+  // Given by its bars, each face at its own bars' depth, as the existing
+  // beam; by its capacities, nominal + 0.01.
+  v.caras_propias = !e.rh.por_fuerzas;
   v.fuente = rh_viga_reg::kFuente;
   v.fuente_peritaje = rh_viga_reg::kFuentePeritaje;
   static_cast<ResultadoVigaReg&>(r) =

@@ -42,7 +42,9 @@ std::vector<double> Valores(const ResultadoVigaReg& r) {
 TEST(RhVigaRegCalc, BarsModeGivesTheRegularBeamsCheck) {
   // Same beam, same frame results, measured strengths equal to the grades
   // and the panel's factors equal to the intense control's: every result,
-  // text and warning of the new-design check.
+  // text and warning of the regular beam's check with each face at the
+  // depth of its own bars (EHE art. 42.1), the rule an existing beam given
+  // by its bars takes.
   prueba::PackEspanol pack;
   struct Caso {
     EntradaVigaReg er;
@@ -52,7 +54,9 @@ TEST(RhVigaRegCalc, BarsModeGivesTheRegularBeamsCheck) {
                         {prueba::VigaRegB(), 1998, kSistemaTecnico},
                         {prueba::VigaRegC(), 2008, kSistemaSI}};
   for (const Caso& c : casos) {
-    const ResultadoVigaReg n = Calc_viga_reg(c.er, VigaRegPlanta(), c.ehe, c.unidades);
+    VariantesVigaReg caras;
+    caras.caras_propias = true;
+    const ResultadoVigaReg n = Calc_viga_reg(c.er, VigaRegPlanta(), c.ehe, c.unidades, caras);
     const ResultadoRhVigaReg r =
         Calc_Rh_viga_reg(ComoExistente(c.er), VigaRegPlanta(), c.ehe, c.unidades);
     ASSERT_TRUE(n.calculado) << n.rechazo.msg;
@@ -120,7 +124,9 @@ TEST(RhVigaRegCalc, SpanUseLoadLiftsTheTipAsTheNewDesignBeam) {
   const DatosPlanta o = prueba::VigaRegPlantaUso();
   EntradaVigaReg er = prueba::VigaRegVoladizoSube();
   er.GiroFlechaUso = prueba::GiroUsoPorticoSube(6.0, 25, 0.5 / 0.7);
-  const ResultadoVigaReg n = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  VariantesVigaReg caras;
+  caras.caras_propias = true;
+  const ResultadoVigaReg n = Calc_viga_reg(er, o, 2008, kSistemaTecnico, caras);
   const EntradaRhVigaReg e = ComoExistente(er);
   ASSERT_TRUE(EntradaVigaRegDeRh(e, kSistemaTecnico).GiroFlechaUso);
   const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, o, 2008, kSistemaTecnico);

@@ -88,8 +88,12 @@ TEST_P(ListadoRhVigaReg, BarsLineForLineWithTheRegularBeam) {
   EXPECT_EQ(std::vector<Linea>(v.begin(), v.begin() + static_cast<long>(cabeza.size())),
             Esperado(cabeza));
 
+  // The regular beam's check with each face at its own bars' depth, the
+  // rule an existing beam given by its bars takes.
+  VariantesVigaReg caras;
+  caras.caras_propias = true;
   const ResultadoVigaReg n =
-      Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
+      Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico, caras);
   const std::vector<Linea> nuevo =
       Listado_vigas_Reg(prueba::VigaRegA(), n, TextosRhReg(), 2008, kSistemaTecnico);
   const size_t a = Indice(v, "M87"), b = Indice(v, "M929");
@@ -147,13 +151,15 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhVigaReg, ::testing::Values(",", "
 // nothing. The cantilever's deflection block, by hand (EHE art. 50.2.2.2),
 // measured fck 17.5, fyk 220: n = 2.1e7/(8500 (17.5 + 8)^(1/3) 100) =
 // 2.1e7/2501873 = 8.3937; As = 3 o 16 = 6.0319e-4, As2 = 2 o 12 = 2.2619e-4
-// m2, b 0.30, h 0.393, d 0.36, d' 0.033: rho1 = 5.585e-3, rho2 = 2.094e-3,
-// x = 0.09128 m, If = n As (d - x)(d - x/3) + n As2 (x - d')(x/3 - d') =
-// 4.481e-4 m4 ("4,48 e-04"); Ib = 0.3*0.393^3/12 = 1.5175e-3; fct =
-// 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf = 2 fct Ib / h = 1.9260 m t; Ma =
-// 2*1.5^2/2 + 1*1.5 = 3.75 m t; Ie = (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If =
-// 5.930e-4 ("5,93 e-04"); instantaneous deflection (self weight only)
-// 1.5^3 (2*1.5/8 + 1/3)/(2501873*5.930e-4) = 1.611e-3 m: "0,16 cm (1/ 930)".
+// m2, b 0.30, h 0.393; the root's top 3 o 16 at their own depth, d =
+// 0.393 - 0.025 - 0.008 - 0.008 = 0.352, d' 0.041 (the section's one cover;
+// 0.36 / 0.033 had no half bar): x = 0.09054 m, If = n As (d - x)(d - x/3)
+// + n As2 (x - d')(x/3 - d') = 4.250e-4 m4 ("4,25 e-04"); Ib =
+// 0.3*0.393^3/12 = 1.5175e-3; fct = 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf =
+// 2 fct Ib / h = 1.9260 m t; Ma = 2*1.5^2/2 + 1*1.5 = 3.75 m t; Ie =
+// (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If = 5.730e-4 ("5,73 e-04");
+// instantaneous deflection (self weight only) 1.5^3 (2*1.5/8 +
+// 1/3)/(2501873*5.730e-4) = 1.6676e-3 m: "0,17 cm (1/ 899)".
 TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
@@ -166,9 +172,9 @@ TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {
   e.rh.viga.fyk = 22000;
   const EntradaVigaReg er = EntradaVigaRegDeRh(e, kSistemaTecnico);
   const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 1998, kSistemaTecnico);
-  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.481e-4, 1e-7);
-  EXPECT_NEAR(r.VolIzq.InerciaEq, 5.930e-4, 1e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaConfort, 1.611e-3, 1e-6);
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.250e-4, 1e-7);
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 5.730e-4, 1e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaConfort, 1.6676e-3, 1e-6);
   TextosVentanaViga t = TextosRhReg();
   t.titulo = "Rehab. Viga reg. Horm. P 01-02";
   const std::string ruta = dir / "viga.lEK";
