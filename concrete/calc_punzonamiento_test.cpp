@@ -397,21 +397,24 @@ TEST(CalcPunzonamiento, PerimetersAndRowFactorsByPosition) {
 // 0.44 / Q 0.30, spans 7.50 and 8.75 both ways, punching rows 1 and 2 of
 // o12 at 0.10 / 0.15.
 //   q = 1.5 x 0.44 + 1.6 x 0.30 = 1.14 t/m2; area = 8.125^2 = 66.0156 m2;
-//   Nd = 75.2578 t; F_out = 1.15 x (75.2578 - 0.65^2 x 1.14) = 85.9926 t.
+//   tributary 75.2578 t; the strips over 7.50 and 8.75 (far supports
+//   free): M_B = w (421.875 + 669.922)/(8 x 16.25) = 8.39844 w, R = 8.125 w
+//   + 8.39844 w (1/7.5 + 1/8.75) = 10.20476 w, k 1.25595: Nd = 94.5202 t;
+//   F_out = 1.15 x (94.5202 - 0.65^2 x 1.14) = 108.1443 t.
 //   wx = 0.35 + 6 x 0.262 = 1.922; rho = 2.0106e-3 / (1.922 x 0.262) =
 //   0.0039928; xi = 1 + (0.2 / 0.262)^0.5 = 1.873704; tau_rd = 0.12 x
 //   1.873704 x (100 x 0.0039928 x 30)^(1/3) x 100 = 51.4455 t/m2.
 //   The outer perimeter 2d beyond the last row: E = 0.524 + 0.10 + 0.15 =
 //   0.774; un = 1.4 + 4 sqrt2 x 0.774 = 5.7784 m; d un tau_rd = 0.262 x
-//   5.7784 x 51.4455 = 77.885 t against 85.9926: 0.906, Msg(946), with
+//   5.7784 x 51.4455 = 77.885 t against 108.1443: 0.720, Msg(946), with
 //   8 o12 + 8 o12 and with 7 o12 + 8 o12 alike (square corners for
 //   unequal rows gave un = 1.4 + 8 x 0.774 = 7.592 and 1.19, no warning;
 //   even fully rounded corners, 1.4 + 2 pi 0.774 = 6.263, give 0.98).
 //   Inside: Vcu = 51.4455 / 1.2 x (1.4 + 4 pi 0.262) x 0.262 = 52.706 t;
 //   one crack crosses min(0.9 x 0.262 / 0.15, 2) = 1.572 rows, each at the
 //   weaker row's 8 x 1.131e-4 x 41000 = 37.097 t: Vsu = 58.317 t (51.028
-//   with 7 bars in row 1) against Fsd = 1.15 x 75.2578 = 86.546: 1.28,
-//   1.20.
+//   with 7 bars in row 1) against Fsd = 1.15 x 94.5202 = 108.698: 1.02,
+//   0.95.
 // One bar fewer in a row that stays never raises the coefficient: the
 // steel's share falls. (A row's last bar taken away is another layout:
 // the rows beyond stand their spacings from the row before them, so they
@@ -449,10 +452,10 @@ TEST(CalcPunzonamiento, OuterPerimeterTwoDepthsBeyondTheLastRow) {
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.E, 0.774, 1e-12);
     EXPECT_NEAR(r.un, 5.7784, 1e-4);
-    EXPECT_NEAR(r.F_out, 85.9926, 1e-4);
+    EXPECT_NEAR(r.F_out, 108.1443, 1e-3);
     EXPECT_NEAR(r.tau_rd, 51.4455, 1e-3);
-    EXPECT_NEAR(r.coef_punz, 0.906, 0.02);
-    EXPECT_NEAR(r.coef_exterior, 0.906, 0.02);
+    EXPECT_NEAR(r.coef_punz, 0.720, 0.02);
+    EXPECT_NEAR(r.coef_exterior, 0.720, 0.02);
     const std::vector<int> m = Mensajes(r);
     EXPECT_EQ(std::count(m.begin(), m.end(), 946), 1);
   }
@@ -847,6 +850,55 @@ TEST(CalcPunzonamiento, OnePerimetersSteelNeverASumOverTheRows) {
   const ResultadoPunz r = CalcPunzonamiento(e);
   EXPECT_FALSE(r.calculado);
   EXPECT_EQ(r.rechazo.valores, (std::vector<double>{kPunzFila, 0.0}));
+}
+
+// The column force between unequal spans by the continuous slab's
+// statics (concrete/cargas_abaco_test.cpp has the strip): the panel above
+// with spans 9.00 / 4.50 each way and no row ticked, EHE-98: k 1.375, Nd =
+// 1.14 x 6.75^2 x 1.375 = 71.4192 t, Fsd = 82.1321 t against tau_rd u1 d =
+// 63.7702 t: 0.776 with Msg 946 (the tributary 51.94 t read 1.07). The
+// panel's own spans 7.59 / 8.85 and 8.22 / 7.59: X M_B = w (7.59^3 +
+// 8.85^3)/(8 x 16.44) = 8.59491 w, R = 8.22 w + 8.59491 w (1/7.59 +
+// 1/8.85) = 10.32355 w, k 1.25591 (Y 1.25159): Nd = 74.0762 x 1.25591 =
+// 93.033 t, Fsd 106.988 t; with its three rows 0.10 / 0.15 / 0.15:
+// EHE-98 (53.142 + 12.959)/106.988 = 0.618, EHE-08 (47.828 + 21.598)/
+// 106.988 = 0.649, both with Msg 946 (the outer perimeter, 1.15 x (93.033
+// - 0.65^2 x 1.14) = 106.434 t against 0.262 x 6.627 x 51.871 = 90.06 t,
+// 0.846, does not govern).
+TEST(CalcPunzonamiento, ColumnForceByTheSlabsStaticsReachesThePunching) {
+  const auto abaco = [](int ehe, double X1, double X2, double Y1, double Y2,
+                        std::vector<double> filas) {
+    EntradaAbaco a;
+    a.punz = CentroNervadoFilas(ehe, filas);
+    EntradaCargasAbaco& c = a.cargas;
+    c.posicion = 1;
+    c.LuzX1 = X1, c.LuzX2 = X2, c.LuzY1 = Y1, c.LuzY2 = Y2;
+    c.GammaG = 1.5, c.GammaQ = 1.6;
+    c.planta.peso_propio = 0.30, c.planta.concargas = 0.14;
+    c.planta.sobrecarga = 0.20, c.planta.tabiqueria = 0.10;
+    return CalculaAbaco(a);
+  };
+  ResultadoAbaco r = abaco(1998, 9.0, 4.5, 9.0, 4.5, {});
+  ASSERT_TRUE(r.punz.calculado);
+  EXPECT_NEAR(r.cargas.Nd, 71.4192, 1e-3);
+  EXPECT_NEAR(r.punz.Fsd, 82.1321, 1e-3);
+  EXPECT_NEAR(r.punz.coef_punz, 0.776, 0.02);
+  EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{946, {}}),
+            r.punz.avisos.end());
+  struct Caso {
+    int ehe;
+    double coef;
+  };
+  for (const Caso c : {Caso{1998, 0.618}, Caso{2008, 0.649}}) {
+    SCOPED_TRACE(c.ehe);
+    r = abaco(c.ehe, 7.59, 8.85, 8.22, 7.59, {0.10, 0.15, 0.15});
+    ASSERT_TRUE(r.punz.calculado);
+    EXPECT_NEAR(r.cargas.kX, 1.25591, 1e-4);
+    EXPECT_NEAR(r.cargas.Nd, 93.033, 2e-3);
+    EXPECT_NEAR(r.punz.coef_punz, c.coef, 0.02);
+    EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{946, {}}),
+              r.punz.avisos.end());
+  }
 }
 
 TEST(CalcPunzonamiento, RefusesWhatItCannotWorkOn) {

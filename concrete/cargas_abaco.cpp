@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/vano_isostatico.h"
 
 namespace zv::punz {
 
@@ -41,7 +42,16 @@ CargasAbaco CalCargasAbaco(const EntradaCargasAbaco& e) {
     case 3: c.area = (X1 + X2 / 2) * (Y2 + Y1 / 2); break;
     default: c.area = (Y1 + Y2) * (X1 + X2) / 4; break;
   }
-  c.Nd = w * c.area + e.GammaG * c.CargaCerramiento;
+  // The slab is continuous over the column: each direction's strip gives
+  // it its reaction, not its tributary share (a short span beside a long
+  // one, or two equal ones, take more), the slab beyond the two spans at
+  // the worse of free and fixed; each way carries the whole load.
+  const CoefReaccionPilar k = CoefReaccionPilarLosa(
+      e.posicion, X1, X2, Y1, Y2, w, e.posicion == 1 ? 0.0 : e.GammaG * q);
+  c.kX = k.kX, c.kY = k.kY;
+  c.empotrado = k.empotrado();
+  c.NdTributario = w * c.area + e.GammaG * c.CargaCerramiento;
+  c.Nd = c.NdTributario * k.k();
   for (double v : {c.Nd, c.Md1, c.Md2, c.qx, c.qy})
     if (!std::isfinite(v)) throw AppError(err::Overflow, {}, "CalCargas");
   return c;

@@ -2,7 +2,8 @@
 // The force a column brings into its drop panel: the chosen level's loads
 // over the tributary area of the column (half of each span round it, the
 // whole of a cantilever), plus the factored enclosure on the free edges of
-// an edge or corner column, and the unbalanced moments of the end spans. A pure function;
+// an edge or corner column, raised to the continuous slab's reaction each
+// way, and the unbalanced moments of the end spans. A pure function;
 // the drop-panel window calls it whenever the floor, a span, the enclosure
 // or the position changes, and before it calculates.
 #include "core/datos_planta.h"
@@ -28,7 +29,12 @@ struct CargasAbaco {
   double qx = 0, qy = 0;        // strip loads of the end spans (t/m)
   double Md1 = 0, Md2 = 0;      // unbalanced moments X and Y (t*m)
   double area = 0;              // tributary area (m2)
-  double Nd = 0;                // column force: w area + GammaG CargaCerramiento (t)
+  double NdTributario = 0;      // w area + GammaG CargaCerramiento (t)
+  // The continuous slab's reaction over that share each way
+  // (CoefReaccionPilarLosa), and whether the far supports fixed govern.
+  double kX = 1, kY = 1;
+  bool empotrado = false;
+  double Nd = 0;                // column force: NdTributario max(kX, kY) (t)
 };
 
 CargasAbaco CalCargasAbaco(const EntradaCargasAbaco& e);

@@ -235,7 +235,11 @@ TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
   }
   // Centre, EHE-08 on the work's normal control (1.5, 1.6): level 1 is
   // 0.44 / 0.30, w = 1.6 x 0.30 + 1.5 x 0.44 = 1.14; spans 7 + 6 by
-  // 7 + 5: Nd = 1.14 x 13 x 12 / 4 = 44.46 t.
+  // 7 + 5: tributary 1.14 x 13 x 12 / 4 = 44.46 t; the continuous strips
+  // (far supports free) 7 + 6: M_B = (343 + 216)/(8 x 13) = 5.375 w, R =
+  // 6.5 w + 5.375 w (1/7 + 1/6) = 8.16369 w, k 1.25595; 7 + 5: M_B =
+  // 468/96 = 4.875 w, R = 6 w + 4.875 w (1/7 + 1/5) = 7.67143 w, k
+  // 1.27857: Nd = 44.46 x 1.27857 = 56.8453 t.
   planta.UsuarioElige(1);
   f("LePil", 1).UsuarioEscribe("6");
   f("LePil", 3).UsuarioEscribe("5");
@@ -243,20 +247,22 @@ TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
   auto k = w->CargasActuales();
   ASSERT_TRUE(k.has_value());
   EXPECT_NEAR(k->w, 1.14, 1e-6);
-  EXPECT_NEAR(k->Nd, 44.46, 1e-5);
+  EXPECT_NEAR(k->kY, 1.278571, 1e-6);
+  EXPECT_NEAR(k->Nd, 56.8453, 1e-3);
   EXPECT_EQ(k->Md1, 0);
   EXPECT_EQ(k->Md2, 0);
   // Edge, cantilever 0, inner span 7, Y spans 7 + 7, enclosure 800 kg/m:
   // qx = 1.14 x 7 = 7.98 t/m; Md1 = 0.3 x 49 x 7.98 / 12 = 9.7755;
-  // Nd = 1.14 x 14 / 2 x (0 + 7 / 2) + 1.5 x 7 x 0.8 = 27.93 + 8.4 =
-  // 36.33 t (the enclosure a permanent load, factored).
+  // tributary 1.14 x 14 / 2 x (0 + 7 / 2) + 1.5 x 7 x 0.8 = 27.93 + 8.4 =
+  // 36.33 t (the enclosure a permanent load, factored); along the edge two
+  // equal spans, 5/4: Nd = 45.4125 t.
   f("OpPosPil", 1).UsuarioPulsa();
   f("TxtQ", 0).UsuarioEscribe("800");
   f("LePil", 9).UsuarioEscribe("0");
   k = w->CargasActuales();
   ASSERT_TRUE(k.has_value());
   EXPECT_NEAR(k->Md1, 0.3 * 49 * 7.98 / 12, 1e-5);
-  EXPECT_NEAR(k->Nd, 36.33, 1e-5);
+  EXPECT_NEAR(k->Nd, 45.4125, 1e-4);
 }
 
 // A position writes its default drop-panel sides; a stored element keeps
@@ -347,22 +353,23 @@ TEST_F(FrmAbacoTest, SlabTypeLayout) {
 }
 
 // The panel worked by hand (EHE art. 46). d = 0.30 - 0.020 - 0.016/2 =
-// 0.272; w = 1.6 x 0.30 + 1.5 x 0.70 = 1.53 t/m2; Nd = 1.53 x 14 x 14 / 4 =
-// 74.97 t; Fsd = 1.15 Nd = 86.2155; u1 = 1.2 + 12.566 x 0.272 = 4.61805;
-// tau_sd = 86.2155 / (4.61805 x 0.272) = 68.64 t/m2; struts: u0 = 1.2,
-// 0.3 x 1666.67 / (86.2155 / 0.3264) = 1.89. As = 10 pi 0.008^2 =
-// 2.0106e-3 m2 over wx = 0.3 + 6 x 0.272 = 1.932: rho = 0.003826; xi = 1 +
+// 0.272; w = 1.6 x 0.30 + 1.5 x 0.70 = 1.53 t/m2; tributary 1.53 x 14 x
+// 14 / 4 = 74.97 t, the two-bay strips' 5/4 of it: Nd = 93.7125 t; Fsd =
+// 1.15 Nd = 107.7694; u1 = 1.2 + 12.566 x 0.272 = 4.61805; tau_sd =
+// 107.7694 / (4.61805 x 0.272) = 85.80 t/m2; struts: u0 = 1.2, 0.3 x
+// 1666.67 / (107.7694 / 0.3264) = 1.51. As = 10 pi 0.008^2 = 2.0106e-3 m2
+// over wx = 0.3 + 6 x 0.272 = 1.932: rho = 0.003826; xi = 1 +
 // (0.2/0.272)^0.5 = 1.8575; tau_rd = 0.12 x 1.8575 x (0.3826 x 25)^(1/3) x
-// 100 = 47.316; 47.316 / 68.64 = 0.69 (Msg 302 and 946).
+// 100 = 47.316; 47.316 / 85.80 = 0.55 (Msg 302 and 946).
 // With B 500 S and row 1 of 8 o10 (spacings 0.10, 0.15): F = 6.2832e-4 x
 // 41000 = 25.761 t (the stirrup steel at 400 N/mm2); one row is one
 // perimeter (0.9 x 0.272 / 0.10 = 2.45 > 1): Vsu = 25.76; Vcu = 47.316 / 1.2 x 4.61805 x
 // 0.272 = 49.53; E = 0.644, corners cut at 45 degrees: k = 4 sqrt2, un =
 // 1.2 + 5.6569 x 0.644 = 4.8430; the outer perimeter takes beta times the
-// force less the load within h/2 of the column: F_out = 1.15 x (74.97 -
-// 1.53 x 0.6^2) = 85.58; tau_out = 85.58 / (4.8430 x 0.272) = 64.97;
-// coefficient min((25.76 + 49.53) / 86.2155, 47.316 / 64.97) = min(0.873,
-// 0.728) = 0.73 with Msg(946).
+// force less the load within h/2 of the column: F_out = 1.15 x (93.7125 -
+// 1.53 x 0.6^2) = 107.136; tau_out = 107.136 / (4.8430 x 0.272) = 81.33;
+// coefficient min((25.76 + 49.53) / 107.7694, 47.316 / 81.33) = min(0.699,
+// 0.582) = 0.58 with Msg(946).
 TEST_F(FrmAbacoTest, HandWorkedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -370,17 +377,17 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   ASSERT_TRUE(w->Calcula());
   const punz::ResultadoAbaco& r = *w->UltimoResultado();
   EXPECT_NEAR(r.cargas.w, 1.53, 1e-6);
-  EXPECT_NEAR(r.cargas.Nd, 74.97, 1e-5);
+  EXPECT_NEAR(r.cargas.Nd, 93.7125, 1e-4);
   EXPECT_NEAR(r.punz.d, 0.272, 1e-9);
-  EXPECT_NEAR(r.punz.Fsd, 86.2155, 1e-4);
+  EXPECT_NEAR(r.punz.Fsd, 107.7694, 1e-3);
   EXPECT_NEAR(r.punz.u1, 4.61805, 1e-5);
-  EXPECT_NEAR(r.punz.tau_sd, 68.64, 5e-3);
+  EXPECT_NEAR(r.punz.tau_sd, 85.80, 5e-3);
   EXPECT_NEAR(r.punz.wx, 1.932, 1e-9);
   EXPECT_NEAR(r.punz.rho, 0.003826, 5e-7);
   EXPECT_NEAR(r.punz.xi, 1.8575, 5e-5);
   EXPECT_NEAR(r.punz.tau_rd, 47.32, 5e-3);
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,89");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,51");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,55");
   EXPECT_EQ(f["TxtRes3"].Text(), "");
   std::vector<std::vector<std::string>> avisos;
   for (const auto& x : rec->registros())
@@ -398,9 +405,9 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   EXPECT_NEAR(s.punz.VsuPunz, 25.76, 5e-3);
   EXPECT_NEAR(s.punz.VcuPunz, 49.53, 1e-2);
   EXPECT_NEAR(s.punz.un, 4.8430, 1e-4);
-  EXPECT_NEAR(s.punz.F_out, 85.58, 5e-3);
-  EXPECT_NEAR(s.punz.coef_punz, 0.728, 1e-3);
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,73");
+  EXPECT_NEAR(s.punz.F_out, 107.136, 5e-3);
+  EXPECT_NEAR(s.punz.coef_punz, 0.582, 1e-3);
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,58");
   EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{302, {}}),
             s.punz.avisos.end());
   EXPECT_NE(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}),
@@ -412,19 +419,20 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
 // - Edge column 0.50 x 0.50, h 35 (d = 0.35 - 0.02 - 0.01 = 0.32), level G
 //   0.875 + 0.15, Q 0.20 + 0.10: w = 1.5 x 1.025 + 1.6 x 0.30 = 2.0175;
 //   cantilever 1.50, inner span 5.00, spans along the edge 5.00 + 5.00,
-//   enclosure 800 kg/m: Nd = 2.0175 x 10 / 2 x (1.5 + 2.5) + 1.5 x 0.8 x 5
-//   = 46.35 t. B 400 S; top 12 o20 + 8 o20 each way, no rows: u1 = 0.5 +
+//   enclosure 800 kg/m: tributary 2.0175 x 10 / 2 x (1.5 + 2.5) + 1.5 x
+//   0.8 x 5 = 46.35 t; along the edge two equal spans, 5/4 (across it the
+//   cantilever's strip gives 1.0878): Nd = 57.9375 t. B 400 S; top 12 o20
+//   + 8 o20 each way, no rows: u1 = 0.5 +
 //   2 x 0.25 + 2 pi 0.32 = 3.0106; rho = 6.2832e-3 / (2.42 x 0.32) =
 //   0.008113, xi = 1 + (0.2 / 0.32)^0.5 = 1.7906, tau_rd = 0.12 x 1.7906 x
 //   (0.8113 x 25)^(1/3) x 100 = 58.60; 58.60 x 3.0106 x 0.32 = 56.45 t
-//   against 1.4 x 46.35 = 64.89: 0.87 with Msg(302) and Msg(946).
+//   against 1.4 x 57.9375 = 81.11: 0.696 with Msg(302) and Msg(946).
 // - Centre column 0.30 x 0.30, h 30, ten o16 each way, B 500 S, w 1.53
-//   (G 0.70, Q 0.30), spans 7.20: Nd = 1.53 x 7.2^2 = 79.315 t; row 1 of
-//   12 o10 (spacings 0.10 / 0.15): inner (63.06 + 49.53) / 91.21 = 1.23;
-//   outer 0.272 x (1.2 + 4 sqrt2 x 0.644) x 47.316 = 0.272 x 4.8430 x
-//   47.316 = 62.33 t against 1.15 x (79.315 - 1.53 x 0.6^2) = 1.15 x 78.76
-//   = 90.58 t: 0.69 with Msg(946), on "Punzonam." and on the listing's
-//   outer line.
+//   (G 0.70, Q 0.30), spans 7.20: Nd = 5/4 x 1.53 x 7.2^2 = 99.144 t; row
+//   1 of 12 o10 (spacings 0.10 / 0.15): inner (38.64 + 49.53) / 114.02 =
+//   0.77; outer 0.272 x (1.2 + 4 sqrt2 x 0.644) x 47.316 = 0.272 x 4.8430
+//   x 47.316 = 62.33 t against 1.15 x (99.144 - 1.53 x 0.6^2) = 113.38 t:
+//   0.55 with Msg(946), on "Punzonam." and on the listing's outer line.
 TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
   {
     SCOPED_TRACE("edge");
@@ -453,14 +461,14 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
     ASSERT_TRUE(w->Calcula());
     const punz::ResultadoAbaco& r = *w->UltimoResultado();
     EXPECT_NEAR(r.cargas.w, 2.0175, 1e-6);
-    EXPECT_NEAR(r.cargas.Nd, 46.35, 1e-4);
+    EXPECT_NEAR(r.cargas.Nd, 57.9375, 1e-3);
     EXPECT_NEAR(r.punz.d * r.punz.u1 * r.punz.tau_rd, 56.45, 5e-3);
-    EXPECT_EQ(f["TxtRes2"].Text(), "0,87");
+    EXPECT_NEAR(r.punz.coef_punz, 0.696, 2e-3);
     EXPECT_EQ(r.punz.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
     const auto v = punz::Listado_Punzonamiento(*w->UltimaEntrada(), r);
     const auto nd = std::find_if(v.begin(), v.end(), [](const auto& l) { return l.texto == Msg(403); });
     ASSERT_NE(nd, v.end());
-    EXPECT_EQ(nd->texto2.substr(0, nd->texto2.find(' ')), "46,35");
+    EXPECT_EQ(nd->texto2.substr(0, nd->texto2.find(' ')), "57,94");
   }
   Vacia();
   {
@@ -477,16 +485,16 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
     rec->Limpia();
     ASSERT_TRUE(w->Calcula());
     const punz::ResultadoAbaco& r = *w->UltimoResultado();
-    EXPECT_NEAR(r.cargas.Nd, 79.3152, 1e-4);
-    EXPECT_NEAR(r.punz.F_out, 90.58, 5e-3);
-    EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
+    EXPECT_NEAR(r.cargas.Nd, 99.144, 1e-3);
+    EXPECT_NEAR(r.punz.F_out, 113.382, 5e-3);
+    EXPECT_EQ(f["TxtRes2"].Text(), "0,55");
     EXPECT_EQ(r.punz.avisos, (std::vector<Aviso>{{946, {}}}));
     const auto v = punz::Listado_Punzonamiento(*w->UltimaEntrada(), r);
     std::vector<std::string> cocientes;
     for (const auto& l : v)
       if (l.texto == Msg(408)) cocientes.push_back(l.texto2);
     ASSERT_EQ(cocientes.size(), 2u);
-    EXPECT_EQ(cocientes[1], "0,69");
+    EXPECT_EQ(cocientes[1], "0,55");
   }
 }
 
@@ -501,13 +509,13 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
 // 0.12 x 0.272 = 2.04703 t (the older 0.16 fcd^0.5 b d gave 2.132); Vsu =
 // 0.9 x 0.272 x 5.655e-5 x 35652.2 x 100 x (sin 90 + cos 90) / 15 = 3.290
 // t: (3.290 + 2.04703) / 4.13482 = 1.29. The struts and punching are the
-// solid panel's (1.89, 0.69). Without the Y stirrups the rib takes Vu2 of a
+// solid panel's (1.51, 0.55). Without the Y stirrups the rib takes Vu2 of a
 // web without them, 0.12 x 1.857493 x 3.37634 x 100 x 0.03264 = 2.45643 >
 // 2.04703: 2.45643 / 4.13482 = 0.59, and the concrete's share of the 4 x 4
-// ribs leaving the four faces, 16 x 2.0472 = 32.755 t, against 86.2155 -
-// 1.53 x 2.672^2 = 75.292 t, 0.435 (0.136 when the ribs' own bottom bars
-// made the ratio), warns of the missing stirrups; the box reads that ratio,
-// 0,44, below the rib's own 0.59 (it read 0,59 beside the warning).
+// ribs leaving the four faces, 16 x 2.0472 = 32.755 t, against 107.7694 -
+// 1.53 x 2.672^2 = 96.846 t, 0.338 (0.136 when the ribs' own bottom bars
+// made the ratio with the tributary force), warns of the missing stirrups;
+// the box reads that ratio, 0,34, below the rib's own 0.59.
 TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -525,24 +533,25 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   EXPECT_NEAR(r.VsuNervioX, 3.290, 5e-4);
   EXPECT_NEAR(r.Vu2NervioX, 2.45643, 5e-4);
   EXPECT_NEAR(r.coef_nervios, 1.29074, 5e-4);
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,89");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,51");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,55");
   EXPECT_EQ(f["TxtRes3"].Text(), "1,29");
   EXPECT_EQ(r.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
 
   f["chkCercosY"].UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
   const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
-  EXPECT_EQ(f["TxtRes3"].Text(), "0,44");
-  EXPECT_NEAR(s.coef_hormigon_nervios, 0.435, 1e-3);
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,34");
+  EXPECT_NEAR(s.coef_hormigon_nervios, 0.338, 1e-3);
   EXPECT_NEAR(s.VuNervioY / s.VdNervioY, 0.594, 1e-3);
   EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
 
-  // A drop panel of 8 x 8 m over 7 m spans: the ribs leave it beyond the
-  // spans ((7 - 8) < 0, no design shear) and the panel's own load exceeds
-  // Fsd (86.22 - 1.53 x 8.272^2 = -18.47 < 0): no rib check has a demand.
-  f["AbacoX"].UsuarioEscribe("8");
-  f["AbacoY"].UsuarioEscribe("8");
+  // A drop panel of 8.5 x 8.5 m over 7 m spans: the ribs leave it beyond
+  // the spans ((7 - 8.5) < 0, no design shear) and the panel's own load
+  // exceeds Fsd (107.77 - 1.53 x 8.772^2 = -9.96 < 0): no rib check has a
+  // demand.
+  f["AbacoX"].UsuarioEscribe("8,5");
+  f["AbacoY"].UsuarioEscribe("8,5");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes3"].Text(), ">100");
   EXPECT_TRUE(w->UltimoResultado()->punz.sin_coef_nervios);
@@ -554,8 +563,8 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
 // 7.50 and 8.75 both ways, rows 1 and 2 of o12 at 0.10 / 0.15 (the hand
 // figures in calc_punzonamiento_test.cpp, OuterPerimeterTwoDepthsBeyond-
 // TheLastRow): the outer perimeter 2d beyond row 2, un = 1.4 + 4 sqrt2 x
-// 0.774 = 5.778 m, 0.262 x 5.778 x 51.4455 = 77.885 t against 85.993 t:
-// "Punzonam." 0,91 with Msg 946, with 8 + 8 bars and with 7 + 8 alike.
+// 0.774 = 5.778 m, 0.262 x 5.778 x 51.4455 = 77.885 t against 108.144 t:
+// "Punzonam." 0,72 with Msg 946, with 8 + 8 bars and with 7 + 8 alike.
 TEST_F(FrmAbacoTest, OuterPerimeterWhateverTheRowsCarry) {
   for (const char* fila1 : {"8", "7"}) {
     SCOPED_TRACE(fila1);
@@ -578,13 +587,13 @@ TEST_F(FrmAbacoTest, OuterPerimeterWhateverTheRowsCarry) {
     ASSERT_TRUE(w->Calcula());
     const punz::ResultadoAbaco& r = *w->UltimoResultado();
     EXPECT_NEAR(r.cargas.w, 1.14, 1e-6);
-    EXPECT_NEAR(r.cargas.Nd, 75.2578, 1e-3);
+    EXPECT_NEAR(r.cargas.Nd, 94.5202, 1e-3);
     EXPECT_NEAR(r.punz.tau_rd, 51.4455, 1e-2);
-    EXPECT_NEAR(r.punz.F_out, 85.9926, 1e-3);
+    EXPECT_NEAR(r.punz.F_out, 108.1443, 1e-3);
     EXPECT_NEAR(r.punz.d, 0.262, 1e-9);
     EXPECT_NEAR(r.punz.un, 5.7784, 1e-4);
-    EXPECT_NEAR(r.punz.coef_punz, 0.906, 0.02);
-    EXPECT_EQ(f["TxtRes2"].Text(), "0,91");
+    EXPECT_NEAR(r.punz.coef_punz, 0.720, 0.02);
+    EXPECT_EQ(f["TxtRes2"].Text(), "0,72");
     EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{946, {}}),
               r.punz.avisos.end());
   }

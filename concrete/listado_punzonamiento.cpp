@@ -97,6 +97,8 @@ std::vector<listado::Linea> Listado_Punzonamiento(const EntradaAbaco& e, const R
   // Struts at the column face.
   L("Tit3", Msg(402));
   L("Tex1", Msg(403), fuerza(r.cargas.Nd) + " ; " + fuerza(Fsd));
+  L("Tex1", Msg(2221),
+    D2(r.cargas.kX) + " / " + D2(r.cargas.kY) + Msg(r.cargas.empotrado ? 2223 : 2222));
   L("Tex1", Msg(404), D2(p.u0) + Msg(413));
   L("Tex1", Msg(405), fuerza(d * p.u0 * 0.3 * ep.Fcd));
   L("Tex1", Msg(74), res.TxtRes1);

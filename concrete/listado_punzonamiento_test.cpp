@@ -92,11 +92,12 @@ class ListadoPunz : public testing::Test {
 };
 
 // Written from the listing's table, line by line, for the hand-worked
-// solid panel (technical units, EHE-98): Nd = 1.53 x 49 = 74.97, Fsd =
-// 86.22; u0 = 1.2, strut strength 0.272 x 1.2 x 0.3 x 1666.67 = 163.20;
-// u1 = 4.618, tau_rd = 47.316: 0.272 x 4.618 x 47.316 = 59.43, / 86.2155
-// = 0.69. Top bars 2.0106e-3 x 35652.17 = 71.68 t; the unticked refuerzo
-// prints 0.
+// solid panel (technical units, EHE-98): tributary 1.53 x 49 = 74.97, the
+// two-bay strips' 5/4 each way (far supports free): Nd = 93.71, Fsd =
+// 107.77; u0 = 1.2, strut strength 0.272 x 1.2 x 0.3 x 1666.67 = 163.20,
+// 1.51; u1 = 4.618, tau_rd = 47.316: 0.272 x 4.618 x 47.316 = 59.43, /
+// 107.77 = 0.55. Top bars 2.0106e-3 x 35652.17 = 71.68 t; the unticked
+// refuerzo prints 0.
 TEST_F(ListadoPunz, SolidPanelLineByLine) {
   const EntradaAbaco e = PanelMaciza();
   const ResultadoAbaco r = CalculaAbaco(e);
@@ -125,14 +126,15 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
       {"Tex1", Msg(401), ""},
       {"Tex1", Msg(400), barras},
       {"Tit3", Msg(402), ""},
-      {"Tex1", Msg(403), "74,97 t. ; 86,22 t."},
+      {"Tex1", Msg(403), "93,71 t. ; 107,77 t."},
+      {"Tex1", Msg(2221), "1,25 / 1,25" + Msg(2222)},
       {"Tex1", Msg(404), "1,20" + Msg(413)},
       {"Tex1", Msg(405), "163,20 t."},
-      {"Tex1", Msg(74), "1,89"},
+      {"Tex1", Msg(74), "1,51"},
       {"Tit3", Msg(406), ""},
       {"Tex1", Msg(407), "4,62" + Msg(413)},
       {"Tex1", Msg(405), "59,43 t."},
-      {"Tex1", Msg(408), "0,69"},
+      {"Tex1", Msg(408), "0,55"},
       {"Tit3", Msg(29), ""},
       {"Tex1", Msg(302), ""},
       {"Tex1", Msg(946), ""},
@@ -153,10 +155,10 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
 // (spacings 0.10, 0.15): one row is one perimeter (0.9 x 0.272 / 0.10 =
 // 2.448 rows of reach, 1 there), Vsu = 8 x 0.7854e-4 x 41000 = 25.76, Vcu =
 // 47.316 / 1.2 x 4.618 x 0.272 = 49.53; (Vcu + Vsu) / Fsd = 75.29 /
-// 86.2155 = 0.87; un =
+// 107.77 = 0.70 (Nd 5/4 of 74.97, the two-bay strips); un =
 // 1.2 + 4 sqrt2 x 0.644 = 4.843 (2d beyond the row, corners cut); its
-// strength 0.272 x 4.843 x 47.316 = 62.33 against F_out = 1.15 x (74.97 -
-// 1.53 x 0.60^2) = 85.58: 0.73.
+// strength 0.272 x 4.843 x 47.316 = 62.33 against F_out = 1.15 x (93.71 -
+// 1.53 x 0.60^2) = 107.14: 0.58.
 TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
   struct Caso {
     bool nervios, filas;
@@ -190,10 +192,10 @@ TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
       };
       EXPECT_EQ(valor(409), "49,53 t.");
       EXPECT_EQ(valor(410), "25,76 t." + Msg(2220) + "1,00");
-      EXPECT_EQ(valor(411), "0,87");
+      EXPECT_EQ(valor(411), "0,70");
       EXPECT_EQ(valor(412), "4,84" + Msg(413));
       EXPECT_EQ(valor(405, 2), "62,33 t.");
-      EXPECT_EQ(valor(408, 1), "0,73");
+      EXPECT_EQ(valor(408, 1), "0,58");
     }
   }
 }

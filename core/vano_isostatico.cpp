@@ -321,6 +321,65 @@ ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double
   }
 }
 
+CoefReaccionFranja CoefReaccionFranjaContinua(double w, double L1, double L2, bool voladizo,
+                                              double P) {
+  CoefReaccionFranja c;
+  if (!(w > 0.0) || !(L2 > 0.0) || !(L1 >= 0.0) || !std::isfinite(L1 + L2)) return c;
+  double libre = 0, fijo = 0, tributaria = 0;
+  if (voladizo) {
+    // The cantilever's moment M0 on the span's near support: the span's end
+    // shear w L/2 + M0/L with the far end free; with it fixed the far
+    // moment w L2/8 - M0/2 leaves 3 w L/8 + 1.5 M0/L.
+    const double M0 = w * L1 * L1 / 2.0 + P * L1;
+    const double raiz = w * L1 + P;
+    libre = raiz + w * L2 / 2.0 + M0 / L2;
+    fijo = raiz + 3.0 * w * L2 / 8.0 + 1.5 * M0 / L2;
+    tributaria = raiz + w * L2 / 2.0;
+  } else {
+    if (!(L1 > 0.0)) return c;
+    libre = ReaccionesVigaContinua(w, {L1, L2}, 0.0, false, false).R[1];
+    fijo = ReaccionesVigaContinua(w, {L1, L2}, 0.0, true, true).R[1];
+    tributaria = w * (L1 + L2) / 2.0;
+  }
+  c.empotrado = fijo > libre;
+  c.k = std::max(1.0, std::max(libre, fijo) / tributaria);
+  return c;
+}
+
+CoefReaccionPilar CoefReaccionPilarLosa(int posicion, double X1, double X2, double Y1, double Y2,
+                                        double w, double cerramiento) {
+  CoefReaccionPilar c;
+  CoefReaccionFranja x, y;
+  switch (posicion) {
+    case 2: {
+      // X runs across the free edge (X1 the cantilever, its tip the
+      // enclosure); Y along it, the strip X1 + X2/2 wide carrying the
+      // enclosure too.
+      const double ancho = X1 + X2 / 2.0;
+      x = CoefReaccionFranjaContinua(w, X1, X2, true, cerramiento);
+      y = CoefReaccionFranjaContinua(ancho > 0.0 ? w + cerramiento / ancho : w, Y1, Y2, false);
+      break;
+    }
+    case 3: {
+      // Each direction's cantilever with the enclosure at its tip, the
+      // other free edge's enclosure spread over the strip.
+      const double anchoX = Y2 + Y1 / 2.0, anchoY = X1 + X2 / 2.0;
+      x = CoefReaccionFranjaContinua(anchoX > 0.0 ? w + cerramiento / anchoX : w, X1, X2, true,
+                                     cerramiento);
+      y = CoefReaccionFranjaContinua(anchoY > 0.0 ? w + cerramiento / anchoY : w, Y2, Y1, true,
+                                     cerramiento);
+      break;
+    }
+    default:
+      x = CoefReaccionFranjaContinua(w, X1, X2, false);
+      y = CoefReaccionFranjaContinua(w, Y1, Y2, false);
+      break;
+  }
+  c.kX = x.k, c.kY = y.k;
+  c.empotradoX = x.empotrado, c.empotradoY = y.empotrado;
+  return c;
+}
+
 ReaccionesContinua ReaccionesVigaContinuaMayores(double q, std::initializer_list<double> vanos,
                                                  double M0, bool continua) {
   ReaccionesContinua r = ReaccionesVigaContinua(q, vanos, M0, false, false);

@@ -213,6 +213,40 @@ ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
                                           bool empotrado_inicio = false,
                                           bool empotrado_final = false);
 
+// What a column takes of a continuous slab, as a factor of its tributary
+// share, in one direction: the support between `L1` and `L2` of a strip
+// under w per unit width (t/m2), or, with `voladizo`, the end support of
+// the span L2 with the cantilever L1 beyond it, whose tip carries P per
+// unit width (t/m: an enclosure, factored). The slab beyond the two spans
+// is not known: each far support is taken free and fixed
+// (ReaccionesVigaContinua), the larger reaction kept. The tributary share
+// is w (L1 + L2)/2, or w (L1 + L2/2) + P beside a cantilever. Two equal
+// spans take 5/4 of it (free), 9.00 beside 4.50 11/8; k is never below 1.
+// `empotrado` tells which bound governs; spans of no length give k 1.
+struct CoefReaccionFranja {
+  double k = 1;
+  bool empotrado = false;
+};
+CoefReaccionFranja CoefReaccionFranjaContinua(double w, double L1, double L2, bool voladizo,
+                                              double P = 0);
+
+// The column force of a slab panel round a column at `posicion` (1 centre,
+// 2 edge, 3 corner) over its tributary share, each direction by
+// CoefReaccionFranjaContinua: spans X1, X2, Y1, Y2 (m; at an edge X1 is the
+// cantilever, at a corner X1 and Y2), w the factored floor load (t/m2),
+// `cerramiento` the factored enclosure line load on the free edges (t/m),
+// at the cantilever's tip in its own direction and spread over the strip
+// in the other. The column takes the larger direction: every direction
+// carries the whole load (the virtual frames of each way).
+struct CoefReaccionPilar {
+  double kX = 1, kY = 1;
+  bool empotradoX = false, empotradoY = false;
+  double k() const { return kX > kY ? kX : kY; }
+  bool empotrado() const { return kX >= kY ? empotradoX : empotradoY; }
+};
+CoefReaccionPilar CoefReaccionPilarLosa(int posicion, double X1, double X2, double Y1, double Y2,
+                                        double w, double cerramiento);
+
 // The same beam where it may go on beyond its last span (`continua`): the
 // spans beyond are not known, and they hold the last support between free
 // and fixed (a continuation of spans like the last hogs it at most as a

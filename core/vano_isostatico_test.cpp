@@ -319,5 +319,32 @@ TEST(ReaccionesVigaContinua, ThreeMomentStatics) {
   EXPECT_EQ(ReaccionesVigaContinua(1, {5, 5, 5, 5}).R[1], 0);
 }
 
+
+// A column's reaction over its tributary share, each bound of the unknown
+// slab beyond (w 1, per metre of strip):
+//   9.00 beside 4.50: free M_B = (729 + 91.125)/108 = 7.59375, R = 6.75 +
+//   7.59375 x (1/9 + 1/4.5) = 9.28125, k 1.375; fixed R = 7.59375;
+//   5.00 beside 5.00: free 5/4, fixed 1 (R = w L);
+//   a 3.00 cantilever beside a 4.00 span, no tip: M0 = 4.5, root 3; free
+//   3 + 2 + 4.5/4 = 6.125, fixed 3 + 1.5 + 1.5 x 4.5/4 = 6.1875 (the fixed
+//   bound governs) over 3 + 2 = 5: k 1.2375;
+//   no cantilever, a 1.2 t/m enclosure at the face, span 6: root 1.2, free
+//   1.2 + 3 = 4.2 = the tributary share, k 1.
+TEST(CoefReaccionFranjaContinua, EachBoundOfTheSlabBeyond) {
+  CoefReaccionFranja c = CoefReaccionFranjaContinua(1, 9, 4.5, false);
+  EXPECT_NEAR(c.k, 1.375, 1e-12);
+  EXPECT_FALSE(c.empotrado);
+  EXPECT_NEAR(CoefReaccionFranjaContinua(2.5, 5, 5, false).k, 1.25, 1e-12);
+  c = CoefReaccionFranjaContinua(1, 3, 4, true);
+  EXPECT_NEAR(c.k, 1.2375, 1e-12);
+  EXPECT_TRUE(c.empotrado);
+  EXPECT_NEAR(CoefReaccionFranjaContinua(1.14, 0, 6, true, 1.2).k, 1.0, 1e-12);
+  EXPECT_EQ(CoefReaccionFranjaContinua(1, 0, 5, false).k, 1.0);  // no span: no reaction
+  // The column takes the larger direction.
+  const CoefReaccionPilar p = CoefReaccionPilarLosa(1, 9, 4.5, 5, 5, 1, 0);
+  EXPECT_NEAR(p.k(), 1.375, 1e-12);
+  EXPECT_NEAR(p.kY, 1.25, 1e-12);
+}
+
 }  // namespace
 }  // namespace zv

@@ -801,6 +801,20 @@ TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
   EXPECT_EQ(r.avisos[0].msg, 942);
 }
 
+// The fragile beam over 8.00 m, q 1 kN/m, the left end simple with no
+// moment, a right cantilever of 1.00 m with a 55 kN tip load.
+EntradaSeccFlecha VigaPuntaDerecha() {
+  EntradaSeccFlecha e = VigaFragil();
+  e.luz = 8.0;
+  e.q[1] = 0.1;
+  e.estado_izq = 0;
+  e.mom_izq = 0;
+  e.estado_der = 2;
+  e.vuelo_der = 1.0;
+  e.q[6] = 5.5;
+  return e;
+}
+
 // A cantilever's tip turns with its root, the span's support. The fragile
 // beam above over 8.00 m, q 1 kN/m, the left end simple with no moment, a
 // right cantilever of 1.00 m with a 55 kN tip load, "Tabiques" (L/400):
@@ -821,14 +835,7 @@ TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
 //   relieving and the former modulus the turn adds 1.75 times that, 0.58
 //   and 0.80 cm: the bound below these figures).
 TEST(SeccFlechaCalculo, LaPuntaDelVoladizoGiraConSuRaiz) {
-  EntradaSeccFlecha e = VigaFragil();
-  e.luz = 8.0;
-  e.q[1] = 0.1;
-  e.estado_izq = 0;
-  e.mom_izq = 0;
-  e.estado_der = 2;
-  e.vuelo_der = 1.0;
-  e.q[6] = 5.5;
+  EntradaSeccFlecha e = VigaPuntaDerecha();
   e.indice_part = 0;
   const ResultadoSeccFlecha r = Calcula(e);
   ASSERT_TRUE(r.vuelo_der_res.has_value());
@@ -888,14 +895,7 @@ TEST(SeccFlechaCalculo, ElMomentoDeContinuidadAliviaLaMitadDelUso) {
 // 5.5 t (30 to 55 kN): the appearance deflection grows with it and the
 // line fails from the first step past 2/300 on, under "Ninguna" too.
 TEST(SeccFlechaCalculo, LaPuntaSeComparaConConfortYAparienciaSinTabiques) {
-  EntradaSeccFlecha e = VigaFragil();
-  e.luz = 8.0;
-  e.q[1] = 0.1;
-  e.estado_izq = 0;
-  e.mom_izq = 0;
-  e.estado_der = 2;
-  e.vuelo_der = 1.0;
-  e.q[6] = 5.5;
+  EntradaSeccFlecha e = VigaPuntaDerecha();
   for (int part : {0, 1, 2}) {
     SCOPED_TRACE(part);
     e.indice_part = part;
