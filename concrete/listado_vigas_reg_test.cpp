@@ -353,8 +353,8 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
 
 // The tip lifted by the span's use load (calc_viga_reg_test.cpp works the
 // active figure by hand from the span's E Ie, its continuous support
-// cracked under its service end moment: -0.0263 m; Lc 1.00, 2 Lc = 2.00:
-// 1/-76): each line shows the arrangement of larger magnitude with its
+// cracked under its service end moment: -0.02634 m; Lc 1.00, 2 Lc = 2.00:
+// 1/-75.9): each line shows the arrangement of larger magnitude with its
 // sign, its ratio over 2 Lc signed as it; comfort own sP + u (sQ + sF)
 // (-1.83 cm, 1/-109), appearance (1 + 2 lambda)(own sP + u sQ) (-3.08 cm,
 // 1/-64). The rise fails the active limit 2 Lc/400, comfort and
@@ -367,7 +367,7 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
   ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
-             Esperado({{"Tex1", "M490", "-2#63M83(1/-76)"},
+             Esperado({{"Tex1", "M490", "-2#63M83(1/-75)"},
                        {"Tex1", "M1130", "-1#83M83(1/-109)"},
                        {"Tex1", "M1131", "-3#08M83(1/-64)"}}));
   // The tip's verdicts: the active limit and the 1 cm line (EHE), comfort

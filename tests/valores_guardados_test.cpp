@@ -642,9 +642,10 @@ TEST_F(ObraZelvarin, SpacingsNoBarsCanHaveAreRefusedNamingThem) {
       {"HVPR", "concrete", "deep beam mesh", picker("UCMallazo1", -1), "UCMallazo1", kPicker},
       {"HVPR", "concrete", "deep beam stirrups", picker("UCArCer", 0), "UCArCer(0)", kPicker},
       {"ABAC", "concrete", "punching rows (m)", [](Formulario& f, double s) {
+         // Each ticked row stands its own spacing from the row before.
          f("ChPun", 0).FijaValue(1);
-         f("TxSep", 1).FijaText(FormatoLibreUsuario(s / 100));
-       }, "Separación (m), fila 2", kPicker},
+         f("TxSep", 0).FijaText(FormatoLibreUsuario(s / 100));
+       }, "Separación (m), fila 1", kPicker},
       {"MDIN", "masonry", "lintel stirrups", picker("UCArCer", 2), "UCArCer(2)", kPicker},
       {"RHVI", "rehabilitation", "existing beam stirrups by force",
        [](Formulario& f, double s) { f("txSepCer", 1).FijaText(FormatoLibreUsuario(s)); },
