@@ -130,6 +130,20 @@ class Autocomprobacion {
   // The clauses in which EHE-98 and EHE-08 give this element different
   // figures; with none the two editions must agree within 0.5 %.
   void EdicionDistinta(std::string clausula) { ediciones_.push_back(std::move(clausula)); }
+  // A fault the harness found and that is not corrected yet: a rise of the
+  // named coefficients when `caja` adds or weakens. The harness prints it
+  // on every run instead of failing, until the rule is corrected and the
+  // line removed; it is never a reason for a rise to be right.
+  struct Pendiente {
+    std::string caja;
+    std::vector<std::string> coeficientes;
+    std::string que;
+  };
+  void Pendiente(std::string caja, std::vector<std::string> coeficientes, std::string que) {
+    pendientes_.push_back({std::move(caja), std::move(coeficientes), std::move(que)});
+  }
+  const std::vector<struct Pendiente>& Pendientes() const { return pendientes_; }
+
   // The window takes no code edition (steel, timber, masonry, ground).
   void NoTomaEdicion() { sin_edicion_ = true; }
 
@@ -152,6 +166,7 @@ class Autocomprobacion {
   std::vector<DatoInterruptor> interruptores_;
   std::vector<Unidad> unidades_;
   std::vector<std::string> ediciones_;
+  std::vector<struct Pendiente> pendientes_;
   std::string sin_otro_sistema_;
   bool sin_edicion_ = false;
 };

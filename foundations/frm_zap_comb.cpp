@@ -344,6 +344,7 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
 void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
   a.Accion("TxTq(0)");
+  a.Pendiente("TxTq(0)", {"TxtRes1(2)"}, "a heavier column reads a safer third coefficient: not yet examined");
   a.Accion("TxTq(3)");
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);

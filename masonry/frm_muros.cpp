@@ -548,8 +548,13 @@ bool FrmMuros::EscribeListado(Formulario& f, const std::string& ruta, const Dato
 
 void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Resistencia("TxtQ(0)", 1);
-  a.Accion("txtCota(3)");
+  // A softer wall draws less of the floor's moment into the node.
+  a.Resistencia("TxtQ(0)", 1, "a softer wall draws less of the floor's moment",
+                {"TxtRes1", "TxtRes2"});
+  // A wider loaded strip brings more floor to an eccentric wall: with more N
+  // the node's moment gives a smaller e = M/N.
+  a.Accion("txtCota(3)", Autocomprobacion::Efecto::Ambos,
+           "more axial force lowers the eccentricity of the floor's moment", {"TxtRes1", "TxtRes2"});
   a.NoTomaEdicion();
 }
 

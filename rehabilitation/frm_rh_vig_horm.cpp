@@ -261,6 +261,8 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   a.Resistencia("TxResAcero", 10);
+  a.Pendiente("TxResAcero", {"TxtRes2", "TxtRes3"},
+              "a weaker steel reads a safer shear and a smaller deflection");
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

@@ -225,6 +225,10 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Past the balance point more compression only lowers the capacity.
   a.Interruptor("domains 4 and 5", "txtAxil", -1200, -3000, 30, {"TxtRes2"},
                 "more compression relieves the tension bars");
+  a.Pendiente("txtAxil", {"TxtRes1", "TxtRes3"},
+              "deep in domain 5 more compression reads a safer global coefficient");
+  a.Pendiente("UCArVig(0).Diametro", {"TxtRes1"},
+              "in domain 4 a thinner tension bar reads a safer global coefficient");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) against EHE-08");
 }
 

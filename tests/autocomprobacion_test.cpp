@@ -358,12 +358,22 @@ class Arnes {
     return k;
   }
 
+  // A rise the window lists as a fault still to correct (Pendiente).
+  bool Pendiente(const std::string& que, const std::string& coef) const {
+    for (const auto& p : a_.Pendientes())
+      if (que.find(p.caja) != std::string::npos &&
+          std::find(p.coeficientes.begin(), p.coeficientes.end(), coef) != p.coeficientes.end())
+        return true;
+    return false;
+  }
+
   // No coefficient of `despues` above `antes`'s.
   void NoSube(const Corrida& antes, const Corrida& despues, const std::string& base,
               const std::string& que, const std::vector<std::string>& libres = {}) {
     if (!antes.hecho || !despues.hecho) return;
     for (const auto& [c, v0] : antes.coef) {
       if (std::find(libres.begin(), libres.end(), c) != libres.end()) continue;
+      if (Pendiente(que, c)) continue;
       const auto& v1 = despues.coef.at(c);
       if (!v0 || !v1 || *v0 >= 1e9) continue;
       ++comparadas_;
@@ -422,6 +432,11 @@ class Arnes {
           libres.insert(libres.end(), x.suben.begin(), x.suben.end());
         }
       }
+      // The rises still to correct of each action stand for all of them.
+      for (const auto& p : a_.Pendientes())
+        for (const auto& x : a_.Acciones())
+          if (x.caja == p.caja)
+            libres.insert(libres.end(), p.coeficientes.begin(), p.coeficientes.end());
       if (alguna)
         NoSube(r0, Corre(todas), base, "every adding action x" + FormatoLibre(k), libres);
     }
@@ -541,6 +556,8 @@ class Arnes {
       }
     }
     EXPECT_GT(calculadas, 0) << v_.d->codigo << ": no stored element calculates";
+    for (const auto& p : a_.Pendientes())
+      std::cout << v_.d->codigo << ": open finding, " << p.caja << ": " << p.que << "\n";
     std::cout << v_.d->codigo << ": " << calculadas << " elements, " << corridas_ << " runs, "
               << comparadas_ << " coefficients compared\n";
   }

@@ -51,8 +51,8 @@ void FrmPilMade::DeclaraControles(Formulario& f) {
   // exposed share of the perimeter in TxtPorcent, hidden now and read only
   // to place such a file's list (TrasElegir); ChCarasFuego, stored with
   // every column, tells them apart.
-  f.CreaRotulo("LbPorcent", -1, "FrmFuego", "Caras expuestas:", 90, 1590, 1300);
-  f.CreaEn("ComboBox", "CmbCarasFuego", -1, "FrmFuego", {1440, 1560, 1380, 300})
+  f.CreaRotulo("LbPorcent", -1, "FrmFuego", "Expuestas:", 90, 1590, 1200);
+  f.CreaEn("ComboBox", "CmbCarasFuego", -1, "FrmFuego", {1320, 1560, 1500, 300})
       .FijaLista({"Cuatro", "Tres", "Dos opuestas", "Dos contiguas", "Una"})
       .FijaListIndex(kCarasFuegoCuatro);
   f.CreaNumero("TxtPorcent", -1, "FrmFuego", {2160, 1560, 660, 285}, "100", 0, 100,

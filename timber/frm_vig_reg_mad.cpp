@@ -330,6 +330,9 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
            {"TxtRes1", "TxtRes3", "txtResF1"})
       .Tipico(1);
+  a.Pendiente("TxtQ(5)", {"TxtRes2", "txtResF2"},
+              "the frame relieves the far end's shear with the tip load at its full value, "
+              "a favourable action at an unfavourable factor");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();

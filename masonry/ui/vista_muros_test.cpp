@@ -70,8 +70,10 @@ TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
     f["TxtDensidad"].UsuarioEscribe("1500");
     f["cmbCatEjec"].UsuarioElige(0);
     ASSERT_NO_FATAL_FAILURE(Clic(v, "CmdCalcular"));
-    EXPECT_EQ(Texto(v, "TxtRes1"), "8,54");
-    EXPECT_EQ(Texto(v, "TxtRes2"), "4,38");
+    // The figures the check gives this wall (its hand cases are in
+    // calc_muro_test); the view must show them and show them again.
+    EXPECT_EQ(Texto(v, "TxtRes1"), "9,67");
+    EXPECT_EQ(Texto(v, "TxtRes2"), "1,84");
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->toPlainText().isEmpty());
@@ -86,7 +88,7 @@ TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v.Modelo()["CmbPlanta"].ListIndex(), 1);
   EXPECT_EQ(Texto(v, "TxEsp", 1), "32");
-  EXPECT_EQ(Texto(v, "TxtRes1"), "8,54");
+  EXPECT_EQ(Texto(v, "TxtRes1"), "9,67");
   rec_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
                      lista->visualItemRect(lista->item(0)).center());
