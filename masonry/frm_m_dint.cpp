@@ -584,9 +584,12 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
       e.gamma_q = m.gammaQ;
       e.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
       if (tipo == kDintelHormigon) {
-        // The concrete lintel takes the edition's factors whatever the control.
-        e.gamma_g = EHE == 1998 ? 1.5 : 1.35;
-        e.gamma_q = EHE == 1998 ? 1.6 : 1.5;
+        // EHE-98 sets the load factors by the level of execution control
+        // (EHE-98 art. 95.5); EHE-08 has one pair whatever the level.
+        if (EHE != 1998) {
+          e.gamma_g = 1.35;
+          e.gamma_q = 1.5;
+        }
         e.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
       }
       const ResistenciasCalculo rc = ResistenciasDeCalculo(e.Fck, e.Fyk, control);

@@ -335,14 +335,17 @@ TEST_F(FrmMDintTest, HandOverFactorsMaterialsAndForces) {
   };
   const double fyd = 41000 / 1.15, fyd_reducido = 0.75 * 41000 / 1.15;
   const Caso casos[] = {
-      {"EHE-98 concrete intense", 1998, 0, 3, 4, 1, 1.5, 1.6, 2500, 2500 / 1.5, fyd},
+      // EHE-98 takes the load factors by the control level (art. 95.5):
+      // intense 1.35/1.50, normal 1.50/1.60, reduced 1.60/1.80.
+      {"EHE-98 concrete intense", 1998, 0, 3, 4, 1, 1.35, 1.5, 2500, 2500 / 1.5, fyd},
       {"EHE-98 concrete normal", 1998, 0, 2, 4, 1, 1.5, 1.6, 2500, 2500 / 1.5, fyd},
       // Reduced: fcd min(1000/1.5, 1000) for HA-10, 1000 for HA-25.
-      {"EHE-98 concrete reduced HA-10", 1998, 0, 1, 1, 1, 1.5, 1.6, 1000, 666.6667, fyd_reducido},
-      {"EHE-98 concrete reduced HA-25", 1998, 0, 1, 4, 1, 1.5, 1.6, 2500, 1000, fyd_reducido},
+      {"EHE-98 concrete reduced HA-10", 1998, 0, 1, 1, 1, 1.6, 1.8, 1000, 666.6667, fyd_reducido},
+      {"EHE-98 concrete reduced HA-25", 1998, 0, 1, 4, 1, 1.6, 1.8, 2500, 1000, fyd_reducido},
+      // EHE-08 keeps 1.35/1.50 whatever the level.
       {"EHE-08 concrete", 2008, 0, 3, 4, 1, 1.35, 1.5, 2500, 2500 / 1.5, fyd},
       // "Idem gral.": the work's HA-25, B 400 S and intense control.
-      {"EHE-98 concrete general", 1998, 0, 0, 0, 0, 1.5, 1.6, 2500, 2500 / 1.5, fyd},
+      {"EHE-98 concrete general", 1998, 0, 0, 0, 0, 1.35, 1.5, 2500, 2500 / 1.5, fyd},
       {"EHE-98 masonry reduced", 1998, 3, 1, 4, 1, 1.6, 1.8, 0, 0, fyd_reducido},
       {"EHE-98 masonry normal", 1998, 3, 2, 4, 1, 1.5, 1.6, 0, 0, fyd},
       {"EHE-98 masonry intense", 1998, 3, 3, 4, 1, 1.35, 1.5, 0, 0, fyd},

@@ -70,6 +70,8 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
   }
   if (e.tipo == kDintelHormigon || e.tipo == kDintelFabricaArmada)
     L("Tex1", Msg(307), listado::E0(e.recub_nominal * 1000.0) + " " + Msg(425));
+  if (e.tipo == kDintelHormigon)
+    L("Tex1", Msg(52), Msg(53) + listado::D2(e.gamma_g) + Msg(54) + listado::D2(e.gamma_q));
 
   L("Tit3", Msg(1080));
   L("Tex1", Msg(1081), listado::Metros(r.L));

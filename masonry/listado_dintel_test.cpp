@@ -81,7 +81,8 @@ TEST_P(ListadoDintelPrueba, Concrete) {
        {"Tex1", "M310", "250 " + t},   // 2500 t/m2 · 0.1
        {"Tex1", "M311", "4100 " + t},  // technical: fyk itself
        {"Tex1", "M312", "M170"},       // intense control
-       {"Tex1", "M307", "30 M425"}},
+       {"Tex1", "M307", "30 M425"},
+       {"Tex1", "M52", "M531#35M541#50"}},  // the factors the check took
       Fabrica(t));
   esperado = Une(esperado, {
       {"Tex1", "M470", "0#24M57"},
