@@ -83,6 +83,25 @@ std::array<double, kEstratosAsiento> TramosBajoZapata(const EntradaAsiento& e, d
   return t;
 }
 
+// Burland and Burbridge's influence depth below the foundation level, m.
+// B^0.763 holds where the counts do not fall with depth; where a stratum
+// starting within 2B under the base has fewer blows than the one the
+// footing bears on, the softer ground settles down to its bottom, at most
+// 2B and never below the strata described.
+double ProfundidadInfluenciaBurland(const EntradaAsiento& e, double B) {
+  const int j0 = EstratoDeApoyo(e);
+  const double N0 = e.e[static_cast<size_t>(j0)].spt;
+  double techo = 0, fondo_blando = 0;
+  for (int j = 0; j < e.estratos; ++j) {
+    const double fondo = techo + e.e[static_cast<size_t>(j)].espesor;
+    if (j > j0 && techo < e.D + 2 * B && e.e[static_cast<size_t>(j)].spt < N0)
+      fondo_blando = fondo - e.D;
+    techo = fondo;
+  }
+  if (!(fondo_blando > 0)) return ProfundidadInfluenciaFina(B);
+  return std::min({2 * B, fondo_blando, TotalEstratos(e) - e.D});
+}
+
 }  // namespace
 
 double FactorSteinbrenner(double b, double l, double z, double nu) {
@@ -140,7 +159,7 @@ std::optional<RechazoAsiento> ValidaAsiento(const EntradaAsiento& e) {
   const double H = TotalEstratos(e);
   if (!(e.D >= 0) || !(e.D < H)) return RechazoAsiento::Profundidad;
   if (e.tipo == kGranularFino) {
-    const double ancho = std::min(ProfundidadInfluenciaFina(g.B), H - e.D);
+    const double ancho = std::min(ProfundidadInfluenciaBurland(e, g.B), H - e.D);
     const auto t = TramosBajoZapata(e, ancho);
     for (int j = 0; j < e.estratos; ++j)
       if (t[static_cast<size_t>(j)] > 0 && !(e.e[static_cast<size_t>(j)].spt > 0))
@@ -183,7 +202,7 @@ ResultadoAsiento Calc_Asiento(const EntradaAsiento& e) {
   const double H = prof[static_cast<size_t>(n - 1)];
 
   if (e.tipo == kGranularFino) {
-    r.zI = ProfundidadInfluenciaFina(r.B);
+    r.zI = ProfundidadInfluenciaBurland(e, r.B);
     // Burland and Burbridge measure the influence depth and the
     // compressible thickness from the foundation level.
     r.Hs = H - e.D;

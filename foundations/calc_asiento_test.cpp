@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zv::asiento {
 namespace {
@@ -356,6 +358,51 @@ TEST(AsientoCalc, BurlandBurbridgeExamples) {
   EXPECT_NEAR(d.Nmedio, 7.379, 1e-3);
 }
 
+// Burland and Burbridge take z_I = B^0.7686 only where the counts do not
+// fall with depth; where a stratum starting within 2B under the base has
+// fewer blows than the one the footing bears on, z_I is 2B or the bottom of
+// the softer strata below the base, whichever is less. 2 × 3 at D 0.80, N
+// 1200 kN (q 200), fs = (1.25·1.5/1.75)² = 1.1480, 2^0.7 = 1.6245:
+//   2.60 m N 40 over 7.40 m N 4: z_I = min(2·2, 10.0 − 0.8) = 4.00;
+//     N̄ = (40·1.8 + 4·2.2)/4 = 20.2, Ic = 1.71/20.2^1.4 = 0.025439,
+//     s = 0.025439·1.6245·1.1480·200 = 9.49 mm, Msg(1349) for the N 4
+//     stratum (B^0.7686 = 1.70 m gave N̄ 40 and 3.65 mm);
+//   2.60 m N 40, 1.00 m N 4, 6.40 m N 40: the soft stratum ends 2.80 m under
+//     the base: z_I 2.80, N̄ = (40·1.8 + 4·1.0)/2.8 = 27.143, Ic = 0.016822,
+//     s = 6.27 mm;
+//   rising counts, 2.60 m N 4 over 7.40 m N 40: z_I 1.7036 inside the N 4
+//     stratum, N̄ 4, Ic = 1.71/4^1.4 = 0.24553, s = 91.58 mm (unchanged);
+//   the loose stratum below D + 2B = 4.80, 5.00 m N 40 over 5.00 m N 4:
+//     z_I 1.7036, N̄ 40, Ic = 0.0097749, s = 3.65 mm, no warning (unchanged).
+TEST(AsientoCalc, BurlandBurbridgeInfluenceReachesALooserStratum) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<double, double>> estratos;
+    double zI, Nmedio, s;
+    std::vector<int> flojos;
+  };
+  const Caso casos[] = {
+      {"N 40 over N 4", {{2.6, 40}, {7.4, 4}}, 4.0, 20.2, 9.488, {1}},
+      {"soft band between", {{2.6, 40}, {1.0, 4}, {6.4, 40}}, 2.8, 27.143, 6.274, {1}},
+      {"rising counts", {{2.6, 4}, {7.4, 40}}, 1.7036, 4, 91.58, {0}},
+      {"loose below D + 2B", {{5.0, 40}, {5.0, 4}}, 1.7036, 40, 3.646, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaAsiento e = Fina({});
+    e.estratos = static_cast<int>(c.estratos.size());
+    for (size_t i = 0; i < c.estratos.size(); ++i)
+      e.e[i] = {c.estratos[i].first, 50000, 0.3, 19, c.estratos[i].second};
+    ASSERT_FALSE(ValidaAsiento(e));
+    const ResultadoAsiento r = Calc_Asiento(e);
+    EXPECT_NEAR(r.zI, c.zI, 1e-4);
+    EXPECT_NEAR(r.Nmedio, c.Nmedio, 1e-3);
+    EXPECT_DOUBLE_EQ(r.fl, 1);
+    EXPECT_NEAR(r.s, c.s, c.s * 0.01);
+    EXPECT_EQ(r.spt_bajos, c.flojos);
+  }
+}
+
 TEST(AsientoCalc, RefusalsOfDecisionEight) {
   struct Caso {
     const char* que;
@@ -389,10 +436,13 @@ TEST(AsientoCalc, RefusalsOfDecisionEight) {
     c.cambia(e);
     EXPECT_EQ(ValidaAsiento(e), c.r);
   }
-  // SPT 0 in a stratum outside decision 9's window passes: above the
-  // footing, or below D + z_I.
+  // SPT 0 in a stratum outside the influence depth passes: above the
+  // footing, or starting below D + 2B (4.80 m); one starting within 2B
+  // under the base has fewer blows than the bearing stratum, so the
+  // influence depth reaches it and it is refused.
   EXPECT_FALSE(ValidaAsiento(Fina({{1.0, 0}, {4, 20}}, 1.5)));
-  EXPECT_FALSE(ValidaAsiento(Fina({{4, 20}, {3, 0}})));
+  EXPECT_FALSE(ValidaAsiento(Fina({{5.0, 20}, {3, 0}})));
+  EXPECT_EQ(ValidaAsiento(Fina({{4, 20}, {3, 0}})), RechazoAsiento::Spt);
   EXPECT_EQ(ValidaAsiento(Fina({{1.0, 20}, {4, 0}})), RechazoAsiento::Spt);
 }
 

@@ -71,6 +71,23 @@ double AguaEstrato(double z0, double z1, double zw) {
   return 0;
 }
 
+// The shaft friction a pile may count on at any depth, kN/m2 (CTE DB-SE-C
+// Annex F.2.1).
+constexpr double kTauMaxGranular = 120;
+
+// The integral over a length h of min(cap, tau) where tau runs linearly from
+// ta to tb: the cap holds depth by depth, so a stratum that crosses it
+// counts its upper part at its own stress and the rest at the cap, not its
+// mean stress capped as a whole. kN/m.
+double IntegralTopada(double ta, double tb, double h, double tope) {
+  if (!(h > 0)) return 0;
+  if (ta <= tope && tb <= tope) return (ta + tb) / 2 * h;
+  if (ta >= tope && tb >= tope) return tope * h;
+  // One end on each side: the depth where tau meets the cap splits the length.
+  const double t = (tope - ta) / (tb - ta) * h;
+  return ta <= tope ? (ta + tope) / 2 * t + tope * (h - t) : tope * t + (tope + tb) / 2 * (h - t);
+}
+
 struct Factores {
   double fp, Kf, f;
 };
@@ -124,14 +141,22 @@ void Analitico(const EntradaCapacidad& e, ResultadoCapacidad& r) {
   for (int i = 0; i < e.estratos; ++i) {
     const auto j = static_cast<size_t>(i);
     const FilaTerreno& s = e.filas[j];
-    const double z0 = r.z[j] - s.espesor / 2;
+    const double z0 = r.z[j] - s.espesor / 2, z1 = z0 + s.espesor;
     // The mean vertical stress over the stratum: everything above it and
     // half of its own weight, less the mean pore pressure over it.
-    r.sigma[j] = encima + s.gamma * s.espesor / 2 - AguaEstrato(z0, z0 + s.espesor, zw);
+    r.sigma[j] = encima + s.gamma * s.espesor / 2 - AguaEstrato(z0, z1, zw);
+    // The friction runs linearly with the effective stress, kinked where
+    // the water table crosses the stratum; the cap applies at each depth.
+    const double c = std::tan(Rad(s.rozamiento)) * k.f * k.Kf;
+    const auto tau = [&](double z) {
+      return c * (encima + s.gamma * (z - z0) - kGammaAgua * std::max(0.0, z - zw));
+    };
+    const double zk = std::clamp(zw, z0, z1);
+    suma += IntegralTopada(tau(z0), tau(zk), zk - z0, kTauMaxGranular) +
+            IntegralTopada(tau(zk), tau(z1), z1 - zk, kTauMaxGranular);
     encima += s.gamma * s.espesor;
-    suma += s.espesor * std::tan(Rad(s.rozamiento)) * k.f * k.Kf * r.sigma[j];
   }
-  r.tau = std::min(120.0, suma / r.L);
+  r.tau = suma / r.L;
 }
 
 // Sound rock at the tip (CTE DB-SE-C): the allowable pressure Ksp qu with

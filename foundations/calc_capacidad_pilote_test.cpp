@@ -181,6 +181,70 @@ TEST(CapacidadPiloteCalc, StrataAboveWithinAndBelowTheWater) {
   EXPECT_DOUBLE_EQ(Calc_Capacidad(e).qp, 20000);
 }
 
+// DB SE-C F.2.1 caps the shaft friction at 120 kN/m2 at each depth, not
+// its mean over the pile. One pile CPI-2 (f 0.9, Kf 1, fp 3) D 45, 16 m, soil
+// tip φ 10; 8 m γ 18 φ 10 over 8 m γ 20 φ 40, no water:
+//   stratum 1: τ = 0.9·tan 10°·σ′ from 0 to 22.85, mean 0.9·0.17633·72 =
+//     11.426, below the cap: 8·11.426 = 91.41;
+//   stratum 2: τ = 0.9·tan 40°·σ′ = 0.75519·σ′ from 0.75519·144 = 108.75 to
+//     0.75519·304 = 229.58; it meets 120 at σ′ = 158.90, 0.745 m down:
+//     (108.75 + 120)/2·0.745 + 120·7.255 = 85.21 + 870.60 = 955.81;
+//   τ = (91.41 + 955.81)/16 = 65.45 (the capped mean gave min(120, 90.29));
+//   Qf = π·0.45·16·65.45/3 = 493.49 kN; Nq(10°) = e^(π tan 10°)·tan² 50° =
+//   2.4714, qp = 304·3·2.4714 = 2253.95, Qp = π·0.45²/4·2253.95/3 = 119.49;
+//   ground 612.98 kN: against 75 t (750 kN) 0.82.
+// With the water at 8.5 m the stress kinks inside stratum 2: σ′ = 154 at
+// 8.5 (τ 116.30), then grows at 10 kN/m3 and meets the cap 0.490 m lower:
+// (108.75 + 116.30)/2·0.5 + (116.30 + 120)/2·0.490 + 120·7.010 = 56.26 +
+// 57.90 + 841.19 = 955.36; τ = (91.41 + 955.36)/16 = 65.42.
+// φ 20 in stratum 2 stays below the cap (47.17 to 99.58): τ = (91.41 +
+// 8·0.9·tan 20°·224)/16 = (91.41 + 587.02)/16 = 42.40, as the mean rule.
+TEST(CapacidadPiloteCalc, ShaftFrictionCappedAtEachDepth) {
+  struct Caso {
+    const char* nombre;
+    double phi2;
+    bool freatico;
+    double nf, tau;
+  };
+  const Caso casos[] = {
+      {"cap crossed in stratum 2", 40, false, 0, 65.451},
+      {"cap crossed past the water table", 40, true, 8.5, 65.423},
+      {"below the cap", 20, false, 0, 42.401},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaCapacidad e = Defectos();
+    e.roca = false;
+    e.tipo = 0;
+    e.D = 45;
+    e.longitud = 16;
+    e.estratos = 2;
+    e.filas[0] = {8, 0, 10, 0, 18};
+    e.filas[1] = {8, 0, c.phi2, 0, 20};
+    e.filas[kFilaPunta] = {0, 0, 10, 0, 20};
+    e.freatico = c.freatico;
+    e.nf = c.nf;
+    const ResultadoCapacidad r = Calc_Capacidad(e);
+    ASSERT_FALSE(r.rechazo);
+    EXPECT_NEAR(r.tau, c.tau, 1e-3);
+    EXPECT_NEAR(r.Qf, kPi * 0.45 * 16 * c.tau / 3, 0.01);
+  }
+  EntradaCapacidad e = Defectos();
+  e.roca = false;
+  e.tipo = 0;
+  e.D = 45;
+  e.longitud = 16;
+  e.estratos = 2;
+  e.filas[0] = {8, 0, 10, 0, 18};
+  e.filas[1] = {8, 0, 40, 0, 20};
+  e.filas[kFilaPunta] = {0, 0, 10, 0, 20};
+  e.freatico = false;
+  const ResultadoCapacidad r = Calc_Capacidad(e);
+  EXPECT_NEAR(r.Qp, 119.49, 0.01);
+  EXPECT_NEAR(r.Qterreno, 612.98, 0.01);
+  EXPECT_NEAR(r.Qterreno / 750, 0.82, 0.005);
+}
+
 // Each stratum's shaft stress takes the weight of every stratum above it:
 // one pile Ø65, CPI-6, L 14, granular, tip on soil (φ 26), water at 0;
 // 8 m of γ 15, φ 22 over 6 m of γ 21, φ 34.
