@@ -199,6 +199,21 @@ TEST(CapacidadPiloteCalc, StrataAboveWithinAndBelowTheWater) {
 // 57.90 + 841.19 = 955.36; τ = (91.41 + 955.36)/16 = 65.42.
 // φ 20 in stratum 2 stays below the cap (47.17 to 99.58): τ = (91.41 +
 // 8·0.9·tan 20°·224)/16 = (91.41 + 587.02)/16 = 42.40, as the mean rule.
+EntradaCapacidad PiloteDosEstratos(double phi2, bool freatico, double nf) {
+  EntradaCapacidad e = Defectos();
+  e.roca = false;
+  e.tipo = 0;
+  e.D = 45;
+  e.longitud = 16;
+  e.estratos = 2;
+  e.filas[0] = {8, 0, 10, 0, 18};
+  e.filas[1] = {8, 0, phi2, 0, 20};
+  e.filas[kFilaPunta] = {0, 0, 10, 0, 20};
+  e.freatico = freatico;
+  e.nf = nf;
+  return e;
+}
+
 TEST(CapacidadPiloteCalc, ShaftFrictionCappedAtEachDepth) {
   struct Caso {
     const char* nombre;
@@ -213,33 +228,12 @@ TEST(CapacidadPiloteCalc, ShaftFrictionCappedAtEachDepth) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    EntradaCapacidad e = Defectos();
-    e.roca = false;
-    e.tipo = 0;
-    e.D = 45;
-    e.longitud = 16;
-    e.estratos = 2;
-    e.filas[0] = {8, 0, 10, 0, 18};
-    e.filas[1] = {8, 0, c.phi2, 0, 20};
-    e.filas[kFilaPunta] = {0, 0, 10, 0, 20};
-    e.freatico = c.freatico;
-    e.nf = c.nf;
-    const ResultadoCapacidad r = Calc_Capacidad(e);
+    const ResultadoCapacidad r = Calc_Capacidad(PiloteDosEstratos(c.phi2, c.freatico, c.nf));
     ASSERT_FALSE(r.rechazo);
     EXPECT_NEAR(r.tau, c.tau, 1e-3);
     EXPECT_NEAR(r.Qf, kPi * 0.45 * 16 * c.tau / 3, 0.01);
   }
-  EntradaCapacidad e = Defectos();
-  e.roca = false;
-  e.tipo = 0;
-  e.D = 45;
-  e.longitud = 16;
-  e.estratos = 2;
-  e.filas[0] = {8, 0, 10, 0, 18};
-  e.filas[1] = {8, 0, 40, 0, 20};
-  e.filas[kFilaPunta] = {0, 0, 10, 0, 20};
-  e.freatico = false;
-  const ResultadoCapacidad r = Calc_Capacidad(e);
+  const ResultadoCapacidad r = Calc_Capacidad(PiloteDosEstratos(40, false, 0));
   EXPECT_NEAR(r.Qp, 119.49, 0.01);
   EXPECT_NEAR(r.Qterreno, 612.98, 0.01);
   EXPECT_NEAR(r.Qterreno / 750, 0.82, 0.005);
