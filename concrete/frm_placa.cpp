@@ -611,11 +611,11 @@ FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
   ctx.recub_nominal =
       ctx.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ctx.indice_recub))) / 1000
                             : 0;
-  ctx.recub = ctx.recub_nominal + placa::DiametroMaximoPlaca(f) / 2000;
   ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
   ctx.planta = DatosDePlanta(k);
   DatosVentanaPlaca d;
   d.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);
+  d.placa.ctx.recub = placa::RecubCapaInterior(d.placa.bandas, ctx.recub_nominal);
   d.textos = placa::LeeTextosPlaca(f, f["txtTitulo"].Text());
   // The cement is a choice of EHE-08 only.
   if (EHE != 2008) d.textos.cemento.clear();

@@ -217,8 +217,11 @@ TEST_F(FrmRhPlacaTest, PartitionsListIsCombo1AndReadsOlderFiles) {
   }
 }
 
-// Cover (m): nominal + half the largest of the 24 pickers, shown or not;
-// the waffle slab by capacities + 0.008.
+// Cover (m) at the inner layer of the crossing bars: nominal 0.030 + the
+// larger bar of a face outside + half the other direction's, from the base
+// groups and the ticked added ones (the window's bottom base groups are
+// 14 mm: 30 + 14 + 7 = 51 mm); the waffle slab by capacities assumes a
+// 16 mm bar outside and half of one inside, 30 + 16 + 8.
 TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
   struct Caso {
     bool reticular, cuantias;
@@ -226,11 +229,11 @@ TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
     double recub;
   };
   const Caso casos[] = {
-      {true, true, 25, 0.038},     // 0.030 + 0.008
-      {true, false, 0, 0.037},     // 0.030 + 0.014 / 2
-      {true, false, 25, 0.0425},   // 0.030 + 0.025 / 2, picker 23 hidden
-      {false, true, 0, 0.037},     // solid by capacities: 0.030 + 0.014 / 2
-      {false, true, 20, 0.040},    // 0.030 + 0.020 / 2
+      {true, true, 25, 0.054},     // 0.030 + 0.016 + 0.008
+      {true, false, 0, 0.051},     // 0.030 + 0.014 + 0.014 / 2
+      {true, false, 25, 0.051},    // picker 23 hidden: not there
+      {false, true, 0, 0.051},     // solid by capacities: the base groups
+      {false, true, 20, 0.051},    // the added group hidden in that mode
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.reticular) + std::to_string(c.cuantias) + std::to_string(c.extra));
