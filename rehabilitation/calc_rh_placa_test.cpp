@@ -805,26 +805,9 @@ TEST(RhPlacaCalculo, MallasCruzadasEnLaCapaInterior) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    placa::EntradaPlaca p;
-    p.tipo = placa::TipoPlaca::Maciza;
-    p.posicion = placa::kCentro;
-    p.canto = 20;
-    p.luz_x = c.lx;
-    p.luz_y = c.ly;
-    const placa::BarrasBanda banda{Par(10, 12, 0, 0), Par(10, 12, 0, 0), Par(4, 12, 0, 0),
-                                   std::nullopt};
-    p.bandas.fill(banda);
-    p.ctx = placa::paneles::ContextoBase();
-    p.ctx.Fck = 2100;
-    p.ctx.Fyk = 50000;
-    p.ctx.planta.peso_propio = 0.50;
-    p.ctx.planta.concargas = 0.05;
-    p.ctx.planta.tabiqueria = 0;
-    p.ctx.planta.sobrecarga = 0.18;
-    p.ctx.recub = placa::RecubCapaInterior(p.bandas, p.ctx.recub_nominal);
-    Cerca(p.ctx.recub, 0.048);
-    EntradaRhPlaca e = FactoresPanel(p);
-    e.tabiqueria_variable = false;
+    EntradaRhPlaca e = MacizaInterior(c.lx, c.ly);
+    e.placa.ctx.recub = placa::RecubCapaInterior(e.placa.bandas, e.placa.ctx.recub_nominal);
+    Cerca(e.placa.ctx.recub, 0.048);
     const placa::ResultadoPlaca r = calcForjLosa_rh(e);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     Cerca(r.CantoUtil, 0.152);
