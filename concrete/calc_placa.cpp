@@ -110,6 +110,27 @@ double FactorKPlaca(int posicion, bool y) {
 }
 
 
+double RecubCapaInterior(const std::array<BarrasBanda, 4>& bandas, double nominal,
+                         bool solo_base) {
+  const auto diametro = [solo_base](const ParBarras& p) {
+    const double anadido = p.con_anadido && !solo_base ? p.anadido.diametro : 0.0;
+    return std::max({p.base.diametro, anadido, 0.0});
+  };
+  double capa = 0;  // mm past the nominal cover
+  for (const bool superior : {true, false}) {
+    double dx = 0, dy = 0;
+    for (std::size_t b = 0; b < 4; ++b) {
+      const BarrasBanda& bb = bandas[b];
+      const double d = superior ? std::max(diametro(bb.apoyo1), diametro(bb.apoyo2))
+                                : diametro(bb.inferior);
+      double& dir = b == kSoportesY || b == kCentralY ? dy : dx;
+      dir = std::max(dir, d);
+    }
+    capa = std::max(capa, std::max(dx, dy) + std::min(dx, dy) / 2.0);
+  }
+  return nominal + capa / 1000.0;
+}
+
 double TruncaCentimetros(double x) {
   // The product of a typed span and a factor is cut on its decimal value:
   // 0.3 x 6.00 is 1.7999... in binary and must show 1.8, not 1.79.

@@ -125,6 +125,17 @@ double FactorKPlaca(int posicion, bool y);
 // 6.00 is 1.8, though its double is below).
 double TruncaCentimetros(double x);
 
+// The mechanical cover of the inner layer of the crossing bars (m): the
+// bars of the two directions lie one on the other at each face, and the
+// window does not know which was placed outside, so both directions are
+// taken at the inner layer, nominal + the outer bar + half the inner bar,
+// with the larger bar outside (the worse of the two placings), at the face
+// where that is deeper (EHE art. 42.1, 37.2.4). The groups that count are
+// the base groups and the ticked added ones; with `solo_base` (capacities
+// given, the added groups hidden) the base groups alone.
+double RecubCapaInterior(const std::array<BarrasBanda, 4>& bandas, double nominal,
+                         bool solo_base = false);
+
 // The band capacity check: ultimate moments of one rib at both supports
 // (width bS for a column band, bC for a central band; the bottom bars as
 // compression steel) and in the span (width bS, no compression steel), and

@@ -27,6 +27,8 @@ using placa::TipoPlaca;
 // Span boxes txtForj of each position (0 centre, 1 edge, 2 corner): span X,
 // span Y, cantilever X, cantilever Y (-1 where the position has none).
 constexpr int kPlacaCajasPos[3][4] = {{5, 6, -1, -1}, {7, 8, 9, -1}, {10, 11, 12, 13}};
+// How far below its base group an added group's picker stands (twips).
+constexpr int kPlacaFilaAnadido = 330;
 constexpr const char* kPlacaDefectoCaja[4] = {"6.00", "6.00", "1.20", "1.20"};
 // The least span and cantilever the direct method is used for (m).
 constexpr double kPlacaLuzMinima = 0.5;
@@ -330,7 +332,7 @@ void PartesPlaca::DeclaraBandas(Formulario& f) {
     const bool anadido = r % 2 == 1;
     const int grupo = r / 2;  // 0 support 1, 1 support 2, 2 bottom
     const int px = grupo == 0 ? bx + 60 : grupo == 1 ? bx + 3230 : bx + 1640;
-    const int py = (grupo == 2 ? by + 2280 : by + 420) + (anadido ? 330 : 0);
+    const int py = (grupo == 2 ? by + 2280 : by + 420) + (anadido ? kPlacaFilaAnadido : 0);
     Control& pk = f.CreaEn("UCNumDiam", "UCArVig", i, "Frm1", {px, py, 1150, 270});
     pk.FijaProp("NumBarras", ret ? "2" : "5");
     pk.FijaProp("Diametro", anadido ? "10" : "12");
@@ -490,7 +492,18 @@ void PartesPlaca::MuestraBanda(Formulario& f, int p, bool visible) {
   for (int k = k0; k < k0 + 6; ++k) {
     const bool anadido = k % 2 == 1;
     const bool marcado = anadido && barras && f("ChArV", k).Value() == 1;
-    f("UCArVig", k).FijaVisible(visible && barras && (!anadido || marcado));
+    // A solid slab given by capacities keeps its base groups' diameters in
+    // sight, below the capacity box where the added group stands in the
+    // bar mode: they place the crossing bars' inner layer, the depth of
+    // both directions. The counts are not read there and stay hidden.
+    const bool solo_diametro = v_.existente && !Reticular() && !barras && !anadido;
+    Control& pk = f("UCArVig", k);
+    pk.FijaVisible(visible && ((barras && (!anadido || marcado)) || solo_diametro));
+    if (v_.existente && !anadido) {
+      pk.FijaProp("NumOculto", solo_diametro ? "1" : "0");
+      pk.FijaGeometria(pk.Left(), f("txArmVig", k).Top() + (solo_diametro ? kPlacaFilaAnadido : 0),
+                       pk.Width(), pk.Height());
+    }
     if (v_.existente && !anadido) f("txArmVig", k).FijaVisible(visible && !barras);
     f("LnAv", k).FijaVisible(visible);
     if (anadido) f("ChArV", k).FijaVisible(visible && barras);
@@ -611,11 +624,11 @@ FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
   ctx.recub_nominal =
       ctx.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ctx.indice_recub))) / 1000
                             : 0;
-  ctx.recub = ctx.recub_nominal + placa::DiametroMaximoPlaca(f) / 2000;
   ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
   ctx.planta = DatosDePlanta(k);
   DatosVentanaPlaca d;
   d.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);
+  d.placa.ctx.recub = placa::RecubCapaInterior(d.placa.bandas, ctx.recub_nominal);
   d.textos = placa::LeeTextosPlaca(f, f["txtTitulo"].Text());
   // The cement is a choice of EHE-08 only.
   if (EHE != 2008) d.textos.cemento.clear();

@@ -224,19 +224,25 @@ TEST_F(FrmPlacaTest, NoAdmissibleCoverIsRefused) {
   EXPECT_TRUE(Ficheros().empty());
 }
 
-// Half the largest diameter of all 24 pickers goes onto the nominal cover,
-// a hidden added group's included: 25 mm (cover "25", EHE-08 class I) +
-// 25 / 2 = 37.5 mm.
-TEST_F(FrmPlacaTest, CoverTakesTheLargestBarOfAllPickers) {
+// The crossing bars' inner layer, from the groups that are there: cover
+// "25" (EHE-08 class I), every base group 12 mm: 25 + 12 + 12/2 = 43 mm;
+// a hidden added group's 25 mm leaves it; ticked, the Y column band's
+// bottom 25 may lie outside the X bands' 12: 25 + 25 + 12/2 = 56 mm.
+TEST_F(FrmPlacaTest, CoverAtTheInnerLayerOfTheGroupsThere) {
   auto w = Abre<FrmForjRet>();
   Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->placa.ctx.recub_nominal, 0.025, 1e-12);
+  EXPECT_NEAR(w->UltimaEntrada()->placa.ctx.recub, 0.043, 1e-12);
   ASSERT_FALSE(f("UCArVig", 23).Visible());
   f("UCArVig", 23).FijaProp("Diametro", "25");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(w->UltimaEntrada()->placa.ctx.recub_nominal, 0.025, 1e-12);
-  EXPECT_NEAR(w->UltimaEntrada()->placa.ctx.recub, 0.0375, 1e-12);
-  // The unticked group is not counted as steel.
+  EXPECT_NEAR(w->UltimaEntrada()->placa.ctx.recub, 0.043, 1e-12);
   EXPECT_FALSE(w->UltimaEntrada()->placa.bandas[placa::kSoportesY].inferior.con_anadido);
+  f("ChArV", 23).UsuarioPulsa();
+  ASSERT_TRUE(f("UCArVig", 23).Visible());
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->placa.ctx.recub, 0.056, 1e-12);
 }
 
 TEST_F(FrmPlacaTest, AddedBarGroupsAndBandPictures) {

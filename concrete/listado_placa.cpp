@@ -41,6 +41,9 @@ void CuerpoListadoPlaca(listado::Lineas& L, const EntradaPlaca& e, const Resulta
   } else {
     L("Tex1", Msg(320), metros(r.CantoSeccion));
   }
+  // Which of the crossing meshes lies outside is not known: both
+  // directions are checked at the inner one's depth.
+  L("Tex1", Msg(2240), FormatoEntero(r.CantoUtil * 1000.0) + " " + Msg(425));
 
   L("Tit3", Msg(ret ? 379 : 1098));
   const struct {

@@ -119,6 +119,8 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
       {"Tex1", "M378", S("0#10M57")},
       {"Tex1", "M321", S("0#70M57")},
       {"Tex1", "M320", S("0#30M57   (25+5)")},
+      // 300 - 36 mm: the inner layer's depth both directions take.
+      {"Tex1", "M2240", "264 M425"},
       {"Tit3", "M379", ""},
       {"Tex1", "M380", ""},
       {"Tex1", "M381", F},

@@ -67,7 +67,9 @@ struct ContextoPlaca {
   int control = 2;               // 0 reduced, 1 normal, 2 intense
   int indice_recub = 3;          // 0..8 = 15..55 mm, 9 "NO"
   double recub_nominal = 0;      // m
-  double recub = 0;              // mechanical: nominal + half the largest bar (m)
+  // Mechanical, to the inner layer of the crossing bars, both directions:
+  // RecubCapaInterior (m).
+  double recub = 0;
   double carga_cerramiento = 0;  // enclosure on the free edge, unfactored (t/m)
   DatosPlanta planta;
   // What an existing slab's check changes; left as they are, the check is

@@ -59,12 +59,6 @@ int LeePosicion(Formulario& f) {
   return pos;
 }
 
-double DiametroMaximoPlaca(Formulario& f) {
-  double d = 0;
-  for (int i = 0; i <= 23; ++i) d = std::max(d, PlacaNumero(f("UCArVig", i).Prop("Diametro")));
-  return d;
-}
-
 EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca& ctx,
                              const char* particion) {
   EntradaPlaca e;

@@ -22,9 +22,6 @@ int PrimerPicker(TipoPlaca tipo, Banda banda);
 // reads as the centre (never an earlier calculation's).
 int LeePosicion(Formulario& f);
 
-// The largest Diametro (mm) of the 24 bar pickers, shown or hidden: half of
-// it goes onto the nominal cover.
-double DiametroMaximoPlaca(Formulario& f);
 
 // Reads the panel from the window: OpPosPil, Combo1 (waffle), txtForj(0..13),
 // txtCanto (solid), UCMall(0) (waffle), UCArVig(0..23) and the odd ChArV.

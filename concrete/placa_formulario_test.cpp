@@ -215,10 +215,33 @@ TEST_F(PlacaFormulario, TextosDeTxtRes3YDeLosAvisos) {
             "M1861txtCanto");
 }
 
-TEST_F(PlacaFormulario, DiametroMaximoDeTodosLosPickers) {
-  auto f = VentanaPrueba(TipoPlaca::Reticular);
-  (*f)("UCArVig", 21).FijaProp("Diametro", "20");  // an added group, not ticked
-  EXPECT_EQ(DiametroMaximoPlaca(*f), 20);
+// The inner layer of the crossing bars on a 30 mm nominal cover, every
+// picker 12 but the one a row changes: nominal + the larger bar outside +
+// half the other, at the deeper face. Picker 21 is the Y column band's
+// added top group, 4 the X column band's bottom base group.
+TEST_F(PlacaFormulario, RecubCapaInteriorPorCara) {
+  struct Caso {
+    const char* nombre;
+    int picker, diametro;
+    bool marca, solo_base;
+    double recub;
+  };
+  const Caso casos[] = {
+      {"todas 12", -1, 0, false, false, 0.048},               // 30 + 12 + 6
+      {"añadido sin marcar", 21, 20, false, false, 0.048},    // not there: 30 + 12 + 6
+      {"añadido marcado", 21, 20, true, false, 0.056},        // top Y 20 out: 30 + 20 + 12/2
+      {"marcado, sólo base", 21, 20, true, true, 0.048},      // hidden in capacity mode
+      {"inferior X 16", 4, 16, false, false, 0.052},          // bottom X 16 out: 30 + 16 + 6
+      {"inferior X 8", 4, 8, false, false, 0.048},            // a thinner base: the 12 of the other band
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto f = VentanaPrueba(TipoPlaca::Reticular);
+    if (c.picker >= 0) (*f)("UCArVig", c.picker).FijaProp("Diametro", std::to_string(c.diametro));
+    if (c.marca) (*f)("ChArV", c.picker).FijaValue(1);
+    const EntradaPlaca e = LeeEntradaPlaca(*f, TipoPlaca::Reticular, ContextoBase());
+    EXPECT_NEAR(RecubCapaInterior(e.bandas, 0.030, c.solo_base), c.recub, 1e-12);
+  }
 }
 
 }  // namespace

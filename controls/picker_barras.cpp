@@ -98,7 +98,7 @@ void PickerBarras::FijaSeparacion(std::string t) {
 }
 
 void PickerBarras::PulsaNum(int boton) {
-  if (!TieneNum() || boton != 1) return;
+  if (!TieneNum() || num_oculto_ || boton != 1) return;
   abierto_ = AbiertoBarras::ListaNum;
 }
 
@@ -162,6 +162,7 @@ ListaPropiedades PickerBarras::Propiedades() const {
   p.emplace_back("Diametro", diam_);
   if (m_->con_separacion) p.emplace_back("Separacion", sep_);
   p.emplace_back("ColorFondo", TextoColor(ColorFondo()));
+  if (TieneNum()) p.emplace_back("NumOculto", num_oculto_ ? "1" : "0");
   return p;
 }
 
@@ -181,6 +182,8 @@ bool PickerBarras::Fija(const std::string& prop, const std::string& valor) {
     FijaSeparacion(elegible(EsNumeroLegible(valor)));
   else if (prop == "ColorFondo")
     FijaColorFondo(LeeColor(valor));
+  else if (prop == "NumOculto" && TieneNum())
+    num_oculto_ = valor == "1";
   else
     return false;
   return true;

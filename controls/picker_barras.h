@@ -41,6 +41,9 @@ class PickerBarras : public ModeloPicker {
   bool TieneNum() const { return !m_->items_num.empty(); }
   bool TieneSeparacion() const { return m_->con_separacion; }
 
+  // The count kept but not shown (never stored): a host whose check reads
+  // the diameter alone shows only what steers it.
+  bool NumOculto() const { return num_oculto_; }
   const std::string& NumBarras() const { return num_; }
   const std::string& Diametro() const { return diam_; }
   const std::string& Separacion() const { return sep_; }
@@ -89,6 +92,7 @@ class PickerBarras : public ModeloPicker {
   const MiembroBarras* m_;
   std::string num_, diam_, sep_;
   int sel_num_ = -1, sel_diam_ = -1;
+  bool num_oculto_ = false;
   AbiertoBarras abierto_ = AbiertoBarras::Nada;
 };
 

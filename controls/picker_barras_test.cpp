@@ -172,5 +172,26 @@ TEST(PickerBarras, PropertiesAndSettingsPerMember) {
   EXPECT_EQ(n.ColorFondo(), 217u + 243u * 256u + 253u * 65536u);
 }
 
+// A host may hide the count where its check reads the diameter alone:
+// the count is kept, its list does not open, and the hiding is never
+// stored with the settings; a picker without a count has nothing to hide.
+TEST(PickerBarras, HiddenCountIsKeptAndNeverStored) {
+  UCNumDiam n;
+  ASSERT_TRUE(n.Fija("NumBarras", "4"));
+  const ListaPropiedades guardado = n.EscribeBolsa();
+  EXPECT_TRUE(n.Fija("NumOculto", "1"));
+  EXPECT_TRUE(n.NumOculto());
+  n.PulsaNum(1);
+  EXPECT_EQ(n.Abierto(), AbiertoBarras::Nada);
+  n.PulsaDiam(1);
+  EXPECT_EQ(n.Abierto(), AbiertoBarras::ListaDiam);
+  EXPECT_EQ(n.NumBarras(), "4");
+  EXPECT_EQ(n.EscribeBolsa(), guardado);
+  EXPECT_TRUE(n.Fija("NumOculto", "0"));
+  EXPECT_FALSE(n.NumOculto());
+  UCMallazo m;
+  EXPECT_FALSE(m.Fija("NumOculto", "1"));
+}
+
 }  // namespace
 }  // namespace zv

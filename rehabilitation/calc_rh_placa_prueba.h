@@ -95,4 +95,28 @@ inline EntradaRhPlaca MacizaB() {
   return FactoresPanel(p);
 }
 
+// An interior solid panel lx x ly, h 20, cover 30, fck 21, fyk 500, every
+// top group 10 d12 and every bottom group 4 d12 per metre, floor G 0.55
+// (self weight 0.50 + 0.05), Q 0.18, the partitions none; the cover is the
+// caller's.
+inline EntradaRhPlaca MacizaInterior(double lx, double ly) {
+  placa::EntradaPlaca p;
+  p.tipo = placa::TipoPlaca::Maciza;
+  p.posicion = placa::kCentro;
+  p.canto = 20;
+  p.luz_x = lx;
+  p.luz_y = ly;
+  p.bandas.fill({Par(10, 12, 0, 0), Par(10, 12, 0, 0), Par(4, 12, 0, 0), std::nullopt});
+  p.ctx = placa::paneles::ContextoBase();
+  p.ctx.Fck = 2100;
+  p.ctx.Fyk = 50000;
+  p.ctx.planta.peso_propio = 0.50;
+  p.ctx.planta.concargas = 0.05;
+  p.ctx.planta.tabiqueria = 0;
+  p.ctx.planta.sobrecarga = 0.18;
+  EntradaRhPlaca e = FactoresPanel(p);
+  e.tabiqueria_variable = false;
+  return e;
+}
+
 }  // namespace zv::rh_placa_prueba

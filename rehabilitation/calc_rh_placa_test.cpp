@@ -775,5 +775,60 @@ TEST(RhPlacaCalculo, ValoresExtremos) {
     }
 }
 
+// An interior solid panel, h 20, cover 30, fck 21, fyk 500 (the panel's
+// 1.5 / 1.15 / 1.35 / 1.5), every top group 10 d12 and every bottom group
+// 4 d12 per metre in both directions. The two meshes of each face lie one
+// on the other and which is outside is not known: both directions at the
+// inner layer, d = 0.20 - 0.030 - 0.012 - 0.006 = 0.152 (one depth for
+// both, 0.164, read the outer layer for the inner one).
+//   Fcd = 2100/1.5 = 1400, fyd = 50000/1.15 = 43478.26 t/m2
+//   F3 = 4 pi 0.006^2 * 43478.26 = 19.6691 t/m, y/2 = 19.6691/2800 = 0.0070247
+//   MuVano = 19.6691 (0.152 - 0.0070247) = 2.85153 (at 0.164: 3.08756)
+//   F1 = 10 d12 = 49.1728 t/m, y/2 = 0.0175617
+//   MuApoyo = 49.1728 (0.152 - 0.0175617) = 6.61071 (at 0.164: 7.20078)
+// Square 7.50 x 7.50, floor G 0.55, Q 0.18: q = 1.35*0.55 + 1.5*0.18
+// = 1.0125 t/m2, M0 = 1.0125*7.5*7.5^2/8 = 53.39355; column band 3.75 wide:
+//   span 0.35*0.60*53.39355/3.75 = 2.99004 -> 2.85153/2.99004 = 0.954 (1.03
+//   at 0.164), support 0.65*0.75*53.39355/3.75 = 6.94116 -> 6.61071/6.94116
+//   = 0.952 (1.04 at 0.164), each section with its flexure warning.
+// Oblong 7.50 x 5.00: the capacities do not depend on the spans, every
+// band of both directions at the same inner depth.
+TEST(RhPlacaCalculo, MallasCruzadasEnLaCapaInterior) {
+  struct Caso {
+    const char* nombre;
+    double lx, ly;
+    double coef_vano, coef_apoyo;  // of the X column band, or 0: not checked
+  };
+  const Caso casos[] = {
+      {"cuadrado 7.50", 7.5, 7.5, 2.85153 / 2.99004, 6.61071 / 6.94116},
+      {"alargado 7.50 x 5.00", 7.5, 5.0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaRhPlaca e = MacizaInterior(c.lx, c.ly);
+    e.placa.ctx.recub = placa::RecubCapaInterior(e.placa.bandas, e.placa.ctx.recub_nominal);
+    Cerca(e.placa.ctx.recub, 0.048);
+    const placa::ResultadoPlaca r = calcForjLosa_rh(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    Cerca(r.CantoUtil, 0.152);
+    for (const placa::ResultadoBanda& b : r.bandas) {
+      Cerca(b.MuVano, 2.85153, 1e-4);
+      Cerca(b.MuApoyo1, 6.61071, 1e-4);
+      Cerca(b.MuApoyo2, 6.61071, 1e-4);
+    }
+    if (c.coef_vano == 0) continue;
+    Cerca(r.CargaMayorada, 1.0125);
+    for (placa::Banda b : {kSoportesX, kSoportesY}) {
+      Cerca(r.bandas[b].coefv, c.coef_vano, 1e-4);
+      Cerca(r.bandas[b].coef1, c.coef_apoyo, 1e-4);
+      Cerca(r.bandas[b].coef2, c.coef_apoyo, 1e-4);
+    }
+    // Supports and span of both column bands below 1, both directions
+    // below 1 (298, 299), and the span/depth formula's 300.
+    const int B = placa::kAvisoBandaFlexion;
+    EXPECT_EQ(Mensajes(r), (std::vector<int>{B, B, B, B, B, B, 298, 299, 300}));
+  }
+}
+
 }  // namespace
 }  // namespace zv::rh_placa_prueba

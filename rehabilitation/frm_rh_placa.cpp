@@ -77,9 +77,9 @@ void RangosPlacaRh(Formulario& f, bool reticular) {
   rango("TxtQ", 0, 0, 1e5);
 }
 
-// The capacity mode's added cover of a waffle slab: the bars are not
-// known, 8 mm stands for half a bar (m).
-constexpr double kMitadBarraSupuesta = 0.008;
+// The capacity mode's inner layer past the nominal cover of a waffle slab:
+// the bars are not known, a 16 mm bar outside and half of one inside (m).
+constexpr double kCapaInteriorSupuesta = 0.016 + 0.008;
 
 }  // namespace
 }  // namespace rh_placa
@@ -201,13 +201,14 @@ FrmRhPlaca::Lectura FrmRhPlaca::LeeEntrada(Formulario& f) {
   ctx.recub_nominal =
       ctx.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ctx.indice_recub))) / 1000
                             : 0;
-  // Half the largest bar on the nominal cover, hidden pickers included; a
-  // waffle slab given by capacities has no bars to take it from.
   const bool barras = ArmadoPorDiametros(f);
-  ctx.recub = ret && !barras ? ctx.recub_nominal + rh_placa::kMitadBarraSupuesta
-                             : ctx.recub_nominal + placa::DiametroMaximoPlaca(f) / 2000;
   ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
   d.entrada.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);
+  // The inner layer of the crossing bars; a waffle slab given by capacities
+  // has no bars to take it from and assumes them.
+  d.entrada.placa.ctx.recub =
+      ret && !barras ? ctx.recub_nominal + rh_placa::kCapaInteriorSupuesta
+                     : placa::RecubCapaInterior(d.entrada.placa.bandas, ctx.recub_nominal, !barras);
   d.entrada.tabiqueria_variable = ret;
   d.entrada.por_fuerzas = !barras;
   if (!barras)

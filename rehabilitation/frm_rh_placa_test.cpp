@@ -16,6 +16,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "rehabilitation/calc_rh_placa_prueba.h"
 #include "rehabilitation/elementos_rehabilitacion.h"
 #include "tests/support/obra_prueba.h"
 
@@ -217,8 +218,11 @@ TEST_F(FrmRhPlacaTest, PartitionsListIsCombo1AndReadsOlderFiles) {
   }
 }
 
-// Cover (m): nominal + half the largest of the 24 pickers, shown or not;
-// the waffle slab by capacities + 0.008.
+// Cover (m) at the inner layer of the crossing bars: nominal 0.030 + the
+// larger bar of a face outside + half the other direction's, from the base
+// groups and the ticked added ones (the window's bottom base groups are
+// 14 mm: 30 + 14 + 7 = 51 mm); the waffle slab by capacities assumes a
+// 16 mm bar outside and half of one inside, 30 + 16 + 8.
 TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
   struct Caso {
     bool reticular, cuantias;
@@ -226,11 +230,11 @@ TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
     double recub;
   };
   const Caso casos[] = {
-      {true, true, 25, 0.038},     // 0.030 + 0.008
-      {true, false, 0, 0.037},     // 0.030 + 0.014 / 2
-      {true, false, 25, 0.0425},   // 0.030 + 0.025 / 2, picker 23 hidden
-      {false, true, 0, 0.037},     // solid by capacities: 0.030 + 0.014 / 2
-      {false, true, 20, 0.040},    // 0.030 + 0.020 / 2
+      {true, true, 25, 0.054},     // 0.030 + 0.016 + 0.008
+      {true, false, 0, 0.051},     // 0.030 + 0.014 + 0.014 / 2
+      {true, false, 25, 0.051},    // picker 23 hidden: not there
+      {false, true, 0, 0.051},     // solid by capacities: the base groups
+      {false, true, 20, 0.051},    // the added group hidden in that mode
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.reticular) + std::to_string(c.cuantias) + std::to_string(c.extra));
@@ -246,6 +250,78 @@ TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
     EXPECT_NEAR(ctx.recub_nominal, 0.030, 1e-12);
     EXPECT_NEAR(ctx.recub, c.recub, 1e-12);
   }
+}
+
+// A solid slab given by capacities: the base groups' diameters stay in
+// sight (their counts hidden) and place the inner layer, nominal + outer
+// + half the inner bar; nothing hidden moves it. The window's depth then
+// goes into the interior 7.50 x 7.50 panel of the calc tests, h 20, with
+// the capacities typed as its bars give them (top 10 d12 = 49.17, bottom
+// 4 d12 = 19.67 t/m), against Md 2.99004 (span) and 6.94116 (support) of
+// the column band:
+//   d12: d = 0.20 - 0.048 = 0.152, 19.67 (0.152 - 19.67/2800) = 2.85166
+//        -> 0.954; 49.17 (0.152 - 0.017561) = 6.61038 -> 0.952 (the bars'
+//        own 0.95 of the bar mode)
+//   d6:  d = 0.20 - 0.039 = 0.161, 19.67 * 0.153975 = 3.02869 -> 1.013;
+//        49.17 * 0.143439 = 7.05291 -> 1.016
+//   d25: d = 0.20 - 0.0675 = 0.1325, 19.67 * 0.125475 = 2.46809 -> 0.825;
+//        49.17 * 0.114939 = 5.65157 -> 0.814
+TEST_F(FrmRhPlacaTest, CapacitiesTakeTheDepthFromTheShownDiameters) {
+  struct Caso {
+    const char* nombre;
+    int diametro;           // on every base picker
+    bool oculto;            // change what is hidden: counts and the added groups
+    double recub, coefv, coef1;
+  };
+  const Caso casos[] = {
+      {"d12", 12, false, 0.048, 2.85166 / 2.99004, 6.61038 / 6.94116},
+      {"d12, lo oculto cambiado", 12, true, 0.048, 2.85166 / 2.99004, 6.61038 / 6.94116},
+      {"d6", 6, false, 0.039, 3.02869 / 2.99004, 7.05291 / 6.94116},
+      {"d25", 25, false, 0.0675, 2.46809 / 2.99004, 5.65157 / 6.94116},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto w = Abre(false);
+    Formulario& f = *w;
+    f["Optcuantia"].UsuarioPulsa();
+    for (int k = 0; k <= 23; ++k) {
+      Control& pk = f("UCArVig", k);
+      if (k % 2 == 1) {
+        // The added groups are not there in this mode, ticked or not.
+        EXPECT_FALSE(pk.Visible());
+        if (c.oculto) {
+          f("ChArV", k).FijaValue(1);
+          pk.FijaProp("Diametro", "32");
+        }
+        continue;
+      }
+      // The front band's base groups show their diameter alone.
+      const bool frente = f("txArmVig", k).Visible();
+      EXPECT_EQ(pk.Visible(), frente) << k;
+      EXPECT_EQ(pk.Prop("NumOculto"), "1") << k;
+      pk.FijaProp("Diametro", std::to_string(c.diametro));
+      if (c.oculto) pk.FijaProp("NumBarras", "2");
+    }
+    FrmRhPlaca::Lectura l = w->LeeDatos();
+    ASSERT_TRUE(std::holds_alternative<DatosRhPlaca>(l));
+    const double recub = std::get<DatosRhPlaca>(l).entrada.placa.ctx.recub;
+    EXPECT_NEAR(recub, c.recub, 1e-12);
+
+    EntradaRhPlaca e = rh_placa_prueba::MacizaInterior(7.5, 7.5);
+    e.placa.ctx.recub = recub;
+    e.por_fuerzas = true;
+    for (auto& b : e.fuerzas) b = {49.17, 49.17, 19.67};
+    const placa::ResultadoPlaca r = calcForjLosa_rh(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.bandas[placa::kSoportesX].coefv, c.coefv, 1e-3);
+    EXPECT_NEAR(r.bandas[placa::kSoportesX].coef1, c.coef1, 1e-3);
+  }
+  // Back to bars: the counts show again.
+  auto w = Abre(false);
+  Formulario& f = *w;
+  f["Optcuantia"].UsuarioPulsa();
+  f["Optdiametro"].UsuarioPulsa();
+  EXPECT_EQ(f("UCArVig", 0).Prop("NumOculto"), "0");
 }
 
 // 27 + 5 is " 32"; the rib panel and the result panel disable the data
@@ -322,7 +398,10 @@ TEST_F(FrmRhPlacaTest, AddedGroupsAndTheModeSwitch) {
     f["Optcuantia"].UsuarioPulsa();
     EXPECT_TRUE(f["PtCuantia"].Visible());
     for (int k = 0; k < 24; ++k) {
-      EXPECT_FALSE(f("UCArVig", k).Visible()) << k;
+      // The solid slab keeps its front base groups' diameters in sight:
+      // they place the inner layer of the crossing bars.
+      const bool diametro = !ret && k % 2 == 0 && f("txArmVig", k).Visible();
+      EXPECT_EQ(f("UCArVig", k).Visible(), diametro) << k;
       if (k % 2 == 1) {
         EXPECT_FALSE(f("ChArV", k).Visible()) << k;
       }
@@ -452,7 +531,7 @@ TEST_F(FrmRhPlacaTest, ReloadAndHeadlessRun) {
       EXPECT_EQ(f["Optcuantia"].Value(), 1);
       EXPECT_TRUE(f["PtCuantia"].Visible());
       EXPECT_TRUE(f("txArmVig", 0).Visible());
-      EXPECT_FALSE(f("UCArVig", 0).Visible());
+      EXPECT_EQ(f("UCArVig", 0).Visible(), !ret);  // the solid slab's diameter
       EXPECT_TRUE(f("PctFRPlan", ret ? 2 : 1).Visible());
       for (int k = 0; k < 12; ++k) EXPECT_EQ(f("txtMf", k).Text(), mf[static_cast<std::size_t>(k)]);
       rec->Limpia();

@@ -265,6 +265,7 @@ class EnlaceBarras : public EnlacePicker {
     lista_diam_->setVisible(a == AbiertoBarras::ListaDiam);
     if (a == AbiertoBarras::ListaDiam) PonLista(lista_diam_, m.IndiceDiam());
     if (num_) {
+      num_->setVisible(!m.NumOculto());
       num_->setText(Q(m.NumBarras()));
       lista_num_->setVisible(a == AbiertoBarras::ListaNum);
       if (a == AbiertoBarras::ListaNum) PonLista(lista_num_, m.IndiceNum());
