@@ -326,18 +326,11 @@ class Arnes {
       f << bytes;
     }
     auto w = v_.d->modelo();
-    const std::string listado = w->RutaListado(titulo);
-    if (!fs::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
-    w->Abre();
-    Control& lista = (*w)["List1"];
-    const auto& items = lista.Items();
-    const auto it = std::find(items.begin(), items.end(), titulo);
-    if (it == items.end()) {
+    rec_->Limpia();
+    if (!prueba::EligeGuardado(*w, titulo)) {
       ADD_FAILURE() << v_.d->codigo << ": the stored element is not listed";
       return k;
     }
-    rec_->Limpia();
-    lista.UsuarioElige(static_cast<int>(it - items.begin()));
     rec_->Limpia();
     k.hecho = w->Calcula();
     ++corridas_;

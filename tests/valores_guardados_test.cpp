@@ -41,6 +41,7 @@
 #include "section_checker/entorno_talmor_prueba.h"
 #include "steel/elementos_acero.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/guardados.h"
 #include "tests/support/no_finito.h"
 #include "tests/support/obra_prueba.h"
 #include "tests/support/pack_espanol.h"
@@ -75,25 +76,10 @@ std::vector<Hueco> Huecos(const std::string& b) {
   return r;
 }
 
-// The data files of one program's testdata folders, by suffix.
 std::vector<fs::path> DatosDe(const std::vector<std::string>& carpetas) {
-  std::vector<fs::path> r;
-  for (const std::string& c : carpetas) {
-    const fs::path d = fs::path(ZEL_SOURCE_DIR) / c / "testdata";
-    if (!fs::exists(d)) continue;
-    for (const auto& e : fs::directory_iterator(d)) {
-      const std::string ext = e.path().extension().string();
-      if (ext.size() == 4 && ext.compare(0, 2, ".~") == 0) r.push_back(e.path());
-    }
-  }
-  std::sort(r.begin(), r.end());
-  return r;
+  return prueba::DatosGuardados(carpetas);
 }
-
-std::string Lee(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
+std::string Lee(const fs::path& p) { return prueba::LeeBytes(p); }
 
 // What a data-file line stores: the control (its name and index, as the
 // file names it) and its property; empty for a property's further line.
@@ -147,18 +133,11 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
     rec->Limpia();
     k.w = d.modelo();
     auto& w = k.w;
-    // The main program lists the elements that have a listing.
     const std::string listado = w->RutaListado(titulo);
-    if (!fs::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
-    w->Abre();
-    Control& lista = (*w)["List1"];
-    const auto& items = lista.Items();
-    const auto it = std::find(items.begin(), items.end(), titulo);
-    if (it == items.end()) {
+    if (!prueba::EligeGuardado(*w, titulo)) {
       ADD_FAILURE() << "not listed";
       return k;
     }
-    lista.UsuarioElige(static_cast<int>(it - items.begin()));
     int cargas = 0;
     for (const auto& r : rec->registros()) cargas += r.tipo == Tipo::MsgBox;
     k.hecho = w->Calcula();
@@ -240,17 +219,10 @@ std::unique_ptr<VentanaElemento> AbreGuardado(
     f << (cambia ? cambia(Lee(fuente)) : Lee(fuente));
   }
   auto w = d.modelo();
-  const std::string listado = w->RutaListado(titulo);
-  if (!fs::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
-  w->Abre();
-  Control& lista = (*w)["List1"];
-  const auto& items = lista.Items();
-  const auto it = std::find(items.begin(), items.end(), titulo);
-  if (it == items.end()) {
+  if (!prueba::EligeGuardado(*w, titulo)) {
     ADD_FAILURE() << titulo << " not listed";
     return nullptr;
   }
-  lista.UsuarioElige(static_cast<int>(it - items.begin()));
   return w;
 }
 

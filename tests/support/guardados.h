@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/formulario.h"
+#include "core/ventana_elemento.h"
+
 namespace zv::prueba {
 
 // The data files of the given source folders' testdata, sorted.
@@ -57,6 +60,21 @@ inline std::optional<std::pair<std::size_t, std::size_t>> ValorGuardado(
     p = fin + 2;
   }
   return std::nullopt;
+}
+
+// Opens the window and picks the stored element `titulo` from its list, as
+// a user does (the main program lists the elements that have a listing, so
+// an empty one is made where there is none); false when it is not listed.
+inline bool EligeGuardado(VentanaElemento& w, const std::string& titulo) {
+  const std::string listado = w.RutaListado(titulo);
+  if (!std::filesystem::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
+  w.Abre();
+  Control& lista = w["List1"];
+  const auto& items = lista.Items();
+  const auto it = std::find(items.begin(), items.end(), titulo);
+  if (it == items.end()) return false;
+  lista.UsuarioElige(static_cast<int>(it - items.begin()));
+  return true;
 }
 
 }  // namespace zv::prueba
