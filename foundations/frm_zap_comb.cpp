@@ -343,8 +343,11 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
-  a.Accion("TxTq(0)");
-  a.Pendiente("TxTq(0)", {"TxtRes1(2)"}, "a heavier column reads a safer third coefficient: not yet examined");
+  // The plane law's peak at the heavier column's end, N/L (1 + 6 e/L), falls
+  // as the lighter column's load brings the resultant towards the centre
+  // (d p_max / d N1 = 1 - 6 x1 / L < 0 with x1 > L/6): its bottom tie eases.
+  a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
+           "the lighter column's load centres the resultant", {"TxtRes1(2)"});
   a.Accion("TxTq(3)");
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
