@@ -326,7 +326,7 @@ TEST(PilotesCalculo, TheCapsWeightReachesThePiles) {
 // 29.630 - 20 - 1.811 = 25.596 t; 11.20/25.596 = 0.438 (0.427 at 40000;
 // the net pull factored at 1.6, 15.4 t, would show 0.73), "Pilotes" 0.44
 // and Msg 2150. 6Ø16 (43.01 t): 43.01/25.596 = 1.68, no Msg 2150, "Pilotes"
-// back to 1.205. Without the cap's weight the 27.41 t / 0.41.
+// back to 1.205. Without the cap's weight holding it down: 27.41 t / 0.41.
 TEST(PilotesCalculo, ThePulledPilesBars) {
   EntradaPilotes e = CasoDos();
   e.sitio.tipo = 2;
