@@ -212,6 +212,15 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
   e.gammaQ = panel.GammaQ();
 }
 
+void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a) {
+  const auto cajas = [&a](const char* nombre, int n) {
+    for (int i = 0; i < n; ++i) a.UnidadSI(std::string(nombre) + "(" + std::to_string(i) + ")", 10);
+  };
+  cajas("txArmVig", kRhGrupos);
+  cajas("txArmVigCer", 3);
+  cajas("txArmVigBar", 2);
+}
+
 FrmRhVigHorm::Lectura FrmRhVigHorm::LeeEntrada(Formulario& f) {
   if (auto r = RechazoDurabilidadRh(f)) return *r;
   const int k = f["CmbPlanta"].ListIndex();
@@ -255,7 +264,7 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.SinOtroSistema("its load stretches and floor loads are not yet converted by the harness");
+  DeclaraUnidadesArmadoRhViga(a);
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
