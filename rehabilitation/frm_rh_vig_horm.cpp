@@ -213,12 +213,9 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
 }
 
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a) {
-  const auto cajas = [&a](const char* nombre, int n) {
-    for (int i = 0; i < n; ++i) a.UnidadSI(std::string(nombre) + "(" + std::to_string(i) + ")", 10);
-  };
-  cajas("txArmVig", kRhGrupos);
-  cajas("txArmVigCer", 3);
-  cajas("txArmVigBar", 2);
+  std::vector<int> grupos(kRhGrupos);
+  for (int g = 0; g < kRhGrupos; ++g) grupos[static_cast<size_t>(g)] = g;
+  DeclaraUnidadesCuantiasRh(a, grupos, {0, 1, 2}, {0, 1});
 }
 
 FrmRhVigHorm::Lectura FrmRhVigHorm::LeeEntrada(Formulario& f) {

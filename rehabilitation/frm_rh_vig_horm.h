@@ -51,9 +51,7 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio);
 // into `e` (its beam geometry and loads already read).
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
 
-// The capacity boxes (groups, stirrup zones, bent-up bars) hold As fyd in
-// the work's force unit, t or kN: declared to the self-check harness as
-// 1 t = 10 kN, as Calc_Rh_viga reads them.
+// The self-check harness's unit factors of the capacity boxes above.
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a);
 
 class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga> {
