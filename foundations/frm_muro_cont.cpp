@@ -872,9 +872,12 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
-  a.SinOtroSistema("its soils' cohesion and densities are not yet converted by the harness");
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
+  // The soils' cohesion is typed in t/m2, or kN/m2 in SI (lbST/lbSI beside
+  // it); the densities are kg/m3 in either system.
+  a.UnidadSI("TxtCohesion", 10);
+  a.UnidadSI("Text4", 10);
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
 }
 

@@ -143,6 +143,7 @@ bool FrmRhForjSitu::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {0, 1}, {0, 1});
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"}) a.Accion(c);
   a.Resistencia("txResHorm", 1);
   a.Resistencia("UCArVig(7).NumBarras");

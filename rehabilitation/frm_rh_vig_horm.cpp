@@ -212,6 +212,12 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
   e.gammaQ = panel.GammaQ();
 }
 
+void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a) {
+  std::vector<int> grupos(kRhGrupos);
+  for (int g = 0; g < kRhGrupos; ++g) grupos[static_cast<size_t>(g)] = g;
+  DeclaraUnidadesCuantiasRh(a, grupos, {0, 1, 2}, {0, 1});
+}
+
 FrmRhVigHorm::Lectura FrmRhVigHorm::LeeEntrada(Formulario& f) {
   if (auto r = RechazoDurabilidadRh(f)) return *r;
   const int k = f["CmbPlanta"].ListIndex();
@@ -255,7 +261,7 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.SinOtroSistema("its load stretches and floor loads are not yet converted by the harness");
+  DeclaraUnidadesArmadoRhViga(a);
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);

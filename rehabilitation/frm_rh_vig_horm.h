@@ -51,6 +51,9 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio);
 // into `e` (its beam geometry and loads already read).
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
 
+// The self-check harness's unit factors of the capacity boxes above.
+void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a);
+
 class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga> {
  public:
   FrmRhVigHorm();

@@ -164,7 +164,7 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.SinOtroSistema("its load stretches and floor loads are not yet converted by the harness");
+  DeclaraUnidadesArmadoRhViga(a);
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
            {"TxtRes1", "TxtRes3"});

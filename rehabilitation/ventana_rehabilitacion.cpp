@@ -368,6 +368,14 @@ void DeclaraCuantiaCercosRh(Formulario& f, int i, const std::string& marco) {
                          marco, f("UCArCer", i), "cercos " + std::to_string(i));
 }
 
+void DeclaraUnidadesCuantiasRh(Autocomprobacion& a, const std::vector<int>& grupos,
+                               const std::vector<int>& cercos, const std::vector<int>& barras) {
+  const std::pair<const char*, const std::vector<int>*> cajas[] = {
+      {"txArmVig", &grupos}, {"txArmVigCer", &cercos}, {"txArmVigBar", &barras}};
+  for (const auto& [nombre, indices] : cajas)
+    for (int i : *indices) a.UnidadSI(std::string(nombre) + "(" + std::to_string(i) + ")", 10);
+}
+
 void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& marco) {
   ventana_rh_forjado::CuantiaConSeparacionRh(f, "pctBarrasIncl", "txArmVigBar", "txSepBar", "LbBarIncl", "LbCmBar",
                          j, marco, f("UcArBar45", j), "barras inclinadas " + std::to_string(j));

@@ -331,6 +331,13 @@ void DeclaraCajaCuantiaRh(Formulario& f, int i, const std::string& marco);
 void DeclaraCuantiaCercosRh(Formulario& f, int i, const std::string& marco);
 void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& marco);
 
+// The capacity boxes hold As fyd in the work's force unit (t, kN in SI;
+// the check divides SI by 10): declared to the self-check harness so that
+// its SI run types them as a user would. The groups, stirrup zones and
+// bent-up bars the window has are named by their indices.
+void DeclaraUnidadesCuantiasRh(Autocomprobacion& a, const std::vector<int>& grupos,
+                               const std::vector<int>& cercos, const std::vector<int>& barras);
+
 // The bent-up bars of the one-way windows inside Frm1 at `top`: the tick
 // chkBarrasIncl "Barras inclinadas" with the angle txtAngBarr ("45"), each
 // support's picker UcArBar45(j) (1 bar 12 at 50, hidden) with its capacity
