@@ -364,7 +364,6 @@ bool FrmAsientos::EscribeListado(Formulario&, const std::string& ruta, const Dat
 void FrmAsientos::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
   a.NoTomaEdicion();
-  a.SinOtroSistema("the settlement's strata are typed in SI in both systems");
 }
 
 }  // namespace zv::asiento

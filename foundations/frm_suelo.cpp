@@ -524,7 +524,6 @@ bool FrmSuelo::EscribeListado(Formulario& f, const std::string& ruta, const Entr
 
 void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"txtTadm"});
-  a.SinOtroSistema("the bearing pressure is compared with itself in the window's own units");
   a.NoTomaEdicion();
 }
 
