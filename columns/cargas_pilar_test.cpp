@@ -317,6 +317,59 @@ TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
 }
 
 // Storey heights for buckling: distinct heights to catch a wrong index.
+// The continuous slab's reaction over the tributary share, the same in the
+// three take-downs. Centre, floor 1 with the roof carried (1.00 / 0.34
+// t/m2): concrete 1.5 * 1.00 + 1.6 * 0.34 = 2.044, timber and steel 1.35 *
+// 1.00 + 1.5 * 0.34 = 1.86 t/m2. Two spans L1, L2 under w, far supports
+// free: M_B = w (L1^3 + L2^3)/(8 (L1 + L2)), R = w (L1 + L2)/2 + M_B (1/L1
+// + 1/L2), k = R/(w (L1 + L2)/2); fixed far supports give less here.
+TEST(CargasPilar, ContinuousSlabReactionBetweenTheSpans) {
+  const DatosGenerales d = CargasEdificio();
+  struct Caso {
+    const char* nombre;
+    double x1, x2, y1, y2, kx, ky, nd_hormigon, nd_barra;
+  } casos[] = {
+      // 9.00 / 4.50: M_B = w (729 + 91.125)/108 = 7.59375 w, R = 6.75 w +
+      // 7.59375 w (1/9 + 1/4.5) = 9.28125 w, k = 1.375 (fixed: 7.594 w,
+      // 1.125); Y 5 / 5, 5/4. A = 13.5 * 10/4 = 33.75 m2: 2.044 * 33.75 *
+      // 1.375 = 94.854375; 1.86 * 33.75 * 1.375 = 86.315625.
+      {"9.00 / 4.50", 9, 4.5, 5, 5, 1.375, 1.25, 94.854375, 86.315625},
+      // Equal spans each way: M_B = w L^2/8, R = w L + 2 w L/8 = 1.25 w L,
+      // 5/4, the two-bay slab's reaction. A = 25: 2.044 * 25 * 1.25 =
+      // 63.875; 1.86 * 25 * 1.25 = 58.125.
+      {"iguales", 5, 5, 5, 5, 1.25, 1.25, 63.875, 58.125},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaCargasPilar e = CargasPilarDe(1, PosicionPilar::Centro, c.x1, c.x2, c.y1, c.y2);
+    e.longitud = 3, e.Ix = e.Iy = 1000;
+    const auto h = CalCargasHormigon(e, d);
+    ASSERT_TRUE(h);
+    EXPECT_NEAR(h->kX, c.kx, 1e-6);
+    EXPECT_NEAR(h->kY, c.ky, 1e-6);
+    EXPECT_NEAR(h->Nd, c.nd_hormigon, 1e-3);
+    for (auto r : {CalCargasMadera(e, d), CalCargasAcero(e, d)}) {
+      ASSERT_TRUE(r);
+      EXPECT_NEAR(r->kX, c.kx, 1e-6);
+      EXPECT_NEAR(r->kY, c.ky, 1e-6);
+      EXPECT_NEAR(r->Nd, c.nd_barra, 1e-3);
+    }
+  }
+  // LePil(1) stepped 4.50 -> 9.00 beside LePil(0) 9.00: the reaction never
+  // falls below the tributary share (2.044 A), and reaches 5/4 at 9.00.
+  for (int i = 0; i <= 18; ++i) {
+    const double x2 = 4.5 + 0.25 * i;
+    SCOPED_TRACE(x2);
+    const auto h = CalCargasHormigon(CargasPilarDe(1, PosicionPilar::Centro, 9, x2, 5, 5), d);
+    ASSERT_TRUE(h);
+    EXPECT_GE(h->Nd, 2.044 * (9 + x2) * 10 / 4 - 1e-3);
+    EXPECT_GE(h->kX, 1.25 - 1e-6);
+    if (i == 18) {
+      EXPECT_NEAR(h->kX, 1.25, 1e-6);
+    }
+  }
+}
+
 TEST(CargasPilar, StoreyHeightsAboveAndBelow) {
   DatosGenerales d = CargasEdificio();
   d.Alturas[0] = 3.1f, d.Alturas[1] = 3.2f, d.Alturas[2] = 3.3f, d.Alturas[3] = 3.4f;
