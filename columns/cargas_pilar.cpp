@@ -8,6 +8,7 @@
 #include "core/app_error.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -175,8 +176,21 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
     alturas += i == e.planta && longitud ? e.longitud : double(d.Alturas[static_cast<std::size_t>(i)]);
   const double peso = std::isfinite(e.peso_pilar) && e.peso_pilar > 0.0 ? e.peso_pilar : 0.0;
   c.PesoPilar = CargasPilarSingle(double(c.GammaG) * peso * alturas);
-  c.Nd = CargasPilarSingle((double(c.GammaG) * c.CargaPerm + double(c.GammaQ) * c.CargaVar) * A +
-                           c.CargaCerramiento + c.PesoPilar);
+  // The slab is continuous over the column: each direction's strip gives
+  // it its reaction, not its tributary share (a short span beside a long
+  // one, or two equal ones, take more), the slab beyond the two spans at
+  // the worse of free and fixed, each way carrying the whole load; at an
+  // edge or corner the cantilever's moment with its storey's enclosure at
+  // gammaG. The factor is the one of floor k, taken for every floor
+  // carried (the same spans); the columns' own weight is no slab reaction.
+  const CoefReaccionPilar k = CoefReaccionPilarLosa(
+      static_cast<int>(e.posicion) + 1, X1, X2, Y1, Y2, qd,
+      e.posicion == PosicionPilar::Centro ? 0.0 : gG * Sk);
+  c.kX = CargasPilarSingle(k.kX), c.kY = CargasPilarSingle(k.kY);
+  c.Nd = CargasPilarSingle(
+      ((double(c.GammaG) * c.CargaPerm + double(c.GammaQ) * c.CargaVar) * A + c.CargaCerramiento) *
+          k.k() +
+      c.PesoPilar);
   return m;
 }
 

@@ -93,6 +93,9 @@ struct CargasPilar {
   float CargaCerramiento = 0;  // factored enclosure force on the column (t)
   // About X (bending the concrete section across h), about Y.
   float Md1 = 0, Md2 = 0;
+  // The continuous slab's reaction over the tributary share each way
+  // (CoefReaccionPilarLosa with floor k's loads); Nd takes the larger.
+  float kX = 1, kY = 1;
   float Nd = 0;  // factored axial force (t), the columns' own weight included
   float PesoPilar = 0;  // factored weight of the columns carried, this one's included (t)
   float GammaG = 0, GammaQ = 0;

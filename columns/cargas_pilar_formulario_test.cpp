@@ -78,22 +78,23 @@ TEST_F(VentanaPilar, ConcreteGateAndShownValues) {
   // Gate closed: nothing recomputed, the old values stay.
   EXPECT_EQ(CalCargasPilHorm(f, false, c), TomaCargas::Inactiva);
   EXPECT_EQ(c.Nd, 7);
-  // Hand-worked edge, k = 2 (see cargas_pilar_test): Nd 62.8455 t, Md1
+  // Hand-worked edge, k = 2 (see cargas_pilar_test): Nd 62.8455 t of
+  // tributary force times 5/4, the two equal Y spans' reaction: 78.5569 t; Md1
   // 1.890930 t*m (the span loaded, the cantilever with its own storey's
   // facade relieving), Md2 1.293279 (the strip 3.575 with the facade).
   ASSERT_EQ(CalCargasPilHorm(f, true, c), TomaCargas::Calculada);
-  EXPECT_NEAR(c.Nd, 62.8455, 1e-3);
+  EXPECT_NEAR(c.Nd, 78.5569, 1e-3);
   EXPECT_EQ(c.CtrlForm, 1);
   EXPECT_EQ(Q(3), "sin tocar");  // the take-down itself writes nothing
   MuestraCargasPilar(f, c);
-  EXPECT_EQ(Q(3), "62,85");
+  EXPECT_EQ(Q(3), "78,56");
   EXPECT_EQ(Q(1), "1,89");
   EXPECT_EQ(Q(2), "1,29");
   EXPECT_EQ(Q(0), "sin tocar");
-  // SI work: times the factor of LbQSI(3): 628.455 kN, 18.909 m*kN.
+  // SI work: times the factor of LbQSI(3): 785.569 kN, 18.909 m*kN.
   Datos.SistemaUnidades = 0;
   MuestraCargasPilar(f, c);
-  EXPECT_EQ(Q(3), "628,46");
+  EXPECT_EQ(Q(3), "785,57");
   EXPECT_EQ(Q(1), "18,91");
 }
 

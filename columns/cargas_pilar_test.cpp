@@ -87,8 +87,16 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
   struct Caso {
     const char* nombre;
     EntradaCargasPilar e;
-    double cerramiento, md1, md2, nd;
+    double cerramiento, md1, md2, nd, kx, ky;
   } casos[] = {
+      // Nd is the tributary force times the continuous slab's reaction
+      // factor, the larger of kX, kY. Two spans L1, L2 under w, far supports
+      // free: M_B = w (L1^3 + L2^3)/(8 (L1 + L2)), R = w (L1 + L2)/2 + M_B
+      // (1/L1 + 1/L2), k = R/(w (L1 + L2)/2); equal spans 5/4 (fixed far
+      // supports give less in every case here). Beside a cantilever L1 with
+      // the tip load P (the storey's facade at 1.5): M0 = w L1^2/2 + P L1,
+      // free R = w L1 + P + w L2/2 + M0/L2, fixed w L1 + P + 3 w L2/8 + 1.5
+      // M0/L2, over w L1 + P + w L2/2.
       // Each axis takes the larger of two arrangements: one side at q = 1.5 g
       // + 1.6 v (its facade at 1.5), the other relieving at 1.00 g without
       // use load (EHE), and the reverse. Floor k = 1: q = 1.5 * 0.55 + 1.6 *
@@ -97,32 +105,40 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
       // X (strip 5): 0.3 * (1.145 - 0.55) * 5 * 4.5^2/12 = 1.506094;
       // Y (strip 4.5): 0.3 * 0.595 * 4.5 * 25/12 = 1.673438.
       // A = (5 + 5)(4.5 + 4.5)/4 = 22.5 m2; carried 1.00 / 0.34;
-      // Nd = (1.5 * 1.00 + 1.6 * 0.34) * 22.5 = 2.044 * 22.5 = 45.99 t.
+      // Tributary (1.5 * 1.00 + 1.6 * 0.34) * 22.5 = 2.044 * 22.5 = 45.99 t;
+      // equal spans both ways, k 1.25: Nd = 57.4875 t.
       {"centro simetrico", CargasPilarDe(1, PosicionPilar::Centro, 4.5, 4.5, 5, 5), 0, 1.506094,
-       1.673438, 45.99},
+       1.673438, 57.4875, 1.25, 1.25},
       // Edge k = 1 without cantilever: qY = 1.145 * 4.5 = 5.1525; Md1 = 0.3 *
       // 5.1525 * 5^2/12 = 3.2203125. About Y the strip X2/2 + X1 = 2.5 with
       // the facade of storey 0, Sk = 3.00 * 0.285 = 0.855 t/m: 1.145 * 2.5 +
       // 1.5 * 0.855 = 4.145 against 0.55 * 2.5 + 0.855 = 2.23: Md2 = 0.3 *
       // (4.145 - 2.23) * 4.5^2/12 = 0.969469.
       // S = 0.855; enclosure 1.5 * 0.855 * 4.5 = 5.77125 t;
-      // A = (5/2 + 0) * 4.5 = 11.25; Nd = 2.044 * 11.25 + 5.77125 = 28.76625.
+      // A = (5/2 + 0) * 4.5 = 11.25; tributary 2.044 * 11.25 + 5.77125 =
+      // 28.76625; no cantilever: kX 1 (M0 = 0, free R = the share); Y equal
+      // spans 1.25: Nd = 35.9578125.
       {"borde sin voladizo", CargasPilarDe(1, PosicionPilar::Borde, 0, 5, 4.5, 4.5), 5.77125, 3.2203125,
-       0.969469, 28.76625},
+       0.969469, 35.9578125, 1, 1.25},
       // Edge at the top level: no enclosure above (S = 0).
       // q = 1.5 * 0.45 + 1.6 * 0.14 = 0.899, relieving 0.45; strip 4.5:
       // span loaded 0.3 * |0.899 * 4.5 * 25/12 - 0.45 * 4.5 * 1/2| = 0.3 *
       // |8.428125 - 1.0125| = 2.2246875 (cantilever loaded: |4.21875 -
       // 2.02275| = 2.196); Y strip 3.5: 0.3 * (3.1465 - 1.575) * 4.5^2/12 =
-      // 0.795572. Nd = 0.899 * (2.5 + 1) * 4.5 = 14.15925.
+      // 0.795572. Tributary 0.899 * (2.5 + 1) * 4.5 = 14.15925. kX: M0 =
+      // 0.899/2 = 0.4495, free 0.899 + 2.2475 + 0.0899 = 3.2364 (fixed
+      // 2.719475) over 3.1465 = 1.028571; kY 1.25: Nd = 17.6990625.
       {"borde cubierta", CargasPilarDe(0, PosicionPilar::Borde, 1, 5, 4.5, 4.5), 0, 2.2246875,
-       0.795572, 14.15925},
+       0.795572, 17.6990625, 1.028571, 1.25},
       // The Y moment larger keeps its direction (k = 0, S = 0): the check
       // reduces biaxial bending onto the side it loads the more. X: 0.3 *
       // 0.899 * 4 * 1/12 = 0.0899; Y, strip 0.5: 0.4495 loaded, 0.225
       // relieving: 0.3 * |0.4495 * 36 - 0.225 * 4|/12 = 0.38205.
-      // Nd = 0.899 * (0.5 * 8/2 = 2) = 1.798.
-      {"direcciones", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.0899, 0.38205, 1.798},
+      // Tributary 0.899 * (0.5 * 8/2 = 2) = 1.798; Y spans 2 / 6: M_B =
+      // w (8 + 216)/64 = 3.5 w, R = 4 w + 3.5 w (1/2 + 1/6) = 6.3333 w,
+      // kY = 1.583333: Nd = 2.846833.
+      {"direcciones", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.0899, 0.38205,
+       2.846833, 1, 1.583333},
       // Hand-worked edge, k = 2 with ChPilSup: carried 1.55 / 0.54, q 1.145,
       // S = 6.00 * 0.285 = 1.71, enclosure 1.5 * 1.71 * 4.5 = 11.5425 t,
       // A = 3.575 * 4.5 = 16.0875, qY = 5.1525 (relieving 2.475). The
@@ -132,9 +148,12 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
       // |11.38810 - 5.085| = 1.890930 (cantilever loaded: |5.47027 - 2.57625 -
       // 5.77125| = 2.877); Y, strip 3.575 with Sk: 1.145 * 3.575 + 1.2825 =
       // 5.375875 against 2.82125: 0.3 * 2.554625 * 4.5^2/12 = 1.293279.
-      // Nd = 3.189 * 16.0875 + 11.5425 = 62.8455375.
+      // Tributary 3.189 * 16.0875 + 11.5425 = 62.8455375. kX (floor 2's
+      // q 1.145, P 1.2825): M0 = 0.5725 + 1.2825 = 1.855, free 2.4275 +
+      // 2.948375 + 0.360194 = 5.736069 (fixed 5.179073) over 5.375875 =
+      // 1.067002; kY 1.25 governs: Nd = 78.556922.
       {"borde obra", CargasPilarDe(2, PosicionPilar::Borde, 1, 5.15, 4.5, 4.5), 11.5425, 1.890930,
-       1.293279, 62.8455375},
+       1.293279, 78.556922, 1.067002, 1.25},
       // Hand-worked corner, k = 1: S = 0.855, enclosure
       // 1.5 * 0.855 * (1 + 2.55 + 2.3 + 1.1) = 8.913375 t; A = 3.4 * 3.55 = 12.07;
       // strip 3.4 with the facade at 1.5: 1.145 * 3.4 + 1.2825 = 5.1755
@@ -143,9 +162,16 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
       // 4.2695| = 2.084519; strip 3.55: 5.34725 (2.8075), tip 3.03525:
       // Md2 = 0.3 * |5.34725 * 4.6^2/12 - 2.8075 * 1.1^2/2 - 3.03525 * 1.1| =
       // 0.3 * |9.42898 - 1.69854 - 3.33878| = 1.317501;
-      // Nd = 2.044 * 12.07 + 8.913375 = 33.584455.
+      // Tributary 2.044 * 12.07 + 8.913375 = 33.584455. Each cantilever
+      // with P = 1.2825 at its tip, the other edge's facade spread over the
+      // strip: X, w = 1.145 + 1.2825/3.4 = 1.522206, M0 = 0.761103 + 1.2825
+      // = 2.043603, free 2.804706 + 3.881626 + 0.400706 = 7.087038 (fixed
+      // 6.316984) over 6.686332 = 1.059929; Y, w = 1.145 + 1.2825/3.55 =
+      // 1.506268, cantilever 1.1: M0 = 0.911292 + 1.41075 = 2.322042, free
+      // 2.939395 + 3.464416 + 0.504792 = 6.908603 (fixed 6.294894) over
+      // 6.403811 = 1.078827: Nd = 33.584455 * 1.078827 = 36.231809.
       {"esquina obra", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), 8.913375, 2.084519,
-       1.317501, 33.584455},
+       1.317501, 36.231809, 1.059929, 1.078827},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -157,6 +183,8 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
     EXPECT_NEAR(r->Md1, c.md1, kTolCargas);
     EXPECT_NEAR(r->Md2, c.md2, kTolCargas);
     EXPECT_NEAR(r->Nd, c.nd, 1e-3);
+    EXPECT_NEAR(r->kX, c.kx, 1e-5);
+    EXPECT_NEAR(r->kY, c.ky, 1e-5);
   }
 }
 
@@ -235,15 +263,18 @@ TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
       // 0.3 * (1.0425 * 5 * 49 - 0.44 * 5 * 4)/12 = 0.3 * (21.284375 -
       // 0.733333) = 6.165313; Y, strip 4.5: 0.3 * (1.0425 * 4.5 * 36 - 0.44 *
       // 4.5 * 16)/12 = 0.3 * (14.07375 - 2.64) = 3.430125.
-      // A = (4 + 6)(2 + 7)/4 = 22.5; carried 1.00 / 0.34: Nd = (1.35 + 0.51)
-      // * 22.5 = 41.85.
+      // A = (4 + 6)(2 + 7)/4 = 22.5; carried 1.00 / 0.34: tributary (1.35 +
+      // 0.51) * 22.5 = 41.85. X spans 2 / 7: M_B = w (8 + 343)/72 = 4.875 w,
+      // R = 4.5 w + 4.875 w (1/2 + 1/7) = 7.633929 w, k 1.696429 (Y 4 / 6:
+      // 1.291667): Nd = 41.85 * 1.696429 = 70.995536.
       {"centro", CargasPilarDe(1, PosicionPilar::Centro, 2, 7, 4, 6), false, 6.165313, 3.430125,
-       41.85},
+       70.995536},
       // The exchange case of the concrete test, roof: q = 1.35 * 0.45 + 1.5 *
       // 0.14 = 0.8175, relieving 0.36; Md1 = 0.3 * 0.8175 * 4/12 = 0.08175;
       // about Y (it was 0) strip 0.5: 0.3 * (0.40875 * 36 - 0.18 * 4)/12 =
-      // 0.349875; Nd = 0.8175 * 2 = 1.635.
-      {"borde", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), false, 0.08175, 0.349875, 1.635},
+      // 0.349875; Nd = 0.8175 * 2 * 1.583333 (spans 2 / 6) = 2.58875.
+      {"borde", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), false, 0.08175, 0.349875,
+       2.58875},
       // Hand-worked corner, k = 1, the facade Sk = 0.855 at 1.35 where it
       // adds, 0.80 where it relieves (it was unfactored): strip 3.4, 1.0425 *
       // 3.4 + 1.35 * 0.855 = 4.69875 (relieving 0.44 * 3.4 + 0.8 * 0.855 =
@@ -252,12 +283,19 @@ TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
       // 2.030682; strip 3.55: 4.855125 (2.246), tip at 0.8 2.4282:
       // Md2 = 0.3 * |4.855125 * 4.6^2/12 - 2.246 * 1.1^2/2 - 2.4282 * 1.1| =
       // 0.3 * 4.531354 = 1.359406;
-      // Nd = 1.86 * 12.07 + 1.35 * 0.855 * 6.95 = 22.4502 + 8.0220375 = 30.4722375.
+      // Tributary 1.86 * 12.07 + 1.35 * 0.855 * 6.95 = 22.4502 + 8.0220375 =
+      // 30.4722375. The slab's factor with P = 1.35 * 0.855 = 1.15425: X, w
+      // = 1.0425 + 1.15425/3.4 = 1.381985, M0 = 0.690993 + 1.15425 =
+      // 1.845243, free 2.536235 + 3.524062 + 0.361812 = 6.422109 over
+      // 6.060297 = 1.059702; Y, w = 1.0425 + 1.15425/3.55 = 1.367641, M0 =
+      // 0.827423 + 1.269675 = 2.097098, free 2.658655 + 3.145574 + 0.455891
+      // = 6.260120 over 5.804229 = 1.078545 (fixed bounds 5.722 and 5.702,
+      // less): Nd = 30.4722375 * 1.078545 = 32.865667.
       {"esquina", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), false, 2.030682,
-       1.359406, 30.4722375},
+       1.359406, 32.865667},
       // Both ends hinged: no moment, the same axial force.
       {"esquina rotulada", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), true, 0, 0,
-       30.4722375},
+       32.865667},
   };
   for (Caso& c : casos) {
     c.e.rotula_inf = c.e.rotula_sup = c.rotulas;
@@ -279,6 +317,59 @@ TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
 }
 
 // Storey heights for buckling: distinct heights to catch a wrong index.
+// The continuous slab's reaction over the tributary share, the same in the
+// three take-downs. Centre, floor 1 with the roof carried (1.00 / 0.34
+// t/m2): concrete 1.5 * 1.00 + 1.6 * 0.34 = 2.044, timber and steel 1.35 *
+// 1.00 + 1.5 * 0.34 = 1.86 t/m2. Two spans L1, L2 under w, far supports
+// free: M_B = w (L1^3 + L2^3)/(8 (L1 + L2)), R = w (L1 + L2)/2 + M_B (1/L1
+// + 1/L2), k = R/(w (L1 + L2)/2); fixed far supports give less here.
+TEST(CargasPilar, ContinuousSlabReactionBetweenTheSpans) {
+  const DatosGenerales d = CargasEdificio();
+  struct Caso {
+    const char* nombre;
+    double x1, x2, y1, y2, kx, ky, nd_hormigon, nd_barra;
+  } casos[] = {
+      // 9.00 / 4.50: M_B = w (729 + 91.125)/108 = 7.59375 w, R = 6.75 w +
+      // 7.59375 w (1/9 + 1/4.5) = 9.28125 w, k = 1.375 (fixed: 7.594 w,
+      // 1.125); Y 5 / 5, 5/4. A = 13.5 * 10/4 = 33.75 m2: 2.044 * 33.75 *
+      // 1.375 = 94.854375; 1.86 * 33.75 * 1.375 = 86.315625.
+      {"9.00 / 4.50", 9, 4.5, 5, 5, 1.375, 1.25, 94.854375, 86.315625},
+      // Equal spans each way: M_B = w L^2/8, R = w L + 2 w L/8 = 1.25 w L,
+      // 5/4, the two-bay slab's reaction. A = 25: 2.044 * 25 * 1.25 =
+      // 63.875; 1.86 * 25 * 1.25 = 58.125.
+      {"iguales", 5, 5, 5, 5, 1.25, 1.25, 63.875, 58.125},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaCargasPilar e = CargasPilarDe(1, PosicionPilar::Centro, c.x1, c.x2, c.y1, c.y2);
+    e.longitud = 3, e.Ix = e.Iy = 1000;
+    const auto h = CalCargasHormigon(e, d);
+    ASSERT_TRUE(h);
+    EXPECT_NEAR(h->kX, c.kx, 1e-6);
+    EXPECT_NEAR(h->kY, c.ky, 1e-6);
+    EXPECT_NEAR(h->Nd, c.nd_hormigon, 1e-3);
+    for (auto r : {CalCargasMadera(e, d), CalCargasAcero(e, d)}) {
+      ASSERT_TRUE(r);
+      EXPECT_NEAR(r->kX, c.kx, 1e-6);
+      EXPECT_NEAR(r->kY, c.ky, 1e-6);
+      EXPECT_NEAR(r->Nd, c.nd_barra, 1e-3);
+    }
+  }
+  // LePil(1) stepped 4.50 -> 9.00 beside LePil(0) 9.00: the reaction never
+  // falls below the tributary share (2.044 A), and reaches 5/4 at 9.00.
+  for (int i = 0; i <= 18; ++i) {
+    const double x2 = 4.5 + 0.25 * i;
+    SCOPED_TRACE(x2);
+    const auto h = CalCargasHormigon(CargasPilarDe(1, PosicionPilar::Centro, 9, x2, 5, 5), d);
+    ASSERT_TRUE(h);
+    EXPECT_GE(h->Nd, 2.044 * (9 + x2) * 10 / 4 - 1e-3);
+    EXPECT_GE(h->kX, 1.25 - 1e-6);
+    if (i == 18) {
+      EXPECT_NEAR(h->kX, 1.25, 1e-6);
+    }
+  }
+}
+
 TEST(CargasPilar, StoreyHeightsAboveAndBelow) {
   DatosGenerales d = CargasEdificio();
   d.Alturas[0] = 3.1f, d.Alturas[1] = 3.2f, d.Alturas[2] = 3.3f, d.Alturas[3] = 3.4f;
@@ -606,7 +697,10 @@ TEST(CargasPilarRh, HandWorkedEdgeColumn) {
   //   3.575 with storey 1's facade: 1.02791 * 3.575 + 1.3311 * 0.855 =
   //   4.81285 loaded, 0.55 * 3.575 + 0.855 = 2.82125 relieving: Md2 = 0.3 *
   //   (4.81285 - 2.82125) * 4.5^2/12 = 1.0082 (0 with one q)
-  //   Nd = 16.0875 * (1.3311 * 1.55 + 1.479 * 0.55) + 10.2428 = 56.521 t
+  //   tributary 16.0875 * (1.3311 * 1.55 + 1.479 * 0.55) + 10.2428 =
+  //   56.521 t; the Y spans 4.50 / 4.50 take the two-bay slab's reaction,
+  //   5/4 (kX: M0 = 1.02791/2 + 1.3311 * 0.855 = 1.652043, free 5.133636
+  //   over 4.812851 = 1.066652, less): Nd = 56.521 * 1.25 = 70.651 t
   DatosGenerales d = CargasEdificio();
   d.StabP[0] = 0.05f;
   const EntradaCargasPilar e = CargasRh(2, PosicionPilar::Borde, 1.0, 5.15, 4.5, 4.5);
@@ -617,7 +711,9 @@ TEST(CargasPilarRh, HandWorkedEdgeColumn) {
   EXPECT_NEAR(c->CargaCerramiento, 10.243, 1e-3);
   EXPECT_NEAR(c->Md1, 1.5415, 5e-4);
   EXPECT_NEAR(c->Md2, 1.0082, 5e-4);
-  EXPECT_NEAR(c->Nd, 56.521, 1e-3);
+  EXPECT_NEAR(c->Nd, 70.651, 1e-3);
+  EXPECT_NEAR(c->kX, 1.066652, 1e-5);
+  EXPECT_NEAR(c->kY, 1.25, 1e-6);
   EXPECT_EQ(c->GammaG, 1.3311f);
   EXPECT_EQ(c->GammaQ, 1.479f);
   // No material was resolved.
@@ -631,7 +727,9 @@ TEST(CargasPilarRh, OwnCases) {
   d.Nsot = 2;
   const double gG = 1.3311f, gQ = 1.479f;
   // Top storey, centre 4/6 x 5/5: the roof alone, snow variable: q = gG *
-  // 0.45 + gQ * 0.15; A = 25; Nd = 25 q; the 6 m span loaded, the 4 m one
+  // 0.45 + gQ * 0.15; A = 25; X spans 4 / 6: M_B = w (64 + 216)/80 = 3.5 w,
+  // R = 5 w + 3.5 w (1/4 + 1/6) = 6.458333 w, k = 1.291667 (Y equal, 1.25):
+  // Nd = 25 q * 1.291667; the 6 m span loaded, the 4 m one
   // relieving at 1.00 * 0.45: Md1 = 0.3 * 5 * (36 q - 16 * 0.45)/12; equal
   // Y spans, one loaded: Md2 = 0.3 * 5 * 25 (q - 0.45)/12.
   {
@@ -639,18 +737,19 @@ TEST(CargasPilarRh, OwnCases) {
     const auto c = CalCargasHormigon(e, d);
     ASSERT_TRUE(c);
     const double q = gG * 0.45 + gQ * 0.15;
-    EXPECT_NEAR(c->Nd, 25 * q, 1e-4);
+    EXPECT_NEAR(c->Nd, 25 * q * 6.458333333 / 5, 1e-4);
     EXPECT_NEAR(c->Md1, 0.3 * 5 * (36 * q - 16 * 0.45) / 12, 1e-4);
     EXPECT_NEAR(c->Md2, 0.3 * 5 * 25 * (q - 0.45) / 12, 1e-4);
     EXPECT_EQ(c->CargaCerramiento, 0.0f);  // centre: no enclosure
   }
-  // ChPilSup unticked at k = 2: floor 2 alone, Nd = 25 (gG 0.55 + gQ 0.20).
+  // ChPilSup unticked at k = 2: floor 2 alone, equal spans each way (5/4):
+  // Nd = 1.25 * 25 (gG 0.55 + gQ 0.20).
   {
     EntradaCargasPilar e = CargasRh(2, PosicionPilar::Centro, 5, 5, 5, 5);
     e.pilar_superior = false;
     const auto c = CalCargasHormigon(e, d);
     ASSERT_TRUE(c);
-    EXPECT_NEAR(c->Nd, 25 * (gG * 0.55 + gQ * 0.20), 1e-4);
+    EXPECT_NEAR(c->Nd, 1.25 * 25 * (gG * 0.55 + gQ * 0.20), 1e-4);
     // Equal centre spans, one loaded, one relieving at 1.00 g.
     const double m = 0.3 * 5 * 25 * (gG * 0.55 + gQ * 0.20 - 0.55) / 12;
     EXPECT_NEAR(c->Md1, m, 1e-4);
@@ -669,8 +768,8 @@ TEST(CargasPilarRh, OwnCases) {
     EXPECT_NEAR(c->CargaVarPlanta, V, kTolCargas);
     const double S = 3 * 3.0 * 0.285;
     EXPECT_NEAR(c->CargaCerramiento, gG * S * 4, 1e-4);
-    // A = 2.5 * 8/2 = 10
-    EXPECT_NEAR(c->Nd, 10 * (gG * P + gQ * V) + gG * S * 4, 1e-3);
+    // A = 2.5 * 8/2 = 10; no cantilever, kX 1; Y spans 4 / 4, 5/4.
+    EXPECT_NEAR(c->Nd, 1.25 * (10 * (gG * P + gQ * V) + gG * S * 4), 1e-3);
   }
   // Each moment keeps its direction: centre 5/5 x 4/6, strips 5: X equal
   // spans 0.3 * 5 * 25 (q - 0.55)/12, Y 0.3 * 5 * (36 q - 16 * 0.55)/12.

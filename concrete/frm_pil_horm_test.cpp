@@ -125,9 +125,12 @@ TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
 // t/m2; the column at the ground-floor level (k 5) carries the roof and
 // floors 1-5, centre, 4.70 / 4.70 x 5.00 / 5.00 (A = 23.5 m2), 30 x 30,
 // 2o12 a face. Floors: (1.35 * (0.45 + 5 * 0.54) + 1.5 * (0.14 + 5 *
-// 0.20)) * 23.5 = 5.9625 * 23.5 = 140.119 t; the columns, 1.35 * 0.30 *
-// 0.30 * 2.5 = 0.30375 t/m over six storeys (17.40 m): 5.285 t; Nd =
-// 145.404 -> "145,40" (140.12 without it).
+// 0.20)) * 23.5 = 5.9625 * 23.5 = 140.119 t, times 5/4, the continuous
+// slab's reaction over two equal spans each way: 175.149 t; the columns,
+// 1.35 * 0.30 * 0.30 * 2.5 = 0.30375 t/m over six storeys (17.40 m):
+// 5.285 t, no slab reaction; Nd = 180.434 -> "180,43". The check below
+// keeps its hand case at the tributary force, 140.119 + 5.285 = 145.404,
+// typed as "145,40".
 // The moments: equal spans, one loaded (q = 1.35 * 0.54 + 1.5 * 0.20 =
 // 1.029), the other relieving at 1.00 * 0.54: X, strip 5: 0.3 * 0.489 * 5 *
 // 4.70^2/12 = 1.3503 -> "1,35"; Y, strip 4.70: 0.3 * 0.489 * 4.70 *
@@ -159,14 +162,15 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   f("LePil", 1).UsuarioEscribe("4,70");
   f["CmbPlanta"].UsuarioElige(5);
   EXPECT_EQ(f("LePil", 12).Text(), "2,90");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "145,40");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "180,43");
   EXPECT_EQ(f("TxtQ", 1).Text(), "1,35");
   EXPECT_EQ(f("TxtQ", 2).Text(), "1,44");
-  // A 40 x 30 section weighs 1.35 * 0.12 * 2.5 * 17.4 = 7.047 t: 147.17.
+  // A 40 x 30 section weighs 1.35 * 0.12 * 2.5 * 17.4 = 7.047 t: 182.20.
   f("txtTramo", 4).UsuarioEscribe("40");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "147,17");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "182,20");
   f("txtTramo", 4).UsuarioEscribe("30");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "145,40");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "180,43");
+  f("TxtQ", 3).UsuarioEscribe("145,40");
   rec->Limpia();
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
@@ -192,9 +196,14 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
 // Take-down: A = (5.00/2 + 1.50) * (5.00 + 5.00)/2 = 20 m2; floors 1.35 *
 // (0.45 + 0.55) * 20 + 1.5 * (0.18 + 0.20) * 20 = 27 + 11.4 = 38.4 t; the
 // facade of the storey standing on floor 1 at the cantilever's tip edge,
-// 1.35 * 0.285 * 3.20 * 5.00 = 6.156 t; the columns, 1.35 * 0.25 * 0.25 *
-// 2.5 * (3.20 + 4.00) = 1.519 t: Nd = 46.075 t (with 3.20 for this storey
-// 1.350 t: 45.906). Md1 = 0.3 * |(5.2125 * 1.125 + 9.234) - 0.55 * 5 *
+// 1.35 * 0.285 * 3.20 * 5.00 = 6.156 t; times the continuous slab's
+// reaction factor, 5/4 over the equal Y spans (X beside the cantilever, q
+// 1.0425, P 1.35 * 0.285 * 3.20 = 1.2312: M0 = 1.172813 + 1.8468 =
+// 3.019613, free 2.79495 + 2.60625 + 0.603923 = 6.005123 over 5.4012 =
+// 1.1118, less): 44.556 * 1.25 = 55.695 t; the columns, 1.35 * 0.25 *
+// 0.25 * 2.5 * (3.20 + 4.00) = 1.519 t: Nd = 57.214 t (with 3.20 for this
+// storey 1.350 t: 57.045). The check's hand case below is worked at the
+// tributary force, 46.075 t, typed as "46,07". Md1 = 0.3 * |(5.2125 * 1.125 + 9.234) - 0.55 * 5 *
 // 25/12| = 2.81; Md2 = 0.3 * (5.4012 - 3.112) * 25/12 = 1.43.
 // The check: Nc = 0.0625 * 1666.67 = 104.17, U = 2 * 1.131e-4 * 41000 =
 // 9.274 t a face, omega = 2 * 9.274/104.17 = 0.17806, K = 0.25^3 * 1666.67
@@ -233,14 +242,14 @@ TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
   f["CmbPlanta"].UsuarioElige(1);
   const auto caja = [&f](int i) { return LeeNumero(std::string_view(f("TxtQ", i).Text())); };
   EXPECT_EQ(f("LePil", 12).Text(), "4,00");
-  EXPECT_NEAR(caja(3), 46.075, 0.01);
+  EXPECT_NEAR(caja(3), 57.214, 0.01);
   EXPECT_NEAR(caja(1), 2.81, 0.02);
   EXPECT_NEAR(caja(2), 1.43, 0.02);
   // The length typed takes the loads down again.
   f("LePil", 12).UsuarioEscribe("3,2");
-  EXPECT_NEAR(caja(3), 45.906, 0.01);
+  EXPECT_NEAR(caja(3), 57.045, 0.01);
   f("LePil", 12).UsuarioEscribe("4");
-  EXPECT_NEAR(caja(3), 46.075, 0.01);
+  EXPECT_NEAR(caja(3), 57.214, 0.01);
 
   const auto calcula = [&](const char* coef) {
     rec->Limpia();
@@ -254,7 +263,8 @@ TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
     EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
   };
   {
-    SCOPED_TRACE("proposed");
+    SCOPED_TRACE("Nd 46.07 typed");
+    f("TxtQ", 3).UsuarioEscribe("46,07");
     calcula("0,43");
   }
   {

@@ -79,9 +79,11 @@ class FrmRhPilHormTest : public ::testing::Test {
 };
 
 // Storey 2, column above, edge: LX1 1.00, LX2 5.15, LY1 = LY2 4.50, the
-// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t plus the
-// columns' own weight, the default 30 x 30 at 2.5 t/m3 over the storeys
-// 0..2 (9.00 m): 1.3311 x 0.225 x 9 = 2.6955 t, 59.217 t; Md1 1.5415 t*m
+// panel's defaults (gammaG 1.3311, gammaQ 1.479): the tributary 56.521 t
+// times 5/4, the continuous slab's reaction over the equal Y spans (the
+// cantilever's X direction 1.067, less), 70.651 t, plus the columns' own
+// weight, the default 30 x 30 at 2.5 t/m3 over the storeys 0..2 (9.00 m):
+// 1.3311 x 0.225 x 9 = 2.6955 t, 73.347 t; Md1 1.5415 t*m
 // (the span loaded, the cantilever with its own storey's facade relieving at
 // 1.00 g), Md2 1.0082 (the strip 3.575 with that facade, one Y span loaded;
 // the take-down's hand-worked column, columns/cargas_pilar_test).
@@ -99,7 +101,7 @@ TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
     const std::string centro2 = f("TxtQ", 3).Text();
     EXPECT_NE(centro1, centro2);
     f("OpPosPil", 1).UsuarioPulsa();
-    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "59,22" : "592,16");
+    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "73,35" : "733,47");
     EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "1,54" : "15,42");
     EXPECT_EQ(f("TxtQ", 2).Text(), unidades == 1 ? "1,01" : "10,08");
   }
@@ -121,9 +123,10 @@ TEST_F(FrmRhPilHormTest, PanelAcceptRunsTheTakeDown) {
   f["UCBaceptar"].UsuarioPulsa();
   EXPECT_FALSE(f["FrmCoef"].Visible());
   EXPECT_TRUE(f["CmdCalcular"].Enabled());
-  // 16.0875 (1.35 * 1.55 + 1.5 * 0.55) + 1.35 * 1.71 * 4.5 + the columns'
-  // weight 1.35 * 0.09 * 2.5 * 9 = 46.935 + 10.388 + 2.734 = 60.06 t.
-  EXPECT_EQ(f("TxtQ", 3).Text(), "60,06");
+  // (16.0875 (1.35 * 1.55 + 1.5 * 0.55) + 1.35 * 1.71 * 4.5) * 5/4 (equal
+  // Y spans) + the columns' weight 1.35 * 0.09 * 2.5 * 9 = (46.935 +
+  // 10.388) * 1.25 + 2.734 = 71.654 + 2.734 = 74.39 t.
+  EXPECT_EQ(f("TxtQ", 3).Text(), "74,39");
   const std::string N = f("TxtQ", 3).Text();
   for (int nivel : {0, 2}) {
     f["cmbControl"].FijaListIndex(nivel);

@@ -146,8 +146,11 @@ TEST_F(FrmPilMetTest, FreshWindowOnTheTopStorey) {
 //   A = (5/2 + 1) x 4.5 = 15.75 m2;
 //   the columns' own weight, 78.1 cm2 x 7.85 t/m3 = 0.061309 t/m over
 //   the storeys 0 and 1 (6.00 m): 1.35 x 0.061309 x 6 = 0.49660 t;
-//   Nd = (1.35 x 1.00 + 1.5 x 0.34) x 15.75 + 5.194125 + 0.4966 = 34.986
-//   -> "34,99";
+//   tributary (1.35 x 1.00 + 1.5 x 0.34) x 15.75 + 5.194125 = 34.489125;
+//   the continuous slab's reaction: Y spans 4.50 / 4.50, 5/4 (X beside
+//   the cantilever, q 1.0425, P 1.15425: M0 = 0.52125 + 1.15425 = 1.6755,
+//   free 2.19675 + 2.60625 + 0.3351 = 5.1381 over 4.803 = 1.0698, less):
+//   Nd = 34.489125 x 1.25 + 0.4966 = 43.1114 + 0.4966 = 43.608 -> "43,61";
 //   floor 1: q = 1.35 x 0.55 + 1.5 x 0.20 = 1.0425, qY = 1.0425 x 4.5 =
 //   4.69125; the span loaded, the cantilever relieving at 0.80 g (CTE DB
 //   SE table 4.1) with its facade 0.8 x 0.855 x 4.5 = 3.078 t: Mx = 0.3
@@ -175,19 +178,19 @@ TEST_F(FrmPilMetTest, StoreyAndPositionTakeDownAndRefresh) {
   EXPECT_EQ(f("TxtQ", 0).Text(), "855");
   EXPECT_EQ(f["CmbCaso"].ListIndex(), 0);
   EXPECT_EQ(f("LePil", 12).Text(), "3,00");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "34,99");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "43,61");
   EXPECT_EQ(f("TxtQ", 1).Text(), "1,71");
   EXPECT_EQ(f("TxtQ", 2).Text(), "1,31");
   EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");
   EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
   EXPECT_FALSE(f["ShZap"].Visible());
   // The length typed takes the loads down again: this storey at 4.00, the
-  // columns 1.35 x 0.061309 x 7 = 0.57938 t, Nd = 29.295 + 5.194125 +
-  // 0.57938 = 35.0685 -> "35,07".
+  // columns 1.35 x 0.061309 x 7 = 0.57938 t, Nd = 43.1114 + 0.57938 =
+  // 43.6908 -> "43,69".
   f("LePil", 12).UsuarioEscribe("4");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "35,07");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "43,69");
   f("LePil", 12).UsuarioEscribe("3");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "34,99");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "43,61");
   EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");
 
   // Each handler rewrites its own rows: a bracing box its factor (braced
