@@ -791,25 +791,8 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
 // stays above R0 over the whole span: each group runs from its support to
 // the other (at 0.6, 183.6 - 108 = 75.6 just drops below it).
 TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
-  EntradaViga e = prueba::VigaSimple();
-  e.luz = 6.0;
-  e.ancho = 120;
-  e.canto = 30;
-  e.extremo_izq = e.extremo_der = kExtremoContinuo;
-  e.q1 = 60.0;
-  for (auto& g : e.barras) g.activa = false;
-  e.barras[kSupContinua] = {4, 16, true};
-  e.barras[1] = {6, 25, true};
-  e.barras[4] = {6, 25, true};
-  e.barras[kInfContinua] = {10, 16, true};
-  // The same 0.90 t/m2 with a share `uso` of use load.
-  const auto planta = [](double uso) {
-    DatosPlanta o = PlantaVivienda();
-    o.peso_propio = 0.90 * (1.0 - uso), o.concargas = 0.0, o.tabiqueria = 0.0;
-    o.sobrecarga = 0.90 * uso;
-    o.categoria_uso = "E";
-    return o;
-  };
+  const EntradaViga e = prueba::VigaAnchaContinua();
+  const auto planta = prueba::PlantaReparto;
   DatosPlanta o = PlantaVivienda();
   o.peso_propio = 0.30, o.concargas = 0.10, o.tabiqueria = 0.0, o.sobrecarga = 0.50;
   o.categoria_uso = "E";

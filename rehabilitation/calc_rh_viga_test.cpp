@@ -548,34 +548,14 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
 // alone gives 1.34). The use share of the same 0.90 t/m2 stepped 0 to 0.8
 // never pulls the groups back, and each step reads as the new beam's.
 TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
-  EntradaRhViga e = RhVigaA();
-  EntradaViga& v = e.viga;
-  v.luz = 6.0;
-  v.ancho = 120;
-  v.canto = 30;
-  v.extremo_izq = v.extremo_der = kExtremoContinuo;
-  v.q1 = 60.0;
-  v.fyk = 51000;
-  v.indice_recub = 2;
-  for (auto& g : e.grupos) g.activa = false;
-  e.grupos[kSupContinua] = {4, 16, true};
-  e.grupos[1] = {6, 25, true};
-  e.grupos[4] = {6, 25, true};
-  e.grupos[kInfContinua] = {10, 16, true};
-  EntradaViga nueva = v;
-  for (auto& g : nueva.barras) g.activa = false;
-  nueva.barras[kSupContinua] = {4, 16, true};
-  nueva.barras[1] = {6, 25, true};
-  nueva.barras[4] = {6, 25, true};
-  nueva.barras[kInfContinua] = {10, 16, true};
+  EntradaViga nueva = prueba::VigaAnchaContinua();
   nueva.control = 2;
-  const auto planta = [](double uso) {
-    DatosPlanta o = PlantaVivienda();
-    o.peso_propio = 0.90 * (1.0 - uso), o.concargas = 0.0, o.tabiqueria = 0.0;
-    o.sobrecarga = 0.90 * uso;
-    o.categoria_uso = "E";
-    return o;
-  };
+  EntradaRhViga e = RhVigaA();
+  e.viga = nueva;
+  e.viga.cercos = RhVigaA().viga.cercos;
+  for (auto& g : e.grupos) g.activa = false;
+  for (int k = 0; k <= kInfRefuerzo; ++k) e.grupos[k] = nueva.barras[k];
+  const auto planta = prueba::PlantaReparto;
   double antes = 0.0;
   for (int i = 0; i <= 8; ++i) {
     const double uso = i / 10.0;
