@@ -581,7 +581,33 @@ void PasosViga::CorteBarras() {
                            r.MomUltIzq);
   const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer, Carga(e.M_apoyo_der),
                            r.MomUltDer);
-  AbscisasBarrasSuperiores(LeyDisenoVano(iso, factor, ML, MR, L), R, A);
+  std::vector<LeyMomentos> leyes{LeyDisenoVano(iso, factor, ML, MR, L)};
+  // Beside a continuous support the use load may stand on the neighbours
+  // and be off this span (EHE art. 13, CTE DB SE 4.2.2): the support still
+  // hogs with the neighbours' use load while the span no longer pulls it
+  // down, so the hogging reaches further into the span. Three equal spans,
+  // the neighbours' loads taken as this span's; the permanent load with one
+  // factor on every span, 1.00 (favourable where the hogging ends) and
+  // gamma_G; each support never above its capacity.
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if (!e.momentos_dados && (contI || contD) && r.CargaVar > 0.0 && L > 0.0) {
+    const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+    double M0 = 0.0;
+    for (const auto& [x, M] : iso) M0 = std::max(M0, M);
+    const double w = 8.0 * M0 / (L * L);  // the span's equivalent uniform load, unfactored
+    const int propio = contI && contD ? 1 : (contI ? 2 : 0);
+    for (const double fG : {1.0, r.GammaG}) {
+      const double g = fG * permanente * w, q = r.GammaQ * (1.0 - permanente) * w;
+      const MomentosApoyoPatron m = MomentosApoyoSobrecargaPatron({L, L, L}, propio, g, g, q);
+      // The use load beside one support only, or beside both.
+      const std::pair<double, double> apoyos[3] = {
+          {m.izq, m.der_con_izq}, {m.izq_con_der, m.der}, {m.izq_todos, m.der_todos}};
+      for (const auto& [MI, MD] : apoyos)
+        leyes.push_back(LeyDisenoVano(iso, fG * permanente, std::min(MI, r.MomUltIzq),
+                                      std::min(MD, r.MomUltDer), L));
+    }
+  }
+  AbscisasBarrasSuperiores(leyes, R, A);
 }
 
 void PasosViga::CortanteMomentos() {

@@ -768,6 +768,57 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
 
 // The texts of every message the check leaves (by number) and its window
 // layer writes are in the Spanish pack.
+// Top groups beside a continuous support with the span's use load off and
+// the neighbours' on. SI, EHE-08, L 6.00, 120 x 30, both ends continuous,
+// 30 x 30 columns, q 60 kN/m, top 4 o 16 with 6 o 25 over each support,
+// bottom 10 o 16; parking floor 0.30 + 0.10 permanent, 0.50 use, category
+// E: g = 60*0.40/0.90 = 26.67, gd = 1.35*26.67 = 36.0, pd = 1.5*33.33 =
+// 50.0, qd = 86.0 kN/m. Here (HA-25, 25 mm cover) the 4 o 16 carry R0 =
+// 76.50 kN m. Whole load, the support at qd L2/9 = 344.0: 43 x (6 - x) =
+// 267.5, x = 3 - sqrt(9 - 6.2209) = 1.333 -> 1.34, TxLv = 1.34 + lb +
+// shift 1.51 = 2.85 (as before). Use on both neighbours, g at 1.00: M_B =
+// 0.1*26.67*36 + 0.05*50*36 = 186.0; 13.335 x (6 - x) = 109.5, x = 3 -
+// sqrt(9 - 8.2115) = 2.112 -> 2.12, TxLv = 2.12 + 1.51 = 3.63 (with the
+// R0 = 75.70 of the routine's own table, 3.67 >= 3.66).
+// The use share of the same 60 kN/m stepped from 0 to 0.8 never shortens
+// the groups below the whole-load run; with no use load gd L2/9 = 36.0*4 =
+// 144.0 exceeds 0.1 gd L2 = 129.6 under the same span law and the whole
+// load's run stands: qd = 81.0, M = 81*36/9 = 324 kN m, R0 76.48 (the
+// column's parabola at gamma 1.35): 40.5 x (6 - x) = 247.52, x = 1.3001;
+// at 1.30 it still hogs 324 - 40.5*6.11 = 76.55 -> 1.32 (right 4.68). From
+// a use share of 0.7 on (g 18 kN/m, pd 63: M_B = 64.8 + 113.4 = 178.2,
+// the span sagging at most 9*9 = 81, 97.2 left at mid-span) the hogging
+// stays above R0 over the whole span: each group runs from its support to
+// the other (at 0.6, 183.6 - 108 = 75.6 just drops below it).
+TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
+  const EntradaViga e = prueba::VigaAnchaContinua();
+  const auto planta = prueba::PlantaReparto;
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.tabiqueria = 0.0, o.sobrecarga = 0.50;
+  o.categoria_uso = "E";
+  ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomResBarras[0], 7.650, 0.005);
+  EXPECT_NEAR(r.AbscBarras[1], 2.12, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.12, 1e-9);
+  EXPECT_EQ(r.TxLv[1], "3.63");
+  EXPECT_EQ(r.TxLv[4], "3.63");
+
+  ResultadoMostrado sin = Calc_viga(e, planta(0.0), 2008, kSistemaSI);
+  ASSERT_TRUE(sin.calculado) << sin.rechazo;
+  EXPECT_NEAR(sin.AbscBarras[1], 1.32, 1e-9);
+  EXPECT_NEAR(sin.AbscBarras[4], 4.68, 1e-9);
+  double antes = sin.AbscBarras[1];
+  for (double uso = 0.1; uso <= 0.8 + 1e-9; uso += 0.1) {
+    ResultadoMostrado u = Calc_viga(e, planta(uso), 2008, kSistemaSI);
+    ASSERT_TRUE(u.calculado) << uso << " " << u.rechazo;
+    EXPECT_GE(u.AbscBarras[1], antes - 1e-9) << uso;
+    EXPECT_NEAR(u.AbscBarras[4], 6.0 - u.AbscBarras[1], 1e-9) << uso;
+    antes = u.AbscBarras[1];
+  }
+  EXPECT_NEAR(antes, 6.0, 1e-9);
+}
+
 TEST(CalcVigaMensajes, TodosTienenTexto) {
   const std::set<int> usados =
       prueba::MensajesDeFuentes({"concrete/calc_viga.cpp", "concrete/viga_textos.cpp"});

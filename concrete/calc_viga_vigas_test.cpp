@@ -206,6 +206,15 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  station before it, step 0.02); -M = R1 at 0.16495 -> A2 = 0.18; R2 = ML
 //  is never exceeded -> A3 = 0; R5 = R6 = MR neither -> A5 = A6 = 6; the
 //  scaled diagram's M = R7 at 1.55589 and 4.62484 -> A7 = 1.54, A8 = 4.62.
+//  With the span's use load off and on both neighbours (three equal spans,
+//  g = 3.5*0.6/1.1 = 1.909091 at 1.00, pd = 1.6*3.5*0.5/1.1 = 2.545455):
+//  M_B = M_C = 0.1*1.909091*36 + 0.05*2.545455*36 = 11.45455, capped
+//  11.01628 / 8.55858; -M = 11.01628 - 0.409617x - 0.954545 x (6 - x):
+//  = R0 at 0.954545x^2 - 6.13689x + 7.93519 = 0, x = 1.79318 and 4.63600 ->
+//  A1 = 1.80, A4 = 4.62; = R1 at x = (6.13689 - 5.24067)/1.90909 = 0.46945
+//  -> A2 = 0.48. The use beside one support only (M_B 12.98182 capped,
+//  M_C 5.345455) reaches 0.426 for R1, at gamma_G 1.5 the span's own
+//  permanent load pulls back sooner: the arrangement above governs.
 // Shear, each end with its top bars' d: Vu1 = 0.3*2000*0.25*0.4045455 =
 // 60.682 (the smaller end).
 //  The end moments shear the supports with the use load patterned: floor
@@ -228,9 +237,9 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
 //  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
 //  = 32 cm.
-//  TxLv1 = 0.54 + 0.45714 + 0.2315 = 1.22864 -> 1.23; TxLv2 = 0.18 + 0.68864
-//  -> 0.87; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57; TxLv4 =
-//  0.38 + 0.68864 = 1.06864 -> 1.07; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
+//  TxLv1 = 1.80 + 0.45714 + 0.2315 = 2.48864 -> 2.49; TxLv2 = 0.48 + 0.68864
+//  = 1.16864 -> 1.17; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57;
+//  TxLv4 = 1.38 + 0.68864 = 2.06864 -> 2.07; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
 //  TxLv7 = 1.54 - 0.32 - 0.2315 = 0.9885 -> 0.99; TxLv8 = 6 - 4.62 - 0.5515
 //  = 0.8285 -> 0.83.
 // Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 28.67318/
@@ -287,9 +296,9 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
   EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
   Compara(r, {11.01628, 8.55858, 10.61673, 0.838,
-              {0, 0.54, 0.18, 0, 5.62, 6.0, 6.0, 1.54, 4.62},
+              {0, 1.80, 0.48, 0, 4.62, 6.0, 6.0, 1.54, 4.62},
               0.765, 0.765,
-              {"", "1.23", "0.87", "0.57", "1.07", "0.57", "0.57", "0.99", "0.83"},
+              {"", "2.49", "1.17", "0.57", "2.07", "0.57", "0.57", "0.99", "0.83"},
               30.04630, 6.3463e-4, 0.0168528, 0.0201210, "1/298",
               0.3f, 0.3591, 0.2901, 0.3214,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",

@@ -47,12 +47,26 @@ void AbscisasBarrasSuperiores(const LeyMomentos& ley, const MomentosBarras& R,
   }
   for (int i = 0; i < 3; ++i) {
     const int k = der[i];
-    A[k] = L;
+    // A run from the right support over the whole span starts at the left one.
+    A[k] = ley.front().first;
     for (auto it = ley.rbegin(); it != ley.rend(); ++it)
       if (!(-it->second > R[k])) {
         A[k] = it->first;
         break;
       }
+  }
+}
+
+void AbscisasBarrasSuperiores(const std::vector<LeyMomentos>& leyes, const MomentosBarras& R,
+                              AbscisasBarras& A) {
+  bool primera = true;
+  for (const LeyMomentos& ley : leyes) {
+    if (ley.empty()) continue;
+    AbscisasBarras a = A;
+    AbscisasBarrasSuperiores(ley, R, a);
+    for (int k = 1; k <= 3; ++k) A[k] = primera ? a[k] : std::max(A[k], a[k]);
+    for (int k = 4; k <= 6; ++k) A[k] = primera ? a[k] : std::min(A[k], a[k]);
+    primera = false;
   }
 }
 

@@ -39,10 +39,16 @@ LeyMomentos LeyDisenoVano(const LeyMomentos& iso, double factor, double ML, doub
 // where the hogging exceeds the bars below them (R[k-1]), A[k] the first
 // station past that run (0 when there is none); the right support's
 // k = 4..6 over the run from the right support above R[k], A[k] the station
-// just before it (L when there is none). A run goes as far as the hogging does, past mid-span too. The
+// just before it (L when there is none, the first station when it spans the
+// whole law). A run goes as far as the hogging does, past mid-span too. The
 // continuous and existing beams call it with their design law, the regular
 // beams with their frame's.
 void AbscisasBarrasSuperiores(const LeyMomentos& ley, const MomentosBarras& R,
+                              AbscisasBarras& A);
+
+// The same over several arrangements of the loads: each top group reaches
+// as far as the furthest of their runs.
+void AbscisasBarrasSuperiores(const std::vector<LeyMomentos>& leyes, const MomentosBarras& R,
                               AbscisasBarras& A);
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zv {
 namespace {
 
@@ -73,6 +75,54 @@ TEST(LongitudesBarras, CadaReglaYSusLimites) {
     Longitudes_Barras(c.x, c.M, 6.0, R, A);
     EXPECT_EQ(A, c.esperado) << c.x << " " << c.M;
   }
+}
+
+// A continuous span's top groups by the furthest of several load
+// arrangements. L 6.00, the 4 o 16 below each group carry R0 = 75.70 kN m.
+// Whole load, qd 86.0 between qd L2/9 = 344.0: 43 x (6 - x) = 344 - 75.70
+// = 268.30, x = 3 - sqrt(9 - 6.2395) = 1.339: at 1.34 the hogging is 344 -
+// 43*6.2444 = 75.49, no longer above R0 -> 1.34 (right 4.66). Use load off
+// the span, on both neighbours, g 26.67 at 1.00: M_B = 0.1*26.67*36 +
+// 0.05*50*36 = 96.01 + 90 = 186.01; 13.335 x (6 - x) = 110.31, x = 3 -
+// sqrt(9 - 8.2723) = 2.147: at 2.14 it still hogs 186.01 - 13.335*8.2604 =
+// 75.86, at 2.16 75.40 -> 2.16 (right 3.84). gamma_G 1.35 throughout, gd
+// 36.0: M_B = 129.6 + 90 = 219.6; 18 x (6 - x) = 143.9, x = 3 - sqrt(9 -
+// 7.9944) = 1.997: at 2.00 219.6 - 144 = 75.6 -> 2.00 (right 4.00).
+TEST(LongitudesBarras, GruposSuperioresPorLaDisposicionMasLarga) {
+  LeyMomentos iso;
+  for (int i = 0; i <= 300; ++i) {
+    const double x = i * 0.02;
+    iso.emplace_back(x, x * (6.0 - x) / 2.0);  // 1 kN/m
+  }
+  MomentosBarras R{};
+  R[0] = R[4] = 75.70;
+  R[1] = R[2] = R[5] = R[6] = 1e9;  // only the first group's run is looked at
+  const LeyMomentos hoy = LeyDisenoVano(iso, 86.0, 344.0, 344.0, 6.0);
+  const double MB1 = 0.1 * 26.67 * 36.0 + 0.05 * 50.0 * 36.0;
+  const double MBg = 0.1 * 36.0 * 36.0 + 0.05 * 50.0 * 36.0;
+  const LeyMomentos sin_uso = LeyDisenoVano(iso, 26.67, MB1, MB1, 6.0);
+  const LeyMomentos sin_uso_gG = LeyDisenoVano(iso, 36.0, MBg, MBg, 6.0);
+  struct Caso {
+    const char* que;
+    std::vector<LeyMomentos> leyes;
+    double izq, der;
+  };
+  const Caso casos[] = {
+      {"whole load only", {hoy}, 1.34, 4.66},
+      {"with gamma_G throughout", {hoy, sin_uso_gG}, 2.00, 4.00},
+      {"with the permanent load at 1.00", {hoy, sin_uso, sin_uso_gG}, 2.16, 3.84},
+      {"order does not matter", {sin_uso_gG, sin_uso, hoy}, 2.16, 3.84},
+  };
+  for (const Caso& c : casos) {
+    AbscisasBarras A{};
+    AbscisasBarrasSuperiores(c.leyes, R, A);
+    EXPECT_NEAR(A[1], c.izq, 1e-9) << c.que;
+    EXPECT_NEAR(A[4], c.der, 1e-9) << c.que;
+  }
+  // The single law gives the same as the list of one.
+  AbscisasBarras uno{};
+  AbscisasBarrasSuperiores(hoy, R, uno);
+  EXPECT_NEAR(uno[1], 1.34, 1e-9);
 }
 
 }  // namespace

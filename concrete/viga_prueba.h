@@ -46,6 +46,24 @@ inline EntradaViga VigaSimple() {
   return e;
 }
 
+// Both ends continuous, L 6.00, 120 x 30, q 60 kN/m typed in SI, top
+// 4 o 16 with 6 o 25 over each support, bottom 10 o 16 (VigaSimple's
+// materials, cover and columns).
+inline EntradaViga VigaAnchaContinua() {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.ancho = 120;
+  e.canto = 30;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.q1 = 60.0;
+  for (auto& g : e.barras) g.activa = false;
+  e.barras[kSupContinua] = {4, 16, true};
+  e.barras[1] = {6, 25, true};
+  e.barras[4] = {6, 25, true};
+  e.barras[kInfContinua] = {10, 16, true};
+  return e;
+}
+
 // The check's result as the window shows it: the numbers as the check gives
 // them, the refusal, the warnings and the result boxes as the window layer
 // writes them, with the messages and separator in force when it is made.
@@ -82,5 +100,14 @@ inline DatosPlanta PlantaVivienda() {
   return o;
 }
 
+
+// A category E floor of 0.90 t/m2, a share `uso` of it use load.
+inline DatosPlanta PlantaReparto(double uso) {
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.90 * (1.0 - uso), o.concargas = 0.0, o.tabiqueria = 0.0;
+  o.sobrecarga = 0.90 * uso;
+  o.categoria_uso = "E";
+  return o;
+}
 
 }  // namespace zv::prueba

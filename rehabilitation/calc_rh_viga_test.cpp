@@ -538,6 +538,43 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
 }
 
 // The reused rules on their reference examples.
+// The existing beam places its top groups beside a continuous support as
+// the new-design beam does, with the span's use load off and the
+// neighbours' on: the same SI beam (L 6.00, 120 x 30, both ends continuous,
+// q 60 kN/m, top 4 o 16 with 6 o 25 over each support, bottom 10 o 16,
+// HA-25, B 500 S, panel 1.5 / 1.15 / 1.35 / 1.5) on a parking floor (0.40
+// permanent, 0.50 use): M_B = 0.1*26.67*36 + 0.05*50*36 = 186.0 kN m,
+// 13.335 x (6 - x) = 186.0 - 76.50 gives x = 2.112 -> 2.12 (the whole load
+// alone gives 1.34). The use share of the same 0.90 t/m2 stepped 0 to 0.8
+// never pulls the groups back, and each step reads as the new beam's.
+TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
+  EntradaViga nueva = prueba::VigaAnchaContinua();
+  nueva.control = 2;
+  EntradaRhViga e = RhVigaA();
+  e.viga = nueva;
+  e.viga.cercos = RhVigaA().viga.cercos;
+  for (auto& g : e.grupos) g.activa = false;
+  for (int k = 0; k <= kInfRefuerzo; ++k) e.grupos[k] = nueva.barras[k];
+  const auto planta = prueba::PlantaReparto;
+  double antes = 0.0;
+  for (int i = 0; i <= 8; ++i) {
+    const double uso = i / 10.0;
+    const ResultadoRhViga r = Calc_Rh_viga(e, planta(uso), 2008, kSistemaSI);
+    ASSERT_TRUE(r.calculado) << uso;
+    const ResultadoViga n = Calc_viga(nueva, planta(uso), 2008, kSistemaSI);
+    ASSERT_TRUE(n.calculado) << uso;
+    EXPECT_NEAR(r.AbscBarras[1], n.AbscBarras[1], 1e-9) << uso;
+    EXPECT_NEAR(r.AbscBarras[4], n.AbscBarras[4], 1e-9) << uso;
+    EXPECT_GE(r.AbscBarras[1], antes - 1e-9) << uso;
+    antes = r.AbscBarras[1];
+  }
+  DatosPlanta o = planta(0.5 / 0.9);
+  const ResultadoRhViga r = Calc_Rh_viga(e, o, 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.AbscBarras[1], 2.12, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 3.88, 1e-9);
+}
+
 TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
   EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
