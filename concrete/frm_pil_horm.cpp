@@ -472,7 +472,7 @@ bool FrmPilHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 
 void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Suma,
+  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"});
   a.Accion("TxtQ(1)").Tipico(2);

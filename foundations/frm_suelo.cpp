@@ -524,6 +524,10 @@ bool FrmSuelo::EscribeListado(Formulario& f, const std::string& ruta, const Entr
 
 void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"txtTadm"});
+  // A weaker soil and an inclined load lower the bearing pressure.
+  a.Resistencia("Text2", 1);
+  a.Resistencia("Text4", 1);
+  a.Accion("txtHx").Tipico(20);
   a.NoTomaEdicion();
 }
 
