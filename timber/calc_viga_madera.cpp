@@ -350,10 +350,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   };
   // Every span loaded relieves a continuous support by its moment with all
   // of them loaded, not by the largest one the use load's pattern gives.
-  const double MdefIzq =
-      dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)).izq_todos : MkI;
-  const double MdefDer =
-      dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)).der_todos : MkD;
+  const MomentosApoyoPatron patron_k =
+      dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)) : MomentosApoyoPatron{};
+  const double MdefIzq = dos_continuos ? patron_k.izq_todos : MkI;
+  const double MdefDer = dos_continuos ? patron_k.der_todos : MkD;
   r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
   r.FlechaCargaUso =
       (base - alivio_uso(ext_izq, r.VueloIzq, e.P_vuelo_izq, MdefIzq) * L2 / (16 * EI) -
