@@ -17,8 +17,8 @@ namespace {
 const char* const kFuenteCargasPilar = "CalCargas";
 
 // Design strength of reinforcing steel is capped at 400 N/mm2 (the suite's
-// 41000 t/m2), outside reduced control.
-constexpr double kCargasPilarFydMax = 41000.0;
+// 40000 t/m2), outside reduced control.
+constexpr double kCargasPilarFydMax = 40000.0;
 // Reduced control caps fcd at 10 N/mm2.
 constexpr double kCargasPilarFcdReducido = 1000.0;
 constexpr float kCargasPilarGammaC = 1.5f, kCargasPilarGammaS = 1.15f;

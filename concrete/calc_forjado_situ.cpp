@@ -103,7 +103,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   // Bars and minimum ratios of the web (EHE art. 42.3): mechanical
   // 0.08 Ac fcd, geometric rho_min Ac fyd; each test on its own.
-  const bool b400s = e.acero_medido ? AceroMedidoB400S(e.fyk) : !(e.fyk > 41000.0);
+  const bool b400s = e.acero_medido ? AceroMedidoB400S(e.fyk) : EsB400S(e.fyk);
   r.rho_min = b400s ? 0.004 : 0.003;
   const double Ac = b0 * h;
   const double cuantia_mec = 0.08 * Ac * fcd, cuantia_geo = r.rho_min * Ac * fyd;

@@ -9,9 +9,9 @@
 namespace zv {
 
 // Steel stress of the ties of a strut-and-tie model: at most 400 N/mm2
-// (EHE art. 40.2), t/m2 as the suite stores it (41000 stands for 400 N/mm2
+// (EHE art. 40.2), t/m2 as the suite stores it (40000 stands for 400 N/mm2
 // with the stored B 400 S value).
-inline constexpr double kFydTiranteMax = 41000.0;
+inline constexpr double kFydTiranteMax = 40000.0;
 
 // Refuses, with the number of its message and nothing computed, what the
 // check cannot work on: a cover that durability does not admit ("NO"),

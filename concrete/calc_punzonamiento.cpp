@@ -17,7 +17,7 @@ constexpr double kPunzPi = 3.14159265358979;
 constexpr double kPunzMaximo = 1e6;
 // Transverse steel works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2
 // and 46.5), in t/m2.
-constexpr double kPunzFyAlfaMax = 41000;
+constexpr double kPunzFyAlfaMax = 40000;
 
 std::optional<Aviso> PunzRefusa(int msg, int casilla = kPunzNinguna, int extra = -1) {
   Aviso a{msg, {static_cast<double>(casilla)}};

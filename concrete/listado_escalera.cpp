@@ -21,7 +21,6 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
   using listado::D2;
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
   const auto fuerza = [&u](double F) { return D2(F * u.FactFuerza) + " " + u.Fuerza; };
   const auto tension = [&u](double S) { return FormatoEntero(S * u.FactTension) + " " + u.Tension; };
   // No demand leaves 1000: ">100", never a figure nobody can read.
@@ -40,8 +39,7 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
   L("Tex1", Msg(310), tension(e.Fck));
-  // SI prints the steel's grade (400, 500), not the stored 410 or 510.
-  L("Tex1", Msg(311), tension(tecnico ? e.Fyk : e.Fyk - 1000.0));
+  L("Tex1", Msg(311), tension(e.Fyk));
   if (e.ehe == 2008) L("Tex1", Msg(1235), TextoRtf(t.cemento));
   else L("Tex1", Msg(312), NombreControl(t.control));
 

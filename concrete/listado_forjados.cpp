@@ -41,7 +41,7 @@ std::string ListForjFisura(double w, double limite) {
 // General data shared by both floor listings: floor, partitions, cover,
 // exposure, materials.
 void ListForjGenerales(listado::Lineas& L, const listado::Unidades& u, const TextosVentanaForjado& t,
-                       double Fck, double Fyk, int ehe, bool tecnico) {
+                       double Fck, double Fyk, int ehe) {
   L("Tex1", Msg(306), TextoRtf(t.planta));
   L("Tex1", Msg(309), TextoRtf(t.tabiqueria));
   L("Tex1", Msg(307), E0(1000.0 * t.recub_nominal) + " " + Msg(425));
@@ -49,7 +49,7 @@ void ListForjGenerales(listado::Lineas& L, const listado::Unidades& u, const Tex
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
   L("Tex1", Msg(310), E0(u.FactTension * Fck) + " " + u.Tension);
-  L("Tex1", Msg(311), E0(u.FactTension * (tecnico ? Fyk : Fyk - 1000.0)) + " " + u.Tension);
+  L("Tex1", Msg(311), E0(u.FactTension * Fyk) + " " + u.Tension);
   if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(t.cemento));
   else L("Tex1", Msg(312), NombreControl(t.control));
 }
@@ -67,13 +67,12 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
                                              const TextosVentanaForjado& t, int unidades) {
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
 
   L("Cabe");
   L("Tit1", Msg(304));
   L("Tit2", Msg(305) + TextoRtf(t.titulo));
   L("Tit3", Msg(48));
-  ListForjGenerales(L, u, t, e.fck, e.fyk, e.ehe, tecnico);
+  ListForjGenerales(L, u, t, e.fck, e.fyk, e.ehe);
   CuerpoForjUnid(L, e, r, t, unidades);
 
   L("Tit3", Msg(29));
@@ -299,7 +298,6 @@ std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
                                              const TextosVentanaForjado& t, int unidades) {
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
   L("Cabe");
   L("Tit1", "Comprobación de forjados de viguetas in situ (EHE)");
   L("Tit2", "Forjado:  " + TextoRtf(t.titulo));
@@ -311,7 +309,7 @@ std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
   L("Tex1", Msg(310), E0(u.FactTension * e.fck) + " " + u.Tension);
-  L("Tex1", Msg(311), E0(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
+  L("Tex1", Msg(311), E0(u.FactTension * e.fyk) + " " + u.Tension);
   L("Tex1", Msg(312), NombreControl(t.control));
   if (e.ehe == 2008) L("Tex1", Msg(1235), TextoRtf(t.cemento));
   CuerpoForjSitu(L, e, r, t, unidades);

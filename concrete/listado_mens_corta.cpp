@@ -53,7 +53,6 @@ std::vector<listado::Linea> Listado_MensCorta(const EntradaMensula& e, const Res
                                               int unidades) {
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
   const int caso = static_cast<int>(e.caso);
   const auto metros = [](double v) { return listado::Metros(v); };
   const auto capacidad = [&u](double A) { return Msg(333) + D2(u.FactFuerza * A) + " " + u.Fuerza; };
@@ -70,7 +69,7 @@ std::vector<listado::Linea> Listado_MensCorta(const EntradaMensula& e, const Res
   std::string ambiente = TextoRtf(t.ambiente_general);
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
-  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico,
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento,
                       listado::FckListado::Entero);
 
   L("Tit3", Msg(679));

@@ -165,13 +165,12 @@ std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const Resu
                                                int unidades) {
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
   listado_pilar::Cabecera(L, t);
   L("Tit3", Msg(48));
   L("Tex1", Msg(49), TextoRtf(t.planta));
   for (const listado::Linea& l : listado_pilar::FilasRecubYExposicion(e, t))
     L(l.tipo, l.texto, l.texto2);
-  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico);
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento);
   listado_pilar::Cuerpo(L, e, r, t, unidades);
   listado_pilar::AvisosYFin(L, r);
   return L.v;

@@ -137,7 +137,7 @@ std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoP
   L("Tex1", Msg(307), FormatoEntero(c.recub_nominal * 1000.0) + " " + Msg(425));
   listado::Exposicion(L, t.ambiente_general, t.ambiente_especifico,
                       t.indice_ambiente_especifico > 0);
-  listado::Materiales(L, u, c.Fck, c.Fyk, c.ehe, c.control, t.cemento, unidades == 1);
+  listado::Materiales(L, u, c.Fck, c.Fyk, c.ehe, c.control, t.cemento);
 
   CuerpoListadoPlaca(L, e, r, t, unidades);
 

@@ -68,7 +68,7 @@ std::vector<listado::Linea> Listado_Punzonamiento(const EntradaAbaco& e, const R
   L("Tex1", Msg(307), FormatoEntero(e.recub_nominal * 1000.0) + " " + Msg(425));
   listado::Exposicion(L, t.ambiente_general, t.ambiente_especifico,
                       t.indice_ambiente_especifico > 0);
-  listado::Materiales(L, u, ep.Fck, e.Fyk, ep.ehe, e.control, t.cemento, e.unidades == 1);
+  listado::Materiales(L, u, ep.Fck, e.Fyk, ep.ehe, e.control, t.cemento);
 
   L("Tit3", Msg(313));
   const int pos = e.cargas.posicion;

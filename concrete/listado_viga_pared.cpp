@@ -47,7 +47,6 @@ std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
                                               int unidades) {
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
   const auto metros = [](double v) { return listado::Metros(v); };
   const auto fuerza = [&u](double v) { return u.Fuerzas(v); };
   const auto tension = [&u](double s) { return FormatoEntero(u.FactTension * s) + " " + u.Tension; };
@@ -62,7 +61,7 @@ std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
   std::string ambiente = TextoRtf(t.ambiente_general);
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
-  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico,
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento,
                       listado::FckListado::Entero);
 
   L("Tit3", Msg(87));

@@ -131,7 +131,7 @@ void DatosGeneralesViga(Lineas& L, const Contexto& c, bool fck_entero) {
   L("Tex1", Msg(307), E0(r.RecubNominal * 1000.0) + " " + Msg(425));
   listado::Exposicion(L, c.t.ambiente_general, c.t.ambiente_especifico,
                       e.exposicion_especifica > 0);
-  listado::Materiales(L, c.u, r.Fck, r.Fyk, c.ehe, e.control, c.t.cemento, c.tecnico(),
+  listado::Materiales(L, c.u, r.Fck, r.Fyk, c.ehe, e.control, c.t.cemento,
                       fck_entero ? listado::FckListado::Entero : listado::FckListado::UnDecimal);
 }
 

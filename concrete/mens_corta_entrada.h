@@ -52,7 +52,7 @@ struct ResultadoMensula {
   int mensaje_rechazo = 0;  // the refusal's message number
 
   double Fcd = 0, Fyd = 0;  // design strengths of the window (t/m2)
-  double fyd_tirante = 0;   // steel stress of the ties, min(Fyd, 41000) (t/m2)
+  double fyd_tirante = 0;   // steel stress of the ties, min(Fyd, 40000) (t/m2)
   double d = 0, d1 = 0;     // effective depths at the root and the free end (m)
   bool cot_limitada = false;
   double cot_theta = 0;     // the cotangent used (unrounded)

@@ -27,7 +27,7 @@ int FactorAnclaje(double fck, double fyk) {
 
 double anclajes(double phi_cm, int posicion, double fck, double fyk) {
   const double m = FactorAnclaje(fck, fyk);
-  const double fy = fyk / 100.0 - 10.0;  // the grade's nominal N/mm2: 400 or 500
+  const double fy = fyk / 100.0;  // N/mm2
   if (posicion == 1) return std::max(m * phi_cm * phi_cm, fy * phi_cm / 20.0);
   return std::max(1.4 * m * phi_cm * phi_cm, fy * phi_cm / 14.0);
 }

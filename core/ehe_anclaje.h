@@ -1,7 +1,7 @@
 #pragma once
 // Anchorage of straight ribbed bars, EHE (1998 and 2008 editions).
 // Strengths in t/m2 (100 t/m2 stands for 1 N/mm2); B 400 S is stored as
-// 41000, B 500 S as 51000.
+// 40000, B 500 S as 50000.
 
 namespace zv {
 

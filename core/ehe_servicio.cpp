@@ -34,8 +34,8 @@ double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk
     }
     lambda = K * (11.0 + 1.5 * raiz * rho0 / (rho - rho2) + raiz * std::sqrt(rho2 / rho0) / 12.0);
   }
-  // The formula is written for B 500 S, stored as 51000 t/m2.
-  return lambda * 51000.0 / Fyk;
+  // The formula is written for B 500 S, stored as 50000 t/m2.
+  return lambda * 50000.0 / Fyk;
 }
 
 double FactorEsbeltez(int extremos_continuos) {

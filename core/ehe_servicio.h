@@ -9,7 +9,7 @@ namespace zv {
 // EHE-98 limit L/d: row 1 simply supported, 2 continuous at one end, 3 at both, 6 cantilever (4 and 5 as tabled); interpolated between rho 1.2 % and 0.4 %, B 400 S or B 500 S columns (EHE-98 art. 50.2.2.1, table 50.2.2.1), dimensionless.
 double EsbeltezTabla(int fila, double rho, double Fyk);
 
-// EHE-08 limit L/d = K[11 + 1.5 sqrt(fck) rho0/rho + 3.2 sqrt(fck) (rho0/rho - 1)^1.5] for rho <= rho0, K[11 + 1.5 sqrt(fck) rho0/(rho - rho') + sqrt(fck) sqrt(rho'/rho0)/12] above, rho0 = 0.001 sqrt(fck), times 510/fy (EHE-08 art. 50.2.2.1), dimensionless.
+// EHE-08 limit L/d = K[11 + 1.5 sqrt(fck) rho0/rho + 3.2 sqrt(fck) (rho0/rho - 1)^1.5] for rho <= rho0, K[11 + 1.5 sqrt(fck) rho0/(rho - rho') + sqrt(fck) sqrt(rho'/rho0)/12] above, rho0 = 0.001 sqrt(fck), times 500/fyk, fyk in N/mm2 (EHE-08 art. 50.2.2.1), dimensionless.
 // A compression ratio rho' >= rho leaves the second form without meaning: it
 // is read with rho' = rho and rho = rho' + 0.1, and `separadas` is set.
 double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk, bool& separadas);

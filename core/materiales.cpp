@@ -15,7 +15,7 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 
 constexpr std::array<int, 9> kFck = {1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
-constexpr std::array<int, 2> kFyk = {41000, 51000};
+constexpr std::array<int, 2> kFyk = {40000, 50000};
 
 struct AceroEstructural {
   const char* nombre;

@@ -12,10 +12,10 @@ namespace zv {
 // An invalid index shows Msg(166) and raises AppError 9: a zero fck must
 // never reach a calculation.
 int FckHormigon(int indice);
-// fyk of the reinforcing steel by combo index: 0 -> 41000, 1 -> 51000.
+// fyk of the reinforcing steel by combo index: 0 -> 40000, 1 -> 50000.
 // An invalid index shows Msg(167) and raises AppError 9.
 int FykAcero(int indice);
-// Whether a stored fyk is the B 400 S steel (41000); anything else is B 500 S
+// Whether a stored fyk is the B 400 S steel (40000); anything else is B 500 S
 // (EHE art. 31.2, table 31.2.a), fyk in t/m2.
 bool EsB400S(double fyk);
 // Whether the B 400 S rows of the code's tables (minimum ratios, the

@@ -12,8 +12,8 @@
 namespace zv::cimentacion {
 
 // A rigid footing's or cap's tie works at no more than 400 N/mm2 (EHE art.
-// 58.4.1.1), 41000 t/m2 in the suite's units.
-inline constexpr double kFydTirante = 41000.0;
+// 58.4.1.1), 40000 t/m2 in the suite's units.
+inline constexpr double kFydTirante = 40000.0;
 // The coefficient of a check with no design force: nothing to resist.
 inline constexpr double kCoefSinEsfuerzo = 1000.0;
 

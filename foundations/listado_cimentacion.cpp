@@ -10,9 +10,7 @@ void DatosGeneralesCimentacion(listado::Lineas& L, const listado::Unidades& u,
   L("Tit3", Msg(48));
   L("Tex1", Msg(307), listado::E0(d.recub * 1000) + " " + Msg(425));
   L("Tex1", Msg(310), listado::E0(d.Fck * u.FactTension) + " " + u.Tension);
-  // The stored 41000 and 51000 t/m2 are the grades 400 and 500 N/mm2.
-  const double fy = d.tecnico ? d.Fyk : d.Fyk - 1000.0;
-  L("Tex1", Msg(311), listado::E0(fy * u.FactTension) + " " + u.Tension);
+  L("Tex1", Msg(311), listado::E0(d.Fyk * u.FactTension) + " " + u.Tension);
   if (d.con_control)
     L("Tex1", Msg(312), d.control >= 0 && d.control <= 2 ? NombreControl(d.control) : "");
 }

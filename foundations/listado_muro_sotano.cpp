@@ -34,7 +34,6 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
   using listado::D2;
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
   const auto fuerza = [&u](double F) { return D2(F * u.FactFuerza) + " " + u.Fuerza; };
   const auto momento = [&u](double M) { return D2(M * u.FactMomento) + " " + u.Momento; };
   const auto tension_d2 = [&u](double S) { return D2(S * u.FactTension) + " " + u.Tension; };
@@ -48,8 +47,7 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
   L("Tit3", Msg(48));
   L("Tex1", Msg(307), FormatoEntero(e.recub * 1000.0) + " " + Msg(425));
   L("Tex1", Msg(310), tension_int(e.Fck));
-  // SI prints the steel's grade (400, 500), not the stored 410 or 510.
-  L("Tex1", Msg(311), tension_int(tecnico ? e.Fyk : e.Fyk - 1000.0));
+  L("Tex1", Msg(311), tension_int(e.Fyk));
   if (e.ehe == 1998) L("Tex1", Msg(312), NombreControl(e.control));
   L("Tex1", Msg(509), tension_d2(e.sigma_adm));
   L("Tex1", Msg(768), std::to_string(r.niveles));

@@ -107,7 +107,7 @@ struct ResultadoPilotes {
   bool canto_insuficiente = false;  // LblCanto
   bool flexible = false;            // h < v on two to four piles: the box Msg(577)
   double Fe = 0, Fp = 0;  // capacities of the cap and pile bars, t
-  double fe = 0;          // the cap bars' design strength min(Fyd, 41000)
+  double fe = 0;          // the cap bars' design strength min(Fyd, 40000)
   double Pp = 0;          // the cap's own weight, t, on a plan of s + D + 0.30 m a side
   double Ni = 0;          // most loaded pile under the column and the cap's weight, t
   // The least loaded pile's design pull, t: 1.6 times its share of the

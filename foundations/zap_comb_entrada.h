@@ -82,7 +82,7 @@ struct ResultadoZapComb {
   // Characteristic length and the kind of footing.
   double Le = 0;
   bool rigida = false;
-  double Fyd = 0;  // the steel strength used (capped at 41000 in a rigid footing)
+  double Fyd = 0;  // the steel strength used (capped at 40000 in a rigid footing)
   // Design pressure on the plan over the bearing length (t/m2).
   double q = 0;
   // Longitudinal: rigid tie forces F1, F2 and T1, T2, or flexible

@@ -60,12 +60,11 @@ Unidades UnidadesDeSistema(int sistema_unidades) {
 }
 
 void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
-                const std::string& cemento, bool tecnico, FckListado fck) {
+                const std::string& cemento, FckListado fck) {
   const double f = Fck * u.FactTension;
   L("Tex1", Msg(310),
     (fck == FckListado::Entero ? E0(f) : FormatoDec1(f)) + " " + u.Tension);
-  const double fy = tecnico ? Fyk : Fyk - 1000.0;
-  L("Tex1", Msg(311), E0(fy * u.FactTension) + " " + u.Tension);
+  L("Tex1", Msg(311), E0(Fyk * u.FactTension) + " " + u.Tension);
   if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(cemento));
   else L("Tex1", Msg(312), NombreControl(control));
 }

@@ -70,13 +70,12 @@ Unidades UnidadesDeSistema(int sistema_unidades);
 
 // The materials lines of a concrete element: fck (always with '.', one
 // decimal, or a whole number where the element's listing prints it so), the
-// steel by its grade (400 or 500 N/mm2 in SI, not the stored 410 or 510),
+// steel's fyk as held (B 500 S: 500 N/mm2, 5000 kg/cm2),
 // then the cement under EHE-08 or the control level otherwise. fck and fyk
 // in t/m2; `cemento` is user text, escaped here.
 enum class FckListado { UnDecimal, Entero };
 void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
-                const std::string& cemento, bool tecnico,
-                FckListado fck = FckListado::UnDecimal);
+                const std::string& cemento, FckListado fck = FckListado::UnDecimal);
 
 // The exposure line of a concrete element: the general class, then " + "
 // and the specific class when one is chosen. Both are user or pack texts,

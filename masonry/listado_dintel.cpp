@@ -28,7 +28,6 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
                                           const TextosVentanaDintel& t) {
   if (!r.calculado) return {};
   const listado::Unidades u = listado::UnidadesDeSistema(e.unidades);
-  const bool tecnico = e.unidades == 1;
   const auto Fuerza = [&](double v) { return u.Fuerzas(v); };
   const auto Momento = [&](double v) { return u.Momentos(v); };
   const auto Tension = [&](double v) { return listado::E0(v * u.FactTension) + " " + u.Tension; };
@@ -52,11 +51,11 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
   L("Tit3", Msg(48));
   switch (e.tipo) {
     case kDintelHormigon:
-      listado::Materiales(L, u, e.Fck, e.Fyk, kEdicionConControl, e.nivel_control, {}, tecnico,
+      listado::Materiales(L, u, e.Fck, e.Fyk, kEdicionConControl, e.nivel_control, {},
                           listado::FckListado::Entero);
       break;
     case kDintelFabricaArmada:
-      L("Tex1", Msg(311), listado::E0((tecnico ? e.Fyk : e.Fyk - 1000.0) * u.FactTension) + " " +
+      L("Tex1", Msg(311), listado::E0(e.Fyk * u.FactTension) + " " +
                               u.Tension);
       L("Tex1", Msg(312), NombreControl(e.nivel_control));
       break;

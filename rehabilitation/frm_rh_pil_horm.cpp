@@ -21,7 +21,7 @@ namespace {
 
 // Design strength of the steel of a column in compression: at most 400
 // N/mm2 (EHE art. 40.2), whatever the measured yield strength.
-constexpr double kRhPilFydMax = 41000.0;
+constexpr double kRhPilFydMax = 40000.0;
 
 double Numero(Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f(nombre, i).Text()));

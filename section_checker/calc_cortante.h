@@ -33,7 +33,7 @@ struct CapaBarras {
 
 struct EntradaCortante {
   double fck = 2500;   // t/m2
-  double fyk = 51000;  // t/m2
+  double fyk = 50000;  // t/m2
   int ehe = 2008;      // 1998 or 2008
   double ancho = 30;   // b, cm
   double canto = 50;   // h, cm
@@ -77,7 +77,7 @@ inline constexpr int kCortAvisoMinimaTransversal = 1978;  // EHE art. 44.2.3.4.1
 struct ResultadoCortante {
   bool calculado = false;
   Aviso rechazo;
-  double fyd = 0, fcd = 0;   // t/m2, fyd capped at 41000
+  double fyd = 0, fcd = 0;   // t/m2, fyd capped at 40000
   double b = 0, h = 0, r = 0;  // m: width, depth, geometric cover
   double recub_mec = 0;      // r' = r + phi_t + phi_l/2, m
   double d = 0;              // effective depth to the tension layers' centroid, m

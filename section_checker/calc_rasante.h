@@ -19,7 +19,7 @@ namespace zv::talmor {
 
 struct EntradaRasante {
   double fck = 2500;        // new concrete, t/m2
-  double fyk = 51000;       // stitching steel, t/m2
+  double fyk = 50000;       // stitching steel, t/m2
   double horm1 = 17.5;      // old concrete's characteristic strength, N/mm2
   double beta = 0.4;        // roughness factor
   double perimetro = 30;    // contact width of the joint, cm
@@ -57,7 +57,7 @@ inline constexpr int kRasMetodoFriccion = 1463;   // tau_d > L
 struct ResultadoRasante {
   bool calculado = false;
   Aviso rechazo;
-  double fyd = 0, fcd = 0;     // t/m2, fyd capped at 41000
+  double fyd = 0, fcd = 0;     // t/m2, fyd capped at 40000
   float FckJunta = 0;          // weaker concrete, N/mm2
   float FctdJunta = 0;         // its design tensile strength, t/m2
   double K = 0;                // 1.30 - 0.30 fck/25

@@ -131,7 +131,7 @@ double FlechaEsbeltezVuelo(double rho, double rho2, double Fck, double Fyk) {
   const double s = std::sqrt(Fck / 100.0), rho0 = 0.001 * s;
   bool separadas = false;
   if (rho <= rho0 || rho2 == 0.0) return EsbeltezFormula(0.4, rho, 0.0, Fck, Fyk, separadas);
-  return 0.4 * (11.0 + 1.5 * s * rho0 / (rho - rho2) + s / 12.0 * std::sqrt(rho2 / rho)) * 51000.0 /
+  return 0.4 * (11.0 + 1.5 * s * rho0 / (rho - rho2) + s / 12.0 * std::sqrt(rho2 / rho)) * 50000.0 /
          Fyk;
 }
 

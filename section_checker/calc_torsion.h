@@ -18,7 +18,7 @@ namespace zv::talmor {
 
 struct EntradaTorsion {
   double fck = 2500;   // t/m2
-  double fyk = 51000;  // t/m2
+  double fyk = 50000;  // t/m2
   int ehe = 2008;
   double ancho = 30;   // b, cm
   double canto = 50;   // h, cm

@@ -11,7 +11,6 @@ std::vector<listado::Linea> LineasListadoRasante(const std::string& titulo, cons
                                                  const ResultadoRasante& r, const TextosRasante& t,
                                                  int sistema_unidades) {
   const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
-  const bool tecnico = sistema_unidades == 1;
   const std::string kN_m2 = " kN/m" + Superindice("2");
   listado::Lineas L;
   L("Cabe");
@@ -22,7 +21,7 @@ std::vector<listado::Linea> LineasListadoRasante(const std::string& titulo, cons
   L("Tex1", Msg(310), FormatoDec1(e.fck * u.FactTension) + " " + u.Tension);
   L("Tex1", Msg(1459), FormatoDec2(r.FctdJunta * u.FactTension) + " " + u.Tension);
   // The grade, not the stored strength: B-500-S lists 500 N/mm2 in SI.
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * e.fyk) + " " + u.Tension);
   L("Tit3", Msg(1456));
   // The numbers the check read from the boxes (no locale conversion).
   L("Tex1", Msg(1457), FormatoDec2(e.perimetro / 100.0) + Msg(57));

@@ -12,9 +12,7 @@ void MaterialesSeccionTalmor(listado::Lineas& L, double recub, double fck, doubl
   L("Tit3", Msg(48));
   L("Tex1", Msg(307), FormatoEntero(recub * 1000.0) + " " + Msg(425));
   L("Tex1", Msg(310), FormatoDec1(fck * u.FactTension) + " " + u.Tension);
-  // Not the stored 410 or 510 N/mm2 in SI.
-  const double fy = sistema_unidades == 1 ? fyk : fyk - 1000.0;
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * fyk) + " " + u.Tension);
 }
 
 std::string CoefListadoTalmor(const std::string& caja) { return TextoRtf(caja); }

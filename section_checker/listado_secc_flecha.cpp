@@ -63,7 +63,6 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
                                                     int sistema_unidades) {
   if (!r.calculado) return {};
   const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
-  const bool tecnico = sistema_unidades == 1;
   listado::Lineas L;
   L("Cabe");
   L("Tit1", Msg(469));
@@ -72,9 +71,7 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
   L("Tex1", Msg(309), TextoRtf(texto_part));
   L("Tex1", Msg(307), FormatoEntero(1000.0 * r.recub_nominal) + " " + Msg(425));
   L("Tex1", Msg(310), FormatoDec1(u.FactTension * r.Fck) + " " + u.Tension);
-  // SI prints the grade (400, 500), not the stored 410 or 510 N/mm2.
-  const double fy = tecnico ? r.Fyk : r.Fyk - 1000.0;
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * r.Fyk) + " " + u.Tension);
   L("Tit3", Msg(87));
   L("Tex1", Msg(88), listado::Metros(r.L));
   L("Tex1", Msg(470), listado::Metros(r.b));

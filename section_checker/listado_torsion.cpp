@@ -13,7 +13,6 @@ std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, cons
                                                  const std::string& txtCortante1,
                                                  const std::string& txtCortante2, int sistema_unidades) {
   const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
-  const bool tecnico = sistema_unidades == 1;
   const bool cortante = e.con_cortante;
   listado::Lineas L;
   L("Cabe");
@@ -22,7 +21,7 @@ std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, cons
   L("Tit3", Msg(48));
   L("Tex1", Msg(307), FormatoEntero(r.r * 1000.0) + " " + Msg(425));
   L("Tex1", Msg(310), FormatoDec1(u.FactTension * e.fck) + " " + u.Tension);
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * e.fyk) + " " + u.Tension);
   L("Tit3", Msg(1456));
   L("Tex1", Msg(470), FormatoDec2(r.b) + Msg(57));
   L("Tex1", Msg(471), FormatoDec2(r.h) + Msg(57));

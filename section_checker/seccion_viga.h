@@ -9,7 +9,7 @@ namespace zv {
 // The design strength compressed bars reach in a wholly or mostly
 // compressed section (t/m2): no bar strains past 2 ‰ there, 2 ‰·Es = 400
 // N/mm² (EHE art. 40.2).
-inline constexpr double kFycdMaxSecc = 41000.0;
+inline constexpr double kFycdMaxSecc = 40000.0;
 
 // One bar group of a picker: count and diameter (mm).
 struct GrupoBarrasSecc {
