@@ -27,23 +27,24 @@ std::vector<int> Numeros(const std::vector<Aviso>& a) {
 
 TEST(CalcVigaReg, WorkedShearCase) {
   // EHE art. 44.2.3: Vu1 = 0.30 fcd b d = 0.30*1666.67*0.30*0.36 = 54.0 t.
-  // rho = 3*2.0106e-4/(0.30*0.36) = 0.005585 (Ts = 21.505 t);
+  // rho = 3*2.0106e-4/(0.30*0.36) = 0.005585 (Ts = 6.0319e-4*34782.61 = 20.980 t);
   // xi = 1 + sqrt(0.2/0.36) = 1.7454;
   // Vcu = 100*0.10*1.7454*(0.5585*25)^(1/3)*0.108 = 4.539 t;
-  // stirrup force 2*0.50265e-4*35652.2 = 3.584 t, Vsu = 100*0.9*0.36*3.584/15 = 7.742 t.
+  // stirrup force 2*0.50265e-4*34782.61 = 3.4967 t (B 400 S, below the 400
+  // N/mm2 cap), Vsu = 100*0.9*0.36*3.4967/15 = 7.5529 t.
   // Face shear 12 t: 10.8 <= 12 <= 36, smax = min(60*0.36, 30) = 21.6 cm.
   // At d: (V - 2*(0.15 + 0.36))*1.35 = (9.18889 - 1.02)*1.35 = 11.028 t;
-  // coefficient (4.539 + 7.742)/11.028 = 1.1136.
+  // coefficient (4.539 + 7.553)/11.028 = 1.0965.
   const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CoefMayPonderado, 1.35, 1e-6);
   EXPECT_NEAR(r.CantoUtil, 0.36, 1e-12);
   EXPECT_NEAR(r.CortUltCompresion, 54.0, 1e-4);
   EXPECT_NEAR(r.CortHormIzq, 4.539, 1e-3);
-  EXPECT_NEAR(r.CortCercosIzq, 7.742, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 7.553, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 12.0, 1e-5);
   EXPECT_NEAR(r.CortCantoIzq, 11.028, 1e-4);
-  EXPECT_NEAR(r.CoefCortIzq, 12.281 / 11.028, 2e-4);
+  EXPECT_NEAR(r.CoefCortIzq, 12.092 / 11.028, 2e-4);
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 451);
   EXPECT_FALSE(r.txtCort0);
   EXPECT_FALSE(r.txtCort1);
@@ -77,8 +78,8 @@ TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
 // The regular beams' stirrups against the least transverse reinforcement,
 // as the continuous beam's (EHE art. 44.2.3.4.1): b 0.30, HA-25, EHE-08:
 // fct,m·b0/7.5 = 2.565·300/7.5 = 102.6 N/mm = 10.26 t/m. Two legs Ø6 at 30:
-// 2·0.28274e-4·35652.17/0.30 = 6.72 t/m, below it in every zone; Ø8 at 15
-// and 20 (the fixture's): 2·0.50265e-4·35652.17/0.20 = 17.92 t/m, above.
+// 2·0.28274e-4·34782.61/0.30 = 6.56 t/m, below it in every zone; Ø8 at 15
+// and 20 (the fixture's): 2·0.50265e-4·34782.61/0.20 = 17.48 t/m, above.
 TEST(CalcVigaReg, StirrupsBelowTheLeastWarnInEveryZone) {
   EntradaVigaReg er = VigaRegCortante();
   const auto cuenta = [](const ResultadoVigaReg& r) {
@@ -124,7 +125,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // 6.25 - 9 + 4/100 to 6.25 - 7.65 + 2.89/100: + 1.35 - 0.0111 = 1.3389,
   // MV' = 7.3389 (7.338889 on the law's stations, L/300 apart, the reduced
   // peak at x = 2.67 falling between two) (the mean of what the ends gave up, 0.15*18/2, gave 7.35).
-  // Resisting moments about 21.5 t * 0.33 m = 7.1 m*t, below
+  // Resisting moments about 21.0 t * 0.34 m = 7.1 m*t, below
   // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.3389 = 9.91: 449, 450 and
   // 1996, the warnings worded for the frame's moments, and "Flexion", the
   // smallest of these quotients, below 1: 24.
@@ -142,14 +143,14 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
 }
 
 TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
-  // 6 o 25 over the left support: Ts = 21.505 + 6*4.9087e-4*35652.2 = 126.51 t,
+  // 6 o 25 over the left support: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t,
   // d = 0.393 - (0.025 + 0.008 + 0.0125) = 0.3475,
-  // omega = (126.51 - 21.505)/(0.30*0.3475*1666.67) = 0.604 >= 0.42.
+  // omega = (123.421 - 20.980)/(0.30*0.3475*1666.67) = 102.441/173.75 = 0.5896 >= 0.42.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.barras[1] = {6, 25, true};
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.OmegaIzq, 0.604, 1e-3);
+  EXPECT_NEAR(r.OmegaIzq, 0.5896, 1e-3);
   EXPECT_FALSE(r.DuctilIzq);
   EXPECT_TRUE(r.DuctilDer);
   EXPECT_EQ(r.Redistribucion, 0.0);
@@ -164,7 +165,8 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   // Left cantilever l = 1.5, q = 2 (the left block), tip P = 1:
   // M = 2*1.5^2/2 + 1*1.5 = 3.75; face V = 1 + 2*(1.5 - 0.15) = 3.7;
   // at d V = 1 + 2*(1.5 - 0.15 - 0.36) = 2.98.
-  // Shear coefficient round3((7.742 + 4.539)/(1.35*2.98)) = round3(3.0527) = 3.053.
+  // Shear coefficient round3((7.553 + 4.539)/(1.35*2.98)) = round3(12.092/4.023) =
+  // round3(3.0057) = 3.006.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
   er.viga.long_izq = 1.5;
@@ -174,7 +176,7 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   EXPECT_NEAR(r.MomVolIzq, 3.75, 1e-12);
   EXPECT_NEAR(r.CortVolIzq, 3.7, 1e-12);
   EXPECT_NEAR(r.CortVolCantoIzq, 2.98, 1e-12);
-  EXPECT_NEAR(r.CoefCortVolIzq, 3.053, 1.5e-3);
+  EXPECT_NEAR(r.CoefCortVolIzq, 3.006, 1.5e-3);
   EXPECT_GT(r.CoefVolIzq, 0.0);
   EXPECT_EQ(r.CoefVolDer, 0.0);
   EXPECT_EQ(r.CoefCortVolDer, 0.0);
@@ -470,15 +472,16 @@ TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
 }
 
 TEST(CalcVigaReg, StirrupShareCappedAt400UnderB500S) {
-  // B 500 S: fyd = 51000/1.15 = 44348 t/m2 > 41000, so the stirrups work at
-  // 400 N/mm2 (EHE art. 44.2.3.2.2): Vsu = 100*0.9*0.36*1.00531e-4*41000/15
-  // = 8.903 t (uncapped it would be 9.630 t). Face shear 12 t, smax 21.6.
+  // B 500 S: fyd = 50000/1.15 = 43478 t/m2 > 40000, so the stirrups work at
+  // 400 N/mm2 (EHE art. 44.2.3.2.2): Vsu = 100*0.9*0.36*1.00531e-4*40000/15
+  // = 8.686 t (uncapped it would be 100*0.9*0.36*1.00531e-4*43478.26/15 =
+  // 9.441 t). Face shear 12 t, smax 21.6.
   EntradaVigaReg er = VigaRegCortante();
-  er.viga.fyk = 51000;
+  er.viga.fyk = 50000;
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 1998, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.CortCercosIzq, 8.903, 1e-3);
-  EXPECT_NEAR(r.CortCercosDer, 8.903, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 8.686, 1e-3);
+  EXPECT_NEAR(r.CortCercosDer, 8.686, 1e-3);
 }
 
 TEST(CalcVigaReg, NoNumberLeavesTheCheckNotFinite) {
@@ -532,28 +535,28 @@ TEST(CalcVigaReg, NoNumberLeavesTheCheckNotFinite) {
 TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // EHE-08, pattern 1, both ends continue, 15 % admitted (omega = 0).
   // gamma 1.35; M0 = 2*5^2/8*1.35 = 8.4375.
-  // Supports and span, 3 o 16 each face: T = C = 6.0319e-4*35652.17 = 21.5052 t;
-  // block y = 21.5052/(0.30*1666.667) = 0.043010, Mu = 21.5052*(0.36 - 0.021505) = 7.27943
-  // (the block alone gives more than the steel couple 21.5052*(0.36 - 0.033) = 7.0322).
-  // MomResIzq = MomResDer = 7.27943 + 1.35*2*0.30^2/8 = 7.30980; MomResVano = 7.27943.
-  // Mechanism round3((7.30980 + 7.27943)/8.4375) = round3(1.72909) = 1.729.
+  // Supports and span, 3 o 16 each face: T = C = 6.0319e-4*34782.61 = 20.9805 t;
+  // block y = 20.9805/(0.30*1666.667) = 0.041961, Mu = 20.9805*(0.36 - 0.020980) = 7.11281
+  // (the block alone gives more than the steel couple 20.9805*(0.36 - 0.033) = 6.8606).
+  // MomResIzq = MomResDer = 7.11281 + 1.35*2*0.30^2/8 = 7.14318; MomResVano = 7.11281.
+  // Mechanism round3((7.14318 + 7.11281)/8.4375) = round3(1.68960) = 1.690.
   // ML' = -1.7, MR' = -1.36; the span gains what its law gains between the
   // reduced ends: 0.15*3.6/2 + (0.34^2 - 0.4^2)/(2*2*25) = 0.27 - 0.000444,
-  // MV' = 4.269556 (the mean alone, 4.27): 1.35*4.269556 = 5.763900 < 7.28,
+  // MV' = 4.269556 (the mean alone, 4.27): 1.35*4.269556 = 5.763900 < 7.11,
   // no 449, 450, 1996.
   // "Flexion" is the smallest of the mechanism and the sections' quotients:
-  // 7.30980/(1.35*1.7) = 3.185, 7.30980/(1.35*1.36) = 3.981, 7.27943/5.7639 =
-  // 1.26294 (it showed the mechanism's 1.729).
-  // Shear: (4.539 + 7.742)/11.028 = 1.1136 at both ends -> 1.114, no 459/460.
+  // 7.14318/(1.35*1.7) = 3.112, 7.14318/(1.35*1.36) = 3.891, 7.11281/5.7639 =
+  // 1.23403 (it showed the mechanism's 1.690).
+  // Shear: (4.539 + 7.553)/11.028 = 1.0965 at both ends -> 1.096, no 459/460.
   // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.393) = 0.005116
   // > rho0 = 0.005; equal ratios -> rho = 0.105116 (Msg 1415):
   // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005116/0.005)) = 1.5*11.79647 = 17.6947,
-  // times 51000/41000 = 22.0105; dmin = 5/22.0105 = 0.227 < 0.36.
+  // times 50000/40000 = 22.1184; dmin = 5/22.1184 = 0.226 < 0.36.
   // Deflection: the shares sum to 1 with no frequent-only part, comfort =
   // the elastic deflection. Each support cracks under the moment it carries
   // in service, the frame's redistributed 1.7 and 1.36 t m (EHE art.
   // 50.2.2.2), below Mf = 2*0.0016*316.35/0.4 = 2.5308: uncracked, Ie1 =
-  // Ie2 = Ib = 0.0016 (at their capacities over gamma, 5.4147, they were
+  // Ie2 = Ib = 0.0016 (at their capacities over gamma, 5.2912, they were
   // cracked and gave, with the span's own 4.9418e-4, 11.494792/(2726404*
   // 5.5113e-4) = 0.0076498). Ie = 0.5*4.9418e-4 + 0.25*0.0032 = 1.04709e-3;
   // the relief keeps min(Ms, Mu/gamma) = 1.7 and 1.36: delta = (5*2*625/384
@@ -565,15 +568,15 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
-  EXPECT_NEAR(r.MomUltIzq, 7.30980, 2e-4);
-  EXPECT_NEAR(r.MomUltDer, 7.30980, 2e-4);
-  EXPECT_NEAR(r.MomUltVano, 7.27943, 2e-4);
-  EXPECT_NEAR(r.CoefMecanismo, 1.729, 1e-9);
-  EXPECT_NEAR(r.CoefFlexion, 1.26294, 1e-4);
+  EXPECT_NEAR(r.MomUltIzq, 7.14318, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 7.14318, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, 7.11281, 2e-4);
+  EXPECT_NEAR(r.CoefMecanismo, 1.690, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 1.23403, 1e-4);
   EXPECT_NEAR(r.MomVanoRed, 4.269556, 1e-4);  // the law at its stations, L/300 apart
-  EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
+  EXPECT_NEAR(r.CoefCortante, 1.096, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
-  EXPECT_NEAR(r.EsbeltezLimite, 22.0105, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 22.1184, 1e-3);
   EXPECT_NEAR(r.FlechaApariencia, 0.010322, 1e-5);
   EXPECT_NEAR(r.FlechaConfort, 0.0040265, 1e-6);
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
@@ -588,18 +591,18 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // station x = 2.5 (175, step 3/150): 6.25; M0 = 1.35*6.25 = 8.4375. Its end
   // shears: 5 + (-3.0 + 3.75)/5 = 5.15 and 5 - 0.15 = 4.85 (the frame's
   // 5.3 for both ends, which no load of this span gives, is not read).
-  // fcd block 0.85 (EHE-98): y = 21.5052/(0.30*0.85*1666.667) = 0.050600,
-  // Mu = 21.5052*(0.36 - 0.0253) = 7.19787 (steel couple 7.0322 less);
-  // supports 7.19787 + 1.35*2*0.09/8 = 7.22825.
-  // Mechanism round3((7.22825 + 7.19787)/8.4375) = round3(1.70976) = 1.710;
+  // fcd block 0.85 (EHE-98): y = 20.9805/(0.30*0.85*1666.667) = 0.049366,
+  // Mu = 20.9805*(0.36 - 0.024683) = 7.03513 (steel couple 6.8606 less);
+  // supports 7.03513 + 1.35*2*0.09/8 = 7.06550.
+  // Mechanism round3((7.06550 + 7.03513)/8.4375) = round3(1.67119) = 1.671;
   // the span's quotient, its frame moment 3.5 redistributed (15 %, both
   // supports ductile) by what its law gains between the reduced ends:
   // 0.15*6.75/2 + ((0.85*0.75)^2 - 0.75^2)/(2*2*25) = 0.50625 - 0.001561,
-  // 4.004689 (the mean alone, 4.00625): 7.19787/(1.35*4.004689) = 1.33138,
-  // below the mechanism: the span's coefficient (it was 1.710);
-  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.19787/(1.35*3.75) =
-  // 1.42180: the span governs the beam (the cantilever did).
-  // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S,
+  // 4.004689 (the mean alone, 4.00625): 7.03513/(1.35*4.004689) = 1.30128,
+  // below the mechanism: the span's coefficient (it was 1.671);
+  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.03513/(1.35*3.75) =
+  // 1.38965: the span governs the beam (the cantilever did).
+  // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S (40000),
   // rho = 6.0319e-4/(0.30*0.393) = 0.005116: 23 + 9*(0.012 - 0.005116)/0.008 = 30.744;
   // cantilever row 6 over d: rho = 6.0319e-4/(0.30*0.36) = 0.005585:
   // 7 + 3*(0.012 - 0.005585)/0.008 = 9.4056.
@@ -609,13 +612,13 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.MomIsoViga[175], 6.25, 1e-9);
   EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
-  EXPECT_NEAR(r.MomUltVano, 7.19787, 2e-4);
-  EXPECT_NEAR(r.MomUltDer, 7.22825, 2e-4);
-  EXPECT_NEAR(r.CoefMecanismo, 1.710, 1e-9);
-  EXPECT_NEAR(r.CoefFlexionVano, 1.33138, 1e-4);
+  EXPECT_NEAR(r.MomUltVano, 7.03513, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 7.06550, 2e-4);
+  EXPECT_NEAR(r.CoefMecanismo, 1.671, 1e-9);
+  EXPECT_NEAR(r.CoefFlexionVano, 1.30128, 1e-4);
   EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.85 - 0.3), 1e-6);
-  EXPECT_NEAR(r.CoefVolIzq, 1.42180, 1e-4);
+  EXPECT_NEAR(r.CoefVolIzq, 1.38965, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, r.CoefFlexionVano, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
   EXPECT_NEAR(r.EsbeltezLimite, 30.744, 1e-3);
@@ -663,8 +666,8 @@ TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
 TEST(CalcVigaReg, Ehe08SlendernessOfOneContinuousEnd) {
   // Left cantilever, right end continuous: K = 1.3 (EHE-08 table
   // 50.2.2.1.a); equal ratios as in the both-ends beam:
-  // 1.3*11.79647*51000/41000 = 19.0758. The cantilever, K = 0.4, rho =
-  // 6.0319e-4/(0.30*0.393) = 0.005116 against rho' the same: 0.4*11.79647*1.243902 = 5.8695,
+  // 1.3*11.79647*50000/40000 = 19.1693. The cantilever, K = 0.4, rho =
+  // 6.0319e-4/(0.30*0.393) = 0.005116 against rho' the same: 0.4*11.79647*1.25 = 5.8982,
   // with Msg(1415) for the span and again for the cantilever.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
@@ -672,20 +675,21 @@ TEST(CalcVigaReg, Ehe08SlendernessOfOneContinuousEnd) {
   er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.EsbeltezLimite, 19.0758, 1e-3);
-  EXPECT_NEAR(r.EsbeltezLimVolIzq, 5.8695, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 19.1693, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 5.8982, 1e-3);
   const std::vector<int> n = Numeros(r.avisos);
   EXPECT_EQ(std::count(n.begin(), n.end(), 1415), 2);
 }
 
 TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
-  // (c). fyd = 51000/1.15 = 44347.83, fcd = 1666.667; r = 0.025 + 0.008 +
+  // (c). fyd = 50000/1.15 = 43478.26, fcd = 1666.667; r = 0.025 + 0.008 +
   // 0.025/2 = 0.0455 (the largest additional top bar), d = 0.3545.
-  // Bars: 6 o 16 = 12.0637e-4*44347.83 = 53.5000 t; 11 o 25 = 53.996e-4*
-  // 44347.83 = 239.4611 t.
-  // Ductility (EHE art. 21.4): left omega = 239.4611/(1.2*0.3545*1666.667) =
-  // 0.33774, 1.45*0.33774 = 0.4897 > 0.45: not ductile (Msg 948 first);
-  // right omega 0. No redistribution anywhere: ML' = -13, MR' = -12, MV' = 7.
+  // Bars: 6 o 16 = 12.0637e-4*43478.26 = 52.4509 t; 11 o 25 = 53.996e-4*
+  // 43478.26 = 234.7658 t.
+  // Ductility (EHE art. 21.4): left omega = 234.7658/(1.2*0.3545*1666.667) =
+  // 234.7658/709.0 = 0.33112, 1.45*0.33112 = 0.4801 > 0.45: not ductile (Msg
+  // 948 first); right omega 0. No redistribution anywhere: ML' = -13, MR' =
+  // -12, MV' = 7.
   // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
   // simply supported: RA = 15 + 2 x 3.5/5 = 16.4, RB = 15.6. Law (stations
   // 100-200 over [1.5, 3.5], step 0.02): 16.4x - 3x^2 - 2(x - 1.5), largest
@@ -693,37 +697,38 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // with 15.6 t, reaches 15.6*1.5 - 3*2.25 = 16.65 only): M0 = 1.35*20.28 =
   // 27.378. End shears with the frame's moments: (MR - ML)/L = (-12 + 13)/5
   // = 0.2, VL = 16.6, VR = 15.4 (the frame's 16.2 and 15.8 are not read).
-  // Left support: T = 292.961, C = 53.5; ylim = 0.8*0.3545/(44347.83/0.0035/
-  // 2.1e7 + 1) = 0.17688; the block for T alone, y = 292.961/(1.2*1666.667)
-  // = 0.14648, stays below it, so the tension steel's couple with the block
-  // governs (the compression steel is not needed): 292.961*(0.3545 -
-  // 0.07324) = 82.398; + 1.35*6*0.30^2/8 = 0.0911 -> 82.489.
-  // Right support and span: T = C = 53.5, y = 0.02675, 53.5*(0.3545 -
-  // 0.013375) = 18.2502; right 18.3413.
-  // Mechanism: a hinge where (18.2502 + 82.489 (1 - x/5) + 18.3413 x/5) /
+  // Left support: T = 52.4509 + 234.7658 = 287.2167, C = 52.4509; ylim =
+  // 0.8*0.3545/(43478.26/0.0035/2.1e7 + 1) = 0.2836/1.59155 = 0.17819; the
+  // block for T alone, y = 287.2167/(1.2*1666.667) = 0.14361, stays below
+  // it, so the tension steel's couple with the block governs (the
+  // compression steel is not needed): 287.2167*(0.3545 - 0.071804) =
+  // 81.1950; + 1.35*6*0.30^2/8 = 0.0911 -> 81.2861.
+  // Right support and span: T = C = 52.4509, y = 52.4509/2000 = 0.026225,
+  // 52.4509*(0.3545 - 0.0131127) = 17.9061; right 17.9061 + 0.0911 = 17.9972.
+  // Mechanism: a hinge where (17.9061 + 81.2861 (1 - x/5) + 17.9972 x/5) /
   // (1.35 m(x)) is least, the two supports lending very different moments:
   // on [1.5, 3.5] m = 14.4x - 3x^2 + 3, least near x = 3.06: m = 44.064 -
-  // 28.0908 + 3 = 18.9732, credit 82.489 - 64.1477*0.612 = 43.2306,
-  // 61.4808/25.6138 = 2.4003 -> 2.400 (the mean of the ends against M0,
-  // ((82.489 + 18.3413)/2 + 18.2502)/27.378 = 2.508, overstated it); the
-  // right support's quotient 18.3413/(1.35*12)
-  // = 1.13218 is the smallest (left 82.489/17.55 = 4.700, span
-  // 18.2502/9.45 = 1.931): "Flexion" 1.132 (it showed the mechanism's).
+  // 28.0908 + 3 = 18.9732, credit 81.2861 - 63.2889*0.612 = 42.5533,
+  // 60.4594/25.6138 = 2.3604 -> 2.360 (the mean of the ends against M0,
+  // ((81.2861 + 17.9972)/2 + 17.9061)/27.378 = 2.467, overstated it); the
+  // right support's quotient 17.9972/(1.35*12)
+  // = 1.11094 is the smallest (left 81.2861/17.55 = 4.632, span
+  // 17.9061/9.45 = 1.895): "Flexion" 1.111 (it showed the mechanism's).
   // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
   // 19.575; at d 1.35*(16.6 - 6*0.5045) = 18.32355 and 1.35*(15.4 - 3.027) =
   // 16.70355.
-  // Vsu (EHE art. 44.2.3.2.2, fyd capped at 41000): left 2 o 6 at 25:
-  // 100*0.9*0.3545*0.56549e-4*41000/25 = 2.95886 (3.20047 uncapped); right
-  // 2 o 8 at 15: 100*0.9*0.3545*1.00531e-4*41000/15 = 8.76700.
+  // Vsu (EHE art. 44.2.3.2.2, fyd capped at 40000): left 2 o 6 at 25:
+  // 100*0.9*0.3545*0.56549e-4*40000/25 = 2.88670 (3.13771 uncapped); right
+  // 2 o 8 at 15: 100*0.9*0.3545*1.00531e-4*40000/15 = 8.55317.
   // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.6*(1.20 - 0.20)^3/
-  // (16*1.20) = 1.8675; stirrups F = 0.56549e-4*44347.83*100*(0.15 +
-  // 0.3545)/25 = 5.06076 t, Mu = 5.06076*(0.3545 - 0.0012652) = 1.78764 <
+  // (16*1.20) = 1.8675; stirrups F = 0.56549e-4*43478.26*100*(0.15 +
+  // 0.3545)/25 = 4.96153 t, Mu = 4.96153*(0.3545 - 0.0012404) = 1.75271 <
   // 1.8675: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegC(), VigaRegPlanta(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CantoUtil, 0.3545, 1e-12);
-  EXPECT_NEAR(r.OmegaIzq, 0.33774, 1e-4);
+  EXPECT_NEAR(r.OmegaIzq, 0.33112, 1e-4);
   EXPECT_NEAR(r.OmegaDer, 0.0, 1e-12);
   EXPECT_FALSE(r.DuctilIzq);
   EXPECT_TRUE(r.DuctilDer);
@@ -732,18 +737,18 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_EQ(r.MomDerRed, -12.0);
   EXPECT_EQ(r.MomVanoRed, 7.0);
   EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
-  EXPECT_NEAR(r.MomUltIzq, 82.489, 2e-3);
-  EXPECT_NEAR(r.MomUltDer, 18.3413, 2e-3);
-  EXPECT_NEAR(r.MomUltVano, 18.2502, 2e-3);
-  EXPECT_NEAR(r.CoefMecanismo, 2.400, 1e-9);
-  EXPECT_NEAR(r.CoefFlexion, 1.13218, 1e-4);
+  EXPECT_NEAR(r.MomUltIzq, 81.2861, 2e-3);
+  EXPECT_NEAR(r.MomUltDer, 17.9972, 2e-3);
+  EXPECT_NEAR(r.MomUltVano, 17.9061, 2e-3);
+  EXPECT_NEAR(r.CoefMecanismo, 2.360, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 1.11094, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 212.7, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 19.575, 1e-6);
   EXPECT_NEAR(r.CortCantoIzq, 18.32355, 1e-6);
   EXPECT_NEAR(r.CortCantoDer, 16.70355, 1e-6);
-  EXPECT_NEAR(r.CortCercosIzq, 2.95886, 1e-4);
-  EXPECT_NEAR(r.CortCercosDer, 8.76700, 1e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 2.88670, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 8.55317, 1e-4);
   EXPECT_TRUE(r.LbFlexTrans);
   const std::vector<int> n = Numeros(r.avisos);
   ASSERT_FALSE(n.empty());
@@ -775,7 +780,8 @@ TEST(CalcVigaReg, EveryMessageOfTheRegularBeamsColumnFrameAndTakeDownHasItsText)
 //   Span's runs (-1, 4.5, -0.8) and (-2, 4, -1.6), each raised by what the
 //   span's law (2 t/m on 5 m) gains between the reduced ends: 4.5 + 0.135 +
 //   (0.17^2 - 0.2^2)/100 = 4.634889 against 4 + 0.27 - 0.000444 = 4.269556:
-//   4.634889; its quotient 7.27943 / (1.35 x 4.634889) = 1.16339 governs
+//   4.634889; its quotient 7.11281 / (1.35 x 4.634889) = 7.11281 / 6.25710 =
+//   1.13676 governs
 //   "Flexion".
 TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
   const ResultadoVigaReg r0 =
@@ -790,7 +796,7 @@ TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
   EXPECT_NEAR(r.MomVanoRed, 4.634889, 1e-4);  // the law at its stations, L/300 apart
   EXPECT_EQ(r.MomIzqPortico, -4);
   EXPECT_EQ(r.MomVanoPortico, 4.5);
-  EXPECT_NEAR(r.CoefFlexion, 1.16339, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.13676, 1e-4);
   EXPECT_DOUBLE_EQ(r.FlechaActiva, r0.FlechaActiva);
 }
 

@@ -10,7 +10,7 @@ namespace zv::prueba {
 
 // The worked shear beam: b = 0.30, h = 0.393, nominal cover 25 mm + stirrup
 // 8 mm (no additional top bars) so r = 0.033 and d = 0.360; HA-25, B 400 S,
-// intense control (fcd = 2500/1.5, fyd = 41000/1.15 = 35652.2); 3 o 16 top
+// intense control (fcd = 2500/1.5, fyd = 40000/1.15 = 34782.61); 3 o 16 top
 // and bottom along the whole beam; two-legged o 8 stirrups at 15 / 20 / 15;
 // 30 x 30 columns; pattern 1 with q = 2 t/m over L = 5; both ends continue.
 inline EntradaVigaReg VigaRegCortante() {
@@ -32,7 +32,7 @@ inline EntradaVigaReg VigaRegCortante() {
   e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
   e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 15}};
   e.fck = 2500;
-  e.fyk = 41000;
+  e.fyk = 40000;
   e.control = 2;
   e.indice_recub = 2;
   er.redistribucion = 15;
@@ -90,7 +90,7 @@ inline EntradaVigaReg VigaRegC() {
   e.canto = 40;
   e.pilar_ancho_izq = 20;
   e.pilar_ancho_der = 120;
-  e.fyk = 51000;
+  e.fyk = 50000;
   e.barras[kSupContinua] = {6, 16, true};
   e.barras[kInfContinua] = {6, 16, true};
   e.barras[1] = {11, 25, true};

@@ -144,8 +144,9 @@ TEST(RhVigaRegCalc, SpanUseLoadLiftsTheTipAsTheNewDesignBeam) {
   EXPECT_TRUE(r.FlechaVoladizoFalla);
 }
 
-// Capacities mode of beam (a): 2 o 16 top = 2*2.0106e-4*35652.2 = 14.34 t
-// as 14.34, bottom 3 o 16 = 21.50 t, stirrups 3.584 t both legs.
+// Capacities mode of beam (a), the forces typed as plain figures (those of
+// its bars at fyd 41000/1.15 = 35652.2: 2 o 16 top = 2*2.0106e-4*35652.2 =
+// 14.34 t, bottom 3 o 16 = 21.50 t, stirrups 3.584 t both legs).
 EntradaRhVigaReg PorFuerzas() {
   EntradaRhVigaReg e = ComoExistente(prueba::VigaRegA());
   e.rh.por_fuerzas = true;
@@ -190,9 +191,9 @@ TEST(RhVigaRegCalc, CapacitiesModeReplacesTheCrackCheckByMsg1390) {
   EXPECT_EQ(r.AberturaVano, 0.0f);
 
   // No bar count is read; the bar lengths still take the pickers'
-  // diameters: position II of group 1's o 12 at fck 17.5, fyk 410 (B 400 S):
-  // m = ceil(12 (25/17.5)^(2/3)) = ceil(15.22) = 16, lb = max(1.4*16*1.2^2,
-  // 1.2*(410-10)/14) = max(32.3, 34.3) = 34.3 cm.
+  // diameters: position II of group 1's o 12 at fck 17.5, fyk 400 (B 400 S,
+  // 40000 t/m2): m = ceil(12 (25/17.5)^(2/3)) = ceil(15.22) = 16, lb =
+  // max(1.4*16*1.2^2, 1.2*400/14) = max(32.3, 34.3) = 34.3 cm.
   EntradaRhVigaReg otra = e;
   for (auto& g : otra.rh.grupos) g.num += 3;
   const ResultadoRhVigaReg s = Calc_Rh_viga_reg(otra, VigaRegPlanta(), 2008, kSistemaTecnico);
