@@ -88,14 +88,18 @@ void ComparaReg(const std::vector<L>& obtenido, const std::vector<L>& esperado) 
                                         << obtenido[i].texto << " | " << obtenido[i].texto2;
 }
 
-// (a): EHE-08, technical units, both ends continuous. Bars 3 o 16 =
-// 6.031858e-4 m2 * 41000/1.15 = 21.50497 t each face, no additional bars.
+// (a): EHE-08, technical units, both ends continuous; B 400 S held as 40000
+// t/m2, printed 4000 kg/cm2. Bars 3 o 16 = 6.031858e-4 m2 * 40000/1.15 =
+// 20.98046 t each face, no additional bars.
 // q 2 t/m = 2000 kg/m. Frame: -2, -1.6, 4 m t, shears 12/1.35 + 0.3 =
-// 9.18889 t. Capacities 7.30980, 7.30980, 7.27943 m t; coefficient 1.729.
-// Shear: Vu1 54.0; face 12.0; at d 11.028; Vcu 4.539; Vsu 7.742;
-// 12.281/11.028 = 1.1136 -> R2 1.11, the beam's 1.114 -> 1.11.
+// 9.18889 t. Capacities (block y = 20.98046/500 = 0.041961) 20.98046*(0.36
+// - 0.020980) = 7.11281 + 1.35*2*0.09/8 = 7.14318 at the supports, 7.11281
+// in the span; mechanism (7.14318 + 7.11281)/8.4375 = 1.690.
+// Shear: Vu1 54.0; face 12.0; at d 11.028; Vcu 4.539; Vsu
+// 100*0.9*0.36*(2*0.50265e-4*34782.61)/15 = 7.553; 12.092/11.028 = 1.0965
+// -> R2 1.10, the beam's 1.096 -> 1.10.
 // Span: Ib = 0.30*0.393^3/12 = 1.5175e-3 m4; L/d = 5/0.36 = 13.888 -> 13.88
-// (cut); limit 1.5*11.79647*51000/41000 = 22.0105 -> 22.01, passes.
+// (cut); limit 1.5*11.79647*50000/40000 = 22.1184 -> 22.12, passes.
 TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
   VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
   const auto l = Lista(v);
@@ -110,15 +114,15 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M307", "25 M425"},
                  {"Tex1", "M1234", "I"},
                  {"Tex1", "M310", "250 " + kRegKgCm2},
-                 {"Tex1", "M311", "4100 " + kRegKgCm2},
+                 {"Tex1", "M311", "4000 " + kRegKgCm2},
                  {"Tex1", "M1235", "CEM II"},
                  {"Tit3", "M87", ""},
                  {"Tex1", "M88", "5#00M57"},
                  {"Tex1", "M470", "0#30M57"},
                  {"Tex1", "M471", "0#39M57"},
-                 {"Tex1", "M472", "M33321#50 t."},
-                 {"Tex1", "M473", "M33321#50 t."},
-                 {"Tex1", "M474", "M33321#50 t."},
+                 {"Tex1", "M472", "M33320#98 t."},
+                 {"Tex1", "M473", "M33320#98 t."},
+                 {"Tex1", "M474", "M33320#98 t."},
                  {"Tex1", "M90", "2000#00 kg/m"},
                  {"Tex1", "M69", "M68"},
                  {"Tit3", "M873", ""},
@@ -128,29 +132,29 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M877", "9#19 t."},
                  {"Tex1", "M878", "9#19 t."},
                  {"Tit3", "M104", ""},
-                 {"Tex1", "M342", "7#31 " + kRegMt},
-                 {"Tex1", "M343", "7#31 " + kRegMt},
-                 {"Tex1", "M344", "7#28 " + kRegMt},
-                 // "Flexion", the smallest of the mechanism's 1.729 and the
-                 // quotients 7.30980/(1.35*1.7) = 3.185, 7.30980/(1.35*1.36)
-                 // = 3.981 and the span's 7.27943/(1.35*4.27) = 1.263
-                 {"Tex1", "M478", "1#26"},
-                 {"Tex1", "M1966", "1#73 / 3#19 / 3#98 / 1#26"},
+                 {"Tex1", "M342", "7#14 " + kRegMt},
+                 {"Tex1", "M343", "7#14 " + kRegMt},
+                 {"Tex1", "M344", "7#11 " + kRegMt},
+                 // "Flexion", the smallest of the mechanism's 1.690 and the
+                 // quotients 7.14318/(1.35*1.7) = 3.112, 7.14318/(1.35*1.36)
+                 // = 3.891 and the span's 7.11281/(1.35*4.269556) = 1.234
+                 {"Tex1", "M478", "1#23"},
+                 {"Tex1", "M1966", "1#69 / 3#11 / 3#89 / 1#23"},
                  {"Tit3", "M106", ""},
                  {"Tex1", "M348", "54#00 t."},
                  {"Tex1", "M479", " "},
                  {"Tex1", "M480", "12#00 t."},
                  {"Tex1", "M481", "11#03 t."},
                  {"Tex1", "M482", "4#54 t."},
-                 {"Tex1", "M483", "7#74 t."},
-                 {"Tex1", "M484", "1#11"},
+                 {"Tex1", "M483", "7#55 t."},
+                 {"Tex1", "M484", "1#10"},
                  {"Tex1", "M485", " "},
                  {"Tex1", "M480", "12#00 t."},
                  {"Tex1", "M481", "11#03 t."},
                  {"Tex1", "M482", "4#54 t."},
-                 {"Tex1", "M483", "7#74 t."},
-                 {"Tex1", "M484", "1#11"},
-                 {"Tex1", "M488", "1#11"},
+                 {"Tex1", "M483", "7#55 t."},
+                 {"Tex1", "M484", "1#10"},
+                 {"Tex1", "M488", "1#10"},
                  {"Tit3", "M107", ""},
                  {"Tex1", "M489", "M3591#52 e-03 " + kRegM4},
              }));
@@ -162,14 +166,15 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
 // left cantilever with a continuing right span is M66; the cantilever's
 // length, load (the first block's) and tip load. Cantilever: L/d = 1.5/0.36
 // = 4.1666 -> 4.16 (cut) within 9.4056; its factored shear at d 1.35*2.98
-// = 4.023 -> 4.02. Coefficients: cantilever 1.42180 -> 1.42, span 1.331
-// (the span section's quotient under the mechanism's 1.710), the beam's
-// (the span's) 1.33.
+// = 4.023 -> 4.02. Coefficients: cantilever 1.38965 -> 1.39, span 1.301
+// (the span section's quotient under the mechanism's 1.671), the beam's
+// (the span's) 1.30; capacities 7.06550, 7.06550, 7.03513 (calc_viga_reg_test)
+// -> 7.07, 7.07, 7.04; fyk 40000 t/m2 printed 4000 kg/cm2.
 TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
   VigaRegListada v{prueba::VigaRegB(), 1998, kSistemaTecnico, {}};
   const auto l = Lista(v);
   ComparaReg(Tramo(l, "Tex1", "M311", 2),
-             Esperado({{"Tex1", "M311", "4100 " + kRegKgCm2}, {"Tex1", "M312", "M170"}}));
+             Esperado({{"Tex1", "M311", "4000 " + kRegKgCm2}, {"Tex1", "M312", "M170"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M1235", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M91", 21),
              Esperado({{"Tex1", "M91", "2#00M57"},
@@ -187,14 +192,15 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
                        {"Tex1", "M877", "5#30 t."},
                        {"Tex1", "M878", "-5#30 t."},
                        {"Tit3", "M104", ""},
-                       {"Tex1", "M342", "7#23 " + kRegMt},
-                       {"Tex1", "M343", "7#23 " + kRegMt},
-                       {"Tex1", "M344", "7#20 " + kRegMt},
-                       {"Tex1", "M475", "1#42"},
-                       // the span's quotient 7.19787/(1.35*4.00625) = 1.331
-                       // under the mechanism's 1.710 (calc_viga_reg_test)
-                       {"Tex1", "M477", "1#33"},
-                       {"Tex1", "M478", "1#33"}}));
+                       {"Tex1", "M342", "7#07 " + kRegMt},
+                       {"Tex1", "M343", "7#07 " + kRegMt},
+                       {"Tex1", "M344", "7#04 " + kRegMt},
+                       {"Tex1", "M475", "1#39"},
+                       // the span's quotient 7.03513/(1.35*4.004689) = 1.301
+                       // under the mechanism's 1.671 (calc_viga_reg_test),
+                       // its R2 1.30 without the trailing zero
+                       {"Tex1", "M477", "1#3"},
+                       {"Tex1", "M478", "1#30"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M481", 1, 2), Esperado({{"Tex1", "M481", "4#02 t."}}));
@@ -205,15 +211,17 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
   EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());
 }
 
-// (c) in SI: every value times 10 with the kN texts; the steel named by its
-// grade (51000 - 1000 = 50000 t/m2 -> 500 N/mm2), fck 2500*0.01 = 25.0.
-// Forces: top left 53.5000 + 239.4611 = 292.9611 t -> 2929.61 kN, right and
-// bottom 535.00. Pattern 3 as typed (kN/m, kN). Frame: -130.00, -120.00,
-// 70.00 m kN; 162.00 and -158.00 kN. Capacities right 18.3413 -> 183.41 and
-// span 18.2502 -> 182.50 m kN, coefficient 2.508 -> 2.51. Shear at d (the
-// span's reactions with the frame's moments) 183.2355 -> 183.24 and
-// 167.0355 -> 167.04 kN; Vsu 29.5886 -> 29.59 and
-// 87.6700 -> 87.67 kN. The transverse check fails at the left (M1227).
+// (c) in SI: every value times 10 with the kN texts; the steel as held
+// (50000 t/m2 -> 500 N/mm2), fck 2500*0.01 = 25.0.
+// Forces (fyd 50000/1.15 = 43478.26): top left 6 o 16 + 11 o 25 = 52.4509
+// + 234.7658 = 287.2167 t -> 2872.17 kN, right and bottom 52.4509 t ->
+// 524.51 kN. Pattern 3 as typed (kN/m, kN). Frame: -130.00, -120.00, 70.00
+// m kN; 162.00 and -158.00 kN. Capacities right 17.9972 -> 179.97 and span
+// 17.9061 -> 179.06 m kN (calc_viga_reg_test), "Flexion" the right
+// support's 17.9972/(1.35*12) = 1.111 -> 1.11. Shear at d (the span's
+// reactions with the frame's moments) 183.2355 -> 183.24 and 167.0355 ->
+// 167.04 kN; Vsu at the stirrups' 40000 cap 2.88670 -> 28.87 and 8.55317
+// -> 85.53 kN. The transverse check fails at the left (M1227).
 TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   VigaRegListada v{prueba::VigaRegC(), 2008, kSistemaSI, {}};
   const auto l = Lista(v);
@@ -222,9 +230,9 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   ComparaReg(Tramo(l, "Tex1", "M470", 20),
              Esperado({{"Tex1", "M470", "1#20M57"},
                        {"Tex1", "M471", "0#40M57"},
-                       {"Tex1", "M472", "M3332929#61 kN"},
-                       {"Tex1", "M473", "M333535#00 kN"},
-                       {"Tex1", "M474", "M333535#00 kN"},
+                       {"Tex1", "M472", "M3332872#17 kN"},
+                       {"Tex1", "M473", "M333524#51 kN"},
+                       {"Tex1", "M474", "M333524#51 kN"},
                        {"Tex1", "M91", "1#50M57"},
                        {"Tex1", "M92", "60#00 kN/m"},
                        {"Tex1", "M93", "20#00 kN"},
@@ -241,20 +249,20 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
                        {"Tex1", "M878", "-158#00 kN"},
                        {"Tit3", "M104", ""}}));
   ComparaReg(Tramo(l, "Tex1", "M343", 5),
-             Esperado({{"Tex1", "M343", "183#41 " + kRegMkN},
-                       {"Tex1", "M344", "182#50 " + kRegMkN},
-                       // the right support's 18.3413/(1.35*12) = 1.132
-                       {"Tex1", "M478", "1#13"},
+             Esperado({{"Tex1", "M343", "179#97 " + kRegMkN},
+                       {"Tex1", "M344", "179#06 " + kRegMkN},
+                       // the right support's 17.9972/(1.35*12) = 1.111
+                       {"Tex1", "M478", "1#11"},
                        {"Tit3", "M1225", ""},
                        {"Tex1", "M1227", " "}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 0),
              Esperado({{"Tex1", "M481", "183#24 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 0).at(0).texto2},
-                       {"Tex1", "M483", "29#59 kN"}}));
+                       {"Tex1", "M483", "28#87 kN"}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 1),
              Esperado({{"Tex1", "M481", "167#04 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 1).at(0).texto2},
-                       {"Tex1", "M483", "87#67 kN"}}));
+                       {"Tex1", "M483", "85#53 kN"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M486", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tit3", "M920", 1).empty());
 }
@@ -309,7 +317,7 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
                        {"Tex1", "M1130", "0#00M83M81"},
                        {"Tex1", "M1131", "1#21M83(1/ 412)"},
                        {"Tex1", "M491", "13#88"},
-                       {"Tex1", "M493 2008:", "22#01M494"},
+                       {"Tex1", "M493 2008:", "22#12M494"},
                        {"Tex1", "M1322", ""},
                        {"Tex1", "M1324", ""},
                        {"Tex1", "M1326", ""},
@@ -462,8 +470,8 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Cortante en la cara del apoyo:\\tab 12,00 t.\\par\r\n" +
       T + "Cortante a un canto \\'fatil de la cara:\\tab 11,03 t.\\par\r\n" +
       T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,54 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 7,74 t.\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante:\\tab 1,11\\par\r\n";
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 7,55 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 1,10\\par\r\n";
   const std::string esperado =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
       "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
@@ -477,15 +485,15 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Recubrimiento nominal:\\tab 25 mm\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
       T + "Resistencia del hormig\\'f3n (fck):\\tab 250 " + kg + "\\par\r\n" +
-      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 4100 " + kg + "\\par\r\n" +
+      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 4000 " + kg + "\\par\r\n" +
       T + "Tipo de cemento:\\tab CEM II\\par\r\n" +
       T3 + "Geometr\\'eda y armado\\par\r\n" +
       T + "Luz de c\\'e1lculo:\\tab 5,00 m\\par\r\n" +
       T + "Ancho de la secci\\'f3n (b):\\tab 0,30 m\\par\r\n" +
       T + "Canto de la secci\\'f3n (h):\\tab 0,39 m\\par\r\n" +
-      T + "Armadura superior en apoyo izquierdo:\\tab As\\'b7fyd = 21,50 t.\\par\r\n" +
-      T + "Armadura superior en apoyo derecho:\\tab As\\'b7fyd = 21,50 t.\\par\r\n" +
-      T + "Armadura inferior en vano:\\tab As\\'b7fyd = 21,50 t.\\par\r\n" +
+      T + "Armadura superior en apoyo izquierdo:\\tab As\\'b7fyd = 20,98 t.\\par\r\n" +
+      T + "Armadura superior en apoyo derecho:\\tab As\\'b7fyd = 20,98 t.\\par\r\n" +
+      T + "Armadura inferior en vano:\\tab As\\'b7fyd = 20,98 t.\\par\r\n" +
       T + "Carga uniforme q:\\tab 2000,00 kg/m\\par\r\n" +
       T + "Continuidad del vano:\\tab Continuo por ambos extremos\\par\r\n" +
       T3 + "Esfuerzos del p\\'f3rtico\\par\r\n" +
@@ -495,17 +503,17 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Cortante en el extremo izquierdo:\\tab 9,19 t.\\par\r\n" +
       T + "Cortante en el extremo derecho:\\tab 9,19 t.\\par\r\n" +
       T3 + "Flexi\\'f3n\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 7,31 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo derecho:\\tab 7,31 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en vano:\\tab 7,28 m\\'b7t\\par\r\n" +
-      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,26\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 7,14 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo derecho:\\tab 7,14 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en vano:\\tab 7,11 m\\'b7t\\par\r\n" +
+      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,23\\par\r\n" +
       T + "Coeficientes de flexi\\'f3n (mecanismo / apoyo izq. / apoyo der. / vano):\\tab "
-          "1,73 / 3,19 / 3,98 / 1,26\\par\r\n" +
+          "1,69 / 3,11 / 3,89 / 1,23\\par\r\n" +
       T3 + "Cortante\\par\r\n" +
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 54,00 t.\\par\r\n" +
       T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
       T + "Apoyo derecho\\tab  \\par\r\n" + cortante +
-      T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,11\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,10\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta: 1,52 e-03" + m4 + "\\par\r\n" +
       T + " \\tab fisurada: 4,50 e-04" + m4 + "\\par\r\n" +
@@ -514,7 +522,7 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Flecha instant\\'e1nea (confort):\\tab 0,31 cm  (1/ 1600)\\par\r\n" +
       T + "Flecha diferida (apariencia):\\tab 0,65 cm  (1/ 764)\\par\r\n" +
       T + "Esbeltez L/d:\\tab 13,88\\par\r\n" +
-      T + "Esbeltez l\\'edmite EHE 2008:\\tab 22,01  Cumple: no es necesario comprobar la "
+      T + "Esbeltez l\\'edmite EHE 2008:\\tab 22,12  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +
       T + "Cumple las limitaciones de flecha de la EHE\\tab \\par\r\n" +
       T + "Cumple las limitaciones de flecha del CTE DB SE\\tab \\par\r\n" +

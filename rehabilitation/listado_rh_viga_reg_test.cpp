@@ -82,7 +82,7 @@ TEST_P(ListadoRhVigaReg, BarsLineForLineWithTheRegularBeam) {
       {"Tex1", "M307", "25 M425"},
       {"Tex1", "M1234", "I "},
       {"Tex1", "M310", "250#0 " + u.Tension},
-      {"Tex1", "M311", "4100 " + u.Tension},
+      {"Tex1", "M311", "4000 " + u.Tension},
   };
   ASSERT_GE(v.size(), cabeza.size());
   EXPECT_EQ(std::vector<Linea>(v.begin(), v.begin() + static_cast<long>(cabeza.size())),
