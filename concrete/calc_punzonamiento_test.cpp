@@ -33,7 +33,7 @@ std::vector<int> Mensajes(const ResultadoPunz& r) {
 // ("Ninguno") h 30 cm, cover 20 mm + 16/2 (Recub 0.028, d 0.272), ten
 // bars of 16 each way on top, spans 7.00, G 0.70 / Q 0.30 t/m2, EHE-98
 // normal control (gG 1.5, gQ 1.6), HA-25 (fcd 2500 / 1.5), B 400 S
-// (fyd 41000 / 1.15).
+// (fyd 40000 / 1.15).
 //   q = 1.5 x 0.70 + 1.6 x 0.30 = 1.53 t/m2; Nd = 1.53 x 14 x 14 / 4 = 74.97 t
 EntradaPunz PanelCentro() {
   EntradaPunz e;
@@ -48,7 +48,7 @@ EntradaPunz PanelCentro() {
   e.Nd = 1.53 * 14 * 14 / 4;
   e.Fck = 2500;
   e.Fcd = 2500 / 1.5;
-  e.Fyd = 41000 / 1.15;
+  e.Fyd = 40000 / 1.15;
   e.canto = 0.30;
   e.recub = 0.028;
   e.a = e.b = 0.30;
@@ -168,7 +168,7 @@ TEST(CalcPunzonamiento, RowsOnlyWhereTheCodeLetsThemCount) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     EntradaPunz e = PanelCentro();
-    e.Fyd = 51000 / 1.15;
+    e.Fyd = 50000 / 1.15;
     for (std::size_t i = 0; i < 3; ++i) e.AsPunz[i] = c.filas[i] ? AreaPrueba(8, 10) : 0.0;
     e.SepPunz = c.sep;
     const ResultadoPunz r = CalcPunzonamiento(e);
@@ -700,8 +700,8 @@ TEST(CalcPunzonamiento, CornerRibsConcreteShareReadsTheSameMirrored) {
 }
 
 // Stirrups of two legs of 8 at 15 cm, B 400 S: 0.9 x 0.272 x 2 x pi x
-// 0.004^2 x 35652.2 x 100 x f / 15 with f = sin 60 + cos 60 = 1.366
-// ("Celosia", 7.990 t) or sin 90 + cos 90 = 1 ("Greca", 5.849 t).
+// 0.004^2 x 34782.6 x 100 x f / 15 with f = sin 60 + cos 60 = 1.366
+// ("Celosia", 7.7954 t) or sin 90 + cos 90 = 1 ("Greca", 5.7067 t).
 TEST(CalcPunzonamiento, StirrupAngleAndRibWarnings) {
   EntradaPunz e = PanelCentro();
   e.tipo = kPerdido;
@@ -710,8 +710,8 @@ TEST(CalcPunzonamiento, StirrupAngleAndRibWarnings) {
   e.celosia_y = false;
   ResultadoPunz r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VsuNervioX, 7.9903, 1e-4);
-  EXPECT_NEAR(r.VsuNervioY, 5.8493, 1e-4);
+  EXPECT_NEAR(r.VsuNervioX, 7.7954, 1e-4);
+  EXPECT_NEAR(r.VsuNervioY, 5.7067, 1e-4);
   // With ribs and a weak rib zone, the rib warnings; "Ninguno" never gives
   // them.
   e.cercos_x.marcado = false;
@@ -726,20 +726,21 @@ TEST(CalcPunzonamiento, StirrupAngleAndRibWarnings) {
 }
 
 // The ribs' least stirrups (EHE-98 art. 44.2.3.4.1): 0.02·fcd·b0 = 0.02 ·
-// 1666.67 · 0.12 = 4.000 t/m. One Ø6: π·0.003²·35652 = 1.00805 t (B 400 S,
-// under the 400 N/mm2 cap); a lattice counts it over sin 60°: 1.16400 t.
-//   X lattice every 30 cm: 1.16400/0.30 = 3.880 < 4.000 → warns X;
-//   X lattice every 25 cm: 4.656 ≥ 4.000; Y straight every 25: 4.032 ≥ 4.000;
-//   Y straight every 26 cm: 1.00805/0.26 = 3.877 < 4.000 → warns Y.
+// 1666.67 · 0.12 = 4.000 t/m. One Ø6: π·0.003²·34782.6 = 0.98346 t (B 400
+// S, 40000 / 1.15, under the 400 N/mm2 cap); a lattice counts it over sin
+// 60°: 1.13560 t.
+//   X lattice every 30 cm: 1.13560/0.30 = 3.785 < 4.000 → warns X;
+//   X lattice every 25 cm: 4.542 ≥ 4.000; Y straight every 24: 4.098 ≥ 4.000;
+//   Y straight every 25 cm: 0.98346/0.25 = 3.934 < 4.000 → warns Y.
 TEST(CalcPunzonamiento, RibStirrupsBelowTheLeastTransverseSteel) {
   struct Caso {
     double sep_x, sep_y;
     std::vector<Aviso> esperados;
   };
   const Caso casos[] = {
-      {30, 25, {Aviso{kPunzAvisoCercosMinimos, {0}}}},
-      {25, 25, {}},
-      {25, 26, {Aviso{kPunzAvisoCercosMinimos, {1}}}},
+      {30, 24, {Aviso{kPunzAvisoCercosMinimos, {0}}}},
+      {25, 24, {}},
+      {25, 25, {Aviso{kPunzAvisoCercosMinimos, {1}}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.sep_x << " " << c.sep_y);
