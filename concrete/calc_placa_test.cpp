@@ -135,8 +135,9 @@ bool HayAviso(const ResultadoPlaca& r, int msg, std::vector<double> valores = {}
 //   ribs; central band X 9 - 3 = 6.00 m = 8.5714 ribs, central Y 6 - 3 = 3.
 //   M0x = 0.975 * 9 * 6^2 / 8 = 39.4875; column support 0.75 * 0.65 M0x =
 //   19.2502 over 4.2857 ribs = 4.49172 t*m per rib.
-//   2 d12: F = 10.03124 t, y = F / (0.70 * 1666.67) = 0.0085982, Mu = F
-//   (0.31 - y/2) = 3.06656: 3.06656 / 4.49172 = 0.6827 < 1.
+//   2 d12: F = 2.261947e-4 * 50000 / 1.15 = 9.834551 t, y = F / (0.70 *
+//   1666.67) = 0.0084296, Mu = F (0.31 - y/2) = 3.00726: 3.00726 / 4.49172
+//   = 0.6695 < 1.
 TEST(PlacaBandas, ColumnaDeMitadDeLaLuzMenorYAvisoDeBanda) {
   EntradaPlaca e = PanelA();
   e.luz_y = 9;
@@ -153,11 +154,11 @@ TEST(PlacaBandas, ColumnaDeMitadDeLaLuzMenorYAvisoDeBanda) {
   EXPECT_NEAR(r.bandas[kSoportesY].n, 4.285714, 1e-6);
   EXPECT_NEAR(r.bandas[kCentralY].n, 4.285714, 1e-6);
   EXPECT_NEAR(r.bandas[kSoportesX].M1, 4.49172, 1e-4);
-  EXPECT_NEAR(r.bandas[kSoportesX].MuApoyo1, 3.06656, 1e-3);
-  EXPECT_NEAR(r.bandas[kSoportesX].coef1, 0.6827, 1e-3);
-  EXPECT_NEAR(r.bandas[kSoportesX].coef2, 0.6827, 1e-3);
+  EXPECT_NEAR(r.bandas[kSoportesX].MuApoyo1, 3.00726, 1e-3);
+  EXPECT_NEAR(r.bandas[kSoportesX].coef1, 0.6695, 1e-3);
+  EXPECT_NEAR(r.bandas[kSoportesX].coef2, 0.6695, 1e-3);
   // The X box is the smaller of the panel's figure and its bands'.
-  EXPECT_NEAR(r.CoefX, 0.6827, 1e-3);
+  EXPECT_NEAR(r.CoefX, 0.6695, 1e-3);
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 0}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 2}));
   EXPECT_TRUE(HayAviso(r, 298));
@@ -176,21 +177,22 @@ TEST(PlacaBandas, ColumnaDeMitadDeLaLuzMenorYAvisoDeBanda) {
 
 TEST(PlacaBanda, AnchosCompresionYSinCoeficiente) {
   // Panel (a)'s section: h 0.30, r 0.036, d 0.264, fcd 1666.67, k 1,
-  // fyd 44347.83; ylim = 0.8 * 0.264 / (1 + 44347.83 / 73500) = 0.13172.
-  // T = 10.03124 t: at width 0.70 y = 0.008598, Mu = T (d - y/2) = 2.60512;
-  // at width 0.10 y = 0.060187, Mu = 10.03124 * 0.233906 = 2.34637.
-  const SeccionRectangular s{0.7f, 0.30f, 0.036f, float(2500 / 1.5), 1.0f, float(51000 / 1.15)};
-  const double T = 10.031242;
+  // fyd 43478.26; ylim = 0.8 * 0.264 / (1 + 43478.26 / 73500) = 0.13270.
+  // T = 9.834551 t: at width 0.70 y = 0.0084296, Mu = T (d - y/2) =
+  // 2.55487; at width 0.10 y = 0.059007, Mu = 9.834551 * 0.234496 =
+  // 2.30617.
+  const SeccionRectangular s{0.7f, 0.30f, 0.036f, float(2500 / 1.5), 1.0f, float(50000 / 1.15)};
+  const double T = 9.834551;
   const CapacidadBanda col = CalcForj2(s, 0.10, 0.70, 0, T, T, T, 2.0, 1.0, 2.0, "t");
   const CapacidadBanda cen = CalcForj2(s, 0.10, 0.70, 3, T, T, T, 2.0, 1.0, 2.0, "t");
-  EXPECT_NEAR(col.MuApoyo1, 2.60512, kTol);  // column band: supports at bS
-  EXPECT_NEAR(col.MuApoyo2, 2.60512, kTol);
-  EXPECT_NEAR(cen.MuApoyo1, 2.34637, kTol);  // central band: supports at bC
-  EXPECT_NEAR(cen.MuVano, 2.60512, kTol);    // every span at bS
-  EXPECT_NEAR(col.coef1, 2.60512 / 2.0, kTol);
+  EXPECT_NEAR(col.MuApoyo1, 2.55487, kTol);  // column band: supports at bS
+  EXPECT_NEAR(col.MuApoyo2, 2.55487, kTol);
+  EXPECT_NEAR(cen.MuApoyo1, 2.30617, kTol);  // central band: supports at bC
+  EXPECT_NEAR(cen.MuVano, 2.55487, kTol);    // every span at bS
+  EXPECT_NEAR(col.coef1, 2.55487 / 2.0, kTol);
   // Above the limit depth the bottom bars count as compression steel at the
   // supports: T 150 at width 0.10 gives y = 0.9 > ylim; Cc = 0.1 * 1666.67
-  // * 0.13172 = 21.954; with C = 10 the steel couple adds 10 (h - 2r) =
+  // * 0.13270 = 22.117; with C = 10 the steel couple adds 10 (h - 2r) =
   // 2.28, with C = 0 nothing.
   const CapacidadBanda con = CalcForj2(s, 0.10, 0.70, 3, 150, 150, 10, 1, 1, 1, "t");
   const CapacidadBanda sin = CalcForj2(s, 0.10, 0.70, 3, 150, 150, 0, 1, 1, 1, "t");
@@ -222,20 +224,21 @@ TEST(PlacaPaneles, A_ReticularCentro) {
   EXPECT_NEAR(r.bandas[kCentralX].M1, 0.99816, kTol);
   EXPECT_NEAR(r.bandas[kCentralX].Mv, 0.85995, kTol);
   EXPECT_NEAR(r.bandas[kCentralY].M2, 0.99816, kTol);
-  // Band check: coefficients 2.60512 / 2.99447 = 0.870, 2.60512 / 1.28992
-  // = 2.020, 2.34637 / 0.99816 = 2.351, 2.60512 / 0.85995 = 3.029.
-  EXPECT_NEAR(r.bandas[kSoportesX].coef1, 0.86998, 1e-3);
-  EXPECT_NEAR(r.bandas[kSoportesX].coefv, 2.01962, 1e-3);
-  EXPECT_NEAR(r.bandas[kCentralX].coef1, 2.35069, 1e-3);
-  EXPECT_NEAR(r.bandas[kCentralX].coefv, 3.02939, 1e-3);
-  // Panel sums: support (2.60512 + 2.34637) n = 21.2207, span 2 * 2.60512 n
-  // = 22.3296; the panel (21.2207 + 22.3296) / 26.325 = 1.6543, but the
-  // column band's supports fail at 0.870: each box shows 0.870.
-  EXPECT_NEAR(r.MuTotApoyo1X, 21.2207, 1e-3);
-  EXPECT_NEAR(r.MuTotVanoX, 22.3296, 1e-3);
-  EXPECT_NEAR((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 1.6543 * r.M0x, 1e-2);
-  EXPECT_NEAR(r.CoefX, 0.86998, 1e-3);
-  EXPECT_NEAR(r.CoefY, 0.86998, 1e-3);
+  // Band check (Mu of PlacaBanda's section at fyd 50000 / 1.15):
+  // coefficients 2.55487 / 2.99447 = 0.8532, 2.55487 / 1.28992 = 1.9806,
+  // 2.30617 / 0.99816 = 2.3104, 2.55487 / 0.85995 = 2.9710.
+  EXPECT_NEAR(r.bandas[kSoportesX].coef1, 0.85320, 1e-3);
+  EXPECT_NEAR(r.bandas[kSoportesX].coefv, 1.98064, 1e-3);
+  EXPECT_NEAR(r.bandas[kCentralX].coef1, 2.31042, 1e-3);
+  EXPECT_NEAR(r.bandas[kCentralX].coefv, 2.97095, 1e-3);
+  // Panel sums: support (2.55487 + 2.30617) n = 20.8330, span 2 * 2.55487 n
+  // = 21.8989; the panel (20.8330 + 21.8989) / 26.325 = 1.6232, but the
+  // column band's supports fail at 0.853: each box shows 0.853.
+  EXPECT_NEAR(r.MuTotApoyo1X, 20.8330, 1e-3);
+  EXPECT_NEAR(r.MuTotVanoX, 21.8989, 1e-3);
+  EXPECT_NEAR((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 1.6232 * r.M0x, 1e-2);
+  EXPECT_NEAR(r.CoefX, 0.85320, 1e-3);
+  EXPECT_NEAR(r.CoefY, 0.85320, 1e-3);
   // Table depth: q_s = 0.70, sqrt(10 * 0.7 / 7) = 1, (6/6)^0.25 = 1;
   // X interior (C 25): hx = 0.240; Y "isolated" (C 18): hy = 0.3333; the
   // smaller, 0.240 <= 0.30.
@@ -254,8 +257,8 @@ TEST(PlacaPaneles, A_ReticularCentro) {
   // Modulus: 850000 * 33^(1/3), the element's own.
   EXPECT_NEAR(r.ModuloHormigon, 2726404.18, 0.5);
   // Mesh: R = 5 * 50 / 100 = 2.5 t/m; 5 mm at 20 cm: pi * 5 * 0.0025^2 *
-  // 44347.83 = 4.354 t/m >= 1.25: valid.
-  EXPECT_NEAR(r.FuerzaMalla, 4.3539, 1e-3);
+  // 43478.26 = 4.2685 t/m >= 1.25: valid.
+  EXPECT_NEAR(r.FuerzaMalla, 4.2685, 1e-3);
   EXPECT_FALSE(r.malla_no_valida);
   // Lengths: 0.3 * 6 = 1.8 everywhere.
   for (double l : r.LongBarras) EXPECT_EQ(l, 1.8);
@@ -290,19 +293,19 @@ TEST(PlacaPaneles, A_ModuloNoLeeFactoresDeLaSesion) {
 
 TEST(PlacaPaneles, A_EdicionYControl) {
   // EHE-98 takes 0.85 fcd in the block: column-band span, width 0.70, y =
-  // 10.03124 / (0.70 * 0.85 * 1666.67) = 0.0101155, Mu = 10.03124 * (0.264
-  // - 0.0050578) = 2.59761.
+  // 9.834551 / (0.70 * 0.85 * 1666.67) = 0.0099172, Mu = 9.834551 * (0.264
+  // - 0.0049586) = 2.54756.
   EntradaPlaca e = PanelA();
   e.ctx.ehe = 1998;
   ResultadoPlaca r = CalcPlaca(e);
   EXPECT_EQ(r.CoefFcd, 0.85);
-  EXPECT_NEAR(r.bandas[kSoportesX].MuVano, 2.59761, kTol);
+  EXPECT_NEAR(r.bandas[kSoportesX].MuVano, 2.54756, kTol);
   // Reduced control: gG 1.6, gQ 1.8; fcd = min(2500 / 1.5, 1000) = 1000,
-  // fyd = 0.75 * 51000 / 1.15 = 33260.87; q = 1.6 * 0.5 + 1.8 * 0.2 = 1.16.
+  // fyd = 0.75 * 50000 / 1.15 = 32608.70; q = 1.6 * 0.5 + 1.8 * 0.2 = 1.16.
   e.ctx.control = 0;
   r = CalcPlaca(e);
   EXPECT_NEAR(r.Fcd, 1000, 1e-3);
-  EXPECT_NEAR(r.Fyd, 33260.87, 1e-2);
+  EXPECT_NEAR(r.Fyd, 32608.70, 1e-2);
   EXPECT_NEAR(r.CargaMayorada, 1.16, 1e-6);
   EXPECT_NEAR(r.CoefMayPonderado, 1.16 / 0.7, 1e-6);
 }
@@ -331,20 +334,20 @@ TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   EXPECT_NEAR(r.bandas[kSoportesY].M1, 3.22481, 1e-4);
   EXPECT_NEAR(r.bandas[kSoportesY].M2, 0.926625, 1e-5);
   EXPECT_NEAR(r.bandas[kCentralY].M2, 0.185325, 1e-5);
-  // Panel resisting moments 21.22 at the exterior supports exceed the
+  // Panel resisting moments 20.83 at the exterior supports exceed the
   // favourable 2.775: cut back, with 296 and 297. Panel X = ((2.775 +
-  // 21.2207) / 2 + 22.3296) / 26.325 = 1.3040, the interior support's
-  // column band 2.60512 / 3.22481 = 0.8078, but the edge column lines'
-  // bands (BandasDeBordeEnEsquina) read 2.60512 / 4.012412 = 0.6493 at
-  // their interior support and 2.59761 / 3.004566 = 0.8645 in their span:
-  // the boxes show 0.6493.
+  // 20.8330) / 2 + 21.8989) / 26.325 = 1.2803, the interior support's
+  // column band 2.55487 / 3.22481 = 0.7923, but the edge column lines'
+  // bands (BandasDeBordeEnEsquina) read 2.55487 / 4.012412 = 0.6367 at
+  // their interior support and 2.55487 / 3.004566 = 0.8503 in their span:
+  // the boxes show 0.6367.
   EXPECT_DOUBLE_EQ(r.MuTotApoyo1X, r.McFavX);
   EXPECT_DOUBLE_EQ(r.MuTotApoyo2Y, r.McFavY);
-  EXPECT_NEAR(r.MuTotApoyo2X, 21.2207, 1e-3);
-  EXPECT_NEAR((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 1.3040 * r.M0x, 1e-2);
-  EXPECT_NEAR(r.bandas[kSoportesX].coef2, 0.8078, 1e-3);
-  EXPECT_NEAR(r.CoefX, 0.6493, 1e-3);
-  EXPECT_NEAR(r.CoefY, 0.6493, 1e-3);
+  EXPECT_NEAR(r.MuTotApoyo2X, 20.8330, 1e-3);
+  EXPECT_NEAR((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 1.2803 * r.M0x, 1e-2);
+  EXPECT_NEAR(r.bandas[kSoportesX].coef2, 0.7923, 1e-3);
+  EXPECT_NEAR(r.CoefX, 0.6367, 1e-3);
+  EXPECT_NEAR(r.CoefY, 0.6367, 1e-3);
   const int B = kAvisoBandaFlexion;
   EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, B, B, B, B, B, B, 298, 299}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 2}));
@@ -448,37 +451,39 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
     EXPECT_EQ(r.avisos[static_cast<std::size_t>(i)].valores,
               (std::vector<double>{98.17, double(orden[i][1])}));
   }
-  // Strip 1 m: n = 3; fyd = 35652.17, F = 14.00058 t/m; d = 0.165, y =
-  // 0.0084003, Mu = 14.00058 * 0.1607998 = 2.25129 per metre.
+  // Strip 1 m: n = 3; fyd = 40000 / 1.15 = 34782.61, F = 3.926991e-4 *
+  // 34782.61 = 13.65910 t/m; d = 0.165, y = 13.65910 / 1666.67 =
+  // 0.0081955, Mu = 13.65910 * 0.1609023 = 2.19778 per metre.
   EXPECT_NEAR(r.bandas[kCentralY].n, 3.0, 1e-12);
-  EXPECT_NEAR(r.bandas[kSoportesX].F3, 14.00058, 1e-3);
-  EXPECT_NEAR(r.bandas[kSoportesX].MuVano, 2.25129, 1e-4);
+  EXPECT_NEAR(r.bandas[kSoportesX].F3, 13.65910, 1e-3);
+  EXPECT_NEAR(r.bandas[kSoportesX].MuVano, 2.19778, 1e-4);
   // Design McX = 0.975 * 6 * 1.44 / 2 + 1.35 * 0.8 * 6 * 1.2 = 11.988 >
   // 0.30 M0 = 7.8975: the exterior support takes 7.8975. Favourable McFav =
-  // 0.50 * 6 * 1.44 / 2 + 0.8 * 6 * 1.2 = 7.92: the panel's 13.5077 is cut
-  // to it (296); the span max(0.52 M0, M0 - (7.8975 + 18.4275)/2 = 13.1625)
-  // = 13.689. Panel X = ((7.92 + 13.5077)/2 + 13.5077) / 26.325 = 0.9201,
-  // panel Y = 27.0155 / 26.325 = 1.0262; but per metre of the column band
-  // (n = 3): interior support X 0.75 * 18.4275 / 3 = 4.606875 against
-  // 2.25129 gives 0.4887, Y supports 0.75 * 17.11125 / 3 = 4.277813: 0.5263.
+  // 0.50 * 6 * 1.44 / 2 + 0.8 * 6 * 1.2 = 7.92: the panel's 6 x 2.19778 =
+  // 13.1867 is cut to it (296); the span max(0.52 M0, M0 - (7.8975 +
+  // 18.4275)/2 = 13.1625) = 13.689. Panel X = ((7.92 + 13.1867)/2 +
+  // 13.1867) / 26.325 = 0.9018, panel Y = 26.3734 / 26.325 = 1.0018; but
+  // per metre of the column band (n = 3): interior support X 0.75 *
+  // 18.4275 / 3 = 4.606875 against 2.19778 gives 0.4771, Y supports 0.75 *
+  // 17.11125 / 3 = 4.277813: 0.5138.
   // The edge column line's y-y' band, 1.50 + min(1.20, 1.50) = 2.70 m
   // wide: strip 0.975 x (3 + 1.2) = 4.095 t/m and the wall 1.35 x 0.8 =
   // 1.08, M0,e = 5.175 x 4.5 = 23.2875, the wall's 4.86 (w = 0.208696);
   // supports 0.65 M0,e = 15.136875, per metre ((1 - w) 0.75 + w) x
-  // 15.136875 / 2.7 = 0.802174 x 15.136875 / 2.7 = 4.497189: 2.25129 /
-  // 4.497189 = 0.5006, the Y box; span 0.683478 x 0.35 x 23.2875 / 2.7 =
-  // 2.063252: 1.091.
+  // 15.136875 / 2.7 = 0.802174 x 15.136875 / 2.7 = 4.497189: 2.19778 /
+  // 4.497189 = 0.4887, the Y box; span 0.683478 x 0.35 x 23.2875 / 2.7 =
+  // 2.063252: 1.065.
   EXPECT_NEAR(r.McFavX, 7.92, 1e-9);
   EXPECT_NEAR(r.Mvx, 13.689, 1e-6);
   EXPECT_NEAR(r.MuTotApoyo1X, 7.92, 1e-6);
-  EXPECT_NEAR(r.CoefX, 0.4887, 2e-4);
-  EXPECT_NEAR(r.bandas[kSoportesY].coef1, 0.5263, 2e-4);
+  EXPECT_NEAR(r.CoefX, 0.4771, 2e-4);
+  EXPECT_NEAR(r.bandas[kSoportesY].coef1, 0.5138, 2e-4);
   ASSERT_TRUE(r.borde_y);
   EXPECT_NEAR(r.borde_y->banda.M1, 4.497189, 1e-5);
   EXPECT_NEAR(r.borde_y->banda.Mv, 2.063252, 1e-5);
-  EXPECT_NEAR(r.CoefY, 0.5006, 2e-4);
-  // Column X: 1.0 * 7.8975 / 3 = 2.6325 (0.855), span 0.60 * 13.689 / 3 =
-  // 2.7378 (0.822), 4.606875 (0.489); column Y both supports; the edge
+  EXPECT_NEAR(r.CoefY, 0.4887, 2e-4);
+  // Column X: 1.0 * 7.8975 / 3 = 2.6325 (0.835), span 0.60 * 13.689 / 3 =
+  // 2.7378 (0.803), 4.606875 (0.477); column Y both supports; the edge
   // band's both supports.
   const int B = kAvisoBandaFlexion;
   EXPECT_EQ(Mensajes(r), (std::vector<int>{531, 532, 531, 532, 296, B, B, B, B, B, B, B, 298, 299}));
@@ -486,14 +491,15 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 2}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 1}));
   // EHE-08 depth with the strip's area: rho0 / rho = 2.54648; d = (L / K) /
-  // (11 + 19.0986 + 16 * 1.54648^1.5) = (L / K) / 60.869, times 41000 /
-  // 51000: X (K 1.15) 0.068908, Y (K 1.2) 0.066037; h08 = 0.068908 +
-  // Recub 0.035 = 0.10391 <= 0.20: Msg(294).
+  // (11 + 19.0986 + 16 * 1.54648^1.5) = (L / K) / 60.869, times fyk / 500
+  // = 40000 / 50000 (the limit L/d goes with 500 / fyk): X (K 1.15)
+  // 5.217391 / 60.869 x 0.8 = 0.068572, Y (K 1.2) 0.065715; h08 =
+  // 0.068572 + Recub 0.035 = 0.10357 <= 0.20: Msg(294).
   EXPECT_EQ(r.Kx, 1.15);  // in double precision on the solid slab
   EXPECT_EQ(r.Ky, 1.2);
-  EXPECT_NEAR(r.CantoUtilMinX, 0.068908, 1e-5);
-  EXPECT_NEAR(r.CantoUtilMinY, 0.066037, 1e-5);
-  EXPECT_NEAR(r.h08, 0.068908 + 0.035, 1e-5);
+  EXPECT_NEAR(r.CantoUtilMinX, 0.068572, 1e-5);
+  EXPECT_NEAR(r.CantoUtilMinY, 0.065715, 1e-5);
+  EXPECT_NEAR(r.h08, 0.068572 + 0.035, 1e-5);
   EXPECT_EQ(r.texto_canto, TextoCanto::Cumple);
   // Bar lengths at an edge column: max(1.0, 1.2) = 1.2 in X, 0.3 L else.
   EXPECT_EQ(r.LongBarras[0], 1.2);
@@ -504,17 +510,17 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
 // the cap against the overhang's factored load over the panel width and
 // the enclosure, factored as permanent load, at its tip.
 // Solid slab at an edge: Lx = Ly = 6.00, h 20, EHE-98, normal control
-// (1.5/1.6), HA-25, B 400 S (fyk 41000), cover 30; G 0.54 / Q 0.20, q =
+// (1.5/1.6), HA-25, B 400 S (fyk 40000), cover 30; G 0.54 / Q 0.20, q =
 // 1.5 x 0.54 + 1.6 x 0.20 = 1.13 t/m2; enclosure 0.8 t/m; 5 d12 per metre
 // on top, 6 d10 below (Recub 0.030 + 0.006 = 0.036, d = 0.164).
-//   top per metre: F = 5 pi 0.006^2 x 35652.17 = 20.16066 t, y = F/(0.85 x
-//   1666.67) = 0.014231, Mu = F (0.164 - 0.0071155) = 3.16289; both bands
-//   n = 3 m: MuTotApoyo1X = 6 x 3.16289 = 18.977 t*m
+//   top per metre: F = 5 pi 0.006^2 x 34782.61 = 19.66910 t, y = F/(0.85 x
+//   1666.67) = 0.013884, Mu = F (0.164 - 0.006942) = 3.08919; both bands
+//   n = 3 m: MuTotApoyo1X = 6 x 3.08919 = 18.535 t*m
 //   cantilever 2.50: Mc = 1.13 x 6 x 2.5^2/2 + 1.5 x 0.8 x 6 x 2.5 =
-//   21.1875 + 18 = 39.1875; 18.977/39.1875 = 0.4843 < 1: Msg(1606), and
-//   "Flector x-x'" shows it (1.14 by the distribution alone)
+//   21.1875 + 18 = 39.1875; 18.535/39.1875 = 0.4730 < 1: Msg(1606), and
+//   "Flector x-x'" shows it (1.11 by the distribution alone)
 //   cantilever 1.20: Mc = 1.13 x 6 x 0.72 + 1.5 x 0.8 x 6 x 1.2 = 4.8816 +
-//   8.64 = 13.5216; 18.977/13.5216 = 1.4035: no warning.
+//   8.64 = 13.5216; 18.535/13.5216 = 1.3708: no warning.
 TEST(PlacaPaneles, ArranqueDelVoladizoDeLosaMaciza) {
   EntradaPlaca e = PanelC();
   e.ctx.ehe = 1998;
@@ -532,7 +538,7 @@ TEST(PlacaPaneles, ArranqueDelVoladizoDeLosaMaciza) {
   EXPECT_NEAR(r.CargaMayorada, 1.13, 1e-6);
   EXPECT_NEAR(r.MarranqueX, 39.1875, 1e-5);
   ASSERT_TRUE(r.CoefArranqueX.has_value());
-  EXPECT_NEAR(*r.CoefArranqueX, 0.48, 0.02);
+  EXPECT_NEAR(*r.CoefArranqueX, 0.4730, 0.02);
   EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
   EXPECT_FALSE(r.CoefArranqueY.has_value());  // an edge has no Y cantilever
   auto m = Mensajes(r);
@@ -542,7 +548,7 @@ TEST(PlacaPaneles, ArranqueDelVoladizoDeLosaMaciza) {
   r = CalcPlaca(e);
   ASSERT_TRUE(r.CoefArranqueX.has_value());
   EXPECT_NEAR(r.MarranqueX, 13.5216, 1e-5);
-  EXPECT_NEAR(*r.CoefArranqueX, 1.4035, 0.02);
+  EXPECT_NEAR(*r.CoefArranqueX, 1.3708, 0.02);
   m = Mensajes(r);
   EXPECT_EQ(std::find(m.begin(), m.end(), kAvisoArranqueX), m.end());
 }
@@ -551,13 +557,13 @@ TEST(PlacaPaneles, ArranqueDelVoladizoDeLosaMaciza) {
 // EHE-08, intense control, G 0.50 / Q 0.20, q 0.975), enclosure 0.8 t/m,
 // cantilever 2.50 m; over the exterior support the column band holds 1 d12
 // + 1 d10 per rib, the central band 1 d10 (Recub 0.036, d = 0.264).
-//   column band (section 0.70): F = (pi 0.006^2 + pi 0.005^2) x 44347.83 =
-//   8.49871 t, y = F/(0.70 x 1666.67) = 0.0072846, Mu = F (0.264 -
-//   0.0036423) = 2.21269; n = 3/0.70 = 4.285714 ribs: 9.48296
-//   central band (rib 0.10): F = 3.48307, y = 0.020898, Mu = 3.48307
-//   (0.264 - 0.010449) = 0.883137; x n = 3.78487
-//   capacity 13.2678; Mc = 0.975 x 6 x 6.25/2 + 1.35 x 0.8 x 6 x 2.5 =
-//   18.28125 + 16.2 = 34.48125: 13.2678/34.48125 = 0.3848: Msg(1606).
+//   column band (section 0.70): F = (pi 0.006^2 + pi 0.005^2) x 43478.26 =
+//   8.33205 t, y = F/(0.70 x 1666.67) = 0.0071418, Mu = F (0.264 -
+//   0.0035709) = 2.16991; n = 3/0.70 = 4.285714 ribs: 9.29961
+//   central band (rib 0.10): F = 3.41477, y = 0.020489, Mu = 3.41477
+//   (0.264 - 0.010244) = 0.866518; x n = 3.71365
+//   capacity 13.0133; Mc = 0.975 x 6 x 6.25/2 + 1.35 x 0.8 x 6 x 2.5 =
+//   18.28125 + 16.2 = 34.48125: 13.0133/34.48125 = 0.3774: Msg(1606).
 // At a corner with a 2.50 m Y cantilever the Y root is checked alike
 // against the exterior support 2 in Y (Msg(1607)).
 TEST(PlacaPaneles, ArranqueDelVoladizoDeReticular) {
@@ -570,20 +576,20 @@ TEST(PlacaPaneles, ArranqueDelVoladizoDeReticular) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.MarranqueX, 34.48125, 1e-5);
   ASSERT_TRUE(r.CoefArranqueX.has_value());
-  EXPECT_NEAR(*r.CoefArranqueX, 0.385, 0.02);
+  EXPECT_NEAR(*r.CoefArranqueX, 0.3774, 0.02);
   EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
   auto m = Mensajes(r);
   EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueX), m.end());
   // Corner: the Y cantilever's root over support 2 in Y (2 d12 per rib in
-  // both bands there): column 2 F = 10.03124, y = 0.0085982, Mu = 2.60506;
-  // central (rib) y = 0.060187, Mu = 2.34640; (2.60506 + 2.34640) x
-  // 4.285714 = 21.2205 against 34.48125: 0.6154.
+  // both bands there): column 2 F = 9.834551, y = 0.0084296, Mu = 2.55487;
+  // central (rib) y = 0.059007, Mu = 2.30617; (2.55487 + 2.30617) x
+  // 4.285714 = 20.8330 against 34.48125: 0.6042.
   e.posicion = kEsquina;
   e.voladizo_y = 2.5;
   r = CalcPlaca(e);
   ASSERT_TRUE(r.CoefArranqueY.has_value());
   EXPECT_NEAR(r.MarranqueY, 34.48125, 1e-5);
-  EXPECT_NEAR(*r.CoefArranqueY, 0.6154, 0.02);
+  EXPECT_NEAR(*r.CoefArranqueY, 0.6042, 0.02);
   m = Mensajes(r);
   EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueY), m.end());
   // The centre has no cantilever and no root.
@@ -608,7 +614,7 @@ TEST(PlacaPaneles, UnaBarraAnadidaSinMarcarNoCuenta) {
   EXPECT_EQ(CalcPlaca(e).bandas[kSoportesX].F1, base.bandas[kSoportesX].F1);
   e.bandas[kSoportesX].apoyo1.con_anadido = true;  // 4 d20 more
   EXPECT_NEAR(CalcPlaca(e).bandas[kSoportesX].F1 - base.bandas[kSoportesX].F1,
-              4 * 3.14159265358979 * 0.01 * 0.01 * (51000 / 1.15), 1e-2);
+              4 * 3.14159265358979 * 0.01 * 0.01 * (50000 / 1.15), 1e-2);
 }
 
 TEST(PlacaPaneles, SoloLaMallaCambiaSuMarca) {
@@ -616,7 +622,7 @@ TEST(PlacaPaneles, SoloLaMallaCambiaSuMarca) {
   EntradaPlaca e = PanelA();
   e.malla_separacion = 0;  // no spacing: no mesh
   EXPECT_TRUE(CalcPlaca(e).malla_no_valida);
-  e.malla_separacion = 200;  // pi * 0.5 * 6.25e-6 * 44347.8 = 0.435 < 1.25
+  e.malla_separacion = 200;  // pi * 0.5 * 6.25e-6 * 43478.3 = 0.427 < 1.25
   EXPECT_TRUE(CalcPlaca(e).malla_no_valida);
 }
 
@@ -665,12 +671,13 @@ TEST(PlacaPaneles, IgualdadesEnLasFronteras) {
 }
 
 TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
-  // Panel (c): the exterior support's 13.5077 against the cantilever root
-  // 0.975*6*1.2^2/2 + 1.35*Pc*6*1.2 = 4.212 + 9.72 Pc: a quotient of exactly
-  // 1 at Pc = 9.2957/9.72 = 0.95635 t/m passes (no 1606).
+  // Panel (c): the exterior support's 6 x 2.19778 = 13.1867 against the
+  // cantilever root 0.975*6*1.2^2/2 + 1.35*Pc*6*1.2 = 4.212 + 9.72 Pc: a
+  // quotient of exactly 1 at Pc = 8.9747/9.72 = 0.92332 t/m passes (no
+  // 1606).
   EntradaPlaca e = PanelC();
   e.ctx.carga_cerramiento = Frontera(
-      0.95635,
+      0.92332,
       [&](double pc) {
         EntradaPlaca x = e;
         x.ctx.carga_cerramiento = pc;
@@ -682,11 +689,12 @@ TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, kAvisoArranqueX);
   // A direction's figure of exactly 1 gives no 299, nor its band sections'
   // warning: panel (c) with the depth at which the edge column line's band
-  // supports (its smallest ratio, 2.25129 / 4.497189 at d 0.165) read 1:
-  // near d = 0.165 / 0.5006 = 0.3296, h = 0.3296 + 0.035 = 36.46 cm.
+  // supports (its smallest ratio, 2.19778 / 4.497189 at d 0.165) read 1:
+  // F (d - y/2) = 13.65910 (d - 0.0040977) = 4.497189 at d = 0.33335, h =
+  // 0.33335 + 0.035 = 36.84 cm.
   e = PanelC();
   e.canto = Frontera(
-      36.46,
+      36.84,
       [&](double h) {
         EntradaPlaca x = e;
         x.canto = h;
@@ -707,10 +715,10 @@ TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
   EXPECT_TRUE(HayAviso(r, 299));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
   // h08 = h gives no 300: the solid slab's minimum depth does not depend on
-  // the cover it adds (0.068908 + Recub = 0.20 at Recub = 0.131092).
+  // the cover it adds (0.068572 + Recub = 0.20 at Recub = 0.131428).
   e = PanelC();
   e.ctx.recub = Frontera(
-      0.131092,
+      0.131428,
       [&](double rc) {
         EntradaPlaca x = e;
         x.ctx.recub = rc;

@@ -33,7 +33,7 @@ std::vector<int> Mensajes(const ResultadoPunz& r) {
 // ("Ninguno") h 30 cm, cover 20 mm + 16/2 (Recub 0.028, d 0.272), ten
 // bars of 16 each way on top, spans 7.00, G 0.70 / Q 0.30 t/m2, EHE-98
 // normal control (gG 1.5, gQ 1.6), HA-25 (fcd 2500 / 1.5), B 400 S
-// (fyd 41000 / 1.15).
+// (fyd 40000 / 1.15).
 //   q = 1.5 x 0.70 + 1.6 x 0.30 = 1.53 t/m2; Nd = 1.53 x 14 x 14 / 4 = 74.97 t
 EntradaPunz PanelCentro() {
   EntradaPunz e;
@@ -48,7 +48,7 @@ EntradaPunz PanelCentro() {
   e.Nd = 1.53 * 14 * 14 / 4;
   e.Fck = 2500;
   e.Fcd = 2500 / 1.5;
-  e.Fyd = 41000 / 1.15;
+  e.Fyd = 40000 / 1.15;
   e.canto = 0.30;
   e.recub = 0.028;
   e.a = e.b = 0.30;
@@ -91,11 +91,11 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithoutReinforcement) {
 }
 
 // B 500 S and row 1 of 8 bars of 10 (spacings 0.10, 0.15): the row works
-// at 41000 t/m2 (400 N/mm2), not at 51000 / 1.15.
-//   F = 8 x pi x 0.005^2 x 41000 = 25.761 t; one row is one perimeter:
-//   0.9 x 0.272 / 0.10 = 2.448 > 1, Vsu = 25.761 t (row 2's spacing and
-//   2.448 rows gave 42.042); Vcu = 47.316 / 1.2 x 4.6181 x 0.272 = 49.528
-//   t; (25.761 + 49.528) / 86.2155 = 0.873.
+// at 40000 t/m2 (400 N/mm2), not at 50000 / 1.15 = 43478.26.
+//   F = 8 x pi x 0.005^2 x 40000 = 25.133 t; one row is one perimeter:
+//   0.9 x 0.272 / 0.10 = 2.448 > 1, Vsu = 25.133 t (row 2's spacing and
+//   2.448 rows gave 41.017); Vcu = 47.316 / 1.2 x 4.6181 x 0.272 = 49.528
+//   t; (25.133 + 49.528) / 86.2155 = 0.866.
 //   E = 0.544 + 0.10 = 0.644; the outer perimeter 2d beyond the row, its
 //   corners cut: un = 1.2 + 4 sqrt2 x 0.644 = 1.2 + 3.64302 = 4.84302; it
 //   carries beta times the column force less the load within h/2 of the
@@ -105,17 +105,18 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithoutReinforcement) {
 //   beta and less the whole outer square, 74.97 - 1.588^2 x 1.53 = 71.11
 //   t, and square corners, un 6.352, it passed at 1.15.)
 // Spans 7.20 and 12 bars in row 1: Nd = 1.53 x 7.2^2 = 79.315 t; Vsu =
-//   38.642; (38.642 + 49.528) / (1.15 x 79.315) = 0.967; outer d un tau_rd
+//   12 x pi x 0.005^2 x 40000 = 37.699; (37.699 + 49.528) / (1.15 x
+//   79.315) = 87.227 / 91.212 = 0.956; outer d un tau_rd
 //   = 0.272 x 4.84302 x 47.316 = 62.330 t against 1.15 x (79.315 -
 //   0.5508) = 1.15 x 78.764 = 90.58 t: 0.688, Msg(946).
 TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   EntradaPunz e = PanelCentro();
-  e.Fyd = 51000 / 1.15;
+  e.Fyd = 50000 / 1.15;
   e.AsPunz[0] = AreaPrueba(8, 10);
   ResultadoPunz r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.con_armadura);
-  EXPECT_NEAR(r.VsuPunz, 25.761, 1e-3);
+  EXPECT_NEAR(r.VsuPunz, 25.133, 1e-3);
   EXPECT_NEAR(r.VcuPunz, 49.528, 1e-3);
   EXPECT_NEAR(r.E, 0.644, 1e-12);
   EXPECT_NEAR(r.k, 4 * std::sqrt(2.0), 1e-12);
@@ -131,7 +132,7 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   e.AsPunz[0] = AreaPrueba(12, 10);
   r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VsuPunz, 38.642, 1e-3);
+  EXPECT_NEAR(r.VsuPunz, 37.699, 1e-3);
   EXPECT_NEAR(r.F_out, 90.5791, 1e-4);
   EXPECT_NEAR(r.coef_exterior, 0.6881, 1e-4);
   EXPECT_NEAR(r.coef_punz, 0.6881, 1e-4);
@@ -167,7 +168,7 @@ TEST(CalcPunzonamiento, RowsOnlyWhereTheCodeLetsThemCount) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     EntradaPunz e = PanelCentro();
-    e.Fyd = 51000 / 1.15;
+    e.Fyd = 50000 / 1.15;
     for (std::size_t i = 0; i < 3; ++i) e.AsPunz[i] = c.filas[i] ? AreaPrueba(8, 10) : 0.0;
     e.SepPunz = c.sep;
     const ResultadoPunz r = CalcPunzonamiento(e);
@@ -194,7 +195,7 @@ TEST(CalcPunzonamiento, RowsOnlyWhereTheCodeLetsThemCount) {
 // The edge column of a ribbed drop panel: "Recuperable" ribs 12 at 80,
 // 25 + 5 (h 0.30), cover 30 mm + o20/2 (Recub 0.040, d 0.26), EHE-98
 // normal control (gG 1.5, gQ 1.6), HA-30 (fcd 2000), B 500 S (fyd
-// 43478, stirrups at 41000), level G 0.44 / Q 0.30: q = 1.5 x 0.44 + 1.6
+// 43478, stirrups at 40000), level G 0.44 / Q 0.30: q = 1.5 x 0.44 + 1.6
 // x 0.30 = 1.14 t/m2; span X 6.00, cantilever 2.50, spans Y 10.00 and
 // 5.00; drop panel 2.40 x 1.60, column 0.35; top 8 o16 + 10 o20 each way,
 // rows 1-3 8 o8; stirrups X 2 o6 / 15, Y 1 o6 / 30, "Greca".
@@ -235,9 +236,9 @@ punz::EntradaAbaco BordeNervado(double X1, double Y1, double Y2, double P) {
 // (8 o16 + 10 o20) / 6 = 7.917e-4 m2, rho = 0.0254, taken at 0.02; xi = 1
 // + (200/260)^0.5 = 1.877058; Vcu = 0.10 x 1.877058 x (100 x 0.02 x
 // 30)^(1/3) x 100 x 0.12 x 0.26 = 2.29271 t; Vsu = 0.9 x 0.26 x 2.827e-5 x
-// 41000 x 100 / 30 = 0.90416 t; Vu2 = 1.2 x 2.29271 = 2.75125 is less:
-// 3.19687 / 3.4656 = 0.922, Msg 947 (0.905 with the older 0.16 fcd^0.5 b d
-// = 2.23254). X faces: 4 ribs, (((10 + 5)/2 - 2.4)/2 + 2.4) x (6 - 1.6) x
+// 40000 x 100 / 30 = 0.88216 t; Vu2 = 1.2 x 2.29271 = 2.75125 is less:
+// (2.29271 + 0.88216) / 3.4656 = 3.17487 / 3.4656 = 0.916, Msg 947 (0.899
+// with the older 0.16 fcd^0.5 b d = 2.23254). X faces: 4 ribs, (((10 + 5)/2 - 2.4)/2 + 2.4) x (6 - 1.6) x
 // 0.57 / 4 = 3.1037 t, far from failing.
 TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
   for (auto [Y1, Y2] : {std::pair{10.0, 5.0}, std::pair{5.0, 10.0}}) {
@@ -249,7 +250,7 @@ TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
     EXPECT_NEAR(r.punz.VdNervioY, 3.4656, 1e-4);
     EXPECT_NEAR(r.punz.VdNervioX, 3.1037, 1e-4);
     EXPECT_NEAR(r.punz.VcuNervioY, 2.29271, 1e-4);
-    EXPECT_NEAR(r.punz.coef_nervios, 0.92247, 1e-3);
+    EXPECT_NEAR(r.punz.coef_nervios, 0.91611, 1e-3);
     EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
               r.punz.avisos.end());
   }
@@ -260,10 +261,10 @@ TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
 // Fix(2.6 / 0.8 + 0.1) + 1 = 4 ribs; (2 + 1.6 + 3)/2 x 4.6 x 0.57 =
 // 8.6526 t and 1.5 x 0.8 x 4.6 / 2 = 2.76 t of enclosure: 2.85315 t per
 // rib (2.16315 without). Strength: rho of 47.50 cm2 over 4 ribs taken at
-// 0.02, Vcu 2.29271 + Vsu 0.45208 = 2.74479 below Vu2 = 2.75125 without
-// stirrups, which the rib takes: 2.75125 / 2.85315 = 0.964 with Msg 947
-// (0.94 with the older Vcu 2.23254 + 0.45208), with no enclosure 2.75125 /
-// 2.16315 = 1.272.
+// 0.02, Vcu 2.29271 + Vsu (0.9 x 0.26 x 2.827e-5 x 40000 x 100 / 60 =
+// 0.44108) = 2.73379 below Vu2 = 2.75125 without stirrups, which the rib
+// takes: 2.75125 / 2.85315 = 0.964 with Msg 947 (0.94 with the older Vcu
+// 2.23254 + 0.44108), with no enclosure 2.75125 / 2.16315 = 1.272.
 TEST(CalcPunzonamiento, EdgeRibsCarryTheEnclosure) {
   for (auto [P, coef, aviso] : {std::tuple{0.8, 0.96429, true}, std::tuple{0.0, 1.27187, false}}) {
     SCOPED_TRACE(P);
@@ -300,8 +301,8 @@ TEST(CalcPunzonamiento, EdgeRibsCarryTheEnclosure) {
 //   Vd = (2 + 1.6 + 3)/2 x (8 - 2.4) x 1.14 / 2 / 4 = 2.63340 t
 //   xi = 1 + (200/262)^0.5 = 1.873704; (100 x 0.01279 x 30)^(1/3) = 3.37262
 //   Vcu = 0.10 x 1.873704 x 3.37262 x 100 x 0.12 x 0.262 = 1.98685 t
-//   Vsu = 0.9 x 0.262 x 2.827e-5 x 41000 x 100 / 60 = 0.45556 t
-//   Vu2 = 1.2 Vcu = 2.38422 < Vcu + Vsu = 2.44241: 2.44241 / 2.6334 = 0.927
+//   Vsu = 0.9 x 0.262 x 2.827e-5 x 40000 x 100 / 60 = 0.44447 t
+//   Vu2 = 1.2 Vcu = 2.38422 < Vcu + Vsu = 2.43132: 2.43132 / 2.6334 = 0.923
 // with Msg 947, where the ρ-free 0.16 x 20^0.5 x 100 x 0.12 x 0.262 =
 // 2.24971 passed it at 1.03. Without stirrups the rib keeps Vu2: 2.38422 /
 // 2.6334 = 0.905; under EHE-08 Vu2 is no less than 0.075/1.5 xi^1.5 fck^0.5
@@ -315,9 +316,9 @@ TEST(CalcPunzonamiento, RibsConcreteShareWithTheirTensionSteel) {
   ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
   EXPECT_NEAR(r.punz.VdNervioY, 2.63340, 1e-4);
   EXPECT_NEAR(r.punz.VcuNervioY, 1.98685, 2e-4);
-  EXPECT_NEAR(r.punz.VsuNervioY, 0.45556, 1e-4);
+  EXPECT_NEAR(r.punz.VsuNervioY, 0.44447, 1e-4);
   EXPECT_NEAR(r.punz.Vu2NervioY, 2.38422, 2e-4);
-  EXPECT_NEAR(r.punz.coef_nervios, 0.9275, 1e-3);
+  EXPECT_NEAR(r.punz.coef_nervios, 0.92326, 1e-3);
   EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
             r.punz.avisos.end());
   a.punz.cercos_y.marcado = false;
@@ -412,16 +413,16 @@ TEST(CalcPunzonamiento, PerimetersAndRowFactorsByPosition) {
 //   even fully rounded corners, 1.4 + 2 pi 0.774 = 6.263, give 0.98).
 //   Inside: Vcu = 51.4455 / 1.2 x (1.4 + 4 pi 0.262) x 0.262 = 52.706 t;
 //   one crack crosses min(0.9 x 0.262 / 0.15, 2) = 1.572 rows, each at the
-//   weaker row's 8 x 1.131e-4 x 41000 = 37.097 t: Vsu = 58.317 t (51.028
-//   with 7 bars in row 1) against Fsd = 1.15 x 94.5202 = 108.698: 1.02,
-//   0.95.
+//   weaker row's 8 x 1.131e-4 x 40000 = 36.191 t: Vsu = 56.892 t (49.781
+//   with 7 bars in row 1) against Fsd = 1.15 x 94.5202 = 108.698: 1.01,
+//   0.94.
 // One bar fewer in a row that stays never raises the coefficient: the
 // steel's share falls. (A row's last bar taken away is another layout:
 // the rows beyond stand their spacings from the row before them, so they
 // move in, and the weakest row that bound the crack is gone. The last bar
 // of all is another check: without steel the panel reads EHE 46.3's 0.12
 // for the concrete, with steel 46.5's 0.10: one o12, (52.706 + 0.9 x
-// 0.262 x 1.131e-4 x 41000 / 0.15) / 86.546 = (52.706 + 7.29) / 86.546 =
+// 0.262 x 1.131e-4 x 40000 / 0.15) / 86.546 = (52.706 + 7.11) / 86.546 =
 // 0.69; none, 51.4455 x 4.6924 x 0.262 / 86.546 = 0.73. The code's own
 // switch, and one that can only call for steel where none is needed.)
 TEST(CalcPunzonamiento, OuterPerimeterTwoDepthsBeyondTheLastRow) {
@@ -699,8 +700,8 @@ TEST(CalcPunzonamiento, CornerRibsConcreteShareReadsTheSameMirrored) {
 }
 
 // Stirrups of two legs of 8 at 15 cm, B 400 S: 0.9 x 0.272 x 2 x pi x
-// 0.004^2 x 35652.2 x 100 x f / 15 with f = sin 60 + cos 60 = 1.366
-// ("Celosia", 7.990 t) or sin 90 + cos 90 = 1 ("Greca", 5.849 t).
+// 0.004^2 x 34782.6 x 100 x f / 15 with f = sin 60 + cos 60 = 1.366
+// ("Celosia", 7.7954 t) or sin 90 + cos 90 = 1 ("Greca", 5.7067 t).
 TEST(CalcPunzonamiento, StirrupAngleAndRibWarnings) {
   EntradaPunz e = PanelCentro();
   e.tipo = kPerdido;
@@ -709,8 +710,8 @@ TEST(CalcPunzonamiento, StirrupAngleAndRibWarnings) {
   e.celosia_y = false;
   ResultadoPunz r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VsuNervioX, 7.9903, 1e-4);
-  EXPECT_NEAR(r.VsuNervioY, 5.8493, 1e-4);
+  EXPECT_NEAR(r.VsuNervioX, 7.7954, 1e-4);
+  EXPECT_NEAR(r.VsuNervioY, 5.7067, 1e-4);
   // With ribs and a weak rib zone, the rib warnings; "Ninguno" never gives
   // them.
   e.cercos_x.marcado = false;
@@ -725,20 +726,21 @@ TEST(CalcPunzonamiento, StirrupAngleAndRibWarnings) {
 }
 
 // The ribs' least stirrups (EHE-98 art. 44.2.3.4.1): 0.02·fcd·b0 = 0.02 ·
-// 1666.67 · 0.12 = 4.000 t/m. One Ø6: π·0.003²·35652 = 1.00805 t (B 400 S,
-// under the 400 N/mm2 cap); a lattice counts it over sin 60°: 1.16400 t.
-//   X lattice every 30 cm: 1.16400/0.30 = 3.880 < 4.000 → warns X;
-//   X lattice every 25 cm: 4.656 ≥ 4.000; Y straight every 25: 4.032 ≥ 4.000;
-//   Y straight every 26 cm: 1.00805/0.26 = 3.877 < 4.000 → warns Y.
+// 1666.67 · 0.12 = 4.000 t/m. One Ø6: π·0.003²·34782.6 = 0.98346 t (B 400
+// S, 40000 / 1.15, under the 400 N/mm2 cap); a lattice counts it over sin
+// 60°: 1.13560 t.
+//   X lattice every 30 cm: 1.13560/0.30 = 3.785 < 4.000 → warns X;
+//   X lattice every 25 cm: 4.542 ≥ 4.000; Y straight every 24: 4.098 ≥ 4.000;
+//   Y straight every 25 cm: 0.98346/0.25 = 3.934 < 4.000 → warns Y.
 TEST(CalcPunzonamiento, RibStirrupsBelowTheLeastTransverseSteel) {
   struct Caso {
     double sep_x, sep_y;
     std::vector<Aviso> esperados;
   };
   const Caso casos[] = {
-      {30, 25, {Aviso{kPunzAvisoCercosMinimos, {0}}}},
-      {25, 25, {}},
-      {25, 26, {Aviso{kPunzAvisoCercosMinimos, {1}}}},
+      {30, 24, {Aviso{kPunzAvisoCercosMinimos, {0}}}},
+      {25, 24, {}},
+      {25, 25, {Aviso{kPunzAvisoCercosMinimos, {1}}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.sep_x << " " << c.sep_y);
@@ -767,23 +769,27 @@ TEST(CalcPunzonamiento, RibStirrupsBelowTheLeastTransverseSteel) {
 //   rho = 20.6088e-4 / (1.922 x 0.262) = 0.0040926; xi = 1 + (200/262)^0.5
 //   = 1.873704; tau_rd = 12 x 1.873704 x (0.40926 x 30)^(1/3) = 51.8707
 //   t/m2; tau_rd u1 d = 63.7702 t.
-// Each row 4 o8 at 41000 t/m2 (fy_alfa,d capped at 400 N/mm2; at the
-// 40000 cap F is 8.0425 and the coefficients fall by less than 0.01):
-//   F = 4 pi 0.004^2 x 41000 = 8.24354 t.
+// Each row 4 o8 at 40000 t/m2 (fy_alfa,d capped at 400 N/mm2, below the
+// B 500 S fyd 50000 / 1.15 = 43478.26):
+//   F = 4 pi 0.004^2 x 40000 = 8.04248 t.
 // Vsu = min(k d/s, n) F, s the widest gap between consecutive rows (one
 // row: from the face); Vcu = tau_rd/1.2 u1 d = 53.1418 (EHE-98) or 0.75
 // tau_rd u1 d = 47.8276 t (EHE-08). The hand case, rows at 0.10 / 0.15 /
 // 0.15:
-//   EHE-98: 0.9 x 0.262/0.15 = 1.572 rows, Vsu 12.959: (53.142 + 12.959)
-//   / 85.188 = 0.776 with Msg 946 (the sum over three rows at row 2's
-//   spacing, 38.88 t, read 1.06);
-//   EHE-08: 1.5 x 0.262/0.15 = 2.62 rows, Vsu 21.598: (47.828 + 21.598)
-//   / 85.188 = 0.815 with Msg 946.
-// One row (n 1 caps it): EHE-98 53.142 + 8.244 = 61.386, 0.721. Two rows
-// 0.10 / 0.19: 0.9 x 0.262/0.19 = 1.2411 rows, 10.231 t, 0.744; EHE-08
-// 2.0684 > 2: 16.487 t, 0.755. Three rows at 0.10: EHE-98 2.358 rows,
-// 19.438 t, 0.852; EHE-08 3 rows, 24.731 t, 0.852. The outer perimeter
-// does not govern any of them (0.79 with one row at 0.10, more beyond).
+//   EHE-98: 0.9 x 0.262/0.15 = 1.572 rows, Vsu 1.572 x 8.04248 = 12.643:
+//   (53.142 + 12.643) / 85.188 = 0.772 with Msg 946 (the sum over three
+//   rows at row 2's spacing, 3 x 12.643 = 37.93 t, read (53.142 + 37.93) /
+//   85.188 = 1.07);
+//   EHE-08: 1.5 x 0.262/0.15 = 2.62 rows, Vsu 21.071: (47.828 + 21.071)
+//   / 85.188 = 0.809 with Msg 946.
+// One row (n 1 caps it): EHE-98 53.142 + 8.042 = 61.184, 0.718; EHE-08
+// (row at 0.13) 47.828 + 8.042 = 55.870, 0.656. Rows 0.10 / 0.10: EHE-98
+// 2 rows, 16.085 t, 0.813. Two rows 0.10 / 0.19: 0.9 x 0.262/0.19 =
+// 1.2411 rows, 9.981 t, 0.741; EHE-08 2.0684 > 2: 16.085 t, 0.750. Three
+// rows at 0.10: EHE-98 2.358 rows, 18.964 t, 0.846; EHE-08 3 rows, 24.127
+// t, 0.845; EHE-08 0.10 / 0.19 / 0.19: 2.0684 rows, 16.635 t, 0.757. The
+// outer perimeter does not govern any of them (0.79 with one row at 0.10,
+// more beyond).
 // 0.20 between rows would be beyond 0.75 d = 0.1965 and is refused.
 EntradaPunz CentroNervadoFilas(int ehe, std::vector<double> sep) {
   EntradaPunz e;
@@ -793,7 +799,7 @@ EntradaPunz CentroNervadoFilas(int ehe, std::vector<double> sep) {
   e.LuzX1 = 7.59, e.LuzX2 = 8.85, e.LuzY1 = 8.22, e.LuzY2 = 7.59;
   e.CargaPerm = 0.44, e.CargaVar = 0.30, e.GammaG = 1.5, e.GammaQ = 1.6;
   e.Nd = 1.14 * 16.44 * 15.81 / 4;
-  e.Fck = 3000, e.Fcd = 2000, e.Fyd = 51000 / 1.15;
+  e.Fck = 3000, e.Fcd = 2000, e.Fyd = 50000 / 1.15;
   e.canto = 0.30, e.recub = 0.038;
   e.a = e.b = 0.35;
   e.DimAbacoX = 2.4, e.DimAbacoY = 3.2;
@@ -808,22 +814,22 @@ EntradaPunz CentroNervadoFilas(int ehe, std::vector<double> sep) {
 }
 
 TEST(CalcPunzonamiento, OnePerimetersSteelNeverASumOverTheRows) {
-  constexpr double F = 8.24354;
+  constexpr double F = 8.04248;
   struct Caso {
     int ehe;
     std::vector<double> sep;
     double filas, Vsu, coef;
   } casos[] = {
-      {1998, {0.10, 0.15, 0.15}, 1.5720, 12.959, 0.776},
-      {2008, {0.10, 0.15, 0.15}, 2.6200, 21.598, 0.815},
-      {1998, {0.10}, 1.0, 8.244, 0.721},
-      {2008, {0.13}, 1.0, 8.244, 0.658},
-      {1998, {0.10, 0.10}, 2.0, 16.487, 0.817},
-      {1998, {0.10, 0.19}, 1.2411, 10.231, 0.744},
-      {2008, {0.10, 0.19}, 2.0, 16.487, 0.755},
-      {1998, {0.10, 0.10, 0.10}, 2.3580, 19.438, 0.852},
-      {2008, {0.10, 0.10, 0.10}, 3.0, 24.731, 0.852},
-      {2008, {0.10, 0.19, 0.19}, 2.0684, 17.051, 0.762},
+      {1998, {0.10, 0.15, 0.15}, 1.5720, 12.643, 0.772},
+      {2008, {0.10, 0.15, 0.15}, 2.6200, 21.071, 0.809},
+      {1998, {0.10}, 1.0, 8.042, 0.718},
+      {2008, {0.13}, 1.0, 8.042, 0.656},
+      {1998, {0.10, 0.10}, 2.0, 16.085, 0.813},
+      {1998, {0.10, 0.19}, 1.2411, 9.981, 0.741},
+      {2008, {0.10, 0.19}, 2.0, 16.085, 0.750},
+      {1998, {0.10, 0.10, 0.10}, 2.3580, 18.964, 0.846},
+      {2008, {0.10, 0.10, 0.10}, 3.0, 24.127, 0.845},
+      {2008, {0.10, 0.19, 0.19}, 2.0684, 16.635, 0.757},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.ehe << " rows " << c.sep.size() << " last " << c.sep.back());

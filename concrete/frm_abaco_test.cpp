@@ -362,13 +362,14 @@ TEST_F(FrmAbacoTest, SlabTypeLayout) {
 // (0.2/0.272)^0.5 = 1.8575; tau_rd = 0.12 x 1.8575 x (0.3826 x 25)^(1/3) x
 // 100 = 47.316; 47.316 / 85.80 = 0.55 (Msg 302 and 946).
 // With B 500 S and row 1 of 8 o10 (spacings 0.10, 0.15): F = 6.2832e-4 x
-// 41000 = 25.761 t (the stirrup steel at 400 N/mm2); one row is one
-// perimeter (0.9 x 0.272 / 0.10 = 2.45 > 1): Vsu = 25.76; Vcu = 47.316 / 1.2 x 4.61805 x
+// 40000 = 25.133 t (the stirrup steel at 400 N/mm2, below 50000 / 1.15);
+// one row is one perimeter (0.9 x 0.272 / 0.10 = 2.45 > 1): Vsu = 25.13;
+// Vcu = 47.316 / 1.2 x 4.61805 x
 // 0.272 = 49.53; E = 0.644, corners cut at 45 degrees: k = 4 sqrt2, un =
 // 1.2 + 5.6569 x 0.644 = 4.8430; the outer perimeter takes beta times the
 // force less the load within h/2 of the column: F_out = 1.15 x (93.7125 -
 // 1.53 x 0.6^2) = 107.136; tau_out = 107.136 / (4.8430 x 0.272) = 81.33;
-// coefficient min((25.76 + 49.53) / 107.7694, 47.316 / 81.33) = min(0.699,
+// coefficient min((25.13 + 49.53) / 107.7694, 47.316 / 81.33) = min(0.693,
 // 0.582) = 0.58 with Msg(946).
 TEST_F(FrmAbacoTest, HandWorkedPanel) {
   auto w = Abre();
@@ -401,8 +402,8 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   const punz::ResultadoAbaco& s = *w->UltimoResultado();
   // One row is one perimeter crossed: 0.9 x 0.272 / 0.10 = 2.448 rows
   // of reach, but only the one there is.
-  EXPECT_NEAR(s.punz.VsuPunz, 8 * kAbPi * 0.005 * 0.005 * 41000, 1e-9);
-  EXPECT_NEAR(s.punz.VsuPunz, 25.76, 5e-3);
+  EXPECT_NEAR(s.punz.VsuPunz, 8 * kAbPi * 0.005 * 0.005 * 40000, 1e-9);
+  EXPECT_NEAR(s.punz.VsuPunz, 25.13, 5e-3);
   EXPECT_NEAR(s.punz.VcuPunz, 49.53, 1e-2);
   EXPECT_NEAR(s.punz.un, 4.8430, 1e-4);
   EXPECT_NEAR(s.punz.F_out, 107.136, 5e-3);
@@ -507,8 +508,8 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
 // 5.0265e-4 m2, rho = 5.0265e-4 / (0.12 x 0.272) = 0.015400; EHE
 // 44.2.3.2.2: Vcu = 0.10 x 1.857493 x (100 x 0.0154 x 25)^(1/3) x 100 x
 // 0.12 x 0.272 = 2.04703 t (the older 0.16 fcd^0.5 b d gave 2.132); Vsu =
-// 0.9 x 0.272 x 5.655e-5 x 35652.2 x 100 x (sin 90 + cos 90) / 15 = 3.290
-// t: (3.290 + 2.04703) / 4.13482 = 1.29. The struts and punching are the
+// 0.9 x 0.272 x 5.655e-5 x 34782.6 (B 400 S, 40000 / 1.15) x 100 x (sin 90
+// + cos 90) / 15 = 3.2100 t: (3.2100 + 2.04703) / 4.13482 = 1.2714. The struts and punching are the
 // solid panel's (1.51, 0.55). Without the Y stirrups the rib takes Vu2 of a
 // web without them, 0.12 x 1.857493 x 3.37634 x 100 x 0.03264 = 2.45643 >
 // 2.04703: 2.45643 / 4.13482 = 0.59, and the concrete's share of the 4 x 4
@@ -530,12 +531,12 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   EXPECT_EQ(r.NumNerviosY, 4);
   EXPECT_NEAR(r.VdNervioX, 4.7 * 4.6 * 1.53 / 8, 1e-6);  // loads held as float
   EXPECT_NEAR(r.VcuNervioX, 2.04703, 5e-4);
-  EXPECT_NEAR(r.VsuNervioX, 3.290, 5e-4);
+  EXPECT_NEAR(r.VsuNervioX, 3.2100, 5e-4);
   EXPECT_NEAR(r.Vu2NervioX, 2.45643, 5e-4);
-  EXPECT_NEAR(r.coef_nervios, 1.29074, 5e-4);
+  EXPECT_NEAR(r.coef_nervios, 1.27140, 5e-4);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,51");
   EXPECT_EQ(f["TxtRes2"].Text(), "0,55");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1,29");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1,27");
   EXPECT_EQ(r.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
 
   f["chkCercosY"].UsuarioPulsa();
@@ -602,15 +603,15 @@ TEST_F(FrmAbacoTest, OuterPerimeterWhateverTheRowsCarry) {
 // Design strengths by control (EHE art. 15.3): reduced control caps fcd at
 // 10 N/mm2 (never above fck/1.5) and takes three quarters of fyd. HA-10:
 // 1000 / 1.5 = 666.7; HA-30: 3000 / 1.5 = 2000, capped at 1000; B 400 S
-// reduced: 0.75 x 41000 / 1.15 = 26739.1; normal HA-30 B 500 S: 2000 and
-// 51000 / 1.15 = 44347.8 t/m2.
+// reduced: 0.75 x 40000 / 1.15 = 26087.0; normal HA-30 B 500 S: 2000 and
+// 50000 / 1.15 = 43478.3 t/m2.
 TEST_F(FrmAbacoTest, DesignStrengthsByControl) {
   struct Caso {
     int horm, acero, control;
     double fcd, fyd;
   };
-  for (const Caso& c : {Caso{1, 1, 1, 666.667, 26739.13}, Caso{5, 1, 1, 1000.0, 26739.13},
-                        Caso{5, 2, 2, 2000.0, 44347.83}}) {
+  for (const Caso& c : {Caso{1, 1, 1, 666.667, 26086.96}, Caso{5, 1, 1, 1000.0, 26086.96},
+                        Caso{5, 2, 2, 2000.0, 43478.26}}) {
     SCOPED_TRACE(c.horm);
     Vacia();
     auto w = Abre();

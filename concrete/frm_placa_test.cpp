@@ -190,9 +190,9 @@ TEST_F(FrmPlacaTest, MaterialsByEditionAndControl) {
     double fcd, fyd;
   };
   // HA-10: 1000 / 1.5 = 666.7 (below the cap); HA-30: 3000 / 1.5 = 2000,
-  // capped at 1000. B 400 S: 0.75 x 41000 / 1.15 = 26 739.1; B 500 S:
-  // 0.75 x 51000 / 1.15 = 33 260.9 t/m2.
-  for (const Caso& c : {Caso{1, 1, 666.667, 26739.13}, Caso{5, 2, 1000.0, 33260.87}}) {
+  // capped at 1000. B 400 S: 0.75 x 40000 / 1.15 = 26 087.0; B 500 S:
+  // 0.75 x 50000 / 1.15 = 32 608.7 t/m2.
+  for (const Caso& c : {Caso{1, 1, 666.667, 26086.96}, Caso{5, 2, 1000.0, 32608.70}}) {
     Vacia();
     auto w = Abre<FrmForjRet>();
     Formulario& f = *w;

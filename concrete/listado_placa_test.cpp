@@ -89,10 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoPlacaTest, ::testing::Values(",", "
 
 TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
   const std::vector<Linea> v = Lista(PanelA());
-  // Forces 2 d12 * fyd = 10.03 t; panel moments 21.22 (supports) and 22.33
-  // (span) m*t; CoefX 1.65; 6 / (0.30 - 0.03) = 22.22; 6 / 0.20895 = 28.72
-  // with 0.20895 < 0.27: M367.
-  const std::string F = "M333" + S("10#03") + " t.";
+  // Forces 2 d12 * fyd = 2.261947e-4 * 50000 / 1.15 = 9.83 t; panel moments
+  // (2.55487 + 2.30617) * 4.2857 = 20.83 (supports) and 2 * 2.55487 *
+  // 4.2857 = 21.90 (span) m*t (calc_placa_test.cpp, A_ReticularCentro); the
+  // column band's supports 2.55487 / 2.99447 = 0.85 in each box; 6 / (0.30
+  // - 0.03) = 22.22; 6 / 0.20895 = 28.72 with 0.20895 < 0.27: M367.
+  const std::string F = "M333" + S("9#83") + " t.";
   const std::vector<Linea> esperado = {
       {"Cabe", "", ""},
       {"Tit1", "M369", ""},
@@ -108,7 +110,7 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
   ASSERT_GE(v.size(), 11u);
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(v[i], esperado[i]) << i;
   EXPECT_EQ(v[8], (Linea{"Tex1", "M310", S("250#0 ") + kKgCm2}));
-  EXPECT_EQ(v[9], (Linea{"Tex1", "M311", "5100 " + kKgCm2}));
+  EXPECT_EQ(v[9], (Linea{"Tex1", "M311", "5000 " + kKgCm2}));
   EXPECT_EQ(v[10], (Linea{"Tex1", "M1235", "Recomendado"}));
   const std::vector<Linea> resto = {
       {"Tit3", "M313", ""},
@@ -139,15 +141,15 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
       {"Tex1", "M382", F},
       {"Tex1", "M335", F},
       {"Tit3", "M386", ""},
-      {"Tex1", "M342", S("21#22 ") + kMt},
-      {"Tex1", "M343", S("21#22 ") + kMt},
-      {"Tex1", "M344", S("22#33 ") + kMt},
-      {"Tex1", "M74", S("0#87")},
+      {"Tex1", "M342", S("20#83 ") + kMt},
+      {"Tex1", "M343", S("20#83 ") + kMt},
+      {"Tex1", "M344", S("21#90 ") + kMt},
+      {"Tex1", "M74", S("0#85")},
       {"Tit3", "M387", ""},
-      {"Tex1", "M342", S("21#22 ") + kMt},
-      {"Tex1", "M343", S("21#22 ") + kMt},
-      {"Tex1", "M344", S("22#33 ") + kMt},
-      {"Tex1", "M74", S("0#87")},
+      {"Tex1", "M342", S("20#83 ") + kMt},
+      {"Tex1", "M343", S("20#83 ") + kMt},
+      {"Tex1", "M344", S("21#90 ") + kMt},
+      {"Tex1", "M74", S("0#85")},
       {"Tit3", "M352", ""},
   };
   for (std::size_t i = 0; i < resto.size(); ++i) EXPECT_EQ(v[11 + i], resto[i]) << 11 + i;
@@ -206,9 +208,9 @@ TEST_P(ListadoPlacaTest, LineasDeVoladizoPorPosicion) {
   EXPECT_EQ(Busca(v, "M370")->texto2, "M373");
   // The corner panel's warnings close the listing in their order: the
   // caps, the failing band sections (the column bands' interior supports,
-  // 2.60512 / 3.22481 = 0.81; the edge column lines' bands at their span,
+  // 2.55487 / 3.22481 = 0.79; the edge column lines' bands at their span,
   // 0.60 and the wall whole of the strip's span moment, 3.004566 per rib,
-  // and at their interior support, 4.012412 per rib: 0.86 and 0.65), the
+  // and at their interior support, 4.012412 per rib: 0.85 and 0.64), the
   // directions.
   const std::vector<Linea> cola = {
       {"Tit3", "M29", ""},
@@ -235,9 +237,9 @@ TEST_P(ListadoPlacaTest, ExposicionEdicionYAcero) {
   EXPECT_EQ(Busca(Lista(e, 1, t), "M1234")->texto2, "IIa + Qb");
 
   // EHE-98, B 400 S: both depth labels M366, control level in place of the
-  // cement; the verdict of d = 0.20895 * 41000 / 51000 = 0.16798.
+  // cement; the verdict of d = 0.20895 * 40000 / 50000 = 0.16716.
   e.ctx.ehe = 1998;
-  e.ctx.Fyk = 41000;
+  e.ctx.Fyk = 40000;
   std::vector<Linea> v = Lista(e);
   int n366 = 0;
   for (const Linea& l : v) n366 += l.texto == "M366";
@@ -245,7 +247,7 @@ TEST_P(ListadoPlacaTest, ExposicionEdicionYAcero) {
   EXPECT_TRUE(Busca(v, "M312"));
   EXPECT_FALSE(Busca(v, "M1235"));
   // EHE-98 with B 500 S: the edition's year and the direction.
-  e.ctx.Fyk = 51000;
+  e.ctx.Fyk = 50000;
   v = Lista(e);
   EXPECT_TRUE(Busca(v, "M493 1998 (x-x'):"));
   EXPECT_TRUE(Busca(v, "M493 1998 (y-y'):"));
@@ -272,14 +274,15 @@ TEST_P(ListadoPlacaTest, UnidadesSI) {
   // SI: forces and moments times 10 in kN and m*kN; fck 2500 * 0.01 = 25.0
   // N/mm2.
   const std::vector<Linea> v = Lista(PanelA(), 0);
-  EXPECT_EQ(Busca(v, "M381")->texto2, "M333" + S("100#31") + " kN");
-  EXPECT_EQ(Busca(v, "M344")->texto2, S("223#30 ") + kMkN);
+  // 9.834551 t = 98.35 kN; the span's 21.8989 m*t = 218.99 m*kN.
+  EXPECT_EQ(Busca(v, "M381")->texto2, "M333" + S("98#35") + " kN");
+  EXPECT_EQ(Busca(v, "M344")->texto2, S("218#99 ") + kMkN);
   EXPECT_EQ(Busca(v, "M310")->texto2, S("25#0 N/mm\\up10\\fs13 2\\up0\\fs20 "));
 }
 
 TEST_P(ListadoPlacaTest, MacizaPorMetro) {
-  // Panel (c): 5 d10 per metre = 14.00 t/m; panel moments 6 * 2.25129 =
-  // 13.51 and the cut-back to the overhang's favourable moment 0.50 * 6 *
+  // Panel (c): 5 d10 per metre = 3.926991e-4 * 40000 / 1.15 = 13.66 t/m;
+  // panel moments 6 * 2.19778 = 13.19 and the cut-back to the overhang's favourable moment 0.50 * 6 *
   // 1.2^2 / 2 + 0.8 * 6 * 1.2 = 7.92 m*t over the panel's whole width (a total,
   // so no "/m", while the band forces and the inertias stay per metre);
   // 6 / (0.20 - 0.03) = 35.29.
@@ -291,12 +294,12 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   EXPECT_EQ(Busca(v, "M320")->texto2, S("0#20M57"));
   EXPECT_TRUE(Busca(v, "M1098"));
   EXPECT_FALSE(Busca(v, "M379"));
-  const std::string F = "M333" + S("14#00") + " t./m";
+  const std::string F = "M333" + S("13#66") + " t./m";
   EXPECT_EQ(*Busca(v, "M1867"), (Linea{"Tex1", "M1867", F}));
   EXPECT_EQ(*Busca(v, "M1868"), (Linea{"Tex1", "M1868", F}));
   EXPECT_EQ(*Busca(v, "M1099"), (Linea{"Tex1", "M1099", F}));
   EXPECT_EQ(Busca(v, "M342")->texto2, S("7#92 ") + kMt);
-  EXPECT_EQ(Busca(v, "M344")->texto2, S("13#51 ") + kMt);
+  EXPECT_EQ(Busca(v, "M344")->texto2, S("13#19 ") + kMt);
   EXPECT_EQ(Busca(v, "M78")->texto2,
             "M359" + FormatoCientifico(r_.InerciaBruta) + " " + kM4 + "/m");
   EXPECT_EQ(Busca(v, "M390")->texto2, S("35#29"));
@@ -304,13 +307,14 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   // Deflections and stresses carry no "/m".
   EXPECT_EQ(Busca(v, "M364")->texto2.find("/m"), std::string::npos);
   EXPECT_EQ(Busca(v, "M310")->texto2.find("/m"), std::string::npos);
-  // EHE-08 with B 400 S: the year label. 6 / 0.068908 = 87.07: M367.
-  EXPECT_EQ(Busca(v, "M493 2008 (x-x'):")->texto2, S("87#07M367"));
+  // EHE-08 with B 400 S: the year label. 6 / 0.068572 = 1.15 x 60.869 x
+  // 50000 / 40000 = 87.50: M367.
+  EXPECT_EQ(Busca(v, "M493 2008 (x-x'):")->texto2, S("87#50M367"));
   // Warnings: the four minimum ratios first.
   std::size_t i = 0;
   while (i < v.size() && v[i].texto != "M29") ++i;
   // Then the edge column line's band, both supports (4.497189 per metre
-  // against 2.25129: 0.50, calc_placa_test.cpp's C_MacizaBordeB400).
+  // against 2.19778: 0.49, calc_placa_test.cpp's C_MacizaBordeB400).
   ASSERT_LT(i + 14, v.size());
   EXPECT_EQ(v[i + 1].texto, "M531 98.17%) M1358");
   EXPECT_EQ(v[i + 2].texto, "M532 98.17%) M1358");

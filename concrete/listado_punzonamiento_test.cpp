@@ -36,14 +36,14 @@ EntradaAbaco PanelMaciza() {
   EntradaPunz& p = e.punz;
   p.ehe = 1998;
   p.tipo = kNinguno;
-  p.Fck = 2500, p.Fcd = static_cast<float>(2500 / 1.5), p.Fyd = static_cast<float>(41000 / 1.15);
+  p.Fck = 2500, p.Fcd = static_cast<float>(2500 / 1.5), p.Fyd = static_cast<float>(40000 / 1.15);
   p.canto = 0.30, p.recub = 0.028;
   p.a = p.b = 0.3;
   p.DimAbacoX = p.DimAbacoY = 2.4;
   p.AsSupX = p.AsSupY = kListPunzDiez16;
   p.SepPunz = {0.10, 0.15, 0.15};
   p.ancho_nervio = 12, p.intereje = 80;
-  e.Fyk = 41000, e.control = 1, e.recub_nominal = 0.02;
+  e.Fyk = 40000, e.control = 1, e.recub_nominal = 0.02;
   e.arm_x = e.arm_y = {kListPunzDiez16, 0};
   e.textos.titulo = "Abaco {1}";
   e.textos.planta = "Planta 4";
@@ -96,14 +96,15 @@ class ListadoPunz : public testing::Test {
 // two-bay strips' 5/4 each way (far supports free): Nd = 93.71, Fsd =
 // 107.77; u0 = 1.2, strut strength 0.272 x 1.2 x 0.3 x 1666.67 = 163.20,
 // 1.51; u1 = 4.618, tau_rd = 47.316: 0.272 x 4.618 x 47.316 = 59.43, /
-// 107.77 = 0.55. Top bars 2.0106e-3 x 35652.17 = 71.68 t; the unticked
+// 107.77 = 0.55. Top bars 2.0106e-3 x 34782.61 (B 400 S, 40000 / 1.15) =
+// 69.93 t; the unticked
 // refuerzo prints 0.
 TEST_F(ListadoPunz, SolidPanelLineByLine) {
   const EntradaAbaco e = PanelMaciza();
   const ResultadoAbaco r = CalculaAbaco(e);
   ASSERT_TRUE(r.punz.calculado);
   const std::string kgcm2 = "kg/cm" + Superindice("2");
-  const std::string barras = "71,68 t. + 0,00 t.";
+  const std::string barras = "69,93 t. + 0,00 t.";
   const std::vector<listado::Linea> esperado = {
       {"Cabe", "", ""},
       {"Tit1", Msg(394), ""},
@@ -113,7 +114,7 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
       {"Tex1", Msg(307), "20 " + Msg(425)},
       {"Tex1", Msg(1234), "I "},
       {"Tex1", Msg(310), "250,0 " + kgcm2},
-      {"Tex1", Msg(311), "4100 " + kgcm2},
+      {"Tex1", Msg(311), "4000 " + kgcm2},
       {"Tex1", Msg(312), Msg(169)},
       {"Tit3", Msg(313), ""},
       {"Tex1", Msg(370), Msg(371)},
@@ -153,9 +154,10 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
 // The ribbed panel prints its rib, drop-panel and rib-shear lines; the
 // punching rows add the reinforced block. With B 500 S and row 1 of 8 o10
 // (spacings 0.10, 0.15): one row is one perimeter (0.9 x 0.272 / 0.10 =
-// 2.448 rows of reach, 1 there), Vsu = 8 x 0.7854e-4 x 41000 = 25.76, Vcu =
-// 47.316 / 1.2 x 4.618 x 0.272 = 49.53; (Vcu + Vsu) / Fsd = 75.29 /
-// 107.77 = 0.70 (Nd 5/4 of 74.97, the two-bay strips); un =
+// 2.448 rows of reach, 1 there), Vsu = 8 x 0.7854e-4 x 40000 = 25.13 (the
+// 400 N/mm2 cap, below 50000 / 1.15), Vcu = 47.316 / 1.2 x 4.618 x 0.272 =
+// 49.53; (Vcu + Vsu) / Fsd = 74.66 / 107.77 = 0.69 (Nd 5/4 of 74.97, the
+// two-bay strips); un =
 // 1.2 + 4 sqrt2 x 0.644 = 4.843 (2d beyond the row, corners cut); its
 // strength 0.272 x 4.843 x 47.316 = 62.33 against F_out = 1.15 x (93.71 -
 // 1.53 x 0.60^2) = 107.14: 0.58.
@@ -170,8 +172,8 @@ TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
     SCOPED_TRACE(std::to_string(c.nervios) + std::to_string(c.filas));
     EntradaAbaco e = c.nervios ? PanelReticular() : PanelMaciza();
     if (c.filas) {
-      e.punz.Fyd = static_cast<float>(51000 / 1.15);
-      e.Fyk = 51000;
+      e.punz.Fyd = static_cast<float>(50000 / 1.15);
+      e.Fyk = 50000;
       e.punz.AsPunz[0] = 8 * kListPunzPi * 0.01 * 0.01 / 4;
     }
     const ResultadoAbaco r = CalculaAbaco(e);
@@ -191,8 +193,8 @@ TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
         return std::string("(none)");
       };
       EXPECT_EQ(valor(409), "49,53 t.");
-      EXPECT_EQ(valor(410), "25,76 t." + Msg(2220) + "1,00");
-      EXPECT_EQ(valor(411), "0,70");
+      EXPECT_EQ(valor(410), "25,13 t." + Msg(2220) + "1,00");
+      EXPECT_EQ(valor(411), "0,69");
       EXPECT_EQ(valor(412), "4,84" + Msg(413));
       EXPECT_EQ(valor(405, 2), "62,33 t.");
       EXPECT_EQ(valor(408, 1), "0,58");
@@ -223,7 +225,7 @@ TEST_F(ListadoPunz, PrintFormsUnitsAndEdition) {
   EXPECT_EQ(valor(Msg(74) + " (x-x')"), "2");
   EXPECT_EQ(valor(Msg(74) + " (y-y')"), ">100");
   EXPECT_EQ(valor(Msg(408)), "2,00");
-  EXPECT_EQ(valor(Msg(906)), "8,06 t. + 2,80 t.");  // 2.2619e-4 and 7.854e-5 x 35652.17
+  EXPECT_EQ(valor(Msg(906)), "7,87 t. + 2,73 t.");  // 2.2619e-4 and 7.854e-5 x 34782.61
   EXPECT_EQ(v[v.size() - 2].texto, Msg(84));
   EXPECT_EQ(valor(Msg(396)), "2,40 x 2,40" + Msg(57));
   EXPECT_EQ(valor(Msg(378)), "0,12" + Msg(57));
@@ -238,7 +240,7 @@ TEST_F(ListadoPunz, PrintFormsUnitsAndEdition) {
   EXPECT_EQ(valor(Msg(1235)), "Otros");
   EXPECT_EQ(valor(Msg(312)), "(none)");
   EXPECT_EQ(valor(Msg(1234)), "I  + Qa");
-  EXPECT_EQ(valor(Msg(906)), "80.64 kN + 28.00 kN");
+  EXPECT_EQ(valor(Msg(906)), "78.68 kN + 27.32 kN");
   EXPECT_EQ(valor(Msg(311)), "400 N/mm" + Superindice("2"));
   EXPECT_EQ(valor(Msg(408)), "2.00");
 }

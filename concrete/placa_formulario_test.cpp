@@ -148,16 +148,17 @@ TEST_F(PlacaFormulario, ReticularEnEsquinaEscribeLaRejillaYLasLongitudes) {
   for (int i : {6, 8, 18, 20}) EXPECT_EQ((*f)("TxLv", i).Text(), "1,8") << i;
   for (int i : {1, 3, 7, 9}) EXPECT_EQ((*f)("TxLv", i).Text(), "") << i;
   // Grid: column X support 1 (exterior, share 1.0 of the design 3.97125):
-  // 2.60512 / 0.926625 = 2.81; span 0.60 * 15.72375 / 4.2857 = 2.20133:
-  // 1.18; central X support 1: 2.34637 / 0.185325 = 12.66.
-  EXPECT_EQ((*f)("txtMf", 0).Text(), "2,81");
-  EXPECT_EQ((*f)("txtMf", 1).Text(), "1,18");
-  EXPECT_EQ((*f)("txtMf", 3).Text(), "12,66");
-  // The column bands' interior supports read 2.60512 / 3.22481 = 0.81; the
+  // 2.55487 / 0.926625 = 2.76 (Mu at fyd 50000 / 1.15, calc_placa_test.cpp,
+  // PlacaBanda); span 0.60 * 15.72375 / 4.2857 = 2.20133: 2.55487 / 2.20133
+  // = 1.16; central X support 1: 2.30617 / 0.185325 = 12.44.
+  EXPECT_EQ((*f)("txtMf", 0).Text(), "2,76");
+  EXPECT_EQ((*f)("txtMf", 1).Text(), "1,16");
+  EXPECT_EQ((*f)("txtMf", 3).Text(), "12,44");
+  // The column bands' interior supports read 2.55487 / 3.22481 = 0.79; the
   // edge column line's band (calc_placa_test.cpp, BandasDeBordeEnEsquina)
-  // at its interior support 2.60512 / 4.012412 = 0.65 gives the X box (the
-  // panel's own 1.30 is above); table depth 0.2727 <= 0.30.
-  EXPECT_EQ((*f)["TxtRes1"].Text(), "0,65");
+  // at its interior support 2.55487 / 4.012412 = 0.6367 gives the X box
+  // (the panel's own 1.28 is above); table depth 0.2727 <= 0.30.
+  EXPECT_EQ((*f)["TxtRes1"].Text(), "0,64");
   EXPECT_EQ((*f)["TxtRes3"].Text(), "M294");
   EXPECT_FALSE((*f)("LbMall", 0).Visible());
   EXPECT_EQ(TextosAvisosPlaca(r),

@@ -1,7 +1,7 @@
 #pragma once
 // The hand-worked slab panels of the two-way slab tests.
 //
-// Panel (a): waffle slab, EHE-08, HA-25 (fck 2500 t/m2), B 500 S (fyk 51000),
+// Panel (a): waffle slab, EHE-08, HA-25 (fck 2500 t/m2), B 500 S (fyk 50000),
 // intense control (gG 1.35, gQ 1.5), cover "30" (0.030 m; every picker 2
 // bars of 12 mm, so Recub = 0.030 + 0.006 = 0.036 m), partitions
 // "Tabiques", centre column, Lx = Ly = 6.00 m, rib 10 cm at 70 cm, former
@@ -9,11 +9,11 @@
 // weight 0.30, permanent 0.10, partitions 0.10) and Q 0.20 t/m2.
 //   q = 1.35 * 0.50 + 1.5 * 0.20 = 0.975 t/m2; gamma = 0.975 / 0.70 = 1.392857
 //   M0x = 0.975 * 6 * 6^2 / 8 = 26.325 t*m; n = 3 / 0.70 = 4.2857 ribs
-//   fyd = 51000 / 1.15 = 44347.83 t/m2; 2 d12 = 2 pi 0.006^2 = 2.261947e-4 m2
-//   F = 2.261947e-4 * 44347.83 = 10.03124 t
+//   fyd = 50000 / 1.15 = 43478.26 t/m2; 2 d12 = 2 pi 0.006^2 = 2.261947e-4 m2
+//   F = 2.261947e-4 * 43478.26 = 9.834553 t
 // Panel (b): (a) at a corner column, cantilevers 0.50 m in X and Y,
 // enclosure 800 kg/m (0.8 t/m).
-// Panel (c): solid slab, edge column, h = 20 cm, B 400 S (fyk 41000),
+// Panel (c): solid slab, edge column, h = 20 cm, B 400 S (fyk 40000),
 // HA-25, cover "30", 5 bars of 10 mm per metre in every group (Recub =
 // 0.030 + 0.005 = 0.035 m), cantilever X 1.20 m, enclosure 0.8 t/m.
 #include "concrete/placa_entrada.h"
@@ -33,7 +33,7 @@ inline ContextoPlaca ContextoBase() {
   ContextoPlaca c;
   c.ehe = 2008;
   c.Fck = 2500;
-  c.Fyk = 51000;
+  c.Fyk = 50000;
   c.control = 2;
   c.indice_recub = 3;
   c.recub_nominal = 0.030;
@@ -86,7 +86,7 @@ inline EntradaPlaca PanelC() {
   e.voladizo_x = 1.2;
   TodasLasBarras(e, 5, 10);
   e.ctx = ContextoBase();
-  e.ctx.Fyk = 41000;
+  e.ctx.Fyk = 40000;
   e.ctx.recub = 0.035;
   return e;
 }

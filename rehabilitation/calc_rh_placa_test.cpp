@@ -51,8 +51,9 @@ std::vector<int> Mensajes(const placa::ResultadoPlaca& r) {
 // = 0.791048, and CSy the same (same bars, same spans).
 // EHE-08: rho0 = sqrt(17.5)/1000 = 0.0041833; Ac = 0.30*0.10 + 0.60*0.05
 // = 0.06; rho = 3.0788e-4/0.06 = 0.0051313 > rho0: d = (6/1.2)/(11 + 1.5
-// sqrt(17.5) rho0/rho) = 0.310258, d' = d*22000/51000 = 0.133836,
-// h_req = d' + RecubNominal 0.03 = 0.163836 <= 0.30.
+// sqrt(17.5) rho0/rho) = 0.310258; the limit L/d goes with 500/fyk, so
+// d' = d*22000/50000 = 0.136513, h_req = d' + RecubNominal 0.03 =
+// 0.166513 <= 0.30.
 // EHE-98 table: qs = 0.70, d1 = sqrt(10*0.7/7) = 1, d2 = 1: hx = 6/25 =
 // 0.24, hy = 6/18 = 0.3333; the smaller 0.24 <= 0.30: "Cumple".
 TEST(RhPlacaCalculo, ReticularCentroAMano) {
@@ -88,8 +89,8 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
   Cerca((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 0.791048 * 26.73);
   Cerca(r.CoefX, 0.370523, 1e-4);
   Cerca(r.CoefY, 0.370523, 1e-4);
-  Cerca(r.CantoUtilMinX, 0.133836);
-  Cerca(r.h08, 0.163836);
+  Cerca(r.CantoUtilMinX, 0.136513);
+  Cerca(r.h08, 0.166513);
   EXPECT_EQ(r.Cx, 25);
   EXPECT_EQ(r.Cy, 18);
   Cerca(r.hC, 0.24);
@@ -136,7 +137,8 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
 // 0.855483 and 2.043778/4.898251 = 0.417247, the boxes' figure both ways.
 // EHE-08: rho = 9.2363e-4/0.20 = 0.0046181 > rho0; K 1.15 both ways:
 // d = (6/1.15)/(11 + 1.5 sqrt(17.5) rho0/rho) = 0.312717,
-// d' = 0.134897, h_req = d' + Recub 0.037 = 0.171897 <= 0.20: Msg(294).
+// d' = d*22000/50000 = 0.137595, h_req = d' + Recub 0.037 = 0.174595 <=
+// 0.20: Msg(294).
 // rho of every band 0.0046 > 0.002: no minimum-ratio warning.
 TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   const placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
@@ -185,8 +187,8 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   Cerca(r.borde_y->banda.M2, 2.619);
   Cerca(r.CoefX, 0.417247);
   Cerca(r.CoefY, 0.417247);
-  Cerca(r.CantoUtilMinX, 0.134897);
-  Cerca(r.h08, 0.171897);
+  Cerca(r.CantoUtilMinX, 0.137595);
+  Cerca(r.h08, 0.174595);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
   // Column X: both supports and the span; central X support 2; Y
   // mirrored; each edge band's three sections.

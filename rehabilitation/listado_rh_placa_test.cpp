@@ -78,7 +78,8 @@ class ListadoRhPlaca : public prueba::ListadoMarcadoPrueba {
 // 4.327 t, 2 d14 = 5.890 t; panel moments 8.049 (supports) and 13.095
 // (span) m*t, the panel 0.791 but the column band's supports 1.12659 /
 // 3.04054 = 0.37, which each box shows; 6/(0.30 - 0.03) = 22.22 in both directions (the
-// nominal cover), 6/0.133836 = 44.83 with 0.1338 < 0.27: M367.
+// nominal cover), 6/0.136513 = 43.95 (d' = 0.310258 x 22000/50000) with
+// 0.1365 < 0.27: M367.
 TEST_P(ListadoRhPlaca, ReticularCentro) {
   const std::vector<Linea> v = Reticular(ReticularA());
   const auto F = [&](const char* x) { return "M333" + S(x) + " t."; };
@@ -123,16 +124,17 @@ TEST_P(ListadoRhPlaca, ReticularCentro) {
   };
   for (const Linea& l : Flechas("")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("22#22")});
-  e.push_back({"Tex1", "M493 2008 (x-x'):", S("44#83M367")});
+  e.push_back({"Tex1", "M493 2008 (x-x'):", S("43#95M367")});
   e.push_back({"Tex1", "M392", S("22#22")});
-  e.push_back({"Tex1", "M493 2008 (y-y'):", S("44#83M367")});
+  e.push_back({"Tex1", "M493 2008 (y-y'):", S("43#95M367")});
   Compara(v, e);
 }
 
 // Solid (b), technical units, per metre: 6 d10 = 9.015 t, 6 d12 = 12.982 t,
 // 6 d14 = 17.669 t; X: 5.2368 (cut to the cantilever), 10.435, 16.478 m*t;
 // Y: 10.435, 5.2368, 16.478; CS 0.910; 6/(0.20 - 0.03) = 35.29;
-// 6/0.134897 = 44.48 with 0.1349 < 0.17: M367. The panel totals carry no
+// 6/0.137595 = 43.61 (d' = 0.312717 x 22000/50000) with 0.1376 < 0.17:
+// M367. The panel totals carry no
 // "/m"; forces and inertias do.
 TEST_P(ListadoRhPlaca, MacizaEsquina) {
   const std::vector<Linea> v = Maciza(MacizaB());
@@ -190,9 +192,9 @@ TEST_P(ListadoRhPlaca, MacizaEsquina) {
   };
   for (const Linea& l : Flechas("/m")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("35#29")});
-  e.push_back({"Tex1", "M493 2008 (x-x'):", S("44#48M367")});
+  e.push_back({"Tex1", "M493 2008 (x-x'):", S("43#61M367")});
   e.push_back({"Tex1", "M392", S("35#29")});
-  e.push_back({"Tex1", "M493 2008 (y-y'):", S("44#48M367")});
+  e.push_back({"Tex1", "M493 2008 (y-y'):", S("43#61M367")});
   Compara(v, e);
   // CapacidadMecanica 1..12: middle X, column X, middle Y, column Y.
   EXPECT_EQ(CapacidadMecanica(r_, 1), r_.bandas[kCentralX].F1);
