@@ -31,16 +31,16 @@ class CalcCortanteTest : public ::testing::Test {
 TEST_F(CalcCortanteTest, EjemploDeReferencia) {
   const ResultadoCortante r = CalcCortante(CortEjemplo());
   ASSERT_TRUE(r.calculado);
-  // fyd = 51000/1.15 = 44348 > 41000 -> 41000 t/m2.
-  EXPECT_DOUBLE_EQ(r.fyd, 41000.0);
+  // fyd = 50000/1.15 = 43478 > 40000 -> 40000 t/m2 (400 N/mm2, EHE art. 40.2).
+  EXPECT_DOUBLE_EQ(r.fyd, 40000.0);
   // r' = 0.025 + 0.008 + 0.025/2 = 0.0455; d = 0.5 - 0.0455 = 0.4545 m.
   EXPECT_NEAR(r.recub_mec, 0.0455, 1e-12);
   EXPECT_NEAR(r.d, 0.4545, 1e-12);
   // Vu1 = 0.30 * 2500/1.5 * 0.30 * 0.4545 = 68.175 t.
   EXPECT_NEAR(r.Vu1, 68.175, 1e-9);
-  // F1 = 4 * pi * 0.0125^2 * 41000 = 80.503 t; F' = 2 * pi * 0.006^2 * 41000 = 9.274 t.
-  EXPECT_NEAR(r.F1, 80.5033, 1e-3);
-  EXPECT_NEAR(r.F_opuesta, 9.2740, 1e-3);
+  // F1 = 4 * pi * 0.0125^2 * 40000 = 78.540 t; F' = 2 * pi * 0.006^2 * 40000 = 9.048 t.
+  EXPECT_NEAR(r.F1, 78.5398, 1e-3);
+  EXPECT_NEAR(r.F_opuesta, 9.0478, 1e-3);
   // rho = 0.0019635 / (0.30 * 0.4545) = 0.014400.
   EXPECT_NEAR(r.rho, 0.0144, 1e-5);
   // xi = 1 + sqrt(0.2/0.4545) = 1.66335.
@@ -48,11 +48,11 @@ TEST_F(CalcCortanteTest, EjemploDeReferencia) {
   // Vcu = 0.10 * 1.66335 * (0.0144 * 2500)^(1/3) * 0.30 * 0.4545 * 100
   //     = 0.166335 * 3.30193 * 13.635 = 7.4888 t.
   EXPECT_NEAR(r.Vcu, 7.4888, 1e-3);
-  // Vsu = 0.9 * 0.4545 * 100 * 2 * pi * 0.004^2 * 41000 / 15 = 40.905 * 4.12177 / 15 = 11.240 t.
-  EXPECT_NEAR(r.Vsu, 11.2401, 1e-3);
-  // c1 = 68.175 / 16 = 4.2609; c2 = 18.7289 / 14 = 1.3378.
+  // Vsu = 0.9 * 0.4545 * 100 * 2 * pi * 0.004^2 * 40000 / 15 = 40.905 * 4.02124 / 15 = 10.966 t.
+  EXPECT_NEAR(r.Vsu, 10.9659, 1e-3);
+  // c1 = 68.175 / 16 = 4.2609; c2 = (7.4888 + 10.9659) / 14 = 18.4547 / 14 = 1.3182.
   EXPECT_NEAR(r.c1, 4.26094, 1e-5);
-  EXPECT_NEAR(r.c2, 1.33778, 1e-4);
+  EXPECT_NEAR(r.c2, 1.31819, 1e-4);
   // Second band (16 t >= 68.175/5 = 13.635 t): 60 * 0.4545 = 27.27 cm; legs (0.30 - 0.091) / 1 = 0.209 m.
   EXPECT_NEAR(r.smax, 27.27, 1e-9);
   EXPECT_NEAR(r.dist_ramas, 0.209, 1e-12);
@@ -62,16 +62,16 @@ TEST_F(CalcCortanteTest, EjemploDeReferencia) {
   EXPECT_EQ(t.txtRo, "1,44 %");
   EXPECT_EQ(t.txtChi, "1,663");
   EXPECT_EQ(t.TxtVcu, "74,89");
-  EXPECT_EQ(t.TxtVsu, "112,4");
-  EXPECT_EQ(t.txtVd, "187,29");
+  EXPECT_EQ(t.TxtVsu, "109,66");
+  EXPECT_EQ(t.txtVd, "184,55");
   EXPECT_EQ(t.TxtRes1, "4,261");
-  EXPECT_EQ(t.TxtRes2, "1,338");
+  EXPECT_EQ(t.TxtRes2, "1,318");
 }
 
 // The reference section under next to no shear: Vd1 0.5 kN gives c1 =
-// 68.175/0.05 = 1363.5 and Vd2 1.5 kN c2 = 18.7289/0.15 = 124.86, both
+// 68.175/0.05 = 1363.5 and Vd2 1.5 kN c2 = 18.4547/0.15 = 123.03, both
 // ">100" in the boxes and the listing (never 0.00 there); Vd2 1.9 kN gives
-// 18.7289/0.19 = 98.573, shown.
+// 18.4547/0.19 = 97.130, shown.
 TEST_F(CalcCortanteTest, CoefficientsAbove100ReadAsSuch) {
   EntradaCortante e = CortEjemplo();
   e.Vd1 = 0.5;
@@ -82,7 +82,7 @@ TEST_F(CalcCortanteTest, CoefficientsAbove100ReadAsSuch) {
   EXPECT_EQ(CoefListadoTalmor(t.TxtRes2), ">100");
   e.Vd2 = 1.9;
   t = TextosResultadoCortante(CalcCortante(e));
-  EXPECT_EQ(t.TxtRes2, "98,573");
+  EXPECT_EQ(t.TxtRes2, "97,13");
   EXPECT_EQ(CoefListadoTalmor(t.TxtRes2), t.TxtRes2);
 }
 
@@ -96,29 +96,29 @@ struct CasoCortante {
 
 TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
   const std::vector<CasoCortante> casos = {
-      // Two sets: four legs, 2 * 11.2401 t = 224.80 kN.
-      {"dos_cercos", [](EntradaCortante& e) { e.cercos_n = 2; }, 224.80, "1,44 %", {}},
-      // 1 O 16 at 50: 40.905 * pi * 0.008^2 * 41000 / 50 = 40.905 * 8.24354 / 50 = 6.7440 t,
-      // 112.40 + 67.44 = 179.84 kN whatever the angle.
-      {"inclinadas", [](EntradaCortante& e) { e.inclinadas = true; }, 179.84, "1,44 %", {}},
+      // Two sets: four legs, 2 * 10.9659 t = 219.32 kN.
+      {"dos_cercos", [](EntradaCortante& e) { e.cercos_n = 2; }, 219.32, "1,44 %", {}},
+      // 1 O 16 at 50: 40.905 * pi * 0.008^2 * 40000 / 50 = 40.905 * 8.04248 / 50 = 6.5796 t,
+      // 109.66 + 65.80 = 175.45 kN whatever the angle.
+      {"inclinadas", [](EntradaCortante& e) { e.inclinadas = true; }, 175.45, "1,44 %", {}},
       // 6 O 25: rho = 0.0029452 / 0.13635 = 0.0216 -> 0.02.
       {"cuantia_tope", [](EntradaCortante& e) { e.capa1.g1.n = 6; }, -1, "2 %", {}},
       // b 120: legs (1.2 - 2 * 0.0455) / 1 = 1.109 m > 0.5 m; V = 16 < Vu1/5 = 54.54 t, first band.
-      // The wider web needs more stirrups: 2 pi 0.004^2 * 41000 / 0.15 = 27.48 t/m against
+      // The wider web needs more stirrups: 2 pi 0.004^2 * 40000 / 0.15 = 26.81 t/m against
       // 0.30 * 25^(2/3) * 100 * 1.20 / 7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
       {"ramas", [](EntradaCortante& e) { e.ancho = 120; }, -1, nullptr, {{1477, {}}, {1978, {}}}},
       // Vd1 690 kN: c1 = 68.175/69 = 0.988 < 1; V = 69 > 2 * 68.175/3 = 45.45, third band
       // 30 * 0.4545 = 13.635 cm < 15: the spacing comes first.
       {"compresion", [](EntradaCortante& e) { e.Vd1 = 690; }, -1, nullptr,
        {{1476, {13.635}}, {1439, {}}}},
-      // Vd2 190 kN: c2 = 18.7289/19 = 0.986 < 1; V = 19 t, second band (27.27 cm).
+      // Vd2 190 kN: c2 = 18.4547/19 = 0.971 < 1; V = 19 t, second band (27.27 cm).
       {"traccion", [](EntradaCortante& e) { e.Vd2 = 190; }, -1, nullptr, {{1440, {}}}},
-      // Spacing 35: V = 16 t in the second band, 27.27 cm; Vsu = 11.2401 * 15/35 = 4.8172 t,
-      // c2 = (7.4888 + 4.8172) / 14 = 0.879 < 1.
-      {"sep35", [](EntradaCortante& e) { e.cercos_sep = 35; }, 48.172, nullptr,
+      // Spacing 35: V = 16 t in the second band, 27.27 cm; Vsu = 10.9659 * 15/35 = 4.6997 t,
+      // c2 = (7.4888 + 4.6997) / 14 = 0.871 < 1.
+      {"sep35", [](EntradaCortante& e) { e.cercos_sep = 35; }, 46.997, nullptr,
        {{1476, {27.27}}, {1440, {}}}},
       // Spacing 35, both shears 100 kN: V = 10 < 13.635 t, first band 75 * 0.4545 = 34.09 -> 30;
-      // c2 = 12.306 / 10 = 1.23.
+      // c2 = (7.4888 + 4.6997) / 10 = 1.219.
       {"sep35_banda1",
        [](EntradaCortante& e) {
          e.cercos_sep = 35;
@@ -158,8 +158,8 @@ TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
 // c1 = 61.425 / 65 = 0.945 < 1 (Msg 1439). rho = 3 * 0.0019635 / (0.30 * 0.4095) = 0.048 -> 0.02;
 // xi = 1 + sqrt(0.2 / 0.4095) = 1.69886; Vcu = 0.10 * 1.69886 * (100 * 0.02 * 25)^(1/3) * 0.30 *
 // 0.4095 * 100 = 0.169886 * 3.68403 * 12.285 = 7.6887 t; Vsu = 0.9 * 0.4095 * 100 * 2 pi 0.004^2 *
-// 41000 / 10 = 15.1907 t; c2 = 22.8794 / 24 = 0.953 < 1 (Msg 1440). Vd1 65 t > 2/3 Vu1 = 40.95:
-// third band 30 * 0.4095 = 12.285 cm >= 10. (d at layer 1 alone gave 1.049 and 1.051.)
+// 40000 / 10 = 36.855 * 4.02124 / 10 = 14.8203 t; c2 = 22.5090 / 24 = 0.938 < 1 (Msg 1440). Vd1 65 t > 2/3 Vu1 = 40.95:
+// third band 30 * 0.4095 = 12.285 cm >= 10. (d at layer 1 alone gave 1.049 and 1.034.)
 EntradaCortante TresCapas() {
   EntradaCortante e;
   e.capa2_activa = e.capa3_activa = true;
@@ -178,13 +178,13 @@ TEST_F(CalcCortanteTest, CantoUtilAlCentroDeLasCapasTraccionadas) {
   EXPECT_NEAR(r.Vu1, 61.425, 1e-9);
   EXPECT_NEAR(r.xi, 1.69886, 1e-5);
   EXPECT_NEAR(r.Vcu, 7.6887, 1e-3);
-  EXPECT_NEAR(r.Vsu, 15.1907, 1e-3);
+  EXPECT_NEAR(r.Vsu, 14.8203, 1e-3);
   EXPECT_NEAR(r.c1, 0.9450, 1e-4);
-  EXPECT_NEAR(r.c2, 0.9533, 1e-4);
+  EXPECT_NEAR(r.c2, 0.9379, 1e-4);
   EXPECT_NEAR(r.smax, 12.285, 1e-9);
   EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kCortAvisoCompresion, {}}, {kCortAvisoTraccion, {}}}));
   EXPECT_EQ(TextosResultadoCortante(r).TxtRes1, "0,945");
-  EXPECT_EQ(TextosResultadoCortante(r).TxtRes2, "0,953");
+  EXPECT_EQ(TextosResultadoCortante(r).TxtRes2, "0,938");
 
   // Layer 3 is shown only with layer 2: a stored layer 3 of 4 O 32 under an unticked layer 2 is no
   // reinforcement, the section is layer 1 alone (d 0.4545, as CortEjemplo gives it).
@@ -200,12 +200,13 @@ TEST_F(CalcCortanteTest, CantoUtilAlCentroDeLasCapasTraccionadas) {
 }
 
 // The least transverse reinforcement (EHE art. 44.2.3.4.1). 30 x 50, 4 O 25, 1 O 6 at 30, Vd1 120,
-// Vd2 100 kN: sum A fyd / s = 2 pi 0.003^2 * 41000 / 0.30 = 7.729 t/m = 77.3 N/mm (75.4 N/mm at
-// 400 N/mm2; the suite caps the stirrups at 41000 t/m2) against fct,m b0 / 7.5 =
+// Vd2 100 kN: sum A fyd / s = 2 pi 0.003^2 * 40000 / 0.30 = 7.540 t/m = 75.4 N/mm (the stirrups
+// capped at 400 N/mm2) against fct,m b0 / 7.5 =
 // 0.30 * 25^(2/3) * 300 / 7.5 = 102.6 N/mm (EHE-08), 0.02 fcd b0 = 0.02 * 16.667 * 300 = 100 N/mm
-// (EHE-98): the stirrups pass the shear (c2 1.068) but warn with Msg 1978. Inclined bars add
-// to the sum: 1 O 16 at 50 gives pi 0.008^2 * 41000 / 0.50 = 16.49 t/m more, a pass. The
-// defaults (1 O 8 at 15: 27.48 t/m) pass.
+// (EHE-98): the stirrups pass the shear (c2 = (7.4888 + 40.905 * 2.26195 / 30) / 10 =
+// (7.4888 + 3.0842) / 10 = 1.057) but warn with Msg 1978. Inclined bars add to the sum: 1 O 16 at
+// 50 gives pi 0.008^2 * 40000 / 0.50 = 16.08 t/m more, a pass. The defaults (1 O 8 at 15:
+// 26.81 t/m) pass.
 TEST_F(CalcCortanteTest, ArmaduraTransversalMinima) {
   for (int ehe : {2008, 1998}) {
     SCOPED_TRACE(ehe);
@@ -217,7 +218,7 @@ TEST_F(CalcCortanteTest, ArmaduraTransversalMinima) {
     e.Vd2 = 100;
     ResultadoCortante r = CalcCortante(e);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.cuantia_transversal, 7.7283, 1e-4);
+    EXPECT_NEAR(r.cuantia_transversal, 7.5398, 1e-4);
     EXPECT_NEAR(r.cuantia_minima, ehe == 2008 ? 10.2599 : 10.0, 1e-4);
     EXPECT_GT(r.c2, 1.0);
     EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kCortAvisoMinimaTransversal, {}}}));
@@ -225,7 +226,7 @@ TEST_F(CalcCortanteTest, ArmaduraTransversalMinima) {
     e.inclinadas = true;
     r = CalcCortante(e);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.cuantia_transversal, 7.7283 + 16.4871, 1e-3);
+    EXPECT_NEAR(r.cuantia_transversal, 7.5398 + 16.0850, 1e-3);
     EXPECT_TRUE(r.avisos.empty());
   }
   EXPECT_TRUE(CalcCortante(CortEjemplo()).avisos.empty());
@@ -258,7 +259,7 @@ TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {
 TEST_F(CalcCortanteTest, SeparadorPuntoEnCajas) {
   SepDecimal.assign(1, '.');
   const TextosCortante t = TextosResultadoCortante(CalcCortante(CortEjemplo()));
-  EXPECT_EQ(t.TxtVsu, "112.4");
+  EXPECT_EQ(t.TxtVsu, "109.66");
   EXPECT_EQ(t.txtRo, "1.44 %");
   // Below 1 % a zero before the point, as every box writes it (once " .72 %"): b 60,
   // rho = 0.0019635/(0.60 * 0.4545) = 0.0072002 -> "0.72 %".

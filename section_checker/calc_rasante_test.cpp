@@ -82,8 +82,9 @@ TEST_F(CalcRasanteTest, HormigonMasDebilYResistenciaMedia) {
   EXPECT_EQ(TraccionJunta(0.0f, true), 0.0f);  // no strength typed yet: no tensile strength
 }
 
-// Stitching bars: As fyd = pi 0.004^2 41000 = 2.06088 t per 10 cm; rho = 5.0265e-5 / (0.10 * 0.30)
-// = 0.001676; q = 2.06088e4 / (0.10 * 0.30 * 1e6) = 0.686962 N/mm2; sin 90 = 1, cos 90 = 0.
+// Stitching bars: As fyd = pi 0.004^2 40000 = 2.01062 t per 10 cm (fyd 50000/1.15 capped at
+// 40000 t/m2, 400 N/mm2); rho = 5.0265e-5 / (0.10 * 0.30) = 0.001676; q = 2.01062e4 /
+// (0.10 * 0.30 * 1e6) = 0.670206 N/mm2; sin 90 = 1, cos 90 = 0.
 // L = 2.5 beta K fct,d = 2.5 * 0.4 * 1.09 * 0.94367 = 1.02860 (beta 0.8: 2.05720; 0.5: 1.28575;
 // 0.2: 0.51430). tau_d <= L: tau_c = K beta fct,d, tau_s = 0.9 q mu; tau_d > L: tau_c = 0,
 // tau_s = 0.9 q mu. Cap 0.25 * 17.5 / 1.5 = 2.9167 N/mm2 not reached.
@@ -94,17 +95,19 @@ TEST_F(CalcRasanteTest, ConCosidoTablaDeRozamiento) {
     int metodo;
     bool aviso_coef;
   } casos[] = {
-      // 0.411440 + 0.9 * 0.686962 * 0.45 = 0.411440 + 0.278219 = 0.689659; / 0.16 = 4.310.
-      {0.4, 160, "0,45", "411,44", "278,22", "689,66", "4,31", kRasMetodoCohesion, false},
-      // 0.9 * 0.686962 * 0.75 = 0.463699; / 1.1 = 0.4215 < 1.
-      {0.4, 1100, "0,75", "0", "463,7", "463,7", "0,42", kRasMetodoFriccion, true},
-      // 1.09 * 0.8 * 0.94367 = 0.822880; 0.9 * 0.686962 * 0.6 = 0.370959; 1.193839 / 0.16 = 7.46.
-      {0.8, 160, "0,6", "822,88", "370,96", "1193,84", "7,46", kRasMetodoCohesion, false},
-      // A typed factor takes the middle row: 1.09 * 0.5 * 0.94367 = 0.514300; + 0.278219.
-      {0.5, 160, "0,45", "514,3", "278,22", "792,52", "4,95", kRasMetodoCohesion, false},
-      {0.5, 1500, "0,75", "0", "463,7", "463,7", "0,31", kRasMetodoFriccion, true},
-      // "Baja": 1.09 * 0.2 * 0.94367 = 0.205720; 0.9 * 0.686962 * 0.3 = 0.185480.
-      {0.2, 160, "0,3", "205,72", "185,48", "391,2", "2,44", kRasMetodoCohesion, false},
+      // 0.411440 + 0.9 * 0.670206 * 0.45 = 0.411440 + 0.271433 = 0.682873; / 0.16 = 4.268.
+      {0.4, 160, "0,45", "411,44", "271,43", "682,87", "4,27", kRasMetodoCohesion, false},
+      // 0.9 * 0.670206 * 0.75 = 0.452389; / 1.1 = 0.4113 < 1.
+      {0.4, 1100, "0,75", "0", "452,39", "452,39", "0,41", kRasMetodoFriccion, true},
+      // 1.09 * 0.8 * 0.94367 = 0.822880; 0.9 * 0.670206 * 0.6 = 0.361911; 1.184791 / 0.16 = 7.405.
+      {0.8, 160, "0,6", "822,88", "361,91", "1184,79", "7,4", kRasMetodoCohesion, false},
+      // A typed factor takes the middle row: 1.09 * 0.5 * 0.94367 = 0.514300; + 0.271433 =
+      // 0.785733; / 0.16 = 4.911. At 1500: 0.452389 / 1.5 = 0.3016.
+      {0.5, 160, "0,45", "514,3", "271,43", "785,73", "4,91", kRasMetodoCohesion, false},
+      {0.5, 1500, "0,75", "0", "452,39", "452,39", "0,3", kRasMetodoFriccion, true},
+      // "Baja": 1.09 * 0.2 * 0.94367 = 0.205720; 0.9 * 0.670206 * 0.3 = 0.180956; 0.386676 / 0.16
+      // = 2.417.
+      {0.2, 160, "0,3", "205,72", "180,96", "386,68", "2,42", kRasMetodoCohesion, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.beta << " " << c.tau);
@@ -126,13 +129,13 @@ TEST_F(CalcRasanteTest, ConCosidoTablaDeRozamiento) {
   }
 }
 
-// Bars at 60 degrees: 0.9 * 0.686962 * (0.45 sin 60 + cos 60) = 0.9 * 0.686962 * 0.889711 = 0.550078.
+// Bars at 60 degrees: 0.9 * 0.670206 * (0.45 sin 60 + cos 60) = 0.9 * 0.670206 * 0.889711 = 0.536661.
 TEST_F(CalcRasanteTest, AnguloDeLasBarras) {
   EntradaRasante e = ConCosido();
   e.angulo = 60;
   const ResultadoRasante r = CalcRasante(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(TextosResultadoRasante(r).txtRas1, "550,08");
+  EXPECT_EQ(TextosResultadoRasante(r).txtRas1, "536,66");
 }
 
 // Every 20 cm: rho = 5.0265e-5 / (0.20 * 0.30) = 0.00084 < 0.001 (EHE art. 47.2): the steel is
@@ -171,9 +174,9 @@ TEST_F(CalcRasanteTest, CosidoBajoLaCuantiaMinimaEsJuntaSinCosido) {
 }
 
 // The crushing limit 0.25 fcd of the weaker concrete: 2 O 16 every 10 cm, "Muy alta", 2000 kN/m2 across,
-// tau_d 300. As fyd = 2 pi 0.008^2 41000 = 16.4871 t; q = 16.4871e4 / (0.10 * 0.30 * 1e6) = 5.49569;
-// tau_s = 0.9 * 5.49569 * 0.6 + 0.6 * 2 = 4.16767; tau_c 0.82288; the sum 4.99 is capped at
-// 0.25 * 17.5 / 1.5 = 2.91667 -> 2916.67; 2.91667 / 0.3 = 9.72. The steel box keeps 4167.67.
+// tau_d 300. As fyd = 2 pi 0.008^2 40000 = 16.0850 t; q = 16.0850e4 / (0.10 * 0.30 * 1e6) = 5.36165;
+// tau_s = 0.9 * 5.36165 * 0.6 + 0.6 * 2 = 4.09529; tau_c 0.82288; the sum 4.92 is capped at
+// 0.25 * 17.5 / 1.5 = 2.91667 -> 2916.67; 2.91667 / 0.3 = 9.72. The steel box keeps 4095.29.
 TEST_F(CalcRasanteTest, LimiteDeCompresionDelHormigon) {
   EntradaRasante e = ConCosido();
   e.cosido = {2, 16};
@@ -184,10 +187,10 @@ TEST_F(CalcRasanteTest, LimiteDeCompresionDelHormigon) {
   ASSERT_TRUE(r.calculado);
   const TextosRasante t = TextosResultadoRasante(r);
   EXPECT_EQ(t.txtRas0, "822,88");
-  EXPECT_EQ(t.txtRas1, "4167,67");
+  EXPECT_EQ(t.txtRas1, "4095,29");
   EXPECT_EQ(t.txtRas2, "2916,67");
   EXPECT_EQ(t.txtRes1, "9,72");
-  // Above L the same cap: 0.9 * (5.49569 * 0.9 + 0.9 * 2) = 6.0715 -> 2.91667 at tau_d 2.5.
+  // Above L the same cap: 0.9 * (5.36165 * 0.9 + 0.9 * 2) = 5.9629 -> 2.91667 at tau_d 2.5.
   e.tau = 2500;
   const ResultadoRasante s = CalcRasante(e);
   ASSERT_TRUE(s.calculado);

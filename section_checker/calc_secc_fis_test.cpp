@@ -40,13 +40,13 @@ class CalcSeccFisPrueba : public ::testing::Test {
 // (1 - 0.5 * 0.088171^2) = 1.97543e-3 * 0.996113 = 1.97 per mil (the box
 // showed 2.07 from another k2 and Es). wk = 1000 * 1.96775e-3 * 1.7 * 0.1358
 // = 0.4543 > 0.4 mm (EHE-98: 0.4546).
-// Minimum: U = 2.45437e-3 * 51000 / 1.15 = 108.85 t >= 0.04 * 0.15 * 2500 / 1.5
-// = 10 t and >= 0.0028 * 0.15 * 44347.8 = 18.63 t.
+// Minimum: U = 2.45437e-3 * 50000 / 1.15 = 2.45437e-3 * 43478.26 = 106.71 t >= 0.04 * 0.15 *
+// 2500 / 1.5 = 10 t and >= 0.0028 * 0.15 * 43478.26 = 18.26 t.
 TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   const ResultadoSeccFis r = CalculaFis({});
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.U, 108.846, 1e-3);
-  EXPECT_NEAR(r.U_compresion, 10.031, 1e-3);  // 2 * pi * 0.006^2 * 44347.8
+  EXPECT_NEAR(r.U, 106.712, 1e-3);
+  EXPECT_NEAR(r.U_compresion, 9.835, 1e-3);  // 2 * pi * 0.006^2 * 43478.26
   EXPECT_NEAR(r.s, 0.046, 1e-6);
   EXPECT_NEAR(r.sm, 0.13580, 1e-5);
   const TextosSeccFis t = TextosResultadoSeccFis(r);
@@ -81,16 +81,16 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_FLOAT_EQ(n.Nd, -10.0f);
 }
 
-// Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 41000 / 1.15 = 5.6003 t;
-// 5.6003 / 10 = 56.00 %; geometric 0.0033 * 0.15 * 35652.2 = 17.648 t,
-// 5.6003 / 17.648 = 31.734 % cut to 31.73.
+// Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 40000 / 1.15 = 5.46364 t;
+// 5.46364 / 10 = 54.636 % cut to 54.63; geometric 0.0033 * 0.15 * 34782.61 = 17.2174 t,
+// 5.46364 / 17.2174 = 31.733 % cut to 31.73.
 TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
   EntradaSeccFis e;
   e.traccion[0] = {2, 10};
   e.indice_acero = 1;
   const TextosSeccFis t = TextosResultadoSeccFis(CalculaFis(e));
   ASSERT_GE(t.avisos.size(), 2u);
-  EXPECT_EQ(t.avisos[0], "#443( 56% )");
+  EXPECT_EQ(t.avisos[0], "#443( 54.63% )");
   EXPECT_EQ(t.avisos[1], "#448( 31.73% )");
   // Below 1 % the plain number form, no zero before the point.
   EXPECT_EQ(TextoAvisoSeccFis({448, {0.44}}), "#448( .44% )");
@@ -172,13 +172,13 @@ TEST_F(CalcSeccFisPrueba, CapasYGruposSoloCuandoEstanMarcados) {
   EXPECT_EQ(r.sm, base.sm);
   EXPECT_EQ(r.U_compresion, base.U_compresion);
   // Layers 2 and 3 with their "+" groups: 4 groups of 4 o 32 add
-  // 16 * pi * 0.016^2 * 44347.8 = 0.0128680 * 44347.8 = 570.67 t to U; c
+  // 16 * pi * 0.016^2 * 43478.26 = 0.0128680 * 43478.26 = 559.48 t to U; c
   // stays (layer 1 lies against the stirrups), the thickest tension bar is now
   // o 32: s = (0.30 - 0.091 - 0.032) / 4 = 0.04425 m.
   e.capa = {true, true};
   e.mas = {false, true, true};
   r = CalculaFis(e);
-  EXPECT_NEAR(r.U - base.U, 570.67, 0.01);
+  EXPECT_NEAR(r.U - base.U, 559.48, 0.01);
   EXPECT_EQ(r.fi, 32);
   EXPECT_EQ(r.Recub, base.Recub);
   EXPECT_NEAR(r.s, 0.04425, 1e-6);

@@ -255,11 +255,12 @@ TEST(SeccFlechaModelo, RecubrimientoMecanico) {
 
 TEST(SeccFlechaModelo, EsbeltezLimite) {
   // EHE-98, B-500-S, simply supported, rho 0.008: 14 + 0.004/0.008 * 6 = 17.
-  EXPECT_DOUBLE_EQ(EsbeltezTabla(1, 0.008, 51000), 17.0);
+  EXPECT_DOUBLE_EQ(EsbeltezTabla(1, 0.008, 50000), 17.0);
   // EHE-08, fck 25 (s 5, rho0 0.005), simply supported, rho 0.01:
   // 11 + 1.5 * 5 * 0.5 = 14.75.
   bool sep = false;
-  EXPECT_DOUBLE_EQ(EsbeltezFormula(1.0, 0.01, 0.0, 2500, 51000, sep), 14.75);
+  // The formula is written for B 500 S, held as 50000 t/m2: factor 50000/50000 = 1.
+  EXPECT_DOUBLE_EQ(EsbeltezFormula(1.0, 0.01, 0.0, 2500, 50000, sep), 14.75);
 
   // Through the check, 4o16 below on 30 x 40 (d 0.356): rho = 8.0425e-4 /
   // (0.3 * 0.356) = 0.0075303.

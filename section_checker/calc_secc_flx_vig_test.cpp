@@ -1,7 +1,7 @@
 // The beam-section bending check against hand calculations. Defaults of the
 // window: b 30, h 50 cm, cover 25 mm, stirrup Ø8, layer 1 5 Ø25, top 2 Ø12,
-// HA-25, B-500-S: fcd = 2500/1.5 = 1666.67, fyd = 51000/1.15 = 44347.83 t/m2.
-//   T = 5·π·0.0125²·44347.83 = 108.85 t; Ftop = 2·π·0.006²·44347.83 = 10.03 t
+// HA-25, B-500-S: fcd = 2500/1.5 = 1666.67, fyd = 50000/1.15 = 43478.26 t/m2.
+//   T = 5·π·0.0125²·43478.26 = 106.71 t; Ftop = 2·π·0.006²·43478.26 = 9.835 t
 //   r = 0.025 + 0.008 + 0.0125 = 0.0455; d = 0.4545; d' = 0.039; z = 0.4155
 //   ylim = 0.494·0.4545 = 0.22452; Mlim = (0.4545 − 0.11226)·0.3·1666.67·0.22452 = 38.42 t·m
 #include "section_checker/calc_secc_flx_vig.h"
@@ -30,7 +30,7 @@ EntradaSeccFlxVig SeccDefecto() {
   e.capas[2] = {false, {2, 12}, {2, 12}, false};
   e.superior = {true, {2, 12}, {2, 12}, false};
   e.fck = 2500;
-  e.fyk = 51000;
+  e.fyk = 50000;
   e.ehe = 2008;
   e.M = 40;
   return e;
@@ -49,29 +49,34 @@ struct CasoSecc {
 TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
   const CasoSecc casos[] = {
       // 400 kN·m: M 40 > Mlim 38.42 → x = ylim, U2 = (40 − 38.42)/0.4155 = 3.80,
-      // U1 = 0.3·1666.67·0.22452 + 3.80 = 116.06; 108.85/116.06 = 0.94; 10.03/3.80 = 2.64.
-      {"defaults", 2008, 40, 0, 0.2245, 3, 116.06, 3.80, 0.94, 2.64},
+      // U1 = 0.3·1666.67·0.22452 + 3.80 = 116.06; 106.71/116.06 = 0.919; 9.835/3.80 = 2.588.
+      {"defaults", 2008, 40, 0, 0.2245, 3, 116.06, 3.80, 0.919, 2.588},
       // 100 kN·m: x = (227.25 − √(227.25² − 2·500·10))/500 = 0.0464 ≤ 0.2072·d = 0.0942
-      // → domain 2, U1 = 500·0.0464 = 23.18; 108.85/23.18 = 4.69.
-      {"100 kN·m", 2008, 10, 0, 0.0464, 2, 23.18, 0, 4.69, 1000},
+      // → domain 2, U1 = 500·0.0464 = 23.18; 106.71/23.18 = 4.604.
+      {"100 kN·m", 2008, 10, 0, 0.0464, 2, 23.18, 0, 4.604, 1000},
       // N +50 t, M 1: U1 = 50·0.211/0.4155 + 1/0.4155 = 27.80,
-      // U2 = 50·0.2045/0.4155 − 2.41 = 22.20 > 0 → domain 1; 3.92, 0.45.
-      {"tension", 2008, 1, 50, 0, 1, 27.80, 22.20, 3.92, 0.45},
-      // N −50 t, M 20: e = 0.4 > eb 0.042; Ms = 20 + 0.2045·50 = 30.22 < Mlim;
-      // x = (227.25 − √(227.25² − 1000·30.225))/500 = 0.1618; U1 = 80.9 − 50 = 30.90; 3.52.
-      {"compression", 2008, 20, -50, 0.1618, 3, 30.90, 0, 3.52, 1000},
+      // U2 = 50·0.2045/0.4155 − 2.41 = 22.20 > 0 → domain 1; 106.71/27.80 = 3.839,
+      // 9.835/22.20 = 0.443.
+      {"tension", 2008, 1, 50, 0, 1, 27.80, 22.20, 3.839, 0.443},
+      // N −50 t, M 20: balanced depth ratio 0.8/(43478.26/73500 + 1) = 0.50266, so
+      // 0.50266·0.4545 = 0.22846 m and eb = (0.11423 − 0.039)·(0.22846·0.3·1666.67/−50) + 0.211 =
+      // 0.0752·(114.23/−50) + 0.211 = 0.039; e = 0.4 > eb; Ms = 20 + 0.2045·50 = 30.22 < Mlim;
+      // x = (227.25 − √(227.25² − 1000·30.225))/500 = 0.1618; U1 = 80.9 − 50 = 30.90;
+      // 106.71/30.90 = 3.453.
+      {"compression", 2008, 20, -50, 0.1618, 3, 30.90, 0, 3.453, 1000},
       // EHE-98, block 0.85·1666.67 = 1416.67: Mlim = 0.34224·0.3·1416.67·0.22452 = 32.66;
-      // U2 = (40 − 32.66)/0.4155 = 17.67; U1 = 425·0.22452 + 17.67 = 113.09 → 0.96, 0.57.
-      {"EHE-98 defaults", 1998, 40, 0, 0.2245, 3, 113.09, 17.67, 0.96, 0.57},
+      // U2 = (40 − 32.66)/0.4155 = 17.67; U1 = 425·0.22452 + 17.67 = 113.09 →
+      // 106.71/113.09 = 0.944, 9.835/17.67 = 0.557.
+      {"EHE-98 defaults", 1998, 40, 0, 0.2245, 3, 113.09, 17.67, 0.944, 0.557},
       // EHE-98 100 kN·m: fc·b = 425; 425·0.4545 = 193.16;
-      // x = (193.16 − √(193.16² − 850·10))/425 = 0.0551; U1 = 23.42 → 4.65.
-      {"EHE-98 100 kN·m", 1998, 10, 0, 0.0551, 2, 23.42, 0, 4.65, 1000},
-      // N −260 t, M 5: e = 0.0192 ≤ eb = 0.0744·(113.39/−260) + 0.211 = 0.1786;
+      // x = (193.16 − √(193.16² − 850·10))/425 = 0.0551; U1 = 23.42 → 106.71/23.42 = 4.556.
+      {"EHE-98 100 kN·m", 1998, 10, 0, 0.0551, 2, 23.42, 0, 4.556, 1000},
+      // N −260 t, M 5: e = 0.0192 ≤ eb = 0.0752·(114.23/−260) + 0.211 = 0.1779;
       // 0.211 − 0.0192 = 0.1918 ≥ 0.211·(0.8·1666.67·0.15/260) = 0.1623 → domain 5, x = h;
       // U1 = (260 − 250)/2 − 5/0.4155 = −7.03 < 0: the concrete carries it, no demand;
       // U2 = 5 + 12.03 = 17.03; the compressed top bars at the 400 N/mm² cap
-      // held here (41000 t/m2): 2·π·0.006²·41000 = 9.27 → 9.27/17.03 = 0.54.
-      {"domain 5, negative tension demand", 2008, 5, -260, 0.50, 5, -7.03, 17.03, 1000, 0.54},
+      // (40000 t/m2): 2·π·0.006²·40000 = 9.048 → 9.048/17.03 = 0.531.
+      {"domain 5, negative tension demand", 2008, 5, -260, 0.50, 5, -7.03, 17.03, 1000, 0.531},
   };
   for (const CasoSecc& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -81,8 +86,8 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
     e.N = c.N;
     const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
     ASSERT_EQ(r.rechazo, 0);
-    EXPECT_NEAR(r.T, 108.85, 0.005);
-    EXPECT_NEAR(r.Ftop, 10.03, 0.005);
+    EXPECT_NEAR(r.T, 106.71, 0.005);
+    EXPECT_NEAR(r.Ftop, 9.835, 0.005);
     EXPECT_NEAR(r.r, 0.0455, 1e-9);
     EXPECT_NEAR(r.d, 0.4545, 1e-9);
     EXPECT_NEAR(r.dp, 0.039, 1e-9);
@@ -98,11 +103,11 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
 TEST(CalcSeccFlxVig, WarningsMinimumsAndDuctilityOfTheDefaults) {
   const ResultadoSeccFlxVig r = CalculaSeccFlxVig(SeccDefecto());
   EXPECT_NEAR(r.Mlim, 38.42, 0.005);
-  // Tmin = 0.04·0.15·1666.67 = 10.0; Tgeo = 0.0028·0.15·44347.8 = 18.63: no minimum warning.
+  // Tmin = 0.04·0.15·1666.67 = 10.0; Tgeo = 0.0028·0.15·43478.26 = 18.26: no minimum warning.
   EXPECT_NEAR(r.Tmin, 10.0, 0.005);
-  EXPECT_NEAR(r.Tgeo, 18.63, 0.005);
-  // Δ = 108.85/250 − 10.03/250 = 0.395 → 56 − 181.25·0.395 < 0: none, not ductile.
-  EXPECT_NEAR(r.Delta, 0.395, 0.0005);
+  EXPECT_NEAR(r.Tgeo, 18.26, 0.005);
+  // Δ = 106.71/250 − 9.835/250 = 0.3875 → 56 − 181.25·0.3875 < 0: none, not ductile.
+  EXPECT_NEAR(r.Delta, 0.3875, 0.0005);
   EXPECT_FALSE(r.ductil);
   EXPECT_EQ(r.redistribucion, 0);
   EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1451}}));
@@ -143,23 +148,23 @@ TEST(CalcSeccFlxVig, MechanicalMinimumPercentageIsCutNotRounded) {
 }
 
 TEST(CalcSeccFlxVig, LowerLayersActAtTheirOwnDepth) {
-  // Layer 2 = 3 Ø25, separation 20 mm, 300 kN·m: F2 = 3·π·0.0125²·44347.8 = 65.31;
-  // d2 = 0.4545 − (0.0125 + 0.020 + 0.0125) = 0.4095; T = 174.15;
-  // d = (108.85·0.4545 + 65.31·0.4095)/174.15 = 0.4376; ylim = 0.2162;
+  // Layer 2 = 3 Ø25, separation 20 mm, 300 kN·m: F2 = 3·π·0.0125²·43478.26 = 64.03;
+  // d2 = 0.4545 − (0.0125 + 0.020 + 0.0125) = 0.4095; T = 106.71 + 64.03 = 170.74;
+  // d = (106.71·0.4545 + 64.03·0.4095)/170.74 = 0.4376; ylim = 0.2162;
   // Mlim = (0.4376 − 0.1081)·0.3·1666.67·0.2162 = 35.62 > 30 →
-  // x = (218.8 − √(218.8² − 1000·30))/500 = 0.1702; U1 = 85.10 → 174.15/85.10 = 2.05.
+  // x = (218.8 − √(218.8² − 1000·30))/500 = 0.1702; U1 = 85.10 → 170.74/85.10 = 2.006.
   EntradaSeccFlxVig e = SeccDefecto();
   e.capas[1] = {true, {3, 25}, {2, 12}, false};
   e.M = 30;
   const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
   ASSERT_EQ(r.rechazo, 0);
-  EXPECT_NEAR(r.T, 174.15, 0.01);
+  EXPECT_NEAR(r.T, 170.74, 0.01);
   EXPECT_NEAR(r.capas_d[1], 0.4095, 1e-9);
   EXPECT_NEAR(r.d, 0.4376, 0.00005);
   EXPECT_NEAR(r.Mlim, 35.62, 0.01);
   EXPECT_NEAR(r.x, 0.1702, 0.0005);
   EXPECT_NEAR(r.U1, 85.10, 0.01);
-  EXPECT_NEAR(r.kT, 2.05, 0.005);
+  EXPECT_NEAR(r.kT, 2.006, 0.005);
   EXPECT_NEAR(r.r, 0.0455, 1e-9);  // the cover stays layer 1's
 }
 
@@ -169,7 +174,7 @@ TEST(CalcSeccFlxVig, TSection) {
   EntradaSeccFlxVig e = SeccDefecto();
   e.en_t = true;
   // 400 kN·m < Mf: x = (530.25 − √(530.25² − 2·1166.67·40))/1166.67 = 0.0830, domain 2,
-  // U1 = 1166.67·0.0830 = 96.85 → 1.12.
+  // U1 = 1166.67·0.0830 = 96.85 → 106.71/96.85 = 1.102.
   ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.Mf, 47.19, 0.005);
@@ -177,15 +182,15 @@ TEST(CalcSeccFlxVig, TSection) {
   EXPECT_NEAR(r.x, 0.0830, 0.0005);
   EXPECT_EQ(r.dominio, 2);
   EXPECT_NEAR(r.U1, 96.85, 0.01);
-  EXPECT_NEAR(r.kT, 1.12, 0.005);
+  EXPECT_NEAR(r.kT, 1.102, 0.005);
   // 500 kN·m: Mf ≤ 50 < MD; cT = 50 − 26.97 = 23.03; x = (227.25 − √(227.25² − 1000·23.03))/500
-  // = 0.1162, domain 3; U1 = 66.67 + 58.10 = 124.77 → 0.87.
+  // = 0.1162, domain 3; U1 = 66.67 + 58.10 = 124.77 → 106.71/124.77 = 0.855.
   e.M = 50;
   r = CalculaSeccFlxVig(e);
   EXPECT_NEAR(r.x, 0.1162, 0.0005);
   EXPECT_EQ(r.dominio, 3);
   EXPECT_NEAR(r.U1, 124.77, 0.01);
-  EXPECT_NEAR(r.kT, 0.87, 0.005);
+  EXPECT_NEAR(r.kT, 0.855, 0.005);
 }
 
 TEST(CalcSeccFlxVig, NoTopBarsWhenSuperiorIsCleared) {
@@ -248,7 +253,7 @@ TEST(CalcSeccFlxVig, DomainFourDiscriminantIsNeverNegative) {
     e.b = 0.15 + 0.6 * u(gen);
     e.h = 0.25 + 0.9 * u(gen);
     e.ehe = u(gen) < 0.5 ? 1998 : 2008;
-    e.fyk = u(gen) < 0.5 ? 41000 : 51000;
+    e.fyk = u(gen) < 0.5 ? 40000 : 50000;
     e.N = -(10 + 800 * u(gen));
     e.M = 100 * u(gen) * e.h;
     const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
@@ -290,8 +295,8 @@ TEST(CalcSeccFlxVig, SweepOfExtremesGivesFiniteResultsOrARefusal) {
 // top, N −270 t, M 0.5 t·m: d' = 0.025 + 0.008 + 0.0125 = 0.0455, d =
 // 0.2545, z = 0.209; e = 0.00185 → domain 5; b·fc·h = 150 t; top demand
 // U2 = (270 − 150)/2 + 0.5/0.209 = 62.39 t against 3·π·0.0125²·fyc,d =
-// 14.726e-4·40000 = 58.90 t: 0.94 (0.97 at 41000), Msg 1453 with 1452 and
-// 1451 (fyd gave 14.726e-4·44348 = 65.31: 1.05).
+// 14.726e-4·40000 = 58.90 t: 58.90/62.39 = 0.944, Msg 1453 with 1452 and
+// 1451 (fyd gave 14.726e-4·43478 = 64.03: 1.03).
 TEST(CalcSeccFlxVig, CompressedFacesAtMostFourHundred) {
   EntradaSeccFlxVig e = SeccDefecto();
   e.h = 0.30;
@@ -304,15 +309,15 @@ TEST(CalcSeccFlxVig, CompressedFacesAtMostFourHundred) {
   const double As = 3 * 3.14159265358979 * 0.0125 * 0.0125;
   EXPECT_NEAR(r.U2, 60 + 0.5 / 0.209, 0.01);
   EXPECT_NEAR(r.kC, As * kFycdMaxSecc / 62.39, 0.005);
-  EXPECT_NEAR(r.kC, 0.94, 0.035);  // 0.944 at 40000
+  EXPECT_NEAR(r.kC, 0.944, 0.005);
   EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1451}, {1453, 1452}}));
 
-  // N stepped through domains 4 and 5, B 400 S (fyd 35652 < 40000:
+  // N stepped through domains 4 and 5, B 400 S (fyd 34783 < 40000:
   // unchanged) and B 500 S, both editions, M 0.5: whenever the section
   // passes, |N| stays within the squash load b·h·fc + (T + Ftop)·min(fyd,
   // fyc,d)/fyd; and the coefficient never rises as the compression grows.
   for (int ehe : {1998, 2008})
-    for (double fyk : {41000.0, 51000.0}) {
+    for (double fyk : {40000.0, 50000.0}) {
       SCOPED_TRACE(testing::Message() << ehe << " " << fyk);
       e.ehe = ehe;
       e.fyk = fyk;
@@ -331,7 +336,7 @@ TEST(CalcSeccFlxVig, CompressedFacesAtMostFourHundred) {
         EXPECT_LE(r.k, anterior + 1e-9) << N;
         anterior = r.k;
         // B 400 S yields below the cap: its faces keep fyd.
-        if (fyk == 41000.0 && r.U2 > 0) {
+        if (fyk == 40000.0 && r.U2 > 0) {
           EXPECT_NEAR(r.kC, r.Ftop / r.U2, 1e-9);
         }
       }

@@ -27,44 +27,45 @@ class CalcTorsionTest : public ::testing::Test {
 };
 
 // Defaults with HA-25 and B-500-S: b 30, h 50, cover 25, 1 set O 8 at 10,
-// 4 O 10 longitudinal, Td 16 kN*m; fyd = 51000/1.15 capped at 41000.
+// 4 O 10 longitudinal, Td 16 kN*m; fyd = 50000/1.15 = 43478 capped at 40000 (400 N/mm2).
 TEST_F(CalcTorsionTest, TorsionSola) {
   const ResultadoTorsion r = CalcTorsion(EntradaTorsion{});
   ASSERT_TRUE(r.calculado);
-  EXPECT_DOUBLE_EQ(r.fyd, 41000.0);
+  EXPECT_DOUBLE_EQ(r.fyd, 40000.0);
   // he = max(min(0.15/1.60, 0.06), 2 * (0.025 + 0.008)) = 0.066; Ae = 0.434 * 0.234 = 0.101556;
   // ue = 2 * (0.434 + 0.234) = 1.336.
   EXPECT_NEAR(r.he, 0.066, 1e-12);
   EXPECT_NEAR(r.Ae, 0.101556, 1e-9);
-  // Tu1 = 0.36 * 1666.67 * 0.101556 * 0.066 = 4.0216; Tu2 = 2 * 0.101556 * 2.06088 / 0.10 = 4.1859;
-  // Tu3 = 2 * 0.101556 * 12.8805 / 1.336 = 1.9582 t*m; C = Tu / 1.6.
+  // Tu1 = 0.36 * 1666.67 * 0.101556 * 0.066 = 4.0216; Tu2 = 2 * 0.101556 * (pi 0.004^2 * 40000 =
+  // 2.01062) / 0.10 = 4.0838; Tu3 = 2 * 0.101556 * (4 pi 0.005^2 * 40000 = 12.5664) / 1.336 =
+  // 1.9105 t*m; C = Tu / 1.6: 2.514, 2.552, 1.194.
   EXPECT_NEAR(r.Tu1, 4.02162, 1e-4);
-  EXPECT_NEAR(r.Tu2, 4.18590, 1e-4);
-  EXPECT_NEAR(r.Tu3, 1.95822, 1e-4);
+  EXPECT_NEAR(r.Tu2, 4.08381, 1e-4);
+  EXPECT_NEAR(r.Tu3, 1.91046, 1e-4);
   EXPECT_TRUE(r.avisos.empty());
   const TextosTorsion t = TextosResultadoTorsion(r, false);
   EXPECT_EQ(t.txtHe, "6,6");
   EXPECT_EQ(t.txtAe, "1016");
   EXPECT_EQ(t.txtPe, "133,6");
   EXPECT_EQ(t.txtTors1, "40,22");
-  EXPECT_EQ(t.txtTors2, "41,86");
-  EXPECT_EQ(t.txtTors3, "19,58");
+  EXPECT_EQ(t.txtTors2, "40,84");
+  EXPECT_EQ(t.txtTors3, "19,1");
   EXPECT_EQ(t.TxtRes1, "2,51");
-  EXPECT_EQ(t.TxtRes2, "2,62");
-  EXPECT_EQ(t.TxtRes3, "1,22");
+  EXPECT_EQ(t.TxtRes2, "2,55");
+  EXPECT_EQ(t.TxtRes3, "1,19");
   EXPECT_EQ(t.TxtVcu, "");  // the shear boxes keep what they held
 }
 
 // The same section under Td 0.4 kN*m (0.04 t*m): C1 = 4.02162/0.04 =
-// 100.54 and C2 = 4.18590/0.04 = 104.65 read ">100" in the boxes and the
-// listing; C3 = 1.95822/0.04 = 48.96 shows.
+// 100.54 and C2 = 4.08381/0.04 = 102.10 read ">100" in the boxes and the
+// listing; C3 = 1.91046/0.04 = 47.76 shows.
 TEST_F(CalcTorsionTest, CoefficientsAbove100ReadAsSuch) {
   EntradaTorsion e;
   e.Td = 0.4;
   const TextosTorsion t = TextosResultadoTorsion(CalcTorsion(e), false);
   EXPECT_EQ(t.TxtRes1, ">100");
   EXPECT_EQ(t.TxtRes2, ">100");
-  EXPECT_EQ(t.TxtRes3, "48,96");
+  EXPECT_EQ(t.TxtRes3, "47,76");
   EXPECT_EQ(CoefListadoTalmor(t.TxtRes1), ">100");
   EXPECT_EQ(CoefListadoTalmor(t.TxtRes3), t.TxtRes3);
 }
@@ -75,37 +76,37 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   const ResultadoTorsion r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
   // d = 0.5 - (0.025 + 0.008 + 0.0125) = 0.4545; Vu1 = 68.175 t; Vcu 7.4888 t as in the shear check;
-  // Vsu, both legs: 2 * 2.06088 * 0.9 * 0.4545 * 100 / 10 = 16.8600 t.
+  // Vsu, both legs: 2 * 2.01062 * 0.9 * 0.4545 * 100 / 10 = 16.4489 t.
   EXPECT_NEAR(r.d, 0.4545, 1e-12);
   EXPECT_NEAR(r.Vu1, 68.175, 1e-9);
-  EXPECT_NEAR(r.Vsu, 16.8600, 1e-4);
+  EXPECT_NEAR(r.Vsu, 16.4489, 1e-4);
   // beta = 2 (1 - 0.066/0.30) = 1.56; C1 = 1 / (0.23743 + 0.10424) = 2.93.
   // Fv = (14 - 7.4888) * 0.10 / (0.9 * 0.4545) = 1.5918 over the set's two legs (EHE-08 art.
   // 45.3.2.2 adds the demands per leg); Ft = 1.6 * 0.10 / (2 * 0.101556) = 0.7877 on the outer
-  // leg: C2 = 2.06088 / (0.7877 + 0.7959) = 1.301 (at 40000 t/m2 2.01061 / 1.5836 = 1.27; the
-  // whole Fv on one leg read 0.87 with Msg 1446).
+  // leg: C2 = 2.01062 / (0.7877 + 0.7959) = 1.270 (the whole Fv on one leg read 0.85 with
+  // Msg 1446).
   EXPECT_NEAR(r.C1, 2.9268, 1e-3);
-  EXPECT_NEAR(r.C2, 2.06088 / (0.78771 + 1.59177 / 2), 1e-4);
+  EXPECT_NEAR(r.C2, 2.01062 / (0.78774 + 1.59180 / 2), 1e-4);
   EXPECT_TRUE(r.avisos.empty());
   const TextosTorsion t = TextosResultadoTorsion(r, true);
   EXPECT_EQ(t.txtRo, "1,44 %");
   EXPECT_EQ(t.txtChi, "1,663");
   EXPECT_EQ(t.TxtVcu, "74,89");
-  EXPECT_EQ(t.TxtVsu, "168,6");
-  EXPECT_EQ(t.txtVd, "243,49");
+  EXPECT_EQ(t.TxtVsu, "164,49");
+  EXPECT_EQ(t.txtVd, "239,38");
   EXPECT_EQ(t.TxtRes1, "2,93");
-  EXPECT_EQ(t.TxtRes2, "1,3");
-  EXPECT_EQ(t.TxtRes3, "1,22");
+  EXPECT_EQ(t.TxtRes2, "1,27");
+  EXPECT_EQ(t.TxtRes3, "1,19");
 }
 
 // Shear stepped with Vd1 = Vd2 + 20 kN on the stored section (Ø8/10, one
 // set): the stirrup coefficient with the shear per leg, 1 / (Ft/Frama +
-// (Vd2 - Vcu)·s/(0.9 d)/2/Frama), Frama = 2.06088 t (41000; at 40000
-// 2.01062), Ft = 0.78771 t, 0.9 d = 0.40905 m:
-//   Vd2 170 kN: Fv = (17 - 7.4888)·0.10/0.40905 = 2.3252, C2 = 2.06088/
-//     (0.78771 + 1.16262) = 1.057 (at 40000 1.031): passes;
-//   Vd2 185 kN: Fv = 2.6919, C2 = 2.06088/(0.78771 + 1.34596) = 0.966 (at
-//     40000 0.942): fails with Msg 1446;
+// (Vd2 - Vcu)·s/(0.9 d)/2/Frama), Frama = pi 0.004^2 * 40000 = 2.01062 t,
+// Ft = 0.78771 t, 0.9 d = 0.40905 m:
+//   Vd2 170 kN: Fv = (17 - 7.4888)·0.10/0.40905 = 2.3252, C2 = 2.01062/
+//     (0.78771 + 1.16262) = 1.031: passes;
+//   Vd2 185 kN: Fv = 2.6919, C2 = 2.01062/(0.78771 + 1.34596) = 0.942:
+//     fails with Msg 1446;
 // and the coefficient never rises as the shear grows.
 TEST_F(CalcTorsionTest, ShearSharedByTheLegs) {
   EntradaTorsion e;
@@ -134,7 +135,7 @@ TEST_F(CalcTorsionTest, ShearSharedByTheLegs) {
 
 // The combined mode takes the shear check's d: three layers of 4 O 25 20 mm apart put the
 // centroid at 0.4095 m (calc_cortante_test.cpp): Vu1 = 0.30 * 1666.67 * 0.30 * 0.4095 = 61.425 t;
-// Vsu = 2 * 0.9 * 0.4095 * 100 * pi 0.004^2 * 41000 / 10 = 15.1908 t (both legs of the set). A layer 3 under
+// Vsu = 2 * 0.9 * 0.4095 * 100 * pi 0.004^2 * 40000 / 10 = 14.8203 t (both legs of the set). A layer 3 under
 // an unticked layer 2 counts for nothing.
 TEST_F(CalcTorsionTest, CortanteConElCantoDeLasCapas) {
   EntradaTorsion e;
@@ -146,7 +147,7 @@ TEST_F(CalcTorsionTest, CortanteConElCantoDeLasCapas) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.4095, 1e-12);
   EXPECT_NEAR(r.Vu1, 61.425, 1e-9);
-  EXPECT_NEAR(r.Vsu, 15.1908, 1e-3);
+  EXPECT_NEAR(r.Vsu, 14.8203, 1e-3);
   e.capa2_activa = false;
   e.capa3.g1 = {4, 32};
   r = CalcTorsion(e);
@@ -159,7 +160,7 @@ TEST_F(CalcTorsionTest, CortanteConElCantoDeLasCapas) {
 // O 12 at 25: c = 0.025 + 0.012 = 0.037, he = 2c = 0.074 (A/u = 0.094 is larger), ue = 2 (0.426 +
 // 0.226) = 1.304 m, ue/8 = 16.3 cm < 25: Msg 1968 with 16,3 cm. The defaults (O 8 at 10, he
 // 0.066, ue/8 = 16.7 cm) pass. With the shear, O 6 at 30 also falls below the web's least
-// transverse reinforcement: 2 pi 0.003^2 * 41000 / 0.30 = 7.729 t/m < 0.30 * 25^(2/3) * 100 *
+// transverse reinforcement: 2 pi 0.003^2 * 40000 / 0.30 = 7.540 t/m < 0.30 * 25^(2/3) * 100 *
 // 0.30 / 7.5 = 10.26 t/m (Msg 1978); its spacing 30 > ue/8 = (1.6 - 4 * 0.062) / 8 = 16.9 cm.
 TEST_F(CalcTorsionTest, SeparacionYCuantiaMinimaDeCercos) {
   EntradaTorsion e;
@@ -182,7 +183,7 @@ TEST_F(CalcTorsionTest, SeparacionYCuantiaMinimaDeCercos) {
   c.cercos_sep = 30;
   r = CalcTorsion(c);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.cuantia_transversal, 7.7283, 1e-4);
+  EXPECT_NEAR(r.cuantia_transversal, 7.5398, 1e-4);
   EXPECT_NEAR(r.cuantia_minima, 10.2599, 1e-4);
   EXPECT_NEAR(r.sep_max, 16.9, 1e-9);
   ASSERT_GE(r.avisos.size(), 2u);
@@ -199,21 +200,22 @@ TEST_F(CalcTorsionTest, Variantes) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.he, 0.066, 1e-12);
   EXPECT_NEAR(r.Ae, 0.011256, 1e-9);
-  // Two sets: Tu2 keeps one leg of the outer stirrup, Vsu counts the four legs: 2 * 16.8600.
+  // Two sets: Tu2 keeps one leg of the outer stirrup, Vsu counts the four legs: 2 * 16.4489.
   e = EntradaTorsion{};
   e.con_cortante = true;
   e.cercos_n = 2;
   r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Tu2, 4.18590, 1e-4);
-  EXPECT_NEAR(r.Vsu, 33.7200, 1e-3);
-  // B-400-S: fyd = 41000/1.15 = 35652.17 below the cap; Tu3 = 2 * 0.101556 * 4 * pi * 0.005^2 * 35652.17 / 1.336.
+  EXPECT_NEAR(r.Tu2, 4.08381, 1e-4);
+  EXPECT_NEAR(r.Vsu, 32.8978, 1e-3);
+  // B-400-S: fyd = 40000/1.15 = 34782.61 below the cap; Tu3 = 2 * 0.101556 * (4 * pi * 0.005^2 *
+  // 34782.61 = 10.92728) / 1.336 = 1.66127 t*m.
   e = EntradaTorsion{};
-  e.fyk = 41000;
+  e.fyk = 40000;
   r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.fyd, 35652.17, 0.01);
-  EXPECT_NEAR(r.Tu3, 2.0 * 0.101556 * 11.20048 / 1.336, 1e-4);
+  EXPECT_NEAR(r.fyd, 34782.61, 0.01);
+  EXPECT_NEAR(r.Tu3, 1.66127, 1e-4);
   // 6 O 25 with the shear: rho 0.0216 -> 0.02.
   e = EntradaTorsion{};
   e.con_cortante = true;

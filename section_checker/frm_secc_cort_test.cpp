@@ -62,13 +62,13 @@ TEST_F(FrmSeccCortTest, StartValues) {
 
 // HA-25, B-500-S, b 30, h 50, cover 25, 4 Ø 25, one set Ø 8 at 15, Vd1 160,
 // Vd2 140 kN (EHE-08):
-//   fyd = 51000/1.15 = 44348 → 41000 t/m2; r' = 0.025 + 0.008 + 0.0125 =
+//   fyd = 50000/1.15 = 43478 → 40000 t/m2; r' = 0.025 + 0.008 + 0.0125 =
 //   0.0455, d = 0.4545 m; Vu1 = 0.30·(2500/1.5)·0.30·0.4545 = 68.175 t;
 //   ρ = 4·π·0.0125²/(0.30·0.4545) = 0.0019635/0.13635 = 0.0144 → "1,44 %";
 //   ξ = 1 + √(0.2/0.4545) = 1.6634 → 1.663;
 //   Vcu = 0.10·1.6634·(1.44·25)^(1/3)·0.13635·100 = 7.4888 t → 74.89 kN;
-//   Vsu = 0.9·0.4545·100·2·π·0.004²·41000/15 = 11.240 t → 112.4 kN;
-//   c1 = 68.175/16 = 4.261, c2 = 18.729/14 = 1.338; smax 27.27 ≥ 15, legs
+//   Vsu = 0.9·0.4545·100·2·π·0.004²·40000/15 = 10.966 t → 109.66 kN;
+//   c1 = 68.175/16 = 4.261, c2 = 18.455/14 = 1.318; smax 27.27 ≥ 15, legs
 //   (0.30 − 0.091)/1 = 0.209 m: no warning.
 TEST_F(FrmSeccCortTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
@@ -79,10 +79,10 @@ TEST_F(FrmSeccCortTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f["txtRo"].Text(), "1,44 %");
   EXPECT_EQ(f["txtChi"].Text(), "1,663");
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
-  EXPECT_EQ(f["TxtVsu"].Text(), "112,4");
-  EXPECT_EQ(f["txtVd"].Text(), "187,29");
+  EXPECT_EQ(f["TxtVsu"].Text(), "109,66");
+  EXPECT_EQ(f["txtVd"].Text(), "184,55");
   EXPECT_EQ(f["TxtRes1"].Text(), "4,261");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1,338");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,318");
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Corte 01.lSC.rtf", "Sección Corte 01.~SC"}));
   EXPECT_EQ(f["List1"].Text(), "Sección Corte 01");
@@ -103,16 +103,16 @@ struct CasoCort {
 TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
   using F = Formulario;
   const CasoCort casos[] = {
-      // Two sets: four legs, twice 11.240 t → 224.8 kN.
+      // Two sets: four legs, twice 10.966 t → 219.32 kN.
       {"two stirrup sets",
        [](F& f) { Picker(f("UCArCer", 0), [](UCNumDiamSep& p) { p.EligeNum(1); }); }, "TxtVsu",
-       "224.8", {}},
-      // 1 Ø 16 at 50: 0.9·0.4545·100·π·0.008²·41000/50 = 6.744 t; 112.4 + 67.44.
-      {"inclined bars", [](F& f) { f["chkBarrasIncl"].UsuarioPulsa(); }, "TxtVsu", "179.84", {}},
+       "219.32", {}},
+      // 1 Ø 16 at 50: 0.9·0.4545·100·π·0.008²·40000/50 = 6.5796 t; 109.66 + 65.80 = 175.45.
+      {"inclined bars", [](F& f) { f["chkBarrasIncl"].UsuarioPulsa(); }, "TxtVsu", "175.45", {}},
       // 6 Ø 25: ρ = 0.002945/0.13635 = 0.0216 → 0.02.
       {"6 Ø 25", [](F& f) { PickerVig(f("UCArVig", 0), [](UCNumDiam& p) { p.EligeNum(5); }); },
        "txtRo", "2 %", {}},
-      // Legs (1.20 − 0.091)/1 = 1.109 m > 0.5 m; the stirrups' 27.48 t/m below the web's least
+      // Legs (1.20 − 0.091)/1 = 1.109 m > 0.5 m; the stirrups' 26.81 t/m below the web's least
       // 0.30·25^(2/3)·100·1.20/7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
       {"width 120", [](F& f) { f("txtCota", 0).UsuarioEscribe("120"); }, "TxtRes2", "",
        {"#1477#", "#1978#"}},
@@ -120,14 +120,14 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
       // 30·0.4545 = 13.635 cm < 15.
       {"Vd1 above Vu1", [](F& f) { f["txtCortante1"].UsuarioEscribe("700"); }, "TxtRes1", "0.974",
        {"#1476# 13.635#452#", "#1439#"}},
-      // Vd2 200: c2 = 18.729/20 = 0.936.
+      // Vd2 200: c2 = 18.455/20 = 0.923.
       {"Vd2 above Vcu + Vsu", [](F& f) { f["txtCortante2"].UsuarioEscribe("200"); }, "TxtRes2",
-       "0.936", {"#1440#"}},
+       "0.923", {"#1440#"}},
       // Spacing 35, V = 16 t between Vu1/5 = 13.635 and 45.45: 60·0.4545 =
-      // 27.27 cm; Vsu = 11.240·15/35 = 4.817, c2 = 12.306/14 = 0.879.
+      // 27.27 cm; Vsu = 10.966·15/35 = 4.700, c2 = (7.489 + 4.700)/14 = 0.871.
       {"spacing 35",
        [](F& f) { Picker(f("UCArCer", 0), [](UCNumDiamSep& p) { p.FijaSeparacion("35"); }); },
-       "TxtRes2", "0.879", {"#1476# 27.27#452#", "#1440#"}},
+       "TxtRes2", "0.871", {"#1476# 27.27#452#", "#1440#"}},
       // Both shears 100 kN: V = 10 t < 13.635 t, 75·0.4545 = 34.09 → 30.
       {"spacing 35, shears 100",
        [](F& f) {
@@ -226,7 +226,7 @@ TEST_F(FrmSeccCortTest, RefusalsWriteNothing) {
 // A stored check whose cover list has no choice is refused before the
 // overwrite question, as a cover of 0 mm it is not: the listing stays.
 // Three layers of 4 Ø 25 20 mm apart, 1 Ø 8 at 10, Vd1 650 and Vd2 240 kN: d to the layers'
-// centroid 0.4095 m (hand values in calc_cortante_test.cpp): 0.945 with Msg 1439 and 0.953 with
+// centroid 0.4095 m (hand values in calc_cortante_test.cpp): 0.945 with Msg 1439 and 0.938 with
 // Msg 1440. Unticking layer 2 takes layer 3 with it, however it was stored.
 TEST_F(FrmSeccCortTest, EffectiveDepthToTheTensionLayersCentroid) {
   auto w = Abre();
@@ -243,7 +243,7 @@ TEST_F(FrmSeccCortTest, EffectiveDepthToTheTensionLayersCentroid) {
   f["txtCortante2"].UsuarioEscribe("240");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["TxtRes1"].Text(), "0.945");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0.953");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.938");
   EXPECT_EQ(Avisos(), (std::vector<std::string>{"#1439#", "#1440#"}));
 }
 
@@ -264,7 +264,7 @@ TEST_F(FrmSeccCortTest, NoToTheOverwriteQuestionChangesNothing) {
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto, "#10#Sección Corte 01#11#\r#12#");
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
-  EXPECT_EQ(f["TxtRes2"].Text(), "1.338");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1.318");
   EXPECT_EQ(Lee(Calculos() + "/Sección Corte 01.lSC.rtf"), listado);
 }
 
@@ -279,8 +279,8 @@ TEST_F(FrmSeccCortTest, StoredCheckComesBackRecomputesAndIsDeleted) {
     f("ChCapa", 0).UsuarioPulsa();
     f["CmdCalcular"].UsuarioPulsa();
     // Layer 2 (2 Ø 12) moves d to 0.45052 m (the "second layer" case above): Vsu =
-    // 179.84·0.45052/0.4545 = 178.27 kN (the inclined bars at 60 degrees count as at 90).
-    EXPECT_EQ(f["TxtVsu"].Text(), "178.27");
+    // 175.45·0.45052/0.4545 = 173.92 kN (the inclined bars at 60 degrees count as at 90).
+    EXPECT_EQ(f["TxtVsu"].Text(), "173.92");
   }
   auto w = Abre();
   Formulario& f = *w;
@@ -296,7 +296,7 @@ TEST_F(FrmSeccCortTest, StoredCheckComesBackRecomputesAndIsDeleted) {
   EXPECT_EQ(f["txtAngBarr"].Text(), " 60");
   EXPECT_TRUE(f("UCArVig", 2).Visible());
   EXPECT_TRUE(f("LinBarIn", 0).Visible());
-  EXPECT_EQ(f["TxtVsu"].Text(), "178.27");
+  EXPECT_EQ(f["TxtVsu"].Text(), "173.92");
   EXPECT_NE(f["RichTextBox1"].Text().find("#1421#"), std::string::npos);
 
   // The runner recomputes the stored check into the same listing.

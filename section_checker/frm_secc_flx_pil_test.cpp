@@ -82,16 +82,17 @@ TEST_F(FrmSeccFlxPilTest, StartValuesAndShapeHandlers) {
   }
 }
 
-// The defaults by hand (calc_secc_flx_pil_test.cpp): γ 0.727 by strain compatibility,
-// axial (150 + 80.5)/80 = 2.88, ties Ø8 ≥ 25/4 and 15 ≤ 15·2.5 cm: met;
+// The defaults by hand (calc_secc_flx_pil_test.cpp): γ 0.715 by strain compatibility (the faces'
+// 2Ø25 at 40000 t/m2, 39.27 t each), axial (150 + 78.54)/80 = 2.857, ties Ø8 ≥ 25/4 and
+// 15 ≤ 15·2.5 cm: met;
 // only Msg(39).
 TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,73");
-  EXPECT_EQ(f["txtRes2"].Text(), "2,88");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,71");
+  EXPECT_EQ(f["txtRes2"].Text(), "2,86");
   EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
   // Only the failing figure is red (0x00BBGGRR); the passing ones black.
   EXPECT_EQ(f["TxtRes1"].ForeColor(), 0x0000FFu);
@@ -129,7 +130,7 @@ TEST_F(FrmSeccFlxPilTest, MarkerOfTheGoverningReduction) {
   f("TxtQ", 1).UsuarioEscribe("100");
   f("TxtQ", 2).UsuarioEscribe("0");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.96");  // 0.957 by strain compatibility
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.95");  // 0.950 by strain compatibility
   ASSERT_TRUE(w->Grafico().valido);
   EXPECT_NEAR(f("shpNudo", 0).Left(), 5105, 2);
   EXPECT_NEAR(f("shpNudo", 0).Top(), 2935, 2);
@@ -148,31 +149,33 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
       // N 2 t, M1 5, M2 5 t·m: ν′ = 2/150 = 0.0133 < 0.05 → β 0.6 (first
       // entry), M = 5 + 0.6·5·(0.30/0.30) = 8 t·m. γ 1.09: μ = 8.72/45 =
       // 0.19378, ν 0.01453, f 1: (0.19378 − 0.55·0.01453·0.98547)/0.34833 =
-      // 0.5337 ≤ 0.5367; γ 1.10: (0.19556 − 0.00795)/0.34833 = 0.5386 > 0.5367.
-      // By strain compatibility (calc_secc_flx_pil_test.cpp) 1.143.
-      // Axial (150 + 80.5)/2 = 115 → ">10".
+      // 0.5337 ≤ 0.5367; γ 1.10: (0.19556 − 0.00795)/0.34833 = 0.5386 > 0.5367
+      // (those simplified steps at 41000, ω_a 0.5367). By strain compatibility
+      // (calc_secc_flx_pil_test.cpp, 40000 t/m2) 1.117.
+      // Axial (150 + 78.54)/2 = 114 → ">10".
       {"light load with a second moment",
        [](Formulario& f) {
          f("TxtQ", 3).UsuarioEscribe("20");
          f("TxtQ", 1).UsuarioEscribe("50");
          f("TxtQ", 2).UsuarioEscribe("50");
        },
-       "1.14", ">10", {}, 0},
+       "1.12", ">10", {}, 0},
       // N −10 t, M1 5 t·m: ν < 0, ω_n = μ/δ′ − ν. γ 1.40: μ = 7/45 = 0.15556,
       // ν = −0.09333: 0.15556/0.34833 + 0.09333 = 0.5399 > 0.5367; γ 1.39:
-      // 0.15444/0.34833 + 0.09267 = 0.5360 ≤ 0.5367 (by strain
-      // compatibility 1.471). Axial 80.50/10 = 8.05.
+      // 0.15444/0.34833 + 0.09267 = 0.5360 ≤ 0.5367 (the simplified steps at
+      // 41000; by strain compatibility at 40000 1.437). Axial, the steel alone:
+      // 2·39.270/10 = 7.854.
       {"axial tension",
        [](Formulario& f) {
          f("TxtQ", 3).UsuarioEscribe("-100");
          f("TxtQ", 1).UsuarioEscribe("50");
        },
-       "1.47", "8.05", {}, -1},
+       "1.44", "7.85", {}, -1},
       // D 30 with 12 Ø32 under 300 t and 1 t·m, raised to 300·0.02 = 6 t·m.
-      // Us = 12·π·0.016²·41000 = 395.7 t > Ac·fcd = 117.81 t → Msg(415).
-      // Strain compatibility (calc_secc_flx_pil_test.cpp): 1.35, within the
-      // squash load 513.5 t (the table had no row beyond ν 1.8: 0.75).
-      // Axial (117.81 + 395.7)/300 = 1.71.
+      // Us = 12·π·0.016²·40000 = 386.0 t > Ac·fcd = 117.81 t → Msg(415).
+      // Strain compatibility (calc_secc_flx_pil_test.cpp): 1.33, within the
+      // squash load 503.8 t (the table had no row beyond ν 1.8: 0.75).
+      // Axial (117.81 + 386.0)/300 = 1.68.
       {"circle beyond the table",
        [](Formulario& f) {
          f["CmbForma"].UsuarioElige(1);
@@ -180,7 +183,7 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
          f("TxtQ", 3).UsuarioEscribe("3000");
          f("TxtQ", 1).UsuarioEscribe("10");
        },
-       "1.35", "1.71", {"#415#"}, -1},
+       "1.33", "1.68", {"#415#"}, -1},
       // A strong section: 4 Ø40 per face at 60 x 60, N 80 t, M 17.5 t·m:
       // Uc 600 t, K 360, ω_a = 2·206.08/600 = 0.687, δ′ = 0.5 − 0.053/0.6 =
       // 0.41167 (both faces alike); at γ 4: μ 0.1944, ν 0.5333, f 0.93:
@@ -293,7 +296,7 @@ TEST_F(FrmSeccFlxPilTest, NoToTheOverwriteQuestionChangesNothing) {
   f["CmdCalcular"].UsuarioPulsa();
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.73");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.71");
   EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.lSP.rtf"), listado);
   EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.~SP"), datos);
 }
@@ -305,9 +308,9 @@ TEST_F(FrmSeccFlxPilTest, StoredCircleComesBackWithItsGraphAndRecomputesHeadless
     f["CmbForma"].UsuarioElige(1);
     f("ChPil", 3).UsuarioPulsa();
     f["CmdCalcular"].UsuarioPulsa();
-    // The default circle: γ 0.248, axial 1.82 (calc_secc_flx_pil_test.cpp).
-    EXPECT_EQ(f["TxtRes1"].Text(), "0.25");
-    EXPECT_EQ(f["txtRes2"].Text(), "1.82");
+    // The default circle: γ 0.244, axial (117.81 + 27.14)/80 = 1.812 (calc_secc_flx_pil_test.cpp).
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.24");
+    EXPECT_EQ(f["txtRes2"].Text(), "1.81");
   }
   auto w = Abre();
   Formulario& f = *w;
@@ -362,26 +365,26 @@ int EjecutaRunner(const std::string& programa, std::vector<std::string> args) {
 
 // An EHE-98 check recomputed headless with "--ehe 1998" gives the window's
 // own listing byte for byte; without the option (EHE-08, the main window's
-// default) the same check gives the default's 0.73. EHE-98 on the defaults
-// (M 18.78), CoefFcd 0.85: γ 0.69: μ = 0.69·18.78/45 = 0.28796, ν = 0.368
-// (f 1): (0.28796 − 0.55·0.368·0.482)/0.34833 = 0.5466 > 0.5367; at 0.68:
-// μ 0.28379, ν 0.36267: (0.28379 − 0.55·0.36267·0.48733)/0.34833 = 0.5356.
+// default) the same check gives the default's 0.71. EHE-98 on the defaults
+// (M 18.78), CoefFcd 0.85: by strain compatibility, the parabola-rectangle at
+// 0.85·1666.67 and the faces' 2Ø25 at 40000 t/m2 (39.27 t each), an
+// independent integration gives 0.681 -> 0.68 (0.692 at 41000).
 TEST_F(FrmSeccFlxPilTest, RunnerTakesTheEditionOfTheMainWindow) {
   EHE = 1998;
   {
     auto w = Abre();
     (*w)["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ((*w)["TxtRes1"].Text(), "0.69");
+    EXPECT_EQ((*w)["TxtRes1"].Text(), "0.68");
   }
   const std::string titulo = "Sección Pilar Axil 01";
   const std::string listado = Calculos() + "/" + titulo + ".lSP.rtf";
   const std::string ventana = Lee(listado);
-  ASSERT_NE(ventana.find("0.69"), std::string::npos);
+  ASSERT_NE(ventana.find("0.68"), std::string::npos);
   const std::string programa = tmp_ / "suite";
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1998", Calculos(), titulo}), 0);
   EXPECT_EQ(Lee(listado), ventana);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", Calculos(), titulo}), 0);
-  EXPECT_NE(Lee(listado).find("0.73"), std::string::npos);
+  EXPECT_NE(Lee(listado).find("0.71"), std::string::npos);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1999", Calculos(), titulo}), 2);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe"}), 2);
 }

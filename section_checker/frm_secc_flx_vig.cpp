@@ -216,7 +216,11 @@ bool FrmSeccFlxVig::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("txtMf");
-  a.Resistencia("txtCota(0)", 1);
+  // With the block held at ylim, a narrower block hands the compression it
+  // loses to the top bars on the longer lever arm z: the tension bars' share
+  // U1 = M/z + b·fc·ylim·(ylim/2 − d')/z falls with b (EHE art. 42 design
+  // split), while the top bars' share and the global coefficient must not.
+  a.Resistencia("txtCota(0)", 1, "the top bars take what the narrower block loses", {"TxtRes2"});
   a.Resistencia("txtCota(4)", 1);
   // Less tension steel lifts the neutral axis: the compressed bars' own
   // check may read safer.

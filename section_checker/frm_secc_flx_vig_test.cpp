@@ -167,12 +167,13 @@ TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  // Hand results in calc_secc_flx_vig_test.cpp: domain 3, x 0.2245, 0.94/2.64.
+  // Hand results in calc_secc_flx_vig_test.cpp: domain 3, x 0.2245, T = 106.71 t against
+  // U1 = 116.06 t: 0.919, Ftop = 9.835 t against U2 = 3.80 t: 2.588.
   EXPECT_EQ(f["txtDominio"].Text(), "3");
   EXPECT_EQ(f("txtCota", 5).Text(), "0,225");
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,94");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,94");
-  EXPECT_EQ(f["TxtRes3"].Text(), "2,64");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,92");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,92");
+  EXPECT_EQ(f["TxtRes3"].Text(), "2,59");
   EXPECT_EQ(f["txtU1"].Text(), "116,06");
   EXPECT_EQ(f["txtU2"].Text(), "3,8");
   EXPECT_EQ(f["txtDuctilidad"].Text(), "No dúctil");
@@ -190,16 +191,18 @@ TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
 }
 
 // A coefficient just under 1 fails in its boxes, its listing and its
-// warning. The defaults' section (30 x 50, d = 0.4545, T = 1088.46 kN,
-// Ftop = 100.31 kN at d' = 0.039) resists, with the rectangular block,
-// C = 1088.46 - 100.31 = 988.15 kN over y = 988.15 / (0.30 x 14166.7) =
-// 0.2325 m: Mu = 988.15 x (0.4545 - 0.1163) + 100.31 x (0.4545 - 0.039) =
-// 334.2 + 41.7 = 375.9 kN·m, so 377 kN·m gives 0.997: "0,99", never "1".
+// warning. The defaults' section (30 x 50, d = 0.4545, T = 5 pi 0.0125^2 x
+// 434.78 N/mm2 = 1067.12 kN), EHE-08 rectangular block at fcd = 16666.7
+// kN/m2 over the depth y, below Mlim = 384.2 kN·m so no top-bar demand:
+// 372 kN·m needs 0.30 x 16666.7 x y x (0.4545 - y/2) = 372, y = (227.25 -
+// sqrt(227.25^2 - 1000 x 37.2))/500 = 0.21415 m, U1 = 5000 x 0.21415 =
+// 1070.7 kN: 1067.12/1070.7 = 0.997, "0,99", never "1" (371 kN·m gives
+// y = 0.21331, 1066.6 kN: 1.0005, a pass).
 TEST_F(FrmSeccFlxVigTest, ACoefficientJustUnderOneFailsInBoxListingAndWarning) {
   SepDecimal = ",";
   auto w = Abre();
   Formulario& f = *w;
-  f["txtMf"].UsuarioEscribe("377");
+  f["txtMf"].UsuarioEscribe("372");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["TxtRes1"].Text(), "0,99");
   EXPECT_EQ(f["TxtRes2"].Text(), "0,99");
@@ -218,7 +221,8 @@ TEST_F(FrmSeccFlxVigTest, NoDemandShowsTheNoDemandTextAndNoWarning) {
   f["txtMf"].UsuarioEscribe("100");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["txtDominio"].Text(), "2");
-  EXPECT_EQ(f["TxtRes2"].Text(), "4.69");
+  // T 106.71 t against U1 = 500 x 0.0464 = 23.18 t (calc_secc_flx_vig_test.cpp): 4.604.
+  EXPECT_EQ(f["TxtRes2"].Text(), "4.6");
   EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
   EXPECT_EQ(UltimosAvisos(), nullptr);
 }
@@ -266,7 +270,7 @@ TEST_F(FrmSeccFlxVigTest, NoToTheOverwriteQuestionChangesNothing) {
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.94");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.92");
   EXPECT_EQ(Lee(Calculos() + "/Sección Viga Flexión 01.lSV.rtf"), listado);
 }
 
@@ -308,16 +312,17 @@ TEST_F(FrmSeccFlxVigTest, StoredCheckComesBackAndRecomputesHeadless) {
 }
 
 // Below 1 % the redistribution shows a zero before the separator, as every
-// box (once " .14 %"). Layer 1 of
-// 4 Ø25: T = 4·π·0.0125²·44347.83 = 87.077 t, ω = 87.077/(0.15·1666.67) =
-// 0.34831; top 2 Ø12: ω' = 10.031/250 = 0.040125; Δ = 0.30818;
-// 56 − 181.25·0.30818 = 0.142 → "0.14 %".
+// box (once " .14 %"). Layer 1 of 4 Ø25 on a 30 x 49.5 section:
+// T = 4·π·0.0125²·43478.26 = 85.369 t, ω = 85.369/(0.30·0.495·1666.67) =
+// 85.369/247.5 = 0.34493; top 2 Ø12: ω' = 9.8346/247.5 = 0.039736;
+// Δ = 0.30519; 56 − 181.25·0.30519 = 0.684 → "0.68 %".
 TEST_F(FrmSeccFlxVigTest, RedistributionBelowOnePercentInThePlainNumberForm) {
   auto w = Abre();
   Formulario& f = *w;
   f("UCArVig", 0).FijaProp("NumBarras", "4");
+  f("txtCota", 4).UsuarioEscribe("49.5");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtRedistr"].Text(), "0.14 %");
+  EXPECT_EQ(f["txtRedistr"].Text(), "0.68 %");
 }
 
 // A stored check whose cover list has no choice is refused before the

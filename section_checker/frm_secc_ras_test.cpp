@@ -103,8 +103,9 @@ TEST_F(FrmSeccRasTest, CalculateTheDefaultsInACommaLocale) {
 }
 
 // Stitching bars, 1 O 8 every 10 cm across 30 cm at 90 degrees (hand values in calc_rasante_test.cpp):
-// "Alta" at 160 -> mu 0.45, 411.44 / 278.22 / 689.66, 4.31; at 1100 -> 0.75, 0 / 463.7 / 463.7,
-// 0.42 and Msg(1460); "Muy alta" at 160 -> 0.6, 822.88 and 370.96; a typed beta of 0.5 -> 0.45;
+// q = pi 0.004^2 * 40000 / (0.10 * 0.30) = 0.670206 N/mm2; "Alta" at 160 -> mu 0.45,
+// 411.44 / 271.43 / 682.87, 4.27; at 1100 -> 0.75, 0 / 452.39 / 452.39, 0.41 and Msg(1460);
+// "Muy alta" at 160 -> 0.6, 822.88 and 361.91; a typed beta of 0.5 -> 0.45;
 // old concrete 30 against HA-25 works with 25: 1.0 * 0.4 * 1.19698 = 478.79 without bars.
 TEST_F(FrmSeccRasTest, CalculateWithStitchingBars) {
   SepDecimal = ",";
@@ -115,13 +116,13 @@ TEST_F(FrmSeccRasTest, CalculateWithStitchingBars) {
     std::vector<std::string> avisos;
   };
   const Caso casos[] = {
-      {"Alta 160", [](Formulario&) {}, "0,45", "411,44", "278,22", "689,66", "4,31", {}},
-      {"Alta 1100", [](Formulario& f) { f["txtCortante1"].UsuarioEscribe("1100"); }, "0,75", "0", "463,7",
-       "463,7", "0,42", {"#1460#"}},
-      {"Muy alta 160", [](Formulario& f) { f["CmbRug"].UsuarioElige(0); }, "0,6", "822,88", "370,96",
-       "1193,84", "7,46", {}},
-      {"typed beta", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("0,5"); }, "0,45", "514,3", "278,22",
-       "792,52", "4,95", {}},
+      {"Alta 160", [](Formulario&) {}, "0,45", "411,44", "271,43", "682,87", "4,27", {}},
+      {"Alta 1100", [](Formulario& f) { f["txtCortante1"].UsuarioEscribe("1100"); }, "0,75", "0", "452,39",
+       "452,39", "0,41", {"#1460#"}},
+      {"Muy alta 160", [](Formulario& f) { f["CmbRug"].UsuarioElige(0); }, "0,6", "822,88", "361,91",
+       "1184,79", "7,4", {}},
+      {"typed beta", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("0,5"); }, "0,45", "514,3", "271,43",
+       "785,73", "4,91", {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -146,8 +147,9 @@ TEST_F(FrmSeccRasTest, CalculateWithStitchingBars) {
 
 // The stitching steel counts only while ticked: every 20 cm (rho 0.00084) ticked drops the steel with
 // Msg(503) & " < 0.001 )"; unticked the same picker adds nothing. The decided cap: 2 O 16 every
-// 10 cm, "Muy alta", 2000 kN/m2 across, 300 kN/m2 -> 822.88 + 4167.67 capped at 0.25 * 17.5 / 1.5
-// -> 2916.67, 9.72, the steel box before the cap.
+// 10 cm, "Muy alta", 2000 kN/m2 across, 300 kN/m2 -> 822.88 + 4095.29 (0.9 * 5.36165 * 0.6 +
+// 0.6 * 2, As fyd = 2 pi 0.008^2 * 40000 = 16.0850 t) capped at 0.25 * 17.5 / 1.5 -> 2916.67,
+// 9.72, the steel box before the cap.
 TEST_F(FrmSeccRasTest, StitchingRatioAndCrushingLimit) {
   SepDecimal = ",";
   {
@@ -189,7 +191,7 @@ TEST_F(FrmSeccRasTest, StitchingRatioAndCrushingLimit) {
     f["txtCortante1"].UsuarioEscribe("300");
     f["CmdCalcular"].UsuarioPulsa();
     EXPECT_EQ(f("txtRas", 0).Text(), "822,88");
-    EXPECT_EQ(f("txtRas", 1).Text(), "4167,67");
+    EXPECT_EQ(f("txtRas", 1).Text(), "4095,29");
     EXPECT_EQ(f("txtRas", 2).Text(), "2916,67");
     EXPECT_EQ(f["txtRes1"].Text(), "9,72");
   }

@@ -94,7 +94,7 @@ TEST_F(FrmSeccTorsTest, CombinationWithShearAndItsUntickOrder) {
 }
 
 // Defaults with "Idem gral." = HA-25, B-500-S (calc_torsion_test.cpp has the hand values): he 6.6 cm,
-// Ae 1016 cm2, ue 133.6 cm, Tu 40.22 / 41.86 / 19.58 kN*m, coefficients 2.51, 2.62, 1.22, no
+// Ae 1016 cm2, ue 133.6 cm, Tu 40.22 / 40.84 / 19.10 kN*m, coefficients 2.51, 2.55, 1.19, no
 // warning; the hidden shear boxes keep what they held.
 TEST_F(FrmSeccTorsTest, CalculateTorsionAloneInACommaLocale) {
   SepDecimal = ",";
@@ -106,11 +106,11 @@ TEST_F(FrmSeccTorsTest, CalculateTorsionAloneInACommaLocale) {
   EXPECT_EQ(f["txtAe"].Text(), "1016");
   EXPECT_EQ(f["txtPe"].Text(), "133,6");
   EXPECT_EQ(f["txtTors1"].Text(), "40,22");
-  EXPECT_EQ(f["txtTors2"].Text(), "41,86");
-  EXPECT_EQ(f["txtTors3"].Text(), "19,58");
+  EXPECT_EQ(f["txtTors2"].Text(), "40,84");
+  EXPECT_EQ(f["txtTors3"].Text(), "19,1");
   EXPECT_EQ(f["TxtRes1"].Text(), "2,51");
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,62");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1,22");
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,55");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1,19");
   EXPECT_EQ(f["TxtVcu"].Text(), "sin tocar");
   EXPECT_TRUE(Avisos().empty());
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Torsión 01.lST.rtf", "Sección Torsión 01.~ST"}));
@@ -118,8 +118,8 @@ TEST_F(FrmSeccTorsTest, CalculateTorsionAloneInACommaLocale) {
   EXPECT_NE(f["RichTextBox1"].Text().find("#84#"), std::string::npos);
 }
 
-// Combined (160 and 140 kN, 4 O 25): rho 1.44 %, xi 1.663, Vcu 74.89, Vsu (both legs) 168.6, 243.49
-// kN; C1 2.93, C2 1.30 with the shear per leg (calc_torsion_test.cpp), no warning, C3 1.22.
+// Combined (160 and 140 kN, 4 O 25): rho 1.44 %, xi 1.663, Vcu 74.89, Vsu (both legs) 164.49, 239.38
+// kN; C1 2.93, C2 1.27 with the shear per leg (calc_torsion_test.cpp), no warning, C3 1.19.
 TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   SepDecimal = ",";
   auto w = Abre();
@@ -129,21 +129,21 @@ TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   EXPECT_EQ(f["txtRo"].Text(), "1,44 %");
   EXPECT_EQ(f["txtChi"].Text(), "1,663");
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
-  EXPECT_EQ(f["TxtVsu"].Text(), "168,6");
-  EXPECT_EQ(f["txtVd"].Text(), "243,49");
+  EXPECT_EQ(f["TxtVsu"].Text(), "164,49");
+  EXPECT_EQ(f["txtVd"].Text(), "239,38");
   EXPECT_EQ(f["TxtRes1"].Text(), "2,93");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1,3");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1,22");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,27");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1,19");
   EXPECT_TRUE(Avisos().empty());
   EXPECT_EQ(f["RichTextBox1"].Text().find("#1446#"), std::string::npos);
 }
 
 // Cases decided by hand:
-//  - two stirrup sets: Tu2 keeps one leg of one stirrup (41.86), Vsu doubles (4 legs: 337.2),
-//    and the inner stirrup outline shows;
-//  - B-400-S: fyd = 41000/1.15 = 35652 below the cap; Tu2 = 2 * 0.101556 * pi 0.004^2 35652 / 0.10
-//    = 3.6399 t*m -> 36.4; Tu3 = 2 * 0.101556 * 4 pi 0.005^2 35652 / 1.336 = 1.7028 -> 17.03;
-//  - 6 O 25 in the first layer: rho = 120.755 / 41000 / (0.30 * 0.4545) = 0.0216, shown and used as 2 %;
+//  - two stirrup sets: Tu2 keeps one leg of one stirrup (40.84), Vsu doubles (4 legs: 2 * 164.49 =
+//    328.98), and the inner stirrup outline shows;
+//  - B-400-S: fyd = 40000/1.15 = 34783 below the cap; Tu2 = 2 * 0.101556 * pi 0.004^2 34783 / 0.10
+//    = 3.5512 t*m -> 35.51; Tu3 = 2 * 0.101556 * 4 pi 0.005^2 34783 / 1.336 = 1.6613 -> 16.61;
+//  - 6 O 25 in the first layer: rho = 117.81 / 40000 / (0.30 * 0.4545) = 0.0216, shown and used as 2 %;
 //  - a 15 x 20 cm section: A/u = 0.03 / 0.70 = 4.29 cm < 2 * (2.5 + 0.8) = 6.6 cm, so he = 6.6 cm and
 //    Ae = (0.20 - 0.066)(0.15 - 0.066) = 0.011256 m2 -> 113 cm2.
 TEST_F(FrmSeccTorsTest, DecidedCases) {
@@ -157,8 +157,8 @@ TEST_F(FrmSeccTorsTest, DecidedCases) {
     EXPECT_TRUE(f["ShpCercoInt"].Visible());
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(f("LnCerco", i).Visible());
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(f["txtTors2"].Text(), "41,86");
-    EXPECT_EQ(f["TxtVsu"].Text(), "337,2");
+    EXPECT_EQ(f["txtTors2"].Text(), "40,84");
+    EXPECT_EQ(f["TxtVsu"].Text(), "328,98");
     ActuaPicker<UCNumDiamSep>(f("UCArCer", 0), [](UCNumDiamSep& x) { x.EligeNum(0); });
     EXPECT_FALSE(f["ShpCercoInt"].Visible());
   }
@@ -167,8 +167,8 @@ TEST_F(FrmSeccTorsTest, DecidedCases) {
     Formulario& f = *w;
     f["CmbAcero"].UsuarioElige(1);
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(f["txtTors2"].Text(), "36,4");
-    EXPECT_EQ(f["txtTors3"].Text(), "17,03");
+    EXPECT_EQ(f["txtTors2"].Text(), "35,51");
+    EXPECT_EQ(f["txtTors3"].Text(), "16,61");
   }
   {
     auto w = Abre();
@@ -190,7 +190,8 @@ TEST_F(FrmSeccTorsTest, DecidedCases) {
 }
 
 // Torsion alone still lists the hidden first layer and opposite face with their last values: 6 O 25
-// set while combined, then unticked -> 6 pi 0.0125^2 41000 = 120.755 t -> 1207.55 kN.
+// set while combined, then unticked -> 6 pi 0.0125^2 40000 = 117.810 t -> 1178.10 kN; the opposite
+// face 2 pi 0.006^2 40000 = 9.048 t -> 90.48 kN.
 TEST_F(FrmSeccTorsTest, TorsionAloneListsTheHiddenPickers) {
   SepDecimal = ",";
   auto w = Abre();
@@ -200,8 +201,8 @@ TEST_F(FrmSeccTorsTest, TorsionAloneListsTheHiddenPickers) {
   f["ChkTorsorCortante"].UsuarioPulsa();
   f["CmdCalcular"].UsuarioPulsa();
   const std::string listado = Lee(Calculos() + "/Sección Torsión 01.lST.rtf");
-  EXPECT_NE(listado.find("1207,55 kN"), std::string::npos);
-  EXPECT_NE(listado.find("92,74 kN"), std::string::npos);
+  EXPECT_NE(listado.find("1178,10 kN"), std::string::npos);
+  EXPECT_NE(listado.find("90,48 kN"), std::string::npos);
 }
 
 TEST_F(FrmSeccTorsTest, RefusalsWriteNothing) {

@@ -24,8 +24,9 @@ class ListadoCortanteTest : public ::testing::Test {
   prueba::MensajesMarcados msg_;
 };
 
-// The defaults with HA-25 and B-500-S, SI units: F' = 2 pi 0.006^2 41000 = 9.274 t -> 92.74 kN;
-// F1 = 4 pi 0.0125^2 41000 = 80.503 t -> 805.03 kN; c1 4.261, c2 1.338 as their boxes read.
+// The defaults with HA-25 and B-500-S, SI units: fyk 50000 t/m2 -> 500 N/mm2; F' = 2 pi 0.006^2
+// 40000 = 9.0478 t -> 90.48 kN; F1 = 4 pi 0.0125^2 40000 = 78.540 t -> 785.40 kN; Vsu 109.66,
+// Vu2 184.55 kN, c1 4.261, c2 1.318 as their boxes read (calc_cortante_test.cpp).
 TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
   const std::string N = listado::UnidadesDeSistema(0).Tension;
   for (char sep : {',', '.'}) {
@@ -43,17 +44,17 @@ TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
         {"Tit3", "#1456", ""},
         {"Tex1", "#470", "0" + s + "30#57"},
         {"Tex1", "#471", "0" + s + "50#57"},
-        {"Tex1", "#1921", "#33392" + s + "74 kN"},
-        {"Tex1", "#1922", "#333805" + s + "03 kN"},
+        {"Tex1", "#1921", "#33390" + s + "48 kN"},
+        {"Tex1", "#1922", "#333785" + s + "40 kN"},
         {"Tit3", "#1472", ""},
         {"Tex1", "#1436", "160 kN"},
         {"Tex1", "#1437", "140 kN"},
         {"Tit3", "#1473", ""},
         {"Tex1", "#349", "74" + s + "89 kN"},
-        {"Tex1", "#350", "112" + s + "4 kN"},
-        {"Tex1", "#351", "187" + s + "29 kN"},
+        {"Tex1", "#350", "109" + s + "66 kN"},
+        {"Tex1", "#351", "184" + s + "55 kN"},
         {"Tex1", "#74", "4" + s + "261   #1448"},
-        {"Tex1", "#74", "1" + s + "338   #1449"},
+        {"Tex1", "#74", "1" + s + "318   #1449"},
         {"Tit3", "#29", ""},
         {"Tex1", "#84", ""},
         {"FinD", "", ""},
@@ -62,32 +63,34 @@ TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
   }
 }
 
-// Spacing 35: smax 60 * 0.4545 = 27.27 cm, then c2 = 12.306/14 = 0.879: two warning lines.
+// Spacing 35: smax 60 * 0.4545 = 27.27 cm, then c2 = (7.4888 + 10.9659 * 15/35)/14 = 12.188/14 =
+// 0.871: two warning lines.
 TEST_F(ListadoCortanteTest, AvisosAlFinalEnSuOrden) {
   SepDecimal.assign(1, ',');
   EntradaCortante e;
   e.cercos_sep = 35;
   const std::vector<listado::Linea> L = Lineas(e);
   ASSERT_EQ(L.size(), 25u);
-  EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#74", "0,879   #1449"}));
+  EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#74", "0,871   #1449"}));
   EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#1476 27.27#452", ""}));
   EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#1440", ""}));
   EXPECT_EQ(L[24].tipo, "FinD");
 }
 
-// Technical units: fyk listed as stored, 51000 * 0.1 = 5100 kg/cm2; forces in t: 9.27 and 80.50.
+// Technical units: fyk listed as held, 50000 * 0.1 = 5000 kg/cm2; forces in t: 9.05 and 78.54.
 TEST_F(ListadoCortanteTest, SistemaTecnico) {
   SepDecimal.assign(1, ',');
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   const std::vector<listado::Linea> L = Lineas(EntradaCortante{}, 1);
-  EXPECT_EQ(L[6].texto2, "5100 " + u.Tension);
-  EXPECT_EQ(L[10].texto2, "#3339,27 t.");
-  EXPECT_EQ(L[11].texto2, "#33380,50 t.");
+  EXPECT_EQ(L[6].texto2, "5000 " + u.Tension);
+  EXPECT_EQ(L[10].texto2, "#3339,05 t.");
+  EXPECT_EQ(L[11].texto2, "#33378,54 t.");
   EXPECT_EQ(L[13].texto2, "160 kN");  // the shears as typed, in kN
 }
 
 // Stirrups 1 O 6 at 30, Vd1 120 and Vd2 100 kN (calc_cortante_test.cpp): the shear passes, the
-// least transverse reinforcement fails, 7.7283 t/m -> 77.28 kN/m against 10.2599 t/m -> 102.60
+// least transverse reinforcement fails, 2 pi 0.003^2 * 40000 / 0.30 = 7.5398 t/m -> 75.40 kN/m
+// against 10.2599 t/m -> 102.60
 // kN/m, a failing line and the only warning.
 TEST_F(ListadoCortanteTest, ArmaduraTransversalMinimaNoCumple) {
   SepDecimal.assign(1, ',');
@@ -98,7 +101,7 @@ TEST_F(ListadoCortanteTest, ArmaduraTransversalMinimaNoCumple) {
   e.Vd2 = 100;
   const std::vector<listado::Linea> l = Lineas(e);
   const std::vector<listado::Linea> fin = {
-      {"Tex1", "#1978", "77,28 < 102,60 kN/m   #943"},
+      {"Tex1", "#1978", "75,40 < 102,60 kN/m   #943"},
       {"Tit3", "#29", ""},
       {"Tex1", "#1978", ""},
       {"FinD", "", ""},

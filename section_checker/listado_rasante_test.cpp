@@ -70,8 +70,9 @@ TEST_F(ListadoRasanteTest, DefectosConAmbosSeparadores) {
 }
 
 // Bars ticked, 1 O 8 every 10 cm, tau_d 1100 kN/m2 above L = 1028.6: method Msg(1463);
-// As fyd = 2.06088 t -> "20,61 kN" per " 10" cm (the sign blank, so two blanks after the slash);
-// total = steel = 463.7, concrete 0; 463.7 / 1100 = 0.42 and the warning Msg(1460).
+// As fyd = pi 0.004^2 * 40000 = 2.01062 t -> "20,11 kN" per " 10" cm (the sign blank, so two
+// blanks after the slash); total = steel = 0.9 * 0.670206 * 0.75 = 452.39 kN/m2, concrete 0;
+// 452.39 / 1100 = 0.41 and the warning Msg(1460).
 TEST_F(ListadoRasanteTest, CosidoPorEncimaDelLimite) {
   const std::string kN = " kN/m" + Superindice("2");
   for (char sep : {',', '.'}) {
@@ -85,11 +86,11 @@ TEST_F(ListadoRasanteTest, CosidoPorEncimaDelLimite) {
     ASSERT_EQ(L.size(), 23u);
     EXPECT_EQ(L[10], (listado::Linea{"Tex1", "#1464", "#1463"}));
     EXPECT_EQ(L[13], (listado::Linea{"Tex1", "#1466", "1100" + s + "00" + kN}));
-    EXPECT_EQ(L[14], (listado::Linea{"Tex1", "#1470", "#33320" + s + "61 kN / 10 cm"}));
-    EXPECT_EQ(L[16], (listado::Linea{"Tex1", "#1467", "463" + s + "70" + kN}));
+    EXPECT_EQ(L[14], (listado::Linea{"Tex1", "#1470", "#33320" + s + "11 kN / 10 cm"}));
+    EXPECT_EQ(L[16], (listado::Linea{"Tex1", "#1467", "452" + s + "39" + kN}));
     EXPECT_EQ(L[17], (listado::Linea{"Tex1", "#1468", "0" + s + "00" + kN}));
-    EXPECT_EQ(L[18], (listado::Linea{"Tex1", "#1469", "463" + s + "70" + kN}));
-    EXPECT_EQ(L[19], (listado::Linea{"Tex1", "#74", "0" + s + "42"}));
+    EXPECT_EQ(L[18], (listado::Linea{"Tex1", "#1469", "452" + s + "39" + kN}));
+    EXPECT_EQ(L[19], (listado::Linea{"Tex1", "#74", "0" + s + "41"}));
     EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#1460", ""}));
   }
 }
@@ -106,10 +107,11 @@ TEST_F(ListadoRasanteTest, CuantiaInsuficienteYSeparacionDecimal) {
   EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#503 < 0.001 )", ""}));
   e.cosido_sep = 12.5;
   L = Lineas(e);
-  EXPECT_EQ(L[14].texto2, "#33320,61 kN / 12,5 cm");
+  EXPECT_EQ(L[14].texto2, "#33320,11 kN / 12,5 cm");
 }
 
-// Technical units: strengths in kg/cm2 (f 175.0, fck 250.0, fct,d 9.44, fyk as stored 5100), force in t.
+// Technical units: strengths in kg/cm2 (f 175.0, fck 250.0, fct,d 9.44, fyk as held 50000 * 0.1 =
+// 5000), force in t (2.01062).
 TEST_F(ListadoRasanteTest, SistemaTecnico) {
   SepDecimal.assign(1, ',');
   const listado::Unidades u = listado::UnidadesDeSistema(1);
@@ -118,8 +120,8 @@ TEST_F(ListadoRasanteTest, SistemaTecnico) {
   const std::vector<listado::Linea> L = Lineas(e, 1);
   EXPECT_EQ(L[4].texto2, "175,0 " + u.Tension);
   EXPECT_EQ(L[6].texto2, "9,44 " + u.Tension);
-  EXPECT_EQ(L[7].texto2, "5100 " + u.Tension);
-  EXPECT_EQ(L[14].texto2, "#3332,06 t. / 10 cm");
+  EXPECT_EQ(L[7].texto2, "5000 " + u.Tension);
+  EXPECT_EQ(L[14].texto2, "#3332,01 t. / 10 cm");
 }
 
 // The defaults' listing with Talmor's own message file, byte for byte, in a comma locale; the

@@ -23,8 +23,8 @@ std::vector<Linea> ListadoFis(const EntradaSeccFis& e, const std::string& mf, co
 }
 
 // The defaults in SI: cover 25 mm; fck 2500 t/m2 * 0.01 = 25.0 N/mm2;
-// (51000 - 1000) * 0.01 = 500; U = 108.846 t * 10 = 1088.46 kN,
-// U' = 10.031 t * 10 = 100.31 kN; ratio 100 * 0.4 / 0.45 = 88.89 % from the
+// fyk 50000 * 0.01 = 500; U = 5 pi 0.0125^2 * 50000/1.15 = 106.712 t * 10 = 1067.12 kN,
+// U' = 2 pi 0.006^2 * 43478.26 = 9.8346 t * 10 = 98.35 kN; ratio 100 * 0.4 / 0.45 = 88.89 % from the
 // boxes as shown.
 TEST_P(ListadoSeccFisPrueba, ValoresPorDefecto) {
   const std::string c(1, GetParam());
@@ -40,8 +40,8 @@ TEST_P(ListadoSeccFisPrueba, ValoresPorDefecto) {
       {"Tit3", "M1456", ""},
       {"Tex1", "M470", "0" + c + "30M57"},
       {"Tex1", "M471", "0" + c + "50M57"},
-      {"Tex1", "M474", "M3331088" + c + "46 kN"},
-      {"Tex1", "M1426", "M333100" + c + "31 kN"},
+      {"Tex1", "M474", "M3331067" + c + "12 kN"},
+      {"Tex1", "M1426", "M33398" + c + "35 kN"},
       {"Tit3", "M1472", ""},
       {"Tex1", "M1474", "400 m.kN"},
       {"Tex1", "M1475", "0 kN"},

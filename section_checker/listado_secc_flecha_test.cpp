@@ -40,8 +40,8 @@ class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
 };
 
 // The window's defaults (SI), worked by hand as in the check's test: top
-// 4o12 over each support, As*fyd = 4.5239e-4 * 51000/1.15 = 20.0625 t =
-// 200.62 kN; bottom 2o12 10.031 t = 100.31 kN; Ib 1.60e-3, the cracked
+// 4o12 over each support, As*fyd = 4.5239e-4 * 50000/1.15 = 19.6691 t =
+// 196.69 kN; bottom 2o12 9.8346 t = 98.35 kN; Ib 1.60e-3, the cracked
 // sections with the deflection's own n = 7.7025: Icr 1.7457e-4, Ie
 // 4.3378e-4 m4; the typed continuity moments relieve the use share by
 // half (the check's test: fG 0.8368, fQ 1.4762 cm); active, the live load
@@ -69,9 +69,9 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tex1", "M88", N("5#50M57")},
       {"Tex1", "M470", N("0#30M57")},
       {"Tex1", "M471", N("0#40M57")},
-      {"Tex1", "M472", N("M333200#62 kN")},
-      {"Tex1", "M473", N("M333200#62 kN")},
-      {"Tex1", "M474", N("M333100#31 kN")},
+      {"Tex1", "M472", N("M333196#69 kN")},
+      {"Tex1", "M473", N("M333196#69 kN")},
+      {"Tex1", "M474", N("M33398#35 kN")},
       {"Tex1", "M90", N("21#00 kN/m")},
       {"Tex1", "M69", "M68"},
       {"Tit3", "M107", ""},
@@ -258,17 +258,18 @@ TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
   r.indice_part = 2;  // no partitions: no 1 cm rule
   JuzgaSeccFlecha(r);
   EXPECT_FALSE(ListFlechaTiene(Lista(r), "M945"));
-  r.Fyk = 41000;
+  // B-400-S, held as 40000 t/m2: 400 N/mm2.
+  r.Fyk = 40000;
   l = Lista(r);
   EXPECT_TRUE(ListFlechaTiene(l, "M492"));
   EXPECT_EQ(ListFlechaValor(l, "M311"), "400 " + si_.Tension);
-  // Technical units: 4100 and 250.0 kg/cm2.
+  // Technical units: 40000 * 0.1 = 4000 and 250.0 kg/cm2.
   const listado::Unidades tec = listado::UnidadesDeSistema(1);
   l = Lista(r, 1);
-  EXPECT_EQ(ListFlechaValor(l, "M311"), "4100 " + tec.Tension);
+  EXPECT_EQ(ListFlechaValor(l, "M311"), "4000 " + tec.Tension);
   EXPECT_EQ(ListFlechaValor(l, "M310"), N("250#0 ") + tec.Tension);
-  r.Fyk = 51000;
-  EXPECT_EQ(ListFlechaValor(Lista(r, 1), "M311"), "5100 " + tec.Tension);
+  r.Fyk = 50000;
+  EXPECT_EQ(ListFlechaValor(Lista(r, 1), "M311"), "5000 " + tec.Tension);
 
   // A deflection exactly at its limit is no failure, and the summaries read
   // the same comparisons: both pass (they once said "No cumple" beside no

@@ -25,7 +25,7 @@ EntradaSeccFlxPil ListPilDefecto(bool circular) {
   e.diametro_cercos = 8;
   e.separacion_cercos = 15;
   e.fck = 2500;
-  e.fyk = 51000;
+  e.fyk = 50000;
   e.Nd = 80;
   e.Md1 = 17.5;
   return e;
@@ -49,9 +49,9 @@ class ListadoSeccFlxPilPrueba : public ::testing::TestWithParam<char> {
   std::string sep_;
 };
 
-// Rectangle: CapArm1 = 2·π·0.0125²·41000 = 40.2517 t, faces 1 + 2 = 80.5033 t
-// → 805.03 kN; Ac·fcd = 0.09·1666.67 = 150 t → 1500.00 kN; axial
-// (150 + 80.50)/80 = 2.88; γ 0.727 (calc_secc_flx_pil_test.cpp). The typed
+// Rectangle: fyd = min(50000/1.15, 40000) = 40000 t/m2; CapArm1 = 2·π·0.0125²·40000 =
+// 39.2699 t, faces 1 + 2 = 78.5398 t → 785.40 kN; Ac·fcd = 0.09·1666.67 = 150 t → 1500.00 kN;
+// axial (150 + 78.54)/80 = 2.857; γ 0.715 (calc_secc_flx_pil_test.cpp). The typed
 // moment 17.5 t·m is above 80·0.02 = 1.6: no line of the raised moment.
 TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
   const std::string c(1, GetParam());
@@ -68,16 +68,16 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
       {"Tex1", "M426", "M427"},
       {"Tex1", "M428", "0" + c + "30M57"},
       {"Tex1", "M429", "0" + c + "30M57"},
-      {"Tex1", "M430", "M333805" + c + "03 kN"},
+      {"Tex1", "M430", "M333785" + c + "40 kN"},
       {"Tex1", "M431", "M3330" + c + "00 kN"},
       {"Tit3", "M123", ""},
       {"Tex1", "M124", "800" + c + "00 kN"},
       {"Tex1", "M125", "175" + c + "00 " + u.Momento},
       {"Tex1", "M126", "0" + c + "00 " + u.Momento},
       {"Tit3", "M127", ""},
-      {"Tex1", "M128", "1500" + c + "00 kN + 805" + c + "03 kN"},
-      {"Tex1", "M437", "2" + c + "88"},
-      {"Tex1", "M438", "0" + c + "73"},  // 0.727 by strain compatibility
+      {"Tex1", "M128", "1500" + c + "00 kN + 785" + c + "40 kN"},
+      {"Tex1", "M437", "2" + c + "86"},
+      {"Tex1", "M438", "0" + c + "71"},  // 0.715 by strain compatibility
       {"Tit3", "M29", ""},
       {"Tex1", "M39", ""},
       {"FinD", "", ""},
@@ -85,9 +85,9 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
   EXPECT_EQ(ListPil(ListPilDefecto(false)), esperado);
 }
 
-// Circle: ring 6·π·0.006²·41000 = 27.822 t → 278.22 kN; Ac·fcd =
-// π·0.0225·1666.67 = 117.81 t → 1178.10 kN; axial (117.81 + 27.82)/80 =
-// 1.82; γ 0.248 (strain compatibility); the resultant 17.5 t·m is always listed (175.00).
+// Circle: ring 6·π·0.006²·40000 = 27.143 t → 271.43 kN; Ac·fcd =
+// π·0.0225·1666.67 = 117.81 t → 1178.10 kN; axial (117.81 + 27.14)/80 =
+// 1.812; γ 0.244 (strain compatibility); the resultant 17.5 t·m is always listed (175.00).
 TEST_P(ListadoSeccFlxPilPrueba, DefaultCircle) {
   const std::string c(1, GetParam());
   const listado::Unidades u = listado::UnidadesDeSistema(0);
@@ -95,12 +95,12 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultCircle) {
   ASSERT_EQ(l.size(), 23u);
   EXPECT_EQ(l[8], (Linea{"Tex1", "M426", "M432"}));
   EXPECT_EQ(l[9], (Linea{"Tex1", "M433", "0" + c + "30M57"}));
-  EXPECT_EQ(l[10], (Linea{"Tex1", "M434", "M333278" + c + "22 kN"}));
+  EXPECT_EQ(l[10], (Linea{"Tex1", "M434", "M333271" + c + "43 kN"}));
   EXPECT_EQ(l[11], (Linea{"Tit3", "M123", ""}));
   EXPECT_EQ(l[15], (Linea{"Tex1", "M436", "175" + c + "00 " + u.Momento}));
-  EXPECT_EQ(l[17], (Linea{"Tex1", "M128", "1178" + c + "10 kN + 278" + c + "22 kN"}));
-  EXPECT_EQ(l[18], (Linea{"Tex1", "M437", "1" + c + "82"}));
-  EXPECT_EQ(l[19], (Linea{"Tex1", "M438", "0" + c + "25"}));
+  EXPECT_EQ(l[17], (Linea{"Tex1", "M128", "1178" + c + "10 kN + 271" + c + "43 kN"}));
+  EXPECT_EQ(l[18], (Linea{"Tex1", "M437", "1" + c + "81"}));
+  EXPECT_EQ(l[19], (Linea{"Tex1", "M438", "0" + c + "24"}));
   EXPECT_EQ(l[21], (Linea{"Tex1", "M39", ""}));
 }
 
@@ -115,7 +115,7 @@ TEST_P(ListadoSeccFlxPilPrueba, OptionalLinesAndWarnings) {
   ASSERT_EQ(l.size(), 25u);
   EXPECT_EQ(l[17], (Linea{"Tex1", "M435", "16" + c + "00 " + u.Momento}));
   // No axial force and a small moment: ">10", γ ">4"? No: 2 Ø25 take
-  // μ = γ·1/45 up to γ 4 (μ 0.089, ω_n 0.089/0.34833 = 0.255 < 0.537):
+  // μ = γ·1/45 up to γ 4 (μ 0.089, ω_n 0.089/0.34833 = 0.255 < 0.524):
   // ">4" and no warning at all → Msg(84).
   e.Nd = 0;
   l = ListPil(e, "0", "10");
@@ -123,12 +123,12 @@ TEST_P(ListadoSeccFlxPilPrueba, OptionalLinesAndWarnings) {
   EXPECT_EQ(l[19], (Linea{"Tex1", "M437", ">10"}));
   EXPECT_EQ(l[20], (Linea{"Tex1", "M438", ">4"}));
   EXPECT_EQ(l[22], (Linea{"Tex1", "M84", ""}));
-  // The optional groups list their capacity: side 2 Ø12 = 2·π·0.006²·41000
-  // = 9.2739 t, extra 9.2739 t → 185.48 kN.
+  // The optional groups list their capacity: side 2 Ø12 = 2·π·0.006²·40000
+  // = 9.0478 t, extra 9.0478 t → 180.96 kN.
   e = ListPilDefecto(false);
   e.con_laterales = e.con_adicionales = true;
   l = ListPil(e);
-  EXPECT_EQ(l[12], (Linea{"Tex1", "M431", "M333185" + c + "48 kN"}));
+  EXPECT_EQ(l[12], (Linea{"Tex1", "M431", "M333180" + c + "96 kN"}));
   // A negative typed moment is listed as typed and, being above 1.6 t·m in
   // magnitude, has no line of the raised moment: the default's 24 lines.
   e = ListPilDefecto(false);
@@ -185,7 +185,7 @@ TEST(ListadoSeccFlxPilFichero, DefaultsByteForByteWithTalmorsTexts) {
   const EntradaSeccFlxPil e = ListPilDefecto(false);
   const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_TRUE(listado::GrabaLineas(
-      ruta, Listado_SeccFlxPil(e, r, {"Sección Pilar Axil 01", "800", "175", "0", "0,76", "2,88"}, 0)));
+      ruta, Listado_SeccFlxPil(e, r, {"Sección Pilar Axil 01", "800", "175", "0", "0,71", "2,86"}, 0)));
   SepDecimal = sep;
   prueba::CompruebaListadoDorado(ruta, "seccion_pilar.lSP.rtf");
 }

@@ -1,9 +1,9 @@
 // The listing of the beam-section bending check, line by line, with the
 // test pack (message n reads "M<n>") and both decimal separators. The rows
 // restate what the window shows; the numbers are the hand results of
-// calc_secc_flx_vig_test.cpp: T = 108.846 t → 1088,46 kN, Ftop = 10.031 t →
-// 100,31 kN, b 0.30, h 0.50 m, cover 25 mm, HA-25 (25.0 N/mm²), B-500-S
-// (51000 − 1000 t/m² → 500 N/mm²).
+// calc_secc_flx_vig_test.cpp: T = 5·π·0.0125²·43478.26 = 106.712 t → 1067,12 kN,
+// Ftop = 2·π·0.006²·43478.26 = 9.8346 t → 98,35 kN, b 0.30, h 0.50 m, cover 25 mm,
+// HA-25 (25.0 N/mm²), B-500-S (50000 t/m² → 500 N/mm²).
 #include "section_checker/listado_secc_flx_vig.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ EntradaSeccFlxVig ListadoSeccDefecto(double M) {
   e.capas[0] = {true, {5, 25}, {2, 12}, false};
   e.superior = {true, {2, 12}, {2, 12}, false};
   e.fck = 2500;
-  e.fyk = 51000;
+  e.fyk = 50000;
   e.M = M;
   return e;
 }
@@ -48,8 +48,8 @@ std::vector<Linea> ListadoEsperado(const std::string& coma, const std::string& m
       {"Tit3", "M87", ""},
       {"Tex1", "M470", "0" + coma + "30M57"},
       {"Tex1", "M471", "0" + coma + "50M57"},
-      {"Tex1", "M474", "M3331088" + coma + "46 kN"},
-      {"Tex1", "M1426", "M333100" + coma + "31 kN"},
+      {"Tex1", "M474", "M3331067" + coma + "12 kN"},
+      {"Tex1", "M1426", "M33398" + coma + "35 kN"},
       {"Tit3", "M1471", ""},
       {"Tex1", "M1432", mf + " m.kN"},
       {"Tex1", "M1433", "0 kN"},
@@ -73,16 +73,17 @@ TEST(ListadoSeccFlxVig, LinesOfTheDefaultsAndOfANoDemandCheckInBothSeparators) {
   for (const std::string coma : {",", "."}) {
     SCOPED_TRACE(coma);
     SepDecimal = coma;
-    // 400 kN·m: the boxes hold 0,94 / 0,94 / 2,64 as the window wrote them.
-    TextosSeccFlxVig t{"Viga {1}", "400", "0", "0" + coma + "94", "0" + coma + "94",
-                       "2" + coma + "64", "No dúctil", " 0 %"};
+    // 400 kN·m: the boxes hold 0,92 / 0,92 / 2,59 as the window wrote them (106.71/116.06 =
+    // 0.919, 9.835/3.80 = 2.588).
+    TextosSeccFlxVig t{"Viga {1}", "400", "0", "0" + coma + "92", "0" + coma + "92",
+                       "2" + coma + "59", "No dúctil", " 0 %"};
     EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(40), CalculaSeccFlxVig(ListadoSeccDefecto(40)), t),
-              ListadoEsperado(coma, "400", "0" + coma + "94", "0" + coma + "94", "2" + coma + "64", {"M1453M1451"}));
+              ListadoEsperado(coma, "400", "0" + coma + "92", "0" + coma + "92", "2" + coma + "59", {"M1453M1451"}));
     // 100 kN·m: no compression demand, the box holds M294, listed as it is;
-    // no warning → one M84 row.
-    t = {"Viga {1}", "100", "0", "4" + coma + "69", "4" + coma + "69", "M294", "No dúctil", " 0 %"};
+    // no warning → one M84 row; 106.71/23.18 = 4.604 → 4,6.
+    t = {"Viga {1}", "100", "0", "4" + coma + "6", "4" + coma + "6", "M294", "No dúctil", " 0 %"};
     EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(10), CalculaSeccFlxVig(ListadoSeccDefecto(10)), t),
-              ListadoEsperado(coma, "100", "4" + coma + "69", "4" + coma + "69", "M294", {"M84"}));
+              ListadoEsperado(coma, "100", "4" + coma + "6", "4" + coma + "6", "M294", {"M84"}));
   }
   SepDecimal = sep_antes;
 }
@@ -139,7 +140,7 @@ TEST(ListadoSeccFlxVigFichero, DefaultsByteForByteWithTalmorsTexts) {
   prueba::CarpetaTemporal dir;
   const std::string ruta = dir / "Sección Viga Flexión 01.lSV.rtf";
   const EntradaSeccFlxVig e = ListadoSeccDefecto(40);
-  const TextosSeccFlxVig t{"Sección Viga Flexión 01", "400", "0", "0,94", "0,94", "2,64",
+  const TextosSeccFlxVig t{"Sección Viga Flexión 01", "400", "0", "0,92", "0,92", "2,59",
                            "No dúctil", " 0 %"};
   ASSERT_TRUE(listado::GrabaLineas(ruta, Listado_SeccFlxVig(e, CalculaSeccFlxVig(e), t)));
   SepDecimal = sep;

@@ -34,9 +34,10 @@ class ListadoTorsionTest : public ::testing::Test {
   prueba::MensajesMarcados msg_;
 };
 
-// Torsion alone, defaults (HA-25, B-500-S): Tu 40.22 / 41.86 / 19.58 kN*m, coefficients
-// 4.0216/1.6 = 2.51, 4.1859/1.6 = 2.62, 1.9582/1.6 = 1.22; the hidden pickers still listed
-// (F' = 92.74 kN, F1 = 805.03 kN).
+// Torsion alone, defaults (HA-25, B-500-S, the steel at 40000 t/m2): Tu 40.22 / 40.84 / 19.10
+// kN*m, coefficients 4.0216/1.6 = 2.51, 4.0838/1.6 = 2.55, 1.9105/1.6 = 1.19; the hidden pickers
+// still listed (F' = 2 pi 0.006^2 40000 = 9.048 t -> 90.48 kN, F1 = 4 pi 0.0125^2 40000 = 78.540 t
+// -> 785.40 kN).
 TEST_F(ListadoTorsionTest, TorsionSola) {
   const std::string N = listado::UnidadesDeSistema(0).Tension;
   const std::vector<listado::Linea> esperado = {
@@ -50,17 +51,17 @@ TEST_F(ListadoTorsionTest, TorsionSola) {
       {"Tit3", "#1456", ""},
       {"Tex1", "#470", "0,30#57"},
       {"Tex1", "#471", "0,50#57"},
-      {"Tex1", "#1921", "#33392,74 kN"},
-      {"Tex1", "#1922", "#333805,03 kN"},
+      {"Tex1", "#1921", "#33390,48 kN"},
+      {"Tex1", "#1922", "#333785,40 kN"},
       {"Tit3", "#1472", ""},
       {"Tex1", "#1434", "16 m.kN"},
       {"Tit3", "#1473", ""},
       {"Tex1", "#1442", "40,22 m.kN"},
-      {"Tex1", "#1443", "41,86 m.kN"},
-      {"Tex1", "#1444", "19,58 m.kN"},
+      {"Tex1", "#1443", "40,84 m.kN"},
+      {"Tex1", "#1444", "19,1 m.kN"},
       {"Tex1", "#74", "2,51   #1448"},
-      {"Tex1", "#74", "2,62   #1449"},
-      {"Tex1", "#74", "1,22   #1450"},
+      {"Tex1", "#74", "2,55   #1449"},
+      {"Tex1", "#74", "1,19   #1450"},
       {"Tit3", "#29", ""},
       {"Tex1", "#84", ""},
       {"FinD", "", ""},
@@ -68,8 +69,8 @@ TEST_F(ListadoTorsionTest, TorsionSola) {
   EXPECT_EQ(Lineas(EntradaTorsion{}), esperado);
 }
 
-// Combined: shears after the moment, Vcu 74.89, Vsu (both legs) 168.6, 243.49 kN after Tu3; C1
-// 2.93, C2 1.30 (the shear per leg), no warning.
+// Combined: shears after the moment, Vcu 74.89, Vsu (both legs) 2 * 2.01062 * 0.9 * 0.4545 * 100 / 10
+// = 16.449 t -> 164.49, 239.38 kN after Tu3; C1 2.93, C2 1.27 (the shear per leg), no warning.
 TEST_F(ListadoTorsionTest, ConCortante) {
   EntradaTorsion e;
   e.con_cortante = true;
@@ -78,15 +79,15 @@ TEST_F(ListadoTorsionTest, ConCortante) {
   EXPECT_EQ(L[14], (listado::Linea{"Tex1", "#1436", "160 kN"}));
   EXPECT_EQ(L[15], (listado::Linea{"Tex1", "#1437", "140 kN"}));
   EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#349", "74,89 kN"}));
-  EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#350", "168,6 kN"}));
-  EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#351", "243,49 kN"}));
+  EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#350", "164,49 kN"}));
+  EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#351", "239,38 kN"}));
   EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#74", "2,93   #1448"}));
-  EXPECT_EQ(L[24], (listado::Linea{"Tex1", "#74", "1,3   #1449"}));
+  EXPECT_EQ(L[24], (listado::Linea{"Tex1", "#74", "1,27   #1449"}));
   EXPECT_EQ(L[27], (listado::Linea{"Tex1", "#84", ""}));
 }
 
 // The combined listing whole, in both separators: the shear rows after the moment and after Tu3,
-// C2 = 1.30, no warning (calc_torsion_test.cpp has the hand values); the boxes' texts and the
+// C2 = 1.27, no warning (calc_torsion_test.cpp has the hand values); the boxes' texts and the
 // section's numbers follow the user's separator, the coefficients keep the point.
 TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
   const std::string N = listado::UnidadesDeSistema(0).Tension;
@@ -107,22 +108,22 @@ TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
         {"Tit3", "#1456", ""},
         {"Tex1", "#470", "0" + s + "30#57"},
         {"Tex1", "#471", "0" + s + "50#57"},
-        {"Tex1", "#1921", "#33392" + s + "74 kN"},
-        {"Tex1", "#1922", "#333805" + s + "03 kN"},
+        {"Tex1", "#1921", "#33390" + s + "48 kN"},
+        {"Tex1", "#1922", "#333785" + s + "40 kN"},
         {"Tit3", "#1472", ""},
         {"Tex1", "#1434", "16 m.kN"},
         {"Tex1", "#1436", "160 kN"},
         {"Tex1", "#1437", "140 kN"},
         {"Tit3", "#1473", ""},
         {"Tex1", "#1442", "40" + s + "22 m.kN"},
-        {"Tex1", "#1443", "41" + s + "86 m.kN"},
-        {"Tex1", "#1444", "19" + s + "58 m.kN"},
+        {"Tex1", "#1443", "40" + s + "84 m.kN"},
+        {"Tex1", "#1444", "19" + s + "1 m.kN"},
         {"Tex1", "#349", "74" + s + "89 kN"},
-        {"Tex1", "#350", "168" + s + "6 kN"},
-        {"Tex1", "#351", "243" + s + "49 kN"},
+        {"Tex1", "#350", "164" + s + "49 kN"},
+        {"Tex1", "#351", "239" + s + "38 kN"},
         {"Tex1", "#74", "2" + s + "93   #1448"},
-        {"Tex1", "#74", "1" + s + "3   #1449"},
-        {"Tex1", "#74", "1" + s + "22   #1450"},
+        {"Tex1", "#74", "1" + s + "27   #1449"},
+        {"Tex1", "#74", "1" + s + "19   #1450"},
         {"Tit3", "#29", ""},
         {"Tex1", "#84", ""},
         {"FinD", "", ""},
@@ -153,9 +154,9 @@ TEST_F(ListadoTorsionTest, TorsionSolaConPunto) {
   const std::vector<listado::Linea> L = Lineas(EntradaTorsion{});
   ASSERT_EQ(L.size(), 24u);
   EXPECT_EQ(L[8].texto2, "0.30#57");
-  EXPECT_EQ(L[10].texto2, "#33392.74 kN");
+  EXPECT_EQ(L[10].texto2, "#33390.48 kN");
   EXPECT_EQ(L[15].texto2, "40.22 m.kN");
-  EXPECT_EQ(L[17].texto2, "19.58 m.kN");
+  EXPECT_EQ(L[17].texto2, "19.1 m.kN");
 }
 
 // Torsion alone with Talmor's own message file, byte for byte, in a comma locale; the pane reads

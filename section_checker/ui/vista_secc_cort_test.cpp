@@ -44,9 +44,9 @@ TEST_F(VistaSeccCortTest, CalculateCloseReopenAndPick) {
   EXPECT_EQ(angulo->text(), " 60");
   EXPECT_TRUE(f("LinBarIn", 0).Visible());
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  // The defaults with 1 Ø 16 at 50 cm (frm_secc_cort_test.cpp): Vsu =
-  // 112.4 + 67.44 kN whatever the angle; c1 = 68.175/16.
-  EXPECT_EQ(Caja(*v, "TxtVsu")->text(), "179.84");
+  // The defaults with 1 Ø 16 at 50 cm (frm_secc_cort_test.cpp), the steel at
+  // 40000 t/m2: Vsu = 109.66 + 65.80 kN whatever the angle; c1 = 68.175/16.
+  EXPECT_EQ(Caja(*v, "TxtVsu")->text(), "175.45");
   EXPECT_EQ(Caja(*v, "TxtVcu")->text(), "74.89");
   EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "4.261");
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
@@ -69,7 +69,7 @@ TEST_F(VistaSeccCortTest, CalculateCloseReopenAndPick) {
   EXPECT_EQ(Caja(*v, "txtAngBarr")->text(), " 60");
   EXPECT_TRUE(g["txtAngBarr"].Visible());
   EXPECT_TRUE(g("LinBarIn", 0).Visible());
-  EXPECT_EQ(Caja(*v, "TxtVsu")->text(), "179.84");
+  EXPECT_EQ(Caja(*v, "TxtVsu")->text(), "175.45");
   {
     auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
     ASSERT_NE(texto_w, nullptr);

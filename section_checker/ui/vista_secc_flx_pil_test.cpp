@@ -44,13 +44,14 @@ TEST_F(VistaSeccFlxPilTest, ShapeBarsCalculateReopenAndPick) {
   ProcesaPendientesQt();
   EXPECT_TRUE(v->Widget("UCArmPilar", 3)->isVisible());
   EXPECT_TRUE(f("Pctllave", 3).Visible());
-  // Circular again, and calculate: the default circle gives γ 0.248 and
-  // 1.82 (calc_secc_flx_pil_test.cpp); the red curve and the marker show.
+  // Circular again, and calculate: the default circle gives γ 0.244 and
+  // (117.81 + 27.14)/80 = 1.812 (calc_secc_flx_pil_test.cpp); the red curve
+  // and the marker show.
   f["CmbForma"].UsuarioElige(1);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   ProcesaPendientesQt();
-  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "0.25");
-  EXPECT_EQ(Caja(*v, "txtRes2")->text(), "1.82");
+  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "0.24");
+  EXPECT_EQ(Caja(*v, "txtRes2")->text(), "1.81");
   // Only the failing figure is red; the passing axial factor stays black.
   EXPECT_EQ(Caja(*v, "TxtRes1")->palette().color(QPalette::Text), QColor(255, 0, 0));
   EXPECT_EQ(Caja(*v, "txtRes2")->palette().color(QPalette::Text), QColor(0, 0, 0));

@@ -34,8 +34,9 @@ TEST_F(VistaSeccFlxVigTest, CalculateCloseReopenPickAndDelete) {
   QTest::keyClicks(mf, "100");
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   // T 70 x 10 under 10 t·m: x = (530.25 − √(530.25² − 2·1166.67·10))/1166.67
-  // = (530.25 − 507.77)/1166.67 = 0.0193, U1 = 22.48 → 108.85/22.48 = 4.84.
-  EXPECT_EQ(Caja(*v, "TxtRes2")->text(), "4.84");
+  // = (530.25 − 507.77)/1166.67 = 0.0193, U1 = 22.48 → T = 5·π·0.0125²·43478.26 =
+  // 106.71 t: 106.71/22.48 = 4.747.
+  EXPECT_EQ(Caja(*v, "TxtRes2")->text(), "4.75");
   EXPECT_EQ(Caja(*v, "txtDominio")->text(), "2");
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);

@@ -49,10 +49,10 @@ TEST_F(VistaSeccRasTest, BarsAt60CalculateCloseReopenAndPick) {
   ProcesaPendientesQt();
   EXPECT_EQ(angulo->text(), " 60");
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  // 1 O 8 every 10 cm at 60 degrees: 0.9 * 0.686962 * (0.45 sin 60 + cos 60) = 550.08 kN/m2 of steel,
-  // 411.44 of concrete (calc_rasante_test.cpp).
-  EXPECT_EQ(Caja(*v, "txtRas", 1)->text(), "550.08");
-  EXPECT_EQ(Caja(*v, "txtRas", 2)->text(), "961.52");
+  // 1 O 8 every 10 cm at 60 degrees: 0.9 * 0.670206 * (0.45 sin 60 + cos 60) = 536.66 kN/m2 of steel,
+  // 411.44 of concrete, 948.10 in all (calc_rasante_test.cpp).
+  EXPECT_EQ(Caja(*v, "txtRas", 1)->text(), "536.66");
+  EXPECT_EQ(Caja(*v, "txtRas", 2)->text(), "948.1");
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->toPlainText().isEmpty());
@@ -76,7 +76,7 @@ TEST_F(VistaSeccRasTest, BarsAt60CalculateCloseReopenAndPick) {
   }
   EXPECT_TRUE(Caja(*v, "txtAngBarr")->isVisible());
   EXPECT_EQ(Caja(*v, "txtAngBarr")->text(), " 60");
-  EXPECT_EQ(Caja(*v, "txtRas", 1)->text(), "550.08");
+  EXPECT_EQ(Caja(*v, "txtRas", 1)->text(), "536.66");
   {
     auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
     ASSERT_NE(texto_w, nullptr);

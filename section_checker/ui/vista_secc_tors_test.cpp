@@ -48,7 +48,7 @@ TEST_F(VistaSeccTorsTest, CombinedCalculateCloseReopenAndPick) {
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   // The combined defaults' hand values (calc_torsion_test.cpp), point locale.
   EXPECT_EQ(Caja(*v, "TxtVcu")->text(), "74.89");
-  EXPECT_EQ(Caja(*v, "TxtRes2")->text(), "1.3");  // the shear per leg
+  EXPECT_EQ(Caja(*v, "TxtRes2")->text(), "1.27");  // the shear per leg: 2.01062/1.5836
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->toPlainText().isEmpty());
