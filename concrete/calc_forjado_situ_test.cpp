@@ -29,13 +29,14 @@ TEST(CalcForjadoSitu, NervioAisladoSinArmaduraDeCortante) {
   EXPECT_NEAR(r.d, 0.169, 1e-9);
   EXPECT_NEAR(r.q, 0.64575, 1e-9);
   EXPECT_NEAR(r.M0, 1.634555, 1e-5);
-  // Span: T = 2 pi 0.007^2 * 44347.8 = 13.654; y = T/(1666.67*0.70) =
-  // 0.011703; Mu = 13.654 (0.169 - 0.005852) = 2.2276.
-  EXPECT_NEAR(r.MuVano, 2.2276, 5e-4);
-  // Support, web 0.12: T = 10.031; y = 0.050157; Mu = 10.031*0.143921.
-  EXPECT_NEAR(r.MuApoyoIzq, 1.4437, 5e-4);
-  // Isolated, no cantilevers: MuVano/M0 = 1.3628.
-  EXPECT_NEAR(r.CoefFlexion, 1.3628, 5e-4);
+  // Span: T = 2 pi 0.007^2 * 43478.26 = 13.3859; y = T/(1666.67*0.70) =
+  // 0.011474; Mu = 13.3859 (0.169 - 0.005737) = 2.1854.
+  EXPECT_NEAR(r.MuVano, 2.1854, 5e-4);
+  // Support, web 0.12: T = 2 pi 0.006^2 * 43478.26 = 9.8346; y = 9.8346/
+  // (1666.67*0.12) = 0.049173; Mu = 9.8346 (0.169 - 0.024586) = 1.4202.
+  EXPECT_NEAR(r.MuApoyoIzq, 1.4202, 5e-4);
+  // Isolated, no cantilevers: MuVano/M0 = 2.1854/1.634555 = 1.3370.
+  EXPECT_NEAR(r.CoefFlexion, 1.3370, 5e-4);
   // xi = 1 + sqrt(0.2/0.169) = 2.088, capped at 2 under EHE-08.
   EXPECT_DOUBLE_EQ(r.xi, 2.0);
   // rho = 2.2619e-4/(0.12*0.169) = 0.011153; 0.1*2*(0.011153*2500)^(1/3)
@@ -98,23 +99,22 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // The left support carries the cantilever root's design moment.
   EXPECT_NEAR(r.MdApoyoIzq, 0.76577, 1e-5);
   EXPECT_NEAR(r.mcR, 1.36110, 1e-5);
-  // EHE-98 block 0.85 fcd: span y = 13.654/(0.85*1666.7*0.70) = 0.013768,
-  // Mu = 13.654 (0.169 - 0.006884) = 2.21347; support y = 0.059007,
-  // Mu = 10.031 (0.169 - 0.029504) = 1.39932.
-  EXPECT_NEAR(r.MuVano, 2.21347, 5e-4);
-  EXPECT_NEAR(r.MuApoyoDer, 1.39932, 5e-4);
+  // EHE-98 block 0.85 fcd: span y = 13.3859/(0.85*1666.7*0.70) = 0.013498,
+  // Mu = 13.3859 (0.169 - 0.006749) = 2.17188; support y = 9.8346/(0.85*
+  // 1666.7*0.12) = 0.057850, Mu = 9.8346 (0.169 - 0.028925) = 1.37757.
+  EXPECT_NEAR(r.MuVano, 2.17188, 5e-4);
+  EXPECT_NEAR(r.MuApoyoDer, 1.37757, 5e-4);
   // M0 the largest simply supported moment: the shear vanishes at x = 2.25
   // - 0.46385*1.5/(0.7035*4.5) = 2.03022: 0.7035*2.03022*2.46978/2 +
   // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global at
-  // every section, (2.21347 + 0.36823 (1 - x/L) + 1.36110 x/L)/m(x), least
+  // every section, (2.17188 + 0.36823 (1 - x/L) + 1.36110 x/L)/m(x), least
   // at x = 1.806: m = 0.7035*1.806*2.694/2 + 0.46385*1.5*2.694/4.5 =
   // 1.71141 + 0.41653 = 2.12794, end moments there 0.36823 + 0.99287*
-  // 1.806/4.5 = 0.76670: 2.98017/2.12794 = 1.4005 (half of each end moment
-  // at M0's section gave 1.43462); the right support 1.39932/1.39676 =
-  // 1.0018 governs.
+  // 1.806/4.5 = 0.76670: 2.93858/2.12794 = 1.3810; the right support
+  // 1.37757/1.39676 = 0.9863 governs and fails.
   EXPECT_NEAR(r.M0, 2.14561, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4005, 5e-4);
-  EXPECT_NEAR(r.CoefFlexion, 1.0018, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.3810, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 0.9863, 5e-4);
   // Shears at d (xL = 0.15 + 0.169): loads 0.46385*3/4.5 + 0.7035*1.931 =
   // 1.66769 and 0.46385*1.5/4.5 + 1.35846 = 1.51307; end moments: the
   // root's design 0.76577 adds on the left, its permanent 0.36823 relieves
@@ -124,13 +124,13 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.VdCantoIzq, 1.53539, 1e-5);
   EXPECT_NEAR(r.VdCantoDer, 1.73371, 1e-5);
   // EHE-98: xi = 2.08786 uncapped; Vcu = 0.1*2.08786*(0.011154*2500)^(1/3)
-  // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 41000)*100/15
-  // = 1.17548; the right end (same bars) (1.28397 + 1.17548)/1.73371 =
-  // 1.41860 governs (1.47476 on the left without the end moments).
+  // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 40000)*100/15
+  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.73371 =
+  // 1.40207 governs.
   EXPECT_NEAR(r.xi, 2.08786, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28397, 5e-5);
-  EXPECT_NEAR(r.VsuIzq, 1.17548, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.41860, 5e-5);
+  EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.40207, 5e-5);
   // Lengths needing reinforcement, with Vc0 = 1.2*1.28397 = 1.54076 (no
   // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.30923 + 0.13230)/0.7035 =
   // 0.31137, xR = 2.25 - (1.54076 - 0.15462 - 0.22064)/0.7035 = 0.59328.
@@ -155,7 +155,10 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_DOUBLE_EQ(r.escalones[5], 30);
   const auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 292), n.end());
-  for (int m : {40, 41, 283, 284, 439})
+  // The right support's 1.37757 < 1.39676 fails, in the window too.
+  EXPECT_NE(std::find(n.begin(), n.end(), 40), n.end());
+  EXPECT_NE(std::find(n.begin(), n.end(), 284), n.end());
+  for (int m : {41, 283, 439})
     EXPECT_EQ(std::find(n.begin(), n.end(), m), n.end()) << m;
 }
 
@@ -173,7 +176,7 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
 TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
   auto e = NervioA();
   e.tipo_tramo = 6;
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   e.voladizo_der = true, e.long_voladizo_der = 1.50, e.P_voladizo_der = 1.00;
   e.sup_der = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
   auto r = CalcForjadoSitu(e);
@@ -221,24 +224,25 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   // W1 = X + 5 (q 25/8 - X)/9.5 = 1.57826; min(max(...), W1) = 1.38573.
   EXPECT_NEAR(r.MdApoyoIzq, 1.38573, 1e-5);
   EXPECT_NEAR(r.MdApoyoDer, 0.81728, 1e-5);
-  // The solid zone gives the support the flange: y = 10.031/(1666.7*0.70)
-  // = 0.0085980, Mu = 10.031 (0.169 - 0.004299) = 1.65215; the web alone
-  // 1.44372.
-  EXPECT_NEAR(r.MuApoyoIzq, 1.65215, 5e-4);
-  EXPECT_NEAR(r.MuNervioIzq, 1.44372, 5e-4);
-  // Greca: 0.9*0.169*0.5*(pi 0.003^2 41000)*100/20 = 0.44080; with Vcu
-  // 1.22994 over VdL = 0.64575*1.931 = 1.24694: 1.33987 at d, within the
-  // zone; the joists' section is the zone's end, 1.24694 - 0.64575 x 0.30
-  // = 1.05322: 1.67074/1.05322 = 1.58632 (the right end's is larger).
-  EXPECT_NEAR(r.VsuIzq, 0.44080, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.58632, 5e-5);
+  // The solid zone gives the support the flange: T = 2 pi 0.006^2 *
+  // 43478.26 = 9.8346, y = 9.8346/(1666.7*0.70) = 0.0084296, Mu = 9.8346
+  // (0.169 - 0.0042148) = 1.62059; the web alone 1.42024.
+  EXPECT_NEAR(r.MuApoyoIzq, 1.62059, 5e-4);
+  EXPECT_NEAR(r.MuNervioIzq, 1.42024, 5e-4);
+  // Greca: 0.9*0.169*0.5*(pi 0.003^2 40000)*100/20 = 0.43005; with Vcu
+  // 1.22994 over VdL = 0.64575*1.931 = 1.24694: 1.65999/1.24694 = 1.33125
+  // at d, within the zone; the joists' section is the zone's end, 1.24694 -
+  // 0.64575 x 0.30 = 1.05322: 1.65999/1.05322 = 1.57611 (the right end's
+  // is larger).
+  EXPECT_NEAR(r.VsuIzq, 0.43005, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.57611, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // interior: 0.3 L
   EXPECT_DOUBLE_EQ(r.escalones[5], 60);
   EXPECT_DOUBLE_EQ(r.escalones[6], 10);
   // Each zone's end is re-checked though the span passes: the left keeps
-  // 1.24694 - 0.64575 x 0.30 = 1.05322 < 1.67074, the right less than its
+  // 1.24694 - 0.64575 x 0.30 = 1.05322 < 1.65999, the right less than its
   // VdR, itself below its capacity (its end's coefficient is at least
-  // 1.33987): Msg(914) and (915).
+  // 1.33125): Msg(914) and (915).
   {
     const auto n = SituNumeros(r);
     EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
@@ -256,15 +260,15 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   }
 
   // Loads 2.2 times as large (q = 1.42065): the shear coefficient is
-  // 1.67074/2.74328 = 0.609; with solid zones of 1.00 m each side keeps
-  // 2.74328 - 1.42065 = 1.32263 < 1.67074 (the re-check with the halved
+  // 1.65999/2.74328 = 0.605; with solid zones of 1.00 m each side keeps
+  // 2.74328 - 1.42065 = 1.32263 < 1.65999 (the re-check with the halved
   // force and no x1.2), so both pass and the coefficient rises to
-  // 1.67074/1.32263 = 1.26320.
+  // 1.65999/1.32263 = 1.25507.
   for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c *= 2.2;
   e.long_macizado_izq = e.long_macizado_der = 100;
   r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 1.26320, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.25507, 5e-5);
   const auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
   EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());
@@ -299,11 +303,11 @@ TEST(CalcForjadoSitu, FlechaAdmisiblePorTabiqueria) {
 }
 
 TEST(CalcForjadoSitu, AvisosDeCuantiaMinimaYSuOrden) {
-  // B 400 S, HA-25: rho_min Ac fyd = 0.004*0.024*35652 = 3.423 t against
-  // 0.08 Ac fcd = 0.08*0.024*1666.67 = 3.200 t. One bar 11: 9.503e-5*35652
-  // = 3.388 t passes Caso 1 and fails Caso 2.
+  // B 400 S, HA-25: rho_min Ac fyd = 0.004*0.024*34782.61 = 3.339 t against
+  // 0.08 Ac fcd = 0.08*0.024*1666.67 = 3.200 t. One bar 11: 9.503e-5*
+  // 34782.61 = 3.305 t passes Caso 1 and fails Caso 2.
   auto e = NervioA();
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   e.tipo_tramo = 4;
   e.sup_izq[0].activo = e.sup_der[0].activo = false;
   e.inferior[0] = GrupoBarras{true, 1, 11};
@@ -323,9 +327,9 @@ TEST(CalcForjadoSitu, AvisosDeCuantiaMinimaYSuOrden) {
 }
 
 TEST(CalcForjadoSitu, MallaDeCapa) {
-  // 44348 pi 0.0025^2 100/15 = 5.81 t/m, above 1.25 and 2.5.
+  // 43478.26 pi 0.0025^2 100/15 = 5.691 t/m, above 1.25 and 2.5.
   const auto r = CalcForjadoSitu(NervioA());
-  EXPECT_NEAR(r.FuerzaMalla[0], 5.805, 1e-3);
+  EXPECT_NEAR(r.FuerzaMalla[0], 5.691, 1e-3);
   EXPECT_FALSE(r.malla_visible[0]);
   EXPECT_FALSE(r.malla_visible[1]);
 }
@@ -338,9 +342,9 @@ TEST(CalcForjadoSitu, ArmaduraDeCortantePorIndice) {
   const auto r3 = CalcForjadoSitu(e);
   e.cercos = kCercosMitad;
   const auto r1 = CalcForjadoSitu(e);
-  // 0.9*0.169*(pi 0.003^2 * 41000)*100/15 at 90 degrees = 0.1521*1.15925
-  // *6.667 = 1.1755; fyd of the stirrup capped at 400 N/mm2 (41000 t/m2).
-  EXPECT_NEAR(r3.VsuIzq, 1.1755, 5e-4);
+  // 0.9*0.169*(pi 0.003^2 * 40000)*100/15 at 90 degrees = 0.1521*1.13097
+  // *6.667 = 1.1468; fyd of the stirrup capped at 400 N/mm2 (40000 t/m2).
+  EXPECT_NEAR(r3.VsuIzq, 1.1468, 5e-4);
   EXPECT_NEAR(r1.VsuIzq, r3.VsuIzq / 2, 1e-9);
   EXPECT_NEAR(r1.VsuDer, r3.VsuDer / 2, 1e-9);
   // With reinforcement the concrete share has no 1.2 and no Vmin: 1.2299.
@@ -357,11 +361,11 @@ TEST(CalcForjadoSitu, ArmaduraDeCortantePorIndice) {
 
 // The least stirrups of each end (EHE-08 art. 44.2.3.4.1): fct,m b0/7.5 =
 // 0.30·25^(2/3)·100·0.12/7.5 = 256.50·0.016 = 4.104 t/m. One Ø6 at 400
-// N/mm2: π·0.003²·41000 = 1.15925 t.
-//   90°, 15 cm both: 1.15925/0.15 = 7.728 ≥ 4.104, no warning;
-//   90°, right end every 30 cm: 3.864 < 4.104 → the right end's;
-//   the picker's half force, 15 cm: 0.57962/0.15 = 3.864 → both ends;
-//   lattice at 60°, 30 cm: 1.15925/sin 60°/0.30 = 4.462 ≥ 4.104, none.
+// N/mm2: π·0.003²·40000 = 1.13097 t.
+//   90°, 15 cm both: 1.13097/0.15 = 7.540 ≥ 4.104, no warning;
+//   90°, right end every 30 cm: 3.770 < 4.104 → the right end's;
+//   the picker's half force, 15 cm: 0.56549/0.15 = 3.770 → both ends;
+//   lattice at 60°, 30 cm: 1.13097/sin 60°/0.30 = 4.353 ≥ 4.104, none.
 TEST(CalcForjadoSitu, CercosBajoLaCuantiaMinimaDeCadaExtremo) {
   struct Caso {
     int cercos;
@@ -401,11 +405,11 @@ TEST(CalcForjadoSitu, EsbeltezLimitePorFilaCuantiaYAcero) {
   EXPECT_NEAR(CalcForjadoSitu(e).C, 19.47, 5e-3);
   e.inferior[0] = GrupoBarras{true, 2, 16};
   EXPECT_EQ(CalcForjadoSitu(e).C, 14);
-  // Steel class by Fyk: 41000 is B 400 S, anything else class 2.
+  // Steel class by Fyk: 40000 is B 400 S, anything else class 2.
   e = NervioA();
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   EXPECT_EQ(CalcForjadoSitu(e).ClaseAcero, 1);
-  e.fyk = 40000;
+  e.fyk = 41000;
   EXPECT_EQ(CalcForjadoSitu(e).ClaseAcero, 2);
   // An interior span without cantilevers: row 1, but interior bar lengths.
   e = NervioA();

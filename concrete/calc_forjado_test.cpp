@@ -34,30 +34,31 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
   EXPECT_NEAR(r.d, 0.264, 1e-6);
   EXPECT_NEAR(r.q, 0.756, 1e-9);
   EXPECT_NEAR(r.M0, 2.3625, 1e-9);
-  // Span: T = 2 pi 0.006^2 * 44347.8 = 10.031 t; y = T/(0.70*0.85*1666.7)
-  // = 0.010116; Mu = T (0.264 - y/2) = 2.5975.
-  EXPECT_NEAR(r.MuVano, 2.5975, 5e-4);
-  // Support, web 0.10: T = 5.0155; y = 0.035404 < ylim 0.1317;
-  // Mu = 5.0155 (0.264 - 0.017702) = 1.2353.
-  EXPECT_NEAR(r.MuApoyoIzq, 1.2353, 5e-4);
-  EXPECT_NEAR(r.MuApoyoDer, 1.2353, 5e-4);
-  // Isolated without cantilevers: mcL = mcR = 0, coef = MuVano/M0 = 1.0995.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 2.5975 / 2.3625, 5e-4);
-  EXPECT_NEAR(r.CoefFlexion, 1.0995, 5e-4);
+  // Span: T = 2 pi 0.006^2 * 43478.26 = 9.8346 t; y = T/(0.70*0.85*
+  // 1666.7) = 0.0099172; Mu = T (0.264 - y/2) = 2.5476.
+  EXPECT_NEAR(r.MuVano, 2.5476, 5e-4);
+  // Support, web 0.10: T = 4.9173; y = 4.9173/(0.10*0.85*1666.7) =
+  // 0.034710 < ylim 0.1317; Mu = 4.9173 (0.264 - 0.017355) = 1.2128.
+  EXPECT_NEAR(r.MuApoyoIzq, 1.2128, 5e-4);
+  EXPECT_NEAR(r.MuApoyoDer, 1.2128, 5e-4);
+  // Isolated without cantilevers: mcL = mcR = 0, coef = MuVano/M0 =
+  // 2.5476/2.3625 = 1.0783.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 2.5476 / 2.3625, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.0783, 5e-4);
   EXPECT_NEAR(r.MdApoyoIzq, 2.3625 / 4, 1e-9);
   // EHE art. 44.2.3.2.2 with the bottom bars at both simple ends: rho =
   // 2 pi 0.006^2/(0.10*0.264) = 0.008568, xi = 1 + sqrt(200/264) = 1.8704,
   // Vcu = 0.10*1.8704*(0.8568*25)^(1/3)*0.10*0.264*100 = 0.10*1.8704*
   // 2.7772*2.64 = 1.3713 (16 sqrt(fcd) b d gave 1.7244);
-  // Vsu = 0.9*0.264*(pi 0.003^2 * 41000)*100*(sin60+cos60)/20 = 1.8813
-  // (the stirrup at 400 N/mm2, not fyd 443: 2.035).
+  // Vsu = 0.9*0.264*(pi 0.003^2 * 40000)*100*(sin60+cos60)/20 = 1.8354
+  // (the stirrup at 400 N/mm2, not fyd 434.8: 1.9950).
   EXPECT_NEAR(r.Vcu, 1.3713, 5e-4);
   EXPECT_NEAR(r.VcuIzq, 1.3713, 5e-4);
-  EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
-  // VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.5770; coef = 3.2526/1.5770
-  // (2.2864 before).
+  EXPECT_NEAR(r.Vsu, 1.8354, 5e-4);
+  // VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.5770; coef = (1.3713 +
+  // 1.8354)/1.5770 = 3.2067/1.5770 = 2.0334 (2.2573 with 16 sqrt(fcd) b d).
   EXPECT_NEAR(r.VdCanto, 1.5770, 5e-4);
-  EXPECT_NEAR(r.CoefCortante, 2.0625, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 2.0334, 1e-3);
   // Limit depth per m2: delta1 = sqrt(10*0.49/(7*0.70)) = 1;
   // delta2 = (5/6)^0.25 = 0.9554; hmin = 0.9554*5/17 = 0.2810.
   EXPECT_NEAR(r.Delta1, 1.0, 1e-9);
@@ -83,35 +84,37 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
 
 // Floor A under a fiftieth of its loads: q = 0.756/50 = 0.01512,
 // VdCanto = 0.01512 (2.5 - 0.15 - 0.264) = 0.031540, shear coefficient
-// (1.3713 + 1.8813)/0.031540 = 103.13: the box and the listing read ">100",
-// not "114,32"; bending, M0 = 0.01512 x 25/8 = 0.04725, keeps its figure
-// 2.5975/0.04725 = 54.97.
+// (1.3713 + 1.8354)/0.031540 = 101.67: the box and the listing read ">100",
+// not "101,67"; bending, M0 = 0.01512 x 25/8 = 0.04725, keeps its figure
+// 2.54756/0.04725 = 53.92.
 TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
   EntradaForjado e = ForjadoA();
   for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c /= 50;
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
+  EXPECT_NEAR(r.Vsu, 1.8354, 5e-4);
   EXPECT_NEAR(r.VdCanto, 0.031540, 5e-6);
-  EXPECT_NEAR(r.CoefCortante, 103.13, 0.05);
+  EXPECT_NEAR(r.CoefCortante, 101.67, 0.05);
   const TextosResultadoForjado t = TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes2, ">100");
-  EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 54.97, 1e-9);
+  EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 53.92, 1e-9);
 }
 
 // The joist's least stirrups (EHE art. 44.2.3.4.1), floor (a): b0 0.10,
-// one Ø6 lattice at 60°, fyd 44347.8 capped at 41000: π·0.003²·41000 =
-// 1.15925 t, over sin 60°: 1.33859 t.
-//   EHE-98, 0.02·fcd·b0 = 0.02·1666.67·0.10 = 3.333 t/m: every 40 cm
-//   1.33859/0.40 = 3.346 ≥ 3.333 holds; every 45 cm 2.975 < 3.333 warns;
-//   EHE-08, fct,m·b0/7.5 = 256.50·0.10/7.5 = 3.420 t/m: every 40 cm warns.
+// one Ø6 lattice at 60°, fyd 43478.3 capped at 40000: π·0.003²·40000 =
+// 1.13097 t, over sin 60°: 1.30594 t.
+//   EHE-98, 0.02·fcd·b0 = 0.02·1666.67·0.10 = 3.333 t/m: every 39 cm
+//   1.30594/0.39 = 3.349 ≥ 3.333 holds; every 40 cm 3.265 < 3.333 warns
+//   (at 410 N/mm² it held: 3.346); every 45 cm 2.902 warns;
+//   EHE-08, fct,m·b0/7.5 = 256.50·0.10/7.5 = 3.420 t/m: every 39 cm warns.
 TEST(CalcForjado, CercosBajoLaCuantiaMinima) {
   struct Caso {
     int ehe;
     double sep;
     bool aviso;
   };
-  for (const Caso& c : {Caso{1998, 40, false}, Caso{1998, 45, true}, Caso{2008, 40, true}}) {
+  for (const Caso& c : {Caso{1998, 39, false}, Caso{1998, 40, true}, Caso{1998, 45, true},
+                        Caso{2008, 39, true}}) {
     SCOPED_TRACE(testing::Message() << c.ehe << " " << c.sep);
     EntradaForjado e = ForjadoA();
     e.ehe = c.ehe;
@@ -150,18 +153,18 @@ TEST(CalcForjado, HuecoAlveolarQueNoEsTramoAisladoEsErrorInterno) {
 }
 
 TEST(CalcForjado, MallasDeReparto) {
-  // fyd = 51000/1.15 = 44347.8; 5 mm at 20 cm: 5 pi 0.0025^2 fyd = 4.354 t/m;
-  // 4 mm at 30 cm: 3.333 pi 0.002^2 fyd = 1.858 t/m. Topping 5 cm: R = 2.5.
+  // fyd = 50000/1.15 = 43478.3; 5 mm at 20 cm: 5 pi 0.0025^2 fyd = 4.268 t/m;
+  // 4 mm at 30 cm: 3.333 pi 0.002^2 fyd = 1.821 t/m. Topping 5 cm: R = 2.5.
   auto e = ForjadoA();
   auto r = CalcForjado(e);
-  EXPECT_NEAR(r.FuerzaMalla[0], 4.354, 1e-3);
+  EXPECT_NEAR(r.FuerzaMalla[0], 4.268, 1e-3);
   EXPECT_FALSE(r.malla_visible[0]);
   EXPECT_FALSE(r.malla_visible[1]);
   e.mallas = {Malla{4, 30}, Malla{4, 30}};
   r = CalcForjado(e);
-  EXPECT_NEAR(r.FuerzaMalla[1], 1.858, 1e-3);
-  EXPECT_FALSE(r.malla_visible[0]);  // 1.858 >= 1.25
-  EXPECT_TRUE(r.malla_visible[1]);   // 1.858 < 2.5
+  EXPECT_NEAR(r.FuerzaMalla[1], 1.821, 1e-3);
+  EXPECT_FALSE(r.malla_visible[0]);  // 1.821 >= 1.25
+  EXPECT_TRUE(r.malla_visible[1]);   // 1.821 < 2.5
 }
 
 TEST(CalcForjado, CuantiasMinimasDeLaArmaduraSuperiorPorSituacion) {
@@ -211,8 +214,8 @@ TEST(CalcForjado, MomentoDadoPorViguetaOPorMetro) {
   // Equivalent force: mu = 2.8275/(1666.67*0.1*0.264^2) = 0.24341,
   // w = mu (1+mu) = 0.30266, TB = w*0.1*0.264*1666.67 = 13.317 t.
   EXPECT_NEAR(r.TB, 13.317, 2e-3);
-  // The supports count no compression steel: 1 of 12 alone gives 1.2353.
-  EXPECT_NEAR(r.MuApoyoIzq, 1.2353, 5e-4);
+  // The supports count no compression steel: 1 of 12 alone gives 1.2128.
+  EXPECT_NEAR(r.MuApoyoIzq, 1.2128, 5e-4);
   EXPECT_FALSE(Tiene(r, 281));
   e.por_metro = true;
   EXPECT_NEAR(CalcForjado(e).MuVano, 1.979, 1e-3);
@@ -474,7 +477,6 @@ TEST(CalcForjado, MallaModuloLimiteDeFlechaYCuantiaPorAcero) {
   // 5.691 t/m. Topping 3 cm (limits 0.75 and 1.5): both valid; 12 cm
   // (3 and 6): the second not.
   EntradaForjado e = ForjadoA();
-  e.fyk = 50000, e.fyd = 50000 / 1.15;
   e.mallas = {Malla{5, 15}, Malla{5, 15}};
   e.capa = 3;
   ResultadoForjado r = CalcForjado(e);
@@ -497,17 +499,26 @@ TEST(CalcForjado, MallaModuloLimiteDeFlechaYCuantiaPorAcero) {
   e.luz = 6;
   EXPECT_NEAR(CalcForjado(e).FlechaLimite, 0.011, 1e-12);
 
-  // One bottom bar 12: B 400 S (fyd 35652.2) takes rho 0.004: 4.032 t <
-  // 0.004 x 0.03 x 35652.2 = 4.278 -> Msg(282) (and over 0.08 x 0.03 x
-  // 1666.7 = 4.0); B 500 S rho 0.003: 5.016 > 3.991, none.
+  // One bottom bar 12 in HA-20 (the mechanical minimum 0.08 x 0.03 x
+  // 1333.3 = 3.2 t): B 400 S (fyd 34782.6) takes rho 0.004: 3.934 t <
+  // 0.004 x 0.03 x 34782.6 = 4.174 -> Msg(282) (and over 3.2); B 500 S
+  // rho 0.003: 4.917 > 0.003 x 0.03 x 43478.3 = 3.913, none.
   e = ForjadoA();
+  e.fck = 2000, e.fcd = 2000 / 1.5;
   e.inferior[0] = GrupoBarras{true, 1, 12};
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   r = CalcForjado(e);
   EXPECT_FALSE(Tiene(r, 281));
   EXPECT_TRUE(Tiene(r, 282));
-  e.fyk = 51000, e.fyd = 51000 / 1.15;
+  e.fyk = 50000, e.fyd = 50000 / 1.15;
   EXPECT_FALSE(Tiene(CalcForjado(e), 282));
+  // In HA-25 (0.08 x 0.03 x 1666.7 = 4.0 t) the B 400 S bar's 3.934 t is
+  // below both minimums.
+  e.fck = 2500, e.fcd = 2500 / 1.5;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
+  r = CalcForjado(e);
+  EXPECT_TRUE(Tiene(r, 281));
+  EXPECT_TRUE(Tiene(r, 282));
 
   // Bottom bars of 10 give the span's crack the 10; a typed moment has no
   // bars and the diameter starts at 25 again.
@@ -783,28 +794,27 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   EXPECT_NEAR(r.MdVueloIzq, 0.79681, 1e-5);
   EXPECT_NEAR(r.VvL, 1.14017, 1e-5);
   // Supports without the (unknown) bottom bars as compression steel:
-  // y = 5.0155/(1666.7*0.10) = 0.030093, Mu = 5.0155 (0.264 - 0.015047)
-  // = 1.24865; mL = min(Mu, ML0 = 1.1*0.2 + 1.21*0.28/2 = 0.3894), mR =
-  // min(Mu, X = 1.74857).
-  EXPECT_NEAR(r.MuApoyoDer, 1.24865, 5e-4);
+  // T = pi 0.006^2 43478.26 = 4.91728, y = 4.91728/(1666.7*0.10) =
+  // 0.029504, Mu = 4.91728 (0.264 - 0.014752) = 1.22562; mL = min(Mu, ML0
+  // = 1.1*0.2 + 1.21*0.28/2 = 0.3894), mR = min(Mu, X = 1.74857).
+  EXPECT_NEAR(r.MuApoyoDer, 1.22562, 5e-4);
   EXPECT_EQ(r.CapArmaduraInf, 0);
-  // Global at every section, (3.24 + 0.3894 (1 - x/5) + 1.24865 x/5)/m(x),
-  // least at x = 2.162: m = 0.756*2.162*2.838/2 + 0.46286*1.5*2.838/5 =
-  // 2.31934 + 0.39408 = 2.71342, end moments 0.3894 + 0.85925*2.162/5 =
-  // 0.76094: 4.00094/2.71342 = 1.4745 (half of each at M0's section gave
-  // 1.49098); the right support 1.24865/1.79589 = 0.69528 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4745, 5e-4);
-  EXPECT_NEAR(r.CoefFlexion, 0.69528, 5e-4);
+  // Global at every section, (3.24 + 0.3894 (1 - x/5) + 1.22562 x/5)/m(x),
+  // least at x = 2.166: m = 0.756*2.166*2.834/2 + 0.46286*1.5*2.834/5 =
+  // 2.32033 + 0.39353 = 2.71386, end moments 0.3894 + 0.83622*2.166/5 =
+  // 0.75165: 3.99165/2.71386 = 1.4708; the right support 1.22562/1.79589
+  // = 0.68246 governs.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4708, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 0.68246, 5e-4);
   // At d (0.15 + 0.264): loads 0.46286*3.5/5 + 0.756*2.086 = 1.90102;
   // end moments: the root's design 0.79681 on the left against the right's
-  // credited 1.24865, (0.79681 - 1.24865)/5 = -0.09037: VdL = 1.81065. The
+  // credited 1.22562, (0.79681 - 1.22562)/5 = -0.08576: VdL = 1.81526. The
   // right: loads 0.46286*1.5/5 + 1.57702 = 1.71588, the root's 0.3894
-  // relieving, (0.3894 - 1.24865)/5 = -0.17185 taken off: VdR = 1.88773,
-  // above the cantilever root 1.14017: 2.70/1.88773 = 1.43029 (1.42029
-  // with the capacities' difference, 0).
-  EXPECT_NEAR(r.VdCantoIzq, 1.81065, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.88773, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.43029, 5e-5);
+  // relieving, (0.3894 - 1.22562)/5 = -0.16724 taken off: VdR = 1.88312,
+  // above the cantilever root 1.14017: 2.70/1.88312 = 1.43379.
+  EXPECT_NEAR(r.VdCantoIzq, 1.81526, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.88312, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.43379, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
@@ -837,13 +847,13 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   // Interior: qL^2/16 = 1.18125 everywhere; X = qL^2/12 = 1.575.
   EXPECT_NEAR(r.MdApoyoIzq, 1.18125, 1e-9);
   // Solid support, flange 0.70, no compression steel, EHE-98 block:
-  // y = 5.0156/(0.85*1666.7*0.70) = 0.0050578; Mu = 5.0156 (0.264 -
-  // 0.0025289) = 1.31144.
-  EXPECT_NEAR(r.MuApoyoIzq, 1.31144, 5e-4);
-  // Global (1.3727 + 1.31144)/2.3625 = 1.13614; supports 1.31144/1.18125
-  // = 1.11021 govern.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.13614, 5e-4);
-  EXPECT_NEAR(r.CoefFlexion, 1.11021, 5e-4);
+  // T = pi 0.006^2 43478.26 = 4.91728, y = 4.91728/(0.85*1666.7*0.70) =
+  // 0.0049586; Mu = 4.91728 (0.264 - 0.0024793) = 1.28597.
+  EXPECT_NEAR(r.MuApoyoIzq, 1.28597, 5e-4);
+  // Global (1.3727 + 1.28597)/2.3625 = 1.12536; supports 1.28597/1.18125
+  // = 1.08865 govern.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.12536, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.08865, 5e-4);
   // VdCanto = 0.756 (2.5 - 0.414) = 1.57702, 1.8473/1.57702 = 1.17139 at
   // d, within the zones; their ends: left (no stirrups: the face shear)
   // 1.7766 - 0.756 x 0.30 = 1.5498, right 1.57702 - 0.2268 = 1.35022:
@@ -871,14 +881,14 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
 // (2) Reinforced joists of floor (a), the opening "V1" sheet (19.61 m*kN/m,
 // Vu(3) 26.39 kN/m, interface 137.26 kN/m), EHE-98 (1.5/1.6), interior span
 // 6.40, per joist G 0.33 / Q 0.27 t/m, top 2 o16 each side: q = 1.5 x
-// 0.33 + 1.6 x 0.27 = 0.927 t/m. Top bars 2 x 2.0106e-4 x 44348 = 17.834
-// t on the web, y = 17.834 / (0.85 x 1666.7 x 0.10) = 0.12589, Mu =
-// 17.834 x (0.264 - 0.06294) = 3.5855 > qL^2/12 = 3.1642, so the span's
+// 0.33 + 1.6 x 0.27 = 0.927 t/m. Top bars 2 x 2.0106e-4 x 43478.3 = 17.484
+// t on the web, y = 17.484 / (0.85 x 1666.7 x 0.10) = 0.12341, Mu =
+// 17.484 x (0.264 - 0.06171) = 3.5368 > qL^2/12 = 3.1642, so the span's
 // largest moment is qL^2/8 - 3.1642 = 4.7462 - 3.1642 = 1.5821 m*t against
 // the sheet's 0.70 x 19.61 / 10 = 1.3727: the span section 0.868; the
 // span's mechanism with the support moments credited, (1.3727 + 3.1642) /
-// 4.7462 = 0.956, with Msg 40 (the supports, 3.5855 / (qL^2/16 = 2.3731)
-// = 1.51, hold). Shear 0.927 x (3.20 - 0.414)
+// 4.7462 = 0.956, with Msg 40 (the supports, 3.5368 / (qL^2/16 = 2.3731)
+// = 1.49, hold). Shear 0.927 x (3.20 - 0.414)
 // = 2.58262 t against 0.70 x 26.39 / 10 = 1.8473: 0.715 with Msg 41.
 // Interface 0.70 x 137.26 / 10 = 9.6082 t.
 TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
@@ -929,7 +939,7 @@ TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
       EXPECT_NEAR(r.RasanteVu, 9.6082, 1e-9);
       EXPECT_TRUE(Tiene(r, 41));
       if (c.coef_flexion > 0) {
-        EXPECT_NEAR(r.MuApoyoIzq, 3.5855, 2e-3);
+        EXPECT_NEAR(r.MuApoyoIzq, 3.5368, 2e-3);
         EXPECT_NEAR(r.MdVanoMax, 1.5821, 1e-3);
         EXPECT_NEAR(r.MuVano / r.MdVanoMax, c.coef_seccion, 0.02);
         EXPECT_NEAR(r.CoefFlexion, c.coef_flexion, 0.02);
@@ -1029,11 +1039,11 @@ TEST(CalcForjado, CoeficienteContraElMayorMomentoIsostatico) {
   // + 3.085714*1.25*3.520408/5 = 1.968924 + 2.715743 = 4.684667 (the old
   // q L^2/8 + P a/2 = 2.3625 + 1.928571 = 4.291071).
   EXPECT_NEAR(r.M0, 4.684667, 1e-5);
-  // d = 0.35 - 0.036 = 0.314; T = 3 pi 0.006^2 44347.83 = 15.0466 t;
-  // y = T/(0.70*0.85*1666.67) = 0.015173; Mu = T (0.314 - 0.0075865) = 4.6105.
-  EXPECT_NEAR(r.MuVano, 4.6105, 5e-4);
-  // Isolated, free ends: 4.6105/4.6847 = 0.98 (1.07 against the old M0).
-  EXPECT_NEAR(r.CoefFlexion, 0.98, 0.02);
+  // d = 0.35 - 0.036 = 0.314; T = 3 pi 0.006^2 43478.26 = 14.7518 t;
+  // y = T/(0.70*0.85*1666.67) = 0.014876; Mu = T (0.314 - 0.007438) = 4.5224.
+  EXPECT_NEAR(r.MuVano, 4.5224, 5e-4);
+  // Isolated, free ends: 4.5224/4.6847 = 0.9654 (1.05 against the old M0).
+  EXPECT_NEAR(r.CoefFlexion, 0.9654, 5e-4);
   EXPECT_LT(r.CoefFlexion, 1.0);
   EXPECT_TRUE(Tiene(r, 40));
 }
@@ -1052,17 +1062,16 @@ TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
   // ML0 = 1.5*0.8 + 1.5^2*0.28/2 = 1.2 + 0.315 = 1.515 (the old rule's
   // 1.5 times that, 2.2725, gave 1.03).
   EXPECT_NEAR(r.mcL, 1.515, 1e-9);
-  // Span: T = pi 0.006^2 44347.83 = 5.01554; y = T/(0.70*0.85*1666.67) =
-  // 0.0050577; Mu = T (0.264 - 0.0025289) = 1.31143. Left support 2 d16 on
-  // the web: T = 17.8331, y = 0.12588 < 0.1317; Mu = 17.8331 (0.264 -
-  // 0.06294) = 3.5855 > 1.515.
-  EXPECT_NEAR(r.MuVano, 1.31143, 5e-4);
+  // Span: T = pi 0.006^2 43478.26 = 4.91728; y = T/(0.70*0.85*1666.67) =
+  // 0.0049586; Mu = T (0.264 - 0.0024793) = 1.28597. Left support 2 d16 on
+  // the web: T = 17.4836, y = 0.12341 < 0.1317; Mu = 17.4836 (0.264 -
+  // 0.06171) = 3.5368 > 1.515.
+  EXPECT_NEAR(r.MuVano, 1.28597, 5e-4);
   EXPECT_NEAR(r.mL, 1.515, 1e-9);
-  // At every section (1.31143 + 1.515 (1 - x/5))/(0.378 x (5 - x)), least
-  // at x = 2.974: (1.31143 + 0.61388)/2.27757 = 0.8453 (half the root's
-  // moment at mid-span gave 0.8757): Msg(40).
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8453, 1e-3);
-  EXPECT_NEAR(r.CoefFlexion, 0.8453, 1e-3);
+  // At every section (1.28597 + 1.515 (1 - x/5))/(0.378 x (5 - x)), least
+  // at x = 2.98: (1.28597 + 0.61206)/2.27541 = 0.8342: Msg(40).
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8342, 1e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.8342, 1e-3);
   EXPECT_TRUE(Tiene(r, 40));
   // Root: gm 1.5*0.8 + 0.756*2.25/2 = 1.851429 + 0.8505 = 2.701929;
   // shear gm 0.8 + 0.756*1.5 = 1.234286 + 1.134 = 2.368286.

@@ -36,10 +36,11 @@ bool AvisaUni(const ResultadoForjado& r, int n) {
 // (q 0.756, gm 0.756/0.49 = 1.5429), point load 2 t x 1.5429 = 3.0857 t at
 // 0.90 m. Simply supported law at the load: 0.756 x 0.9 x 3.6/2
 // + 3.0857 x 0.9 x 3.6/4.5 = 1.2247 + 2.2217 = 3.4464. mR = min(Mu 2Ø12 on
-// the web 2.293, qL²/12 + P a/4 = 1.2758 + 0.6943 = 1.9701) = 1.9701.
-// At the load: (2.5975 + 1.9701 x 0.9/4.5)/3.4464 = 2.9915/3.4464 = 0.868
-// (beyond the load the law peaks at x = 1.434: 3.554, (2.5975 + 0.628)/3.554
-// = 0.91). The span's largest design moment 3.4464 - 0.3940 = 3.0524.
+// the web 2.255, qL²/12 + P a/4 = 1.2758 + 0.6943 = 1.9701) = 1.9701.
+// Span 2Ø12 at fyd 43478.26: Mu 2.5476 (floor A). At the load: (2.5476 +
+// 1.9701 x 0.9/4.5)/3.4464 = 2.9416/3.4464 = 0.8535 (beyond the load the
+// law peaks at x = 1.434: 3.554, (2.5476 + 0.6278)/3.554 = 0.89). The
+// span's largest design moment 3.4464 - 0.3940 = 3.0524.
 TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 2;
@@ -48,23 +49,23 @@ TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   e.sup_der[0] = GrupoBarras{true, 2, 12};
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MuVano, 2.5975, 5e-4);
+  EXPECT_NEAR(r.MuVano, 2.5476, 5e-4);
   EXPECT_NEAR(r.mR, 1.9701, 1e-3);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.868, 0.005);
-  EXPECT_NEAR(r.CoefFlexion, 0.868, 0.005);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8535, 0.005);
+  EXPECT_NEAR(r.CoefFlexion, 0.8535, 0.005);
   EXPECT_NEAR(r.MdVanoMax, 3.0524, 2e-3);
   EXPECT_TRUE(AvisaUni(r, 40));
   // The rib floor shares the step.
-  const VanoForjado v = CoeficienteVano(0.756, 3.0857, 4.5, 0.9, 2.5975, 0.0, 1.9701);
-  EXPECT_NEAR(v.Coef, 0.868, 0.005);
+  const VanoForjado v = CoeficienteVano(0.756, 3.0857, 4.5, 0.9, 2.5476, 0.0, 1.9701);
+  EXPECT_NEAR(v.Coef, 0.8535, 0.005);
   EXPECT_NEAR(v.x, 0.9, 1e-9);
 }
 
 // The shear at a continuous end takes the moment the span credits
 // there, not the difference of the two capacities.
-// Floor B, "Primer tramo", L 4.50, top 2Ø12 at both ends (Mu 2.293 each),
+// Floor B, "Primer tramo", L 4.50, top 2Ø12 at both ends (Mu 2.255 each),
 // bottom 2Ø12, typed capacity 1300 kg: VuVigueta = 1.5421 x 1.3 = 2.0048.
-// Right end credits min(2.293, q L²/12 = 1.0255 x 20.25/12 = 1.7305); the
+// Right end credits min(2.255, q L²/12 = 1.0255 x 20.25/12 = 1.7305); the
 // left end is free (0): dM = (0 - 1.7305)/4.5 = -0.3846. At d from the
 // right face, xR = 0.15 + 0.264: q (2.25 - 0.414) = 1.8828, VdR = 1.8828
 // + 0.3846 = 2.2674: 2.0048/2.2674 = 0.884, Msg 41 (the capacities'
@@ -120,17 +121,17 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
 // Left support: rho = 2 pi 0.005²/(0.10 x 0.264) = 0.005950, xi = 1 +
 // sqrt(200/264) = 1.8704, (100 rho fck)^(1/3) = (0.5950 x 25)^(1/3) =
 // 2.4597: Vcu = 0.10 x 1.8704 x 2.4597 x 0.10 x 0.264 x 100 = 1.2146 t
-// (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 41000)
-// x 100/15 x (sin 60 + cos 60) = 2.5084. Shear at d: P = 1.5421 x 1.55 =
+// (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 40000)
+// x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P = 1.5421 x 1.55 =
 // 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
-// 4.0075 (both ends credit their 1.668: no end-moment shear):
-// (1.2146 + 2.5084)/4.0075 = 0.929, Msg 41 (1.06 before).
+// 4.0075 (both ends credit their 2Ø10's 1.638: no end-moment shear):
+// (1.2146 + 2.4472)/4.0075 = 0.9137, Msg 41 (1.04 with 1.7244).
 // EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, gm =
 // 1.41316) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
 // 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
-// 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.15925 x 100/15 x 1.36603 =
-// 2.5654; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
-// + 1.7197 = 4.0436: 3.7917/4.0436 = 0.938.
+// 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.13097 x 100/15 x 1.36603 =
+// 2.5028; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
+// + 1.7197 = 4.0436: 3.7291/4.0436 = 0.9222.
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -148,9 +149,9 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
   EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
-  EXPECT_NEAR(r.Vsu, 2.5084, 1e-3);
+  EXPECT_NEAR(r.Vsu, 2.4472, 1e-3);
   EXPECT_NEAR(r.VdCantoIzq, 4.0075, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.929, 0.005);
+  EXPECT_NEAR(r.CoefCortante, 0.9137, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 41));
 
   e.ehe = 2008;
@@ -162,7 +163,7 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
   EXPECT_NEAR(r.VdCantoIzq, 4.0436, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.938, 0.005);
+  EXPECT_NEAR(r.CoefCortante, 0.9222, 1e-3);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};
@@ -185,7 +186,7 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
 // m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) = 57.14
 // cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 = 5.1354 -> 5.14, rounded up
 // (the fixed 0.30 + 0.40 = 0.70 before). The first layer alone (2Ø16 on the web,
-// Mu 3.5855 with the bottom 2Ø12) already carries ML: x1 = 0, TxLv(2) =
+// Mu 3.5368 with the bottom 2Ø12) already carries ML: x1 = 0, TxLv(2) =
 // 0.30 + 0 + 0.264 + lbII(Ø12) = 0.30 + 0.264 + max(30.24, 42.86)/100 =
 // 0.9926 -> 1.00. The right end keeps 0.30 + 0.40 and 0.30 + 0.24.
 TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
@@ -403,8 +404,9 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
 // cantilever of 1.50 and -0.30 t at its tip: the span's end moment 1.5 x
 // 1.542857 x (-0.3) + 1.5² x 0.28/2 = -0.69429 + 0.315 = -0.37929 (the
 // favourable 1.00 gave -0.45 + 0.315 = -0.135); at every section
-// (2.5975 - 0.37929 (1 - x/5))/(0.378 x (5 - x)), least at x = 2.40:
-// (2.5975 - 0.19712)/2.35883 = 1.0176 (1.0707 before). The root's design
+// (2.54756 - 0.37929 (1 - x/5))/(0.378 x (5 - x)), least at x = 2.40:
+// (2.54756 - 0.19723)/2.35872 = 0.9964, below 1: Msg 40 (the favourable
+// 1.00 gave 1.05). The root's design
 // moment with the tip relieving at 1.00: -0.45 + 0.756 x 1.125 = 0.4005,
 // its shear -0.3 + 0.756 x 1.5 = 0.834.
 TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
@@ -415,7 +417,8 @@ TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.mcL, -0.37929, 1e-5);
   EXPECT_NEAR(r.mL, -0.37929, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.0176, 1e-3);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.9964, 1e-3);
+  EXPECT_TRUE(AvisaUni(r, 40));
   EXPECT_NEAR(r.MdVueloIzq, 0.4005, 1e-9);
   EXPECT_NEAR(r.VvL, 0.834, 1e-9);
 }

@@ -78,11 +78,12 @@ TEST_F(VentanaForjado, ValoresDeAperturaDeLaVentanaDeViguetas) {
   EXPECT_DOUBLE_EQ(e.txf_ras, 137.26);
   EXPECT_TRUE(e.sup_izq[0].activo);
   EXPECT_FALSE(e.sup_izq[1].activo);
-  // HA-25, B-500-S, normal control: 2500/1.5 and 51000/1.15; cover 30 mm to
+  // HA-25, B-500-S, normal control: 2500/1.5 and 50000/1.15; cover 30 mm to
   // the axis of a 12 mm bar.
   EXPECT_EQ(e.fck, 2500);
   EXPECT_DOUBLE_EQ(e.fcd, 2500 / 1.5);
-  EXPECT_DOUBLE_EQ(e.fyd, 51000 / 1.15);
+  EXPECT_DOUBLE_EQ(e.fyk, 50000);
+  EXPECT_DOUBLE_EQ(e.fyd, 50000 / 1.15);
   EXPECT_FLOAT_EQ(e.gamma_g, 1.5f);
   EXPECT_DOUBLE_EQ(e.recub, 0.036);
   EXPECT_EQ(f("LbQSI", 5).Caption(), "10");
@@ -97,9 +98,9 @@ TEST_F(VentanaForjado, ReduccionDeControlYRecubrimientoNO) {
   f["Combo1"].FijaListIndex(0);
   f["cmbTipoFor"].FijaListIndex(0);
   const EntradaForjado e = LeeEntradaForjUnid(f, MaterialesGenerales{3, 1, 1}, 2008, 1, kEscalones);
-  // HA-25: min(1666.7, 1000); fyd = 0.75 * 51000/1.15.
+  // HA-25: min(1666.7, 1000); fyd = 0.75 * 50000/1.15.
   EXPECT_DOUBLE_EQ(e.fcd, 1000);
-  EXPECT_DOUBLE_EQ(e.fyd, 0.75 * 51000 / 1.15);
+  EXPECT_DOUBLE_EQ(e.fyd, 0.75 * 50000 / 1.15);
   EXPECT_TRUE(e.recub_no);
   EXPECT_EQ(CalcForjado(e).rechazo.msg, kRechazoDurabilidad);
 }
@@ -151,12 +152,13 @@ TEST_F(VentanaForjado, ForjadoADesdeLaVentana) {
   EXPECT_NEAR(e.coef_may_ponderado, (0.28 * 1.5 + 0.21 * 1.6) / 0.49, 1e-6);  // float factors
   const ResultadoForjado r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  // The hand results of floor (a): MuVano 2.5975, 1.10 and 2.06 (EHE art.
-  // 44.2.3.2.2, see CalcForjado.ForjadoArmadoAisladoDeLaObraA).
-  EXPECT_NEAR(r.MuVano, 2.5975, 5e-4);
+  // The hand results of floor (a): MuVano 2.5476, 2.5476/2.3625 = 1.0783
+  // and 3.2067/1.5770 = 2.0334 (EHE art. 44.2.3.2.2, see
+  // CalcForjado.ForjadoArmadoAisladoDeLaObraA).
+  EXPECT_NEAR(r.MuVano, 2.5476, 5e-4);
   EscribeResultadoForjUnid(f, r);
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,10");
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,06");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,08");
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,03");
   EXPECT_EQ(f("TxLv", 1).Text(), "0,8");
   EXPECT_EQ(f("TxLv", 2).Text(), "0,6");
   EXPECT_FALSE(f("LbMall", 0).Visible());
@@ -191,8 +193,8 @@ TEST_F(VentanaForjado, NervioADesdeLaVentana) {
   const ResultadoForjadoSitu r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EscribeResultadoForjSitu(f, r);
-  // Hand results of rib (a): 2.2276/1.63455 = 1.36; 1.4759/1.2469 = 1.18.
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,36");
+  // Hand results of rib (a): 2.1854/1.63455 = 1.337; 1.4759/1.2469 = 1.18.
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,34");
   EXPECT_EQ(f["TxtRes2"].Text(), "1,18");
   EXPECT_EQ(f("TxLv", 1).Text(), "0,75");
   EXPECT_EQ(f("TxLv", 2).Text(), "0,57");

@@ -30,7 +30,7 @@ inline EntradaForjado ForjadoA() {
   e.celosia = true;
   e.cercos = GrupoBarras{true, 1, 6};
   e.sep_cercos = 20;
-  e.fck = 2500, e.fyk = 51000, e.fcd = 2500 / 1.5, e.fyd = 51000 / 1.15;
+  e.fck = 2500, e.fyk = 50000, e.fcd = 2500 / 1.5, e.fyd = 50000 / 1.15;
   e.gamma_c = 1.5, e.gamma_g = 1.5, e.gamma_q = 1.6;
   e.coef_may_ponderado = (0.28 * 1.5 + 0.21 * 1.6) / 0.49;
   e.ehe = 1998;
@@ -54,7 +54,7 @@ inline EntradaForjadoSitu NervioA() {
   e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
   e.sup_der = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
   e.inferior = {GrupoBarras{true, 2, 14}, GrupoBarras{}, GrupoBarras{}};
-  e.fck = 2500, e.fyk = 51000, e.fcd = 2500 / 1.5, e.fyd = 51000 / 1.15;
+  e.fck = 2500, e.fyk = 50000, e.fcd = 2500 / 1.5, e.fyd = 50000 / 1.15;
   e.gamma_c = 1.5, e.gamma_g = 1.35, e.gamma_q = 1.5;
   e.coef_may_ponderado = 0.64575 / 0.455;
   e.ehe = 2008;

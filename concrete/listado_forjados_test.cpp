@@ -84,7 +84,7 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M307", "30 M425"},
       {"Tex1", "M1234", "I"},
       {"Tex1", "M310", "250 " + kg},   // 0.1 * 2500
-      {"Tex1", "M311", "5100 " + kg},  // 0.1 * 51000 in technical units
+      {"Tex1", "M311", "5000 " + kg},  // 0.1 * 50000, B 500 S as held
       {"Tex1", "M312", "M169"},        // normal control
       {"Tit3", "M313", ""},
       {"Tex1", "M314", "Viguetas armadas"},
@@ -97,21 +97,23 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M323", "0,10M57"},
       {"Tex1", "M324", "280,00 kg/m"},  // (0.21 + 0.07) t/m
       {"Tex1", "M326", "210,00 kg/m"},  // (0.14 + 0.07) t/m
-      // 1 bar 12: pi 0.006^2 * 51000/1.15 = 5.0155 t; 2 bars 10.031 t.
-      {"Tex1", "M330M331", "M333" "5,02 t."},
-      {"Tex1", "M334M331", "M333" "5,02 t."},
-      {"Tex1", "M335", "M333" "10,03 t."},
+      // 1 bar 12: pi 0.006^2 * 50000/1.15 = 4.9173 t; 2 bars 9.8346 t.
+      {"Tex1", "M330M331", "M333" "4,92 t."},
+      {"Tex1", "M334M331", "M333" "4,92 t."},
+      {"Tex1", "M335", "M333" "9,83 t."},
       {"Tit3", "M339M340", ""},
       // Isolated: supports M0/4 = 2.3625/4 = 0.5906; span M0 = 2.3625.
       {"Tex1", "M1400", "0,59" + mt},
       {"Tex1", "M1401", "0,59" + mt},
       {"Tex1", "M1402", "2,36" + mt},
-      // 1.2353/0.590625 = 2.0915 -> 2.09; 2.5975/2.3625 = 1.0995 -> 1.1.
-      {"Tex1", "M342", "1,24" + mt + "     Coef= 2,09"},
-      {"Tex1", "M343", "1,24" + mt + "     Coef= 2,09"},
-      {"Tex1", "M344", "2,60" + mt + "     Coef= 1,1"},
-      {"Tex1", "M650", "1,10"},
-      {"Tex1", "M478", "1,1"},
+      // Supports 4.9173 (0.264 - 0.017355) = 1.2128, 1.2128/0.590625 =
+      // 2.0535 -> 2.05; span 9.8346 (0.264 - 0.0049586) = 2.5476,
+      // 2.5476/2.3625 = 1.0783 -> 1.08.
+      {"Tex1", "M342", "1,21" + mt + "     Coef= 2,05"},
+      {"Tex1", "M343", "1,21" + mt + "     Coef= 2,05"},
+      {"Tex1", "M344", "2,55" + mt + "     Coef= 1,08"},
+      {"Tex1", "M650", "1,08"},
+      {"Tex1", "M478", "1,08"},
       {"Tit3", "M345M340", ""},
       // Face: 0.756 (2.5 - 0.15) = 1.7766; at d: 0.756 (2.5 - 0.15 - 0.264).
       {"Tex1", "M346", "1,78 t."},
@@ -121,8 +123,9 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       // 0.10*1.8704*(0.8568*25)^(1/3)*0.10*0.264*100 = 1.3713.
       {"Tex1", "M1948", "1,37 t."},
       {"Tex1", "M1949", "1,37 t."},
-      {"Tex1", "M350", "1,88 t."},
-      {"Tex1", "M74", "2,06"},       // (1.3713 + 1.8813)/1.5770
+      // 0.9*0.264*(pi 0.003^2 * 40000)*100*(sin60+cos60)/20 = 1.8354.
+      {"Tex1", "M350", "1,84 t."},
+      {"Tex1", "M74", "2,03"},       // (1.3713 + 1.8354)/1.5770 = 2.0334
       {"Tit3", "M352", ""},
       // delta1 = 1, delta2 = (5/6)^0.25 = 0.9554.
       {"Tex1", "M356", "M357" "1,00" "M358" "0,96"},
@@ -161,7 +164,7 @@ TEST_F(ListadoForjUnid, PretensadaConMomentoDadoEnSI) {
   e.tipo_tramo = 3;
   e.luz_adyacente_izq = 4.5;
   e.ehe = 2008;
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   e.positivo_barras = false;
   e.sistema_si = true;
   e.por_metro = true;
@@ -179,7 +182,7 @@ TEST_F(ListadoForjUnid, PretensadaConMomentoDadoEnSI) {
   const std::string Nmm = "N/mm" + Superindice("2");
   EXPECT_TRUE(Tiene(v, {"Tex1", "M1234", "IIa + Qb"}));
   EXPECT_TRUE(Tiene(v, {"Tex1", "M925", "IIa+Qb"}));
-  EXPECT_TRUE(Tiene(v, {"Tex1", "M311", "400 " + Nmm}));  // (41000 - 1000) * 0.01
+  EXPECT_TRUE(Tiene(v, {"Tex1", "M311", "400 " + Nmm}));  // B 400 S: 40000 * 0.01
   EXPECT_TRUE(Tiene(v, {"Tex1", "M1235", "CEM I"}));
   EXPECT_FALSE(TieneTexto(v, "M312"));
   EXPECT_TRUE(Tiene(v, {"Tex1", "M315", "4.50M57"}));
@@ -203,11 +206,11 @@ TEST_F(ListadoForjUnid, PretensadaConMomentoDadoEnSI) {
 
 TEST_F(ListadoForjUnid, EtiquetaDeEsbeltezYVeredictoDeCanto) {
   EntradaForjado e = ForjadoA();
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   ResultadoForjado r = CalcForjado(e);
   auto v = Listado_ForjUnid(e, r, Textos(), 1);
   EXPECT_TRUE(TieneTexto(v, "M366"));  // EHE-98 with B 400 S
-  EXPECT_TRUE(Tiene(v, {"Tex1", "M311", "4100 kg/cm" + Superindice("2")}));
+  EXPECT_TRUE(Tiene(v, {"Tex1", "M311", "4000 kg/cm" + Superindice("2")}));  // 0.1 * 40000
   // A minimum depth equal to the depth passes.
   r.hmin = r.h;
   v = Listado_ForjUnid(e, r, Textos(), 1);
@@ -229,7 +232,8 @@ TEST_F(ListadoForjUnid, CoeficientesCortoYLocalYMomentoNoNegativo) {
   auto v = Listado_ForjUnid(e, r, Textos(), 1);
   EXPECT_TRUE(Tiene(v, {"Tex1", "M344", "2,01 m\xC2\xB7t" "     Coef= 0,85"}));
   EXPECT_TRUE(Tiene(v, {"Tex1", "M478", "0,85"}));
-  EXPECT_TRUE(Tiene(v, {"Tex1", "M342", "1,24 m\xC2\xB7t" "     Coef= -"}));
+  // The support's 1 bar 12 at fyd 43478.26: 1.2128 m*t.
+  EXPECT_TRUE(Tiene(v, {"Tex1", "M342", "1,21 m\xC2\xB7t" "     Coef= -"}));
   r.MuVano = 0.996 * r.MdVanoMax;
   r.CoefFlexionGlobal = 0.996;
   v = Listado_ForjUnid(e, r, Textos(), 1);
@@ -326,7 +330,7 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M307", "25 M425"},
       {"Tex1", "M1234", "I"},
       {"Tex1", "M310", "250 " + kg},
-      {"Tex1", "M311", "5100 " + kg},
+      {"Tex1", "M311", "5000 " + kg},  // 0.1 * 50000
       {"Tex1", "M312", "M170"},  // intense control
       {"Tex1", "M1235", "CEM II"},
       {"Tex1", "M50", "1/400"},
@@ -341,21 +345,24 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M323", "0,12M57"},
       {"Tex1", "M324", "245,00 kg/m"},  // (0.175 + 0.07) t/m
       {"Tex1", "M326", "210,00 kg/m"},
-      // 2 bars 12: 2.2619e-4 * 44347.8 = 10.031 t; 2 bars 14: 13.654 t.
-      {"Tex1", "M330M331", "M333" "10,03 t."},
-      {"Tex1", "M334M331", "M333" "10,03 t."},
-      {"Tex1", "M335", "M333" "13,65 t."},
+      // 2 bars 12: 2.2619e-4 * 43478.26 = 9.8346 t; 2 bars 14: 3.0788e-4 *
+      // 43478.26 = 13.386 t.
+      {"Tex1", "M330M331", "M333" "9,83 t."},
+      {"Tex1", "M334M331", "M333" "9,83 t."},
+      {"Tex1", "M335", "M333" "13,39 t."},
       {"Tit3", "M339M340", ""},
       // M0 = 1.63455; supports M0/4 = 0.40864.
       {"Tex1", "M1400", "0,41" + mt},
       {"Tex1", "M1401", "0,41" + mt},
       {"Tex1", "M1402", "1,63" + mt},
-      // 1.44368/0.40864 = 3.533; 2.2276/1.63455 = 1.3628.
-      {"Tex1", "M342", "1,44" + mt + "     Coef= 3,53"},
-      {"Tex1", "M343", "1,44" + mt + "     Coef= 3,53"},
-      {"Tex1", "M344", "2,23" + mt + "     Coef= 1,36"},
-      {"Tex1", "M650", "1,36"},
-      {"Tex1", "M478", "1,36"},
+      // Supports 9.8346 (0.169 - 0.024586) = 1.42024, 1.42024/0.40864 =
+      // 3.4755; span 13.386 (0.169 - 0.005737) = 2.18543, 2.18543/1.63455 =
+      // 1.3370.
+      {"Tex1", "M342", "1,42" + mt + "     Coef= 3,48"},
+      {"Tex1", "M343", "1,42" + mt + "     Coef= 3,48"},
+      {"Tex1", "M344", "2,19" + mt + "     Coef= 1,34"},
+      {"Tex1", "M650", "1,34"},
+      {"Tex1", "M478", "1,34"},
       {"Tit3", "M345M340", ""},
       // 2.25 - 1.4759/0.64575 < 0: no length needs reinforcement.
       {"Tex1", "Long. armado extr. izq. de la vigueta: ", "0 cm"},
@@ -396,7 +403,7 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
 TEST_F(ListadoForjUnid, NervioEnSIConVanoInteriorYSinAvisos) {
   SepDecimal = ".";
   EntradaForjadoSitu e = NervioA();
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   e.ehe = 1998;
   e.tipo_tramo = 3;
   e.luz_adyacente_izq = 5.0;
@@ -432,7 +439,7 @@ TEST_F(ListadoForjUnid, NervioConLaRaizDelVoladizoACortante) {
   SepDecimal = ".";
   EntradaForjadoSitu e = NervioA();
   e.tipo_tramo = 6;
-  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.fyk = 40000, e.fyd = 40000 / 1.15;
   e.voladizo_der = true, e.long_voladizo_der = 1.50, e.P_voladizo_der = 1.00;
   e.sup_der = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
   const ResultadoForjadoSitu r = CalcForjadoSitu(e);
@@ -483,6 +490,8 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
   const std::string T3 = "\\f0\\b\\cf3\\fs20 ";
   const std::string kg = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
   const std::string m4 = "m\\up10\\fs13 4\\up0\\fs20 ";
+  // fyk 0.1 x 50000 = 5000 kg/cm2; the forces, capacities and coefficients
+  // worked by hand in ListadoForjUnid.ArmadoAisladoEnUnidadesTecnicas.
   const std::string esperado =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
       "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
@@ -496,7 +505,7 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Recubrimiento nominal:\\tab 30 mm\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab I \\par\r\n" +
       T + "Resistencia del hormig\\'f3n (fck):\\tab 250 " + kg + "\\par\r\n" +
-      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5100 " + kg + "\\par\r\n" +
+      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5000 " + kg + "\\par\r\n" +
       T + "Nivel de control de ejecuci\\'f3n:\\tab Normal\\par\r\n" +
       T3 + "Geometr\\'eda y cargas\\par\r\n" +
       T + "Tipo de forjado:\\tab Armado\\par\r\n" +
@@ -509,26 +518,26 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Ancho del nervio:\\tab 0,10 m\\par\r\n" +
       T + "Carga permanente por vigueta:\\tab 280,00 kg/m\\par\r\n" +
       T + "Sobrecarga por vigueta:\\tab 210,00 kg/m\\par\r\n" +
-      T + "Armadura superior en apoyo izquierdo por vigueta:\\tab As\\'b7fyd = 5,02 t.\\par\r\n" +
-      T + "Armadura superior en apoyo derecho por vigueta:\\tab As\\'b7fyd = 5,02 t.\\par\r\n" +
-      T + "Armadura inferior en vano:\\tab As\\'b7fyd = 10,03 t.\\par\r\n" +
+      T + "Armadura superior en apoyo izquierdo por vigueta:\\tab As\\'b7fyd = 4,92 t.\\par\r\n" +
+      T + "Armadura superior en apoyo derecho por vigueta:\\tab As\\'b7fyd = 4,92 t.\\par\r\n" +
+      T + "Armadura inferior en vano:\\tab As\\'b7fyd = 9,83 t.\\par\r\n" +
       T3 + "Flexi\\'f3n por vigueta\\par\r\n" +
       T + "Momento de c\\'e1lculo en apoyo izquierdo:\\tab 0,59 m\\'b7t\\par\r\n" +
       T + "Momento de c\\'e1lculo en apoyo derecho:\\tab 0,59 m\\'b7t\\par\r\n" +
       T + "Momento de c\\'e1lculo en vano:\\tab 2,36 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 1,24 m\\'b7t     Coef= 2,09\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo derecho:\\tab 1,24 m\\'b7t     Coef= 2,09\\par\r\n" +
-      T + "Momento \\'faltimo en vano:\\tab 2,60 m\\'b7t     Coef= 1,1\\par\r\n" +
-      T + "Coeficiente de seguridad m\\'ednimo a flexi\\'f3n:\\tab 1,10\\par\r\n" +
-      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,1\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 1,21 m\\'b7t     Coef= 2,05\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo derecho:\\tab 1,21 m\\'b7t     Coef= 2,05\\par\r\n" +
+      T + "Momento \\'faltimo en vano:\\tab 2,55 m\\'b7t     Coef= 1,08\\par\r\n" +
+      T + "Coeficiente de seguridad m\\'ednimo a flexi\\'f3n:\\tab 1,08\\par\r\n" +
+      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,08\\par\r\n" +
       T3 + "Cortante por vigueta\\par\r\n" +
       T + "Cortante en la cara del apoyo:\\tab 1,78 t.\\par\r\n" +
       T + "Cortante a un canto \\'fatil de la cara:\\tab 1,58 t.\\par\r\n" +
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 13,20 t.\\par\r\n" +
       T + "Contribuci\\'f3n del hormig\\'f3n en el apoyo izquierdo (Vcu):\\tab 1,37 t.\\par\r\n" +
       T + "Contribuci\\'f3n del hormig\\'f3n en el apoyo derecho (Vcu):\\tab 1,37 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de la armadura transversal (Vsu):\\tab 1,88 t.\\par\r\n" +
-      T + "Coeficiente de seguridad:\\tab 2,06\\par\r\n" +
+      T + "Contribuci\\'f3n de la armadura transversal (Vsu):\\tab 1,84 t.\\par\r\n" +
+      T + "Coeficiente de seguridad:\\tab 2,03\\par\r\n" +
       T3 + "Canto m\\'ednimo y flechas\\par\r\n" +
       T + "Canto m\\'ednimo (EHE art. 50.2.2.1):\\tab d1 = 1,00   d2 = 0,96\\par\r\n" +
       T + "Inercias:\\tab bruta: 1,50 e-04 " + m4 + "\\par\r\n" +

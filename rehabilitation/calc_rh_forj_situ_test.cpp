@@ -81,9 +81,9 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // = 0.97750 -> "0.98", Msg(40).
 // Shear: VdL = 0.64575 (3 - 0.15 - 0.169) = 1.73125; xi 2 (EHE-08); rho =
 // 2.2619e-4/(0.12 x 0.169) = 0.011154; Vcu = 100 x 0.10 x 2 x (0.011154 x
-// 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi 0.003^2 x 41000
-// x 100/15 = 1.17548 (steel at 400 N/mm2); (1.22994 + 1.17548)/1.73125
-// = 1.3894 -> "1.39".
+// 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi 0.003^2 x 40000
+// x 100/15 = 1.14681 (steel at 400 N/mm2); (1.22994 + 1.14681)/1.73125
+// = 1.3729 -> "1.37".
 // Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401); x = 3 -
 // 1.47592/0.64575 = 0.71443 -> "71". TxLv: 0.3 L = 1.80, 0.18 L = 1.08.
 // Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
@@ -99,8 +99,8 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.CoefFlexion, 0.97750, 5e-5);
   EXPECT_NEAR(r.VdCantoIzq, 1.73125, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
-  EXPECT_NEAR(r.VsuIzq, 1.17548, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.3894, 5e-4);
+  EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.3729, 5e-4);
   EXPECT_NEAR(r.LongCortante[0], 0.71443, 5e-5);
   EXPECT_NEAR(r.LongCortante[1], 0.71443, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
@@ -109,7 +109,7 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.Esbeltez, 35.503, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
-  EXPECT_EQ(t.TxtRes2, "1.39");
+  EXPECT_EQ(t.TxtRes2, "1.37");
   EXPECT_EQ(t.TxLv[0], "1.8");
   // Deflection: a 6.00 m rib 20 cm deep with L/d = 35.5 against 14 (the
   // table's limit, Msg(292)) cannot keep its active deflection within
@@ -163,16 +163,17 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // -> 0), right 2.25 - (1.48415 - 0.16033)/q = 0.19994 -> "19" (was 11).
 // TxLv code 2 with the left cantilever: the span hogs under the root's
 // 0.70291 with the permanent 0.245 alone to 2 x 0.70291/(0.245 x 4.5) =
-// 1.27512; lbII of the d12 at fck 20 (m = 15 x (25/20)^(2/3) = 17.4 -> 18,
-// the measured 400 not the catalogue's B 400 S row): max(1.4 x 18 x 1.44,
-// 390 x 1.2/14) = 36.29 cm; 0.30 + 1.27512 + 0.169 + 0.36288 = 2.107 ->
-// 2.11, rounded up; the first layer (Mu 0.9015) carries the root alone:
-// 0.30 + 0.169 + 0.36288 = 0.8319 -> 0.84 (0.75 and 0.57 before, 2.10 and
-// 0.83 cut down); right 1.35, 0.81.
+// 1.27512; lbII of the d12 at fck 20, the measured 400 being the B 400 S
+// grade (m = 12 x (25/20)^(2/3) = 13.92 -> 14): max(1.4 x 14 x 1.44 =
+// 28.22, 400 x 1.2/14 = 34.29) = 34.29 cm; 0.30 + 1.27512 + 0.169 +
+// 0.34286 = 2.0870 -> 2.09, rounded up; the first layer (Mu 0.9015)
+// carries the root alone: 0.30 + 0.169 + 0.34286 = 0.8119 -> 0.82 (2.08
+// and 0.81 cut down); right 1.35, 0.81.
 // The left support carries the root's 0.70291 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
-// 2), column 2: 18; L/d = 26.63: Msg(292). Capacities: Msg(1390) last.
+// 2), the B 400 S column: 23; L/d = 26.63: Msg(292). Capacities:
+// Msg(1390) last.
 TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituB(), kSistemaSI);
   EXPECT_DOUBLE_EQ(r.TL, 6);
@@ -194,9 +195,9 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_FALSE(r.LbCort[1]);
-  const std::array<double, 4> lv = {2.11, 0.84, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.09, 0.82, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
-  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 18);
+  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 23);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
   EXPECT_EQ(t.TxtRes2, "1.05");
@@ -247,24 +248,27 @@ TEST(RhForjSitu, CuantiasMinimasPorSituacion) {
 }
 
 // The measured-steel predicate sets the geometric minimum; the limit
-// ratio's column stays 1 only at exactly 41000.
+// ratio's column stays 1 only at exactly 40000, the B 400 S grade.
 TEST(RhForjSitu, CuantiaMinimaPorAceroMedido) {
   struct Caso {
     double fyk, rho_min;
   };
-  for (const Caso c : {Caso{22000, 0.004}, Caso{41000, 0.004}, Caso{41500, 0.004},
-                       Caso{41999, 0.004}, Caso{42000, 0.003}, Caso{51000, 0.003}}) {
+  for (const Caso c : {Caso{22000, 0.004}, Caso{40000, 0.004}, Caso{41000, 0.004},
+                       Caso{41500, 0.004}, Caso{41999, 0.004}, Caso{42000, 0.003},
+                       Caso{50000, 0.003}}) {
     EntradaRhForjSitu e = prueba::RhForjSituA();
     e.forjado.fyk = c.fyk;
     const ResultadoForjadoSitu r = Calcula(e);
     EXPECT_DOUBLE_EQ(r.rho_min, c.rho_min) << c.fyk;
   }
   // Rib (a) with its rho 0.01283 >= 0.012, no cantilever: 18 in column 1
-  // (41000), 14 in column 2 (41001).
+  // (40000), 14 in column 2 (40001 and 41000).
   EntradaRhForjSitu e = prueba::RhForjSituA();
-  e.forjado.fyk = 41000;
+  e.forjado.fyk = 40000;
   EXPECT_DOUBLE_EQ(Calcula(e).EsbeltezLimite, 18);
-  e.forjado.fyk = 41001;
+  e.forjado.fyk = 40001;
+  EXPECT_DOUBLE_EQ(Calcula(e).EsbeltezLimite, 14);
+  e.forjado.fyk = 41000;
   EXPECT_DOUBLE_EQ(Calcula(e).EsbeltezLimite, 14);
 }
 
@@ -340,11 +344,11 @@ TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
     e.forjado.cercos = forjado::kCercosMitad;
     const ResultadoForjadoSitu greca = Calcula(e);
     SCOPED_TRACE(fuerzas);
-    // Vsu = 0.9 x 0.169 x 1.22931 x (41000/43478.26) x 100/15 = 1.17548.
-    EXPECT_NEAR(cercos.VsuIzq, 1.17548, 5e-5);
-    EXPECT_NEAR(cercos.VsuDer, 2 * 1.17548, 1e-4);
-    EXPECT_NEAR(greca.VsuIzq, 1.17548 / 2, 5e-5);
-    EXPECT_NEAR(greca.VsuDer, 1.17548, 5e-5);
+    // Vsu = 0.9 x 0.169 x 1.22931 x (40000/43478.26) x 100/15 = 1.14680.
+    EXPECT_NEAR(cercos.VsuIzq, 1.14680, 5e-5);
+    EXPECT_NEAR(cercos.VsuDer, 2 * 1.14680, 1e-4);
+    EXPECT_NEAR(greca.VsuIzq, 1.14680 / 2, 5e-5);
+    EXPECT_NEAR(greca.VsuDer, 1.14680, 5e-5);
   }
 }
 
@@ -355,13 +359,13 @@ TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
 TEST(RhForjSitu, MacizadosPorExtremo) {
   // Rib (a) on 1 bar 6 at 30 cm left and 12 cm right, live load 0.60 t/m:
   // q = 0.33075 + 1.5 x 0.67 = 1.33575; VdL = VdR = q x 2.681 = 3.58115;
-  // capacities Vcu 1.22994 plus Vsu 1.17548 x 15/30 = 0.58774 (left, 1.81768)
-  // and x 15/12 = 1.46935 (right, 2.69929): 1.81768/3.58115 = 0.50757.
+  // capacities Vcu 1.22994 plus Vsu 1.14681 x 15/30 = 0.57340 (left, 1.80334)
+  // and x 15/12 = 1.43351 (right, 2.66345): 1.80334/3.58115 = 0.50357.
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.sobr = 0.60;
   e.forjado.sep_cercos_izq = 30, e.forjado.sep_cercos_der = 12;
   const ResultadoForjadoSitu sin = Calcula(e);
-  EXPECT_NEAR(sin.CoefCortante, 0.50757, 5e-5);
+  EXPECT_NEAR(sin.CoefCortante, 0.50357, 5e-5);
   EXPECT_FALSE(Tiene(sin, 914));
   EXPECT_FALSE(Tiene(sin, 915));
 
@@ -369,24 +373,24 @@ TEST(RhForjSitu, MacizadosPorExtremo) {
   // 0.0084296, Mu = 9.83455 (0.169 - 0.0042148) = 1.62057; the web keeps
   // 1.42024. dM = (1.62057 - 1.42024)/6 = 0.033388: VdL = 3.61454, VdR =
   // 3.54776. Left re-check with its own stirrups: 3.61454 - 1.5 q =
-  // 1.61091 < 1.81768: Msg(914). The right end has no zone: no Msg(915),
-  // and the coefficient keeps the ratio at d, 1.81768/3.61454 = 0.50288.
+  // 1.61091 < 1.80334: Msg(914). The right end has no zone: no Msg(915),
+  // and the coefficient keeps the ratio at d, 1.80334/3.61454 = 0.49891.
   e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 150;
   const ResultadoForjadoSitu izq = Calcula(e);
   EXPECT_NEAR(izq.MuApoyoIzq, 1.62057, 5e-5);
   EXPECT_NEAR(izq.MuNervioIzq, 1.42024, 5e-5);
   EXPECT_TRUE(Tiene(izq, 914));
   EXPECT_FALSE(Tiene(izq, 915));
-  EXPECT_NEAR(izq.CoefCortante, 0.50288, 5e-5);
+  EXPECT_NEAR(izq.CoefCortante, 0.49891, 5e-5);
 
   // Both zones: dM = 0, remaining shear 3.58115 - 2.00363 = 1.57753 at both
-  // ends; kl = 1.81768/1.57753 = 1.15223, kr = 2.69929/1.57753 = 1.71109:
-  // the coefficient rises to 1.15223.
+  // ends; kl = 1.80334/1.57753 = 1.14314, kr = 2.66345/1.57753 = 1.68837:
+  // the coefficient rises to 1.14314.
   e.forjado.macizado_der = true, e.forjado.long_macizado_der = 150;
   const ResultadoForjadoSitu ambos = Calcula(e);
   EXPECT_TRUE(Tiene(ambos, 914));
   EXPECT_TRUE(Tiene(ambos, 915));
-  EXPECT_NEAR(ambos.CoefCortante, 1.15223, 5e-5);
+  EXPECT_NEAR(ambos.CoefCortante, 1.14314, 5e-5);
 }
 
 // An isolated span without cantilevers has no service support moment:
@@ -505,9 +509,9 @@ TEST(RhForjSitu, Rechazos) {
 // 0.00843, Mu = 9.8347 (0.169 - 0.0042) = 1.621, below q L^2/12 = 1.93725:
 // credited 1.621; the right nothing (no top bars hold no moment, neither a
 // negative one): dM = 1.621/6 = 0.2701, VdL = 2.0014, VdR = 1.4612.
-// Right: no tension bars, Vcu 0, Vsu 1.17548: 1.17548/1.4612 = 0.8045,
-// Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.17548 = 2.40542
-// against 2.0014 - 0.64575 x 0.20 = 1.8722: 1.285, Msg 914; the right end
+// Right: no tension bars, Vcu 0, Vsu 1.14681: 1.14681/1.4612 = 0.7848,
+// Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.14681 = 2.37675
+// against 2.0014 - 0.64575 x 0.20 = 1.8722: 1.2695, Msg 914; the right end
 // has no solid zone, so the coefficient stays.
 TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
@@ -522,22 +526,22 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EXPECT_NEAR(r.VdCantoDer, 1.4612, 2e-4);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VcuDer, 0.0, 1e-12);
-  EXPECT_NEAR(r.CoefCortante, 0.8045, 2e-4);
-  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.285, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.7848, 2e-4);
+  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.2695, 1e-3);
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
   EXPECT_TRUE(Tiene(r, 41));
   // With the right end's top bars back every end passes at d, and the left
   // zone's re-check still applies and says so: its capacity 1.22994 +
-  // 1.17548 = 2.40542 against less than VdCantoIzq (the zone's load q x
-  // 0.20 = 0.12915 off it), below 2.40542 as the coefficient is at least 1.
+  // 1.14681 = 2.37675 against less than VdCantoIzq (the zone's load q x
+  // 0.20 = 0.12915 off it), below 2.37675 as the coefficient is at least 1.
   {
     EntradaRhForjSitu b = e;
     b.forjado.sup_der[0].activo = true;
     const ResultadoForjadoSitu p = Calc_Rh_ForjSitu(b, kSistemaTecnico);
     ASSERT_TRUE(p.calculado);
     EXPECT_GE(p.CoefCortante, 1.0);
-    EXPECT_NEAR(p.VcuIzq + p.VsuIzq, 2.40542, 1e-4);
+    EXPECT_NEAR(p.VcuIzq + p.VsuIzq, 2.37675, 1e-4);
     EXPECT_LT(p.VdCantoIzq - p.q * 0.20, p.VcuIzq + p.VsuIzq);
     EXPECT_TRUE(Tiene(p, 914));
     EXPECT_FALSE(Tiene(p, 915));

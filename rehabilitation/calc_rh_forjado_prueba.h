@@ -7,7 +7,7 @@
 namespace zv::prueba {
 
 // The new-design floor (a) as an existing one with its bars: reinforced
-// joists 10/70/25+5, isolated span of 5.00 m, fck 25 and fyk 510 measured,
+// joists 10/70/25+5, isolated span of 5.00 m, fck 25 and fyk 500 measured,
 // the panel's defaults under EHE-98 (1.5, 1.15, 1.5, 1.6), nominal cover
 // 30 mm to a 12 mm top bar (r = 0.036, as the floor's).
 inline EntradaRhForjUnid RhForjadoA() {

@@ -107,7 +107,7 @@ TEST(RhForjUnid, FuerzasDadasEnSIEntre10YEspaciadosVisibles) {
   EXPECT_DOUBLE_EQ(si.TR, 5.0);
   EXPECT_DOUBLE_EQ(si.CapArmaduraInf, 10.0);
   EXPECT_DOUBLE_EQ(si.FuerzaCercos, 0.5);
-  // d = 0.30 - (0.030 + 0.008) = 0.262; fyd = 34782.6 < 41000, uncapped;
+  // d = 0.30 - (0.030 + 0.008) = 0.262; fyd = 34782.6 < 40000, uncapped;
   // Vsu = 0.9 x 0.262 x 0.5 x 100 x (sin 60 + cos 60)/10 = 1.61054.
   EXPECT_NEAR(si.d, 0.262, 1e-12);
   EXPECT_NEAR(si.Vsu, 1.61054, 1e-5);
@@ -154,7 +154,7 @@ TEST(RhForjUnid, MomentoDadoSinAvisosDeCuantiaInferior) {
 }
 
 TEST(RhForjUnid, BarrasInclinadasA45Y60Grados) {
-  // fyk 400 (fyd 34782.6, below the 41000 cap); bars mode; d = 0.264.
+  // fyk 400 (fyd 34782.6, below the 40000 cap); bars mode; d = 0.264.
   EntradaRhForjUnid e = prueba::RhForjadoA();
   e.forjado.fyk = 40000;
   e.inclinadas = true;
@@ -189,8 +189,8 @@ TEST(RhForjUnid, BarrasInclinadasA45Y60Grados) {
 }
 
 TEST(RhForjUnid, BarrasInclinadasCuentanHasta400NMm2) {
-  // fyk 500: fyd 43478.3 > 41000. F = 1 x 2 pi 0.004^2 x 43478.3 = 4.37091
-  // t, taken at 41000: 4.12177 t; 0.9 x 0.264 x 4.12187 x 100/20 = 4.89666.
+  // fyk 500: fyd 43478.3 > 40000. F = 1 x 2 pi 0.004^2 x 43478.3 = 4.37091
+  // t, taken at 40000: 4.02124 t; 0.9 x 0.264 x 4.02124 x 100/20 = 4.77723.
   EntradaRhForjUnid e = prueba::RhForjadoA();
   e.forjado.fyk = 50000;
   e.inclinadas = true;
@@ -199,8 +199,8 @@ TEST(RhForjUnid, BarrasInclinadasCuentanHasta400NMm2) {
   e.sep_incl = {20, 20};
   const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VsuInclIzq, 4.89666, 1e-4);
-  EXPECT_NEAR(r.VsuInclDer, 4.89666, 1e-4);
+  EXPECT_NEAR(r.VsuInclIzq, 4.77723, 1e-4);
+  EXPECT_NEAR(r.VsuInclDer, 4.77723, 1e-4);
 }
 
 TEST(RhForjUnid, Rechazos) {
@@ -245,7 +245,7 @@ TEST(RhForjUnid, Rechazos) {
        7},
       {"diametro negativo",
        [](EntradaRhForjUnid& e) { e.forjado.sup_izq[0].diametro = -12; }, 7},
-      // 1e5 t (1e4 t in SI) at fyd 44348 would need 2.25 (0.23) m2 of steel,
+      // 1e5 t (1e4 t in SI) at fyd 43478 would need 2.30 (0.23) m2 of steel,
       // more than the 0.70 x 0.30 section.
       {"fuerza mayor que la seccion",
        [](EntradaRhForjUnid& e) {
@@ -369,9 +369,10 @@ TEST_F(RhForjUnidTextos, CortanteMayorQue100SinCifras) {
 // 0.0070229, xi = 1 + sqrt(200/262) = 1.87371, 0.10 x 1.87371 x (0.0070229
 // x 2500)^(1/3) x 2.62 = 0.10 x 1.87371 x 2.59905 x 2.62 = 1.27591 (16
 // sqrt(fcd) b d gave 1.71138); the stirrups at 400 N/mm2: 0.5 x
-// 41000/43478.3 = 0.47150 t, Vsu = 0.9 x 0.262 x 0.47150 x 100 x
-// 1.36603/30 = 0.50625; 1.78216/2.349 = 0.75869 < 1. At the end of each
-// 0.20 solid zone 2.349 - 1.125 x 0.20 = 2.124 > 1.78216: neither passes
+// 40000/43478.3 = 0.46000 t, Vsu = 0.9 x 0.262 x 0.46000 x 100 x
+// 1.36603/30 = 0.49390; (1.27591 + 0.49390)/2.349 = 1.76981/2.349 =
+// 0.75343 < 1. At the end of each 0.20 solid zone 2.349 - 1.125 x 0.20 =
+// 2.124 > 1.76981: neither passes
 // (Msg(914), (915) and 1.04408 before), Msg(41). Live load 0.30/0.70 =
 // 0.43 t/m2 > 0.4:
 // Msg(290). hmin = sqrt(10 x 0.8/4.9) x 0.95544 x 5/24 = 0.25434 < 0.30.
@@ -389,20 +390,20 @@ TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   EXPECT_NEAR(r.VdCanto, 2.349, 1e-9);
   EXPECT_NEAR(r.Vcu, 1.27591, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.27591, 1e-5);
-  EXPECT_NEAR(r.Vsu, 0.50625, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 0.75869, 1e-5);
+  EXPECT_NEAR(r.Vsu, 0.49390, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 0.75343, 1e-5);
   EXPECT_NEAR(r.hmin, 0.25434, 1e-5);
   EXPECT_FALSE(r.CantoExento);
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "1,18");
-  EXPECT_EQ(t.TxtRes2, "0,76");
+  EXPECT_EQ(t.TxtRes2, "0,75");
   EXPECT_EQ(t.TxtRes4, "M28");
   // Interior: 0.3 L and 0.18 L at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"1,5", "0,9", "1,5", "0,9"}));
   std::vector<int> avisos = Numeros(r);
   avisos.erase(std::remove(avisos.begin(), avisos.end(), 291), avisos.end());
   // Stirrups 5 kN every 30 cm, a lattice at 60°, fyd 43478 capped at
-  // 41000: 0.5·41000/43478/sin 60°/0.30 = 1.815 t/m against EHE-08's
+  // 40000: 0.5·40000/43478/sin 60°/0.30 = 1.771 t/m against EHE-08's
   // fct,m·b0/7.5 = 0.30·25^(2/3)·100·0.10/7.5 = 3.420 t/m (art.
   // 44.2.3.4.1): Msg(1978), with the shear's.
   EXPECT_EQ(avisos, (std::vector<int>{1978, 290, 41, 1390}));
@@ -449,9 +450,10 @@ TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
 // (0.10 x 0.26) = 0.03625, capped at 0.02; xi = 1 + sqrt(200/260) =
 // 1.87706; 0.10 x 1.87706 x (0.02 x 2500)^(1/3) x 2.6 = 0.10 x 1.87706 x
 // 3.68403 x 2.6 = 1.79790 (16 sqrt(fcd) b d gave 1.69831); a lattice 1 bar
-// 5 every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 41000 = 0.80503
-// t, Vsu = 0.9 x 0.26 x 0.80503 x 100 x 1.36603/30 = 0.85776;
-// 2.65566/5.074457 = 0.52334 (0.50371 before).
+// 5 every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 40000 = 0.78540
+// t, Vsu = 0.9 x 0.26 x 0.78540 x 100 x 1.36603/30 = 0.83684;
+// (1.79790 + 0.83684)/5.074457 = 2.63474/5.074457 = 0.51922 (0.49959 with
+// 1.69831).
 TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   EntradaRhForjUnid e = prueba::RhForjUnidA();
   forjado::EntradaForjado& f = e.forjado;
@@ -466,7 +468,7 @@ TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.26, 1e-12);
   EXPECT_NEAR(r.VvR, 5.074457, 1e-6);
-  EXPECT_NEAR(r.CoefCortante, 0.52334, 1e-4);
+  EXPECT_NEAR(r.CoefCortante, 0.51922, 1e-4);
   EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,52");
   EXPECT_TRUE(Tiene(r, 41));
   EXPECT_FALSE(Tiene(r, 914));

@@ -69,7 +69,8 @@ class ListadoRhForjSitu : public prueba::ListadoMarcadoPrueba {
 // 1.45 m*t, Mu 1.42 and 2.19, coefficients 1.42024/1.45294 = .98 and
 // 2.18543/1.45294 = 1.5; global 1.24; faces 0.64575 x 2.85 = 1.84 t, at d
 // 1.73 t, Vu1 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23 t, Vsu
-// 1.18 t, 1.39; lengths 71 cm), fck 25 = 250.0 kg/cm2, fyk 500 = 5000.
+// 0.9 x 0.169 x pi 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 + 1.14681)/
+// 1.73125 = 1.37; lengths 71 cm), fck 25 = 250.0 kg/cm2, fyk 500 = 5000.
 // L/d = 6/0.169 = 35.503 -> 35.50 > 14 (measured 500: Msg(493)).
 // Deflections as the check leaves them; the active one is over 6/400 and
 // 1 cm, the frequent over 6/350, the total over 6/300: rows 47-50.
@@ -126,8 +127,8 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M348", "10#14" + t},
       {"Tex1", "M1948", "1#23" + t},
       {"Tex1", "M1949", "1#23" + t},
-      {"Tex1", "M350", "1#18" + t},
-      {"Tex1", "M74", "1#39"},
+      {"Tex1", "M350", "1#15" + t},
+      {"Tex1", "M74", "1#37"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
       {"Tex1", " ", "*"},
@@ -172,7 +173,8 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
 // m*kN, 9.015/2.8061 = 3.21, 13.775/11.2244 = 1.23, 22.61/11.2244 = 2.01),
 // shears x 10 (faces 0.64575 x 2.1 + 0.10578 = 1.46185, at d 1.35272, Vu1
 // 0.3 x 1333.33 x 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0), lengths 0
-// and 11 cm; fyk 400 measured: Msg(492), row 2 of the table, 18; the
+// and 11 cm; fyk 400 measured, the B 400 S grade: Msg(492), row 2 of the
+// table in its B 400 S column, 23; the
 // cantilever relieves the span at the favourable factor 1.00 (0.36823,
 // global (2.261 + (0.36823 + 1.08970)/2)/1.63455 = 1.83), so the active
 // deflection passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no
@@ -244,7 +246,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M1131", "*"},
       // 4.5/0.169 = 26.627, cut.
       {"Tex1", "M491", "26#62"},
-      {"Tex1", "M492", "18#00M495"},
+      {"Tex1", "M492", "23#00M495"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tex1", "M945", "M943"},

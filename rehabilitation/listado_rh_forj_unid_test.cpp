@@ -160,7 +160,8 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
 
 // Joist (b) in SI: forces as typed (80 kN), loads 5.00/3.00 kN/m, moments
 // x 10 (1.7578 -> 17.58, 2.0686 -> 20.69 m*kN), shears x 10 (2.6438, 2.349,
-// Vu1 0.3 x 1666.67 x 0.1 x 0.262 = 13.10 t, Vcu 1.7114, Vsu 0.5063), the
+// Vu1 0.3 x 1666.67 x 0.1 x 0.262 = 13.10 t, Vcu 1.2759, Vsu 0.4939 with the
+// stirrups at 40000, (1.27591 + 0.49390)/2.349 = 0.753), the
 // live load over 4 kN/m2 (Msg(1327)), 20.34 = 1.27775 x 0.95544 x 5/0.30,
 // no cracking section; the warnings of the check in its order.
 TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
@@ -203,8 +204,8 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       // With the top 8 t over each support: 1.27591 t (see RhForjUnidTextos).
       {"Tex1", "M1948", "12#76" + kN},
       {"Tex1", "M1949", "12#76" + kN},
-      {"Tex1", "M350", "5#06" + kN},
-      {"Tex1", "M74", "0#76"},
+      {"Tex1", "M350", "4#94" + kN},
+      {"Tex1", "M74", "0#75"},
       {"Tit3", "M352", ""},
       {"Tex1", "M356", "M1327"},
       {"Tex1", "M78", "*"},
