@@ -138,16 +138,25 @@ TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
 // The check: e_min N = 0.02 * 145.40 = 2.908 above both; the pair (2.908,
 // 1.44) about h, nu' 0.969 -> beta 0.5, M = 2.908 + 0.72 = 3.628, e2 =
 // 0.02495: lambda inf (e1/e2 = 1) = 35 * sqrt((0.2/0.96933)(1 + 0.24 *
-// 0.30/0.02495)) = 31.34 <= lambda = 2.90/(0.30/sqrt 12) = 33.49: ea = 1.12 *
-// 0.00605 * 1.4 * 8.41/(50 * 0.086603) = 0.01842 m each way. The typed
+// 0.30/0.02495)) = 31.34 <= lambda = 2.90/(0.30/sqrt 12) = 33.49: B 500 S
+// works at the 40000 cap, eps_y = 40000/2e7 = 0.002: ea = 1.12 * (0.002 +
+// 0.004) * 1.4 * 8.41/(50 * 0.086603) = 0.018272 m each way. The typed
 // 1.44, below e_min N, keeps its second-order part (EHE art. 43.5): (2.908
-// + 145.4 * 0.01842, 1.44 + 2.678) = (5.587, 4.118), M = 5.587 + 0.5 *
-// 4.118 = 7.646. U = 2 * 1.131e-4 * 41000 = 9.274 t a face, omega = 2 *
-// 9.274/150 = 0.12365, K 45, cover 25: beta' = 0.5 - 0.037/0.3 = 0.37667:
-// at 0.80 mu = 0.13593, nu = 0.77547, (0.13593 - 0.55 * 0.77547 *
-// 0.22453)/(0.88 * 0.37667) = 0.12118 <= 0.12365; at 0.81 mu = 0.13763, nu =
-// 0.78516: 0.13532: "0,81" with Msg 39 (the pair (5.587, 1.44) without the
-// typed moment's ea gave 0.86; 0.99 with no moments).
+// + 145.4 * 0.018272, 1.44 + 2.657) = (5.565, 4.097), M = 5.565 + 0.5 *
+// 4.097 = 7.613. U = 2 * 1.131e-4 * 40000 = 9.048 t a face.
+// Strain compatibility (parabola-rectangle at fcd 1666.67, bars at +-40000,
+// d' 0.037): at 0.75, N = 109.05: x = 0.2492 (3.5 per thousand at the
+// face), concrete 0.8095 * 0.30 * 0.2492 * 1666.67 = 100.87 t at 0.416x
+// (lever 0.15 - 0.1037 = 0.0463), top bars 2.98 per thousand: 9.048 t,
+// bottom -0.19 per thousand: -0.86 t; N = 100.87 + 9.048 - 0.86 = 109.06,
+// Mu = 100.87 * 0.0463 + (9.048 + 0.86) * 0.113 = 5.79 >= 0.75 * 7.613 =
+// 5.71 (margin +0.085); at 0.76, N 110.50: Mu 5.70 < 0.76 * 7.613 = 5.79
+// (margin -0.087): the boundary at 0.75 + 0.01 * 0.085/(0.085 + 0.087) =
+// 0.7549: "0,75" with Msg 39.
+// The simplified interaction, omega = 2 * 9.048/150 = 0.12064, K 45, cover
+// 25: beta' = 0.5 - 0.037/0.3 = 0.37667: at 0.80 mu = 0.13535, nu = 0.77547,
+// (0.13535 - 0.55 * 0.77547 * 0.22453)/(0.88 * 0.37667) = 0.11941 <=
+// 0.12064; at 0.81 mu = 0.13704, nu = 0.78516: 0.13353: 0.81.
 TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   Datos.Nplan = 6, Datos.Nsot = 0;
   Datos.EHE = 2008;
@@ -174,7 +183,7 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   rec->Limpia();
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");  // strain compatibility (0.81 simplified)
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,75");  // strain compatibility (0.81 simplified)
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
@@ -205,17 +214,24 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
 // storey 1.350 t: 57.045). The check's hand case below is worked at the
 // tributary force, 46.075 t, typed as "46,07". Md1 = 0.3 * |(5.2125 * 1.125 + 9.234) - 0.55 * 5 *
 // 25/12| = 2.81; Md2 = 0.3 * (5.4012 - 3.112) * 25/12 = 1.43.
-// The check: Nc = 0.0625 * 1666.67 = 104.17, U = 2 * 1.131e-4 * 41000 =
-// 9.274 t a face, omega = 2 * 9.274/104.17 = 0.17806, K = 0.25^3 * 1666.67
-// = 26.042, beta' = 0.5 - 0.037/0.25 = 0.352. lambda = 4/(0.25/sqrt 12) =
-// 55.43, slender both ways (nu 0.44: the limit near 30). At N 45.86: ea =
-// 1.12 * 0.00605 * (0.25 + 20 e)/(0.25 + 10 e) * 16/(50 * 0.072169): across h
-// e = 2.81/45.86 = 0.06127, ea 0.05138, M = 2.81 + 45.86 * 0.05138 =
-// 5.1665; across b e = 0.03118, ea 0.04672, M = 3.5726; nu' 0.44 -> beta
-// 0.9, M = 5.1665 + 0.9 * 3.5726 = 8.3818 (onto b 8.2224). At 0.47 mu =
-// 0.15127, nu = 0.20692: (0.15127 - 0.55 * 0.20692 * 0.79308)/0.352 =
-// 0.17334 <= 0.17806; at 0.48 mu 0.15449, nu 0.21132: 0.17849: "0,48" with
-// Msg 39. The proposed 46.07 (M 8.3987) also gives 0.48 (0.17334, 0.17850).
+// The check: Nc = 0.0625 * 1666.67 = 104.17, B 500 S at the 40000 cap:
+// U = 2 * 1.131e-4 * 40000 = 9.048 t a face, eps_y = 0.002. lambda =
+// 4/(0.25/sqrt 12) = 55.43, slender both ways (nu 0.44: the limit near 30).
+// At N 45.86: ea = 1.12 * (0.002 + 0.004) * (0.25 + 20 e)/(0.25 + 10 e) *
+// 16/(50 * 0.072169): across h e = 2.81/45.86 = 0.06127, ea 0.05096, M =
+// 2.81 + 45.86 * 0.05096 = 5.1470; across b e = 0.03118, ea 0.04633, M =
+// 3.5549; nu' 0.44 -> beta 0.9, M = 5.1470 + 0.9 * 3.5549 = 8.3464 (onto b
+// 8.1872). Strain compatibility (d' 0.037): at 0.42, N = 19.261: x = 0.0641
+// (3.5 per thousand at the face), concrete 0.8095 * 0.25 * 0.0641 *
+// 1666.67 = 21.62 t at 0.416x (lever 0.125 - 0.0267 = 0.0983), top bars
+// 1.48 per thousand: 6.69 t, bottom bars yielded: -9.048 t; N = 21.62 +
+// 6.69 - 9.05 = 19.26, Mu = 21.62 * 0.0983 + (6.69 + 9.048) * 0.088 = 3.511
+// >= 0.42 * 8.3464 = 3.506; at 0.43, N 19.720: Mu 3.546 < 3.589: 0.421,
+// "0,42" with Msg 39 (the simplified interaction, omega = 2 * 9.048/104.17 =
+// 0.17372, beta' 0.352: at 0.47 (0.15064 - 0.55 * 0.20692 * 0.79308)/0.352
+// = 0.17153 <= 0.17372, at 0.48 0.17663: 0.48). The proposed 46.07 (ea
+// 0.05093 / 0.04630, M 8.3632) also gives 0.421: at 0.42 Mu 3.518 >=
+// 3.513, at 0.43 3.553 < 3.596.
 TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
   Datos.Nplan = 6, Datos.Nsot = 0;
   Datos.EHE = 2008;
@@ -265,12 +281,12 @@ TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
   {
     SCOPED_TRACE("Nd 46.07 typed");
     f("TxtQ", 3).UsuarioEscribe("46,07");
-    calcula("0,43");
+    calcula("0,42");
   }
   {
     SCOPED_TRACE("Nd 45.86 typed");
     f("TxtQ", 3).UsuarioEscribe("45,86");
-    calcula("0,43");
+    calcula("0,42");
   }
 }
 
@@ -297,13 +313,21 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // The accidental eccentricity in each direction through the window (the
 // check's hand case, calc_pilar_test AccidentalEccentricityEachDirectionInTurn):
 // EHE-08, HA-25, B 500 S, b 30, h 60, 4o20 on each main face, 1o12 on each
-// side face, ties o8, cover 30, 2.00 m, N 300, M2 0. At M1 11.9 the pair
-// (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 the moments load
-// h the more, but a pair of two moments is rated by the worse of its two
-// reductions with the weaker face set (the side faces, omega 0.20265): onto
-// h M = 18.1 gives 0.96, onto b M = 6 + 0.5 * 12.1 * 0.30/0.60 = 9.025 gives
-// 0.94, "0,94" with Msg 39 (reduced onto h alone it read 0,96: more moment,
-// a higher coefficient).
+// side face, ties o8, cover 30, 2.00 m, N 300, M2 0, short both ways. B 500
+// S at the 40000 cap: a main face 4 * 3.1416e-4 * 40000 = 50.265 t; the
+// weaker set, a side face with one corner bar of each main face, 2 *
+// 12.566 + 1.131e-4 * 40000 = 29.657 t (omega 2 * 29.657/300 = 0.19771).
+// nu' = 300/300 = 1 -> beta 0.5. At M1 11.9 the pair (11.9, 6.0) reduces
+// about b, M = 6 + 0.5 * 11.9 * 0.30/0.60 = 8.975: by strain compatibility
+// (d' 0.048) at 0.93, N 279: Mu 8.481 >= 0.93 * 8.975 = 8.347; at 0.94, N
+// 282: Mu 8.175 < 8.437: 0.933, "0,93" with Msg 39 (onto h, M 17.9, 0.948;
+// the pair (11.9, 0) on the main faces 1.14). At 12.1 the moments load h the
+// more, but a pair of two moments is rated by the worse of its two
+// reductions with the weaker face set: onto h M = 18.1 gives 0.946 (at 0.94
+// Mu 17.49 >= 17.01, at 0.95 16.83 < 17.20), onto b M = 6 + 0.5 * 12.1 *
+// 0.30/0.60 = 9.025 gives 0.932 (at 0.93 Mu 8.481 >= 8.393, at 0.94 8.175 <
+// 8.484), "0,93" with Msg 39 (reduced onto h alone it read 0,95: more
+// moment, a higher coefficient).
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
   auto w = Abre();
@@ -329,7 +353,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "0,94", 1}};
+  } casos[] = {{"11,9", "0,93", 1}, {"12,1", "0,93", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);
@@ -491,7 +515,8 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
   // Adjacent bars' axes 0.044 in from each face: two bars a face 0.30 -
   // 0.088 = 0.212 apart; along h the side bar halves 0.212 to 0.106.
   EXPECT_NEAR(e.separacion_barras, 0.212, 1e-12);
-  EXPECT_NEAR(e.cap_armadura[2], prueba::kArea16 * 41000, 1e-3);
+  // B 500 S at the 40000 cap: 2.0106e-4 * 40000 = 8.042 t.
+  EXPECT_NEAR(e.cap_armadura[2], prueba::kArea16 * 40000, 1e-3);
 
   // Circular with ties of 8: d' = 0.030 + 0.008 + 0.008, whatever the
   // rectangular ties hold.
@@ -508,14 +533,21 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
 }
 
 // Column (a) typed in the window: 30 x 30, 2 o 16 per face, ties o 6 at 15,
-// cover 30, HA-25 (fcd 2500/1.5 = 1666.67), B 500 S (fyd 41000, capped),
-// EHE-98, 3.00 m, N 62.85, M1 2, M2 0. U1 = U2 = 2 x 2.0106e-4 x 41000 =
-// 16.487 t; Nc = 0.85 x 0.09 x 1666.67 = 127.5 t (EHE-98's block);
-// cN = (127.5 + 32.97)/62.85 = 2.55.
+// cover 30, HA-25 (fcd 2500/1.5 = 1666.67), B 500 S (fyd 50000/1.15 =
+// 43478 capped at 40000), EHE-98, 3.00 m, N 62.85, M1 2, M2 0. U1 = U2 =
+// 2 x 2.0106e-4 x 40000 = 16.085 t; Nc = 0.85 x 0.09 x 1666.67 = 127.5 t
+// (EHE-98's block); cN = (127.5 + 32.170)/62.85 = 2.540 -> "2,54".
 // Load factor, the accidental eccentricity across b with M1 kept (EHE art.
 // 42.2.1): (2, 0.02 x 62.85 = 1.257) about h, nu' 0.419 -> beta 0.9, M =
-// 2 + 0.9 x 1.257 = 3.1313: at 1.71 omega_req 0.21348 <= omega_av 0.21983,
-// at 1.72 0.22007 fails -> "1,72" (the pair (2, 0) alone gave 1.94).
+// 2 + 0.9 x 1.257 = 3.1313. Strain compatibility (block 0.85 x 1666.67,
+// d' 0.044): at 1.70, N 106.845: x = 0.2619 (3.5 per thousand at the
+// face), concrete 0.8095 x 0.30 x 0.2619 x 1416.67 = 90.10 t at 0.416x
+// (lever 0.15 - 0.1090 = 0.0410), top bars 2.91 per thousand: 16.085 t,
+// bottom 0.08 per thousand: 0.64 t; Mu = 90.10 x 0.0410 + (16.085 - 0.64) x
+// 0.106 = 5.33 >= 1.70 x 3.1313 = 5.323; at 1.71, N 107.474: Mu 5.287 <
+// 5.354: 1.702, "1,70" (the simplified interaction: at 1.71 omega_req
+// 0.21348 <= omega_av 2 x 16.085/150 = 0.21447, at 1.72 0.22007: 1.72; the
+// pair (2, 0) alone 1.96).
 // lambda = 3/sqrt(0.09/12) = 34.64 < 35: the one slenderness warning.
 TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   auto w = Abre();
@@ -527,8 +559,8 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,71");  // strain compatibility (1.72 simplified)
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,55");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,70");  // strain compatibility (1.72 simplified)
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,54");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
   EXPECT_FALSE(f["txtW"].Visible());
   // The warnings box shows (the slenderness class is always told).
@@ -542,17 +574,20 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
 }
 
 // The weaker face in the new-design column: column (a) with face 1 3o16
-// (24.730 t) and face 2 2o8 (2 x 0.5027e-4 x 41000 = 4.122 t), ties o6 at
-// 10, N 40, M1 5, EHE-98 (block 0.85). omega = 2 x 4.122/150 = 0.05496,
-// K 45, delta 0.35333. At 0.89: mu = 0.09889, nu = 0.23733, omega_r =
-// (0.09889 - 0.55 x 0.23733 x 0.61267)/0.35333 = 0.05353 <= 0.05496; at
-// 0.90: mu = 0.1, nu = 0.24, (0.1 - 0.08052)/0.35333 = 0.05513 > 0.05496:
-// 0.90 for (5, 0). With the accidental eccentricity across b, (5, 0.02 x
-// 40 = 0.8), nu' 0.267 -> beta 0.8: M = 5 + 0.8 x 0.8 = 5.64; at 0.69 mu =
-// 0.08648, nu = 0.184, (0.08648 - 0.55 x 0.184 x 0.666)/0.35333 = 0.05400
-// <= 0.05496; at 0.70 mu = 0.08773, nu = 0.18667, (0.08773 - 0.06810)/
-// 0.35333 = 0.05556 > 0.05496: "0,70" with Msg 39 (face 1 on both faces
-// held far beyond 1).
+// (3 x 2.0106e-4 x 40000 = 24.127 t) and face 2 2o8 (2 x 0.5027e-4 x
+// 40000 = 4.021 t), B 500 S at the 40000 cap, ties o6 at 10, N 40, M1 5,
+// EHE-98 (block 0.85 x 1666.67 = 1416.67), d' 0.044, short. The weaker face
+// stands for both. With the accidental eccentricity across b, (5, 0.02 x 40
+// = 0.8), nu' 0.267 -> beta 0.8: M = 5 + 0.8 x 0.8 = 5.64. Strain
+// compatibility: at 0.75, N 30: x = 0.0886 (3.5 per thousand at the face),
+// concrete 0.8095 x 0.30 x 0.0886 x 1416.67 = 30.48 t at 0.416x (lever 0.15
+// - 0.0369 = 0.1131), top bars 1.76 per thousand: 3.54 t, bottom yielded
+// -4.021 t; N = 30.48 + 3.54 - 4.02 = 30.00, Mu = 30.48 x 0.1131 + (3.54 +
+// 4.021) x 0.106 = 4.249 >= 0.75 x 5.64 = 4.230; at 0.76, N 30.4: Mu 4.282
+// < 4.286: 0.758, "0,76" with Msg 39 (the pair (5, 0) alone 0.97; the
+// simplified interaction, omega = 2 x 4.021/150 = 0.05362, delta 0.35333:
+// at 0.68 (0.08523 - 0.55 x 0.18133 x 0.66867)/0.35333 = 0.05247 <=
+// 0.05362, at 0.69 0.05400: 0.69; face 1 on both faces held far beyond 1).
 // A tie picker of no ties: "NO" and its warning.
 TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   auto w = Abre();
@@ -567,7 +602,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,77");  // strain compatibility (0.70 simplified)
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");  // strain compatibility (0.69 simplified)
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

@@ -50,7 +50,7 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
       {"Tex1", Msg(307), "30 " + Msg(425)},
       {"Tex1", Msg(1234), "I "},
       {"Tex1", Msg(310), "250,0 " + kgcm2},  // 0.1 * 2500, the work's separator
-      {"Tex1", Msg(311), "5100 " + kgcm2},   // 0.1 * 51000
+      {"Tex1", Msg(311), "5000 " + kgcm2},   // 0.1 * 50000, B 500 S
       {"Tex1", Msg(312), Msg(169)},          // normal control
       {"Tit3", Msg(112), ""},
       {"Tex1", Msg(113), "3,00" + Msg(57)},
@@ -107,7 +107,7 @@ TEST_F(ListadoPilar, CircularSI) {
   EXPECT_TRUE(tiene({"Tex1", Msg(2180), "40,00 m\xC2\xB7kN"}));
   EXPECT_TRUE(tiene({"Tex1", Msg(2181), "30,00 m\xC2\xB7kN"}));
   EXPECT_FALSE(tiene({"Tex1", Msg(2182), ""}));
-  EXPECT_TRUE(tiene({"Tex1", Msg(311), "500 " + nmm2}));   // 0.01 * (51000 - 1000)
+  EXPECT_TRUE(tiene({"Tex1", Msg(311), "500 " + nmm2}));   // 0.01 * 50000, B 500 S
   EXPECT_TRUE(tiene({"Tex1", Msg(1235), "Recomendado"}));
   EXPECT_FALSE(tiene({"Tex1", Msg(312), Msg(169)}));
   EXPECT_TRUE(tiene({"Tex1", Msg(426), Msg(432)}));
@@ -168,7 +168,7 @@ class ArchivoListadoPilar : public testing::Test {
 //   the accidental eccentricity across b (M 2 + 0.9 * 1.257 = 3.1313)
 //   e_min = max(0.30/20, 0.02) = 0.02 m, 0.02 * 62.85 = 1.257: the design
 //   moment line "2,00 / 1,26"
-//   fck 0.1 * 2500 = "250.0" (always a point), fyk 0.1 * 51000 = "5100"
+//   fck 0.1 * 2500 = "250.0" (always a point), fyk 0.1 * 50000 = "5000"
 //   lambda = 3 / sqrt(0.09/12) = 34.64 < 35: the one warning
 // Accents of lower-case letters go out as \'hh, the rest of the code page
 // (the capital O of the heading, the ordinal of the level) as its byte; the
@@ -208,7 +208,7 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
       T + "Recubrimiento nominal:\\tab 30 mm\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab IIa + Qb\\par\r\n" +
       T + "Resistencia del hormig\\'f3n (fck):\\tab 250,0 " + kg + "\\par\r\n" +
-      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5100 " + kg + "\\par\r\n" +
+      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5000 " + kg + "\\par\r\n" +
       T + "Nivel de control de ejecuci\\'f3n:\\tab Normal\\par\r\n" +
       T3 + "Geometr\\'eda y armado\\par\r\n" +
       T + "Longitud del pilar:\\tab 3,00 m\\par\r\n" +

@@ -14,9 +14,10 @@ inline constexpr double kArea16 = 3.14159265358979 * 0.008 * 0.008;
 
 // Column (a): 30 x 30, 2 o 16 on each face of the larger moment, ties o 6 at
 // 15 cm, cover 30 mm (d' = 0.030 + 0.006 + 0.008 = 0.044 m), HA-25, B 500 S
-// normal control (fcd 2500/1.5 = 1666.67, fyd 41000 capped), 3.00 m long,
-// N 62.85 t, M1 2 t*m, M2 0; bars (0.30 - 0.06)/2 = 0.12 m apart.
-// U1 = U2 = 2 * 2.0106e-4 * 41000 = 16.487 t.
+// (fyk 50000) normal control (fcd 2500/1.5 = 1666.67), 3.00 m long, N 62.85
+// t, M1 2 t*m, M2 0; bars (0.30 - 0.06)/2 = 0.12 m apart. The bars' design
+// strength is a plain input of 41000 t/m2 (the check's figures are worked at
+// it): U1 = U2 = 2 * 2.0106e-4 * 41000 = 16.487 t.
 inline EntradaPilar PilarA() {
   EntradaPilar e;
   e.ancho = e.canto = 0.30;
@@ -31,7 +32,7 @@ inline EntradaPilar PilarA() {
   e.sep_cercos = 15;
   e.longitud = 3.0;
   e.Nd = 62.85, e.Md1 = 2, e.Md2 = 0;
-  e.Fck = 2500, e.Fyk = 51000, e.Fcd = 2500.0f / 1.5f, e.Fyd = 41000;
+  e.Fck = 2500, e.Fyk = 50000, e.Fcd = 2500.0f / 1.5f, e.Fyd = 41000;
   e.control = 1;
   return e;
 }

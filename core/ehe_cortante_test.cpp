@@ -48,14 +48,14 @@ TEST(EheCortante, TamanoYAgotamientoDelAlma) {
 TEST(EheCortante, CercosConTopeDe400) {
   // One two-legged stirrup of 8 mm: A = 2*pi*0.004^2 = 1.005310e-4 m2.
   const double A = 2 * 3.14159265358979 * 0.004 * 0.004;
-  // B 400 S: fyd = 41000/1.15 = 35652.17 t/m2, A fyd = 3.584147 t;
-  // Vsu = 0.9*0.36*3.584147/0.15 = 7.74176 t.
-  const double Fyd4 = 41000.0 / 1.15;
-  EXPECT_NEAR(CortanteCercos(0.36, A * Fyd4, Fyd4, 15), 7.74176, 5e-5);
-  // B 500 S: fyd 44347.83 > 41000, the stirrup works at 41000:
-  // 1.005310e-4*41000 = 4.121770 t; Vsu = 0.9*0.36*4.121770/0.15 = 8.90302 t.
-  const double Fyd5 = 51000.0 / 1.15;
-  EXPECT_NEAR(CortanteCercos(0.36, A * Fyd5, Fyd5, 15), 8.90302, 5e-5);
+  // B 400 S: fyd = 40000/1.15 = 34782.61 t/m2, A fyd = 3.496729 t;
+  // Vsu = 0.9*0.36*3.496729/0.15 = 7.55294 t.
+  const double Fyd4 = 40000.0 / 1.15;
+  EXPECT_NEAR(CortanteCercos(0.36, A * Fyd4, Fyd4, 15), 7.55294, 5e-5);
+  // B 500 S: fyd 43478.26 > 40000, the stirrup works at 40000:
+  // 1.005310e-4*40000 = 4.021239 t; Vsu = 0.9*0.36*4.021239/0.15 = 8.68588 t.
+  const double Fyd5 = 50000.0 / 1.15;
+  EXPECT_NEAR(CortanteCercos(0.36, A * Fyd5, Fyd5, 15), 8.68588, 5e-5);
   // Concrete share with stirrups, rho 1 %: 0.10*1.745356*2.924018 =
   // 0.510345 N/mm2 = 5.51173 t.
   EXPECT_NEAR(CortanteHormigon(0.30, 0.36, 2500, 0.01, 1998), 5.51173, 5e-5);

@@ -23,8 +23,8 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
   // Table rows by steel: continuous at both ends (row 3), rho 0.8 %:
   // B 400 S 25 + (0.012 - 0.008)*(35 - 25)/0.008 = 30;
   // B 500 S 20 + 0.004*(30 - 20)/0.008 = 25.
-  EXPECT_NEAR(EsbeltezTabla(3, 0.008, 41000), 30.0, 1e-9);
-  EXPECT_NEAR(EsbeltezTabla(3, 0.008, 51000), 25.0, 1e-9);
+  EXPECT_NEAR(EsbeltezTabla(3, 0.008, 40000), 30.0, 1e-9);
+  EXPECT_NEAR(EsbeltezTabla(3, 0.008, 50000), 25.0, 1e-9);
   // K of the EHE-08 formula: simply supported 1, end span 1.3, inner span 1.5.
   EXPECT_DOUBLE_EQ(FactorEsbeltez(0), 1.0);
   EXPECT_DOUBLE_EQ(FactorEsbeltez(1), 1.3);
@@ -32,10 +32,13 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
   // HA-30: sqrt(30) = 5.477226, rho0 = 0.005477226; rho = 0.004, K 1.5,
   // B 500 S: rho0/rho = 1.369306; 11 + 1.5*5.477226*1.369306 + 3.2*5.477226*
   // 0.369306^1.5 = 11 + 11.25 + 17.527122*0.224430 = 11 + 11.25 + 3.93361
-  // = 26.18361; *1.5 = 39.27541.
+  // = 26.18361; *1.5 = 39.27541; B 500 S (50000) is the formula's own steel:
+  // *500/500.
   bool separadas = false;
-  EXPECT_NEAR(EsbeltezFormula(1.5, 0.004, 0.0, 3000, 51000, separadas), 39.27541, 1e-4);
+  EXPECT_NEAR(EsbeltezFormula(1.5, 0.004, 0.0, 3000, 50000, separadas), 39.27541, 1e-4);
   EXPECT_FALSE(separadas);
+  // B 400 S (40000): 39.27541*500/400 = 49.09426.
+  EXPECT_NEAR(EsbeltezFormula(1.5, 0.004, 0.0, 3000, 40000, separadas), 49.09426, 1e-4);
 }
 
 // The strength at which the concrete cracks in a crack width's sigma_sr (t/m2;

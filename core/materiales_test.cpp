@@ -39,12 +39,13 @@ TEST_F(MaterialesTest, StrengthsByComboIndex) {
   // Concrete grades run from 10 to 50 N/mm2 in steps of 5 (x100 in t/m2).
   for (Caso c : {Caso{0, 1000}, Caso{3, 2500}, Caso{8, 5000}})
     EXPECT_EQ(FckHormigon(c.indice), c.fck) << c.indice;
-  EXPECT_EQ(FykAcero(0), 41000);
-  EXPECT_EQ(FykAcero(1), 51000);
+  // B 400 S and B 500 S at the code's figures, 400 and 500 N/mm2 (x100 in t/m2).
+  EXPECT_EQ(FykAcero(0), 40000);
+  EXPECT_EQ(FykAcero(1), 50000);
   // The grade predicate recognises the stored B 400 S value only.
   EXPECT_TRUE(EsB400S(FykAcero(0)));
   EXPECT_FALSE(EsB400S(FykAcero(1)));
-  EXPECT_FALSE(EsB400S(40000.0));
+  EXPECT_FALSE(EsB400S(41000.0));
   EXPECT_FLOAT_EQ(FyAceroEstructural(3), 23500.0f);
   EXPECT_EQ(NombreAcero(3), "S 235");  // with the blank
   EXPECT_EQ(NombreAcero(0), "A37");

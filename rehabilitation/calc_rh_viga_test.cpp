@@ -152,12 +152,12 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // Right end continuous: 8/9*13.9 = 12.356 > 11.8975: 450.
     // Shear at d (x = 0.604): 1.39*(6 - 1.5*0.604) = 7.0807 at both ends.
     // xi = 1.6637; stirrup 2*5.0265e-5*44347.83 = 4.4583 t, its steel
-    // capped at 41000 t/m2: 4.4583*41000/44347.83 = 4.1218, Vsu = 0.9*0.454*
-    // 4.1218*100/15 = 11.2277; bent-up o 16: 2.0106e-4*44347.83 = 8.9166
-    // capped to 8.2435, 0.9*0.454*8.2435*100/50/tan 45 = 6.7366. Left:
-    // Vcu = 10*1.6637*(2500*35.6666/44347.83/0.1362)^(1/3)*0.1362 = 5.5587,
-    // (5.5587 + 17.9643)/7.0807 = 3.322; right rho from 27.8646: Vcu =
-    // 5.1216, 23.0859 in all. The right end's design moment 12.3556 is
+    // capped at 40000 t/m2: 4.4583*40000/44347.83 = 4.0212, Vsu = 0.9*0.454*
+    // 4.0212*100/15 = 10.9539; bent-up o 16: 2.0106e-4*44347.83 = 8.9166
+    // capped to 2.0106e-4*40000 = 8.0425, 0.9*0.454*8.0425*100/50/tan 45 =
+    // 6.5723. Left: Vcu = 10*1.6637*(2500*35.6666/44347.83/0.1362)^(1/3)*
+    // 0.1362 = 5.5587, (5.5587 + 10.9539 + 6.5723)/7.0807 = 23.0849/7.0807 =
+    // 3.260; right rho from 27.8646: Vcu = 5.1216. The right end's design moment 12.3556 is
     // relieved only by the cantilever's permanent share at factor 1.00 and
     // its tip load: 0.55/0.75*1.5*2.25/2 + 1*1.5 = 1.2375 + 1.5 = 2.7375;
     // (12.3556 - 2.7375)/6 = 1.6030 t more at the right, 8.6837 at d:
@@ -165,8 +165,8 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // relief. The middle zone (1.50 to 4.50) at its ends: 6 - 1.5*1.5 =
     // 3.75 t, 1.39*3.75 + 1.6030 = 6.8155; Vcu with the bottom 3 o 16
     // (rho = 6.0319e-4/0.1362 = 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362
-    // = 5.0497, Vsu of o 8 at 20: 0.9*0.454*4.1218*100/20 = 8.4209:
-    // 13.4706/6.8155 = 1.977, which governs the beam.
+    // = 5.0497, Vsu of o 8 at 20: 0.9*0.454*4.0212*100/20 = 8.2154:
+    // 13.2651/6.8155 = 1.946, which governs the beam.
     // Transverse bending (k 1): Mt = 1.39*6*0.1^2/(8*0.3) = 0.03475 m*t at
     // the left, (8.34 + 1.6030)*0.01/2.4 = 0.04143 at the right, far below
     // the stirrups' (45.4 + 15)/15 = 4.02667 stations of one o 8 top leg
@@ -187,21 +187,23 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CoefFlexionVano, 1.787, 1e-9);
     EXPECT_NEAR(r.CoefVolIzq, 3.368, 1e-3);
     EXPECT_NEAR(r.CoefFlexion, 1.787, 1e-9);
-    EXPECT_NEAR(r.CortInclIzq, 6.7366, 1e-3);
-    // 0.9*0.45472*8.2435*100/50 = 6.7473.
-    EXPECT_NEAR(r.CortInclDer, 6.7473, 1e-3);
-    EXPECT_NEAR(r.CortCercosIzq, 17.9643, 2e-3);
-    EXPECT_NEAR(r.CoefCortIzq, 3.322, 1e-3);
+    EXPECT_NEAR(r.CortInclIzq, 6.5723, 1e-3);
+    // 0.9*0.45472*8.0425*100/50 = 6.5827.
+    EXPECT_NEAR(r.CortInclDer, 6.5827, 1e-3);
+    // 10.9539 + 6.5723 = 17.5262.
+    EXPECT_NEAR(r.CortCercosIzq, 17.5262, 2e-3);
+    EXPECT_NEAR(r.CoefCortIzq, 3.260, 1e-3);
     EXPECT_NEAR(r.CortMomDer, 1.6030, 1e-4);
     EXPECT_EQ(r.CortMomIzq, 0.0);
     // With d 0.45472: xi 1.66320, rho 6.2832e-4/0.136416 = 0.0046059, Vcu
-    // = 10*1.6632*11.5147^(1/3)*0.136416 = 5.1245, Vsu 11.2455 + 6.7473,
-    // 23.1173 against 8.6837 - 1.39*1.5*0.00072 = 8.6822: 2.662.
-    EXPECT_NEAR(r.CoefCortDer, 2.662, 1e-3);
+    // = 10*1.6632*11.5147^(1/3)*0.136416 = 5.1245, Vsu 0.9*0.45472*4.0212*
+    // 100/15 = 10.9712 + 6.5827, 22.6784 against 8.6837 - 1.39*1.5*0.00072 =
+    // 8.6822: 2.612.
+    EXPECT_NEAR(r.CoefCortDer, 2.612, 1e-3);
     EXPECT_NEAR(r.CortVano, 6.8155, 1e-3);
     EXPECT_NEAR(r.CortHormVano, 5.0497, 1e-3);
-    EXPECT_NEAR(r.CortCercosVano, 8.4209, 1e-3);
-    EXPECT_NEAR(r.CoefCortante, 1.977, 1e-3);
+    EXPECT_NEAR(r.CortCercosVano, 8.2154, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 1.946, 1e-3);
     EXPECT_FALSE(r.LbFlexTrans);
     EXPECT_EQ(r.TipoTramo, 2);
     EXPECT_EQ(r.TipoApoyos, 2);
@@ -237,21 +239,22 @@ TEST_F(CalcRhViga, CuantiaGeometricaDelAceroMedido) {
 }
 
 // Inclined bars count only while ticked; a typed force counts capped at
-// 41000 t/m2 as the stirrups' steel.
+// 40000 t/m2 as the stirrups' steel.
 TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
   EntradaRhViga e = RhVigaC();
   e.inclinadas = false;
   const ResultadoRhViga sin = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(sin.calculado);
   EXPECT_EQ(sin.CortInclIzq, 0.0);
-  EXPECT_NEAR(sin.CortCercosIzq, 11.2277, 2e-3);
-  // At 60 degrees: 6.7366 * tan 45 / tan 60 = 3.8894.
+  // Stirrups alone: 0.9*0.454*4.0212*100/15 = 10.9539.
+  EXPECT_NEAR(sin.CortCercosIzq, 10.9539, 2e-3);
+  // At 60 degrees: 6.5723 * tan 45 / tan 60 = 3.7945.
   e.inclinadas = true;
   e.angulo = 60;
   const ResultadoRhViga r60 = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r60.calculado);
-  EXPECT_NEAR(r60.CortInclIzq, 3.8894, 1e-3);
-  EXPECT_NEAR(r60.CortCercosIzq, 11.2277 + 3.8894, 3e-3);
+  EXPECT_NEAR(r60.CortInclIzq, 3.7945, 1e-3);
+  EXPECT_NEAR(r60.CortCercosIzq, 10.9539 + 3.7945, 3e-3);
 }
 
 // Load analysis: q = 1 t/m on L = 6 m: M0 = 6^2/8 = 4.5, RL = RR = 3,
@@ -448,22 +451,22 @@ TEST_F(CalcRhViga, EachFaceAtTheDepthOfItsOwnBars) {
 // xi = 1 + sqrt(0.2/0.456) = 1.662266; rho = 8.04248e-4/(0.30*0.456) =
 // 0.0058790, (100 rho fck)^(1/3) = 14.6975^(1/3) = 2.44952; Vcu =
 // (0.15/2.00)*1.662266*2.44952*0.1368*100 = 4.1776 t. Stirrup at 400
-// N/mm2: 2*2.82743e-5*41000 = 2.31850 t, Vsu = 90*0.456*2.31850/20 =
-// 4.75756 t; Vu2 = 8.93518 t. At d from the face:
+// N/mm2 (fyd 50000/1.15 = 43478 capped): 2*2.82743e-5*40000 = 2.26195 t,
+// Vsu = 90*0.456*2.26195/20 = 4.64152 t; Vu2 = 8.81912 t. At d from the face:
 // (4.4*4.5/2 - 4.4*(0.456 + 0.15))*1.39 = 7.2336*1.39 = 10.05470 t, plus
 // the equal end moments' shear with the use load patterned: g = 1.35*4.4*
 // 0.55/0.75 = 4.356, q = 1.5*4.4*0.20/0.75 = 1.76, p = 6.116; three equal
 // spans by the three-moment equation, loads (p, p, g) against all loaded:
 // factors' difference 5 q/(6 p) on M = p L^2/9 = 13.761: 5*1.76*4.5/54 =
-// 0.733333; 10.05470 + 0.733333 = 10.78804 t: 8.93518/10.78804 = 0.828
-// with Msg 25. At gammaC 1.50 Vcu = 5.57016, (5.57016 + 4.75756)/10.78804
-// = 0.957, also short (Msg 25): the factor reaches the shear either way.
+// 0.733333; 10.05470 + 0.733333 = 10.78804 t: 8.81912/10.78804 = 0.817
+// with Msg 25. At gammaC 1.50 Vcu = 5.57016, (5.57016 + 4.64152)/10.78804
+// = 0.947, also short (Msg 25): the factor reaches the shear either way.
 TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
   struct Caso {
     double gammaC, Vcu, coef;
     bool avisa;
   };
-  for (const Caso c : {Caso{2.00, 4.1776, 0.828, true}, Caso{1.50, 5.5702, 0.957, true}}) {
+  for (const Caso c : {Caso{2.00, 4.1776, 0.817, true}, Caso{1.50, 5.5702, 0.947, true}}) {
     SCOPED_TRACE(c.gammaC);
     EntradaRhViga e = RhVigaA();
     e.viga.luz = 4.5;
@@ -477,7 +480,7 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
     const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.CortHormIzq, c.Vcu, 2e-3);
-    EXPECT_NEAR(r.CortCercosIzq, 4.75756, 2e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 4.64152, 2e-3);
     EXPECT_NEAR(r.CortCantoIzq, 10.78804, 2e-3);
     EXPECT_NEAR(r.CoefCortante, c.coef, 1.5e-3);
     const std::vector<int> n = Numeros(r);
@@ -613,12 +616,12 @@ TEST_F(CalcRhViga, ReglasReutilizadas) {
   }
   // EHE-98 table: B 400 S simply supported, rho 0.008: 18 + 0.5*(25 - 18)
   // = 21.5; B 500 S both ends continuous, rho 0.015: 20.
-  EXPECT_NEAR(EsbeltezTabla(1, 0.008, 41000), 21.5, 1e-12);
-  EXPECT_NEAR(EsbeltezTabla(3, 0.015, 51000), 20.0, 1e-12);
-  // EHE-08, fck 25, rho = rho0 = 0.005: 11 + 1.5*5 = 18.5, * 51000/41000.
+  EXPECT_NEAR(EsbeltezTabla(1, 0.008, 40000), 21.5, 1e-12);
+  EXPECT_NEAR(EsbeltezTabla(3, 0.015, 50000), 20.0, 1e-12);
+  // EHE-08, fck 25, rho = rho0 = 0.005, B 400 S: 11 + 1.5*5 = 18.5, *
+  // 500/400 = 23.125.
   bool separadas = false;
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 41000, separadas), 18.5 * 51000 / 41000,
-              1e-9);
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 40000, separadas), 23.125, 1e-9);
   // Crack limits: "I + E" 0.4; IIa with Qc 0.1.
   EXPECT_FLOAT_EQ(AberturaMaxima(0, 6), 0.4f);
   EXPECT_FLOAT_EQ(AberturaMaxima(1, 3), 0.1f);

@@ -423,15 +423,18 @@ TEST_F(FrmRhPilHormTest, CapacityTypedInSI) {
 }
 
 // "Dar cuantías": typed capacities under the steel's 400 N/mm2 cap. 30 x
-// 30, EHE-08, fck 25, fyk 500 (fyd 50000/1.15 = 43478 t/m2 > 41000), 2.00
+// 30, EHE-08, fck 25, fyk 500 (fyd 50000/1.15 = 43478 t/m2 > 40000), 2.00
 // m, N 228, no moments, each main face 64.03 t (3o25 at 434.8 N/mm2: 3 *
-// 4.9087e-4 * 43478), ties 2.19 at 15. Credited at 41000/43478 = 0.94300:
-// 60.38 t a face, as bar mode's 3 * 4.9087e-4 * 41000 = 60.377. Axial
-// (150 + 120.76)/228 = 1.19 (1.22 as typed: (150 + 128.06)/228). The
-// listing gives the reduced capacities. The load factor is bar mode's
+// 4.9087e-4 * 43478), ties 2.19 at 15. Credited at 40000/43478 = 0.92000:
+// 58.908 t a face, as bar mode's 3 * 4.9087e-4 * 40000 = 58.904. Axial
+// (150 + 117.82)/228 = 1.175 -> "1,17" (1.22 as typed: (150 + 128.06)/228).
+// The listing gives the reduced capacities. The load factor is bar mode's
 // across h (4.56 t*m at e_min: 0.98), but the pair across b finds no corner
-// bar among typed capacities (omega 0): at 0.58 mu = 0.05877, nu = 0.8816,
-// (0.05877 - 0.55 * 0.8816 * 0.1184)/(0.88 * 0.33833) = 0.00458 > 0: 0.58.
+// bar among typed capacities: a plain 30 x 30 section, whatever the steel,
+// by strain compatibility at 0.55, N 125.40, Mu 2.636 >= 0.55 * 4.56 =
+// 2.508; at 0.56, N 127.68, Mu 2.391 < 2.554: 0.554, "0,55" (the simplified
+// interaction, omega 0: at 0.58 mu = 0.05877, nu = 0.8816, (0.05877 - 0.55 *
+// 0.8816 * 0.1184)/(0.88 * 0.33833) = 0.00458 > 0: 0.58).
 TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
   auto w = Abre();
   Formulario& f = *w;
@@ -451,13 +454,13 @@ TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
   const EntradaPilar& e = w->UltimaEntrada()->pilar;
-  EXPECT_NEAR(e.cap_armadura[0], 64.03 * 41000 / (50000 / 1.15), 1e-5);  // gammaS single
-  EXPECT_NEAR(e.cap_armadura[0], 60.38, 5e-3);
-  EXPECT_EQ(f["TxtRes2"].Text(), "1,19");
+  EXPECT_NEAR(e.cap_armadura[0], 64.03 * 40000 / (50000 / 1.15), 1e-5);  // gammaS single
+  EXPECT_NEAR(e.cap_armadura[0], 58.908, 5e-3);
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,17");
   EXPECT_EQ(f["TxtRes1"].Text(), "0,55");  // strain compatibility (0.58 simplified)
   std::ifstream a(fs::path(dir().ruta()) / "Rehab. Pilar Hormig\xC3\xB3n 01.lEP", std::ios::binary);
   const std::string listado((std::istreambuf_iterator<char>(a)), {});
-  EXPECT_NE(listado.find("60,38 + 60,38"), std::string::npos);
+  EXPECT_NE(listado.find("58,91 + 58,91"), std::string::npos);
 }
 
 // Answering No keeps the old files; a stored element comes back with its

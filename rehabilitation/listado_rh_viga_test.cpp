@@ -85,7 +85,8 @@ class ListadoRhViga : public prueba::ListadoMarcadoPrueba {
 // 5/1.14894e-3 = 4351; L/d = 5/0.454 = 11.01; EHE-08 limit with rho over
 // b d (EHE art. 50.2.2.1; b h gave 0.0040212): rho 6.0319e-4/(0.3*0.454)
 // = 0.0044287 <= rho0 0.005: 11 + 7.5*1.12900 + 16*0.12900^1.5 = 20.209,
-// * 51000/41000 = 25.14; exposure I: 0.40 mm.
+// * 500/410 (the formula's B 500 S over the measured 410 N/mm2) = 24.645;
+// exposure I: 0.40 mm.
 TEST_P(ListadoRhViga, VigaSimpleConBarras) {
   w["chkValLimite"].UsuarioPulsa();
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaTecnico);
@@ -147,7 +148,7 @@ TEST_P(ListadoRhViga, VigaSimpleConBarras) {
       {"Tex1", "M1131", "*"},
       {"Tex1", "M363", "*"},
       {"Tex1", "M491", "11#01"},
-      {"Tex1", "M493 2008:", "25#14M494"},
+      {"Tex1", "M493 2008:", "24#65M494"},
       {"Tex1", "M1322", ""},
       {"Tex1", "M1324", ""},
       {"Tex1", "M1326", ""},
@@ -268,7 +269,15 @@ TEST_P(ListadoRhViga, SinAvisos) {
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", "."));
 
 // Beam (c) with the Spanish pack and a decimal comma, byte for byte; the
-// pane's reader takes every line. A refused beam writes nothing.
+// pane's reader takes every line. A refused beam writes nothing. Its shear
+// as calc_rh_viga_test works it, the stirrups and bent-up bars at the 40000
+// cap: Vsu 10.9539 + 6.5723 = 17.53 at the left (23.0849/7.0807 = 3.26),
+// 10.9712 + 6.5827 = 17.55 at the right (22.6784/8.6822 = 2.61), 8.22 in
+// the middle (13.2651/6.8155 = 1.95, the beam's); the cantilever's root
+// shares the left support's 23.0849 t: 7.223 * 23.0849/23.5230 = 7.09. The
+// slenderness limits for the measured 510 N/mm2 take 500/510 where they
+// took 510/510: the span's 26.27 (26.28 unrounded) * 0.98039 = 25.76, the
+// cantilever's 14.72 * 0.98039 = 14.43.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
