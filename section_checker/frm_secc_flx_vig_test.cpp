@@ -215,6 +215,35 @@ TEST_F(FrmSeccFlxVigTest, ACoefficientJustUnderOneFailsInBoxListingAndWarning) {
   EXPECT_EQ(listado.find("1,00"), std::string::npos);
 }
 
+// B 500 S held at its code figure, 500 N/mm2 (EHE-08, 30 x 50, cover 25,
+// stirrups Ø8, HA-25, 4 Ø20 bottom, no top bars, Mf 221 kN·m): d = 0.50 -
+// 0.025 - 0.008 - 0.010 = 0.457; fyd = 500/1.15 = 434.8 N/mm2, T = 1256.6
+// mm2 x 434.8 = 546.4 kN; y = 546.4/(0.30 x 16 667) = 0.1093 m; Mu = 546.4 x
+// (0.457 - 0.0546) = 219.8 kN·m, so 221 kN·m gives 0.995: "0,99" and the
+// warning (at 510 N/mm2, T 557.3 kN and Mu 224.1 read 1.01, a pass). The
+// listing prints the grade it used.
+TEST_F(FrmSeccFlxVigTest, SteelAtItsCodeFigureFailsJustUnderOne) {
+  SepDecimal = ",";
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtAxil"].UsuarioEscribe("0");
+  f("UCArVig", 0).FijaProp("NumBarras", "4");
+  f("UCArVig", 0).FijaProp("Diametro", "20");
+  if (f["ChCapaS"].Value() != 0) f["ChCapaS"].UsuarioPulsa();
+  ASSERT_EQ(f["ChCapaS"].Value(), 0);
+  f["txtMf"].UsuarioEscribe("221");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,99");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,99");
+  const Interaccion_Registro* avisos = UltimosAvisos();
+  ASSERT_NE(avisos, nullptr);
+  EXPECT_EQ(avisos->avisos.front(), "#1453##1451#");
+  const std::string listado = f["RichTextBox1"].Text();
+  EXPECT_NE(listado.find("500 N/mm"), std::string::npos);
+  EXPECT_EQ(listado.find("510 N/mm"), std::string::npos);
+  EXPECT_EQ(listado.find("1,00"), std::string::npos);
+}
+
 TEST_F(FrmSeccFlxVigTest, NoDemandShowsTheNoDemandTextAndNoWarning) {
   auto w = Abre();
   Formulario& f = *w;
