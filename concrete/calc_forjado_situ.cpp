@@ -33,6 +33,21 @@ double SituFuerzaGrupo(const GrupoBarras& g, double fyd) {
   return g.activo ? AreaBarras(g.num, g.diametro, static_cast<float>(fyd)) : 0.0;
 }
 
+// A rib's faces at the depth of their own bars: the bottom ones inside
+// the shear reinforcement, the top ones resting on it.
+struct CarasNervio {
+  double inferior = 0, izq = 0, der = 0;  // m
+};
+CarasNervio CarasDeNervio(const EntradaForjadoSitu& e) {
+  const double estribo =
+      e.cercos == kSinCercos ? 0.0 : std::max(e.cercos_izq.diametro, e.cercos_der.diametro);
+  GrupoBarras inf0 = e.inferior[0];
+  inf0.activo = true;
+  return {RecubrimientoCara(e.recub_nominal, estribo, {inf0, e.inferior[1]}),
+          RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]}),
+          RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]})};
+}
+
 }  // namespace
 
 Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
@@ -49,6 +64,19 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
   if (e.cercos > kSinCercos) {
     if (e.sep_cercos_izq <= 0) return Aviso{kRechazoCercos, {e.sep_cercos_izq}};
     if (e.sep_cercos_der <= 0) return Aviso{kRechazoCercos, {e.sep_cercos_der}};
+  }
+  if (!e.fuerzas_dadas) {
+    // Each face's cover, as the base refuses the one cover: a number, not
+    // below zero, within the depth, and the sections at d from both faces
+    // inside the span.
+    if (!std::isfinite(e.recub_nominal) || e.recub_nominal < 0)
+      return Aviso{kRechazoValor, {e.recub_nominal}};
+    const CarasNervio c = CarasDeNervio(e);
+    for (double r : {c.inferior, c.izq, c.der})
+      if (e.canto <= 100.0 * r + 1e-9) return Aviso{kRechazoCanto, {e.canto}};
+    const double dmax = e.canto / 100.0 - std::min({c.inferior, c.izq, c.der});
+    const double apoyos = e.apoyo_izq / 200.0 + e.apoyo_der / 200.0 + 2.0 * dmax;
+    if (apoyos >= e.luz) return Aviso{kRechazoApoyos, {apoyos}};
   }
   double T = AreaBarras(e.inferior[0].num, e.inferior[0].diametro, 1.0f);
   if (e.inferior[1].activo) T += AreaBarras(e.inferior[1].num, e.inferior[1].diametro, 1.0f);
@@ -85,8 +113,19 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.b = e.intereje / 100.0;
   r.h = e.canto / 100.0;
   r.h0 = e.capa / 100.0;
-  const double rc = e.recub;
+  // Each face at the depth of its own bars (EHE art. 42.1): the span's
+  // sections to the bottom bars, which lie inside the shear reinforcement,
+  // each support's to its top bars, which rest on it. One cover from the
+  // top bars gave the span a depth its bottom bars do not have, and a
+  // thicker top bar took it away.
+  double rc = e.recub, rcIzq = e.recub, rcDer = e.recub;
+  if (!e.fuerzas_dadas) {
+    const CarasNervio c = CarasDeNervio(e);
+    rc = c.inferior, rcIzq = c.izq, rcDer = c.der;
+  }
   r.d = r.h - rc;
+  r.dApoyoIzq = r.h - rcIzq;
+  r.dApoyoDer = r.h - rcDer;
   r.L = e.luz;
   r.a = e.pos_carga;
   r.wL = e.apoyo_izq / 100.0;
@@ -173,20 +212,21 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.MdApoyoIzq = mom.MdApoyoIzq, r.MdApoyoDer = mom.MdApoyoDer;
   r.mcL = mom.mcL, r.mcR = mom.mcR;
 
-  // Section capacities: the solid zone gives the support the flange width.
-  auto peritaje = [&](double ancho, double T, double C) {
+  // Section capacities, each at its own face's cover: the solid zone gives
+  // the support the flange width.
+  auto peritaje = [&](double ancho, double recub, double T, double C) {
     const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
-                               static_cast<float>(rc), static_cast<float>(fcd),
+                               static_cast<float>(recub), static_cast<float>(fcd),
                                static_cast<float>(r.CoefFcd), static_cast<float>(fyd)};
     return Peritaje(s, T, C, kSituFuentePeritaje).Mu;
   };
   const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;
   const double LmR = e.macizado_der ? e.long_macizado_der / 100.0 : 0.0;
-  r.MuNervioIzq = peritaje(b0, r.TL, r.TB);
-  r.MuApoyoIzq = e.macizado_izq ? peritaje(bf, r.TL, r.TB) : r.MuNervioIzq;
-  r.MuNervioDer = peritaje(b0, r.TR, r.TB);
-  r.MuApoyoDer = e.macizado_der ? peritaje(bf, r.TR, r.TB) : r.MuNervioDer;
-  r.MuVano = peritaje(bf, r.TB, 0.0);
+  r.MuNervioIzq = peritaje(b0, rcIzq, r.TL, r.TB);
+  r.MuApoyoIzq = e.macizado_izq ? peritaje(bf, rcIzq, r.TL, r.TB) : r.MuNervioIzq;
+  r.MuNervioDer = peritaje(b0, rcDer, r.TR, r.TB);
+  r.MuApoyoDer = e.macizado_der ? peritaje(bf, rcDer, r.TR, r.TB) : r.MuNervioDer;
+  r.MuVano = peritaje(bf, rc, r.TB, 0.0);
 
   r.MdVueloIzq = vol.MdVueloIzq, r.VvL = vol.VvL;
   r.MdVueloDer = vol.MdVueloDer, r.VvR = vol.VvR;
@@ -202,8 +242,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
+  // Each end's shear section at the depth of the bars whose ratio it
+  // takes, its top bars; an end without them at the span's.
+  const double dL = r.TL > 0 ? r.dApoyoIzq : d, dR = r.TR > 0 ? r.dApoyoDer : d;
   const CortantesForjado cor =
-      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, MomentosParaCortante(tt, fl, vol));
+      CortantesApoyos(L, a, P, q, r.wL, r.wR, dL, dR, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
     ResultadoForjadoSitu x;
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
@@ -214,7 +257,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.VdCanto = std::max({cor.VdL, cor.VdR, r.VvL, r.VvR});
 
   // Web crushing (EHE art. 44.2.3.1).
-  r.Vu1 = CortanteAgotamientoAlma(fcd, b0, d);
+  r.Vu1 = CortanteAgotamientoAlma(fcd, b0, std::min(dL, dR));
   if (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) avisa(kAvisoCompresionOblicua);
 
   // Each half: concrete share (EHE art. 44.2.3.2.2, xi <= 2 under EHE-08)
@@ -222,20 +265,21 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // reinforcement, the web's own capacity (art. 44.2.3.2.1, with Vmin
   // under EHE-08), with the concrete's own partial factor (an existing
   // rib's).
-  r.xi = XiCanto(d, e.ehe);
-  r.Vmin = CortanteMinimoSinCercos(b0, d, fck, e.gamma_c);
-  const double rhoL = r.TL / fyd / (b0 * d), rhoR = r.TR / fyd / (b0 * d);
-  auto mitad_cortante = [&](double rho, double A, double s, double& Vcu, double& Vsu) {
+  r.xi = XiCanto(dL, e.ehe);
+  r.Vmin = CortanteMinimoSinCercos(b0, dL, fck, e.gamma_c);
+  const double rhoL = r.TL / fyd / (b0 * dL), rhoR = r.TR / fyd / (b0 * dR);
+  auto mitad_cortante = [&](double dc, double rho, double A, double s, double& Vcu,
+                            double& Vsu) {
     if (e.cercos == kSinCercos) {
-      Vcu = CortanteSinCercos(b0, d, fck, rho, e.ehe, e.gamma_c);
+      Vcu = CortanteSinCercos(b0, dc, fck, rho, e.ehe, e.gamma_c);
       Vsu = 0;
     } else {
-      Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
-      Vsu = CortanteCercos(d, A, fyd, s) * inclinacion;
+      Vcu = CortanteHormigon(b0, dc, fck, rho, e.ehe, e.gamma_c);
+      Vsu = CortanteCercos(dc, A, fyd, s) * inclinacion;
     }
   };
-  mitad_cortante(rhoL, AL, sL, r.VcuIzq, r.VsuIzq);
-  mitad_cortante(rhoR, AR, sR, r.VcuDer, r.VsuDer);
+  mitad_cortante(dL, rhoL, AL, sL, r.VcuIzq, r.VsuIzq);
+  mitad_cortante(dR, rhoR, AR, sR, r.VcuDer, r.VsuDer);
   // The least transverse reinforcement of the web at each end (EHE art.
   // 44.2.3.4.1): sum(A fyd/sin alpha)/s, the lattice's diagonals by their
   // slope.
@@ -258,25 +302,25 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   // Lengths from each support where the shear exceeds what the web takes
   // without reinforcement, each end with its own tension bars.
-  const double Vc0L = CortanteSinCercos(b0, d, fck, rhoL, e.ehe, e.gamma_c);
-  const double Vc0R = CortanteSinCercos(b0, d, fck, rhoR, e.ehe, e.gamma_c);
+  const double Vc0L = CortanteSinCercos(b0, dL, fck, rhoL, e.ehe, e.gamma_c);
+  const double Vc0R = CortanteSinCercos(b0, dR, fck, rhoR, e.ehe, e.gamma_c);
   const double xL = L / 2.0 - SituDivide(Vc0L - cor.P2 * (L - a) / L - cor.dML, q);
   const double xR = L / 2.0 - SituDivide(Vc0R - cor.P2 * a / L + cor.dMR, q);
   r.LongCortante[0] = std::max(0.0, xL);
   r.LongCortante[1] = std::max(0.0, xR);
 
   // Re-check at the end of the solid zones.
-  auto capacidad = [&](double rho, double A, double s) {
-    const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
+  auto capacidad = [&](double dc, double rho, double A, double s) {
+    const double Vcu = CortanteHormigon(b0, dc, fck, rho, e.ehe, e.gamma_c);
     if (A == 0.0) return 1.2 * Vcu;
-    return Vcu + CortanteCercos(d, A, fyd, s) * inclinacion;
+    return Vcu + CortanteCercos(dc, A, fyd, s) * inclinacion;
   };
   if (r.CoefCortante < 1.0 && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
   // Each end with its own bars' ratio and its own shear reinforcement.
   const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
-  const double capL = capacidad(rhoL, AL, sL), capR = capacidad(rhoR, AR, sR);
+  const double capL = capacidad(dL, rhoL, AL, sL), capR = capacidad(dR, rhoR, AR, sR);
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);
@@ -300,15 +344,15 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // reaching the support by a strut, EHE art. 44.2.2) against that end's
   // Vcu + Vsu with the root's top bars in tension. The solid zones relieve
   // the span's sections only.
-  const auto Raiz = [&](double vuelo, double Vv, double w, double cap, double& Vd,
+  const auto Raiz = [&](double vuelo, double Vv, double w, double dr, double cap, double& Vd,
                         std::optional<double>& coef) {
     if (!(vuelo > 0)) return;
-    Vd = Vv - q * std::min(w / 2.0 + d, vuelo);
+    Vd = Vv - q * std::min(w / 2.0 + dr, vuelo);
     if (Vd > 0) coef = cap / Vd;
     if (coef && *coef < r.CoefCortante) r.CoefCortante = *coef;
   };
-  Raiz(vol.VueloIzq, vol.VvL, r.wL, r.VcuIzq + r.VsuIzq, r.VdRaizIzq, r.CoefCortanteRaizIzq);
-  Raiz(vol.VueloDer, vol.VvR, r.wR, r.VcuDer + r.VsuDer, r.VdRaizDer, r.CoefCortanteRaizDer);
+  Raiz(vol.VueloIzq, vol.VvL, r.wL, dL, r.VcuIzq + r.VsuIzq, r.VdRaizIzq, r.CoefCortanteRaizIzq);
+  Raiz(vol.VueloDer, vol.VvR, r.wR, dR, r.VcuDer + r.VsuDer, r.VdRaizDer, r.CoefCortanteRaizDer);
 
   // Span kind: cantilevers counted, continuity not.
   r.K = 1 + (e.voladizo_izq ? 1 : 0) + (e.voladizo_der ? 1 : 0);
@@ -374,14 +418,15 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   auto primera = [&](const GrupoBarras& g, double dada) {
     return e.fuerzas_dadas ? (g.activo ? dada : 0.0) : SituFuerzaGrupo(g, fyd);
   };
-  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md) {
-    const double Mu1 = peritaje(b0, primera(sup[0], fuerza_dada), r.TB);
-    const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, d, Md, r.G, L, Mu1,
+  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md,
+                           double recub) {
+    const double Mu1 = peritaje(b0, recub, primera(sup[0], fuerza_dada), r.TB);
+    const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, h - recub, Md, r.G, L, Mu1,
                                          lb(sup[0].diametro), lb(sup[1].diametro));
     r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
   };
-  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);
-  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer);
+  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
+  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);
 
   r.flecha_excede = std::fabs(r.FlechaActiva) > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes
@@ -401,18 +446,21 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   // Crack widths (EHE art. 49.2.4) on the T-section, with the largest bars.
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);
-  const SeccionFlecha te{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
-                         static_cast<float>(fck), static_cast<float>(b0),
-                         static_cast<float>(r.h0), static_cast<float>(bf)};
+  const auto te = [&](double recub) {
+    return SeccionFlecha{static_cast<float>(b0),  static_cast<float>(h),
+                         static_cast<float>(recub), static_cast<float>(fck),
+                         static_cast<float>(b0),  static_cast<float>(r.h0),
+                         static_cast<float>(bf)};
+  };
   if (e.fisuracion) {
     const double MsL = e.abertura_apoyo_servicio ? r.mLs : r.MuApoyoIzq / gm;
     const double MsR = e.abertura_apoyo_servicio ? r.mRs : r.MuApoyoDer / gm;
-    r.AberturaVano = AberturaVanoForjado(te, h, rc, b0, b0, As, r.DiamInf, r.Ma, e.ehe,
+    r.AberturaVano = AberturaVanoForjado(te(rc), h, rc, b0, b0, As, r.DiamInf, r.Ma, e.ehe,
                                          kSituFuente);
-    r.AberturaApoyoIzq = AberturaApoyoForjado(te, rc, b0, b0, r.TL / fyd, r.DiamIzq,
+    r.AberturaApoyoIzq = AberturaApoyoForjado(te(rcIzq), rcIzq, b0, b0, r.TL / fyd, r.DiamIzq,
                                               r.h0 + 0.01, MsL, e.ehe, kSituFuente);
-    r.AberturaApoyoDer = AberturaApoyoForjado(te, rc, b0, b0, r.TR / fyd, r.DiamDer, r.h0, MsR,
-                                              e.ehe, kSituFuente);
+    r.AberturaApoyoDer = AberturaApoyoForjado(te(rcDer), rcDer, b0, b0, r.TR / fyd, r.DiamDer,
+                                              r.h0, MsR, e.ehe, kSituFuente);
   }
   if (r.AberturaVano > r.AberturaMaxima) avisa(916);
   if (r.AberturaApoyoIzq > r.AberturaMaxima) avisa(917);

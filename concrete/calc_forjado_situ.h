@@ -75,6 +75,9 @@ struct ResultadoForjadoSitu : ResultadoForjado {
   double FlechaAdmisible = 0;
   double rho_min = 0;
   double xi = 0, Vmin = 0;
+  // Each support's effective depth to its own top bars (m); the span's
+  // is the base's `d`, to the bottom bars.
+  double dApoyoIzq = 0, dApoyoDer = 0;
   double VsuIzq = 0, VsuDer = 0;  // with the base's VcuIzq, VcuDer
   std::optional<double> CoefCortanteIzq, CoefCortanteDer;
   // Each cantilever root's design shear at min(d, l − w/2) from the face

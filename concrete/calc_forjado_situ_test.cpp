@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "concrete/forjado_pasos.h"
 #include "concrete/forjado_prueba.h"
 #include "concrete/forjado_textos.h"
 #include "core/app_error.h"
@@ -25,18 +26,22 @@ std::vector<int> SituNumeros(const ResultadoForjado& r) {
 TEST(CalcForjadoSitu, NervioAisladoSinArmaduraDeCortante) {
   const auto r = CalcForjadoSitu(NervioA());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  // d = 0.20 - 0.031; q = 1.35*0.245 + 1.5*0.21; M0 = 0.64575*4.5^2/8.
-  EXPECT_NEAR(r.d, 0.169, 1e-9);
+  // Each face at its own bars: the span to the 14 mm bottom bars, d = 0.20
+  // - 0.025 - 0.007 = 0.168; each support to its 12 mm top bars, 0.20 -
+  // 0.025 - 0.006 = 0.169. q = 1.35*0.245 + 1.5*0.21; M0 = 0.64575*4.5^2/8.
+  EXPECT_NEAR(r.d, 0.168, 1e-9);
+  EXPECT_NEAR(r.dApoyoIzq, 0.169, 1e-9);
+  EXPECT_NEAR(r.dApoyoDer, 0.169, 1e-9);
   EXPECT_NEAR(r.q, 0.64575, 1e-9);
   EXPECT_NEAR(r.M0, 1.634555, 1e-5);
   // Span: T = 2 pi 0.007^2 * 43478.26 = 13.3859; y = T/(1666.67*0.70) =
-  // 0.011474; Mu = 13.3859 (0.169 - 0.005737) = 2.1854.
-  EXPECT_NEAR(r.MuVano, 2.1854, 5e-4);
+  // 0.011474; Mu = 13.3859 (0.168 - 0.005737) = 2.1720.
+  EXPECT_NEAR(r.MuVano, 2.1720, 5e-4);
   // Support, web 0.12: T = 2 pi 0.006^2 * 43478.26 = 9.8346; y = 9.8346/
   // (1666.67*0.12) = 0.049173; Mu = 9.8346 (0.169 - 0.024586) = 1.4202.
   EXPECT_NEAR(r.MuApoyoIzq, 1.4202, 5e-4);
-  // Isolated, no cantilevers: MuVano/M0 = 2.1854/1.634555 = 1.3370.
-  EXPECT_NEAR(r.CoefFlexion, 1.3370, 5e-4);
+  // Isolated, no cantilevers: MuVano/M0 = 2.1720/1.634555 = 1.3288.
+  EXPECT_NEAR(r.CoefFlexion, 1.3288, 5e-4);
   // xi = 1 + sqrt(0.2/0.169) = 2.088, capped at 2 under EHE-08.
   EXPECT_DOUBLE_EQ(r.xi, 2.0);
   // rho = 2.2619e-4/(0.12*0.169) = 0.011153; 0.1*2*(0.011153*2500)^(1/3)
@@ -48,10 +53,10 @@ TEST(CalcForjadoSitu, NervioAisladoSinArmaduraDeCortante) {
   EXPECT_NEAR(r.VdCantoIzq, 1.2469, 5e-4);
   EXPECT_NEAR(r.CoefCortante, 1.1837, 5e-4);
   // rho = 3.0788e-4/(0.12*0.20) = 0.01283 >= 0.012, B 500 S, K 1: C = 14;
-  // L/d = 26.63 > 14.
+  // L/d = 4.5/0.168 = 26.786 > 14.
   EXPECT_NEAR(r.rho, 0.01283, 1e-5);
   EXPECT_EQ(r.C, 14);
-  EXPECT_NEAR(r.Esbeltez, 26.627, 1e-3);
+  EXPECT_NEAR(r.Esbeltez, 26.786, 1e-3);
   EXPECT_TRUE(r.esbeltez_excede);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 0.75);  // 0.30 + 0.45
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.57);  // 0.30 + 0.27
@@ -99,21 +104,24 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // The left support carries the cantilever root's design moment.
   EXPECT_NEAR(r.MdApoyoIzq, 0.76577, 1e-5);
   EXPECT_NEAR(r.mcR, 1.36110, 1e-5);
+  // The bottom bars inside the stirrups: span d = 0.20 - 0.025 - 0.006 -
+  // 0.007 = 0.162; the top bars rest on them, d = 0.169 at the supports.
   // EHE-98 block 0.85 fcd: span y = 13.3859/(0.85*1666.7*0.70) = 0.013498,
-  // Mu = 13.3859 (0.169 - 0.006749) = 2.17188; support y = 9.8346/(0.85*
+  // Mu = 13.3859 (0.162 - 0.006749) = 2.07817; support y = 9.8346/(0.85*
   // 1666.7*0.12) = 0.057850, Mu = 9.8346 (0.169 - 0.028925) = 1.37757.
-  EXPECT_NEAR(r.MuVano, 2.17188, 5e-4);
+  EXPECT_NEAR(r.d, 0.162, 1e-9);
+  EXPECT_NEAR(r.MuVano, 2.07817, 5e-4);
   EXPECT_NEAR(r.MuApoyoDer, 1.37757, 5e-4);
   // M0 the largest simply supported moment: the shear vanishes at x = 2.25
   // - 0.46385*1.5/(0.7035*4.5) = 2.03022: 0.7035*2.03022*2.46978/2 +
   // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global at
-  // every section, (2.17188 + 0.36823 (1 - x/L) + 1.36110 x/L)/m(x), least
-  // at x = 1.806: m = 0.7035*1.806*2.694/2 + 0.46385*1.5*2.694/4.5 =
-  // 1.71141 + 0.41653 = 2.12794, end moments there 0.36823 + 0.99287*
-  // 1.806/4.5 = 0.76670: 2.93858/2.12794 = 1.3810; the right support
+  // every section, (2.07817 + 0.36823 (1 - x/L) + 1.36110 x/L)/m(x), least
+  // at x = 1.796: m = 0.7035*1.796*2.704/2 + 0.46385*1.5*2.704/4.5 =
+  // 1.70823 + 0.41808 = 2.12631, end moments there 0.36823 + 0.99287*
+  // 1.796/4.5 = 0.76450: 2.84267/2.12631 = 1.3369; the right support
   // 1.37757/1.39676 = 0.9863 governs and fails.
   EXPECT_NEAR(r.M0, 2.14561, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.3810, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.3369, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.9863, 5e-4);
   // Shears at d (xL = 0.15 + 0.169): loads 0.46385*3/4.5 + 0.7035*1.931 =
   // 1.66769 and 0.46385*1.5/4.5 + 1.35846 = 1.51307; end moments: the
@@ -162,15 +170,96 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
     EXPECT_EQ(std::find(n.begin(), n.end(), m), n.end()) << m;
 }
 
+// A face's mechanical cover (EHE art. 42.1, 37.2.4): nominal, the shear
+// reinforcement where it lies outside the bars, and the centroid of the
+// ticked groups by their areas (n phi^2).
+TEST(CalcForjadoSitu, RecubrimientoDeCadaCaraASusBarras) {
+  struct Caso {
+    double nominal, interior;
+    std::vector<GrupoBarras> grupos;
+    double r;
+  };
+  const Caso casos[] = {
+      // 0.025 + 10/2000
+      {0.025, 0, {GrupoBarras{true, 2, 10}}, 0.030},
+      // 0.025 + 0.006 + 14/2000
+      {0.025, 6, {GrupoBarras{true, 2, 14}}, 0.038},
+      // 2 d16 + 1 d12: (2 x 256 x 8 + 144 x 6)/(2 x 256 + 144) = 4960/656 =
+      // 7.5610 mm: 0.0325610
+      {0.025, 0, {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}}, 0.025 + 0.0049600 / 0.656},
+      // an unticked group lies nowhere: 0.025 + 0.008
+      {0.025, 0, {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 25}}, 0.033},
+      // no bars: nominal + interior, 0.030 + 0.008
+      {0.030, 8, {GrupoBarras{false, 2, 16}}, 0.038},
+  };
+  for (const Caso& c : casos) {
+    const double r = c.grupos.size() == 1
+                         ? RecubrimientoCara(c.nominal, c.interior, {c.grupos[0]})
+                         : RecubrimientoCara(c.nominal, c.interior, {c.grupos[0], c.grupos[1]});
+    EXPECT_NEAR(r, c.r, 1e-12) << c.nominal << " " << c.interior << " " << c.grupos.size();
+  }
+}
+
+// Rib (a) isolated, no shear reinforcement, top 2 d16 over each support,
+// bottom 2 d10: each face at the depth of its own bars.
+//   Span, to the 10s: d = 0.20 - 0.025 - 0.005 = 0.170; T = 2 pi 0.005^2
+//   x 43478.26 = 6.82955 t, y = T/(1666.67 x 0.70) = 0.0058539, Mu =
+//   6.82955 (0.170 - 0.0029270) = 1.14103; isolated, 1.14103/1.634555 =
+//   0.6981 with Msg(40). One cover from the top 16s put the span at d =
+//   0.167: Mu = 6.82955 (0.167 - 0.0029270) = 1.12054, 0.6855.
+//   Supports, to the 16s: d = 0.20 - 0.025 - 0.008 = 0.167; the shear at d
+//   from the face 0.64575 (2.25 - 0.15 - 0.167) = 1.24823.
+// A thicker top bar (12, 16, 20, 25) never moves the span's Mu or its
+// coefficient, only the supports' depth 0.20 - 0.025 - phi/2; 8 mm
+// stirrups put the bottom bars 8 mm higher: d = 0.162, Mu = 6.82955 (0.162
+// - 0.0029270) = 1.08640.
+TEST(CalcForjadoSitu, CadaCaraAlCantoDeSusBarras) {
+  auto e = NervioA();
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+  e.inferior[0] = GrupoBarras{true, 2, 10};
+  const auto r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.d, 0.170, 1e-12);
+  EXPECT_NEAR(r.MuVano, 1.14103, 5e-5);
+  EXPECT_NEAR(r.CoefFlexion, 0.6981, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.6981, 5e-4);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{40, {}}), r.avisos.end());
+  EXPECT_NEAR(r.dApoyoIzq, 0.167, 1e-12);
+  EXPECT_NEAR(r.dApoyoDer, 0.167, 1e-12);
+  EXPECT_NEAR(r.VdCantoIzq, 1.24823, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.24823, 5e-5);
+  for (double phi : {12.0, 16.0, 20.0, 25.0}) {
+    SCOPED_TRACE(phi);
+    auto g = e;
+    g.sup_izq[0].diametro = g.sup_der[0].diametro = phi;
+    g.recub = g.recub_nominal + phi / 2000.0;  // the window's one cover, unused
+    const auto s = CalcForjadoSitu(g);
+    ASSERT_TRUE(s.calculado);
+    EXPECT_DOUBLE_EQ(s.MuVano, r.MuVano);
+    EXPECT_DOUBLE_EQ(s.CoefFlexionGlobal, r.CoefFlexionGlobal);
+    EXPECT_NEAR(s.dApoyoIzq, 0.20 - 0.025 - phi / 2000.0, 1e-12);
+  }
+  auto c = e;
+  c.cercos = kCercos90;
+  c.cercos_izq = c.cercos_der = GrupoBarras{true, 1, 8};
+  c.sep_cercos_izq = c.sep_cercos_der = 15;
+  const auto s = CalcForjadoSitu(c);
+  ASSERT_TRUE(s.calculado);
+  EXPECT_NEAR(s.d, 0.162, 1e-12);
+  EXPECT_NEAR(s.MuVano, 1.08640, 5e-5);
+  EXPECT_NEAR(s.dApoyoIzq, 0.167, 1e-12);
+}
+
 // A cantilever's root shears its support's web: rib (a) as the end span
 // continuous at its left (OpTramo(4)) with a right cantilever of 1.50 m
 // and 1.00 t at its tip, B 400 S, top right 2 bars 16 + 1 bar 16, no
 // stirrups. q 0.64575, gm = 0.64575/0.455 = 1.41923 on the tip load.
-//   The root at min(d, l − w/2) = 0.169 from the face: 1.41923 +
-//   0.64575·(1.50 − 0.15 − 0.169) = 2.18186 t. Its Vcu with the three 16s
-//   (6.0319 cm2, rho 0.02974, capped at 0.02): 100·0.18/1.5·2·(0.02·2500)
-//   ^(1/3)·0.12·0.169 = 1.79313 (above Vmin 1.4340): 1.79313/2.18186 =
-//   0.8218 with 41 (the spans read 1.08).
+//   The root's section at the depth of its 16s, d = 0.20 - 0.025 - 0.008 =
+//   0.167, at min(d, l − w/2) = 0.167 from the face: 1.41923 +
+//   0.64575·(1.50 − 0.15 − 0.167) = 2.18315 t. Its Vcu with the three 16s
+//   (6.0319 cm2, rho 0.03010, capped at 0.02): 100·0.18/1.5·2·(0.02·2500)
+//   ^(1/3)·0.12·0.167 = 1.77187 (above Vmin 1.4170): 1.77187/2.18315 =
+//   0.8116 with 41 (the spans read 1.08).
 // The tip load stepped from 0 to 1.5 t: once the root governs "Cortante"
 // never rises.
 TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
@@ -181,11 +270,11 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
   e.sup_der = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
   auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.VdRaizDer, 2.18186, 1e-4);
-  EXPECT_NEAR(r.VcuDer, 1.79313, 1e-4);
+  EXPECT_NEAR(r.VdRaizDer, 2.18315, 1e-4);
+  EXPECT_NEAR(r.VcuDer, 1.77187, 1e-4);
   ASSERT_TRUE(r.CoefCortanteRaizDer);
-  EXPECT_NEAR(*r.CoefCortanteRaizDer, 0.8218, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8218, 1e-3);
+  EXPECT_NEAR(*r.CoefCortanteRaizDer, 0.8116, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8116, 1e-3);
   EXPECT_FALSE(r.CoefCortanteRaizIzq);
   auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 41), n.end());
@@ -512,7 +601,7 @@ TEST(CalcForjadoSitu, BarridoSinNaN) {
       &E::long_voladizo_der, &E::ppro, &E::conc, &E::sobr, &E::stab, &E::P,
       &E::P_voladizo_izq, &E::P_voladizo_der, &E::sep_cercos_izq, &E::sep_cercos_der,
       &E::fck, &E::fyk, &E::fcd, &E::fyd, &E::gamma_c, &E::gamma_g, &E::gamma_q,
-      &E::coef_may_ponderado, &E::recub, &E::coef_arido, &E::coef_beta};
+      &E::coef_may_ponderado, &E::recub, &E::recub_nominal, &E::coef_arido, &E::coef_beta};
   for (size_t i = 0; i < campos.size(); ++i)
     for (double v : valores)
       for (int modo = 0; modo < 2; ++modo) {

@@ -88,6 +88,9 @@ struct EntradaForjado {
   double gamma_c = 1.5, gamma_g = 1.5, gamma_q = 1.6, coef_may_ponderado = 0;
   int ehe = 2008;
   double recub = 0;            // to the bar axis
+  // Nominal cover to the outermost bar. A rib given by its bars places
+  // each face's own at it (RecubrimientoCara) and leaves `recub` unused.
+  double recub_nominal = 0;
   bool recub_no = false;       // cover list on "NO"
   int amb_general = 0, amb_especifico = 0;  // exposure list indexes
   std::array<double, 11> escalones{};       // load stages 1..10 (5, 6 as percentages)

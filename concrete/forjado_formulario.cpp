@@ -664,6 +664,7 @@ void FormForjLeeComun(Formulario& f, const MaterialesGenerales& g, int ehe,
   double D = 0;
   for (int i : {1, 2, 4, 5}) D = std::max(D, std::nearbyint(FormForjProp(f, "UCArVig", i, "Diametro")));
   e.recub = nominal + D / 2000.0;
+  e.recub_nominal = nominal;
   e.escalones = escalones;
 }
 

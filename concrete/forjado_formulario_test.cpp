@@ -185,16 +185,19 @@ TEST_F(VentanaForjado, NervioADesdeLaVentana) {
   for (const auto& c : cargas) f("TxtQ", std::stoi(c[0])).FijaText(c[1]);
   const EntradaForjadoSitu e =
       LeeEntradaForjSitu(f, MaterialesGenerales{3, 1, 1}, 2008, kEscalones, "A", 1, 1);
-  // 25 mm to the axis of a 12 mm top bar; 2 bars 14 at the bottom.
+  // 25 mm to the axis of a 12 mm top bar; 2 bars 14 at the bottom; the
+  // nominal 25 mm, at which the check places each face's own bars.
   EXPECT_DOUBLE_EQ(e.recub, 0.031);
+  EXPECT_DOUBLE_EQ(e.recub_nominal, 0.025);
   EXPECT_EQ(e.inferior[0].num, 2);
   EXPECT_EQ(e.inferior[0].diametro, 14);
   EXPECT_EQ(e.cercos, kSinCercos);
   const ResultadoForjadoSitu r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EscribeResultadoForjSitu(f, r);
-  // Hand results of rib (a): 2.1854/1.63455 = 1.337; 1.4759/1.2469 = 1.18.
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,34");
+  // Hand results of rib (a): 2.1720/1.63455 = 1.329 (span d 0.168);
+  // 1.4759/1.2469 = 1.18.
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,33");
   EXPECT_EQ(f["TxtRes2"].Text(), "1,18");
   EXPECT_EQ(f("TxLv", 1).Text(), "0,75");
   EXPECT_EQ(f("TxLv", 2).Text(), "0,57");

@@ -160,6 +160,23 @@ MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,
 
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
                                  double d, const MomentosExtremos& me) {
+  return CortantesApoyos(L, a, P, q, wL, wR, d, d, me);
+}
+
+double RecubrimientoCara(double nominal, double interior_mm,
+                         std::initializer_list<GrupoBarras> grupos) {
+  double A = 0.0, Ar = 0.0;
+  for (const GrupoBarras& g : grupos) {
+    if (!g.activo || !(g.num > 0) || !(g.diametro > 0)) continue;
+    const double a = g.num * g.diametro * g.diametro;
+    A += a;
+    Ar += a * g.diametro / 2000.0;
+  }
+  return nominal + interior_mm / 1000.0 + (A > 0.0 ? Ar / A : 0.0);
+}
+
+CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
+                                 double dL, double dR, const MomentosExtremos& me) {
   CortantesForjado c;
   c.dML = (me.ML_max - me.MR_min) / L;
   c.dMR = (me.ML_min - me.MR_max) / L;
@@ -168,7 +185,7 @@ CortantesForjado CortantesApoyos(double L, double a, double P, double q, double 
   c.VfL = c.dML + P1 * (L - a) / L + q * (L / 2.0 - wL / 2.0);
   c.VfR = P1 * a / L + q * (L / 2.0 - wR / 2.0) - c.dMR;
   c.VdCara = std::max(c.VfL, c.VfR);
-  const double xL = wL / 2.0 + d, xR = wR / 2.0 + d;
+  const double xL = wL / 2.0 + dL, xR = wR / 2.0 + dR;
   c.P2 = (a < xL || a > L - xR) ? 0.0 : P;
   c.VdL = c.dML + c.P2 * (L - a) / L + q * (L / 2.0 - xL);
   c.VdR = c.P2 * a / L + q * (L / 2.0 - xR) - c.dMR;

@@ -5,9 +5,11 @@
 // depth, the bending coefficient, the solid-zone shear re-check, the
 // top-bar lengths and the crack-width sections. Pure functions.
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
+#include "concrete/forjado_entrada.h"
 #include "core/flecha.h"
 
 namespace zv::forjado {
@@ -102,6 +104,19 @@ struct CortantesForjado {
 };
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
                                  double d, const MomentosExtremos& me);
+// Each end's section at its own effective depth (dL, dR in m): the depth
+// of the bars in tension there.
+CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
+                                 double dL, double dR, const MomentosExtremos& me);
+
+// Mechanical cover (m) of one face of a rib: the nominal cover to the
+// outermost bar, the shear reinforcement's diameter `interior_mm` where it
+// lies between them, and the centroid of the face's own ticked groups, by
+// their areas (EHE art. 42.1: d to the centroid of the tension bars; art.
+// 37.2.4: the nominal cover to the outermost bar). A face without bars is
+// at nominal + interior: it holds no force.
+double RecubrimientoCara(double nominal, double interior_mm,
+                         std::initializer_list<GrupoBarras> grupos);
 
 // The load box (index of TxtQ) whose load leaves a design demand of the
 // opposite sign to gravity, which the checks do not model: the span's

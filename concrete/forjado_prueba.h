@@ -40,7 +40,8 @@ inline EntradaForjado ForjadoA() {
 }
 
 // Rib (a): HA-25, B-500-S, intense control (1.35/1.5), EHE-08; rib
-// 12/70/15/5/20, cover 25 mm to a 12 mm top bar (r = 0.031); L 4.50,
+// 12/70/15/5/20, nominal cover 25 mm: the 12 mm top bars at r = 0.031 (d
+// 0.169), the 14 mm bottom bars at r = 0.032 (d 0.168); L 4.50,
 // supports 30 cm; bottom 2 bars 14, top 2 bars 12 on each side; per m2
 // 0.25/0.10/0.20/0.10 t/m2 times 0.70 m; use A; no shear reinforcement.
 inline EntradaForjadoSitu NervioA() {
@@ -59,6 +60,7 @@ inline EntradaForjadoSitu NervioA() {
   e.coef_may_ponderado = 0.64575 / 0.455;
   e.ehe = 2008;
   e.recub = 0.031;
+  e.recub_nominal = 0.025;
   e.escalones = {0, 10, 30, 40, 60, 30, 20, 0.5, 0.7, 0.8, 1.0};
   e.uso = "A";
   e.cercos = kSinCercos;

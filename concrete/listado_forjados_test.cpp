@@ -355,14 +355,15 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M1400", "0,41" + mt},
       {"Tex1", "M1401", "0,41" + mt},
       {"Tex1", "M1402", "1,63" + mt},
-      // Supports 9.8346 (0.169 - 0.024586) = 1.42024, 1.42024/0.40864 =
-      // 3.4755; span 13.386 (0.169 - 0.005737) = 2.18543, 2.18543/1.63455 =
-      // 1.3370.
+      // Supports at their 12 mm top bars, d 0.169: 9.8346 (0.169 -
+      // 0.024586) = 1.42024, 1.42024/0.40864 = 3.4755; span at its 14 mm
+      // bottom bars, d 0.168: 13.386 (0.168 - 0.005737) = 2.17204,
+      // 2.17204/1.63455 = 1.3288.
       {"Tex1", "M342", "1,42" + mt + "     Coef= 3,48"},
       {"Tex1", "M343", "1,42" + mt + "     Coef= 3,48"},
-      {"Tex1", "M344", "2,19" + mt + "     Coef= 1,34"},
-      {"Tex1", "M650", "1,34"},
-      {"Tex1", "M478", "1,34"},
+      {"Tex1", "M344", "2,17" + mt + "     Coef= 1,33"},
+      {"Tex1", "M650", "1,33"},
+      {"Tex1", "M478", "1,33"},
       {"Tit3", "M345M340", ""},
       // 2.25 - 1.4759/0.64575 < 0: no length needs reinforcement.
       {"Tex1", "Long. armado extr. izq. de la vigueta: ", "0 cm"},
@@ -381,7 +382,7 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M490", "1,30M83(1/ 346)"},
       {"Tex1", "M1130", "0,50M83(1/ 900)"},
       {"Tex1", "M1131", "2,01M83(1/ 223)"},
-      {"Tex1", "M491", "26,62"},  // 4.5/0.169 = 26.627, cut
+      {"Tex1", "M491", "26,78"},  // 4.5/0.168 = 26.786, cut
       {"Tex1", "M493", "14,00M495"},
       {"Tex1", "M944", "M943"},   // 0.0130 > 4.5/400
       {"Tex1", "M942", "M943"},   // 0.0201 > 4.5/300
@@ -433,8 +434,8 @@ TEST_F(ListadoForjUnid, NervioEnSIConVanoInteriorYSinAvisos) {
 }
 
 // A rib's cantilever root lists its shear at d from the face and its
-// coefficient (CalcForjadoSitu's RaizDeVoladizoACortante: 2.18186 t,
-// 1.79313/2.18186 = 0.82); no left cantilever, no left line.
+// coefficient (CalcForjadoSitu's RaizDeVoladizoACortante: 2.18315 t,
+// 1.77187/2.18315 = 0.81); no left cantilever, no left line.
 TEST_F(ListadoForjUnid, NervioConLaRaizDelVoladizoACortante) {
   SepDecimal = ".";
   EntradaForjadoSitu e = NervioA();
@@ -448,7 +449,7 @@ TEST_F(ListadoForjUnid, NervioConLaRaizDelVoladizoACortante) {
   const auto raiz =
       std::find_if(v.begin(), v.end(), [](const Linea& l) { return l.texto == "M2134"; });
   ASSERT_NE(raiz, v.end());
-  EXPECT_NE(raiz->texto2.find("     Coef= 0.82"), std::string::npos) << raiz->texto2;
+  EXPECT_NE(raiz->texto2.find("     Coef= 0.81"), std::string::npos) << raiz->texto2;
   EXPECT_FALSE(TieneTexto(v, "M2133"));
 }
 

@@ -71,15 +71,20 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
   igual(rh.AberturaApoyoIzq, nuevo.AberturaApoyoIzq);
 }
 
-// Rib (a) by hand. fyd = 43478.26, fcd = 1666.67, d = 0.20 - 0.031 = 0.169;
+// Rib (a) by hand. fyd = 43478.26, fcd = 1666.67; the supports at their
+// 12 mm top bars, d = 0.20 - 0.025 - 0.006 = 0.169, the span at its 14 mm
+// bottom bars inside the 6 mm stirrups, d = 0.20 - 0.025 - 0.006 - 0.007 =
+// 0.162;
 // q = 1.35 x 0.245 + 1.5 x 0.21 = 0.64575; code 4: span and supports
 // q L^2/16 = 1.45294, continuity q L^2/12 = 1.93725, M0 = 2.90588.
 // TL = 2 pi 0.006^2 fyd = 9.83455, y = TL/(0.12 x 1666.67) = 0.049173,
 // Mu = 9.83455 (0.169 - 0.024586) = 1.42024 (< 1.45294: Msg(283), (284));
-// TB = 13.38592, y = 0.011474 over 0.70, MuVano = 2.18543.
-// Global (2.18543 + 1.42024)/2.90588 = 1.2408; the supports 1.42024/1.45294
+// TB = 13.38592, y = 0.011474 over 0.70, MuVano = 13.38592 (0.162 -
+// 0.005737) = 2.09173.
+// Global (2.09173 + 1.42024)/2.90588 = 1.2086; the supports 1.42024/1.45294
 // = 0.97750 -> "0.98", Msg(40).
-// Shear: VdL = 0.64575 (3 - 0.15 - 0.169) = 1.73125; xi 2 (EHE-08); rho =
+// Shear, each end at its top bars' d 0.169: VdL = 0.64575 (3 - 0.15 -
+// 0.169) = 1.73125; xi 2 (EHE-08); rho =
 // 2.2619e-4/(0.12 x 0.169) = 0.011154; Vcu = 100 x 0.10 x 2 x (0.011154 x
 // 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi 0.003^2 x 40000
 // x 100/15 = 1.14681 (steel at 400 N/mm2); (1.22994 + 1.14681)/1.73125
@@ -87,15 +92,18 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401); x = 3 -
 // 1.47592/0.64575 = 0.71443 -> "71". TxLv: 0.3 L = 1.80, 0.18 L = 1.08.
 // Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
-// cantilever, fyk 50000 (column 2): 14; L/d = 35.50 > 14: Msg(292).
+// cantilever, fyk 50000 (column 2): 14; L/d = 6/0.162 = 37.04 > 14:
+// Msg(292).
 TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituA());
   EXPECT_NEAR(r.MdVano, 1.45294, 5e-5);
   EXPECT_NEAR(r.MdApoyoIzq, 1.45294, 5e-5);
   EXPECT_NEAR(r.mcL, 1.93725, 5e-5);
   EXPECT_NEAR(r.MuApoyoIzq, 1.42024, 5e-5);
-  EXPECT_NEAR(r.MuVano, 2.18543, 5e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.2408, 5e-4);
+  EXPECT_NEAR(r.d, 0.162, 1e-9);
+  EXPECT_NEAR(r.dApoyoIzq, 0.169, 1e-9);
+  EXPECT_NEAR(r.MuVano, 2.09173, 5e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.2086, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.97750, 5e-5);
   EXPECT_NEAR(r.VdCantoIzq, 1.73125, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
@@ -106,12 +114,12 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 14);
-  EXPECT_NEAR(r.Esbeltez, 35.503, 1e-3);
+  EXPECT_NEAR(r.Esbeltez, 37.037, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
   EXPECT_EQ(t.TxtRes2, "1.37");
   EXPECT_EQ(t.TxLv[0], "1.8");
-  // Deflection: a 6.00 m rib 20 cm deep with L/d = 35.5 against 14 (the
+  // Deflection: a 6.00 m rib 20 cm deep with L/d = 37.0 against 14 (the
   // table's limit, Msg(292)) cannot keep its active deflection within
   // 6.00/400 = 1.5 cm: the service moment q L^2/8/gm less the supports'
   // min(Mu, q L^2/12)/gm = 2.04750 - 1.00071 = 1.04679 cracks the
@@ -272,6 +280,49 @@ TEST(RhForjSitu, CuantiaMinimaPorAceroMedido) {
   EXPECT_DOUBLE_EQ(Calcula(e).EsbeltezLimite, 14);
 }
 
+// An existing rib given by its bars places each face at its own bars as
+// the new-design rib does (one routine). Rib (a) without shear
+// reinforcement, top 2 d16 over each support, bottom 2 d10:
+//   span d = 0.20 - 0.025 - 0.005 = 0.170, T = 2 pi 0.005^2 x 43478.26 =
+//   6.82955 t, y = T/(1666.67 x 0.70) = 0.0058539, Mu = 6.82955 (0.170 -
+//   0.0029270) = 1.14103 (the one cover from the top 16s gave d 0.167 and
+//   1.12054); supports d = 0.20 - 0.025 - 0.008 = 0.167.
+// Thicker top bars (20, 25; the hidden pickers' diameters too) never move
+// the span. Given by its forces the rib places no bars: every face at
+// nominal + half the largest top picker, 0.025 + 0.008, d 0.167.
+TEST(RhForjSitu, CadaCaraAlCantoDeSusBarras) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.cercos = forjado::kSinCercos;
+  e.forjado.sup_izq[0] = e.forjado.sup_der[0] = forjado::GrupoBarras{true, 2, 16};
+  e.diametros_sup = {16, 12, 16, 12};
+  e.forjado.inferior[0] = forjado::GrupoBarras{true, 2, 10};
+  const ResultadoForjadoSitu r = Calcula(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.170, 1e-12);
+  EXPECT_NEAR(r.MuVano, 1.14103, 5e-5);
+  EXPECT_NEAR(r.dApoyoIzq, 0.167, 1e-12);
+  EXPECT_NEAR(r.dApoyoDer, 0.167, 1e-12);
+  for (double phi : {20.0, 25.0}) {
+    SCOPED_TRACE(phi);
+    EntradaRhForjSitu g = e;
+    g.forjado.sup_izq[0].diametro = g.forjado.sup_der[0].diametro = phi;
+    g.diametros_sup = {phi, 12, phi, 12};
+    const ResultadoForjadoSitu s = Calcula(g);
+    ASSERT_TRUE(s.calculado);
+    EXPECT_DOUBLE_EQ(s.MuVano, r.MuVano);
+    EXPECT_DOUBLE_EQ(s.d, r.d);
+  }
+  EntradaRhForjSitu f = e;
+  f.por_fuerzas = true;
+  f.fuerza_sup_izq = f.fuerza_sup_der = {17.484, 0};
+  f.fuerza_inferior = 6.82955;
+  f.sep_cercos_fuerzas = {15, 15};
+  const ResultadoForjadoSitu p = Calcula(f);
+  ASSERT_TRUE(p.calculado);
+  EXPECT_NEAR(p.d, 0.167, 1e-12);
+  EXPECT_NEAR(p.dApoyoIzq, 0.167, 1e-12);
+}
+
 // "G" has no quasi-permanent or frequent live load.
 TEST(RhForjSitu, UsoGSinCargaCuasipermanente) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
@@ -417,16 +468,17 @@ TEST(RhForjSitu, AberturaAdmisiblePorExposicion) {
 // Msg(919) of an existing rib compares the span capacity with half the
 // isolated span's moment M1 (cantilever relief included), not with the
 // continuous span's table moment; the new-design rib keeps the latter.
-// Rib (a), interior, bottom 1 d12: T = pi 0.006^2 x 43478.26 = 4.91729,
-// y = T/(0.70 x 1666.67) = 0.0042148, MuVano = 4.91729 (0.169 - 0.0021074)
-// = 0.82066; M1 = q L^2/8 = 0.64575 x 36/8 = 2.90588, half 1.45294 >
-// 0.82066: Msg(919); the table moment q L^2/16 = 1.45294, half 0.72647 <
-// 0.82066: none in the new-design check.
+// Rib (a), interior, bottom 1 d12 inside the 6 mm stirrups: d = 0.20 -
+// 0.025 - 0.006 - 0.006 = 0.163; T = pi 0.006^2 x 43478.26 = 4.91729, y =
+// T/(0.70 x 1666.67) = 0.0042148, MuVano = 4.91729 (0.163 - 0.0021074) =
+// 0.79115; M1 = q L^2/8 = 0.64575 x 36/8 = 2.90588, half 1.45294 >
+// 0.79115: Msg(919); the table moment q L^2/16 = 1.45294, half 0.72647 <
+// 0.79115: none in the new-design check.
 TEST(RhForjSitu, Aviso919ContraLaMitadDelMomentoAislado) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.inferior[0] = forjado::GrupoBarras{true, 1, 12};
   const ResultadoForjadoSitu r = Calcula(e);
-  EXPECT_NEAR(r.MuVano, 0.82066, 5e-5);
+  EXPECT_NEAR(r.MuVano, 0.79115, 5e-5);
   EXPECT_NEAR(r.Miso, 2.90588, 5e-5);
   EXPECT_NEAR(r.MdVano, 1.45294, 5e-5);
   EXPECT_TRUE(Tiene(r, 919));
@@ -435,7 +487,7 @@ TEST(RhForjSitu, Aviso919ContraLaMitadDelMomentoAislado) {
   nuevo.coef_may_ponderado = 0.64575 / 0.455;
   const ResultadoForjadoSitu n = forjado::CalcForjadoSitu(nuevo);
   ASSERT_TRUE(n.calculado);
-  EXPECT_NEAR(n.MuVano, 0.82066, 5e-5);
+  EXPECT_NEAR(n.MuVano, 0.79115, 5e-5);
   EXPECT_FALSE(Tiene(n, 919));
 }
 
@@ -504,12 +556,16 @@ TEST(RhForjSitu, Rechazos) {
 
 // Each end's solid-zone re-check with that end's own bars. Rib (a) with no
 // top bars over the right support and a 20 cm solid zone on the left.
-// Loads at d 1.73125 at each end. The solid left support over the 0.70
+// Loads at d 1.73125 on the left (d 0.169). The solid left support over the 0.70
 // flange: T = 2 pi 0.006^2 x 43478.3 = 9.8347 t, y = T/(0.70 x 1666.67) =
 // 0.00843, Mu = 9.8347 (0.169 - 0.0042) = 1.621, below q L^2/12 = 1.93725:
 // credited 1.621; the right nothing (no top bars hold no moment, neither a
-// negative one): dM = 1.621/6 = 0.2701, VdL = 2.0014, VdR = 1.4612.
-// Right: no tension bars, Vcu 0, Vsu 1.14681: 1.14681/1.4612 = 0.7848,
+// negative one): dM = 1.621/6 = 0.2701, VdL = 2.0014 at the left top
+// bars' d 0.169; the right end, without top bars, at the span's d 0.162
+// (the bottom 14s inside the 6 mm stirrups): VdR = 0.64575 (3 - 0.15 -
+// 0.162) - 0.2701 = 1.73578 - 0.2701 = 1.4657.
+// Right: no tension bars, Vcu 0, Vsu 0.9 x 0.162 x 1.13097 x 100/15 =
+// 1.09930: 1.09930/1.4657 = 0.7500,
 // Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.14681 = 2.37675
 // against 2.0014 - 0.64575 x 0.20 = 1.8722: 1.2695, Msg 914; the right end
 // has no solid zone, so the coefficient stays.
@@ -523,10 +579,10 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EXPECT_NEAR(r.mR, 0.0, 1e-12);
   EXPECT_NEAR(r.mL, 1.621, 1e-3);
   EXPECT_NEAR(r.VdCantoIzq, 2.0014, 2e-4);
-  EXPECT_NEAR(r.VdCantoDer, 1.4612, 2e-4);
+  EXPECT_NEAR(r.VdCantoDer, 1.4657, 2e-4);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VcuDer, 0.0, 1e-12);
-  EXPECT_NEAR(r.CoefCortante, 0.7848, 2e-4);
+  EXPECT_NEAR(r.CoefCortante, 0.7500, 2e-4);
   EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.2695, 1e-3);
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));

@@ -176,6 +176,7 @@ forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
   rh_forjado::AplicaPanelRh(f, unidades, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
   f.recub = RecubMecanicoRhForjSitu(e);
+  f.recub_nominal = e.recub_nominal;
   f.fuerzas_dadas = e.por_fuerzas;
   f.fisuracion = !e.por_fuerzas;
   f.inclinadas = false;

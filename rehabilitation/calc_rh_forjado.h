@@ -94,7 +94,9 @@ struct EntradaRhForjSitu {
   double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
 };
 
-// The nominal cover plus half the largest top diameter (m).
+// The nominal cover plus half the largest top diameter (m): every face's
+// cover of a rib given by its forces, which places no bars; a rib given
+// by its bars places each face's own (forjado::RecubrimientoCara).
 double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e);
 
 // The rib check's input for an existing rib in `unidades` (1 technical,

@@ -66,12 +66,14 @@ class ListadoRhForjSitu : public prueba::ListadoMarcadoPrueba {
 
 // Rib (a), technical units: the numbers of the check's hand calculation
 // (forces 2 pi 0.006^2 x 43478.26 = 9.83 t and 13.39 t; moments q L^2/16 =
-// 1.45 m*t, Mu 1.42 and 2.19, coefficients 1.42024/1.45294 = .98 and
-// 2.18543/1.45294 = 1.5; global 1.24; faces 0.64575 x 2.85 = 1.84 t, at d
+// 1.45 m*t, Mu 1.42 at the supports' d 0.169 and 2.09 at the span's d
+// 0.162, coefficients 1.42024/1.45294 = .98 and 2.09173/(2.90588 -
+// 1.42024) = 1.41; global (2.09173 + 1.42024)/2.90588 = 1.21; faces
+// 0.64575 x 2.85 = 1.84 t, at d
 // 1.73 t, Vu1 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23 t, Vsu
 // 0.9 x 0.169 x pi 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 + 1.14681)/
 // 1.73125 = 1.37; lengths 71 cm), fck 25 = 250.0 kg/cm2, fyk 500 = 5000.
-// L/d = 6/0.169 = 35.503 -> 35.50 > 14 (measured 500: Msg(493)).
+// L/d = 6/0.162 = 37.037 -> 37.03 > 14 (measured 500: Msg(493)).
 // Deflections as the check leaves them; the active one is over 6/400 and
 // 1 cm, the frequent over 6/350, the total over 6/300: rows 47-50.
 TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
@@ -116,9 +118,9 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M1402", "1#49" + m},
       {"Tex1", "M342", "1#42" + m + "     Coef= 0#98"},
       {"Tex1", "M343", "1#42" + m + "     Coef= 0#98"},
-      {"Tex1", "M344", "2#19" + m + "     Coef= 1#47"},
+      {"Tex1", "M344", "2#09" + m + "     Coef= 1#41"},
       {"Tex1", "M650", "0#98"},
-      {"Tex1", "M478", "1#24"},
+      {"Tex1", "M478", "1#21"},
       {"Tit3", "M345M340", ""},
       {"Tex1", "Long. armado extr. izq. de la vigueta: ", "71 cm"},
       {"Tex1", "Long. armado extr. der. de la vigueta: ", "71 cm"},
@@ -136,7 +138,7 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M490", "*"},
       {"Tex1", "M1130", "*"},
       {"Tex1", "M1131", "*"},
-      {"Tex1", "M491", "35#50"},
+      {"Tex1", "M491", "37#03"},
       {"Tex1", "M493", "14#00M495"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M1114", "M943"},
@@ -320,7 +322,11 @@ TEST_P(ListadoRhForjSitu, FormatosDeCoeficientesFlechasYEsbeltez) {
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhForjSitu, ::testing::Values(",", "."));
 
 // Rib (a) with the Spanish pack and a decimal comma, byte for byte; the
-// pane's reader takes every line. A refused rib writes nothing.
+// pane's reader takes every line. A refused rib writes nothing. The span at
+// its bottom bars' d 0.162: Mu 2.09 (NervioInteriorConCercos), the cracked
+// inertia of the 0.12 web with n = 2100000/(85000 33^(1/3)) = 7.7025 and
+// As = 3.0788e-4: x = 0.06266, 0.12 x^3/3 + n As (0.162 - x)^2 = 3.32e-5
+// (3.66e-5 at 0.169); L/d = 6/0.162 = 37.03.
 TEST(ListadoRhForjSituFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   prueba::FrmPruebaCoef w;
