@@ -81,7 +81,7 @@ TEST(VigaFormulario, LeeLaVentanaComoElConjuntoDeEntrada) {
   EXPECT_EQ(e.tramos_carga, 1);
   EXPECT_EQ(e.extremo_izq, kExtremoLibre);
   EXPECT_EQ(e.fck, 2500);
-  EXPECT_EQ(e.fyk, 51000);
+  EXPECT_EQ(e.fyk, 50000);  // B 500 S, held at the code's figure
   EXPECT_EQ(e.control, 2);
   EXPECT_EQ(e.indice_recub, 2);
   for (int i = 0; i <= 10; ++i) {
