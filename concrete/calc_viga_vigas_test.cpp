@@ -75,35 +75,38 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // HA-25, B 500 S, intense control, cover 25 mm, stirrups 1 o 8 at 15/20/15,
 // top 2 o 12 continuous + 2 o 12 over each support, bottom 3 o 16 + 2 o 12.
 //
-// Materials: Fcd = 2500/1.5 = 1666.67, Fyd = 51000/1.15 = 44347.83 t/m2,
+// Materials: Fcd = 2500/1.5 = 1666.67, Fyd = 50000/1.15 = 43478.26 t/m2,
 // gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39. Each face's depth from its own
 // bars: the supports' top 2 o 12 + 2 o 12, r = 0.025 + 0.008 + 0.012/2 =
 // 0.039, d = 0.461; the span's bottom 3 o 16 + 2 o 12, centroid (6.0319*8 +
 // 2.2619*6)/8.2938 = 7.4545 mm: r = 0.0404545, d = 0.4595455 (the simple
-// ends' shear takes it too). Forces: 2 o 12 = 2.2619e-4 m2 -> 10.0312 t;
-// 3 o 16 = 6.0319e-4 -> 26.7500 t.
+// ends' shear takes it too). Forces: 2 o 12 = 2.2619e-4 m2 -> 9.83455 t;
+// 3 o 16 = 6.0319e-4 -> 26.22547 t.
 // Load model: RA = 5, M0 = 6.25*1.39 = 8.6875; face shear (5 - 0.3)*1.39 =
 // 6.533; at d: (5 - 2*0.6095455)*1.39 = 5.255464.
 // Bending (art. 42, rectangular block, k = 1.0 under EHE-08): f = 0.30*1666.67
-// = 500 t/m; ylim = 0.8*0.461/(1 + 44347.83/73500) = 0.23002.
-//  support T = 20.0625: y = 0.040125 < ylim, Mu = 20.0625*(0.461 - 0.0200625)
-//  = 8.84630; + column 1.39*2*0.09/8 = 0.031275 -> MomUlt = 8.87758 (each end).
-//  span T = 36.7812: y = 0.073562, Mu = 36.7812*(0.4595455 - 0.036781) =
-//  15.54978. Mcap = 8.87758 + 15.54978 = 24.42736; /8.6875 = 2.81178 -> 2.812.
-// Minima: Fmin = 0.04*0.15*1666.67 = 10 < 20.06; Fgeo = 0.0028*0.15*44347.83
-// = 18.626 < 20.06; 26.75 > 36.78/3: no warnings.
+// = 500 t/m; ylim = 0.8*0.461/(1 + 43478.26/73500) = 0.23176.
+//  support T = 19.66910: y = 0.039338 < ylim, Mu = 19.66910*(0.461 -
+//  0.019669) = 8.68058; + column 1.39*2*0.09/8 = 0.031275 -> MomUlt =
+//  8.71186 (each end).
+//  span T = 36.06002: y = 0.072120, Mu = 36.06002*(0.4595455 - 0.036060) =
+//  15.27089. Mcap = 8.71186 + 15.27089 = 23.98275; /8.6875 = 2.76060 -> 2.761.
+// Minima: Fmin = 0.04*0.15*1666.67 = 10 < 19.67; Fgeo = 0.0028*0.15*43478.26
+// = 18.261 < 19.67; 26.23 > 36.06/3: no warnings.
 // Cut-off of the top bars by the design-load diagram: both ends simple,
 // their design moments 0: the law 1.39*(5x - x^2) never hogs and no top
 // group is needed: A1 = A2 = A3 = 0, A4 = A5 = A6 = L = 5.
 // The bottom extra bars by the diagram scaled to the coefficient: M(x) =
-// 2.812*1.39*(5x - x^2) - 8.87758, R7 = 15.54978*26.75/36.7812 = 11.30893:
-//  M = R7 at x = 1.456 and 3.544 -> A7 = 87/60 = 1.45, A8 = 212/60 = 3.53333.
+// 2.761*1.39*(5x - x^2) - 8.71186, R7 = 15.27089*26.22547/36.06002 =
+// 11.10611: 5x - x^2 = 19.81797/3.83779 = 5.16390, M = R7 at x = 1.4578
+// and 3.5422 -> the stations (5/300) at or before them: A7 = 87/60 = 1.45,
+// A8 = 212/60 = 3.53333.
 // Shear (art. 44), d = 0.4595455: Vu1 = 0.3*1666.67*0.30*0.4595455 =
 // 68.932; 6.533 < Vu1/5 -> s_max = 30 >= 15 and 20. xi = 1 + sqrt(0.2/
 // 0.4595455) = 1.659706; rho = 4.5239e-4/0.1378636 = 0.0032814; Vcu =
-// 10*1.659706*(8.2035)^(1/3)*0.1378636 = 4.61475; stirrups at 41000 (fyd
-// capped): 2*5.0265e-5*41000 = 4.12177, Vsu = 90*0.4595455*4.12177/15 =
-// 11.36484; (4.61475 + 11.36484)/5.255464 = 3.04063 -> 3.041 both ends.
+// 10*1.659706*(8.2035)^(1/3)*0.1378636 = 4.61475; stirrups at 40000 (fyd
+// capped): 2*5.0265e-5*40000 = 4.02124, Vsu = 90*0.4595455*4.02124/15 =
+// 11.08755; (4.61475 + 11.08755)/5.255464 = 2.98780 -> 2.988 both ends.
 // Lengths: shift a = 0.9*0.4595455*(1 - 0.5*(6.533 - 4.61475)/6.533) =
 // 0.35287;
 // lb o 12 B 500 S HA-25 (m = 15): position II max(1.4*15*1.44 = 30.24,
@@ -135,27 +138,28 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // Mf 3.526825: sigma_s 17983, sigma_sr 10148, w = 1.7*0.137495*17983/2.1e7*
 // (1 - 0.5*(10148/17983)^2) = 0.1683 mm (0.160 at 0.37 fck^(2/3)). Supports:
 // phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*(0.18 + 0.222) = 0.051858, sm =
-// 0.16078, Ma = 8.87758/1.39: sigma_s 32844, sigma_sr 18137, w = 0.3623 mm
-// (0.346).
+// 0.16078, Ma = 8.71186/1.39: sigma_s 32844*8.71186/8.87758 = 32231 (it
+// scales with Ma), sigma_sr 18137, w = 1.7*0.16078*32231/2.1e7*(1 -
+// 0.5*(18137/32231)^2) = 0.3531 mm.
 TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  Compara(r, {8.87758, 8.87758, 15.54978, 2.812,
+  Compara(r, {8.71186, 8.71186, 15.27089, 2.761,
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.53333},
-              3.041, 3.041,
+              2.988, 2.988,
               {"", "0.78", "0.78", "0.78", "0.78", "0.78", "0.78", "0.8", "0.81"},
               19.80972, 0.0014784, 0.0040380, 0.0048598, "1/1028",
-              0.4f, 0.1683, 0.3623, 0.3623, {}});
-  EXPECT_NEAR(r.MomResBarras[0], 4.43879, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[7], 11.30893, 2e-4);
+              0.4f, 0.1683, 0.3531, 0.3531, {}});
+  EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
+  EXPECT_NEAR(r.MomResBarras[7], 11.10611, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 68.932, 1e-3);
   EXPECT_NEAR(r.CortHormIzq, 4.61475, 1e-4);
-  EXPECT_NEAR(r.CortCercosIzq, 11.36484, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 11.08755, 1e-3);
   EXPECT_NEAR(r.Decalaje, 0.35287, 1e-4);
   EXPECT_NEAR(r.ModuloHormigon, 2726404, 1);
   EXPECT_NEAR(r.CoefFlechaDiferida, 0.92418, 1e-4);
-  EXPECT_EQ(r.TxtRes1, "2.81");
-  EXPECT_EQ(r.TxtRes2, "3.04");
+  EXPECT_EQ(r.TxtRes1, "2.76");
+  EXPECT_EQ(r.TxtRes2, "2.99");
   EXPECT_EQ(r.TxtRes4, "#962");
   EXPECT_FALSE(r.txtCort0 || r.txtCort1 || r.LbFlexTrans);
 }
