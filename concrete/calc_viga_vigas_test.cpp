@@ -172,52 +172,58 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // bottom 2 o 16 + 2 o 16. Floor of category C: permanent 0.35 + 0.15 + 0.10 =
 // 0.60, use 0.50; exposure IIa; fragile partitions (L/500).
 //
-// gamma = (1.6*0.5 + 1.5*0.6)/1.1 = 1.54545; Fcd = 2000, Fyd = 35652.17;
+// gamma = (1.6*0.5 + 1.5*0.6)/1.1 = 1.54545; Fcd = 2000, Fyd = 40000/1.15 =
+// 34782.61;
 // the span's bottom 4 o 16: r = 0.030 + 0.008 + 0.016/2 = 0.046, d = 0.404;
 // the supports' top bars: left 2 o 12 + 3 o 16, centroid (2.2619*6 +
 // 6.0319*8)/8.2938 = 7.4545 mm, d = 0.4045455; right 2 o 12 + 2 o 16,
 // 7.280 mm, d = 0.40472 (the continuous ends' shears take them).
-// Forces: 2 o 12 = 8.06433,
-// 2 o 16 = 14.33659, 1 o 16 = 7.16829 t. Left top 8.06433 + 21.50488 =
-// 29.56922; right 22.40092; span 28.67318.
+// Forces: 2 o 12 = 7.86764,
+// 2 o 16 = 13.98692, 1 o 16 = 6.99346 t. Left top 7.86764 + 20.98038 =
+// 28.84802; right 21.85456; span 27.97383.
 // Load model: RA = 10.5; M0 = 15.75*1.54545 = 24.34091; CargaEquiv =
 // 8*24.34091/36 = 5.40909; both ends CargaEquiv*36/9 = 21.63636 (factored).
 // Face shears (10.5 - 3.5*0.175)*1.54545 = 15.28068; at d: (10.5 -
 // 3.5*0.579)*1.54545 = 13.09541.
 // Bending, EHE-98 block 0.85 fcd: f = 0.25*0.85*2000 = 425 t/m; ylim =
-// 0.8*0.404/(1 + 35652.17/73500) = 0.21763.
-//  left T = 29.56922, y = 0.069575: Mu = 29.56922*(0.4045455 - 0.034788) =
-//  10.93345; + 1.54545*3.5*0.1225/8 = 0.082827 -> MomUltIzq = 11.01628.
-//  right T = 22.40092, y = 0.052708: Mu = 22.40092*(0.40472 - 0.026354) =
-//  8.47575 -> MomUltDer = 8.55858. span T = 28.67318: Mu = 28.67318*(0.404
-//  - 0.033733) = 10.61673.
-//  Mcap = (11.01628 + 8.55858)/2 + 10.61673 = 20.40416; /24.34091 =
-//  0.83826 -> 0.838.
-// Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*35652.17 =
-// 13.236: all met; 14.337 >= 28.673/4. Support moments 21.636 > 11.000
-// and > 8.542: messages 449 and 450.
+// 0.8*0.404/(1 + 34782.61/73500) = 0.21944.
+//  left T = 28.84802, y = 0.067878: Mu = 28.84802*(0.4045455 - 0.033939) =
+//  10.69127; + 1.54545*3.5*0.1225/8 = 0.082827 -> MomUltIzq = 10.77409.
+//  right T = 21.85456, y = 0.051422: Mu = 21.85456*(0.40472 - 0.025711) =
+//  8.28307 -> MomUltDer = 8.36590. span T = 27.97383: Mu = 27.97383*(0.404
+//  - 0.032910) = 10.38080.
+//  The mechanism, as in (c): the hinge where (10.38080 + 10.77409 (1 - s)
+//  + 8.36590 s)/(5.40909 x 6^2 s (1 - s)/2) is least, A = 21.15489, B =
+//  2.40819: s = (A - sqrt(A^2 - A B))/B = 0.515102 (x = 3.0906): 19.91442/
+//  (97.36364 x 0.249772) = 0.81889 -> 0.819 (shown 0.82; the mean of the
+//  ends, (10.77409 + 8.36590)/2 + 10.38080 = 19.95079 over 24.34091, gives
+//  0.81964).
+// Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*34782.61 =
+// 12.913: all met; 13.987 >= 27.974/4. Support moments 21.636 > 10.774
+// and > 8.366: messages 449 and 450.
 // Cut-off of the top bars by the design-load diagram: each support's design
-// moment 21.63636, capped by its capacity: ML = 11.01628, MR = 8.55858;
-// M(x) = 1.54545*1.75*(6x - x^2) - 11.01628 + 0.409617x (the bottom extra
-// bars keep the scaled 0.838 diagram).
-//  R0 = max(11.01628*8.06433/29.56922, 8.55858*8.06433/22.40092) =
-//  max(3.00442, 3.08109) = 3.08109; R1 (group 1 is 2 o 16) = (8.06433 +
-//  14.33659)/29.56922*11.01628 = 8.34568; R2 = 11.01628 (all left groups);
-//  R5 = R6 = 8.55858 (the roots below move by under the 0.02 step);
-//  R7 = 10.61673/2 = 5.30836.
-//  roots: -M = R0: 2.704545x^2 - 16.63689x + 7.93519 = 0 at 0.52110 and
-//  5.63033 -> A1 = 0.54 (the first station past the run), A4 = 5.62 (the
-//  station before it, step 0.02); -M = R1 at 0.16495 -> A2 = 0.18; R2 = ML
-//  is never exceeded -> A3 = 0; R5 = R6 = MR neither -> A5 = A6 = 6; the
-//  scaled diagram's M = R7 at 1.55589 and 4.62484 -> A7 = 1.54, A8 = 4.62.
+// moment 21.63636, capped by its capacity: ML = 10.77409, MR = 8.36590;
+// M(x) = 1.54545*1.75*(6x - x^2) - 10.77409 + 0.401366x (the bottom extra
+// bars keep the scaled 0.819 diagram).
+//  R0 = max(10.77409*7.86764/28.84802, 8.36590*7.86764/21.85456) =
+//  max(2.93839, 3.01172) = 3.01172; R1 (group 1 is 2 o 16) = (7.86764 +
+//  13.98692)/28.84802*10.77409 = 8.16219; R2 = 10.77409 (all left groups);
+//  R5 = R6 = 8.36590 (the roots below move by under the 0.02 step);
+//  R7 = 10.38080/2 = 5.19040.
+//  roots: -M = R0: 2.704545x^2 - 16.62864x + 7.76237 = 0 at 0.50894 and
+//  5.63947; -M = R1 at 0.16130; R2 = ML is never exceeded -> A3 = 0;
+//  R5 = R6 = MR neither -> A5 = A6 = 6; the scaled diagram's M = R7 at
+//  1.55944 and 4.62176 -> A7 = 1.54, A8 = 4.62 (stations of 0.02 at or
+//  before them).
 //  With the span's use load off and on both neighbours (three equal spans,
 //  g = 3.5*0.6/1.1 = 1.909091 at 1.00, pd = 1.6*3.5*0.5/1.1 = 2.545455):
 //  M_B = M_C = 0.1*1.909091*36 + 0.05*2.545455*36 = 11.45455, capped
-//  11.01628 / 8.55858; -M = 11.01628 - 0.409617x - 0.954545 x (6 - x):
-//  = R0 at 0.954545x^2 - 6.13689x + 7.93519 = 0, x = 1.79318 and 4.63600 ->
-//  A1 = 1.80, A4 = 4.62; = R1 at x = (6.13689 - 5.24067)/1.90909 = 0.46945
-//  -> A2 = 0.48. The use beside one support only (M_B 12.98182 capped,
-//  M_C 5.345455) reaches 0.426 for R1, at gamma_G 1.5 the span's own
+//  10.77409 / 8.36590; -M = 10.77409 - 0.401366x - 0.954545 x (6 - x):
+//  = R0 at 0.954545x^2 - 6.12864x + 7.76237 = 0, x = 1.73592 and 4.68456 ->
+//  A1 = 1.74 (the first station past the run), A4 = 4.68 (the station
+//  before it); = R1 at x = 0.45899 -> A2 = 0.46; these reach further than
+//  the whole load's (0.52 / 5.62 / 0.18). With the use beside one support
+//  only (M_B 12.98182 capped, M_C 5.345455), at gamma_G 1.5 the span's own
 //  permanent load pulls back sooner: the arrangement above governs.
 // Shear, each end with its top bars' d: Vu1 = 0.3*2000*0.25*0.4045455 =
 // 60.682 (the smaller end).
@@ -230,68 +236,74 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  0.392157*21.63636/6 = 1.41414 t (= 5 q L/54) at each support.
 //  Face shear 15.28068 + 1.41414 = 16.69482, between Vu1/5 and 2Vu1/3:
 //  s_max = min(60*0.4045, 30) = 24.27 >= 10 and 20; middle 30 >= 25.
+//  Stirrups 1 o 8, two legs at fyd 34782.61 (below the 40000 cap):
+//  1.00531e-4*34782.61 = 3.49673 t.
 //  left d 0.4045455, xi = 1.703123, rho = 8.2938e-4/0.1011364 = 0.0082006:
-//  Vcu = 5.00967; Vsu = 90*0.4045455*3.58415/10 = 13.04956; at d (10.5 -
-//  3.5*0.5795455)*1.54545 + 1.41414 = 14.50660: 18.05923/14.50660 = 1.245.
-//  right d 0.40472: Vcu = 4.56777; Vsu = 6.52759; at d (10.5 - 3.5*
-//  0.57972)*1.54545 + 1.41414 = 14.50565: 11.09536/14.50565 = 0.76490 ->
-//  0.765 (shown 0.77); 0.765/1.245 = 0.614 < 0.9: 459.
+//  Vcu = 5.00967; Vsu = 90*0.4045455*3.49673/10 = 12.73127; at d (10.5 -
+//  3.5*0.5795455)*1.54545 + 1.41414 = 14.50660: 17.74094/14.50660 = 1.223.
+//  right d 0.40472: Vcu = 4.56777; Vsu = 90*0.40472*3.49673/20 = 6.36838;
+//  at d (10.5 - 3.5*0.57972)*1.54545 + 1.41414 = 14.50565: 10.93615/
+//  14.50565 = 0.75392 -> 0.754 (shown 0.75); 0.754/1.223 = 0.617 < 0.9:
+//  459.
 // Lengths (the existing shift rule on the new face shear): a = 0.9*0.404*
 // (1 - 0.5*(16.69482 - 4.56403)/16.69482) = 0.23150.
 //  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
 //  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
 //  = 32 cm.
-//  TxLv1 = 1.80 + 0.45714 + 0.2315 = 2.48864 -> 2.49; TxLv2 = 0.48 + 0.68864
-//  = 1.16864 -> 1.17; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57;
-//  TxLv4 = 1.38 + 0.68864 = 2.06864 -> 2.07; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
+//  TxLv1 = 1.74 + 0.45714 + 0.2315 = 2.42864 -> 2.43; TxLv2 = 0.46 + 0.68864
+//  = 1.14864 -> 1.15; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57;
+//  TxLv4 = 1.32 + 0.68864 = 2.00864 -> 2.01; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
 //  TxLv7 = 1.54 - 0.32 - 0.2315 = 0.9885 -> 0.99; TxLv8 = 6 - 4.62 - 0.5515
 //  = 0.8285 -> 0.83.
-// Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 28.67318/
-// (35652.17*0.101) = 0.0079630; 25 + (0.012 - 0.0079630)*10/0.008 =
+// Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 27.97383/
+// (34782.61*0.101) = 0.0079630; 25 + (0.012 - 0.0079630)*10/0.008 =
 // 30.04630; 6/30.046 = 0.200 < 0.404.
 // Deflection: E = 850000*38^(1/3) = 2857679; service end moments 21.63636/
-// 1.54545 = 14.0 each, above the capacities: M1 = 11.01628/1.54545 =
-// 7.12819, M2 = 8.55858/1.54545 = 5.53790; Ma = 15.75 - 6.33305 = 9.41695.
+// 1.54545 = 14.0 each, above the capacities: M1 = 10.77409/1.54545 =
+// 6.97149, M2 = 8.36590/1.54545 = 5.41324; Ma = 15.75 - 6.19237 = 9.55763.
 //  fct = 0.37*30^(2/3)*100 = 357.24, Ib = 0.25*0.45^3/12 = 0.0018984,
 //  Mf = 2*0.0018984*357.24/0.45 = 3.01414; the cracked sections with the
 //  deflection's own n = 2.1e7/2857679 = 7.34862: mid-span (4 o 16, 2 o 12)
-//  x = 0.113345, If = 6.28174e-4, Ie = 6.6983e-4;
+//  x = 0.113345, If = 6.28174e-4, (3.01414/9.55763)^3 = 0.031367: Ie =
+//  0.031367*0.0018984 + 0.968633*6.28174e-4 = 6.6802e-4;
 //  supports (their own covers, the continuous bottom 2 o 16 in
 //  compression), each cracked under the service moment the continuity asks
 //  of it, 14.0, not its capacity over gamma (EHE art. 50.2.2.2): their
-//  cracked inertias If1 = 6.5177e-4, If2 = 5.2091e-4 (at the capacities'
-//  7.12819 and 5.53790 they gave Ie1 7.4602e-4, Ie2 7.4301e-4); (Mf/14)^3
+//  cracked inertias If1 = 6.5177e-4, If2 = 5.2091e-4; (Mf/14)^3
 //  = 0.0099794: Ie1 = 0.0099794*0.0018984 + 0.9900206*6.5177e-4 =
-//  6.6421e-4, Ie2 = 5.3466e-4; Ie = 0.5*6.6983e-4 + 0.25*(6.6421e-4 +
-//  5.3466e-4) = 6.3463e-4 (7.0717e-4 before). q/gamma = 3.5:
-//  3.5*1296/(384*2857679*6.3463e-4) = 0.0065134; delta = 5*0.0065134 -
-//  12.66609*36/(16*2857679*6.3463e-4) = 0.0168528. lambda' = 1/(1 +
+//  6.6421e-4, Ie2 = 5.3466e-4; Ie = 0.5*6.6802e-4 + 0.25*(6.6421e-4 +
+//  5.3466e-4) = 6.3373e-4. q/gamma = 3.5:
+//  3.5*1296/(384*2857679*6.3373e-4) = 0.0065227; delta = 5*0.0065227 -
+//  12.38473*36/(16*2857679*6.3373e-4) = 0.0172264. lambda' = 1/(1 +
 //  50*2.2619e-4/0.101) = 0.89930.
 //  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
 //  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
 //  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
 //  active = 0.0168528*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
 //  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545 = 1.193929] =
-//  0.0201210 > 6/500 = 0.012: message 291; 6/0.0201210 = 298.2 -> "1/298".
+//  0.0205671 > 6/500 = 0.012: message 291; 6/0.0205671 = 291.7 -> "1/291".
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
 // 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
 // = 289.647, Mf = 2*0.0018984*289.647/0.45 = 2.44385; the largest service
-// sagging moment, not the mid-span one: 1.75 x (6 - x) - 7.12819 (1 - x/6) -
-// 5.53790 x/6 peaks at x = 3 + (7.12819 - 5.53790)/(3.5*6) = 3.075728 with
-// 9.42699 (mid-span 9.41695); sigma_s = 32154 t/m2, sigma_sr 8336: w =
-// 0.3591 > 0.3 (0.352 at 0.37 fck^(2/3) and mid-span), message 916. Left (r 0.0454545): phi 16, n = 5, sm = 0.16176, sigma_s
-// 23540, sigma_sr 8071: w = 0.2901 (0.2807); right (r 0.04528): phi 16, n =
-// 4, sm = 0.18418, sigma_s 23881, sigma_sr 10539: w = 0.3214 > 0.3 (0.3033),
-// message 918.
-// Summary: bending 0.838 < 1 (24), shear 0.765 < 1 (25), deflection (291);
+// sagging moment, not the mid-span one: 1.75 x (6 - x) - 6.97149 (1 - x/6) -
+// 5.41324 x/6 peaks at x = 3 + (6.97149 - 5.41324)/(3.5*6) = 3.074202 with
+// 9.56727 (mid-span 9.55763); sigma_s in the cracked section is
+// proportional to the moment (32154 t/m2 at 9.42699): 32632 t/m2,
+// sigma_sr 8336: w = 1.7*0.14275*32632/2.1e7*(1 - 0.5*(8336/32632)^2) =
+// 0.3648 > 0.3, message 916. Left (r 0.0454545): phi 16, n = 5, sm =
+// 0.16176, Ma 10.77409/1.54545, sigma_s 23540*10.77409/11.01628 = 23022,
+// sigma_sr 8071: w = 0.2830; right (r 0.04528): phi 16, n = 4, sm =
+// 0.18418, sigma_s 23881*8.36590/8.55858 = 23343, sigma_sr 10539: w =
+// 0.3126 > 0.3, message 918.
+// Summary: bending 0.819 < 1 (24), shear 0.754 < 1 (25), deflection (291);
 // depth enough (no 292).
 // The span's other deflection lines, each a failing line of the listing
 // that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
-// with it 0.86364; appearance (1 + 2*0.8993)*0.0168528*0.81818 = 0.038589
-// > 6/300 = 0.02 (942); total 2.7986*0.0168528*0.86364 = 0.040733 > 6/250
-// = 0.024 (1967); the active 0.0201210 > 1 cm with walls under EHE-98
-// (945); comfort 0.0168528*0.86364 = 0.014555 < 6/350 = 0.017143 passes.
+// with it 0.86364; appearance (1 + 2*0.8993)*0.0172264*0.81818 = 0.039444
+// > 6/300 = 0.02 (942); total 2.7986*0.0172264*0.86364 = 0.041636 > 6/250
+// = 0.024 (1967); the active 0.0205671 > 1 cm with walls under EHE-98
+// (945); comfort 0.0172264*0.86364 = 0.014877 < 6/350 = 0.017143 passes.
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -299,32 +311,32 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
   EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
-  Compara(r, {11.01628, 8.55858, 10.61673, 0.838,
-              {0, 1.80, 0.48, 0, 4.62, 6.0, 6.0, 1.54, 4.62},
-              0.765, 0.765,
-              {"", "2.49", "1.17", "0.57", "2.07", "0.57", "0.57", "0.99", "0.83"},
-              30.04630, 6.3463e-4, 0.0168528, 0.0201210, "1/298",
-              0.3f, 0.3591, 0.2901, 0.3214,
+  Compara(r, {10.77409, 8.36590, 10.38080, 0.819,
+              {0, 1.74, 0.46, 0, 4.68, 6.0, 6.0, 1.54, 4.62},
+              0.754, 0.754,
+              {"", "2.43", "1.15", "0.57", "2.01", "0.57", "0.57", "0.99", "0.83"},
+              30.04630, 6.3373e-4, 0.0172264, 0.0205671, "1/291",
+              0.3f, 0.3648, 0.2830, 0.3126,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.038589, 5e-4 * 0.038589);
-  EXPECT_NEAR(r.FlechaTotal, 0.040733, 5e-4 * 0.040733);
-  EXPECT_NEAR(r.FlechaConfort, 0.014555, 5e-4 * 0.014555);
+  EXPECT_NEAR(r.FlechaApariencia, 0.039444, 5e-4 * 0.039444);
+  EXPECT_NEAR(r.FlechaTotal, 0.041636, 5e-4 * 0.041636);
+  EXPECT_NEAR(r.FlechaConfort, 0.014877, 5e-4 * 0.014877);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
-  EXPECT_NEAR(r.MomResBarras[0], 3.08109, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[1], 8.34568, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[0], 3.01172, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 8.16219, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 60.682, 1e-3);
   EXPECT_NEAR(r.CortHormIzq, 5.00967, 1e-4);
-  EXPECT_NEAR(r.CortCercosIzq, 13.04956, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 12.73127, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 4.56777, 1e-4);
   EXPECT_NEAR(r.CortMomIzq, 1.41414, 1e-4);
   EXPECT_NEAR(r.CortMomDer, 1.41414, 1e-4);
   EXPECT_NEAR(r.Decalaje, 0.23150, 1e-4);
-  EXPECT_NEAR(r.MomServVano, 9.41695, 2e-4);
-  EXPECT_NEAR(r.MomServFisura, 9.42699, 2e-4);
-  EXPECT_EQ(r.TxtRes1, "0.84");
-  EXPECT_EQ(r.TxtRes2, "0.77");
+  EXPECT_NEAR(r.MomServVano, 9.55763, 2e-4);
+  EXPECT_NEAR(r.MomServFisura, 9.56727, 2e-4);
+  EXPECT_EQ(r.TxtRes1, "0.82");
+  EXPECT_EQ(r.TxtRes2, "0.75");
   EXPECT_EQ(r.TxtRes4, "#963");
 }
 
