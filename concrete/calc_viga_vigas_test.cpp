@@ -350,93 +350,97 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // permanent 0.40 + 0.12 + 0.08 = 0.60, use 0.30; exposure IIb + Qa; no
 // partitions (L/300); ages 28, 90, 180, 365 with xi 0.7, 1.0, 1.2, 1.4.
 //
-// gamma = (1.5*0.3 + 1.35*0.6)/0.9 = 1.4; Fcd = 1666.67, Fyd = 44347.83;
+// gamma = (1.5*0.3 + 1.35*0.6)/0.9 = 1.4; Fcd = 1666.67, Fyd = 50000/1.15 =
+// 43478.26;
 // Each face's depth from its own bars (o 8 the larger end stirrup): span
 // 4 o 12, r = 0.035 + 0.008 + 0.006 = 0.049, d = 0.351; left top 4 o 12 +
 // 3 o 16, centroid 7.1429 mm, d = 0.3498571; right 4 o 12 + 2 o 16,
-// 6.9412 mm, d = 0.3500588. Forces: 4 o 12 = 20.06248, 3 o 16 = 26.74998,
-// 2 o 16 = 17.83332 t.
+// 6.9412 mm, d = 0.3500588. Forces: 4 o 12 = 19.66910, 3 o 16 = 26.22547,
+// 2 o 16 = 17.48365 t.
 // Load model: q = 2.5 t/m, P = 2 t; RA = RB = 6.875; M0 = 9.45313*1.4 =
 // 13.23438; CargaEquiv = 8*13.23438/30.25 = 3.5; right end 3.5*30.25/9 =
 // 11.76389 (factored); left cantilever 2.5*2.25/2 + 2*1.5 = 5.8125 (service),
 // face shear 2 + 2.5*(1.5 - 0.15) = 5.375, at the left top bars' d: 2 +
 // 2.5*(1.5 - 0.4998571) = 4.5003571. TipoTramo 2. Span shear at d: (6.875 -
 // 2.5*0.4998571)*1.4 = 7.8755.
-// Bending, 0.85 fcd: f = 0.6*0.85*1666.67 = 850 t/m. Left T = 46.81246: y =
-// 0.055073, Mu = 46.81246*(0.3498571 - 0.027537) = 15.08862, + 1.4*2.5*
-// 0.09/8 = 0.039375 -> 15.12799. Right T = 37.8958: Mu = 37.8958*(0.3500588
-// - 0.022292) = 12.42100 -> 12.46038. Span T = 20.06248: Mu = 20.06248*
-// (0.351 - 0.011801) = 6.80517.
-// Cantilever: 15.08862/(1.4*5.8125) = 1.85421 (no 439).
+// Bending, 0.85 fcd: f = 0.6*0.85*1666.67 = 850 t/m. Left T = 45.89457: y =
+// 0.053994, Mu = 45.89457*(0.3498571 - 0.026997) = 14.81753, + 1.4*2.5*
+// 0.09/8 = 0.039375 -> 14.85691. Right T = 37.15275: Mu = 37.15275*
+// (0.3500588 - 0.021855) = 12.19369 -> 12.23306. Span T = 19.66910: Mu =
+// 19.66910*(0.351 - 0.011570) = 6.67628.
+// Cantilever: 14.81753/(1.4*5.8125) = 1.82090 (no 439).
 // Transverse bending (k = 2*6/10 = 1.2): Mt = k gamma R (b - bc)^2/(8 b):
 // left 1.2*(1.4*6.875)*0.09/4.8 = 0.21656 t m, right with the support
 // moments' 1.25253 t (below): 1.2*10.87753*0.09/4.8 = 0.24474. Stations
 // within d + c/2, (100 d + 50 c)/s, one top leg of each stirrup: left
-// (34.98571 + 15)/20 = 2.49929 of 2.50781 t (two o 6 legs) -> Fe = 6.26774,
-// y = 6.26774/850 = 0.0073738, Mu(Fe, Fe) = 6.26774*(0.3498571 -
-// 0.0036869) = 2.16971; right (35.00588 + 15)/15 = 3.33373 of 4.45833 ->
-// Fe = 14.86282, Mu = 5.07292; both hold.
-// Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*44347.83 =
-// 29.80174; bottom 20.06248 < 29.80174: 448 with 10000*20.06248/29.80174 =
-// 6731.9 -> 67.31 %. Support moments: left 1.4*5.8125 = 8.1375 < 15.08786,
-// right 11.76389 < 12.46038.
-// Mechanism: the hinge where (6.80517 + 15.12799 (1 - s) + 12.46038 s) /
-// (3.5 x 5.5^2 s (1 - s)/2) is least, A = 21.93316, B = 2.66761: B s^2 -
-// 2 A s + A = 0 at s = (A - sqrt(A^2 - A B))/B = (21.93316 - 20.55613)/
-// 2.66761 = 0.516207 (x = 2.83914): 20.55612/(52.9375 x 0.249737) =
-// 1.554871 -> 1.555 (the mean of the ends, (15.12799 + 12.46038)/2 +
-// 6.80517 = 20.59936 over 13.23438, gave 1.557).
-// Cut-off: R0 = max(15.12799*20.06248/46.81246, 12.46038*20.06248/37.8958)
-// = max(6.48343, 6.59667) = 6.59667; R1 = R2 = 15.12799; R5 = R6 = 12.46038;
-// R7 = 6.80517. The top bars by the design-load diagram: beside the
+// (34.98571 + 15)/20 = 2.49929 of 2.45864 t (two o 6 legs at 43478.26) ->
+// Fe = 6.14485, y = 6.14485/850 = 0.0072292, Mu(Fe, Fe) = 6.14485*
+// (0.3498571 - 0.0036146) = 2.12761; right (35.00588 + 15)/15 = 3.33373 of
+// 4.37091 -> Fe = 14.57144, Mu = 4.97596; both hold.
+// Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*43478.26 =
+// 29.21739; bottom 19.66910 < 29.21739: 448 with 10000*19.66910/29.21739 =
+// 6731.9 -> 67.31 % (fyd cancels). Support moments: left 1.4*5.8125 =
+// 8.1375 < 14.85691, right 11.76389 < 12.23306.
+// Mechanism: the hinge where (6.67628 + 14.85691 (1 - s) + 12.23306 s) /
+// (3.5 x 5.5^2 s (1 - s)/2) is least, A = 21.53319, B = 2.62385: B s^2 -
+// 2 A s + A = 0 at s = (A - sqrt(A^2 - A B))/B = 0.516237 (x = 2.83930):
+// 20.17867/(52.9375 x 0.249736) = 1.526326 -> 1.526 (the mean of the
+// ends, (14.85691 + 12.23306)/2 + 6.67628 = 20.22127 over 13.23438, gives
+// 1.528).
+// Cut-off: R0 = max(14.85691*19.66910/45.89457, 12.23306*19.66910/37.15275)
+// = max(6.36725, 6.47633) = 6.47633; R1 = R2 = 14.85691; R5 = R6 = 12.23306;
+// R7 = 6.67628. The top bars by the design-load diagram: beside the
 // cantilever the span carries its permanent share at 1.00, 0.6/0.9*2.5 =
 // 1.66667 t/m; ML = 1.4*5.8125 = 8.1375, MR = 11.76389 (both below their
 // capacities): M(x) = 0.83333(5.5x - x^2) - 8.1375 - 0.659344x. -M = R0
-// where 0.83333x^2 - 3.923989x + 1.54083 > 0, at 0.43237 and 4.27642 ->
-// A1 = 24*5.5/300 = 0.44, A4 = 233*5.5/300 = 4.27167; R1, R2 above ML
+// where 0.83333x^2 - 3.923989x + 1.66117 > 0, at 0.47031 and 4.23848 ->
+// A1 = 26*5.5/300 = 0.47667, A4 = 231*5.5/300 = 4.235; R1, R2 above ML
 // and R5, R6 above MR: A2 = A3 = 0, A5 = A6 = 5.5. The bottom extra bars by
-// the scaled diagram 1.555*1.4*1.25*(5.5x - x^2) - 15.12799 + 2.66761x/5.5,
-// which at the mechanism's factor just reaches the span's capacity beside
-// its hinge: M = R7 at 2.81437 and 2.86384 -> A7 the last station short of
-// mid-span, 149*5.5/300 = 2.73167, A8 = 156*5.5/300 = 2.86 (the mean's
-// 1.557 overshot the capacity: 2.94078, A8 = 2.93333).
+// the scaled diagram 1.526*1.4*1.25*(5.5x - x^2) - 14.85691 + 2.62385x/5.5:
+// at the shown factor 1.526, below the mechanism's 1.526326, it peaks at
+// 6.67197 < R7 = 6.67628 and never reaches the span's capacity: A7 stays
+// at the last sagging station of the left half, 149*5.5/300 = 2.73167, and
+// A8 at L (the bars run on to the right support, as in (d)).
 // Shear: Vu1 = 0.3*1666.67*0.6*0.3498571 = 104.96; s_max = min(80*0.35, 30)
 // = 27.99 everywhere (9.1 < Vu1/5).
+// Stirrups at the 40000 cap: two o 6 sets, four legs, 4*2.82743e-5*40000
+// = 4.52389 t; two o 8 sets 8.04248 t.
 // EHE-98's least transverse steel 0.02*1666.67*0.6 = 20 t/m: the middle
-// zone's two o 6 stirrups at 25, 4.63698/0.25 = 18.548 t/m, fall below it
-// (1978, middle); the ends' 4.63698/0.20 = 23.18 and 8.24354/0.15 = 54.96
+// zone's two o 6 stirrups at 25, 4.52389/0.25 = 18.096 t/m, fall below it
+// (1978, middle); the ends' 4.52389/0.20 = 22.62 and 8.04248/0.15 = 53.62
 // do not.
 // Left d 0.3498571, xi = 1.756083, rho = 10.5558e-4/0.2099143 = 0.0050286,
 // Vcu = 10*1.756083*(12.5715)^(1/3)*0.2099143 = 8.57136, Vsu = 90*
-// 0.3498571*4.63699/20 = 7.30028 -> (15.87164)/7.8755 = 2.01532 -> 2.015. The right end's design moment 11.76389 is relieved only by the
+// 0.3498571*4.52389/20 = 7.12222 -> (15.69358)/7.8755 = 1.99271 -> 1.993.
+// The right end's design moment 11.76389 is relieved only by the
 // cantilever's permanent share at factor 1.00 and its tip load:
 // 0.6/0.9*2.5*2.25/2 + 2*1.5 = 1.875 + 3 = 4.875; (11.76389 - 4.875)/5.5 =
 // 1.25253 t more at the right (none taken off the left): face 9.1 +
 // 1.25253 = 10.35253, at d (6.875 - 2.5*0.5000588)*1.4 + 1.25253 =
 // 9.12732. Right d 0.3500588, rho = 0.0040684, Vcu = 7.99047, Vsu = 90*
-// 0.3500588*8.24354/15 = 17.31434 -> 25.30481/9.12732 = 2.77242 -> 2.772;
-// 2.015/2.772 = 0.727 < 0.9: 460.
-// Cantilever root: 15.87164/(1.4*4.5003571) = 2.51911 -> 2.519 > 2.015.
+// 0.3500588*8.04248/15 = 16.89204 -> 24.88251/9.12732 = 2.72616 -> 2.726;
+// 1.993/2.726 = 0.731 < 0.9: 460.
+// Cantilever root: 15.69358/(1.4*4.5003571) = 2.49085 -> 2.491 > 1.993.
 // Lengths: a = 0.9*0.351*(1 - 0.5*(10.35253 - 7.99047)/10.35253) =
 // 0.27986. B 500 S, HA-25 (m = 15): o 16 position II max(53.76, 57.143),
-// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.44 + 0.57143 + 0.27986 =
-// 1.29129 -> 1.29; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.22833 + 0.85129 =
-// 2.07962 -> 2.08; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
-// 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = 5.5 - 2.86 -
-// 0.57986 = 2.06014 -> 2.06 (was 1.99).
-// Slenderness, table row 2, B 500 S, over b d: rho = 20.06248/(44347.83*
+// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.47667 + 0.57143 + 0.27986 =
+// 1.32796 -> 1.33; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.265 + 0.85129 =
+// 2.11629 -> 2.12; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
+// 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = max(0, 5.5 - 5.5 -
+// 0.57986) = 0.
+// Slenderness, table row 2, B 500 S, over b d: rho = 19.66910/(43478.26*
 // 0.2106) = 0.0021481 <= 0.004 -> 24; cantilever row 6 over its b d:
-// 46.81246/(44347.83*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
+// 45.89457/(43478.26*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
 // 0.008 = 8.61427.
-// Deflection: E = 2726404; M1 = 5.8125 (15.12799 > 8.1375); M2 = 11.76389/
-// 1.4 = 8.40278 (12.46038 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
+// Deflection: E = 2726404; M1 = 5.8125 (14.85691 > 8.1375); M2 = 11.76389/
+// 1.4 = 8.40278 (12.23306 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
 // 0.4*9.45313 = 3.78125 -> 3.78125 < Mf = 2*0.0032*316.35/0.4 = 5.06153:
 // uncracked, Iec = Ib = 0.6*0.064/12 = 0.0032. The right support at the
 // service moment the continuity asks of it, Ma = 11.76389/1.4 = 8.40278
-// (its capacity over gamma, 8.90027, is more than it carries; the right
+// (its capacity over gamma, 8.73790, is more than it carries; the right
 // support's own cover 0.0499412, top 4 o 12 + 2 o 16, the continuous bottom
 // 4 o 12; the deflection's own n = 2.1e7/2726404 = 7.70245): If2 =
-// 5.8456e-4 (Ie2 0.0010656 at 8.90027), (Mf/Ma)^3 = 0.218563, Ie2 =
+// 5.8456e-4, (Mf/Ma)^3 = 0.218563, Ie2 =
 // 0.218563*0.0032 + 0.781437*5.8456e-4 = 0.0011562; one end continuous: Ie
 // = 0.75*0.0032 + 0.25*0.0011562 = 0.0026890. q/gamma = 2.5:
 // 5*2.5*915.0625/(384*2726404*0.0026890) = 0.0040629, less (5.8125 +
@@ -477,10 +481,12 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // sm = 0.098 + 0.032667 + 0.05*0.012*0.06/4.5239e-4 = 0.21024, Ma 3.78125:
 // fct,m = 256.4964, Mf = 2*0.0032*256.4964/0.4 = 4.10394: sigma_s 25329,
 // sigma_sr 27490 (the bound 0.4 sigma_s/Es rules): w = 0.1772 (0.1724 at
-// 0.37 fck^(2/3)); left (r 0.0501429) phi 16, n = 7, Ma 15.12799/1.4:
-// sigma_s 31995, sigma_sr 12151, w = 0.3890 (0.3733); right (r 0.0499412)
-// n = 6, Ma 12.46038/1.4: sigma_s 32291, sigma_sr 14890, w = 0.4098
-// (0.3844): 916, 917, 918.
+// 0.37 fck^(2/3)); left (r 0.0501429) phi 16, n = 7, Ma 14.85691/1.4:
+// sigma_s proportional to Ma, 31995 at 15.12799/1.4: 31422, sigma_sr
+// 12151, w = 0.3890*[31422*(1 - 0.5*(12151/31422)^2)]/[31995*(1 -
+// 0.5*(12151/31995)^2)] = 0.3809 (sm as before); right (r 0.0499412)
+// n = 6, Ma 12.23306/1.4: sigma_s 32291*12.23306/12.46038 = 31702,
+// sigma_sr 14890, w = 0.4005: 916, 917, 918.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -491,20 +497,20 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomExtDer, 11.76389, 1e-4);
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
-  Compara(r, {15.12799, 12.46038, 6.80517, 1.555,
-              {0, 0.44, 0, 0, 4.27167, 5.5, 5.5, 2.73167, 2.86},
-              2.772, 2.015,
-              {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "2.06"},
+  Compara(r, {14.85691, 12.23306, 6.67628, 1.526,
+              {0, 0.47667, 0, 0, 4.235, 5.5, 5.5, 2.73167, 5.5},
+              2.726, 1.993,
+              {"", "1.33", "0.71", "0.71", "2.12", "0.71", "0.71", "2.15", "0"},
               24.0, 0.0026890, 0.00081259, 0.00082966, "1/6629",
-              0.1f, 0.1772, 0.3890, 0.4098,
+              0.1f, 0.1772, 0.3809, 0.4005,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
-  EXPECT_NEAR(r.CoefVolIzq, 1.85421, 1e-4);
+  EXPECT_NEAR(r.CoefVolIzq, 1.82090, 1e-4);
   EXPECT_FALSE(r.LbFlexTrans);
-  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.555);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.526);
   EXPECT_NEAR(r.CortHormIzq, 8.57136, 1e-4);
-  EXPECT_NEAR(r.CortCercosIzq, 7.30028, 1e-4);
-  EXPECT_NEAR(r.CortCercosDer, 17.31434, 1e-3);
-  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.519);
+  EXPECT_NEAR(r.CortCercosIzq, 7.12222, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 16.89204, 1e-3);
+  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.491);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.61427, 1e-4);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
   // The largest sagging moment, 1.25 x (5.5 - x) - 5.8125 (1 - x/5.5) - 8.40278 x/5.5 at
