@@ -538,7 +538,7 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
       for (const GrupoBarras& grupo : {GrupoBarras{1, 12, true}, GrupoBarras{2, 16, true}}) {
         prueba::Viga v = prueba::VigaB();
         v.e.extremo_izq = kExtremoLibre;
-        v.e.fyk = 51000;
+        v.e.fyk = 50000;
         v.e.q1 = 1.5 + 0.5 * iq;
         v.e.canto = h;
         v.e.barras[1] = v.e.barras[2] = GrupoBarras{};
@@ -566,83 +566,90 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // left 2 o 16 and 2 o 12 + right 2 o 12; bottom 2 o 12 + 3 o 16. Dwelling
 // floor (gamma 1.39); exposure IIIa.
 //
-// Fcd = 2000, Fyd = 44347.83. Each face's depth from its own bars: span
+// Fcd = 2000, Fyd = 50000/1.15 = 43478.26. Each face's depth from its own
+// bars: span
 // 2 o 12 + 3 o 16, centroid 7.4545 mm, d = 0.55 - 0.0404545 = 0.5095455;
 // left top 2 o 10 + 2 o 16 + 2 o 12, 6.824 mm, d = 0.510176; right top
 // 2 o 10 + 2 o 12, 5.590 mm, d = 0.511410 (each end carries its typed
-// moment: its shear takes the top bars' d). Forces: 2 o 10 = 6.96614, 2 o 16 = 17.83332, 2 o 12 = 10.03124, 3 o 16 =
-// 26.74998. Left top 34.83070, right 16.99738, span 36.78122.
+// moment: its shear takes the top bars' d). Forces: 2 o 10 = 6.82955,
+// 2 o 16 = 17.48365, 2 o 12 = 9.83455, 3 o 16 = 26.22547. Left top
+// 34.14775, right 16.66410, span 36.06002.
 // RA = 9, M0 = 13.5*1.39 = 18.765, TipoTramo 1.
 // Bending (k = 1.0): f = 600 t/m.
-//  left y = 0.058051, Mu = 34.8307*(0.510176 - 0.029026) = 16.75880 (no
-//  column); right y = 0.028329, Mu = 16.99738*(0.51141 - 0.014165) =
-//  8.45187, + 1.39*3*0.16/8 = 0.0834 -> 8.53527; span y = 0.061302, Mu =
-//  36.78122*(0.5095455 - 0.030651) = 17.61432.
-//  Given: |1.39*9| = 12.51 < 16.75880; 1.39*7 = 9.73 > 8.53527: 871.
+//  left y = 0.056913, Mu = 34.14775*(0.510176 - 0.028456) = 16.44964 (no
+//  column); right y = 0.027774, Mu = 16.66410*(0.51141 - 0.013887) =
+//  8.29078, + 1.39*3*0.16/8 = 0.0834 -> 8.37418; span y = 0.060100, Mu =
+//  36.06002*(0.5095455 - 0.030050) = 17.29062.
+//  Given: |1.39*9| = 12.51 < 16.44964; 1.39*7 = 9.73 > 8.37418: 871.
 // Minima: Fmin = 0.04*0.165*2000 = 13.2, all above; bottom carried to the
-// supports 10.03124 < 36.78122/3 = 12.26041: 444 with 3; Fgeo = 0.0028*
-// 0.165*44347.83 = 20.48870 > 16.99738 on the right (supported by its
-// column and its moment): 447 with 10000*16.99738/20.4887 = 8295.9 ->
-// 82.95 %.
+// supports 9.83455 < 36.06002/3 = 12.02001: 444 with 3; Fgeo = 0.0028*
+// 0.165*43478.26 = 20.08696 > 16.66410 on the right (supported by its
+// column and its moment): 447 with 10000*16.66410/20.08696 = 8296.0 ->
+// 82.95 % (fyd cancels).
 // The typed moments bound the supports: the span's design law
 // 1.39*(1.5x(6 - x) - 9(1 - x/6) - 7x/6) peaks where 9 - 3x + 1/3 = 0,
 // x = 3.11111: 1.39*(13.48148 - 4.33333 - 3.62963) = 7.67074; quotients
-// 17.61432/7.67074 = 2.29630, left 16.75880/12.51 = 1.33963, right
-// 8.53527/9.73 = 0.87721: the right support governs, 0.877 with Msg 24.
+// 17.29062/7.67074 = 2.25410, left 16.44964/12.51 = 1.31492, right
+// 8.37418/9.73 = 0.86066: the right support governs, 0.861 with Msg 24.
 // Cut-off of the top bars by the design-load diagram: the typed moments
 // factored, capped by the capacities: ML = 1.39*9 = 12.51, MR = min(9.73,
-// 8.53527) = 8.53527; M(x) = 2.085(6x - x^2) - 12.51 + 0.662455x.
-//  R0 = 3.49806: 2.085x^2 - 13.172455x + 9.01194 = 0 at 0.78060 and
-//  5.53712 -> A1 = 0.80, A4 = 5.52; R1 = 11.93226 at 0.04417 -> A2 = 0.06;
-//  R2 = 16.75880 > ML: A3 = 0; R5 = R6 = MR: A5 = A6 = 6.
-// The bottom extra bars by the scaled diagram M(x) = 0.877*1.39*1.5*
-// (6x - x^2) - 16.75880 + 8.22353x/6 = 1.828545(6x - x^2) - 16.75880 +
-// 1.370588x.
-//  R0 = max(16.75880*6.96614/34.8307, 8.53527*6.96614/16.99738) =
-//  max(3.35176, 3.49806) = 3.49806; R1 = 16.75880*24.79946/34.8307 =
-//  11.93226; R5 = R6 = 8.53527; R7 = 17.61432*10.03124/36.78122 = 4.80391.
-//  It peaks at x = 3.37478 with 4.067 < R7: A7 stays at the last sagging
+// 8.37418) = 8.37418; M(x) = 2.085(6x - x^2) - 12.51 + 0.689304x.
+//  R0 = 3.43204: 2.085x^2 - 13.199304x + 9.07796 = 0 at 0.78513 and
+//  5.54547 -> A1 = 0.80, A4 = 5.54; R1 = 11.71214 at 0.06104 -> A2 = 0.08;
+//  R2 = 16.44964 > ML: A3 = 0; R5 = R6 = MR: A5 = A6 = 6.
+// The bottom extra bars by the scaled diagram M(x) = 0.861*1.39*1.5*
+// (6x - x^2) - 16.44964 + 8.07546x/6 = 1.795185(6x - x^2) - 16.44964 +
+// 1.345910x.
+//  R0 = max(16.44964*6.82955/34.14775, 8.37418*6.82955/16.66410) =
+//  max(3.28993, 3.43204) = 3.43204; R1 = 16.44964*24.31320/34.14775 =
+//  11.71214; R5 = R6 = 8.37418; R7 = 17.29062*9.83455/36.06002 = 4.71562.
+//  It peaks at x = 3.37487 with 3.997 < R7: A7 stays at the last sagging
 //  station of the left half, 2.98, and A8 at L.
 // Shear, each end at its top bars' d: Vu1 = 0.3*2000*0.3*0.510176 = 91.83,
 // face shears 12.51 and 11.676 < Vu1/5: s_max 30. Left: xi = 1.626112, rho
 // = 7.8540e-4/0.1530528 = 0.0051315, Vcu = 10*1.626112*(15.3945)^(1/3)*
-// 0.1530528 = 6.19131; Vsu = 90*0.510176*4.12177/15 = 12.61697. Each
+// 0.1530528 = 6.19131; Vsu = 90*0.510176*4.02124/15 = 12.30912 (stirrups
+// at the 40000 cap: 2*5.0265e-5*40000 = 4.02124 t). Each
 // support's own typed moment at its design value, the other end's at 1.00
 // (a characteristic moment is all that end is sure to carry): the left
 // support takes (12.51 - 7)/6 = 0.91833 t more, face 13.42833, at d
-// (9 - 3*0.510176)*1.39 + 0.91833 = 11.30090: 18.80828/11.30090 = 1.66432
-// -> 1.664 (1.734 with 9.73 as relief). Right: d 0.51141, rho =
-// 0.0024981, Vcu = 4.88000, Vsu = 12.64748; at d (9 - 3*0.71141)*1.39 +
-// (9.73 - 9)/6 = 9.54342 + 0.12167 = 9.66509: 17.52748/9.66509 = 1.81349
-// -> 1.813 (1.837 with none); 1.664/1.813 = 0.918.
+// (9 - 3*0.510176)*1.39 + 0.91833 = 11.30090: 18.50043/11.30090 = 1.63708
+// -> 1.637 (1.706 with 9.73 as relief). Right: d 0.51141, rho =
+// 0.0024981, Vcu = 4.88000, Vsu = 90*0.51141*4.02124/15 = 12.33889; at d
+// (9 - 3*0.71141)*1.39 + (9.73 - 9)/6 = 9.54342 + 0.12167 = 9.66509:
+// 17.21889/9.66509 = 1.78155 -> 1.782 (1.804 with none); 1.637/1.782 =
+// 0.919.
 // Lengths: a = 0.9*0.5095455*(1 - 0.5*(13.42833 - 4.88)/13.42833) =
 // 0.31262; HA-30 B 500 S (m = 13): o 16 position II 57.143, o 12 42.857,
 // o 16 position I max(33.28, 40) = 40 cm. TxLv1 = 0.80 + 0.57143 + 0.31262 =
-// 1.68405 -> 1.68; TxLv2 = 0.06 + 0.74412 = 0.80412 -> 0.8; TxLv3 = 0.74412
-// -> 0.74; TxLv4 = 0.48 + 0.74412 -> 1.22; TxLv5,6 = 0 + 0.74412 -> 0.74;
+// 1.68405 -> 1.68; TxLv2 = 0.08 + 0.74412 = 0.82412 -> 0.82; TxLv3 = 0.74412
+// -> 0.74; TxLv4 = 0.46 + 0.74412 -> 1.2; TxLv5,6 = 0 + 0.74412 -> 0.74;
 // TxLv7 = 2.98 - 0.4 - 0.31262 = 2.26738 -> 2.27; TxLv8 = max(0, 6 - 6 -
 // 0.71262) = 0.
 // Slenderness, K = 1, fck 30, over b d = 0.1528636: rho0 = 0.0054772 > rho
 // = 8.2938e-4/0.1528636 = 0.0054256: 11 + 1.5*5.47723*1.00951 + 3.2*
 // 5.47723*0.00951^1.5 = 19.31024.
-// Deflection: given moments are service values: M1 = 9 (16.75880 > 12.51),
-// M2 = 8.53527/1.39 = 6.14048 (8.53527 < 9.73); Ma = 13.5 - 7.57024 =
-// 5.92976 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; with the
+// Deflection: given moments are service values: M1 = 9 (16.44964 > 12.51),
+// M2 = 8.37418/1.39 = 6.02459 (8.37418 < 9.73); Ma = 13.5 - 7.51230 =
+// 5.98771 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; with the
 // deflection's own n = 2.1e7/2857679 = 7.34862: x = 0.122802, If =
-// 0.0011046 (d 0.5095455): Ie = 0.0034156 (no continuous end). E =
-// 2857679; q/gamma = 3: 5*3*1296/(384*2857679*0.0034156) = 0.0051866 -
-// 15.14048*36/(16*2857679*0.0034156) = 0.0034901 -> 0.0016965. lambda' =
-// 1/(1 + 50*1.5708e-4/0.1528636) = 0.95113; active = 0.0016965*1.22505 =
-// 0.0020783; 6/0.0020783 = 2887.0 -> "1/2887".
+// 0.0011046 (d 0.5095455): (5.40312/5.98771)^3 = 0.734772, Ie =
+// 0.734772*0.0041594 + 0.265228*0.0011046 = 0.0033492 (no continuous end).
+// E = 2857679; q/gamma = 3: 5*3*1296/(384*2857679*0.0033492) = 0.0052894 -
+// 15.02459*36/(16*2857679*0.0033492) = 0.0035320 -> 0.0017574. lambda' =
+// 1/(1 + 50*1.5708e-4/0.1528636) = 0.95113; active = 0.0017574*1.22505 =
+// 0.0021529; 6/0.0021529 = 2786.9 -> "1/2786".
 // Cracking, IIIa: 0.2 mm. Mid-span (r 0.0404545) phi 16, n = 5, Ma
-// 5.92976 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
-// x/6) - 6.14048 x/6 peaks at x = 3 + 2.85952/18 = 3.158862 with 5.96762;
+// 5.98771 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
+// x/6) - 6.02459 x/6 peaks at x = 3 + 2.97541/18 = 3.165301 with 6.02869;
 // sm 0.137495, fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
-// 2*0.0041594*304.129/0.55 = 4.59998: sigma_s 15397, sigma_sr 11868, w =
-// 0.1205 (0.0996 at 0.37 fck^(2/3) and mid-span); left (r 0.039824) phi 16, n = 6, Ma
-// 16.75880/1.39: sigma_s 32714, sigma_sr 12481, w = 0.3997 (0.3878) (917);
-// right (r 0.038590) phi 12, n = 4: sigma_s 33306, sigma_sr 24950, w =
-// 0.3343 (0.2848) (918).
+// 2*0.0041594*304.129/0.55 = 4.59998: sigma_s (15397 at 5.96762, in
+// proportion) 15555, sigma_sr 11868, w = 1.7*0.137495*15555/2.1e7*(1 -
+// 0.5*(11868/15555)^2) = 0.1227; left (r 0.039824) phi 16, n = 6, Ma
+// 16.44964/1.39: sigma_s 32714*16.44964/16.75880 = 32110, sigma_sr 12481,
+// w = 0.3912 (917); right (r 0.038590) phi 12, n = 4, Ma 8.37418/1.39:
+// sigma_s 33306*8.37418/8.53527 = 32677, sigma_sr 24950, w = 0.3230
+// (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   const prueba::Viga v = prueba::VigaD();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -650,26 +657,26 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
   EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
-  Compara(r, {16.75880, 8.53527, 17.61432, 0.877,
-              {0, 0.80, 0.06, 0, 5.52, 6.0, 6.0, 2.98, 6.0},
-              1.813, 1.664,
-              {"", "1.68", "0.8", "0.74", "1.22", "0.74", "0.74", "2.27", "0"},
-              19.31024, 0.0034156, 0.0016965, 0.0020783, "1/2887",
-              0.2f, 0.1205, 0.3997, 0.3343,
+  Compara(r, {16.44964, 8.37418, 17.29062, 0.861,
+              {0, 0.80, 0.08, 0, 5.54, 6.0, 6.0, 2.98, 6.0},
+              1.782, 1.637,
+              {"", "1.68", "0.82", "0.74", "1.2", "0.74", "0.74", "2.27", "0"},
+              19.31024, 0.0033492, 0.0017574, 0.0021529, "1/2786",
+              0.2f, 0.1227, 0.3912, 0.3230,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
   EXPECT_EQ(r.CoefDadoRige, 3);
-  EXPECT_NEAR(r.MomResBarras[0], 3.49806, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[1], 11.93226, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[7], 4.80391, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[0], 3.43204, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 11.71214, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[7], 4.71562, 2e-4);
   EXPECT_NEAR(r.CortHormIzq, 6.19131, 1e-4);
   EXPECT_NEAR(r.CortHormDer, 4.88000, 1e-4);
-  EXPECT_NEAR(r.CortCercosDer, 12.64748, 1e-3);
+  EXPECT_NEAR(r.CortCercosDer, 12.33889, 1e-3);
   EXPECT_NEAR(r.Decalaje, 0.31262, 1e-4);
-  EXPECT_NEAR(r.MomServVano, 5.92976, 1e-4);
-  EXPECT_NEAR(r.MomServFisura, 5.96762, 2e-4);
-  EXPECT_EQ(r.TxtRes1, "0.88");
-  EXPECT_EQ(r.TxtRes2, "1.66");
+  EXPECT_NEAR(r.MomServVano, 5.98771, 1e-4);
+  EXPECT_NEAR(r.MomServFisura, 6.02869, 2e-4);
+  EXPECT_EQ(r.TxtRes1, "0.86");
+  EXPECT_EQ(r.TxtRes2, "1.64");
 }
 
 // (d) propped: the left end free (typed 0), the right one held by its typed
@@ -750,9 +757,10 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 // tip) and 2 m (2 t), 4 o 12 top and bottom only, stirrups 1 o 6 at 30,
 // EHE-08, exposure IV + H. Both faces' 4 o 12 inside o 6 stirrups: d =
 // 0.30 - (0.025 + 0.006 + 0.006) = 0.263.
-//  Cantilevers: left 3*2.5^2/2 + 3*2.5 = 16.875 t m, Mu(20.0625 t) =
-//  20.0625*(0.263 - 0.030094) = 4.67268, 4.67268/(1.39*16.875) = 0.199
-//  (439, and 449 as 23.46 > 4.70526); right 3*2/2*2 + 2*2 = 10 t m, 0.336
+//  Cantilevers: left 3*2.5^2/2 + 3*2.5 = 16.875 t m, Mu(4 o 12 =
+//  4.5239e-4*43478.26 = 19.66910 t, y = 19.66910/333.33 = 0.059007) =
+//  19.66910*(0.263 - 0.029504) = 4.59265, 4.59265/(1.39*16.875) = 0.196
+//  (439, and 449 as 23.46 > 4.62523); right 3*2/2*2 + 2*2 = 10 t m, 0.330
 //  (440, 450).
 //  Face shear (12 - 3*0.125)*1.39 = 16.159, Vu1 = 0.3*1666.67*0.2*0.263 =
 //  26.3. The left cantilever's 1.39*16.875 = 23.45625 is relieved by the
@@ -763,11 +771,12 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  takes (12 - 3*0.388)*1.39 + 1.88203 against the right's on the same
 //  bars: below 0.9 of it (460). The middle zone's own shear, at L/4: (12 -
 //  3*2)*1.39 + 1.88203 = 10.22203, between Vu1/5 = 5.26 and 2Vu1/3: 60*0.263
-//  = 15.78 (454, after the ends' comparison); its stirrups' 2.31849/0.30 =
-//  7.728 t/m stay above EHE-08's fct,m b0/7.5 = 256.5*0.2/7.5 = 6.84 t/m.
-//  Span Mcap = 4.70526 + 4.67268 = 9.37794 (the supports' 4.67268 + the
-//  columns' 1.39*3*0.0625/8) against M0 = 3*64/8*1.39 = 33.36: 0.281 < 1,
-//  lowered to the cantilever's 0.199 (467, 468, 24).
+//  = 15.78 (454, after the ends' comparison); its stirrups' 2.26195/0.30 =
+//  7.540 t/m (2*2.8274e-5*40000) stay above EHE-08's fct,m b0/7.5 =
+//  256.5*0.2/7.5 = 6.84 t/m.
+//  Span Mcap = 4.62523 + 4.59265 = 9.21788 (the supports' 4.59265 + the
+//  columns' 1.39*3*0.0625/8) against M0 = 3*64/8*1.39 = 33.36: 0.276 < 1,
+//  lowered to the cantilever's 0.196 (467, 468, 24).
 //  Shear: about 0.3 (25). Slenderness formula over b d: top and bottom
 //  ratios both 4.5239e-4/0.0526 = 0.0086006 > rho0 = 0.005, equal in the
 //  span and at both cantilever roots: 1415 three times; lambda = 11 +
@@ -833,8 +842,8 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
       "#1959: #1114", "#1959: #942", "#1959: #1967", "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
   EXPECT_GT(r.FlechaConfort, 0.09);
-  EXPECT_NEAR(r.CoefVolIzq, 0.19921, 1e-4);
-  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.281);
+  EXPECT_NEAR(r.CoefVolIzq, 0.19580, 1e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.276);
   EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
   EXPECT_EQ(r.TxtRes1, "0.20");
   EXPECT_NEAR(r.EsbeltezLimite, 11.92147, 1e-4);
