@@ -15,7 +15,7 @@ constexpr double kArea8 = 3.14159265358979 * 0.008 * 0.008 / 4;
 
 // The window's default simple corbel: h 90, h1 60, a 60, c 15, b1 40,
 // b 50 cm, Fvd 40 t, Fhd 0, r 0.04 m, cot 1.4; HA-24 fictitious so that
-// fcd = 2400/1.5 = 1600 t/m2; B 500 S (fyk 51000) normal control; 4 o 16
+// fcd = 2400/1.5 = 1600 t/m2; B 500 S (fyk 50000) normal control; 4 o 16
 // main bars, 4 o 8 stirrups.
 EntradaMensula MensulaDefecto() {
   EntradaMensula e;
@@ -34,7 +34,7 @@ EntradaMensula MensulaDefecto() {
   e.area_cercos = 4 * kArea8;
   e.area_cuelgue = 2 * kArea16;
   e.Fck = 2400;
-  e.Fyk = 51000;
+  e.Fyk = 50000;
   e.control = 1;
   return e;
 }
@@ -52,10 +52,10 @@ bool Tiene(const ResultadoMensula& r, AvisoMensula a) {
 // T1d = Fvd tg(theta) + Fhd = 40 / 1.21833 = 32.83 t; T2d = 0.20 Fvd = 8 t.
 // Node under the bearing: sigma = 40 / (0.40 x 0.15) = 666.67 t/m2 <=
 // f1cd = 0.70 fcd: 0.7 x 1600 / 666.67 = 1.68.
-// Ties at fyd <= 400 N/mm2 (art. 40.2): 51000/1.15 = 44348 capped to 41000;
-// A1 = 4 x 2.0106e-4 x 41000 = 32.97 t, 32.97 / 32.83 = 1.004 ("1.00", no
-// Msg(675)); uncapped it would be 35.67 t and 1.09.
-// A2 = 4 x 5.0265e-5 x 41000 = 8.2435 t, 8.2435 / 8 = 1.0304.
+// Ties at fyd <= 400 N/mm2 (art. 40.2): 50000/1.15 = 43478.26 capped to
+// 40000; A1 = 4 x 2.0106e-4 x 40000 = 32.170 t, 32.170 / 32.832 = 0.9798
+// (fails: Msg(675)); uncapped it would be 34.967 t and 1.065.
+// A2 = 4 x 5.0265e-5 x 40000 = 8.0425 t, 8.0425 / 8 = 1.0053.
 TEST(CalcMensCorta, DefaultSimpleCorbelByHand) {
   const ResultadoMensula r = Calc_Mens_Corta(MensulaDefecto());
   ASSERT_TRUE(r.calculado);
@@ -69,12 +69,12 @@ TEST(CalcMensCorta, DefaultSimpleCorbelByHand) {
   EXPECT_NEAR(r.sigma, 666.667, 1e-3);
   EXPECT_NEAR(r.Fcd, 1600, 1e-9);
   EXPECT_NEAR(r.coef_bielas, 1.68, 1e-9);
-  EXPECT_NEAR(r.Fyd, 51000 / 1.15, 1e-6);
-  EXPECT_EQ(r.fyd_tirante, 41000);
-  EXPECT_NEAR(r.A1, 32.974, 1e-3);
-  EXPECT_NEAR(r.coef_principal, 1.0043, 1e-4);
-  EXPECT_NEAR(r.coef_cercos, 1.0304, 1e-4);
-  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_NEAR(r.Fyd, 43478.26, 1e-2);
+  EXPECT_EQ(r.fyd_tirante, 40000);
+  EXPECT_NEAR(r.A1, 32.170, 1e-3);
+  EXPECT_NEAR(r.coef_principal, 0.9798, 1e-4);
+  EXPECT_NEAR(r.coef_cercos, 1.0053, 1e-4);
+  EXPECT_EQ(r.avisos, std::vector<AvisoMensula>{AvisoMensula::Principal});
   EXPECT_FLOAT_EQ(r.luz_calculo, 0.675f);  // a + c/2
   EXPECT_FLOAT_EQ(r.ancho, 0.50f);
   EXPECT_FLOAT_EQ(r.canto, 0.90f);
@@ -84,7 +84,7 @@ TEST(CalcMensCorta, DefaultSimpleCorbelByHand) {
 // = 0.5 x 40 x 0.8 / (0.8 x 0.86) = 23.26 t. Hanging bars: e = a - c/2 + r
 // = 0.8 - 0.15 + 0.04 = 0.69 m, L = sqrt(0.56^2 + 0.69^2) = 0.8887 m,
 // cos a = 0.69 / 0.8887 = 0.7765, T3d = 0.6 x 40 / 0.7765 = 30.91 t;
-// 2 o 16: 2 x 2.0106e-4 x 41000 = 16.49 t, 16.49 / 30.91 = 0.53 < 1.
+// 2 o 16: 2 x 2.0106e-4 x 40000 = 16.085 t, 16.085 / 30.909 = 0.5204 < 1.
 // The strut limit still runs: 0.8 x 1.4 / 0.85 = 1.318 > 0.86, cot =
 // 0.85 x 0.86 / 0.8 = 0.91375.
 TEST(CalcMensCorta, FramedBeamHangingBarsByHand) {
@@ -99,8 +99,8 @@ TEST(CalcMensCorta, FramedBeamHangingBarsByHand) {
   EXPECT_NEAR(r.L, 0.88865, 1e-5);
   EXPECT_NEAR(r.cos_alfa, 0.77646, 1e-5);
   EXPECT_NEAR(r.T3d, 30.909, 1e-3);
-  EXPECT_NEAR(r.A3, 16.487, 1e-3);
-  EXPECT_NEAR(r.coef_cuelgue, 16.487 / 30.909, 1e-4);
+  EXPECT_NEAR(r.A3, 16.085, 1e-3);
+  EXPECT_NEAR(r.coef_cuelgue, 0.5204, 1e-4);
   EXPECT_NEAR(r.cot_theta, 0.91375, 1e-6);
   EXPECT_DOUBLE_EQ(r.cot_texto, 0.91);
   EXPECT_EQ(r.avisos, std::vector<AvisoMensula>{AvisoMensula::Cuelgue});
@@ -175,10 +175,10 @@ TEST(CalcMensCorta, LimitsAreStrict) {
 }
 
 // A coefficient of exactly 1 warns nothing; just below warns. Stirrups of
-// 0.25 m2 at 41000: A2 = 10250 t; Fvd = 51250 t: T2d = 0.2 x 51250 = 10250.
+// 0.25 m2 at 40000: A2 = 10000 t; Fvd = 50000 t: T2d = 0.2 x 50000 = 10000.
 TEST(CalcMensCorta, CoefficientOfExactlyOneWarnsNothing) {
   EntradaMensula e = MensulaDefecto();
-  e.Fvd = 51250;
+  e.Fvd = 50000;
   e.area_cercos = 0.25;
   ResultadoMensula r = Calc_Mens_Corta(e);
   ASSERT_TRUE(r.calculado);
@@ -207,7 +207,7 @@ TEST(CalcMensCorta, WarningsInOrder) {
 }
 
 // Reduced control: fcd = min(fck/1.5, 1000), three quarters of fyd (below
-// the tie cap: 0.75 x 51000 / 1.15 = 33260.9 t/m2).
+// the tie cap: 0.75 x 50000 / 1.15 = 32608.70 t/m2).
 TEST(CalcMensCorta, ReducedControlStrengths) {
   EXPECT_DOUBLE_EQ(FcdMensula(2500, 0), 1000);
   EXPECT_NEAR(FcdMensula(1000, 0), 666.667, 1e-3);
@@ -215,8 +215,8 @@ TEST(CalcMensCorta, ReducedControlStrengths) {
   EntradaMensula e = MensulaDefecto();
   e.control = 0;
   const ResultadoMensula r = Calc_Mens_Corta(e);
-  EXPECT_NEAR(r.fyd_tirante, 33260.87, 1e-2);
-  EXPECT_NEAR(r.A1, 4 * kArea16 * 33260.87, 1e-3);
+  EXPECT_NEAR(r.fyd_tirante, 32608.70, 1e-2);
+  EXPECT_NEAR(r.A1, 4 * kArea16 * 32608.70, 1e-3);
 }
 
 // What the check cannot work on is refused, each by its message.

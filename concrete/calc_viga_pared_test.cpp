@@ -28,7 +28,7 @@ EntradaVigaPared VigaParedDefecto() {
   e.area_izq = e.area_der = 2 * kParedArea16;
   e.area_malla1 = e.area_malla2 = kParedMalla8a20;
   e.recub_nominal = 0.03;
-  e.Fck = 2500, e.Fyk = 51000, e.control = 1;
+  e.Fck = 2500, e.Fyk = 50000, e.control = 1;
   e.CargaPerm = 0.50, e.CargaVar = 0.30;
   return e;
 }
@@ -46,10 +46,10 @@ bool TieneAviso(const ResultadoVigaPared& r, AvisoVigaPared a) {
 // Lever arm z = min(0.6 x 3.5 = 2.1, 0.2 x (3.5 + 2 x 2.0) = 1.5) = 1.5 m;
 // Tvano = 0.12 x 5.47875 x 3.5^2 / 1.5 = 5.3692 t. Bearings: sigma = 5.47875 x 3.5
 // / 2 / (0.3 x 0.3) = 106.53 t/m2; 0.7 x 1666.67 / 106.53 = 10.95.
-// Us = 2 x 2.0106e-4 x 41000 (fyd <= 400 N/mm2, art. 40.2) = 16.487 t;
-// 16.487 / 5.3692 = 3.0707. Um = 2.5133e-4 x 41000 = 10.304 t/m; minimum
-// 0.001 x 0.3 x 1666.67 = 0.5: 20.61. (Uncapped fyd 44348 would give 3.31
-// and 22.29.)
+// Us = 2 x 2.0106e-4 x 40000 (fyd <= 400 N/mm2, art. 40.2) = 16.085 t;
+// 16.085 / 5.3692 = 2.9958. Um = 2.5133e-4 x 40000 = 10.053 t/m; minimum
+// 0.001 x 0.3 x 1666.67 = 0.5: 20.106. (Uncapped fyd 50000 / 1.15 =
+// 43478 would give 3.256 and 21.85.)
 TEST(CalcVigaPared, DefaultBeamByHand) {
   const ResultadoVigaPared r = Calc_viga_pared(VigaParedDefecto());
   ASSERT_TRUE(r.calculado);
@@ -64,12 +64,12 @@ TEST(CalcVigaPared, DefaultBeamByHand) {
   EXPECT_NEAR(r.sigma_izq, 106.53, 1e-2);
   EXPECT_NEAR(r.sigma_der, 106.53, 1e-2);
   EXPECT_NEAR(r.coef_bielas, 10.952, 1e-3);
-  EXPECT_NEAR(r.Us, 16.487, 1e-3);
-  EXPECT_NEAR(r.Carm, 3.07066, 1e-4);
+  EXPECT_NEAR(r.Us, 16.085, 1e-3);
+  EXPECT_NEAR(r.Carm, 2.99579, 1e-4);
   EXPECT_EQ(r.Cizq, 1000);
   EXPECT_EQ(r.Cder, 1000);
-  EXPECT_NEAR(r.Um1, 10.304, 1e-3);
-  EXPECT_NEAR(r.Cmalla, 20.608, 1e-3);
+  EXPECT_NEAR(r.Um1, 10.053, 1e-3);
+  EXPECT_NEAR(r.Cmalla, 20.106, 1e-3);
   EXPECT_FALSE(r.biela_izq);
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -102,7 +102,7 @@ TEST(CalcVigaPared, MidSpanPointLoad) {
 // all over z = min(0.5 x 3.5 = 1.75, 0.2 x (3.5 + 1.5 x 2.0) = 1.3) = 1.3
 // m: span 0.08 x 5.47875 x 12.25 / 1.3 = 4.1301 t (both ends 0.045: 2.3232
 // t), support 0.10 x 5.47875 x 3.5 x 4.0 / 1.3 = 5.9002 t. The bearing of a continuous side takes p (L +
-// Ladj)/2.
+// Ladj)/2. Top tie 2 o 16 at 40000: 16.085 t, 16.085 / 5.9002 = 2.7262.
 TEST(CalcVigaPared, ContinuityTiesAndBearings) {
   EntradaVigaPared e = VigaParedDefecto();
   e.cont_der = true;
@@ -112,11 +112,11 @@ TEST(CalcVigaPared, ContinuityTiesAndBearings) {
   EXPECT_NEAR(r.Tvano, 4.13013, 1e-4);
   EXPECT_NEAR(r.Tder, 5.90019, 1e-4);
   EXPECT_EQ(r.Cizq, 1000);
-  EXPECT_NEAR(r.Cder, 16.487 / 5.90019, 1e-3);
+  EXPECT_NEAR(r.Cder, 2.7262, 1e-3);
   EXPECT_NEAR(r.sigma_der, 5.47875 * 7.5 / 2 / 0.09, 1e-2);
   // Both sides, Cizq < Cder < Cvano: the coefficient shown is Cizq.
   e.cont_izq = true;
-  e.area_izq = kParedArea16;  // 8.24 / 5.900 = 1.40
+  e.area_izq = kParedArea16;  // 2.0106e-4 x 40000 = 8.042 t, 8.042 / 5.900 = 1.363
   r = Calc_viga_pared(e);
   EXPECT_NEAR(r.Tvano, 2.32324, 1e-4);
   EXPECT_LT(r.Cizq, r.Cder);
@@ -134,8 +134,8 @@ TEST(CalcVigaPared, ContinuityTiesAndBearings) {
 // longer than the beam is deep; z = 0.2 x (3.50 + 2 x 1.80) = 1.42 m. Td =
 // 0.12 x 48.15 x 3.50^2 / 1.42 = 49.845 t (statics alone: the mid-span
 // moment 48.15 x 3.5^2 / 8 = 73.7 t.m over at most h = 1.80 m is already
-// above 39.2 t). Us = 3 x 3.1416e-4 x 41000 = 38.64 t: 38.64 / 49.845 =
-// 0.775, the ties warn (Msg 675). The former 0.2 p L = 33.71 t gave 1.15.
+// above 39.2 t). Us = 3 x 3.1416e-4 x 40000 = 37.699 t: 37.699 / 49.845 =
+// 0.7563, the ties warn (Msg 675). The former 0.2 p L = 33.71 t gave 1.12.
 // A beam no longer than deep keeps 0.6 L: L 3.50, h 4.00 (0.2 x 11.5 = 2.3
 // > 2.1), Tvano = 0.2 p L; with continuity h 4.00 keeps 0.5 L (0.2 x 9.5 =
 // 1.9 > 1.75): 0.16 p L.
@@ -149,8 +149,8 @@ TEST(CalcVigaPared, TheLeverArmStaysWithinTheDepth) {
   EXPECT_NEAR(r.p, 48.15, 1e-4);
   EXPECT_NEAR(r.z, 1.42, 1e-6);
   EXPECT_NEAR(r.Tvano, 49.845, 1e-3);
-  EXPECT_NEAR(r.Us, 38.642, 1e-3);
-  EXPECT_NEAR(r.Carm, 0.7752, 1e-3);
+  EXPECT_NEAR(r.Us, 37.699, 1e-3);
+  EXPECT_NEAR(r.Carm, 0.7563, 1e-3);
   EXPECT_TRUE(TieneAviso(r, AvisoVigaPared::Armaduras));
 
   e = VigaParedDefecto();
@@ -167,29 +167,29 @@ TEST(CalcVigaPared, TheLeverArmStaysWithinTheDepth) {
 }
 
 // The load at the bottom face loads only the second mesh with gamma q / 2
-// = 1.5375 x 2.1 / 2 = 1.6144 t/m: 10.304 / (0.5 + 1.6144) = 4.874.
+// = 1.5375 x 2.1 / 2 = 1.6144 t/m: 10.053 / (0.5 + 1.6144) = 4.7546.
 TEST(CalcVigaPared, HungLoadOnTheSecondMeshOnly) {
   EntradaVigaPared e = VigaParedDefecto();
   e.colgada = true;
   const ResultadoVigaPared r = Calc_viga_pared(e);
-  EXPECT_NEAR(r.Cm1, 20.608, 1e-3);
-  EXPECT_NEAR(r.Cm2, 10.304 / (0.5 + 1.6144), 1e-3);
+  EXPECT_NEAR(r.Cm1, 20.106, 1e-3);
+  EXPECT_NEAR(r.Cm2, 4.7546, 1e-3);
 }
 
 // A coefficient of exactly 1 warns nothing; 0.999 warns. fck 3000: fcd =
-// 2000; b = 0.25: 0.001 x 0.25 x 2000 = 0.5 t/m; a mesh of 0.5 / 41000 m2 a
-// metre gives Um1 = 0.5 t/m at fyd 41000: Cm1 = 1.
+// 2000; b = 0.25: 0.001 x 0.25 x 2000 = 0.5 t/m; a mesh of 0.5 / 40000 m2 a
+// metre gives Um1 = 0.5 t/m at fyd 40000: Cm1 = 1.
 TEST(CalcVigaPared, MeshCoefficientAtOne) {
   EntradaVigaPared e = VigaParedDefecto();
   e.Fck = 3000;
   e.b = 0.25;
-  e.area_malla1 = 0.5 / 41000.0;
+  e.area_malla1 = 0.5 / 40000.0;
   ResultadoVigaPared r = Calc_viga_pared(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.Cm1, 1.0);
   EXPECT_FALSE(TieneAviso(r, AvisoVigaPared::Malla1));
   EXPECT_FALSE(TieneAviso(r, AvisoVigaPared::Mallas));
-  e.area_malla1 = 0.999 * 0.5 / 41000.0;
+  e.area_malla1 = 0.999 * 0.5 / 40000.0;
   r = Calc_viga_pared(e);
   EXPECT_TRUE(TieneAviso(r, AvisoVigaPared::Malla1));
   EXPECT_TRUE(TieneAviso(r, AvisoVigaPared::Mallas));

@@ -42,24 +42,25 @@ EntradaViga Viga30x60(double q_kN) {
 // gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39; q = 40 kN/m = 4 t/m.
 // Each face's depth from its own bars: the span's bottom 6 o 12, r = 0.030 +
 // 0.008 + 0.006 = 0.044, d = 0.556. Bottom 6 o 12 = 6.7858e-4 m2,
-// T = 6.7858e-4 * 51000/1.15 = 30.094 t; EHE-98 block 0.85*2000*0.30 = 510
-// t/m: y = 0.059008, Mu = 30.094*(0.556 - 0.029504) = 15.844 t m (158.44 kN
-// m; 157.84 with the old d 0.554).
-// Typed 0 / 0: the span carries 1.39*4*25/8 = 17.375 t m: 15.844/17.375 =
-// 0.912 with Msg 24 and 872; no quotient for a typed 0. Typed 60 / 0 kN m:
+// T = 6.7858e-4 * 50000/1.15 = 29.5035 t; EHE-98 block 0.85*2000*0.30 =
+// 510 t/m: y = 0.057850, Mu = 29.5035*(0.556 - 0.028925) = 15.5505 t m
+// (155.5 kN m).
+// Typed 0 / 0: the span carries 1.39*4*25/8 = 17.375 t m: 15.5505/17.375 =
+// 0.895 with Msg 24 and 872; no quotient for a typed 0. Typed 60 / 0 kN m:
 // the law 1.39*(2x(5 - x) - 6(1 - x/5)) peaks where 10 - 4x + 1.2 = 0,
-// x = 2.80: 1.39*(12.32 - 2.64) = 13.455 t m: 15.844/13.455 = 1.178; the
-// left support 2 o 12 + 4 o 16 (T = 10.031 + 35.667 = 45.698, its centroid
-// (10.031*6 + 35.667*8)/45.698 = 7.561 mm in: d = 0.554439; y = 0.089604,
-// Mu = 45.698*(0.554439 - 0.044802) = 23.289, + column 1.39*4*0.09/8 =
-// 0.06255 -> 23.352) over 1.39*6 = 8.34: 2.800; the span governs.
+// x = 2.80: 1.39*(12.32 - 2.64) = 13.455 t m: 15.5505/13.455 = 1.156; the
+// left support 2 o 12 + 4 o 16 (T = 9.8346 + 34.9673 = 44.8019, its
+// centroid (9.8346*6 + 34.9673*8)/44.8019 = 7.561 mm in: d = 0.554439;
+// y = 0.087847, Mu = 44.8019*(0.554439 - 0.043923) = 22.8720, + column
+// 1.39*4*0.09/8 = 0.06255 -> 22.9346) over 1.39*6 = 8.34: 2.750; the span
+// governs.
 TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
   struct Caso {
     double MI, MD, Mv, coef;
     int rige;
     bool avisa24;
   };
-  for (const Caso c : {Caso{0, 0, 17.375, 0.912, 1, true}, Caso{60, 0, 13.455, 1.178, 1, false}}) {
+  for (const Caso c : {Caso{0, 0, 17.375, 0.895, 1, true}, Caso{60, 0, 13.455, 1.156, 1, false}}) {
     SCOPED_TRACE(c.MI);
     EntradaViga e = Viga30x60(40);
     e.barras[1] = {4, 16, true};
@@ -68,7 +69,7 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
     e.M_apoyo_der = c.MD;
     const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.MomUltVano, 15.844, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 15.5505, 2e-3);
     EXPECT_NEAR(r.MomVanoDado, c.Mv, 2e-3);
     EXPECT_NEAR(r.CoefFlexion, c.coef, 1.5e-3);
     EXPECT_EQ(r.CoefDadoRige, c.rige);
@@ -76,15 +77,15 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
     EXPECT_EQ(Avisa(r, 872), c.avisa24);
   }
   // A typed support moment beyond the support's capacity governs:
-  // 200 kN m -> 1.39*20 = 27.8 against 23.352: 0.840 with Msg 870 and 24.
+  // 200 kN m -> 1.39*20 = 27.8 against 22.9346: 0.825 with Msg 870 and 24.
   EntradaViga e = Viga30x60(40);
   e.barras[1] = {4, 16, true};
   e.momentos_dados = true;
   e.M_apoyo_izq = 200;
   const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
-  EXPECT_NEAR(r.MomUltIzq, 23.352, 2e-3);
+  EXPECT_NEAR(r.MomUltIzq, 22.9346, 2e-3);
   EXPECT_EQ(r.CoefDadoRige, 2);
-  EXPECT_NEAR(r.CoefFlexion, 0.840, 1.5e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.825, 1.5e-3);
   EXPECT_TRUE(Avisa(r, 870));
   EXPECT_TRUE(Avisa(r, 24));
 }
@@ -104,9 +105,9 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
 //   window's tension steel there): rho = 8.294e-4 / (0.30 x 0.407) =
 //   0.006793, xi = 1 + (200/407)^0.5 = 1.70101, 0.10 x 1.70101 x (0.6793
 //   x 30)^(1/3) x 100 x 0.30 x 0.407 = 5.673 t; Vsu = 0.9 x 0.407 x
-//   1.00531e-4 x 41000 / 0.30 = 5.033 t (fy,alpha,d capped at 400 N/mm2;
-//   at the 40000 cap 4.910, 0.885): (5.673 + 5.033) / 11.963 = 0.895 with
-//   Msg 25 (1.12 with |M|, the left end loaded instead).
+//   1.00531e-4 x 40000 / 0.30 = 4.910 t (fy,alpha,d capped at 400 N/mm2):
+//   (5.673 + 4.910) / 11.963 = 0.885 with Msg 25 (1.11 with |M|, the left
+//   end loaded instead).
 // A sagging typed moment leaves its own face's tension at the bottom: the
 // left face keeps the bottom bars' depth whatever the sag.
 // The sagging moment stepped from 0 to -10 never raises either end's
@@ -143,8 +144,8 @@ TEST(ReglasViga, TypedSaggingEndMomentKeepsItsSignInTheShear) {
   EXPECT_EQ(r.CortMomIzq, 0.0);
   EXPECT_NEAR(r.CortCantoDer, 11.963, 0.02);
   EXPECT_NEAR(r.CortHormDer, 5.673, 0.02);
-  EXPECT_NEAR(r.CortCercosDer, 5.033, 0.02);
-  EXPECT_NEAR(r.CoefCortDer, 0.895, 0.02);
+  EXPECT_NEAR(r.CortCercosDer, 4.910, 0.02);
+  EXPECT_NEAR(r.CoefCortDer, 0.885, 0.02);
   EXPECT_LT(r.CoefCortante, 1.0);
   EXPECT_TRUE(Avisa(r, 25));
   double izq = 0, der = 0;
@@ -179,11 +180,11 @@ TEST(ReglasViga, TypedSaggingEndMomentKeepsItsSignInTheShear) {
 // Bottom bars As = 2.591814e-3 m2, rho = 2.591814e-3/(0.30*0.645106) =
 // 0.013392; xi = 1 + sqrt(0.2/0.645106) = 1.556805; Vcu = 0.10*1.556805*
 // (33.480)^(1/3)*0.193532*100 = 0.10*1.556805*3.22300*19.3532 = 9.7107 t;
-// Vsu = 90*0.645106*(2*2.82743e-5*41000 = 2.31849)/30 = 4.4870 t;
-// (9.7107 + 4.4870)/16.4117 = 0.865 with Msg 25 (0.93 beside the load).
+// Vsu = 90*0.645106*(2*2.82743e-5*40000 = 2.26195)/30 = 4.3776 t;
+// (9.7107 + 4.3776)/16.4117 = 0.858 with Msg 25 (0.92 beside the load).
 // EHE-98's least transverse steel 0.02*fcd*b0 = 0.02*1666.67*0.30 = 10 t/m:
-// the middle zone's 2.31849/0.30 = 7.728 t/m falls below it (Msg 1978 with
-// the middle zone), the ends' 4.12177/0.15 = 27.48 do not.
+// the middle zone's 2.26195/0.30 = 7.540 t/m falls below it (Msg 1978 with
+// the middle zone), the ends' 4.02124/0.15 = 26.81 do not.
 EntradaViga VigaCargaCentral() {
   EntradaViga e = prueba::VigaSimple();
   e.luz = 6.0;
@@ -210,9 +211,9 @@ TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CortVano, 16.4117, 1e-3);
   EXPECT_NEAR(r.CortHormVano, 9.7107, 2e-3);
-  EXPECT_NEAR(r.CortCercosVano, 4.4870, 2e-3);
-  EXPECT_NEAR(r.CoefCortVano, 0.865, 1.5e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.865, 1.5e-3);
+  EXPECT_NEAR(r.CortCercosVano, 4.3776, 2e-3);
+  EXPECT_NEAR(r.CoefCortVano, 0.858, 1.5e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.858, 1.5e-3);
   EXPECT_TRUE(Avisa(r, 25));
   int minimos = 0;
   for (const Aviso& a : r.avisos)
@@ -229,10 +230,10 @@ TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
 // bottom 3 o 25 + 1 o 20: their centroid (3*4.90874*12.5 + 3.14159*10)/
 // 17.868 = 12.060 mm inside the o 8 stirrup, r = 0.035 + 0.008 + 0.01206 =
 // 0.05506, d = 0.64494 (0.657 with the top groups' cover). T = 17.868e-4*
-// 44347.83 = 79.241 t, EHE-98 block 0.85*1666.67*0.30 = 425 t/m, y =
-// 0.18645: Mu = 79.241*(0.64494 - 0.093223) = 43.719 t m (44.674 at d
+// 43478.26 = 77.687 t, EHE-98 block 0.85*1666.67*0.30 = 425 t/m, y =
+// 0.18279: Mu = 77.687*(0.64494 - 0.091396) = 43.003 t m (43.940 at d
 // 0.657). The span: 1.52667*(0.5*36/8 + 17.8*6/4) = 1.52667*28.95 =
-// 44.197 t m: 0.989 with Msg 24 (1.011 before).
+// 44.197 t m: 0.973 with Msg 24 (0.994 at d 0.657).
 TEST(ReglasViga, EachFaceTakesItsOwnBarsDepth) {
   EntradaViga e = VigaCargaCentral();
   e.P1 = 178.0;
@@ -241,9 +242,9 @@ TEST(ReglasViga, EachFaceTakesItsOwnBarsDepth) {
   const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CantoUtil, 0.64494, 2e-5);
-  EXPECT_NEAR(r.MomUltVano, 43.719, 3e-3);
+  EXPECT_NEAR(r.MomUltVano, 43.003, 3e-3);
   EXPECT_NEAR(r.MomMaxIso, 44.197, 2e-3);
-  EXPECT_NEAR(r.CoefFlexion, 0.989, 1.5e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.973, 1.5e-3);
   EXPECT_TRUE(Avisa(r, 24));
 }
 
@@ -315,10 +316,10 @@ EntradaViga VigaPlana() {
 //   The supports' top bars' centroid (8.0425*8 + 29.452*12.5)/37.495 =
 //   11.535 mm inside the o 6: d = 0.30 - 0.0425349 = 0.2574651; stations
 //   within d + c/2: (25.74651 + 15)/19 = 2.144553, each three top legs of
-//   o 6: 3*2.82743e-5*44347.83 = 3.76171 t: Fe = 8.06719 t; y = 8.06719/
-//   (1.2*1666.67) = 0.0040336, Mu = 8.06719*(0.2574651 - 0.0020168) =
-//   2.06075 t m < 2.96475: Msg 911 and 912 (0.70). With equal slabs (k 1)
-//   Mt = 26.35333*0.81/9.6 = 2.22356, still above (0.927).
+//   o 6: 3*2.82743e-5*43478.26 = 3.68796 t: Fe = 7.90902 t; y = 7.90902/
+//   (1.2*1666.67) = 0.0039545, Mu = 7.90902*(0.2574651 - 0.0019773) =
+//   2.02066 t m < 2.96475: Msg 911 and 912 (0.68). With equal slabs (k 1)
+//   Mt = 26.35333*0.81/9.6 = 2.22356, still above (0.909).
 TEST(ReglasViga, FlatBeamTransverseBending) {
   EntradaViga e = VigaPlana();
   ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
@@ -327,8 +328,8 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
   EXPECT_NEAR(r.CortMomDer, 1.33333, 1e-4);
   EXPECT_NEAR(r.MomTransIzq, 2.96475, 1e-4);
   EXPECT_NEAR(r.MomTransDer, 2.96475, 1e-4);
-  EXPECT_NEAR(r.MomResTransIzq, 2.06075, 1e-3);
-  EXPECT_NEAR(r.MomResTransDer, 2.06075, 1e-3);
+  EXPECT_NEAR(r.MomResTransIzq, 2.02066, 1e-3);
+  EXPECT_NEAR(r.MomResTransDer, 2.02066, 1e-3);
   EXPECT_TRUE(r.LbFlexTrans);
   EXPECT_TRUE(Avisa(r, 911));
   EXPECT_TRUE(Avisa(r, 912));
@@ -341,29 +342,30 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
 
 // The top bars placed by the design-load diagram, the flat beam above: the
 // support's design moment 8.34*36/9 = 33.36 t m (below its capacity: T =
-// 37.495e-4*44347.83 = 166.282 t, y = 0.08314, Mu = 166.282*(0.2574652 -
-// 0.04157) + 8.34*0.09/8 = 35.993), the span under gamma q = 8.34 t/m:
-// M(x) = 4.17x(6 - x) - 33.36. The 4 o 16 carry 35.993*8.0425/37.495 =
-// 7.7204 t m: 4.17x^2 - 25.02x + 25.6396 = 0 at x = 1.31139 -> the zone of
-// the 6 o 25 ends at the station past it, 1.32; lb o 25 (position II,
+// 37.495e-4*43478.26 = 163.022 t, y = 0.081511, Mu = 163.022*(0.2574652 -
+// 0.0407554) + 8.34*0.09/8 = 35.4222), the span under gamma q = 8.34 t/m:
+// M(x) = 4.17x(6 - x) - 33.36. The 4 o 16 carry 35.4222*8.0425/37.495 =
+// 7.5979 t m: 4.17x^2 - 25.02x + 25.7621 = 0 at x = 1.32011 -> the zone of
+// the 6 o 25 ends at the station past it (stations every 6/300 = 0.02 m),
+// 1.34; lb o 25 (position II,
 // HA-25, B 500 S) 1.4*15*2.5^2 = 131.25 cm; the shift (the existing
 // shift rule on the face shear) takes the face shear 25.02 - 8.34*0.15 =
 // 23.769 plus the patterned use load's 1.33333 (above) = 25.10233: 0.9*
-// 0.261*(1 - 0.5*(25.10233 - 18.129)/25.10233) = 0.20227: TxLv1 = 1.32 +
-// 1.3125 + 0.20227 = 2.83477 -> 2.83 m. Adding bottom bars leaves it where it is (the scaled
-// diagram placed it at 2.37, 2.21 with 10 o 20 below).
+// 0.261*(1 - 0.5*(25.10233 - 18.129)/25.10233) = 0.20227: TxLv1 = 1.34 +
+// 1.3125 + 0.20227 = 2.85477 -> 2.85 m. Adding bottom bars leaves it where
+// it is (the diagram scaled to the span's coefficient moved it with them).
 TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
   EntradaViga e = VigaPlana();
   ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomResBarras[0], 7.7204, 1e-3);
-  EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.32, 1e-9);
-  EXPECT_NEAR(r.LongBarras[1], 2.83477, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[0], 7.5979, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[1], 1.34, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.34, 1e-9);
+  EXPECT_NEAR(r.LongBarras[1], 2.85477, 2e-4);
   e.barras[kInfContinua] = {10, 20, true};
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[1], 1.34, 1e-9);
 }
 
 // An interior span's support shear with the use load on it and beyond that

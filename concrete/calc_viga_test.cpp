@@ -115,13 +115,13 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
 // Right support's section: top 2 o 12 + 2 o 12, As = 4.5239e-4,
 // rho = 4.5239e-4/(0.30*0.461) = 0.0032711, xi = 1 + sqrt(0.2/0.461) =
 // 1.658665; Vcu = 10*1.658665*(0.0032711*2500)^(1/3)*0.1383 = 4.6216;
-// 1 o 8 at 15 with fyd capped at 41000: Vsu = 90*0.461*4.12177/15 =
-// 11.4008; Vcu + Vsu = 16.0224 t. Tip load 4 t, q = 2 t/m:
+// 1 o 8 at 15 with fyd capped at 40000: Vsu = 90*0.461*4.02124/15 =
+// 11.1227; Vcu + Vsu = 15.7443 t. Tip load 4 t, q = 2 t/m:
 // l = 0.60 (no section at d, the tip at 0.45 from the face): V = 4,
-// 16.0224/(1.39*4) = 2.882; l = 0.62: V = 4 + 2*(0.62 - 0.611) = 4.018,
-// 16.0224/(1.39*4.018) = 2.869. Checked at the face, as the short side
-// once was, l = 0.60 gave 4 + 2*0.45 = 4.9 and 2.352: the longer, more
-// loaded cantilever read 2.869, safer.
+// 15.7443/(1.39*4) = 2.832; l = 0.62: V = 4 + 2*(0.62 - 0.611) = 4.018,
+// 15.7443/(1.39*4.018) = 2.819. Checked at the face, as the short side
+// once was, l = 0.60 gave 4 + 2*0.45 = 4.9 and 2.312: the longer, more
+// loaded cantilever read 2.819, safer.
 // The coefficient must never rise as the cantilever or its tip load grows.
 TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
   EntradaViga e = VigaSimple();
@@ -135,9 +135,9 @@ TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
     EXPECT_TRUE(r.calculado) << l << " " << P << " " << r.rechazo;
     return r;
   };
-  EXPECT_NEAR(calcula(0.60, 4.0).CoefCortVolDer, 2.882, 0.02);
+  EXPECT_NEAR(calcula(0.60, 4.0).CoefCortVolDer, 2.832, 0.02);
   EXPECT_NEAR(calcula(0.60, 4.0).CortVolCantoDer, 4.0, 1e-9);
-  EXPECT_NEAR(calcula(0.62, 4.0).CoefCortVolDer, 2.869, 0.02);
+  EXPECT_NEAR(calcula(0.62, 4.0).CoefCortVolDer, 2.819, 0.02);
   EXPECT_NEAR(calcula(0.62, 4.0).CortVolCantoDer, 4.018, 1e-6);
 
   double antes = 1e30;
@@ -147,7 +147,7 @@ TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
     antes = coef;
   }
   // The tip load stepped up on a short cantilever (0.5 < 0.611): with none
-  // the web has no demand (">100"), then 16.0224/(1.39 P).
+  // the web has no demand (">100"), then 15.7443/(1.39 P).
   antes = 1e30;
   for (double P = 0.0; P <= 8.0 + 1e-9; P += 0.5) {
     const ResultadoMostrado r = calcula(0.5, P);
@@ -158,7 +158,7 @@ TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
     EXPECT_LE(r.CoefCortante, r.CoefCortVolDer);
     antes = r.CoefCortVolDer;
   }
-  EXPECT_NEAR(calcula(0.5, 8.0).CoefCortVolDer, 16.0224 / (1.39 * 8.0), 0.02);
+  EXPECT_NEAR(calcula(0.5, 8.0).CoefCortVolDer, 15.7443 / (1.39 * 8.0), 0.02);
 }
 
 // Switches of the span's shear. (a) The middle stirrup zone, L/4 to 3L/4,
@@ -395,14 +395,14 @@ DatosPlanta PlantaG054Q020() {
 // EHE-98, SI, HA-30, B 500 S: q 40 kN/m (4 t/m) on L 5.00, 30 x 60, left
 // cantilever 0.30 m with no tip load, right end free; top 2 o12 + 4 o16
 // over the left support, bottom 4 o12 + 2 o12, stirrups o8 at 10, cover
-// 30: r = 0.030 + 0.008 + 0.016/2 = 0.046, d = 0.554.
+// 30: the span's bottom bars r = 0.030 + 0.008 + 0.012/2 = 0.044, d = 0.556.
 //   M0 = 1.3905 x 4 x 25 / 8 = 17.381 m t.
-//   Span: T = 6 x 1.131e-4 x 44347.8 = 30.09 t, block 0.85 x 2000: y =
-//   30.09 / (0.30 x 1700) = 0.0590, Mu = 30.09 x (0.554 - 0.0295) = 15.78.
+//   Span: T = 6 x 1.131e-4 x 43478.26 = 29.50 t, block 0.85 x 2000: y =
+//   29.50 / (0.30 x 1700) = 0.05785, Mu = 29.50 x (0.556 - 0.0289) = 15.55.
 //   The cantilever's root under its permanent share at 1.00: 0.72973 x 4 x
 //   0.30^2 / 2 = 0.1314 m t, far below the top bars' capacity (about 22),
-//   and all the span can count on: (0.1314 / 2 + 15.78) / 17.381 = 0.91,
-//   Msg(24). (Counting the capacity gave about 1.57.)
+//   and all the span can count on: (0.1314 / 2 + 15.55) / 17.381 = 0.90,
+//   Msg(24). (Counting the capacity gave about 1.5.)
 // With a column beneath the support the column takes the difference: the
 // capacity counts again.
 TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
@@ -428,10 +428,10 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
   EXPECT_NEAR(r.CoefMayPonderado, 1.3905, 1e-4);
   EXPECT_NEAR(r.MomMaxIso, 17.381, 1e-3);
   EXPECT_NEAR(r.CantoUtil, 0.556, 1e-12);  // bottom 6 o 12: 0.030 + 0.008 + 0.006
-  EXPECT_NEAR(r.MomUltVano, 15.78, 0.08);
+  EXPECT_NEAR(r.MomUltVano, 15.55, 0.08);
   EXPECT_GT(r.MomUltIzq, 20.0);
   EXPECT_NEAR(r.MomApoyoIzq, 0.72973 * 4 * 0.09 / 2, 1e-4);
-  EXPECT_NEAR(r.CoefFlexion, 0.91, 0.02);
+  EXPECT_NEAR(r.CoefFlexion, 0.90, 0.02);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#24"), r.avisos.end());
 
   // A 6 kN tip load (a facade, permanent) adds 0.6 x 0.30 = 0.18 m t.
@@ -463,8 +463,8 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
 //   Vcu = 0.10 x (1 + (0.2/0.5077742)^0.5) x (100 x 11.6867e-4 / (0.30 x
 //   0.5077742) x 25)^(1/3) x 100 x 0.30 x 0.5077742 = 0.10 x 1.627597 x
 //   2.67705 x 15.233 = 6.6373 t; Vsu = 0.9 x 0.5077742 x 0.56549e-4 x
-//   41000 / 0.30 = 3.5318 t; 10.1691 / 12.2992 = 0.83, Msg(25) (as a free
-//   end it showed 1.05).
+//   40000 / 0.30 = 3.4457 t; 10.0830 / 12.2992 = 0.82, Msg(25) (as a free
+//   end, 10.0830 / 9.7035 = 1.04).
 //   The left end takes no relief: its d-shear stays 1.3905405 x (8.4 -
 //   2.8 x 0.5095455) = 9.6968 t.
 // A left cantilever of 1.50 m (right end free) adds its root moment the
@@ -496,8 +496,8 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   EXPECT_NEAR(r.CortCantoIzq, 9.6968, 1e-3);
   EXPECT_NEAR(r.CortApoyoDer, 1.3905 * 8.4 + 2.5956, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 6.6373, 2e-3);
-  EXPECT_NEAR(r.CortCercosDer, 3.5318, 2e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.83, 0.02);
+  EXPECT_NEAR(r.CortCercosDer, 3.4457, 2e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.82, 0.02);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#25"), r.avisos.end());
 
   e.extremo_der = kExtremoLibre;
@@ -544,29 +544,30 @@ TEST_F(CalcViga, EquilibrioDeLosDosApoyos) {
 }
 
 TEST_F(CalcViga, ResistenciaACortante) {
-  // b = 0.30, d = 0.36, HA-25, B 400 S (Fyd = 41000/1.15 = 35652.17):
-  // tension 3 o 16, As = 3*pi*0.008^2 = 6.0319e-4 m2, F = 21.505 t;
+  // b = 0.30, d = 0.36, HA-25, B 400 S (Fyd = 40000/1.15 = 34782.61):
+  // tension 3 o 16, As = 3*pi*0.008^2 = 6.0319e-4 m2, F = 20.980 t;
   // rho = 6.0319e-4 / (0.30*0.36) = 0.0055851; xi = 1 + sqrt(0.2/0.36) =
   // 1.745356; Vcu = 10*1.745356*(0.0055851*2500)^(1/3)*0.108
   // = 10*1.745356*2.40809*0.108 = 4.539 t.
-  // Stirrups 1 o 8, two legs: 2*pi*0.004^2*35652.17 = 3.5842 t at 15 cm:
-  // Vsu = 90*0.36*3.5842/15 = 7.742 t (fyd below 400 N/mm2: no cap).
+  // Stirrups 1 o 8, two legs: 2*pi*0.004^2*34782.61 = 3.4967 t at 15 cm:
+  // Vsu = 90*0.36*3.4967/15 = 7.553 t (fyd below 400 N/mm2: no cap).
   // Vu1 = 0.3*1666.67*0.30*0.36 = 54.0 t.
-  const double Fyd4 = 41000.0 / 1.15;
+  const double Fyd4 = 40000.0 / 1.15;
   const double pi = 3.14159265358979;
   const double F16 = 3 * pi * 0.008 * 0.008 * Fyd4;
   const double Fc8 = 2 * pi * 0.004 * 0.004 * Fyd4;
   CortanteSeccion c = ResistenciaCortante(0.30, 0.36, 2500, Fyd4, 1998, F16, Fc8, 15);
   EXPECT_NEAR(c.Vcu, 4.539, 5e-4);
-  EXPECT_NEAR(c.Vsu, 7.742, 5e-4);
+  EXPECT_NEAR(c.Vsu, 7.553, 5e-4);
   EXPECT_NEAR(0.3 * (2500 / 1.5) * 0.30 * 0.36, 54.0, 1e-9);
 
-  // B 500 S: fyd = 44347.8 > 41000, the stirrups work at 41000:
-  // 2*pi*0.004^2*41000 = 4.12177 t; Vsu = 90*0.36*4.12177/15 = 8.90302 t.
-  const double Fyd5 = 51000.0 / 1.15;
+  // B 500 S: fyd = 50000/1.15 = 43478.26 > 40000, the stirrups work at
+  // 40000: 2*pi*0.004^2*40000 = 4.02124 t; Vsu = 90*0.36*4.02124/15 =
+  // 8.68588 t.
+  const double Fyd5 = 50000.0 / 1.15;
   c = ResistenciaCortante(0.30, 0.36, 2500, Fyd5, 2008, 3 * pi * 0.008 * 0.008 * Fyd5,
                           2 * pi * 0.004 * 0.004 * Fyd5, 15);
-  EXPECT_NEAR(c.Vsu, 8.90302, 5e-5);
+  EXPECT_NEAR(c.Vsu, 8.68588, 5e-5);
   EXPECT_NEAR(c.Vcu, 4.539, 5e-4);  // rho and xi as above
 
   // d = 0.10: xi = 1 + sqrt(2) = 2.41421 under EHE-98, 2 under EHE-08.
@@ -587,31 +588,31 @@ TEST_F(CalcViga, EsbeltezLimite) {
   struct CasoTabla {
     int fila;
     double rho, Fyk, lambda;
-  } tabla[] = {{1, 0.012, 41000, 18}, {1, 0.008, 41000, 21.5}, {1, 0.004, 41000, 25},
-               {1, 0.001, 41000, 25}, {3, 0.02, 51000, 20},   {6, 0.006, 51000, 8.25}};
+  } tabla[] = {{1, 0.012, 40000, 18}, {1, 0.008, 40000, 21.5}, {1, 0.004, 40000, 25},
+               {1, 0.001, 40000, 25}, {3, 0.02, 50000, 20},   {6, 0.006, 50000, 8.25}};
   // cantilever, B 500 S, 0.6 %: 6 + 0.006*(9 - 6)/0.008 = 8.25
   for (const auto& c : tabla)
     EXPECT_NEAR(EsbeltezTabla(c.fila, c.rho, c.Fyk), c.lambda, 1e-9) << c.fila << " " << c.rho;
 
-  // EHE-08 formula, fck = 25 (sqrt 5), rho0 = 0.005, B 500 S (51000/Fyk = 1):
+  // EHE-08 formula, fck = 25 (sqrt 5), rho0 = 0.005, B 500 S (50000/Fyk = 1):
   // rho = rho0: 11 + 1.5*5*0.005/0.005 + 0 = 18.5.
   bool separadas = false;
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, separadas), 18.5, 1e-9);
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 50000, separadas), 18.5, 1e-9);
   // rho = 0.0025 < rho0, K = 1.3: 1.3*[11 + 1.5*5*2 + 3.2*5*(2 - 1)^1.5]
   // = 1.3*(11 + 15 + 16) = 54.6.
-  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, separadas), 54.6, 1e-9);
+  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 50000, separadas), 54.6, 1e-9);
   // rho = 0.01 > rho0, rho' = 0.002, B 400 S: [11 + 1.5*5*0.005/0.008 +
-  // 5*sqrt(0.4)/12] * 51000/41000 = (11 + 4.6875 + 0.263523)*1.243902 = 19.84152.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, separadas), 19.84152, 1e-5);
+  // 5*sqrt(0.4)/12] * 50000/40000 = (11 + 4.6875 + 0.263523)*1.25 = 19.93878.
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 40000, separadas), 19.93878, 1e-5);
   EXPECT_FALSE(separadas);
   // Equal ratios 0.01: rho becomes 0.11; 11 + 1.5*5*0.005/0.1 +
   // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; the ratios were separated.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, separadas), 11.964256, 1e-6);
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 50000, separadas), 11.964256, 1e-6);
   EXPECT_TRUE(separadas);
   // More compression steel (0.012) than tension steel (0.008): read as
   // equal at 0.008, then separated: 11 + 0.375 + 5*sqrt(1.6)/12 = 11.902046.
   separadas = false;
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, separadas), 11.902046, 1e-6);
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 50000, separadas), 11.902046, 1e-6);
   EXPECT_TRUE(separadas);
 }
 
@@ -672,12 +673,13 @@ TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   // 1*1.39*5*(1.5 - 0.2)^2/(8*1.5) = 6.95*1.69/12 = 0.97879 t m. The
   // supports' top bars: r = 0.025 + 0.008 + 0.006 = 0.039, d = 0.361;
   // f = 1.5*1666.67 = 2500 t/m.
-  // Left 1 o 6 at 30: one top leg 2.8274e-5*44347.83 = 1.25390 t, stations
-  // within d + c/2 (100*0.361 + 50*0.30)/30 = 1.70333, Fe = 2.13581, y =
-  // 0.00085432, Mu = 2.13581*(0.361 - 0.00042716) = 0.77011 < 0.97879:
+  // Left 1 o 6 at 30: one top leg 2.8274e-5*43478.26 = 1.22930 t, stations
+  // within d + c/2 (100*0.361 + 50*0.30)/30 = 1.70333, Fe = 2.09391, y =
+  // 0.00083756, Mu = 2.09391*(0.361 - 0.00041878) = 0.75502 < 0.97879:
   // fails (911).
-  // Right 1 o 8 at 10: 2.22917 t a leg, 5.11 stations, Fe = 11.39106, Mu =
-  // 11.39106*(0.361 - 0.0022782) = 4.08621: holds.
+  // Right 1 o 8 at 10: 5.02655e-5*43478.26 = 2.18546 t a leg, 5.11
+  // stations, Fe = 11.16768, Mu = 11.16768*(0.361 - 0.0022335) = 4.00659:
+  // holds.
   EntradaViga e = VigaSimple();
   e.ancho = 150;
   e.canto = 40;
@@ -688,8 +690,8 @@ TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.LbFlexTrans);
   EXPECT_NEAR(r.MomTransIzq, 0.97879, 1e-4);
-  EXPECT_NEAR(r.MomResTransIzq, 0.77011, 2e-4);
-  EXPECT_NEAR(r.MomResTransDer, 4.08621, 1e-3);
+  EXPECT_NEAR(r.MomResTransIzq, 0.75502, 2e-4);
+  EXPECT_NEAR(r.MomResTransDer, 4.00659, 1e-3);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 1);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#912"), 0);
   // Both ends with the weak stirrups: 911 then 912. Without slabs on both
@@ -728,18 +730,18 @@ TEST_F(CalcViga, HormigonPorDebajoDe25) {
 
 TEST_F(CalcViga, CuantiasMinimasConSuPorcentaje) {
   // Top 1 o 6 along the beam, no extra bars on the left, 2 o 12 on the
-  // right. 1 o 6: 2.8274e-5*44347.83 = 1.25391 t; 2 o 12: 10.03124 t.
-  // Fmin = 0.04*0.30*0.50*1666.67 = 10: left 1.25391/10 -> 12.53 % (441,
-  // four blanks before the bracket); right 11.28515 >= 10.
-  // Fgeo = 0.0028*0.15*44347.83 = 18.62609: left 6.73 % (446), right
-  // 11.28515/18.62609 = 60.58 % (447).
+  // right. 1 o 6: 2.8274e-5*43478.26 = 1.22930 t; 2 o 12: 9.83457 t.
+  // Fmin = 0.04*0.30*0.50*1666.67 = 10: left 1.22930/10 -> 12.29 % (441,
+  // four blanks before the bracket); right 11.06387 >= 10.
+  // Fgeo = 0.0028*0.15*43478.26 = 18.26087: left 1.22930/18.26087 = 6.73 %
+  // (446), right 11.06387/18.26087 = 60.58 % (447); fyd cancels in both.
   EntradaViga e = VigaSimple();
   e.barras[0] = {1, 6, true};
   e.barras[1].activa = false;
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> minimos(r.avisos.begin(), r.avisos.begin() + 3);
-  EXPECT_EQ(minimos, (std::vector<std::string>{"#441    ( 12.53% )", "#446( 6.73% )",
+  EXPECT_EQ(minimos, (std::vector<std::string>{"#441    ( 12.29% )", "#446( 6.73% )",
                                                "#447( 60.58% )"}));
   // An end without column and without moment is no support: no minimum
   // over it, and its capacity leaves the span's (Mcap = MomUltDer/2 + span).
@@ -773,23 +775,28 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
 // 30 x 30 columns, q 60 kN/m, top 4 o 16 with 6 o 25 over each support,
 // bottom 10 o 16; parking floor 0.30 + 0.10 permanent, 0.50 use, category
 // E: g = 60*0.40/0.90 = 26.67, gd = 1.35*26.67 = 36.0, pd = 1.5*33.33 =
-// 50.0, qd = 86.0 kN/m. Here (HA-25, 25 mm cover) the 4 o 16 carry R0 =
-// 76.50 kN m. Whole load, the support at qd L2/9 = 344.0: 43 x (6 - x) =
-// 267.5, x = 3 - sqrt(9 - 6.2209) = 1.333 -> 1.34, TxLv = 1.34 + lb +
-// shift 1.51 = 2.85 (as before). Use on both neighbours, g at 1.00: M_B =
-// 0.1*26.67*36 + 0.05*50*36 = 186.0; 13.335 x (6 - x) = 109.5, x = 3 -
-// sqrt(9 - 8.2115) = 2.112 -> 2.12, TxLv = 2.12 + 1.51 = 3.63 (with the
-// R0 = 75.70 of the routine's own table, 3.67 >= 3.66).
+// 50.0, qd = 86.0 kN/m. Here (HA-25, 25 mm cover) the support's top
+// 4 o 16 + 6 o 25 (37.495e-4 m2 at 43478.26: T = 163.022 t, y = 163.022/
+// (1.2*1666.67) = 0.081511, d = 0.30 - 0.025 - 0.008 - 0.011535 =
+// 0.255465, Mu = 163.022*(0.255465 - 0.040755) = 35.0023, + column
+// 8.6*0.09/8 = 0.0968 -> 35.0991 t m) give the 4 o 16 their share
+// 35.0991*8.0425/37.495 = 7.5286 t m: R0 = 75.29 kN m. Whole load, the
+// support at qd L2/9 = 344.0: 43 x (6 - x) = 268.71, x = 3 - sqrt(9 -
+// 6.2491) = 1.341 -> 1.34 (stations every 0.02), TxLv = 1.34 + lb + shift
+// 1.51 = 2.85 (as before). Use on both neighbours, g at 1.00: M_B =
+// 0.1*26.67*36 + 0.05*50*36 = 186.0; 13.335 x (6 - x) = 110.71, x = 3 -
+// sqrt(9 - 8.3022) = 2.165 -> 2.18, TxLv = 2.18 + 1.51 = 3.69.
 // The use share of the same 60 kN/m stepped from 0 to 0.8 never shortens
 // the groups below the whole-load run; with no use load gd L2/9 = 36.0*4 =
 // 144.0 exceeds 0.1 gd L2 = 129.6 under the same span law and the whole
-// load's run stands: qd = 81.0, M = 81*36/9 = 324 kN m, R0 76.48 (the
-// column's parabola at gamma 1.35): 40.5 x (6 - x) = 247.52, x = 1.3001;
-// at 1.30 it still hogs 324 - 40.5*6.11 = 76.55 -> 1.32 (right 4.68). From
-// a use share of 0.7 on (g 18 kN/m, pd 63: M_B = 64.8 + 113.4 = 178.2,
-// the span sagging at most 9*9 = 81, 97.2 left at mid-span) the hogging
-// stays above R0 over the whole span: each group runs from its support to
-// the other (at 0.6, 183.6 - 108 = 75.6 just drops below it).
+// load's run stands: qd = 81.0, M = 81*36/9 = 324 kN m, R0 75.27 (the
+// column's parabola 8.1*0.09/8 at gamma 1.35): 40.5 x (6 - x) = 248.73,
+// x = 1.3093; at 1.30 it still hogs 324 - 40.5*6.11 = 76.55 -> 1.32
+// (right 4.68). From a use share of 0.7 on (g 18 kN/m, pd 63: M_B = 64.8
+// + 113.4 = 178.2, the span sagging at most 9*9 = 81, 97.2 left at
+// mid-span) the hogging stays above R0 over the whole span: each group
+// runs from its support to the other (at 0.6, 183.6 - 108 = 75.6 is
+// barely above R0 75.3).
 TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
   const EntradaViga e = prueba::VigaAnchaContinua();
   const auto planta = prueba::PlantaReparto;
@@ -798,11 +805,11 @@ TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
   o.categoria_uso = "E";
   ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.MomResBarras[0], 7.650, 0.005);
-  EXPECT_NEAR(r.AbscBarras[1], 2.12, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.12, 1e-9);
-  EXPECT_EQ(r.TxLv[1], "3.63");
-  EXPECT_EQ(r.TxLv[4], "3.63");
+  EXPECT_NEAR(r.MomResBarras[0], 7.5286, 0.005);
+  EXPECT_NEAR(r.AbscBarras[1], 2.18, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.18, 1e-9);
+  EXPECT_EQ(r.TxLv[1], "3.69");
+  EXPECT_EQ(r.TxLv[4], "3.69");
 
   ResultadoMostrado sin = Calc_viga(e, planta(0.0), 2008, kSistemaSI);
   ASSERT_TRUE(sin.calculado) << sin.rechazo;

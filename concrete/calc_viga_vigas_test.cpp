@@ -75,35 +75,38 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // HA-25, B 500 S, intense control, cover 25 mm, stirrups 1 o 8 at 15/20/15,
 // top 2 o 12 continuous + 2 o 12 over each support, bottom 3 o 16 + 2 o 12.
 //
-// Materials: Fcd = 2500/1.5 = 1666.67, Fyd = 51000/1.15 = 44347.83 t/m2,
+// Materials: Fcd = 2500/1.5 = 1666.67, Fyd = 50000/1.15 = 43478.26 t/m2,
 // gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39. Each face's depth from its own
 // bars: the supports' top 2 o 12 + 2 o 12, r = 0.025 + 0.008 + 0.012/2 =
 // 0.039, d = 0.461; the span's bottom 3 o 16 + 2 o 12, centroid (6.0319*8 +
 // 2.2619*6)/8.2938 = 7.4545 mm: r = 0.0404545, d = 0.4595455 (the simple
-// ends' shear takes it too). Forces: 2 o 12 = 2.2619e-4 m2 -> 10.0312 t;
-// 3 o 16 = 6.0319e-4 -> 26.7500 t.
+// ends' shear takes it too). Forces: 2 o 12 = 2.2619e-4 m2 -> 9.83455 t;
+// 3 o 16 = 6.0319e-4 -> 26.22547 t.
 // Load model: RA = 5, M0 = 6.25*1.39 = 8.6875; face shear (5 - 0.3)*1.39 =
 // 6.533; at d: (5 - 2*0.6095455)*1.39 = 5.255464.
 // Bending (art. 42, rectangular block, k = 1.0 under EHE-08): f = 0.30*1666.67
-// = 500 t/m; ylim = 0.8*0.461/(1 + 44347.83/73500) = 0.23002.
-//  support T = 20.0625: y = 0.040125 < ylim, Mu = 20.0625*(0.461 - 0.0200625)
-//  = 8.84630; + column 1.39*2*0.09/8 = 0.031275 -> MomUlt = 8.87758 (each end).
-//  span T = 36.7812: y = 0.073562, Mu = 36.7812*(0.4595455 - 0.036781) =
-//  15.54978. Mcap = 8.87758 + 15.54978 = 24.42736; /8.6875 = 2.81178 -> 2.812.
-// Minima: Fmin = 0.04*0.15*1666.67 = 10 < 20.06; Fgeo = 0.0028*0.15*44347.83
-// = 18.626 < 20.06; 26.75 > 36.78/3: no warnings.
+// = 500 t/m; ylim = 0.8*0.461/(1 + 43478.26/73500) = 0.23176.
+//  support T = 19.66910: y = 0.039338 < ylim, Mu = 19.66910*(0.461 -
+//  0.019669) = 8.68058; + column 1.39*2*0.09/8 = 0.031275 -> MomUlt =
+//  8.71186 (each end).
+//  span T = 36.06002: y = 0.072120, Mu = 36.06002*(0.4595455 - 0.036060) =
+//  15.27089. Mcap = 8.71186 + 15.27089 = 23.98275; /8.6875 = 2.76060 -> 2.761.
+// Minima: Fmin = 0.04*0.15*1666.67 = 10 < 19.67; Fgeo = 0.0028*0.15*43478.26
+// = 18.261 < 19.67; 26.23 > 36.06/3: no warnings.
 // Cut-off of the top bars by the design-load diagram: both ends simple,
 // their design moments 0: the law 1.39*(5x - x^2) never hogs and no top
 // group is needed: A1 = A2 = A3 = 0, A4 = A5 = A6 = L = 5.
 // The bottom extra bars by the diagram scaled to the coefficient: M(x) =
-// 2.812*1.39*(5x - x^2) - 8.87758, R7 = 15.54978*26.75/36.7812 = 11.30893:
-//  M = R7 at x = 1.456 and 3.544 -> A7 = 87/60 = 1.45, A8 = 212/60 = 3.53333.
+// 2.761*1.39*(5x - x^2) - 8.71186, R7 = 15.27089*26.22547/36.06002 =
+// 11.10611: 5x - x^2 = 19.81797/3.83779 = 5.16390, M = R7 at x = 1.4578
+// and 3.5422 -> the stations (5/300) at or before them: A7 = 87/60 = 1.45,
+// A8 = 212/60 = 3.53333.
 // Shear (art. 44), d = 0.4595455: Vu1 = 0.3*1666.67*0.30*0.4595455 =
 // 68.932; 6.533 < Vu1/5 -> s_max = 30 >= 15 and 20. xi = 1 + sqrt(0.2/
 // 0.4595455) = 1.659706; rho = 4.5239e-4/0.1378636 = 0.0032814; Vcu =
-// 10*1.659706*(8.2035)^(1/3)*0.1378636 = 4.61475; stirrups at 41000 (fyd
-// capped): 2*5.0265e-5*41000 = 4.12177, Vsu = 90*0.4595455*4.12177/15 =
-// 11.36484; (4.61475 + 11.36484)/5.255464 = 3.04063 -> 3.041 both ends.
+// 10*1.659706*(8.2035)^(1/3)*0.1378636 = 4.61475; stirrups at 40000 (fyd
+// capped): 2*5.0265e-5*40000 = 4.02124, Vsu = 90*0.4595455*4.02124/15 =
+// 11.08755; (4.61475 + 11.08755)/5.255464 = 2.98780 -> 2.988 both ends.
 // Lengths: shift a = 0.9*0.4595455*(1 - 0.5*(6.533 - 4.61475)/6.533) =
 // 0.35287;
 // lb o 12 B 500 S HA-25 (m = 15): position II max(1.4*15*1.44 = 30.24,
@@ -135,27 +138,28 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // Mf 3.526825: sigma_s 17983, sigma_sr 10148, w = 1.7*0.137495*17983/2.1e7*
 // (1 - 0.5*(10148/17983)^2) = 0.1683 mm (0.160 at 0.37 fck^(2/3)). Supports:
 // phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*(0.18 + 0.222) = 0.051858, sm =
-// 0.16078, Ma = 8.87758/1.39: sigma_s 32844, sigma_sr 18137, w = 0.3623 mm
-// (0.346).
+// 0.16078, Ma = 8.71186/1.39: sigma_s 32844*8.71186/8.87758 = 32231 (it
+// scales with Ma), sigma_sr 18137, w = 1.7*0.16078*32231/2.1e7*(1 -
+// 0.5*(18137/32231)^2) = 0.3531 mm.
 TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  Compara(r, {8.87758, 8.87758, 15.54978, 2.812,
+  Compara(r, {8.71186, 8.71186, 15.27089, 2.761,
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.53333},
-              3.041, 3.041,
+              2.988, 2.988,
               {"", "0.78", "0.78", "0.78", "0.78", "0.78", "0.78", "0.8", "0.81"},
               19.80972, 0.0014784, 0.0040380, 0.0048598, "1/1028",
-              0.4f, 0.1683, 0.3623, 0.3623, {}});
-  EXPECT_NEAR(r.MomResBarras[0], 4.43879, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[7], 11.30893, 2e-4);
+              0.4f, 0.1683, 0.3531, 0.3531, {}});
+  EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
+  EXPECT_NEAR(r.MomResBarras[7], 11.10611, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 68.932, 1e-3);
   EXPECT_NEAR(r.CortHormIzq, 4.61475, 1e-4);
-  EXPECT_NEAR(r.CortCercosIzq, 11.36484, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 11.08755, 1e-3);
   EXPECT_NEAR(r.Decalaje, 0.35287, 1e-4);
   EXPECT_NEAR(r.ModuloHormigon, 2726404, 1);
   EXPECT_NEAR(r.CoefFlechaDiferida, 0.92418, 1e-4);
-  EXPECT_EQ(r.TxtRes1, "2.81");
-  EXPECT_EQ(r.TxtRes2, "3.04");
+  EXPECT_EQ(r.TxtRes1, "2.76");
+  EXPECT_EQ(r.TxtRes2, "2.99");
   EXPECT_EQ(r.TxtRes4, "#962");
   EXPECT_FALSE(r.txtCort0 || r.txtCort1 || r.LbFlexTrans);
 }
@@ -168,52 +172,58 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // bottom 2 o 16 + 2 o 16. Floor of category C: permanent 0.35 + 0.15 + 0.10 =
 // 0.60, use 0.50; exposure IIa; fragile partitions (L/500).
 //
-// gamma = (1.6*0.5 + 1.5*0.6)/1.1 = 1.54545; Fcd = 2000, Fyd = 35652.17;
+// gamma = (1.6*0.5 + 1.5*0.6)/1.1 = 1.54545; Fcd = 2000, Fyd = 40000/1.15 =
+// 34782.61;
 // the span's bottom 4 o 16: r = 0.030 + 0.008 + 0.016/2 = 0.046, d = 0.404;
 // the supports' top bars: left 2 o 12 + 3 o 16, centroid (2.2619*6 +
 // 6.0319*8)/8.2938 = 7.4545 mm, d = 0.4045455; right 2 o 12 + 2 o 16,
 // 7.280 mm, d = 0.40472 (the continuous ends' shears take them).
-// Forces: 2 o 12 = 8.06433,
-// 2 o 16 = 14.33659, 1 o 16 = 7.16829 t. Left top 8.06433 + 21.50488 =
-// 29.56922; right 22.40092; span 28.67318.
+// Forces: 2 o 12 = 7.86764,
+// 2 o 16 = 13.98692, 1 o 16 = 6.99346 t. Left top 7.86764 + 20.98038 =
+// 28.84802; right 21.85456; span 27.97383.
 // Load model: RA = 10.5; M0 = 15.75*1.54545 = 24.34091; CargaEquiv =
 // 8*24.34091/36 = 5.40909; both ends CargaEquiv*36/9 = 21.63636 (factored).
 // Face shears (10.5 - 3.5*0.175)*1.54545 = 15.28068; at d: (10.5 -
 // 3.5*0.579)*1.54545 = 13.09541.
 // Bending, EHE-98 block 0.85 fcd: f = 0.25*0.85*2000 = 425 t/m; ylim =
-// 0.8*0.404/(1 + 35652.17/73500) = 0.21763.
-//  left T = 29.56922, y = 0.069575: Mu = 29.56922*(0.4045455 - 0.034788) =
-//  10.93345; + 1.54545*3.5*0.1225/8 = 0.082827 -> MomUltIzq = 11.01628.
-//  right T = 22.40092, y = 0.052708: Mu = 22.40092*(0.40472 - 0.026354) =
-//  8.47575 -> MomUltDer = 8.55858. span T = 28.67318: Mu = 28.67318*(0.404
-//  - 0.033733) = 10.61673.
-//  Mcap = (11.01628 + 8.55858)/2 + 10.61673 = 20.40416; /24.34091 =
-//  0.83826 -> 0.838.
-// Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*35652.17 =
-// 13.236: all met; 14.337 >= 28.673/4. Support moments 21.636 > 11.000
-// and > 8.542: messages 449 and 450.
+// 0.8*0.404/(1 + 34782.61/73500) = 0.21944.
+//  left T = 28.84802, y = 0.067878: Mu = 28.84802*(0.4045455 - 0.033939) =
+//  10.69127; + 1.54545*3.5*0.1225/8 = 0.082827 -> MomUltIzq = 10.77409.
+//  right T = 21.85456, y = 0.051422: Mu = 21.85456*(0.40472 - 0.025711) =
+//  8.28307 -> MomUltDer = 8.36590. span T = 27.97383: Mu = 27.97383*(0.404
+//  - 0.032910) = 10.38080.
+//  The mechanism, as in (c): the hinge where (10.38080 + 10.77409 (1 - s)
+//  + 8.36590 s)/(5.40909 x 6^2 s (1 - s)/2) is least, A = 21.15489, B =
+//  2.40819: s = (A - sqrt(A^2 - A B))/B = 0.515102 (x = 3.0906): 19.91442/
+//  (97.36364 x 0.249772) = 0.81889 -> 0.819 (shown 0.82; the mean of the
+//  ends, (10.77409 + 8.36590)/2 + 10.38080 = 19.95079 over 24.34091, gives
+//  0.81964).
+// Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*34782.61 =
+// 12.913: all met; 13.987 >= 27.974/4. Support moments 21.636 > 10.774
+// and > 8.366: messages 449 and 450.
 // Cut-off of the top bars by the design-load diagram: each support's design
-// moment 21.63636, capped by its capacity: ML = 11.01628, MR = 8.55858;
-// M(x) = 1.54545*1.75*(6x - x^2) - 11.01628 + 0.409617x (the bottom extra
-// bars keep the scaled 0.838 diagram).
-//  R0 = max(11.01628*8.06433/29.56922, 8.55858*8.06433/22.40092) =
-//  max(3.00442, 3.08109) = 3.08109; R1 (group 1 is 2 o 16) = (8.06433 +
-//  14.33659)/29.56922*11.01628 = 8.34568; R2 = 11.01628 (all left groups);
-//  R5 = R6 = 8.55858 (the roots below move by under the 0.02 step);
-//  R7 = 10.61673/2 = 5.30836.
-//  roots: -M = R0: 2.704545x^2 - 16.63689x + 7.93519 = 0 at 0.52110 and
-//  5.63033 -> A1 = 0.54 (the first station past the run), A4 = 5.62 (the
-//  station before it, step 0.02); -M = R1 at 0.16495 -> A2 = 0.18; R2 = ML
-//  is never exceeded -> A3 = 0; R5 = R6 = MR neither -> A5 = A6 = 6; the
-//  scaled diagram's M = R7 at 1.55589 and 4.62484 -> A7 = 1.54, A8 = 4.62.
+// moment 21.63636, capped by its capacity: ML = 10.77409, MR = 8.36590;
+// M(x) = 1.54545*1.75*(6x - x^2) - 10.77409 + 0.401366x (the bottom extra
+// bars keep the scaled 0.819 diagram).
+//  R0 = max(10.77409*7.86764/28.84802, 8.36590*7.86764/21.85456) =
+//  max(2.93839, 3.01172) = 3.01172; R1 (group 1 is 2 o 16) = (7.86764 +
+//  13.98692)/28.84802*10.77409 = 8.16219; R2 = 10.77409 (all left groups);
+//  R5 = R6 = 8.36590 (the roots below move by under the 0.02 step);
+//  R7 = 10.38080/2 = 5.19040.
+//  roots: -M = R0: 2.704545x^2 - 16.62864x + 7.76237 = 0 at 0.50894 and
+//  5.63947; -M = R1 at 0.16130; R2 = ML is never exceeded -> A3 = 0;
+//  R5 = R6 = MR neither -> A5 = A6 = 6; the scaled diagram's M = R7 at
+//  1.55944 and 4.62176 -> A7 = 1.54, A8 = 4.62 (stations of 0.02 at or
+//  before them).
 //  With the span's use load off and on both neighbours (three equal spans,
 //  g = 3.5*0.6/1.1 = 1.909091 at 1.00, pd = 1.6*3.5*0.5/1.1 = 2.545455):
 //  M_B = M_C = 0.1*1.909091*36 + 0.05*2.545455*36 = 11.45455, capped
-//  11.01628 / 8.55858; -M = 11.01628 - 0.409617x - 0.954545 x (6 - x):
-//  = R0 at 0.954545x^2 - 6.13689x + 7.93519 = 0, x = 1.79318 and 4.63600 ->
-//  A1 = 1.80, A4 = 4.62; = R1 at x = (6.13689 - 5.24067)/1.90909 = 0.46945
-//  -> A2 = 0.48. The use beside one support only (M_B 12.98182 capped,
-//  M_C 5.345455) reaches 0.426 for R1, at gamma_G 1.5 the span's own
+//  10.77409 / 8.36590; -M = 10.77409 - 0.401366x - 0.954545 x (6 - x):
+//  = R0 at 0.954545x^2 - 6.12864x + 7.76237 = 0, x = 1.73592 and 4.68456 ->
+//  A1 = 1.74 (the first station past the run), A4 = 4.68 (the station
+//  before it); = R1 at x = 0.45899 -> A2 = 0.46; these reach further than
+//  the whole load's (0.52 / 5.62 / 0.18). With the use beside one support
+//  only (M_B 12.98182 capped, M_C 5.345455), at gamma_G 1.5 the span's own
 //  permanent load pulls back sooner: the arrangement above governs.
 // Shear, each end with its top bars' d: Vu1 = 0.3*2000*0.25*0.4045455 =
 // 60.682 (the smaller end).
@@ -226,68 +236,74 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  0.392157*21.63636/6 = 1.41414 t (= 5 q L/54) at each support.
 //  Face shear 15.28068 + 1.41414 = 16.69482, between Vu1/5 and 2Vu1/3:
 //  s_max = min(60*0.4045, 30) = 24.27 >= 10 and 20; middle 30 >= 25.
+//  Stirrups 1 o 8, two legs at fyd 34782.61 (below the 40000 cap):
+//  1.00531e-4*34782.61 = 3.49673 t.
 //  left d 0.4045455, xi = 1.703123, rho = 8.2938e-4/0.1011364 = 0.0082006:
-//  Vcu = 5.00967; Vsu = 90*0.4045455*3.58415/10 = 13.04956; at d (10.5 -
-//  3.5*0.5795455)*1.54545 + 1.41414 = 14.50660: 18.05923/14.50660 = 1.245.
-//  right d 0.40472: Vcu = 4.56777; Vsu = 6.52759; at d (10.5 - 3.5*
-//  0.57972)*1.54545 + 1.41414 = 14.50565: 11.09536/14.50565 = 0.76490 ->
-//  0.765 (shown 0.77); 0.765/1.245 = 0.614 < 0.9: 459.
+//  Vcu = 5.00967; Vsu = 90*0.4045455*3.49673/10 = 12.73127; at d (10.5 -
+//  3.5*0.5795455)*1.54545 + 1.41414 = 14.50660: 17.74094/14.50660 = 1.223.
+//  right d 0.40472: Vcu = 4.56777; Vsu = 90*0.40472*3.49673/20 = 6.36838;
+//  at d (10.5 - 3.5*0.57972)*1.54545 + 1.41414 = 14.50565: 10.93615/
+//  14.50565 = 0.75392 -> 0.754 (shown 0.75); 0.754/1.223 = 0.617 < 0.9:
+//  459.
 // Lengths (the existing shift rule on the new face shear): a = 0.9*0.404*
 // (1 - 0.5*(16.69482 - 4.56403)/16.69482) = 0.23150.
 //  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
 //  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
 //  = 32 cm.
-//  TxLv1 = 1.80 + 0.45714 + 0.2315 = 2.48864 -> 2.49; TxLv2 = 0.48 + 0.68864
-//  = 1.16864 -> 1.17; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57;
-//  TxLv4 = 1.38 + 0.68864 = 2.06864 -> 2.07; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
+//  TxLv1 = 1.74 + 0.45714 + 0.2315 = 2.42864 -> 2.43; TxLv2 = 0.46 + 0.68864
+//  = 1.14864 -> 1.15; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57;
+//  TxLv4 = 1.32 + 0.68864 = 2.00864 -> 2.01; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
 //  TxLv7 = 1.54 - 0.32 - 0.2315 = 0.9885 -> 0.99; TxLv8 = 6 - 4.62 - 0.5515
 //  = 0.8285 -> 0.83.
-// Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 28.67318/
-// (35652.17*0.101) = 0.0079630; 25 + (0.012 - 0.0079630)*10/0.008 =
+// Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 27.97383/
+// (34782.61*0.101) = 0.0079630; 25 + (0.012 - 0.0079630)*10/0.008 =
 // 30.04630; 6/30.046 = 0.200 < 0.404.
 // Deflection: E = 850000*38^(1/3) = 2857679; service end moments 21.63636/
-// 1.54545 = 14.0 each, above the capacities: M1 = 11.01628/1.54545 =
-// 7.12819, M2 = 8.55858/1.54545 = 5.53790; Ma = 15.75 - 6.33305 = 9.41695.
+// 1.54545 = 14.0 each, above the capacities: M1 = 10.77409/1.54545 =
+// 6.97149, M2 = 8.36590/1.54545 = 5.41324; Ma = 15.75 - 6.19237 = 9.55763.
 //  fct = 0.37*30^(2/3)*100 = 357.24, Ib = 0.25*0.45^3/12 = 0.0018984,
 //  Mf = 2*0.0018984*357.24/0.45 = 3.01414; the cracked sections with the
 //  deflection's own n = 2.1e7/2857679 = 7.34862: mid-span (4 o 16, 2 o 12)
-//  x = 0.113345, If = 6.28174e-4, Ie = 6.6983e-4;
+//  x = 0.113345, If = 6.28174e-4, (3.01414/9.55763)^3 = 0.031367: Ie =
+//  0.031367*0.0018984 + 0.968633*6.28174e-4 = 6.6802e-4;
 //  supports (their own covers, the continuous bottom 2 o 16 in
 //  compression), each cracked under the service moment the continuity asks
 //  of it, 14.0, not its capacity over gamma (EHE art. 50.2.2.2): their
-//  cracked inertias If1 = 6.5177e-4, If2 = 5.2091e-4 (at the capacities'
-//  7.12819 and 5.53790 they gave Ie1 7.4602e-4, Ie2 7.4301e-4); (Mf/14)^3
+//  cracked inertias If1 = 6.5177e-4, If2 = 5.2091e-4; (Mf/14)^3
 //  = 0.0099794: Ie1 = 0.0099794*0.0018984 + 0.9900206*6.5177e-4 =
-//  6.6421e-4, Ie2 = 5.3466e-4; Ie = 0.5*6.6983e-4 + 0.25*(6.6421e-4 +
-//  5.3466e-4) = 6.3463e-4 (7.0717e-4 before). q/gamma = 3.5:
-//  3.5*1296/(384*2857679*6.3463e-4) = 0.0065134; delta = 5*0.0065134 -
-//  12.66609*36/(16*2857679*6.3463e-4) = 0.0168528. lambda' = 1/(1 +
+//  6.6421e-4, Ie2 = 5.3466e-4; Ie = 0.5*6.6802e-4 + 0.25*(6.6421e-4 +
+//  5.3466e-4) = 6.3373e-4. q/gamma = 3.5:
+//  3.5*1296/(384*2857679*6.3373e-4) = 0.0065227; delta = 5*0.0065227 -
+//  12.38473*36/(16*2857679*6.3373e-4) = 0.0172264. lambda' = 1/(1 +
 //  50*2.2619e-4/0.101) = 0.89930.
 //  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
 //  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
 //  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
 //  active = 0.0168528*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
 //  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545 = 1.193929] =
-//  0.0201210 > 6/500 = 0.012: message 291; 6/0.0201210 = 298.2 -> "1/298".
+//  0.0205671 > 6/500 = 0.012: message 291; 6/0.0205671 = 291.7 -> "1/291".
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
 // 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
 // = 289.647, Mf = 2*0.0018984*289.647/0.45 = 2.44385; the largest service
-// sagging moment, not the mid-span one: 1.75 x (6 - x) - 7.12819 (1 - x/6) -
-// 5.53790 x/6 peaks at x = 3 + (7.12819 - 5.53790)/(3.5*6) = 3.075728 with
-// 9.42699 (mid-span 9.41695); sigma_s = 32154 t/m2, sigma_sr 8336: w =
-// 0.3591 > 0.3 (0.352 at 0.37 fck^(2/3) and mid-span), message 916. Left (r 0.0454545): phi 16, n = 5, sm = 0.16176, sigma_s
-// 23540, sigma_sr 8071: w = 0.2901 (0.2807); right (r 0.04528): phi 16, n =
-// 4, sm = 0.18418, sigma_s 23881, sigma_sr 10539: w = 0.3214 > 0.3 (0.3033),
-// message 918.
-// Summary: bending 0.838 < 1 (24), shear 0.765 < 1 (25), deflection (291);
+// sagging moment, not the mid-span one: 1.75 x (6 - x) - 6.97149 (1 - x/6) -
+// 5.41324 x/6 peaks at x = 3 + (6.97149 - 5.41324)/(3.5*6) = 3.074202 with
+// 9.56727 (mid-span 9.55763); sigma_s in the cracked section is
+// proportional to the moment (32154 t/m2 at 9.42699): 32632 t/m2,
+// sigma_sr 8336: w = 1.7*0.14275*32632/2.1e7*(1 - 0.5*(8336/32632)^2) =
+// 0.3648 > 0.3, message 916. Left (r 0.0454545): phi 16, n = 5, sm =
+// 0.16176, Ma 10.77409/1.54545, sigma_s 23540*10.77409/11.01628 = 23022,
+// sigma_sr 8071: w = 0.2830; right (r 0.04528): phi 16, n = 4, sm =
+// 0.18418, sigma_s 23881*8.36590/8.55858 = 23343, sigma_sr 10539: w =
+// 0.3126 > 0.3, message 918.
+// Summary: bending 0.819 < 1 (24), shear 0.754 < 1 (25), deflection (291);
 // depth enough (no 292).
 // The span's other deflection lines, each a failing line of the listing
 // that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
-// with it 0.86364; appearance (1 + 2*0.8993)*0.0168528*0.81818 = 0.038589
-// > 6/300 = 0.02 (942); total 2.7986*0.0168528*0.86364 = 0.040733 > 6/250
-// = 0.024 (1967); the active 0.0201210 > 1 cm with walls under EHE-98
-// (945); comfort 0.0168528*0.86364 = 0.014555 < 6/350 = 0.017143 passes.
+// with it 0.86364; appearance (1 + 2*0.8993)*0.0172264*0.81818 = 0.039444
+// > 6/300 = 0.02 (942); total 2.7986*0.0172264*0.86364 = 0.041636 > 6/250
+// = 0.024 (1967); the active 0.0205671 > 1 cm with walls under EHE-98
+// (945); comfort 0.0172264*0.86364 = 0.014877 < 6/350 = 0.017143 passes.
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -295,32 +311,32 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
   EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
-  Compara(r, {11.01628, 8.55858, 10.61673, 0.838,
-              {0, 1.80, 0.48, 0, 4.62, 6.0, 6.0, 1.54, 4.62},
-              0.765, 0.765,
-              {"", "2.49", "1.17", "0.57", "2.07", "0.57", "0.57", "0.99", "0.83"},
-              30.04630, 6.3463e-4, 0.0168528, 0.0201210, "1/298",
-              0.3f, 0.3591, 0.2901, 0.3214,
+  Compara(r, {10.77409, 8.36590, 10.38080, 0.819,
+              {0, 1.74, 0.46, 0, 4.68, 6.0, 6.0, 1.54, 4.62},
+              0.754, 0.754,
+              {"", "2.43", "1.15", "0.57", "2.01", "0.57", "0.57", "0.99", "0.83"},
+              30.04630, 6.3373e-4, 0.0172264, 0.0205671, "1/291",
+              0.3f, 0.3648, 0.2830, 0.3126,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.038589, 5e-4 * 0.038589);
-  EXPECT_NEAR(r.FlechaTotal, 0.040733, 5e-4 * 0.040733);
-  EXPECT_NEAR(r.FlechaConfort, 0.014555, 5e-4 * 0.014555);
+  EXPECT_NEAR(r.FlechaApariencia, 0.039444, 5e-4 * 0.039444);
+  EXPECT_NEAR(r.FlechaTotal, 0.041636, 5e-4 * 0.041636);
+  EXPECT_NEAR(r.FlechaConfort, 0.014877, 5e-4 * 0.014877);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
-  EXPECT_NEAR(r.MomResBarras[0], 3.08109, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[1], 8.34568, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[0], 3.01172, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 8.16219, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 60.682, 1e-3);
   EXPECT_NEAR(r.CortHormIzq, 5.00967, 1e-4);
-  EXPECT_NEAR(r.CortCercosIzq, 13.04956, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 12.73127, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 4.56777, 1e-4);
   EXPECT_NEAR(r.CortMomIzq, 1.41414, 1e-4);
   EXPECT_NEAR(r.CortMomDer, 1.41414, 1e-4);
   EXPECT_NEAR(r.Decalaje, 0.23150, 1e-4);
-  EXPECT_NEAR(r.MomServVano, 9.41695, 2e-4);
-  EXPECT_NEAR(r.MomServFisura, 9.42699, 2e-4);
-  EXPECT_EQ(r.TxtRes1, "0.84");
-  EXPECT_EQ(r.TxtRes2, "0.77");
+  EXPECT_NEAR(r.MomServVano, 9.55763, 2e-4);
+  EXPECT_NEAR(r.MomServFisura, 9.56727, 2e-4);
+  EXPECT_EQ(r.TxtRes1, "0.82");
+  EXPECT_EQ(r.TxtRes2, "0.75");
   EXPECT_EQ(r.TxtRes4, "#963");
 }
 
@@ -334,93 +350,97 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // permanent 0.40 + 0.12 + 0.08 = 0.60, use 0.30; exposure IIb + Qa; no
 // partitions (L/300); ages 28, 90, 180, 365 with xi 0.7, 1.0, 1.2, 1.4.
 //
-// gamma = (1.5*0.3 + 1.35*0.6)/0.9 = 1.4; Fcd = 1666.67, Fyd = 44347.83;
+// gamma = (1.5*0.3 + 1.35*0.6)/0.9 = 1.4; Fcd = 1666.67, Fyd = 50000/1.15 =
+// 43478.26;
 // Each face's depth from its own bars (o 8 the larger end stirrup): span
 // 4 o 12, r = 0.035 + 0.008 + 0.006 = 0.049, d = 0.351; left top 4 o 12 +
 // 3 o 16, centroid 7.1429 mm, d = 0.3498571; right 4 o 12 + 2 o 16,
-// 6.9412 mm, d = 0.3500588. Forces: 4 o 12 = 20.06248, 3 o 16 = 26.74998,
-// 2 o 16 = 17.83332 t.
+// 6.9412 mm, d = 0.3500588. Forces: 4 o 12 = 19.66910, 3 o 16 = 26.22547,
+// 2 o 16 = 17.48365 t.
 // Load model: q = 2.5 t/m, P = 2 t; RA = RB = 6.875; M0 = 9.45313*1.4 =
 // 13.23438; CargaEquiv = 8*13.23438/30.25 = 3.5; right end 3.5*30.25/9 =
 // 11.76389 (factored); left cantilever 2.5*2.25/2 + 2*1.5 = 5.8125 (service),
 // face shear 2 + 2.5*(1.5 - 0.15) = 5.375, at the left top bars' d: 2 +
 // 2.5*(1.5 - 0.4998571) = 4.5003571. TipoTramo 2. Span shear at d: (6.875 -
 // 2.5*0.4998571)*1.4 = 7.8755.
-// Bending, 0.85 fcd: f = 0.6*0.85*1666.67 = 850 t/m. Left T = 46.81246: y =
-// 0.055073, Mu = 46.81246*(0.3498571 - 0.027537) = 15.08862, + 1.4*2.5*
-// 0.09/8 = 0.039375 -> 15.12799. Right T = 37.8958: Mu = 37.8958*(0.3500588
-// - 0.022292) = 12.42100 -> 12.46038. Span T = 20.06248: Mu = 20.06248*
-// (0.351 - 0.011801) = 6.80517.
-// Cantilever: 15.08862/(1.4*5.8125) = 1.85421 (no 439).
+// Bending, 0.85 fcd: f = 0.6*0.85*1666.67 = 850 t/m. Left T = 45.89457: y =
+// 0.053994, Mu = 45.89457*(0.3498571 - 0.026997) = 14.81753, + 1.4*2.5*
+// 0.09/8 = 0.039375 -> 14.85691. Right T = 37.15275: Mu = 37.15275*
+// (0.3500588 - 0.021855) = 12.19369 -> 12.23306. Span T = 19.66910: Mu =
+// 19.66910*(0.351 - 0.011570) = 6.67628.
+// Cantilever: 14.81753/(1.4*5.8125) = 1.82090 (no 439).
 // Transverse bending (k = 2*6/10 = 1.2): Mt = k gamma R (b - bc)^2/(8 b):
 // left 1.2*(1.4*6.875)*0.09/4.8 = 0.21656 t m, right with the support
 // moments' 1.25253 t (below): 1.2*10.87753*0.09/4.8 = 0.24474. Stations
 // within d + c/2, (100 d + 50 c)/s, one top leg of each stirrup: left
-// (34.98571 + 15)/20 = 2.49929 of 2.50781 t (two o 6 legs) -> Fe = 6.26774,
-// y = 6.26774/850 = 0.0073738, Mu(Fe, Fe) = 6.26774*(0.3498571 -
-// 0.0036869) = 2.16971; right (35.00588 + 15)/15 = 3.33373 of 4.45833 ->
-// Fe = 14.86282, Mu = 5.07292; both hold.
-// Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*44347.83 =
-// 29.80174; bottom 20.06248 < 29.80174: 448 with 10000*20.06248/29.80174 =
-// 6731.9 -> 67.31 %. Support moments: left 1.4*5.8125 = 8.1375 < 15.08786,
-// right 11.76389 < 12.46038.
-// Mechanism: the hinge where (6.80517 + 15.12799 (1 - s) + 12.46038 s) /
-// (3.5 x 5.5^2 s (1 - s)/2) is least, A = 21.93316, B = 2.66761: B s^2 -
-// 2 A s + A = 0 at s = (A - sqrt(A^2 - A B))/B = (21.93316 - 20.55613)/
-// 2.66761 = 0.516207 (x = 2.83914): 20.55612/(52.9375 x 0.249737) =
-// 1.554871 -> 1.555 (the mean of the ends, (15.12799 + 12.46038)/2 +
-// 6.80517 = 20.59936 over 13.23438, gave 1.557).
-// Cut-off: R0 = max(15.12799*20.06248/46.81246, 12.46038*20.06248/37.8958)
-// = max(6.48343, 6.59667) = 6.59667; R1 = R2 = 15.12799; R5 = R6 = 12.46038;
-// R7 = 6.80517. The top bars by the design-load diagram: beside the
+// (34.98571 + 15)/20 = 2.49929 of 2.45864 t (two o 6 legs at 43478.26) ->
+// Fe = 6.14485, y = 6.14485/850 = 0.0072292, Mu(Fe, Fe) = 6.14485*
+// (0.3498571 - 0.0036146) = 2.12761; right (35.00588 + 15)/15 = 3.33373 of
+// 4.37091 -> Fe = 14.57144, Mu = 4.97596; both hold.
+// Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*43478.26 =
+// 29.21739; bottom 19.66910 < 29.21739: 448 with 10000*19.66910/29.21739 =
+// 6731.9 -> 67.31 % (fyd cancels). Support moments: left 1.4*5.8125 =
+// 8.1375 < 14.85691, right 11.76389 < 12.23306.
+// Mechanism: the hinge where (6.67628 + 14.85691 (1 - s) + 12.23306 s) /
+// (3.5 x 5.5^2 s (1 - s)/2) is least, A = 21.53319, B = 2.62385: B s^2 -
+// 2 A s + A = 0 at s = (A - sqrt(A^2 - A B))/B = 0.516237 (x = 2.83930):
+// 20.17867/(52.9375 x 0.249736) = 1.526326 -> 1.526 (the mean of the
+// ends, (14.85691 + 12.23306)/2 + 6.67628 = 20.22127 over 13.23438, gives
+// 1.528).
+// Cut-off: R0 = max(14.85691*19.66910/45.89457, 12.23306*19.66910/37.15275)
+// = max(6.36725, 6.47633) = 6.47633; R1 = R2 = 14.85691; R5 = R6 = 12.23306;
+// R7 = 6.67628. The top bars by the design-load diagram: beside the
 // cantilever the span carries its permanent share at 1.00, 0.6/0.9*2.5 =
 // 1.66667 t/m; ML = 1.4*5.8125 = 8.1375, MR = 11.76389 (both below their
 // capacities): M(x) = 0.83333(5.5x - x^2) - 8.1375 - 0.659344x. -M = R0
-// where 0.83333x^2 - 3.923989x + 1.54083 > 0, at 0.43237 and 4.27642 ->
-// A1 = 24*5.5/300 = 0.44, A4 = 233*5.5/300 = 4.27167; R1, R2 above ML
+// where 0.83333x^2 - 3.923989x + 1.66117 > 0, at 0.47031 and 4.23848 ->
+// A1 = 26*5.5/300 = 0.47667, A4 = 231*5.5/300 = 4.235; R1, R2 above ML
 // and R5, R6 above MR: A2 = A3 = 0, A5 = A6 = 5.5. The bottom extra bars by
-// the scaled diagram 1.555*1.4*1.25*(5.5x - x^2) - 15.12799 + 2.66761x/5.5,
-// which at the mechanism's factor just reaches the span's capacity beside
-// its hinge: M = R7 at 2.81437 and 2.86384 -> A7 the last station short of
-// mid-span, 149*5.5/300 = 2.73167, A8 = 156*5.5/300 = 2.86 (the mean's
-// 1.557 overshot the capacity: 2.94078, A8 = 2.93333).
+// the scaled diagram 1.526*1.4*1.25*(5.5x - x^2) - 14.85691 + 2.62385x/5.5:
+// at the shown factor 1.526, below the mechanism's 1.526326, it peaks at
+// 6.67197 < R7 = 6.67628 and never reaches the span's capacity: A7 stays
+// at the last sagging station of the left half, 149*5.5/300 = 2.73167, and
+// A8 at L (the bars run on to the right support, as in (d)).
 // Shear: Vu1 = 0.3*1666.67*0.6*0.3498571 = 104.96; s_max = min(80*0.35, 30)
 // = 27.99 everywhere (9.1 < Vu1/5).
+// Stirrups at the 40000 cap: two o 6 sets, four legs, 4*2.82743e-5*40000
+// = 4.52389 t; two o 8 sets 8.04248 t.
 // EHE-98's least transverse steel 0.02*1666.67*0.6 = 20 t/m: the middle
-// zone's two o 6 stirrups at 25, 4.63698/0.25 = 18.548 t/m, fall below it
-// (1978, middle); the ends' 4.63698/0.20 = 23.18 and 8.24354/0.15 = 54.96
+// zone's two o 6 stirrups at 25, 4.52389/0.25 = 18.096 t/m, fall below it
+// (1978, middle); the ends' 4.52389/0.20 = 22.62 and 8.04248/0.15 = 53.62
 // do not.
 // Left d 0.3498571, xi = 1.756083, rho = 10.5558e-4/0.2099143 = 0.0050286,
 // Vcu = 10*1.756083*(12.5715)^(1/3)*0.2099143 = 8.57136, Vsu = 90*
-// 0.3498571*4.63699/20 = 7.30028 -> (15.87164)/7.8755 = 2.01532 -> 2.015. The right end's design moment 11.76389 is relieved only by the
+// 0.3498571*4.52389/20 = 7.12222 -> (15.69358)/7.8755 = 1.99271 -> 1.993.
+// The right end's design moment 11.76389 is relieved only by the
 // cantilever's permanent share at factor 1.00 and its tip load:
 // 0.6/0.9*2.5*2.25/2 + 2*1.5 = 1.875 + 3 = 4.875; (11.76389 - 4.875)/5.5 =
 // 1.25253 t more at the right (none taken off the left): face 9.1 +
 // 1.25253 = 10.35253, at d (6.875 - 2.5*0.5000588)*1.4 + 1.25253 =
 // 9.12732. Right d 0.3500588, rho = 0.0040684, Vcu = 7.99047, Vsu = 90*
-// 0.3500588*8.24354/15 = 17.31434 -> 25.30481/9.12732 = 2.77242 -> 2.772;
-// 2.015/2.772 = 0.727 < 0.9: 460.
-// Cantilever root: 15.87164/(1.4*4.5003571) = 2.51911 -> 2.519 > 2.015.
+// 0.3500588*8.04248/15 = 16.89204 -> 24.88251/9.12732 = 2.72616 -> 2.726;
+// 1.993/2.726 = 0.731 < 0.9: 460.
+// Cantilever root: 15.69358/(1.4*4.5003571) = 2.49085 -> 2.491 > 1.993.
 // Lengths: a = 0.9*0.351*(1 - 0.5*(10.35253 - 7.99047)/10.35253) =
 // 0.27986. B 500 S, HA-25 (m = 15): o 16 position II max(53.76, 57.143),
-// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.44 + 0.57143 + 0.27986 =
-// 1.29129 -> 1.29; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.22833 + 0.85129 =
-// 2.07962 -> 2.08; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
-// 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = 5.5 - 2.86 -
-// 0.57986 = 2.06014 -> 2.06 (was 1.99).
-// Slenderness, table row 2, B 500 S, over b d: rho = 20.06248/(44347.83*
+// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.47667 + 0.57143 + 0.27986 =
+// 1.32796 -> 1.33; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.265 + 0.85129 =
+// 2.11629 -> 2.12; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
+// 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = max(0, 5.5 - 5.5 -
+// 0.57986) = 0.
+// Slenderness, table row 2, B 500 S, over b d: rho = 19.66910/(43478.26*
 // 0.2106) = 0.0021481 <= 0.004 -> 24; cantilever row 6 over its b d:
-// 46.81246/(44347.83*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
+// 45.89457/(43478.26*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
 // 0.008 = 8.61427.
-// Deflection: E = 2726404; M1 = 5.8125 (15.12799 > 8.1375); M2 = 11.76389/
-// 1.4 = 8.40278 (12.46038 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
+// Deflection: E = 2726404; M1 = 5.8125 (14.85691 > 8.1375); M2 = 11.76389/
+// 1.4 = 8.40278 (12.23306 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
 // 0.4*9.45313 = 3.78125 -> 3.78125 < Mf = 2*0.0032*316.35/0.4 = 5.06153:
 // uncracked, Iec = Ib = 0.6*0.064/12 = 0.0032. The right support at the
 // service moment the continuity asks of it, Ma = 11.76389/1.4 = 8.40278
-// (its capacity over gamma, 8.90027, is more than it carries; the right
+// (its capacity over gamma, 8.73790, is more than it carries; the right
 // support's own cover 0.0499412, top 4 o 12 + 2 o 16, the continuous bottom
 // 4 o 12; the deflection's own n = 2.1e7/2726404 = 7.70245): If2 =
-// 5.8456e-4 (Ie2 0.0010656 at 8.90027), (Mf/Ma)^3 = 0.218563, Ie2 =
+// 5.8456e-4, (Mf/Ma)^3 = 0.218563, Ie2 =
 // 0.218563*0.0032 + 0.781437*5.8456e-4 = 0.0011562; one end continuous: Ie
 // = 0.75*0.0032 + 0.25*0.0011562 = 0.0026890. q/gamma = 2.5:
 // 5*2.5*915.0625/(384*2726404*0.0026890) = 0.0040629, less (5.8125 +
@@ -461,10 +481,12 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // sm = 0.098 + 0.032667 + 0.05*0.012*0.06/4.5239e-4 = 0.21024, Ma 3.78125:
 // fct,m = 256.4964, Mf = 2*0.0032*256.4964/0.4 = 4.10394: sigma_s 25329,
 // sigma_sr 27490 (the bound 0.4 sigma_s/Es rules): w = 0.1772 (0.1724 at
-// 0.37 fck^(2/3)); left (r 0.0501429) phi 16, n = 7, Ma 15.12799/1.4:
-// sigma_s 31995, sigma_sr 12151, w = 0.3890 (0.3733); right (r 0.0499412)
-// n = 6, Ma 12.46038/1.4: sigma_s 32291, sigma_sr 14890, w = 0.4098
-// (0.3844): 916, 917, 918.
+// 0.37 fck^(2/3)); left (r 0.0501429) phi 16, n = 7, Ma 14.85691/1.4:
+// sigma_s proportional to Ma, 31995 at 15.12799/1.4: 31422, sigma_sr
+// 12151, w = 0.3890*[31422*(1 - 0.5*(12151/31422)^2)]/[31995*(1 -
+// 0.5*(12151/31995)^2)] = 0.3809 (sm as before); right (r 0.0499412)
+// n = 6, Ma 12.23306/1.4: sigma_s 32291*12.23306/12.46038 = 31702,
+// sigma_sr 14890, w = 0.4005: 916, 917, 918.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -475,20 +497,20 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomExtDer, 11.76389, 1e-4);
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
-  Compara(r, {15.12799, 12.46038, 6.80517, 1.555,
-              {0, 0.44, 0, 0, 4.27167, 5.5, 5.5, 2.73167, 2.86},
-              2.772, 2.015,
-              {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "2.06"},
+  Compara(r, {14.85691, 12.23306, 6.67628, 1.526,
+              {0, 0.47667, 0, 0, 4.235, 5.5, 5.5, 2.73167, 5.5},
+              2.726, 1.993,
+              {"", "1.33", "0.71", "0.71", "2.12", "0.71", "0.71", "2.15", "0"},
               24.0, 0.0026890, 0.00081259, 0.00082966, "1/6629",
-              0.1f, 0.1772, 0.3890, 0.4098,
+              0.1f, 0.1772, 0.3809, 0.4005,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
-  EXPECT_NEAR(r.CoefVolIzq, 1.85421, 1e-4);
+  EXPECT_NEAR(r.CoefVolIzq, 1.82090, 1e-4);
   EXPECT_FALSE(r.LbFlexTrans);
-  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.555);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.526);
   EXPECT_NEAR(r.CortHormIzq, 8.57136, 1e-4);
-  EXPECT_NEAR(r.CortCercosIzq, 7.30028, 1e-4);
-  EXPECT_NEAR(r.CortCercosDer, 17.31434, 1e-3);
-  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.519);
+  EXPECT_NEAR(r.CortCercosIzq, 7.12222, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 16.89204, 1e-3);
+  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.491);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.61427, 1e-4);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
   // The largest sagging moment, 1.25 x (5.5 - x) - 5.8125 (1 - x/5.5) - 8.40278 x/5.5 at
@@ -516,7 +538,7 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
       for (const GrupoBarras& grupo : {GrupoBarras{1, 12, true}, GrupoBarras{2, 16, true}}) {
         prueba::Viga v = prueba::VigaB();
         v.e.extremo_izq = kExtremoLibre;
-        v.e.fyk = 51000;
+        v.e.fyk = 50000;
         v.e.q1 = 1.5 + 0.5 * iq;
         v.e.canto = h;
         v.e.barras[1] = v.e.barras[2] = GrupoBarras{};
@@ -544,83 +566,90 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // left 2 o 16 and 2 o 12 + right 2 o 12; bottom 2 o 12 + 3 o 16. Dwelling
 // floor (gamma 1.39); exposure IIIa.
 //
-// Fcd = 2000, Fyd = 44347.83. Each face's depth from its own bars: span
+// Fcd = 2000, Fyd = 50000/1.15 = 43478.26. Each face's depth from its own
+// bars: span
 // 2 o 12 + 3 o 16, centroid 7.4545 mm, d = 0.55 - 0.0404545 = 0.5095455;
 // left top 2 o 10 + 2 o 16 + 2 o 12, 6.824 mm, d = 0.510176; right top
 // 2 o 10 + 2 o 12, 5.590 mm, d = 0.511410 (each end carries its typed
-// moment: its shear takes the top bars' d). Forces: 2 o 10 = 6.96614, 2 o 16 = 17.83332, 2 o 12 = 10.03124, 3 o 16 =
-// 26.74998. Left top 34.83070, right 16.99738, span 36.78122.
+// moment: its shear takes the top bars' d). Forces: 2 o 10 = 6.82955,
+// 2 o 16 = 17.48365, 2 o 12 = 9.83455, 3 o 16 = 26.22547. Left top
+// 34.14775, right 16.66410, span 36.06002.
 // RA = 9, M0 = 13.5*1.39 = 18.765, TipoTramo 1.
 // Bending (k = 1.0): f = 600 t/m.
-//  left y = 0.058051, Mu = 34.8307*(0.510176 - 0.029026) = 16.75880 (no
-//  column); right y = 0.028329, Mu = 16.99738*(0.51141 - 0.014165) =
-//  8.45187, + 1.39*3*0.16/8 = 0.0834 -> 8.53527; span y = 0.061302, Mu =
-//  36.78122*(0.5095455 - 0.030651) = 17.61432.
-//  Given: |1.39*9| = 12.51 < 16.75880; 1.39*7 = 9.73 > 8.53527: 871.
+//  left y = 0.056913, Mu = 34.14775*(0.510176 - 0.028456) = 16.44964 (no
+//  column); right y = 0.027774, Mu = 16.66410*(0.51141 - 0.013887) =
+//  8.29078, + 1.39*3*0.16/8 = 0.0834 -> 8.37418; span y = 0.060100, Mu =
+//  36.06002*(0.5095455 - 0.030050) = 17.29062.
+//  Given: |1.39*9| = 12.51 < 16.44964; 1.39*7 = 9.73 > 8.37418: 871.
 // Minima: Fmin = 0.04*0.165*2000 = 13.2, all above; bottom carried to the
-// supports 10.03124 < 36.78122/3 = 12.26041: 444 with 3; Fgeo = 0.0028*
-// 0.165*44347.83 = 20.48870 > 16.99738 on the right (supported by its
-// column and its moment): 447 with 10000*16.99738/20.4887 = 8295.9 ->
-// 82.95 %.
+// supports 9.83455 < 36.06002/3 = 12.02001: 444 with 3; Fgeo = 0.0028*
+// 0.165*43478.26 = 20.08696 > 16.66410 on the right (supported by its
+// column and its moment): 447 with 10000*16.66410/20.08696 = 8296.0 ->
+// 82.95 % (fyd cancels).
 // The typed moments bound the supports: the span's design law
 // 1.39*(1.5x(6 - x) - 9(1 - x/6) - 7x/6) peaks where 9 - 3x + 1/3 = 0,
 // x = 3.11111: 1.39*(13.48148 - 4.33333 - 3.62963) = 7.67074; quotients
-// 17.61432/7.67074 = 2.29630, left 16.75880/12.51 = 1.33963, right
-// 8.53527/9.73 = 0.87721: the right support governs, 0.877 with Msg 24.
+// 17.29062/7.67074 = 2.25410, left 16.44964/12.51 = 1.31492, right
+// 8.37418/9.73 = 0.86066: the right support governs, 0.861 with Msg 24.
 // Cut-off of the top bars by the design-load diagram: the typed moments
 // factored, capped by the capacities: ML = 1.39*9 = 12.51, MR = min(9.73,
-// 8.53527) = 8.53527; M(x) = 2.085(6x - x^2) - 12.51 + 0.662455x.
-//  R0 = 3.49806: 2.085x^2 - 13.172455x + 9.01194 = 0 at 0.78060 and
-//  5.53712 -> A1 = 0.80, A4 = 5.52; R1 = 11.93226 at 0.04417 -> A2 = 0.06;
-//  R2 = 16.75880 > ML: A3 = 0; R5 = R6 = MR: A5 = A6 = 6.
-// The bottom extra bars by the scaled diagram M(x) = 0.877*1.39*1.5*
-// (6x - x^2) - 16.75880 + 8.22353x/6 = 1.828545(6x - x^2) - 16.75880 +
-// 1.370588x.
-//  R0 = max(16.75880*6.96614/34.8307, 8.53527*6.96614/16.99738) =
-//  max(3.35176, 3.49806) = 3.49806; R1 = 16.75880*24.79946/34.8307 =
-//  11.93226; R5 = R6 = 8.53527; R7 = 17.61432*10.03124/36.78122 = 4.80391.
-//  It peaks at x = 3.37478 with 4.067 < R7: A7 stays at the last sagging
+// 8.37418) = 8.37418; M(x) = 2.085(6x - x^2) - 12.51 + 0.689304x.
+//  R0 = 3.43204: 2.085x^2 - 13.199304x + 9.07796 = 0 at 0.78513 and
+//  5.54547 -> A1 = 0.80, A4 = 5.54; R1 = 11.71214 at 0.06104 -> A2 = 0.08;
+//  R2 = 16.44964 > ML: A3 = 0; R5 = R6 = MR: A5 = A6 = 6.
+// The bottom extra bars by the scaled diagram M(x) = 0.861*1.39*1.5*
+// (6x - x^2) - 16.44964 + 8.07546x/6 = 1.795185(6x - x^2) - 16.44964 +
+// 1.345910x.
+//  R0 = max(16.44964*6.82955/34.14775, 8.37418*6.82955/16.66410) =
+//  max(3.28993, 3.43204) = 3.43204; R1 = 16.44964*24.31320/34.14775 =
+//  11.71214; R5 = R6 = 8.37418; R7 = 17.29062*9.83455/36.06002 = 4.71562.
+//  It peaks at x = 3.37487 with 3.997 < R7: A7 stays at the last sagging
 //  station of the left half, 2.98, and A8 at L.
 // Shear, each end at its top bars' d: Vu1 = 0.3*2000*0.3*0.510176 = 91.83,
 // face shears 12.51 and 11.676 < Vu1/5: s_max 30. Left: xi = 1.626112, rho
 // = 7.8540e-4/0.1530528 = 0.0051315, Vcu = 10*1.626112*(15.3945)^(1/3)*
-// 0.1530528 = 6.19131; Vsu = 90*0.510176*4.12177/15 = 12.61697. Each
+// 0.1530528 = 6.19131; Vsu = 90*0.510176*4.02124/15 = 12.30912 (stirrups
+// at the 40000 cap: 2*5.0265e-5*40000 = 4.02124 t). Each
 // support's own typed moment at its design value, the other end's at 1.00
 // (a characteristic moment is all that end is sure to carry): the left
 // support takes (12.51 - 7)/6 = 0.91833 t more, face 13.42833, at d
-// (9 - 3*0.510176)*1.39 + 0.91833 = 11.30090: 18.80828/11.30090 = 1.66432
-// -> 1.664 (1.734 with 9.73 as relief). Right: d 0.51141, rho =
-// 0.0024981, Vcu = 4.88000, Vsu = 12.64748; at d (9 - 3*0.71141)*1.39 +
-// (9.73 - 9)/6 = 9.54342 + 0.12167 = 9.66509: 17.52748/9.66509 = 1.81349
-// -> 1.813 (1.837 with none); 1.664/1.813 = 0.918.
+// (9 - 3*0.510176)*1.39 + 0.91833 = 11.30090: 18.50043/11.30090 = 1.63708
+// -> 1.637 (1.706 with 9.73 as relief). Right: d 0.51141, rho =
+// 0.0024981, Vcu = 4.88000, Vsu = 90*0.51141*4.02124/15 = 12.33889; at d
+// (9 - 3*0.71141)*1.39 + (9.73 - 9)/6 = 9.54342 + 0.12167 = 9.66509:
+// 17.21889/9.66509 = 1.78155 -> 1.782 (1.804 with none); 1.637/1.782 =
+// 0.919.
 // Lengths: a = 0.9*0.5095455*(1 - 0.5*(13.42833 - 4.88)/13.42833) =
 // 0.31262; HA-30 B 500 S (m = 13): o 16 position II 57.143, o 12 42.857,
 // o 16 position I max(33.28, 40) = 40 cm. TxLv1 = 0.80 + 0.57143 + 0.31262 =
-// 1.68405 -> 1.68; TxLv2 = 0.06 + 0.74412 = 0.80412 -> 0.8; TxLv3 = 0.74412
-// -> 0.74; TxLv4 = 0.48 + 0.74412 -> 1.22; TxLv5,6 = 0 + 0.74412 -> 0.74;
+// 1.68405 -> 1.68; TxLv2 = 0.08 + 0.74412 = 0.82412 -> 0.82; TxLv3 = 0.74412
+// -> 0.74; TxLv4 = 0.46 + 0.74412 -> 1.2; TxLv5,6 = 0 + 0.74412 -> 0.74;
 // TxLv7 = 2.98 - 0.4 - 0.31262 = 2.26738 -> 2.27; TxLv8 = max(0, 6 - 6 -
 // 0.71262) = 0.
 // Slenderness, K = 1, fck 30, over b d = 0.1528636: rho0 = 0.0054772 > rho
 // = 8.2938e-4/0.1528636 = 0.0054256: 11 + 1.5*5.47723*1.00951 + 3.2*
 // 5.47723*0.00951^1.5 = 19.31024.
-// Deflection: given moments are service values: M1 = 9 (16.75880 > 12.51),
-// M2 = 8.53527/1.39 = 6.14048 (8.53527 < 9.73); Ma = 13.5 - 7.57024 =
-// 5.92976 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; with the
+// Deflection: given moments are service values: M1 = 9 (16.44964 > 12.51),
+// M2 = 8.37418/1.39 = 6.02459 (8.37418 < 9.73); Ma = 13.5 - 7.51230 =
+// 5.98771 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; with the
 // deflection's own n = 2.1e7/2857679 = 7.34862: x = 0.122802, If =
-// 0.0011046 (d 0.5095455): Ie = 0.0034156 (no continuous end). E =
-// 2857679; q/gamma = 3: 5*3*1296/(384*2857679*0.0034156) = 0.0051866 -
-// 15.14048*36/(16*2857679*0.0034156) = 0.0034901 -> 0.0016965. lambda' =
-// 1/(1 + 50*1.5708e-4/0.1528636) = 0.95113; active = 0.0016965*1.22505 =
-// 0.0020783; 6/0.0020783 = 2887.0 -> "1/2887".
+// 0.0011046 (d 0.5095455): (5.40312/5.98771)^3 = 0.734772, Ie =
+// 0.734772*0.0041594 + 0.265228*0.0011046 = 0.0033492 (no continuous end).
+// E = 2857679; q/gamma = 3: 5*3*1296/(384*2857679*0.0033492) = 0.0052894 -
+// 15.02459*36/(16*2857679*0.0033492) = 0.0035320 -> 0.0017574. lambda' =
+// 1/(1 + 50*1.5708e-4/0.1528636) = 0.95113; active = 0.0017574*1.22505 =
+// 0.0021529; 6/0.0021529 = 2786.9 -> "1/2786".
 // Cracking, IIIa: 0.2 mm. Mid-span (r 0.0404545) phi 16, n = 5, Ma
-// 5.92976 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
-// x/6) - 6.14048 x/6 peaks at x = 3 + 2.85952/18 = 3.158862 with 5.96762;
+// 5.98771 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
+// x/6) - 6.02459 x/6 peaks at x = 3 + 2.97541/18 = 3.165301 with 6.02869;
 // sm 0.137495, fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
-// 2*0.0041594*304.129/0.55 = 4.59998: sigma_s 15397, sigma_sr 11868, w =
-// 0.1205 (0.0996 at 0.37 fck^(2/3) and mid-span); left (r 0.039824) phi 16, n = 6, Ma
-// 16.75880/1.39: sigma_s 32714, sigma_sr 12481, w = 0.3997 (0.3878) (917);
-// right (r 0.038590) phi 12, n = 4: sigma_s 33306, sigma_sr 24950, w =
-// 0.3343 (0.2848) (918).
+// 2*0.0041594*304.129/0.55 = 4.59998: sigma_s (15397 at 5.96762, in
+// proportion) 15555, sigma_sr 11868, w = 1.7*0.137495*15555/2.1e7*(1 -
+// 0.5*(11868/15555)^2) = 0.1227; left (r 0.039824) phi 16, n = 6, Ma
+// 16.44964/1.39: sigma_s 32714*16.44964/16.75880 = 32110, sigma_sr 12481,
+// w = 0.3912 (917); right (r 0.038590) phi 12, n = 4, Ma 8.37418/1.39:
+// sigma_s 33306*8.37418/8.53527 = 32677, sigma_sr 24950, w = 0.3230
+// (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   const prueba::Viga v = prueba::VigaD();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -628,26 +657,26 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
   EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
-  Compara(r, {16.75880, 8.53527, 17.61432, 0.877,
-              {0, 0.80, 0.06, 0, 5.52, 6.0, 6.0, 2.98, 6.0},
-              1.813, 1.664,
-              {"", "1.68", "0.8", "0.74", "1.22", "0.74", "0.74", "2.27", "0"},
-              19.31024, 0.0034156, 0.0016965, 0.0020783, "1/2887",
-              0.2f, 0.1205, 0.3997, 0.3343,
+  Compara(r, {16.44964, 8.37418, 17.29062, 0.861,
+              {0, 0.80, 0.08, 0, 5.54, 6.0, 6.0, 2.98, 6.0},
+              1.782, 1.637,
+              {"", "1.68", "0.82", "0.74", "1.2", "0.74", "0.74", "2.27", "0"},
+              19.31024, 0.0033492, 0.0017574, 0.0021529, "1/2786",
+              0.2f, 0.1227, 0.3912, 0.3230,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
   EXPECT_EQ(r.CoefDadoRige, 3);
-  EXPECT_NEAR(r.MomResBarras[0], 3.49806, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[1], 11.93226, 2e-4);
-  EXPECT_NEAR(r.MomResBarras[7], 4.80391, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[0], 3.43204, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 11.71214, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[7], 4.71562, 2e-4);
   EXPECT_NEAR(r.CortHormIzq, 6.19131, 1e-4);
   EXPECT_NEAR(r.CortHormDer, 4.88000, 1e-4);
-  EXPECT_NEAR(r.CortCercosDer, 12.64748, 1e-3);
+  EXPECT_NEAR(r.CortCercosDer, 12.33889, 1e-3);
   EXPECT_NEAR(r.Decalaje, 0.31262, 1e-4);
-  EXPECT_NEAR(r.MomServVano, 5.92976, 1e-4);
-  EXPECT_NEAR(r.MomServFisura, 5.96762, 2e-4);
-  EXPECT_EQ(r.TxtRes1, "0.88");
-  EXPECT_EQ(r.TxtRes2, "1.66");
+  EXPECT_NEAR(r.MomServVano, 5.98771, 1e-4);
+  EXPECT_NEAR(r.MomServFisura, 6.02869, 2e-4);
+  EXPECT_EQ(r.TxtRes1, "0.86");
+  EXPECT_EQ(r.TxtRes2, "1.64");
 }
 
 // (d) propped: the left end free (typed 0), the right one held by its typed
@@ -728,9 +757,10 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 // tip) and 2 m (2 t), 4 o 12 top and bottom only, stirrups 1 o 6 at 30,
 // EHE-08, exposure IV + H. Both faces' 4 o 12 inside o 6 stirrups: d =
 // 0.30 - (0.025 + 0.006 + 0.006) = 0.263.
-//  Cantilevers: left 3*2.5^2/2 + 3*2.5 = 16.875 t m, Mu(20.0625 t) =
-//  20.0625*(0.263 - 0.030094) = 4.67268, 4.67268/(1.39*16.875) = 0.199
-//  (439, and 449 as 23.46 > 4.70526); right 3*2/2*2 + 2*2 = 10 t m, 0.336
+//  Cantilevers: left 3*2.5^2/2 + 3*2.5 = 16.875 t m, Mu(4 o 12 =
+//  4.5239e-4*43478.26 = 19.66910 t, y = 19.66910/333.33 = 0.059007) =
+//  19.66910*(0.263 - 0.029504) = 4.59265, 4.59265/(1.39*16.875) = 0.196
+//  (439, and 449 as 23.46 > 4.62523); right 3*2/2*2 + 2*2 = 10 t m, 0.330
 //  (440, 450).
 //  Face shear (12 - 3*0.125)*1.39 = 16.159, Vu1 = 0.3*1666.67*0.2*0.263 =
 //  26.3. The left cantilever's 1.39*16.875 = 23.45625 is relieved by the
@@ -741,11 +771,12 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  takes (12 - 3*0.388)*1.39 + 1.88203 against the right's on the same
 //  bars: below 0.9 of it (460). The middle zone's own shear, at L/4: (12 -
 //  3*2)*1.39 + 1.88203 = 10.22203, between Vu1/5 = 5.26 and 2Vu1/3: 60*0.263
-//  = 15.78 (454, after the ends' comparison); its stirrups' 2.31849/0.30 =
-//  7.728 t/m stay above EHE-08's fct,m b0/7.5 = 256.5*0.2/7.5 = 6.84 t/m.
-//  Span Mcap = 4.70526 + 4.67268 = 9.37794 (the supports' 4.67268 + the
-//  columns' 1.39*3*0.0625/8) against M0 = 3*64/8*1.39 = 33.36: 0.281 < 1,
-//  lowered to the cantilever's 0.199 (467, 468, 24).
+//  = 15.78 (454, after the ends' comparison); its stirrups' 2.26195/0.30 =
+//  7.540 t/m (2*2.8274e-5*40000) stay above EHE-08's fct,m b0/7.5 =
+//  256.5*0.2/7.5 = 6.84 t/m.
+//  Span Mcap = 4.62523 + 4.59265 = 9.21788 (the supports' 4.59265 + the
+//  columns' 1.39*3*0.0625/8) against M0 = 3*64/8*1.39 = 33.36: 0.276 < 1,
+//  lowered to the cantilever's 0.196 (467, 468, 24).
 //  Shear: about 0.3 (25). Slenderness formula over b d: top and bottom
 //  ratios both 4.5239e-4/0.0526 = 0.0086006 > rho0 = 0.005, equal in the
 //  span and at both cantilever roots: 1415 three times; lambda = 11 +
@@ -811,8 +842,8 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
       "#1959: #1114", "#1959: #942", "#1959: #1967", "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
   EXPECT_GT(r.FlechaConfort, 0.09);
-  EXPECT_NEAR(r.CoefVolIzq, 0.19921, 1e-4);
-  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.281);
+  EXPECT_NEAR(r.CoefVolIzq, 0.19580, 1e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.276);
   EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
   EXPECT_EQ(r.TxtRes1, "0.20");
   EXPECT_NEAR(r.EsbeltezLimite, 11.92147, 1e-4);

@@ -195,9 +195,14 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
 
 // The hand-worked ramp through the window: HA-25, B 500 S, "Intenso",
 // cover 30, 4.00 m level, 0.20 x 1.00, 100/400 kg/m2, pinned at both ends,
-// 5 o 12 bottom and 5 o 10 top: bending by strain compatibility
-// 3.988/2.82 = 1.41, shear from the bottom bars 6.725/2.82 = 2.38 (see
-// calc_escalera_test.cpp).
+// 5 o 12 bottom and 5 o 10 top: bending by strain compatibility (EHE art.
+// 42.1) at fyd = 50000/1.15 = 43478.3: bottom bars 5 pi 0.006^2 x 43478.3
+// = 24.586 t at 10 per mil; the top face at 1.970 per mil, x = 0.02699 m,
+// the top bars stretch 10 x (0.036 - 0.02699)/(0.164 - 0.02699) = 0.658
+// per mil: 3.927e-4 x 2e7 x 0.000658 = 5.167 t; Cc = 29.753 t, 0.0899 m
+// above the centre: Mu = 29.753 x 0.0899 + (24.586 - 5.167) x 0.064 =
+// 3.918 t m, 3.918/2.82 = 1.39; shear from the bottom bars 6.725/2.82 =
+// 2.38 (see calc_escalera_test.cpp).
 TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   auto w = Abre();
   Formulario& f = *w;
@@ -216,7 +221,7 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);  // no warning, no box
   EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1,41");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1,39");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "2,38");  // Vcu from the bottom bars: 6.7253 / 2.82
   const ResultadoEscalera& r = *w->UltimoResultado();
   EXPECT_NEAR(r.Vu1, 82.0, 1e-3);

@@ -263,8 +263,10 @@ TEST_F(FrmMensCortaTest, MaterialsFromTheWindowLists) {
 // The default simple corbel through the window: HA-25, B 500 S, cover 30
 // + 16/2 mm: r = 0.038, d = 0.862; cot = 0.85 x 0.862 / 0.6 = 1.2212
 // ("1,22" back in the box); T1d = 40 / 1.2212 = 32.76 t; T2d = 8 t;
-// sigma = 666.67; 0.7 x 1666.67 / 666.67 = 1.75; A1 = 32.97 t / 32.76 =
-// 1.01; A2 = 4 o 8: 8.24 / 8 = 1.03. No warning: no box. An SI work types
+// sigma = 666.67; 0.7 x 1666.67 / 666.67 = 1.75; ties at the 400 N/mm2
+// cap (50000 / 1.15 = 43478 > 40000): A1 = 4 x 2.0106e-4 x 40000 = 32.17
+// t / 32.76 = 0.982, "0,98" with Msg(675) in the warnings box; A2 = 4 o 8:
+// 4 x 5.0265e-5 x 40000 = 8.04 / 8 = 1.005, "1,01". An SI work types
 // Fvd 400 kN (40 t) and reads the ties in kN beside their caption: T1d =
 // 10 x 32.756 = 327.56 kN, T2d = 80.00 kN; every figure with the work's
 // comma, the coefficients as the suite shows them.
@@ -291,11 +293,13 @@ TEST_F(FrmMensCortaTest, HandWorkedSimpleCorbel) {
     EXPECT_EQ(f("lbSI", 6).Caption(), "kN");
     EXPECT_FALSE(f("lbST", 8).Visible() || f("lbSI", 8).Visible());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "1,75");
-    EXPECT_EQ(f("TxtRes1", 1).Text(), "1,01");
-    EXPECT_EQ(f("TxtRes1", 2).Text(), "1,03");
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "0,98");
+    EXPECT_EQ(f("TxtRes1", 2).Text(), "1,01");
     EXPECT_EQ(f("TxtRes1", 3).Text(), "");
     EXPECT_EQ(f["TextCtg"].Text(), "1,22");
-    EXPECT_EQ(rec->registros().size(), 0u);
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].tipo, Tipo::Avisos);
+    EXPECT_EQ(rec->registros()[0].avisos, std::vector<std::string>{Msg(675)});
     EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Ménsula 01.lHW", "Ménsula 01.~HW"}));
   }
   SistemaUnidades = 1;
@@ -317,17 +321,18 @@ TEST_F(FrmMensCortaTest, AHiddenStoredControlLevelChangesNothing) {
 }
 
 // Two corbels of HA-25, B 400 S, cover 25 + o 16 / 2: r = 0.033 m, d =
-// 0.90 - 0.033 = 0.867 m; fyd = 41000 / 1.15 = 35652 t/m2 (below the tie
+// 0.90 - 0.033 = 0.867 m; fyd = 40000 / 1.15 = 34783 t/m2 (below the tie
 // cap); a 16 mm bar 2.0106e-4 m2.
 // - Eccentric column (a 40, c 30, b1 40, b 50, monolithic, cot 1.4; the
 //   lever limit 0.4 x 1.4 / 0.85 = 0.659 < d does not bite), Fvd 40 t, Md
 //   15 m·t, 6 o 16: T1d = 40 / 1.4 + 15 / (0.8 x 0.867) = 28.571 + 21.626
-//   = 50.20 t against 6 x 2.0106e-4 x 35652 = 43.01 t: 0.86, Msg(675).
+//   = 50.20 t against 6 x 2.0106e-4 x 34783 = 41.96 t: 0.836, "0,84",
+//   Msg(675).
 //   Md -15 the same.
 // - Simple corbel, a 25, 3 o 16, monolithic, cot typed 3.0: the lever
 //   limit 0.85 x 0.867 / 0.25 = 2.95 lets it through, the monolithic joint
 //   does not: cot 1.4, T1d = 40 / 1.4 = 28.57 t against 3 x 2.0106e-4 x
-//   35652 = 21.50 t: 0.75, Msg(675); "1,4" written back.
+//   34783 = 20.98 t: 0.734, "0,73", Msg(675); "1,4" written back.
 TEST_F(FrmMensCortaTest, ColumnMomentAndConcretingBoundTheTie) {
   struct Caso {
     const char* que;
@@ -341,12 +346,12 @@ TEST_F(FrmMensCortaTest, ColumnMomentAndConcretingBoundTheTie) {
     const char* coef;
   };
   const Caso casos[] = {
-      {"eccentric column, Md 15", 3, "40", "30", "15", "6", "1,4", "50,20", "0,86"},
-      {"eccentric column, Md -15", 3, "40", "30", "-15", "6", "1,4", "50,20", "0,86"},
-      {"simple corbel, cot 3.0", 0, "25", "15", "0", "3", "3", "28,57", "0,75"},
+      {"eccentric column, Md 15", 3, "40", "30", "15", "6", "1,4", "50,20", "0,84"},
+      {"eccentric column, Md -15", 3, "40", "30", "-15", "6", "1,4", "50,20", "0,84"},
+      {"simple corbel, cot 3.0", 0, "25", "15", "0", "3", "3", "28,57", "0,73"},
       // The moment box shows for the columns only: a simple corbel's
       // hidden 15 m·t is none, T1d 28.57 as above.
-      {"simple corbel, hidden Md 15", 0, "25", "15", "15", "3", "3", "28,57", "0,75"},
+      {"simple corbel, hidden Md 15", 0, "25", "15", "15", "3", "3", "28,57", "0,73"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);

@@ -137,13 +137,13 @@ TEST_F(FrmVigHormTest, CalculateTakesTheFloorAndTheMaterials) {
     double fcd;
   };
   f["cmbControl"].UsuarioElige(1);
-  f["CmbAcero"].UsuarioElige(2);  // B-500-S, fyk 51000 t/m2
+  f["CmbAcero"].UsuarioElige(2);  // B-500-S, fyk 50000 t/m2
   for (const Caso c : {Caso{1, 1000.0 / 1.5}, Caso{4, 1000.0}, Caso{9, 1000.0}}) {
     SCOPED_TRACE(c.horm);
     f["CmbHorm"].UsuarioElige(c.horm);  // HA-10 fck 1000; HA-25 2500; HA-50 5000
     ASSERT_TRUE(w->Calcula());
     EXPECT_NEAR(w->UltimoResultado()->Fcd, c.fcd, 1e-3);
-    EXPECT_NEAR(w->UltimoResultado()->Fyd, 0.75 * 51000 / 1.15, 0.01);
+    EXPECT_NEAR(w->UltimoResultado()->Fyd, 32608.70, 0.01);  // 0.75 x 50000 / 1.15
   }
 }
 

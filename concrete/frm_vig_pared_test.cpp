@@ -430,8 +430,9 @@ TEST_F(FrmVigParedTest, HeadlessRunRecomputesASavedDeepBeam) {
 //   z = min(0.6 L, 0.2 (L + 2 h)) = min(2.10, 1.50) = 1.50 m
 //   Tvano = 0.12 p L^2 / z = 5.3692 t; sigma = p L / 2 / (b c1) = 9.5878 / 0.09 = 106.53 t/m2
 //   fcd = 2500 / 1.5 = 1666.7 t/m2: bielas 0.7 x 1666.7 / 106.53 = 10.95
-//   Us = 4.0212e-4 m2 x 41000 = 16.487 t (ties at fyd <= 400 N/mm2): 16.487 / 5.3692 = 3.07
-//   Um = 2.5133e-4 m2/m x 41000 = 10.304 t/m over 0.001 x 0.30 x 1666.7 = 0.5: 20.61
+//   Us = 4.0212e-4 m2 x 40000 = 16.085 t (ties at fyd <= 400 N/mm2): 16.085 / 5.3692 = 2.9958,
+//   shown "3" (3.00 without its zeros)
+//   Um = 2.5133e-4 m2/m x 40000 = 10.053 t/m over 0.001 x 0.30 x 1666.7 = 0.5: 20.11
 class FrmVigParedEhe98Test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -461,8 +462,8 @@ TEST_F(FrmVigParedEhe98Test, TheDefaultBeamGivesTheHandCoefficients) {
   Formulario& f = *w;
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "10,95");
-  EXPECT_EQ(f["TxtRes2"].Text(), "3,07");
-  EXPECT_EQ(f["TxtRes3"].Text(), "20,61");
+  EXPECT_EQ(f["TxtRes2"].Text(), "3");
+  EXPECT_EQ(f["TxtRes3"].Text(), "20,11");
   EXPECT_FALSE(f("lblRes1", 3).Visible());
   EXPECT_FALSE(f("lblRes1", 4).Visible());
 }

@@ -31,8 +31,8 @@ class ListadoEscalera : public testing::Test {
     e.ancho = {1.00, 1.00, 2.10};
     e.carga_perm = 0.1, e.carga_var = 0.4;
     e.gammaG = 1.35f, e.gammaQ = 1.5f;
-    e.Fck = 2500, e.Fyk = 51000;
-    e.Fcd = static_cast<float>(2500 / 1.5), e.Fyd = static_cast<float>(51000 / 1.15);
+    e.Fck = 2500, e.Fyk = 50000;
+    e.Fcd = static_cast<float>(2500 / 1.5), e.Fyd = static_cast<float>(50000 / 1.15);
     e.recub = 0.036;
     e.apoyos = {1, 1, 0};
     for (int j = 0; j < 11; ++j) e.barras[j] = BarrasMetro{8, 16};
@@ -141,24 +141,25 @@ TEST_F(ListadoEscalera, CoverSteelAndEdition) {
   {
     const auto v = Listado_Escalera(e, r, Textos(), 1);
     EXPECT_EQ(Linea(v, "M307").texto2, "30 M425");
-    EXPECT_EQ(Linea(v, "M311").texto2.substr(0, 5), "5100 ");
+    // The grade held, 50000 t/m2, printed as it is: 5000 kp/cm2, 500 N/mm2.
+    EXPECT_EQ(Linea(v, "M311").texto2.substr(0, 5), "5000 ");
     EXPECT_EQ(Linea(v, "M310").texto2.substr(0, 4), "250 ");
     EXPECT_NE(Busca(v, "M1235"), nullptr);
   }
   {
-    // SI: 510 - 10 = 500 N/mm2; B 400 S 400.
+    // SI: 50000 t/m2 = 500 N/mm2; B 400 S 40000 = 400.
     const auto v = Listado_Escalera(e, r, Textos(), 0);
     EXPECT_EQ(Linea(v, "M311").texto2.substr(0, 4), "500 ");
     EXPECT_EQ(Linea(v, "M310").texto2.substr(0, 3), "25 ");
     EntradaEscalera e4 = e;
-    e4.Fyk = 41000;
+    e4.Fyk = 40000;
     e4.ehe = 1998;
     const auto v4 = Listado_Escalera(e4, r, Textos(), 0);
     EXPECT_EQ(Linea(v4, "M311").texto2.substr(0, 4), "400 ");
     EXPECT_NE(Busca(v4, "M312"), nullptr);
     EXPECT_EQ(Busca(v4, "M1235"), nullptr);
     const auto v4t = Listado_Escalera(e4, r, Textos(), 1);
-    EXPECT_EQ(Linea(v4t, "M311").texto2.substr(0, 5), "4100 ");
+    EXPECT_EQ(Linea(v4t, "M311").texto2.substr(0, 5), "4000 ");
   }
   {
     TextosVentanaEscalera t = Textos();

@@ -39,7 +39,7 @@ class ListadoMensula : public testing::Test {
     e.area_principal = 4 * kListArea16;
     e.area_cercos = 4 * kListArea8;
     e.area_cuelgue = 2 * 3.14159265358979 * 0.012 * 0.012 / 4;
-    e.Fck = 2500, e.Fyk = 51000, e.control = 1;
+    e.Fck = 2500, e.Fyk = 50000, e.control = 1;
     return e;
   }
   static TextosVentanaMensula Textos() {
@@ -69,8 +69,11 @@ class ListadoMensula : public testing::Test {
 // technical units, EHE-98. d = 0.90 - 0.038 = 0.862; a cot / 0.85 = 0.988 >
 // d: cot = 0.85 x 0.862 / 0.6 = 1.22117 ("1,22"); T1d = 40 / 1.22117 =
 // 32.7555 ("32.76"); T2d 8; sigma = 666.67; fcd 1666.67: 0.7 x 1666.67 /
-// 666.67 = 1.75. A1 = 4 x 2.0106e-4 x 41000 = 32.97 -> 32.97 / 32.76 = 1.01;
-// A2 = 4 x 5.0265e-5 x 41000 = 8.24 -> 1.03.
+// 666.67 = 1.75. Ties at the 400 N/mm2 cap (50000 / 1.15 = 43478 >
+// 40000): A1 = 4 x 2.0106e-4 x 40000 = 32.17 -> 32.17 / 32.76 = 0.982
+// ("0,98", and Msg(675) in place of Msg(84)); A2 = 4 x 5.0265e-5 x 40000 =
+// 8.04 -> 8.04 / 8 = 1.005 ("1,01"). The steel line prints the grade held,
+// 50000 t/m2 = 5000 kp/cm2.
 TEST_F(ListadoMensula, SimpleCorbelTechnicalUnits) {
   const EntradaMensula e = Defecto(CasoMensula::Simple);
   const ResultadoMensula r = Calc_Mens_Corta(e);
@@ -84,7 +87,7 @@ TEST_F(ListadoMensula, SimpleCorbelTechnicalUnits) {
       {"Tex1", Msg(307), "30 " + Msg(425)},
       {"Tex1", Msg(1234), "IIa"},  // specific class at index 0: not printed
       {"Tex1", Msg(310), "250 " + kgcm2},
-      {"Tex1", Msg(311), "5100 " + kgcm2},
+      {"Tex1", Msg(311), "5000 " + kgcm2},
       {"Tex1", Msg(312), Msg(169)},
       {"Tit3", Msg(679), ""},
       {"Tex1", Msg(1342), "Ménsula simple"},
@@ -95,8 +98,8 @@ TEST_F(ListadoMensula, SimpleCorbelTechnicalUnits) {
       {"Tex1", Msg(683), "0,60" + Msg(57)},
       {"Tex1", Msg(935), "0,40" + Msg(57)},
       {"Tex1", Msg(936), "0,15" + Msg(57)},
-      {"Tex1", Msg(684), Msg(333) + "32,97 t."},
-      {"Tex1", Msg(685), Msg(333) + "8,24 t."},
+      {"Tex1", Msg(684), Msg(333) + "32,17 t."},
+      {"Tex1", Msg(685), Msg(333) + "8,04 t."},
       {"Tit3", Msg(686), ""},
       {"Tex1", Msg(687), "40,00 t."},
       {"Tex1", Msg(688), "0,00 t."},
@@ -105,11 +108,11 @@ TEST_F(ListadoMensula, SimpleCorbelTechnicalUnits) {
       {"Tit3", Msg(690), ""},
       {"Tex1", Msg(691), "1,75"},
       {"Tex1", Msg(692), "32,76 t."},
-      {"Tex1", Msg(693), "1,01"},
+      {"Tex1", Msg(693), "0,98"},
       {"Tex1", Msg(694), "8,00 t."},
-      {"Tex1", Msg(695), "1,03"},
+      {"Tex1", Msg(695), "1,01"},
       {"Tit3", Msg(29), ""},
-      {"Tex1", Msg(84), ""},
+      {"Tex1", Msg(675), ""},
       {"FinD", "", ""},
   };
   const std::vector<listado::Linea> v = Listado_MensCorta(e, r, Textos(), 1998, 1);
@@ -145,10 +148,10 @@ TEST_F(ListadoMensula, LinesByCase) {
   }
 }
 
-// SI: B 500 S prints 500 N/mm2 (51000 - 1000 stored), forces in kN, the
+// SI: B 500 S prints 500 N/mm2 (50000 t/m2 held), forces in kN, the
 // cement line under EHE-08, the specific class appended, and the warnings
-// in place of Msg(84). The framed beam: 2 o 12 = 2.2619e-4 x 41000 = 9.27 t
-// against T3d = 30.91 t (Msg(1191)).
+// in place of Msg(84). The framed beam: 2 o 12 = 2.2619e-4 x 40000 = 9.048
+// t = 90.48 kN against T3d = 30.91 t (Msg(1191)).
 TEST_F(ListadoMensula, SiUnitsCementAndWarnings) {
   const EntradaMensula e = Defecto(CasoMensula::VigaEmbrochalada);
   const ResultadoMensula r = Calc_Mens_Corta(e);
@@ -169,7 +172,7 @@ TEST_F(ListadoMensula, SiUnitsCementAndWarnings) {
   EXPECT_FALSE(Tiene(v, 312));
   EXPECT_EQ(valor(1234), "IIa + Qb");
   EXPECT_EQ(valor(687), "400,00 kN");
-  EXPECT_EQ(valor(939), Msg(333) + "92,74 kN");
+  EXPECT_EQ(valor(939), Msg(333) + "90,48 kN");
   EXPECT_FALSE(Tiene(v, 84));
   EXPECT_TRUE(Tiene(v, 1191));
   EXPECT_EQ(v.back().tipo, "FinD");
@@ -177,10 +180,10 @@ TEST_F(ListadoMensula, SiUnitsCementAndWarnings) {
 
 // A load far below what the corbel carries: Fvd = 0.00001 t on the framed
 // beam. sigma = 1e-5 / (0.40 x 0.15) = 1.67e-4 t/m2, 0.7 x 1666.67 / sigma =
-// 7.0e6 for the struts; the ties 32.97 t against T1d = 0.5 x 1e-5 x 0.8 /
+// 7.0e6 for the struts; the ties 32.17 t against T1d = 0.5 x 1e-5 x 0.8 /
 // (0.8 x 0.862) + 0 = 5.8e-6 t, and so on: every coefficient is far above
 // a hundred, and box and listing show ">100", never the figure. A corbel
-// whose coefficients are readable keeps them (1.75 / 1.01 / 1.03 above).
+// whose coefficients are readable keeps them (1.75 / 0.98 / 1.01 above).
 TEST_F(ListadoMensula, CoefficientsAboveAHundredShowAsMoreThanAHundred) {
   EntradaMensula e = Defecto(CasoMensula::VigaEmbrochalada);
   e.Fvd = 0.00001;

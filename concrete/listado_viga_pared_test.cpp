@@ -34,7 +34,7 @@ class ListadoVigaPared : public testing::Test {
     e.area_principal = e.area_izq = e.area_der = 2 * 3.14159265358979 * 0.016 * 0.016 / 4;
     e.area_malla1 = e.area_malla2 = 5 * 3.14159265358979 * 0.008 * 0.008 / 4;
     e.recub_nominal = 0.03;
-    e.Fck = 2500, e.Fyk = 51000, e.control = 1;
+    e.Fck = 2500, e.Fyk = 50000, e.control = 1;
     e.CargaPerm = 0.50, e.CargaVar = 0.30;
     return e;
   }
@@ -62,7 +62,10 @@ class ListadoVigaPared : public testing::Test {
 // 3.5, 0.2 x (3.5 + 2 x 2.0)) = 1.50 m; Tvano = 0.12 x 5.47875 x 3.5^2 /
 // 1.5 = 5.3692 t,
 // sigma = 106.53 t/m2 (10.65 kg/cm2 -> "11"), strut 70 x 1666.67 / 106.53
-// = 1095.2 -> 10.95; 16.487 / 5.3692 = 3.0707 -> "3,07"; meshes 20.61.
+// = 1095.2 -> 10.95; ties at the 40000 cap: 2 x 2.0106e-4 x 40000 =
+// 16.085 t ("16,08"), 16.085 / 5.3692 = 2.9958 -> "3" (3.00, shortest
+// form); meshes 2.5133e-4 x 40000 = 10.053 t ("10,05"), 10.053 / 0.5 =
+// 20.106 -> "20,11". Steel: the grade held, 50000 t/m2 = 5000 kp/cm2.
 TEST_F(ListadoVigaPared, DefaultBeamTechnicalUnits) {
   const EntradaVigaPared e = Defecto();
   const ResultadoVigaPared r = Calc_viga_pared(e);
@@ -78,29 +81,29 @@ TEST_F(ListadoVigaPared, DefaultBeamTechnicalUnits) {
       {"Tex1", Msg(307), "30 " + Msg(425)},
       {"Tex1", Msg(1234), "I "},
       {"Tex1", Msg(310), "250 " + kgcm2},
-      {"Tex1", Msg(311), "5100 " + kgcm2},
+      {"Tex1", Msg(311), "5000 " + kgcm2},
       {"Tex1", Msg(312), Msg(169)},
       {"Tit3", Msg(87), ""},
       {"Tex1", Msg(88), "3,50" + Msg(57)},
       {"Tex1", Msg(470), "0,30" + Msg(57)},
       {"Tex1", Msg(471), "2,00" + Msg(57)},
-      {"Tex1", Msg(474), Msg(333) + "16,49 t."},
+      {"Tex1", Msg(474), Msg(333) + "16,08 t."},
       {"Tex1", Msg(853), Msg(333) + "0,00 t."},
       {"Tex1", Msg(854), Msg(333) + "0,00 t."},
-      {"Tex1", Msg(855), Msg(333) + "10,30 t."},
-      {"Tex1", Msg(856), Msg(333) + "10,30 t."},
+      {"Tex1", Msg(855), Msg(333) + "10,05 t."},
+      {"Tex1", Msg(856), Msg(333) + "10,05 t."},
       {"Tex1", Msg(90), "2100,00 kg/m"},
       {"Tex1", Msg(69), Msg(18)},
       {"Tit3", Msg(857), ""},
       {"Tex1", Msg(1874), "1,50" + Msg(57)},
       {"Tex1", Msg(557), "5,37 t."},
-      {"Tex1", Msg(858), "3,07"},
+      {"Tex1", Msg(858), "3"},
       {"Tit3", Msg(863), ""},
       {"Tex1", Msg(864), "11 " + kgcm2},
       {"Tex1", Msg(74), "10,95"},
       {"Tex1", Msg(865), "11 " + kgcm2},
       {"Tex1", Msg(74), "10,95"},
-      {"Tex1", Msg(866), "20,61"},
+      {"Tex1", Msg(866), "20,11"},
       {"Tit3", Msg(29), ""},
       {"Tex1", Msg(84), ""},
       {"FinD", "", ""},

@@ -40,7 +40,7 @@ inline Viga VigaB() {
   e.pilar_canto_izq = e.pilar_canto_der = 35;
   e.extremo_izq = e.extremo_der = kExtremoContinuo;
   e.fck = 3000;
-  e.fyk = 41000;
+  e.fyk = 40000;
   e.control = 1;
   e.indice_recub = 3;
   e.exposicion_general = 1;

@@ -87,11 +87,12 @@ void Compara(const std::vector<L>& obtenido, const std::vector<L>& esperado) {
 }
 
 // (a) whole. Materials: 25 mm cover; fck 2500 t/m2 * 0.1 = 250.0 kg/cm2
-// (always a point); fyk 51000 * 0.1 = 5100. Bar forces 2 o 12 = 10.03124 t:
-// top 20.06248 -> 20.06, bottom 26.74998 + 10.03124 = 36.78122 -> 36.78.
-// q = 2 t/m * 1000 = 2000.00 kg/m. Capacities 8.87758 / 15.60328 m t.
-// Shear: Vu1 = 0.3*1666.67*0.3*0.461 = 69.15; face (5 - 2*0.15)*1.39 =
-// 6.533; at d 5.25142; Vcu 4.62158, Vsu 11.40081, 3.05106 -> 3.05.
+// (always a point); fyk 50000 * 0.1 = 5000 (the grade held). Bar forces at
+// fyd 43478.26, 2 o 12 = 9.83455 t: top 19.66910 -> 19.67, bottom
+// 26.22547 + 9.83455 = 36.06002 -> 36.06. q = 2 t/m * 1000 = 2000.00
+// kg/m. Capacities 8.71186 / 15.27089 m t -> 8.71 / 15.27, coefficient
+// 2.761 -> 2.76. Shear (calc_viga_vigas_test.cpp): Vcu 4.61475, stirrups at
+// the 40000 cap Vsu 11.08755 -> 11.09, 2.988 -> 2.99.
 // Deflection: Ib = 0.3*0.5^3/12 = 312500 cm4; with n = 8.44929, x =
 // 0.121656, If = n As (d - x)(d - x/3) + n As'(x - r)(x/3 - r) =
 // 100007.5008 cm4 -> 100008 (single-precision section values); Ie =
@@ -102,7 +103,7 @@ void Compara(const std::vector<L>& obtenido, const std::vector<L>& esperado) {
 // appearance = 2.84881*delta*0.81333 = 0.00899219 -> 0,90 (0.899), 556.04;
 // total = 2.84881*delta*0.86667 = 0.00958184 -> 0,96 (0.958), 521.8.
 // L/d = 5/0.461 = 10.846 -> 10,84 (cut); limit 20.55431 -> 20,55.
-// Cracks: 0.1558 -> 0,16; supports sigma_s 32843.9, 0.34554 -> 0,35.
+// Cracks: 0.1683 -> 0,17; supports 0.3531 -> 0,35.
 TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
   Viga v = VigaA();
   Compara(Lista(v), Esperado({
@@ -115,45 +116,46 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M307", "25 M425"},
       {"Tex1", "M1234", "I"},
       {"Tex1", "M310", "250#0 " + kKgCm2},
-      {"Tex1", "M311", "5100 " + kKgCm2},
+      {"Tex1", "M311", "5000 " + kKgCm2},
       {"Tex1", "M1235", "CEM II"},
       {"Tit3", "M87", ""},
       {"Tex1", "M88", "5#00M57"},
       {"Tex1", "M470", "0#30M57"},
       {"Tex1", "M471", "0#50M57"},
-      {"Tex1", "M472", "M33320#06 t."},
-      {"Tex1", "M473", "M33320#06 t."},
-      {"Tex1", "M474", "M33336#78 t."},
+      {"Tex1", "M472", "M33319#67 t."},
+      {"Tex1", "M473", "M33319#67 t."},
+      {"Tex1", "M474", "M33336#06 t."},
       {"Tex1", "M90", "2000#00 kg/m"},
       {"Tex1", "M69", "M18"},
       {"Tit3", "M104", ""},
-      {"Tex1", "M342", "8#88 " + kMt},
-      {"Tex1", "M343", "8#88 " + kMt},
-      {"Tex1", "M344", "15#55 " + kMt},
-      {"Tex1", "M478", "2#81"},
+      {"Tex1", "M342", "8#71 " + kMt},
+      {"Tex1", "M343", "8#71 " + kMt},
+      {"Tex1", "M344", "15#27 " + kMt},
+      {"Tex1", "M478", "2#76"},
       {"Tit3", "M106", ""},
       {"Tex1", "M348", "68#93 t."},
       {"Tex1", "M479", " "},
       {"Tex1", "M480", "6#53 t."},
       {"Tex1", "M481", "5#26 t."},
       {"Tex1", "M482", "4#61 t."},
-      {"Tex1", "M483", "11#36 t."},
-      {"Tex1", "M484", "3#04"},
+      {"Tex1", "M483", "11#09 t."},
+      {"Tex1", "M484", "2#99"},
       {"Tex1", "M485", " "},
       {"Tex1", "M480", "6#53 t."},
       {"Tex1", "M481", "5#26 t."},
       {"Tex1", "M482", "4#61 t."},
-      {"Tex1", "M483", "11#36 t."},
-      {"Tex1", "M484", "3#04"},
+      {"Tex1", "M483", "11#09 t."},
+      {"Tex1", "M484", "2#99"},
       // The middle zone at L/4: (5 - 2*1.25)*1.39 = 3.475; Vcu with the
-      // bottom bars (rho 0.0060159 at d 0.4595455) 5.65, Vsu of o 8 at 20
-      // 90*0.4595455*4.12177/20 = 8.5229: 4.08.
+      // bottom bars (rho 0.0060159 at d 0.4595455) 10*1.659706*15.0398^(1/3)
+      // *0.1378636 = 5.648, Vsu of o 8 at 20 90*0.4595455*4.02124/20 =
+      // 8.3157: (5.648 + 8.3157)/3.475 = 4.018 -> 4.02.
       {"Tex1", "M119", " "},
       {"Tex1", "M1909", "3#48 t."},
       {"Tex1", "M482", "5#65 t."},
-      {"Tex1", "M483", "8#52 t."},
-      {"Tex1", "M484", "4#08"},
-      {"Tex1", "M488", "3#04"},
+      {"Tex1", "M483", "8#32 t."},
+      {"Tex1", "M484", "4#02"},
+      {"Tex1", "M488", "2#99"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
       {"Tex1", " ", "M36091995 cm4"},
@@ -170,10 +172,10 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tit3", "M924", ""},
       {"Tex1", "M925", "I"},
       {"Tex1", "M926", "0#40"},
-      // sigma_sr at fct,m,fl (EHE-08 art. 49.2.4): 0.1683, 0.3623 (calc_viga_vigas_test.cpp).
+      // sigma_sr at fct,m,fl (EHE-08 art. 49.2.4): 0.1683, 0.3531 (calc_viga_vigas_test.cpp).
       {"Tex1", "M1113", "0#17M930"},
-      {"Tex1", "M928", "0#36M930"},
-      {"Tex1", "M929", "0#36M930"},
+      {"Tex1", "M928", "0#35M930"},
+      {"Tex1", "M929", "0#35M930"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -184,19 +186,22 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
 // B 400 S under EHE-98 labels the limit with M492; failures and the 1 cm
 // line; cracks above 0.3 mm; the warnings in the check's order.
 // Ib = 0.25*0.45^3/12 = 189843.7 cm4; the deflection as the check's test
-// (calc_viga_vigas_test, each support cracked under its service moment
-// 14.0): Ie 63463 cm4, delta = 0.0168528, lambda' = 0.899299, shares of
-// 1.1: active 0.0201210 (2,01; 6/0.0201210 = 298.2), comfort 0.0145547
-// (1,46; 412.2) < 6/350, appearance 0.0385890 (3,86; 155.5) > 0.02, total
-// 0.0407329 (4,07; 147.3). L/d = 14.851 -> 14,85 below 31.06391. Active
-// above 6/500 and above 1 cm.
+// (calc_viga_vigas_test, B 400 S at 40000, each support cracked under its
+// service moment 14.0, the span's moment 9.55763 from the capacities over
+// gamma): Ie 6.3373e-4 m4 = 63372 cm4 (to the cm4 its inputs carry), delta
+// = 0.0172264, lambda' = 0.899299, shares of 1.1: active 0.0205671 (2,06;
+// 6/0.0205671 = 291.7), comfort 0.0172264*0.86364 = 0.0148774 (1,49;
+// 403.3) < 6/350, appearance 0.0394444 (3,94; 152.1) > 0.02, total
+// 0.0416360 (4,16; 144.1). L/d = 14.851 -> 14,85 below 31.06391. Active
+// above 6/500 and above 1 cm. The steel line prints the grade held, 4000
+// kp/cm2.
 TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
   Viga v = VigaB();
   const auto l = Lista(v);
   Compara(Tramo(l, "Tex1", "M1234", 4),
           Esperado({{"Tex1", "M1234", "I"},
                     {"Tex1", "M310", "300#0 " + kKgCm2},
-                    {"Tex1", "M311", "4100 " + kKgCm2},
+                    {"Tex1", "M311", "4000 " + kKgCm2},
                     {"Tex1", "M312", "M169"}}));
   Compara(Tramo(l, "Tex1", "M69", 2),
           Esperado({{"Tex1", "M69", "M68"}, {"Tit3", "M104", ""}}));
@@ -204,11 +209,11 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
           Esperado({{"Tit3", "M107", ""},
                     {"Tex1", "M489", "M359    189844 cm4"},
                     {"Tex1", " ", "M36062817 cm4"},
-                    {"Tex1", " ", "M361    63463 cm4"},
-                    {"Tex1", "M490", "2#01M83(1/ 298)"},
-                    {"Tex1", "M1130", "1#46M83(1/ 412)"},
-                    {"Tex1", "M1131", "3#86M83(1/ 155)"},
-                    {"Tex1", "M363", "4#07M83(1/ 147)"},
+                    {"Tex1", " ", "M361    63372 cm4"},
+                    {"Tex1", "M490", "2#06M83(1/ 291)"},
+                    {"Tex1", "M1130", "1#49M83(1/ 403)"},
+                    {"Tex1", "M1131", "3#94M83(1/ 152)"},
+                    {"Tex1", "M363", "4#16M83(1/ 144)"},
                     {"Tex1", "M491", "14#85"},
                     {"Tex1", "M492", "30#05M494"},
                     {"Tex1", "M944", "M943"},
@@ -222,12 +227,12 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M926", "0#30"}}));
   // The span's failing lines above (appearance 0.0329759 > 0.02, total
   // 0.0348079 > 6/250 = 0.024, active above 1 cm) warn too, each with its
-  // line's text. Widths with sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3591
-  // (the largest sagging moment), 0.2901, 0.3214.
+  // line's text. Widths with sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3648
+  // (the largest sagging moment), 0.2830, 0.3126.
   Compara(Tramo(l, "Tex1", "M1113", 17),
           Esperado({{"Tex1", "M1113", "0#36M931"},
-                    {"Tex1", "M928", "0#29M930"},
-                    {"Tex1", "M929", "0#32M931"},
+                    {"Tex1", "M928", "0#28M930"},
+                    {"Tex1", "M929", "0#31M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M449", ""},
                     {"Tex1", "M450", ""},
@@ -245,19 +250,21 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
 }
 
 // (c) in SI: every value times 10 with the kN texts; the steel named by its
-// grade (51000 - 1000 = 50000 t/m2 -> 500 N/mm2); the left cantilever in
-// the data, bending, shear and deflection; transverse bending; IIb + Qa.
-// Forces: top left 20.06248 + 26.74998 = 46.81246 -> 468.12 kN, right
-// 20.06248 + 17.83332 = 37.8958 -> 378.96, bottom 200.62. Capacities
-// 15.08786, 12.42025, 6.76504 m t -> 150.88, 124.20, 67.65 m kN.
-// Cantilever coefficient 1.84928 -> 1.85; span 1.55.
+// grade (50000 t/m2 -> 500 N/mm2); the left cantilever in the data,
+// bending, shear and deflection; transverse bending; IIb + Qa.
+// Forces at fyd 43478.26: top left 19.66910 + 26.22547 = 45.89457 ->
+// 458.95 kN, right 19.66910 + 17.48365 = 37.15275 -> 371.53, bottom
+// 196.69. Capacities 14.85691, 12.23306, 6.67628 m t -> 148.57, 122.33,
+// 66.76 m kN (calc_viga_vigas_test.cpp). Cantilever coefficient 1.82090
+// -> 1.82; span 1.526 -> 1.53.
 // Shear (gamma 1.4): faces (6.875 - 2.5*0.15)*1.4 = 9.1, at d 7.8785; the
 // right support, whose design moment 11.76389 exceeds the cantilever's
 // 8.1375, 0.65934 more: 9.75934 -> 97.59 and 8.53784 -> 85.38 kN, its
 // coefficient 25.24152/8.53784 = 2.956 -> 2.96;
-// cantilever face 1.4*5.375 = 7.525 -> 75.25 kN and at d 1.4*4.5025 =
-// 6.3035 -> 63.04 kN: (8.56187 + 7.28239)/6.3035 = 2.5136, the printed
-// 2.51 (check 2.514).
+// cantilever face 1.4*5.375 = 7.525 -> 75.25 kN and at d 63.01 kN; the
+// check's 2.491 (calc_viga_vigas_test.cpp) -> 2.49. Stirrups at the
+// 40000 cap: left Vsu 7.12222 -> 71.22 kN, right 16.89204 -> 168.92 kN
+// and 2.726 -> 2.73; the beam's 1.993 -> 1.99.
 // Cantilever tip: Ib 0.0032, If 7.4564e-4, Ie 2.3663e-3 m4; delta =
 // 0.000593973, lambda' = 0.963849: active 0.00063174 (0.063 -> 0,06; 1.5/
 // 0.00063174 = 2374.4), comfort 0.00049498 (0,05; 3030.4), appearance
@@ -280,31 +287,32 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M88", "5#50M57"},
                     {"Tex1", "M470", "0#60M57"},
                     {"Tex1", "M471", "0#40M57"},
-                    {"Tex1", "M472", "M333468#12 kN"},
-                    {"Tex1", "M473", "M333378#96 kN"},
-                    {"Tex1", "M474", "M333200#62 kN"},
+                    {"Tex1", "M472", "M333458#95 kN"},
+                    {"Tex1", "M473", "M333371#53 kN"},
+                    {"Tex1", "M474", "M333196#69 kN"},
                     {"Tex1", "M90", "25#00 kN/m"},
                     {"Tex1", "M69", "M66"},
                     {"Tex1", "M98", "1#50M57"},
                     {"Tex1", "M99", "25#00 kN/m"},
                     {"Tex1", "M100", "20#00 kN"},
                     {"Tit3", "M104", ""},
-                    {"Tex1", "M342", "151#28 " + kMkN},
-                    {"Tex1", "M343", "124#60 " + kMkN},
-                    {"Tex1", "M344", "68#05 " + kMkN},
-                    {"Tex1", "M475", "1#85"},
-                    {"Tex1", "M477", "1#56"},
-                    {"Tex1", "M478", "1#56"},
+                    {"Tex1", "M342", "148#57 " + kMkN},
+                    {"Tex1", "M343", "122#33 " + kMkN},
+                    {"Tex1", "M344", "66#76 " + kMkN},
+                    {"Tex1", "M475", "1#82"},
+                    {"Tex1", "M477", "1#53"},
+                    {"Tex1", "M478", "1#53"},
                     {"Tit3", "M1225", ""},
                     // k = 1.2, b - bc = 0.30: left 1.2*(1.4*6.875)*0.09/
                     // 4.8 = 0.21656 t m against (34.986 + 15)/20 stations
-                    // of 2.50781 t (one top leg of each of the two o 6):
-                    // Fe = 6.26774, Mu = 6.26774*(0.3498571 - 0.0036869) =
-                    // 2.16971; right (1.4*6.875 + 1.25253) = 10.87753:
-                    // 0.24474 against 3.333725*4.45833 = 14.86282, Mu =
-                    // 14.86282*(0.3500588 - 0.0087429) = 5.07292.
-                    {"Tex1", "M479", "2#17 " + kMkN + " / 21#70 " + kMkN},
-                    {"Tex1", "M485", "2#45 " + kMkN + " / 50#73 " + kMkN},
+                    // of 2.45864 t (one top leg of each of the two o 6 at
+                    // 43478.26): Fe = 6.14485, Mu = 6.14485*(0.3498571 -
+                    // 0.0036146) = 2.12761; right (1.4*6.875 + 1.25253) =
+                    // 10.87753: 0.24474 against 3.333725*4.37091 =
+                    // 14.57144, Mu = 14.57144*(0.3500588 - 0.0085714) =
+                    // 4.97596.
+                    {"Tex1", "M479", "2#17 " + kMkN + " / 21#28 " + kMkN},
+                    {"Tex1", "M485", "2#45 " + kMkN + " / 49#76 " + kMkN},
                     {"Tex1", "M1226", " "},
                     {"Tit3", "M106", ""},
                     {"Tex1", "M348", "1049#57 kN"},
@@ -312,10 +320,10 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M480", "91#00 kN"},
                     {"Tex1", "M481", "78#76 kN"},
                     {"Tex1", "M482", "85#71 kN"},
-                    {"Tex1", "M483", "73#00 kN"}}));
+                    {"Tex1", "M483", "71#22 kN"}}));
   // The middle zone at L/4: (6.875 - 2.5*1.375)*1.4 + 1.25253 = 6.06503 t;
   // Vcu with the bottom 4 o 12 (rho 0.0021481 at d 0.351) 6.4724, Vsu of
-  // two o 6 at 25 90*0.351*4.63699/25 = 5.8592: 12.3316/6.06503 = 2.033.
+  // two o 6 at 25 90*0.351*4.52389/25 = 5.7164: 12.1888/6.06503 = 2.010.
   // The right support's shear block (after the shear title: the transverse
   // bending lines name the supports too).
   Compara(Tramo(Tramo(l, "Tit3", "M106", l.size()), "Tex1", "M485", 16),
@@ -323,18 +331,18 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M480", "103#53 kN"},
                     {"Tex1", "M481", "91#27 kN"},
                     {"Tex1", "M482", "79#90 kN"},
-                    {"Tex1", "M483", "173#14 kN"},
-                    {"Tex1", "M484", "2#77"},
+                    {"Tex1", "M483", "168#92 kN"},
+                    {"Tex1", "M484", "2#73"},
                     {"Tex1", "M119", " "},
                     {"Tex1", "M1909", "60#65 kN"},
                     {"Tex1", "M482", "64#72 kN"},
-                    {"Tex1", "M483", "58#59 kN"},
-                    {"Tex1", "M484", "2#03"},
+                    {"Tex1", "M483", "57#16 kN"},
+                    {"Tex1", "M484", "2#01"},
                     {"Tex1", "M486", " "},
                     {"Tex1", "M480", "75#25 kN"},
                     {"Tex1", "M481", "63#01 kN"},
-                    {"Tex1", "M484", "2#52"},
-                    {"Tex1", "M488", "2#02"}}));
+                    {"Tex1", "M484", "2#49"},
+                    {"Tex1", "M488", "1#99"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());
@@ -371,32 +379,34 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tit3", "M924", ""},
                     {"Tex1", "M925", "IIb+Qa"},
                     {"Tex1", "M926", "0#10"},
-                    // sigma_sr at fct,m: 0.1772, 0.3890, 0.4098.
+                    // sigma_sr at fct,m: 0.1772, 0.3809, 0.4005.
                     {"Tex1", "M1113", "0#18M931"},
-                    {"Tex1", "M928", "0#39M931"},
-                    {"Tex1", "M929", "0#41M931"},
+                    {"Tex1", "M928", "0#38M931"},
+                    {"Tex1", "M929", "0#40M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M448( 67#31% )", ""}}));
 }
 
 // (d): EHE-08 again (cement line, no control line), the left support held
-// by its given moment; IIIa allows 0.2 mm: 0.1205 passes, 0.3997 and
-// 0.3343 do not (sigma_sr at fct,m,fl, EHE-08 art. 49.2.4); warnings
-// carrying numbers take the work's separator.
+// by its given moment; IIIa allows 0.2 mm: 0.1227 passes, 0.3912 and
+// 0.3230 do not (sigma_sr at fct,m,fl, EHE-08 art. 49.2.4); warnings
+// carrying numbers take the work's separator. Capacities at fyd 43478.26
+// (calc_viga_vigas_test.cpp): 16.44964, 8.37418, 17.29062 m t; the right
+// support's quotient 8.37418/9.73 = 0.861 -> 0.86.
 TEST_P(ListadoVigas, MomentosDadosDistintivos) {
   Viga v = VigaD();
   const auto l = Lista(v);
   EXPECT_FALSE(Tramo(l, "Tex1", "M1235", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M312", 1).empty());
   Compara(Tramo(l, "Tex1", "M342", 3),
-          Esperado({{"Tex1", "M342", "16#76 " + kMt},
-                    {"Tex1", "M343", "8#54 " + kMt},
-                    {"Tex1", "M344", "17#61 " + kMt}}));
+          Esperado({{"Tex1", "M342", "16#45 " + kMt},
+                    {"Tex1", "M343", "8#37 " + kMt},
+                    {"Tex1", "M344", "17#29 " + kMt}}));
   Compara(Tramo(l, "Tex1", "M926", 12),
           Esperado({{"Tex1", "M926", "0#20"},
                     {"Tex1", "M1113", "0#12M930"},
-                    {"Tex1", "M928", "0#40M931"},
-                    {"Tex1", "M929", "0#33M931"},
+                    {"Tex1", "M928", "0#39M931"},
+                    {"Tex1", "M929", "0#32M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M871", ""},
                     {"Tex1", "M4443M445", ""},
@@ -407,8 +417,8 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
                     {"FinD", "", ""}}));
   // The right support's quotient governs: its capacity over 1.39 x 7.
   Compara(Tramo(l, "Tex1", "M478", 2),
-          Esperado({{"Tex1", "M478", "0#88"},
-                    {"Tex1", "M1908", "8#54 " + kMt + " / 9#73 " + kMt + " (M485)"}}));
+          Esperado({{"Tex1", "M478", "0#86"},
+                    {"Tex1", "M1908", "8#37 " + kMt + " / 9#73 " + kMt + " (M485)"}}));
 }
 
 // A width equal to its limit passes, as the check decided; every warning
@@ -539,16 +549,17 @@ TEST_P(ListadoVigas, CargasYVoladizosEnSuOrden) {
 // (c) without its left column: the cantilever lends the span no more than
 // its root moment under the permanent share (0.6 of 0.9 t/m2) of its load
 // and its tip load at factor 1.00: 0.66667 x 2.5 x 1.5^2/2 + 2 x 1.5 =
-// 4.875 m t -> 48.75 m kN, printed after the capacities; the right support
-// lends its capacity and prints no such line.
+// 4.875 m t -> 48.75 m kN, printed after the capacities (the span's
+// 6.67628 -> 66.76 m kN, the cantilever's 1.82090 -> 1.82 at fyd
+// 43478.26); the right support lends its capacity and prints no such line.
 TEST_P(ListadoVigas, VoladizoSinPilarPrestaSuMomento) {
   Viga v = VigaC();
   v.e.pilar_canto_izq = 0;
   const auto l = Lista(v);
   EXPECT_NEAR(v.r.MomApoyoIzq, 4.875, 1e-9);
-  Compara(Tramo(l, "Tex1", "M344", 3), Esperado({{"Tex1", "M344", "68#05 " + kMkN},
+  Compara(Tramo(l, "Tex1", "M344", 3), Esperado({{"Tex1", "M344", "66#76 " + kMkN},
                                                  {"Tex1", "M1612", "48#75 " + kMkN},
-                                                 {"Tex1", "M475", "1#85"}}));
+                                                 {"Tex1", "M475", "1#82"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M1613", 1).empty());
 }
 
@@ -605,6 +616,8 @@ TEST_F(ArchivoListadoViga, FalloDeEscrituraSeAvisaYNoSeDaPorGrabado) {
   EXPECT_FALSE(fs::exists(falta));
 }
 
+// Beam (a) through the real Spanish pack, its figures those of the lines
+// above (B 500 S held as 50000 t/m2, fyd 43478.26, stirrups at 40000).
 // The real Spanish pack, byte for byte: accents as \'hh escapes, "º"-like
 // characters as their code-page byte, the title's braces escaped, the
 // concrete strength with a point while the rest carry the comma, CR LF.
@@ -625,8 +638,8 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Cortante en la cara del apoyo:\\tab 6,53 t.\\par\r\n" +
       T + "Cortante a un canto \\'fatil de la cara:\\tab 5,26 t.\\par\r\n" +
       T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,61 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 11,36 t.\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante:\\tab 3,04\\par\r\n";
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 11,09 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 2,99\\par\r\n";
   const std::string esperado =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
       "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
@@ -640,22 +653,22 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Recubrimiento nominal:\\tab 25 mm\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
       T + "Resistencia del hormig\\'f3n (fck):\\tab 250,0 " + kg + "\\par\r\n" +
-      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5100 " + kg + "\\par\r\n" +
+      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5000 " + kg + "\\par\r\n" +
       T + "Tipo de cemento:\\tab CEM II\\par\r\n" +
       T3 + "Geometr\\'eda y armado\\par\r\n" +
       T + "Luz de c\\'e1lculo:\\tab 5,00 m\\par\r\n" +
       T + "Ancho de la secci\\'f3n (b):\\tab 0,30 m\\par\r\n" +
       T + "Canto de la secci\\'f3n (h):\\tab 0,50 m\\par\r\n" +
-      T + "Armadura superior en apoyo izquierdo:\\tab As\\'b7fyd = 20,06 t.\\par\r\n" +
-      T + "Armadura superior en apoyo derecho:\\tab As\\'b7fyd = 20,06 t.\\par\r\n" +
-      T + "Armadura inferior en vano:\\tab As\\'b7fyd = 36,78 t.\\par\r\n" +
+      T + "Armadura superior en apoyo izquierdo:\\tab As\\'b7fyd = 19,67 t.\\par\r\n" +
+      T + "Armadura superior en apoyo derecho:\\tab As\\'b7fyd = 19,67 t.\\par\r\n" +
+      T + "Armadura inferior en vano:\\tab As\\'b7fyd = 36,06 t.\\par\r\n" +
       T + "Carga uniforme q:\\tab 2000,00 kg/m\\par\r\n" +
       T + "Continuidad del vano:\\tab Vano aislado\\par\r\n" +
       T3 + "Flexi\\'f3n\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 8,88 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo derecho:\\tab 8,88 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en vano:\\tab 15,55 m\\'b7t\\par\r\n" +
-      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 2,81\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 8,71 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo derecho:\\tab 8,71 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en vano:\\tab 15,27 m\\'b7t\\par\r\n" +
+      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 2,76\\par\r\n" +
       T3 + "Cortante\\par\r\n" +
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 68,93 t.\\par\r\n" +
       T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
@@ -663,9 +676,9 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Centro\\tab  \\par\r\n" +
       T + "Cortante de c\\'e1lculo m\\'e1ximo entre L/4 y 3L/4 del vano:\\tab 3,48 t.\\par\r\n" +
       T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 5,65 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 8,52 t.\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante:\\tab 4,08\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,04\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 8,32 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 4,02\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante de la viga:\\tab 2,99\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
       T + " \\tab fisurada: 91995 cm4\\par\r\n" +
@@ -684,8 +697,8 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
       T + "Abertura m\\'e1xima admisible (mm):\\tab 0,40\\par\r\n" +
       T + "Abertura de fisura en vano (mm):\\tab 0,17  Cumple\\par\r\n" +
-      T + "Abertura de fisura en apoyo izquierdo (mm):\\tab 0,36  Cumple\\par\r\n" +
-      T + "Abertura de fisura en apoyo derecho (mm):\\tab 0,36  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo izquierdo (mm):\\tab 0,35  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo derecho (mm):\\tab 0,35  Cumple\\par\r\n" +
       T3 + "Avisos\\par\r\n" +
       T + "No existen incidencias rese\\'f1ables\\tab \\par\r\n"
       "}\r\n";

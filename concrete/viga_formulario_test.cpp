@@ -81,7 +81,7 @@ TEST(VigaFormulario, LeeLaVentanaComoElConjuntoDeEntrada) {
   EXPECT_EQ(e.tramos_carga, 1);
   EXPECT_EQ(e.extremo_izq, kExtremoLibre);
   EXPECT_EQ(e.fck, 2500);
-  EXPECT_EQ(e.fyk, 51000);
+  EXPECT_EQ(e.fyk, 50000);  // B 500 S, held at the code's figure
   EXPECT_EQ(e.control, 2);
   EXPECT_EQ(e.indice_recub, 2);
   for (int i = 0; i <= 10; ++i) {
@@ -114,10 +114,10 @@ TEST(VigaFormulario, EscribeResultadosYBanderas) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   r.txtCort1 = true;  // a flag set by the check shows its box
   EscribeResultadoViga(v.f, r);
-  // The simple span worked by hand in calc_viga_vigas_test.cpp: 2.812, 3.041,
+  // The simple span worked by hand in calc_viga_vigas_test.cpp: 2.761, 2.988,
   // 1/1028, first bar length 0.78 m (simple ends: no hogging to cover).
-  EXPECT_EQ(v.f["TxtRes1"].Text(), "2,81");
-  EXPECT_EQ(v.f["TxtRes2"].Text(), "3,04");
+  EXPECT_EQ(v.f["TxtRes1"].Text(), "2,76");
+  EXPECT_EQ(v.f["TxtRes2"].Text(), "2,99");
   EXPECT_EQ(v.f["TxtRes3"].Text(), "1/1028");
   EXPECT_EQ(v.f["TxtRes4"].Text(), "#962");
   EXPECT_EQ(v.f("TxLv", 1).Text(), "0,78");

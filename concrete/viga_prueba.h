@@ -37,7 +37,7 @@ inline EntradaViga VigaSimple() {
   e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
   e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 15}};
   e.fck = 2500;
-  e.fyk = 51000;
+  e.fyk = 50000;
   e.control = 2;
   e.indice_recub = 2;
   e.exposicion_general = 0;

@@ -547,8 +547,9 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
 // q 60 kN/m, top 4 o 16 with 6 o 25 over each support, bottom 10 o 16,
 // HA-25, B 500 S, panel 1.5 / 1.15 / 1.35 / 1.5) on a parking floor (0.40
 // permanent, 0.50 use): M_B = 0.1*26.67*36 + 0.05*50*36 = 186.0 kN m,
-// 13.335 x (6 - x) = 186.0 - 76.50 gives x = 2.112 -> 2.12 (the whole load
-// alone gives 1.34). The use share of the same 0.90 t/m2 stepped 0 to 0.8
+// the 4 o 16 carrying R0 = 75.29 kN m at fyd 50000/1.15 (the new-design
+// beam's test, calc_viga_test.cpp), 13.335 x (6 - x) = 186.0 - 75.29 gives
+// x = 2.165 -> 2.18 (the whole load alone gives 1.34). The use share of the same 0.90 t/m2 stepped 0 to 0.8
 // never pulls the groups back, and each step reads as the new beam's.
 TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
   EntradaViga nueva = prueba::VigaAnchaContinua();
@@ -574,8 +575,8 @@ TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
   DatosPlanta o = planta(0.5 / 0.9);
   const ResultadoRhViga r = Calc_Rh_viga(e, o, 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.AbscBarras[1], 2.12, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 3.88, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[1], 2.18, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 3.82, 1e-9);
 }
 
 TEST_F(CalcRhViga, ReglasReutilizadas) {
