@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace zv {
@@ -396,22 +397,25 @@ TEST(CalcSeccFlxVig, DomainFourMeetsDomainFiveWhereTheBlockFillsTheDepth) {
   e.capas[0] = {true, {5, 25}, {2, 12}, false};
   e.superior = {true, {5, 25}, {2, 12}, false};
   e.M = 5;
-  e.N = -270;
-  ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
-  ASSERT_EQ(r.rechazo, 0);
-  EXPECT_EQ(r.dominio, 4);
-  EXPECT_NEAR(r.x, 0.4960, 0.0005);
-  EXPECT_NEAR(r.U2, 22.01, 0.01);
-  EXPECT_NEAR(r.kC, 4.46, 0.005);
-  EXPECT_NEAR(r.k, 1.653, 0.005);
-  e.N = -280;
-  r = CalculaSeccFlxVig(e);
-  EXPECT_EQ(r.dominio, 5);
-  EXPECT_NEAR(r.U1, 2.775, 0.005);
-  EXPECT_NEAR(r.U2, 27.225, 0.005);
-  EXPECT_NEAR(r.kT, 35.4, 0.05);
-  EXPECT_NEAR(r.kC, 3.606, 0.005);
-  EXPECT_NEAR(r.k, 1.594, 0.005);
+  struct Caso {
+    double N, x, U1, U2, kT, kC, k;
+    int dominio;
+  } casos[] = {
+      {-270, 0.4960, 0, 22.01, 1000, 4.46, 1.653, 4},
+      {-280, 0.50, 2.775, 27.225, 35.4, 3.606, 1.594, 5},
+  };
+  ResultadoSeccFlxVig r;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.N);
+    e.N = c.N;
+    r = CalculaSeccFlxVig(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_EQ(r.dominio, c.dominio);
+    for (auto [valor, esperado, tol] : {std::tuple{r.x, c.x, 0.0005}, {r.U1, c.U1, 0.005},
+                                        {r.U2, c.U2, 0.01}, {r.kT, c.kT, 0.05},
+                                        {r.kC, c.kC, 0.005}, {r.k, c.k, 0.005}})
+      EXPECT_NEAR(valor, esperado, tol);
+  }
 
   ResultadoSeccFlxVig antes;
   for (int i = 0; i <= 30; ++i) {
