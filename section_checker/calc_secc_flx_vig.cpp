@@ -52,7 +52,7 @@ double CoefSeccionDeformaciones(const ResultadoSeccFlxVig& r, double b, double h
   s.ancho = b;
   s.canto = h;
   s.fcd = r.fcd;
-  s.alfa = r.fc / r.fcd;
+  s.alfa = r.fcd > 0 ? r.fc / r.fcd : 1.0;
   s.fyd = r.fyd;
   s.fyc = kFycdMaxSecc;
   for (int i = 0; i < 3; ++i)
