@@ -182,7 +182,14 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
     } else if (N < 0) {
       r.e = -M / N;
       r.eb = (xib * d / 2 - dq) * (xib * d * b * fc / N) + (h / 2 - dq);
-      if (r.e > r.eb) {
+      // With top bars needed, the tension bars' demand at the ductility
+      // limit, b·fc·ylim + (Ms − Mlim)/z + N, reaches 0 just before e meets
+      // eb: from there the bottom bars idle (domain 4), whose block at that
+      // point is ylim and whose top demand is domain 3's, so the switch has
+      // no jump (at eb itself the top demand fell by about 1 t).
+      const bool sin_traccion =
+          r.Ms >= r.Mlim && b * fc * r.ylim + (r.Ms - r.Mlim) / z + N <= 0;
+      if (r.e > r.eb && !sin_traccion) {
         dominio = 3;
       } else {
         // Domain 4 while the block that balances the moment about the top

@@ -435,6 +435,41 @@ TEST(CalcSeccFlxVig, DomainFourMeetsDomainFiveWhereTheBlockFillsTheDepth) {
   }
 }
 
+// Domains 3 and 4 meet where the tension bars' demand at the ductility limit
+// vanishes. Defaults, M 40 t·m (top bars needed, Mlim 38.42): U1 = 112.26 +
+// (40 + 0.2045·|N| − 38.42)/0.4155 − |N| = 116.06 − 0.50782·|N| = 0 at
+// |N| = 228.55 t, where the top demand is 228.55 − 112.26 = 116.29 t:
+//   N −226: domain 3, U1 = 1.296, U2 = (40 + 46.217 − 38.42)/0.4155 = 115.03;
+//   N −232: domain 4, 232·0.211 − 40 = 8.952 = 500·y·(y/2 − 0.039), y =
+//     0.2322, U2 = 232 − 116.10 = 115.90.
+// Stepped by 0.5 t, the top demand never jumps (at e = eb, 230.4 t, it fell
+// from 117.15 to 116.06).
+TEST(CalcSeccFlxVig, DomainThreeMeetsDomainFourWhereTheTensionDemandVanishes) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.N = -226;
+  ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  EXPECT_EQ(r.dominio, 3);
+  EXPECT_NEAR(r.U1, 1.296, 0.005);
+  EXPECT_NEAR(r.U2, 115.03, 0.01);
+  e.N = -232;
+  r = CalculaSeccFlxVig(e);
+  EXPECT_EQ(r.dominio, 4);
+  EXPECT_NEAR(r.x, 0.2322, 0.0005);
+  EXPECT_NEAR(r.U2, 115.90, 0.01);
+  double U2 = 0;
+  for (int i = 0; i <= 40; ++i) {
+    e.N = -220 - 0.5 * i;
+    SCOPED_TRACE(e.N);
+    r = CalculaSeccFlxVig(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_EQ(r.dominio, -e.N < 228.55 ? 3 : 4);
+    if (i > 0) {
+      EXPECT_NEAR(r.U2, U2, 0.4);
+    }
+    U2 = r.U2;
+  }
+}
+
 // The faces' split can pass where the section does not: in domain 4 it sets
 // the bottom bars idle and the block at fc, while by strain compatibility
 // they still pull. Defaults with 2Ø25 on top (d' = 0.0455, 2·π·0.0125²·40000
