@@ -488,8 +488,8 @@ TEST(CalcSeccFlxVig, TheSectionFailingWhereTheFacesPassIsWarned) {
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_EQ(r.dominio, 4);
   EXPECT_EQ(r.kT, 1000);
-  for (auto [valor, esperado, tol] :
-       {std::tuple{r.x, 0.3834, 0.0005}, {r.U2, 38.28, 0.01}, {r.kC, 1.026, 0.005}, {r.k, 0.953, 0.005}})
+  for (auto [valor, esperado, tol] : {std::tuple{r.x, 0.3834, 0.0005}, {r.U2, 38.28, 0.01},
+                                      {r.kC, 1.026, 0.005}, {r.k, 0.953, 0.005}})
     EXPECT_NEAR(valor, esperado, tol);
   EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1452}}));
 }
