@@ -59,8 +59,11 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
     r.N += f;
     r.M += f * y;
   }
+  // Compressed bars stop at fyc where it lies below fyd: b.capacidad is
+  // As·fyd, so the bar's force is its capacity times the stress over fyd.
+  const double tope = s.fyc > 0.0 && s.fyc < s.fyd ? s.fyc / s.fyd : 1.0;
   for (const BarraInteraccion& b : s.barras) {
-    const double f = b.capacidad * std::clamp(kInterEs * eps(b.y) / s.fyd, -1.0, 1.0);
+    const double f = b.capacidad * std::clamp(kInterEs * eps(b.y) / s.fyd, -1.0, tope);
     r.N += f;
     r.M += f * b.y;
   }

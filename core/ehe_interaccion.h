@@ -32,6 +32,9 @@ struct SeccionInteraccion {
   double fcd = 0;    // t/m2
   double alfa = 1;   // the diagram's plateau is alfa·fcd (0.85 under EHE-98)
   double fyd = 0;    // t/m2, the yield of every bar
+  // t/m2: the most a compressed bar gives, 400 N/mm2 (40000) for B 500 S
+  // (EHE art. 40.2); 0 or anything not below fyd: fyd, as in tension.
+  double fyc = 0;
   std::vector<BarraInteraccion> barras;
 };
 

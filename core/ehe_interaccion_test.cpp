@@ -27,6 +27,46 @@ TEST(EheInteraccion, EndsOfTheDiagram) {
   EXPECT_GT(FactorCargaInteraccion(s, 0, 0), 1e20);
 }
 
+// Compressed bars capped below fyd (EHE art. 40.2: 400 N/mm2 against B 500 S's
+// 434.78): the same rectangle with fyd 43478.26 and fyc 40000, each bar
+// As fyd = 20 t. Pure compression, 2 per mil = 40000 t/m2 in every bar:
+// 250 + 2 * 20 * 40000/43478.26 = 250 + 36.8 = 286.8 t (with no cap 2 per
+// mil still gives 40000: the same). At 3.5 per mil top and bottom the
+// bars would reach fyd, 2 * 20 = 40 t; capped, 36.8. In tension they keep
+// fyd: -40 t at -10 per mil. The pivot B end (3.5 top, 0 bottom): the top
+// bar at 3.15 per mil stops at 40000, 18.4 t instead of 20 (M 3.68 instead
+// of 4.0), the bottom one at 0.35 per mil is 7000/43478.26 of 20 = 3.22 t.
+TEST(EheInteraccion, CompressedBarsStopAtTheirCap) {
+  SeccionInteraccion s = RectanguloPrueba();
+  s.fyd = 50000 / 1.15;
+  s.fyc = 40000;
+  struct Caso {
+    double sup, inf, N, M;
+  } casos[] = {
+      {0.002, 0.002, 286.8, 0.0},
+      {-0.010, -0.010, -40.0, 0.0},
+  };
+  for (const Caso& c : casos) {
+    const EsfuerzosInteraccion r = EsfuerzosDeformacion(s, c.sup, c.inf);
+    EXPECT_NEAR(r.N, c.N, 0.05) << c.sup;
+    EXPECT_NEAR(r.M, c.M, 1e-9) << c.sup;
+  }
+  // Bars alone (no concrete strength to speak of): 3.5 per mil both ends.
+  SeccionInteraccion barras = s;
+  barras.fcd = 1e-9;
+  EXPECT_NEAR(EsfuerzosDeformacion(barras, 0.0035, 0.0035).N, 36.8, 0.01);
+  barras.fyc = 0;  // no cap: fyd
+  EXPECT_NEAR(EsfuerzosDeformacion(barras, 0.0035, 0.0035).N, 40.0, 0.01);
+  // The pivot B end: the bars' share 18.4 + 3.22 = 21.62 t and 3.68 - 0.644
+  // = 3.036 t*m, against 23.22 and 3.356 uncapped.
+  SeccionInteraccion sin_tope = RectanguloPrueba();
+  sin_tope.fyd = s.fyd;
+  const EsfuerzosInteraccion con = EsfuerzosDeformacion(s, 0.0035, 0.0);
+  const EsfuerzosInteraccion sin = EsfuerzosDeformacion(sin_tope, 0.0035, 0.0);
+  EXPECT_NEAR(sin.N - con.N, 23.22 - 21.62, 0.01);
+  EXPECT_NEAR(sin.M - con.M, 3.356 - 3.036, 0.002);
+}
+
 // The strain state at the end of pivot B, 3.5 per mil at the top and 0 at
 // the bottom, by hand. Concrete: the rectangle over the top 3/7 h, 1666.67 *
 // 0.30 * 0.21429 = 107.14 t at 0.25 - 0.10714 = 0.14286 above the centre

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/ehe_armado_minimo.h"
+#include "core/ehe_interaccion.h"
 #include "core/materiales.h"
 #include "section_checker/capas_traccion.h"
+#include "section_checker/seccion_viga.h"
 
 namespace zv {
 
@@ -33,6 +36,41 @@ double SeccCapacidadCapa(const CapaBarrasSecc& c, double fyd) {
 
 // Single-precision constants of the check's limits, kept as stored.
 constexpr double kSeccF(float v) { return static_cast<double>(v); }
+
+// The rectangle's own safety by strain compatibility (EHE art. 42.1: plane
+// sections, the parabola-rectangle at the edition's fc, each tension layer
+// and the top bars at their depths, tension bars at fyd, compressed bars at
+// no more than 400 N/mm2, EHE art. 40.2): the moment the section takes with
+// the design axial force held over the design moment, and the axial force
+// it takes alone over the design one; the smaller, 1000 at most. Unlike the
+// demands of the two faces, which hold the block at a chosen depth, it only
+// falls as the load grows or the section weakens: past the squash or the
+// pure tension load no moment is left (0).
+double CoefSeccionDeformaciones(const ResultadoSeccFlxVig& r, double b, double h, double M,
+                                double N) {
+  SeccionInteraccion s;
+  s.ancho = b;
+  s.canto = h;
+  s.fcd = r.fcd;
+  s.alfa = r.fcd > 0 ? r.fc / r.fcd : 1.0;
+  s.fyd = r.fyd;
+  s.fyc = kFycdMaxSecc;
+  for (int i = 0; i < 3; ++i)
+    if (r.F[i] > 0) s.barras.push_back({h / 2 - r.capas_d[i], r.F[i]});
+  if (r.Ftop > 0) s.barras.push_back({h / 2 - r.dp, r.Ftop});
+  // The window's N is positive in tension; the module takes compression.
+  double k = 1000;
+  if (N != 0) {
+    const double Nu = N < 0 ? EsfuerzosDeformacion(s, 0.002, 0.002).N
+                            : -EsfuerzosDeformacion(s, -0.010, -0.010).N;
+    k = std::min(k, std::max(0.0, Nu) / std::fabs(N));
+  }
+  if (M > 0) {
+    const std::optional<double> Mu = MomentoUltimoConAxil(s, -N);
+    k = std::min(k, Mu ? *Mu / M : 0.0);
+  }
+  return k;
+}
 
 }  // namespace
 
@@ -144,11 +182,22 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
     } else if (N < 0) {
       r.e = -M / N;
       r.eb = (xib * d / 2 - dq) * (xib * d * b * fc / N) + (h / 2 - dq);
-      if (r.e > r.eb) {
+      // With top bars needed, the tension bars' demand at the ductility
+      // limit, b·fc·ylim + (Ms − Mlim)/z + N, reaches 0 just before e meets
+      // eb: from there the bottom bars idle (domain 4), whose block at that
+      // point is ylim and whose top demand is domain 3's, so the switch has
+      // no jump (at eb itself the top demand fell by about 1 t).
+      const bool sin_traccion =
+          r.Ms >= r.Mlim && b * fc * r.ylim + (r.Ms - r.Mlim) / z + N <= 0;
+      if (r.e > r.eb && !sin_traccion) {
         dominio = 3;
       } else {
+        // Domain 4 while the block that balances the moment about the top
+        // bars, the bottom bars idle, fits in the depth; once it fills it
+        // (no 0.8: the switch must meet domain 5's split there, bottom
+        // demand 0 and top demand −N − b·fc·h on both sides).
         dominio = 5;
-        if ((h / 2 - dq - r.e) < (h / 2 - dq) * (-0.8 * fc * b * h / N)) dominio = 4;
+        if ((h / 2 - dq - r.e) < (h / 2 - dq) * (-fc * b * h / N)) dominio = 4;
       }
     }
     switch (dominio) {
@@ -165,11 +214,16 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
         U1 = 0;
         break;
       }
-      case 5:
+      case 5: {
+        // The block fills the depth; what it cannot carry the two faces
+        // share so that the moments about the centre balance, each face at
+        // its own distance from it (halves only with equal covers).
+        const double S = -N - b * fc * h, a = h / 2 - dq, c = d - h / 2;
         x = h;
-        U1 = (-N - b * fc * h) / 2 - M / z;
-        U2 = (-N - b * fc * h) / 2 + M / z;
+        U1 = (S * a - M) / z;
+        U2 = (S * c + M) / z;
         break;
+      }
       default:
         if (N == 0) {
           if (M < r.Mlim) {
@@ -223,18 +277,24 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
 
   // A negative demand (domains 4 and 5: the concrete alone carries that
   // share) needs no steel, as a zero one.
-  // In domains 4 and 5 the faces the demands load are compressed, and a
-  // compressed section strains no bar past 2 ‰: their bars give at most
-  // 400 N/mm², not fyd, or the check claims more than the squash load.
-  const double comprimida = dominio >= 4 ? std::min(1.0, kFycdMaxSecc / r.fyd) : 1.0;
-  r.kT = U1 > 0 ? std::fabs(comprimida * r.T / U1) : 1000;
-  r.kC = U2 > 0 ? std::fabs(comprimida * r.Ftop / U2) : 1000;
-  r.k = std::min(r.kT, r.kC);
-  if (r.k < 1) {
-    if (dominio == 1) r.avisos.push_back({1441});
-    else r.avisos.push_back({1453, 1451});
+  // Compressed bars give at most 400 N/mm², not fyd (EHE art. 40.2): the
+  // top bars from domain 2 on, the bottom ones in domain 5.
+  const double comprimida = std::min(1.0, kFycdMaxSecc / r.fyd);
+  r.kT = U1 > 0 ? std::fabs((dominio == 5 ? comprimida : 1.0) * r.T / U1) : 1000;
+  r.kC = U2 > 0 ? std::fabs((dominio >= 2 ? comprimida : 1.0) * r.Ftop / U2) : 1000;
+  // The section's coefficient is its capacity by strain compatibility; the
+  // T section's cases balance the moment alone and keep their faces'.
+  r.k = e.en_t ? std::min(r.kT, r.kC) : CoefSeccionDeformaciones(r, b, h, M, N);
+  if (dominio == 1) {
+    if (std::min({r.k, r.kT, r.kC}) < 1) r.avisos.push_back({1441});
+  } else {
+    if (r.kT < 1) r.avisos.push_back({1453, 1451});
+    if (r.kC < 1) r.avisos.push_back({1453, 1452});
+    // The section failing while both faces' shares are met (the split's
+    // full block overstates a wholly compressed section): the face that
+    // governs its domain, the compressed one from domain 4 on.
+    if (r.k < 1 && r.kT >= 1 && r.kC >= 1) r.avisos.push_back({1453, dominio >= 4 ? 1452 : 1451});
   }
-  if (r.kC < 1 && dominio > 1) r.avisos.push_back({1453, 1452});
 
   // The strain line of the sketch (twips of the strain frame).
   LineaDeformacion& L = r.linea;

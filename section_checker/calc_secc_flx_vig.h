@@ -3,7 +3,8 @@
 // section: depth of the rectangular block and strain domain by closed-form
 // equilibrium (EHE art. 42, parabola-rectangle replaced by the rectangular
 // block of depth 0.8·x), the steel forces the section needs, the safety
-// coefficients of the tension steel, the compression steel and the section,
+// coefficients of the tension steel and the compression steel, the
+// rectangle's own coefficient by strain compatibility (EHE art. 42.1),
 // the minimum reinforcement (EHE art. 42.3.2 and 42.3.5), and the ductility
 // with the admissible plastic redistribution. A pure function: no globals,
 // no texts.

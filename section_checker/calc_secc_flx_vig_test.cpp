@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace zv {
@@ -44,39 +45,63 @@ struct CasoSecc {
   int dominio;
   double U1, U2;    // t
   double kT, kC;    // 1000: no demand
+  double k;         // the section's, by strain compatibility
 };
 
+// The faces' coefficients take the compressed bars at no more than 400 N/mm2
+// (EHE art. 40.2): the top bars' 2·π·0.006²·40000 = 9.048 t from domain 2
+// on, the bottom bars' 5·π·0.0125²·40000 = 98.17 t in domain 5. The
+// section's coefficient k is its moment capacity by strain compatibility
+// with the axial force held over the design moment (and the axial capacity
+// over the axial force), from an independent integration of the
+// parabola-rectangle (400 strips; 5Ø25 at 0.2045 below the centre, 2Ø12 at
+// 0.211 above, tension at 43478 t/m2, compression at most 40000, the strain
+// limit 10 ‰ at the bottom bars): Mu 38.35 t·m at N 0 (EHE-98 block at
+// 0.85·fcd: 36.42).
 TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
   const CasoSecc casos[] = {
       // 400 kN·m: M 40 > Mlim 38.42 → x = ylim, U2 = (40 − 38.42)/0.4155 = 3.80,
-      // U1 = 0.3·1666.67·0.22452 + 3.80 = 116.06; 106.71/116.06 = 0.919; 9.835/3.80 = 2.588.
-      {"defaults", 2008, 40, 0, 0.2245, 3, 116.06, 3.80, 0.919, 2.588},
+      // U1 = 0.3·1666.67·0.22452 + 3.80 = 116.06; 106.71/116.06 = 0.919; 9.048/3.80 = 2.381;
+      // k = 38.35/40 = 0.959.
+      {"defaults", 2008, 40, 0, 0.2245, 3, 116.06, 3.80, 0.919, 2.381, 0.959},
       // 100 kN·m: x = (227.25 − √(227.25² − 2·500·10))/500 = 0.0464 ≤ 0.2072·d = 0.0942
-      // → domain 2, U1 = 500·0.0464 = 23.18; 106.71/23.18 = 4.604.
-      {"100 kN·m", 2008, 10, 0, 0.0464, 2, 23.18, 0, 4.604, 1000},
+      // → domain 2, U1 = 500·0.0464 = 23.18; 106.71/23.18 = 4.604; k = 38.35/10 = 3.835.
+      {"100 kN·m", 2008, 10, 0, 0.0464, 2, 23.18, 0, 4.604, 1000, 3.835},
       // N +50 t, M 1: U1 = 50·0.211/0.4155 + 1/0.4155 = 27.80,
       // U2 = 50·0.2045/0.4155 − 2.41 = 22.20 > 0 → domain 1; 106.71/27.80 = 3.839,
-      // 9.835/22.20 = 0.443.
-      {"tension", 2008, 1, 50, 0, 1, 27.80, 22.20, 3.839, 0.443},
+      // 9.835/22.20 = 0.443 (the top bars in tension, at fyd); k: the bars alone in
+      // tension, (106.71 + 9.835)/50 = 2.331.
+      {"tension", 2008, 1, 50, 0, 1, 27.80, 22.20, 3.839, 0.443, 2.331},
       // N −50 t, M 20: balanced depth ratio 0.8/(43478.26/73500 + 1) = 0.50266, so
       // 0.50266·0.4545 = 0.22846 m and eb = (0.11423 − 0.039)·(0.22846·0.3·1666.67/−50) + 0.211 =
       // 0.0752·(114.23/−50) + 0.211 = 0.039; e = 0.4 > eb; Ms = 20 + 0.2045·50 = 30.22 < Mlim;
       // x = (227.25 − √(227.25² − 1000·30.225))/500 = 0.1618; U1 = 80.9 − 50 = 30.90;
-      // 106.71/30.90 = 3.453.
-      {"compression", 2008, 20, -50, 0.1618, 3, 30.90, 0, 3.453, 1000},
+      // 106.71/30.90 = 3.453; k = Mu(50 t) 34.09/20 = 1.705.
+      {"compression", 2008, 20, -50, 0.1618, 3, 30.90, 0, 3.453, 1000, 1.705},
       // EHE-98, block 0.85·1666.67 = 1416.67: Mlim = 0.34224·0.3·1416.67·0.22452 = 32.66;
       // U2 = (40 − 32.66)/0.4155 = 17.67; U1 = 425·0.22452 + 17.67 = 113.09 →
-      // 106.71/113.09 = 0.944, 9.835/17.67 = 0.557.
-      {"EHE-98 defaults", 1998, 40, 0, 0.2245, 3, 113.09, 17.67, 0.944, 0.557},
+      // 106.71/113.09 = 0.944, 9.048/17.67 = 0.512; k = 36.42/40 = 0.910.
+      {"EHE-98 defaults", 1998, 40, 0, 0.2245, 3, 113.09, 17.67, 0.944, 0.512, 0.910},
       // EHE-98 100 kN·m: fc·b = 425; 425·0.4545 = 193.16;
-      // x = (193.16 − √(193.16² − 850·10))/425 = 0.0551; U1 = 23.42 → 106.71/23.42 = 4.556.
-      {"EHE-98 100 kN·m", 1998, 10, 0, 0.0551, 2, 23.42, 0, 4.556, 1000},
+      // x = (193.16 − √(193.16² − 850·10))/425 = 0.0551; U1 = 23.42 → 106.71/23.42 = 4.556;
+      // k = 36.42/10 = 3.642.
+      {"EHE-98 100 kN·m", 1998, 10, 0, 0.0551, 2, 23.42, 0, 4.556, 1000, 3.642},
       // N −260 t, M 5: e = 0.0192 ≤ eb = 0.0752·(114.23/−260) + 0.211 = 0.1779;
-      // 0.211 − 0.0192 = 0.1918 ≥ 0.211·(0.8·1666.67·0.15/260) = 0.1623 → domain 5, x = h;
-      // U1 = (260 − 250)/2 − 5/0.4155 = −7.03 < 0: the concrete carries it, no demand;
-      // U2 = 5 + 12.03 = 17.03; the compressed top bars at the 400 N/mm² cap
-      // (40000 t/m2): 2·π·0.006²·40000 = 9.048 → 9.048/17.03 = 0.531.
-      {"domain 5, negative tension demand", 2008, 5, -260, 0.50, 5, -7.03, 17.03, 1000, 0.531},
+      // 0.211 − 0.0192 = 0.1918 < 0.211·(1666.67·0.15/260) = 0.2029: the block that
+      // balances the moment about the top bars, 260·0.211 − 5 = 49.86 = 500·y·(y/2 −
+      // 0.039), fits in the depth: y = (19.5 + √(19.5² + 1000·49.86))/500 = 0.4873,
+      // domain 4, bottom bars idle; U2 = 260 − 500·0.4873 = 16.36 → 9.048/16.36 = 0.553
+      // (the 0.8 factor on this switch read domain 5 with U2 17.03). k: squash load
+      // 250 + 98.17 + 9.05 = 357.2 t; Mu(260 t) = 0.915 t·m, 0.915/5 = 0.183.
+      {"domain 4, the block within the depth", 2008, 5, -260, 0.4873, 4, 0, 16.36, 1000, 0.553,
+       0.183},
+      // N −300 t, M 5: 0.211 − 0.0167 = 0.1943 ≥ 0.211·250/300 = 0.1758: domain 5, the
+      // block fills h; S = 300 − 250 = 50 t shared about the centre with each face at its
+      // own arm (0.211 above, 0.2045 below): U1 = (50·0.211 − 5)/0.4155 = 13.357, U2 =
+      // (50·0.2045 + 5)/0.4155 = 36.643; 98.17/13.357 = 7.350, 9.048/36.643 = 0.247. k:
+      // the bottom bars put the plastic centroid (9.05·0.211 − 98.17·0.2045)/357.2 =
+      // 0.051 m below the centre, and at 300 t no moment compressing the top is left: 0.
+      {"domain 5, both faces", 2008, 5, -300, 0.50, 5, 13.357, 36.643, 7.350, 0.247, 0},
   };
   for (const CasoSecc& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -97,6 +122,7 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
     EXPECT_NEAR(r.U2, c.U2, 0.006);
     EXPECT_NEAR(r.kT, c.kT, 0.006);
     EXPECT_NEAR(r.kC, c.kC, 0.006);
+    EXPECT_NEAR(r.k, c.k, 0.005);
   }
 }
 
@@ -201,7 +227,9 @@ TEST(CalcSeccFlxVig, NoTopBarsWhenSuperiorIsCleared) {
   EXPECT_EQ(r.Ftop, 0);
   EXPECT_NEAR(r.dp, 0.039, 1e-9);  // the top picker's bar still sets d'
   EXPECT_EQ(r.kC, 0);
-  EXPECT_EQ(r.k, 0);
+  // The faces' split asks the absent top bars for 3.80 t (kC 0); the section
+  // itself, 5Ø25 alone by strain compatibility, takes 36.80 t·m: 0.920.
+  EXPECT_NEAR(r.k, 0.920, 0.005);
   EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1451}, {1453, 1452}}));
 }
 
@@ -295,8 +323,11 @@ TEST(CalcSeccFlxVig, SweepOfExtremesGivesFiniteResultsOrARefusal) {
 // top, N −270 t, M 0.5 t·m: d' = 0.025 + 0.008 + 0.0125 = 0.0455, d =
 // 0.2545, z = 0.209; e = 0.00185 → domain 5; b·fc·h = 150 t; top demand
 // U2 = (270 − 150)/2 + 0.5/0.209 = 62.39 t against 3·π·0.0125²·fyc,d =
-// 14.726e-4·40000 = 58.90 t: 58.90/62.39 = 0.944, Msg 1453 with 1452 and
-// 1451 (fyd gave 14.726e-4·43478 = 64.03: 1.03).
+// 14.726e-4·40000 = 58.90 t: 58.90/62.39 = 0.944, Msg 1453 with 1452 (fyd
+// gave 14.726e-4·43478 = 64.03: 1.03); the bottom bars' U1 = 60 − 2.39 =
+// 57.61 t, 58.90/57.61 = 1.022, no warning of theirs. The section's own
+// coefficient is 0: 270 t exceed its squash load 0.09·1666.67 + 2·58.90 =
+// 267.8 t, no moment is left.
 TEST(CalcSeccFlxVig, CompressedFacesAtMostFourHundred) {
   EntradaSeccFlxVig e = SeccDefecto();
   e.h = 0.30;
@@ -310,7 +341,9 @@ TEST(CalcSeccFlxVig, CompressedFacesAtMostFourHundred) {
   EXPECT_NEAR(r.U2, 60 + 0.5 / 0.209, 0.01);
   EXPECT_NEAR(r.kC, As * kFycdMaxSecc / 62.39, 0.005);
   EXPECT_NEAR(r.kC, 0.944, 0.005);
-  EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1451}, {1453, 1452}}));
+  EXPECT_NEAR(r.kT, 1.022, 0.005);
+  EXPECT_EQ(r.k, 0);
+  EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1452}}));
 
   // N stepped through domains 4 and 5, B 400 S (fyd 34783 < 40000:
   // unchanged) and B 500 S, both editions, M 0.5: whenever the section
@@ -342,6 +375,158 @@ TEST(CalcSeccFlxVig, CompressedFacesAtMostFourHundred) {
       }
       EXPECT_GT(vistos, 20);
     }
+}
+
+// The switch between domains 4 and 5 meets where the block that balances
+// the moment about the top bars fills the depth, so the faces' demands run on
+// without a jump. 30 × 50, 5Ø25 on both faces (d' = 0.0455, arms 0.2045
+// each side of the centre, z 0.409), M 5 t·m, fc·b = 500 t/m:
+//   the switch: |N|·0.2045 − 5 = 500·0.5·0.2045 → |N| = 274.45 t;
+//   N −270: 270·0.2045 − 5 = 50.215 = 500·y·(y/2 − 0.0455), y = (22.75 +
+//     √(22.75² + 1000·50.215))/500 = 0.4960, domain 4, U1 0, U2 = 270 − 248.0
+//     = 22.01 t, kC = 98.17/22.01 = 4.46;
+//   N −280: domain 5, S = 30, U1 = (30·0.2045 − 5)/0.409 = 2.775, U2 =
+//     (30·0.2045 + 5)/0.409 = 27.225, kT = 98.17/2.775 = 35.4, kC = 3.606.
+// The section's coefficient by strain compatibility (independent
+// integration as above): Mu 33.26 t·m at 270 t and 31.64 at 280 t (6.65 and
+// 6.33 times M), the squash load 250 + 2·98.17 = 446.35 t governs: 1.653 and
+// 1.594. Stepped by 1 t from 260 to 290 t, the demands never jump and no
+// coefficient rises.
+TEST(CalcSeccFlxVig, DomainFourMeetsDomainFiveWhereTheBlockFillsTheDepth) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.capas[0] = {true, {5, 25}, {2, 12}, false};
+  e.superior = {true, {5, 25}, {2, 12}, false};
+  e.M = 5;
+  struct Caso {
+    double N, x, U1, U2, kT, kC, k;
+    int dominio;
+  } casos[] = {
+      {-270, 0.4960, 0, 22.01, 1000, 4.46, 1.653, 4},
+      {-280, 0.50, 2.775, 27.225, 35.4, 3.606, 1.594, 5},
+  };
+  ResultadoSeccFlxVig r;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.N);
+    e.N = c.N;
+    r = CalculaSeccFlxVig(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_EQ(r.dominio, c.dominio);
+    for (auto [valor, esperado, tol] : {std::tuple{r.x, c.x, 0.0005}, {r.U1, c.U1, 0.005},
+                                        {r.U2, c.U2, 0.01}, {r.kT, c.kT, 0.05},
+                                        {r.kC, c.kC, 0.005}, {r.k, c.k, 0.005}})
+      EXPECT_NEAR(valor, esperado, tol);
+  }
+
+  ResultadoSeccFlxVig antes;
+  for (int i = 0; i <= 30; ++i) {
+    e.N = -260 - i;
+    SCOPED_TRACE(e.N);
+    r = CalculaSeccFlxVig(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_EQ(r.dominio, -e.N < 274.45 ? 4 : 5);
+    if (i > 0) {
+      // One tonne more moves each demand by about a tonne, never by a jump.
+      EXPECT_NEAR(r.U2, antes.U2, 1.0);
+      EXPECT_NEAR(std::max(r.U1, 0.0), std::max(antes.U1, 0.0), 1.5);
+      EXPECT_LE(r.kC, antes.kC + 1e-9);
+      EXPECT_LE(r.k, antes.k + 1e-9);
+    }
+    antes = r;
+  }
+}
+
+// Domains 3 and 4 meet where the tension bars' demand at the ductility limit
+// vanishes. Defaults, M 40 t·m (top bars needed, Mlim 38.42): U1 = 112.26 +
+// (40 + 0.2045·|N| − 38.42)/0.4155 − |N| = 116.06 − 0.50782·|N| = 0 at
+// |N| = 228.55 t, where the top demand is 228.55 − 112.26 = 116.29 t:
+//   N −226: domain 3, U1 = 1.296, U2 = (40 + 46.217 − 38.42)/0.4155 = 115.03;
+//   N −232: domain 4, 232·0.211 − 40 = 8.952 = 500·y·(y/2 − 0.039), y =
+//     0.2322, U2 = 232 − 116.10 = 115.90.
+// Stepped by 0.5 t, the top demand never jumps (at e = eb, 230.4 t, it fell
+// from 117.15 to 116.06).
+TEST(CalcSeccFlxVig, DomainThreeMeetsDomainFourWhereTheTensionDemandVanishes) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.N = -226;
+  ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  EXPECT_EQ(r.dominio, 3);
+  EXPECT_NEAR(r.U1, 1.296, 0.005);
+  EXPECT_NEAR(r.U2, 115.03, 0.01);
+  e.N = -232;
+  r = CalculaSeccFlxVig(e);
+  EXPECT_EQ(r.dominio, 4);
+  EXPECT_NEAR(r.x, 0.2322, 0.0005);
+  EXPECT_NEAR(r.U2, 115.90, 0.01);
+  double U2 = 0;
+  for (int i = 0; i <= 40; ++i) {
+    e.N = -220 - 0.5 * i;
+    SCOPED_TRACE(e.N);
+    r = CalculaSeccFlxVig(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_EQ(r.dominio, -e.N < 228.55 ? 3 : 4);
+    if (i > 0) {
+      EXPECT_NEAR(r.U2, U2, 0.4);
+    }
+    U2 = r.U2;
+  }
+}
+
+// The faces' split can pass where the section does not: in domain 4 it sets
+// the bottom bars idle and the block at fc, while by strain compatibility
+// they still pull. Defaults with 2Ø25 on top (d' = 0.0455, 2·π·0.0125²·40000
+// = 39.27 t compressed), N −230 t, M 19 t·m: e = 0.0826 ≤ eb = 0.0687·(114.23/
+// −230) + 0.2045 = 0.1704; 0.2045 − 0.0826 = 0.1219 < 0.2045·250/230 = 0.2223:
+// domain 4, 230·0.2045 − 19 = 28.035 = 500·y·(y/2 − 0.0455), y = (22.75 +
+// √(22.75² + 1000·28.035))/500 = 0.3834, U2 = 230 − 191.7 = 38.28 t, kC =
+// 39.27/38.28 = 1.026. The section (independent integration, 5Ø25 at
+// −0.2045 and 2Ø25 at +0.2045): Mu(230 t) = 18.12 t·m, 18.12/19 = 0.953; the
+// failure is warned on the face that governs domain 4, the compressed one.
+TEST(CalcSeccFlxVig, TheSectionFailingWhereTheFacesPassIsWarned) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.superior = {true, {2, 25}, {2, 12}, false};
+  e.N = -230, e.M = 19;
+  const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_EQ(r.dominio, 4);
+  EXPECT_EQ(r.kT, 1000);
+  for (auto [valor, esperado, tol] : {std::tuple{r.x, 0.3834, 0.0005}, {r.U2, 38.28, 0.01},
+                                      {r.kC, 1.026, 0.005}, {r.k, 0.953, 0.005}})
+    EXPECT_NEAR(valor, esperado, tol);
+  EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1452}}));
+}
+
+// A thinner tension bar never leaves the section safer. Defaults at 580 kN·m
+// (domain 3, top bars needed): Ø25 → Ø20 lowers T from 106.71 to
+// 5·π·0.010²·43478.26 = 68.30 t and deepens d to 0.457 (z 0.418). The faces'
+// split reads U2 = (58 − 38.42)/0.4155 = 47.12 against (58 − 38.85)/0.418 =
+// 45.83 t, so the top bars look safer, 9.048/47.12 = 0.192 → 9.048/45.83 =
+// 0.197 (once the section's coefficient too: 0.209 → 0.215 at fyd). The
+// section by strain compatibility (independent integration): Mu 38.35 →
+// 27.25 t·m, 0.661 → 0.470.
+TEST(CalcSeccFlxVig, AThinnerTensionBarNeverRaisesTheSectionsCoefficient) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.M = 58;
+  const ResultadoSeccFlxVig g = CalculaSeccFlxVig(e);
+  e.capas[0].g1.diametro = 20;
+  const ResultadoSeccFlxVig f = CalculaSeccFlxVig(e);
+  ASSERT_EQ(g.rechazo, 0);
+  ASSERT_EQ(f.rechazo, 0);
+  EXPECT_NEAR(g.kC, 0.192, 0.005);
+  EXPECT_NEAR(f.kC, 0.197, 0.005);
+  EXPECT_NEAR(g.k, 0.661, 0.005);
+  EXPECT_NEAR(f.k, 0.470, 0.005);
+  // Every diameter down to Ø12, across the moments of domains 2 and 3.
+  for (double M : {10.0, 30.0, 40.0, 58.0}) {
+    double anterior = 1e9;
+    for (double diam : {32.0, 25.0, 20.0, 16.0, 12.0}) {
+      SCOPED_TRACE(testing::Message() << M << " " << diam);
+      e.M = M;
+      e.capas[0].g1.diametro = diam;
+      const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+      ASSERT_EQ(r.rechazo, 0);
+      EXPECT_LE(r.k, anterior + 1e-9);
+      anterior = r.k;
+    }
+  }
 }
 
 }  // namespace

@@ -226,13 +226,15 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // check may read safer.
   a.Resistencia("UCArVig(0).NumBarras", 0, "a shallower compressed zone", {"TxtRes3"});
   a.Resistencia("UCArVig(0).Diametro", 0, "a shallower compressed zone", {"TxtRes3"});
-  // Past the balance point more compression only lowers the capacity.
-  a.Interruptor("domains 4 and 5", "txtAxil", -1200, -3000, 30, {"TxtRes2"},
-                "more compression relieves the tension bars");
-  a.Pendiente("txtAxil", {"TxtRes1", "TxtRes3"},
-              "deep in domain 5 more compression reads a safer global coefficient");
-  a.Pendiente("UCArVig(0).Diametro", {"TxtRes1"},
-              "in domain 4 a thinner tension bar reads a safer global coefficient");
+  // Past the balance point more compression only lowers the capacity: the
+  // section's coefficient (strain compatibility) falls. The faces' shares
+  // are one equilibrium with the block free: more compression relieves the
+  // tension bars, and with the bottom bars idle a block shallower than h/2
+  // deepens under the resultant faster than the load grows, so the top
+  // bars' share U2 = −N − b·fc·y falls (dU2/d|N| = 1 − (h/2 − d')/(y − d')).
+  a.Interruptor("domains 4 and 5", "txtAxil", -1200, -3000, 30, {"TxtRes2", "TxtRes3"},
+                "more compression relieves the tension bars, and the top bars while the "
+                "block is shallower than h/2");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) against EHE-08");
 }
 

@@ -168,12 +168,13 @@ TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
   // Hand results in calc_secc_flx_vig_test.cpp: domain 3, x 0.2245, T = 106.71 t against
-  // U1 = 116.06 t: 0.919, Ftop = 9.835 t against U2 = 3.80 t: 2.588.
+  // U1 = 116.06 t: 0.919, the top bars at 400 N/mm2, 9.048 t against U2 = 3.80 t: 2.381;
+  // the section by strain compatibility Mu 38.35 t·m over 40: 0.959.
   EXPECT_EQ(f["txtDominio"].Text(), "3");
   EXPECT_EQ(f("txtCota", 5).Text(), "0,225");
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,92");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,96");
   EXPECT_EQ(f["TxtRes2"].Text(), "0,92");
-  EXPECT_EQ(f["TxtRes3"].Text(), "2,59");
+  EXPECT_EQ(f["TxtRes3"].Text(), "2,38");
   EXPECT_EQ(f["txtU1"].Text(), "116,06");
   EXPECT_EQ(f["txtU2"].Text(), "3,8");
   EXPECT_EQ(f["txtDuctilidad"].Text(), "No dúctil");
@@ -191,21 +192,23 @@ TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
 }
 
 // A coefficient just under 1 fails in its boxes, its listing and its
-// warning. The defaults' section (30 x 50, d = 0.4545, T = 5 pi 0.0125^2 x
-// 434.78 N/mm2 = 1067.12 kN), EHE-08 rectangular block at fcd = 16666.7
-// kN/m2 over the depth y, below Mlim = 384.2 kN·m so no top-bar demand:
-// 372 kN·m needs 0.30 x 16666.7 x y x (0.4545 - y/2) = 372, y = (227.25 -
-// sqrt(227.25^2 - 1000 x 37.2))/500 = 0.21415 m, U1 = 5000 x 0.21415 =
-// 1070.7 kN: 1067.12/1070.7 = 0.997, "0,99", never "1" (371 kN·m gives
-// y = 0.21331, 1066.6 kN: 1.0005, a pass).
+// warning. The defaults' section (30 x 50, 5Ø25 at d = 0.4545, T = 5 pi
+// 0.0125^2 x 434.78 N/mm2 = 1067.12 kN, 2Ø12 at d' = 0.039 compressed at no
+// more than 400 N/mm2) takes 383.45 kN·m by strain compatibility (an
+// independent integration of the parabola-rectangle, calc_secc_flx_vig_test.cpp),
+// so 384 kN·m gives 383.45/384 = 0.9986: "0,99", never "1" (383 kN·m
+// passes, 1.001). The tension bars' own share, the EHE-08 block at fcd below
+// Mlim = 384.2 kN·m: 0.30 x 16666.7 x y x (0.4545 - y/2) = 384, y = (227.25 -
+// sqrt(227.25^2 - 1000 x 38.4))/500 = 0.22434 m, U1 = 1121.7 kN,
+// 1067.12/1121.7 = 0.951 with its warning; no top-bar demand.
 TEST_F(FrmSeccFlxVigTest, ACoefficientJustUnderOneFailsInBoxListingAndWarning) {
   SepDecimal = ",";
   auto w = Abre();
   Formulario& f = *w;
-  f["txtMf"].UsuarioEscribe("372");
+  f["txtMf"].UsuarioEscribe("384");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["TxtRes1"].Text(), "0,99");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,99");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,95");
   const Interaccion_Registro* avisos = UltimosAvisos();
   ASSERT_NE(avisos, nullptr);
   EXPECT_EQ(avisos->avisos, (std::vector<std::string>{"#1453##1451#"}));
@@ -299,7 +302,7 @@ TEST_F(FrmSeccFlxVigTest, NoToTheOverwriteQuestionChangesNothing) {
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.92");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.96");
   EXPECT_EQ(Lee(Calculos() + "/Sección Viga Flexión 01.lSV.rtf"), listado);
 }
 

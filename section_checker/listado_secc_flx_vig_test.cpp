@@ -73,17 +73,18 @@ TEST(ListadoSeccFlxVig, LinesOfTheDefaultsAndOfANoDemandCheckInBothSeparators) {
   for (const std::string coma : {",", "."}) {
     SCOPED_TRACE(coma);
     SepDecimal = coma;
-    // 400 kN·m: the boxes hold 0,92 / 0,92 / 2,59 as the window wrote them (106.71/116.06 =
-    // 0.919, 9.835/3.80 = 2.588).
-    TextosSeccFlxVig t{"Viga {1}", "400", "0", "0" + coma + "92", "0" + coma + "92",
-                       "2" + coma + "59", "No dúctil", " 0 %"};
+    // 400 kN·m: the boxes hold 0,96 / 0,92 / 2,38 as the window wrote them (the section
+    // 38.35/40 = 0.959, 106.71/116.06 = 0.919, 9.048/3.80 = 2.381).
+    TextosSeccFlxVig t{"Viga {1}", "400", "0", "0" + coma + "96", "0" + coma + "92",
+                       "2" + coma + "38", "No dúctil", " 0 %"};
     EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(40), CalculaSeccFlxVig(ListadoSeccDefecto(40)), t),
-              ListadoEsperado(coma, "400", "0" + coma + "92", "0" + coma + "92", "2" + coma + "59", {"M1453M1451"}));
+              ListadoEsperado(coma, "400", "0" + coma + "96", "0" + coma + "92", "2" + coma + "38", {"M1453M1451"}));
     // 100 kN·m: no compression demand, the box holds M294, listed as it is;
-    // no warning → one M84 row; 106.71/23.18 = 4.604 → 4,6.
-    t = {"Viga {1}", "100", "0", "4" + coma + "6", "4" + coma + "6", "M294", "No dúctil", " 0 %"};
+    // no warning → one M84 row; the section 38.35/10 = 3.835 → 3,83 (the box's own
+    // rounding of 3.8345), the tension bars 106.71/23.18 = 4.604 → 4,6.
+    t = {"Viga {1}", "100", "0", "3" + coma + "83", "4" + coma + "6", "M294", "No dúctil", " 0 %"};
     EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(10), CalculaSeccFlxVig(ListadoSeccDefecto(10)), t),
-              ListadoEsperado(coma, "100", "4" + coma + "6", "4" + coma + "6", "M294", {"M84"}));
+              ListadoEsperado(coma, "100", "3" + coma + "83", "4" + coma + "6", "M294", {"M84"}));
   }
   SepDecimal = sep_antes;
 }
@@ -140,7 +141,7 @@ TEST(ListadoSeccFlxVigFichero, DefaultsByteForByteWithTalmorsTexts) {
   prueba::CarpetaTemporal dir;
   const std::string ruta = dir / "Sección Viga Flexión 01.lSV.rtf";
   const EntradaSeccFlxVig e = ListadoSeccDefecto(40);
-  const TextosSeccFlxVig t{"Sección Viga Flexión 01", "400", "0", "0,92", "0,92", "2,59",
+  const TextosSeccFlxVig t{"Sección Viga Flexión 01", "400", "0", "0,96", "0,92", "2,38",
                            "No dúctil", " 0 %"};
   ASSERT_TRUE(listado::GrabaLineas(ruta, Listado_SeccFlxVig(e, CalculaSeccFlxVig(e), t)));
   SepDecimal = sep;

@@ -42,7 +42,10 @@ struct ResultadoSeccFlxVig {
   double ylim = 0, Mlim = 0, Ms = 0, e = 0, eb = 0, Mf = 0, MD = 0;
   double x = 0, U1 = 0, U2 = 0;           // block depth (m), steel demands (t)
   int dominio = 3;
-  double kT = 1000, kC = 1000, k = 1000;  // 1000 or more: no demand
+  // 1000 or more: no demand. k: the rectangle's moment capacity at the
+  // design axial force over the design moment, or its axial capacity over
+  // the axial force, the smaller (a T section: the smaller of kT and kC).
+  double kT = 1000, kC = 1000, k = 1000;
   double discriminante4 = 0;              // domain 4 only
   int lim_dom3_x2 = 3435;                 // end of the domain 3/4 limit line (twips)
   LineaDeformacion linea;
