@@ -75,6 +75,74 @@ TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
   EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
 }
 
+// The top groups over a continuous support with this span's use load off
+// and its neighbours' on (EHE art. 13): the middle of three spans of 5.00
+// m on rigid pins (VigaRegTresVanos), q 3 t/m of which 0.8 is use load
+// (G 0.6, Q 2.4), gammaG 1.35, gammaQ 1.5: gamma = 1.35 x 0.2 + 1.5 x 0.8
+// = 1.47; 15 % redistributed (omega = (34.967 - 20.980)/(0.30 x 0.352 x
+// 1666.67) = 0.0795 at both supports).
+//   r = 0.025 + 0.008 + 0.008 = 0.041, d = 0.352. Support: T = 5 x
+//   2.0106e-4 x 34782.61 = 34.967 t, y = 34.967/500 = 0.069935, Mu =
+//   34.967 x (0.352 - 0.034967) = 11.0858, + 1.47 x 3 x 0.3^2/8 = 0.0496:
+//   11.1354; the continuous 2 o 16 carry R0 = 11.1354 x 2/5 = 4.4542.
+//   Three-moment, hogging positive: 4 MB + MC = (w1 + w2) 25/4, MB + 4 MC =
+//   (w2 + w3) 25/4.
+//   Today's runs (the span loaded): B hogs most with spans 1 and 2 at 1.35 x
+//   0.6 + 1.5 x 2.4 = 4.41 and span 3 at 0.81: 4 MB + MC = 55.125, MB + 4 MC
+//   = 32.625, MB = (220.5 - 32.625)/15 = 12.525, x 0.85 = 10.6463 (C the
+//   same, mirrored); the law 1.47 x 3 x(5 - x)/2 - 10.6463 = -4.4542:
+//   x(5 - x) = 6.1921/2.205 = 2.8082, x = (5 - sqrt(25 - 11.2327))/2 =
+//   0.6448.
+//   Span 2 unloaded, span 1 loaded, the permanent at gammaG: w = 4.41, 0.81,
+//   0.81: 4 MB + MC = 32.625, MB + 4 MC = 10.125, MB = (130.5 - 10.125)/15
+//   = 8.025, MC = 0.525; x 0.85: 6.8213, 0.4463; the span's own law at 1.35
+//   x 0.2 = 0.27 of its 3 t/m: 0.405 x(5 - x) - 6.8213 + (6.8213 - 0.4463)
+//   x/5 = -4.4542, -0.405 x^2 + 3.3000 x - 2.3671 = 0, x = (3.3000 -
+//   sqrt(10.8900 - 3.8347))/0.81 = (3.3000 - 2.6562)/0.81 = 0.7948. (At
+//   1.00: MB 7.5, MC 0, 0.7536; both neighbours loaded: 6.0 each, 0.4758, and
+//   at gammaG 6.525 each, 0.6149.) Group 1 reaches 0.7948 (it reached
+//   0.6448), group 4 from 5 - 0.7948 = 4.2052.
+// Use load stepped 0 -> 0.8 of the same 3 t/m never shortens the group; with
+// none the unloaded runs are the loaded ones (at gammaG) or below them (at
+// 1.00) and the lengths stay as they were.
+TEST(CalcVigaReg, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  EntradaVigaReg er = prueba::VigaRegTresVanos(o);
+  ASSERT_FALSE(er.disposiciones_descargado.empty());
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.47, 1e-6);
+  EXPECT_NEAR(r.MomResBarras[0], 4.4542, 2e-3);
+  EXPECT_NEAR(r.AbscBarras[1], 0.7948, 0.02);
+  EXPECT_NEAR(r.AbscBarras[4], 4.2052, 0.02);
+  er.disposiciones_descargado.clear();
+  const ResultadoVigaReg hoy = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(hoy.calculado);
+  EXPECT_NEAR(hoy.AbscBarras[1], 0.6448, 0.02);
+  // The bar itself grows by the reach (its anchorage does not move).
+  EXPECT_NEAR(r.LongBarras[1] - hoy.LongBarras[1], 0.7948 - 0.6448, 0.02);
+  EXPECT_NEAR(r.LongBarras[4] - hoy.LongBarras[4], 0.7948 - 0.6448, 0.02);
+
+  double antes = 0, antes_long = 0;
+  for (double uso : {0.0, 0.2, 0.4, 0.6, 0.8}) {
+    const DatosPlanta ou = prueba::VigaRegPlantaParteUso(uso);
+    EntradaVigaReg eu = prueba::VigaRegTresVanos(ou);
+    const ResultadoVigaReg ru = Calc_viga_reg(eu, ou, 2008, kSistemaTecnico);
+    ASSERT_TRUE(ru.calculado) << uso;
+    EXPECT_GE(ru.AbscBarras[1], antes - 1e-9) << uso;
+    EXPECT_GE(ru.LongBarras[1], antes_long - 1e-9) << uso;
+    antes = ru.AbscBarras[1];
+    antes_long = ru.LongBarras[1];
+    if (uso == 0.0) {
+      eu.disposiciones_descargado.clear();
+      const ResultadoVigaReg sin = Calc_viga_reg(eu, ou, 2008, kSistemaTecnico);
+      ASSERT_TRUE(sin.calculado);
+      EXPECT_EQ(ru.AbscBarras, sin.AbscBarras);
+      EXPECT_EQ(ru.LongBarras, sin.LongBarras);
+    }
+  }
+}
+
 // The regular beams' stirrups against the least transverse reinforcement,
 // as the continuous beam's (EHE art. 44.2.3.4.1): b 0.30, HA-25, EHE-08:
 // fct,m·b0/7.5 = 2.565·300/7.5 = 102.6 N/mm = 10.26 t/m. Two legs Ø6 at 30:

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "concrete/calc_viga_reg.h"
+#include "concrete/frm_vig_reg_horm.h"
 #include "core/portico.h"
+#include "tests/support/portico_prueba.h"
 
 namespace zv::prueba {
 
@@ -150,6 +152,34 @@ inline GiroUsoVigaReg GiroUsoPorticoSube(double q, double c, double parte_uso) {
   for (float& h : p.alturas) h = 3;
   const GirosUsoPortico g = GirosUsoVoladizosPortico(p, parte_uso);
   return {g.izq, g.der, p.E * 30.0 * std::pow(39.3, 3) / 12.0 * 1e-8};
+}
+
+// A floor whose load is a share `uso` of use load, the rest permanent.
+inline DatosPlanta VigaRegPlantaParteUso(double uso) {
+  DatosPlanta o = VigaRegPlanta();
+  o.peso_propio = 1.0 - uso;
+  o.sobrecarga = uso;
+  return o;
+}
+
+// The middle beam of three spans of 5.00 m on the timber frame's rigid pins
+// (the three-moment equation gives it by hand), q 3 t/m, through the
+// window's frame runs (VigaPorticoVentana::Resuelve) into the check's
+// input: the shear beam with 2 o 16 top along the beam and 3 o 16 more
+// over each support (groups 1 and 4), 3 o 16 bottom, HA-25, B 400 S,
+// intense control, 15 % redistribution.
+inline EntradaVigaReg VigaRegTresVanos(const DatosPlanta& o) {
+  EntradaPortico p = PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.vano = 2;
+  VigaPorticoVentana::Envolvente env;
+  ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.barras[kSupContinua] = {2, 16, true};
+  er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
+  VigaPorticoVentana::TomaResultados(r, er);
+  VigaPorticoVentana::TomaEnvolvente(env, er, r);
+  return er;
 }
 
 }  // namespace zv::prueba
