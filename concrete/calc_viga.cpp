@@ -808,7 +808,8 @@ void PasosViga::LongitudesBarras() {
 void PasosViga::Esbeltez() {
   const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
   const int continuos = (e.extremo_izq == kExtremoContinuo) + (e.extremo_der == kExtremoContinuo);
-  // The ratios are over b d (EHE art. 50.2.2.1); the regular beam keeps b h.
+  // The ratios are over b d (EHE art. 50.2.2.1); an existing beam given by
+  // its capacities, with one cover for every face, keeps b h.
   const double bh = caras_propias ? b * d : b * h;
   const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * bh);
   const double rho2 = r.FuerzaArmSup / (Fyd * bh);

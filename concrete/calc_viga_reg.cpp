@@ -343,8 +343,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.caras_propias = var.caras_propias;
   p.Materiales();
   // Both ends stand on the frame's columns, which hog them: each end's
-  // shear works with its top bars' depth (the span's while one cover
-  // serves every face).
+  // shear works with its top bars' depth.
   p.dCorteIzq = p.dSupIzq;
   p.dCorteDer = p.dSupDer;
   if (!(r.CantoUtil > 0.0)) {

@@ -111,8 +111,11 @@ struct VariantesVigaReg {
   const FuerzasDadas* fuerzas = nullptr;
   const GrupoBarras* inf_extra = nullptr;
   bool fisuracion = true;
-  // Each face at the depth of its own bars (PasosViga::caras_propias).
-  bool caras_propias = false;
+  // Each face at the depth of its own bars (PasosViga::caras_propias): the
+  // span at its bottom bars' centroid, each support at its top bars'; an
+  // existing beam given by its capacities has no bars to place and keeps
+  // its window's one cover.
+  bool caras_propias = true;
   const char* fuente = nullptr;
   const char* fuente_peritaje = nullptr;
 };

@@ -11,7 +11,7 @@
 namespace zv::prueba {
 
 // The worked shear beam: b = 0.30, h = 0.393, nominal cover 25 mm + stirrup
-// 8 mm (no additional top bars) so r = 0.033 and d = 0.360; HA-25, B 400 S,
+// 8 mm + half a o 16 so r = 0.041 and d = 0.352 at every face; HA-25, B 400 S,
 // intense control (fcd = 2500/1.5, fyd = 40000/1.15 = 34782.61); 3 o 16 top
 // and bottom along the whole beam; two-legged o 8 stirrups at 15 / 20 / 15;
 // 30 x 30 columns; pattern 1 with q = 2 t/m over L = 5; both ends continue.
