@@ -168,22 +168,10 @@ TEST(CalcVigaReg, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
 //   mechanism's. One depth from the largest ticked top group read 0.461,
 //   and 0.467 with none ticked: unticking groups raised the coefficients.
 TEST(CalcVigaReg, EachFaceAtItsOwnBarsDepth) {
-  EntradaPortico p;
-  p.lista_tramos = 3;
-  p.cotas = {0, 6, 6, 6, 6, 0};
+  EntradaPortico p = prueba::PorticoMarco(3, 1);
   p.q = 1.75;
-  p.ancho_viga = 30;
   p.canto_viga = 50;
-  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
-  p.E = 3e6;
-  p.Nplan = 1;
-  for (float& h : p.alturas) h = 3;
   const DatosPlanta o = VigaRegPlanta();
-  VigaPorticoVentana::Envolvente env;
-  ResultadoPortico portico = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
-  ASSERT_EQ(portico.error, 0) << portico.mensaje;
-  EXPECT_NEAR(portico.MomIzq, -2.43, 0.011);
-  EXPECT_NEAR(portico.MomVano, 5.44, 0.011);
   EntradaVigaReg er = VigaRegCortante();
   EntradaViga& v = er.viga;
   v.luz = 6.0;
@@ -194,8 +182,11 @@ TEST(CalcVigaReg, EachFaceAtItsOwnBarsDepth) {
   v.barras[kSupContinua] = {2, 12, true};
   v.barras[1] = v.barras[4] = {2, 12, true};
   v.barras[kInfContinua] = {3, 16, true};
-  VigaPorticoVentana::TomaResultados(portico, er);
-  VigaPorticoVentana::TomaEnvolvente(env, er, portico);
+  ResultadoPortico portico;
+  er = prueba::ConPortico(er, p, o, &portico);
+  ASSERT_EQ(portico.error, 0) << portico.mensaje;
+  EXPECT_NEAR(portico.MomIzq, -2.43, 0.011);
+  EXPECT_NEAR(portico.MomVano, 5.44, 0.011);
   std::optional<ResultadoVigaReg> antes;
   for (int quitados = 0; quitados <= 2; ++quitados) {
     if (quitados >= 1) v.barras[1].activa = false;

@@ -162,6 +162,19 @@ inline DatosPlanta VigaRegPlantaParteUso(double uso) {
   return o;
 }
 
+// The frame's results and runs into a regular beam's input, as the window
+// takes them (VigaPorticoVentana::Resuelve, gammaG 1.35, gammaQ 1.5); the
+// frame's own result where asked.
+inline EntradaVigaReg ConPortico(EntradaVigaReg er, const EntradaPortico& p,
+                                 const DatosPlanta& o, ResultadoPortico* portico = nullptr) {
+  VigaPorticoVentana::Envolvente env;
+  ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
+  if (portico) *portico = r;
+  VigaPorticoVentana::TomaResultados(r, er);
+  VigaPorticoVentana::TomaEnvolvente(env, er, r);
+  return er;
+}
+
 // The middle beam of three spans of 5.00 m on the timber frame's rigid pins
 // (the three-moment equation gives it by hand), q 3 t/m, through the
 // window's frame runs (VigaPorticoVentana::Resuelve) into the check's
@@ -171,15 +184,11 @@ inline DatosPlanta VigaRegPlantaParteUso(double uso) {
 inline EntradaVigaReg VigaRegTresVanos(const DatosPlanta& o) {
   EntradaPortico p = PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
   p.vano = 2;
-  VigaPorticoVentana::Envolvente env;
-  ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
   EntradaVigaReg er = VigaRegCortante();
   er.viga.q1 = 3.0;
   er.viga.barras[kSupContinua] = {2, 16, true};
   er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
-  VigaPorticoVentana::TomaResultados(r, er);
-  VigaPorticoVentana::TomaEnvolvente(env, er, r);
-  return er;
+  return ConPortico(er, p, o);
 }
 
 }  // namespace zv::prueba

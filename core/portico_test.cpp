@@ -42,21 +42,7 @@ class PorticoTest : public ::testing::Test {
   std::string sep_;
 };
 
-// A concrete frame (HA-25: E = 6000*sqrt(25)*100 = 3e6 t/m2), storeys 3 m.
-EntradaPortico PorticoMarco(int lista, int nplan, int nsot = 0) {
-  EntradaPortico e;
-  e.lista_tramos = lista;
-  e.cotas = {0, 6, 6, 6, 6, 0};
-  e.q = 2;
-  e.ancho_viga = 30;
-  e.canto_viga = 40;
-  e.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
-  e.E = 3e6;
-  e.Nplan = nplan;
-  e.Nsot = nsot;
-  for (float& h : e.alturas) h = 3;
-  return e;
-}
+using prueba::PorticoMarco;
 
 // ---------------------------------------------------------------------------
 // Numbering
