@@ -1316,7 +1316,10 @@ double RecubNominalViga(int indice) {
   return kRecub[std::clamp(indice, 0, 9)] / 1000.0;
 }
 
-double RedondeaCoef(double v) { return Fix(1000.0 * v + 0.5) / 1000.0; }
+double RedondeaCoef(double v) {
+  const double r = Fix(1000.0 * v + 0.5) / 1000.0;
+  return v < 1.0 ? std::min(r, 0.999) : r;
+}
 
 double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avisos) {
   if (coef_der < coef_izq && coef_der / coef_izq < 0.9) avisos.push_back({459, {}});

@@ -606,6 +606,25 @@ TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
   EXPECT_TRUE(r.txtCort0 && r.txtCort1);
 }
 
+// A shear coefficient just below 1 stays below it: the shear beam's Vcu +
+// Vsu = 4.4931 + 7.3851 = 11.8782 t (WorkedShearCase) against a design
+// shear at d of 11.8782/0.9997 = 11.88176 t, i.e. end shears V = 11.88176/
+// 1.35 + 2 x (0.15 + 0.352) = 9.80130: 0.9997, kept as 0.999 (three
+// decimals half up gave 1.000, no Msg 25 and "Cumple"); Msg 25 warns and
+// the box never reads 1.00.
+TEST(CalcVigaReg, AShearCoefficientJustBelowOneNeverReadsOne) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.CorIzq = er.CorDer = 11.88176 / 1.35 + 2 * (0.15 + 0.352);
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefCortIzq, 0.9997, 1e-4);
+  EXPECT_LT(r.CoefCortDer, 1.0);
+  EXPECT_LT(r.CoefCortante, 1.0);
+  const std::vector<int> n = Numeros(r.avisos);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 25), 1);
+  EXPECT_EQ(TextosResultado(r).TxtRes2.rfind("0", 0), 0u) << TextosResultado(r).TxtRes2;
+}
+
 TEST(CalcVigaReg, StirrupShareCappedAt400UnderB500S) {
   // B 500 S: fyd = 50000/1.15 = 43478 t/m2 > 40000, so the stirrups work at
   // 400 N/mm2 (EHE art. 44.2.3.2.2): Vsu = 100*0.9*0.352*1.00531e-4*40000/15
