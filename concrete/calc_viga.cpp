@@ -808,7 +808,8 @@ void PasosViga::LongitudesBarras() {
 void PasosViga::Esbeltez() {
   const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
   const int continuos = (e.extremo_izq == kExtremoContinuo) + (e.extremo_der == kExtremoContinuo);
-  // The ratios are over b d (EHE art. 50.2.2.1); the regular beam keeps b h.
+  // The ratios are over b d (EHE art. 50.2.2.1); an existing beam given by
+  // its capacities, with one cover for every face, keeps b h.
   const double bh = caras_propias ? b * d : b * h;
   const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * bh);
   const double rho2 = r.FuerzaArmSup / (Fyd * bh);
@@ -1315,7 +1316,10 @@ double RecubNominalViga(int indice) {
   return kRecub[std::clamp(indice, 0, 9)] / 1000.0;
 }
 
-double RedondeaCoef(double v) { return Fix(1000.0 * v + 0.5) / 1000.0; }
+double RedondeaCoef(double v) {
+  const double r = Fix(1000.0 * v + 0.5) / 1000.0;
+  return v < 1.0 ? std::min(r, 0.999) : r;
+}
 
 double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avisos) {
   if (coef_der < coef_izq && coef_der / coef_izq < 0.9) avisos.push_back({459, {}});

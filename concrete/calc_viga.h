@@ -32,7 +32,9 @@ FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool ta
 
 double RecubNominalViga(int indice);
 
-// Safety coefficients are kept to three decimals, half up.
+// Safety coefficients are kept to three decimals, half up; one below 1 is
+// kept at 0.999 at most: the warnings and the verdict compare the kept
+// figure, and 0.9996 kept as 1.000 read as a pass.
 double RedondeaCoef(double v);
 
 // The beam's shear coefficient from the two supports' coefficients, with the

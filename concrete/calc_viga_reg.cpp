@@ -34,6 +34,9 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
                    er.GiroDer, er.redistribucion, er.CortantesEnvolvente[0],
                    er.CortantesEnvolvente[1]})
     if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
+  for (const auto& d : er.disposiciones_descargado)
+    for (double v : d)
+      if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (const auto& g = er.GiroFlechaUso)
     for (double v : {g->izq, g->der, g->EI})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
@@ -276,15 +279,24 @@ void VigaReg::CoefFlexionCocientes() {
 // arrangements), never above what the support carries; not the isostatic
 // law scaled by the bending coefficient, which cuts the bars short where a
 // short span hogs across. The bottom extra bars keep the scaled diagram.
+// With this span's use load off and its neighbours' on, the supports still
+// hog while the span pulls back its permanent share only (EHE art. 13): each
+// such run's law, redistributed as the others, reaches further; each group
+// takes the furthest reach over every run.
 void VigaReg::CortesPorLeyDelPortico() {
   const double gamma = p.gamma;
   LeyMomentos iso;
   iso.reserve(r.estaciones.size());
   for (const auto& [j, x] : r.estaciones) iso.emplace_back(x, r.MomIsoViga[j]);
+  const double L = r.LuzViga;
   const double ML = std::min(-gamma * r.MomIzqRed, r.MomUltIzq);
   const double MR = std::min(-gamma * r.MomDerRed, r.MomUltDer);
-  AbscisasBarrasSuperiores(LeyDisenoVano(iso, gamma, ML, MR, r.LuzViga), r.MomResBarras,
-                           r.AbscBarras);
+  std::vector<LeyMomentos> leyes{LeyDisenoVano(iso, gamma, ML, MR, L)};
+  const double resto = 1.0 - r.Redistribucion;
+  for (const auto& [MI, MD, factor] : er.disposiciones_descargado)
+    leyes.push_back(LeyDisenoVano(iso, factor, std::min(-resto * MI, r.MomUltIzq),
+                                  std::min(-resto * MD, r.MomUltDer), L));
+  AbscisasBarrasSuperiores(leyes, r.MomResBarras, r.AbscBarras);
 }
 
 void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
@@ -331,8 +343,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.caras_propias = var.caras_propias;
   p.Materiales();
   // Both ends stand on the frame's columns, which hog them: each end's
-  // shear works with its top bars' depth (the span's while one cover
-  // serves every face).
+  // shear works with its top bars' depth.
   p.dCorteIzq = p.dSupIzq;
   p.dCorteDer = p.dSupDer;
   if (!(r.CantoUtil > 0.0)) {

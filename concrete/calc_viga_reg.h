@@ -49,6 +49,13 @@ struct EntradaVigaReg {
   // the supports take their largest hogging, the span its largest sagging.
   // Empty: the moments above stand for every arrangement.
   std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
+  // The frame's runs with this span's use load off and its neighbours'
+  // on (EnvolventePortico::descargado), each (MomIzq, MomDer, factor): the
+  // end moments at design loads (t*m, hogging negative) and the factor on
+  // the span's own loads in that run, its permanent share at 1.00 or
+  // gammaG (fG G/(G + Q)). Each redistributed as the moments above; the top
+  // groups reach as far as these runs hog too. Empty: none.
+  std::vector<std::array<double, 3>> disposiciones_descargado;
   // Each end's largest shear magnitude over the supports' arrangements
   // (the use load on this span and a neighbour, off the next), over the
   // weighted gamma as the moments; 0: the shears above stand alone.
@@ -104,8 +111,11 @@ struct VariantesVigaReg {
   const FuerzasDadas* fuerzas = nullptr;
   const GrupoBarras* inf_extra = nullptr;
   bool fisuracion = true;
-  // Each face at the depth of its own bars (PasosViga::caras_propias).
-  bool caras_propias = false;
+  // Each face at the depth of its own bars (PasosViga::caras_propias): the
+  // span at its bottom bars' centroid, each support at its top bars'; an
+  // existing beam given by its capacities has no bars to place and keeps
+  // its window's one cover.
+  bool caras_propias = true;
   const char* fuente = nullptr;
   const char* fuente_peritaje = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,25 +27,27 @@ std::vector<int> Numeros(const std::vector<Aviso>& a) {
 }
 
 TEST(CalcVigaReg, WorkedShearCase) {
-  // EHE art. 44.2.3: Vu1 = 0.30 fcd b d = 0.30*1666.67*0.30*0.36 = 54.0 t.
-  // rho = 3*2.0106e-4/(0.30*0.36) = 0.005585 (Ts = 6.0319e-4*34782.61 = 20.980 t);
-  // xi = 1 + sqrt(0.2/0.36) = 1.7454;
-  // Vcu = 100*0.10*1.7454*(0.5585*25)^(1/3)*0.108 = 4.539 t;
+  // Every face at its own o 16 bars' depth: d = 0.393 - (0.025 + 0.008 +
+  // 0.008) = 0.352.
+  // EHE art. 44.2.3: Vu1 = 0.30 fcd b d = 0.30*1666.67*0.30*0.352 = 52.8 t.
+  // rho = 3*2.0106e-4/(0.30*0.352) = 0.005712 (Ts = 6.0319e-4*34782.61 = 20.980 t);
+  // xi = 1 + sqrt(0.2/0.352) = 1.75378;
+  // Vcu = 100*0.10*1.75378*(0.5712*25)^(1/3)*0.1056 = 4.4931 t;
   // stirrup force 2*0.50265e-4*34782.61 = 3.4967 t (B 400 S, below the 400
-  // N/mm2 cap), Vsu = 100*0.9*0.36*3.4967/15 = 7.5529 t.
-  // Face shear 12 t: 10.8 <= 12 <= 36, smax = min(60*0.36, 30) = 21.6 cm.
-  // At d: (V - 2*(0.15 + 0.36))*1.35 = (9.18889 - 1.02)*1.35 = 11.028 t;
-  // coefficient (4.539 + 7.553)/11.028 = 1.0965.
+  // N/mm2 cap), Vsu = 100*0.9*0.352*3.4967/15 = 7.3851 t.
+  // Face shear 12 t: 10.56 <= 12 <= 35.2, smax = min(60*0.352, 30) = 21.12 cm.
+  // At d: (V - 2*(0.15 + 0.352))*1.35 = (9.18889 - 1.004)*1.35 = 11.0496 t;
+  // coefficient (4.4931 + 7.3851)/11.0496 = 11.8782/11.0496 = 1.0750.
   const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CoefMayPonderado, 1.35, 1e-6);
-  EXPECT_NEAR(r.CantoUtil, 0.36, 1e-12);
-  EXPECT_NEAR(r.CortUltCompresion, 54.0, 1e-4);
-  EXPECT_NEAR(r.CortHormIzq, 4.539, 1e-3);
-  EXPECT_NEAR(r.CortCercosIzq, 7.553, 1e-3);
+  EXPECT_NEAR(r.CantoUtil, 0.352, 1e-12);
+  EXPECT_NEAR(r.CortUltCompresion, 52.8, 1e-4);
+  EXPECT_NEAR(r.CortHormIzq, 4.4931, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 7.3851, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 12.0, 1e-5);
-  EXPECT_NEAR(r.CortCantoIzq, 11.028, 1e-4);
-  EXPECT_NEAR(r.CoefCortIzq, 12.092 / 11.028, 2e-4);
+  EXPECT_NEAR(r.CortCantoIzq, 11.0496, 1e-4);
+  EXPECT_NEAR(r.CoefCortIzq, 11.8782 / 11.0496, 2e-4);
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 451);
   EXPECT_FALSE(r.txtCort0);
   EXPECT_FALSE(r.txtCort1);
@@ -75,6 +78,134 @@ TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
   EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
 }
 
+// The top groups over a continuous support with this span's use load off
+// and its neighbours' on (EHE art. 13): the middle of three spans of 5.00
+// m on rigid pins (VigaRegTresVanos), q 3 t/m of which 0.8 is use load
+// (G 0.6, Q 2.4), gammaG 1.35, gammaQ 1.5: gamma = 1.35 x 0.2 + 1.5 x 0.8
+// = 1.47; 15 % redistributed (omega = (34.967 - 20.980)/(0.30 x 0.352 x
+// 1666.67) = 0.0795 at both supports).
+//   r = 0.025 + 0.008 + 0.008 = 0.041, d = 0.352. Support: T = 5 x
+//   2.0106e-4 x 34782.61 = 34.967 t, y = 34.967/500 = 0.069935, Mu =
+//   34.967 x (0.352 - 0.034967) = 11.0858, + 1.47 x 3 x 0.3^2/8 = 0.0496:
+//   11.1354; the continuous 2 o 16 carry R0 = 11.1354 x 2/5 = 4.4542.
+//   Three-moment, hogging positive: 4 MB + MC = (w1 + w2) 25/4, MB + 4 MC =
+//   (w2 + w3) 25/4.
+//   Today's runs (the span loaded): B hogs most with spans 1 and 2 at 1.35 x
+//   0.6 + 1.5 x 2.4 = 4.41 and span 3 at 0.81: 4 MB + MC = 55.125, MB + 4 MC
+//   = 32.625, MB = (220.5 - 32.625)/15 = 12.525, x 0.85 = 10.6463 (C the
+//   same, mirrored); the law 1.47 x 3 x(5 - x)/2 - 10.6463 = -4.4542:
+//   x(5 - x) = 6.1921/2.205 = 2.8082, x = (5 - sqrt(25 - 11.2327))/2 =
+//   0.6448.
+//   Span 2 unloaded, span 1 loaded, the permanent at gammaG: w = 4.41, 0.81,
+//   0.81: 4 MB + MC = 32.625, MB + 4 MC = 10.125, MB = (130.5 - 10.125)/15
+//   = 8.025, MC = 0.525; x 0.85: 6.8213, 0.4463; the span's own law at 1.35
+//   x 0.2 = 0.27 of its 3 t/m: 0.405 x(5 - x) - 6.8213 + (6.8213 - 0.4463)
+//   x/5 = -4.4542, -0.405 x^2 + 3.3000 x - 2.3671 = 0, x = (3.3000 -
+//   sqrt(10.8900 - 3.8347))/0.81 = (3.3000 - 2.6562)/0.81 = 0.7948. (At
+//   1.00: MB 7.5, MC 0, 0.7536; both neighbours loaded: 6.0 each, 0.4758, and
+//   at gammaG 6.525 each, 0.6149.) Group 1 reaches 0.7948 (it reached
+//   0.6448), group 4 from 5 - 0.7948 = 4.2052.
+// Use load stepped 0 -> 0.8 of the same 3 t/m never shortens the group; with
+// none the unloaded runs are the loaded ones (at gammaG) or below them (at
+// 1.00) and the lengths stay as they were.
+TEST(CalcVigaReg, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  EntradaVigaReg er = prueba::VigaRegTresVanos(o);
+  ASSERT_FALSE(er.disposiciones_descargado.empty());
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.47, 1e-6);
+  EXPECT_NEAR(r.MomResBarras[0], 4.4542, 2e-3);
+  EXPECT_NEAR(r.AbscBarras[1], 0.7948, 0.02);
+  EXPECT_NEAR(r.AbscBarras[4], 4.2052, 0.02);
+  er.disposiciones_descargado.clear();
+  const ResultadoVigaReg hoy = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(hoy.calculado);
+  EXPECT_NEAR(hoy.AbscBarras[1], 0.6448, 0.02);
+  // The bar itself grows by the reach (its anchorage does not move).
+  EXPECT_NEAR(r.LongBarras[1] - hoy.LongBarras[1], 0.7948 - 0.6448, 0.02);
+  EXPECT_NEAR(r.LongBarras[4] - hoy.LongBarras[4], 0.7948 - 0.6448, 0.02);
+
+  double antes = 0, antes_long = 0;
+  for (double uso : {0.0, 0.2, 0.4, 0.6, 0.8}) {
+    const DatosPlanta ou = prueba::VigaRegPlantaParteUso(uso);
+    EntradaVigaReg eu = prueba::VigaRegTresVanos(ou);
+    const ResultadoVigaReg ru = Calc_viga_reg(eu, ou, 2008, kSistemaTecnico);
+    ASSERT_TRUE(ru.calculado) << uso;
+    EXPECT_GE(ru.AbscBarras[1], antes - 1e-9) << uso;
+    EXPECT_GE(ru.LongBarras[1], antes_long - 1e-9) << uso;
+    antes = ru.AbscBarras[1];
+    antes_long = ru.LongBarras[1];
+    if (uso == 0.0) {
+      eu.disposiciones_descargado.clear();
+      const ResultadoVigaReg sin = Calc_viga_reg(eu, ou, 2008, kSistemaTecnico);
+      ASSERT_TRUE(sin.calculado);
+      EXPECT_EQ(ru.AbscBarras, sin.AbscBarras);
+      EXPECT_EQ(ru.LongBarras, sin.LongBarras);
+    }
+  }
+}
+
+// Each face at its own bars' depth (EHE art. 42.1: d to the centroid of the
+// bars in tension): a portal of one 6.00 m span, 30 x 50, on 30 x 30
+// columns 3 m high clamped at their feet (one level), q 1.75 t/m permanent
+// (gamma 1.35), HA-25, B 500 S (fyd 50000/1.15 = 43478.26), nominal cover
+// 25 mm, stirrups o 8; bottom 3 o 16, top 2 o 12 along the beam and groups
+// 1 and 4 of 2 o 12 more; 15 % redistributed.
+//   The frame, no sway: the corner moment q L^2/12 x (4 Ic/h)/(4 Ic/h + 2
+//   Ib/L), Ic = 0.3^4/12 = 6.75e-4, Ib = 0.3 x 0.5^3/12 = 3.125e-3: 4 Ic/h =
+//   9.0e-4, 2 Ib/L = 1.0417e-3, 5.25 x 0.46352 = 2.4335 -> 2.43; the span
+//   7.875 - 2.4335 = 5.4415 -> 5.44.
+//   Span: d = 0.50 - 0.025 - 0.008 - 0.016/2 = 0.459 whatever the top bars;
+//   U = 3 x 2.0106e-4 x 43478.26 = 26.2255 t, y = 26.2255/500 = 0.052451,
+//   Mu = 26.2255 x (0.459 - 0.026225) = 11.3497. Redistributed (omega < 0
+//   at both supports: the bottom bars outweigh the top): the ends 0.85 x
+//   2.43 = 2.0655, the span 5.44 + 0.15 x 2.43 = 5.8045 (its law, uniform
+//   and symmetric, gains what the ends give up); 11.3497/(1.35 x 5.8045) =
+//   11.3497/7.8361 = 1.448, below the supports' (4 o 12 at d 0.461: T =
+//   19.669, Mu = 19.669 x (0.461 - 0.019669) + 1.35 x 1.75 x 0.09/8 =
+//   8.7072, 8.7072/(1.35 x 2.0655) = 3.12; 2 o 12: 4.4636, 1.60) and the
+//   mechanism's. One depth from the largest ticked top group read 0.461,
+//   and 0.467 with none ticked: unticking groups raised the coefficients.
+TEST(CalcVigaReg, EachFaceAtItsOwnBarsDepth) {
+  EntradaPortico p = prueba::PorticoMarco(3, 1);
+  p.q = 1.75;
+  p.canto_viga = 50;
+  const DatosPlanta o = VigaRegPlanta();
+  EntradaVigaReg er = VigaRegCortante();
+  EntradaViga& v = er.viga;
+  v.luz = 6.0;
+  v.canto = 50;
+  v.q1 = 1.75;
+  v.fyk = 50000;
+  v.extremo_izq = v.extremo_der = kExtremoLibre;
+  v.barras[kSupContinua] = {2, 12, true};
+  v.barras[1] = v.barras[4] = {2, 12, true};
+  v.barras[kInfContinua] = {3, 16, true};
+  ResultadoPortico portico;
+  er = prueba::ConPortico(er, p, o, &portico);
+  ASSERT_EQ(portico.error, 0) << portico.mensaje;
+  EXPECT_NEAR(portico.MomIzq, -2.43, 0.011);
+  EXPECT_NEAR(portico.MomVano, 5.44, 0.011);
+  std::optional<ResultadoVigaReg> antes;
+  for (int quitados = 0; quitados <= 2; ++quitados) {
+    if (quitados >= 1) v.barras[1].activa = false;
+    if (quitados >= 2) v.barras[4].activa = false;
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CantoUtil, 0.459, 1e-9) << quitados;
+    EXPECT_NEAR(r.MomUltVano, 11.3497, 2e-3) << quitados;
+    EXPECT_NEAR(r.CoefFlexion, 1.448, 0.01) << quitados;
+    if (antes) {
+      EXPECT_LE(r.CoefFlexion, antes->CoefFlexion + 1e-12) << quitados;
+      EXPECT_LE(r.CoefCortante, antes->CoefCortante + 1e-12) << quitados;
+      EXPECT_LE(r.CoefCortIzq, antes->CoefCortIzq + 1e-12) << quitados;
+      EXPECT_LE(r.CoefCortDer, antes->CoefCortDer + 1e-12) << quitados;
+    }
+    antes = r;
+  }
+}
+
 // The regular beams' stirrups against the least transverse reinforcement,
 // as the continuous beam's (EHE art. 44.2.3.4.1): b 0.30, HA-25, EHE-08:
 // fct,m·b0/7.5 = 2.565·300/7.5 = 102.6 N/mm = 10.26 t/m. Two legs Ø6 at 30:
@@ -96,12 +227,12 @@ TEST(CalcVigaReg, StirrupsBelowTheLeastWarnInEveryZone) {
 }
 
 TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
-  // smax = 21.6 cm (face shear 12 t between Vu1/5 and 2 Vu1/3).
+  // smax = 0.6 d = 21.12 cm (face shear 12 t between Vu1/5 and 2 Vu1/3).
   struct Caso {
     double sep;
     bool aviso;
   };
-  for (const Caso c : {Caso{21.5, false}, Caso{21.7, true}}) {
+  for (const Caso c : {Caso{21.0, false}, Caso{21.2, true}}) {
     EntradaVigaReg er = VigaRegCortante();
     er.viga.cercos[0].separacion = c.sep;
     const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
@@ -111,7 +242,7 @@ TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
       if (a.msg == 451) {
         hay = true;
         ASSERT_EQ(a.valores.size(), 1u);
-        EXPECT_NEAR(a.valores[0], 21.6, 1e-6);
+        EXPECT_NEAR(a.valores[0], 21.12, 1e-6);
       }
     EXPECT_EQ(hay, c.aviso) << c.sep;
   }
@@ -125,7 +256,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // 6.25 - 9 + 4/100 to 6.25 - 7.65 + 2.89/100: + 1.35 - 0.0111 = 1.3389,
   // MV' = 7.3389 (7.338889 on the law's stations, L/300 apart, the reduced
   // peak at x = 2.67 falling between two) (the mean of what the ends gave up, 0.15*18/2, gave 7.35).
-  // Resisting moments about 21.0 t * 0.34 m = 7.1 m*t, below
+  // Resisting moments about 21.0 t * 0.33 m = 6.9 m*t, below
   // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.3389 = 9.91: 449, 450 and
   // 1996, the warnings worded for the frame's moments, and "Flexion", the
   // smallest of these quotients, below 1: 24.
@@ -143,14 +274,16 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
 }
 
 TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
-  // 6 o 25 over the left support: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t,
-  // d = 0.393 - (0.025 + 0.008 + 0.0125) = 0.3475,
-  // omega = (123.421 - 20.980)/(0.30*0.3475*1666.67) = 102.441/173.75 = 0.5896 >= 0.42.
+  // 6 o 25 over the left support: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t;
+  // its d to the centroid of its 3 o 16 and 6 o 25 in one layer: (6.0319e-4
+  // x 0.008 + 29.452e-4 x 0.0125)/35.484e-4 = 0.011735 over the stirrup, d =
+  // 0.393 - (0.025 + 0.008 + 0.011735) = 0.348265,
+  // omega = (123.421 - 20.980)/(0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883 >= 0.42.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.barras[1] = {6, 25, true};
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.OmegaIzq, 0.5896, 1e-3);
+  EXPECT_NEAR(r.OmegaIzq, 0.5883, 1e-3);
   EXPECT_FALSE(r.DuctilIzq);
   EXPECT_TRUE(r.DuctilDer);
   EXPECT_EQ(r.Redistribucion, 0.0);
@@ -164,9 +297,9 @@ TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
 TEST(CalcVigaReg, OneSidedCantilever) {
   // Left cantilever l = 1.5, q = 2 (the left block), tip P = 1:
   // M = 2*1.5^2/2 + 1*1.5 = 3.75; face V = 1 + 2*(1.5 - 0.15) = 3.7;
-  // at d V = 1 + 2*(1.5 - 0.15 - 0.36) = 2.98.
-  // Shear coefficient round3((7.553 + 4.539)/(1.35*2.98)) = round3(12.092/4.023) =
-  // round3(3.0057) = 3.006.
+  // at d (its top bars', 0.352) V = 1 + 2*(1.5 - 0.15 - 0.352) = 2.996.
+  // Shear coefficient round3((7.3851 + 4.4931)/(1.35*2.996)) = round3(11.8782/4.0446) =
+  // round3(2.9368) = 2.937.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
   er.viga.long_izq = 1.5;
@@ -175,8 +308,8 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomVolIzq, 3.75, 1e-12);
   EXPECT_NEAR(r.CortVolIzq, 3.7, 1e-12);
-  EXPECT_NEAR(r.CortVolCantoIzq, 2.98, 1e-12);
-  EXPECT_NEAR(r.CoefCortVolIzq, 3.006, 1.5e-3);
+  EXPECT_NEAR(r.CortVolCantoIzq, 2.996, 1e-12);
+  EXPECT_NEAR(r.CoefCortVolIzq, 2.937, 1.5e-3);
   EXPECT_GT(r.CoefVolIzq, 0.0);
   EXPECT_EQ(r.CoefVolDer, 0.0);
   EXPECT_EQ(r.CoefCortVolDer, 0.0);
@@ -186,14 +319,16 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   // n = 2.1e7 / (8500 (25 + 8)^(1/3) * 100) = 2.1e7 / 2726400 = 7.70245
   // (the span's fck-based n would be 2.1e7 / (850000 * 25^(1/3)) = 8.44929).
   // Root section in tension on top: As = 3 o 16 = 6.03186e-4, As' = 2 o 12
-  // = 2.26195e-4, b 0.30, d 0.36, r 0.033: rho1 = 5.58505e-3,
-  // rho2 = 2.09440e-3, c = 0.375,
+  // = 2.26195e-4, b 0.30, d 0.352 (the top bars'), r 0.041 (the bottom
+  // o 16's): rho1 = 6.03186e-4/0.1056 = 5.71199e-3, rho2 = 2.14200e-3, c =
+  // 0.375,
   // x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 r / (rho1 d)) / (n rho1
-  // (1 + c)^2)) - 1) = 0.36 * 0.059150 * 4.14159 = 0.088192;
+  // (1 + c)^2)) - 1) = 0.352 * 0.060495 * 4.10826 = 0.087482;
   // If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
-  //    = 4.64608e-3 * 0.271808 * 0.330603 - 1.74225e-3 * 0.055192 * 3.603e-3
-  //    = 4.17147e-4.
-  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.17147e-4, 2e-9);
+  //    = 4.64602e-3 * 0.264518 * 0.322839 + 1.74226e-3 * 0.046482 * (-0.011839)
+  //    = 3.96755e-4 - 9.588e-7 = 3.95796e-4 (the compression bars lie
+  //    below x/3 and take a little off).
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 3.95796e-4, 2e-9);
 }
 
 TEST(CalcVigaReg, BarLengthsToTheCentimetreAndNeverNegative) {
@@ -471,17 +606,36 @@ TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
   EXPECT_TRUE(r.txtCort0 && r.txtCort1);
 }
 
+// A shear coefficient just below 1 stays below it: the shear beam's Vcu +
+// Vsu = 4.4931 + 7.3851 = 11.8782 t (WorkedShearCase) against a design
+// shear at d of 11.8782/0.9997 = 11.88176 t, i.e. end shears V = 11.88176/
+// 1.35 + 2 x (0.15 + 0.352) = 9.80130: 0.9997, kept as 0.999 (three
+// decimals half up gave 1.000, no Msg 25 and "Cumple"); Msg 25 warns and
+// the box never reads 1.00.
+TEST(CalcVigaReg, AShearCoefficientJustBelowOneNeverReadsOne) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.CorIzq = er.CorDer = 11.88176 / 1.35 + 2 * (0.15 + 0.352);
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefCortIzq, 0.9997, 1e-4);
+  EXPECT_LT(r.CoefCortDer, 1.0);
+  EXPECT_LT(r.CoefCortante, 1.0);
+  const std::vector<int> n = Numeros(r.avisos);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 25), 1);
+  EXPECT_EQ(TextosResultado(r).TxtRes2.rfind("0", 0), 0u) << TextosResultado(r).TxtRes2;
+}
+
 TEST(CalcVigaReg, StirrupShareCappedAt400UnderB500S) {
   // B 500 S: fyd = 50000/1.15 = 43478 t/m2 > 40000, so the stirrups work at
-  // 400 N/mm2 (EHE art. 44.2.3.2.2): Vsu = 100*0.9*0.36*1.00531e-4*40000/15
-  // = 8.686 t (uncapped it would be 100*0.9*0.36*1.00531e-4*43478.26/15 =
-  // 9.441 t). Face shear 12 t, smax 21.6.
+  // 400 N/mm2 (EHE art. 44.2.3.2.2): Vsu = 100*0.9*0.352*1.00531e-4*40000/15
+  // = 8.4929 t (uncapped it would be 100*0.9*0.352*1.00531e-4*43478.26/15 =
+  // 9.2314 t). Face shear 12 t, smax 21.12.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.fyk = 50000;
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 1998, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.CortCercosIzq, 8.686, 1e-3);
-  EXPECT_NEAR(r.CortCercosDer, 8.686, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 8.4929, 1e-3);
+  EXPECT_NEAR(r.CortCercosDer, 8.4929, 1e-3);
 }
 
 TEST(CalcVigaReg, NoNumberLeavesTheCheckNotFinite) {
@@ -535,50 +689,57 @@ TEST(CalcVigaReg, NoNumberLeavesTheCheckNotFinite) {
 TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // EHE-08, pattern 1, both ends continue, 15 % admitted (omega = 0).
   // gamma 1.35; M0 = 2*5^2/8*1.35 = 8.4375.
-  // Supports and span, 3 o 16 each face: T = C = 6.0319e-4*34782.61 = 20.9805 t;
-  // block y = 20.9805/(0.30*1666.667) = 0.041961, Mu = 20.9805*(0.36 - 0.020980) = 7.11281
-  // (the block alone gives more than the steel couple 20.9805*(0.36 - 0.033) = 6.8606).
-  // MomResIzq = MomResDer = 7.11281 + 1.35*2*0.30^2/8 = 7.14318; MomResVano = 7.11281.
-  // Mechanism round3((7.14318 + 7.11281)/8.4375) = round3(1.68960) = 1.690.
+  // Supports and span, 3 o 16 each face, each at its own bars' d = 0.352:
+  // T = C = 6.0319e-4*34782.61 = 20.9805 t; block y = 20.9805/(0.30*1666.667)
+  // = 0.041961, Mu = 20.9805*(0.352 - 0.020980) = 6.94492 (the block alone
+  // gives more than the steel couple 20.9805*(0.352 - 0.041) = 6.5249).
+  // MomResIzq = MomResDer = 6.94492 + 1.35*2*0.30^2/8 = 6.97529; MomResVano = 6.94492.
+  // Mechanism round3((6.97529 + 6.94492)/8.4375) = round3(1.64980) = 1.650.
   // ML' = -1.7, MR' = -1.36; the span gains what its law gains between the
   // reduced ends: 0.15*3.6/2 + (0.34^2 - 0.4^2)/(2*2*25) = 0.27 - 0.000444,
-  // MV' = 4.269556 (the mean alone, 4.27): 1.35*4.269556 = 5.763900 < 7.11,
+  // MV' = 4.269556 (the mean alone, 4.27): 1.35*4.269556 = 5.763900 < 6.94,
   // no 449, 450, 1996.
   // "Flexion" is the smallest of the mechanism and the sections' quotients:
-  // 7.14318/(1.35*1.7) = 3.112, 7.14318/(1.35*1.36) = 3.891, 7.11281/5.7639 =
-  // 1.23403 (it showed the mechanism's 1.690).
-  // Shear: (4.539 + 7.553)/11.028 = 1.0965 at both ends -> 1.096, no 459/460.
-  // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.393) = 0.005116
-  // > rho0 = 0.005; equal ratios -> rho = 0.105116 (Msg 1415):
-  // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005116/0.005)) = 1.5*11.79647 = 17.6947,
-  // times 50000/40000 = 22.1184; dmin = 5/22.1184 = 0.226 < 0.36.
+  // 6.97529/(1.35*1.7) = 3.039, 6.97529/(1.35*1.36) = 3.799, 6.94492/5.7639 =
+  // 1.20490 (it showed the mechanism's 1.650).
+  // Shear: (4.4931 + 7.3851)/11.0496 = 1.0750 at both ends -> 1.075, no 459/460.
+  // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.352) = 0.005712
+  // (over b d) > rho0 = 0.005; equal ratios -> rho = 0.105712 (Msg 1415):
+  // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005712/0.005)) = 1.5*11.82035 = 17.7305,
+  // times 50000/40000 = 22.1631; dmin = 5/22.1631 = 0.226 < 0.352.
   // Deflection: the shares sum to 1 with no frequent-only part, comfort =
-  // the elastic deflection. Each support cracks under the moment it carries
-  // in service, the frame's redistributed 1.7 and 1.36 t m (EHE art.
-  // 50.2.2.2), below Mf = 2*0.0016*316.35/0.4 = 2.5308: uncracked, Ie1 =
-  // Ie2 = Ib = 0.0016 (at their capacities over gamma, 5.2912, they were
-  // cracked and gave, with the span's own 4.9418e-4, 11.494792/(2726404*
-  // 5.5113e-4) = 0.0076498). Ie = 0.5*4.9418e-4 + 0.25*0.0032 = 1.04709e-3;
-  // the relief keeps min(Ms, Mu/gamma) = 1.7 and 1.36: delta = (5*2*625/384
-  // - 3.06*25/16)/(2726404*1.04709e-3) = 11.494792/2854.80 = 0.0040265 <
-  // 5/350; lambda = 1/(1 + 50*6.0319e-4/(0.30*0.36)) = 0.78171; appearance
-  // = total = (1 + 2*0.78171)*0.0040265 = 0.010322 < 5/300 = 0.016667: no
-  // failing line, the box reads "Cumple".
+  // the elastic deflection, E = 8500*(25 + 8)^(1/3)*100 = 2726404 t/m2, n =
+  // 2.1e7/2726404 = 7.70245. Ib = 0.30*0.393^3/12 = 1.51746e-3, fct =
+  // 0.37*25^(2/3)*100 = 316.35, Mf = 2*316.35*1.51746e-3/0.393 = 2.44296.
+  // Each support cracks under the moment it carries in service, the frame's
+  // redistributed 1.7 and 1.36 t m (EHE art. 50.2.2.2), below Mf:
+  // uncracked, Ie1 = Ie2 = Ib (at their capacities over gamma, 5.1669, they
+  // were cracked). The span: Ma = 6.25 - (1.7 + 1.36)/2 = 4.72, (Mf/Ma)^3 =
+  // 0.138651; its cracked inertia at d 0.352 with the top bars at r 0.041
+  // (rho1 = rho2 = 5.71199e-3): x = 0.352*0.087993*2.69977 = 0.083621,
+  // If = 4.01551e-4 (at d 0.36, r 0.033: 4.25264e-4); Ie = 0.138651*1.51746e-3
+  // + 0.861349*4.01551e-4 = 5.56274e-4. The beam: 0.5*5.56274e-4 +
+  // 0.25*2*1.51746e-3 = 1.036868e-3; the relief keeps min(Ms, Mu/gamma) =
+  // 1.7 and 1.36: delta = (5*2*625/384 - 3.06*25/16)/(2726404*1.036868e-3)
+  // = 11.494792/2826.92 = 0.0040662 < 5/350; lambda = 1/(1 +
+  // 50*6.0319e-4/(0.30*0.352)) = 0.77785; appearance = total = (1 +
+  // 2*0.77785)*0.0040662 = 0.010392 < 5/300 = 0.016667: no failing line,
+  // the box reads "Cumple".
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
-  EXPECT_NEAR(r.MomUltIzq, 7.14318, 2e-4);
-  EXPECT_NEAR(r.MomUltDer, 7.14318, 2e-4);
-  EXPECT_NEAR(r.MomUltVano, 7.11281, 2e-4);
-  EXPECT_NEAR(r.CoefMecanismo, 1.690, 1e-9);
-  EXPECT_NEAR(r.CoefFlexion, 1.23403, 1e-4);
+  EXPECT_NEAR(r.MomUltIzq, 6.97529, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 6.97529, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, 6.94492, 2e-4);
+  EXPECT_NEAR(r.CoefMecanismo, 1.650, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 1.20490, 1e-4);
   EXPECT_NEAR(r.MomVanoRed, 4.269556, 1e-4);  // the law at its stations, L/300 apart
-  EXPECT_NEAR(r.CoefCortante, 1.096, 1e-9);
+  EXPECT_NEAR(r.CoefCortante, 1.075, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
-  EXPECT_NEAR(r.EsbeltezLimite, 22.1184, 1e-3);
-  EXPECT_NEAR(r.FlechaApariencia, 0.010322, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort, 0.0040265, 1e-6);
+  EXPECT_NEAR(r.EsbeltezLimite, 22.1631, 1e-3);
+  EXPECT_NEAR(r.FlechaApariencia, 0.010392, 1e-5);
+  EXPECT_NEAR(r.FlechaConfort, 0.0040662, 1e-6);
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
   EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(962));
 }
@@ -592,40 +753,40 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // shears: 5 + (-3.0 + 3.75)/5 = 5.15 and 5 - 0.15 = 4.85 (the frame's
   // 5.3 for both ends, which no load of this span gives, is not read).
   // fcd block 0.85 (EHE-98): y = 20.9805/(0.30*0.85*1666.667) = 0.049366,
-  // Mu = 20.9805*(0.36 - 0.024683) = 7.03513 (steel couple 6.8606 less);
-  // supports 7.03513 + 1.35*2*0.09/8 = 7.06550.
-  // Mechanism round3((7.06550 + 7.03513)/8.4375) = round3(1.67119) = 1.671;
+  // Mu = 20.9805*(0.352 - 0.024683) = 6.86724 (steel couple 6.5249 less);
+  // supports 6.86724 + 1.35*2*0.09/8 = 6.89761.
+  // Mechanism round3((6.89761 + 6.86724)/8.4375) = round3(1.63139) = 1.631;
   // the span's quotient, its frame moment 3.5 redistributed (15 %, both
   // supports ductile) by what its law gains between the reduced ends:
   // 0.15*6.75/2 + ((0.85*0.75)^2 - 0.75^2)/(2*2*25) = 0.50625 - 0.001561,
-  // 4.004689 (the mean alone, 4.00625): 7.03513/(1.35*4.004689) = 1.30128,
-  // below the mechanism: the span's coefficient (it was 1.671);
-  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.03513/(1.35*3.75) =
-  // 1.38965: the span governs the beam (the cantilever did).
+  // 4.004689 (the mean alone, 4.00625): 6.86724/(1.35*4.004689) = 1.27022,
+  // below the mechanism: the span's coefficient (it was 1.631);
+  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 6.86724/(1.35*3.75) =
+  // 1.35649: the span governs the beam (the cantilever did).
   // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S (40000),
-  // rho = 6.0319e-4/(0.30*0.393) = 0.005116: 23 + 9*(0.012 - 0.005116)/0.008 = 30.744;
-  // cantilever row 6 over d: rho = 6.0319e-4/(0.30*0.36) = 0.005585:
-  // 7 + 3*(0.012 - 0.005585)/0.008 = 9.4056.
-  // Face shear 1.35*(5.15 - 0.3) = 6.5475 < Vu1/5 = 10.8: smax = min(80*0.36, 30) = 28.8 cm.
+  // rho over b d = 6.0319e-4/(0.30*0.352) = 0.005712: 23 + 9*(0.012 -
+  // 0.005712)/0.008 = 30.074; cantilever row 6 over its top bars' d, the same
+  // 0.352: 7 + 3*(0.012 - 0.005712)/0.008 = 9.3580.
+  // Face shear 1.35*(5.15 - 0.3) = 6.5475 < Vu1/5 = 10.56: smax = min(80*0.352, 30) = 28.16 cm.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegB(), VigaRegPlanta(), 1998, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.MomIsoViga[175], 6.25, 1e-9);
   EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
-  EXPECT_NEAR(r.MomUltVano, 7.03513, 2e-4);
-  EXPECT_NEAR(r.MomUltDer, 7.06550, 2e-4);
-  EXPECT_NEAR(r.CoefMecanismo, 1.671, 1e-9);
-  EXPECT_NEAR(r.CoefFlexionVano, 1.30128, 1e-4);
+  EXPECT_NEAR(r.MomUltVano, 6.86724, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 6.89761, 2e-4);
+  EXPECT_NEAR(r.CoefMecanismo, 1.631, 1e-9);
+  EXPECT_NEAR(r.CoefFlexionVano, 1.27022, 1e-4);
   EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.85 - 0.3), 1e-6);
-  EXPECT_NEAR(r.CoefVolIzq, 1.38965, 1e-4);
+  EXPECT_NEAR(r.CoefVolIzq, 1.35649, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, r.CoefFlexionVano, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
-  EXPECT_NEAR(r.EsbeltezLimite, 30.744, 1e-3);
-  EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.4056, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 30.074, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.3580, 1e-3);
   EXPECT_EQ(r.EsbeltezLimVolDer, 0.0);
   for (const Aviso& a : r.avisos) {
-    EXPECT_NE(a.msg, 454) << "centre spacing 20 <= 28.8";
+    EXPECT_NE(a.msg, 454) << "centre spacing 20 <= 28.16";
     EXPECT_NE(a.msg, 439);
     EXPECT_NE(a.msg, 467);
   }
@@ -635,9 +796,9 @@ TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
   // A 1.20 m wide beam, left column 0.20 across, right column as wide as the
   // beam; slab spans 8 and 2: kt = 2*8/10 = 1.6; end shears 40 t.
   // Left: Mt = 1.6*1.35*40*(1.20 - 0.20)^3/(16*1.20) = 4.5 m*t. Stirrups between
-  // the axis and d past the face: F = 3.584*100*(0.15 + 0.36)/15 = 12.186 t;
-  // Peritaje(F, F): y = 12.186/(1.20*1666.667) = 0.006093,
-  // Mu = 12.186*(0.36 - 0.003047) = 4.350 < 4.5: Msg(911).
+  // the axis and d past the face: F = 3.4967*100*(0.15 + 0.352)/15 = 11.702 t;
+  // Peritaje(F, F): y = 11.702/(1.20*1666.667) = 0.005851,
+  // Mu = 11.702*(0.352 - 0.002926) = 4.085 < 4.5: Msg(911).
   // Right: (1.20 - 1.20)^3 = 0, no demand.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.ancho = 120;
@@ -653,8 +814,8 @@ TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
   std::vector<int> n = Numeros(r.avisos);
   EXPECT_NE(std::find(n.begin(), n.end(), 911), n.end());
   EXPECT_EQ(std::find(n.begin(), n.end(), 912), n.end());
-  // Four stirrups more per metre at the left end (spacing 12): F = 15.233 t,
-  // Mu = 15.233*(0.36 - 0.003808) = 5.426 >= 4.5: no warning.
+  // Four stirrups more per metre at the left end (spacing 12): F = 14.628 t,
+  // Mu = 14.628*(0.352 - 0.003657) = 5.096 >= 4.5: no warning.
   er.viga.cercos[0].separacion = 12;
   r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -666,8 +827,8 @@ TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
 TEST(CalcVigaReg, Ehe08SlendernessOfOneContinuousEnd) {
   // Left cantilever, right end continuous: K = 1.3 (EHE-08 table
   // 50.2.2.1.a); equal ratios as in the both-ends beam:
-  // 1.3*11.79647*50000/40000 = 19.1693. The cantilever, K = 0.4, rho =
-  // 6.0319e-4/(0.30*0.393) = 0.005116 against rho' the same: 0.4*11.79647*1.25 = 5.8982,
+  // 1.3*11.82035*50000/40000 = 19.2081. The cantilever, K = 0.4, rho =
+  // 6.0319e-4/(0.30*0.352) = 0.005712 against rho' the same: 0.4*11.82035*1.25 = 5.9102,
   // with Msg(1415) for the span and again for the cantilever.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
@@ -675,19 +836,23 @@ TEST(CalcVigaReg, Ehe08SlendernessOfOneContinuousEnd) {
   er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.EsbeltezLimite, 19.1693, 1e-3);
-  EXPECT_NEAR(r.EsbeltezLimVolIzq, 5.8982, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 19.2081, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 5.9102, 1e-3);
   const std::vector<int> n = Numeros(r.avisos);
   EXPECT_EQ(std::count(n.begin(), n.end(), 1415), 2);
 }
 
 TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
-  // (c). fyd = 50000/1.15 = 43478.26, fcd = 1666.667; r = 0.025 + 0.008 +
-  // 0.025/2 = 0.0455 (the largest additional top bar), d = 0.3545.
+  // (c). fyd = 50000/1.15 = 43478.26, fcd = 1666.667. Each face at its own
+  // bars' depth: the span and the right support at their 6 o 16, r = 0.025
+  // + 0.008 + 0.008 = 0.041, d = 0.359; the left support at the centroid of
+  // its 6 o 16 and 11 o 25 in one layer, (12.0637e-4 x 0.008 + 53.996e-4 x
+  // 0.0125)/66.0597e-4 = 0.011678 over the stirrup, d = 0.40 - 0.044678 =
+  // 0.355322.
   // Bars: 6 o 16 = 12.0637e-4*43478.26 = 52.4509 t; 11 o 25 = 53.996e-4*
   // 43478.26 = 234.7658 t.
-  // Ductility (EHE art. 21.4): left omega = 234.7658/(1.2*0.3545*1666.667) =
-  // 234.7658/709.0 = 0.33112, 1.45*0.33112 = 0.4801 > 0.45: not ductile (Msg
+  // Ductility (EHE art. 21.4): left omega = 234.7658/(1.2*0.355322*1666.667) =
+  // 234.7658/710.644 = 0.33036, 1.45*0.33036 = 0.4790 > 0.45: not ductile (Msg
   // 948 first); right omega 0. No redistribution anywhere: ML' = -13, MR' =
   // -12, MV' = 7.
   // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
@@ -698,37 +863,39 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 27.378. End shears with the frame's moments: (MR - ML)/L = (-12 + 13)/5
   // = 0.2, VL = 16.6, VR = 15.4 (the frame's 16.2 and 15.8 are not read).
   // Left support: T = 52.4509 + 234.7658 = 287.2167, C = 52.4509; ylim =
-  // 0.8*0.3545/(43478.26/0.0035/2.1e7 + 1) = 0.2836/1.59155 = 0.17819; the
-  // block for T alone, y = 287.2167/(1.2*1666.667) = 0.14361, stays below
-  // it, so the tension steel's couple with the block governs (the
-  // compression steel is not needed): 287.2167*(0.3545 - 0.071804) =
-  // 81.1950; + 1.35*6*0.30^2/8 = 0.0911 -> 81.2861.
+  // 0.8*0.355322/(43478.26/0.0035/2.1e7 + 1) = 0.284258/1.59155 = 0.17861;
+  // the block for T alone, y = 287.2167/(1.2*1666.667) = 0.14361, stays
+  // below it, so the tension steel's couple with the block governs (the
+  // compression steel is not needed): 287.2167*(0.355322 - 0.071804) =
+  // 81.4310; + 1.35*6*0.30^2/8 = 0.0911 -> 81.5221.
   // Right support and span: T = C = 52.4509, y = 52.4509/2000 = 0.026225,
-  // 52.4509*(0.3545 - 0.0131127) = 17.9061; right 17.9061 + 0.0911 = 17.9972.
-  // Mechanism: a hinge where (17.9061 + 81.2861 (1 - x/5) + 17.9972 x/5) /
+  // 52.4509*(0.359 - 0.0131127) = 18.1421; right 18.1421 + 0.0911 = 18.2332.
+  // Mechanism: a hinge where (18.1421 + 81.5221 (1 - x/5) + 18.2332 x/5) /
   // (1.35 m(x)) is least, the two supports lending very different moments:
   // on [1.5, 3.5] m = 14.4x - 3x^2 + 3, least near x = 3.06: m = 44.064 -
-  // 28.0908 + 3 = 18.9732, credit 81.2861 - 63.2889*0.612 = 42.5533,
-  // 60.4594/25.6138 = 2.3604 -> 2.360 (the mean of the ends against M0,
-  // ((81.2861 + 17.9972)/2 + 17.9061)/27.378 = 2.467, overstated it); the
-  // right support's quotient 17.9972/(1.35*12)
-  // = 1.11094 is the smallest (left 81.2861/17.55 = 4.632, span
-  // 17.9061/9.45 = 1.895): "Flexion" 1.111 (it showed the mechanism's).
+  // 28.0908 + 3 = 18.9732, credit 81.5221 - 63.2889*0.612 = 42.7893,
+  // 60.9314/25.6138 = 2.3788 -> 2.379 (the mean of the ends against M0,
+  // ((81.5221 + 18.2332)/2 + 18.1421)/27.378 = 2.484, overstated it); the
+  // right support's quotient 18.2332/(1.35*12)
+  // = 1.12551 is the smallest (left 81.5221/17.55 = 4.645, span
+  // 18.1421/9.45 = 1.920): "Flexion" 1.126 (it showed the mechanism's).
+  // Web crushing: Vu1 = 0.30*1666.667*1.2*d, the left end's 0.355322 =
+  // 213.1931 (the right's 215.4).
   // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
-  // 19.575; at d 1.35*(16.6 - 6*0.5045) = 18.32355 and 1.35*(15.4 - 3.027) =
-  // 16.70355.
+  // 19.575; at each end's d 1.35*(16.6 - 6*0.505322) = 18.316894 and
+  // 1.35*(15.4 - 6*0.509) = 16.667100.
   // Vsu (EHE art. 44.2.3.2.2, fyd capped at 40000): left 2 o 6 at 25:
-  // 100*0.9*0.3545*0.56549e-4*40000/25 = 2.88670 (3.13771 uncapped); right
-  // 2 o 8 at 15: 100*0.9*0.3545*1.00531e-4*40000/15 = 8.55317.
+  // 100*0.9*0.355322*0.56549e-4*40000/25 = 2.89339 (3.14499 uncapped); right
+  // 2 o 8 at 15: 100*0.9*0.359*1.00531e-4*40000/15 = 8.66175.
   // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.6*(1.20 - 0.20)^3/
   // (16*1.20) = 1.8675; stirrups F = 0.56549e-4*43478.26*100*(0.15 +
-  // 0.3545)/25 = 4.96153 t, Mu = 4.96153*(0.3545 - 0.0012404) = 1.75271 <
+  // 0.359)/25 = 5.00579 t, Mu = 5.00579*(0.359 - 0.0012514) = 1.79081 <
   // 1.8675: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegC(), VigaRegPlanta(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.CantoUtil, 0.3545, 1e-12);
-  EXPECT_NEAR(r.OmegaIzq, 0.33112, 1e-4);
+  EXPECT_NEAR(r.CantoUtil, 0.359, 1e-12);
+  EXPECT_NEAR(r.OmegaIzq, 0.33036, 1e-4);
   EXPECT_NEAR(r.OmegaDer, 0.0, 1e-12);
   EXPECT_FALSE(r.DuctilIzq);
   EXPECT_TRUE(r.DuctilDer);
@@ -737,18 +904,18 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_EQ(r.MomDerRed, -12.0);
   EXPECT_EQ(r.MomVanoRed, 7.0);
   EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
-  EXPECT_NEAR(r.MomUltIzq, 81.2861, 2e-3);
-  EXPECT_NEAR(r.MomUltDer, 17.9972, 2e-3);
-  EXPECT_NEAR(r.MomUltVano, 17.9061, 2e-3);
-  EXPECT_NEAR(r.CoefMecanismo, 2.360, 1e-9);
-  EXPECT_NEAR(r.CoefFlexion, 1.11094, 1e-4);
-  EXPECT_NEAR(r.CortUltCompresion, 212.7, 1e-3);
+  EXPECT_NEAR(r.MomUltIzq, 81.5221, 2e-3);
+  EXPECT_NEAR(r.MomUltDer, 18.2332, 2e-3);
+  EXPECT_NEAR(r.MomUltVano, 18.1421, 2e-3);
+  EXPECT_NEAR(r.CoefMecanismo, 2.379, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 1.12551, 1e-4);
+  EXPECT_NEAR(r.CortUltCompresion, 213.1931, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 19.575, 1e-6);
-  EXPECT_NEAR(r.CortCantoIzq, 18.32355, 1e-6);
-  EXPECT_NEAR(r.CortCantoDer, 16.70355, 1e-6);
-  EXPECT_NEAR(r.CortCercosIzq, 2.88670, 1e-4);
-  EXPECT_NEAR(r.CortCercosDer, 8.55317, 1e-4);
+  EXPECT_NEAR(r.CortCantoIzq, 18.316894, 1e-6);
+  EXPECT_NEAR(r.CortCantoDer, 16.667100, 1e-6);
+  EXPECT_NEAR(r.CortCercosIzq, 2.89339, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 8.66175, 1e-4);
   EXPECT_TRUE(r.LbFlexTrans);
   const std::vector<int> n = Numeros(r.avisos);
   ASSERT_FALSE(n.empty());
@@ -780,8 +947,8 @@ TEST(CalcVigaReg, EveryMessageOfTheRegularBeamsColumnFrameAndTakeDownHasItsText)
 //   Span's runs (-1, 4.5, -0.8) and (-2, 4, -1.6), each raised by what the
 //   span's law (2 t/m on 5 m) gains between the reduced ends: 4.5 + 0.135 +
 //   (0.17^2 - 0.2^2)/100 = 4.634889 against 4 + 0.27 - 0.000444 = 4.269556:
-//   4.634889; its quotient 7.11281 / (1.35 x 4.634889) = 7.11281 / 6.25710 =
-//   1.13676 governs
+//   4.634889; its quotient 6.94492 / (1.35 x 4.634889) = 6.94492 / 6.25710 =
+//   1.10993 governs
 //   "Flexion".
 TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
   const ResultadoVigaReg r0 =
@@ -796,7 +963,7 @@ TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
   EXPECT_NEAR(r.MomVanoRed, 4.634889, 1e-4);  // the law at its stations, L/300 apart
   EXPECT_EQ(r.MomIzqPortico, -4);
   EXPECT_EQ(r.MomVanoPortico, 4.5);
-  EXPECT_NEAR(r.CoefFlexion, 1.13676, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.10993, 1e-4);
   EXPECT_DOUBLE_EQ(r.FlechaActiva, r0.FlechaActiva);
 }
 

@@ -91,6 +91,9 @@ class VigaPorticoVentana {
   // span's largest sagging).
   struct Envolvente {
     std::vector<std::array<double, 3>> apoyos, vano;
+    // The runs without this span's use share, at design loads:
+    // (MomIzq, MomDer, factor on the span's own loads).
+    std::vector<std::array<double, 3>> descargado;
     std::array<double, 2> cortantes{};  // each end's largest over the supports' runs
     float MomIzq = 0, MomVano = 0, MomDer = 0;
     // The end moments of the run without the cantilevers' line loads
@@ -109,6 +112,7 @@ class VigaPorticoVentana {
   static void TomaEnvolvente(const Envolvente& v, Entrada& e, ResultadoPortico& mostrado) {
     e.disposiciones_apoyos = v.apoyos;
     e.disposiciones_vano = v.vano;
+    e.disposiciones_descargado = v.descargado;
     e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
     e.GiroFlechaUso = v.GiroFlechaUso;

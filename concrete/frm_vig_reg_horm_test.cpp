@@ -279,36 +279,42 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
 // q1 = q2 = 3.10 t/m, P1 10 t. Bars whose capacities are those of the case:
 // top 2 o16 along the beam, 4 o20 more over the left support, 2 o16 more
 // over the right one; bottom 2 o16 + 2 o16; o8 stirrups, at 12 at the left.
-//   r = 0.030 + 0.008 + 0.010 = 0.048, d = 0.452; fyd = 40000/1.15 =
-//   34782.6 t/m2, block 0.85 x 1666.7 x 0.30 = 425 t/m.
-//   Span: T = 4 x 2.0106e-4 x 34782.6 = 27.974 t, Mu = 27.974 x (0.452 -
-//   27.974/850) = 11.724. Right: the same 11.724 + 1.527 x 3.1 x 0.3^2/8 =
-//   11.724 + 0.053 = 11.777. Left: 2 o16 + 4 o20 = 4.02 + 12.57 = 16.59
-//   cm2, T = 57.696 t, Mu = 57.696 x (0.452 - 57.696/850) = 22.162, + 0.053
-//   = 22.216.
+//   Each face at its own bars' depth: the span and the right support at
+//   their o16, r = 0.030 + 0.008 + 0.008 = 0.046, d = 0.454; the left
+//   support at the centroid of 2 o16 and 4 o20 in one layer, (4.02 x 0.008
+//   + 12.57 x 0.010)/16.59 = 0.009515 over the stirrup, d = 0.50 - 0.038 -
+//   0.009515 = 0.452485; fyd = 40000/1.15 = 34782.6 t/m2, block 0.85 x
+//   1666.7 x 0.30 = 425 t/m.
+//   Span: T = 4 x 2.0106e-4 x 34782.6 = 27.974 t, Mu = 27.974 x (0.454 -
+//   27.974/850) = 11.7795. Right: the same 11.7795 + 1.527 x 3.1 x 0.3^2/8 =
+//   11.7795 + 0.0533 = 11.8327. Left: 2 o16 + 4 o20 = 4.02 + 12.57 = 16.59
+//   cm2, T = 57.696 t, Mu = 57.696 x (0.452485 - 57.696/850) = 22.1903,
+//   + 0.0533 = 22.2436.
 //   RA = 3.1 x 2.8 + 10 x 3.2 / 5.6 = 14.394, M(a) = 14.394 x 2.4 - 3.1 x
 //   2.4^2 / 2 = 25.618, design 1.527 x 25.618 = 39.12:
-//   ((22.216 + 11.777) / 2 + 11.724) / 39.12 = 0.734, Msg(24) (the frame's
+//   ((22.244 + 11.833) / 2 + 11.780) / 39.12 = 0.737, Msg(24) (the frame's
 //   uniform q1 alone gave 1.35 for this span).
-//   Left shear: Vcu = 10 x (1 + (0.2/0.452)^0.5) x (0.012235 x 2500)^(1/3)
-//   x 0.1356 = 10 x 1.6652 x 3.1277 x 0.1356 = 7.062; Vsu = 0.9 x 0.452 x
-//   (2 x 0.50265e-4 x 34782.6 = 3.4967) x 100 / 12 = 11.854: 18.915 t
-//   (B 400 S, below the stirrups' 400 N/mm2). Demand at d (0.15 + 0.452 = 0.602
-//   from the axis): 1.527 x (14.394 + (MR - ML)/5.6 - 3.1 x 0.602), with
+//   Left shear at its d 0.452485: Vcu = 10 x (1 + (0.2/0.452485)^0.5) x
+//   (0.012220 x 2500)^(1/3) x 0.135746 = 10 x 1.66483 x 3.12600 x 0.135746
+//   = 7.0647; Vsu = 0.9 x 0.452485 x (2 x 0.50265e-4 x 34782.6 = 3.4967) x
+//   100 / 12 = 11.8666: 18.931 t (B 400 S, below the stirrups' 400 N/mm2).
+//   Demand at d (0.15 + 0.4525 = 0.6025
+//   from the axis): 1.527 x (14.394 + (MR - ML)/5.6 - 3.1 x 0.6025), with
 //   the frame's end moments of this loading (about -16.4 and -11.4 m t,
 //   +0.9 t): about 20.5 t: 0.92, Msg(25). The use load arranged as for the
 //   moments (on this span and the next, off the third) moves the ends'
 //   moments apart: the largest of the span's statics 14.394 + (MR - ML) /
 //   5.6 over the supports' arrangements governs the left end (the frame's
 //   own shear of that run), 20.48 t here against the fully loaded frame's
-//   20.41: 18.915/20.48 = 0.924. Every run counts for each end's shear: in
+//   20.41: 18.931/20.48 = 0.924. Every run counts for each end's shear: in
 //   the span's runs the left cantilever at its favourable share hogs the
 //   left support less and the right end shears more, where its stirrups at
-//   15 give less: Vcu = 10 x 1.6652 x (0.005931 x 2500)^(1/3) x 0.1356 =
-//   5.547 (2 o16 + 2 o16 over it), Vsu = 0.9 x 0.452 x 3.4967 x 100 / 15 =
-//   9.483, 15.030 t, which at 41000 (5.547 + 9.720 = 15.267 t) gave 0.906
-//   and now gives 0.906 x 15.030/15.267 = 0.892 (the demand does not move
-//   with the steel): it governs "Corte" (Msg 25).
+//   15 give less: at its d 0.454, Vcu = 10 x 1.66372 x (0.005905 x
+//   2500)^(1/3) x 0.1362 = 5.5587 (2 o16 + 2 o16 over it), Vsu = 0.9 x
+//   0.454 x 3.4967 x 100 / 15 = 9.5251, 15.084 t, which at 41000 and d
+//   0.452 (5.547 + 9.720 = 15.267 t) gave 0.906 and now gives 0.906 x
+//   15.084/15.267 = 0.895 (the demand hardly moves with the section's
+//   depth: 0.602 or 0.6025 from the axis): it governs "Corte" (Msg 25).
 // P1 0 gives another result, as does pattern 3 with P2 10 t at 4.00 m.
 TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   prueba::ObraDePrueba o98{{.ehe = 1998, .sep_decimal = ".", .mensajes_marcados = true}};
@@ -353,17 +359,17 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   const ResultadoVigaReg r = *w->UltimoResultado();
   const EntradaVigaReg& e = w->UltimaEntrada()->viga;
   EXPECT_NEAR(r.CoefMayPonderado, 1.527, 1e-3);
-  EXPECT_NEAR(r.CantoUtil, 0.452, 1e-9);
-  EXPECT_NEAR(r.MomUltVano, 11.724, 0.03);
-  EXPECT_NEAR(r.MomUltDer, 11.777, 0.05);
-  EXPECT_NEAR(r.MomUltIzq, 22.216, 0.1);
+  EXPECT_NEAR(r.CantoUtil, 0.454, 1e-9);
+  EXPECT_NEAR(r.MomUltVano, 11.7795, 0.03);
+  EXPECT_NEAR(r.MomUltDer, 11.8327, 0.05);
+  EXPECT_NEAR(r.MomUltIzq, 22.2436, 0.1);
   EXPECT_NEAR(r.MomMaxIso, 39.12, 0.01);
   // The mechanism hinges under the 10 t load at 2.4 m, where the law peaks
   // (25.618286 x 1.527027 = 39.1198) and the stronger left support still
-  // lends 22.2156 - (22.2156 - 11.7768) x 2.4/5.6 = 17.7418: (11.7235 +
-  // 17.7418)/39.1198 = 0.753 (at 2.24 m: 24.4659 x 1.527027 = 37.3601 and
-  // 18.0401, 0.797; at 3.04 m: 23.0341 x 1.527027 = 35.1738 and 16.5488,
-  // 0.804; the mean of the ends, (16.9962 + 11.7235)/39.1198 = 0.734, took
+  // lends 22.2436 - (22.2436 - 11.8327) x 2.4/5.6 = 17.7818: (11.7795 +
+  // 17.7818)/39.1198 = 0.756 (at 2.24 m: 24.4659 x 1.527027 = 37.3601 and
+  // 18.0792, 0.799; at 3.04 m: 23.0341 x 1.527027 = 35.1738 and 16.5920,
+  // 0.807; the mean of the ends, (17.0382 + 11.7795)/39.1198 = 0.737, took
   // the hinge at a mean support moment). The span's own section governs
   // "Flexion": over
   // the use load's arrangements its largest sagging is the checkerboard's,
@@ -373,20 +379,20 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   // the left and 0.428571 of the right: 13.30 + 0.15 x (0.571429 x 13.12 +
   // 0.428571 x 11.24) = 13.30 + 1.847143 = 15.1471 (the mean of the ends,
   // 0.15 x 24.36/2, gave 15.13: the load stands by the stronger support);
-  // 11.7235 / (1.527027 x 15.1471) = 11.7235 / 23.1302 = 0.507 (870-872's
+  // 11.7795 / (1.527027 x 15.1471) = 11.7795 / 23.1302 = 0.509 (870-872's
   // comparison, Msg 872).
-  EXPECT_NEAR(r.CoefMecanismo, 0.753, 1e-3);
+  EXPECT_NEAR(r.CoefMecanismo, 0.756, 1e-3);
   EXPECT_NEAR(r.MomVanoRed, 15.1471, 0.001);
-  EXPECT_NEAR(r.CoefFlexion, 0.507, 0.001);
-  EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 18.915, 0.02);
+  EXPECT_NEAR(r.CoefFlexion, 0.509, 0.001);
+  EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 18.931, 0.02);
   double VL = 14.394 + (e.MomDer - e.MomIzq) / 5.6;
   ASSERT_FALSE(e.disposiciones_apoyos.empty());
   for (const auto& d : e.disposiciones_apoyos) VL = std::max(VL, 14.394 + (d[2] - d[0]) / 5.6);
   EXPECT_GT(VL, 14.394 + (e.MomDer - e.MomIzq) / 5.6 + 0.03);
-  EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.602), 0.01);
-  EXPECT_NEAR(r.CoefCortIzq, 18.915 / r.CortCantoIzq, 0.002);
+  EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.6025), 0.01);
+  EXPECT_NEAR(r.CoefCortIzq, 18.931 / r.CortCantoIzq, 0.002);
   EXPECT_NEAR(r.CoefCortIzq, 0.924, 0.02);
-  EXPECT_NEAR(r.CoefCortante, 0.892, 0.02);
+  EXPECT_NEAR(r.CoefCortante, 0.895, 0.02);
   EXPECT_LT(r.CoefCortDer, r.CoefCortIzq);
   const auto tiene = [&r](int m) {
     return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });

@@ -90,16 +90,19 @@ void ComparaReg(const std::vector<L>& obtenido, const std::vector<L>& esperado) 
 
 // (a): EHE-08, technical units, both ends continuous; B 400 S held as 40000
 // t/m2, printed 4000 kg/cm2. Bars 3 o 16 = 6.031858e-4 m2 * 40000/1.15 =
-// 20.98046 t each face, no additional bars.
+// 20.98046 t each face, no additional bars; every face at its own bars'
+// depth, d = 0.393 - 0.041 = 0.352.
 // q 2 t/m = 2000 kg/m. Frame: -2, -1.6, 4 m t, shears 12/1.35 + 0.3 =
-// 9.18889 t. Capacities (block y = 20.98046/500 = 0.041961) 20.98046*(0.36
-// - 0.020980) = 7.11281 + 1.35*2*0.09/8 = 7.14318 at the supports, 7.11281
-// in the span; mechanism (7.14318 + 7.11281)/8.4375 = 1.690.
-// Shear: Vu1 54.0; face 12.0; at d 11.028; Vcu 4.539; Vsu
-// 100*0.9*0.36*(2*0.50265e-4*34782.61)/15 = 7.553; 12.092/11.028 = 1.0965
-// -> R2 1.10, the beam's 1.096 -> 1.10.
-// Span: Ib = 0.30*0.393^3/12 = 1.5175e-3 m4; L/d = 5/0.36 = 13.888 -> 13.88
-// (cut); limit 1.5*11.79647*50000/40000 = 22.1184 -> 22.12, passes.
+// 9.18889 t. Capacities (block y = 20.98046/500 = 0.041961) 20.98046*(0.352
+// - 0.020980) = 6.94492 + 1.35*2*0.09/8 = 6.97529 at the supports, 6.94492
+// in the span; mechanism (6.97529 + 6.94492)/8.4375 = 1.650.
+// Shear (calc_viga_reg_test): Vu1 0.3*1666.67*0.3*0.352 = 52.8; face 12.0;
+// at d 11.0496; Vcu 4.4931; Vsu 100*0.9*0.352*(2*0.50265e-4*34782.61)/15 =
+// 7.3851; 11.8782/11.0496 = 1.07499 -> R2 1.07 at the left; the right end's
+// coefficient and the beam's are held to three decimals first (1.075) and
+// so read 1.08.
+// Span: Ib = 0.30*0.393^3/12 = 1.5175e-3 m4; L/d = 5/0.352 = 14.2045 -> 14.20
+// (cut); limit 1.5*11.82035*50000/40000 = 22.1631 -> 22.16, passes.
 TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
   VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
   const auto l = Lista(v);
@@ -132,29 +135,29 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M877", "9#19 t."},
                  {"Tex1", "M878", "9#19 t."},
                  {"Tit3", "M104", ""},
-                 {"Tex1", "M342", "7#14 " + kRegMt},
-                 {"Tex1", "M343", "7#14 " + kRegMt},
-                 {"Tex1", "M344", "7#11 " + kRegMt},
-                 // "Flexion", the smallest of the mechanism's 1.690 and the
-                 // quotients 7.14318/(1.35*1.7) = 3.112, 7.14318/(1.35*1.36)
-                 // = 3.891 and the span's 7.11281/(1.35*4.269556) = 1.234
-                 {"Tex1", "M478", "1#23"},
-                 {"Tex1", "M1966", "1#69 / 3#11 / 3#89 / 1#23"},
+                 {"Tex1", "M342", "6#98 " + kRegMt},
+                 {"Tex1", "M343", "6#98 " + kRegMt},
+                 {"Tex1", "M344", "6#94 " + kRegMt},
+                 // "Flexion", the smallest of the mechanism's 1.650 and the
+                 // quotients 6.97529/(1.35*1.7) = 3.039, 6.97529/(1.35*1.36)
+                 // = 3.799 and the span's 6.94492/(1.35*4.269556) = 1.205
+                 {"Tex1", "M478", "1#20"},
+                 {"Tex1", "M1966", "1#65 / 3#04 / 3#80 / 1#20"},
                  {"Tit3", "M106", ""},
-                 {"Tex1", "M348", "54#00 t."},
+                 {"Tex1", "M348", "52#80 t."},
                  {"Tex1", "M479", " "},
                  {"Tex1", "M480", "12#00 t."},
-                 {"Tex1", "M481", "11#03 t."},
-                 {"Tex1", "M482", "4#54 t."},
-                 {"Tex1", "M483", "7#55 t."},
-                 {"Tex1", "M484", "1#10"},
+                 {"Tex1", "M481", "11#05 t."},
+                 {"Tex1", "M482", "4#49 t."},
+                 {"Tex1", "M483", "7#39 t."},
+                 {"Tex1", "M484", "1#07"},
                  {"Tex1", "M485", " "},
                  {"Tex1", "M480", "12#00 t."},
-                 {"Tex1", "M481", "11#03 t."},
-                 {"Tex1", "M482", "4#54 t."},
-                 {"Tex1", "M483", "7#55 t."},
-                 {"Tex1", "M484", "1#10"},
-                 {"Tex1", "M488", "1#10"},
+                 {"Tex1", "M481", "11#05 t."},
+                 {"Tex1", "M482", "4#49 t."},
+                 {"Tex1", "M483", "7#39 t."},
+                 {"Tex1", "M484", "1#08"},
+                 {"Tex1", "M488", "1#08"},
                  {"Tit3", "M107", ""},
                  {"Tex1", "M489", "M3591#52 e-03 " + kRegM4},
              }));
@@ -164,12 +167,13 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
 // B 400 S under EHE-98 labels both slenderness limits with M492. Pattern 2
 // loads in their order (a = 2 m, q 2 t/m = 2000 kg/m, no point load); a
 // left cantilever with a continuing right span is M66; the cantilever's
-// length, load (the first block's) and tip load. Cantilever: L/d = 1.5/0.36
-// = 4.1666 -> 4.16 (cut) within 9.4056; its factored shear at d 1.35*2.98
-// = 4.023 -> 4.02. Coefficients: cantilever 1.38965 -> 1.39, span 1.301
-// (the span section's quotient under the mechanism's 1.671), the beam's
-// (the span's) 1.30; capacities 7.06550, 7.06550, 7.03513 (calc_viga_reg_test)
-// -> 7.07, 7.07, 7.04; fyk 40000 t/m2 printed 4000 kg/cm2.
+// length, load (the first block's) and tip load. Cantilever: L/d = 1.5/0.352
+// = 4.2613 -> 4.26 (cut) within 9.3580 -> 9.36; its factored shear at d
+// 1.35*2.996 = 4.0446 -> 4.04. Coefficients: cantilever 1.35649 -> 1.36,
+// span 1.270 (the span section's quotient under the mechanism's 1.631),
+// the beam's (the span's) 1.27; capacities 6.89761, 6.89761, 6.86724
+// (calc_viga_reg_test) -> 6.90, 6.90, 6.87; fyk 40000 t/m2 printed 4000
+// kg/cm2.
 TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
   VigaRegListada v{prueba::VigaRegB(), 1998, kSistemaTecnico, {}};
   const auto l = Lista(v);
@@ -192,22 +196,22 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
                        {"Tex1", "M877", "5#30 t."},
                        {"Tex1", "M878", "-5#30 t."},
                        {"Tit3", "M104", ""},
-                       {"Tex1", "M342", "7#07 " + kRegMt},
-                       {"Tex1", "M343", "7#07 " + kRegMt},
-                       {"Tex1", "M344", "7#04 " + kRegMt},
-                       {"Tex1", "M475", "1#39"},
-                       // the span's quotient 7.03513/(1.35*4.004689) = 1.301
-                       // under the mechanism's 1.671 (calc_viga_reg_test),
-                       // its R2 1.30 without the trailing zero
-                       {"Tex1", "M477", "1#3"},
-                       {"Tex1", "M478", "1#30"}}));
+                       {"Tex1", "M342", "6#90 " + kRegMt},
+                       {"Tex1", "M343", "6#90 " + kRegMt},
+                       {"Tex1", "M344", "6#87 " + kRegMt},
+                       {"Tex1", "M475", "1#36"},
+                       // the span's quotient 6.86724/(1.35*4.004689) = 1.270
+                       // under the mechanism's 1.631 (calc_viga_reg_test),
+                       // its R2 1.27
+                       {"Tex1", "M477", "1#27"},
+                       {"Tex1", "M478", "1#27"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
-  ComparaReg(Tramo(l, "Tex1", "M481", 1, 2), Esperado({{"Tex1", "M481", "4#02 t."}}));
+  ComparaReg(Tramo(l, "Tex1", "M481", 1, 2), Esperado({{"Tex1", "M481", "4#04 t."}}));
   EXPECT_FALSE(Tramo(l, "Tex1", "M492", 1).empty());  // the span's limit
   EXPECT_TRUE(Tramo(l, "Tex1", "M493 1998:", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M491", 2, 1),
-             Esperado({{"Tex1", "M491", "4#16"}, {"Tex1", "M492", "9#41M494"}}));
+             Esperado({{"Tex1", "M491", "4#26"}, {"Tex1", "M492", "9#36M494"}}));
   EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());
 }
 
@@ -216,12 +220,14 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
 // Forces (fyd 50000/1.15 = 43478.26): top left 6 o 16 + 11 o 25 = 52.4509
 // + 234.7658 = 287.2167 t -> 2872.17 kN, right and bottom 52.4509 t ->
 // 524.51 kN. Pattern 3 as typed (kN/m, kN). Frame: -130.00, -120.00, 70.00
-// m kN; 162.00 and -158.00 kN. Capacities right 17.9972 -> 179.97 and span
-// 17.9061 -> 179.06 m kN (calc_viga_reg_test), "Flexion" the right
-// support's 17.9972/(1.35*12) = 1.111 -> 1.11. Shear at d (the span's
-// reactions with the frame's moments) 183.2355 -> 183.24 and 167.0355 ->
-// 167.04 kN; Vsu at the stirrups' 40000 cap 2.88670 -> 28.87 and 8.55317
-// -> 85.53 kN. The transverse check fails at the left (M1227).
+// m kN; 162.00 and -158.00 kN. Each face at its own bars' depth (the left
+// support 0.355322, the right one and the span 0.359, calc_viga_reg_test):
+// capacities right 18.2332 -> 182.33 and span 18.1421 -> 181.42 m kN,
+// "Flexion" the right support's 18.2332/(1.35*12) = 1.1255 -> 1.13. Shear
+// at each end's d (the span's reactions with the frame's moments)
+// 183.16894 -> 183.17 and 166.671 -> 166.67 kN; Vsu at the stirrups' 40000
+// cap 2.89339 -> 28.93 and 8.66175 -> 86.62 kN. The transverse check fails
+// at the left (M1227).
 TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   VigaRegListada v{prueba::VigaRegC(), 2008, kSistemaSI, {}};
   const auto l = Lista(v);
@@ -249,20 +255,20 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
                        {"Tex1", "M878", "-158#00 kN"},
                        {"Tit3", "M104", ""}}));
   ComparaReg(Tramo(l, "Tex1", "M343", 5),
-             Esperado({{"Tex1", "M343", "179#97 " + kRegMkN},
-                       {"Tex1", "M344", "179#06 " + kRegMkN},
-                       // the right support's 17.9972/(1.35*12) = 1.111
-                       {"Tex1", "M478", "1#11"},
+             Esperado({{"Tex1", "M343", "182#33 " + kRegMkN},
+                       {"Tex1", "M344", "181#42 " + kRegMkN},
+                       // the right support's 18.2332/(1.35*12) = 1.1255
+                       {"Tex1", "M478", "1#13"},
                        {"Tit3", "M1225", ""},
                        {"Tex1", "M1227", " "}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 0),
-             Esperado({{"Tex1", "M481", "183#24 kN"},
+             Esperado({{"Tex1", "M481", "183#17 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 0).at(0).texto2},
-                       {"Tex1", "M483", "28#87 kN"}}));
+                       {"Tex1", "M483", "28#93 kN"}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 1),
-             Esperado({{"Tex1", "M481", "167#04 kN"},
+             Esperado({{"Tex1", "M481", "166#67 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 1).at(0).texto2},
-                       {"Tex1", "M483", "85#53 kN"}}));
+                       {"Tex1", "M483", "86#62 kN"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M486", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tit3", "M920", 1).empty());
 }
@@ -316,8 +322,8 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
                        {"Tex1", "M490", "1#25M83(1/ 400)"},
                        {"Tex1", "M1130", "0#00M83M81"},
                        {"Tex1", "M1131", "1#21M83(1/ 412)"},
-                       {"Tex1", "M491", "13#88"},
-                       {"Tex1", "M493 2008:", "22#12M494"},
+                       {"Tex1", "M491", "14#20"},
+                       {"Tex1", "M493 2008:", "22#16M494"},
                        {"Tex1", "M1322", ""},
                        {"Tex1", "M1324", ""},
                        {"Tex1", "M1326", ""},
@@ -359,14 +365,30 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
                        {"Tit3", "M924", ""}}));
 }
 
-// The tip lifted by the span's use load (calc_viga_reg_test.cpp works the
-// active figure by hand from the span's E Ie, its continuous support
-// cracked under its service end moment: -0.02634 m; Lc 1.00, 2 Lc = 2.00:
-// 1/-75.9): each line shows the arrangement of larger magnitude with its
-// sign, its ratio over 2 Lc signed as it; comfort own sP + u (sQ + sF)
-// (-1.83 cm, 1/-109), appearance (1 + 2 lambda)(own sP + u sQ) (-3.08 cm,
-// 1/-64). The rise fails the active limit 2 Lc/400, comfort and
-// appearance over 2 Lc (/350, /300) and the 1 cm line: each warns.
+// The tip lifted by the span's use load (calc_viga_reg_test.cpp's rule:
+// active = own lambda sP + u ((1 + 0.8 lambda) sQ + sF), u = -Lc theta
+// max(1, E Ib/(Ev Ie)) 0.7/0.5, theta = 9.38534e-3, E Ib = 4552.38), each
+// face at its own bars' depth, d 0.352, r 0.041: Ev = 2726404, Mf =
+// 2*316.35*1.51746e-3/0.393 = 2.44296. The span (3 o 16 each face): If =
+// 4.01551e-4; its ends hold min(20.4, Mu/gamma), Mu = 6.94492 + 1.457143 x
+// 6 x 0.09/8 = 7.04327, 7.04327/1.457143 = 4.83362; Ma = 48 - 4.83362 =
+// 43.1664, Ie = If + (2.44296/43.1664)^3 (Ib - If) = 4.01753e-4; the
+// continuous end cracked under 20.4: 4.03467e-4; 0.75 x 4.01753e-4 + 0.25 x
+// 4.03467e-4 = 4.02182e-4, Ev Ie = 1096.51, 4552.38/1096.51 = 4.15170, u =
+// -9.38534e-3 x 4.15170 x 1.4 = -0.054551. The root (3 o 16 over 2 o 12):
+// If = 3.95796e-4, Ma 3: Ie = 0.53999 x 1.51746e-3 + 0.46001 x 3.95796e-4 =
+// 1.001485e-3, own = 0.75/(2726404 x 1.001485e-3) = 2.74680e-4; lambda =
+// 1/(1 + 50 x 2.2619e-4/(0.30 x 0.352)) = 0.903261. sP 0.285714, sQ
+// 0.214286, sF 0.142857.
+//   active 2.74680e-4 x 0.903261 x 0.285714 - 0.054551 x (1.722609 x
+//   0.214286 + 0.142857) = 7.089e-5 - 0.027929 = -0.027859 m (-2.79 cm,
+//   2/-0.027859 = -71.8: 1/-71); comfort own sP + u (sQ + sF) = 7.848e-5 -
+//   0.019482 = -0.019404 (-1.94 cm, 1/-103); appearance (1 + 2 lambda)(own
+//   sP + u sQ) = 2.806522 x (7.848e-5 - 0.011690) = -0.032587 (-3.26 cm,
+//   1/-61). Each line shows the arrangement of larger magnitude with its
+//   sign, its ratio over 2 Lc = 2.00 signed as it. The rise fails the
+//   active limit 2 Lc/400, comfort and appearance over 2 Lc (/350, /300)
+//   and the 1 cm line: each warns.
 TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   EntradaVigaReg e = prueba::VigaRegVoladizoSube();
   e.GiroFlechaUso = prueba::GiroUsoPorticoSube(6.0, 25, 0.5 / 0.7);
@@ -375,9 +397,9 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
   ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
-             Esperado({{"Tex1", "M490", "-2#63M83(1/-75)"},
-                       {"Tex1", "M1130", "-1#83M83(1/-109)"},
-                       {"Tex1", "M1131", "-3#08M83(1/-64)"}}));
+             Esperado({{"Tex1", "M490", "-2#79M83(1/-71)"},
+                       {"Tex1", "M1130", "-1#94M83(1/-103)"},
+                       {"Tex1", "M1131", "-3#26M83(1/-61)"}}));
   // The tip's verdicts: the active limit and the 1 cm line (EHE), comfort
   // and appearance (CTE) all fail.
   EXPECT_EQ(Tramo(l, "Tex1", "M1323", 1).size(), 1u);
@@ -468,10 +490,9 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
   const std::string m4 = " m\\up10\\fs13 4\\up0\\fs20 ";
   const std::string cortante =
       T + "Cortante en la cara del apoyo:\\tab 12,00 t.\\par\r\n" +
-      T + "Cortante a un canto \\'fatil de la cara:\\tab 11,03 t.\\par\r\n" +
-      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,54 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 7,55 t.\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante:\\tab 1,10\\par\r\n";
+      T + "Cortante a un canto \\'fatil de la cara:\\tab 11,05 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,49 t.\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 7,39 t.\\par\r\n";
   const std::string esperado =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
       "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
@@ -503,17 +524,19 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Cortante en el extremo izquierdo:\\tab 9,19 t.\\par\r\n" +
       T + "Cortante en el extremo derecho:\\tab 9,19 t.\\par\r\n" +
       T3 + "Flexi\\'f3n\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 7,14 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en apoyo derecho:\\tab 7,14 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en vano:\\tab 7,11 m\\'b7t\\par\r\n" +
-      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,23\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 6,98 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo derecho:\\tab 6,98 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en vano:\\tab 6,94 m\\'b7t\\par\r\n" +
+      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,20\\par\r\n" +
       T + "Coeficientes de flexi\\'f3n (mecanismo / apoyo izq. / apoyo der. / vano):\\tab "
-          "1,69 / 3,11 / 3,89 / 1,23\\par\r\n" +
+          "1,65 / 3,04 / 3,80 / 1,20\\par\r\n" +
       T3 + "Cortante\\par\r\n" +
-      T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 54,00 t.\\par\r\n" +
+      T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 52,80 t.\\par\r\n" +
       T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
+      T + "Coeficiente de seguridad a cortante:\\tab 1,07\\par\r\n" +
       T + "Apoyo derecho\\tab  \\par\r\n" + cortante +
-      T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,10\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 1,08\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,08\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta: 1,52 e-03" + m4 + "\\par\r\n" +
       T + " \\tab fisurada: 4,50 e-04" + m4 + "\\par\r\n" +
@@ -521,8 +544,8 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Flecha activa:\\tab 0,41 cm  (1/ 1211)\\par\r\n" +
       T + "Flecha instant\\'e1nea (confort):\\tab 0,31 cm  (1/ 1600)\\par\r\n" +
       T + "Flecha diferida (apariencia):\\tab 0,65 cm  (1/ 764)\\par\r\n" +
-      T + "Esbeltez L/d:\\tab 13,88\\par\r\n" +
-      T + "Esbeltez l\\'edmite EHE 2008:\\tab 22,12  Cumple: no es necesario comprobar la "
+      T + "Esbeltez L/d:\\tab 14,20\\par\r\n" +
+      T + "Esbeltez l\\'edmite EHE 2008:\\tab 22,16  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +
       T + "Cumple las limitaciones de flecha de la EHE\\tab \\par\r\n" +
       T + "Cumple las limitaciones de flecha del CTE DB SE\\tab \\par\r\n" +

@@ -60,8 +60,8 @@ struct PasosViga {
   double gamma = 0;
   double d = 0;  // effective depth of the span's sections (bottom bars)
   // Each face's own cover: with `caras_propias` the span takes the bottom
-  // bars' centroid and each support its top bars' (the continuous beam);
-  // otherwise every section takes one cover (r.Recub). The end shears work
+  // bars' centroid and each support its top bars' (every beam given by its
+  // bars); otherwise every section takes one cover (r.Recub). The end shears work
   // with the depth of the bars in tension at that end (m).
   bool caras_propias = false;
   double RecubSupIzq = 0, RecubSupDer = 0, dSupIzq = 0, dSupDer = 0;

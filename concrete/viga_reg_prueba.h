@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "concrete/calc_viga_reg.h"
+#include "concrete/frm_vig_reg_horm.h"
 #include "core/portico.h"
+#include "tests/support/portico_prueba.h"
 
 namespace zv::prueba {
 
 // The worked shear beam: b = 0.30, h = 0.393, nominal cover 25 mm + stirrup
-// 8 mm (no additional top bars) so r = 0.033 and d = 0.360; HA-25, B 400 S,
+// 8 mm + half a o 16 so r = 0.041 and d = 0.352 at every face; HA-25, B 400 S,
 // intense control (fcd = 2500/1.5, fyd = 40000/1.15 = 34782.61); 3 o 16 top
 // and bottom along the whole beam; two-legged o 8 stirrups at 15 / 20 / 15;
 // 30 x 30 columns; pattern 1 with q = 2 t/m over L = 5; both ends continue.
@@ -150,6 +152,43 @@ inline GiroUsoVigaReg GiroUsoPorticoSube(double q, double c, double parte_uso) {
   for (float& h : p.alturas) h = 3;
   const GirosUsoPortico g = GirosUsoVoladizosPortico(p, parte_uso);
   return {g.izq, g.der, p.E * 30.0 * std::pow(39.3, 3) / 12.0 * 1e-8};
+}
+
+// A floor whose load is a share `uso` of use load, the rest permanent.
+inline DatosPlanta VigaRegPlantaParteUso(double uso) {
+  DatosPlanta o = VigaRegPlanta();
+  o.peso_propio = 1.0 - uso;
+  o.sobrecarga = uso;
+  return o;
+}
+
+// The frame's results and runs into a regular beam's input, as the window
+// takes them (VigaPorticoVentana::Resuelve, gammaG 1.35, gammaQ 1.5); the
+// frame's own result where asked.
+inline EntradaVigaReg ConPortico(EntradaVigaReg er, const EntradaPortico& p,
+                                 const DatosPlanta& o, ResultadoPortico* portico = nullptr) {
+  VigaPorticoVentana::Envolvente env;
+  ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
+  if (portico) *portico = r;
+  VigaPorticoVentana::TomaResultados(r, er);
+  VigaPorticoVentana::TomaEnvolvente(env, er, r);
+  return er;
+}
+
+// The middle beam of three spans of 5.00 m on the timber frame's rigid pins
+// (the three-moment equation gives it by hand), q 3 t/m, through the
+// window's frame runs (VigaPorticoVentana::Resuelve) into the check's
+// input: the shear beam with 2 o 16 top along the beam and 3 o 16 more
+// over each support (groups 1 and 4), 3 o 16 bottom, HA-25, B 400 S,
+// intense control, 15 % redistribution.
+inline EntradaVigaReg VigaRegTresVanos(const DatosPlanta& o) {
+  EntradaPortico p = PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.vano = 2;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.barras[kSupContinua] = {2, 16, true};
+  er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
+  return ConPortico(er, p, o);
 }
 
 }  // namespace zv::prueba

@@ -611,6 +611,44 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       (vano ? env.vanos : env.apoyos)
           .push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer});
     }
+  // The chosen span unloaded of its use share between loaded neighbours
+  // (factor_viga's numbering: 0 the left cantilever, 6 the right one).
+  const auto existe = [&](int j) {
+    return (j >= 1 && j <= nv) || (j == 0 && vuelo_izq) || (j == 6 && vuelo_der);
+  };
+  const int vecino_izq = v - 1, vecino_der = v < nv ? v + 1 : 6;
+  std::vector<std::vector<int>> vecinos;
+  if (existe(vecino_izq)) vecinos.push_back({vecino_izq});
+  if (existe(vecino_der)) vecinos.push_back({vecino_der});
+  if (vecinos.size() == 2) vecinos.push_back({vecino_izq, vecino_der});
+  for (const std::vector<int>& cargados : vecinos)
+    for (const bool todos_niveles : {false, true}) {
+      // One level: both are the same run.
+      if (todos_niveles && np <= 1) continue;
+      for (const double fG : {1.0, k.gammaG}) {
+        const auto viva = [&](int r, int j) {
+          return (todos_niveles || r == z) &&
+                 std::find(cargados.begin(), cargados.end(), j) != cargados.end();
+        };
+        EntradaPortico e = p;
+        e.factor_viga.assign(static_cast<size_t>(np), {});
+        e.factor_puntual.assign(static_cast<size_t>(np), {});
+        for (int r = 0; r < np; ++r) {
+          auto& fila = e.factor_viga[static_cast<size_t>(r)];
+          for (int j = 0; j <= 6; ++j)
+            fila[static_cast<size_t>(j)] = nivel(r) * (fG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
+          const auto punta = [&](double P, int j) {
+            if (P < 0) return k.puntual_favorable;
+            return viva(r, j) ? k.puntual_diseno : fG * k.puntual_favorable;
+          };
+          e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq, 0),
+                                                      punta(p.P_vuelo_der, 6)};
+        }
+        const ResultadoPortico r = Portico(e);
+        if (r.error != 0) return ConFallo(r, std::move(env));
+        env.descargado.push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, fG});
+      }
+    }
   return env;
 }
 

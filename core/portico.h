@@ -122,6 +122,16 @@ std::string TextoValorPortico(ValorNumerico v);
 // adds to it). The supports' runs also give each end's shear: the use load
 // on the chosen span and its neighbour, off the next one, shears the
 // support between them most, as it bends it.
+// For the reach of the top bars over the chosen span's supports, also the
+// chosen span without its use share and its neighbours with it (beside one
+// support, beside the other, beside both; a cantilever beside the chosen
+// span is its neighbour there), on the chosen level and on every level: the
+// supports still hog under the neighbours while the span no longer pulls
+// the hogging back, so it reaches furthest into the span. In those runs the
+// permanent share takes one factor on every beam and tip load, 1.00 (where
+// it is favourable at the section where the hogging ends) and gammaG; a
+// loaded neighbour cantilever's tip load takes its design factor, an upward
+// one its favourable factor.
 struct ParamEnvolventePortico {
   double gammaG = 1.35, gammaQ = 1.5;
   double parte_perm = 1;           // G / (G + Q) of the chosen level's q
@@ -135,12 +145,16 @@ struct ParamEnvolventePortico {
 struct DisposicionPortico {
   double MomIzq = 0, MomVano = 0, MomDer = 0;
   double CorIzq = 0, CorDer = 0;
+  // A run without the chosen span's use share: the factor its permanent
+  // share took (1.00 or gammaG).
+  double factor_permanente = 0;
 };
 struct EnvolventePortico {
   std::int16_t error = 0;  // a run's failure: its box below
   std::string mensaje, titulo;
   std::vector<DisposicionPortico> apoyos;  // runs for the supports (cantilevers loaded)
   std::vector<DisposicionPortico> vanos;   // runs for the span (cantilevers relieving)
+  std::vector<DisposicionPortico> descargado;  // runs for the top bars' reach (the span's use share off)
 };
 // The level factors the input holds (FactoresNivelPortico) weigh each
 // level's loads in every run.

@@ -15,6 +15,7 @@
 
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "tests/support/portico_prueba.h"
 
 namespace zv {
 namespace {
@@ -41,21 +42,7 @@ class PorticoTest : public ::testing::Test {
   std::string sep_;
 };
 
-// A concrete frame (HA-25: E = 6000*sqrt(25)*100 = 3e6 t/m2), storeys 3 m.
-EntradaPortico PorticoMarco(int lista, int nplan, int nsot = 0) {
-  EntradaPortico e;
-  e.lista_tramos = lista;
-  e.cotas = {0, 6, 6, 6, 6, 0};
-  e.q = 2;
-  e.ancho_viga = 30;
-  e.canto_viga = 40;
-  e.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
-  e.E = 3e6;
-  e.Nplan = nplan;
-  e.Nsot = nsot;
-  for (float& h : e.alturas) h = 3;
-  return e;
-}
+using prueba::PorticoMarco;
 
 // ---------------------------------------------------------------------------
 // Numbering
@@ -788,6 +775,49 @@ TEST_F(PorticoTest, NoInputGivesInfOrNaN) {
       }
   EXPECT_GT(fallos, 0);
   EXPECT_GT(resueltos, 0);
+}
+
+// The runs for the top bars' reach: the timber frame on its rigid pins
+// (three spans of 5.00 m, q 3 t/m), the middle span chosen, permanent share
+// 0.2 (G 0.6, Q 2.4 t/m), gammaG 1.35, gammaQ 1.5. The use load 1.5 x 2.4 =
+// 3.6 t/m off span 2 and on its neighbours, the permanent 0.6 fG on every
+// span. Three-moment equation, hogging positive, pins at A and D:
+//   4 MB + MC = (w1 + w2) 25/4, MB + 4 MC = (w2 + w3) 25/4.
+//   Span 1, fG 1.00: w = 4.2, 0.6, 0.6: 4 MB + MC = 30, MB + 4 MC = 7.5:
+//   MB = (4 x 30 - 7.5)/15 = 7.5, MC = (7.5 - 7.5)/4 = 0.
+//   Span 1, fG 1.35: w = 4.41, 0.81, 0.81: 4 MB + MC = 32.625, MB + 4 MC =
+//   10.125: MB = (130.5 - 10.125)/15 = 8.025, MC = (10.125 - 8.025)/4 = 0.525.
+//   Span 3: the same mirrored. Both: w = 4.2, 0.6, 4.2: 5 MB = 30, MB = MC =
+//   6.0; fG 1.35: 5 MB = 32.625, 6.525.
+// The chosen beam's ends: MomIzq = -MB, MomDer = -MC (to the frame's 0.01).
+TEST_F(PorticoTest, RunsWithTheChosenSpansUseLoadOffAndItsNeighboursOn) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.vano = 2;
+  ParamEnvolventePortico k;
+  k.gammaG = 1.35;
+  k.gammaQ = 1.5;
+  k.parte_perm = 0.2;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  ASSERT_EQ(env.error, 0) << env.mensaje;
+  struct Caso {
+    double MB, MC, fG;
+  };
+  const Caso casos[] = {{7.5, 0.0, 1.0},     {8.025, 0.525, 1.35}, {0.0, 7.5, 1.0},
+                        {0.525, 8.025, 1.35}, {6.0, 6.0, 1.0},     {6.525, 6.525, 1.35}};
+  ASSERT_EQ(env.descargado.size(), std::size(casos));
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const DisposicionPortico& d = env.descargado[i];
+    EXPECT_NEAR(d.MomIzq, -casos[i].MB, 0.006) << i;
+    EXPECT_NEAR(d.MomDer, -casos[i].MC, 0.006) << i;
+    EXPECT_EQ(d.factor_permanente, casos[i].fG) << i;
+  }
+  // An end span of a single-span frame has no neighbour: no such run; a
+  // left cantilever beside it is one (its use load hogs the support).
+  p.lista_tramos = 3;
+  p.vano = 1;
+  EXPECT_TRUE(EnvolventeVivaPortico(p, k).descargado.empty());
+  p.cotas[0] = 1.5;
+  EXPECT_EQ(EnvolventeVivaPortico(p, k).descargado.size(), 2u);
 }
 
 // The load factors of a run: the frame is linear, so a run with the

@@ -20,6 +20,7 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades) {
   er.MomDer = e.MomDer;
   er.disposiciones_apoyos = e.disposiciones_apoyos;
   er.disposiciones_vano = e.disposiciones_vano;
+  er.disposiciones_descargado = e.disposiciones_descargado;
   er.CortantesEnvolvente = e.CortantesEnvolvente;
   er.MomFlechaUso = e.MomFlechaUso;
   er.GiroFlechaUso = e.GiroFlechaUso;

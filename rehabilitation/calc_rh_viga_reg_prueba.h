@@ -23,6 +23,10 @@ inline EntradaRhVigaReg ComoExistente(const EntradaVigaReg& er) {
   e.rh.gammaQ = static_cast<double>(1.5f);
   e.redistribucion = er.redistribucion;
   e.MomIzq = er.MomIzq, e.MomVano = er.MomVano, e.MomDer = er.MomDer;
+  e.disposiciones_apoyos = er.disposiciones_apoyos;
+  e.disposiciones_vano = er.disposiciones_vano;
+  e.disposiciones_descargado = er.disposiciones_descargado;
+  e.CortantesEnvolvente = er.CortantesEnvolvente;
   e.CorIzq = er.CorIzq, e.CorDer = er.CorDer;
   e.GiroIzq = er.GiroIzq, e.GiroDer = er.GiroDer;
   e.MomFlechaUso = er.MomFlechaUso;

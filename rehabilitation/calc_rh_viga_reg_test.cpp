@@ -207,6 +207,29 @@ TEST(RhVigaRegCalc, CapacitiesModeReplacesTheCrackCheckByMsg1390) {
   for (int i = 1; i <= 8; ++i) EXPECT_TRUE(std::isfinite(r.LongBarras[static_cast<size_t>(i)]));
 }
 
+// The existing regular beam places its top groups through the new design's
+// routine: the three spans of calc_viga_reg_test with 0.8 of the load as
+// use load, given by its bars (each face at its own bars' depth: 5 o 16 over
+// each support and 3 o 16 in the span, one layer, d 0.352 as there), reach
+// 0.7948 with the span's use load off and a neighbour's on (0.6448 with the
+// span loaded only).
+TEST(RhVigaRegCalc, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  const EntradaVigaReg er = prueba::VigaRegTresVanos(o);
+  EntradaRhVigaReg e = ComoExistente(er);
+  const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.AbscBarras[1], 0.7948, 0.02);
+  EXPECT_NEAR(r.AbscBarras[4], 4.2052, 0.02);
+  const ResultadoVigaReg n = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(n.calculado);
+  EXPECT_NEAR(r.AbscBarras[1], n.AbscBarras[1], 1e-9);
+  e.disposiciones_descargado.clear();
+  const ResultadoRhVigaReg hoy = Calc_Rh_viga_reg(e, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(hoy.calculado);
+  EXPECT_NEAR(hoy.AbscBarras[1], 0.6448, 0.02);
+}
+
 TEST(RhVigaRegCalc, RotationsHaveNoInfluence) {
   EntradaRhVigaReg e = ComoExistente(prueba::VigaRegB());
   const ResultadoRhVigaReg a = Calc_Rh_viga_reg(e, VigaRegPlanta(), 1998, kSistemaTecnico);
