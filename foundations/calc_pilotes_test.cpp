@@ -387,18 +387,18 @@ TEST(PilotesCalculo, ThePulledPilesBars) {
 }
 
 TEST(PilotesCalculo, CapBarsWorkAtNoMoreThan400) {
-  // B-500-S normal: fyd = 51000/1.15 = 44347.83. Cap 8Ø20 at 41000:
-  // 2.51327e-3 41000 = 103.044; piles 6Ø16 at fyd: 1.20637e-3 44347.83
-  // = 53.500; tie beam 3Ø16 at fyd: T = 26.750, y = 0.04721,
-  // Mu = 26.750 (0.35 - 0.02360) = 8.7312.
+  // B-500-S normal: fyd = 50000/1.15 = 43478.26. Cap 8Ø20 at 40000:
+  // 2.51327e-3 40000 = 100.531; piles 6Ø16 at fyd: 1.20637e-3 43478.26
+  // = 52.451; tie beam 3Ø16 at fyd: T = 26.2255, y = 26.2255/(0.85
+  // 1666.67 0.40) = 0.046280, Mu = 26.2255 (0.35 - 0.023140) = 8.5720.
   EntradaPilotes e = CasoDos();
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   const ResultadoPilotes r = Calc_Pilotes(e);
-  EXPECT_EQ(r.fe, 41000);
-  EXPECT_NEAR(r.Fe, 103.044, 1e-3);
-  EXPECT_NEAR(r.Fp, 53.500, 1e-3);
-  EXPECT_NEAR(r.c[0], 8.7312 / 8, 1e-3);  // Md 1.6·5
+  EXPECT_EQ(r.fe, 40000);
+  EXPECT_NEAR(r.Fe, 100.531, 1e-3);
+  EXPECT_NEAR(r.Fp, 52.451, 1e-3);
+  EXPECT_NEAR(r.c[0], 8.5720 / 8, 1e-3);  // Md 1.6·5
 }
 
 TEST(PilotesRechazo, WindowLimitsAndTieBeamRule) {

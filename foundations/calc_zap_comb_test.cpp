@@ -398,18 +398,18 @@ TEST(ZapCombCalculo, RigidLongGapAsksForTopBars) {
 TEST(ZapCombCalculo, B500sUnderEhe08CapsTheTieAndHalvesTheMinimum) {
   EntradaZapComb e = Base();
   e.ehe = 2008;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;  // 44348, capped at 41000 in the rigid footing
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;  // 43478, capped at 40000 in the rigid footing
   e.barras[3] = {3, 12};
   const ResultadoZapComb r = Calcula(e);
-  EXPECT_DOUBLE_EQ(r.Fyd, 41000);
-  // 3Ø12 = 3.3929e-4 m2 x 41000 = 13.911 t; minimum 41000 x 0.0018/2 x
-  // 0.40 x 1.10 = 16.236 t (EHE-98's 0.0018 would ask 32.47): 85.68 %.
-  EXPECT_NEAR(r.Cap[3], 13.9110, 1e-4);
+  EXPECT_DOUBLE_EQ(r.Fyd, 40000);
+  // 3Ø12 = 3.39292e-4 m2 x 40000 = 13.5717 t; minimum 40000 x 0.0018/2 x
+  // 0.40 x 1.10 = 15.84 t (EHE-98's 0.0018 would ask 31.68): 85.68 %.
+  EXPECT_NEAR(r.Cap[3], 13.5717, 1e-4);
   ASSERT_FALSE(r.avisos.empty());
   EXPECT_EQ(r.avisos[0].msg, kAvisoMinimoLong);
   EXPECT_DOUBLE_EQ(r.avisos[0].valores[0], 85.68);
-  // The bands: 8Ø12 = 37.096 t against 41000 x 0.0009 x 0.40 x 1.10 = 16.24.
+  // The bands: 8Ø12 = 36.191 t against 40000 x 0.0009 x 0.40 x 1.10 = 15.84.
   EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoMinimoLong});
 }
 

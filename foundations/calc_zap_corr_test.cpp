@@ -153,37 +153,38 @@ TEST(ZapCorrCalc, FlexibleEhe08) {
 }
 
 TEST(ZapCorrCalc, B500SCapOnlyInRigidFootings) {
-  // Rigid: Fyd 51000/1.15 = 44348 capped at 41000: TL = 8 x 1.13097e-4 x
-  // 41000 = 37.096, TT = 23.185; ratio 0.0018 (fyk above 42000 t/m2):
-  // across 0.0018 x 0.5 x 41000 = 36.90 (62.83 %), along 0.0018 x 1.5 x 0.5
-  // x 41000/3 = 18.45.
+  // Rigid: Fyd 50000/1.15 = 43478 capped at 40000: TL = 8 x 1.13097e-4 x
+  // 40000 = 36.191, TT = 5 x 1.13097e-4 x 40000 = 22.619; ratio 0.0018
+  // (fyk above 42000 t/m2): across 0.0018 x 0.5 x 40000 = 36.00 (62.83 %),
+  // along 0.0018 x 1.5 x 0.5 x 40000/3 = 18.00.
   EntradaZapCorr e = Rigida();
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   ResultadoZapCorr r = Calc_Zap_corrida(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_DOUBLE_EQ(r.Fyd, 41000);
-  EXPECT_NEAR(r.TL, 37.096, 0.001);
-  EXPECT_NEAR(r.TT, 23.185, 0.001);
-  EXPECT_NEAR(r.TminT, 36.90, 1e-9);
-  EXPECT_NEAR(r.TminL, 18.45, 1e-9);
-  EXPECT_NEAR(r.coef_zapata, 23.185 / 23.529, 1e-4);
+  EXPECT_DOUBLE_EQ(r.Fyd, 40000);
+  EXPECT_NEAR(r.TL, 36.191, 0.001);
+  EXPECT_NEAR(r.TT, 22.619, 0.001);
+  EXPECT_NEAR(r.TminT, 36.00, 1e-9);
+  EXPECT_NEAR(r.TminL, 18.00, 1e-9);
+  EXPECT_NEAR(r.coef_zapata, 22.619 / 23.529, 1e-4);
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{62.83});
-  // Flexible keeps 44348: TT = 25.078, across minimum 0.0018 x 0.4 x 44348 =
-  // 31.930 (78.54 %).
+  // Flexible keeps 43478: TT = 5.65487e-4 x 43478.26 = 24.586, across
+  // minimum 0.0018 x 0.4 x 43478.26 = 31.304 (78.54 %).
   EntradaZapCorr f = Flexible();
-  f.Fyk = 51000;
-  f.Fyd = 51000 / 1.15;
+  f.Fyk = 50000;
+  f.Fyd = 50000 / 1.15;
   r = Calc_Zap_corrida(f);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Fyd, 44347.83, 0.01);
-  EXPECT_NEAR(r.TT, 25.078, 0.001);
-  EXPECT_NEAR(r.TminT, 31.930, 0.001);
-  // Reduced control, 0.75 x 44348 = 33261, is below the cap: kept.
-  e.Fyd = 0.75 * 51000 / 1.15;
+  EXPECT_NEAR(r.Fyd, 43478.26, 0.01);
+  EXPECT_NEAR(r.TT, 24.586, 0.001);
+  EXPECT_NEAR(r.TminT, 31.304, 0.001);
+  // Reduced control, 0.75 x 43478 = 32609, is below the cap: kept; TT =
+  // 5.65487e-4 x 32608.70 = 18.440.
+  e.Fyd = 0.75 * 50000 / 1.15;
   r = Calc_Zap_corrida(e);
-  EXPECT_NEAR(r.Fyd, 33260.87, 0.01);
-  EXPECT_NEAR(r.TT, 18.809, 0.001);
+  EXPECT_NEAR(r.Fyd, 32608.70, 0.01);
+  EXPECT_NEAR(r.TT, 18.440, 0.001);
 }
 
 TEST(ZapCorrCalc, TriangularSoilAndDesignBlock) {

@@ -73,24 +73,25 @@ TEST(ZapataCentrada, FlexibleHandCase) {
   EXPECT_NEAR(r.LadoEfectivoX, 2.21371, 1e-5);
   EXPECT_NEAR(r.SigTerreno, 14.549, 1e-3);
   EXPECT_NEAR(r.coef_terreno, 1.3746, 1e-4);
-  // X governs (0.0931/2.4 > 0); 0.40 < (2.4 - 0.3)/4 = 0.525: flexible, Fyd kept 44347.83.
+  // X governs (0.0931/2.4 > 0); 0.40 < (2.4 - 0.3)/4 = 0.525: flexible, Fyd
+  // kept 50000/1.15 = 43478.26.
   EXPECT_FALSE(r.rigida);
   EXPECT_DOUBLE_EQ(r.LadoZapata1, 2.4);
-  EXPECT_NEAR(r.Fyd, 44347.83, 1e-2);
+  EXPECT_NEAR(r.Fyd, 43478.26, 1e-2);
   // Nd 90, Md 9: q(edge) = 90/2.4 + 6*9/2.4^2 = 46.875 t/m, slope 12*9/2.4^3 = 7.8125;
   // Ls = 1.05 + 0.045 = 1.095: Md = 46.875*1.095^2/2 - 7.8125*1.095^3/6 = 26.39.
   EXPECT_NEAR(r.Md_x, 26.39, 5e-3);
-  // 10Ø12 * 44347.83 = 50.156 t over b = 2: y = 50.156/(2*1666.67) = 0.01505,
-  // Mu = 50.156*(0.35 - 0.0075) = 17.18; 17.18/26.39 = 0.651.
-  EXPECT_NEAR(r.Mu_x, 17.18, 5e-3);
+  // 10Ø12 * 43478.26 = 49.173 t over b = 2: y = 49.173/(2*1666.67) = 0.014752,
+  // Mu = 49.173*(0.35 - 0.007376) = 16.848; 16.848/26.39 = 0.638.
+  EXPECT_NEAR(r.Mu_x, 16.848, 5e-3);
   // The tie the strut-and-tie model asks (EHE-08, about 1.2 - 0.075 = 1.125
   // m from the loaded edge): 46.875*1.125^2/2 - 7.8125*1.125^3/6 = 29.663 -
-  // 1.854 = 27.809 m·t over 0.85*0.35 = 0.2975: 93.48 t; 10Ø12 at 41000 =
-  // 46.37 t: 0.496 governs the flexural 0.651. Y: 45*0.925^2/2 = 19.252,
-  // 64.71 t against 12Ø16 at 41000 = 98.92 t.
+  // 1.854 = 27.809 m·t over 0.85*0.35 = 0.2975: 93.48 t; 10Ø12 at 40000 =
+  // 1.13097e-3*40000 = 45.239 t: 45.239/93.48 = 0.4839 governs the flexural
+  // 0.638. Y: 45*0.925^2/2 = 19.252, 64.71 t against 12Ø16 at 40000 = 96.51 t.
   EXPECT_NEAR(r.Td_x, 93.48, 5e-3);
   EXPECT_NEAR(r.Td_y, 64.71, 5e-3);
-  EXPECT_NEAR(r.CoefZapata, 0.496, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.4839, 1e-3);
   // V1 = 46.875*1.05 - 7.8125*1.05^2/2 = 44.91; V2 = 46.875*0.70 - 7.8125*0.49/2 = 30.90.
   EXPECT_NEAR(r.V1_x, 44.91, 5e-3);
   EXPECT_NEAR(r.CortanteZapX, 30.90, 5e-3);
@@ -152,13 +153,13 @@ TEST(ZapataCentrada, BeyondTheKernFlexible) {
   // e = 30/64.416 = 0.4657: side 2.4 - 0.9314 = 1.4686; sigma = 64.416/2.9372 = 21.93.
   EXPECT_NEAR(r.SigTerreno, 21.93, 5e-3);
   // e_d = 45/90 = 0.5 > 0.4: triangle over 2.10 m, peak 42.86 t/m2 (85.71 t/m);
-  // Md = 2*(20.51*1.095^2/2 + 22.35*1.095^2/3) = 42.46; 17.18/42.46 = 0.405.
+  // Md = 2*(20.51*1.095^2/2 + 22.35*1.095^2/3) = 42.46; 16.848/42.46 = 0.397.
   EXPECT_NEAR(r.Md_x, 42.46, 5e-3);
   // The tie: 85.714*(1.125^2/2 - 1.125^3/(6*2.1)) = 85.714*0.51981 = 44.555
-  // m·t about 1.125 m from the loaded edge, /0.2975 = 149.76 t; 46.37/149.76
-  // = 0.310 governs the flexural 17.18/42.46 = 0.405.
+  // m·t about 1.125 m from the loaded edge, /0.2975 = 149.76 t; 45.239/149.76
+  // = 0.3021 governs the flexural 16.848/42.46 = 0.397.
   EXPECT_NEAR(r.Td_x, 149.76, 5e-2);
-  EXPECT_NEAR(r.CoefZapata, 0.3096, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.3021, 1e-3);
   // V1 = 2*1.05*(21.43 + 42.86)/2 = 67.50; V2 = 2*0.70*(28.57 + 42.86)/2 = 50.00 > 40.72.
   EXPECT_NEAR(r.V1_x, 67.50, 5e-3);
   EXPECT_NEAR(r.CortanteZapX, 50.00, 5e-3);
@@ -183,8 +184,8 @@ TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
   e.coef_may = 1.3994;
   e.Fck = 3000;
   e.Fcd = 2000;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   e.a = e.b = 3.0;
   e.h = 0.35;
   e.N = 110;
@@ -198,7 +199,11 @@ TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
   // 1.941 = 120.74 t, tau_sd = 120.74/(4.970 x 0.30) = 80.98 t/m2 (0.810
   // N/mm2). rho_l = 50.27e-4/(3.00 x 0.30) = 0.005585, xi = 1.8165: 0.12 x
   // 1.8165 x (16.76)^(1/3) = 0.558 N/mm2, below the EHE-08 least 0.05 x
-  // 1.8165^1.5 x 30^0.5 = 0.670: 0.670/0.810 = 0.83 (bending 1.26).
+  // 1.8165^1.5 x 30^0.5 = 0.670: 0.670/0.810 = 0.83. The tie (EHE-08,
+  // about 1.50 - 0.075 = 1.425 m from the edge): 153.93/3.00 = 51.311 t/m,
+  // 51.311 x 1.425^2/2 = 52.097 m·t over 0.85 x 0.30 = 0.255: 204.30 t
+  // against 16Ø20 at 400 N/mm2, 50.265e-4 x 40000 = 201.06 t: 0.984, the
+  // bars' own warning beside the punching's.
   EXPECT_TRUE(r.punzonamiento);
   EXPECT_NEAR(r.u1_punz, 4.970, 1e-3);
   EXPECT_NEAR(r.Fsd_punz, 120.74, 0.01);
@@ -207,8 +212,10 @@ TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
   EXPECT_NEAR(r.coef_punz, 0.828, 0.001);
   EXPECT_NEAR(r.CoefZapata, 0.828, 0.001);
   EXPECT_EQ(TextosResultadoZapata(r)[1], "0,83");
-  // The punching warns with its own message, not the bars'.
-  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoPunzonamiento});
+  EXPECT_NEAR(r.Td_x, 204.30, 0.01);
+  EXPECT_NEAR(r.capacidad_coef, 201.06, 0.01);
+  // The punching warns with its own message, the short tie with the bars'.
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoPunzonamiento, kAvisoZapata}));
 
   // A moment transferred takes beta 1.15: Mx 5 m·t keeps the punching
   // force's soil deduction on the mean pressure, 1.15 x 120.74 = 138.85 t.
@@ -344,21 +351,22 @@ TEST(ZapataCentrada, EdgeCasesOfTheCheck) {
   EntradaZapata e = CasoA();
   e.h = 0.3;
   EXPECT_TRUE(CalcZapCentral(e).rigida);
-  // B-500-S (Fyd 44347.83): 41000 in a rigid footing, kept in a flexible one.
+  // B-500-S (Fyd 50000/1.15 = 43478.26): 40000 in a rigid footing, kept in
+  // a flexible one.
   e = CasoA();
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
-  EXPECT_DOUBLE_EQ(CalcZapCentral(e).Fyd, 41000);
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
+  EXPECT_DOUBLE_EQ(CalcZapCentral(e).Fyd, 40000);
   e.h = 0.29;
-  EXPECT_NEAR(CalcZapCentral(e).Fyd, 44347.83, 1e-2);
+  EXPECT_NEAR(CalcZapCentral(e).Fyd, 43478.26, 1e-2);
   // Minimum ratio with 4Ø12 (4.5239e-4 m2) over 1.5 x 0.5: 0.002 -> 30.16 %,
   // EHE-08 0.001 -> 60.32 %; B-500-S 0.0018 -> 33.51 %, EHE-08 0.0009 -> 67.02 %.
   struct Caso {
     int ehe;
     double Fyk, pct;
   };
-  for (const Caso& c : {Caso{1998, 41000, 30.16}, Caso{2008, 41000, 60.32},
-                        Caso{1998, 51000, 33.51}, Caso{2008, 51000, 67.02}}) {
+  for (const Caso& c : {Caso{1998, 40000, 30.16}, Caso{2008, 40000, 60.32},
+                        Caso{1998, 50000, 33.51}, Caso{2008, 50000, 67.02}}) {
     e = CasoA();
     e.ehe = c.ehe;
     e.Fyk = c.Fyk;
@@ -638,15 +646,15 @@ TEST(ZapataBorde, StrongerTieBeamNeverWorsensTheSoil) {
   EXPECT_NEAR(r.SigTerreno, 20.434, 1e-3);
 }
 
-// The edge footings of the beam checks: EHE-98, HA-25, B-500-S (fyd 44348,
-// the rigid tie 41000), cover 50 mm, the weighted factor 1.533 of the
+// The edge footings of the beam checks: EHE-98, HA-25, B-500-S (fyd 43478,
+// the rigid tie 40000), cover 50 mm, the weighted factor 1.533 of the
 // work they were tried in, no tie beam.
 EntradaZapata BordeB500() {
   EntradaZapata e = Base();
   e.posicion = Posicion::Borde;
   e.coef_may = 1.533;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   e.N0 = 100;
   return e;
 }
@@ -711,17 +719,17 @@ TEST(ZapataBorde, BeamShearOverDAndMinimumOverH) {
   // ecc = 2.50 - 0.75 + 0.20 = 1.95, R = 59.25/1.95 = 30.385; Vd = 1.533 x
   // 6.685 = 10.25 t. Over d = 0.35: rho = 12.566e-4/(0.40 x 0.35) = 0.008976,
   // xi = 1.7559: Vcu = 10 x 1.7559 x (22.44)^(1/3) x 0.14 = 6.93; two legs
-  // Ø6 at 400 N/mm2: 0.5655e-4 x 41000 = 2.319 t, Vsu = 0.9 x 0.35 x
-  // 2.319/0.25 = 2.92: 9.85/10.25 = 0.96 with Msg 541 (over h "1").
+  // Ø6 at 400 N/mm2: 0.5655e-4 x 40000 = 2.262 t, Vsu = 0.9 x 0.35 x
+  // 2.262/0.25 = 2.850: 9.783/10.247 = 0.955 with Msg 541 (over h "1").
   EXPECT_NEAR(r.CortanteViga, 10.247, 0.002);
   EXPECT_NEAR(r.Vcu, 6.933, 0.002);
-  EXPECT_NEAR(r.Vsu, 2.921, 0.002);
-  EXPECT_NEAR(r.kv, 0.961, 0.002);
-  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,96");
-  // Rigid (0.70 >= 2.60/4): 16Ø12 = 18.096e-4 x 41000 = 74.19 t against
-  // 0.0018 x 1.50 x 0.70 x 41000 = 77.49 t: 95.74 % and Msg 532 (over d
-  // 0.65 the minimum was 71.96 t and nothing warned). "Y:" 20Ø16 = 164.9 t
-  // against 0.0018 x 3.00 x 0.70 x 41000 = 154.98 t.
+  EXPECT_NEAR(r.Vsu, 2.850, 0.002);
+  EXPECT_NEAR(r.kv, 0.955, 0.002);
+  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,95");
+  // Rigid (0.70 >= 2.60/4): 16Ø12 = 18.096e-4 x 40000 = 72.38 t against
+  // 0.0018 x 1.50 x 0.70 x 40000 = 75.60 t: 95.74 % and Msg 532 (over d
+  // 0.65 the minimum was 70.20 t and nothing warned). "Y:" 20Ø16 = 160.85 t
+  // against 0.0018 x 3.00 x 0.70 x 40000 = 151.20 t.
   EXPECT_TRUE(r.rigida);
   EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoMinimoY, kAvisoCortanteViga}));
   EXPECT_NEAR(Valor(r, kAvisoMinimoY), 95.74, 1e-9);

@@ -39,8 +39,8 @@ inline EntradaZapata CasoA() {
 inline EntradaZapata CasoB() {
   EntradaZapata e = CasoA();
   e.ehe = 2008;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   e.SigAdm = 20;
   e.a = 2.4;
   e.b = 2.0;
