@@ -25,6 +25,7 @@
 #include "core/numeros.h"
 #include "foundations/calc_zapata.h"
 #include "foundations/elementos_cimentacion.h"
+#include "foundations/grado_ventana_prueba.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/plano_zapatas.h"
 #include "foundations/zapata_prueba.h"
@@ -36,6 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
+using prueba_cimentacion::AlGradoDeLaVentana;
 
 // Building loads (t/m2) on every level of the work.
 void CargasObra(double perm, double var) { prueba::CargasEdificioPrueba(perm, var); }
@@ -488,11 +490,11 @@ TEST_F(ZapataFrmTest, MaterialsFactorsAndCover) {
     double Fck, Fcd, Fyd, recub_m;
   };
   // Reduced control (item 1). HA-25 B-400-S: fcd min(2500/1.5, 1000) =
-  // 1000, fyd 0.75 x 41000 / 1.15 = 26739.1; HA-10: 1000/1.5 = 666.7;
-  // B-500-S: 0.75 x 51000 / 1.15 = 33260.9.
-  const Caso casos[] = {{4, 1, 7, 2500, 1000, 26739.13, 0.05},
-                        {1, 1, 0, 1000, 666.667, 26739.13, 0.015},
-                        {9, 2, 11, 5000, 1000, 33260.87, 0.07}};
+  // 1000, fyd 0.75 x 40000 / 1.15 = 26086.96; HA-10: 1000/1.5 = 666.7;
+  // B-500-S: 0.75 x 50000 / 1.15 = 32608.70.
+  const Caso casos[] = {{4, 1, 7, 2500, 1000, 26086.96, 0.05},
+                        {1, 1, 0, 1000, 666.667, 26086.96, 0.015},
+                        {9, 2, 11, 5000, 1000, 32608.70, 0.07}};
   for (const Caso& c : casos) {
     auto w = Abre();
     Formulario& f = *w;
@@ -541,10 +543,10 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     double coef;
   };
   const Caso casos[] = {
-      {"a", prueba_zapata::CasoA(), 1998, 1, 0, 1.5},
-      {"b", prueba_zapata::CasoB(), 2008, 0, 1, 1.5},
-      {"c", prueba_zapata::CasoC(), 1998, 0.7, 0.3, 1.395},
-      {"d", prueba_zapata::CasoD(), 1998, 1, 0, 1.5},
+      {"a", AlGradoDeLaVentana(prueba_zapata::CasoA()), 1998, 1, 0, 1.5},
+      {"b", AlGradoDeLaVentana(prueba_zapata::CasoB()), 2008, 0, 1, 1.5},
+      {"c", AlGradoDeLaVentana(prueba_zapata::CasoC()), 1998, 0.7, 0.3, 1.395},
+      {"d", AlGradoDeLaVentana(prueba_zapata::CasoD()), 1998, 1, 0, 1.5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -556,7 +558,7 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     f("OpPosPil", k).UsuarioPulsa();
     if (c.ehe == 1998) f["cmbControl"].UsuarioElige(c.perm == 1 ? 2 : 3);
     f["CmbHorm"].UsuarioElige(4);  // HA-25
-    f["CmbAcero"].UsuarioElige(c.e.Fyk == 51000 ? 2 : 1);
+    f["CmbAcero"].UsuarioElige(c.e.Fyk == 50000 ? 2 : 1);
     if (c.e.SigAdm != TensAdmTerr) {
       f["Check1"].UsuarioPulsa();
       f("TxtQ", 12).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.SigAdm / 10)));
@@ -597,7 +599,8 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     const auto textos = TextosResultadoZapata(CalcZapata(esperado));
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), textos[i]) << i;
     if (c.coef == 1.5 && c.perm != 0.7) {
-      // The hand case itself, as the check's tests take it.
+      // The hand case itself, as the check's tests take it, at the grade's
+      // figure the window holds.
       const auto mano = TextosResultadoZapata(CalcZapata(c.e));
       for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), mano[i]) << i;
     }
