@@ -182,10 +182,10 @@ TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
   std::vector<Ln> v = Listado(e);
   EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
   EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
-  // B-500-S: technical 51000 t/m2 -> 5100 kg/cm2; SI (51000 - 1000) 0.01 = 500.
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
-  EXPECT_EQ(Valor(Listado(e), "M311"), "5100 " + kKg);
+  // B-500-S: technical 50000 t/m2 -> 5000 kg/cm2; SI 50000 x 0.01 = 500.
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
+  EXPECT_EQ(Valor(Listado(e), "M311"), "5000 " + kKg);
   e.unidades = 2;
   v = Listado(e);
   EXPECT_EQ(Valor(v, "M311"), "500 N/mm" + Superindice("2"));

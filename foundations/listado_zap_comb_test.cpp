@@ -13,6 +13,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "foundations/calc_zap_comb.h"
+#include "foundations/grado_ventana_prueba.h"
 #include "foundations/zap_comb_prueba.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
@@ -233,7 +234,8 @@ TEST_P(ZapCombListado, PressureDistributionFromTheMoments) {
 }
 
 TEST_P(ZapCombListado, SiUnits) {
-  EntradaZapComb e = Base();
+  // B-400-S as a window holds it, 40000 t/m2: 400 N/mm2.
+  EntradaZapComb e = prueba_cimentacion::AlGradoDeLaVentana(Base());
   e.unidades = 0;
   e.N1 = 20.0049;  // cut, not rounded: 200.049 kN prints 200,04
   const std::vector<Ln> v = Listado(e);

@@ -12,6 +12,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "foundations/calc_zap_corr.h"
+#include "foundations/grado_ventana_prueba.h"
 #include "foundations/zap_corr_prueba.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
@@ -148,9 +149,10 @@ TEST_P(ZapCorrListado, TriangularBlockAndMomentAsTyped) {
 }
 
 TEST_P(ZapCorrListado, LinesThatDependOnTheWork) {
-  // SI: N 400.00 kN, sigma 27.817 x 0.01 = 0.28 N/mm2, fyk the grade 400;
-  // the sizes and B - 2e as in a technical work.
-  EntradaZapCorr e = Rigida();
+  // SI: N 400.00 kN, sigma 27.817 x 0.01 = 0.28 N/mm2, fyk the grade as a
+  // window holds it, 40000 t/m2: 400; the sizes and B - 2e as in a technical
+  // work.
+  EntradaZapCorr e = prueba_cimentacion::AlGradoDeLaVentana(Rigida());
   e.unidades = 0;
   std::vector<Ln> v = Listado(e);
   const std::string kN2 = "N/mm" + Superindice("2");

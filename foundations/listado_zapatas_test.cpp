@@ -14,6 +14,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "foundations/calc_zapata.h"
+#include "foundations/grado_ventana_prueba.h"
 #include "foundations/zapata_prueba.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
@@ -86,10 +87,10 @@ TEST_P(ZapataListado, CentredRigid) {
 
 TEST_P(ZapataListado, CentredFlexible) {
   // W 64.416; Mx -6: e = -0.0931, a' = 2.2137; sigma 14.549 -> 1.45, 20/14.549 =
-  // 1.37; Md 26.39 (0.65), the tie 93.48 t against 10Ø12 at 41000 = 46.37 t
-  // governs: 0.50; V2 30.90 / 22.50;
-  // Vu2 40.72 / 48.86; 12Ø16 = 107.00 t, 10Ø12 = 50.16 t at 44347.83; EHE-08: no
-  // control line, fyk 5100.
+  // 1.37; Md 26.39 (0.64), the tie 93.48 t against 10Ø12 at 40000 =
+  // 1.13097e-3 x 40000 = 45.24 t governs: 45.24/93.48 = 0.48; V2 30.90 / 22.50;
+  // Vu2 40.72 / 48.86; at 50000/1.15 = 43478.26: 12Ø16 = 2.41274e-3 x
+  // 43478.26 = 104.90 t, 10Ø12 = 49.17 t; EHE-08: no control line, fyk 5000.
   EXPECT_EQ(Listado(CasoB()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M564", ""},
@@ -98,14 +99,14 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "5100 " + kKg},
+      {"Tex1", "M311", "5000 " + kKg},
       {"Tex1", "M509", "2#00 " + kKg},
       {"Tit3", "M510", ""},
       {"Tex1", "M511", "2#40M57"},
       {"Tex1", "M512", "2#00M57"},
       {"Tex1", "M513", "0#40M57"},
-      {"Tex1", "M514", "10" + kPhi + "12M51550#16 t."},
-      {"Tex1", "M516", "12" + kPhi + "16M515107#00 t."},
+      {"Tex1", "M514", "10" + kPhi + "12M51549#17 t."},
+      {"Tex1", "M516", "12" + kPhi + "16M515104#90 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "60#00 t."},
       {"Tex1", "M519", "64#42 t."},
@@ -117,8 +118,8 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M568", "26#39 " + kMt},
-      {"Tex1", "M524", "93#48 t.M52546#37 t."},
-      {"Tex1", "M526", "0#50"},
+      {"Tex1", "M524", "93#48 t.M52545#24 t."},
+      {"Tex1", "M526", "0#48"},
       {"Tex1", "M528", "30#90 t.    x-x'"},
       {"Tex1", " ", "22#50 t.    y-y'"},
       {"Tex1", "Cortante resistido: ", "40#72 t.    x-x'"},
@@ -231,8 +232,9 @@ TEST_P(ZapataListado, CornerWithBothBeams) {
 }
 
 TEST_P(ZapataListado, LinesThatDependOnTheWork) {
-  // B-400-S: 4100 kg/cm2 technical, 400 N/mm2 SI; EHE-08 has no control line.
-  EntradaZapata e = CasoA();
+  // B-400-S as a window holds it, 40000 t/m2: 400 N/mm2 SI; EHE-08 has no
+  // control line.
+  EntradaZapata e = prueba_cimentacion::AlGradoDeLaVentana(CasoA());
   e.unidades = 0;
   std::vector<Ln> v = Listado(e);
   EXPECT_EQ(Valor(v, "M311"), "400 N/mm" + Superindice("2"));
