@@ -65,7 +65,7 @@ TEST(ZapCombCalculo, DefaultsRigidEhe98) {
   EXPECT_NEAR(r.Mt1, 2.7003, 1e-4);
   EXPECT_NEAR(r.Tt1, 8.5725, 1e-4);
   EXPECT_NEAR(r.Tt2, r.Tt1, 1e-9);
-  // Fyd 35652 stays under the tie's 41000.
+  // Fyd 35652 stays under the tie's 40000.
   EXPECT_NEAR(r.Fyd, 41000 / 1.15, 1e-6);
   EXPECT_NEAR(r.Cap[3], 32.2573, 1e-4);
   EXPECT_EQ(r.Cap[2], 0);  // no top bars
@@ -626,7 +626,7 @@ namespace {
 // column face alone); the flexible footing keeps the strut-and-tie ties.
 TEST(ZapCombUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   for (int ehe : {1998, 2008})
-    for (double fyk : {41000.0, 51000.0})
+    for (double fyk : {40000.0, 50000.0})
       for (double N : {20.0, 60.0}) {
         double anterior = 1e9;
         for (double h = 1.0; h > 0.25; h -= 0.005) {

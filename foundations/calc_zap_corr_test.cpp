@@ -23,7 +23,7 @@ std::vector<int> Mensajes(const ResultadoZapCorr& r) {
 }
 
 TEST(ZapCorrCalc, RigidDefaultsEhe98) {
-  // h 0.50 >= (1.50 - 0.30)/4 = 0.30: rigid; Fyd 35652 under the 41000 cap.
+  // h 0.50 >= (1.50 - 0.30)/4 = 0.30: rigid; Fyd 35652 under the 40000 cap.
   // Ntot = 40 + 2.3 x 1.5 x 0.5 = 41.725; e 0: sigma = 41.725/1.5 = 27.817,
   // soil 25/27.817 = 0.899. R1d = 60/2 = 30, x1 = 1.5/4 = 0.375, d 0.45:
   // Td = 30 (0.375 - 0.075)/(0.85 x 0.45) = 9/0.3825 = 23.529; 20.161/23.529
@@ -362,7 +362,7 @@ namespace {
 // 20.16 t: 0.519, and the flexible step below keeps the tie.
 TEST(ZapCorrUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   for (int ehe : {1998, 2008})
-    for (double fyk : {41000.0, 51000.0})
+    for (double fyk : {40000.0, 50000.0})
       for (double M : {0.0, 8.0}) {
         EntradaZapCorr e = prueba_zap_corr::Flexible();
         e.ehe = ehe;

@@ -980,7 +980,7 @@ namespace {
 // to read 0.92 by the section at S1 alone.
 TEST(ZapataUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   for (int ehe : {1998, 2008})
-    for (double fyk : {41000.0, 51000.0})
+    for (double fyk : {40000.0, 50000.0})
       for (bool borde : {false, true}) {
         EntradaZapata e = borde ? CasoC() : CasoA();
         e.ehe = ehe;
