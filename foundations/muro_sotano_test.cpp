@@ -111,9 +111,9 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 //   + 0.23242 = 3.33239 (the mean of the ends gave 3.13307). Span 2: V(0)
 //   = 3.32918/2.9 + 3.4875 1.45 - 3.2625 2.9/6 = 4.62799, vanishing at z =
 //   1.92422: M = 0.45552 (0.33207 before).
-//   Mcap: y = 20.1608/(0.85 1666.667) = 0.014231 < ylim; 20.1608 (0.25 - 0.0071155) = 4.8968.
-//   Level 1: supports 4.8968/3.32918 = 1.4709, span 4.8968/3.33239 = 1.4694;
-//   level 2: 1.4709 and 4.8968/0.45552 = 10.750.
+//   Mcap: y = 19.6691/(0.85 1666.667) = 0.013884 < ylim; 19.6691 (0.25 - 0.006942) = 4.7807.
+//   Level 1: supports 4.7807/3.32918 = 1.4360, span 4.7807/3.33239 = 1.4346;
+//   level 2: 1.4360 and 4.7807/0.45552 = 10.495.
 //   SumEL = 0.3 (2.75 + 2.9) = 1.695; Ntot = 2.5 1.695 + 10 + 2.3 1.5 0.5 = 15.9625.
 //   The heel carries (1.5 5.65 + 0.3) 0.60 = 5.265 at (1.5 - 0.6)/2 = 0.45
 //   from the centre: R = 21.2275, e = 2.36925/21.2275 = 0.11161, sigma =
@@ -124,7 +124,7 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 //   10.9688 at (31.204 1.5/8 + 3.7908 - 8.424 0.45)/10.9688 = 5.85075/
 //   10.9688 = 0.53339, Td = 10.9688 (0.53339 - 0.075)/(0.85 0.43) = 13.757;
 //   the toe half's 11.8112 at (5.85075 - 3.7908)/11.8112 = 0.17441 gives
-//   3.212; footing 20.1608/13.757 = 1.4655.
+//   3.212; footing 19.6691/13.757 = 1.4298.
 TEST(MuroSotanoCalculo, CasoA) {
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
   ASSERT_FALSE(r.singular);
@@ -145,12 +145,12 @@ TEST(MuroSotanoCalculo, CasoA) {
   EXPECT_EQ(r.Mfin[2], 0.0f);
   EXPECT_NEAR(r.nivel[0].Mvano, 3.33239, 1e-4);
   EXPECT_NEAR(r.nivel[1].Mvano, 0.45552, 1e-4);
-  EXPECT_NEAR(r.nivel[0].Mcap_apoyo, 4.8968, 1e-3);
-  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.4709, 1e-3);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 1.4694, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_apoyo, 1.4709, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_vano, 10.750, 1e-2);
-  EXPECT_NEAR(r.coef_muro, 1.4694, 1e-3);
+  EXPECT_NEAR(r.nivel[0].Mcap_apoyo, 4.7807, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.4360, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 1.4346, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_apoyo, 1.4360, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 10.495, 1e-2);
+  EXPECT_NEAR(r.coef_muro, 1.4346, 1e-3);
   EXPECT_NEAR(r.SumEL, 1.695, 1e-5);
   EXPECT_NEAR(r.Ntot, 15.9625, 1e-4);
   EXPECT_NEAR(r.W_talon, 5.265, 1e-5);
@@ -168,20 +168,20 @@ TEST(MuroSotanoCalculo, CasoA) {
   // 10.694)/2 = 11.811, M = 0.75^2 (20.803/6 + 10.694/3) = 3.9555, T =
   // (3.9555 - 0.075 x 11.811)/(0.85 x 0.43) = 8.398. Heel side: R = 19.393,
   // M = 0.75^2 (20.803/6 + 30.911/3) = 7.7462, less 8.424 at 0.45: T =
-  // (3.9554 - 0.075 x 10.969)/0.3655 = 8.571; 20.1608/8.571 = 2.352 (the
-  // halves about the centre gave 13.757 and 1.47).
+  // (3.9554 - 0.075 x 10.969)/0.3655 = 8.571; 19.6691/8.571 = 2.2949 (the
+  // halves about the centre gave 13.757 and 1.43).
   EXPECT_NEAR(r.Td, 8.571, 1e-3);
   EXPECT_NEAR(r.bielas.T_puntera, 8.398, 1e-3);
-  EXPECT_NEAR(r.Fz1, 20.1608, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.3522, 1e-3);
+  EXPECT_NEAR(r.Fz1, 19.6691, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 2.2949, 1e-3);
 }
 
 TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   prueba::MensajesMarcados m("M");
   Separador sep(".");
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
-  // The span's 1.4694; 20/17.3107 = 1.1554; the footing 2.3522 (CasoA).
-  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.16", "2.35"}));
+  // The span's 1.4346; 20/17.3107 = 1.1554; the footing 2.2949 (CasoA).
+  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.43", "1.16", "2.29"}));
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(r.colores[4 * k - 1], kColorCumple) << k;
     EXPECT_EQ(r.colores[4 * k - 3], kColorCumple) << k;
@@ -189,20 +189,22 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   }
   for (int i = 8; i < 16; ++i) EXPECT_EQ(r.colores[i], kColorBoton) << i;
   // Level lines with their quoted blanks. Mechanical minimum 0.04 1666.667
-  // 0.3 = 20 < 20.1608: none. Horizontal 0.004 0.3 35652.17 = 42.7826:
-  // F2 = 20.16 >= 14.26; F0 < 21.39: 2 F0/42.7826 = 94.24 %; F2 + F0 =
-  // 40.32 < 42.78: 94.24 %. Vertical 0.0012 0.3 35652.17 = 12.8348: none.
-  // Footing (EHE 42.3.5, B 400 S, EHE-98): FminZap = 0.002 1.5 0.43
-  // 35652.17 = 45.99 > Fz1 20.16, the line the listing prints as failing,
-  // warns (it did not); the distribution bars 20.16 >= 20.16/3 pass.
+  // 0.3 = 20 > 19.6691: 98.34 % on either face. Horizontal 0.004 0.3
+  // 34782.61 = 41.7391: F2 = 19.67 >= 13.91; F0 < 20.87: 2 F0/41.7391 =
+  // 94.24 %; F2 + F0 = 39.34 < 41.74: 94.24 %. Vertical 0.0012 0.3 34782.61
+  // = 12.5217: none. Footing (EHE 42.3.5, B 400 S, EHE-98): FminZap = 0.002
+  // 1.5 0.43 34782.61 = 44.87 > Fz1 19.67, the line the listing prints as
+  // failing, warns; the distribution bars 19.67 >= 19.67/3 pass.
   EXPECT_TRUE(r.minimo_zapata);
   EXPECT_FALSE(r.reparto_corto);
   EXPECT_EQ(r.avisos, (std::vector<std::string>{
-                          "M759 1M760", "M7611.47M7621.47", "M712 (94.24% )",
-                          "M713      (94.24% )", "M759 2M760", "M7611.47M76210.75",
-                          "M712 (94.24% )", "M713      (94.24% )", "M555"}));
-  // Six main bars of 20 mm: 6 3.1416e-4 35652.17 = 67.20 >= 45.99 passes;
-  // five of 12 mm for distribution, 20.16 < 67.20/3 = 22.40, fails.
+                          "M759 1M760", "M7611.44M7621.43", "M763    (98.34% )",
+                          "M764    (98.34% )", "M712 (94.24% )", "M713      (94.24% )",
+                          "M759 2M760", "M7611.44M76210.50", "M763    (98.34% )",
+                          "M764    (98.34% )", "M712 (94.24% )", "M713      (94.24% )",
+                          "M555"}));
+  // Six main bars of 20 mm: 6 3.1416e-4 34782.61 = 65.57 >= 44.87 passes;
+  // five of 12 mm for distribution, 19.67 < 65.57/3 = 21.86, fails.
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.zapata_principal = {6, 20};
   const ResultadoMuroSotano r2 = Calc_MuroSotano(e);
@@ -212,30 +214,30 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 }
 
 // Case B: heel 0, toe 120: e0 = 0.75 - 0 - 0.15 = 0.60, Mecc = 1.5 0.6
-// 15.9625 = 14.36625 > Mub 4.8968. Elastic: M(1) = -14.36625, M(2) =
+// 15.9625 = 14.36625 > Mub 4.7807. Elastic: M(1) = -14.36625, M(2) =
 // (-37.61974 + 2.75 14.36625)/11.3 = +0.16703. Plastified: M(1) =
-// -4.89675, M(2) = (-37.61974 + 2.75 4.89675)/11.3 = -2.13749.
-// Span 1: V(0) = (−2.13749 + 4.89675)/2.75 + 9.04922 − 1.41797 = 8.63462,
-// the shear vanishes at z = 1.50580: M = −4.89675 + 13.00201 − 7.46127 +
-// 0.64018 = 1.28416 -> 4.8968/1.28416 = 3.813 (the mean of the ends gave
-// 1.28054); span 2: V(0) = 2.13749/2.9 + 5.05688 − 1.57688 = 4.21707,
-// vanishing at z = 1.64639: M = 0.91559 -> 5.348 (0.92792); level 2
-// support 4.8968/2.13749 = 2.291. Mbase = 4.89675/1.5 = 3.2645; e =
-// |3.2645/15.9625 - 0.6| = 0.3955 > 0.25: sigma = 15.9625/(1.5 - 0.791) =
-// 22.51. Md = 1.6 3.2645 = 5.2232 puts Nd 22.78 at 0.15 + 5.2232/22.78 =
-// 0.37929 from the heel's edge, e = -0.37071 > B/6: the triangle over
-// 3 (0.75 - 0.37071) = 1.13787, 2 x 22.78/1.13787 = 40.040 at the edge,
-// 34.762 at the wall's axis (0.15). Toe side: R = 34.762 x 0.98787/2 =
-// 17.170, M = 0.98787^2 x 34.762/6 = 5.6539, Td = (5.6539 - 0.075 x
-// 17.170)/(0.85 x 0.43) = 11.946; footing 20.1608/11.946 = 1.688 (the
-// halves about the centre gave 22.568 and 0.893).
+// -4.78073, M(2) = (-37.61974 + 2.75 4.78073)/11.3 = -2.16573.
+// Span 1: V(0) = (−2.16573 + 4.78073)/2.75 + 9.04922 − 1.41797 = 8.58216,
+// the shear 8.58216 − 6.58125 z + 0.5625 z² vanishes at z = 1.49508: M =
+// −4.78073 + 8.58216 1.49508 − 6.58125 1.49508²/2 + 1.125 1.49508³/6 =
+// 1.32147 -> 4.7807/1.32147 = 3.618; span 2: V(0) = 2.16573/2.9 +
+// 5.05688 − 1.57688 = 4.22680, vanishing at z = 1.65235: M = 0.90342 ->
+// 5.292; level 2 support 4.7807/2.16573 = 2.207. Mbase = 4.78073/1.5 =
+// 3.18715; e = |3.18715/15.9625 - 0.6| = 0.40033 > 0.25: sigma =
+// 15.9625/(1.5 - 0.80067) = 22.83. Md = 1.6 3.18715 = 5.09945 puts Nd
+// 22.78 at 0.15 + 5.09945/22.78 = 0.37386 from the heel's edge, e =
+// -0.37614 > B/6: the triangle over 3 0.37386 = 1.12157, 2 x
+// 22.78/1.12157 = 40.622 at the edge, 35.189 at the wall's axis (0.15).
+// Toe side: R = 35.189 x 0.97157/2 = 17.094, M = 0.97157^2 x 35.189/6 =
+// 5.5361, Td = (5.5361 - 0.075 x 17.094)/(0.85 x 0.43) = 11.639; footing
+// 19.6691/11.639 = 1.690.
 TEST(MuroSotanoCalculo, CasoB) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
   e.puntera = 1.2;
   const ResultadoMuroSotano el = Calc_MuroSotano(e);
   EXPECT_NEAR(el.Mecc, 14.36625, 1e-4);
-  EXPECT_NEAR(el.Mub, 4.8968, 1e-3);
+  EXPECT_NEAR(el.Mub, 4.7807, 1e-3);
   EXPECT_NEAR(el.Mfin[0], -14.36625, 1e-4);
   EXPECT_NEAR(el.Mfin[1], 0.16703, 1e-4);
   // Elastic: the soil reaction is centred.
@@ -245,22 +247,22 @@ TEST(MuroSotanoCalculo, CasoB) {
 
   e.plastificacion = true;
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
-  EXPECT_NEAR(r.Mfin[0], -4.89675, 1e-4);
-  EXPECT_NEAR(r.Mfin[1], -2.13749, 1e-4);
+  EXPECT_NEAR(r.Mfin[0], -4.78073, 1e-4);
+  EXPECT_NEAR(r.Mfin[1], -2.16573, 1e-4);
   EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.000, 1e-6);
-  EXPECT_NEAR(r.nivel[0].Mvano, 1.28416, 1e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 3.813, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_apoyo, 2.291, 1e-3);
-  EXPECT_NEAR(r.nivel[1].Mvano, 0.91559, 1e-4);
-  EXPECT_NEAR(r.nivel[1].coef_vano, 5.348, 1e-3);
+  EXPECT_NEAR(r.nivel[0].Mvano, 1.32147, 1e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 3.618, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_apoyo, 2.207, 1e-3);
+  EXPECT_NEAR(r.nivel[1].Mvano, 0.90342, 1e-4);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 5.292, 1e-3);
   EXPECT_EQ(r.colores[3], kColorCumple);
-  EXPECT_NEAR(r.Mbase, 3.2645, 1e-4);
-  EXPECT_NEAR(r.e, 0.3955, 1e-4);
+  EXPECT_NEAR(r.Mbase, 3.18715, 1e-4);
+  EXPECT_NEAR(r.e, 0.40033, 1e-4);
   EXPECT_TRUE(r.triangular);
   EXPECT_NEAR(r.sigma, r.Ntot / (1.5 - 2 * r.e), 1e-9);
-  EXPECT_NEAR(r.sigma, 22.51, 1e-2);
-  EXPECT_NEAR(r.Td, 11.946, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 1.6877, 1e-3);
+  EXPECT_NEAR(r.sigma, 22.83, 1e-2);
+  EXPECT_NEAR(r.Td, 11.639, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.6900, 1e-3);
 }
 
 // Case C: heel = toe = 85, B 200, Hz 30: flexible (0.30 < (2.0 - 0.3)/4 =
