@@ -250,6 +250,7 @@ TEST(MuroSotanoCalculo, CasoB) {
   EXPECT_NEAR(r.Mfin[0], -4.78073, 1e-4);
   EXPECT_NEAR(r.Mfin[1], -2.16573, 1e-4);
   EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.000, 1e-6);
+  EXPECT_GE(r.nivel[0].coef_apoyo, 1.0);  // the capacity against itself
   EXPECT_NEAR(r.nivel[0].Mvano, 1.32147, 1e-4);
   EXPECT_NEAR(r.nivel[0].coef_vano, 3.618, 1e-3);
   EXPECT_NEAR(r.nivel[1].coef_apoyo, 2.207, 1e-3);
@@ -275,16 +276,16 @@ TEST(MuroSotanoCalculo, CasoB) {
 // edge. Heel: 0.7225 (18.90096/6 + 27.65008/3) - 14.04 0.7225/2 = 8.93505
 // - 5.07195 = 3.86310; toe 0.7225 (15.81304/6 + 7.06392/3) = 3.60538: Mz
 // 3.86310 (the heel), Td = 3.86310/(0.9 0.23) = 18.6623; footing
-// 20.1608/18.6623 = 1.0803. Vz at d from the heel's face (0 .. 0.62):
+// 19.6691/18.6623 = 1.0539. Vz at d from the heel's face (0 .. 0.62):
 // (27.65008 + 21.26837)/2 0.62 - 14.04 0.62 = 6.45992 (the toe's 6.35796). xi = 1 + sqrt(0.2/0.23) = 1.9325; VuA =
-// 0.3 1666.667 1 0.23 = 115.0; rho = 20.1608/(35652.17 0.23) = 0.0024586,
+// 0.3 1666.667 1 0.23 = 115.0; rho = 19.6691/(34782.61 0.23) = 0.0024586,
 // VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz. The
 // strut-and-tie tie it is held to as well, the same law split at the
 // wall's axis (17.357 there): toe side R = (17.357 + 7.06392)/2 = 12.2105,
 // M = 17.357/6 + 7.06392/3 = 5.2475, T = (5.2475 - 0.075 x 12.2105)/(0.85
 // x 0.23) = 22.157; heel side R = 22.5035, M = 17.357/6 + 27.65008/3 =
 // 12.1095, less 11.934 at 0.575: T = (5.2474 - 0.075 x 10.5695)/0.1955 =
-// 22.786: 20.1608/22.786 = 0.8848 governs (bending 1.0803, shear 1.51).
+// 22.786: 19.6691/22.786 = 0.8632 governs (bending 1.0539, shear 1.51).
 TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -298,7 +299,7 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EXPECT_NEAR(r.Vz, 6.45992, 1e-4);
   EXPECT_NEAR(r.Td, 18.6623, 1e-3);
   EXPECT_NEAR(r.Td_bielas, 22.786, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 0.8848, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.8632, 1e-3);
   EXPECT_NEAR(r.xi, 1.9325, 1e-4);
   EXPECT_NEAR(r.VuA, 115.0, 1e-2);
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
@@ -312,12 +313,12 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
 // 14.2053 at the toe's end (x 1.00), 9.4193 at the wall's face (x −0.70).
 // The toe, 1.70 from the face: Mz = 1.7²(9.4193/6 + 14.2053/3) = 18.2214
 // (the centred rule, v 0.85, listed 12.36); Td = 18.2214/(0.9·0.23) =
-// 88.026, 20.1608/88.026 = 0.2290. Shear beyond d, from x −0.47 (σ
+// 88.026, 19.6691/88.026 = 0.2234. Shear beyond d, from x −0.47 (σ
 // 10.0668): 1.47(10.0668 + 14.2053)/2 = 17.840. The strut-and-tie tie
 // from the wall's axis (x −0.85, σ 8.9971) to the toe's end, 1.85 long: R
 // = 1.85 (8.9971 + 14.2053)/2 = 21.462, M = 1.85² (8.9971/6 + 14.2053/3) =
-// 21.338, T = (21.338 − 0.075·21.462)/(0.85·0.23) = 100.91: 20.1608/100.91
-// = 0.1998 governs.
+// 21.338, T = (21.338 − 0.075·21.462)/(0.85·0.23) = 100.91: 19.6691/100.91
+// = 0.1949 governs.
 TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
@@ -331,7 +332,7 @@ TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   EXPECT_NEAR(r.vuelo, 1.7, 1e-9);
   EXPECT_NEAR(r.Mz, 18.2214, 1e-3);
   EXPECT_NEAR(r.Td_bielas, 100.91, 1e-2);
-  EXPECT_NEAR(r.coef_zapata, 0.1998, 1e-4);
+  EXPECT_NEAR(r.coef_zapata, 0.1949, 1e-4);
   EXPECT_NEAR(r.Vz, 17.840, 1e-3);
 }
 
@@ -340,11 +341,11 @@ TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
 // 0.225, p_root = (2.25 2.75 + 0.45) 0.5 = 3.31875; Mcant = 2.75^2 (0.225/2
 // + 3.09375/6) = 7.5625 0.628125 = 4.75020 on support 2. Heel 110, toe 10:
 // SumEL = 0.3 5.5 = 1.65, Ntot = 15.85; e0 = 0.75 - 1.10 - 0.15 = -0.50,
-// Mecc = -11.8875, capped at the inner face's -4.89675; Mbase = -3.2645.
+// Mecc = -11.8875, capped at the inner face's -4.78073; Mbase = -3.18715.
 // The heel carries (1.5 5.5 + 0.3) 1.1 = 9.405 at (1.5 - 1.1)/2 = 0.20
 // from the centre towards the heel, the wall's 15.85 stands 0.50 towards
-// the toe: R = 25.255, e = |-3.2645 + 7.925 - 1.881|/25.255 = 0.11006
-// (without the heel's load 0.2940): sigma = 16.83667 (1 + 0.22011) = 20.543.
+// the toe: R = 25.255, e = |-3.18715 + 7.925 - 1.881|/25.255 = 0.11312
+// (without the heel's load 0.2989): sigma = 16.83667 (1 + 0.22624) = 20.646.
 TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
   for (double oculto : {-6.0, 0.30}) {
     EntradaMuroSotano e = ComunMuroSotano(2);
@@ -361,12 +362,12 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
     EXPECT_NEAR(r.Mfin[1], -4.75020, 1e-4);
     EXPECT_NEAR(r.Ntot, 15.85, 1e-4);
     EXPECT_NEAR(r.Mecc, -11.8875, 1e-4);
-    EXPECT_NEAR(r.Mecc_capado, -4.89675, 1e-4);
-    EXPECT_NEAR(r.Mfin[0], 4.89675, 1e-4);
-    EXPECT_NEAR(r.Mbase, -3.2645, 1e-4);
+    EXPECT_NEAR(r.Mecc_capado, -4.78073, 1e-4);
+    EXPECT_NEAR(r.Mfin[0], 4.78073, 1e-4);
+    EXPECT_NEAR(r.Mbase, -3.18715, 1e-4);
     EXPECT_NEAR(r.W_talon, 9.405, 1e-5);
-    EXPECT_NEAR(r.e, 0.11006, 1e-5);
-    EXPECT_NEAR(r.sigma, 20.543, 1e-3);
+    EXPECT_NEAR(r.e, 0.11312, 1e-5);
+    EXPECT_NEAR(r.sigma, 20.646, 1e-3);
   }
 }
 
@@ -379,9 +380,9 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
 // 0.70273: M = 1.44369 − 0.81945 + 0.06507 = 0.68931 (the mean of the
 // ends gave 0.21361). The crest moment relieves the span and may be
 // absent (EHE table 12.1.a): without it the span's largest moment is the
-// simply supported 1.70906 (UnNivelLlevaSiempreSuForjado), 4.8968/1.70906
-// = 2.8652, which the span shows; the support keeps −3.0, 4.8968/3.0 =
-// 1.6323 (with the earth pressure at 1.00 the same −3.0). Against the
+// simply supported 1.70906 (UnNivelLlevaSiempreSuForjado), 4.7807/1.70906
+// = 2.7973, which the span shows; the support keeps −3.0, 4.7807/3.0 =
+// 1.5936 (with the earth pressure at 1.00 the same −3.0). Against the
 // earth (M −2) the top support sags, +3.0 on the inner face, and without
 // it the top is 0. Without a crowning slab (two
 // levels) the cantilever's root carries −(4.75020 + 3.0) = −7.75020 and
@@ -395,12 +396,12 @@ TEST(MuroSotanoCalculo, MomentoEnCoronacion) {
   EXPECT_NEAR(r.Mfin[1], -3.0, 1e-6);
   EXPECT_NEAR(r.nivel[0].Miso, 1.71361, 1e-4);
   EXPECT_NEAR(r.nivel[0].Mvano, 1.70906, 1e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 2.8652, 1e-3);
-  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.6323, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 2.7973, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.5936, 1e-3);
   e.M = -2;
   const ResultadoMuroSotano n = Calc_MuroSotano(e);
   EXPECT_NEAR(n.Mfin[1], 3.0, 1e-6);
-  EXPECT_NEAR(n.nivel[0].coef_apoyo, 4.8968 / 3.0, 1e-3);
+  EXPECT_NEAR(n.nivel[0].coef_apoyo, 4.7807 / 3.0, 1e-3);
 
   EntradaMuroSotano v = ComunMuroSotano(2);
   v.forjado_coronacion = false;
@@ -670,8 +671,8 @@ TEST(MuroSotanoCalculo, RellenoSobreElTalonEnElTerreno) {
 // 4.2525 3.15/6 = -4.00444 + 15.16725 - 2.23256 = 8.93025; the shear
 // 8.93025 - 9.63 z + 0.675 z^2 vanishes at z = 0.99701: M = 8.90356 -
 // 4.78626 + 0.22299 = 4.34029 (Miso + the mean of the ends gave 3.06963).
-// Inner face 5O12 = 20.16083 t, d 0.20, y = 0.014231: Mu = 20.16083 (0.20
-// - 0.0071156) = 3.88871; 3.88871/4.34029 = 0.896.
+// Inner face 5O12 = 19.66910 t, d 0.20, y = 0.013884: Mu = 19.66910 (0.20
+// - 0.0069420) = 3.79728; 3.79728/4.34029 = 0.875.
 TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   for (NivelMuro& n : e.nivel) n = {0.25, 3.0, 0.30};
@@ -683,8 +684,8 @@ TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_NEAR(r.Mcant, 12.61398, 1e-3);
   EXPECT_NEAR(r.nivel[0].Mvano, 4.34029, 2e-4);
-  EXPECT_NEAR(r.nivel[0].Mcap_vano, 3.88871, 2e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 0.896, 1e-3);
+  EXPECT_NEAR(r.nivel[0].Mcap_vano, 3.79728, 2e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 0.875, 1e-3);
   EXPECT_LT(r.coef_muro, 0.9);
   EXPECT_EQ(r.colores[PickerInterior(1)], kColorNoCumple);
 }
@@ -726,9 +727,11 @@ TEST(MuroSotanoCalculo, CuatroNivelesElCuartoVanoTomaTodaSuLosa) {
   EXPECT_EQ(r.Mfin[4], 0.0f);
   // Every interior support hogs under earth pressure.
   for (int s = 1; s < 4; ++s) EXPECT_LT(r.Mfin[s], 0.0f) << s;
-  // Each level: its two lines and the inner and total horizontal minimums;
-  // and the footing's main bars below its minimum (20.16 < 45.99).
-  EXPECT_EQ(r.avisos.size(), 17u);
+  // Each level: its two lines, the mechanical minimum on either face
+  // (19.67 < 0.04 1666.667 0.3 = 20) and the inner and total horizontal
+  // minimums; and the footing's main bars below its minimum (19.67 <
+  // 0.002 1.5 0.43 34782.61 = 44.87): 4 x 6 + 1.
+  EXPECT_EQ(r.avisos.size(), 25u);
 }
 
 // ------------------------------------------------- sections and minimums
@@ -770,13 +773,13 @@ TEST(MuroSotanoSecciones, MinimosSiguenElAcero) {
     std::vector<std::string> lineas;
   } casos[] = {
       // Exactly at every minimum: no line (F2 = 16 = 48/3, F0 = 32 = 48/2, sum 48).
-      {41000, {{32, 14.4, 16, 14.4}}, {}},
-      {41000,
+      {40000, {{32, 14.4, 16, 14.4}}, {}},
+      {40000,
        {{10, 11, 5, 12.5}},
        {"M764    (91,66% )", "M765 (31,25% )", "M712 (41,66% )",
         "M713      (31,25% )", "M766  (86,8% )", "M714  (76,38% )"}},
       // The same bars with B 500 S: 5 < 12.8, 10 < 19.2, 15 < 38.4; 12.5 >= 10.8, 11 >= 10.8.
-      {51000,
+      {50000,
        {{10, 11, 5, 12.5}},
        {"M764    (91,66% )", "M765 (39,06% )", "M712 (52,08% )",
         "M713      (39,06% )"}},
