@@ -221,7 +221,8 @@ TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
   f("TxCota", 1).UsuarioEscribe("40");
   f["TxtH"].UsuarioEscribe("80");
   ASSERT_EQ(Rechazo(*w), "");
-  const EntradaPilotes esperado = prueba_cimentacion::AlGradoDeLaVentana(prueba_pilotes::CasoDos());
+  const EntradaPilotes esperado =
+      prueba_cimentacion::AlGradoDeLaVentana(prueba_pilotes::CasoDos());
   const EntradaPilotes& e = w->UltimaEntrada()->pilotes;
   EXPECT_EQ(e.n, 2);
   for (auto [de, a] : {std::pair{e.D, esperado.D}, {e.Q, esperado.Q}, {e.N, esperado.N},

@@ -306,16 +306,19 @@ TEST_F(ZapCorrFrmTest, TheChecksHandFootingsThroughTheWindow) {
     std::vector<std::string> avisos;
   };
   using prueba_cimentacion::AlGradoDeLaVentana;
-  EntradaZapCorr fabrica = AlGradoDeLaVentana(prueba_zap_corr::Flexible());
+  const EntradaZapCorr rigida = AlGradoDeLaVentana(prueba_zap_corr::Rigida());
+  const EntradaZapCorr flexible = AlGradoDeLaVentana(prueba_zap_corr::Flexible());
+  const EntradaZapCorr triangular = AlGradoDeLaVentana(prueba_zap_corr::Triangular());
+  EntradaZapCorr fabrica = flexible;
   fabrica.tipo_muro = TipoMuro::Fabrica;
-  EntradaZapCorr negativo = AlGradoDeLaVentana(prueba_zap_corr::Triangular());
+  EntradaZapCorr negativo = triangular;
   negativo.M = -12;
   const Caso casos[] = {
-      {"rigid 98", AlGradoDeLaVentana(prueba_zap_corr::Rigida()), 1998, "0.9", "0.84", {"#1521", "#505", "#506"}},
-      {"rigid 08", AlGradoDeLaVentana(prueba_zap_corr::Rigida()), 2008, "0.9", "0.83", {"#505", "#506"}},
-      {"flexible", AlGradoDeLaVentana(prueba_zap_corr::Flexible()), 1998, "1.48", "0.35", {"#501", "#1521", "#506"}},
+      {"rigid 98", rigida, 1998, "0.9", "0.84", {"#1521", "#505", "#506"}},
+      {"rigid 08", rigida, 2008, "0.9", "0.83", {"#505", "#506"}},
+      {"flexible", flexible, 1998, "1.48", "0.35", {"#501", "#1521", "#506"}},
       {"masonry", fabrica, 1998, "1.48", "0.35", {"#501", "#1521", "#506"}},
-      {"triangular", AlGradoDeLaVentana(prueba_zap_corr::Triangular()), 1998, "0.55", "0.45", {"#1521", "#505", "#506"}},
+      {"triangular", triangular, 1998, "0.55", "0.45", {"#1521", "#505", "#506"}},
       {"negative M", negativo, 1998, "0.55", "0.45", {"#1521", "#505", "#506"}},
   };
   for (const Caso& c : casos) {
