@@ -20,7 +20,6 @@
 #include "foundations/calc_pilotes.h"
 #include "foundations/elementos_cimentacion.h"
 #include "foundations/frm_pilotes_prueba.h"
-#include "foundations/grado_ventana_prueba.h"
 #include "foundations/listado_pilotes.h"
 #include "foundations/pilotes_prueba.h"
 #include "listing/linea_rtf.h"
@@ -200,7 +199,7 @@ TEST_F(PilotesFrmTest, LoadsAndDiameterOfNoModelAreRefused) {
 // My -5 (typed "-5" and "1,0E1" alike), tie beam 1 of 4 m, 3Ø16 each layer,
 // cap 8Ø20. Ni = 50 + 10/1.35 + 2.898/2 (the cap's weight) = 58.86, FS_p = 50/58.86 = 0.85;
 // Td = 1.6 x 57.41 x 0.575 / 0.6375 = 82.85, F_e = 8 x 3.1416 x 1^2 x
-// 34783/10^4 = 87.42 t (B-400-S at the window's 40000/1.15 = 34782.61):
+// 34783/10^4 = 87.42 t (B-400-S at 40000/1.15 = 34782.61):
 // 1.06; tie beam M1 = |My| = 5, 3Ø16 = 6.0319e-4 x 34782.61 = 20.980 t, y =
 // 20.980/(0.85 x 1666.67 x 0.40) = 0.03702, Mu = 20.980 (0.35 - 0.01851) =
 // 6.955, c1 = 6.955/5 = 1.39.
@@ -221,8 +220,7 @@ TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
   f("TxCota", 1).UsuarioEscribe("40");
   f["TxtH"].UsuarioEscribe("80");
   ASSERT_EQ(Rechazo(*w), "");
-  const EntradaPilotes esperado =
-      prueba_cimentacion::AlGradoDeLaVentana(prueba_pilotes::CasoDos());
+  const EntradaPilotes esperado = prueba_pilotes::CasoDos();
   const EntradaPilotes& e = w->UltimaEntrada()->pilotes;
   EXPECT_EQ(e.n, 2);
   for (auto [de, a] : {std::pair{e.D, esperado.D}, {e.Q, esperado.Q}, {e.N, esperado.N},
