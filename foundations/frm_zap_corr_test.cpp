@@ -22,7 +22,6 @@
 #include "core/numeros.h"
 #include "foundations/calc_zap_corr.h"
 #include "foundations/elementos_cimentacion.h"
-#include "foundations/grado_ventana_prueba.h"
 #include "foundations/listado_zap_corr.h"
 #include "foundations/zap_corr_prueba.h"
 #include "listing/linea_rtf.h"
@@ -284,8 +283,8 @@ TEST_F(ZapCorrFrmTest, MaterialsFactorsAndCover) {
   EXPECT_DOUBLE_EQ(e.recub, 0.03);
 }
 
-// The check's hand footings typed into the window (HA-25, B-400-S at the
-// window's 40000 t/m2, fyd 34782.61, normal control, weighted factor 1.5,
+// The check's hand footings typed into the window (HA-25, B-400-S at
+// 40000 t/m2, fyd 34782.61, normal control, weighted factor 1.5,
 // cover 50, σadm 25, 8Ø12 and 5Ø12: TT = 5.65487e-4 x 34782.61 = 19.669 t):
 // - 150 x 50: Ntot 41.725, σref 27.82, soil 25/27.82 = "0.9"; EHE-98 Td
 //   23.53 against TT 19.669: 0.836, "0.84"; EHE-08 Td 23.82: 0.826, "0.83".
@@ -305,10 +304,9 @@ TEST_F(ZapCorrFrmTest, TheChecksHandFootingsThroughTheWindow) {
     const char* zapata;
     std::vector<std::string> avisos;
   };
-  using prueba_cimentacion::AlGradoDeLaVentana;
-  const EntradaZapCorr rigida = AlGradoDeLaVentana(prueba_zap_corr::Rigida());
-  const EntradaZapCorr flexible = AlGradoDeLaVentana(prueba_zap_corr::Flexible());
-  const EntradaZapCorr triangular = AlGradoDeLaVentana(prueba_zap_corr::Triangular());
+  const EntradaZapCorr rigida = prueba_zap_corr::Rigida();
+  const EntradaZapCorr flexible = prueba_zap_corr::Flexible();
+  const EntradaZapCorr triangular = prueba_zap_corr::Triangular();
   EntradaZapCorr fabrica = flexible;
   fabrica.tipo_muro = TipoMuro::Fabrica;
   EntradaZapCorr negativo = triangular;
