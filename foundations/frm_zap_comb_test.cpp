@@ -22,7 +22,6 @@
 #include "core/numeros.h"
 #include "foundations/calc_zap_comb.h"
 #include "foundations/elementos_cimentacion.h"
-#include "foundations/grado_ventana_prueba.h"
 #include "foundations/zap_comb_prueba.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
@@ -213,8 +212,8 @@ TEST_F(ZapCombFrmTest, LoadAndLengthRefusals) {
 // The flexible hand footing (c1 = 140, L = 310, the other defaults, EHE-98,
 // HA-25, B-400-S, cover 50, sigma_adm 2.5 kg/cm2, permanent loads only
 // under normal control: weighted factor 1.5): soil 25 / 18.67 = 1.34,
-// bottom bars from the plane pressure (Calc_Zap_comb's hand case) at the
-// window's 40000 t/m2: 8Ø12 = 9.0478e-4 x 40000/1.15 = 31.471 t against
+// bottom bars from the plane pressure (Calc_Zap_comb's hand case) at
+// 40000 t/m2: 8Ø12 = 9.0478e-4 x 40000/1.15 = 31.471 t against
 // 23.83 t, 1.32.
 TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
   auto w = Abre();
@@ -229,7 +228,7 @@ TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
   obra.rec->Limpia();
   ASSERT_TRUE(w->Calcula());
   const EntradaZapComb& e = w->UltimaEntrada()->zapata;
-  const EntradaZapComb h = prueba_cimentacion::AlGradoDeLaVentana(prueba_zap_comb::Flexible());
+  const EntradaZapComb h = prueba_zap_comb::Flexible();
   for (auto [de, a] : {std::pair{e.a1, h.a1}, {e.b2, h.b2}, {e.c1, h.c1}, {e.s, h.s},
                        {e.c2, h.c2}, {e.h, h.h}, {e.L, h.L}, {e.B, h.B}, {e.N1, h.N1},
                        {e.N2, h.N2}, {e.M1, h.M1}, {e.Fck, h.Fck}, {e.Fyk, h.Fyk},
