@@ -25,7 +25,6 @@
 #include "core/numeros.h"
 #include "foundations/calc_zapata.h"
 #include "foundations/elementos_cimentacion.h"
-#include "foundations/grado_ventana_prueba.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/plano_zapatas.h"
 #include "foundations/zapata_prueba.h"
@@ -37,7 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
-using prueba_cimentacion::AlGradoDeLaVentana;
 
 // Building loads (t/m2) on every level of the work.
 void CargasObra(double perm, double var) { prueba::CargasEdificioPrueba(perm, var); }
@@ -543,10 +541,10 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     double coef;
   };
   const Caso casos[] = {
-      {"a", AlGradoDeLaVentana(prueba_zapata::CasoA()), 1998, 1, 0, 1.5},
-      {"b", AlGradoDeLaVentana(prueba_zapata::CasoB()), 2008, 0, 1, 1.5},
-      {"c", AlGradoDeLaVentana(prueba_zapata::CasoC()), 1998, 0.7, 0.3, 1.395},
-      {"d", AlGradoDeLaVentana(prueba_zapata::CasoD()), 1998, 1, 0, 1.5},
+      {"a", prueba_zapata::CasoA(), 1998, 1, 0, 1.5},
+      {"b", prueba_zapata::CasoB(), 2008, 0, 1, 1.5},
+      {"c", prueba_zapata::CasoC(), 1998, 0.7, 0.3, 1.395},
+      {"d", prueba_zapata::CasoD(), 1998, 1, 0, 1.5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -599,8 +597,7 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     const auto textos = TextosResultadoZapata(CalcZapata(esperado));
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), textos[i]) << i;
     if (c.coef == 1.5 && c.perm != 0.7) {
-      // The hand case itself, as the check's tests take it, at the grade's
-      // figure the window holds.
+      // The hand case itself, as the check's tests take it.
       const auto mano = TextosResultadoZapata(CalcZapata(c.e));
       for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), mano[i]) << i;
     }
