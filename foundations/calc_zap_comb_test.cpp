@@ -271,17 +271,17 @@ TEST(ZapCombCalculo, Ehe08TieForms) {
 // (EHE 58.2, 58.4.1.1), not from the bearing check's uniform block. Columns
 // 30 x 30, overhangs 40 / 40, gap 70, L 2.10, B 1.10, h 0.40 (d 0.35),
 // N1 100 t, N2 40 t, gamma 1.5, sigma_adm 80 t/m2; bottom 7Ø16 (1.4074e-3
-// m2 x 35652 = 50.18 t), top 4Ø16 (28.67 t), bands 7Ø16 / 9Ø12.
+// m2 x 34783 = 48.95 t), top 4Ø16 (27.97 t), bands 7Ø16 / 9Ø12.
 // x1 0.55, x2 1.55: xR = (55 + 62)/140 = 0.8357, e = 0.2143 < L/6; Nd 210,
 // p(x) = 100 (1 + 12 e (1.05 - x)/2.1^2) t/m: p(0) = 161.22, p(0.55) =
 // 129.16. Up to P1's axis R1 = 0.55 (161.22 + 129.16)/2 = 79.85, M = 22.77:
-// EHE-98 Td = (22.77 - 0.075 x 79.85)/(0.85 x 0.35) = 56.40: 50.18/56.40 =
-// 0.89 (the block gave 46.46, 1.08) with Msg 506. EHE-08, the section at
+// EHE-98 Td = (22.77 - 0.075 x 79.85)/(0.85 x 0.35) = 56.40: 48.95/56.40 =
+// 0.868 (the block gave 46.46, 1.05) with Msg 506. EHE-08, the section at
 // a/4 inside the axis: M(0.475) = 17.15, Td = 57.64: 0.85. The mirror (N1 40,
 // N2 100) the same on P2's side. The top bars keep the block's 7.04 m t
 // (qB = 210/1.6714 = 125.64; 150 (x - 0.55) - 62.82 x^2 peaks at x = 1.194),
-// the plane law giving none: Ttop = 7.04/(0.9 x 0.4) = 19.56, 4Ø16 at
-// 34782.61 = 27.97 t: 27.97/19.56 = 1.430. The bottom 7Ø16 = 48.95 t. Equal loads: the plane law is the block, 100 t/m from N1 = N2 = 70:
+// the plane law giving none: Ttop = 7.04/(0.9 x 0.4) = 19.56, 27.97/19.56 =
+// 1.430. Equal loads: the plane law is the block, 100 t/m from N1 = N2 = 70:
 // R1 55, M 15.125, Td = (15.125 - 4.125)/0.2975 = 36.97 on both sides.
 TEST(ZapCombCalculo, RigidTiesFromThePlanePressure) {
   struct Caso {

@@ -596,8 +596,8 @@ TEST(MuroSotanoZapata, RigidaPartidaEnElEjeDelMuro) {
 // The switch at Hz = (B - E)/4 holds the flexible footing to the rigid
 // one's tie, at min(fyd, 400 N/mm2): two levels of 30 cm walls 2.60 high
 // (ComunMuroSotano(2): 1500 kg/m3, 30 degrees, N 10 t, q 0.3 t/m2) under
-// EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x 35652
-// = 38.418 t (384.18 kN; B-400-S at 41000, 37.48 t once held at 40000);
+// EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x 34783
+// = 37.481 t (374.81 kN);
 // the limit (1.90 - 0.30)/4 = 0.40. Nd = 22.78 on the axis (1.55 from the
 // heel's edge), Md = 1.6 x (-9.5913) = -15.346 towards the heel (the wall
 // 0.60 off the centre), the heel's 1.6 (1.5 x 5.65 + 0.3) x 1.40 = 19.656
@@ -607,8 +607,8 @@ TEST(MuroSotanoZapata, RigidaPartidaEnElEjeDelMuro) {
 // 15.415)/2 = 37.748, M = 2.4025 (15.415/6 + 33.292/3) = 32.834, less
 // 19.656 at 0.85: net 18.092 (180.9 kN) and 16.126 (161.3 kN m). Rigid at
 // Hz 0.400, d 0.33: T = (16.126 - 0.075 x 18.092)/(0.85 x 0.33) = 52.65,
-// 38.418/52.65 = 0.730 (it read 0.49); flexible at 0.399, d 0.329: T =
-// 14.769/(0.85 x 0.329) = 52.81, 0.727, below bending (0.84) and shear.
+// 37.481/52.65 = 0.712 (it read 0.48); flexible at 0.399, d 0.329: T =
+// 14.769/(0.85 x 0.329) = 52.81, 0.710, below bending (0.82) and shear.
 TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   prueba::MensajesMarcados m("M");
   EntradaMuroSotano e = ComunMuroSotano(2);
@@ -621,7 +621,7 @@ TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   ResultadoMuroSotano r = Calc_MuroSotano(e);
   ASSERT_EQ(r.tipo, TipoZapata::Rigida);
   EXPECT_NEAR(r.Td, 52.65, 0.02);
-  EXPECT_NEAR(r.coef_zapata, 0.730, 0.02);
+  EXPECT_NEAR(r.coef_zapata, 0.712, 0.02);
   EXPECT_EQ(r.avisos.back(), "M506");
   e.Hz = 0.399;
   r = Calc_MuroSotano(e);
@@ -828,12 +828,12 @@ TEST(MuroSotanoZapata, FronterasYMinimo) {
   // No effective depth: a named error.
   z.Hz = 0.07;
   EXPECT_THROW(CompruebaZapataMuro(z), AppError);
-  // FminZap = rho B d Fyd: 0.002 1.5 0.43 35652.17 = 45.9913 (B 400 S),
-  // 0.0018 -> 41.3922 (B 500 S), half of each under EHE-08.
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 41000, 35652.17f, 1998), 45.9913, 1e-3);
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 51000, 35652.17f, 1998), 41.3922, 1e-3);
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 41000, 35652.17f, 2008), 22.9957, 1e-3);
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 51000, 35652.17f, 2008), 20.6961, 1e-3);
+  // FminZap = rho B d Fyd: 0.002 1.5 0.43 34782.61 = 44.8696 (B 400 S),
+  // 0.0018 -> 40.3826 (B 500 S), half of each under EHE-08.
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 40000, 34782.61f, 1998), 44.8696, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 50000, 34782.61f, 1998), 40.3826, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 40000, 34782.61f, 2008), 22.4348, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 50000, 34782.61f, 2008), 20.1913, 1e-3);
 }
 
 // ------------------------------------------------------------ bad input
