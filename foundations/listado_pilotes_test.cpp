@@ -46,8 +46,8 @@ class PilotesListado : public prueba::ListadoMarcadoPrueba {
 TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
   // Scores 1, -0.5, 8, 6, 3.5, 4, 4; piles 6Ø16 at 40000/1.15 = 34782.61:
   // 1.20637e-3 m2 -> 41.96 t; cap 8Ø20 87.42 t; Td 82.85; FS_e 87.418/82.847
-  // = 1.0552; M1 = 1.6·My = -8, c1 = 6.9547/8 = 0.8693 (Msg 584). The cap's weight 2.3 0.80 x 2.10 x
-  // 0.75 = 2.898 t.
+  // = 1.0552; M1 = 1.6·My = -8, c1 = 6.9547/8 = 0.8693 (Msg 584). The cap's
+  // weight 2.3 0.80 x 2.10 x 0.75 = 2.898 t.
   EXPECT_EQ(Listado(CasoDos()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M585", ""},

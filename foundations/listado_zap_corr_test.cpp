@@ -197,7 +197,8 @@ TEST(ZapCorrTextos, ResultBoxesAndWarnings) {
   EXPECT_EQ(TextosResultadoZapCorr(c)[0], "0,99");
   EXPECT_EQ(TextosAvisosZapCorr(c), (std::vector<std::string>{"M152156,55% )", "M505", "M506"}));
   // A damaged file's bar of 99999 mm: TT = 5 x pi/4 x 99.999^2 x 34782.61
-  // = 1.3659e9 t against Td 23.529: 5.81e7 once showed every digit; it reads ">100", the soil keeps "0,9" (25/27.817 = 0.899).
+  // = 1.3659e9 t against Td 23.529: 5.81e7 once showed every digit; it
+  // reads ">100", the soil keeps "0,9" (25/27.817 = 0.899).
   e = Rigida();
   e.transversal.diam = 99999;
   EXPECT_EQ(TextosResultadoZapCorr(Calc_Zap_corrida(e)), (std::array<std::string, 2>{"0,9", ">100"}));
