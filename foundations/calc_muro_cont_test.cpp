@@ -1,7 +1,7 @@
 // The retaining wall checks against hand calculations (arithmetic in the
 // comments). Concrete: HA-25 (fcd 2500/1.5 = 1666.67 t/m2), B 400 S (fyd
-// 41000/1.15 = 35652.17 t/m2); 6Ø12 per metre is 6 π 0.006² = 6.78584e-4
-// m2, As fyd = 24.1934 t.
+// 40000/1.15 = 34782.61 t/m2); 6Ø12 per metre is 6 π 0.006² = 6.78584e-4
+// m2, As fyd = 23.6029 t.
 #include "foundations/calc_muro_cont.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ namespace {
 
 using namespace prueba;
 
-constexpr double kFz = 24.1934;
+constexpr double kFz = 23.6029;
 
 bool TieneAviso(const std::vector<Aviso>& v, int msg) {
   for (const auto& a : v)
@@ -40,8 +40,8 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
   } casos[] = {
       // β = 0: Ka = tan²30° = 1/3. p(0) = 0.3/3 = 0.1, p(2.2) = (0.3 + 3.96)/3
       // = 1.42; M = 0.1·4.84/2 + 1.32·4.84/6 = 0.242 + 1.0648 = 1.3068.
-      // Mu: y = 24.1934/(0.85·1666.67) = 0.017077, d = 0.30, Mu = 24.1934
-      // (0.30 − 0.008539) = 7.0513; stem 7.0513/1.3068/1.5 = 3.597.
+      // Mu: y = 23.6029/(0.85·1666.67) = 0.016661, d = 0.30, Mu = 23.6029
+      // (0.30 − 0.0083304) = 6.8843; stem 6.8843/1.3068/1.5 = 3.512.
       // Ht = 2.7: p(2.7) = 1.72, E = (0.1 + 1.72)/2·2.7 = 2.457,
       // Mv = 0.1·7.29/2 + 1.62·7.29/6 = 0.3645 + 1.9683 = 2.3328.
       // Me = 2.5[0.66·0.75 + 0.055·0.58333] + 2.5·2.25·0.5/2 + 1.8·0.6·2.2·1.2
@@ -63,9 +63,9 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // − 0.29796 = 1.29786, design 1.5·… = 1.94679, Tt = 1.94679/0.9/0.43
       // = 5.0305. Heel: 0.6²(6.9997/6 + 4.0267/3) − (1.25 + 3.96 + 0.3)
       // ·0.36/2 = 0.90318 − 0.99180 = −0.08862 (hogging), design −0.13292,
-      // Th = 0.34346. Footing 24.1934/5.0305 = 4.809.
-      {0, 1.0 / 3, 1.0 / 3, 1.3068, 7.0513, 2.7, 2.457, 2.3328, 9.43406, 11.4345, 0.12896,
-       9.58916, 3.597, 3.640, 1.999, 2.607, 4.809, false},
+      // Th = 0.34346. Footing 23.6029/5.0305 = 4.692.
+      {0, 1.0 / 3, 1.0 / 3, 1.3068, 6.8843, 2.7, 2.457, 2.3328, 9.43406, 11.4345, 0.12896,
+       9.58916, 3.512, 3.640, 1.999, 2.607, 4.692, false},
       // β = 20°: cos²20 − cos²30 = 0.88302 − 0.75 = 0.13302, root 0.36472;
       // Ka = 0.93969·0.57497/1.30441 = 0.41421, Kah = 0.38923.
       // M = 0.38923(0.3·4.84/2 + 1.8·10.648/6) = 0.38923·3.9204 = 1.52592.
@@ -76,15 +76,15 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // 1.20994 at 1.50 when that is the worse. Without Ev: V 11.55243, e =
       // |0.75 − (9.58736 − 3.3996)/11.55243| = 0.21438, σ = 7.70162
       // (1 + 0.42875) = 11.0037, 2.272; with it e 0.12295, σ 10.6004, 2.358.
-      // stem 7.0513/1.52592/1.5 = 3.081; overturning 8.49065/3.3996 = 2.498;
+      // stem 6.8843/1.52592/1.5 = 3.008; overturning 8.49065/3.3996 = 2.498;
       // sliding 4.91182/3.3243 = 1.478 < 1.5: it slides (the friction
       // (2/3)·tan φc passed it at 1.550); soil 2.272. Footing: xz = (9.65006 −
       // 3.3996)/11.6145 = 0.53816, e = −0.21184 ≤ 0.25; σ 14.3041 at the
       // toe's edge, 9.4926 at the front face: Mt = 1.5(0.3025(1.58210 +
-      // 4.76803) − 0.29796) = 2.43443, Tt = 6.2905; footing 24.1934/6.2905
-      // = 3.846.
-      {20, 0.41421, 0.38923, 1.52592, 7.0513, 2.91838, 3.3243, 3.3996, 9.43406, 11.4345,
-       0.21438, 11.0037, 3.081, 2.498, 1.478, 2.272, 3.846, true},
+      // 4.76803) − 0.29796) = 2.43443, Tt = 6.2905; footing 23.6029/6.2905
+      // = 3.752.
+      {20, 0.41421, 0.38923, 1.52592, 6.8843, 2.91838, 3.3243, 3.3996, 9.43406, 11.4345,
+       0.21438, 11.0037, 3.008, 2.498, 1.478, 2.272, 3.752, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.beta);
@@ -158,24 +158,25 @@ TEST(MuroContHormigon, TaludIgualAlRozamientoFalla) {
 
 TEST(MuroContHormigon, CasosDeLaComprobacion) {
   const double em = 0.325, d = 0.43;
-  // B 400 S: ρh 0.004/2, ρv 0.0012, footing 0.002; B 500 S (fyd 44347.83):
-  // 0.0032/2, 0.0009, 0.0018. EHE-08 halves the footing's.
+  // B 400 S (fyd 34782.61): ρh 0.004/2, ρv 0.0012, footing 0.002; B 500 S
+  // (fyd 50000/1.15 = 43478.26): 0.0032/2, 0.0009, 0.0018. EHE-08 halves
+  // the footing's.
   struct Caso {
     double Fyk;
     int ehe, control;
     double Fh, Fv, Fmin, gammaE;
   } casos[] = {
-      // 0.002·0.325·35652.17 = 23.174; 0.0012·0.325·35652.17 = 13.904;
-      // 0.002·0.43·35652.17 = 30.661.
-      {41000, 1998, 1, 0.002 * em * 35652.17, 0.0012 * em * 35652.17, 0.002 * d * 35652.17, 1.5},
-      // 0.0016·0.325·44347.83 = 23.061; 0.0009·… = 12.972; 0.0018·0.43·… = 34.325.
-      {51000, 1998, 1, 0.0016 * em * 44347.83, 0.0009 * em * 44347.83, 0.0018 * d * 44347.83,
+      // 0.002·0.325·34782.61 = 22.609; 0.0012·0.325·34782.61 = 13.565;
+      // 0.002·0.43·34782.61 = 29.913.
+      {40000, 1998, 1, 0.002 * em * 34782.61, 0.0012 * em * 34782.61, 0.002 * d * 34782.61, 1.5},
+      // 0.0016·0.325·43478.26 = 22.609; 0.0009·… = 12.717; 0.0018·0.43·… = 33.652.
+      {50000, 1998, 1, 0.0016 * em * 43478.26, 0.0009 * em * 43478.26, 0.0018 * d * 43478.26,
        1.5},
-      // EHE-08, intense control (γG 1.35): γE 1.45 and 0.001·0.43·35652.17.
-      {41000, 2008, 2, 0.002 * em * 35652.17, 0.0012 * em * 35652.17, 0.001 * d * 35652.17,
+      // EHE-08, intense control (γG 1.35): γE 1.45 and 0.001·0.43·34782.61.
+      {40000, 2008, 2, 0.002 * em * 34782.61, 0.0012 * em * 34782.61, 0.001 * d * 34782.61,
        1.45},
-      // Reduced control: γG 1.6 is γE.
-      {41000, 1998, 0, 0.002 * em * 26739.13, 0.0012 * em * 26739.13, 0.002 * d * 26739.13, 1.6},
+      // Reduced control: γG 1.6 is γE; fyd 0.75·34782.61 = 26086.96.
+      {40000, 1998, 0, 0.002 * em * 26086.96, 0.0012 * em * 26086.96, 0.002 * d * 26086.96, 1.6},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Fyk + c.ehe + c.control);
@@ -188,23 +189,23 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
     EXPECT_NEAR(r.Fv, c.Fv, 1e-3);
     EXPECT_NEAR(r.Fmin, c.Fmin, 1e-3);
     EXPECT_NEAR(r.gammaE, c.gammaE, 1e-6);  // the factors are single precision
-    // The footing minimum warning follows the heel's and the toe's 24.19 t
+    // The footing minimum warning follows the heel's and the toe's 23.60 t
     // against Fmin.
     EXPECT_EQ(TieneAviso(r.avisos, kAvisoZapataMinima), r.Fz[1] < c.Fmin || r.Fz[2] < c.Fmin);
   }
-  // EHE-08: y = 24.1934/1666.67 = 0.014516, Mu = 24.1934·0.292742 = 7.0824;
-  // stem 7.0824/1.3068/1.45 = 3.738; the one warning is the stem's
-  // mechanical minimum, 24.19 t against 0.041667·0.35·1666.67 = 24.306 t:
-  // 99.53 %.
+  // EHE-08: y = 23.6029/1666.67 = 0.014162, Mu = 23.6029·0.292919 = 6.9137;
+  // stem 6.9137/1.3068/1.45 = 3.649; the one warning is the stem's
+  // mechanical minimum, 23.60 t against 0.041667·0.35·1666.67 = 24.306 t:
+  // 97.10 %.
   {
     EntradaHormigon e = Mensula();
     e.ehe = 2008;
     e.control = 2;
     const ResultadoHormigon r = CalcMuroContencion(e);
-    EXPECT_NEAR(r.CSm, 3.738, 1e-3);
+    EXPECT_NEAR(r.CSm, 3.649, 1e-3);
     ASSERT_EQ(r.avisos.size(), 2u);
     EXPECT_EQ(r.avisos[0].msg, kAvisoCuantiaFlexion);
-    EXPECT_NEAR(r.avisos[1].valores.at(0), 99.53, 1e-9);
+    EXPECT_NEAR(r.avisos[1].valores.at(0), 97.10, 1e-9);
   }
   // Passive thrust: unticked 0; ticked, the foundation soil (1.8 t/m3, 30°,
   // Kp 3) from its surface 0.40 over the toe down to the key's foot, D =
@@ -221,7 +222,7 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
   // Shear at d from the front face: toe 0.55 > d 0.43, the soil under
   // 0..0.12 from 11.4593 to 11.4593 − 2.72530·0.12/0.55 = 10.8647 less the
   // toe's 1.97 t/m2: 1.5(0.12(11.4593 + 10.8647)/2 − 0.2364) = 1.65456;
-  // V1 = 0.3·1666.67·0.43 = 215.0; ρ of the toe bars = 24.1934/(35652.17
+  // V1 = 0.3·1666.67·0.43 = 215.0; ρ of the toe bars = 23.6029/(34782.61
   // ·0.43) = 0.0015781, ξ = 1 + √(0.2/0.43) = 1.68199, V2 =
   // 100·0.12·1.68199·(3.94527)^(1/3)·0.43 = 13.715. The heel at d from the
   // back face (x 1.33): σ 7.7430(1 − 0.63993·0.58) = 4.86904, up
@@ -254,7 +255,7 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
 }
 
 // A long heel: toe 0.40 (< d, no shear), heel 2.00, B 2.75, top bars of
-// the footing 6Ø16 (43.0098 t). Me = 2.5(0.66·0.6 + 0.055·0.43333) +
+// the footing 6Ø16 (41.9608 t). Me = 2.5(0.66·0.6 + 0.055·0.43333) +
 // 2.5·2.75²/4 + 1.8·2·2.2·1.75 + 0.72·0.4²/2 + 5·0.6 = 1.04958 + 4.72656
 // + 13.86 + 0.0576 + 3 = 22.69375; V = 1.7875 + 3.4375 + 7.92 + 0.288 + 5
 // = 18.433; Vz = 18.433 + 0.6 = 19.033, Mez = 22.69375 + 0.6·1.75 =
@@ -263,7 +264,7 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
 // at the back face (0.75), 3.14501 at the end; 4(8.63749/6 + 3.14501/3) −
 // 5.51·2 = 9.95168 − 11.02 < 0: hogging, the top bars. Shear at x 1.18: σ
 // 7.45661, up 1.57(7.45661 + 3.14501)/2 = 8.32227, down 5.51·1.57 =
-// 8.65070, Vd = 1.5·0.32843 = 0.49264; ρ = 43.0098/(35652.17·0.43) =
+// 8.65070, Vd = 1.5·0.32843 = 0.49264; ρ = 41.9608/(34782.61·0.43) =
 // 0.0028055, V2 = 100·0.12·1.68199·(7.01379)^(1/3)·0.43 = 16.613 (the
 // bottom 6Ø12 would give 13.714).
 TEST(MuroContHormigon, CortanteDelTalon) {
@@ -283,14 +284,14 @@ TEST(MuroContHormigon, CortanteDelTalon) {
 // per cent provided cut to 0.01 %.
 TEST(MuroContHormigon, MinimosDelAlzado) {
   EntradaHormigon e = Mensula();
-  // 2Ø8 per metre everywhere on the stem: 2 π 0.004² 35652.17 = 3.5843 t.
+  // 2Ø8 per metre everywhere on the stem: 2 π 0.004² 34782.61 = 3.4967 t.
   e.muro.fill({2, 8});
   const ResultadoHormigon r = CalcMuroContencion(e);
-  const double F = 3.5843;
-  // 708: 0.041667·0.35·1666.67 = 24.306; 711: Fh/3 = 7.7246; 712: Fh/2 =
-  // 11.587; 713: Fh = 23.174 (2F = 7.1686); 714: Fv = 13.904; 715: 0.3 Fv
-  // = 4.1713, per cent of Fv.
-  const double Fh = 23.1739, Fv = 13.9043;
+  const double F = 3.4967;
+  // 708: 0.041667·0.35·1666.67 = 24.306; 711: Fh/3 = 7.5362; 712: Fh/2 =
+  // 11.304; 713: Fh = 0.002·0.325·34782.61 = 22.609 (2F = 6.9935); 714: Fv
+  // = 0.0012·0.325·34782.61 = 13.565; 715: 0.3 Fv = 4.0696, per cent of Fv.
+  const double Fh = 22.6087, Fv = 13.5652;
   const std::vector<std::pair<int, double>> esperado = {
       {kAvisoCuantiaFlexion, F / 24.3056}, {kAvisoHorizTrasdos, F / (Fh / 3)},
       {kAvisoHorizIntrados, F / (Fh / 2)}, {kAvisoHorizTotal, 2 * F / Fh},
@@ -307,8 +308,8 @@ TEST(MuroContHormigon, MinimosDelAlzado) {
 
 // A wall whose footing is designed from the soil under it: H 2.50, e1
 // 0.30, e2 0.35, heel 1.00, toe 1.20 (B 2.55), hz 0.50, soil 0.40 over the
-// toe, q 0.3, N as given; UCArmZap(0) 6Ø16 (43.0098 t), UCArmZap(2) 5Ø10
-// (5 π 0.005² 35652.17 = 14.0006 t), the rest 6Ø12 (24.1934 t).
+// toe, q 0.3, N as given; UCArmZap(0) 6Ø16 (41.9608 t), UCArmZap(2) 5Ø10
+// (5 π 0.005² 34782.61 = 13.6591 t), the rest 6Ø12 (23.6029 t).
 EntradaHormigon ZapataDelTerreno(double N) {
   EntradaHormigon e = Mensula();
   e.H = 2.5;
@@ -338,22 +339,22 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
       // 10.56598 at the back face (1.55), 12.07828 at the heel's. Toe:
       // 1.44(10.03668/6 + 8.22192/3) − 1.97·1.44/2 = 6.35532 − 1.41840 =
       // 4.93692, design 7.40538, Tt = 7.40538/(0.9·0.43) = 19.1354 against
-      // 14.0006: 0.732. Heel: 1²(10.56598/6 + 12.07828/3) − 6.05/2 =
+      // 13.6591: 0.714. Heel: 1²(10.56598/6 + 12.07828/3) − 6.05/2 =
       // 5.78709 − 3.025 = 2.76209 (sagging), design 4.14313, Th = 10.7058
-      // against the bottom bars 14.0006: 1.308. Shear at 0.77 from the
+      // against the bottom bars 13.6591: 1.276. Shear at 0.77 from the
       // toe's edge: σ 9.38639, 1.5(0.77(8.22192 + 9.38639)/2 − 1.97·0.77)
       // = 7.8934. Heel at d from the back face (x 1.98): σ 11.21627, up
       // 0.57(11.21627 + 12.07828)/2 = 6.63895, down 6.05·0.57 = 3.4485,
       // 1.5·3.19045 = 4.7857 on the same bottom bars: the toe governs.
-      {15, 1.35574, 8.22192, 10.03668, 7.40538, 4.14313, 7.8934, 0.732},
+      {15, 1.35574, 8.22192, 10.03668, 7.40538, 4.14313, 7.8934, 0.714},
       // N 30: Vz 40.88275, Mez 59.24017, xz 1.37198, e 0.09698: σ 12.37417
       // at the toe's edge, 15.81726 at the front face, 16.82149 and
       // 19.69073 under the heel. Toe 1.44(2.63621 + 4.12472) − 1.41840 =
-      // 8.31734, design 12.47601, Tt 32.2378: 0.434. Heel 1.5(2.80358 +
-      // 6.56358 − 3.025) = 9.51324, Th 24.5820: 0.570. Shear: heel σ
+      // 8.31734, design 12.47601, Tt 32.2378: 13.6591/32.2378 = 0.424. Heel
+      // 1.5(2.80358 + 6.56358 − 3.025) = 9.51324, Th 24.5820: 0.556. Shear: heel σ
       // 18.05534 at x 1.98, 1.5(0.57(18.05534 + 19.69073)/2 − 3.4485) =
       // 10.9638 on the same bottom bars, below the toe's.
-      {30, 1.37198, 12.37417, 15.81726, 12.47601, 9.51324, 13.2927, 0.434},
+      {30, 1.37198, 12.37417, 15.81726, 12.47601, 9.51324, 13.2927, 0.424},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.N);
@@ -368,9 +369,9 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
     EXPECT_NEAR(r.CSz, c.CSz, 1e-3);
     // The soil check keeps its own V: 10.58275 + N.
     EXPECT_NEAR(r.V, 10.58275 + c.N, 1e-5);
-    // Minimum 0.002·0.43·35652.17 = 30.661 t: the heel's 24.19 and the
-    // toe's 14.00 fall short; the warning names no face, so one line;
-    // 43.01 t along the wall is more than a third of 24.19.
+    // Minimum 0.002·0.43·34782.61 = 29.913 t: the heel's 23.60 and the
+    // toe's 13.66 fall short; the warning names no face, so one line;
+    // 41.96 t along the wall is more than a third of 23.60.
     EXPECT_TRUE(r.minimo_talon);
     EXPECT_TRUE(r.minimo_puntera);
     int minimos = 0;
@@ -378,10 +379,11 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
     EXPECT_EQ(minimos, 1);
     EXPECT_FALSE(TieneAviso(r.avisos, kAvisoZapataReparto));
   }
-  // The coefficient follows N (N 5: toe 1.346, heel 9.62).
-  EXPECT_NEAR(CalcMuroContencion(ZapataDelTerreno(5)).CSz, 1.346, 1e-3);
-  // Bars along the wall 4Ø8 (7.1686 t) under a third of the heel's 24.19
-  // (8.0643): Msg 556; the toe's 4Ø8 short of the minimum: Msg 555.
+  // The coefficient follows N (N 5: toe 1.313, heel 9.38; at 41000 t/m2
+  // they were 1.346 and 9.62, the same ratio 40/41).
+  EXPECT_NEAR(CalcMuroContencion(ZapataDelTerreno(5)).CSz, 1.313, 1e-3);
+  // Bars along the wall 4Ø8 (6.9935 t) under a third of the heel's 23.60
+  // (7.8676): Msg 556; the toe's 4Ø8 short of the minimum: Msg 555.
   EntradaHormigon e = ZapataDelTerreno(15);
   e.zapata[0] = {4, 8};
   e.zapata[2] = {6, 12};
@@ -404,17 +406,17 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
 }
 
 // The crest moment M = 5 m·t/m in the sense of the thrust on the hand wall:
-// stem base 1.5(1.3068 + 5) = 9.4602 against 7.0513 (backfill face): 0.745;
-// crest 5 on e1 0.30 (d 0.25): 24.1934(0.25 − 0.008539) = 5.8418,
-// 5.8418/7.5 = 0.779; overturning 0.9·9.43406/(2.3328 + 5) = 1.158 (Msg
+// stem base 1.5(1.3068 + 5) = 9.4602 against 6.8843 (backfill face): 0.728;
+// crest 5 on e1 0.30 (d 0.25): 23.6029(0.25 − 0.0083304) = 5.7041,
+// 5.7041/7.5 = 0.761; overturning 0.9·9.43406/(2.3328 + 5) = 1.158 (Msg
 // 717); e = |0.75 − (9.43406 − 7.3328)/11.4345| = 0.56624 > B/6, σ =
 // 11.4345/(1.5 − 1.13248) = 31.112, soil 0.804 (without M 2.607).
 // Against the thrust (M −5), action by action (EHE table 12.1.a): the
 // front face at the base takes the crest moment at 1.5 and the thrust at
-// 1.00, 1.5·5 − 1.3068 = 6.1932, against the front bars' 7.0513: 1.139;
+// 1.00, 1.5·5 − 1.3068 = 6.1932, against the front bars' 6.8843: 1.112;
 // the backfill face the thrust at 1.5 with M absent, 1.9602 (with M at
-// 1.00, 1.9602 − 5 < 0: no demand): 3.597; the crest 7.5 against 5.8418:
-// 0.779 governs, with the stem's warning. Overturning without M (at 0.9
+// 1.00, 1.9602 − 5 < 0: no demand): 3.512; the crest 7.5 against 5.7041:
+// 0.761 governs, with the stem's warning. Overturning without M (at 0.9
 // among the stabilising moments it would only help): 3.640. Soil with M:
 // Mv = 2.3328 − 5 = −2.6672, e = |0.75 − 12.10126/11.4345| = 0.30832 >
 // B/6, σ = 11.4345/(1.5 − 0.61664) = 12.9443: 1.931 (without M 2.607).
@@ -423,8 +425,8 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
   e.M = 5;
   const ResultadoHormigon r = CalcMuroContencion(e);
   EXPECT_NEAR(r.M, 9.4602, 3e-4);
-  EXPECT_NEAR(r.Muc, 5.8418, 2e-4);
-  EXPECT_NEAR(r.CSm, 0.745, 1e-3);
+  EXPECT_NEAR(r.Muc, 5.7041, 2e-4);
+  EXPECT_NEAR(r.CSm, 0.728, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoAlzado));
   EXPECT_NEAR(r.CSv, 1.158, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoVuelco));
@@ -433,10 +435,10 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
   e.M = -5;
   const ResultadoHormigon c = CalcMuroContencion(e);
   EXPECT_NEAR(c.M_intrados, 6.1932, 2e-4);
-  EXPECT_NEAR(c.Mu_intrados, 7.0513, 2e-4);
+  EXPECT_NEAR(c.Mu_intrados, 6.8843, 2e-4);
   EXPECT_NEAR(c.M, 1.9602, 2e-4);
   EXPECT_LT(c.M_alivio, 0);
-  EXPECT_NEAR(c.CSm, 0.779, 1e-3);
+  EXPECT_NEAR(c.CSm, 0.761, 1e-3);
   EXPECT_TRUE(TieneAviso(c.avisos, kAvisoAlzado));
   EXPECT_NEAR(c.CSv, 3.640, 1e-3);
   EXPECT_NEAR(c.Mv, 2.3328, 2e-4);
@@ -835,15 +837,15 @@ EntradaHormigon MuroRevision(double H, double e1, double e2, double talon, doubl
 
 // A crest moment against the thrust relieves at 1.00 and may be absent
 // (EHE table 12.1.a). H 4.00, e1 = e2 0.30, heel 1.40, toe 0.80 (B 2.50),
-// hz 0.50, N 6, q 0.5, c 3; UCArmMuro(3) 7Ø12 (7 π 0.006² 35652.17 =
-// 28.2256 t), UCArmMuro(1) 7Ø14 (38.4181 t); M −4.5.
+// hz 0.50, N 6, q 0.5, c 3; UCArmMuro(3) 7Ø12 (7 π 0.006² 34782.61 =
+// 27.5367 t), UCArmMuro(1) 7Ø14 (37.4806 t); M −4.5.
 // Earth pressure's moment at the base (1/3)(0.5·16/2 + 1.8·64/6) = 7.7333.
-// Backfill face, d 0.25: y = 28.2256/(0.85·1666.67) = 0.019924, Mu =
-// 28.2256(0.25 − 0.009962) = 6.7752. With M at 1.00: 1.5·7.7333 − 4.5 =
-// 7.10, 6.7752/7.10 = 0.954; M absent: 11.60, 0.584, the box's, with the
+// Backfill face, d 0.25: y = 27.5367/(0.85·1666.67) = 0.019438, Mu =
+// 27.5367(0.25 − 0.009719) = 6.6166. With M at 1.00: 1.5·7.7333 − 4.5 =
+// 7.10, 6.6166/7.10 = 0.932; M absent: 11.60, 0.570, the box's, with the
 // stem's warning. Front face at the base 1.5·4.5 − 7.7333 < 0: no demand;
-// crest 1.5·4.5 = 6.75 against the front bars, y = 38.4181/1416.67 =
-// 0.027119, Mu = 38.4181(0.25 − 0.013559) = 9.0835: 1.346 (what the box
+// crest 1.5·4.5 = 6.75 against the front bars, y = 37.4806/1416.67 =
+// 0.026457, Mu = 37.4806(0.25 − 0.013228) = 8.8743: 1.315 (what the box
 // showed before). Overturning without M: Ht 4.50, Mv = (1/3)(0.5·20.25/2
 // + 1.8·91.125/6) = 10.80; Me = 2.5·1.2·0.95 + 2.5·2.5²·0.5/2 +
 // 1.8·1.4·4·1.8 + 1.8·0.8·0.4·0.4 + 6·0.95 = 2.85 + 3.90625 + 18.144 +
@@ -856,20 +858,20 @@ TEST(MuroContHormigon, MomentoContraElEmpujeAlivia) {
   e.M = -4.5;
   const ResultadoHormigon r = CalcMuroContencion(e);
   EXPECT_NEAR(r.M_empuje, 7.7333, 1e-4);
-  EXPECT_NEAR(r.Mu, 6.7752, 2e-4);
+  EXPECT_NEAR(r.Mu, 6.6166, 2e-4);
   EXPECT_NEAR(r.M_alivio, 7.10, 1e-4);
-  EXPECT_NEAR(r.CSm_alivio, 0.954, 1e-3);
+  EXPECT_NEAR(r.CSm_alivio, 0.932, 1e-3);
   EXPECT_NEAR(r.M, 11.60, 1e-4);
   EXPECT_LE(r.M_intrados, 0);
-  EXPECT_NEAR(r.Muc, 9.0835, 2e-4);
-  EXPECT_NEAR(r.CSm, 0.584, 1e-3);
+  EXPECT_NEAR(r.Muc, 8.8743, 2e-4);
+  EXPECT_NEAR(r.CSm, 0.570, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoAlzado));
   EXPECT_NEAR(r.Me, 30.83065, 1e-4);
   EXPECT_NEAR(r.Mv, 10.80, 1e-4);
   EXPECT_NEAR(r.CSv, 2.569, 1e-3);
-  // With M 0 the same stem: 0.584.
+  // With M 0 the same stem: 0.570.
   e.M = 0;
-  EXPECT_NEAR(CalcMuroContencion(e).CSm, 0.584, 1e-3);
+  EXPECT_NEAR(CalcMuroContencion(e).CSm, 0.570, 1e-3);
 }
 
 // A footing that fails in shear fails: H 3.00, e1 0.30, e2 0.40, heel
@@ -948,7 +950,7 @@ TEST(MuroContHormigon, TerrenoBajoElTalud) {
 // A sloping fill loads the heel with the thrust's vertical part and the
 // wedge above the stem's top. H 3.50, e1 0.30, e2 0.40, β 25°, heel 2.20,
 // toe 0.60 (B 3.20), hz 0.50, N 5, q 0, c 5; UCArmZap(1) 11Ø12 (11 π
-// 0.006² 35652.17 = 44.354 t). cos²25 − cos²30 = 0.07139, root 0.26719,
+// 0.006² 34782.61 = 43.272 t). cos²25 − cos²30 = 0.07139, root 0.26719,
 // Ka = 0.90631·0.63912/1.17350 = 0.49359, Kah = 0.44735; Ht = 4 + 2.2 tan25
 // = 5.02588, E = 0.44735·0.9·25.2594 = 10.1697, Mv = 0.44735·0.3·126.950 =
 // 17.0373. Me = 2.5(1.05·0.85 + 0.175·0.96667) + 2.5·3.2²·0.25 + 1.8·2.2
@@ -962,7 +964,7 @@ TEST(MuroContHormigon, TerrenoBajoElTalud) {
 // = 19.3325; down (1.25 + 6.3)·4.84/2 = 18.2710, the wedge 1.8·2.25694
 // ·2.2/3 = 2.9791 (its triangle's moment, h 1.02588 at the end), Ev·2.2
 // = 10.4329; Mh = 1.5(19.3325 − 31.6830) = −18.526, Th = 18.526/(0.9·0.43)
-// = 47.87 against 44.354: 0.927 (without Ev and the wedge −16.77, 1.02).
+// = 47.87 against 43.272: 0.904 (without Ev and the wedge −16.77, 0.999).
 TEST(MuroContHormigon, TaludSobreElTalon) {
   EntradaHormigon e = MuroRevision(3.5, 0.3, 0.4, 2.2, 0.6, 0.5, 5, 0, 5);
   e.beta = 25;
@@ -975,7 +977,7 @@ TEST(MuroContHormigon, TaludSobreElTalon) {
   EXPECT_NEAR(r.xz, 1.37518, 2e-5);
   EXPECT_NEAR(r.Mh, -18.526, 2e-3);
   EXPECT_NEAR(r.Th, 47.87, 1e-2);
-  EXPECT_NEAR(r.CSz, 0.927, 1e-3);
+  EXPECT_NEAR(r.CSz, 0.904, 1e-3);
   EXPECT_EQ(r.CSz, r.CSz_flexion);
 }
 

@@ -56,6 +56,19 @@ VectorMuro LucesMuroSotano(const EntradaMuroSotano& e, const char* fuente) {
   return L;
 }
 
+namespace {
+
+// A support plastified at the base carries the section's capacity Mub
+// itself; held in single precision it is rounded towards zero, never
+// above Mub, or the capacity would read as failing against itself.
+float MomentoPlastificado(double Mub, double signo, const char* fuente) {
+  float m = SimpleMuro(Mub, fuente);
+  if (m > Mub) m = std::nextafter(m, 0.0f);
+  return std::copysign(m, static_cast<float>(signo));
+}
+
+}  // namespace
+
 float CoefReposo(double angulo, const char* fuente) {
   return SimpleMuro(1.0 - std::sin(angulo * 3.14159265358979323846 / 180.0), fuente);
 }
@@ -155,7 +168,8 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   const double F3 = r.nivel[0].F[3], F1 = r.nivel[0].F[1];
   r.Mub = r.e0 >= 0 ? MomentoUltimoMuro(E1, e.recub, e.Fcd, coef_fcd, e.Fyd, F3, F1)
                     : MomentoUltimoMuro(E1, e.recub, e.Fcd, coef_fcd, e.Fyd, F1, F3);
-  r.Mecc_capado = std::fabs(r.Mecc) > r.Mub ? SngSotano(std::copysign(r.Mub, r.Mecc)) : r.Mecc;
+  r.Mecc_capado =
+      std::fabs(r.Mecc) > r.Mub ? MomentoPlastificado(r.Mub, r.Mecc, m.fuente) : r.Mecc;
 
   const ApoyosMuro el = MomentosApoyo(L, r.filas, r.Mecc, rhs, Mtope);
   if (el.estado == EstadoGauss::Singular) {
@@ -211,8 +225,9 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     const float Mcant = coronacion ? 0.0f : MomentoVoladizo(L[ns - 1], p(0.0), p(L[ns - 1]));
     const float Mcor = SngSotano(f_M * e.M);
     const float Mecc = SngSotano(f_tierra / e.gamma_c * static_cast<double>(r.Mecc));
-    const float Mecc_c =
-        e.plastificacion && std::fabs(Mecc) > r.Mub ? SngSotano(std::copysign(r.Mub, Mecc)) : Mecc;
+    const float Mecc_c = e.plastificacion && std::fabs(Mecc) > r.Mub
+                             ? MomentoPlastificado(r.Mub, Mecc, m.fuente)
+                             : Mecc;
     const ApoyosMuro a =
         MomentosApoyo(L, r.filas, Mecc_c, rhs_c, SngSotano(static_cast<double>(Mcant) + Mcor));
     c.singular = a.estado == EstadoGauss::Singular;

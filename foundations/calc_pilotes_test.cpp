@@ -1,10 +1,10 @@
 // The pile-cap check against hand calculations (fixtures in
 // pilotes_prueba.h). Recurrent numbers, B-400-S normal control:
-//   fyd = 41000/1.15 = 35652.17 t/m2; fcd = 2500/1.5 = 1666.67 t/m2.
-//   8Ø20 = 8 pi 0.01^2 = 2.51327e-3 m2 -> F_e = 89.604 t.
+//   fyd = 40000/1.15 = 34782.61 t/m2; fcd = 2500/1.5 = 1666.67 t/m2.
+//   8Ø20 = 8 pi 0.01^2 = 2.51327e-3 m2 -> F_e = 87.418 t.
 //   Tie beam 0.40 x 0.40, cover 0.05, d = 0.35, 0.85 fcd b = 566.67 t/m:
-//   3Ø16 = 6.03186e-4 m2 -> T = 21.505 t, y = 0.03795, Mu = T (d - y/2) = 7.1188;
-//   2Ø12 = 2.26195e-4 m2 -> T = 8.0645 t, y = 0.01423, Mu = 2.7652.
+//   3Ø16 = 6.03186e-4 m2 -> T = 20.980 t, y = 0.03702, Mu = T (d - y/2) = 6.9547;
+//   2Ø12 = 2.26195e-4 m2 -> T = 7.8677 t, y = 0.01388, Mu = 2.6991.
 #include "foundations/calc_pilotes.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ long Cuenta(const ResultadoPilotes& r, int msg) {
   return std::count(v.begin(), v.end(), msg);
 }
 
-constexpr double kMu3d16 = 7.1188, kMu2d12 = 2.7652;
+constexpr double kMu3d16 = 6.9547, kMu2d12 = 2.6991;
 
 TEST(PilotesCalculo, HandCaseTwoPiles) {
   const ResultadoPilotes r = Calc_Pilotes(CasoDos());
@@ -48,16 +48,17 @@ TEST(PilotesCalculo, HandCaseTwoPiles) {
   EXPECT_NEAR(r.FSp.valor, 0.84953, 1e-4);
   // v = (1.35 - 0.40)/2 = 0.475 <= 0.80: rigid; d = 0.75; the tie takes the
   // column's share only, 57.407 (the weight bears on the piles' heads):
-  // Td = 1.6 57.407 (0.475 + 0.10) / (0.85 0.75) = 82.847; F_e 89.604.
+  // Td = 1.6 57.407 (0.475 + 0.10) / (0.85 0.75) = 82.847; F_e 87.418:
+  // 87.418/82.847 = 1.0552.
   EXPECT_FALSE(r.flexible);
   EXPECT_NEAR(r.v, 0.475, 1e-12);
   EXPECT_NEAR(r.Td, 82.847, 1e-3);
-  EXPECT_NEAR(r.Fe, 89.604, 1e-3);
+  EXPECT_NEAR(r.Fe, 87.418, 1e-3);
   ASSERT_TRUE(r.FSe.calculado);
-  EXPECT_NEAR(r.FSe.valor, 1.0816, 1e-4);
+  EXPECT_NEAR(r.FSe.valor, 1.0552, 1e-4);
   // Tie beam 1 alone takes My = -5 at the cap's factor, Md = 1.6·(-5) = -8:
-  // a negative share pulls the lower layer, 3Ø16 as well: c1 = 7.1188 / 8 =
-  // 0.8899 (1.42 against the service moment); beam 2 absent, 1000.
+  // a negative share pulls the lower layer, 3Ø16 as well: c1 = 6.9547 / 8 =
+  // 0.8693 (1.39 against the service moment); beam 2 absent, 1000.
   EXPECT_NEAR(r.M[0], -8, 1e-12);
   EXPECT_EQ(r.M[1], 0);
   EXPECT_NEAR(r.c[0], kMu3d16 / 8, 1e-4);
@@ -67,7 +68,7 @@ TEST(PilotesCalculo, HandCaseTwoPiles) {
   EXPECT_NEAR(r.sigma_pilote, 370.07, 0.01);
   // CPI-6 is not the best type of the site (CPI-4); FS_p < 1; the beams.
   EXPECT_EQ(Msgs(r), (std::vector<int>{kAvisoTipo, kAvisoPilotes, kAvisoRiostras}));
-  // My 6.5: Md 10.4, 7.1188/10.4 = 0.684.
+  // My 6.5: Md 10.4, 6.9547/10.4 = 0.669.
   EntradaPilotes e = CasoDos();
   e.My = 6.5;
   EXPECT_NEAR(Calc_Pilotes(e).FSr, kMu3d16 / 10.4, 1e-4);
@@ -133,8 +134,8 @@ TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
 TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
   // My 4 over beams 1 (4 m) and 2 (6 m) at the cap's factor 1.6: Md 6.4,
   // M1 = 6.4 6/10 = 3.84, M2 = 6.4 4/10 = 2.56; Mx 6 on beam 3 alone (beam 4
-  // absent): M3 = 9.6, M4 = 0. Both layers 3Ø16: c1 = 7.1188/3.84 = 1.854,
-  // c2 = 2.781, c3 = 0.7415.
+  // absent): M3 = 9.6, M4 = 0. Both layers 3Ø16: c1 = 6.9547/3.84 = 1.811,
+  // c2 = 2.717, c3 = 0.7245.
   const ResultadoPilotes r = Calc_Pilotes(CasoUno());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.M[0], 3.84, 1e-12);
@@ -159,7 +160,7 @@ TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
 }
 
 TEST(PilotesCalculo, NegativeSharesUseTheResistanceOfTheLayerThatPulls) {
-  // Upper layer 3Ø16 (MuA 7.1188), lower 2Ø12 (MuB 2.7652). Beams 1 and 4
+  // Upper layer 3Ø16 (MuA 6.9547), lower 2Ø12 (MuB 2.6991). Beams 1 and 4
   // take MuA under a positive share, MuB under a negative one; 2 and 3 the
   // reverse; a negative share counts by magnitude. Each share at the cap's
   // factor: 1.6·5 = 8, 1.6·3 = 4.8.
@@ -187,7 +188,7 @@ TEST(PilotesCalculo, NegativeSharesUseTheResistanceOfTheLayerThatPulls) {
     EXPECT_NEAR(r.FSr, c.FSr, 1e-3) << c.Lr[0] << c.Lr[1] << c.Lr[2] << c.Lr[3] << " " << c.Mx
                                     << " " << c.My;
   }
-  // 2.7652 / 8 = 0.346 < 1: Msg(584).
+  // 2.6991 / 8 = 0.337 < 1: Msg(584).
   EntradaPilotes e = CasoDos();
   e.viga_inf = {2, 12};
   EXPECT_EQ(Msgs(Calc_Pilotes(e)).back(), kAvisoRiostras);
@@ -318,15 +319,15 @@ TEST(PilotesCalculo, TheCapsWeightReachesThePiles) {
 
 // The pile pulled by the moment. Two piles D 45 (CPI-4) at 1.35, cap 1.00
 // deep, column 40 x 40, N 40 t, Mx 40 m·t, Q 62 t, pile bars 4Ø10; B-400-S
-// at fyd = 41000/1.15 = 35652 t/m2: 4Ø10 = 3.1416e-4 m2 -> 11.20 t (10.93 t
-// once B 400 S is held at 40000). The cap: 2.10 x 0.75 x 1.00 x 2.3 =
+// at fyd = 40000/1.15 = 34783 t/m2: 4Ø10 = 3.1416e-4 m2 -> 10.93 t. The
+// cap: 2.10 x 0.75 x 1.00 x 2.3 =
 // 3.6225 t, 1.811 a pile. Most loaded: 20 + 40/1.35 + 1.811 = 51.441, 62 /
 // 51.441 = 1.205. The other pile: the moments' share at the cap's 1.6 less
 // its share of N and of the cap at 1.0 (favourable, permanent): 1.6 x
-// 29.630 - 20 - 1.811 = 25.596 t; 11.20/25.596 = 0.438 (0.427 at 40000;
-// the net pull factored at 1.6, 15.4 t, would show 0.73), "Pilotes" 0.44
-// and Msg 2150. 6Ø16 (43.01 t): 43.01/25.596 = 1.68, no Msg 2150, "Pilotes"
-// back to 1.205. Without the cap's weight holding it down: 27.41 t / 0.41.
+// 29.630 - 20 - 1.811 = 25.596 t; 10.93/25.596 = 0.427 (the net pull
+// factored at 1.6, 15.4 t, would show 0.71), "Pilotes" 0.43 and Msg 2150.
+// 6Ø16 (41.96 t): 41.96/25.596 = 1.639, no Msg 2150, "Pilotes" back to
+// 1.205. Without the cap's weight holding it down: 27.41 t / 0.40.
 TEST(PilotesCalculo, ThePulledPilesBars) {
   EntradaPilotes e = CasoDos();
   e.sitio.tipo = 2;
@@ -341,14 +342,14 @@ TEST(PilotesCalculo, ThePulledPilesBars) {
   EXPECT_NEAR(r.Ni, 51.441, 1e-3);
   EXPECT_NEAR(r.Tp, 25.596, 1e-3);
   ASSERT_TRUE(r.FSt.calculado);
-  EXPECT_NEAR(r.FSt.valor, 0.438, 0.02);
-  EXPECT_NEAR(r.FSp.valor, 0.438, 0.02);
+  EXPECT_NEAR(r.FSt.valor, 0.427, 0.02);
+  EXPECT_NEAR(r.FSp.valor, 0.427, 0.02);
   EXPECT_EQ(Cuenta(r, kAvisoTraccion), 1);
   EXPECT_EQ(Cuenta(r, kAvisoPilotes), 1);
 
   e.pilote = {6, 16};
   r = Calc_Pilotes(e);
-  EXPECT_NEAR(r.FSt.valor, 1.680, 0.02);
+  EXPECT_NEAR(r.FSt.valor, 1.639, 0.02);
   EXPECT_NEAR(r.FSp.valor, 1.205, 0.02);
   EXPECT_EQ(Cuenta(r, kAvisoTraccion), 0);
   EXPECT_EQ(Cuenta(r, kAvisoPilotes), 0);
@@ -387,18 +388,18 @@ TEST(PilotesCalculo, ThePulledPilesBars) {
 }
 
 TEST(PilotesCalculo, CapBarsWorkAtNoMoreThan400) {
-  // B-500-S normal: fyd = 51000/1.15 = 44347.83. Cap 8Ø20 at 41000:
-  // 2.51327e-3 41000 = 103.044; piles 6Ø16 at fyd: 1.20637e-3 44347.83
-  // = 53.500; tie beam 3Ø16 at fyd: T = 26.750, y = 0.04721,
-  // Mu = 26.750 (0.35 - 0.02360) = 8.7312.
+  // B-500-S normal: fyd = 50000/1.15 = 43478.26. Cap 8Ø20 at 40000:
+  // 2.51327e-3 40000 = 100.531; piles 6Ø16 at fyd: 1.20637e-3 43478.26
+  // = 52.451; tie beam 3Ø16 at fyd: T = 26.2255, y = 26.2255/(0.85
+  // 1666.67 0.40) = 0.046280, Mu = 26.2255 (0.35 - 0.023140) = 8.5720.
   EntradaPilotes e = CasoDos();
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   const ResultadoPilotes r = Calc_Pilotes(e);
-  EXPECT_EQ(r.fe, 41000);
-  EXPECT_NEAR(r.Fe, 103.044, 1e-3);
-  EXPECT_NEAR(r.Fp, 53.500, 1e-3);
-  EXPECT_NEAR(r.c[0], 8.7312 / 8, 1e-3);  // Md 1.6·5
+  EXPECT_EQ(r.fe, 40000);
+  EXPECT_NEAR(r.Fe, 100.531, 1e-3);
+  EXPECT_NEAR(r.Fp, 52.451, 1e-3);
+  EXPECT_NEAR(r.c[0], 8.5720 / 8, 1e-3);  // Md 1.6·5
 }
 
 TEST(PilotesRechazo, WindowLimitsAndTieBeamRule) {

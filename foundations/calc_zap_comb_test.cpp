@@ -1,6 +1,6 @@
 // The combined-footing check against hand calculations. Unless a case says
 // otherwise: the defaults of zap_comb_prueba.h, d = 0.40 - 0.05 = 0.35 m,
-// Fyd = 41000/1.15 = 35652.17 t/m2, 8Ø12 = 9.0478e-4 m2 -> 32.257 t.
+// Fyd = 40000/1.15 = 34782.61 t/m2, 8Ø12 = 9.0478e-4 m2 -> 31.471 t.
 #include "foundations/calc_zap_comb.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +65,14 @@ TEST(ZapCombCalculo, DefaultsRigidEhe98) {
   EXPECT_NEAR(r.Mt1, 2.7003, 1e-4);
   EXPECT_NEAR(r.Tt1, 8.5725, 1e-4);
   EXPECT_NEAR(r.Tt2, r.Tt1, 1e-9);
-  // Fyd 35652 stays under the tie's 41000.
-  EXPECT_NEAR(r.Fyd, 41000 / 1.15, 1e-6);
-  EXPECT_NEAR(r.Cap[3], 32.2573, 1e-4);
+  // Fyd 34783 stays under the tie's 40000.
+  EXPECT_NEAR(r.Fyd, 40000 / 1.15, 1e-6);
+  EXPECT_NEAR(r.Cap[3], 31.4706, 1e-4);
   EXPECT_EQ(r.Cap[2], 0);  // no top bars
-  EXPECT_NEAR(r.coef_inf, 32.2573 / 10.5642, 1e-4);
-  EXPECT_NEAR(r.coef_p1, 32.2573 / 8.5725, 1e-4);
-  // Minimum: 35652 x 0.002 x 0.40 x 1.10 = 31.37 < 32.26, and the bands'
-  // 35652 x 0.002 x 0.40 x (0.30 + 0.80) = 31.37 < 32.26: no warning.
+  EXPECT_NEAR(r.coef_inf, 31.4706 / 10.5642, 1e-4);
+  EXPECT_NEAR(r.coef_p1, 31.4706 / 8.5725, 1e-4);
+  // Minimum: 34783 x 0.002 x 0.40 x 1.10 = 30.61 < 31.47, and the bands'
+  // 34783 x 0.002 x 0.40 x (0.30 + 0.80) = 30.61 < 31.47: no warning.
   EXPECT_TRUE(r.avisos.empty()) << r.avisos[0].msg;
 }
 
@@ -137,13 +137,13 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
   EXPECT_NEAR(r.T2, 10.5642, 1e-4);
 
   // The other sign moves the loads inwards, to 0.80 and 1.30 m; the ties
-  // stay 10.564 against 6Ø16 = 1.2064e-3 x 35652.17 = 43.01: 4.07. Span
+  // stay 10.564 against 6Ø16 = 1.2064e-3 x 34782.61 = 41.96: 3.97. Span
   // 28.571 x 0.25/8 - 28.571 x 1.28/4 = -8.25: no top bars needed.
   e.M1 = -5;
   e.M2 = 5;
   r = Calcula(e);
   EXPECT_NEAR(r.T1, 10.5642, 1e-4);
-  EXPECT_NEAR(r.coef_inf, 4.0714, 1e-3);
+  EXPECT_NEAR(r.coef_inf, 3.9720, 1e-3);
   EXPECT_NEAR(r.Msp, -8.25, 1e-9);
   EXPECT_TRUE(r.avisos.empty());
 
@@ -172,12 +172,12 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
 // shear vanishes.
 TEST(ZapCombCalculo, SpanMomentByStatics) {
   // (a) Columns 40 x 40, c1 20, s 320, c2 180, h 80, L 600, B 150, N1 28,
-  // N2 72 t, top 3Ø16 = 6.0319e-4 x 35652.17 = 21.505 t. x1 = 0.40, x2 =
+  // N2 72 t, top 3Ø16 = 6.0319e-4 x 34782.61 = 20.980 t. x1 = 0.40, x2 =
   // 4.00; xR = (11.2 + 288)/100 = 2.992, e = 0.008, bearing [0, 5.984]; qB =
   // 1.5 x 100/5.984 = 25.067 t/m. The shear 42 - 25.067 x vanishes at x =
   // 1.6755: M = 42 x 1.2755 - 25.067 x 1.6755^2/2 = 53.571 - 35.186 = 18.38
-  // m·t; Ttop = 18.38/(0.9 x 0.80) = 25.53 t: 21.505/25.53 = 0.84 (the
-  // mid-gap rule showed 1.06).
+  // m·t; Ttop = 18.38/(0.9 x 0.80) = 25.53 t: 20.980/25.53 = 0.822 (the
+  // mid-gap rule showed 1.03).
   EntradaZapComb a = Base();
   a.a1 = a.b1 = a.a2 = a.b2 = 0.4;
   a.c1 = 0.2;
@@ -193,8 +193,8 @@ TEST(ZapCombCalculo, SpanMomentByStatics) {
   ResultadoZapComb r = Calcula(a);
   EXPECT_NEAR(r.Msp, 18.385, 0.005);
   EXPECT_NEAR(r.Ttop, 25.53, 0.01);
-  EXPECT_NEAR(r.coef_sup, 0.842, 0.003);
-  EXPECT_EQ(TextosResultadoZapComb(r)[1], "0,84");
+  EXPECT_NEAR(r.coef_sup, 0.822, 0.003);
+  EXPECT_EQ(TextosResultadoZapComb(r)[1], "0,82");
 
   // (b) The defaults with M1 = M2 = +5: xR = (11 + 31 - 10)/40 = 0.80, e =
   // 0.25, bearing [0, 1.60], qB = 1.5 x 40/1.60 = 37.5 t/m; loads of 30 t
@@ -271,17 +271,17 @@ TEST(ZapCombCalculo, Ehe08TieForms) {
 // (EHE 58.2, 58.4.1.1), not from the bearing check's uniform block. Columns
 // 30 x 30, overhangs 40 / 40, gap 70, L 2.10, B 1.10, h 0.40 (d 0.35),
 // N1 100 t, N2 40 t, gamma 1.5, sigma_adm 80 t/m2; bottom 7Ø16 (1.4074e-3
-// m2 x 35652 = 50.18 t), top 4Ø16 (28.67 t), bands 7Ø16 / 9Ø12.
+// m2 x 34783 = 48.95 t), top 4Ø16 (27.97 t), bands 7Ø16 / 9Ø12.
 // x1 0.55, x2 1.55: xR = (55 + 62)/140 = 0.8357, e = 0.2143 < L/6; Nd 210,
 // p(x) = 100 (1 + 12 e (1.05 - x)/2.1^2) t/m: p(0) = 161.22, p(0.55) =
 // 129.16. Up to P1's axis R1 = 0.55 (161.22 + 129.16)/2 = 79.85, M = 22.77:
-// EHE-98 Td = (22.77 - 0.075 x 79.85)/(0.85 x 0.35) = 56.40: 50.18/56.40 =
-// 0.89 (the block gave 46.46, 1.08) with Msg 506. EHE-08, the section at
-// a/4 inside the axis: M(0.475) = 17.15, Td = 57.64: 0.87. The mirror (N1 40,
+// EHE-98 Td = (22.77 - 0.075 x 79.85)/(0.85 x 0.35) = 56.40: 48.95/56.40 =
+// 0.868 (the block gave 46.46, 1.05) with Msg 506. EHE-08, the section at
+// a/4 inside the axis: M(0.475) = 17.15, Td = 57.64: 0.85. The mirror (N1 40,
 // N2 100) the same on P2's side. The top bars keep the block's 7.04 m t
 // (qB = 210/1.6714 = 125.64; 150 (x - 0.55) - 62.82 x^2 peaks at x = 1.194),
-// the plane law giving none: Ttop = 7.04/(0.9 x 0.4) = 19.56, 28.67/19.56 =
-// 1.47. Equal loads: the plane law is the block, 100 t/m from N1 = N2 = 70:
+// the plane law giving none: Ttop = 7.04/(0.9 x 0.4) = 19.56, 27.97/19.56 =
+// 1.430. Equal loads: the plane law is the block, 100 t/m from N1 = N2 = 70:
 // R1 55, M 15.125, Td = (15.125 - 4.125)/0.2975 = 36.97 on both sides.
 TEST(ZapCombCalculo, RigidTiesFromThePlanePressure) {
   struct Caso {
@@ -289,10 +289,10 @@ TEST(ZapCombCalculo, RigidTiesFromThePlanePressure) {
     int ehe;
     double N1, N2, T1, T2, coef_inf;
   } casos[] = {
-      {"EHE-98", 1998, 100, 40, 56.40, -1, 0.89},
-      {"mirror", 1998, 40, 100, -1, 56.40, 0.89},
-      {"EHE-08", 2008, 100, 40, 57.64, -1, 0.87},
-      {"equal", 1998, 70, 70, 36.97, 36.97, 1.36},
+      {"EHE-98", 1998, 100, 40, 56.40, -1, 0.868},  // 48.95/56.40
+      {"mirror", 1998, 40, 100, -1, 56.40, 0.868},
+      {"EHE-08", 2008, 100, 40, 57.64, -1, 0.849},  // 48.95/57.64
+      {"equal", 1998, 70, 70, 36.97, 36.97, 1.324},  // 48.95/36.97
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -316,7 +316,7 @@ TEST(ZapCombCalculo, RigidTiesFromThePlanePressure) {
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoInferior), c.coef_inf < 1 ? 1 : 0);
     if (c.N1 != c.N2) {
       EXPECT_NEAR(r.Msp, 7.04, 0.01);
-      EXPECT_NEAR(r.coef_sup, 1.47, 0.01);
+      EXPECT_NEAR(r.coef_sup, 1.430, 0.01);
     }
   }
 }
@@ -362,9 +362,10 @@ TEST(ZapCombCalculo, RigidTiesUnderOpposedCouples) {
     e.M2 = -m;
     const ResultadoZapComb r = Calcula(e);
     EXPECT_TRUE(r.rigida);
+    // 4Ø20 = 1.25664e-3 x 34782.61 = 43.709 t: 43.709/52.82 = 0.8275.
     EXPECT_NEAR(r.T1, 52.82, 0.01) << m;
-    EXPECT_NEAR(r.coef_inf, 0.85, 0.02) << m;
-    EXPECT_EQ(TextosResultadoZapComb(r)[2], "0,85") << m;
+    EXPECT_NEAR(r.coef_inf, 0.8275, 0.002) << m;
+    EXPECT_EQ(TextosResultadoZapComb(r)[2], "0,83") << m;
     EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoInferior, {}}),
               r.avisos.end())
         << m;
@@ -385,10 +386,10 @@ TEST(ZapCombCalculo, RigidLongGapAsksForTopBars) {
   // No top bars: capacity 0, coefficient 0 and the warning.
   EXPECT_EQ(r.coef_sup, 0);
   EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoSinSuperior});
-  // Ticked, 8Ø12 on top: 32.257/29.167 = 1.106, no warning.
+  // Ticked, 8Ø12 on top: 31.471/29.167 = 1.079, no warning.
   e.arm_sup = true;
   r = Calcula(e);
-  EXPECT_NEAR(r.coef_sup, 32.2573 / 29.1667, 1e-4);
+  EXPECT_NEAR(r.coef_sup, 31.4706 / 29.1667, 1e-4);
   EXPECT_TRUE(r.avisos.empty());
   // Ticked with no bars in the picker is no top steel either.
   e.barras[2] = {0, 12};
@@ -398,18 +399,18 @@ TEST(ZapCombCalculo, RigidLongGapAsksForTopBars) {
 TEST(ZapCombCalculo, B500sUnderEhe08CapsTheTieAndHalvesTheMinimum) {
   EntradaZapComb e = Base();
   e.ehe = 2008;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;  // 44348, capped at 41000 in the rigid footing
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;  // 43478, capped at 40000 in the rigid footing
   e.barras[3] = {3, 12};
   const ResultadoZapComb r = Calcula(e);
-  EXPECT_DOUBLE_EQ(r.Fyd, 41000);
-  // 3Ø12 = 3.3929e-4 m2 x 41000 = 13.911 t; minimum 41000 x 0.0018/2 x
-  // 0.40 x 1.10 = 16.236 t (EHE-98's 0.0018 would ask 32.47): 85.68 %.
-  EXPECT_NEAR(r.Cap[3], 13.9110, 1e-4);
+  EXPECT_DOUBLE_EQ(r.Fyd, 40000);
+  // 3Ø12 = 3.39292e-4 m2 x 40000 = 13.5717 t; minimum 40000 x 0.0018/2 x
+  // 0.40 x 1.10 = 15.84 t (EHE-98's 0.0018 would ask 31.68): 85.68 %.
+  EXPECT_NEAR(r.Cap[3], 13.5717, 1e-4);
   ASSERT_FALSE(r.avisos.empty());
   EXPECT_EQ(r.avisos[0].msg, kAvisoMinimoLong);
   EXPECT_DOUBLE_EQ(r.avisos[0].valores[0], 85.68);
-  // The bands: 8Ø12 = 37.096 t against 41000 x 0.0009 x 0.40 x 1.10 = 16.24.
+  // The bands: 8Ø12 = 36.191 t against 40000 x 0.0009 x 0.40 x 1.10 = 15.84.
   EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoMinimoLong});
 }
 
@@ -424,7 +425,7 @@ TEST(ZapCombCalculo, FlexibleHandCase) {
   EXPECT_NEAR(r.sigma, 18.6741, 1e-4);
   EXPECT_NEAR(r.coef_terreno, 25 / 18.674113, 1e-6);
   // The steel keeps its whole Fyd in a flexible footing.
-  EXPECT_NEAR(r.Fyd, 35652.1739, 1e-4);
+  EXPECT_NEAR(r.Fyd, 34782.6087, 1e-4);
   // The bearing check's block: q = 60/(2.10 x 1.10) = 25.974, qB 28.571.
   // The cantilevers carry the plane law of Nd 60 over 3.10 (e = 0.50 <
   // L/6 = 0.517): p(x) = 19.355 (1 + 0.62435 (x - 1.55)), p(0) = 0.6244,
@@ -460,12 +461,12 @@ TEST(ZapCombCalculo, FlexibleHandCase) {
   // Vu1 = 0.3 x 1666.67 x 1.10 x 0.35 = 192.5.
   EXPECT_NEAR(r.Vu2, 14.0010, 1e-3);
   EXPECT_NEAR(r.Vu1, 192.5, 1e-9);
-  // Bottom: bending 32.257/18.690 = 1.726; the strut-and-tie tie from the
+  // Bottom: bending 31.471/18.690 = 1.684; the strut-and-tie tie from the
   // law up to P1's axis, R = 1.55 (0.6244 + 19.355)/2 = 15.484, M = 1.55^2
   // (2 x 0.6244 + 19.355)/6 = 8.250, Td = (8.250 - 0.075 x 15.484)/0.2975 =
-  // 23.828: 32.257/23.828 = 1.354 governs; minimum 31.37 < 32.26 (no 504).
+  // 23.828: 31.471/23.828 = 1.3207 governs; minimum 30.61 < 31.47 (no 504).
   EXPECT_NEAR(r.Tbot_tirante, 23.828, 1e-3);
-  EXPECT_NEAR(r.coef_inf, 1.35378, 1e-4);
+  EXPECT_NEAR(r.coef_inf, 1.3207, 1e-4);
   EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoCortante}));
 }
 
@@ -626,7 +627,7 @@ namespace {
 // column face alone); the flexible footing keeps the strut-and-tie ties.
 TEST(ZapCombUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   for (int ehe : {1998, 2008})
-    for (double fyk : {41000.0, 51000.0})
+    for (double fyk : {40000.0, 50000.0})
       for (double N : {20.0, 60.0}) {
         double anterior = 1e9;
         for (double h = 1.0; h > 0.25; h -= 0.005) {

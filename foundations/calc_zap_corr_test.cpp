@@ -1,7 +1,8 @@
 // The strip-footing check against hand calculations per metre of wall
-// (L = 1 m). Common data (zap_corr_prueba.h): Fcd 1666.67, Fyd 35652.17
-// t/m2; one Ø12 is pi 0.006^2 = 1.13097e-4 m2, so TL = 8 x 1.13097e-4 x
-// 35652.17 = 32.257 t and TT = 5 x ... = 20.161 t; Nd = 1.5 N, Md = 1.5 |M|.
+// (L = 1 m). Common data (zap_corr_prueba.h): Fcd 1666.67, Fyd 40000/1.15
+// = 34782.61 t/m2; one Ø12 is pi 0.006^2 = 1.13097e-4 m2, so TL = 8 x
+// 1.13097e-4 x 34782.61 = 31.471 t and TT = 5 x ... = 19.669 t; Nd = 1.5 N,
+// Md = 1.5 |M|.
 #include "foundations/calc_zap_corr.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +24,18 @@ std::vector<int> Mensajes(const ResultadoZapCorr& r) {
 }
 
 TEST(ZapCorrCalc, RigidDefaultsEhe98) {
-  // h 0.50 >= (1.50 - 0.30)/4 = 0.30: rigid; Fyd 35652 under the 41000 cap.
+  // h 0.50 >= (1.50 - 0.30)/4 = 0.30: rigid; Fyd 34783 under the 40000 cap.
   // Ntot = 40 + 2.3 x 1.5 x 0.5 = 41.725; e 0: sigma = 41.725/1.5 = 27.817,
   // soil 25/27.817 = 0.899. R1d = 60/2 = 30, x1 = 1.5/4 = 0.375, d 0.45:
-  // Td = 30 (0.375 - 0.075)/(0.85 x 0.45) = 9/0.3825 = 23.529; 20.161/23.529
-  // = 0.857. Minima: across 0.002 x 1 x 0.5 x 35652 = 35.652 (56.55 %),
-  // along 0.002 x 1.5 x 0.5 x 35652 / 3 = 17.826 < 32.257.
+  // Td = 30 (0.375 - 0.075)/(0.85 x 0.45) = 9/0.3825 = 23.529; 19.669/23.529
+  // = 0.836. Minima: across 0.002 x 1 x 0.5 x 34783 = 34.783 (56.55 %),
+  // along 0.002 x 1.5 x 0.5 x 34783 / 3 = 17.391 < 31.471.
   const ResultadoZapCorr r = Calc_Zap_corrida(Rigida());
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.rigida);
-  EXPECT_NEAR(r.Fyd, 35652.17, 0.01);
-  EXPECT_NEAR(r.TL, 32.257, 0.001);
-  EXPECT_NEAR(r.TT, 20.161, 0.001);
+  EXPECT_NEAR(r.Fyd, 34782.61, 0.01);
+  EXPECT_NEAR(r.TL, 31.471, 0.001);
+  EXPECT_NEAR(r.TT, 19.669, 0.001);
   EXPECT_NEAR(r.Ntot, 41.725, 1e-9);
   EXPECT_NEAR(r.sigma_ref, 27.8167, 1e-4);
   EXPECT_FALSE(r.triangular);
@@ -43,9 +44,9 @@ TEST(ZapCorrCalc, RigidDefaultsEhe98) {
   EXPECT_NEAR(r.R1d, 30, 1e-9);
   EXPECT_NEAR(r.x1, 0.375, 1e-9);
   EXPECT_NEAR(r.Td, 23.529, 0.001);
-  EXPECT_NEAR(r.coef_zapata, 0.8568, 1e-4);
-  EXPECT_NEAR(r.TminT, 35.652, 0.001);
-  EXPECT_NEAR(r.TminL, 17.826, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 0.8360, 1e-4);
+  EXPECT_NEAR(r.TminT, 34.783, 0.001);
+  EXPECT_NEAR(r.TminL, 17.391, 0.001);
   ASSERT_EQ(Mensajes(r), (std::vector<int>{kAvisoMinimoT, kAvisoTerreno, kAvisoZapata}));
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{56.55});
 }
@@ -53,46 +54,46 @@ TEST(ZapCorrCalc, RigidDefaultsEhe98) {
 TEST(ZapCorrCalc, RigidDefaultsEhe08) {
   // Uniform 60/1.5 = 40 t/m2 from the section a/4 = 0.075 off the centre
   // line to the edge, t = 0.675: Mb = 40 x 0.675^2/2 = 9.1125, Td =
-  // 9.1125/0.3825 = 23.824, 20.161/23.824 = 0.846. Minimum halved: 17.826 <
-  // 20.161, no warning across.
+  // 9.1125/0.3825 = 23.824, 19.669/23.824 = 0.826. Minimum halved: 17.391 <
+  // 19.669, no warning across.
   EntradaZapCorr e = Rigida();
   e.ehe = 2008;
   const ResultadoZapCorr r = Calc_Zap_corrida(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Td, 23.824, 0.001);
-  EXPECT_NEAR(r.coef_zapata, 0.8463, 1e-4);
-  EXPECT_NEAR(r.TminT, 17.826, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 0.8256, 1e-4);
+  EXPECT_NEAR(r.TminT, 17.391, 0.001);
   EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoTerreno, kAvisoZapata}));
 }
 
 TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
-  // h 0.40 < (2.50 - 0.30)/4 = 0.55: flexible, Fyd 35652. Ntot = 40 + 2.3 x
+  // h 0.40 < (2.50 - 0.30)/4 = 0.55: flexible, Fyd 34783. Ntot = 40 + 2.3 x
   // 2.5 x 0.4 = 42.3, sigma 16.92, soil 25/16.92 = 1.4775. Design pressure
   // 60/2.5 = 24 t/m2; cantilever v = 1.10, d = 0.35. Bending at s = 1.10 +
-  // 0.15 x 0.3 = 1.145: Md = 24 x 1.145^2/2 = 15.732. Mu: block y = 20.161 /
-  // (0.85 x 1666.67) = 0.014231, Mu = 20.161 (0.35 - 0.007116) = 6.913;
-  // 6.913/15.732 = 0.4394. Vface = 24 x 1.10 = 26.40, Vd = 24 x 0.75 =
+  // 0.15 x 0.3 = 1.145: Md = 24 x 1.145^2/2 = 15.732. Mu: block y = 19.669 /
+  // (0.85 x 1666.67) = 0.013884, Mu = 19.669 (0.35 - 0.006942) = 6.748;
+  // 6.748/15.732 = 0.4289. Vface = 24 x 1.10 = 26.40, Vd = 24 x 0.75 =
   // 18.00, Vu1 = 0.3 x 1666.67 x 0.35 = 175.0. Over d (EHE art.
   // 44.2.3.2.1): rhoT = 5.6549e-4/0.35 = 1.6157e-3, 100 rho fck = 4.039
   // N/mm2, cube root 1.5925; xi = 1 + sqrt(0.2/0.35) = 1.7559; Vcu = 100 x
   // 0.12 x 1.7559 x 1.5925 x 0.35 = 11.744 < 18: Msg 501. Minimum across
-  // 0.002 x 0.4 x 35652 = 28.522
-  // (70.69 %); along 0.002 x 2.5 x 0.4 x 35652/3 = 23.77 < 32.257.
+  // 0.002 x 0.4 x 34783 = 27.826
+  // (70.69 %); along 0.002 x 2.5 x 0.4 x 34783/3 = 23.19 < 31.471.
   const ResultadoZapCorr r = Calc_Zap_corrida(Flexible());
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.rigida);
-  EXPECT_NEAR(r.Fyd, 35652.17, 0.01);
+  EXPECT_NEAR(r.Fyd, 34782.61, 0.01);
   EXPECT_NEAR(r.sigma_ref, 16.92, 1e-9);
   EXPECT_NEAR(r.coef_terreno, 1.4775, 1e-4);
   EXPECT_NEAR(r.s, 1.145, 1e-12);
   EXPECT_NEAR(r.Mds, 15.732, 0.001);
-  EXPECT_NEAR(r.Mu, 6.913, 0.002);
+  EXPECT_NEAR(r.Mu, 6.748, 0.002);
   // The strut-and-tie tie at the same footing (EHE-98): R1 = 24 x 1.25 = 30
-  // at x1 = 0.625, 30 x (0.625 - 0.075)/(0.85 x 0.35) = 55.46 t; 20.161/55.46
-  // = 0.3635 governs the flexural 0.4394.
+  // at x1 = 0.625, 30 x (0.625 - 0.075)/(0.85 x 0.35) = 55.46 t; 19.669/55.46
+  // = 0.3546 governs the flexural 0.4289.
   EXPECT_NEAR(r.Td, 55.462, 0.002);
-  EXPECT_NEAR(r.TT_tirante, 20.161, 0.001);
-  EXPECT_NEAR(r.coef_zapata, 0.3635, 2e-4);
+  EXPECT_NEAR(r.TT_tirante, 19.669, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 0.3546, 2e-4);
   EXPECT_NEAR(r.Vcara, 26.40, 1e-9);
   EXPECT_NEAR(r.Vd, 18.00, 1e-9);
   EXPECT_NEAR(r.Vu1, 175.0, 1e-6);
@@ -102,7 +103,7 @@ TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
   EXPECT_EQ(r.avisos[1].valores, std::vector<double>{70.69});
 
   // Masonry wall: s = 1.10 + 0.25 x 0.3 = 1.175, Md = 24 x 1.175^2/2 =
-  // 16.568, 6.913/16.568 = 0.417, still above the tie's 0.3635; the shears
+  // 16.568, 6.748/16.568 = 0.407, still above the tie's 0.3546; the shears
   // do not move.
   EntradaZapCorr e = Flexible();
   e.tipo_muro = TipoMuro::Fabrica;
@@ -110,7 +111,7 @@ TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
   ASSERT_TRUE(m.calculado);
   EXPECT_NEAR(m.s, 1.175, 1e-12);
   EXPECT_NEAR(m.Mds, 16.568, 0.001);
-  EXPECT_NEAR(m.coef_zapata, 0.3635, 2e-4);
+  EXPECT_NEAR(m.coef_zapata, 0.3546, 2e-4);
   EXPECT_NEAR(m.Vd, 18.00, 1e-9);
 }
 
@@ -134,56 +135,57 @@ TEST(ZapCorrCalc, ShearOverTheEffectiveDepth) {
 }
 
 TEST(ZapCorrCalc, FlexibleEhe08) {
-  // Block at fcd: y = 20.161/1666.67 = 0.012097, Mu = 20.161 (0.35 -
-  // 0.006048) = 6.934, still 0.44. Vcu raised to 100 x 0.05 x 1.7559^1.5 x
+  // Block at fcd: y = 19.669/1666.67 = 0.011801, Mu = 19.669 (0.35 -
+  // 0.005901) = 6.768, 0.430. Vcu raised to 100 x 0.05 x 1.7559^1.5 x
   // 25^0.5 x 0.35 = 5 x 2.3268 x 5 x 0.35 = 20.36 > 18. Minimum across
-  // halved: 14.26 < 20.161.
+  // halved: 0.001 x 0.4 x 34783 = 13.91 < 19.669.
   EntradaZapCorr e = Flexible();
   e.ehe = 2008;
   const ResultadoZapCorr r = Calc_Zap_corrida(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Mu, 6.934, 0.002);
+  EXPECT_NEAR(r.Mu, 6.768, 0.002);
   // The tie (EHE-08): 24 x 1.175^2/2 = 16.5675 m·t over 0.2975 = 55.69 t;
-  // 20.161/55.69 = 0.3620 governs the flexural 0.4408.
+  // 19.669/55.69 = 0.3532 governs the flexural 0.4302.
   EXPECT_NEAR(r.Td, 55.689, 0.002);
-  EXPECT_NEAR(r.coef_zapata, 0.3620, 2e-4);
+  EXPECT_NEAR(r.coef_zapata, 0.3532, 2e-4);
   EXPECT_NEAR(r.Vcu, 20.360, 0.002);
-  EXPECT_NEAR(r.TminT, 14.261, 0.001);
+  EXPECT_NEAR(r.TminT, 13.913, 0.001);
   EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoZapata}));
 }
 
 TEST(ZapCorrCalc, B500SCapOnlyInRigidFootings) {
-  // Rigid: Fyd 51000/1.15 = 44348 capped at 41000: TL = 8 x 1.13097e-4 x
-  // 41000 = 37.096, TT = 23.185; ratio 0.0018 (fyk above 42000 t/m2):
-  // across 0.0018 x 0.5 x 41000 = 36.90 (62.83 %), along 0.0018 x 1.5 x 0.5
-  // x 41000/3 = 18.45.
+  // Rigid: Fyd 50000/1.15 = 43478 capped at 40000: TL = 8 x 1.13097e-4 x
+  // 40000 = 36.191, TT = 5 x 1.13097e-4 x 40000 = 22.619; ratio 0.0018
+  // (fyk above 42000 t/m2): across 0.0018 x 0.5 x 40000 = 36.00 (62.83 %),
+  // along 0.0018 x 1.5 x 0.5 x 40000/3 = 18.00.
   EntradaZapCorr e = Rigida();
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   ResultadoZapCorr r = Calc_Zap_corrida(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_DOUBLE_EQ(r.Fyd, 41000);
-  EXPECT_NEAR(r.TL, 37.096, 0.001);
-  EXPECT_NEAR(r.TT, 23.185, 0.001);
-  EXPECT_NEAR(r.TminT, 36.90, 1e-9);
-  EXPECT_NEAR(r.TminL, 18.45, 1e-9);
-  EXPECT_NEAR(r.coef_zapata, 23.185 / 23.529, 1e-4);
+  EXPECT_DOUBLE_EQ(r.Fyd, 40000);
+  EXPECT_NEAR(r.TL, 36.191, 0.001);
+  EXPECT_NEAR(r.TT, 22.619, 0.001);
+  EXPECT_NEAR(r.TminT, 36.00, 1e-9);
+  EXPECT_NEAR(r.TminL, 18.00, 1e-9);
+  EXPECT_NEAR(r.coef_zapata, 22.619 / 23.529, 1e-4);
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{62.83});
-  // Flexible keeps 44348: TT = 25.078, across minimum 0.0018 x 0.4 x 44348 =
-  // 31.930 (78.54 %).
+  // Flexible keeps 43478: TT = 5.65487e-4 x 43478.26 = 24.586, across
+  // minimum 0.0018 x 0.4 x 43478.26 = 31.304 (78.54 %).
   EntradaZapCorr f = Flexible();
-  f.Fyk = 51000;
-  f.Fyd = 51000 / 1.15;
+  f.Fyk = 50000;
+  f.Fyd = 50000 / 1.15;
   r = Calc_Zap_corrida(f);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Fyd, 44347.83, 0.01);
-  EXPECT_NEAR(r.TT, 25.078, 0.001);
-  EXPECT_NEAR(r.TminT, 31.930, 0.001);
-  // Reduced control, 0.75 x 44348 = 33261, is below the cap: kept.
-  e.Fyd = 0.75 * 51000 / 1.15;
+  EXPECT_NEAR(r.Fyd, 43478.26, 0.01);
+  EXPECT_NEAR(r.TT, 24.586, 0.001);
+  EXPECT_NEAR(r.TminT, 31.304, 0.001);
+  // Reduced control, 0.75 x 43478 = 32609, is below the cap: kept; TT =
+  // 5.65487e-4 x 32608.70 = 18.440.
+  e.Fyd = 0.75 * 50000 / 1.15;
   r = Calc_Zap_corrida(e);
-  EXPECT_NEAR(r.Fyd, 33260.87, 0.01);
-  EXPECT_NEAR(r.TT, 18.809, 0.001);
+  EXPECT_NEAR(r.Fyd, 32608.70, 0.01);
+  EXPECT_NEAR(r.TT, 18.440, 0.001);
 }
 
 TEST(ZapCorrCalc, TriangularSoilAndDesignBlock) {
@@ -206,7 +208,7 @@ TEST(ZapCorrCalc, TriangularSoilAndDesignBlock) {
   EXPECT_NEAR(r.R1d, 48.148, 0.001);
   EXPECT_NEAR(r.x1, 0.42308, 1e-5);
   EXPECT_NEAR(r.Td, 43.815, 0.001);
-  EXPECT_NEAR(r.coef_zapata, 20.161 / 43.815, 1e-4);
+  EXPECT_NEAR(r.coef_zapata, 19.669 / 43.815, 1e-4);
   EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoMinimoT, kAvisoTerreno, kAvisoZapata}));
   // EHE-08: Mb(0.675) = 88.889 x 0.675^2/2 - 65.844 x 0.675^3/6 = 20.25 -
   // 3.375 = 16.875, Td = 16.875/0.3825 = 44.118.
@@ -271,7 +273,7 @@ TEST(ZapCorrCalc, NegativeMomentChecksAsItsMagnitude) {
   e.M = -5;
   const ResultadoZapCorr r = Calc_Zap_corrida(e);
   EXPECT_NEAR(r.Td, 31.863, 0.001);
-  EXPECT_NEAR(r.coef_zapata, 0.6327, 1e-4);
+  EXPECT_NEAR(r.coef_zapata, 0.6173, 1e-4);  // 19.669/31.863
   EXPECT_NEAR(r.sigma_ref, 34.483, 0.001);
   EXPECT_NEAR(r.coef_terreno, 0.7250, 1e-4);
 }
@@ -357,11 +359,11 @@ namespace {
 
 // Across the rigid limit (h = (B - a)/4) a thinner strip footing never
 // passes more: 250 wide under a 30 wall, limit h 0.55; at it (d 0.50,
-// EHE-98) the tie asks 30 x 0.55/(0.85 x 0.50) = 38.82 t of 5Ø12 at 35652 =
-// 20.16 t: 0.519, and the flexible step below keeps the tie.
+// EHE-98) the tie asks 30 x 0.55/(0.85 x 0.50) = 38.82 t of 5Ø12 at 34783 =
+// 19.67 t: 0.507, and the flexible step below keeps the tie.
 TEST(ZapCorrUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   for (int ehe : {1998, 2008})
-    for (double fyk : {41000.0, 51000.0})
+    for (double fyk : {40000.0, 50000.0})
       for (double M : {0.0, 8.0}) {
         EntradaZapCorr e = prueba_zap_corr::Flexible();
         e.ehe = ehe;
@@ -381,7 +383,7 @@ TEST(ZapCorrUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   EntradaZapCorr e = prueba_zap_corr::Flexible();
   e.h = 0.55;
   EXPECT_TRUE(Calc_Zap_corrida(e).rigida);
-  EXPECT_NEAR(Calc_Zap_corrida(e).coef_zapata, 0.5193, 1e-3);
+  EXPECT_NEAR(Calc_Zap_corrida(e).coef_zapata, 0.5067, 1e-3);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The isolated-footing checks against hand calculations (EHE art. 58 for
 // footings, art. 44.2.3.2 for shear). pi = 3.14159265358979; 8Ø12 =
-// 9.0478e-4 m2; B-400-S Fyd = 41000/1.15 = 35652.17 t/m2; HA-25 Fcd =
+// 9.0478e-4 m2; B-400-S Fyd = 40000/1.15 = 34782.61 t/m2; HA-25 Fcd =
 // 1666.67 t/m2.
 #include "foundations/calc_zapata.h"
 
@@ -42,25 +42,25 @@ TEST(ZapataCentrada, RigidHandCaseBothEditions) {
   EXPECT_NEAR(r.coef_terreno, 1.3208, 1e-4);
   // No moments: the second case governs (b, a); h 0.50 >= (1.5 - 0.3)/4 = 0.30, rigid.
   EXPECT_TRUE(r.rigida);
-  // 8Ø12 * 35652.17 = 32.257 t.
-  EXPECT_NEAR(r.TraccionArmZap1, 32.257, 1e-3);
+  // 8Ø12 * 34782.61 = 31.471 t.
+  EXPECT_NEAR(r.TraccionArmZap1, 31.471, 1e-3);
   // EHE-98: R1 = 60/2 = 30, x1 = 1.5/4 = 0.375; Td = 30/(0.85*0.45)*(0.375 - 0.075) = 23.529.
   EXPECT_NEAR(r.Td_x, 23.529, 1e-3);
   EXPECT_NEAR(r.Td_y, 23.529, 1e-3);
-  // 32.257/23.529 = 1.371.
-  EXPECT_NEAR(r.CoefZapata, 1.3710, 1e-4);
-  // Minimum 0.002*1.5*0.5*35652.17 = 53.478 t: 32.257/53.478 = 60.32 %.
+  // 31.471/23.529 = 1.3375.
+  EXPECT_NEAR(r.CoefZapata, 1.3375, 1e-4);
+  // Minimum 0.002*1.5*0.5*34782.61 = 52.174 t: 31.471/52.174 = 60.32 %.
   EXPECT_EQ(Numeros(r), (std::vector<int>{531, 532}));
   EXPECT_NEAR(Valor(r, 531), 60.32, 1e-9);
   EXPECT_NEAR(Valor(r, 532), 60.32, 1e-9);
 
   // EHE-08: q = 60/1.5 = 40 t/m, its moment about 0.675 m from the edge
-  // 40*0.675^2/2 = 9.1125; Td = 9.1125/0.3825 = 23.824; 32.257/23.824 = 1.354;
-  // the minimum halves to 26.74 t: no warning.
+  // 40*0.675^2/2 = 9.1125; Td = 9.1125/0.3825 = 23.824; 31.471/23.824 = 1.321;
+  // the minimum halves to 26.09 t: no warning.
   e.ehe = 2008;
   r = CalcZapCentral(e);
   EXPECT_NEAR(r.TraccionDiseno, 23.824, 1e-3);
-  EXPECT_NEAR(r.CoefZapata, 1.3540, 1e-4);
+  EXPECT_NEAR(r.CoefZapata, 1.3210, 1e-4);
   EXPECT_TRUE(r.avisos.empty());
 }
 
@@ -73,24 +73,25 @@ TEST(ZapataCentrada, FlexibleHandCase) {
   EXPECT_NEAR(r.LadoEfectivoX, 2.21371, 1e-5);
   EXPECT_NEAR(r.SigTerreno, 14.549, 1e-3);
   EXPECT_NEAR(r.coef_terreno, 1.3746, 1e-4);
-  // X governs (0.0931/2.4 > 0); 0.40 < (2.4 - 0.3)/4 = 0.525: flexible, Fyd kept 44347.83.
+  // X governs (0.0931/2.4 > 0); 0.40 < (2.4 - 0.3)/4 = 0.525: flexible, Fyd
+  // kept 50000/1.15 = 43478.26.
   EXPECT_FALSE(r.rigida);
   EXPECT_DOUBLE_EQ(r.LadoZapata1, 2.4);
-  EXPECT_NEAR(r.Fyd, 44347.83, 1e-2);
+  EXPECT_NEAR(r.Fyd, 43478.26, 1e-2);
   // Nd 90, Md 9: q(edge) = 90/2.4 + 6*9/2.4^2 = 46.875 t/m, slope 12*9/2.4^3 = 7.8125;
   // Ls = 1.05 + 0.045 = 1.095: Md = 46.875*1.095^2/2 - 7.8125*1.095^3/6 = 26.39.
   EXPECT_NEAR(r.Md_x, 26.39, 5e-3);
-  // 10Ø12 * 44347.83 = 50.156 t over b = 2: y = 50.156/(2*1666.67) = 0.01505,
-  // Mu = 50.156*(0.35 - 0.0075) = 17.18; 17.18/26.39 = 0.651.
-  EXPECT_NEAR(r.Mu_x, 17.18, 5e-3);
+  // 10Ø12 * 43478.26 = 49.173 t over b = 2: y = 49.173/(2*1666.67) = 0.014752,
+  // Mu = 49.173*(0.35 - 0.007376) = 16.848; 16.848/26.39 = 0.638.
+  EXPECT_NEAR(r.Mu_x, 16.848, 5e-3);
   // The tie the strut-and-tie model asks (EHE-08, about 1.2 - 0.075 = 1.125
   // m from the loaded edge): 46.875*1.125^2/2 - 7.8125*1.125^3/6 = 29.663 -
-  // 1.854 = 27.809 m·t over 0.85*0.35 = 0.2975: 93.48 t; 10Ø12 at 41000 =
-  // 46.37 t: 0.496 governs the flexural 0.651. Y: 45*0.925^2/2 = 19.252,
-  // 64.71 t against 12Ø16 at 41000 = 98.92 t.
+  // 1.854 = 27.809 m·t over 0.85*0.35 = 0.2975: 93.48 t; 10Ø12 at 40000 =
+  // 1.13097e-3*40000 = 45.239 t: 45.239/93.48 = 0.4839 governs the flexural
+  // 0.638. Y: 45*0.925^2/2 = 19.252, 64.71 t against 12Ø16 at 40000 = 96.51 t.
   EXPECT_NEAR(r.Td_x, 93.48, 5e-3);
   EXPECT_NEAR(r.Td_y, 64.71, 5e-3);
-  EXPECT_NEAR(r.CoefZapata, 0.496, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.4839, 1e-3);
   // V1 = 46.875*1.05 - 7.8125*1.05^2/2 = 44.91; V2 = 46.875*0.70 - 7.8125*0.49/2 = 30.90.
   EXPECT_NEAR(r.V1_x, 44.91, 5e-3);
   EXPECT_NEAR(r.CortanteZapX, 30.90, 5e-3);
@@ -120,19 +121,20 @@ TEST(ZapataCentrada, BeyondTheKernRigid) {
     EXPECT_TRUE(r.rigida);
     // e_d = 18/60 = 0.30 > 0.25: triangle over 1.35 m, peak 88.89 t/m;
     // R1 = 88.89*0.75 - 65.84*0.75^2/2 = 48.15, x1 = 20.37/48.15 = 0.4231;
-    // Td = 48.15*(0.4231 - 0.075)/0.3825 = 43.82; 32.257/43.82 = 0.736.
+    // Td = 48.15*(0.4231 - 0.075)/0.3825 = 43.82; 31.471/43.82 = 0.718.
     const double Td_m = Mx != 0 ? r.Td_x : r.Td_y, Td_o = Mx != 0 ? r.Td_y : r.Td_x;
     EXPECT_NEAR(Td_m, 43.82, 5e-3);
     EXPECT_NEAR(Td_o, 23.529, 1e-3);
-    EXPECT_NEAR(r.CoefZapata, 0.7362, 1e-3);
+    EXPECT_NEAR(r.CoefZapata, 0.7182, 1e-3);
     EXPECT_EQ(Numeros(r), (std::vector<int>{531, 532, 505, 506}));
     // EHE-08: the block's moment about 0.675 m from the loaded edge,
-    // 88.89*0.675^2/2 - 65.84*0.675^3/6 = 20.25 - 3.375 = 16.875; /0.3825 = 44.12.
+    // 88.89*0.675^2/2 - 65.84*0.675^3/6 = 20.25 - 3.375 = 16.875; /0.3825 =
+    // 44.12; 31.471/44.12 = 0.713.
     e.ehe = 2008;
     r = CalcZapCentral(e);
     EXPECT_NEAR(std::max(r.Td_x, r.Td_y), 44.12, 5e-3);
     EXPECT_NEAR(std::min(r.Td_x, r.Td_y), 23.824, 1e-3);
-    EXPECT_NEAR(r.CoefZapata, 0.7311, 1e-3);
+    EXPECT_NEAR(r.CoefZapata, 0.7133, 1e-3);
     EXPECT_EQ(Numeros(r), (std::vector<int>{505, 506}));
   }
   // N 20 with Mx 16: Nd 30, Md 24, 2*24 = 48 >= 30*1.5 = 45, refused; Mx 14: 42 < 45.
@@ -152,13 +154,13 @@ TEST(ZapataCentrada, BeyondTheKernFlexible) {
   // e = 30/64.416 = 0.4657: side 2.4 - 0.9314 = 1.4686; sigma = 64.416/2.9372 = 21.93.
   EXPECT_NEAR(r.SigTerreno, 21.93, 5e-3);
   // e_d = 45/90 = 0.5 > 0.4: triangle over 2.10 m, peak 42.86 t/m2 (85.71 t/m);
-  // Md = 2*(20.51*1.095^2/2 + 22.35*1.095^2/3) = 42.46; 17.18/42.46 = 0.405.
+  // Md = 2*(20.51*1.095^2/2 + 22.35*1.095^2/3) = 42.46; 16.848/42.46 = 0.397.
   EXPECT_NEAR(r.Md_x, 42.46, 5e-3);
   // The tie: 85.714*(1.125^2/2 - 1.125^3/(6*2.1)) = 85.714*0.51981 = 44.555
-  // m·t about 1.125 m from the loaded edge, /0.2975 = 149.76 t; 46.37/149.76
-  // = 0.310 governs the flexural 17.18/42.46 = 0.405.
+  // m·t about 1.125 m from the loaded edge, /0.2975 = 149.76 t; 45.239/149.76
+  // = 0.3021 governs the flexural 16.848/42.46 = 0.397.
   EXPECT_NEAR(r.Td_x, 149.76, 5e-2);
-  EXPECT_NEAR(r.CoefZapata, 0.3096, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.3021, 1e-3);
   // V1 = 2*1.05*(21.43 + 42.86)/2 = 67.50; V2 = 2*0.70*(28.57 + 42.86)/2 = 50.00 > 40.72.
   EXPECT_NEAR(r.V1_x, 67.50, 5e-3);
   EXPECT_NEAR(r.CortanteZapX, 50.00, 5e-3);
@@ -183,8 +185,8 @@ TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
   e.coef_may = 1.3994;
   e.Fck = 3000;
   e.Fcd = 2000;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   e.a = e.b = 3.0;
   e.h = 0.35;
   e.N = 110;
@@ -198,7 +200,11 @@ TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
   // 1.941 = 120.74 t, tau_sd = 120.74/(4.970 x 0.30) = 80.98 t/m2 (0.810
   // N/mm2). rho_l = 50.27e-4/(3.00 x 0.30) = 0.005585, xi = 1.8165: 0.12 x
   // 1.8165 x (16.76)^(1/3) = 0.558 N/mm2, below the EHE-08 least 0.05 x
-  // 1.8165^1.5 x 30^0.5 = 0.670: 0.670/0.810 = 0.83 (bending 1.26).
+  // 1.8165^1.5 x 30^0.5 = 0.670: 0.670/0.810 = 0.83. The tie (EHE-08,
+  // about 1.50 - 0.075 = 1.425 m from the edge): 153.93/3.00 = 51.311 t/m,
+  // 51.311 x 1.425^2/2 = 52.097 m·t over 0.85 x 0.30 = 0.255: 204.30 t
+  // against 16Ø20 at 400 N/mm2, 50.265e-4 x 40000 = 201.06 t: 0.984, the
+  // bars' own warning beside the punching's.
   EXPECT_TRUE(r.punzonamiento);
   EXPECT_NEAR(r.u1_punz, 4.970, 1e-3);
   EXPECT_NEAR(r.Fsd_punz, 120.74, 0.01);
@@ -207,8 +213,10 @@ TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
   EXPECT_NEAR(r.coef_punz, 0.828, 0.001);
   EXPECT_NEAR(r.CoefZapata, 0.828, 0.001);
   EXPECT_EQ(TextosResultadoZapata(r)[1], "0,83");
-  // The punching warns with its own message, not the bars'.
-  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoPunzonamiento});
+  EXPECT_NEAR(r.Td_x, 204.30, 0.01);
+  EXPECT_NEAR(r.capacidad_coef, 201.06, 0.01);
+  // The punching warns with its own message, the short tie with the bars'.
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoPunzonamiento, kAvisoZapata}));
 
   // A moment transferred takes beta 1.15: Mx 5 m·t keeps the punching
   // force's soil deduction on the mean pressure, 1.15 x 120.74 = 138.85 t.
@@ -318,15 +326,15 @@ TEST(ZapataCentrada, RigidOnlyWhenBothOverhangsAreShort) {
   EXPECT_NEAR(r.CortanteZapX, 20.0, 1e-9);
   EXPECT_NEAR(r.CortanteResZapX, 12.364, 2e-3);
   // X bends at 1.35 + 0.045 = 1.395: 20 x 1.395^2/2 = 19.46 m·t; 7Ø20 =
-  // 78.41 t, y = 78.41/(0.85 x 1666.67 x 1.0) = 0.05535, Mu = 78.41 x (0.35
-  // - 0.02767) = 25.27: 1.30. 20Ø12 = 80.64 t below 0.002 x 3.0 x 0.4 x
-  // 35652 = 85.56 (94.25 %): Msg 532.
+  // 76.49 t, y = 76.49/(0.85 x 1666.67 x 1.0) = 0.05399, Mu = 76.49 x (0.35
+  // - 0.02700) = 24.71: 1.27. 20Ø12 = 78.68 t below 0.002 x 3.0 x 0.4 x
+  // 34783 = 83.48 (94.25 %): Msg 532.
   EXPECT_NEAR(r.Md_x, 19.460, 1e-3);
-  EXPECT_NEAR(r.Mu_x, 25.27, 5e-3);
+  EXPECT_NEAR(r.Mu_x, 24.71, 5e-3);
   // The tie (EHE-98): R1 = 30 t at x1 = 0.75, 30*(0.75 - 0.075)/(0.85*0.35)
-  // = 68.07 t against 78.41 t: 1.152 governs the flexural 1.30.
+  // = 68.07 t against 76.49 t: 1.124 governs the flexural 1.27.
   EXPECT_NEAR(r.Td_x, 68.07, 5e-3);
-  EXPECT_NEAR(r.CoefZapata, 1.152, 2e-3);
+  EXPECT_NEAR(r.CoefZapata, 1.124, 2e-3);
   EXPECT_EQ(Numeros(r), (std::vector<int>{501, 532}));
   // Turned a quarter (100 x 300), the Y overhang decides the same way.
   std::swap(e.a, e.b);
@@ -344,21 +352,22 @@ TEST(ZapataCentrada, EdgeCasesOfTheCheck) {
   EntradaZapata e = CasoA();
   e.h = 0.3;
   EXPECT_TRUE(CalcZapCentral(e).rigida);
-  // B-500-S (Fyd 44347.83): 41000 in a rigid footing, kept in a flexible one.
+  // B-500-S (Fyd 50000/1.15 = 43478.26): 40000 in a rigid footing, kept in
+  // a flexible one.
   e = CasoA();
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
-  EXPECT_DOUBLE_EQ(CalcZapCentral(e).Fyd, 41000);
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
+  EXPECT_DOUBLE_EQ(CalcZapCentral(e).Fyd, 40000);
   e.h = 0.29;
-  EXPECT_NEAR(CalcZapCentral(e).Fyd, 44347.83, 1e-2);
+  EXPECT_NEAR(CalcZapCentral(e).Fyd, 43478.26, 1e-2);
   // Minimum ratio with 4Ø12 (4.5239e-4 m2) over 1.5 x 0.5: 0.002 -> 30.16 %,
   // EHE-08 0.001 -> 60.32 %; B-500-S 0.0018 -> 33.51 %, EHE-08 0.0009 -> 67.02 %.
   struct Caso {
     int ehe;
     double Fyk, pct;
   };
-  for (const Caso& c : {Caso{1998, 41000, 30.16}, Caso{2008, 41000, 60.32},
-                        Caso{1998, 51000, 33.51}, Caso{2008, 51000, 67.02}}) {
+  for (const Caso& c : {Caso{1998, 40000, 30.16}, Caso{2008, 40000, 60.32},
+                        Caso{1998, 50000, 33.51}, Caso{2008, 50000, 67.02}}) {
     e = CasoA();
     e.ehe = c.ehe;
     e.Fyk = c.Fyk;
@@ -412,20 +421,21 @@ TEST(ZapataBorde, HandCase) {
   // Vd = (60*0.4 - 0)/5.6 = 4.2857; Mv = 4.2857*5.05 = 21.643.
   EXPECT_NEAR(r.CortanteViga, 4.2857, 1e-4);
   EXPECT_NEAR(r.MomentoViga, 21.643, 1e-3);
-  // 3Ø16 = 21.505 t: y = 21.505/(0.4*0.85*1666.67) = 0.03795, Mu = 21.505*(0.35 - 0.01898) = 7.119.
-  EXPECT_NEAR(r.Mu_v, 7.119, 1e-3);
-  EXPECT_NEAR(r.kf, 0.3289, 1e-3);
+  // 3Ø16 = 20.980 t: y = 20.980/(0.4*0.85*1666.67) = 0.03702, Mu = 20.980*(0.35 - 0.01851) =
+  // 6.955; 6.955/21.643 = 0.3213.
+  EXPECT_NEAR(r.Mu_v, 6.955, 1e-3);
+  EXPECT_NEAR(r.kf, 0.3213, 1e-3);
   // Over d = 0.35: rho = 6.032e-4/(0.40*0.35) = 0.004309, xi = 1 + (200/350)^0.5 = 1.7559:
-  // Vcu = 10*1.7559*(10.77)^(1/3)*0.14 = 5.429 (over h 5.769); two legs Ø8 = 3.584 t:
-  // Vsu = 90*0.35*3.584/20 = 5.645; (5.429 + 5.645)/4.2857 = 2.584 (over h 2.663).
+  // Vcu = 10*1.7559*(10.77)^(1/3)*0.14 = 5.429 (over h 5.769); two legs Ø8 = 3.4967 t:
+  // Vsu = 90*0.35*3.4967/20 = 5.507; (5.429 + 5.507)/4.2857 = 2.552.
   EXPECT_NEAR(r.Vcu, 5.429, 1e-3);
-  EXPECT_NEAR(r.Vsu, 5.645, 1e-3);
-  EXPECT_NEAR(r.kv, 2.584, 1e-3);
+  EXPECT_NEAR(r.Vsu, 5.507, 1e-3);
+  EXPECT_NEAR(r.kv, 2.552, 1e-3);
   // Rigid across the beam: 0.50 >= (2.2 - 0.4)/4 = 0.45, the overhang from the beam. Td = 1.5*42.857/2/(0.85*0.45)
-  // * (0.55 - 0.10) = 32.143/0.3825*0.45 = 37.815; 10Ø12 = 40.322 t: 1.066.
+  // * (0.55 - 0.10) = 32.143/0.3825*0.45 = 37.815; 10Ø12 = 39.338 t: 1.0403.
   EXPECT_TRUE(r.rigida);
   EXPECT_NEAR(r.TraccionDiseno, 37.815, 1e-3);
-  EXPECT_NEAR(r.CoefZapata, 1.0663, 1e-4);
+  EXPECT_NEAR(r.CoefZapata, 1.0403, 1e-4);
   // 6Ø12 against 0.002*2.2*0.50 (the whole depth): 6.786e-4/2.2e-3 = 30.84 %
   // (over d 34.27 %).
   EXPECT_EQ(Numeros(r), (std::vector<int>{531, 540}));
@@ -444,20 +454,20 @@ TEST(ZapataBorde, HandCase) {
   e.vigaX.b = 0.39;
   EXPECT_EQ(Numeros(CalcZapBorde(e)).front(), kAvisoAnchoViga);
 
-  // Tie beam: Mriostra = (21.643 - 7.119)/1.5 = 9.683 (listed); the pull
-  // it gives is T = 7.1188/(1.5 x 5.05) = 0.9398 of R - N = 2.857, so the
-  // soil takes W' = 40 + 0.9398 + 2.783 = 43.723 at e = 5.6 (2.857 -
-  // 0.9398)/43.723 = 0.2456: a_eff = 1.1 - 0.4912 = 0.6088, sigma =
-  // 43.723/(0.6088 x 2.2) = 32.64; V = 1.5 x 0.9398 = 1.4097; the box
+  // Tie beam: Mriostra = (21.643 - 6.955)/1.5 = 9.792 (listed); the pull
+  // it gives is T = 6.9547/(1.5 x 5.05) = 0.9181 of R - N = 2.857, so the
+  // soil takes W' = 40 + 0.9181 + 2.783 = 43.701 at e = 5.6 (2.857 -
+  // 0.9181)/43.701 = 0.2485: a_eff = 1.1 - 0.4969 = 0.6031, sigma =
+  // 43.701/(0.6031 x 2.2) = 32.94; V = 1.5 x 0.9181 = 1.3772; the box
   // shows 1 and 941 is raised.
   e = CasoC();
   e.riostra = true;
   r = CalcZapBorde(e);
-  EXPECT_NEAR(r.MomentoRiostra, 9.683, 1e-3);
-  EXPECT_NEAR(r.TiroRiostra, 0.9398, 1e-3);
-  EXPECT_NEAR(r.e_riostra, 0.2456, 1e-3);
-  EXPECT_NEAR(r.SigTerreno, 32.64, 5e-3);
-  EXPECT_NEAR(r.CortanteViga, 1.4097, 1e-3);
+  EXPECT_NEAR(r.MomentoRiostra, 9.792, 1e-3);
+  EXPECT_NEAR(r.TiroRiostra, 0.9181, 1e-3);
+  EXPECT_NEAR(r.e_riostra, 0.2485, 1e-3);
+  EXPECT_NEAR(r.SigTerreno, 32.94, 5e-3);
+  EXPECT_NEAR(r.CortanteViga, 1.3772, 1e-3);
   EXPECT_EQ(TextosResultadoZapata(r)[2], "1");
   EXPECT_EQ(Numeros(r), (std::vector<int>{531, 505, 941}));
   // A beam stronger than needed passes nothing (0.40 x 0.60, 6Ø20: Mu about 33 m·t).
@@ -484,14 +494,14 @@ TEST(ZapataBorde, BeamShearOfEitherSign) {
   EXPECT_EQ(t[3], ">100");
   EXPECT_DOUBLE_EQ(LeeNumero(std::string_view(t[0])), 1.41);
   // Mx 48: R = (240 - 48)/5.6 = 34.286, Vd = 1.5 x (34.286 - 40) = -8.571,
-  // Mv = -8.571 x 5.05 = -43.286: the 2Ø12 layer (8.064 t) pulls: Mu =
-  // 8.064*(0.35 - 0.00712) = 2.765, kf = 0.06388; rho = 2.262e-4/(0.40*0.35) = 0.001616:
-  // Vcu = 10*1.7559*(4.039)^(1/3)*0.14 = 3.915; kv = (3.915 + 5.645)/8.571 = 1.1153.
+  // Mv = -8.571 x 5.05 = -43.286: the 2Ø12 layer (7.868 t) pulls: Mu =
+  // 7.868*(0.35 - 0.00694) = 2.699, kf = 0.06235; rho = 2.262e-4/(0.40*0.35) = 0.001616:
+  // Vcu = 10*1.7559*(4.039)^(1/3)*0.14 = 3.915; kv = (3.915 + 5.507)/8.571 = 1.0993.
   e.Mx = 48;
   r = CalcZapBorde(e);
   EXPECT_NEAR(r.CortanteViga, -8.5714, 1e-4);
-  EXPECT_NEAR(r.kf, 0.06388, 1e-4);
-  EXPECT_NEAR(r.kv, 1.1153, 1e-3);
+  EXPECT_NEAR(r.kf, 0.06235, 1e-4);
+  EXPECT_NEAR(r.kv, 1.0993, 1e-3);
 }
 
 // The footing is designed for gamma R; the beam takes what that reaction
@@ -500,7 +510,7 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
   // Mx -40, beam 6Ø20: R = (40 x 6 + 40)/5.6 = 50 t, Vd = 1.5 x 50 - 1.5 x
   // 40 = 15.00 t (the unfactored moment gave 11.43), Mv = 15 x (5.6 - 0.55) =
   // 75.75 m·t. rho = 1.885e-3/(0.40 x 0.35) = 0.013464: Vcu = 10 x 1.7559 x
-  // (33.66)^(1/3) x 0.14 = 7.937; Vsu = 5.645: kv = 13.582/15.00 = 0.91, Msg 541.
+  // (33.66)^(1/3) x 0.14 = 7.937; Vsu = 5.507: kv = 13.444/15.00 = 0.896, Msg 541.
   EntradaZapata e = CasoC();
   e.Mx = -40;
   e.vigaX.traccion = {6, 20};
@@ -510,8 +520,8 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
   EXPECT_NEAR(r.CortanteViga, 15.0, 1e-9);
   EXPECT_NEAR(r.MomentoViga, 75.75, 1e-9);
   EXPECT_NEAR(r.Vcu, 7.937, 1e-3);
-  EXPECT_NEAR(r.kv, 0.9055, 1e-3);
-  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,91");
+  EXPECT_NEAR(r.kv, 0.8963, 1e-3);
+  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,9");
   EXPECT_EQ(Numeros(r).back(), kAvisoCortanteViga);
 
   // The tie-beam option with Mx -10: R = 250/5.6 = 44.643, Vd = 1.5 x 4.643 =
@@ -535,19 +545,19 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
 
 // The edge footing with a tie beam that cannot centre the load: the soil
 // takes the column, the pull the beam can give and the footing's weight
-// where they stand. HA-25, B-400-S (fyd 41000/1.15 = 35652 t/m2), cover 50,
+// where they stand. HA-25, B-400-S (fyd 40000/1.15 = 34783 t/m2), cover 50,
 // column 30 x 30, Mx 0, neighbour 60 t at L 5.00, beam 40 x 40 3Ø16 / 2Ø12,
 // stirrups Ø8 at 20; footing 1.50 x 2.80, sigma_adm 40 t/m2; EHE-98, gamma
 // 1.533. ecc = 5.00 - 0.75 + 0.15 = 4.40; R = 70 x 5/4.40 = 79.545; Mv =
-// 1.533 x 9.545 x 3.65 = 53.41. 3Ø16: T = 21.505, y = 0.0380, Mu_v = 7.119;
-// T = 7.119/(1.533 x 3.65) = 1.272 t of R - N = 9.545.
-//   h 0.65: weight 1.5 x 2.8 x 0.65 x 2.3 = 6.279; W' = 70 + 1.272 + 6.279 =
-//     77.551; e = 4.40 x 8.273/77.551 = 0.4694; sigma = 77.551/((1.50 -
-//     0.9388) 2.80) = 49.35; 40/49.35 = 0.81 (it read 1.04).
-//   h 0.45: weight 4.347; W' = 75.619; e = 0.4814; sigma = 50.27: 0.80.
-//   2Ø6 (5.655e-5 m2, T 2.016 t, y 0.00356, Mu_v 0.702): T = 0.702/(1.533 x
-//     3.65) = 0.1255; W' = 76.404; e = 4.40 x 9.420/76.404 = 0.5425; sigma =
-//     76.404/(0.4150 x 2.80) = 65.75: 0.61 (it read 0.91).
+// 1.533 x 9.545 x 3.65 = 53.41. 3Ø16: T = 20.980, y = 0.0370, Mu_v = 6.955;
+// T = 6.955/(1.533 x 3.65) = 1.243 t of R - N = 9.545.
+//   h 0.65: weight 1.5 x 2.8 x 0.65 x 2.3 = 6.279; W' = 70 + 1.243 + 6.279 =
+//     77.522; e = 4.40 x 8.302/77.522 = 0.4712; sigma = 77.522/((1.50 -
+//     0.9425) 2.80) = 49.66; 40/49.66 = 0.81 (it read 1.04).
+//   h 0.45: weight 4.347; W' = 75.590; e = 0.4833; sigma = 50.61: 0.79.
+//   2Ø6 (5.655e-5 m2, T 1.967 t, y 0.00347, Mu_v 0.685): T = 0.685/(1.533 x
+//     3.65) = 0.1224; W' = 76.401; e = 4.40 x 9.423/76.401 = 0.5427; sigma =
+//     76.401/(0.4146 x 2.80) = 65.81: 0.61 (it read 0.91).
 // SI, EHE-08 (k = 1): N 500 kN, Mx 40 m kN, 1.40 x 2.60 x 0.45, L 4.50,
 // gamma 1.40, sigma_adm 0.25 N/mm2 (25 t/m2): ecc 3.95, R = (50 x 4.5 -
 // 4)/3.95 = 55.949 t; 3Ø16: y = 21.505/(1666.67 x 0.4) = 0.0323, Mu_v =
@@ -585,10 +595,10 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
     int ehe;
     double T, e, coef;
   } casos[] = {
-      {"h 65", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 3, 16, 1998, 1.272, 0.4694, 0.81},
-      {"h 45", 70, 0, 5.0, 1.5, 2.8, 0.45, 1.533, 40, 3, 16, 1998, 1.272, 0.4814, 0.80},
-      {"2Ø6", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 2, 6, 1998, 0.1255, 0.5425, 0.61},
-      {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.578, 0.312, 0.91},
+      {"h 65", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 3, 16, 1998, 1.243, 0.4712, 0.81},
+      {"h 45", 70, 0, 5.0, 1.5, 2.8, 0.45, 1.533, 40, 3, 16, 1998, 1.243, 0.4833, 0.79},
+      {"2Ø6", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 2, 6, 1998, 0.1224, 0.5427, 0.61},
+      {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.542, 0.315, 0.91},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -638,15 +648,15 @@ TEST(ZapataBorde, StrongerTieBeamNeverWorsensTheSoil) {
   EXPECT_NEAR(r.SigTerreno, 20.434, 1e-3);
 }
 
-// The edge footings of the beam checks: EHE-98, HA-25, B-500-S (fyd 44348,
-// the rigid tie 41000), cover 50 mm, the weighted factor 1.533 of the
+// The edge footings of the beam checks: EHE-98, HA-25, B-500-S (fyd 43478,
+// the rigid tie 40000), cover 50 mm, the weighted factor 1.533 of the
 // work they were tried in, no tie beam.
 EntradaZapata BordeB500() {
   EntradaZapata e = Base();
   e.posicion = Posicion::Borde;
   e.coef_may = 1.533;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   e.N0 = 100;
   return e;
 }
@@ -711,17 +721,17 @@ TEST(ZapataBorde, BeamShearOverDAndMinimumOverH) {
   // ecc = 2.50 - 0.75 + 0.20 = 1.95, R = 59.25/1.95 = 30.385; Vd = 1.533 x
   // 6.685 = 10.25 t. Over d = 0.35: rho = 12.566e-4/(0.40 x 0.35) = 0.008976,
   // xi = 1.7559: Vcu = 10 x 1.7559 x (22.44)^(1/3) x 0.14 = 6.93; two legs
-  // Ø6 at 400 N/mm2: 0.5655e-4 x 41000 = 2.319 t, Vsu = 0.9 x 0.35 x
-  // 2.319/0.25 = 2.92: 9.85/10.25 = 0.96 with Msg 541 (over h "1").
+  // Ø6 at 400 N/mm2: 0.5655e-4 x 40000 = 2.262 t, Vsu = 0.9 x 0.35 x
+  // 2.262/0.25 = 2.850: 9.783/10.247 = 0.955 with Msg 541 (over h "1").
   EXPECT_NEAR(r.CortanteViga, 10.247, 0.002);
   EXPECT_NEAR(r.Vcu, 6.933, 0.002);
-  EXPECT_NEAR(r.Vsu, 2.921, 0.002);
-  EXPECT_NEAR(r.kv, 0.961, 0.002);
-  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,96");
-  // Rigid (0.70 >= 2.60/4): 16Ø12 = 18.096e-4 x 41000 = 74.19 t against
-  // 0.0018 x 1.50 x 0.70 x 41000 = 77.49 t: 95.74 % and Msg 532 (over d
-  // 0.65 the minimum was 71.96 t and nothing warned). "Y:" 20Ø16 = 164.9 t
-  // against 0.0018 x 3.00 x 0.70 x 41000 = 154.98 t.
+  EXPECT_NEAR(r.Vsu, 2.850, 0.002);
+  EXPECT_NEAR(r.kv, 0.955, 0.002);
+  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,95");
+  // Rigid (0.70 >= 2.60/4): 16Ø12 = 18.096e-4 x 40000 = 72.38 t against
+  // 0.0018 x 1.50 x 0.70 x 40000 = 75.60 t: 95.74 % and Msg 532 (over d
+  // 0.65 the minimum was 70.20 t and nothing warned). "Y:" 20Ø16 = 160.85 t
+  // against 0.0018 x 3.00 x 0.70 x 40000 = 151.20 t.
   EXPECT_TRUE(r.rigida);
   EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoMinimoY, kAvisoCortanteViga}));
   EXPECT_NEAR(Valor(r, kAvisoMinimoY), 95.74, 1e-9);
@@ -735,14 +745,14 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   // N0 60 t, L 4.50; beam 40 x 40, 3Ø16 / 2Ø12, two legs Ø8 at 18; "X:"
   // 9Ø12, "Y:" 7Ø12. e = 4.5 - 0.7 + 0.15 = 3.95, R = (225 - 4)/3.95 =
   // 55.949, W = 55.949 + 1.4 x 2.6 x 0.45 x 2.3 = 59.717. Beam: Vd =
-  // 1.3994 x 5.949 = 8.326, Mv = 8.326 x 3.25 = 27.06; Mu_v = 21.505 x (0.35
-  // - 0.0161) = 7.18: the pull it gives T = 7.18/(1.3994 x 3.25) = 1.579 of
-  // R - N = 5.949; W' = 50 + 1.579 + 3.767 = 55.346 at e = 3.95 (5.949 -
-  // 1.579)/55.346 = 0.3119, a - 2e = 0.7761. sigma_d = 1.3994 x 51.579/
-  // (0.7761 x 2.6) = 35.77. Ls = 1.10 + 0.06 = 1.16: Md = 35.77 x 1.40 x
-  // 1.16^2/2 = 33.69; 9Ø12 = 36.29 t, y = 36.29/(1666.67 x 1.4) = 0.01555,
-  // Mu = 36.29 x (0.40 - 0.00778) = 14.23: 0.42. V2 = 35.77 x 1.40 x 0.70 =
-  // 35.05 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
+  // 1.3994 x 5.949 = 8.326, Mv = 8.326 x 3.25 = 27.06; Mu_v = 20.980 x (0.35
+  // - 0.0157) = 7.013: the pull it gives T = 7.013/(1.3994 x 3.25) = 1.542 of
+  // R - N = 5.949; W' = 50 + 1.542 + 3.767 = 55.309 at e = 3.95 (5.949 -
+  // 1.542)/55.309 = 0.3148, a - 2e = 0.7705. sigma_d = 1.3994 x 51.542/
+  // (0.7705 x 2.6) = 36.01. Ls = 1.10 + 0.06 = 1.16: Md = 36.01 x 1.40 x
+  // 1.16^2/2 = 33.91; 9Ø12 = 35.40 t, y = 35.40/(1666.67 x 1.4) = 0.01517,
+  // Mu = 35.40 x (0.40 - 0.00759) = 13.89: 0.41. V2 = 36.01 x 1.40 x 0.70 =
+  // 35.29 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
   // (over a - 2e the footing showed 0.97 and no warning).
   EntradaZapata e = CasoC();
   e.ehe = 2008;
@@ -761,12 +771,12 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   const ResultadoZapata r = CalcZapBorde(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.rigida);
-  EXPECT_NEAR(r.e_riostra, 0.3119, 2e-3);
-  EXPECT_NEAR(r.sigma_d, 35.77, 0.05);
-  EXPECT_NEAR(r.Md_y, 33.69, 0.05);
-  EXPECT_NEAR(r.CortanteZapY, 35.05, 0.05);
+  EXPECT_NEAR(r.e_riostra, 0.3148, 2e-3);
+  EXPECT_NEAR(r.sigma_d, 36.01, 0.05);
+  EXPECT_NEAR(r.Md_y, 33.91, 0.05);
+  EXPECT_NEAR(r.CortanteZapY, 35.29, 0.05);
   EXPECT_NEAR(r.CortanteResZapY, 31.226, 2e-3);
-  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,42");
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,41");
   const std::vector<int> n = Numeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), kAvisoCortanteZapata), n.end());
 }
@@ -824,11 +834,11 @@ TEST(ZapataEsquina, HandCase) {
   EXPECT_NEAR(r.R, 34.483, 1e-3);
   EXPECT_NEAR(r.coef_terreno, 1.5174, 1e-4);
   // sigma_d = 1.5*34.483/2.25 = 22.989; Md = 22.989*2.25/4.8*1.5 = 16.164;
-  // Td = 16.164/(0.9*0.45) = 39.911; 32.257/39.911 = 0.808.
+  // Td = 16.164/(0.9*0.45) = 39.911; 31.471/39.911 = 0.789.
   EXPECT_NEAR(r.sigma_d, 22.989, 1e-3);
   EXPECT_NEAR(r.MomentoZapata, 16.164, 1e-3);
   EXPECT_NEAR(r.TraccionDiseno, 39.911, 1e-3);
-  EXPECT_NEAR(r.CoefZapata, 0.8082, 1e-4);
+  EXPECT_NEAR(r.CoefZapata, 0.7885, 1e-4);
   // Shear at d: 22.989*1.5*(1.5 - 0.3 - 0.45) = 25.86 against
   // 0.12*1.6667*(0.0012064*2500)^(1/3)*1.5*0.45*100 = 19.50.
   EXPECT_NEAR(r.CortanteZapX, 25.862, 1e-3);
@@ -839,13 +849,12 @@ TEST(ZapataEsquina, HandCase) {
   EXPECT_NEAR(r.MomentoVigaX, 29.095, 1e-3);
   EXPECT_NEAR(r.CortanteViga, 7.759, 1e-3);
   EXPECT_NEAR(r.MomentoViga, 27.155, 1e-3);
-  // Cover 0.03: Mu = 21.505*(0.37 - 0.01898) = 7.549; 7.549/29.095 = 0.2595,
-  // 7.549/27.155 = 0.2780; over d = 0.37: rho = 6.032e-4/(0.40*0.37) = 0.004076,
+  // Cover 0.03: Mu = 20.980*(0.37 - 0.01851) = 7.374; 7.374/29.095 = 0.2535,
+  // 7.374/27.155 = 0.2716; over d = 0.37: rho = 6.032e-4/(0.40*0.37) = 0.004076,
   // xi = 1 + (200/370)^0.5 = 1.7352, Vcu = 10*1.7352*(10.19)^(1/3)*0.148 = 5.567;
-  // Vsu = 90*0.37*3.584/20 = 5.968: (5.567 + 5.968)/6.466 = 1.784, /7.759 = 1.487
-  // (over h 1.82 and 1.51).
+  // Vsu = 90*0.37*3.4967/20 = 5.822: (5.567 + 5.822)/6.466 = 1.761, /7.759 = 1.468.
   EXPECT_EQ(TextosResultadoZapata(r),
-            (std::array<std::string, 6>{"1,52", "0,81", "0,26", "1,78", "0,28", "1,49"}));
+            (std::array<std::string, 6>{"1,52", "0,79", "0,25", "1,76", "0,27", "1,47"}));
   EXPECT_EQ(Numeros(r), (std::vector<int>{501, 531, 532, 506, 540}));
 
   // A square footing takes Lmax = Lmin = a and the column side along a:
@@ -968,11 +977,11 @@ namespace {
 // shrinks across it, in either edition, with B-400-S and with B-500-S
 // (whose tie is held to 400 N/mm2). At the limit itself: 1.5 x 1.5, column
 // 0.30, Nd 60, h 0.30 (d 0.25), EHE-98: Td = 30 x 0.30/(0.85 x 0.25) =
-// 42.35 t, 8Ø12 at 35652 = 32.26 t: 0.762. The step below (h 0.295) used
+// 42.35 t, 8Ø12 at 34783 = 31.47 t: 0.743. The step below (h 0.295) used
 // to read 0.92 by the section at S1 alone.
 TEST(ZapataUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   for (int ehe : {1998, 2008})
-    for (double fyk : {41000.0, 51000.0})
+    for (double fyk : {40000.0, 50000.0})
       for (bool borde : {false, true}) {
         EntradaZapata e = borde ? CasoC() : CasoA();
         e.ehe = ehe;
@@ -992,12 +1001,12 @@ TEST(ZapataUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
   e.h = 0.30;
   ResultadoZapata r = CalcZapCentral(e);
   EXPECT_TRUE(r.rigida);
-  EXPECT_NEAR(r.CoefZapata, 0.7617, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.7431, 1e-3);
   e.h = 0.295;
   r = CalcZapCentral(e);
   EXPECT_FALSE(r.rigida);
-  // d 0.245: 30 x 0.30/(0.85 x 0.245) = 43.22 t; 32.26/43.22 = 0.7464.
-  EXPECT_NEAR(r.CoefZapata, 0.7464, 1e-3);
+  // d 0.245: 30 x 0.30/(0.85 x 0.245) = 43.22 t; 31.47/43.22 = 0.7281.
+  EXPECT_NEAR(r.CoefZapata, 0.7281, 1e-3);
 }
 
 }  // namespace

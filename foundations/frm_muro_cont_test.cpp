@@ -285,8 +285,10 @@ TEST_F(MuroContFrmTest, TypeSwitchShowsItsPicturesAndResults) {
 }
 
 // The checks' hand cases (calc_muro_cont_test.cpp) give the same through
-// the window: cantilever stem 3.597, soil 2.607, footing 9.245, overturning
-// 3.640, sliding 1.999; gravity overturning 3.2706, sliding 0.9366 (the
+// the window: cantilever stem 3.512 (B 400 S at 40000/1.15 = 34782.61 t/m2:
+// 6Ø12 = 23.6029 t, Mu = 23.6029 (0.30 − 0.0083304) = 6.8843, 6.8843/1.3068
+// /1.5), soil 2.607, footing 23.6029/5.0305 = 4.692, overturning 3.640,
+// sliding 1.999; gravity overturning 3.2706, sliding 0.9366 (the
 // "Insuficiente" label), soil 3.371, masonry compression 80.47.
 TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   zv::prueba::Restaura<std::int16_t> edicion(EHE, 1998);
@@ -297,14 +299,14 @@ TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   ASSERT_TRUE(w->Calcula());
   const ResultadoHormigon& h = w->UltimoResultado()->hormigon;
   const ResultadoHormigon esperado = CalcMuroContencion(prueba::Mensula());
-  EXPECT_NEAR(h.CSm, 3.597, 2e-3);
+  EXPECT_NEAR(h.CSm, 3.512, 2e-3);
   EXPECT_NEAR(h.CSv, 3.640, 2e-3);
   EXPECT_NEAR(h.CSd, 1.999, 2e-3);
   EXPECT_NEAR(h.CSt, 2.607, 2e-3);
-  EXPECT_NEAR(h.CSz, 4.809, 2e-3);
+  EXPECT_NEAR(h.CSz, 4.692, 2e-3);
   EXPECT_EQ(h.CSm, esperado.CSm);
   EXPECT_EQ(h.CSz, esperado.CSz);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "3.60");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "3.51");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "2.61");
   EXPECT_EQ(f("TxtRes1", 3).Text(), "3.64");
   EXPECT_TRUE(fs::exists(Ruta("Muro Contenc. 01")));
@@ -326,10 +328,10 @@ TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
 }
 
 // The hand wall with a crest moment M = 5 m·t/m in the sense of the
-// thrust (calc_muro_cont_test.cpp: stem 0.745, overturning 1.158, soil
-// 0.804), the foundation soil's density and angle in the passive thrust,
-// and the stem minimum 24.19 t against 0.041667·0.35·1666.67 = 24.31 t
-// (99.53 %).
+// thrust (calc_muro_cont_test.cpp: stem 6.8843/9.4602 = 0.728, overturning
+// 1.158, soil 0.804), the foundation soil's density and angle in the
+// passive thrust, and the stem minimum 23.60 t against
+// 0.041667·0.35·1666.67 = 24.31 t (97.10 %, printed 97.1).
 TEST_F(MuroContFrmTest, CrestMomentPassiveSoilAndStemMinimum) {
   zv::prueba::Restaura<std::int16_t> edicion(EHE, 1998);
   TensAdmTerr = 25;
@@ -340,12 +342,12 @@ TEST_F(MuroContFrmTest, CrestMomentPassiveSoilAndStemMinimum) {
   const std::vector<std::string> avisos = AvisosDeVentana(*w->UltimoResultado());
   ASSERT_GE(avisos.size(), 2u);
   EXPECT_EQ(avisos[0], "#708");
-  EXPECT_EQ(avisos[1], "#70999.53#710");
+  EXPECT_EQ(avisos[1], "#70997.1#710");
   f("TxtQ", 1).UsuarioEscribe("5");
   obra.rec->Limpia();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(w->UltimaEntrada()->entrada.hormigon.M, 5);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.75");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.73");
   EXPECT_EQ(f("TxtRes1", 3).Text(), "1.16");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "0.80");
   EXPECT_NE(LeeArchivo(Ruta("Muro Contenc. 01")).find("#1580"), std::string::npos);
@@ -491,9 +493,9 @@ TEST_F(MuroContFrmTest, ReducedControlWithHa10) {
   f["CmbHorm"].UsuarioElige(1);
   f["cmbControl"].UsuarioElige(1);
   ASSERT_TRUE(w->Calcula());
-  // min(1000/1.5, 1000) = 666.67 t/m2; fyd = 0.75·41000/1.15 = 26739.
+  // min(1000/1.5, 1000) = 666.67 t/m2; fyd = 0.75·40000/1.15 = 26087.
   EXPECT_NEAR(w->UltimoResultado()->hormigon.Fcd, 666.67, 0.01);
-  EXPECT_NEAR(w->UltimoResultado()->hormigon.Fyd, 26739.13, 0.5);
+  EXPECT_NEAR(w->UltimoResultado()->hormigon.Fyd, 26086.96, 0.5);
 }
 
 // Every refusal shows one box and writes nothing; the limits themselves

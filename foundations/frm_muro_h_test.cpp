@@ -271,9 +271,10 @@ TEST_F(MuroHFrmTest, FootingPicturesAndWidth) {
   EXPECT_FALSE(f["ImgAxil"].Visible());
 }
 
-// Case A (calc test): wall 1.4694 (the span's largest moment), soil with
-// the heel's fill 20/17.3107 = 1.1554, footing 1.4655, the same through
-// the window; Nsot is untouched.
+// Case A (calc test, B 400 S at 40000/1.15 = 34782.61 t/m2): wall
+// 4.7807/3.33239 = 1.4346 (the span's largest moment), soil with the
+// heel's fill 20/17.3107 = 1.1554, footing 19.6691/8.571 = 2.2949, the
+// same through the window; Nsot is untouched.
 TEST_F(MuroHFrmTest, HandCaseThroughTheWindow) {
   Obra(5, 3, {3, 3, 3, 3, 3, 3, 3, 3});
   auto w = Abre();
@@ -282,14 +283,14 @@ TEST_F(MuroHFrmTest, HandCaseThroughTheWindow) {
   ASSERT_TRUE(w->Calcula());
   const ResultadoMuroSotano esperado = Calc_MuroSotano(ComunMuroSotano(2));
   const ResultadoMuroSotano& r = *w->UltimoResultado();
-  EXPECT_NEAR(r.coef_muro, 1.4694, 1e-3);
+  EXPECT_NEAR(r.coef_muro, 1.4346, 1e-3);
   EXPECT_NEAR(r.coef_terreno, 1.1554, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.3522, 1e-3);  // muro_sotano_test case A, split at the axis
+  EXPECT_NEAR(r.coef_zapata, 2.2949, 1e-3);  // muro_sotano_test case A, split at the axis
   EXPECT_EQ(r.coef_muro, esperado.coef_muro);
   EXPECT_EQ(r.coef_zapata, esperado.coef_zapata);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.47");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.43");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "1.16");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "2.35");
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "2.29");
   EXPECT_EQ(f("UCArmMuro", 3).Prop("ColorFondo"), TextoColor(kColorCumple));
   EXPECT_EQ(w->UltimaEntrada()->entrada.niveles, 2);
   EXPECT_EQ(Nsot, 3);
@@ -385,7 +386,7 @@ TEST_F(MuroHFrmTest, AStoredFootingWidthMustBeItsParts) {
 // Case A's backfill is the "Arena" row (1500 kg/m3, 30°): chosen from
 // the list, its boxes lock, and what a damaged file leaves in them (an
 // empty angle once read as 0°, K0 = 1 instead of 0.5) changes nothing:
-// wall 1.47, soil 1.16, footing 1.47 as the hand case.
+// wall 1.43, soil 1.16, footing 2.29 as the hand case.
 TEST_F(MuroHFrmTest, ALockedBackfillTakesItsPresetRow) {
   Obra(5, 3, {3, 3, 3, 3, 3, 3, 3, 3});
   auto w = Abre();
@@ -401,9 +402,9 @@ TEST_F(MuroHFrmTest, ALockedBackfillTakesItsPresetRow) {
     ASSERT_TRUE(w->Calcula());
     EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.densidad, 1.5);
     EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.angulo, 30);
-    EXPECT_EQ(f("TxtRes1", 0).Text(), "1.47");
+    EXPECT_EQ(f("TxtRes1", 0).Text(), "1.43");
     EXPECT_EQ(f("TxtRes1", 1).Text(), "1.16");
-    EXPECT_EQ(f("TxtRes1", 2).Text(), "2.35");
+    EXPECT_EQ(f("TxtRes1", 2).Text(), "2.29");
   }
 }
 
@@ -439,9 +440,9 @@ TEST_F(MuroHFrmTest, NoToTheQuestionAndTheWorksValues) {
   f["cmbControl"].UsuarioElige(1);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(w->UltimaEntrada()->entrada.sigma_adm, 25);
-  // min(1000/1.5, 1000) = 666.67; 0.75 41000/1.15 = 26739.13.
+  // min(1000/1.5, 1000) = 666.67; 0.75 40000/1.15 = 26086.96.
   EXPECT_NEAR(w->UltimaEntrada()->entrada.Fcd, 666.67, 0.01);
-  EXPECT_NEAR(w->UltimaEntrada()->entrada.Fyd, 26739.13, 0.5);
+  EXPECT_NEAR(w->UltimaEntrada()->entrada.Fyd, 26086.96, 0.5);
   const std::string listado = LeeArchivo(Ruta("Muro S\xC3\xB3tano 01"));
   obra.rec->Responde(Boton::No);
   EXPECT_FALSE(w->Calcula());

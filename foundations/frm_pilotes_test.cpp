@@ -199,7 +199,10 @@ TEST_F(PilotesFrmTest, LoadsAndDiameterOfNoModelAreRefused) {
 // My -5 (typed "-5" and "1,0E1" alike), tie beam 1 of 4 m, 3Ø16 each layer,
 // cap 8Ø20. Ni = 50 + 10/1.35 + 2.898/2 (the cap's weight) = 58.86, FS_p = 50/58.86 = 0.85;
 // Td = 1.6 x 57.41 x 0.575 / 0.6375 = 82.85, F_e = 8 x 3.1416 x 1^2 x
-// 35652/10^4 = 89.60 t: 1.08; tie beam M1 = |My| = 5, c1 = 7.119/5 = 1.42.
+// 34783/10^4 = 87.42 t (B-400-S at 40000/1.15 = 34782.61):
+// 1.06; tie beam M1 = |My| = 5, 3Ø16 = 6.0319e-4 x 34782.61 = 20.980 t, y =
+// 20.980/(0.85 x 1666.67 x 0.40) = 0.03702, Mu = 20.980 (0.35 - 0.01851) =
+// 6.955, c1 = 6.955/5 = 1.39.
 TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
   auto w = Abre();
   Formulario& f = *w;
@@ -230,8 +233,8 @@ TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
   EXPECT_NEAR(e.Fyd, esperado.Fyd, 0.01);
   EXPECT_EQ(e.sitio.tipo, 4);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "0.85");  // 50 / (57.407 + 2.898/2)
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "1.08");
-  EXPECT_EQ(f("TxtRes1", 4).Text(), "0.89");  // 7.1188 / (1.6·5)
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "1.06");
+  EXPECT_EQ(f("TxtRes1", 4).Text(), "0.87");  // 6.9546 / (1.6·5)
   const auto textos = TextosResultadoPilotes(esperado, Calc_Pilotes(esperado));
   for (int i = 0; i <= 4; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), textos[static_cast<size_t>(i)]);
   EXPECT_FALSE(f["LblCanto"].Visible());

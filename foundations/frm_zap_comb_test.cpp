@@ -212,8 +212,9 @@ TEST_F(ZapCombFrmTest, LoadAndLengthRefusals) {
 // The flexible hand footing (c1 = 140, L = 310, the other defaults, EHE-98,
 // HA-25, B-400-S, cover 50, sigma_adm 2.5 kg/cm2, permanent loads only
 // under normal control: weighted factor 1.5): soil 25 / 18.67 = 1.34,
-// bottom bars 32.26 / 23.83 = 1.35 from the plane pressure (Calc_Zap_comb's
-// hand case).
+// bottom bars from the plane pressure (Calc_Zap_comb's hand case) at
+// 40000 t/m2: 8Ø12 = 9.0478e-4 x 40000/1.15 = 31.471 t against
+// 23.83 t, 1.32.
 TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
   auto w = Abre();
   Formulario& f = *w;
@@ -237,7 +238,7 @@ TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
   EXPECT_NEAR(e.Fcd, h.Fcd, 0.01);
   EXPECT_NEAR(e.Fyd, h.Fyd, 0.01);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1.34");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "1.35");
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "1.32");
   EXPECT_TRUE(fs::exists(Ruta("Zapata Combinada 01-02.lZB")));
   // The shear warning of the hand case; the bottom bars pass.
   bool cortante = false, inferior = false;
@@ -290,7 +291,7 @@ TEST_F(ZapCombFrmTest, ColumnMomentsAskForTopBars) {
 }
 
 // Reduced control: Fcd = 1000 t/m2 but never above Fck / 1.5 (HA-10:
-// 1000 / 1.5 = 666.7 t/m2), Fyd = 0.75 x 41000 / 1.15 = 26739 t/m2.
+// 1000 / 1.5 = 666.7 t/m2), Fyd = 0.75 x 40000 / 1.15 = 26087 t/m2.
 TEST_F(ZapCombFrmTest, ReducedControlDesignStrengths) {
   // CmbHorm item 4 HA-25, item 1 HA-10.
   for (auto [horm, fcd] : {std::pair{4, 1000.0}, {1, 1000.0 / 1.5}}) {
@@ -305,7 +306,7 @@ TEST_F(ZapCombFrmTest, ReducedControlDesignStrengths) {
     const EntradaZapComb& e = w->UltimaEntrada()->zapata;
     EXPECT_EQ(e.control, 0);
     EXPECT_NEAR(e.Fcd, fcd, 0.05);
-    EXPECT_NEAR(e.Fyd, 0.75 * 41000 / 1.15, 0.5);
+    EXPECT_NEAR(e.Fyd, 0.75 * 40000 / 1.15, 0.5);
   }
 }
 

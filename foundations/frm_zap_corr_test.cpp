@@ -250,7 +250,7 @@ TEST_F(ZapCorrFrmTest, SiWorkOpensInItsUnitsAndHandsTechnicalOnes) {
 }
 
 // EHE-08: the control hidden on "Intenso" (gammaG 1.35); EHE-98 reduced
-// control: fcd 1000 t/m2, fyd 0.75 x 41000 / 1.15 = 26739.1 for B-400-S.
+// control: fcd 1000 t/m2, fyd 0.75 x 40000 / 1.15 = 26087.0 for B-400-S.
 TEST_F(ZapCorrFrmTest, MaterialsFactorsAndCover) {
   {
     EHE = 2008;
@@ -279,19 +279,22 @@ TEST_F(ZapCorrFrmTest, MaterialsFactorsAndCover) {
   const EntradaZapCorr& e = w->UltimaEntrada()->entrada;
   EXPECT_EQ(e.control, 0);
   EXPECT_NEAR(e.Fcd, 1000, 1e-6);
-  EXPECT_NEAR(e.Fyd, 26739.13, 0.01);
+  EXPECT_NEAR(e.Fyd, 26086.96, 0.01);
   EXPECT_DOUBLE_EQ(e.recub, 0.03);
 }
 
-// The check's hand footings typed into the window (HA-25, B-400-S, normal
-// control, weighted factor 1.5, cover 50, σadm 25, 8Ø12 and 5Ø12):
+// The check's hand footings typed into the window (HA-25, B-400-S at
+// 40000 t/m2, fyd 34782.61, normal control, weighted factor 1.5,
+// cover 50, σadm 25, 8Ø12 and 5Ø12: TT = 5.65487e-4 x 34782.61 = 19.669 t):
 // - 150 x 50: Ntot 41.725, σref 27.82, soil 25/27.82 = "0.9"; EHE-98 Td
-//   23.53 against TT 20.16: "0.86"; EHE-08 Td 23.82: "0.85".
-// - 250 x 40: σref 16.92, soil "1.48"; Md,s 15.73 against Mu 6.91 (0.44),
-//   the strut-and-tie tie 55.46 t against 20.16 t: "0.36"; the masonry
-//   wall's Md,s 16.57 (0.42) under the same tie: "0.36".
+//   23.53 against TT 19.669: 0.836, "0.84"; EHE-08 Td 23.82: 0.826, "0.83".
+// - 250 x 40: σref 16.92, soil "1.48"; Md,s 15.73 against Mu = 19.669 (0.35
+//   - 19.669/(2 x 1416.67)) = 6.748 (0.43), the strut-and-tie tie 55.46 t
+//   against 19.669 t: 0.355, "0.35"; the masonry wall's Md,s 16.57 (0.41)
+//   under the same tie: "0.35".
 // - 150 x 50 with M 12 (and -12): e = 0.2876, σref 41.725/0.9248 = 45.12,
-//   soil "0.55"; the triangle's Td 43.82 (EHE-98): "0.46".
+//   soil "0.55"; the triangle's Td 43.82 (EHE-98): 19.669/43.82 = 0.449,
+//   "0.45".
 TEST_F(ZapCorrFrmTest, TheChecksHandFootingsThroughTheWindow) {
   struct Caso {
     const char* nombre;
@@ -301,17 +304,20 @@ TEST_F(ZapCorrFrmTest, TheChecksHandFootingsThroughTheWindow) {
     const char* zapata;
     std::vector<std::string> avisos;
   };
-  EntradaZapCorr fabrica = prueba_zap_corr::Flexible();
+  const EntradaZapCorr rigida = prueba_zap_corr::Rigida();
+  const EntradaZapCorr flexible = prueba_zap_corr::Flexible();
+  const EntradaZapCorr triangular = prueba_zap_corr::Triangular();
+  EntradaZapCorr fabrica = flexible;
   fabrica.tipo_muro = TipoMuro::Fabrica;
-  EntradaZapCorr negativo = prueba_zap_corr::Triangular();
+  EntradaZapCorr negativo = triangular;
   negativo.M = -12;
   const Caso casos[] = {
-      {"rigid 98", prueba_zap_corr::Rigida(), 1998, "0.9", "0.86", {"#1521", "#505", "#506"}},
-      {"rigid 08", prueba_zap_corr::Rigida(), 2008, "0.9", "0.85", {"#505", "#506"}},
-      {"flexible", prueba_zap_corr::Flexible(), 1998, "1.48", "0.36", {"#501", "#1521", "#506"}},
-      {"masonry", fabrica, 1998, "1.48", "0.36", {"#501", "#1521", "#506"}},
-      {"triangular", prueba_zap_corr::Triangular(), 1998, "0.55", "0.46", {"#1521", "#505", "#506"}},
-      {"negative M", negativo, 1998, "0.55", "0.46", {"#1521", "#505", "#506"}},
+      {"rigid 98", rigida, 1998, "0.9", "0.84", {"#1521", "#505", "#506"}},
+      {"rigid 08", rigida, 2008, "0.9", "0.83", {"#505", "#506"}},
+      {"flexible", flexible, 1998, "1.48", "0.35", {"#501", "#1521", "#506"}},
+      {"masonry", fabrica, 1998, "1.48", "0.35", {"#501", "#1521", "#506"}},
+      {"triangular", triangular, 1998, "0.55", "0.45", {"#1521", "#505", "#506"}},
+      {"negative M", negativo, 1998, "0.55", "0.45", {"#1521", "#505", "#506"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -488,11 +488,11 @@ TEST_F(ZapataFrmTest, MaterialsFactorsAndCover) {
     double Fck, Fcd, Fyd, recub_m;
   };
   // Reduced control (item 1). HA-25 B-400-S: fcd min(2500/1.5, 1000) =
-  // 1000, fyd 0.75 x 41000 / 1.15 = 26739.1; HA-10: 1000/1.5 = 666.7;
-  // B-500-S: 0.75 x 51000 / 1.15 = 33260.9.
-  const Caso casos[] = {{4, 1, 7, 2500, 1000, 26739.13, 0.05},
-                        {1, 1, 0, 1000, 666.667, 26739.13, 0.015},
-                        {9, 2, 11, 5000, 1000, 33260.87, 0.07}};
+  // 1000, fyd 0.75 x 40000 / 1.15 = 26086.96; HA-10: 1000/1.5 = 666.7;
+  // B-500-S: 0.75 x 50000 / 1.15 = 32608.70.
+  const Caso casos[] = {{4, 1, 7, 2500, 1000, 26086.96, 0.05},
+                        {1, 1, 0, 1000, 666.667, 26086.96, 0.015},
+                        {9, 2, 11, 5000, 1000, 32608.70, 0.07}};
   for (const Caso& c : casos) {
     auto w = Abre();
     Formulario& f = *w;
@@ -556,7 +556,7 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     f("OpPosPil", k).UsuarioPulsa();
     if (c.ehe == 1998) f["cmbControl"].UsuarioElige(c.perm == 1 ? 2 : 3);
     f["CmbHorm"].UsuarioElige(4);  // HA-25
-    f["CmbAcero"].UsuarioElige(c.e.Fyk == 51000 ? 2 : 1);
+    f["CmbAcero"].UsuarioElige(c.e.Fyk == 50000 ? 2 : 1);
     if (c.e.SigAdm != TensAdmTerr) {
       f["Check1"].UsuarioPulsa();
       f("TxtQ", 12).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.SigAdm / 10)));

@@ -24,11 +24,13 @@ const TextosVentanaMuroCont kTextos{"Muro 07", "2200"};
 using ListadoMuroContPrueba = zv::prueba::ListadoMarcadoPrueba;
 
 // EHE-08 (intense control, no line 8), no passive thrust (no line 15).
-// Mu = 7.0824, γE 1.45: Md = 1.3068·1.45 = 1.89486; the footing from the
-// soil under it (calc_muro_cont_test.cpp: toe 1.29786, heel −0.08862,
-// shear at d 1.10304, unfactored) × 1.45: Mh = −0.12850, Mt = 1.88190,
-// footing 24.1934/(1.88190/0.387) = 4.9752, Vd 1.59941. The one warning:
-// the stem's minimum, 24.19 t of 0.041667·0.35·1666.67 = 24.306 t.
+// B 400 S at 40000/1.15 = 34782.61 t/m2: 6Ø12 = 23.6029 t, Mu = 23.6029
+// (0.30 − 23.6029/(2·1666.67)) = 6.9137, γE 1.45: Md = 1.3068·1.45 =
+// 1.89486; the footing from the soil under it (calc_muro_cont_test.cpp:
+// toe 1.29786, heel −0.08862, shear at d 1.10304, unfactored) × 1.45: Mh =
+// −0.12850, Mt = 1.88190, footing 23.6029/(1.88190/0.387) = 4.8538, Vd
+// 1.59941. The one warning: the stem's minimum, 23.60 t of
+// 0.041667·0.35·1666.67 = 24.306 t, 97.10 % (printed 97,1).
 TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
   EntradaHormigon e = Mensula();
   e.ehe = 2008;
@@ -43,7 +45,7 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250" + s},
-      {"Tex1", "M311", "4100" + s},
+      {"Tex1", "M311", "4000" + s},
       {"Tex1", "M509", "2#50" + s},
       {"Tit3", "M1540", ""},
       {"Tex1", "M720", "2#20M57"},
@@ -55,18 +57,18 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
       {"Tex1", "M728", "2#33" + m},
       {"Tex1", "M729", "8#49" + m},             // 0.9·9.43406
       {"Tex1", "M730", "3#64 "},                // 3.6397
-      {"Tex1", "M732", "M33324#19" + t},
-      {"Tex1", "M733", "M33324#19" + t},
+      {"Tex1", "M732", "M33323#60" + t},
+      {"Tex1", "M733", "M33323#60" + t},
       {"Tex1", "M734", "1#89" + m},             // design 1.3068·1.45 = 1.89486
-      {"Tex1", "M735", "7#08" + m},
-      {"Tex1", "M736", "3#74"},                 // 7.0824/1.3068/1.45 = 3.7377
+      {"Tex1", "M735", "6#91" + m},
+      {"Tex1", "M736", "3#65"},                 // 6.9137/1.3068/1.45 = 3.6487
       {"Tit3", "M510", ""},
       {"Tex1", "M512", "1#50M57"},
       {"Tex1", "M513", "0#50M57"},
-      {"Tex1", "M514", "6Ø12M51524#19" + t},
-      {"Tex1", "M516", "6Ø12M51524#19" + t},
-      {"Tex1", "M737", "6Ø12M51524#19" + t},
-      {"Tex1", "M738", "6Ø12M51524#19" + t},
+      {"Tex1", "M514", "6Ø12M51523#60" + t},
+      {"Tex1", "M516", "6Ø12M51523#60" + t},
+      {"Tex1", "M737", "6Ø12M51523#60" + t},
+      {"Tex1", "M738", "6Ø12M51523#60" + t},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "11#43" + t},
       {"Tex1", "M520", "1#31" + m},             // characteristic, the soil's
@@ -77,24 +79,24 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
       {"Tex1", "M739", "1#89" + m},
       {"Tex1", "M740", "-0#13" + m},
       {"Tex1", "M741", "1#88" + m},
-      {"Tex1", "M526", "4#98"},
+      {"Tex1", "M526", "4#85"},
       {"Tex1", "M528", "1#60" + t},
       {"Tit3", "M29", ""},
       {"Tex1", "M708", ""},
-      {"Tex1", "M70999#53M710", ""},
+      {"Tex1", "M70997#1M710", ""},
       {"FinD", "", ""},
   });
   EXPECT_EQ(ListadoMuroContencion(e, r, kTextos), esperado);
 }
 
-// The boxes of the hand case (β = 0): stem 3.60, soil 2.61, footing 4.81,
-// overturning 3.64, sliding 2.00; at β = 20°: 3.08, 2.27, 3.85, 2.50, 1.48
+// The boxes of the hand case (β = 0): stem 3.51, soil 2.61, footing 4.69,
+// overturning 3.64, sliding 2.00; at β = 20°: 3.01, 2.27, 3.75, 2.50, 1.48
 // (sliding at the base's friction angle 2φc/3, calc_muro_cont_test.cpp).
 TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
   const CajasResultado c0 = CajasDeResultado(CalcMuroContencion(Mensula(0)));
   const CajasResultado c20 = CajasDeResultado(CalcMuroContencion(Mensula(20)));
-  const char* esperado0[] = {"3#60", "2#61", "4#81", "3#64", "2#00"};
-  const char* esperado20[] = {"3#08", "2#27", "3#85", "2#50", "1#48"};
+  const char* esperado0[] = {"3#51", "2#61", "4#69", "3#64", "2#00"};
+  const char* esperado20[] = {"3#01", "2#27", "3#75", "2#50", "1#48"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(c0.txt_res[i], S(esperado0[i])) << i;
     EXPECT_EQ(c20.txt_res[i], S(esperado20[i])) << i;
@@ -105,8 +107,9 @@ TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
 
 // EHE-98 with passive thrust: line 8 names the control, line 15 the passive
 // thrust 4.617 of the ground in front and line 16 adds it (4.91182 +
-// 4.617 = 9.52882); the footing minimum 30.66 t exceeds the heel's and the toe's
-// 24.19 t: one line and one warning "M522: M555", which name no face.
+// 4.617 = 9.52882); the footing minimum 0.002·0.43·34782.61 = 29.91 t exceeds
+// the heel's and the toe's 23.60 t: one line and one warning "M522: M555",
+// which name no face.
 TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
   EntradaHormigon e = Mensula();
   e.empuje_pasivo = true;
@@ -191,14 +194,14 @@ TEST_P(ListadoMuroContPrueba, MomentoEnCoronacion) {
   // Against the thrust (M −5): the base with the crest moment at 1.00,
   // 1.5·1.3068 − 5 = −3.0398, no demand on the backfill face (">100"),
   // listed after the ultimate moment; the coefficient line keeps the box's
-  // 0.779 (the crest's front face).
+  // 5.7041/7.5 = 0.761 (the crest's front face).
   e.M = -5;
   const std::vector<Ln> a = ListadoMuroContencion(e, CalcMuroContencion(e), kTextos);
   const auto j = std::find(a.begin(), a.end(),
                            Ln{"Tex1", "M1977", S("-3#04 ") + u.Momento + " (>100)"});
   ASSERT_NE(j, a.end());
   EXPECT_EQ((j - 1)->texto, "M735");
-  EXPECT_EQ(Valor(a, "M736"), S("0#78"));
+  EXPECT_EQ(Valor(a, "M736"), S("0#76"));
   EntradaFabrica g = Gravedad();
   g.M = -2;
   const std::vector<Ln> w = ListadoMuroGravedad(g, CalcMuroGravedad(g), kTextos);
@@ -317,10 +320,10 @@ TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
   e.fabrica = Gravedad();
   const ResultadoMuroCont h = CalcMuroCont(e);
   EXPECT_EQ(CajasDeResultado(h).txt_res[3], S("1#15"));  // overturning 1.147
-  // The stem's minimum (24.19 t of 24.31 t), overturning, sliding, the soil
+  // The stem's minimum (23.60 t of 24.31 t), overturning, sliding, the soil
   // (0.84, calc_muro_cont_test) and the footing minimum (the heel's and the
   // toe's bars both short: one line).
-  EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M708", S("M70999#53M710"), "M717",
+  EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M708", S("M70997#1M710"), "M717",
                                                           "M718", "M505", "M522: M555"}));
   EXPECT_EQ(ListadoMuroCont(e, h, kTextos)[1].texto, "M719");
   for (int tipo : {2, 0}) {

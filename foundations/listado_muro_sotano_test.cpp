@@ -19,7 +19,7 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   const std::string t = " " + u.Fuerza, m = " " + u.Momento, s = " " + u.Tension;
-  const std::string F = "M33320#16" + t;  // 5 O12 As fyd = 20.1608 t
+  const std::string F = "M33319#67" + t;  // 5 O12 As fyd = 5.6549e-4 34782.61 = 19.6691 t
   std::vector<Linea> esperado = {
       {"Cabe", "", ""},
       {"Tit1", "M767", ""},
@@ -27,41 +27,42 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250" + s},
-      {"Tex1", "M311", "4100" + s},
+      {"Tex1", "M311", "4000" + s},
       {"Tex1", "M312", "M169"},
       {"Tex1", "M509", "2#00" + s},
       {"Tex1", "M768", "2"},
       {"Tex1", "M769", "   "},
-      // Level 1: Mspan 3.33239 (where the shear vanishes), Mcap 4.8968, base
-      // 0, coefficients 1.4694 / 1.4709.
+      // Level 1: Mspan 3.33239 (where the shear vanishes), Mcap 19.6691
+      // (0.25 - 0.006942) = 4.7807, base 0, coefficients 4.7807/3.33239 =
+      // 1.4346 / 4.7807/3.32918 = 1.4360.
       {"Tit3", "M770 1", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
       {"Tex1", "M773", "3#33" + m},
-      {"Tex1", "M774", "4#90" + m},
+      {"Tex1", "M774", "4#78" + m},
       {"Tex1", "M775", "0#00" + m},
-      {"Tex1", "M776", "4#90" + m},
-      {"Tex1", "M777", "1#47"},
-      {"Tex1", "M778", "1#47"},
-      // Level 2: Mspan 0.45552, M(2) -3.32918, 10.750 / 1.4709.
+      {"Tex1", "M776", "4#78" + m},
+      {"Tex1", "M777", "1#43"},
+      {"Tex1", "M778", "1#44"},
+      // Level 2: Mspan 0.45552, M(2) -3.32918, 4.7807/0.45552 = 10.495 / 1.4360.
       {"Tit3", "M770 2", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
       {"Tex1", "M773", "0#46" + m},
-      {"Tex1", "M774", "4#90" + m},
+      {"Tex1", "M774", "4#78" + m},
       {"Tex1", "M775", "-3#33" + m},
-      {"Tex1", "M776", "4#90" + m},
-      {"Tex1", "M777", "10#75"},
-      {"Tex1", "M778", "1#47"},
+      {"Tex1", "M776", "4#78" + m},
+      {"Tex1", "M777", "10#50"},
+      {"Tex1", "M778", "1#44"},
       {"Tit3", "M510", ""},
       {"Tex1", "M512", "1#50M57"},
       {"Tex1", "M513", "0#50M57"},
-      {"Tex1", "M514", "5\xC3\x98" "12M51520#16" + t},
-      {"Tex1", "M516", "5\xC3\x98" "12M51520#16" + t},
+      {"Tex1", "M514", "5\xC3\x98" "12M51519#67" + t},
+      {"Tex1", "M516", "5\xC3\x98" "12M51519#67" + t},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "10#00" + t},
       // The heel's fill and surcharge (1.5 5.65 + 0.3) 0.6 = 5.265; the
@@ -73,7 +74,7 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       {"Tex1", "M521", "1#73" + s + " (M496)"},
       {"Tex1", "M74", "1#16"},
       {"Tit3", "M522", ""},
-      // FminZap = 0.002 1.5 0.43 35652.17 = 45.99 > 20.16.
+      // FminZap = 0.002 1.5 0.43 34782.61 = 44.87 > 19.67.
       {"Tex1", "M555", ""},
       {"Tex1", "M523", "M498"},
       // The model split at the wall's axis (muro_sotano_test, case A): the
@@ -83,15 +84,21 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       {"Tex1", "M2057",
        "P: R = 11#81" + t + " (0#33M57), W = 0#00" + t + " (0#00M57), T = 8#40" + t +
            "; T: R = 19#39" + t + " (0#40M57), W = 8#42" + t + " (0#45M57), T = 8#57" + t},
-      {"Tex1", "M524", "8#57" + t + "M525" + "20#16" + t},
-      {"Tex1", "M526", "2#35"},
+      {"Tex1", "M524", "8#57" + t + "M525" + "19#67" + t},
+      {"Tex1", "M526", "2#29"},  // 19.6691/8.571 = 2.2949
       {"Tit3", "M29", ""},
+      // The mechanical minimum 0.04 1666.667 0.3 = 20 t on either face
+      // against 19.6691: 98.34 %.
       {"Tex1", "M759 1M760", ""},
-      {"Tex1", "M7611#47M7621#47", ""},
+      {"Tex1", "M7611#44M7621#43", ""},
+      {"Tex1", "M763    (98#34% )", ""},
+      {"Tex1", "M764    (98#34% )", ""},
       {"Tex1", "M712 (94#24% )", ""},
       {"Tex1", "M713      (94#24% )", ""},
       {"Tex1", "M759 2M760", ""},
-      {"Tex1", "M7611#47M76210#75", ""},
+      {"Tex1", "M7611#44M76210#50", ""},
+      {"Tex1", "M763    (98#34% )", ""},
+      {"Tex1", "M764    (98#34% )", ""},
       {"Tex1", "M712 (94#24% )", ""},
       {"Tex1", "M713      (94#24% )", ""},
       // The footing's failing line above reaches the warnings too.
@@ -114,16 +121,17 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
-  // M(1) = -4.89675; Mbase 3.2645; sigma 22.51 t/m2 = 2.25 kg/cm2, 20/22.51 = 0.89;
-  // Td 11.946 (the toe's side of the wall's axis, muro_sotano_test case
-  // B); footing 20.16/11.946 = 1.69; level 1 coefficients 3.813 / 1.000.
-  EXPECT_EQ(Valor(v, "M775"), S("-4#90 ") + u.Momento);
-  EXPECT_EQ(Valor(v, "M520"), S("3#26 ") + u.Momento);
-  EXPECT_EQ(Valor(v, "M521"), S("2#25 ") + u.Tension + " (M497)");
-  EXPECT_EQ(Valor(v, "M74"), S("0#89"));
-  EXPECT_EQ(Valor(v, "M524"), S("11#95 ") + u.Fuerza + "M525" + S("20#16 ") + u.Fuerza);
+  // M(1) = -4.78073; Mbase 3.18715; sigma 22.825 t/m2 = 2.28 kg/cm2,
+  // 20/22.825 = 0.876; Td 11.639 (the toe's side of the wall's axis,
+  // muro_sotano_test case B); footing 19.67/11.639 = 1.690; level 1
+  // coefficients 3.618 / 1.000.
+  EXPECT_EQ(Valor(v, "M775"), S("-4#78 ") + u.Momento);
+  EXPECT_EQ(Valor(v, "M520"), S("3#19 ") + u.Momento);
+  EXPECT_EQ(Valor(v, "M521"), S("2#28 ") + u.Tension + " (M497)");
+  EXPECT_EQ(Valor(v, "M74"), S("0#88"));
+  EXPECT_EQ(Valor(v, "M524"), S("11#64 ") + u.Fuerza + "M525" + S("19#67 ") + u.Fuerza);
   EXPECT_EQ(Valor(v, "M526"), S("1#69"));
-  EXPECT_EQ(Valor(v, "M777"), S("3#81"));
+  EXPECT_EQ(Valor(v, "M777"), S("3#62"));
   EXPECT_EQ(Valor(v, "M778"), S("1#00"));
 }
 
@@ -131,8 +139,8 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
 // is held to, its tie and coefficient and its shear; VuB 9.77 and VuA
 // 115.0 exceed Vz 6.46 (at d from the heel's face): no shear line. The
 // heel's load 1.6 (1.5 5.65 + 0.3) 0.85 makes the heel govern: Mz 3.8631,
-// bending 1.08; the tie 22.786 (muro_sotano_test case C) against 20.16:
-// 0.88 and Msg 506.
+// bending 1.05; the tie 22.786 (muro_sotano_test case C) against 19.67:
+// 0.863 and Msg 506.
 TEST_P(MuroSotanoListado, CasoCFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -143,9 +151,9 @@ TEST_P(MuroSotanoListado, CasoCFlexible) {
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   EXPECT_EQ(Valor(v, "M523"), "M500");
   EXPECT_EQ(Valor(v, "M527"), S("3#86 ") + u.Momento);
-  EXPECT_EQ(Valor(v, "M526"), S("0#88"));
+  EXPECT_EQ(Valor(v, "M526"), S("0#86"));
   EXPECT_EQ(Valor(v, "M528"), S("6#46 ") + u.Fuerza);
-  EXPECT_EQ(Valor(v, "M524"), S("22#79 ") + u.Fuerza + "M525" + S("20#16 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M524"), S("22#79 ") + u.Fuerza + "M525" + S("19#67 ") + u.Fuerza);
   EXPECT_TRUE(Tiene(v, "M2057"));
   EXPECT_TRUE(Tiene(v, "M506"));
   EXPECT_FALSE(Tiene(v, "M501"));
@@ -180,7 +188,8 @@ TEST_P(MuroSotanoListado, EHE08SIYCoeficientesGrandes) {
   ASSERT_EQ(coefs.size(), 4u);
   EXPECT_EQ(coefs[2], S("100#00"));
   EXPECT_EQ(coefs[3], ">100");
-  // EHE-08 halves the footing minimum: 22.99 > 20.16 still warns.
+  // EHE-08 halves the footing minimum: 0.001 1.5 0.43 34782.61 = 22.43 >
+  // 19.67 still warns.
   EXPECT_TRUE(Tiene(v, "M555"));
 }
 

@@ -44,10 +44,10 @@ class PilotesListado : public prueba::ListadoMarcadoPrueba {
 };
 
 TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
-  // Scores 1, -0.5, 8, 6, 3.5, 4, 4; piles 6Ø16 at 35652.17: 1.20637e-3 m2
-  // -> 43.01 t; cap 8Ø20 89.60 t; Td 82.85; FS_e 1.0816; M1 = 1.6·My = -8,
-  // c1 = 7.1188/8 = 0.8899 (Msg 584). The cap's weight 2.3 0.80 x 2.10 x
-  // 0.75 = 2.898 t.
+  // Scores 1, -0.5, 8, 6, 3.5, 4, 4; piles 6Ø16 at 40000/1.15 = 34782.61:
+  // 1.20637e-3 m2 -> 41.96 t; cap 8Ø20 87.42 t; Td 82.85; FS_e 87.418/82.847
+  // = 1.0552; M1 = 1.6·My = -8, c1 = 6.9547/8 = 0.8693 (Msg 584). The cap's
+  // weight 2.3 0.80 x 2.10 x 0.75 = 2.898 t.
   EXPECT_EQ(Listado(CasoDos()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M585", ""},
@@ -56,7 +56,7 @@ TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M311", "4000 " + kKg},
       {"Tex1", "M312", "M169"},
       {"Tit3", "M591", ""},
       {"Tex1", "CPI-2", "1#00"},
@@ -72,22 +72,22 @@ TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
       {"Tex1", "M596", "0#40 x 0#40 m."},
       {"Tex1", "M597", "45 cm."},
       {"Tex1", "M598", "12M57"},
-      {"Tex1", "M599", "6" + kPhi + "16M51543#01 t."},
+      {"Tex1", "M599", "6" + kPhi + "16M51541#96 t."},
       {"Tex1", "M600", "50#00 t."},
       {"Tex1", "M601", "1#35M57"},
       {"Tex1", "M602", "0#80M57"},
-      {"Tex1", "M603", "8" + kPhi + "20M51589#60 t."},
+      {"Tex1", "M603", "8" + kPhi + "20M51587#42 t."},
       {"Tit3", "M604", ""},
       {"Tex1", "M605", "100#00 t."},
       {"Tex1", "M2151", "2#90 t."},
       {"Tex1", "M606", "10#00 " + kMt},
       {"Tex1", "M607", "-5#00 " + kMt},
       {"Tex1", "M608", "M609"},
-      {"Tex1", "M524", "82#85 t.M52589#60 t."},
-      {"Tex1", "M526", "1#08"},
+      {"Tex1", "M524", "82#85 t.M52587#42 t."},
+      {"Tex1", "M526", "1#06"},
       {"Tit3", "M612", ""},
       {"Tex1", "M613", "-8#00 " + kMt},
-      {"Tex1", "M526", "0#89"},
+      {"Tex1", "M526", "0#87"},
       {"Tit3", "M29", ""},
       {"Tex1", "M572", ""},
       {"Tex1", "M582", ""},
@@ -97,8 +97,9 @@ TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
 }
 
 TEST_P(PilotesListado, ThePulledPileIsListed) {
-  // Two piles at 1.35, h 1.00, N 40, Mx 40, 4Ø10 (11.20 t): the pull 1.6 x
-  // 29.630 - 20 - 1.811 = 25.60 t, 11.20/25.60 = 0.44, after My's line;
+  // Two piles at 1.35, h 1.00, N 40, Mx 40, 4Ø10 (3.1416e-4 x 34782.61 =
+  // 10.93 t): the pull 1.6 x 29.630 - 20 - 1.811 = 25.60 t, 10.93/25.60 =
+  // 0.43, after My's line;
   // none at Mx 10 (1.6 x 7.407 = 11.85 < 21.81).
   EntradaPilotes e = CasoDos();
   e.h = 1.0;
@@ -107,11 +108,11 @@ TEST_P(PilotesListado, ThePulledPileIsListed) {
   e.My = 0;
   e.pilote = {4, 10};
   const std::vector<Ln> v = Listado(e);
-  EXPECT_EQ(Valor(v, "M2154"), S("25#60 t.M52511#20 t."));
+  EXPECT_EQ(Valor(v, "M2154"), S("25#60 t.M52510#93 t."));
   const auto i = std::find_if(v.begin(), v.end(), [](const Ln& l) { return l.texto == "M2154"; });
   ASSERT_NE(i, v.end());
   EXPECT_EQ((i - 1)->texto, "M607");
-  EXPECT_EQ(*(i + 1), (Ln{"Tex1", "M526", S("0#44")}));
+  EXPECT_EQ(*(i + 1), (Ln{"Tex1", "M526", S("0#43")}));
   EXPECT_EQ(Cuenta(v, "M2150"), 1);
   e.Mx = 10;
   EXPECT_EQ(Cuenta(Listado(e), "M2154"), 0);
@@ -123,9 +124,9 @@ TEST_P(PilotesListado, ThreePilesHaveSpacingAndNoTieBeams) {
   EXPECT_EQ(Cuenta(v, "M612"), 0);
   EXPECT_EQ(Cuenta(v, "M615"), 0);
   EXPECT_EQ(Cuenta(v, "M613"), 0);
-  // Td = 57.02 (hand, calc test); FS_e 89.604/57.024 = 1.5714.
-  EXPECT_EQ(Valor(v, "M524"), S("57#02 t.M52589#60 t."));
-  EXPECT_EQ(Valor(v, "M526"), S("1#57"));
+  // Td = 57.02 (hand, calc test); FS_e 87.418/57.024 = 1.5330.
+  EXPECT_EQ(Valor(v, "M524"), S("57#02 t.M52587#42 t."));
+  EXPECT_EQ(Valor(v, "M526"), S("1#53"));
   // Line 47 right after the cap's lines and before the warnings.
   ASSERT_GE(v.size(), 5u);
   EXPECT_EQ(v[v.size() - 4], (Ln{"Tit3", "M618", ""}));
@@ -133,8 +134,8 @@ TEST_P(PilotesListado, ThreePilesHaveSpacingAndNoTieBeams) {
 }
 
 TEST_P(PilotesListado, OnePileLinesFollowTheTickedBeams) {
-  // At the cap's factor 1.6: M1 3.84 (c1 7.1188/3.84 = 1.854), M2 2.56 (c2
-  // 2.781), M3 9.6 (c3 0.7415, Msg 584), beam 4 unticked.
+  // At the cap's factor 1.6: M1 3.84 (c1 6.9547/3.84 = 1.811), M2 2.56 (c2
+  // 2.717), M3 9.6 (c3 0.7245, Msg 584), beam 4 unticked.
   const std::vector<Ln> v = Listado(CasoUno());
   EXPECT_EQ(v[3], (Ln{"Tit2", "M5881M589", ""}));
   EXPECT_EQ(Cuenta(v, "M601"), 0);
@@ -145,12 +146,12 @@ TEST_P(PilotesListado, OnePileLinesFollowTheTickedBeams) {
       {"Tex1", "M608", "M576"},
       {"Tit3", "M612", ""},
       {"Tex1", "M613", "3#84 " + kMt},
-      {"Tex1", "M526", "1#85"},
+      {"Tex1", "M526", "1#81"},
       {"Tex1", "M614", "2#56 " + kMt},
-      {"Tex1", "M526", "2#78"},
+      {"Tex1", "M526", "2#72"},
       {"Tit3", "M615", ""},
       {"Tex1", "M616", "9#60 " + kMt},
-      {"Tex1", "M526", "0#74"},
+      {"Tex1", "M526", "0#72"},
       {"Tit3", "M29", ""},
       {"Tex1", "M572", ""},
       {"Tex1", "M584", ""},
@@ -174,7 +175,7 @@ TEST_P(PilotesListado, FlexibleCapReplacesTheTieLines) {
 
 TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
   // CPI-4, the best type; Q 60 against Ni 58.86; My -2, the beam's 1.6·2 =
-  // 3.2 against 7.1188: no warning.
+  // 3.2 against 6.9547: no warning.
   EntradaPilotes e = CasoDos();
   e.sitio.tipo = 2;
   e.Q = 60;
@@ -182,10 +183,10 @@ TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
   std::vector<Ln> v = Listado(e);
   EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
   EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
-  // B-500-S: technical 51000 t/m2 -> 5100 kg/cm2; SI (51000 - 1000) 0.01 = 500.
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
-  EXPECT_EQ(Valor(Listado(e), "M311"), "5100 " + kKg);
+  // B-500-S: technical 50000 t/m2 -> 5000 kg/cm2; SI 50000 x 0.01 = 500.
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
+  EXPECT_EQ(Valor(Listado(e), "M311"), "5000 " + kKg);
   e.unidades = 2;
   v = Listado(e);
   EXPECT_EQ(Valor(v, "M311"), "500 N/mm" + Superindice("2"));
@@ -195,18 +196,18 @@ TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
 
 TEST_P(PilotesListado, ResultBoxes) {
   // Two piles: 50/58.856 = 0.8495 -> 0.85 (the cap's weight on the piles);
-  // 1.0816 -> 1.08; best and excluded; 7.1188/8 -> 0.89.
+  // 1.0552 -> 1.06; best and excluded; 6.9547/8 -> 0.87.
   const EntradaPilotes e = CasoDos();
   EXPECT_EQ(TextosResultadoPilotes(e, Calc_Pilotes(e)),
-            (std::array<std::string, 5>{S("0#85"), S("1#08"), "CPI- 4 ", "", S("0#89")}));
+            (std::array<std::string, 5>{S("0#85"), S("1#06"), "CPI- 4 ", "", S("0#87")}));
   // Three piles: FS_p 80/60.025 = 1.33; no tie beams: Msg(581).
   const EntradaPilotes t = CasoTres();
   EXPECT_EQ(TextosResultadoPilotes(t, Calc_Pilotes(t)),
-            (std::array<std::string, 5>{S("1#33"), S("1#57"), "CPI- 4 ", "", "M581"}));
-  // One pile: Msg(576); FS_p 100/81.453 = 1.23; FS_r 7.1188/9.6 = 0.7415.
+            (std::array<std::string, 5>{S("1#33"), S("1#53"), "CPI- 4 ", "", "M581"}));
+  // One pile: Msg(576); FS_p 100/81.453 = 1.23; FS_r 6.9547/9.6 = 0.7245.
   const EntradaPilotes u = CasoUno();
   EXPECT_EQ(TextosResultadoPilotes(u, Calc_Pilotes(u)),
-            (std::array<std::string, 5>{S("1#23"), "M576", "CPI- 4 ", "", S("0#74")}));
+            (std::array<std::string, 5>{S("1#23"), "M576", "CPI- 4 ", "", S("0#72")}));
   // Flexible and shallow: no pile box; the cap box shows Msg(579). All
   // tie-beam shares zero: ">10".
   EntradaPilotes f = CasoDos();
@@ -255,7 +256,7 @@ TEST(PilotesListadoFichero, TwoPilesByteForByteWithTheSpanishPack) {
       {"Tit3", "Datos generales", ""},
       {"Tex1", "Recubrimiento nominal:", "50 mm"},
       {"Tex1", "Resistencia del hormigón (fck):", "250 " + kKg},
-      {"Tex1", "Límite elástico del acero (fyk):", "4100 " + kKg},
+      {"Tex1", "Límite elástico del acero (fyk):", "4000 " + kKg},
       {"Tex1", "Nivel de control de ejecución:", "Normal"},
       {"Tit3", "Valoración de los tipos de pilote", ""},
       {"Tex1", "CPI-2", "1,00"},
@@ -271,22 +272,22 @@ TEST(PilotesListadoFichero, TwoPilesByteForByteWithTheSpanishPack) {
       {"Tex1", "Dimensiones del pilar: ", "0,40 x 0,40 m."},
       {"Tex1", "Diámetro de los pilotes: ", "45 cm."},
       {"Tex1", "Longitud de los pilotes: ", "12 m"},
-      {"Tex1", "Armadura de cada pilote: ", "6" + kPhi + "16, capacidad mecánica: 43,01 t."},
+      {"Tex1", "Armadura de cada pilote: ", "6" + kPhi + "16, capacidad mecánica: 41,96 t."},
       {"Tex1", "Carga admisible por pilote: ", "50,00 t."},
       {"Tex1", "Separación entre pilotes: ", "1,35 m"},
       {"Tex1", "Canto del encepado: ", "0,80 m"},
-      {"Tex1", "Armadura del encepado: ", "8" + kPhi + "20, capacidad mecánica: 89,60 t."},
+      {"Tex1", "Armadura del encepado: ", "8" + kPhi + "20, capacidad mecánica: 87,42 t."},
       {"Tit3", "Cargas sobre el encepado", ""},
       {"Tex1", "Axil: ", "100,00 t."},
       {"Tex1", "Peso propio del encepado (2,3 t/m³), sobre los pilotes: ", "2,90 t."},
       {"Tex1", "Momento Mx: ", "10,00 " + kMt},
       {"Tex1", "Momento My: ", "-5,00 " + kMt},
       {"Tex1", "Encepado: ", "Rígido"},
-      {"Tex1", "Tracción de cálculo: ", "82,85 t.  ;  capacidad de la armadura: 89,60 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "1,08"},
+      {"Tex1", "Tracción de cálculo: ", "82,85 t.  ;  capacidad de la armadura: 87,42 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "1,06"},
       {"Tit3", "Riostras superior e inferior", ""},
       {"Tex1", "Momento en la riostra superior: ", "-8,00 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "0,89"},
+      {"Tex1", "Coeficiente de seguridad: ", "0,87"},
       {"Tit3", "Avisos", ""},
       {"Tex1", "El tipo de pilote elegido no está entre los recomendados para el terreno descrito.",
        ""},

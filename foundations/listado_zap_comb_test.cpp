@@ -59,16 +59,16 @@ std::vector<Ln> Cabecera(const std::string& c1) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M311", "4000 " + kKg},
       {"Tex1", "M312", "M170"},
       {"Tex1", "M509", "2#50 " + kKg},
       {"Tit3", "M510", ""},
       {"Tex1", "M511", c1 == "0#40" ? "2#10 m.( 0#55+1#00+0#55 )" : "3#10 m.( 1#55+1#00+0#55 )"},
       {"Tex1", "M512", "1#10M57"},
       {"Tex1", "M513", "0#40M57"},
-      {"Tex1", "M544", "8" + kPhi + "12M51532#26 t."},
-      {"Tex1", "M545(P1)", "8" + kPhi + "12M51532#26 t."},
-      {"Tex1", "M545(P2)", "8" + kPhi + "12M51532#26 t."},
+      {"Tex1", "M544", "8" + kPhi + "12M51531#47 t."},
+      {"Tex1", "M545(P1)", "8" + kPhi + "12M51531#47 t."},
+      {"Tex1", "M545(P2)", "8" + kPhi + "12M51531#47 t."},
       {"Tex1", "M98", c1 + "M57"},
       {"Tex1", "M548", "0#70M57"},
       {"Tex1", "M101", "0#40M57"},
@@ -88,7 +88,8 @@ std::vector<Ln> Une(std::vector<Ln> a, const std::vector<Ln>& b) {
 
 TEST_P(ZapCombListado, DefaultsRigidNeedNoTopBars) {
   // Ntot 42.1252; sigma 18.236 t/m2 -> 1.82 kg/cm2, coefficient 1.371;
-  // Tbot 10.564 against 32.257 (3.054); Ttop -2.08: both top lines Msg(559).
+  // Tbot 10.564 against 8Ø12 at 40000/1.15 = 31.471 (2.979); Ttop -2.08: both
+  // top lines Msg(559); the bands 8.572 against 31.471 (3.671).
   EXPECT_EQ(Listado(Base()), Esperado(Une(Cabecera("0#40"), {
       {"Tex1", "M519", "42#13 t."},
       {"Tex1", "M520", "0#00 " + kMt},
@@ -96,14 +97,14 @@ TEST_P(ZapCombListado, DefaultsRigidNeedNoTopBars) {
       {"Tex1", "M74", "1#37"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M498"},
-      {"Tex1", "M557", "10#56 t.M52532#26 t."},
+      {"Tex1", "M557", "10#56 t.M52531#47 t."},
       {"Tex1", "M558", "M559"},
-      {"Tex1", "M560", "3#05"},
+      {"Tex1", "M560", "2#98"},
       {"Tex1", "M561", "M559"},
-      {"Tex1", "M2053", "8#57 t.M52532#26 t."},
-      {"Tex1", "M2055", "3#76"},
-      {"Tex1", "M2054", "8#57 t.M52532#26 t."},
-      {"Tex1", "M2056", "3#76"},
+      {"Tex1", "M2053", "8#57 t.M52531#47 t."},
+      {"Tex1", "M2055", "3#67"},
+      {"Tex1", "M2054", "8#57 t.M52531#47 t."},
+      {"Tex1", "M2056", "3#67"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -113,13 +114,13 @@ TEST_P(ZapCombListado, DefaultsRigidNeedNoTopBars) {
 TEST_P(ZapCombListado, FlexibleHandCase) {
   // Ntot 43.1372; sigma 18.674 -> 1.87, coefficient 1.339; Mt1 = Mt2 =
   // 0.445^2 x 30/2.20 = 2.700; the span -0.75 m·t asks no top bars; the
-  // bands 2.700/(0.9 x 0.35) = 8.572 t against 32.257: 3.76. The
+  // bands 2.700/(0.9 x 0.35) = 8.572 t against 31.471: 3.67. The
   // cantilevers and ties carry the plane law of Nd 60 over 3.10 (e 0.50),
   // p(x) = 19.355 (1 + 0.62435 (x - 1.55)): the largest shear V2 = 0.445
   // (38.085 + 32.709)/2 = 15.75; the strut-and-tie tie up to P1's axis, R =
   // 1.55 (0.6244 + 19.355)/2 = 15.484, M = 8.250, (8.250 - 0.075 x
-  // 15.484)/(0.85 x 0.35) = 23.83 t against 8Ø12 at 35652 = 32.26 t: 1.35,
-  // below the section's 32.26/18.69 = 1.73.
+  // 15.484)/(0.85 x 0.35) = 23.83 t against 8Ø12 at 34783 = 31.47 t: 1.32,
+  // below the section's 31.47/18.69 = 1.68.
   EXPECT_EQ(Listado(Flexible()), Esperado(Une(Cabecera("1#40"), {
       {"Tex1", "M519", "43#14 t."},
       {"Tex1", "M520", "0#00 " + kMt},
@@ -127,17 +128,17 @@ TEST_P(ZapCombListado, FlexibleHandCase) {
       {"Tex1", "M74", "1#34"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
-      {"Tex1", "M557", "23#83 t.M52532#26 t."},
+      {"Tex1", "M557", "23#83 t.M52531#47 t."},
       {"Tex1", "M562", "2#70 " + kMt},
       {"Tex1", "M563", "2#70 " + kMt},
-      {"Tex1", "M526", "1#35"},
+      {"Tex1", "M526", "1#32"},
       {"Tex1", "M528", "15#75 t."},
       {"Tex1", "M558", "M559"},
       {"Tex1", "M561", "M559"},
-      {"Tex1", "M2053", "8#57 t.M52532#26 t."},
-      {"Tex1", "M2055", "3#76"},
-      {"Tex1", "M2054", "8#57 t.M52532#26 t."},
-      {"Tex1", "M2056", "3#76"},
+      {"Tex1", "M2053", "8#57 t.M52531#47 t."},
+      {"Tex1", "M2055", "3#67"},
+      {"Tex1", "M2054", "8#57 t.M52531#47 t."},
+      {"Tex1", "M2056", "3#67"},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
       {"FinD", "", ""},
@@ -155,26 +156,26 @@ TEST_P(ZapCombListado, TopBars) {
   EXPECT_EQ(Valor(v, "M561"), "0");
   EXPECT_TRUE(Tiene(v, "M1404"));
   EXPECT_FALSE(Tiene(v, "M84"));
-  // Ticked with 8Ø12: the line, the capacity and 32.257/29.167 = 1.106.
+  // Ticked with 8Ø12: the line, the capacity and 31.471/29.167 = 1.079.
   e.arm_sup = true;
   v = Listado(e);
-  EXPECT_EQ(Valor(v, "M546"), S("8" + kPhi + "12M51532#26 t."));
-  EXPECT_EQ(Valor(v, "M558"), S("29#17 t.M52532#26 t."));
-  EXPECT_EQ(Valor(v, "M561"), S("1#11"));
+  EXPECT_EQ(Valor(v, "M546"), S("8" + kPhi + "12M51531#47 t."));
+  EXPECT_EQ(Valor(v, "M558"), S("29#17 t.M52531#47 t."));
+  EXPECT_EQ(Valor(v, "M561"), S("1#08"));
   EXPECT_TRUE(Tiene(v, "M84"));
   // The window's boxes: soil, top, bottom, P1, P2.
   const std::array<std::string, 5> t = TextosResultadoZapComb(Calc_Zap_comb(e));
-  EXPECT_EQ(t[1], S("1#11"));
+  EXPECT_EQ(t[1], S("1#08"));
   EXPECT_EQ(TextosResultadoZapComb(Calc_Zap_comb(Base()))[1], "M1531");
 }
 
 // Every failing bar check warns and is listed, rigid and flexible alike.
 // Flexible, gap 2.50 (L 3.90), N1 = N2 = 25 t: the span 15.9375 m·t (see
 // the check's tests), Ttop = 15.9375/(0.9 x 0.40) = 44.27 t against 8Ø12
-// = 32.26 t: 0.73 with Msg 2050. The band under P1 with 3Ø8 = 1.5080e-4 x
-// 35652.17 = 5.376 t: W1 = 0.30 + 0.70 = 1.00, Mt1 = 0.445^2 x 37.5/1.10/2
-// = 3.3754, Tt1 = 3.3754/(0.9 x 0.35) = 10.716 t: 0.50 with Msg 2051 (its
-// minimum's 542 too); P2's band 8Ø12 3.01, no warning.
+// = 31.47 t: 0.71 with Msg 2050. The band under P1 with 3Ø8 = 1.5080e-4 x
+// 34782.61 = 5.245 t: W1 = 0.30 + 0.70 = 1.00, Mt1 = 0.445^2 x 37.5/1.10/2
+// = 3.3754, Tt1 = 3.3754/(0.9 x 0.35) = 10.716 t: 0.49 with Msg 2051 (its
+// minimum's 542 too); P2's band 8Ø12 31.47/10.716 = 2.94, no warning.
 TEST_P(ZapCombListado, FailingBarChecksWarnAndList) {
   EntradaZapComb e = ConHueco(Base(), 2.5);
   e.N1 = e.N2 = 25;
@@ -183,26 +184,26 @@ TEST_P(ZapCombListado, FailingBarChecksWarnAndList) {
   const ResultadoZapComb r = Calc_Zap_comb(e);
   ASSERT_FALSE(r.rigida);
   std::vector<Ln> v = Listado(e);
-  EXPECT_EQ(Valor(v, "M558"), S("44#27 t.M52532#26 t."));
-  EXPECT_EQ(Valor(v, "M561"), S("0#73"));
-  EXPECT_EQ(Valor(v, "M2053"), S("10#72 t.M5255#38 t."));
-  EXPECT_EQ(Valor(v, "M2055"), S("0#5"));
-  EXPECT_EQ(Valor(v, "M2056"), S("3#01"));
+  EXPECT_EQ(Valor(v, "M558"), S("44#27 t.M52531#47 t."));
+  EXPECT_EQ(Valor(v, "M561"), S("0#71"));
+  EXPECT_EQ(Valor(v, "M2053"), S("10#72 t.M5255#25 t."));
+  EXPECT_EQ(Valor(v, "M2055"), S("0#49"));
+  EXPECT_EQ(Valor(v, "M2056"), S("2#94"));
   EXPECT_TRUE(Tiene(v, "M2050"));
   EXPECT_TRUE(Tiene(v, "M2051"));
   EXPECT_FALSE(Tiene(v, "M2052"));
-  // Rigid, gap 2.20 (N 20 t each): Ttop 29.167 against 6Ø12 = 24.19 t,
-  // 0.83 with Msg 2050; the band under P2 with 3Ø8: Tt2 = 8.572, 5.376/8.572
-  // = 0.63 with Msg 2052.
+  // Rigid, gap 2.20 (N 20 t each): Ttop 29.167 against 6Ø12 = 23.60 t,
+  // 0.81 with Msg 2050; the band under P2 with 3Ø8: Tt2 = 8.572, 5.245/8.572
+  // = 0.61 with Msg 2052.
   EntradaZapComb g = ConHueco(Base(), 2.2);
   g.arm_sup = true;
   g.barras[2] = {6, 12};
   g.barras[1] = {3, 8};
   ASSERT_TRUE(Calc_Zap_comb(g).rigida);
   v = Listado(g);
-  EXPECT_EQ(Valor(v, "M561"), S("0#83"));
-  EXPECT_EQ(Valor(v, "M2054"), S("8#57 t.M5255#38 t."));
-  EXPECT_EQ(Valor(v, "M2056"), S("0#63"));
+  EXPECT_EQ(Valor(v, "M561"), S("0#81"));
+  EXPECT_EQ(Valor(v, "M2054"), S("8#57 t.M5255#25 t."));
+  EXPECT_EQ(Valor(v, "M2056"), S("0#61"));
   EXPECT_TRUE(Tiene(v, "M2050"));
   EXPECT_FALSE(Tiene(v, "M2051"));
   EXPECT_TRUE(Tiene(v, "M2052"));
@@ -233,6 +234,7 @@ TEST_P(ZapCombListado, PressureDistributionFromTheMoments) {
 }
 
 TEST_P(ZapCombListado, SiUnits) {
+  // B-400-S, 40000 t/m2: 400 N/mm2.
   EntradaZapComb e = Base();
   e.unidades = 0;
   e.N1 = 20.0049;  // cut, not rounded: 200.049 kN prints 200,04
@@ -245,8 +247,9 @@ TEST_P(ZapCombListado, SiUnits) {
 
 TEST_P(ZapCombListado, MinimumWarningsAndTheThirdRule) {
   // Flexible with 2Ø8 in both bands and along the bottom: 2 x 5.0265e-5 x
-  // 35652 = 3.584 t against 31.374 t: 11.42 %; the band under P1 below a
-  // third of P2's when P2 has 8Ø12 (3.58 < 32.26/3 = 10.75).
+  // 34783 = 3.497 t against 0.002 x 0.40 x 1.10 x 34783 = 30.609 t: 11.42 %;
+  // the band under P1 below a third of P2's when P2 has 8Ø12 (3.50 <
+  // 31.47/3 = 10.49).
   EntradaZapComb e = Flexible();
   e.barras[0] = e.barras[3] = {2, 8};
   const std::vector<Ln> v = Listado(e);
@@ -279,7 +282,7 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
   const EntradaZapComb e = Flexible();
   const std::vector<Ln> v = ListadoZapComb(e, Calc_Zap_comb(e), kTitulo);
   SepDecimal = sep;
-  const std::string capacidad = "8" + kPhi + "12, capacidad mecánica: 32,26 t.";
+  const std::string capacidad = "8" + kPhi + "12, capacidad mecánica: 31,47 t.";
   const std::vector<Ln> esperado{
       {"Cabe", "", ""},
       {"Tit1", "COMPROBACIÓN DE ZAPATA COMBINADA", ""},
@@ -287,7 +290,7 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
       {"Tit3", "Datos generales", ""},
       {"Tex1", "Recubrimiento nominal:", "50 mm"},
       {"Tex1", "Resistencia del hormigón (fck):", "250 " + kKg},
-      {"Tex1", "Límite elástico del acero (fyk):", "4100 " + kKg},
+      {"Tex1", "Límite elástico del acero (fyk):", "4000 " + kKg},
       {"Tex1", "Nivel de control de ejecución:", "Intenso"},
       {"Tex1", "Tensión admisible del terreno: ", "2,50 " + kKg},
       {"Tit3", "Geometría de la cimentación", ""},
@@ -313,19 +316,19 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
       {"Tit3", "Comprobación de la zapata", ""},
       {"Tex1", "Tipo de zapata: ", "Flexible"},
       {"Tex1", "Tracción en el tirante inferior (Td):",
-       "23,83 t.  ;  capacidad de la armadura: 32,26 t."},
+       "23,83 t.  ;  capacidad de la armadura: 31,47 t."},
       {"Tex1", "Momento transversal bajo P1: ", "2,70 " + kMt},
       {"Tex1", "Momento transversal bajo P2: ", "2,70 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "1,35"},
+      {"Tex1", "Coeficiente de seguridad: ", "1,32"},
       {"Tex1", "Cortante de cálculo a un canto de la cara: ", "15,75 t."},
       {"Tex1", "Tracción en la armadura superior: ", "No necesaria"},
       {"Tex1", "Coeficiente de seguridad de la armadura superior: ", "No necesaria"},
       {"Tex1", "Tracción en la armadura transversal bajo P1: ",
-       "8,57 t.  ;  capacidad de la armadura: 32,26 t."},
-      {"Tex1", "Coeficiente de seguridad de la armadura transversal bajo P1: ", "3,76"},
+       "8,57 t.  ;  capacidad de la armadura: 31,47 t."},
+      {"Tex1", "Coeficiente de seguridad de la armadura transversal bajo P1: ", "3,67"},
       {"Tex1", "Tracción en la armadura transversal bajo P2: ",
-       "8,57 t.  ;  capacidad de la armadura: 32,26 t."},
-      {"Tex1", "Coeficiente de seguridad de la armadura transversal bajo P2: ", "3,76"},
+       "8,57 t.  ;  capacidad de la armadura: 31,47 t."},
+      {"Tex1", "Coeficiente de seguridad de la armadura transversal bajo P2: ", "3,67"},
       {"Tit3", "Avisos", ""},
       {"Tex1",
        "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "

@@ -50,7 +50,8 @@ class ZapCorrListado : public prueba::ListadoMarcadoPrueba {
 
 TEST_P(ZapCorrListado, RigidFooting) {
   // Ntot 41.725 -> 41.73; sigma 27.817 t/m2 -> 2.78 kg/cm2; soil 0.8987 ->
-  // "0.9"; Td 23.529 against 20.161, 0.857 -> "0.86"; 20.161/35.652 = 56.55 %.
+  // "0.9"; Td 23.529 against 19.669 (5Ø12 at 40000/1.15), 0.836 -> "0.84";
+  // 19.669/34.783 = 56.55 %.
   EXPECT_EQ(Listado(Rigida()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M507", ""},
@@ -58,7 +59,7 @@ TEST_P(ZapCorrListado, RigidFooting) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M311", "4000 " + kKg},
       {"Tex1", "M312", "M169"},
       {"Tex1", "M509", "2#50 " + kKg},
       {"Tit3", "M510", ""},
@@ -66,8 +67,8 @@ TEST_P(ZapCorrListado, RigidFooting) {
       {"Tex1", "M1337", "0#30M57"},
       {"Tex1", "M512", "1#50M57"},
       {"Tex1", "M513", "0#50M57"},
-      {"Tex1", "M516", "8" + kPhi + "12M51532#26 t."},
-      {"Tex1", "M514", "5" + kPhi + "12M51520#16 t."},
+      {"Tex1", "M516", "8" + kPhi + "12M51531#47 t."},
+      {"Tex1", "M514", "5" + kPhi + "12M51519#67 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "40#00 t."},
       {"Tex1", "M519", "41#73 t."},
@@ -77,8 +78,8 @@ TEST_P(ZapCorrListado, RigidFooting) {
       {"Tex1", "M74", "0#9"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M498"},
-      {"Tex1", "M524", "23#53 t.M52520#16 t."},
-      {"Tex1", "M526", "0#86"},
+      {"Tex1", "M524", "23#53 t.M52519#67 t."},
+      {"Tex1", "M526", "0#84"},
       {"Tit3", "M29", ""},
       {"Tex1", "M152156#55% )", ""},
       {"Tex1", "M505", ""},
@@ -89,8 +90,8 @@ TEST_P(ZapCorrListado, RigidFooting) {
 
 TEST_P(ZapCorrListado, FlexibleFooting) {
   // Ntot 42.30; sigma 16.92 -> 1.69; soil 1.4775 -> "1.48"; Md,s 15.732;
-  // Mu/Md 0.439, the tie 20.161/55.46 = 0.3635 governs -> "0.36"; Vd 18.00;
-  // 20.161/28.522 = 70.69 %.
+  // Mu/Md 0.429, the tie 19.669/55.46 = 0.3546 governs -> "0.35"; Vd 18.00;
+  // 19.669/27.826 = 70.69 %.
   EXPECT_EQ(Listado(Flexible()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M507", ""},
@@ -98,7 +99,7 @@ TEST_P(ZapCorrListado, FlexibleFooting) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M311", "4000 " + kKg},
       {"Tex1", "M312", "M169"},
       {"Tex1", "M509", "2#50 " + kKg},
       {"Tit3", "M510", ""},
@@ -106,8 +107,8 @@ TEST_P(ZapCorrListado, FlexibleFooting) {
       {"Tex1", "M1337", "0#30M57"},
       {"Tex1", "M512", "2#50M57"},
       {"Tex1", "M513", "0#40M57"},
-      {"Tex1", "M516", "8" + kPhi + "12M51532#26 t."},
-      {"Tex1", "M514", "5" + kPhi + "12M51520#16 t."},
+      {"Tex1", "M516", "8" + kPhi + "12M51531#47 t."},
+      {"Tex1", "M514", "5" + kPhi + "12M51519#67 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "40#00 t."},
       {"Tex1", "M519", "42#30 t."},
@@ -118,8 +119,8 @@ TEST_P(ZapCorrListado, FlexibleFooting) {
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M527", "15#73 " + kMt},
-      {"Tex1", "M524", "55#46 t.M52520#16 t."},
-      {"Tex1", "M526", "0#36"},
+      {"Tex1", "M524", "55#46 t.M52519#67 t."},
+      {"Tex1", "M526", "0#35"},
       {"Tex1", "M528", "18#00 t."},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
@@ -132,7 +133,7 @@ TEST_P(ZapCorrListado, FlexibleFooting) {
 TEST_P(ZapCorrListado, TriangularBlockAndMomentAsTyped) {
   // M -12: printed as typed; e = 12/41.725 = 0.2876, B - 2e = 0.9248 with the
   // work's separator; sigma 45.118 -> 4.51 kg/cm2 over the equivalent width; soil 0.554
-  // -> "0.55"; Td 43.815 -> 43.82, 20.161/43.815 = 0.460 -> "0.46".
+  // -> "0.55"; Td 43.815 -> 43.82, 19.669/43.815 = 0.449 -> "0.45".
   EntradaZapCorr e = Triangular();
   e.M = -12;
   const std::vector<Ln> v = Listado(e);
@@ -142,14 +143,14 @@ TEST_P(ZapCorrListado, TriangularBlockAndMomentAsTyped) {
   EXPECT_EQ(Valor(v, "M74"), S("0#55"));
   EXPECT_EQ(Comprobacion(v), Esperado({
       {"Tex1", "M523", "M498"},
-      {"Tex1", "M524", "43#82 t.M52520#16 t."},
-      {"Tex1", "M526", "0#46"},
+      {"Tex1", "M524", "43#82 t.M52519#67 t."},
+      {"Tex1", "M526", "0#45"},
   }));
 }
 
 TEST_P(ZapCorrListado, LinesThatDependOnTheWork) {
-  // SI: N 400.00 kN, sigma 27.817 x 0.01 = 0.28 N/mm2, fyk the grade 400;
-  // the sizes and B - 2e as in a technical work.
+  // SI: N 400.00 kN, sigma 27.817 x 0.01 = 0.28 N/mm2, fyk 40000 x 0.01 =
+  // 400; the sizes and B - 2e as in a technical work.
   EntradaZapCorr e = Rigida();
   e.unidades = 0;
   std::vector<Ln> v = Listado(e);
@@ -185,7 +186,7 @@ TEST(ZapCorrTextos, ResultBoxesAndWarnings) {
   const std::string sep = SepDecimal;
   SepDecimal = ",";
   const ResultadoZapCorr r = Calc_Zap_corrida(Flexible());
-  EXPECT_EQ(TextosResultadoZapCorr(r), (std::array<std::string, 2>{"1,48", "0,36"}));
+  EXPECT_EQ(TextosResultadoZapCorr(r), (std::array<std::string, 2>{"1,48", "0,35"}));
   EXPECT_EQ(TextosAvisosZapCorr(r), (std::vector<std::string>{"M501", "M152170,69% )", "M506"}));
   EXPECT_EQ(TextoAvisoZapCorr({kAvisoMinimoL, {12.5}}), "M50412,5% )");
   // One unrounded comparison: 27.761/27.817 = 0.998 fails and warns, and
@@ -195,9 +196,9 @@ TEST(ZapCorrTextos, ResultBoxesAndWarnings) {
   const ResultadoZapCorr c = Calc_Zap_corrida(e);
   EXPECT_EQ(TextosResultadoZapCorr(c)[0], "0,99");
   EXPECT_EQ(TextosAvisosZapCorr(c), (std::vector<std::string>{"M152156,55% )", "M505", "M506"}));
-  // A damaged file's bar of 99999 mm: TT = 5 x pi/4 x 99.999^2 x 35652.17
-  // = 1.4000e9 t against Td 23.529: 5.95e7 once showed every digit
-  // ("59501869,1"); it reads ">100", the soil keeps "0,9" (25/27.817 = 0.899).
+  // A damaged file's bar of 99999 mm: TT = 5 x pi/4 x 99.999^2 x 34782.61
+  // = 1.3659e9 t against Td 23.529: 5.81e7 once showed every digit; it
+  // reads ">100", the soil keeps "0,9" (25/27.817 = 0.899).
   e = Rigida();
   e.transversal.diam = 99999;
   EXPECT_EQ(TextosResultadoZapCorr(Calc_Zap_corrida(e)), (std::array<std::string, 2>{"0,9", ">100"}));
@@ -226,7 +227,7 @@ TEST(ZapCorrListadoFichero, RigidByteForByteWithTheSpanishPack) {
       {"Tit3", "Datos generales", ""},
       {"Tex1", "Recubrimiento nominal:", "50 mm"},
       {"Tex1", "Resistencia del hormigón (fck):", "250 " + kKg},
-      {"Tex1", "Límite elástico del acero (fyk):", "4100 " + kKg},
+      {"Tex1", "Límite elástico del acero (fyk):", "4000 " + kKg},
       {"Tex1", "Nivel de control de ejecución:", Msg(169)},
       {"Tex1", "Tensión admisible del terreno: ", "2,50 " + kKg},
       {"Tit3", "Geometría de la cimentación", ""},
@@ -235,9 +236,9 @@ TEST(ZapCorrListadoFichero, RigidByteForByteWithTheSpanishPack) {
       {"Tex1", "Ancho: ", "1,50 m"},
       {"Tex1", "Canto: ", "0,50 m"},
       {"Tex1", "Armadura X (longitudinal en zapata corrida): ",
-       "8" + kPhi + "12, capacidad mecánica: 32,26 t."},
+       "8" + kPhi + "12, capacidad mecánica: 31,47 t."},
       {"Tex1", "Armadura Y (transversal en zapata corrida): ",
-       "5" + kPhi + "12, capacidad mecánica: 20,16 t."},
+       "5" + kPhi + "12, capacidad mecánica: 19,67 t."},
       {"Tit3", "Cargas y tensión sobre el terreno", ""},
       {"Tex1", "Carga vertical: ", "40,00 t."},
       {"Tex1", "Carga total con el peso de la cimentación: ", "41,73 t."},
@@ -247,8 +248,8 @@ TEST(ZapCorrListadoFichero, RigidByteForByteWithTheSpanishPack) {
       {"Tex1", "Coeficiente de seguridad:", "0,9"},
       {"Tit3", "Comprobación de la zapata", ""},
       {"Tex1", "Tipo de zapata: ", "Rígida"},
-      {"Tex1", "Tracción de cálculo: ", "23,53 t.  ;  capacidad de la armadura: 20,16 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "0,86"},
+      {"Tex1", "Tracción de cálculo: ", "23,53 t.  ;  capacidad de la armadura: 19,67 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "0,84"},
       {"Tit3", "Avisos", ""},
       {"Tex1", "Cuantía de la armadura transversal menor que la mínima (56,55% )", ""},
       {"Tex1", "La tensión sobre el terreno supera la admisible.", ""},

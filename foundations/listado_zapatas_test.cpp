@@ -41,7 +41,8 @@ class ZapataListado : public prueba::ListadoMarcadoPrueba {
 };
 
 TEST_P(ZapataListado, CentredRigid) {
-  // W 42.5875 -> 42.59; sigma 18.928 t/m2 -> 1.89 kg/cm2; Td 23.529 against 32.257.
+  // W 42.5875 -> 42.59; sigma 18.928 t/m2 -> 1.89 kg/cm2; Td 23.529 against 8Ø12 at
+  // 40000/1.15 = 34782.61: 31.471, 1.3375.
   // In a comma work no figure of the listing carries a point.
   if (SepDecimal == ",") {
     for (const auto& l : Listado(CasoA())) {
@@ -56,15 +57,15 @@ TEST_P(ZapataListado, CentredRigid) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M311", "4000 " + kKg},
       {"Tex1", "M312", "M170"},
       {"Tex1", "M509", "2#50 " + kKg},
       {"Tit3", "M510", ""},
       {"Tex1", "M511", "1#50M57"},
       {"Tex1", "M512", "1#50M57"},
       {"Tex1", "M513", "0#50M57"},
-      {"Tex1", "M514", "8" + kPhi + "12M51532#26 t."},
-      {"Tex1", "M516", "8" + kPhi + "12M51532#26 t."},
+      {"Tex1", "M514", "8" + kPhi + "12M51531#47 t."},
+      {"Tex1", "M516", "8" + kPhi + "12M51531#47 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "40#00 t."},
       {"Tex1", "M519", "42#59 t."},
@@ -75,8 +76,8 @@ TEST_P(ZapataListado, CentredRigid) {
       {"Tex1", "M74", "1#32"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M498"},
-      {"Tex1", "M524", "23#53 t.M52532#26 t."},
-      {"Tex1", "M526", "1#37"},
+      {"Tex1", "M524", "23#53 t.M52531#47 t."},
+      {"Tex1", "M526", "1#34"},
       {"Tit3", "M29", ""},
       {"Tex1", "M53160#32% )", ""},
       {"Tex1", "M53260#32% )", ""},
@@ -86,10 +87,10 @@ TEST_P(ZapataListado, CentredRigid) {
 
 TEST_P(ZapataListado, CentredFlexible) {
   // W 64.416; Mx -6: e = -0.0931, a' = 2.2137; sigma 14.549 -> 1.45, 20/14.549 =
-  // 1.37; Md 26.39 (0.65), the tie 93.48 t against 10Ø12 at 41000 = 46.37 t
-  // governs: 0.50; V2 30.90 / 22.50;
-  // Vu2 40.72 / 48.86; 12Ø16 = 107.00 t, 10Ø12 = 50.16 t at 44347.83; EHE-08: no
-  // control line, fyk 5100.
+  // 1.37; Md 26.39 (0.64), the tie 93.48 t against 10Ø12 at 40000 =
+  // 1.13097e-3 x 40000 = 45.24 t governs: 45.24/93.48 = 0.48; V2 30.90 / 22.50;
+  // Vu2 40.72 / 48.86; at 50000/1.15 = 43478.26: 12Ø16 = 2.41274e-3 x
+  // 43478.26 = 104.90 t, 10Ø12 = 49.17 t; EHE-08: no control line, fyk 5000.
   EXPECT_EQ(Listado(CasoB()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M564", ""},
@@ -98,14 +99,14 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "5100 " + kKg},
+      {"Tex1", "M311", "5000 " + kKg},
       {"Tex1", "M509", "2#00 " + kKg},
       {"Tit3", "M510", ""},
       {"Tex1", "M511", "2#40M57"},
       {"Tex1", "M512", "2#00M57"},
       {"Tex1", "M513", "0#40M57"},
-      {"Tex1", "M514", "10" + kPhi + "12M51550#16 t."},
-      {"Tex1", "M516", "12" + kPhi + "16M515107#00 t."},
+      {"Tex1", "M514", "10" + kPhi + "12M51549#17 t."},
+      {"Tex1", "M516", "12" + kPhi + "16M515104#90 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "60#00 t."},
       {"Tex1", "M519", "64#42 t."},
@@ -117,8 +118,8 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M568", "26#39 " + kMt},
-      {"Tex1", "M524", "93#48 t.M52546#37 t."},
-      {"Tex1", "M526", "0#50"},
+      {"Tex1", "M524", "93#48 t.M52545#24 t."},
+      {"Tex1", "M526", "0#48"},
       {"Tex1", "M528", "30#90 t.    x-x'"},
       {"Tex1", " ", "22#50 t.    y-y'"},
       {"Tex1", "Cortante resistido: ", "40#72 t.    x-x'"},
@@ -138,7 +139,8 @@ TEST_P(ZapataListado, CentredFlexible) {
 }
 
 TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
-  // W 45.640; sigma 18.860 -> 1.89; Td 37.815 against 10Ø12 40.32; beam 21.64 / 4.29.
+  // W 45.640; sigma 18.860 -> 1.89; Td 37.815 against 10Ø12 39.34 (1.0403); beam
+  // 21.64 / 4.29 against 6.955 (0.321) and 5.429 + 5.507 (2.552) (calc_zapata_test).
   EXPECT_EQ(Listado(CasoC()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M564", ""},
@@ -147,15 +149,15 @@ TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M311", "4000 " + kKg},
       {"Tex1", "M312", "M170"},
       {"Tex1", "M509", "2#50 " + kKg},
       {"Tit3", "M510", ""},
       {"Tex1", "M511", "1#10M57"},
       {"Tex1", "M512", "2#20M57"},
       {"Tex1", "M513", "0#50M57"},
-      {"Tex1", "M514", "6" + kPhi + "12M51524#19 t."},
-      {"Tex1", "M516", "10" + kPhi + "12M51540#32 t."},
+      {"Tex1", "M514", "6" + kPhi + "12M51523#60 t."},
+      {"Tex1", "M516", "10" + kPhi + "12M51539#34 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "40#00 t."},
       {"Tex1", "M519", "45#64 t."},
@@ -163,13 +165,13 @@ TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
       {"Tex1", "M74", "1#33"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M498"},
-      {"Tex1", "M524", "37#82 t.M52540#32 t."},
-      {"Tex1", "M526", "1#07"},
+      {"Tex1", "M524", "37#82 t.M52539#34 t."},
+      {"Tex1", "M526", "1#04"},
       {"Tit3", "M569", ""},
       {"Tex1", "M570", "21#64 " + kMt},
-      {"Tex1", "M526", "0#33"},
+      {"Tex1", "M526", "0#32"},
       {"Tex1", "M76", "4#29 t."},
-      {"Tex1", "M526", "2#58"},  // beam shear over d (calc_zapata_test: 2.584)
+      {"Tex1", "M526", "2#55"},  // beam shear over d (calc_zapata_test: 2.552)
       {"Tit3", "M29", ""},
       {"Tex1", "M53130#84% )", ""},  // over h: 6.786e-4/(0.002 x 2.2 x 0.50)
       {"Tex1", "M540", ""},
@@ -178,7 +180,8 @@ TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
 }
 
 TEST_P(ZapataListado, CornerWithBothBeams) {
-  // R 34.483, W 37.070; sigma 16.476 -> 1.65; Td 39.91 against the weaker 8Ø12.
+  // R 34.483, W 37.070; sigma 16.476 -> 1.65; Td 39.91 against the weaker 8Ø12,
+  // 31.47 t: 0.789; the beams 0.2535 / 1.761 and 0.2716 / 1.468 (calc_zapata_test).
   EXPECT_EQ(Listado(CasoD()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M564", ""},
@@ -187,38 +190,38 @@ TEST_P(ZapataListado, CornerWithBothBeams) {
       {"Tit3", "M48", ""},
       {"Tex1", "M307", "50 M425"},
       {"Tex1", "M310", "250 " + kKg},
-      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M311", "4000 " + kKg},
       {"Tex1", "M312", "M170"},
       {"Tex1", "M509", "2#50 " + kKg},
       {"Tit3", "M510", ""},
       {"Tex1", "M511", "1#50M57"},
       {"Tex1", "M512", "1#50M57"},
       {"Tex1", "M513", "0#50M57"},
-      {"Tex1", "M514", "8" + kPhi + "12M51532#26 t."},
-      {"Tex1", "M516", "8" + kPhi + "12M51532#26 t."},
+      {"Tex1", "M514", "8" + kPhi + "12M51531#47 t."},
+      {"Tex1", "M516", "8" + kPhi + "12M51531#47 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "25#00 t."},
       {"Tex1", "M519", "37#07 t."},
       {"Tex1", "M521", "1#65 " + kKg + " (M554)"},
       {"Tex1", "M74", "1#52"},
       {"Tit3", "M522", ""},
-      {"Tex1", "M524", "39#91 t.M52532#26 t."},
-      {"Tex1", "M526", "0#81"},
+      {"Tex1", "M524", "39#91 t.M52531#47 t."},
+      {"Tex1", "M526", "0#79"},
       {"Tex1", "M528", "25#86 t.    x-x'"},
       {"Tex1", "Cortante resistido: ", "19#50 t.    x-x'"},
       {"Tit3", "M569", ""},
       {"Tex1", "M570", "29#09 " + kMt},
-      {"Tex1", "M526", "0#26"},
+      {"Tex1", "M526", "0#25"},
       {"Tex1", "M76", "6#47 t."},
-      {"Tex1", "M526", "1#78"},  // beams' shear over d = 0.37
+      {"Tex1", "M526", "1#76"},  // beams' shear over d = 0.37
       // Each beam's pull on its neighbour: 34.483 x 1.50/12 = 4.31 and
       // 34.483 x 1.50/10 = 5.17, below 40 x 0.7 = 28.
       {"Tex1", "Tracción sobre el pilar vecino: ", "4#31 t."},
       {"Tit3", "M571", ""},
       {"Tex1", "M570", "27#16 " + kMt},
-      {"Tex1", "M526", "0#28"},
+      {"Tex1", "M526", "0#27"},
       {"Tex1", "M76", "7#76 t."},
-      {"Tex1", "M526", "1#49"},
+      {"Tex1", "M526", "1#47"},
       {"Tex1", "Tracción sobre el pilar vecino: ", "5#17 t."},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
@@ -231,7 +234,8 @@ TEST_P(ZapataListado, CornerWithBothBeams) {
 }
 
 TEST_P(ZapataListado, LinesThatDependOnTheWork) {
-  // B-400-S: 4100 kg/cm2 technical, 400 N/mm2 SI; EHE-08 has no control line.
+  // B-400-S, 40000 t/m2: 4000 kg/cm2 technical, 400 N/mm2 SI; EHE-08 has no
+  // control line.
   EntradaZapata e = CasoA();
   e.unidades = 0;
   std::vector<Ln> v = Listado(e);
@@ -278,9 +282,9 @@ TEST_P(ZapataListado, EdgeTieBeamPressureNoteAndFlexibleLines) {
   e.riostra = true;
   ResultadoZapata r = CalcZapBorde(e);
   ASSERT_TRUE(r.calculado);
-  // The pull the tie beam gives, T = 7.1188/(1.5 x 5.05) = 0.94 t, and e =
-  // 5.6 (2.857 - 0.940)/43.723 = 0.25 m, each on its line.
-  EXPECT_EQ(Valor(ListadoZapatas(e, r, "t"), "M2152"), S("0#94 t."));
+  // The pull the tie beam gives, T = 6.9547/(1.5 x 5.05) = 0.92 t, and e =
+  // 5.6 (2.857 - 0.918)/43.701 = 0.25 m, each on its line.
+  EXPECT_EQ(Valor(ListadoZapatas(e, r, "t"), "M2152"), S("0#92 t."));
   EXPECT_EQ(Valor(ListadoZapatas(e, r, "t"), "M2153"), S("0#25M57"));
   r.LadoZapata1 = 1.2;
   auto Nota = [&](double ex) {
@@ -290,10 +294,10 @@ TEST_P(ZapataListado, EdgeTieBeamPressureNoteAndFlexibleLines) {
   };
   EXPECT_EQ(Nota(0.1999), "M496)");
   EXPECT_EQ(Nota(0.2001), "M497)");
-  // The tie beam's line prints its ultimate moment 7.119; the box 1.
+  // The tie beam's line prints its ultimate moment 6.955; the box 1.
   r = CalcZapBorde(e);
   std::vector<Ln> v = ListadoZapatas(e, r, "t");
-  EXPECT_EQ(Valor(v, "M570"), S("7#12 ") + kMt);
+  EXPECT_EQ(Valor(v, "M570"), S("6#95 ") + kMt);
   // A flexible edge footing (h 0.40 < (2.2 - 0.3)/4): one shear and one
   // resisted-shear line, both y-y'.
   e = CasoC();
@@ -336,7 +340,7 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
       {"Tit3", "Datos generales", ""},
       {"Tex1", "Recubrimiento nominal:", "50 mm"},
       {"Tex1", "Resistencia del hormigón (fck):", "250 " + kg},
-      {"Tex1", "Límite elástico del acero (fyk):", "4100 " + kg},
+      {"Tex1", "Límite elástico del acero (fyk):", "4000 " + kg},
       {"Tex1", "Nivel de control de ejecución:", Msg(170)},
       {"Tex1", "Tensión admisible del terreno: ", "2,50 " + kg},
       {"Tit3", "Geometría de la cimentación", ""},
@@ -344,31 +348,31 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
       {"Tex1", "Ancho: ", "1,50 m"},
       {"Tex1", "Canto: ", "0,50 m"},
       {"Tex1", "Armadura Y (transversal en zapata corrida): ",
-       "8" + kPhi + "12, capacidad mecánica: 32,26 t."},
+       "8" + kPhi + "12, capacidad mecánica: 31,47 t."},
       {"Tex1", "Armadura X (longitudinal en zapata corrida): ",
-       "8" + kPhi + "12, capacidad mecánica: 32,26 t."},
+       "8" + kPhi + "12, capacidad mecánica: 31,47 t."},
       {"Tit3", "Cargas y tensión sobre el terreno", ""},
       {"Tex1", "Carga vertical: ", "25,00 t."},
       {"Tex1", "Carga total con el peso de la cimentación: ", "37,07 t."},
       {"Tex1", "Tensión sobre el terreno: ", "1,65 " + kg + " (reparto uniforme)"},
       {"Tex1", "Coeficiente de seguridad:", "1,52"},
       {"Tit3", "Comprobación de la zapata", ""},
-      {"Tex1", "Tracción de cálculo: ", "39,91 t.  ;  capacidad de la armadura: 32,26 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "0,81"},
+      {"Tex1", "Tracción de cálculo: ", "39,91 t.  ;  capacidad de la armadura: 31,47 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "0,79"},
       {"Tex1", "Cortante de cálculo a un canto de la cara: ", "25,86 t.    x-x'"},
       {"Tex1", "Cortante resistido: ", "19,50 t.    x-x'"},
       {"Tit3", "Viga centradora X", ""},
       {"Tex1", "Momento de cálculo: ", "29,09 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "0,26"},
+      {"Tex1", "Coeficiente de seguridad: ", "0,25"},
       {"Tex1", "Cortante de cálculo:", "6,47 t."},
       // The beams' shear over d = 0.37 (CasoD's hand case): 1.784 and 1.487.
-      {"Tex1", "Coeficiente de seguridad: ", "1,78"},
+      {"Tex1", "Coeficiente de seguridad: ", "1,76"},
       {"Tex1", "Tracción sobre el pilar vecino: ", "4,31 t."},
       {"Tit3", "Viga centradora Y", ""},
       {"Tex1", "Momento de cálculo: ", "27,16 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "0,28"},
+      {"Tex1", "Coeficiente de seguridad: ", "0,27"},
       {"Tex1", "Cortante de cálculo:", "7,76 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "1,49"},
+      {"Tex1", "Coeficiente de seguridad: ", "1,47"},
       {"Tex1", "Tracción sobre el pilar vecino: ", "5,17 t."},
       {"Tit3", "Avisos", ""},
       {"Tex1",

@@ -294,17 +294,18 @@ TEST(MuroAncladoViga, DosNivelesConYSinForjadoDeCoronacion) {
     EXPECT_NEAR(r.muro.Mfin[0], -9.85154, 2e-4) << t2;
     EXPECT_NEAR(r.muro.Mfin[1], -5.530078, 1e-4) << t2;
   }
-  // With Check2 the base takes -Mu_base: 4.8968 (T = C = 20.1608 t; the
-  // block y = T/(0.85 1666.67) = 0.014231, Mu = T (0.25 - y/2)).
+  // With Check2 the base takes -Mu_base: 4.7807 (T = C = 5.6549e-4
+  // 34782.61 = 19.6691 t; the block y = T/(0.85 1666.67) = 0.013884, Mu =
+  // T (0.25 - y/2)).
   e.muro.plastificacion = true;
   r = calc_MuroAnclado(e);
-  EXPECT_NEAR(r.muro.Mfin[0], -4.89675, 1e-4);
+  EXPECT_NEAR(r.muro.Mfin[0], -4.78073, 1e-4);
   EXPECT_NEAR(r.muro.Mfin[1], -5.530078, 1e-4);
 }
 
 TEST(MuroAncladoViga, PlastificacionSoloCambiaLoQueSuperaLaCapacidad) {
   // Toe 20 (B 0.5): Mfoot = 1.5 0.1 (0.575 + 4.2375 + 10 + 7.09376) =
-  // 3.28594 < 4.8968 (the anchors' pull of DosNivelesEnReposo).
+  // 3.28594 < 4.7807 (the anchors' pull of DosNivelesEnReposo).
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 0.5;
   ResultadoMuroAnclado sin = calc_MuroAnclado(e);
@@ -320,7 +321,7 @@ TEST(MuroAncladoViga, PlastificacionSoloCambiaLoQueSuperaLaCapacidad) {
   e.muro.plastificacion = true;
   con = calc_MuroAnclado(e);
   ASSERT_GT(sin.muro.Mecc, sin.muro.Mub);
-  EXPECT_NEAR(con.muro.Mfin[0], -4.89675, 1e-4);
+  EXPECT_NEAR(con.muro.Mfin[0], -4.78073, 1e-4);
   for (int s = 0; s < 4; ++s) EXPECT_NE(sin.muro.Mfin[s], con.muro.Mfin[s]) << s;
 }
 
@@ -353,7 +354,7 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   EXPECT_NEAR(r.muro.V_anclajes, r.V_anclajes, 1e-12);
   // Beam: W = 0.3 5.65 = 1.695; Ntot = 2.3 0.9 0.5 + 2.5 1.695 + 10 =
   // 15.2725; ecc = 0.45 - 0.15 = 0.30; Mfoot = 1.5 0.30 (15.2725 +
-  // 7.09376) = 10.06482 > Mu_base 4.8968 (unused: Check2 unticked).
+  // 7.09376) = 10.06482 > Mu_base 4.7807 (unused: Check2 unticked).
   // Factored p 7.8525 / 4.14 / 0.225; RHS(2) = -(2.75^3 (7 3.7125/60 +
   // 4.14/4) + 2.9^3 (0.225/4 + 2 3.915/15)) = -(30.53241 + 14.10294) =
   // -44.63535; M(2) = (-44.63535 + 2.75 10.06482) / 11.3 = -1.50063. The
@@ -365,18 +366,18 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   EXPECT_NEAR(r.muro.SumEL, 1.695, 1e-6);
   EXPECT_NEAR(r.muro.Ntot, 15.2725, 1e-5);
   EXPECT_NEAR(r.muro.Mecc, 10.06482, 1e-4);
-  EXPECT_NEAR(r.muro.Mub, 4.89675, 1e-4);
+  EXPECT_NEAR(r.muro.Mub, 4.78073, 1e-4);
   EXPECT_NEAR(r.muro.Mfin[0], -10.06482, 1e-4);
   EXPECT_NEAR(r.muro.Mfin[1], -1.50063, 1e-4);
   EXPECT_NEAR(r.muro.nivel[0].Mvano, 0.51048, 1e-4);
   EXPECT_NEAR(r.muro.nivel[1].Mvano, 1.54449, 1e-4);
-  // Sections: 4.89675 / 10.06482 = 0.48652, 4.89675 / 0.51048 = 9.5924;
-  // 4.89675 / 1.50063 = 3.2631, 4.89675 / 1.54449 = 3.1705.
-  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.48652, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[0].coef_vano, 9.5924, 2e-3);
-  EXPECT_NEAR(r.muro.nivel[1].coef_apoyo, 3.2631, 1e-3);
-  EXPECT_NEAR(r.muro.nivel[1].coef_vano, 3.1705, 1e-3);
-  EXPECT_EQ(r.TxtRes1[0], Caja("0", "49"));
+  // Sections: 4.78073 / 10.06482 = 0.47500, 4.78073 / 0.51048 = 9.3652;
+  // 4.78073 / 1.50063 = 3.1858, 4.78073 / 1.54449 = 3.0953.
+  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.47500, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[0].coef_vano, 9.3652, 2e-3);
+  EXPECT_NEAR(r.muro.nivel[1].coef_apoyo, 3.1858, 1e-3);
+  EXPECT_NEAR(r.muro.nivel[1].coef_vano, 3.0953, 1e-3);
+  EXPECT_EQ(r.TxtRes1[0], Caja("0", "47"));
   EXPECT_EQ(r.muro.colores[3], kColorNoCumple);
   EXPECT_EQ(r.muro.colores[1], kColorCumple);
   EXPECT_EQ(r.muro.colores[7], kColorCumple);
@@ -397,15 +398,15 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   // 37.134 (1 + 12 x 0.02123 (x - 0.45)/0.81), 33.630 at the axis, 42.390
   // at the toe's end. The toe side of the axis, 0.75: R = 0.75 (33.630 +
   // 42.390)/2 = 28.508, M = 0.75^2 (33.630/6 + 42.390/3) = 11.101; Td =
-  // (11.101 - 0.075 x 28.508)/(0.85 0.43) = 24.522; 20.1608 / 24.522 = 0.822
-  // (the halves about the centre gave 32.559 and 0.62).
+  // (11.101 - 0.075 x 28.508)/(0.85 0.43) = 24.522; 19.6691 / 24.522 = 0.802
+  // (the halves about the centre gave 32.559 and 0.60).
   EXPECT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Rigida);
   EXPECT_NEAR(r.muro.Nd, 33.42064, 1e-4);
   EXPECT_NEAR(r.muro.Td, 24.522, 2e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "82"));
-  // Warnings: the wall's lines only (anchors pass); 0.49 on level 1.
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "80"));
+  // Warnings: the wall's lines only (anchors pass); 0.47 on level 1.
   EXPECT_EQ(r.avisos.front(), "M759 1M760");
-  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "49") + "M762" + Caja("9", "59"));
+  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "47") + "M762" + Caja("9", "37"));
   EXPECT_EQ(r.avisos, r.muro.avisos);
 }
 
@@ -485,8 +486,8 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
     int ehe;
     double rho;
   };
-  for (const Caso& c : {Caso{41000, 1998, 0.002}, Caso{51000, 1998, 0.0018},
-                        Caso{41000, 2008, 0.001}, Caso{51000, 2008, 0.0009}}) {
+  for (const Caso& c : {Caso{40000, 1998, 0.002}, Caso{50000, 1998, 0.0018},
+                        Caso{40000, 2008, 0.001}, Caso{50000, 2008, 0.0009}}) {
     e = ComunMuroAnclado(2);
     e.muro.Fyk = c.Fyk;
     e.muro.Fyd = static_cast<float>(c.Fyk / 1.15);
@@ -497,7 +498,7 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
 }
 
 // The wall at the footing's edge (toe 2.40, B 2.70, Hz 0.50 < (2.70 −
-// 0.30)/4: flexible), UCArmZap(1) 6Ø20 = 6 π 0.01² 35652.17 = 67.2006 t.
+// 0.30)/4: flexible), UCArmZap(1) 6Ø20 = 6 π 0.01² 34782.61 = 65.5637 t.
 // Nd = 1.6 (2.5·0.3·(2.75 + 2.90) + 10) = 22.78 and the anchors' pull
 // 1.5·7.09376 = 10.64064: 33.42064 on the wall's axis, 1.20 from the
 // centre on the earth side. The base moment takes the pull with the wall's
@@ -508,11 +509,11 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
 // centre towards the toe: 17.9853 t/m2 at the toe's end (x 1.35), 8.0168
 // at the wall's face (x −1.05). The toe from the face, 2.40 long: Mz =
 // 2.4²(8.0168/6 + 17.9853/3) = 42.228, Td = 42.228/(0.9·0.43) = 109.116,
-// 67.20/109.116 = 0.616 (without the anchors' pull 30.05 and 0.865). The
+// 65.56/109.116 = 0.601 (without the anchors' pull 30.05 and 0.844). The
 // strut-and-tie tie it is held to as well, from the wall's axis (x −1.20,
 // σ 7.3938) to the toe's end, 2.55: R = 2.55 (7.3938 + 17.9853)/2 =
 // 32.358, M = 2.55² (7.3938/6 + 17.9853/3) = 46.996, T = (46.996 −
-// 0.075·32.358)/(0.85·0.43) = 121.94: 67.2006/121.94 = 0.551 governs.
+// 0.075·32.358)/(0.85·0.43) = 121.94: 65.5637/121.94 = 0.538 governs.
 TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 2.7;
@@ -525,10 +526,10 @@ TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   EXPECT_NEAR(r.muro.Md, 46.9176, 5e-3);
   EXPECT_NEAR(r.muro.vuelo, 2.4, 1e-9);
   EXPECT_NEAR(r.muro.Mz, 42.228, 1e-2);
-  EXPECT_NEAR(r.muro.Fz1, 67.2006, 5e-3);  // Fyd in single precision
+  EXPECT_NEAR(r.muro.Fz1, 65.5637, 5e-3);  // Fyd in single precision
   EXPECT_NEAR(r.muro.Td_bielas, 121.94, 1e-2);
-  EXPECT_NEAR(r.muro.coef_zapata, 0.551, 1e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "55"));
+  EXPECT_NEAR(r.muro.coef_zapata, 0.538, 1e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "54"));
 }
 
 // The anchored wall's footing (the wall at the heel's edge, toe 2.40, B

@@ -111,9 +111,9 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 //   + 0.23242 = 3.33239 (the mean of the ends gave 3.13307). Span 2: V(0)
 //   = 3.32918/2.9 + 3.4875 1.45 - 3.2625 2.9/6 = 4.62799, vanishing at z =
 //   1.92422: M = 0.45552 (0.33207 before).
-//   Mcap: y = 20.1608/(0.85 1666.667) = 0.014231 < ylim; 20.1608 (0.25 - 0.0071155) = 4.8968.
-//   Level 1: supports 4.8968/3.32918 = 1.4709, span 4.8968/3.33239 = 1.4694;
-//   level 2: 1.4709 and 4.8968/0.45552 = 10.750.
+//   Mcap: y = 19.6691/(0.85 1666.667) = 0.013884 < ylim; 19.6691 (0.25 - 0.006942) = 4.7807.
+//   Level 1: supports 4.7807/3.32918 = 1.4360, span 4.7807/3.33239 = 1.4346;
+//   level 2: 1.4360 and 4.7807/0.45552 = 10.495.
 //   SumEL = 0.3 (2.75 + 2.9) = 1.695; Ntot = 2.5 1.695 + 10 + 2.3 1.5 0.5 = 15.9625.
 //   The heel carries (1.5 5.65 + 0.3) 0.60 = 5.265 at (1.5 - 0.6)/2 = 0.45
 //   from the centre: R = 21.2275, e = 2.36925/21.2275 = 0.11161, sigma =
@@ -124,7 +124,7 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 //   10.9688 at (31.204 1.5/8 + 3.7908 - 8.424 0.45)/10.9688 = 5.85075/
 //   10.9688 = 0.53339, Td = 10.9688 (0.53339 - 0.075)/(0.85 0.43) = 13.757;
 //   the toe half's 11.8112 at (5.85075 - 3.7908)/11.8112 = 0.17441 gives
-//   3.212; footing 20.1608/13.757 = 1.4655.
+//   3.212; footing 19.6691/13.757 = 1.4298.
 TEST(MuroSotanoCalculo, CasoA) {
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
   ASSERT_FALSE(r.singular);
@@ -145,12 +145,12 @@ TEST(MuroSotanoCalculo, CasoA) {
   EXPECT_EQ(r.Mfin[2], 0.0f);
   EXPECT_NEAR(r.nivel[0].Mvano, 3.33239, 1e-4);
   EXPECT_NEAR(r.nivel[1].Mvano, 0.45552, 1e-4);
-  EXPECT_NEAR(r.nivel[0].Mcap_apoyo, 4.8968, 1e-3);
-  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.4709, 1e-3);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 1.4694, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_apoyo, 1.4709, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_vano, 10.750, 1e-2);
-  EXPECT_NEAR(r.coef_muro, 1.4694, 1e-3);
+  EXPECT_NEAR(r.nivel[0].Mcap_apoyo, 4.7807, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.4360, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 1.4346, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_apoyo, 1.4360, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 10.495, 1e-2);
+  EXPECT_NEAR(r.coef_muro, 1.4346, 1e-3);
   EXPECT_NEAR(r.SumEL, 1.695, 1e-5);
   EXPECT_NEAR(r.Ntot, 15.9625, 1e-4);
   EXPECT_NEAR(r.W_talon, 5.265, 1e-5);
@@ -168,20 +168,20 @@ TEST(MuroSotanoCalculo, CasoA) {
   // 10.694)/2 = 11.811, M = 0.75^2 (20.803/6 + 10.694/3) = 3.9555, T =
   // (3.9555 - 0.075 x 11.811)/(0.85 x 0.43) = 8.398. Heel side: R = 19.393,
   // M = 0.75^2 (20.803/6 + 30.911/3) = 7.7462, less 8.424 at 0.45: T =
-  // (3.9554 - 0.075 x 10.969)/0.3655 = 8.571; 20.1608/8.571 = 2.352 (the
-  // halves about the centre gave 13.757 and 1.47).
+  // (3.9554 - 0.075 x 10.969)/0.3655 = 8.571; 19.6691/8.571 = 2.2949 (the
+  // halves about the centre gave 13.757 and 1.43).
   EXPECT_NEAR(r.Td, 8.571, 1e-3);
   EXPECT_NEAR(r.bielas.T_puntera, 8.398, 1e-3);
-  EXPECT_NEAR(r.Fz1, 20.1608, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.3522, 1e-3);
+  EXPECT_NEAR(r.Fz1, 19.6691, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 2.2949, 1e-3);
 }
 
 TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   prueba::MensajesMarcados m("M");
   Separador sep(".");
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
-  // The span's 1.4694; 20/17.3107 = 1.1554; the footing 2.3522 (CasoA).
-  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.16", "2.35"}));
+  // The span's 1.4346; 20/17.3107 = 1.1554; the footing 2.2949 (CasoA).
+  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.43", "1.16", "2.29"}));
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(r.colores[4 * k - 1], kColorCumple) << k;
     EXPECT_EQ(r.colores[4 * k - 3], kColorCumple) << k;
@@ -189,20 +189,22 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   }
   for (int i = 8; i < 16; ++i) EXPECT_EQ(r.colores[i], kColorBoton) << i;
   // Level lines with their quoted blanks. Mechanical minimum 0.04 1666.667
-  // 0.3 = 20 < 20.1608: none. Horizontal 0.004 0.3 35652.17 = 42.7826:
-  // F2 = 20.16 >= 14.26; F0 < 21.39: 2 F0/42.7826 = 94.24 %; F2 + F0 =
-  // 40.32 < 42.78: 94.24 %. Vertical 0.0012 0.3 35652.17 = 12.8348: none.
-  // Footing (EHE 42.3.5, B 400 S, EHE-98): FminZap = 0.002 1.5 0.43
-  // 35652.17 = 45.99 > Fz1 20.16, the line the listing prints as failing,
-  // warns (it did not); the distribution bars 20.16 >= 20.16/3 pass.
+  // 0.3 = 20 > 19.6691: 98.34 % on either face. Horizontal 0.004 0.3
+  // 34782.61 = 41.7391: F2 = 19.67 >= 13.91; F0 < 20.87: 2 F0/41.7391 =
+  // 94.24 %; F2 + F0 = 39.34 < 41.74: 94.24 %. Vertical 0.0012 0.3 34782.61
+  // = 12.5217: none. Footing (EHE 42.3.5, B 400 S, EHE-98): FminZap = 0.002
+  // 1.5 0.43 34782.61 = 44.87 > Fz1 19.67, the line the listing prints as
+  // failing, warns; the distribution bars 19.67 >= 19.67/3 pass.
   EXPECT_TRUE(r.minimo_zapata);
   EXPECT_FALSE(r.reparto_corto);
   EXPECT_EQ(r.avisos, (std::vector<std::string>{
-                          "M759 1M760", "M7611.47M7621.47", "M712 (94.24% )",
-                          "M713      (94.24% )", "M759 2M760", "M7611.47M76210.75",
-                          "M712 (94.24% )", "M713      (94.24% )", "M555"}));
-  // Six main bars of 20 mm: 6 3.1416e-4 35652.17 = 67.20 >= 45.99 passes;
-  // five of 12 mm for distribution, 20.16 < 67.20/3 = 22.40, fails.
+                          "M759 1M760", "M7611.44M7621.43", "M763    (98.34% )",
+                          "M764    (98.34% )", "M712 (94.24% )", "M713      (94.24% )",
+                          "M759 2M760", "M7611.44M76210.50", "M763    (98.34% )",
+                          "M764    (98.34% )", "M712 (94.24% )", "M713      (94.24% )",
+                          "M555"}));
+  // Six main bars of 20 mm: 6 3.1416e-4 34782.61 = 65.57 >= 44.87 passes;
+  // five of 12 mm for distribution, 19.67 < 65.57/3 = 21.86, fails.
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.zapata_principal = {6, 20};
   const ResultadoMuroSotano r2 = Calc_MuroSotano(e);
@@ -212,30 +214,30 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 }
 
 // Case B: heel 0, toe 120: e0 = 0.75 - 0 - 0.15 = 0.60, Mecc = 1.5 0.6
-// 15.9625 = 14.36625 > Mub 4.8968. Elastic: M(1) = -14.36625, M(2) =
+// 15.9625 = 14.36625 > Mub 4.7807. Elastic: M(1) = -14.36625, M(2) =
 // (-37.61974 + 2.75 14.36625)/11.3 = +0.16703. Plastified: M(1) =
-// -4.89675, M(2) = (-37.61974 + 2.75 4.89675)/11.3 = -2.13749.
-// Span 1: V(0) = (−2.13749 + 4.89675)/2.75 + 9.04922 − 1.41797 = 8.63462,
-// the shear vanishes at z = 1.50580: M = −4.89675 + 13.00201 − 7.46127 +
-// 0.64018 = 1.28416 -> 4.8968/1.28416 = 3.813 (the mean of the ends gave
-// 1.28054); span 2: V(0) = 2.13749/2.9 + 5.05688 − 1.57688 = 4.21707,
-// vanishing at z = 1.64639: M = 0.91559 -> 5.348 (0.92792); level 2
-// support 4.8968/2.13749 = 2.291. Mbase = 4.89675/1.5 = 3.2645; e =
-// |3.2645/15.9625 - 0.6| = 0.3955 > 0.25: sigma = 15.9625/(1.5 - 0.791) =
-// 22.51. Md = 1.6 3.2645 = 5.2232 puts Nd 22.78 at 0.15 + 5.2232/22.78 =
-// 0.37929 from the heel's edge, e = -0.37071 > B/6: the triangle over
-// 3 (0.75 - 0.37071) = 1.13787, 2 x 22.78/1.13787 = 40.040 at the edge,
-// 34.762 at the wall's axis (0.15). Toe side: R = 34.762 x 0.98787/2 =
-// 17.170, M = 0.98787^2 x 34.762/6 = 5.6539, Td = (5.6539 - 0.075 x
-// 17.170)/(0.85 x 0.43) = 11.946; footing 20.1608/11.946 = 1.688 (the
-// halves about the centre gave 22.568 and 0.893).
+// -4.78073, M(2) = (-37.61974 + 2.75 4.78073)/11.3 = -2.16573.
+// Span 1: V(0) = (−2.16573 + 4.78073)/2.75 + 9.04922 − 1.41797 = 8.58216,
+// the shear 8.58216 − 6.58125 z + 0.5625 z² vanishes at z = 1.49508: M =
+// −4.78073 + 8.58216 1.49508 − 6.58125 1.49508²/2 + 1.125 1.49508³/6 =
+// 1.32147 -> 4.7807/1.32147 = 3.618; span 2: V(0) = 2.16573/2.9 +
+// 5.05688 − 1.57688 = 4.22680, vanishing at z = 1.65235: M = 0.90342 ->
+// 5.292; level 2 support 4.7807/2.16573 = 2.207. Mbase = 4.78073/1.5 =
+// 3.18715; e = |3.18715/15.9625 - 0.6| = 0.40033 > 0.25: sigma =
+// 15.9625/(1.5 - 0.80067) = 22.83. Md = 1.6 3.18715 = 5.09945 puts Nd
+// 22.78 at 0.15 + 5.09945/22.78 = 0.37386 from the heel's edge, e =
+// -0.37614 > B/6: the triangle over 3 0.37386 = 1.12157, 2 x
+// 22.78/1.12157 = 40.622 at the edge, 35.189 at the wall's axis (0.15).
+// Toe side: R = 35.189 x 0.97157/2 = 17.094, M = 0.97157^2 x 35.189/6 =
+// 5.5361, Td = (5.5361 - 0.075 x 17.094)/(0.85 x 0.43) = 11.639; footing
+// 19.6691/11.639 = 1.690.
 TEST(MuroSotanoCalculo, CasoB) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
   e.puntera = 1.2;
   const ResultadoMuroSotano el = Calc_MuroSotano(e);
   EXPECT_NEAR(el.Mecc, 14.36625, 1e-4);
-  EXPECT_NEAR(el.Mub, 4.8968, 1e-3);
+  EXPECT_NEAR(el.Mub, 4.7807, 1e-3);
   EXPECT_NEAR(el.Mfin[0], -14.36625, 1e-4);
   EXPECT_NEAR(el.Mfin[1], 0.16703, 1e-4);
   // Elastic: the soil reaction is centred.
@@ -245,22 +247,23 @@ TEST(MuroSotanoCalculo, CasoB) {
 
   e.plastificacion = true;
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
-  EXPECT_NEAR(r.Mfin[0], -4.89675, 1e-4);
-  EXPECT_NEAR(r.Mfin[1], -2.13749, 1e-4);
+  EXPECT_NEAR(r.Mfin[0], -4.78073, 1e-4);
+  EXPECT_NEAR(r.Mfin[1], -2.16573, 1e-4);
   EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.000, 1e-6);
-  EXPECT_NEAR(r.nivel[0].Mvano, 1.28416, 1e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 3.813, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_apoyo, 2.291, 1e-3);
-  EXPECT_NEAR(r.nivel[1].Mvano, 0.91559, 1e-4);
-  EXPECT_NEAR(r.nivel[1].coef_vano, 5.348, 1e-3);
+  EXPECT_GE(r.nivel[0].coef_apoyo, 1.0);  // the capacity against itself
+  EXPECT_NEAR(r.nivel[0].Mvano, 1.32147, 1e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 3.618, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_apoyo, 2.207, 1e-3);
+  EXPECT_NEAR(r.nivel[1].Mvano, 0.90342, 1e-4);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 5.292, 1e-3);
   EXPECT_EQ(r.colores[3], kColorCumple);
-  EXPECT_NEAR(r.Mbase, 3.2645, 1e-4);
-  EXPECT_NEAR(r.e, 0.3955, 1e-4);
+  EXPECT_NEAR(r.Mbase, 3.18715, 1e-4);
+  EXPECT_NEAR(r.e, 0.40033, 1e-4);
   EXPECT_TRUE(r.triangular);
   EXPECT_NEAR(r.sigma, r.Ntot / (1.5 - 2 * r.e), 1e-9);
-  EXPECT_NEAR(r.sigma, 22.51, 1e-2);
-  EXPECT_NEAR(r.Td, 11.946, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 1.6877, 1e-3);
+  EXPECT_NEAR(r.sigma, 22.83, 1e-2);
+  EXPECT_NEAR(r.Td, 11.639, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.6900, 1e-3);
 }
 
 // Case C: heel = toe = 85, B 200, Hz 30: flexible (0.30 < (2.0 - 0.3)/4 =
@@ -273,16 +276,16 @@ TEST(MuroSotanoCalculo, CasoB) {
 // edge. Heel: 0.7225 (18.90096/6 + 27.65008/3) - 14.04 0.7225/2 = 8.93505
 // - 5.07195 = 3.86310; toe 0.7225 (15.81304/6 + 7.06392/3) = 3.60538: Mz
 // 3.86310 (the heel), Td = 3.86310/(0.9 0.23) = 18.6623; footing
-// 20.1608/18.6623 = 1.0803. Vz at d from the heel's face (0 .. 0.62):
+// 19.6691/18.6623 = 1.0539. Vz at d from the heel's face (0 .. 0.62):
 // (27.65008 + 21.26837)/2 0.62 - 14.04 0.62 = 6.45992 (the toe's 6.35796). xi = 1 + sqrt(0.2/0.23) = 1.9325; VuA =
-// 0.3 1666.667 1 0.23 = 115.0; rho = 20.1608/(35652.17 0.23) = 0.0024586,
+// 0.3 1666.667 1 0.23 = 115.0; rho = 19.6691/(34782.61 0.23) = 0.0024586,
 // VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz. The
 // strut-and-tie tie it is held to as well, the same law split at the
 // wall's axis (17.357 there): toe side R = (17.357 + 7.06392)/2 = 12.2105,
 // M = 17.357/6 + 7.06392/3 = 5.2475, T = (5.2475 - 0.075 x 12.2105)/(0.85
 // x 0.23) = 22.157; heel side R = 22.5035, M = 17.357/6 + 27.65008/3 =
 // 12.1095, less 11.934 at 0.575: T = (5.2474 - 0.075 x 10.5695)/0.1955 =
-// 22.786: 20.1608/22.786 = 0.8848 governs (bending 1.0803, shear 1.51).
+// 22.786: 19.6691/22.786 = 0.8632 governs (bending 1.0539, shear 1.51).
 TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -296,7 +299,7 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EXPECT_NEAR(r.Vz, 6.45992, 1e-4);
   EXPECT_NEAR(r.Td, 18.6623, 1e-3);
   EXPECT_NEAR(r.Td_bielas, 22.786, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 0.8848, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.8632, 1e-3);
   EXPECT_NEAR(r.xi, 1.9325, 1e-4);
   EXPECT_NEAR(r.VuA, 115.0, 1e-2);
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
@@ -310,12 +313,12 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
 // 14.2053 at the toe's end (x 1.00), 9.4193 at the wall's face (x −0.70).
 // The toe, 1.70 from the face: Mz = 1.7²(9.4193/6 + 14.2053/3) = 18.2214
 // (the centred rule, v 0.85, listed 12.36); Td = 18.2214/(0.9·0.23) =
-// 88.026, 20.1608/88.026 = 0.2290. Shear beyond d, from x −0.47 (σ
+// 88.026, 19.6691/88.026 = 0.2234. Shear beyond d, from x −0.47 (σ
 // 10.0668): 1.47(10.0668 + 14.2053)/2 = 17.840. The strut-and-tie tie
 // from the wall's axis (x −0.85, σ 8.9971) to the toe's end, 1.85 long: R
 // = 1.85 (8.9971 + 14.2053)/2 = 21.462, M = 1.85² (8.9971/6 + 14.2053/3) =
-// 21.338, T = (21.338 − 0.075·21.462)/(0.85·0.23) = 100.91: 20.1608/100.91
-// = 0.1998 governs.
+// 21.338, T = (21.338 − 0.075·21.462)/(0.85·0.23) = 100.91: 19.6691/100.91
+// = 0.1949 governs.
 TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
@@ -329,7 +332,7 @@ TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   EXPECT_NEAR(r.vuelo, 1.7, 1e-9);
   EXPECT_NEAR(r.Mz, 18.2214, 1e-3);
   EXPECT_NEAR(r.Td_bielas, 100.91, 1e-2);
-  EXPECT_NEAR(r.coef_zapata, 0.1998, 1e-4);
+  EXPECT_NEAR(r.coef_zapata, 0.1949, 1e-4);
   EXPECT_NEAR(r.Vz, 17.840, 1e-3);
 }
 
@@ -338,11 +341,11 @@ TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
 // 0.225, p_root = (2.25 2.75 + 0.45) 0.5 = 3.31875; Mcant = 2.75^2 (0.225/2
 // + 3.09375/6) = 7.5625 0.628125 = 4.75020 on support 2. Heel 110, toe 10:
 // SumEL = 0.3 5.5 = 1.65, Ntot = 15.85; e0 = 0.75 - 1.10 - 0.15 = -0.50,
-// Mecc = -11.8875, capped at the inner face's -4.89675; Mbase = -3.2645.
+// Mecc = -11.8875, capped at the inner face's -4.78073; Mbase = -3.18715.
 // The heel carries (1.5 5.5 + 0.3) 1.1 = 9.405 at (1.5 - 1.1)/2 = 0.20
 // from the centre towards the heel, the wall's 15.85 stands 0.50 towards
-// the toe: R = 25.255, e = |-3.2645 + 7.925 - 1.881|/25.255 = 0.11006
-// (without the heel's load 0.2940): sigma = 16.83667 (1 + 0.22011) = 20.543.
+// the toe: R = 25.255, e = |-3.18715 + 7.925 - 1.881|/25.255 = 0.11312
+// (without the heel's load 0.2989): sigma = 16.83667 (1 + 0.22624) = 20.646.
 TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
   for (double oculto : {-6.0, 0.30}) {
     EntradaMuroSotano e = ComunMuroSotano(2);
@@ -359,12 +362,12 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
     EXPECT_NEAR(r.Mfin[1], -4.75020, 1e-4);
     EXPECT_NEAR(r.Ntot, 15.85, 1e-4);
     EXPECT_NEAR(r.Mecc, -11.8875, 1e-4);
-    EXPECT_NEAR(r.Mecc_capado, -4.89675, 1e-4);
-    EXPECT_NEAR(r.Mfin[0], 4.89675, 1e-4);
-    EXPECT_NEAR(r.Mbase, -3.2645, 1e-4);
+    EXPECT_NEAR(r.Mecc_capado, -4.78073, 1e-4);
+    EXPECT_NEAR(r.Mfin[0], 4.78073, 1e-4);
+    EXPECT_NEAR(r.Mbase, -3.18715, 1e-4);
     EXPECT_NEAR(r.W_talon, 9.405, 1e-5);
-    EXPECT_NEAR(r.e, 0.11006, 1e-5);
-    EXPECT_NEAR(r.sigma, 20.543, 1e-3);
+    EXPECT_NEAR(r.e, 0.11312, 1e-5);
+    EXPECT_NEAR(r.sigma, 20.646, 1e-3);
   }
 }
 
@@ -377,9 +380,9 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
 // 0.70273: M = 1.44369 − 0.81945 + 0.06507 = 0.68931 (the mean of the
 // ends gave 0.21361). The crest moment relieves the span and may be
 // absent (EHE table 12.1.a): without it the span's largest moment is the
-// simply supported 1.70906 (UnNivelLlevaSiempreSuForjado), 4.8968/1.70906
-// = 2.8652, which the span shows; the support keeps −3.0, 4.8968/3.0 =
-// 1.6323 (with the earth pressure at 1.00 the same −3.0). Against the
+// simply supported 1.70906 (UnNivelLlevaSiempreSuForjado), 4.7807/1.70906
+// = 2.7973, which the span shows; the support keeps −3.0, 4.7807/3.0 =
+// 1.5936 (with the earth pressure at 1.00 the same −3.0). Against the
 // earth (M −2) the top support sags, +3.0 on the inner face, and without
 // it the top is 0. Without a crowning slab (two
 // levels) the cantilever's root carries −(4.75020 + 3.0) = −7.75020 and
@@ -393,12 +396,12 @@ TEST(MuroSotanoCalculo, MomentoEnCoronacion) {
   EXPECT_NEAR(r.Mfin[1], -3.0, 1e-6);
   EXPECT_NEAR(r.nivel[0].Miso, 1.71361, 1e-4);
   EXPECT_NEAR(r.nivel[0].Mvano, 1.70906, 1e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 2.8652, 1e-3);
-  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.6323, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 2.7973, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.5936, 1e-3);
   e.M = -2;
   const ResultadoMuroSotano n = Calc_MuroSotano(e);
   EXPECT_NEAR(n.Mfin[1], 3.0, 1e-6);
-  EXPECT_NEAR(n.nivel[0].coef_apoyo, 4.8968 / 3.0, 1e-3);
+  EXPECT_NEAR(n.nivel[0].coef_apoyo, 4.7807 / 3.0, 1e-3);
 
   EntradaMuroSotano v = ComunMuroSotano(2);
   v.forjado_coronacion = false;
@@ -593,8 +596,8 @@ TEST(MuroSotanoZapata, RigidaPartidaEnElEjeDelMuro) {
 // The switch at Hz = (B - E)/4 holds the flexible footing to the rigid
 // one's tie, at min(fyd, 400 N/mm2): two levels of 30 cm walls 2.60 high
 // (ComunMuroSotano(2): 1500 kg/m3, 30 degrees, N 10 t, q 0.3 t/m2) under
-// EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x 35652
-// = 38.418 t (384.18 kN; B-400-S at 41000, 37.48 t once held at 40000);
+// EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x 34783
+// = 37.481 t (374.81 kN);
 // the limit (1.90 - 0.30)/4 = 0.40. Nd = 22.78 on the axis (1.55 from the
 // heel's edge), Md = 1.6 x (-9.5913) = -15.346 towards the heel (the wall
 // 0.60 off the centre), the heel's 1.6 (1.5 x 5.65 + 0.3) x 1.40 = 19.656
@@ -604,8 +607,8 @@ TEST(MuroSotanoZapata, RigidaPartidaEnElEjeDelMuro) {
 // 15.415)/2 = 37.748, M = 2.4025 (15.415/6 + 33.292/3) = 32.834, less
 // 19.656 at 0.85: net 18.092 (180.9 kN) and 16.126 (161.3 kN m). Rigid at
 // Hz 0.400, d 0.33: T = (16.126 - 0.075 x 18.092)/(0.85 x 0.33) = 52.65,
-// 38.418/52.65 = 0.730 (it read 0.49); flexible at 0.399, d 0.329: T =
-// 14.769/(0.85 x 0.329) = 52.81, 0.727, below bending (0.84) and shear.
+// 37.481/52.65 = 0.712 (it read 0.48); flexible at 0.399, d 0.329: T =
+// 14.769/(0.85 x 0.329) = 52.81, 0.710, below bending (0.82) and shear.
 TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   prueba::MensajesMarcados m("M");
   EntradaMuroSotano e = ComunMuroSotano(2);
@@ -618,7 +621,7 @@ TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   ResultadoMuroSotano r = Calc_MuroSotano(e);
   ASSERT_EQ(r.tipo, TipoZapata::Rigida);
   EXPECT_NEAR(r.Td, 52.65, 0.02);
-  EXPECT_NEAR(r.coef_zapata, 0.730, 0.02);
+  EXPECT_NEAR(r.coef_zapata, 0.712, 0.02);
   EXPECT_EQ(r.avisos.back(), "M506");
   e.Hz = 0.399;
   r = Calc_MuroSotano(e);
@@ -668,8 +671,8 @@ TEST(MuroSotanoCalculo, RellenoSobreElTalonEnElTerreno) {
 // 4.2525 3.15/6 = -4.00444 + 15.16725 - 2.23256 = 8.93025; the shear
 // 8.93025 - 9.63 z + 0.675 z^2 vanishes at z = 0.99701: M = 8.90356 -
 // 4.78626 + 0.22299 = 4.34029 (Miso + the mean of the ends gave 3.06963).
-// Inner face 5O12 = 20.16083 t, d 0.20, y = 0.014231: Mu = 20.16083 (0.20
-// - 0.0071156) = 3.88871; 3.88871/4.34029 = 0.896.
+// Inner face 5O12 = 19.66910 t, d 0.20, y = 0.013884: Mu = 19.66910 (0.20
+// - 0.0069420) = 3.79728; 3.79728/4.34029 = 0.875.
 TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   for (NivelMuro& n : e.nivel) n = {0.25, 3.0, 0.30};
@@ -681,8 +684,8 @@ TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_NEAR(r.Mcant, 12.61398, 1e-3);
   EXPECT_NEAR(r.nivel[0].Mvano, 4.34029, 2e-4);
-  EXPECT_NEAR(r.nivel[0].Mcap_vano, 3.88871, 2e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 0.896, 1e-3);
+  EXPECT_NEAR(r.nivel[0].Mcap_vano, 3.79728, 2e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 0.875, 1e-3);
   EXPECT_LT(r.coef_muro, 0.9);
   EXPECT_EQ(r.colores[PickerInterior(1)], kColorNoCumple);
 }
@@ -724,9 +727,11 @@ TEST(MuroSotanoCalculo, CuatroNivelesElCuartoVanoTomaTodaSuLosa) {
   EXPECT_EQ(r.Mfin[4], 0.0f);
   // Every interior support hogs under earth pressure.
   for (int s = 1; s < 4; ++s) EXPECT_LT(r.Mfin[s], 0.0f) << s;
-  // Each level: its two lines and the inner and total horizontal minimums;
-  // and the footing's main bars below its minimum (20.16 < 45.99).
-  EXPECT_EQ(r.avisos.size(), 17u);
+  // Each level: its two lines, the mechanical minimum on either face
+  // (19.67 < 0.04 1666.667 0.3 = 20) and the inner and total horizontal
+  // minimums; and the footing's main bars below its minimum (19.67 <
+  // 0.002 1.5 0.43 34782.61 = 44.87): 4 x 6 + 1.
+  EXPECT_EQ(r.avisos.size(), 25u);
 }
 
 // ------------------------------------------------- sections and minimums
@@ -768,13 +773,13 @@ TEST(MuroSotanoSecciones, MinimosSiguenElAcero) {
     std::vector<std::string> lineas;
   } casos[] = {
       // Exactly at every minimum: no line (F2 = 16 = 48/3, F0 = 32 = 48/2, sum 48).
-      {41000, {{32, 14.4, 16, 14.4}}, {}},
-      {41000,
+      {40000, {{32, 14.4, 16, 14.4}}, {}},
+      {40000,
        {{10, 11, 5, 12.5}},
        {"M764    (91,66% )", "M765 (31,25% )", "M712 (41,66% )",
         "M713      (31,25% )", "M766  (86,8% )", "M714  (76,38% )"}},
       // The same bars with B 500 S: 5 < 12.8, 10 < 19.2, 15 < 38.4; 12.5 >= 10.8, 11 >= 10.8.
-      {51000,
+      {50000,
        {{10, 11, 5, 12.5}},
        {"M764    (91,66% )", "M765 (39,06% )", "M712 (52,08% )",
         "M713      (39,06% )"}},
@@ -823,12 +828,12 @@ TEST(MuroSotanoZapata, FronterasYMinimo) {
   // No effective depth: a named error.
   z.Hz = 0.07;
   EXPECT_THROW(CompruebaZapataMuro(z), AppError);
-  // FminZap = rho B d Fyd: 0.002 1.5 0.43 35652.17 = 45.9913 (B 400 S),
-  // 0.0018 -> 41.3922 (B 500 S), half of each under EHE-08.
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 41000, 35652.17f, 1998), 45.9913, 1e-3);
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 51000, 35652.17f, 1998), 41.3922, 1e-3);
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 41000, 35652.17f, 2008), 22.9957, 1e-3);
-  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 51000, 35652.17f, 2008), 20.6961, 1e-3);
+  // FminZap = rho B d Fyd: 0.002 1.5 0.43 34782.61 = 44.8696 (B 400 S),
+  // 0.0018 -> 40.3826 (B 500 S), half of each under EHE-08.
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 40000, 34782.61f, 1998), 44.8696, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 50000, 34782.61f, 1998), 40.3826, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 40000, 34782.61f, 2008), 22.4348, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 50000, 34782.61f, 2008), 20.1913, 1e-3);
 }
 
 // ------------------------------------------------------------ bad input

@@ -14,8 +14,8 @@ inline EntradaPilotes Base() {
   e.control = 1;
   e.Fck = 2500;
   e.Fcd = 2500 / 1.5;
-  e.Fyk = 41000;
-  e.Fyd = 41000 / 1.15;
+  e.Fyk = 40000;
+  e.Fyd = 40000 / 1.15;
   e.recub = 0.05;
   e.sitio.tipo = 4;
   e.L = 12;

@@ -25,8 +25,8 @@ inline EntradaZapComb Base() {
   e.coef_may = 1.5;
   e.Fck = 2500;
   e.Fcd = 2500 / 1.5;
-  e.Fyk = 41000;
-  e.Fyd = 41000 / 1.15;
+  e.Fyk = 40000;
+  e.Fyd = 40000 / 1.15;
   e.SigAdm = 25;
   e.recub = 0.05;
   return e;

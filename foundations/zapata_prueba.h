@@ -15,8 +15,8 @@ inline EntradaZapata Base() {
   e.cuota_permanente = 0.7;
   e.Fck = 2500;
   e.Fcd = 2500 / 1.5;
-  e.Fyk = 41000;
-  e.Fyd = 41000 / 1.15;
+  e.Fyk = 40000;
+  e.Fyd = 40000 / 1.15;
   e.SigAdm = 25;
   e.recub = 0.05;
   return e;
@@ -39,8 +39,8 @@ inline EntradaZapata CasoA() {
 inline EntradaZapata CasoB() {
   EntradaZapata e = CasoA();
   e.ehe = 2008;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   e.SigAdm = 20;
   e.a = 2.4;
   e.b = 2.0;

@@ -54,12 +54,12 @@ TEST_F(CalcDintelPrueba, ConcreteHandCase) {
   EXPECT_DOUBLE_EQ(r.DistApoyo, 0.20);
   EXPECT_NEAR(r.MomentoVano, 1.130198, 1e-6);
   EXPECT_EQ(r.MomentoApoyo, 0.0);
-  // Midspan: T = C = 8.06433 t; F = 0.24·1666.67 = 400 t/m, y = 0.020161 <
-  // ylim 0.1455: Mu = 8.06433·(0.27 − 0.010080) = 2.09608; no fixity, so
-  // the bending coefficient is the midspan ratio 2.09608/1.130198 = 1.8546.
-  EXPECT_NEAR(r.MomResVano, 2.09608, 2e-5);
-  EXPECT_NEAR(r.CoefFlector, 1.8546, 1e-4);
-  EXPECT_EQ(r.TxtRes1[0], "1.85");
+  // Midspan: T = C = 7.86764 t; F = 0.24·1666.67 = 400 t/m, y = 0.019669 <
+  // ylim 0.1455: Mu = 7.86764·(0.27 − 0.0098346) = 2.04689; no fixity, so
+  // the bending coefficient is the midspan ratio 2.04689/1.130198 = 1.8111.
+  EXPECT_NEAR(r.MomResVano, 2.04689, 2e-5);
+  EXPECT_NEAR(r.CoefFlector, 1.8111, 1e-4);
+  EXPECT_EQ(r.TxtRes1[0], "1.81");
   // Vu1 = 0.3·1666.67·0.24·0.27 = 32.40 t; Vd = qd·2.50/2 = 1.55034 <
   // Vu1/5: EHE-08 75·0.27 = 20.25 cm (not above 30); the centre the same.
   EXPECT_NEAR(r.CortanteBielas, 32.40, 1e-9);
@@ -67,13 +67,13 @@ TEST_F(CalcDintelPrueba, ConcreteHandCase) {
   EXPECT_NEAR(r.SepMaxCen, 20.25, 1e-9);
   // ξ = 1 + √(0.2/0.27) = 1.8607; ρ = 2.26195e-4/(0.24·0.27) = 0.0034907;
   // Vcu = 10·1.8607·(0.0034907·2500)^(1/3)·0.0648 = 2.4823;
-  // Vsu = 0.9·0.27·3.58415·100/20 = 4.3547; at d: qd·(2.50 − 0.54)/2 =
-  // 1.21547; (2.4823 + 4.3547)/1.21547 = 5.62505, shown from 5.625.
+  // Vsu = 0.9·0.27·3.49673·100/20 = 4.24853; at d: qd·(2.50 − 0.54)/2 =
+  // 1.21547; (2.4823 + 4.24853)/1.21547 = 5.53764.
   EXPECT_NEAR(r.VcuIzq, 2.4823, 1e-4);
-  EXPECT_NEAR(r.VsuIzq, 4.3547, 1e-4);
+  EXPECT_NEAR(r.VsuIzq, 4.24853, 1e-4);
   EXPECT_NEAR(r.CortanteCantoIzq, 1.21547, 1e-5);
-  EXPECT_NEAR(r.CoefCortanteIzq, 5.62505, 1e-5);
-  EXPECT_EQ(r.TxtRes1[1], "5.63");
+  EXPECT_NEAR(r.CoefCortanteIzq, 5.53764, 1e-4);
+  EXPECT_EQ(r.TxtRes1[1], "5.54");
   // R′ = 2.70·1.240272/2 = 1.67437; fd/(R′/(0.24·0.20)) = 194.1176/34.8827
   // = 5.5649.
   EXPECT_NEAR(r.ReaccionApoyo, 1.67437, 1e-5);
@@ -89,7 +89,7 @@ TEST_F(CalcDintelPrueba, ConcreteHandCase) {
   EXPECT_EQ(r.TxtRes1[3], "1/ 4254");
   EXPECT_TRUE(r.LblRes3);
   EXPECT_FALSE(r.txtCort[0] || r.txtCort[1]);
-  // Only the geometric minimum: 0.0033·0.072·35652.17 = 8.47096 t; 8.06433
+  // Only the geometric minimum: 0.0033·0.072·34782.61 = 8.26435 t; 7.86764
   // is 95.19 % of it (cut). The mechanical one, 0.04·0.072·1666.67 = 4.8 t,
   // is met; the spacing 20 ≤ 20.25 gives no warning.
   EXPECT_EQ(Mensajes(r), (std::vector<int>{448}));
@@ -137,7 +137,7 @@ TEST_F(CalcDintelPrueba, SteelHandCase) {
 // hogging there (a bearing of 0.20 under a 0.30 depth does not fix the ends)
 // the bottom bars that run to it, not the extra top ones.
 TEST_F(CalcDintelPrueba, ConcreteShearShareFromTheBarsInTensionAtEachEnd) {
-  // 24×30, technical, EHE-08, HA-25, B 400 S (fyd 35652.17), cover 30, span
+  // 24×30, technical, EHE-08, HA-25, B 400 S (fyd 34782.61), cover 30, span
   // 2.50, bearing 0.20; the wall's band 0.24·1.62·1.9 = 0.73872, the floor
   // 1.78 / 1.00 t/m within it, own weight 0.18: g 2.69872, q 1.00,
   // qd = 1.35·2.69872 + 1.5 = 5.14327. Top 2Ø10 + 2Ø25 at both ends,
@@ -155,19 +155,19 @@ TEST_F(CalcDintelPrueba, ConcreteShearShareFromTheBarsInTensionAtEachEnd) {
   EXPECT_EQ(r.MomentoApoyo, 0);
   // ρl = 1.5708/(24·27) = 0.002424; ξ = 1 + √(200/270) = 1.86066;
   // Vcu = 0.10·1.86066·(0.2424·25)^(1/3)·0.24·0.27·100 = 2.198 t;
-  // Vsu = 0.9·0.27·(2·0.28274e-4·35652.17)/0.20 = 2.4495 t;
-  // Vd at d = 5.14327·(2.50 − 0.54)/2 = 5.0404 t: (2.198 + 2.4495)/5.0404 = 0.922.
+  // Vsu = 0.9·0.27·(2·0.28274e-4·34782.61)/0.20 = 2.3898 t;
+  // Vd at d = 5.14327·(2.50 − 0.54)/2 = 5.0404 t: (2.198 + 2.3898)/5.0404 = 0.910.
   EXPECT_NEAR(r.VcuIzq, 2.198, 2e-3);
   EXPECT_NEAR(r.VcuDer, 2.198, 2e-3);
   EXPECT_NEAR(r.CortanteCantoIzq, 5.0404, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.922, 2e-3);
-  EXPECT_EQ(r.TxtRes1[1], "0.92");
+  EXPECT_NEAR(r.CoefCortante, 0.910, 2e-3);
+  EXPECT_EQ(r.TxtRes1[1], "0.91");
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoCortante, {}}), 1);
 }
 
 // Stirrups below the least transverse reinforcement warn in every zone
 // (EHE art. 44.2.3.4.1): 40×40 in a 40 cm wall, 2 legs Ø6 at 20, EHE-08,
-// HA-25, B 400 S technical: 2·28.27 mm2·356.52 N/mm2/200 mm = 100.8 N/mm
+// HA-25, B 400 S technical: 2·28.27 mm2·347.83 N/mm2/200 mm = 98.3 N/mm
 // against fct,m·b0/7.5 = 2.565·400/7.5 = 136.8 N/mm.
 TEST_F(CalcDintelPrueba, StirrupsBelowTheLeastWarnPerZone) {
   EntradaDintel e = Hormigon();
@@ -182,7 +182,7 @@ TEST_F(CalcDintelPrueba, StirrupsBelowTheLeastWarnPerZone) {
   for (const Aviso& a : r.avisos)
     if (a.msg == kAvisoDintelCercosMinimos) zonas.push_back(TextoAvisoDintel(a));
   EXPECT_EQ(zonas, (std::vector<std::string>{"M1978 (M479)", "M1978 (M1763)", "M1978 (M485)"}));
-  // 2 legs Ø8 at 10: 2·50.27·356.52/100 = 358.4 N/mm, above it: no warning.
+  // 2 legs Ø8 at 10: 2·50.27·347.83/100 = 349.7 N/mm, above it: no warning.
   e.FuerzaCercosIzq = e.FuerzaCercosCen = e.FuerzaCercosDer = 2 * AreaBarras(1, 8, fyd);
   e.SepCercosIzq = e.SepCercosCen = e.SepCercosDer = 10;
   r = CalcDintel(e);
@@ -431,11 +431,11 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
   ResultadoDintel r = CalcDintel(e);
   // g = 0.80712, qd = 1.089612; b = wall 0.24, h = masonry 2.4 ≥ a: x = a,
   // l = 2.70, Md = qd·0.91125 = 0.992909; z = min(0.2·2.7 + 0.4·2.4 = 1.50,
-  // 0.7·2.7 = 1.89, 2.4/1.3 = 1.846) = 1.50; 8.06433/(0.992909/1.50) =
-  // 12.183; 0.4·194.1176·0.24·1.95² = 70.8607, /0.992909 = 71.367.
+  // 0.7·2.7 = 1.89, 2.4/1.3 = 1.846) = 1.50; 2Ø12 at 40000/1.15:
+  // 7.86764/(0.992909/1.50) = 11.886; 0.4·194.1176·0.24·1.95² = 70.8607, /0.992909 = 71.367.
   EXPECT_NEAR(r.BrazoFabrica, 1.50, 1e-12);
   EXPECT_NEAR(r.MomentoVano, 0.992909, 1e-6);
-  EXPECT_EQ(r.TxtRes1[0], "12.18");
+  EXPECT_EQ(r.TxtRes1[0], "11.89");
   EXPECT_NEAR(r.MomentoMaxFabrica, 70.8607, 1e-4);
   EXPECT_EQ(r.TxtRes1[2], "71.37");
   EXPECT_FALSE(r.LblRes3);
@@ -599,13 +599,13 @@ TEST_F(CalcDintelPrueba, RoundedBoxAndUnroundedWarning) {
 }
 
 // The shear box shows the unrounded coefficient its warning compares.
-// Floor G 3.14 / Q 1.00 t/m on the hand lintel: g = 0.73872 + 3.14 + 0.18 =
-// 4.05872, qd = 1.35·4.05872 + 1.5 = 6.979272; at d 0.27 from each face
-// Vd = 6.979272·(2.50 − 0.54)/2 = 6.83969 t. Bottom 2Ø12: ρ = 2.2619/(24·27)
+// Floor G 3.06 / Q 1.00 t/m on the hand lintel: g = 0.73872 + 3.06 + 0.18 =
+// 3.97872, qd = 1.35·3.97872 + 1.5 = 6.871272; at d 0.27 from each face
+// Vd = 6.871272·(2.50 − 0.54)/2 = 6.73385 t. Bottom 2Ø12: ρ = 2.2619/(24·27)
 // = 0.0034907, ξ = 1 + √(200/270) = 1.86066, Vcu = 0.10·1.86066·
-// (0.34907·25)^(1/3)·0.24·0.27·100 = 2.48232 t; Vsu = 0.9·0.27·3.58410/0.20 =
-// 4.35474 t (fyd 35652 t/m2, below the 400 N/mm2 cap): 6.83706/6.83969 =
-// 0.99962, "0.99" with the warning (cut to thousandths it read "1.00").
+// (0.34907·25)^(1/3)·0.24·0.27·100 = 2.48232 t; Vsu = 0.9·0.27·3.49673/0.20 =
+// 4.24853 t (fyd 34783 t/m2, below the 400 N/mm2 cap): 6.73085/6.73385 =
+// 0.99955, "0.99" with the warning (cut to thousandths it read "1.00").
 // Bisecting the floor's G to the coefficient's step across 1 shows no
 // "1.00" on the failing side.
 TEST_F(CalcDintelPrueba, ShearBoxFromTheUnroundedCoefficient) {
@@ -616,14 +616,14 @@ TEST_F(CalcDintelPrueba, ShearBoxFromTheUnroundedCoefficient) {
     e.coef_may_ponderado = (1.35 * e.carga_perm + 1.5) / (e.carga_perm + 1.0);
     return CalcDintel(e);
   };
-  ResultadoDintel r = Con(3.14);
-  EXPECT_NEAR(r.CortanteCantoIzq, 6.83969, 1e-4);
+  ResultadoDintel r = Con(3.06);
+  EXPECT_NEAR(r.CortanteCantoIzq, 6.73385, 1e-4);
   EXPECT_NEAR(r.VcuIzq, 2.48232, 2e-3);
-  EXPECT_NEAR(r.VsuIzq, 4.35474, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.99962, 3e-4);
+  EXPECT_NEAR(r.VsuIzq, 4.24853, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.99955, 3e-4);
   EXPECT_EQ(r.TxtRes1[1], "0.99");
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoCortante, {}}), 1);
-  double pasa = 2.0, falla = 3.14;
+  double pasa = 2.0, falla = 3.06;
   ASSERT_GE(Con(pasa).CoefCortante, 1.0);
   for (int i = 0; i < 40; ++i) {
     const double G = (pasa + falla) / 2.0;

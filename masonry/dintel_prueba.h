@@ -35,16 +35,16 @@ inline EntradaDintel Comun(int tipo) {
 }
 
 // Concrete 24×30, HA-25, B 400 S, intense control (fcd 2500/1.5, fyd
-// 41000/1.15 = 35652.17), cover 30 mm, 2Ø12 top and bottom (As fyd =
-// 2·π·0.006²·35652.17 = 8.06422 t), 1Ø8 @ 20 two-legged (2·π·0.004²·
-// 35652.17 = 3.58410 t); g = 0.73872 + 2.5·0.24·0.30 = 0.91872.
+// 40000/1.15 = 34782.61), cover 30 mm, 2Ø12 top and bottom (As fyd =
+// 2·π·0.006²·34782.61 = 7.86764 t), 1Ø8 @ 20 two-legged (2·π·0.004²·
+// 34782.61 = 3.49673 t); g = 0.73872 + 2.5·0.24·0.30 = 0.91872.
 inline EntradaDintel Hormigon() {
   EntradaDintel e = Comun(kDintelHormigon);
   e.carga_perm = kBanda + 2.5 * 0.24 * 0.30;
   e.Fck = 2500;
-  e.Fyk = 41000;
+  e.Fyk = 40000;
   e.Fcd = 2500 / 1.5;
-  e.Fyd = 41000 / 1.15;
+  e.Fyd = 40000 / 1.15;
   e.ancho = 0.24;
   e.canto = 0.30;
   e.recub = e.recub_nominal = 0.030;
@@ -92,8 +92,8 @@ inline EntradaDintel Madera() {
 inline EntradaDintel FabricaArmada() {
   EntradaDintel e = Comun(kDintelFabricaArmada);
   e.carga_perm = kBanda + 0.24 * 0.15 * 1.9;
-  e.Fyk = 41000;
-  e.Fyd = 41000 / 1.15;
+  e.Fyk = 40000;
+  e.Fyd = 40000 / 1.15;
   e.recub = e.recub_nominal = 0.030;
   e.FuerzaArmInf = AreaBarras(2, 12, static_cast<float>(e.Fyd));
   return e;

@@ -325,15 +325,15 @@ TEST_F(FrmMDintTest, HandLintelsThroughTheWindow) {
   }
 }
 
-// Concrete 2Ø12 at fyd 41000/1.15 = 35652.17: 2·π·0.006²·35652.17 = 8.0643 t;
-// a two-legged 1Ø8 stirrup 2·π·0.004²·35652.17 = 3.5841 t.
+// Concrete 2Ø12 at fyd 40000/1.15 = 34782.61: 2·π·0.006²·34782.61 = 7.8676 t;
+// a two-legged 1Ø8 stirrup 2·π·0.004²·34782.61 = 3.4967 t.
 TEST_F(FrmMDintTest, HandOverFactorsMaterialsAndForces) {
   struct Caso {
     const char* nombre;
     int ehe, tipo, control, horm, acero;
     double gG, gQ, Fck, Fcd, Fyd;
   };
-  const double fyd = 41000 / 1.15, fyd_reducido = 0.75 * 41000 / 1.15;
+  const double fyd = 40000 / 1.15, fyd_reducido = 0.75 * 40000 / 1.15;
   const Caso casos[] = {
       // EHE-98 takes the load factors by the control level (art. 95.5):
       // intense 1.35/1.50, normal 1.50/1.60, reduced 1.60/1.80.
@@ -370,9 +370,9 @@ TEST_F(FrmMDintTest, HandOverFactorsMaterialsAndForces) {
     EXPECT_NEAR(e.Fcd, c.Fcd, 1e-3) << c.nombre;
     EXPECT_NEAR(e.Fyd, c.Fyd, 1e-2) << c.nombre;
     if (c.tipo == 0 && c.Fyd == fyd) {
-      EXPECT_NEAR(e.FuerzaArmInf, 8.0643, 1e-4) << c.nombre;
-      EXPECT_NEAR(e.FuerzaArmSup, 8.0643, 1e-4) << c.nombre;
-      EXPECT_NEAR(e.FuerzaCercosIzq, 3.5841, 1e-4) << c.nombre;
+      EXPECT_NEAR(e.FuerzaArmInf, 7.8676, 1e-4) << c.nombre;
+      EXPECT_NEAR(e.FuerzaArmSup, 7.8676, 1e-4) << c.nombre;
+      EXPECT_NEAR(e.FuerzaCercosIzq, 3.4967, 1e-4) << c.nombre;
       EXPECT_EQ(e.FuerzaRefSupIzq, 0) << c.nombre;
       EXPECT_EQ(e.SepCercosCen, 20) << c.nombre;
       EXPECT_NEAR(e.recub, 0.030, 1e-12) << c.nombre;
@@ -386,7 +386,7 @@ TEST_F(FrmMDintTest, HandOverFactorsMaterialsAndForces) {
   ASSERT_TRUE(w->Calcula());
   const EntradaDintel& e = w->UltimaEntrada()->dintel;
   EXPECT_NEAR(e.coef_may_ponderado, (1.5 * 1.0 + 1.35 * 2.11872) / 3.11872, 1e-9);
-  EXPECT_NEAR(e.FuerzaRefSupIzq, 8.0643, 1e-4);
+  EXPECT_NEAR(e.FuerzaRefSupIzq, 7.8676, 1e-4);
   EXPECT_EQ(f("TxtQ", 1).Text(), "3.12");
 }
 

@@ -79,7 +79,7 @@ TEST_P(ListadoDintelPrueba, Concrete) {
        {"Tit2", "M1079Dintel 1", ""},
        {"Tit3", "M48", ""},
        {"Tex1", "M310", "250 " + t},   // 2500 t/m2 · 0.1
-       {"Tex1", "M311", "4100 " + t},  // technical: fyk itself
+       {"Tex1", "M311", "4000 " + t},  // technical: fyk itself, B 400 S 40000 t/m2
        {"Tex1", "M312", "M170"},       // intense control
        {"Tex1", "M307", "30 M425"},
        {"Tex1", "M52", "M531#35M541#50"}},  // the factors the check took
@@ -87,29 +87,29 @@ TEST_P(ListadoDintelPrueba, Concrete) {
   esperado = Une(esperado, {
       {"Tex1", "M470", "0#24M57"},
       {"Tex1", "M471", "0#30M57"},
-      {"Tex1", "M472", "M3338#06 t."},  // 2Ø12 · 35652.17 = 8.06433
-      {"Tex1", "M473", "M3338#06 t."},
-      {"Tex1", "M474", "M3338#06 t."},
+      {"Tex1", "M472", "M3337#87 t."},  // 2Ø12 · 34782.61 = 7.86764
+      {"Tex1", "M473", "M3337#87 t."},
+      {"Tex1", "M474", "M3337#87 t."},
       {"Tit3", "M104", ""},
-      {"Tex1", "M342", "2#10" + m},     // 2.09608 at each end and midspan
-      {"Tex1", "M343", "2#10" + m},
-      {"Tex1", "M344", "2#10" + m},
-      {"Tex1", "M478", "1#85"},
+      {"Tex1", "M342", "2#05" + m},     // 2.04689 at each end and midspan
+      {"Tex1", "M343", "2#05" + m},
+      {"Tex1", "M344", "2#05" + m},
+      {"Tex1", "M478", "1#81"},         // 2.04689/1.130198 = 1.8111
       {"Tit3", "M106", ""},
       {"Tex1", "M348", "32#40 t."},
       {"Tex1", "M479", " "},
       {"Tex1", "M480", "1#55 t."},      // 1.240272 · 1.25
       {"Tex1", "M481", "1#22 t."},      // 1.21547
       {"Tex1", "M482", "2#48 t."},      // Vcu 2.4823
-      {"Tex1", "M483", "4#35 t."},      // Vsu 4.3547
-      {"Tex1", "M484", "5#63"},         // 5.62505 → Int(562.505 + 0.5)/100
+      {"Tex1", "M483", "4#25 t."},      // Vsu 0.9·0.27·3.49673·100/20 = 4.24853
+      {"Tex1", "M484", "5#54"},         // (2.4823 + 4.24853)/1.21547 = 5.53764
       {"Tex1", "M485", " "},
       {"Tex1", "M480", "1#55 t."},
       {"Tex1", "M481", "1#22 t."},
       {"Tex1", "M482", "2#48 t."},
-      {"Tex1", "M483", "4#35 t."},
-      {"Tex1", "M484", "5#63"},
-      {"Tex1", "M488", "5#63"},
+      {"Tex1", "M483", "4#25 t."},
+      {"Tex1", "M484", "5#54"},
+      {"Tex1", "M488", "5#54"},
       {"Tex1", "M1095", "2 t."},        // R′ 1.67437 whole
       {"Tex1", "M1093", "5#56"},
       {"Tit3", "M29", ""},
@@ -135,13 +135,13 @@ TEST_P(ListadoDintelPrueba, ConcreteEndCoefficientsAndSiMaterials) {
   for (const Ln& l : v)
     if (l.texto == "M484") coefs.push_back(l.texto2);
   EXPECT_EQ(coefs, (std::vector<std::string>{S("1#24"), "2"}));
-  // SI: B 500 S of 51000 t/m2 lists as 500 N/mm2 (not 510), HA-25 as 25;
-  // fk typed 3.3 N/mm2 is 330 t/m2 and lists as 3.3.
+  // SI: B 500 S of 50000 t/m2 lists as 500 N/mm2, HA-25 as 25; fk typed
+  // 3.3 N/mm2 is 330 t/m2 and lists as 3.3.
   e = Hormigon();
   e.unidades = 0;
   e.fk = 3.3;
-  e.Fyk = 51000;
-  e.Fyd = 51000 / 1.15;
+  e.Fyk = 50000;
+  e.Fyd = 50000 / 1.15;
   r = CalcDintel(e);
   v = ListadoDintel(e, r, Textos());
   const std::string t = listado::UnidadesDeSistema(0).Tension;
@@ -273,7 +273,7 @@ TEST_P(ListadoDintelPrueba, ReinforcedMasonryWithFloor) {
                               {"Tit1", "M1078", ""},
                               {"Tit2", "M1079Dintel 1", ""},
                               {"Tit3", "M48", ""},
-                              {"Tex1", "M311", "4100 " + t},
+                              {"Tex1", "M311", "4000 " + t},
                               {"Tex1", "M312", "M170"},
                               {"Tex1", "M307", "30 M425"}};
   std::vector<Ln> fab = Fabrica(t);
@@ -287,8 +287,8 @@ TEST_P(ListadoDintelPrueba, ReinforcedMasonryWithFloor) {
       {"Tex1", "M105", "0#99" + m},          // Md 0.992909
       {"Tex1", "M1092", "1#50M57"},          // z
       {"Tex1", "M1094", "1 t."},             // 0.992909/1.50 = 0.66194
-      {"Tex1", "M474", "M3338#06 t."},
-      {"Tex1", "M74", "12#18"},
+      {"Tex1", "M474", "M3337#87 t."},      // 2Ø12 · 34782.61 = 7.86764
+      {"Tex1", "M74", "11#89"},              // 7.86764/0.66194 = 11.886
       {"Tex1", "M1338", "70#86" + m},        // 0.4·194.1176·0.24·1.95²
       {"Tex1", "M1093", "71#37"},
       {"Tit3", "M29", ""},

@@ -65,6 +65,9 @@ TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
   // The concrete hand lintel in the new work's SI units: HA-25, B 400 S,
   // wall 24 cm of 1900 kg/m3, fk 3.3 N/mm2 (33 kg/cm2), γM 1.70, 24×30 with
   // 2Ø12 top and bottom and Ø8 every 20; q1 0.91872 t/m shows 9.2 kN/m.
+  // Bending (calc_dintel_test's hand case, B 400 S at 400/1.15 = 347.83
+  // N/mm2): T = 2Ø12 x 34782.61 t/m2 = 7.86764 t, Mu = 7.86764 (0.27 -
+  // 7.86764/(2 x 400)) = 2.04689 against Md 1.130198: 1.81.
   Elige(v, "CmbHorm", 4);
   Elige(v, "CmbAcero", 1);
   Escribe(v, "TxtDensidad", -1, "1900");
@@ -73,7 +76,7 @@ TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
   EXPECT_EQ(Texto(v, "TxtQ", 1), "9,2");
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   ProcesaPendientesQt();
-  EXPECT_EQ(Texto(v, "TxtRes1", 0), "1,85");
+  EXPECT_EQ(Texto(v, "TxtRes1", 0), "1,81");
   const std::string cortante = Texto(v, "TxtRes1", 1), fabrica = Texto(v, "TxtRes1", 2);
   EXPECT_FALSE(cortante.empty());
   const std::string titulo = "Dintel F\xC3\xA1" "brica 01";
@@ -95,7 +98,7 @@ TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
   EXPECT_EQ(g["CmbHorm"].ListIndex(), 4);
   EXPECT_TRUE(v->Widget("UCArVig", 0)->isVisible());
   EXPECT_EQ(Texto(v, "TxtDensidad"), "1900");
-  EXPECT_EQ(Texto(v, "TxtRes1", 0), "1,85");
+  EXPECT_EQ(Texto(v, "TxtRes1", 0), "1,81");
   EXPECT_EQ(Texto(v, "TxtRes1", 1), cortante);
   EXPECT_EQ(Texto(v, "TxtRes1", 2), fabrica);
   EXPECT_NE(g["RichTextBox1"].Text().find("rtf"), std::string::npos);
