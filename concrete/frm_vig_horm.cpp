@@ -112,30 +112,11 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.Resistencia("UCArCer(1).Diametro");
-  // The same beam described from its other end: every left box with its
-  // right one (the sums and minima of both ends stay). A load split into
-  // segments does not mirror by swapping boxes; the stored beams carry one.
-  a.Espejo("ChVigIzq", "ChVigDer")
-      .Y("TxCota(0)", "TxCota(4)")
-      .Y("TxCota(5)", "TxCota(6)")
-      .Y("txtPil(0)", "txtPil(1)")
-      .Y("txtPil(2)", "txtPil(3)")
-      .Y("TxtQ(5)", "TxtQ(6)")
-      .Y("TxtQ(7)", "TxtQ(8)")
-      .Y("ChArV(1)", "ChArV(4)")
-      .Y("ChArV(2)", "ChArV(5)")
-      .Y("ChArV(3)", "ChArV(6)")
-      .Y("UCArVig(1).NumBarras", "UCArVig(4).NumBarras")
-      .Y("UCArVig(1).Diametro", "UCArVig(4).Diametro")
-      .Y("UCArVig(2).NumBarras", "UCArVig(5).NumBarras")
-      .Y("UCArVig(2).Diametro", "UCArVig(5).Diametro")
-      .Y("UCArVig(3).NumBarras", "UCArVig(6).NumBarras")
-      .Y("UCArVig(3).Diametro", "UCArVig(6).Diametro")
+  // The same beam described from its other end (the sums and minima of
+  // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
+  EspejoEsquemaViga(a)
       .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
-      .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro")
-      .Y("UCArCer(0).NumBarras", "UCArCer(2).NumBarras")
-      .Y("UCArCer(0).Diametro", "UCArCer(2).Diametro")
-      .Y("UCArCer(0).Separacion", "UCArCer(2).Separacion");
+      .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 
