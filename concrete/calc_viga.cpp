@@ -1315,7 +1315,12 @@ double RecubNominalViga(int indice) {
   return kRecub[std::clamp(indice, 0, 9)] / 1000.0;
 }
 
-double RedondeaCoef(double v) { return Fix(1000.0 * v + 0.5) / 1000.0; }
+double RedondeaCoef(double v) {
+  // Half up would carry a failing 0.9995 to 1.000, a pass: below 1 it stops
+  // at 0.999.
+  const double r = Fix(1000.0 * v + 0.5) / 1000.0;
+  return v < 1.0 && r >= 1.0 ? 0.999 : r;
+}
 
 double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avisos) {
   if (coef_der < coef_izq && coef_der / coef_izq < 0.9) avisos.push_back({459, {}});

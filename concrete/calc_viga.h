@@ -32,7 +32,8 @@ FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool ta
 
 double RecubNominalViga(int indice);
 
-// Safety coefficients are kept to three decimals, half up.
+// Safety coefficients are kept to three decimals, half up, a failing one
+// at 0.999 at most.
 double RedondeaCoef(double v);
 
 // The beam's shear coefficient from the two supports' coefficients, with the
