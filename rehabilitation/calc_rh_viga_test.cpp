@@ -796,5 +796,63 @@ TEST_F(CalcRhViga, ElUsoAlternadoCortaLosApoyosDelVanoInterior) {
   }
 }
 
+// The same existing beam described from its other end gives the same
+// check, its ends' figures swapped: beam (c) (a left cantilever against a
+// continuous right end, different bars over each support, bent-up bars at
+// both ends; its three load segments of 2 m over 6 m mirror onto
+// themselves) and beam (b) with 80 kN typed over the left support against
+// 50 over the right. The window's self-check cannot swap a segmented
+// load's lengths (a against L - a - b), so the mirror is held here.
+TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
+  const auto espejo = [](EntradaRhViga e) {
+    EntradaViga& v = e.viga;
+    std::swap(v.long_izq, v.long_der);
+    std::swap(v.luz_forjado_izq, v.luz_forjado_der);
+    std::swap(v.pilar_canto_izq, v.pilar_canto_der);
+    std::swap(v.pilar_ancho_izq, v.pilar_ancho_der);
+    std::swap(v.extremo_izq, v.extremo_der);
+    std::swap(v.P_voladizo_izq, v.P_voladizo_der);
+    std::swap(v.M_apoyo_izq, v.M_apoyo_der);
+    if (v.tramos_carga == 3) {  // equal outer segments: their loads swap
+      std::swap(v.q1, v.q3);
+      std::swap(v.P1, v.P2);
+    }
+    std::swap(v.cercos[0], v.cercos[2]);
+    for (int g = 1; g <= 3; ++g) {
+      std::swap(e.grupos[g], e.grupos[g + 3]);
+      std::swap(e.fuerzas[g], e.fuerzas[g + 3]);
+    }
+    std::swap(e.grupos[kRhVoladizoIzq], e.grupos[kRhVoladizoDer]);
+    std::swap(e.fuerzas[kRhVoladizoIzq], e.fuerzas[kRhVoladizoDer]);
+    std::swap(e.fuerza_cercos[0], e.fuerza_cercos[2]);
+    std::swap(e.barras_incl[0], e.barras_incl[1]);
+    std::swap(e.fuerza_incl[0], e.fuerza_incl[1]);
+    std::swap(e.sep_incl[0], e.sep_incl[1]);
+    return e;
+  };
+  EntradaRhViga b = RhVigaB();
+  b.fuerzas[1] = 80;
+  struct Caso {
+    const char* que;
+    EntradaRhViga e;
+    int ehe, unidades;
+  };
+  for (const Caso& c : {Caso{"c", RhVigaC(), 2008, kSistemaTecnico},
+                        Caso{"b", b, 1998, kSistemaSI}}) {
+    SCOPED_TRACE(c.que);
+    const ResultadoRhViga x = Calc_Rh_viga(c.e, PlantaVivienda(), c.ehe, c.unidades);
+    const ResultadoRhViga y = Calc_Rh_viga(espejo(c.e), PlantaVivienda(), c.ehe, c.unidades);
+    ASSERT_TRUE(x.calculado && y.calculado);
+    EXPECT_DOUBLE_EQ(x.CoefFlexion, y.CoefFlexion);
+    EXPECT_DOUBLE_EQ(x.CoefCortante, y.CoefCortante);
+    EXPECT_DOUBLE_EQ(RedondeaCoef(x.CoefCortIzq), RedondeaCoef(y.CoefCortDer));
+    EXPECT_DOUBLE_EQ(RedondeaCoef(x.CoefCortDer), RedondeaCoef(y.CoefCortIzq));
+    EXPECT_NEAR(x.MomUltIzq, y.MomUltDer, 1e-9);
+    EXPECT_NEAR(x.CortInclIzq, y.CortInclDer, 1e-9);
+    EXPECT_NEAR(x.FlechaActiva, y.FlechaActiva, 1e-9);
+    EXPECT_NEAR(x.AberturaApoyoIzq, y.AberturaApoyoDer, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace zv
