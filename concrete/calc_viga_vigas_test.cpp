@@ -1018,35 +1018,12 @@ TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
 // cantilever against a continuous end, given moments 9 and 7, a column on
 // one side only).
 TEST_F(VigasCompletas, LaVigaEspejadaDaLaMismaComprobacion) {
-  const auto espejo = [](EntradaViga e) {
-    std::swap(e.long_izq, e.long_der);
-    std::swap(e.luz_forjado_izq, e.luz_forjado_der);
-    std::swap(e.pilar_canto_izq, e.pilar_canto_der);
-    std::swap(e.pilar_ancho_izq, e.pilar_ancho_der);
-    std::swap(e.extremo_izq, e.extremo_der);
-    std::swap(e.P_voladizo_izq, e.P_voladizo_der);
-    std::swap(e.M_apoyo_izq, e.M_apoyo_der);
-    for (int g = 1; g <= 3; ++g) std::swap(e.barras[g], e.barras[g + 3]);
-    std::swap(e.barras[kInfVoladizoIzq], e.barras[kInfVoladizoDer]);
-    std::swap(e.cercos[0], e.cercos[2]);
-    return e;
-  };
   for (const prueba::Viga& v : {prueba::VigaB(), prueba::VigaC(), prueba::VigaD()}) {
     SCOPED_TRACE(v.ehe * 10 + v.unidades);
     const ResultadoViga a = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-    const ResultadoViga b = Calc_viga(espejo(v.e), v.o, v.ehe, v.unidades);
+    const ResultadoViga b = Calc_viga(prueba::VigaEspejada(v.e), v.o, v.ehe, v.unidades);
     ASSERT_TRUE(a.calculado && b.calculado);
-    EXPECT_DOUBLE_EQ(a.CoefFlexion, b.CoefFlexion);
-    EXPECT_DOUBLE_EQ(a.CoefCortante, b.CoefCortante);
-    // The right end's coefficient is kept to three decimals, the left
-    // one's whole: compared as the beam's shear takes them.
-    EXPECT_DOUBLE_EQ(RedondeaCoef(a.CoefCortIzq), RedondeaCoef(b.CoefCortDer));
-    EXPECT_DOUBLE_EQ(RedondeaCoef(a.CoefCortDer), RedondeaCoef(b.CoefCortIzq));
-    EXPECT_NEAR(a.MomUltIzq, b.MomUltDer, 1e-9);
-    EXPECT_NEAR(a.MomUltVano, b.MomUltVano, 1e-9);
-    EXPECT_NEAR(a.FlechaActiva, b.FlechaActiva, 1e-9);
-    EXPECT_NEAR(a.AberturaApoyoIzq, b.AberturaApoyoDer, 1e-6);
-    EXPECT_NEAR(a.AberturaVano, b.AberturaVano, 1e-6);
+    prueba::ComparaEspejo(a, b, RedondeaCoef);
   }
 }
 

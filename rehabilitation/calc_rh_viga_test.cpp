@@ -805,19 +805,7 @@ TEST_F(CalcRhViga, ElUsoAlternadoCortaLosApoyosDelVanoInterior) {
 // load's lengths (a against L - a - b), so the mirror is held here.
 TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
   const auto espejo = [](EntradaRhViga e) {
-    EntradaViga& v = e.viga;
-    std::swap(v.long_izq, v.long_der);
-    std::swap(v.luz_forjado_izq, v.luz_forjado_der);
-    std::swap(v.pilar_canto_izq, v.pilar_canto_der);
-    std::swap(v.pilar_ancho_izq, v.pilar_ancho_der);
-    std::swap(v.extremo_izq, v.extremo_der);
-    std::swap(v.P_voladizo_izq, v.P_voladizo_der);
-    std::swap(v.M_apoyo_izq, v.M_apoyo_der);
-    if (v.tramos_carga == 3) {  // equal outer segments: their loads swap
-      std::swap(v.q1, v.q3);
-      std::swap(v.P1, v.P2);
-    }
-    std::swap(v.cercos[0], v.cercos[2]);
+    e.viga = prueba::VigaEspejada(e.viga);
     for (int g = 1; g <= 3; ++g) {
       std::swap(e.grupos[g], e.grupos[g + 3]);
       std::swap(e.fuerzas[g], e.fuerzas[g + 3]);
@@ -843,14 +831,8 @@ TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
     const ResultadoRhViga x = Calc_Rh_viga(c.e, PlantaVivienda(), c.ehe, c.unidades);
     const ResultadoRhViga y = Calc_Rh_viga(espejo(c.e), PlantaVivienda(), c.ehe, c.unidades);
     ASSERT_TRUE(x.calculado && y.calculado);
-    EXPECT_DOUBLE_EQ(x.CoefFlexion, y.CoefFlexion);
-    EXPECT_DOUBLE_EQ(x.CoefCortante, y.CoefCortante);
-    EXPECT_DOUBLE_EQ(RedondeaCoef(x.CoefCortIzq), RedondeaCoef(y.CoefCortDer));
-    EXPECT_DOUBLE_EQ(RedondeaCoef(x.CoefCortDer), RedondeaCoef(y.CoefCortIzq));
-    EXPECT_NEAR(x.MomUltIzq, y.MomUltDer, 1e-9);
+    prueba::ComparaEspejo(x, y, RedondeaCoef);
     EXPECT_NEAR(x.CortInclIzq, y.CortInclDer, 1e-9);
-    EXPECT_NEAR(x.FlechaActiva, y.FlechaActiva, 1e-9);
-    EXPECT_NEAR(x.AberturaApoyoIzq, y.AberturaApoyoDer, 1e-6);
   }
 }
 
