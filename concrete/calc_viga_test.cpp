@@ -523,6 +523,20 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   EXPECT_EQ(r.CortMomIzq, 0.0);
 }
 
+// Coefficients to three decimals, half up; a failing one never reaches
+// 1.000, which the warnings and the verdict would read as a pass.
+TEST_F(CalcViga, CoeficienteRedondeadoNoLlegaAUnoSiFalla) {
+  struct Caso {
+    double v, r;
+  } casos[] = {{1.2346, 1.235}, {1.0004, 1.0}, {1.0, 1.0}, {0.99949, 0.999},
+               {0.9995, 0.999}, {0.99999, 0.999}, {0.4445, 0.445}};
+  for (const Caso& c : casos) EXPECT_DOUBLE_EQ(RedondeaCoef(c.v), c.r) << c.v;
+  // The shear of two supports at 0.9995 and 1.2: 0.999, below 1, with the
+  // unbalanced pair's warning (0.999/1.2 = 0.83 < 0.9).
+  std::vector<Aviso> avisos;
+  EXPECT_LT(CombinaCortante(RedondeaCoef(0.9995), RedondeaCoef(1.2), avisos), 1.0);
+}
+
 TEST_F(CalcViga, EquilibrioDeLosDosApoyos) {
   struct Caso {
     double izq, der;

@@ -1012,5 +1012,20 @@ TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
   EXPECT_GT(calculados, 0);
   EXPECT_GT(rechazados, 0);
 }
+// The same beam described from its other end gives the same check, its
+// ends' figures swapped (statics has no left and right): beams (b), (c)
+// and (d) above, whose two ends differ (bars over each support, a
+// cantilever against a continuous end, given moments 9 and 7, a column on
+// one side only).
+TEST_F(VigasCompletas, LaVigaEspejadaDaLaMismaComprobacion) {
+  for (const prueba::Viga& v : {prueba::VigaB(), prueba::VigaC(), prueba::VigaD()}) {
+    SCOPED_TRACE(v.ehe * 10 + v.unidades);
+    const ResultadoViga a = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    const ResultadoViga b = Calc_viga(prueba::VigaEspejada(v.e), v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(a.calculado && b.calculado);
+    prueba::ComparaEspejo(a, b, RedondeaCoef);
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -112,6 +112,11 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.Resistencia("UCArCer(1).Diametro");
+  // The same beam described from its other end (the sums and minima of
+  // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
+  EspejoEsquemaViga(a)
+      .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
+      .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

@@ -74,6 +74,25 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
   return e;
 }
 
+Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a) {
+  Autocomprobacion::DatoEspejo& m = a.Espejo("ChVigIzq", "ChVigDer")
+                                        .Y("TxCota(0)", "TxCota(4)")
+                                        .Y("TxCota(5)", "TxCota(6)")
+                                        .Y("txtPil(0)", "txtPil(1)")
+                                        .Y("txtPil(2)", "txtPil(3)")
+                                        .Y("TxtQ(5)", "TxtQ(6)")
+                                        .Y("TxtQ(7)", "TxtQ(8)");
+  for (int g = 1; g <= 3; ++g) {
+    const std::string i = std::to_string(g), d = std::to_string(g + 3);
+    m.Y("ChArV(" + i + ")", "ChArV(" + d + ")");
+    for (const char* prop : {".NumBarras", ".Diametro"})
+      m.Y("UCArVig(" + i + ")" + prop, "UCArVig(" + d + ")" + prop);
+  }
+  for (const char* prop : {".NumBarras", ".Diametro", ".Separacion"})
+    m.Y(std::string("UCArCer(0)") + prop, std::string("UCArCer(2)") + prop);
+  return m;
+}
+
 TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo) {
   return {titulo,
           TextoElegido(f, "CmbPlanta"),

@@ -7,6 +7,7 @@
 
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
+#include "core/autocomprobacion.h"
 #include "core/formulario.h"
 
 namespace zv {
@@ -30,6 +31,14 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
 // their ticks, stirrup zones): a window whose materials and exposure are
 // not the concrete block's (the existing beam) reads them itself.
 EntradaViga LeeEsquemaViga(Formulario& f);
+// The sketch's boxes that swap when the same beam is described from its
+// other end, declared to the self-check harness: end states, cantilevers,
+// tip loads and given moments, columns, slab spans, the extra top groups
+// over each support (1..3 against 4..6) and the end stirrup zones. A window
+// adds its own pairs (the cantilevers' bar groups, typed forces) to the
+// mirror it returns. A load split into segments does not mirror by
+// swapping boxes.
+Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a);
 
 // The texts the listing prints as the window shows them: the chosen items of
 // CmbPlanta, cmbPart, CmbAmbGral, CmbAmbEspec and CmbCem (empty where none

@@ -1,7 +1,10 @@
 #pragma once
 // Beams shared by the tests of the beam check (not part of the library).
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "concrete/viga_entrada.h"
@@ -108,6 +111,46 @@ inline DatosPlanta PlantaReparto(double uso) {
   o.sobrecarga = 0.90 * uso;
   o.categoria_uso = "E";
   return o;
+}
+
+// The same beam described from its other end: every left datum with its
+// right one, the extra top groups over each support (1..3 against 4..6),
+// the cantilevers' bottom bars and the end stirrup zones; a load in three
+// segments keeps its lengths, so it mirrors onto itself only with equal
+// outer segments (its outer loads and point loads then swap).
+inline EntradaViga VigaEspejada(EntradaViga e) {
+  std::swap(e.long_izq, e.long_der);
+  std::swap(e.luz_forjado_izq, e.luz_forjado_der);
+  std::swap(e.pilar_canto_izq, e.pilar_canto_der);
+  std::swap(e.pilar_ancho_izq, e.pilar_ancho_der);
+  std::swap(e.extremo_izq, e.extremo_der);
+  std::swap(e.P_voladizo_izq, e.P_voladizo_der);
+  std::swap(e.M_apoyo_izq, e.M_apoyo_der);
+  if (e.tramos_carga == 3) {
+    std::swap(e.q1, e.q3);
+    std::swap(e.P1, e.P2);
+  }
+  for (int g = 1; g <= 3; ++g) std::swap(e.barras[g], e.barras[g + 3]);
+  std::swap(e.barras[kInfVoladizoIzq], e.barras[kInfVoladizoDer]);
+  std::swap(e.cercos[0], e.cercos[2]);
+  return e;
+}
+
+// A beam's check against its mirror's: the same coefficients, deflection
+// and span figures, each end's against the other's. The right end's shear
+// coefficient is kept to three decimals, the left one's whole: compared as
+// the beam's shear takes them.
+inline void ComparaEspejo(const ResultadoViga& a, const ResultadoViga& b,
+                          double (*redondea)(double)) {
+  EXPECT_DOUBLE_EQ(a.CoefFlexion, b.CoefFlexion);
+  EXPECT_DOUBLE_EQ(a.CoefCortante, b.CoefCortante);
+  EXPECT_DOUBLE_EQ(redondea(a.CoefCortIzq), redondea(b.CoefCortDer));
+  EXPECT_DOUBLE_EQ(redondea(a.CoefCortDer), redondea(b.CoefCortIzq));
+  EXPECT_NEAR(a.MomUltIzq, b.MomUltDer, 1e-9);
+  EXPECT_NEAR(a.MomUltVano, b.MomUltVano, 1e-9);
+  EXPECT_NEAR(a.FlechaActiva, b.FlechaActiva, 1e-9);
+  EXPECT_NEAR(a.AberturaApoyoIzq, b.AberturaApoyoDer, 1e-6);
+  EXPECT_NEAR(a.AberturaVano, b.AberturaVano, 1e-6);
 }
 
 }  // namespace zv::prueba

@@ -799,5 +799,45 @@ TEST_F(CalcRhViga, ElUsoAlternadoCortaLosApoyosDelVanoInterior) {
   }
 }
 
+// The same existing beam described from its other end gives the same
+// check, its ends' figures swapped: beam (c) (a left cantilever against a
+// continuous right end, different bars over each support, bent-up bars at
+// both ends; its three load segments of 2 m over 6 m mirror onto
+// themselves) and beam (b) with 80 kN typed over the left support against
+// 50 over the right. The window's self-check cannot swap a segmented
+// load's lengths (a against L - a - b), so the mirror is held here.
+TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
+  const auto espejo = [](EntradaRhViga e) {
+    e.viga = prueba::VigaEspejada(e.viga);
+    for (int g = 1; g <= 3; ++g) {
+      std::swap(e.grupos[g], e.grupos[g + 3]);
+      std::swap(e.fuerzas[g], e.fuerzas[g + 3]);
+    }
+    std::swap(e.grupos[kRhVoladizoIzq], e.grupos[kRhVoladizoDer]);
+    std::swap(e.fuerzas[kRhVoladizoIzq], e.fuerzas[kRhVoladizoDer]);
+    std::swap(e.fuerza_cercos[0], e.fuerza_cercos[2]);
+    std::swap(e.barras_incl[0], e.barras_incl[1]);
+    std::swap(e.fuerza_incl[0], e.fuerza_incl[1]);
+    std::swap(e.sep_incl[0], e.sep_incl[1]);
+    return e;
+  };
+  EntradaRhViga b = RhVigaB();
+  b.fuerzas[1] = 80;
+  struct Caso {
+    const char* que;
+    EntradaRhViga e;
+    int ehe, unidades;
+  };
+  for (const Caso& c : {Caso{"c", RhVigaC(), 2008, kSistemaTecnico},
+                        Caso{"b", b, 1998, kSistemaSI}}) {
+    SCOPED_TRACE(c.que);
+    const ResultadoRhViga x = Calc_Rh_viga(c.e, PlantaVivienda(), c.ehe, c.unidades);
+    const ResultadoRhViga y = Calc_Rh_viga(espejo(c.e), PlantaVivienda(), c.ehe, c.unidades);
+    ASSERT_TRUE(x.calculado && y.calculado);
+    prueba::ComparaEspejo(x, y, RedondeaCoef);
+    EXPECT_NEAR(x.CortInclIzq, y.CortInclDer, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -1040,5 +1040,65 @@ TEST(CalcVigaMadera, FireShearOfAnInteriorSpanWithThePatternedUseLoad) {
   EXPECT_NEAR(r.fuego.M_fi, 5.637128, 1e-5);
 }
 
+// The same beam described from its other end gives the same check, its
+// ends' figures swapped (statics has no left and right): an end span of a
+// continuous beam (option 0 against 4), the second span with a shorter
+// neighbour (1 against 3, 3.0 m beside 5.5), the two spans of a two-span
+// beam (6 against 7, the neighbour 4.0), and an isolated span with one
+// loaded cantilever (1.5 m, 4 t at its tip) and a given moment at the
+// other end.
+TEST(CalcVigaMadera, MirroredBeamGivesTheSameCheck) {
+  const auto espejo = [](EntradaVigaMadera e) {
+    static constexpr int kOpcion[8] = {4, 3, 2, 1, 0, 5, 7, 6};
+    e.situacion = kOpcion[e.situacion];
+    std::swap(e.extremo_izq, e.extremo_der);
+    std::swap(e.vuelo_izq, e.vuelo_der);
+    std::swap(e.P_vuelo_izq, e.P_vuelo_der);
+    std::swap(e.M_izq, e.M_der);
+    std::swap(e.luz_adyacente[0], e.luz_adyacente[1]);
+    std::swap(e.luz_adyacente[2], e.luz_adyacente[3]);
+    return e;
+  };
+  struct Caso {
+    const char* que;
+    int situacion, izq, der;
+    double vuelo_izq, P_izq, La;
+    bool dados;
+  };
+  const Caso casos[] = {
+      {"end span", 0, kMaderaExtremoLibre, kMaderaExtremoContinuo, 0, 0, 5.2, false},
+      {"second span", 1, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 0, 0, 3.0, false},
+      {"two spans", 6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 0, 0, 4.0, false},
+      {"cantilever", 5, kMaderaExtremoVoladizo, kMaderaExtremoLibre, 1.5, 4, 5.2, false},
+      {"given moment", 5, kMaderaExtremoLibre, kMaderaExtremoLibre, 0, 0, 5.2, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = c.situacion;
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    e.vuelo_izq = c.vuelo_izq;
+    e.vuelo_der = 0.6;
+    e.P_vuelo_izq = c.P_izq;
+    e.P_vuelo_der = 0;
+    e.luz_adyacente = {c.La, 5.2, c.La, 5.2};
+    e.momentos_dados = c.dados;
+    e.M_izq = 3.0;
+    e.M_der = 0.5;
+    const ResultadoVigaMadera a = calcVigaMadera(e, PlantaMadera());
+    const ResultadoVigaMadera b = calcVigaMadera(espejo(e), PlantaMadera());
+    ASSERT_TRUE(a.calculado && b.calculado);
+    ASSERT_TRUE(a.CoefFlexion && b.CoefFlexion && a.CoefCortante && b.CoefCortante);
+    EXPECT_NEAR(*a.CoefFlexion, *b.CoefFlexion, 1e-9);
+    EXPECT_NEAR(*a.CoefCortante, *b.CoefCortante, 1e-9);
+    EXPECT_NEAR(a.CortanteIzq, b.CortanteDer, 1e-9);
+    EXPECT_NEAR(a.CortanteDer, b.CortanteIzq, 1e-9);
+    EXPECT_NEAR(a.MomentoApoyoIzq, b.MomentoApoyoDer, 1e-9);
+    EXPECT_NEAR(a.FlechaActiva, b.FlechaActiva, 1e-12);
+    EXPECT_NEAR(a.FlechaPuntaIzq.activa, b.FlechaPuntaDer.activa, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -17,8 +17,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   for (double v : {e.luz, e.vuelo_izq, e.vuelo_der, e.q, e.P_vuelo_izq, e.P_vuelo_der, e.ancho,
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
                    double{e.CorIzq}, double{e.CorDer}, double{e.GiroIzq}, double{e.GiroDer},
-                   e.MomVanoFavorable[0],
-                   e.MomVanoFavorable[1], e.MomEnvolvente, e.CorEnvolvente,
+                   e.MomVanoFavorable[0], e.MomVanoFavorable[1], e.CorVanoFavorable[0],
+                   e.CorVanoFavorable[1], e.MomEnvolvente, e.CorEnvolvente,
                    e.MomPuntualPermanente[0], e.MomPuntualPermanente[1],
                    e.CorPuntualPermanente[0], e.CorPuntualPermanente[1]})
     if (!std::isfinite(v)) return refusa(1819);
@@ -92,11 +92,14 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
   // The shear from the same arrangements of the use load as the moment,
-  // and at each cantilever's root, which carries its whole load and may
-  // shear more than the span's ends (statics of the cantilever).
+  // from the run in which the cantilevers relieve the far end with their
+  // favourable share only, and at each cantilever's root, which carries its
+  // whole load and may shear more than the span's ends (statics of the
+  // cantilever).
   r.CortanteDiseno = std::max(
       {g * std::max(std::fabs(double{e.CorIzq}), std::fabs(double{e.CorDer})),
        combinacion == 0 ? e.CorEnvolvente : 0.0,
+       e.CorVanoFavorable[static_cast<size_t>(combinacion)],
        e.CorPuntualPermanente[static_cast<size_t>(combinacion)],
        CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, b.GammaG, kGammaGFavorable),
        CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, b.GammaG, kGammaGFavorable)});
@@ -187,6 +190,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMad
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e) {
   e.MomVanoFavorable = {};
+  e.CorVanoFavorable = {};
   e.MomPuntualPermanente = {};
   e.CorPuntualPermanente = {};
   e.MomFlechaUso.reset();
@@ -212,10 +216,12 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   const double favorable = 0.8 * G / (G + Q);
   for (size_t c = 0; c < comb.size(); ++c) {
     if (!(comb[c].gamma > 0)) continue;
-    const EntradaPortico f = PorticoVoladizosFavorables(p, comb[c].gamma, favorable, 0.8, 1.35);
+    const EntradaPortico f =
+        PorticoVoladizosFavorables(p, comb[c].gamma, favorable, favorable, 1.35);
     const ResultadoPortico rf = Portico(f);
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
+    e.CorVanoFavorable[c] = std::max(std::fabs(double{rf.CorIzq}), std::fabs(double{rf.CorDer}));
     // The tip loads at their own factor where the mix is below it.
     const double gP = 1.35;
     if (comb[c].gamma < gP && (p.P_vuelo_izq != 0.0 || p.P_vuelo_der != 0.0)) {
@@ -249,12 +255,18 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
   const double V = std::max({std::fabs(double{a.CorIzq}), std::fabs(double{a.CorDer}),
                              CortanteRaizVoladizoReg(e, true, eta, G / (G + Q), 1.0, 1.0),
                              CortanteRaizVoladizoReg(e, false, eta, G / (G + Q), 1.0, 1.0)});
+  double V_vano = 0;
   if (PorticoConVoladizos(p)) {
-    const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, G / (G + Q), 1.0, 1.0));
+    // The cantilevers' line and downward tip loads at their permanent share
+    // (every gamma 1.00, a relieving use share absent): the span's moment
+    // and the far end's shear.
+    const double perm = G / (G + Q);
+    const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, perm, perm, 1.0));
     if (b.error != 0) return b;
     M = std::max(M, double{b.MomVano});
+    V_vano = std::max(std::fabs(double{b.CorIzq}), std::fabs(double{b.CorDer}));
   }
-  e.FuerzasIncendio = std::array<double, 2>{M, V};
+  e.FuerzasIncendio = std::array<double, 2>{M, std::max(V, V_vano)};
   return ok;
 }
 
@@ -270,8 +282,9 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   k.gammaQ = 1.5;
   k.parte_perm = G / (G + Q);
   k.voladizo_favorable = 0.8;
-  // The tip loads are permanent: 0.8 where they relieve, 1.35 where they harm.
-  k.puntual_favorable = 0.8;
+  // The tip loads as the floor's load they come from: 0.8 of their
+  // permanent share where they relieve, 1.35 where they harm.
+  k.puntual_favorable = 0.8 * k.parte_perm;
   k.puntual_desfavorable = k.puntual_diseno = 1.35;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
   if (env.error != 0) return FalloDeEnvolvente(env);

@@ -47,6 +47,10 @@ struct EntradaVigaRegMadera {
   // the design load of each persistent combination (index of
   // base.combinaciones); 0 with no cantilever (VoladizosFavorablesMadera).
   std::array<double, 2> MomVanoFavorable{};
+  // The span's largest end shear (design, t, magnitude) of that same run:
+  // a cantilever beside it relieves the far end's shear only with what is
+  // sure to stand on it; 0 with no cantilever (VoladizosFavorablesMadera).
+  std::array<double, 2> CorVanoFavorable{};
   // The tip loads are typed loads of their own: the frame run of each
   // persistent combination with the beams at its mix and the tip loads at
   // the worse of it and gamma_G 1.35 (the permanent-only mix is gamma_G
@@ -119,11 +123,14 @@ struct ResultadoVigaRegMadera {
 // A cantilever relieves the span only with what is sure to stand on it
 // (CTE DB SE 4.2.2: a favourable permanent load at 0.8, a variable one at
 // 0): the frame `p` solved again with the spans at the design load of each
-// persistent combination of the floor `obra` and the cantilevers at 0.8 of
-// their permanent share, unfactored, their downward tip loads at 0.8 (an
-// upward one, unfavourable to the span, at its design value 1.35). Fills
-// e.MomVanoFavorable; gives the failure of a run (error -1) or a result
-// with error 0. A frame without cantilevers is not run again. Also fills
+// persistent combination of the floor `obra` and the cantilevers, their
+// line and downward tip loads alike, at 0.8 of their permanent share,
+// unfactored (the plan scheme derives a tip load from the floor's load, use
+// share included; an upward one, unfavourable to the span, at its design
+// value 1.35). Fills e.MomVanoFavorable and e.CorVanoFavorable (the span's
+// moment and its ends' shear; a cantilever's root takes its whole load in
+// the check); gives the failure of a run (error -1) or a result with error
+// 0. A frame without cantilevers is not run again. Also fills
 // e.MomFlechaUso from the run with the cantilevers' line loads left out,
 // and e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,

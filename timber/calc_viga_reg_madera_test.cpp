@@ -376,16 +376,20 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 }
 
 // An upward tip load relieves its own root: in the supports' runs it takes
-// its favourable factor 0.8 too, not only the design 1.35. The frame
-// above with a 3.50 m cantilever and a -1.5 t tip load, 20 x 64 (W = 0.2 x
-// 0.64^2/6 = 0.0136533 m3), design line load 4.232432 t/m:
+// its favourable factor too, not only the design 1.35: 0.8 of its
+// permanent share, the floor's 0.594595 (a tip load is the floor's load
+// the plan scheme gathers, its use share possibly absent): 0.475676. The
+// frame above with a 3.50 m cantilever and a -1.5 t tip load, 20 x 64 (W =
+// 0.2 x 0.64^2/6 = 0.0136533 m3), design line load 4.232432 t/m:
 //   root at 1.35: 4.232432 x 3.5^2/2 - 1.35 x 1.5 x 3.5 = 25.923646 -
 //   7.0875 = 18.836146, the frame's two decimals 18.84 (1379.9 t/m2: 1.070,
 //   a pass; the fully loaded frame
 //   gives 1.410811 x (18.375 - 5.25) = 18.517, the span less);
-//   at 0.8: 25.923646 - 4.2 = 21.723646 -> 21.72: 1590.83 t/m2 against
-//   1476.923: 0.928, Msg 24. (1.35 G alone: 0.802703 x 13.125 = 10.535 against 0.75
-//   of the strength, 1.435: the whole load governs.)
+//   at 0.475676: 25.923646 - 0.475676 x 1.5 x 3.5 = 25.923646 - 2.497297 =
+//   23.426349 -> 23.43: 1716.07 t/m2 against 1476.923: 0.861, Msg 24 (0.8
+//   of the whole tip gave 21.72 and 0.928). (1.35 G alone: 0.802703 x
+//   13.125 = 10.535 against 0.75 of the strength, 1.67: the whole load
+//   governs.)
 TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 3.5, 20, 64, 1.1e6);
   p.P_vuelo_izq = -1.5;
@@ -395,8 +399,8 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 3.5, -1.5, 0.64);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_NEAR(e.MomEnvolvente, 21.72, 1e-5);
-  FallaFlexionConMomento(calcVigaRegMadera(e, PlantaMadera()), 21.72, 0.928);
+  EXPECT_NEAR(e.MomEnvolvente, 23.43, 1e-5);
+  FallaFlexionConMomento(calcVigaRegMadera(e, PlantaMadera()), 23.43, 0.861);
 }
 
 // Each end's shear and each support's hogging from every run, the span's
@@ -405,14 +409,17 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
 // tip, q 3 t/m, floor G 0.44 / Q 0.30 (statics, the beam determinate):
 //   design line 1.35 x 0.594595 x 3 + 1.5 x 0.405405 x 3 = 4.232432 t/m,
 //   a cantilever's favourable share 0.8 x 0.594595 x 3 = 1.427027 t/m, the
-//   tips at 1.35 (2.025 t) or 0.8 (1.2 t);
+//   tips at 1.35 (2.025 t) or, relieving, at 0.8 of their permanent share
+//   (0.475676 x 1.5 = 0.713514 t; the whole tip at 0.8, 1.2 t, let the use
+//   share relieve);
 //   both cantilevers loaded: M_A = M_B = 4.232432 x 1.28 + 2.025 x 1.6 =
 //   8.6575, V_A = 4.232432 x 2.5 = 10.58 (the supports' runs gave this);
-//   the left loaded, the right favourable: M_B = 1.427027 x 1.28 + 1.2 x
-//   1.6 = 3.7466, V_A = 10.5811 + (8.6575 - 3.7466)/5 = 11.56;
+//   the left loaded, the right favourable: M_B = 1.427027 x 1.28 + 0.713514
+//   x 1.6 = 2.968217, V_A = 10.581081 + (8.6575 - 2.968217)/5 = 11.72
+//   (11.56 with the whole tip at 0.8);
 //   the hogging stays the loaded one's 8.66 (equal cantilevers); the
 //   largest moment is the span's with both relieved, 4.232432 x 25/8 -
-//   3.7466 = 9.48, as before.
+//   2.968217 = 10.26 (9.48).
 TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 1.6, 20, 46, 1.1e6);
   p.cotas[5] = 1.6;
@@ -421,8 +428,86 @@ TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
   ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
   EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 1.6, 1.5, 0.46);
   ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_NEAR(e.CorEnvolvente, 11.56, 0.006);
-  EXPECT_NEAR(e.MomEnvolvente, 9.48, 0.006);
+  EXPECT_NEAR(e.CorEnvolvente, 11.72, 0.006);
+  EXPECT_NEAR(e.MomEnvolvente, 10.26, 0.006);
+}
+
+// A tip load relieves the far end's shear only with its favourable share
+// (CTE DB SE 4.2.2: 0.8 of its permanent share; the plan scheme gathers it
+// from the floor, use share included), while its own root takes it at its
+// design value. Two spans of 5.00 on the timber frame's pins, the first
+// chosen, a left cantilever of 2.00, q 3 t/m, 20 x 46, C24 class 1, floor
+// G 0.44 / Q 0.30: w = 4.232432 t/m, permanent only p = 2.408108, a
+// cantilever at 0.8 x 0.594595 = 0.475676 of its load, the tip P at
+// 0.475676 P relieving and 1.35 P harming. Three-moment equation, M_C = 0:
+// 4 L M_B = (w1 + w2) L^3/4 - M_A L, M_B = (w1 + w2) 25/16 - M_A/4.
+//   far end, both spans at w, the cantilever relieving: M_A = 1.427027 x 2
+//   + 0.475676 x 2 P = 2.854054 + 0.951351 P; V_B = 2.5 w + (M_B - M_A)/5
+//   = 10.581081 + 2.645270 - 0.25 M_A = 12.512838 - 0.237838 P;
+//   near end, the cantilever at w and 1.35 P, the second span at p: M_A =
+//   8.464865 + 2.7 P, V_A = 10.581081 - (10.375845 - 1.25 M_A)/5 =
+//   10.622128 + 0.675 P;
+//   the root: 4.232432 x 2 + 1.35 P = 8.464865 + 1.35 P.
+// P = 0: 12.5128 (the far end; tau = 1.5 x 12.5128/0.092 = 204.01 t/m2
+// against 0.8 x 400/1.3 = 246.15: 1.207); P = 1: 12.2750; P = 2: 12.0372;
+// the near end from P = 1.8907/0.912838 = 2.0712 on: P = 3: 12.6471. The
+// far end falls by the tip's favourable share alone, 0.237838 a tonne
+// (the whole tip at 0.8 took 0.4, the permanent-only combination's frame
+// at 1.35 took 0.675 and let a weaker kmod pass): stepped by 0.1 t the
+// shear never falls by more than 0.0238, and from the near end on it
+// grows.
+// In fire (every gamma 1.00, eta_fi = (0.44 + 0.5 x 0.30)/0.74 = 0.797297
+// on the floor's loads): the relieving cantilever at its permanent share,
+// 0.594595 of its line and tip loads, the use share absent: M_A = 1.783784
+// x 2 + 1.189189 P, V_B = 2.391892 x 2.5 + 2 x 2.391892 x 5/16 - 0.25 M_A =
+// 6.582770 - 0.297297 P: 6.5828 at P = 0, 6.2855 at P = 1 (the whole
+// cantilever at eta_fi and its tip whole gave 6.278716 - 0.5 P; the near
+// end 5.680743 + 0.5 P and the root 4.783784 + P stay below).
+TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
+  const auto calcula = [](double P) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
+    p.P_vuelo_izq = P;
+    const ResultadoPortico lleno = Portico(p);
+    EXPECT_EQ(lleno.error, 0) << lleno.mensaje;
+    EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, P, 0.46);
+    e.extremo_der = kRegMaderaExtremoContinuo;
+    EXPECT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+    EXPECT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+    return calcVigaRegMadera(e, PlantaMadera());
+  };
+  struct Caso {
+    double P, V;
+  };
+  for (const Caso c : {Caso{0, 12.5128}, Caso{1, 12.2750}, Caso{2, 12.0372}, Caso{3, 12.6471}}) {
+    SCOPED_TRACE(c.P);
+    const ResultadoVigaRegMadera r = calcula(c.P);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.CombinacionCortante, 0);
+    EXPECT_NEAR(r.CortanteDiseno, c.V, 0.01);  // the frame's two decimals
+  }
+  const ResultadoVigaRegMadera r0 = calcula(0);
+  ASSERT_TRUE(r0.CoefCortante);
+  EXPECT_NEAR(*r0.CoefCortante, 1.207, 2e-3);
+  double antes = r0.CortanteDiseno;
+  for (int k = 1; k <= 40; ++k) {
+    const ResultadoVigaRegMadera r = calcula(0.1 * k);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_GE(r.CortanteDiseno, antes - 0.0238 - 0.01) << 0.1 * k;
+    if (0.1 * k > 2.1) {
+      EXPECT_GE(r.CortanteDiseno, antes - 0.01) << 0.1 * k;
+    }
+    antes = r.CortanteDiseno;
+  }
+  for (const Caso c : {Caso{0, 6.5828}, Caso{1, 6.2855}}) {
+    SCOPED_TRACE(c.P);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
+    p.P_vuelo_izq = c.P;
+    EntradaVigaRegMadera e = VigaConVoladizoIzq(Portico(p), 2, c.P, 0.46);
+    e.tiempo_fuego = 30;
+    ASSERT_EQ(IncendioMadera(p, PlantaMadera(), e).error, 0);
+    ASSERT_TRUE(e.FuerzasIncendio);
+    EXPECT_NEAR((*e.FuerzasIncendio)[1], c.V, 0.01);
+  }
 }
 
 // The use load where it is unfavourable (CTE DB SE 4.2.2): three equal

@@ -263,6 +263,22 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
+  // The same beam described from its other end: the end boxes, the
+  // cantilevers with their tip loads, the given moments, and the span
+  // options that are each other's mirror (the left end span against the
+  // right one, the second from either end, the two spans of a two-span
+  // beam) with their neighbour's box. A load split into segments does not
+  // mirror by swapping boxes; the stored beams carry one.
+  a.Espejo("ChVigIzq", "ChVigDer")
+      .Y("ChPilIzq", "ChPilDer")
+      .Y("TxCota(0)", "TxCota(4)")
+      .Y("TxtQ(5)", "TxtQ(6)")
+      .Y("TxtQ(7)", "TxtQ(8)")
+      .Y("OpTramo(0)", "OpTramo(4)")
+      .Y("OpTramo(1)", "OpTramo(3)")
+      .Y("OpTramo(6)", "OpTramo(7)")
+      .Y("TxTrAd(0)", "TxTrAd(1)")
+      .Y("TxTrAd(2)", "TxTrAd(3)");
   a.NoTomaEdicion();
 }
 

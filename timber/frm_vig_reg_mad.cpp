@@ -327,12 +327,11 @@ bool FrmVigRegMad::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
   a.Accion("TxtQ(1)");
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
-           {"TxtRes1", "TxtRes3", "txtResF1"})
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
+           "a tip load lifts the span, and the permanent share of it that is sure to stand "
+           "there (0.8 of it, 1.00 in fire) relieves the far end's shear",
+           {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
       .Tipico(1);
-  a.Pendiente("TxtQ(5)", {"TxtRes2", "txtResF2"},
-              "the frame relieves the far end's shear with the tip load at its full value, "
-              "a favourable action at an unfavourable factor");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
