@@ -274,29 +274,35 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
 //   takes the geometric ratio); the bending capacities stay as typed, the
 //   cracked section stiffens and the deflection falls.
 TEST_F(CalcRhViga, AceroMasDebil) {
-  EntradaRhViga c = RhVigaC();
-  c.viga.fyk = 41000;
-  const ResultadoRhViga c41 = Calc_Rh_viga(c, PlantaVivienda(), 2008, kSistemaTecnico);
-  c.viga.fyk = 40000;
-  const ResultadoRhViga c40 = Calc_Rh_viga(c, PlantaVivienda(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(c41.calculado && c40.calculado);
-  EXPECT_NEAR(c41.CortCercosVano, 7.3224, 1e-3);
-  EXPECT_NEAR(c41.CoefCortante, 1.815, 1e-3);
-  EXPECT_NEAR(c40.CortCercosVano, 7.1438, 1e-3);
-  EXPECT_NEAR(c40.CoefCortante, 1.789, 1e-3);
-  EXPECT_GT(c40.FlechaActiva, c41.FlechaActiva);
-
-  EntradaRhViga b = RhVigaB();
-  const ResultadoRhViga b220 = Calc_Rh_viga(b, PlantaVivienda(), 1998, kSistemaSI);
-  b.viga.fyk = 21000;
-  const ResultadoRhViga b210 = Calc_Rh_viga(b, PlantaVivienda(), 1998, kSistemaSI);
-  ASSERT_TRUE(b220.calculado && b210.calculado);
-  EXPECT_NEAR(b220.CortHormIzq, 4.9242, 1e-3);
-  EXPECT_NEAR(b220.CoefCortante, 1.344, 1e-3);
-  EXPECT_NEAR(b210.CortHormIzq, 5.0011, 1e-3);
-  EXPECT_NEAR(b210.CoefCortante, 1.354, 1e-3);
-  EXPECT_NEAR(b210.CoefFlexion, b220.CoefFlexion, 1e-12);
-  EXPECT_LT(b210.FlechaActiva, b220.FlechaActiva);
+  struct Caso {
+    const char* que;
+    EntradaRhViga e;
+    int ehe, sistema;
+    double fyk[2];                   // the steel, then the weaker one
+    double ResultadoViga::*parte;    // the share the steel moves
+    double valor[2], coef[2];
+    bool flecha_crece;
+  } casos[] = {
+      {"bars", RhVigaC(), 2008, kSistemaTecnico, {41000, 40000},
+       &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.815, 1.789}, true},
+      {"capacities", RhVigaB(), 1998, kSistemaSI, {22000, 21000},
+       &ResultadoViga::CortHormIzq, {4.9242, 5.0011}, {1.344, 1.354}, false},
+  };
+  for (Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ResultadoRhViga r[2];
+    for (int i : {0, 1}) {
+      c.e.viga.fyk = c.fyk[i];
+      r[i] = Calc_Rh_viga(c.e, PlantaVivienda(), c.ehe, c.sistema);
+      ASSERT_TRUE(r[i].calculado);
+      EXPECT_NEAR(r[i].*c.parte, c.valor[i], 1e-3);
+      EXPECT_NEAR(r[i].CoefCortante, c.coef[i], 1e-3);
+    }
+    EXPECT_EQ(r[1].FlechaActiva > r[0].FlechaActiva, c.flecha_crece);
+    if (!c.flecha_crece) {
+      EXPECT_NEAR(r[1].CoefFlexion, r[0].CoefFlexion, 1e-12);
+    }
+  }
 }
 
 // Load analysis: q = 1 t/m on L = 6 m: M0 = 6^2/8 = 4.5, RL = RR = 3,
