@@ -267,11 +267,15 @@ TEST_F(CalcPilar, NoNaNSweep) {
 // 0.03663; at 0.43: mu = 0.05460, nu = 0.08190, (0.05460 - 0.04136)/0.35333
 // = 0.03748 > 0.03663: 0.43 for the pair (4, 0). The accidental
 // eccentricity across b with M 4 kept (EHE art. 42.2.1): (4, 0.02 * 20 =
-// 0.4), still about h, nu' = 20/105 = 0.19 -> beta 0.7: M = 4 + 0.7 * 0.4 =
-// 4.28; at 0.34: mu = 0.04620, nu = 0.06476, (0.04620 - 0.55 * 0.06476 *
-// 0.93524)/0.35333 = 0.03647 <= 0.03663; at 0.35: mu = 0.04756, nu =
-// 0.06667, (0.04756 - 0.03429)/0.35333 = 0.03774 > 0.03663: 0.35 and Msg 39
-// (the single pair gave 0.43). Face 1 alone (an older rule) held to 1.50.
+// 0.4), still about h, nu' = 20/105 = 0.1905 -> beta 0.6 + 0.905 * 0.1 =
+// 0.6905 between the rows: M = 4 + 0.6905 * 0.4 = 4.2762; at 0.34: mu =
+// 0.04616, nu = 0.06476, (0.04616 - 0.55 * 0.06476 * 0.93524)/0.35333 =
+// 0.03635 <= 0.03663; at 0.35: mu = 0.04751, nu = 0.06667, (0.04751 -
+// 0.03422)/0.35333 = 0.03762 > 0.03663: 0.35 and Msg 39 (the single pair
+// gave 0.43). By strain compatibility (the weaker face 1.923 t on both
+// faces, fcd 1166.67, d' 0.044): at 0.30, N 6, Mu 1.295 >= 0.30 * 4.2762 =
+// 1.283; at 0.31, N 6.2, Mu 1.319 < 1.326: 0.307, "0,31". Face 1 alone (an
+// older rule) held to 1.50.
 // Face 2 bare: 0.10 (omega_r 0.0069 > 0 at once).
 EntradaPilar PilarCarasDesiguales() {
   EntradaPilar e = prueba::PilarA();
@@ -351,29 +355,30 @@ TEST_F(CalcPilar, CircleByStrainCompatibility) {
 // Biaxial bending reduced onto the side it loads the more. Edge column
 // 25 x 50, 3o16 on each 25 cm face (24.730 t), HA-25, fyd 41000, d' 0.044,
 // N 50, Md1 8 (across h), Md2 7 (across b) t*m: 7/0.25 = 28 > 8/0.5 = 16, so
-// about b: nu' = 50/(0.125 * 1666.67) = 0.24 -> beta 0.7; M = 7 + 0.7 * 8 *
-// 0.25/0.5 = 9.8; K = 0.25^2 * 0.5 * 1666.67 = 52.083; Nc = 208.33; beta' =
-// 0.5 - 0.044/0.25 = 0.324; the side faces hold the two corner bars:
-// omega = 2 * 16.487/208.33 = 0.15828. At 0.66: mu = 0.12419, nu = 0.1584,
-// (0.12419 - 0.55 * 0.1584 * 0.8416)/0.324 = 0.15701 <= 0.15828; at 0.67:
-// mu = 0.12607, nu = 0.1608, (0.12607 - 0.07422)/0.324 = 0.16003: 0.67 and
-// Msg 39 (about h, the old rule: 1.25). Typed 50 x 25 (2o16 a face, one
-// side bar 8.2435 t, Md1 7, Md2 8) it is the same column: 0.67.
+// about b: nu' = 50/(0.125 * 1666.67) = 0.24 -> beta between the rows 0.2
+// (0.7) and 0.3 (0.8): 0.74; M = 7 + 0.74 * 8 * 0.25/0.5 = 9.96; Nc =
+// 208.33; the side faces hold the two corner bars: 16.487 t a face, omega =
+// 2 * 16.487/208.33 = 0.15828. By strain compatibility (depth 0.25, width
+// 0.50, d' 0.044): at 0.58, N 29, Mu 5.799 >= 0.58 * 9.96 = 5.777; at 0.59,
+// N 29.5, Mu 5.838 < 5.876: 0.584, "0,58" and Msg 39 (onto h, M = 8 + 0.74 *
+// 7 * 0.5/0.25 = 18.36 on the weaker faces, 0.81; about h, the old rule:
+// 1.25). Typed 50 x 25 (2o16 a face, one side bar 8.2435 t, Md1 7, Md2 8)
+// it is the same column: 0.58.
 TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
   e.cap_armadura = {3 * prueba::kArea16 * 41000, 3 * prueba::kArea16 * 41000, 0, 0};
   e.num_barras = {0, 3, 3, 0, 0};
   // Short at 2.00 m: lambda 2/(0.25/sqrt 12) = 27.71 < 35 * sqrt((0.2/0.24)(1
-  // + 0.24 * 0.25/0.196)) = 36.51 across b, 13.86 across h.
+  // + 0.24 * 0.25/0.1992)) = 36.45 across b, 13.86 across h.
   e.longitud = 2.0;
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
   ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 9.8, 1e-4);
+  EXPECT_NEAR(r.MomentoCalculo, 9.96, 1e-4);
   EXPECT_NEAR(r.CuantiaDisponible, 0.15828, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,60");  // strain compatibility
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,58");  // strain compatibility
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   EntradaPilar g = e;
@@ -384,14 +389,14 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   g.Md1 = 7, g.Md2 = 8;
   const ResultadoPilar q = Calc_Pilar(g, 2008, 0);
   EXPECT_FALSE(q.reducida_al_ancho);
-  EXPECT_NEAR(q.MomentoCalculo, 9.8, 1e-4);
-  EXPECT_EQ(TextosResultado(q).TxtRes1, "0,60");
+  EXPECT_NEAR(q.MomentoCalculo, 9.96, 1e-4);
+  EXPECT_EQ(TextosResultado(q).TxtRes1, "0,58");
   // Either sign of either moment.
   for (double s1 : {1.0, -1.0})
     for (double s2 : {1.0, -1.0}) {
       EntradaPilar x = e;
       x.Md1 *= s1, x.Md2 *= s2;
-      EXPECT_EQ(TextosResultado(Calc_Pilar(x, 2008, 0)).TxtRes1, "0,60") << s1 << " " << s2;
+      EXPECT_EQ(TextosResultado(Calc_Pilar(x, 2008, 0)).TxtRes1, "0,58") << s1 << " " << s2;
     }
 }
 
@@ -413,10 +418,10 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
 // 1.15).
 // Given by capacities only (no bar counts) and bent about b (the case above
 // with Md1 8, Md2 7, one side bar of 8.2435 t): no corner bar is known, the
-// side bar alone bends: omega = 2 * 8.2435/208.33 = 0.07914. At 0.37:
-// mu = 0.06962, nu = 0.0888: (0.06962 - 0.55 * 0.0888 * 0.9112)/0.324 =
-// 0.07752 <= 0.07914; at 0.38: mu = 0.07150, nu = 0.0912: (0.07150 -
-// 0.04559)/0.324 = 0.07998 > 0.07914: 0.38 (a whole face as corners: 1.12).
+// side bar alone bends: omega = 2 * 8.2435/208.33 = 0.07914, M = 9.96
+// (beta 0.74). By strain compatibility: at 0.34, N 17, Mu 3.423 >= 0.34 *
+// 9.96 = 3.386; at 0.35, N 17.5, Mu 3.469 < 3.486: 0.347, "0,35" (a whole
+// face as corners: 1.12).
 TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
@@ -433,14 +438,14 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
-  e.longitud = 2.0;  // short (lambda 27.71 < 36.51 across b)
+  e.longitud = 2.0;  // short (lambda 27.71 < 36.45 across b)
   e.cap_armadura[2] = prueba::kArea16 * 41000;
   e.num_barras = {};
   r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.CuantiaDisponible, 0.07914, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,36");  // strain compatibility
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,35");  // strain compatibility
 }
 
 // Ties that do not exist never pass: no ties fail with their own warning
@@ -483,39 +488,32 @@ TEST_F(CalcPilar, SpacingOfAdjacentBars) {
 // moment kept (EHE art. 42.2.1). b 30, h 60, 4o20 on each main face (4 *
 // 3.1416e-4 * 41000 = 51.522 t), 1o12 on each side face (4.637 t), ties o8,
 // cover 30 (d' = 0.030 + 0.008 + 0.010 = 0.048), HA-25 (fcd 1666.67), 2.00
-// m, N 300, M2 0. Nc = 0.18 * 1666.67 = 300, nu' = 1.0 -> beta 0.5;
-// e_min(h) N = 0.03 * 300 = 9, e_min(b) N = 0.02 * 300 = 6.
-// About h: K = 0.36 * 0.3 * 1666.67 = 180, omega = 2 * 51.522/300 =
-// 0.34348, beta' = 0.5 - 0.048/0.6 = 0.42. About b: K = 0.09 * 0.6 *
-// 1666.67 = 90, the side faces with one corner bar of each main face: omega
-// = 2 * (12.881 + 12.881 + 4.637)/300 = 0.20265, beta' = 0.5 - 0.048/0.3 = 0.34.
-// - M1 11.9: (11.9, 0) about h -> 1.15; (11.9, 6): 6/0.3 = 20 > 11.9/0.6 =
-//   19.83, about b, M = 6 + 0.5 * 11.9 * 0.3/0.6 = 8.975: at 0.93 mu =
-//   0.09274, nu = 0.93, (0.09274 - 0.55 * 0.93 * 0.07)/(0.88 * 0.34) =
-//   0.19030 <= 0.20265; at 0.94 (0.09374 - 0.03619)/0.2992 = 0.20962: 0.94.
+// m, N 300, M2 0. Nc = 0.18 * 1666.67 = 300, nu' = 1.0, beyond the list's
+// peak -> beta 0.9; e_min(h) N = 0.03 * 300 = 9, e_min(b) N = 0.02 * 300 =
+// 6. The side faces with one corner bar of each main face: 12.881 + 12.881
+// + 4.637 = 30.398 t a face (omega 0.20265); d' 0.048. By strain
+// compatibility (EHE art. 42.1, the faces' bars at their depths, the
+// parabola-rectangle at fcd, bars at +-41000):
+// - M1 11.9: (11.9, 0) about h on the main faces -> 1.15; (11.9, 6): 6/0.3
+//   = 20 > 11.9/0.6 = 19.83, about b, M = 6 + 0.9 * 11.9 * 0.3/0.6 =
+//   11.355 (depth 0.30, width 0.60): at 0.88, N 264, Mu 10.020 >= 0.88 *
+//   11.355 = 9.992; at 0.89, N 267, Mu 9.754 < 10.106: 0.881 (onto h, M =
+//   11.9 + 0.9 * 6 * 0.6/0.3 = 22.7, 0.899).
 // - M1 12.1: (12.1, 6) loads h the more (20.17 > 20). A pair of two
-//   moments bends both face sets (the weaker, the side faces' 0.20265)
-//   and is reduced onto both sides, the worse governing. Onto h M = 12.1 +
-//   0.5 * 6 * 0.6/0.3 = 18.1: at 0.95 mu = 0.09553, nu = 0.95 (factor
-//   0.88): (0.09553 - 0.55 * 0.95 * 0.05)/0.3696 = 0.18778 <= 0.20265; at
-//   0.96 (0.09653 - 0.55 * 0.96 * 0.04)/0.3696 = 0.20404: 0.96. Onto b M = 6
-//   + 0.5 * 12.1 * 0.3/0.6 = 9.025: at 0.93 mu = 0.09326, (0.09326 - 0.55 *
-//   0.93 * 0.07)/0.2992 = 0.19202 <= 0.20265; at 0.94 mu = 0.09426,
-//   (0.09426 - 0.55 * 0.94 * 0.06)/0.2992 = 0.21137: 0.94, which governs.
-//   (Reduced by the moments alone onto h it read 0.96: more moment than at
-//   11.9, a higher coefficient.)
-// - M1 20: (20, 6) onto h M = 20 + 6 = 26.0, omega 0.20265: at 0.89 mu =
-//   0.12856, (0.12856 - 0.55 * 0.89 * 0.11)/0.3696 = 0.20214 <= 0.20265; at
-//   0.90 (0.13 - 0.55 * 0.9 * 0.1)/0.3696 = 0.21780: 0.90. Onto b M = 6 +
-//   0.5 * 20 * 0.5 = 11.0: at 0.90 mu 0.11, (0.11 - 0.0495)/0.2992 = 0.20221
-//   <= 0.20265; at 0.91 mu 0.11122, (0.11122 - 0.55 * 0.91 * 0.09)/0.2992 =
-//   0.22118: 0.91. Onto h governs: 0.90. Those were the simplified
-//   interaction's steps; by strain compatibility (EHE art. 42.1, the faces' bars at their depths) the
-//   figures read 0.94, 0.94 and 0.86.
+//   moments bends both face sets (the weaker, the side faces) and is
+//   reduced onto both sides, the worse governing. Onto h M = 12.1 + 0.9 * 6
+//   * 0.6/0.3 = 22.9: at 0.89 Mu 20.948 >= 20.381, at 0.90 20.361 < 20.610:
+//   0.897. Onto b M = 6 + 0.9 * 12.1 * 0.3/0.6 = 11.445: at 0.87, N 261,
+//   Mu 10.279 >= 9.957; at 0.88 10.020 < 10.072: 0.879, which governs (a
+//   little below 11.9's: more moment, a lower coefficient).
+// - M1 20: (20, 6) onto h M = 20 + 0.9 * 6 * 2 = 30.8: at 0.81, N 243, Mu
+//   25.228 >= 24.948; at 0.82 24.732 < 25.256: 0.814. Onto b M = 6 + 0.9 *
+//   20 * 0.5 = 15.0: at 0.79, N 237, Mu 12.137 >= 11.850; at 0.80, N 240,
+//   11.925 < 12.000: 0.798, which governs: "0,80".
 // Both directions are short: across b lambda = 2/(0.3/sqrt 12) = 23.09
 // below its limit (e1/e2 = 1, e2 the pair's reduction onto b: at 12.1
-// 9.025/300 = 0.03008, 35 * sqrt(0.2 * (1 + 0.24 * 0.3/0.03008)) = 28.83;
-// at 20 0.03667, 26.95); across h 11.55.
+// 11.445/300 = 0.03815, 35 * sqrt(0.2 * (1 + 0.24 * 0.3/0.03815)) = 26.60;
+// at 20 0.05, 24.45); across h 11.55.
 TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
   EntradaPilar e = prueba::Pilar30x60();
   e.Nd = 300;
@@ -525,9 +523,9 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
     bool al_ancho;
     double M;
     bool falla;
-  } casos[] = {{11.9, "0,94", true, 8.975, true},
-               {12.1, "0,94", true, 9.025, true},
-               {20.0, "0,86", false, 26.0, true}};  // 0.90 simplified
+  } casos[] = {{11.9, "0,88", true, 11.355, true},
+               {12.1, "0,88", true, 11.445, true},
+               {20.0, "0,80", true, 15.0, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M1);
     e.Md1 = c.M1;
@@ -546,7 +544,7 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
 
 // The same column across the change of side of the pair (M1/0.6 = 0.02 N/0.3
 // at M1 = 0.04 N: 11.2 t*m at N 280, 12.8 at 320): M1 from 11.0 to 13.0 by
-// 0.05 t*m at N 280 ... 320 (beta 0.6 below nu' 0.95, 0.5 above). Each
+// 0.05 t*m at N 280 ... 320 (nu' 0.93 ... 1.07, beta the peak's 0.9). Each
 // reduction's coefficient falls as M1 grows, and the worse of the two is
 // taken whichever side the moments load the more: the coefficient never
 // rises with the moment.
@@ -574,10 +572,10 @@ TEST_F(CalcPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
 // column 25 x 50, 3o16 on each 25 cm face, HA-25, B 500 S, N 50 t (500
 // kN), Md1 8, Md2 7 t*m (80, 70 kN*m), 6.96 m: lambda = 6.96/(0.25/sqrt 12)
 // = 96.44. Both pairs reduce about b (7/0.25 = 28 > 8/0.5 = 16): nu' = 0.24
-// -> beta 0.7, M = 7 + 0.7 * 8 * 0.25/0.5 = 9.8, e2 = 9.8/50 = 0.196, e1 =
-// e2 (the other end's moment unknown): with the side b of that bending
-// lambda inf = 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.196)) = 35 *
-// sqrt(0.8333 * 1.3061) = 36.51 (with h it would read 40.57). Typed 50 x 25
+// -> beta 0.74 (0.7 + 0.4 * (0.8 - 0.7)), M = 7 + 0.74 * 8 * 0.25/0.5 =
+// 9.96, e2 = 9.96/50 = 0.1992, e1 = e2 (the other end's moment unknown):
+// with the side b of that bending lambda inf = 35 * sqrt((0.2/0.24)(1 + 0.24
+// * 0.25/0.1992)) = 35 * sqrt(0.8333 * 1.30120) = 36.45. Typed 50 x 25
 // with the moments swapped the same line. The approximate method then adds
 // across b ea = (1 + 0.12 * 1.5)(0.00205 + 0.004)(0.25 + 20 * 0.14)/(0.25 +
 // 10 * 0.14) * 6.96^2/(50 * 0.072169) = 0.007139 * 1.8485 * 13.424 = 0.1772
@@ -598,10 +596,10 @@ TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
   g.Md1 = 7, g.Md2 = 8;
   const ResultadoPilar r = Calc_Pilar(e, 2008, 0), q = Calc_Pilar(g, 2008, 0);
   ASSERT_TRUE(r.calculado && q.calculado);
-  const std::string linea = Msg(419) + "96,44: Entre 36,51" + Msg(421);
+  const std::string linea = Msg(419) + "96,44: Entre 36,45" + Msg(421);
   for (const ResultadoPilar* x : {&r, &q}) {
     EXPECT_DOUBLE_EQ(x->EsbeltezMecanica, 96.44);
-    EXPECT_NEAR(x->EsbeltezLimite, 36.51, 5e-3);
+    EXPECT_NEAR(x->EsbeltezLimite, 36.45, 5e-3);
     EXPECT_EQ(std::count(x->avisos.begin(), x->avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
     const auto t = TextosAvisosPilar(*x);
     EXPECT_NE(std::find(t.begin(), t.end(), linea), t.end());
@@ -613,21 +611,21 @@ TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
 
 // The line names the worse class of the two directions. 25 x 50, 3o16 a
 // main face (24.73 t), d' 0.044, N 50, Md1 20 (across h), Md2 0, 5.00 m;
-// nu' = 50/208.33 = 0.24 -> beta 0.7. Across b the design eccentricity is
-// the accidental one: lambda = 5/(0.25/sqrt 12) = 69.28; the first-order
-// pair (20, 1.0) reduced onto b gives M = 1 + 0.7 * 20 * 0.25/0.5 = 8.0, e2
-// = 0.16: 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.16)) = 37.47, slender, so
+// nu' = 50/208.33 = 0.24 -> beta 0.74 between the rows. Across b the design
+// eccentricity is the accidental one: lambda = 5/(0.25/sqrt 12) = 69.28; the
+// first-order pair (20, 1.0) reduced onto b gives M = 1 + 0.74 * 20 *
+// 0.25/0.5 = 8.4, e2 = 0.168: 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.168)) =
+// 37.22, slender, so
 // ea = 1.18 * 0.00605 * (0.25 + 0.4)/(0.25 + 0.2) * 25/(50 * 0.072169) =
 // 0.07144 m (beta 1.5; ee = 0.02). The pair (20, 50 * (0.02 + 0.07144) =
-// 4.572), both face sets bending: omega = the side faces' 2 * (8.2435 +
-// 8.2435)/208.33 = 0.15827. Onto h M = 20 + 0.7 * 4.572 * 0.5/0.25 =
-// 26.401, K = 104.17, beta' = 0.5 - 0.044/0.5 = 0.412: at 0.47 mu 0.11912,
-// nu 0.1128: (0.11912 - 0.55 * 0.1128 * 0.8872)/0.412 = 0.15553; at 0.48
-// mu 0.12166, nu 0.1152: (0.12166 - 0.05606)/0.412 = 0.15922 > 0.15827:
-// 0.48. Onto b M = 4.572 + 0.7 * 20 * 0.5 = 11.572, K 52.083, beta' = 0.324:
-// at 0.48 (0.10665 - 0.05606)/0.324 = 0.15614, at 0.49 (0.10887 -
-// 0.05707)/0.324 = 0.15988: 0.49. The reduction onto h governs, though
-// across h lambda 34.64 is short: the line reads across b.
+// 4.572), both face sets bending: the side faces' 8.2435 + 8.2435 = 16.487
+// t each (omega 0.15827). Onto h M = 20 + 0.74 * 4.572 * 0.5/0.25 = 26.767;
+// by strain compatibility (depth 0.50, width 0.25, d' 0.044) at 0.42, N 21,
+// Mu 11.362 >= 0.42 * 26.767 = 11.242; at 0.43, N 21.5, Mu 11.458 < 11.510:
+// 0.427. Onto b M = 4.572 + 0.74 * 20 * 0.5 = 11.972 (depth 0.25): at 0.43
+// Mu 5.193 >= 5.148, at 0.44 5.235 < 5.268: 0.436. The reduction onto h
+// governs, "0,43", though across h lambda 34.64 is short: the line reads
+// across b.
 TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
@@ -638,12 +636,12 @@ TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
   const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_FALSE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 26.401, 1e-3);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,44");  // strain compatibility
+  EXPECT_NEAR(r.MomentoCalculo, 26.767, 1e-3);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,43");  // strain compatibility
   EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.07144, 1e-5);
   EXPECT_TRUE(r.esbeltez_al_ancho);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 69.28);
-  EXPECT_NEAR(r.EsbeltezLimite, 37.47, 5e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 37.22, 5e-3);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
 }
 
@@ -692,13 +690,15 @@ TEST_F(CalcPilar, TieSpacingByEveryLimit) {
 // Main faces omega = 2 * 3.584/120 = 0.05974; side faces (one corner bar of
 // each face) 2 * (7.168 + 1.792)/120 = 0.14934.
 // - Nd 89.9 (e_min N = 1.798 < 1.80): pair (1.80, 1.798) about h, nu' 0.749
-//   -> beta 0.6, M = 1.80 + 0.6 * 1.798 = 2.8788: at 0.94 mu = 0.07517, nu =
-//   0.70418 (0.88): (0.07517 - 0.55 * 0.70418 * 0.14582)/0.31093 = 0.06015 >
-//   0.05974: 0.94 with Msg 39.
-// - Nd 90.1 (1.802 > 1.80): pair (1.80, 1.802) about b, M = 1.802 + 0.6 *
-//   1.80 = 2.882; on the side faces it read 1.03; on the weaker main faces:
-//   at 0.94 mu = 0.07525, nu = 0.70578: (0.07525 - 0.55 * 0.70578 *
-//   0.14422)/0.31093 = 0.06197 > 0.05974: 0.94 with Msg 39.
+//   beyond the list's peak -> beta 0.9, M = 1.80 + 0.9 * 1.798 = 3.4182. By
+//   strain compatibility (the weaker main face, 3.584 t, on both faces;
+//   block 0.85 * 1333.33 = 1133.33, d' 0.044): at 0.88, N 79.11, Mu 3.076 >=
+//   0.88 * 3.4182 = 3.008; at 0.89, N 80.01, Mu 3.003 < 3.042: 0.886, "0,89"
+//   with Msg 39.
+// - Nd 90.1 (1.802 > 1.80): pair (1.80, 1.802) about b, M = 1.802 + 0.9 *
+//   1.80 = 3.422; on the side faces it read far more; on the weaker main
+//   faces: at 0.88, N 79.29, Mu 3.062 >= 3.011; at 0.89 2.989 < 3.046:
+//   0.885, "0,88" with Msg 39.
 TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
   EntradaPilar e = prueba::PilarA();
   const double fyd = 41000 / 1.15, a8 = 3.14159265358979 * 0.004 * 0.004;
@@ -709,11 +709,11 @@ TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
   e.sep_cercos = 10;
   e.longitud = 2.0;
   e.Md1 = 1.80;
-  for (double N : {89.9, 90.1}) {
+  for (const auto& [N, coef] : {std::pair{89.9, "0,89"}, std::pair{90.1, "0,88"}}) {
     e.Nd = N;
     const ResultadoPilar r = Calc_Pilar(e, 1998, 0.0f);
     ASSERT_TRUE(r.calculado) << r.rechazo;
-    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,93") << N;  // strain compatibility
+    EXPECT_EQ(TextosResultado(r).TxtRes1, coef) << N;  // strain compatibility
     EXPECT_NEAR(r.CuantiaDisponible, 0.05974, 5e-5) << N;
     EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente) << N;
   }
@@ -723,6 +723,48 @@ TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
     const double g = Calc_Pilar(e, 1998, 0.0f).CoefGlobal;
     EXPECT_LE(g, anterior) << e.Nd;
     anterior = g;
+  }
+}
+
+// A thinner or weaker section never reads safer in biaxial bending, whatever
+// its reduced axial force nu' = N/(h b fcd) does to beta. PilarEsviado (30 x
+// 30, 3o20 a main face, the side faces' corner bars 25.133 t, d' 0.046, N
+// 66, M 8 and 8, short), EHE-08, the pair of the two moments rated on the
+// weaker (side) faces:
+// - 30 x 30, HA-25: nu' = 66/150 = 0.44, past the list's peak: beta 0.9, M
+//   = 8 + 0.9 * 8 = 15.2 onto either side. Strain compatibility (fcd 1666.67,
+//   bars at +-40000): at 0.63, N 41.58, Mu 9.665 >= 0.63 * 15.2 = 9.576; at
+//   0.64, N 42.24, Mu 9.715 < 9.728: 0.639, "0,64".
+// - b 29: nu' = 66/145 = 0.455, beta 0.9; onto h (depth 0.30) M = 8 + 0.9 *
+//   8 * 0.30/0.29 = 15.448: 0.619; onto b (depth 0.29) M = 8 + 0.9 * 8 *
+//   0.29/0.30 = 14.96: at 0.60, N 39.6, Mu 9.062 >= 8.976; at 0.61, N 40.26,
+//   9.111 < 9.126: 0.609, "0,61".
+// - HA-20 (fcd 1333.33): nu' = 66/120 = 0.55, beta 0.9, M 15.2: at 0.60, N
+//   39.6, Mu 9.153 >= 9.120; at 0.61 9.184 < 9.272: 0.603, "0,60".
+// The list read row by row gave 0.9, 0.8 and 0.7 (0.639 -> 0.658 and 0.691:
+// both weaker sections read safer); its rows drawn between, 0.86, 0.845 and
+// 0.75, still let HA-20 read 0.667 above HA-25's 0.659.
+TEST_F(CalcPilar, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
+  struct Caso {
+    const char* que;
+    double ancho, Fck, coef;
+    const char* caja;
+  } casos[] = {{"30 x 30 HA-25", 0.30, 2500, 0.639, "0,64"},
+               {"b 29", 0.29, 2500, 0.609, "0,61"},
+               {"HA-20", 0.30, 2000, 0.603, "0,60"}};
+  double base = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPilar e = prueba::PilarEsviado();
+    e.ancho = c.ancho;
+    e.Fck = c.Fck, e.Fcd = c.Fck / 1.5;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CoefGlobal, c.coef, 0.003);
+    EXPECT_EQ(TextosResultado(r).TxtRes1, c.caja);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezInferior), 1);
+    if (base == 0) base = r.CoefGlobal;
+    EXPECT_LT(r.CoefGlobal, base + 1e-12);
   }
 }
 

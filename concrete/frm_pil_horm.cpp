@@ -483,8 +483,6 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Resistencia(std::string(c) + ".Diametro");
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
-  for (const char* c : {"txtTramo(3)", "txtTramo(4)"})
-    a.Pendiente(c, {"TxtRes1"}, "the biaxial reduction's factor steps with the axial ratio: a weaker section can read a smaller reduced moment");
   a.Espejo("txtTramo(3)", "txtTramo(4)").Y("UCArmPilar(1).NumBarras", "UCArmPilar(2).NumBarras")
       .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)")
       .Y("LePil(0)", "LePil(2)").Y("LePil(1)", "LePil(3)");

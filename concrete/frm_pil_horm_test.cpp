@@ -136,27 +136,27 @@ TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
 // 4.70^2/12 = 1.3503 -> "1,35"; Y, strip 4.70: 0.3 * 0.489 * 4.70 *
 // 25/12 = 1.4364 -> "1,44" (one q on both sides gave 0 / 0).
 // The check: e_min N = 0.02 * 145.40 = 2.908 above both; the pair (2.908,
-// 1.44) about h, nu' 0.969 -> beta 0.5, M = 2.908 + 0.72 = 3.628, e2 =
-// 0.02495: lambda inf (e1/e2 = 1) = 35 * sqrt((0.2/0.96933)(1 + 0.24 *
-// 0.30/0.02495)) = 31.34 <= lambda = 2.90/(0.30/sqrt 12) = 33.49: B 500 S
-// works at the 40000 cap, eps_y = 40000/2e7 = 0.002: ea = 1.12 * (0.002 +
-// 0.004) * 1.4 * 8.41/(50 * 0.086603) = 0.018272 m each way. The typed
-// 1.44, below e_min N, keeps its second-order part (EHE art. 43.5): (2.908
-// + 145.4 * 0.018272, 1.44 + 2.657) = (5.565, 4.097), M = 5.565 + 0.5 *
-// 4.097 = 7.613. U = 2 * 1.131e-4 * 40000 = 9.048 t a face.
+// 1.44) about h, nu' 0.969 beyond the list's peak -> beta 0.9, M = 2.908 +
+// 0.9 * 1.44 = 4.204, e2 = 0.028913: lambda inf (e1/e2 = 1) = 35 *
+// sqrt((0.2/0.96933)(1 + 0.24 * 0.30/0.028913)) = 29.70 <= lambda =
+// 2.90/(0.30/sqrt 12) = 33.49: B 500 S works at the 40000 cap, eps_y =
+// 40000/2e7 = 0.002: ea = 1.12 * (0.002 + 0.004) * 1.4 * 8.41/(50 *
+// 0.086603) = 0.018272 m each way. The typed 1.44, below e_min N, keeps its
+// second-order part (EHE art. 43.5): (2.908 + 145.4 * 0.018272, 1.44 +
+// 2.657) = (5.565, 4.097), M = 5.565 + 0.9 * 4.097 = 9.252. U = 2 * 1.131e-4
+// * 40000 = 9.048 t a face.
 // Strain compatibility (parabola-rectangle at fcd 1666.67, bars at +-40000,
-// d' 0.037): at 0.75, N = 109.05: x = 0.2492 (3.5 per thousand at the
-// face), concrete 0.8095 * 0.30 * 0.2492 * 1666.67 = 100.87 t at 0.416x
-// (lever 0.15 - 0.1037 = 0.0463), top bars 2.98 per thousand: 9.048 t,
-// bottom -0.19 per thousand: -0.86 t; N = 100.87 + 9.048 - 0.86 = 109.06,
-// Mu = 100.87 * 0.0463 + (9.048 + 0.86) * 0.113 = 5.79 >= 0.75 * 7.613 =
-// 5.71 (margin +0.085); at 0.76, N 110.50: Mu 5.70 < 0.76 * 7.613 = 5.79
-// (margin -0.087): the boundary at 0.75 + 0.01 * 0.085/(0.085 + 0.087) =
-// 0.7549: "0,75" with Msg 39.
+// d' 0.037): at 0.68, N = 98.872: x = 0.2279 (3.5 per thousand at the
+// face), concrete 0.8095 * 0.30 * 0.2279 * 1666.67 = 92.24 t at 0.416x
+// (lever 0.15 - 0.0948 = 0.0552), top bars 2.93 per thousand: 9.048 t,
+// bottom -0.54 per thousand: -2.44 t; N = 92.24 + 9.05 - 2.44 = 98.85, Mu
+// = 92.24 * 0.0552 + (9.048 + 2.44) * 0.113 = 6.39 >= 0.68 * 9.252 = 6.291;
+// at 0.69, N 100.33: Mu 6.313 < 0.69 * 9.252 = 6.384: 0.686, "0,69" with
+// Msg 39.
 // The simplified interaction, omega = 2 * 9.048/150 = 0.12064, K 45, cover
-// 25: beta' = 0.5 - 0.037/0.3 = 0.37667: at 0.80 mu = 0.13535, nu = 0.77547,
-// (0.13535 - 0.55 * 0.77547 * 0.22453)/(0.88 * 0.37667) = 0.11941 <=
-// 0.12064; at 0.81 mu = 0.13704, nu = 0.78516: 0.13353: 0.81.
+// 25: beta' = 0.5 - 0.037/0.3 = 0.37667: at 0.73 mu = 0.15009, nu = 0.70761,
+// (0.15009 - 0.55 * 0.70761 * 0.29239)/(0.88 * 0.37667) = 0.10951 <=
+// 0.12064; at 0.74 mu = 0.15214, nu = 0.71731: 0.12253: 0.74.
 TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   Datos.Nplan = 6, Datos.Nsot = 0;
   Datos.EHE = 2008;
@@ -183,12 +183,12 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   rec->Limpia();
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,75");  // strain compatibility (0.81 simplified)
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,69");  // strain compatibility (0.74 simplified)
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
   EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
-  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(419) + "33,49: Entre 31,34" + Msg(421)), 1);
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(419) + "33,49: Entre 29,70" + Msg(421)), 1);
   // The weight listed on its own line: 5.285 t.
   std::ifstream a(fs::path(dir.ruta()) / "Pilar Hormig\xC3\xB3n 01.lHP", std::ios::binary);
   const std::string listado((std::istreambuf_iterator<char>(a)), {});
@@ -317,16 +317,16 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // S at the 40000 cap: a main face 4 * 3.1416e-4 * 40000 = 50.265 t; the
 // weaker set, a side face with one corner bar of each main face, 2 *
 // 12.566 + 1.131e-4 * 40000 = 29.657 t (omega 2 * 29.657/300 = 0.19771).
-// nu' = 300/300 = 1 -> beta 0.5. At M1 11.9 the pair (11.9, 6.0) reduces
-// about b, M = 6 + 0.5 * 11.9 * 0.30/0.60 = 8.975: by strain compatibility
-// (d' 0.048) at 0.93, N 279: Mu 8.481 >= 0.93 * 8.975 = 8.347; at 0.94, N
-// 282: Mu 8.175 < 8.437: 0.933, "0,93" with Msg 39 (onto h, M 17.9, 0.948;
-// the pair (11.9, 0) on the main faces 1.14). At 12.1 the moments load h the
-// more, but a pair of two moments is rated by the worse of its two
-// reductions with the weaker face set: onto h M = 18.1 gives 0.946 (at 0.94
-// Mu 17.49 >= 17.01, at 0.95 16.83 < 17.20), onto b M = 6 + 0.5 * 12.1 *
-// 0.30/0.60 = 9.025 gives 0.932 (at 0.93 Mu 8.481 >= 8.393, at 0.94 8.175 <
-// 8.484), "0,93" with Msg 39 (reduced onto h alone it read 0,95: more
+// nu' = 300/300 = 1, beyond the list's peak -> beta 0.9. At M1 11.9 the
+// pair (11.9, 6.0) reduces about b, M = 6 + 0.9 * 11.9 * 0.30/0.60 =
+// 11.355: by strain compatibility (d' 0.048) at 0.87, N 261: Mu 10.140 >=
+// 0.87 * 11.355 = 9.879; at 0.88, N 264: Mu 9.879 < 9.992: 0.877, "0,88"
+// with Msg 39 (onto h, M 22.7, 0.895; the pair (11.9, 0) on the main faces
+// 1.14). At 12.1 the moments load h the more, but a pair of two moments is
+// rated by the worse of its two reductions with the weaker face set: onto h
+// M = 12.1 + 0.9 * 6 * 2 = 22.9 gives 0.893, onto b M = 6 + 0.9 * 12.1 *
+// 0.30/0.60 = 11.445 gives 0.875 (at 0.87 Mu 10.140 >= 9.957, at 0.88 9.879
+// < 10.072), "0,87" with Msg 39 (reduced onto h alone it read more: more
 // moment, a higher coefficient).
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
@@ -353,7 +353,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,93", 1}, {"12,1", "0,93", 1}};
+  } casos[] = {{"11,9", "0,88", 1}, {"12,1", "0,87", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);
@@ -578,16 +578,17 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
 // 40000 = 4.021 t), B 500 S at the 40000 cap, ties o6 at 10, N 40, M1 5,
 // EHE-98 (block 0.85 x 1666.67 = 1416.67), d' 0.044, short. The weaker face
 // stands for both. With the accidental eccentricity across b, (5, 0.02 x 40
-// = 0.8), nu' 0.267 -> beta 0.8: M = 5 + 0.8 x 0.8 = 5.64. Strain
-// compatibility: at 0.75, N 30: x = 0.0886 (3.5 per thousand at the face),
-// concrete 0.8095 x 0.30 x 0.0886 x 1416.67 = 30.48 t at 0.416x (lever 0.15
-// - 0.0369 = 0.1131), top bars 1.76 per thousand: 3.54 t, bottom yielded
-// -4.021 t; N = 30.48 + 3.54 - 4.02 = 30.00, Mu = 30.48 x 0.1131 + (3.54 +
-// 4.021) x 0.106 = 4.249 >= 0.75 x 5.64 = 4.230; at 0.76, N 30.4: Mu 4.282
-// < 4.286: 0.758, "0,76" with Msg 39 (the pair (5, 0) alone 0.97; the
-// simplified interaction, omega = 2 x 4.021/150 = 0.05362, delta 0.35333:
-// at 0.68 (0.08523 - 0.55 x 0.18133 x 0.66867)/0.35333 = 0.05247 <=
-// 0.05362, at 0.69 0.05400: 0.69; face 1 on both faces held far beyond 1).
+// = 0.8), nu' 0.26667 -> beta 0.7 + 0.6667 x 0.1 = 0.76667 between the rows:
+// M = 5 + 0.76667 x 0.8 = 5.6133. Strain compatibility: at 0.76, N 30.4: x
+// = 0.0896 (3.5 per thousand at the face), concrete 0.8095 x 0.30 x 0.0896 x
+// 1416.67 = 30.82 t at 0.416x (lever 0.15 - 0.0373 = 0.1127), top bars 1.78
+// per thousand: 3.58 t, bottom yielded -4.021 t; N = 30.82 + 3.58 - 4.02 =
+// 30.38, Mu = 30.82 x 0.1127 + (3.58 + 4.021) x 0.106 = 4.279 >= 0.76 x
+// 5.6133 = 4.266; at 0.77, N 30.8: Mu 4.313 < 4.322: 0.766, "0,77" with Msg
+// 39 (the pair (5, 0) alone 0.97; the simplified interaction, omega = 2 x
+// 4.021/150 = 0.05362, delta 0.35333: at 0.69 (0.08607 - 0.55 x 0.184 x
+// 0.666)/0.35333 = 0.05285 <= 0.05362, at 0.70 0.05439: 0.70; face 1 on
+// both faces held far beyond 1).
 // A tie picker of no ties: "NO" and its warning.
 TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   auto w = Abre();
@@ -602,7 +603,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");  // strain compatibility (0.69 simplified)
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,77");  // strain compatibility (0.70 simplified)
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

@@ -67,4 +67,22 @@ inline EntradaPilar Pilar30x60() {
   return e;
 }
 
+// A 30 x 30 column bent both ways: 3 o 20 on each main face (B 500 S at
+// the 40000 cap: 3 * 3.1416e-4 * 40000 = 37.699 t), the side faces holding
+// the corner bars alone (2 * 12.566 = 25.133 t), ties o 8, d' 0.046, HA-25
+// (fcd 1666.67), 1.50 m (short), N 66, Md1 = Md2 = 8 t*m.
+inline EntradaPilar PilarEsviado() {
+  EntradaPilar e = PilarA();
+  const double a20 = 3.14159265358979 * 0.01 * 0.01;
+  e.cap_armadura = {3 * a20 * 40000, 3 * a20 * 40000, 0, 0};
+  e.num_barras = {0, 3, 3, 0, 0};
+  e.recub = 0.046;
+  e.diam_barra_max = e.diam_barra_min = 20;
+  e.diam_cercos = 8;
+  e.Fyk = 50000, e.Fyd = 40000;
+  e.longitud = 1.5;
+  e.Nd = 66, e.Md1 = 8, e.Md2 = 8;
+  return e;
+}
+
 }  // namespace zv::prueba

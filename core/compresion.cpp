@@ -40,6 +40,23 @@ double CoefEsviada(int indice) {
   return kCompresionBetas[indice];
 }
 
+double BetaEsviada(double nu) {
+  // Axial tension (and anything that is no number) takes the first row.
+  if (!(nu > 0.1)) return CoefEsviada(0);
+  // The rows rise to their peak at nu' 0.4 and fall beyond it: past the
+  // peak the peak is kept, so that beta never falls as nu' rises.
+  constexpr int kPico = 3;
+  const double x = 10.0 * nu - 1.0;  // the rows' places: row i at nu' = (i + 1)/10
+  if (!(x < kPico)) return CoefEsviada(kPico);
+  const int i = static_cast<int>(std::floor(x));
+  const double t = x - i;
+  return CoefEsviada(i) + t * (CoefEsviada(i + 1) - CoefEsviada(i));
+}
+
+int IndiceBetaEsviada(double nu) {
+  return IndiceEsviada(static_cast<float>(std::min(nu, 0.4)));
+}
+
 double CuantiaDisponibleCaras(double cara1, double cara2, double adicionales, double Nc) {
   return 2.0 * (std::min(cara1, cara2) + adicionales) / Nc;
 }
@@ -57,8 +74,9 @@ FlexionReducida ReduceParSobre(double N, double Mh, double Mb, double h, double 
   f.Mo = f.al_ancho ? mh : mb;
   f.M = f.Mg;
   if (f.Mo != 0.0) {
-    f.indice_esviada = IndiceEsviada(static_cast<float>(N / (h * b * fcd)));
-    f.M = f.Mg + CoefEsviada(f.indice_esviada) * f.Mo * f.canto / f.ancho;
+    const double nu = N / (h * b * fcd);
+    f.indice_esviada = IndiceBetaEsviada(nu);
+    f.M = f.Mg + BetaEsviada(nu) * f.Mo * f.canto / f.ancho;
   }
   return f;
 }

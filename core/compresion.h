@@ -58,17 +58,29 @@ int IndiceEsviada(float nu0);
 std::vector<std::string> TextosEsviada();
 // β of an item of the list (AppError 9 outside it).
 double CoefEsviada(int indice);
+// β for the reduced axial force ν' itself: up to the list's peak (0.9 at
+// ν' 0.4) its rows taken linearly between their ν' (the first row below
+// 0.1), and the peak kept beyond it. β must never fall as ν' rises: a
+// thinner section, a lower grade or more axial force raises ν', and a
+// falling β (the rows past the peak, stepped or drawn between) lowered the
+// reduced moment more than the section lost, so a weaker column read safer
+// (30 x 30, 3o20 a face, N 66, M 8 and 8: HA-20 above HA-25). Past the peak
+// it reduces with more moment than the falling rows, never less.
+double BetaEsviada(double nu);
+// The list's row that shows the β BetaEsviada takes: the nearest row below
+// the peak, the peak's row beyond it.
+int IndiceBetaEsviada(double nu);
 
 // Biaxial bending of a rectangle reduced onto one side: the side the
 // moments load the more (M/side) governs, and the other moment is added as
-// β·Mo·canto/ancho (β from the list by N/(h·b·fcd)).
+// β·Mo·canto/ancho (β by BetaEsviada from ν' = N/(h·b·fcd)).
 struct FlexionReducida {
   bool al_ancho = false;     // reduced about b: the side faces bend
   double canto = 0;          // depth in the bending plane (m)
   double ancho = 0;          // width across it (m)
   double Mg = 0;             // governing moment, minimum eccentricity included
   double Mo = 0;             // the other moment as given
-  int indice_esviada = -1;   // -1: no second moment
+  int indice_esviada = -1;   // -1: no second moment; else the row IndiceBetaEsviada shows
   double M = 0;              // reduced design moment
 };
 // One pair of design moments reduced onto one side: Mh bends the rectangle

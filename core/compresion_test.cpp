@@ -94,12 +94,45 @@ TEST(Compresion, BiaxialCoefficientByReducedAxialForce) {
   EXPECT_THROW(CoefEsviada(12), AppError);
 }
 
+// The beta the reduction takes: the list's rising rows (nu' 0.1 ... 0.4)
+// straight between them, the first row below 0.1 and the peak, 0.9, from
+// nu' 0.4 on, where the rows fall.
+TEST(Compresion, BiaxialBetaNeverFallsAsTheAxialForceRises) {
+  struct Caso {
+    double nu, beta;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Caso casos[] = {
+      {-0.2, 0.6}, {nan, 0.6}, {0.05, 0.6}, {0.1, 0.6},  // tension, nothing, below the first row
+      {0.25, 0.75},     // 0.7 + 0.5 * (0.8 - 0.7)
+      {0.381, 0.881},   // 0.8 + 0.81 * (0.9 - 0.8)
+      {0.4, 0.9},       // the peak
+      {0.45, 0.9},      // where the rows stepped down to 0.8
+      {0.969333, 0.9},  // the rows' 0.6 / 0.5 side
+      {1.2, 0.9}, {3.0, 0.9}, {inf, 0.9},
+  };
+  for (const Caso& c : casos) EXPECT_NEAR(BetaEsviada(c.nu), c.beta, 1e-9) << c.nu;
+  // No step and no fall: 0.001 more nu' raises beta by 0.001 at most and
+  // never lowers it.
+  for (int i = 0; i < 1400; ++i) {
+    const double nu = i / 1000.0;
+    const double d = BetaEsviada(nu + 0.001) - BetaEsviada(nu);
+    EXPECT_GE(d, 0.0) << nu;
+    EXPECT_LE(d, 0.001 + 1e-12) << nu;
+  }
+  // The row shown: the nearest below the peak, the peak's beyond it.
+  EXPECT_EQ(IndiceBetaEsviada(0.25), 2);
+  EXPECT_EQ(IndiceBetaEsviada(0.381), 3);
+  EXPECT_EQ(IndiceBetaEsviada(1.0), 3);
+}
+
 // EHE art. 42.2.1: the accidental eccentricity in one direction at a time.
-// b 0.30, h 0.60, N 300, fcd 1666.67 (nu' = 1.0 -> beta 0.5), M1 12.1, M2
-// 0: e_min(h) N = 9, e_min(b) N = 6. Pair 1 (12.1, 0): about h, M 12.1;
-// pair 2 (12.1, 6): 12.1/0.6 = 20.17 > 6/0.3 = 20, about h, M = 12.1 + 0.5
-// * 6 * 0.6/0.3 = 18.1. At M1 11.9 pair 2 turns about b: M = 6 + 0.5 * 11.9
-// * 0.3/0.6 = 8.975.
+// b 0.30, h 0.60, N 300, fcd 1666.67 (nu' = 1.0 beyond the peak -> beta
+// 0.9), M1 12.1, M2 0: e_min(h) N = 9, e_min(b) N = 6. Pair 1 (12.1, 0):
+// about h, M 12.1; pair 2 (12.1, 6): 12.1/0.6 = 20.17 > 6/0.3 = 20, about h,
+// M = 12.1 + 0.9 * 6 * 0.6/0.3 = 22.9. At M1 11.9 pair 2 turns about b: M =
+// 6 + 0.9 * 11.9 * 0.3/0.6 = 11.355.
 TEST(Compresion, AccidentalEccentricityOneDirectionAtATime) {
   const double N = 300, h = 0.6, b = 0.3, fcd = 2500.0 / 1.5;
   auto p = ParesFlexionEsviada(N, MomentosConMinima(N, 12.1, h), MomentosConMinima(N, 0, b), h, b, fcd);
@@ -107,11 +140,11 @@ TEST(Compresion, AccidentalEccentricityOneDirectionAtATime) {
   EXPECT_DOUBLE_EQ(p[0].M, 12.1);
   EXPECT_EQ(p[0].indice_esviada, -1);
   EXPECT_FALSE(p[1].al_ancho);
-  EXPECT_NEAR(p[1].M, 18.1, 1e-12);
-  EXPECT_EQ(p[1].indice_esviada, 9);
+  EXPECT_NEAR(p[1].M, 22.9, 1e-12);
+  EXPECT_EQ(p[1].indice_esviada, 3);
   p = ParesFlexionEsviada(N, MomentosConMinima(N, -11.9, h), MomentosConMinima(N, 0, b), h, b, fcd);
   EXPECT_TRUE(p[1].al_ancho);
-  EXPECT_NEAR(p[1].M, 8.975, 1e-12);
+  EXPECT_NEAR(p[1].M, 11.355, 1e-12);
   // No typed moment: e_min(h) N = 9 about h, e_min(b) N = 6 about b.
   p = ParesFlexionEsviada(N, MomentosConMinima(N, 0, h), MomentosConMinima(N, 0, b), h, b, fcd);
   EXPECT_DOUBLE_EQ(p[0].M, 9.0);

@@ -38,39 +38,44 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
   // / 0.31093 = 0.2158 <= omega_a; at 2.22: mu 0.14095, nu 0.84571:
   // (0.14095 - 0.07177)/0.31093 = 0.2225 > omega_a -> 2.22 for (2, 0).
   // The accidental eccentricity across b with M 2 kept (EHE art. 42.2.1):
-  // (2, 0.8), nu' 0.381 -> beta 0.9, M = 2 + 0.9 * 0.8 = 2.72. Two moments
+  // (2, 0.8), nu' 0.38095 -> beta 0.8 + 0.8095 * 0.1 = 0.88095 between the
+  // rows, M = 2 + 0.88095 * 0.8 = 2.70476. Two moments
   // bend both face sets: the weaker, the side faces (one corner bar of each
   // main face, 2 * 11.539/3), omega = 2 * 7.6927/105 = 0.14653. At 1.85 mu
-  // = 0.15975, nu = 0.70476 (0.88): (0.15975 - 0.55 * 0.70476 *
-  // 0.29524)/0.31093 = 0.14571 <= 0.14653; at 1.86 mu = 0.16061, nu =
-  // 0.70857: (0.16061 - 0.55 * 0.70857 * 0.29143)/0.31093 = 0.15127 > omega
-  // -> 1.86 governs (1.98 on the main faces; the pair (2, 0) 2.22).
+  // = 0.15885, nu = 0.70476 (0.88): (0.15885 - 0.55 * 0.70476 *
+  // 0.29524)/0.31093 = 0.14283 <= 0.14653; at 1.86 mu = 0.15971, nu =
+  // 0.70857: (0.15971 - 0.55 * 0.70857 * 0.29143)/0.31093 = 0.14838 > omega
+  // -> 1.86 governs (the pair (2, 0) 2.22).
   // lambda = 3.10/(0.3/sqrt 12) = 35.796 -> 36; lambda inf of that bending
-  // (e2 = 2.72/40 = 0.068, e1 = e2: the other end's moment unknown) = 35
-  // sqrt((0.2/0.38095)(1 + 0.24 * 0.3/0.068)) = 35 sqrt(0.525 * 2.0588) =
-  // 36.39 (-0.5 read 79.02). Ties o 6 >= 16/4 and 15 <= 1.5 * 16: fulfilled. Steel:
-  // 23.078 >= 0.1 * 40, <= 105, >= 0.004 * 0.09 * 19130 = 6.89.
-  // Those were the simplified interaction's steps; by strain compatibility (EHE art. 42.1, the faces' bars at their depths)
-  // the governing reduction reads 1.733.
+  // (e2 = 2.70476/40 = 0.067619, e1 = e2: the other end's moment unknown) =
+  // 35 sqrt((0.2/0.38095)(1 + 0.24 * 0.3/0.067619)) = 35 sqrt(0.525 *
+  // 2.06479) = 36.44 (-0.5 read 79.0). Ties o 6 >= 16/4 and 15 <= 1.5 * 16:
+  // fulfilled. Steel: 23.078 >= 0.1 * 40, <= 105, >= 0.004 * 0.09 * 19130 =
+  // 6.89. Those were the simplified interaction's steps; by strain
+  // compatibility (EHE art. 42.1, the faces' bars at their depths, 7.6928 t
+  // a face at fyd 19130.4, fcd 1166.67, d' 0.044): at 1.73, N 69.2, Mu 4.723
+  // >= 1.73 * 2.70476 = 4.679; at 1.74, N 69.6, Mu 4.698 < 4.706: 1.738
+  // governs, "1,74" (1.87 on the main faces).
   const ResultadoPilar r = Calc_Rh_Pilar(prueba::RhPilarR(), true, 2008, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CapHormigon, 105.0, 1e-3);
   EXPECT_NEAR(r.CapArmaduraTotal, 2 * 11.539, 2e-3);
-  EXPECT_NEAR(r.CoefGlobal, 1.733, 0.005);
+  EXPECT_NEAR(r.CoefGlobal, 1.738, 0.005);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 36.0);
-  EXPECT_NEAR(r.EsbeltezLimite, 36.39, 5e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 36.44, 5e-3);
   const TextosResultadoPilar t = TextosResultado(r);
-  EXPECT_EQ(t.TxtRes1, "1,73");
+  EXPECT_EQ(t.TxtRes1, "1,74");
   EXPECT_EQ(t.TxtRes2, "3,20");
   EXPECT_EQ(t.TxtRes3, "M294");
-  EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 36,39M420"}));
+  EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 36,44M420"}));
 }
 
 // The existing column rates a biaxial pair as the new-design one does, by
 // the worse of its reductions onto b and onto h (calc_pilar_test
 // AccidentalEccentricityEachDirectionInTurn: 30 x 60, 4o20 a main face,
-// 1o12 a side face, N 300, M1 12.1 -> the pair (12.1, 6) onto b, M 9.025,
-// 0.94). Given by its capacities no corner bar is counted: the side faces'
+// 1o12 a side face, N 300, M1 12.1 -> the pair (12.1, 6) onto b, M = 6 +
+// 0.9 * 12.1 * 0.5 = 11.445 (nu' 1, beyond the list's peak: beta 0.9),
+// 0.879). Given by its capacities no corner bar is counted: the side faces'
 // 2 * 4.637/300 = 0.03091 rates the pair. Either way, M1 from 11.0 to 13.0
 // by 0.05 across the change of side (M1 = 0.04 N) at N 280 ... 320, the
 // coefficient never rises.
@@ -80,8 +85,8 @@ TEST_F(CalcRhPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 9.025, 1e-9);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,94");
+  EXPECT_NEAR(r.MomentoCalculo, 11.445, 1e-9);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,88");
   EntradaPilar capacidades = e;
   capacidades.num_barras = {0, 0, 0, 0, 0};
   EXPECT_NEAR(Calc_Rh_Pilar(capacidades, false, 2008, 0.0f).CuantiaDisponible,
@@ -180,7 +185,7 @@ TEST_F(CalcRhPilar, SlenderUnderTheAccidentalEccentricityAlone) {
   ASSERT_NE(fila("M1764 (b)"), L.end());
   EXPECT_EQ(fila("M1764 (b)")->texto2, "4,73 cm (\xCE\xB2 1,50; \xCE\xB5 4,00 \xE2\x80\xB0)");
   // A typed moment takes e1/e2 = 1 as well: the hand rectangle above, 2
-  // t*m > 0.8, reads 36.39.
+  // t*m > 0.8, reads 36.44.
 }
 
 // More typed moment never makes a column short (EHE-08 art. 43.1.2): the
@@ -198,23 +203,24 @@ TEST_F(CalcRhPilar, SlenderUnderTheAccidentalEccentricityAlone) {
 // - M 1.60 (= e_min N): a typed moment keeps its second-order part in both
 //   pairs (EHE art. 43.5 adds ea to the eccentricity each slender direction
 //   has): ea 0.04492 and 0.04732 (ee = 0.02), (1.6 + 3.594, 1.6 + 3.786) =
-//   (5.194, 5.386) about b, M = 5.386 + 0.6 * 5.194 = 8.502: at 0.68 0.1407,
-//   at 0.69 (0.18624 - 0.55 * 0.52571 * 0.47429)/(0.93 * 0.35333) = 0.14944
-//   > 0.14653: 0.69 with Msg 39 (the accidental pair (1.6, 5.382) alone
+//   (5.194, 5.386) about b, nu' 0.7619 beyond the list's peak -> beta 0.9,
+//   M = 5.386 + 0.9 * 5.194 = 10.061 (the accidental pair (1.6, 5.382) alone
 //   read 0.85).
 // - M 1.61 (with -0.5 lambda inf read 59.17 and the
 //   column passed short at 1.24): e2 = 1.6 * 1.61/80 = 0.0322, lambda inf
 //   = 32.26 across h, 35 sqrt(0.2625 (1 + 0.24 * 0.3/0.020125)) = 38.37
 //   across b; ea 0.04492 and 0.04732 m carried in both pairs: (1.61 + 3.594,
-//   1.61 + 3.786) = (5.2035, 5.396) about b, M = 5.396 + 0.6 * 5.2035 =
-//   8.518: at 0.68 0.1417, at 0.69 (0.18659 - 0.55 * 0.52571 * 0.47429)/(0.93
-//   * 0.35333) = 0.15049 > 0.14653: 0.69 with Msg 39.
-// - M 3.00: ea 0.04986 / 0.05253, (6.989, 7.202), M = 7.202 + 0.6 * 6.989 =
-//   11.395: at 0.51 (0.1845 - 0.55 * 0.38857 * 0.61143)/0.35333 = 0.15233 >
-//   0.14653: 0.51.
-// The figures above are the simplified interaction's steps; the check rates
-// each reduction by strain compatibility (EHE art. 42.1, the faces' bars at their depths): 0.872, 0.643, 0.641 and
-// 0.450, in the same order.
+//   1.61 + 3.786) = (5.2035, 5.396) about b, M = 5.396 + 0.9 * 5.2035 =
+//   10.079.
+// - M 3.00: ea 0.04986 / 0.05253, (6.989, 7.202), M = 7.202 + 0.9 * 6.989 =
+//   13.492.
+// The check rates each reduction by strain compatibility (EHE art. 42.1,
+// the faces' bars at their depths; the side faces' 7.6928 t a face at fyd
+// 19130.4, fcd 1166.67, d' 0.044): M 0 0.872 (single pairs); M 1.60: at
+// 0.53, N 42.4, Mu 5.352 >= 0.53 * 10.061 = 5.332, at 0.54, N 43.2, 5.371 <
+// 5.433: 0.532; M 1.61: at 0.53 5.352 >= 5.342, at 0.54 5.371 < 5.443:
+// 0.531; M 3.00: at 0.34, N 27.2, Mu 4.625 >= 4.587, at 0.35, N 28, 4.680 <
+// 4.722: 0.345.
 TEST_F(CalcRhPilar, MoreMomentNeverMakesTheColumnShort) {
   EntradaPilar e = prueba::RhPilarR();
   e.longitud = 5.0;
@@ -222,7 +228,7 @@ TEST_F(CalcRhPilar, MoreMomentNeverMakesTheColumnShort) {
   const struct {
     double M;
     double coef;
-  } casos[] = {{0.0, 0.872}, {1.60, 0.643}, {1.61, 0.641}, {3.00, 0.450}};
+  } casos[] = {{0.0, 0.872}, {1.60, 0.532}, {1.61, 0.531}, {3.00, 0.345}};
   double anterior = 10.0;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M);
@@ -339,9 +345,9 @@ TEST_F(CalcRhPilar, OwnCases) {
       EXPECT_FALSE(tiene(r, a));
   }
   // Biaxial row by nu0 = Nd/(0.5 * 0.5 * 1000) = Nd/250 (exact in single
-  // precision): 0.25 -> Fix(3) - 1 = row 2 ("0.8"), 1.5 (capped 1.2) ->
-  // row 11, 0.04 -> row 0 ("0.6").
-  for (const auto& [nu, fila] : {std::pair{0.25, 2}, {1.5, 11}, {0.04, 0}}) {
+  // precision): 0.25 -> Fix(3) - 1 = row 2 ("0.8"), 1.5 beyond the peak ->
+  // the peak's row 3 ("0.9"), 0.04 -> row 0 ("0.6").
+  for (const auto& [nu, fila] : {std::pair{0.25, 2}, {1.5, 3}, {0.04, 0}}) {
     EntradaPilar e = prueba::RhPilarR();
     e.ancho = e.canto = 0.5;
     e.Fcd = 1000;
@@ -449,31 +455,56 @@ TEST_F(CalcRhPilar, SmallTypedMomentKeepsItsSecondOrderPart) {
   }
 }
 
+// The existing column reduces a pair of two moments with the same beta as
+// the new-design check (calc_pilar_test
+// BiaxialThinnerOrWeakerSectionNeverReadsSafer): PilarEsviado, nu' 0.44 ->
+// 0.639; 1 cm thinner (nu' 0.455) 0.609; HA-20 (nu' 0.55) 0.603, never
+// above the 30 x 30 HA-25 column (the list read row by row let both read
+// safer: 0.658, 0.691).
+TEST_F(CalcRhPilar, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
+  struct Caso {
+    double ancho, Fck, coef;
+  } casos[] = {{0.30, 2500, 0.639}, {0.29, 2500, 0.609}, {0.30, 2000, 0.603}};
+  for (const Caso& c : casos) {
+    EntradaPilar e = ::zv::prueba::PilarEsviado();
+    e.ancho = c.ancho;
+    e.Fck = c.Fck, e.Fcd = c.Fck / 1.5;
+    const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CoefGlobal, c.coef, 0.003) << c.ancho << " " << c.Fck;
+  }
+}
+
 // The existing column classes its slenderness unrounded (EHE-08 art.
 // 43.1.2) and shows it whole: RhPilarR, N 84, Md1 = Md2 1.90. lambda inf
-// across h, e1 = e2: the pair (1.90 + beta·1.90) reduced, about 30.26. L
-// 2.62: 2.62/0.086603 = 30.25, short; 2.63: 30.37, slender (shown 30,
-// "pilar corto" with 1.10 before); 2.64: 30.48; 2.65: 30.60. ea grows with
-// L², (2.63/2.65)² = 0.985 of its value at 2.65: 0.96 with Msg 39 from 2.63
-// on by the simplified interaction, 0.898 by strain compatibility (EHE art.
-// 42.1), and the coefficient never rises. Shown whole: 30, 30, 30, 31.
+// across h, e1 = e2: the pair (1.90, 1.90) reduced, nu' = 84/105 = 0.8
+// beyond the list's peak -> beta 0.9, M = 1.90 + 0.9 * 1.90 = 3.61, e2 =
+// 0.042976: 35 sqrt((0.2/0.8)(1 + 0.24 * 0.3/0.042976)) = 35 sqrt(0.25 *
+// 2.67535) = 28.62. L 2.46: 2.46/0.086603 = 28.41, short (shown 28); 2.47:
+// 28.52, short though shown 29 (rounded it would read slender); 2.48: 28.64,
+// slender; 2.49: 28.75. Short the pair (1.9, 1.9), M 3.61, holds 1.007 by
+// strain compatibility; slender ea (EHE-08 43.5.1, eps_y 0.000957, eps
+// 0.004, ee = 1.9/84 = 0.022619) at 2.48: 1.12 * 0.004957 * (0.3 +
+// 0.45238)/(0.3 + 0.22619) * 6.1504/4.3301 = 0.011274 across h, (beta 1.5)
+// 0.011878 across b: (1.9 + 0.947, 1.9 + 0.998), M = 2.898 + 0.9 * 2.847 =
+// 5.460: 0.845 with Msg 39 (at 2.49 0.844); the coefficient never rises.
 TEST_F(CalcRhPilar, SlendernessClassedUnrounded) {
   double anterior = 10.0;
-  for (double L : {2.62, 2.63, 2.64, 2.65}) {
+  for (double L : {2.46, 2.47, 2.48, 2.49}) {
     SCOPED_TRACE(L);
     EntradaPilar e = prueba::RhPilarR();
     e.longitud = L;
     e.Nd = 84, e.Md1 = e.Md2 = 1.90;
     const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
     ASSERT_TRUE(r.calculado) << r.rechazo;
-    EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, L < 2.65 ? 30.0 : 31.0);
-    EXPECT_NEAR(r.EsbeltezLimite, 30.26, 0.005);
-    const bool esbelto = L >= 2.63;
+    EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, L < 2.47 ? 28.0 : 29.0);
+    EXPECT_NEAR(r.EsbeltezLimite, 28.62, 0.005);
+    const bool esbelto = L >= 2.48;
     EXPECT_EQ(r.ExcentricidadAdicional[0] > 0, esbelto);
     EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezInferior),
               esbelto ? 0 : 1);
     if (esbelto) {
-      EXPECT_NEAR(r.CoefGlobal, 0.898, 0.02);
+      EXPECT_NEAR(r.CoefGlobal, 0.845, 0.005);
       EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
     }
     EXPECT_LE(r.CoefGlobal, anterior);

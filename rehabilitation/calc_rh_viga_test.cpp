@@ -257,6 +257,54 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
   EXPECT_NEAR(r60.CortCercosIzq, 10.9539 + 3.7945, 3e-3);
 }
 
+// A weaker steel with the same bars never reads safer in shear, and bends
+// more; with the capacities typed it reads more steel area.
+// - Bars typed, beam (c) at a measured 410 and 400 N/mm2 (EHE-08, stirrups
+//   under the 40000 cap): the middle zone's o 8 at 20, 2 * 5.0265e-5 *
+//   41000/1.15 = 3.5842 t, Vsu = 0.9 * 0.454 * 3.5842 * 100/20 = 7.3224,
+//   (5.0504 + 7.3224)/6.8155 = 1.815; at 400: 3.4967 t, Vsu 7.1438,
+//   (5.0504 + 7.1438)/6.8155 = 1.789. The weaker supports carry less of the
+//   span's moment, so the span's deflection grows.
+// - Capacities typed, beam (b) (EHE-98, SI), the top 15 t at the left
+//   support over fyd: at 220 N/mm2 rho = 15/19130.43/(0.30 * 0.46) =
+//   0.0056818, Vcu = 10 * 1.6594 * (1750 * 0.0056818)^(1/3) * 0.138 =
+//   4.9242, (4.9242 + 5.52)/7.771574 = 1.344; at 210 the same 15 t is more
+//   steel, 15/18260.87/0.138 = 0.0059524, Vcu = 10 * 1.6594 * 10.4167^(1/3) *
+//   0.138 = 5.0011, (5.0011 + 5.52)/7.771574 = 1.354 (EHE art. 44.2.3.2.2
+//   takes the geometric ratio); the bending capacities stay as typed, the
+//   cracked section stiffens and the deflection falls.
+TEST_F(CalcRhViga, AceroMasDebil) {
+  struct Caso {
+    const char* que;
+    EntradaRhViga e;
+    int ehe, sistema;
+    double fyk[2];                   // the steel, then the weaker one
+    double ResultadoViga::*parte;    // the share the steel moves
+    double valor[2], coef[2];
+    bool flecha_crece;
+  } casos[] = {
+      {"bars", RhVigaC(), 2008, kSistemaTecnico, {41000, 40000},
+       &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.815, 1.789}, true},
+      {"capacities", RhVigaB(), 1998, kSistemaSI, {22000, 21000},
+       &ResultadoViga::CortHormIzq, {4.9242, 5.0011}, {1.344, 1.354}, false},
+  };
+  for (Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ResultadoRhViga r[2];
+    for (int i : {0, 1}) {
+      c.e.viga.fyk = c.fyk[i];
+      r[i] = Calc_Rh_viga(c.e, PlantaVivienda(), c.ehe, c.sistema);
+      ASSERT_TRUE(r[i].calculado);
+      EXPECT_NEAR(r[i].*c.parte, c.valor[i], 1e-3);
+      EXPECT_NEAR(r[i].CoefCortante, c.coef[i], 1e-3);
+    }
+    EXPECT_EQ(r[1].FlechaActiva > r[0].FlechaActiva, c.flecha_crece);
+    if (!c.flecha_crece) {
+      EXPECT_NEAR(r[1].CoefFlexion, r[0].CoefFlexion, 1e-12);
+    }
+  }
+}
+
 // Load analysis: q = 1 t/m on L = 6 m: M0 = 6^2/8 = 4.5, RL = RR = 3,
 // stations every 6/300 = 0.02 m, left face 3 - 1*0.30/2 = 2.85 (all before
 // the factor); two segments with a = L keep the first (151 stations), three

@@ -289,8 +289,6 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(2)").Tipico(0.5);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
   a.Resistencia("txResHorm", 1);
-  for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txResHorm"})
-    a.Pendiente(c, {"TxtRes1"}, "the biaxial reduction's factor steps with the axial ratio: a weaker section can read a smaller reduced moment");
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");

@@ -142,16 +142,16 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   RectanguloR(f);
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  // The check's hand case: the pair (2, 0.8) governs on the weaker face
-  // set, 1.86 (2.22 for (2, 0)).
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,73");  // strain compatibility (1.86 simplified)
+  // The check's hand case (calc_rh_pilar_test): the pair (2, 0.8) governs
+  // on the weaker face set, 1.738 (2.22 for (2, 0) simplified).
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,74");  // strain compatibility (1.86 simplified)
   EXPECT_EQ(f["TxtRes2"].Text(), "3,20");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   EXPECT_FALSE(f["txtW"].Visible());
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
-  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 36,39" + Msg(420)}));
+  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 36,44" + Msg(420)}));
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Rehab. Pilar Hormigón 01.lEP",
                                                   "Rehab. Pilar Hormigón 01.~EP"}));
   const EntradaPilar& e = w->UltimaEntrada()->pilar;

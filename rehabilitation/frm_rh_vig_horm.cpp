@@ -266,9 +266,14 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
-  a.Resistencia("TxResAcero", 10);
-  a.Pendiente("TxResAcero", {"TxtRes2", "TxtRes3"},
-              "a weaker steel reads a safer shear and a smaller deflection");
+  // With the capacities typed (As·fyd) a lower fyk keeps them and reads more
+  // steel area, As = F/fyd: the shear's ratio rho (EHE art. 44.2.3.2.2) and
+  // the cracked inertia of the deflection rise with it. With the bars typed
+  // a weaker steel lowers the stirrups' share and never reads safer.
+  a.Resistencia("TxResAcero", 10,
+                "capacities typed: a lower fyk reads more steel area F/fyd, a larger rho and a "
+                "stiffer cracked section",
+                {"TxtRes2", "TxtRes3"});
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
