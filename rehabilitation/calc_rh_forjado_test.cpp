@@ -58,6 +58,27 @@ TEST(RhForjUnid, ConBarrasYSinInclinadasEsLaComprobacionDeProyecto) {
   EXPECT_EQ(rh.canto_suficiente, nuevo.canto_suficiente);
 }
 
+// A measured 500 N/mm2 is held as 50000 t/m2 and read back as 500 in the
+// anchorage, as the new-design floor reads its B 500 S. Joist (a) over 4.00 m
+// with a 1.50 m left cantilever carrying 1.0 t at its tip, top left 2Ø16 +
+// 1Ø12: the root's design moment (at least 1.54 x 1.0 x 1.5 = 2.31) is far
+// above what the span's own permanent 0.35 t/m can bring back over 4.00 m
+// (0.35 x 4.00/2 = 0.70 at x = L), so the span hogs over its whole length:
+// x0 = L. Cover 0.030 + 0.016/2 = 0.038, d = 0.262; lbII of Ø16 at HA-25,
+// B 500 S (m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) =
+// 57.14 cm; TxLv(1) = 0.30 + 4.00 + 0.262 + 0.5714 = 5.1334 -> 5.14, rounded
+// up (read as 490, lb 56.0 left it at 5.13).
+TEST(RhForjUnid, AceroMedidoLeidoComoSeGuardaEnElAnclaje) {
+  EntradaRhForjUnid e = prueba::RhForjadoA();
+  forjado::EntradaForjado& f = e.forjado;
+  f.luz = 4.0;
+  f.voladizo_izq = true, f.long_voladizo_izq = 1.5, f.P_voladizo_izq = 1.0;
+  f.sup_izq = {forjado::GrupoBarras{true, 2, 16}, forjado::GrupoBarras{true, 1, 12}};
+  const ResultadoForjado rh = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+  ASSERT_TRUE(rh.calculado);
+  EXPECT_NEAR(rh.TxLv[0], 5.14, 1e-9);
+}
+
 // An interior span (code 4) whose top bars are given as forces, so the
 // minima compare with a known force: bw h = 0.10 x 0.30 = 0.03 m2.
 EntradaRhForjUnid Interior(double fyk, double T) {
