@@ -73,7 +73,7 @@ TEST(RhForjUnid, AceroMedidoLeidoComoSeGuardaEnElAnclaje) {
   forjado::EntradaForjado& f = e.forjado;
   f.luz = 4.0;
   f.voladizo_izq = true, f.long_voladizo_izq = 1.5, f.P_voladizo_izq = 1.0;
-  f.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}};
+  f.sup_izq = {forjado::GrupoBarras{true, 2, 16}, forjado::GrupoBarras{true, 1, 12}};
   const ResultadoForjado rh = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(rh.calculado);
   EXPECT_NEAR(rh.TxLv[0], 5.14, 1e-9);
