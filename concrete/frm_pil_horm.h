@@ -14,6 +14,7 @@
 
 #include "columns/cargas_pilar.h"
 #include "columns/cargas_pilar_formulario.h"
+#include "concrete/calc_pilar.h"
 #include "concrete/listado_pilares.h"
 #include "concrete/pilar_entrada.h"
 #include "core/ventana_elemento.h"
@@ -68,6 +69,19 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd);
 // The three result boxes, the excess-steel box and the biaxial-bending row
 // used, from a completed check.
 void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r);
+
+// The sound bound of both concrete column windows (the self-check
+// harness's Cota): the load factor of the last Calculate within the
+// strain-compatibility capacity of its section and the squash load.
+inline constexpr const char* kCotaPilHorm =
+    "load factor within the section's strain-compatibility capacity";
+template <class Ventana>
+std::optional<std::string> CotaPilHorm(const VentanaElemento& v) {
+  const auto& w = static_cast<const Ventana&>(v);
+  if (!w.UltimaEntrada() || !w.UltimoResultado()) return std::nullopt;
+  return CotaPilar(
+      CotaDePilar(w.UltimaEntrada()->pilar, *w.UltimoResultado(), w.UltimaEntrada()->ehe));
+}
 
 class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {
  public:

@@ -32,6 +32,9 @@ struct SeccionInteraccion {
   double fcd = 0;    // t/m2
   double alfa = 1;   // the diagram's plateau is alfa·fcd (0.85 under EHE-98)
   double fyd = 0;    // t/m2, the yield of every bar
+  // Compressed bars held to at most this stress (t/m2; 0: fyd), as EHE
+  // holds compressed steel to 400 N/mm2 whatever its grade.
+  double fyc = 0;
   std::vector<BarraInteraccion> barras;
 };
 
@@ -45,8 +48,9 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
                                           double eps_inf);
 
 // The factor g at which the factored pair (g·N, g·M) reaches the section's
-// interaction diagram (N compression positive, M ≥ 0 compressing the face
-// at +canto/2): the ray from the origin through (N, M) met on the boundary.
+// interaction diagram (N compression positive, M positive compressing the
+// face at +canto/2; either sign, the bars as they stand, symmetric or not):
+// the ray from the origin through (N, M) met on the boundary.
 // A huge value (1e30) with no load, or a section without concrete or steel
 // strength.
 double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M);
@@ -79,8 +83,10 @@ SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, doub
                                          double capacidad, double r, double giro);
 
 // The circular column's load factor: the bars placed as they lie, every
-// orientation of the ring against the moment tried, the weakest governing.
+// orientation of the ring against the moment tried, the weakest governing;
+// fyc as SeccionInteraccion's.
 double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
-                           double capacidad_total, double r, double N, double M);
+                           double capacidad_total, double r, double N, double M,
+                           double fyc = 0);
 
 }  // namespace zv
