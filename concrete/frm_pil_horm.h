@@ -76,11 +76,10 @@ void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r);
 inline constexpr const char* kCotaPilHorm =
     "load factor within the section's strain-compatibility capacity";
 template <class Ventana>
-std::optional<std::string> CotaPilHorm(const VentanaElemento& v) {
-  const auto& w = static_cast<const Ventana&>(v);
-  if (!w.UltimaEntrada() || !w.UltimoResultado()) return std::nullopt;
-  return CotaPilar(
-      CotaDePilar(w.UltimaEntrada()->pilar, *w.UltimoResultado(), w.UltimaEntrada()->ehe));
+Autocomprobacion::FuncionCota CotaPilHorm() {
+  return CotaDeUltimoCalculo<Ventana>([](const auto& d, const ResultadoPilar& r) {
+    return CotaPilar(CotaDePilar(d.pilar, r, d.ehe));
+  });
 }
 
 class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {

@@ -31,12 +31,10 @@
 //     a.Resistencia("UCArmPilar(1).NumBarras");   // one bar fewer
 //     a.Espejo("txtTramo(3)", "txtTramo(4)").Resultados({});
 //     a.Cota("load factor within the section's capacity",
-//            [](const VentanaElemento& v) -> std::optional<std::string> {
-//              const auto& w = static_cast<const FrmPilHorm&>(v);
-//              if (!w.UltimoResultado()) return std::nullopt;
-//              return CotaPilar(CotaDePilar(w.UltimaEntrada()->pilar,
-//                                           *w.UltimoResultado(), w.UltimaEntrada()->ehe));
-//            });
+//            CotaDeUltimoCalculo<FrmPilHorm>(
+//                [](const DatosVentanaPilar& d, const ResultadoPilar& r) {
+//                  return CotaPilar(CotaDePilar(d.pilar, r, d.ehe));
+//                }));
 //   }
 #include <functional>
 #include <optional>

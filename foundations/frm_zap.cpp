@@ -594,7 +594,7 @@ bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVen
 void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
   a.Accion("TxTq(0)");
-  a.Resistencia("TxDimZap(8)", 1);
+  a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"});
   a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")
       .Y("UCArmZap(0)", "UCArmZap(1)");
   a.UnidadSI("TxTq(0)", 10);
@@ -602,6 +602,20 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.UnidadSI("TxTq(2)", 10);
   a.UnidadSI("TxTq(12)", 0.1);
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  const auto equilibrio = [](bool esquina) {
+    return CotaDeUltimoCalculo<FrmZap>(
+        [esquina](const DatosVentanaZapata& d, const ResultadoZapata& r) -> std::optional<std::string> {
+          if ((d.zapata.posicion == Posicion::Esquina) != esquina) return std::nullopt;
+          return EquilibrioZapata(d.zapata, r);
+        });
+  };
+  a.Cota("reactions balancing the loads", equilibrio(false));
+  a.Cota("corner footing's reactions balancing the loads", equilibrio(true));
+  a.CotaPendiente("corner footing's reactions balancing the loads",
+                  "the corner's statics take the column's axis at the footing's corner, not "
+                  "a0/2 and b0/2 in from it as the edge footing does: the soil's reaction and "
+                  "the beams' pulls come out larger than the statics of the real axis (safe "
+                  "side, inconsistent with the edge footing)");
 }
 
 }  // namespace zv::zapata

@@ -447,11 +447,10 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArmPilar(2).NumBarras");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota("load factor within the section's strain-compatibility capacity",
-         [](const VentanaElemento& v) -> std::optional<std::string> {
-           const auto& w = static_cast<const FrmSeccFlxPil&>(v);
-           if (!w.UltimaEntrada() || !w.UltimoResultado()) return std::nullopt;
-           return CotaPilar(CotaDeSeccFlxPil(*w.UltimaEntrada(), *w.UltimoResultado()));
-         });
+         CotaDeUltimoCalculo<FrmSeccFlxPil>(
+             [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+               return CotaPilar(CotaDeSeccFlxPil(e, r));
+             }));
 }
 
 }  // namespace zv
