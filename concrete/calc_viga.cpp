@@ -256,33 +256,17 @@ void PasosViga::Materiales() {
 
 namespace {
 // The continuity moments over this span's continuous supports (left,
-// right; hogging positive, 0 where the end is not continuous) by the
-// three-moment statics of the spans the beam knows: this one and the
-// neighbours whose lengths it was given, all under w, each neighbour's far
-// end simple or fixed, the smaller kept (the spans beyond are not known).
-// Beside a cantilever, or without a neighbour's length, none.
+// right; 0 where the end is not continuous) that the three-moment statics
+// of the spans the beam knows gives at least, all under w
+// (MomentosContinuidadMinimos). Beside a cantilever, or without a
+// neighbour's length, none.
 std::pair<double, double> MomentosContinuidadEstatica(const EntradaViga& e, double L, double w) {
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   if ((!contI && !contD) || e.extremo_izq == kExtremoVoladizo ||
       e.extremo_der == kExtremoVoladizo || (contI && !(e.long_izq > 0.0)) ||
-      (contD && !(e.long_der > 0.0)) || !(L > 0.0) || !(w > 0.0))
+      (contD && !(e.long_der > 0.0)) || !(w > 0.0))
     return {0.0, 0.0};
-  const auto apoyos = [&](bool fijo_izq, bool fijo_der) -> std::pair<double, double> {
-    if (contI && contD) {
-      const ReaccionesContinua c =
-          ReaccionesVigaContinua(w, {e.long_izq, L, e.long_der}, 0.0, fijo_izq, fijo_der);
-      return {c.M[1], c.M[2]};
-    }
-    if (contI) return {ReaccionesVigaContinua(w, {e.long_izq, L}, 0.0, fijo_izq, false).M[1], 0.0};
-    return {0.0, ReaccionesVigaContinua(w, {L, e.long_der}, 0.0, false, fijo_der).M[1]};
-  };
-  double izq = 1e300, der = 1e300;
-  for (const bool fi : {false, true})
-    for (const bool fd : {false, true}) {
-      const auto [mi, md] = apoyos(fi, fd);
-      izq = std::min(izq, mi), der = std::min(der, md);
-    }
-  return {contI ? izq : 0.0, contD ? der : 0.0};
+  return MomentosContinuidadMinimos(L, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0, w);
 }
 }  // namespace
 
@@ -388,7 +372,7 @@ void PasosViga::ModeloCargas() {
   // A continuous end's moment: w L2/9 of the span's equivalent load, never
   // below the three-moment statics of the spans the beam knows under that
   // load: a longer neighbour hogs the support more than the formula's
-  // equal spans (7.5 m beside 5 m: 3.95 w against 2.78 w).
+  // equal spans (7.5 m beside 5 m: at least 3.63 w against 2.78 w).
   const std::pair<double, double> estatica = MomentosContinuidadEstatica(e, L, r.CargaEquiv);
   const auto extremo = [&](int estado, double q, double l, double P, double c, double dc,
                            double Mest, double& Mext, double& Mvol, double& Vvol,

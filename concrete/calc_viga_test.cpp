@@ -72,14 +72,18 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
 
 // A continuous end's moment is w L2/9 of the span's equivalent load
 // (w = 2.78, L = 5: 7.7222) unless the three-moment statics of the spans
-// the beam knows, the neighbour's far end simple or fixed (the smaller),
-// asks more. Left neighbour 7.5 m, right end simple, every span under w:
+// the beam knows asks more at least (the neighbour's far end simple, fixed
+// or carrying on into a span like it, the smallest). Left neighbour 7.5 m,
+// right end simple, every span under w:
 //   far end simple: M = w (7.5^3 + 5^3) / (8 x 12.5) = 5.46875 w;
 //   far end fixed: M = (w 7.5^3/8 + w 5^3/4) / (1.5 x 7.5 + 2 x 5)
-//   = 83.984375 w / 21.25 = 3.952206 w = 10.98713, the smaller: above
-//   7.7222, it governs. An equal neighbour (5 m): fixed far end 3/28 w L2
-//   = 7.4464 < 7.7222, the formula stands; between two 5 m neighbours the
-//   fixed far ends give w L2/12 = 5.7917 and the formula stands too.
+//   = 83.984375 w / 21.25 = 3.952206 w;
+//   spans 7.5 + 7.5 + 5: 30 MB + 7.5 MC = 2 x 7.5^3/4 = 210.9375 w, 7.5 MB
+//   + 25 MC = 136.71875 w: MC = (136.71875 - 52.734375) w / 23.125 =
+//   3.631757 w = 10.09628, the smallest: above 7.7222, it governs.
+// An equal neighbour (5 m): 5 + 5 + 5 gives 0.1 w L2 = 6.95 < 7.7222, the
+// formula stands; between two 5 m neighbours one far end fixed and the
+// other simple give 25/13 w = 5.3462 and the formula stands too.
 // The bound of the self-check harness reads the window's moment against
 // the same statics: the formula's 7.7222 beside 7.5 m falls 30 % short.
 TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
@@ -89,7 +93,7 @@ TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
     double M;
   };
   const Caso casos[] = {
-      {7.5, 0, kExtremoLibre, 10.98713},
+      {7.5, 0, kExtremoLibre, 10.09628},
       {5.0, 0, kExtremoLibre, 2.78 * 25.0 / 9.0},
       {5.0, 5.0, kExtremoContinuo, 2.78 * 25.0 / 9.0},
   };
