@@ -375,8 +375,7 @@ void PasosViga::ModeloCargas() {
   // equal spans (7.5 m beside 5 m: at least 3.63 w against 2.78 w).
   const std::pair<double, double> estatica = MomentosContinuidadEstatica(e, L, r.CargaEquiv);
   const auto extremo = [&](int estado, double q, double l, double P, double c, double dc,
-                           double Mest, double& Mext, double& Mvol, double& Vvol,
-                           double& Vcanto) {
+                           double Mest, double& Mext, double& Mvol, double& Vvol, double& Vcanto) {
     Mvol = Vvol = Vcanto = 0.0;
     if (estado == kExtremoLibre) {
       Mext = 0.0;
@@ -391,10 +390,10 @@ void PasosViga::ModeloCargas() {
       Vcanto = std::max(w.cortante_canto, kCargaNula);
     }
   };
-  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, dCorteIzq,
-          estatica.first, r.MomExtIzq, r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
-  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, dCorteDer,
-          estatica.second, r.MomExtDer, r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
+  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, dCorteIzq, estatica.first,
+          r.MomExtIzq, r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
+  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, dCorteDer, estatica.second,
+          r.MomExtDer, r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
 }
 
 void PasosViga::Flexion() {
@@ -1437,10 +1436,10 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
   if (e.momentos_dados) return std::nullopt;
   const auto [izq, der] = MomentosContinuidadEstatica(e, r.LuzViga, r.CargaEquiv);
   const auto cifra = [](double x) { return FormatoDec2Punto(x); };
-  const std::string vanos =
-      "spans " + (izq > 0.0 ? cifra(e.long_izq) + " + " : std::string()) + cifra(r.LuzViga) +
-      (der > 0.0 ? " + " + cifra(e.long_der) : std::string()) + " m under " +
-      cifra(r.CargaEquiv) + " t/m";
+  const std::string vanos = "spans " + (izq > 0.0 ? cifra(e.long_izq) + " + " : std::string()) +
+                            cifra(r.LuzViga) +
+                            (der > 0.0 ? " + " + cifra(e.long_der) : std::string()) + " m under " +
+                            cifra(r.CargaEquiv) + " t/m";
   if (r.MomExtIzq < 0.98 * izq)
     return vanos + ": left support's moment " + cifra(r.MomExtIzq) + " t·m below the statics' " +
            cifra(izq) + " t·m";

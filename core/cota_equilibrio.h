@@ -26,8 +26,7 @@ struct FuerzaVertical {
 // moments' tolerance is 0.5 % of the loads' force times the plan's extent
 // plus the couples.
 std::optional<std::string> CotaEquilibrio(const std::vector<FuerzaVertical>& cargas, double Mx,
-                                          double My,
-                                          const std::vector<FuerzaVertical>& reacciones);
+                                          double My, const std::vector<FuerzaVertical>& reacciones);
 
 // The reactions of piles under a rigid cap at the given places (centroid
 // of the group at the origin or not), carrying V at the origin with the

@@ -21,8 +21,8 @@ namespace zv {
 
 struct PilarCota {
   bool circular = false;
-  double b = 0, h = 0;  // rectangle: M1 bends across h, M2 across b (m); circle: D in b
-  double recub = 0;     // mechanical cover, every face (m)
+  double b = 0, h = 0;      // rectangle: M1 bends across h, M2 across b (m); circle: D in b
+  double recub = 0;         // mechanical cover, every face (m)
   double fcd = 0, fyd = 0;  // t/m2; fyd the bars' yield as the window takes it
   int ehe = 2008;           // the stress block's plateau: 0.85·fcd under EHE-98
   // Bar groups, As·fyd (t) and bar counts (0: not known, the bars then

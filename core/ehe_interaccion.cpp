@@ -204,7 +204,8 @@ double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
   double g = kInterNada;
   for (int j = 0; j <= kGiros; ++j) {
     const double giro = kInterPi / n * j / kGiros;
-    SeccionInteraccion s = SeccionCircularBarras(D, fcd, alfa, fyd, n, capacidad_total / n, r, giro);
+    SeccionInteraccion s =
+        SeccionCircularBarras(D, fcd, alfa, fyd, n, capacidad_total / n, r, giro);
     s.fyc = fyc;
     g = std::min(g, FactorCargaInteraccion(s, N, M));
   }

@@ -86,7 +86,6 @@ SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, doub
 // orientation of the ring against the moment tried, the weakest governing;
 // fyc as SeccionInteraccion's.
 double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
-                           double capacidad_total, double r, double N, double M,
-                           double fyc = 0);
+                           double capacidad_total, double r, double N, double M, double fyc = 0);
 
 }  // namespace zv

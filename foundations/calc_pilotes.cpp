@@ -226,15 +226,21 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   return r;
 }
 
-
 std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const ResultadoPilotes& r) {
   const double s = e.s, h3 = s / std::sqrt(3.0);
   std::vector<FuerzaVertical> p;
   switch (e.n) {
-    case 1: p = {{0, 0, 0}}; break;
-    case 2: p = {{0, -s / 2, 0}, {0, s / 2, 0}}; break;
-    case 3: p = {{0, 0, h3}, {0, -s / 2, -h3 / 2}, {0, s / 2, -h3 / 2}}; break;
-    default: p = {{0, -s / 2, -s / 2}, {0, s / 2, -s / 2}, {0, -s / 2, s / 2}, {0, s / 2, s / 2}};
+    case 1:
+      p = {{0, 0, 0}};
+      break;
+    case 2:
+      p = {{0, -s / 2, 0}, {0, s / 2, 0}};
+      break;
+    case 3:
+      p = {{0, 0, h3}, {0, -s / 2, -h3 / 2}, {0, s / 2, -h3 / 2}};
+      break;
+    default:
+      p = {{0, -s / 2, -s / 2}, {0, s / 2, -s / 2}, {0, -s / 2, s / 2}, {0, s / 2, s / 2}};
   }
   // A cap on one or two piles passes the moment its line cannot carry to
   // the tie beams.

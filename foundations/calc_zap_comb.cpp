@@ -300,13 +300,11 @@ ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
   }
 }
 
-
 std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const ResultadoZapComb& r) {
   // Along the length from the end of P1; a positive moment moves its
   // column's load towards that end. The uniform block over the bearing
   // length starts at the end the resultant leans to.
-  const double centro =
-      r.xR <= e.L / 2 ? r.L_terreno / 2 : e.L - r.L_terreno / 2;
+  const double centro = r.xR <= e.L / 2 ? r.L_terreno / 2 : e.L - r.L_terreno / 2;
   return CotaEquilibrio(
       {{e.N1, r.x1, 0}, {e.N2, r.x2, 0}, {kPesoHormigon * e.L * e.B * e.h, e.L / 2, 0}},
       -(e.M1 + e.M2), 0, {{r.sigma * r.L_terreno * e.B, centro, 0}});

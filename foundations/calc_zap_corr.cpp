@@ -12,8 +12,8 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
-#include "foundations/cimentacion_comun.h"
 #include "foundations/calc_zapata.h"
+#include "foundations/cimentacion_comun.h"
 #include "foundations/presion_terreno.h"
 
 namespace zv::zap_corr {
@@ -148,7 +148,6 @@ ResultadoZapCorr Calc_Zap_corrida(const EntradaZapCorr& e) {
     return Rechazado(kRechazoDimensiones);
   }
 }
-
 
 std::optional<std::string> EquilibrioZapCorr(const EntradaZapCorr& e, const ResultadoZapCorr& r) {
   // The reference pressure is the law's at B/4 from the loaded edge:

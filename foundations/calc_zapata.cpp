@@ -599,7 +599,6 @@ ResultadoZapata CalcZapata(const EntradaZapata& e) {
   return CalcZapCentral(e);
 }
 
-
 std::optional<std::string> EquilibrioZapata(const EntradaZapata& e, const ResultadoZapata& r) {
   const double peso = e.a * e.b * e.h * kPesoHormigon;
   switch (e.posicion) {

@@ -604,7 +604,8 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
   const auto equilibrio = [](bool esquina) {
     return CotaDeUltimoCalculo<FrmZap>(
-        [esquina](const DatosVentanaZapata& d, const ResultadoZapata& r) -> std::optional<std::string> {
+        [esquina](const DatosVentanaZapata& d,
+                  const ResultadoZapata& r) -> std::optional<std::string> {
           if ((d.zapata.posicion == Posicion::Esquina) != esquina) return std::nullopt;
           return EquilibrioZapata(d.zapata, r);
         });

@@ -264,6 +264,11 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
+  a.Cota("continuity moments within the three-moment statics",
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+               return CotaContinuidadVigaMadera(d.viga, r);
+             }));
 }
 
 }  // namespace zv
