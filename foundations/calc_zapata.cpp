@@ -516,9 +516,13 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
       if (viga->b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {lado}});
       if (viga->h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {lado}});
     }
-    // The column's axis at the footing's corner; each beam's force from
-    // the moments about the line through the other beam's neighbour.
-    const double ex = Lx - a / 2, ey = Ly - b / 2;
+    // The column's axis a0/2 and b0/2 in from the footing's corner, as the
+    // edge footing stands its column; each beam's force from the moments
+    // about the line through the other beam's neighbour. Taking the axis at
+    // the corner itself moved the footing's centre a0/2 towards each
+    // neighbour: a reaction that balanced another column than the one
+    // typed.
+    const double ex = Lx - a / 2 + e.a0 / 2, ey = Ly - b / 2 + e.b0 / 2;
     const double R = e.N / (ex / Lx + ey / Ly - 1);
     const double W = R + a * b * h * kPesoHormigon;
     PlantaConVigas(e, R, W, r);
@@ -526,8 +530,8 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
     r.coef_terreno = e.SigAdm / r.SigTerreno;
     r.MomentoRiostra = e.Mx;
     // Each beam lifts its neighbour by what the corner's reaction leaves
-    // beyond the column, R ey/Ly - N = R a/(2 Lx) along X (and the mirror
-    // along Y); only the neighbour's permanent load holds it down.
+    // beyond the column, R ey/Ly - N = R (a - a0)/(2 Lx) along X (and the
+    // mirror along Y); only the neighbour's permanent load holds it down.
     r.TiroVecinoX = R * ey / Ly - e.N;
     r.TiroVecinoY = R * ex / Lx - e.N;
     if (r.TiroVecinoX > e.N0 * e.cuota_permanente) r.avisos.push_back({kAvisoVecinoLevanta, {kVigaX}});

@@ -602,21 +602,10 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.UnidadSI("TxTq(2)", 10);
   a.UnidadSI("TxTq(12)", 0.1);
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
-  const auto equilibrio = [](bool esquina) {
-    return CotaDeUltimoCalculo<FrmZap>(
-        [esquina](const DatosVentanaZapata& d,
-                  const ResultadoZapata& r) -> std::optional<std::string> {
-          if ((d.zapata.posicion == Posicion::Esquina) != esquina) return std::nullopt;
-          return EquilibrioZapata(d.zapata, r);
-        });
-  };
-  a.Cota("reactions balancing the loads", equilibrio(false));
-  a.Cota("corner footing's reactions balancing the loads", equilibrio(true));
-  a.CotaPendiente("corner footing's reactions balancing the loads",
-                  "the corner's statics take the column's axis at the footing's corner, not "
-                  "a0/2 and b0/2 in from it as the edge footing does: the soil's reaction and "
-                  "the beams' pulls come out larger than the statics of the real axis (safe "
-                  "side, inconsistent with the edge footing)");
+  a.Cota("reactions balancing the loads",
+         CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
+           return EquilibrioZapata(d.zapata, r);
+         }));
 }
 
 }  // namespace zv::zapata
