@@ -303,4 +303,36 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   return r;
 }
 
+PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe) {
+  PilarCota p;
+  p.circular = e.circular;
+  p.b = e.ancho;
+  p.h = e.circular ? e.ancho : e.canto;
+  p.recub = e.recub;
+  p.fcd = e.Fcd;
+  p.fyd = e.Fyd;
+  p.ehe = ehe;
+  const auto& U = e.cap_armadura;
+  const auto& n = e.num_barras;
+  if (e.circular) {
+    p.anillo = U[0];
+    p.n_anillo = n[0] > 0 ? n[0] : kPilarBarrasCirculoMin;
+  } else {
+    p.cara1 = U[0], p.cara2 = U[1], p.lateral = U[2], p.adicional = U[3];
+    p.n1 = n[1], p.n2 = n[2], p.n_lateral = n[3], p.n_adicional = n[4];
+  }
+  p.N = e.Nd;
+  const double N = e.Nd;
+  if (e.circular) {
+    p.M1 = MomentosConMinima(N, std::hypot(e.Md1, e.Md2), e.ancho).con_minima +
+           N * r.ExcentricidadAdicional[0];
+  } else {
+    p.M1 = MomentosConMinima(N, e.Md1, e.canto).con_minima + N * r.ExcentricidadAdicional[0];
+    p.M2 = MomentosConMinima(N, e.Md2, e.ancho).con_minima + N * r.ExcentricidadAdicional[1];
+  }
+  p.coef = r.CoefGlobal;
+  p.coef_axil = r.coef_axil_calculado ? r.CoefAxil : 0.0;
+  return p;
+}
+
 }  // namespace zv

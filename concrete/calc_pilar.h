@@ -12,6 +12,7 @@
 
 #include "concrete/pilar_entrada.h"
 #include "core/compresion.h"  // the biaxial-bending list (kItemsEsviada)
+#include "core/cota_pilar.h"
 
 namespace zv {
 
@@ -27,5 +28,12 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo);
 // bars are not known, the ring is taken with the fewest bars a circular
 // column may have (EHE art. 54).
 inline constexpr int kPilarBarrasCirculoMin = 6;
+
+// The column as the sound bound of its load factor sees it (CotaPilar):
+// its bars at their places (a circle of unknown bars with the fewest a
+// circle may have, as the check takes it) and the design forces the check
+// rated, each direction's moment with its minimum and additional
+// eccentricity.
+PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe);
 
 }  // namespace zv

@@ -15,6 +15,7 @@
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
+#include "core/numeros.h"
 #include "core/peritaje.h"
 #include "core/vano_isostatico.h"
 
@@ -253,6 +254,22 @@ void PasosViga::Materiales() {
          static_cast<float>(r.CoefFcd),      static_cast<float>(r.Fyd)};
 }
 
+namespace {
+// The continuity moments over this span's continuous supports (left,
+// right; 0 where the end is not continuous) that the three-moment statics
+// of the spans the beam knows gives at least, all under w
+// (MomentosContinuidadMinimos). Beside a cantilever, or without a
+// neighbour's length, none.
+std::pair<double, double> MomentosContinuidadEstatica(const EntradaViga& e, double L, double w) {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if ((!contI && !contD) || e.extremo_izq == kExtremoVoladizo ||
+      e.extremo_der == kExtremoVoladizo || (contI && !(e.long_izq > 0.0)) ||
+      (contD && !(e.long_der > 0.0)) || !(w > 0.0))
+    return {0.0, 0.0};
+  return MomentosContinuidadMinimos(L, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0, w);
+}
+}  // namespace
+
 void PasosViga::ModeloCargas() {
   const double L = r.LuzViga = e.luz;
   const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
@@ -352,13 +369,18 @@ void PasosViga::ModeloCargas() {
   // What an end puts over its support; a cantilever's shears as the
   // regular beam's (Voladizo: its web checked at min(d, l - c/2) from the
   // face).
+  // A continuous end's moment: w L2/9 of the span's equivalent load, never
+  // below the three-moment statics of the spans the beam knows under that
+  // load: a longer neighbour hogs the support more than the formula's
+  // equal spans (7.5 m beside 5 m: at least 3.63 w against 2.78 w).
+  const std::pair<double, double> estatica = MomentosContinuidadEstatica(e, L, r.CargaEquiv);
   const auto extremo = [&](int estado, double q, double l, double P, double c, double dc,
-                           double& Mext, double& Mvol, double& Vvol, double& Vcanto) {
+                           double Mest, double& Mext, double& Mvol, double& Vvol, double& Vcanto) {
     Mvol = Vvol = Vcanto = 0.0;
     if (estado == kExtremoLibre) {
       Mext = 0.0;
     } else if (estado == kExtremoContinuo) {
-      Mext = r.CargaEquiv * L * L / 9.0;
+      Mext = std::max(r.CargaEquiv * L * L / 9.0, Mest);
     } else {
       const ValoresVoladizo w = Voladizo(l, q, P, c, dc);
       Mext = Mvol = w.momento;
@@ -368,10 +390,10 @@ void PasosViga::ModeloCargas() {
       Vcanto = std::max(w.cortante_canto, kCargaNula);
     }
   };
-  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, dCorteIzq, r.MomExtIzq,
-          r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
-  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, dCorteDer, r.MomExtDer,
-          r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
+  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, dCorteIzq, estatica.first,
+          r.MomExtIzq, r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
+  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, dCorteDer, estatica.second,
+          r.MomExtDer, r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
 }
 
 void PasosViga::Flexion() {
@@ -1412,6 +1434,23 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
   }
   r.calculado = true;
   return r;
+}
+
+std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const ResultadoViga& r) {
+  if (e.momentos_dados) return std::nullopt;
+  const auto [izq, der] = MomentosContinuidadEstatica(e, r.LuzViga, r.CargaEquiv);
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  const std::string vanos = "spans " + (izq > 0.0 ? cifra(e.long_izq) + " + " : std::string()) +
+                            cifra(r.LuzViga) +
+                            (der > 0.0 ? " + " + cifra(e.long_der) : std::string()) + " m under " +
+                            cifra(r.CargaEquiv) + " t/m";
+  if (r.MomExtIzq < 0.98 * izq)
+    return vanos + ": left support's moment " + cifra(r.MomExtIzq) + " t·m below the statics' " +
+           cifra(izq) + " t·m";
+  if (r.MomExtDer < 0.98 * der)
+    return vanos + ": right support's moment " + cifra(r.MomExtDer) + " t·m below the statics' " +
+           cifra(der) + " t·m";
+  return std::nullopt;
 }
 
 }  // namespace zv

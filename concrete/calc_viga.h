@@ -4,6 +4,7 @@
 // bending of the stirrups, minimum reinforcement, bar cut-off and lengths,
 // shear and web crushing, limit slenderness, deflection and crack width.
 // A pure function: it reads its arguments only and writes nothing else.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ namespace zv {
 // cannot work on; otherwise checks the beam. `ehe` is 1998 or 2008, `unidades` the
 // unit system of the work (loads typed in kN are divided by 10).
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades);
+
+// The continuity moment over each continuous support of the last check
+// against the three-moment statics of the spans the beam knows (this one
+// and the neighbours whose lengths it was given), all under this span's
+// equivalent load as the check takes them, each neighbour's far end simple
+// or fixed, the smaller kept (core/vano_isostatico.h): the moment the
+// check uses for the support's capacity and shear may not fall more than
+// 2 % below it. Typed moments and a span beside a cantilever are not the
+// check's own rule: nothing. What falls below (both figures), or nothing.
+std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const ResultadoViga& r);
 
 // The nominal cover (m) of the cover list's item: 0..8 = 15..55 mm, 9 "NO"
 // (none).

@@ -70,6 +70,53 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   EXPECT_NEAR(rn.MomMaxIso, 1e-8 * 25.0 / 8.0 * kGamma, 1e-15);
 }
 
+// A continuous end's moment is w L2/9 of the span's equivalent load
+// (w = 2.78, L = 5: 7.7222) unless the three-moment statics of the spans
+// the beam knows asks more at least (the neighbour's far end simple, fixed
+// or carrying on into a span like it, the smallest). Left neighbour 7.5 m,
+// right end simple, every span under w:
+//   far end simple: M = w (7.5^3 + 5^3) / (8 x 12.5) = 5.46875 w;
+//   far end fixed: M = (w 7.5^3/8 + w 5^3/4) / (1.5 x 7.5 + 2 x 5)
+//   = 83.984375 w / 21.25 = 3.952206 w;
+//   spans 7.5 + 7.5 + 5: 30 MB + 7.5 MC = 2 x 7.5^3/4 = 210.9375 w, 7.5 MB
+//   + 25 MC = 136.71875 w: MC = (136.71875 - 52.734375) w / 23.125 =
+//   3.631757 w = 10.09628, the smallest: above 7.7222, it governs.
+// An equal neighbour (5 m): 5 + 5 + 5 gives 0.1 w L2 = 6.95 < 7.7222, the
+// formula stands; between two 5 m neighbours one far end fixed and the
+// other simple give 25/13 w = 5.3462 and the formula stands too.
+// The bound of the self-check harness reads the window's moment against
+// the same statics: the formula's 7.7222 beside 7.5 m falls 30 % short.
+TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
+  struct Caso {
+    double izq, der;
+    int extremo_der;
+    double M;
+  };
+  const Caso casos[] = {
+      {7.5, 0, kExtremoLibre, 10.09628},
+      {5.0, 0, kExtremoLibre, 2.78 * 25.0 / 9.0},
+      {5.0, 5.0, kExtremoContinuo, 2.78 * 25.0 / 9.0},
+  };
+  for (const Caso& c : casos) {
+    EntradaViga e = VigaSimple();
+    e.extremo_izq = kExtremoContinuo;
+    e.extremo_der = c.extremo_der;
+    e.long_izq = c.izq;
+    e.long_der = c.der;
+    ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.MomExtIzq, c.M, 1e-4) << c.izq;
+    EXPECT_FALSE(CotaContinuidadViga(e, r).has_value()) << c.izq;
+  }
+  EntradaViga e = VigaSimple();
+  e.extremo_izq = kExtremoContinuo;
+  e.extremo_der = kExtremoLibre;
+  e.long_izq = 7.5;
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  r.MomExtIzq = 2.78 * 25.0 / 9.0;
+  EXPECT_TRUE(CotaContinuidadViga(e, r).has_value());
+}
+
 TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   // Continuous left end: CargaEquiv L^2 / 9 = 2.78*25/9 = 7.72222 (factored),
   // TipoTramo 3. Right cantilever l = 1.1 with tip load 4 t:

@@ -488,6 +488,7 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("LePil(0)", "LePil(2)").Y("LePil(1)", "LePil(3)");
   a.Interruptor("minimum eccentricity", "TxtQ(1)", 0, 4, 40);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+  a.Cota(kCotaPilHorm, CotaPilHorm<FrmPilHorm>());
 }
 
 }  // namespace zv

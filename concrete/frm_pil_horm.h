@@ -14,6 +14,7 @@
 
 #include "columns/cargas_pilar.h"
 #include "columns/cargas_pilar_formulario.h"
+#include "concrete/calc_pilar.h"
 #include "concrete/listado_pilares.h"
 #include "concrete/pilar_entrada.h"
 #include "core/ventana_elemento.h"
@@ -68,6 +69,18 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd);
 // The three result boxes, the excess-steel box and the biaxial-bending row
 // used, from a completed check.
 void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r);
+
+// The sound bound of both concrete column windows (the self-check
+// harness's Cota): the load factor of the last Calculate within the
+// strain-compatibility capacity of its section and the squash load.
+inline constexpr const char* kCotaPilHorm =
+    "load factor within the section's strain-compatibility capacity";
+template <class Ventana>
+Autocomprobacion::FuncionCota CotaPilHorm() {
+  return CotaDeUltimoCalculo<Ventana>([](const auto& d, const ResultadoPilar& r) {
+    return CotaPilar(CotaDePilar(d.pilar, r, d.ehe));
+  });
+}
 
 class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {
  public:

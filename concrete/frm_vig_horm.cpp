@@ -118,6 +118,10 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
       .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.Cota("continuity moments within the three-moment statics",
+         CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
+           return CotaContinuidadViga(d.viga, r);
+         }));
 }
 
 }  // namespace zv

@@ -6,7 +6,11 @@
 // (a size, a bar count, a diameter, a grade), which boxes mirror which, the
 // switches of its rules and the box that moves a load across each, the
 // boxes an SI work holds in other units than a technical one, and the
-// clauses in which the two EHE editions differ for it.
+// clauses in which the two EHE editions differ for it; and the sound bounds
+// its results must keep (Cota): a figure the window shows held, after every
+// run that calculates, against an independent model of the same element
+// (a column's load factor against the strain-compatibility capacity of its
+// section, a footing's reactions against the loads they balance).
 //
 // The harness (tests/autocomprobacion_test.cpp) loads the window's stored
 // elements, changes those boxes in the data file as a user would have
@@ -26,12 +30,21 @@
 //     a.Resistencia("txtTramo(3)", 1);            // 1 cm less
 //     a.Resistencia("UCArmPilar(1).NumBarras");   // one bar fewer
 //     a.Espejo("txtTramo(3)", "txtTramo(4)").Resultados({});
+//     a.Cota("load factor within the section's capacity",
+//            CotaDeUltimoCalculo<FrmPilHorm>(
+//                [](const DatosVentanaPilar& d, const ResultadoPilar& r) {
+//                  return CotaPilar(CotaDePilar(d.pilar, r, d.ehe));
+//                }));
 //   }
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zv {
+
+class VentanaElemento;
 
 class Autocomprobacion {
  public:
@@ -144,6 +157,31 @@ class Autocomprobacion {
   }
   const std::vector<struct Pendiente>& Pendientes() const { return pendientes_; }
 
+  // A sound bound: after every run of the window that calculates (each
+  // stored element, each variation, each scaled or stepped run) the harness
+  // calls `f` on the window that ran, which reads its own last input and
+  // result (VentanaCalculo::UltimaEntrada, UltimoResultado). `f` returns
+  // what breaches the bound (the element's figures, the window's figure and
+  // the sound one) or nothing; a breach fails with the window, the run and
+  // that text. `f` must be cheap: it runs on every one of the harness's runs.
+  using FuncionCota = std::function<std::optional<std::string>(const VentanaElemento&)>;
+  struct DatoCota {
+    std::string que;
+    FuncionCota f;
+  };
+  void Cota(std::string que, FuncionCota f) { cotas_.push_back({std::move(que), std::move(f)}); }
+  const std::vector<DatoCota>& Cotas() const { return cotas_; }
+  // A breach of the bound `que` the harness found and that is not corrected
+  // yet: printed, with its case, instead of failing, until the window is
+  // corrected and the line removed.
+  struct CotaPendiente {
+    std::string que, razon;
+  };
+  void CotaPendiente(std::string que, std::string razon) {
+    cotas_pendientes_.push_back({std::move(que), std::move(razon)});
+  }
+  const std::vector<struct CotaPendiente>& CotasPendientes() const { return cotas_pendientes_; }
+
   // The window takes no code edition (steel, timber, masonry, ground).
   void NoTomaEdicion() { sin_edicion_ = true; }
 
@@ -167,6 +205,8 @@ class Autocomprobacion {
   std::vector<Unidad> unidades_;
   std::vector<std::string> ediciones_;
   std::vector<struct Pendiente> pendientes_;
+  std::vector<DatoCota> cotas_;
+  std::vector<struct CotaPendiente> cotas_pendientes_;
   std::string sin_otro_sistema_;
   bool sin_edicion_ = false;
 };

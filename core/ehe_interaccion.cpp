@@ -96,23 +96,44 @@ EsfuerzosInteraccion PuntoPivote(const SeccionInteraccion& s, double t) {
 double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
   const double norma = N * N + M * M;
   if (!(norma > 0.0) || !(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return kInterNada;
-  // The boundary point seen from the origin turns from pure tension
-  // (angle pi) to pure compression (angle 0) as t grows: the load's ray is
-  // met where the cross product changes sign.
-  const auto punto = [&](double t) { return PuntoPivote(s, t); };
-  // An axial force alone meets the diagram at either end.
-  if (M == 0.0) return (N > 0.0 ? punto(3.0).N : punto(0.0).N) / N;
+  // The boundary as one closed loop, u in [0, 6]: the pivots with the face
+  // at +canto/2 compressed from pure tension (0) to pure compression (3),
+  // then the same pivots with the other face compressed back to pure
+  // tension (6), the section's mirror with its moment turned. Seen from the
+  // origin the loop turns once, clockwise: the load's ray is met where the
+  // cross product first falls from positive to not positive. With bars
+  // other than symmetric (a ring of an odd number of bars, faces of
+  // different steel) the plastic centre leaves the section's centre, and a
+  // ray of either sign may meet either half.
+  SeccionInteraccion espejo = s;
+  for (BarraInteraccion& b : espejo.barras) b.y = -b.y;
+  const auto punto = [&](double u) {
+    if (u <= 3.0) return PuntoPivote(s, u);
+    EsfuerzosInteraccion p = PuntoPivote(espejo, 6.0 - u);
+    p.M = -p.M;
+    return p;
+  };
+  const auto en_origen = [](const EsfuerzosInteraccion& p) { return p.N == 0.0 && p.M == 0.0; };
   // A section without steel has no strength in tension: the boundary
-  // stays at the origin until the concrete takes compression. There the
-  // ray is not met yet where it points into compression, and is met at
-  // once where it points into tension.
+  // stays at the origin until the concrete takes compression, and a ray
+  // into tension is met there at once.
+  if (N < 0.0 && en_origen(punto(0.0))) return 0.0;
   const auto cruce = [&](const EsfuerzosInteraccion& p) {
-    if (p.N == 0.0 && p.M == 0.0) return N > 0.0 ? 1.0 : -1.0;
+    if (en_origen(p)) return N > 0.0 ? 1.0 : -1.0;
     return N * p.M - M * p.N;
   };
-  double lo = 0.0, hi = 3.0;
-  if (cruce(punto(lo)) <= 0.0) hi = lo;          // the ray points into tension
-  else if (cruce(punto(hi)) > 0.0) lo = hi;      // or into compression
+  constexpr int kPasos = 24;
+  double lo = 0.0, hi = 6.0;
+  double antes = cruce(punto(0.0));
+  for (int k = 1; k <= kPasos; ++k) {
+    const double u = 6.0 * k / kPasos;
+    const double ahora = cruce(punto(u));
+    if (antes > 0.0 && ahora <= 0.0) {
+      lo = 6.0 * (k - 1) / kPasos, hi = u;
+      break;
+    }
+    antes = ahora;
+  }
   for (int i = 0; i < 60 && hi - lo > 1e-12; ++i) {
     const double m = (lo + hi) / 2.0;
     (cruce(punto(m)) > 0.0 ? lo : hi) = m;
@@ -175,7 +196,7 @@ SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, doub
 }
 
 double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
-                           double capacidad_total, double r, double N, double M) {
+                           double capacidad_total, double r, double N, double M, double fyc) {
   if (n <= 0) return FactorCargaInteraccion(SeccionCircularBarras(D, fcd, alfa, fyd, 0, 0, r, 0),
                                             N, M);
   // A ring of n bars repeats every 2 pi/n and is symmetric about each bar:
@@ -185,9 +206,10 @@ double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
   double g = kInterNada;
   for (int j = 0; j <= kGiros; ++j) {
     const double giro = kInterPi / n * j / kGiros;
-    g = std::min(g, FactorCargaInteraccion(
-                        SeccionCircularBarras(D, fcd, alfa, fyd, n, capacidad_total / n, r, giro),
-                        N, M));
+    SeccionInteraccion s =
+        SeccionCircularBarras(D, fcd, alfa, fyd, n, capacidad_total / n, r, giro);
+    s.fyc = fyc;
+    g = std::min(g, FactorCargaInteraccion(s, N, M));
   }
   return g;
 }

@@ -48,8 +48,9 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
                                           double eps_inf);
 
 // The factor g at which the factored pair (g·N, g·M) reaches the section's
-// interaction diagram (N compression positive, M ≥ 0 compressing the face
-// at +canto/2): the ray from the origin through (N, M) met on the boundary.
+// interaction diagram (N compression positive, M positive compressing the
+// face at +canto/2; either sign, the bars as they stand, symmetric or not):
+// the ray from the origin through (N, M) met on the boundary.
 // A huge value (1e30) with no load, or a section without concrete or steel
 // strength.
 double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M);
@@ -82,8 +83,9 @@ SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, doub
                                          double capacidad, double r, double giro);
 
 // The circular column's load factor: the bars placed as they lie, every
-// orientation of the ring against the moment tried, the weakest governing.
+// orientation of the ring against the moment tried, the weakest governing;
+// fyc as SeccionInteraccion's.
 double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
-                           double capacidad_total, double r, double N, double M);
+                           double capacidad_total, double r, double N, double M, double fyc = 0);
 
 }  // namespace zv

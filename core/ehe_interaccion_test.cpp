@@ -89,6 +89,26 @@ TEST(EheInteraccion, PivotBEndByHand) {
   EXPECT_NEAR(FactorCargaInteraccion(v, 112.94, 5.9015), 2.0, 0.002);
 }
 
+// Faces of different steel, 20 t above and 10 t below: the ends of the
+// diagram leave the axis. Pure compression 0.15 · 1666.67 + 30 = 280 t at
+// M = (20 - 10) · 0.20 = 2 t·m; pure tension 30 t at M = -2 t·m. The rays
+// through them, (140, 1) and (-15, -1), meet them at 2. A flatter ray
+// (140, 0.5) passes below the squash point and meets the half where the
+// lower face is the more compressed: never beyond N = 280 (g at most 2),
+// and the mirrored section reads it with the moment turned.
+TEST(EheInteraccion, FacesOfDifferentSteel) {
+  SeccionInteraccion s = RectanguloPrueba();
+  s.barras = {{0.20, 20}, {-0.20, 10}};
+  EXPECT_NEAR(FactorCargaInteraccion(s, 140, 1), 2.0, 0.002);
+  EXPECT_NEAR(FactorCargaInteraccion(s, -15, -1), 2.0, 0.002);
+  const double g = FactorCargaInteraccion(s, 140, 0.5);
+  EXPECT_GT(g, 1.9);
+  EXPECT_LE(g, 2.0 + 1e-9);
+  SeccionInteraccion v = s;
+  for (BarraInteraccion& b : v.barras) b.y = -b.y;
+  EXPECT_NEAR(FactorCargaInteraccion(v, 140, -0.5), g, 1e-6);
+}
+
 // The moment a stair slab takes with its axial force held: b 1, h 0.20,
 // fcd 1666.67, alpha 1, fyd 35652 (B 400 S), 4 o 10 (11.200 t) at 0.069
 // either side of the centre.

@@ -6,6 +6,7 @@
 #include "core/datos_planta.h"
 #include "core/datos_generales.h"
 #include "core/errores.h"
+#include "core/globales.h"
 #include "core/interaccion.h"
 #include "core/madera.h"
 #include "core/mensajes.h"

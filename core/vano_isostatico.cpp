@@ -392,4 +392,25 @@ ReaccionesContinua ReaccionesVigaContinuaMayores(double q, std::initializer_list
   return r;
 }
 
+std::pair<double, double> MomentosContinuidadMinimos(double L, double Li, double Ld, double w) {
+  const bool izq = Li > 0.0, der = Ld > 0.0;
+  if (!(L > 0.0) || (!izq && !der)) return {0.0, 0.0};
+  double mi = 1e300, md = 1e300;
+  for (const bool fi : {false, true})
+    for (const bool fd : {false, true}) {
+      if (izq && der) {
+        const ReaccionesContinua c = ReaccionesVigaContinua(w, {Li, L, Ld}, 0.0, fi, fd);
+        mi = std::min(mi, c.M[1]), md = std::min(md, c.M[2]);
+      } else if (izq) {
+        mi = std::min(mi, ReaccionesVigaContinua(w, {Li, L}, 0.0, fi, false).M[1]);
+      } else {
+        md = std::min(md, ReaccionesVigaContinua(w, {L, Ld}, 0.0, false, fd).M[1]);
+      }
+    }
+  // One more span like the neighbour beyond it, its far end simple.
+  if (izq && !der) mi = std::min(mi, ReaccionesVigaContinua(w, {Li, Li, L}).M[2]);
+  if (der && !izq) md = std::min(md, ReaccionesVigaContinua(w, {L, Ld, Ld}).M[1]);
+  return {izq ? mi : 0.0, der ? md : 0.0};
+}
+
 }  // namespace zv

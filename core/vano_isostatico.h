@@ -257,4 +257,15 @@ CoefReaccionPilar CoefReaccionPilarLosa(int posicion, double X1, double X2, doub
 ReaccionesContinua ReaccionesVigaContinuaMayores(double q, std::initializer_list<double> vanos,
                                                  double M0 = 0, bool continua = false);
 
+// The continuity moments (hogging positive, t·m) over the supports of a
+// span L under w that the three-moment statics gives at least, whatever
+// lies beyond the neighbours the span knows (Li to the left, Ld to the
+// right; 0: that end is simple): every span under w, each neighbour's far
+// end simple, fixed, or (beside one neighbour only) carrying on into one
+// more span like it, the smallest kept. {left, right}; 0 at an end that is
+// not continuous. Beside 7.5 m, a 5 m span's support takes 3.632 w (a
+// third span of 7.5 m), not the 3.952 w of a fixed far end; beside an
+// equal span 0.1 w L2. A span of no length gives {0, 0}.
+std::pair<double, double> MomentosContinuidadMinimos(double L, double Li, double Ld, double w);
+
 }  // namespace zv

@@ -348,3 +348,32 @@ TEST(CoefReaccionFranjaContinua, EachBoundOfTheSlabBeyond) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// The least continuity moments the statics admits beyond the known spans,
+// w = 1:
+//  - 5 m beside 7.5 m, the other end simple: the far end simple gives
+//    (7.5^3 + 5^3)/(8 x 12.5) = 5.46875, fixed (7.5^3/8 + 5^3/4)/(1.5 x 7.5
+//    + 2 x 5) = 3.952206, a third span of 7.5 m (30 MB + 7.5 MC = 210.9375,
+//    7.5 MB + 25 MC = 136.71875) MC = 83.984375/23.125 = 3.631757: the
+//    smallest; the mirror on the right the same;
+//  - 5 m beside 5 m: 5 + 5 + 5 gives 0.1 x 25 = 2.5;
+//  - 5 m between two 5 m spans: both far ends simple 0.1 x 25 = 2.5, both
+//    fixed 25/12 = 2.0833 (each span as if clamped); the near neighbour's
+//    far end fixed, the other simple: 2 MA + MB = 6.25, MA + 4 MB + MC =
+//    12.5, MB + 4 MC = 12.5 give 3.25 MB = 6.25, MB = 25/13 = 1.923077, the
+//    smallest (its mirror for the other support).
+TEST(MomentosContinuidadMinimos, TheLeastTheStaticsAdmits) {
+  EXPECT_NEAR(MomentosContinuidadMinimos(5, 7.5, 0, 1).first, 3.631757, 1e-6);
+  EXPECT_EQ(MomentosContinuidadMinimos(5, 7.5, 0, 1).second, 0.0);
+  EXPECT_NEAR(MomentosContinuidadMinimos(5, 0, 7.5, 1).second, 3.631757, 1e-6);
+  EXPECT_NEAR(MomentosContinuidadMinimos(5, 5, 0, 1).first, 2.5, 1e-9);
+  const auto dos = MomentosContinuidadMinimos(5, 5, 5, 1);
+  EXPECT_NEAR(dos.first, 25.0 / 13.0, 1e-9);
+  EXPECT_NEAR(dos.second, 25.0 / 13.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace zv

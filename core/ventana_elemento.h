@@ -362,4 +362,16 @@ class VentanaCalculo : public VentanaElemento {
   std::optional<Resultado> resultado_;
 };
 
+// A sound bound of the self-check harness (Autocomprobacion::Cota) read
+// from the last Calculate of window class V: `f(entrada, resultado)` gives
+// the breach or nothing; nothing is checked before a Calculate.
+template <class V, class F>
+Autocomprobacion::FuncionCota CotaDeUltimoCalculo(F f) {
+  return [f](const VentanaElemento& v) -> std::optional<std::string> {
+    const auto& w = static_cast<const V&>(v);
+    if (!w.UltimaEntrada() || !w.UltimoResultado()) return std::nullopt;
+    return f(*w.UltimaEntrada(), *w.UltimoResultado());
+  };
+}
+
 }  // namespace zv

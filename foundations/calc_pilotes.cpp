@@ -5,7 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "core/cota_equilibrio.h"
 #include "core/materiales.h"
+#include "core/numeros.h"
 #include "core/peritaje.h"
 #include "foundations/cimentacion_comun.h"
 #include "foundations/tipos_pilote.h"
@@ -222,6 +224,42 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   }
   r.calculado = true;
   return r;
+}
+
+std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const ResultadoPilotes& r) {
+  const double s = e.s, h3 = s / std::sqrt(3.0);
+  std::vector<FuerzaVertical> p;
+  switch (e.n) {
+    case 1:
+      p = {{0, 0, 0}};
+      break;
+    case 2:
+      p = {{0, -s / 2, 0}, {0, s / 2, 0}};
+      break;
+    case 3:
+      p = {{0, 0, h3}, {0, -s / 2, -h3 / 2}, {0, s / 2, -h3 / 2}};
+      break;
+    default:
+      p = {{0, -s / 2, -s / 2}, {0, s / 2, -s / 2}, {0, -s / 2, s / 2}, {0, s / 2, s / 2}};
+  }
+  // A cap on one or two piles passes the moment its line cannot carry to
+  // the tie beams.
+  const double V = e.N + r.Pp;
+  double mayor = 0, tiro = 0;
+  for (const double sx : {1.0, -1.0})
+    for (const double sy : {1.0, -1.0}) {
+      for (const double R : ReaccionesGrupoRigido(p, V, sx * e.Mx, sy * e.My))
+        mayor = std::max(mayor, R);
+      const auto momentos = ReaccionesGrupoRigido(p, 0, sx * e.Mx, sy * e.My);
+      for (const double m : momentos)
+        tiro = std::max(tiro, -kMayoracionTirante * m - V / static_cast<double>(p.size()));
+    }
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  if (r.Ni < mayor * (1 - 0.005))
+    return "most loaded pile " + cifra(r.Ni) + " t below the rigid cap's " + cifra(mayor) + " t";
+  if (r.Tp < tiro * (1 - 0.005) - 1e-9)
+    return "pulled pile " + cifra(r.Tp) + " t below the rigid cap's " + cifra(tiro) + " t";
+  return std::nullopt;
 }
 
 }  // namespace zv::pilotes

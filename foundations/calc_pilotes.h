@@ -8,6 +8,9 @@
 //
 //   pilotes::EntradaPilotes e;   // from the pile window and the work data
 //   pilotes::ResultadoPilotes r = pilotes::Calc_Pilotes(e);
+#include <optional>
+#include <string>
+
 #include "foundations/pilotes_entrada.h"
 
 namespace zv::pilotes {
@@ -24,5 +27,14 @@ Aviso RechazoPilotes(const EntradaPilotes& e);
 // Refused (calculado false, rechazo) for what RechazoPilotes names;
 // otherwise every value of the check.
 ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e);
+
+// The piles' loads as the result shows them against the statics of the
+// rigid cap (the self-check harness's bound, core/cota_equilibrio.h): the
+// piles at their places (two along x, three with their apex on y, four at
+// a square's corners), the column's load and the cap's weight shared with
+// the moments of either sign; the most loaded pile, and the pulled pile's
+// design pull (the moments at the cap's factor, the load at 1.0), may not
+// be below the statics'. What falls below, or nothing.
+std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const ResultadoPilotes& r);
 
 }  // namespace zv::pilotes

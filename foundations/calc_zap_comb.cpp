@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/app_error.h"
+#include "core/cota_equilibrio.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
@@ -146,7 +147,14 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
     return r;
   }
   r.Ntot = r.N + kPesoHormigon * L * B * h;
-  r.sigma = r.Ntot / r.L_apoyo / B;
+  // The bearing check's equivalent length (CTE DB-SE-C 4.3.1.1) is that of
+  // the resultant of all the service loads on the base: the footing's
+  // weight stands at its centre and draws the columns' resultant back
+  // towards it. The columns' own eccentricity (L_apoyo) is the net design
+  // pressure's, which the weight does not bend.
+  r.e_terreno = r.N * r.e / r.Ntot;
+  r.L_terreno = L - 2 * r.e_terreno;
+  r.sigma = r.Ntot / r.L_terreno / B;
   r.coef_terreno = e.SigAdm / r.sigma;
 
   // Rigid or flexible: the beam on elastic soil's characteristic length.
@@ -290,6 +298,16 @@ ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
     r.rechazo = {kRechazoDimensiones, {}};
     return r;
   }
+}
+
+std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const ResultadoZapComb& r) {
+  // Along the length from the end of P1; a positive moment moves its
+  // column's load towards that end. The uniform block over the bearing
+  // length starts at the end the resultant leans to.
+  const double centro = r.xR <= e.L / 2 ? r.L_terreno / 2 : e.L - r.L_terreno / 2;
+  return CotaEquilibrio(
+      {{e.N1, r.x1, 0}, {e.N2, r.x2, 0}, {kPesoHormigon * e.L * e.B * e.h, e.L / 2, 0}},
+      -(e.M1 + e.M2), 0, {{r.sigma * r.L_terreno * e.B, centro, 0}});
 }
 
 }  // namespace zv::zap_comb

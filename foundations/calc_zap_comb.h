@@ -7,6 +7,9 @@
 //
 //   zap_comb::EntradaZapComb e;   // from the window and the work data
 //   zap_comb::ResultadoZapComb r = zap_comb::Calc_Zap_comb(e);
+#include <optional>
+#include <string>
+
 #include "foundations/zap_comb_entrada.h"
 
 namespace zv::zap_comb {
@@ -14,5 +17,11 @@ namespace zv::zap_comb {
 // Refused (r.calculado false, r.rechazo) for what EntradaZapComb's refusal
 // messages list; otherwise every value of the check.
 ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e);
+
+// The statics of the footing as its result shows it (the self-check
+// harness's bound, core/cota_equilibrio.h): the soil's uniform block over
+// the bearing length balances the two columns, their moments and the
+// footing's weight (service loads). What breaks the balance, or nothing.
+std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const ResultadoZapComb& r);
 
 }  // namespace zv::zap_comb

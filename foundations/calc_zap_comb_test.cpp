@@ -78,24 +78,28 @@ TEST(ZapCombCalculo, DefaultsRigidEhe98) {
 
 TEST(ZapCombCalculo, EccentricityShortensTheBearingLengthFromZero) {
   EntradaZapComb e = Base();
-  // M1 5: xR = (11 + 31 - 5)/40 = 0.925; e = 0.125: L' = 1.85;
-  // sigma = 42.1252/1.85/1.10 = 20.700.
+  // M1 5: xR = (11 + 31 - 5)/40 = 0.925; e = 0.125: the columns' bearing
+  // length 1.85. The soil takes the resultant with the footing's weight
+  // (2.1252 t at the centre): e = 40 x 0.125 / 42.1252 = 0.11869, L' =
+  // 2.10 - 0.23739 = 1.86261, sigma = 42.1252/1.86261/1.10 = 20.560.
   e.M1 = 5;
   ResultadoZapComb r = Calcula(e);
   EXPECT_NEAR(r.xR, 0.925, 1e-12);
   EXPECT_NEAR(r.L_apoyo, 1.85, 1e-12);
-  EXPECT_NEAR(r.sigma, 20.7003, 1e-4);
+  EXPECT_NEAR(r.L_terreno, 1.86261, 1e-5);
+  EXPECT_NEAR(r.sigma, 20.5602, 1e-4);
   // Decision 5: q = 60/(1.85 x 1.10) = 29.484 over the bearing length.
   EXPECT_NEAR(r.q, 29.4840, 1e-4);
   // Below a twentieth the length shortens too, so the coefficient does not
   // jump from 1.37 to 1.23 between 4.19 and 4.21 m·t: M1 4.19, xR = (42 -
-  // 4.19)/40 = 0.94525, e = 0.10475, L' = 2.10 - 0.2095 = 1.8905, sigma =
-  // 42.125/(1.8905 x 1.10) = 20.257, 25/20.257 = 1.234.
+  // 4.19)/40 = 0.94525, e = 0.10475, L' = 2.10 - 0.2095 = 1.8905; with the
+  // weight, e = 40 x 0.10475 / 42.1252 = 0.099465, L' = 1.90107, sigma =
+  // 42.1252/(1.90107 x 1.10) = 20.144, 25/20.144 = 1.241.
   e.M1 = 4.19;
   r = Calcula(e);
   EXPECT_NEAR(r.L_apoyo, 1.8905, 1e-9);
-  EXPECT_NEAR(r.sigma, 20.257, 1e-3);
-  EXPECT_NEAR(r.coef_terreno, 1.234, 1e-3);
+  EXPECT_NEAR(r.sigma, 20.144, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.241, 1e-3);
   // A negative moment moves the resultant towards P2: M2 -5 gives xR 1.175.
   e.M1 = 0;
   e.M2 = -5;
@@ -417,13 +421,16 @@ TEST(ZapCombCalculo, B500sUnderEhe08CapsTheTieAndHalvesTheMinimum) {
 TEST(ZapCombCalculo, FlexibleHandCase) {
   const ResultadoZapComb r = Calcula(Flexible());
   // L 3.10, Le 1.351 < c1 1.40: flexible. x1 1.55, x2 2.55, r2 0.55;
-  // xR = (31 + 51)/40 = 2.05, e = 0.50 > 0.155: L' = 2.10;
-  // Ntot = 40 + 2.3 x 3.10 x 0.44 = 43.137; sigma = 43.137/2.10/1.10 = 18.674.
+  // xR = (31 + 51)/40 = 2.05, e = 0.50 > 0.155: the columns' L' = 2.10;
+  // Ntot = 40 + 2.3 x 3.10 x 0.44 = 43.137 with the weight at the centre:
+  // e = 40 x 0.50/43.137 = 0.46364, L' = 3.10 - 0.92727 = 2.17273, sigma =
+  // 43.137/2.17273/1.10 = 18.049.
   EXPECT_FALSE(r.rigida);
   EXPECT_NEAR(r.xR, 2.05, 1e-12);
   EXPECT_NEAR(r.L_apoyo, 2.10, 1e-12);
-  EXPECT_NEAR(r.sigma, 18.6741, 1e-4);
-  EXPECT_NEAR(r.coef_terreno, 25 / 18.674113, 1e-6);
+  EXPECT_NEAR(r.L_terreno, 2.17273, 1e-5);
+  EXPECT_NEAR(r.sigma, 18.0490, 1e-4);
+  EXPECT_NEAR(r.coef_terreno, 25 / 18.049047, 1e-6);
   // The steel keeps its whole Fyd in a flexible footing.
   EXPECT_NEAR(r.Fyd, 34782.6087, 1e-4);
   // The bearing check's block: q = 60/(2.10 x 1.10) = 25.974, qB 28.571.
@@ -511,9 +518,9 @@ TEST(ZapCombCalculo, ZeroDemandShowsNoFigure) {
 
 TEST(ZapCombCalculo, WarningsComeInTheirOrder) {
   // The flexible hand case with 2Ø8 everywhere (3.58 t) and 10 t/m2 of soil
-  // (sigma 18.67) raises all but 502, 1404 and 2050 (no top tension), the
-  // bands' 3.58 short of 8.57; the rigid footing with s 220 (sigma 11.02,
-  // Ttop 29.17) and no top bars has 1404 in their place.
+  // (sigma 18.05) raises all but 502, 1404 and 2050 (no top tension), the
+  // bands' 3.58 short of 8.57; the rigid footing with s 220 (Ttop 29.17)
+  // and no top bars has 1404 in their place.
   EntradaZapComb e = Flexible();
   e.barras = {Barras{2, 8}, Barras{2, 8}, Barras{2, 8}, Barras{2, 8}};
   e.SigAdm = 10;

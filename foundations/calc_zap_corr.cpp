@@ -6,13 +6,14 @@
 #include <string>
 
 #include "core/app_error.h"
+#include "core/cota_equilibrio.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
-#include "foundations/cimentacion_comun.h"
 #include "foundations/calc_zapata.h"
+#include "foundations/cimentacion_comun.h"
 #include "foundations/presion_terreno.h"
 
 namespace zv::zap_corr {
@@ -146,6 +147,16 @@ ResultadoZapCorr Calc_Zap_corrida(const EntradaZapCorr& e) {
   } catch (const AppError&) {
     return Rechazado(kRechazoDimensiones);
   }
+}
+
+std::optional<std::string> EquilibrioZapCorr(const EntradaZapCorr& e, const ResultadoZapCorr& r) {
+  // The reference pressure is the law's at B/4 from the loaded edge:
+  // (V/B)(1 + 3e/B) for the trapezoid, V/(B - 2e) for the triangle, whose
+  // force V stands e off the centre (CTE DB-SE-C 4.3.1.1).
+  const double B = e.B;
+  const double V = r.triangular ? r.sigma_ref * (B - 2 * r.e) : r.sigma_ref * B / (1 + 3 * r.e / B);
+  return CotaEquilibrio({{e.N, 0, 0}, {kPesoHormigon * B * kL * e.h, 0, 0}}, std::fabs(e.M), 0,
+                        {{V, r.e, 0}});
 }
 
 }  // namespace zv::zap_corr

@@ -6,6 +6,9 @@
 //
 //   zap_corr::EntradaZapCorr e;     // from the strip-footing window and the work data
 //   zap_corr::ResultadoZapCorr r = zap_corr::Calc_Zap_corrida(e);
+#include <optional>
+#include <string>
+
 #include "foundations/zap_corr_entrada.h"
 
 namespace zv::zap_corr {
@@ -13,5 +16,12 @@ namespace zv::zap_corr {
 // Refused (r.calculado false, r.rechazo) for what EntradaZapCorr's refusal
 // messages list; otherwise every value of the check.
 ResultadoZapCorr Calc_Zap_corrida(const EntradaZapCorr& e);
+
+// The statics of a metre of footing as its result shows it (the self-check
+// harness's bound, core/cota_equilibrio.h): the soil's law behind the
+// reference pressure (the trapezoid within the kern, the no-tension
+// triangle beyond) balances the wall's load, its moment and the footing's
+// weight (service loads). What breaks the balance, or nothing.
+std::optional<std::string> EquilibrioZapCorr(const EntradaZapCorr& e, const ResultadoZapCorr& r);
 
 }  // namespace zv::zap_corr

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app_error.h"
+#include "core/cota_equilibrio.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
@@ -515,9 +516,13 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
       if (viga->b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {lado}});
       if (viga->h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {lado}});
     }
-    // The column's axis at the footing's corner; each beam's force from
-    // the moments about the line through the other beam's neighbour.
-    const double ex = Lx - a / 2, ey = Ly - b / 2;
+    // The column's axis a0/2 and b0/2 in from the footing's corner, as the
+    // edge footing stands its column; each beam's force from the moments
+    // about the line through the other beam's neighbour. Taking the axis at
+    // the corner itself moved the footing's centre a0/2 towards each
+    // neighbour: a reaction that balanced another column than the one
+    // typed.
+    const double ex = Lx - a / 2 + e.a0 / 2, ey = Ly - b / 2 + e.b0 / 2;
     const double R = e.N / (ex / Lx + ey / Ly - 1);
     const double W = R + a * b * h * kPesoHormigon;
     PlantaConVigas(e, R, W, r);
@@ -525,8 +530,8 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
     r.coef_terreno = e.SigAdm / r.SigTerreno;
     r.MomentoRiostra = e.Mx;
     // Each beam lifts its neighbour by what the corner's reaction leaves
-    // beyond the column, R ey/Ly - N = R a/(2 Lx) along X (and the mirror
-    // along Y); only the neighbour's permanent load holds it down.
+    // beyond the column, R ey/Ly - N = R (a - a0)/(2 Lx) along X (and the
+    // mirror along Y); only the neighbour's permanent load holds it down.
     r.TiroVecinoX = R * ey / Ly - e.N;
     r.TiroVecinoY = R * ex / Lx - e.N;
     if (r.TiroVecinoX > e.N0 * e.cuota_permanente) r.avisos.push_back({kAvisoVecinoLevanta, {kVigaX}});
@@ -596,6 +601,44 @@ ResultadoZapata CalcZapata(const EntradaZapata& e) {
       break;
   }
   return CalcZapCentral(e);
+}
+
+std::optional<std::string> EquilibrioZapata(const EntradaZapata& e, const ResultadoZapata& r) {
+  const double peso = e.a * e.b * e.h * kPesoHormigon;
+  switch (e.posicion) {
+    case Posicion::Centro: {
+      // About the footing's centre; the footing is symmetric about its
+      // column, so each moment stands on the side its magnitude says, and
+      // the effective area's centre is the soil's resultant.
+      const double a1 = r.LadoEfectivoX, b1 = r.LadoEfectivoY;
+      return CotaEquilibrio({{e.N, 0, 0}, {peso, 0, 0}}, std::fabs(e.Mx), std::fabs(e.My),
+                            {{r.SigTerreno * a1 * b1, (e.a - a1) / 2, (e.b - b1) / 2}});
+    }
+    case Posicion::Borde: {
+      // Along the beam from the neighbour's axis: the column at L, the
+      // footing's centre at L - a/2 + a0/2, the neighbour holding the beam
+      // down at 0. The soil's resultant leaves the centre towards the
+      // column by what a tie beam cannot deliver (the effective width's
+      // half loss), towards the neighbour where the column's moment
+      // overturns the other way.
+      const double L = e.vigaX.L, centro = L - e.a / 2 + e.a0 / 2;
+      const double lado = r.R - e.N - r.TiroRiostra >= 0 ? 1.0 : -1.0;
+      const double suelo = r.SigTerreno * r.LadoEfectivoX * e.b;
+      return CotaEquilibrio({{e.N, L, 0}, {peso, centro, 0}, {r.TiroRiostra, 0, 0}}, -e.Mx, 0,
+                            {{suelo, centro + lado * (e.a - r.LadoEfectivoX) / 2, 0}});
+    }
+    case Posicion::Esquina: {
+      // The column's axis at the origin, a0/2 and b0/2 in from the
+      // footing's corner; the neighbours along the beams at Lx and Ly.
+      const double xc = e.a / 2 - e.a0 / 2, yc = e.b / 2 - e.b0 / 2;
+      return CotaEquilibrio({{e.N, 0, 0},
+                             {peso, xc, yc},
+                             {r.TiroVecinoX, e.vigaX.L, 0},
+                             {r.TiroVecinoY, 0, e.vigaY.L}},
+                            0, 0, {{r.SigTerreno * e.a * e.b, xc, yc}});
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace zv::zapata

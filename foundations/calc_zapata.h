@@ -6,6 +6,9 @@
 //
 //   zapata::EntradaZapata e;     // from the footing window and the work data
 //   zapata::ResultadoZapata r = zapata::CalcZapata(e);
+#include <optional>
+#include <string>
+
 #include "foundations/presion_terreno.h"
 #include "foundations/zapata_entrada.h"
 
@@ -63,5 +66,12 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e);
 ResultadoZapata CalcZapEsquina(const EntradaZapata& e);
 // The one of e.posicion.
 ResultadoZapata CalcZapata(const EntradaZapata& e);
+
+// The statics of the footing as its result shows it (the self-check
+// harness's bound, core/cota_equilibrio.h): the soil's reaction on the
+// effective area balances, in force and moment, the column, its moments,
+// the footing's weight and the pulls the neighbours hold the beams down
+// with (service loads). What breaks the balance, or nothing.
+std::optional<std::string> EquilibrioZapata(const EntradaZapata& e, const ResultadoZapata& r);
 
 }  // namespace zv::zapata

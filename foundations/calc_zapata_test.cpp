@@ -795,25 +795,26 @@ TEST(ZapataEsquina, NeighboursHoldTheBeamsDown) {
     v->traccion = {5, 25};
   }
   e.armX = e.armY = {11, 16};
-  // ex = 5.20, ey = 4.20: R = 30/(0.8667 + 0.84 - 1) = 42.453 t; the beam
-  // along X pulls R ey/Ly - N = R a/(2 Lx) = 42.453 x 1.60/12 = 5.66 t, the
-  // one along Y R b/(2 Ly) = 42.453 x 1.60/10 = 6.79 t.
+  // The column's axis 0.15 in from the corner: the footing's centre 0.65
+  // from it each way, ex = 6.00 - 0.65 = 5.35, ey = 4.35: R = 30/(0.89167
+  // + 0.87 - 1) = 39.387 t; the beam along X pulls R ey/Ly - N = R 0.65/6
+  // = 4.267 t, the one along Y R 0.65/5 = 5.120 t.
   struct Caso {
     double N0x, N0y;
     std::vector<double> lados;  // the beams Msg 1224 names
   } casos[] = {
       {40, 40, {}},           // 28 t hold each: none
-      {2, 2, {kVigaX, kVigaY}},  // 1.4 t against 5.66 and 6.79: both
+      {2, 2, {kVigaX, kVigaY}},  // 1.4 t against 4.267 and 5.120: both
       {0, 0, {kVigaX, kVigaY}},
-      {8.5, 9.0, {kVigaY}},   // 5.95 >= 5.66 holds; 6.30 < 6.79 does not
+      {6.5, 7.0, {kVigaY}},   // 4.55 >= 4.267 holds; 4.90 < 5.120 does not
   };
   for (const Caso& c : casos) {
     e.N0 = c.N0x;
     e.N0y = c.N0y;
     const ResultadoZapata r = CalcZapEsquina(e);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.TiroVecinoX, 5.660, 1e-3);
-    EXPECT_NEAR(r.TiroVecinoY, 6.792, 1e-3);
+    EXPECT_NEAR(r.TiroVecinoX, 4.267, 1e-3);
+    EXPECT_NEAR(r.TiroVecinoY, 5.120, 1e-3);
     std::vector<double> lados;
     for (const Aviso& a : r.avisos)
       if (a.msg == kAvisoVecinoLevanta) lados.push_back(a.valores.at(0));
@@ -829,41 +830,47 @@ TEST(ZapataEsquina, HandCase) {
   EntradaZapata e = CasoD();
   ResultadoZapata r = CalcZapEsquina(e);
   ASSERT_TRUE(r.calculado);
-  // ex = 5.25, ey = 4.25: R = 25/(0.875 + 0.85 - 1) = 34.483; W = 37.070;
-  // sigma = 16.476; 25/16.476 = 1.5174.
-  EXPECT_NEAR(r.R, 34.483, 1e-3);
-  EXPECT_NEAR(r.coef_terreno, 1.5174, 1e-4);
-  // sigma_d = 1.5*34.483/2.25 = 22.989; Md = 22.989*2.25/4.8*1.5 = 16.164;
-  // Td = 16.164/(0.9*0.45) = 39.911; 31.471/39.911 = 0.789.
-  EXPECT_NEAR(r.sigma_d, 22.989, 1e-3);
-  EXPECT_NEAR(r.MomentoZapata, 16.164, 1e-3);
-  EXPECT_NEAR(r.TraccionDiseno, 39.911, 1e-3);
-  EXPECT_NEAR(r.CoefZapata, 0.7885, 1e-4);
-  // Shear at d: 22.989*1.5*(1.5 - 0.3 - 0.45) = 25.86 against
+  // The column's axis 0.15 in from the corner, the footing's centre 0.60
+  // from it each way: ex = 6.00 - 0.60 = 5.40, ey = 5.00 - 0.60 = 4.40:
+  // R = 25/(0.90 + 0.88 - 1) = 32.051; W = 32.051 + 2.25 x 0.5 x 2.3 =
+  // 34.639; sigma = 15.395; 25/15.395 = 1.6239.
+  EXPECT_NEAR(r.R, 32.0513, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.6239, 1e-4);
+  // sigma_d = 1.5*32.051/2.25 = 21.368; Md = 21.368*2.25/4.8*1.5 = 15.024;
+  // Td = 15.024/(0.9*0.45) = 37.096; 31.471/37.096 = 0.8484.
+  EXPECT_NEAR(r.sigma_d, 21.368, 1e-3);
+  EXPECT_NEAR(r.MomentoZapata, 15.024, 1e-3);
+  EXPECT_NEAR(r.TraccionDiseno, 37.096, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.8484, 1e-4);
+  // Shear at d: 21.368*1.5*(1.5 - 0.3 - 0.45) = 24.038 against
   // 0.12*1.6667*(0.0012064*2500)^(1/3)*1.5*0.45*100 = 19.50.
-  EXPECT_NEAR(r.CortanteZapX, 25.862, 1e-3);
+  EXPECT_NEAR(r.CortanteZapX, 24.038, 1e-3);
   EXPECT_NEAR(r.CortanteResZapX, 19.50, 5e-3);
-  // Vx = (34.483*0.85 - 25)*1.5 = 6.466, Mx = 6.466*4.5 = 29.09;
-  // Vy = (34.483*0.875 - 25)*1.5 = 7.759, My = 7.759*3.5 = 27.16.
-  EXPECT_NEAR(r.CortanteVigaX, 6.466, 1e-3);
-  EXPECT_NEAR(r.MomentoVigaX, 29.095, 1e-3);
-  EXPECT_NEAR(r.CortanteViga, 7.759, 1e-3);
-  EXPECT_NEAR(r.MomentoViga, 27.155, 1e-3);
-  // Cover 0.03: Mu = 20.980*(0.37 - 0.01851) = 7.374; 7.374/29.095 = 0.2535,
-  // 7.374/27.155 = 0.2716; over d = 0.37: rho = 6.032e-4/(0.40*0.37) = 0.004076,
+  // Vx = (32.051*0.88 - 25)*1.5 = 4.808 on the lever from the neighbour to
+  // the footing's inner edge, 6.00 - 1.50 + 0.15 = 4.65: Mx = 22.356;
+  // Vy = (32.051*0.90 - 25)*1.5 = 5.769, 5.00 - 1.35 = 3.65: My = 21.058.
+  EXPECT_NEAR(r.CortanteVigaX, 4.808, 1e-3);
+  EXPECT_NEAR(r.MomentoVigaX, 22.356, 1e-3);
+  EXPECT_NEAR(r.CortanteViga, 5.769, 1e-3);
+  EXPECT_NEAR(r.MomentoViga, 21.058, 1e-3);
+  // Cover 0.03: Mu = 20.980*(0.37 - 0.01851) = 7.374; 7.374/22.356 = 0.3298,
+  // 7.374/21.058 = 0.3502; over d = 0.37: rho = 6.032e-4/(0.40*0.37) = 0.004076,
   // xi = 1 + (200/370)^0.5 = 1.7352, Vcu = 10*1.7352*(10.19)^(1/3)*0.148 = 5.567;
-  // Vsu = 90*0.37*3.4967/20 = 5.822: (5.567 + 5.822)/6.466 = 1.761, /7.759 = 1.468.
+  // Vsu = 90*0.37*3.4967/20 = 5.822: (5.567 + 5.822)/4.808 = 2.369, /5.769 =
+  // 1.974.
   EXPECT_EQ(TextosResultadoZapata(r),
-            (std::array<std::string, 6>{"1,52", "0,79", "0,25", "1,76", "0,27", "1,47"}));
+            (std::array<std::string, 6>{"1,62", "0,85", "0,33", "2,37", "0,35", "1,97"}));
   EXPECT_EQ(Numeros(r), (std::vector<int>{501, 531, 532, 506, 540}));
 
   // A square footing takes Lmax = Lmin = a and the column side along a:
-  // a0 0.5: 22.989*1.5*(1.5 - 0.5 - 0.45) = 18.966.
+  // a0 0.5: ex = 5.50, R = 25/(0.91667 + 0.88 - 1) = 31.381, sigma_d =
+  // 20.921, 20.921*1.5*(1.5 - 0.5 - 0.45) = 17.259. b0 0.5 instead: ey =
+  // 4.50, R = 25/0.80 = 31.25, sigma_d = 20.833, 20.833*1.5*0.75 = 23.438.
   e.a0 = 0.5;
-  EXPECT_NEAR(CalcZapEsquina(e).CortanteZapX, 18.966, 1e-3);
+  EXPECT_NEAR(CalcZapEsquina(e).CortanteZapX, 17.259, 1e-3);
   e.a0 = 0.3;
   e.b0 = 0.5;
-  EXPECT_NEAR(CalcZapEsquina(e).CortanteZapX, 25.862, 1e-3);
+  EXPECT_NEAR(CalcZapEsquina(e).CortanteZapX, 23.438, 1e-3);
   // Beam widths: 0.40 none; 0.39 on the Y beam names it.
   e.vigaY.b = 0.39;
   r = CalcZapEsquina(e);

@@ -711,6 +711,11 @@ void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TxtH", 1);
   a.Resistencia("UCPilote.NumBarras");
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
+  a.Cota(
+      "piles' loads within the rigid cap's statics",
+      CotaDeUltimoCalculo<FrmPilotes>([](const DatosVentanaPilotes& d, const ResultadoPilotes& r) {
+        return EquilibrioPilotes(d.pilotes, r);
+      }));
 }
 
 }  // namespace zv::pilotes

@@ -594,7 +594,7 @@ bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVen
 void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
   a.Accion("TxTq(0)");
-  a.Resistencia("TxDimZap(8)", 1);
+  a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"});
   a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")
       .Y("UCArmZap(0)", "UCArmZap(1)");
   a.UnidadSI("TxTq(0)", 10);
@@ -602,6 +602,10 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.UnidadSI("TxTq(2)", 10);
   a.UnidadSI("TxTq(12)", 0.1);
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.Cota("reactions balancing the loads",
+         CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
+           return EquilibrioZapata(d.zapata, r);
+         }));
 }
 
 }  // namespace zv::zapata

@@ -355,6 +355,11 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.UnidadSI("TxTq(3)", 10);
   a.UnidadSI("TxTq(4)", 0.1);
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.Cota(
+      "reactions balancing the loads",
+      CotaDeUltimoCalculo<FrmZapComb>([](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+        return EquilibrioZapComb(d.zapata, r);
+      }));
 }
 
 }  // namespace zv::zap_comb

@@ -211,7 +211,7 @@ TEST_F(ZapCombFrmTest, LoadAndLengthRefusals) {
 
 // The flexible hand footing (c1 = 140, L = 310, the other defaults, EHE-98,
 // HA-25, B-400-S, cover 50, sigma_adm 2.5 kg/cm2, permanent loads only
-// under normal control: weighted factor 1.5): soil 25 / 18.67 = 1.34,
+// under normal control: weighted factor 1.5): soil 25 / 18.05 = 1.39,
 // bottom bars from the plane pressure (Calc_Zap_comb's hand case) at
 // 40000 t/m2: 8Ø12 = 9.0478e-4 x 40000/1.15 = 31.471 t against
 // 23.83 t, 1.32.
@@ -237,7 +237,7 @@ TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
     EXPECT_NEAR(de, a, 1e-6);
   EXPECT_NEAR(e.Fcd, h.Fcd, 0.01);
   EXPECT_NEAR(e.Fyd, h.Fyd, 0.01);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.34");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.39");
   EXPECT_EQ(f("TxtRes1", 2).Text(), "1.32");
   EXPECT_TRUE(fs::exists(Ruta("Zapata Combinada 01-02.lZB")));
   // The shear warning of the hand case; the bottom bars pass.

@@ -634,8 +634,9 @@ TEST_F(ZapataFrmTest, BeamCrushingIsToldOnceAndTheCheckGoesOn) {
 
 // The corner's neighbours are read: TxtQ(9) is the one the beam along X
 // ties to, TxtQ(3) the one along Y. The defaults (N 25, 150 x 150, Lx 6,
-// Ly 5) pull 4.31 and 5.17 t; a neighbour of 2 t along X holds 2 x share
-// < 4.31 and warns for x-x' only; a negative one is refused.
+// Ly 5) pull 3.21 and 3.85 t (the hand case of the corner's check); a
+// neighbour of 2 t along X holds 2 x share < 3.21 and warns for x-x' only;
+// a negative one is refused.
 TEST_F(ZapataFrmTest, CornerNeighboursHoldItsBeamsDown) {
   auto w = Abre();
   Formulario& f = *w;

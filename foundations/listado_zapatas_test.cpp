@@ -180,8 +180,9 @@ TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
 }
 
 TEST_P(ZapataListado, CornerWithBothBeams) {
-  // R 34.483, W 37.070; sigma 16.476 -> 1.65; Td 39.91 against the weaker 8Ø12,
-  // 31.47 t: 0.789; the beams 0.2535 / 1.761 and 0.2716 / 1.468 (calc_zapata_test).
+  // The column's axis 0.15 in from the corner: R 32.051, W 34.639; sigma
+  // 15.395 -> 1.54; Td 37.10 against the weaker 8Ø12, 31.47 t: 0.848; the
+  // beams 0.3298 / 2.369 and 0.3502 / 1.974 (calc_zapata_test).
   EXPECT_EQ(Listado(CasoD()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M564", ""},
@@ -201,28 +202,28 @@ TEST_P(ZapataListado, CornerWithBothBeams) {
       {"Tex1", "M516", "8" + kPhi + "12M51531#47 t."},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "25#00 t."},
-      {"Tex1", "M519", "37#07 t."},
-      {"Tex1", "M521", "1#65 " + kKg + " (M554)"},
-      {"Tex1", "M74", "1#52"},
+      {"Tex1", "M519", "34#64 t."},
+      {"Tex1", "M521", "1#54 " + kKg + " (M554)"},
+      {"Tex1", "M74", "1#62"},
       {"Tit3", "M522", ""},
-      {"Tex1", "M524", "39#91 t.M52531#47 t."},
-      {"Tex1", "M526", "0#79"},
-      {"Tex1", "M528", "25#86 t.    x-x'"},
+      {"Tex1", "M524", "37#10 t.M52531#47 t."},
+      {"Tex1", "M526", "0#85"},
+      {"Tex1", "M528", "24#04 t.    x-x'"},
       {"Tex1", "Cortante resistido: ", "19#50 t.    x-x'"},
       {"Tit3", "M569", ""},
-      {"Tex1", "M570", "29#09 " + kMt},
-      {"Tex1", "M526", "0#25"},
-      {"Tex1", "M76", "6#47 t."},
-      {"Tex1", "M526", "1#76"},  // beams' shear over d = 0.37
-      // Each beam's pull on its neighbour: 34.483 x 1.50/12 = 4.31 and
-      // 34.483 x 1.50/10 = 5.17, below 40 x 0.7 = 28.
-      {"Tex1", "Tracción sobre el pilar vecino: ", "4#31 t."},
+      {"Tex1", "M570", "22#36 " + kMt},
+      {"Tex1", "M526", "0#33"},
+      {"Tex1", "M76", "4#81 t."},
+      {"Tex1", "M526", "2#37"},  // beams' shear over d = 0.37
+      // Each beam's pull on its neighbour: 32.051 x 1.20/12 = 3.21 and
+      // 32.051 x 1.20/10 = 3.85, below 40 x 0.7 = 28.
+      {"Tex1", "Tracción sobre el pilar vecino: ", "3#21 t."},
       {"Tit3", "M571", ""},
-      {"Tex1", "M570", "27#16 " + kMt},
-      {"Tex1", "M526", "0#27"},
-      {"Tex1", "M76", "7#76 t."},
-      {"Tex1", "M526", "1#47"},
-      {"Tex1", "Tracción sobre el pilar vecino: ", "5#17 t."},
+      {"Tex1", "M570", "21#06 " + kMt},
+      {"Tex1", "M526", "0#35"},
+      {"Tex1", "M76", "5#77 t."},
+      {"Tex1", "M526", "1#97"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "3#85 t."},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
       {"Tex1", "M53160#32% )", ""},
@@ -353,27 +354,27 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
        "8" + kPhi + "12, capacidad mecánica: 31,47 t."},
       {"Tit3", "Cargas y tensión sobre el terreno", ""},
       {"Tex1", "Carga vertical: ", "25,00 t."},
-      {"Tex1", "Carga total con el peso de la cimentación: ", "37,07 t."},
-      {"Tex1", "Tensión sobre el terreno: ", "1,65 " + kg + " (reparto uniforme)"},
-      {"Tex1", "Coeficiente de seguridad:", "1,52"},
+      {"Tex1", "Carga total con el peso de la cimentación: ", "34,64 t."},
+      {"Tex1", "Tensión sobre el terreno: ", "1,54 " + kg + " (reparto uniforme)"},
+      {"Tex1", "Coeficiente de seguridad:", "1,62"},
       {"Tit3", "Comprobación de la zapata", ""},
-      {"Tex1", "Tracción de cálculo: ", "39,91 t.  ;  capacidad de la armadura: 31,47 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "0,79"},
-      {"Tex1", "Cortante de cálculo a un canto de la cara: ", "25,86 t.    x-x'"},
+      {"Tex1", "Tracción de cálculo: ", "37,10 t.  ;  capacidad de la armadura: 31,47 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "0,85"},
+      {"Tex1", "Cortante de cálculo a un canto de la cara: ", "24,04 t.    x-x'"},
       {"Tex1", "Cortante resistido: ", "19,50 t.    x-x'"},
       {"Tit3", "Viga centradora X", ""},
-      {"Tex1", "Momento de cálculo: ", "29,09 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "0,25"},
-      {"Tex1", "Cortante de cálculo:", "6,47 t."},
-      // The beams' shear over d = 0.37 (CasoD's hand case): 1.784 and 1.487.
-      {"Tex1", "Coeficiente de seguridad: ", "1,76"},
-      {"Tex1", "Tracción sobre el pilar vecino: ", "4,31 t."},
+      {"Tex1", "Momento de cálculo: ", "22,36 " + kMt},
+      {"Tex1", "Coeficiente de seguridad: ", "0,33"},
+      {"Tex1", "Cortante de cálculo:", "4,81 t."},
+      // The beams' shear over d = 0.37 (CasoD's hand case): 2.369 and 1.974.
+      {"Tex1", "Coeficiente de seguridad: ", "2,37"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "3,21 t."},
       {"Tit3", "Viga centradora Y", ""},
-      {"Tex1", "Momento de cálculo: ", "27,16 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "0,27"},
-      {"Tex1", "Cortante de cálculo:", "7,76 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "1,47"},
-      {"Tex1", "Tracción sobre el pilar vecino: ", "5,17 t."},
+      {"Tex1", "Momento de cálculo: ", "21,06 " + kMt},
+      {"Tex1", "Coeficiente de seguridad: ", "0,35"},
+      {"Tex1", "Cortante de cálculo:", "5,77 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "1,97"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "3,85 t."},
       {"Tit3", "Avisos", ""},
       {"Tex1",
        "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "

@@ -78,6 +78,10 @@ struct ResultadoZapComb {
   // the footing's weight, the resultant's place and eccentricity, the
   // bearing length and the pressure.
   double N = 0, M = 0, Ntot = 0, xR = 0, e = 0, L_apoyo = 0, sigma = 0;
+  // The bearing check's eccentricity and length: the resultant of every
+  // service load, the footing's weight at its centre included (the
+  // columns' e shrinks to N e / Ntot); sigma stands on L_terreno.
+  double e_terreno = 0, L_terreno = 0;
   double coef_terreno = 0;
   // Characteristic length and the kind of footing.
   double Le = 0;

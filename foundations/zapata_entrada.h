@@ -123,8 +123,8 @@ struct ResultadoZapata {
   double TiroRiostra = 0;
   double Mu_v = 0, Vcu = 0, Vsu = 0;  // edge beam
   double kf = 0, kv = 0, kfy = 0, kvy = 0;  // edge: kf, kv; corner: X kf, kv and Y kfy, kvy
-  // Corner: the service pull each beam puts on its neighbour (t), R a/(2 Lx)
-  // along X and R b/(2 Ly) along Y.
+  // Corner: the service pull each beam puts on its neighbour (t), R (a -
+  // a0)/(2 Lx) along X and R (b - b0)/(2 Ly) along Y.
   double TiroVecinoX = 0, TiroVecinoY = 0;
 };
 

@@ -292,6 +292,7 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+  a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }
 
 }  // namespace zv

@@ -276,6 +276,11 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 {"TxtRes2", "TxtRes3"});
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.Cota(
+      "continuity moments within the three-moment statics",
+      CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+        return CotaContinuidadViga(d.rh.viga, r);
+      }));
 }
 
 }  // namespace zv

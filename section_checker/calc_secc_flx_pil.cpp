@@ -189,4 +189,33 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   return r;
 }
 
+PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+  PilarCota p;
+  p.circular = e.circular;
+  p.b = e.circular ? e.D : e.b;
+  p.h = e.circular ? e.D : e.h;
+  p.recub = r.recub;
+  p.fcd = r.fcd;
+  p.fyd = r.fyd;
+  p.ehe = e.ehe;
+  const double N = e.Nd;
+  p.N = N;
+  if (e.circular) {
+    p.anillo = r.CapArm[0];
+    p.n_anillo = e.circulo.n;
+    p.M1 = MomentosConMinima(N, std::hypot(e.Md1, e.Md2), e.D).con_minima;
+  } else {
+    p.cara1 = r.CapArm[0], p.cara2 = r.CapArm[1], p.lateral = r.CapArm[2];
+    p.adicional = r.CapArm[3];
+    p.n1 = e.cara1.n, p.n2 = e.cara2.n;
+    p.n_lateral = e.con_laterales ? e.laterales.n : 0;
+    p.n_adicional = e.con_adicionales ? e.adicionales.n : 0;
+    p.M1 = MomentosConMinima(N, e.Md1, e.h).con_minima;
+    p.M2 = MomentosConMinima(N, e.Md2, e.b).con_minima;
+  }
+  p.coef = r.gamma;
+  p.coef_axil = N != 0 ? r.coef_axil : 0.0;
+  return p;
+}
+
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "core/cota_pilar.h"
 #include "section_checker/seccion_viga.h"
 
 namespace zv {
@@ -72,5 +73,10 @@ inline constexpr int kPilRechazoNumero = 1988;       // beyond the number range
 inline constexpr int kPilRechazoDurabilidad = 1871;  // cover "NO"
 
 ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e);
+
+// The section as the sound bound of its load factor sees it (CotaPilar):
+// its bars at their places and the forces the check rated, each
+// direction's moment with its minimum eccentricity.
+PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r);
 
 }  // namespace zv

@@ -446,6 +446,11 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+  a.Cota("load factor within the section's strain-compatibility capacity",
+         CotaDeUltimoCalculo<FrmSeccFlxPil>(
+             [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+               return CotaPilar(CotaDeSeccFlxPil(e, r));
+             }));
 }
 
 }  // namespace zv

@@ -12,7 +12,9 @@
 //     same coefficients within 0.5 % (and the boxes' 0.01);
 //   - a mirrored element gives the mirrored results;
 //   - EHE-98 and EHE-08 agree within 0.5 % unless the window names the
-//     clauses in which they differ.
+//     clauses in which they differ;
+//   - every run that calculates keeps the window's sound bounds (Cota): its
+//     figures within an independent model of the same element.
 // A failure names the window, the stored element or variation it started
 // from, the boxes changed and both results, so that it can be written down
 // as a hand case. ZEL_AUTOCOMPROBACION=profunda runs more variations.
@@ -252,6 +254,7 @@ class Arnes {
   // and the seeded variations of each.
   std::vector<std::pair<std::string, std::string>> Bases() {
     std::vector<std::pair<std::string, std::string>> r;
+    base_ = "bases";
     for (const fs::path& p : prueba::DatosGuardados(v_.carpetas))
       if (MinusculasNombre(p.extension().string().substr(2)) == MinusculasNombre(ext_))
         r.emplace_back(p.stem().string(), prueba::LeeBytes(p));
@@ -283,8 +286,10 @@ class Arnes {
     // 1.1) by one factor on every action that is not only relieving: where
     // a switch or a rise can let a failing element pass.
     const std::size_t m = r.size();
-    for (std::size_t i = 0; i < m; ++i)
+    for (std::size_t i = 0; i < m; ++i) {
+      base_ = r[i].first + " towards its limit";
       if (auto b = CercaDelLimite(r[i].second)) r.emplace_back(r[i].first + "@1", *b);
+    }
     return r;
   }
 
@@ -308,7 +313,7 @@ class Arnes {
     std::optional<std::string> mejor;
     for (int i = 0; i < 4; ++i) {
       const std::string e = Escalado(b, k);
-      const auto c = Menor(Corre(e));
+      const auto c = Menor(Corre(e, "every adding action x" + FormatoLibre(k)));
       if (!c || *c <= 0) break;
       mejor = e;
       if (std::fabs(*c - 1.1) < 0.05) break;
@@ -317,7 +322,8 @@ class Arnes {
     return mejor;
   }
 
-  Corrida Corre(const std::string& bytes) {
+  // `que`: what the run changed from its base, named with a bound's breach.
+  Corrida Corre(const std::string& bytes, const std::string& que = {}) {
     Corrida k;
     const std::string titulo = "arnes";
     {
@@ -340,6 +346,7 @@ class Arnes {
       if (!k.hecho && r.tipo == Tipo::MsgBox && k.rechazo.empty()) k.rechazo = r.texto;
     }
     if (!k.hecho) return k;
+    Cotas(*w, que);
     if (const char* d = std::getenv("ZEL_AUTOCOMPROBACION_LISTADOS"))
       fs::copy_file(w->RutaListado((*w)["txtTitulo"].Text()), std::string(d) + "/" + v_.d->codigo + "_" + std::to_string(corridas_) + ".rtf",
                     fs::copy_options::overwrite_existing);
@@ -349,6 +356,27 @@ class Arnes {
                                                 : std::nullopt;
     }
     return k;
+  }
+
+  // The window's sound bounds on the run that just calculated; a breach
+  // still to correct (CotaPendiente) is printed once per bound.
+  void Cotas(const VentanaElemento& w, const std::string& que) {
+    for (const auto& c : a_.Cotas()) {
+      const auto fuera = c.f(w);
+      ++comparadas_;
+      if (!fuera) continue;
+      const std::string donde = base_ + (que.empty() ? "" : "] [" + que);
+      const auto p = std::find_if(a_.CotasPendientes().begin(), a_.CotasPendientes().end(),
+                                  [&](const auto& x) { return x.que == c.que; });
+      if (p != a_.CotasPendientes().end()) {
+        if (cotas_vistas_.insert(c.que).second)
+          std::cout << v_.d->codigo << " [" << donde << "] open finding, " << c.que << ": "
+                    << *fuera << "\n";
+        continue;
+      }
+      ADD_FAILURE() << v_.d->codigo << " [" << donde << "] " << c.que << ": " << *fuera;
+      ++fallos_;
+    }
   }
 
   // A rise the window lists as a fault still to correct (Pendiente).
@@ -420,7 +448,8 @@ class Arnes {
         if (x.efecto == Autocomprobacion::Efecto::Alivia) continue;
         if (x.efecto == Autocomprobacion::Efecto::Ambos && x.suben.empty()) continue;
         if (auto c = Escala(b, x.caja, k)) {
-          NoSube(r0, Corre(*c), base, x.caja + " x" + FormatoLibre(k), x.suben);
+          NoSube(r0, Corre(*c, x.caja + " x" + FormatoLibre(k)), base,
+                 x.caja + " x" + FormatoLibre(k), x.suben);
           if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
           libres.insert(libres.end(), x.suben.begin(), x.suben.end());
         }
@@ -431,18 +460,20 @@ class Arnes {
           if (x.caja == p.caja)
             libres.insert(libres.end(), p.coeficientes.begin(), p.coeficientes.end());
       if (alguna)
-        NoSube(r0, Corre(todas), base, "every adding action x" + FormatoLibre(k), libres);
+        NoSube(r0, Corre(todas, "every adding action x" + FormatoLibre(k)), base,
+               "every adding action x" + FormatoLibre(k), libres);
     }
     // An action that can be absent is also checked without it.
     for (const auto& x : a_.Acciones())
       if (x.efecto == Autocomprobacion::Efecto::Alivia)
-        if (auto c = Escala(b, x.caja, 1e-9)) Corre(*c);
+        if (auto c = Escala(b, x.caja, 1e-9)) Corre(*c, x.caja + " absent");
   }
 
   void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
     for (const auto& x : a_.Resistencias()) {
       if (!x.razon.empty() && x.suben.empty()) continue;
-      if (auto c = Debilita(b, x)) NoSube(r0, Corre(*c), base, x.caja + " weaker", x.suben);
+      if (auto c = Debilita(b, x))
+        NoSube(r0, Corre(*c, x.caja + " weaker"), base, x.caja + " weaker", x.suben);
     }
   }
 
@@ -454,7 +485,7 @@ class Arnes {
         const double v = x.desde + (x.hasta - x.desde) * i / x.pasos;
         const auto c = Pon(b, x.caja, v);
         if (!c) break;
-        Corrida k = Corre(*c);
+        Corrida k = Corre(*c, x.que + ": " + x.caja + " " + FormatoLibre(v));
         if (!k.hecho) continue;
         if (antes)
           NoSube(*antes, k, base,
@@ -482,7 +513,7 @@ class Arnes {
     const auto ehe = EHE;
     Datos = DatosPorDefecto(0);
     EHE = ehe;
-    const Corrida r1 = Corre(si);
+    const Corrida r1 = Corre(si, "SI units");
     Datos = antes;
     Iguales(r0, r1, base, "SI against technical units");
   }
@@ -513,7 +544,8 @@ class Arnes {
       if (!hecho) continue;
       std::map<std::string, std::string> cruce;
       for (const auto& [p, q] : e.resultados) cruce[p] = q, cruce[q] = p;
-      Iguales(r0, Corre(m), base, "mirrored (" + e.entradas.front().first + ")", cruce);
+      Iguales(r0, Corre(m, "mirrored (" + e.entradas.front().first + ")"), base,
+              "mirrored (" + e.entradas.front().first + ")", cruce);
     }
   }
 
@@ -521,7 +553,7 @@ class Arnes {
     if (a_.SinEdicion() || !a_.EdicionesDistintas().empty()) return;
     const auto ehe = EHE;
     EHE = 1998;
-    const Corrida r1 = Corre(b);
+    const Corrida r1 = Corre(b, "EHE-98");
     EHE = ehe;
     Iguales(r0, r1, base, "EHE-98 against EHE-08");
   }
@@ -532,6 +564,7 @@ class Arnes {
     NombresExisten();
     int calculadas = 0;
     for (const auto& [base, b] : Bases()) {
+      base_ = base;
       const Corrida r0 = Corre(b);
       if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
         std::cout << v_.d->codigo << " [" << base << "] " << Resumen(r0) << "\n";
@@ -551,6 +584,8 @@ class Arnes {
     EXPECT_GT(calculadas, 0) << v_.d->codigo << ": no stored element calculates";
     for (const auto& p : a_.Pendientes())
       std::cout << v_.d->codigo << ": open finding, " << p.caja << ": " << p.que << "\n";
+    for (const auto& p : a_.CotasPendientes())
+      std::cout << v_.d->codigo << ": open finding, " << p.que << ": " << p.razon << "\n";
     std::cout << v_.d->codigo << ": " << calculadas << " elements, " << corridas_ << " runs, "
               << comparadas_ << " coefficients compared\n";
   }
@@ -562,6 +597,8 @@ class Arnes {
   std::string ext_;
   std::map<std::string, std::string> factores_si_;
   std::set<std::string> nombres_;
+  std::set<std::string> cotas_vistas_;
+  std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
 };
 

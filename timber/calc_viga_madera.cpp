@@ -118,6 +118,29 @@ struct VanoMadera {
   }
 };
 
+namespace {
+// The least continuity moment over one continuous support of the span that
+// the three-moment statics of the spans its situation gives admits
+// (MomentosContinuidadMinimos): between two continuous supports the
+// situation's neighbour on its own side and this span's length on the
+// other, beside one the neighbour there. 0 beside a cantilever, with given
+// moments, or without a neighbour's length.
+double MomentoContinuidadMadera(const EntradaVigaMadera& e, double La, double w, bool izquierda) {
+  if (e.momentos_dados || e.extremo_izq == kMaderaExtremoVoladizo ||
+      e.extremo_der == kMaderaExtremoVoladizo)
+    return 0.0;
+  const bool contI = e.extremo_izq == kMaderaExtremoContinuo,
+             contD = e.extremo_der == kMaderaExtremoContinuo;
+  const double L = e.luz;
+  const bool dos = contI && contD && e.situacion != 6 && e.situacion != 7;
+  const double Li = !contI ? 0.0 : dos && e.situacion != 1 ? L : La;
+  const double Ld = !contD ? 0.0 : dos && e.situacion != 3 ? L : La;
+  if ((contI && !(Li > 0.0)) || (contD && !(Ld > 0.0)) || !(w > 0.0)) return 0.0;
+  const auto [mi, md] = MomentosContinuidadMinimos(L, Li, Ld, w);
+  return izquierda ? mi : md;
+}
+}  // namespace
+
 ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra,
                                               int combinacion) {
   ResultadoVigaMadera r;
@@ -449,6 +472,23 @@ ResultadoVigaMadera CalculaVigaMaderaCombinaciones(const EntradaVigaMadera& e,
 
 ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra) {
   return SinDesborde<ResultadoVigaMadera>([&] { return CalculaVigaMaderaCombinaciones(e, obra); });
+}
+
+std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
+                                                     const ResultadoVigaMadera& r) {
+  const double w = r.CargaEquivalente;
+  const double izq = MomentoContinuidadMadera(e, r.LuzAdyacente, w, true);
+  const double der = MomentoContinuidadMadera(e, r.LuzAdyacente, w, false);
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  const std::string vanos = "span " + cifra(e.luz) + " m, neighbour " + cifra(r.LuzAdyacente) +
+                            " m, under " + cifra(w) + " t/m";
+  if (r.MomentoApoyoIzq < 0.98 * izq)
+    return vanos + ": left support's moment " + cifra(r.MomentoApoyoIzq) +
+           " t·m below the statics' " + cifra(izq) + " t·m";
+  if (r.MomentoApoyoDer < 0.98 * der)
+    return vanos + ": right support's moment " + cifra(r.MomentoApoyoDer) +
+           " t·m below the statics' " + cifra(der) + " t·m";
+  return std::nullopt;
 }
 
 }  // namespace zv

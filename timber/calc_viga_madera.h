@@ -4,6 +4,7 @@
 // against the limit of the partitions carried, and the reduced section in
 // fire. A pure function of its arguments.
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "timber/viga_madera_entrada.h"
@@ -15,6 +16,16 @@ namespace zv {
 // 176 strength class, 1816 fire time, 1817 service class, 1818 lengths and
 // load blocks, 1819 a value that is not a usable number); otherwise checks.
 ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra);
+
+// The continuity moment over each continuous support of a checked beam
+// against the least the three-moment statics of the spans it knows admits
+// (MomentosContinuidadMinimos: this span, the neighbour the situation
+// gives, under the span's equivalent load): the design support moment the
+// check takes may not fall more than 2 % below it. Given moments and a
+// span beside a cantilever are not the check's rule: nothing. What falls
+// below (both figures), or nothing.
+std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
+                                                     const ResultadoVigaMadera& r);
 
 // The warnings of a cantilever tip whose deflection fails (FlechasPuntaMadera),
 // after kAvisoFlechaMadera.

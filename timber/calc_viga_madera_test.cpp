@@ -114,6 +114,32 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
   EXPECT_NEAR(calcVigaMadera(e, o).FlechaCarga, 0.0056775, 1e-7);
 }
 
+// The support moments of the options against the least the three-moment
+// statics of the spans they give admits (w L2 = 88.3341, L 5.5):
+//  - option 0, right continuous beside an equal span: w L2/10 = 8.83341,
+//    the statics' least a third span like it, 0.1 w L2: held; a moment of
+//    0.09 w L2 = 7.95 falls 10 % short;
+//  - option 6 beside 4 m, the two-span beam: w (5.5^3 + 4^3)/(8 x 9.5),
+//    above the least (a fixed or continuing far end hogs less): held.
+TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
+  const DatosPlanta o = PlantaMadera();
+  const double qgL2 = 2.1 * kGamma * 5.5 * 5.5;
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 0;
+  e.extremo_der = kMaderaExtremoContinuo;
+  ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoApoyoDer, qgL2 / 10, 1e-6);
+  EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+  r.MomentoApoyoDer = 0.09 * qgL2;
+  EXPECT_TRUE(CotaContinuidadVigaMadera(e, r).has_value());
+  e.situacion = 6;
+  e.luz_adyacente[3] = 4.0;
+  r = calcVigaMadera(e, o);
+  EXPECT_NEAR(r.MomentoApoyoDer, 2.1 * kGamma * 230.375 / 76, 1e-6);
+  EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+}
+
 TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   // Left cantilever 1.1 m, q 2.1, tip 4 t (permanent: 1.35 in both
   // combinations), gamma 1.390541 of 1.35 G + 1.5 Q, 0.985135 of 1.35 G:

@@ -280,6 +280,11 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("TxTrAd(0)", "TxTrAd(1)")
       .Y("TxTrAd(2)", "TxTrAd(3)");
   a.NoTomaEdicion();
+  a.Cota("continuity moments within the three-moment statics",
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+               return CotaContinuidadVigaMadera(d.viga, r);
+             }));
 }
 
 }  // namespace zv

@@ -1,0 +1,68 @@
+#include "core/cota_equilibrio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zv {
+namespace {
+
+// A centred footing: N 100 t and its weight 10 t at the centre with
+// Mx 11 t·m. Its 110 t must stand 11 / 110 = 0.10 m off the centre; at
+// 0.12 m it claims 13.2 t·m (tolerance 0.005 · (110 · 0.12 + 11) = 0.121);
+// 109 t leaves 1 t unbalanced (tolerance 0.55 t).
+// An edge footing with its centring beam, distances from the neighbour:
+// the column (N 50 t) at L = 4 m, the footing's centre at 4 - 2/2 + 0.4/2
+// = 3.2 m (a 2 m footing, a 0.4 m column at its edge), its weight 5 t
+// there; the neighbour holds the beam down by R - N with R = 50 · 4 / 3.2
+// = 62.5 t, so 12.5 t at 0. The soil's 67.5 t at 3.2 m gives 216 t·m,
+// the loads 50 · 4 + 5 · 3.2 = 216. Placed at the column (4 m) it would
+// claim 270.
+TEST(CotaEquilibrio, BalanceOfTheReactionsByHand) {
+  struct Caso {
+    const char* que;
+    std::vector<FuerzaVertical> cargas;
+    double Mx;
+    std::vector<FuerzaVertical> reacciones;
+    bool fuera;
+  };
+  const Caso casos[] = {
+      {"centred, balanced", {{100, 0, 0}, {10, 0, 0}}, 11, {{110, 0.10, 0}}, false},
+      {"centred, a lever too long", {{100, 0, 0}, {10, 0, 0}}, 11, {{110, 0.12, 0}}, true},
+      {"centred, a force short", {{100, 0, 0}, {10, 0, 0}}, 11, {{109, 0.10, 0}}, true},
+      {"edge, balanced", {{50, 4, 0}, {5, 3.2, 0}, {12.5, 0, 0}}, 0, {{67.5, 3.2, 0}}, false},
+      {"edge, the soil at the column", {{50, 4, 0}, {5, 3.2, 0}, {12.5, 0, 0}}, 0,
+       {{67.5, 4, 0}}, true},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(CotaEquilibrio(c.cargas, c.Mx, 0, c.reacciones).has_value(), c.fuera) << c.que;
+}
+
+// Piles under a rigid cap, by statics:
+//  - three at the corners of a triangle of side 1.5 m, its apex on y:
+//    (0, 1.5/√3 = 0.866) and (±0.75, -0.433); sum of y² = 1.5²/2 = 1.125.
+//    V 90, My 15: the apex 30 + 15 · 0.866 / 1.125 = 41.547, the others
+//    30 - 15 · 0.433 / 1.125 = 24.226 (sum 90);
+//  - four at (±0.6, ±0.6), V 100, Mx 12, My 6: sum of x² = 4 · 0.36 = 1.44,
+//    the corner (+, +) 25 + 12 · 0.6 / 1.44 + 6 · 0.6 / 1.44 = 32.5;
+//  - two at x = 0 and 2 m, V on the first: it takes all (V/2 + V · 1 / 2)
+//    and the other nothing.
+TEST(CotaEquilibrio, PilesUnderARigidCapByHand) {
+  const double h = 1.5 / std::sqrt(3.0);
+  const auto t = ReaccionesGrupoRigido({{0, 0, h}, {0, 0.75, -h / 2}, {0, -0.75, -h / 2}}, 90,
+                                       0, 15);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_NEAR(t[0], 41.547, 0.001);
+  EXPECT_NEAR(t[1], 24.226, 0.001);
+  EXPECT_NEAR(t[2], 24.226, 0.001);
+  const auto c = ReaccionesGrupoRigido(
+      {{0, 0.6, 0.6}, {0, -0.6, 0.6}, {0, 0.6, -0.6}, {0, -0.6, -0.6}}, 100, 12, 6);
+  EXPECT_NEAR(c[0], 32.5, 1e-9);
+  EXPECT_NEAR(c[3], 17.5, 1e-9);
+  const auto d = ReaccionesGrupoRigido({{0, 0, 0}, {0, 2, 0}}, 40, 0, 0);
+  EXPECT_NEAR(d[0], 40, 1e-9);
+  EXPECT_NEAR(d[1], 0, 1e-9);
+}
+
+}  // namespace
+}  // namespace zv

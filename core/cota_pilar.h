@@ -1,0 +1,61 @@
+#pragma once
+// The sound bound of a reinforced-concrete column's load factor: whatever
+// simplification a window rates its section by (a reduced biaxial moment,
+// the weaker face standing for both, a fitted table), the factor it shows
+// may not exceed the strain-compatibility capacity (EHE art. 42.1,
+// core/ehe_interaccion.h) of the same section with every bar at its place,
+// the edition's stress block and compressed steel at no more than
+// 400 N/mm2 (EHE art. 40.3); nor may any factor imply an axial force above
+// the squash load Ac·alpha·fcd + As·400 N/mm2. The self-check harness
+// holds every column window to it (Autocomprobacion::Cota). Units t, m.
+//
+//   PilarCota p;  // a 30 x 30 cm section, N and the moments the window checks
+//   p.b = p.h = 0.30; p.recub = 0.04; p.fcd = 1666.7; p.fyd = 40000; p.ehe = 2008;
+//   p.cara1 = p.cara2 = 16.08; p.n1 = p.n2 = 2;
+//   p.N = 100; p.M1 = 2; p.coef = r.CoefGlobal;
+//   if (auto fuera = CotaPilar(p)) ...  // what breaches, with both figures
+#include <optional>
+#include <string>
+
+namespace zv {
+
+struct PilarCota {
+  bool circular = false;
+  double b = 0, h = 0;      // rectangle: M1 bends across h, M2 across b (m); circle: D in b
+  double recub = 0;         // mechanical cover, every face (m)
+  double fcd = 0, fyd = 0;  // t/m2; fyd the bars' yield as the window takes it
+  int ehe = 2008;           // the stress block's plateau: 0.85·fcd under EHE-98
+  // Bar groups, As·fyd (t) and bar counts (0: not known, the bars then
+  // taken where they bend most, so the bound stays an upper one).
+  double cara1 = 0, cara2 = 0;  // the main faces, across h
+  int n1 = 0, n2 = 0;
+  double lateral = 0;  // the intermediate bars of each side face
+  int n_lateral = 0;
+  double adicional = 0;  // the additional bars of each main face
+  int n_adicional = 0;
+  double anillo = 0;  // a circle's bars, all of them
+  int n_anillo = 0;
+  // The design forces the window rates, with the eccentricities it adds
+  // (minimum, second order): compression positive (t), moments by magnitude
+  // (t·m); a circle's resultant in M1.
+  double N = 0, M1 = 0, M2 = 0;
+  double coef = 0;       // the window's load factor (4.01: beyond 4)
+  double coef_axil = 0;  // the window's axial coefficient (0: none shown)
+};
+
+// The sound load factor: the section bent in each direction alone with the
+// moment the window gives it. A biaxial pair is never stronger than either
+// of its components alone (the interaction surface of a doubly symmetric
+// section is convex and symmetric), so the lower of the two bounds the
+// window's factor from above. 1e30 without load.
+double FactorCargaPilarCota(const PilarCota& p);
+
+// Ac·alpha·fcd + As·40000 t/m2 (t).
+double CargaAgotamientoPilar(const PilarCota& p);
+
+// What breaches the bound (the forces, the window's factor and the sound
+// one), or nothing: a load factor more than 2 % above the sound one, or a
+// factor that implies more than the squash load.
+std::optional<std::string> CotaPilar(const PilarCota& p);
+
+}  // namespace zv

@@ -1,0 +1,99 @@
+#include "core/cota_pilar.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+// fcd of HA-25: 2500 / 1.5 = 1666.67 t/m2.
+constexpr double kFcd25 = 2500.0 / 1.5;
+
+// A rectangle b x h with cover 0.04 m, each main face 4 cm2 at fyd 40000
+// (16 t) in two corner bars.
+PilarCota Rectangulo(double b, double h, int ehe = 2008) {
+  PilarCota p;
+  p.b = b, p.h = h, p.recub = 0.04, p.fcd = kFcd25, p.fyd = 40000, p.ehe = ehe;
+  p.cara1 = p.cara2 = 16, p.n1 = p.n2 = 2;
+  return p;
+}
+
+// The sound factor at the diagram's ends and where only the bars work, by
+// hand:
+//  - pure compression, all at 2 per mil: 30 x 30, Ac·fcd = 0.09 · 1666.67
+//    = 150 t, bars 8 cm2 · 40000 = 32 t: 182 / 100 = 1.82; EHE-98's plateau
+//    0.85 · 150 = 127.5: 159.5 / 100 = 1.595;
+//  - B 500 S at fyd 43478 (the same 8 cm2, 34.78 t at yield) still carries
+//    400 N/mm2 in compression: 1.82 again, not 184.78 / 100;
+//  - tension N = -10 t at e = 0.01 m inside the bars (a = 0.15 - 0.04 =
+//    0.11 m): the nearer layer yields, the other takes T (a - e) / 2a, so
+//    T = 2 a U / (a + e) = 2 · 0.11 · 16 / 0.12 = 29.33 t, g = 2.933 (the
+//    far face stays in tension: the far bar at 13.33 t / 4 cm2 = 1.67 per
+//    mil, the face 0.04 m beyond it at 1.67 - 0.04 · (10 - 1.67) / 0.22
+//    = 0.15 per mil of tension);
+//  - the same about b of a 40 x 30 (M2, a = 0.20 - 0.04 = 0.16 m): each
+//    side face holds one corner bar of each main face, 8 + 8 = 16 t,
+//    T = 2 · 0.16 · 16 / 0.17 = 30.12 t, g = 3.012 (bars placed at the
+//    main faces' 0.11 m would give 2.933);
+//  - a circle D 0.40, six bars of 4 t (6 cm2), N = 200: Ac·fcd = pi · 0.04
+//    · 1666.67 = 209.44 t, + 24 t = 233.44 t, g = 1.167; EHE-98: 0.85 ·
+//    209.44 + 24 = 202.02 t, g = 1.010.
+TEST(CotaPilar, SoundFactorByHand) {
+  struct Caso {
+    const char* que;
+    PilarCota p;
+    double g;
+  };
+  PilarCota compresion = Rectangulo(0.30, 0.30);
+  compresion.N = 100;
+  PilarCota compresion98 = Rectangulo(0.30, 0.30, 1998);
+  compresion98.N = 100;
+  PilarCota b500 = compresion;
+  b500.fyd = 43478, b500.cara1 = b500.cara2 = 4e-4 * 43478;
+  PilarCota traccion = Rectangulo(0.30, 0.30);
+  traccion.N = -10, traccion.M1 = 0.1;
+  PilarCota ancho = Rectangulo(0.40, 0.30);
+  ancho.N = -10, ancho.M2 = 0.1;
+  PilarCota circulo;
+  circulo.circular = true, circulo.b = 0.40, circulo.recub = 0.05, circulo.fcd = kFcd25;
+  circulo.fyd = 40000, circulo.anillo = 24, circulo.n_anillo = 6, circulo.N = 200;
+  PilarCota circulo98 = circulo;
+  circulo98.ehe = 1998;
+  const Caso casos[] = {
+      {"pure compression", compresion, 1.82},
+      {"pure compression, EHE-98", compresion98, 1.595},
+      {"B 500 S held to 400 N/mm2", b500, 1.82},
+      {"tension inside the bars, about h", traccion, 2.9333},
+      {"tension inside the bars, about b", ancho, 3.0118},
+      {"circle in compression", circulo, 1.1672},
+      {"circle in compression, EHE-98", circulo98, 1.0101},
+  };
+  for (const Caso& c : casos) EXPECT_NEAR(FactorCargaPilarCota(c.p), c.g, 0.003) << c.que;
+}
+
+// A window's figure against the bound: more than 2 % above the sound one,
+// or a factor whose force passes the squash load, is a breach.
+//  - pure compression of the 30 x 30 (sound 1.82, squash 182 t): 1.85 is
+//    within 2 % (1.82 · 1.02 = 1.856) but implies 185 t; an axial
+//    coefficient 1.84 implies 184 t; 1.82 keeps both;
+//  - tension about h (sound 2.933): 3.00 is 2.3 % above, 2.98 1.6 %.
+TEST(CotaPilar, BreachesOfTheWindowsFigure) {
+  struct Caso {
+    double N, M1, coef, coef_axil;
+    bool fuera;
+  };
+  const Caso casos[] = {
+      {100, 0, 1.85, 0, true},
+      {100, 0, 1.80, 1.84, true},
+      {100, 0, 1.82, 1.82, false},
+      {-10, 0.1, 3.00, 0, true},
+      {-10, 0.1, 2.98, 0, false},
+  };
+  for (const Caso& c : casos) {
+    PilarCota p = Rectangulo(0.30, 0.30);
+    p.N = c.N, p.M1 = c.M1, p.coef = c.coef, p.coef_axil = c.coef_axil;
+    EXPECT_EQ(CotaPilar(p).has_value(), c.fuera) << c.N << " " << c.coef << " " << c.coef_axil;
+  }
+}
+
+}  // namespace
+}  // namespace zv
