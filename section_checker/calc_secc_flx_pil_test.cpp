@@ -10,7 +10,8 @@
 //   δ' = 0.5 − 0.0455/0.3 = 0.34833
 //   EHE art. 42.2.1, one direction at a time: pair 1 (17.5, 0) gives 17.5;
 //   pair 2 (17.5 kept, 80·0.02 = 1.6 about b): 17.5/0.3 > 1.6/0.3, about h,
-//   ν' = 80/150 = 0.533 → entry 4, β 0.8: M = 17.5 + 0.8·1.6 = 18.78 governs.
+//   ν' = 80/150 = 0.533, past the list's peak at 0.4, so β holds the peak
+//   0.9 (the falling row 0.8 read less): M = 17.5 + 0.9·1.6 = 18.94 governs.
 #include "section_checker/calc_secc_flx_pil.h"
 
 #include <gtest/gtest.h>
@@ -59,16 +60,13 @@ TEST(CalcSeccFlxPil, DefaultRectangle) {
   EXPECT_NEAR(r.CapArm[1], 39.27, 0.005);
   EXPECT_NEAR(r.CapHormigon, 150, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.5236, 0.0005);
-  // M 18.78. The single-precision step 0.75 is 0.7499996: ν = 0.39999 < 0.4,
-  // f 1: μ = 0.3130, (0.3130 − 0.55·0.4·0.6)/0.34833 = 0.5196 ≤ 0.537;
-  // γ 0.76: μ = 0.76·18.78/45 = 0.31717, ν = 0.40533, f 0.93:
-  //   (0.31717 − 0.55·0.40533·0.59467)/(0.93·0.34833) = 0.5698 > 0.537.
-  // (Pair 1 alone, the old rule, gave 0.80.) That was the simplified
-  // interaction; by strain compatibility (EHE art. 42.1, the faces' bars at their depths), an independent integration
-  // of the parabola-rectangle with 2Ø25 (39.27 t) at 0.0455 from each face
-  // gives 0.715 for (80, 18.78) (0.727 at 41000).
-  EXPECT_NEAR(r.MomentoCalculo, 18.78, 1e-9);
-  EXPECT_NEAR(r.gamma, 0.715, 0.005);
+  // M 18.94 (β 0.9 at ν' 0.533). By strain compatibility (EHE art. 42.1,
+  // the faces' bars at their depths), an independent integration of the
+  // parabola-rectangle with 2Ø25 (39.27 t) at 0.0455 from each face gives
+  // 0.708 for (80, 18.94) (0.715 for the falling row's 18.78; pair 1
+  // alone, 17.5, read 0.80 by the simplified interaction).
+  EXPECT_NEAR(r.MomentoCalculo, 18.94, 1e-9);
+  EXPECT_NEAR(r.gamma, 0.708, 0.005);
   EXPECT_FALSE(r.gamma_supera);
   // (150 + 78.54)/80 = 2.857
   EXPECT_NEAR(r.coef_axil, 2.857, 0.005);
@@ -133,22 +131,22 @@ TEST(CalcSeccFlxPil, DecidedCases) {
 }
 
 // The reinforcement is symmetric: a moment of either sign gives the same γ.
-// M1 ±17.5: the default's 18.78 and 0.76. M1 17.5 with M2 ±10: ν' = 80/150 = 0.533 →
-// entry Fix(5.83) − 1 = 4, β 0.8; M = 17.5 + 0.8·10 = 25.5 (a signed −10
-// would give 9.5 and an unsafe 1.33). γ 0.53: μ = 0.30033, ν = 0.28267, f 1:
-// (0.30033 − 0.55·0.28267·0.71733)/0.34833 = 0.5420 > 0.5367; at 0.52:
-// (0.29467 − 0.11023)/0.34833 = 0.5295 (both pairs alike: 10 > 1.6). Circle M1 −17.5: the resultant 17.5,
-// not 80·0.02 = 1.6 over a negative moment (1.62): the default's 0.248. The
-// rectangle by strain compatibility (EHE art. 42.1, the faces' bars at their depths, 39.27 t a
-// face): 0.715 (M 18.78) and 0.488 (M 25.5); the circle 0.244.
+// M1 ±17.5: the default's 18.94. M1 17.5 with M2 ±10: ν' = 80/150 = 0.533,
+// past the peak, β 0.9; M = 17.5 + 0.9·10 = 26.5 (a signed −10 would give
+// 17.5 − 9 = 8.5 and an unsafe figure; both pairs alike: 10 > 1.6). Circle
+// M1 −17.5: the resultant 17.5, not 80·0.02 = 1.6 over a negative moment
+// (1.62): the default's 0.244. The rectangle by strain compatibility (EHE
+// art. 42.1, the faces' bars at their depths, 39.27 t a face): 0.708 (M
+// 18.94) and 0.463 (M 26.5; the falling row's 25.5 read 0.488); the circle
+// 0.244.
 TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
   struct Caso {
     bool circular;
     double M1, M2, gamma, momento;
   };
   const Caso casos[] = {
-      {false, -17.5, 0, 0.715, 18.78}, {false, 17.5, -10, 0.488, 25.5},
-      {false, -17.5, -10, 0.488, 25.5}, {true, -17.5, 0, 0.244, 17.5},
+      {false, -17.5, 0, 0.708, 18.94}, {false, 17.5, -10, 0.463, 26.5},
+      {false, -17.5, -10, 0.463, 26.5}, {true, -17.5, 0, 0.244, 17.5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.circular << " " << c.M1 << " " << c.M2);
@@ -163,17 +161,15 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
 
 // Both faces count, either may be the tensioned one: face 1 2Ø25 (39.270 t),
 // face 2 2Ø12 (2·π·0.006²·40000 = 9.0478 t), N 80 t, M 10 t·m; the governing
-// pair keeps M1 and takes 80·0.02 = 1.6 about b: M = 10 + 0.8·1.6 = 11.28
-// about h. The weaker face on both: ω_a = 2·9.0478/150 = 0.12064 (the
-// simplified steps below, at 41000, read 0.12365). γ 0.67:
-// μ = 0.16795, ν = 0.35733 (f 1): (0.16795 − 0.55·0.35733·0.64267)/0.34833
-// = 0.11954 ≤ 0.12365; γ 0.68: μ = 0.17045, ν = 0.36267: (0.17045 −
-// 0.12819)/0.34833 = 0.12438 > 0.12365 → 0.68 with Msg(39) (M 10 alone, the
-// old rule, gave 0.79; face 1 on both faces gave 1.28). The axial
-// capacity and the limits take each face's own bars: (150 + 39.270 + 9.048)/80 = 2.479.
-// Those were the simplified interaction's steps; by strain compatibility (EHE art. 42.1, the faces' bars at their depths),
-// 2Ø12 at each face's depth: 0.594 (0.600 at 41000); face 2 bare leaves plain concrete at
-// e = 11.28/80 = 0.141 m, within 0.15 of the centre only just: 0.072.
+// pair keeps M1 and takes 80·0.02 = 1.6 about b, ν' 0.533 past the peak, β
+// 0.9: M = 10 + 0.9·1.6 = 11.44 about h. The weaker face on both: ω_a =
+// 2·9.0478/150 = 0.12064. By strain compatibility (EHE art. 42.1, the faces'
+// bars at their depths), 2Ø12 at each face's depth: 0.581 with Msg(39)
+// (the falling row's 11.28 read 0.594; M 10 alone, the old rule, 0.79 by
+// the simplified interaction; face 1 on both faces 1.28). The axial
+// capacity and the limits take each face's own bars: (150 + 39.270 +
+// 9.048)/80 = 2.479. Face 2 bare leaves plain concrete at e = 11.44/80 =
+// 0.143 m, within 0.15 of the centre only just: 0.046 (0.072 at 11.28).
 TEST(CalcSeccFlxPil, BothFacesCount) {
   EntradaSeccFlxPil e = PilDefecto();
   e.cara2 = {2, 12};
@@ -181,38 +177,34 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.omega_a, 0.12064, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.594, 0.005);
+  EXPECT_NEAR(r.gamma, 0.581, 0.005);
   EXPECT_EQ(r.avisos, (std::vector<int>{39}));
   EXPECT_NEAR(r.Us, 39.270 + 9.0478, 0.002);
   EXPECT_NEAR(r.CapArmAxil, 39.270 + 9.0478, 0.002);
   EXPECT_NEAR(r.coef_axil, 2.479, 0.005);
   // The faces swapped: the same section.
   std::swap(e.cara1, e.cara2);
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.594, 0.005);
-  // Face 2 bare: ω_a 0, the concrete alone; ω_r turns positive once
-  // (11.28/45)·γ > 0.55·0.5333·γ·(1 − 0.5333·γ), γ > 0.2727: 0.28 (at 0.27
-  // (0.06768 − 0.55·0.144·0.856)/0.34833 < 0; at 0.28 (0.07019 −
-  // 0.06986)/0.34833 > 0); M 10 alone gave 0.46. Plain concrete by strain
-  // compatibility at e = 0.141 m of 0.15: 0.072.
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.581, 0.005);
+  // Face 2 bare: ω_a 0, the concrete alone (M 10 alone gave 0.46 by the
+  // simplified interaction). Plain concrete by strain compatibility at
+  // e = 0.143 m of 0.15: 0.046.
   e = PilDefecto();
   e.cara2 = {0, 12};
   e.Nd = 80, e.Md1 = 10;
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.072, 0.005);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.046, 0.005);
 }
 
 // The moment across b governs when it loads b the more: 25 x 50 (b x h),
 // N 40, M1 0, M2 5. Pair 1: M1 raised to 40 · 0.025 = 1 (1/0.5 = 2), M2 5
-// (5/0.25 = 20): about b, ν' = 40/208.33 = 0.192 → entry 1, β 0.7: M = 5 +
-// 0.7 · 1 · 0.25/0.5 = 5.35; pair 2 (0, 5): 5. Recub 0.0455, δ' = 0.5 -
-// 0.0455/0.25 = 0.318; K = 0.25² · 0.5 · 1666.67 = 52.083, Uc 208.33; the
-// side faces hold a corner bar of each face: 19.635 + 19.635 (π·0.0125²·
-// 40000), ω_a = 2 · 39.270/208.33 = 0.37699 (0.38642 at 41000, the figure
-// the simplified steps that follow were worked with). γ 2.44: μ = 0.25064, ν = 0.46848 (f 0.93):
-// (0.25064 - 0.55 · 0.46848 · 0.53152)/(0.93 · 0.318) = 0.38440 ≤ 0.38642;
-// γ 2.45: μ = 0.25166, ν = 0.47040: 0.38766 > 0.38642 → 2.45 (M 5 alone, the
-// old rule, 2.63). Reduced onto h (0.7 · 5 · 0.5/0.25 + 1 = 8 over K 104.17)
-// it showed 3.43. By strain compatibility (EHE art. 42.1, the faces' bars at their depths): 2.301
-// (2.318 at 41000).
+// (5/0.25 = 20): about b, ν' = 40/208.33 = 0.192, between the rows 0.1
+// (0.6) and 0.2 (0.7): β = 0.6 + 0.92·(0.7 − 0.6) = 0.692 (the nearest row
+// read 0.7): M = 5 + 0.692 · 1 · 0.25/0.5 = 5.346; pair 2 (0, 5): 5. Recub
+// 0.0455; the side faces hold a corner bar of each face: 19.635 + 19.635
+// (π·0.0125²·40000), ω_a = 2 · 39.270/208.33 = 0.37699. By strain
+// compatibility (EHE art. 42.1, the faces' bars at their depths, 39.27 t
+// at 0.0455 from each face, depth 0.25 across 0.50): 2.302 (2.301 at the
+// row's 5.35; pair 2's 5 alone 2.426). Reduced onto h (1 + 0.692 · 5 ·
+// 0.5/0.25 = 7.92, depth 0.50) it reads 3.214.
 TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
   EntradaSeccFlxPil e = PilDefecto();
   e.b = 0.25, e.h = 0.50;
@@ -220,9 +212,9 @@ TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 5.35, 1e-9);
+  EXPECT_NEAR(r.MomentoCalculo, 5.346, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.37699, 5e-5);
-  EXPECT_NEAR(r.gamma, 2.301, 0.005);
+  EXPECT_NEAR(r.gamma, 2.302, 0.005);
   // A cover that does not fit within b is refused when b bends.
   e.b = 0.09;
   EXPECT_EQ(CalculaSeccFlxPil(e).rechazo, kPilRechazoRecubRect);
@@ -230,27 +222,19 @@ TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
 
 // EHE art. 42.2.1: the minimum eccentricity acts in one direction at a
 // time, the other moment kept. 25 x 50 (b x h), N 220 t, M1 10 t·m, M2 0:
-// Uc = 0.125·1666.67 = 208.33 t, ν' = 1.056 → entry Fix(10.56 + 0.5) − 1 =
-// 10, β 0.5; K = 0.5²·0.25·1666.67 = 104.17; δ' = 0.5 − 0.0455/0.5 = 0.409;
-// main faces ω_a = 2·39.270/208.33 = 0.37699 (0.38642 at 41000, the
-// figure of the simplified steps below).
+// Uc = 0.125·1666.67 = 208.33 t, ν' = 1.056, past the list's peak: β 0.9
+// (the falling rows read 0.5), shown on the peak's row 3; main faces and
+// side faces alike 2·39.270 t, ω_a = 2·39.270/208.33 = 0.37699; Recub
+// 0.0455. By strain compatibility (EHE art. 42.1, the faces' bars at their
+// depths, an independent integration of the parabola-rectangle):
 //   pair 1 (max(10, 0.025·220 = 5.5), 0): about h, M = 10 (the old rule's
-//   only pair): γ 1.06 (at 1.05 ν 1.1088, μ 0.10080: 0.10080/(0.93·0.409) +
-//   0.1088 = 0.3738; at 1.06 ν 1.1194, μ 0.10176: 0.2675 + 0.1194 = 0.3869 >
-//   0.38642), a pass;
+//   only pair), depth 0.50 across 0.25: 1.054, a pass;
 //   pair 2 (10, 0.02·220 = 4.4): 10/0.5 = 20 > 4.4/0.25 = 17.6 loads h the
-//   more; a pair of two moments is reduced onto both sides (the side faces'
-//   corner bars 20.126 + 20.126 give the same ω 0.38642) and the worse
-//   governs. Onto h M = 10 + 0.5·4.4·0.5/0.25 = 14.4: at 0.97 ν 1.0243, μ
-//   0.13409: 0.13409/0.38037 + 0.0243 = 0.3769 ≤ 0.38642; at 0.98 ν 1.0349,
-//   μ 0.13548: 0.3562 + 0.0349 = 0.3911 > 0.38642 → 0.98. Onto b M = 4.4 +
-//   0.5·10·0.25/0.5 = 6.9, K = 0.25²·0.5·1666.67 = 52.083, δ' = 0.5 −
-//   0.0455/0.25 = 0.318: at 0.92 μ 0.12188, ν 0.97152 (f 0.88): (0.12188 −
-//   0.55·0.97152·0.02848)/0.27984 = 0.38116 ≤ 0.38642; at 0.93 μ 0.12321,
-//   ν 0.98208: (0.12321 − 0.55·0.98208·0.01792)/0.27984 = 0.40569 → γ 0.93
-//   < 1, Msg(39), listed with the accidental 4.4 t·m across b (by the
-//   moments' side alone it read 0.98). By strain compatibility (EHE art. 42.1, the faces' bars at their depths)
-//   the reduction onto b reads 0.950 (0.957 at 41000), still below 1 and still governing.
+//   more; a pair of two moments is reduced onto both sides and the worse
+//   governs. Onto h M = 10 + 0.9·4.4·0.5/0.25 = 17.92: 0.908. Onto b M =
+//   4.4 + 0.9·10·0.25/0.5 = 8.9, depth 0.25 across 0.50: 0.872 < 1,
+//   Msg(39), listed with the accidental 4.4 t·m across b (at the falling
+//   row's β 0.5, M 6.9, it read 0.950).
 TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
   EntradaSeccFlxPil e = PilDefecto();
   e.b = 0.25, e.h = 0.50;
@@ -258,25 +242,29 @@ TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
   const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_EQ(r.indice_esviada, 10);
-  EXPECT_NEAR(r.MomentoCalculo, 6.9, 1e-9);
+  EXPECT_EQ(r.indice_esviada, 3);
+  EXPECT_NEAR(r.MomentoCalculo, 8.9, 1e-9);
   EXPECT_NEAR(r.Md1, 4.4, 1e-9);  // the governing side's moment, raised
   EXPECT_TRUE(r.momento_elevado);
   EXPECT_NEAR(r.omega_a, 0.37699, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.950, 0.005);
+  EXPECT_NEAR(r.gamma, 0.872, 0.005);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), 39), r.avisos.end());
 }
 
 // The main program's 30 x 60 column (calc_pilar_test
 // AccidentalEccentricityEachDirectionInTurn) in the section checker: 4Ø20 a
 // main face, 1Ø12 a side face, ties Ø8, cover 30 (d' 0.048), HA-25, B 500 S.
-// At N 300, M1 12.1 the pair (12.1, 6) is rated by its reduction onto b,
-// M = 6 + 0.5·12.1·0.3/0.6 = 9.025 (0.94, the column's hand figure), not
-// onto h's 0.96. By strain compatibility (EHE art. 42.1, the faces' bars at their depths), the
-// side faces' 2Ø20 + 1Ø12 = 7.414e-4·40000 = 29.657 t each at 0.048 from
-// the faces, ω_a = 2·29.657/300 = 0.19771: 0.932 (0.936 at 41000). Across
-// the change of side (M1 = 0.04 N), M1 from 11.0 to
-// 13.0 by 0.05 at N 280 … 320, γ never rises with the moment.
+// At N 300, ν' = 300/(0.18·1666.67) = 1.0, past the list's peak: β 0.9.
+// M1 12.1: the pair (12.1, 6) is rated by its reduction onto b, M = 6 +
+// 0.9·12.1·0.3/0.6 = 11.445, not onto h's M = 12.1 + 0.9·6·0.6/0.3 = 22.9.
+// By strain compatibility (EHE art. 42.1, the faces' bars at their depths),
+// the side faces' 2Ø20 + 1Ø12 = 7.414e-4·40000 = 29.657 t each at 0.048
+// from the faces, ω_a = 2·29.657/300 = 0.19771: onto b (depth 0.30 across
+// 0.60) 0.875, onto h (depth 0.60 across 0.30) 0.893 (the column's 0.879
+// and 0.897 with its bars at 41000; at the falling row's β 0.5, M 9.025,
+// it read 0.932). Across the change of side (M1 = 0.04 N), M1 from 11.0 to
+// 13.0 by 0.05 at N 280 … 320 (ν' 0.93 … 1.07, β 0.9 throughout), γ never
+// rises with the moment.
 TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   EntradaSeccFlxPil e = PilDefecto();
   e.b = 0.30, e.h = 0.60;
@@ -291,9 +279,9 @@ TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.recub, 0.048, 1e-12);
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 9.025, 1e-9);
+  EXPECT_NEAR(r.MomentoCalculo, 11.445, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.19771, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.932, 0.005);
+  EXPECT_NEAR(r.gamma, 0.875, 0.005);
   for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
     e.Nd = N;
     float anterior = 5.0f;
@@ -352,18 +340,16 @@ TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
 // as the main program's columns rate it. Faces 2o25 (39.27 t) and 2o10
 // (2 pi 0.005^2 * 40000 = 6.283 t), Md1 1.8 t*m (18 kN*m), N stepped across
 // e_min N = 1.80: main faces omega = 2 * 6.283/150 = 0.08378, side faces
-// 2 * (19.635 + 3.142)/150 = 0.30369; K 45, Uc 150, beta' 0.34833, EHE-08
-// (0.88). The simplified steps below were worked at 41000 (omega 0.08587).
-// - 89.9 t: pair (1.80, 1.798) about h, nu' 0.599 -> beta 0.7, M = 1.80 +
-//   0.7 * 1.798 = 3.0586: at 1.41 mu 0.09584, nu 0.84506, (0.09584 - 0.55 *
-//   0.84506 * 0.15494)/0.30653 = 0.0777 <= 0.08587; at 1.42 mu 0.09652, nu
-//   0.85105, (0.09652 - 0.06972)/0.30653 = 0.0874 > 0.08587: 1.42.
-// - 90.1 t: pair (1.80, 1.802) about b, M = 1.802 + 0.7 * 1.80 = 3.062; on
-//   the side faces it read 1.55; on the weaker main faces at 1.42 mu
-//   0.09662, nu 0.85295, (0.09662 - 0.06898)/0.30653 = 0.0902 > 0.08587:
-//   1.42.
-// By strain compatibility (EHE art. 42.1, the faces' bars at their depths) on the weaker (main) faces: 1.365 and
-// 1.362 (1.367 and 1.365 at 41000).
+// 2 * (19.635 + 3.142)/150 = 0.30369; Uc 150, nu' = N/150 about 0.6, past
+// the list's peak: beta 0.9 (the falling row read 0.7).
+// - 89.9 t: pair (1.80, 1.798) about h, M = 1.80 + 0.9 * 1.798 = 3.4182
+//   (pair 1, (1.80, 0), 1.523);
+// - 90.1 t: pair (1.80, 1.802) about b, M = 1.802 + 0.9 * 1.80 = 3.422
+//   (pair 1, (1.802, 0), 1.520).
+// By strain compatibility (EHE art. 42.1, the faces' bars at their depths,
+// 6.283 t at 0.0455 from each face, an independent integration of the
+// parabola-rectangle) on the weaker (main) faces: 1.320 and 1.318 (at the
+// falling row's 0.7, 1.365 and 1.362).
 TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
   EntradaSeccFlxPil e = PilDefecto();
   e.cara2 = {2, 10};
@@ -372,7 +358,7 @@ TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
     e.Nd = N;
     const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
     ASSERT_EQ(r.rechazo, 0);
-    EXPECT_NEAR(r.gamma, N < 90 ? 1.365 : 1.362, 0.005) << N;
+    EXPECT_NEAR(r.gamma, N < 90 ? 1.320 : 1.318, 0.005) << N;
     EXPECT_NEAR(r.omega_a, 0.08378, 5e-5) << N;
   }
   float anterior = 10.0f;

@@ -82,8 +82,9 @@ TEST_F(FrmSeccFlxPilTest, StartValuesAndShapeHandlers) {
   }
 }
 
-// The defaults by hand (calc_secc_flx_pil_test.cpp): γ 0.715 by strain compatibility (the faces'
-// 2Ø25 at 40000 t/m2, 39.27 t each), axial (150 + 78.54)/80 = 2.857, ties Ø8 ≥ 25/4 and
+// The defaults by hand (calc_secc_flx_pil_test.cpp): M = 17.5 + 0.9·1.6 =
+// 18.94 (ν' 0.533, past the peak: β 0.9), γ 0.708 by strain compatibility
+// (the faces' 2Ø25 at 40000 t/m2, 39.27 t each) -> "0,71", axial (150 + 78.54)/80 = 2.857, ties Ø8 ≥ 25/4 and
 // 15 ≤ 15·2.5 cm: met;
 // only Msg(39).
 TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
@@ -103,13 +104,13 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
                                                   "Sección Pilar Axil 01.~SP"}));
   EXPECT_EQ(f["List1"].Text(), "Sección Pilar Axil 01");
   EXPECT_NE(f["RichTextBox1"].Text().find("#424#"), std::string::npos);
-  // The graph: 12 rows, the marker at ν = 80/150, μ = 18.78/(1666.67·0.3·0.09)
-  // = 0.41733: X = 0.53333/1.8·8190 + 300 = 2727, Y = 3710 − 0.41733/0.6·3510 = 1269.
+  // The graph: 12 rows, the marker at ν = 80/150, μ = 18.94/(1666.67·0.3·0.09)
+  // = 0.42089: X = 0.53333/1.8·8190 + 300 = 2727, Y = 3710 − 0.42089/0.6·3510 = 1248.
   ASSERT_TRUE(w->Grafico().valido);
   EXPECT_EQ(w->Grafico().ny, 12);
   EXPECT_TRUE(f("shpNudo", 0).Visible());
   EXPECT_NEAR(f("shpNudo", 0).Left(), 2727, 1);
-  EXPECT_NEAR(f("shpNudo", 0).Top(), 1269, 1);
+  EXPECT_NEAR(f("shpNudo", 0).Top(), 1248, 1);
   EXPECT_TRUE(f("LGraf", 11 * 180).Visible());  // the red curve
   // The axes with the work's separator and a zero before it (once " .6").
   EXPECT_EQ(f("LOrd", 12).Caption(), "0,6");
@@ -117,10 +118,11 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
 
 // The graph's marker is the governing reduction's (calc_secc_flx_pil_test
 // AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept): 25 x 50, N 220
-// t, M1 10 t·m, the pair (10, 4.4) rated onto b, M = 6.9: ν = 220/208.33 =
-// 1.056, μ = 6.9/(1666.67·0.50·0.25²) = 0.13248 (taken over h it read
-// 0.06624): X = 1.056/1.8·8190 + 300 = 5105, Y = 3710 − 0.13248/0.6·3510 =
-// 2935.
+// t, M1 10 t·m, the pair (10, 4.4) rated onto b, β 0.9 past the peak, M =
+// 4.4 + 0.9·10·0.25/0.5 = 8.9 (0.872 by strain compatibility; onto h, M
+// 17.92, 0.908): ν = 220/208.33 = 1.056, μ = 8.9/(1666.67·0.50·0.25²) =
+// 0.17088 (taken over h it would read 0.08544): X = 1.056/1.8·8190 + 300 =
+// 5105, Y = 3710 − 0.17088/0.6·3510 = 2710.
 TEST_F(FrmSeccFlxPilTest, MarkerOfTheGoverningReduction) {
   auto w = Abre();
   Formulario& f = *w;
@@ -130,10 +132,10 @@ TEST_F(FrmSeccFlxPilTest, MarkerOfTheGoverningReduction) {
   f("TxtQ", 1).UsuarioEscribe("100");
   f("TxtQ", 2).UsuarioEscribe("0");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.95");  // 0.950 by strain compatibility
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.87");  // 0.872 by strain compatibility
   ASSERT_TRUE(w->Grafico().valido);
   EXPECT_NEAR(f("shpNudo", 0).Left(), 5105, 2);
-  EXPECT_NEAR(f("shpNudo", 0).Top(), 2935, 2);
+  EXPECT_NEAR(f("shpNudo", 0).Top(), 2710, 2);
 }
 
 TEST_F(FrmSeccFlxPilTest, DecidedCases) {
@@ -366,20 +368,21 @@ int EjecutaRunner(const std::string& programa, std::vector<std::string> args) {
 // An EHE-98 check recomputed headless with "--ehe 1998" gives the window's
 // own listing byte for byte; without the option (EHE-08, the main window's
 // default) the same check gives the default's 0.71. EHE-98 on the defaults
-// (M 18.78), CoefFcd 0.85: by strain compatibility, the parabola-rectangle at
-// 0.85·1666.67 and the faces' 2Ø25 at 40000 t/m2 (39.27 t each), an
-// independent integration gives 0.681 -> 0.68 (0.692 at 41000).
+// (M 18.94, β 0.9 at ν' 0.533), CoefFcd 0.85: by strain compatibility, the
+// parabola-rectangle at 0.85·1666.67 and the faces' 2Ø25 at 40000 t/m2
+// (39.27 t each), an independent integration gives 0.6748 -> 0.67 (0.681
+// at the falling row's M 18.78).
 TEST_F(FrmSeccFlxPilTest, RunnerTakesTheEditionOfTheMainWindow) {
   EHE = 1998;
   {
     auto w = Abre();
     (*w)["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ((*w)["TxtRes1"].Text(), "0.68");
+    EXPECT_EQ((*w)["TxtRes1"].Text(), "0.67");
   }
   const std::string titulo = "Sección Pilar Axil 01";
   const std::string listado = Calculos() + "/" + titulo + ".lSP.rtf";
   const std::string ventana = Lee(listado);
-  ASSERT_NE(ventana.find("0.68"), std::string::npos);
+  ASSERT_NE(ventana.find("0.67"), std::string::npos);
   const std::string programa = tmp_ / "suite";
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1998", Calculos(), titulo}), 0);
   EXPECT_EQ(Lee(listado), ventana);

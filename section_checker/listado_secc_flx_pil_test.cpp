@@ -51,7 +51,7 @@ class ListadoSeccFlxPilPrueba : public ::testing::TestWithParam<char> {
 
 // Rectangle: fyd = min(50000/1.15, 40000) = 40000 t/m2; CapArm1 = 2·π·0.0125²·40000 =
 // 39.2699 t, faces 1 + 2 = 78.5398 t → 785.40 kN; Ac·fcd = 0.09·1666.67 = 150 t → 1500.00 kN;
-// axial (150 + 78.54)/80 = 2.857; γ 0.715 (calc_secc_flx_pil_test.cpp). The typed
+// axial (150 + 78.54)/80 = 2.857; γ 0.708 at M 18.94 (calc_secc_flx_pil_test.cpp). The typed
 // moment 17.5 t·m is above 80·0.02 = 1.6: no line of the raised moment.
 TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
   const std::string c(1, GetParam());
@@ -77,7 +77,7 @@ TEST_P(ListadoSeccFlxPilPrueba, DefaultRectangle) {
       {"Tit3", "M127", ""},
       {"Tex1", "M128", "1500" + c + "00 kN + 785" + c + "40 kN"},
       {"Tex1", "M437", "2" + c + "86"},
-      {"Tex1", "M438", "0" + c + "71"},  // 0.715 by strain compatibility
+      {"Tex1", "M438", "0" + c + "71"},  // 0.708 by strain compatibility
       {"Tit3", "M29", ""},
       {"Tex1", "M39", ""},
       {"FinD", "", ""},
