@@ -370,6 +370,49 @@ TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
   }
 }
 
+// A thinner or weaker section never reads safer in biaxial bending, whatever
+// its reduced axial force nu' = N/(h b fcd) does to beta. 30 x 30, 3o20 a
+// main face, cover 25, ties o8 (Recub 0.025 + 0.008 + 0.010 = 0.043), N 66,
+// M1 8 and M2 8, EHE-08: the pair of the two moments is rated on the weaker
+// faces, the side faces with a corner bar of each main face, 2 * pi * 0.01^2
+// * 40000 = 25.133 t a face (the main faces hold 37.699). By strain
+// compatibility (EHE art. 42.1, an independent integration of the
+// parabola-rectangle, bars at +-40000 at 0.043 from the faces):
+// - 30 x 30, HA-25: nu' = 66/150 = 0.44, past the list's peak: beta 0.9, M
+//   = 8 + 0.9 * 8 = 15.2 onto either side: 0.654.
+// - b 29: nu' = 66/145 = 0.455, beta 0.9; 8/0.29 > 8/0.30 loads b the more:
+//   onto b (depth 0.29) M = 8 + 0.9 * 8 * 0.29/0.30 = 14.96: 0.626; onto h
+//   (depth 0.30 across 0.29) M = 8 + 0.9 * 8 * 0.30/0.29 = 15.448: 0.634;
+//   the worse, 0.626, governs.
+// - HA-20 (fcd 1333.33): nu' = 66/120 = 0.55, beta 0.9, M 15.2: 0.615.
+// The list read row by row gave beta 0.9, 0.8 and 0.7: M 14.187 and 13.6,
+// 0.672 and 0.704, both weaker sections above the 0.654 of the stronger.
+TEST(CalcSeccFlxPil, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
+  struct Caso {
+    const char* que;
+    double b, fck, momento, gamma;
+  } casos[] = {{"30 x 30 HA-25", 0.30, 2500, 15.2, 0.654},
+               {"b 29", 0.29, 2500, 14.96, 0.626},
+               {"HA-20", 0.30, 2000, 15.2, 0.615}};
+  double base = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaSeccFlxPil e = PilDefecto();
+    e.b = c.b;
+    e.fck = c.fck;
+    e.cara1 = e.cara2 = {3, 20};
+    e.Nd = 66, e.Md1 = 8, e.Md2 = 8;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.recub, 0.043, 1e-12);
+    EXPECT_NEAR(r.MomentoCalculo, c.momento, 1e-9);
+    EXPECT_NEAR(r.omega_a, 2 * 25.133 / (c.b * 0.30 * c.fck / 1.5), 5e-5);
+    EXPECT_NEAR(r.gamma, c.gamma, 0.005);
+    if (base == 0) base = r.gamma;
+    EXPECT_LE(r.gamma, base);
+  }
+}
+
 // Ties and bars by every limit of EHE 42.3.1, the main program's column
 // rule, under both editions: 25 x 25, 2o20 a face, ties o6 at 28 cm: limit
 // min(15 * 2.0, 25, 30) = 25 cm, Msg 1617 naming 25; 30 x 30, 2o25, ties o8
