@@ -174,6 +174,7 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"}) a.Accion(c);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
+  a.Pendiente("TxtQ(7)", {"TxtRes3"}, "with solid strips at both ends more of this load reads a smaller deflection");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

@@ -27,11 +27,14 @@
 //     a.Resistencia("UCArmPilar(1).NumBarras");   // one bar fewer
 //     a.Espejo("txtTramo(3)", "txtTramo(4)").Resultados({});
 //   }
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zv {
+
+class Formulario;
 
 class Autocomprobacion {
  public:
@@ -51,6 +54,18 @@ class Autocomprobacion {
     double tipico = 0;
     DatoAccion& Tipico(double v) {
       tipico = v;
+      return *this;
+    }
+    // Where the rise in `suben` is right: a test on the calculated window
+    // (its boxes and results) as it stands before the change (a column
+    // below its balance point may pass it and still read safer). Outside
+    // it the rise is a fault like any other (an axial force above the
+    // balance point raising a column's coefficient).
+    std::string condicion;
+    std::function<bool(const Formulario&)> cuando;
+    DatoAccion& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
+      condicion = std::move(que);
+      cuando = std::move(f);
       return *this;
     }
   };
@@ -105,7 +120,12 @@ class Autocomprobacion {
   }
   DatoAccion& Accion(std::string caja, Efecto e = Efecto::Suma, std::string razon = {},
                      std::vector<std::string> suben = {}) {
-    acciones_.push_back({std::move(caja), e, std::move(razon), std::move(suben)});
+    DatoAccion x;
+    x.caja = std::move(caja);
+    x.efecto = e;
+    x.razon = std::move(razon);
+    x.suben = std::move(suben);
+    acciones_.push_back(std::move(x));
     return acciones_.back();
   }
   void Resistencia(std::string caja, double paso = 0, std::string razon = {},

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/cota_dibujo.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
@@ -347,8 +348,13 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // as the lighter column's load brings the resultant towards the centre
   // (d p_max / d N1 = 1 - 6 x1 / L < 0 with x1 > L/6): its bottom tie eases.
   a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
-           "the lighter column's load centres the resultant", {"TxtRes1(2)"});
-  a.Accion("TxTq(3)");
+           "the lighter column's load centres the resultant", {"TxtRes1(2)"})
+      .Cuando("column 1 is the lighter",
+              [](const Formulario& f) { return CargaMenor(f, "TxTq", 0, 3); });
+  a.Accion("TxTq(3)", Autocomprobacion::Efecto::Ambos,
+           "the lighter column's load centres the resultant", {"TxtRes1(2)"})
+      .Cuando("column 2 is the lighter",
+              [](const Formulario& f) { return CargaMenor(f, "TxTq", 3, 0); });
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 10);

@@ -229,6 +229,8 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Past the balance point more compression only lowers the capacity.
   a.Interruptor("domains 4 and 5", "txtAxil", -1200, -3000, 30, {"TxtRes2"},
                 "more compression relieves the tension bars");
+  a.Pendiente("txtCota(0)", {"TxtRes1"},
+              "a narrower section reads a safer global coefficient when the top bars take the block's loss");
   a.Pendiente("txtAxil", {"TxtRes1", "TxtRes3"},
               "deep in domain 5 more compression reads a safer global coefficient");
   a.Pendiente("UCArVig(0).Diametro", {"TxtRes1"},
