@@ -6,6 +6,7 @@
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_textos.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/ficheros.h"
 #include "core/tipos_elemento.h"
 #include "controls/pickers.h"
@@ -109,6 +110,7 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
+  DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.Resistencia("UCArCer(1).Diametro");

@@ -7,6 +7,7 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/materiales.h"
 #include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
@@ -340,6 +341,8 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            {"TxtRes1", "TxtRes3"});
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);
+  DeclaraSuperioresSobreApoyos(a);
+  a.Pendiente("UCArVig(4)", {"TxtRes1"}, "a thinner top bar over the right support reads a 0.01 safer bending coefficient (one cover for both faces?)");
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");

@@ -2,11 +2,13 @@
 // Conditions under which a declared rise of a coefficient is right, read
 // from the calculated window's own boxes (Autocomprobacion::DatoAccion::
 // Cuando): outside them the self-check harness holds the rise a fault.
+// And the declarations several windows share.
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/autocomprobacion.h"
 #include "core/formulario.h"
 #include "core/numeros.h"
 
@@ -47,6 +49,18 @@ inline bool BajoElEquilibrio(const Formulario& f, std::string_view coef_carga,
 inline bool CargaMenor(const Formulario& f, std::string_view nombre, int i, int j) {
   const auto a = CifraDeCaja(f, nombre, i), b = CifraDeCaja(f, nombre, j);
   return a && b && std::fabs(*a) < std::fabs(*b);
+}
+
+// The top bars over a beam's or a joist's supports (UCArVig(1) and (4),
+// each with a second group over it, ticked in ChArV) are its resistance to
+// the hogging moments: one bar fewer, a diameter lower, a group unticked.
+inline void DeclaraSuperioresSobreApoyos(Autocomprobacion& a) {
+  for (const char* g : {"UCArVig(1)", "UCArVig(4)"}) {
+    a.Resistencia(std::string(g) + ".NumBarras");
+    a.Resistencia(std::string(g) + ".Diametro");
+  }
+  for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
+    a.Resistencia(std::string(c) + ".Value");
 }
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -269,6 +270,7 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TxResAcero", 10);
   a.Pendiente("TxResAcero", {"TxtRes2", "TxtRes3"},
               "a weaker steel reads a safer shear and a smaller deflection");
+  DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

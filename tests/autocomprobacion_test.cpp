@@ -185,6 +185,12 @@ std::optional<std::string> Debilita(const std::string& b, const Autocomprobacion
     if (prop == ".Separacion") {
       return Numero(v, [&](double s) { return s + (r.paso ? r.paso : 5); });
     }
+    // A group of bars unticked.
+    if (prop == ".Value") {
+      if (v == "1") return "0";
+      if (v == "True") return "False";
+      return std::nullopt;
+    }
     if (prop == ".ListIndex") {
       return Numero(v, [&](double i) -> std::optional<double> {
         const double j = i + (r.paso ? r.paso : -1);
