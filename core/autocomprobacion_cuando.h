@@ -44,13 +44,6 @@ inline bool BajoElEquilibrio(const Formulario& f, std::string_view coef_carga,
   return g && c && *c > 0 && *g / *c <= 0.4;
 }
 
-// The load in box (nombre, i) is the lighter of the two (nombre, j): more
-// of it brings the resultant towards the centre of a two-column base.
-inline bool CargaMenor(const Formulario& f, std::string_view nombre, int i, int j) {
-  const auto a = CifraDeCaja(f, nombre, i), b = CifraDeCaja(f, nombre, j);
-  return a && b && std::fabs(*a) < std::fabs(*b);
-}
-
 // The top bars over a beam's or a joist's supports (UCArVig(1) and (4),
 // each with a second group over it, ticked in ChArV) are its resistance to
 // the hogging moments: one bar fewer, a diameter lower, a group unticked.

@@ -15,7 +15,8 @@
 //     clauses in which they differ.
 // A failure names the window, the stored element or variation it started
 // from, the boxes changed and both results, so that it can be written down
-// as a hand case. ZEL_AUTOCOMPROBACION=profunda runs more variations.
+// as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
+// ZEL_AUTOCOMPROBACION=profunda runs more variations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -618,6 +619,16 @@ class Arnes {
     return {};
   }
 
+  // The base element of a finding, kept where ZEL_AUTOCOMPROBACION_GUARDA
+  // names a folder, to be loaded and written down as a hand case.
+  void GuardaBase() const {
+    const char* d = std::getenv("ZEL_AUTOCOMPROBACION_GUARDA");
+    if (!d) return;
+    std::ofstream(std::string(d) + "/" + v_.d->codigo + "_" + std::to_string(fallos_ + 1) + ".~" + ext_,
+                  std::ios::binary)
+        << base_actual_;
+  }
+
   // A rise the window lists as a fault still to correct (Pendiente).
   bool Pendiente(const std::string& que, const std::string& coef) const {
     for (const auto& p : a_.Pendientes())
@@ -643,6 +654,7 @@ class Arnes {
       }
       ++comparadas_;
       if (*v1 > *v0 + 1e-9) {
+        GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
                       << Texto(v0) << " -> " << Texto(v1) << "\n  before: " << Resumen(antes)
                       << "\n  after:  " << Resumen(despues);
@@ -675,6 +687,7 @@ class Arnes {
       // on the other is the same safety.
       const bool tope = va && vb && (*va >= 1e9 || *vb >= 1e9) && std::min(*va, *vb) >= 99;
       if (!igual && !tope) {
+        GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " "
                       << Texto(va) << " against " << cb << " " << Texto(vb) << "\n  " << Resumen(a)
                       << "\n  " << Resumen(b);
@@ -812,6 +825,7 @@ class Arnes {
     const int ehe = EHE;
     for (const auto& [base, b, edicion] : Bases()) {
       EHE = static_cast<std::int16_t>(edicion);
+      base_actual_ = b;
       const Corrida r0 = Corre(b);
       if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
         std::cout << v_.d->codigo << " [" << base << "] " << Resumen(r0) << "\n";
@@ -842,6 +856,7 @@ class Arnes {
   GrabadoraInstalada& rec_;
   Autocomprobacion a_;
   std::unique_ptr<VentanaElemento> plantilla_;
+  std::string base_actual_;
   std::string ext_;
   std::map<std::string, std::string> factores_si_;
   std::set<std::string> nombres_;
