@@ -215,7 +215,7 @@ std::optional<std::string> Pon(const std::string& b, const std::string& ref, dou
 
 // One input of a stored element as its data file holds it.
 struct Entrada {
-  enum class Clase { Numero, Lista, Opcion, Casilla, Barras, Diametro, Separacion };
+  enum class Clase { Numero, Lista, Opcion, Casilla, Barras, Diametro, Separacion, Perfil };
   Clase clase;
   std::string ref;  // "Name(i)" or "Name(i).Prop"
   std::string grupo;  // an option's group (its name)
@@ -264,6 +264,9 @@ std::vector<Entrada> EntradasDe(const std::string& b, const Formulario& w,
       e.grupo = Ref(control).nombre;
     } else if (tipo == "CheckBox" && prop == ".Value") {
       e.clase = Entrada::Clase::Casilla;
+    } else if (prop == ".Tamano") {
+      e.clase = Entrada::Clase::Perfil;
+      e.ref = control + prop;
     } else if (prop == ".NumBarras" || prop == ".Diametro" || prop == ".Separacion") {
       e.clase = prop == ".NumBarras"  ? Entrada::Clase::Barras
                 : prop == ".Diametro" ? Entrada::Clase::Diametro
@@ -377,6 +380,20 @@ std::optional<std::string> Varia(const std::string& b, const Entrada& e, std::mt
           const double m = Redondeo(s * f, s == std::round(s) && s >= 1);
           if (s == 0 || m == s || m <= 0) return std::nullopt;
           return m;
+        });
+      });
+    case Entrada::Clase::Perfil:
+      // A rolled section's size one or two steps up or down its series (a
+      // size the series lacks is refused, and so skipped).
+      return ConValor(b, e.ref, [&](const std::string& v) {
+        static const double kTamanos[] = {80,  100, 120, 140, 160, 180, 200, 220, 240,
+                                          260, 270, 280, 300, 330, 360, 400, 450, 500};
+        return Numero(v, [&](double t) -> std::optional<double> {
+          const auto it = std::find(std::begin(kTamanos), std::end(kTamanos), t);
+          if (it == std::end(kTamanos)) return std::nullopt;
+          const long i = (it - std::begin(kTamanos)) + std::uniform_int_distribution<int>(-2, 2)(azar);
+          if (i < 0 || i >= static_cast<long>(std::size(kTamanos)) || kTamanos[i] == t) return std::nullopt;
+          return kTamanos[i];
         });
       });
   }
