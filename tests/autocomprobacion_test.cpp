@@ -402,7 +402,7 @@ std::optional<std::string> Varia(const std::string& b, const Entrada& e, std::mt
 
 // How many variations of every input each window runs (spread over its
 // stored elements and its defaults): the CI's time against the reach.
-int VariantesPorVentana() { return Profunda() ? 40 : 8; }
+int VariantesPorVentana() { return Profunda() ? 40 : 6; }
 
 
 // Every registered window, with the folders of its program's stored
