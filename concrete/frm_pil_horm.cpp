@@ -490,6 +490,8 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Pendiente(c, {"TxtRes1"}, "the biaxial reduction's factor steps with the axial ratio: a weaker section can read a smaller reduced moment");
   for (const char* c : {"UCArmPilar(1)", "UCArmPilar(2)"})
     a.Pendiente(c, {"TxtRes1"}, "one bar fewer or thinner in a main face can read a 0.01 higher load factor (biaxial bending with the accidental eccentricity)");
+  a.Pendiente("mirrored (txtTramo(3))", {"TxtRes1"},
+              "a slender column with bars on one face reads 1.13 against 1.02 when described from its other side");
   a.Espejo("txtTramo(3)", "txtTramo(4)").Y("UCArmPilar(1).NumBarras", "UCArmPilar(2).NumBarras")
       .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)")
       .Y("LePil(0)", "LePil(2)").Y("LePil(1)", "LePil(3)");

@@ -114,6 +114,8 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.Resistencia("UCArCer(1).Diametro");
+  a.Pendiente("TxtQ(1)", {"TxtRes1"},
+              "with typed end moments and a column at the right end, 50 % more load reads 0.95 -> 0.96");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

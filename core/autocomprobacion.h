@@ -151,7 +151,8 @@ class Autocomprobacion {
   // figures; with none the two editions must agree within 0.5 %.
   void EdicionDistinta(std::string clausula) { ediciones_.push_back(std::move(clausula)); }
   // A fault the harness found and that is not corrected yet: a rise of the
-  // named coefficients when `caja` adds or weakens. The harness prints it
+  // named coefficients when `caja` adds or weakens (or, named by its own
+  // words, "mirrored (txtTramo(3))", a comparison that differs). The harness prints it
   // on every run instead of failing, until the rule is corrected and the
   // line removed; it is never a reason for a rise to be right.
   struct Pendiente {

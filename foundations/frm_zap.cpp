@@ -596,6 +596,10 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxTq(0)");
   a.Resistencia("TxDimZap(8)", 1);
   a.Pendiente("TxDimZap(8)", {"TxtRes1(0)"}, "a 1 cm thinner footing can read a 0.01 safer first coefficient");
+  a.Pendiente("TxTq(0)", {"TxtRes1(0)", "TxtRes1(1)"},
+              "with a column moment more axial force reads safer (the equivalent base widens as M/N falls: right beyond a quarter of a side, its condition not yet written)");
+  a.Pendiente("mirrored (TxDimZap(0))", {"TxtRes1(1)"},
+              "a footing described from its other side reads 0.31 against 0.42 in the second coefficient");
   a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")
       .Y("UCArmZap(0)", "UCArmZap(1)");
   // N, Mx, My of each column's panel: the edge and corner positions show

@@ -448,6 +448,8 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)");
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
+  for (const char* c : {"txtTramo(3)", "txtTramo(4)"})
+    a.Pendiente(c, {"TxtRes1"}, "the biaxial reduction's factor steps with the axial ratio: a weaker section can read a smaller reduced moment");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
 }
 

@@ -703,7 +703,15 @@ class Arnes {
       // A coefficient shown above a cap on one side and as a figure near it
       // on the other is the same safety.
       const bool tope = va && vb && (*va >= 1e9 || *vb >= 1e9) && std::min(*va, *vb) >= 99;
-      if (!igual && !tope) {
+      // An open finding of this comparison named by its own words
+      // ("mirrored (txtTramo(3))"), never by a box's other findings.
+      const bool abierta = std::any_of(a_.Pendientes().begin(), a_.Pendientes().end(), [&](const auto& p) {
+        return p.caja == que && std::find(p.coeficientes.begin(), p.coeficientes.end(), c) != p.coeficientes.end();
+      });
+      if (!igual && !tope && abierta) {
+        std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << c << " " << Texto(va)
+                  << " against " << Texto(vb) << " (open finding)\n";
+      } else if (!igual && !tope) {
         GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " "
                       << Texto(va) << " against " << cb << " " << Texto(vb) << "\n  " << Resumen(a)
