@@ -9,6 +9,7 @@
 #include "concrete/calc_pilar.h"
 #include "columns/cargas_pilar_formulario.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/interaccion.h"
@@ -474,7 +475,9 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",
-           {"TxtRes1"});
+           {"TxtRes1"})
+      .Cuando("the column fails below its balance point",
+              [](const Formulario& f) { return BajoElEquilibrio(f, "TxtRes1", "TxtRes2"); });
   a.Accion("TxtQ(1)").Tipico(2);
   a.Accion("TxtQ(2)").Tipico(1);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
@@ -483,6 +486,10 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Resistencia(std::string(c) + ".Diametro");
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
+  for (const char* c : {"UCArmPilar(1)", "UCArmPilar(2)"})
+    a.Pendiente(c, {"TxtRes1"}, "one bar fewer or thinner in a main face can read a 0.01 higher load factor (biaxial bending with the accidental eccentricity)");
+  a.Pendiente("mirrored (txtTramo(3))", {"TxtRes1"},
+              "a slender column with bars on one face reads 1.13 against 1.02 when described from its other side");
   a.Espejo("txtTramo(3)", "txtTramo(4)").Y("UCArmPilar(1).NumBarras", "UCArmPilar(2).NumBarras")
       .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)")
       .Y("LePil(0)", "LePil(2)").Y("LePil(1)", "LePil(3)");

@@ -664,6 +664,7 @@ void FrmPlaca::TrasCalcular(Formulario&) { AbrePanel("UCfrRes"); }
 void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(0)");
+  a.Pendiente("TxtQ(0)", {"TxtRes3"}, "an edge-column slab near its limit (EHE-98) reads a smaller deflection with more load");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

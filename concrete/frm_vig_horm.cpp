@@ -6,6 +6,7 @@
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_textos.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/ficheros.h"
 #include "core/tipos_elemento.h"
 #include "controls/pickers.h"
@@ -109,14 +110,20 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
+  DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.Resistencia("UCArCer(1).Diametro");
   // The same beam described from its other end (the sums and minima of
   // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
+  a.Pendiente("mirrored (ChVigIzq)", {"TxtRes2"},
+              "with the span list and a zone's length varied, the beam described from its other end "
+              "reads another shear coefficient (1.13 against 1.03)");
   EspejoEsquemaViga(a)
       .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
       .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro");
+  a.Pendiente("TxtQ(1)", {"TxtRes1"},
+              "with typed end moments and a column at the right end, 50 % more load reads 0.95 -> 0.96");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {

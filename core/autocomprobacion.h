@@ -45,6 +45,7 @@
 namespace zv {
 
 class VentanaElemento;
+class Formulario;
 
 class Autocomprobacion {
  public:
@@ -64,6 +65,18 @@ class Autocomprobacion {
     double tipico = 0;
     DatoAccion& Tipico(double v) {
       tipico = v;
+      return *this;
+    }
+    // Where the rise in `suben` is right: a test on the calculated window
+    // (its boxes and results) as it stands before the change (a column
+    // below its balance point may pass it and still read safer). Outside
+    // it the rise is a fault like any other (an axial force above the
+    // balance point raising a column's coefficient).
+    std::string condicion;
+    std::function<bool(const Formulario&)> cuando;
+    DatoAccion& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
+      condicion = std::move(que);
+      cuando = std::move(f);
       return *this;
     }
   };
@@ -118,7 +131,12 @@ class Autocomprobacion {
   }
   DatoAccion& Accion(std::string caja, Efecto e = Efecto::Suma, std::string razon = {},
                      std::vector<std::string> suben = {}) {
-    acciones_.push_back({std::move(caja), e, std::move(razon), std::move(suben)});
+    DatoAccion x;
+    x.caja = std::move(caja);
+    x.efecto = e;
+    x.razon = std::move(razon);
+    x.suben = std::move(suben);
+    acciones_.push_back(std::move(x));
     return acciones_.back();
   }
   void Resistencia(std::string caja, double paso = 0, std::string razon = {},
@@ -144,7 +162,8 @@ class Autocomprobacion {
   // figures; with none the two editions must agree within 0.5 %.
   void EdicionDistinta(std::string clausula) { ediciones_.push_back(std::move(clausula)); }
   // A fault the harness found and that is not corrected yet: a rise of the
-  // named coefficients when `caja` adds or weakens. The harness prints it
+  // named coefficients when `caja` adds or weakens (or, named by its own
+  // words, "mirrored (txtTramo(3))", a comparison that differs). The harness prints it
   // on every run instead of failing, until the rule is corrected and the
   // line removed; it is never a reason for a rise to be right.
   struct Pendiente {

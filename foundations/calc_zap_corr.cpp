@@ -21,8 +21,7 @@ namespace zv::zap_corr {
 namespace {
 
 const std::string kFuente = "Peritaje - Calc_Zap_corrida";
-// Foundation concrete, t/m3.
-constexpr double kPesoHormigon = 2.3;
+constexpr double kPesoHormigon = kPesoHormigonZapCorr;
 using cimentacion::kFydTirante;
 // The strip is checked per metre of wall.
 constexpr double kL = 1.0;

@@ -13,6 +13,9 @@
 
 namespace zv::zap_corr {
 
+// The footing's concrete, t/m3: its own weight counts in the soil's load.
+inline constexpr double kPesoHormigonZapCorr = 2.3;
+
 // Refused (r.calculado false, r.rechazo) for what EntradaZapCorr's refusal
 // messages list; otherwise every value of the check.
 ResultadoZapCorr Calc_Zap_corrida(const EntradaZapCorr& e);

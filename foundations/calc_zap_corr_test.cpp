@@ -388,3 +388,42 @@ TEST(ZapCorrUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
 
 }  // namespace
 }  // namespace zv::zap_corr
+
+namespace zv::zap_corr {
+namespace {
+
+using namespace prueba_zap_corr;
+
+// Beyond the middle third the soil takes sigma = V/(B - 2e), e = M/V, so
+// sigma = V^2/(V B - 2 M) and d sigma/d V = V (V B - 4 M)/(V B - 2 M)^2:
+// more wall load eases the soil while e > B/4 and loads it within. Defaults
+// 150 x 50 (own weight 2.3 x 1.5 x 0.5 = 1.725 t), M = 20 t·m/m, soil 25:
+//   N 40: V 41.725, e 20/41.725 = 0.47933 > 0.375, B - 2e = 0.54134,
+//         sigma 77.077, soil 25/77.077 = 0.32435;
+//   N 44: V 45.725, e 0.43740, B - 2e = 0.62521, sigma 73.136, 0.34183;
+//   N 60: V 61.725, e 0.32402 < 0.375, B - 2e = 0.85196, sigma 72.450,
+//         0.34506;
+//   N 70: V 71.725, e 0.27884, B - 2e = 0.94232, sigma 76.116, 0.32845.
+// The quarter width falls at V = 4 M / B = 53.333 (N 51.608): the soil's
+// coefficient rises up to it and falls past it.
+TEST(ZapCorrCalc, MoreWallLoadEasesTheSoilOnlyBeyondAQuarterOfTheWidth) {
+  struct Caso {
+    double N, sigma, coef;
+  };
+  const Caso casos[] = {{40, 77.077, 0.32435}, {44, 73.136, 0.34183},
+                        {60, 72.450, 0.34506}, {70, 76.116, 0.32845}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.N);
+    EntradaZapCorr e = Rigida();
+    e.N = c.N;
+    e.M = 20;
+    const ResultadoZapCorr r = Calc_Zap_corrida(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.triangular);
+    EXPECT_NEAR(r.sigma_ref, c.sigma, 0.001);
+    EXPECT_NEAR(r.coef_terreno, c.coef, 1e-5);
+  }
+}
+
+}  // namespace
+}  // namespace zv::zap_corr

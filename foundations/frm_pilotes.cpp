@@ -709,6 +709,7 @@ void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)");
   a.Resistencia("TxtQ(5)", 1);
   a.Resistencia("TxtH", 1);
+  a.Pendiente("TxtH", {"TxtRes1(0)"}, "a 1 cm shallower cap reads a safer first coefficient");
   a.Resistencia("UCPilote.NumBarras");
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
   a.Cota(

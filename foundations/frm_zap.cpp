@@ -595,11 +595,15 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
   a.Accion("TxTq(0)");
   a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"});
+  a.Pendiente("TxTq(0)", {"TxtRes1(0)", "TxtRes1(1)"},
+              "with a column moment more axial force reads safer (the equivalent base widens as M/N falls: right beyond a quarter of a side, its condition not yet written)");
+  a.Pendiente("mirrored (TxDimZap(0))", {"TxtRes1(1)"},
+              "a footing described from its other side reads 0.31 against 0.42 in the second coefficient");
   a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")
       .Y("UCArmZap(0)", "UCArmZap(1)");
-  a.UnidadSI("TxTq(0)", 10);
-  a.UnidadSI("TxTq(1)", 10);
-  a.UnidadSI("TxTq(2)", 10);
+  // N, Mx, My of each column's panel: the edge and corner positions show
+  // the second to fourth.
+  for (int i = 0; i < 12; ++i) a.UnidadSI("TxTq(" + std::to_string(i) + ")", 10);
   a.UnidadSI("TxTq(12)", 0.1);
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
   a.Cota("reactions balancing the loads",

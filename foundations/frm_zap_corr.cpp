@@ -6,6 +6,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -68,6 +69,26 @@ void DibujaSeccion(Formulario& f, int k, Formulario::Caja c) {
   CreaForma(f, forma, 0, s, 600, 1900, 3600, 900, kNegro, kGrisHormigon);
   CreaForma(f, forma, 1, s, 1950, 400, 900, 1500, kNegro, k == 0 ? kGrisHormigon : kFabrica);
   CreaLinea(f, k == 0 ? "LnSecc0" : "LnSecc1", 0, s, 600, 3050, 4200, 3050, kNegro);
+}
+
+}  // namespace
+
+namespace {
+
+// More wall load may ease the soil: beyond the middle third the pressure
+// over the bearing width, sigma = V / (B - 2 e) with e = M / V, is V^2 /
+// (V B - 2 M), and d sigma / d V = V (V B - 4 M) / (V B - 2 M)^2 < 0 while
+// e > B/4. V is the service load with the footing's own weight, as the
+// check takes it (in the boxes' units: t/m, or kN/m times LbQSI in SI).
+bool ZapCorrExcentricidadAlivia(const Formulario& f) {
+  const auto N = CifraDeCaja(f, kCargas, 0), M = CifraDeCaja(f, kCargas, 1);
+  const auto B = CifraDeCaja(f, "TxCotaAncho"), h = CifraDeCaja(f, "TxCotaAlto");
+  if (!N || !M || !B || !h) return false;
+  double k = 1;
+  if (SistemaUnidades == 0 && f.Existe("LbQSI", 0))
+    if (const auto x = LeeNumeroSiCabe(f.C("LbQSI", 0).Caption())) k = *x;
+  const double V = *N + k * zap_corr::kPesoHormigonZapCorr * (*B / 100) * (*h / 100);
+  return V > 0 && std::fabs(*M) / V > (*B / 100) / 4;
 }
 
 }  // namespace
@@ -268,7 +289,9 @@ bool FrmZapCorr::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
-  a.Accion("TxTq(0)");
+  a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
+           "beyond a quarter of the width more load widens the bearing", {"TxtRes1(0)"})
+      .Cuando("the eccentricity exceeds B/4", ZapCorrExcentricidadAlivia);
   a.Resistencia("TxCotaAlto", 1, "a thinner footing's own weight falls with it",
                 {"TxtRes1(0)"});
   a.UnidadSI("TxTq(0)", 10);

@@ -5,6 +5,7 @@
 
 #include "concrete/forjado_formulario.h"
 #include "concrete/forjado_textos.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/numeros.h"
 #include "rehabilitation/listado_rh_forj_situ.h"
@@ -146,6 +147,7 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {0, 1}, {0, 1});
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"}) a.Accion(c);
   a.Resistencia("txResHorm", 1);
+  DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

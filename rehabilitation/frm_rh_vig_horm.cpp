@@ -7,6 +7,7 @@
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -274,6 +275,7 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 "capacities typed: a lower fyk reads more steel area F/fyd, a larger rho and a "
                 "stiffer cracked section",
                 {"TxtRes2", "TxtRes3"});
+  DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
   a.Cota(

@@ -6,6 +6,7 @@
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -168,9 +169,11 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
            {"TxtRes1", "TxtRes3"});
+  a.Pendiente("TxtQ(5)", {"TxtRes2"}, "a tip load can read a 0.01 safer second coefficient, not declared as relieved");
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
+  DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

@@ -6,6 +6,7 @@
 
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/compresion.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -436,7 +437,9 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "txtRes2"});
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",
-           {"TxtRes1"});
+           {"TxtRes1"})
+      .Cuando("the column fails below its balance point",
+              [](const Formulario& f) { return BajoElEquilibrio(f, "TxtRes1", "txtRes2"); });
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)").Tipico(20);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
@@ -445,6 +448,8 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)");
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
+  for (const char* c : {"txtTramo(3)", "txtTramo(4)"})
+    a.Pendiente(c, {"TxtRes1"}, "the biaxial reduction's factor steps with the axial ratio: a weaker section can read a smaller reduced moment");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota("load factor within the section's strain-compatibility capacity",
          CotaDeUltimoCalculo<FrmSeccFlxPil>(

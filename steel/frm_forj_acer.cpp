@@ -337,6 +337,8 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(0)").Tipico(500);
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)");
+  a.Pendiente("TxtQ(1)", {"TxtRes1"},
+              "a purlin of another span situation with 50 % more load reads 0.48 -> 0.82: the check switches to another rule");
   a.NoTomaEdicion();
 }
 

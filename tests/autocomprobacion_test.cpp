@@ -17,7 +17,8 @@
 //     figures within an independent model of the same element.
 // A failure names the window, the stored element or variation it started
 // from, the boxes changed and both results, so that it can be written down
-// as a hand case. ZEL_AUTOCOMPROBACION=profunda runs more variations.
+// as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
+// ZEL_AUTOCOMPROBACION=profunda runs more variations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,10 +100,13 @@ std::optional<double> Coeficiente(std::string t) {
   if (t.empty()) return std::nullopt;
   if (t[0] == '>') return 1e9;
   // A deflection as its box shows it, "1/ 441": the larger the safer, as a
-  // coefficient.
-  if (t.rfind("1/", 0) == 0) t = t.substr(2);
+  // coefficient; an upward one ("1/ -441") by its magnitude.
+  const bool flecha = t.rfind("1/", 0) == 0;
+  if (flecha) t = t.substr(2);
   if (!EsTextoNumerico(t)) return std::nullopt;
-  return LeeNumeroSiCabe(t);
+  const auto v = LeeNumeroSiCabe(t);
+  if (v && flecha) return std::fabs(*v);
+  return v;
 }
 
 std::string Texto(const std::optional<double>& v) {
@@ -117,6 +121,9 @@ struct Corrida {
   bool hecho = false;
   std::map<std::string, std::optional<double>> coef;
   std::string rechazo;
+  // Each conditioned action's condition (Autocomprobacion::DatoAccion::
+  // Cuando) as it holds in this run.
+  std::map<std::string, bool> cumple;
 };
 
 std::string Resumen(const Corrida& k) {
@@ -181,6 +188,12 @@ std::optional<std::string> Debilita(const std::string& b, const Autocomprobacion
     if (prop == ".Separacion") {
       return Numero(v, [&](double s) { return s + (r.paso ? r.paso : 5); });
     }
+    // A group of bars unticked.
+    if (prop == ".Value") {
+      if (v == "1") return "0";
+      if (v == "True") return "False";
+      return std::nullopt;
+    }
     if (prop == ".ListIndex") {
       return Numero(v, [&](double i) -> std::optional<double> {
         const double j = i + (r.paso ? r.paso : -1);
@@ -199,6 +212,200 @@ std::optional<std::string> Debilita(const std::string& b, const Autocomprobacion
 std::optional<std::string> Pon(const std::string& b, const std::string& ref, double v) {
   return ConValor(b, ref, [v](const std::string&) { return FormatoLibreUsuario(v); });
 }
+
+// ---- Variations of every input inside the range its window admits ----
+
+// One input of a stored element as its data file holds it.
+struct Entrada {
+  enum class Clase { Numero, Lista, Opcion, Casilla, Barras, Diametro, Separacion, Perfil };
+  Clase clase;
+  std::string ref;  // "Name(i)" or "Name(i).Prop"
+  std::string grupo;  // an option's group (its name)
+  double minimo = 0, maximo = 0;
+  int cuenta = 0;  // a list's items
+};
+
+// The numeric boxes, lists, options, check boxes and bar pickers of a data
+// file that the window `w` (open, with its defaults) takes as inputs.
+std::vector<Entrada> EntradasDe(const std::string& b, const Formulario& w,
+                                const std::set<std::string>& fuera) {
+  std::vector<Entrada> r;
+  std::string control, tipo;
+  std::size_t p = 0;
+  while (p < b.size()) {
+    const std::size_t fin = std::min(b.find("\r\n", p), b.size());
+    const std::string linea = b.substr(p, fin - p);
+    p = fin + 2;
+    const std::size_t t1 = linea.find('\t');
+    if (t1 == std::string::npos) continue;
+    if (linea[0] != '\t') {
+      const std::size_t c = linea.find(" [");
+      if (c == std::string::npos || c > t1) continue;
+      control = linea.substr(0, c);
+      tipo = linea.substr(c + 2, linea.find(']', c) - c - 2);
+    }
+    const std::size_t t2 = linea.find('\t', t1 + 1);
+    if (t2 == std::string::npos) continue;
+    const std::string prop = linea.substr(t1 + 1, t2 - t1 - 1);
+    if (control.empty() || fuera.count(control)) continue;
+    const Control* k = w.BuscaNombreCompleto(control);
+    if (!k || k->UsoEnCalculo() == Control::Uso::DelCalculo) continue;
+    Entrada e{};
+    e.ref = control;
+    if (tipo == "TextBox" && prop == ".Text") {
+      if (!k->RangoAdmitido()) continue;
+      e.clase = Entrada::Clase::Numero;
+      e.minimo = k->RangoAdmitido()->minimo;
+      e.maximo = k->RangoAdmitido()->maximo;
+    } else if (tipo == "ComboBox" && prop == ".ListIndex") {
+      if (k->ListCount() < 2) continue;
+      e.clase = Entrada::Clase::Lista;
+      e.cuenta = k->ListCount();
+    } else if (tipo == "OptionButton" && prop == ".Value") {
+      e.clase = Entrada::Clase::Opcion;
+      e.grupo = Ref(control).nombre;
+    } else if (tipo == "CheckBox" && prop == ".Value") {
+      e.clase = Entrada::Clase::Casilla;
+    } else if (prop == ".Tamano") {
+      e.clase = Entrada::Clase::Perfil;
+      e.ref = control + prop;
+    } else if (prop == ".NumBarras" || prop == ".Diametro" || prop == ".Separacion") {
+      e.clase = prop == ".NumBarras"  ? Entrada::Clase::Barras
+                : prop == ".Diametro" ? Entrada::Clase::Diametro
+                                      : Entrada::Clase::Separacion;
+      e.ref = control + prop;
+    } else {
+      continue;
+    }
+    r.push_back(std::move(e));
+  }
+  // An option group is one input, taken once.
+  std::set<std::string> grupos;
+  r.erase(std::remove_if(r.begin(), r.end(),
+                         [&](const Entrada& e) {
+                           return e.clase == Entrada::Clase::Opcion && !grupos.insert(e.grupo).second;
+                         }),
+          r.end());
+  return r;
+}
+
+// A figure as a user types it: three significant digits, a whole number
+// where the stored one was whole.
+double Redondeo(double y, bool entero) {
+  if (entero) return std::round(y);
+  if (y == 0) return 0;
+  const double e = std::pow(10.0, 2 - std::floor(std::log10(std::fabs(y))));
+  return std::round(y * e) / e;
+}
+
+// The data file `b` with input `e` given another value drawn from `azar`
+// inside the range the window admits (nothing: no other value to try).
+std::optional<std::string> Varia(const std::string& b, const Entrada& e, std::mt19937& azar) {
+  std::uniform_real_distribution<double> u(0, 1);
+  const double f = std::exp(std::log(0.5) + u(azar) * std::log(4.0));  // x0.5 .. x2
+  switch (e.clase) {
+    case Entrada::Clase::Numero: {
+      // A box stored as none takes the size of its array's other boxes.
+      double tipico = 0;
+      const Referencia r = Ref(e.ref);
+      if (r.indice >= 0)
+        for (int i = 0; i < 40; ++i)
+          if (auto s = prueba::ValorGuardado(b, r.nombre + "(" + std::to_string(i) + ")", ".Text")) {
+            const std::string t = b.substr(s->first, s->second - s->first);
+            if (EsTextoNumerico(t))
+              if (auto x = LeeNumeroSiCabe(t); x && *x != 0) tipico = std::max(tipico, std::fabs(*x));
+          }
+      return ConValor(b, e.ref, [&](const std::string& v) {
+        return Numero(v, [&](double x) -> std::optional<double> {
+          double y = x * f;
+          if (x == 0) {
+            if (tipico == 0 || u(azar) < 0.3) return std::nullopt;
+            y = tipico * f * (e.minimo < 0 && u(azar) < 0.5 ? -1 : 1);
+          }
+          y = Redondeo(std::clamp(y, e.minimo, e.maximo), x == std::round(x) && std::fabs(x) >= 1);
+          if (y < e.minimo || y > e.maximo || y == x) return std::nullopt;
+          return y;
+        });
+      });
+    }
+    case Entrada::Clase::Lista:
+      return ConValor(b, e.ref, [&](const std::string& v) {
+        return Numero(v, [&](double i) -> std::optional<double> {
+          const int j = std::uniform_int_distribution<int>(0, e.cuenta - 1)(azar);
+          if (j == static_cast<int>(i)) return std::nullopt;
+          return j;
+        });
+      });
+    case Entrada::Clase::Casilla:
+      return ConValor(b, e.ref, [](const std::string& v) -> std::optional<std::string> {
+        return v == "0" ? "1" : "0";
+      });
+    case Entrada::Clase::Opcion: {
+      std::vector<std::string> miembros;
+      for (int i = 0; i < 40; ++i) {
+        const std::string m = e.grupo + "(" + std::to_string(i) + ")";
+        if (prueba::ValorGuardado(b, m, ".Value")) miembros.push_back(m);
+      }
+      if (miembros.size() < 2) return std::nullopt;
+      const std::string elegido =
+          miembros[std::uniform_int_distribution<std::size_t>(0, miembros.size() - 1)(azar)];
+      std::string c = b;
+      for (const auto& m : miembros) {
+        auto s = ConValor(c, m + ".Value", [&](const std::string&) -> std::optional<std::string> {
+          return m == elegido ? "True" : "False";
+        });
+        if (s) c = *s;
+      }
+      if (c == b) return std::nullopt;
+      return c;
+    }
+    case Entrada::Clase::Barras:
+      return ConValor(b, e.ref, [&](const std::string& v) {
+        return Numero(v, [&](double n) -> std::optional<double> {
+          const double m = std::max(1.0, std::round(std::max(n, 2.0) * f));
+          if (m == n) return std::nullopt;
+          return m;
+        });
+      });
+    case Entrada::Clase::Diametro:
+      return ConValor(b, e.ref, [&](const std::string& v) {
+        static const double kDiametros[] = {6, 8, 10, 12, 14, 16, 20, 25, 32};
+        return Numero(v, [&](double d) -> std::optional<double> {
+          const double m = kDiametros[std::uniform_int_distribution<int>(0, 8)(azar)];
+          if (m == d || d == 0) return std::nullopt;
+          return m;
+        });
+      });
+    case Entrada::Clase::Separacion:
+      return ConValor(b, e.ref, [&](const std::string& v) {
+        return Numero(v, [&](double s) -> std::optional<double> {
+          const double m = Redondeo(s * f, s == std::round(s) && s >= 1);
+          if (s == 0 || m == s || m <= 0) return std::nullopt;
+          return m;
+        });
+      });
+    case Entrada::Clase::Perfil:
+      // A rolled section's size one or two steps up or down its series (a
+      // size the series lacks is refused, and so skipped).
+      return ConValor(b, e.ref, [&](const std::string& v) {
+        static const double kTamanos[] = {80,  100, 120, 140, 160, 180, 200, 220, 240,
+                                          260, 270, 280, 300, 330, 360, 400, 450, 500};
+        return Numero(v, [&](double t) -> std::optional<double> {
+          const auto it = std::find(std::begin(kTamanos), std::end(kTamanos), t);
+          if (it == std::end(kTamanos)) return std::nullopt;
+          const long i = (it - std::begin(kTamanos)) + std::uniform_int_distribution<int>(-2, 2)(azar);
+          if (i < 0 || i >= static_cast<long>(std::size(kTamanos)) || kTamanos[i] == t) return std::nullopt;
+          return kTamanos[i];
+        });
+      });
+  }
+  return std::nullopt;
+}
+
+// How many variations of every input each window runs (spread over its
+// stored elements and its defaults): the CI's time against the reach.
+int VariantesPorVentana() { return Profunda() ? 40 : 6; }
+
 
 // Every registered window, with the folders of its program's stored
 // elements and whether it is Talmor's.
@@ -230,7 +437,15 @@ class Arnes {
     for (const auto& c : w->Controles())
       if (c->Name() == "LbQSI") factores_si_[c->NombreCompleto()] = c->Caption();
     for (const auto& c : w->Controles()) nombres_.insert(c->NombreCompleto());
+    plantilla_ = std::move(w);
   }
+
+  // A base element: a stored one, the defaults or a variation, with the
+  // code edition it runs under.
+  struct Base {
+    std::string nombre, bytes;
+    int ehe;
+  };
 
   const Autocomprobacion& Declarado() const { return a_; }
 
@@ -252,19 +467,20 @@ class Arnes {
 
   // The element's stored examples, its defaults as saved by a Calculate,
   // and the seeded variations of each.
-  std::vector<std::pair<std::string, std::string>> Bases() {
-    std::vector<std::pair<std::string, std::string>> r;
+  std::vector<Base> Bases() {
+    std::vector<Base> r;
+    const int ehe = EHE;
     base_ = "bases";
     for (const fs::path& p : prueba::DatosGuardados(v_.carpetas))
       if (MinusculasNombre(p.extension().string().substr(2)) == MinusculasNombre(ext_))
-        r.emplace_back(p.stem().string(), prueba::LeeBytes(p));
+        r.push_back({p.stem().string(), prueba::LeeBytes(p), ehe});
     {
       auto w = v_.d->modelo();
       w->Abre();
       (*w)["txtTitulo"].FijaText("defecto");
       rec_->Limpia();
       if (w->Calcula())
-        r.emplace_back("defecto", prueba::LeeBytes(AnadeBarraFinal(CarpetaObra) + "defecto.~" + ext_));
+        r.push_back({"defecto", prueba::LeeBytes(AnadeBarraFinal(CarpetaObra) + "defecto.~" + ext_), ehe});
     }
     std::mt19937 azar(1);
     std::uniform_real_distribution<double> factor(0.6, 1.6);
@@ -273,24 +489,81 @@ class Arnes {
     for (std::size_t i = 0; i < n; ++i) {
       // The actions varied, those stored as none given their typical value.
       for (int k = 0; k < variantes; ++k) {
-        std::string b = r[i].second;
+        std::string b = r[i].bytes;
         for (const auto& x : a_.Acciones()) {
           if (auto c = Escala(b, x.caja, factor(azar))) b = *c;
           else if (x.tipico != 0)
             if (auto t = Pon(b, x.caja, x.tipico * factor(azar))) b = *t;
         }
-        r.emplace_back(r[i].first + "~" + std::to_string(k + 1), b);
+        r.push_back({r[i].nombre + "~" + std::to_string(k + 1), b, ehe});
       }
     }
+    VariaEntradas(r, n);
     // Each of them brought near its limit (its smallest coefficient about
     // 1.1) by one factor on every action that is not only relieving: where
     // a switch or a rise can let a failing element pass.
     const std::size_t m = r.size();
     for (std::size_t i = 0; i < m; ++i) {
-      base_ = r[i].first + " towards its limit";
-      if (auto b = CercaDelLimite(r[i].second)) r.emplace_back(r[i].first + "@1", *b);
+      base_ = r[i].nombre + " towards its limit";
+      EHE = static_cast<std::int16_t>(r[i].ehe);
+      if (auto b = CercaDelLimite(r[i].bytes)) r.push_back({r[i].nombre + "@1", *b, r[i].ehe});
     }
+    EHE = static_cast<std::int16_t>(ehe);
     return r;
+  }
+
+  // Variations of every input of the first n bases (the stored elements and
+  // the defaults), each inside the range its box admits: numbers, lists,
+  // options, check boxes, bar counts, diameters and spacings, and the
+  // other code edition. Each variation changes a few inputs, taken in a
+  // seeded order so that the set of them reaches every input; one the
+  // window refuses is drawn again (twice) and then left.
+  void VariaEntradas(std::vector<Base>& r, std::size_t n) {
+    if (n == 0) return;
+    const int ehe = EHE;
+    std::set<std::string> fuera(a_.Coeficientes().begin(), a_.Coeficientes().end());
+    fuera.insert("txtTitulo");
+    std::mt19937 azar(7);
+    const int total = VariantesPorVentana();
+    std::vector<std::vector<Entrada>> entradas(n);
+    std::vector<std::size_t> orden(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+      entradas[i] = EntradasDe(r[i].bytes, *plantilla_, fuera);
+      std::shuffle(entradas[i].begin(), entradas[i].end(), azar);
+    }
+    for (int k = 0; k < total; ++k) {
+      const std::size_t i = static_cast<std::size_t>(k) % n;
+      const auto& es = entradas[i];
+      if (es.empty()) continue;
+      // Enough inputs per variation that the set reaches them all.
+      const std::size_t cada = std::clamp<std::size_t>(
+          (es.size() * n + total - 1) / static_cast<std::size_t>(total), 2, 6);
+      for (int intento = 0; intento < 3; ++intento) {
+        std::string b = r[i].bytes;
+        std::string que;
+        for (std::size_t j = 0; j < cada; ++j) {
+          const Entrada& e = es[(orden[i] + j) % es.size()];
+          if (auto c = Varia(b, e, azar)) {
+            b = *c;
+            que += " " + e.ref;
+          }
+        }
+        int edicion = r[i].ehe;
+        if (!a_.SinEdicion() && std::uniform_int_distribution<int>(0, 2)(azar) == 0) {
+          edicion = edicion == 1998 ? 2008 : 1998;
+          que += " EHE-" + std::to_string(edicion % 100);
+        }
+        if (que.empty()) break;
+        EHE = static_cast<std::int16_t>(edicion);
+        const bool hecho = Corre(b).hecho;
+        EHE = static_cast<std::int16_t>(ehe);
+        if (hecho) {
+          r.push_back({r[i].nombre + " with" + que, b, edicion});
+          break;
+        }
+      }
+      orden[i] += cada;
+    }
   }
 
   std::optional<double> Menor(const Corrida& k) const {
@@ -355,6 +628,8 @@ class Arnes {
       k.coef[c] = w->Existe(r.nombre, r.indice) ? Coeficiente(w->C(r.nombre, r.indice).Text())
                                                 : std::nullopt;
     }
+    for (const auto& x : a_.Acciones())
+      if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
     return k;
   }
 
@@ -379,6 +654,25 @@ class Arnes {
     }
   }
 
+  // The coefficients an action may raise from `antes`: its declared ones,
+  // where its condition holds there.
+  std::vector<std::string> Suben(const Autocomprobacion::DatoAccion& x, const Corrida& antes) const {
+    if (!x.cuando) return x.suben;
+    const auto a = antes.cumple.find(x.caja);
+    if (a != antes.cumple.end() && a->second) return x.suben;
+    return {};
+  }
+
+  // The base element of a finding, kept where ZEL_AUTOCOMPROBACION_GUARDA
+  // names a folder, to be loaded and written down as a hand case.
+  void GuardaBase() const {
+    const char* d = std::getenv("ZEL_AUTOCOMPROBACION_GUARDA");
+    if (!d) return;
+    std::ofstream(std::string(d) + "/" + v_.d->codigo + "_" + std::to_string(fallos_ + 1) + ".~" + ext_,
+                  std::ios::binary)
+        << base_actual_;
+  }
+
   // A rise the window lists as a fault still to correct (Pendiente).
   bool Pendiente(const std::string& que, const std::string& coef) const {
     for (const auto& p : a_.Pendientes())
@@ -394,11 +688,17 @@ class Arnes {
     if (!antes.hecho || !despues.hecho) return;
     for (const auto& [c, v0] : antes.coef) {
       if (std::find(libres.begin(), libres.end(), c) != libres.end()) continue;
-      if (Pendiente(que, c)) continue;
       const auto& v1 = despues.coef.at(c);
       if (!v0 || !v1 || *v0 >= 1e9) continue;
+      if (Pendiente(que, c)) {
+        if (*v1 > *v0 + 1e-9)
+          std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
+                    << Texto(v0) << " -> " << Texto(v1) << " (open finding)\n";
+        continue;
+      }
       ++comparadas_;
       if (*v1 > *v0 + 1e-9) {
+        GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
                       << Texto(v0) << " -> " << Texto(v1) << "\n  before: " << Resumen(antes)
                       << "\n  after:  " << Resumen(despues);
@@ -430,7 +730,16 @@ class Arnes {
       // A coefficient shown above a cap on one side and as a figure near it
       // on the other is the same safety.
       const bool tope = va && vb && (*va >= 1e9 || *vb >= 1e9) && std::min(*va, *vb) >= 99;
-      if (!igual && !tope) {
+      // An open finding of this comparison named by its own words
+      // ("mirrored (txtTramo(3))"), never by a box's other findings.
+      const bool abierta = std::any_of(a_.Pendientes().begin(), a_.Pendientes().end(), [&](const auto& p) {
+        return p.caja == que && std::find(p.coeficientes.begin(), p.coeficientes.end(), c) != p.coeficientes.end();
+      });
+      if (!igual && !tope && abierta) {
+        std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << c << " " << Texto(va)
+                  << " against " << Texto(vb) << " (open finding)\n";
+      } else if (!igual && !tope) {
+        GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " "
                       << Texto(va) << " against " << cb << " " << Texto(vb) << "\n  " << Resumen(a)
                       << "\n  " << Resumen(b);
@@ -448,10 +757,9 @@ class Arnes {
         if (x.efecto == Autocomprobacion::Efecto::Alivia) continue;
         if (x.efecto == Autocomprobacion::Efecto::Ambos && x.suben.empty()) continue;
         if (auto c = Escala(b, x.caja, k)) {
-          NoSube(r0, Corre(*c, x.caja + " x" + FormatoLibre(k)), base,
-                 x.caja + " x" + FormatoLibre(k), x.suben);
+          const Corrida r1 = Corre(*c, x.caja + " x" + FormatoLibre(k));
+          NoSube(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
           if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
-          libres.insert(libres.end(), x.suben.begin(), x.suben.end());
         }
       }
       // The rises still to correct of each action stand for all of them.
@@ -459,9 +767,14 @@ class Arnes {
         for (const auto& x : a_.Acciones())
           if (x.caja == p.caja)
             libres.insert(libres.end(), p.coeficientes.begin(), p.coeficientes.end());
-      if (alguna)
-        NoSube(r0, Corre(todas, "every adding action x" + FormatoLibre(k)), base,
-               "every adding action x" + FormatoLibre(k), libres);
+      if (alguna) {
+        const Corrida r1 = Corre(todas, "every adding action x" + FormatoLibre(k));
+        for (const auto& x : a_.Acciones()) {
+          const auto su = Suben(x, r0);
+          libres.insert(libres.end(), su.begin(), su.end());
+        }
+        NoSube(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
+      }
     }
     // An action that can be absent is also checked without it.
     for (const auto& x : a_.Acciones())
@@ -552,10 +865,10 @@ class Arnes {
   void Ediciones(const std::string& base, const std::string& b, const Corrida& r0) {
     if (a_.SinEdicion() || !a_.EdicionesDistintas().empty()) return;
     const auto ehe = EHE;
-    EHE = 1998;
-    const Corrida r1 = Corre(b, "EHE-98");
+    EHE = ehe == 1998 ? 2008 : 1998;
+    const Corrida r1 = Corre(b, EHE == 1998 ? "EHE-98" : "EHE-08");
     EHE = ehe;
-    Iguales(r0, r1, base, "EHE-98 against EHE-08");
+    Iguales(r0, r1, base, ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98");
   }
 
   void Todo() {
@@ -563,7 +876,10 @@ class Arnes {
                              << " declares no safety coefficient to the self-check harness";
     NombresExisten();
     int calculadas = 0;
-    for (const auto& [base, b] : Bases()) {
+    const int ehe = EHE;
+    for (const auto& [base, b, edicion] : Bases()) {
+      EHE = static_cast<std::int16_t>(edicion);
+      base_actual_ = b;
       base_ = base;
       const Corrida r0 = Corre(b);
       if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
@@ -576,11 +892,13 @@ class Arnes {
       Unidades(base, b, r0);
       Espejos(base, b, r0);
       Ediciones(base, b, r0);
+      EHE = static_cast<std::int16_t>(ehe);
       if (fallos_ > 40) {
         ADD_FAILURE() << v_.d->codigo << ": more findings not shown";
         return;
       }
     }
+    EHE = static_cast<std::int16_t>(ehe);
     EXPECT_GT(calculadas, 0) << v_.d->codigo << ": no stored element calculates";
     for (const auto& p : a_.Pendientes())
       std::cout << v_.d->codigo << ": open finding, " << p.caja << ": " << p.que << "\n";
@@ -594,6 +912,8 @@ class Arnes {
   const Ventana& v_;
   GrabadoraInstalada& rec_;
   Autocomprobacion a_;
+  std::unique_ptr<VentanaElemento> plantilla_;
+  std::string base_actual_;
   std::string ext_;
   std::map<std::string, std::string> factores_si_;
   std::set<std::string> nombres_;
