@@ -875,6 +875,16 @@ class Arnes {
     ASSERT_FALSE(a_.Vacia()) << v_.d->codigo
                              << " declares no safety coefficient to the self-check harness";
     NombresExisten();
+    // The declaration in one line, for a developer's table of the windows.
+    if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO")) {
+      int rises = 0;
+      for (const auto& x : a_.Acciones()) rises += !x.suben.empty() || x.efecto != Autocomprobacion::Efecto::Suma;
+      for (const auto& x : a_.Resistencias()) rises += !x.razon.empty();
+      std::cout << "| " << v_.d->codigo << " | " << a_.Acciones().size() << " / "
+                << a_.Resistencias().size() << " / " << a_.Espejos().size() << " / "
+                << a_.Interruptores().size() << " / " << a_.Cotas().size() << " | " << rises << " | "
+                << a_.Pendientes().size() << " |\n";
+    }
     int calculadas = 0;
     const int ehe = EHE;
     for (const auto& [base, b, edicion] : Bases()) {
