@@ -105,6 +105,14 @@ class Autocomprobacion {
       resultados = std::move(r);
       return *this;
     }
+    // The swap describes the element from its other side only while `caja`
+    // holds `valor` as stored (one load stretch: several stretches, laid
+    // from the left, do not mirror by swapping boxes).
+    DatoEspejo& SoloCon(std::string caja, std::string valor) {
+      condiciones.emplace_back(std::move(caja), std::move(valor));
+      return *this;
+    }
+    std::vector<std::pair<std::string, std::string>> condiciones;
   };
   // A switch of a rule (short or slender, a class, a range's edge): `caja`
   // stepped from `desde` to `hasta` in `pasos` steps moves the element

@@ -835,7 +835,13 @@ class Arnes {
     for (const auto& e : a_.Espejos()) {
       std::string m = b;
       bool hecho = true;
+      for (const auto& [caja, valor] : e.condiciones) {
+        const Referencia rc = Ref(caja);
+        const auto sc = prueba::ValorGuardado(m, rc.control, rc.prop);
+        if (!sc || m.substr(sc->first, sc->second - sc->first) != valor) hecho = false;
+      }
       for (const auto& [p, q] : e.entradas) {
+        if (!hecho) break;
         const Referencia rp = Ref(p), rq = Ref(q);
         const auto sp = prueba::ValorGuardado(m, rp.control, rp.prop);
         const auto sq = prueba::ValorGuardado(m, rq.control, rq.prop);

@@ -269,10 +269,8 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // right one, the second from either end, the two spans of a two-span
   // beam) with their neighbour's box. A load split into segments does not
   // mirror by swapping boxes; the stored beams carry one.
-  a.Pendiente("mirrored (ChVigIzq)", {"TxtRes2", "txtResF2"},
-              "with a point load and the span list varied, the beam described from its other end "
-              "reads another shear coefficient, cold and in fire (1.43 against 1.32)");
   a.Espejo("ChVigIzq", "ChVigDer")
+      .SoloCon("CmTramos", "0")
       .Y("ChPilIzq", "ChPilDer")
       .Y("TxCota(0)", "TxCota(4)")
       .Y("TxtQ(5)", "TxtQ(6)")
