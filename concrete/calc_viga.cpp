@@ -1453,4 +1453,9 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
   return std::nullopt;
 }
 
+bool RigeApoyoConPilarMomentosDados(const ResultadoViga& r) {
+  return (r.CoefDadoRige == 2 && r.CantoPilIzq > 0.0) ||
+         (r.CoefDadoRige == 3 && r.CantoPilDer > 0.0);
+}
+
 }  // namespace zv

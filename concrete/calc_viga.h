@@ -30,6 +30,15 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
 // check's own rule: nothing. What falls below (both figures), or nothing.
 std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const ResultadoViga& r);
 
+// With the support moments typed, whether a support standing on a column
+// governs the bending coefficient (CoefDadoRige 2 or 3 with its column's
+// depth). The typed moment is given at the column's axis and held, and the
+// column carries the parabola of the load over its own depth (gamma q c2/8
+// on the support's capacity): more span load over the column lowers the
+// beam's moment where the support is checked, so it raises that quotient,
+// and the coefficient with it when that support governs.
+bool RigeApoyoConPilarMomentosDados(const ResultadoViga& r);
+
 // The nominal cover (m) of the cover list's item: 0..8 = 15..55 mm, 9 "NO"
 // (none).
 // The limits a cantilever's tip fails, each by its magnitude (a tip that

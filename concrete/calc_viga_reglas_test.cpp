@@ -90,6 +90,60 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
   EXPECT_TRUE(Avisa(r, 24));
 }
 
+// With the support moments typed the moment over a support is given at the
+// column's axis and held; the column carries the parabola of the load over
+// its own depth, so more span load over a 0.30 column raises that support's
+// quotient, and no more than that parabola. Viga30x60 with the left support
+// 2 o 12 + 4 o 16 (Mu = 22.8720 t m, above), typed 200 / 0 kN m:
+// gamma M = 1.39 x 20 = 27.8 t m.
+//   q 40 kN/m, column 0.30: (22.8720 + 1.39 x 4 x 0.09/8 = 22.93455)/27.8 = 0.825;
+//   q 60 kN/m, column 0.30: (22.8720 + 1.39 x 6 x 0.09/8 = 22.96583)/27.8 = 0.826;
+//   no column: 22.8720/27.8 = 0.823 whatever the load.
+// The span at 60 kN/m: 1.39 (3x(5 - x) - 20(1 - x/5)) peaks at x = 19/6,
+// 1.39 x 10.0833 = 14.016 t m: 15.5505/14.016 = 1.110, the support governs.
+TEST(ReglasViga, TypedSupportMomentHeldOverAColumnTakesTheLoadsParabola) {
+  struct Caso {
+    double q, columna, coef;
+  };
+  for (const Caso c : {Caso{40, 30, 0.825}, Caso{60, 30, 0.826}, Caso{40, 0, 0.823},
+                       Caso{60, 0, 0.823}}) {
+    SCOPED_TRACE(c.q + c.columna / 1000);
+    EntradaViga e = Viga30x60(c.q);
+    e.barras[1] = {4, 16, true};
+    e.pilar_canto_izq = c.columna;
+    e.momentos_dados = true;
+    e.M_apoyo_izq = 200;
+    const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.CoefDadoRige, 2);
+    EXPECT_NEAR(r.CoefFlexion, c.coef, 1.5e-3);
+    EXPECT_EQ(RigeApoyoConPilarMomentosDados(r), c.columna > 0);
+  }
+  // The load stepped from 40 to 100 kN/m over the column: the coefficient
+  // stays within the support's quotient with the parabola, and once the
+  // span governs (between 70 and 75 kN/m: 1.39 x 13.018 = 18.095 t m,
+  // 0.859, against 1.39 x 14.504 = 20.161 t m, 0.771) it only falls.
+  double antes = 0;
+  bool vano = false;
+  for (double q = 40; q <= 100; q += 5) {
+    SCOPED_TRACE(q);
+    EntradaViga e = Viga30x60(q);
+    e.barras[1] = {4, 16, true};
+    e.momentos_dados = true;
+    e.M_apoyo_izq = 200;
+    const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LE(r.CoefFlexion, (22.8720 + 1.39 * q / 10 * 0.09 / 8) / 27.8 + 1e-3);
+    if (vano) {
+      EXPECT_LE(r.CoefFlexion, antes + 1e-9);
+    }
+    vano = vano || r.CoefDadoRige == 1;
+    EXPECT_EQ(RigeApoyoConPilarMomentosDados(r), !vano);
+    antes = r.CoefFlexion;
+  }
+  EXPECT_TRUE(vano);
+}
+
 // A typed sagging end moment keeps its sign in the shear (statics of the
 // span, hogging positive: V_R = qd L/2 + (M_R - M_L)/L). EHE-08, technical,
 // HA-30, B 500 S, cover 25, 30 x 45, L 5.80 on columns 0.30 / 0.40, a floor

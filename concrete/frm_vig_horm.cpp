@@ -107,7 +107,7 @@ bool FrmVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(1)");
+  DeclaraCargaVanoViga<FrmVigHorm>(a);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyos(a);
@@ -120,8 +120,6 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .SoloCon("CmTramos", "0")
       .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
       .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro");
-  a.Pendiente("TxtQ(1)", {"TxtRes1"},
-              "with typed end moments and a column at the right end, 50 % more load reads 0.95 -> 0.96");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
 #include "core/autocomprobacion.h"
@@ -39,6 +40,26 @@ EntradaViga LeeEsquemaViga(Formulario& f);
 // mirror it returns. A load split into segments does not mirror by
 // swapping boxes.
 Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a);
+
+// The span load TxtQ(1) to the self-check harness, for a window V whose
+// last result is a ResultadoViga: adding, but with the support moments
+// typed it may raise the bending coefficient (TxtRes1) where a support on a
+// column governs (RigeApoyoConPilarMomentosDados): the typed moment is held
+// at the column's axis while the column takes more of the load's parabola
+// over its depth. Anywhere else a rise of TxtRes1 stays a fault.
+template <class V>
+void DeclaraCargaVanoViga(Autocomprobacion& a) {
+  a.Accion("TxtQ(1)", Autocomprobacion::Efecto::Ambos,
+           "typed support moments are held at the column's axis while the column carries more "
+           "of the load's parabola over its depth (gamma q c2/8)",
+           {"TxtRes1"})
+      .Cuando("typed support moments, a support on a column governs the bending",
+              [](const Formulario& f) {
+                const auto* w = dynamic_cast<const V*>(&f);
+                return w && w->UltimoResultado() &&
+                       RigeApoyoConPilarMomentosDados(*w->UltimoResultado());
+              });
+}
 
 // The texts the listing prints as the window shows them: the chosen items of
 // CmbPlanta, cmbPart, CmbAmbGral, CmbAmbEspec and CmbCem (empty where none

@@ -263,7 +263,7 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   DeclaraUnidadesArmadoRhViga(a);
-  a.Accion("TxtQ(1)");
+  DeclaraCargaVanoViga<FrmRhVigHorm>(a);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
