@@ -88,6 +88,13 @@ double MomentoFavorableVoladizo(double G, double L, double c, double P) {
   return L * MomentoRaizVoladizo(G, c, P, 1.0, 1.0);
 }
 
+bool VoladizoAliviaVano(const ResultadoPlaca& r) {
+  const auto alivia = [](double voladizo, double Mc, double McFav, double M0) {
+    return voladizo > 0.0 && std::min(Mc, McFav) < 0.30 * M0;
+  };
+  return alivia(r.LuzX1, r.McX, r.McFavX, r.M0x) || alivia(r.LuzY1, r.McY, r.McFavY, r.M0y);
+}
+
 double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }
 
 double AnchoBandaBorde(double Lx, double Ly, double voladizo) {
@@ -524,16 +531,7 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     ResultadoBanda& rb = r.bandas[banda];
     rb.w = (fs * (M1 + M2) / 2.0 + fv * Mv) * 8.0 / (L * L) / gamma;
     const double Ma = fv * Mv / gamma;
-    double Ie;
-    if (Ma < 0.0 || (rb.Mf_n >= Ma && rb.Ib_n >= rb.If_n)) {
-      // A section that does not crack keeps its gross inertia (r >= 1
-      // gives at least Ib): no cube of a huge quotient is formed.
-      Ie = rb.Ib_n;
-    } else {
-      const double rr = std::pow(Divide(rb.Mf_n, Ma, fuente), 3.0);
-      Ie = Finite(rb.Ib_n * rr + rb.If_n * (1.0 - rr), fuente.c_str());
-      if (Ie > rb.Ib_n) Ie = rb.Ib_n;
-    }
+    const double Ie = Finite(InerciaBranson(rb.Ib_n, rb.If_n, rb.Mf_n, Ma), fuente.c_str());
     rb.Ie = Ie;
     r.InerciaEfectiva = Ie;
     const double EI = ExigePositivo(E * Ie, fuente);

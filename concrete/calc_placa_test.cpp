@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -605,6 +606,60 @@ TEST(PlacaPaneles, C_MacizaDelgadaDaLaRelacionDeFlecha) {
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.texto_canto, TextoCanto::Relacion);
   EXPECT_EQ(Mensajes(r).back(), 300);
+}
+
+// The enclosure on an edge overhang's free edge is a permanent load: its
+// root moment at 1.00 holds the exterior support and the end span carries
+// less, until the support's 0.30 M0 (and the span's 0.52 M0) stop it.
+// Panel (c): G 0.50, q 0.975, Lx = Ly = 6, overhang 1.20; M0x = 0.975 x 6
+// x 36/8 = 26.325, 0.30 M0x = 7.8975, 0.26 M0x = 6.8445 (where M0 - (Ma +
+// 0.70 M0)/2 meets 0.52 M0 = 13.689); McFav = 6 x (0.50 x 1.44/2 + 1.20
+// P) = 2.16 + 7.2 P.
+//   P 0.0: McFav 2.16, Mv = 26.325 - (2.16 + 18.4275)/2 = 16.03125; the
+//     column band X span per metre 0.60 x 16.03125 / 3 = 3.20625 against
+//     MuVano 2.19778: 0.68546
+//   P 0.5: McFav 5.76, Mv = 26.325 - 12.09375 = 14.23125; 2.84625: 0.77216
+//   P 0.8: McFav 7.92 > 6.8445: Mv = 13.689; 2.7378: 0.80275, and the
+//     design root 4.212 + 9.72 x 0.8 = 11.988 is past 0.30 M0 too: no
+//     more relief
+//   P 1.2, 2.0: Mv 13.689 still: 0.80275.
+// Past the cap more enclosure only loads the root and the edge bands: no
+// coefficient rises, no deflection falls.
+TEST(PlacaPaneles, CerramientoDelVoladizoAliviaElVanoHastaSuTope) {
+  const struct {
+    double P, Mvx, coefv;
+    bool alivia;
+  } casos[] = {{0.0, 16.03125, 0.68546, true},
+               {0.5, 14.23125, 0.77216, true},
+               {0.8, 13.689, 0.80275, false},
+               {1.2, 13.689, 0.80275, false},
+               {2.0, 13.689, 0.80275, false}};
+  std::optional<ResultadoPlaca> antes;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.P);
+    EntradaPlaca e = PanelC();
+    e.canto = 8;  // thin: the box shows the active deflection's ratio
+    e.ctx.carga_cerramiento = c.P;
+    const ResultadoPlaca r = CalcPlaca(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Mvx, c.Mvx, 1e-5);  // q is held in single precision
+    EXPECT_EQ(VoladizoAliviaVano(r), c.alivia);
+    e.canto = 20;
+    EXPECT_NEAR(CalcPlaca(e).bandas[kSoportesX].coefv, c.coefv, 2e-4);
+    if (antes && !VoladizoAliviaVano(*antes)) {
+      EXPECT_LE(r.CoefX, antes->CoefX);
+      EXPECT_LE(r.CoefY, antes->CoefY);
+      EXPECT_GE(r.FlechaActiva, antes->FlechaActiva);
+    } else if (antes) {
+      EXPECT_LT(r.FlechaActiva, antes->FlechaActiva);  // the relief, by statics
+    }
+    antes = r;
+  }
+  // A centre panel has no overhang, and an edge one without length none.
+  EXPECT_FALSE(VoladizoAliviaVano(CalcPlaca(PanelA())));
+  EntradaPlaca e = PanelC();
+  e.voladizo_x = 0;
+  EXPECT_FALSE(VoladizoAliviaVano(CalcPlaca(e)));
 }
 
 TEST(PlacaPaneles, UnaBarraAnadidaSinMarcarNoCuenta) {
