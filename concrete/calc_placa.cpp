@@ -535,8 +535,19 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     rb.Ie = Ie;
     r.InerciaEfectiva = Ie;
     const double EI = ExigePositivo(E * Ie, fuente);
+    // In service an overhang holds its exterior support up with what surely
+    // stands on it, its permanent load and the enclosure at 1.00 (McFav):
+    // its use load is the span's worst pattern off it, never a relief (EHE
+    // art. 12.1, a variable action's favourable factor 0). The design
+    // moments here turn into service ones over gamma.
+    double E1 = M1, E2 = M2;
+    if (y ? pos == kEsquina : pos != kCentro) {
+      double& exterior = y ? E2 : E1;
+      exterior = std::min(exterior, std::min(0.30 * (y ? r.M0y : r.M0x),
+                                             gamma * (y ? r.McFavY : r.McFavX)));
+    }
     rb.flecha = Finite(
-        5.0 * rb.w * L * L * L * L / (384.0 * EI) - fs * (M1 + M2) * L * L / (16.0 * gamma * EI),
+        5.0 * rb.w * L * L * L * L / (384.0 * EI) - fs * (E1 + E2) * L * L / (16.0 * gamma * EI),
         fuente.c_str());
   }
 

@@ -662,6 +662,38 @@ TEST(PlacaPaneles, CerramientoDelVoladizoAliviaElVanoHastaSuTope) {
   EXPECT_FALSE(VoladizoAliviaVano(CalcPlaca(e)));
 }
 
+// In service the overhang holds the exterior support with its permanent
+// load alone: its use load may be off it while the span carries its own.
+// Panel (c) without enclosure: gamma = 0.975 / 0.70 = 1.392857; the design
+// root Mc = 0.975 x 6 x 1.44/2 = 4.212 (with the use load), the service one
+// McFav = 0.50 x 6 x 1.44/2 = 2.16, x gamma = 3.008571 in the design
+// moments' terms; M2 = 0.70 x 26.325 = 18.4275, Mv = 16.03125.
+// A band's E Ie f = 5 w L^4/384 - fs (M1 + M2) L^2/(16 gamma), w from the
+// band's design moments over gamma: [3.75 S - 2.25 fs (M1' + M2)]/gamma
+// with S = fs (4.212 + 18.4275)/2 + fv 16.03125, M1' = 3.008571:
+//   column X (fs 0.75, fv 0.60): S = 8.4898125 + 9.61875 = 18.1085625;
+//     [67.907109 - 2.25 x 0.75 x 21.436071]/gamma = 31.733739/1.392857 =
+//     22.78320 (21.32521 with the use load on the overhang: 7 % less)
+//   central X (fs 0.25, fv 0.40): S = 2.8299375 + 6.4125 = 9.2424375;
+//     [34.659141 - 12.057790]/gamma = 16.22661 (15.74052 before).
+TEST(PlacaPaneles, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
+  EntradaPlaca e = PanelC();
+  e.ctx.carga_cerramiento = 0;
+  const ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.McX, 4.212, 1e-5);
+  ASSERT_NEAR(r.McFavX, 2.16, 1e-9);
+  const struct {
+    Banda banda;
+    double EIf;
+  } casos[] = {{kSoportesX, 22.78320}, {kCentralX, 16.22661}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.banda);
+    const ResultadoBanda& rb = r.bandas[c.banda];
+    EXPECT_NEAR(rb.flecha * r.ModuloHormigon * rb.Ie, c.EIf, 2e-4);
+  }
+}
+
 TEST(PlacaPaneles, UnaBarraAnadidaSinMarcarNoCuenta) {
   EntradaPlaca e = PanelA();
   const ResultadoPlaca base = CalcPlaca(e);
