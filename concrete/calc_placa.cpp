@@ -88,6 +88,13 @@ double MomentoFavorableVoladizo(double G, double L, double c, double P) {
   return L * MomentoRaizVoladizo(G, c, P, 1.0, 1.0);
 }
 
+bool VoladizoAliviaVano(const ResultadoPlaca& r) {
+  const auto alivia = [](double voladizo, double Mc, double McFav, double M0) {
+    return voladizo > 0.0 && std::min(Mc, McFav) < 0.30 * M0;
+  };
+  return alivia(r.LuzX1, r.McX, r.McFavX, r.M0x) || alivia(r.LuzY1, r.McY, r.McFavY, r.M0y);
+}
+
 double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }
 
 double AnchoBandaBorde(double Lx, double Ly, double voladizo) {
@@ -524,21 +531,23 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     ResultadoBanda& rb = r.bandas[banda];
     rb.w = (fs * (M1 + M2) / 2.0 + fv * Mv) * 8.0 / (L * L) / gamma;
     const double Ma = fv * Mv / gamma;
-    double Ie;
-    if (Ma < 0.0 || (rb.Mf_n >= Ma && rb.Ib_n >= rb.If_n)) {
-      // A section that does not crack keeps its gross inertia (r >= 1
-      // gives at least Ib): no cube of a huge quotient is formed.
-      Ie = rb.Ib_n;
-    } else {
-      const double rr = std::pow(Divide(rb.Mf_n, Ma, fuente), 3.0);
-      Ie = Finite(rb.Ib_n * rr + rb.If_n * (1.0 - rr), fuente.c_str());
-      if (Ie > rb.Ib_n) Ie = rb.Ib_n;
-    }
+    const double Ie = Finite(InerciaBranson(rb.Ib_n, rb.If_n, rb.Mf_n, Ma), fuente.c_str());
     rb.Ie = Ie;
     r.InerciaEfectiva = Ie;
     const double EI = ExigePositivo(E * Ie, fuente);
+    // In service an overhang holds its exterior support up with what surely
+    // stands on it, its permanent load and the enclosure at 1.00 (McFav):
+    // its use load is the span's worst pattern off it, never a relief (EHE
+    // art. 12.1, a variable action's favourable factor 0). The design
+    // moments here turn into service ones over gamma.
+    double E1 = M1, E2 = M2;
+    if (y ? pos == kEsquina : pos != kCentro) {
+      double& exterior = y ? E2 : E1;
+      exterior = std::min(exterior, std::min(0.30 * (y ? r.M0y : r.M0x),
+                                             gamma * (y ? r.McFavY : r.McFavX)));
+    }
     rb.flecha = Finite(
-        5.0 * rb.w * L * L * L * L / (384.0 * EI) - fs * (M1 + M2) * L * L / (16.0 * gamma * EI),
+        5.0 * rb.w * L * L * L * L / (384.0 * EI) - fs * (E1 + E2) * L * L / (16.0 * gamma * EI),
         fuente.c_str());
   }
 

@@ -154,6 +154,13 @@ CapacidadBanda CalcForj2(const SeccionRectangular& seccion, double bC, double bS
 // The refusal of an input the check cannot work on, or nothing.
 std::optional<Aviso> ValidaPlaca(const EntradaPlaca& e);
 
+// Whether an edge cantilever of the panel still holds its exterior support
+// up by less than the 0.30 M0 that support is credited at most: there more
+// enclosure on its free edge, a permanent load that stands there for good,
+// lowers the span's moment and deflection (statics, the overhang's root
+// moment at its favourable value; MomentosPorPosicion).
+bool VoladizoAliviaVano(const ResultadoPlaca& r);
+
 // Validates, then checks the panel. Arithmetic that would give inf or NaN
 // raises AppError.
 ResultadoPlaca CalcPlaca(const EntradaPlaca& e);

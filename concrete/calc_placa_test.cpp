@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -605,6 +606,92 @@ TEST(PlacaPaneles, C_MacizaDelgadaDaLaRelacionDeFlecha) {
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.texto_canto, TextoCanto::Relacion);
   EXPECT_EQ(Mensajes(r).back(), 300);
+}
+
+// The enclosure on an edge overhang's free edge is a permanent load: its
+// root moment at 1.00 holds the exterior support and the end span carries
+// less, until the support's 0.30 M0 (and the span's 0.52 M0) stop it.
+// Panel (c): G 0.50, q 0.975, Lx = Ly = 6, overhang 1.20; M0x = 0.975 x 6
+// x 36/8 = 26.325, 0.30 M0x = 7.8975, 0.26 M0x = 6.8445 (where M0 - (Ma +
+// 0.70 M0)/2 meets 0.52 M0 = 13.689); McFav = 6 x (0.50 x 1.44/2 + 1.20
+// P) = 2.16 + 7.2 P.
+//   P 0.0: McFav 2.16, Mv = 26.325 - (2.16 + 18.4275)/2 = 16.03125; the
+//     column band X span per metre 0.60 x 16.03125 / 3 = 3.20625 against
+//     MuVano 2.19778: 0.68546
+//   P 0.5: McFav 5.76, Mv = 26.325 - 12.09375 = 14.23125; 2.84625: 0.77216
+//   P 0.8: McFav 7.92 > 6.8445: Mv = 13.689; 2.7378: 0.80275, and the
+//     design root 4.212 + 9.72 x 0.8 = 11.988 is past 0.30 M0 too: no
+//     more relief
+//   P 1.2, 2.0: Mv 13.689 still: 0.80275.
+// Past the cap more enclosure only loads the root and the edge bands: no
+// coefficient rises, no deflection falls.
+TEST(PlacaPaneles, CerramientoDelVoladizoAliviaElVanoHastaSuTope) {
+  const struct {
+    double P, Mvx, coefv;
+    bool alivia;
+  } casos[] = {{0.0, 16.03125, 0.68546, true},
+               {0.5, 14.23125, 0.77216, true},
+               {0.8, 13.689, 0.80275, false},
+               {1.2, 13.689, 0.80275, false},
+               {2.0, 13.689, 0.80275, false}};
+  std::optional<ResultadoPlaca> antes;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.P);
+    EntradaPlaca e = PanelC();
+    e.canto = 8;  // thin: the box shows the active deflection's ratio
+    e.ctx.carga_cerramiento = c.P;
+    const ResultadoPlaca r = CalcPlaca(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Mvx, c.Mvx, 1e-5);  // q is held in single precision
+    EXPECT_EQ(VoladizoAliviaVano(r), c.alivia);
+    e.canto = 20;
+    EXPECT_NEAR(CalcPlaca(e).bandas[kSoportesX].coefv, c.coefv, 2e-4);
+    if (antes && !VoladizoAliviaVano(*antes)) {
+      EXPECT_LE(r.CoefX, antes->CoefX);
+      EXPECT_LE(r.CoefY, antes->CoefY);
+      EXPECT_GE(r.FlechaActiva, antes->FlechaActiva);
+    } else if (antes) {
+      EXPECT_LT(r.FlechaActiva, antes->FlechaActiva);  // the relief, by statics
+    }
+    antes = r;
+  }
+  // A centre panel has no overhang, and an edge one without length none.
+  EXPECT_FALSE(VoladizoAliviaVano(CalcPlaca(PanelA())));
+  EntradaPlaca e = PanelC();
+  e.voladizo_x = 0;
+  EXPECT_FALSE(VoladizoAliviaVano(CalcPlaca(e)));
+}
+
+// In service the overhang holds the exterior support with its permanent
+// load alone: its use load may be off it while the span carries its own.
+// Panel (c) without enclosure: gamma = 0.975 / 0.70 = 1.392857; the design
+// root Mc = 0.975 x 6 x 1.44/2 = 4.212 (with the use load), the service one
+// McFav = 0.50 x 6 x 1.44/2 = 2.16, x gamma = 3.008571 in the design
+// moments' terms; M2 = 0.70 x 26.325 = 18.4275, Mv = 16.03125.
+// A band's E Ie f = 5 w L^4/384 - fs (M1 + M2) L^2/(16 gamma), w from the
+// band's design moments over gamma: [3.75 S - 2.25 fs (M1' + M2)]/gamma
+// with S = fs (4.212 + 18.4275)/2 + fv 16.03125, M1' = 3.008571:
+//   column X (fs 0.75, fv 0.60): S = 8.4898125 + 9.61875 = 18.1085625;
+//     [67.907109 - 2.25 x 0.75 x 21.436071]/gamma = 31.733739/1.392857 =
+//     22.78320 (21.32521 with the use load on the overhang: 7 % less)
+//   central X (fs 0.25, fv 0.40): S = 2.8299375 + 6.4125 = 9.2424375;
+//     [34.659141 - 12.057790]/gamma = 16.22661 (15.74052 before).
+TEST(PlacaPaneles, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
+  EntradaPlaca e = PanelC();
+  e.ctx.carga_cerramiento = 0;
+  const ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.McX, 4.212, 1e-5);
+  ASSERT_NEAR(r.McFavX, 2.16, 1e-9);
+  const struct {
+    Banda banda;
+    double EIf;
+  } casos[] = {{kSoportesX, 22.78320}, {kCentralX, 16.22661}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.banda);
+    const ResultadoBanda& rb = r.bandas[c.banda];
+    EXPECT_NEAR(rb.flecha * r.ModuloHormigon * rb.Ie, c.EIf, 2e-4);
+  }
 }
 
 TEST(PlacaPaneles, UnaBarraAnadidaSinMarcarNoCuenta) {

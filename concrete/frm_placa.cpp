@@ -663,8 +663,10 @@ void FrmPlaca::TrasCalcular(Formulario&) { AbrePanel("UCfrRes"); }
 
 void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(0)");
-  a.Pendiente("TxtQ(0)", {"TxtRes3"}, "an edge-column slab near its limit (EHE-98) reads a smaller deflection with more load");
+  placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const Formulario& f) {
+    const auto* w = dynamic_cast<const FrmPlaca*>(&f);
+    return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
+  });
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

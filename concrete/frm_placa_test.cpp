@@ -13,6 +13,7 @@
 #include "concrete/calc_placa.h"
 #include "concrete/elementos_hormigon.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
 #include "core/ficheros.h"
@@ -166,6 +167,39 @@ TEST_F(FrmPlacaTest, SpansAndFloorLoadsAsTheCheckReadsThem) {
   // Basement: 0.30 + 0.10 + 0 permanent, 0.40 variable.
   EXPECT_NEAR(w->UltimoResultado()->CargaPerm, 0.40, 1e-6);
   EXPECT_NEAR(w->UltimoResultado()->CargaVar, 0.40, 1e-6);
+}
+
+// The self-check harness lets the enclosure raise the figures only where an
+// edge overhang still relieves the span, read from the window's last result
+// (the relief's statics: calc_placa_test, CerramientoDelVoladizoAliviaElVano
+// HastaSuTope): an edge panel with no enclosure is below the cap, the centre
+// has no overhang.
+TEST_F(FrmPlacaTest, TheEnclosureMayRaiseTheFiguresOnlyWhereAnOverhangRelieves) {
+  for (bool reticular : {true, false}) {
+    SCOPED_TRACE(reticular);
+    Vacia();
+    std::unique_ptr<FrmPlaca> w;
+    if (reticular) w = Abre<FrmForjRet>();
+    else w = Abre<FrmForMaci>();
+    Autocomprobacion a;
+    static_cast<const VentanaElemento&>(*w).DeclaraAutocomprobacion(a);
+    const auto x = std::find_if(a.Acciones().begin(), a.Acciones().end(),
+                                [](const auto& d) { return d.caja == "TxtQ(0)"; });
+    ASSERT_NE(x, a.Acciones().end());
+    ASSERT_TRUE(x->cuando);
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f("TxtQ", 0).UsuarioEscribe("0");
+    f("OpPosPil", 1).UsuarioPulsa();
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    ASSERT_GT(w->UltimoResultado()->LuzX1, 0.0);
+    EXPECT_TRUE(x->cuando(f));
+    f("OpPosPil", 0).UsuarioPulsa();
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_FALSE(x->cuando(f));
+  }
 }
 
 // Grade, steel and control as the check receives them, and the factors it

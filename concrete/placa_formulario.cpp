@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "concrete/calc_placa.h"
 #include "core/mensajes.h"
@@ -248,6 +249,19 @@ TextosVentanaPlaca LeeTextosPlaca(Formulario& f, const std::string& titulo,
   if (f.Existe("txtForj", 2)) t.canto_caseton = f("txtForj", 2).Text();
   if (f.Existe("txtForj", 3)) t.capa = f("txtForj", 3).Text();
   return t;
+}
+
+void DeclaraCerramientoPlaca(Autocomprobacion& a, std::vector<std::string> suben,
+                             UltimoResultadoPlaca ultimo) {
+  a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos,
+           "the enclosure on an overhang's free edge stands there for good: its root moment, at "
+           "its favourable value, holds the exterior support and lowers the span's moment and "
+           "deflection up to the 0.30 M0 that support is credited",
+           std::move(suben))
+      .Cuando("an edge cantilever below its 0.30 M0 cap", [ultimo](const Formulario& f) {
+        const ResultadoPlaca* r = ultimo(f);
+        return r && r->calculado && VoladizoAliviaVano(*r);
+      });
 }
 
 }  // namespace zv::placa

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "concrete/placa_entrada.h"
+#include "core/autocomprobacion.h"
 #include "core/formulario.h"
 
 namespace zv::placa {
@@ -82,5 +83,13 @@ struct TextosVentanaPlaca {
 // has none), with the title stored when Calculate was pressed.
 TextosVentanaPlaca LeeTextosPlaca(Formulario& f, const std::string& titulo,
                                   const char* particion = "Combo1");
+
+// What every two-way slab window tells the self-check harness of the
+// enclosure TxtQ(0): it adds (the overhang's root, the edge bands), and it
+// may raise `suben` where an edge cantilever still relieves the span
+// (VoladizoAliviaVano on the window's last result, which `ultimo` gives).
+using UltimoResultadoPlaca = const ResultadoPlaca* (*)(const Formulario&);
+void DeclaraCerramientoPlaca(Autocomprobacion& a, std::vector<std::string> suben,
+                             UltimoResultadoPlaca ultimo);
 
 }  // namespace zv::placa

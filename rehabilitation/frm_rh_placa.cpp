@@ -261,9 +261,11 @@ const char* FrmRhPlaca::ProcedimientoCalcular() const {
 
 void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Accion("TxtQ(0)");
+  placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2"}, [](const Formulario& f) {
+    const auto* w = dynamic_cast<const FrmRhPlaca*>(&f);
+    return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
+  });
   a.Resistencia("txResHorm", 1);
-  a.Pendiente("TxtQ(0)", {"TxtRes1"}, "a waffle slab near its limit (EHE-98) reads a 0.01 higher coefficient with 50 % more load");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

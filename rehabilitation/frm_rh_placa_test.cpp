@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/pickers.h"
+#include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
 #include "core/ficheros.h"
@@ -543,6 +544,36 @@ TEST_F(FrmRhPlacaTest, ReloadAndHeadlessRun) {
     EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), titulo);
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(LeeArchivo(r.listado), original);
+  }
+}
+
+// The self-check harness lets the enclosure raise the figures only where an
+// edge overhang still relieves the span (concrete/calc_placa_test,
+// CerramientoDelVoladizoAliviaElVanoHastaSuTope), read from the existing
+// slab window's own last result.
+TEST_F(FrmRhPlacaTest, TheEnclosureMayRaiseTheFiguresOnlyWhereAnOverhangRelieves) {
+  for (bool ret : {true, false}) {
+    SCOPED_TRACE(ret);
+    Vacia();
+    auto w = Abre(ret);
+    Autocomprobacion a;
+    static_cast<const VentanaElemento&>(*w).DeclaraAutocomprobacion(a);
+    const auto x = std::find_if(a.Acciones().begin(), a.Acciones().end(),
+                                [](const auto& d) { return d.caja == "TxtQ(0)"; });
+    ASSERT_NE(x, a.Acciones().end());
+    ASSERT_TRUE(x->cuando);
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("vuelo");
+    f["CmbPlanta"].UsuarioElige(1);
+    f("TxtQ", 0).UsuarioEscribe("0");
+    f("OpPosPil", 1).UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    ASSERT_GT(w->UltimoResultado()->LuzX1, 0.0);
+    EXPECT_TRUE(x->cuando(f));
+    f("OpPosPil", 0).UsuarioPulsa();
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_FALSE(x->cuando(f));
   }
 }
 
