@@ -64,6 +64,43 @@ TEST(ZapataCentrada, RigidHandCaseBothEditions) {
   EXPECT_TRUE(r.avisos.empty());
 }
 
+// The same footing described from its other side: sides, column sides,
+// moments and bar sets swapped give the same coefficients. Rigid, EHE-98,
+// 150x150x50, column 53x30, N 40 t (Nd 60), d 0.45, "X:" 8Ø14 and "Y:"
+// 8Ø12: along a the column 0.53 and the set spread over b, 8Ø12 = 31.471
+// t, Td = 30/(0.85*0.45)*(0.375 - 0.25*0.53) = 78.431*0.2425 = 19.020,
+// 31.471/19.020 = 1.6547; along b the column 0.30 and 8Ø14 = 1.23150e-3 *
+// 34782.61 = 42.835 t against 78.431*0.300 = 23.529: 1.8205. The smaller
+// governs both ways.
+TEST(ZapataCentrada, MirroredFootingReadsTheSame) {
+  EntradaZapata e = CasoA();
+  e.a0 = 0.53;
+  e.b0 = 0.30;
+  e.armX = {8, 14};
+  e.armY = {8, 12};
+  struct Caso {
+    EntradaZapata e;
+    double coef_zapata;
+  };
+  EntradaZapata flexible = CasoB();
+  flexible.My = 4;
+  for (const auto& [c, coef] : {Caso{e, 1.6547}, Caso{flexible, -1}}) {
+    EntradaZapata m = c;
+    std::swap(m.a, m.b);
+    std::swap(m.a0, m.b0);
+    std::swap(m.Mx, m.My);
+    std::swap(m.armX, m.armY);
+    const ResultadoZapata r = CalcZapCentral(c), rm = CalcZapCentral(m);
+    ASSERT_TRUE(r.calculado && rm.calculado);
+    if (coef > 0) {
+      EXPECT_NEAR(r.CoefZapata, coef, 1e-4);
+    }
+    EXPECT_NEAR(rm.CoefZapata, r.CoefZapata, 1e-9);
+    EXPECT_NEAR(rm.coef_terreno, r.coef_terreno, 1e-9);
+    EXPECT_EQ(rm.rigida, r.rigida);
+  }
+}
+
 TEST(ZapataCentrada, FlexibleHandCase) {
   const ResultadoZapata r = CalcZapCentral(CasoB());
   ASSERT_TRUE(r.calculado);

@@ -597,10 +597,12 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"});
   a.Pendiente("TxTq(0)", {"TxtRes1(0)", "TxtRes1(1)"},
               "with a column moment more axial force reads safer (the equivalent base widens as M/N falls: right beyond a quarter of a side, its condition not yet written)");
-  a.Pendiente("mirrored (TxDimZap(0))", {"TxtRes1(1)"},
-              "a footing described from its other side reads 0.31 against 0.42 in the second coefficient");
+  // The bar sets swap whole: count, diameter and spacing (a picker named
+  // bare swaps only its first line, the count).
   a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")
-      .Y("UCArmZap(0)", "UCArmZap(1)");
+      .Y("UCArmZap(0).NumBarras", "UCArmZap(1).NumBarras")
+      .Y("UCArmZap(0).Diametro", "UCArmZap(1).Diametro")
+      .Y("UCArmZap(0).Separacion", "UCArmZap(1).Separacion");
   // N, Mx, My of each column's panel: the edge and corner positions show
   // the second to fourth.
   for (int i = 0; i < 12; ++i) a.UnidadSI("TxTq(" + std::to_string(i) + ")", 10);
