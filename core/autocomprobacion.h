@@ -79,6 +79,19 @@ class Autocomprobacion {
       cuando = std::move(f);
       return *this;
     }
+    // A coefficient of `suben` whose rise is right by a statics of its own
+    // (a footing's soil by its bearing area, its bars by the pressure under
+    // the cantilever): its condition instead of `cuando`.
+    struct CondicionCoeficiente {
+      std::string coeficiente, que;
+      std::function<bool(const Formulario&)> f;
+    };
+    std::vector<CondicionCoeficiente> cuando_coeficiente;
+    DatoAccion& CuandoPara(std::string coeficiente, std::string que,
+                           std::function<bool(const Formulario&)> f) {
+      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
+      return *this;
+    }
   };
   // A resistance: the box's number less `paso` (a size) or, for a picker
   // property, one bar fewer (NumBarras), one diameter lower (Diametro), a

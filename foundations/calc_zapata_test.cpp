@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/mensajes.h"
@@ -98,6 +100,66 @@ TEST(ZapataCentrada, MirroredFootingReadsTheSame) {
     EXPECT_NEAR(rm.CoefZapata, r.CoefZapata, 1e-9);
     EXPECT_NEAR(rm.coef_terreno, r.coef_terreno, 1e-9);
     EXPECT_EQ(rm.rigida, r.rigida);
+  }
+}
+
+// More N under a kept column moment: the hand footing (a) with Mx 12 m·t.
+// Soil, W = N + 2.5875: N 20 gives e = 12/22.5875 = 0.5313 > a/4 = 0.375,
+// sigma = 22.5875/((1.5 - 1.0625) x 1.5) = 34.422, 25/34.422 = 0.7263; N 22
+// gives e 0.4881, 24.5875/((1.5 - 0.9761) x 1.5) = 31.288, 0.7990: safer.
+// N 40: e 0.2818 < a/4, 42.5875/((1.5 - 0.5635) x 1.5) = 30.318, 0.8246;
+// N 44: e 0.2576, 46.5875/((1.5 - 0.5152) x 1.5) = 31.536, 0.7927: less
+// safe. The tie (rigid, EHE-98): with e_d = 12/20 = 0.6 > a/3 the whole
+// block stands on one side of the axis, R1 = Nd 30 at e_d, so Td = (Md -
+// 0.25 a0 Nd)/(0.85 d) = (18 - 0.075 x 30)/0.3825 = 41.176, 31.471/41.176 =
+// 0.7643; N 22: (18 - 0.075 x 33)/0.3825 = 40.588, 0.7754: the column's
+// own width carries more of the moment. Stepped from N 17 to 120 neither
+// coefficient rises unless the window's condition for it held before the
+// step: the soil's 1/u + 1/v > 3, the bars' M/N beyond a quarter side.
+TEST(ZapataCentrada, MoreAxialForceEasesOnlyWhereStaticsSays) {
+  EntradaZapata e = CasoA();
+  e.Mx = 12;
+  const auto Con = [&](double N) {
+    e.N = N;
+    return CalcZapCentral(e);
+  };
+  struct Caso {
+    double N, coef_terreno, coef_zapata;
+  } casos[] = {{20, 0.72628, 0.76430}, {22, 0.79903, 0.77540}, {40, 0.82459, -1},
+               {44, 0.79273, -1}};
+  for (const Caso& c : casos) {
+    const ResultadoZapata r = Con(c.N);
+    ASSERT_TRUE(r.calculado) << c.N;
+    EXPECT_NEAR(r.coef_terreno, c.coef_terreno, 1e-4) << c.N;
+    if (c.coef_zapata > 0) {
+      EXPECT_NEAR(r.CoefZapata, c.coef_zapata, 1e-4) << c.N;
+    }
+  }
+  for (EntradaZapata base : {CasoA(), CasoB()}) {
+    e = base;
+    for (const auto& [Mx, My] : {std::pair{12.0, 0.0}, std::pair{8.0, 6.0}}) {
+      e.Mx = Mx;
+      e.My = My;
+      const double peso = e.a * e.b * e.h * kPesoHormigonZapata;
+      std::optional<ResultadoZapata> antes;
+      double N0 = 0;
+      for (double N = 17; N <= 120; N += 0.5) {
+        const ResultadoZapata r = Con(N);
+        if (!r.calculado) continue;
+        if (antes) {
+          SCOPED_TRACE(::testing::Message() << e.a << " Mx " << Mx << " My " << My << " N " << N0
+                                            << " -> " << N);
+          if (!PresionEquivalenteBajaConLaCarga(N0 + peso, e.a, e.b, Mx, My)) {
+            EXPECT_LE(r.coef_terreno, antes->coef_terreno + 1e-12);
+          }
+          if (!PicoBajaConLaCarga(N0, e.a, Mx) && !PicoBajaConLaCarga(N0, e.b, My)) {
+            EXPECT_LE(r.CoefZapata, antes->CoefZapata + 1e-12);
+          }
+        }
+        antes = r;
+        N0 = N;
+      }
+    }
   }
 }
 

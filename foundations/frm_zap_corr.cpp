@@ -13,6 +13,7 @@
 #include "core/unidades.h"
 #include "foundations/calc_zap_corr.h"
 #include "foundations/listado_zap_corr.h"
+#include "foundations/presion_terreno.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
@@ -88,7 +89,8 @@ bool ZapCorrExcentricidadAlivia(const Formulario& f) {
   if (SistemaUnidades == 0 && f.Existe("LbQSI", 0))
     if (const auto x = LeeNumeroSiCabe(f.C("LbQSI", 0).Caption())) k = *x;
   const double V = *N + k * zap_corr::kPesoHormigonZapCorr * (*B / 100) * (*h / 100);
-  return V > 0 && std::fabs(*M) / V > (*B / 100) / 4;
+  // A metre of the strip: the isolated footing's rule with one moment.
+  return PresionEquivalenteBajaConLaCarga(V, *B / 100, 1, *M, 0);
 }
 
 }  // namespace
