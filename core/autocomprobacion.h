@@ -104,6 +104,16 @@ class Autocomprobacion {
     // named: every one), as a thinner slab's own weight falls with it.
     std::string razon;
     std::vector<std::string> suben;
+    // Where the rise is right, as an action's (DatoAccion::Cuando): a
+    // lighter footing eases the soil only while its pressure rises with
+    // the load.
+    std::string condicion;
+    std::function<bool(const Formulario&)> cuando;
+    DatoResistencia& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
+      condicion = std::move(que);
+      cuando = std::move(f);
+      return *this;
+    }
   };
   // Two inputs that swap to describe the same element from its other side,
   // and the result boxes that swap with them (the others stay).
@@ -160,9 +170,10 @@ class Autocomprobacion {
     acciones_.push_back(std::move(x));
     return acciones_.back();
   }
-  void Resistencia(std::string caja, double paso = 0, std::string razon = {},
-                   std::vector<std::string> suben = {}) {
-    resistencias_.push_back({std::move(caja), paso, std::move(razon), std::move(suben)});
+  DatoResistencia& Resistencia(std::string caja, double paso = 0, std::string razon = {},
+                               std::vector<std::string> suben = {}) {
+    resistencias_.push_back({std::move(caja), paso, std::move(razon), std::move(suben), {}, {}});
+    return resistencias_.back();
   }
   DatoEspejo& Espejo(std::string a, std::string b) {
     espejos_.push_back({});

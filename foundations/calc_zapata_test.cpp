@@ -163,6 +163,34 @@ TEST(ZapataCentrada, MoreAxialForceEasesOnlyWhereStaticsSays) {
   }
 }
 
+// A footing 1 cm thinner weighs 1.5 x 1.5 x 0.01 x 2.3 = 0.05175 t less
+// on the soil. Without a moment that eases it: (a) at h 0.49, W =
+// 42.53575, 42.53575/2.25 = 18.9048, 25/18.9048 = 1.32242 against 1.32081.
+// Under Mx 12 with N 20 (e beyond a/4) the lighter load shrinks the
+// equivalent base faster: W = 22.53575, e = 0.53249, 22.53575/((1.5 -
+// 1.06497) x 1.5) = 34.5355, 0.72389 against 0.72628. The footing's bars
+// never read safer thinner (ZapataUmbral below).
+TEST(ZapataCentrada, AThinnerFootingEasesTheSoilOnlyBelowAQuarter) {
+  struct Caso {
+    double N, Mx, coef_050, coef_049;
+    bool baja_con_la_carga;
+  } casos[] = {{40, 0, 1.32081, 1.32242, false}, {20, 12, 0.72628, 0.72389, true}};
+  for (const Caso& c : casos) {
+    EntradaZapata e = CasoA();
+    e.N = c.N;
+    e.Mx = c.Mx;
+    const ResultadoZapata r50 = CalcZapCentral(e);
+    e.h = 0.49;
+    const ResultadoZapata r49 = CalcZapCentral(e);
+    ASSERT_TRUE(r50.calculado && r49.calculado);
+    EXPECT_NEAR(r50.coef_terreno, c.coef_050, 1e-5) << c.Mx;
+    EXPECT_NEAR(r49.coef_terreno, c.coef_049, 1e-5) << c.Mx;
+    EXPECT_LE(r49.CoefZapata, r50.CoefZapata + 1e-12) << c.Mx;
+    EXPECT_EQ(PresionEquivalenteBajaConLaCarga(r50.CargaTotalZapata, 1.5, 1.5, c.Mx, 0),
+              c.baja_con_la_carga);
+  }
+}
+
 TEST(ZapataCentrada, FlexibleHandCase) {
   const ResultadoZapata r = CalcZapCentral(CasoB());
   ASSERT_TRUE(r.calculado);

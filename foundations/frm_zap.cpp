@@ -195,6 +195,14 @@ bool ZapSueloAlivia(const Formulario& f) {
   return c && PresionEquivalenteBajaConLaCarga(c->N + c->peso, c->a, c->b, c->Mx, c->My);
 }
 
+// A thinner footing weighs less on the soil, which eases it only while the
+// pressure rises with the load; beyond, the lighter load shrinks the
+// equivalent base faster and the pressure rises.
+bool ZapPesoAlivia(const Formulario& f) {
+  const auto c = LeeCargasCentrada(f);
+  return c && !PresionEquivalenteBajaConLaCarga(c->N + c->peso, c->a, c->b, c->Mx, c->My);
+}
+
 // The design pressure's peak under a cantilever falls as N grows: the
 // design block carries N alone (the footing's weight bends nothing), so
 // its eccentricity is M/N, beyond a quarter of that side. Only there can
@@ -643,7 +651,8 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   ZapSueloAlivia)
       .CuandoPara("TxtRes1(1)", "the design eccentricity M/N beyond a quarter of its side",
                   ZapVueloAlivia);
-  a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"});
+  a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
+      .Cuando("the pressure rises with the load (1/u + 1/v <= 3)", ZapPesoAlivia);
   // The bar sets swap whole: count, diameter and spacing (a picker named
   // bare swaps only its first line, the count).
   a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")

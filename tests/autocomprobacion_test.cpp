@@ -632,6 +632,8 @@ class Arnes {
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
     for (const auto& x : a_.Acciones())
       for (const auto& c : x.cuando_coeficiente) k.cumple[x.caja + " " + c.coeficiente] = c.f(*w);
+    for (const auto& x : a_.Resistencias())
+      if (x.cuando) k.cumple[x.caja + " weaker"] = x.cuando(*w);
     return k;
   }
 
@@ -796,8 +798,12 @@ class Arnes {
   void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
     for (const auto& x : a_.Resistencias()) {
       if (!x.razon.empty() && x.suben.empty()) continue;
-      if (auto c = Debilita(b, x))
-        NoSube(r0, Corre(*c, x.caja + " weaker"), base, x.caja + " weaker", x.suben);
+      if (auto c = Debilita(b, x)) {
+        const auto a = r0.cumple.find(x.caja + " weaker");
+        const bool cumple = !x.cuando || (a != r0.cumple.end() && a->second);
+        NoSube(r0, Corre(*c, x.caja + " weaker"), base, x.caja + " weaker",
+               cumple ? x.suben : std::vector<std::string>{});
+      }
     }
   }
 
