@@ -53,9 +53,24 @@ class Autocomprobacion {
   // relieving (it may; it is also run absent, as an action that can be
   // absent must be). `razon` says why a rise is right where it is.
   enum class Efecto { Suma, Alivia, Ambos };
+  // Where the rise of an action's or a resistance's `suben` is right: a
+  // test on the calculated window (its boxes and results) as it stands
+  // before the change (a column below its balance point may pass it and
+  // still read safer). Outside it the rise is a fault like any other (an
+  // axial force above the balance point raising a column's coefficient).
+  template <class Dato>
+  struct ConCondicion {
+    std::string condicion;
+    std::function<bool(const Formulario&)> cuando;
+    Dato& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
+      condicion = std::move(que);
+      cuando = std::move(f);
+      return static_cast<Dato&>(*this);
+    }
+  };
   // Ambos: adding for every coefficient but those in `suben`, which it may
   // raise for the reason given (an axial force below the balance point).
-  struct DatoAccion {
+  struct DatoAccion : ConCondicion<DatoAccion> {
     std::string caja;
     Efecto efecto = Efecto::Suma;
     std::string razon;
@@ -65,18 +80,6 @@ class Autocomprobacion {
     double tipico = 0;
     DatoAccion& Tipico(double v) {
       tipico = v;
-      return *this;
-    }
-    // Where the rise in `suben` is right: a test on the calculated window
-    // (its boxes and results) as it stands before the change (a column
-    // below its balance point may pass it and still read safer). Outside
-    // it the rise is a fault like any other (an axial force above the
-    // balance point raising a column's coefficient).
-    std::string condicion;
-    std::function<bool(const Formulario&)> cuando;
-    DatoAccion& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
-      condicion = std::move(que);
-      cuando = std::move(f);
       return *this;
     }
     // A coefficient of `suben` whose rise is right by a statics of its own
@@ -97,23 +100,15 @@ class Autocomprobacion {
   // property, one bar fewer (NumBarras), one diameter lower (Diametro), a
   // wider spacing (Separacion, +paso); a list of grades one place towards
   // the weaker (`paso` -1 or +1 on the list's index).
-  struct DatoResistencia {
+  struct DatoResistencia : ConCondicion<DatoResistencia> {
     std::string caja;
     double paso = 0;
     // Why a weaker section may read safer, and which coefficients (none
     // named: every one), as a thinner slab's own weight falls with it.
     std::string razon;
     std::vector<std::string> suben;
-    // Where the rise is right, as an action's (DatoAccion::Cuando): a
-    // lighter footing eases the soil only while its pressure rises with
-    // the load.
-    std::string condicion;
-    std::function<bool(const Formulario&)> cuando;
-    DatoResistencia& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
-      condicion = std::move(que);
-      cuando = std::move(f);
-      return *this;
-    }
+    // Its condition (Cuando): a lighter footing eases the soil only while
+    // its pressure rises with the load.
   };
   // Two inputs that swap to describe the same element from its other side,
   // and the result boxes that swap with them (the others stay).
@@ -172,7 +167,7 @@ class Autocomprobacion {
   }
   DatoResistencia& Resistencia(std::string caja, double paso = 0, std::string razon = {},
                                std::vector<std::string> suben = {}) {
-    resistencias_.push_back({std::move(caja), paso, std::move(razon), std::move(suben), {}, {}});
+    resistencias_.push_back({{}, std::move(caja), paso, std::move(razon), std::move(suben)});
     return resistencias_.back();
   }
   DatoEspejo& Espejo(std::string a, std::string b) {
