@@ -345,6 +345,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     if (zr_axil.coef < zr.coef) {
       zr = zr_axil;
       z.Md = z_axil.Md;
+      r.Md_con_axil = true;
     }
   }
   r.Md = std::fabs(z.Md);

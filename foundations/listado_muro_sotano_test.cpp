@@ -129,6 +129,8 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
   EXPECT_EQ(Valor(v, "M520"), S("3#19 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M521"), S("2#28 ") + u.Tension + " (M497)");
   EXPECT_EQ(Valor(v, "M74"), S("0#88"));
+  // The base's capacity under its axial force, Md = 1.6 x 7.6811/1.5 = 8.19.
+  EXPECT_EQ(Valor(v, "M2280"), S("8#19 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M524"), S("19#50 ") + u.Fuerza + "M525" + S("19#67 ") + u.Fuerza);
   EXPECT_EQ(Valor(v, "M526"), S("1#01"));
   EXPECT_EQ(Valor(v, "M777"), S("3#62"));
