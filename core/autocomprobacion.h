@@ -53,9 +53,24 @@ class Autocomprobacion {
   // relieving (it may; it is also run absent, as an action that can be
   // absent must be). `razon` says why a rise is right where it is.
   enum class Efecto { Suma, Alivia, Ambos };
+  // Where the rise of an action's or a resistance's `suben` is right: a
+  // test on the calculated window (its boxes and results) as it stands
+  // before the change (a column below its balance point may pass it and
+  // still read safer). Outside it the rise is a fault like any other (an
+  // axial force above the balance point raising a column's coefficient).
+  template <class Dato>
+  struct ConCondicion {
+    std::string condicion;
+    std::function<bool(const Formulario&)> cuando;
+    Dato& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
+      condicion = std::move(que);
+      cuando = std::move(f);
+      return static_cast<Dato&>(*this);
+    }
+  };
   // Ambos: adding for every coefficient but those in `suben`, which it may
   // raise for the reason given (an axial force below the balance point).
-  struct DatoAccion {
+  struct DatoAccion : ConCondicion<DatoAccion> {
     std::string caja;
     Efecto efecto = Efecto::Suma;
     std::string razon;
@@ -67,16 +82,17 @@ class Autocomprobacion {
       tipico = v;
       return *this;
     }
-    // Where the rise in `suben` is right: a test on the calculated window
-    // (its boxes and results) as it stands before the change (a column
-    // below its balance point may pass it and still read safer). Outside
-    // it the rise is a fault like any other (an axial force above the
-    // balance point raising a column's coefficient).
-    std::string condicion;
-    std::function<bool(const Formulario&)> cuando;
-    DatoAccion& Cuando(std::string que, std::function<bool(const Formulario&)> f) {
-      condicion = std::move(que);
-      cuando = std::move(f);
+    // A coefficient of `suben` whose rise is right by a statics of its own
+    // (a footing's soil by its bearing area, its bars by the pressure under
+    // the cantilever): its condition instead of `cuando`.
+    struct CondicionCoeficiente {
+      std::string coeficiente, que;
+      std::function<bool(const Formulario&)> f;
+    };
+    std::vector<CondicionCoeficiente> cuando_coeficiente;
+    DatoAccion& CuandoPara(std::string coeficiente, std::string que,
+                           std::function<bool(const Formulario&)> f) {
+      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
       return *this;
     }
   };
@@ -84,13 +100,15 @@ class Autocomprobacion {
   // property, one bar fewer (NumBarras), one diameter lower (Diametro), a
   // wider spacing (Separacion, +paso); a list of grades one place towards
   // the weaker (`paso` -1 or +1 on the list's index).
-  struct DatoResistencia {
+  struct DatoResistencia : ConCondicion<DatoResistencia> {
     std::string caja;
     double paso = 0;
     // Why a weaker section may read safer, and which coefficients (none
     // named: every one), as a thinner slab's own weight falls with it.
     std::string razon;
     std::vector<std::string> suben;
+    // Its condition (Cuando): a lighter footing eases the soil only while
+    // its pressure rises with the load.
   };
   // Two inputs that swap to describe the same element from its other side,
   // and the result boxes that swap with them (the others stay).
@@ -147,9 +165,10 @@ class Autocomprobacion {
     acciones_.push_back(std::move(x));
     return acciones_.back();
   }
-  void Resistencia(std::string caja, double paso = 0, std::string razon = {},
-                   std::vector<std::string> suben = {}) {
-    resistencias_.push_back({std::move(caja), paso, std::move(razon), std::move(suben)});
+  DatoResistencia& Resistencia(std::string caja, double paso = 0, std::string razon = {},
+                               std::vector<std::string> suben = {}) {
+    resistencias_.push_back({{}, std::move(caja), paso, std::move(razon), std::move(suben)});
+    return resistencias_.back();
   }
   DatoEspejo& Espejo(std::string a, std::string b) {
     espejos_.push_back({});

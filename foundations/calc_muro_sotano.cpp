@@ -7,10 +7,12 @@
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/ehe_interaccion.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/veredicto.h"
+#include "foundations/cimentacion_comun.h"
 #include "foundations/muro_continuo.h"
 #include "foundations/presion_terreno.h"
 #include "foundations/seccion_muro.h"
@@ -307,14 +309,46 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.Nd = z.Nd = kMayoracionZapata * (kPesoMuro * r.SumEL + e.N) + e.gamma_c * e.V_anclajes;
   z.carga_talon = e.talon > 0 ? kMayoracionZapata * r.W_talon / e.talon : 0.0;
   z.Md = kMayoracionZapata * static_cast<double>(r.Mbase);
-  r.Md = std::fabs(z.Md);
   z.Fz1 = r.Fz1;
   z.Fck = e.Fck;
   z.Fcd = e.Fcd;
   z.Fyd = e.Fyd;
   z.ehe = e.ehe;
   z.fuente = m.fuente;
-  const ZapataMuro zr = CompruebaZapataMuro(z);
+  ZapataMuro zr = CompruebaZapataMuro(z);
+  // A base plastified for the wall's spans hands the footing what it
+  // carries, and under the axial force it carries there (the wall's
+  // weight, the head load and the anchors' pull, factored as the footing
+  // takes them) a wall below its balance point carries more than its
+  // bending capacity alone: the footing is also checked under that
+  // capacity (no more than the elastic moment), and the worse governs.
+  // Capped at the bending capacity alone, more anchor pull at a moment held
+  // still drew the resultant back to the wall's axis and eased the toe.
+  if (e.plastificacion && r.M_capado[0] != r.M_elastico[0]) {
+    SeccionInteraccion base;
+    base.ancho = 1.0;
+    base.canto = E1;
+    base.fcd = e.Fcd;
+    base.alfa = coef_fcd;
+    base.fyd = e.Fyd;
+    base.fyc = cimentacion::kFydTirante;
+    const double y = E1 / 2.0 - e.recub;
+    const double F_traccion = r.e0 >= 0 ? F3 : F1, F_compresion = r.e0 >= 0 ? F1 : F3;
+    base.barras = {{-y, F_traccion}, {y, F_compresion}};
+    const double Mu_axil =
+        std::max(MomentoUltimoConAxil(base, z.Nd).value_or(r.Mub), r.Mub);
+    const double M_el = 0.0 - static_cast<double>(r.M_elastico[0]);
+    DatosZapataMuro z_axil = z;
+    z_axil.Md = kMayoracionZapata * std::copysign(std::min(std::fabs(M_el), Mu_axil), M_el) /
+                e.gamma_c;
+    const ZapataMuro zr_axil = CompruebaZapataMuro(z_axil);
+    if (zr_axil.coef < zr.coef) {
+      zr = zr_axil;
+      z.Md = z_axil.Md;
+      r.Md_con_axil = true;
+    }
+  }
+  r.Md = std::fabs(z.Md);
   r.tipo = zr.tipo;
   r.d = zr.d;
   r.Td = zr.Td;

@@ -317,6 +317,31 @@ TEST(PilotesCalculo, TheCapsWeightReachesThePiles) {
   EXPECT_NEAR(Calc_Pilotes(e).Pp, 3.6225, 1e-9);
 }
 
+// A shallower cap reads a safer pile only by its own weight, and a less
+// safe tie. The hand case of two piles with the cap 1 cm shallower: Pp =
+// 2.3 x 0.79 x 1.575 = 2.86178 t, 1.43089 a pile; Ni = 50 + 10/1.35 +
+// 1.43089 = 58.83830; 50/58.83830 = 0.84979 against 0.84953 at 0.80, the
+// same pile load less 2.3 x 0.01 x 1.575/2 = 0.01811 t. The tie over d
+// 0.74: 1.6 x 57.407 x 0.575/(0.85 x 0.74) = 83.966 t, 87.418/83.966 =
+// 1.0411 against 1.0552. With the cap weighing nothing the pile reads the
+// same at either depth: 50/57.40741 = 0.87097.
+TEST(PilotesCalculo, AShallowerCapIsSaferOnlyByItsWeight) {
+  EntradaPilotes e = CasoDos();
+  e.h = 0.79;
+  const ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado && r.FSp.calculado && r.FSe.calculado);
+  EXPECT_NEAR(r.Pp, 2.86178, 1e-5);
+  EXPECT_NEAR(r.Ni, 58.83830, 1e-4);
+  EXPECT_NEAR(r.FSp.valor, 0.84979, 1e-5);
+  EXPECT_GT(r.FSp.valor, 0.84953);
+  EXPECT_NEAR(r.Td, 83.966, 1e-3);
+  EXPECT_NEAR(r.FSe.valor, 1.0411, 1e-4);
+  EXPECT_LT(r.FSe.valor, 1.0552);
+  // The pile's load without the cap's share is the column's alone.
+  EXPECT_NEAR(r.Ni - r.Pp / 2, 57.40741, 1e-4);
+  EXPECT_NEAR(e.Q / (r.Ni - r.Pp / 2), 0.87097, 1e-5);
+}
+
 // The pile pulled by the moment. Two piles D 45 (CPI-4) at 1.35, cap 1.00
 // deep, column 40 x 40, N 40 t, Mx 40 m·t, Q 62 t, pile bars 4Ø10; B-400-S
 // at fyd = 40000/1.15 = 34783 t/m2: 4Ø10 = 3.1416e-4 m2 -> 10.93 t. The

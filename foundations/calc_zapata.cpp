@@ -21,8 +21,7 @@ namespace zv::zapata {
 namespace {
 
 const std::string kFuente = "Peritaje - Calculo_Zapata";
-// Foundation concrete, t/m3.
-constexpr double kPesoHormigon = 2.3;
+constexpr double kPesoHormigon = kPesoHormigonZapata;
 // The corner footing's beams are checked with a fixed cover (m).
 constexpr double kRecubVigaEsquina = 0.03;
 using cimentacion::Coef;

@@ -14,6 +14,9 @@
 
 namespace zv::zapata {
 
+// Foundation concrete, t/m3: the footing's own weight on the soil.
+inline constexpr double kPesoHormigonZapata = 2.3;
+
 // The design soil pressure along one side of a centred footing, as a load
 // per metre of that side (t/m): q(t) = qe - s t from the loaded edge (t = 0)
 // to `fin`, nothing beyond. Up to e_d = side/6 the linear law over the whole

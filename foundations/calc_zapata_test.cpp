@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/mensajes.h"
@@ -62,6 +64,131 @@ TEST(ZapataCentrada, RigidHandCaseBothEditions) {
   EXPECT_NEAR(r.TraccionDiseno, 23.824, 1e-3);
   EXPECT_NEAR(r.CoefZapata, 1.3210, 1e-4);
   EXPECT_TRUE(r.avisos.empty());
+}
+
+// The same footing described from its other side: sides, column sides,
+// moments and bar sets swapped give the same coefficients. Rigid, EHE-98,
+// 150x150x50, column 53x30, N 40 t (Nd 60), d 0.45, "X:" 8Ø14 and "Y:"
+// 8Ø12: along a the column 0.53 and the set spread over b, 8Ø12 = 31.471
+// t, Td = 30/(0.85*0.45)*(0.375 - 0.25*0.53) = 78.431*0.2425 = 19.020,
+// 31.471/19.020 = 1.6547; along b the column 0.30 and 8Ø14 = 1.23150e-3 *
+// 34782.61 = 42.835 t against 78.431*0.300 = 23.529: 1.8205. The smaller
+// governs both ways.
+TEST(ZapataCentrada, MirroredFootingReadsTheSame) {
+  EntradaZapata e = CasoA();
+  e.a0 = 0.53;
+  e.b0 = 0.30;
+  e.armX = {8, 14};
+  e.armY = {8, 12};
+  struct Caso {
+    EntradaZapata e;
+    double coef_zapata;
+  };
+  EntradaZapata flexible = CasoB();
+  flexible.My = 4;
+  for (const auto& [c, coef] : {Caso{e, 1.6547}, Caso{flexible, -1}}) {
+    EntradaZapata m = c;
+    std::swap(m.a, m.b);
+    std::swap(m.a0, m.b0);
+    std::swap(m.Mx, m.My);
+    std::swap(m.armX, m.armY);
+    const ResultadoZapata r = CalcZapCentral(c), rm = CalcZapCentral(m);
+    ASSERT_TRUE(r.calculado && rm.calculado);
+    if (coef > 0) {
+      EXPECT_NEAR(r.CoefZapata, coef, 1e-4);
+    }
+    EXPECT_NEAR(rm.CoefZapata, r.CoefZapata, 1e-9);
+    EXPECT_NEAR(rm.coef_terreno, r.coef_terreno, 1e-9);
+    EXPECT_EQ(rm.rigida, r.rigida);
+  }
+}
+
+// More N under a kept column moment: the hand footing (a) with Mx 12 m·t.
+// Soil, W = N + 2.5875: N 20 gives e = 12/22.5875 = 0.5313 > a/4 = 0.375,
+// sigma = 22.5875/((1.5 - 1.0625) x 1.5) = 34.422, 25/34.422 = 0.7263; N 22
+// gives e 0.4881, 24.5875/((1.5 - 0.9761) x 1.5) = 31.288, 0.7990: safer.
+// N 40: e 0.2818 < a/4, 42.5875/((1.5 - 0.5635) x 1.5) = 30.318, 0.8246;
+// N 44: e 0.2576, 46.5875/((1.5 - 0.5152) x 1.5) = 31.536, 0.7927: less
+// safe. The tie (rigid, EHE-98): with e_d = 12/20 = 0.6 > a/3 the whole
+// block stands on one side of the axis, R1 = Nd 30 at e_d, so Td = (Md -
+// 0.25 a0 Nd)/(0.85 d) = (18 - 0.075 x 30)/0.3825 = 41.176, 31.471/41.176 =
+// 0.7643; N 22: (18 - 0.075 x 33)/0.3825 = 40.588, 0.7754: the column's
+// own width carries more of the moment. Stepped from N 17 to 120 neither
+// coefficient rises unless the window's condition for it held before the
+// step: the soil's 1/u + 1/v > 3, the bars' M/N beyond a quarter side.
+TEST(ZapataCentrada, MoreAxialForceEasesOnlyWhereStaticsSays) {
+  EntradaZapata e = CasoA();
+  e.Mx = 12;
+  const auto Con = [&](double N) {
+    e.N = N;
+    return CalcZapCentral(e);
+  };
+  struct Caso {
+    double N, coef_terreno, coef_zapata;
+  } casos[] = {{20, 0.72628, 0.76430}, {22, 0.79903, 0.77540}, {40, 0.82459, -1},
+               {44, 0.79273, -1}};
+  for (const Caso& c : casos) {
+    const ResultadoZapata r = Con(c.N);
+    ASSERT_TRUE(r.calculado) << c.N;
+    EXPECT_NEAR(r.coef_terreno, c.coef_terreno, 1e-4) << c.N;
+    if (c.coef_zapata > 0) {
+      EXPECT_NEAR(r.CoefZapata, c.coef_zapata, 1e-4) << c.N;
+    }
+  }
+  for (EntradaZapata base : {CasoA(), CasoB()}) {
+    e = base;
+    for (const auto& [Mx, My] : {std::pair{12.0, 0.0}, std::pair{8.0, 6.0}}) {
+      e.Mx = Mx;
+      e.My = My;
+      const double peso = e.a * e.b * e.h * kPesoHormigonZapata;
+      std::optional<ResultadoZapata> antes;
+      double N0 = 0;
+      for (double N = 17; N <= 120; N += 0.5) {
+        const ResultadoZapata r = Con(N);
+        if (!r.calculado) continue;
+        if (antes) {
+          SCOPED_TRACE(::testing::Message() << e.a << " Mx " << Mx << " My " << My << " N " << N0
+                                            << " -> " << N);
+          if (!PresionEquivalenteBajaConLaCarga(N0 + peso, e.a, e.b, Mx, My)) {
+            EXPECT_LE(r.coef_terreno, antes->coef_terreno + 1e-12);
+          }
+          if (!PicoBajaConLaCarga(N0, e.a, Mx) && !PicoBajaConLaCarga(N0, e.b, My)) {
+            EXPECT_LE(r.CoefZapata, antes->CoefZapata + 1e-12);
+          }
+        }
+        antes = r;
+        N0 = N;
+      }
+    }
+  }
+}
+
+// A footing 1 cm thinner weighs 1.5 x 1.5 x 0.01 x 2.3 = 0.05175 t less
+// on the soil. Without a moment that eases it: (a) at h 0.49, W =
+// 42.53575, 42.53575/2.25 = 18.9048, 25/18.9048 = 1.32242 against 1.32081.
+// Under Mx 12 with N 20 (e beyond a/4) the lighter load shrinks the
+// equivalent base faster: W = 22.53575, e = 0.53249, 22.53575/((1.5 -
+// 1.06497) x 1.5) = 34.5355, 0.72389 against 0.72628. The footing's bars
+// never read safer thinner (ZapataUmbral below).
+TEST(ZapataCentrada, AThinnerFootingEasesTheSoilOnlyBelowAQuarter) {
+  struct Caso {
+    double N, Mx, coef_050, coef_049;
+    bool baja_con_la_carga;
+  } casos[] = {{40, 0, 1.32081, 1.32242, false}, {20, 12, 0.72628, 0.72389, true}};
+  for (const Caso& c : casos) {
+    EntradaZapata e = CasoA();
+    e.N = c.N;
+    e.Mx = c.Mx;
+    const ResultadoZapata r50 = CalcZapCentral(e);
+    e.h = 0.49;
+    const ResultadoZapata r49 = CalcZapCentral(e);
+    ASSERT_TRUE(r50.calculado && r49.calculado);
+    EXPECT_NEAR(r50.coef_terreno, c.coef_050, 1e-5) << c.Mx;
+    EXPECT_NEAR(r49.coef_terreno, c.coef_049, 1e-5) << c.Mx;
+    EXPECT_LE(r49.CoefZapata, r50.CoefZapata + 1e-12) << c.Mx;
+    EXPECT_EQ(PresionEquivalenteBajaConLaCarga(r50.CargaTotalZapata, 1.5, 1.5, c.Mx, 0),
+              c.baja_con_la_carga);
+  }
 }
 
 TEST(ZapataCentrada, FlexibleHandCase) {

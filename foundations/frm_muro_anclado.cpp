@@ -346,7 +346,6 @@ bool FrmMuroAnclado::EscribeListado(Formulario&, const std::string& ruta,
 void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
   a.Accion("TxtQ(8)");
-  a.Pendiente("TxtQ(8)", {"TxtRes1(2)"}, "50 % more of this load reads a 0.01 safer third coefficient");
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
 }
 

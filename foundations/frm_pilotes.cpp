@@ -708,8 +708,10 @@ void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(0)");
   a.Accion("TxtQ(1)");
   a.Resistencia("TxtQ(5)", 1);
-  a.Resistencia("TxtH", 1);
-  a.Pendiente("TxtH", {"TxtRes1(0)"}, "a 1 cm shallower cap reads a safer first coefficient");
+  // The piles carry the cap's own weight, which falls with its depth: the
+  // most loaded pile's load, and so the first box, may ease; the tie (over
+  // a shorter lever) and the pulled pile (held down by less) never do.
+  a.Resistencia("TxtH", 1, "a shallower cap weighs less on its piles", {"TxtRes1(0)"});
   a.Resistencia("UCPilote.NumBarras");
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
   a.Cota(

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "controls/formas_dibujo.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/cota_dibujo.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
@@ -163,6 +165,52 @@ void CreaPanelCargas(Formulario& f, int k, int left, int top, const char* defect
                  kMaxCarga, nombres[r]);
     f.CreaRotulo("LbQSI", i, cont, "10", 0, 0, 0).FijaVisible(false);
   }
+}
+
+// The centred footing's loads as its boxes hold them (t, m·t; kN and kN·m
+// times LbQSI in SI: their ratios need no unit), its sides in m; nothing in
+// the other positions, where TxTq(0) is a neighbour's load.
+struct CargasCentrada {
+  double N = 0, Mx = 0, My = 0, a = 0, b = 0, peso = 0;
+};
+std::optional<CargasCentrada> LeeCargasCentrada(const Formulario& f) {
+  if (PosicionElegida(f) != 0) return std::nullopt;
+  const auto N = CifraDeCaja(f, kCargas, 0), Mx = CifraDeCaja(f, kCargas, 1),
+             My = CifraDeCaja(f, kCargas, 2);
+  const auto a = CifraDeCaja(f, "TxDimZap", 0), b = CifraDeCaja(f, "TxDimZap", 1),
+             h = CifraDeCaja(f, "TxDimZap", 8);
+  if (!N || !Mx || !My || !a || !b || !h) return std::nullopt;
+  double k = 1;
+  if (SistemaUnidades != 1 && f.Existe("LbQSI", 0))
+    if (const auto x = LeeNumeroSiCabe(f.C("LbQSI", 0).Caption())) k = *x;
+  CargasCentrada c{*N, *Mx, *My, *a / 100, *b / 100, 0};
+  c.peso = k * kPesoHormigonZapata * c.a * c.b * (*h / 100);
+  return c;
+}
+
+// The soil's pressure over the equivalent base under N and the footing's
+// weight falls as N grows (its own statics, not a threshold).
+bool ZapSueloAlivia(const Formulario& f) {
+  const auto c = LeeCargasCentrada(f);
+  return c && PresionEquivalenteBajaConLaCarga(c->N + c->peso, c->a, c->b, c->Mx, c->My);
+}
+
+// A thinner footing weighs less on the soil, which eases it only while the
+// pressure rises with the load; beyond, the lighter load shrinks the
+// equivalent base faster and the pressure rises.
+bool ZapPesoAlivia(const Formulario& f) {
+  const auto c = LeeCargasCentrada(f);
+  return c && !PresionEquivalenteBajaConLaCarga(c->N + c->peso, c->a, c->b, c->Mx, c->My);
+}
+
+// The design pressure's peak under a cantilever falls as N grows: the
+// design block carries N alone (the footing's weight bends nothing), so
+// its eccentricity is M/N, beyond a quarter of that side. Only there can
+// the governing cantilever's bending or tie ease with more N; on a side
+// whose peak rises every figure of the block rises with it.
+bool ZapVueloAlivia(const Formulario& f) {
+  const auto c = LeeCargasCentrada(f);
+  return c && (PicoBajaConLaCarga(c->N, c->a, c->Mx) || PicoBajaConLaCarga(c->N, c->b, c->My));
 }
 
 }  // namespace
@@ -593,14 +641,24 @@ bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVen
 
 void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
-  a.Accion("TxTq(0)");
-  a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"});
-  a.Pendiente("TxTq(0)", {"TxtRes1(0)", "TxtRes1(1)"},
-              "with a column moment more axial force reads safer (the equivalent base widens as M/N falls: right beyond a quarter of a side, its condition not yet written)");
-  a.Pendiente("mirrored (TxDimZap(0))", {"TxtRes1(1)"},
-              "a footing described from its other side reads 0.31 against 0.42 in the second coefficient");
+  // With a column moment more N brings the resultant towards the centre:
+  // the equivalent base widens and the pressure under the cantilever may
+  // fall, each by its own statics.
+  a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
+           "more axial force centres the resultant of a column's moment",
+           {"TxtRes1(0)", "TxtRes1(1)"})
+      .CuandoPara("TxtRes1(0)", "1/u + 1/v > 3 on the equivalent base (one moment: e > a/4)",
+                  ZapSueloAlivia)
+      .CuandoPara("TxtRes1(1)", "the design eccentricity M/N beyond a quarter of its side",
+                  ZapVueloAlivia);
+  a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
+      .Cuando("the pressure rises with the load (1/u + 1/v <= 3)", ZapPesoAlivia);
+  // The bar sets swap whole: count, diameter and spacing (a picker named
+  // bare swaps only its first line, the count).
   a.Espejo("TxDimZap(0)", "TxDimZap(1)").Y("TxPil(0)", "TxPil(1)").Y("TxTq(1)", "TxTq(2)")
-      .Y("UCArmZap(0)", "UCArmZap(1)");
+      .Y("UCArmZap(0).NumBarras", "UCArmZap(1).NumBarras")
+      .Y("UCArmZap(0).Diametro", "UCArmZap(1).Diametro")
+      .Y("UCArmZap(0).Separacion", "UCArmZap(1).Separacion");
   // N, Mx, My of each column's panel: the edge and corner positions show
   // the second to fourth.
   for (int i = 0; i < 12; ++i) a.UnidadSI("TxTq(" + std::to_string(i) + ")", 10);

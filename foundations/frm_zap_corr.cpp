@@ -1,6 +1,7 @@
 #include "foundations/frm_zap_corr.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
@@ -13,6 +14,7 @@
 #include "core/unidades.h"
 #include "foundations/calc_zap_corr.h"
 #include "foundations/listado_zap_corr.h"
+#include "foundations/presion_terreno.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
@@ -80,15 +82,29 @@ namespace {
 // (V B - 2 M), and d sigma / d V = V (V B - 4 M) / (V B - 2 M)^2 < 0 while
 // e > B/4. V is the service load with the footing's own weight, as the
 // check takes it (in the boxes' units: t/m, or kN/m times LbQSI in SI).
-bool ZapCorrExcentricidadAlivia(const Formulario& f) {
+// Whether the soil's pressure falls as the wall's load grows; nothing where
+// a box holds no figure.
+std::optional<bool> ZapCorrPresionBajaConLaCarga(const Formulario& f) {
   const auto N = CifraDeCaja(f, kCargas, 0), M = CifraDeCaja(f, kCargas, 1);
   const auto B = CifraDeCaja(f, "TxCotaAncho"), h = CifraDeCaja(f, "TxCotaAlto");
-  if (!N || !M || !B || !h) return false;
+  if (!N || !M || !B || !h) return std::nullopt;
   double k = 1;
   if (SistemaUnidades == 0 && f.Existe("LbQSI", 0))
     if (const auto x = LeeNumeroSiCabe(f.C("LbQSI", 0).Caption())) k = *x;
   const double V = *N + k * zap_corr::kPesoHormigonZapCorr * (*B / 100) * (*h / 100);
-  return V > 0 && std::fabs(*M) / V > (*B / 100) / 4;
+  // A metre of the strip: the isolated footing's rule with one moment.
+  return PresionEquivalenteBajaConLaCarga(V, *B / 100, 1, *M, 0);
+}
+
+bool ZapCorrExcentricidadAlivia(const Formulario& f) {
+  return ZapCorrPresionBajaConLaCarga(f).value_or(false);
+}
+
+// A thinner footing weighs less on the soil, which eases it only while the
+// pressure rises with the load (within e = B/4); beyond, the lighter load
+// narrows the bearing width faster and the pressure rises.
+bool ZapCorrPesoAlivia(const Formulario& f) {
+  return !ZapCorrPresionBajaConLaCarga(f).value_or(true);
 }
 
 }  // namespace
@@ -293,7 +309,8 @@ void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "beyond a quarter of the width more load widens the bearing", {"TxtRes1(0)"})
       .Cuando("the eccentricity exceeds B/4", ZapCorrExcentricidadAlivia);
   a.Resistencia("TxCotaAlto", 1, "a thinner footing's own weight falls with it",
-                {"TxtRes1(0)"});
+                {"TxtRes1(0)"})
+      .Cuando("the pressure rises with the load (e within B/4)", ZapCorrPesoAlivia);
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 0.1);

@@ -92,6 +92,7 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
   if (r.reparto_corto) L("Tex1", Msg(556));
   const bool rigida = r.tipo == TipoZapata::Rigida;
   L("Tex1", Msg(523), Msg(rigida ? 498 : 500));
+  if (r.Md_con_axil) L("Tex1", Msg(2280), momento(r.Md));
   // The strut-and-tie model's forces: each side's soil reaction and the
   // heel's load on it, at their points from the wall's axis, and its tie;
   // the flexible footing is held to it as well.

@@ -445,6 +445,38 @@ TEST(MuroAncladoCalculo, TiroVerticalDeLosAnclajes) {
 
 // ------------------------------------------------------------- the footing
 
+// More surcharge loads the anchors, whose pull (25 degrees) comes down the
+// wall's axis: the footing's load grows, and with the base plastified its
+// moment grows with it, as the base's capacity does under its axial force
+// (case B of the basement wall's tests). Capped at the bending capacity
+// alone the moment stood still, the resultant drew back to the wall's axis
+// and the toe's tie eased: two levels, N 7, 0.30 t/m2 read 1.7245 and 0.45
+// read 1.7253. Stepped from 0.3 to 3 t/m2 the footing never reads safer,
+// with the base plastified or not, beyond its capacity (toe 60) or within it
+// (toe 20, where the elastic moment stays).
+TEST(MuroAncladoZapata, MasSobrecargaNuncaAliviaLaZapata) {
+  for (double B : {0.9, 0.5})
+    for (bool plastificacion : {true, false})
+      for (int niveles : {1, 2}) {
+        EntradaMuroAnclado e = ComunMuroAnclado(niveles);
+        e.muro.N = 7;
+        e.muro.B = B;
+        e.muro.plastificacion = plastificacion;
+        double anterior = 1e9, V = 0;
+        for (double q = 0.3; q <= 3.0; q += 0.15) {
+          SCOPED_TRACE(::testing::Message() << "B " << B << " plastificacion " << plastificacion
+                                            << " niveles " << niveles << " q " << q);
+          e.muro.q = q;
+          const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+          ASSERT_EQ(r.rechazo, 0);
+          EXPECT_GT(r.V_anclajes, V);
+          EXPECT_LE(r.muro.coef_zapata, anterior + 1e-12);
+          anterior = r.muro.coef_zapata;
+          V = r.V_anclajes;
+        }
+      }
+}
+
 TEST(MuroAncladoZapata, FronterasYMinimo) {
   // ecc = B/6 takes the trapezoid: Ntot/B (1 + 3/6) = 1.5 Ntot/B, which the
   // reduced width also gives, Ntot/(B - B/3).

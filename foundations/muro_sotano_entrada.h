@@ -125,6 +125,9 @@ struct ResultadoMuroSotano {
   // Footing.
   TipoZapata tipo = TipoZapata::Rigida;
   double d = 0, Nd = 0, Md = 0, Td = 0;
+  // Md is the plastified base's capacity under its axial force, which the
+  // footing bears worse than the bending capacity alone (Msg 2280).
+  bool Md_con_axil = false;
   // The strut-and-tie model's forces (rigid and flexible; none when the
   // footing does not project beyond the wall), its tie, and the main bars
   // as a tie at min(fyd, 400 N/mm2).

@@ -229,8 +229,22 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 // -0.37614 > B/6: the triangle over 3 0.37386 = 1.12157, 2 x
 // 22.78/1.12157 = 40.622 at the edge, 35.189 at the wall's axis (0.15).
 // Toe side: R = 35.189 x 0.97157/2 = 17.094, M = 0.97157^2 x 35.189/6 =
-// 5.5361, Td = (5.5361 - 0.075 x 17.094)/(0.85 x 0.43) = 11.639; footing
-// 19.6691/11.639 = 1.690.
+// 5.5361, Td = (5.5361 - 0.075 x 17.094)/(0.85 x 0.43) = 11.639, 19.6691/
+// 11.639 = 1.690 were the base to hand the footing its bending capacity
+// alone. Under the axial force Nd 22.78 it carries, the base's section (1 m
+// x 0.30, 5Ø12 = 19.669 t at 0.05 from each face, 0.85 fcd = 1416.67) fails
+// by the bars' 10 per mil at d 0.25 with x = 0.04540: the top at 10 x
+// 0.04540/0.20460 = 2.219 per mil, the parabola-rectangle 1 - 2/(3 x
+// 2.219) = 0.69955 of 1416.67 x 0.04540 = 44.992 t at 0.3822 x = 0.01735
+// from the top; the earth-side layer, past the axis, at -0.225 per mil,
+// -2.543 t; 44.992 - 2.543 - 19.669 = 22.780. About the centre 44.992 x
+// 0.13265 + (19.669 - 2.543) x 0.10 = 7.6811 (< Mecc): Md = 1.6 x 7.6811/
+// 1.5 = 8.1932 puts Nd at 0.15 + 8.1932/22.78 = 0.50966, e = -0.24034 <
+// B/6: 22.78/1.5 (1 + 6 x 0.24034/1.5) = 29.787 at the heel's edge, 26.866
+// at the axis, 0.587 at the toe. Toe side: R = (26.866 + 0.587)/2 x 1.35 =
+// 18.531, M = 26.866 x 1.35^2/2 - 26.279 x 1.35^2/3 = 8.5173, Td = (8.5173
+// - 0.075 x 18.531)/0.3655 = 19.501; footing 19.6691/19.501 = 1.0086, the
+// worse of the two.
 TEST(MuroSotanoCalculo, CasoB) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
@@ -262,8 +276,9 @@ TEST(MuroSotanoCalculo, CasoB) {
   EXPECT_TRUE(r.triangular);
   EXPECT_NEAR(r.sigma, r.Ntot / (1.5 - 2 * r.e), 1e-9);
   EXPECT_NEAR(r.sigma, 22.83, 1e-2);
-  EXPECT_NEAR(r.Td, 11.639, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 1.6900, 1e-3);
+  EXPECT_NEAR(r.Md, 8.1932, 1e-3);
+  EXPECT_NEAR(r.Td, 19.501, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.0086, 1e-3);
 }
 
 // Case C: heel = toe = 85, B 200, Hz 30: flexible (0.30 < (2.0 - 0.3)/4 =

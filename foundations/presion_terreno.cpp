@@ -35,6 +35,16 @@ BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, 
   return q;
 }
 
+bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My) {
+  if (!(V > 0)) return false;
+  const double u = 1 - 2 * std::abs(Mx) / (V * a), v = 1 - 2 * std::abs(My) / (V * b);
+  return u > 0 && v > 0 && 1 / u + 1 / v > 3;
+}
+
+bool PicoBajaConLaCarga(double V, double B, double M) {
+  return V > 0 && B > 0 && std::abs(M) / V > B / 4;
+}
+
 LeyPresion LeyPresionBase(double V, double B, double xr) {
   if (!std::isfinite(V) || !std::isfinite(B) || !std::isfinite(xr))
     throw AppError(err::Overflow, {}, "LeyPresionBase");

@@ -35,6 +35,13 @@ struct BaseEquivalente {
   double ex = 0, ey = 0, a = 0, b = 0, sigma = 0;
 };
 BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, double My);
+// Whether that pressure falls as V grows with the moments kept (more load
+// widening the bearing area faster than it loads it): sigma = V^3 / ((a V -
+// 2|Mx|)(b V - 2|My|)), d ln sigma / d ln V = 3 - 1/u - 1/v with u = 1 -
+// 2 ex/a and v = 1 - 2 ey/b, negative while 1/u + 1/v > 3 (one moment: e >
+// a/4). The bracket grows with V, so below that the pressure only rises.
+// False where the base does not bear (u or v at or below 0, V not above 0).
+bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My);
 
 // The pressure under a rigid base from x = 0 to x = B carrying V whose
 // resultant stands at xr from the edge x = 0: linear while the resultant
@@ -52,6 +59,11 @@ LeyPresion LeyPresionBase(double V, double B, double xr);
 double LongitudContacto(const LeyPresion& l);
 // The pressure at x (0 outside the contact).
 double PresionEnBase(const LeyPresion& l, double x);
+// Whether the peak of that law at the loaded edge falls as V grows with its
+// moment V |e| kept: V/B + 6 M/B^2 only rises within the middle third;
+// beyond it 2 V / (3 (B/2 - M/V)) = 2 V^2 / (3 (B V/2 - M)), whose slope
+// has the sign of V (B V/2 - 2 M): it falls while |e| > B/4.
+bool PicoBajaConLaCarga(double V, double B, double M);
 // The pressure on the stretch a..b: its force and its moment about x0,
 // which lies outside the open stretch (the moment by magnitude).
 struct CargaTramo {

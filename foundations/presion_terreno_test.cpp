@@ -3,11 +3,69 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/app_error.h"
 
 namespace zv {
 namespace {
+
+// A 2 x 2 base; sigma = V/((2 - 2 Mx/V)(2 - 2 My/V)) at V and at 1.1 V.
+TEST(PresionTerreno, EquivalenteBajaConLaCargaSoloDondeLaBaseCrece) {
+  struct Caso {
+    double V, Mx, My;
+    bool baja;
+    double sigma, sigma_mas;
+  } casos[] = {
+      // e 0.3 < a/4: 20/(1.4 x 2) = 7.1429; 22/((2 - 12/22) x 2) = 7.5625.
+      {20, 6, 0, false, 7.142857, 7.5625},
+      // e 0.6 > a/4: 10/(0.8 x 2) = 6.25; 11/((2 - 12/11) x 2) = 6.05.
+      {10, 6, 0, true, 6.25, 6.05},
+      // e = a/4, the minimum: 12/(1 x 2) = 6; 13.2/((2 - 12/13.2) x 2) = 6.05.
+      {12, 6, 0, false, 6, 6.05},
+      // Both 0.2 (u = v = 0.8, 1/u + 1/v = 2.5): 10/1.6^2 = 3.90625;
+      // 11/(2 - 4/11)^2 = 4.10802.
+      {10, 2, 2, false, 3.90625, 4.108025},
+      // Both 0.4, neither beyond a/4 (u = v = 0.6, 3.33 > 3): 10/1.2^2 =
+      // 6.94444; 11/(2 - 8/11)^2 = 6.79082.
+      {10, 4, 4, true, 6.944444, 6.790816},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.V << " " << c.Mx << " " << c.My);
+    EXPECT_EQ(PresionEquivalenteBajaConLaCarga(c.V, 2, 2, c.Mx, c.My), c.baja);
+    EXPECT_EQ(PresionEquivalenteBajaConLaCarga(c.V, 2, 2, -c.Mx, c.My), c.baja);
+    EXPECT_NEAR(PresionBaseEquivalente(c.V, 2, 2, c.Mx, c.My).sigma, c.sigma, 1e-5);
+    EXPECT_NEAR(PresionBaseEquivalente(1.1 * c.V, 2, 2, c.Mx, c.My).sigma, c.sigma_mas, 1e-5);
+  }
+  // A base that does not bear has no such rise.
+  EXPECT_FALSE(PresionEquivalenteBajaConLaCarga(5, 2, 2, 6, 0));
+  EXPECT_FALSE(PresionEquivalenteBajaConLaCarga(0, 2, 2, 6, 0));
+}
+
+// The peak at the loaded edge of a base B 2 under V with the moment M kept.
+TEST(PresionTerreno, PicoBajaConLaCargaMasAllaDeUnCuarto) {
+  struct Caso {
+    double V, M;
+    bool baja;
+    double pico, pico_mas;  // at V and at 1.1 V
+  } casos[] = {
+      // Within the middle third (e 0.3): 20/2 + 6 x 6/4 = 19; 22/2 + 9 = 20.
+      {20, 6, false, 19, 20},
+      // e 0.6: 2 x 10/(3 x 0.4) = 16.667; e 0.5455: 22/(3 x 0.4545) = 16.133.
+      {10, 6, true, 16.666667, 16.133333},
+      // e = B/4 exactly: 24/(3 x 0.5) = 16; 26.4/(3 x 0.5455) = 16.133.
+      {12, 6, false, 16, 16.133333},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.V << " " << c.M);
+    EXPECT_EQ(PicoBajaConLaCarga(c.V, 2, c.M), c.baja);
+    EXPECT_EQ(PicoBajaConLaCarga(c.V, 2, -c.M), c.baja);
+    for (const auto& [V, pico] : {std::pair{c.V, c.pico}, std::pair{1.1 * c.V, c.pico_mas}}) {
+      const LeyPresion l = LeyPresionBase(V, 2, 1 - c.M / V);
+      EXPECT_NEAR(PresionEnBase(l, 0), pico, 1e-5);
+    }
+  }
+}
 
 TEST(PresionTerreno, TrapecioTrianguloYFuera) {
   struct Caso {

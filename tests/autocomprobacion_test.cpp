@@ -630,6 +630,10 @@ class Arnes {
     }
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
+    for (const auto& x : a_.Acciones())
+      for (const auto& c : x.cuando_coeficiente) k.cumple[x.caja + " " + c.coeficiente] = c.f(*w);
+    for (const auto& x : a_.Resistencias())
+      if (x.cuando) k.cumple[x.caja + " weaker"] = x.cuando(*w);
     return k;
   }
 
@@ -655,12 +659,21 @@ class Arnes {
   }
 
   // The coefficients an action may raise from `antes`: its declared ones,
-  // where its condition holds there.
+  // where its condition (or the coefficient's own) holds there.
   std::vector<std::string> Suben(const Autocomprobacion::DatoAccion& x, const Corrida& antes) const {
-    if (!x.cuando) return x.suben;
-    const auto a = antes.cumple.find(x.caja);
-    if (a != antes.cumple.end() && a->second) return x.suben;
-    return {};
+    const auto cumple = [&](const std::string& clave) {
+      const auto a = antes.cumple.find(clave);
+      return a != antes.cumple.end() && a->second;
+    };
+    std::vector<std::string> r;
+    for (const std::string& c : x.suben) {
+      const auto propia = std::find_if(x.cuando_coeficiente.begin(), x.cuando_coeficiente.end(),
+                                       [&](const auto& p) { return p.coeficiente == c; });
+      if (propia != x.cuando_coeficiente.end() ? cumple(x.caja + " " + c)
+                                               : !x.cuando || cumple(x.caja))
+        r.push_back(c);
+    }
+    return r;
   }
 
   // The base element of a finding, kept where ZEL_AUTOCOMPROBACION_GUARDA
@@ -785,8 +798,12 @@ class Arnes {
   void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
     for (const auto& x : a_.Resistencias()) {
       if (!x.razon.empty() && x.suben.empty()) continue;
-      if (auto c = Debilita(b, x))
-        NoSube(r0, Corre(*c, x.caja + " weaker"), base, x.caja + " weaker", x.suben);
+      if (auto c = Debilita(b, x)) {
+        const auto a = r0.cumple.find(x.caja + " weaker");
+        const bool cumple = !x.cuando || (a != r0.cumple.end() && a->second);
+        NoSube(r0, Corre(*c, x.caja + " weaker"), base, x.caja + " weaker",
+               cumple ? x.suben : std::vector<std::string>{});
+      }
     }
   }
 
