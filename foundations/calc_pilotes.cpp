@@ -243,8 +243,10 @@ std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const Resu
       p = {{0, -s / 2, -s / 2}, {0, s / 2, -s / 2}, {0, -s / 2, s / 2}, {0, s / 2, s / 2}};
   }
   // A cap on one or two piles passes the moment its line cannot carry to
-  // the tie beams.
-  const double V = e.N + r.Pp;
+  // the tie beams. The cap's weight from its own plan and depth, not from
+  // the figure under test: a rule that dropped the weight would drop it
+  // from both.
+  const double V = e.N + kPesoEncepado * e.h * AreaPlantaEncepado(e.n, e.s, e.D / 100);
   double mayor = 0, tiro = 0;
   for (const double sx : {1.0, -1.0})
     for (const double sy : {1.0, -1.0}) {
@@ -259,6 +261,14 @@ std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const Resu
     return "most loaded pile " + cifra(r.Ni) + " t below the rigid cap's " + cifra(mayor) + " t";
   if (r.Tp < tiro * (1 - 0.005) - 1e-9)
     return "pulled pile " + cifra(r.Tp) + " t below the rigid cap's " + cifra(tiro) + " t";
+  // The coefficient shown for the piles can be no better than either force
+  // by statics allows, whatever the figures listed beside it.
+  if (r.FSp.calculado) {
+    double tope = mayor > 0 ? e.Q / mayor : kCoefSinEsfuerzo;
+    if (tiro > 1e-9) tope = std::min(tope, r.Fp / tiro);
+    if (r.FSp.valor > tope * (1 + 0.005) + 1e-9)
+      return "pile coefficient " + cifra(r.FSp.valor) + " above the rigid cap's " + cifra(tope);
+  }
   return std::nullopt;
 }
 
