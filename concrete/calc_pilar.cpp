@@ -142,10 +142,14 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const int n1 = e.num_barras[1], n2 = e.num_barras[2];
     beta[0] = FactorArmadoPandeo(U[0] + U[1] + 2.0 * U[3], 2.0 * U[2], e.num_barras[3]);
     if (n1 > 0 && n2 > 0) {
-      const double esquinas = 2.0 * (U[0] / n1 + U[1] / n2);
-      const double interiores = U[0] + U[1] + 2.0 * U[3] - esquinas;
-      const int n_int = n1 == n2 && U[3] == 0.0 ? n1 - 2 : 0;
-      beta[1] = FactorArmadoPandeo(2.0 * U[2] + esquinas, interiores, n_int);
+      // Bent across b the side faces bend with the main faces' corner bars;
+      // every other bar of a main face (a face of one bar has it at its
+      // middle) stands between them at its place.
+      const double e1 = EsquinasCara(U[0], n1), e2 = EsquinasCara(U[1], n2);
+      beta[1] = FactorArmadoPandeo(2.0 * U[2] + e1 + e2,
+                                   {{U[0] - e1, BarrasEntreEsquinasCara(n1)},
+                                    {U[1] - e2, BarrasEntreEsquinasCara(n2)},
+                                    {2.0 * U[3], e.num_barras[4]}});
     } else {
       beta[1] = FactorArmadoPandeo(2.0 * U[2], U[0] + U[1] + 2.0 * U[3], 0);
     }
@@ -227,7 +231,8 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     // its capacities) no corner bar is counted: a whole main face is no
     // corner.
     const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-    const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
+    const double esquinas =
+        n1 > 0 && n2 > 0 ? (EsquinasCara(U[0], n1) + EsquinasCara(U[1], n2)) / 2.0 : 0.0;
     const auto cuantia = [&](const FlexionReducida& f) {
       return CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
     };

@@ -973,5 +973,39 @@ TEST_F(CalcPilar, RectangleNeverAboveStrainCompatibility) {
       }
 }
 
+// A main face of one bar has it at its middle: bent across b it stands on
+// the axis, no corner of the side faces. Column (a), 30 x 30, face 1 2o16,
+// face 2 1o16 (8.2435 t a bar), N 62.85, no typed moment, 6.00 m (lambda
+// 6/0.086603 = 69.28 above 35 * sqrt((0.2/0.419)(1 + 0.24 * 0.3/0.02)) =
+// 51.86 either way: slender in both planes).
+// - Across b the side faces bend with face 1's two corner bars, one each:
+//   omega = 2 * 8.2435/150 = 0.10991 (counting face 2's bar as a corner of
+//   both side faces gave 0.21983, a bar twice); across h the weaker face
+//   2 * 8.2435/150 = 0.10991 as well.
+// - beta across b: the two corner bars at the faces (16.487 t), face 2's bar
+//   on the axis: is^2 = 16.487/24.730 (d - d')^2/4, beta = 1.5 (the bar
+//   counted twice as a corner left -8.24 t between them: beta 0.81, below
+//   the code's least, 1); across h the bars stand on the two bending faces:
+//   beta 1.
+// - ea across b (EHE-08 art. 43.5.1, ee = e_min = 0.02, eps_y 0.00205, eps
+//   0.004): 1.18 * 0.00605 * (0.3 + 0.4)/(0.3 + 0.2) * 36/(50 * 0.086603) =
+//   0.007139 * 1.4 * 8.3138 = 0.08310 m; across h, 1.12 * ...: 0.07887 m.
+//   The same omega and the larger ea: the pair across b governs.
+TEST_F(CalcPilar, AFaceOfOneBarHasNoCorner) {
+  EntradaPilar e = prueba::PilarA();
+  e.cap_armadura = {2 * prueba::kArea16 * 41000, prueba::kArea16 * 41000, 0, 0};
+  e.num_barras = {0, 2, 1, 0, 0};
+  e.longitud = 6.0;
+  e.Md1 = 0;
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.FactorArmado[1], 1.5, 1e-9);
+  EXPECT_NEAR(r.FactorArmado[0], 1.0, 1e-9);
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.08310, 5e-5);
+  EXPECT_NEAR(r.ExcentricidadAdicional[0], 0.07887, 5e-5);
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.CuantiaDisponible, 0.10991, 5e-5);
+}
+
 }  // namespace
 }  // namespace zv

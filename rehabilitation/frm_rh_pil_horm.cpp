@@ -294,10 +294,6 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
-  for (const char* c : {"UCArmPilar(1)", "UCArmPilar(2)"})
-    a.Pendiente(c, {"TxtRes1"}, "one bar fewer in a main face can read a 0.01 higher load factor (biaxial bending with the accidental eccentricity)");
-  a.Pendiente("TxtQ(3)", {"TxtRes1"},
-              "an existing column with an upper column and the limit value ticked reads 1.04 -> 1.10 with 1 % more axial force just above 0.4 of the squash load: a step");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }

@@ -122,8 +122,8 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     // or the side faces with their intermediate bars and one corner bar of
     // each main face; a pair of two moments bends both sets and takes the
     // weaker, as the main program's columns rate it.
-    const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
-                            (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
+    const double esquinas =
+        (EsquinasCara(r.CapArm[0], e.cara1.n) + EsquinasCara(r.CapArm[1], e.cara2.n)) / 2.0;
     const auto cuantia = [&](const FlexionReducida& f) {
       return CuantiaDisponiblePar(f, r.CapArm[0], r.CapArm[1], r.CapArm[3], esquinas, r.CapArm[2],
                                   Uc);
