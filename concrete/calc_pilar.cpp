@@ -340,4 +340,24 @@ PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe) {
   return p;
 }
 
+bool PilarBajoElEquilibrio(const EntradaPilar& e, const ResultadoPilar& r) {
+  if (!r.calculado || !(e.Nd > 0.0)) return false;
+  const double fcd = e.Fcd, fyd = e.Fyd;
+  SeccionInteraccion s;
+  if (e.circular) {
+    const int n = e.num_barras[0] > 0 ? e.num_barras[0] : kPilarBarrasCirculoMin;
+    s = SeccionCircularBarras(e.ancho, fcd, r.CoefFcd, fyd, n, e.cap_armadura[0] / n,
+                              e.ancho / 2.0 - e.recub, 0.0);
+  } else {
+    // The governing reduction's rectangle and face layers, as rated.
+    const double Nc = e.ancho * e.canto * fcd;
+    const double canto = r.reducida_al_ancho ? e.ancho : e.canto;
+    const double ancho = r.reducida_al_ancho ? e.canto : e.ancho;
+    s = SeccionRectangularCaras(ancho, canto, e.recub, fcd, r.CoefFcd, fyd,
+                                r.CuantiaDisponible * Nc / 2.0);
+  }
+  const std::optional<double> equilibrio = AxilEquilibrio(s);
+  return equilibrio && std::min(r.CoefGlobal, 4.0) * e.Nd <= *equilibrio;
+}
+
 }  // namespace zv

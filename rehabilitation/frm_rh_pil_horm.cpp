@@ -287,7 +287,9 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
       .Cuando("the column fails below its balance point",
-              [](const Formulario& f) { return BajoElEquilibrio(f, "TxtRes1", "TxtRes2"); });
+              CuandoDeUltimoCalculo<FrmRhPilHorm>([](const DatosVentanaRhPilar& d, const ResultadoPilar& r) {
+                return PilarBajoElEquilibrio(d.pilar, r);
+              }));
   a.Accion("TxtQ(1)").Tipico(1);
   a.Accion("TxtQ(2)").Tipico(0.5);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);

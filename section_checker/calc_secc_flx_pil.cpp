@@ -218,4 +218,23 @@ PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil
   return p;
 }
 
+bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+  if (r.rechazo != 0 || !(e.Nd > 0.0)) return false;
+  SeccionInteraccion s;
+  if (e.circular) {
+    const int n = std::max(e.circulo.n, 0);
+    s = SeccionCircularBarras(e.D, r.fcd, r.coef_fcd, r.fyd, n, n > 0 ? r.Us / n : 0.0,
+                              e.D / 2 - r.recub, 0.0);
+  } else {
+    // The governing reduction's rectangle and face layers, as rated.
+    const double Uc = e.h * e.b * r.fcd;
+    const double canto = r.reducida_al_ancho ? e.b : e.h;
+    const double ancho = r.reducida_al_ancho ? e.h : e.b;
+    s = SeccionRectangularCaras(ancho, canto, r.recub, r.fcd, r.coef_fcd, r.fyd,
+                                r.omega_a * Uc / 2);
+  }
+  const std::optional<double> equilibrio = AxilEquilibrio(s);
+  return equilibrio && std::min(static_cast<double>(r.gamma), 4.0) * e.Nd <= *equilibrio;
+}
+
 }  // namespace zv

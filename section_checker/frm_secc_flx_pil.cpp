@@ -439,7 +439,10 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
       .Cuando("the column fails below its balance point",
-              [](const Formulario& f) { return BajoElEquilibrio(f, "TxtRes1", "txtRes2"); });
+              CuandoDeUltimoCalculo<FrmSeccFlxPil>(
+                  [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+                    return SeccFlxPilBajoElEquilibrio(e, r);
+                  }));
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)").Tipico(20);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
