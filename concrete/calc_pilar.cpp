@@ -142,10 +142,14 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const int n1 = e.num_barras[1], n2 = e.num_barras[2];
     beta[0] = FactorArmadoPandeo(U[0] + U[1] + 2.0 * U[3], 2.0 * U[2], e.num_barras[3]);
     if (n1 > 0 && n2 > 0) {
-      const double esquinas = 2.0 * (U[0] / n1 + U[1] / n2);
-      const double interiores = U[0] + U[1] + 2.0 * U[3] - esquinas;
-      const int n_int = n1 == n2 && U[3] == 0.0 ? n1 - 2 : 0;
-      beta[1] = FactorArmadoPandeo(2.0 * U[2] + esquinas, interiores, n_int);
+      // Bent across b the side faces bend with the main faces' corner bars;
+      // every other bar of a main face (a face of one bar has it at its
+      // middle) stands between them at its place.
+      const double e1 = EsquinasCara(U[0], n1), e2 = EsquinasCara(U[1], n2);
+      beta[1] = FactorArmadoPandeo(2.0 * U[2] + e1 + e2,
+                                   {{U[0] - e1, BarrasEntreEsquinasCara(n1)},
+                                    {U[1] - e2, BarrasEntreEsquinasCara(n2)},
+                                    {2.0 * U[3], e.num_barras[4]}});
     } else {
       beta[1] = FactorArmadoPandeo(2.0 * U[2], U[0] + U[1] + 2.0 * U[3], 0);
     }
@@ -227,7 +231,8 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     // its capacities) no corner bar is counted: a whole main face is no
     // corner.
     const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-    const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
+    const double esquinas =
+        n1 > 0 && n2 > 0 ? (EsquinasCara(U[0], n1) + EsquinasCara(U[1], n2)) / 2.0 : 0.0;
     const auto cuantia = [&](const FlexionReducida& f) {
       return CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
     };
@@ -333,6 +338,26 @@ PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe) {
   p.coef = r.CoefGlobal;
   p.coef_axil = r.coef_axil_calculado ? r.CoefAxil : 0.0;
   return p;
+}
+
+bool PilarBajoElEquilibrio(const EntradaPilar& e, const ResultadoPilar& r) {
+  if (!r.calculado || !(e.Nd > 0.0)) return false;
+  const double fcd = e.Fcd, fyd = e.Fyd;
+  SeccionInteraccion s;
+  if (e.circular) {
+    const int n = e.num_barras[0] > 0 ? e.num_barras[0] : kPilarBarrasCirculoMin;
+    s = SeccionCircularBarras(e.ancho, fcd, r.CoefFcd, fyd, n, e.cap_armadura[0] / n,
+                              e.ancho / 2.0 - e.recub, 0.0);
+  } else {
+    // The governing reduction's rectangle and face layers, as rated.
+    const double Nc = e.ancho * e.canto * fcd;
+    const double canto = r.reducida_al_ancho ? e.ancho : e.canto;
+    const double ancho = r.reducida_al_ancho ? e.canto : e.ancho;
+    s = SeccionRectangularCaras(ancho, canto, e.recub, fcd, r.CoefFcd, fyd,
+                                r.CuantiaDisponible * Nc / 2.0);
+  }
+  const std::optional<double> equilibrio = AxilEquilibrio(s);
+  return equilibrio && std::min(r.CoefGlobal, 4.0) * e.Nd <= *equilibrio;
 }
 
 }  // namespace zv

@@ -36,4 +36,10 @@ inline constexpr int kPilarBarrasCirculoMin = 6;
 // eccentricity.
 PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe);
 
+// Whether the check's failure (its load factor times N) lies at or below
+// the balance point of the section it rated (AxilEquilibrio): where more
+// axial force raises the bending capacity, and so the load factor, by
+// statics. The self-check harness's condition for that rise.
+bool PilarBajoElEquilibrio(const EntradaPilar& e, const ResultadoPilar& r);
+
 }  // namespace zv

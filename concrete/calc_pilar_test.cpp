@@ -973,5 +973,96 @@ TEST_F(CalcPilar, RectangleNeverAboveStrainCompatibility) {
       }
 }
 
+// A main face of one bar has it at its middle: bent across b it stands on
+// the axis, no corner of the side faces. Column (a), 30 x 30, face 1 2o16,
+// face 2 1o16 (8.2435 t a bar), N 62.85, no typed moment, 6.00 m (lambda
+// 6/0.086603 = 69.28 above 35 * sqrt((0.2/0.419)(1 + 0.24 * 0.3/0.02)) =
+// 51.86 either way: slender in both planes).
+// - Across b the side faces bend with face 1's two corner bars, one each:
+//   omega = 2 * 8.2435/150 = 0.10991 (counting face 2's bar as a corner of
+//   both side faces gave 0.21983, a bar twice); across h the weaker face
+//   2 * 8.2435/150 = 0.10991 as well.
+// - beta across b: the two corner bars at the faces (16.487 t), face 2's bar
+//   on the axis: is^2 = 16.487/24.730 (d - d')^2/4, beta = 1.5 (the bar
+//   counted twice as a corner left -8.24 t between them: beta 0.81, below
+//   the code's least, 1); across h the bars stand on the two bending faces:
+//   beta 1.
+// - ea across b (EHE-08 art. 43.5.1, ee = e_min = 0.02, eps_y 0.00205, eps
+//   0.004): 1.18 * 0.00605 * (0.3 + 0.4)/(0.3 + 0.2) * 36/(50 * 0.086603) =
+//   0.007139 * 1.4 * 8.3138 = 0.08310 m; across h, 1.12 * ...: 0.07887 m.
+//   The same omega and the larger ea: the pair across b governs.
+TEST_F(CalcPilar, AFaceOfOneBarHasNoCorner) {
+  EntradaPilar e = prueba::PilarA();
+  e.cap_armadura = {2 * prueba::kArea16 * 41000, prueba::kArea16 * 41000, 0, 0};
+  e.num_barras = {0, 2, 1, 0, 0};
+  e.longitud = 6.0;
+  e.Md1 = 0;
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.FactorArmado[1], 1.5, 1e-9);
+  EXPECT_NEAR(r.FactorArmado[0], 1.0, 1e-9);
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.08310, 5e-5);
+  EXPECT_NEAR(r.ExcentricidadAdicional[0], 0.07887, 5e-5);
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.CuantiaDisponible, 0.10991, 5e-5);
+}
+
+// More axial force raises the load factor exactly while the failure lies
+// below the balance point of the section rated: under a fixed moment the
+// factor is Mu(gN)/M. Column (a), 2o16 a face (16.487 t a layer at fyd
+// 41000, yield 2.05 per mil), d 0.256, short at 2.00 m, Md1 4: x_lim =
+// 0.0035/0.00555 * 0.256 = 0.16144, the block 0.80952 * 0.16144 * 0.30 *
+// 1666.67 = 65.35 t, the compressed bars at 3.5 (0.16144 - 0.044)/0.16144 =
+// 2.55 per mil, yielded, cancel the tension bars: balance at 65.35 t. N 20
+// fails far below it (the factor rises with 5 % more N); N 150 fails above
+// (it falls): the harness's condition for the declared rise.
+TEST_F(CalcPilar, MoreAxialForceRaisesTheFactorOnlyBelowTheBalancePoint) {
+  EntradaPilar e = prueba::PilarA();
+  e.longitud = 2.0;
+  e.Md1 = 4;
+  for (double N : {20.0, 150.0}) {
+    SCOPED_TRACE(N);
+    e.Nd = N;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    EntradaPilar m = e;
+    m.Nd = 1.05 * N;
+    const ResultadoPilar s = Calc_Pilar(m, 2008, 0);
+    ASSERT_TRUE(r.calculado && s.calculado);
+    const bool bajo = r.CoefGlobal * N < 65.35;
+    EXPECT_EQ(PilarBajoElEquilibrio(e, r), bajo);
+    EXPECT_EQ(bajo, N < 100);
+    if (bajo) {
+      EXPECT_GT(s.CoefGlobal, r.CoefGlobal);
+    } else {
+      EXPECT_LT(s.CoefGlobal, r.CoefGlobal);
+    }
+  }
+}
+
+// A column with a bar at each corner and none between, turned a quarter
+// round (b and h, the two moments change places), is the same column and
+// reads the same, short or slender: 26 x 30, 2o16 a face, N 96, Md1 1.9,
+// Md2 3.9, at 2.90 m and 6.00 m (slender about b, beta 1 both ways: four
+// corner bars, nothing between).
+TEST_F(CalcPilar, ACornerBarColumnTurnedReadsTheSame) {
+  for (double l : {2.9, 6.0}) {
+    SCOPED_TRACE(l);
+    EntradaPilar e = prueba::PilarA();
+    e.ancho = 0.26, e.canto = 0.30;
+    e.longitud = l;
+    e.Nd = 96, e.Md1 = 1.9, e.Md2 = 3.9;
+    EntradaPilar g = e;
+    std::swap(g.ancho, g.canto);
+    std::swap(g.Md1, g.Md2);
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0), q = Calc_Pilar(g, 2008, 0);
+    ASSERT_TRUE(r.calculado && q.calculado);
+    EXPECT_NEAR(q.CoefGlobal, r.CoefGlobal, 1e-9);
+    EXPECT_EQ(TextosResultado(q).TxtRes1, TextosResultado(r).TxtRes1);
+    EXPECT_NEAR(q.ExcentricidadAdicional[0], r.ExcentricidadAdicional[1], 1e-12);
+    EXPECT_NEAR(q.FactorArmado[0], 1.0, 1e-12);
+    EXPECT_NEAR(q.FactorArmado[1], 1.0, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace zv

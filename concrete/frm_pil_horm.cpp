@@ -477,7 +477,9 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
       .Cuando("the column fails below its balance point",
-              [](const Formulario& f) { return BajoElEquilibrio(f, "TxtRes1", "TxtRes2"); });
+              CuandoDeUltimoCalculo<FrmPilHorm>([](const DatosVentanaPilar& d, const ResultadoPilar& r) {
+                return PilarBajoElEquilibrio(d.pilar, r);
+              }));
   a.Accion("TxtQ(1)").Tipico(2);
   a.Accion("TxtQ(2)").Tipico(1);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
@@ -487,12 +489,17 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
   for (const char* c : {"UCArmPilar(1)", "UCArmPilar(2)"})
-    a.Pendiente(c, {"TxtRes1"}, "one bar fewer or thinner in a main face can read a 0.01 higher load factor (biaxial bending with the accidental eccentricity)");
-  a.Pendiente("mirrored (txtTramo(3))", {"TxtRes1"},
-              "a slender column with bars on one face reads 1.13 against 1.02 when described from its other side");
-  a.Espejo("txtTramo(3)", "txtTramo(4)").Y("UCArmPilar(1).NumBarras", "UCArmPilar(2).NumBarras")
-      .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)")
-      .Y("LePil(0)", "LePil(2)").Y("LePil(1)", "LePil(3)");
+    a.Pendiente(c, {"TxtRes1"}, kPendienteBarrasPilar);
+  // Turned a quarter round, b and h, the two moments and the two planes'
+  // buckling lengths change places, and the main faces' bars become the
+  // side faces': the same column only with a bar at each corner and none
+  // between (a face of one bar, or bars of two sizes, is another column
+  // turned).
+  a.Espejo("txtTramo(3)", "txtTramo(4)").Y("TxtQ(1)", "TxtQ(2)")
+      .Y("LePil(0)", "LePil(2)").Y("LePil(1)", "LePil(3)")
+      .SoloCon("UCArmPilar(1).NumBarras", "2").SoloCon("UCArmPilar(2).NumBarras", "2")
+      .SoloCon("ChPil(3)", "0").SoloCon("ChPil(4)", "0")
+      .SoloConIguales("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro");
   a.Interruptor("minimum eccentricity", "TxtQ(1)", 0, 4, 40);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmPilHorm>());

@@ -131,6 +131,14 @@ class Autocomprobacion {
       return *this;
     }
     std::vector<std::pair<std::string, std::string>> condiciones;
+    // ... and while `a` and `b` hold the same stored value (a column turned
+    // a quarter round is the same column only while its four faces carry
+    // the same bars).
+    DatoEspejo& SoloConIguales(std::string a, std::string b) {
+      iguales.emplace_back(std::move(a), std::move(b));
+      return *this;
+    }
+    std::vector<std::pair<std::string, std::string>> iguales;
   };
   // A switch of a rule (short or slender, a class, a range's edge): `caja`
   // stepped from `desde` to `hasta` in `pasos` steps moves the element

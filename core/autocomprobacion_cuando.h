@@ -24,26 +24,6 @@ inline std::optional<double> CifraDeCaja(const Formulario& f, std::string_view n
   return LeeNumeroSiCabe(t);
 }
 
-// A column that fails below its balance point, where more axial force
-// raises the bending capacity. The failing axial force over the squash
-// load is the load factor over the axial coefficient ((Nc + U)/N). The
-// balance point of a symmetric section is 0.8 x_lim b alpha fcd with
-// x_lim = 0.0035/(0.0035 + fyd/Es) d = 0.617 d for B 500 S: about 0.44 of
-// the concrete's share Nc with d = 0.9 h, its bars' forces cancelling;
-// 0.4 of Nc + U keeps on the side of a smaller exemption for the usual
-// steel amounts.
-inline bool BajoElEquilibrio(const Formulario& f, std::string_view coef_carga,
-                             std::string_view coef_axil) {
-  const auto g = CifraDeCaja(f, coef_carga);
-  auto c = CifraDeCaja(f, coef_axil);
-  // An axial coefficient shown above its cap (">10"): at least the cap.
-  if (!c && f.Existe(coef_axil)) {
-    const std::string& t = f.C(coef_axil).Text();
-    if (!t.empty() && t[0] == '>' && EsTextoNumerico(t.substr(1))) c = LeeNumeroSiCabe(t.substr(1));
-  }
-  return g && c && *c > 0 && *g / *c <= 0.4;
-}
-
 // The top bars over a beam's or a joist's supports (UCArVig(1) and (4),
 // each with a second group over it, ticked in ChArV) are its resistance to
 // the hogging moments: one bar fewer, a diameter lower, a group unticked.

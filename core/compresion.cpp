@@ -149,23 +149,42 @@ double ExcentricidadAdicional(double beta, double eps_y, double eps, double h, d
          (50.0 * ic);
 }
 
-double FactorArmadoPandeo(double flexion, double laterales, int n_laterales) {
-  const double total = flexion + laterales;
-  if (!(total > 0.0)) return 1.0;
-  // is² in units of ((d - d')/2)²: the bending faces at 1, the side bars at
-  // their places along the face (or spread evenly: 1/3).
-  double y2 = 1.0 / 3.0;
-  if (n_laterales > 0) {
-    double s = 0.0;
-    for (int k = 1; k <= n_laterales; ++k) {
-      const double y = -1.0 + 2.0 * k / (n_laterales + 1);
-      s += y * y;
-    }
-    y2 = s / n_laterales;
+namespace {
+// Mean of y² over n bars evenly spaced between the corners at y = ±1 (both
+// excluded), or spread evenly over the face where n is unknown (1/3).
+double CuadradoMedioEntreEsquinas(int n) {
+  if (n <= 0) return 1.0 / 3.0;
+  double s = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double y = -1.0 + 2.0 * k / (n + 1);
+    s += y * y;
   }
-  const double is2 = (flexion + laterales * y2) / total;
-  return 1.0 / is2;
+  return s / n;
 }
+}  // namespace
+
+double FactorArmadoPandeo(double flexion, const std::vector<GrupoLateral>& laterales) {
+  // is² in units of ((d - d')/2)²: the bending faces at 1, each group of
+  // side bars at its places along the face.
+  double total = flexion, momento = flexion;
+  for (const GrupoLateral& g : laterales) {
+    total += g.capacidad;
+    momento += g.capacidad * CuadradoMedioEntreEsquinas(g.n);
+  }
+  if (!(total > 0.0)) return 1.0;
+  // Steel on the bending axis alone has no radius of gyration: the code's
+  // most spread arrangement (bars along the side faces only) stands for it.
+  if (!(momento > 0.0)) return 3.0;
+  return total / momento;
+}
+
+double FactorArmadoPandeo(double flexion, double laterales, int n_laterales) {
+  return FactorArmadoPandeo(flexion, std::vector<GrupoLateral>{{laterales, n_laterales}});
+}
+
+double EsquinasCara(double capacidad, int n) { return n >= 2 ? 2.0 * capacidad / n : 0.0; }
+
+int BarrasEntreEsquinasCara(int n) { return n >= 2 ? n - 2 : std::max(n, 0); }
 
 double FactorAlfaCompresion(double nu, double coef_fcd) {
   if (nu < 0.4) return 1.0;

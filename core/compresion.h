@@ -183,6 +183,25 @@ double ExcentricidadAdicional(double beta, double eps_y, double eps, double h, d
 // them on each face (0 when unknown: spread evenly). Two bending faces give
 // 1, bars along the sides only 3 in the limit. 1 with no steel at all.
 double FactorArmadoPandeo(double flexion, double laterales, int n_laterales);
+// The same with several groups of bars along the bending plane, each
+// `capacidad` spread over `n` bars evenly spaced between the corners of
+// its face (n 0: unknown, spread evenly): a rectangle bent across b, whose
+// main faces may carry different numbers of bars.
+struct GrupoLateral {
+  double capacidad = 0;
+  int n = 0;
+};
+double FactorArmadoPandeo(double flexion, const std::vector<GrupoLateral>& laterales);
+
+// The corner bars of a rectangle's main face of n bars of total capacity
+// `capacidad` (As·fyd, any unit): one at each end, 2·capacidad/n, with two
+// bars or more. A face of one bar has it at its middle, no corner: it
+// bends with the side faces as an intermediate bar, never as two corners
+// (that counted one bar twice). Unknown (n 0): none.
+double EsquinasCara(double capacidad, int n);
+// The bars of such a face between its corners: n - 2, or the one bar of a
+// face of one at its middle; 0 unknown.
+int BarrasEntreEsquinasCara(int n);
 
 // Detailing of a column's bars and ties (EHE art. 42.3.1, both editions),
 // one rule for the main program's column windows and the section checker.

@@ -165,6 +165,21 @@ TEST(Compresion, ApproximateSecondOrderEccentricity) {
   EXPECT_NEAR(FactorArmadoPandeo(4, 2, 1), 1.5, 1e-12);
   EXPECT_NEAR(FactorArmadoPandeo(4, 2, 2), 6.0 / (4.0 + 2.0 / 9.0), 1e-12);
   EXPECT_DOUBLE_EQ(FactorArmadoPandeo(0, 0, 0), 1.0);
+  // Groups of their own: 4 at the faces, a face's 1 bar on the axis (y 0)
+  // and the other face's 2 at y = -1/3, 1/3 (y^2 1/9): is^2 = (4 + 2/9)/7.
+  EXPECT_NEAR(FactorArmadoPandeo(4, {{1, 1}, {2, 2}}), 7.0 / (4.0 + 2.0 / 9.0), 1e-12);
+  // Steel on the axis alone: the code's most spread arrangement, 3.
+  EXPECT_DOUBLE_EQ(FactorArmadoPandeo(0, {{5, 1}}), 3.0);
+  // Corner bars of a face: two of n, none for a face of one (its bar stands
+  // at the middle) or of unknown bars; one bar between them for that face.
+  EXPECT_DOUBLE_EQ(EsquinasCara(12, 3), 8.0);
+  EXPECT_DOUBLE_EQ(EsquinasCara(12, 2), 12.0);
+  EXPECT_DOUBLE_EQ(EsquinasCara(12, 1), 0.0);
+  EXPECT_DOUBLE_EQ(EsquinasCara(12, 0), 0.0);
+  EXPECT_EQ(BarrasEntreEsquinasCara(4), 2);
+  EXPECT_EQ(BarrasEntreEsquinasCara(2), 0);
+  EXPECT_EQ(BarrasEntreEsquinasCara(1), 1);
+  EXPECT_EQ(BarrasEntreEsquinasCara(0), 0);
   EXPECT_DOUBLE_EQ(ExcentricidadEquivalente(0.02, 0.02), 0.02);
   EXPECT_NEAR(ExcentricidadEquivalente(-0.05, 0.1), 0.04, 1e-12);  // 0.06 - 0.02 = 0.4 e2
   EXPECT_NEAR(ExcentricidadEquivalente(0.05, 0.1), 0.08, 1e-12);

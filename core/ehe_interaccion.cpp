@@ -156,6 +156,29 @@ std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N
   return std::max(0.0, punto((lo + hi) / 2.0).M);
 }
 
+std::optional<double> AxilEquilibrio(const SeccionInteraccion& s) {
+  if (!(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return std::nullopt;
+  // The moment rises along the pivots to the balance point and falls
+  // beyond it: the largest of a fine sweep, then narrowed on its two
+  // neighbours (a golden-section search, the curve being unimodal there).
+  constexpr int kPasos = 300;
+  int mejor = 0;
+  double m_mejor = PuntoPivote(s, 0.0).M;
+  for (int k = 1; k <= kPasos; ++k) {
+    const double m = PuntoPivote(s, 3.0 * k / kPasos).M;
+    if (m > m_mejor) m_mejor = m, mejor = k;
+  }
+  double lo = 3.0 * std::max(mejor - 1, 0) / kPasos, hi = 3.0 * std::min(mejor + 1, kPasos) / kPasos;
+  for (int i = 0; i < 80 && hi - lo > 1e-12; ++i) {
+    const double a = lo + (hi - lo) * 0.381966, b = hi - (hi - lo) * 0.381966;
+    if (PuntoPivote(s, a).M < PuntoPivote(s, b).M)
+      lo = a;
+    else
+      hi = b;
+  }
+  return PuntoPivote(s, (lo + hi) / 2.0).N;
+}
+
 namespace {
 SeccionInteraccion SeccionSinBarras(FormaInteraccion forma, double ancho, double canto,
                                     double fcd, double alfa, double fyd) {

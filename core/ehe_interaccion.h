@@ -64,6 +64,14 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M);
 // strength.
 std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N);
 
+// The axial force (compression positive, t) of the section's balance
+// point: where its interaction diagram, for a moment compressing the face
+// at +canto/2, reaches its largest moment. Under a fixed moment the load
+// factor is Mu(g·N)/M: more axial force raises it exactly while the
+// failure g·N lies below this point. None for a section without concrete
+// or steel strength.
+std::optional<double> AxilEquilibrio(const SeccionInteraccion& s);
+
 // A rectangle bent about its depth `canto` with two equal bar layers of
 // capacity `capacidad_cara` each (t), their axes `recub` in from either
 // face: the symmetric section the column windows rate.

@@ -140,6 +140,45 @@ TEST(EheInteraccion, MomentWithTheAxialForceHeld) {
     EXPECT_NEAR(FactorCargaInteraccion(s, N, *MomentoUltimoConAxil(s, N)), 1.0, 2e-3) << N;
 }
 
+// The balance point, by hand: 30 x 30, d' 0.044 (d 0.256), 2o16 a face at
+// fyd 40000 (16.085 t a layer), fcd 1666.67, alpha 1. The tension bars
+// reach their yield 2 per mil as the face reaches 3.5: x_lim = 0.0035/0.0055
+// * 0.256 = 0.16291; the block 0.80952 x b fcd = 65.94 t at 0.41597 x; the
+// compressed bars at 3.5 (0.16291 - 0.044)/0.16291 = 2.55 per mil, yielded:
+// the bars cancel, N = 65.94 t, M = 65.94 (0.15 - 0.06777) + 2 * 16.085 *
+// 0.106 = 8.832 t*m. Deeper, the block's moment still grows by 404.8 (0.15
+// - 0.832 x) = 5.8 t*m a metre, but the tension bars unload by 2e7 *
+// 4.0212e-4 * 0.0035 * 0.256/x^2 = 271 t a metre at 0.106: the moment
+// falls; shallower both bars yield and it rises. Under a fixed moment the
+// load factor is Mu(gN)/M: more axial force raises it below 65.94 t of
+// failure and lowers it above.
+TEST(EheInteraccion, BalancePointByHand) {
+  const SeccionInteraccion s =
+      SeccionRectangularCaras(0.30, 0.30, 0.044, 2500 / 1.5, 1.0, 40000, 2 * 2.0106e-4 * 40000);
+  const auto nb = AxilEquilibrio(s);
+  ASSERT_TRUE(nb.has_value());
+  EXPECT_NEAR(*nb, 65.94, 0.35);
+  EXPECT_NEAR(*MomentoUltimoConAxil(s, *nb), 8.832, 0.05);
+  // Under M 4 t*m the factor g = Mu(gN)/4 rises with N while gN < 65.94
+  // and falls beyond.
+  double antes = 0;
+  for (double N = 10; N <= 120; N *= 1.05) {
+    const double g = FactorCargaInteraccion(s, N, 4);
+    if (antes > 0) {
+      if (g * N < *nb - 1.0) {
+        EXPECT_GT(g, antes) << N;
+      }
+      if (antes * N / 1.05 > *nb + 1.0) {
+        EXPECT_LT(g, antes) << N;
+      }
+    }
+    antes = g;
+  }
+  SeccionInteraccion vacia = s;
+  vacia.fcd = 0;
+  EXPECT_FALSE(AxilEquilibrio(vacia).has_value());
+}
+
 // A section whose bars carry nothing is plain concrete: no strength in
 // tension, yet a compression ray meets the boundary where the concrete
 // takes it, not at the origin the tension pivots leave it at. 30 x 30,

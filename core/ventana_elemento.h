@@ -374,4 +374,16 @@ Autocomprobacion::FuncionCota CotaDeUltimoCalculo(F f) {
   };
 }
 
+// The condition of a declared rise (Autocomprobacion::DatoAccion::Cuando)
+// from the last Calculate of window class V: `f(entrada, resultado)`;
+// false before a Calculate.
+template <class V, class F>
+std::function<bool(const Formulario&)> CuandoDeUltimoCalculo(F f) {
+  return [f](const Formulario& v) {
+    const auto* w = dynamic_cast<const V*>(&v);
+    if (!w || !w->UltimaEntrada() || !w->UltimoResultado()) return false;
+    return static_cast<bool>(f(*w->UltimaEntrada(), *w->UltimoResultado()));
+  };
+}
+
 }  // namespace zv

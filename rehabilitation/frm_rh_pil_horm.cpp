@@ -287,7 +287,9 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
       .Cuando("the column fails below its balance point",
-              [](const Formulario& f) { return BajoElEquilibrio(f, "TxtRes1", "TxtRes2"); });
+              CuandoDeUltimoCalculo<FrmRhPilHorm>([](const DatosVentanaRhPilar& d, const ResultadoPilar& r) {
+                return PilarBajoElEquilibrio(d.pilar, r);
+              }));
   a.Accion("TxtQ(1)").Tipico(1);
   a.Accion("TxtQ(2)").Tipico(0.5);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
@@ -295,9 +297,7 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
   for (const char* c : {"UCArmPilar(1)", "UCArmPilar(2)"})
-    a.Pendiente(c, {"TxtRes1"}, "one bar fewer in a main face can read a 0.01 higher load factor (biaxial bending with the accidental eccentricity)");
-  a.Pendiente("TxtQ(3)", {"TxtRes1"},
-              "an existing column with an upper column and the limit value ticked reads 1.04 -> 1.10 with 1 % more axial force just above 0.4 of the squash load: a step");
+    a.Pendiente(c, {"TxtRes1"}, kPendienteBarrasPilar);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }

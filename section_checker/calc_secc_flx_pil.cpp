@@ -122,8 +122,8 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     // or the side faces with their intermediate bars and one corner bar of
     // each main face; a pair of two moments bends both sets and takes the
     // weaker, as the main program's columns rate it.
-    const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
-                            (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
+    const double esquinas =
+        (EsquinasCara(r.CapArm[0], e.cara1.n) + EsquinasCara(r.CapArm[1], e.cara2.n)) / 2.0;
     const auto cuantia = [&](const FlexionReducida& f) {
       return CuantiaDisponiblePar(f, r.CapArm[0], r.CapArm[1], r.CapArm[3], esquinas, r.CapArm[2],
                                   Uc);
@@ -216,6 +216,25 @@ PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil
   p.coef = r.gamma;
   p.coef_axil = N != 0 ? r.coef_axil : 0.0;
   return p;
+}
+
+bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+  if (r.rechazo != 0 || !(e.Nd > 0.0)) return false;
+  SeccionInteraccion s;
+  if (e.circular) {
+    const int n = std::max(e.circulo.n, 0);
+    s = SeccionCircularBarras(e.D, r.fcd, r.coef_fcd, r.fyd, n, n > 0 ? r.Us / n : 0.0,
+                              e.D / 2 - r.recub, 0.0);
+  } else {
+    // The governing reduction's rectangle and face layers, as rated.
+    const double Uc = e.h * e.b * r.fcd;
+    const double canto = r.reducida_al_ancho ? e.b : e.h;
+    const double ancho = r.reducida_al_ancho ? e.h : e.b;
+    s = SeccionRectangularCaras(ancho, canto, r.recub, r.fcd, r.coef_fcd, r.fyd,
+                                r.omega_a * Uc / 2);
+  }
+  const std::optional<double> equilibrio = AxilEquilibrio(s);
+  return equilibrio && std::min(static_cast<double>(r.gamma), 4.0) * e.Nd <= *equilibrio;
 }
 
 }  // namespace zv

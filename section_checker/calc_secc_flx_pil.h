@@ -79,4 +79,9 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e);
 // direction's moment with its minimum eccentricity.
 PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r);
 
+// Whether the check's failure (its load factor times N) lies at or below
+// the balance point of the section it rated (AxilEquilibrio), as the main
+// program's columns decide it.
+bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r);
+
 }  // namespace zv

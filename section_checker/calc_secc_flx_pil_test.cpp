@@ -370,6 +370,30 @@ TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
   }
 }
 
+// A main face of one bar has it at its middle: bent across b it stands on
+// the axis, no corner of the side faces. Default 30 x 30, face 1 2o25, face
+// 2 1o25 (19.635 t a bar), no side bars, N 0, M2 17.5 (both pairs bend
+// across b alone): the side faces bend with face 1's corner bars, one each,
+// omega = 2 * 19.635/150 = 0.2618 (face 2's bar counted as a corner of both
+// side faces doubled it, 0.5236). Pure bending by hand (pivot A, 10 per mil
+// at d = 0.2545): 2.4 per mil at the top, x = 0.0024/0.0124 * 0.2545 =
+// 0.04926; the block 0.7222 x b fcd = 17.79 t at 0.3878 x = 0.0191 from the
+// top; the compressed bar 2.4 (0.04926 - 0.0455)/0.04926 = 0.183 per mil,
+// 1.80 t; N = 17.79 + 1.80 - 19.635 = 0; M = 17.79 * 0.1309 + (1.80 +
+// 19.635) * 0.1045 = 4.569 t*m: 4.569/17.5 = 0.261.
+TEST(CalcSeccFlxPil, AFaceOfOneBarHasNoCorner) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.cara2 = {1, 25};
+  e.Nd = 0;
+  e.Md1 = 0;
+  e.Md2 = 17.5;
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.omega_a, 0.2618, 5e-5);
+  EXPECT_NEAR(r.gamma, 0.261, 0.005);
+}
+
 // A thinner or weaker section never reads safer in biaxial bending, whatever
 // its reduced axial force nu' = N/(h b fcd) does to beta. 30 x 30, 3o20 a
 // main face, cover 25, ties o8 (Recub 0.025 + 0.008 + 0.010 = 0.043), N 66,

@@ -439,17 +439,23 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
       .Cuando("the column fails below its balance point",
-              [](const Formulario& f) { return BajoElEquilibrio(f, "TxtRes1", "txtRes2"); });
+              CuandoDeUltimoCalculo<FrmSeccFlxPil>(
+                  [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+                    return SeccFlxPilBajoElEquilibrio(e, r);
+                  }));
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)").Tipico(20);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
   a.Resistencia("UCArmPilar(0).NumBarras");
-  a.Espejo("txtTramo(3)", "txtTramo(4)").Y("UCArmPilar(1).NumBarras", "UCArmPilar(2).NumBarras")
-      .Y("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro").Y("TxtQ(1)", "TxtQ(2)");
+  // Turned a quarter round (b and h, the two moments change places) the
+  // main faces' bars become the side faces': the same section only with a
+  // bar at each corner and none between.
+  a.Espejo("txtTramo(3)", "txtTramo(4)").Y("TxtQ(1)", "TxtQ(2)")
+      .SoloCon("UCArmPilar(1).NumBarras", "2").SoloCon("UCArmPilar(2).NumBarras", "2")
+      .SoloCon("ChPil(3)", "0").SoloCon("ChPil(4)", "0")
+      .SoloConIguales("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro");
   a.Resistencia("UCArmPilar(1).NumBarras");
   a.Resistencia("UCArmPilar(2).NumBarras");
-  for (const char* c : {"txtTramo(3)", "txtTramo(4)"})
-    a.Pendiente(c, {"TxtRes1"}, "the biaxial reduction's factor steps with the axial ratio: a weaker section can read a smaller reduced moment");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota("load factor within the section's strain-compatibility capacity",
          CotaDeUltimoCalculo<FrmSeccFlxPil>(

@@ -460,6 +460,8 @@ class Arnes {
     for (const auto& e : a_.Espejos()) {
       for (const auto& [p, q] : e.entradas) existe(p), existe(q);
       for (const auto& [p, q] : e.resultados) existe(p), existe(q);
+      for (const auto& [p, q] : e.iguales) existe(p), existe(q);
+      for (const auto& c : e.condiciones) existe(c.first);
     }
     for (const auto& x : a_.Interruptores()) existe(x.caja);
     for (const auto& x : a_.Unidades()) existe(x.caja);
@@ -856,6 +858,14 @@ class Arnes {
         const Referencia rc = Ref(caja);
         const auto sc = prueba::ValorGuardado(m, rc.control, rc.prop);
         if (!sc || m.substr(sc->first, sc->second - sc->first) != valor) hecho = false;
+      }
+      for (const auto& [p, q] : e.iguales) {
+        const Referencia rp = Ref(p), rq = Ref(q);
+        const auto sp = prueba::ValorGuardado(m, rp.control, rp.prop);
+        const auto sq = prueba::ValorGuardado(m, rq.control, rq.prop);
+        if (!sp || !sq ||
+            m.substr(sp->first, sp->second - sp->first) != m.substr(sq->first, sq->second - sq->first))
+          hecho = false;
       }
       for (const auto& [p, q] : e.entradas) {
         if (!hecho) break;
