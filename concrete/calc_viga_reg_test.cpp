@@ -273,12 +273,17 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 1415, 24}));
 }
 
-TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
+TEST(CalcVigaReg, ASupportThatIsNotDuctileKeepsItsOwnMomentOnly) {
   // 6 o 25 over the left support: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t;
   // its d to the centroid of its 3 o 16 and 6 o 25 in one layer: (6.0319e-4
   // x 0.008 + 29.452e-4 x 0.0125)/35.484e-4 = 0.011735 over the stirrup, d =
   // 0.393 - (0.025 + 0.008 + 0.011735) = 0.348265,
-  // omega = (123.421 - 20.980)/(0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883 >= 0.42.
+  // omega = (123.421 - 20.980)/(0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883:
+  // x/d = 1.45*0.5883 = 0.853, no share admitted (56 - 125*0.853 < 0).
+  // The right support (3 o 16 both faces, omega 0) admits its 20 %, so it
+  // takes the typed 15 %: -8 -> -6.8. The span's law x(5 - x) between -10
+  // and -6.8 peaks at 6.25 - 8.4 + 3.2^2/(2*2*25) = -2.0476, against -2.71
+  // between -10 and -8: the span 6 + 0.6624 = 6.6624.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.barras[1] = {6, 25, true};
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
@@ -286,12 +291,105 @@ TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
   EXPECT_NEAR(r.OmegaIzq, 0.5883, 1e-3);
   EXPECT_FALSE(r.DuctilIzq);
   EXPECT_TRUE(r.DuctilDer);
-  EXPECT_EQ(r.Redistribucion, 0.0);
+  EXPECT_EQ(r.RedistribucionIzq, 0.0);
+  EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
   EXPECT_EQ(r.MomIzqRed, -10.0);
-  EXPECT_EQ(r.MomDerRed, -8.0);
-  EXPECT_EQ(r.MomVanoRed, 6.0);
+  EXPECT_DOUBLE_EQ(r.MomDerRed, -6.8);
+  EXPECT_NEAR(r.MomVanoRed, 6.6624, 1e-4);  // the law at its 301 stations
   ASSERT_FALSE(r.avisos.empty());
   EXPECT_EQ(r.avisos[0].msg, 948);
+}
+
+TEST(CalcVigaReg, ASupportInTheDuctilityTaperTakesThePartItAdmits) {
+  // 4 o 20 over the left support beside the 3 o 16: F = 12.5664e-4*34782.61
+  // = 43.7092 t; in one layer the centroid (6.0319e-4 x 0.008 + 12.5664e-4
+  // x 0.010)/18.5983e-4 = 0.0093514 over the stirrup, d = 0.393 - 0.0423514
+  // = 0.3506486; omega = 43.7092/(0.30*1666.667*0.3506486) = 0.249305,
+  // x/d = 1.45*0.249305 = 0.361492: 56 - 125*0.361492 = 10.8135 % admitted,
+  // below the typed 15 % (Msg 2250 with it). ML' = -10*(1 - 0.108135) =
+  // -8.91865; the right support (omega 0) takes the 15 %, MR' = -6.8.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.barras[1] = {4, 20, true};
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.OmegaIzq, 0.249305, 1e-5);
+  EXPECT_NEAR(r.RedistribucionIzq, 0.108135, 1e-5);
+  EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
+  EXPECT_NEAR(r.MomIzqRed, -8.91865, 1e-4);
+  EXPECT_DOUBLE_EQ(r.MomDerRed, -6.8);
+  const auto a = std::find_if(r.avisos.begin(), r.avisos.end(),
+                              [](const Aviso& x) { return x.msg == 2250; });
+  ASSERT_NE(a, r.avisos.end());
+  EXPECT_NEAR(a->valores.at(0), 10.8135, 1e-3);
+  EXPECT_EQ(std::count_if(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& x) { return x.msg == 948 || x.msg == 2251; }),
+            0);
+}
+
+TEST(CalcVigaReg, FewerTopBarsOverASupportNeverReadASaferBending) {
+  // The left support's extra group stepped from 8 o 20 (omega about 0.50,
+  // no redistribution) down to none (omega 0, the typed 15 %). With the
+  // redistribution all or nothing by the section's x/d <= 0.45 (and
+  // stopped at both supports by either), one bar fewer across omega 0.31
+  // gave the left quotient 1/0.85 more moment credit, and the right
+  // support its 15 % back: both read safer with less steel. Each support's
+  // share now falls continuously with its own steel: every quotient and
+  // "Flexion" only fall as bars are taken away, and the right support's
+  // share never moves.
+  EntradaVigaReg er = VigaRegCortante();
+  // Frame moments the sections nearly carry, so that each quotient counts.
+  er.MomIzq = -5, er.MomDer = -4, er.MomVano = 3.5;
+  std::optional<ResultadoVigaReg> antes;
+  for (int n = 8; n >= 0; --n) {
+    er.viga.barras[1] = {static_cast<double>(n), 20, n > 0};
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << n;
+    EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15) << n;
+    if (antes) {
+      EXPECT_LE(r.RedistribucionIzq, 0.15) << n;
+      EXPECT_GE(r.RedistribucionIzq, antes->RedistribucionIzq) << n;
+      EXPECT_LE(*r.CoefFlexApoyoIzq, *antes->CoefFlexApoyoIzq + 1e-12) << n;
+      EXPECT_LE(*r.CoefFlexApoyoDer, *antes->CoefFlexApoyoDer + 1e-12) << n;
+      EXPECT_LE(*r.CoefFlexVano, *antes->CoefFlexVano + 1e-12) << n;
+      EXPECT_LE(r.CoefFlexion, antes->CoefFlexion + 1e-12) << n;
+    }
+    antes = r;
+  }
+  EXPECT_DOUBLE_EQ(antes->RedistribucionIzq, 0.15);
+}
+
+TEST(CalcVigaReg, TheServiceLawIsTheTypedRedistributionWhateverTheBars) {
+  // Frame -2, -1.6, typed 15 %: Ms = 6.25 - 0.85*(2 + 1.6)/2 = 4.72 with
+  // any bars (each support's service capacity above 1.7 and 1.36). A left
+  // support that admits none (6 o 25, omega 0.588) or part (4 o 20), or
+  // thinner bottom bars (2 o 12: Ts - Tc larger, less ductile), took the
+  // service law back to the frame's, 6.25 - 1.8 = 4.45: fewer bottom bars
+  // read a smaller deflection. Now the deflection only grows as the bottom
+  // bars thin (the cracked inertia falls with them).
+  struct Caso {
+    GrupoBarras izq, inf;
+  };
+  const Caso casos[] = {
+      {{0, 20, false}, {3, 16, true}},
+      {{4, 20, true}, {3, 16, true}},
+      {{6, 25, true}, {3, 16, true}},
+      {{6, 25, true}, {2, 16, true}},
+      {{6, 25, true}, {2, 12, true}},
+  };
+  double flecha = 0;
+  for (const Caso& k : casos) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+    er.viga.barras[1] = k.izq;
+    er.viga.barras[kInfContinua] = k.inf;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MomServVano, 4.72, 1e-5) << k.izq.num << " " << k.inf.diametro;
+    if (k.izq.num == 6) {
+      EXPECT_GE(r.FlechaActiva, flecha - 1e-12) << k.inf.num << " o " << k.inf.diametro;
+      flecha = r.FlechaActiva;
+    }
+  }
 }
 
 TEST(CalcVigaReg, OneSidedCantilever) {
@@ -852,9 +950,12 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // Bars: 6 o 16 = 12.0637e-4*43478.26 = 52.4509 t; 11 o 25 = 53.996e-4*
   // 43478.26 = 234.7658 t.
   // Ductility (EHE art. 21.4): left omega = 234.7658/(1.2*0.355322*1666.667) =
-  // 234.7658/710.644 = 0.33036, 1.45*0.33036 = 0.4790 > 0.45: not ductile (Msg
-  // 948 first); right omega 0. No redistribution anywhere: ML' = -13, MR' =
-  // -12, MV' = 7.
+  // 234.7658/710.644 = 0.33036, x/d = 1.45*0.33036 = 0.4790: 56 - 59.88 < 0,
+  // not ductile (Msg 948 first), ML' = -13; right omega 0, 20 % admitted:
+  // the typed 15 %, MR' = 0.85*-12 = -10.2. The span's law on [1.5, 3.5]
+  // (below) between the ends: 14.4x - 3x^2 + 3 - 13 + (13 - MR)x/5, from
+  // 14.6x - 3x^2 - 10 (peak 14.6^2/12 - 10 = 7.76333) to 14.96x - 3x^2 - 10
+  // (14.96^2/12 - 10 = 8.65013): MV' = 7 + 0.8868 = 7.8868.
   // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
   // simply supported: RA = 15 + 2 x 3.5/5 = 16.4, RB = 15.6. Law (stations
   // 100-200 over [1.5, 3.5], step 0.02): 16.4x - 3x^2 - 2(x - 1.5), largest
@@ -876,9 +977,10 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 28.0908 + 3 = 18.9732, credit 81.5221 - 63.2889*0.612 = 42.7893,
   // 60.9314/25.6138 = 2.3788 -> 2.379 (the mean of the ends against M0,
   // ((81.5221 + 18.2332)/2 + 18.1421)/27.378 = 2.484, overstated it); the
-  // right support's quotient 18.2332/(1.35*12)
-  // = 1.12551 is the smallest (left 81.5221/17.55 = 4.645, span
-  // 18.1421/9.45 = 1.920): "Flexion" 1.126 (it showed the mechanism's).
+  // right support's quotient 18.2332/(1.35*10.2) = 1.32412 is the smallest
+  // (left 81.5221/17.55 = 4.645, span 18.1421/(1.35*7.8868) = 1.70393):
+  // "Flexion" 1.324 (it showed the mechanism's; with the left support's
+  // lack of ductility stopping the right one's share too, 1.126).
   // Web crushing: Vu1 = 0.30*1666.667*1.2*d, the left end's 0.355322 =
   // 213.1931 (the right's 215.4).
   // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
@@ -899,16 +1001,17 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_NEAR(r.OmegaDer, 0.0, 1e-12);
   EXPECT_FALSE(r.DuctilIzq);
   EXPECT_TRUE(r.DuctilDer);
-  EXPECT_EQ(r.Redistribucion, 0.0);
+  EXPECT_EQ(r.RedistribucionIzq, 0.0);
+  EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
   EXPECT_EQ(r.MomIzqRed, -13.0);
-  EXPECT_EQ(r.MomDerRed, -12.0);
-  EXPECT_EQ(r.MomVanoRed, 7.0);
+  EXPECT_DOUBLE_EQ(r.MomDerRed, -10.2);
+  EXPECT_NEAR(r.MomVanoRed, 7.8868, 1e-4);
   EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
   EXPECT_NEAR(r.MomUltIzq, 81.5221, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.2332, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.1421, 2e-3);
   EXPECT_NEAR(r.CoefMecanismo, 2.379, 1e-9);
-  EXPECT_NEAR(r.CoefFlexion, 1.12551, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.32412, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 213.1931, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 19.575, 1e-6);

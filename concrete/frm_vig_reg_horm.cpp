@@ -345,11 +345,6 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyos(a);
-  a.Pendiente("UCArVig(4)", {"TxtRes1"}, "a thinner top bar over the right support reads a 0.01 safer bending coefficient");
-  a.Pendiente("UCArVig(1)", {"TxtRes1", "TxtRes2"}, "a thinner top bar over the left support reads safer bending and shear");
-  a.Pendiente("ChArV(1)", {"TxtRes1", "TxtRes2"}, "the left support's top group unticked reads safer bending and shear");
-  a.Pendiente("TextDviga(1)", {"TxtRes1", "TxtRes3"}, "a 1 cm shallower beam reads safer bending and deflection");
-  a.Pendiente("UCArVig(7)", {"TxtRes3"}, "fewer or thinner bottom bars read a smaller deflection");
   a.Pendiente("TxtQ(5)", {"TxtRes2"}, "a tip load can read a safer shear, not declared as relieved");
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");

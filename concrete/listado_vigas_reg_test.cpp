@@ -223,7 +223,8 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
 // m kN; 162.00 and -158.00 kN. Each face at its own bars' depth (the left
 // support 0.355322, the right one and the span 0.359, calc_viga_reg_test):
 // capacities right 18.2332 -> 182.33 and span 18.1421 -> 181.42 m kN,
-// "Flexion" the right support's 18.2332/(1.35*12) = 1.1255 -> 1.13. Shear
+// "Flexion" the right support's 18.2332/(1.35*0.85*12) = 1.3241 -> 1.32 (the
+// right support admits the typed 15 % though the left one admits none). Shear
 // at each end's d (the span's reactions with the frame's moments)
 // 183.16894 -> 183.17 and 166.671 -> 166.67 kN; Vsu at the stirrups' 40000
 // cap 2.89339 -> 28.93 and 8.66175 -> 86.62 kN. The transverse check fails
@@ -257,8 +258,8 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   ComparaReg(Tramo(l, "Tex1", "M343", 5),
              Esperado({{"Tex1", "M343", "182#33 " + kRegMkN},
                        {"Tex1", "M344", "181#42 " + kRegMkN},
-                       // the right support's 18.2332/(1.35*12) = 1.1255
-                       {"Tex1", "M478", "1#13"},
+                       // the right support's 18.2332/(1.35*10.2) = 1.3241
+                       {"Tex1", "M478", "1#32"},
                        {"Tit3", "M1225", ""},
                        {"Tex1", "M1227", " "}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 0),
