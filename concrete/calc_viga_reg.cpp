@@ -183,8 +183,14 @@ void VigaReg::Flexion() {
   ley.reserve(r.estaciones.size());
   for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, r.MomIsoViga[j]);
   const double L = r.LuzViga;
-  const double dI = r.RedistribucionIzq, dD = r.RedistribucionDer;
+  // Each support is checked with the share its own section admits; the
+  // span with the typed share shed by both, the law the designer chose:
+  // the larger span moment of the two laws, so that a support admitting
+  // less (a weaker concrete, fewer bottom bars, a shallower beam) never
+  // hands the span back a smaller moment and reads it safer.
+  const double dI = r.RedistribucionIzq, dD = r.RedistribucionDer, dV = r.Redistribucion;
   MomentosRedistribuidos m = Redistribuye(er.MomIzq, er.MomDer, er.MomVano, dI, dD, L, ley);
+  m.vano = Redistribuye(er.MomIzq, er.MomDer, er.MomVano, dV, dV, L, ley).vano;
   r.MomIzqPortico = er.MomIzq;
   r.MomDerPortico = er.MomDer;
   r.MomVanoPortico = er.MomVano;
@@ -204,7 +210,7 @@ void VigaReg::Flexion() {
     m.vano = -std::numeric_limits<double>::infinity();
     r.MomVanoPortico = m.vano;
     for (const auto& d : er.disposiciones_vano) {
-      m.vano = std::max(m.vano, Redistribuye(d[0], d[2], d[1], dI, dD, L, ley).vano);
+      m.vano = std::max(m.vano, Redistribuye(d[0], d[2], d[1], dV, dV, L, ley).vano);
       r.MomVanoPortico = std::max(r.MomVanoPortico, d[1]);
     }
   }

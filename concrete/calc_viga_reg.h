@@ -76,7 +76,7 @@ struct ResultadoVigaReg : ResultadoViga {
   // it admits any redistribution, and the fraction applied at each support:
   // the typed one, never above what its section admits. `Redistribucion`
   // is the typed fraction (at most the 20 % any section admits), the one
-  // the service moments take.
+  // the span's ultimate moment and the service moments take.
   double OmegaIzq = 0, OmegaDer = 0;
   bool DuctilIzq = false, DuctilDer = false;
   double RedistribucionIzq = 0, RedistribucionDer = 0;

@@ -281,9 +281,11 @@ TEST(CalcVigaReg, ASupportThatIsNotDuctileKeepsItsOwnMomentOnly) {
   // omega = (123.421 - 20.980)/(0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883:
   // x/d = 1.45*0.5883 = 0.853, no share admitted (56 - 125*0.853 < 0).
   // The right support (3 o 16 both faces, omega 0) admits its 20 %, so it
-  // takes the typed 15 %: -8 -> -6.8. The span's law x(5 - x) between -10
-  // and -6.8 peaks at 6.25 - 8.4 + 3.2^2/(2*2*25) = -2.0476, against -2.71
-  // between -10 and -8: the span 6 + 0.6624 = 6.6624.
+  // takes the typed 15 %: -8 -> -6.8. The span takes the typed 15 % shed by
+  // both (the larger of the two laws' span moments): its law x(5 - x)
+  // between -8.5 and -6.8 peaks at 6.25 - 7.65 + 1.7^2/100 = -1.3711,
+  // against -2.71 between -10 and -8: 6 + 1.3389 = 7.3389 (between -10 and
+  // -6.8 only 6.6624, 6.25 - 8.4 + 3.2^2/100 = -2.0476).
   EntradaVigaReg er = VigaRegCortante();
   er.viga.barras[1] = {6, 25, true};
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
@@ -295,7 +297,7 @@ TEST(CalcVigaReg, ASupportThatIsNotDuctileKeepsItsOwnMomentOnly) {
   EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
   EXPECT_EQ(r.MomIzqRed, -10.0);
   EXPECT_DOUBLE_EQ(r.MomDerRed, -6.8);
-  EXPECT_NEAR(r.MomVanoRed, 6.6624, 1e-4);  // the law at its 301 stations
+  EXPECT_NEAR(r.MomVanoRed, 7.3389, 1e-4);  // the law at its 301 stations
   ASSERT_FALSE(r.avisos.empty());
   EXPECT_EQ(r.avisos[0].msg, 948);
 }
@@ -356,6 +358,58 @@ TEST(CalcVigaReg, FewerTopBarsOverASupportNeverReadASaferBending) {
     antes = r;
   }
   EXPECT_DOUBLE_EQ(antes->RedistribucionIzq, 0.15);
+}
+
+TEST(CalcVigaReg, AShallowerBeamNeverReadsASaferBendingOrDeflection) {
+  // A beam 1 cm shallower raises each support's omega (its d falls): with
+  // the redistribution all or nothing, crossing x/d 0.45 took the span's
+  // share back to the supports, and the span's quotient and the service
+  // law read safer on a weaker beam. Stepped from 45 to 30 cm, with the
+  // left support in the ductility taper (4 o 20 beside the 3 o 16) and the
+  // frame's moments such that the span governs: "Flexion" and the span's
+  // quotient never rise, the deflection never falls.
+  for (const double MV : {3.0, 6.0}) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.barras[1] = {4, 20, true};
+    er.MomIzq = -4, er.MomDer = -3, er.MomVano = MV;
+    std::optional<ResultadoVigaReg> antes;
+    for (int h = 45; h >= 30; --h) {
+      er.viga.canto = h - 0.7;
+      const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+      ASSERT_TRUE(r.calculado) << h;
+      if (antes) {
+        EXPECT_LE(r.RedistribucionIzq, antes->RedistribucionIzq + 1e-12) << h;
+        EXPECT_LE(*r.CoefFlexVano, *antes->CoefFlexVano + 1e-12) << MV << " " << h;
+        EXPECT_LE(r.CoefFlexion, antes->CoefFlexion + 1e-12) << MV << " " << h;
+        EXPECT_GE(r.FlechaActiva, antes->FlechaActiva - 1e-12) << MV << " " << h;
+      }
+      antes = r;
+    }
+  }
+}
+
+TEST(CalcVigaReg, AWeakerConcreteNeverReadsASaferBending) {
+  // A weaker concrete raises omega as a shallower beam does (fcd in its
+  // denominator): the left support admits less of the typed share, but
+  // the span keeps the typed share shed by both, so its quotient (whose
+  // capacity barely moves with fcd) never rises. fck stepped from 35 down
+  // to 20 N/mm2 with the span governing.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.barras[1] = {4, 20, true};
+  er.MomIzq = -4, er.MomDer = -3, er.MomVano = 6;
+  std::optional<ResultadoVigaReg> antes;
+  for (int fck = 3500; fck >= 2000; fck -= 100) {
+    er.viga.fck = fck;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << fck;
+    if (antes) {
+      EXPECT_LE(r.RedistribucionIzq, antes->RedistribucionIzq + 1e-12) << fck;
+      EXPECT_LE(*r.CoefFlexVano, *antes->CoefFlexVano + 1e-12) << fck;
+      EXPECT_LE(r.CoefFlexion, antes->CoefFlexion + 1e-12) << fck;
+    }
+    antes = r;
+  }
+  EXPECT_LT(antes->RedistribucionIzq, 0.15);
 }
 
 TEST(CalcVigaReg, TheServiceLawIsTheTypedRedistributionWhateverTheBars) {
@@ -952,10 +1006,11 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // Ductility (EHE art. 21.4): left omega = 234.7658/(1.2*0.355322*1666.667) =
   // 234.7658/710.644 = 0.33036, x/d = 1.45*0.33036 = 0.4790: 56 - 59.88 < 0,
   // not ductile (Msg 948 first), ML' = -13; right omega 0, 20 % admitted:
-  // the typed 15 %, MR' = 0.85*-12 = -10.2. The span's law on [1.5, 3.5]
-  // (below) between the ends: 14.4x - 3x^2 + 3 - 13 + (13 - MR)x/5, from
-  // 14.6x - 3x^2 - 10 (peak 14.6^2/12 - 10 = 7.76333) to 14.96x - 3x^2 - 10
-  // (14.96^2/12 - 10 = 8.65013): MV' = 7 + 0.8868 = 7.8868.
+  // the typed 15 %, MR' = 0.85*-12 = -10.2. The span takes the typed 15 %
+  // off both supports: its law on [1.5, 3.5] (below) between the ends,
+  // 14.4x - 3x^2 + 3 - ML + (ML - MR)x/5, from 14.6x - 3x^2 - 10 (ML 13, MR
+  // 12: peak 14.6^2/12 - 10 = 7.76333) to 14.57x - 3x^2 - 8.05 (ML 11.05,
+  // MR 10.2: 14.57^2/12 - 8.05 = 9.64041): MV' = 7 + 1.87708 = 8.87708.
   // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
   // simply supported: RA = 15 + 2 x 3.5/5 = 16.4, RB = 15.6. Law (stations
   // 100-200 over [1.5, 3.5], step 0.02): 16.4x - 3x^2 - 2(x - 1.5), largest
@@ -978,7 +1033,7 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 60.9314/25.6138 = 2.3788 -> 2.379 (the mean of the ends against M0,
   // ((81.5221 + 18.2332)/2 + 18.1421)/27.378 = 2.484, overstated it); the
   // right support's quotient 18.2332/(1.35*10.2) = 1.32412 is the smallest
-  // (left 81.5221/17.55 = 4.645, span 18.1421/(1.35*7.8868) = 1.70393):
+  // (left 81.5221/17.55 = 4.645, span 18.1421/(1.35*8.87708) = 1.51385):
   // "Flexion" 1.324 (it showed the mechanism's; with the left support's
   // lack of ductility stopping the right one's share too, 1.126).
   // Web crushing: Vu1 = 0.30*1666.667*1.2*d, the left end's 0.355322 =
@@ -1005,7 +1060,7 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
   EXPECT_EQ(r.MomIzqRed, -13.0);
   EXPECT_DOUBLE_EQ(r.MomDerRed, -10.2);
-  EXPECT_NEAR(r.MomVanoRed, 7.8868, 1e-4);
+  EXPECT_NEAR(r.MomVanoRed, 8.87708, 1e-4);
   EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
   EXPECT_NEAR(r.MomUltIzq, 81.5221, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.2332, 2e-3);
