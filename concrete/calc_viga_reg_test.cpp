@@ -273,59 +273,60 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 1415, 24}));
 }
 
-TEST(CalcVigaReg, ASupportThatIsNotDuctileKeepsItsOwnMomentOnly) {
-  // 6 o 25 over the left support: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t;
-  // its d to the centroid of its 3 o 16 and 6 o 25 in one layer: (6.0319e-4
-  // x 0.008 + 29.452e-4 x 0.0125)/35.484e-4 = 0.011735 over the stirrup, d =
-  // 0.393 - (0.025 + 0.008 + 0.011735) = 0.348265,
-  // omega = (123.421 - 20.980)/(0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883:
-  // x/d = 1.45*0.5883 = 0.853, no share admitted (56 - 125*0.853 < 0).
-  // The right support (3 o 16 both faces, omega 0) admits its 20 %, so it
-  // takes the typed 15 %: -8 -> -6.8. The span takes the typed 15 % shed by
-  // both (the larger of the two laws' span moments): its law x(5 - x)
-  // between -8.5 and -6.8 peaks at 6.25 - 7.65 + 1.7^2/100 = -1.3711,
-  // against -2.71 between -10 and -8: 6 + 1.3389 = 7.3389 (between -10 and
-  // -6.8 only 6.6624, 6.25 - 8.4 + 3.2^2/100 = -2.0476).
-  EntradaVigaReg er = VigaRegCortante();
-  er.viga.barras[1] = {6, 25, true};
-  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.OmegaIzq, 0.5883, 1e-3);
-  EXPECT_FALSE(r.DuctilIzq);
-  EXPECT_TRUE(r.DuctilDer);
-  EXPECT_EQ(r.RedistribucionIzq, 0.0);
-  EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
-  EXPECT_EQ(r.MomIzqRed, -10.0);
-  EXPECT_DOUBLE_EQ(r.MomDerRed, -6.8);
-  EXPECT_NEAR(r.MomVanoRed, 7.3389, 1e-4);  // the law at its 301 stations
-  ASSERT_FALSE(r.avisos.empty());
-  EXPECT_EQ(r.avisos[0].msg, 948);
-}
-
-TEST(CalcVigaReg, ASupportInTheDuctilityTaperTakesThePartItAdmits) {
-  // 4 o 20 over the left support beside the 3 o 16: F = 12.5664e-4*34782.61
-  // = 43.7092 t; in one layer the centroid (6.0319e-4 x 0.008 + 12.5664e-4
-  // x 0.010)/18.5983e-4 = 0.0093514 over the stirrup, d = 0.393 - 0.0423514
-  // = 0.3506486; omega = 43.7092/(0.30*1666.667*0.3506486) = 0.249305,
-  // x/d = 1.45*0.249305 = 0.361492: 56 - 125*0.361492 = 10.8135 % admitted,
-  // below the typed 15 % (Msg 2250 with it). ML' = -10*(1 - 0.108135) =
-  // -8.91865; the right support (omega 0) takes the 15 %, MR' = -6.8.
-  EntradaVigaReg er = VigaRegCortante();
-  er.viga.barras[1] = {4, 20, true};
-  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.OmegaIzq, 0.249305, 1e-5);
-  EXPECT_NEAR(r.RedistribucionIzq, 0.108135, 1e-5);
-  EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
-  EXPECT_NEAR(r.MomIzqRed, -8.91865, 1e-4);
-  EXPECT_DOUBLE_EQ(r.MomDerRed, -6.8);
-  const auto a = std::find_if(r.avisos.begin(), r.avisos.end(),
-                              [](const Aviso& x) { return x.msg == 2250; });
-  ASSERT_NE(a, r.avisos.end());
-  EXPECT_NEAR(a->valores.at(0), 10.8135, 1e-3);
-  EXPECT_EQ(std::count_if(r.avisos.begin(), r.avisos.end(),
-                          [](const Aviso& x) { return x.msg == 948 || x.msg == 2251; }),
-            0);
+TEST(CalcVigaReg, EachSupportTakesTheShareItsOwnSectionAdmits) {
+  // The left support's extra group; the right support (3 o 16 both faces,
+  // omega 0) admits its 20 % and takes the typed 15 % in every case: -8 ->
+  // -6.8. The span takes the typed 15 % shed by both (the larger of the two
+  // laws' span moments): its law x(5 - x) between -8.5 and -6.8 peaks at
+  // 6.25 - 7.65 + 1.7^2/100 = -1.3711, against -2.71 between -10 and -8:
+  // 6 + 1.3389 = 7.3389 (7.338889 at the law's 301 stations).
+  // 6 o 25: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t; its d to the
+  //   centroid of its 3 o 16 and 6 o 25 in one layer: (6.0319e-4 x 0.008 +
+  //   29.452e-4 x 0.0125)/35.484e-4 = 0.011735 over the stirrup, d = 0.393 -
+  //   (0.025 + 0.008 + 0.011735) = 0.348265, omega = (123.421 - 20.980)/
+  //   (0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883: x/d = 1.45*0.5883
+  //   = 0.853, no share admitted (56 - 125*0.853 < 0): Msg 948, ML' = -10
+  //   (the span with the left's own share, between -10 and -6.8, only
+  //   6.6624: the typed law governs it).
+  // 4 o 20: F = 12.5664e-4*34782.61 = 43.7092 t; the centroid (6.0319e-4 x
+  //   0.008 + 12.5664e-4 x 0.010)/18.5983e-4 = 0.0093514 over the stirrup,
+  //   d = 0.393 - 0.0423514 = 0.3506486; omega = 43.7092/(0.30*1666.667*
+  //   0.3506486) = 0.249305, x/d = 1.45*0.249305 = 0.361492: 56 -
+  //   125*0.361492 = 10.8135 % admitted, below the typed 15 %: Msg 2250
+  //   with it, ML' = -10*(1 - 0.108135) = -8.91865.
+  struct Caso {
+    GrupoBarras izq;
+    double omega, delta, ML;
+    bool ductil;
+    int aviso;
+  };
+  const Caso casos[] = {
+      {{6, 25, true}, 0.5883, 0.0, -10.0, false, 948},
+      {{4, 20, true}, 0.249305, 0.108135, -8.91865, true, 2250},
+  };
+  for (const Caso& k : casos) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.barras[1] = k.izq;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.OmegaIzq, k.omega, 1e-3) << k.izq.diametro;
+    EXPECT_EQ(r.DuctilIzq, k.ductil) << k.izq.diametro;
+    EXPECT_TRUE(r.DuctilDer);
+    EXPECT_NEAR(r.RedistribucionIzq, k.delta, 1e-5) << k.izq.diametro;
+    EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
+    EXPECT_NEAR(r.MomIzqRed, k.ML, 1e-4) << k.izq.diametro;
+    EXPECT_DOUBLE_EQ(r.MomDerRed, -6.8);
+    EXPECT_NEAR(r.MomVanoRed, 7.3389, 1e-4) << k.izq.diametro;
+    ASSERT_FALSE(r.avisos.empty());
+    EXPECT_EQ(r.avisos[0].msg, k.aviso) << k.izq.diametro;
+    if (k.aviso == 2250) {
+      EXPECT_NEAR(r.avisos[0].valores.at(0), 10.8135, 1e-3);
+    }
+    const std::vector<int> n = Numeros(r.avisos);
+    for (int m : {948, 949, 2250, 2251})
+      EXPECT_EQ(std::count(n.begin(), n.end(), m), m == k.aviso ? 1 : 0)
+          << k.izq.diametro << " " << m;
+  }
 }
 
 TEST(CalcVigaReg, FewerTopBarsOverASupportNeverReadASaferBending) {
