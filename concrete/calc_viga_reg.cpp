@@ -120,8 +120,13 @@ void VigaReg::ModeloCargas() {
   // The use load arranged as for the moments (on this span and a
   // neighbour, off the next) shears the support between them more than
   // the fully loaded frame does.
-  VL = std::max(VL, er.CortantesEnvolvente[0]);
-  VR = std::max(VR, er.CortantesEnvolvente[1]);
+  // The law the span is checked with, the typed share off both supports,
+  // moves delta (MR - ML)/L of shear from the more hogging end to the other
+  // (V = R + (M_R - M_L)/L): each end takes the larger of the two laws'.
+  const double traslado = r.Redistribucion * (er.MomDer - er.MomIzq) / L;
+  const double VLred = VL - traslado, VRred = VR + traslado;
+  VL = std::max({VL, VLred, er.CortantesEnvolvente[0]});
+  VR = std::max({VR, VRred, er.CortantesEnvolvente[1]});
   const LeyMomentosViga ley = LeyMomentosVigaReg(c);
   r.MomIsoViga = ley.MomIsoViga;
   r.estaciones.clear();
@@ -370,6 +375,8 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     return r;
   }
   VigaReg v{er, p, r};
+  // The shares of redistribution first: the shears take the redistributed law.
+  v.Ductilidad();
   v.ModeloCargas();
   // The shear check works one effective depth from each face. Where that
   // section lies past mid-span the beam is too short for its depth;
@@ -383,7 +390,6 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
       r.rechazo = {corta ? 1692 : 1796, {}};
       return r;
     }
-  v.Ductilidad();
   v.Flexion();
   v.FlexionTransversal();
   p.MinimosArmadura(true, true);

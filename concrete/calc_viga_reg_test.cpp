@@ -855,7 +855,10 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // "Flexion" is the smallest of the mechanism and the sections' quotients:
   // 6.97529/(1.35*1.7) = 3.039, 6.97529/(1.35*1.36) = 3.799, 6.94492/5.7639 =
   // 1.20490 (it showed the mechanism's 1.650).
-  // Shear: (4.4931 + 7.3851)/11.0496 = 1.0750 at both ends -> 1.075, no 459/460.
+  // Shear: (4.4931 + 7.3851)/11.0496 = 1.0750 at the left end; the right
+  // one, less hogging, takes the redistributed law's 0.15*(-1.6 + 2)/5 =
+  // 0.012 t more, 1.35*0.012 = 0.0162: (4.4931 + 7.3851)/11.0658 = 1.07342
+  // -> 1.073, no 459/460.
   // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.352) = 0.005712
   // (over b d) > rho0 = 0.005; equal ratios -> rho = 0.105712 (Msg 1415):
   // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005712/0.005)) = 1.5*11.82035 = 17.7305,
@@ -888,7 +891,7 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.CoefMecanismo, 1.650, 1e-9);
   EXPECT_NEAR(r.CoefFlexion, 1.20490, 1e-4);
   EXPECT_NEAR(r.MomVanoRed, 4.269556, 1e-4);  // the law at its stations, L/300 apart
-  EXPECT_NEAR(r.CoefCortante, 1.075, 1e-9);
+  EXPECT_NEAR(r.CoefCortante, 1.073, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 22.1631, 1e-3);
   EXPECT_NEAR(r.FlechaApariencia, 0.010392, 1e-5);
@@ -921,6 +924,8 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // 0.005712)/0.008 = 30.074; cantilever row 6 over its top bars' d, the same
   // 0.352: 7 + 3*(0.012 - 0.005712)/0.008 = 9.3580.
   // Face shear 1.35*(5.15 - 0.3) = 6.5475 < Vu1/5 = 10.56: smax = min(80*0.352, 30) = 28.16 cm.
+  // The right end, less hogging, takes the redistributed law's 4.85 +
+  // 0.15*(-3.0 + 3.75)/5 = 4.8725 (the left's 5.1275 stays below 5.15).
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegB(), VigaRegPlanta(), 1998, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -931,7 +936,7 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   EXPECT_NEAR(r.CoefMecanismo, 1.631, 1e-9);
   EXPECT_NEAR(r.CoefFlexionVano, 1.27022, 1e-4);
   EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.85 - 0.3), 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.8725 - 0.3), 1e-6);
   EXPECT_NEAR(r.CoefVolIzq, 1.35649, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, r.CoefFlexionVano, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
@@ -1039,9 +1044,11 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // lack of ductility stopping the right one's share too, 1.126).
   // Web crushing: Vu1 = 0.30*1666.667*1.2*d, the left end's 0.355322 =
   // 213.1931 (the right's 215.4).
-  // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
-  // 19.575; at each end's d 1.35*(16.6 - 6*0.505322) = 18.316894 and
-  // 1.35*(15.4 - 6*0.509) = 16.667100.
+  // The right end, less hogging, takes the law with the typed 15 % off both
+  // supports: 15.4 + 0.15*0.2 = 15.43 (the left's 16.57 stays below 16.6).
+  // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.43 - 0.9)
+  // = 19.6155; at each end's d 1.35*(16.6 - 6*0.505322) = 18.316894 and
+  // 1.35*(15.43 - 6*0.509) = 16.707600.
   // Vsu (EHE art. 44.2.3.2.2, fyd capped at 40000): left 2 o 6 at 25:
   // 100*0.9*0.355322*0.56549e-4*40000/25 = 2.89339 (3.14499 uncapped); right
   // 2 o 8 at 15: 100*0.9*0.359*1.00531e-4*40000/15 = 8.66175.
@@ -1070,9 +1077,9 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_NEAR(r.CoefFlexion, 1.32412, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 213.1931, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 19.575, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 19.6155, 1e-6);
   EXPECT_NEAR(r.CortCantoIzq, 18.316894, 1e-6);
-  EXPECT_NEAR(r.CortCantoDer, 16.667100, 1e-6);
+  EXPECT_NEAR(r.CortCantoDer, 16.707600, 1e-6);
   EXPECT_NEAR(r.CortCercosIzq, 2.89339, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 8.66175, 1e-4);
   EXPECT_TRUE(r.LbFlexTrans);
@@ -1128,15 +1135,17 @@ TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
 
 // The supports' arrangements shear as they bend: each end takes the larger
 // of the fully loaded frame's shear (12/1.35 + 0.3 = 9.18889 t) and the
-// arrangements' largest (over gamma): left 10.0 -> face 1.35 x (10.0 -
-// 2 x 0.15) = 13.095 t; right 5.0 < 9.18889 keeps 1.35 x 8.88889 = 12.
+// arrangements' largest (over gamma) and the redistributed law's: left 10.0
+// -> face 1.35 x (10.0 - 2 x 0.15) = 13.095 t; right 5.0 below the
+// redistributed law's 9.18889 + 0.15 x (-1.6 + 2)/5 = 9.20089, 1.35 x
+// (9.20089 - 0.3) = 12.0162.
 TEST(CalcVigaReg, UseLoadArrangementsShearEachEnd) {
   EntradaVigaReg e = prueba::VigaRegA();
   e.CortantesEnvolvente = {10.0, 5.0};
   const ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CortApoyoIzq, 13.095, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 12.0, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 12.0162, 1e-6);
 }
 
 // The use load on the span and off the cantilever lifts the tip (CTE DB SE
