@@ -120,13 +120,21 @@ void VigaReg::ModeloCargas() {
   // The use load arranged as for the moments (on this span and a
   // neighbour, off the next) shears the support between them more than
   // the fully loaded frame does.
+  VL = std::max(VL, er.CortantesEnvolvente[0]);
+  VR = std::max(VR, er.CortantesEnvolvente[1]);
   // The law the span is checked with, the typed share off both supports,
-  // moves delta (MR - ML)/L of shear from the more hogging end to the other
-  // (V = R + (M_R - M_L)/L): each end takes the larger of the two laws'.
-  const double traslado = r.Redistribucion * (er.MomDer - er.MomIzq) / L;
-  const double VLred = VL - traslado, VRred = VR + traslado;
-  VL = std::max({VL, VLred, er.CortantesEnvolvente[0]});
-  VR = std::max({VR, VRred, er.CortantesEnvolvente[1]});
+  // moves delta (M_R - M_L)/L of shear from the more hogging end to the
+  // other (V = R + (M_R - M_L)/L). Each end adds the most any run (the
+  // fully loaded frame's, the use load's arrangements) moves to it: at
+  // least the shear of the redistributed law of the run that shears it most.
+  double haciaIzq = er.MomIzq - er.MomDer, haciaDer = -haciaIzq;
+  for (const auto* corridas : {&er.disposiciones_apoyos, &er.disposiciones_vano})
+    for (const auto& d : *corridas) {
+      haciaIzq = std::max(haciaIzq, d[0] - d[2]);
+      haciaDer = std::max(haciaDer, d[2] - d[0]);
+    }
+  VL += r.Redistribucion * std::max(0.0, haciaIzq) / L;
+  VR += r.Redistribucion * std::max(0.0, haciaDer) / L;
   const LeyMomentosViga ley = LeyMomentosVigaReg(c);
   r.MomIsoViga = ley.MomIsoViga;
   r.estaciones.clear();

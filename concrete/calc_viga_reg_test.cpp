@@ -1139,13 +1139,23 @@ TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
 // -> face 1.35 x (10.0 - 2 x 0.15) = 13.095 t; right 5.0 below the
 // redistributed law's 9.18889 + 0.15 x (-1.6 + 2)/5 = 9.20089, 1.35 x
 // (9.20089 - 0.3) = 12.0162.
+// With the arrangements' runs (-4, 3, -3.2), (-2, 4, -1.6), (-1, 4.5, -0.8):
+// the right end takes the most any run moves to it, 0.15 x (-3.2 + 4)/5 =
+// 0.024: 1.35 x (9.18889 + 0.024 - 0.3) = 12.0324; the left end, more
+// hogging in every run, keeps 13.095.
 TEST(CalcVigaReg, UseLoadArrangementsShearEachEnd) {
   EntradaVigaReg e = prueba::VigaRegA();
   e.CortantesEnvolvente = {10.0, 5.0};
-  const ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CortApoyoIzq, 13.095, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 12.0162, 1e-6);
+  e.disposiciones_apoyos = {{-4, 3, -3.2}, {-2, 4, -1.6}};
+  e.disposiciones_vano = {{-1, 4.5, -0.8}, {-2, 4, -1.6}};
+  r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortApoyoIzq, 13.095, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 12.0324, 1e-6);
 }
 
 // The use load on the span and off the cantilever lifts the tip (CTE DB SE
