@@ -10,6 +10,7 @@
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
+#include "core/redistribucion.h"
 #include "core/vano_isostatico.h"
 
 namespace zv {
@@ -67,18 +68,30 @@ struct VigaReg {
   void CortesPorLeyDelPortico();
 };
 
-// EHE art. 21.4.1 (1998) / 21.4 (2008): the support moments may be
-// redistributed only where the section is ductile enough.
+// EHE art. 21.4.1 (1998) / 21.4 (2008): a support moment may be
+// redistributed only as far as its own section is ductile. Each support
+// takes the typed share up to what its section admits, which falls
+// continuously as its steel grows: a section that gains ductility with
+// fewer bars never jumps from none to the whole share (its quotient would
+// then rise as the bars are taken away), and one support's steel never
+// decides the other's.
 void VigaReg::Ductilidad() {
   // Each support over the depth of its own top bars.
   const double bf = r.AnchoSeccion * r.Fcd;
   r.OmegaIzq = (r.FuerzaArmSup + r.FuerzaRefIzq - r.FuerzaArmInf) / (bf * p.dSupIzq);
   r.OmegaDer = (r.FuerzaArmSup + r.FuerzaRefDer - r.FuerzaArmInf) / (bf * p.dSupDer);
-  r.DuctilIzq = AdmiteRedistribucion(r.OmegaIzq);
-  r.DuctilDer = AdmiteRedistribucion(r.OmegaDer);
-  if (!r.DuctilIzq) p.Avisa(948);
-  if (!r.DuctilDer) p.Avisa(949);
-  r.Redistribucion = r.DuctilIzq && r.DuctilDer ? er.redistribucion / 100.0 : 0.0;
+  const RedistribucionSeccion izq = RedistribucionAdmisible(r.OmegaIzq);
+  const RedistribucionSeccion der = RedistribucionAdmisible(r.OmegaDer);
+  r.DuctilIzq = izq.ductil;
+  r.DuctilDer = der.ductil;
+  r.RedistribucionIzq = std::min(er.redistribucion, izq.porcentaje) / 100.0;
+  r.RedistribucionDer = std::min(er.redistribucion, der.porcentaje) / 100.0;
+  // The most any section admits.
+  r.Redistribucion = std::min(er.redistribucion, RedistribucionAdmisible(0.0).porcentaje) / 100.0;
+  if (!izq.ductil) p.Avisa(948);
+  else if (izq.porcentaje < er.redistribucion) p.Avisa(2250, {izq.porcentaje});
+  if (!der.ductil) p.Avisa(949);
+  else if (der.porcentaje < er.redistribucion) p.Avisa(2251, {der.porcentaje});
 }
 
 void VigaReg::ModeloCargas() {
@@ -109,6 +122,19 @@ void VigaReg::ModeloCargas() {
   // the fully loaded frame does.
   VL = std::max(VL, er.CortantesEnvolvente[0]);
   VR = std::max(VR, er.CortantesEnvolvente[1]);
+  // The law the span is checked with, the typed share off both supports,
+  // moves delta (M_R - M_L)/L of shear from the more hogging end to the
+  // other (V = R + (M_R - M_L)/L). Each end adds the most any run (the
+  // fully loaded frame's, the use load's arrangements) moves to it: at
+  // least the shear of the redistributed law of the run that shears it most.
+  double haciaIzq = er.MomIzq - er.MomDer, haciaDer = -haciaIzq;
+  for (const auto* corridas : {&er.disposiciones_apoyos, &er.disposiciones_vano})
+    for (const auto& d : *corridas) {
+      haciaIzq = std::max(haciaIzq, d[0] - d[2]);
+      haciaDer = std::max(haciaDer, d[2] - d[0]);
+    }
+  VL += r.Redistribucion * std::max(0.0, haciaIzq) / L;
+  VR += r.Redistribucion * std::max(0.0, haciaDer) / L;
   const LeyMomentosViga ley = LeyMomentosVigaReg(c);
   r.MomIsoViga = ley.MomIsoViga;
   r.estaciones.clear();
@@ -170,8 +196,14 @@ void VigaReg::Flexion() {
   ley.reserve(r.estaciones.size());
   for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, r.MomIsoViga[j]);
   const double L = r.LuzViga;
-  MomentosRedistribuidos m =
-      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, L, ley);
+  // Each support is checked with the share its own section admits; the
+  // span with the typed share shed by both, the law the designer chose:
+  // the larger span moment of the two laws, so that a support admitting
+  // less (a weaker concrete, fewer bottom bars, a shallower beam) never
+  // hands the span back a smaller moment and reads it safer.
+  const double dI = r.RedistribucionIzq, dD = r.RedistribucionDer, dV = r.Redistribucion;
+  MomentosRedistribuidos m = Redistribuye(er.MomIzq, er.MomDer, er.MomVano, dI, dD, L, ley);
+  m.vano = Redistribuye(er.MomIzq, er.MomDer, er.MomVano, dV, dV, L, ley).vano;
   r.MomIzqPortico = er.MomIzq;
   r.MomDerPortico = er.MomDer;
   r.MomVanoPortico = er.MomVano;
@@ -182,7 +214,7 @@ void VigaReg::Flexion() {
     m.izq = m.der = 0;
     r.MomIzqPortico = r.MomDerPortico = 0;
     for (const auto& d : er.disposiciones_apoyos) {
-      const MomentosRedistribuidos a = Redistribuye(d[0], d[2], d[1], r.Redistribucion, L, ley);
+      const MomentosRedistribuidos a = Redistribuye(d[0], d[2], d[1], dI, dD, L, ley);
       m.izq = std::min(m.izq, a.izq);
       m.der = std::min(m.der, a.der);
       r.MomIzqPortico = std::min(r.MomIzqPortico, d[0]);
@@ -191,7 +223,7 @@ void VigaReg::Flexion() {
     m.vano = -std::numeric_limits<double>::infinity();
     r.MomVanoPortico = m.vano;
     for (const auto& d : er.disposiciones_vano) {
-      m.vano = std::max(m.vano, Redistribuye(d[0], d[2], d[1], r.Redistribucion, L, ley).vano);
+      m.vano = std::max(m.vano, Redistribuye(d[0], d[2], d[1], dV, dV, L, ley).vano);
       r.MomVanoPortico = std::max(r.MomVanoPortico, d[1]);
     }
   }
@@ -292,10 +324,10 @@ void VigaReg::CortesPorLeyDelPortico() {
   const double ML = std::min(-gamma * r.MomIzqRed, r.MomUltIzq);
   const double MR = std::min(-gamma * r.MomDerRed, r.MomUltDer);
   std::vector<LeyMomentos> leyes{LeyDisenoVano(iso, gamma, ML, MR, L)};
-  const double resto = 1.0 - r.Redistribucion;
+  const double restoIzq = 1.0 - r.RedistribucionIzq, restoDer = 1.0 - r.RedistribucionDer;
   for (const auto& [MI, MD, factor] : er.disposiciones_descargado)
-    leyes.push_back(LeyDisenoVano(iso, factor, std::min(-resto * MI, r.MomUltIzq),
-                                  std::min(-resto * MD, r.MomUltDer), L));
+    leyes.push_back(LeyDisenoVano(iso, factor, std::min(-restoIzq * MI, r.MomUltIzq),
+                                  std::min(-restoDer * MD, r.MomUltDer), L));
   AbscisasBarrasSuperiores(leyes, r.MomResBarras, r.AbscBarras);
 }
 
@@ -351,6 +383,8 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     return r;
   }
   VigaReg v{er, p, r};
+  // The shares of redistribution first: the shears take the redistributed law.
+  v.Ductilidad();
   v.ModeloCargas();
   // The shear check works one effective depth from each face. Where that
   // section lies past mid-span the beam is too short for its depth;
@@ -364,7 +398,6 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
       r.rechazo = {corta ? 1692 : 1796, {}};
       return r;
     }
-  v.Ductilidad();
   v.Flexion();
   v.FlexionTransversal();
   p.MinimosArmadura(true, true);
@@ -378,14 +411,19 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.LongitudesBarras();
   for (double& l : r.LongBarras) l = VigaRegRedondea2(l);
 
-  // Serviceability. The span's deflection formula takes the redistributed
-  // frame moments, each no larger than its support can carry in service.
+  // Serviceability. The span's deflection formula takes the frame moments
+  // redistributed by the typed share at both supports, each no larger than
+  // its support can carry in service: the redistribution is the designer's
+  // choice of law, not a property of the bars, so fewer or thinner bars
+  // (a support that then admits more or less of it at the ultimate state)
+  // never shift the service law towards a smaller deflection.
   p.ms_extremos = true;
   // Those of the fully loaded frame: a use load's arrangement that hogs a
   // support more leaves the span less loaded, so its larger end moment
   // must not relieve the whole load's deflection.
   const MomentosRedistribuidos servicio =
-      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, r.LuzViga, {});
+      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, r.Redistribucion,
+                   r.LuzViga, {});
   p.MsIzq = std::fabs(servicio.izq);
   p.MsDer = std::fabs(servicio.der);
   // A cantilever's use load may be absent while the span is loaded: the
@@ -394,7 +432,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   if (er.MomFlechaUso) {
     const MomentosRedistribuidos uso =
         Redistribuye((*er.MomFlechaUso)[0], (*er.MomFlechaUso)[1], er.MomVano, r.Redistribucion,
-                     r.LuzViga, {});
+                     r.Redistribucion, r.LuzViga, {});
     p.ms_uso = true;
     p.MsIzqUso = std::max(0.0, -uso.izq);
     p.MsDerUso = std::max(0.0, -uso.der);

@@ -73,10 +73,13 @@ struct EntradaVigaReg {
 
 struct ResultadoVigaReg : ResultadoViga {
   // Ductility of each support section, omega = (Ts - Tc)/(b d fcd), whether
-  // it admits redistribution, and the fraction applied to the whole beam
-  // (0 when either support is not ductile enough).
+  // it admits any redistribution, and the fraction applied at each support:
+  // the typed one, never above what its section admits. `Redistribucion`
+  // is the typed fraction (at most the 20 % any section admits), the one
+  // the span's ultimate moment and the service moments take.
   double OmegaIzq = 0, OmegaDer = 0;
   bool DuctilIzq = false, DuctilDer = false;
+  double RedistribucionIzq = 0, RedistribucionDer = 0;
   double Redistribucion = 0;
   // ML', MR', MV': the frame's moments after redistribution (characteristic).
   double MomIzqRed = 0, MomDerRed = 0, MomVanoRed = 0;

@@ -273,25 +273,178 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 1415, 24}));
 }
 
-TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
-  // 6 o 25 over the left support: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t;
-  // its d to the centroid of its 3 o 16 and 6 o 25 in one layer: (6.0319e-4
-  // x 0.008 + 29.452e-4 x 0.0125)/35.484e-4 = 0.011735 over the stirrup, d =
-  // 0.393 - (0.025 + 0.008 + 0.011735) = 0.348265,
-  // omega = (123.421 - 20.980)/(0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883 >= 0.42.
+TEST(CalcVigaReg, EachSupportTakesTheShareItsOwnSectionAdmits) {
+  // The left support's extra group; the right support (3 o 16 both faces,
+  // omega 0) admits its 20 % and takes the typed 15 % in every case: -8 ->
+  // -6.8. The span takes the typed 15 % shed by both (the larger of the two
+  // laws' span moments): its law x(5 - x) between -8.5 and -6.8 peaks at
+  // 6.25 - 7.65 + 1.7^2/100 = -1.3711, against -2.71 between -10 and -8:
+  // 6 + 1.3389 = 7.3389 (7.338889 at the law's 301 stations).
+  // 6 o 25: Ts = 20.980 + 6*4.9087e-4*34782.61 = 123.421 t; its d to the
+  //   centroid of its 3 o 16 and 6 o 25 in one layer: (6.0319e-4 x 0.008 +
+  //   29.452e-4 x 0.0125)/35.484e-4 = 0.011735 over the stirrup, d = 0.393 -
+  //   (0.025 + 0.008 + 0.011735) = 0.348265, omega = (123.421 - 20.980)/
+  //   (0.30*0.348265*1666.67) = 102.441/174.13 = 0.5883: x/d = 1.45*0.5883
+  //   = 0.853, no share admitted (56 - 125*0.853 < 0): Msg 948, ML' = -10
+  //   (the span with the left's own share, between -10 and -6.8, only
+  //   6.6624: the typed law governs it).
+  // 4 o 20: F = 12.5664e-4*34782.61 = 43.7092 t; the centroid (6.0319e-4 x
+  //   0.008 + 12.5664e-4 x 0.010)/18.5983e-4 = 0.0093514 over the stirrup,
+  //   d = 0.393 - 0.0423514 = 0.3506486; omega = 43.7092/(0.30*1666.667*
+  //   0.3506486) = 0.249305, x/d = 1.45*0.249305 = 0.361492: 56 -
+  //   125*0.361492 = 10.8135 % admitted, below the typed 15 %: Msg 2250
+  //   with it, ML' = -10*(1 - 0.108135) = -8.91865.
+  struct Caso {
+    GrupoBarras izq;
+    double omega, delta, ML;
+    bool ductil;
+    int aviso;
+  };
+  const Caso casos[] = {
+      {{6, 25, true}, 0.5883, 0.0, -10.0, false, 948},
+      {{4, 20, true}, 0.249305, 0.108135, -8.91865, true, 2250},
+  };
+  for (const Caso& k : casos) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.barras[1] = k.izq;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.OmegaIzq, k.omega, 1e-3) << k.izq.diametro;
+    EXPECT_EQ(r.DuctilIzq, k.ductil) << k.izq.diametro;
+    EXPECT_TRUE(r.DuctilDer);
+    EXPECT_NEAR(r.RedistribucionIzq, k.delta, 1e-5) << k.izq.diametro;
+    EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
+    EXPECT_NEAR(r.MomIzqRed, k.ML, 1e-4) << k.izq.diametro;
+    EXPECT_DOUBLE_EQ(r.MomDerRed, -6.8);
+    EXPECT_NEAR(r.MomVanoRed, 7.3389, 1e-4) << k.izq.diametro;
+    ASSERT_FALSE(r.avisos.empty());
+    EXPECT_EQ(r.avisos[0].msg, k.aviso) << k.izq.diametro;
+    if (k.aviso == 2250) {
+      EXPECT_NEAR(r.avisos[0].valores.at(0), 10.8135, 1e-3);
+    }
+    const std::vector<int> n = Numeros(r.avisos);
+    for (int m : {948, 949, 2250, 2251})
+      EXPECT_EQ(std::count(n.begin(), n.end(), m), m == k.aviso ? 1 : 0)
+          << k.izq.diametro << " " << m;
+  }
+}
+
+TEST(CalcVigaReg, FewerTopBarsOverASupportNeverReadASaferBending) {
+  // The left support's extra group stepped from 8 o 20 (omega about 0.50,
+  // no redistribution) down to none (omega 0, the typed 15 %). With the
+  // redistribution all or nothing by the section's x/d <= 0.45 (and
+  // stopped at both supports by either), one bar fewer across omega 0.31
+  // gave the left quotient 1/0.85 more moment credit, and the right
+  // support its 15 % back: both read safer with less steel. Each support's
+  // share now falls continuously with its own steel: every quotient and
+  // "Flexion" only fall as bars are taken away, and the right support's
+  // share never moves.
   EntradaVigaReg er = VigaRegCortante();
-  er.viga.barras[1] = {6, 25, true};
-  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.OmegaIzq, 0.5883, 1e-3);
-  EXPECT_FALSE(r.DuctilIzq);
-  EXPECT_TRUE(r.DuctilDer);
-  EXPECT_EQ(r.Redistribucion, 0.0);
-  EXPECT_EQ(r.MomIzqRed, -10.0);
-  EXPECT_EQ(r.MomDerRed, -8.0);
-  EXPECT_EQ(r.MomVanoRed, 6.0);
-  ASSERT_FALSE(r.avisos.empty());
-  EXPECT_EQ(r.avisos[0].msg, 948);
+  // Frame moments the sections nearly carry, so that each quotient counts.
+  er.MomIzq = -5, er.MomDer = -4, er.MomVano = 3.5;
+  std::optional<ResultadoVigaReg> antes;
+  for (int n = 8; n >= 0; --n) {
+    er.viga.barras[1] = {static_cast<double>(n), 20, n > 0};
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << n;
+    EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15) << n;
+    if (antes) {
+      EXPECT_LE(r.RedistribucionIzq, 0.15) << n;
+      EXPECT_GE(r.RedistribucionIzq, antes->RedistribucionIzq) << n;
+      EXPECT_LE(*r.CoefFlexApoyoIzq, *antes->CoefFlexApoyoIzq + 1e-12) << n;
+      EXPECT_LE(*r.CoefFlexApoyoDer, *antes->CoefFlexApoyoDer + 1e-12) << n;
+      EXPECT_LE(*r.CoefFlexVano, *antes->CoefFlexVano + 1e-12) << n;
+      EXPECT_LE(r.CoefFlexion, antes->CoefFlexion + 1e-12) << n;
+    }
+    antes = r;
+  }
+  EXPECT_DOUBLE_EQ(antes->RedistribucionIzq, 0.15);
+}
+
+TEST(CalcVigaReg, AShallowerBeamNeverReadsASaferBendingOrDeflection) {
+  // A beam 1 cm shallower raises each support's omega (its d falls): with
+  // the redistribution all or nothing, crossing x/d 0.45 took the span's
+  // share back to the supports, and the span's quotient and the service
+  // law read safer on a weaker beam. Stepped from 45 to 30 cm, with the
+  // left support in the ductility taper (4 o 20 beside the 3 o 16) and the
+  // frame's moments such that the span governs: "Flexion" and the span's
+  // quotient never rise, the deflection never falls.
+  for (const double MV : {3.0, 6.0}) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.barras[1] = {4, 20, true};
+    er.MomIzq = -4, er.MomDer = -3, er.MomVano = MV;
+    std::optional<ResultadoVigaReg> antes;
+    for (int h = 45; h >= 30; --h) {
+      er.viga.canto = h - 0.7;
+      const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+      ASSERT_TRUE(r.calculado) << h;
+      if (antes) {
+        EXPECT_LE(r.RedistribucionIzq, antes->RedistribucionIzq + 1e-12) << h;
+        EXPECT_LE(*r.CoefFlexVano, *antes->CoefFlexVano + 1e-12) << MV << " " << h;
+        EXPECT_LE(r.CoefFlexion, antes->CoefFlexion + 1e-12) << MV << " " << h;
+        EXPECT_GE(r.FlechaActiva, antes->FlechaActiva - 1e-12) << MV << " " << h;
+      }
+      antes = r;
+    }
+  }
+}
+
+TEST(CalcVigaReg, AWeakerConcreteNeverReadsASaferBending) {
+  // A weaker concrete raises omega as a shallower beam does (fcd in its
+  // denominator): the left support admits less of the typed share, but
+  // the span keeps the typed share shed by both, so its quotient (whose
+  // capacity barely moves with fcd) never rises. fck stepped from 35 down
+  // to 20 N/mm2 with the span governing.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.barras[1] = {4, 20, true};
+  er.MomIzq = -4, er.MomDer = -3, er.MomVano = 6;
+  std::optional<ResultadoVigaReg> antes;
+  for (int fck = 3500; fck >= 2000; fck -= 100) {
+    er.viga.fck = fck;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << fck;
+    if (antes) {
+      EXPECT_LE(r.RedistribucionIzq, antes->RedistribucionIzq + 1e-12) << fck;
+      EXPECT_LE(*r.CoefFlexVano, *antes->CoefFlexVano + 1e-12) << fck;
+      EXPECT_LE(r.CoefFlexion, antes->CoefFlexion + 1e-12) << fck;
+    }
+    antes = r;
+  }
+  EXPECT_LT(antes->RedistribucionIzq, 0.15);
+}
+
+TEST(CalcVigaReg, TheServiceLawIsTheTypedRedistributionWhateverTheBars) {
+  // Frame -2, -1.6, typed 15 %: Ms = 6.25 - 0.85*(2 + 1.6)/2 = 4.72 with
+  // any bars (each support's service capacity above 1.7 and 1.36). A left
+  // support that admits none (6 o 25, omega 0.588) or part (4 o 20), or
+  // thinner bottom bars (2 o 12: Ts - Tc larger, less ductile), took the
+  // service law back to the frame's, 6.25 - 1.8 = 4.45: fewer bottom bars
+  // read a smaller deflection. Now the deflection only grows as the bottom
+  // bars thin (the cracked inertia falls with them).
+  struct Caso {
+    GrupoBarras izq, inf;
+  };
+  const Caso casos[] = {
+      {{0, 20, false}, {3, 16, true}},
+      {{4, 20, true}, {3, 16, true}},
+      {{6, 25, true}, {3, 16, true}},
+      {{6, 25, true}, {2, 16, true}},
+      {{6, 25, true}, {2, 12, true}},
+  };
+  double flecha = 0;
+  for (const Caso& k : casos) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+    er.viga.barras[1] = k.izq;
+    er.viga.barras[kInfContinua] = k.inf;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MomServVano, 4.72, 1e-5) << k.izq.num << " " << k.inf.diametro;
+    if (k.izq.num == 6) {
+      EXPECT_GE(r.FlechaActiva, flecha - 1e-12) << k.inf.num << " o " << k.inf.diametro;
+      flecha = r.FlechaActiva;
+    }
+  }
 }
 
 TEST(CalcVigaReg, OneSidedCantilever) {
@@ -702,7 +855,10 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // "Flexion" is the smallest of the mechanism and the sections' quotients:
   // 6.97529/(1.35*1.7) = 3.039, 6.97529/(1.35*1.36) = 3.799, 6.94492/5.7639 =
   // 1.20490 (it showed the mechanism's 1.650).
-  // Shear: (4.4931 + 7.3851)/11.0496 = 1.0750 at both ends -> 1.075, no 459/460.
+  // Shear: (4.4931 + 7.3851)/11.0496 = 1.0750 at the left end; the right
+  // one, less hogging, takes the redistributed law's 0.15*(-1.6 + 2)/5 =
+  // 0.012 t more, 1.35*0.012 = 0.0162: (4.4931 + 7.3851)/11.0658 = 1.07342
+  // -> 1.073, no 459/460.
   // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.352) = 0.005712
   // (over b d) > rho0 = 0.005; equal ratios -> rho = 0.105712 (Msg 1415):
   // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005712/0.005)) = 1.5*11.82035 = 17.7305,
@@ -735,7 +891,7 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.CoefMecanismo, 1.650, 1e-9);
   EXPECT_NEAR(r.CoefFlexion, 1.20490, 1e-4);
   EXPECT_NEAR(r.MomVanoRed, 4.269556, 1e-4);  // the law at its stations, L/300 apart
-  EXPECT_NEAR(r.CoefCortante, 1.075, 1e-9);
+  EXPECT_NEAR(r.CoefCortante, 1.073, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 22.1631, 1e-3);
   EXPECT_NEAR(r.FlechaApariencia, 0.010392, 1e-5);
@@ -768,6 +924,8 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // 0.005712)/0.008 = 30.074; cantilever row 6 over its top bars' d, the same
   // 0.352: 7 + 3*(0.012 - 0.005712)/0.008 = 9.3580.
   // Face shear 1.35*(5.15 - 0.3) = 6.5475 < Vu1/5 = 10.56: smax = min(80*0.352, 30) = 28.16 cm.
+  // The right end, less hogging, takes the redistributed law's 4.85 +
+  // 0.15*(-3.0 + 3.75)/5 = 4.8725 (the left's 5.1275 stays below 5.15).
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegB(), VigaRegPlanta(), 1998, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -778,7 +936,7 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   EXPECT_NEAR(r.CoefMecanismo, 1.631, 1e-9);
   EXPECT_NEAR(r.CoefFlexionVano, 1.27022, 1e-4);
   EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.85 - 0.3), 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.8725 - 0.3), 1e-6);
   EXPECT_NEAR(r.CoefVolIzq, 1.35649, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, r.CoefFlexionVano, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
@@ -852,9 +1010,13 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // Bars: 6 o 16 = 12.0637e-4*43478.26 = 52.4509 t; 11 o 25 = 53.996e-4*
   // 43478.26 = 234.7658 t.
   // Ductility (EHE art. 21.4): left omega = 234.7658/(1.2*0.355322*1666.667) =
-  // 234.7658/710.644 = 0.33036, 1.45*0.33036 = 0.4790 > 0.45: not ductile (Msg
-  // 948 first); right omega 0. No redistribution anywhere: ML' = -13, MR' =
-  // -12, MV' = 7.
+  // 234.7658/710.644 = 0.33036, x/d = 1.45*0.33036 = 0.4790: 56 - 59.88 < 0,
+  // not ductile (Msg 948 first), ML' = -13; right omega 0, 20 % admitted:
+  // the typed 15 %, MR' = 0.85*-12 = -10.2. The span takes the typed 15 %
+  // off both supports: its law on [1.5, 3.5] (below) between the ends,
+  // 14.4x - 3x^2 + 3 - ML + (ML - MR)x/5, from 14.6x - 3x^2 - 10 (ML 13, MR
+  // 12: peak 14.6^2/12 - 10 = 7.76333) to 14.57x - 3x^2 - 8.05 (ML 11.05,
+  // MR 10.2: 14.57^2/12 - 8.05 = 9.64041): MV' = 7 + 1.87708 = 8.87708.
   // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
   // simply supported: RA = 15 + 2 x 3.5/5 = 16.4, RB = 15.6. Law (stations
   // 100-200 over [1.5, 3.5], step 0.02): 16.4x - 3x^2 - 2(x - 1.5), largest
@@ -876,14 +1038,17 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 28.0908 + 3 = 18.9732, credit 81.5221 - 63.2889*0.612 = 42.7893,
   // 60.9314/25.6138 = 2.3788 -> 2.379 (the mean of the ends against M0,
   // ((81.5221 + 18.2332)/2 + 18.1421)/27.378 = 2.484, overstated it); the
-  // right support's quotient 18.2332/(1.35*12)
-  // = 1.12551 is the smallest (left 81.5221/17.55 = 4.645, span
-  // 18.1421/9.45 = 1.920): "Flexion" 1.126 (it showed the mechanism's).
+  // right support's quotient 18.2332/(1.35*10.2) = 1.32412 is the smallest
+  // (left 81.5221/17.55 = 4.645, span 18.1421/(1.35*8.87708) = 1.51385):
+  // "Flexion" 1.324 (it showed the mechanism's; with the left support's
+  // lack of ductility stopping the right one's share too, 1.126).
   // Web crushing: Vu1 = 0.30*1666.667*1.2*d, the left end's 0.355322 =
   // 213.1931 (the right's 215.4).
-  // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
-  // 19.575; at each end's d 1.35*(16.6 - 6*0.505322) = 18.316894 and
-  // 1.35*(15.4 - 6*0.509) = 16.667100.
+  // The right end, less hogging, takes the law with the typed 15 % off both
+  // supports: 15.4 + 0.15*0.2 = 15.43 (the left's 16.57 stays below 16.6).
+  // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.43 - 0.9)
+  // = 19.6155; at each end's d 1.35*(16.6 - 6*0.505322) = 18.316894 and
+  // 1.35*(15.43 - 6*0.509) = 16.707600.
   // Vsu (EHE art. 44.2.3.2.2, fyd capped at 40000): left 2 o 6 at 25:
   // 100*0.9*0.355322*0.56549e-4*40000/25 = 2.89339 (3.14499 uncapped); right
   // 2 o 8 at 15: 100*0.9*0.359*1.00531e-4*40000/15 = 8.66175.
@@ -899,21 +1064,22 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_NEAR(r.OmegaDer, 0.0, 1e-12);
   EXPECT_FALSE(r.DuctilIzq);
   EXPECT_TRUE(r.DuctilDer);
-  EXPECT_EQ(r.Redistribucion, 0.0);
+  EXPECT_EQ(r.RedistribucionIzq, 0.0);
+  EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
   EXPECT_EQ(r.MomIzqRed, -13.0);
-  EXPECT_EQ(r.MomDerRed, -12.0);
-  EXPECT_EQ(r.MomVanoRed, 7.0);
+  EXPECT_DOUBLE_EQ(r.MomDerRed, -10.2);
+  EXPECT_NEAR(r.MomVanoRed, 8.87708, 1e-4);
   EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
   EXPECT_NEAR(r.MomUltIzq, 81.5221, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.2332, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.1421, 2e-3);
   EXPECT_NEAR(r.CoefMecanismo, 2.379, 1e-9);
-  EXPECT_NEAR(r.CoefFlexion, 1.12551, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.32412, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 213.1931, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 19.575, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 19.6155, 1e-6);
   EXPECT_NEAR(r.CortCantoIzq, 18.316894, 1e-6);
-  EXPECT_NEAR(r.CortCantoDer, 16.667100, 1e-6);
+  EXPECT_NEAR(r.CortCantoDer, 16.707600, 1e-6);
   EXPECT_NEAR(r.CortCercosIzq, 2.89339, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 8.66175, 1e-4);
   EXPECT_TRUE(r.LbFlexTrans);
@@ -969,15 +1135,27 @@ TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
 
 // The supports' arrangements shear as they bend: each end takes the larger
 // of the fully loaded frame's shear (12/1.35 + 0.3 = 9.18889 t) and the
-// arrangements' largest (over gamma): left 10.0 -> face 1.35 x (10.0 -
-// 2 x 0.15) = 13.095 t; right 5.0 < 9.18889 keeps 1.35 x 8.88889 = 12.
+// arrangements' largest (over gamma) and the redistributed law's: left 10.0
+// -> face 1.35 x (10.0 - 2 x 0.15) = 13.095 t; right 5.0 below the
+// redistributed law's 9.18889 + 0.15 x (-1.6 + 2)/5 = 9.20089, 1.35 x
+// (9.20089 - 0.3) = 12.0162.
+// With the arrangements' runs (-4, 3, -3.2), (-2, 4, -1.6), (-1, 4.5, -0.8):
+// the right end takes the most any run moves to it, 0.15 x (-3.2 + 4)/5 =
+// 0.024: 1.35 x (9.18889 + 0.024 - 0.3) = 12.0324; the left end, more
+// hogging in every run, keeps 13.095.
 TEST(CalcVigaReg, UseLoadArrangementsShearEachEnd) {
   EntradaVigaReg e = prueba::VigaRegA();
   e.CortantesEnvolvente = {10.0, 5.0};
-  const ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CortApoyoIzq, 13.095, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 12.0, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 12.0162, 1e-6);
+  e.disposiciones_apoyos = {{-4, 3, -3.2}, {-2, 4, -1.6}};
+  e.disposiciones_vano = {{-1, 4.5, -0.8}, {-2, 4, -1.6}};
+  r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortApoyoIzq, 13.095, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 12.0324, 1e-6);
 }
 
 // The use load on the span and off the cantilever lifts the tip (CTE DB SE

@@ -218,6 +218,22 @@ void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
   for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
 }
 
+void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
+  // The tip load hogs the cantilever's root: it lifts the span (bending,
+  // deflection) and, V = R + (M_own - M_other)/L, the far end's shear falls
+  // as the root's rises; the shear runs relieve that end with the tip load's
+  // permanent share at 1.00 only. Only through a cantilever the frame has:
+  // without one the load stands on the column and may relieve nothing.
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
+           "a tip load lifts the span, and the permanent share of it that is sure to stand "
+           "there (1.00) relieves the far end's shear",
+           {"TxtRes1", "TxtRes2", "TxtRes3"})
+      .Cuando("the frame has a left cantilever", [](const Formulario& f) {
+        const auto vuelo = CifraDeCaja(f, "txtCotHz", 0);
+        return vuelo && *vuelo > 0;
+      });
+}
+
 void VigaPorticoVentana::FijaDefectos(Formulario& f) {
   f["cmbTrPort"].FijaListIndex(0);
   f["cmbTrForj"].FijaListIndex(0);
@@ -340,17 +356,10 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(1)");
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
-           {"TxtRes1", "TxtRes3"});
+  VigaPorticoVentana::DeclaraPuntaVoladizo(a);
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyos(a);
-  a.Pendiente("UCArVig(4)", {"TxtRes1"}, "a thinner top bar over the right support reads a 0.01 safer bending coefficient");
-  a.Pendiente("UCArVig(1)", {"TxtRes1", "TxtRes2"}, "a thinner top bar over the left support reads safer bending and shear");
-  a.Pendiente("ChArV(1)", {"TxtRes1", "TxtRes2"}, "the left support's top group unticked reads safer bending and shear");
-  a.Pendiente("TextDviga(1)", {"TxtRes1", "TxtRes3"}, "a 1 cm shallower beam reads safer bending and deflection");
-  a.Pendiente("UCArVig(7)", {"TxtRes3"}, "fewer or thinner bottom bars read a smaller deflection");
-  a.Pendiente("TxtQ(5)", {"TxtRes2"}, "a tip load can read a safer shear, not declared as relieved");
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");

@@ -58,6 +58,9 @@ class VigaPorticoVentana {
   // The scheme's lists after the floor: the first complete pass has the
   // roof's loads.
   static void FijaDefectos(Formulario& f);
+  // The left cantilever's tip load (TxtQ(5)) for the self-check: it adds,
+  // but may raise the coefficients it relieves by statics.
+  static void DeclaraPuntaVoladizo(Autocomprobacion& a);
   // After the load sequence: the sketch's colours, and both ends drawn in
   // the state the scheme gave them (a state equal to the sketch's own fires
   // no click, which would leave a continuing end without its bar line).

@@ -712,6 +712,37 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   EXPECT_FALSE(env.GiroFlechaUso);
 }
 
+// A tip load on the cantilever hogs its root and so lifts the span's far
+// end: the end shears the check takes shift from the far end to the root,
+// the far end relieved by the tip load's permanent share at 1.00 only (EHE
+// art. 13; its use share may be absent), the root loaded at its design
+// factor. One span of 5.00 on pins with a left cantilever of 2.00 (statics
+// by hand), q 3 t/m, G 0.44 and Q 0.30 of 0.74: gamma 1.410811, the
+// permanent share 0.594595, design q 4.232432 t/m.
+//   Far end B, least hogging at A (cantilever and tip at their favourable
+//   shares): 4.232432 x 2.5 - (0.594595 x 3 x 2^2/2 + 0.594595 P x 2)/5 =
+//   9.867568 - 0.237838 P: 9.87, 9.63, 9.39 for P 0, 1, 2 (the frame gives
+//   its shears to the hundredth).
+//   Root A, cantilever and tip at their design loads: 10.581081 + (4.232432
+//   x 2 + 1.410811 P x 2)/5 = 12.274054 + 0.564324 P: 12.27, 12.84, 13.40.
+// So more tip load raises the far end's shear coefficient by statics, the
+// rise the self-check declares for "Cortante", and never by more than its
+// permanent share at 1.00 gives; the root's falls.
+TEST_F(VigaPorticoResuelve, ATipLoadShiftsTheShearFromTheFarEndToItsRoot) {
+  const double gamma = (1.35 * 0.44 + 1.5 * 0.30) / 0.74;
+  struct Caso {
+    double P, B, A;
+  };
+  for (const Caso& k : {Caso{0, 9.87, 12.27}, Caso{1, 9.63, 12.84}, Caso{2, 9.39, 13.40}}) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 30, 50, 3e6);
+    p.P_vuelo_izq = k.P;
+    VigaPorticoVentana::Envolvente env;
+    ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
+    EXPECT_NEAR(env.cortantes[1] * gamma, k.B, 1e-5) << k.P;
+    EXPECT_NEAR(env.cortantes[0] * gamma, k.A, 1e-5) << k.P;
+  }
+}
+
 // The use load where it harms, as the concrete check receives it: three
 // equal spans of 5.00 on rigid pin supports (the timber frame's, so that the
 // three-moment equation gives it by hand), q 3 t/m on the roof of 0.30 /

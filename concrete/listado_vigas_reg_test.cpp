@@ -98,9 +98,11 @@ void ComparaReg(const std::vector<L>& obtenido, const std::vector<L>& esperado) 
 // in the span; mechanism (6.97529 + 6.94492)/8.4375 = 1.650.
 // Shear (calc_viga_reg_test): Vu1 0.3*1666.67*0.3*0.352 = 52.8; face 12.0;
 // at d 11.0496; Vcu 4.4931; Vsu 100*0.9*0.352*(2*0.50265e-4*34782.61)/15 =
-// 7.3851; 11.8782/11.0496 = 1.07499 -> R2 1.07 at the left; the right end's
-// coefficient and the beam's are held to three decimals first (1.075) and
-// so read 1.08.
+// 7.3851; 11.8782/11.0496 = 1.07499 -> R2 1.07 at the left. The right end,
+// less hogging, takes the redistributed law's 0.15*(-1.6 + 2)/5 = 0.012 t
+// more: face 12.0 + 1.35*0.012 = 12.0162 -> 12.02, at d 11.0658 -> 11.07,
+// 11.8782/11.0658 = 1.07342, held to three decimals (1.073): 1.07, the
+// beam's too.
 // Span: Ib = 0.30*0.393^3/12 = 1.5175e-3 m4; L/d = 5/0.352 = 14.2045 -> 14.20
 // (cut); limit 1.5*11.82035*50000/40000 = 22.1631 -> 22.16, passes.
 TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
@@ -152,12 +154,12 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M483", "7#39 t."},
                  {"Tex1", "M484", "1#07"},
                  {"Tex1", "M485", " "},
-                 {"Tex1", "M480", "12#00 t."},
-                 {"Tex1", "M481", "11#05 t."},
+                 {"Tex1", "M480", "12#02 t."},
+                 {"Tex1", "M481", "11#07 t."},
                  {"Tex1", "M482", "4#49 t."},
                  {"Tex1", "M483", "7#39 t."},
-                 {"Tex1", "M484", "1#08"},
-                 {"Tex1", "M488", "1#08"},
+                 {"Tex1", "M484", "1#07"},
+                 {"Tex1", "M488", "1#07"},
                  {"Tit3", "M107", ""},
                  {"Tex1", "M489", "M3591#52 e-03 " + kRegM4},
              }));
@@ -223,9 +225,11 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
 // m kN; 162.00 and -158.00 kN. Each face at its own bars' depth (the left
 // support 0.355322, the right one and the span 0.359, calc_viga_reg_test):
 // capacities right 18.2332 -> 182.33 and span 18.1421 -> 181.42 m kN,
-// "Flexion" the right support's 18.2332/(1.35*12) = 1.1255 -> 1.13. Shear
-// at each end's d (the span's reactions with the frame's moments)
-// 183.16894 -> 183.17 and 166.671 -> 166.67 kN; Vsu at the stirrups' 40000
+// "Flexion" the right support's 18.2332/(1.35*0.85*12) = 1.3241 -> 1.32 (the
+// right support admits the typed 15 % though the left one admits none). Shear
+// at each end's d (the span's reactions with the frame's moments, the right
+// one, less hogging, with the typed 15 % off both: + 1.35*0.15*0.2 =
+// 0.0405 t) 183.16894 -> 183.17 and 167.076 -> 167.08 kN; Vsu at the stirrups' 40000
 // cap 2.89339 -> 28.93 and 8.66175 -> 86.62 kN. The transverse check fails
 // at the left (M1227).
 TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
@@ -257,8 +261,8 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   ComparaReg(Tramo(l, "Tex1", "M343", 5),
              Esperado({{"Tex1", "M343", "182#33 " + kRegMkN},
                        {"Tex1", "M344", "181#42 " + kRegMkN},
-                       // the right support's 18.2332/(1.35*12) = 1.1255
-                       {"Tex1", "M478", "1#13"},
+                       // the right support's 18.2332/(1.35*10.2) = 1.3241
+                       {"Tex1", "M478", "1#32"},
                        {"Tit3", "M1225", ""},
                        {"Tex1", "M1227", " "}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 0),
@@ -266,7 +270,7 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 0).at(0).texto2},
                        {"Tex1", "M483", "28#93 kN"}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 1),
-             Esperado({{"Tex1", "M481", "166#67 kN"},
+             Esperado({{"Tex1", "M481", "167#08 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 1).at(0).texto2},
                        {"Tex1", "M483", "86#62 kN"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M486", 1).empty());
@@ -488,11 +492,14 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
   const std::string T3 = "\\f0\\b\\cf3\\fs20 ";
   const std::string kg = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
   const std::string m4 = " m\\up10\\fs13 4\\up0\\fs20 ";
-  const std::string cortante =
-      T + "Cortante en la cara del apoyo:\\tab 12,00 t.\\par\r\n" +
-      T + "Cortante a un canto \\'fatil de la cara:\\tab 11,05 t.\\par\r\n" +
-      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,49 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 7,39 t.\\par\r\n";
+  // The right end, less hogging, with the redistributed law's 0.0162 t
+  // more (BeamAUpToTheSpanDeflection): 12,02 and 11,07, coefficient 1,07.
+  const auto cortante = [&](const std::string& cara, const std::string& canto) {
+    return T + "Cortante en la cara del apoyo:\\tab " + cara + " t.\\par\r\n" + T +
+           "Cortante a un canto \\'fatil de la cara:\\tab " + canto + " t.\\par\r\n" + T +
+           "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,49 t.\\par\r\n" + T +
+           "Contribuci\\'f3n de los cercos (Vsu):\\tab 7,39 t.\\par\r\n";
+  };
   const std::string esperado =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
       "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
@@ -532,11 +539,11 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
           "1,65 / 3,04 / 3,80 / 1,20\\par\r\n" +
       T3 + "Cortante\\par\r\n" +
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 52,80 t.\\par\r\n" +
-      T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
+      T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante("12,00", "11,05") +
       T + "Coeficiente de seguridad a cortante:\\tab 1,07\\par\r\n" +
-      T + "Apoyo derecho\\tab  \\par\r\n" + cortante +
-      T + "Coeficiente de seguridad a cortante:\\tab 1,08\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,08\\par\r\n" +
+      T + "Apoyo derecho\\tab  \\par\r\n" + cortante("12,02", "11,07") +
+      T + "Coeficiente de seguridad a cortante:\\tab 1,07\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,07\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta: 1,52 e-03" + m4 + "\\par\r\n" +
       T + " \\tab fisurada: 4,50 e-04" + m4 + "\\par\r\n" +

@@ -28,20 +28,14 @@ void VigaRegSegmento(LeyMomentosViga& r, int j0, int j1, double x0, double largo
 
 }  // namespace
 
-bool AdmiteRedistribucion(double omega) {
-  if (omega < 0.10) return true;
-  if (omega < 0.18) return 1.1 * omega + 0.06 <= 0.45;
-  if (omega < 0.42) return 1.45 * omega <= 0.45;
-  return false;
-}
-
-MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta,
-                                    double L, const std::vector<std::pair<double, double>>& ley) {
-  const double resto = 1 - delta;
-  if (delta == 0) return {MomIzq, MomDer, MomVano};
+MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double deltaIzq,
+                                    double deltaDer, double L,
+                                    const std::vector<std::pair<double, double>>& ley) {
+  if (deltaIzq == 0 && deltaDer == 0) return {MomIzq, MomDer, MomVano};
+  const double restoIzq = 1 - deltaIzq, restoDer = 1 - deltaDer;
   // The frame's moments are hogging negative.
-  return {resto * MomIzq, resto * MomDer,
-          MomVano + MomentoMaximoLey(L, ley, -resto * MomIzq, -resto * MomDer) -
+  return {restoIzq * MomIzq, restoDer * MomDer,
+          MomVano + MomentoMaximoLey(L, ley, -restoIzq * MomIzq, -restoDer * MomDer) -
               MomentoMaximoLey(L, ley, -MomIzq, -MomDer)};
 }
 

@@ -13,12 +13,9 @@
 
 namespace zv {
 
-// A support section redistributes its moment when it is ductile enough:
-// omega = (Ts - Tc)/(b d fcd) below 0.10; 1.1 omega + 0.06 <= 0.45 up to
-// 0.18; 1.45 omega <= 0.45 up to 0.42; never from 0.42.
-bool AdmiteRedistribucion(double omega);
-
-// The frame's end moments reduced by delta (0..1) and the span moment
+// The frame's end moments each reduced by its support's share (0..1:
+// deltaIzq, deltaDer; RedistribucionAdmisible, core/redistribucion.h, says
+// how much each section admits) and the span moment
 // (sagging positive) raised by what the span's own law `ley` (its stations
 // (x, M), simply supported, over L) gains between the reduced ends where it
 // peaks: the mean of what the ends gave up overstates it beside a uniform
@@ -26,8 +23,9 @@ bool AdmiteRedistribucion(double omega);
 struct MomentosRedistribuidos {
   double izq = 0, der = 0, vano = 0;
 };
-MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta,
-                                    double L, const std::vector<std::pair<double, double>>& ley);
+MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double deltaIzq,
+                                    double deltaDer, double L,
+                                    const std::vector<std::pair<double, double>>& ley);
 
 // The span's loads by pattern: 1 a uniform q1 over L; 2 q1 on [0, a], P1 at
 // a, q2 on [a, L]; 3 q1 on [0, a], P1 at a, q2 on [a, a + b], P2 at a + b,

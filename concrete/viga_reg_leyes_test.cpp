@@ -6,26 +6,6 @@
 namespace zv {
 namespace {
 
-TEST(VigaRegLeyes, DuctilityBandsOfTheSupportRatio) {
-  struct Caso {
-    double omega;
-    bool admite;
-  };
-  const Caso casos[] = {
-      {-0.05, true},    // more compression than tension steel
-      {0.0999, true},
-      {0.10, true},     // second band: 1.1*0.10 + 0.06 = 0.17 <= 0.45
-      {0.1799, true},   // 1.1*0.1799 + 0.06 = 0.258
-      {0.18, true},     // third band: 1.45*0.18 = 0.261
-      {0.31, true},     // 1.45*0.31 = 0.4495
-      {0.3104, false},  // 1.45*0.3104 = 0.45008
-      {0.4199, false},
-      {0.42, false},    // never from 0.42
-      {0.9, false},
-  };
-  for (const Caso& k : casos) EXPECT_EQ(AdmiteRedistribucion(k.omega), k.admite) << k.omega;
-}
-
 TEST(VigaRegLeyes, RedistributionMovesTheEndsShareToTheSpan) {
   // -10 and -8 at the ends, 6 in the span, 15 %: 0.85*-10 = -8.5,
   // 0.85*-8 = -6.8. The span's law 2 t/m on 5 m (M0 6.25) peaks at
@@ -37,7 +17,7 @@ TEST(VigaRegLeyes, RedistributionMovesTheEndsShareToTheSpan) {
     const double x = 5.0 * i / 2000;
     ley.emplace_back(x, x * (5.0 - x));
   }
-  const MomentosRedistribuidos m = Redistribuye(-10, -8, 6, 0.15, 5.0, ley);
+  const MomentosRedistribuidos m = Redistribuye(-10, -8, 6, 0.15, 0.15, 5.0, ley);
   EXPECT_DOUBLE_EQ(m.izq, -8.5);
   EXPECT_DOUBLE_EQ(m.der, -6.8);
   EXPECT_NEAR(m.vano, 7.3389, 1e-9);
@@ -50,10 +30,18 @@ TEST(VigaRegLeyes, RedistributionMovesTheEndsShareToTheSpan) {
     const double x = 5.0 * i / 2000;
     puntual.emplace_back(x, x <= 4.0 ? 2.0 * x : 8.0 * (5.0 - x));
   }
-  EXPECT_NEAR(Redistribuye(0, -6, 3.2, 0.15, 5.0, puntual).vano, 3.92, 1e-9);
-  const MomentosRedistribuidos n = Redistribuye(-10, -8, 6, 0, 5.0, ley);
+  EXPECT_NEAR(Redistribuye(0, -6, 3.2, 0.15, 0.15, 5.0, puntual).vano, 3.92, 1e-9);
+  const MomentosRedistribuidos n = Redistribuye(-10, -8, 6, 0, 0, 5.0, ley);
   EXPECT_DOUBLE_EQ(n.izq, -10);
   EXPECT_DOUBLE_EQ(n.vano, 6);
+  // Each support its own share: 15 % at the left, none at the right (a
+  // section that admits none). Ends -8.5 and -8; the law's peak between
+  // them 6.25 - (8.5 + 8)/2 + 0.5^2/(2*2*25) = -1.9975 against -2.71
+  // between -10 and -8: the span gains 0.7125, 6.7125.
+  const MomentosRedistribuidos u = Redistribuye(-10, -8, 6, 0.15, 0, 5.0, ley);
+  EXPECT_DOUBLE_EQ(u.izq, -8.5);
+  EXPECT_DOUBLE_EQ(u.der, -8);
+  EXPECT_NEAR(u.vano, 6.7125, 1e-9);
 }
 
 TEST(VigaRegLeyes, UniformPatternLaw) {

@@ -34,6 +34,8 @@ std::string TextoAvisoViga(const Aviso& a) {
       return TextoPorcentaje(Msg(441), "    (", ValorAviso(a, 0));
     case 442: case 443: case 446: case 447: case 448:
       return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0));
+    case 2250: case 2251:
+      return TextoPorcentaje(Msg(a.msg), " (", ValorAviso(a, 0));
     case 444:
       return Msg(444) + std::to_string(static_cast<int>(ValorAviso(a, 0))) + Msg(445);
     case 1927: case 1928: case 1959:

@@ -167,9 +167,7 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   DeclaraUnidadesArmadoRhViga(a);
   a.Accion("TxtQ(1)");
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos, "a tip load lifts the span",
-           {"TxtRes1", "TxtRes3"});
-  a.Pendiente("TxtQ(5)", {"TxtRes2"}, "a tip load can read a 0.01 safer second coefficient, not declared as relieved");
+  VigaPorticoVentana::DeclaraPuntaVoladizo(a);
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);

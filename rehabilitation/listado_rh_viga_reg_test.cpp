@@ -147,7 +147,10 @@ TEST_P(ListadoRhVigaReg, CapacitiesWithoutCrackSection) {
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhVigaReg, ::testing::Values(",", "."));
 
 // Beam (b) (a left cantilever) with the Spanish pack and a decimal comma,
-// byte for byte; the pane's reader takes every line. A refused beam writes
+// byte for byte; the pane's reader takes every line. The right end, less
+// hogging, takes the redistributed law's 0.15*(-3.0 + 3.75)/5 = 0.0225 t
+// more, 1.35*0.0225 = 0.0304: 6,14 -> 6,17 at the face, 5,19 -> 5,22 at d,
+// (3,99 + 4,06)/5,22 -> 1,54. A refused beam writes
 // nothing. The cantilever's deflection block, by hand (EHE art. 50.2.2.2),
 // measured fck 17.5, fyk 220: n = 2.1e7/(8500 (17.5 + 8)^(1/3) 100) =
 // 2.1e7/2501873 = 8.3937; As = 3 o 16 = 6.0319e-4, As2 = 2 o 12 = 2.2619e-4

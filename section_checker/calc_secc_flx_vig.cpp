@@ -7,6 +7,7 @@
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_interaccion.h"
 #include "core/materiales.h"
+#include "core/redistribucion.h"
 #include "section_checker/capas_traccion.h"
 #include "section_checker/seccion_viga.h"
 
@@ -80,17 +81,9 @@ double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd) {
 }
 
 double RedistribucionSecc(double Delta, bool& ductil) {
-  double delta;
-  if (Delta < kSeccF(0.1f)) delta = 20;
-  else if (Delta < kSeccF(0.18f)) delta = 56 - (1.1 * Delta + 0.06) * 125;
-  else if (Delta < kSeccF(0.42f)) delta = 56 - 181.25 * Delta;
-  else delta = 0;
-  ductil = true;
-  if (delta < 0 || Delta >= kSeccF(0.42f)) {
-    delta = 0;
-    ductil = false;
-  }
-  return std::min(delta, 20.0);
+  const RedistribucionSeccion r = RedistribucionAdmisible(Delta);
+  ductil = r.ductil;
+  return r.porcentaje;
 }
 
 ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {

@@ -34,9 +34,9 @@ double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd);
 
 namespace zv {
 
-// Admissible plastic redistribution (%) for Δ = ω − ω' (EHE art. 21 rule of
-// the suite: 20 % below 0.1, linear to 0 at Δ ≈ 0.31, none from 0.42);
-// `ductil` false when none is admissible.
+// Admissible plastic redistribution (%) for Δ = ω − ω'
+// (RedistribucionAdmisible, core/redistribucion.h: 20 % below about 0.20,
+// falling linearly to 0 at Δ ≈ 0.31); `ductil` false when none is admissible.
 double RedistribucionSecc(double Delta, bool& ductil);
 
 }  // namespace zv
