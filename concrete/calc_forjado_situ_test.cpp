@@ -348,16 +348,19 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
     EXPECT_EQ(std::find(m.begin(), m.end(), 915), m.end());
   }
 
-  // Loads 2.2 times as large (q = 1.42065): the shear coefficient is
-  // 1.65999/2.74328 = 0.605; with solid zones of 1.00 m each side keeps
-  // 2.74328 - 1.42065 = 1.32263 < 1.65999 (the re-check with the halved
-  // force and no x1.2), so both pass and the coefficient rises to
-  // 1.65999/1.32263 = 1.25507.
+  // Loads 2.2 times as large (q = 1.42065): both supports' moments, 3.0486
+  // and 1.7980, pass the bars' 1.62059 (flange). Each end's shear takes its
+  // own continuity moment X = 2.2 x 1.08970 = 2.39734 against the other's
+  // credited 1.62059: (2.39734 - 1.62059)/4.5 = 0.17261 on 2.74328, VdL =
+  // 2.91589 (the bars' cap on both ends gave no end-moment shear: 2.74328).
+  // With solid zones of 1.00 m each side keeps 2.91589 - 1.42065 = 1.49524
+  // < 1.65999 (the re-check with the halved force and no x1.2), so both
+  // pass and the coefficient rises to 1.65999/1.49524 = 1.11018.
   for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c *= 2.2;
   e.long_macizado_izq = e.long_macizado_der = 100;
   r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 1.25507, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.11018, 5e-5);
   const auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
   EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());

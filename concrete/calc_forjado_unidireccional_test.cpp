@@ -124,14 +124,20 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
 // (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 40000)
 // x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P = 1.5421 x 1.55 =
 // 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
-// 4.0075 (both ends credit their 2Ø10's 1.638: no end-moment shear):
-// (1.2146 + 2.4472)/4.0075 = 0.9137, Msg 41 (1.04 with 1.7244).
+// 4.0075, and the end moments: the left's own continuity moment X =
+// 1.0255 x 4.5²/12 + 2.3903 x 0.5/4 = 2.0293 against the right's credited
+// 2Ø10, 1.638 (the bars' cap is no moment the left's shear may shed):
+// (2.0293 - 1.638)/4.5 = 0.0870, VdL = 4.0945:
+// (1.2146 + 2.4472)/4.0945 = 0.8943, Msg 41 (1.04 with 1.7244).
 // EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, gm =
 // 1.41316) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
 // 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
 // 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.13097 x 100/15 x 1.36603 =
 // 2.5028; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
-// + 1.7197 = 4.0436: 3.7291/4.0436 = 0.9222.
+// + 1.7197 = 4.0436, with X = 0.93975 x 20.25/12 + 2.6143 x 0.5/4 =
+// 1.9126 against the right's 2Ø10 at d 0.27 (T 6.8295, y 0.04098, Mu
+// 6.8295 x 0.24951 = 1.7040): (1.9126 - 1.7040)/4.5 = 0.0464, VdL =
+// 4.0900: 3.7291/4.0900 = 0.9118.
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -150,8 +156,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
   EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
   EXPECT_NEAR(r.Vsu, 2.4472, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.0075, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.9137, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0945, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8943, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 41));
 
   e.ehe = 2008;
@@ -162,8 +168,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.0436, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.9222, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0900, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.9118, 1e-3);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};

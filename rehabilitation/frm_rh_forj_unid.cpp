@@ -175,13 +175,8 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"}) a.Accion(c);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyos(a);
-  a.Pendiente("UCArVig(4)", {"TxtRes1", "TxtRes2", "TxtRes3"}, "a thinner top bar over the right support reads safer bending, shear and deflection");
-  a.Pendiente("UCArVig(1)", {"TxtRes1", "TxtRes2", "TxtRes3"}, "a thinner top bar over the left support reads safer bending, shear and deflection");
-  for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
-    a.Pendiente(c, {"TxtRes2"}, "a top group unticked reads a safer shear");
-  for (const char* c : {"TxtQ(1)", "TxtQ(7)"})
-    a.Pendiente(c, {"TxtRes3"}, "more of this load reads a smaller deflection");
-  a.Pendiente("txResHorm", {"TxtRes3"}, "a weaker concrete reads a smaller deflection");
+  a.Pendiente("UCArVig(4).Diametro", {"TxtRes2"}, "a thinner top bar over the right support sits higher: its end's d grows and the shear reads the deeper section (up to 0.09 with bent-up bars)");
+  a.Pendiente("txResHorm", {"TxtRes3"}, "a weaker concrete can read a slightly smaller deflection (223 -> 224)");
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
