@@ -429,4 +429,125 @@ TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   EXPECT_NEAR(r.VvL, 0.834, 1e-9);
 }
 
+// Each face at its own bars: the span at its bottom bars, each support at
+// its top ones, a thinner top bar over either support never deepening the
+// span. Floor A with a nominal cover of 30 mm, bottom 2Ø12: span r = 0.030
+// + 0.006 = 0.036, d = 0.264 whatever the top bars (one cover to the
+// largest top bar gave the span 0.30 - 0.030 - 0.008 = 0.262 with a Ø16
+// over a support and 0.266 with Ø8 over both). Span Mu with the flange
+// 0.70, EHE-98 block: T = 2 pi 0.006² x 43478.26 = 9.83456, y =
+// T/(0.85 x 1666.67 x 0.70) = 0.0099168, Mu = T (0.264 - 0.0049584) =
+// 2.54758, the same in each row.
+TEST(ForjadoUnidireccional, CadaCaraASuPropiaArmadura) {
+  struct Caso {
+    double diam_izq, diam_der;
+  };
+  for (const Caso c : {Caso{12, 12}, Caso{8, 8}, Caso{16, 12}, Caso{12, 16}}) {
+    EntradaForjado e = ForjadoA();
+    e.recub_nominal = 0.030;
+    e.recub = 0.030 + std::max(c.diam_izq, c.diam_der) / 2000.0;
+    e.sup_izq[0].diametro = c.diam_izq;
+    e.sup_der[0].diametro = c.diam_der;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << c.diam_izq << " " << c.diam_der;
+    EXPECT_NEAR(r.d, 0.264, 1e-12) << c.diam_izq << " " << c.diam_der;
+    EXPECT_NEAR(r.MuVano, 2.54758, 5e-4) << c.diam_izq << " " << c.diam_der;
+  }
+}
+
+// An interior span's own end shear takes its continuity moment: fewer top
+// bars over the left support never lower it. Floor B, code 4, L 4.50
+// between spans of 4.50, lattice Ø6 every 15 cm, nominal cover 30 mm, top
+// 2Ø10 over the right support. q = 1.0255, X = q L²/12 = 1.73053; the right
+// 2Ø10 at d 0.265: T = 6.8295, y = 6.8295/(0.85 x 1666.67 x 0.10) =
+// 0.048209 (EHE-98 block, the bottom bars' compression ignored as they sit
+// within it), about 1.65 < X, so both ends take loads + (X - the other's
+// credited)/L. The left end's own shear with its top bars at d = 0.30 -
+// 0.030 - phi/2: loads q (2.25 - 0.15 - d) plus (1.73053 - mR)/4.5, the
+// same whatever the left bars but for d: 2Ø12 d 0.264, 2Ø10 0.265, 2Ø8
+// 0.266; each step down no larger a shear coefficient, and the right end's
+// shear no smaller (the left credits less).
+TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
+  EntradaForjado e = ForjadoB();
+  e.tipo_tramo = 4;
+  e.luz = 4.5, e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
+  e.recub_nominal = 0.030;
+  e.sup_der[0] = GrupoBarras{true, 2, 10};
+  e.cercos = GrupoBarras{true, 1, 6};
+  e.sep_cercos = 15;
+  double coef_antes = 1e9, vdr_antes = 0;
+  for (const GrupoBarras g : {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 10},
+                              GrupoBarras{true, 2, 8}, GrupoBarras{true, 1, 8}}) {
+    e.sup_izq[0] = g;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(g.num * 100 + g.diametro);
+    const double dL = 0.30 - 0.030 - g.diametro / 2000.0;
+    EXPECT_NEAR(r.mcL, 1.0255 * 4.5 * 4.5 / 12.0, 1e-9);
+    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - dL) + (r.mcL - r.mR) / 4.5, 1e-9);
+    EXPECT_LE(r.CoefCortante, coef_antes + 1e-12);
+    EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
+    coef_antes = r.CoefCortante, vdr_antes = r.VdCantoDer;
+  }
+}
+
+// The deflection's stages share a point load as a permanent load of its
+// own deflection share, whatever the floor's other loads. Floor A (code
+// 1, L 5.00, gm 1.542857, use A: psi2 0.3, psi1 - psi2 0.2; stages 7..10
+// 0.5/0.7/0.8/1.0, finishes after partitions: k3 = 1; an isolated span:
+// mu = 1) with 1 t at mid-span: its deflection 1.542857 x 5³/48 =
+// 4.01786/EI, the uniform load of the same deflection 4.01786 x 384/(5 x
+// 5⁴) = 0.49371 t/m among the finishes: S' = 0.49 + 0.49371 = 0.98371;
+// active over instantaneous: [1.3 x 0.21 + 2.3 x 0.07 + 2.2 x (0.07 +
+// 0.49371) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.98371 = 1.78617/0.98371 =
+// 1.81574 (the distributed loads' own mix gave 0.7/0.49 = 1.42857 for all
+// of it). More live load never reads a smaller active deflection.
+TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
+  EntradaForjado e = ForjadoA();
+  e.P = 1.0, e.pos_carga = 2.5;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(r.con_flecha);
+  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstTotal, 1.81574, 1e-5);
+  double antes = 0;
+  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0}) {
+    EntradaForjado m = e;
+    m.sobr = e.sobr * k;
+    m.coef_may_ponderado = (1.5 * (m.ppro + m.conc) + 1.6 * (m.sobr + m.stab)) /
+                           (m.ppro + m.conc + m.sobr + m.stab);
+    const ResultadoForjado x = CalcForjado(m);
+    ASSERT_TRUE(x.calculado) << k;
+    EXPECT_GE(x.FlechaActiva, antes - 1e-12) << k;
+    antes = x.FlechaActiva;
+  }
+}
+
+// A support's inertia cracks under its continuity moment, and a
+// continuous end without top bars cracks through: fewer top bars never
+// read a stiffer floor. Floor A as an interior span (code 4, L 5.00, spans
+// of 5.00 beside it) with 30 cm solid zones at both ends, the top groups
+// stepped down at both supports to none: the relief L²(mL + mR)/16 falls
+// with the bars and the supports' inertias with it.
+TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 5.0;
+  e.macizado_izq = e.macizado_der = true;
+  e.long_macizado_izq = e.long_macizado_der = 30;
+  double antes = 0;
+  for (const GrupoBarras g : {GrupoBarras{true, 2, 16}, GrupoBarras{true, 2, 12},
+                              GrupoBarras{true, 1, 12}, GrupoBarras{true, 1, 6},
+                              GrupoBarras{false, 1, 6}}) {
+    e.sup_izq[0] = e.sup_der[0] = g;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(g.activo ? g.num * 100 + g.diametro : 0);
+    EXPECT_GE(r.FlechaActiva, antes - 1e-12);
+    antes = r.FlechaActiva;
+  }
+  // No top bars: no end moment, the span's Ma is the whole M0/gm =
+  // 0.756 x 25/8/1.542857 = 1.53125.
+  EXPECT_NEAR(CalcForjado(e).Ma, 1.53125, 1e-5);
+}
+
 }  // namespace zv::forjado::unidireccional
