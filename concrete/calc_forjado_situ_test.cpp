@@ -355,6 +355,35 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   }
 }
 
+// Why a thinner top bar may read a safer shear (the self-check's declared
+// rise): at the same nominal cover its axis sits higher, and where the
+// web's least strength carries the end (EHE-08 art. 44.2.3.2.1.2, no
+// steel in it) the deeper section takes more. Rib (a), code 4, L 3.00
+// between spans of 3.00, no shear reinforcement; the left 2Ø10 (d 0.170)
+// stepped to 2Ø8 (d 0.171). xi = 1 + sqrt(200/170) capped at 2: Vmin =
+// 0.075/1.5 x 2^1.5 x 25^0.5 x 0.12 d x 100 = 8.48528 d = 1.44250 and
+// 1.45098, above the steel's formula (2Ø10: 0.1 x 2 x (100 x 0.0077 x
+// 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). VdL = q (1.35 - d) =
+// 0.76199 and 0.76134 (both supports hold X = q 9/12 = 0.48431, no end
+// shear): 1.89308 -> 1.90583; the right end 1.47592/0.76263 = 1.93531.
+TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
+  auto e = NervioA();
+  e.tipo_tramo = 4;
+  e.luz = 3.0, e.luz_adyacente_izq = e.luz_adyacente_der = 3.0;
+  struct Caso {
+    double diametro, d, Vcu, coef;
+  };
+  for (const Caso c : {Caso{10, 0.170, 1.44250, 1.89308}, Caso{8, 0.171, 1.45098, 1.90583}}) {
+    e.sup_izq[0] = GrupoBarras{true, 2, c.diametro};
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << c.diametro;
+    EXPECT_NEAR(r.dApoyoIzq, c.d, 1e-12) << c.diametro;
+    EXPECT_NEAR(r.VcuIzq, c.Vcu, 5e-5) << c.diametro;
+    EXPECT_NEAR(r.VdCantoIzq, 0.64575 * (1.35 - c.d), 1e-9) << c.diametro;
+    EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5) << c.diametro;
+  }
+}
+
 TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   auto e = NervioA();
   e.tipo_tramo = 3;

@@ -93,9 +93,7 @@ bool FrmForjSitu::EscribeListado(Formulario&, const std::string& ruta, const Dat
 void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"}) a.Accion(c);
-  DeclaraSuperioresSobreApoyos(a);
-  for (const char* c : {"UCArVig(1).Diametro", "UCArVig(4).Diametro"})
-    a.Pendiente(c, {"TxtRes2"}, "a thinner top bar sits higher (nominal cover plus half its diameter): its end's d grows and the shear at d, the root's and the web's least strength read the deeper section by 0.01");
+  DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
