@@ -297,34 +297,6 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
 // Rib (c): rib (a) as the interior span next to the left end span
 // (OpTramo(1)) with L1 = 5.00, 30 cm solid zones at both supports, "Greca"
 // (half the picker's force) 1 bar 6 at 20 cm, use C.
-// The rib's deflection shares a point load as a permanent load of its own
-// deflection share, as the joist's. Rib (a) (isolated, L 4.50, gm =
-// q/S, use A, stages 0.5/0.7/0.8/1.0, k3 = 1, no compression steel:
-// lambda = 1) with 1 t at mid-span: the equivalent uniform load 8 M0/(gm
-// L²) is S + 2 x 1/4.5, the point load's share 0.44444 t/m among the
-// finishes: S' = 0.455 + 0.44444 = 0.89944; active over instantaneous
-// [1.3 x 0.175 + 2.3 x 0.07 + 2.2 x (0.07 + 0.44444) + 2 x 0.14 x 0.3 +
-// 0.14 x 0.2]/0.89944 = 1.63228/0.89944 = 1.81477 (the distributed loads'
-// mix gave 0.6545/0.455 = 1.43846). More live load never reads less.
-TEST(CalcForjadoSitu, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
-  auto e = NervioA();
-  e.P = 1.0, e.pos_carga = 2.25;
-  const auto r = CalcForjadoSitu(e);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstTotal, 1.81477, 1e-5);
-  double antes = 0;
-  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0}) {
-    auto m = e;
-    m.sobr = e.sobr * k;
-    m.coef_may_ponderado = (1.35 * (m.ppro + m.conc) + 1.5 * (m.sobr + m.stab)) /
-                           (m.ppro + m.conc + m.sobr + m.stab);
-    const auto x = CalcForjadoSitu(m);
-    ASSERT_TRUE(x.calculado) << k;
-    EXPECT_GE(x.FlechaActiva, antes - 1e-12) << k;
-    antes = x.FlechaActiva;
-  }
-}
-
 // An interior rib's own end shear takes its continuity moment, the other
 // end's credited one relieving it. Rib (a), code 4, L 4.50 between spans
 // of 4.50: q = 0.64575, X = q L²/12 = 1.08970; the right 2Ø12 hold 1.42024

@@ -492,34 +492,47 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 }
 
 // The deflection's stages share a point load as a permanent load of its
-// own deflection share, whatever the floor's other loads. Floor A (code
-// 1, L 5.00, gm 1.542857, use A: psi2 0.3, psi1 - psi2 0.2; stages 7..10
-// 0.5/0.7/0.8/1.0, finishes after partitions: k3 = 1; an isolated span:
-// mu = 1) with 1 t at mid-span: its deflection 1.542857 x 5³/48 =
-// 4.01786/EI, the uniform load of the same deflection 4.01786 x 384/(5 x
-// 5⁴) = 0.49371 t/m among the finishes: S' = 0.49 + 0.49371 = 0.98371;
-// active over instantaneous: [1.3 x 0.21 + 2.3 x 0.07 + 2.2 x (0.07 +
-// 0.49371) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.98371 = 1.78617/0.98371 =
-// 1.81574 (the distributed loads' own mix gave 0.7/0.49 = 1.42857 for all
-// of it). More live load never reads a smaller active deflection.
-TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
-  EntradaForjado e = ForjadoA();
-  e.P = 1.0, e.pos_carga = 2.5;
-  const ResultadoForjado r = CalcForjado(e);
+// own deflection share, whatever the floor's other loads, in the joist's
+// check and the rib's; more live load never reads a smaller active
+// deflection. Use A (psi2 0.3, psi1 - psi2 0.2), stages 7..10
+// 0.5/0.7/0.8/1.0, finishes after partitions (k3 = 1), 1 t at mid-span.
+// Floor A (code 1, L 5.00, gm 1.542857, an isolated span: mu = 1): the
+// load's deflection 1.542857 x 5³/48 = 4.01786/EI, the uniform load of the
+// same deflection 4.01786 x 384/(5 x 5⁴) = 0.49371 t/m among the finishes:
+// S' = 0.49 + 0.49371 = 0.98371; active over instantaneous [1.3 x 0.21 +
+// 2.3 x 0.07 + 2.2 x (0.07 + 0.49371) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.98371
+// = 1.78617/0.98371 = 1.81574 (the distributed loads' own mix gave
+// 0.7/0.49 = 1.42857 for all of it).
+// Rib (a) (isolated, L 4.50, gm = q/S, no compression steel: lambda = 1):
+// the equivalent uniform load 8 M0/(gm L²) is S + 2 x 1/4.5, the point
+// load's share 0.44444 t/m: S' = 0.455 + 0.44444 = 0.89944; [1.3 x 0.175 +
+// 2.3 x 0.07 + 2.2 x (0.07 + 0.44444) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.89944
+// = 1.63228/0.89944 = 1.81477 (0.6545/0.455 = 1.43846 before).
+template <class Entrada, class Calcula>
+void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double razon,
+                               Calcula calcula) {
+  e.P = 1.0, e.pos_carga = L / 2.0;
+  const auto r = calcula(e);
   ASSERT_TRUE(r.calculado);
-  ASSERT_TRUE(r.con_flecha);
-  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstTotal, 1.81574, 1e-5);
+  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstTotal, razon, 1e-5);
   double antes = 0;
   for (double k : {1.0, 1.01, 1.1, 1.5, 3.0}) {
-    EntradaForjado m = e;
+    Entrada m = e;
     m.sobr = e.sobr * k;
-    m.coef_may_ponderado = (1.5 * (m.ppro + m.conc) + 1.6 * (m.sobr + m.stab)) /
-                           (m.ppro + m.conc + m.sobr + m.stab);
-    const ResultadoForjado x = CalcForjado(m);
+    m.coef_may_ponderado =
+        (gG * (m.ppro + m.conc) + gQ * (m.sobr + m.stab)) / (m.ppro + m.conc + m.sobr + m.stab);
+    const auto x = calcula(m);
     ASSERT_TRUE(x.calculado) << k;
     EXPECT_GE(x.FlechaActiva, antes - 1e-12) << k;
     antes = x.FlechaActiva;
   }
+}
+
+TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
+  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.81574,
+                            [](const EntradaForjado& e) { return CalcForjado(e); });
+  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.81477,
+                            [](const EntradaForjadoSitu& e) { return CalcForjadoSitu(e); });
 }
 
 // A support's inertia cracks under its continuity moment, and a
