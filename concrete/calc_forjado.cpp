@@ -541,6 +541,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const double f = 5.0 / 384.0 * (q / gm) * std::pow(L, 4) / EI + fP / EI -
                      L * L * (r.mL / gm + r.mR / gm) / (16.0 * EI);
     r.FlechaInstTotal = f;
+    // The stages share the point load by its own deflection, as a uniform
+    // load of the same instantaneous deflection among the permanent loads.
     const CargasFlecha c = CargasFlechaConPuntual(e, fP * 384.0 / (5.0 * std::pow(L, 4)));
     const double k3 = es[3] >= es[2] ? 1.0 : 0.0, mu = r.mu;
     r.FlechaActiva = mu * (2 - es[8]) * f * c.ppro / c.S + (mu * (2 - es[8]) + 1) * f * c.stab / c.S +
