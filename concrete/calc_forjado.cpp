@@ -75,6 +75,11 @@ double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double,
          S;
 }
 
+CargasFlecha CargasFlechaConPuntual(const EntradaForjado& e, double Peq) {
+  const double P = std::isfinite(Peq) && Peq > 0 ? Peq : 0.0;
+  return {e.ppro, e.stab, e.conc + P, e.sobr, e.ppro + e.stab + e.conc + e.sobr + P};
+}
+
 Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
   const std::vector<double> todos = {
       e.ancho_vigueta, e.intereje, e.capa, e.canto, e.mallas[0].diametro, e.mallas[0].separacion,
@@ -197,7 +202,22 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.b = e.intereje / 100.0;
   r.h = e.canto / 100.0;
   r.h0 = e.capa / 100.0;
-  const double rc = e.recub;
+  // Each face at the depth of its own bars (EHE art. 42.1): the span's
+  // sections to the joist's bottom bars, each support's to its own top
+  // bars. One cover to the largest top bar gave the span a depth its joist
+  // does not have, and a thinner top bar, over either support, deepened
+  // the span. A joist given by its moment (its bars unknown) or by its
+  // forces takes the cover as given to a 16 mm bar.
+  double rc = e.recub, rcIzq = e.recub, rcDer = e.recub;
+  if (e.recub_nominal > 0 && !e.fuerzas_dadas) {
+    rcIzq = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
+    rcDer = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
+    GrupoBarras inf0 = e.inferior[0];
+    inf0.activo = true;
+    rc = e.positivo_barras
+             ? RecubrimientoCara(e.recub_nominal, 0.0, {inf0, e.inferior[1], e.inferior[2]})
+             : e.recub_nominal + kRecubBarraSupuesta;
+  }
   r.d = r.h - rc;
   r.L = e.luz;
   r.a = e.pos_carga;
@@ -283,22 +303,22 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
 
   // Section capacities. With a typed span moment the bottom bars are
   // unknown, so the supports count no compression steel.
-  auto peritaje = [&](double ancho, double T, double C) {
+  auto peritaje = [&](double ancho, double recub, double T, double C) {
     const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
-                               static_cast<float>(rc), static_cast<float>(fcd),
+                               static_cast<float>(recub), static_cast<float>(fcd),
                                static_cast<float>(r.CoefFcd), static_cast<float>(fyd)};
     return Peritaje(s, T, C, kForjFuentePeritaje).Mu;
   };
   const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;
   const double LmR = e.macizado_der ? e.long_macizado_der / 100.0 : 0.0;
-  r.MuNervioIzq = peritaje(bw, r.TL, r.CapArmaduraInf);
-  r.MuApoyoIzq = e.macizado_izq ? peritaje(b, r.TL, r.CapArmaduraInf) : r.MuNervioIzq;
-  r.MuNervioDer = peritaje(bw, r.TR, r.CapArmaduraInf);
-  r.MuApoyoDer = e.macizado_der ? peritaje(b, r.TR, r.CapArmaduraInf) : r.MuNervioDer;
+  r.MuNervioIzq = peritaje(bw, rcIzq, r.TL, r.CapArmaduraInf);
+  r.MuApoyoIzq = e.macizado_izq ? peritaje(b, rcIzq, r.TL, r.CapArmaduraInf) : r.MuNervioIzq;
+  r.MuNervioDer = peritaje(bw, rcDer, r.TR, r.CapArmaduraInf);
+  r.MuApoyoDer = e.macizado_der ? peritaje(b, rcDer, r.TR, r.CapArmaduraInf) : r.MuNervioDer;
   double ancho_seccion = bw;
   if (e.positivo_barras) {
     ancho_seccion = b;
-    r.MuVano = peritaje(b, r.TB, 0.0);
+    r.MuVano = peritaje(b, rc, r.TB, 0.0);
   } else {
     if (e.ficha)
       r.MuVano = kb * e.txf_mom_ult / 10.0;
@@ -326,15 +346,21 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.MuApoyoDer < r.MdApoyoDer) avisa(284);
   if (r.MuVano < 0.5 * r.Miso) avisa(919);
 
-  const FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
-                                               r.MuNervioIzq, r.MuNervioDer, vol);
+  FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
+                                         r.MuNervioIzq, r.MuNervioDer, vol);
+  ContinuidadParaCortante(fl, mom, r.wL, r.wR);
   r.mL = fl.mL, r.mR = fl.mR;
   r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
-  // Design shears at the faces and one effective depth from them.
+  // Design shears at the faces and one effective depth from them, each
+  // end's section at the depth of its tension bars: the top bars over a
+  // continuous end or a cantilever's root, the bottom bars at a simple end.
+  const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
+  const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
+  const double dL = traccion_sup_izq ? h - rcIzq : d, dR = traccion_sup_der ? h - rcDer : d;
   const CortantesForjado cor =
-      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, MomentosParaCortante(tt, fl, vol));
+      CortantesApoyos(L, a, P, q, r.wL, r.wR, dL, dR, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
     ResultadoForjado x;
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
@@ -351,22 +377,24 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   double capL = 0, capR = 0;
   if (e.cortante_armadura) {
     ancho_seccion = bw;
-    r.Vu1 = CortanteAgotamientoAlma(fcd, bw, d);
+    r.Vu1 = CortanteAgotamientoAlma(fcd, bw, std::min(dL, dR));
     if (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) avisa(285);
     // EHE art. 44.2.3.2.2 with each support's tension bars: the top bars
     // over a continuous end or a cantilever's root, the bottom bars at a
     // simple end; the concrete's own partial factor (an existing floor's).
-    const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
-    const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
-    auto vcu = [&](double T) {
-      return CortanteHormigon(bw, d, e.fck, T / fyd / (bw * d), e.ehe, e.gamma_c);
+    auto vcu = [&](double T, double dc) {
+      return CortanteHormigon(bw, dc, e.fck, T / fyd / (bw * dc), e.ehe, e.gamma_c);
     };
-    r.VcuIzq = vcu(traccion_sup_izq ? r.TL : r.TB);
-    r.VcuDer = vcu(traccion_sup_der ? r.TR : r.TB);
+    r.VcuIzq = vcu(traccion_sup_izq ? r.TL : r.TB, dL);
+    r.VcuDer = vcu(traccion_sup_der ? r.TR : r.TB, dR);
     r.Vcu = r.VcuDer;
     // A stirrup works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2).
-    r.Vsu = CortanteCercos(d, r.FuerzaCercos, fyd, e.sep_cercos) *
-            (std::sin(r.alfa) + std::cos(r.alfa));
+    auto vsu = [&](double dc) {
+      return CortanteCercos(dc, r.FuerzaCercos, fyd, e.sep_cercos) *
+             (std::sin(r.alfa) + std::cos(r.alfa));
+    };
+    const double VsuL = vsu(dL);
+    r.Vsu = vsu(dR);
     // The least transverse reinforcement of the web (EHE art. 44.2.3.4.1):
     // sum(A fyd/sin alpha)/s, the lattice's diagonals by their slope.
     if (CercosBajoMinimo(r.FuerzaCercos / std::sin(r.alfa), fyd, e.sep_cercos, bw, e.fck, fcd,
@@ -374,11 +402,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       avisa(kAvisoCercosMinimos);
     if (e.inclinadas) {
       r.VsuInclIzq =
-          CortanteBarrasInclinadas(d, e.fuerza_incl[0], fyd, e.sep_incl[0], e.angulo_incl);
+          CortanteBarrasInclinadas(dL, e.fuerza_incl[0], fyd, e.sep_incl[0], e.angulo_incl);
       r.VsuInclDer =
-          CortanteBarrasInclinadas(d, e.fuerza_incl[1], fyd, e.sep_incl[1], e.angulo_incl);
+          CortanteBarrasInclinadas(dR, e.fuerza_incl[1], fyd, e.sep_incl[1], e.angulo_incl);
     }
-    capL = r.Vsu + r.VsuInclIzq + r.VcuIzq;
+    capL = VsuL + r.VsuInclIzq + r.VcuIzq;
     capR = r.Vsu + r.VsuInclDer + r.VcuDer;
   } else {
     r.VuVigueta = e.ficha ? kb * e.txf_cort3 / 10.0
@@ -466,15 +494,22 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     r.IeC = InerciaBranson(c.Ib, c.If, c.Mf, r.Ma);
     r.InerciaBruta = c.Ib, r.InerciaFisurada = c.If;
     const double Irib = bw * h * h * h / 12.0;
+    // Each support cracks under its own service moment, the continuity
+    // moment it takes until it yields: the moment its bars can carry is
+    // what it sheds to the span, never a less cracked support. Branson at
+    // the capped moment read a stiffer floor with fewer top bars. A
+    // continuous end without top bars cracks through: the cracked section
+    // of a vanishing steel area, never the rib's gross inertia.
     auto apoyo = [&](double T, double m) {
       const double Map = m / gm;
-      if (T <= 0.0 || Map <= 0.0) return Irib;
-      const auto s = CalcFlecha(sf, 2, T / fyd, TBs, Map, 0.0, kForjFuente);
+      if (Map <= 0.0) return Irib;
+      constexpr double kAceroNulo = 1e-10;  // m2
+      const auto s = CalcFlecha(sf, 2, std::max(T / fyd, kAceroNulo), TBs, Map, 0.0, kForjFuente);
       const double If = s.If == 0.0 ? s.Ib : s.If;
       return std::min(Irib, InerciaBranson(s.Ib, If, s.Mf, Map));
     };
-    r.IeL = apoyo(r.TL, r.mL);
-    r.IeR = apoyo(r.TR, r.mR);
+    r.IeL = apoyo(r.TL, std::max(r.mL, r.mcL));
+    r.IeR = apoyo(r.TR, std::max(r.mR, r.mcR));
   }
   const double rho = r.TB / (d * bw * fyd);
   switch (tt) {
@@ -502,19 +537,22 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
     if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
-    const double f = 5.0 / 384.0 * (q / gm) * std::pow(L, 4) / EI +
-                     P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L * EI) -
+    const double fP = P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L);
+    const double f = 5.0 / 384.0 * (q / gm) * std::pow(L, 4) / EI + fP / EI -
                      L * L * (r.mL / gm + r.mR / gm) / (16.0 * EI);
     r.FlechaInstTotal = f;
+    // The stages share the point load by its own deflection, as a uniform
+    // load of the same instantaneous deflection among the permanent loads.
+    const CargasFlecha c = CargasFlechaConPuntual(e, fP * 384.0 / (5.0 * std::pow(L, 4)));
     const double k3 = es[3] >= es[2] ? 1.0 : 0.0, mu = r.mu;
-    r.FlechaActiva = mu * (2 - es[8]) * f * e.ppro / S + (mu * (2 - es[8]) + 1) * f * e.stab / S +
-                     (mu * (2 - es[9]) + k3) * f * e.conc / S +
-                     (mu * (2 - es[10]) + 1) * f * e.sobr * es[5] / (100 * S) +
-                     f * e.sobr * es[6] / (100 * S);
-    r.FlechaTotal = (2 * mu + 1) * f * (e.stab + e.ppro + e.conc) / S +
-                    (2 * mu + 1) * f * e.sobr * (es[6] + es[5]) / (100 * S);
+    r.FlechaActiva = mu * (2 - es[8]) * f * c.ppro / c.S + (mu * (2 - es[8]) + 1) * f * c.stab / c.S +
+                     (mu * (2 - es[9]) + k3) * f * c.conc / c.S +
+                     (mu * (2 - es[10]) + 1) * f * c.sobr * es[5] / (100 * c.S) +
+                     f * c.sobr * es[6] / (100 * c.S);
+    r.FlechaTotal = (2 * mu + 1) * f * (c.stab + c.ppro + c.conc) / c.S +
+                    (2 * mu + 1) * f * c.sobr * (es[6] + es[5]) / (100 * c.S);
     r.FlechaCasiPermanente =
-        FlechaCasiPermanenteForjado(f, mu, es, e.ppro, e.stab, e.conc, e.sobr);
+        FlechaCasiPermanenteForjado(f, mu, es, c.ppro, c.stab, c.conc, c.sobr);
     // A floor that rises is measured as one that drops (the partitions crack
     // either way).
     r.flecha_diferida_excede = std::fabs(r.FlechaCasiPermanente) > L / 300.0;
@@ -536,14 +574,15 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // A cantilever makes the span hog beyond the usual cut: its top bars run
   // past the span's hogging (EHE art. 69.5.1.2's position II anchorage).
   auto lb = [&](double diam_mm) { return anclajes(diam_mm / 10.0, 2, e.fck, e.fyk) / 100.0; };
-  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md) {
-    const double Mu1 = peritaje(bw, fuerza(sup[0], fuerza_dada), r.CapArmaduraInf);
-    const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, d, Md, G, L, Mu1,
+  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md,
+                           double recub) {
+    const double Mu1 = peritaje(bw, recub, fuerza(sup[0], fuerza_dada), r.CapArmaduraInf);
+    const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, h - recub, Md, G, L, Mu1,
                                          lb(sup[0].diametro), lb(sup[1].diametro));
     r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
   };
-  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);
-  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer);
+  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
+  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);
 
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);
@@ -569,10 +608,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     // A support whose service moment is not hogging (a free end without a
     // cantilever) opens no crack over it, whatever bars it has.
     if (r.k * r.mL > 0)
-      r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
+      r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rcIzq, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
                                                 r.h0 + 0.01, r.MuApoyoIzq / gm, e.ehe, kForjFuente);
     if (r.k * r.mR > 0)
-      r.AberturaApoyoDer = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
+      r.AberturaApoyoDer = AberturaApoyoForjado(sf, rcDer, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
                                                 r.h0, r.MuApoyoDer / gm, e.ehe, kForjFuente);
   }
   if (r.vano_rechazado || r.AberturaVano > r.AberturaMaxima) avisa(916);

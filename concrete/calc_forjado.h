@@ -40,6 +40,18 @@ std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
 double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double, 11>& es,
                                    double ppro, double stab, double conc, double sobr);
 
+// The service loads (t/m) by which the deflection is shared among its
+// stages, with a downward point load counted as the uniform load `Peq` of
+// the same instantaneous deflection, among the permanent loads applied
+// with the finishes (a wall or a column standing on the floor): its share
+// is its own, whatever the floor's other loads. Shared by the distributed
+// loads alone, the point load took their mix, and more live load beside it
+// read a smaller active deflection.
+struct CargasFlecha {
+  double ppro = 0, stab = 0, conc = 0, sobr = 0, S = 0;
+};
+CargasFlecha CargasFlechaConPuntual(const EntradaForjado& e, double Peq);
+
 // Input the check cannot work on: the refusal (message and the offending
 // value), or msg 0 when the input is sound.
 // The entry as the check reads it. With the data sheet on, the sheet's

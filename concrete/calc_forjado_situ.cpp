@@ -236,8 +236,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   if (r.MuApoyoDer < r.MdApoyoDer) avisa(284);
   if (r.MuVano < 0.5 * (e.vano_contra_aislado ? r.Miso : r.MdVano)) avisa(919);
 
-  const FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
-                                               r.MuNervioIzq, r.MuNervioDer, vol);
+  FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
+                                         r.MuNervioIzq, r.MuNervioDer, vol);
+  ContinuidadParaCortante(fl, mom, r.wL, r.wR);
   r.mL = fl.mL, r.mR = fl.mR;
   r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
@@ -391,14 +392,18 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.con_flecha = true;
   const double lambda = 1.0 / (1.0 + 50.0 * cf.rho2);
   r.mu = lambda;
-  const double S = e.ppro + e.conc + e.sobr + e.stab;
+  // The point load's share: what the equivalent uniform load qe carries
+  // beyond the distributed loads.
+  const CargasFlecha c =
+      CargasFlechaConPuntual(e, qe / gm - (e.ppro + e.conc + e.sobr + e.stab));
+  const double S = c.S;
   const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
-  r.FlechaActiva = lambda * (2 - es[8]) * f * e.ppro / S + (lambda * (2 - es[8]) + 1) * f * e.stab / S +
-                   (lambda * (2 - es[9]) + k3) * f * e.conc / S +
-                   (lambda * (2 - es[10]) + 1) * f * e.sobr * es[5] / (100 * S) +
-                   f * e.sobr * es[6] / (100 * S);
+  r.FlechaActiva = lambda * (2 - es[8]) * f * c.ppro / S + (lambda * (2 - es[8]) + 1) * f * c.stab / S +
+                   (lambda * (2 - es[9]) + k3) * f * c.conc / S +
+                   (lambda * (2 - es[10]) + 1) * f * c.sobr * es[5] / (100 * S) +
+                   f * c.sobr * es[6] / (100 * S);
   // Quasi-permanent and long-term: each load with its creep from its age.
-  r.FlechaTotal = FlechaCasiPermanenteForjado(f, lambda, es, e.ppro, e.stab, e.conc, e.sobr);
+  r.FlechaTotal = FlechaCasiPermanenteForjado(f, lambda, es, c.ppro, c.stab, c.conc, c.sobr);
   r.FlechaCasiPermanente = r.FlechaTotal;
   // A floor that rises is measured as one that drops (the partitions crack
   // either way).
@@ -407,7 +412,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
     r.flecha_total_excede = std::fabs(r.FlechaTotal) > r.FlechaTotalLimite;
   }
-  r.FlechaInstantanea = f * (e.stab + e.ppro + e.conc) / S + f * e.sobr * (es[5] + es[6]) / (100 * S);
+  r.FlechaInstantanea = f * (c.stab + c.ppro + c.conc) / S + f * c.sobr * (es[5] + es[6]) / (100 * S);
   r.FlechaLimite = r.FlechaAdmisible;
 
   double (*corta)(double) = e.longitudes_decimales ? placa::TruncaCentimetros : CortaCm;

@@ -297,6 +297,65 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
 // Rib (c): rib (a) as the interior span next to the left end span
 // (OpTramo(1)) with L1 = 5.00, 30 cm solid zones at both supports, "Greca"
 // (half the picker's force) 1 bar 6 at 20 cm, use C.
+// An interior rib's own end shear takes its continuity moment, the other
+// end's credited one relieving it. Rib (a), code 4, L 4.50 between spans
+// of 4.50: q = 0.64575, X = q L²/12 = 1.08970; the right 2Ø12 hold 1.42024
+// > X, credited X. The left end at its top bars' d = 0.20 - 0.025 -
+// phi/2 (none: the span's 0.168, to the bottom 14s): VdL = q (2.25 - 0.15
+// - d) + (X - X)/4.5, whatever the left bars; the right's VdR = q (2.25 -
+// 0.15 - 0.169) + (X - mL)/4.5 grows as the left credits less (2Ø8 at d
+// 0.171 hold T = 4.37095 t, below X). The bars' cap on the left end's own
+// moment read 2Ø8 a shear (mL - X)/4.5 lighter and unticking the group
+// 1.51 -> 1.81.
+TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
+  auto e = NervioA();
+  e.tipo_tramo = 4;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
+  const double q = 0.64575, X = q * 4.5 * 4.5 / 12.0;
+  double vdr_antes = 0;
+  for (const GrupoBarras g : {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 10},
+                              GrupoBarras{true, 2, 8}, GrupoBarras{false, 2, 8}}) {
+    e.sup_izq[0] = g;
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(g.activo ? g.num * 100 + g.diametro : 0);
+    const double dL = g.activo ? 0.20 - 0.025 - g.diametro / 2000.0 : 0.168;
+    EXPECT_NEAR(r.VdCantoIzq, q * (2.25 - 0.15 - dL), 1e-9);
+    EXPECT_NEAR(r.VdCantoDer, q * (2.25 - 0.15 - 0.169) + (X - r.mL) / 4.5, 1e-9);
+    EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
+    vdr_antes = r.VdCantoDer;
+  }
+}
+
+// Why a thinner top bar may read a safer shear (the self-check's declared
+// rise): at the same nominal cover its axis sits higher, and where the
+// web's least strength carries the end (EHE-08 art. 44.2.3.2.1.2, no
+// steel in it) the deeper section takes more. Rib (a), code 4, L 3.00
+// between spans of 3.00, no shear reinforcement; the left 2Ø10 (d 0.170)
+// stepped to 2Ø8 (d 0.171). xi = 1 + sqrt(200/170) capped at 2: Vmin =
+// 0.075/1.5 x 2^1.5 x 25^0.5 x 0.12 d x 100 = 8.48528 d = 1.44250 and
+// 1.45098, above the steel's formula (2Ø10: 0.1 x 2 x (100 x 0.0077 x
+// 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). VdL = q (1.35 - d) =
+// 0.76199 and 0.76134 (both supports hold X = q 9/12 = 0.48431, no end
+// shear): 1.89308 -> 1.90583; the right end 1.47592/0.76263 = 1.93531.
+TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
+  auto e = NervioA();
+  e.tipo_tramo = 4;
+  e.luz = 3.0, e.luz_adyacente_izq = e.luz_adyacente_der = 3.0;
+  struct Caso {
+    double diametro, d, Vcu, coef;
+  };
+  for (const Caso c : {Caso{10, 0.170, 1.44250, 1.89308}, Caso{8, 0.171, 1.45098, 1.90583}}) {
+    e.sup_izq[0] = GrupoBarras{true, 2, c.diametro};
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << c.diametro;
+    EXPECT_NEAR(r.dApoyoIzq, c.d, 1e-12) << c.diametro;
+    EXPECT_NEAR(r.VcuIzq, c.Vcu, 5e-5) << c.diametro;
+    EXPECT_NEAR(r.VdCantoIzq, 0.64575 * (1.35 - c.d), 1e-9) << c.diametro;
+    EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5) << c.diametro;
+  }
+}
+
 TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   auto e = NervioA();
   e.tipo_tramo = 3;
@@ -348,16 +407,19 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
     EXPECT_EQ(std::find(m.begin(), m.end(), 915), m.end());
   }
 
-  // Loads 2.2 times as large (q = 1.42065): the shear coefficient is
-  // 1.65999/2.74328 = 0.605; with solid zones of 1.00 m each side keeps
-  // 2.74328 - 1.42065 = 1.32263 < 1.65999 (the re-check with the halved
-  // force and no x1.2), so both pass and the coefficient rises to
-  // 1.65999/1.32263 = 1.25507.
+  // Loads 2.2 times as large (q = 1.42065): both supports' moments, 3.0486
+  // and 1.7980, pass the bars' 1.62059 (flange). Each end's shear takes its
+  // own continuity moment X = 2.2 x 1.08970 = 2.39734 against the other's
+  // credited 1.62059: (2.39734 - 1.62059)/4.5 = 0.17261 on 2.74328, VdL =
+  // 2.91589 (the bars' cap on both ends gave no end-moment shear: 2.74328).
+  // With solid zones of 1.00 m each side keeps 2.91589 - 1.42065 = 1.49524
+  // < 1.65999 (the re-check with the halved force and no x1.2), so both
+  // pass and the coefficient rises to 1.65999/1.49524 = 1.11018.
   for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c *= 2.2;
   e.long_macizado_izq = e.long_macizado_der = 100;
   r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 1.25507, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.11018, 5e-5);
   const auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
   EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());

@@ -809,12 +809,14 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // At d (0.15 + 0.264): loads 0.46286*3.5/5 + 0.756*2.086 = 1.90102;
   // end moments: the root's design 0.79681 on the left against the right's
   // credited 1.22562, (0.79681 - 1.22562)/5 = -0.08576: VdL = 1.81526. The
-  // right: loads 0.46286*1.5/5 + 1.57702 = 1.71588, the root's 0.3894
-  // relieving, (0.3894 - 1.22562)/5 = -0.16724 taken off: VdR = 1.88312,
-  // above the cantilever root 1.14017: 2.70/1.88312 = 1.43379.
+  // right: loads 0.46286*1.5/5 + 1.57702 = 1.71588, its own end with its
+  // continuity moment X = 1.74857 (the bars' 1.22562 would shed what the
+  // shear may not count on), the root's 0.3894 relieving, (0.3894 -
+  // 1.74857)/5 = -0.27183 taken off: VdR = 1.98771, above the cantilever
+  // root 1.14017: 2.70/1.98771 = 1.35835.
   EXPECT_NEAR(r.VdCantoIzq, 1.81526, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.88312, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.43379, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.98771, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.35835, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
@@ -854,13 +856,14 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   // = 1.08865 govern.
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.12536, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.08865, 5e-4);
-  // VdCanto = 0.756 (2.5 - 0.414) = 1.57702, 1.8473/1.57702 = 1.17139 at
-  // d, within the zones; their ends: left (no stirrups: the face shear)
-  // 1.7766 - 0.756 x 0.30 = 1.5498, right 1.57702 - 0.2268 = 1.35022:
-  // min(1.8473/1.5498, 1.8473/1.35022) = 1.19196. Interface 9.6082/1.57702
-  // = 6.093.
-  EXPECT_NEAR(r.CoefCortante, 1.19196, 5e-5);
-  EXPECT_NEAR(r.CoefRasante, 6.093, 5e-4);
+  // Each end's shear with its own continuity moment X against the other's
+  // credited 1.28597: (1.575 - 1.28597)/5 = 0.05781 added. VdCanto = 0.756
+  // (2.5 - 0.414) + 0.05781 = 1.63483, within the zones; their ends: left
+  // (no stirrups: the face shear) 0.756 x 2.35 + 0.05781 - 0.756 x 0.30 =
+  // 1.60761, right 1.63483 - 0.2268 = 1.40803: min(1.8473/1.60761,
+  // 1.8473/1.40803) = 1.14910. Interface 9.6082/1.63483 = 5.8772.
+  EXPECT_NEAR(r.CoefCortante, 1.14910, 5e-5);
+  EXPECT_NEAR(r.CoefRasante, 5.8772, 5e-4);
   // E = 850000*25^(1/3) = 2485415 t/m2; If = 0.70*5373/E/10 = 1.51327e-4.
   EXPECT_NEAR(r.InerciaFisurada, 1.51327e-4, 1e-8);
   EXPECT_TRUE(r.con_flecha);

@@ -124,14 +124,20 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
 // (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 40000)
 // x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P = 1.5421 x 1.55 =
 // 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
-// 4.0075 (both ends credit their 2Ø10's 1.638: no end-moment shear):
-// (1.2146 + 2.4472)/4.0075 = 0.9137, Msg 41 (1.04 with 1.7244).
+// 4.0075, and the end moments: the left's own continuity moment X =
+// 1.0255 x 4.5²/12 + 2.3903 x 0.5/4 = 2.0293 against the right's credited
+// 2Ø10, 1.638 (the bars' cap is no moment the left's shear may shed):
+// (2.0293 - 1.638)/4.5 = 0.0870, VdL = 4.0945:
+// (1.2146 + 2.4472)/4.0945 = 0.8943, Msg 41 (1.04 with 1.7244).
 // EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, gm =
 // 1.41316) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
 // 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
 // 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.13097 x 100/15 x 1.36603 =
 // 2.5028; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
-// + 1.7197 = 4.0436: 3.7291/4.0436 = 0.9222.
+// + 1.7197 = 4.0436, with X = 0.93975 x 20.25/12 + 2.6143 x 0.5/4 =
+// 1.9126 against the right's 2Ø10 at d 0.27 (T 6.8295, y 0.04098, Mu
+// 6.8295 x 0.24951 = 1.7040): (1.9126 - 1.7040)/4.5 = 0.0464, VdL =
+// 4.0900: 3.7291/4.0900 = 0.9118.
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -150,8 +156,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
   EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
   EXPECT_NEAR(r.Vsu, 2.4472, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.0075, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.9137, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0945, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8943, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 41));
 
   e.ehe = 2008;
@@ -162,8 +168,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.0436, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.9222, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0900, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.9118, 1e-3);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};
@@ -421,6 +427,140 @@ TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   EXPECT_TRUE(AvisaUni(r, 40));
   EXPECT_NEAR(r.MdVueloIzq, 0.4005, 1e-9);
   EXPECT_NEAR(r.VvL, 0.834, 1e-9);
+}
+
+// Each face at its own bars: the span at its bottom bars, each support at
+// its top ones, a thinner top bar over either support never deepening the
+// span. Floor A with a nominal cover of 30 mm, bottom 2Ø12: span r = 0.030
+// + 0.006 = 0.036, d = 0.264 whatever the top bars (one cover to the
+// largest top bar gave the span 0.30 - 0.030 - 0.008 = 0.262 with a Ø16
+// over a support and 0.266 with Ø8 over both). Span Mu with the flange
+// 0.70, EHE-98 block: T = 2 pi 0.006² x 43478.26 = 9.83456, y =
+// T/(0.85 x 1666.67 x 0.70) = 0.0099168, Mu = T (0.264 - 0.0049584) =
+// 2.54758, the same in each row.
+TEST(ForjadoUnidireccional, CadaCaraASuPropiaArmadura) {
+  struct Caso {
+    double diam_izq, diam_der;
+  };
+  for (const Caso c : {Caso{12, 12}, Caso{8, 8}, Caso{16, 12}, Caso{12, 16}}) {
+    EntradaForjado e = ForjadoA();
+    e.recub_nominal = 0.030;
+    e.recub = 0.030 + std::max(c.diam_izq, c.diam_der) / 2000.0;
+    e.sup_izq[0].diametro = c.diam_izq;
+    e.sup_der[0].diametro = c.diam_der;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << c.diam_izq << " " << c.diam_der;
+    EXPECT_NEAR(r.d, 0.264, 1e-12) << c.diam_izq << " " << c.diam_der;
+    EXPECT_NEAR(r.MuVano, 2.54758, 5e-4) << c.diam_izq << " " << c.diam_der;
+  }
+}
+
+// An interior span's own end shear takes its continuity moment: fewer top
+// bars over the left support never lower it. Floor B, code 4, L 4.50
+// between spans of 4.50, lattice Ø6 every 15 cm, nominal cover 30 mm, top
+// 2Ø10 over the right support. q = 1.0255, X = q L²/12 = 1.73053; the right
+// 2Ø10 at d 0.265: T = 6.8295, y = 6.8295/(0.85 x 1666.67 x 0.10) =
+// 0.048209 (EHE-98 block, the bottom bars' compression ignored as they sit
+// within it), about 1.65 < X, so both ends take loads + (X - the other's
+// credited)/L. The left end's own shear with its top bars at d = 0.30 -
+// 0.030 - phi/2: loads q (2.25 - 0.15 - d) plus (1.73053 - mR)/4.5, the
+// same whatever the left bars but for d: 2Ø12 d 0.264, 2Ø10 0.265, 2Ø8
+// 0.266; each step down no larger a shear coefficient, and the right end's
+// shear no smaller (the left credits less).
+TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
+  EntradaForjado e = ForjadoB();
+  e.tipo_tramo = 4;
+  e.luz = 4.5, e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
+  e.recub_nominal = 0.030;
+  e.sup_der[0] = GrupoBarras{true, 2, 10};
+  e.cercos = GrupoBarras{true, 1, 6};
+  e.sep_cercos = 15;
+  double coef_antes = 1e9, vdr_antes = 0;
+  for (const GrupoBarras g : {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 10},
+                              GrupoBarras{true, 2, 8}, GrupoBarras{true, 1, 8}}) {
+    e.sup_izq[0] = g;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(g.num * 100 + g.diametro);
+    const double dL = 0.30 - 0.030 - g.diametro / 2000.0;
+    EXPECT_NEAR(r.mcL, 1.0255 * 4.5 * 4.5 / 12.0, 1e-9);
+    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - dL) + (r.mcL - r.mR) / 4.5, 1e-9);
+    EXPECT_LE(r.CoefCortante, coef_antes + 1e-12);
+    EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
+    coef_antes = r.CoefCortante, vdr_antes = r.VdCantoDer;
+  }
+}
+
+// The deflection's stages share a point load as a permanent load of its
+// own deflection share, whatever the floor's other loads, in the joist's
+// check and the rib's; more live load never reads a smaller active
+// deflection. Use A (psi2 0.3, psi1 - psi2 0.2), stages 7..10
+// 0.5/0.7/0.8/1.0, finishes after partitions (k3 = 1), 1 t at mid-span.
+// Floor A (code 1, L 5.00, gm 1.542857, an isolated span: mu = 1): the
+// load's deflection 1.542857 x 5³/48 = 4.01786/EI, the uniform load of the
+// same deflection 4.01786 x 384/(5 x 5⁴) = 0.49371 t/m among the finishes:
+// S' = 0.49 + 0.49371 = 0.98371; active over instantaneous [1.3 x 0.21 +
+// 2.3 x 0.07 + 2.2 x (0.07 + 0.49371) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.98371
+// = 1.78617/0.98371 = 1.81574 (the distributed loads' own mix gave
+// 0.7/0.49 = 1.42857 for all of it).
+// Rib (a) (isolated, L 4.50, gm = q/S, no compression steel: lambda = 1):
+// the equivalent uniform load 8 M0/(gm L²) is S + 2 x 1/4.5, the point
+// load's share 0.44444 t/m: S' = 0.455 + 0.44444 = 0.89944; [1.3 x 0.175 +
+// 2.3 x 0.07 + 2.2 x (0.07 + 0.44444) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.89944
+// = 1.63228/0.89944 = 1.81477 (0.6545/0.455 = 1.43846 before).
+template <class Entrada, class Calcula>
+void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double razon,
+                               Calcula calcula) {
+  e.P = 1.0, e.pos_carga = L / 2.0;
+  const auto r = calcula(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstTotal, razon, 1e-5);
+  double antes = 0;
+  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0}) {
+    Entrada m = e;
+    m.sobr = e.sobr * k;
+    m.coef_may_ponderado =
+        (gG * (m.ppro + m.conc) + gQ * (m.sobr + m.stab)) / (m.ppro + m.conc + m.sobr + m.stab);
+    const auto x = calcula(m);
+    ASSERT_TRUE(x.calculado) << k;
+    EXPECT_GE(x.FlechaActiva, antes - 1e-12) << k;
+    antes = x.FlechaActiva;
+  }
+}
+
+TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
+  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.81574,
+                            [](const EntradaForjado& e) { return CalcForjado(e); });
+  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.81477,
+                            [](const EntradaForjadoSitu& e) { return CalcForjadoSitu(e); });
+}
+
+// A support's inertia cracks under its continuity moment, and a
+// continuous end without top bars cracks through: fewer top bars never
+// read a stiffer floor. Floor A as an interior span (code 4, L 5.00, spans
+// of 5.00 beside it) with 30 cm solid zones at both ends, the top groups
+// stepped down at both supports to none: the relief L²(mL + mR)/16 falls
+// with the bars and the supports' inertias with it.
+TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 5.0;
+  e.macizado_izq = e.macizado_der = true;
+  e.long_macizado_izq = e.long_macizado_der = 30;
+  double antes = 0;
+  for (const GrupoBarras g : {GrupoBarras{true, 2, 16}, GrupoBarras{true, 2, 12},
+                              GrupoBarras{true, 1, 12}, GrupoBarras{true, 1, 6},
+                              GrupoBarras{false, 1, 6}}) {
+    e.sup_izq[0] = e.sup_der[0] = g;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(g.activo ? g.num * 100 + g.diametro : 0);
+    EXPECT_GE(r.FlechaActiva, antes - 1e-12);
+    antes = r.FlechaActiva;
+  }
+  // No top bars: no end moment, the span's Ma is the whole M0/gm =
+  // 0.756 x 25/8/1.542857 = 1.53125.
+  EXPECT_NEAR(CalcForjado(e).Ma, 1.53125, 1e-5);
 }
 
 }  // namespace zv::forjado::unidireccional

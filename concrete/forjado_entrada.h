@@ -19,6 +19,9 @@ inline constexpr int kAlveolar = 3;    // hollow-core slab
 inline constexpr int kTabiques = 1;
 inline constexpr int kMuros = 2;
 inline constexpr int kSinTabiqueria = 3;
+// Half the diameter of the bar assumed where a joist's bars are not known
+// (given by its moment or by its forces): a 16 mm bar, m.
+inline constexpr double kRecubBarraSupuesta = 0.008;
 
 // A group of bars as a picker holds it.
 struct GrupoBarras {

@@ -40,6 +40,16 @@ namespace zv::forjado {
 // `seccion` are the opening texts of txtForj(0..4) (the rehabilitation
 // precast window opens with a shallower floor).
 inline constexpr std::array<const char*, 5> kSeccionForjado = {"10", "70", "25", "5", "30"};
+
+// Why a thinner top bar may read a safer shear in the self-check: at the
+// same nominal cover its axis sits higher, so its end's d grows by half the
+// difference of diameters; where the web's least shear strength (EHE-08
+// art. 44.2.3.2.1.2, Vmin, which takes no steel) or the shear
+// reinforcement's lever arm 0.9 d carries that end, the deeper section
+// takes more. One bar fewer or a group unticked leaves d and never raises it.
+inline constexpr const char* kRazonDiametroSuperiorForjado =
+    "a thinner top bar sits higher at the same cover: its end's d grows, and the web's least shear "
+    "strength (EHE-08 44.2.3.2.1.2, no steel in it) or the stirrups' 0.9 d grow with it";
 void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
                            const std::array<const char*, 5>& seccion = kSeccionForjado);
 

@@ -141,17 +141,26 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
   return f;
 }
 
+void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double wL, double wR) {
+  f.mcL = m.mcL, f.mcR = m.mcR;
+  if (m.a < wL / 2.0 || m.a > m.L - wR / 2.0) {
+    // The continuity moment X = q L^2/12 + P a1/4 without the load's part.
+    const double sin_carga = m.P * m.a1 / 4.0;
+    f.mcL -= sin_carga, f.mcR -= sin_carga;
+  }
+}
+
 MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,
                                       const VoladizosForjado& v) {
   MomentosExtremos me;
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
   if (!libre_izq) {
-    me.ML_max = me.ML_min = f.mL;
+    me.ML_max = std::max(f.mL, f.mcL), me.ML_min = f.mL;
   } else if (v.VueloIzq > 0) {
     me.ML_max = std::max(v.MdVueloIzq, v.ML0), me.ML_min = std::min(v.MdVueloIzq, v.ML0);
   }
   if (!libre_der) {
-    me.MR_max = me.MR_min = f.mR;
+    me.MR_max = std::max(f.mR, f.mcR), me.MR_min = f.mR;
   } else if (v.VueloDer > 0) {
     me.MR_max = std::max(v.MdVueloDer, v.MR0), me.MR_min = std::min(v.MdVueloDer, v.MR0);
   }

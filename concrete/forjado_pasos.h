@@ -71,6 +71,9 @@ VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVan
 // then each existing cantilever root.
 struct FlexionForjado {
   double mL = 0, mR = 0, Global = 0, Coef = 0;
+  // The continuity moments of the span's ends before any redistribution
+  // (ContinuidadParaCortante): what a support carries until it yields.
+  double mcL = 0, mcR = 0;
   double MdVano = 0;  // the span's largest design moment (VanoForjado::Md)
   std::optional<double> ApoyoIzq, ApoyoDer;
 };
@@ -83,7 +86,17 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
 // (`min`, it relieves the other end's). A free end without a cantilever
 // has none; a cantilever's root its design moment where it adds and its
 // smallest moment (permanent and tip load at the favourable factor) where
-// it relieves; a continuous end the moment the span credits in bending.
+// it relieves; a continuous end its continuity moment where it adds and
+// the moment the span credits in bending (capped at the top bars'
+// capacity) where it relieves. A support that sheds moment because its
+// bars cannot carry more relies on a redistribution the shear, a brittle
+// failure, may not take: fewer top bars must never lower an end's own
+// shear (EHE art. 44.2 with the linear analysis' end moments).
+// The continuity moments an end's own shear takes (f.mcL, f.mcR, from m's):
+// a point load over a support (closer to its axis than half its width wL,
+// wR) goes straight into it and adds nothing to them, as to the shears.
+void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double wL, double wR);
+
 struct MomentosExtremos {
   double ML_max = 0, ML_min = 0, MR_max = 0, MR_min = 0;
 };

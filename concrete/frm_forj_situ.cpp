@@ -93,9 +93,7 @@ bool FrmForjSitu::EscribeListado(Formulario&, const std::string& ruta, const Dat
 void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"}) a.Accion(c);
-  DeclaraSuperioresSobreApoyos(a);
-  for (const char* c : {"UCArVig(1)", "UCArVig(4)", "ChArV(4)"})
-    a.Pendiente(c, {"TxtRes2"}, "fewer or thinner top bars over a support read a safer shear: the shear takes the support moment capped at the bars' capacity; right only where that redistribution is admissible");
+  DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");

@@ -174,11 +174,8 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"}) a.Accion(c);
   DeclaraSuperioresSobreApoyos(a);
-  for (const char* c : {"UCArVig(1)", "UCArVig(4)"})
-    a.Pendiente(c, {"TxtRes1", "TxtRes2", "TxtRes3"}, "a thinner or fewer top bars over a support read safer bending, shear and deflection");
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
-  a.Pendiente("TxtQ(7)", {"TxtRes3"}, "with solid strips at both ends more of this load reads a smaller deflection");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

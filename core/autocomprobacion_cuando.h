@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/autocomprobacion.h"
 #include "core/formulario.h"
@@ -27,10 +28,13 @@ inline std::optional<double> CifraDeCaja(const Formulario& f, std::string_view n
 // The top bars over a beam's or a joist's supports (UCArVig(1) and (4),
 // each with a second group over it, ticked in ChArV) are its resistance to
 // the hogging moments: one bar fewer, a diameter lower, a group unticked.
-inline void DeclaraSuperioresSobreApoyos(Autocomprobacion& a) {
+// A window whose sections sit at their own bars' depth may name the
+// coefficients a diameter lower raises (`suben_diametro`) and why.
+inline void DeclaraSuperioresSobreApoyos(Autocomprobacion& a, std::string razon_diametro = {},
+                                         std::vector<std::string> suben_diametro = {}) {
   for (const char* g : {"UCArVig(1)", "UCArVig(4)"}) {
     a.Resistencia(std::string(g) + ".NumBarras");
-    a.Resistencia(std::string(g) + ".Diametro");
+    a.Resistencia(std::string(g) + ".Diametro", 0, razon_diametro, suben_diametro);
   }
   for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
     a.Resistencia(std::string(c) + ".Value");

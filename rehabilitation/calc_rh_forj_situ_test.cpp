@@ -83,14 +83,17 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // 0.005737) = 2.09173.
 // Global (2.09173 + 1.42024)/2.90588 = 1.2086; the supports 1.42024/1.45294
 // = 0.97750 -> "0.98", Msg(40).
-// Shear, each end at its top bars' d 0.169: VdL = 0.64575 (3 - 0.15 -
-// 0.169) = 1.73125; xi 2 (EHE-08); rho =
-// 2.2619e-4/(0.12 x 0.169) = 0.011154; Vcu = 100 x 0.10 x 2 x (0.011154 x
-// 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi 0.003^2 x 40000
-// x 100/15 = 1.14681 (steel at 400 N/mm2); (1.22994 + 1.14681)/1.73125
-// = 1.3729 -> "1.37".
+// Shear, each end at its top bars' d 0.169, with its own continuity
+// moment 1.93725 against the other's 1.42024 (the bars' cap sheds what the
+// shear may not count on): (1.93725 - 1.42024)/6 = 0.08617; VdL = 0.64575
+// (3 - 0.15 - 0.169) + 0.08617 = 1.73125 + 0.08617 = 1.81742; xi 2
+// (EHE-08); rho = 2.2619e-4/(0.12 x 0.169) = 0.011154; Vcu = 100 x 0.10 x
+// 2 x (0.011154 x 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi
+// 0.003^2 x 40000 x 100/15 = 1.14681 (steel at 400 N/mm2); (1.22994 +
+// 1.14681)/1.81742 = 1.3078 -> "1.31".
 // Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401); x = 3 -
-// 1.47592/0.64575 = 0.71443 -> "71". TxLv: 0.3 L = 1.80, 0.18 L = 1.08.
+// (1.47592 - 0.08617)/0.64575 = 0.84785 -> "84". TxLv: 0.3 L = 1.80, 0.18
+// L = 1.08.
 // Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
 // cantilever, fyk 50000 (column 2): 14; L/d = 6/0.162 = 37.04 > 14:
 // Msg(292).
@@ -105,19 +108,19 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.MuVano, 2.09173, 5e-5);
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.2086, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.97750, 5e-5);
-  EXPECT_NEAR(r.VdCantoIzq, 1.73125, 5e-5);
+  EXPECT_NEAR(r.VdCantoIzq, 1.81742, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.3729, 5e-4);
-  EXPECT_NEAR(r.LongCortante[0], 0.71443, 5e-5);
-  EXPECT_NEAR(r.LongCortante[1], 0.71443, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.3078, 5e-4);
+  EXPECT_NEAR(r.LongCortante[0], 0.84785, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 0.84785, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 14);
   EXPECT_NEAR(r.Esbeltez, 37.037, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
-  EXPECT_EQ(t.TxtRes2, "1.37");
+  EXPECT_EQ(t.TxtRes2, "1.31");
   EXPECT_EQ(t.TxLv[0], "1.8");
   // Deflection: a 6.00 m rib 20 cm deep with L/d = 37.0 against 14 (the
   // table's limit, Msg(292)) cannot keep its active deflection within
@@ -409,39 +412,45 @@ TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
 // only when both ends have one and pass.
 TEST(RhForjSitu, MacizadosPorExtremo) {
   // Rib (a) on 1 bar 6 at 30 cm left and 12 cm right, live load 0.60 t/m:
-  // q = 0.33075 + 1.5 x 0.67 = 1.33575; VdL = VdR = q x 2.681 = 3.58115;
-  // capacities Vcu 1.22994 plus Vsu 1.14681 x 15/30 = 0.57340 (left, 1.80334)
-  // and x 15/12 = 1.43351 (right, 2.66345): 1.80334/3.58115 = 0.50357.
+  // q = 0.33075 + 1.5 x 0.67 = 1.33575; loads at d q x 2.681 = 3.58115;
+  // each end with its own continuity moment q L^2/12 = 4.00725 against the
+  // other's bars, 1.42024: (4.00725 - 1.42024)/6 = 0.43117, VdL = VdR =
+  // 4.01232; capacities Vcu 1.22994 plus Vsu 1.14681 x 15/30 = 0.57340
+  // (left, 1.80334) and x 15/12 = 1.43351 (right, 2.66345): 1.80334/4.01232
+  // = 0.44945.
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.sobr = 0.60;
   e.forjado.sep_cercos_izq = 30, e.forjado.sep_cercos_der = 12;
   const ResultadoForjadoSitu sin = Calcula(e);
-  EXPECT_NEAR(sin.CoefCortante, 0.50357, 5e-5);
+  EXPECT_NEAR(sin.CoefCortante, 0.44945, 5e-5);
   EXPECT_FALSE(Tiene(sin, 914));
   EXPECT_FALSE(Tiene(sin, 915));
 
-  // A left zone of 150 cm: Mu over 0.70, y = 9.83455/(0.70 x 1666.67) =
+  // A left zone of 200 cm: Mu over 0.70, y = 9.83455/(0.70 x 1666.67) =
   // 0.0084296, Mu = 9.83455 (0.169 - 0.0042148) = 1.62057; the web keeps
-  // 1.42024. dM = (1.62057 - 1.42024)/6 = 0.033388: VdL = 3.61454, VdR =
-  // 3.54776. Left re-check with its own stirrups: 3.61454 - 1.5 q =
-  // 1.61091 < 1.80334: Msg(914). The right end has no zone: no Msg(915),
-  // and the coefficient keeps the ratio at d, 1.80334/3.61454 = 0.49891.
-  e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 150;
+  // 1.42024. VdL keeps 4.01232 (the right's 1.42024 against its own
+  // 4.00725); VdR = 3.58115 + (4.00725 - 1.62057)/6 = 3.97893. Left
+  // re-check with its own stirrups: 4.01232 - 2.0 q = 1.34082 < 1.80334:
+  // Msg(914). The right end has no zone: no Msg(915), and the coefficient
+  // keeps the ratio at d, 1.80334/4.01232 = 0.44945.
+  e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 200;
   const ResultadoForjadoSitu izq = Calcula(e);
   EXPECT_NEAR(izq.MuApoyoIzq, 1.62057, 5e-5);
   EXPECT_NEAR(izq.MuNervioIzq, 1.42024, 5e-5);
+  EXPECT_NEAR(izq.VdCantoDer, 3.97893, 5e-5);
   EXPECT_TRUE(Tiene(izq, 914));
   EXPECT_FALSE(Tiene(izq, 915));
-  EXPECT_NEAR(izq.CoefCortante, 0.49891, 5e-5);
+  EXPECT_NEAR(izq.CoefCortante, 0.44945, 5e-5);
 
-  // Both zones: dM = 0, remaining shear 3.58115 - 2.00363 = 1.57753 at both
-  // ends; kl = 1.80334/1.57753 = 1.14314, kr = 2.66345/1.57753 = 1.68837:
-  // the coefficient rises to 1.14314.
-  e.forjado.macizado_der = true, e.forjado.long_macizado_der = 150;
+  // Both zones: both ends 3.58115 + (4.00725 - 1.62057)/6 = 3.97893,
+  // remaining 3.97893 - 2.67150 = 1.30743 at both ends; kl =
+  // 1.80334/1.30743 = 1.37930, kr = 2.66345/1.30743 = 2.03716: the
+  // coefficient rises to 1.37930.
+  e.forjado.macizado_der = true, e.forjado.long_macizado_der = 200;
   const ResultadoForjadoSitu ambos = Calcula(e);
   EXPECT_TRUE(Tiene(ambos, 914));
   EXPECT_TRUE(Tiene(ambos, 915));
-  EXPECT_NEAR(ambos.CoefCortante, 1.14314, 5e-5);
+  EXPECT_NEAR(ambos.CoefCortante, 1.37930, 5e-5);
 }
 
 // An isolated span without cantilevers has no service support moment:
@@ -560,15 +569,19 @@ TEST(RhForjSitu, Rechazos) {
 // flange: T = 2 pi 0.006^2 x 43478.3 = 9.8347 t, y = T/(0.70 x 1666.67) =
 // 0.00843, Mu = 9.8347 (0.169 - 0.0042) = 1.621, below q L^2/12 = 1.93725:
 // credited 1.621; the right nothing (no top bars hold no moment, neither a
-// negative one): dM = 1.621/6 = 0.2701, VdL = 2.0014 at the left top
-// bars' d 0.169; the right end, without top bars, at the span's d 0.162
-// (the bottom 14s inside the 6 mm stirrups): VdR = 0.64575 (3 - 0.15 -
-// 0.162) - 0.2701 = 1.73578 - 0.2701 = 1.4657.
+// negative one). Each end's own shear takes its continuity moment 1.93725
+// (the span is continuous over both; what the bars cannot hold is shed,
+// which the shear may not count on), the other end's credited one
+// relieving: dML = (1.93725 - 0)/6 = 0.32288, VdL = 1.73125 + 0.32288 =
+// 2.05413 at the left top bars' d 0.169; the right end, without top bars,
+// at the span's d 0.162 (the bottom 14s inside the 6 mm stirrups): VdR =
+// 0.64575 (3 - 0.15 - 0.162) + (1.93725 - 1.62057)/6 = 1.73578 + 0.05278 =
+// 1.78856.
 // Right: no tension bars, Vcu 0, Vsu 0.9 x 0.162 x 1.13097 x 100/15 =
-// 1.09930: 1.09930/1.4657 = 0.7500,
+// 1.09930: 1.09930/1.78856 = 0.61463,
 // Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.14681 = 2.37675
-// against 2.0014 - 0.64575 x 0.20 = 1.8722: 1.2695, Msg 914; the right end
-// has no solid zone, so the coefficient stays.
+// against 2.05413 - 0.64575 x 0.20 = 1.92498: 1.2347, Msg 914; the right
+// end has no solid zone, so the coefficient stays.
 TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.sup_der[0].activo = false;
@@ -578,12 +591,12 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.mR, 0.0, 1e-12);
   EXPECT_NEAR(r.mL, 1.621, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 2.0014, 2e-4);
-  EXPECT_NEAR(r.VdCantoDer, 1.4657, 2e-4);
+  EXPECT_NEAR(r.VdCantoIzq, 2.05413, 2e-4);
+  EXPECT_NEAR(r.VdCantoDer, 1.78856, 2e-4);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VcuDer, 0.0, 1e-12);
-  EXPECT_NEAR(r.CoefCortante, 0.7500, 2e-4);
-  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.2695, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.61463, 2e-4);
+  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.2347, 1e-3);
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
   EXPECT_TRUE(Tiene(r, 41));

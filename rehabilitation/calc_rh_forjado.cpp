@@ -96,7 +96,7 @@ void AplicaPanelRh(forjado::EntradaForjado& f, int unidades, double gammaC, doub
 }  // namespace rh_forjado
 
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
-  if (e.por_fuerzas) return e.recub_nominal + 0.008;
+  if (e.por_fuerzas) return e.recub_nominal + forjado::kRecubBarraSupuesta;
   double dmax = 0.0;
   // Whether its group is ticked or not, as the new-design floor window
   // reads it: a layer switched off still sits where the window draws it.
@@ -111,6 +111,8 @@ forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidade
   f.ficha = false;
   rh_forjado::AplicaPanelRh(f, unidades, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
   f.recub = RecubMecanicoRhForjUnid(e);
+  // Each face of a joist given by its bars at its own bars' depth.
+  f.recub_nominal = e.recub_nominal;
   f.fuerzas_dadas = e.por_fuerzas;
   f.fisuracion = !e.por_fuerzas;
   if (e.por_fuerzas) {

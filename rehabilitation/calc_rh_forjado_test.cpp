@@ -385,15 +385,18 @@ TEST_F(RhForjUnidTextos, CortanteMayorQue100SinCifras) {
 // 0.0068571, Mu = 8 (0.262 - 0.0034286) = 2.06857; the rib's over 0.10:
 // y = 0.048, Mu = 1.904; span as the solid support, 2.06857. Coefficient
 // (2.06857 + 2.06857)/3.51563 = 1.17679 = 2.06857/1.75781. Shear at d:
-// 1.125 (2.5 - 0.15 - 0.262) = 2.349; Vcu by EHE art. 44.2.3.2.2 with the
+// 1.125 (2.5 - 0.15 - 0.262) = 2.349, and each end's own continuity
+// moment 2.34375 against the other's credited 2.06857 (the bars' cap is no
+// moment the shear may shed): (2.34375 - 2.06857)/5 = 0.05504, VdL = VdR
+// = 2.40404; Vcu by EHE art. 44.2.3.2.2 with the
 // top 8 t over each continuous support: rho = 8/43478.3/(0.10 x 0.262) =
 // 0.0070229, xi = 1 + sqrt(200/262) = 1.87371, 0.10 x 1.87371 x (0.0070229
 // x 2500)^(1/3) x 2.62 = 0.10 x 1.87371 x 2.59905 x 2.62 = 1.27591 (16
 // sqrt(fcd) b d gave 1.71138); the stirrups at 400 N/mm2: 0.5 x
 // 40000/43478.3 = 0.46000 t, Vsu = 0.9 x 0.262 x 0.46000 x 100 x
-// 1.36603/30 = 0.49390; (1.27591 + 0.49390)/2.349 = 1.76981/2.349 =
-// 0.75343 < 1. At the end of each 0.20 solid zone 2.349 - 1.125 x 0.20 =
-// 2.124 > 1.76981: neither passes
+// 1.36603/30 = 0.49390; (1.27591 + 0.49390)/2.40404 = 1.76981/2.40404 =
+// 0.73618 < 1. At the end of each 0.20 solid zone 2.40404 - 1.125 x 0.20 =
+// 2.17904 > 1.76981: neither passes
 // (Msg(914), (915) and 1.04408 before), Msg(41). Live load 0.30/0.70 =
 // 0.43 t/m2 > 0.4:
 // Msg(290). hmin = sqrt(10 x 0.8/4.9) x 0.95544 x 5/24 = 0.25434 < 0.30.
@@ -408,16 +411,16 @@ TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   EXPECT_NEAR(r.MuNervioIzq, 1.904, 1e-5);
   EXPECT_NEAR(r.MuVano, 2.06857, 1e-5);
   EXPECT_NEAR(r.CoefFlexion, 1.17679, 1e-5);
-  EXPECT_NEAR(r.VdCanto, 2.349, 1e-9);
+  EXPECT_NEAR(r.VdCanto, 2.40404, 1e-5);
   EXPECT_NEAR(r.Vcu, 1.27591, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.27591, 1e-5);
   EXPECT_NEAR(r.Vsu, 0.49390, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 0.75343, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 0.73618, 1e-5);
   EXPECT_NEAR(r.hmin, 0.25434, 1e-5);
   EXPECT_FALSE(r.CantoExento);
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "1,18");
-  EXPECT_EQ(t.TxtRes2, "0,75");
+  EXPECT_EQ(t.TxtRes2, "0,74");
   EXPECT_EQ(t.TxtRes4, "M28");
   // Interior: 0.3 L and 0.18 L at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"1,5", "0,9", "1,5", "0,9"}));
@@ -430,13 +433,16 @@ TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   EXPECT_EQ(avisos, (std::vector<int>{1978, 290, 41, 1390}));
 }
 
-// Joist (c): fcd 2000, fyd 43478.3, d = 0.25 - 0.035 = 0.215; q = 0.693,
+// Joist (c): fcd 2000, fyd 43478.3, the supports at their 10 mm top bars
+// d = 0.25 - 0.035 = 0.215, the span, whose wires are not known, at the
+// cover to a 16 mm bar, d = 0.25 - 0.038 = 0.212; q = 0.693,
 // gm = 0.693/0.49 = 1.41429; M0 = 2.16563. "M=" 1950 m*kg per joist:
 // Mu = 1.95 x 1.41429 = 2.75786; supports: T = pi 0.005^2 x 43478.3 =
 // 3.41477 t, y = T/(0.10 x 2000) = 0.017074, Mu = T (0.215 - 0.008537) =
 // 0.70503 against M0/4 = 0.54141 (1.30221). Coefficient 2.75786/2.16563 =
 // 1.27347. "Cortante máximo:" 2000 kg: Vu = 2 x 1.41429 = 2.82857 against
-// 0.693 (2.5 - 0.125 - 0.215) = 1.49688: 1.88964. hmin = (5/6)^0.25 x 5/19
+// 0.693 (2.5 - 0.125 - 0.212) = 1.49896 (simple ends: at the span's d):
+// 1.88702. hmin = (5/6)^0.25 x 5/19
 // = 0.25143 > 0.25: Msg(292) and "No vale" (Msg(27)); no deflection.
 TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidC(), kSistemaTecnico);
@@ -445,8 +451,8 @@ TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
   EXPECT_NEAR(r.MuApoyoIzq, 0.70503, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.27347, 1e-5);
   EXPECT_NEAR(r.VuVigueta, 2.82857, 1e-5);
-  EXPECT_NEAR(r.VdCanto, 1.49688, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.88964, 1e-5);
+  EXPECT_NEAR(r.VdCanto, 1.49896, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.88702, 1e-5);
   EXPECT_NEAR(r.hmin, 0.25143, 1e-5);
   EXPECT_EQ(r.AberturaVano, 0.0);
   EXPECT_FALSE(r.con_flecha);
@@ -465,7 +471,8 @@ TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
 // A cantilever root whose shear exceeds the capacity keeps its ratio and
 // Msg(41); no solid zone, no Msg(914)/(915). fck 25, fyk 500, EHE-08
 // panel 1.5/1.15/1.35/1.5; cover 30 mm + 20/2 (3 bars 20 at the right):
-// d = 0.26. Root shear q ar + gm P = 0.693 x 1.2 + 1.414286 x 3.0 =
+// d = 0.26 over the right support, the span at its own 12 mm bottom bars
+// d = 0.30 - 0.036 = 0.264 (the right's 20s gave it 0.26). Root shear q ar + gm P = 0.693 x 1.2 + 1.414286 x 3.0 =
 // 5.074457 t (gm = (1.35 x 0.28 + 1.5 x 0.21)/0.49 = 1.414286);
 // Vcu by EHE art. 44.2.3.2.2 with the root's top 3 d20: rho = 3 pi 0.01^2/
 // (0.10 x 0.26) = 0.03625, capped at 0.02; xi = 1 + sqrt(200/260) =
@@ -487,7 +494,7 @@ TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   f.sup_der = {forjado::GrupoBarras{true, 3, 20}, forjado::GrupoBarras{false, 1, 12}};
   const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.d, 0.26, 1e-12);
+  EXPECT_NEAR(r.d, 0.264, 1e-12);
   EXPECT_NEAR(r.VvR, 5.074457, 1e-6);
   EXPECT_NEAR(r.CoefCortante, 0.51922, 1e-4);
   EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,52");

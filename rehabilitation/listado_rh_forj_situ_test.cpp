@@ -68,11 +68,13 @@ class ListadoRhForjSitu : public prueba::ListadoMarcadoPrueba {
 // (forces 2 pi 0.006^2 x 43478.26 = 9.83 t and 13.39 t; moments q L^2/16 =
 // 1.45 m*t, Mu 1.42 at the supports' d 0.169 and 2.09 at the span's d
 // 0.162, coefficients 1.42024/1.45294 = .98 and 2.09173/(2.90588 -
-// 1.42024) = 1.41; global (2.09173 + 1.42024)/2.90588 = 1.21; faces
-// 0.64575 x 2.85 = 1.84 t, at d
-// 1.73 t, Vu1 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23 t, Vsu
-// 0.9 x 0.169 x pi 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 + 1.14681)/
-// 1.73125 = 1.37; lengths 71 cm), fck 25 = 250.0 kg/cm2, fyk 500 = 5000.
+// 1.42024) = 1.41; global (2.09173 + 1.42024)/2.90588 = 1.21; each end's
+// own continuity moment q L^2/12 = 1.93725 against the other's 1.42024
+// adds 0.08617: faces 0.64575 x 2.85 + 0.08617 = 1.93 t, at d 1.73125 +
+// 0.08617 = 1.82 t, Vu1 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23
+// t, Vsu 0.9 x 0.169 x pi 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 +
+// 1.14681)/1.81742 = 1.31; lengths 3 - (1.47592 - 0.08617)/0.64575 = 84
+// cm), fck 25 = 250.0 kg/cm2, fyk 500 = 5000.
 // L/d = 6/0.162 = 37.037 -> 37.03 > 14 (measured 500: Msg(493)).
 // Deflections as the check leaves them; the active one is over 6/400 and
 // 1 cm, the frequent over 6/350, the total over 6/300: rows 47-50.
@@ -122,15 +124,15 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M650", "0#98"},
       {"Tex1", "M478", "1#21"},
       {"Tit3", "M345M340", ""},
-      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "71 cm"},
-      {"Tex1", "Long. armado extr. der. de la vigueta: ", "71 cm"},
-      {"Tex1", "M346", "1#84" + t},
-      {"Tex1", "M347", "1#73" + t},
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "84 cm"},
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "84 cm"},
+      {"Tex1", "M346", "1#93" + t},
+      {"Tex1", "M347", "1#82" + t},
       {"Tex1", "M348", "10#14" + t},
       {"Tex1", "M1948", "1#23" + t},
       {"Tex1", "M1949", "1#23" + t},
       {"Tex1", "M350", "1#15" + t},
-      {"Tex1", "M74", "1#37"},
+      {"Tex1", "M74", "1#31"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
       {"Tex1", " ", "*"},
