@@ -36,6 +36,7 @@
 //                  return CotaPilar(CotaDePilar(d.pilar, r, d.ehe));
 //                }));
 //   }
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -163,6 +164,19 @@ class Autocomprobacion {
   void Coeficientes(std::vector<std::string> cajas) {
     for (auto& c : cajas) coeficientes_.push_back(std::move(c));
   }
+  // Result boxes whose figure grows as the element gets worse (a crack
+  // width, a settlement, a bearing pressure against a fixed allowable): the
+  // harness holds their inverse as a coefficient, so every property reads
+  // them the right way round (zero, nothing demanded, as above any figure).
+  void Demandas(std::vector<std::string> cajas) {
+    for (auto& c : cajas) {
+      demandas_.push_back(c);
+      coeficientes_.push_back(std::move(c));
+    }
+  }
+  bool EsDemanda(const std::string& caja) const {
+    return std::find(demandas_.begin(), demandas_.end(), caja) != demandas_.end();
+  }
   DatoAccion& Accion(std::string caja, Efecto e = Efecto::Suma, std::string razon = {},
                      std::vector<std::string> suben = {}) {
     DatoAccion x;
@@ -252,6 +266,7 @@ class Autocomprobacion {
 
  private:
   std::vector<std::string> coeficientes_;
+  std::vector<std::string> demandas_;
   std::vector<DatoAccion> acciones_;
   std::vector<DatoResistencia> resistencias_;
   std::vector<DatoEspejo> espejos_;

@@ -403,6 +403,33 @@ TEST(AsientoCalc, BurlandBurbridgeInfluenceReachesALooserStratum) {
   }
 }
 
+// A narrower footing settles less only where its shallower influence depth
+// leaves a looser stratum out: over one stratum the pressure's rise
+// (q = N/(A·B)) outweighs the B^0.7 of the width, by Burland and Burbridge
+// s ∝ q·B^0.7 ∝ B^-0.3, and by the elastic sum likewise.
+TEST(AsientoCalc, ANarrowerFootingSettlesLessOnlyOverLayeredGround) {
+  for (const int tipo : {kGranularGrueso, kGranularFino}) {
+    SCOPED_TRACE(tipo);
+    EntradaAsiento e = tipo == kGranularFino ? Fina({{10, 20}}) : Zapata();
+    double antes = Calc_Asiento(e).s;
+    for (double A = 1.99; A >= 1.5; A -= 0.01) {
+      e.A = A;
+      const double s = Calc_Asiento(e).s;
+      EXPECT_GE(s, antes * (1 - 1e-12)) << "A " << A;
+      antes = s;
+    }
+  }
+  // N 40 over N 4 from 2.6 m: at B 2 the influence depth 2^0.763 = 1.697
+  // below D 0.8 ends at 2.497 < 2.6, in the dense stratum; at B 2.6 it ends
+  // at 0.8 + 2.6^0.763 = 0.8 + 2.073 = 2.873 > 2.6, in the loose one: the
+  // wider footing averages N over the loose band and settles more.
+  EntradaAsiento ancha = Fina({{2.6, 40}, {7.4, 4}});
+  ancha.A = 2.6;
+  EntradaAsiento estrecha = ancha;
+  estrecha.A = 2.0;
+  EXPECT_LT(Calc_Asiento(estrecha).s, Calc_Asiento(ancha).s);
+}
+
 TEST(AsientoCalc, RefusalsOfDecisionEight) {
   struct Caso {
     const char* que;

@@ -9,6 +9,7 @@
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_asiento.h"
+#include "foundations/presion_terreno.h"
 #include "listing/kit_listado.h"
 
 namespace zv::asiento {
@@ -362,7 +363,30 @@ bool FrmAsientos::EscribeListado(Formulario&, const std::string& ruta, const Dat
 }
 
 void FrmAsientos::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  // The bearing pressure and the settlement both grow as the footing gets
+  // worse: more load, a smaller plan, a softer stratum.
+  a.Demandas({"TxtRes1(0)", "TxtRes1(1)"});
+  // Under a moment the load settles over the equivalent base, which widens
+  // as e = M/N falls: more N eases it exactly while that base grows faster
+  // than the load (the same statics as an isolated footing's soil).
+  a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos,
+           "the equivalent base widens faster than the load grows", {"TxtRes1(0)", "TxtRes1(1)"})
+      .Cuando("the equivalent pressure falls with the load", [](const Formulario& f) {
+        const auto n = [&f](std::string_view c, int i = -1) {
+          return LeeNumero(std::string_view(f.C(c, i).Text()));
+        };
+        return PresionEquivalenteBajaConLaCarga(n("TxtQ", 0), n("TxtZapA"), n("TxtZapB"),
+                                                n("TxtQ", 1), n("TxtQ", 2));
+      });
+  // A smaller plan stresses a shallower depth (the influence depth grows
+  // with the width): over strata of different stiffness it may leave a
+  // softer one out and settle less; over one stratum it never does.
+  for (const char* c : {"TxtZapA", "TxtZapB"})
+    a.Resistencia(c, 0.01, "a smaller plan stresses a shallower depth of layered ground",
+                  {"TxtRes1(1)"})
+        .Cuando("the ground has more than one stratum",
+                [](const Formulario& f) { return EstratosSuelo::Estratos(f) > 1; });
+  a.Resistencia("txtMY(0)", 10000);
   a.NoTomaEdicion();
 }
 

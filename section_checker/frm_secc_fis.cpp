@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/items_coma.h"
@@ -272,7 +273,20 @@ bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const En
 }
 
 void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Coeficientes({"TxtRes1", "txtWk"});
+  // The verdict text is no figure; the crack width is what grows as the
+  // section gets worse.
+  a.Coeficientes({"TxtRes1"});
+  a.Demandas({"txtWk"});
+  a.Accion("txtMf");
+  // A tension (positive) opens the cracks further; a compression closes
+  // them, which statics confirms only while the force is a compression.
+  a.Accion("txtAxil", Autocomprobacion::Efecto::Ambos, "a compression closes the cracks", {"txtWk"})
+      .Cuando("the axial force is a compression",
+              [](const Formulario& f) { return CifraDeCaja(f, "txtAxil").value_or(0) < 0; })
+      .Tipico(100);
+  a.Resistencia("UCArVig(0).NumBarras");
+  a.Resistencia("UCArVig(0).Diametro");
+  a.Resistencia("txtCota(4)", 1);
   a.NoTomaEdicion();
 }
 

@@ -629,6 +629,8 @@ class Arnes {
       const Referencia r = Ref(c);
       k.coef[c] = w->Existe(r.nombre, r.indice) ? Coeficiente(w->C(r.nombre, r.indice).Text())
                                                 : std::nullopt;
+      if (a_.EsDemanda(c) && k.coef[c] && *k.coef[c] < 1e9)
+        k.coef[c] = *k.coef[c] != 0 ? 1.0 / std::fabs(*k.coef[c]) : 1e9;
     }
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
