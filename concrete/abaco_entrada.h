@@ -5,6 +5,7 @@
 // listing prints besides, and the texts of the window. Plain values: the
 // calculation and the listing read no window and no global.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "concrete/calc_punzonamiento.h"
@@ -49,5 +50,12 @@ struct ResultadoAbaco {
 // check leaves punz.calculado false and punz.rechazo set; arithmetic that
 // would give inf or NaN raises AppError.
 ResultadoAbaco CalculaAbaco(const EntradaAbaco& e);
+
+// The sound bounds of the result (the self-check harness's,
+// core/cota_punzonamiento.h) from the inputs alone: the column force not
+// below the continuous slab's strip reaction, the punching steel's share
+// not above what its rows give one crack. What breaches one by more than
+// 0.5 %, or nothing.
+std::optional<std::string> CotasAbaco(const EntradaAbaco& e, const ResultadoAbaco& r);
 
 }  // namespace zv::punz

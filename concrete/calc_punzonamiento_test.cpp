@@ -907,6 +907,45 @@ TEST(CalcPunzonamiento, ColumnForceByTheSlabsStaticsReachesThePunching) {
   }
 }
 
+// The sound bounds on the panels above (CotasAbaco). 9.00 / 4.50 each
+// way: the strip with free far ends gives 1.14 · 6.75 · 9.28125 = 71.419 t,
+// the window's Nd; the tributary 1.14 · 6.75² = 51.94 t of before falls
+// below it. Three rows of 8.0425 t at 0.10 / 0.15 / 0.15, d 0.262, EHE-98:
+// at most min(3, 0.9 · 0.262 / 0.10 = 2.358) · 8.0425 = 18.964 t against
+// the window's 12.643; the sum of before, each row over 0.15 m, 3 · 0.9 ·
+// 0.262 · 8.0425 / 0.15 = 37.93 t, exceeds it.
+TEST(CalcPunzonamiento, SoundBoundsNameTheTributaryForceAndTheSumOfRows) {
+  EntradaAbaco a;
+  a.punz = CentroNervadoFilas(1998, {0.10, 0.15, 0.15});
+  EntradaCargasAbaco& c = a.cargas;
+  c.posicion = 1;
+  c.LuzX1 = c.LuzY1 = 9.0, c.LuzX2 = c.LuzY2 = 4.5;
+  c.GammaG = 1.5, c.GammaQ = 1.6;
+  c.planta.peso_propio = 0.30, c.planta.concargas = 0.14;
+  c.planta.sobrecarga = 0.20, c.planta.tabiqueria = 0.10;
+  const ResultadoAbaco r = CalculaAbaco(a);
+  ASSERT_TRUE(r.punz.calculado);
+  EXPECT_NEAR(r.cargas.Nd, 71.419, 1e-3);
+  EXPECT_NEAR(r.punz.VsuPunz, 12.643, 2e-3);
+  EXPECT_FALSE(CotasAbaco(a, r).has_value());
+  struct Caso {
+    const char* que;
+    double Nd, Vsu;
+    bool fuera;
+  } casos[] = {
+      {"the tributary force", 51.94, 12.643, true},
+      {"0.4 % short of the strip", 71.419 * 0.996, 12.643, false},
+      {"the rows summed", 71.419, 37.93, true},
+      {"the crack's whole reach", 71.419, 18.964, false},
+  };
+  for (const Caso& k : casos) {
+    ResultadoAbaco f = r;
+    f.cargas.Nd = k.Nd;
+    f.punz.VsuPunz = k.Vsu;
+    EXPECT_EQ(CotasAbaco(a, f).has_value(), k.fuera) << k.que;
+  }
+}
+
 TEST(CalcPunzonamiento, RefusesWhatItCannotWorkOn) {
   struct Caso {
     const char* que;

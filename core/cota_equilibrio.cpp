@@ -59,4 +59,52 @@ std::vector<double> ReaccionesGrupoRigido(const std::vector<FuerzaVertical>& pil
   return r;
 }
 
+namespace {
+// The contact's two ends (from x = 0).
+struct Contacto {
+  double ini, fin;
+};
+Contacto ContactoDe(const LeyPlanaCota& l) {
+  const double e = l.xr - l.L / 2;
+  if (std::fabs(e) <= l.L / 6) return {0, l.L};
+  const double Lc = 3 * (l.L / 2 - std::fabs(e));
+  return e < 0 ? Contacto{0, Lc} : Contacto{l.L - Lc, l.L};
+}
+// Simpson's rule is exact for the pressure (linear) and its moment
+// (quadratic) over a stretch with no kink.
+template <class F>
+double Simpson(F f, double a, double b) {
+  if (!(b > a)) return 0;
+  return (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+}
+}  // namespace
+
+double LeyPlanaCota::Presion(double x) const {
+  if (!(V > 0) || !(L > 0) || !(std::fabs(xr - L / 2) < L / 2)) return 0;
+  const double e = xr - L / 2;
+  if (std::fabs(e) <= L / 6) return x < 0 || x > L ? 0 : V / L + 12 * V * e / (L * L * L) * (x - L / 2);
+  const Contacto c = ContactoDe(*this);
+  const double Lc = c.fin - c.ini, pico = 2 * V / Lc;
+  if (x < c.ini || x > c.fin) return 0;
+  return e < 0 ? pico * (c.fin - x) / Lc : pico * (x - c.ini) / Lc;
+}
+
+double LeyPlanaCota::Resultante(double t) const {
+  const Contacto c = ContactoDe(*this);
+  const auto p = [this](double u) { return Presion(u); };
+  const double a = std::clamp(c.ini, 0.0, std::max(0.0, t)), b = std::clamp(c.fin, 0.0, std::max(0.0, t));
+  return Simpson(p, a, b);
+}
+
+double LeyPlanaCota::Momento(double t) const {
+  const Contacto c = ContactoDe(*this);
+  const auto m = [this, t](double u) { return Presion(u) * (t - u); };
+  const double a = std::clamp(c.ini, 0.0, std::max(0.0, t)), b = std::clamp(c.fin, 0.0, std::max(0.0, t));
+  return Simpson(m, a, b);
+}
+
+double TiranteMinimoCota(const LeyPlanaCota& ley, double eje, double pilar, double d) {
+  return std::max(0.0, ley.Momento(eje) - pilar / 4 * ley.Resultante(eje)) / (0.85 * d);
+}
+
 }  // namespace zv

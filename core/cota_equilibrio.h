@@ -36,4 +36,27 @@ std::optional<std::string> CotaEquilibrio(const std::vector<FuerzaVertical>& car
 std::vector<double> ReaccionesGrupoRigido(const std::vector<FuerzaVertical>& pilotes, double V,
                                           double Mx, double My);
 
+// The plane pressure of a rigid base of length L carrying V whose
+// resultant stands at xr from the end x = 0 (statics alone: linear while
+// the resultant lies in the middle third, beyond it the no-tension triangle
+// over 3 (L/2 - |xr - L/2|) from the loaded end, its centroid at xr), as a
+// load per metre (t/m). A bound's own model of what the soil gives a
+// footing's cantilevers, kept apart from the windows' pressure routines.
+struct LeyPlanaCota {
+  double L = 0, V = 0, xr = 0;
+  // The pressure at x (t/m), 0 outside the contact.
+  double Presion(double x) const;
+  // Its resultant between the end x = 0 and t, and the moment of that
+  // stretch about the section t (t, t·m).
+  double Resultante(double t) const;
+  double Momento(double t) const;
+};
+
+// The least bottom tie of a rigid footing's column at `eje` from the end
+// x = 0 carrying the stretch of `ley` between that end and the axis (EHE
+// art. 58.4.1.1): its moment about the axis less the strut's a/4 lever
+// over 0.85 d, (M - a/4 R) / (0.85 d); EHE-08's form, the moment about
+// a/4 inside the axis, is never less. 0 where the stretch pulls none.
+double TiranteMinimoCota(const LeyPlanaCota& ley, double eje, double pilar, double d);
+
 }  // namespace zv

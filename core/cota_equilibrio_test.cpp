@@ -64,5 +64,35 @@ TEST(CotaEquilibrio, PilesUnderARigidCapByHand) {
   EXPECT_NEAR(d[1], 0, 1e-9);
 }
 
+// The plane pressure of a base L = 3 m carrying V = 90 t:
+//  - resultant at 1.25 m (e = -0.25, inside L/6 = 0.5): p = 30 - 12 · 90 ·
+//    0.25 / 27 · (x - 1.5) = 30 - 10 (x - 1.5), 45 t/m at x = 0, 15 at 3.
+//    To the axis at 0.5 m: R = (45 + 40) / 2 · 0.5 = 21.25 t; its moment
+//    about the axis ∫(45 - 10u)(0.5 - u) du = 45 · 0.5² / 2 - 10 · 0.5³ / 6
+//    = 5.625 - 0.2083 = 5.4167 t·m. Column 0.40 m, d 0.50 m: tie (5.4167 - 0.10 ·
+//    21.25) / (0.85 · 0.50) = 3.2917 / 0.425 = 7.745 t;
+//  - resultant at 0.75 m (beyond the kern): triangle over 3 (1.5 - 0.75) =
+//    2.25 m, peak 2 · 90 / 2.25 = 80 t/m; seen from the other end (xr =
+//    2.25) the contact runs 0.75..3 and rises 80 / 2.25 = 35.556 t/m per m:
+//    to 2 m R = 35.556 · 1.25² / 2 = 27.778 t, moment about 2 m 35.556 ·
+//    1.25³ / 6 = 11.574 t·m; nothing before 0.75 m.
+TEST(CotaEquilibrio, PlanePressureOfARigidBaseByHand) {
+  const LeyPlanaCota trapecio{3, 90, 1.25};
+  EXPECT_NEAR(trapecio.Presion(0), 45, 1e-9);
+  EXPECT_NEAR(trapecio.Presion(3), 15, 1e-9);
+  EXPECT_NEAR(trapecio.Resultante(0.5), 21.25, 1e-9);
+  EXPECT_NEAR(trapecio.Momento(0.5), 5.41667, 1e-5);
+  EXPECT_NEAR(trapecio.Resultante(3), 90, 1e-9);
+  EXPECT_NEAR(TiranteMinimoCota(trapecio, 0.5, 0.4, 0.5), 7.745, 0.001);
+  const LeyPlanaCota triangulo{3, 90, 2.25};
+  EXPECT_NEAR(triangulo.Resultante(0.7), 0, 1e-9);
+  EXPECT_NEAR(triangulo.Resultante(2), 27.778, 0.001);
+  EXPECT_NEAR(triangulo.Momento(2), 11.574, 0.001);
+  EXPECT_NEAR(triangulo.Resultante(3), 90, 1e-9);
+  // Its centroid is the resultant: the moment of the whole about 3 m is
+  // 90 · (3 - 2.25) = 67.5 t·m.
+  EXPECT_NEAR(triangulo.Momento(3), 67.5, 1e-9);
+}
+
 }  // namespace
 }  // namespace zv

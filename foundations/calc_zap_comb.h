@@ -24,4 +24,13 @@ ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e);
 // footing's weight (service loads). What breaks the balance, or nothing.
 std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const ResultadoZapComb& r);
 
+// The ties as its result shows them against the footing's statics (the
+// self-check harness's bound): the plane pressure of the design loads,
+// taken from the inputs alone, integrated from each end to its column's
+// axis gives each tie its least force (core/cota_equilibrio.h,
+// TiranteMinimoCota); a flexible footing's cantilever bars take at least
+// the moment at the column's face over 0.9 h. What falls short by more
+// than 0.5 %, or nothing.
+std::optional<std::string> TirantesZapComb(const EntradaZapComb& e, const ResultadoZapComb& r);
+
 }  // namespace zv::zap_comb

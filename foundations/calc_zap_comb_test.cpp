@@ -325,6 +325,55 @@ TEST(ZapCombCalculo, RigidTiesFromThePlanePressure) {
   }
 }
 
+// The ties' bound from the footing's own statics: N1 100, N2 40 t, no
+// moments, axes x1 0.55, x2 1.55 m; xR = (100 · 0.55 + 40 · 1.55) / 140 =
+// 0.8357 m, e = -0.2143 (inside L/6 = 0.35). Design V = 1.5 · 140 = 210 t:
+// p = 100 - 12 · 210 · 0.2143 / 2.1³ (x - 1.05) = 100 - 58.309 (x - 1.05)
+// t/m, 161.22 at the end, 129.15 at x1. To the axis R = 0.55 · (161.22 +
+// 129.15) / 2 = 79.85 t, its moment 161.22 · 0.55² / 2 - 58.309 · 0.55³ / 6
+// = 24.385 - 1.617 = 22.768 t·m; tie (22.768 - 0.075 · 79.85) / (0.85 ·
+// 0.35) = 16.779 / 0.2975 = 56.40 t, the window's EHE-98 figure. CTE's
+// uniform block over L - 2e = 1.6714 m from the end, 210 / 1.6714 = 125.64
+// t/m, gave (125.64 · 0.55² / 2 - 0.075 · 125.64 · 0.55) / 0.2975 =
+// (19.003 - 5.183) / 0.2975 = 46.46 t: the bound names it. Within 0.5 %
+// (56.12 t) a tie still holds.
+TEST(ZapCombCalculo, TiesNotBelowThePlanePressuresStatics) {
+  EntradaZapComb e = Base();
+  e.N1 = 100;
+  e.N2 = 40;
+  e.SigAdm = 80;
+  const ResultadoZapComb r = Calcula(e);
+  ASSERT_TRUE(r.rigida);
+  EXPECT_NEAR(r.T1, 56.40, 0.01);
+  EXPECT_FALSE(TirantesZapComb(e, r).has_value());
+  struct Caso {
+    const char* que;
+    double T1;
+    bool fuera;
+  } casos[] = {
+      {"the uniform block's tie", 46.46, true},
+      {"0.6 % short", 56.40 * 0.994, true},
+      {"0.4 % short", 56.40 * 0.996, false},
+  };
+  for (const Caso& c : casos) {
+    ResultadoZapComb f = r;
+    f.T1 = c.T1;
+    EXPECT_EQ(TirantesZapComb(e, f).has_value(), c.fuera) << c.que;
+  }
+  // A flexible footing's cantilever bars: c1 1.40 m, L 3.10 m; the section
+  // 0.15 a inside the face (1.445 m) moments (1.445 / 1.40)² ≈ 1.065 times the
+  // face's: 0.891 of the window's tie falls below the face's bound.
+  EntradaZapComb flexible = Flexible();
+  flexible.N1 = 100;
+  flexible.N2 = 40;
+  const ResultadoZapComb rf = Calcula(flexible);
+  ASSERT_FALSE(rf.rigida);
+  EXPECT_FALSE(TirantesZapComb(flexible, rf).has_value());
+  ResultadoZapComb corto = rf;
+  corto.T1 = 0.99 * rf.T1 * 0.9;
+  EXPECT_TRUE(TirantesZapComb(flexible, corto).has_value());
+}
+
 // N1 stepped up never raises "Inferior"; N2 stepped from 20 down to 15 t
 // across the kern's edge (xR = 0.70 at N2 = 15/0.85 = 17.65 t) moves it by
 // no more than its neighbours' steps: no jump where the law turns into a

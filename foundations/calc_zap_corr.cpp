@@ -158,4 +158,17 @@ std::optional<std::string> EquilibrioZapCorr(const EntradaZapCorr& e, const Resu
                         {{V, r.e, 0}});
 }
 
+std::optional<std::string> TiranteZapCorr(const EntradaZapCorr& e, const ResultadoZapCorr& r) {
+  if (!r.calculado || !(e.N > 0)) return std::nullopt;
+  // Per metre of wall, from the loaded edge: the design resultant stands
+  // |M|/N inside the centre (the footing's weight left out, as the
+  // cantilevers carry none of it).
+  const double V = e.coef_may * e.N, xr = e.B / 2 - std::fabs(e.M) / e.N;
+  const double minimo = TiranteMinimoCota(LeyPlanaCota{e.B, V, xr}, e.B / 2, e.a, e.h - e.recub);
+  if (!(r.Td >= (1 - 0.005) * minimo - 1e-9))
+    return "tie " + FormatoDec2Punto(r.Td) + " t below the plane pressure's " +
+           FormatoDec2Punto(minimo) + " t";
+  return std::nullopt;
+}
+
 }  // namespace zv::zap_corr

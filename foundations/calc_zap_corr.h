@@ -27,4 +27,11 @@ ResultadoZapCorr Calc_Zap_corrida(const EntradaZapCorr& e);
 // weight (service loads). What breaks the balance, or nothing.
 std::optional<std::string> EquilibrioZapCorr(const EntradaZapCorr& e, const ResultadoZapCorr& r);
 
+// The transverse tie as its result shows it against the footing's statics
+// (the self-check harness's bound): the plane pressure of the design loads,
+// from the inputs alone, integrated from the loaded edge to the wall's axis
+// gives the tie its least force (core/cota_equilibrio.h,
+// TiranteMinimoCota). What falls short by more than 0.5 %, or nothing.
+std::optional<std::string> TiranteZapCorr(const EntradaZapCorr& e, const ResultadoZapCorr& r);
+
 }  // namespace zv::zap_corr

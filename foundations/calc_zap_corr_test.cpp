@@ -23,6 +23,27 @@ std::vector<int> Mensajes(const ResultadoZapCorr& r) {
   return v;
 }
 
+// The tie's bound from the footing's statics, the rigid defaults with M 6
+// t·m/m: design V = 60 t/m, e = 6/40 = 0.15 (inside B/6 = 0.25), p = 40 -
+// 12 · 60 · 0.15 / 1.5³ (x - 0.75) = 40 - 32 (x - 0.75): 64 at the loaded
+// edge, 40 at the axis. R = 0.75 · 52 = 39 t, its moment about the axis
+// 64 · 0.75² / 2 - 32 · 0.75³ / 6 = 18 - 2.25 = 15.75 t·m; tie (15.75 -
+// 0.075 · 39) / (0.85 · 0.45) = 12.825 / 0.3825 = 33.53 t, the window's
+// EHE-98 figure. The centred 23.53 t (the moment left out) breaches it.
+TEST(ZapCorrCalc, TieNotBelowThePlanePressuresStatics) {
+  EntradaZapCorr e = Rigida();
+  e.M = 6;
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Td, 33.529, 0.001);
+  EXPECT_FALSE(TiranteZapCorr(e, r).has_value());
+  ResultadoZapCorr f = r;
+  f.Td = 23.529;
+  EXPECT_TRUE(TiranteZapCorr(e, f).has_value());
+  f.Td = 33.529 * 0.996;
+  EXPECT_FALSE(TiranteZapCorr(e, f).has_value());
+}
+
 TEST(ZapCorrCalc, RigidDefaultsEhe98) {
   // h 0.50 >= (1.50 - 0.30)/4 = 0.30: rigid; Fyd 34783 under the 40000 cap.
   // Ntot = 40 + 2.3 x 1.5 x 0.5 = 41.725; e 0: sigma = 41.725/1.5 = 27.817,

@@ -640,4 +640,23 @@ std::optional<std::string> EquilibrioZapata(const EntradaZapata& e, const Result
   return std::nullopt;
 }
 
+std::optional<std::string> TirantesZapata(const EntradaZapata& e, const ResultadoZapata& r) {
+  if (!r.calculado || e.posicion != Posicion::Centro || !(e.N > 0)) return std::nullopt;
+  // Each direction from its loaded edge: the design resultant |M|/N inside
+  // the centre line (the footing's weight loads no cantilever).
+  const double V = e.coef_may * e.N, d = e.h - e.recub;
+  struct Direccion {
+    const char* que;
+    double Td, lado, pilar, M;
+  } direcciones[] = {{"tie along X", r.Td_x, e.a, e.a0, e.Mx}, {"tie along Y", r.Td_y, e.b, e.b0, e.My}};
+  for (const Direccion& k : direcciones) {
+    const LeyPlanaCota ley{k.lado, V, k.lado / 2 - std::fabs(k.M) / e.N};
+    const double minimo = TiranteMinimoCota(ley, k.lado / 2, k.pilar, d);
+    if (!(k.Td >= (1 - 0.005) * minimo - 1e-9))
+      return std::string(k.que) + " " + FormatoDec2Punto(k.Td) + " t below the plane pressure's " +
+             FormatoDec2Punto(minimo) + " t";
+  }
+  return std::nullopt;
+}
+
 }  // namespace zv::zapata

@@ -77,4 +77,12 @@ ResultadoZapata CalcZapata(const EntradaZapata& e);
 // with (service loads). What breaks the balance, or nothing.
 std::optional<std::string> EquilibrioZapata(const EntradaZapata& e, const ResultadoZapata& r);
 
+// A centred footing's ties as its result shows them against its statics
+// (the self-check harness's bound): each direction's plane pressure of the
+// design loads, from the inputs alone, integrated from the loaded edge to
+// the column's axis gives its tie the least force (core/cota_equilibrio.h,
+// TiranteMinimoCota). What falls short by more than 0.5 %, or nothing; an
+// edge or corner footing is left to its balance bound.
+std::optional<std::string> TirantesZapata(const EntradaZapata& e, const ResultadoZapata& r);
+
 }  // namespace zv::zapata

@@ -34,6 +34,26 @@ double Valor(const ResultadoZapata& r, int msg) {
   return -1;
 }
 
+// A centred footing's ties against the statics, case (a) with Mx 6 m·t:
+// along X design V = 60 t, e = 6/40 = 0.15 (inside a/6 = 0.25), p = 40 -
+// 32 (x - 0.75) t/m (64 at the loaded edge, 40 at the axis); R = 0.75 · 52
+// = 39 t, moment about the axis 64 · 0.75² / 2 - 32 · 0.75³ / 6 = 15.75
+// t·m; tie (15.75 - 0.075 · 39) / (0.85 · 0.45) = 33.53 t. Along Y,
+// centred: 30 · (0.375 - 0.075) / 0.3825 = 23.53 t. The centred figure
+// along X (the moment left out) breaches it.
+TEST(ZapataCentrada, TiesNotBelowThePlanePressuresStatics) {
+  EntradaZapata e = CasoA();
+  e.Mx = 6;
+  const ResultadoZapata r = CalcZapata(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Td_x, 33.529, 0.001);
+  EXPECT_NEAR(r.Td_y, 23.529, 0.001);
+  EXPECT_FALSE(TirantesZapata(e, r).has_value());
+  ResultadoZapata f = r;
+  f.Td_x = 23.529;
+  EXPECT_TRUE(TirantesZapata(e, f).has_value());
+}
+
 TEST(ZapataCentrada, RigidHandCaseBothEditions) {
   EntradaZapata e = CasoA();
   ResultadoZapata r = CalcZapCentral(e);

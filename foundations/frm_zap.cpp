@@ -668,6 +668,10 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
            return EquilibrioZapata(d.zapata, r);
          }));
+  a.Cota("a centred footing's ties not below the plane pressure's statics",
+         CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
+           return TirantesZapata(d.zapata, r);
+         }));
 }
 
 }  // namespace zv::zapata

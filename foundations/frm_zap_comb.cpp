@@ -380,6 +380,11 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       CotaDeUltimoCalculo<FrmZapComb>([](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
         return EquilibrioZapComb(d.zapata, r);
       }));
+  a.Cota(
+      "ties not below the plane pressure's statics",
+      CotaDeUltimoCalculo<FrmZapComb>([](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+        return TirantesZapComb(d.zapata, r);
+      }));
 }
 
 }  // namespace zv::zap_comb

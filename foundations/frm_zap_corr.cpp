@@ -320,6 +320,11 @@ void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       CotaDeUltimoCalculo<FrmZapCorr>([](const DatosVentanaZapCorr& d, const ResultadoZapCorr& r) {
         return EquilibrioZapCorr(d.entrada, r);
       }));
+  a.Cota(
+      "tie not below the plane pressure's statics",
+      CotaDeUltimoCalculo<FrmZapCorr>([](const DatosVentanaZapCorr& d, const ResultadoZapCorr& r) {
+        return TiranteZapCorr(d.entrada, r);
+      }));
 }
 
 }  // namespace zv::zap_corr

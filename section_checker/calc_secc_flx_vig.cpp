@@ -7,6 +7,7 @@
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_interaccion.h"
 #include "core/materiales.h"
+#include "core/numeros.h"
 #include "core/redistribucion.h"
 #include "section_checker/capas_traccion.h"
 #include "section_checker/seccion_viga.h"
@@ -316,6 +317,39 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   for (double v : {r.T, r.Ftop, r.x, r.U1, r.U2, r.kT, r.kC, r.Mlim, r.Ms, r.omega, r.Delta})
     if (!std::isfinite(v)) return rechaza(kSeccRechazoNumero);
   return r;
+}
+
+std::optional<std::string> CotaCarasSeccFlxVig(const EntradaSeccFlxVig& e,
+                                                const ResultadoSeccFlxVig& r) {
+  if (r.rechazo != 0) return std::nullopt;
+  const double fyd = e.fyk / 1.15, fyc = std::min(fyd, kFycdMaxSecc);
+  // As of each face from its bars (the first tension layer always counts).
+  const auto area = [](const CapaBarrasSecc& c) {
+    if (!c.activa) return 0.0;
+    return CapacidadGrupoSecc(c.g1, 1.0) + (c.segundo ? CapacidadGrupoSecc(c.g2, 1.0) : 0.0);
+  };
+  double As_inf = 0;
+  for (int i = 0; i < 3; ++i) {
+    CapaBarrasSecc c = e.capas[i];
+    c.activa = i == 0 || c.activa;
+    As_inf += area(c);
+  }
+  const double As_sup = area(e.superior);
+  struct Cara {
+    const char* que;
+    double k, U, maximo;
+  } caras[] = {
+      {"tension face", r.kT, r.U1, As_inf * (r.dominio == 5 ? fyc : fyd)},
+      {"top face", r.kC, r.U2, As_sup * (r.dominio >= 2 ? fyc : fyd)},
+  };
+  for (const Cara& c : caras) {
+    if (!(c.U > 0)) continue;
+    const double parte = c.k * c.U;
+    if (parte > (1 + 0.005) * c.maximo + 1e-9)
+      return std::string(c.que) + " credited " + FormatoDec2Punto(parte) + " t above its bars' " +
+             FormatoDec2Punto(c.maximo) + " t";
+  }
+  return std::nullopt;
 }
 
 }  // namespace zv

@@ -8,6 +8,9 @@
 // the minimum reinforcement (EHE art. 42.3.2 and 42.3.5), and the ductility
 // with the admissible plastic redistribution. A pure function: no globals,
 // no texts.
+#include <optional>
+#include <string>
+
 #include "section_checker/secc_flx_vig_entrada.h"
 
 namespace zv {
@@ -29,6 +32,15 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e);
 
 // The steel capacity of a bar group, As·fyd (t), fyd in t/m2.
 double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd);
+
+// The faces' sound bound (the self-check harness's): the share a face's
+// coefficient credits its bars (coefficient times demand) never above its
+// bars' As·fyd, and, where the face is compressed (the top bars from
+// domain 2 on, the bottom ones in domain 5), As·min(fyd, 400 N/mm²) (EHE
+// art. 40.2), the bars from the inputs. What breaches it by more than
+// 0.5 %, or nothing.
+std::optional<std::string> CotaCarasSeccFlxVig(const EntradaSeccFlxVig& e,
+                                                const ResultadoSeccFlxVig& r);
 
 }  // namespace zv
 

@@ -529,5 +529,41 @@ TEST(CalcSeccFlxVig, AThinnerTensionBarNeverRaisesTheSectionsCoefficient) {
   }
 }
 
+// The faces' bound on the hand case above (EHE-08, 3Ø25 each face, N −270
+// t, M 0.5 t·m, domain 5, fyk 51000): As = 3·π·0.0125² = 14.726e-4 m², at
+// most 14.726e-4·40000 = 58.90 t on each compressed face. Top: U2 = 62.39
+// t, kC = 58.90/62.39 = 0.944; bottom: S = 270 − 150 = 120 t, a = c =
+// 0.1045 m, U1 = (120·0.1045 − 0.5)/0.209 = 57.61 t, kT = 58.90/57.61 =
+// 1.022. Each face at fyd 51000/1.15 = 44348, 14.726e-4·44348 = 65.31 t
+// (kC 1.047), breaches it.
+TEST(CalcSeccFlxVig, CompressedFacesBoundByHand) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.h = 0.30;
+  e.capas[0] = {true, {3, 25}, {2, 12}, false};
+  e.superior = {true, {3, 25}, {2, 12}, false};
+  e.N = -270, e.M = 0.5;
+  const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  ASSERT_EQ(r.dominio, 5);
+  EXPECT_NEAR(r.U1, 57.61, 0.01);
+  EXPECT_NEAR(r.kT * r.U1, 58.90, 0.01);
+  EXPECT_NEAR(r.kC * r.U2, 58.90, 0.01);
+  EXPECT_FALSE(CotaCarasSeccFlxVig(e, r).has_value());
+  struct Caso {
+    const char* que;
+    double kT, kC;
+    bool fuera;
+  } casos[] = {
+      {"top face at fyd", r.kT, 65.31 / 62.39, true},
+      {"bottom face at fyd", 65.31 / 57.61, r.kC, true},
+      {"both 0.4 % above the cap", r.kT * 1.004, r.kC * 1.004, false},
+  };
+  for (const Caso& c : casos) {
+    ResultadoSeccFlxVig f = r;
+    f.kT = c.kT, f.kC = c.kC;
+    EXPECT_EQ(CotaCarasSeccFlxVig(e, f).has_value(), c.fuera) << c.que;
+  }
+}
+
 }  // namespace
 }  // namespace zv

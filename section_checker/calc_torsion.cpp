@@ -129,6 +129,30 @@ ResultadoTorsion CalcTorsion(const EntradaTorsion& e) {
   }
 }
 
+std::optional<std::string> CotaCercosTorsion(const EntradaTorsion& e, const ResultadoTorsion& r) {
+  if (!r.calculado) return std::nullopt;
+  const double fyd = std::min(e.fyk / 1.15, kFyCercosMax);
+  const double b = e.ancho / 100.0, h = e.canto / 100.0, sep = e.cercos_sep / 100.0;
+  const double At_fyd = AreaBarras(1, e.cercos_diam, static_cast<float>(fyd));
+  const SeccionHuecaEficaz s =
+      SeccionEficazTorsion(b, h, e.recub / 1000.0 + e.cercos_diam / 1000.0);
+  const double Ft = e.Td / 10.0 * sep / (2.0 * s.Ae);
+  double Fv = 0;
+  if (e.con_cortante) {
+    const double recub_mec = RecubMecanico(e.recub, e.cercos_diam, e.capa1);
+    const CantosTraccion ct = CantosCortante(h, recub_mec, e.sep_capas, e.capa1, e.capa2_activa,
+                                             e.capa2, e.capa3_activa, e.capa3, fyd);
+    const double rho = std::min(ct.T / fyd / (b * ct.d), 0.02);
+    const double Vcu = CortanteHormigon(b, ct.d, e.fck, rho, e.ehe);
+    Fv = std::max(e.Vd2 / 10.0 - Vcu, 0.0) * sep / (0.9 * ct.d);
+  }
+  const double maximo = At_fyd / (Ft + Fv / (2.0 * e.cercos_n));
+  if (r.C2 > (1 + 0.005) * maximo + 1e-9)
+    return "stirrup coefficient " + FormatoDec2Punto(r.C2) + " above the leg's " +
+           FormatoDec2Punto(maximo);
+  return std::nullopt;
+}
+
 TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortante) {
   TextosTorsion t;
   t.txtHe = TorsCaja(r.he * 100.0, 2);

@@ -8,6 +8,7 @@
 //   talmor::EntradaTorsion e;                // from the window
 //   talmor::ResultadoTorsion r = talmor::CalcTorsion(e);
 //   if (!r.calculado) { /* refuse with TextoRechazoTorsion(r.rechazo) */ }
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ struct ResultadoTorsion {
 };
 
 ResultadoTorsion CalcTorsion(const EntradaTorsion& e);
+
+// The stirrups' sound bound (the self-check harness's), from the inputs:
+// the outer leg At fyd carries the torsion's wall force Ft = Td s / (2 Ae)
+// and, with the shear, its share Fv / (2n) of the shear the concrete
+// leaves, Fv = (Vd - Vcu) s / (0.9 d) (EHE art. 45.2.2.2, 45.3.2.2): the
+// window's stirrup coefficient never above At fyd / (Ft + Fv / (2n)) by
+// more than 0.5 %. What breaches it, or nothing.
+std::optional<std::string> CotaCercosTorsion(const EntradaTorsion& e, const ResultadoTorsion& r);
 
 // Result boxes: Redondea, the user's separator, no trailing zeros; the
 // shear boxes are filled only with the combination.

@@ -133,6 +133,38 @@ TEST_F(CalcTorsionTest, ShearSharedByTheLegs) {
   }
 }
 
+// The stirrups' bound on the defaults with the shear, Vd2 185 kN (fyd
+// 40000): Frama = pi 0.004² · 40000 = 2.01062 t, Ft = 1.6 · 0.10 / (2 ·
+// 0.101556) = 0.78771 t, Fv = (18.5 - 7.4888) · 0.10 / 0.40905 = 2.69190 t
+// shared by the set's two legs: at most 2.01062 / (0.78771 + 1.34595) =
+// 0.9423. The torsion alone's 2.01062 / 0.78771 = 2.5525 breaches it; the
+// whole Fv on the outer leg, 2.01062 / (0.78771 + 2.69190) = 0.5778, lies
+// on the safe side and does not.
+TEST_F(CalcTorsionTest, StirrupBoundWithTheShearPerLeg) {
+  EntradaTorsion e;
+  e.con_cortante = true;
+  e.Vd2 = 185, e.Vd1 = 205;
+  const ResultadoTorsion r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.C2, 0.9423, 2e-4);
+  EXPECT_FALSE(CotaCercosTorsion(e, r).has_value());
+  struct Caso {
+    const char* que;
+    double C2;
+    bool fuera;
+  } casos[] = {
+      {"0.4 % above", 0.9423 * 1.004, false},
+      {"0.7 % above", 0.9423 * 1.007, true},
+      {"the torsion alone", 2.5525, true},
+      {"the whole shear on one leg", 0.5778, false},
+  };
+  for (const Caso& c : casos) {
+    ResultadoTorsion f = r;
+    f.C2 = c.C2;
+    EXPECT_EQ(CotaCercosTorsion(e, f).has_value(), c.fuera) << c.que;
+  }
+}
+
 // The combined mode takes the shear check's d: three layers of 4 O 25 20 mm apart put the
 // centroid at 0.4095 m (calc_cortante_test.cpp): Vu1 = 0.30 * 1666.67 * 0.30 * 0.4095 = 61.425 t;
 // Vsu = 2 * 0.9 * 0.4095 * 100 * pi 0.004^2 * 40000 / 10 = 14.8203 t (both legs of the set). A layer 3 under

@@ -236,6 +236,11 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 "more compression relieves the tension bars, and the top bars while the "
                 "block is shallower than h/2");
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) against EHE-08");
+  a.Cota("each face's share within its bars, compressed ones at 400 N/mm²",
+         CotaDeUltimoCalculo<FrmSeccFlxVig>(
+             [](const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {
+               return CotaCarasSeccFlxVig(e, r);
+             }));
 }
 
 }  // namespace zv

@@ -270,6 +270,11 @@ void FrmSeccTors::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txtCota(4)", 1);
   a.Resistencia("UCArCer(0).Separacion", 5);
   a.EdicionDistinta("EHE-98 art. 45 against EHE-08 art. 45 (torsion)");
+  a.Cota("stirrups within the outer leg's torsion and shear",
+         CotaDeUltimoCalculo<FrmSeccTors>(
+             [](const talmor::EntradaTorsion& e, const talmor::ResultadoTorsion& r) {
+               return talmor::CotaCercosTorsion(e, r);
+             }));
 }
 
 }  // namespace zv
