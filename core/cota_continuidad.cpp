@@ -83,6 +83,20 @@ EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c) {
   return e;
 }
 
+EnvolventeContinua EnvolventeMayor(const EnvolventeContinua& a, const EnvolventeContinua& b) {
+  if (!a.valida) return b;
+  if (!b.valida) return a;
+  EnvolventeContinua e;
+  e.valida = true;
+  e.MI = std::max(a.MI, b.MI);
+  e.MD = std::max(a.MD, b.MD);
+  e.VI = std::max(a.VI, b.VI);
+  e.VD = std::max(a.VD, b.VD);
+  e.Mvano = std::max(a.Mvano, b.Mvano);
+  e.kUso = std::max(a.kUso, b.kUso);
+  return e;
+}
+
 std::optional<std::string> CotaVanoContinuo(const EnvolventeContinua& estatica,
                                             const FigurasVanoContinuo& v,
                                             const std::string& que) {

@@ -53,6 +53,11 @@ struct EnvolventeContinua {
 };
 EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c);
 
+// The larger of two envelopes, figure by figure: a span whose model is
+// not known to be one of them (an end span of two spans or of more) takes
+// the worse of both. An invalid one gives the other.
+EnvolventeContinua EnvolventeMayor(const EnvolventeContinua& a, const EnvolventeContinua& b);
+
 // The same span's figures as a window gives them (design, t·m and t; the
 // deflection coefficient of its use load); a figure the window does not
 // give is not checked.
