@@ -287,12 +287,18 @@ ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2) {
   return r;
 }
 
-ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
-                                          std::initializer_list<double> vanos, double M0,
-                                          bool empotrado_inicio, bool empotrado_final) {
+namespace {
+// The beam of two or three spans with uniform loads and, where `propia` is
+// given, one span under its own load by its simple statics (far ends
+// simple then).
+ReaccionesContinua ResuelveContinua(std::initializer_list<double> cargas,
+                                    std::initializer_list<double> vanos, double M0,
+                                    bool empotrado_inicio, bool empotrado_final,
+                                    const CargaVanoPropia* propia) {
   ReaccionesContinua r;
   const int n = static_cast<int>(vanos.size());
   if (n < 2 || n > 3 || static_cast<int>(cargas.size()) != n) return r;
+  if (propia && (propia->propio < 0 || propia->propio >= n)) return r;
   double L[3] = {}, w[3] = {};
   int i = 0;
   for (double x : vanos) {
@@ -301,50 +307,41 @@ ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
   }
   i = 0;
   for (double x : cargas) w[i++] = x;
+  // A span's own rotations enter the equations of its two supports: its
+  // left end that of support propio (interior support propio - 1 of the
+  // system), its right end that of support propio + 1.
+  double giros[2] = {};
+  const int propio = propia ? propia->propio : -1;
+  if (propia) {
+    w[propio] = 0.0;
+    if (propio >= 1) giros[propio - 1] += 6.0 * propia->giro_izq;
+    if (propio + 1 <= n - 1) giros[propio] += 6.0 * propia->giro_der;
+  }
   r.n = n;
-  r.M = MomentosTresMomentos(n, L, w, M0, empotrado_inicio, empotrado_final);
+  r.M = MomentosTresMomentos(n, L, w, M0, empotrado_inicio, empotrado_final,
+                             propia ? giros : nullptr);
   // Each span's end shears, its simple share and the difference of its end
   // moments over its length, summed at each support.
   for (int k = 0; k < n; ++k) {
     const size_t a = static_cast<size_t>(k), b = a + 1;
     const double dM = (r.M[a] - r.M[b]) / L[k];
-    r.R[a] += w[k] * L[k] / 2.0 + dM;
-    r.R[b] += w[k] * L[k] / 2.0 - dM;
+    r.R[a] += (k == propio ? propia->RI : w[k] * L[k] / 2.0) + dM;
+    r.R[b] += (k == propio ? propia->RD : w[k] * L[k] / 2.0) - dM;
   }
   return r;
+}
+}  // namespace
+
+ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
+                                          std::initializer_list<double> vanos, double M0,
+                                          bool empotrado_inicio, bool empotrado_final) {
+  return ResuelveContinua(cargas, vanos, M0, empotrado_inicio, empotrado_final, nullptr);
 }
 
 ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
                                           std::initializer_list<double> vanos,
                                           const CargaVanoPropia& p) {
-  ReaccionesContinua r;
-  const int n = static_cast<int>(vanos.size());
-  if (n < 2 || n > 3 || static_cast<int>(cargas.size()) != n || p.propio < 0 || p.propio >= n)
-    return r;
-  double L[3] = {}, w[3] = {};
-  int i = 0;
-  for (double x : vanos) {
-    if (!(x > 0.0) || !std::isfinite(x)) return r;
-    L[i++] = x;
-  }
-  i = 0;
-  for (double x : cargas) w[i++] = x;
-  w[p.propio] = 0.0;
-  // The span's rotations enter the equations of its two supports: its left
-  // end that of support propio (interior support propio - 1 of the system),
-  // its right end that of support propio + 1.
-  double giros[2] = {};
-  if (p.propio >= 1) giros[p.propio - 1] += 6.0 * p.giro_izq;
-  if (p.propio + 1 <= n - 1) giros[p.propio] += 6.0 * p.giro_der;
-  r.n = n;
-  r.M = MomentosTresMomentos(n, L, w, 0.0, false, false, giros);
-  for (int k = 0; k < n; ++k) {
-    const size_t a = static_cast<size_t>(k), b = a + 1;
-    const double dM = (r.M[a] - r.M[b]) / L[k];
-    r.R[a] += (k == p.propio ? p.RI : w[k] * L[k] / 2.0) + dM;
-    r.R[b] += (k == p.propio ? p.RD : w[k] * L[k] / 2.0) - dM;
-  }
-  return r;
+  return ResuelveContinua(cargas, vanos, 0.0, false, false, &p);
 }
 
 ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,

@@ -617,7 +617,7 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 // first of three with the use load on spans 1 and 3, 4 M_B + M_C = M_B + 4
 // M_C = (11.49 + 4.59) x 9, M_B = 28.944, R_A = 34.47 - 4.824 = 29.646,
 // 29.646^2 / (2 x 11.49) = 38.2457 (the two-span one's 35.197).
-TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
+EntradaForjadoAcer Hea300S355() {
   EntradaForjadoAcer e = Ipe160();
   e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
   e.ala_cm = 30, e.radio_cm = 2.7;
@@ -625,6 +625,11 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   e.grado_acero = 5;
   e.extremo_izq = e.extremo_der = kForjAcerLibre;
   e.distancia_carga = 0;
+  return e;
+}
+
+TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
+  EntradaForjadoAcer e = Hea300S355();
   struct Caso {
     const char* que;
     int situacion, clase;
@@ -696,13 +701,7 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
 // them, 14.17, far short of 31.1184: each is named. Class 1's hinges ask
 // the mechanism's (g + q) L2/16 = 8.859 x 4 = 35.436 of the span.
 TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
-  EntradaForjadoAcer e = Ipe160();
-  e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
-  e.ala_cm = 30, e.radio_cm = 2.7;
-  e.area_cm2 = 112.5, e.ix_cm4 = 18260, e.iy_cm4 = 6310;
-  e.grado_acero = 5;
-  e.extremo_izq = e.extremo_der = kForjAcerLibre;
-  e.distancia_carga = 0;
+  EntradaForjadoAcer e = Hea300S355();
   e.situacion = 2, e.clase = 3, e.luz = 8, e.G = 2.64, e.Q = 3.53;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
