@@ -149,6 +149,25 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
   EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
 }
 
+// The span sags most with the use load on it and off its neighbours (CTE
+// DB SE 4.2.2): option 2 beside equal spans, p = 2.920135 on the span, g =
+// 2.068784 on each neighbour: 4 M_B + M_C = (g + p) L2/4 = M_B + 4 M_C,
+// M_B = (g + p) L2/20 = 4.988919 x 1.5125 = 7.545740, the span 11.04176 -
+// 7.545740 = 3.496020 (with every span loaded, 11.04176 - 8.833409 =
+// 2.208352, 37 % short).
+TEST(CalcVigaMadera, SpanSagsWithItsNeighboursBare) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 2;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoVano, 3.496020, 2e-4);
+  EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+  ResultadoVigaMadera antes = r;
+  antes.MomentoVano = 2.208352;
+  EXPECT_TRUE(CotaContinuidadVigaMadera(e, antes).has_value());
+}
+
 TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   // Left cantilever 1.1 m, q 2.1, tip 4 t (permanent: 1.35 in both
   // combinations), gamma 1.390541 of 1.35 G + 1.5 Q, 0.985135 of 1.35 G:
