@@ -25,6 +25,7 @@
 #include "concrete/forjado_entrada.h"
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
+#include "core/autocomprobacion.h"
 #include "core/formulario.h"
 #include "core/ventana_elemento.h"
 #include "core/ventana_hormigon.h"
@@ -129,6 +130,11 @@ void cmbCercos_ClickSitu(Formulario& f, const std::function<void(int, bool)>& mu
 // units, `decimales_si` decimals in SI. A spacing that would overflow the
 // loads leaves them.
 void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales_si);
+
+// The continuity bound the joist and rib floors (new and existing) still
+// owe the self-check harness, with its hand case (Autocomprobacion::
+// CotaPendiente): printed on every run until decided.
+void DeclaraContinuidadPendienteForjado(Autocomprobacion& a);
 
 // The open work's load stages as the checks take them.
 std::array<double, 11> EscalonesDeObra();

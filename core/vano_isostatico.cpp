@@ -81,14 +81,19 @@ namespace {
 // = w L^3/4, so M(n) = w L2/8 - M(n-1)/2 there and the equation beside it
 // takes 1.5 L and w L^3/8 for that span. Returns the n + 1 support moments;
 // every span must be positive.
+// `giros` adds 6 E I times the simple rotations of loads other than the
+// uniform ones to the right-hand side at the first and second interior
+// supports (far ends simple only).
 std::array<double, 4> MomentosTresMomentos(int n, const double* L, const double* w, double M0,
-                                           bool empotrado_inicio, bool empotrado_final) {
+                                           bool empotrado_inicio, bool empotrado_final,
+                                           const double* giros = nullptr) {
   std::array<double, 4> M{};
   const double L1 = L[0], L2 = L[1];
   const double a = empotrado_inicio ? 1.5 * L1 + 2.0 * L2 : 2.0 * (L1 + L2);
   const double RB = empotrado_inicio
                         ? w[0] * L1 * L1 * L1 / 8.0 + w[1] * L2 * L2 * L2 / 4.0
-                        : (w[0] * L1 * L1 * L1 + w[1] * L2 * L2 * L2) / 4.0 - M0 * L1;
+                        : (w[0] * L1 * L1 * L1 + w[1] * L2 * L2 * L2) / 4.0 - M0 * L1 +
+                              (giros ? giros[0] : 0.0);
   if (n == 2) {
     const double aa = empotrado_final ? a - 0.5 * L2 : a;
     const double RR = empotrado_final ? RB - w[1] * L2 * L2 * L2 / 8.0 : RB;
@@ -97,7 +102,8 @@ std::array<double, 4> MomentosTresMomentos(int n, const double* L, const double*
     const double L3 = L[2];
     const double d = empotrado_final ? 2.0 * L2 + 1.5 * L3 : 2.0 * (L2 + L3);
     const double RC = empotrado_final ? w[1] * L2 * L2 * L2 / 4.0 + w[2] * L3 * L3 * L3 / 8.0
-                                      : (w[1] * L2 * L2 * L2 + w[2] * L3 * L3 * L3) / 4.0;
+                                      : (w[1] * L2 * L2 * L2 + w[2] * L3 * L3 * L3) / 4.0 +
+                                            (giros ? giros[1] : 0.0);
     const double det = a * d - L2 * L2;
     M[1] = (RB * d - RC * L2) / det;
     M[2] = (a * RC - L2 * RB) / det;
@@ -281,12 +287,18 @@ ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2) {
   return r;
 }
 
-ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
-                                          std::initializer_list<double> vanos, double M0,
-                                          bool empotrado_inicio, bool empotrado_final) {
+namespace {
+// The beam of two or three spans with uniform loads and, where `propia` is
+// given, one span under its own load by its simple statics (far ends
+// simple then).
+ReaccionesContinua ResuelveContinua(std::initializer_list<double> cargas,
+                                    std::initializer_list<double> vanos, double M0,
+                                    bool empotrado_inicio, bool empotrado_final,
+                                    const CargaVanoPropia* propia) {
   ReaccionesContinua r;
   const int n = static_cast<int>(vanos.size());
   if (n < 2 || n > 3 || static_cast<int>(cargas.size()) != n) return r;
+  if (propia && (propia->propio < 0 || propia->propio >= n)) return r;
   double L[3] = {}, w[3] = {};
   int i = 0;
   for (double x : vanos) {
@@ -295,17 +307,41 @@ ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
   }
   i = 0;
   for (double x : cargas) w[i++] = x;
+  // A span's own rotations enter the equations of its two supports: its
+  // left end that of support propio (interior support propio - 1 of the
+  // system), its right end that of support propio + 1.
+  double giros[2] = {};
+  const int propio = propia ? propia->propio : -1;
+  if (propia) {
+    w[propio] = 0.0;
+    if (propio >= 1) giros[propio - 1] += 6.0 * propia->giro_izq;
+    if (propio + 1 <= n - 1) giros[propio] += 6.0 * propia->giro_der;
+  }
   r.n = n;
-  r.M = MomentosTresMomentos(n, L, w, M0, empotrado_inicio, empotrado_final);
+  r.M = MomentosTresMomentos(n, L, w, M0, empotrado_inicio, empotrado_final,
+                             propia ? giros : nullptr);
   // Each span's end shears, its simple share and the difference of its end
   // moments over its length, summed at each support.
   for (int k = 0; k < n; ++k) {
     const size_t a = static_cast<size_t>(k), b = a + 1;
     const double dM = (r.M[a] - r.M[b]) / L[k];
-    r.R[a] += w[k] * L[k] / 2.0 + dM;
-    r.R[b] += w[k] * L[k] / 2.0 - dM;
+    r.R[a] += (k == propio ? propia->RI : w[k] * L[k] / 2.0) + dM;
+    r.R[b] += (k == propio ? propia->RD : w[k] * L[k] / 2.0) - dM;
   }
   return r;
+}
+}  // namespace
+
+ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
+                                          std::initializer_list<double> vanos, double M0,
+                                          bool empotrado_inicio, bool empotrado_final) {
+  return ResuelveContinua(cargas, vanos, M0, empotrado_inicio, empotrado_final, nullptr);
+}
+
+ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
+                                          std::initializer_list<double> vanos,
+                                          const CargaVanoPropia& p) {
+  return ResuelveContinua(cargas, vanos, 0.0, false, false, &p);
 }
 
 ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,

@@ -213,6 +213,20 @@ ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
                                           bool empotrado_inicio = false,
                                           bool empotrado_final = false);
 
+// The same beam, far ends simple, with one span's own load given by its
+// simple-span statics instead of a uniform load (a point load, load
+// stretches): `propio` its index in `vanos`, `giro_izq` and `giro_der` E I
+// times its simple end rotations (GiroApoyoVanoEI), `RI` and `RD` its
+// simple reactions; its entry in `cargas` is not read. A uniform w on that
+// span gives w L3/24 and w L/2 and the result above.
+struct CargaVanoPropia {
+  int propio = 0;
+  double giro_izq = 0, giro_der = 0, RI = 0, RD = 0;
+};
+ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
+                                          std::initializer_list<double> vanos,
+                                          const CargaVanoPropia& propia);
+
 // What a column takes of a continuous slab, as a factor of its tributary
 // share, in one direction: the support between `L1` and `L2` of a strip
 // under w per unit width (t/m2), or, with `voladizo`, the end support of

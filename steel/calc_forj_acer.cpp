@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
 #include "core/clase_acero.h"
+#include "core/cota_continuidad.h"
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
@@ -116,6 +118,42 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   r.MomentoLateral = Mb;
   r.InteraccionLateral = interaccion;
   r.InteraccionTorsion = torsion;
+}
+
+// The joist's three-moment statics over the spans it knows, the use load
+// where it is most unfavourable (EnvolventeVanoContinuo): an interior span
+// (`tipo` 4) between the typed neighbour (options 1 and 3) and a span equal
+// to it; an end span (2, 3) of a joist of two spans or of more, which the
+// window does not know, the worse of both (a third span mirroring the
+// first). None for an isolated span or beside a cantilever. The span's own
+// design law `iso` with the point load at a, its reactions RI and RD, the
+// neighbours' design permanent and use loads gd, qd (t/m).
+EnvolventeContinua EstaticaForjAcer(const EntradaForjadoAcer& e, int tipo,
+                                    const std::function<double(double)>& iso, double RI,
+                                    double RD, double gd, double qd) {
+  const double L = e.luz;
+  const bool vuelo = (tipo == 2 && e.extremo_izq == kForjAcerVoladizo) ||
+                     (tipo == 3 && e.extremo_der == kForjAcerVoladizo);
+  if (tipo == 1 || vuelo) return {};
+  VanoContinuoCarga c;
+  c.ley = iso;
+  c.quiebros = {e.distancia_carga};
+  c.RI = RI;
+  c.RD = RD;
+  c.g = gd;
+  c.q = qd;
+  const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
+  if (tipo == 4) {
+    FijaVanosContinuos(c, L, true, true,
+                       e.situacion == 1 && e.luz_adyacente_izq > 0.0 ? e.luz_adyacente_izq : L,
+                       e.situacion == 3 && e.luz_adyacente_der > 0.0 ? e.luz_adyacente_der : L,
+                       false);
+    return EnvolventeVanoContinuo(c);
+  }
+  FijaVanosContinuos(c, L, izq, der, L, L, true);
+  const EnvolventeContinua dos = EnvolventeVanoContinuo(c);
+  FijaVanosContinuos(c, L, izq, der, L, L, false);
+  return EnvolventeMayor(dos, EnvolventeVanoContinuo(c));
 }
 
 ResultadoForjadoAcer ForjAcerRechazo(int n) {
@@ -243,6 +281,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // as its moment and its shear at the point load take them, and where the
   // law's largest moment stands (none for the coefficients of the hinges).
   double EL = 0, ER = 0;
+  EnvolventeContinua estatica;
   std::optional<double> abscisa_vano;
   double xm = 0.0;
   if (r.TipoTramo == 1) {
@@ -294,6 +333,22 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     dVD = CortanteMomentosApoyo(f.propio * Mr, f.otro * Ml, L);
     McontI = g * Ml;
     McontD = g * Mr;
+    // The elastic coefficients hold every span loaded and equal spans: the
+    // use load beside a support hogs it more (7/60 qL2 for qL2/10), off the
+    // neighbours the span sags more, a typed neighbour's length and a point
+    // load's true rotations move both. The statics of the spans the window
+    // knows where it gives more (CTE DB SE 4.2.2).
+    estatica = EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * e.P / L + L * q / 2.0),
+                                g * (e.P * a / L + L * q / 2.0), r.GammaG * e.G,
+                                r.GammaQ * e.Q);
+    if (estatica.valida) {
+      Mvd = std::max(Mvd, estatica.Mvano);
+      MI = std::max(MI, estatica.MI / g);
+      MD = std::max(MD, estatica.MD / g);
+      Mapoyos = std::max({Mapoyos, estatica.MI, estatica.MD});
+      McontI = std::max(McontI, estatica.MI);
+      McontD = std::max(McontD, estatica.MD);
+    }
   } else {
     switch (r.TipoTramo) {
       case 2:
@@ -613,6 +668,48 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     return ForjAcerRechazo(kRechazoValor);
   r.calculado = true;
   return r;
+}
+
+std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
+                                                   const ResultadoForjadoAcer& r) {
+  if (!r.calculado || r.sin_comprobar || r.TipoTramo == 1) return std::nullopt;
+  const double L = e.luz, a = e.distancia_carga, g = r.CoefMayPonderado, q = r.CargaUniforme;
+  const auto iso = [&](double x) {
+    const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
+    return g * (q * x * (L - x) / 2.0 + mp);
+  };
+  const std::string que = "joist " + FormatoDec2Punto(L) + " m, span type " +
+                          std::to_string(r.TipoTramo) +
+                          (r.AnalisisElastico ? ", elastic" : ", plastic hinges");
+  if (!r.AnalisisElastico) {
+    // Class 1, plastic global analysis (CTE DB SE-A 5.4): the hinges at the
+    // continuous supports and in the span carry the same moment, the
+    // coefficients' admitted redistribution; the mechanism asks M_p (1 +
+    // (1 - x/L) + x/L at continuous ends) >= m(x) at every section.
+    const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+    if ((r.TipoTramo == 2 && r.VueloIzq) || (r.TipoTramo == 3 && r.VueloDer)) return std::nullopt;
+    double Mp = 0.0;
+    constexpr int n = 400;
+    for (int i = 0; i <= n + 1; ++i) {
+      const double x = i <= n ? L * i / n : a;
+      Mp = std::max(Mp, iso(x) / (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
+    }
+    EnvolventeContinua mecanismo;
+    mecanismo.valida = true;
+    mecanismo.Mvano = Mp;
+    return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoVano, {}}, que);
+  }
+  const EnvolventeContinua estatica =
+      EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * e.P / L + L * q / 2.0),
+                       g * (e.P * a / L + L * q / 2.0), r.GammaG * e.G, r.GammaQ * e.Q);
+  const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+  return CotaVanoContinuo(
+      estatica,
+      {izq ? std::optional<double>(r.MomentoIzq) : std::nullopt,
+       der ? std::optional<double>(r.MomentoDer) : std::nullopt,
+       izq ? std::optional<double>(r.CortanteIzq) : std::nullopt,
+       der ? std::optional<double>(r.CortanteDer) : std::nullopt, r.MomentoVano, {}},
+      que);
 }
 
 }  // namespace zv::acero

@@ -6,6 +6,9 @@
 //
 //   EntradaForjadoAcer e;  DatosPlanta o;   // from the window
 //   ResultadoForjadoAcer r = acero::CalcForjAcer(e, o);
+#include <optional>
+#include <string>
+
 #include "core/datos_planta.h"
 #include "steel/forjado_acer_entrada.h"
 
@@ -18,5 +21,13 @@ namespace zv::acero {
 // 1684 the floor's loads, 1690 a use letter outside A..G. A class 4
 // section is calculated but not checked (sin_comprobar, warning 2018).
 ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta& o);
+
+// The sound bound of its continuity (CotaVanoContinuo): with elastic
+// analysis the continuous supports' moments and shears and the span's
+// sagging against the three-moment statics of the spans it knows, the use
+// load where it is most unfavourable; with plastic hinges (class 1) the
+// span's hinge moment against the mechanism's. The breach, or nothing.
+std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
+                                                   const ResultadoForjadoAcer& r);
 
 }  // namespace zv::acero

@@ -607,7 +607,17 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 // its hinges' shear: rho 0.39732, Mv 41.396, 41.396 / 35.436 = 1.1682
 // (1.2015). End span: V = 1.43625 x (24 + 36/6) = 43.0875, rho =
 // 0.96503, Mv = 39.710: 39.710 / 51.705 = 0.7680 (0.823).
-TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
+// The elastic supports themselves take the use load where it hogs them
+// (CTE DB SE 4.2.2), not every span loaded: the interior support's 62.3456
+// above, so class 3 40.710 / 62.3456 = 0.6530, class 2 (46.77 - 3.0993) /
+// 62.3456 = 0.7005; and the span sags most with the neighbours bare (g
+// 3.564 beside 8.859): 4 M_B + M_C = (3.564 + 8.859) x 64/4, M_B = M_C =
+// 198.768/5 = 39.7536, 8.859 x 64/8 - 39.7536 = 31.1184. The end span of a
+// two-span joist keeps 51.705 (of three, 7/60: 45.50); it sags most as the
+// first of three with the use load on spans 1 and 3, 4 M_B + M_C = M_B + 4
+// M_C = (11.49 + 4.59) x 9, M_B = 28.944, R_A = 34.47 - 4.824 = 29.646,
+// 29.646^2 / (2 x 11.49) = 38.2457 (the two-span one's 35.197).
+EntradaForjadoAcer Hea300S355() {
   EntradaForjadoAcer e = Ipe160();
   e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
   e.ala_cm = 30, e.radio_cm = 2.7;
@@ -615,6 +625,11 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   e.grado_acero = 5;
   e.extremo_izq = e.extremo_der = kForjAcerLibre;
   e.distancia_carga = 0;
+  return e;
+}
+
+TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
+  EntradaForjadoAcer e = Hea300S355();
   struct Caso {
     const char* que;
     int situacion, clase;
@@ -623,11 +638,11 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 56.698, 14.17, 0.7180, true},
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6530, true},
       {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.1682, false},
-      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 56.698, 14.17, 0.7702, true},
-      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.7680, true},
-      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.7680, true},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.7005, true},
+      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7680, true},
+      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7680, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -652,14 +667,22 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   // where it shears that support most (factors 62.3456/56.6976 = 1.09962
   // and 34.1056/56.6976 = 0.60154), (1.09962 x 41.738 - 0.60154 x 40.238)
   // / 8 = 2.71138: 1.435818 x (2.71138 + 2 x 6 / 8 + 8 x 6.17 / 2) = 41.483
-  // (37.859 with every span loaded).
+  // (37.859 with every span loaded). Those fixed-end moments hold every
+  // span loaded: the three-moment statics with the use load beside each
+  // support (8.859 on this span and that neighbour, 3.564 beyond), the
+  // point load by its rotations P a b (L + b)/(6 L) = 10.0507 and P a b (L
+  // + a)/(6 L) = 7.1791 (P 2.871636) beside 8.859 x 512/24 = 188.992:
+  // left, 32 M_B + 8 M_C = 6 (188.992 + 199.0427), 8 M_B + 32 M_C = 6
+  // (196.1711 + 76.032), M_B = 7679.638/120 = 63.997; right, 32 M_B + 8 M_C
+  // = 6 (76.032 + 199.0427), 8 M_B + 32 M_C = 6 (196.1711 + 188.992), M_C =
+  // 7593.466/120 = 63.279.
   e.situacion = 2, e.clase = 3;
   e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzq, 59.928, 2e-3);
-  EXPECT_NEAR(r.MomentoDer, 1.435818 * 40.238, 2e-3);
-  EXPECT_NEAR(r.MomentoDiseno, 59.928, 2e-3);
+  EXPECT_NEAR(r.MomentoIzq, 63.997, 2e-3);
+  EXPECT_NEAR(r.MomentoDer, 63.279, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 63.997, 2e-3);
   EXPECT_NEAR(r.CortanteIzq, 41.483, 2e-3);
   // An end span's point load at its propped end: L 6, P 3 t 2 m from the
   // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 on top of
@@ -668,6 +691,42 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
   e.situacion = 4, e.distancia_carga = 4;
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
+}
+
+// The continuity bound on the hand joist above (HEA 300, S 355, interior
+// span 8 m, G 2.64, Q 3.53): the window's figures hold the patterned
+// statics (support 62.3456, shear 38.966, sag 31.1184); the every-span
+// shear 1.435818 x 6.17 x 4 = 35.436 falls 9 % short of 38.966, the
+// every-span support qL2/10 = 56.698 9 % short of 62.3456, the sag between
+// them, 14.17, far short of 31.1184: each is named. Class 1's hinges ask
+// the mechanism's (g + q) L2/16 = 8.859 x 4 = 35.436 of the span.
+TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
+  EntradaForjadoAcer e = Hea300S355();
+  e.situacion = 2, e.clase = 3, e.luz = 8, e.G = 2.64, e.Q = 3.53;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CortanteIzq, 38.966, 2e-3);
+  EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
+  const struct {
+    const char* que;
+    void (*cambia)(ResultadoForjadoAcer&);
+  } casos[] = {
+      {"every-span shear", [](ResultadoForjadoAcer& x) { x.CortanteIzq = 35.436; }},
+      {"every-span support", [](ResultadoForjadoAcer& x) { x.MomentoDer = 56.698; }},
+      {"sag between every-span supports", [](ResultadoForjadoAcer& x) { x.MomentoVano = 14.17; }},
+  };
+  for (const auto& c : casos) {
+    ResultadoForjadoAcer m = r;
+    c.cambia(m);
+    EXPECT_TRUE(CotaContinuidadForjAcer(e, m).has_value()) << c.que;
+  }
+  e.clase = 1;
+  ResultadoForjadoAcer p = CalcForjAcer(e, PlantaIpe());
+  ASSERT_FALSE(p.AnalisisElastico);
+  EXPECT_NEAR(p.MomentoVano, 35.436, 2e-3);
+  EXPECT_FALSE(CotaContinuidadForjAcer(e, p).has_value());
+  p.MomentoVano = 0.99 * 35.436;
+  EXPECT_TRUE(CotaContinuidadForjAcer(e, p).has_value());
 }
 
 // A class 4 section buckles locally below its elastic moment: the hand

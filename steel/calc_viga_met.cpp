@@ -12,6 +12,7 @@
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/cota_continuidad.h"
 #include "core/vano_isostatico.h"
 #include "core/veredicto.h"
 
@@ -400,6 +401,54 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   double abscisa_vano = 0.0;
   r.MomentoVano = MomentoMaximoVano(
       L, [&](double x) { return g * iso(x); }, ML, MR, {quiebro1, quiebro2}, &abscisa_vano);
+  // The elastic coefficients hold every span loaded: the use load beside a
+  // support hogs it more (7/60 qL2 for qL2/10 between equal spans), off
+  // the neighbours the span sags more (CTE DB SE 4.2.2); an elastic section
+  // takes the three-moment statics where it gives more. Class 1's plastic
+  // hinges keep their coefficients, held to the mechanism.
+  // The shear's arrangement factors (below) scale the coefficients' moments.
+  const double MIcoef = r.MomentoIzqDiseno, MDcoef = r.MomentoDerDiseno;
+  if (!e.momentos_dados && r.TipoTramo != 1 && sI != kExtremoVoladizo &&
+      sD != kExtremoVoladizo) {
+    VanoContinuoCarga c;
+    c.ley = [&](double x) { return g * iso(x); };
+    c.quiebros = puntuales;
+    c.RI = g * r.ReaccionIzq;
+    c.RD = g * r.ReaccionDer;
+    // The neighbours under this span's equivalent load, split as the
+    // floor's design mix.
+    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+    const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
+    c.g = r.CargaEquivalente * parte;
+    c.q = r.CargaEquivalente * (1.0 - parte);
+    const bool izq = sI == kExtremoContinuo, der = sD == kExtremoContinuo;
+    if (izq && der) {
+      FijaVanosContinuos(c, L, true, true, L, L, false);
+      r.EstaticaContinua = EnvolventeVanoContinuo(c);
+    } else {
+      FijaVanosContinuos(c, L, izq, der, L, L, true);
+      const EnvolventeContinua dos = EnvolventeVanoContinuo(c);
+      FijaVanosContinuos(c, L, izq, der, L, L, false);
+      r.EstaticaContinua = EnvolventeMayor(dos, EnvolventeVanoContinuo(c));
+    }
+    constexpr int n = 400;
+    for (int i = 0; i <= n; ++i) {
+      const double x = L * i / n;
+      r.MomentoMecanismo =
+          std::max(r.MomentoMecanismo,
+                   g * iso(x) / (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
+    }
+    for (double x : puntuales)
+      r.MomentoMecanismo =
+          std::max(r.MomentoMecanismo,
+                   g * iso(x) / (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
+    const EnvolventeContinua& est = r.EstaticaContinua;
+    if (e.clase != 1 && est.valida) {
+      if (izq) r.MomentoIzqDiseno = std::max(r.MomentoIzqDiseno, est.MI);
+      if (der) r.MomentoDerDiseno = std::max(r.MomentoDerDiseno, est.MD);
+      r.MomentoVano = std::max(r.MomentoVano, est.Mvano);
+    }
+  }
   // A root the upward tip load leaves sagging is checked for that moment.
   r.MomentoDiseno = std::max(Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
                                   std::fabs(r.MomentoDerDiseno)),
@@ -428,9 +477,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (!e.momentos_dados && sI == kExtremoContinuo && sD == kExtremoContinuo)
     f = FactoresCortanteVanoContinuo(L, r.GammaG * r.CargaPerm, r.GammaQ * r.CargaVar);
   r.CortanteVanoIzq =
-      g * r.CortanteIzq + CortanteMomentosApoyo(f.propio * r.MomentoIzqDiseno, f.otro * MR, L);
+      g * r.CortanteIzq + CortanteMomentosApoyo(f.propio * MIcoef, f.otro * MR, L);
   r.CortanteVanoDer =
-      g * r.CortanteDer + CortanteMomentosApoyo(f.propio * r.MomentoDerDiseno, f.otro * ML, L);
+      g * r.CortanteDer + CortanteMomentosApoyo(f.propio * MDcoef, f.otro * ML, L);
   // A root's shear: an upward tip load relieves the line load's shear at
   // 0.8; where it governs, it adds at its design value against the line
   // load's favourable share.
@@ -609,6 +658,29 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   }
   r.calculado = true;
   return r;
+}
+
+std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
+                                                  const ResultadoVigaMet& r) {
+  if (!r.calculado || !r.EstaticaContinua.valida) return std::nullopt;
+  const std::string que = "beam " + FormatoDec2Punto(e.luz) + " m, span type " +
+                          std::to_string(r.TipoTramo) +
+                          (e.clase == 1 ? ", plastic hinges" : ", elastic");
+  if (e.clase == 1) {
+    // Class 1, plastic global analysis (CTE DB SE-A 5.4): the coefficients'
+    // redistribution is admitted, the section carrying the mechanism's
+    // hinge moment.
+    EnvolventeContinua mecanismo;
+    mecanismo.valida = true;
+    mecanismo.Mvano = r.MomentoMecanismo;
+    return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoDiseno, {}}, que);
+  }
+  const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+  return CotaVanoContinuo(r.EstaticaContinua,
+                          {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,
+                           der ? std::optional<double>(r.MomentoDerDiseno) : std::nullopt,
+                           {}, {}, r.MomentoVano, {}},
+                          que);
 }
 
 }  // namespace zv::acero

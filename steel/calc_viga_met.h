@@ -44,4 +44,11 @@ int LimiteActivaMet(int particion);
 // cannot work on; otherwise checks the beam.
 ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& planta);
 
+// The sound bound of its continuity: an elastic section's support and span
+// moments against the three-moment statics with the use load patterned, a
+// class 1 section's design moment against the plastic mechanism's. The
+// breach, or nothing.
+std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
+                                                  const ResultadoVigaMet& r);
+
 }  // namespace zv::acero

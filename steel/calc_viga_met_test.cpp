@@ -579,6 +579,14 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
 //     (was / 11.65 = 7.58233): sigma 34061.98, 0.769 (was 1.120); the left
 //     face shear 7.59235 + 11.04176 / 5.5 = 9.59994 t.
 // The deflection keeps the plastic (smaller) relief.
+// An elastic section's support takes the use load where it hogs it (CTE DB
+// SE 4.2.2), the neighbours under the span's design load p = 2.920135 with
+// its permanent share g = p x 0.729/1.029 = 2.068784: on the span and the
+// neighbour beyond that support, off the third, 4 M_B + M_C = 2 p L2/4, M_B
+// + 4 M_C = (p + g) L2/4, M_B = (7 p - g) L2/60 = 9.262632 (the every-span
+// L2 p/10 = 8.833408): class 2 sigma 9.262632 / 3.24167e-4 = 28573.76,
+// 26190.48 / 28573.76 = 0.917. The end span's two-span p L2/8 holds (of
+// three spans, 7/60 p L2 is less).
 TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   const DatosPlanta o = PlantaVigaMet();
   EntradaVigaMet e = VigaMetDefecto();
@@ -591,10 +599,15 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   e.clase = 2;
   r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzqDiseno, 8.833408, 1e-5);
-  EXPECT_NEAR(r.MomentoDerDiseno, 8.833408, 1e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 8.833408, 1e-5);
-  EXPECT_NEAR(*r.CoefFlexion, 0.961, 1e-3);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 9.262632, 1e-5);
+  EXPECT_NEAR(r.MomentoDerDiseno, 9.262632, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 9.262632, 1e-5);
+  EXPECT_NEAR(*r.CoefFlexion, 0.917, 1e-3);
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value());
+  // The every-span coefficient it took before falls 4.6 % short.
+  ResultadoVigaMet antes = r;
+  antes.MomentoIzqDiseno = 8.833408;
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, antes).has_value());
   EXPECT_TRUE(Tiene(r, 24));
   EXPECT_DOUBLE_EQ(r.Flecha.activa, flecha_clase1);
   e.clase = 3;

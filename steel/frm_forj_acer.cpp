@@ -349,6 +349,11 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "between forks, or a C1 continuous in the diagram) moves every continuous joist "
               "and the steel beam, and is still to be decided");
   a.NoTomaEdicion();
+  a.Cota("continuity within the three-moment statics, use load patterned",
+         CotaDeUltimoCalculo<FrmForjAcer>(
+             [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+               return acero::CotaContinuidadForjAcer(d.forjado, r);
+             }));
 }
 
 }  // namespace zv

@@ -214,6 +214,11 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(1)");
   a.NoTomaEdicion();
+  a.Cota("continuity within the three-moment statics, use load patterned",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaContinuidadVigaMet(d.viga, r);
+             }));
 }
 
 }  // namespace zv

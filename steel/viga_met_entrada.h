@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/aviso.h"
+#include "core/cota_continuidad.h"
 #include "core/datos_planta.h"
 
 namespace zv::acero {
@@ -111,6 +112,13 @@ struct ResultadoVigaMet {
   // A refusal: nothing below is meaningful (message 7 goes on with 8).
   bool calculado = false;
   Aviso rechazo;
+  // The three-moment statics of a continuous span with the use load
+  // patterned (equal neighbouring spans; an end span the worse of two and
+  // three spans), and the moment the plastic mechanism asks of a class 1
+  // section (t·m): the continuity bound's model, none beside a cantilever
+  // or with typed moments.
+  EnvolventeContinua EstaticaContinua;
+  double MomentoMecanismo = 0;
 
   // Materials and factors.
   double Fyk = 0, Fyd = 0;     // t/m2

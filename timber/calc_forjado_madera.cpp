@@ -6,6 +6,7 @@
 
 #include "core/app_error.h"
 #include "core/clase_acero.h"
+#include "core/cota_continuidad.h"
 #include "core/fuego_madera.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
@@ -42,6 +43,33 @@ std::optional<Aviso> ValidaForjadoMadera(const EntradaForjadoMadera& e) {
 std::optional<double> ForjadoMaderaCoef(double resistencia, double tension) {
   if (tension == 0) return std::nullopt;
   return resistencia / tension;
+}
+
+// The joist's continuous statics by its situation (FijaVanosContinuos): a
+// span continuous at both ends between the typed neighbour and a span equal
+// to it; options 6 and 7 a two-span joist; 0 and 4 the end span of a longer
+// one. Its own load qv with the point load Pv at a, the neighbours g_vec
+// and the use load q_vec.
+VanoContinuoCarga ModeloForjadoMadera(const EntradaForjadoMadera& e, double La, double qv,
+                                      double Pv, double g_vec, double q_vec) {
+  const int op = e.situacion;
+  const double L = e.luz, a = e.distancia_carga;
+  const bool izq = op == 1 || op == 2 || op == 3 || op == 4 || op == 7;
+  const bool der = op == 0 || op == 1 || op == 2 || op == 3 || op == 6;
+  VanoContinuoCarga c;
+  const bool dos = izq && der;
+  FijaVanosContinuos(c, L, izq, der, dos && op != 1 ? L : La, dos && op != 3 ? L : La,
+                     op == 6 || op == 7);
+  c.ley = [=](double x) {
+    const double mp = x <= a ? x * (L - a) / L : a * (L - x) / L;
+    return Pv * mp + qv * x * (L - x) / 2.0;
+  };
+  c.quiebros = {a};
+  c.RI = (L - a) * Pv / L + qv * L / 2.0;
+  c.RD = a * Pv / L + qv * L / 2.0;
+  c.g = g_vec;
+  c.q = q_vec;
+  return c;
 }
 
 ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& e,
@@ -107,8 +135,18 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // support, and its shear from that arrangement's two moments (CTE DB SE
   // 4.2.2); the sagging keeps every span loaded. g_vec and q_vec are the
   // neighbours' permanent and use loads in the combination.
+  // The end span of a joist of more spans (options 0 and 4) takes its
+  // continuous support the same way, the joist's third span mirroring the
+  // first (a third span like it leaves the least there of a longer joist's
+  // every-span moment, qL2/10): with the use load on the span and its
+  // neighbour 7/60 qL2, not the every-span qL2/10.
   const bool dos_continuos = izq_continuo && der_continuo;
+  const bool extremo_largo = op == 0 || op == 4;
   const auto Patron = [&](double w_propio, double g_vecino, double q_vecino) {
+    if (extremo_largo) {
+      const std::array<double, 3> vanos = {L, La, L};
+      return MomentosApoyoSobrecargaPatron(vanos, op == 0 ? 0 : 2, w_propio, g_vecino, q_vecino);
+    }
     const std::array<double, 3> vanos = {op == 1 ? La : L, L, op == 3 ? La : L};
     return MomentosApoyoSobrecargaPatron(vanos, 1, w_propio, g_vecino, q_vecino);
   };
@@ -119,14 +157,12 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     if (izq_continuo) f.MI = apoyo(op == 7 ? 8.0 : 10.0);
     if (der_continuo) f.MD = apoyo(op == 6 ? 8.0 : 10.0);
     double MvI = f.MI, MvD = f.MD, MD_con_I = f.MD, MI_con_D = f.MI;
-    if (dos_continuos) {
+    if (dos_continuos || extremo_largo) {
       const MomentosApoyoPatron pt = Patron(w, g_vec, q_vec);
-      f.MI = pt.izq;
-      f.MD = pt.der;
+      if (izq_continuo) f.MI = pt.izq, MI_con_D = pt.izq_con_der;
+      if (der_continuo) f.MD = pt.der, MD_con_I = pt.der_con_izq;
       MvI = pt.izq_todos;
       MvD = pt.der_todos;
-      MD_con_I = pt.der_con_izq;
-      MI_con_D = pt.izq_con_der;
     }
     f.Mv = MomentoMaximoVano(
         L,
@@ -135,9 +171,22 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
           return Pv * mp + qv * x * (L - x) / 2.0;
         },
         MvI, MvD, {a});
-    f.Md = std::max({0.0, f.MI, f.Mv, f.MD});
     f.VI = (L - a) * Pv / L + qv * L / 2.0 + CortanteMomentosApoyo(f.MI, MD_con_I, L);
     f.VD = a * Pv / L + qv * L / 2.0 + CortanteMomentosApoyo(f.MD, MI_con_D, L);
+    // The span sags most with the use load on it and off its neighbours
+    // (CTE DB SE 4.2.2), its supports then at the least the statics of its
+    // own load gives them: a point load's true end rotations, not the
+    // uniform load of its simple moment, which hogs the supports more. A
+    // point load near one support also parts the two support moments more
+    // than that uniform load does, and with them the shears.
+    if (const EnvolventeContinua env =
+            EnvolventeVanoContinuo(ModeloForjadoMadera(e, La, qv, Pv, g_vec, q_vec));
+        env.valida) {
+      f.Mv = std::max(f.Mv, env.Mvano);
+      f.VI = std::max(f.VI, env.VI);
+      f.VD = std::max(f.VD, env.VD);
+    }
+    f.Md = std::max({0.0, f.MI, f.Mv, f.MD});
     return f;
   };
   const EsfuerzosVano dis =
@@ -292,6 +341,27 @@ ResultadoForjadoMadera CalculaForjadoMaderaCombinaciones(const EntradaForjadoMad
 ResultadoForjadoMadera CalcForjMadera(const EntradaForjadoMadera& e, const DatosPlanta& obra) {
   return SinDesborde<ResultadoForjadoMadera>(
       [&] { return CalculaForjadoMaderaCombinaciones(e, obra); });
+}
+
+std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMadera& e,
+                                                        const ResultadoForjadoMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  const auto modelo = [&](int i) {
+    const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
+    const double g = e.G * k.gamma_G, q = e.Q * k.gamma_Q;
+    return EnvolventeVanoContinuo(
+        ModeloForjadoMadera(e, r.LuzAdyacente, g + q, e.P * std::max(k.gamma, k.gamma_G), g, q));
+  };
+  const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
+  const EnvolventeContinua cortante = modelo(r.CombinacionCortante);
+  const std::string que = "joist " + FormatoDec2Punto(e.luz) + " m, situation " +
+                          std::to_string(e.situacion) + ", neighbour " +
+                          FormatoDec2Punto(r.LuzAdyacente) + " m";
+  if (auto fuera = CotaVanoContinuo(
+          flexion, {r.MomentoApoyoIzq, r.MomentoApoyoDer, {}, {}, r.MomentoVano, r.CoefFlechaUso},
+          que))
+    return fuera;
+  return CotaVanoContinuo(cortante, {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}}, que);
 }
 
 }  // namespace zv

@@ -4,6 +4,9 @@
 // about both axes and shear at the ultimate limit state, the board in
 // bending, the active deflection against the limit of the partitions, and
 // the reduced section in fire. A pure function of its arguments.
+#include <optional>
+#include <string>
+
 #include "core/datos_planta.h"
 #include "timber/forjado_madera_entrada.h"
 
@@ -15,5 +18,13 @@ namespace zv {
 // chosen situation, 1816 fire time, 1821 loads per joist summing to zero,
 // and the basis' refusals (1690 use letter, 176 and 1817 classes, 1684 floor).
 ResultadoForjadoMadera CalcForjMadera(const EntradaForjadoMadera& e, const DatosPlanta& obra);
+
+// The sound bound of its continuity (CotaVanoContinuo): the support moments,
+// the span's sagging and the use load's deflection coefficient of the
+// bending combination, the support shears of the shear one, against the
+// three-moment statics of the spans its situation knows with the use load
+// where it is most unfavourable. The breach, or nothing.
+std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMadera& e,
+                                                        const ResultadoForjadoMadera& r);
 
 }  // namespace zv

@@ -165,7 +165,12 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
   // 0.582188, the point load's equivalent on the neighbours too), Md
   // 0.549281 (the span between the all-loaded 0.518906: 0.21). Option 6 with
   // L: right wL^2/8 = M0, left 0,
-  // span M0/2. Option 7 with L: the same at the left.
+  // span M0/2. Option 7 with L: the same at the left. Option 0, the end
+  // span of a longer joist, its third span mirroring it: the use load on
+  // this span and the next, off the third, 4 M_B + M_C = (0.2875 + 0.225)
+  // L²/4 = 2.594531, M_B + 4 M_C = (0.225 + 0.135) L²/4 = 1.8225, M_B =
+  // (4 x 2.594531 - 1.8225)/15 = 0.570375 (the every-span wL²/10 read
+  // 0.582188 with the point load's equivalent on the neighbours too).
   const double M0 = 0.727734;
   const Caso casos[] = {
       {"isolated, midspan", 5, 2.25, 0.1, M0, 0, 0, M0, 1},
@@ -173,7 +178,7 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
       {"interior", 2, 2.25, 0.1, M0, 0.549281, 0.549281, 0.549281, 4},
       {"two-span left", 6, 2.25, 0.1, M0, 0, M0, M0, 2},
       {"two-span right", 7, 2.25, 0.1, M0, M0, 0, M0, 3},
-      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.8 * M0, 0.8 * M0, 2},
+      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.570375, 0.570375, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -223,6 +228,16 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
 // = 3.420352, R_A = 6.75 x 3.75/4.5 + 0.135 x 2.25 = 5.928750; under the
 // load 4.446563 - 0.037969 - 0.570059 = 3.838535, sigma 1594.96: 1218.46 /
 // 1594.96 = 0.764, which governs (Msg 40).
+// That support moment is the point load's uniform equivalent's, which
+// hogs the support far more than the load itself; the span sags with the
+// support at the statics of the true load: E I times the right rotation of
+// the span, 0.135 x 4.5^3/24 + 6.75 x 0.75 x 3.75 x 5.25/(6 x 4.5) =
+// 0.512578 + 3.691406 = 4.203984, of the neighbour 0.135 x 2.25^3/24 =
+// 0.064072; 2 M_B (4.5 + 2.25) = 6 (4.203984 + 0.064072), M_B = 1.896914,
+// R_A = 5.928750 - 1.896914/4.5 = 5.507214, under the load 5.507214 x 0.75
+// - 0.037969 = 4.092441: sigma 4.092441/W = 1700.46, 1218.46/1700.46 =
+// 0.717 (the combination with the use load: M_B 2.117148, 4.358080, sigma
+// 1810.84, 1624.615/1810.84 = 0.897, does not govern).
 TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
   EntradaForjadoMadera e = ViguetaMano();
   e.situacion = 6;
@@ -235,11 +250,11 @@ TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
   EXPECT_EQ(r.CombinacionFlexion, 1);
   EXPECT_NEAR(r.MomentoIsostatico, 4.560469, 1e-6);
   EXPECT_NEAR(r.MomentoApoyoDer, 3.420352, 1e-6);
-  EXPECT_NEAR(r.MomentoVano, 3.838535, 1e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 3.838535, 1e-5);
-  EXPECT_NEAR(r.TensionFlexion, 1594.96, 0.01);
+  EXPECT_NEAR(r.MomentoVano, 4.092441, 1e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 4.092441, 1e-4);
+  EXPECT_NEAR(r.TensionFlexion, 1700.46, 0.05);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 1218.46 / 1594.96, 1e-4);
+  EXPECT_NEAR(*r.CoefFlexion, 1218.46 / 1700.46, 1e-4);
   const std::vector<int> avisos = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), 40), avisos.end());
 }

@@ -9,6 +9,7 @@
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/numeros.h"
+#include "core/cota_continuidad.h"
 #include "core/vano_isostatico.h"
 
 namespace zv {
@@ -119,6 +120,36 @@ struct VanoMadera {
 };
 
 namespace {
+// The beam's continuous statics (FijaVanosContinuos): between two
+// continuous supports the situation's neighbour on its own side and a span
+// equal to it on the other; one continuous support beside the other span
+// of a two-span beam (options 6, 7) or in a longer beam. None beside a
+// cantilever or with given moments (the window's statics hold there). The
+// span's own load by its law (design, sagging positive) and reactions, the
+// neighbours g and q.
+VanoContinuoCarga ModeloVigaMadera(const EntradaVigaMadera& e, double La,
+                                   std::function<double(double)> ley, std::vector<double> quiebros,
+                                   double RI, double RD, double g, double q) {
+  VanoContinuoCarga c;
+  if (e.momentos_dados || e.extremo_izq == kMaderaExtremoVoladizo ||
+      e.extremo_der == kMaderaExtremoVoladizo)
+    return c;
+  const bool izq = e.extremo_izq == kMaderaExtremoContinuo,
+             der = e.extremo_der == kMaderaExtremoContinuo;
+  const double L = e.luz;
+  const bool dos = izq && der;
+  FijaVanosContinuos(c, L, izq, der, dos && e.situacion != 1 ? L : La,
+                     dos && e.situacion != 3 ? L : La,
+                     !dos && (izq ? e.situacion == 7 : e.situacion == 6));
+  c.ley = std::move(ley);
+  c.quiebros = std::move(quiebros);
+  c.RI = RI;
+  c.RD = RD;
+  c.g = g;
+  c.q = q;
+  return c;
+}
+
 // The least continuity moment over one continuous support of the span that
 // the three-moment statics of the spans its situation gives admits
 // (MomentosContinuidadMinimos): between two continuous supports the
@@ -242,13 +273,28 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                              e.situacion != 7;
   const double perm_d = b.GammaG * b.CargaPerm, var_d = b.GammaQ * b.CargaVar;
   const double parte_perm = perm_d + var_d > 0 ? perm_d / (perm_d + var_d) : 1.0;
+  // One continuous support in a longer beam, the other end free, the same
+  // way: the beam's third span mirroring this one (the number of spans is
+  // not known; a third span like it leaves the least there of a longer
+  // beam's every-span moment, qL2/10), 7/60 qL2 with the use load on the
+  // span and its neighbour, not the every-span qL2/10.
+  const bool largo_izq = ext_izq == kMaderaExtremoContinuo && ext_der == kMaderaExtremoLibre &&
+                         e.situacion != 7;
+  const bool largo_der = ext_der == kMaderaExtremoContinuo && ext_izq == kMaderaExtremoLibre &&
+                         e.situacion != 6;
+  const bool patronado = dos_continuos || largo_izq || largo_der;
   const auto Patron = [&](double w_propio, double g_vecino, double q_vecino) {
+    if (largo_izq || largo_der) {
+      const std::array<double, 3> vanos = {L, La, L};
+      return MomentosApoyoSobrecargaPatron(vanos, largo_der ? 0 : 2, w_propio, g_vecino,
+                                           q_vecino);
+    }
     const std::array<double, 3> vanos = {e.situacion == 1 ? La : L, L,
                                          e.situacion == 3 ? La : L};
     return MomentosApoyoSobrecargaPatron(vanos, 1, w_propio, g_vecino, q_vecino);
   };
   MomentosApoyoPatron patron;
-  if (dos_continuos) {
+  if (patronado) {
     patron = Patron(w, w * parte_perm, w * (1.0 - parte_perm));
     r.MomentoApoyoIzq = patron.izq;
     r.MomentoApoyoDer = patron.der;
@@ -269,10 +315,23 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // Between two continuous supports the use load on this span and beyond
   // one support, off beyond the other, shears that support most: each
   // support's moment against the other's in that arrangement.
-  r.CortanteIzq += dos_continuos ? CortanteMomentosApoyo(patron.izq, patron.der_con_izq, L)
-                                 : CortanteMomentosApoyo(MsIzq, AlivioDer, L);
-  r.CortanteDer += dos_continuos ? CortanteMomentosApoyo(patron.der, patron.izq_con_der, L)
-                                 : CortanteMomentosApoyo(MsDer, AlivioIzq, L);
+  r.CortanteIzq += patronado ? CortanteMomentosApoyo(patron.izq, patron.der_con_izq, L)
+                             : CortanteMomentosApoyo(MsIzq, AlivioDer, L);
+  r.CortanteDer += patronado ? CortanteMomentosApoyo(patron.der, patron.izq_con_der, L)
+                             : CortanteMomentosApoyo(MsDer, AlivioIzq, L);
+  // The span sags most with the use load on it and off its neighbours
+  // (CTE DB SE 4.2.2), its supports then at the least the statics of its
+  // own loads gives them: point loads and load blocks by their true end
+  // rotations, not the uniform load of the span's simple moment, which
+  // hogs the supports more; an uneven load also parts the two support
+  // moments, and with them the shears, more than that uniform load does.
+  const EnvolventeContinua estatica = EnvolventeVanoContinuo(ModeloVigaMadera(
+      e, La, [&](double x) { return g * iso(x); }, {xa, xb}, g * vano.RA, g * vano.RB,
+      w * parte_perm, w * (1.0 - parte_perm)));
+  if (estatica.valida) {
+    r.CortanteIzq = std::max(r.CortanteIzq, estatica.VI);
+    r.CortanteDer = std::max(r.CortanteDer, estatica.VD);
+  }
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
   r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
 
@@ -280,6 +339,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // it lies (statics of the span), not the mean of the ends off M0.
   r.MomentoVano = MomentoMaximoVano(
       L, [&](double x) { return g * iso(x); }, r.MomentoFavIzq, r.MomentoFavDer, {xa, xb});
+  if (estatica.valida) r.MomentoVano = std::max(r.MomentoVano, estatica.Mvano);
   double Md = 0;
   for (double m : {r.MomentoApoyoIzq, r.MomentoVano, r.MomentoApoyoDer})
     if (m > Md) Md = m;
@@ -326,7 +386,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // The fire combination's use share stands where it hogs and shears
     // each support most, as the cold one does.
     MomentosApoyoPatron patron_fi;
-    if (dos_continuos) {
+    if (patronado) {
       const double w_fi = w / g * eta, parte_g = G + Q != 0 ? G / (G + Q) : 1.0;
       patron_fi = Patron(w_fi, w / g * parte_g, w / g * (eta - parte_g));
       MI = patron_fi.izq;
@@ -334,17 +394,25 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       MfI = patron_fi.izq_todos;
       MfD = patron_fi.der_todos;
     }
-    const double Mv = MomentoMaximoVano(
+    double Mv = MomentoMaximoVano(
         L, [&](double x) { return eta * vano_fi.Momento(x); }, MfI, MfD, {xa, xb});
+    const double parte_fi = G + Q != 0 ? G / (G + Q) : 1.0;
+    const EnvolventeContinua estatica_fi = EnvolventeVanoContinuo(ModeloVigaMadera(
+        e, La, [&](double x) { return eta * vano_fi.Momento(x); }, {xa, xb}, eta * vano_fi.RA,
+        eta * vano_fi.RB, w / g * parte_fi, w / g * (eta - parte_fi)));
+    if (estatica_fi.valida) Mv = std::max(Mv, estatica_fi.Mvano);
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
+    const double VI_est = estatica_fi.valida ? estatica_fi.VI : 0.0;
+    const double VD_est = estatica_fi.valida ? estatica_fi.VD : 0.0;
     const double V_fi =
-        dos_continuos
+        patronado
             ? std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, patron_fi.der_con_izq, L),
                         vano_fi.RB * eta + CortanteMomentosApoyo(MD, patron_fi.izq_con_der, L),
-                        VI, VD})
+                        VI, VD, VI_est, VD_est})
             : std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, MfD, L),
-                        vano_fi.RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD});
+                        vano_fi.RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD, VI_est,
+                        VD_est});
     FuegoVigaMadera(e, r, std::make_pair(M_fi, V_fi));
   }
 
@@ -488,7 +556,41 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
   if (r.MomentoApoyoDer < 0.98 * der)
     return vanos + ": right support's moment " + cifra(r.MomentoApoyoDer) +
            " t·m below the statics' " + cifra(der) + " t·m";
-  return std::nullopt;
+  // With the use load where it is most unfavourable: each combination's
+  // span law (the point loads at the worse of its mix and gamma_G), the
+  // neighbours under its equivalent load split as the floor's mix.
+  if (!r.calculado) return std::nullopt;
+  const double L = e.luz;
+  const auto modelo = [&](int i) {
+    const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
+    const double g = k.gamma;
+    if (!(g > 0.0)) return EnvolventeContinua{};
+    const VanoMadera vano(e, 1.0, std::max(g, k.gamma_G) / g);
+    const double wi = 8.0 * g * vano.M0 / (L * L);
+    const double perm = k.gamma_G * r.base.CargaPerm, var = k.gamma_Q * r.base.CargaVar;
+    const double parte = perm + var > 0 ? perm / (perm + var) : 1.0;
+    return EnvolventeVanoContinuo(ModeloVigaMadera(
+        e, r.LuzAdyacente, [&](double x) { return g * vano.Momento(x); }, {vano.xa, vano.xb},
+        g * vano.RA, g * vano.RB, wi * parte, wi * (1.0 - parte)));
+  };
+  const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
+  if (!flexion.valida) return std::nullopt;
+  const EnvolventeContinua cortante = modelo(r.CombinacionCortante);
+  // The use load's deflection coefficient the window took: its share of
+  // the characteristic span's uniform equivalent, k (8 M0k/L2) L4/(384 E I).
+  const VanoMadera vano_k(e, 1.0, 1.0);
+  const double EI = r.base.ModuloMadera * r.InerciaFlexion;
+  const double k_uso = r.FlechaCargaUso * 384.0 * EI / (8.0 * vano_k.M0 * L * L);
+  if (auto fuera = CotaVanoContinuo(
+          flexion,
+          {e.extremo_izq == kMaderaExtremoContinuo ? std::optional<double>(r.MomentoApoyoIzq)
+                                                   : std::nullopt,
+           e.extremo_der == kMaderaExtremoContinuo ? std::optional<double>(r.MomentoApoyoDer)
+                                                   : std::nullopt,
+           {}, {}, r.MomentoVano, k_uso},
+          vanos))
+    return fuera;
+  return CotaVanoContinuo(cortante, {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}}, vanos);
 }
 
 }  // namespace zv

@@ -22,8 +22,12 @@ ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta
 // (MomentosContinuidadMinimos: this span, the neighbour the situation
 // gives, under the span's equivalent load): the design support moment the
 // check takes may not fall more than 2 % below it. Given moments and a
-// span beside a cantilever are not the check's rule: nothing. What falls
-// below (both figures), or nothing.
+// span beside a cantilever are not the check's rule: nothing. Then, with
+// the use load where it is most unfavourable (CotaVanoContinuo), the
+// support moments, the span's sagging and the use load's deflection
+// coefficient of the bending combination and the support shears of the
+// shear one against the three-moment statics of the situation's spans,
+// within 0.5 %. What falls below (both figures), or nothing.
 std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
                                                      const ResultadoVigaMadera& r);
 

@@ -79,9 +79,12 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
     double M_izq, M_der, Md;
   };
   const Caso casos[] = {
-      // Option 0: right continuous over L' = L, k 10: w L^2/10 = 8.83341,
-      // span 0.125 - 0.05 = 0.075 w L^2 < support.
-      {"opcion 0", 0, 0, 2, 0, 0, qgL2 / 10, qgL2 / 10},
+      // Option 0: right continuous in a longer beam, its third span
+      // mirroring it (L, L, L): the use load on the span and the next, off
+      // the third (loads p, p, g): 4 M_B + M_C = 2 p L^2/4, M_B + 4 M_C =
+      // (p + g) L^2/4, M_B = (7 p - g) L^2/60, the 9.262632 of option 2
+      // below (every span loaded, w L^2/10 = 8.83341).
+      {"opcion 0", 0, 0, 2, 0, 0, 9.262632, 9.262632},
       // Option 6 with L' = L: k 8, w L^2/8 = M0 (design).
       {"opcion 6", 6, 0, 2, 5.5, 0, qgL2 / 8, qgL2 / 8},
       // Option 6 with L' = 4: w (5.5^3 + 4^3)/(8*9.5) = w*230.375/76.
@@ -116,9 +119,11 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
 
 // The support moments of the options against the least the three-moment
 // statics of the spans they give admits (w L2 = 88.3341, L 5.5):
-//  - option 0, right continuous beside an equal span: w L2/10 = 8.83341,
-//    the statics' least a third span like it, 0.1 w L2: held; a moment of
-//    0.09 w L2 = 7.95 falls 10 % short;
+//  - option 0, right continuous beside an equal span: 9.262632 with the
+//    use load on the span and the next (above), the statics' least with
+//    every span loaded and a third span like it, 0.1 w L2: held; a moment
+//    of 0.09 w L2 = 7.95 falls 10 % short of that and 14 % of the
+//    patterned statics;
 //  - option 6 beside 4 m, the two-span beam: w (5.5^3 + 4^3)/(8 x 9.5),
 //    above the least (a fixed or continuing far end hogs less): held.
 TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
@@ -129,8 +134,12 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
   e.extremo_der = kMaderaExtremoContinuo;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoApoyoDer, qgL2 / 10, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyoDer, 9.262632, 1e-6);
   EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+  // The every-span w L2/10 the window took before: above the least, below
+  // the patterned statics by 4.6 %.
+  r.MomentoApoyoDer = qgL2 / 10;
+  EXPECT_TRUE(CotaContinuidadVigaMadera(e, r).has_value());
   r.MomentoApoyoDer = 0.09 * qgL2;
   EXPECT_TRUE(CotaContinuidadVigaMadera(e, r).has_value());
   e.situacion = 6;
@@ -138,6 +147,25 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
   r = calcVigaMadera(e, o);
   EXPECT_NEAR(r.MomentoApoyoDer, 2.1 * kGamma * 230.375 / 76, 1e-6);
   EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+}
+
+// The span sags most with the use load on it and off its neighbours (CTE
+// DB SE 4.2.2): option 2 beside equal spans, p = 2.920135 on the span, g =
+// 2.068784 on each neighbour: 4 M_B + M_C = (g + p) L2/4 = M_B + 4 M_C,
+// M_B = (g + p) L2/20 = 4.988919 x 1.5125 = 7.545740, the span 11.04176 -
+// 7.545740 = 3.496020 (with every span loaded, 11.04176 - 8.833409 =
+// 2.208352, 37 % short).
+TEST(CalcVigaMadera, SpanSagsWithItsNeighboursBare) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 2;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoVano, 3.496020, 2e-4);
+  EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+  ResultadoVigaMadera antes = r;
+  antes.MomentoVano = 2.208352;
+  EXPECT_TRUE(CotaContinuidadVigaMadera(e, antes).has_value());
 }
 
 TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {

@@ -274,6 +274,11 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
+  a.Cota("continuity within the three-moment statics, use load patterned",
+         CotaDeUltimoCalculo<FrmForMade>(
+             [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
+               return CotaContinuidadForjadoMadera(d.forjado, r);
+             }));
 }
 
 }  // namespace zv

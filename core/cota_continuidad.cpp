@@ -1,0 +1,124 @@
+#include "core/cota_continuidad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeros.h"
+#include "core/vano_isostatico.h"
+
+namespace zv {
+
+namespace {
+ReaccionesContinua Resuelve(const std::vector<double>& L, const double* w,
+                            const CargaVanoPropia& p) {
+  if (L.size() == 2) return ReaccionesVigaContinua({w[0], w[1]}, {L[0], L[1]}, p);
+  return ReaccionesVigaContinua({w[0], w[1], w[2]}, {L[0], L[1], L[2]}, p);
+}
+}  // namespace
+
+void FijaVanosContinuos(VanoContinuoCarga& c, double L, bool izq, bool der, double Li, double Ld,
+                        bool dos_vanos) {
+  c.vanos.clear();
+  c.propio = 0;
+  if (izq && der) {
+    c.vanos = {Li, L, Ld};
+    c.propio = 1;
+  } else if (der) {
+    c.vanos = dos_vanos ? std::vector<double>{L, Ld} : std::vector<double>{L, Ld, L};
+  } else if (izq) {
+    c.vanos = dos_vanos ? std::vector<double>{Li, L} : std::vector<double>{L, Li, L};
+    c.propio = dos_vanos ? 1 : 2;
+  }
+}
+
+EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c) {
+  EnvolventeContinua e;
+  const int n = static_cast<int>(c.vanos.size());
+  if (n < 2 || n > 3 || c.propio < 0 || c.propio >= n || !c.ley) return e;
+  for (double l : c.vanos)
+    if (!(l > 0.0) || !std::isfinite(l)) return e;
+  const size_t i = static_cast<size_t>(c.propio), d = i + 1;
+  const double L = c.vanos[i];
+  CargaVanoPropia p;
+  p.propio = c.propio;
+  p.giro_izq = GiroApoyoVanoEI(L, c.ley, true);
+  p.giro_der = GiroApoyoVanoEI(L, c.ley, false);
+  p.RI = c.RI;
+  p.RD = c.RD;
+  e.Mvano = -1e300;
+  e.VI = e.VD = -1e300;
+  // Every placing of the use load on the other spans: at most four.
+  for (int patron = 0; patron < (1 << n); ++patron) {
+    if (patron & (1 << c.propio)) continue;
+    double w[3] = {};
+    for (int k = 0; k < n; ++k) w[k] = c.g + ((patron >> k) & 1 ? c.q : 0.0);
+    const ReaccionesContinua r = Resuelve(c.vanos, w, p);
+    if (r.n == 0) return e;
+    const double ML = r.M[i], MR = r.M[d];
+    e.MI = std::max(e.MI, ML);
+    e.MD = std::max(e.MD, MR);
+    e.VI = std::max(e.VI, c.RI + (ML - MR) / L);
+    e.VD = std::max(e.VD, c.RD + (MR - ML) / L);
+    // The kinks of the law (point loads) are looked at besides the sampling.
+    double m = MomentoMaximoVano(L, c.ley, ML, MR);
+    for (double xq : c.quiebros) {
+      const double mq = c.ley(xq) - ML * (1.0 - xq / L) - MR * xq / L;
+      m = std::max(m, mq);
+    }
+    e.Mvano = std::max(e.Mvano, m);
+  }
+  // The deflection of the use load: on the span and on every second span
+  // from it, the others bare.
+  {
+    double w[3] = {};
+    for (int k = 0; k < n; ++k) w[k] = (std::abs(k - c.propio) % 2 == 0) ? 1.0 : 0.0;
+    const ReaccionesContinua r =
+        c.vanos.size() == 2 ? ReaccionesVigaContinua({w[0], w[1]}, {c.vanos[0], c.vanos[1]})
+                            : ReaccionesVigaContinua({w[0], w[1], w[2]},
+                                                     {c.vanos[0], c.vanos[1], c.vanos[2]});
+    if (r.n == 0) return e;
+    e.kUso = CoefFlechaMomentosExtremos(r.M[i] / (L * L), r.M[d] / (L * L));
+  }
+  e.valida = true;
+  return e;
+}
+
+EnvolventeContinua EnvolventeMayor(const EnvolventeContinua& a, const EnvolventeContinua& b) {
+  if (!a.valida) return b;
+  if (!b.valida) return a;
+  EnvolventeContinua e;
+  e.valida = true;
+  e.MI = std::max(a.MI, b.MI);
+  e.MD = std::max(a.MD, b.MD);
+  e.VI = std::max(a.VI, b.VI);
+  e.VD = std::max(a.VD, b.VD);
+  e.Mvano = std::max(a.Mvano, b.Mvano);
+  e.kUso = std::max(a.kUso, b.kUso);
+  return e;
+}
+
+std::optional<std::string> CotaVanoContinuo(const EnvolventeContinua& estatica,
+                                            const FigurasVanoContinuo& v,
+                                            const std::string& que) {
+  if (!estatica.valida) return std::nullopt;
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  const struct {
+    const char* nombre;
+    const std::optional<double>& ventana;
+    double estatica;
+  } figuras[] = {{"left support's moment", v.MI, estatica.MI},
+                 {"right support's moment", v.MD, estatica.MD},
+                 {"left support's shear", v.VI, estatica.VI},
+                 {"right support's shear", v.VD, estatica.VD},
+                 {"span's sagging moment", v.Mvano, estatica.Mvano},
+                 {"use load's deflection coefficient", v.kUso, estatica.kUso}};
+  for (const auto& f : figuras) {
+    if (!f.ventana || !(f.estatica > 0.0)) continue;
+    if (!(*f.ventana >= 0.995 * f.estatica))
+      return que + ": " + f.nombre + " " + cifra(*f.ventana) + " below the statics' " +
+             cifra(f.estatica);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zv

@@ -1,0 +1,74 @@
+#pragma once
+// The sound bound of a continuous span's forces: whatever formula a window
+// takes its continuity moments and shears from, they must not fall below
+// what the three-moment statics of the spans it knows gives with the use
+// load where it is most unfavourable (CTE DB SE 4.2.2, EHE art. 13): on
+// the two spans beside a support for its moment, on the span and off its
+// neighbours for the span's sagging, each arrangement for the end shears.
+// The self-check harness holds every continuous joist and beam window to it
+// (Autocomprobacion::Cota). A window may take more; the bound looks at the
+// unsafe side only.
+//
+//   const EnvolventeContinua e = EnvolventeVanoContinuo({La, L, L}, 1, ley, g, q);
+//   if (auto fuera = CotaVanoContinuo(e, {r.MI, r.MD, r.VI, r.VD, r.Mv, {}}, "spans ...")) ...
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+// The span checked among the spans of its model (2 or 3, far ends simple),
+// `propio` its index: its own design load as a simple span's moment law
+// `ley` (sagging positive, t·m) with its kinks `quiebros` and its simple
+// reactions `RI`, `RD` (t); each other span under its permanent load g and
+// its use load q (design, t/m) or without q. For the deflection, `uso` the
+// span's use load per unit length (any unit: the coefficient only).
+struct VanoContinuoCarga {
+  std::vector<double> vanos;
+  int propio = 0;
+  std::function<double(double)> ley;
+  std::vector<double> quiebros;
+  double RI = 0, RD = 0;
+  double g = 0, q = 0;
+};
+
+// The spans of a span L's model by which of its ends is continuous, far
+// ends simple: both, the neighbours {Li, L, Ld}; one, beside the other span
+// of a two-span joist (`dos_vanos`), {Li, L} or {L, Ld}; one, in a joist of
+// more spans whose number is not known, a third span mirroring the first,
+// {L, Ld, L} or {L, Li, L} (checked at its end). Neither: no spans.
+void FijaVanosContinuos(VanoContinuoCarga& c, double L, bool izq, bool der, double Li, double Ld,
+                        bool dos_vanos);
+
+// The envelope of the statics over the use load on or off each other span
+// (the span checked always under its whole load): the largest hogging over
+// its left and right supports (0 at a simple end), its largest end shears,
+// its largest sagging, and the deflection coefficient k of its use load
+// placed on it and on the alternate spans of the model (k q L4 / (384 E I),
+// CoefFlechaMomentosExtremos). `valida` false for spans of no length.
+struct EnvolventeContinua {
+  double MI = 0, MD = 0, VI = 0, VD = 0, Mvano = 0, kUso = 5;
+  bool valida = false;
+};
+EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c);
+
+// The larger of two envelopes, figure by figure: a span whose model is
+// not known to be one of them (an end span of two spans or of more) takes
+// the worse of both. An invalid one gives the other.
+EnvolventeContinua EnvolventeMayor(const EnvolventeContinua& a, const EnvolventeContinua& b);
+
+// The same span's figures as a window gives them (design, t·m and t; the
+// deflection coefficient of its use load); a figure the window does not
+// give is not checked.
+struct FigurasVanoContinuo {
+  std::optional<double> MI, MD, VI, VD, Mvano, kUso;
+};
+
+// The first figure more than 0.5 % below the statics' (its name, both
+// figures and `que`, the spans and loads), or nothing.
+std::optional<std::string> CotaVanoContinuo(const EnvolventeContinua& estatica,
+                                            const FigurasVanoContinuo& ventana,
+                                            const std::string& que);
+
+}  // namespace zv

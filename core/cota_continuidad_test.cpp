@@ -1,0 +1,92 @@
+#include "core/cota_continuidad.h"
+
+#include <gtest/gtest.h>
+
+#include "core/vano_isostatico.h"
+
+namespace zv {
+namespace {
+
+VanoContinuoCarga Uniforme(std::vector<double> vanos, int propio, double g, double q) {
+  VanoContinuoCarga c;
+  c.vanos = std::move(vanos);
+  c.propio = propio;
+  const double L = c.vanos[static_cast<size_t>(propio)], w = g + q;
+  c.ley = [L, w](double x) { return w * x * (L - x) / 2.0; };
+  c.RI = c.RD = w * L / 2.0;
+  c.g = g;
+  c.q = q;
+  return c;
+}
+
+// The middle of three equal 5 m spans under a use load of 1 t/m alone:
+// support moment with the load on its two spans, 7/60 q L2 = 2.9167;
+// support shear with the load on the span and beyond that support,
+// q L/2 + (7/60 - 1/30) q L = 0.5833 q L = 2.9167; sagging with the
+// neighbours bare, q L2/8 - q L2/20 = 0.075 q L2 = 1.875; deflection with
+// the span alone loaded, ends at q L2/20: k = 5 - 48/20 = 2.6.
+TEST(EnvolventeVanoContinuo, ThreeEqualSpansByHand) {
+  const EnvolventeContinua e = EnvolventeVanoContinuo(Uniforme({5, 5, 5}, 1, 0, 1));
+  ASSERT_TRUE(e.valida);
+  EXPECT_NEAR(e.MI, 7.0 / 60.0 * 25.0, 1e-3);
+  EXPECT_NEAR(e.MD, 7.0 / 60.0 * 25.0, 1e-3);
+  EXPECT_NEAR(e.VI, 2.5 + 5.0 / 12.0, 1e-3);
+  EXPECT_NEAR(e.VD, 2.5 + 5.0 / 12.0, 1e-3);
+  EXPECT_NEAR(e.Mvano, 1.875, 2e-3);
+  EXPECT_NEAR(e.kUso, 2.6, 1e-3);
+}
+
+// The end span of a three-span joist (the third mirroring the first, 5, 5,
+// 5 m), use load 1 t/m alone: its continuous support with the load on spans
+// 1 and 2, 7/60 q L2 = 2.9167, the simple end none; deflection with the
+// load on spans 1 and 3: 4 M_B + M_C = q L2/4 = M_B + 4 M_C, M_B = q L2/20,
+// a propped span under q with q L2/20 at its continuous end, k 3.81.
+TEST(EnvolventeVanoContinuo, EndSpanOfThree) {
+  const EnvolventeContinua e = EnvolventeVanoContinuo(Uniforme({5, 5, 5}, 0, 0, 1));
+  ASSERT_TRUE(e.valida);
+  EXPECT_EQ(e.MI, 0.0);
+  EXPECT_NEAR(e.MD, 7.0 / 60.0 * 25.0, 1e-3);
+  EXPECT_NEAR(e.kUso, 3.81, 0.01);
+}
+
+// A point load P = 1 t at the middle of the first of two 4 m spans: E I
+// times its right rotation P a b (L + a)/(6 L) = 2 x 2 x 6/24 = 1, so
+// 2 M_B (4 + 4) = 6 x 1, M_B = 0.375 = 3 P L/32; the middle support takes
+// the loaded span's 0.5 + 0.375/4 and the bare span's 0.375/4, 0.6875; the
+// first support 0.5 - 0.375/4 = 0.40625.
+TEST(EnvolventeVanoContinuo, PointLoadByItsRotations) {
+  CargaVanoPropia p;
+  p.propio = 0;
+  p.giro_izq = p.giro_der = 1.0;
+  p.RI = p.RD = 0.5;
+  const ReaccionesContinua r = ReaccionesVigaContinua({0.0, 0.0}, {4.0, 4.0}, p);
+  ASSERT_EQ(r.n, 2);
+  EXPECT_NEAR(r.M[1], 0.375, 1e-9);
+  EXPECT_NEAR(r.R[1], 0.6875, 1e-9);
+  EXPECT_NEAR(r.R[0], 0.5 - 0.09375, 1e-9);
+  VanoContinuoCarga c;
+  c.vanos = {4, 4};
+  c.ley = [](double x) { return x <= 2 ? 0.5 * x : 0.5 * (4 - x); };
+  c.quiebros = {2};
+  c.RI = c.RD = 0.5;
+  const EnvolventeContinua e = EnvolventeVanoContinuo(c);
+  EXPECT_NEAR(e.MD, 0.375, 1e-4);
+  // Sagging under the load: P L/4 - M_B/2 = 1 - 0.1875.
+  EXPECT_NEAR(e.Mvano, 0.8125, 1e-4);
+}
+
+// The bound reads the unsafe side only, within 0.5 %: the support moment of
+// the three equal spans at qL2/10 (2.5 for 2.9167) breaches; a larger
+// figure or one 0.4 % under does not.
+TEST(CotaVanoContinuo, UnsafeSideOnly) {
+  const EnvolventeContinua e = EnvolventeVanoContinuo(Uniforme({5, 5, 5}, 1, 0, 1));
+  const struct {
+    double MI;
+    bool fuera;
+  } casos[] = {{2.5, true}, {3.2, false}, {2.9167 * 0.996, false}, {2.9167 * 0.994, true}};
+  for (const auto& c : casos)
+    EXPECT_EQ(CotaVanoContinuo(e, {c.MI, {}, {}, {}, {}, {}}, "t").has_value(), c.fuera) << c.MI;
+}
+
+}  // namespace
+}  // namespace zv
