@@ -47,22 +47,27 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   // A block depth beyond a float is an overflow, never an infinite depth
   // passed on to the lever arm.
   res.y = CSng(Divide(T, q, fuente));
-  if (res.y < ylim) {
-    res.z = d - res.y / 2.0f;
+  res.z = res.y < ylim ? d - res.y / 2.0f : static_cast<float>(d - ylim / 2.0);
+
+  // Compression steel mobilised, C' in [0, min(C, T)]: a compressed bar
+  // carries at most its force and is never made to take more than the
+  // tension, so the block never gets a negative depth. Any C' in that range
+  // with its block y = (T - C') / q in equilibrium is a lower bound of the
+  // capacity, and the best is taken. With N = T - C' and y <= ylim,
+  // dMu/dC' = y - r (moments about the tension steel), concave in C': the
+  // best block is y = r, held at ylim when ylim < r. Above ylim the tension
+  // steel no longer yields, the block stays at ylim and each tonne of C'
+  // adds its couple (h - 2r), so fewer C' never helps there.
+  const double C_max = std::max(0.0, std::min(C, T));
+  const double C_usada = std::clamp(T - q * std::min<double>(s.r, ylim), 0.0, C_max);
+  if (C_usada == 0.0 && res.y < ylim) {
     res.Mu = Finite(T * res.z, fuente.c_str());
     return res;
   }
-  // The block stops at ylim: the steel couple may not run past it, and the
-  // compression steel only balances the tension the block cannot take.
-  const double Cc = q * ylim;
-  const double C_usada = std::min(C, T - Cc);
-  res.z = static_cast<float>(d - ylim / 2.0);
-  double Mu = Cc * (d - ylim / 2.0) + C_usada * brazo_aceros;
-  const double y2 = (T - C) / q;
-  if (y2 < ylim) {
-    const double M2 = (T - C) * (d - y2 / 2.0) + C * brazo_aceros;
-    Mu = std::max(Mu, M2);
-  }
+  // Block force: the tension the compression steel leaves, but no more than
+  // the block at ylim can take.
+  const double Nc = std::min(T - C_usada, q * ylim);
+  const double Mu = Nc * (d - Nc / (2.0 * q)) + C_usada * brazo_aceros;
   res.Mu = Finite(Mu, fuente.c_str());
   return res;
 }

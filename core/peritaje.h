@@ -27,11 +27,13 @@ struct ResultadoPeritaje {
   float z = 0;    // lever arm used
 };
 
-// Ultimate moment for tension-steel force T and compression-steel force C.
-// Above the limit depth the block is held at ylim and the compression steel
-// counts only up to what balances the tension; a smaller block with the
-// whole compression steel is taken when it gives more. Errors are raised
-// with `fuente`, the name the caller reports ("Peritaje - Calculo_Forjados").
+// Ultimate moment for tension-steel force T and compression-steel force C:
+// the best equilibrium with the compression steel mobilised C' in
+// [0, min(C, T)] and the block y = (T - C') / (b k fcd) no deeper than ylim
+// (beyond it the block stays at ylim and the tension steel does not yield).
+// Mu never rises with a weaker concrete and never falls with more steel of
+// either face; with C = 0 it is the plain block. Errors are raised with
+// `fuente`, the name the caller reports ("Peritaje - Calculo_Forjados").
 ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
                            const std::string& fuente);
 // The same on the section globals: writes Mu, ProfBloque and BrazoPalanca.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/app_error.h"
 #include "core/seccion_globales.h"
 
@@ -44,11 +46,13 @@ TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
       // C' = min(20, 14.6846) = 14.6846: 35.3964 + 14.6846 * 0.42 = 41.5639;
       // y2 = 100/425 = 0.235294 < ylim: M2 = 100 * (0.46 - 0.117647) + 20 * 0.42 = 42.6353
       {"T120C20", kViga, 120, 20, 42.6353, 0.282353, 0.336100},
-      // C' = 14.6846: 41.5639; y2 = 0: M2 = 0 + 120 * 0.42 = 50.40
-      {"T120C120", kViga, 120, 120, 50.40, 0.282353, 0.336100},
-      // C' = 14.6846: 41.5639; y2 = -80/425 = -0.188235: M2 = -80 * (0.46 + 0.094118) + 84
-      //   = -44.3294 + 84 = 39.6706, smaller
-      {"T120C200", kViga, 120, 200, 41.5639, 0.282353, 0.336100},
+      // Enough compression steel to bring the block to the cover: y = r = 0.04,
+      // block 425 * 0.04 = 17 t, C' = 120 - 17 = 103 t (<= C):
+      // Mu = 17 * (0.46 - 0.02) + 103 * 0.42 = 7.48 + 43.26 = 50.74
+      // (all 120 t of C with no block gives only 50.40)
+      {"T120C120", kViga, 120, 120, 50.74, 0.282353, 0.336100},
+      // C beyond T: still C' = 103 t, never a negative block; 50.74
+      {"T120C200", kViga, 120, 200, 50.74, 0.282353, 0.336100},
       // No tension: y = 0, z = d, Mu = 0 whatever C is.
       {"T0", kViga, 0, 0, 0.0, 0.0, 0.46},
       {"T0C50", kViga, 0, 50, 0.0, 0.0, 0.46},
@@ -90,6 +94,99 @@ TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
     EXPECT_NEAR(r.Mu, c.Mu, 1e-3) << c.nombre;
     EXPECT_NEAR(r.y, c.y, 1e-5) << c.nombre;
     EXPECT_NEAR(r.z, c.z, 1e-5) << c.nombre;
+  }
+}
+
+// Joist rib of an existing floor: b 0.10, h 0.20, r 0.041, k 0.85,
+// fyd 41000/1.15 = 35652.17: d = 0.159, h - 2r = 0.118,
+//   ylim = 0.8 * 0.159 / (35652.17 / 73500 + 1) = 0.1272 / 1.485064 = 0.085653
+//   fcd 1433.33: q = 0.10 * 0.85 * 1433.33 = 121.8331 t/m, block at ylim
+//   121.8331 * 0.085653 = 10.43535 t
+SeccionRectangular Nervio(float fcd) { return {0.10f, 0.20f, 0.041f, fcd, 0.85f, 41000.0f / 1.15f}; }
+
+TEST(PeritajeTest, CompressionSteelNeverMakesTheSectionWeaker) {
+  // T 12, C 16.13 at fcd 1433.33: the best block is y = r = 0.041 (dMu/dC' =
+  // y - r), block force 121.8331 * 0.041 = 4.99516 t, C' = 12 - 4.99516 = 7.00484 t:
+  //   Mu = 4.99516 * (0.159 - 0.0205) + 7.00484 * 0.118 = 0.691830 + 0.826571 = 1.518401
+  // (holding the block at ylim and balancing with C' = 1.5646 gave 1.39694).
+  EXPECT_NEAR(Peritaje(Nervio(1433.33f), 12, 16.13, "P").Mu, 1.518401, 1e-4);
+  // fcd 1366.67: q = 116.167, block 116.167 * 0.041 = 4.76284 t, C' = 7.23716 t:
+  //   Mu = 4.76284 * 0.1385 + 7.23716 * 0.118 = 0.659653 + 0.853985 = 1.513638,
+  // less than at 1433.33 (it read 1.39783, more than 1.39694, before).
+  EXPECT_NEAR(Peritaje(Nervio(1366.67f), 12, 16.13, "P").Mu, 1.513638, 1e-4);
+  // C 8.06 still covers C' = 7.00484: the same 1.518401 as with 16.13 t, no
+  // more (it read 1.51379, more than with the larger compression steel).
+  EXPECT_NEAR(Peritaje(Nervio(1433.33f), 12, 8.06, "P").Mu, 1.518401, 1e-4);
+}
+
+TEST(PeritajeTest, MonotoneStepsOfConcreteAndSteel) {
+  struct Paso {
+    const char* nombre;
+    float fcd;
+    double T, C, Mu;
+  };
+  // Each group is one walk: fcd falling (Mu never rises), C rising and T
+  // rising (Mu never falls), across the switches of the rule.
+  const Paso fcd_baja[] = {
+      // fcd 1666.67: q = 141.667, block 141.667 * 0.041 = 5.80834, C' = 6.19166:
+      //   5.80834 * 0.1385 + 6.19166 * 0.118 = 0.804455 + 0.730616 = 1.535071
+      {"fcd1666", 1666.67f, 12, 16.13, 1.535071},
+      {"fcd1433", 1433.33f, 12, 16.13, 1.518401},
+      {"fcd1367", 1366.67f, 12, 16.13, 1.513638},
+      // fcd 1000: q = 85, block 3.485, C' = 8.515:
+      //   3.485 * 0.1385 + 8.515 * 0.118 = 0.482673 + 1.004770 = 1.487443
+      {"fcd1000", 1000.0f, 12, 16.13, 1.487443},
+  };
+  const Paso c_sube[] = {
+      // C 0: y = 12 / 121.8331 = 0.098496 > ylim, block held at ylim:
+      //   10.43535 * (0.159 - 0.0428265) = 10.43535 * 0.1161735 = 1.212312
+      {"C0", 1433.33f, 12, 0, 1.212312},
+      // C 1.5646 = 12 - 10.43535: the block just reaches ylim:
+      //   1.212312 + 1.5646 * 0.118 = 1.212312 + 0.184623 = 1.396935
+      {"C1.56", 1433.33f, 12, 1.5646, 1.396935},
+      // C 4: y = 8 / 121.8331 = 0.0656635 (between r and ylim, all of C used):
+      //   8 * (0.159 - 0.0328318) + 4 * 0.118 = 1.0093456 + 0.472 = 1.481346
+      {"C4", 1433.33f, 12, 4, 1.481346},
+      // C 7.0048 brings y to r: 1.518401; more C is not mobilised
+      {"C7.00", 1433.33f, 12, 7.0048, 1.518401},
+      {"C16.13", 1433.33f, 12, 16.13, 1.518401},
+  };
+  const Paso t_sube[] = {
+      // T 4: y = 4 / 121.8331 = 0.032832 < r, no C' helps:
+      //   4 * (0.159 - 0.016416) = 0.570336
+      {"T4", 1433.33f, 4, 8.06, 0.570336},
+      // T 8: y = r, C' = 8 - 4.99516 = 3.00484:
+      //   0.691830 + 3.00484 * 0.118 = 0.691830 + 0.354571 = 1.046401
+      {"T8", 1433.33f, 8, 8.06, 1.046401},
+      {"T12", 1433.33f, 12, 8.06, 1.518401},
+      // T 16: C' = C = 8.06, block 7.94 t, y = 0.065171:
+      //   7.94 * (0.159 - 0.0325855) + 8.06 * 0.118 = 1.003731 + 0.951080 = 1.954811
+      {"T16", 1433.33f, 16, 8.06, 1.954811},
+      // T 20: 20 - 8.06 = 11.94 > 10.43535: block at ylim, the tension steel
+      // is no longer used in full: 1.212312 + 8.06 * 0.118 = 2.163392
+      {"T20", 1433.33f, 20, 8.06, 2.163392},
+      // T 25: over-reinforced, the same 2.163392, never less
+      {"T25", 1433.33f, 25, 8.06, 2.163392},
+  };
+  struct Grupo {
+    const Paso* pasos;
+    size_t n;
+    int sentido;  // +1 Mu never falls along the walk, -1 never rises
+  };
+  const Grupo grupos[] = {{fcd_baja, std::size(fcd_baja), -1},
+                          {c_sube, std::size(c_sube), +1},
+                          {t_sube, std::size(t_sube), +1}};
+  for (const auto& g : grupos) {
+    double anterior = 0;
+    for (size_t i = 0; i < g.n; ++i) {
+      const Paso& p = g.pasos[i];
+      const double Mu = Peritaje(Nervio(p.fcd), p.T, p.C, "P").Mu;
+      EXPECT_NEAR(Mu, p.Mu, 1e-4) << p.nombre;
+      if (i > 0) {
+        EXPECT_GE(g.sentido * (Mu - anterior), 0.0) << p.nombre;
+      }
+      anterior = Mu;
+    }
   }
 }
 
