@@ -49,26 +49,30 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   res.y = CSng(Divide(T, q, fuente));
   res.z = res.y < ylim ? d - res.y / 2.0f : static_cast<float>(d - ylim / 2.0);
 
-  // Compression steel mobilised, C' in [0, min(C, T)]: a compressed bar
-  // carries at most its force and is never made to take more than the
-  // tension, so the block never gets a negative depth. Any C' in that range
-  // with its block y = (T - C') / q in equilibrium is a lower bound of the
-  // capacity, and the best is taken. With N = T - C' and y <= ylim,
-  // dMu/dC' = y - r (moments about the tension steel), concave in C': the
-  // best block is y = r, held at ylim when ylim < r. Above ylim the tension
-  // steel no longer yields, the block stays at ylim and each tonne of C'
-  // adds its couple (h - 2r), so fewer C' never helps there.
-  const double C_max = std::max(0.0, std::min(C, T));
-  const double C_usada = std::clamp(T - q * std::min<double>(s.r, ylim), 0.0, C_max);
-  if (C_usada == 0.0 && res.y < ylim) {
+  // Within the limit depth the plain block holds the tension by itself.
+  if (res.y < ylim) {
     res.Mu = Finite(T * res.z, fuente.c_str());
     return res;
   }
-  // Block force: the tension the compression steel leaves, but no more than
-  // the block at ylim can take.
+  // Beyond it the compression steel keeps the block at ylim. It is
+  // mobilised C' in [0, min(C, T)]: a compressed bar carries at most its
+  // force and never more than the tension, so the block never gets a
+  // negative depth. Each such equilibrium, the block y = (T - C') / q held
+  // at ylim (where the tension steel then stops short of its force), is a
+  // lower bound; with N = T - C' the moment about the tension steel has
+  // dMu/dC' = y - r, so the best block is y = r, or ylim when ylim < r.
+  const double C_max = std::max(0.0, std::min(C, T));
+  const double C_usada = std::clamp(T - q * std::min<double>(s.r, ylim), 0.0, C_max);
   const double Nc = std::min(T - C_usada, q * ylim);
-  const double Mu = Nc * (d - Nc / (2.0 * q)) + C_usada * brazo_aceros;
-  res.Mu = Finite(Mu, fuente.c_str());
+  const double Mu_equilibrio = Nc * (d - Nc / (2.0 * q)) + C_usada * brazo_aceros;
+  // The compression steel restores the limit block's lever arm, no more: a
+  // shallower block would put the bars near the neutral axis, short of the
+  // strain the full force needs (EHE art. 42, plane sections), and a deeper
+  // one is not ductile. The same cap makes Mu continuous where T/q reaches
+  // ylim and leaves it independent of fcd once the steel suffices, so a
+  // weaker concrete never reads more.
+  const double Mu_tope = T * (d - ylim / 2.0);
+  res.Mu = Finite(std::min(Mu_equilibrio, Mu_tope), fuente.c_str());
   return res;
 }
 

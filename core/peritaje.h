@@ -27,13 +27,14 @@ struct ResultadoPeritaje {
   float z = 0;    // lever arm used
 };
 
-// Ultimate moment for tension-steel force T and compression-steel force C:
-// the best equilibrium with the compression steel mobilised C' in
-// [0, min(C, T)] and the block y = (T - C') / (b k fcd) no deeper than ylim
-// (beyond it the block stays at ylim and the tension steel does not yield).
-// Mu never rises with a weaker concrete and never falls with more steel of
-// either face; with C = 0 it is the plain block. Errors are raised with
-// `fuente`, the name the caller reports ("Peritaje - Calculo_Forjados").
+// Ultimate moment for tension-steel force T and compression-steel force C.
+// Within the limit depth ylim the plain block: T (d - y/2). Beyond it the
+// best equilibrium with the compression steel mobilised C' in [0, min(C, T)]
+// and the block held at ylim, but no more than T (d - ylim/2), the lever arm
+// of the limit block. Mu never rises with a weaker concrete, never falls
+// with more steel of either face, and is the plain block when C = 0. Errors
+// are raised with `fuente`, the name the caller reports
+// ("Peritaje - Calculo_Forjados").
 ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
                            const std::string& fuente);
 // The same on the section globals: writes Mu, ProfBloque and BrazoPalanca.
