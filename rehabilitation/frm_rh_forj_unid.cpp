@@ -176,7 +176,6 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   a.Resistencia("UCArVig(7).NumBarras");
-  a.Pendiente("txResHorm", {"TxtRes3"}, "a weaker concrete can read a smaller deflection (223 -> 224, deep sweep: 10/70/17+3 rib, a typed span moment, extra top bars, EHE-98; fck 21.5 -> 15 reads L/225 -> L/234) with the supports' capacities falling as they should (1.21 -> 1.20, 0.56 -> 0.54 t*m): with a typed moment the span's bottom steel for the inertias is inferred as TB = mu (1 + mu) bw d fcd, mu = Mu / (fcd bw d^2), i.e. Mu/d (1 + mu), which grows as fcd falls (9.12 -> 10.89 cm2), so the central cracked inertia rises (1.12 -> 1.37 e-4 m4, n 8.88 -> 10.02) and E Ie with it; the inferred steel should not grow with a weaker measured concrete");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 
