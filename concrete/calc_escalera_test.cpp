@@ -692,7 +692,9 @@ TEST(CalcEscalera, PeritajeOfTheStairModule) {
       {20, 0, 3.2431},    // y 0.01569 < ylim: 20 (0.17 - 0.00784)
       {200, 0, 14.145},   // Cc 112.29 at ylim: 112.29 x 0.12596
       {200, 50, 21.145},  // + 50 x 0.14
-      {200, 150, 28.520}, // y2 = 50/1275 = 0.03922: 50 x 0.15039 + 150 x 0.14
+      // 150 covers 200 - 112.29 = 87.71: the limit block's lever arm, 200 x
+      // 0.125965 = 25.193 (a 0.03922 block with all 150 at 0.14 read 28.520)
+      {200, 150, 25.193},
   };
   for (const Caso& c : casos) {
     const ResultadoPeritaje r = Peritaje(s, c.T, c.C, kFuentePeritajeEscalera);

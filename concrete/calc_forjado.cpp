@@ -316,6 +316,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.MuNervioDer = peritaje(bw, rcDer, r.TR, r.CapArmaduraInf);
   r.MuApoyoDer = e.macizado_der ? peritaje(b, rcDer, r.TR, r.CapArmaduraInf) : r.MuNervioDer;
   double ancho_seccion = bw;
+  double fuerza_bloque = r.TB;  // bars known: the block balances their force
   if (e.positivo_barras) {
     ancho_seccion = b;
     r.MuVano = peritaje(b, rc, r.TB, 0.0);
@@ -324,12 +325,19 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       r.MuVano = kb * e.txf_mom_ult / 10.0;
     else
       r.MuVano = gm * kb * e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
-    // The bottom force of a section of the web that would give that moment.
+    // The compression the block of this concrete needs for that moment,
+    // a section of the web: mu (1 + mu) bw d fcd.
     const double mu = ForjDivide(r.MuVano, fcd * bw * d * d);
-    r.TB = mu * (1.0 + mu) * bw * d * fcd;
+    fuerza_bloque = mu * (1.0 + mu) * bw * d * fcd;
+    // The bars are not known, only what they carry: the stiffness and the
+    // shear share take the least bottom force that gives that moment, at the
+    // whole effective depth. The block's force would grow as the concrete
+    // weakens and credit the weaker joist more steel, a stiffer cracked
+    // section and a larger shear share.
+    r.TB = ForjDivide(r.MuVano, d);
     // A moment whose bottom steel would outgrow the whole web is no joist
     // of these sizes: a slip in the typed values.
-    if (!(r.TB / fyd <= bw * h)) {
+    if (!(fuerza_bloque / fyd <= bw * h)) {
       ResultadoForjado x;
       x.rechazo = ForjRefusa(kRechazoMomentoDesmesurado, 0);
       return x;
@@ -457,7 +465,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.hmin = r.Delta1 * r.Delta2 * L / r.C;
 
   // A triangular block of depth 2 TB/(0.85 fcd b) beyond the topping.
-  if (r.TB >= b * r.h0 * 0.85 * fcd / 2.0) avisa(e.tipo_forjado <= 2 ? 286 : 287);
+  if (fuerza_bloque >= b * r.h0 * 0.85 * fcd / 2.0) avisa(e.tipo_forjado <= 2 ? 286 : 287);
 
   // Inertias. The live load's shares by the floor's use category.
   const std::array<double, 11> es = EscalonesPorUso(e.escalones, e.uso);

@@ -211,9 +211,10 @@ TEST(CalcForjado, MomentoDadoPorViguetaOPorMetro) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MuVano, 2.8275, 1e-9);
   EXPECT_EQ(r.CapArmaduraInf, 0);
-  // Equivalent force: mu = 2.8275/(1666.67*0.1*0.264^2) = 0.24341,
-  // w = mu (1+mu) = 0.30266, TB = w*0.1*0.264*1666.67 = 13.317 t.
-  EXPECT_NEAR(r.TB, 13.317, 2e-3);
+  // The least bottom force giving that moment, at the whole d:
+  // TB = 2.8275/0.264 = 10.7102 t (the block's mu (1 + mu) bw d fcd = 13.317 t
+  // would grow with a weaker concrete).
+  EXPECT_NEAR(r.TB, 10.7102, 2e-3);
   // The supports count no compression steel: 1 of 12 alone gives 1.2128.
   EXPECT_NEAR(r.MuApoyoIzq, 1.2128, 5e-4);
   EXPECT_FALSE(Tiene(r, 281));
@@ -223,6 +224,30 @@ TEST(CalcForjado, MomentoDadoPorViguetaOPorMetro) {
   e.sistema_si = true;
   e.momento_dado = 19.5;
   EXPECT_NEAR(CalcForjado(e).MuVano, 2.8275, 1e-9);
+}
+
+// A typed span moment: the bars are unknown, and a weaker concrete must not
+// infer more of them. d 0.264, Mu 2.8275: TB = 2.8275/0.264 = 10.7102 t at
+// every fcd (through the block it read 13.317 t at fcd 1666.67 and, at fcd
+// 1000: mu = 2.8275/(1000*0.1*0.264^2) = 0.40568, 0.40568 * 1.40568 * 0.1 *
+// 0.264 * 1000 = 15.055 t, a stiffer cracked section and a smaller
+// deflection for the weaker joist).
+TEST(CalcForjado, MomentoDadoNoSuponeMasAceroConHormigonMasDebil) {
+  auto e = ForjadoA();
+  e.coef_may_ponderado = 1.45;
+  e.positivo_barras = false;
+  e.momento_dado = 1950;
+  double flecha_antes = 0;
+  for (double fck : {2500.0, 2000.0, 1500.0}) {
+    e.fck = fck, e.fcd = fck / 1.5;
+    const auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << fck;
+    EXPECT_NEAR(r.TB, 10.7102, 2e-3) << fck;
+    if (fck < 2500.0) {
+      EXPECT_GE(r.FlechaActiva, flecha_antes) << fck;
+    }
+    flecha_antes = r.FlechaActiva;
+  }
 }
 
 TEST(CalcForjado, LongitudesDeNegativosCortadasAlCentimetro) {

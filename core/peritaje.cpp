@@ -47,23 +47,32 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   // A block depth beyond a float is an overflow, never an infinite depth
   // passed on to the lever arm.
   res.y = CSng(Divide(T, q, fuente));
+  res.z = res.y < ylim ? d - res.y / 2.0f : static_cast<float>(d - ylim / 2.0);
+
+  // Within the limit depth the plain block holds the tension by itself.
   if (res.y < ylim) {
-    res.z = d - res.y / 2.0f;
     res.Mu = Finite(T * res.z, fuente.c_str());
     return res;
   }
-  // The block stops at ylim: the steel couple may not run past it, and the
-  // compression steel only balances the tension the block cannot take.
-  const double Cc = q * ylim;
-  const double C_usada = std::min(C, T - Cc);
-  res.z = static_cast<float>(d - ylim / 2.0);
-  double Mu = Cc * (d - ylim / 2.0) + C_usada * brazo_aceros;
-  const double y2 = (T - C) / q;
-  if (y2 < ylim) {
-    const double M2 = (T - C) * (d - y2 / 2.0) + C * brazo_aceros;
-    Mu = std::max(Mu, M2);
-  }
-  res.Mu = Finite(Mu, fuente.c_str());
+  // Beyond it the compression steel keeps the block at ylim. It is
+  // mobilised C' in [0, min(C, T)]: a compressed bar carries at most its
+  // force and never more than the tension, so the block never gets a
+  // negative depth. Each such equilibrium, the block y = (T - C') / q held
+  // at ylim (where the tension steel then stops short of its force), is a
+  // lower bound; with N = T - C' the moment about the tension steel has
+  // dMu/dC' = y - r, so the best block is y = r, or ylim when ylim < r.
+  const double C_max = std::max(0.0, std::min(C, T));
+  const double C_usada = std::clamp(T - q * std::min<double>(s.r, ylim), 0.0, C_max);
+  const double Nc = std::min(T - C_usada, q * ylim);
+  const double Mu_equilibrio = Nc * (d - Nc / (2.0 * q)) + C_usada * brazo_aceros;
+  // The compression steel restores the limit block's lever arm, no more: a
+  // shallower block would put the bars near the neutral axis, short of the
+  // strain the full force needs (EHE art. 42, plane sections), and a deeper
+  // one is not ductile. The same cap makes Mu continuous where T/q reaches
+  // ylim and leaves it independent of fcd once the steel suffices, so a
+  // weaker concrete never reads more.
+  const double Mu_tope = T * (d - ylim / 2.0);
+  res.Mu = Finite(std::min(Mu_equilibrio, Mu_tope), fuente.c_str());
   return res;
 }
 

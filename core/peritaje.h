@@ -28,10 +28,13 @@ struct ResultadoPeritaje {
 };
 
 // Ultimate moment for tension-steel force T and compression-steel force C.
-// Above the limit depth the block is held at ylim and the compression steel
-// counts only up to what balances the tension; a smaller block with the
-// whole compression steel is taken when it gives more. Errors are raised
-// with `fuente`, the name the caller reports ("Peritaje - Calculo_Forjados").
+// Within the limit depth ylim the plain block: T (d - y/2). Beyond it the
+// best equilibrium with the compression steel mobilised C' in [0, min(C, T)]
+// and the block held at ylim, but no more than T (d - ylim/2), the lever arm
+// of the limit block. Mu never rises with a weaker concrete, never falls
+// with more steel of either face, and is the plain block when C = 0. Errors
+// are raised with `fuente`, the name the caller reports
+// ("Peritaje - Calculo_Forjados").
 ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
                            const std::string& fuente);
 // The same on the section globals: writes Mu, ProfBloque and BrazoPalanca.

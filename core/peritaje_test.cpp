@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/app_error.h"
 #include "core/seccion_globales.h"
 
@@ -41,14 +43,16 @@ TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
       // y = 120/425 = 0.282353 >= ylim: C' = min(0, 120 - 105.3154) = 0; Mu = 35.3964;
       // y2 = y, no second candidate
       {"T120", kViga, 120, 0, 35.3964, 0.282353, 0.336100},
-      // C' = min(20, 14.6846) = 14.6846: 35.3964 + 14.6846 * 0.42 = 41.5639;
-      // y2 = 100/425 = 0.235294 < ylim: M2 = 100 * (0.46 - 0.117647) + 20 * 0.42 = 42.6353
-      {"T120C20", kViga, 120, 20, 42.6353, 0.282353, 0.336100},
-      // C' = 14.6846: 41.5639; y2 = 0: M2 = 0 + 120 * 0.42 = 50.40
-      {"T120C120", kViga, 120, 120, 50.40, 0.282353, 0.336100},
-      // C' = 14.6846: 41.5639; y2 = -80/425 = -0.188235: M2 = -80 * (0.46 + 0.094118) + 84
-      //   = -44.3294 + 84 = 39.6706, smaller
-      {"T120C200", kViga, 120, 200, 41.5639, 0.282353, 0.336100},
+      // 20 t of C hold the block at ylim (it needs 120 - 105.3154 = 14.6846): the
+      // limit block's lever arm, 120 * 0.336100 = 40.3320 (a block of 100/425
+      // = 0.235294 with C at 0.42 would read 42.6353, a lever arm the limit
+      // block does not reach)
+      {"T120C20", kViga, 120, 20, 40.3320, 0.282353, 0.336100},
+      // More compression steel adds nothing past the limit lever arm: 40.3320
+      {"T120C120", kViga, 120, 120, 40.3320, 0.282353, 0.336100},
+      // C beyond T: never a negative block (it read 39.6706, less than with
+      // C 20): 40.3320
+      {"T120C200", kViga, 120, 200, 40.3320, 0.282353, 0.336100},
       // No tension: y = 0, z = d, Mu = 0 whatever C is.
       {"T0", kViga, 0, 0, 0.0, 0.0, 0.46},
       {"T0C50", kViga, 0, 50, 0.0, 0.0, 0.46},
@@ -58,26 +62,23 @@ TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
       {"losaT200", losa, 200, 0, 14.1446, 0.156863, 0.1259648},
       // C' = 50 (< 87.710): 14.1446 + 50 * 0.14 = 21.1446; y2 = 150/1275 = 0.117647 >= ylim
       {"losaT200C50", losa, 200, 50, 21.1446, 0.156863, 0.1259648},
-      // C' = 200 - 112.290 = 87.710: 14.1446 + 87.710 * 0.14 = 26.424;
-      // y2 = 50/1275 = 0.0392157 < ylim: M2 = 50 * (0.17 - 0.0196078) + 150 * 0.14
-      //   = 7.51961 + 21 = 28.5196, larger
-      {"losaT200C150", losa, 200, 150, 28.5196, 0.156863, 0.1259648},
+      // C 150 >= 200 - 112.290 = 87.710 holds the block at ylim: the limit
+      // lever arm, 200 * 0.1259648 = 25.1930 (28.5196 with a 0.0392 block)
+      {"losaT200C150", losa, 200, 150, 25.1930, 0.156863, 0.1259648},
       // y = 20/425 = 0.0470588 < ylim: Mu = 20 * (0.36 - 0.0235294) = 6.72941
       {"viga40T20", viga40, 20, 0, 6.72941, 0.0470588, 0.3364706},
       // y = 0.235294 >= ylim: C' = 0: Mu = 82.421 * 0.263034 = 21.6795
       {"viga40T100", viga40, 100, 0, 21.6795, 0.235294, 0.263034},
-      // C' = min(20, 17.579) = 17.579: 21.6795 + 0.32 * 17.579 = 27.305;
-      // y2 = 80/425 = 0.188235 < ylim: M2 = 80 * (0.36 - 0.094118) + 20 * 0.32 = 27.6706
-      {"viga40T100C20", viga40, 100, 20, 27.6706, 0.235294, 0.263034},
+      // C 20 >= 100 - 82.421 = 17.579: 100 * 0.263034 = 26.3034
+      {"viga40T100C20", viga40, 100, 20, 26.3034, 0.235294, 0.263034},
       // The existing beam's section: b 0.30, h 0.40, r 0.038, fcd 1750/1.5,
       // fyd 22000/1.15, k 1: d = 0.362, h - 2r = 0.324, Nc = 350 t/m,
       // ylim = 0.2896 / (19130.43/73500 + 1) = 0.2896 / 1.260278 = 0.229790.
       // 2 o 12: T = 4.327, y = 0.012363, Mu = 4.327 * (0.362 - 0.0061814) = 1.5396
       {"rhT4.327", rh, 4.327, 0, 1.5396, 0.012363, 0.3558186},
-      // y = 0.285714 >= ylim: Fc = 80.4265, C' = min(20, 19.5735): 0.247105 * 80.4265
-      // + 0.324 * 19.5735 = 26.2156; y2 = 80/350 = 0.228571 < ylim: M2 = 80 *
-      // (0.362 - 0.114286) + 20 * 0.324 = 26.2971, the second candidate
-      {"rhT100C20", rh, 100, 20, 26.2971, 0.285714, 0.247105},
+      // y = 0.285714 >= ylim: Fc = 80.4265, C 20 >= 100 - 80.4265 = 19.5735: the
+      // limit lever arm, 100 * 0.247105 = 24.7105
+      {"rhT100C20", rh, 100, 20, 24.7105, 0.285714, 0.247105},
       // C = 0: the limit block alone, 0.247105 * 80.4265 = 19.8738
       {"rhT100", rh, 100, 0, 19.8738, 0.285714, 0.247105},
       {"rhT0", rh, 0, 0, 0.0, 0.0, 0.362},
@@ -90,6 +91,101 @@ TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
     EXPECT_NEAR(r.Mu, c.Mu, 1e-3) << c.nombre;
     EXPECT_NEAR(r.y, c.y, 1e-5) << c.nombre;
     EXPECT_NEAR(r.z, c.z, 1e-5) << c.nombre;
+  }
+}
+
+// Joist rib of an existing floor: b 0.10, h 0.20, r 0.041, k 0.85,
+// fyd 41000/1.15 = 35652.17: d = 0.159, h - 2r = 0.118,
+//   ylim = 0.8 * 0.159 / (35652.17 / 73500 + 1) = 0.1272 / 1.485064 = 0.085653
+//   fcd 1433.33: q = 0.10 * 0.85 * 1433.33 = 121.8331 t/m, block at ylim
+//   121.8331 * 0.085653 = 10.43535 t
+SeccionRectangular Nervio(float fcd) { return {0.10f, 0.20f, 0.041f, fcd, 0.85f, 41000.0f / 1.15f}; }
+
+TEST(PeritajeTest, CompressionSteelNeverMakesTheSectionWeaker) {
+  // T 12 at fcd 1433.33: y = 12 / 121.8331 = 0.098495 > ylim. C 16.13 covers
+  // the 12 - 10.43535 = 1.56465 t the block cannot take: the limit block's
+  // lever arm, Mu = 12 * (0.159 - 0.0428265) = 12 * 0.1161735 = 1.394083.
+  // (Balancing with the bars at h - 2r read 10.43535 * 0.1161735 + 1.56465 *
+  // 0.118 = 1.39694, beyond the limit arm since ylim/2 = 0.0428 > r.)
+  EXPECT_NEAR(Peritaje(Nervio(1433.33f), 12, 16.13, "P").Mu, 1.394083, 1e-4);
+  // fcd 1366.67: y = 0.1033 > ylim, the steel still suffices: 1.394083, no
+  // more (it read 1.39783, more than at 1433.33, before).
+  EXPECT_NEAR(Peritaje(Nervio(1366.67f), 12, 16.13, "P").Mu, 1.394083, 1e-4);
+  // C 8.06 covers the 1.56465 t as well: the same 1.394083 (it read 1.51379,
+  // more than with 16.13 t of compression steel).
+  EXPECT_NEAR(Peritaje(Nervio(1433.33f), 12, 8.06, "P").Mu, 1.394083, 1e-4);
+}
+
+TEST(PeritajeTest, MonotoneStepsOfConcreteAndSteel) {
+  struct Paso {
+    const char* nombre;
+    float fcd;
+    double T, C, Mu;
+  };
+  // Each group is one walk: fcd falling (Mu never rises), C rising and T
+  // rising (Mu never falls), across the switches of the rule.
+  const Paso fcd_baja[] = {
+      // fcd 1666.67: q = 141.667, y = 12 / 141.667 = 0.084706 < ylim, the plain
+      // block: 12 * (0.159 - 0.042353) = 12 * 0.116647 = 1.399765
+      {"fcd1666", 1666.67f, 12, 16.13, 1.399765},
+      // Over the limit, the steel covering the rest: 1.394083 at each fcd
+      {"fcd1433", 1433.33f, 12, 16.13, 1.394083},
+      {"fcd1367", 1366.67f, 12, 16.13, 1.394083},
+      // fcd 700: q = 59.5, block at ylim 59.5 * 0.085653 = 5.09635 t, C' up to
+      // 12 - 59.5 * 0.041 = 9.5605 <= 16.13 brings y to r:
+      //   2.4395 * 0.1385 + 9.5605 * 0.118 = 0.337871 + 1.128139 = 1.466010
+      // > 1.394083, so the limit arm holds: 1.394083
+      {"fcd700", 700.0f, 12, 16.13, 1.394083},
+      // fcd 200: q = 17, y = 12 / 17 = 0.705882 > ylim; C' = 12 - 17 * 0.041 =
+      // 11.303 <= 16.13: 0.697 * (0.159 - 0.0205) + 11.303 * 0.118 = 0.096535
+      // + 1.333754 = 1.430289 > 1.394083: 1.394083
+      {"fcd200", 200.0f, 12, 16.13, 1.394083},
+  };
+  const Paso c_sube[] = {
+      // C 0: the block held at ylim: 10.43535 * 0.1161735 = 1.212312
+      {"C0", 1433.33f, 12, 0, 1.212312},
+      // C 0.5 short of 1.56465: 1.212312 + 0.5 * 0.118 = 1.271312
+      {"C0.5", 1433.33f, 12, 0.5, 1.271312},
+      // C 1.5 still short: 1.212312 + 1.5 * 0.118 = 1.389312
+      {"C1.5", 1433.33f, 12, 1.5, 1.389312},
+      // C 1.5646: 1.212312 + 1.5646 * 0.118 = 1.396935 > 1.394083: the limit arm
+      {"C1.56", 1433.33f, 12, 1.5646, 1.394083},
+      {"C16.13", 1433.33f, 12, 16.13, 1.394083},
+  };
+  const Paso t_sube[] = {
+      // C 1: T 4: y = 4 / 121.8331 = 0.032832, the plain block:
+      //   4 * (0.159 - 0.016416) = 0.570336
+      {"T4", 1433.33f, 4, 1, 0.570336},
+      // T 10.4: y = 0.0853627 < ylim: 10.4 * (0.159 - 0.0426813) = 1.209714
+      {"T10.4", 1433.33f, 10.4, 1, 1.209714},
+      // T 11: y = 0.090287 > ylim, C 1 covers 11 - 10.43535 = 0.56465: C' = 1,
+      // block 10 t, y = 0.082080: 10 * (0.159 - 0.041040) + 1 * 0.118 = 1.297602
+      // > 11 * 0.1161735 = 1.277909, the limit arm
+      {"T11", 1433.33f, 11, 1, 1.277909},
+      // T 12: C 1 short of 1.56465: 1.212312 + 1 * 0.118 = 1.330312
+      {"T12", 1433.33f, 12, 1, 1.330312},
+      // T 20: over-reinforced, the same 1.330312, never less
+      {"T20", 1433.33f, 20, 1, 1.330312},
+  };
+  struct Grupo {
+    const Paso* pasos;
+    size_t n;
+    int sentido;  // +1 Mu never falls along the walk, -1 never rises
+  };
+  const Grupo grupos[] = {{fcd_baja, std::size(fcd_baja), -1},
+                          {c_sube, std::size(c_sube), +1},
+                          {t_sube, std::size(t_sube), +1}};
+  for (const auto& g : grupos) {
+    double anterior = 0;
+    for (size_t i = 0; i < g.n; ++i) {
+      const Paso& p = g.pasos[i];
+      const double Mu = Peritaje(Nervio(p.fcd), p.T, p.C, "P").Mu;
+      EXPECT_NEAR(Mu, p.Mu, 1e-4) << p.nombre;
+      if (i > 0) {
+        EXPECT_GE(g.sentido * (Mu - anterior), 0.0) << p.nombre;
+      }
+      anterior = Mu;
+    }
   }
 }
 

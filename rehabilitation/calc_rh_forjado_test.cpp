@@ -562,6 +562,45 @@ TEST(RhForjUnid, AlivioDeVoladizosSinFactorDelHormigon) {
   }
 }
 
+// Joist (b) on a 20 cm rib (b 0.10, cover 33 + 8 mm: r 0.041, d 0.159,
+// h - 2r = 0.118), fyk 41000 (fyd 35652.17), 120 kN over each support and
+// 161.3 kN of bottom bars: T 12 t, C 16.13 t, block k 1.
+//   ylim = 0.8 x 0.159 / (35652.17 / 73500 + 1) = 0.1272 / 1.485064 = 0.085653
+//   fck 2150: q = 0.10 x 1433.33 = 143.333, y = 0.083721 < ylim:
+//     Mu = 12 (0.159 - 0.041860) = 1.405675
+//   fck 2050: q = 136.667, y = 0.087805 > ylim, C covers 12 - 136.667 x
+//     0.085653 = 0.2941 t: the limit block's lever arm,
+//     Mu = 12 (0.159 - 0.0428265) = 1.394083; the same at 1750 and 1250.
+// Balancing with the bars at h - 2r read 11.706 x 0.1161736 + 0.2941 x 0.118
+// = 1.39462 at 2050 and 1.39774 at 1750 (q 116.667): a weaker concrete
+// credited the support more, and the span's deflection fell.
+TEST(RhForjUnid, HormigonMasDebilNoReduceLaFlecha) {
+  EntradaRhForjUnid e = prueba::RhForjUnidB();
+  e.fuerza_sup_izq = {120, 0};
+  e.fuerza_sup_der = {120, 0};
+  e.fuerza_inferior = 161.3;
+  e.forjado.canto = 20;
+  e.forjado.fyk = 41000;
+  e.recub_nominal = 0.033;
+  struct Paso {
+    double fck, MuNervio;
+  };
+  const Paso pasos[] = {{2150, 1.405675}, {2050, 1.394083}, {1750, 1.394083}, {1250, 1.394083}};
+  double flecha_antes = 0;
+  for (const Paso& p : pasos) {
+    e.forjado.fck = p.fck;
+    const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaSI);
+    ASSERT_TRUE(r.calculado) << p.fck;
+    EXPECT_NEAR(r.d, 0.159, 1e-9);
+    EXPECT_NEAR(r.MuNervioIzq, p.MuNervio, 1e-5) << p.fck;
+    EXPECT_NEAR(r.MuNervioDer, p.MuNervio, 1e-5) << p.fck;
+    if (p.fck < 2150) {
+      EXPECT_GE(r.FlechaActiva, flecha_antes) << p.fck;
+    }
+    flecha_antes = r.FlechaActiva;
+  }
+}
+
 // A joist with no cantilever over a free end: Msg(439)/(440) need a
 // cantilever on that side; the support crack width is 0 at a free end,
 // whatever its top bars (1 d20 under exposure I + Qa, limit 0.1 mm).

@@ -176,7 +176,6 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   forjado::DeclaraContinuidadPendienteForjado(a);
-  a.Pendiente("txResHorm", {"TxtRes3"}, "a weaker concrete can read a smaller deflection (223 -> 224): the support's capacity with the bottom bars in compression (core Peritaje) rises as fcd falls and falls with more compression steel (b 0.10, h 0.20, r 0.041, T 12 t: C 16.13 t gives Mu 1.39694 at fcd 1433.33, 1.39783 at 1366.67; C 8.06 t gives 1.51379), so the support moment the span credits grows and with it the deflection's relief");
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
