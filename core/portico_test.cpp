@@ -940,5 +940,37 @@ TEST_F(PorticoTest, UseLoadOnTheSpansTurnsTheRootsBack) {
   EXPECT_EQ(cero.der, 0.0);
 }
 
+// The frame's q loads the neighbouring spans whole and the chosen span
+// only over its first stretch: more of it hogs both supports more than the
+// stretch sags the span (the regular beam's self-check declares the rise).
+// Three equal spans of 5.00 on rigid pins (the timber frame's), the middle
+// one chosen, w over its first 2 m and 4 t/m over the other 3; three
+// moments, with P x (L^2 - x^2)/L per load: at C 9.2 w + 22.05 x 4 = 9.2 w
+// + 88.2, at B 12.8 w + 18.45 x 4 = 12.8 w + 73.8, the outer spans
+// w L^3/4 = 31.25 w. 20 MB + 5 MC = -(44.05 w + 73.8) and 5 MB + 20 MC =
+// -(40.45 w + 88.2): MB = -1.81 w - 2.76, MC = -1.57 w - 3.72.
+//   w = 3:   MB = -8.19,  MC = -8.43;  RA = (6 x 4 + 4 x 3 x 1.5)/5 = 8.4,
+//     zero shear at 2 + (8.4 - 6 - 0.048)/4 = 2.588: Mmax 3.2055.
+//   w = 3.3: MB = -8.733, MC = -8.901; RA = 8.88, x = 2.5616: 2.9906.
+TEST_F(PorticoTest, TheFramesLoadOnTheNeighboursRelievesASpanLoadedInStretches) {
+  EntradaPortico e = prueba::PorticoMaderaCincoMetros(1, 0, 30, 50, 3e6);
+  e.vano = 2;
+  e.cargas_vano = true;
+  e.puntuales_vano = {{0, 2}};
+  struct Caso {
+    double w, MB, MC, Mmax;
+  };
+  for (const Caso& k : {Caso{3, -8.19, -8.43, 3.2055}, Caso{3.3, -8.733, -8.901, 2.9906}}) {
+    SCOPED_TRACE(k.w);
+    e.q = k.w;
+    e.tramos_vano = {{k.w, 0, 2}, {4, 2, 5}};
+    const ResultadoPortico r = Portico(e);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    EXPECT_NEAR(r.MomIzq, k.MB, 0.01);
+    EXPECT_NEAR(r.MomDer, k.MC, 0.01);
+    EXPECT_NEAR(r.MomVano, k.Mmax, 0.01);
+  }
+}
+
 }  // namespace
 }  // namespace zv
