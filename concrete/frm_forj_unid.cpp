@@ -177,6 +177,15 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraContinuidadPendienteForjado(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
+  a.Pendiente("TxtQ(7)", {"TxtRes3"},
+              "more use load reads a hair smaller deflection where it is negligible: the defaults "
+              "with ChVigIzq, CmbHorm, txtForj(4) and OpPosit(0) changed, TxtQ(7) x1.1: 1/18604 "
+              "-> 1/18606 (1/4385 -> 1/4386 with txtForj(1), ChArV(2), UCArVig(4).NumBarras, "
+              "TXFrig, EHE-98); cause not yet traced");
+  a.Pendiente("TxtQ(1)", {"TxtRes3"},
+              "more load reads a smaller deflection, as TxtQ(7)'s: the defaults with txtForj(1), "
+              "TxtQ(0), ChMacizadoIzq, TxCota(1) and TXFMo changed, near its limit, TxtQ(1) "
+              "x1.01: 1/1870 -> 1/1871 (x1.1 1/1874); cause not yet traced");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

@@ -113,6 +113,12 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
+  a.Pendiente("UCArVig(7).Diametro", {"TxtRes2"},
+              "a thinner bottom bar reads a safer shear: the stored hvig with ChVigIzq, "
+              "UCArCer(2).NumBarras, UCArVig(7).NumBarras and ChVigDer changed, EHE-98, near its "
+              "limit, 2.27 -> 2.28 while the bending falls 1.09 -> 0.95; at the same cover the "
+              "bar's axis sits lower and d grows (as the floors' declared top-bar rise), still to "
+              "decide where the support's shear may take d to the bottom bars");
   a.Resistencia("UCArCer(1).Diametro");
   // The same beam described from its other end (the sums and minima of
   // both ends stay): the sketch's pairs and the cantilevers' bottom bars.

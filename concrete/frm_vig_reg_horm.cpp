@@ -234,6 +234,24 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
       });
 }
 
+void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {
+  // TxtQ(1) is the frame's q: the neighbouring spans and the cantilevers
+  // carry it whole, this span only over its first stretch when its load is
+  // typed in stretches. More of it then hogs both supports more than the
+  // stretch sags the span (three moments: three spans of 5 on pins, the
+  // middle one with q over 2 m and 4 t/m over 3, q 3 -> 3.3 takes the
+  // span's largest sagging from 3.21 to 2.99), and its deflection falls;
+  // the permanent share that does it stands on every span at once. With
+  // the span loaded whole every figure grows with q.
+  a.Accion("TxtQ(1)", Autocomprobacion::Efecto::Ambos,
+           "the frame's q on the neighbouring spans hogs the supports of a span that carries it "
+           "over its first stretch only",
+           {"TxtRes2", "TxtRes3"})
+      .Cuando("the span's load is typed in stretches", [](const Formulario& f) {
+        return f.Existe("CmTramos") && f.C("CmTramos").ListIndex() > 0;
+      });
+}
+
 void VigaPorticoVentana::FijaDefectos(Formulario& f) {
   f["cmbTrPort"].FijaListIndex(0);
   f["cmbTrForj"].FijaListIndex(0);
@@ -355,7 +373,7 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(1)");
+  VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a);
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);

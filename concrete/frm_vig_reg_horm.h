@@ -61,6 +61,8 @@ class VigaPorticoVentana {
   // The left cantilever's tip load (TxtQ(5)) for the self-check: it adds,
   // but may raise the coefficients it relieves by statics.
   static void DeclaraPuntaVoladizo(Autocomprobacion& a);
+  // The frame's line load (TxtQ(1)) on a span loaded in stretches.
+  static void DeclaraCargaPortico(Autocomprobacion& a);
   // After the load sequence: the sketch's colours, and both ends drawn in
   // the state the scheme gave them (a state equal to the sketch's own fires
   // no click, which would leave a continuing end without its bar line).

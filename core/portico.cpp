@@ -727,13 +727,17 @@ ResultadoPortico Portico(const EntradaPortico& e) {
     const double Mmax = s.MomMax;
     const int A = m.Barras[m.BarraViga][1], B = m.Barras[m.BarraViga][2];
     ResultadoPortico r;
-    r.CorIzq = CSng(Redondea(s.EsfSecciones[1][2], 2));
-    r.CorDer = CSng(Redondea(s.EsfSecciones[11][2], 2));
-    r.MomIzq = CSng(Redondea(s.EsfSecciones[1][3], 2));
-    r.MomDer = CSng(Redondea(s.EsfSecciones[11][3], 2));
-    r.MomVano = CSng(Redondea(Mmax, 2));
-    r.GiroIzq = CSng(Redondea(m.Coacciones[A][3], 6));
-    r.GiroDer = CSng(Redondea(m.Coacciones[B][3], 6));
+    // Unrounded: the beam's check takes them as they are, so that a load
+    // a hair larger never reads a smaller end moment (0.3949 shown -0.39,
+    // 0.3989 -0.40 moved the span's deflection by 2 %); the boxes round
+    // them for display only (TextoEsfuerzoPortico, TextoGiroPortico).
+    r.CorIzq = CSng(s.EsfSecciones[1][2]);
+    r.CorDer = CSng(s.EsfSecciones[11][2]);
+    r.MomIzq = CSng(s.EsfSecciones[1][3]);
+    r.MomDer = CSng(s.EsfSecciones[11][3]);
+    r.MomVano = CSng(Mmax);
+    r.GiroIzq = CSng(m.Coacciones[A][3]);
+    r.GiroDer = CSng(m.Coacciones[B][3]);
     return r;
   } catch (const AppError& err) {
     // Division by zero and overflow both end as the classic overflow exit.

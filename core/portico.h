@@ -81,7 +81,8 @@ int IndiceFactorViga(int i, int nvanos);
 
 struct ResultadoPortico {
   std::int16_t error = 0;  // 0 results valid, -1 failure (nothing below is a result)
-  // Single precision, moments and shears to 2 decimals, rotations to 6.
+  // Single precision, unrounded (the boxes show moments and shears to 2
+  // decimals, rotations to 6).
   float MomIzq = 0, MomVano = 0, MomDer = 0;  // t*m, sagging positive
   float CorIzq = 0, CorDer = 0;               // t
   float GiroIzq = 0, GiroDer = 0;             // rad, counterclockwise positive

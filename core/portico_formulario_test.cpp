@@ -159,9 +159,11 @@ TEST_F(PorticoVentanaTest, SolvesWithoutWritingThenWritesBoxesThatReadBack) {
   EXPECT_EQ(Cajas(f), std::vector<std::string>(7, "x"));
   // Frame (b) by hand: -3.76, 5.24, -3.76, -6, 6, -0.0014, 0.0014 (see the
   // frame's own tests for the slope-deflection arithmetic).
-  EXPECT_EQ(r.MomIzq, -3.76f);
-  EXPECT_EQ(r.MomVano, 5.24f);
-  EXPECT_EQ(r.GiroIzq, -0.0014f);
+  // The results are unrounded (the single-precision model's own figures):
+  // the hand figures to the 0.01 and the 1e-6 they are worked to.
+  EXPECT_NEAR(r.MomIzq, -3.76, 0.005);
+  EXPECT_NEAR(r.MomVano, 5.24, 0.005);
+  EXPECT_NEAR(r.GiroIzq, -0.0014, 5e-7);
   for (const char* sep : {",", "."}) {
     SCOPED_TRACE(sep);
     SepDecimal = sep;
@@ -176,7 +178,8 @@ TEST_F(PorticoVentanaTest, SolvesWithoutWritingThenWritesBoxesThatReadBack) {
     for (int i = 0; i < 7; ++i)
       for (const char* sep_lectura : {",", "."}) {
         SepDecimal = sep_lectura;  // LeeNumero takes either separator whatever the locale
-        EXPECT_NEAR(LeeNumero(std::string_view(t[i])), valores[i], 5e-7) << t[i];
+        // The box rounds the result to its last digit shown.
+        EXPECT_NEAR(LeeNumero(std::string_view(t[i])), valores[i], i < 5 ? 0.005 : 5e-7) << t[i];
       }
   }
   // An SI work: -3.76 m*t = -37.6 m*kN, -6 t = -60 kN; rotations have no
@@ -202,8 +205,8 @@ TEST_F(PorticoVentanaTest, TimberHostTakesTheWorksClassAndNoColumnFlags) {
   TiClResis = 6;
   const ResultadoPortico r = PorticoVentana(f, TipoVigaReg::Madera, 0);
   ASSERT_EQ(r.error, 0) << r.mensaje;
-  EXPECT_EQ(r.MomDer, -9.0f);
-  EXPECT_EQ(r.GiroIzq, -0.00767f);
+  EXPECT_NEAR(r.MomDer, -9.0, 0.005);
+  EXPECT_NEAR(r.GiroIzq, -0.00767, 5e-7);
 }
 
 TEST_F(PorticoVentanaTest, AFailureShowsOneCriticalBoxAndWritesNothing) {

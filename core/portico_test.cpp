@@ -308,22 +308,53 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
     SCOPED_TRACE(k.nombre);
     const ResultadoPortico r = Portico(k.e);
     ASSERT_EQ(r.error, 0) << r.mensaje;
-    EXPECT_EQ(r.MomIzq, k.MomIzq);
-    EXPECT_EQ(r.MomVano, k.MomVano);
-    EXPECT_EQ(r.MomDer, k.MomDer);
-    EXPECT_EQ(r.CorIzq, k.CorIzq);
-    EXPECT_EQ(r.CorDer, k.CorDer);
+    // Unrounded results of the single-precision model against the hand
+    // figures to the 0.01 (t, m*t) and 1e-6 (rad) they are worked to.
+    EXPECT_NEAR(r.MomIzq, k.MomIzq, 0.005);
+    EXPECT_NEAR(r.MomVano, k.MomVano, 0.005);
+    EXPECT_NEAR(r.MomDer, k.MomDer, 0.005);
+    EXPECT_NEAR(r.CorIzq, k.CorIzq, 0.005);
+    EXPECT_NEAR(r.CorDer, k.CorDer, 0.005);
     if (!std::isnan(k.GiroIzq)) {
-      EXPECT_EQ(r.GiroIzq, k.GiroIzq);
+      EXPECT_NEAR(r.GiroIzq, k.GiroIzq, 5e-7);
     }
     if (!std::isnan(k.GiroDer)) {
-      EXPECT_EQ(r.GiroDer, k.GiroDer);
+      EXPECT_NEAR(r.GiroDer, k.GiroDer, 5e-7);
     }
     for (float v : {r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, r.GiroIzq, r.GiroDer})
       if (v == 0) {
         EXPECT_FALSE(std::signbit(v)) << "no -0 reaches a box";
       }
   }
+}
+
+// The check takes the frame's figures as they are: rounded to 0.01 t*m, a
+// light load 1 % larger read an end moment 2.5 % larger (0.3948 -> 0.39,
+// 0.3987 -> 0.40), and a regular beam's deflection fell with more load.
+// Frame (a), clamped by its columns: M = wL^2/12 = 3 w and mid-span wL^2/24
+// = 1.5 w; w = 0.1316 gives 0.3948 and 0.1974, x1.01 0.398748 and
+// 0.199374: every figure follows the load's 1.01.
+TEST_F(PorticoTest, ResultsAreUnroundedSoALargerLoadNeverReadsLess) {
+  EntradaPortico a = PorticoMarco(3, 1);
+  a.pilares = {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
+  struct Caso {
+    double w, M, Mv;
+  };
+  for (const Caso& k : {Caso{0.1316, 0.3948, 0.1974}, Caso{0.132916, 0.398748, 0.199374}}) {
+    SCOPED_TRACE(k.w);
+    a.q = k.w;
+    const ResultadoPortico r = Portico(a);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    EXPECT_NEAR(r.MomIzq, -k.M, 2e-4);
+    EXPECT_NEAR(r.MomDer, -k.M, 2e-4);
+    EXPECT_NEAR(r.MomVano, k.Mv, 2e-4);
+  }
+  a.q = 0.1316;
+  const ResultadoPortico r0 = Portico(a);
+  a.q = 0.1316 * 1.01;
+  const ResultadoPortico r1 = Portico(a);
+  EXPECT_NEAR(r1.MomIzq / r0.MomIzq, 1.01, 1e-4);
+  EXPECT_NEAR(r1.MomVano / r0.MomVano, 1.01, 1e-4);
 }
 
 TEST_F(PorticoTest, SectionsAndRoundingOfTheBandSolution) {
@@ -627,15 +658,16 @@ TEST_F(PorticoTest, ASpanPatternLoadsTheChosenSpan) {
   bloques.puntuales_vano = {{0, 2.4}, {0, 4.0}};
   const ResultadoPortico b = Portico(bloques);
   ASSERT_EQ(b.error, 0);
-  EXPECT_EQ(b.MomIzq, uniforme.MomIzq);
-  EXPECT_EQ(b.MomDer, uniforme.MomDer);
-  EXPECT_EQ(b.CorIzq, uniforme.CorIzq);
-  EXPECT_EQ(b.CorDer, uniforme.CorDer);
+  // The same frame, to the single-precision model's noise.
+  EXPECT_NEAR(b.MomIzq, uniforme.MomIzq, 1e-3);
+  EXPECT_NEAR(b.MomDer, uniforme.MomDer, 1e-3);
+  EXPECT_NEAR(b.CorIzq, uniforme.CorIzq, 1e-3);
+  EXPECT_NEAR(b.CorDer, uniforme.CorDer, 1e-3);
   // The pattern's law is searched between the eleven sections too: the
   // parabola's own vertex, at x = L/2 + (MR - ML)/(q L).
   const double Lv = 5.6, xv = Lv / 2 + (b.MomDer - b.MomIzq) / (3.1 * Lv);
   const double Mv = 3.1 * xv * (Lv - xv) / 2 + b.MomIzq + (b.MomDer - b.MomIzq) * xv / Lv;
-  EXPECT_GE(b.MomVano, uniforme.MomVano);
+  EXPECT_GE(b.MomVano, uniforme.MomVano - 1e-3);
   EXPECT_NEAR(b.MomVano, Mv, 0.015);
 
   bloques.puntuales_vano = {{10, 2.4}};
@@ -906,6 +938,38 @@ TEST_F(PorticoTest, UseLoadOnTheSpansTurnsTheRootsBack) {
   const GirosUsoPortico cero = GirosUsoVoladizosPortico(c, 0.0);
   EXPECT_EQ(cero.izq, 0.0);
   EXPECT_EQ(cero.der, 0.0);
+}
+
+// The frame's q loads the neighbouring spans whole and the chosen span
+// only over its first stretch: more of it hogs both supports more than the
+// stretch sags the span (the regular beam's self-check declares the rise).
+// Three equal spans of 5.00 on rigid pins (the timber frame's), the middle
+// one chosen, w over its first 2 m and 4 t/m over the other 3; three
+// moments, with P x (L^2 - x^2)/L per load: at C 9.2 w + 22.05 x 4 = 9.2 w
+// + 88.2, at B 12.8 w + 18.45 x 4 = 12.8 w + 73.8, the outer spans
+// w L^3/4 = 31.25 w. 20 MB + 5 MC = -(44.05 w + 73.8) and 5 MB + 20 MC =
+// -(40.45 w + 88.2): MB = -1.81 w - 2.76, MC = -1.57 w - 3.72.
+//   w = 3:   MB = -8.19,  MC = -8.43;  RA = (6 x 4 + 4 x 3 x 1.5)/5 = 8.4,
+//     zero shear at 2 + (8.4 - 6 - 0.048)/4 = 2.588: Mmax 3.2055.
+//   w = 3.3: MB = -8.733, MC = -8.901; RA = 8.88, x = 2.5616: 2.9906.
+TEST_F(PorticoTest, TheFramesLoadOnTheNeighboursRelievesASpanLoadedInStretches) {
+  EntradaPortico e = prueba::PorticoMaderaCincoMetros(1, 0, 30, 50, 3e6);
+  e.vano = 2;
+  e.cargas_vano = true;
+  e.puntuales_vano = {{0, 2}};
+  struct Caso {
+    double w, MB, MC, Mmax;
+  };
+  for (const Caso& k : {Caso{3, -8.19, -8.43, 3.2055}, Caso{3.3, -8.733, -8.901, 2.9906}}) {
+    SCOPED_TRACE(k.w);
+    e.q = k.w;
+    e.tramos_vano = {{k.w, 0, 2}, {4, 2, 5}};
+    const ResultadoPortico r = Portico(e);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    EXPECT_NEAR(r.MomIzq, k.MB, 0.01);
+    EXPECT_NEAR(r.MomDer, k.MC, 0.01);
+    EXPECT_NEAR(r.MomVano, k.Mmax, 0.01);
+  }
 }
 
 }  // namespace

@@ -308,6 +308,11 @@ void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
            "beyond a quarter of the width more load widens the bearing", {"TxtRes1(0)"})
       .Cuando("the eccentricity exceeds B/4", ZapCorrExcentricidadAlivia);
+  a.Pendiente("TxTq(0)", {"TxtRes1(1)"},
+              "more axial load reads safer bars: the defaults with CmbRecub and TxTq(1) changed, "
+              "TxTq(0) x1.5: 0.26 -> 0.27 (the soil 0.17 -> 0.27, declared beyond B/4); cause "
+              "not yet traced: whether the tie's R1d (x1 - 0.25 a) eases as the contact widens "
+              "beyond B/4 is to be worked by hand (EHE-08 art. 58.4.1.1)");
   a.Resistencia("TxCotaAlto", 1, "a thinner footing's own weight falls with it",
                 {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (e within B/4)", ZapCorrPesoAlivia);

@@ -426,6 +426,27 @@ TEST_F(CalcDintelPrueba, TimberBurntThrough) {
   }
 }
 
+// A taller wall deepens the reinforced-masonry lintel (the self-check's
+// declared rise of the masonry's height): the same lintel with h 2.40 and
+// 2.424 (x1.01), the load unchanged (its band is 0.6 of the span). z =
+// 0.2 x 2.7 + 0.4 h: 1.50 and 1.5096 (0.7 l = 1.89, h/1.3 = 1.846 and
+// 1.8646 above); bars 7.86764 x z / 0.992909: 11.886 and 11.962; the
+// block 0.4 x 194.1176 x 0.24 x (1.3 z)^2: 70.8607 and 71.7706.
+TEST_F(CalcDintelPrueba, ReinforcedMasonryDeepensWithItsHeight) {
+  struct Caso {
+    double h, z, coef, bloque;
+  };
+  for (const Caso& c : {Caso{2.4, 1.50, 11.8857, 70.8607}, Caso{2.424, 1.5096, 11.9618, 71.7706}}) {
+    EntradaDintel e = FabricaArmada();
+    e.altura_fabrica = c.h;
+    const ResultadoDintel r = CalcDintel(e);
+    EXPECT_NEAR(r.BrazoFabrica, c.z, 1e-9) << c.h;
+    EXPECT_NEAR(r.MomentoVano, 0.992909, 1e-6) << c.h;
+    EXPECT_NEAR(r.CoefFlector, c.coef, 1e-4) << c.h;
+    EXPECT_NEAR(r.MomentoMaxFabrica, c.bloque, 1e-4) << c.h;
+  }
+}
+
 TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
   EntradaDintel e = FabricaArmada();
   ResultadoDintel r = CalcDintel(e);

@@ -712,7 +712,17 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "txtResF1", "txtResF2"});
   a.Accion("TxtQ(2)");
   a.Accion("TxtQ(3)");
-  a.Accion("TxtCota(3)");
+  // Reinforced masonry is a deep beam whose depth is the masonry above the
+  // opening (CTE DB SE-F 5.4): a taller wall lengthens the lever arm, z =
+  // min(0.2 l + 0.4 h, 0.7 l, h/1.3), and the compression block 0.4 fd b
+  // (1.3 z)^2, while the masonry it carries is at most a band 0.6 of the
+  // span tall.
+  a.Accion("TxtCota(3)", Autocomprobacion::Efecto::Ambos,
+           "the masonry's height is the reinforced-masonry lintel's depth: its lever arm grows",
+           {"TxtRes1(0)", "TxtRes1(2)"})
+      .Cuando("the lintel is reinforced masonry", [](const Formulario& f) {
+        return f.Existe("CmbDintel") && f.C("CmbDintel").ListIndex() == kDintelFabricaArmada;
+      });
   a.Resistencia("TextDviga(1)", 1, "a shallower lintel's own weight falls with it",
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");

@@ -147,7 +147,9 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {0, 1}, {0, 1});
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"}) a.Accion(c);
   a.Resistencia("txResHorm", 1);
-  DeclaraSuperioresSobreApoyos(a);
+  // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
+  // deepens its end as in the new floor.
+  DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   forjado::DeclaraContinuidadPendienteForjado(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");

@@ -166,7 +166,7 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   DeclaraUnidadesArmadoRhViga(a);
-  a.Accion("TxtQ(1)");
+  VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a);
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);

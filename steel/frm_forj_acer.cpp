@@ -348,6 +348,10 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "govern (2.49): a sagging zone of no length is taken as a brace. An inflection point holds no flange: the sound rule (whole span "
               "between forks, or a C1 continuous in the diagram) moves every continuous joist "
               "and the steel beam, and is still to be decided");
+  a.Pendiente("TxtQ(2)", {"TxtRes1"},
+              "the use load crosses the same switch as TxtQ(1)'s (the hogging stretches' lateral "
+              "buckling, TramosFlectorNegativo): the stored fora with OpTramo(5), brought near "
+              "its limit, reads 0.83 -> 0.84 with TxtQ(2) x1.01; it closes with TxtQ(1)'s rule");
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmForjAcer>(

@@ -18,7 +18,8 @@
 // A failure names the window, the stored element or variation it started
 // from, the boxes changed and both results, so that it can be written down
 // as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
-// ZEL_AUTOCOMPROBACION=profunda runs more variations.
+// ZEL_AUTOCOMPROBACION=profunda runs more variations;
+// ZEL_AUTOCOMPROBACION_SEMILLA=n other ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +72,17 @@ using Tipo = Interaccion_Registro::Tipo;
 bool Profunda() {
   const char* v = std::getenv("ZEL_AUTOCOMPROBACION");
   return v && std::string(v) == "profunda";
+}
+
+// The seeds of the variations: 1 by default, another with
+// ZEL_AUTOCOMPROBACION_SEMILLA=n so that a developer's run reaches other
+// variations than the ones every run checks. The inputs' generator keeps
+// its distance of 6 from the actions'.
+unsigned Semilla(unsigned desde) {
+  unsigned n = 1;
+  if (const char* v = std::getenv("ZEL_AUTOCOMPROBACION_SEMILLA"))
+    if (*v) n = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+  return n + desde;
 }
 
 // A control as the data file names it, "Name(i)" or "Name", and the
@@ -484,7 +496,7 @@ class Arnes {
       if (w->Calcula())
         r.push_back({"defecto", prueba::LeeBytes(AnadeBarraFinal(CarpetaObra) + "defecto.~" + ext_), ehe});
     }
-    std::mt19937 azar(1);
+    std::mt19937 azar(Semilla(0));
     std::uniform_real_distribution<double> factor(0.6, 1.6);
     const int variantes = Profunda() ? 8 : 1;
     const std::size_t n = r.size();
@@ -525,7 +537,7 @@ class Arnes {
     const int ehe = EHE;
     std::set<std::string> fuera(a_.Coeficientes().begin(), a_.Coeficientes().end());
     fuera.insert("txtTitulo");
-    std::mt19937 azar(7);
+    std::mt19937 azar(Semilla(6));
     const int total = VariantesPorVentana();
     std::vector<std::vector<Entrada>> entradas(n);
     std::vector<std::size_t> orden(n, 0);
