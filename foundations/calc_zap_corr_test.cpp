@@ -446,5 +446,40 @@ TEST(ZapCorrCalc, MoreWallLoadEasesTheSoilOnlyBeyondAQuarterOfTheWidth) {
   }
 }
 
+// The rigid defaults (B 1.5, a 0.30, d 0.45, Nd 1.5 N, Md 1.5 M): the tie
+// is a strut from the wall's load, 0.25 a off the axis, to the block's
+// resultant. M 24: Md 36; N 40, Nd 60, e 0.6 > B/3, the whole triangle
+// (contact 3 (0.75 - 0.6) = 0.45) in the half, R1d 60, x1 0.6: EHE-98
+// (36 - 0.075 x 60)/(0.85 x 0.45) = 31.5/0.3825 = 82.353 t, EHE-08 the
+// moment at 0.675 from the edge 60 (0.675 - 0.15) = 31.5, the same. N 60:
+// Nd 90, e 0.4, contact 1.05, peak 171.43: 90 (0.675 - 0.35) = 29.25 plus
+// the block past 0.75 (7.347 t at 0.175 beyond 0.675) = 30.536, 79.832 t;
+// EHE-08 plus the part past 0.675 (11.48 t at 0.125) = 30.685, 80.222 t.
+// The tie falls with N: the bars read safer, rightly. M 16.2 (Md 24.3):
+// N 40, e 0.405, beyond B/4 = 0.375 where the peak falls, yet the
+// contact 1.035 (peak 115.94) reaches past the axis: 60 (0.675 - 0.345) +
+// 4.549 x 0.17 = 20.573, 53.787 t; N 60, e 0.27, contact 1.44, peak 125:
+// 90 (0.675 - 0.48) + 20.664 x 0.305 = 23.853, 62.360 t: it rises.
+TEST(ZapCorrCalc, TieFallsWithMoreLoadOnlyWhileTheBlocksMomentDoes) {
+  struct Caso {
+    int ehe;
+    double M, td40, td60;
+  } casos[] = {{1998, 24, 82.353, 79.832}, {2008, 24, 82.353, 80.222},
+               {1998, 16.2, 53.787, 62.360}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.ehe << " " << c.M);
+    EntradaZapCorr e = Rigida();
+    e.ehe = c.ehe;
+    e.M = c.M;
+    e.N = 40;
+    const ResultadoZapCorr r40 = Calc_Zap_corrida(e);
+    e.N = 60;
+    const ResultadoZapCorr r60 = Calc_Zap_corrida(e);
+    ASSERT_TRUE(r40.calculado && r60.calculado);
+    EXPECT_NEAR(r40.Td, c.td40, 0.001);
+    EXPECT_NEAR(r60.Td, c.td60, 0.001);
+  }
+}
+
 }  // namespace
 }  // namespace zv::zap_corr

@@ -100,6 +100,31 @@ bool ZapCorrExcentricidadAlivia(const Formulario& f) {
   return ZapCorrPresionBajaConLaCarga(f).value_or(false);
 }
 
+// More wall load may ease the bars: the design block carries the wall's
+// load alone (the footing's weight bends nothing), its eccentricity M/N.
+// The tie (EHE-98 art. 59.4.1.1: R1d (x1 - 0.25 a)/(0.85 d), the half
+// block's moment about a/4 off the axis; EHE-08 art. 58.4.1.1: the moment
+// at that section) is a strut from the wall's load to the block's
+// resultant: more N at the same M steepens it, and the tie falls while the
+// block's moment over its stretch falls with N (MomentoTramoBajaConLaCarga),
+// which the peak's B/4 does not decide. A flexible footing's box is the
+// weaker of the bending at v + k a and the tie: both must fall.
+bool ZapCorrBarrasAlivian(const Formulario& f) {
+  const auto N = CifraDeCaja(f, kCargas, 0), M = CifraDeCaja(f, kCargas, 1);
+  const auto a = CifraDeCaja(f, "TxCotaMuro"), B = CifraDeCaja(f, "TxCotaAncho"),
+             h = CifraDeCaja(f, "TxCotaAlto");
+  if (!N || !M || !a || !B || !h) return false;
+  // e = M/N is the same figure in t and m or in kN and m.
+  const double ancho = *B / 100, muro = *a / 100, eje = ancho / 2 - muro / 4;
+  const auto baja = [&](double c, double m) {
+    return MomentoTramoBajaConLaCarga(*N, ancho, *M, c, m);
+  };
+  const bool tirante = EHE == 1998 ? baja(ancho / 2, eje) : baja(eje, eje);
+  if (*h / 100 >= (ancho - muro) / 4) return tirante;
+  const double s = (ancho - muro) / 2 + (TipoElegido(f) == 1 ? 0.25 : 0.15) * muro;
+  return tirante && baja(s, s);
+}
+
 // A thinner footing weighs less on the soil, which eases it only while the
 // pressure rises with the load (within e = B/4); beyond, the lighter load
 // narrows the bearing width faster and the pressure rises.
@@ -306,13 +331,13 @@ bool FrmZapCorr::EscribeListado(Formulario&, const std::string& ruta,
 void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
   a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
-           "beyond a quarter of the width more load widens the bearing", {"TxtRes1(0)"})
-      .Cuando("the eccentricity exceeds B/4", ZapCorrExcentricidadAlivia);
-  a.Pendiente("TxTq(0)", {"TxtRes1(1)"},
-              "more axial load reads safer bars: the defaults with CmbRecub and TxTq(1) changed, "
-              "TxTq(0) x1.5: 0.26 -> 0.27 (the soil 0.17 -> 0.27, declared beyond B/4); cause "
-              "not yet traced: whether the tie's R1d (x1 - 0.25 a) eases as the contact widens "
-              "beyond B/4 is to be worked by hand (EHE-08 art. 58.4.1.1)");
+           "more load at the same moment brings the resultant towards the wall",
+           {"TxtRes1(0)", "TxtRes1(1)"})
+      .CuandoPara("TxtRes1(0)", "the eccentricity exceeds B/4", ZapCorrExcentricidadAlivia)
+      .CuandoPara("TxtRes1(1)",
+                  "the design block's moment at the tie's (and a flexible footing's bending) "
+                  "section falls with N",
+                  ZapCorrBarrasAlivian);
   a.Resistencia("TxCotaAlto", 1, "a thinner footing's own weight falls with it",
                 {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (e within B/4)", ZapCorrPesoAlivia);

@@ -1,5 +1,6 @@
 #include "foundations/presion_terreno.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app_error.h"
@@ -43,6 +44,16 @@ bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, d
 
 bool PicoBajaConLaCarga(double V, double B, double M) {
   return V > 0 && B > 0 && std::abs(M) / V > B / 4;
+}
+
+bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m) {
+  if (!(V > 0) || !(B > 0)) return false;
+  const double e = std::abs(M) / V;
+  if (!(e < B / 2)) return false;
+  if (e <= B / 6) return m * c - c * c / 2 < 0;
+  const double L = 3 * (B / 2 - e), t = std::max(0.0, L - c);
+  const double G = (L - m) * t * t / 2 - t * t * t / 3, Gp = (L - m) * t - t * t / 2;
+  return -(B / 2 - m) + 2 * G / (L * L) + 6 * e * (Gp * L - 2 * G) / (L * L * L) < 0;
 }
 
 LeyPresion LeyPresionBase(double V, double B, double xr) {

@@ -64,6 +64,17 @@ double PresionEnBase(const LeyPresion& l, double x);
 // beyond it 2 V / (3 (B/2 - M/V)) = 2 V^2 / (3 (B V/2 - M)), whose slope
 // has the sign of V (B V/2 - 2 M): it falls while |e| > B/4.
 bool PicoBajaConLaCarga(double V, double B, double M);
+// Whether the moment about m of that law's pressure over 0..c from the
+// loaded edge (0 <= m <= c < B, what a tie or a cantilever's bending takes)
+// falls as V grows with its moment M = V e kept. The peak falling (e > B/4)
+// does not settle it: the contact L = 3 (B/2 - e) lengthens past c and
+// brings pressure to the stretch. Within the middle third the law is V/B
+// plus a part of M, so the slope is (m c - c^2/2)/B. Beyond, the whole
+// triangle's moment about m is M - V (B/2 - m), less the part past c
+// (t = L - c, G = (L - m) t^2/2 - t^3/3 per 2V/L^2): slope -(B/2 - m) +
+// 2G/L^2 + 6e (G' L - 2G)/L^3 with G' = (L - m) t - t^2/2, and only
+// -(B/2 - m) while the contact ends within c. False with no law.
+bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m);
 // The pressure on the stretch a..b: its force and its moment about x0,
 // which lies outside the open stretch (the moment by magnitude).
 struct CargaTramo {

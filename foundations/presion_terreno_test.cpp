@@ -67,6 +67,49 @@ TEST(PresionTerreno, PicoBajaConLaCargaMasAllaDeUnCuarto) {
   }
 }
 
+// A strip footing's half block, B 1.5 with a wall 0.30: the EHE-98 tie
+// takes the moment over 0..0.75 about 0.675, the EHE-08 one over 0..0.675
+// about 0.675. The slope by the moment's own figures at V and 1.5 V.
+TEST(PresionTerreno, MomentoTramoBajaConLaCargaNoLoDecideElPico) {
+  struct Caso {
+    double V, M, c;
+    bool baja;
+    double antes, despues;  // the moment at V and at 1.5 V
+  } casos[] = {
+      // e 0.6 > B/3: contact 3 (0.75 - 0.6) = 0.45 within c; the moment is
+      // M - V (0.75 - 0.675) = 36 - 60 x 0.075 = 31.5. At 90 (e 0.4,
+      // contact 1.05, peak 180/1.05 = 171.43): the whole block's 90 (0.675
+      // - 0.35) = 29.25 plus the part past 0.75 (t 0.3, pressure 48.98 at
+      // 0.75, force 7.347 at 0.85): 29.25 + 7.347 x 0.175 = 30.536. Falls.
+      {60, 36, 0.75, true, 31.5, 30.536},
+      // e 0.405, beyond B/4 = 0.375 (the peak falls) but short of the
+      // switch: contact 1.035, peak 115.94, t 0.285, pressure 31.93 there,
+      // force 4.549 at 0.17 past 0.675: 60 (0.675 - 0.345) + 0.773 =
+      // 20.573. At 90 (e 0.27, contact 1.44, peak 125, t 0.69, 59.90 at
+      // 0.75, force 20.664 at 0.305): 17.55 + 6.303 = 23.853. Rises.
+      {60, 24.3, 0.75, false, 20.573, 23.853},
+      // Within the middle third (e 0.1): slope (0.675 x 0.75 - 0.75^2/2)/1.5
+      // > 0. 60/1.5 = 40 plus the moment's part 12 x 6/1.5^3 (0.75 - x) =
+      // 21.333 (0.75 - x): the uniform 40 x (0.675 x 0.75 - 0.75^2/2) = 9,
+      // the triangle 21.333 x 0.75^2/2 = 6 at 0.25, 6 x 0.425 = 2.55: 11.55;
+      // at 90 the uniform 60 gives 13.5: 16.05.
+      {60, 6, 0.75, false, 11.55, 16.05},
+      // EHE-08's section: e 0.6, the contact 0.45 within 0.675, the same
+      // 31.5; at 90 the 29.25 plus the part past 0.675 (t 0.375, 171.43 x
+      // 0.375/1.05 = 61.22 there, force 11.48 at 0.125): 30.685. Falls.
+      {60, 36, 0.675, true, 31.5, 30.685},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.V << " " << c.M << " " << c.c);
+    EXPECT_EQ(MomentoTramoBajaConLaCarga(c.V, 1.5, c.M, c.c, 0.675), c.baja);
+    EXPECT_EQ(MomentoTramoBajaConLaCarga(c.V, 1.5, -c.M, c.c, 0.675), c.baja);
+    EXPECT_EQ(c.despues < c.antes, c.baja);
+  }
+  // No law: nothing falls.
+  EXPECT_FALSE(MomentoTramoBajaConLaCarga(0, 1.5, 1, 0.75, 0.675));
+  EXPECT_FALSE(MomentoTramoBajaConLaCarga(10, 1.5, 8, 0.75, 0.675));
+}
+
 TEST(PresionTerreno, TrapecioTrianguloYFuera) {
   struct Caso {
     double V, B, e;
