@@ -277,22 +277,35 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     // the wedge over the stem's top and Ev at the heel's end. Ev's lever
     // rests on the plane the thrust is taken on, so the soil is checked
     // with Ev and without it and the worse kept; the wedge is weight.
-    const auto Suelo = [&](bool con_Ev) {
+    // The surcharge is a variable action: where its thrust moves the
+    // resultant back towards the centre (a heel-side resultant) it is
+    // favourable and counts at 0 (CTE DB SE 4.2.2): the soil is checked
+    // with its thrust and without it, and the worse kept.
+    const double Mv_sin_q = r.Kah * g * r.Ht * r.Ht * r.Ht / 6 + Mcor;
+    const double Ev_sin_q = r.Kah * g * r.Ht * r.Ht / 2 * tan_beta;
+    const auto Suelo = [&](bool con_Ev, bool con_q) {
       Cimiento s = c;
-      const double Ev = con_Ev ? Ev_talon : 0;
+      const double Ev = con_Ev ? (con_q ? Ev_talon : Ev_sin_q) : 0;
+      const double Mv = con_q ? c.Mv : Mv_sin_q;
       s.Vs = r.V + cuna + Ev;
       const double Mes = r.Me + cuna * (x_trasdos + 2 * bh / 3) + Ev * B;
-      s.e = std::abs(B / 2 - Divide(Mes - c.Mv, s.Vs, F));
+      s.e = std::abs(B / 2 - Divide(Mes - Mv, s.Vs, F));
       s.presion = PresionReferenciaTerreno(s.Vs, B, s.e);
       if (!s.presion.fuera) s.CSt = Divide(r.sigma_adm, s.presion.sigma, F);
       return s;
     };
     {
-      const Cimiento s1 = Suelo(true);
-      const Cimiento s0 = Ev_talon != 0 ? Suelo(false) : s1;
-      const bool peor0 = s0.presion.fuera != s1.presion.fuera ? s0.presion.fuera
-                                                              : s0.CSt < s1.CSt;
-      const Cimiento& s = peor0 ? s0 : s1;
+      const auto Peor = [](const Cimiento& a, const Cimiento& b) -> const Cimiento& {
+        const bool b_peor = a.presion.fuera != b.presion.fuera ? b.presion.fuera : b.CSt < a.CSt;
+        return b_peor ? b : a;
+      };
+      const Cimiento s1 = Suelo(true, true);
+      const Cimiento s0 = Ev_talon != 0 ? Suelo(false, true) : s1;
+      const Cimiento& con_q = Peor(s1, s0);
+      const bool hay_q = q != 0;
+      const Cimiento q1 = hay_q ? Suelo(true, false) : con_q;
+      const Cimiento q0 = hay_q && Ev_talon != 0 ? Suelo(false, false) : q1;
+      const Cimiento& s = Peor(con_q, Peor(q1, q0));
       c.Vs = s.Vs;
       c.e = s.e;
       c.presion = s.presion;

@@ -420,6 +420,10 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
 // among the stabilising moments it would only help): 3.640. Soil with M:
 // Mv = 2.3328 − 5 = −2.6672, e = |0.75 − 12.10126/11.4345| = 0.30832 >
 // B/6, σ = 11.4345/(1.5 − 0.61664) = 12.9443: 1.931 (without M 2.607).
+// The resultant lies towards the heel and the surcharge's thrust brings it
+// back: the surcharge, a variable action, counts at 0 there. Mv = 1.9683 −
+// 5 = −3.0317, e = |0.75 − 12.46576/11.4345| = 0.34019, σ = 11.4345/(1.5 −
+// 0.68038) = 13.9510: 1.792 governs.
 TEST(MuroContHormigon, MomentoEnCoronacion) {
   EntradaHormigon e = Mensula();
   e.M = 5;
@@ -442,9 +446,35 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
   EXPECT_TRUE(TieneAviso(c.avisos, kAvisoAlzado));
   EXPECT_NEAR(c.CSv, 3.640, 1e-3);
   EXPECT_NEAR(c.Mv, 2.3328, 2e-4);
-  EXPECT_NEAR(c.e, 0.30832, 1e-4);
+  EXPECT_NEAR(c.e, 0.34019, 1e-4);
   EXPECT_TRUE(c.presion.triangular);
-  EXPECT_NEAR(c.CSt, 1.931, 1e-3);
+  EXPECT_NEAR(c.CSt, 1.792, 1e-3);
+}
+
+// A surcharge on a fill whose wall's resultant stands towards the heel
+// (the hand wall with the crest moment −5 against the thrust): its thrust
+// moves the resultant back towards the centre, a relief a variable action
+// may not be counted on (CTE DB SE 4.2.2, γ 0 where favourable). Without
+// it Mv = (1/3)·1.8·2.7³/6 − 5 = 1.9683 − 5 = −3.0317, e = |0.75 −
+// (9.43406 + 3.0317)/11.4345| = 0.34019, σ = 11.4345/(1.5 − 0.68038) =
+// 13.951: 1.792, whatever the surcharge. Counted, q 0.3 read 1.931 (e
+// 0.30832); a larger surcharge never reads safer.
+TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAlivia) {
+  EntradaHormigon e = Mensula();
+  e.M = -5;
+  double anterior = 0;
+  for (const double q : {0.0, 0.3, 0.45, 0.6, 1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(q);
+    e.q = q;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    if (q <= 0.6) {
+      EXPECT_NEAR(r.CSt, 1.792, 1e-3);
+    }
+    if (q > 0) {
+      EXPECT_LE(r.CSt, anterior + 1e-12);
+    }
+    anterior = r.CSt;
+  }
 }
 
 // Passive thrust from the foundation soil in front: H 3.00, heel 1.00, toe
@@ -918,24 +948,31 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
 // V 55.6730, Me 107.5389 + 10.0235 + 1.2031 = 118.7655, e = |1.6 −
 // 109.6774/55.6730| = 0.37003 ≤ B/6, σ = 17.3978(1 + 3·0.37003/3.2) =
 // 23.433: 22/23.433 = 0.94 with Msg 505. Without Ev: V 52.5407, Me
-// 108.7420, e = 0.29670, σ = 20.986, 1.05: Ev governs. β 0: e =
-// |1.6 − 102.8442/52.121| = 0.37318, σ = 21.986: 1.0006, no warning.
+// 108.7420, e = 0.29670, σ = 20.986, 1.05: Ev governs. The resultant
+// stands towards the heel, where the surcharge's thrust (a variable action)
+// relieves it and counts at 0: Mv = 0.44735·0.3·55.5816 = 7.4593, E =
+// 0.44735·0.9·14.5642 = 5.8638, Ev 2.7344: V 55.2751, Me 107.5389 +
+// 8.7501 + 1.2031 = 117.4921, e = |1.6 − 110.0328/55.2751| = 0.39064, σ =
+// 17.2735(1 + 3·0.39064/3.2) = 23.600: 0.932 governs. β 0: with q e =
+// |1.6 − 102.8442/52.121| = 0.37318, σ = 21.986: 1.0006; without it Mv =
+// 0.3·37.5954/3 = 3.7595, e = |1.6 − 103.7794/52.121| = 0.39112, σ =
+// 16.2878·1.36668 = 22.260: 0.9883, with Msg 505.
 TEST(MuroContHormigon, TerrenoBajoElTalud) {
   EntradaHormigon e = MuroRevision(3.0, 0.3, 0.4, 1.0, 1.8, 0.35, 40, 0.5, 5);
   e.sigma_adm = 22;
   e.beta = 25;
   const ResultadoHormigon r = CalcMuroContencion(e);
   EXPECT_NEAR(r.V, 52.121, 1e-3);
-  EXPECT_NEAR(r.V_suelo, 55.673, 1e-3);
-  EXPECT_NEAR(r.e, 0.37003, 1e-4);
-  EXPECT_NEAR(r.presion.sigma, 23.433, 2e-3);
-  EXPECT_NEAR(r.CSt, 0.94, 0.02);
+  EXPECT_NEAR(r.V_suelo, 55.275, 1e-3);
+  EXPECT_NEAR(r.e, 0.39064, 1e-4);
+  EXPECT_NEAR(r.presion.sigma, 23.600, 2e-3);
+  EXPECT_NEAR(r.CSt, 0.932, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoTerreno));
   e.beta = 0;
   const ResultadoHormigon h = CalcMuroContencion(e);
   EXPECT_NEAR(h.V_suelo, 52.121, 1e-3);
-  EXPECT_NEAR(h.CSt, 1.0006, 2e-4);
-  EXPECT_FALSE(TieneAviso(h.avisos, kAvisoTerreno));
+  EXPECT_NEAR(h.CSt, 0.9883, 2e-4);
+  EXPECT_TRUE(TieneAviso(h.avisos, kAvisoTerreno));
   // Steepening the fill never lowers the soil's stress: β 0° to 30° in
   // steps of 1°.
   double anterior = h.CSt;

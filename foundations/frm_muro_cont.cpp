@@ -873,12 +873,6 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
 void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
   a.Accion("TxtQ(3)");
-  a.Pendiente("TxtQ(3)", {"TxtRes1(1)"},
-              "a larger surcharge reads a safer soil: the defaults with TxCotaMuro(10), "
-              "TxtAngulo and ChkMortero changed, EHE-98, TxtQ(3) x1.5: 2.87 -> 2.88 (2.94 -> "
-              "2.96 with UCArmMuro(0).Diametro, Text2, UCArmZap(2).NumBarras, TxtAngulo); cause "
-              "not yet traced: the surcharge's weight on the heel recentring the footing's "
-              "resultant would be a relief a variable load may not be counted on");
   a.Accion("TxtQ(4)");
   // The soils' cohesion is typed in t/m2, or kN/m2 in SI (lbST/lbSI beside
   // it); the densities are kg/m3 in either system.

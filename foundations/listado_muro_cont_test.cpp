@@ -155,9 +155,11 @@ TEST_P(ListadoMuroContPrueba, ResultanteFueraDeLaBase) {
 }
 
 // The soil under a sloping fill (calc_muro_cont_test, TerrenoBajoElTalud):
-// H 3.00, heel 1.00, toe 1.80, β 25°, σadm 22 t/m2; the vertical load with
-// the wedge and Ev, 52.121 + 0.420 + 3.132 = 55.673 t, σ 23.433 t/m2 =
-// 2.34 kg/cm2 (e 0.370 within B/6, trapezoid), 22/23.433 = 0.94 and Msg 505.
+// H 3.00, heel 1.00, toe 1.80, β 25°, σadm 22 t/m2; the resultant towards
+// the heel, the surcharge's thrust (variable, relieving it) at 0: the
+// vertical load with the wedge and Ev 52.121 + 0.420 + 2.734 = 55.275 t,
+// σ 23.600 t/m2 = 2.36 kg/cm2 (e 0.391 within B/6, trapezoid), 22/23.600
+// = 0.93 and Msg 505.
 TEST_P(ListadoMuroContPrueba, TerrenoBajoElTalud) {
   EntradaHormigon e = Mensula(25);
   e.H = 3.0;
@@ -174,9 +176,9 @@ TEST_P(ListadoMuroContPrueba, TerrenoBajoElTalud) {
   e.sigma_adm = 22;
   const std::vector<Ln> v = ListadoMuroContencion(e, CalcMuroContencion(e), kTextos);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
-  EXPECT_EQ(Valor(v, "M518"), S("55#67 ") + u.Fuerza);
-  EXPECT_EQ(Valor(v, "M521"), S("2#34 ") + u.Tension + " (M496)");
-  EXPECT_EQ(Valor(v, "M74"), S("0#94"));
+  EXPECT_EQ(Valor(v, "M518"), S("55#27 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M521"), S("2#36 ") + u.Tension + " (M496)");
+  EXPECT_EQ(Valor(v, "M74"), S("0#93"));
   EXPECT_TRUE(Tiene(v, "M505"));
 }
 
