@@ -55,6 +55,13 @@ std::optional<std::string> PilarRefusa(const EntradaPilar& e, int ehe) {
   return std::nullopt;
 }
 
+// A rectangular group's mechanical cover: d' (the largest bar's) moved out
+// by half the difference of its own bar; d' where its bars are not known.
+double RecubGrupo(const EntradaPilar& e, int g) {
+  const double d = e.diam_grupos[g];
+  return d > 0.0 && d <= e.diam_barra_max ? e.recub - (e.diam_barra_max - d) / 2000.0 : e.recub;
+}
+
 }  // namespace
 
 ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
@@ -230,19 +237,28 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     // weaker. Where the bar counts are unknown (an existing column given by
     // its capacities) no corner bar is counted: a whole main face is no
     // corner.
-    const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-    const double esquinas =
-        n1 > 0 && n2 > 0 ? (EsquinasCara(U[0], n1) + EsquinasCara(U[1], n2)) / 2.0 : 0.0;
-    const auto cuantia = [&](const FlexionReducida& f) {
-      return CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
-    };
+    // Each group at its own depth: nominal cover, tie and its own half bar
+    // (d' is that of the largest bar); a corner bar stands in from the side
+    // face as far as from its main face.
+    const std::array<CapaFlexion, 4> grupos = {CapaFlexion{U[0], RecubGrupo(e, 0)},
+                                               CapaFlexion{U[1], RecubGrupo(e, 1)},
+                                               CapaFlexion{U[2], RecubGrupo(e, 2)},
+                                               CapaFlexion{U[3], RecubGrupo(e, 3)}};
     // Each reduced pair by strain compatibility (EHE art. 42.1): the
     // simplified interaction's concrete term is fitted to the 0.85·fcd
     // block and overstates a section under EHE-08's full fcd.
+    const auto capa = [&](const FlexionReducida& f) {
+      return CapaParPilar(f, grupos, e.num_barras[1], e.num_barras[2], e.recub,
+                          [&](const CapaFlexion& c) {
+                            return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, fcd,
+                                                               r.CoefFcd, fyd, c.capacidad, N, f.M);
+                          });
+    };
     const ReduccionGobernante g = ReduccionGobernanteEsviada(
         ReduccionesParesEsviada(N, dir[0], dir[1], hh, bb, fcd), [&](const FlexionReducida& f) {
-          return FactorCargaRectangularCaras(f.ancho, f.canto, e.recub, fcd, r.CoefFcd, fyd,
-                                             cuantia(f) * Nc / 2.0, N, f.M);
+          const CapaFlexion c = capa(f);
+          return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, fcd, r.CoefFcd, fyd,
+                                             c.capacidad, N, f.M);
         });
     const FlexionReducida& f = g.r.f;
     const int p = g.r.par;
@@ -253,7 +269,9 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     r.Md2 = static_cast<float>(p == 1 ? dir[1].con_minima : dir[1].mantenido);
     r.indice_esviada = f.indice_esviada;
     r.MomentoCalculo = f.M;
-    r.CuantiaDisponible = cuantia(f);
+    const CapaFlexion c = capa(f);
+    r.CuantiaDisponible = 2.0 * c.capacidad / Nc;
+    r.RecubCapa = c.recub;
     // The slenderness of the governing bending is named, unless the other
     // direction falls in a worse class: the line never reads "short" where
     // a direction needs second-order effects.
@@ -325,6 +343,7 @@ PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe) {
   } else {
     p.cara1 = U[0], p.cara2 = U[1], p.lateral = U[2], p.adicional = U[3];
     p.n1 = n[1], p.n2 = n[2], p.n_lateral = n[3], p.n_adicional = n[4];
+    for (int g = 0; g < 4; ++g) p.recub_grupos[g] = RecubGrupo(e, g);
   }
   p.N = e.Nd;
   const double N = e.Nd;
@@ -353,7 +372,7 @@ bool PilarBajoElEquilibrio(const EntradaPilar& e, const ResultadoPilar& r) {
     const double Nc = e.ancho * e.canto * fcd;
     const double canto = r.reducida_al_ancho ? e.ancho : e.canto;
     const double ancho = r.reducida_al_ancho ? e.canto : e.ancho;
-    s = SeccionRectangularCaras(ancho, canto, e.recub, fcd, r.CoefFcd, fyd,
+    s = SeccionRectangularCaras(ancho, canto, r.RecubCapa, fcd, r.CoefFcd, fyd,
                                 r.CuantiaDisponible * Nc / 2.0);
   }
   const std::optional<double> equilibrio = AxilEquilibrio(s);

@@ -1064,5 +1064,55 @@ TEST_F(CalcPilar, ACornerBarColumnTurnedReadsTheSame) {
   }
 }
 
+
+// Each bar group at its own depth: thinning the bars of the stronger main
+// face, which the rating credits no further than the weaker one, never
+// moves the credited layer out. 30 x 30, HA-25, fyd 41000, cover 30, ties
+// o6, face 2 2o16 (16.487 t), 1o12 on each side face (4.637 t), N 26.26,
+// M1 1.14, M2 1.26, 3.00 m, EHE-08; face 1 2o20 (25.761 t) -> 2o16.
+// - Before: d' of the largest bar 0.030 + 0.006 + 0.010 = 0.046, which
+//   every layer took (the main faces' 16.487 t at 0.046; 2o16 on face 1
+//   moved it to 0.044: 3.65 -> 3.66). Now the weaker face 2 at its own
+//   0.044 (face 1's 25.761 * 0.104 = 2.679 t·m above 16.487 * 0.106 =
+//   1.748), and after the thinning a tie of two faces at 0.044: 0.044.
+// - The side faces: one corner bar of each main face and the side bar,
+//   before (12.880 * 0.046 + 8.244 * 0.044 + 4.637 * 0.042)/25.761 =
+//   1.14994/25.761 = 0.04464, after (2 * 8.244 * 0.044 + 4.637 * 0.042)/21.124 = 0.04356:
+//   out by 1 mm with 4.637 t less, no stronger.
+TEST_F(CalcPilar, AThinnerBarOfTheStrongerFaceNeverReadsSafer) {
+  const double a20 = 3.14159265358979 * 0.01 * 0.01 * 41000;
+  const double a16 = prueba::kArea16 * 41000;
+  const double a12 = 3.14159265358979 * 0.006 * 0.006 * 41000;
+  EntradaPilar e = prueba::PilarA();
+  e.cap_armadura = {2 * a20, 2 * a16, a12, 0};
+  e.num_barras = {0, 2, 2, 1, 0};
+  e.diam_grupos = {20, 16, 12, 0};
+  e.diam_barra_max = 20, e.diam_barra_min = 12;
+  e.recub = 0.046;
+  e.Nd = 26.26, e.Md1 = 1.14, e.Md2 = 1.26;
+  EntradaPilar m = e;
+  m.cap_armadura[0] = 2 * a16;
+  m.diam_grupos[0] = 16;
+  m.diam_barra_max = 16;
+  m.recub = 0.044;
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0), q = Calc_Pilar(m, 2008, 0);
+  ASSERT_TRUE(r.calculado && q.calculado);
+  EXPECT_LE(q.CoefGlobal, r.CoefGlobal);
+  // The main faces' layer at 0.044 both; the side faces' centres by hand.
+  const FlexionReducida fh = ReduceParSobre(26.26, 1.14, 1.26, 0.30, 0.30, e.Fcd, false);
+  const std::array<CapaFlexion, 4> antes = {CapaFlexion{2 * a20, 0.046}, {2 * a16, 0.044},
+                                            {a12, 0.042}, {0, 0.046}};
+  std::array<CapaFlexion, 4> despues = antes;
+  despues[0] = {2 * a16, 0.044};
+  // A tie of factors keeps the main faces for a pair of two moments.
+  const auto empate = [](const CapaFlexion&) { return 0.0; };
+  EXPECT_NEAR(CapaParPilar(fh, antes, 2, 2, 0.046, empate).recub, 0.044, 1e-12);
+  EXPECT_NEAR(CapaParPilar(fh, despues, 2, 2, 0.044, empate).recub, 0.044, 1e-12);
+  FlexionReducida fb = fh;
+  fb.Mo = 0, fb.al_ancho = true;
+  EXPECT_NEAR(CapaParPilar(fb, antes, 2, 2, 0.046, empate).recub, 0.04464, 5e-6);
+  EXPECT_NEAR(CapaParPilar(fb, despues, 2, 2, 0.044, empate).recub, 0.04356, 5e-6);
+}
+
 }  // namespace
 }  // namespace zv

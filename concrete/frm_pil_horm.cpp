@@ -303,6 +303,11 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
     e.num_barras[2] = cuenta(p2);
     e.num_barras[3] = con3 ? cuenta(p3) : 0;
     e.num_barras[4] = con4 ? cuenta(p4) : 0;
+    // Each group's own bar sets its depth.
+    Control* grupos[4] = {&p1, &p2, &p3, &p4};
+    const bool con[4] = {true, true, con3, con4};
+    for (int g = 0; g < 4; ++g)
+      e.diam_grupos[g] = con[g] ? LeeEntero(grupos[g]->Prop("Diametro")) : 0;
   }
   e.diam_barra_max = 0;
   e.diam_barra_min = 50;

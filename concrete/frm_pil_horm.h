@@ -62,8 +62,8 @@ std::optional<VentanaElemento::Rechazo> RechazoCarasSinBarras(Formulario& f, boo
 // The bars as the pickers give them, into `e` (its shape, width, depth
 // and nominal cover already set): the groups' capacities at `fyd` (a hidden
 // lateral group counts nothing) and bar counts, the bars' spacing (a
-// rectangle's from the tie picker's diameter) and the largest and smallest
-// diameter of the visible pickers.
+// rectangle's from the tie picker's diameter), the largest and smallest
+// diameter of the visible pickers and each rectangular group's own bar.
 void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd);
 
 // The three result boxes, the excess-steel box and the biaxial-bending row
@@ -71,20 +71,16 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd);
 void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r);
 
 // The open finding both concrete column windows share: a bar fewer or
-// thinner in a main face still reads up to 0.01 safer in two ways.
+// thinner in a main face can still read up to 0.01 safer.
 inline constexpr const char* kPendienteBarrasPilar =
-    "one bar fewer or thinner in a main face can read 0.01 safer. (1) The reinforcement factor "
+    "one bar fewer or thinner in a main face can read 0.01 safer. The reinforcement factor "
     "beta of EHE art. 43.5.1 counts every bar between the bending faces and falls when one is "
     "removed, while the rating credits only the faces' bars (the side faces' corners; for a pair "
     "of two moments the weaker face set): existing 30 x 30, 3o20 a face, 1o12 each side face and "
     "each main face, fcd 1359.6, fyd 35468 t/m2, d' 0.053, N 83.39, M1 2.01, 3.00 m: face 1 3o20 -> "
-    "2o20 drops beta "
-    "across b 1.58 -> 1.36, ea 0.0200 -> 0.0196 m, the reduced moment 6.649 -> 6.620 with the "
-    "side set's omega 0.4298 kept: 1.113 -> 1.116. Crediting the bars between in the rating does "
-    "not close it (the two-moment pair keeps the weaker set). (2) The mechanical cover is taken "
-    "from the largest bar for every layer: 30 x 30, face 1 2o20 -> 2o16, face 2 2o16 (the weaker, "
-    "standing for both), 1o12 side bars, N 26.26, M1 1.14, M2 1.26: the layer moves out 2 mm "
-    "with no credited steel lost, 3.65 -> 3.66";
+    "2o20 drops beta across b 1.58 -> 1.36, ea 0.0200 -> 0.0196 m, the reduced moment "
+    "6.649 -> 6.620 with the side set's omega 0.4298 kept: 1.113 -> 1.116. Crediting the bars "
+    "between in the rating does not close it (the two-moment pair keeps the weaker set)";
 
 // The sound bound of both concrete column windows (the self-check
 // harness's Cota): the load factor of the last Calculate within the

@@ -316,18 +316,22 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // side face, ties o8, cover 30, 2.00 m, N 300, M2 0, short both ways. B 500
 // S at the 40000 cap: a main face 4 * 3.1416e-4 * 40000 = 50.265 t; the
 // weaker set, a side face with one corner bar of each main face, 2 *
-// 12.566 + 1.131e-4 * 40000 = 29.657 t (omega 2 * 29.657/300 = 0.19771).
+// 12.566 + 1.131e-4 * 40000 = 29.657 t (omega 2 * 29.657/300 = 0.19771),
+// each group at its own depth: the corners at 0.030 + 0.008 + 0.010 =
+// 0.048, the side bar at 0.030 + 0.008 + 0.006 = 0.044, the layer's centre
+// (25.133 * 0.048 + 4.524 * 0.044)/29.657 = 0.04739.
 // nu' = 300/300 = 1, beyond the list's peak -> beta 0.9. At M1 11.9 the
 // pair (11.9, 6.0) reduces about b, M = 6 + 0.9 * 11.9 * 0.30/0.60 =
-// 11.355: by strain compatibility (d' 0.048) at 0.87, N 261: Mu 10.140 >=
-// 0.87 * 11.355 = 9.879; at 0.88, N 264: Mu 9.879 < 9.992: 0.877, "0,88"
-// with Msg 39 (onto h, M 22.7, 0.895; the pair (11.9, 0) on the main faces
-// 1.14). At 12.1 the moments load h the more, but a pair of two moments is
-// rated by the worse of its two reductions with the weaker face set: onto h
-// M = 12.1 + 0.9 * 6 * 2 = 22.9 gives 0.893, onto b M = 6 + 0.9 * 12.1 *
-// 0.30/0.60 = 11.445 gives 0.875 (at 0.87 Mu 10.140 >= 9.957, at 0.88 9.879
-// < 10.072), "0,87" with Msg 39 (reduced onto h alone it read more: more
-// moment, a higher coefficient).
+// 11.355: by strain compatibility at 0.87, N 261: Mu 10.157 >= 0.87 *
+// 11.355 = 9.879; at 0.88, N 264: Mu 9.896 < 9.992: 0.877, "0,88" with Msg
+// 39 (onto h, M 22.7, above; the pair (11.9, 0) on the main faces 1.14).
+// At 12.1 the moments load h the more, but a pair of two moments is rated
+// by the worse of its two reductions with the weaker face set: onto h M =
+// 12.1 + 0.9 * 6 * 2 = 22.9 gives 0.89, onto b M = 6 + 0.9 * 12.1 *
+// 0.30/0.60 = 11.445 gives 0.875 (at 0.87 Mu 10.157 >= 9.957, at 0.88
+// 9.896 < 10.072), below the 0.877 of 11.9, "0,88" with Msg 39 (reduced
+// onto h alone it read more: more moment, a higher coefficient; with every
+// group at the largest bar's 0.048, 0.8749 "0,87").
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
   auto w = Abre();
@@ -353,7 +357,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,88", 1}, {"12,1", "0,87", 1}};
+  } casos[] = {{"11,9", "0,88", 1}, {"12,1", "0,88", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);
@@ -576,8 +580,13 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
 // The weaker face in the new-design column: column (a) with face 1 3o16
 // (3 x 2.0106e-4 x 40000 = 24.127 t) and face 2 2o8 (2 x 0.5027e-4 x
 // 40000 = 4.021 t), B 500 S at the 40000 cap, ties o6 at 10, N 40, M1 5,
-// EHE-98 (block 0.85 x 1666.67 = 1416.67), d' 0.044, short. The weaker face
-// stands for both. With the accidental eccentricity across b, (5, 0.02 x 40
+// EHE-98 (block 0.85 x 1666.67 = 1416.67), short. The weaker face stands
+// for both at its own depth, 0.030 + 0.006 + 0.004 = 0.040 (face 1's
+// 24.127 t at 0.044 give far more moment: it stays there); at d' 0.044,
+// the largest bar's, it read 0.766, "0,77". Strain compatibility with the
+// layers at 0.040: at 0.78, N 31.2, Mu 4.3848 >= 0.78 x 5.6133 = 4.3784;
+// at 0.79, N 31.6, Mu 4.4157 < 4.4345: 0.782, "0,78". The figures below
+// are those at 0.044. With the accidental eccentricity across b, (5, 0.02 x 40
 // = 0.8), nu' 0.26667 -> beta 0.7 + 0.6667 x 0.1 = 0.76667 between the rows:
 // M = 5 + 0.76667 x 0.8 = 5.6133. Strain compatibility: at 0.76, N 30.4: x
 // = 0.0896 (3.5 per thousand at the face), concrete 0.8095 x 0.30 x 0.0896 x
@@ -603,7 +612,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,77");  // strain compatibility (0.70 simplified)
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,78");  // strain compatibility, the weaker face's own depth
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

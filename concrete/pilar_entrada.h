@@ -28,6 +28,9 @@ struct EntradaPilar {
   double separacion_barras = 0;
   double diam_barra_max = 0;     // largest longitudinal bar (mm)
   double diam_barra_min = 50;    // smallest longitudinal bar (mm)
+  // The bars of each rectangular group (faces 1, 2, side, additional), mm;
+  // 0 where not known (capacities typed): the group then at d'.
+  std::array<double, 4> diam_grupos{};
   bool sin_cercos = false;       // a tie picker of 0 ties, or no tie capacity
   double diam_cercos = 0;        // tie diameter (mm)
   double sep_cercos = 0;         // tie spacing (cm)
@@ -100,6 +103,7 @@ struct ResultadoPilar {
   double LadoMenorCm = 0;       // smaller side (a circle's diameter), cm: the ties' limit
   double MomentoCalculo = 0;    // M of the capacity search
   double CuantiaDisponible = 0; // omega of the rectangular search (the weaker face)
+  double RecubCapa = 0;         // mechanical cover of the layer rated (m): its bars' own depth
   // Load factor (4.01 beyond 4) by strain compatibility (EHE art. 42.1):
   // the governing reduced pair of a rectangle, its faces' bars at their
   // depths; the weakest orientation of a circle's ring.

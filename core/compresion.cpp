@@ -94,6 +94,49 @@ double CuantiaDisponiblePar(const FlexionReducida& f, double cara1, double cara2
   return f.al_ancho ? laterales_omega : principales;
 }
 
+CapaFlexion CapaDeGrupos(const std::vector<CapaFlexion>& grupos, double recub_sin_acero) {
+  CapaFlexion c;
+  double momento = 0.0;
+  for (const CapaFlexion& g : grupos) {
+    c.capacidad += g.capacidad;
+    momento += g.capacidad * g.recub;
+  }
+  c.recub = c.capacidad > 0.0 ? momento / c.capacidad : recub_sin_acero;
+  return c;
+}
+
+CapaFlexion CapaPrincipal(const CapaFlexion& cara1, const CapaFlexion& cara2,
+                          const CapaFlexion& adicionales, double canto) {
+  const bool primera = cara1.capacidad < cara2.capacidad;
+  CapaFlexion debil = primera ? cara1 : cara2;
+  const CapaFlexion& fuerte = primera ? cara2 : cara1;
+  if (debil.capacidad > 0.0) {
+    const double brazo = canto / 2.0 - fuerte.recub;
+    debil.recub = std::max(debil.recub, canto / 2.0 - brazo * fuerte.capacidad / debil.capacidad);
+  }
+  return CapaDeGrupos({debil, adicionales}, debil.recub);
+}
+
+CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
+                       const CapaFlexion& laterales,
+                       const std::function<double(const CapaFlexion&)>& coef) {
+  if (f.Mg != 0.0 && f.Mo != 0.0) return coef(laterales) < coef(principales) ? laterales : principales;
+  return f.al_ancho ? laterales : principales;
+}
+
+CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos,
+                         int n1, int n2, double recub,
+                         const std::function<double(const CapaFlexion&)>& coef) {
+  const bool esquinas = n1 > 0 && n2 > 0;
+  const CapaFlexion esquina1{esquinas ? EsquinasCara(grupos[0].capacidad, n1) / 2.0 : 0.0,
+                             grupos[0].recub};
+  const CapaFlexion esquina2{esquinas ? EsquinasCara(grupos[1].capacidad, n2) / 2.0 : 0.0,
+                             grupos[1].recub};
+  const CapaFlexion laterales = CapaDeGrupos({esquina1, esquina2, grupos[2]}, recub);
+  const CapaFlexion principales = CapaPrincipal(grupos[0], grupos[1], grupos[3], f.canto);
+  return CapaDelPar(f, principales, laterales, coef);
+}
+
 MomentoDireccion MomentosConMinima(double N, double M, double lado) {
   const double m = std::fabs(M);
   return {std::max(m, ExcentricidadMinima(lado) * N), m};

@@ -104,6 +104,47 @@ FlexionReducida ReduceParSobre(double N, double Mh, double Mb, double h, double 
 double CuantiaDisponiblePar(const FlexionReducida& f, double cara1, double cara2,
                             double adicionales, double esquinas, double laterales, double Nc);
 
+// A layer of bars as a reduced pair's rating places it on each face that
+// bends: its As·fyd (t) and the mechanical cover of its centre (m).
+struct CapaFlexion {
+  double capacidad = 0;
+  double recub = 0;
+};
+// Groups of bars a face set bends with, each at its own depth (nominal
+// cover, tie and its own half bar), as one layer at their centre of force;
+// `recub_sin_acero` where they carry none. A cover taken from the largest
+// bar for every group moved a credited layer outwards when an uncredited
+// bar was thinned, and the thinner section read stronger.
+CapaFlexion CapaDeGrupos(const std::vector<CapaFlexion>& grupos, double recub_sin_acero);
+// The main faces' layer in a rectangle of depth `canto`: the weaker face's
+// steel standing for both, with each face's additional bars. It stands at
+// the weaker face's own depth, moved in as far as the stronger face needs
+// to give no more moment about the centre than its own bars, As·(canto/2 -
+// d'), do: the weaker face's thinner bars may stand further out than the
+// stronger face's, and thinning the stronger face's bars (a lower As·lever)
+// can only move the layer in (on a tie, the larger cover).
+CapaFlexion CapaPrincipal(const CapaFlexion& cara1, const CapaFlexion& cara2,
+                          const CapaFlexion& adicionales, double canto);
+// The layer a reduced pair is rated with: a pair of one moment bends its own
+// set (the side faces' `laterales` about b, the main faces' `principales`
+// about h); a pair of two moments bends both sets at once and is rated with
+// the one of the lower factor `coef` gives (the main faces on a tie), so
+// that no bar of the stronger set, thinned, moves the rating.
+CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
+                       const CapaFlexion& laterales,
+                       const std::function<double(const CapaFlexion&)>& coef);
+
+// The layer a rectangular column's reduced pair is rated with, one rule for
+// the column windows and the section checker: `grupos` the As·fyd (t) and
+// own mechanical cover of faces 1 and 2, of each side face's bars and of
+// each main face's additional bars; n1, n2 the main faces' bar counts (0:
+// not known, no corner bar counted); `recub` the cover of a set without
+// steel. The main faces by CapaPrincipal; the side faces with one corner
+// bar of each main face (EsquinasCara), at their own depths.
+CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos,
+                         int n1, int n2, double recub,
+                         const std::function<double(const CapaFlexion&)>& coef);
+
 // The design moments of one direction for the two pairs: `con_minima` where
 // the pair takes the accidental eccentricity in this direction (the typed
 // moment raised to e_min·N, plus any second-order part), `mantenido` where

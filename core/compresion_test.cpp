@@ -195,4 +195,38 @@ TEST(Compresion, ApproximateSecondOrderEccentricity) {
 }
 
 }  // namespace
+// The main faces' layer (As·fyd t, cover m) in a 30 cm depth, hand figures:
+// - face 1 3o16 24.127 t at 0.044, face 2 2o8 4.021 t at 0.040: face 1's
+//   24.127 * (0.15 - 0.044) = 2.557 t·m far above 4.021 * 0.110 = 0.442:
+//   the weaker face at its own 0.040.
+// - face 1 2o16 16.487 t at 0.044, face 2 16.0 t at 0.040: 16.0 at 0.040
+//   would give 16.0 * 0.110 = 1.760 > 16.487 * 0.106 = 1.748 on face 1's
+//   side: moved in to 0.15 - 1.748/16.0 = 0.15 - 0.10923 = 0.04077.
+// - a tie, 16.487 t at 0.044 and at 0.040: the larger cover, 0.044.
+// - with 4.637 t of additional bars at 0.042 on the first case: (4.021 *
+//   0.040 + 4.637 * 0.042)/8.658 = 0.04107.
+// - thinning the stronger face, 2o20 (25.761 t at 0.046) -> 2o16 (16.487 t
+//   at 0.044), over a weaker 2o16 at 0.044, never moves the layer out:
+//   0.044 both (with every layer at the largest bar's cover it moved from
+//   0.046 to 0.044).
+TEST(Compresion, MainFacesLayerAtItsOwnDepth) {
+  const struct {
+    CapaFlexion c1, c2, adicionales;
+    double capacidad, recub;
+  } casos[] = {
+      {{24.127, 0.044}, {4.021, 0.040}, {0, 0.040}, 4.021, 0.040},
+      {{16.487, 0.044}, {16.0, 0.040}, {0, 0.040}, 16.0, 0.04077},
+      {{16.487, 0.044}, {16.487, 0.040}, {0, 0.040}, 16.487, 0.044},
+      {{24.127, 0.044}, {4.021, 0.040}, {4.637, 0.042}, 8.658, 0.04107},
+      {{25.761, 0.046}, {16.487, 0.044}, {0, 0.044}, 16.487, 0.044},
+      {{16.487, 0.044}, {16.487, 0.044}, {0, 0.044}, 16.487, 0.044},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.capacidad);
+    const CapaFlexion l = CapaPrincipal(c.c1, c.c2, c.adicionales, 0.30);
+    EXPECT_NEAR(l.capacidad, c.capacidad, 1e-9);
+    EXPECT_NEAR(l.recub, c.recub, 5e-6);
+  }
+}
+
 }  // namespace zv

@@ -61,23 +61,28 @@ SeccionInteraccion SeccionCota(const PilarCota& p, int direccion) {
   s.alfa = AlfaCota(p.ehe);
   s.fyd = p.fyd;
   s.fyc = kCotaPilarFyc;
-  const double a = s.canto / 2.0 - p.recub;
+  // Each group at its own depth from the faces.
+  const auto a = [&](int g) {
+    return s.canto / 2.0 - (p.recub_grupos[g] > 0.0 ? p.recub_grupos[g] : p.recub);
+  };
   auto& v = s.barras;
   if (direccion == 0) {
     // The main faces and their additional bars at the faces; each side
     // face's intermediate bars between the corners.
-    v.push_back({a, p.cara1 + p.adicional});
-    v.push_back({-a, p.cara2 + p.adicional});
-    BarrasEntreEsquinas(v, 2.0 * p.lateral, p.n_lateral, a);
+    v.push_back({a(0), p.cara1});
+    v.push_back({-a(1), p.cara2});
+    v.push_back({a(3), p.adicional});
+    v.push_back({-a(3), p.adicional});
+    BarrasEntreEsquinas(v, 2.0 * p.lateral, p.n_lateral, s.canto / 2.0 - p.recub);
   } else {
     // Each main face's bars across it, corner to corner, its additional
     // bars between them; the side faces' bars at the faces.
-    BarrasDeCara(v, p.cara1, p.n1, a);
-    BarrasDeCara(v, p.cara2, p.n2, a);
-    BarrasEntreEsquinas(v, p.adicional, p.n_adicional, a);
-    BarrasEntreEsquinas(v, p.adicional, p.n_adicional, a);
-    v.push_back({a, p.lateral});
-    v.push_back({-a, p.lateral});
+    BarrasDeCara(v, p.cara1, p.n1, a(0));
+    BarrasDeCara(v, p.cara2, p.n2, a(1));
+    BarrasEntreEsquinas(v, p.adicional, p.n_adicional, a(3));
+    BarrasEntreEsquinas(v, p.adicional, p.n_adicional, a(3));
+    v.push_back({a(2), p.lateral});
+    v.push_back({-a(2), p.lateral});
   }
   return s;
 }

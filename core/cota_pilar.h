@@ -23,6 +23,9 @@ struct PilarCota {
   bool circular = false;
   double b = 0, h = 0;      // rectangle: M1 bends across h, M2 across b (m); circle: D in b
   double recub = 0;         // mechanical cover, every face (m)
+  // A rectangle's groups at their own depths (nominal cover, tie and their
+  // own half bar: faces 1, 2, side, additional), m; 0: at recub.
+  double recub_grupos[4] = {0, 0, 0, 0};
   double fcd = 0, fyd = 0;  // t/m2; fyd the bars' yield as the window takes it
   int ehe = 2008;           // the stress block's plateau: 0.85·fcd under EHE-98
   // Bar groups, As·fyd (t) and bar counts (0: not known, the bars then

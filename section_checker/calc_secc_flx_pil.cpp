@@ -20,6 +20,12 @@ void PilDiametro(ResultadoSeccFlxPil& r, int d) {
   r.diam_min = std::min(r.diam_min, d);
 }
 
+// A rectangular group's own mechanical cover: nominal cover, tie and its
+// own half bar; `recub` (the largest bending bar's) where it has none.
+double RecubGrupoSecc(const EntradaSeccFlxPil& e, const GrupoBarrasSecc& g, double recub) {
+  return g.diametro > 0 ? e.recub_nominal + (e.diametro_cercos + g.diametro / 2.0) / 1000 : recub;
+}
+
 }  // namespace
 
 ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
@@ -122,19 +128,24 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     // or the side faces with their intermediate bars and one corner bar of
     // each main face; a pair of two moments bends both sets and takes the
     // weaker, as the main program's columns rate it.
-    const double esquinas =
-        (EsquinasCara(r.CapArm[0], e.cara1.n) + EsquinasCara(r.CapArm[1], e.cara2.n)) / 2.0;
-    const auto cuantia = [&](const FlexionReducida& f) {
-      return CuantiaDisponiblePar(f, r.CapArm[0], r.CapArm[1], r.CapArm[3], esquinas, r.CapArm[2],
-                                  Uc);
+    // Each group at its own depth: nominal cover, tie and its own half bar.
+    const std::array<GrupoBarrasSecc, 4> barras = {e.cara1, e.cara2, e.laterales, e.adicionales};
+    std::array<CapaFlexion, 4> grupos;
+    for (int i = 0; i < 4; ++i) grupos[i] = {r.CapArm[i], RecubGrupoSecc(e, barras[i], r.recub)};
+    // By strain compatibility (EHE art. 42.1), as the main program's
+    // columns: the simplified interaction's concrete term is fitted to the
+    // 0.85·fcd block and overstates EHE-08's full fcd.
+    const auto capa = [&](const FlexionReducida& f) {
+      return CapaParPilar(f, grupos, e.cara1.n, e.cara2.n, r.recub, [&](const CapaFlexion& c) {
+        return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, r.fcd, r.coef_fcd, r.fyd,
+                                           c.capacidad, N, f.M);
+      });
     };
     const ReduccionGobernante gob =
         ReduccionGobernanteEsviada(reducciones, [&](const FlexionReducida& f) {
-          // By strain compatibility (EHE art. 42.1), as the main program's
-          // columns: the simplified interaction's concrete term is fitted
-          // to the 0.85·fcd block and overstates EHE-08's full fcd.
-          return FactorCargaRectangularCaras(f.ancho, f.canto, r.recub, r.fcd, r.coef_fcd, r.fyd,
-                                             cuantia(f) * Uc / 2, N, f.M);
+          const CapaFlexion c = capa(f);
+          return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, r.fcd, r.coef_fcd, r.fyd,
+                                             c.capacidad, N, f.M);
         });
     if (!(gob.coef >= 0)) return rechaza(kPilRechazoNumero);
     const FlexionReducida& f = gob.r.f;
@@ -144,7 +155,9 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     r.momento_elevado = f.Mg > (f.al_ancho ? M2 : M1);
     r.MomentoCalculo = f.M;
     r.indice_esviada = f.indice_esviada;
-    r.omega_a = cuantia(f);
+    const CapaFlexion c = capa(f);
+    r.omega_a = 2.0 * c.capacidad / Uc;
+    r.recub_capa = c.recub;
   }
   r.gamma = g;
   r.gamma_supera = g > 4.0f;
@@ -210,6 +223,8 @@ PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil
     p.n1 = e.cara1.n, p.n2 = e.cara2.n;
     p.n_lateral = e.con_laterales ? e.laterales.n : 0;
     p.n_adicional = e.con_adicionales ? e.adicionales.n : 0;
+    const GrupoBarrasSecc* barras[4] = {&e.cara1, &e.cara2, &e.laterales, &e.adicionales};
+    for (int i = 0; i < 4; ++i) p.recub_grupos[i] = RecubGrupoSecc(e, *barras[i], r.recub);
     p.M1 = MomentosConMinima(N, e.Md1, e.h).con_minima;
     p.M2 = MomentosConMinima(N, e.Md2, e.b).con_minima;
   }
@@ -230,7 +245,7 @@ bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccF
     const double Uc = e.h * e.b * r.fcd;
     const double canto = r.reducida_al_ancho ? e.b : e.h;
     const double ancho = r.reducida_al_ancho ? e.h : e.b;
-    s = SeccionRectangularCaras(ancho, canto, r.recub, r.fcd, r.coef_fcd, r.fyd,
+    s = SeccionRectangularCaras(ancho, canto, r.recub_capa, r.fcd, r.coef_fcd, r.fyd,
                                 r.omega_a * Uc / 2);
   }
   const std::optional<double> equilibrio = AxilEquilibrio(s);

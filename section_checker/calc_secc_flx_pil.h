@@ -43,6 +43,7 @@ struct ResultadoSeccFlxPil {
   double CapArm[4] = {0, 0, 0, 0};         // faces 1, 2, side, additional (t)
   double Us = 0, CapArmAxil = 0;           // steel of the limits, of the axial check (t)
   double omega_a = 0;                      // available mechanical ratio
+  double recub_capa = 0;                   // cover of the layer rated: its bars' own depth (m)
   int diam_max = 0, diam_min = 50;         // mm, for the tie rules
   double Md1 = 0, MomentoCalculo = 0;      // t·m; a rectangle's Md1: the governing
                                            // pair's moment with its minimum eccentricity

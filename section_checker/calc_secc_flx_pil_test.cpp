@@ -164,8 +164,13 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
 // pair keeps M1 and takes 80·0.02 = 1.6 about b, ν' 0.533 past the peak, β
 // 0.9: M = 10 + 0.9·1.6 = 11.44 about h. The weaker face on both: ω_a =
 // 2·9.0478/150 = 0.12064. By strain compatibility (EHE art. 42.1, the faces'
-// bars at their depths), 2Ø12 at each face's depth: 0.581 with Msg(39)
-// (the falling row's 11.28 read 0.594; M 10 alone, the old rule, 0.79 by
+// bars at their depths), 2Ø12 at their own depth on both faces, 0.025 +
+// 0.008 + 0.006 = 0.039 (face 1's 39.270 t at 0.0455 give far more moment
+// about the centre, 4.104 against 1.004 t·m, and stay there): at 0.59, N
+// 47.2, Mu 6.7991 >= 0.59·11.44 = 6.7496; at 0.60, N 48, Mu 6.8408 <
+// 6.8640: 0.597 with Msg(39) (at the largest bar's 0.0455, 0.581: at 0.58
+// Mu 6.6384 >= 6.6352, at 0.59 6.6815 < 6.7496; the falling row's 11.28
+// read 0.594; M 10 alone, the old rule, 0.79 by
 // the simplified interaction; face 1 on both faces 1.28). The axial
 // capacity and the limits take each face's own bars: (150 + 39.270 +
 // 9.048)/80 = 2.479. Face 2 bare leaves plain concrete at e = 11.44/80 =
@@ -177,14 +182,14 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.omega_a, 0.12064, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.581, 0.005);
+  EXPECT_NEAR(r.gamma, 0.597, 0.003);
   EXPECT_EQ(r.avisos, (std::vector<int>{39}));
   EXPECT_NEAR(r.Us, 39.270 + 9.0478, 0.002);
   EXPECT_NEAR(r.CapArmAxil, 39.270 + 9.0478, 0.002);
   EXPECT_NEAR(r.coef_axil, 2.479, 0.005);
   // The faces swapped: the same section.
   std::swap(e.cara1, e.cara2);
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.581, 0.005);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.597, 0.003);
   // Face 2 bare: ω_a 0, the concrete alone (M 10 alone gave 0.46 by the
   // simplified interaction). Plain concrete by strain compatibility at
   // e = 0.143 m of 0.15: 0.046.
