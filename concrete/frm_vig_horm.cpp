@@ -112,13 +112,19 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.Resistencia("UCArVig(7).Diametro");
-  a.Pendiente("UCArVig(7).Diametro", {"TxtRes2"},
-              "a thinner bottom bar reads a safer shear: the stored hvig with ChVigIzq, "
-              "UCArCer(2).NumBarras, UCArVig(7).NumBarras and ChVigDer changed, EHE-98, near its "
-              "limit, 2.27 -> 2.28 while the bending falls 1.09 -> 0.95; at the same cover the "
-              "bar's axis sits lower and d grows (as the floors' declared top-bar rise), still to "
-              "decide where the support's shear may take d to the bottom bars");
+  // A simple end carries no moment: its shear works with the bottom bars'
+  // depth (EHE art. 44, d to the tension bars), and a thinner bar at the
+  // same cover lies lower, deepens d and moves the shear section off the
+  // support. Where both ends hog (continuous, cantilever or typed hogging
+  // moments) the shear takes the top bars and the rise is a fault.
+  a.Resistencia("UCArVig(7).Diametro", 0,
+                "a simple end's shear takes d to the bottom bars: a thinner bar lies lower "
+                "and deepens it",
+                {"TxtRes2"})
+      .Cuando("a simple end without typed moments", [](const Formulario& f) {
+        return f.C("ChkEsf").Value() != 1 &&
+               (f.C("ChVigIzq").Value() == kExtremoLibre || f.C("ChVigDer").Value() == kExtremoLibre);
+      });
   a.Resistencia("UCArCer(1).Diametro");
   // The same beam described from its other end (the sums and minima of
   // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
