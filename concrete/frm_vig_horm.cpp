@@ -122,8 +122,9 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 "and deepens it",
                 {"TxtRes2"})
       .Cuando("a simple end without typed moments", [](const Formulario& f) {
-        return f.C("ChkEsf").Value() != 1 &&
-               (f.C("ChVigIzq").Value() == kExtremoLibre || f.C("ChVigDer").Value() == kExtremoLibre);
+        const bool simple = f.C("ChVigIzq").Value() == kExtremoLibre ||
+                            f.C("ChVigDer").Value() == kExtremoLibre;
+        return simple && f.C("ChkEsf").Value() != 1;
       });
   a.Resistencia("UCArCer(1).Diametro");
   // The same beam described from its other end (the sums and minima of
