@@ -86,6 +86,25 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
 // other simple give 25/13 w = 5.3462 and the formula stands too.
 // The bound of the self-check harness reads the window's moment against
 // the same statics: the formula's 7.7222 beside 7.5 m falls 30 % short.
+TEST_F(CalcViga, ExtremoSimpleCortaConElCantoDeLasBarrasInferiores) {
+  // A simple end carries no moment: the span sags up to the support and the
+  // bottom bars are the tension bars its shear works with (EHE art. 44, d
+  // to the tension reinforcement). A thinner bottom bar at the same cover
+  // lies lower, so d grows and the shear section at d + c/2 moves off the
+  // support: 3 o 16 + 2 o 12 -> 3 o 12 + 2 o 12, centroid 12/2 = 6 mm,
+  // d = 0.50 - (0.025 + 0.008 + 0.006) = 0.461 (against 0.4595455);
+  // shear at 0.461 + 0.15 = 0.611 from the axis (5 - 2*0.611)*1.39 =
+  // 3.778*1.39 = 5.25142 (against 5.255464), the stirrups' share
+  // 0.9 d A fyd / s rising with d: a safer shear is the clause's own.
+  EntradaViga e = VigaSimple();
+  e.barras[kInfContinua].diametro = 12;
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CantoUtil, 0.461, 1e-9);
+  EXPECT_NEAR(r.CortCantoIzq, 5.25142, 1e-5);
+  EXPECT_NEAR(r.CortCantoDer, 5.25142, 1e-5);
+}
+
 TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
   struct Caso {
     double izq, der;

@@ -112,13 +112,26 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyos(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.Resistencia("UCArVig(7).Diametro");
-  a.Pendiente("UCArVig(7).Diametro", {"TxtRes2"},
-              "a thinner bottom bar reads a safer shear: the stored hvig with ChVigIzq, "
-              "UCArCer(2).NumBarras, UCArVig(7).NumBarras and ChVigDer changed, EHE-98, near its "
-              "limit, 2.27 -> 2.28 while the bending falls 1.09 -> 0.95; at the same cover the "
-              "bar's axis sits lower and d grows (as the floors' declared top-bar rise), still to "
-              "decide where the support's shear may take d to the bottom bars");
+  a.Pendiente("UCArVig(1).Diametro", {"TxtRes1"},
+              "a thinner top bar over the left support reads a safer bending (deep sweep, seed 1): "
+              "the defaults with UCArVig(2).Diametro, UCArVig(0).Diametro, CmbHorm and "
+              "UCArVig(1).Diametro changed, 1.77 -> 1.78 (1.10 -> 1.11 one step further); the "
+              "support's d grows as the thinner bar lies higher, cause in the bending not yet "
+              "traced");
+  // A simple end carries no moment: its shear works with the bottom bars'
+  // depth (EHE art. 44, d to the tension bars), and a thinner bar at the
+  // same cover lies lower, deepens d and moves the shear section off the
+  // support. Where both ends hog (continuous, cantilever or typed hogging
+  // moments) the shear takes the top bars and the rise is a fault.
+  a.Resistencia("UCArVig(7).Diametro", 0,
+                "a simple end's shear takes d to the bottom bars: a thinner bar lies lower "
+                "and deepens it",
+                {"TxtRes2"})
+      .Cuando("a simple end without typed moments", [](const Formulario& f) {
+        const bool simple = f.C("ChVigIzq").Value() == kExtremoLibre ||
+                            f.C("ChVigDer").Value() == kExtremoLibre;
+        return simple && f.C("ChkEsf").Value() != 1;
+      });
   a.Resistencia("UCArCer(1).Diametro");
   // The same beam described from its other end (the sums and minima of
   // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
