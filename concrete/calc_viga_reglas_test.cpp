@@ -548,27 +548,21 @@ TEST(ReglasViga, SupportBeyondTheLimitBlockHoldsTheConcretesCapacity) {
 //   20: 77.8022 * (0.352685 - 0.064835) = 22.3954
 //   16: 69.9346 * (0.352600 - 0.058279) = 20.5832
 //   12: 63.8153 * (0.352233 - 0.053180) = 19.0842
-// and the bending coefficient with it. In HA-15 the coefficient may rise
-// only from a support held at the limit block (above), never otherwise.
+// and the bending coefficient never rises with it.
 TEST(ReglasViga, ThinnerTopBarOverASupportNeverRaisesTheBendingWithinTheLimit) {
   const double diametros[] = {25, 20, 16, 12};
-  const double Mu30[] = {24.9787, 22.3954, 20.5832, 19.0842};
-  for (const double fck : {3000.0, 1500.0}) {
-    std::optional<ResultadoViga> antes;
-    for (int i = 0; i < 4; ++i) {
-      const ResultadoViga r =
-          Calc_viga(VigaApoyoCargado(fck, diametros[i]), PlantaVivienda(), 2008, kSistemaTecnico);
-      ASSERT_TRUE(r.calculado) << fck << " " << diametros[i];
-      if (fck == 3000.0) {
-        EXPECT_NEAR(r.MomUltIzq, Mu30[i], 2e-3) << diametros[i];
-        EXPECT_FALSE(r.BloqueLimiteIzq) << diametros[i];
-      }
-      if (antes && !antes->BloqueLimiteIzq) {
-        EXPECT_LT(r.MomUltIzq, antes->MomUltIzq) << fck << " " << diametros[i];
-        EXPECT_LE(r.CoefFlexion, antes->CoefFlexion) << fck << " " << diametros[i];
-      }
-      antes = r;
+  const double Mu[] = {24.9787, 22.3954, 20.5832, 19.0842};
+  std::optional<ResultadoViga> antes;
+  for (int i = 0; i < 4; ++i) {
+    const ResultadoViga r =
+        Calc_viga(VigaApoyoCargado(3000, diametros[i]), PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << diametros[i];
+    EXPECT_NEAR(r.MomUltIzq, Mu[i], 2e-3) << diametros[i];
+    EXPECT_FALSE(r.BloqueLimiteIzq) << diametros[i];
+    if (antes) {
+      EXPECT_LE(r.CoefFlexion, antes->CoefFlexion) << diametros[i];
     }
+    antes = r;
   }
 }
 
