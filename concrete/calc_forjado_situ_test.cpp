@@ -328,7 +328,7 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
   const double q = 0.64575, g = 0.33075, u = 0.315, L2 = 4.5 * 4.5;
   const double propio = g * L2 / 10.0 + 7.0 / 60.0 * u * L2;  // 1.41396
-  const double lejano = g * L2 / 10.0 + u * L2 / 30.0;         // 0.88239
+  const double lejano = g * L2 / 10.0 + u * L2 / 30.0;        // 0.88239
   double vdr_antes = 0;
   for (const GrupoBarras gr : {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 10},
                                GrupoBarras{true, 2, 8}, GrupoBarras{false, 2, 8}}) {
@@ -338,8 +338,8 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     SCOPED_TRACE(gr.activo ? gr.num * 100 + gr.diametro : 0);
     const double dL = gr.activo ? 0.20 - 0.025 - gr.diametro / 2000.0 : 0.168;
     EXPECT_NEAR(r.VdCantoIzq, q * (2.25 - 0.15 - dL) + (propio - lejano) / 4.5, 1e-9);
-    EXPECT_NEAR(r.VdCantoDer,
-                q * (2.25 - 0.15 - 0.169) + (propio - std::min(r.mL, lejano)) / 4.5, 1e-9);
+    EXPECT_NEAR(r.VdCantoDer, q * (2.25 - 0.15 - 0.169) + (propio - std::min(r.mL, lejano)) / 4.5,
+                1e-9);
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
     vdr_antes = r.VdCantoDer;
   }

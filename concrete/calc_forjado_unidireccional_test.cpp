@@ -141,12 +141,15 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeTresMomentos) {
   EXPECT_NEAR(m.mcL, 25.0 / 12.0, 1e-12);
   const struct {
     double capL, capR, VL;
-  } casos[] = {{4.0, 4.0, 2.9167}, {1.5, 1.5, 2.9167}, {1.5, 1.0, 2.9167},
-               {1.5, 0.5, 2.9833}, {1.5, 0.0, 3.0833}};
+  } casos[] = {{4.0, 4.0, 2.9167},
+               {1.5, 1.5, 2.9167},
+               {1.5, 1.0, 2.9167},
+               {1.5, 0.5, 2.9833},
+               {1.5, 0.0, 3.0833}};
   double antes = 0.0;
   for (const auto& c : casos) {
-    FlexionForjado f = CoeficienteFlexion(m, c.capL, c.capR, 10.0, c.capL, c.capR,
-                                          VoladizosForjado{});
+    FlexionForjado f =
+        CoeficienteFlexion(m, c.capL, c.capR, 10.0, c.capL, c.capR, VoladizosForjado{});
     ContinuidadParaCortante(f, m, 0.0, 0.0, EstaticaForjado(r));
     const CortantesForjado v =
         CortantesApoyos(5.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, MomentosParaCortante(4, f, {}));

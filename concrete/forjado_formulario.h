@@ -27,7 +27,6 @@
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
 #include "core/autocomprobacion.h"
-#include "core/ventana_elemento.h"
 #include "core/formulario.h"
 #include "core/ventana_elemento.h"
 #include "core/ventana_hormigon.h"
@@ -140,9 +139,8 @@ void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales
 template <class V>
 void DeclaraContinuidadForjado(Autocomprobacion& a) {
   a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
-         CotaDeUltimoCalculo<V>([](const auto&, const ResultadoForjado& r) {
-           return CotaContinuidadForjado(r);
-         }));
+         CotaDeUltimoCalculo<V>(
+             [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
 }
 
 // The open work's load stages as the checks take them.

@@ -154,11 +154,11 @@ void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double
   // Only the model's continuous ends hold a moment (a simple one's is 0).
   if (estatica.MI > 0.0) {
     f.mcL = std::max(f.mcL, estatica.MI);
-    f.alivioL = std::max(estatica.MIconVD, 0.0);
+    f.alivioL = estatica.MIconVD;
   }
   if (estatica.MD > 0.0) {
     f.mcR = std::max(f.mcR, estatica.MD);
-    f.alivioR = std::max(estatica.MDconVI, 0.0);
+    f.alivioR = estatica.MDconVI;
   }
 }
 
@@ -208,10 +208,10 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
                           std::to_string(r.TipoTramo) + ", supports' capacities " +
                           FormatoDec2Punto(r.MuApoyoIzq) + " and " +
                           FormatoDec2Punto(r.MuApoyoDer) + " t m";
-  return CotaVanoContinuo(cota,
-                          {{}, {}, r.VdCaraIzq + r.q * r.wL / 2.0,
-                           r.VdCaraDer + r.q * r.wR / 2.0, r.MdVanoMax, {}},
-                          que);
+  return CotaVanoContinuo(
+      cota,
+      {{}, {}, r.VdCaraIzq + r.q * r.wL / 2.0, r.VdCaraDer + r.q * r.wR / 2.0, r.MdVanoMax, {}},
+      que);
 }
 
 MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,

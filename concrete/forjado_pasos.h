@@ -95,10 +95,11 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
 // it relieves; a continuous end its continuity moment where it adds and
 // the moment the span credits in bending (capped at the top bars'
 // capacity, and never more than its moment in the arrangement that gives
-// the other end's shear its largest) where it relieves. A support that sheds moment because its
-// bars cannot carry more relies on a redistribution the shear, a brittle
-// failure, may not take: fewer top bars must never lower an end's own
-// shear (EHE art. 44.2 with the linear analysis' end moments).
+// the other end's shear its largest) where it relieves. A support that
+// sheds moment because its bars cannot carry more relies on a
+// redistribution the shear, a brittle failure, may not take: fewer top
+// bars must never lower an end's own shear (EHE art. 44.2 with the linear
+// analysis' end moments).
 // The continuity moments an end's own shear takes (f.mcL, f.mcR, from m's):
 // a point load over a support (closer to its axis than half its width wL,
 // wR) goes straight into it and adds nothing to them, as to the shears.

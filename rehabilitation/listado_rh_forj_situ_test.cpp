@@ -179,11 +179,10 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
 // shears x 10 (the right end's, with its own support's three-moment
 // moment 1.63456 against the root's 0.36823, see RhForjSituTextos: face
 // 0.64575 x 2.1 + 0.28141 = 1.63749, at d 1.52835, Vu1 0.3 x 1333.33 x
-// 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0: 0.97), lengths 16 and 38 cm; fyk 400 measured, the B 400 S grade: Msg(492), row 2 of the
-// table in its B 400 S column, 23; the
-// cantilever relieves the span at the favourable factor 1.00 (0.36823,
-// global (2.261 + (0.36823 + 1.08970)/2)/1.63455 = 1.83), so the active
-// deflection passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no
+// 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0: 0.97), lengths 16 and 38 cm; fyk 400 measured, the B
+// 400 S grade: Msg(492), row 2 of the table in its B 400 S column, 23; the cantilever relieves the
+// span at the favourable factor 1.00 (0.36823, global (2.261 + (0.36823 + 1.08970)/2)/1.63455
+// = 1.83), so the active deflection passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no
 // cracking section; Msg(1390) last.
 TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaSI);
@@ -262,11 +261,15 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   // The long-term deflection above L/300 (M942) and the active one above
   // 1 cm (M945) warn too. The failing shear warns first (M41).
   ASSERT_GE(v.size(), 9u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 9, v.end()),
-            (std::vector<Linea>{{"Tit3", "M29", ""}, {"Tex1", "M41", ""}, {"Tex1", "M291", ""},
-                                {"Tex1", "M292", ""}, {"Tex1", "M293", ""},
-                                {"Tex1", "M1952", ""}, {"Tex1", "M945", ""},
-                                {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
+  EXPECT_EQ(std::vector<Linea>(v.end() - 9, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
+                                                                          {"Tex1", "M41", ""},
+                                                                          {"Tex1", "M291", ""},
+                                                                          {"Tex1", "M292", ""},
+                                                                          {"Tex1", "M293", ""},
+                                                                          {"Tex1", "M1952", ""},
+                                                                          {"Tex1", "M945", ""},
+                                                                          {"Tex1", "M1390", ""},
+                                                                          {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an
