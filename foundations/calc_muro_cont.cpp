@@ -277,13 +277,11 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     // the wedge over the stem's top and Ev at the heel's end. Ev's lever
     // rests on the plane the thrust is taken on, so the soil is checked
     // with Ev and without it and the worse kept; the wedge is weight.
-    // The surcharge is a variable action: where its thrust moves the
-    // resultant back towards the centre (a heel-side resultant) it is
-    // favourable and counts at 0 (CTE DB SE 4.2.2): the soil is checked
-    // with its thrust and without it, and the worse kept.
+    // The surcharge's thrust (and its Ev) counts at 0 where it relieves
+    // the soil (SueloConSobrecargaVariable).
     const double Mv_sin_q = r.Kah * g * r.Ht * r.Ht * r.Ht / 6 + Mcor;
     const double Ev_sin_q = r.Kah * g * r.Ht * r.Ht / 2 * tan_beta;
-    const auto Suelo = [&](bool con_Ev, bool con_q) {
+    const auto SueloEv = [&](bool con_Ev, bool con_q) {
       Cimiento s = c;
       const double Ev = con_Ev ? (con_q ? Ev_talon : Ev_sin_q) : 0;
       const double Mv = con_q ? c.Mv : Mv_sin_q;
@@ -295,17 +293,11 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
       return s;
     };
     {
-      const auto Peor = [](const Cimiento& a, const Cimiento& b) -> const Cimiento& {
-        const bool b_peor = a.presion.fuera != b.presion.fuera ? b.presion.fuera : b.CSt < a.CSt;
-        return b_peor ? b : a;
+      const auto Suelo = [&](bool con_q) {
+        const Cimiento s1 = SueloEv(true, con_q);
+        return Ev_talon != 0 ? PeorSuelo(s1, SueloEv(false, con_q)) : s1;
       };
-      const Cimiento s1 = Suelo(true, true);
-      const Cimiento s0 = Ev_talon != 0 ? Suelo(false, true) : s1;
-      const Cimiento& con_q = Peor(s1, s0);
-      const bool hay_q = q != 0;
-      const Cimiento q1 = hay_q ? Suelo(true, false) : con_q;
-      const Cimiento q0 = hay_q && Ev_talon != 0 ? Suelo(false, false) : q1;
-      const Cimiento& s = Peor(con_q, Peor(q1, q0));
+      const Cimiento s = SueloConSobrecargaVariable(q != 0, Suelo);
       c.Vs = s.Vs;
       c.e = s.e;
       c.presion = s.presion;
@@ -399,11 +391,6 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   };
   const Cimiento con = Calcula(e.M);
   const Cimiento sin = e.M != 0 ? Calcula(0) : con;
-  // Soil: a resultant outside the base is the worst, then the smaller coefficient.
-  const auto PeorSuelo = [](const Cimiento& a, const Cimiento& b) {
-    if (a.presion.fuera != b.presion.fuera) return a.presion.fuera ? a : b;
-    return a.CSt <= b.CSt ? a : b;
-  };
   const auto PeorZapata = [](const Cimiento& a, const Cimiento& b) {
     if (a.fuera != b.fuera) return a.fuera ? a : b;
     return a.CSz <= b.CSz ? a : b;
@@ -615,26 +602,39 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
 
   // 6. Soil: the resultant placed by Me - Mv under the vertical load Vs + Ev.
   r.Vs = r.W + e.N;
-  const double Vt = r.Vs + r.Ev;
-  Exige(Vt > 0, F);
   // The crest moment with its sign (one against the thrust moves the
   // resultant towards the heel, and past it) and without it: the worse.
-  const auto Suelo = [&](double Mcor) {
-    const double e_ = std::abs(B / 2 - (r.Me - (Mv_empuje + Mcor)) / Vt);
-    const PresionTerreno p = PresionReferenciaTerreno(Vt, B, e_);
-    return std::tuple{e_, p, p.fuera ? 0.0 : Divide(r.sigma_adm, p.sigma, F)};
+  // The surcharge's thrust, Eh and Ev alike, counts at 0 where it brings
+  // that resultant back (SueloConSobrecargaVariable).
+  struct SueloFabrica {
+    double e = 0, V = 0, M = 0, CSt = 0;
+    PresionTerreno presion;
   };
-  std::tie(r.e, r.presion, r.CSt) = Suelo(e.M);
-  r.M_suelo = Mv_empuje + e.M;
-  if (e.M != 0) {
-    const auto [e0, p0, c0] = Suelo(0);
-    if (!r.presion.fuera && (p0.fuera || c0 < r.CSt)) {
-      r.e = e0;
-      r.presion = p0;
-      r.CSt = c0;
-      r.M_suelo = Mv_empuje;
-    }
-  }
+  const auto Suelo = [&](double Mcor, bool con_q) {
+    SueloFabrica s;
+    // The pressure's resultant and its moment about the base, per unit of
+    // Kah or Kav: the surcharge's rectangle at H/2, the fill's triangle at H/3.
+    const double q_s = con_q ? qe : 0.0;
+    const double F_p = q_s * H + g * H * H / 2, M_p = q_s * H * H / 2 + g * H * H * H / 6;
+    const double Ev = r.Kav * F_p;
+    s.V = r.Vs + Ev;
+    Exige(s.V > 0, F);
+    s.M = r.Kah * M_p - Ev * B - r.Kav * M_p * b / H + Mcor;
+    s.e = std::abs(B / 2 - (r.Me - s.M) / s.V);
+    s.presion = PresionReferenciaTerreno(s.V, B, s.e);
+    if (!s.presion.fuera) s.CSt = Divide(r.sigma_adm, s.presion.sigma, F);
+    return s;
+  };
+  const auto SueloSobrecarga = [&](double Mcor) {
+    return SueloConSobrecargaVariable(e.q != 0, [&](bool con_q) { return Suelo(Mcor, con_q); });
+  };
+  const SueloFabrica con = SueloSobrecarga(e.M);
+  const SueloFabrica s = e.M != 0 ? PeorSuelo(con, SueloSobrecarga(0)) : con;
+  r.e = s.e;
+  r.presion = s.presion;
+  r.CSt = s.CSt;
+  r.M_suelo = s.M;
+  r.V_suelo = s.V;
   AvisoSuelo(r.avisos, r.presion, r.CSt);
 
   ExigeFinitos({r.Kah, r.Kav, r.Eh, r.Ev, r.z, r.Mv, r.Me, r.CSv, r.W, r.R, r.CSd,

@@ -1020,18 +1020,28 @@ TEST(MuroContHormigon, TaludSobreElTalon) {
 
 // The worked gravity wall (Me 7.83787 about the toe, Mv 2.157 from the
 // thrust, Vt = Vs + Ev = 7.744 + 1.263 = 9.007, B 1.60) with a crest
-// moment against the thrust: the soil takes it with its sign. M −5:
-// (7.83787 + 2.843)/9.007 = 1.18584, e = 0.38584 > B/6, σ = 9.007/(1.6 −
-// 0.77168) = 10.874: 2.299. M −8: (7.83787 + 5.843)/9.007 = 1.51891, e =
-// 0.71891, σ = 9.007/0.16218 = 55.54: 0.450. M −9: 1.62993 > B, the
-// resultant is outside (Msg 579). Without M: e 0.16923, σ = 5.6294(1 +
-// 0.31731) = 7.4157: 3.371, better each time. The overturning leaves the
-// relieving moment out: 0.9·7.83787/2.157 = 3.27, its moment 2.157.
+// moment against the thrust: the soil takes it with its sign. With the
+// surcharge's thrust, M −5: (7.83787 + 2.843)/9.007 = 1.18584, e = 0.38584
+// > B/6, σ = 9.007/(1.6 − 0.77168) = 10.874: 2.299. But the resultant
+// stands towards the heel and the surcharge's thrust brings it back: a
+// variable action, it counts at 0 there. Without it Ev = Kav·γH²/2 =
+// 0.10169·9.216 = 0.93715, Vt = 8.68115, Mv = Kah·γH³/6 − Ev·B = 0.27938·
+// 9.8304 − 0.93715·1.6 = 2.74642 − 1.49944 = 1.24698; M −5: x = (7.83787 +
+// 3.75302)/8.68115 = 1.33518, e = 0.53518, σ = 8.68115/(1.6 − 1.07036) =
+// 16.390: 1.525 governs. M −8: x = (7.83787 + 6.75302)/8.68115 = 1.68076 >
+// B, outside (Msg 579; with the surcharge 1.51891, σ 55.54, 0.450). M −9:
+// outside either way (with the surcharge 1.62993 > B), the case with it
+// kept. Without M: e 0.16923, σ = 5.6294(1 + 0.31731) = 7.4157: 3.371,
+// better each time. The overturning leaves the relieving moment out:
+// 0.9·7.83787/2.157 = 3.27, its moment 2.157.
 TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
   struct Caso {
     double M, e, CSt;
     bool fuera;
-  } casos[] = {{-5, 0.38584, 2.299, false}, {-8, 0.71891, 0.450, false}, {-9, 0, 0, true}};
+    double M_suelo;
+  } casos[] = {{-5, 0.53518, 1.525, false, 1.24698 - 5},
+               {-8, 0, 0, true, 1.24698 - 8},
+               {-9, 0, 0, true, 2.157 - 9}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M);
     EntradaFabrica e = Gravedad();
@@ -1041,8 +1051,9 @@ TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
     if (!c.fuera) {
       EXPECT_NEAR(r.e, c.e, 2e-4);
       EXPECT_NEAR(r.CSt, c.CSt, 2e-3);
+      EXPECT_NEAR(r.V_suelo, 8.68115, 1e-4);
     }
-    EXPECT_NEAR(r.M_suelo, 2.157 + c.M, 1e-3);
+    EXPECT_NEAR(r.M_suelo, c.M_suelo, 1e-3);
     EXPECT_NEAR(r.Mv, 2.157, 1e-3);
     EXPECT_NEAR(r.CSv, 3.27, 5e-3);
     // The masonry at the ground in front: 0.384 + M turns the section
@@ -1054,6 +1065,34 @@ TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
   EntradaFabrica e = Gravedad();
   e.M = -0.2;
   EXPECT_NEAR(CalcMuroGravedad(e).Ms, 0.384, 1e-3);
+}
+
+// The worked gravity wall with a crest moment −4 against the thrust: its
+// resultant stands towards the heel, where the surcharge's thrust brings it
+// back, a relief a variable action may not be counted on (CTE DB SE 4.2.2,
+// γ 0 where favourable). Without it (Ev 0.93715, Vt 8.68115, Mv 1.24698):
+// Mv − 4 = −2.75302, x = (7.83787 + 2.75302)/8.68115 = 1.21999, e = 0.41999
+// > B/6 = 0.26667, σ = 8.68115/(1.6 − 0.83998) = 11.4222: 25/11.4222 =
+// 2.1887, whatever the surcharge. Counted, q 0.3 read 2.419 and q 1 2.915.
+// At q 3 the wall without the moment governs: Ev = 0.10169·(3·3.2 + 9.216)
+// = 1.91340, Vt = 9.65740, Mv = 0.27938·(3·5.12 + 9.8304) − 1.91340·1.6 =
+// 7.03770 − 3.06144 = 3.97626, x = (7.83787 − 3.97626)/9.65740 = 0.39986,
+// e = 0.40014, σ = 9.65740/(1.6 − 0.80028) = 12.0760: 2.0702.
+TEST(MuroContFabrica, SobrecargaQueCentraLaResultanteNoAlivia) {
+  struct Paso {
+    double q, CSt;
+  } pasos[] = {{0, 2.1887}, {0.3, 2.1887}, {0.6, 2.1887}, {1, 2.1887}, {3, 2.0702}};
+  EntradaFabrica e = Gravedad();
+  e.M = -4;
+  double anterior = 1e9;
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.q);
+    e.q = p.q;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_NEAR(r.CSt, p.CSt, 2e-4);
+    EXPECT_LE(r.CSt, anterior + 1e-12);
+    anterior = r.CSt;
+  }
 }
 
 // The extreme inputs the window's validation keeps out raise an AppError

@@ -284,19 +284,34 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.Mbase = SngSotano(0.0 - static_cast<double>(r.Mfin[0]) / e.gamma_c);
   double H_relleno = 0;
   for (int k = 0; k < ns; ++k) H_relleno += L[k];
-  r.W_talon = (e.densidad * H_relleno + e.q) * e.talon;
+  // The surcharge's weight on the heel counts at 0 where it brings the
+  // resultant back (SueloConSobrecargaVariable); the thrust never reaches
+  // the soil here, the base moment being the footing's own.
   const double brazo_talon = (e.B - e.talon) / 2.0;  // from the footing's centre
   r.V_anclajes = e.V_anclajes;
-  r.R_terreno = static_cast<double>(r.Ntot) + r.W_talon + e.V_anclajes;
-  r.e = std::fabs(Divide(static_cast<double>(r.Mbase) -
-                             (static_cast<double>(r.Ntot) + e.V_anclajes) * r.e0 -
-                             r.W_talon * brazo_talon,
-                         r.R_terreno, m.fuente));
-  const PresionTerreno pt = PresionReferenciaTerreno(r.R_terreno, e.B, r.e);
-  r.fuera = pt.fuera;
-  r.triangular = pt.triangular;
-  r.sigma = pt.sigma;
-  r.coef_terreno = pt.fuera ? 0.0 : Divide(e.sigma_adm, pt.sigma, m.fuente);
+  struct SueloMuro {
+    double W_talon = 0, R = 0, e = 0;
+    PresionTerreno presion;
+  };
+  const auto Suelo = [&](bool con_q) {
+    SueloMuro s;
+    s.W_talon = (e.densidad * H_relleno + (con_q ? e.q : 0.0)) * e.talon;
+    s.R = static_cast<double>(r.Ntot) + s.W_talon + e.V_anclajes;
+    s.e = std::fabs(Divide(static_cast<double>(r.Mbase) -
+                               (static_cast<double>(r.Ntot) + e.V_anclajes) * r.e0 -
+                               s.W_talon * brazo_talon,
+                           s.R, m.fuente));
+    s.presion = PresionReferenciaTerreno(s.R, e.B, s.e);
+    return s;
+  };
+  const SueloMuro s = SueloConSobrecargaVariable(e.q != 0.0 && e.talon > 0.0, Suelo);
+  r.W_talon = s.W_talon;
+  r.R_terreno = s.R;
+  r.e = s.e;
+  r.fuera = s.presion.fuera;
+  r.triangular = s.presion.triangular;
+  r.sigma = s.presion.sigma;
+  r.coef_terreno = s.presion.fuera ? 0.0 : Divide(e.sigma_adm, s.presion.sigma, m.fuente);
 
   // Footing: the wall and the slab load factored, the footing's own weight not.
   DatosZapataMuro z;
@@ -307,7 +322,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   // The anchors' pull as the earth pressure that makes it; the fill and
   // surcharge on the heel as the wall's loads, with their reaction.
   r.Nd = z.Nd = kMayoracionZapata * (kPesoMuro * r.SumEL + e.N) + e.gamma_c * e.V_anclajes;
-  z.carga_talon = e.talon > 0 ? kMayoracionZapata * r.W_talon / e.talon : 0.0;
+  z.carga_talon = kMayoracionZapata * (e.densidad * H_relleno + e.q);
   z.Md = kMayoracionZapata * static_cast<double>(r.Mbase);
   z.Fz1 = r.Fz1;
   z.Fck = e.Fck;

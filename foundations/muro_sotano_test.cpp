@@ -934,6 +934,52 @@ TEST(MuroSotanoEntrada, BarridoDeExtremos) {
 namespace zv::muro_sotano {
 namespace {
 
+// The surcharge's weight on the heel bringing the resultant back: one
+// level (L 2.75), heel 1.20, no toe (B 1.50), 2 O12 per metre (7.8677 t),
+// the base plastified. e0 = 0.75 - 1.20 - 0.15 = -0.60: the wall stands
+// towards the toe and Mecc = 1.5 (-0.60) 13.7875 = -12.409 goes beyond Mub
+// = 7.8677 (0.25 - 7.8677/(2 0.85 1666.667)) = 1.94507, so the base keeps
+// -1.94507/1.5 = -1.29671 and the resultant stays towards the toe. Ntot =
+// 2.5 0.825 + 10 + 2.3 1.5 0.5 = 13.7875; the fill on the heel 1.5 2.75
+// 1.20 = 4.95 at 0.15 from the centre. Without the surcharge: R = 18.7375,
+// e = (-1.29671 + 13.7875 0.60 - 4.95 0.15)/18.7375 = 6.23329/18.7375 =
+// 0.33266 > B/6, sigma = 18.7375/(1.5 - 0.66532) = 22.4489: 20/22.4489 =
+// 0.8909. The surcharge on the heel draws the resultant back towards the
+// centre, a relief a variable action may not be counted on (CTE DB SE
+// 4.2.2): counted, q 0.3 (W 5.31, R 19.0975, e 6.17929/19.0975 = 0.32357,
+// sigma 22.392) read 0.8932 and q 1 0.8956. At q 3 it governs: W = 7.125
+// 1.20 = 8.55, R = 22.3375, e = (6.97579 - 1.2825)/22.3375 = 0.25488,
+// sigma = 22.3375/(1.5 - 0.50976) = 22.5577: 0.8866.
+TEST(MuroSotanoCalculo, SobrecargaSobreElTalonNoAliviaElTerreno) {
+  EntradaMuroSotano e = ComunMuroSotano(1);
+  e.talon = 1.2;
+  e.puntera = 0;
+  e.B = 1.5;
+  e.plastificacion = true;
+  for (BarrasMetro& b : e.barras) b = {2, 12};
+  struct Paso {
+    double q, W_talon, e, sigma, coef;
+  } pasos[] = {{0, 4.95, 0.33266, 22.4489, 0.8909},
+               {0.3, 4.95, 0.33266, 22.4489, 0.8909},
+               {0.6, 4.95, 0.33266, 22.4489, 0.8909},
+               {3, 8.55, 0.25488, 22.5577, 0.8866}};
+  double antes = std::numeric_limits<double>::infinity();
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.q);
+    e.q = p.q;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    ASSERT_FALSE(r.singular);
+    EXPECT_NEAR(r.Mbase, -1.29671, 2e-4);
+    EXPECT_NEAR(r.W_talon, p.W_talon, 1e-4);
+    EXPECT_NEAR(r.e, p.e, 2e-5);
+    EXPECT_TRUE(r.triangular);
+    EXPECT_NEAR(r.sigma, p.sigma, 1e-3);
+    EXPECT_NEAR(r.coef_terreno, p.coef, 1e-4);
+    EXPECT_LE(r.coef_terreno, antes);
+    antes = r.coef_terreno;
+  }
+}
+
 // Switch: the soil's resultant leaving the kern, e = B/6 = 0.25 (the
 // trapezoid's V/B (1 + 3e/B) meets the lifted base's V/(B - 2e) at
 // 1.5 V/B). Case A has e = 0.11161 (sigma 17.3107, 20/17.3107 = 1.1554).

@@ -25,6 +25,32 @@ struct PresionTerreno {
 // Raises AppError for B <= 0 or values that are not finite.
 PresionTerreno PresionReferenciaTerreno(double V, double B, double e);
 
+// Whether the soil check b is worse than a: a resultant outside the base
+// first, then the larger reference pressure.
+bool PresionPeor(const PresionTerreno& b, const PresionTerreno& a);
+
+// The worse of two soil checks of one base (each holding its `presion`);
+// a on a tie.
+template <class Caso>
+const Caso& PeorSuelo(const Caso& a, const Caso& b) {
+  return PresionPeor(b.presion, a.presion) ? b : a;
+}
+
+// A wall's surcharge is a variable action: where its thrust or its weight
+// on the heel brings the resultant back towards the base's centre it is
+// favourable and counts at 0 (CTE DB SE 4.2.2, table 4.1), so more of it
+// never reads a safer soil. `suelo(con_sobrecarga)` checks the soil with the
+// surcharge's every effect (true) or with none of them and returns a case
+// holding its `presion`; with a surcharge both are checked and the worse
+// kept (the one with it on a tie).
+template <class Suelo>
+auto SueloConSobrecargaVariable(bool hay_sobrecarga, const Suelo& suelo) {
+  auto con = suelo(true);
+  if (!hay_sobrecarga) return con;
+  auto sin = suelo(false);
+  return PresionPeor(sin.presion, con.presion) ? sin : con;
+}
+
 // The equivalent base of CTE DB-SE-C 4.3.1.1 under a rectangular footing
 // a x b carrying V with moments Mx, My: only the sides a - 2|Mx|/V and
 // b - 2|My|/V, centred on the resultant, bear, under the uniform pressure V
