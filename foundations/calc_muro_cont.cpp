@@ -247,20 +247,23 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   // shears × γE). The crest moment enters as the moment about the toe it
   // adds to the overturning one; a crest moment may move the resultant
   // towards the base's centre or away from it, and it may be absent: each
-  // check is run with it and without it, and the worse governs.
+  // check is run with it and without it, and the worse governs. The
+  // surcharge is a variable action: where its thrust or its weight on the
+  // heel brings the resultant back it relieves the soil and the footing's
+  // heel, and counts at 0 (CTE DB SE 4.2.2): each check is also run
+  // without it (PeorConYSinSobrecarga).
   const double tan_beta = std::tan(Rad(e.beta));
   // On a sloping fill the thrust on the plane through the heel's end leans
   // at β: its vertical part Ev = E tan β bears on the heel's end, and the
   // wedge of fill above the stem's top, bh·bh tan β/2, on the heel, its
   // centroid two thirds of the heel from the stem.
-  const double Ev_talon = r.E * tan_beta;
   const double cuna = g * bh * bh * tan_beta / 2;
   const double x_trasdos = bt + e2, x_frente = bt;
   r.d = hz - kRecubZapata;
   r.Md = r.M;
   r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
   struct Cimiento {
-    double Mcor = 0, Mv = 0, e = 0, CSt = 0, Vs = 0;
+    double Mcor = 0, Mv = 0, M_empuje = 0, e = 0, CSt = 0, Vs = 0;
     PresionTerreno presion;
     double Vz = 0, xz = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
     double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda;
@@ -268,36 +271,31 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     bool fuera = false;
   };
   const double peso_puntera = kHormigon * hz + g * e.suelo;  // t/m2 over the toe
-  const double peso_talon = kHormigon * hz + g * H + q;      // t/m2 over the heel
-  const auto Calcula = [&](double Mcor) {
+  const auto Calcula = [&](double Mcor, bool con_q) {
     Cimiento c;
     c.Mcor = Mcor;
-    c.Mv = Momento(r.Ht) + Mcor;
+    const double qc = con_q ? q : 0.0;
+    c.M_empuje = r.Kah * (qc * H * H / 2 + g * H * H * H / 6);
+    c.Mv = r.Kah * (qc * r.Ht * r.Ht / 2 + g * r.Ht * r.Ht * r.Ht / 6) + Mcor;
+    const double Ev_talon = r.Kah * (qc * r.Ht + g * r.Ht * r.Ht / 2) * tan_beta;
+    const double peso_talon = kHormigon * hz + g * H + qc;  // t/m2 over the heel
     // The soil carries what the footing is designed with: on a sloping fill
     // the wedge over the stem's top and Ev at the heel's end. Ev's lever
     // rests on the plane the thrust is taken on, so the soil is checked
     // with Ev and without it and the worse kept; the wedge is weight.
-    // The surcharge's thrust (and its Ev) counts at 0 where it relieves
-    // the soil (SueloConSobrecargaVariable).
-    const double Mv_sin_q = r.Kah * g * r.Ht * r.Ht * r.Ht / 6 + Mcor;
-    const double Ev_sin_q = r.Kah * g * r.Ht * r.Ht / 2 * tan_beta;
-    const auto SueloEv = [&](bool con_Ev, bool con_q) {
+    const auto Suelo = [&](bool con_Ev) {
       Cimiento s = c;
-      const double Ev = con_Ev ? (con_q ? Ev_talon : Ev_sin_q) : 0;
-      const double Mv = con_q ? c.Mv : Mv_sin_q;
+      const double Ev = con_Ev ? Ev_talon : 0;
       s.Vs = r.V + cuna + Ev;
       const double Mes = r.Me + cuna * (x_trasdos + 2 * bh / 3) + Ev * B;
-      s.e = std::abs(B / 2 - Divide(Mes - Mv, s.Vs, F));
+      s.e = std::abs(B / 2 - Divide(Mes - c.Mv, s.Vs, F));
       s.presion = PresionReferenciaTerreno(s.Vs, B, s.e);
       if (!s.presion.fuera) s.CSt = Divide(r.sigma_adm, s.presion.sigma, F);
       return s;
     };
     {
-      const auto Suelo = [&](bool con_q) {
-        const Cimiento s1 = SueloEv(true, con_q);
-        return Ev_talon != 0 ? PeorSuelo(s1, SueloEv(false, con_q)) : s1;
-      };
-      const Cimiento s = SueloConSobrecargaVariable(q != 0, Suelo);
+      const Cimiento s1 = Suelo(true);
+      const Cimiento s = Ev_talon != 0 ? PeorSuelo(s1, Suelo(false)) : s1;
       c.Vs = s.Vs;
       c.e = s.e;
       c.presion = s.presion;
@@ -309,8 +307,8 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     // is designed with them; the toe at the larger of its moment with
     // them and without (Ev's lever is uncertain).
     const auto Ley = [&](bool talud) {
-      const double Vz = r.V + q * bh + (talud ? Ev_talon + cuna : 0);
-      const double Mez = r.Me + q * bh * (B - bh / 2) +
+      const double Vz = r.V + qc * bh + (talud ? Ev_talon + cuna : 0);
+      const double Mez = r.Me + qc * bh * (B - bh / 2) +
                          (talud ? Ev_talon * B + cuna * (x_trasdos + 2 * bh / 3) : 0);
       return std::pair{Vz, Divide(Mez - c.Mv, Vz, F)};
     };
@@ -389,20 +387,25 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     if (c.Vd > 0) c.CSz = std::min(c.CSz, Divide(std::min(r.V1, c.V2), c.Vd, F));
     return c;
   };
-  const Cimiento con = Calcula(e.M);
-  const Cimiento sin = e.M != 0 ? Calcula(0) : con;
-  const auto PeorZapata = [](const Cimiento& a, const Cimiento& b) {
-    if (a.fuera != b.fuera) return a.fuera ? a : b;
-    return a.CSz <= b.CSz ? a : b;
+  const auto PeorZapata = [](const Cimiento& b, const Cimiento& a) {
+    return a.fuera != b.fuera ? b.fuera : b.CSz < a.CSz;
   };
-  const Cimiento& cs = PeorSuelo(con, sin);
+  const auto ConYSin = [&](double Mcor, bool zapata) {
+    const auto caso = [&](bool con_q) { return Calcula(Mcor, con_q); };
+    return zapata ? PeorConYSinSobrecarga(q != 0, caso, PeorZapata)
+                  : SueloConSobrecargaVariable(q != 0, caso);
+  };
+  const Cimiento con = ConYSin(e.M, false);
+  const Cimiento cs = e.M != 0 ? PeorSuelo(con, ConYSin(0, false)) : con;
   r.e = cs.e;
   r.V_suelo = cs.Vs;
   r.presion = cs.presion;
   r.CSt = cs.CSt;
-  r.M_suelo = r.M_empuje + cs.Mcor;
+  r.M_suelo = cs.M_empuje + cs.Mcor;
   AvisoSuelo(r.avisos, r.presion, r.CSt);
-  const Cimiento& cz = PeorZapata(con, sin);
+  const Cimiento zcon = ConYSin(e.M, true);
+  const Cimiento zsin = e.M != 0 ? ConYSin(0, true) : zcon;
+  const Cimiento& cz = PeorZapata(zsin, zcon) ? zsin : zcon;
   r.zapata_fuera = cz.fuera;
   r.Vz = cz.Vz;
   r.xz = cz.xz;

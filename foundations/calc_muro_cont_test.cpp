@@ -477,6 +477,30 @@ TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAlivia) {
   }
 }
 
+// The same wall's footing: with the resultant towards the heel the
+// surcharge's thrust (and its weight, which the heel's bending nets) eases
+// the heel; counted, q 0.3 read 3.59 and q 0.6 3.94 where the footing
+// without it reads 3.26. Stepped from 0 to 3 t/m2 the footing's box never
+// rises (the shear at d from the back face is worked by hand in
+// CortanteDeLaZapataEnElVeredicto).
+TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAliviaLaZapata) {
+  EntradaHormigon e = Mensula();
+  e.M = -5;
+  e.q = 0;
+  const double sin_q = CalcMuroContencion(e).CSz;
+  double anterior = sin_q;
+  for (const double q : {0.3, 0.6, 1.0, 3.0}) {
+    SCOPED_TRACE(q);
+    e.q = q;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    EXPECT_LE(r.CSz, anterior + 1e-12);
+    if (q <= 0.6) {
+      EXPECT_EQ(r.CSz, sin_q);
+    }
+    anterior = r.CSz;
+  }
+}
+
 // Passive thrust from the foundation soil in front: H 3.00, heel 1.00, toe
 // 0.60 (B 1.95), no soil over the toe, key 0.30, backfill φ 35° (Kah =
 // tan²27.5° = 0.27099), foundation φc 20°, c 0. E = 0.27099(0.3·3.5 +
@@ -915,11 +939,19 @@ TEST(MuroContHormigon, MomentoContraElEmpujeAlivia) {
 // σ(x) = 16.4441(1 + 0.44542(x − 1.6)). Heel beyond d from the back face
 // (x 2.48 … 3.20): up (22.889 + 28.163)/2·0.72 = 18.379, down (0.875 +
 // 5.4 + 0.5)·0.72 = 4.878, Vd = 1.5·13.501 = 20.25 (the toe's 19.83 is
-// smaller), sagging, on the bottom bars. Its strength without shear
-// reinforcement (EHE 44.2.3.2.1): ξ = 1 + √(200/280) = 1.84515, ρ =
-// 31.416e-4/0.28 = 0.011220, (100·0.011220·25)^(1/3) = 3.03839, Vu2 =
-// 100·0.12·1.84515·3.03839·0.28 = 18.837 t: 18.84/20.25 = 0.93 with Msg
-// 501; the box takes it below the bending coefficient (1.54).
+// smaller), sagging, on the bottom bars. The resultant stands towards the
+// heel: the surcharge's thrust draws it back and its weight nets the
+// heel's upward pressure, both easing the heel; a variable action, it
+// counts at 0 there. Without it Mv =
+// (1/3)·1.8·3.35³/6 = 3.75954, Vz = 52.121, xz = (107.5389 −
+// 3.75954)/52.121 = 1.99112 (e 0.39112): σ(x) = 16.28781(1 + 0.458344(x −
+// 1.6)), 22.8574 at 2.48 and 28.2326 at 3.20: up 25.5450·0.72 = 18.3924,
+// down (0.875 + 5.4)·0.72 = 4.518, Vd = 1.5·13.8744 = 20.8116, which
+// governs. Its strength without shear reinforcement (EHE 44.2.3.2.1): ξ =
+// 1 + √(200/280) = 1.84515, ρ = 31.416e-4/0.28 = 0.011220,
+// (100·0.011220·25)^(1/3) = 3.03839, Vu2 = 100·0.12·1.84515·3.03839·0.28 =
+// 18.837 t: 18.837/20.8116 = 0.905 with Msg 501 (0.93 with the surcharge
+// counted); the box takes it below the bending coefficient.
 TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   EntradaHormigon e = MuroRevision(3.0, 0.3, 0.4, 1.0, 1.8, 0.35, 40, 0.5, 5);
   e.zapata[2] = {10, 20};
@@ -927,9 +959,9 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   e.zapata[0] = {10, 16};
   const ResultadoHormigon r = CalcMuroContencion(e);
   EXPECT_NEAR(r.V2, 18.837, 1e-3);
-  EXPECT_NEAR(r.Vd, 20.251, 2e-3);
+  EXPECT_NEAR(r.Vd, 20.8116, 2e-4);
   EXPECT_NEAR(r.CSz, r.V2 / r.Vd, 1e-12);
-  EXPECT_NEAR(r.CSz, 0.93, 0.01);
+  EXPECT_NEAR(r.CSz, 0.9051, 2e-4);
   EXPECT_GT(r.CSz_flexion, 1.5);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoCortanteZapata));
   EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));
