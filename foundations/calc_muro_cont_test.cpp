@@ -458,7 +458,9 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
 // it Mv = (1/3)·1.8·2.7³/6 − 5 = 1.9683 − 5 = −3.0317, e = |0.75 −
 // (9.43406 + 3.0317)/11.4345| = 0.34019, σ = 11.4345/(1.5 − 0.68038) =
 // 13.951: 1.792, whatever the surcharge. Counted, q 0.3 read 1.931 (e
-// 0.30832); a larger surcharge never reads safer.
+// 0.30832); a larger surcharge never reads safer. The listed moment is
+// that case's, the stem's thrust without the surcharge and M:
+// (1/3)·1.8·2.2³/6 − 5 = 1.06480 − 5 = −3.93520.
 TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAlivia) {
   EntradaHormigon e = Mensula();
   e.M = -5;
@@ -469,6 +471,7 @@ TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAlivia) {
     const ResultadoHormigon r = CalcMuroContencion(e);
     if (q <= 0.6) {
       EXPECT_NEAR(r.CSt, 1.792, 1e-3);
+      EXPECT_NEAR(r.M_suelo, -3.93520, 1e-5);
     }
     if (q > 0) {
       EXPECT_LE(r.CSt, anterior + 1e-12);
