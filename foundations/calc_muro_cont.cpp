@@ -494,11 +494,28 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.Ev = (pv(0) + pv(H)) / 2 * H;
   r.z = H * (2 * g * H + 3 * qe) / (3 * g * H + 6 * qe);
 
+  // The thrust's vertical part and its moment about the toe, with the
+  // surcharge or without it: the pressure's resultant and moment about the
+  // base per unit of Kah or Kav, the surcharge's rectangle at H/2, the
+  // fill's triangle at H/3; the vertical part on the back face at that
+  // height. The surcharge's Ev steadies the wall and its thrust brings a
+  // heel-side resultant back: where it relieves a check it counts at 0
+  // (PeorConYSinSobrecarga).
+  struct EmpujeMuro {
+    double Ev = 0, Mv = 0;
+  };
+  const auto EmpujeCon = [&](bool con_q) {
+    const double q_s = con_q ? qe : 0.0;
+    const double F_p = q_s * H + g * H * H / 2, M_p = q_s * H * H / 2 + g * H * H * H / 6;
+    EmpujeMuro m;
+    m.Ev = r.Kav * F_p;
+    m.Mv = r.Kah * M_p - m.Ev * B - r.Kav * M_p * b / H;
+    return m;
+  };
+
   // 2. Overturning about the toe, the crest moment with the thrust's when
   // it adds to it; one against it is left out (at 0.9 among the
   // stabilising moments it could only raise the coefficient).
-  const double Mv_empuje = r.Eh * (H - r.z) - r.Ev * (B + b * (H - r.z) / H);
-  r.Mv = Mv_empuje + std::max(e.M, 0.0);
   // Front batter: the wall is (0,0) (B,0) (B+b,H) (a,H) from the toe.
   r.a = SeccionGravedad(t, B, b, H)[3].x;
   // The section is the front triangle (0,0) (a,0) (a,H), the crest's full
@@ -516,7 +533,20 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   }
   // The thrust's vertical part may outweigh its horizontal moment: nothing
   // turns the wall over.
-  r.CSv = r.Mv > 0 ? Divide(0.9 * (r.Me + r.Mp), r.Mv, F) : kSinDemanda;
+  struct Vuelco {
+    double Mv = 0, CSv = 0;
+  };
+  const Vuelco v = PeorConYSinSobrecarga(
+      e.q != 0,
+      [&](bool con_q) {
+        Vuelco c;
+        c.Mv = EmpujeCon(con_q).Mv + std::max(e.M, 0.0);
+        c.CSv = c.Mv > 0 ? Divide(0.9 * (r.Me + r.Mp), c.Mv, F) : kSinDemanda;
+        return c;
+      },
+      [](const Vuelco& b_, const Vuelco& a_) { return b_.CSv < a_.CSv; });
+  r.Mv = v.Mv;
+  r.CSv = v.CSv;
   if (r.CSv < kVuelcoMin) {
     r.vuelco_insuficiente = true;
     r.avisos.push_back({kAvisoVuelco, {}});
@@ -562,27 +592,44 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.deslizamiento_insuficiente = hay_coef && r.CSdesliz < kDeslizMin;
 
   // 5. Masonry at the level of the ground in front.
-  r.E1 = (p(0) + p(H1)) / 2 * H1;
-  r.Ev1 = (pv(0) + pv(H1)) / 2 * H1;
-  r.M1 = p(0) * H1 * H1 / 2 + (p(H1) - p(0)) * H1 * H1 / 6;
-  const double y1 = r.E1 > 0 ? r.M1 / r.E1 : 0;
-  const double b1 = b * H1 / H, by = b * y1 / H;
   r.w1 = t + (B - t) * H1 / H;
-  const double w1 = r.w1;
+  const double w1 = r.w1, b1 = b * H1 / H;
   // About the section's centre: the crest's back edge stands xc behind it,
   // the back face at y1 above the section stands w1/2 + by behind it, and
   // the fill's triangle under the face (b1 wide at the section) has its
   // centroid at w1/2 + 2 b1/3.
   const double xc = w1 / 2 + b1, a1 = w1 + b1 - t;
-  const double Ms_sin = r.M1 - r.Ev1 * (w1 / 2 + by) - gf * t * H1 * (xc - t / 2) -
-                       gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) +
-                       gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
   r.Ns = gf * t * H1 + gf * a1 * H1 / 2 - gf * b1 * H1 / 2;
+  const double M_peso = -gf * t * H1 * (xc - t / 2) - gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) +
+                        gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
   // The section is a rectangle: the moment's sign only says which face
   // is compressed, so its magnitude gives the edge stresses. The crest
-  // moment may be absent: the section is checked with it and without it,
-  // and the larger edge stress governs.
-  r.Ms = std::abs(Ms_sin + e.M) >= std::abs(Ms_sin) ? Ms_sin + e.M : Ms_sin;
+  // moment may be absent, and the surcharge's thrust may ease a section
+  // the masonry's weight bends the other way: the section is checked with
+  // and without each, and the larger edge stress governs.
+  struct SeccionFabrica {
+    double E1 = 0, Ev1 = 0, M1 = 0, Ms = 0;
+  };
+  const SeccionFabrica sf = PeorConYSinSobrecarga(
+      e.q != 0,
+      [&](bool con_q) {
+        const double q_s = con_q ? qe : 0.0;
+        SeccionFabrica c;
+        c.E1 = r.Kah * (q_s * H1 + g * H1 * H1 / 2);
+        c.Ev1 = r.Kav * (q_s * H1 + g * H1 * H1 / 2);
+        c.M1 = r.Kah * (q_s * H1 * H1 / 2 + g * H1 * H1 * H1 / 6);
+        const double y1 = c.E1 > 0 ? c.M1 / c.E1 : 0, by = b * y1 / H;
+        const double Ms_sin = c.M1 - c.Ev1 * (w1 / 2 + by) + M_peso;
+        c.Ms = std::abs(Ms_sin + e.M) >= std::abs(Ms_sin) ? Ms_sin + e.M : Ms_sin;
+        return c;
+      },
+      [](const SeccionFabrica& b_, const SeccionFabrica& a_) {
+        return std::abs(b_.Ms) > std::abs(a_.Ms);
+      });
+  r.E1 = sf.E1;
+  r.Ev1 = sf.Ev1;
+  r.M1 = sf.M1;
+  r.Ms = sf.Ms;
   const double flex = 6 * std::abs(r.Ms) / (w1 * w1);
   r.sigma_max = r.Ns / w1 + flex;
   r.sigma_min = r.Ns / w1 - flex;
@@ -615,14 +662,10 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   };
   const auto Suelo = [&](double Mcor, bool con_q) {
     SueloFabrica s;
-    // The pressure's resultant and its moment about the base, per unit of
-    // Kah or Kav: the surcharge's rectangle at H/2, the fill's triangle at H/3.
-    const double q_s = con_q ? qe : 0.0;
-    const double F_p = q_s * H + g * H * H / 2, M_p = q_s * H * H / 2 + g * H * H * H / 6;
-    const double Ev = r.Kav * F_p;
-    s.V = r.Vs + Ev;
+    const EmpujeMuro m = EmpujeCon(con_q);
+    s.V = r.Vs + m.Ev;
     Exige(s.V > 0, F);
-    s.M = r.Kah * M_p - Ev * B - r.Kav * M_p * b / H + Mcor;
+    s.M = m.Mv + Mcor;
     s.e = std::abs(B / 2 - (r.Me - s.M) / s.V);
     s.presion = PresionReferenciaTerreno(s.V, B, s.e);
     if (!s.presion.fuera) s.CSt = Divide(r.sigma_adm, s.presion.sigma, F);

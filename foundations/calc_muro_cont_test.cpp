@@ -735,15 +735,22 @@ TEST(MuroContFabrica, TrasdosInclinadoCasoMano) {
   // Ns = 4.287938; centroid 1.243245, 0.202620 behind the centre. The face
   // at 0.821107 above the section: 1.6 + 0.2·1.921107/3.2 = 1.720069,
   // 0.679444 behind the centre. Ms = 1.302968 − 0.467746·0.679444 −
-  // 4.287938·0.202620 = 1.302968 − 0.317807 − 0.868821 = 0.116340.
+  // 4.287938·0.202620 = 1.302968 − 0.317807 − 0.868821 = 0.116340: the
+  // surcharge's thrust turns the section against the masonry's weight,
+  // a relief a variable action may not be counted on. Without it E1 =
+  // 0.261467·1.8·2.1²/2 = 1.037763, Ev1 = 0.305896, M1 = 0.261467·1.8·
+  // 2.1³/6 = 0.726434, y1 = 0.7: the face at 1.8 above the base, 1.6 +
+  // 0.2·1.8/3.2 = 1.7125, 0.671875 behind the centre. Ms = 0.726434 −
+  // 0.305896·0.671875 − 0.868821 = −0.347911, the larger, governs.
   EXPECT_NEAR(r.w1, 1.25625, 1e-9);
   EXPECT_NEAR(r.Ns, 4.287938, 1e-6);
-  EXPECT_NEAR(r.Ms, 0.116340, 1e-6);
-  // σ = 3.413284 ± 6·0.116340/1.578164 = 3.413284 ± 0.442310: 3.855594 and
-  // 2.970974; (900/1.7)/(1.35·3.855594) = 101.71.
-  EXPECT_NEAR(r.sigma_max, 3.855594, 1e-6);
-  EXPECT_NEAR(r.sigma_min, 2.970974, 1e-6);
-  EXPECT_NEAR(r.CSmuro, 101.711, 1e-3);
+  EXPECT_NEAR(r.Ms, -0.347911, 1e-6);
+  // σ = 3.413284 ± 6·0.347911/1.578164 = 3.413284 ± 1.322718: 4.736002 and
+  // 2.090566; (900/1.7)/(1.35·4.736002) = 82.803 (101.71 with the
+  // surcharge counted).
+  EXPECT_NEAR(r.sigma_max, 4.736002, 5e-6);
+  EXPECT_NEAR(r.sigma_min, 2.090566, 5e-6);
+  EXPECT_NEAR(r.CSmuro, 82.803, 1e-3);
   // Soil: Vs + Ev = 8.700917; x = (8.494933 − 2.305953)/8.700917 = 0.711302,
   // e = 0.088698 ≤ B/6; σ = 5.438073(1 + 3·0.088698/1.6) = 6.342471;
   // 25/6.342471 = 3.9417.
@@ -1068,7 +1075,11 @@ TEST(MuroContHormigon, TaludSobreElTalon) {
 // outside either way (with the surcharge 1.62993 > B), the case with it
 // kept. Without M: e 0.16923, σ = 5.6294(1 + 0.31731) = 7.4157: 3.371,
 // better each time. The overturning leaves the relieving moment out:
-// 0.9·7.83787/2.157 = 3.27, its moment 2.157.
+// 0.9·7.83787/2.157 = 3.27, its moment 2.157. The masonry at the ground in
+// front turns with M: with the surcharge 0.384 + M, without it M1 =
+// 0.27938·1.8·2.1³/6 = 0.77621, Ev1 = 0.10169·1.8·2.1²/2 = 0.40361, Ms =
+// 0.77621 − 0.40361·0.628125 − 0.90956 + 0.28898 = −0.09789, and −0.09789
+// + M, the larger, governs: the surcharge's thrust would ease it.
 TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
   struct Caso {
     double M, e, CSt;
@@ -1091,15 +1102,54 @@ TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
     EXPECT_NEAR(r.M_suelo, c.M_suelo, 1e-3);
     EXPECT_NEAR(r.Mv, 2.157, 1e-3);
     EXPECT_NEAR(r.CSv, 3.27, 5e-3);
-    // The masonry at the ground in front: 0.384 + M turns the section
-    // harder than 0.384 alone.
-    EXPECT_NEAR(r.Ms, 0.384 + c.M, 1e-3);
+    // The masonry at the ground in front: −0.09789 + M turns the section
+    // harder than 0.384 + M or either alone.
+    EXPECT_NEAR(r.Ms, -0.09789 + c.M, 1e-4);
   }
   // A small moment against it, M −0.2: 0.184 with it, 0.384 without it,
   // which governs.
   EntradaFabrica e = Gravedad();
   e.M = -0.2;
   EXPECT_NEAR(CalcMuroGravedad(e).Ms, 0.384, 1e-3);
+}
+
+// The surcharge's Ev and its thrust ease the overturning and the masonry
+// where they act against what turns them; a variable action, it counts at
+// 0 there (CTE DB SE 4.2.2). Overturning: a low wall, H1 0.60, H2 0.40 (H
+// 1.00), t 0.60, B 1.60, crest moment 0.5 with the thrust. Me = 2.2·0.6·1·
+// 1.3 + 2.2·1²·1/3 = 2.44933; the fill's Mv = 0.27938·1.8/6 − 0.10169·0.9·
+// 1.6 = 0.08381 − 0.14643 = −0.06262, the surcharge's 0.27938·q/2 −
+// 0.10169·q·1.6 = −0.02301 q: with M, Mv = 0.43738 and 0.9·2.44933/0.43738
+// = 5.0400 whatever q (counted, q 0.3 read 5.12 and q 3 5.98). Masonry at
+// the ground in front of the worked wall under M −4: without the surcharge
+// Ms = −0.09789 − 4 = −4.09789 (MomentoContraElEmpujeEnElTerreno), σ =
+// 3.41329 ± 6·4.09789/1.578164 = 3.41329 ± 15.57973, the tension 12.16644:
+// (0.1·900/1.7)/(1.35·12.16644) = 3.2233 until the surcharge's own moment
+// turns it harder (counted, q 0.3 read 3.38 and q 1 3.79).
+TEST(MuroContFabrica, SobrecargaQueAliviaNoCuentaEnVuelcoNiFabrica) {
+  EntradaFabrica bajo = Gravedad();
+  bajo.H1 = 0.6;
+  bajo.H2 = 0.4;
+  bajo.M = 0.5;
+  EntradaFabrica fabrica = Gravedad();
+  fabrica.M = -4;
+  double vuelco = 1e9, muro = 1e9;
+  for (const double q : {0.0, 0.3, 0.6, 1.0, 3.0}) {
+    SCOPED_TRACE(q);
+    bajo.q = fabrica.q = q;
+    const ResultadoFabrica v = CalcMuroGravedad(bajo);
+    EXPECT_NEAR(v.Mv, 0.43738, 1e-5);
+    EXPECT_NEAR(v.CSv, 5.0400, 1e-4);
+    EXPECT_LE(v.CSv, vuelco + 1e-12);
+    vuelco = v.CSv;
+    const ResultadoFabrica f = CalcMuroGravedad(fabrica);
+    if (q <= 1) {
+      EXPECT_NEAR(f.Ms, -4.09789, 1e-4);
+      EXPECT_NEAR(f.CSmuro, 3.2233, 1e-4);
+    }
+    EXPECT_LE(f.CSmuro, muro + 1e-12);
+    muro = f.CSmuro;
+  }
 }
 
 // The worked gravity wall with a crest moment −4 against the thrust: its
