@@ -164,8 +164,9 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   if (e.M < 0) {
     r.M_alivio = gE * r.M_empuje + e.M;
     r.CSm_alivio = CoefMomento(r.Mu, r.M_alivio);
-    // Front face at the base: the crest moment at γE, the thrust at 1.00.
-    r.M_intrados = -gE * e.M - r.M_empuje;
+    // Front face at the base: the crest moment at γE, the fill's thrust
+    // at 1.00; the surcharge's, a variable action, relieves at 0.
+    r.M_intrados = -gE * e.M - r.Kah * g * H * H * H / 6;
     if (r.M_intrados > 0) {
       r.Mu_intrados = Capacidad(e2, -1);
       r.CSm = std::min(r.CSm, CoefMomento(r.Mu_intrados, r.M_intrados));

@@ -412,8 +412,10 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
 // 717); e = |0.75 − (9.43406 − 7.3328)/11.4345| = 0.56624 > B/6, σ =
 // 11.4345/(1.5 − 1.13248) = 31.112, soil 0.804 (without M 2.607).
 // Against the thrust (M −5), action by action (EHE table 12.1.a): the
-// front face at the base takes the crest moment at 1.5 and the thrust at
-// 1.00, 1.5·5 − 1.3068 = 6.1932, against the front bars' 6.8843: 1.112;
+// front face at the base takes the crest moment at 1.5 and the fill's
+// thrust at 1.00 (the surcharge's, variable, relieves at 0), 1.5·5 −
+// (1/3)·1.8·2.2³/6 = 7.5 − 1.0648 = 6.4352, against the front bars'
+// 6.8843: 1.070;
 // the backfill face the thrust at 1.5 with M absent, 1.9602 (with M at
 // 1.00, 1.9602 − 5 < 0: no demand): 3.512; the crest 7.5 against 5.7041:
 // 0.761 governs, with the stem's warning. Overturning without M (at 0.9
@@ -438,7 +440,7 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
   EXPECT_NEAR(r.CSt, 0.804, 1e-3);
   e.M = -5;
   const ResultadoHormigon c = CalcMuroContencion(e);
-  EXPECT_NEAR(c.M_intrados, 6.1932, 2e-4);
+  EXPECT_NEAR(c.M_intrados, 6.4352, 2e-4);
   EXPECT_NEAR(c.Mu_intrados, 6.8843, 2e-4);
   EXPECT_NEAR(c.M, 1.9602, 2e-4);
   EXPECT_LT(c.M_alivio, 0);
@@ -501,6 +503,31 @@ TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAliviaLaZapata) {
       EXPECT_EQ(r.CSz, sin_q);
     }
     anterior = r.CSz;
+  }
+}
+
+// The stem's front face at the base under a crest moment against the
+// thrust, a stem thicker at its crest (e1 0.45, e2 0.30): the crest moment
+// at γE 1.5 less the fill's thrust at 1.00; the surcharge's thrust, a
+// variable action, relieves it at 0. 6Ø12 = 23.6029 t, EHE-98 (0.85 fcd):
+// y/2 = 23.6029/(2·0.85·1666.667) = 0.0083304; at the base d 0.25, Mu =
+// 23.6029·0.2416696 = 5.70409; at the crest d 0.40, 23.6029·0.3916696 =
+// 9.24450 against 7.5, 1.2326. M −5: 7.5 − (1/3)·1.8·2.2³/6 = 7.5 −
+// 1.06480 = 6.43520, 5.70409/6.43520 = 0.8864 whatever the surcharge
+// (counted, q 0.3 took 1.30680 off: 6.19320, 0.9210). At q 3 the backfill
+// face reads 5.70409/(1.5·(1/3)(3·2.42 + 3.1944)) = 5.70409/5.2272 = 1.091.
+TEST(MuroContHormigon, SobrecargaNoAliviaLaCaraDelanteraDelAlzado) {
+  EntradaHormigon e = Mensula();
+  e.e1 = 0.45;
+  e.e2 = 0.30;
+  e.M = -5;
+  for (const double q : {0.0, 0.3, 0.6, 3.0}) {
+    SCOPED_TRACE(q);
+    e.q = q;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    EXPECT_NEAR(r.M_intrados, 6.43520, 1e-5);
+    EXPECT_NEAR(r.Mu_intrados, 5.70409, 1e-4);
+    EXPECT_NEAR(r.CSm, 0.8864, 1e-4);
   }
 }
 
@@ -907,10 +934,11 @@ EntradaHormigon MuroRevision(double H, double e1, double e2, double talon, doubl
 // Backfill face, d 0.25: y = 27.5367/(0.85·1666.67) = 0.019438, Mu =
 // 27.5367(0.25 − 0.009719) = 6.6166. With M at 1.00: 1.5·7.7333 − 4.5 =
 // 7.10, 6.6166/7.10 = 0.932; M absent: 11.60, 0.570, the box's, with the
-// stem's warning. Front face at the base 1.5·4.5 − 7.7333 < 0: no demand;
-// crest 1.5·4.5 = 6.75 against the front bars, y = 37.4806/1416.67 =
-// 0.026457, Mu = 37.4806(0.25 − 0.013228) = 8.8743: 1.315 (what the box
-// showed before). Overturning without M: Ht 4.50, Mv = (1/3)(0.5·20.25/2
+// stem's warning. Crest 1.5·4.5 = 6.75 against the front bars, y =
+// 37.4806/1416.67 = 0.026457, Mu = 37.4806(0.25 − 0.013228) = 8.8743: 1.315
+// (what the box showed before). Front face at the base, the fill's thrust
+// alone at 1.00 (the surcharge's relieves at 0): 6.75 − (1/3)·1.8·64/6 =
+// 6.75 − 6.4 = 0.35 against the same 8.8743: 25.4. Overturning without M: Ht 4.50, Mv = (1/3)(0.5·20.25/2
 // + 1.8·91.125/6) = 10.80; Me = 2.5·1.2·0.95 + 2.5·2.5²·0.5/2 +
 // 1.8·1.4·4·1.8 + 1.8·0.8·0.4·0.4 + 6·0.95 = 2.85 + 3.90625 + 18.144 +
 // 0.2304 + 5.7 = 30.83065; 0.9·30.83065/10.80 = 2.569 (4.40 with the
@@ -926,7 +954,8 @@ TEST(MuroContHormigon, MomentoContraElEmpujeAlivia) {
   EXPECT_NEAR(r.M_alivio, 7.10, 1e-4);
   EXPECT_NEAR(r.CSm_alivio, 0.932, 1e-3);
   EXPECT_NEAR(r.M, 11.60, 1e-4);
-  EXPECT_LE(r.M_intrados, 0);
+  EXPECT_NEAR(r.M_intrados, 0.35, 1e-4);
+  EXPECT_NEAR(r.Mu_intrados, 8.8743, 2e-4);
   EXPECT_NEAR(r.Muc, 8.8743, 2e-4);
   EXPECT_NEAR(r.CSm, 0.570, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoAlzado));
