@@ -330,7 +330,20 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   z.Fyd = e.Fyd;
   z.ehe = e.ehe;
   z.fuente = m.fuente;
-  ZapataMuro zr = CompruebaZapataMuro(z);
+  // The surcharge on the heel nets the heel side's upward pressure: a
+  // variable action, it counts at 0 where that eases the footing
+  // (PeorConYSinSobrecarga), as the fill and the wall's loads do not.
+  const auto Comprueba = [&](const DatosZapataMuro& d) {
+    return PeorConYSinSobrecarga(
+        e.q != 0.0 && e.talon > 0.0,
+        [&](bool con_q) {
+          DatosZapataMuro c = d;
+          c.carga_talon = kMayoracionZapata * (e.densidad * H_relleno + (con_q ? e.q : 0.0));
+          return CompruebaZapataMuro(c);
+        },
+        [](const ZapataMuro& b, const ZapataMuro& a) { return b.coef < a.coef; });
+  };
+  ZapataMuro zr = Comprueba(z);
   // A base plastified for the wall's spans hands the footing what it
   // carries, and under the axial force it carries there (the wall's
   // weight, the head load and the anchors' pull, factored as the footing
@@ -356,7 +369,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     DatosZapataMuro z_axil = z;
     z_axil.Md = kMayoracionZapata * std::copysign(std::min(std::fabs(M_el), Mu_axil), M_el) /
                 e.gamma_c;
-    const ZapataMuro zr_axil = CompruebaZapataMuro(z_axil);
+    const ZapataMuro zr_axil = Comprueba(z_axil);
     if (zr_axil.coef < zr.coef) {
       zr = zr_axil;
       z.Md = z_axil.Md;

@@ -119,8 +119,8 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 //   from the centre: R = 21.2275, e = 2.36925/21.2275 = 0.11161, sigma =
 //   14.1517 (1 + 0.22323) = 17.3107 (trapezoid): 20/17.3107 = 1.1554.
 //   Rigid (0.5 >= (1.5 - 0.3)/4 = 0.3), d = 0.43, Nd = 1.6 (4.2375 + 10) =
-//   22.78 and the heel's 1.6 5.265 = 8.424: Nd 31.204, Md = -8.424 0.45 =
-//   -3.7908 (towards the heel). Heel half: 15.602 + 3.7908 - 8.424 =
+//   22.78 and the heel's 1.6 5.265 = 8.424 (with the surcharge): Nd
+//   31.204, Md = -8.424 0.45 = -3.7908 (towards the heel). Heel half: 15.602 + 3.7908 - 8.424 =
 //   10.9688 at (31.204 1.5/8 + 3.7908 - 8.424 0.45)/10.9688 = 5.85075/
 //   10.9688 = 0.53339, Td = 10.9688 (0.53339 - 0.075)/(0.85 0.43) = 13.757;
 //   the toe half's 11.8112 at (5.85075 - 3.7908)/11.8112 = 0.17441 gives
@@ -169,11 +169,20 @@ TEST(MuroSotanoCalculo, CasoA) {
   // (3.9555 - 0.075 x 11.811)/(0.85 x 0.43) = 8.398. Heel side: R = 19.393,
   // M = 0.75^2 (20.803/6 + 30.911/3) = 7.7462, less 8.424 at 0.45: T =
   // (3.9554 - 0.075 x 10.969)/0.3655 = 8.571; 19.6691/8.571 = 2.2949 (the
-  // halves about the centre gave 13.757 and 1.43).
-  EXPECT_NEAR(r.Td, 8.571, 1e-3);
-  EXPECT_NEAR(r.bielas.T_puntera, 8.398, 1e-3);
+  // halves about the centre gave 13.757 and 1.43). The surcharge's weight
+  // nets the heel side: a variable action, it counts at 0 there. Without
+  // it the heel carries 1.6 x 1.5 x 5.65 x 0.6 = 8.136: V = 30.916, e =
+  // -8.136 x 0.45/30.916 = -0.118424, p = 20.6107 (1 + 0.631595 (0.75 -
+  // x)): 30.3739 at the heel's edge, 10.8475 at the toe's. Toe side: R =
+  // 11.7968, M = 0.5625 (20.6107/6 + 10.8475/3) = 3.96615, T = (3.96615 -
+  // 0.88476)/0.3655 = 8.4306. Heel side: R = 19.1192, M = 0.5625 (20.6107/6
+  // + 30.3739/3) = 7.62735, less 8.136 at 0.45: T = (3.96615 - 0.075 x
+  // 10.9832)/0.3655 = 8.5976, which governs: 19.6691/8.5976 = 2.2878.
+  EXPECT_NEAR(r.Td, 8.5976, 1e-3);
+  EXPECT_NEAR(r.bielas.T_puntera, 8.4306, 1e-3);
+  EXPECT_NEAR(r.bielas.W_talon, 8.136, 1e-4);
   EXPECT_NEAR(r.Fz1, 19.6691, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.2949, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 2.2878, 1e-3);
 }
 
 TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
@@ -300,7 +309,16 @@ TEST(MuroSotanoCalculo, CasoB) {
 // M = 17.357/6 + 7.06392/3 = 5.2475, T = (5.2475 - 0.075 x 12.2105)/(0.85
 // x 0.23) = 22.157; heel side R = 22.5035, M = 17.357/6 + 27.65008/3 =
 // 12.1095, less 11.934 at 0.575: T = (5.2474 - 0.075 x 10.5695)/0.1955 =
-// 22.786: 19.6691/22.786 = 0.8632 governs (bending 1.0539, shear 1.51).
+// 22.786: 19.6691/22.786 = 0.8632 (bending 1.0539, shear 1.51). The
+// surcharge's weight nets the heel's pressure: a variable action, it counts
+// at 0 there. Without it the heel carries 13.56 over 0.85, 11.526 at 0.575:
+// V 34.306, Md = -6.62745, e = -0.193186, sigma = 17.153 (1 - 0.579558 (x
+// - 1)): 27.0942, 18.6442, 15.6618 and 7.2118. Heel: 0.7225 (18.6442/6 +
+// 27.0942/3) - 13.56 0.7225/2 = 8.77026 - 4.89855 = 3.87171, Td =
+// 18.7039 (1.0516); Vz (27.0942 + 20.9306)/2 0.62 - 13.56 0.62 = 6.48049;
+// the tie's heel side R 22.1236, M 11.89023 less 11.526 at 0.575: T =
+// (5.26278 - 0.075 x 10.5976)/0.1955 = 22.854, 19.6691/22.854 = 0.8606
+// governs.
 TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -309,12 +327,12 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_EQ(r.tipo, TipoZapata::Flexible);
   EXPECT_NEAR(r.Nd, 22.78, 1e-4);
-  EXPECT_NEAR(r.Mz, 3.86310, 1e-4);
+  EXPECT_NEAR(r.Mz, 3.87171, 1e-4);
   EXPECT_NEAR(r.vuelo, 0.85, 1e-12);
-  EXPECT_NEAR(r.Vz, 6.45992, 1e-4);
-  EXPECT_NEAR(r.Td, 18.6623, 1e-3);
-  EXPECT_NEAR(r.Td_bielas, 22.786, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 0.8632, 1e-3);
+  EXPECT_NEAR(r.Vz, 6.48049, 1e-4);
+  EXPECT_NEAR(r.Td, 18.7039, 1e-3);
+  EXPECT_NEAR(r.Td_bielas, 22.854, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.8606, 1e-3);
   EXPECT_NEAR(r.xi, 1.9325, 1e-4);
   EXPECT_NEAR(r.VuA, 115.0, 1e-2);
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
@@ -977,6 +995,25 @@ TEST(MuroSotanoCalculo, SobrecargaSobreElTalonNoAliviaElTerreno) {
     EXPECT_NEAR(r.coef_terreno, p.coef, 1e-4);
     EXPECT_LE(r.coef_terreno, antes);
     antes = r.coef_terreno;
+  }
+}
+
+// Case A's footing as the surcharge grows: its weight nets the heel side's
+// upward pressure, a relief a variable action may not be counted on, so
+// the footing reads its figure without it, 19.6691/8.5976 = 2.2878 (case
+// A), whatever the surcharge; counted, q 0.3 read 2.2949 and q 3 2.3608.
+// Stepped 0, 0.3, 0.6, 3 t/m2 it never reads safer.
+TEST(MuroSotanoZapata, SobrecargaSobreElTalonNoAliviaLaZapata) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  double antes = std::numeric_limits<double>::infinity();
+  for (const double q : {0.0, 0.3, 0.6, 3.0}) {
+    SCOPED_TRACE(q);
+    e.q = q;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    ASSERT_FALSE(r.singular);
+    EXPECT_NEAR(r.coef_zapata, 2.2878, 1e-3);
+    EXPECT_LE(r.coef_zapata, antes);
+    antes = r.coef_zapata;
   }
 }
 
