@@ -201,17 +201,20 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   // The crest moment action by action (EHE table 12.1.a): nothing says it
   // is permanent, so each section is also checked without it, and, where it
   // governs, with the earth pressure (and the footing's eccentric load) at
-  // 1.00. The base moment is fixed by the footing, so the soil and the
-  // footing do not see it.
+  // 1.00. The surcharge's pressure is a variable action: where it eases a
+  // section (the cantilever's root moment against the span's sagging under
+  // the footing's eccentric load) it counts at 0, so each combination is
+  // also run without it. The base moment is fixed by the footing, so the
+  // soil and the footing do not see it.
   struct Combinacion {
     bool singular = false;
     std::array<float, 5> Mfin{};
     CargaVano vano[4];
   };
-  const auto Resuelve = [&](double f_tierra, double f_M) {
+  const auto Resuelve = [&](double f_tierra, double f_q, double f_M) {
     Combinacion c;
     const auto p = [&](double z) {
-      return SngSotano((f_tierra * e.densidad * z + f_tierra * e.q) * r.K0);
+      return SngSotano((f_tierra * e.densidad * z + f_q * e.q) * r.K0);
     };
     double Dc = 0;
     for (int k = 0; k < 4; ++k) Dc += L[k];
@@ -238,14 +241,24 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     return c;
   };
   std::vector<Combinacion> otras;
+  const double g_c = e.gamma_c;
+  struct Factores {
+    double tierra, q, M;
+  };
+  std::vector<Factores> factores;
+  if (e.q != 0.0) factores.push_back({g_c, 0.0, g_c});
   if (e.M != 0.0) {
-    for (const auto& [ft, fm] : {std::pair{static_cast<double>(e.gamma_c), 0.0},
-                                 std::pair{1.0, static_cast<double>(e.gamma_c)}}) {
-      otras.push_back(Resuelve(ft, fm));
-      if (otras.back().singular) {
-        r.singular = true;
-        return r;
-      }
+    for (const double f_q : {1.0, 0.0}) {
+      if (f_q == 0.0 && e.q == 0.0) continue;
+      factores.push_back({g_c, f_q * g_c, 0.0});
+      factores.push_back({1.0, f_q, g_c});
+    }
+  }
+  for (const Factores& f : factores) {
+    otras.push_back(Resuelve(f.tierra, f.q, f.M));
+    if (otras.back().singular) {
+      r.singular = true;
+      return r;
     }
   }
   for (int k = 0; k < ns; ++k) {

@@ -705,7 +705,14 @@ TEST(MuroSotanoCalculo, RellenoSobreElTalonEnElTerreno) {
 // 8.93025 - 9.63 z + 0.675 z^2 vanishes at z = 0.99701: M = 8.90356 -
 // 4.78626 + 0.22299 = 4.34029 (Miso + the mean of the ends gave 3.06963).
 // Inner face 5O12 = 19.66910 t, d 0.20, y = 0.013884: Mu = 19.66910 (0.20
-// - 0.0069420) = 3.79728; 3.79728/4.34029 = 0.875.
+// - 0.0069420) = 3.79728; 3.79728/4.34029 = 0.875. But the surcharge's
+// pressure on the cantilever hogs the slab's support against the span's
+// sagging: a variable action that relieves counts at 0. Without it 1.35 z:
+// 4.2525 at the slab, 8.505 at the base, the cantilever 3.15^2 4.2525/6 =
+// 7.03257; V(0) = -7.03257/3.15 + 8.505 1.575 - 4.2525 3.15/6 = -2.23256 +
+// 13.39538 - 2.23256 = 8.93026, the shear 8.93026 - 8.505 z + 0.675 z^2
+// vanishes at z = 1.15607: M = 10.32401 - 5.68345 + 0.34764 = 4.98820,
+// 3.79728/4.98820 = 0.761 governs.
 TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   for (NivelMuro& n : e.nivel) n = {0.25, 3.0, 0.30};
@@ -716,11 +723,50 @@ TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   e.barras[PickerTierra(1)] = e.barras[PickerTierra(2)] = {10, 20};
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_NEAR(r.Mcant, 12.61398, 1e-3);
-  EXPECT_NEAR(r.nivel[0].Mvano, 4.34029, 2e-4);
+  EXPECT_NEAR(r.nivel[0].Mvano, 4.98820, 2e-4);
   EXPECT_NEAR(r.nivel[0].Mcap_vano, 3.79728, 2e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 0.875, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 0.761, 1e-3);
   EXPECT_LT(r.coef_muro, 0.9);
   EXPECT_EQ(r.colores[PickerInterior(1)], kColorNoCumple);
+}
+
+// The span under the footing's eccentric load, relieved by the cantilever
+// above it: two levels without a crowning slab (L 2.75 each), heel 1.20,
+// toe 0.60 (B 2.10), e0 = 1.05 - 1.20 - 0.15 = -0.30, Ntot = 2.5 1.65 + 10
+// + 2.3 2.1 0.5 = 16.54, Mecc = 1.5 (-0.30) 16.54 = -7.443: the base sags
+// 7.443. The surcharge's pressure on the cantilever hogs the slab's support
+// against that sagging, a relief a variable action may not be counted on.
+// Without it the pressure 2.25 z 0.5: 3.09375 at the slab, 6.1875 at the
+// base; the cantilever 2.75^2 3.09375/6 = 3.89941. Level 1: V(0) =
+// (-3.89941 - 7.443)/2.75 + 6.1875 1.375 - 3.09375 2.75/6 = -4.12451 +
+// 8.50781 - 1.41797 = 2.96533, the shear 2.96533 - 6.1875 z + 0.5625 z^2
+// vanishes at z = 0.50217: M = 7.443 + 1.48910 - 0.78016 + 0.02374 =
+// 8.17568, 4.7807/8.17568 = 0.5847 whatever the surcharge (counted, q 0.3
+// eased it to 8.1484 and 0.5867). At q 3 the cantilever's own root governs:
+// 2.75^2 (2.25/2 + 3.09375/6) = 12.40723, 4.7807/12.40723 = 0.3853.
+TEST(MuroSotanoCalculo, SobrecargaEnElVoladizoNoAliviaElVano) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.forjado_coronacion = false;
+  e.talon = 1.2;
+  e.puntera = 0.6;
+  e.B = 2.1;
+  struct Paso {
+    double q, coef;
+  } pasos[] = {{0, 0.5847}, {0.3, 0.5847}, {1, 0.5847}, {3, 0.3853}};
+  double antes = std::numeric_limits<double>::infinity();
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.q);
+    e.q = p.q;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    ASSERT_FALSE(r.singular);
+    EXPECT_NEAR(r.Mecc, -7.443, 1e-3);
+    if (p.q <= 1) {
+      EXPECT_NEAR(r.nivel[0].Mvano, 8.17568, 2e-4);
+    }
+    EXPECT_NEAR(r.coef_muro, p.coef, 1e-4);
+    EXPECT_LE(r.coef_muro, antes);
+    antes = r.coef_muro;
+  }
 }
 
 // The extremes of one span against an independent sampling of M(z): two
