@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <set>
 
@@ -31,6 +32,24 @@ class Separador {
  private:
   std::string previo_;
 };
+
+// The wall under each surcharge in turn, in the order given: `comprueba`
+// checks a step's figures, and the coefficient `coef` picks never rises
+// from one step to the next.
+template <class Coef, class Comprueba>
+void PasosDeSobrecarga(EntradaMuroSotano e, std::initializer_list<double> q, Coef coef,
+                       Comprueba comprueba) {
+  double antes = std::numeric_limits<double>::infinity();
+  for (const double paso : q) {
+    SCOPED_TRACE(paso);
+    e.q = paso;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    ASSERT_FALSE(r.singular);
+    comprueba(paso, r);
+    EXPECT_LE(coef(r), antes);
+    antes = coef(r);
+  }
+}
 
 // ---------------------------------------------------------------- solver
 
@@ -750,23 +769,15 @@ TEST(MuroSotanoCalculo, SobrecargaEnElVoladizoNoAliviaElVano) {
   e.talon = 1.2;
   e.puntera = 0.6;
   e.B = 2.1;
-  struct Paso {
-    double q, coef;
-  } pasos[] = {{0, 0.5847}, {0.3, 0.5847}, {1, 0.5847}, {3, 0.3853}};
-  double antes = std::numeric_limits<double>::infinity();
-  for (const Paso& p : pasos) {
-    SCOPED_TRACE(p.q);
-    e.q = p.q;
-    const ResultadoMuroSotano r = Calc_MuroSotano(e);
-    ASSERT_FALSE(r.singular);
-    EXPECT_NEAR(r.Mecc, -7.443, 1e-3);
-    if (p.q <= 1) {
-      EXPECT_NEAR(r.nivel[0].Mvano, 8.17568, 2e-4);
-    }
-    EXPECT_NEAR(r.coef_muro, p.coef, 1e-4);
-    EXPECT_LE(r.coef_muro, antes);
-    antes = r.coef_muro;
-  }
+  PasosDeSobrecarga(
+      e, {0, 0.3, 1, 3}, [](const ResultadoMuroSotano& r) { return r.coef_muro; },
+      [](double q, const ResultadoMuroSotano& r) {
+        EXPECT_NEAR(r.Mecc, -7.443, 1e-3);
+        if (q <= 1) {
+          EXPECT_NEAR(r.nivel[0].Mvano, 8.17568, 2e-4);
+        }
+        EXPECT_NEAR(r.coef_muro, q <= 1 ? 0.5847 : 0.3853, 1e-4);
+      });
 }
 
 // The extremes of one span against an independent sampling of M(z): two
@@ -1021,27 +1032,17 @@ TEST(MuroSotanoCalculo, SobrecargaSobreElTalonNoAliviaElTerreno) {
   e.B = 1.5;
   e.plastificacion = true;
   for (BarrasMetro& b : e.barras) b = {2, 12};
-  struct Paso {
-    double q, W_talon, e, sigma, coef;
-  } pasos[] = {{0, 4.95, 0.33266, 22.4489, 0.8909},
-               {0.3, 4.95, 0.33266, 22.4489, 0.8909},
-               {0.6, 4.95, 0.33266, 22.4489, 0.8909},
-               {3, 8.55, 0.25488, 22.5577, 0.8866}};
-  double antes = std::numeric_limits<double>::infinity();
-  for (const Paso& p : pasos) {
-    SCOPED_TRACE(p.q);
-    e.q = p.q;
-    const ResultadoMuroSotano r = Calc_MuroSotano(e);
-    ASSERT_FALSE(r.singular);
-    EXPECT_NEAR(r.Mbase, -1.29671, 2e-4);
-    EXPECT_NEAR(r.W_talon, p.W_talon, 1e-4);
-    EXPECT_NEAR(r.e, p.e, 2e-5);
-    EXPECT_TRUE(r.triangular);
-    EXPECT_NEAR(r.sigma, p.sigma, 1e-3);
-    EXPECT_NEAR(r.coef_terreno, p.coef, 1e-4);
-    EXPECT_LE(r.coef_terreno, antes);
-    antes = r.coef_terreno;
-  }
+  PasosDeSobrecarga(
+      e, {0, 0.3, 0.6, 3}, [](const ResultadoMuroSotano& r) { return r.coef_terreno; },
+      [](double q, const ResultadoMuroSotano& r) {
+        const bool sin_q = q < 3;
+        EXPECT_NEAR(r.Mbase, -1.29671, 2e-4);
+        EXPECT_NEAR(r.W_talon, sin_q ? 4.95 : 8.55, 1e-4);
+        EXPECT_NEAR(r.e, sin_q ? 0.33266 : 0.25488, 2e-5);
+        EXPECT_TRUE(r.triangular);
+        EXPECT_NEAR(r.sigma, sin_q ? 22.4489 : 22.5577, 1e-3);
+        EXPECT_NEAR(r.coef_terreno, sin_q ? 0.8909 : 0.8866, 1e-4);
+      });
 }
 
 // Case A's footing as the surcharge grows: its weight nets the heel side's
@@ -1050,17 +1051,10 @@ TEST(MuroSotanoCalculo, SobrecargaSobreElTalonNoAliviaElTerreno) {
 // A), whatever the surcharge; counted, q 0.3 read 2.2949 and q 3 2.3608.
 // Stepped 0, 0.3, 0.6, 3 t/m2 it never reads safer.
 TEST(MuroSotanoZapata, SobrecargaSobreElTalonNoAliviaLaZapata) {
-  EntradaMuroSotano e = ComunMuroSotano(2);
-  double antes = std::numeric_limits<double>::infinity();
-  for (const double q : {0.0, 0.3, 0.6, 3.0}) {
-    SCOPED_TRACE(q);
-    e.q = q;
-    const ResultadoMuroSotano r = Calc_MuroSotano(e);
-    ASSERT_FALSE(r.singular);
-    EXPECT_NEAR(r.coef_zapata, 2.2878, 1e-3);
-    EXPECT_LE(r.coef_zapata, antes);
-    antes = r.coef_zapata;
-  }
+  PasosDeSobrecarga(
+      ComunMuroSotano(2), {0, 0.3, 0.6, 3},
+      [](const ResultadoMuroSotano& r) { return r.coef_zapata; },
+      [](double, const ResultadoMuroSotano& r) { EXPECT_NEAR(r.coef_zapata, 2.2878, 1e-3); });
 }
 
 // Switch: the soil's resultant leaving the kern, e = B/6 = 0.25 (the
