@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <tuple>
 
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"

@@ -938,8 +938,8 @@ EntradaHormigon MuroRevision(double H, double e1, double e2, double talon, doubl
 // 37.4806/1416.67 = 0.026457, Mu = 37.4806(0.25 − 0.013228) = 8.8743: 1.315
 // (what the box showed before). Front face at the base, the fill's thrust
 // alone at 1.00 (the surcharge's relieves at 0): 6.75 − (1/3)·1.8·64/6 =
-// 6.75 − 6.4 = 0.35 against the same 8.8743: 25.4. Overturning without M: Ht 4.50, Mv = (1/3)(0.5·20.25/2
-// + 1.8·91.125/6) = 10.80; Me = 2.5·1.2·0.95 + 2.5·2.5²·0.5/2 +
+// 6.75 − 6.4 = 0.35 against the same 8.8743: 25.4. Overturning without
+// M: Ht 4.50, Mv = (1/3)(0.5·20.25/2 + 1.8·91.125/6) = 10.80; Me = 2.5·1.2·0.95 + 2.5·2.5²·0.5/2 +
 // 1.8·1.4·4·1.8 + 1.8·0.8·0.4·0.4 + 6·0.95 = 2.85 + 3.90625 + 18.144 +
 // 0.2304 + 5.7 = 30.83065; 0.9·30.83065/10.80 = 2.569 (4.40 with the
 // moment counted against the thrust at 1.5).

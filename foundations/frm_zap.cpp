@@ -639,12 +639,12 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            {"TxtRes1(0)", "TxtRes1(1)"})
       .CuandoPara("TxtRes1(0)", "1/u + 1/v > 3 on the equivalent base (one moment: e > a/4)",
                   ZapSueloAlivia)
-      .CuandoPara("TxtRes1(1)",
-                  "the design block's moment over a side's tie and bending stretch falling with N",
-                  CuandoDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d,
-                                                  const ResultadoZapata&) {
-                    return BarrasCentradaBajanConLaCarga(d.zapata);
-                  }));
+      .CuandoPara(
+          "TxtRes1(1)",
+          "the design block's moment over a side's tie and bending stretch falling with N",
+          CuandoDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata&) {
+            return BarrasCentradaBajanConLaCarga(d.zapata);
+          }));
   a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (1/u + 1/v <= 3)", ZapPesoAlivia);
   // The bar sets swap whole: count, diameter and spacing (a picker named

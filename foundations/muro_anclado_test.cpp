@@ -459,8 +459,8 @@ TEST(MuroAncladoCalculo, TiroVerticalDeLosAnclajes) {
 TEST(MuroAncladoCalculo, MasSobrecargaNuncaAliviaElTerreno) {
   struct Paso {
     double q, V, coef;
-  } pasos[] = {{0, 1.58691, 1.5322}, {0.3, 1.77926, 1.5124}, {0.6, 1.97161, 1.4931},
-               {3, 3.51046, 1.3548}};
+  } pasos[] = {
+      {0, 1.58691, 1.5322}, {0.3, 1.77926, 1.5124}, {0.6, 1.97161, 1.4931}, {3, 3.51046, 1.3548}};
   EntradaMuroAnclado e = ComunMuroAnclado(1);
   double antes = 1e9;
   for (const Paso& p : pasos) {
