@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
