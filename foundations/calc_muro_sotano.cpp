@@ -211,6 +211,8 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     std::array<float, 5> Mfin{};
     CargaVano vano[4];
   };
+  const float Mecc_sin_q =
+      SngSotano(e.gamma_c * r.e0 * (static_cast<double>(r.Ntot) + e.V_anclajes_sin_q));
   const auto Resuelve = [&](double f_tierra, double f_q, double f_M) {
     Combinacion c;
     const auto p = [&](double z) {
@@ -229,7 +231,9 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     for (int s = 1; s < 4; ++s) rhs_c[s] = TerminoCargaApoyo(c.vano[s - 1], c.vano[s]);
     const float Mcant = coronacion ? 0.0f : MomentoVoladizo(L[ns - 1], p(0.0), p(L[ns - 1]));
     const float Mcor = SngSotano(f_M * e.M);
-    const float Mecc = SngSotano(f_tierra / e.gamma_c * static_cast<double>(r.Mecc));
+    // Without the surcharge the anchors' pull it makes is gone too.
+    const float Mecc = SngSotano(f_tierra / e.gamma_c *
+                                 static_cast<double>(f_q == 0.0 ? Mecc_sin_q : r.Mecc));
     const float Mecc_c = e.plastificacion && std::fabs(Mecc) > r.Mub
                              ? MomentoPlastificado(r.Mub, Mecc, m.fuente)
                              : Mecc;

@@ -488,6 +488,38 @@ TEST(MuroAncladoCalculo, MasSobrecargaNuncaAliviaElTerreno) {
   }
 }
 
+// The wall's sections share the basement wall's rule: the surcharge's
+// pressure on the cantilever above the last slab relieves the spans below
+// and counts at 0 there (muro_sotano_test, SobrecargaEnElVoladizoNoAlivia
+// ElVano), and without the surcharge its anchors' pull is gone too: that
+// combination is the same wall under no surcharge. Three levels without a
+// crowning slab, B 1.50: level anchors pull nothing down, and the wall
+// reads its figure without the surcharge up to 1 t/m2; at 25 degrees the
+// pull grows with the surcharge. Stepped 0, 0.3, 1, 3 t/m2 the wall's
+// coefficient never rises, and never above the wall without surcharge.
+TEST(MuroAncladoCalculo, MasSobrecargaNuncaAliviaElMuro) {
+  for (const double angulo : {0.0, 25.0}) {
+    EntradaMuroAnclado e = ComunMuroAnclado(3);
+    e.muro.forjado_coronacion = false;
+    e.muro.B = 1.5;
+    for (Anclaje& a : e.anclaje) a.angulo = angulo;
+    e.muro.q = 0;
+    const double sin_q = calc_MuroAnclado(e).muro.coef_muro;
+    double antes = sin_q;
+    for (const double q : {0.3, 1.0, 3.0}) {
+      SCOPED_TRACE(::testing::Message() << angulo << " q " << q);
+      e.muro.q = q;
+      const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+      ASSERT_EQ(r.rechazo, 0);
+      EXPECT_LE(r.muro.coef_muro, antes);
+      if (angulo == 0 && q <= 1) {
+        EXPECT_EQ(r.muro.coef_muro, sin_q);
+      }
+      antes = r.muro.coef_muro;
+    }
+  }
+}
+
 // ------------------------------------------------------------- the footing
 
 // More surcharge loads the anchors, whose pull (25 degrees) comes down the
