@@ -1250,8 +1250,10 @@ TEST_F(CalcPilar, FewerOrThinnerBarsOfAnyFaceNeverReadSafer) {
 // section takes at its failure, g * M, does not grow. The column above at
 // N 20, 4.50 m, EHE-98: face 1 3o20 -> 2o20 lowers beta across b 1.5763 ->
 // 1.3644 and ea across b 0.04106 -> 0.04018 m, M 3.8092 -> 3.7995; the
-// side faces rate both, their axis losing 11.14 t of 30.31 t, and the
-// factor reads 2.327 -> 2.336, g * M 8.864 -> 8.875 within 0.2 %.
+// side faces rate both (26.2965 t a face at 0.0976 from the axis), their
+// axis losing 11.14 t of 30.31 t, and an independent integration of the
+// parabola-rectangle reads 2.327 -> 2.336: g * M 8.864 -> 8.875, within
+// 0.2 % (the main faces, after, 2.340).
 TEST_F(CalcPilar, ABarOnTheAxisNearTheBalancePointAddsNothing) {
   EntradaPilar e = PilarBarrasEntreCaras();
   e.Nd = 20, e.longitud = 4.5;
