@@ -247,19 +247,17 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     // Each reduced pair by strain compatibility (EHE art. 42.1): the
     // simplified interaction's concrete term is fitted to the 0.85·fcd
     // block and overstates a section under EHE-08's full fcd.
-    const auto capa = [&](const FlexionReducida& f) {
-      return CapaParPilar(f, grupos, e.num_barras[1], e.num_barras[2], e.recub,
-                          [&](const CapaFlexion& c) {
-                            return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, fcd,
-                                                               r.CoefFcd, fyd, c.capacidad, N, f.M);
-                          });
+    const auto factor = [&](const FlexionReducida& f, const CapaFlexion& c) {
+      return FactorCargaCapa(f, c, fcd, r.CoefFcd, fyd, N);
     };
-    const ReduccionGobernante g = ReduccionGobernanteEsviada(
-        ReduccionesParesEsviada(N, dir[0], dir[1], hh, bb, fcd), [&](const FlexionReducida& f) {
-          const CapaFlexion c = capa(f);
-          return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, fcd, r.CoefFcd, fyd,
-                                             c.capacidad, N, f.M);
-        });
+    const auto capa = [&](const FlexionReducida& f) {
+      return CapaParPilar(f, grupos, e.num_barras[1], e.num_barras[2], e.num_barras[3],
+                          e.num_barras[4], e.recub,
+                          [&](const CapaFlexion& c) { return factor(f, c); });
+    };
+    const ReduccionGobernante g =
+        ReduccionGobernanteEsviada(ReduccionesParesEsviada(N, dir[0], dir[1], hh, bb, fcd),
+                                   [&](const FlexionReducida& f) { return factor(f, capa(f)); });
     const FlexionReducida& f = g.r.f;
     const int p = g.r.par;
     r.CoefGlobal = g.coef;
@@ -272,6 +270,7 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const CapaFlexion c = capa(f);
     r.CuantiaDisponible = 2.0 * c.capacidad / Nc;
     r.RecubCapa = c.recub;
+    r.BarrasCapa = c.barras;
     // The slenderness of the governing bending is named, unless the other
     // direction falls in a worse class: the line never reads "short" where
     // a direction needs second-order effects.
@@ -374,6 +373,7 @@ bool PilarBajoElEquilibrio(const EntradaPilar& e, const ResultadoPilar& r) {
     const double ancho = r.reducida_al_ancho ? e.canto : e.ancho;
     s = SeccionRectangularCaras(ancho, canto, r.RecubCapa, fcd, r.CoefFcd, fyd,
                                 r.CuantiaDisponible * Nc / 2.0);
+    if (!r.BarrasCapa.empty()) s.barras = r.BarrasCapa;
   }
   const std::optional<double> equilibrio = AxilEquilibrio(s);
   return equilibrio && std::min(r.CoefGlobal, 4.0) * e.Nd <= *equilibrio;

@@ -360,10 +360,13 @@ TEST_F(CalcPilar, CircleByStrainCompatibility) {
 // 208.33; the side faces hold the two corner bars: 16.487 t a face, omega =
 // 2 * 16.487/208.33 = 0.15828. By strain compatibility (depth 0.25, width
 // 0.50, d' 0.044): at 0.58, N 29, Mu 5.799 >= 0.58 * 9.96 = 5.777; at 0.59,
-// N 29.5, Mu 5.838 < 5.876: 0.584, "0,58" and Msg 39 (onto h, M = 8 + 0.74 *
-// 7 * 0.5/0.25 = 18.36 on the weaker faces, 0.81; about h, the old rule:
-// 1.25). Typed 50 x 25 (2o16 a face, one side bar 8.2435 t, Md1 7, Md2 8)
-// it is the same column: 0.58.
+// N 29.5, Mu 5.838 < 5.876: 0.584 (onto h, M = 8 + 0.74 * 7 * 0.5/0.25 =
+// 18.36 on the weaker faces, 0.81; about h, the old rule: 1.25). The main
+// faces' middle bars stand on the axis of that bending (8.2435 t each),
+// which the reinforcement factor counts: credited there, an independent
+// integration of the parabola-rectangle reads 0.746, "0,75" and Msg 39.
+// Typed 50 x 25 (2o16 a face, one side bar 8.2435 t, Md1 7, Md2 8) it is
+// the same column, the side bars on the axis: 0.75.
 TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
@@ -378,7 +381,7 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 9.96, 1e-4);
   EXPECT_NEAR(r.CuantiaDisponible, 0.15828, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,58");  // strain compatibility
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,75");  // strain compatibility
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   EntradaPilar g = e;
@@ -390,13 +393,13 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   const ResultadoPilar q = Calc_Pilar(g, 2008, 0);
   EXPECT_FALSE(q.reducida_al_ancho);
   EXPECT_NEAR(q.MomentoCalculo, 9.96, 1e-4);
-  EXPECT_EQ(TextosResultado(q).TxtRes1, "0,58");
+  EXPECT_EQ(TextosResultado(q).TxtRes1, "0,75");
   // Either sign of either moment.
   for (double s1 : {1.0, -1.0})
     for (double s2 : {1.0, -1.0}) {
       EntradaPilar x = e;
       x.Md1 *= s1, x.Md2 *= s2;
-      EXPECT_EQ(TextosResultado(Calc_Pilar(x, 2008, 0)).TxtRes1, "0,58") << s1 << " " << s2;
+      EXPECT_EQ(TextosResultado(Calc_Pilar(x, 2008, 0)).TxtRes1, "0,75") << s1 << " " << s2;
     }
 }
 
@@ -415,7 +418,9 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
 // (factor 0.88): (0.14045 - 0.55 * 0.768 * 0.232)/(0.88 * 0.324) = 0.14890
 // <= 0.15828; at 0.81: mu = 0.14221, nu = 0.7776: (0.14221 - 0.09922)/0.28512
 // = 0.16516 > 0.15828: 0.81 with Msg 39 (without ea 0.99; about h alone
-// 1.15).
+// 1.15). By strain compatibility with the corner bars alone 0.76; with the
+// two middle bars on the axis as well, where beta counts them, an
+// independent integration of the parabola-rectangle reads 0.787: "0,79".
 // Given by capacities only (no bar counts) and bent about b (the case above
 // with Md1 8, Md2 7, one side bar of 8.2435 t): no corner bar is known, the
 // side bar alone bends: omega = 2 * 8.2435/208.33 = 0.07914, M = 9.96
@@ -434,7 +439,7 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.02572, 1e-5);
   EXPECT_DOUBLE_EQ(r.ExcentricidadAdicional[0], 0.0);  // lambda 20.8 < 38.5 across h
   EXPECT_NEAR(r.MomentoCalculo, 9.144, 1e-3);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,76");  // strain compatibility
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,79");  // strain compatibility
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
@@ -510,6 +515,11 @@ TEST_F(CalcPilar, SpacingOfAdjacentBars) {
 //   25.228 >= 24.948; at 0.82 24.732 < 25.256: 0.814. Onto b M = 6 + 0.9 *
 //   20 * 0.5 = 15.0: at 0.79, N 237, Mu 12.137 >= 11.850; at 0.80, N 240,
 //   11.925 < 12.000: 0.798, which governs: "0,80".
+// Those reductions onto b left out the main faces' middle bars (2o20 a
+// face, 12.881 t each, at 0.034 either side of the axis across b), which
+// the reinforcement factor counts: with them an independent integration of
+// the parabola-rectangle reads 0.982 at 11.9, 0.979 at 12.1 ("0,98", still
+// a little lower with more moment) and 0.876 at 20 ("0,88").
 // Both directions are short: across b lambda = 2/(0.3/sqrt 12) = 23.09
 // below its limit (e1/e2 = 1, e2 the pair's reduction onto b: at 12.1
 // 11.445/300 = 0.03815, 35 * sqrt(0.2 * (1 + 0.24 * 0.3/0.03815)) = 26.60;
@@ -523,9 +533,9 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
     bool al_ancho;
     double M;
     bool falla;
-  } casos[] = {{11.9, "0,88", true, 11.355, true},
-               {12.1, "0,88", true, 11.445, true},
-               {20.0, "0,80", true, 15.0, true}};
+  } casos[] = {{11.9, "0,98", true, 11.355, true},
+               {12.1, "0,98", true, 11.445, true},
+               {20.0, "0,88", true, 15.0, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M1);
     e.Md1 = c.M1;
@@ -624,8 +634,10 @@ TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
 // Mu 11.362 >= 0.42 * 26.767 = 11.242; at 0.43, N 21.5, Mu 11.458 < 11.510:
 // 0.427. Onto b M = 4.572 + 0.74 * 20 * 0.5 = 11.972 (depth 0.25): at 0.43
 // Mu 5.193 >= 5.148, at 0.44 5.235 < 5.268: 0.436. The reduction onto h
-// governs, "0,43", though across h lambda 34.64 is short: the line reads
-// across b.
+// governs, though across h lambda 34.64 is short: the line reads across b.
+// Those ratings left out the main faces' middle bars (8.2435 t each),
+// which beta across b counts; with them on the axis an independent
+// integration of the parabola-rectangle reads 0.584 onto h: "0,58".
 TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
@@ -637,7 +649,7 @@ TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_FALSE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 26.767, 1e-3);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,43");  // strain compatibility
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,58");  // strain compatibility
   EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.07144, 1e-5);
   EXPECT_TRUE(r.esbeltez_al_ancho);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 69.28);
@@ -744,14 +756,19 @@ TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
 // The list read row by row gave 0.9, 0.8 and 0.7 (0.639 -> 0.658 and 0.691:
 // both weaker sections read safer); its rows drawn between, 0.86, 0.845 and
 // 0.75, still let HA-20 read 0.667 above HA-25's 0.659.
+// Those ratings left out the main faces' middle bars (12.566 t each on the
+// axis of the bending across b), which the reinforcement factor counts;
+// with them the side faces hold (an independent integration of the
+// parabola-rectangle) 0.674, 0.646 and 0.616: "0,67", "0,65", "0,62", in
+// the same order.
 TEST_F(CalcPilar, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
   struct Caso {
     const char* que;
     double ancho, Fck, coef;
     const char* caja;
-  } casos[] = {{"30 x 30 HA-25", 0.30, 2500, 0.639, "0,64"},
-               {"b 29", 0.29, 2500, 0.609, "0,61"},
-               {"HA-20", 0.30, 2000, 0.603, "0,60"}};
+  } casos[] = {{"30 x 30 HA-25", 0.30, 2500, 0.674, "0,67"},
+               {"b 29", 0.29, 2500, 0.646, "0,65"},
+               {"HA-20", 0.30, 2000, 0.616, "0,62"}};
   double base = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1106,12 +1123,152 @@ TEST_F(CalcPilar, AThinnerBarOfTheStrongerFaceNeverReadsSafer) {
   despues[0] = {2 * a16, 0.044};
   // A tie of factors keeps the main faces for a pair of two moments.
   const auto empate = [](const CapaFlexion&) { return 0.0; };
-  EXPECT_NEAR(CapaParPilar(fh, antes, 2, 2, 0.046, empate).recub, 0.044, 1e-12);
-  EXPECT_NEAR(CapaParPilar(fh, despues, 2, 2, 0.044, empate).recub, 0.044, 1e-12);
+  EXPECT_NEAR(CapaParPilar(fh, antes, 2, 2, 1, 0, 0.046, empate).recub, 0.044, 1e-12);
+  EXPECT_NEAR(CapaParPilar(fh, despues, 2, 2, 1, 0, 0.044, empate).recub, 0.044, 1e-12);
   FlexionReducida fb = fh;
   fb.Mo = 0, fb.al_ancho = true;
-  EXPECT_NEAR(CapaParPilar(fb, antes, 2, 2, 0.046, empate).recub, 0.04464, 5e-6);
-  EXPECT_NEAR(CapaParPilar(fb, despues, 2, 2, 0.044, empate).recub, 0.04356, 5e-6);
+  EXPECT_NEAR(CapaParPilar(fb, antes, 2, 2, 1, 0, 0.046, empate).recub, 0.04464, 5e-6);
+  EXPECT_NEAR(CapaParPilar(fb, despues, 2, 2, 1, 0, 0.044, empate).recub, 0.04356, 5e-6);
+}
+
+// n bars of d mm at the existing column's fyd 35468 t/m2 (As·fyd, t).
+double CapacidadExistente(int n, int d) { return n * 3.14159265358979 * d * d / 4e6 * 35468; }
+
+// The existing column below: 30 x 30, 3o20 on each main face, 1o12 on each
+// side face and added to each main face, fcd 1359.6, d' 0.053, M1 2.01.
+EntradaPilar PilarBarrasEntreCaras() {
+  EntradaPilar e = prueba::PilarA();
+  e.recub = 0.053;
+  e.cap_armadura = {CapacidadExistente(3, 20), CapacidadExistente(3, 20), CapacidadExistente(1, 12),
+                    CapacidadExistente(1, 12)};
+  e.num_barras = {0, 3, 3, 1, 1};
+  e.diam_grupos = {20, 20, 12, 12};
+  e.diam_barra_max = 20, e.diam_barra_min = 12;
+  e.Fcd = 1359.6, e.Fyd = 35468;
+  e.Md1 = 2.01;
+  return e;
+}
+
+// The existing column of 30 x 30, 3o20 on each main face, 1o12 on each
+// side face and 1o12 added to each main face (fcd 1359.6, fyd 35468, d'
+// 0.053, the o12 at 0.049), N 83.39, M1 2.01, 3.00 m, EHE-08. One o20 a
+// bar (pi * 0.01^2 * 35468) = 11.1426 t, one o12 4.0113 t.
+// - beta across b (EHE art. 43.5.1): the side faces bend with 2 * 4.0113 +
+//   4 corner o20 = 52.593 t at the faces, the main faces' middle bars and
+//   their added o12 (2 * 11.1426 + 2 * 4.0113 = 30.308 t) on the axis:
+//   beta = 82.901/52.593 = 1.5763; face 1 with 2o20: 71.758/52.593 = 1.3644.
+//   Across h: 82.901/74.879 = 1.1071 (face 1 2o20: 71.758/63.736 = 1.1259).
+// - ea across b: ee = e_min = 0.02, (eps_y + eps) = 0.0017734 + 0.004, (0.3
+//   + 0.4)/(0.3 + 0.2) = 1.4, l0^2/(50 ic) = 9/(50 * 0.086603) = 2.07846:
+//   0.0057734 * 1.4 * 2.07846 = 0.0168 times 1 + 0.12 beta: 1.18916 ->
+//   0.019978 m, 1.16373 -> 0.019551 m. Across h (ee = 2.01/83.39 = 0.024104:
+//   (0.3 + 0.48208)/(0.3 + 0.24104) = 1.44551): 1.13286 * 0.0057734 * 1.44551
+//   * 2.07846 = 0.019651 m (face 1 2o20: 1.13511 -> 0.019690).
+// - The pair with the accidental eccentricity across b keeps M1: (2.01 +
+//   83.39 * 0.019651, 1.6678 + 83.39 * 0.019978) = (3.6487, 3.3338) onto h,
+//   nu' 0.6815 beyond the peak, 0.9: M = 3.6487 + 0.9 * 3.3338 = 6.6491;
+//   face 1 2o20: 3.6519 + 0.9 * (1.6678 + 1.6304) = 6.6202.
+// - Rated with the side faces (their corner o20 and o12 at the faces,
+//   26.2965 t a face) the middle bars were never credited, while beta
+//   counted them: 1.113 -> 1.116 with face 1's middle bar gone. Each set
+//   now bends with the bars between its faces at their places. By an
+//   independent integration of the parabola-rectangle (600 strips): before,
+//   the side faces, 26.2965 t at 0.0524 from each face and 30.308 t on the
+//   axis, 1.199 (the main faces, 3o20 + o12 a face, 37.439 t, with the side
+//   o12 on the axis, 1.299); after, the main faces with the weaker face 1,
+//   2o20 + o12 = 26.2965 t a face, and the side o12 (8.023 t) on the axis,
+//   1.144 (the side faces with 19.165 t on the axis 1.175).
+TEST_F(CalcPilar, ABarBetweenTheFacesIsCreditedWhereItsBetaCounts) {
+  EntradaPilar e = PilarBarrasEntreCaras();
+  e.Nd = 83.39;
+  EntradaPilar m = e;
+  m.cap_armadura[0] = CapacidadExistente(2, 20);
+  m.num_barras[1] = 2;
+  struct Caso {
+    const EntradaPilar* e;
+    double beta_b, beta_h, ea_b, ea_h, M, coef;
+    const char* caja;
+  } casos[] = {{&e, 1.5763, 1.1071, 0.019978, 0.019651, 6.6491, 1.199, "1,20"},
+               {&m, 1.3644, 1.1259, 0.019551, 0.019690, 6.6202, 1.144, "1,14"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caja);
+    const ResultadoPilar r = Calc_Pilar(*c.e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.FactorArmado[1], c.beta_b, 1e-4);
+    EXPECT_NEAR(r.FactorArmado[0], c.beta_h, 1e-4);
+    EXPECT_NEAR(r.ExcentricidadAdicional[1], c.ea_b, 2e-6);
+    EXPECT_NEAR(r.ExcentricidadAdicional[0], c.ea_h, 2e-6);
+    EXPECT_NEAR(r.MomentoCalculo, c.M, 2e-4);
+    EXPECT_NEAR(r.CoefGlobal, c.coef, 0.003);
+    EXPECT_EQ(TextosResultado(r).TxtRes1, c.caja);
+  }
+}
+
+// One bar fewer or thinner anywhere never reads safer where the failure
+// lies away from the balance point: the column above (1.199), each main
+// face 4 -> 3 -> 2 bars (the other at 3o20), each face's o20 down to o16
+// and o12, the side and added o12 down to o10 and o8, at N 83.39 and 120,
+// 3.00 and 4.50 m, with M2 0 and 1, under both editions.
+TEST_F(CalcPilar, FewerOrThinnerBarsOfAnyFaceNeverReadSafer) {
+  const EntradaPilar base = PilarBarrasEntreCaras();
+  struct Paso {
+    int grupo;
+    std::vector<std::pair<int, int>> barras;  // count, diameter
+  } pasos[] = {{0, {{4, 20}, {3, 20}, {2, 20}}}, {1, {{4, 20}, {3, 20}, {2, 20}}},
+               {0, {{3, 20}, {3, 16}, {3, 12}}}, {1, {{3, 20}, {3, 16}, {3, 12}}},
+               {2, {{1, 12}, {1, 10}, {1, 8}}},  {3, {{1, 12}, {1, 10}, {1, 8}}},
+               {2, {{2, 12}, {1, 12}}},          {3, {{2, 12}, {1, 12}}}};
+  for (int ehe : {1998, 2008})
+    for (double N : {83.39, 120.0})
+      for (double l : {3.0, 4.5})
+        for (double M2 : {0.0, 1.0})
+          for (const Paso& p : pasos) {
+            double anterior = 1e9;
+            for (const auto& [n, d] : p.barras) {
+              SCOPED_TRACE(testing::Message()
+                           << "EHE-" << ehe << " N " << N << " l " << l << " M2 " << M2 << " group "
+                           << p.grupo << " " << n << "o" << d);
+              EntradaPilar e = base;
+              e.Nd = N, e.longitud = l, e.Md2 = M2;
+              e.cap_armadura[p.grupo] = CapacidadExistente(n, d);
+              e.num_barras[p.grupo + 1] = n;
+              e.diam_grupos[p.grupo] = d;
+              e.diam_barra_min = std::min(12, d);
+              const ResultadoPilar r = Calc_Pilar(e, ehe, 0);
+              ASSERT_TRUE(r.calculado) << r.rechazo;
+              EXPECT_LE(r.CoefGlobal, anterior + 1e-9);
+              anterior = r.CoefGlobal;
+            }
+          }
+}
+
+// Near the balance point a bar on the axis is near the neutral axis of the
+// rated failure and adds almost nothing, while EHE art. 43.5.1's beta,
+// which depends only on where the bars stand, still counts it: without it
+// the additional eccentricity is smaller, and the load factor may rise a
+// little. That rise is the clause's, never the section's: the moment the
+// section takes at its failure, g * M, does not grow. The column above at
+// N 20, 4.50 m, EHE-98: face 1 3o20 -> 2o20 lowers beta across b 1.5763 ->
+// 1.3644 and ea across b 0.04106 -> 0.04018 m, M 3.8092 -> 3.7995; the
+// side faces rate both (26.2965 t a face at 0.0976 from the axis), their
+// axis losing 11.14 t of 30.31 t, and an independent integration of the
+// parabola-rectangle reads 2.327 -> 2.336: g * M 8.864 -> 8.875, within
+// 0.2 % (the main faces, after, 2.340).
+TEST_F(CalcPilar, ABarOnTheAxisNearTheBalancePointAddsNothing) {
+  EntradaPilar e = PilarBarrasEntreCaras();
+  e.Nd = 20, e.longitud = 4.5;
+  EntradaPilar m = e;
+  m.cap_armadura[0] = CapacidadExistente(2, 20);
+  m.num_barras[1] = 2;
+  const ResultadoPilar r = Calc_Pilar(e, 1998, 0), q = Calc_Pilar(m, 1998, 0);
+  ASSERT_TRUE(r.calculado && q.calculado);
+  EXPECT_NEAR(r.FactorArmado[1], 1.5763, 1e-4);
+  EXPECT_NEAR(q.FactorArmado[1], 1.3644, 1e-4);
+  EXPECT_LT(q.MomentoCalculo, r.MomentoCalculo);
+  EXPECT_NEAR(r.CoefGlobal, 2.327, 0.003);
+  EXPECT_NEAR(q.CoefGlobal, 2.336, 0.003);
+  // The section is no stronger: its failure moment within 0.2 %.
+  EXPECT_LT(q.CoefGlobal * q.MomentoCalculo, 1.002 * r.CoefGlobal * r.MomentoCalculo);
 }
 
 }  // namespace

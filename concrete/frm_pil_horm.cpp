@@ -493,8 +493,6 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Resistencia(std::string(c) + ".Diametro");
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
-  for (const char* c : {"UCArmPilar(1)", "UCArmPilar(2)"})
-    a.Pendiente(c, {"TxtRes1"}, kPendienteBarrasPilar);
   // Turned a quarter round, b and h, the two moments and the two planes'
   // buckling lengths change places, and the main faces' bars become the
   // side faces': the same column only with a bar at each corner and none

@@ -70,18 +70,6 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd);
 // used, from a completed check.
 void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r);
 
-// The open finding both concrete column windows share: a bar fewer or
-// thinner in a main face can still read up to 0.01 safer.
-inline constexpr const char* kPendienteBarrasPilar =
-    "one bar fewer or thinner in a main face can read 0.01 safer. The reinforcement factor "
-    "beta of EHE art. 43.5.1 counts every bar between the bending faces and falls when one is "
-    "removed, while the rating credits only the faces' bars (the side faces' corners; for a pair "
-    "of two moments the weaker face set): existing 30 x 30, 3o20 a face, 1o12 each side face and "
-    "each main face, fcd 1359.6, fyd 35468 t/m2, d' 0.053, N 83.39, M1 2.01, 3.00 m: face 1 3o20 -> "
-    "2o20 drops beta across b 1.58 -> 1.36, ea 0.0200 -> 0.0196 m, the reduced moment "
-    "6.649 -> 6.620 with the side set's omega 0.4298 kept: 1.113 -> 1.116. Crediting the bars "
-    "between in the rating does not close it (the two-moment pair keeps the weaker set)";
-
 // The sound bound of both concrete column windows (the self-check
 // harness's Cota): the load factor of the last Calculate within the
 // strain-compatibility capacity of its section and the squash load.

@@ -331,7 +331,11 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // 0.30/0.60 = 11.445 gives 0.875 (at 0.87 Mu 10.157 >= 9.957, at 0.88
 // 9.896 < 10.072), below the 0.877 of 11.9, "0,88" with Msg 39 (reduced
 // onto h alone it read more: more moment, a higher coefficient; with every
-// group at the largest bar's 0.048, 0.8749 "0,87").
+// group at the largest bar's 0.048, 0.8749 "0,87"). The side faces now
+// bend with the main faces' middle bars too (2o20 a face, 12.566 t each,
+// spread between the corners' axes), which the reinforcement factor
+// counts: an independent integration of the parabola-rectangle reads 0.978
+// at 11.9 and 0.976 at 12.1, both "0,98" with Msg 39.
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
   auto w = Abre();
@@ -357,7 +361,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,88", 1}, {"12,1", "0,88", 1}};
+  } casos[] = {{"11,9", "0,98", 1}, {"12,1", "0,98", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);

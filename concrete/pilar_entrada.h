@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ehe_interaccion.h"
+
 namespace zv {
 
 struct EntradaPilar {
@@ -104,9 +106,13 @@ struct ResultadoPilar {
   double MomentoCalculo = 0;    // M of the capacity search
   double CuantiaDisponible = 0; // omega of the rectangular search (the weaker face)
   double RecubCapa = 0;         // mechanical cover of the layer rated (m): its bars' own depth
+  // The rated set's bars at their places from the centre (m), with their
+  // As·fyd (t): its layer on both faces and the bars between them.
+  std::vector<BarraInteraccion> BarrasCapa;
   // Load factor (4.01 beyond 4) by strain compatibility (EHE art. 42.1):
   // the governing reduced pair of a rectangle, its faces' bars at their
-  // depths; the weakest orientation of a circle's ring.
+  // depths and the bars between them at their places; the weakest
+  // orientation of a circle's ring.
   double CoefGlobal = 0;
   // Some direction at lambda 100 or more: beyond the approximate method
   // (EHE art. 43.1.2), the column fails whatever CoefGlobal reads.

@@ -124,17 +124,53 @@ CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
   return f.al_ancho ? laterales : principales;
 }
 
-CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos,
-                         int n1, int n2, double recub,
+void AnadeBarrasEntreEsquinas(std::vector<BarraInteraccion>& v, double capacidad, int n, double a) {
+  if (n <= 0 || !(capacidad > 0.0)) return;
+  for (int k = 1; k <= n; ++k) v.push_back({-a + 2.0 * a * k / (n + 1), capacidad / n});
+}
+
+CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos, int n1,
+                         int n2, int n_laterales, int n_adicionales, double recub,
                          const std::function<double(const CapaFlexion&)>& coef) {
   const bool esquinas = n1 > 0 && n2 > 0;
   const CapaFlexion esquina1{esquinas ? EsquinasCara(grupos[0].capacidad, n1) / 2.0 : 0.0,
                              grupos[0].recub};
   const CapaFlexion esquina2{esquinas ? EsquinasCara(grupos[1].capacidad, n2) / 2.0 : 0.0,
                              grupos[1].recub};
-  const CapaFlexion laterales = CapaDeGrupos({esquina1, esquina2, grupos[2]}, recub);
-  const CapaFlexion principales = CapaPrincipal(grupos[0], grupos[1], grupos[3], f.canto);
+  CapaFlexion laterales = CapaDeGrupos({esquina1, esquina2, grupos[2]}, recub);
+  CapaFlexion principales = CapaPrincipal(grupos[0], grupos[1], grupos[3], f.canto);
+  // Each set's layer on both faces that bend; the bars between spread from
+  // the corners' axes, as the reinforcement factor takes them.
+  const auto caras = [&](std::vector<BarraInteraccion>& v, const CapaFlexion& g) {
+    if (!(g.capacidad > 0.0)) return;
+    v.push_back({f.canto / 2.0 - g.recub, g.capacidad});
+    v.push_back({g.recub - f.canto / 2.0, g.capacidad});
+  };
+  const double a = f.canto / 2.0 - recub;
+  auto& p = principales.barras;
+  caras(p, principales);
+  AnadeBarrasEntreEsquinas(p, 2.0 * grupos[2].capacidad, n_laterales, a);
+  auto& l = laterales.barras;
+  caras(l, laterales);
+  if (esquinas) {
+    AnadeBarrasEntreEsquinas(l, grupos[0].capacidad - 2.0 * esquina1.capacidad,
+                             BarrasEntreEsquinasCara(n1), a);
+    AnadeBarrasEntreEsquinas(l, grupos[1].capacidad - 2.0 * esquina2.capacidad,
+                             BarrasEntreEsquinasCara(n2), a);
+  }
+  for (int c = 0; c < 2; ++c) AnadeBarrasEntreEsquinas(l, grupos[3].capacidad, n_adicionales, a);
   return CapaDelPar(f, principales, laterales, coef);
+}
+
+double FactorCargaCapa(const FlexionReducida& f, const CapaFlexion& c, double fcd, double alfa,
+                       double fyd, double N) {
+  if (c.barras.empty())
+    return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, fcd, alfa, fyd, c.capacidad, N,
+                                       f.M);
+  SeccionInteraccion s = SeccionRectangularCaras(f.ancho, f.canto, c.recub, fcd, alfa, fyd, 0.0);
+  s.barras = c.barras;
+  const double g = FactorCargaInteraccion(s, N, std::fabs(f.M));
+  return g > 4.0 ? 4.01 : g;
 }
 
 MomentoDireccion MomentosConMinima(double N, double M, double lado) {

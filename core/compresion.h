@@ -8,7 +8,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/ehe_interaccion.h"
 
 namespace zv {
 
@@ -105,11 +108,24 @@ double CuantiaDisponiblePar(const FlexionReducida& f, double cara1, double cara2
                             double adicionales, double esquinas, double laterales, double Nc);
 
 // A layer of bars as a reduced pair's rating places it on each face that
-// bends: its As·fyd (t) and the mechanical cover of its centre (m).
+// bends: its As·fyd (t) and the mechanical cover of its centre (m). A
+// column's set (CapaParPilar) also holds the bars its rating takes, each at
+// its place from the section's centre along the bending direction (m): the
+// layer on both faces and the bars between them.
 struct CapaFlexion {
+  CapaFlexion() = default;
+  CapaFlexion(double c, double r, std::vector<BarraInteraccion> b = {})
+      : capacidad(c), recub(r), barras(std::move(b)) {}
   double capacidad = 0;
   double recub = 0;
+  std::vector<BarraInteraccion> barras;
 };
+// The load factor of a reduced pair rated with a set (4.01 beyond 4): by
+// strain compatibility (EHE art. 42.1) with its bars at their places, or
+// with its two layers where it holds no bars; the set is symmetric, the
+// moment taken by magnitude.
+double FactorCargaCapa(const FlexionReducida& f, const CapaFlexion& c, double fcd, double alfa,
+                       double fyd, double N);
 // Groups of bars a face set bends with, each at its own depth (nominal
 // cover, tie and its own half bar), as one layer at their centre of force;
 // `recub_sin_acero` where they carry none. A cover taken from the largest
@@ -138,12 +154,27 @@ CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
 // the column windows and the section checker: `grupos` the As·fyd (t) and
 // own mechanical cover of faces 1 and 2, of each side face's bars and of
 // each main face's additional bars; n1, n2 the main faces' bar counts (0:
-// not known, no corner bar counted); `recub` the cover of a set without
-// steel. The main faces by CapaPrincipal; the side faces with one corner
-// bar of each main face (EsquinasCara), at their own depths.
-CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos,
-                         int n1, int n2, double recub,
+// not known, no corner bar counted), n_laterales, n_adicionales each side
+// face's and each main face's additional bars (0: not known); `recub` the
+// cover of a set without steel and of the corners the bars between are
+// spread from. The main faces by CapaPrincipal, the side faces with one
+// corner bar of each main face (EsquinasCara), at their own depths; `coef`
+// chooses between them for a pair of two moments. Each set also holds the
+// bars it bends with at their places: its layer on both faces, and between
+// them, for the main faces the side faces' bars, for the side faces the
+// main faces' other bars (a face of one bar has it at its middle). The
+// approximate method's reinforcement factor (EHE art. 43.5.1) counts every
+// bar where it stands: a bar between the faces that the rating ignored
+// raised the additional eccentricity and added nothing, so the column read
+// safer without it. Bars of an unknown count are not placed between the
+// faces.
+CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos, int n1,
+                         int n2, int n_laterales, int n_adicionales, double recub,
                          const std::function<double(const CapaFlexion&)>& coef);
+// n bars of total As·fyd `capacidad` (t) evenly spaced between corners at
+// ±a (m), the corners excluded, as the reinforcement factor places them
+// (FactorArmadoPandeo); none with n 0.
+void AnadeBarrasEntreEsquinas(std::vector<BarraInteraccion>& v, double capacidad, int n, double a);
 
 // The design moments of one direction for the two pairs: `con_minima` where
 // the pair takes the accidental eccentricity in this direction (the typed

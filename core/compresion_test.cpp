@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/numeros.h"
@@ -227,6 +229,50 @@ TEST(Compresion, MainFacesLayerAtItsOwnDepth) {
     EXPECT_NEAR(l.capacidad, c.capacidad, 1e-9);
     EXPECT_NEAR(l.recub, c.recub, 5e-6);
   }
+}
+
+// Each set bends with the bars standing between its faces, where the
+// reinforcement factor places them. 30 x 30, recub 0.05: faces 1 and 2
+// 3 bars of 30 t at 0.05, each side face 2 bars of 10 t at 0.045, one
+// additional bar of 6 t on each main face at 0.046.
+// - The main faces (one moment across h): the weaker face with its added
+//   bar, 36 t at (30 * 0.05 + 6 * 0.046)/36 = 0.049333, on both faces at
+//   0.15 - 0.049333 = 0.100667; between them both side faces' 20 t, two
+//   rows of 10 t spread between the corners' axes at +-0.10: -0.10 + 0.20/3
+//   = -0.03333 and +0.03333.
+// - The side faces (one moment across b): a corner of each main face (10 t
+//   at 0.05) and the side face's 10 t at 0.045: 30 t at 0.048333, at
+//   +-0.101667; between them each main face's middle bar (30 - 20 = 10 t)
+//   and each added bar (6 t), all on the axis (one bar between corners).
+// - Bar counts unknown: nothing between either set.
+TEST(Compresion, EachSetBendsWithTheBarsBetweenItsFaces) {
+  const std::array<CapaFlexion, 4> grupos = {
+      CapaFlexion{30, 0.05}, {30, 0.05}, {10, 0.045}, {6, 0.046}};
+  const auto ninguno = [](const CapaFlexion&) { return 0.0; };
+  FlexionReducida h;
+  h.canto = h.ancho = 0.30;
+  h.Mg = 5;
+  FlexionReducida b = h;
+  b.al_ancho = true;
+  const auto compara = [](const std::vector<BarraInteraccion>& v,
+                          const std::vector<BarraInteraccion>& esperado) {
+    ASSERT_EQ(v.size(), esperado.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_NEAR(v[i].y, esperado[i].y, 1e-5) << i;
+      EXPECT_NEAR(v[i].capacidad, esperado[i].capacidad, 1e-9) << i;
+    }
+  };
+  const CapaFlexion p = CapaParPilar(h, grupos, 3, 3, 2, 1, 0.05, ninguno);
+  EXPECT_NEAR(p.capacidad, 36, 1e-9);
+  EXPECT_NEAR(p.recub, 0.049333, 1e-6);
+  compara(p.barras, {{0.100667, 36}, {-0.100667, 36}, {-0.033333, 10}, {0.033333, 10}});
+  const CapaFlexion l = CapaParPilar(b, grupos, 3, 3, 2, 1, 0.05, ninguno);
+  EXPECT_NEAR(l.capacidad, 30, 1e-9);
+  EXPECT_NEAR(l.recub, 0.048333, 1e-6);
+  compara(l.barras, {{0.101667, 30}, {-0.101667, 30}, {0, 10}, {0, 10}, {0, 6}, {0, 6}});
+  compara(CapaParPilar(h, grupos, 0, 0, 0, 0, 0.05, ninguno).barras,
+          {{0.100667, 36}, {-0.100667, 36}});
+  compara(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno).barras, {{0.105, 10}, {-0.105, 10}});
 }
 
 }  // namespace zv

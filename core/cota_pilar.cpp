@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/compresion.h"
 #include "core/ehe_interaccion.h"
 #include "core/numeros.h"
 
@@ -48,7 +49,7 @@ void BarrasEntreEsquinas(std::vector<BarraInteraccion>& v, double total, int n, 
     BarrasDeCara(v, total, 0, a);
     return;
   }
-  for (int k = 1; k <= n; ++k) v.push_back({-a + 2.0 * a * k / (n + 1), total / n});
+  AnadeBarrasEntreEsquinas(v, total, n, a);
 }
 
 // The rectangle bent across `canto` (direction 0: across h; 1: across b).

@@ -55,16 +55,19 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
   // compatibility (EHE art. 42.1, the faces' bars at their depths, 7.6928 t
   // a face at fyd 19130.4, fcd 1166.67, d' 0.044): at 1.73, N 69.2, Mu 4.723
   // >= 1.73 * 2.70476 = 4.679; at 1.74, N 69.6, Mu 4.698 < 4.706: 1.738
-  // governs, "1,74" (1.87 on the main faces).
+  // (1.87 on the main faces). The side faces also bend with the main
+  // faces' middle bars, 2 * 3.8464 t on their axis, which the
+  // reinforcement factor counts: an independent integration of the
+  // parabola-rectangle with them reads 1.829, "1,83".
   const ResultadoPilar r = Calc_Rh_Pilar(prueba::RhPilarR(), true, 2008, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CapHormigon, 105.0, 1e-3);
   EXPECT_NEAR(r.CapArmaduraTotal, 2 * 11.539, 2e-3);
-  EXPECT_NEAR(r.CoefGlobal, 1.738, 0.005);
+  EXPECT_NEAR(r.CoefGlobal, 1.829, 0.005);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 36.0);
   EXPECT_NEAR(r.EsbeltezLimite, 36.44, 5e-3);
   const TextosResultadoPilar t = TextosResultado(r);
-  EXPECT_EQ(t.TxtRes1, "1,74");
+  EXPECT_EQ(t.TxtRes1, "1,83");
   EXPECT_EQ(t.TxtRes2, "3,20");
   EXPECT_EQ(t.TxtRes3, "M294");
   EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 36,44M420"}));
@@ -75,7 +78,9 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
 // AccidentalEccentricityEachDirectionInTurn: 30 x 60, 4o20 a main face,
 // 1o12 a side face, N 300, M1 12.1 -> the pair (12.1, 6) onto b, M = 6 +
 // 0.9 * 12.1 * 0.5 = 11.445 (nu' 1, beyond the list's peak: beta 0.9),
-// 0.879). Given by its capacities no corner bar is counted: the side faces'
+// 0.879; with the main faces' middle bars, which the reinforcement factor
+// counts, credited between the side faces, 0.979, "0,98"). Given by its
+// capacities no corner bar is counted: the side faces'
 // 2 * 4.637/300 = 0.03091 rates the pair. Either way, M1 from 11.0 to 13.0
 // by 0.05 across the change of side (M1 = 0.04 N) at N 280 ... 320, the
 // coefficient never rises.
@@ -86,7 +91,7 @@ TEST_F(CalcRhPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 11.445, 1e-9);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,88");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,98");
   EntradaPilar capacidades = e;
   capacidades.num_barras = {0, 0, 0, 0, 0};
   EXPECT_NEAR(Calc_Rh_Pilar(capacidades, false, 2008, 0.0f).CuantiaDisponible,
@@ -156,7 +161,10 @@ TEST_F(CalcRhPilar, SameAsTheNewDesignCheckButTheSlenderness) {
 //   nu = 0.70286, (0.15761 - 0.55 * 0.70286 * 0.29714)/0.31093 = 0.13748 <=
 //   0.14653; at 0.83 mu = 0.15954, nu = 0.71143, (0.15954 - 0.11291)/
 //   0.31093 = 0.14994 > 0.14653: 0.83 with Msg 39 (was 1.19 with no
-//   second-order effects).
+//   second-order effects); by strain compatibility with the corner bars
+//   alone 0.77, and with the two middle bars on the axis (2 * 3.8464 t),
+//   which beta counts, an independent integration of the
+//   parabola-rectangle reads 0.815: "0,82".
 TEST_F(CalcRhPilar, SlenderUnderTheAccidentalEccentricityAlone) {
   EntradaPilar e = prueba::RhPilarR();
   e.num_barras = {0, 3, 3, 0, 0};
@@ -172,7 +180,8 @@ TEST_F(CalcRhPilar, SlenderUnderTheAccidentalEccentricityAlone) {
   EXPECT_NEAR(r.FactorArmado[1], 1.5, 1e-12);
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 6.055, 1e-3);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,77");  // strain compatibility (EHE art. 42.1, the faces' bars at their depths) (0.83 simplified)
+  // Strain compatibility (EHE art. 42.1, every bar at its place; 0.83 simplified).
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,82");
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
   // The listing gives ea of each direction.
@@ -220,7 +229,12 @@ TEST_F(CalcRhPilar, SlenderUnderTheAccidentalEccentricityAlone) {
 // 0.53, N 42.4, Mu 5.352 >= 0.53 * 10.061 = 5.332, at 0.54, N 43.2, 5.371 <
 // 5.433: 0.532; M 1.61: at 0.53 5.352 >= 5.342, at 0.54 5.371 < 5.443:
 // 0.531; M 3.00: at 0.34, N 27.2, Mu 4.625 >= 4.587, at 0.35, N 28, 4.680 <
-// 4.722: 0.345.
+// 4.722: 0.345. The side faces also bend with the main faces' middle bars
+// (2 * 3.8464 t on their axis), which beta across b counts: an independent
+// integration of the parabola-rectangle with them reads 0.917 at M 0 and
+// 0.379 at M 3.00; at M 1.60 and 1.61 the failure (0.53 * 80 = 42.4 t, nu
+// 0.40) puts the neutral axis at the middle bars, which add nothing: 0.532
+// and 0.531 still.
 TEST_F(CalcRhPilar, MoreMomentNeverMakesTheColumnShort) {
   EntradaPilar e = prueba::RhPilarR();
   e.longitud = 5.0;
@@ -228,7 +242,7 @@ TEST_F(CalcRhPilar, MoreMomentNeverMakesTheColumnShort) {
   const struct {
     double M;
     double coef;
-  } casos[] = {{0.0, 0.872}, {1.60, 0.532}, {1.61, 0.531}, {3.00, 0.345}};
+  } casos[] = {{0.0, 0.917}, {1.60, 0.532}, {1.61, 0.531}, {3.00, 0.379}};
   double anterior = 10.0;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M);
@@ -357,8 +371,10 @@ TEST_F(CalcRhPilar, OwnCases) {
     EXPECT_EQ(r.indice_esviada, fila) << nu;
   }
   // Nothing fails up to 4 (Nd 1, M 0.02): ">4"; a 100 t*m moment fails at
-  // 0.02 by strain compatibility (the simplified search's first step read
-  // 0.10): Msg(39).
+  // 0.028 by strain compatibility, the main faces' 11.539 t a face (the
+  // side faces with the middle bars on their axis hold more; their corner
+  // bars alone read 0.02; the simplified search's first step 0.10):
+  // Msg(39).
   {
     EntradaPilar e = prueba::RhPilarR();
     e.Nd = 1, e.Md1 = 0;
@@ -369,7 +385,7 @@ TEST_F(CalcRhPilar, OwnCases) {
     e = prueba::RhPilarR();
     e.Md1 = 100;
     r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
-    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,02");
+    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,03");
     EXPECT_TRUE(tiene(r, A::GlobalInsuficiente));
   }
   // No axial force: ">10", no axial warning.
@@ -458,13 +474,13 @@ TEST_F(CalcRhPilar, SmallTypedMomentKeepsItsSecondOrderPart) {
 // The existing column reduces a pair of two moments with the same beta as
 // the new-design check (calc_pilar_test
 // BiaxialThinnerOrWeakerSectionNeverReadsSafer): PilarEsviado, nu' 0.44 ->
-// 0.639; 1 cm thinner (nu' 0.455) 0.609; HA-20 (nu' 0.55) 0.603, never
+// 0.674; 1 cm thinner (nu' 0.455) 0.646; HA-20 (nu' 0.55) 0.616, never
 // above the 30 x 30 HA-25 column (the list read row by row let both read
-// safer: 0.658, 0.691).
+// safer).
 TEST_F(CalcRhPilar, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
   struct Caso {
     double ancho, Fck, coef;
-  } casos[] = {{0.30, 2500, 0.639}, {0.29, 2500, 0.609}, {0.30, 2000, 0.603}};
+  } casos[] = {{0.30, 2500, 0.674}, {0.29, 2500, 0.646}, {0.30, 2000, 0.616}};
   for (const Caso& c : casos) {
     EntradaPilar e = ::zv::prueba::PilarEsviado();
     e.ancho = c.ancho;
@@ -488,6 +504,10 @@ TEST_F(CalcRhPilar, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
 // 0.45238)/(0.3 + 0.22619) * 6.1504/4.3301 = 0.011274 across h, (beta 1.5)
 // 0.011878 across b: (1.9 + 0.947, 1.9 + 0.998), M = 2.898 + 0.9 * 2.847 =
 // 5.460: 0.845 with Msg 39 (at 2.49 0.844); the coefficient never rises.
+// Those were the side faces' corner bars alone; with the main faces'
+// middle bars on their axis (2 * 3.8464 t), which beta across b counts, an
+// independent integration of the parabola-rectangle reads 1.066 short and
+// 0.889 at 2.48 (0.888 at 2.49).
 TEST_F(CalcRhPilar, SlendernessClassedUnrounded) {
   double anterior = 10.0;
   for (double L : {2.46, 2.47, 2.48, 2.49}) {
@@ -504,7 +524,7 @@ TEST_F(CalcRhPilar, SlendernessClassedUnrounded) {
     EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezInferior),
               esbelto ? 0 : 1);
     if (esbelto) {
-      EXPECT_NEAR(r.CoefGlobal, 0.845, 0.005);
+      EXPECT_NEAR(r.CoefGlobal, 0.889, 0.005);
       EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
     }
     EXPECT_LE(r.CoefGlobal, anterior);

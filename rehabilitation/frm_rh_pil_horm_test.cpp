@@ -143,8 +143,9 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
   // The check's hand case (calc_rh_pilar_test): the pair (2, 0.8) governs
-  // on the weaker face set, 1.738 (2.22 for (2, 0) simplified).
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,74");  // strain compatibility (1.86 simplified)
+  // on the weaker face set, with the main faces' middle bars on its axis,
+  // 1.829 (2.22 for (2, 0) simplified).
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,83");  // strain compatibility (1.86 simplified)
   EXPECT_EQ(f["TxtRes2"].Text(), "3,20");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   EXPECT_FALSE(f["txtW"].Visible());

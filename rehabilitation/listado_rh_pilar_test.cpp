@@ -107,7 +107,7 @@ TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
       {"Tit3", "M127", ""},
       {"Tex1", "M128", "105#00" + F + " + 23#08" + u.Fuerza},
       {"Tex1", "M437", "3#20"},
-      {"Tex1", "M438", "1#74"}};  // strain compatibility (calc_rh_pilar_test: 1.738)
+      {"Tex1", "M438", "1#83"}};  // strain compatibility (calc_rh_pilar_test: 1.829)
   for (const Linea& l : PanelMarcado()) esperado.push_back(l);
   esperado.push_back({"Tit3", "M29", ""});
   esperado.push_back({"Tex1", "M41936#00 < 36#44M420", ""});

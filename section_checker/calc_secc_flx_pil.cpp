@@ -135,18 +135,16 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     // By strain compatibility (EHE art. 42.1), as the main program's
     // columns: the simplified interaction's concrete term is fitted to the
     // 0.85·fcd block and overstates EHE-08's full fcd.
-    const auto capa = [&](const FlexionReducida& f) {
-      return CapaParPilar(f, grupos, e.cara1.n, e.cara2.n, r.recub, [&](const CapaFlexion& c) {
-        return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, r.fcd, r.coef_fcd, r.fyd,
-                                           c.capacidad, N, f.M);
-      });
+    const auto factor = [&](const FlexionReducida& f, const CapaFlexion& c) {
+      return FactorCargaCapa(f, c, r.fcd, r.coef_fcd, r.fyd, N);
     };
-    const ReduccionGobernante gob =
-        ReduccionGobernanteEsviada(reducciones, [&](const FlexionReducida& f) {
-          const CapaFlexion c = capa(f);
-          return FactorCargaRectangularCaras(f.ancho, f.canto, c.recub, r.fcd, r.coef_fcd, r.fyd,
-                                             c.capacidad, N, f.M);
-        });
+    const auto capa = [&](const FlexionReducida& f) {
+      return CapaParPilar(f, grupos, e.cara1.n, e.cara2.n, e.con_laterales ? e.laterales.n : 0,
+                          e.con_adicionales ? e.adicionales.n : 0, r.recub,
+                          [&](const CapaFlexion& c) { return factor(f, c); });
+    };
+    const ReduccionGobernante gob = ReduccionGobernanteEsviada(
+        reducciones, [&](const FlexionReducida& f) { return factor(f, capa(f)); });
     if (!(gob.coef >= 0)) return rechaza(kPilRechazoNumero);
     const FlexionReducida& f = gob.r.f;
     g = static_cast<float>(gob.coef);
@@ -158,6 +156,7 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     const CapaFlexion c = capa(f);
     r.omega_a = 2.0 * c.capacidad / Uc;
     r.recub_capa = c.recub;
+    r.barras_capa = c.barras;
   }
   r.gamma = g;
   r.gamma_supera = g > 4.0f;
@@ -247,6 +246,7 @@ bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccF
     const double ancho = r.reducida_al_ancho ? e.h : e.b;
     s = SeccionRectangularCaras(ancho, canto, r.recub_capa, r.fcd, r.coef_fcd, r.fyd,
                                 r.omega_a * Uc / 2);
+    if (!r.barras_capa.empty()) s.barras = r.barras_capa;
   }
   const std::optional<double> equilibrio = AxilEquilibrio(s);
   return equilibrio && std::min(static_cast<double>(r.gamma), 4.0) * e.Nd <= *equilibrio;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/cota_pilar.h"
+#include "core/ehe_interaccion.h"
 #include "section_checker/seccion_viga.h"
 
 namespace zv {
@@ -44,6 +45,7 @@ struct ResultadoSeccFlxPil {
   double Us = 0, CapArmAxil = 0;           // steel of the limits, of the axial check (t)
   double omega_a = 0;                      // available mechanical ratio
   double recub_capa = 0;                   // cover of the layer rated: its bars' own depth (m)
+  std::vector<BarraInteraccion> barras_capa;  // its set's bars at their places (m from the centre)
   int diam_max = 0, diam_min = 50;         // mm, for the tie rules
   double Md1 = 0, MomentoCalculo = 0;      // t·m; a rectangle's Md1: the governing
                                            // pair's moment with its minimum eccentricity

@@ -267,7 +267,11 @@ TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
 // from the faces, ω_a = 2·29.657/300 = 0.19771: onto b (depth 0.30 across
 // 0.60) 0.875, onto h (depth 0.60 across 0.30) 0.893 (the column's 0.879
 // and 0.897 with its bars at 41000; at the falling row's β 0.5, M 9.025,
-// it read 0.932). Across the change of side (M1 = 0.04 N), M1 from 11.0 to
+// it read 0.932). With the main faces' middle bars (2Ø20 a face, 12.566 t
+// each, at 0.034 either side of the axis across b) credited between the
+// side faces, as the main program's column credits them where its
+// reinforcement factor counts them, an independent integration of the
+// parabola-rectangle reads 0.976 onto b. Across the change of side (M1 = 0.04 N), M1 from 11.0 to
 // 13.0 by 0.05 at N 280 … 320 (ν' 0.93 … 1.07, β 0.9 throughout), γ never
 // rises with the moment.
 TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
@@ -286,7 +290,7 @@ TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.MomentoCalculo, 11.445, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.19771, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.875, 0.005);
+  EXPECT_NEAR(r.gamma, 0.976, 0.005);
   for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
     e.Nd = N;
     float anterior = 5.0f;
@@ -385,7 +389,11 @@ TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
 // 0.04926; the block 0.7222 x b fcd = 17.79 t at 0.3878 x = 0.0191 from the
 // top; the compressed bar 2.4 (0.04926 - 0.0455)/0.04926 = 0.183 per mil,
 // 1.80 t; N = 17.79 + 1.80 - 19.635 = 0; M = 17.79 * 0.1309 + (1.80 +
-// 19.635) * 0.1045 = 4.569 t*m: 4.569/17.5 = 0.261.
+// 19.635) * 0.1045 = 4.569 t*m: 4.569/17.5 = 0.261. That was the corners
+// alone; face 2's bar on the axis bends with them, yielded in tension
+// (pivot A, the neutral axis far above the centre), and the larger block
+// it calls for raises the moment: an independent integration of the
+// parabola-rectangle reads 0.379.
 TEST(CalcSeccFlxPil, AFaceOfOneBarHasNoCorner) {
   EntradaSeccFlxPil e = PilDefecto();
   e.cara2 = {1, 25};
@@ -396,7 +404,7 @@ TEST(CalcSeccFlxPil, AFaceOfOneBarHasNoCorner) {
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.omega_a, 0.2618, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.261, 0.005);
+  EXPECT_NEAR(r.gamma, 0.379, 0.005);
 }
 
 // A thinner or weaker section never reads safer in biaxial bending, whatever
@@ -416,13 +424,16 @@ TEST(CalcSeccFlxPil, AFaceOfOneBarHasNoCorner) {
 // - HA-20 (fcd 1333.33): nu' = 66/120 = 0.55, beta 0.9, M 15.2: 0.615.
 // The list read row by row gave beta 0.9, 0.8 and 0.7: M 14.187 and 13.6,
 // 0.672 and 0.704, both weaker sections above the 0.654 of the stronger.
+// With the main faces' middle bars (12.566 t each) on the axis of the
+// bending across b, as the main program's column credits them: 0.685,
+// 0.657 and 0.627, in the same order.
 TEST(CalcSeccFlxPil, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
   struct Caso {
     const char* que;
     double b, fck, momento, gamma;
-  } casos[] = {{"30 x 30 HA-25", 0.30, 2500, 15.2, 0.654},
-               {"b 29", 0.29, 2500, 14.96, 0.626},
-               {"HA-20", 0.30, 2000, 15.2, 0.615}};
+  } casos[] = {{"30 x 30 HA-25", 0.30, 2500, 15.2, 0.685},
+               {"b 29", 0.29, 2500, 14.96, 0.657},
+               {"HA-20", 0.30, 2000, 15.2, 0.627}};
   double base = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
