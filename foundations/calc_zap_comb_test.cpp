@@ -402,6 +402,71 @@ TEST(ZapCombCalculo, PlanePressureTiesStepWithoutJumps) {
   EXPECT_LT(salto, 0.1);
 }
 
+// More load on the lighter column P1, across the centre from the resultant,
+// eases the bottom bars only where P2's tie moment falls with it; the
+// resultant crossing back towards the centre does not decide it. Rigid,
+// EHE-08, L 3.00 (B 1.10, h 0.40, d 0.35), a 0.30, c2 0.50 (x2 2.35, P2's
+// axis 0.65 from its end, the section 0.575), N2 40, N1 20 -> 30 t,
+// gamma 1.5, 8Ø12 at 34782.6 = 31.4706 t. From P2's end the plane law
+// p(y) = V/3 + 12 V e (1.5 - y)/27, the tie (p0 0.575^2/2 - s
+// 0.575^3/6)/(0.85 x 0.35).
+// (a) c1 1.00, s 0.90: x1 1.15, 0.35 from the centre (within L/6).
+// N1 20: xR = (23 + 94)/60 = 1.95, V e = 90 x 0.45 = 40.5, p = 57 - 18 y:
+// 9.4228 - 0.5703 = 8.8525, T2 29.756 (P1's 3 + 18 z to 1.075: 5.460,
+// 18.35), 31.4706/29.756 = 1.0576. N1 30: V e = 40.5 - 15 x 0.35 = 35.25,
+// p = 58.5 - 15.667 y: 9.6708 - 0.4964 = 9.1744, T2 30.838 (1.0205), and
+// P1's own tie, 11.5 + 15.667 z to 1.075: 6.6448 + 3.2438 = 9.8886, T1
+// 33.239 now governs: 0.9468. Both ties rise, the bars read less safe: the
+// rise is refused although the resultant lies across the centre from P1.
+// (b) c1 0.30, s 1.60: x1 0.45, 1.05 from the centre. N1 20: xR = 103/60
+// = 1.7167, V e 19.5, p = 43 - 8.667 y: 7.1084 - 0.2746 = 6.8338, T2
+// 22.971, 1.3700. N1 30: V e = 19.5 - 15.75 = 3.75, p = 37.5 - 1.667 y:
+// 6.1992 - 0.0528 = 6.1464, T2 20.660 (P1's 7.73 below it), 1.5233: the
+// rise is right. The mirrored footing (P2 the lighter) the same.
+TEST(ZapCombCalculo, LighterColumnsLoadEasesTheBarsOnlyWhereTheFarTieFalls) {
+  struct Caso {
+    const char* que;
+    double c1, s;
+    bool baja;
+    double T2_20, coef_20, T2_30, coef_30;
+  } casos[] = {
+      {"column within L/6 of the centre", 1.0, 0.9, false, 29.756, 1.0576, 30.838, 0.9468},
+      {"column beyond L/6", 0.3, 1.6, true, 22.971, 1.3700, 20.660, 1.5233},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapComb e = Base();
+    e.ehe = 2008;
+    e.c1 = c.c1;
+    e.s = c.s;
+    e.c2 = 0.5;
+    e.L = 3.0;
+    e.N2 = 40;
+    const ResultadoZapComb r20 = Calcula(e);
+    ASSERT_TRUE(r20.rigida);
+    EXPECT_GT(r20.xR, e.L / 2);
+    EXPECT_EQ(InferiorZapCombBajaConLaCarga(e, r20, 0), c.baja);
+    // P2's own load, beyond the resultant, only pushes it further out.
+    EXPECT_FALSE(InferiorZapCombBajaConLaCarga(e, r20, 1));
+    EXPECT_NEAR(r20.T2, c.T2_20, 2e-3);
+    EXPECT_NEAR(r20.coef_inf, c.coef_20, 2e-4);
+    e.N1 = 30;
+    const ResultadoZapComb r30 = Calcula(e);
+    EXPECT_NEAR(r30.T2, c.T2_30, 2e-3);
+    EXPECT_NEAR(r30.coef_inf, c.coef_30, 2e-4);
+    EXPECT_EQ(r30.coef_inf > r20.coef_inf, c.baja);
+
+    EntradaZapComb m = e;
+    std::swap(m.c1, m.c2);
+    m.N1 = 40;
+    m.N2 = 20;
+    const ResultadoZapComb m20 = Calcula(m);
+    EXPECT_EQ(InferiorZapCombBajaConLaCarga(m, m20, 1), c.baja);
+    EXPECT_FALSE(InferiorZapCombBajaConLaCarga(m, m20, 0));
+    EXPECT_NEAR(m20.coef_inf, c.coef_20, 2e-4);
+  }
+}
+
 TEST(ZapCombCalculo, RigidTiesUnderOpposedCouples) {
   EntradaZapComb e = Base();
   e.N1 = e.N2 = 100;

@@ -357,18 +357,25 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
-  // The plane law's peak at the heavier end, N/L (1 + 6 e/L), falls as a
-  // column's load brings the resultant towards the centre (d p_max / d N1 =
-  // 1 - 6 x1 / L < 0 with x1 > L/6): its bottom tie eases, and the soil's
-  // stress over the bearing length, N / (B (L - 2 e)), may fall with e.
-  // Which column does it follows from where the resultant lies (the
-  // lighter one without moments; a column moment can move it to the
-  // other side).
+  // A column's load standing nearer the centre than the resultant brings
+  // the resultant towards the centre: the soil's stress over the bearing
+  // length, N / (B (L - 2 e)), may fall with e, and the plane law may
+  // unload the end the resultant leans to. Its bottom tie eases only where
+  // the law's moment over that tie's own stretch falls with the load, which
+  // the end's peak (the column beyond L/6 from the centre) does not decide.
   for (int k : {0, 1})
     a.Accion(k == 0 ? "TxTq(0)" : "TxTq(3)", Autocomprobacion::Efecto::Ambos,
              "this column's load centres the resultant", {"TxtRes1(0)", "TxtRes1(2)"})
-        .Cuando("the resultant lies across the centre from this column",
-                [k](const Formulario& f) { return ZapCombCentraResultante(f, k); });
+        .CuandoPara("TxtRes1(0)", "the resultant lies across the centre from this column",
+                    [k](const Formulario& f) { return ZapCombCentraResultante(f, k); })
+        .CuandoPara("TxtRes1(2)",
+                    "the plane law's moment over the tie's (and a flexible footing's "
+                    "cantilever's) stretch at the end the resultant leans to falls with this "
+                    "column's load",
+                    CuandoDeUltimoCalculo<FrmZapComb>(
+                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+                          return InferiorZapCombBajaConLaCarga(d.zapata, r, k);
+                        }));
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 10);

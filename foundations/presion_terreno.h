@@ -107,7 +107,13 @@ bool PicoBajaConLaCarga(double V, double B, double M);
 // (t = L - c, G = (L - m) t^2/2 - t^3/3 per 2V/L^2): slope -(B/2 - m) +
 // 2G/L^2 + 6e (G' L - 2G)/L^3 with G' = (L - m) t - t^2/2, and only
 // -(B/2 - m) while the contact ends within c. False with no law.
-bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m);
+// A load added at `brazo` from the centre towards the loaded edge (a second
+// column's, negative across the centre) moves the moment too: dM/dV =
+// brazo adds brazo times the slope with M, within the middle third
+// 12/B^3 (B m c/2 - (B/2 + m) c^2/2 + c^3/3), beyond it
+// 1 - 6 (G' L - 2G)/L^3. 0: the moment kept.
+bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m,
+                                double brazo = 0);
 // The pressure on the stretch a..b: its force and its moment about x0,
 // which lies outside the open stretch (the moment by magnitude).
 struct CargaTramo {
