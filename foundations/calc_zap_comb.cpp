@@ -301,15 +301,32 @@ ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
   }
 }
 
+namespace {
+
+// Column `columna`'s axis offset from the centre towards the end the
+// resultant leans to: how far its load moves the moment about the centre.
+double BrazoHaciaResultante(const EntradaZapComb& e, const ResultadoZapComb& r, int columna) {
+  const double xc = columna == 0 ? r.x1 : r.x2;
+  return r.xR > e.L / 2 ? xc - e.L / 2 : e.L / 2 - xc;
+}
+
+}  // namespace
+
+bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                  int columna) {
+  if (!r.calculado) return false;
+  return PresionEquivalenteBajaConLaCarga(r.Ntot, e.L, e.B, r.N * r.e, 0,
+                                          BrazoHaciaResultante(e, r, columna));
+}
+
 bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                    int columna) {
   if (!r.calculado) return false;
   const double L = e.L;
-  // From the end the resultant leans to: the column's offset from the
-  // centre towards that end, which must stay short of the resultant's.
+  // From the end the resultant leans to; the column must stand nearer the
+  // centre than the resultant.
   const bool hacia2 = r.xR > L / 2;
-  const double xc = columna == 0 ? r.x1 : r.x2;
-  const double brazo = hacia2 ? xc - L / 2 : L / 2 - xc;
+  const double brazo = BrazoHaciaResultante(e, r, columna);
   if (!(r.e > 0) || !(brazo < r.e)) return false;
   const PilarDesdeExtremo p = hacia2 ? PilarDesdeExtremo{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2}
                                      : PilarDesdeExtremo{r.x1, r.x1e, e.a1, r.x2e, e.c1};

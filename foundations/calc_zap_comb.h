@@ -40,6 +40,15 @@ std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const Resu
 bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                    int columna);
 
+// Whether the soil ("Terreno") may read safer as column `columna`'s load
+// grows: the stress over CTE's equivalent length, Ntot / (B (L - 2 N e /
+// Ntot)), with the column's load moving N e by its axis's offset from the
+// centre (PresionEquivalenteBajaConLaCarga): it falls only while Ntot (L/2
+// + offset) < 2 N e, the offset negative across the centre. The resultant
+// merely lying across the centre from the column does not decide it.
+bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                  int columna);
+
 // The ties as its result shows them against the footing's statics (the
 // self-check harness's bound): the plane pressure of the design loads,
 // taken from the inputs alone, integrated from each end to its column's

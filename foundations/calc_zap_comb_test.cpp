@@ -467,6 +467,51 @@ TEST(ZapCombCalculo, LighterColumnsLoadEasesTheBarsOnlyWhereTheFarTieFalls) {
   }
 }
 
+// The soil under more load on P1, across the centre from the resultant:
+// the stress over CTE's equivalent length, Ntot / (B (L - 2 N e / Ntot)),
+// falls only while Ntot x1 < 2 N e. L 3.00, B 1.10, h 0.40 (weight 2.3 x
+// 3.00 x 1.10 x 0.40 = 3.036 t at the centre), c2 0.50 (x2 2.35), N2 40,
+// 25 t/m2.
+// (a) c1 1.00, s 0.90 (x1 1.15), N1 20: N e = 117 - 90 = 27 (xR 1.95),
+// Ntot 63.036, 63.036 x 1.15 = 72.49 > 54: the stress rises. L' = 3 - 54
+// / 63.036 = 2.14335, 63.036 / (1.1 x 2.14335) = 26.736, 25/26.736 =
+// 0.9351; N1 30: N e = 27 - 10 x 0.35 = 23.5, Ntot 73.036, L' = 2.35648,
+// 28.176, 0.8873. Refused although the resultant lies across the centre.
+// (b) c1 0.30, s 1.60 (x1 0.45), N1 5: N e = 96.25 - 67.5 = 28.75 (xR
+// 2.1389), Ntot 48.036, 48.036 x 0.45 = 21.62 < 57.5: L' = 3 - 57.5 /
+// 48.036 = 1.80298, 48.036 / 1.98328 = 24.220, 1.0322; N1 10: N e = 28.75
+// - 5 x 1.05 = 23.5, Ntot 53.036, L' = 2.11381, 22.809, 1.0960: right.
+TEST(ZapCombCalculo, LighterColumnsLoadEasesTheSoilOnlyWhereTheEquivalentLengthOutgrowsIt) {
+  struct Caso {
+    const char* que;
+    double c1, s, N1, paso;
+    bool baja;
+    double sigma_antes, sigma_despues;
+  } casos[] = {
+      {"Ntot x1 > 2 N e", 1.0, 0.9, 20, 10, false, 26.736, 28.176},
+      {"Ntot x1 < 2 N e", 0.3, 1.6, 5, 5, true, 24.220, 22.809},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapComb e = Base();
+    e.c1 = c.c1;
+    e.s = c.s;
+    e.c2 = 0.5;
+    e.L = 3.0;
+    e.N1 = c.N1;
+    e.N2 = 40;
+    const ResultadoZapComb antes = Calcula(e);
+    EXPECT_GT(antes.xR, e.L / 2);
+    EXPECT_EQ(TerrenoZapCombBajaConLaCarga(e, antes, 0), c.baja);
+    EXPECT_FALSE(TerrenoZapCombBajaConLaCarga(e, antes, 1));
+    EXPECT_NEAR(antes.sigma, c.sigma_antes, 1e-3);
+    e.N1 += c.paso;
+    const ResultadoZapComb despues = Calcula(e);
+    EXPECT_NEAR(despues.sigma, c.sigma_despues, 1e-3);
+    EXPECT_EQ(despues.coef_terreno > antes.coef_terreno, c.baja);
+  }
+}
+
 TEST(ZapCombCalculo, RigidTiesUnderOpposedCouples) {
   EntradaZapComb e = Base();
   e.N1 = e.N2 = 100;

@@ -41,10 +41,15 @@ BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, 
   return q;
 }
 
-bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My) {
+bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My,
+                                      double brazo_x) {
   if (!(V > 0)) return false;
   const double u = 1 - 2 * std::abs(Mx) / (V * a), v = 1 - 2 * std::abs(My) / (V * b);
-  return u > 0 && v > 0 && 1 / u + 1 / v > 3;
+  if (!(u > 0 && v > 0)) return false;
+  if (brazo_x == 0) return 1 / u + 1 / v > 3;
+  if (Mx == 0 || !std::isfinite(brazo_x)) return false;
+  const double ex = std::abs(Mx) / V, ey = std::abs(My) / V;
+  return 1 - 2 * (ex - brazo_x) / (a * u) - 2 * ey / (b * v) < 0;
 }
 
 bool PicoBajaConLaCarga(double V, double B, double M) {

@@ -74,7 +74,13 @@ BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, 
 // 2 ex/a and v = 1 - 2 ey/b, negative while 1/u + 1/v > 3 (one moment: e >
 // a/4). The bracket grows with V, so below that the pressure only rises.
 // False where the base does not bear (u or v at or below 0, V not above 0).
-bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My);
+// A load added at `brazo_x` from the centre along a, towards the edge the
+// resultant leans to (a second column's, negative across the centre),
+// moves Mx too: the slope is 1 - 2 (ex - brazo_x)/(a u) - 2 ey/(b v), which
+// is the fixed moment's 3 - 1/u - 1/v at brazo_x 0. With no Mx the added
+// load only moves the resultant off the centre: false.
+bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My,
+                                      double brazo_x = 0);
 
 // The pressure under a rigid base from x = 0 to x = B carrying V whose
 // resultant stands at xr from the edge x = 0: linear while the resultant
