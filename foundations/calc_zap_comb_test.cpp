@@ -467,6 +467,38 @@ TEST(ZapCombCalculo, LighterColumnsLoadEasesTheBarsOnlyWhereTheFarTieFalls) {
   }
 }
 
+// Flexible (s 2.50 > 1.7 x 1.351), EHE-98: c1 0.30, a 0.30, c2 0.50, L
+// 3.90 (x1 0.45, 1.50 from the centre; x2 3.25, P2's axis 0.65 from its
+// end), N2 40, N1 20 -> 30. From P2's end p = 23.077 + 12 V e (1.95 - y)
+// / 3.9^3: N1 20, V 90, V e 33 (xR 2.3167): p = 36.095 - 6.676 y. The
+// cantilever at 0.545 (0.65 - 0.35 x 0.30): 36.095 x 0.545^2/2 - 6.676 x
+// 0.545^3/6 = 5.3605 - 0.1801 = 5.1804, /0.36 = 14.390; the tie to the
+// axis R = 23.4616 - 1.4103 = 22.051, M = 7.6250 - 0.3056 = 7.3195, (7.3195
+// - 0.075 x 22.051)/0.2975 = 19.044 (P1's 2.45): min(31.4706/14.390,
+// 31.4706/19.044) = 1.6525. N1 30, V 105, V e 33 - 15 x 1.5 = 10.5: p =
+// 31.065 - 2.124 y: cantilever 4.6136 - 0.0573 = 4.5563 (12.656), tie R =
+// 19.744, M = 6.4653, 16.755 (P1's 5.22): 1.8783. Both fall: the rise is
+// right.
+TEST(ZapCombCalculo, FlexibleBarsEaseWhereTheFarCantileverAndTieFall) {
+  EntradaZapComb e = Base();
+  e.c1 = 0.3;
+  e.s = 2.5;
+  e.c2 = 0.5;
+  e.L = 3.9;
+  e.N2 = 40;
+  const ResultadoZapComb r20 = Calcula(e);
+  ASSERT_FALSE(r20.rigida);
+  EXPECT_TRUE(InferiorZapCombBajaConLaCarga(e, r20, 0));
+  EXPECT_NEAR(r20.T2, 14.390, 2e-3);
+  EXPECT_NEAR(r20.Tbot_tirante, 19.044, 2e-3);
+  EXPECT_NEAR(r20.coef_inf, 1.6525, 2e-4);
+  e.N1 = 30;
+  const ResultadoZapComb r30 = Calcula(e);
+  EXPECT_NEAR(r30.T2, 12.656, 2e-3);
+  EXPECT_NEAR(r30.Tbot_tirante, 16.755, 2e-3);
+  EXPECT_NEAR(r30.coef_inf, 1.8783, 2e-4);
+}
+
 // The soil under more load on P1, across the centre from the resultant:
 // the stress over CTE's equivalent length, Ntot / (B (L - 2 N e / Ntot)),
 // falls only while Ntot x1 < 2 N e. L 3.00, B 1.10, h 0.40 (weight 2.3 x
