@@ -12,6 +12,7 @@
 #include "core/numeros.h"
 #include "foundations/calc_zapata.h"
 #include "foundations/cimentacion_comun.h"
+#include "foundations/presion_terreno.h"
 
 namespace zv::zap_comb {
 
@@ -298,6 +299,51 @@ ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
     r.rechazo = {kRechazoDimensiones, {}};
     return r;
   }
+}
+
+namespace {
+
+// Column `columna`'s axis offset from the centre towards the end the
+// resultant leans to: how far its load moves the moment about the centre.
+double BrazoHaciaResultante(const EntradaZapComb& e, const ResultadoZapComb& r, int columna) {
+  const double xc = columna == 0 ? r.x1 : r.x2;
+  return r.xR > e.L / 2 ? xc - e.L / 2 : e.L / 2 - xc;
+}
+
+}  // namespace
+
+bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                  int columna) {
+  if (!r.calculado) return false;
+  return PresionEquivalenteBajaConLaCarga(r.Ntot, e.L, e.B, r.N * r.e, 0,
+                                          BrazoHaciaResultante(e, r, columna));
+}
+
+bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                   int columna) {
+  if (!r.calculado) return false;
+  const double L = e.L;
+  // From the end the resultant leans to; the column must stand nearer the
+  // centre than the resultant.
+  const bool hacia2 = r.xR > L / 2;
+  const double brazo = BrazoHaciaResultante(e, r, columna);
+  if (!(r.e > 0) || !(brazo < r.e)) return false;
+  const PilarDesdeExtremo p = hacia2 ? PilarDesdeExtremo{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2}
+                                     : PilarDesdeExtremo{r.x1, r.x1e, e.a1, r.x2e, e.c1};
+  // e is the same figure under service and design loads.
+  const auto baja = [&](double c, double m) {
+    return MomentoTramoBajaConLaCarga(r.N, L, r.N * r.e, c, m, brazo);
+  };
+  const double seccion = p.eje - p.a / 4;
+  const bool tirante = e.ehe == 1998 ? baja(p.eje, seccion) : baja(seccion, seccion);
+  if (r.rigida) return tirante;
+  // The cantilever's section follows its own column's load place: more of
+  // that load carries it towards the axis, which lengthens the arm while
+  // the place stands between the section's 0.15 a and the axis.
+  const bool propio = (columna == 1) == hacia2;
+  const double k = BrazoVoladizo(p);
+  if (propio && p.carga < p.eje && k > p.vuelo) return false;
+  return tirante && baja(k, k);
 }
 
 std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const ResultadoZapComb& r) {

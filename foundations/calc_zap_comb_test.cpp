@@ -402,6 +402,148 @@ TEST(ZapCombCalculo, PlanePressureTiesStepWithoutJumps) {
   EXPECT_LT(salto, 0.1);
 }
 
+// More load on the lighter column P1, across the centre from the resultant,
+// eases the bottom bars only where P2's tie moment falls with it; the
+// resultant crossing back towards the centre does not decide it. Rigid,
+// EHE-08, L 3.00 (B 1.10, h 0.40, d 0.35), a 0.30, c2 0.50 (x2 2.35, P2's
+// axis 0.65 from its end, the section 0.575), N2 40, N1 20 -> 30 t,
+// gamma 1.5, 8Ø12 at 34782.6 = 31.4706 t. From P2's end the plane law
+// p(y) = V/3 + 12 V e (1.5 - y)/27, the tie (p0 0.575^2/2 - s
+// 0.575^3/6)/(0.85 x 0.35).
+// (a) c1 1.00, s 0.90: x1 1.15, 0.35 from the centre (within L/6).
+// N1 20: xR = (23 + 94)/60 = 1.95, V e = 90 x 0.45 = 40.5, p = 57 - 18 y:
+// 9.4228 - 0.5703 = 8.8525, T2 29.756 (P1's 3 + 18 z to 1.075: 5.460,
+// 18.35), 31.4706/29.756 = 1.0576. N1 30: V e = 40.5 - 15 x 0.35 = 35.25,
+// p = 58.5 - 15.667 y: 9.6708 - 0.4964 = 9.1744, T2 30.838 (1.0205), and
+// P1's own tie, 11.5 + 15.667 z to 1.075: 6.6448 + 3.2438 = 9.8886, T1
+// 33.239 now governs: 0.9468. Both ties rise, the bars read less safe: the
+// rise is refused although the resultant lies across the centre from P1.
+// (b) c1 0.30, s 1.60: x1 0.45, 1.05 from the centre. N1 20: xR = 103/60
+// = 1.7167, V e 19.5, p = 43 - 8.667 y: 7.1084 - 0.2746 = 6.8338, T2
+// 22.971, 1.3700. N1 30: V e = 19.5 - 15.75 = 3.75, p = 37.5 - 1.667 y:
+// 6.1992 - 0.0528 = 6.1464, T2 20.660 (P1's 7.73 below it), 1.5233: the
+// rise is right. The mirrored footing (P2 the lighter) the same.
+TEST(ZapCombCalculo, LighterColumnsLoadEasesTheBarsOnlyWhereTheFarTieFalls) {
+  struct Caso {
+    const char* que;
+    double c1, s;
+    bool baja;
+    double T2_20, coef_20, T2_30, coef_30;
+  } casos[] = {
+      {"column within L/6 of the centre", 1.0, 0.9, false, 29.756, 1.0576, 30.838, 0.9468},
+      {"column beyond L/6", 0.3, 1.6, true, 22.971, 1.3700, 20.660, 1.5233},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapComb e = Base();
+    e.ehe = 2008;
+    e.c1 = c.c1;
+    e.s = c.s;
+    e.c2 = 0.5;
+    e.L = 3.0;
+    e.N2 = 40;
+    const ResultadoZapComb r20 = Calcula(e);
+    ASSERT_TRUE(r20.rigida);
+    EXPECT_GT(r20.xR, e.L / 2);
+    EXPECT_EQ(InferiorZapCombBajaConLaCarga(e, r20, 0), c.baja);
+    // P2's own load, beyond the resultant, only pushes it further out.
+    EXPECT_FALSE(InferiorZapCombBajaConLaCarga(e, r20, 1));
+    EXPECT_NEAR(r20.T2, c.T2_20, 2e-3);
+    EXPECT_NEAR(r20.coef_inf, c.coef_20, 2e-4);
+    e.N1 = 30;
+    const ResultadoZapComb r30 = Calcula(e);
+    EXPECT_NEAR(r30.T2, c.T2_30, 2e-3);
+    EXPECT_NEAR(r30.coef_inf, c.coef_30, 2e-4);
+    EXPECT_EQ(r30.coef_inf > r20.coef_inf, c.baja);
+
+    EntradaZapComb m = e;
+    std::swap(m.c1, m.c2);
+    m.N1 = 40;
+    m.N2 = 20;
+    const ResultadoZapComb m20 = Calcula(m);
+    EXPECT_EQ(InferiorZapCombBajaConLaCarga(m, m20, 1), c.baja);
+    EXPECT_FALSE(InferiorZapCombBajaConLaCarga(m, m20, 0));
+    EXPECT_NEAR(m20.coef_inf, c.coef_20, 2e-4);
+  }
+}
+
+// Flexible (s 2.50 > 1.7 x 1.351), EHE-98: c1 0.30, a 0.30, c2 0.50, L
+// 3.90 (x1 0.45, 1.50 from the centre; x2 3.25, P2's axis 0.65 from its
+// end), N2 40, N1 20 -> 30. From P2's end p = 23.077 + 12 V e (1.95 - y)
+// / 3.9^3: N1 20, V 90, V e 33 (xR 2.3167): p = 36.095 - 6.676 y. The
+// cantilever at 0.545 (0.65 - 0.35 x 0.30): 36.095 x 0.545^2/2 - 6.676 x
+// 0.545^3/6 = 5.3605 - 0.1801 = 5.1804, /0.36 = 14.390; the tie to the
+// axis R = 23.4616 - 1.4103 = 22.051, M = 7.6250 - 0.3056 = 7.3195, (7.3195
+// - 0.075 x 22.051)/0.2975 = 19.044 (P1's 2.45): min(31.4706/14.390,
+// 31.4706/19.044) = 1.6525. N1 30, V 105, V e 33 - 15 x 1.5 = 10.5: p =
+// 31.065 - 2.124 y: cantilever 4.6136 - 0.0573 = 4.5563 (12.656), tie R =
+// 19.744, M = 6.4653, 16.755 (P1's 5.22): 1.8783. Both fall: the rise is
+// right.
+TEST(ZapCombCalculo, FlexibleBarsEaseWhereTheFarCantileverAndTieFall) {
+  EntradaZapComb e = Base();
+  e.c1 = 0.3;
+  e.s = 2.5;
+  e.c2 = 0.5;
+  e.L = 3.9;
+  e.N2 = 40;
+  const ResultadoZapComb r20 = Calcula(e);
+  ASSERT_FALSE(r20.rigida);
+  EXPECT_TRUE(InferiorZapCombBajaConLaCarga(e, r20, 0));
+  EXPECT_NEAR(r20.T2, 14.390, 2e-3);
+  EXPECT_NEAR(r20.Tbot_tirante, 19.044, 2e-3);
+  EXPECT_NEAR(r20.coef_inf, 1.6525, 2e-4);
+  e.N1 = 30;
+  const ResultadoZapComb r30 = Calcula(e);
+  EXPECT_NEAR(r30.T2, 12.656, 2e-3);
+  EXPECT_NEAR(r30.Tbot_tirante, 16.755, 2e-3);
+  EXPECT_NEAR(r30.coef_inf, 1.8783, 2e-4);
+}
+
+// The soil under more load on P1, across the centre from the resultant:
+// the stress over CTE's equivalent length, Ntot / (B (L - 2 N e / Ntot)),
+// falls only while Ntot x1 < 2 N e. L 3.00, B 1.10, h 0.40 (weight 2.3 x
+// 3.00 x 1.10 x 0.40 = 3.036 t at the centre), c2 0.50 (x2 2.35), N2 40,
+// 25 t/m2.
+// (a) c1 1.00, s 0.90 (x1 1.15), N1 20: N e = 117 - 90 = 27 (xR 1.95),
+// Ntot 63.036, 63.036 x 1.15 = 72.49 > 54: the stress rises. L' = 3 - 54
+// / 63.036 = 2.14335, 63.036 / (1.1 x 2.14335) = 26.736, 25/26.736 =
+// 0.9351; N1 30: N e = 27 - 10 x 0.35 = 23.5, Ntot 73.036, L' = 2.35648,
+// 28.176, 0.8873. Refused although the resultant lies across the centre.
+// (b) c1 0.30, s 1.60 (x1 0.45), N1 5: N e = 96.25 - 67.5 = 28.75 (xR
+// 2.1389), Ntot 48.036, 48.036 x 0.45 = 21.62 < 57.5: L' = 3 - 57.5 /
+// 48.036 = 1.80298, 48.036 / 1.98328 = 24.220, 1.0322; N1 10: N e = 28.75
+// - 5 x 1.05 = 23.5, Ntot 53.036, L' = 2.11381, 22.809, 1.0960: right.
+TEST(ZapCombCalculo, LighterColumnsLoadEasesTheSoilOnlyWhereTheEquivalentLengthOutgrowsIt) {
+  struct Caso {
+    const char* que;
+    double c1, s, N1, paso;
+    bool baja;
+    double sigma_antes, sigma_despues;
+  } casos[] = {
+      {"Ntot x1 > 2 N e", 1.0, 0.9, 20, 10, false, 26.736, 28.176},
+      {"Ntot x1 < 2 N e", 0.3, 1.6, 5, 5, true, 24.220, 22.809},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapComb e = Base();
+    e.c1 = c.c1;
+    e.s = c.s;
+    e.c2 = 0.5;
+    e.L = 3.0;
+    e.N1 = c.N1;
+    e.N2 = 40;
+    const ResultadoZapComb antes = Calcula(e);
+    EXPECT_GT(antes.xR, e.L / 2);
+    EXPECT_EQ(TerrenoZapCombBajaConLaCarga(e, antes, 0), c.baja);
+    EXPECT_FALSE(TerrenoZapCombBajaConLaCarga(e, antes, 1));
+    EXPECT_NEAR(antes.sigma, c.sigma_antes, 1e-3);
+    e.N1 += c.paso;
+    const ResultadoZapComb despues = Calcula(e);
+    EXPECT_NEAR(despues.sigma, c.sigma_despues, 1e-3);
+    EXPECT_EQ(despues.coef_terreno > antes.coef_terreno, c.baja);
+  }
+}
+
 TEST(ZapCombCalculo, RigidTiesUnderOpposedCouples) {
   EntradaZapComb e = Base();
   e.N1 = e.N2 = 100;

@@ -47,20 +47,6 @@ double CotaCm(const Formulario& f, int i) { return NumeroCaja(f, "TxCota", i).va
 double CotaM(const Formulario& f, int i) {
   return LeeNumero(std::string_view(f.C("TxCota", i).Text())) / 100.0;
 }
-// More load on column `columna` (0 or 1) brings the soil's resultant
-// towards the footing's centre: the resultant xR = (N1 x1 + N2 x2 - M1 -
-// M2) / N, as the check places it, lies across the centre from the column.
-bool ZapCombCentraResultante(const Formulario& f, int columna) {
-  const auto N1 = NumeroCaja(f, kCargas, 0), M1 = NumeroCaja(f, kCargas, 1),
-             M2 = NumeroCaja(f, kCargas, 2), N2 = NumeroCaja(f, kCargas, 3);
-  if (!N1 || !M1 || !M2 || !N2 || !(*N1 + *N2 > 0)) return false;
-  const double x1 = CotaM(f, kC1) + CotaM(f, kA1) / 2;
-  const double x2 = CotaM(f, kC1) + CotaM(f, kA1) + CotaM(f, kS) + CotaM(f, kA2) / 2;
-  const double xR = (*N1 * x1 + *N2 * x2 - *M1 - *M2) / (*N1 + *N2);
-  const double xc = columna == 0 ? x1 : x2;
-  return (CotaM(f, kL) / 2 - xR) * (xc - xR) > 0;
-}
-
 Barras LeeBarras(const Control& p) {
   return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
           static_cast<double>(LeeEntero(p.Prop("Diametro")))};
@@ -357,18 +343,31 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
-  // The plane law's peak at the heavier end, N/L (1 + 6 e/L), falls as a
-  // column's load brings the resultant towards the centre (d p_max / d N1 =
-  // 1 - 6 x1 / L < 0 with x1 > L/6): its bottom tie eases, and the soil's
-  // stress over the bearing length, N / (B (L - 2 e)), may fall with e.
-  // Which column does it follows from where the resultant lies (the
-  // lighter one without moments; a column moment can move it to the
-  // other side).
+  // A column's load standing nearer the centre than the resultant brings
+  // the resultant towards the centre: the soil's stress over the
+  // equivalent length, Ntot / (B (L - 2 e)), falls only where the length
+  // grows faster than the load, and the plane law may unload the end the
+  // resultant leans to, whose bottom tie eases only where the law's moment
+  // over that tie's own stretch falls with the load, which the end's peak
+  // (the column beyond L/6 from the centre) does not decide.
   for (int k : {0, 1})
     a.Accion(k == 0 ? "TxTq(0)" : "TxTq(3)", Autocomprobacion::Efecto::Ambos,
              "this column's load centres the resultant", {"TxtRes1(0)", "TxtRes1(2)"})
-        .Cuando("the resultant lies across the centre from this column",
-                [k](const Formulario& f) { return ZapCombCentraResultante(f, k); });
+        .CuandoPara("TxtRes1(0)",
+                    "the stress over the equivalent length falls with this column's load: "
+                    "Ntot (L/2 + its offset towards the resultant) < 2 N e",
+                    CuandoDeUltimoCalculo<FrmZapComb>(
+                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+                          return TerrenoZapCombBajaConLaCarga(d.zapata, r, k);
+                        }))
+        .CuandoPara("TxtRes1(2)",
+                    "the plane law's moment over the tie's (and a flexible footing's "
+                    "cantilever's) stretch at the end the resultant leans to falls with this "
+                    "column's load",
+                    CuandoDeUltimoCalculo<FrmZapComb>(
+                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+                          return InferiorZapCombBajaConLaCarga(d.zapata, r, k);
+                        }));
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 10);

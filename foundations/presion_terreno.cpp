@@ -41,24 +41,37 @@ BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, 
   return q;
 }
 
-bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My) {
+bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My,
+                                      double brazo_x) {
   if (!(V > 0)) return false;
   const double u = 1 - 2 * std::abs(Mx) / (V * a), v = 1 - 2 * std::abs(My) / (V * b);
-  return u > 0 && v > 0 && 1 / u + 1 / v > 3;
+  if (!(u > 0 && v > 0)) return false;
+  if (brazo_x == 0) return 1 / u + 1 / v > 3;
+  if (Mx == 0 || !std::isfinite(brazo_x)) return false;
+  const double ex = std::abs(Mx) / V, ey = std::abs(My) / V;
+  return 1 - 2 * (ex - brazo_x) / (a * u) - 2 * ey / (b * v) < 0;
 }
 
 bool PicoBajaConLaCarga(double V, double B, double M) {
   return V > 0 && B > 0 && std::abs(M) / V > B / 4;
 }
 
-bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m) {
-  if (!(V > 0) || !(B > 0)) return false;
+bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m,
+                                double brazo) {
+  if (!(V > 0) || !(B > 0) || !std::isfinite(brazo)) return false;
   const double e = std::abs(M) / V;
   if (!(e < B / 2)) return false;
-  if (e <= B / 6) return m * c - c * c / 2 < 0;
+  if (e <= B / 6) {
+    const double conV = (m * c - c * c / 2) / B;
+    const double conM = 12 / (B * B * B) *
+                        (B * m * c / 2 - (B / 2 + m) * c * c / 2 + c * c * c / 3);
+    return conV + brazo * conM < 0;
+  }
   const double L = 3 * (B / 2 - e), t = std::max(0.0, L - c);
   const double G = (L - m) * t * t / 2 - t * t * t / 3, Gp = (L - m) * t - t * t / 2;
-  return -(B / 2 - m) + 2 * G / (L * L) + 6 * e * (Gp * L - 2 * G) / (L * L * L) < 0;
+  const double conV = -(B / 2 - m) + 2 * G / (L * L) + 6 * e * (Gp * L - 2 * G) / (L * L * L);
+  const double conM = 1 - 6 * (Gp * L - 2 * G) / (L * L * L);
+  return conV + brazo * conM < 0;
 }
 
 LeyPresion LeyPresionBase(double V, double B, double xr) {

@@ -74,7 +74,13 @@ BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, 
 // 2 ex/a and v = 1 - 2 ey/b, negative while 1/u + 1/v > 3 (one moment: e >
 // a/4). The bracket grows with V, so below that the pressure only rises.
 // False where the base does not bear (u or v at or below 0, V not above 0).
-bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My);
+// A load added at `brazo_x` from the centre along a, towards the edge the
+// resultant leans to (a second column's, negative across the centre),
+// moves Mx too: the slope is 1 - 2 (ex - brazo_x)/(a u) - 2 ey/(b v), which
+// is the fixed moment's 3 - 1/u - 1/v at brazo_x 0. With no Mx the added
+// load only moves the resultant off the centre: false.
+bool PresionEquivalenteBajaConLaCarga(double V, double a, double b, double Mx, double My,
+                                      double brazo_x = 0);
 
 // The pressure under a rigid base from x = 0 to x = B carrying V whose
 // resultant stands at xr from the edge x = 0: linear while the resultant
@@ -107,7 +113,13 @@ bool PicoBajaConLaCarga(double V, double B, double M);
 // (t = L - c, G = (L - m) t^2/2 - t^3/3 per 2V/L^2): slope -(B/2 - m) +
 // 2G/L^2 + 6e (G' L - 2G)/L^3 with G' = (L - m) t - t^2/2, and only
 // -(B/2 - m) while the contact ends within c. False with no law.
-bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m);
+// A load added at `brazo` from the centre towards the loaded edge (a second
+// column's, negative across the centre) moves the moment too: dM/dV =
+// brazo adds brazo times the slope with M, within the middle third
+// 12/B^3 (B m c/2 - (B/2 + m) c^2/2 + c^3/3), beyond it
+// 1 - 6 (G' L - 2G)/L^3. 0: the moment kept.
+bool MomentoTramoBajaConLaCarga(double V, double B, double M, double c, double m,
+                                double brazo = 0);
 // The pressure on the stretch a..b: its force and its moment about x0,
 // which lies outside the open stretch (the moment by magnitude).
 struct CargaTramo {

@@ -110,6 +110,46 @@ TEST(PresionTerreno, MomentoTramoBajaConLaCargaNoLoDecideElPico) {
   EXPECT_FALSE(MomentoTramoBajaConLaCarga(10, 1.5, 8, 0.75, 0.675));
 }
 
+// A load added off the centre moves the moment too: B 3, the stretch
+// 0..0.575 from the loaded edge about its end, V 90 stepped to 105 with
+// the added 15 at `brazo` towards the loaded edge (M + 15 brazo).
+// Middle third, M 40.5 (e 0.45): p = 30 + 18 (1.5 - y) = 57 - 18 y,
+// 57 x 0.575^2/2 - 18 x 0.575^3/6 = 9.4228 - 0.5703 = 8.8525. Brazo -0.35:
+// M 35.25, p = 35 + 15.667 (1.5 - y) = 58.5 - 15.667 y: 9.6708 - 0.4964 =
+// 9.1744, rises (the end's peak 57 -> 58.5: within L/6 of the centre).
+// Brazo -1.05 from M 19.5 (p = 43 - 8.667 y: 7.1084 - 0.2746 = 6.8338):
+// M 3.75, p = 37.5 - 1.667 y: 6.1992 - 0.0528 = 6.1464, falls.
+// Triangle, M 72 (e 0.8): contact 3 x 0.7 = 2.1, peak 180/2.1 = 85.714,
+// slope 40.816: 14.1696 - 1.2933 = 12.8764. Brazo -0.35: M 66.75, e
+// 0.6357, contact 2.5929, peak 80.992, slope 31.237: 13.3890 - 0.9897 =
+// 12.3992, falls; brazo +0.3 (nearer the centre than the resultant): M
+// 76.5, e 0.7286, contact 2.3143, peak 90.741, slope 39.209: 15.0007 -
+// 1.2423 = 13.7583, rises.
+TEST(PresionTerreno, MomentoTramoConLaCargaDeOtroPilar) {
+  struct Caso {
+    double M, brazo;
+    bool baja;
+    double antes, despues;
+  } casos[] = {
+      {40.5, -0.35, false, 8.8525, 9.1744},
+      {19.5, -1.05, true, 6.8338, 6.1464},
+      {72, -0.35, true, 12.8764, 12.3992},
+      {72, 0.3, false, 12.8764, 13.7583},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.M << " " << c.brazo);
+    EXPECT_EQ(MomentoTramoBajaConLaCarga(90, 3, c.M, 0.575, 0.575, c.brazo), c.baja);
+    EXPECT_EQ(c.despues < c.antes, c.baja);
+    // The law's own moment, its figures at V and after the step.
+    const auto momento = [](double V, double M) {
+      const LeyPresion l = LeyPresionBase(V, 3, 1.5 - M / V);
+      return CargaEnTramo(l, 0, 0.575, 0.575).momento;
+    };
+    EXPECT_NEAR(momento(90, c.M), c.antes, 2e-4);
+    EXPECT_NEAR(momento(105, c.M + 15 * c.brazo), c.despues, 2e-4);
+  }
+}
+
 TEST(PresionTerreno, TrapecioTrianguloYFuera) {
   struct Caso {
     double V, B, e;
