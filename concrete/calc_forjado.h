@@ -35,13 +35,13 @@ std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
 // elastic one, mc/gm (mc from the loads factored by the floor's weighted
 // factor gm), up to what its capacity Mu carries at the largest load
 // factor. Mu/gm grew as a heavier permanent load lowered gm, so more load
-// read a larger relief of the span and a smaller deflection; the capacity
-// over a factor of no load's mix never does, and never credits more than
-// Mu/gm did.
+// read a larger relief of the span and a smaller deflection; over the
+// largest factor, which no mix of the loads moves, it never does, and it
+// never credits more than Mu/gm.
 double MomentoContinuidadServicio(double mc, double Mu, double gm, double gamma_g,
                                   double gamma_q);
 
-// Each service load's own instantaneous deflection (m) at mid-span under
+// Each service load's own instantaneous deflection (m), the largest, under
 // the floor's one stiffness E Ie, every load unfactored (EHE art. 50.2.2.2
 // takes the service loads): self-weight, partitions, finishes (with the
 // point load, a wall or a column standing on the floor, applied with
