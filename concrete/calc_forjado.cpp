@@ -71,6 +71,11 @@ double MomentoContinuidadServicio(double mc, double Mu, double gm, double gamma_
   return std::min(ForjDivide(mc, gm), Mu / std::max(gamma_g, gamma_q));
 }
 
+double MomentoIsostaticoServicio(const EntradaForjado& e, double L, double a1, double M0s) {
+  const double S = e.ppro + e.stab + e.conc + e.sobr;
+  return std::max(M0s, S * L * L / 8.0 + e.P * a1 * (L - a1) / L);
+}
+
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
                              double m_servicio, bool tope_empotrado) {
   const double libre = 5.0 / 384.0 * std::pow(L, 4) / EI;  // per t/m
@@ -506,7 +511,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
                                                 e.gamma_g, e.gamma_q);
   const double msR = MomentoContinuidadServicio(mom.mcR, std::max(r.MuApoyoDer, 0.0), gm,
                                                 e.gamma_g, e.gamma_q);
-  r.Ma = r.M0 / gm - (msL + msR) / 2.0;
+  r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, r.M0 / gm) - (msL + msR) / 2.0;
   // The crack widths keep the frequent share of it.
   const double Mfisura = r.k * r.Ma;
   r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
@@ -515,7 +520,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
                          static_cast<float>(rc), static_cast<float>(e.fck),
                          static_cast<float>(bw), static_cast<float>(r.h0),
                          static_cast<float>(b)};
-  const double TBs = r.TB / fyd;
+  // A joist given by its span moment: the bars that give it at the least
+  // load factor. Those of gm times it credited more steel, a stiffer joist
+  // and less creep, the larger the use load's share of the floor.
+  const double TBservicio =
+      !e.positivo_barras && !e.ficha ? r.TB * std::min(e.gamma_g, e.gamma_q) / gm : r.TB;
+  const double TBs = TBservicio / fyd;
   if (e.ficha) {
     // The sheet's E Ih is the joist's whole stiffness: the T-section's own
     // terms are in it already. One above the typed section's gross
@@ -553,7 +563,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     r.IeL = apoyo(r.TL, std::max(r.mL, r.mcL));
     r.IeR = apoyo(r.TR, std::max(r.mR, r.mcR));
   }
-  const double rho = r.TB / (d * bw * fyd);
+  const double rho = TBservicio / (d * bw * fyd);
   switch (tt) {
     case 1: r.InerciaEfectiva = r.IeC, r.mu = 1; break;
     case 2:

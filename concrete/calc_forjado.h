@@ -41,6 +41,15 @@ std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
 double MomentoContinuidadServicio(double mc, double Mu, double gm, double gamma_g,
                                   double gamma_q);
 
+// The span's simply supported moment under the service loads (t m) that
+// the deflection's stiffness takes: each load's own largest moment added
+// (q L^2/8 of the uniform loads, P a1 (L - a1)/L of the point load at a1
+// from the nearer support), never below `M0s`, the largest of their sum.
+// That largest sits under a point load near a support, where more uniform
+// load adds less than it adds to the continuity moments: the span's
+// moment, its cracking with it, fell as the floor grew heavier.
+double MomentoIsostaticoServicio(const EntradaForjado& e, double L, double a1, double M0s);
+
 // Each service load's own instantaneous deflection (m), the largest, under
 // the floor's one stiffness E Ie, every load unfactored (EHE art. 50.2.2.2
 // takes the service loads): self-weight, partitions, finishes (with the

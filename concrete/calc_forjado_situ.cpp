@@ -377,7 +377,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
   const double msL = MomentoContinuidadServicio(r.mcL, r.MuApoyoIzq, gm, e.gamma_g, e.gamma_q);
   const double msR = MomentoContinuidadServicio(r.mcR, r.MuApoyoDer, gm, e.gamma_g, e.gamma_q);
-  r.Ma = std::max(r.M0 / gm - (msL + msR) / 2.0, 0.4 * r.M0 / gm);
+  const double M0s = MomentoIsostaticoServicio(e, L, r.a1, r.M0 / gm);
+  r.Ma = std::max(M0s - (msL + msR) / 2.0, 0.4 * M0s);
   const double As = r.TB / fyd;
   const SeccionFlecha rect{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
                            static_cast<float>(fck), static_cast<float>(b0),

@@ -654,6 +654,30 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlecha) {
     CompruebaPasosDeCarga(n, 1.35, 1.5,
                           [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
   }
+  // Supports that take the whole continuity moment (two 16 mm bars) and
+  // 2.1 t at 0.73 m of a 4.05 m interior span: the simply supported law's
+  // largest moment, under the load, grows by 0.73 x 3.32/2 = 1.21 per t/m
+  // of uniform load while the end moments grow by 4.05^2/12 = 1.37.
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz = 4.05, e.pos_carga = 0.73, e.P = 2.1;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 4.0;
+  e.ppro = 0.0673, e.stab = 0.1711, e.conc = 0.0034, e.sobr = 0.0427;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+  e.gamma_g = 1.35, e.gamma_q = 1.6;
+  CompruebaPasosDeCarga(e, 1.35, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
+}
+
+// The span's service moment for its stiffness: L 4.00, 0.3 t/m and 2 t at
+// 0.80 m. Each load's own largest: 0.3 x 16/8 = 0.6 and 2 x 0.8 x 3.2/4 =
+// 1.28, 1.88 in all; the sum's largest, under the load, is 0.3 x 0.8 x
+// 3.2/2 + 1.28 = 1.664 (its slope beyond, 0.3 x 2.4/2 - 2 x 0.8/4 = -0.04,
+// falls). A larger largest of the sum (2.0) stands.
+TEST(ForjadoUnidireccional, MomentoIsostaticoParaLaRigidez) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 0.3, e.stab = e.conc = e.sobr = 0.0, e.P = 2.0;
+  EXPECT_NEAR(MomentoIsostaticoServicio(e, 4.0, 0.8, 1.664), 1.88, 1e-9);
+  EXPECT_NEAR(MomentoIsostaticoServicio(e, 4.0, 0.8, 2.0), 2.0, 1e-9);
 }
 
 // A support's service moment: its elastic one mc/gm up to its capacity
