@@ -66,18 +66,52 @@ std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
   return es;
 }
 
-double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double, 11>& es,
-                                   double ppro, double stab, double conc, double sobr) {
-  const double S = ppro + stab + conc + sobr;
-  return f *
-         ((1 + mu * (2 - es[7])) * ppro + (1 + mu * (2 - es[8])) * stab +
-          (1 + mu * (2 - es[9])) * conc + (1 + mu * (2 - es[10])) * sobr * es[5] / 100.0) /
-         S;
+double MomentoContinuidadServicio(double mc, double Mu, double gm, double gamma_g,
+                                  double gamma_q) {
+  return std::min(ForjDivide(mc, gm), Mu / std::max(gamma_g, gamma_q));
 }
 
-CargasFlecha CargasFlechaConPuntual(const EntradaForjado& e, double Peq) {
-  const double P = std::isfinite(Peq) && Peq > 0 ? Peq : 0.0;
-  return {e.ppro, e.stab, e.conc + P, e.sobr, e.ppro + e.stab + e.conc + e.sobr + P};
+double MomentoIsostaticoServicio(const EntradaForjado& e, double L, double a1, double M0s) {
+  const double S = e.ppro + e.stab + e.conc + e.sobr;
+  return std::max(M0s, S * L * L / 8.0 + e.P * a1 * (L - a1) / L);
+}
+
+FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
+                             double m_servicio, bool tope_empotrado) {
+  const double libre = 5.0 / 384.0 * std::pow(L, 4) / EI;  // per t/m
+  const double fP = e.P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L * EI);
+  // Each load's fixed-end moment at one end, t m.
+  const double xq = L * L / 12.0, xP = e.P * a1 / 4.0;
+  const double x = (e.ppro + e.stab + e.conc + e.sobr) * xq + xP;
+  double m = m_servicio;
+  if (tope_empotrado && x > 0) m = std::min(m, 2.0 * x);
+  // What a support sheds per unit of fixed-end moment: the same for every
+  // load. Without any (x = 0) there is nothing to shed.
+  const double k = x != 0.0 ? m / x : 0.0;
+  const double alivio = L * L / (16.0 * EI) * k;  // mid-span rise per t m of fixed-end moment
+  FlechasCarga f;
+  f.ppro = e.ppro * (libre - alivio * xq);
+  f.stab = e.stab * (libre - alivio * xq);
+  f.conc = e.conc * (libre - alivio * xq) + fP - alivio * xP;
+  f.sobr = e.sobr * (libre - alivio * xq);
+  return f;
+}
+
+double FlechaActivaForjado(const FlechasCarga& f, double mu, const std::array<double, 11>& es) {
+  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  return mu * (2 - es[8]) * f.ppro + (mu * (2 - es[8]) + 1) * f.stab +
+         (mu * (2 - es[9]) + k3) * f.conc + (mu * (2 - es[10]) + 1) * f.sobr * es[5] / 100.0 +
+         f.sobr * es[6] / 100.0;
+}
+
+double FlechaCasiPermanenteForjado(const FlechasCarga& f, double mu,
+                                   const std::array<double, 11>& es) {
+  return (1 + mu * (2 - es[7])) * f.ppro + (1 + mu * (2 - es[8])) * f.stab +
+         (1 + mu * (2 - es[9])) * f.conc + (1 + mu * (2 - es[10])) * f.sobr * es[5] / 100.0;
+}
+
+double FlechaFrecuenteForjado(const FlechasCarga& f, const std::array<double, 11>& es) {
+  return f.ppro + f.stab + f.conc + f.sobr * (es[5] + es[6]) / 100.0;
 }
 
 Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
@@ -474,7 +508,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.k = ((es[6] + es[5]) * e.sobr / 100.0 + e.conc + e.ppro + e.stab) / S;
   // Branson's inertia at the whole service moment: the deflection below is
   // worked out under the whole service load, so its stiffness is too.
-  r.Ma = (r.M0 - (r.mL + r.mR) / 2.0) / gm;
+  // The supports' service moments, as the deflection takes them.
+  const double msL = MomentoContinuidadServicio(mom.mcL, std::max(r.MuApoyoIzq, 0.0), gm,
+                                                e.gamma_g, e.gamma_q);
+  const double msR = MomentoContinuidadServicio(mom.mcR, std::max(r.MuApoyoDer, 0.0), gm,
+                                                e.gamma_g, e.gamma_q);
+  r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, r.M0 / gm) - (msL + msR) / 2.0;
   // The crack widths keep the frequent share of it.
   const double Mfisura = r.k * r.Ma;
   r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
@@ -483,7 +522,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
                          static_cast<float>(rc), static_cast<float>(e.fck),
                          static_cast<float>(bw), static_cast<float>(r.h0),
                          static_cast<float>(b)};
-  const double TBs = r.TB / fyd;
+  // A joist given by its span moment: the bars that give it at the least
+  // load factor. Those of gm times it credited more steel, a stiffer joist
+  // and less creep, the larger the use load's share of the floor.
+  const double TBservicio =
+      !e.positivo_barras && !e.ficha ? r.TB * std::min(e.gamma_g, e.gamma_q) / gm : r.TB;
+  const double TBs = TBservicio / fyd;
   if (e.ficha) {
     // The sheet's E Ih is the joist's whole stiffness: the T-section's own
     // terms are in it already. One above the typed section's gross
@@ -521,7 +565,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     r.IeL = apoyo(r.TL, std::max(r.mL, r.mcL));
     r.IeR = apoyo(r.TR, std::max(r.mR, r.mcR));
   }
-  const double rho = r.TB / (d * bw * fyd);
+  const double rho = TBservicio / (d * bw * fyd);
   switch (tt) {
     case 1: r.InerciaEfectiva = r.IeC, r.mu = 1; break;
     case 2:
@@ -547,22 +591,13 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
     if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
-    const double fP = P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L);
-    const double f = 5.0 / 384.0 * (q / gm) * std::pow(L, 4) / EI + fP / EI -
-                     L * L * (r.mL / gm + r.mR / gm) / (16.0 * EI);
+    const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, msL + msR, false);
+    const double f = fc.Total();
     r.FlechaInstTotal = f;
-    // The stages share the point load by its own deflection, as a uniform
-    // load of the same instantaneous deflection among the permanent loads.
-    const CargasFlecha c = CargasFlechaConPuntual(e, fP * 384.0 / (5.0 * std::pow(L, 4)));
-    const double k3 = es[3] >= es[2] ? 1.0 : 0.0, mu = r.mu;
-    r.FlechaActiva = mu * (2 - es[8]) * f * c.ppro / c.S + (mu * (2 - es[8]) + 1) * f * c.stab / c.S +
-                     (mu * (2 - es[9]) + k3) * f * c.conc / c.S +
-                     (mu * (2 - es[10]) + 1) * f * c.sobr * es[5] / (100 * c.S) +
-                     f * c.sobr * es[6] / (100 * c.S);
-    r.FlechaTotal = (2 * mu + 1) * f * (c.stab + c.ppro + c.conc) / c.S +
-                    (2 * mu + 1) * f * c.sobr * (es[6] + es[5]) / (100 * c.S);
-    r.FlechaCasiPermanente =
-        FlechaCasiPermanenteForjado(f, mu, es, c.ppro, c.stab, c.conc, c.sobr);
+    const double mu = r.mu;
+    r.FlechaActiva = FlechaActivaForjado(fc, mu, es);
+    r.FlechaTotal = (2 * mu + 1) * FlechaFrecuenteForjado(fc, es);
+    r.FlechaCasiPermanente = FlechaCasiPermanenteForjado(fc, mu, es);
     // A floor that rises is measured as one that drops (the partitions crack
     // either way).
     r.flecha_diferida_excede = std::fabs(r.FlechaCasiPermanente) > L / 300.0;

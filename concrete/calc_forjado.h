@@ -31,26 +31,67 @@ bool UsoForjadoValido(const std::string& uso);
 std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
                                        const std::string& uso);
 
-// The quasi-permanent long-term deflection (m) from the instantaneous one
-// f under the whole service load S (t/m): each permanent load ppro, stab,
-// conc and the quasi-permanent live load psi2 sobr, with its instantaneous
-// part and its creep mu (2 - xi(t)) from the stage it is applied at
-// (escalones 7..10: self-weight, partitions, finishes, use), EHE art.
-// 50.2.2.3.
-double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double, 11>& es,
-                                   double ppro, double stab, double conc, double sobr);
+// The continuity moment (t m) a support holds under the service loads: its
+// elastic one, mc/gm (mc from the loads factored by the floor's weighted
+// factor gm), up to what its capacity Mu carries at the largest load
+// factor. Mu/gm grew as a heavier permanent load lowered gm, so more load
+// read a larger relief of the span and a smaller deflection; over the
+// largest factor, which no mix of the loads moves, it never does, and it
+// never credits more than Mu/gm.
+double MomentoContinuidadServicio(double mc, double Mu, double gm, double gamma_g,
+                                  double gamma_q);
 
-// The service loads (t/m) by which the deflection is shared among its
-// stages, with a downward point load counted as the uniform load `Peq` of
-// the same instantaneous deflection, among the permanent loads applied
-// with the finishes (a wall or a column standing on the floor): its share
-// is its own, whatever the floor's other loads. Shared by the distributed
-// loads alone, the point load took their mix, and more live load beside it
-// read a smaller active deflection.
-struct CargasFlecha {
-  double ppro = 0, stab = 0, conc = 0, sobr = 0, S = 0;
+// The span's simply supported moment under the service loads (t m) that
+// the deflection's stiffness takes: each load's own largest moment added
+// (q L^2/8 of the uniform loads, P a1 (L - a1)/L of the point load at a1
+// from the nearer support), never below `M0s`, the largest of their sum.
+// That largest sits under a point load near a support, where more uniform
+// load adds less than it adds to the continuity moments: the span's
+// moment, its cracking with it, fell as the floor grew heavier.
+double MomentoIsostaticoServicio(const EntradaForjado& e, double L, double a1, double M0s);
+
+// Each service load's own instantaneous deflection (m), the largest, under
+// the floor's one stiffness E Ie, every load unfactored (EHE art. 50.2.2.2
+// takes the service loads): self-weight, partitions, finishes (with the
+// point load, a wall or a column standing on the floor, applied with
+// them) and use. The deflections add, so more of any load never reads
+// less: sharing one total by the loads' magnitudes let a load of smaller
+// deflection than its share (the uniform loads against the point load)
+// take share from a stage of higher weight, and a heavier floor read a
+// smaller active deflection.
+struct FlechasCarga {
+  double ppro = 0, stab = 0, conc = 0, sobr = 0;
+  double Total() const { return ppro + stab + conc + sobr; }
 };
-CargasFlecha CargasFlechaConPuntual(const EntradaForjado& e, double Peq);
+// Each uniform load q by 5 q L^4/(384 EI), the point load P (t, at a1 from
+// the nearer support) by its simply supported span's largest deflection
+// P a1 ((L^2 - a1^2)/3)^1.5/(3 L EI), less each one's part of the service
+// continuity moments `m_servicio` (mL + mR, t m, as the supports hold them),
+// whose deflection at mid-span is L^2 m/(16 EI): shared by the load's own
+// fixed-end moment (q L^2/12, P a1/4), the supports shed every load's alike.
+// `tope_empotrado`: no load's share above its fixed-end moments, the span
+// never read stiffer than one fixed at both ends.
+FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
+                             double m_servicio, bool tope_empotrado);
+
+// The active deflection (m), what the partitions see once built (EHE art.
+// 50.2.2.3, the stages escalones 7..10: self-weight, partitions, finishes,
+// use, with xi(t) of each): the creep mu (2 - xi) of the loads applied
+// before the partitions, the instantaneous and creep parts of those after
+// (the finishes' instantaneous part only if laid after the partitions,
+// escalones 3 >= 2), and the use load's quasi-permanent (5) and
+// frequent-minus-quasi-permanent (6) shares, in percent.
+double FlechaActivaForjado(const FlechasCarga& f, double mu, const std::array<double, 11>& es);
+
+// The quasi-permanent long-term deflection (m): each permanent load and the
+// quasi-permanent use load psi2 with its instantaneous part and its creep
+// mu (2 - xi(t)) from the stage it is applied at (EHE art. 50.2.2.3).
+double FlechaCasiPermanenteForjado(const FlechasCarga& f, double mu,
+                                   const std::array<double, 11>& es);
+
+// The instantaneous deflection (m) of the permanent loads and the frequent
+// use load (psi1 = escalones 5 + 6).
+double FlechaFrecuenteForjado(const FlechasCarga& f, const std::array<double, 11>& es);
 
 // Input the check cannot work on: the refusal (message and the offending
 // value), or msg 0 when the input is sound.

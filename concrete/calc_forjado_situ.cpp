@@ -370,12 +370,17 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.Esbeltez = L / d;
   r.hmin = L / r.C;
 
-  // Deflection: the end moments the supports can take, in service; the
-  // span's service moment with them, never below 0.4 M0 (the beam's rule).
+  // The supports' crack widths in service take the end moments they can
+  // carry over gm.
   const double E = r.Modulo;
   r.mLs = std::min(r.MuApoyoIzq, r.mcL) / gm;
   r.mRs = std::min(r.MuApoyoDer, r.mcR) / gm;
-  r.Ma = std::max(r.M0 / gm - (r.mLs + r.mRs) / 2.0, 0.4 * r.M0 / gm);
+  // Deflection: the end moments the supports hold in service, and the
+  // span's service moment with them, never below 0.4 M0 (the beam's rule).
+  const double msL = MomentoContinuidadServicio(r.mcL, r.MuApoyoIzq, gm, e.gamma_g, e.gamma_q);
+  const double msR = MomentoContinuidadServicio(r.mcR, r.MuApoyoDer, gm, e.gamma_g, e.gamma_q);
+  const double M0s = MomentoIsostaticoServicio(e, L, r.a1, r.M0 / gm);
+  r.Ma = std::max(M0s - (msL + msR) / 2.0, 0.4 * M0s);
   const double As = r.TB / fyd;
   const SeccionFlecha rect{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
                            static_cast<float>(fck), static_cast<float>(b0),
@@ -386,26 +391,15 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.IeC = r.InerciaEfectiva;
   const double EI = E * r.InerciaEfectiva;
   if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kSituFuente);
-  const double qe = 8.0 * r.M0 / (L * L);
-  double f = 5.0 / 384.0 * (qe / gm) * std::pow(L, 4) / EI - L * L * (r.mLs + r.mRs) / (16.0 * EI);
-  // Never below the span fixed at both ends.
-  f = std::max(f, 1.0 / 384.0 * (qe / gm) * std::pow(L, 4) / EI);
+  const FlechasCarga fc = FlechasPorCarga(e, L, r.a1, EI, msL + msR, true);
+  const double f = fc.Total();
   r.FlechaInstTotal = f;
   r.con_flecha = true;
   const double lambda = 1.0 / (1.0 + 50.0 * cf.rho2);
   r.mu = lambda;
-  // The point load's share: what the equivalent uniform load qe carries
-  // beyond the distributed loads.
-  const CargasFlecha c =
-      CargasFlechaConPuntual(e, qe / gm - (e.ppro + e.conc + e.sobr + e.stab));
-  const double S = c.S;
-  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
-  r.FlechaActiva = lambda * (2 - es[8]) * f * c.ppro / S + (lambda * (2 - es[8]) + 1) * f * c.stab / S +
-                   (lambda * (2 - es[9]) + k3) * f * c.conc / S +
-                   (lambda * (2 - es[10]) + 1) * f * c.sobr * es[5] / (100 * S) +
-                   f * c.sobr * es[6] / (100 * S);
+  r.FlechaActiva = FlechaActivaForjado(fc, lambda, es);
   // Quasi-permanent and long-term: each load with its creep from its age.
-  r.FlechaTotal = FlechaCasiPermanenteForjado(f, lambda, es, c.ppro, c.stab, c.conc, c.sobr);
+  r.FlechaTotal = FlechaCasiPermanenteForjado(fc, lambda, es);
   r.FlechaCasiPermanente = r.FlechaTotal;
   // A floor that rises is measured as one that drops (the partitions crack
   // either way).
@@ -414,7 +408,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
     r.flecha_total_excede = std::fabs(r.FlechaTotal) > r.FlechaTotalLimite;
   }
-  r.FlechaInstantanea = f * (c.stab + c.ppro + c.conc) / S + f * c.sobr * (es[5] + es[6]) / (100 * S);
+  r.FlechaInstantanea = FlechaFrecuenteForjado(fc, es);
   r.FlechaLimite = r.FlechaAdmisible;
 
   double (*corta)(double) = e.longitudes_decimales ? placa::TruncaCentimetros : CortaCm;

@@ -556,50 +556,25 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   }
 }
 
-// The deflection's stages share a point load as a permanent load of its
-// own deflection share, whatever the floor's other loads, in the joist's
-// check and the rib's; more live load never reads a smaller active
-// deflection. Use A (psi2 0.3, psi1 - psi2 0.2), stages 7..10
-// 0.5/0.7/0.8/1.0, finishes after partitions (k3 = 1), 1 t at mid-span.
-// Floor A (code 1, L 5.00, gm 1.542857, an isolated span: mu = 1): the
-// load's deflection 1.542857 x 5³/48 = 4.01786/EI, the uniform load of the
-// same deflection 4.01786 x 384/(5 x 5⁴) = 0.49371 t/m among the finishes:
-// S' = 0.49 + 0.49371 = 0.98371; active over instantaneous [1.3 x 0.21 +
-// 2.3 x 0.07 + 2.2 x (0.07 + 0.49371) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.98371
-// = 1.78617/0.98371 = 1.81574 (the distributed loads' own mix gave
-// 0.7/0.49 = 1.42857 for all of it).
-// Rib (a) (isolated, L 4.50, gm = q/S, no compression steel: lambda = 1):
-// the equivalent uniform load 8 M0/(gm L²) is S + 2 x 1/4.5, the point
-// load's share 0.44444 t/m: S' = 0.455 + 0.44444 = 0.89944; [1.3 x 0.175 +
-// 2.3 x 0.07 + 2.2 x (0.07 + 0.44444) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.89944
-// = 1.63228/0.89944 = 1.81477 (0.6545/0.455 = 1.43846 before).
-template <class Entrada, class Calcula>
-void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double razon,
-                               Calcula calcula) {
-  e.P = 1.0, e.pos_carga = L / 2.0;
-  const auto r = calcula(e);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstTotal, razon, 1e-5);
-  double antes = 0;
-  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0}) {
-    Entrada m = e;
-    m.sobr = e.sobr * k;
-    m.coef_may_ponderado =
-        (gG * (m.ppro + m.conc) + gQ * (m.sobr + m.stab)) / (m.ppro + m.conc + m.sobr + m.stab);
-    const auto x = calcula(m);
-    ASSERT_TRUE(x.calculado) << k;
-    EXPECT_GE(x.FlechaActiva, antes - 1e-12) << k;
-    antes = x.FlechaActiva;
-  }
-}
-
-TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
-  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.81574,
-                            [](const EntradaForjado& e) { return CalcForjado(e); });
-  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.81477,
-                            [](const EntradaForjadoSitu& e) { return CalcForjadoSitu(e); });
-}
-
+// Each load takes its own deflection, unfactored, the point load applied
+// with the finishes, in the joist's check and the rib's; more live load
+// never reads a smaller active deflection. Use A (psi2 0.3, psi1 - psi2
+// 0.2), stages 7..10 0.5/0.7/0.8/1.0, finishes after partitions (k3 = 1),
+// 1 t at mid-span, isolated spans (no continuity moment, mu = 1): the
+// stage weights 2 - 0.7 = 1.3 (self-weight), 1 + 1.3 = 2.3 (partitions),
+// 1.2 + 1 = 2.2 (finishes and the point load), (1 + 1) x 0.3 + 0.2 = 0.8
+// (use).
+// Floor A (L 5.00): per t/m 5 x 5^4/384 = 8.13802/EI, the point load
+// 1 x 5^3/48 = 2.60417/EI (the service load, not gm P). Active [8.13802 x
+// (1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + 0.8 x 0.14) + 2.2 x 2.60417] =
+// 8.13802 x 0.7 + 5.72917 = 11.42578 over instantaneous 8.13802 x 0.49 +
+// 2.60417 = 6.59180: 1.73333 (1.81574 when the load's share was that of gm
+// P).
+// Rib (a) (L 4.50, no compression steel: lambda = 1): per t/m 5 x
+// 4.5^4/384 = 5.33936/EI, the point load 4.5^3/48 = 1.89844/EI. [5.33936 x
+// (1.3 x 0.175 + 0.161 + 0.154 + 0.112) + 2.2 x 1.89844]/(5.33936 x 0.455 +
+// 1.89844) = (3.49461 + 4.17656)/4.32784 = 1.77252 (1.81477 when the point
+// load's share was the uniform load 8 M0/L^2 beyond the distributed ones).
 // A support's inertia cracks under its continuity moment, and a
 // continuous end without top bars cracks through: fewer top bars never
 // read a stiffer floor. Floor A as an interior span (code 4, L 5.00, spans
@@ -626,6 +601,168 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
   // No top bars: no end moment, the span's Ma is the whole M0/gm =
   // 0.756 x 25/8/1.542857 = 1.53125.
   EXPECT_NEAR(CalcForjado(e).Ma, 1.53125, 1e-5);
+}
+
+// Each load's own deflection, by hand: L 5.00, EI 1000 t m2, per joist
+// self-weight 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m and 1 t
+// at 2.00 m from a support; the supports hold 0.8 t m together in service.
+//   per t/m free: 5 x 5^4/(384 x 1000) = 0.00813802 m;
+//   the point load free: 1 x 2 x ((25 - 4)/3)^1.5/(3 x 5 x 1000)
+//     = 2 x 18.52026/15000 = 0.00246937 m;
+//   fixed-end moments: 25/12 = 2.08333 per t/m, 1 x 2/4 = 0.5 for the
+//     point load, 0.49 x 2.08333 + 0.5 = 1.52083 in all, so the supports
+//     shed 0.8/1.52083 = 0.52603 of each; L^2/(16 EI) = 0.0015625 per t m:
+//     0.0015625 x 0.52603 = 0.00082192 m per t m of fixed-end moment;
+//   per t/m 0.00813802 - 0.00082192 x 2.08333 = 0.00642569 m:
+//     self-weight 0.21 x 0.00642569 = 0.00134940, partitions 0.00044980,
+//     use 0.00089960; finishes 0.00044980 + 0.00246937 - 0.00082192 x 0.5
+//     = 0.00250821; in all 0.00520700 (= 0.49 x 0.00813802 + 0.00246937
+//     - 25 x 0.8/16000).
+// Stages (EHE art. 50.2.2.3, lambda = xi/(1 + 50 rho'), the window's mu
+// on it, here 1; xi 0.5/0.7/0.8/1.0 at self-weight, partitions, finishes,
+// use; psi2 0.3, psi1 - psi2 0.2; finishes after partitions):
+//   active 1.3 x 0.00134940 + 2.3 x 0.00044980 + 2.2 x 0.00250821
+//     + (1 + 1) x 0.3 x 0.00089960 + 0.2 x 0.00089960 = 0.00902648;
+//   quasi-permanent 2.5 x 0.00134940 + 2.3 x 0.00044980 + 2.2 x 0.00250821
+//     + 2 x 0.3 x 0.00089960 = 0.01046584;
+//   frequent 0.00134940 + 0.00044980 + 0.00250821 + 0.5 x 0.00089960
+//     = 0.00475720.
+// With 4 t m held (a cantilever's root beyond the fixed ends) and the
+// fixed-end cap, every load sheds its whole fixed-end moment: per t/m
+// 0.00813802 - 0.0015625 x 2 x 2.08333 = 0.00162760 (= 5^4/(384 EI)), the
+// point load 0.00246937 - 0.0015625 x 2 x 0.5 = 0.00090687.
+TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
+  EntradaForjado e = ForjadoA();
+  e.P = 1.0;
+  const std::array<double, 11> es = ForjadoA().escalones;
+  struct Caso {
+    double m;
+    bool tope;
+    double ppro, stab, conc, sobr, activa, casi, frecuente;
+  };
+  for (const Caso& c :
+       {Caso{0.8, false, 0.00134940, 0.00044980, 0.00250821, 0.00089960, 0.00902648, 0.01046584,
+             0.00475720},
+        Caso{0.8, true, 0.00134940, 0.00044980, 0.00250821, 0.00089960, 0.00902648, 0.01046584,
+             0.00475720},
+        Caso{4.0, true, 0.21 * 0.00162760, 0.07 * 0.00162760, 0.07 * 0.00162760 + 0.00090687,
+             0.14 * 0.00162760, 0.00313443, 0.00349902, 0.00159046}}) {
+    SCOPED_TRACE(c.m);
+    const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, c.tope);
+    EXPECT_NEAR(f.ppro, c.ppro, 1e-8);
+    EXPECT_NEAR(f.stab, c.stab, 1e-8);
+    EXPECT_NEAR(f.conc, c.conc, 1e-8);
+    EXPECT_NEAR(f.sobr, c.sobr, 1e-8);
+    EXPECT_NEAR(FlechaActivaForjado(f, 1.0, es), c.activa, 1e-8);
+    EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, es), c.casi, 1e-8);
+    EXPECT_NEAR(FlechaFrecuenteForjado(f, es), c.frecuente, 1e-8);
+  }
+}
+
+// More of any load (x1.01, x1.1, x1.5, the weighted load factor following
+// the mix) never reads a smaller active, quasi-permanent or total
+// deflection, on interior spans with a heavy point load, where the
+// self-weight's factor below the mix's lowered gm P, and with it the
+// deflection shared by the loads' magnitudes: 1/1870 -> 1/1871 with 1 %
+// more self-weight on a 3.43 m span with 1.48 t at 2.00 m.
+template <class Entrada, class Calcula>
+void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
+  auto gm = [&](Entrada& m) {
+    m.coef_may_ponderado =
+        (gG * (m.ppro + m.conc) + gQ * (m.sobr + m.stab)) / (m.ppro + m.conc + m.sobr + m.stab);
+  };
+  gm(e);
+  const auto base = calcula(e);
+  ASSERT_TRUE(base.calculado);
+  for (double Entrada::*carga : {&Entrada::ppro, &Entrada::stab, &Entrada::conc, &Entrada::sobr,
+                                 &Entrada::P}) {
+    for (double k : {1.01, 1.1, 1.5}) {
+      Entrada m = e;
+      m.*carga *= k;
+      gm(m);
+      const auto x = calcula(m);
+      ASSERT_TRUE(x.calculado) << k;
+      SCOPED_TRACE(k);
+      EXPECT_GE(x.FlechaActiva, base.FlechaActiva * (1 - 1e-12));
+      EXPECT_GE(x.FlechaCasiPermanente, base.FlechaCasiPermanente * (1 - 1e-12));
+      EXPECT_GE(x.FlechaTotal, base.FlechaTotal * (1 - 1e-12));
+    }
+  }
+}
+
+TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlecha) {
+  for (int tt : {1, 2, 4}) {
+    SCOPED_TRACE(tt);
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = tt;
+    e.luz = 3.43, e.pos_carga = 2.0, e.P = 1.4845;
+    e.luz_adyacente_izq = e.luz_adyacente_der = 3.43;
+    e.ppro = 0.07318, e.stab = 0.01171, e.conc = 0.05, e.sobr = 0.02927;
+    e.gamma_g = 1.35, e.gamma_q = 1.5;
+    CompruebaPasosDeCarga(e, 1.35, 1.5, [](const EntradaForjado& x) { return CalcForjado(x); });
+    EntradaForjadoSitu n = NervioA();
+    n.tipo_tramo = tt;
+    n.luz = 3.43, n.pos_carga = 2.0, n.P = 1.4845;
+    n.luz_adyacente_izq = n.luz_adyacente_der = 3.43;
+    CompruebaPasosDeCarga(n, 1.35, 1.5,
+                          [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+    // Supports that cannot take the continuity moment (one 12 mm bar, 2.8 t
+    // at 2.50 m of 5.50 m on hardly any distributed load): gm, and with it
+    // the design point load gm P, falls fast as the permanent load grows.
+    e.luz = n.luz = 5.5, e.pos_carga = n.pos_carga = 2.5, e.P = n.P = 2.8;
+    e.luz_adyacente_izq = e.luz_adyacente_der = 5.5;
+    n.luz_adyacente_izq = n.luz_adyacente_der = 5.5;
+    e.ppro = n.ppro = 0.00176, e.stab = n.stab = 0.00059;
+    e.conc = n.conc = 0.00082, e.sobr = n.sobr = 0.00117;
+    CompruebaPasosDeCarga(e, 1.35, 1.5, [](const EntradaForjado& x) { return CalcForjado(x); });
+    n.sup_izq[0] = n.sup_der[0] = GrupoBarras{true, 1, 12};
+    CompruebaPasosDeCarga(n, 1.35, 1.5,
+                          [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+  }
+  // Supports that take the whole continuity moment (two 16 mm bars) and
+  // 2.1 t at 0.73 m of a 4.05 m interior span: the simply supported law's
+  // largest moment, under the load, grows by 0.73 x 3.32/2 = 1.21 per t/m
+  // of uniform load while the end moments grow by 4.05^2/12 = 1.37.
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz = 4.05, e.pos_carga = 0.73, e.P = 2.1;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 4.0;
+  e.ppro = 0.0673, e.stab = 0.1711, e.conc = 0.0034, e.sobr = 0.0427;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+  e.gamma_g = 1.35, e.gamma_q = 1.6;
+  CompruebaPasosDeCarga(e, 1.35, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
+}
+
+// The span's service moment for its stiffness: L 4.00, 0.3 t/m and 2 t at
+// 0.80 m. Each load's own largest: 0.3 x 16/8 = 0.6 and 2 x 0.8 x 3.2/4 =
+// 1.28, 1.88 in all; the sum's largest, under the load, is 0.3 x 0.8 x
+// 3.2/2 + 1.28 = 1.664 (its slope beyond, 0.3 x 2.4/2 - 2 x 0.8/4 = -0.04,
+// falls). A larger largest of the sum (2.0) stands.
+TEST(ForjadoUnidireccional, MomentoIsostaticoParaLaRigidez) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 0.3, e.stab = e.conc = e.sobr = 0.0, e.P = 2.0;
+  EXPECT_NEAR(MomentoIsostaticoServicio(e, 4.0, 0.8, 1.664), 1.88, 1e-9);
+  EXPECT_NEAR(MomentoIsostaticoServicio(e, 4.0, 0.8, 2.0), 2.0, 1e-9);
+}
+
+// A support's service moment: its elastic one mc/gm up to its capacity
+// over the largest load factor (1.35 / 1.5 here), gm 1.4:
+//   mc 2.0, Mu 1.2: min(2.0/1.4 = 1.428571, 1.2/1.5 = 0.8) = 0.8 (Mu/gm
+//     = 0.857143 would rise to 0.888889 with gm 1.35);
+//   mc 2.0, Mu 3.0: min(1.428571, 2.0) = 1.428571, the elastic one;
+//   no top bars (Mu 0): 0.
+TEST(ForjadoUnidireccional, MomentoDeApoyoEnServicio) {
+  struct Caso {
+    double mc, Mu, esperado;
+  };
+  for (const Caso& c : {Caso{2.0, 1.2, 0.8}, Caso{2.0, 3.0, 1.428571}, Caso{2.0, 0.0, 0.0}}) {
+    SCOPED_TRACE(c.Mu);
+    EXPECT_NEAR(MomentoContinuidadServicio(c.mc, c.Mu, 1.4, 1.35, 1.5), c.esperado, 1e-6);
+    // Whatever the mix: gm 1.36 reads the same where the capacity governs.
+    if (c.Mu / 1.5 < c.mc / 1.36) {
+      EXPECT_NEAR(MomentoContinuidadServicio(c.mc, c.Mu, 1.36, 1.35, 1.5), c.esperado, 1e-6);
+    }
+  }
 }
 
 }  // namespace zv::forjado::unidireccional

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "concrete/calc_forjado.h"
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
@@ -558,17 +559,15 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
                                           2.0;
   r.LuzMenor = Lx >= Ly ? Ly : Lx;
   {
-    const auto& E_ = planta.escalones;
+    // The floor's uniform loads alone, each on the same bands, shared by
+    // their magnitudes; the stages weigh them as the floors do (EHE art.
+    // 50.2.2.3).
+    const double k = di / GQ;
+    const forjado::FlechasCarga fc{k * planta.peso_propio, k * planta.tabiqueria,
+                                   k * planta.concargas, k * planta.sobrecarga};
     const double lam = r.FactorDiferida;
-    const double a = E_[3] >= E_[2] ? 1.0 : 0.0;
-    r.FlechaActiva = di * (planta.peso_propio / GQ * (2.0 - E_[8]) * lam +
-                           planta.tabiqueria / GQ * (1.0 + lam * (2.0 - E_[8])) +
-                           planta.concargas / GQ * (a + lam * (2.0 - E_[9])) +
-                           planta.sobrecarga * E_[5] / 100.0 / GQ * (1.0 + lam * (2.0 - E_[10])) +
-                           planta.sobrecarga * E_[6] / 100.0 / GQ);
-    r.FlechaTotal = di * (1.0 + 2.0 * lam) *
-                    ((planta.tabiqueria + planta.peso_propio + planta.concargas) / GQ +
-                     (E_[5] + E_[6]) * planta.sobrecarga / 100.0 / GQ);
+    r.FlechaActiva = forjado::FlechaActivaForjado(fc, lam, planta.escalones);
+    r.FlechaTotal = (1.0 + 2.0 * lam) * forjado::FlechaFrecuenteForjado(fc, planta.escalones);
   }
 
   // Minimum effective depth by EHE-08 art. 50.2.2.1 on the bottom

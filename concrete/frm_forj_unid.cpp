@@ -177,32 +177,6 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
-  // Both likely come from the stages' shares of the active deflection: f
-  // is split by each load's magnitude (c.ppro / c.S ...), while each load
-  // enters f by its own factor and statics: the uniform loads as q / gm, each by
-  // gamma / gm (own weight 1.35 / gm below 1, use 1.5 / gm above), less
-  // their continuity moments while the supports hold X; the point load by
-  // its free-span deflection of the factored P (Peq, undivided by gm).
-  // Adding a load whose share of f is smaller than its share of S, of a
-  // low stage weight, shifts the shares and the active deflection falls.
-  // The sound rule to build: each stage takes its own load's deflection
-  // under the same E Ie, all loads unfactored.
-  a.Pendiente("TxtQ(7)", {"TxtRes3"},
-              "more use load reads a hair smaller deflection where it is negligible (seed 5, deep "
-              "sweep): the defaults with ChVigIzq, CmbHorm, txtForj(4) and OpPosit(0) changed, "
-              "TxtQ(7) x1.1: 1/18604 -> 1/18606 (1/4385 -> 1/4386 with txtForj(1), ChArV(2), "
-              "UCArVig(4).NumBarras, TXFrig, EHE-98); likely cause, not yet checked figure by "
-              "figure: the active "
-              "deflection's stages are "
-              "shared by load magnitude, not by each load's own deflection (see above)");
-  a.Pendiente("TxtQ(1)", {"TxtRes3"},
-              "more own weight reads a smaller deflection (seed 5, deep sweep): interior span "
-              "3.43 m, a 1484.5 kg point load at 2.00 m, sheet stiffness, TxtQ(1) x1.01: 1/1870 "
-              "-> 1/1871 (x1.1 1/1874); likely cause, not yet checked figure by figure: the own "
-              "weight adds 1.35 / gm of its load "
-              "(less its continuity moments) to f but its whole magnitude to the stages' shares, "
-              "at the lowest weight mu (2 - es[8]), while the point load's share Peq is the "
-              "free-span deflection of gm P (see above)");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

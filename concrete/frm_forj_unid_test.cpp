@@ -21,6 +21,7 @@
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
 
@@ -795,6 +796,31 @@ TEST_F(FrmForjTest, AFailedWriteBackIsReportedAndTheCalculationGoesOn) {
   EXPECT_EQ(obra.CuentaCajas(Msg(1603)), 1);
   EXPECT_FALSE((*w)["TxtRes1"].Text().empty());
   EXPECT_EQ(LeeArchivo(forjado::RutaViguetasPrograma()), kCatalogo);
+}
+
+// A joist given by its span moment (M = 1950 typed, the bars unknown) on
+// a 52 cm deep, hardly cracked floor: the steel its stiffness and creep
+// take is that of the moment at the least load factor, so more use load
+// (gm rising with its share) never credits more steel, and the active
+// deflection never falls (it read 1/18480 -> 1/18482 with 10 % more).
+TEST_F(FrmForjTest, MoreUseLoadNeverStiffensAJoistGivenByItsMoment) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  f["CmbHorm"].UsuarioElige(3);
+  f("txtForj", 4).UsuarioEscribe("52");
+  f["ChVigIzq"].FijaValue(0);
+  f("OpPosit", 1).UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  ASSERT_FALSE(w->UltimaEntrada()->forjado.positivo_barras);
+  const double antes = w->UltimoResultado()->FlechaActiva;
+  const std::string uso = f("TxtQ", 7).Text();
+  for (const char* k : {"1,1", "1,5"}) {
+    SCOPED_TRACE(k);
+    f("TxtQ", 7).UsuarioEscribe(
+        FormatoLibreUsuario(LeeNumero(uso) * LeeNumero(std::string_view(k))));
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_GE(w->UltimoResultado()->FlechaActiva, antes * (1 - 1e-12));
+  }
 }
 
 // --- registry, help, headless run ---

@@ -176,19 +176,15 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a);
-  a.Pendiente("TxtQ(1)", {"TxtRes1", "TxtRes2", "TxtRes3"},
+  a.Pendiente("TxtQ(1)", {"TxtRes1", "TxtRes2"},
               "more load reads safer bending, shear and deflection: the stored rhfu with "
               "UcArBar45(0).NumBarras, optProbAcc(0), txtForj(2) and TxtQ(0) changed, EHE-98, "
               "near its limit, TxtQ(1) x1.5: 0.28 -> 0.29, 1.85 -> 1.86, 1/30 -> 1/31; cause not "
               "yet traced (the support capacity the span credits, as txResHorm's, first)");
-  a.Pendiente("TxtQ(2)", {"TxtRes2", "TxtRes3"},
+  a.Pendiente("TxtQ(2)", {"TxtRes2"},
               "as TxtQ(1)'s, on the same element: 1/30 -> 1/31; and the stored rhfu with "
               "TxtQ(0), TxCota(0) and txtForj(0) changed, EHE-98, near its limit, TxtQ(2) x1.5: "
               "shear 1.33 -> 1.34");
-  a.Pendiente("TxtQ(7)", {"TxtRes3"},
-              "more use load reads a smaller deflection: the defaults with txtAngBarr, "
-              "UCMall(0).Separacion, UcArBar45(0).Separacion, UCArVig(4).Diametro, TxtQ(7) and "
-              "OpCort(0) changed, EHE-98, TxtQ(7) x1.5: 1/376 -> 1/377; cause not yet traced");
   a.Pendiente("ChArV(4)", {"TxtRes2"},
               "the right support's second top group taken away reads a safer shear: the "
               "defaults with TxtPil(2), OpCort(0), ChVigDer, TxTrAd(1), CmbPlanta and txtForj(4) "
