@@ -280,14 +280,18 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.G = e.ppro + e.conc;
   r.Q = e.sobr + e.stab;
   r.q = r.Q * e.gamma_q + r.G * e.gamma_g;
-  r.P = gm * e.P;
+  // The point loads' nature is not asked: each at the larger partial
+  // factor, never at the line loads' weighted one, which fell as the
+  // permanent line load grew and read a heavier floor safer.
+  const double gP = FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q);
+  r.P = gP * e.P;
   const double q = r.q, P = r.P, G = r.G;
 
   // Cantilevers only where the span has a free end, and the moments by
   // span situation.
   const VoladizosForjado vol =
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
-                       e.long_voladizo_der, e.P_voladizo_der, G, q, gm);
+                       e.long_voladizo_der, e.P_voladizo_der, G, q, gP);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                          e.luz_adyacente_der, vol.ML0, vol.MR0);

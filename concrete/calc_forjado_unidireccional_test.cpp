@@ -33,14 +33,14 @@ bool AvisaUni(const ResultadoForjado& r, int n) {
 // The span's coefficient at every section, not half of each support
 // moment at the section of M0.
 // "Primer tramo" (left simple, right continuous), L 4.50, floor A's loads
-// (q 0.756, gm 0.756/0.49 = 1.5429), point load 2 t x 1.5429 = 3.0857 t at
+// (q 0.756), point load 2 t at the larger load factor, 2 x 1.6 = 3.2 t, at
 // 0.90 m. Simply supported law at the load: 0.756 x 0.9 x 3.6/2
-// + 3.0857 x 0.9 x 3.6/4.5 = 1.2247 + 2.2217 = 3.4464. mR = min(Mu 2Ø12 on
-// the web 2.255, qL²/12 + P a/4 = 1.2758 + 0.6943 = 1.9701) = 1.9701.
+// + 3.2 x 0.9 x 3.6/4.5 = 1.2247 + 2.3040 = 3.5287. mR = min(Mu 2Ø12 on
+// the web 2.255, qL²/12 + P a/4 = 1.2758 + 0.72 = 1.9958) = 1.9958.
 // Span 2Ø12 at fyd 43478.26: Mu 2.5476 (floor A). At the load: (2.5476 +
-// 1.9701 x 0.9/4.5)/3.4464 = 2.9416/3.4464 = 0.8535 (beyond the load the
-// law peaks at x = 1.434: 3.554, (2.5476 + 0.6278)/3.554 = 0.89). The
-// span's largest design moment 3.4464 - 0.3940 = 3.0524.
+// 1.9958 x 0.9/4.5)/3.5287 = 2.9468/3.5287 = 0.8351 (beyond the load the
+// law peaks at x = 1.403: 3.6245, (2.5476 + 0.6224)/3.6245 = 0.87). The
+// span's largest design moment 3.5287 - 0.3992 = 3.1296.
 TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 2;
@@ -50,14 +50,14 @@ TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MuVano, 2.5476, 5e-4);
-  EXPECT_NEAR(r.mR, 1.9701, 1e-3);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8535, 0.005);
-  EXPECT_NEAR(r.CoefFlexion, 0.8535, 0.005);
-  EXPECT_NEAR(r.MdVanoMax, 3.0524, 2e-3);
+  EXPECT_NEAR(r.mR, 1.9958, 1e-3);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8351, 0.005);
+  EXPECT_NEAR(r.CoefFlexion, 0.8351, 0.005);
+  EXPECT_NEAR(r.MdVanoMax, 3.1296, 2e-3);
   EXPECT_TRUE(AvisaUni(r, 40));
   // The rib floor shares the step.
-  const VanoForjado v = CoeficienteVano(0.756, 3.0857, 4.5, 0.9, 2.5476, 0.0, 1.9701);
-  EXPECT_NEAR(v.Coef, 0.8535, 0.005);
+  const VanoForjado v = CoeficienteVano(0.756, 3.2, 4.5, 0.9, 2.5476, 0.0, 1.9958);
+  EXPECT_NEAR(v.Coef, 0.8351, 0.005);
   EXPECT_NEAR(v.x, 0.9, 1e-9);
 }
 
@@ -122,22 +122,22 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
 // sqrt(200/264) = 1.8704, (100 rho fck)^(1/3) = (0.5950 x 25)^(1/3) =
 // 2.4597: Vcu = 0.10 x 1.8704 x 2.4597 x 0.10 x 0.264 x 100 = 1.2146 t
 // (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 40000)
-// x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P = 1.5421 x 1.55 =
-// 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
-// 4.0075, and the end moments: the left's own continuity moment X =
-// 1.0255 x 4.5²/12 + 2.3903 x 0.5/4 = 2.0293 against the right's credited
-// 2Ø10, 1.638 (the bars' cap is no moment the left's shear may shed):
-// (2.0293 - 1.638)/4.5 = 0.0870, VdL = 4.0945:
-// (1.2146 + 2.4472)/4.0945 = 0.8943, Msg 41 (1.04 with 1.7244).
-// EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, gm =
-// 1.41316) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
+// x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P at the larger
+// load factor, 1.6 x 1.55 = 2.48, 2.48 x 4/4.5 + 1.0255 x (2.25 - 0.414) =
+// 2.2044 + 1.8828 = 4.0873, and the end moments: the left's own
+// continuity moment X = 1.0255 x 4.5²/12 + 2.48 x 0.5/4 = 2.0405 against
+// the right's credited 2Ø10, 1.638 (the bars' cap is no moment the left's
+// shear may shed): (2.0405 - 1.638)/4.5 = 0.0895, VdL = 4.1767:
+// (1.2146 + 2.4472)/4.1767 = 0.8767, Msg 41 (1.02 with 1.7244).
+// EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, P at
+// 1.5) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
 // 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
 // 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.13097 x 100/15 x 1.36603 =
-// 2.5028; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
-// + 1.7197 = 4.0436, with X = 0.93975 x 20.25/12 + 2.6143 x 0.5/4 =
-// 1.9126 against the right's 2Ø10 at d 0.27 (T 6.8295, y 0.04098, Mu
-// 6.8295 x 0.24951 = 1.7040): (1.9126 - 1.7040)/4.5 = 0.0464, VdL =
-// 4.0900: 3.7291/4.0900 = 0.9118.
+// 2.5028; VdL = 1.5 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.4667
+// + 1.7197 = 4.1864, with X = 0.93975 x 20.25/12 + 2.775 x 0.5/4 =
+// 1.9327 against the right's 2Ø10 at d 0.27 (T 6.8295, y 0.04098, Mu
+// 6.8295 x 0.24951 = 1.7040): (1.9327 - 1.7040)/4.5 = 0.0508, VdL =
+// 4.2372: 3.7291/4.2372 = 0.8801.
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -156,8 +156,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
   EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
   EXPECT_NEAR(r.Vsu, 2.4472, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.0945, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8943, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.1767, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8767, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 41));
 
   e.ehe = 2008;
@@ -168,8 +168,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.0900, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.9118, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.2372, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8801, 1e-3);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};
@@ -185,16 +185,18 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
 // A cantilever's top bars reach past the span's hogging.
 // Floor B, isolated span 4.00, supports 30/30, left cantilever 1.50 with a
 // 1.0 t tip load, top left 2Ø16 + 1Ø12, bottom 2Ø12 (d 0.264). Root design
-// moment ML = 1.5421 x 1.0 x 1.5 + 1.0255 x 1.5²/2 = 2.3132 + 1.1537 =
-// 3.4669 (the listing's support line, once Miso/4). With the span's
-// permanent 0.385 alone the span hogs up to x0 = 2 ML/(g L) = 2 x 3.4669/
-// (0.385 x 4) = 4.50 > 4.00: the whole span. lbII of Ø16 (HA-25, B 500 S,
-// m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) = 57.14
-// cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 = 5.1354 -> 5.14, rounded up
-// (the fixed 0.30 + 0.40 = 0.70 before). The first layer alone (2Ø16 on the web,
-// Mu 3.5368 with the bottom 2Ø12) already carries ML: x1 = 0, TxLv(2) =
-// 0.30 + 0 + 0.264 + lbII(Ø12) = 0.30 + 0.264 + max(30.24, 42.86)/100 =
-// 0.9926 -> 1.00. The right end keeps 0.30 + 0.40 and 0.30 + 0.24.
+// moment, the tip load at the larger load factor 1.6: ML = 1.6 x 1.0 x 1.5
+// + 1.0255 x 1.5²/2 = 2.4 + 1.1537 = 3.5537 (the listing's support line,
+// once Miso/4). With the span's permanent 0.385 alone the span hogs up to
+// x0 = 2 ML/(g L) = 2 x 3.5537/(0.385 x 4) = 4.62 > 4.00: the whole span.
+// lbII of Ø16 (HA-25, B 500 S, m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) =
+// max(53.76, 57.14) = 57.14 cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 =
+// 5.1354 -> 5.14, rounded up (the fixed 0.30 + 0.40 = 0.70 before). The
+// first layer alone (2Ø16 on the web, Mu1 3.5368 with the bottom 2Ø12)
+// carries ML from x1 on: 0.1925 x² - (0.77 + 0.88842) x + (3.5537 -
+// 3.5368) = 0, x1 = 0.0102; TxLv(2) = 0.30 + 0.0102 + 0.264 + lbII(Ø12) =
+// 0.5742 + max(30.24, 42.86)/100 = 1.0028 -> 1.01. The right end keeps
+// 0.30 + 0.40 and 0.30 + 0.24.
 TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   EntradaForjado e = ForjadoB();
   e.luz = 4.0;
@@ -202,10 +204,10 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}};
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MdVueloIzq, 3.4669, 1e-3);
-  EXPECT_NEAR(r.MdApoyoIzq, 3.4669, 1e-3);
+  EXPECT_NEAR(r.MdVueloIzq, 3.5537, 1e-3);
+  EXPECT_NEAR(r.MdApoyoIzq, 3.5537, 1e-3);
   EXPECT_NEAR(r.TxLv[0], 5.14, 1e-9);
-  EXPECT_NEAR(r.TxLv[1], 1.00, 1e-9);
+  EXPECT_NEAR(r.TxLv[1], 1.01, 1e-9);
   EXPECT_NEAR(r.TxLv[2], 0.70, 1e-9);
   EXPECT_NEAR(r.TxLv[3], 0.54, 1e-9);
   // The point of zero moment and the point where a capacity suffices:
@@ -406,13 +408,14 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
 }
 
 // An upward tip load adds to the span at its design value and relieves the
-// root at 1.00. Floor A (L 5.00, bottom 2Ø12, gm 1.542857) with a left
-// cantilever of 1.50 and -0.30 t at its tip: the span's end moment 1.5 x
-// 1.542857 x (-0.3) + 1.5² x 0.28/2 = -0.69429 + 0.315 = -0.37929 (the
-// favourable 1.00 gave -0.45 + 0.315 = -0.135); at every section
-// (2.54756 - 0.37929 (1 - x/5))/(0.378 x (5 - x)), least at x = 2.40:
-// (2.54756 - 0.19723)/2.35872 = 0.9964, below 1: Msg 40 (the favourable
-// 1.00 gave 1.05). The root's design
+// root at 1.00. Floor A (L 5.00, bottom 2Ø12, load factors 1.5/1.6) with
+// a left cantilever of 1.50 and -0.30 t at its tip, at the larger load
+// factor 1.6 (its nature is not asked): the span's end moment 1.5 x 1.6 x
+// (-0.3) + 1.5² x 0.28/2 = -0.72 + 0.315 = -0.405 (the favourable 1.00
+// gave -0.45 + 0.315 = -0.135); at every section (2.54756 - 0.405 (1 -
+// x/5))/(0.378 x (5 - x)), least at x = 2.3925: (2.54756 - 0.21121)/
+// 2.35815 = 0.9908, below 1: Msg 40 (the favourable 1.00 gave 1.05). The
+// root's design
 // moment with the tip relieving at 1.00: -0.45 + 0.756 x 1.125 = 0.4005,
 // its shear -0.3 + 0.756 x 1.5 = 0.834.
 TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
@@ -421,9 +424,9 @@ TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.mcL, -0.37929, 1e-5);
-  EXPECT_NEAR(r.mL, -0.37929, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.9964, 1e-3);
+  EXPECT_NEAR(r.mcL, -0.405, 1e-5);
+  EXPECT_NEAR(r.mL, -0.405, 1e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.9908, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 40));
   EXPECT_NEAR(r.MdVueloIzq, 0.4005, 1e-9);
   EXPECT_NEAR(r.VvL, 0.834, 1e-9);
@@ -495,19 +498,21 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 // own deflection share, whatever the floor's other loads, in the joist's
 // check and the rib's; more live load never reads a smaller active
 // deflection. Use A (psi2 0.3, psi1 - psi2 0.2), stages 7..10
-// 0.5/0.7/0.8/1.0, finishes after partitions (k3 = 1), 1 t at mid-span.
-// Floor A (code 1, L 5.00, gm 1.542857, an isolated span: mu = 1): the
-// load's deflection 1.542857 x 5³/48 = 4.01786/EI, the uniform load of the
-// same deflection 4.01786 x 384/(5 x 5⁴) = 0.49371 t/m among the finishes:
-// S' = 0.49 + 0.49371 = 0.98371; active over instantaneous [1.3 x 0.21 +
-// 2.3 x 0.07 + 2.2 x (0.07 + 0.49371) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.98371
-// = 1.78617/0.98371 = 1.81574 (the distributed loads' own mix gave
+// 0.5/0.7/0.8/1.0, finishes after partitions (k3 = 1), 1 t at mid-span,
+// factored at the larger load factor (its nature is not asked).
+// Floor A (code 1, L 5.00, P at 1.6, an isolated span: mu = 1): the
+// load's deflection 1.6 x 5³/48 = 4.16667/EI, the uniform load of the
+// same deflection 4.16667 x 384/(5 x 5⁴) = 0.512 t/m among the finishes:
+// S' = 0.49 + 0.512 = 1.002; active over instantaneous [1.3 x 0.21 +
+// 2.3 x 0.07 + 2.2 x (0.07 + 0.512) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/1.002
+// = 1.8264/1.002 = 1.82275 (the distributed loads' own mix gave
 // 0.7/0.49 = 1.42857 for all of it).
-// Rib (a) (isolated, L 4.50, gm = q/S, no compression steel: lambda = 1):
-// the equivalent uniform load 8 M0/(gm L²) is S + 2 x 1/4.5, the point
-// load's share 0.44444 t/m: S' = 0.455 + 0.44444 = 0.89944; [1.3 x 0.175 +
-// 2.3 x 0.07 + 2.2 x (0.07 + 0.44444) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.89944
-// = 1.63228/0.89944 = 1.81477 (0.6545/0.455 = 1.43846 before).
+// Rib (a) (isolated, L 4.50, gm = q/S = 0.64575/0.455 = 1.41923, P at 1.5,
+// no compression steel: lambda = 1): the equivalent uniform load
+// 8 M0/(gm L²) is S + 2 x 1.5/(1.41923 x 4.5), the point load's share
+// 0.46973 t/m: S' = 0.455 + 0.46973 = 0.92473; [1.3 x 0.175 + 2.3 x 0.07
+// + 2.2 x (0.07 + 0.46973) + 2 x 0.14 x 0.3 + 0.14 x 0.2]/0.92473 =
+// 1.68792/0.92473 = 1.82530 (0.6545/0.455 = 1.43846 before).
 template <class Entrada, class Calcula>
 void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double razon,
                                Calcula calcula) {
@@ -529,9 +534,9 @@ void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double
 }
 
 TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
-  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.81574,
+  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.82275,
                             [](const EntradaForjado& e) { return CalcForjado(e); });
-  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.81477,
+  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.82530,
                             [](const EntradaForjadoSitu& e) { return CalcForjadoSitu(e); });
 }
 
@@ -561,6 +566,73 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
   // No top bars: no end moment, the span's Ma is the whole M0/gm =
   // 0.756 x 25/8/1.542857 = 1.53125.
   EXPECT_NEAR(CalcForjado(e).Ma, 1.53125, 1e-5);
+}
+
+}  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// The point load's design value does not hang on the line loads' mix: it
+// takes the larger load factor, whatever the joist's other loads, so more
+// permanent load never reads a smaller design point load. Floor A
+// (isolated 5.00 m, load factors 1.5/1.6, bottom 2Ø12, lattice Ø6/20) with
+// light line loads, G = Q = 0.002 t/m, and P = 2.8 t at 3.00 m:
+// P = 1.6 x 2.8 = 4.48 t (the weighted (1.5 + 1.6)/2 = 1.55 gave 4.34, and
+// G x 1.5 gave 1.54 and 4.312: the heavier joist read a lighter load).
+//   q = 0.002 x 1.5 + 0.002 x 1.6 = 0.0062 t/m; the law peaks at the load
+//   (its shear 4.48 x 2/5 - 0.0062 x 3 > 0 before it, 4.48 x 3/5 beyond):
+//   M0 = 0.0062 x 3 x 2/2 + 4.48 x 3 x 2/5 = 0.0186 + 5.376 = 5.3946;
+//   bending 2.54758/5.3946 = 0.47225 (free ends, no end moment);
+//   shear at d from the right face, a simple end at the bottom bars'
+//   d 0.264: 4.48 x 3/5 + 0.0062 x (2.5 - 0.15 - 0.264) = 2.688 + 0.012933
+//   = 2.700933; Vcu 0.10 x 1.87039 x 2.77719 x 0.10 x 0.264 x 100 =
+//   1.37133 (its bottom 2Ø12, rho 0.008568) + Vsu 0.9 x 0.264 x 1.13097 x
+//   100/20 x 1.36603 = 1.83539: 3.20672/2.700933 = 1.18726.
+// The permanent load then stepped up: neither coefficient rises.
+TEST(ForjadoUnidireccional, CargaPuntualAlMayorCoeficienteDeCarga) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 0.002, e.conc = 0, e.sobr = 0.002, e.stab = 0;
+  e.coef_may_ponderado = 1.55;
+  e.P = 2.8, e.pos_carga = 3.0;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.P, 4.48, 1e-12);
+  EXPECT_NEAR(r.M0, 5.3946, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 0.47225, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 2.700933, 1e-6);
+  EXPECT_NEAR(r.CoefCortante, 1.18726, 5e-5);
+  auto pondera = [](auto& x, double gG, double gQ) {
+    const double G = x.ppro + x.conc, Q = x.sobr + x.stab;
+    x.coef_may_ponderado = (gG * G + gQ * Q) / (G + Q);
+  };
+  double flexion = 1e9, cortante = 1e9;
+  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0, 30.0}) {
+    EntradaForjado m = e;
+    m.ppro = e.ppro * k;
+    pondera(m, 1.5, 1.6);
+    const ResultadoForjado x = CalcForjado(m);
+    ASSERT_TRUE(x.calculado) << k;
+    EXPECT_NEAR(x.P, 4.48, 1e-12) << k;
+    EXPECT_LE(x.CoefFlexion, flexion + 1e-12) << k;
+    EXPECT_LE(x.CoefCortante, cortante + 1e-12) << k;
+    flexion = x.CoefFlexion, cortante = x.CoefCortante;
+  }
+  // The rib shares the rule: rib (a) (factors 1.35/1.5), P = 1.5 x 2.8.
+  EntradaForjadoSitu s = NervioA();
+  s.ppro = 0.002, s.conc = 0, s.sobr = 0.002, s.stab = 0;
+  s.P = 2.8, s.pos_carga = 3.0;
+  flexion = cortante = 1e9;
+  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0, 30.0}) {
+    EntradaForjadoSitu m = s;
+    m.ppro = s.ppro * k;
+    pondera(m, 1.35, 1.5);
+    const ResultadoForjadoSitu x = CalcForjadoSitu(m);
+    ASSERT_TRUE(x.calculado) << k;
+    EXPECT_NEAR(x.P, 4.2, 1e-12) << k;
+    EXPECT_LE(x.CoefFlexion, flexion + 1e-12) << k;
+    EXPECT_LE(x.CoefCortante, cortante + 1e-12) << k;
+    flexion = x.CoefFlexion, cortante = x.CoefCortante;
+  }
 }
 
 }  // namespace zv::forjado::unidireccional

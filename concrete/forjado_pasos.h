@@ -31,8 +31,10 @@ struct VoladizosForjado {
 };
 // `G` the unfactored permanent load, `q` the factored load (t/m); the tip
 // loads (t, unfactored) enter the roots' moments and shears with
-// `factor_punta`, the floor's weighted load factor. A material factor never
-// enters: the relief is a load's, not the concrete's.
+// `factor_punta` where they add (FactorAccionSinNaturaleza: the larger
+// load factor, never the line loads' weighted one, which falls as the
+// permanent line load grows). A material factor never enters: the relief
+// is a load's, not the concrete's.
 VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, double P_izq,
                                   bool der, double vuelo_der, double P_der, double G, double q,
                                   double factor_punta);

@@ -176,12 +176,12 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   forjado::DeclaraContinuidadPendienteForjado(a);
-  a.Pendiente("TxtQ(1)", {"TxtRes1", "TxtRes2", "TxtRes3"},
+  a.Pendiente("TxtQ(1)", {"TxtRes3"},
               "more load reads safer bending, shear and deflection: the stored rhfu with "
               "UcArBar45(0).NumBarras, optProbAcc(0), txtForj(2) and TxtQ(0) changed, EHE-98, "
               "near its limit, TxtQ(1) x1.5: 0.28 -> 0.29, 1.85 -> 1.86, 1/30 -> 1/31; cause not "
               "yet traced (the support capacity the span credits, as txResHorm's, first)");
-  a.Pendiente("TxtQ(2)", {"TxtRes2", "TxtRes3"},
+  a.Pendiente("TxtQ(2)", {"TxtRes3"},
               "as TxtQ(1)'s, on the same element: 1/30 -> 1/31; and the stored rhfu with "
               "TxtQ(0), TxCota(0) and txtForj(0) changed, EHE-98, near its limit, TxtQ(2) x1.5: "
               "shear 1.33 -> 1.34");
