@@ -368,9 +368,16 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Design shears at the faces and one effective depth from them, each
   // end's section at the depth of its tension bars: the top bars over a
   // continuous end or a cantilever's root, the bottom bars at a simple end.
+  // A support in hogging at the depth of the thickest top bar drawn over
+  // it (RecubrimientoCortanteCara): fewer top bars never deepen it.
   const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
   const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
-  const double dL = traccion_sup_izq ? h - rcIzq : d, dR = traccion_sup_der ? h - rcDer : d;
+  double rvIzq = rcIzq, rvDer = rcDer;
+  if (e.recub_nominal > 0 && !e.fuerzas_dadas) {
+    rvIzq = RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
+    rvDer = RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
+  }
+  const double dL = traccion_sup_izq ? h - rvIzq : d, dR = traccion_sup_der ? h - rvDer : d;
   const CortantesForjado cor =
       CortantesApoyos(L, a, P, q, r.wL, r.wR, dL, dR, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {

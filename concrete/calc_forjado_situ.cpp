@@ -248,8 +248,16 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
   // Each end's shear section at the depth of the bars whose ratio it
-  // takes, its top bars; an end without them at the span's.
-  const double dL = r.TL > 0 ? r.dApoyoIzq : d, dR = r.TR > 0 ? r.dApoyoDer : d;
+  // takes, its top bars, to the thickest drawn over it, ticked or not
+  // (RecubrimientoCortanteCara); an end without them at the span's, never
+  // deeper: fewer top bars never move the section off the face.
+  double dvIzq = r.dApoyoIzq, dvDer = r.dApoyoDer;
+  if (!e.fuerzas_dadas) {
+    dvIzq = r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
+    dvDer = r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
+  }
+  const double dL = r.TL > 0 ? dvIzq : std::min(d, dvIzq);
+  const double dR = r.TR > 0 ? dvDer : std::min(d, dvDer);
   const CortantesForjado cor =
       CortantesApoyos(L, a, P, q, r.wL, r.wR, dL, dR, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {

@@ -300,9 +300,11 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
 // An interior rib's own end shear takes its continuity moment, the other
 // end's credited one relieving it. Rib (a), code 4, L 4.50 between spans
 // of 4.50: q = 0.64575, X = q L²/12 = 1.08970; the right 2Ø12 hold 1.42024
-// > X, credited X. The left end at its top bars' d = 0.20 - 0.025 -
-// phi/2 (none: the span's 0.168, to the bottom 14s): VdL = q (2.25 - 0.15
-// - d) + (X - X)/4.5, whatever the left bars; the right's VdR = q (2.25 -
+// > X, credited X. The left end at the depth of the thickest top bar
+// drawn over it, the second group's unticked Ø12 among them: d = 0.20 -
+// 0.025 - 0.006 = 0.169 (none ticked: the span's 0.168, to the bottom
+// 14s, no deeper): VdL = q (2.25 - 0.15 - d) + (X - X)/4.5, whatever the
+// left bars; the right's VdR = q (2.25 -
 // 0.15 - 0.169) + (X - mL)/4.5 grows as the left credits less (2Ø8 at d
 // 0.171 hold T = 4.37095 t, below X). The bars' cap on the left end's own
 // moment read 2Ø8 a shear (mL - X)/4.5 lighter and unticking the group
@@ -319,7 +321,7 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado);
     SCOPED_TRACE(g.activo ? g.num * 100 + g.diametro : 0);
-    const double dL = g.activo ? 0.20 - 0.025 - g.diametro / 2000.0 : 0.168;
+    const double dL = g.activo ? 0.169 : 0.168;
     EXPECT_NEAR(r.VdCantoIzq, q * (2.25 - 0.15 - dL), 1e-9);
     EXPECT_NEAR(r.VdCantoDer, q * (2.25 - 0.15 - 0.169) + (X - r.mL) / 4.5, 1e-9);
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
@@ -332,7 +334,8 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 // web's least strength carries the end (EHE-08 art. 44.2.3.2.1.2, no
 // steel in it) the deeper section takes more. Rib (a), code 4, L 3.00
 // between spans of 3.00, no shear reinforcement; the left 2Ø10 (d 0.170)
-// stepped to 2Ø8 (d 0.171). xi = 1 + sqrt(200/170) capped at 2: Vmin =
+// stepped to 2Ø8 (d 0.171), its second, unticked group drawn at the same
+// diameter (the section lies at the thickest bar drawn). xi = 1 + sqrt(200/170) capped at 2: Vmin =
 // 0.075/1.5 x 2^1.5 x 25^0.5 x 0.12 d x 100 = 8.48528 d = 1.44250 and
 // 1.45098, above the steel's formula (2Ø10: 0.1 x 2 x (100 x 0.0077 x
 // 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). VdL = q (1.35 - d) =
@@ -347,6 +350,7 @@ TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
   };
   for (const Caso c : {Caso{10, 0.170, 1.44250, 1.89308}, Caso{8, 0.171, 1.45098, 1.90583}}) {
     e.sup_izq[0] = GrupoBarras{true, 2, c.diametro};
+    e.sup_izq[1].diametro = c.diametro;
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << c.diametro;
     EXPECT_NEAR(r.dApoyoIzq, c.d, 1e-12) << c.diametro;

@@ -465,11 +465,13 @@ TEST(ForjadoUnidireccional, CadaCaraASuPropiaArmadura) {
 // 2Ø10 at d 0.265: T = 6.8295, y = 6.8295/(0.85 x 1666.67 x 0.10) =
 // 0.048209 (EHE-98 block, the bottom bars' compression ignored as they sit
 // within it), about 1.65 < X, so both ends take loads + (X - the other's
-// credited)/L. The left end's own shear with its top bars at d = 0.30 -
-// 0.030 - phi/2: loads q (2.25 - 0.15 - d) plus (1.73053 - mR)/4.5, the
-// same whatever the left bars but for d: 2Ø12 d 0.264, 2Ø10 0.265, 2Ø8
-// 0.266; each step down no larger a shear coefficient, and the right end's
-// shear no smaller (the left credits less).
+// credited)/L. The left end's own shear with its section at the depth of
+// the thickest top bar drawn there, the second group's unticked Ø12 among
+// them: d = 0.30 - 0.030 - 0.006 = 0.264 in every row (to the ticked bars
+// alone 2Ø10 gave 0.265 and 2Ø8 0.266, a section further from the face):
+// loads q (2.25 - 0.15 - 0.264) plus (1.73053 - mR)/4.5, the same whatever
+// the left bars; each step down no larger a shear coefficient, and the
+// right end's shear no smaller (the left credits less).
 TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   EntradaForjado e = ForjadoB();
   e.tipo_tramo = 4;
@@ -485,9 +487,8 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     const ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
     SCOPED_TRACE(g.num * 100 + g.diametro);
-    const double dL = 0.30 - 0.030 - g.diametro / 2000.0;
     EXPECT_NEAR(r.mcL, 1.0255 * 4.5 * 4.5 / 12.0, 1e-9);
-    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - dL) + (r.mcL - r.mR) / 4.5, 1e-9);
+    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - 0.264) + (r.mcL - r.mR) / 4.5, 1e-9);
     EXPECT_LE(r.CoefCortante, coef_antes + 1e-12);
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
     coef_antes = r.CoefCortante, vdr_antes = r.VdCantoDer;
@@ -632,6 +633,86 @@ TEST(ForjadoUnidireccional, CargaPuntualAlMayorCoeficienteDeCarga) {
     EXPECT_LE(x.CoefFlexion, flexion + 1e-12) << k;
     EXPECT_LE(x.CoefCortante, cortante + 1e-12) << k;
     flexion = x.CoefFlexion, cortante = x.CoefCortante;
+  }
+}
+
+}  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// A support's shear section lies at the depth of the thickest top bar
+// drawn over it, ticked or not: a top group taken away never moves it off
+// the face. Floor A (isolated 5.00 m, q 0.756, supports 30 cm, nominal
+// cover 30 mm) with a right cantilever of 1.10 m and 0.2 t at its tip, a
+// typed capacity of 1300 kg per joist: Vu = 1.542857 x 1.3 = 2.005714;
+// over the right support 1Ø16 + 1Ø12, both ticked, then the Ø16 unticked,
+// then both: d = 0.30 - 0.030 - 0.008 = 0.262 in each (to the ticked bars
+// alone the Ø12 gave 0.264 and no bar 0.270, the section 8 mm further and
+// the shear lighter).
+//   Root 0.756 x 1.21/2 + 1.6 x 0.2 x 1.1 = 0.45738 + 0.352 = 0.80938, at
+//   the favourable 1.00: 0.28 x 1.21/2 + 0.2 x 1.1 = 0.3894. The right end
+//   takes the root's design moment against the free left end's nothing:
+//   VdR = 0.756 x (2.5 - 0.15 - 0.262) + 0.80938/5 = 1.578528 + 0.161876 =
+//   1.740404; the left 0.756 x (2.5 - 0.15 - 0.264) - 0.3894/5 = 1.499136;
+//   the root 0.32 + 0.756 x 1.1 = 1.1516: 2.005714/1.740404 = 1.152442.
+// With the lattice Ø6/20 in place of the typed capacity the coefficient,
+// stepped the same way, never rises either.
+TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante) {
+  EntradaForjado e = ForjadoA();
+  e.recub_nominal = 0.030;
+  e.voladizo_der = true, e.long_voladizo_der = 1.10, e.P_voladizo_der = 0.2;
+  e.cortante_armadura = false, e.cortante_dado = 1300;
+  const std::array<std::array<GrupoBarras, 2>, 3> pasos = {{
+      {GrupoBarras{true, 1, 16}, GrupoBarras{true, 1, 12}},
+      {GrupoBarras{false, 1, 16}, GrupoBarras{true, 1, 12}},
+      {GrupoBarras{false, 1, 16}, GrupoBarras{false, 1, 12}},
+  }};
+  for (const auto& sup : pasos) {
+    e.sup_der = sup;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(sup[0].activo * 10 + sup[1].activo);
+    EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
+    EXPECT_NEAR(r.VdCantoIzq, 1.499136, 1e-6);
+    EXPECT_NEAR(r.CoefCortante, 1.152442, 1e-6);
+  }
+  // The declared rise of a thinner top bar: both right groups drawn at
+  // Ø12 set the section at d = 0.264, 2 mm further from the face:
+  // 0.756 x (2.35 - 0.264) + 0.161876 = 1.738892, 2.005714/1.738892 =
+  // 1.153444.
+  e.sup_der = {GrupoBarras{true, 1, 12}, GrupoBarras{true, 1, 12}};
+  const ResultadoForjado fina = CalcForjado(e);
+  ASSERT_TRUE(fina.calculado);
+  EXPECT_NEAR(fina.VdCantoDer, 1.738892, 1e-6);
+  EXPECT_NEAR(fina.CoefCortante, 1.153444, 1e-6);
+  e.cortante_armadura = true;
+  double antes = 1e9;
+  for (const auto& sup : pasos) {
+    e.sup_der = sup;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(sup[0].activo * 10 + sup[1].activo);
+    EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
+    EXPECT_LE(r.CoefCortante, antes + 1e-12);
+    antes = r.CoefCortante;
+  }
+  // The rib shares the rule: rib (a) as an end span continuous at the
+  // right, the same steps over the right support: its section at the Ø16's
+  // d = 0.20 - 0.025 - 0.008 = 0.167 in each, none ticked taking the
+  // lesser of it and the span's 0.168 (to the ticked bars' centroid the
+  // pair gave 0.1677, the Ø12 alone 0.169 and no bar the span's 0.168).
+  EntradaForjadoSitu s = NervioA();
+  s.tipo_tramo = 2;
+  double vd = 0;
+  antes = 1e9;
+  for (const auto& sup : pasos) {
+    s.sup_der = sup;
+    const ResultadoForjadoSitu r = CalcForjadoSitu(s);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(sup[0].activo * 10 + sup[1].activo);
+    EXPECT_GE(r.VdCantoDer, vd - 1e-12);
+    EXPECT_LE(r.CoefCortante, antes + 1e-12);
+    vd = r.VdCantoDer, antes = r.CoefCortante;
   }
 }
 

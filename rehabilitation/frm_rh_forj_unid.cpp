@@ -189,11 +189,6 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "more use load reads a smaller deflection: the defaults with txtAngBarr, "
               "UCMall(0).Separacion, UcArBar45(0).Separacion, UCArVig(4).Diametro, TxtQ(7) and "
               "OpCort(0) changed, EHE-98, TxtQ(7) x1.5: 1/376 -> 1/377; cause not yet traced");
-  a.Pendiente("ChArV(4)", {"TxtRes2"},
-              "the right support's second top group taken away reads a safer shear: the "
-              "defaults with TxtPil(2), OpCort(0), ChVigDer, TxTrAd(1), CmbPlanta and txtForj(4) "
-              "changed, EHE-98: 1.92 -> 1.93; cause not yet traced (the end's d or the ratio "
-              "taken from the groups left)");
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
