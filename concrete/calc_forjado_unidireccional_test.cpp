@@ -590,6 +590,24 @@ namespace zv::forjado::unidireccional {
 //   1.37133 (its bottom 2Ø12, rho 0.008568) + Vsu 0.9 x 0.264 x 1.13097 x
 //   100/20 x 1.36603 = 1.83539: 3.20672/2.700933 = 1.18726.
 // The permanent load then stepped up: neither coefficient rises.
+template <class Entrada, class Calcula>
+void PermanenteCrecienteConPuntual(const Entrada& e, double gG, double gQ, double Pd,
+                                   Calcula calcula) {
+  double flexion = 1e9, cortante = 1e9;
+  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0, 30.0}) {
+    Entrada m = e;
+    m.ppro = e.ppro * k;
+    const double G = m.ppro + m.conc, Q = m.sobr + m.stab;
+    m.coef_may_ponderado = (gG * G + gQ * Q) / (G + Q);
+    const auto x = calcula(m);
+    ASSERT_TRUE(x.calculado) << k;
+    EXPECT_NEAR(x.P, Pd, 1e-12) << k;
+    EXPECT_LE(x.CoefFlexion, flexion + 1e-12) << k;
+    EXPECT_LE(x.CoefCortante, cortante + 1e-12) << k;
+    flexion = x.CoefFlexion, cortante = x.CoefCortante;
+  }
+}
+
 TEST(ForjadoUnidireccional, CargaPuntualAlMayorCoeficienteDeCarga) {
   EntradaForjado e = ForjadoA();
   e.ppro = 0.002, e.conc = 0, e.sobr = 0.002, e.stab = 0;
@@ -602,38 +620,14 @@ TEST(ForjadoUnidireccional, CargaPuntualAlMayorCoeficienteDeCarga) {
   EXPECT_NEAR(r.CoefFlexion, 0.47225, 5e-5);
   EXPECT_NEAR(r.VdCantoDer, 2.700933, 1e-6);
   EXPECT_NEAR(r.CoefCortante, 1.18726, 5e-5);
-  auto pondera = [](auto& x, double gG, double gQ) {
-    const double G = x.ppro + x.conc, Q = x.sobr + x.stab;
-    x.coef_may_ponderado = (gG * G + gQ * Q) / (G + Q);
-  };
-  double flexion = 1e9, cortante = 1e9;
-  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0, 30.0}) {
-    EntradaForjado m = e;
-    m.ppro = e.ppro * k;
-    pondera(m, 1.5, 1.6);
-    const ResultadoForjado x = CalcForjado(m);
-    ASSERT_TRUE(x.calculado) << k;
-    EXPECT_NEAR(x.P, 4.48, 1e-12) << k;
-    EXPECT_LE(x.CoefFlexion, flexion + 1e-12) << k;
-    EXPECT_LE(x.CoefCortante, cortante + 1e-12) << k;
-    flexion = x.CoefFlexion, cortante = x.CoefCortante;
-  }
+  PermanenteCrecienteConPuntual(e, 1.5, 1.6, 4.48,
+                                [](const EntradaForjado& x) { return CalcForjado(x); });
   // The rib shares the rule: rib (a) (factors 1.35/1.5), P = 1.5 x 2.8.
   EntradaForjadoSitu s = NervioA();
   s.ppro = 0.002, s.conc = 0, s.sobr = 0.002, s.stab = 0;
   s.P = 2.8, s.pos_carga = 3.0;
-  flexion = cortante = 1e9;
-  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0, 30.0}) {
-    EntradaForjadoSitu m = s;
-    m.ppro = s.ppro * k;
-    pondera(m, 1.35, 1.5);
-    const ResultadoForjadoSitu x = CalcForjadoSitu(m);
-    ASSERT_TRUE(x.calculado) << k;
-    EXPECT_NEAR(x.P, 4.2, 1e-12) << k;
-    EXPECT_LE(x.CoefFlexion, flexion + 1e-12) << k;
-    EXPECT_LE(x.CoefCortante, cortante + 1e-12) << k;
-    flexion = x.CoefFlexion, cortante = x.CoefCortante;
-  }
+  PermanenteCrecienteConPuntual(s, 1.35, 1.5, 4.2,
+                                [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
 }
 
 }  // namespace zv::forjado::unidireccional
