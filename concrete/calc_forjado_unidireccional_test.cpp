@@ -661,35 +661,33 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
       {GrupoBarras{false, 1, 16}, GrupoBarras{true, 1, 12}},
       {GrupoBarras{false, 1, 16}, GrupoBarras{false, 1, 12}},
   }};
-  for (const auto& sup : pasos) {
-    e.sup_der = sup;
-    const ResultadoForjado r = CalcForjado(e);
-    ASSERT_TRUE(r.calculado);
-    SCOPED_TRACE(sup[0].activo * 10 + sup[1].activo);
-    EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
-    EXPECT_NEAR(r.VdCantoIzq, 1.499136, 1e-6);
-    EXPECT_NEAR(r.CoefCortante, 1.152442, 1e-6);
+  for (const bool cercos : {false, true}) {
+    e.cortante_armadura = cercos;
+    double antes = 1e9;
+    for (const auto& sup : pasos) {
+      e.sup_der = sup;
+      const ResultadoForjado r = CalcForjado(e);
+      ASSERT_TRUE(r.calculado);
+      SCOPED_TRACE(cercos * 100 + sup[0].activo * 10 + sup[1].activo);
+      EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
+      EXPECT_NEAR(r.VdCantoIzq, 1.499136, 1e-6);
+      if (!cercos) {
+        EXPECT_NEAR(r.CoefCortante, 1.152442, 1e-6);
+      }
+      EXPECT_LE(r.CoefCortante, antes + 1e-12);
+      antes = r.CoefCortante;
+    }
   }
   // The declared rise of a thinner top bar: both right groups drawn at
   // Ø12 set the section at d = 0.264, 2 mm further from the face:
   // 0.756 x (2.35 - 0.264) + 0.161876 = 1.738892, 2.005714/1.738892 =
   // 1.153444.
+  e.cortante_armadura = false;
   e.sup_der = {GrupoBarras{true, 1, 12}, GrupoBarras{true, 1, 12}};
   const ResultadoForjado fina = CalcForjado(e);
   ASSERT_TRUE(fina.calculado);
   EXPECT_NEAR(fina.VdCantoDer, 1.738892, 1e-6);
   EXPECT_NEAR(fina.CoefCortante, 1.153444, 1e-6);
-  e.cortante_armadura = true;
-  double antes = 1e9;
-  for (const auto& sup : pasos) {
-    e.sup_der = sup;
-    const ResultadoForjado r = CalcForjado(e);
-    ASSERT_TRUE(r.calculado);
-    SCOPED_TRACE(sup[0].activo * 10 + sup[1].activo);
-    EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
-    EXPECT_LE(r.CoefCortante, antes + 1e-12);
-    antes = r.CoefCortante;
-  }
   // The rib shares the rule: rib (a) as an end span continuous at the
   // right, the same steps over the right support: its section at the Ø16's
   // d = 0.20 - 0.025 - 0.008 = 0.167 in each, none ticked taking the
@@ -697,8 +695,7 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
   // pair gave 0.1677, the Ø12 alone 0.169 and no bar the span's 0.168).
   EntradaForjadoSitu s = NervioA();
   s.tipo_tramo = 2;
-  double vd = 0;
-  antes = 1e9;
+  double vd = 0, antes = 1e9;
   for (const auto& sup : pasos) {
     s.sup_der = sup;
     const ResultadoForjadoSitu r = CalcForjadoSitu(s);
