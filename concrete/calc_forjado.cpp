@@ -360,7 +360,9 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
 
   FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
                                          r.MuNervioIzq, r.MuNervioDer, vol);
-  ContinuidadParaCortante(fl, mom, r.wL, r.wR);
+  r.TipoTramo = tt, r.L1 = e.luz_adyacente_izq, r.L2 = e.luz_adyacente_der;
+  r.gVecino = r.G * e.gamma_g, r.qVecino = r.Q * e.gamma_q;
+  ContinuidadParaCortante(fl, mom, r.wL, r.wR, EstaticaForjado(r));
   r.mL = fl.mL, r.mR = fl.mR;
   r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;

@@ -124,26 +124,36 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.3289, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.9820, 5e-4);
   // Shears at d (xL = 0.15 + 0.169): loads 0.48*3/4.5 + 0.7035*1.931 =
-  // 1.67846 and 0.48*1.5/4.5 + 1.35846 = 1.51846; end moments: the root's
+  // 1.67846 and 0.48*1.5/4.5 + 1.35846 = 1.51846. The right end's own
+  // moment by the three-moment statics of an end span of two or three
+  // spans of 4.50 (neighbours g 1.5*0.245 = 0.3675, q 1.6*0.21 = 0.336):
+  // E I rotations over the right support, the span's 0.7035 L3/24 +
+  // P a (L2 - a2)/(6 L) = 2.67110 + 0.48 = 3.15110, a loaded neighbour's
+  // 2.67110, a bare one's 0.3675 L3/24 = 1.39535. Two spans, neighbour
+  // loaded: 4 L M_B = 6 (3.15110 + 2.67110), M_B = 1.94073 (> X 1.36716:
+  // X is a fixed end's). The left shear's arrangement, the right support
+  // at its least: three spans, the middle bare and the third loaded,
+  // 4 M_B + M_C = 6 (3.15110 + 1.39535)/4.5 = 6.06194, M_B + 4 M_C = 6
+  // (1.39535 + 2.67110)/4.5 = 5.42194, M_B = 1.25505 (two spans, bare:
+  // 1.51548), below the 1.36716 credited, so it lends 1.25505. The root's
   // design 0.77762 adds on the left, its permanent 0.36823 relieves the
-  // right, the right end credits 1.36716: dM left (0.77762 - 1.36716)/4.5
-  // = -0.13101, right (0.36823 - 1.36716)/4.5 = -0.22198 (equal top bars
-  // gave 0): VdL = 1.54745, VdR = 1.74044.
-  EXPECT_NEAR(r.VdCantoIzq, 1.54745, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.74044, 1e-5);
+  // right: dM left (0.77762 - 1.25505)/4.5 = -0.10610, right (0.36823 -
+  // 1.94073)/4.5 = -0.34944: VdL = 1.57236, VdR = 1.86790.
+  EXPECT_NEAR(r.VdCantoIzq, 1.57236, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.86790, 1e-5);
   // EHE-98: xi = 2.08786 uncapped; Vcu = 0.1*2.08786*(0.011154*2500)^(1/3)
   // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 40000)*100/15
-  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.74044 =
-  // 1.39665 governs.
+  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.86790 =
+  // 1.30134 governs.
   EXPECT_NEAR(r.xi, 2.08786, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28397, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.39665, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.30134, 5e-5);
   // Lengths needing reinforcement, with Vc0 = 1.2*1.28397 = 1.54076 (no
-  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.32 + 0.13101)/0.7035 =
-  // 0.32851, xR = 2.25 - (1.54076 - 0.16 - 0.22198)/0.7035 = 0.60284.
-  EXPECT_NEAR(r.LongCortante[0], 0.32851, 1e-4);
-  EXPECT_NEAR(r.LongCortante[1], 0.60284, 1e-4);
+  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.32 + 0.10610)/0.7035 =
+  // 0.36392, xR = 2.25 - (1.54076 - 0.16 - 0.34944)/0.7035 = 0.78402.
+  EXPECT_NEAR(r.LongCortante[0], 0.36392, 1e-4);
+  EXPECT_NEAR(r.LongCortante[1], 0.78402, 1e-4);
   // One cantilever: row 2, rho 0.01283 >= 1.2 %, B 500 S: C = 18.
   EXPECT_EQ(r.K, 2);
   EXPECT_EQ(r.C, 18);
@@ -297,36 +307,44 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
 // Rib (c): rib (a) as the interior span next to the left end span
 // (OpTramo(1)) with L1 = 5.00, 30 cm solid zones at both supports, "Greca"
 // (half the picker's force) 1 bar 6 at 20 cm, use C.
-// An interior rib's own end shear takes its continuity moment, the other
-// end's credited one relieving it. Rib (a), code 4, L 4.50 between spans
-// of 4.50: q = 0.64575, X = q L²/12 = 1.08970; the right 2Ø12 hold 1.42024
-// > X, credited X. The left end at the depth of the thickest top bar
-// drawn over it, the second group's unticked Ø12 among them: d = 0.20 -
-// 0.025 - 0.006 = 0.169 (none ticked: the span's 0.168, to the bottom
-// 14s, no deeper): VdL = q (2.25 - 0.15 - d) + (X - X)/4.5, whatever the
-// left bars; the right's VdR = q (2.25 -
-// 0.15 - 0.169) + (X - mL)/4.5 grows as the left credits less (2Ø8 at d
-// 0.171 hold T = 4.37095 t, below X). The bars' cap on the left end's own
-// moment read 2Ø8 a shear (mL - X)/4.5 lighter and unticking the group
-// 1.51 -> 1.81.
+// An interior rib's own end shear takes the three-moment statics' largest
+// moment over its support, the other end's credited one, never more than
+// its moment in that arrangement, relieving it. Rib (a), code 4, L 4.50
+// between spans of 4.50, neighbours g = 1.35 x 0.245 = 0.33075 and q =
+// 1.5 x 0.21 = 0.315: g on the three spans gives g L2/10 = 0.66977 over
+// each support, q on the span and its left neighbour 7/60 q L2 = 0.74419
+// over the left and q L2/30 = 0.21263 over the right: the left's own
+// 1.41396 (X = 0.64575 L2/12 = 1.08970 is a fixed end's), the right lends
+// at most 0.88239. The right 2Ø12 hold 1.42024 > X, credited X, lending
+// 0.88239: VdL = q (2.25 - 0.15 - d) + (1.41396 - 0.88239)/4.5, d to the
+// thickest top bar drawn over the left support, the second group's
+// unticked Ø12 among them, 0.20 - 0.025 - 0.006 = 0.169 (none ticked: the
+// span's 0.168, no deeper), whatever the left bars; the right's VdR = q
+// (2.25 - 0.15 - 0.169) + (1.41396 - min(mL, 0.88239))/4.5 grows as the
+// left credits less (2Ø12 and 2Ø10 still lend 0.88239, 2Ø8 at d 0.171
+// hold 0.69966, none 0).
 TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   auto e = NervioA();
   e.tipo_tramo = 4;
   e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
-  const double q = 0.64575, X = q * 4.5 * 4.5 / 12.0;
+  const double q = 0.64575, g = 0.33075, u = 0.315, L2 = 4.5 * 4.5;
+  const double propio = g * L2 / 10.0 + 7.0 / 60.0 * u * L2;  // 1.41396
+  const double lejano = g * L2 / 10.0 + u * L2 / 30.0;        // 0.88239
   double vdr_antes = 0;
-  for (const GrupoBarras g : {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 10},
-                              GrupoBarras{true, 2, 8}, GrupoBarras{false, 2, 8}}) {
-    e.sup_izq[0] = g;
+  for (const GrupoBarras gr : {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 10},
+                               GrupoBarras{true, 2, 8}, GrupoBarras{false, 2, 8}}) {
+    e.sup_izq[0] = gr;
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado);
-    SCOPED_TRACE(g.activo ? g.num * 100 + g.diametro : 0);
-    const double dL = g.activo ? 0.169 : 0.168;
-    EXPECT_NEAR(r.VdCantoIzq, q * (2.25 - 0.15 - dL), 1e-9);
-    EXPECT_NEAR(r.VdCantoDer, q * (2.25 - 0.15 - 0.169) + (X - r.mL) / 4.5, 1e-9);
+    SCOPED_TRACE(gr.activo ? gr.num * 100 + gr.diametro : 0);
+    const double dL = gr.activo ? 0.169 : 0.168;
+    EXPECT_NEAR(r.VdCantoIzq, q * (2.25 - 0.15 - dL) + (propio - lejano) / 4.5, 1e-9);
+    EXPECT_NEAR(r.VdCantoDer, q * (2.25 - 0.15 - 0.169) + (propio - std::min(r.mL, lejano)) / 4.5,
+                1e-9);
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
     vdr_antes = r.VdCantoDer;
   }
+  EXPECT_NEAR(vdr_antes, 1.24694 + 1.41396 / 4.5, 1e-4);
 }
 
 // Why a thinner top bar may read a safer shear (the self-check's declared
@@ -338,9 +356,12 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 // diameter (the section lies at the thickest bar drawn). xi = 1 + sqrt(200/170) capped at 2: Vmin =
 // 0.075/1.5 x 2^1.5 x 25^0.5 x 0.12 d x 100 = 8.48528 d = 1.44250 and
 // 1.45098, above the steel's formula (2Ø10: 0.1 x 2 x (100 x 0.0077 x
-// 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). VdL = q (1.35 - d) =
-// 0.76199 and 0.76134 (both supports hold X = q 9/12 = 0.48431, no end
-// shear): 1.89308 -> 1.90583; the right end 1.47592/0.76263 = 1.93531.
+// 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). Three spans of 3.00
+// (g 0.33075, q 0.315): the left support's own g 9/10 + 7/60 q 9 =
+// 0.29768 + 0.33075 = 0.62843, the right lending g 9/10 + q 9/30 =
+// 0.39218 (below its credited X = 0.64575 x 9/12 = 0.48431): VdL = q
+// (1.35 - d) + (0.62843 - 0.39218)/3 = 0.84074 and 0.84009: 1.71576 ->
+// 1.72718; the right end 1.47592/(0.76263 + 0.07875) = 1.75417.
 TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
   auto e = NervioA();
   e.tipo_tramo = 4;
@@ -348,14 +369,14 @@ TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
   struct Caso {
     double diametro, d, Vcu, coef;
   };
-  for (const Caso c : {Caso{10, 0.170, 1.44250, 1.89308}, Caso{8, 0.171, 1.45098, 1.90583}}) {
+  for (const Caso c : {Caso{10, 0.170, 1.44250, 1.71576}, Caso{8, 0.171, 1.45098, 1.72718}}) {
     e.sup_izq[0] = GrupoBarras{true, 2, c.diametro};
     e.sup_izq[1].diametro = c.diametro;
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << c.diametro;
     EXPECT_NEAR(r.dApoyoIzq, c.d, 1e-12) << c.diametro;
     EXPECT_NEAR(r.VcuIzq, c.Vcu, 5e-5) << c.diametro;
-    EXPECT_NEAR(r.VdCantoIzq, 0.64575 * (1.35 - c.d), 1e-9) << c.diametro;
+    EXPECT_NEAR(r.VdCantoIzq, 0.64575 * (1.35 - c.d) + 0.07875, 1e-5) << c.diametro;
     EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5) << c.diametro;
   }
 }
@@ -381,13 +402,23 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   // (0.169 - 0.0042148) = 1.62059; the web alone 1.42024.
   EXPECT_NEAR(r.MuApoyoIzq, 1.62059, 5e-4);
   EXPECT_NEAR(r.MuNervioIzq, 1.42024, 5e-4);
+  // Shears by the three-moment statics of spans 5.00, 4.50, 4.50 (g
+  // 0.33075 on all, q 0.315 where worst; E I rotations w L3/24: 5.00
+  // loaded 3.36328, bare 1.72266; 4.50 loaded 2.45183, bare 1.25582):
+  // 19 M_B + 4.5 M_C = 6 (theta_1 + 2.45183), 4.5 M_B + 18 M_C = 6
+  // (2.45183 + theta_3), det 321.75. The left shear's arrangement, the
+  // first span loaded and the third bare: M_B = 1.64080, M_C = 0.82568;
+  // the right's, the first bare and the third loaded: M_B = 0.98973, M_C =
+  // 1.38712. Both supports credit X = 1.08970 (the flange's 1.62059 hold
+  // more), so they lend 0.82568 and 0.98973: dML = (1.64080 - 0.82568)/4.5
+  // = 0.18114, dMR = (0.98973 - 1.38712)/4.5 = -0.08831.
   // Greca: 0.9*0.169*0.5*(pi 0.003^2 40000)*100/20 = 0.43005; with Vcu
-  // 1.22994 over VdL = 0.64575*1.931 = 1.24694: 1.65999/1.24694 = 1.33125
-  // at d, within the zone; the joists' section is the zone's end, 1.24694 -
-  // 0.64575 x 0.30 = 1.05322: 1.65999/1.05322 = 1.57611 (the right end's
-  // is larger).
+  // 1.22994 over VdL = 0.64575*1.931 + 0.18114 = 1.42808: 1.65999/1.42808
+  // = 1.16239 at d, within the zone; the joists' section is the zone's
+  // end, 1.42808 - 0.64575 x 0.30 = 1.23435: 1.65999/1.23435 = 1.34482
+  // (the right end's, 1.24694 + 0.08831 - 0.19373 = 1.14153, is larger).
   EXPECT_NEAR(r.VsuIzq, 0.43005, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.57611, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.34482, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // interior: 0.3 L
   EXPECT_DOUBLE_EQ(r.escalones[5], 60);
   EXPECT_DOUBLE_EQ(r.escalones[6], 10);
@@ -412,18 +443,35 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   }
 
   // Loads 2.2 times as large (q = 1.42065): both supports' moments, 3.0486
-  // and 1.7980, pass the bars' 1.62059 (flange). Each end's shear takes its
-  // own continuity moment X = 2.2 x 1.08970 = 2.39734 against the other's
-  // credited 1.62059: (2.39734 - 1.62059)/4.5 = 0.17261 on 2.74328, VdL =
-  // 2.91589 (the bars' cap on both ends gave no end-moment shear: 2.74328).
-  // With solid zones of 1.00 m each side keeps 2.91589 - 1.42065 = 1.49524
-  // < 1.65999 (the re-check with the halved force and no x1.2), so both
-  // pass and the coefficient rises to 1.65999/1.49524 = 1.11018.
+  // and 1.7980, pass the bars' 1.62059 (flange), each credited 1.62059.
+  // Each end's shear takes its own statics' moment, 2.2 x 1.64080 =
+  // 3.60975 on the left, the other lending min(1.62059, 2.2 x 0.82568 =
+  // 1.81650) = 1.62059: (3.60975 - 1.62059)/4.5 = 0.44204 on 2.2 x 1.24694
+  // = 2.74328, VdL = 3.18531; on the right (2.2 x 1.38712 - 1.62059)/4.5 =
+  // 0.31802, VdR = 3.06130. With solid zones of 1.00 m the left keeps
+  // 3.18531 - 1.42065 = 1.76466 > 1.65999 (the re-check with the halved
+  // force and no x1.2): it fails, only the right says it passes (1.64065),
+  // and the coefficient stays at d, 1.65999/3.18531 = 0.52114 (X at both
+  // ends had the left keep 1.49524 and rise to 1.11018). With zones of
+  // 1.20 m both pass, 1.48053 and 1.35652, and the coefficient rises to the
+  // smaller ratio 1.65999/1.48053 = 1.12121.
   for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c *= 2.2;
   e.long_macizado_izq = e.long_macizado_der = 100;
   r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 1.11018, 5e-5);
+  EXPECT_NEAR(r.VdCantoIzq, 3.18531, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 3.06130, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 0.52114, 5e-5);
+  {
+    const auto n = SituNumeros(r);
+    EXPECT_EQ(std::find(n.begin(), n.end(), 914), n.end());
+    EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());
+    EXPECT_NE(std::find(n.begin(), n.end(), 41), n.end());
+  }
+  e.long_macizado_izq = e.long_macizado_der = 120;
+  r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefCortante, 1.12121, 5e-5);
   const auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
   EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());

@@ -836,14 +836,21 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // At d (0.15 + 0.264): loads 0.48*3.5/5 + 0.756*2.086 = 1.913016;
   // end moments: the root's design 0.80938 on the left against the right's
   // credited 1.22562, (0.80938 - 1.22562)/5 = -0.083248: VdL = 1.829768.
-  // The right: loads 0.48*1.5/5 + 1.577016 = 1.721016, its own end with its
-  // continuity moment X = 1.755 (the bars' 1.22562 would shed what the
-  // shear may not count on), the root's 0.3894 relieving, (0.3894 -
-  // 1.755)/5 = -0.27312 taken off: VdR = 1.994136, above the cantilever
-  // root 1.1516: 2.70/1.994136 = 1.353970.
+  // The right: loads 0.48*1.5/5 + 1.577016 = 1.721016, its own end with the
+  // three-moment statics' largest moment over it (the bars' 1.22562 would
+  // shed what the shear may not count on), an end span of two or three
+  // spans of 5.00 (neighbours g 1.5 x 0.28 = 0.42, q 1.6 x 0.21 = 0.336):
+  // E I rotations over the support, the span's 0.756 x 125/24 + P a (L2 -
+  // a2)/(6 L) = 3.9375 + 0.48 x 1.5 x 22.75/30 = 3.9375 + 0.546 = 4.4835,
+  // a loaded neighbour's 3.9375; two spans, 4 L M_B = 6 (4.4835 + 3.9375),
+  // M_B = 2.5263 (above X = 1.755, a fixed end's). The root's 0.3894
+  // relieving, (0.3894 - 2.5263)/5 = -0.42738 taken off: VdR = 2.148396
+  // (X gave 1.994136), above the cantilever root 1.1516: 2.70/2.148396 =
+  // 1.256752. The left end's relief, the right support at its least (three
+  // spans, the middle bare, the third loaded), is still its bars' 1.22562.
   EXPECT_NEAR(r.VdCantoIzq, 1.829768, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.994136, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.353970, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 2.148396, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.256752, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
@@ -883,14 +890,18 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   // = 1.08865 govern.
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.12536, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.08865, 5e-4);
-  // Each end's shear with its own continuity moment X against the other's
-  // credited 1.28597: (1.575 - 1.28597)/5 = 0.05781 added. VdCanto = 0.756
-  // (2.5 - 0.414) + 0.05781 = 1.63483, within the zones; their ends: left
-  // (no stirrups: the face shear) 0.756 x 2.35 + 0.05781 - 0.756 x 0.30 =
-  // 1.60761, right 1.63483 - 0.2268 = 1.40803: min(1.8473/1.60761,
-  // 1.8473/1.40803) = 1.14910. Interface 9.6082/1.63483 = 5.8772.
-  EXPECT_NEAR(r.CoefCortante, 1.14910, 5e-5);
-  EXPECT_NEAR(r.CoefRasante, 5.8772, 5e-4);
+  // Each end's shear with its own support's three-moment moment, three
+  // spans of 5.00 (g 1.5 x 0.28 = 0.42 on all, q 1.6 x 0.21 = 0.336 on
+  // the span and its neighbour): 0.42 x 25/10 + 7/60 x 0.336 x 25 = 1.05 +
+  // 0.98 = 2.03 (X = 1.575 a fixed end's), against the other's credited
+  // 1.28597 (its statics' 1.05 + 0.336 x 25/30 = 1.33 lends no less):
+  // (2.03 - 1.28597)/5 = 0.14881 added. VdCanto = 0.756 (2.5 - 0.414) +
+  // 0.14881 = 1.72582, within the zones; their ends: left (no stirrups:
+  // the face shear) 0.756 x 2.35 + 0.14881 - 0.756 x 0.30 = 1.69861, right
+  // 1.72582 - 0.2268 = 1.49902: min(1.8473/1.69861, 1.8473/1.49902) =
+  // 1.08754. Interface 9.6082/1.72582 = 5.5673.
+  EXPECT_NEAR(r.CoefCortante, 1.08754, 5e-5);
+  EXPECT_NEAR(r.CoefRasante, 5.5673, 5e-4);
   // E = 850000*25^(1/3) = 2485415 t/m2; If = 0.70*5373/E/10 = 1.51327e-4.
   EXPECT_NEAR(r.InerciaFisurada, 1.51327e-4, 1e-8);
   EXPECT_TRUE(r.con_flecha);
@@ -919,7 +930,12 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
 // span's mechanism with the support moments credited, (1.3727 + 3.1642) /
 // 4.7462 = 0.956, with Msg 40 (the supports, 3.5368 / (qL^2/16 = 2.3731)
 // = 1.49, hold). Shear 0.927 x (3.20 - 0.414)
-// = 2.58262 t against 0.70 x 26.39 / 10 = 1.8473: 0.715 with Msg 41.
+// = 2.58262 t plus the end moments of three spans of 6.40 (g 1.5 x 0.33 =
+// 0.495, q 1.6 x 0.27 = 0.432): its own support 0.495 x 40.96/10 + 7/60 x
+// 0.432 x 40.96 = 4.09190, the other lending 0.495 x 40.96/10 + 0.432 x
+// 40.96/30 = 2.61734 (below its credited 3.1642): (4.09190 - 2.61734)/6.4
+// = 0.2304, 2.81302 t against 0.70 x 26.39 / 10 = 1.8473: 0.657 with Msg
+// 41.
 // Interface 0.70 x 137.26 / 10 = 9.6082 t.
 TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
   auto pretensada = ForjadoA();
@@ -948,7 +964,7 @@ TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
     double VdCanto, Vu, coef_cortante, Mu, coef_seccion, coef_flexion;
   } casos[] = {
       {"pretensada", pretensada, 2.78739, 2.52, 0.904, 0.70 * 100 / 10, -1, -1},
-      {"armada V1", armada, 2.58262, 1.8473, 0.715, 1.3727, 0.868, 0.956},
+      {"armada V1", armada, 2.81302, 1.8473, 0.657, 1.3727, 0.868, 0.956},
   };
   for (Caso& c : casos)
     for (int opciones = 0; opciones < 8; ++opciones) {
@@ -984,7 +1000,7 @@ TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
   e.txf_mom_ult = 19.61 / 4, e.txf_cort3 = 26.39 / 4;
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 0.715 / 4, 0.005);
+  EXPECT_NEAR(r.CoefCortante, 0.657 / 4, 0.005);
   EXPECT_NEAR(r.MuVano / r.MdVanoMax, 0.868 / 4, 0.005);
   EXPECT_NEAR(r.CoefFlexion, 0.739, 0.005);
 }

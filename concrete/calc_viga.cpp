@@ -127,9 +127,12 @@ double PasosViga::Peritaje_(double T, double C) const {
   return Peritaje(sec, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje).Mu;
 }
 double PasosViga::Peritaje_(double T, double C, double recub) const {
+  return PeritajeCara(T, C, recub).Mu;
+}
+ResultadoPeritaje PasosViga::PeritajeCara(double T, double C, double recub) const {
   SeccionRectangular s = sec;
   s.r = static_cast<float>(recub);
-  return Peritaje(s, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje).Mu;
+  return Peritaje(s, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje);
 }
 
 void PasosViga::Materiales() {
@@ -396,9 +399,18 @@ void PasosViga::ModeloCargas() {
           r.MomExtDer, r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
 }
 
+void PasosViga::CapacidadesApoyos() {
+  const auto apoyo = [&](double T, double recub, double& Mu, bool& limite) {
+    const ResultadoPeritaje p = PeritajeCara(T, r.FuerzaArmInf, recub);
+    Mu = p.Mu;
+    limite = p.bloque_limite;
+  };
+  apoyo(r.FuerzaArmSup + r.FuerzaRefIzq, RecubSupIzq, MuIzq, r.BloqueLimiteIzq);
+  apoyo(r.FuerzaArmSup + r.FuerzaRefDer, RecubSupDer, MuDer, r.BloqueLimiteDer);
+}
+
 void PasosViga::Flexion() {
-  MuIzq = Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf, RecubSupIzq);
-  MuDer = Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf, RecubSupDer);
+  CapacidadesApoyos();
   // The column carries the parabola of the load over its own depth.
   r.MomUltIzq = MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
   r.MomUltDer = MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;

@@ -232,8 +232,7 @@ void VigaReg::Flexion() {
   r.MomVanoRed = m.vano;
 
   const double gamma = p.gamma;
-  p.MuIzq = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf, p.RecubSupIzq);
-  p.MuDer = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf, p.RecubSupDer);
+  p.CapacidadesApoyos();
   // Referred to the column axis: the column carries the parabola of the
   // load over its own depth.
   r.MomUltIzq = p.MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "concrete/calc_viga.h"
 #include "concrete/viga_prueba.h"
@@ -448,6 +449,120 @@ TEST(ReglasViga, InteriorSupportShearWithThePatternedUseLoad) {
     ASSERT_TRUE(r.calculado) << c.uso;
     EXPECT_NEAR(r.CortMomIzq, c.V, 1e-4) << c.uso;
     EXPECT_NEAR(r.CortMomDer, c.V, 1e-4) << c.uso;
+  }
+}
+
+
+// 30 x 40, B 400 S, intense control, cover 25 mm, stirrups 1 o 8, both ends
+// continuous on no column (the support's capacity stands alone), L 5.50,
+// 2.1 t/m; top 2 o 32 along the beam with 2 o `diametro` over the left
+// support, 2 o 12 over the right one, bottom 2 o 12.
+EntradaViga VigaApoyoCargado(double fck, double diametro) {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 5.5;
+  e.canto = 40;
+  e.fck = fck;
+  e.fyk = 40000;
+  e.q1 = 2.1;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {2, 32, true};
+  e.barras[1] = {2, diametro, true};
+  e.barras[4] = {2, 12, true};
+  e.barras[kInfContinua] = {2, 12, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  return e;
+}
+
+// The left support's top bars, in HA-15, beyond what the limit block and
+// the bottom bars balance: fcd = 1000, q = 0.30 * 1000 = 300 t/m, fyd =
+// 34782.61, 2 o 12 compressed: C = 2.2619e-4 * 34782.61 = 7.8676 t;
+// ylim = 0.8 d / (34782.61 / 0.0035 / 2.1e7 + 1) = 0.8 d / 1.473233.
+//   2 o 32 + 2 o 25: As 16.0850 + 9.8175 = 25.9024 cm2, T = 90.0954 t; the
+//   centroid 0.033 + (16.0850 * 0.016 + 9.8175 * 0.0125)/25.9024 =
+//   0.047673 in, d = 0.352327, ylim = 0.191322, q ylim = 57.3965 <
+//   T - C = 82.2278: the block held at ylim with C, Mu = 57.3965 *
+//   (0.352327 - 0.095661) + 7.8676 * (0.40 - 2 * 0.047673) = 14.7318 +
+//   2.3968 = 17.1286 t m.
+//   2 o 32 + 2 o 20: As 22.3681, T = 77.8022, 0.033 + (16.0850 * 0.016 +
+//   6.2832 * 0.010)/22.3681 = 0.047315, d = 0.352685, ylim = 0.191516,
+//   q ylim = 57.4549 < 69.9346: 57.4549 * 0.256927 + 7.8676 * 0.305370 =
+//   14.7617 + 2.4025 = 17.1643 t m: 0.2 % more with 14 % less steel, the
+//   bars beyond the block adding nothing and the thinner ones lying 2.5
+//   mm further from the bottom face.
+//   2 o 32 + 2 o 16: As 20.1062, T = 69.9346, 0.047400 in, d = 0.352600,
+//   ylim = 0.191470, q ylim = 57.4410 < 62.0670: 57.4410 * 0.256865 +
+//   7.8676 * 0.305200 = 17.1558 t m.
+//   2 o 32 + 2 o 12: As 18.3469, T = 63.8153, 0.047767 in, d = 0.352233,
+//   ylim = 0.191271, q ylim = 57.3812 > T - C = 55.9477: within the
+//   limit, the lever arm of the limit block 63.8153 * (0.352233 -
+//   0.095636) = 16.3748 t m.
+// Beyond the limit the figure stays under the section's capacity by plane
+// sections (EHE art. 42.1, block 0.8 x, 3.5 per mil at the bottom face,
+// Es 2.1e7, every bar at its depth: 2 o 32 at 0.351, the thin pair at
+// 0.40 - 0.033 - r, 2 o 12 at 0.039 from the bottom), so its rise never
+// passes a section statics fails:
+//   2 o 25: x = 0.2579: concrete 0.8 * 0.2579 * 300 = 61.885 + 2 o 12 at
+//   fyd 7.868 (2.971 per mil) = 69.753 = 2 o 32 at 1.2643 per mil 42.707 +
+//   2 o 25 at 1.3118 per mil 27.046; about the bottom face 42.707 * 0.351 +
+//   27.046 * 0.3545 - 7.868 * 0.039 - 61.885 * 0.4 * 0.2579 = 17.888 t m.
+//   2 o 20: x = 0.2497: 59.930 + 7.868 = 67.798 = 47.956 (1.4197 per mil)
+//   + 19.842 (1.5038 per mil); 47.956 * 0.351 + 19.842 * 0.357 - 7.868 *
+//   0.039 - 59.930 * 0.09988 = 17.623 t m.
+// The thinner pair lowers the capacity by plane sections (17.888 ->
+// 17.623); the check reads the ductility limit below it in both.
+TEST(ReglasViga, SupportBeyondTheLimitBlockHoldsTheConcretesCapacity) {
+  struct Caso {
+    double diametro, Mu;
+    bool limite;
+    double planas;  // by plane sections; 0 not worked
+  };
+  const Caso casos[] = {{25, 17.1286, true, 17.888},
+                        {20, 17.1643, true, 17.623},
+                        {16, 17.1558, true, 0},
+                        {12, 16.3748, false, 0}};
+  for (const Caso& c : casos) {
+    EntradaViga e = VigaApoyoCargado(1500, c.diametro);
+    const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << c.diametro;
+    EXPECT_NEAR(r.MomUltIzq, c.Mu, 2e-3) << c.diametro;
+    EXPECT_EQ(r.BloqueLimiteIzq, c.limite) << c.diametro;
+    EXPECT_FALSE(r.BloqueLimiteDer) << c.diametro;
+    if (c.planas > 0) {
+      EXPECT_LT(r.MomUltIzq, c.planas) << c.diametro;
+    }
+    if (!c.limite) continue;
+    // Twice the bars at the same centroid: the surplus adds nothing.
+    e.barras[kSupContinua].num = e.barras[1].num = 4;
+    const ResultadoViga doble = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(doble.calculado) << c.diametro;
+    EXPECT_NEAR(doble.MomUltIzq, r.MomUltIzq, 1e-4) << c.diametro;
+  }
+}
+
+// The same beam in HA-30 (fcd 2000, q = 600 t/m, q ylim near 114.8 t above
+// every T): within the limit block each step to a thinner bar lowers the
+// support, T (d - T/(2q)):
+//   25: 90.0954 * (0.352327 - 0.075080) = 24.9787
+//   20: 77.8022 * (0.352685 - 0.064835) = 22.3954
+//   16: 69.9346 * (0.352600 - 0.058279) = 20.5832
+//   12: 63.8153 * (0.352233 - 0.053180) = 19.0842
+// and the bending coefficient never rises with it.
+TEST(ReglasViga, ThinnerTopBarOverASupportNeverRaisesTheBendingWithinTheLimit) {
+  const double diametros[] = {25, 20, 16, 12};
+  const double Mu[] = {24.9787, 22.3954, 20.5832, 19.0842};
+  std::optional<ResultadoViga> antes;
+  for (int i = 0; i < 4; ++i) {
+    const ResultadoViga r =
+        Calc_viga(VigaApoyoCargado(3000, diametros[i]), PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << diametros[i];
+    EXPECT_NEAR(r.MomUltIzq, Mu[i], 2e-3) << diametros[i];
+    EXPECT_FALSE(r.BloqueLimiteIzq) << diametros[i];
+    if (antes) {
+      EXPECT_LE(r.CoefFlexion, antes->CoefFlexion) << diametros[i];
+    }
+    antes = r;
   }
 }
 

@@ -218,6 +218,12 @@ struct ResultadoForjado {
 
   // Top-bar lengths cut to whole cm (m): TxLv(1), (2), (4), (5).
   std::array<double, 4> TxLv{};
+
+  // The continuity statics' spans: the span situation, the typed
+  // neighbours (m, read in situations 3 and 5 only) and the neighbours'
+  // design permanent and use loads per joist (t/m).
+  int TipoTramo = 1;
+  double L1 = 0, L2 = 0, gVecino = 0, qVecino = 0;
 };
 
 }  // namespace zv::forjado

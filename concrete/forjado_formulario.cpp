@@ -875,18 +875,4 @@ void PlantaForjUnid_Click(Formulario& f) {
   if (i == 0) f["Combo1"].FijaListIndex(2);
 }
 
-void DeclaraContinuidadPendienteForjado(Autocomprobacion& a) {
-  a.CotaPendiente(
-      "continuity within the three-moment statics, use load patterned",
-      "the floors take the span by its mechanism with the supports' capacities (CoefMecanismoVano, "
-      "the redistribution a joist floor admits) and each support's shear from the larger of its "
-      "capacity and X = q L2/12 + P a1/4; the three-moment statics of three equal spans puts 7/60 "
-      "q L2 over a support with the use load on its two spans: interior span 5.00 m, q 1 t/m of "
-      "use load alone, support capacities below X: X = 2.083 t m against 2.917 (-29 %), the "
-      "support's shear 2.50 + (2.083 - 2.083)/5 = 2.50 t against 2.50 + (2.917 - 0.833)/5 = "
-      "2.92 t (-14 %). Whether the floors' redistribution admits X for the shear, or the shear "
-      "must take the elastic patterned moments of the spans L1, L, L2 the window knows, is to "
-      "be decided by the clause before the bound is declared");
-}
-
 }  // namespace zv::forjado

@@ -23,6 +23,7 @@
 #include "concrete/calc_forjado_situ.h"
 #include "concrete/croquis_forjado.h"
 #include "concrete/forjado_entrada.h"
+#include "concrete/forjado_pasos.h"
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
 #include "core/autocomprobacion.h"
@@ -135,10 +136,16 @@ void cmbCercos_ClickSitu(Formulario& f, const std::function<void(int, bool)>& mu
 // loads leaves them.
 void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales_si);
 
-// The continuity bound the joist and rib floors (new and existing) still
-// owe the self-check harness, with its hand case (Autocomprobacion::
-// CotaPendiente): printed on every run until decided.
-void DeclaraContinuidadPendienteForjado(Autocomprobacion& a);
+// The continuity bound of the joist and rib floors (new and existing,
+// window class V): their shears and span moment within the three-moment
+// statics of the spans they know with supports that yield
+// (CotaContinuidadForjado).
+template <class V>
+void DeclaraContinuidadForjado(Autocomprobacion& a) {
+  a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
+         CotaDeUltimoCalculo<V>(
+             [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
+}
 
 // The open work's load stages as the checks take them.
 std::array<double, 11> EscalonesDeObra();

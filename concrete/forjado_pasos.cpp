@@ -5,6 +5,7 @@
 
 #include "core/cte_combinacion.h"
 #include "core/ehe_servicio.h"
+#include "core/numeros.h"
 #include "core/vano_isostatico.h"
 
 namespace zv::forjado {
@@ -141,13 +142,76 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
   return f;
 }
 
-void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double wL, double wR) {
+void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double wL, double wR,
+                             const EnvolventeContinua& estatica) {
   f.mcL = m.mcL, f.mcR = m.mcR;
   if (m.a < wL / 2.0 || m.a > m.L - wR / 2.0) {
     // The continuity moment X = q L^2/12 + P a1/4 without the load's part.
     const double sin_carga = m.P * m.a1 / 4.0;
     f.mcL -= sin_carga, f.mcR -= sin_carga;
   }
+  if (!estatica.valida) return;
+  // Only the model's continuous ends hold a moment (a simple one's is 0).
+  if (estatica.MI > 0.0) {
+    f.mcL = std::max(f.mcL, estatica.MI);
+    f.alivioL = estatica.MIconVD;
+  }
+  if (estatica.MD > 0.0) {
+    f.mcR = std::max(f.mcR, estatica.MD);
+    f.alivioR = estatica.MDconVI;
+  }
+}
+
+std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
+  const int tt = r.TipoTramo;
+  const double L = r.L;
+  if (tt < 2 || tt > 6 || !(L > 0.0)) return {};
+  VanoContinuoCarga c;
+  // A point load over a support goes straight into it.
+  const double P = (r.a < r.wL / 2.0 || r.a > L - r.wR / 2.0) ? 0.0 : r.P;
+  const double a = std::clamp(r.a, 0.0, L), q = r.q;
+  c.ley = [q, P, L, a](double x) {
+    return q * x * (L - x) / 2.0 + P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
+  };
+  if (P != 0.0 && a > 0.0 && a < L) c.quiebros = {a};
+  c.RI = q * L / 2.0 + P * (L - a) / L;
+  c.RD = q * L / 2.0 + P * a / L;
+  c.g = r.gVecino;
+  c.q = r.qVecino;
+  std::vector<VanoContinuoCarga> modelos;
+  if (tt == 2 || tt == 6) {
+    for (bool dos : {true, false}) {
+      FijaVanosContinuos(c, L, tt == 6, tt == 2, L, L, dos);
+      modelos.push_back(c);
+    }
+    return modelos;
+  }
+  FijaVanosContinuos(c, L, true, true, tt == 3 && r.L1 > 0.0 ? r.L1 : L,
+                     tt == 5 && r.L2 > 0.0 ? r.L2 : L, false);
+  modelos.push_back(c);
+  return modelos;
+}
+
+EnvolventeContinua EstaticaForjado(const ResultadoForjado& r) {
+  EnvolventeContinua e;
+  for (const VanoContinuoCarga& c : ModelosVanoForjado(r))
+    e = EnvolventeMayor(e, EnvolventeVanoContinuo(c));
+  return e;
+}
+
+std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
+  if (!r.calculado || r.VueloIzq > 0.0 || r.VueloDer > 0.0) return std::nullopt;
+  EnvolventeContinua cota;
+  for (const VanoContinuoCarga& c : ModelosVanoForjado(r))
+    cota = EnvolventeMayor(cota, EnvolventeVanoRedistribuido(c, r.MuApoyoIzq, r.MuApoyoDer));
+  const std::string que = "span " + FormatoDec2Punto(r.L) + " m, situation " +
+                          std::to_string(r.TipoTramo) + ", supports' capacities " +
+                          FormatoDec2Punto(r.MuApoyoIzq) + " and " +
+                          FormatoDec2Punto(r.MuApoyoDer) + " t m";
+  return CotaVanoContinuo(
+      cota,
+      {{}, {}, r.VdCaraIzq + r.q * r.wL / 2.0, r.VdCaraDer + r.q * r.wR / 2.0, r.MdVanoMax, {}},
+      que);
 }
 
 MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,
@@ -155,12 +219,12 @@ MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,
   MomentosExtremos me;
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
   if (!libre_izq) {
-    me.ML_max = std::max(f.mL, f.mcL), me.ML_min = f.mL;
+    me.ML_max = std::max(f.mL, f.mcL), me.ML_min = std::min(f.mL, f.alivioL.value_or(f.mL));
   } else if (v.VueloIzq > 0) {
     me.ML_max = std::max(v.MdVueloIzq, v.ML0), me.ML_min = std::min(v.MdVueloIzq, v.ML0);
   }
   if (!libre_der) {
-    me.MR_max = std::max(f.mR, f.mcR), me.MR_min = f.mR;
+    me.MR_max = std::max(f.mR, f.mcR), me.MR_min = std::min(f.mR, f.alivioR.value_or(f.mR));
   } else if (v.VueloDer > 0) {
     me.MR_max = std::max(v.MdVueloDer, v.MR0), me.MR_min = std::min(v.MdVueloDer, v.MR0);
   }

@@ -8,8 +8,10 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "concrete/forjado_entrada.h"
+#include "core/cota_continuidad.h"
 #include "core/flecha.h"
 
 namespace zv::forjado {
@@ -76,6 +78,10 @@ struct FlexionForjado {
   // The continuity moments of the span's ends before any redistribution
   // (ContinuidadParaCortante): what a support carries until it yields.
   double mcL = 0, mcR = 0;
+  // The most each continuous end can lend to relieve the other end's
+  // shear: its moment in the use-load arrangement that gives that shear
+  // its largest (EnvolventeContinua::MIconVD, MDconVI). None: no limit.
+  std::optional<double> alivioL, alivioR;
   double MdVano = 0;  // the span's largest design moment (VanoForjado::Md)
   std::optional<double> ApoyoIzq, ApoyoDer;
 };
@@ -90,14 +96,39 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
 // smallest moment (permanent and tip load at the favourable factor) where
 // it relieves; a continuous end its continuity moment where it adds and
 // the moment the span credits in bending (capped at the top bars'
-// capacity) where it relieves. A support that sheds moment because its
-// bars cannot carry more relies on a redistribution the shear, a brittle
-// failure, may not take: fewer top bars must never lower an end's own
-// shear (EHE art. 44.2 with the linear analysis' end moments).
+// capacity, and never more than its moment in the arrangement that gives
+// the other end's shear its largest) where it relieves. A support that
+// sheds moment because its bars cannot carry more relies on a
+// redistribution the shear, a brittle failure, may not take: fewer top
+// bars must never lower an end's own shear (EHE art. 44.2 with the linear
+// analysis' end moments).
 // The continuity moments an end's own shear takes (f.mcL, f.mcR, from m's):
 // a point load over a support (closer to its axis than half its width wL,
 // wR) goes straight into it and adds nothing to them, as to the shears.
-void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double wL, double wR);
+// At a continuous end never less than the three-moment statics' largest
+// (`estatica`, EstaticaForjado) and the other end's relief never more than
+// its moment in that arrangement (f.alivioL, f.alivioR): X = q L2/12 is a
+// fixed end's, and three equal spans put 7/60 q L2 over a support with the
+// use load on its two spans while the far support holds only q L2/30.
+void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double wL, double wR,
+                             const EnvolventeContinua& estatica);
+
+// The three-moment models of the span over the spans it knows (r's
+// TipoTramo, L1, L2, far ends simple): an interior span between its typed
+// neighbour (situations 3 and 5) and spans equal to it; an end span (2, 6)
+// of two spans or of more, which the window does not know, both (a third
+// span mirroring the first). None for an isolated span. Its own design
+// load q with P at a (a P over a support goes into it), the neighbours
+// under gVecino and with or without qVecino.
+std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r);
+// The elastic envelope of those models, the worse of both (EnvolventeMayor).
+EnvolventeContinua EstaticaForjado(const ResultadoForjado& r);
+// The floor's shear and span moment against the statics of a span whose
+// supports yield (EnvolventeVanoRedistribuido with the supports'
+// capacities MuApoyoIzq, MuApoyoDer): each face's shear carried back to
+// the axis, VdCara + q w/2, and MdVanoMax. Nothing beside a cantilever
+// (its root is no simple far end) or for an isolated span.
+std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
 
 struct MomentosExtremos {
   double ML_max = 0, ML_min = 0, MR_max = 0, MR_min = 0;

@@ -174,7 +174,7 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"}) a.Accion(c);
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
-  forjado::DeclaraContinuidadPendienteForjado(a);
+  forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   // Both likely come from the stages' shares of the active deflection: f

@@ -110,14 +110,8 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraCargaVanoViga<FrmVigHorm>(a);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
-  DeclaraSuperioresSobreApoyos(a);
+  DeclaraSuperioresSobreApoyosViga<FrmVigHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.Pendiente("UCArVig(1).Diametro", {"TxtRes1"},
-              "a thinner top bar over the left support reads a safer bending (deep sweep, seed 1): "
-              "the defaults with UCArVig(2).Diametro, UCArVig(0).Diametro, CmbHorm and "
-              "UCArVig(1).Diametro changed, 1.77 -> 1.78 (1.10 -> 1.11 one step further); the "
-              "support's d grows as the thinner bar lies higher, cause in the bending not yet "
-              "traced");
   // A simple end carries no moment: its shear works with the bottom bars'
   // depth (EHE art. 44, d to the tension bars), and a thinner bar at the
   // same cover lies lower, deepens d and moves the shear section off the

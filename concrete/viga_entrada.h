@@ -137,6 +137,10 @@ struct ResultadoViga {
 
   // Bending.
   double MomUltIzq = 0, MomUltDer = 0, MomUltVano = 0;
+  // A support's top bars beyond what the limit block and its compressed
+  // bars balance (ResultadoPeritaje::bloque_limite): its capacity is the
+  // concrete's at the ductility limit and follows the bars' depth alone.
+  bool BloqueLimiteIzq = false, BloqueLimiteDer = false;
   // What each support lends the span in its bending coefficient and bar
   // cut-off diagram: its capacity, but at a cantilever end with no column
   // no more than the cantilever's root moment under its permanent share

@@ -9,6 +9,7 @@
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
 #include "core/autocomprobacion.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
 
 namespace zv {
@@ -59,6 +60,32 @@ void DeclaraCargaVanoViga(Autocomprobacion& a) {
                 return w && w->UltimoResultado() &&
                        RigeApoyoConPilarMomentosDados(*w->UltimoResultado());
               });
+}
+
+// The top bars over the supports (DeclaraSuperioresSobreApoyos) of a beam
+// window V whose last result is a ResultadoViga. A support whose top bars
+// exceed what the limit block and its compressed bars balance has the
+// concrete's capacity at the ductility limit (core/peritaje.h): the bars
+// beyond it add nothing, so a thinner bar loses no capacity there, and it
+// lies further from the compressed face and lengthens the block's lever
+// arm; the bending coefficient (TxtRes1) may rise with it. Only there:
+// within the limit block less steel always reads less.
+template <class V>
+void DeclaraSuperioresSobreApoyosViga(Autocomprobacion& a) {
+  const auto limite = [](bool izq) {
+    return [izq](const Formulario& f) {
+      const auto* w = dynamic_cast<const V*>(&f);
+      if (!w || !w->UltimoResultado()) return false;
+      const ResultadoViga& r = *w->UltimoResultado();
+      return izq ? r.BloqueLimiteIzq : r.BloqueLimiteDer;
+    };
+  };
+  DeclaraSuperioresSobreApoyos(
+      a,
+      "a support's top bars beyond the limit block: the concrete at the ductility limit "
+      "holds the capacity, and a thinner bar lies further from the compressed face",
+      {"TxtRes1"}, "the support's top bars beyond what the limit block and its compressed bars balance",
+      {limite(true), limite(false)});
 }
 
 // The texts the listing prints as the window shows them: the chosen items of

@@ -124,8 +124,13 @@ struct PasosViga {
   double Fuerza(int i) const;  // As fyd of bar group i
   double Peritaje_(double T, double C) const;
   double Peritaje_(double T, double C, double recub) const;  // with that face's cover
+  ResultadoPeritaje PeritajeCara(double T, double C, double recub) const;
 
   void Materiales();
+  // Each support's capacity from its top bars, the bottom ones compressed
+  // (MuIzq, MuDer, without the column term), and whether it is the limit
+  // block's (r.BloqueLimiteIzq, r.BloqueLimiteDer).
+  void CapacidadesApoyos();
   // The span's deflection limits (r.FallosVano) and their warnings: the
   // active one already warns with Msg(291); the others with Msg(1959) and
   // the failing line's message.

@@ -3,7 +3,9 @@
 // from the calculated window's own boxes (Autocomprobacion::DatoAccion::
 // Cuando): outside them the self-check harness holds the rise a fault.
 // And the declarations several windows share.
+#include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +31,19 @@ inline std::optional<double> CifraDeCaja(const Formulario& f, std::string_view n
 // each with a second group over it, ticked in ChArV) are its resistance to
 // the hogging moments: one bar fewer, a diameter lower, a group unticked.
 // A window whose sections sit at their own bars' depth may name the
-// coefficients a diameter lower raises (`suben_diametro`) and why.
-inline void DeclaraSuperioresSobreApoyos(Autocomprobacion& a, std::string razon_diametro = {},
-                                         std::vector<std::string> suben_diametro = {}) {
-  for (const char* g : {"UCArVig(1)", "UCArVig(4)"}) {
-    a.Resistencia(std::string(g) + ".NumBarras");
-    a.Resistencia(std::string(g) + ".Diametro", 0, razon_diametro, suben_diametro);
+// coefficients a diameter lower raises (`suben_diametro`) and why, and
+// where that holds only under a condition, the condition over the left
+// support (UCArVig(1)) and over the right one (UCArVig(4)).
+inline void DeclaraSuperioresSobreApoyos(
+    Autocomprobacion& a, std::string razon_diametro = {},
+    std::vector<std::string> suben_diametro = {}, const std::string& condicion = {},
+    const std::array<std::function<bool(const Formulario&)>, 2>& cuando = {}) {
+  const char* const grupos[2] = {"UCArVig(1)", "UCArVig(4)"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string g = grupos[i];
+    a.Resistencia(g + ".NumBarras");
+    auto& d = a.Resistencia(g + ".Diametro", 0, razon_diametro, suben_diametro);
+    if (cuando[i]) d.Cuando(condicion, cuando[i]);
   }
   for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
     a.Resistencia(std::string(c) + ".Value");

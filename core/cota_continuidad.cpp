@@ -57,8 +57,8 @@ EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c) {
     const double ML = r.M[i], MR = r.M[d];
     e.MI = std::max(e.MI, ML);
     e.MD = std::max(e.MD, MR);
-    e.VI = std::max(e.VI, c.RI + (ML - MR) / L);
-    e.VD = std::max(e.VD, c.RD + (MR - ML) / L);
+    if (const double v = c.RI + (ML - MR) / L; v > e.VI) e.VI = v, e.MDconVI = MR;
+    if (const double v = c.RD + (MR - ML) / L; v > e.VD) e.VD = v, e.MIconVD = ML;
     // The kinks of the law (point loads) are looked at besides the sampling.
     double m = MomentoMaximoVano(L, c.ley, ML, MR);
     for (double xq : c.quiebros) {
@@ -94,6 +94,27 @@ EnvolventeContinua EnvolventeMayor(const EnvolventeContinua& a, const Envolvente
   e.VD = std::max(a.VD, b.VD);
   e.Mvano = std::max(a.Mvano, b.Mvano);
   e.kUso = std::max(a.kUso, b.kUso);
+  e.MDconVI = std::min(a.MDconVI, b.MDconVI);
+  e.MIconVD = std::min(a.MIconVD, b.MIconVD);
+  return e;
+}
+
+EnvolventeContinua EnvolventeVanoRedistribuido(const VanoContinuoCarga& c, double capI,
+                                               double capD) {
+  EnvolventeContinua e = EnvolventeVanoContinuo(c);
+  if (!e.valida) return e;
+  const double L = c.vanos[static_cast<size_t>(c.propio)];
+  const double cI = std::max(capI, 0.0), cD = std::max(capD, 0.0);
+  const double propioI = std::min(cI, e.MI), propioD = std::min(cD, e.MD);
+  e.VI = c.RI + (propioI - std::min(cD, e.MDconVI)) / L;
+  e.VD = c.RD + (propioD - std::min(cI, e.MIconVD)) / L;
+  e.MI = propioI, e.MD = propioD;
+  // A simple end of the model holds nothing.
+  const double tI = c.propio > 0 ? cI : 0.0;
+  const double tD = c.propio + 1 < static_cast<int>(c.vanos.size()) ? cD : 0.0;
+  double m = MomentoMaximoVano(L, c.ley, tI, tD);
+  for (double xq : c.quiebros) m = std::max(m, c.ley(xq) - tI * (1.0 - xq / L) - tD * xq / L);
+  e.Mvano = m;
   return e;
 }
 

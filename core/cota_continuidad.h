@@ -50,13 +50,30 @@ void FijaVanosContinuos(VanoContinuoCarga& c, double L, bool izq, bool der, doub
 struct EnvolventeContinua {
   double MI = 0, MD = 0, VI = 0, VD = 0, Mvano = 0, kUso = 5;
   bool valida = false;
+  // The other support's moment in the arrangement that gives each end's
+  // shear its largest (the right one's with VI, the left one's with VD):
+  // the most that end can lend to relieve that shear.
+  double MDconVI = 0, MIconVD = 0;
 };
 EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c);
 
-// The larger of two envelopes, figure by figure: a span whose model is
-// not known to be one of them (an end span of two spans or of more) takes
-// the worse of both. An invalid one gives the other.
+// The larger of two envelopes, figure by figure, the relieving companions
+// (MDconVI, MIconVD) the smaller: a span whose model is not known to be
+// one of them (an end span of two spans or of more) takes the worse of
+// both. An invalid one gives the other.
 EnvolventeContinua EnvolventeMayor(const EnvolventeContinua& a, const EnvolventeContinua& b);
+
+// The statics of a span whose supports yield before their elastic moment
+// (a ductile floor that redistributes, EHE-08 art. 21): at collapse each
+// support holds min(its capacity, its elastic moment), so its own shear
+// takes at least min(cap, MI) and the other support lends at most
+// min(cap, MDconVI), V = R + (M_own - M_other)/L. The sagging is bounded
+// by the span's statics with each end at most what its support can hold:
+// the redistribution may raise a support past its elastic moment, never
+// past its capacity. `capI`, `capD` the supports' hogging capacities (t·m,
+// a negative one holds none). MI, MD the least each support takes.
+EnvolventeContinua EnvolventeVanoRedistribuido(const VanoContinuoCarga& c, double capI,
+                                               double capD);
 
 // The same span's figures as a window gives them (design, t·m and t; the
 // deflection coefficient of its use load); a figure the window does not

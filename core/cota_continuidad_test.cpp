@@ -75,6 +75,46 @@ TEST(EnvolventeVanoContinuo, PointLoadByItsRotations) {
   EXPECT_NEAR(e.Mvano, 0.8125, 1e-4);
 }
 
+// The middle of three equal 5 m spans, use load 1 t/m alone, its supports
+// yielding (EnvolventeVanoRedistribuido). Elastic, the use load on spans 1
+// and 2 (4 M_B + M_C = q L2/2, M_B + 4 M_C = q L2/4): M_B = 7/60 q L2 =
+// 2.9167 with M_C = q L2/30 = 0.8333, the left shear's arrangement. Each
+// support holds min(capacity, elastic), the far one lends at most
+// min(capacity, 0.8333): V = 2.5 + (own - other)/5. Sagging with each end
+// at its capacity: q L2/8 - (cI + cD)/2 at the middle for equal ones.
+//   strong, 4 and 4: own 2.9167, other 0.8333, V = 2.5 + 2.0833/5 = 2.9167
+//     (the floors took X = q L2/12 = 2.0833 at both ends, V 2.50: -14 %);
+//     sagging 3.125 - 4 < 0, nothing to hold.
+//   weak, 1.5 and 1.5 (below X): own 1.5, other 0.8333, V = 2.5 + 0.6667/5
+//     = 2.6333; sagging 3.125 - 1.5 = 1.625.
+//   left 1.5, right 0.5: VI = 2.5 + (1.5 - 0.5)/5 = 2.7, VD = 2.5 + (0.5 -
+//     0.8333)/5 = 2.4333; sagging x(5 - x)/2 - 1.5 (1 - x/5) - 0.1 x, its
+//     peak at 2.5 - x + 0.3 - 0.1 = 0, x = 2.7: 3.105 - 0.69 - 0.27 = 2.145.
+TEST(EnvolventeVanoRedistribuido, ThreeEqualSpansWeakAndStrongSupports) {
+  const EnvolventeContinua el = EnvolventeVanoContinuo(Uniforme({5, 5, 5}, 1, 0, 1));
+  EXPECT_NEAR(el.MDconVI, 25.0 / 30.0, 1e-3);
+  EXPECT_NEAR(el.MIconVD, 25.0 / 30.0, 1e-3);
+  const struct {
+    double cI, cD, VI, VD, Mvano;
+  } casos[] = {{4.0, 4.0, 2.9167, 2.9167, -0.875},
+               {1.5, 1.5, 2.6333, 2.6333, 1.625},
+               {1.5, 0.5, 2.7, 2.4333, 2.145}};
+  for (const auto& c : casos) {
+    const EnvolventeContinua e =
+        EnvolventeVanoRedistribuido(Uniforme({5, 5, 5}, 1, 0, 1), c.cI, c.cD);
+    ASSERT_TRUE(e.valida);
+    EXPECT_NEAR(e.VI, c.VI, 1e-3) << c.cI << " " << c.cD;
+    EXPECT_NEAR(e.VD, c.VD, 1e-3) << c.cI << " " << c.cD;
+    EXPECT_NEAR(e.Mvano, c.Mvano, 2e-3) << c.cI << " " << c.cD;
+  }
+  // The floors' old shear, 2.50 with strong supports, breaches; the
+  // statics' own figure does not.
+  const EnvolventeContinua fuerte =
+      EnvolventeVanoRedistribuido(Uniforme({5, 5, 5}, 1, 0, 1), 4.0, 4.0);
+  EXPECT_TRUE(CotaVanoContinuo(fuerte, {{}, {}, 2.5, {}, {}, {}}, "t").has_value());
+  EXPECT_FALSE(CotaVanoContinuo(fuerte, {{}, {}, 2.9167, 2.9167, 0.0, {}}, "t").has_value());
+}
+
 // The bound reads the unsafe side only, within 0.5 %: the support moment of
 // the three equal spans at qL2/10 (2.5 for 2.9167) breaches; a larger
 // figure or one 0.4 % under does not.

@@ -73,6 +73,7 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   // weaker concrete never reads more.
   const double Mu_tope = T * (d - ylim / 2.0);
   res.Mu = Finite(std::min(Mu_equilibrio, Mu_tope), fuente.c_str());
+  res.bloque_limite = T - C_max >= q * ylim && Mu_equilibrio <= Mu_tope;
   return res;
 }
 

@@ -25,6 +25,11 @@ struct ResultadoPeritaje {
   double Mu = 0;  // ultimate moment
   float y = 0;    // block depth T / (b k fcd) for the tension force alone
   float z = 0;    // lever arm used
+  // The moment is the limit block's with every compressed bar mobilised:
+  // the tension steel exceeds what they balance, so more of it adds
+  // nothing, and the moment follows d alone (a face whose bars' centroid
+  // lies further from the compressed face reads more).
+  bool bloque_limite = false;
 };
 
 // Ultimate moment for tension-steel force T and compression-steel force C.

@@ -94,6 +94,43 @@ TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
   }
 }
 
+TEST(PeritajeTest, TheLimitBlockWithEveryCompressedBarIsFlagged) {
+  // Beyond the limit block with every compressed bar mobilised the moment is
+  // the block's and the bars' whatever the tension: 10 t more of it leaves
+  // Mu as it is. Where the compressed bars still take part (or the block is
+  // within its limit) more tension reads more.
+  const SeccionRectangular losa{1.0f, 0.20f, 0.03f, 1500.0f, 0.85f, 40000.0f};
+  struct Caso {
+    const char* nombre;
+    SeccionRectangular s;
+    double T, C;
+    bool limite;
+  };
+  const Caso casos[] = {
+      // 120 - 0 >= 105.3154 (the block at ylim): 35.3964 flat.
+      {"T120", kViga, 120, 0, true},
+      // 120 - 20 = 100 < 105.3154: the bars hold the block, 120 * 0.336100 rises with T.
+      {"T120C20", kViga, 120, 20, false},
+      // 200 - 50 = 150 >= 112.290: 14.1446 + 50 * 0.14 = 21.1446 flat.
+      {"losaT200C50", losa, 200, 50, true},
+      // 200 - 150 = 50 < 112.290: the limit lever arm, 200 * 0.1259648.
+      {"losaT200C150", losa, 200, 150, false},
+      // y = 0.0470588 < ylim: 20 * 0.3364706.
+      {"viga40T20", SeccionRectangular{0.30f, 0.40f, 0.04f, 2500.0f / 1.5f, 0.85f,
+                                        41000.0f / 1.15f},
+       20, 0, false},
+  };
+  for (const auto& c : casos) {
+    const ResultadoPeritaje r = Peritaje(c.s, c.T, c.C, "P");
+    EXPECT_EQ(r.bloque_limite, c.limite) << c.nombre;
+    const double mas = Peritaje(c.s, c.T + 10.0, c.C, "P").Mu;
+    if (c.limite)
+      EXPECT_NEAR(mas, r.Mu, 1e-6) << c.nombre;
+    else
+      EXPECT_GT(mas, r.Mu + 1e-3) << c.nombre;
+  }
+}
+
 // Joist rib of an existing floor: b 0.10, h 0.20, r 0.041, k 0.85,
 // fyd 41000/1.15 = 35652.17: d = 0.159, h - 2r = 0.118,
 //   ylim = 0.8 * 0.159 / (35652.17 / 73500 + 1) = 0.1272 / 1.485064 = 0.085653

@@ -176,6 +176,12 @@ ResultadoMuroAnclado calc_MuroAnclado(const EntradaMuroAnclado& e) {
   }
   r.V_anclajes = Finite(r.V_anclajes, kFuenteMuroAnclado);
   m_anclado.V_anclajes = r.V_anclajes;
+  // Every pressure above carries K q over its level, which pulls K q L tan
+  // alpha per metre of wall: the pull without the surcharge.
+  double V_q = 0;
+  for (int k = 0; k < ns; ++k)
+    V_q += r.K * q * L[k] * std::tan(e.anclaje[k].angulo * kPiAnclado / 180.0);
+  m_anclado.V_anclajes_sin_q = std::max(0.0, r.V_anclajes - Finite(V_q, kFuenteMuroAnclado));
   r.muro = muro_sotano::CalculaMuroContinuo(m_anclado, kMensajesMuroAnclado);
   if (r.muro.singular) {
     r.rechazo = 779;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <tuple>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
@@ -164,8 +164,9 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   if (e.M < 0) {
     r.M_alivio = gE * r.M_empuje + e.M;
     r.CSm_alivio = CoefMomento(r.Mu, r.M_alivio);
-    // Front face at the base: the crest moment at γE, the thrust at 1.00.
-    r.M_intrados = -gE * e.M - r.M_empuje;
+    // Front face at the base: the crest moment at γE, the fill's thrust
+    // at 1.00; the surcharge's, a variable action, relieves at 0.
+    r.M_intrados = -gE * e.M - r.Kah * g * H * H * H / 6;
     if (r.M_intrados > 0) {
       r.Mu_intrados = Capacidad(e2, -1);
       r.CSm = std::min(r.CSm, CoefMomento(r.Mu_intrados, r.M_intrados));
@@ -247,20 +248,23 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   // shears × γE). The crest moment enters as the moment about the toe it
   // adds to the overturning one; a crest moment may move the resultant
   // towards the base's centre or away from it, and it may be absent: each
-  // check is run with it and without it, and the worse governs.
+  // check is run with it and without it, and the worse governs. The
+  // surcharge is a variable action: where its thrust or its weight on the
+  // heel brings the resultant back it relieves the soil and the footing's
+  // heel, and counts at 0 (CTE DB SE 4.2.2): each check is also run
+  // without it (PeorConYSinSobrecarga).
   const double tan_beta = std::tan(Rad(e.beta));
   // On a sloping fill the thrust on the plane through the heel's end leans
   // at β: its vertical part Ev = E tan β bears on the heel's end, and the
   // wedge of fill above the stem's top, bh·bh tan β/2, on the heel, its
   // centroid two thirds of the heel from the stem.
-  const double Ev_talon = r.E * tan_beta;
   const double cuna = g * bh * bh * tan_beta / 2;
   const double x_trasdos = bt + e2, x_frente = bt;
   r.d = hz - kRecubZapata;
   r.Md = r.M;
   r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
   struct Cimiento {
-    double Mcor = 0, Mv = 0, e = 0, CSt = 0, Vs = 0;
+    double Mcor = 0, Mv = 0, M_empuje = 0, e = 0, CSt = 0, Vs = 0;
     PresionTerreno presion;
     double Vz = 0, xz = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
     double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda;
@@ -268,44 +272,31 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     bool fuera = false;
   };
   const double peso_puntera = kHormigon * hz + g * e.suelo;  // t/m2 over the toe
-  const double peso_talon = kHormigon * hz + g * H + q;      // t/m2 over the heel
-  const auto Calcula = [&](double Mcor) {
+  const auto Calcula = [&](double Mcor, bool con_q) {
     Cimiento c;
     c.Mcor = Mcor;
-    c.Mv = Momento(r.Ht) + Mcor;
+    const double qc = con_q ? q : 0.0;
+    c.M_empuje = r.Kah * (qc * H * H / 2 + g * H * H * H / 6);
+    c.Mv = r.Kah * (qc * r.Ht * r.Ht / 2 + g * r.Ht * r.Ht * r.Ht / 6) + Mcor;
+    const double Ev_talon = r.Kah * (qc * r.Ht + g * r.Ht * r.Ht / 2) * tan_beta;
+    const double peso_talon = kHormigon * hz + g * H + qc;  // t/m2 over the heel
     // The soil carries what the footing is designed with: on a sloping fill
     // the wedge over the stem's top and Ev at the heel's end. Ev's lever
     // rests on the plane the thrust is taken on, so the soil is checked
     // with Ev and without it and the worse kept; the wedge is weight.
-    // The surcharge is a variable action: where its thrust moves the
-    // resultant back towards the centre (a heel-side resultant) it is
-    // favourable and counts at 0 (CTE DB SE 4.2.2): the soil is checked
-    // with its thrust and without it, and the worse kept.
-    const double Mv_sin_q = r.Kah * g * r.Ht * r.Ht * r.Ht / 6 + Mcor;
-    const double Ev_sin_q = r.Kah * g * r.Ht * r.Ht / 2 * tan_beta;
-    const auto Suelo = [&](bool con_Ev, bool con_q) {
+    const auto Suelo = [&](bool con_Ev) {
       Cimiento s = c;
-      const double Ev = con_Ev ? (con_q ? Ev_talon : Ev_sin_q) : 0;
-      const double Mv = con_q ? c.Mv : Mv_sin_q;
+      const double Ev = con_Ev ? Ev_talon : 0;
       s.Vs = r.V + cuna + Ev;
       const double Mes = r.Me + cuna * (x_trasdos + 2 * bh / 3) + Ev * B;
-      s.e = std::abs(B / 2 - Divide(Mes - Mv, s.Vs, F));
+      s.e = std::abs(B / 2 - Divide(Mes - c.Mv, s.Vs, F));
       s.presion = PresionReferenciaTerreno(s.Vs, B, s.e);
       if (!s.presion.fuera) s.CSt = Divide(r.sigma_adm, s.presion.sigma, F);
       return s;
     };
     {
-      const auto Peor = [](const Cimiento& a, const Cimiento& b) -> const Cimiento& {
-        const bool b_peor = a.presion.fuera != b.presion.fuera ? b.presion.fuera : b.CSt < a.CSt;
-        return b_peor ? b : a;
-      };
-      const Cimiento s1 = Suelo(true, true);
-      const Cimiento s0 = Ev_talon != 0 ? Suelo(false, true) : s1;
-      const Cimiento& con_q = Peor(s1, s0);
-      const bool hay_q = q != 0;
-      const Cimiento q1 = hay_q ? Suelo(true, false) : con_q;
-      const Cimiento q0 = hay_q && Ev_talon != 0 ? Suelo(false, false) : q1;
-      const Cimiento& s = Peor(con_q, Peor(q1, q0));
+      const Cimiento s1 = Suelo(true);
+      const Cimiento s = Ev_talon != 0 ? PeorSuelo(s1, Suelo(false)) : s1;
       c.Vs = s.Vs;
       c.e = s.e;
       c.presion = s.presion;
@@ -317,8 +308,8 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     // is designed with them; the toe at the larger of its moment with
     // them and without (Ev's lever is uncertain).
     const auto Ley = [&](bool talud) {
-      const double Vz = r.V + q * bh + (talud ? Ev_talon + cuna : 0);
-      const double Mez = r.Me + q * bh * (B - bh / 2) +
+      const double Vz = r.V + qc * bh + (talud ? Ev_talon + cuna : 0);
+      const double Mez = r.Me + qc * bh * (B - bh / 2) +
                          (talud ? Ev_talon * B + cuna * (x_trasdos + 2 * bh / 3) : 0);
       return std::pair{Vz, Divide(Mez - c.Mv, Vz, F)};
     };
@@ -397,25 +388,25 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     if (c.Vd > 0) c.CSz = std::min(c.CSz, Divide(std::min(r.V1, c.V2), c.Vd, F));
     return c;
   };
-  const Cimiento con = Calcula(e.M);
-  const Cimiento sin = e.M != 0 ? Calcula(0) : con;
-  // Soil: a resultant outside the base is the worst, then the smaller coefficient.
-  const auto PeorSuelo = [](const Cimiento& a, const Cimiento& b) {
-    if (a.presion.fuera != b.presion.fuera) return a.presion.fuera ? a : b;
-    return a.CSt <= b.CSt ? a : b;
+  const auto PeorZapata = [](const Cimiento& b, const Cimiento& a) {
+    return a.fuera != b.fuera ? b.fuera : b.CSz < a.CSz;
   };
-  const auto PeorZapata = [](const Cimiento& a, const Cimiento& b) {
-    if (a.fuera != b.fuera) return a.fuera ? a : b;
-    return a.CSz <= b.CSz ? a : b;
+  const auto ConYSin = [&](double Mcor, bool zapata) {
+    const auto caso = [&](bool con_q) { return Calcula(Mcor, con_q); };
+    return zapata ? PeorConYSinSobrecarga(q != 0, caso, PeorZapata)
+                  : SueloConSobrecargaVariable(q != 0, caso);
   };
-  const Cimiento& cs = PeorSuelo(con, sin);
+  const Cimiento con = ConYSin(e.M, false);
+  const Cimiento cs = e.M != 0 ? PeorSuelo(con, ConYSin(0, false)) : con;
   r.e = cs.e;
   r.V_suelo = cs.Vs;
   r.presion = cs.presion;
   r.CSt = cs.CSt;
-  r.M_suelo = r.M_empuje + cs.Mcor;
+  r.M_suelo = cs.M_empuje + cs.Mcor;
   AvisoSuelo(r.avisos, r.presion, r.CSt);
-  const Cimiento& cz = PeorZapata(con, sin);
+  const Cimiento zcon = ConYSin(e.M, true);
+  const Cimiento zsin = e.M != 0 ? ConYSin(0, true) : zcon;
+  const Cimiento& cz = PeorZapata(zsin, zcon) ? zsin : zcon;
   r.zapata_fuera = cz.fuera;
   r.Vz = cz.Vz;
   r.xz = cz.xz;
@@ -504,11 +495,28 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.Ev = (pv(0) + pv(H)) / 2 * H;
   r.z = H * (2 * g * H + 3 * qe) / (3 * g * H + 6 * qe);
 
+  // The thrust's vertical part and its moment about the toe, with the
+  // surcharge or without it: the pressure's resultant and moment about the
+  // base per unit of Kah or Kav, the surcharge's rectangle at H/2, the
+  // fill's triangle at H/3; the vertical part on the back face at that
+  // height. The surcharge's Ev steadies the wall and its thrust brings a
+  // heel-side resultant back: where it relieves a check it counts at 0
+  // (PeorConYSinSobrecarga).
+  struct EmpujeMuro {
+    double Ev = 0, Mv = 0;
+  };
+  const auto EmpujeCon = [&](bool con_q) {
+    const double q_s = con_q ? qe : 0.0;
+    const double F_p = q_s * H + g * H * H / 2, M_p = q_s * H * H / 2 + g * H * H * H / 6;
+    EmpujeMuro m;
+    m.Ev = r.Kav * F_p;
+    m.Mv = r.Kah * M_p - m.Ev * B - r.Kav * M_p * b / H;
+    return m;
+  };
+
   // 2. Overturning about the toe, the crest moment with the thrust's when
   // it adds to it; one against it is left out (at 0.9 among the
   // stabilising moments it could only raise the coefficient).
-  const double Mv_empuje = r.Eh * (H - r.z) - r.Ev * (B + b * (H - r.z) / H);
-  r.Mv = Mv_empuje + std::max(e.M, 0.0);
   // Front batter: the wall is (0,0) (B,0) (B+b,H) (a,H) from the toe.
   r.a = SeccionGravedad(t, B, b, H)[3].x;
   // The section is the front triangle (0,0) (a,0) (a,H), the crest's full
@@ -526,7 +534,20 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   }
   // The thrust's vertical part may outweigh its horizontal moment: nothing
   // turns the wall over.
-  r.CSv = r.Mv > 0 ? Divide(0.9 * (r.Me + r.Mp), r.Mv, F) : kSinDemanda;
+  struct Vuelco {
+    double Mv = 0, CSv = 0;
+  };
+  const Vuelco v = PeorConYSinSobrecarga(
+      e.q != 0,
+      [&](bool con_q) {
+        Vuelco c;
+        c.Mv = EmpujeCon(con_q).Mv + std::max(e.M, 0.0);
+        c.CSv = c.Mv > 0 ? Divide(0.9 * (r.Me + r.Mp), c.Mv, F) : kSinDemanda;
+        return c;
+      },
+      [](const Vuelco& b_, const Vuelco& a_) { return b_.CSv < a_.CSv; });
+  r.Mv = v.Mv;
+  r.CSv = v.CSv;
   if (r.CSv < kVuelcoMin) {
     r.vuelco_insuficiente = true;
     r.avisos.push_back({kAvisoVuelco, {}});
@@ -572,27 +593,44 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.deslizamiento_insuficiente = hay_coef && r.CSdesliz < kDeslizMin;
 
   // 5. Masonry at the level of the ground in front.
-  r.E1 = (p(0) + p(H1)) / 2 * H1;
-  r.Ev1 = (pv(0) + pv(H1)) / 2 * H1;
-  r.M1 = p(0) * H1 * H1 / 2 + (p(H1) - p(0)) * H1 * H1 / 6;
-  const double y1 = r.E1 > 0 ? r.M1 / r.E1 : 0;
-  const double b1 = b * H1 / H, by = b * y1 / H;
   r.w1 = t + (B - t) * H1 / H;
-  const double w1 = r.w1;
+  const double w1 = r.w1, b1 = b * H1 / H;
   // About the section's centre: the crest's back edge stands xc behind it,
   // the back face at y1 above the section stands w1/2 + by behind it, and
   // the fill's triangle under the face (b1 wide at the section) has its
   // centroid at w1/2 + 2 b1/3.
   const double xc = w1 / 2 + b1, a1 = w1 + b1 - t;
-  const double Ms_sin = r.M1 - r.Ev1 * (w1 / 2 + by) - gf * t * H1 * (xc - t / 2) -
-                       gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) +
-                       gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
   r.Ns = gf * t * H1 + gf * a1 * H1 / 2 - gf * b1 * H1 / 2;
+  const double M_peso = -gf * t * H1 * (xc - t / 2) - gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) +
+                        gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
   // The section is a rectangle: the moment's sign only says which face
   // is compressed, so its magnitude gives the edge stresses. The crest
-  // moment may be absent: the section is checked with it and without it,
-  // and the larger edge stress governs.
-  r.Ms = std::abs(Ms_sin + e.M) >= std::abs(Ms_sin) ? Ms_sin + e.M : Ms_sin;
+  // moment may be absent, and the surcharge's thrust may ease a section
+  // the masonry's weight bends the other way: the section is checked with
+  // and without each, and the larger edge stress governs.
+  struct SeccionFabrica {
+    double E1 = 0, Ev1 = 0, M1 = 0, Ms = 0;
+  };
+  const SeccionFabrica sf = PeorConYSinSobrecarga(
+      e.q != 0,
+      [&](bool con_q) {
+        const double q_s = con_q ? qe : 0.0;
+        SeccionFabrica c;
+        c.E1 = r.Kah * (q_s * H1 + g * H1 * H1 / 2);
+        c.Ev1 = r.Kav * (q_s * H1 + g * H1 * H1 / 2);
+        c.M1 = r.Kah * (q_s * H1 * H1 / 2 + g * H1 * H1 * H1 / 6);
+        const double y1 = c.E1 > 0 ? c.M1 / c.E1 : 0, by = b * y1 / H;
+        const double Ms_sin = c.M1 - c.Ev1 * (w1 / 2 + by) + M_peso;
+        c.Ms = std::abs(Ms_sin + e.M) >= std::abs(Ms_sin) ? Ms_sin + e.M : Ms_sin;
+        return c;
+      },
+      [](const SeccionFabrica& b_, const SeccionFabrica& a_) {
+        return std::abs(b_.Ms) > std::abs(a_.Ms);
+      });
+  r.E1 = sf.E1;
+  r.Ev1 = sf.Ev1;
+  r.M1 = sf.M1;
+  r.Ms = sf.Ms;
   const double flex = 6 * std::abs(r.Ms) / (w1 * w1);
   r.sigma_max = r.Ns / w1 + flex;
   r.sigma_min = r.Ns / w1 - flex;
@@ -615,26 +653,35 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
 
   // 6. Soil: the resultant placed by Me - Mv under the vertical load Vs + Ev.
   r.Vs = r.W + e.N;
-  const double Vt = r.Vs + r.Ev;
-  Exige(Vt > 0, F);
   // The crest moment with its sign (one against the thrust moves the
   // resultant towards the heel, and past it) and without it: the worse.
-  const auto Suelo = [&](double Mcor) {
-    const double e_ = std::abs(B / 2 - (r.Me - (Mv_empuje + Mcor)) / Vt);
-    const PresionTerreno p = PresionReferenciaTerreno(Vt, B, e_);
-    return std::tuple{e_, p, p.fuera ? 0.0 : Divide(r.sigma_adm, p.sigma, F)};
+  // The surcharge's thrust, Eh and Ev alike, counts at 0 where it brings
+  // that resultant back (SueloConSobrecargaVariable).
+  struct SueloFabrica {
+    double e = 0, V = 0, M = 0, CSt = 0;
+    PresionTerreno presion;
   };
-  std::tie(r.e, r.presion, r.CSt) = Suelo(e.M);
-  r.M_suelo = Mv_empuje + e.M;
-  if (e.M != 0) {
-    const auto [e0, p0, c0] = Suelo(0);
-    if (!r.presion.fuera && (p0.fuera || c0 < r.CSt)) {
-      r.e = e0;
-      r.presion = p0;
-      r.CSt = c0;
-      r.M_suelo = Mv_empuje;
-    }
-  }
+  const auto Suelo = [&](double Mcor, bool con_q) {
+    SueloFabrica s;
+    const EmpujeMuro m = EmpujeCon(con_q);
+    s.V = r.Vs + m.Ev;
+    Exige(s.V > 0, F);
+    s.M = m.Mv + Mcor;
+    s.e = std::abs(B / 2 - (r.Me - s.M) / s.V);
+    s.presion = PresionReferenciaTerreno(s.V, B, s.e);
+    if (!s.presion.fuera) s.CSt = Divide(r.sigma_adm, s.presion.sigma, F);
+    return s;
+  };
+  const auto SueloSobrecarga = [&](double Mcor) {
+    return SueloConSobrecargaVariable(e.q != 0, [&](bool con_q) { return Suelo(Mcor, con_q); });
+  };
+  const SueloFabrica con = SueloSobrecarga(e.M);
+  const SueloFabrica s = e.M != 0 ? PeorSuelo(con, SueloSobrecarga(0)) : con;
+  r.e = s.e;
+  r.presion = s.presion;
+  r.CSt = s.CSt;
+  r.M_suelo = s.M;
+  r.V_suelo = s.V;
   AvisoSuelo(r.avisos, r.presion, r.CSt);
 
   ExigeFinitos({r.Kah, r.Kav, r.Eh, r.Ev, r.z, r.Mv, r.Me, r.CSv, r.W, r.R, r.CSd,

@@ -412,8 +412,10 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
 // 717); e = |0.75 − (9.43406 − 7.3328)/11.4345| = 0.56624 > B/6, σ =
 // 11.4345/(1.5 − 1.13248) = 31.112, soil 0.804 (without M 2.607).
 // Against the thrust (M −5), action by action (EHE table 12.1.a): the
-// front face at the base takes the crest moment at 1.5 and the thrust at
-// 1.00, 1.5·5 − 1.3068 = 6.1932, against the front bars' 6.8843: 1.112;
+// front face at the base takes the crest moment at 1.5 and the fill's
+// thrust at 1.00 (the surcharge's, variable, relieves at 0), 1.5·5 −
+// (1/3)·1.8·2.2³/6 = 7.5 − 1.0648 = 6.4352, against the front bars'
+// 6.8843: 1.070;
 // the backfill face the thrust at 1.5 with M absent, 1.9602 (with M at
 // 1.00, 1.9602 − 5 < 0: no demand): 3.512; the crest 7.5 against 5.7041:
 // 0.761 governs, with the stem's warning. Overturning without M (at 0.9
@@ -438,7 +440,7 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
   EXPECT_NEAR(r.CSt, 0.804, 1e-3);
   e.M = -5;
   const ResultadoHormigon c = CalcMuroContencion(e);
-  EXPECT_NEAR(c.M_intrados, 6.1932, 2e-4);
+  EXPECT_NEAR(c.M_intrados, 6.4352, 2e-4);
   EXPECT_NEAR(c.Mu_intrados, 6.8843, 2e-4);
   EXPECT_NEAR(c.M, 1.9602, 2e-4);
   EXPECT_LT(c.M_alivio, 0);
@@ -458,7 +460,9 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
 // it Mv = (1/3)·1.8·2.7³/6 − 5 = 1.9683 − 5 = −3.0317, e = |0.75 −
 // (9.43406 + 3.0317)/11.4345| = 0.34019, σ = 11.4345/(1.5 − 0.68038) =
 // 13.951: 1.792, whatever the surcharge. Counted, q 0.3 read 1.931 (e
-// 0.30832); a larger surcharge never reads safer.
+// 0.30832); a larger surcharge never reads safer. The listed moment is
+// that case's, the stem's thrust without the surcharge and M:
+// (1/3)·1.8·2.2³/6 − 5 = 1.06480 − 5 = −3.93520.
 TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAlivia) {
   EntradaHormigon e = Mensula();
   e.M = -5;
@@ -469,11 +473,61 @@ TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAlivia) {
     const ResultadoHormigon r = CalcMuroContencion(e);
     if (q <= 0.6) {
       EXPECT_NEAR(r.CSt, 1.792, 1e-3);
+      EXPECT_NEAR(r.M_suelo, -3.93520, 1e-5);
     }
     if (q > 0) {
       EXPECT_LE(r.CSt, anterior + 1e-12);
     }
     anterior = r.CSt;
+  }
+}
+
+// The same wall's footing: with the resultant towards the heel the
+// surcharge's thrust (and its weight, which the heel's bending nets) eases
+// the heel; counted, q 0.3 read 3.59 and q 0.6 3.94 where the footing
+// without it reads 3.26. Stepped from 0 to 3 t/m2 the footing's box never
+// rises (the shear at d from the back face is worked by hand in
+// CortanteDeLaZapataEnElVeredicto).
+TEST(MuroContHormigon, SobrecargaQueCentraLaResultanteNoAliviaLaZapata) {
+  EntradaHormigon e = Mensula();
+  e.M = -5;
+  e.q = 0;
+  const double sin_q = CalcMuroContencion(e).CSz;
+  double anterior = sin_q;
+  for (const double q : {0.3, 0.6, 1.0, 3.0}) {
+    SCOPED_TRACE(q);
+    e.q = q;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    EXPECT_LE(r.CSz, anterior + 1e-12);
+    if (q <= 0.6) {
+      EXPECT_EQ(r.CSz, sin_q);
+    }
+    anterior = r.CSz;
+  }
+}
+
+// The stem's front face at the base under a crest moment against the
+// thrust, a stem thicker at its crest (e1 0.45, e2 0.30): the crest moment
+// at γE 1.5 less the fill's thrust at 1.00; the surcharge's thrust, a
+// variable action, relieves it at 0. 6Ø12 = 23.6029 t, EHE-98 (0.85 fcd):
+// y/2 = 23.6029/(2·0.85·1666.667) = 0.0083304; at the base d 0.25, Mu =
+// 23.6029·0.2416696 = 5.70409; at the crest d 0.40, 23.6029·0.3916696 =
+// 9.24450 against 7.5, 1.2326. M −5: 7.5 − (1/3)·1.8·2.2³/6 = 7.5 −
+// 1.06480 = 6.43520, 5.70409/6.43520 = 0.8864 whatever the surcharge
+// (counted, q 0.3 took 1.30680 off: 6.19320, 0.9210). At q 3 the backfill
+// face reads 5.70409/(1.5·(1/3)(3·2.42 + 3.1944)) = 5.70409/5.2272 = 1.091.
+TEST(MuroContHormigon, SobrecargaNoAliviaLaCaraDelanteraDelAlzado) {
+  EntradaHormigon e = Mensula();
+  e.e1 = 0.45;
+  e.e2 = 0.30;
+  e.M = -5;
+  for (const double q : {0.0, 0.3, 0.6, 3.0}) {
+    SCOPED_TRACE(q);
+    e.q = q;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    EXPECT_NEAR(r.M_intrados, 6.43520, 1e-5);
+    EXPECT_NEAR(r.Mu_intrados, 5.70409, 1e-4);
+    EXPECT_NEAR(r.CSm, 0.8864, 1e-4);
   }
 }
 
@@ -708,15 +762,22 @@ TEST(MuroContFabrica, TrasdosInclinadoCasoMano) {
   // Ns = 4.287938; centroid 1.243245, 0.202620 behind the centre. The face
   // at 0.821107 above the section: 1.6 + 0.2·1.921107/3.2 = 1.720069,
   // 0.679444 behind the centre. Ms = 1.302968 − 0.467746·0.679444 −
-  // 4.287938·0.202620 = 1.302968 − 0.317807 − 0.868821 = 0.116340.
+  // 4.287938·0.202620 = 1.302968 − 0.317807 − 0.868821 = 0.116340: the
+  // surcharge's thrust turns the section against the masonry's weight,
+  // a relief a variable action may not be counted on. Without it E1 =
+  // 0.261467·1.8·2.1²/2 = 1.037763, Ev1 = 0.305896, M1 = 0.261467·1.8·
+  // 2.1³/6 = 0.726434, y1 = 0.7: the face at 1.8 above the base, 1.6 +
+  // 0.2·1.8/3.2 = 1.7125, 0.671875 behind the centre. Ms = 0.726434 −
+  // 0.305896·0.671875 − 0.868821 = −0.347911, the larger, governs.
   EXPECT_NEAR(r.w1, 1.25625, 1e-9);
   EXPECT_NEAR(r.Ns, 4.287938, 1e-6);
-  EXPECT_NEAR(r.Ms, 0.116340, 1e-6);
-  // σ = 3.413284 ± 6·0.116340/1.578164 = 3.413284 ± 0.442310: 3.855594 and
-  // 2.970974; (900/1.7)/(1.35·3.855594) = 101.71.
-  EXPECT_NEAR(r.sigma_max, 3.855594, 1e-6);
-  EXPECT_NEAR(r.sigma_min, 2.970974, 1e-6);
-  EXPECT_NEAR(r.CSmuro, 101.711, 1e-3);
+  EXPECT_NEAR(r.Ms, -0.347911, 1e-6);
+  // σ = 3.413284 ± 6·0.347911/1.578164 = 3.413284 ± 1.322718: 4.736002 and
+  // 2.090566; (900/1.7)/(1.35·4.736002) = 82.803 (101.71 with the
+  // surcharge counted).
+  EXPECT_NEAR(r.sigma_max, 4.736002, 5e-6);
+  EXPECT_NEAR(r.sigma_min, 2.090566, 5e-6);
+  EXPECT_NEAR(r.CSmuro, 82.803, 1e-3);
   // Soil: Vs + Ev = 8.700917; x = (8.494933 − 2.305953)/8.700917 = 0.711302,
   // e = 0.088698 ≤ B/6; σ = 5.438073(1 + 3·0.088698/1.6) = 6.342471;
   // 25/6.342471 = 3.9417.
@@ -873,11 +934,12 @@ EntradaHormigon MuroRevision(double H, double e1, double e2, double talon, doubl
 // Backfill face, d 0.25: y = 27.5367/(0.85·1666.67) = 0.019438, Mu =
 // 27.5367(0.25 − 0.009719) = 6.6166. With M at 1.00: 1.5·7.7333 − 4.5 =
 // 7.10, 6.6166/7.10 = 0.932; M absent: 11.60, 0.570, the box's, with the
-// stem's warning. Front face at the base 1.5·4.5 − 7.7333 < 0: no demand;
-// crest 1.5·4.5 = 6.75 against the front bars, y = 37.4806/1416.67 =
-// 0.026457, Mu = 37.4806(0.25 − 0.013228) = 8.8743: 1.315 (what the box
-// showed before). Overturning without M: Ht 4.50, Mv = (1/3)(0.5·20.25/2
-// + 1.8·91.125/6) = 10.80; Me = 2.5·1.2·0.95 + 2.5·2.5²·0.5/2 +
+// stem's warning. Crest 1.5·4.5 = 6.75 against the front bars, y =
+// 37.4806/1416.67 = 0.026457, Mu = 37.4806(0.25 − 0.013228) = 8.8743: 1.315
+// (what the box showed before). Front face at the base, the fill's thrust
+// alone at 1.00 (the surcharge's relieves at 0): 6.75 − (1/3)·1.8·64/6 =
+// 6.75 − 6.4 = 0.35 against the same 8.8743: 25.4. Overturning without
+// M: Ht 4.50, Mv = (1/3)(0.5·20.25/2 + 1.8·91.125/6) = 10.80; Me = 2.5·1.2·0.95 + 2.5·2.5²·0.5/2 +
 // 1.8·1.4·4·1.8 + 1.8·0.8·0.4·0.4 + 6·0.95 = 2.85 + 3.90625 + 18.144 +
 // 0.2304 + 5.7 = 30.83065; 0.9·30.83065/10.80 = 2.569 (4.40 with the
 // moment counted against the thrust at 1.5).
@@ -892,7 +954,8 @@ TEST(MuroContHormigon, MomentoContraElEmpujeAlivia) {
   EXPECT_NEAR(r.M_alivio, 7.10, 1e-4);
   EXPECT_NEAR(r.CSm_alivio, 0.932, 1e-3);
   EXPECT_NEAR(r.M, 11.60, 1e-4);
-  EXPECT_LE(r.M_intrados, 0);
+  EXPECT_NEAR(r.M_intrados, 0.35, 1e-4);
+  EXPECT_NEAR(r.Mu_intrados, 8.8743, 2e-4);
   EXPECT_NEAR(r.Muc, 8.8743, 2e-4);
   EXPECT_NEAR(r.CSm, 0.570, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoAlzado));
@@ -915,11 +978,19 @@ TEST(MuroContHormigon, MomentoContraElEmpujeAlivia) {
 // σ(x) = 16.4441(1 + 0.44542(x − 1.6)). Heel beyond d from the back face
 // (x 2.48 … 3.20): up (22.889 + 28.163)/2·0.72 = 18.379, down (0.875 +
 // 5.4 + 0.5)·0.72 = 4.878, Vd = 1.5·13.501 = 20.25 (the toe's 19.83 is
-// smaller), sagging, on the bottom bars. Its strength without shear
-// reinforcement (EHE 44.2.3.2.1): ξ = 1 + √(200/280) = 1.84515, ρ =
-// 31.416e-4/0.28 = 0.011220, (100·0.011220·25)^(1/3) = 3.03839, Vu2 =
-// 100·0.12·1.84515·3.03839·0.28 = 18.837 t: 18.84/20.25 = 0.93 with Msg
-// 501; the box takes it below the bending coefficient (1.54).
+// smaller), sagging, on the bottom bars. The resultant stands towards the
+// heel: the surcharge's thrust draws it back and its weight nets the
+// heel's upward pressure, both easing the heel; a variable action, it
+// counts at 0 there. Without it Mv =
+// (1/3)·1.8·3.35³/6 = 3.75954, Vz = 52.121, xz = (107.5389 −
+// 3.75954)/52.121 = 1.99112 (e 0.39112): σ(x) = 16.28781(1 + 0.458344(x −
+// 1.6)), 22.8574 at 2.48 and 28.2326 at 3.20: up 25.5450·0.72 = 18.3924,
+// down (0.875 + 5.4)·0.72 = 4.518, Vd = 1.5·13.8744 = 20.8116, which
+// governs. Its strength without shear reinforcement (EHE 44.2.3.2.1): ξ =
+// 1 + √(200/280) = 1.84515, ρ = 31.416e-4/0.28 = 0.011220,
+// (100·0.011220·25)^(1/3) = 3.03839, Vu2 = 100·0.12·1.84515·3.03839·0.28 =
+// 18.837 t: 18.837/20.8116 = 0.905 with Msg 501 (0.93 with the surcharge
+// counted); the box takes it below the bending coefficient.
 TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   EntradaHormigon e = MuroRevision(3.0, 0.3, 0.4, 1.0, 1.8, 0.35, 40, 0.5, 5);
   e.zapata[2] = {10, 20};
@@ -927,9 +998,9 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   e.zapata[0] = {10, 16};
   const ResultadoHormigon r = CalcMuroContencion(e);
   EXPECT_NEAR(r.V2, 18.837, 1e-3);
-  EXPECT_NEAR(r.Vd, 20.251, 2e-3);
+  EXPECT_NEAR(r.Vd, 20.8116, 2e-4);
   EXPECT_NEAR(r.CSz, r.V2 / r.Vd, 1e-12);
-  EXPECT_NEAR(r.CSz, 0.93, 0.01);
+  EXPECT_NEAR(r.CSz, 0.9051, 2e-4);
   EXPECT_GT(r.CSz_flexion, 1.5);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoCortanteZapata));
   EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));
@@ -1020,18 +1091,32 @@ TEST(MuroContHormigon, TaludSobreElTalon) {
 
 // The worked gravity wall (Me 7.83787 about the toe, Mv 2.157 from the
 // thrust, Vt = Vs + Ev = 7.744 + 1.263 = 9.007, B 1.60) with a crest
-// moment against the thrust: the soil takes it with its sign. M −5:
-// (7.83787 + 2.843)/9.007 = 1.18584, e = 0.38584 > B/6, σ = 9.007/(1.6 −
-// 0.77168) = 10.874: 2.299. M −8: (7.83787 + 5.843)/9.007 = 1.51891, e =
-// 0.71891, σ = 9.007/0.16218 = 55.54: 0.450. M −9: 1.62993 > B, the
-// resultant is outside (Msg 579). Without M: e 0.16923, σ = 5.6294(1 +
-// 0.31731) = 7.4157: 3.371, better each time. The overturning leaves the
-// relieving moment out: 0.9·7.83787/2.157 = 3.27, its moment 2.157.
+// moment against the thrust: the soil takes it with its sign. With the
+// surcharge's thrust, M −5: (7.83787 + 2.843)/9.007 = 1.18584, e = 0.38584
+// > B/6, σ = 9.007/(1.6 − 0.77168) = 10.874: 2.299. But the resultant
+// stands towards the heel and the surcharge's thrust brings it back: a
+// variable action, it counts at 0 there. Without it Ev = Kav·γH²/2 =
+// 0.10169·9.216 = 0.93715, Vt = 8.68115, Mv = Kah·γH³/6 − Ev·B = 0.27938·
+// 9.8304 − 0.93715·1.6 = 2.74642 − 1.49944 = 1.24698; M −5: x = (7.83787 +
+// 3.75302)/8.68115 = 1.33518, e = 0.53518, σ = 8.68115/(1.6 − 1.07036) =
+// 16.390: 1.525 governs. M −8: x = (7.83787 + 6.75302)/8.68115 = 1.68076 >
+// B, outside (Msg 579; with the surcharge 1.51891, σ 55.54, 0.450). M −9:
+// outside either way (with the surcharge 1.62993 > B), the case with it
+// kept. Without M: e 0.16923, σ = 5.6294(1 + 0.31731) = 7.4157: 3.371,
+// better each time. The overturning leaves the relieving moment out:
+// 0.9·7.83787/2.157 = 3.27, its moment 2.157. The masonry at the ground in
+// front turns with M: with the surcharge 0.384 + M, without it M1 =
+// 0.27938·1.8·2.1³/6 = 0.77621, Ev1 = 0.10169·1.8·2.1²/2 = 0.40361, Ms =
+// 0.77621 − 0.40361·0.628125 − 0.90956 + 0.28898 = −0.09789, and −0.09789
+// + M, the larger, governs: the surcharge's thrust would ease it.
 TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
   struct Caso {
     double M, e, CSt;
     bool fuera;
-  } casos[] = {{-5, 0.38584, 2.299, false}, {-8, 0.71891, 0.450, false}, {-9, 0, 0, true}};
+    double M_suelo;
+  } casos[] = {{-5, 0.53518, 1.525, false, 1.24698 - 5},
+               {-8, 0, 0, true, 1.24698 - 8},
+               {-9, 0, 0, true, 2.157 - 9}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M);
     EntradaFabrica e = Gravedad();
@@ -1041,19 +1126,87 @@ TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
     if (!c.fuera) {
       EXPECT_NEAR(r.e, c.e, 2e-4);
       EXPECT_NEAR(r.CSt, c.CSt, 2e-3);
+      EXPECT_NEAR(r.V_suelo, 8.68115, 1e-4);
     }
-    EXPECT_NEAR(r.M_suelo, 2.157 + c.M, 1e-3);
+    EXPECT_NEAR(r.M_suelo, c.M_suelo, 1e-3);
     EXPECT_NEAR(r.Mv, 2.157, 1e-3);
     EXPECT_NEAR(r.CSv, 3.27, 5e-3);
-    // The masonry at the ground in front: 0.384 + M turns the section
-    // harder than 0.384 alone.
-    EXPECT_NEAR(r.Ms, 0.384 + c.M, 1e-3);
+    // The masonry at the ground in front: −0.09789 + M turns the section
+    // harder than 0.384 + M or either alone.
+    EXPECT_NEAR(r.Ms, -0.09789 + c.M, 1e-4);
   }
   // A small moment against it, M −0.2: 0.184 with it, 0.384 without it,
   // which governs.
   EntradaFabrica e = Gravedad();
   e.M = -0.2;
   EXPECT_NEAR(CalcMuroGravedad(e).Ms, 0.384, 1e-3);
+}
+
+// The surcharge's Ev and its thrust ease the overturning and the masonry
+// where they act against what turns them; a variable action, it counts at
+// 0 there (CTE DB SE 4.2.2). Overturning: a low wall, H1 0.60, H2 0.40 (H
+// 1.00), t 0.60, B 1.60, crest moment 0.5 with the thrust. Me = 2.2·0.6·1·
+// 1.3 + 2.2·1²·1/3 = 2.44933; the fill's Mv = 0.27938·1.8/6 − 0.10169·0.9·
+// 1.6 = 0.08381 − 0.14643 = −0.06262, the surcharge's 0.27938·q/2 −
+// 0.10169·q·1.6 = −0.02301 q: with M, Mv = 0.43738 and 0.9·2.44933/0.43738
+// = 5.0400 whatever q (counted, q 0.3 read 5.12 and q 3 5.98). Masonry at
+// the ground in front of the worked wall under M −4: without the surcharge
+// Ms = −0.09789 − 4 = −4.09789 (MomentoContraElEmpujeEnElTerreno), σ =
+// 3.41329 ± 6·4.09789/1.578164 = 3.41329 ± 15.57973, the tension 12.16644:
+// (0.1·900/1.7)/(1.35·12.16644) = 3.2233 until the surcharge's own moment
+// turns it harder (counted, q 0.3 read 3.38 and q 1 3.79).
+TEST(MuroContFabrica, SobrecargaQueAliviaNoCuentaEnVuelcoNiFabrica) {
+  EntradaFabrica bajo = Gravedad();
+  bajo.H1 = 0.6;
+  bajo.H2 = 0.4;
+  bajo.M = 0.5;
+  EntradaFabrica fabrica = Gravedad();
+  fabrica.M = -4;
+  double vuelco = 1e9, muro = 1e9;
+  for (const double q : {0.0, 0.3, 0.6, 1.0, 3.0}) {
+    SCOPED_TRACE(q);
+    bajo.q = fabrica.q = q;
+    const ResultadoFabrica v = CalcMuroGravedad(bajo);
+    EXPECT_NEAR(v.Mv, 0.43738, 1e-5);
+    EXPECT_NEAR(v.CSv, 5.0400, 1e-4);
+    EXPECT_LE(v.CSv, vuelco + 1e-12);
+    vuelco = v.CSv;
+    const ResultadoFabrica f = CalcMuroGravedad(fabrica);
+    if (q <= 1) {
+      EXPECT_NEAR(f.Ms, -4.09789, 1e-4);
+      EXPECT_NEAR(f.CSmuro, 3.2233, 1e-4);
+    }
+    EXPECT_LE(f.CSmuro, muro + 1e-12);
+    muro = f.CSmuro;
+  }
+}
+
+// The worked gravity wall with a crest moment −4 against the thrust: its
+// resultant stands towards the heel, where the surcharge's thrust brings it
+// back, a relief a variable action may not be counted on (CTE DB SE 4.2.2,
+// γ 0 where favourable). Without it (Ev 0.93715, Vt 8.68115, Mv 1.24698):
+// Mv − 4 = −2.75302, x = (7.83787 + 2.75302)/8.68115 = 1.21999, e = 0.41999
+// > B/6 = 0.26667, σ = 8.68115/(1.6 − 0.83998) = 11.4222: 25/11.4222 =
+// 2.1887, whatever the surcharge. Counted, q 0.3 read 2.419 and q 1 2.915.
+// At q 3 the wall without the moment governs: Ev = 0.10169·(3·3.2 + 9.216)
+// = 1.91340, Vt = 9.65740, Mv = 0.27938·(3·5.12 + 9.8304) − 1.91340·1.6 =
+// 7.03770 − 3.06144 = 3.97626, x = (7.83787 − 3.97626)/9.65740 = 0.39986,
+// e = 0.40014, σ = 9.65740/(1.6 − 0.80028) = 12.0760: 2.0702.
+TEST(MuroContFabrica, SobrecargaQueCentraLaResultanteNoAlivia) {
+  struct Paso {
+    double q, CSt;
+  } pasos[] = {{0, 2.1887}, {0.3, 2.1887}, {0.6, 2.1887}, {1, 2.1887}, {3, 2.0702}};
+  EntradaFabrica e = Gravedad();
+  e.M = -4;
+  double anterior = 1e9;
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.q);
+    e.q = p.q;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_NEAR(r.CSt, p.CSt, 2e-4);
+    EXPECT_LE(r.CSt, anterior + 1e-12);
+    anterior = r.CSt;
+  }
 }
 
 // The extreme inputs the window's validation keeps out raise an AppError

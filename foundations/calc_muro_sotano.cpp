@@ -201,17 +201,22 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   // The crest moment action by action (EHE table 12.1.a): nothing says it
   // is permanent, so each section is also checked without it, and, where it
   // governs, with the earth pressure (and the footing's eccentric load) at
-  // 1.00. The base moment is fixed by the footing, so the soil and the
-  // footing do not see it.
+  // 1.00. The surcharge's pressure is a variable action: where it eases a
+  // section (the cantilever's root moment against the span's sagging under
+  // the footing's eccentric load) it counts at 0, so each combination is
+  // also run without it. The base moment is fixed by the footing, so the
+  // soil and the footing do not see it.
   struct Combinacion {
     bool singular = false;
     std::array<float, 5> Mfin{};
     CargaVano vano[4];
   };
-  const auto Resuelve = [&](double f_tierra, double f_M) {
+  const float Mecc_sin_q =
+      SngSotano(e.gamma_c * r.e0 * (static_cast<double>(r.Ntot) + e.V_anclajes_sin_q));
+  const auto Resuelve = [&](double f_tierra, double f_q, double f_M) {
     Combinacion c;
     const auto p = [&](double z) {
-      return SngSotano((f_tierra * e.densidad * z + f_tierra * e.q) * r.K0);
+      return SngSotano((f_tierra * e.densidad * z + f_q * e.q) * r.K0);
     };
     double Dc = 0;
     for (int k = 0; k < 4; ++k) Dc += L[k];
@@ -226,7 +231,9 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     for (int s = 1; s < 4; ++s) rhs_c[s] = TerminoCargaApoyo(c.vano[s - 1], c.vano[s]);
     const float Mcant = coronacion ? 0.0f : MomentoVoladizo(L[ns - 1], p(0.0), p(L[ns - 1]));
     const float Mcor = SngSotano(f_M * e.M);
-    const float Mecc = SngSotano(f_tierra / e.gamma_c * static_cast<double>(r.Mecc));
+    // Without the surcharge the anchors' pull it makes is gone too.
+    const float Mecc = SngSotano(f_tierra / e.gamma_c *
+                                 static_cast<double>(f_q == 0.0 ? Mecc_sin_q : r.Mecc));
     const float Mecc_c = e.plastificacion && std::fabs(Mecc) > r.Mub
                              ? MomentoPlastificado(r.Mub, Mecc, m.fuente)
                              : Mecc;
@@ -238,14 +245,24 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     return c;
   };
   std::vector<Combinacion> otras;
+  const double g_c = e.gamma_c;
+  struct Factores {
+    double tierra, q, M;
+  };
+  std::vector<Factores> factores;
+  if (e.q != 0.0) factores.push_back({g_c, 0.0, g_c});
   if (e.M != 0.0) {
-    for (const auto& [ft, fm] : {std::pair{static_cast<double>(e.gamma_c), 0.0},
-                                 std::pair{1.0, static_cast<double>(e.gamma_c)}}) {
-      otras.push_back(Resuelve(ft, fm));
-      if (otras.back().singular) {
-        r.singular = true;
-        return r;
-      }
+    for (const double f_q : {1.0, 0.0}) {
+      if (f_q == 0.0 && e.q == 0.0) continue;
+      factores.push_back({g_c, f_q * g_c, 0.0});
+      factores.push_back({1.0, f_q, g_c});
+    }
+  }
+  for (const Factores& f : factores) {
+    otras.push_back(Resuelve(f.tierra, f.q, f.M));
+    if (otras.back().singular) {
+      r.singular = true;
+      return r;
     }
   }
   for (int k = 0; k < ns; ++k) {
@@ -284,19 +301,34 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.Mbase = SngSotano(0.0 - static_cast<double>(r.Mfin[0]) / e.gamma_c);
   double H_relleno = 0;
   for (int k = 0; k < ns; ++k) H_relleno += L[k];
-  r.W_talon = (e.densidad * H_relleno + e.q) * e.talon;
+  // The surcharge's weight on the heel counts at 0 where it brings the
+  // resultant back (SueloConSobrecargaVariable); the thrust never reaches
+  // the soil here, the base moment being the footing's own.
   const double brazo_talon = (e.B - e.talon) / 2.0;  // from the footing's centre
   r.V_anclajes = e.V_anclajes;
-  r.R_terreno = static_cast<double>(r.Ntot) + r.W_talon + e.V_anclajes;
-  r.e = std::fabs(Divide(static_cast<double>(r.Mbase) -
-                             (static_cast<double>(r.Ntot) + e.V_anclajes) * r.e0 -
-                             r.W_talon * brazo_talon,
-                         r.R_terreno, m.fuente));
-  const PresionTerreno pt = PresionReferenciaTerreno(r.R_terreno, e.B, r.e);
-  r.fuera = pt.fuera;
-  r.triangular = pt.triangular;
-  r.sigma = pt.sigma;
-  r.coef_terreno = pt.fuera ? 0.0 : Divide(e.sigma_adm, pt.sigma, m.fuente);
+  struct SueloMuro {
+    double W_talon = 0, R = 0, e = 0;
+    PresionTerreno presion;
+  };
+  const auto Suelo = [&](bool con_q) {
+    SueloMuro s;
+    s.W_talon = (e.densidad * H_relleno + (con_q ? e.q : 0.0)) * e.talon;
+    s.R = static_cast<double>(r.Ntot) + s.W_talon + e.V_anclajes;
+    s.e = std::fabs(Divide(static_cast<double>(r.Mbase) -
+                               (static_cast<double>(r.Ntot) + e.V_anclajes) * r.e0 -
+                               s.W_talon * brazo_talon,
+                           s.R, m.fuente));
+    s.presion = PresionReferenciaTerreno(s.R, e.B, s.e);
+    return s;
+  };
+  const SueloMuro s = SueloConSobrecargaVariable(e.q != 0.0 && e.talon > 0.0, Suelo);
+  r.W_talon = s.W_talon;
+  r.R_terreno = s.R;
+  r.e = s.e;
+  r.fuera = s.presion.fuera;
+  r.triangular = s.presion.triangular;
+  r.sigma = s.presion.sigma;
+  r.coef_terreno = s.presion.fuera ? 0.0 : Divide(e.sigma_adm, s.presion.sigma, m.fuente);
 
   // Footing: the wall and the slab load factored, the footing's own weight not.
   DatosZapataMuro z;
@@ -307,7 +339,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   // The anchors' pull as the earth pressure that makes it; the fill and
   // surcharge on the heel as the wall's loads, with their reaction.
   r.Nd = z.Nd = kMayoracionZapata * (kPesoMuro * r.SumEL + e.N) + e.gamma_c * e.V_anclajes;
-  z.carga_talon = e.talon > 0 ? kMayoracionZapata * r.W_talon / e.talon : 0.0;
+  z.carga_talon = kMayoracionZapata * (e.densidad * H_relleno + e.q);
   z.Md = kMayoracionZapata * static_cast<double>(r.Mbase);
   z.Fz1 = r.Fz1;
   z.Fck = e.Fck;
@@ -315,7 +347,20 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   z.Fyd = e.Fyd;
   z.ehe = e.ehe;
   z.fuente = m.fuente;
-  ZapataMuro zr = CompruebaZapataMuro(z);
+  // The surcharge on the heel nets the heel side's upward pressure: a
+  // variable action, it counts at 0 where that eases the footing
+  // (PeorConYSinSobrecarga), as the fill and the wall's loads do not.
+  const auto Comprueba = [&](const DatosZapataMuro& d) {
+    return PeorConYSinSobrecarga(
+        e.q != 0.0 && e.talon > 0.0,
+        [&](bool con_q) {
+          DatosZapataMuro c = d;
+          c.carga_talon = kMayoracionZapata * (e.densidad * H_relleno + (con_q ? e.q : 0.0));
+          return CompruebaZapataMuro(c);
+        },
+        [](const ZapataMuro& b, const ZapataMuro& a) { return b.coef < a.coef; });
+  };
+  ZapataMuro zr = Comprueba(z);
   // A base plastified for the wall's spans hands the footing what it
   // carries, and under the axial force it carries there (the wall's
   // weight, the head load and the anchors' pull, factored as the footing
@@ -341,7 +386,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     DatosZapataMuro z_axil = z;
     z_axil.Md = kMayoracionZapata * std::copysign(std::min(std::fabs(M_el), Mu_axil), M_el) /
                 e.gamma_c;
-    const ZapataMuro zr_axil = CompruebaZapataMuro(z_axil);
+    const ZapataMuro zr_axil = Comprueba(z_axil);
     if (zr_axil.coef < zr.coef) {
       zr = zr_axil;
       z.Md = z_axil.Md;

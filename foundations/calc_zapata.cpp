@@ -285,6 +285,27 @@ EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double
   return f;
 }
 
+bool ZapataCentradaRigida(const EntradaZapata& e) {
+  return e.h >= std::max(e.a - e.a0, e.b - e.b0) / 4;
+}
+
+bool BarrasCentradaBajanConLaCarga(const EntradaZapata& e) {
+  if (e.posicion != Posicion::Centro) return false;
+  const bool rigida = ZapataCentradaRigida(e);
+  // e = M/N is the same figure at service and design loads.
+  const auto Lado = [&](double lado, double pilar, double M) {
+    const auto baja = [&](double c, double m) {
+      return MomentoTramoBajaConLaCarga(e.N, lado, M, c, m);
+    };
+    const double eje = lado / 2 - pilar / 4;
+    const bool tirante = e.ehe == 1998 ? baja(lado / 2, eje) : baja(eje, eje);
+    if (rigida) return tirante;
+    const double s = (lado - pilar) / 2 + 0.15 * pilar;
+    return tirante && baja(s, s);
+  };
+  return Lado(e.a, e.a0, e.Mx) || Lado(e.b, e.b0, e.My);
+}
+
 ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
   const Posicion p = Posicion::Centro;
   if (Aviso a = RechazoComun(e); a.msg) return Rechazo(p, a);
@@ -316,9 +337,8 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
     r.LadoZapata2 = gobierna_x ? b : a;
     r.LadoPilar1 = gobierna_x ? e.a0 : e.b0;
     r.LadoPilar2 = gobierna_x ? e.b0 : e.a0;
-    // Rigid only when both overhangs are at most 2h (EHE art. 58.2): the
-    // longer overhang decides, whichever direction the moments favour.
-    r.rigida = h >= std::max(a - e.a0, b - e.b0) / 4;
+    // Whichever direction the moments favour.
+    r.rigida = ZapataCentradaRigida(e);
     r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
     const double A1 = Area(e.armX), A2 = Area(e.armY);
     r.TraccionArmZap1 = A1 * r.Fyd;

@@ -62,6 +62,22 @@ struct TiranteEje {
 };
 TiranteEje TiranteHastaEje(const BloquePresion& q, double eje, double pilar, double d);
 
+// A centred footing is rigid when both overhangs are at most 2h (EHE art.
+// 58.2): the longer overhang decides.
+bool ZapataCentradaRigida(const EntradaZapata& e);
+
+// Whether a centred footing's bars may ease as N grows under its kept
+// moments. The design block carries N alone, its eccentricity M/N: more N
+// steepens the strut from the column to the block's resultant, and a
+// side's bars ease only while the block's moment over their own stretch
+// falls with N (MomentoTramoBajaConLaCarga), which the peak's quarter of
+// the side does not decide. The tie (EHE-98 art. 59.4.1.1: the half
+// block's moment about a0/4 off the axis; EHE-08 art. 58.4.1.1: the moment
+// at that section) and, in a flexible footing, the bending at the column's
+// face plus 0.15 a0 (EHE art. 58.4.2.1.1): both must fall, on a side of
+// either direction. False at an edge or a corner.
+bool BarrasCentradaBajanConLaCarga(const EntradaZapata& e);
+
 // Refused (r.calculado false, r.rechazo) for what EntradaZapata's refusal
 // messages list; otherwise every value of the position.
 ResultadoZapata CalcZapCentral(const EntradaZapata& e);

@@ -135,7 +135,8 @@ TEST(ZapataCentrada, MirroredFootingReadsTheSame) {
 // 0.7643; N 22: (18 - 0.075 x 33)/0.3825 = 40.588, 0.7754: the column's
 // own width carries more of the moment. Stepped from N 17 to 120 neither
 // coefficient rises unless the window's condition for it held before the
-// step: the soil's 1/u + 1/v > 3, the bars' M/N beyond a quarter side.
+// step: the soil's 1/u + 1/v > 3, the bars' design block's moment over
+// their own stretch falling with N.
 TEST(ZapataCentrada, MoreAxialForceEasesOnlyWhereStaticsSays) {
   EntradaZapata e = CasoA();
   e.Mx = 12;
@@ -172,7 +173,9 @@ TEST(ZapataCentrada, MoreAxialForceEasesOnlyWhereStaticsSays) {
           if (!PresionEquivalenteBajaConLaCarga(N0 + peso, e.a, e.b, Mx, My)) {
             EXPECT_LE(r.coef_terreno, antes->coef_terreno + 1e-12);
           }
-          if (!PicoBajaConLaCarga(N0, e.a, Mx) && !PicoBajaConLaCarga(N0, e.b, My)) {
+          EntradaZapata e0 = e;
+          e0.N = N0;
+          if (!BarrasCentradaBajanConLaCarga(e0)) {
             EXPECT_LE(r.CoefZapata, antes->CoefZapata + 1e-12);
           }
         }
@@ -181,6 +184,49 @@ TEST(ZapataCentrada, MoreAxialForceEasesOnlyWhereStaticsSays) {
       }
     }
   }
+}
+
+// The bars' rise with N is right only where the design block's moment
+// over their own stretch falls with it; the peak falling (e_d beyond a/4)
+// does not decide it. The hand footing (a), rigid, EHE-98 (d 0.45, 8Ø12 at
+// fyd: T = 9.04779e-4 x 34782.61 = 31.4706): the tie is the moment of the
+// block over 0..0.75 about 0.675 (a0/4 off the axis) over 0.85 d = 0.3825.
+// N 40, Mx 16.2: Nd 60, Md 24.3, e_d 0.405 > a/4 = 0.375, the peak falls
+// with N; contact 3 (0.75 - 0.405) = 1.035, peak 115.94, past 0.675 t =
+// 0.285 at 31.93, force 4.549 at 0.17: 60 (0.675 - 0.345) + 0.773 =
+// 20.573, Td 53.785, 31.4706/53.785 = 0.5851. N 60 (Nd 90, e_d 0.27):
+// contact 1.44, peak 125, t 0.69 at 59.90, force 20.664 at 0.305: 17.55 +
+// 6.303 = 23.853, Td 62.361, 0.5047: the bars read less safe, and the rise
+// is not allowed. N 40, Mx 24: e_d 0.6, the contact 0.45 within the half:
+// 36 - 60 x 0.075 = 31.5, Td 82.353, 0.3821; N 60 (e_d 0.4, contact 1.05,
+// peak 171.43, past 0.75 t 0.3 at 48.98, force 7.347 at 0.85): 90 (0.675
+// - 0.35) + 7.347 x 0.175 = 30.536, Td 79.833, 0.3942: both fall, the rise
+// is right.
+TEST(ZapataCentrada, BarsEaseWithMoreAxialForceOnlyWhereTheirStretchsMomentFalls) {
+  struct Caso {
+    double Mx;
+    bool pico_baja, barras_bajan;
+    double coef_40, coef_60;
+  } casos[] = {{16.2, true, false, 0.5851, 0.5047}, {24, true, true, 0.3821, 0.3942}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Mx);
+    EntradaZapata e = CasoA();
+    e.Mx = c.Mx;
+    EXPECT_EQ(PicoBajaConLaCarga(e.N, e.a, e.Mx), c.pico_baja);
+    EXPECT_EQ(BarrasCentradaBajanConLaCarga(e), c.barras_bajan);
+    const ResultadoZapata r40 = CalcZapCentral(e);
+    e.N = 60;
+    const ResultadoZapata r60 = CalcZapCentral(e);
+    ASSERT_TRUE(r40.calculado && r60.calculado);
+    ASSERT_TRUE(r40.rigida);
+    EXPECT_NEAR(r40.CoefZapata, c.coef_40, 2e-4);
+    EXPECT_NEAR(r60.CoefZapata, c.coef_60, 2e-4);
+  }
+  // At an edge the centred block's statics says nothing.
+  EntradaZapata e = CasoA();
+  e.Mx = 24;
+  e.posicion = Posicion::Borde;
+  EXPECT_FALSE(BarrasCentradaBajanConLaCarga(e));
 }
 
 // A footing 1 cm thinner weighs 1.5 x 1.5 x 0.01 x 2.3 = 0.05175 t less

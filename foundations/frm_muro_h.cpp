@@ -299,10 +299,9 @@ bool FrmMuroH::EscribeListado(Formulario&, const std::string& ruta, const DatosV
 
 void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"});
-  // The surcharge stands on the heel too: it nets the heel side's upward
-  // pressure, which can ease the footing's tie as much as its thrust adds.
-  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
-           "the surcharge on the heel nets the heel side's pressure", {"TxtRes1(2)"});
+  // The surcharge on the heel nets the heel side's upward pressure, a
+  // relief the check counts at 0: more of it never eases anything.
+  a.Accion("TxtQ(3)");
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
 }
 

@@ -273,7 +273,8 @@ TEST_F(MuroHFrmTest, FootingPicturesAndWidth) {
 
 // Case A (calc test, B 400 S at 40000/1.15 = 34782.61 t/m2): wall
 // 4.7807/3.33239 = 1.4346 (the span's largest moment), soil with the
-// heel's fill 20/17.3107 = 1.1554, footing 19.6691/8.571 = 2.2949, the
+// heel's fill 20/17.3107 = 1.1554, footing 19.6691/8.5976 = 2.2878 (the
+// surcharge on the heel at 0), the
 // same through the window; Nsot is untouched.
 TEST_F(MuroHFrmTest, HandCaseThroughTheWindow) {
   Obra(5, 3, {3, 3, 3, 3, 3, 3, 3, 3});
@@ -285,7 +286,7 @@ TEST_F(MuroHFrmTest, HandCaseThroughTheWindow) {
   const ResultadoMuroSotano& r = *w->UltimoResultado();
   EXPECT_NEAR(r.coef_muro, 1.4346, 1e-3);
   EXPECT_NEAR(r.coef_terreno, 1.1554, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.2949, 1e-3);  // muro_sotano_test case A, split at the axis
+  EXPECT_NEAR(r.coef_zapata, 2.2878, 1e-3);  // muro_sotano_test case A, split at the axis
   EXPECT_EQ(r.coef_muro, esperado.coef_muro);
   EXPECT_EQ(r.coef_zapata, esperado.coef_zapata);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1.43");

@@ -203,16 +203,6 @@ bool ZapPesoAlivia(const Formulario& f) {
   return c && !PresionEquivalenteBajaConLaCarga(c->N + c->peso, c->a, c->b, c->Mx, c->My);
 }
 
-// The design pressure's peak under a cantilever falls as N grows: the
-// design block carries N alone (the footing's weight bends nothing), so
-// its eccentricity is M/N, beyond a quarter of that side. Only there can
-// the governing cantilever's bending or tie ease with more N; on a side
-// whose peak rises every figure of the block rises with it.
-bool ZapVueloAlivia(const Formulario& f) {
-  const auto c = LeeCargasCentrada(f);
-  return c && (PicoBajaConLaCarga(c->N, c->a, c->Mx) || PicoBajaConLaCarga(c->N, c->b, c->My));
-}
-
 }  // namespace
 
 int PosicionElegida(const Formulario& f) {
@@ -642,15 +632,19 @@ bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVen
 void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
   // With a column moment more N brings the resultant towards the centre:
-  // the equivalent base widens and the pressure under the cantilever may
-  // fall, each by its own statics.
+  // the equivalent base widens and the design block's moment over the bars'
+  // stretch may fall, each by its own statics.
   a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
            "more axial force centres the resultant of a column's moment",
            {"TxtRes1(0)", "TxtRes1(1)"})
       .CuandoPara("TxtRes1(0)", "1/u + 1/v > 3 on the equivalent base (one moment: e > a/4)",
                   ZapSueloAlivia)
-      .CuandoPara("TxtRes1(1)", "the design eccentricity M/N beyond a quarter of its side",
-                  ZapVueloAlivia);
+      .CuandoPara(
+          "TxtRes1(1)",
+          "the design block's moment over a side's tie and bending stretch falling with N",
+          CuandoDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata&) {
+            return BarrasCentradaBajanConLaCarga(d.zapata);
+          }));
   a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (1/u + 1/v <= 3)", ZapPesoAlivia);
   // The bar sets swap whole: count, diameter and spacing (a picker named

@@ -235,7 +235,7 @@ std::vector<listado::Linea> ListadoMuroGravedad(const EntradaFabrica& e,
   L("Tit3", Msg(517));
   L("Tex1", Msg(752), u.Fuerzas(e.N));
   L("Tex1", Msg(757), u.Fuerzas(r.W));
-  L("Tex1", Msg(519), u.Fuerzas(r.Vs + r.Ev));
+  L("Tex1", Msg(519), u.Fuerzas(r.V_suelo));
   L("Tex1", Msg(758), listado::Metros(r.e));
   L("Tex1", Msg(521), LineaPresion(r.presion, u));
   L("Tex1", Msg(74), *cajas.txt_res[1]);

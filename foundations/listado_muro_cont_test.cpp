@@ -272,6 +272,30 @@ TEST_P(ListadoMuroContPrueba, GravedadCasoResuelto) {
   EXPECT_NEAR(LeeNumero(*c.ev), r.Ev, 1e-13);
 }
 
+// The worked gravity wall with a crest moment −5 against the thrust
+// (calc_muro_cont_test, MomentoContraElEmpujeEnElTerreno): the soil's
+// case is the one without the surcharge's thrust, and its lines are that
+// case's: Vs + Ev = 7.744 + 0.93715 = 8.68115 t, e 0.53518 beyond B/6,
+// σ = 8.68115/(1.6 − 1.07036) = 16.390 t/m2 = 1.64 kg/cm2, 25/16.390 = 1.53.
+TEST_P(ListadoMuroContPrueba, GravedadTerrenoSinLaSobrecarga) {
+  EntradaFabrica e = Gravedad();
+  e.M = -5;
+  const std::vector<Ln> v = ListadoMuroGravedad(e, CalcMuroGravedad(e), kTextos);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  const auto i = std::find(v.begin(), v.end(), Ln{"Tit3", "M517", ""});
+  ASSERT_NE(i, v.end());
+  const std::vector<Ln> suelo(i, i + 7);
+  EXPECT_EQ(suelo, Esperado({
+                       {"Tit3", "M517", ""},
+                       {"Tex1", "M752", "0#00 " + u.Fuerza},
+                       {"Tex1", "M757", "7#74 " + u.Fuerza},
+                       {"Tex1", "M519", "8#68 " + u.Fuerza},
+                       {"Tex1", "M758", "0#54M57"},
+                       {"Tex1", "M521", "1#64 " + u.Tension + " (M497)"},
+                       {"Tex1", "M74", "1#53"},
+                   }));
+}
+
 TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
   // No failing check (friction angle of the foundation 45°: μ = tan30 =
   // 0.57735, (0.57735·7.744)/(3.46883 − 0.72893) = 1.632): M84.

@@ -77,15 +77,15 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       // FminZap = 0.002 1.5 0.43 34782.61 = 44.87 > 19.67.
       {"Tex1", "M555", ""},
       {"Tex1", "M523", "M498"},
-      // The model split at the wall's axis (muro_sotano_test, case A): the
-      // toe's side 11.811 at 3.9555/11.811 = 0.33488, tie 8.398; the heel's
-      // 19.393 at 7.7462/19.393 = 0.39943 with the heel's 8.424 at 0.45,
-      // tie 8.571.
+      // The model split at the wall's axis (muro_sotano_test, case A), the
+      // surcharge on the heel at 0: the toe's side 11.7968 at
+      // 3.96615/11.7968 = 0.33621, tie 8.4306; the heel's 19.1192 at
+      // 7.62735/19.1192 = 0.39894 with the heel's 8.136 at 0.45, tie 8.5976.
       {"Tex1", "M2057",
-       "P: R = 11#81" + t + " (0#33M57), W = 0#00" + t + " (0#00M57), T = 8#40" + t +
-           "; T: R = 19#39" + t + " (0#40M57), W = 8#42" + t + " (0#45M57), T = 8#57" + t},
-      {"Tex1", "M524", "8#57" + t + "M525" + "19#67" + t},
-      {"Tex1", "M526", "2#29"},  // 19.6691/8.571 = 2.2949
+       "P: R = 11#80" + t + " (0#34M57), W = 0#00" + t + " (0#00M57), T = 8#43" + t +
+           "; T: R = 19#12" + t + " (0#40M57), W = 8#14" + t + " (0#45M57), T = 8#60" + t},
+      {"Tex1", "M524", "8#60" + t + "M525" + "19#67" + t},
+      {"Tex1", "M526", "2#29"},  // 19.6691/8.5976 = 2.2878
       {"Tit3", "M29", ""},
       // The mechanical minimum 0.04 1666.667 0.3 = 20 t on either face
       // against 19.6691: 98.34 %.
@@ -140,9 +140,10 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
 // Case C: a flexible footing lists its moment, the strut-and-tie model it
 // is held to, its tie and coefficient and its shear; VuB 9.77 and VuA
 // 115.0 exceed Vz 6.46 (at d from the heel's face): no shear line. The
-// heel's load 1.6 (1.5 5.65 + 0.3) 0.85 makes the heel govern: Mz 3.8631,
-// bending 1.05; the tie 22.786 (muro_sotano_test case C) against 19.67:
-// 0.863 and Msg 506.
+// heel's load, the fill's 1.6·1.5·5.65·0.85 (the surcharge, which would
+// ease it, at 0), makes the heel govern: Mz 3.87171, bending 1.05; Vz
+// 6.48; the tie 22.854 (muro_sotano_test case C) against 19.67: 0.861 and
+// Msg 506.
 TEST_P(MuroSotanoListado, CasoCFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -152,10 +153,10 @@ TEST_P(MuroSotanoListado, CasoCFlexible) {
   const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   EXPECT_EQ(Valor(v, "M523"), "M500");
-  EXPECT_EQ(Valor(v, "M527"), S("3#86 ") + u.Momento);
+  EXPECT_EQ(Valor(v, "M527"), S("3#87 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M526"), S("0#86"));
-  EXPECT_EQ(Valor(v, "M528"), S("6#46 ") + u.Fuerza);
-  EXPECT_EQ(Valor(v, "M524"), S("22#79 ") + u.Fuerza + "M525" + S("19#67 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M528"), S("6#48 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M524"), S("22#85 ") + u.Fuerza + "M525" + S("19#67 ") + u.Fuerza);
   EXPECT_TRUE(Tiene(v, "M2057"));
   EXPECT_TRUE(Tiene(v, "M506"));
   EXPECT_FALSE(Tiene(v, "M501"));

@@ -443,6 +443,83 @@ TEST(MuroAncladoCalculo, TiroVerticalDeLosAnclajes) {
   EXPECT_NEAR(h.muro.coef_terreno, 10 / (10.6175 / 1.5), 1e-3);
 }
 
+// The surcharge reaches the anchored wall's soil only through the anchors'
+// pull, down the wall's axis on the heel side of the centre (no heel: e0 =
+// (B - E)/2 >= 0): it loads the soil and can only push a resultant the
+// base moment leaves on that side further out, never bring it back. One
+// level (L 2.75, K0 0.5), anchors 40 t / 25 degrees / 3 m, N 10, B 0.90:
+// Ntot = 2.5 0.825 + 10 + 2.3 0.9 0.5 = 13.0975; F_h = (1.2375 + 0.5 q)
+// 3 2.75 = 10.20938 + 4.125 q, V = F_h tan 25/3 (0.466308/3); the elastic
+// base moment (Ntot + V) 0.30 centres it, sigma = (Ntot + V)/0.9. q 0: V
+// 1.58691, sigma 14.68441/0.9 = 16.3160, 25/16.3160 = 1.5322; q 0.3: V
+// 1.77926, 16.5297, 1.5124; q 0.6: V 1.97161, 16.7435, 1.4931; q 3: V
+// 3.51046, 18.4533, 1.3548. Plastified (2 O12 per metre) the base keeps
+// its capacity and the resultant moves towards the heel: more surcharge
+// still never reads a safer soil.
+TEST(MuroAncladoCalculo, MasSobrecargaNuncaAliviaElTerreno) {
+  struct Paso {
+    double q, V, coef;
+  } pasos[] = {
+      {0, 1.58691, 1.5322}, {0.3, 1.77926, 1.5124}, {0.6, 1.97161, 1.4931}, {3, 3.51046, 1.3548}};
+  EntradaMuroAnclado e = ComunMuroAnclado(1);
+  double antes = 1e9;
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.q);
+    e.muro.q = p.q;
+    const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.V_anclajes, p.V, 1e-4);
+    EXPECT_NEAR(r.muro.e, 0.0, 1e-5);
+    EXPECT_NEAR(r.muro.coef_terreno, p.coef, 1e-4);
+    EXPECT_LE(r.muro.coef_terreno, antes);
+    antes = r.muro.coef_terreno;
+  }
+  e.muro.plastificacion = true;
+  for (muro_sotano::BarrasMetro& b : e.muro.barras) b = {2, 12};
+  antes = 1e9;
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.q);
+    e.muro.q = p.q;
+    const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_GT(r.muro.e, 0.0);
+    EXPECT_LE(r.muro.coef_terreno, antes);
+    antes = r.muro.coef_terreno;
+  }
+}
+
+// The wall's sections share the basement wall's rule: the surcharge's
+// pressure on the cantilever above the last slab relieves the spans below
+// and counts at 0 there (muro_sotano_test, SobrecargaEnElVoladizoNoAlivia
+// ElVano), and without the surcharge its anchors' pull is gone too: that
+// combination is the same wall under no surcharge. Three levels without a
+// crowning slab, B 1.50: level anchors pull nothing down, and the wall
+// reads its figure without the surcharge up to 1 t/m2; at 25 degrees the
+// pull grows with the surcharge. Stepped 0, 0.3, 1, 3 t/m2 the wall's
+// coefficient never rises, and never above the wall without surcharge.
+TEST(MuroAncladoCalculo, MasSobrecargaNuncaAliviaElMuro) {
+  for (const double angulo : {0.0, 25.0}) {
+    EntradaMuroAnclado e = ComunMuroAnclado(3);
+    e.muro.forjado_coronacion = false;
+    e.muro.B = 1.5;
+    for (Anclaje& a : e.anclaje) a.angulo = angulo;
+    e.muro.q = 0;
+    const double sin_q = calc_MuroAnclado(e).muro.coef_muro;
+    double antes = sin_q;
+    for (const double q : {0.3, 1.0, 3.0}) {
+      SCOPED_TRACE(::testing::Message() << angulo << " q " << q);
+      e.muro.q = q;
+      const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+      ASSERT_EQ(r.rechazo, 0);
+      EXPECT_LE(r.muro.coef_muro, antes);
+      if (angulo == 0 && q <= 1) {
+        EXPECT_EQ(r.muro.coef_muro, sin_q);
+      }
+      antes = r.muro.coef_muro;
+    }
+  }
+}
+
 // ------------------------------------------------------------- the footing
 
 // More surcharge loads the anchors, whose pull (25 degrees) comes down the

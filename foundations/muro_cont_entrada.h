@@ -188,9 +188,11 @@ struct ResultadoFabrica {
   double E1 = 0, Ev1 = 0, M1 = 0, w1 = 0, Ms = 0, Ns = 0, sigma_max = 0, sigma_min = 0;
   double CScomp = 0, CStracc = 0, CSmuro = 0;
   bool traccion_excesiva = false;
-  // Soil: the crest moment with its sign and without it, the worse;
-  // M_suelo the overturning moment about the toe of that case, signed.
-  double Vs = 0, e = 0, M_suelo = 0;
+  // Soil: the crest moment with its sign and without it, and the
+  // surcharge's thrust with and without it, the worse; M_suelo the
+  // overturning moment about the toe of that case, signed.
+  // V_suelo the vertical load of that case, Vs + its Ev.
+  double Vs = 0, V_suelo = 0, e = 0, M_suelo = 0;
   PresionTerreno presion;
   double CSt = 0;
   bool vuelco_insuficiente = false, deslizamiento_insuficiente = false;

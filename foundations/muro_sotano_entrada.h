@@ -58,7 +58,9 @@ struct EntradaMuroSotano {
   double recub = 0.05;  // cover, mechanical and nominal (m)
   // Downward pull of the anchors on the wall (t per metre), characteristic:
   // the anchored wall's sum of F sin(alpha)/s over its levels; 0 otherwise.
-  double V_anclajes = 0;
+  // V_anclajes_sin_q the same pull under the pressure without the
+  // surcharge, for the combinations that leave it out.
+  double V_anclajes = 0, V_anclajes_sin_q = 0;
 };
 
 // Vertical-bar pickers of level k (1..4): the earth face's carries the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <set>
 
@@ -31,6 +32,24 @@ class Separador {
  private:
   std::string previo_;
 };
+
+// The wall under each surcharge in turn, in the order given: `comprueba`
+// checks a step's figures, and the coefficient `coef` picks never rises
+// from one step to the next.
+template <class Coef, class Comprueba>
+void PasosDeSobrecarga(EntradaMuroSotano e, std::initializer_list<double> q, Coef coef,
+                       Comprueba comprueba) {
+  double antes = std::numeric_limits<double>::infinity();
+  for (const double paso : q) {
+    SCOPED_TRACE(paso);
+    e.q = paso;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    ASSERT_FALSE(r.singular);
+    comprueba(paso, r);
+    EXPECT_LE(coef(r), antes);
+    antes = coef(r);
+  }
+}
 
 // ---------------------------------------------------------------- solver
 
@@ -119,8 +138,8 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 //   from the centre: R = 21.2275, e = 2.36925/21.2275 = 0.11161, sigma =
 //   14.1517 (1 + 0.22323) = 17.3107 (trapezoid): 20/17.3107 = 1.1554.
 //   Rigid (0.5 >= (1.5 - 0.3)/4 = 0.3), d = 0.43, Nd = 1.6 (4.2375 + 10) =
-//   22.78 and the heel's 1.6 5.265 = 8.424: Nd 31.204, Md = -8.424 0.45 =
-//   -3.7908 (towards the heel). Heel half: 15.602 + 3.7908 - 8.424 =
+//   22.78 and the heel's 1.6 5.265 = 8.424 (with the surcharge): Nd
+//   31.204, Md = -8.424 0.45 = -3.7908 (towards the heel). Heel half: 15.602 + 3.7908 - 8.424 =
 //   10.9688 at (31.204 1.5/8 + 3.7908 - 8.424 0.45)/10.9688 = 5.85075/
 //   10.9688 = 0.53339, Td = 10.9688 (0.53339 - 0.075)/(0.85 0.43) = 13.757;
 //   the toe half's 11.8112 at (5.85075 - 3.7908)/11.8112 = 0.17441 gives
@@ -169,11 +188,20 @@ TEST(MuroSotanoCalculo, CasoA) {
   // (3.9555 - 0.075 x 11.811)/(0.85 x 0.43) = 8.398. Heel side: R = 19.393,
   // M = 0.75^2 (20.803/6 + 30.911/3) = 7.7462, less 8.424 at 0.45: T =
   // (3.9554 - 0.075 x 10.969)/0.3655 = 8.571; 19.6691/8.571 = 2.2949 (the
-  // halves about the centre gave 13.757 and 1.43).
-  EXPECT_NEAR(r.Td, 8.571, 1e-3);
-  EXPECT_NEAR(r.bielas.T_puntera, 8.398, 1e-3);
+  // halves about the centre gave 13.757 and 1.43). The surcharge's weight
+  // nets the heel side: a variable action, it counts at 0 there. Without
+  // it the heel carries 1.6 x 1.5 x 5.65 x 0.6 = 8.136: V = 30.916, e =
+  // -8.136 x 0.45/30.916 = -0.118424, p = 20.6107 (1 + 0.631595 (0.75 -
+  // x)): 30.3739 at the heel's edge, 10.8475 at the toe's. Toe side: R =
+  // 11.7968, M = 0.5625 (20.6107/6 + 10.8475/3) = 3.96615, T = (3.96615 -
+  // 0.88476)/0.3655 = 8.4306. Heel side: R = 19.1192, M = 0.5625 (20.6107/6
+  // + 30.3739/3) = 7.62735, less 8.136 at 0.45: T = (3.96615 - 0.075 x
+  // 10.9832)/0.3655 = 8.5976, which governs: 19.6691/8.5976 = 2.2878.
+  EXPECT_NEAR(r.Td, 8.5976, 1e-3);
+  EXPECT_NEAR(r.bielas.T_puntera, 8.4306, 1e-3);
+  EXPECT_NEAR(r.bielas.W_talon, 8.136, 1e-4);
   EXPECT_NEAR(r.Fz1, 19.6691, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.2949, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 2.2878, 1e-3);
 }
 
 TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
@@ -300,7 +328,16 @@ TEST(MuroSotanoCalculo, CasoB) {
 // M = 17.357/6 + 7.06392/3 = 5.2475, T = (5.2475 - 0.075 x 12.2105)/(0.85
 // x 0.23) = 22.157; heel side R = 22.5035, M = 17.357/6 + 27.65008/3 =
 // 12.1095, less 11.934 at 0.575: T = (5.2474 - 0.075 x 10.5695)/0.1955 =
-// 22.786: 19.6691/22.786 = 0.8632 governs (bending 1.0539, shear 1.51).
+// 22.786: 19.6691/22.786 = 0.8632 (bending 1.0539, shear 1.51). The
+// surcharge's weight nets the heel's pressure: a variable action, it counts
+// at 0 there. Without it the heel carries 13.56 over 0.85, 11.526 at 0.575:
+// V 34.306, Md = -6.62745, e = -0.193186, sigma = 17.153 (1 - 0.579558 (x
+// - 1)): 27.0942, 18.6442, 15.6618 and 7.2118. Heel: 0.7225 (18.6442/6 +
+// 27.0942/3) - 13.56 0.7225/2 = 8.77026 - 4.89855 = 3.87171, Td =
+// 18.7039 (1.0516); Vz (27.0942 + 20.9306)/2 0.62 - 13.56 0.62 = 6.48049;
+// the tie's heel side R 22.1236, M 11.89023 less 11.526 at 0.575: T =
+// (5.26278 - 0.075 x 10.5976)/0.1955 = 22.854, 19.6691/22.854 = 0.8606
+// governs.
 TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -309,12 +346,12 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_EQ(r.tipo, TipoZapata::Flexible);
   EXPECT_NEAR(r.Nd, 22.78, 1e-4);
-  EXPECT_NEAR(r.Mz, 3.86310, 1e-4);
+  EXPECT_NEAR(r.Mz, 3.87171, 1e-4);
   EXPECT_NEAR(r.vuelo, 0.85, 1e-12);
-  EXPECT_NEAR(r.Vz, 6.45992, 1e-4);
-  EXPECT_NEAR(r.Td, 18.6623, 1e-3);
-  EXPECT_NEAR(r.Td_bielas, 22.786, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 0.8632, 1e-3);
+  EXPECT_NEAR(r.Vz, 6.48049, 1e-4);
+  EXPECT_NEAR(r.Td, 18.7039, 1e-3);
+  EXPECT_NEAR(r.Td_bielas, 22.854, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.8606, 1e-3);
   EXPECT_NEAR(r.xi, 1.9325, 1e-4);
   EXPECT_NEAR(r.VuA, 115.0, 1e-2);
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
@@ -687,7 +724,14 @@ TEST(MuroSotanoCalculo, RellenoSobreElTalonEnElTerreno) {
 // 8.93025 - 9.63 z + 0.675 z^2 vanishes at z = 0.99701: M = 8.90356 -
 // 4.78626 + 0.22299 = 4.34029 (Miso + the mean of the ends gave 3.06963).
 // Inner face 5O12 = 19.66910 t, d 0.20, y = 0.013884: Mu = 19.66910 (0.20
-// - 0.0069420) = 3.79728; 3.79728/4.34029 = 0.875.
+// - 0.0069420) = 3.79728; 3.79728/4.34029 = 0.875. But the surcharge's
+// pressure on the cantilever hogs the slab's support against the span's
+// sagging: a variable action that relieves counts at 0. Without it 1.35 z:
+// 4.2525 at the slab, 8.505 at the base, the cantilever 3.15^2 4.2525/6 =
+// 7.03257; V(0) = -7.03257/3.15 + 8.505 1.575 - 4.2525 3.15/6 = -2.23256 +
+// 13.39538 - 2.23256 = 8.93026, the shear 8.93026 - 8.505 z + 0.675 z^2
+// vanishes at z = 1.15607: M = 10.32401 - 5.68345 + 0.34764 = 4.98820,
+// 3.79728/4.98820 = 0.761 governs.
 TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   for (NivelMuro& n : e.nivel) n = {0.25, 3.0, 0.30};
@@ -698,11 +742,42 @@ TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
   e.barras[PickerTierra(1)] = e.barras[PickerTierra(2)] = {10, 20};
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_NEAR(r.Mcant, 12.61398, 1e-3);
-  EXPECT_NEAR(r.nivel[0].Mvano, 4.34029, 2e-4);
+  EXPECT_NEAR(r.nivel[0].Mvano, 4.98820, 2e-4);
   EXPECT_NEAR(r.nivel[0].Mcap_vano, 3.79728, 2e-4);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 0.875, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 0.761, 1e-3);
   EXPECT_LT(r.coef_muro, 0.9);
   EXPECT_EQ(r.colores[PickerInterior(1)], kColorNoCumple);
+}
+
+// The span under the footing's eccentric load, relieved by the cantilever
+// above it: two levels without a crowning slab (L 2.75 each), heel 1.20,
+// toe 0.60 (B 2.10), e0 = 1.05 - 1.20 - 0.15 = -0.30, Ntot = 2.5 1.65 + 10
+// + 2.3 2.1 0.5 = 16.54, Mecc = 1.5 (-0.30) 16.54 = -7.443: the base sags
+// 7.443. The surcharge's pressure on the cantilever hogs the slab's support
+// against that sagging, a relief a variable action may not be counted on.
+// Without it the pressure 2.25 z 0.5: 3.09375 at the slab, 6.1875 at the
+// base; the cantilever 2.75^2 3.09375/6 = 3.89941. Level 1: V(0) =
+// (-3.89941 - 7.443)/2.75 + 6.1875 1.375 - 3.09375 2.75/6 = -4.12451 +
+// 8.50781 - 1.41797 = 2.96533, the shear 2.96533 - 6.1875 z + 0.5625 z^2
+// vanishes at z = 0.50217: M = 7.443 + 1.48910 - 0.78016 + 0.02374 =
+// 8.17568, 4.7807/8.17568 = 0.5847 whatever the surcharge (counted, q 0.3
+// eased it to 8.1484 and 0.5867). At q 3 the cantilever's own root governs:
+// 2.75^2 (2.25/2 + 3.09375/6) = 12.40723, 4.7807/12.40723 = 0.3853.
+TEST(MuroSotanoCalculo, SobrecargaEnElVoladizoNoAliviaElVano) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.forjado_coronacion = false;
+  e.talon = 1.2;
+  e.puntera = 0.6;
+  e.B = 2.1;
+  PasosDeSobrecarga(
+      e, {0, 0.3, 1, 3}, [](const ResultadoMuroSotano& r) { return r.coef_muro; },
+      [](double q, const ResultadoMuroSotano& r) {
+        EXPECT_NEAR(r.Mecc, -7.443, 1e-3);
+        if (q <= 1) {
+          EXPECT_NEAR(r.nivel[0].Mvano, 8.17568, 2e-4);
+        }
+        EXPECT_NEAR(r.coef_muro, q <= 1 ? 0.5847 : 0.3853, 1e-4);
+      });
 }
 
 // The extremes of one span against an independent sampling of M(z): two
@@ -933,6 +1008,54 @@ TEST(MuroSotanoEntrada, BarridoDeExtremos) {
 
 namespace zv::muro_sotano {
 namespace {
+
+// The surcharge's weight on the heel bringing the resultant back: one
+// level (L 2.75), heel 1.20, no toe (B 1.50), 2 O12 per metre (7.8677 t),
+// the base plastified. e0 = 0.75 - 1.20 - 0.15 = -0.60: the wall stands
+// towards the toe and Mecc = 1.5 (-0.60) 13.7875 = -12.409 goes beyond Mub
+// = 7.8677 (0.25 - 7.8677/(2 0.85 1666.667)) = 1.94507, so the base keeps
+// -1.94507/1.5 = -1.29671 and the resultant stays towards the toe. Ntot =
+// 2.5 0.825 + 10 + 2.3 1.5 0.5 = 13.7875; the fill on the heel 1.5 2.75
+// 1.20 = 4.95 at 0.15 from the centre. Without the surcharge: R = 18.7375,
+// e = (-1.29671 + 13.7875 0.60 - 4.95 0.15)/18.7375 = 6.23329/18.7375 =
+// 0.33266 > B/6, sigma = 18.7375/(1.5 - 0.66532) = 22.4489: 20/22.4489 =
+// 0.8909. The surcharge on the heel draws the resultant back towards the
+// centre, a relief a variable action may not be counted on (CTE DB SE
+// 4.2.2): counted, q 0.3 (W 5.31, R 19.0975, e 6.17929/19.0975 = 0.32357,
+// sigma 22.392) read 0.8932 and q 1 0.8956. At q 3 it governs: W = 7.125
+// 1.20 = 8.55, R = 22.3375, e = (6.97579 - 1.2825)/22.3375 = 0.25488,
+// sigma = 22.3375/(1.5 - 0.50976) = 22.5577: 0.8866.
+TEST(MuroSotanoCalculo, SobrecargaSobreElTalonNoAliviaElTerreno) {
+  EntradaMuroSotano e = ComunMuroSotano(1);
+  e.talon = 1.2;
+  e.puntera = 0;
+  e.B = 1.5;
+  e.plastificacion = true;
+  for (BarrasMetro& b : e.barras) b = {2, 12};
+  PasosDeSobrecarga(
+      e, {0, 0.3, 0.6, 3}, [](const ResultadoMuroSotano& r) { return r.coef_terreno; },
+      [](double q, const ResultadoMuroSotano& r) {
+        const bool sin_q = q < 3;
+        EXPECT_NEAR(r.Mbase, -1.29671, 2e-4);
+        EXPECT_NEAR(r.W_talon, sin_q ? 4.95 : 8.55, 1e-4);
+        EXPECT_NEAR(r.e, sin_q ? 0.33266 : 0.25488, 2e-5);
+        EXPECT_TRUE(r.triangular);
+        EXPECT_NEAR(r.sigma, sin_q ? 22.4489 : 22.5577, 1e-3);
+        EXPECT_NEAR(r.coef_terreno, sin_q ? 0.8909 : 0.8866, 1e-4);
+      });
+}
+
+// Case A's footing as the surcharge grows: its weight nets the heel side's
+// upward pressure, a relief a variable action may not be counted on, so
+// the footing reads its figure without it, 19.6691/8.5976 = 2.2878 (case
+// A), whatever the surcharge; counted, q 0.3 read 2.2949 and q 3 2.3608.
+// Stepped 0, 0.3, 0.6, 3 t/m2 it never reads safer.
+TEST(MuroSotanoZapata, SobrecargaSobreElTalonNoAliviaLaZapata) {
+  PasosDeSobrecarga(
+      ComunMuroSotano(2), {0, 0.3, 0.6, 3},
+      [](const ResultadoMuroSotano& r) { return r.coef_zapata; },
+      [](double, const ResultadoMuroSotano& r) { EXPECT_NEAR(r.coef_zapata, 2.2878, 1e-3); });
+}
 
 // Switch: the soil's resultant leaving the kern, e = B/6 = 0.25 (the
 // trapezoid's V/B (1 + 3e/B) meets the lifted base's V/(B - 2e) at

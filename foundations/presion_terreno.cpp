@@ -26,6 +26,11 @@ PresionTerreno PresionReferenciaTerreno(double V, double B, double e) {
   return p;
 }
 
+bool PresionPeor(const PresionTerreno& b, const PresionTerreno& a) {
+  if (a.fuera != b.fuera) return b.fuera;
+  return b.sigma > a.sigma;
+}
+
 BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, double My) {
   BaseEquivalente q;
   q.ex = std::abs(Mx) / V;

@@ -25,6 +25,39 @@ struct PresionTerreno {
 // Raises AppError for B <= 0 or values that are not finite.
 PresionTerreno PresionReferenciaTerreno(double V, double B, double e);
 
+// Whether the soil check b is worse than a: a resultant outside the base
+// first, then the larger reference pressure.
+bool PresionPeor(const PresionTerreno& b, const PresionTerreno& a);
+
+// The worse of two soil checks of one base (each holding its `presion`);
+// a on a tie.
+template <class Caso>
+const Caso& PeorSuelo(const Caso& a, const Caso& b) {
+  return PresionPeor(b.presion, a.presion) ? b : a;
+}
+
+// A wall's surcharge is a variable action: where its thrust or its weight
+// on the heel brings the resultant back towards the base's centre it is
+// favourable and counts at 0 (CTE DB SE 4.2.2, table 4.1), so more of it
+// never reads a safer wall. `caso(con_sobrecarga)` runs a check with the
+// surcharge's every effect (true) or with none of them; with a surcharge
+// both are run and the worse kept by `es_peor(b, a)` (b worse than a), the
+// one with it on a tie.
+template <class Caso, class EsPeor>
+auto PeorConYSinSobrecarga(bool hay_sobrecarga, const Caso& caso, const EsPeor& es_peor) {
+  auto con = caso(true);
+  if (!hay_sobrecarga) return con;
+  auto sin = caso(false);
+  return es_peor(sin, con) ? sin : con;
+}
+// The soil's check so: a case holding its `presion`, the worse by PresionPeor.
+template <class Suelo>
+auto SueloConSobrecargaVariable(bool hay_sobrecarga, const Suelo& suelo) {
+  return PeorConYSinSobrecarga(hay_sobrecarga, suelo, [](const auto& b, const auto& a) {
+    return PresionPeor(b.presion, a.presion);
+  });
+}
+
 // The equivalent base of CTE DB-SE-C 4.3.1.1 under a rectangular footing
 // a x b carrying V with moments Mx, My: only the sides a - 2|Mx|/V and
 // b - 2|My|/V, centred on the resultant, bear, under the uniform pressure V

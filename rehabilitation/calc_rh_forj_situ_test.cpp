@@ -83,16 +83,20 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // 0.005737) = 2.09173.
 // Global (2.09173 + 1.42024)/2.90588 = 1.2086; the supports 1.42024/1.45294
 // = 0.97750 -> "0.98", Msg(40).
-// Shear, each end at its top bars' d 0.169, with its own continuity
-// moment 1.93725 against the other's 1.42024 (the bars' cap sheds what the
-// shear may not count on): (1.93725 - 1.42024)/6 = 0.08617; VdL = 0.64575
-// (3 - 0.15 - 0.169) + 0.08617 = 1.73125 + 0.08617 = 1.81742; xi 2
+// Shear, each end at its top bars' d 0.169, with its own support's moment
+// by the three-moment statics of three spans of 6.00 (g 1.35 x 0.245 =
+// 0.33075 on all, u 1.5 x 0.21 = 0.315 on the span and its neighbour):
+// g L^2/10 + 7/60 u L^2 = 1.19070 + 1.32300 = 2.51370 (the continuity
+// 1.93725 is a fixed end's), against the other's 1.42024 (its statics'
+// 1.19070 + u L^2/30 = 1.56870 lend no less; the bars' cap sheds what the
+// shear may not count on): (2.51370 - 1.42024)/6 = 0.18224; VdL = 0.64575
+// (3 - 0.15 - 0.169) + 0.18224 = 1.73125 + 0.18224 = 1.91349; xi 2
 // (EHE-08); rho = 2.2619e-4/(0.12 x 0.169) = 0.011154; Vcu = 100 x 0.10 x
 // 2 x (0.011154 x 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi
 // 0.003^2 x 40000 x 100/15 = 1.14681 (steel at 400 N/mm2); (1.22994 +
-// 1.14681)/1.81742 = 1.3078 -> "1.31".
+// 1.14681)/1.91349 = 1.2421 -> "1.24" (the fixed end's gave 1.31).
 // Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401); x = 3 -
-// (1.47592 - 0.08617)/0.64575 = 0.84785 -> "84". TxLv: 0.3 L = 1.80, 0.18
+// (1.47592 - 0.18224)/0.64575 = 0.99663 -> "99". TxLv: 0.3 L = 1.80, 0.18
 // L = 1.08.
 // Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
 // cantilever, fyk 50000 (column 2): 14; L/d = 6/0.162 = 37.04 > 14:
@@ -108,19 +112,19 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.MuVano, 2.09173, 5e-5);
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.2086, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.97750, 5e-5);
-  EXPECT_NEAR(r.VdCantoIzq, 1.81742, 5e-5);
+  EXPECT_NEAR(r.VdCantoIzq, 1.91349, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.3078, 5e-4);
-  EXPECT_NEAR(r.LongCortante[0], 0.84785, 5e-5);
-  EXPECT_NEAR(r.LongCortante[1], 0.84785, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.2421, 5e-4);
+  EXPECT_NEAR(r.LongCortante[0], 0.99663, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 0.99663, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 14);
   EXPECT_NEAR(r.Esbeltez, 37.037, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
-  EXPECT_EQ(t.TxtRes2, "1.31");
+  EXPECT_EQ(t.TxtRes2, "1.24");
   EXPECT_EQ(t.TxLv[0], "1.8");
   // Deflection: a 6.00 m rib 20 cm deep with L/d = 37.0 against 14 (the
   // table's limit, Msg(292)) cannot keep its active deflection within
@@ -161,18 +165,24 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // (2.261 + 0.36823 (1 - x/L) + 1.08970 x/L)/(q x (L - x)/2), least at
 // x = 2.114: (2.261 + 0.70714)/1.62857 = 1.82254 (half of each end moment
 // at mid-span gave 1.82925); right 1.3775/1.12244 = 1.22724 -> "1.23".
-// Shear, loads at d 1.24694 at each end; end moments: the root's design
-// 0.72068 adds on the left against the right's credited 1.08970, dM left
-// (0.72068 - 1.08970)/4.5 = -0.08200; the root's 0.36823 relieves the
-// right, dM right (0.36823 - 1.08970)/4.5 = -0.16033 (the capacities'
-// (0.9015 - 1.3775)/4.5 = -0.10578 before): VdL = 1.16494, VdR = 1.40727.
+// Shear, loads at d 1.24694 at each end; end moments by the three-moment
+// statics of an end span of two or three spans of 4.50 (g 0.33075 on all,
+// u 0.315 where worst): the right support's largest, two spans both
+// loaded, q L^2/8 = 1.63456 (the continuity 1.08970 is a fixed end's);
+// its least, with which it relieves the left, three spans, the middle bare
+// and the third loaded, g L^2/10 + u L^2/20 = 0.66977 + 0.31894 = 0.98871
+// (below the credited 1.08970). The root's design 0.72068 adds on the
+// left, dM left (0.72068 - 0.98871)/4.5 = -0.05956; the root's 0.36823
+// relieves the right, dM right (0.36823 - 1.63456)/4.5 = -0.28141: VdL =
+// 1.18738, VdR = 1.52835 (X at both ends gave 1.16494, 1.40727).
 // "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
 // below Vmin = 5 x 2^1.5 x sqrt(20) x 0.02028 = 1.28262; right 1.48415;
-// min(1.28262/1.16494, 1.48415/1.40727) = 1.05463 -> "1.05" (was 1.10).
+// min(1.28262/1.18738, 1.48415/1.52835) = 0.97108 -> "0.97", Msg 41 (X
+// gave 1.05463), the right end needing reinforcement.
 // Lengths, each end with its own web capacity: left 1.28262, x = 2.25 -
-// (1.28262 + 0.08200)/q = 0.13676 -> "13" (the right's 1.48415 gave -0.175
-// -> 0), right 2.25 - (1.48415 - 0.16033)/q = 0.19994 -> "19" (was 11).
+// (1.28262 + 0.05956)/q = 0.17151 -> "17", right 2.25 - (1.48415 -
+// 0.28141)/q = 0.38745 -> "38".
 // TxLv code 2 with the left cantilever: the span hogs under the root's
 // 0.72068 with the permanent 0.245 alone to 2 x 0.72068/(0.245 x 4.5) =
 // 1.30735; lbII of the d12 at fck 20, the measured 400 being the B 400 S
@@ -202,17 +212,19 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.05463, 5e-5);
-  EXPECT_NEAR(r.LongCortante[0], 0.13676, 5e-5);
-  EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
+  EXPECT_NEAR(r.VdCantoIzq, 1.18738, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.52835, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 0.97108, 5e-5);
+  EXPECT_NEAR(r.LongCortante[0], 0.17151, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 0.38745, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
-  EXPECT_FALSE(r.LbCort[1]);
+  EXPECT_TRUE(r.LbCort[1]);
   const std::array<double, 4> lv = {2.12, 0.82, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 23);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
-  EXPECT_EQ(t.TxtRes2, "1.05");
+  EXPECT_EQ(t.TxtRes2, "0.97");
   // The cantilever relieves the span by 0.36823 only, so the active
   // deflection passes 4.5/400 = 1.125 cm (1.25 cm): Msg(291), (292), (293),
   // then the capacities' Msg(1390).
@@ -226,7 +238,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_TRUE(r.flecha_un_cm_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);
   EXPECT_FALSE(r.flecha_confort_excede);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoFlechaTotal, 945,
+  EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, 292, 293, forjado::kAvisoFlechaTotal, 945,
                                           forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);
@@ -414,44 +426,47 @@ TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
 TEST(RhForjSitu, MacizadosPorExtremo) {
   // Rib (a) on 1 bar 6 at 30 cm left and 12 cm right, live load 0.60 t/m:
   // q = 0.33075 + 1.5 x 0.67 = 1.33575; loads at d q x 2.681 = 3.58115;
-  // each end with its own continuity moment q L^2/12 = 4.00725 against the
-  // other's bars, 1.42024: (4.00725 - 1.42024)/6 = 0.43117, VdL = VdR =
-  // 4.01232; capacities Vcu 1.22994 plus Vsu 1.14681 x 15/30 = 0.57340
-  // (left, 1.80334) and x 15/12 = 1.43351 (right, 2.66345): 1.80334/4.01232
-  // = 0.44945.
+  // each end with its own support's moment by the three-moment statics of
+  // three spans of 6.00 (g 0.33075 on all, u 1.005 on the span and its
+  // neighbour), g L^2/10 + 7/60 u L^2 = 1.19070 + 4.22100 = 5.41170 (q
+  // L^2/12 = 4.00725 a fixed end's), against the other's bars, 1.42024
+  // (its statics' 1.19070 + u L^2/30 = 2.39670 lend no less): (5.41170 -
+  // 1.42024)/6 = 0.66524, VdL = VdR = 4.24639; capacities Vcu 1.22994 plus
+  // Vsu 1.14681 x 15/30 = 0.57340 (left, 1.80334) and x 15/12 = 1.43351
+  // (right, 2.66345): 1.80334/4.24639 = 0.42467.
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.sobr = 0.60;
   e.forjado.sep_cercos_izq = 30, e.forjado.sep_cercos_der = 12;
   const ResultadoForjadoSitu sin = Calcula(e);
-  EXPECT_NEAR(sin.CoefCortante, 0.44945, 5e-5);
+  EXPECT_NEAR(sin.CoefCortante, 0.42467, 5e-5);
   EXPECT_FALSE(Tiene(sin, 914));
   EXPECT_FALSE(Tiene(sin, 915));
 
   // A left zone of 200 cm: Mu over 0.70, y = 9.83455/(0.70 x 1666.67) =
   // 0.0084296, Mu = 9.83455 (0.169 - 0.0042148) = 1.62057; the web keeps
-  // 1.42024. VdL keeps 4.01232 (the right's 1.42024 against its own
-  // 4.00725); VdR = 3.58115 + (4.00725 - 1.62057)/6 = 3.97893. Left
-  // re-check with its own stirrups: 4.01232 - 2.0 q = 1.34082 < 1.80334:
+  // 1.42024. VdL keeps 4.24639 (the right's 1.42024 against its own
+  // 5.41170); VdR = 3.58115 + (5.41170 - 1.62057)/6 = 4.21301. Left
+  // re-check with its own stirrups: 4.24639 - 2.0 q = 1.57489 < 1.80334:
   // Msg(914). The right end has no zone: no Msg(915), and the coefficient
-  // keeps the ratio at d, 1.80334/4.01232 = 0.44945.
+  // keeps the ratio at d, 1.80334/4.24639 = 0.42467.
   e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 200;
   const ResultadoForjadoSitu izq = Calcula(e);
   EXPECT_NEAR(izq.MuApoyoIzq, 1.62057, 5e-5);
   EXPECT_NEAR(izq.MuNervioIzq, 1.42024, 5e-5);
-  EXPECT_NEAR(izq.VdCantoDer, 3.97893, 5e-5);
+  EXPECT_NEAR(izq.VdCantoDer, 4.21301, 5e-5);
   EXPECT_TRUE(Tiene(izq, 914));
   EXPECT_FALSE(Tiene(izq, 915));
-  EXPECT_NEAR(izq.CoefCortante, 0.44945, 5e-5);
+  EXPECT_NEAR(izq.CoefCortante, 0.42467, 5e-5);
 
-  // Both zones: both ends 3.58115 + (4.00725 - 1.62057)/6 = 3.97893,
-  // remaining 3.97893 - 2.67150 = 1.30743 at both ends; kl =
-  // 1.80334/1.30743 = 1.37930, kr = 2.66345/1.30743 = 2.03716: the
-  // coefficient rises to 1.37930.
+  // Both zones: both ends 3.58115 + (5.41170 - 1.62057)/6 = 4.21301,
+  // remaining 4.21301 - 2.67150 = 1.54151 at both ends; kl =
+  // 1.80334/1.54151 = 1.16986, kr = 2.66345/1.54151 = 1.72782: the
+  // coefficient rises to 1.16986.
   e.forjado.macizado_der = true, e.forjado.long_macizado_der = 200;
   const ResultadoForjadoSitu ambos = Calcula(e);
   EXPECT_TRUE(Tiene(ambos, 914));
   EXPECT_TRUE(Tiene(ambos, 915));
-  EXPECT_NEAR(ambos.CoefCortante, 1.37930, 5e-5);
+  EXPECT_NEAR(ambos.CoefCortante, 1.16986, 5e-5);
 }
 
 // An isolated span without cantilevers has no service support moment:
@@ -570,18 +585,21 @@ TEST(RhForjSitu, Rechazos) {
 // flange: T = 2 pi 0.006^2 x 43478.3 = 9.8347 t, y = T/(0.70 x 1666.67) =
 // 0.00843, Mu = 9.8347 (0.169 - 0.0042) = 1.621, below q L^2/12 = 1.93725:
 // credited 1.621; the right nothing (no top bars hold no moment, neither a
-// negative one). Each end's own shear takes its continuity moment 1.93725
-// (the span is continuous over both; what the bars cannot hold is shed,
-// which the shear may not count on), the other end's credited one
-// relieving: dML = (1.93725 - 0)/6 = 0.32288, VdL = 1.73125 + 0.32288 =
-// 2.05413 at the left top bars' d 0.169; the right end, without top bars,
-// at the span's d 0.162 (the bottom 14s inside the 6 mm stirrups): VdR =
-// 0.64575 (3 - 0.15 - 0.162) + (1.93725 - 1.62057)/6 = 1.73578 + 0.05278 =
-// 1.78856.
+// negative one). Each end's own shear takes its support's moment by the
+// three-moment statics of three spans of 6.00 (g 0.33075 on all, u 0.315
+// on the span and its neighbour), g L^2/10 + 7/60 u L^2 = 1.19070 +
+// 1.32300 = 2.51370 (q L^2/12 = 1.93725 a fixed end's; what the bars
+// cannot hold is shed, which the shear may not count on), the other end's
+// credited one, never more than its statics' g L^2/10 + u L^2/30 =
+// 1.56870 in that arrangement, relieving: dML = (2.51370 - 0)/6 =
+// 0.41895, VdL = 1.73125 + 0.41895 = 2.15020 at the left top bars' d
+// 0.169; the right end, without top bars, at the span's d 0.162 (the
+// bottom 14s inside the 6 mm stirrups): VdR = 0.64575 (3 - 0.15 - 0.162) +
+// (2.51370 - min(1.621, 1.56870))/6 = 1.73578 + 0.15750 = 1.89328.
 // Right: no tension bars, Vcu 0, Vsu 0.9 x 0.162 x 1.13097 x 100/15 =
-// 1.09930: 1.09930/1.78856 = 0.61463,
+// 1.09930: 1.09930/1.89328 = 0.58063,
 // Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.14681 = 2.37675
-// against 2.05413 - 0.64575 x 0.20 = 1.92498: 1.2347, Msg 914; the right
+// against 2.15020 - 0.64575 x 0.20 = 2.02105: 1.1760, Msg 914; the right
 // end has no solid zone, so the coefficient stays.
 TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
@@ -592,12 +610,12 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.mR, 0.0, 1e-12);
   EXPECT_NEAR(r.mL, 1.621, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 2.05413, 2e-4);
-  EXPECT_NEAR(r.VdCantoDer, 1.78856, 2e-4);
+  EXPECT_NEAR(r.VdCantoIzq, 2.15020, 2e-4);
+  EXPECT_NEAR(r.VdCantoDer, 1.89328, 2e-4);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VcuDer, 0.0, 1e-12);
-  EXPECT_NEAR(r.CoefCortante, 0.61463, 2e-4);
-  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.2347, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.58063, 2e-4);
+  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.1760, 1e-3);
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
   EXPECT_TRUE(Tiene(r, 41));

@@ -150,7 +150,7 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
   // deepens its end as in the new floor.
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
-  forjado::DeclaraContinuidadPendienteForjado(a);
+  forjado::DeclaraContinuidadForjado<FrmRhForjSitu>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

@@ -175,7 +175,7 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const char* c : {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"}) a.Accion(c);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
-  forjado::DeclaraContinuidadPendienteForjado(a);
+  forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a);
   a.Pendiente("TxtQ(1)", {"TxtRes3"},
               "more load reads safer bending, shear and deflection: the stored rhfu with "
               "UcArBar45(0).NumBarras, optProbAcc(0), txtForj(2) and TxtQ(0) changed, EHE-98, "

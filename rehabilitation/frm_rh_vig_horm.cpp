@@ -275,7 +275,7 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 "capacities typed: a lower fyk reads more steel area F/fyd, a larger rho and a "
                 "stiffer cracked section",
                 {"TxtRes2", "TxtRes3"});
-  DeclaraSuperioresSobreApoyos(a);
+  DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
   a.Cota(

@@ -171,7 +171,7 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
-  DeclaraSuperioresSobreApoyos(a);
+  DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

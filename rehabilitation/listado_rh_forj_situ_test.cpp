@@ -69,12 +69,13 @@ class ListadoRhForjSitu : public prueba::ListadoMarcadoPrueba {
 // 1.45 m*t, Mu 1.42 at the supports' d 0.169 and 2.09 at the span's d
 // 0.162, coefficients 1.42024/1.45294 = .98 and 2.09173/(2.90588 -
 // 1.42024) = 1.41; global (2.09173 + 1.42024)/2.90588 = 1.21; each end's
-// own continuity moment q L^2/12 = 1.93725 against the other's 1.42024
-// adds 0.08617: faces 0.64575 x 2.85 + 0.08617 = 1.93 t, at d 1.73125 +
-// 0.08617 = 1.82 t, Vu1 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23
-// t, Vsu 0.9 x 0.169 x pi 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 +
-// 1.14681)/1.81742 = 1.31; lengths 3 - (1.47592 - 0.08617)/0.64575 = 84
-// cm), fck 25 = 250.0 kg/cm2, fyk 500 = 5000.
+// own support's three-moment moment 2.51370 (three spans of 6.00, see
+// RhForjSituTextos) against the other's 1.42024 adds 0.18224: faces
+// 0.64575 x 2.85 + 0.18224 = 2.02 t, at d 1.73125 + 0.18224 = 1.91 t, Vu1
+// 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23 t, Vsu 0.9 x 0.169 x pi
+// 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 + 1.14681)/1.91349 = 1.24;
+// lengths 3 - (1.47592 - 0.18224)/0.64575 = 99 cm), fck 25 = 250.0
+// kg/cm2, fyk 500 = 5000.
 // L/d = 6/0.162 = 37.037 -> 37.03 > 14 (measured 500: Msg(493)).
 // Deflections as the check leaves them; the active one is over 6/400 and
 // 1 cm, the frequent over 6/350, the total over 6/300: rows 47-50.
@@ -124,15 +125,15 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M650", "0#98"},
       {"Tex1", "M478", "1#21"},
       {"Tit3", "M345M340", ""},
-      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "84 cm"},
-      {"Tex1", "Long. armado extr. der. de la vigueta: ", "84 cm"},
-      {"Tex1", "M346", "1#93" + t},
-      {"Tex1", "M347", "1#82" + t},
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "99 cm"},
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "99 cm"},
+      {"Tex1", "M346", "2#02" + t},
+      {"Tex1", "M347", "1#91" + t},
       {"Tex1", "M348", "10#14" + t},
       {"Tex1", "M1948", "1#23" + t},
       {"Tex1", "M1949", "1#23" + t},
       {"Tex1", "M350", "1#15" + t},
-      {"Tex1", "M74", "1#31"},
+      {"Tex1", "M74", "1#24"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
       {"Tex1", " ", "*"},
@@ -175,13 +176,13 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
 // Rib (b) in SI: forces as typed (60, 100, 140 kN), loads 2.45/2.10 kN/m,
 // moments x 10 (0.28061 -> 2.81, 1.12244 -> 11.22, Mu 9.02/13.77/22.61
 // m*kN, 9.015/2.8061 = 3.21, 13.775/11.2244 = 1.23, 22.61/11.2244 = 2.01),
-// shears x 10 (faces 0.64575 x 2.1 + 0.10578 = 1.46185, at d 1.35272, Vu1
-// 0.3 x 1333.33 x 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0), lengths 0
-// and 11 cm; fyk 400 measured, the B 400 S grade: Msg(492), row 2 of the
-// table in its B 400 S column, 23; the
-// cantilever relieves the span at the favourable factor 1.00 (0.36823,
-// global (2.261 + (0.36823 + 1.08970)/2)/1.63455 = 1.83), so the active
-// deflection passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no
+// shears x 10 (the right end's, with its own support's three-moment
+// moment 1.63456 against the root's 0.36823, see RhForjSituTextos: face
+// 0.64575 x 2.1 + 0.28141 = 1.63749, at d 1.52835, Vu1 0.3 x 1333.33 x
+// 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0: 0.97), lengths 16 and 38 cm; fyk 400 measured, the B
+// 400 S grade: Msg(492), row 2 of the table in its B 400 S column, 23; the cantilever relieves the
+// span at the favourable factor 1.00 (0.36823, global (2.261 + (0.36823 + 1.08970)/2)/1.63455
+// = 1.83), so the active deflection passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no
 // cracking section; Msg(1390) last.
 TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaSI);
@@ -226,13 +227,13 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M478", "1#82"},
       {"Tit3", "M345M340", ""},
       // The left end with its own bars' 1.28262 (not the right's 1.48415):
-      // 2.25 - (1.28262 + 0.08200)/0.64575 = 0.1368 (see RhForjSituTextos).
-      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "13 cm"},
+      // 2.25 - (1.28262 + 0.05956)/0.64575 = 0.1715 (see RhForjSituTextos).
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "17 cm"},
       // The shears with the end moments (see RhForjSituTextos): right face
-      // 0.64575 x 2.1 + 0.16033 = 1.51641 t, at d 1.40727 t, 1.05.
-      {"Tex1", "Long. armado extr. der. de la vigueta: ", "19 cm"},
-      {"Tex1", "M346", "15#16" + kN},
-      {"Tex1", "M347", "14#07" + kN},
+      // 0.64575 x 2.1 + 0.28141 = 1.63749 t, at d 1.52835 t, 0.97.
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "38 cm"},
+      {"Tex1", "M346", "16#37" + kN},
+      {"Tex1", "M347", "15#28" + kN},
       {"Tex1", "M348", "81#12" + kN},
       {"Tex1", "M1948", "12#83" + kN},
       {"Tex1", "M1949", "14#84" + kN},
@@ -241,7 +242,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       // 1.5 x 0.2 + 0.64575 x (1.10 - 0.15 - 0.169) = 0.80433 t, the
       // left end's 1.28262 over it: 1.59.
       {"Tex1", "M2133", "8#04" + kN + "     Coef= 1#59"},
-      {"Tex1", "M74", "1#05"},
+      {"Tex1", "M74", "0#97"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
       {"Tex1", " ", "*"},
@@ -259,13 +260,17 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
   // The long-term deflection above L/300 (M942) and the active one above
-  // 1 cm (M945) warn too.
-  ASSERT_GE(v.size(), 8u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 8, v.end()),
-            (std::vector<Linea>{{"Tit3", "M29", ""}, {"Tex1", "M291", ""},
-                                {"Tex1", "M292", ""}, {"Tex1", "M293", ""},
-                                {"Tex1", "M1952", ""}, {"Tex1", "M945", ""},
-                                {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
+  // 1 cm (M945) warn too. The failing shear warns first (M41).
+  ASSERT_GE(v.size(), 9u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 9, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
+                                                                          {"Tex1", "M41", ""},
+                                                                          {"Tex1", "M291", ""},
+                                                                          {"Tex1", "M292", ""},
+                                                                          {"Tex1", "M293", ""},
+                                                                          {"Tex1", "M1952", ""},
+                                                                          {"Tex1", "M945", ""},
+                                                                          {"Tex1", "M1390", ""},
+                                                                          {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an
