@@ -314,14 +314,18 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.G = e.ppro + e.conc;
   r.Q = e.sobr + e.stab;
   r.q = r.Q * e.gamma_q + r.G * e.gamma_g;
-  r.P = gm * e.P;
+  // The point loads' nature is not asked: each at the larger partial
+  // factor, never at the line loads' weighted one, which fell as the
+  // permanent line load grew and read a heavier floor safer.
+  const double gP = FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q);
+  r.P = gP * e.P;
   const double q = r.q, P = r.P, G = r.G;
 
   // Cantilevers only where the span has a free end, and the moments by
   // span situation.
   const VoladizosForjado vol =
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
-                       e.long_voladizo_der, e.P_voladizo_der, G, q, gm);
+                       e.long_voladizo_der, e.P_voladizo_der, G, q, gP);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                          e.luz_adyacente_der, vol.ML0, vol.MR0);
@@ -400,9 +404,16 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Design shears at the faces and one effective depth from them, each
   // end's section at the depth of its tension bars: the top bars over a
   // continuous end or a cantilever's root, the bottom bars at a simple end.
+  // A support in hogging at the depth of the thickest top bar drawn over
+  // it (RecubrimientoCortanteCara): fewer top bars never deepen it.
   const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
   const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
-  const double dL = traccion_sup_izq ? h - rcIzq : d, dR = traccion_sup_der ? h - rcDer : d;
+  double rvIzq = rcIzq, rvDer = rcDer;
+  if (e.recub_nominal > 0 && !e.fuerzas_dadas) {
+    rvIzq = RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
+    rvDer = RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
+  }
+  const double dL = traccion_sup_izq ? h - rvIzq : d, dR = traccion_sup_der ? h - rvDer : d;
   const CortantesForjado cor =
       CortantesApoyos(L, a, P, q, r.wL, r.wR, dL, dR, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {

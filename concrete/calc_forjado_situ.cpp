@@ -194,12 +194,16 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.G = e.ppro + e.conc;
   r.Q = e.sobr + e.stab;
   r.q = r.G * e.gamma_g + r.Q * e.gamma_q;
-  r.P = gm * e.P;
+  // The point loads' nature is not asked: each at the larger partial
+  // factor, never at the line loads' weighted one, which fell as the
+  // permanent line load grew and read a heavier floor safer.
+  const double gP = FactorAccionSinNaturaleza(e.gamma_g, e.gamma_q);
+  r.P = gP * e.P;
   const double q = r.q, P = r.P;
 
   const VoladizosForjado vol =
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
-                       e.long_voladizo_der, e.P_voladizo_der, r.G, q, gm);
+                       e.long_voladizo_der, e.P_voladizo_der, r.G, q, gP);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                          e.luz_adyacente_der, vol.ML0, vol.MR0);
@@ -246,8 +250,16 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
   // Each end's shear section at the depth of the bars whose ratio it
-  // takes, its top bars; an end without them at the span's.
-  const double dL = r.TL > 0 ? r.dApoyoIzq : d, dR = r.TR > 0 ? r.dApoyoDer : d;
+  // takes, its top bars, to the thickest drawn over it, ticked or not
+  // (RecubrimientoCortanteCara); an end without them at the span's, never
+  // deeper: fewer top bars never move the section off the face.
+  double dvIzq = r.dApoyoIzq, dvDer = r.dApoyoDer;
+  if (!e.fuerzas_dadas) {
+    dvIzq = r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
+    dvDer = r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
+  }
+  const double dL = r.TL > 0 ? dvIzq : std::min(d, dvIzq);
+  const double dR = r.TR > 0 ? dvDer : std::min(d, dvDer);
   const CortantesForjado cor =
       CortantesApoyos(L, a, P, q, r.wL, r.wR, dL, dR, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {

@@ -88,22 +88,22 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   e.uso = "B";
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  // q = 1.5*0.245 + 1.6*0.21 = 0.7035; gm = 1.54615; P = 0.46385.
+  // q = 1.5*0.245 + 1.6*0.21 = 0.7035; the point loads at the larger load
+  // factor (their nature is not asked): P = 1.6*0.3 = 0.48.
   // Cantilever: the relief at the favourable factor 1.00, ML0 = 1.1*0.2 +
-  // 1.21*0.245/2 = 0.36823; the root with the tip load by gm:
-  // MdVueloIzq = 1.54615*1.1*0.2 + 0.7035*1.21/2 = 0.76577; VvL = 0.30923
-  // + 0.77385 = 1.08308.
+  // 1.21*0.245/2 = 0.36823; the root with the tip load at 1.6:
+  // MdVueloIzq = 1.6*1.1*0.2 + 0.7035*1.21/2 = 0.352 + 0.42562 = 0.77762;
+  // VvL = 0.32 + 0.77385 = 1.09385.
   EXPECT_NEAR(r.mcL, 0.36823, 1e-5);
-  EXPECT_NEAR(r.MdVueloIzq, 0.76577, 1e-5);
-  EXPECT_NEAR(r.VvL, 1.08308, 1e-5);
+  EXPECT_NEAR(r.MdVueloIzq, 0.77762, 1e-5);
+  EXPECT_NEAR(r.VvL, 1.09385, 1e-5);
   EXPECT_EQ(r.VueloDer, 0);  // no cantilever at a continuous end
-  // End span: MdVano = q L^2/11.65 + P a'/4 = 1.22281 + 0.17394 = 1.39676;
-  // mcL = ML0, mcR = X = qL^2/12 + Pa'/4
-  // = 1.36110.
-  EXPECT_NEAR(r.MdVano, 1.39676, 1e-5);
+  // End span: MdVano = q L^2/11.65 + P a'/4 = 1.22282 + 0.18 = 1.40282;
+  // mcL = ML0, mcR = X = qL^2/12 + Pa'/4 = 1.18716 + 0.18 = 1.36716.
+  EXPECT_NEAR(r.MdVano, 1.40282, 1e-5);
   // The left support carries the cantilever root's design moment.
-  EXPECT_NEAR(r.MdApoyoIzq, 0.76577, 1e-5);
-  EXPECT_NEAR(r.mcR, 1.36110, 1e-5);
+  EXPECT_NEAR(r.MdApoyoIzq, 0.77762, 1e-5);
+  EXPECT_NEAR(r.mcR, 1.36716, 1e-5);
   // The bottom bars inside the stirrups: span d = 0.20 - 0.025 - 0.006 -
   // 0.007 = 0.162; the top bars rest on them, d = 0.169 at the supports.
   // EHE-98 block 0.85 fcd: span y = 13.3859/(0.85*1666.7*0.70) = 0.013498,
@@ -113,60 +113,59 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.MuVano, 2.07817, 5e-4);
   EXPECT_NEAR(r.MuApoyoDer, 1.37757, 5e-4);
   // M0 the largest simply supported moment: the shear vanishes at x = 2.25
-  // - 0.46385*1.5/(0.7035*4.5) = 2.03022: 0.7035*2.03022*2.46978/2 +
-  // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global at
-  // every section, (2.07817 + 0.36823 (1 - x/L) + 1.36110 x/L)/m(x), least
-  // at x = 1.796: m = 0.7035*1.796*2.704/2 + 0.46385*1.5*2.704/4.5 =
-  // 1.70823 + 0.41808 = 2.12631, end moments there 0.36823 + 0.99287*
-  // 1.796/4.5 = 0.76450: 2.84267/2.12631 = 1.3369; the right support
-  // 1.37757/1.39676 = 0.9863 governs and fails.
-  EXPECT_NEAR(r.M0, 2.14561, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.3369, 5e-4);
-  EXPECT_NEAR(r.CoefFlexion, 0.9863, 5e-4);
-  // Shears at d (xL = 0.15 + 0.169): loads 0.46385*3/4.5 + 0.7035*1.931 =
-  // 1.66769 and 0.46385*1.5/4.5 + 1.35846 = 1.51307. The right end's own
+  // - 0.48*1.5/(0.7035*4.5) = 2.02257: 0.7035*2.02257*2.47743/2 +
+  // 0.48*1.5*2.47743/4.5 = 1.76254 + 0.39639 = 2.15893. Global at every
+  // section, (2.07817 + 0.36823 (1 - x/L) + 1.36716 x/L)/m(x), least at
+  // x = 1.784: m = 0.7035*1.784*2.716/2 + 0.48*1.5*2.716/4.5 = 1.70443 +
+  // 0.43452 = 2.13895, end moments there 0.36823 + 0.99893*1.784/4.5 =
+  // 0.76430: 2.84247/2.13895 = 1.3289; the right support 1.37757/1.40282 =
+  // 0.9820 governs and fails.
+  EXPECT_NEAR(r.M0, 2.15893, 1e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.3289, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 0.9820, 5e-4);
+  // Shears at d (xL = 0.15 + 0.169): loads 0.48*3/4.5 + 0.7035*1.931 =
+  // 1.67846 and 0.48*1.5/4.5 + 1.35846 = 1.51846. The right end's own
   // moment by the three-moment statics of an end span of two or three
   // spans of 4.50 (neighbours g 1.5*0.245 = 0.3675, q 1.6*0.21 = 0.336):
   // E I rotations over the right support, the span's 0.7035 L3/24 +
-  // P a (L2 - a2)/(6 L) = 2.67110 + 0.46385 = 3.13495, a loaded
-  // neighbour's 2.67110, a bare one's 0.3675 L3/24 = 1.39535. Two spans,
-  // neighbour loaded: 4 L M_B = 6 (3.13495 + 2.67110), M_B = 1.93535 (> X
-  // 1.36110: X is a fixed end's). The left shear's arrangement, the right
-  // support at its least: three spans, the middle bare and the third
-  // loaded, 4 M_B + M_C = 6 (3.13495 + 1.39535)/4.5 = 6.04040, M_B + 4 M_C
-  // = 6 (1.39535 + 2.67110)/4.5 = 5.42193, M_B = 1.24931 (two spans, bare:
-  // 1.51010), below the 1.36110 credited, so it lends 1.24931. The root's
-  // design 0.76577 adds on the left, its permanent 0.36823 relieves the
-  // right: dM left (0.76577 - 1.24931)/4.5 = -0.10745, right (0.36823 -
-  // 1.93535)/4.5 = -0.34825: VdL = 1.56024, VdR = 1.86132 (X at both gave
-  // 1.53539 and 1.73371).
-  EXPECT_NEAR(r.VdCantoIzq, 1.56024, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.86132, 1e-5);
+  // P a (L2 - a2)/(6 L) = 2.67110 + 0.48 = 3.15110, a loaded neighbour's
+  // 2.67110, a bare one's 0.3675 L3/24 = 1.39535. Two spans, neighbour
+  // loaded: 4 L M_B = 6 (3.15110 + 2.67110), M_B = 1.94073 (> X 1.36716:
+  // X is a fixed end's). The left shear's arrangement, the right support
+  // at its least: three spans, the middle bare and the third loaded,
+  // 4 M_B + M_C = 6 (3.15110 + 1.39535)/4.5 = 6.06194, M_B + 4 M_C = 6
+  // (1.39535 + 2.67110)/4.5 = 5.42194, M_B = 1.25505 (two spans, bare:
+  // 1.51548), below the 1.36716 credited, so it lends 1.25505. The root's
+  // design 0.77762 adds on the left, its permanent 0.36823 relieves the
+  // right: dM left (0.77762 - 1.25505)/4.5 = -0.10610, right (0.36823 -
+  // 1.94073)/4.5 = -0.34944: VdL = 1.57236, VdR = 1.86790.
+  EXPECT_NEAR(r.VdCantoIzq, 1.57236, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.86790, 1e-5);
   // EHE-98: xi = 2.08786 uncapped; Vcu = 0.1*2.08786*(0.011154*2500)^(1/3)
   // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 40000)*100/15
-  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.86132 =
-  // 1.30594 governs.
+  // = 1.14681; the right end (same bars) (1.28397 + 1.14681)/1.86790 =
+  // 1.30134 governs.
   EXPECT_NEAR(r.xi, 2.08786, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28397, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.30594, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.30134, 5e-5);
   // Lengths needing reinforcement, with Vc0 = 1.2*1.28397 = 1.54076 (no
-  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.30923 + 0.10745)/0.7035 =
-  // 0.34669, xR = 2.25 - (1.54076 - 0.15462 - 0.34825)/0.7035 = 0.77468.
-  EXPECT_NEAR(r.LongCortante[0], 0.34669, 1e-4);
-  EXPECT_NEAR(r.LongCortante[1], 0.77468, 1e-4);
+  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.32 + 0.10610)/0.7035 =
+  // 0.36392, xR = 2.25 - (1.54076 - 0.16 - 0.34944)/0.7035 = 0.78402.
+  EXPECT_NEAR(r.LongCortante[0], 0.36392, 1e-4);
+  EXPECT_NEAR(r.LongCortante[1], 0.78402, 1e-4);
   // One cantilever: row 2, rho 0.01283 >= 1.2 %, B 500 S: C = 18.
   EXPECT_EQ(r.K, 2);
   EXPECT_EQ(r.C, 18);
-  // Free left end with a cantilever: the span hogs under the root's 0.76577
-  // with the permanent 0.245 alone to x0 = 2 x 0.76577/(0.245 x 4.5) =
-  // 1.38914; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
-  // 1.2/14) = 42.86 cm: 0.30 + 1.38914 + 0.169 + 0.42857 = 2.2867 -> 2.29,
+  // Free left end with a cantilever: the span hogs under the root's 0.77762
+  // with the permanent 0.245 alone to x0 = 2 x 0.77762/(0.245 x 4.5) =
+  // 1.41064; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
+  // 1.2/14) = 42.86 cm: 0.30 + 1.41064 + 0.169 + 0.42857 = 2.3082 -> 2.31,
   // rounded up (0.30 + 0.45 = 0.75 before); the first layer (Mu 1.39932)
   // carries the root alone, x1 = 0: 0.30 + 0.169 + 0.42857 = 0.8976 -> 0.90
   // (0.57).
   // Continuous right end as before.
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.29);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.31);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.90);
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.35);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
@@ -174,7 +173,7 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_DOUBLE_EQ(r.escalones[5], 30);
   const auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 292), n.end());
-  // The right support's 1.37757 < 1.39676 fails, in the window too.
+  // The right support's 1.37757 < 1.40282 fails, in the window too.
   EXPECT_NE(std::find(n.begin(), n.end(), 40), n.end());
   EXPECT_NE(std::find(n.begin(), n.end(), 284), n.end());
   for (int m : {41, 283, 439})
@@ -264,13 +263,13 @@ TEST(CalcForjadoSitu, CadaCaraAlCantoDeSusBarras) {
 // A cantilever's root shears its support's web: rib (a) as the end span
 // continuous at its left (OpTramo(4)) with a right cantilever of 1.50 m
 // and 1.00 t at its tip, B 400 S, top right 2 bars 16 + 1 bar 16, no
-// stirrups. q 0.64575, gm = 0.64575/0.455 = 1.41923 on the tip load.
+// stirrups. q 0.64575, the tip load at the larger load factor, 1.5.
 //   The root's section at the depth of its 16s, d = 0.20 - 0.025 - 0.008 =
-//   0.167, at min(d, l − w/2) = 0.167 from the face: 1.41923 +
-//   0.64575·(1.50 − 0.15 − 0.167) = 2.18315 t. Its Vcu with the three 16s
+//   0.167, at min(d, l − w/2) = 0.167 from the face: 1.5 +
+//   0.64575·(1.50 − 0.15 − 0.167) = 2.26392 t. Its Vcu with the three 16s
 //   (6.0319 cm2, rho 0.03010, capped at 0.02): 100·0.18/1.5·2·(0.02·2500)
-//   ^(1/3)·0.12·0.167 = 1.77187 (above Vmin 1.4170): 1.77187/2.18315 =
-//   0.8116 with 41 (the spans read 1.08).
+//   ^(1/3)·0.12·0.167 = 1.77187 (above Vmin 1.4170): 1.77187/2.26392 =
+//   0.7827 with 41.
 // The tip load stepped from 0 to 1.5 t: once the root governs "Cortante"
 // never rises.
 TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
@@ -281,11 +280,11 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
   e.sup_der = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
   auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.VdRaizDer, 2.18315, 1e-4);
+  EXPECT_NEAR(r.VdRaizDer, 2.26392, 1e-4);
   EXPECT_NEAR(r.VcuDer, 1.77187, 1e-4);
   ASSERT_TRUE(r.CoefCortanteRaizDer);
-  EXPECT_NEAR(*r.CoefCortanteRaizDer, 0.8116, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8116, 1e-3);
+  EXPECT_NEAR(*r.CoefCortanteRaizDer, 0.7827, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.7827, 1e-3);
   EXPECT_FALSE(r.CoefCortanteRaizIzq);
   auto n = SituNumeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), 41), n.end());
@@ -318,10 +317,12 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
 // 1.41396 (X = 0.64575 L2/12 = 1.08970 is a fixed end's), the right lends
 // at most 0.88239. The right 2Ø12 hold 1.42024 > X, credited X, lending
 // 0.88239: VdL = q (2.25 - 0.15 - d) + (1.41396 - 0.88239)/4.5, d to the
-// left top bars (none: the span's 0.168), whatever the left bars; the
-// right's VdR = q (2.25 - 0.15 - 0.169) + (1.41396 - min(mL, 0.88239))/4.5
-// grows as the left credits less (2Ø12 and 2Ø10 still lend 0.88239, 2Ø8
-// at d 0.171 hold 0.69966, none 0).
+// thickest top bar drawn over the left support, the second group's
+// unticked Ø12 among them, 0.20 - 0.025 - 0.006 = 0.169 (none ticked: the
+// span's 0.168, no deeper), whatever the left bars; the right's VdR = q
+// (2.25 - 0.15 - 0.169) + (1.41396 - min(mL, 0.88239))/4.5 grows as the
+// left credits less (2Ø12 and 2Ø10 still lend 0.88239, 2Ø8 at d 0.171
+// hold 0.69966, none 0).
 TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   auto e = NervioA();
   e.tipo_tramo = 4;
@@ -336,7 +337,7 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado);
     SCOPED_TRACE(gr.activo ? gr.num * 100 + gr.diametro : 0);
-    const double dL = gr.activo ? 0.20 - 0.025 - gr.diametro / 2000.0 : 0.168;
+    const double dL = gr.activo ? 0.169 : 0.168;
     EXPECT_NEAR(r.VdCantoIzq, q * (2.25 - 0.15 - dL) + (propio - lejano) / 4.5, 1e-9);
     EXPECT_NEAR(r.VdCantoDer, q * (2.25 - 0.15 - 0.169) + (propio - std::min(r.mL, lejano)) / 4.5,
                 1e-9);
@@ -351,7 +352,8 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 // web's least strength carries the end (EHE-08 art. 44.2.3.2.1.2, no
 // steel in it) the deeper section takes more. Rib (a), code 4, L 3.00
 // between spans of 3.00, no shear reinforcement; the left 2Ø10 (d 0.170)
-// stepped to 2Ø8 (d 0.171). xi = 1 + sqrt(200/170) capped at 2: Vmin =
+// stepped to 2Ø8 (d 0.171), its second, unticked group drawn at the same
+// diameter (the section lies at the thickest bar drawn). xi = 1 + sqrt(200/170) capped at 2: Vmin =
 // 0.075/1.5 x 2^1.5 x 25^0.5 x 0.12 d x 100 = 8.48528 d = 1.44250 and
 // 1.45098, above the steel's formula (2Ø10: 0.1 x 2 x (100 x 0.0077 x
 // 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). Three spans of 3.00
@@ -369,6 +371,7 @@ TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
   };
   for (const Caso c : {Caso{10, 0.170, 1.44250, 1.71576}, Caso{8, 0.171, 1.45098, 1.72718}}) {
     e.sup_izq[0] = GrupoBarras{true, 2, c.diametro};
+    e.sup_izq[1].diametro = c.diametro;
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << c.diametro;
     EXPECT_NEAR(r.dApoyoIzq, c.d, 1e-12) << c.diametro;

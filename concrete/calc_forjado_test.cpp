@@ -308,15 +308,15 @@ TEST(CalcForjado, VoladizoSoloEnElExtremoLibre) {
 TEST(CalcForjado, CargaPuntualSobreApoyoYEntreCaraYCanto) {
   auto e = ForjadoA();
   const auto sin = CalcForjado(e);
-  e.P = 1.0;  // factored gm = 1.542857
-  const double P = e.coef_may_ponderado;
+  e.P = 1.0;  // factored at the larger factor, 1.6
+  const double P = 1.6;
   e.pos_carga = 0.10;  // under the support (< 0.15): in neither shear
   auto r = CalcForjado(e);
   EXPECT_NEAR(r.VdCaraIzq, sin.VdCaraIzq, 1e-9);
   EXPECT_NEAR(r.VdCantoIzq, sin.VdCantoIzq, 1e-9);
   e.pos_carga = 0.30;  // between the face (0.15) and d (0.414)
   r = CalcForjado(e);
-  // Face: + P (L - a)/L = 1.542857*4.7/5.
+  // Face: + P (L - a)/L = 1.6*4.7/5.
   EXPECT_NEAR(r.VdCaraIzq - sin.VdCaraIzq, P * 4.7 / 5, 1e-9);
   EXPECT_NEAR(r.VdCantoIzq, sin.VdCantoIzq, 1e-9);
 }
@@ -806,49 +806,51 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // MuVano = gm*0.70*30/1000*100 = 3.24 t*m, VuVigueta = gm*0.70*2.5 = 2.70 t.
   EXPECT_NEAR(r.MuVano, 3.24, 1e-9);
   EXPECT_NEAR(r.VuVigueta, 2.70, 1e-9);
-  // P = 0.46286 at 1.5: the largest simply supported moment is where the
-  // shear vanishes, x = 2.5 - 0.46286*1.5/(0.756*5) = 2.31633:
-  // 0.756*2.31633*2.68367/2 + 0.46286*1.5*2.68367/5 = 2.72240; end span
-  // Mext = 0.756*25/11.65 + 0.46286*1.5/4 = 1.79589.
-  EXPECT_NEAR(r.M0, 2.72240, 1e-5);
-  EXPECT_NEAR(r.MdVano, 1.79589, 1e-5);
+  // The point loads at the larger factor, 1.6 (their nature is not
+  // asked): P = 0.48 at 1.5, the largest simply supported moment where
+  // the shear vanishes, x = 2.5 - 0.48*1.5/(0.756*5) = 2.309524:
+  // 0.756*2.309524*2.690476/2 + 0.48*1.5*2.690476/5 = 2.348786 + 0.387429
+  // = 2.736214; end span Mext = 0.756*25/11.65 + 0.48*1.5/4 = 1.802318.
+  EXPECT_NEAR(r.M0, 2.736214, 1e-5);
+  EXPECT_NEAR(r.MdVano, 1.802318, 1e-5);
   // The left support carries the cantilever root's design moment (below).
-  EXPECT_NEAR(r.MdApoyoIzq, 0.79681, 1e-5);
-  // Cantilever: the tip load with gm, 1.542857*1.1*0.2 + 0.756*1.21/2 =
-  // 0.79681; shear 0.30857 + 0.8316 = 1.14017.
-  EXPECT_NEAR(r.MdVueloIzq, 0.79681, 1e-5);
-  EXPECT_NEAR(r.VvL, 1.14017, 1e-5);
+  EXPECT_NEAR(r.MdApoyoIzq, 0.80938, 1e-5);
+  // Cantilever: the tip load at 1.6, 1.6*1.1*0.2 + 0.756*1.21/2 = 0.352 +
+  // 0.45738 = 0.80938; shear 0.32 + 0.8316 = 1.1516.
+  EXPECT_NEAR(r.MdVueloIzq, 0.80938, 1e-5);
+  EXPECT_NEAR(r.VvL, 1.1516, 1e-5);
   // Supports without the (unknown) bottom bars as compression steel:
   // T = pi 0.006^2 43478.26 = 4.91728, y = 4.91728/(1666.7*0.10) =
   // 0.029504, Mu = 4.91728 (0.264 - 0.014752) = 1.22562; mL = min(Mu, ML0
-  // = 1.1*0.2 + 1.21*0.28/2 = 0.3894), mR = min(Mu, X = 1.74857).
+  // = 1.1*0.2 + 1.21*0.28/2 = 0.3894), mR = min(Mu, X = 0.756*25/12 +
+  // 0.48*1.5/4 = 1.755).
   EXPECT_NEAR(r.MuApoyoDer, 1.22562, 5e-4);
   EXPECT_EQ(r.CapArmaduraInf, 0);
   // Global at every section, (3.24 + 0.3894 (1 - x/5) + 1.22562 x/5)/m(x),
-  // least at x = 2.166: m = 0.756*2.166*2.834/2 + 0.46286*1.5*2.834/5 =
-  // 2.32033 + 0.39353 = 2.71386, end moments 0.3894 + 0.83622*2.166/5 =
-  // 0.75165: 3.99165/2.71386 = 1.4708; the right support 1.22562/1.79589
-  // = 0.68246 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4708, 5e-4);
-  EXPECT_NEAR(r.CoefFlexion, 0.68246, 5e-4);
-  // At d (0.15 + 0.264): loads 0.46286*3.5/5 + 0.756*2.086 = 1.90102;
-  // end moments: the root's design 0.79681 on the left against the right's
-  // credited 1.22562, (0.79681 - 1.22562)/5 = -0.08576: VdL = 1.81526. The
-  // right: loads 0.46286*1.5/5 + 1.57702 = 1.71588, its own end with the
+  // least at x = 2.158: m = 0.756*2.158*2.842/2 + 0.48*1.5*2.842/5 =
+  // 2.318318 + 0.409248 = 2.727566, end moments 0.3894 + 0.83622*2.158/5 =
+  // 0.750913 (to the grid's L/2000): 3.990354/2.727566 = 1.4630; the right
+  // support 1.22562/1.802318 = 0.68002 governs.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4630, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 0.68002, 5e-4);
+  // At d (0.15 + 0.264): loads 0.48*3.5/5 + 0.756*2.086 = 1.913016;
+  // end moments: the root's design 0.80938 on the left against the right's
+  // credited 1.22562, (0.80938 - 1.22562)/5 = -0.083248: VdL = 1.829768.
+  // The right: loads 0.48*1.5/5 + 1.577016 = 1.721016, its own end with the
   // three-moment statics' largest moment over it (the bars' 1.22562 would
   // shed what the shear may not count on), an end span of two or three
   // spans of 5.00 (neighbours g 1.5 x 0.28 = 0.42, q 1.6 x 0.21 = 0.336):
   // E I rotations over the support, the span's 0.756 x 125/24 + P a (L2 -
-  // a2)/(6 L) = 3.9375 + 0.52650 = 4.46400, a loaded neighbour's 3.9375;
-  // two spans, 4 L M_B = 6 (4.46400 + 3.9375), M_B = 2.52045 (above X =
-  // 1.74857, a fixed end's). The root's 0.3894 relieving, (0.3894 -
-  // 2.52045)/5 = -0.42621 taken off: VdR = 2.14209 (X gave 1.98771),
-  // above the cantilever root 1.14017: 2.70/2.14209 = 1.26045. The left
-  // end's relief, the right support at its least (three spans, the middle
-  // bare, the third loaded: 1.63848), is still its bars' 1.22562.
-  EXPECT_NEAR(r.VdCantoIzq, 1.81526, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 2.14209, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.26045, 5e-5);
+  // a2)/(6 L) = 3.9375 + 0.48 x 1.5 x 22.75/30 = 3.9375 + 0.546 = 4.4835,
+  // a loaded neighbour's 3.9375; two spans, 4 L M_B = 6 (4.4835 + 3.9375),
+  // M_B = 2.5263 (above X = 1.755, a fixed end's). The root's 0.3894
+  // relieving, (0.3894 - 2.5263)/5 = -0.42738 taken off: VdR = 2.148396
+  // (X gave 1.994136), above the cantilever root 1.1516: 2.70/2.148396 =
+  // 1.256752. The left end's relief, the right support at its least (three
+  // spans, the middle bare, the third loaded), is still its bars' 1.22562.
+  EXPECT_NEAR(r.VdCantoIzq, 1.829768, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 2.148396, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.256752, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
@@ -1078,16 +1080,16 @@ TEST(CalcForjado, CoeficienteContraElMayorMomentoIsostatico) {
   e.cercos = GrupoBarras{true, 1, 8};
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  // P = 1.542857 * 2 = 3.085714; shear vanishes at x = 2.5 - 3.085714 *
-  // 1.25/(0.756*5) = 1.479592 (beyond the load): 0.756*1.479592*3.520408/2
-  // + 3.085714*1.25*3.520408/5 = 1.968924 + 2.715743 = 4.684667 (the old
-  // q L^2/8 + P a/2 = 2.3625 + 1.928571 = 4.291071).
-  EXPECT_NEAR(r.M0, 4.684667, 1e-5);
+  // P at the larger factor, 1.6 * 2 = 3.2; shear vanishes at x = 2.5 -
+  // 3.2 * 1.25/(0.756*5) = 1.441799 (beyond the load): 0.756*1.441799*
+  // 3.558201/2 + 3.2*1.25*3.558201/5 = 1.939220 + 2.846561 = 4.785780 (the
+  // old q L^2/8 + P a/2 = 2.3625 + 2.0 = 4.3625).
+  EXPECT_NEAR(r.M0, 4.785780, 1e-5);
   // d = 0.35 - 0.036 = 0.314; T = 3 pi 0.006^2 43478.26 = 14.7518 t;
   // y = T/(0.70*0.85*1666.67) = 0.014876; Mu = T (0.314 - 0.007438) = 4.5224.
   EXPECT_NEAR(r.MuVano, 4.5224, 5e-4);
-  // Isolated, free ends: 4.5224/4.6847 = 0.9654 (1.05 against the old M0).
-  EXPECT_NEAR(r.CoefFlexion, 0.9654, 5e-4);
+  // Isolated, free ends: 4.5224/4.7858 = 0.9450 (1.04 against the old M0).
+  EXPECT_NEAR(r.CoefFlexion, 0.9450, 5e-4);
   EXPECT_LT(r.CoefFlexion, 1.0);
   EXPECT_TRUE(Tiene(r, 40));
 }
@@ -1095,7 +1097,8 @@ TEST(CalcForjado, CoeficienteContraElMayorMomentoIsostatico) {
 // Floor (a) with a left cantilever of 1.50 m and 0.8 t at its tip, top
 // 2 d16 on the left, bottom 1 d12: the cantilever relieves the span by its
 // permanent load and the tip load at the favourable factor 1.00, never by
-// the concrete's factor; the root takes the tip load with gm.
+// the concrete's factor; the root takes the tip load at the larger load
+// factor, 1.6 (its nature is not asked).
 TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
   auto e = ForjadoA();
   e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = 0.8;
@@ -1117,15 +1120,15 @@ TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
   EXPECT_NEAR(r.CoefFlexionGlobal, 0.8342, 1e-3);
   EXPECT_NEAR(r.CoefFlexion, 0.8342, 1e-3);
   EXPECT_TRUE(Tiene(r, 40));
-  // Root: gm 1.5*0.8 + 0.756*2.25/2 = 1.851429 + 0.8505 = 2.701929;
-  // shear gm 0.8 + 0.756*1.5 = 1.234286 + 1.134 = 2.368286.
-  EXPECT_NEAR(r.MdVueloIzq, 2.701929, 1e-5);
-  EXPECT_NEAR(r.VvL, 2.368286, 1e-5);
+  // Root: 1.6*1.5*0.8 + 0.756*2.25/2 = 1.92 + 0.8505 = 2.7705; shear
+  // 1.6*0.8 + 0.756*1.5 = 1.28 + 1.134 = 2.414.
+  EXPECT_NEAR(r.MdVueloIzq, 2.7705, 1e-5);
+  EXPECT_NEAR(r.VvL, 2.414, 1e-5);
   // The concrete's factor changes the section, never the relief.
   e.gamma_c = 2.0;
   r = CalcForjado(e);
   EXPECT_NEAR(r.mcL, 1.515, 1e-9);
-  EXPECT_NEAR(r.MdVueloIzq, 2.701929, 1e-5);
+  EXPECT_NEAR(r.MdVueloIzq, 2.7705, 1e-5);
 }
 
 // A free end without a cantilever has no hogging service moment: its

@@ -33,14 +33,14 @@ bool AvisaUni(const ResultadoForjado& r, int n) {
 // The span's coefficient at every section, not half of each support
 // moment at the section of M0.
 // "Primer tramo" (left simple, right continuous), L 4.50, floor A's loads
-// (q 0.756, gm 0.756/0.49 = 1.5429), point load 2 t x 1.5429 = 3.0857 t at
+// (q 0.756), point load 2 t at the larger load factor, 2 x 1.6 = 3.2 t, at
 // 0.90 m. Simply supported law at the load: 0.756 x 0.9 x 3.6/2
-// + 3.0857 x 0.9 x 3.6/4.5 = 1.2247 + 2.2217 = 3.4464. mR = min(Mu 2Ø12 on
-// the web 2.255, qL²/12 + P a/4 = 1.2758 + 0.6943 = 1.9701) = 1.9701.
+// + 3.2 x 0.9 x 3.6/4.5 = 1.2247 + 2.3040 = 3.5287. mR = min(Mu 2Ø12 on
+// the web 2.255, qL²/12 + P a/4 = 1.2758 + 0.72 = 1.9958) = 1.9958.
 // Span 2Ø12 at fyd 43478.26: Mu 2.5476 (floor A). At the load: (2.5476 +
-// 1.9701 x 0.9/4.5)/3.4464 = 2.9416/3.4464 = 0.8535 (beyond the load the
-// law peaks at x = 1.434: 3.554, (2.5476 + 0.6278)/3.554 = 0.89). The
-// span's largest design moment 3.4464 - 0.3940 = 3.0524.
+// 1.9958 x 0.9/4.5)/3.5287 = 2.9468/3.5287 = 0.8351 (beyond the load the
+// law peaks at x = 1.403: 3.6245, (2.5476 + 0.6224)/3.6245 = 0.87). The
+// span's largest design moment 3.5287 - 0.3992 = 3.1296.
 TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   EntradaForjado e = ForjadoA();
   e.tipo_tramo = 2;
@@ -50,14 +50,14 @@ TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MuVano, 2.5476, 5e-4);
-  EXPECT_NEAR(r.mR, 1.9701, 1e-3);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8535, 0.005);
-  EXPECT_NEAR(r.CoefFlexion, 0.8535, 0.005);
-  EXPECT_NEAR(r.MdVanoMax, 3.0524, 2e-3);
+  EXPECT_NEAR(r.mR, 1.9958, 1e-3);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8351, 0.005);
+  EXPECT_NEAR(r.CoefFlexion, 0.8351, 0.005);
+  EXPECT_NEAR(r.MdVanoMax, 3.1296, 2e-3);
   EXPECT_TRUE(AvisaUni(r, 40));
   // The rib floor shares the step.
-  const VanoForjado v = CoeficienteVano(0.756, 3.0857, 4.5, 0.9, 2.5476, 0.0, 1.9701);
-  EXPECT_NEAR(v.Coef, 0.8535, 0.005);
+  const VanoForjado v = CoeficienteVano(0.756, 3.2, 4.5, 0.9, 2.5476, 0.0, 1.9958);
+  EXPECT_NEAR(v.Coef, 0.8351, 0.005);
   EXPECT_NEAR(v.x, 0.9, 1e-9);
 }
 
@@ -173,31 +173,31 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeTresMomentos) {
 // sqrt(200/264) = 1.8704, (100 rho fck)^(1/3) = (0.5950 x 25)^(1/3) =
 // 2.4597: Vcu = 0.10 x 1.8704 x 2.4597 x 0.10 x 0.264 x 100 = 1.2146 t
 // (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 40000)
-// x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P = 1.5421 x 1.55 =
-// 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
-// 4.0075, and the end moments: the left's own, three spans of 4.50 by the
-// three-moment statics (g 0.5775, u 0.448 on the left neighbour, the
-// right bare; E I rotations: the span's q L³/24 = 3.8937 plus P b (L² -
-// b²)/(6 L) = 2.3903 x 4 x 4.25/27 = 1.5050 at the left, P a (L² - a²)/
-// (6 L) = 0.8853 at the right; a loaded neighbour's 3.8937, a bare one's
-// 0.5775 x 91.125/24 = 2.1927): 4 M_B + M_C = (6/4.5)(3.8937 + 5.3987) =
-// 12.3898, M_B + 4 M_C = (6/4.5)(4.7790 + 2.1927) = 9.2956, M_B =
-// 2.6843 (X = 1.0255 x 4.5²/12 + 2.3903 x 0.5/4 = 2.0293 a fixed end's),
-// M_C = 1.6528, against the right's credited 2Ø10, 1.638 (the bars' cap
-// is no moment the left's shear may shed): (2.6843 - 1.638)/4.5 = 0.2325,
-// VdL = 4.2400: (1.2146 + 2.4472)/4.2400 = 0.8636, Msg 41 (X gave 0.8943).
-// EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, gm =
-// 1.41316) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
+// x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P at the larger
+// load factor, 1.6 x 1.55 = 2.48, 2.48 x 4/4.5 + 1.0255 x (2.25 - 0.414) =
+// 2.2044 + 1.8828 = 4.0873, and the end moments: the left's own, three
+// spans of 4.50 by the three-moment statics (g 0.5775, u 0.448 on the left
+// neighbour, the right bare; E I rotations: the span's q L³/24 = 3.8937
+// plus P b (L² - b²)/(6 L) = 2.48 x 4 x 4.25/27 = 1.5615 at the left,
+// P a (L² - a²)/(6 L) = 0.9185 at the right; a loaded neighbour's 3.8937,
+// a bare one's 0.5775 x 91.125/24 = 2.1927): 4 M_B + M_C = (6/4.5)(3.8937
+// + 5.4552) = 12.4652, M_B + 4 M_C = (6/4.5)(4.8122 + 2.1927) = 9.3399,
+// M_B = 2.7014, M_C = 1.6596, against the right's credited 2Ø10, 1.638
+// (the bars' cap is no moment the left's shear may shed): (2.7014 -
+// 1.638)/4.5 = 0.2363, VdL = 4.3236: (1.2146 + 2.4472)/4.3236 = 0.8469,
+// Msg 41.
+// EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, P at
+// 1.5) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
 // 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
 // 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.13097 x 100/15 x 1.36603 =
-// 2.5028; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
-// + 1.7197 = 4.0436, with the statics' moments (g 0.51975, u 0.42; E I
-// rotations 3.5681 + 1.6461 = 5.2142 and 3.5681 + 0.9683 = 4.5364, a
-// loaded neighbour 3.5681, a bare one 1.9734): 4 M_B + M_C = 11.7097, M_B
-// + 4 M_C = 8.6798, M_B = 2.5439, M_C = 1.5340, below the right's 2Ø10 at
+// 2.5028; VdL = 1.5 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.4667
+// + 1.7197 = 4.1864, with the statics' moments (g 0.51975, u 0.42; E I
+// rotations 3.5681 + 1.7472 = 5.3153 and 3.5681 + 1.0278 = 4.5959, a
+// loaded neighbour 3.5681, a bare one 1.9734): 4 M_B + M_C = 11.8446, M_B
+// + 4 M_C = 8.7591, M_B = 2.5746, M_C = 1.5461, below the right's 2Ø10 at
 // d 0.27 (T 6.8295, y 0.04098, Mu 6.8295 x 0.24951 = 1.7040), so it lends
-// 1.5340: (2.5439 - 1.5340)/4.5 = 0.2244, VdL = 4.2680: 3.7291/4.2680 =
-// 0.8737 (X = 1.9126 against 1.7040 gave 0.9118).
+// 1.5461: (2.5746 - 1.5461)/4.5 = 0.2286, VdL = 4.4150: 3.7291/4.4150 =
+// 0.8447.
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -216,8 +216,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
   EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
   EXPECT_NEAR(r.Vsu, 2.4472, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.2400, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8636, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.3236, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8469, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 41));
 
   e.ehe = 2008;
@@ -228,8 +228,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.2680, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8737, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.4150, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8447, 1e-3);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};
@@ -245,16 +245,18 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
 // A cantilever's top bars reach past the span's hogging.
 // Floor B, isolated span 4.00, supports 30/30, left cantilever 1.50 with a
 // 1.0 t tip load, top left 2Ø16 + 1Ø12, bottom 2Ø12 (d 0.264). Root design
-// moment ML = 1.5421 x 1.0 x 1.5 + 1.0255 x 1.5²/2 = 2.3132 + 1.1537 =
-// 3.4669 (the listing's support line, once Miso/4). With the span's
-// permanent 0.385 alone the span hogs up to x0 = 2 ML/(g L) = 2 x 3.4669/
-// (0.385 x 4) = 4.50 > 4.00: the whole span. lbII of Ø16 (HA-25, B 500 S,
-// m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) = 57.14
-// cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 = 5.1354 -> 5.14, rounded up
-// (the fixed 0.30 + 0.40 = 0.70 before). The first layer alone (2Ø16 on the web,
-// Mu 3.5368 with the bottom 2Ø12) already carries ML: x1 = 0, TxLv(2) =
-// 0.30 + 0 + 0.264 + lbII(Ø12) = 0.30 + 0.264 + max(30.24, 42.86)/100 =
-// 0.9926 -> 1.00. The right end keeps 0.30 + 0.40 and 0.30 + 0.24.
+// moment, the tip load at the larger load factor 1.6: ML = 1.6 x 1.0 x 1.5
+// + 1.0255 x 1.5²/2 = 2.4 + 1.1537 = 3.5537 (the listing's support line,
+// once Miso/4). With the span's permanent 0.385 alone the span hogs up to
+// x0 = 2 ML/(g L) = 2 x 3.5537/(0.385 x 4) = 4.62 > 4.00: the whole span.
+// lbII of Ø16 (HA-25, B 500 S, m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) =
+// max(53.76, 57.14) = 57.14 cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 =
+// 5.1354 -> 5.14, rounded up (the fixed 0.30 + 0.40 = 0.70 before). The
+// first layer alone (2Ø16 on the web, Mu1 3.5368 with the bottom 2Ø12)
+// carries ML from x1 on: 0.1925 x² - (0.77 + 0.88842) x + (3.5537 -
+// 3.5368) = 0, x1 = 0.0102; TxLv(2) = 0.30 + 0.0102 + 0.264 + lbII(Ø12) =
+// 0.5742 + max(30.24, 42.86)/100 = 1.0028 -> 1.01. The right end keeps
+// 0.30 + 0.40 and 0.30 + 0.24.
 TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   EntradaForjado e = ForjadoB();
   e.luz = 4.0;
@@ -262,10 +264,10 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}};
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MdVueloIzq, 3.4669, 1e-3);
-  EXPECT_NEAR(r.MdApoyoIzq, 3.4669, 1e-3);
+  EXPECT_NEAR(r.MdVueloIzq, 3.5537, 1e-3);
+  EXPECT_NEAR(r.MdApoyoIzq, 3.5537, 1e-3);
   EXPECT_NEAR(r.TxLv[0], 5.14, 1e-9);
-  EXPECT_NEAR(r.TxLv[1], 1.00, 1e-9);
+  EXPECT_NEAR(r.TxLv[1], 1.01, 1e-9);
   EXPECT_NEAR(r.TxLv[2], 0.70, 1e-9);
   EXPECT_NEAR(r.TxLv[3], 0.54, 1e-9);
   // The point of zero moment and the point where a capacity suffices:
@@ -466,13 +468,14 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
 }
 
 // An upward tip load adds to the span at its design value and relieves the
-// root at 1.00. Floor A (L 5.00, bottom 2Ø12, gm 1.542857) with a left
-// cantilever of 1.50 and -0.30 t at its tip: the span's end moment 1.5 x
-// 1.542857 x (-0.3) + 1.5² x 0.28/2 = -0.69429 + 0.315 = -0.37929 (the
-// favourable 1.00 gave -0.45 + 0.315 = -0.135); at every section
-// (2.54756 - 0.37929 (1 - x/5))/(0.378 x (5 - x)), least at x = 2.40:
-// (2.54756 - 0.19723)/2.35872 = 0.9964, below 1: Msg 40 (the favourable
-// 1.00 gave 1.05). The root's design
+// root at 1.00. Floor A (L 5.00, bottom 2Ø12, load factors 1.5/1.6) with
+// a left cantilever of 1.50 and -0.30 t at its tip, at the larger load
+// factor 1.6 (its nature is not asked): the span's end moment 1.5 x 1.6 x
+// (-0.3) + 1.5² x 0.28/2 = -0.72 + 0.315 = -0.405 (the favourable 1.00
+// gave -0.45 + 0.315 = -0.135); at every section (2.54756 - 0.405 (1 -
+// x/5))/(0.378 x (5 - x)), least at x = 2.3925: (2.54756 - 0.21121)/
+// 2.35815 = 0.9908, below 1: Msg 40 (the favourable 1.00 gave 1.05). The
+// root's design
 // moment with the tip relieving at 1.00: -0.45 + 0.756 x 1.125 = 0.4005,
 // its shear -0.3 + 0.756 x 1.5 = 0.834.
 TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
@@ -481,9 +484,9 @@ TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
   e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.mcL, -0.37929, 1e-5);
-  EXPECT_NEAR(r.mL, -0.37929, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.9964, 1e-3);
+  EXPECT_NEAR(r.mcL, -0.405, 1e-5);
+  EXPECT_NEAR(r.mL, -0.405, 1e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.9908, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 40));
   EXPECT_NEAR(r.MdVueloIzq, 0.4005, 1e-9);
   EXPECT_NEAR(r.VvL, 0.834, 1e-9);
@@ -527,11 +530,13 @@ TEST(ForjadoUnidireccional, CadaCaraASuPropiaArmadura) {
 // 1666.67 x 0.10) = 0.048209 (EHE-98 block, the bottom bars' compression
 // ignored as they sit within it), about 1.65 < X, credited in bending and
 // lending no more than 1.47184 to the left's shear. The left end's own
-// shear with its top bars at d = 0.30 - 0.030 - phi/2: loads q (2.25 -
-// 0.15 - d) plus (2.22784 - 1.47184)/4.5 = 0.168, the same whatever the
-// left bars but for d: 2Ø12 d 0.264, 2Ø10 0.265, 2Ø8 0.266; each step
-// down no larger a shear coefficient, and the right end's shear no
-// smaller (the left credits less).
+// shear with its section at the depth of the thickest top bar drawn
+// there, the second group's unticked Ø12 among them: d = 0.30 - 0.030 -
+// 0.006 = 0.264 in every row (to the ticked bars alone 2Ø10 gave 0.265
+// and 2Ø8 0.266, a section further from the face): loads q (2.25 - 0.15 -
+// 0.264) plus (2.22784 - 1.47184)/4.5 = 0.168, the same whatever the left
+// bars; each step down no larger a shear coefficient, and the right end's
+// shear no smaller (the left credits less).
 TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   EntradaForjado e = ForjadoB();
   e.tipo_tramo = 4;
@@ -547,9 +552,8 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     const ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado);
     SCOPED_TRACE(g.num * 100 + g.diametro);
-    const double dL = 0.30 - 0.030 - g.diametro / 2000.0;
     EXPECT_NEAR(r.mcL, 1.0255 * 4.5 * 4.5 / 12.0, 1e-9);
-    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - dL) + (2.22784 - 1.47184) / 4.5, 1e-5);
+    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - 0.264) + (2.22784 - 1.47184) / 4.5, 1e-5);
     EXPECT_LE(r.CoefCortante, coef_antes + 1e-12);
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
     coef_antes = r.CoefCortante, vdr_antes = r.VdCantoDer;
@@ -575,6 +579,33 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 // (1.3 x 0.175 + 0.161 + 0.154 + 0.112) + 2.2 x 1.89844]/(5.33936 x 0.455 +
 // 1.89844) = (3.49461 + 4.17656)/4.32784 = 1.77252 (1.81477 when the point
 // load's share was the uniform load 8 M0/L^2 beyond the distributed ones).
+template <class Entrada, class Calcula>
+void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double razon,
+                               Calcula calcula) {
+  e.P = 1.0, e.pos_carga = L / 2.0;
+  const auto r = calcula(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstTotal, razon, 1e-5);
+  double antes = 0;
+  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0}) {
+    Entrada m = e;
+    m.sobr = e.sobr * k;
+    m.coef_may_ponderado =
+        (gG * (m.ppro + m.conc) + gQ * (m.sobr + m.stab)) / (m.ppro + m.conc + m.sobr + m.stab);
+    const auto x = calcula(m);
+    ASSERT_TRUE(x.calculado) << k;
+    EXPECT_GE(x.FlechaActiva, antes - 1e-12) << k;
+    antes = x.FlechaActiva;
+  }
+}
+
+TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
+  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.73333,
+                            [](const EntradaForjado& e) { return CalcForjado(e); });
+  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.77252,
+                            [](const EntradaForjadoSitu& e) { return CalcForjadoSitu(e); });
+}
+
 // A support's inertia cracks under its continuity moment, and a
 // continuous end without top bars cracks through: fewer top bars never
 // read a stiffer floor. Floor A as an interior span (code 4, L 5.00, spans
@@ -762,6 +793,144 @@ TEST(ForjadoUnidireccional, MomentoDeApoyoEnServicio) {
     if (c.Mu / 1.5 < c.mc / 1.36) {
       EXPECT_NEAR(MomentoContinuidadServicio(c.mc, c.Mu, 1.36, 1.35, 1.5), c.esperado, 1e-6);
     }
+  }
+}
+
+}  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// The point load's design value does not hang on the line loads' mix: it
+// takes the larger load factor, whatever the joist's other loads, so more
+// permanent load never reads a smaller design point load. Floor A
+// (isolated 5.00 m, load factors 1.5/1.6, bottom 2Ø12, lattice Ø6/20) with
+// light line loads, G = Q = 0.002 t/m, and P = 2.8 t at 3.00 m:
+// P = 1.6 x 2.8 = 4.48 t (the weighted (1.5 + 1.6)/2 = 1.55 gave 4.34, and
+// G x 1.5 gave 1.54 and 4.312: the heavier joist read a lighter load).
+//   q = 0.002 x 1.5 + 0.002 x 1.6 = 0.0062 t/m; the law peaks at the load
+//   (its shear 4.48 x 2/5 - 0.0062 x 3 > 0 before it, 4.48 x 3/5 beyond):
+//   M0 = 0.0062 x 3 x 2/2 + 4.48 x 3 x 2/5 = 0.0186 + 5.376 = 5.3946;
+//   bending 2.54758/5.3946 = 0.47225 (free ends, no end moment);
+//   shear at d from the right face, a simple end at the bottom bars'
+//   d 0.264: 4.48 x 3/5 + 0.0062 x (2.5 - 0.15 - 0.264) = 2.688 + 0.012933
+//   = 2.700933; Vcu 0.10 x 1.87039 x 2.77719 x 0.10 x 0.264 x 100 =
+//   1.37133 (its bottom 2Ø12, rho 0.008568) + Vsu 0.9 x 0.264 x 1.13097 x
+//   100/20 x 1.36603 = 1.83539: 3.20672/2.700933 = 1.18726.
+// The permanent load then stepped up: neither coefficient rises.
+template <class Entrada, class Calcula>
+void PermanenteCrecienteConPuntual(const Entrada& e, double gG, double gQ, double Pd,
+                                   Calcula calcula) {
+  double flexion = 1e9, cortante = 1e9;
+  for (double k : {1.0, 1.01, 1.1, 1.5, 3.0, 30.0}) {
+    Entrada m = e;
+    m.ppro = e.ppro * k;
+    const double G = m.ppro + m.conc, Q = m.sobr + m.stab;
+    m.coef_may_ponderado = (gG * G + gQ * Q) / (G + Q);
+    const auto x = calcula(m);
+    ASSERT_TRUE(x.calculado) << k;
+    EXPECT_NEAR(x.P, Pd, 1e-12) << k;
+    EXPECT_LE(x.CoefFlexion, flexion + 1e-12) << k;
+    EXPECT_LE(x.CoefCortante, cortante + 1e-12) << k;
+    flexion = x.CoefFlexion, cortante = x.CoefCortante;
+  }
+}
+
+TEST(ForjadoUnidireccional, CargaPuntualAlMayorCoeficienteDeCarga) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 0.002, e.conc = 0, e.sobr = 0.002, e.stab = 0;
+  e.coef_may_ponderado = 1.55;
+  e.P = 2.8, e.pos_carga = 3.0;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.P, 4.48, 1e-12);
+  EXPECT_NEAR(r.M0, 5.3946, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 0.47225, 5e-5);
+  EXPECT_NEAR(r.VdCantoDer, 2.700933, 1e-6);
+  EXPECT_NEAR(r.CoefCortante, 1.18726, 5e-5);
+  PermanenteCrecienteConPuntual(e, 1.5, 1.6, 4.48,
+                                [](const EntradaForjado& x) { return CalcForjado(x); });
+  // The rib shares the rule: rib (a) (factors 1.35/1.5), P = 1.5 x 2.8.
+  EntradaForjadoSitu s = NervioA();
+  s.ppro = 0.002, s.conc = 0, s.sobr = 0.002, s.stab = 0;
+  s.P = 2.8, s.pos_carga = 3.0;
+  PermanenteCrecienteConPuntual(s, 1.35, 1.5, 4.2,
+                                [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+}
+
+}  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// A support's shear section lies at the depth of the thickest top bar
+// drawn over it, ticked or not: a top group taken away never moves it off
+// the face. Floor A (isolated 5.00 m, q 0.756, supports 30 cm, nominal
+// cover 30 mm) with a right cantilever of 1.10 m and 0.2 t at its tip, a
+// typed capacity of 1300 kg per joist: Vu = 1.542857 x 1.3 = 2.005714;
+// over the right support 1Ø16 + 1Ø12, both ticked, then the Ø16 unticked,
+// then both: d = 0.30 - 0.030 - 0.008 = 0.262 in each (to the ticked bars
+// alone the Ø12 gave 0.264 and no bar 0.270, the section 8 mm further and
+// the shear lighter).
+//   Root 0.756 x 1.21/2 + 1.6 x 0.2 x 1.1 = 0.45738 + 0.352 = 0.80938, at
+//   the favourable 1.00: 0.28 x 1.21/2 + 0.2 x 1.1 = 0.3894. The right end
+//   takes the root's design moment against the free left end's nothing:
+//   VdR = 0.756 x (2.5 - 0.15 - 0.262) + 0.80938/5 = 1.578528 + 0.161876 =
+//   1.740404; the left 0.756 x (2.5 - 0.15 - 0.264) - 0.3894/5 = 1.499136;
+//   the root 0.32 + 0.756 x 1.1 = 1.1516: 2.005714/1.740404 = 1.152442.
+// With the lattice Ø6/20 in place of the typed capacity the coefficient,
+// stepped the same way, never rises either.
+TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante) {
+  EntradaForjado e = ForjadoA();
+  e.recub_nominal = 0.030;
+  e.voladizo_der = true, e.long_voladizo_der = 1.10, e.P_voladizo_der = 0.2;
+  e.cortante_armadura = false, e.cortante_dado = 1300;
+  const std::array<std::array<GrupoBarras, 2>, 3> pasos = {{
+      {GrupoBarras{true, 1, 16}, GrupoBarras{true, 1, 12}},
+      {GrupoBarras{false, 1, 16}, GrupoBarras{true, 1, 12}},
+      {GrupoBarras{false, 1, 16}, GrupoBarras{false, 1, 12}},
+  }};
+  for (const bool cercos : {false, true}) {
+    e.cortante_armadura = cercos;
+    double antes = 1e9;
+    for (const auto& sup : pasos) {
+      e.sup_der = sup;
+      const ResultadoForjado r = CalcForjado(e);
+      ASSERT_TRUE(r.calculado);
+      SCOPED_TRACE(cercos * 100 + sup[0].activo * 10 + sup[1].activo);
+      EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
+      EXPECT_NEAR(r.VdCantoIzq, 1.499136, 1e-6);
+      if (!cercos) {
+        EXPECT_NEAR(r.CoefCortante, 1.152442, 1e-6);
+      }
+      EXPECT_LE(r.CoefCortante, antes + 1e-12);
+      antes = r.CoefCortante;
+    }
+  }
+  // The declared rise of a thinner top bar: both right groups drawn at
+  // Ø12 set the section at d = 0.264, 2 mm further from the face:
+  // 0.756 x (2.35 - 0.264) + 0.161876 = 1.738892, 2.005714/1.738892 =
+  // 1.153444.
+  e.cortante_armadura = false;
+  e.sup_der = {GrupoBarras{true, 1, 12}, GrupoBarras{true, 1, 12}};
+  const ResultadoForjado fina = CalcForjado(e);
+  ASSERT_TRUE(fina.calculado);
+  EXPECT_NEAR(fina.VdCantoDer, 1.738892, 1e-6);
+  EXPECT_NEAR(fina.CoefCortante, 1.153444, 1e-6);
+  // The rib shares the rule: rib (a) as an end span continuous at the
+  // right, the same steps over the right support: its section at the Ø16's
+  // d = 0.20 - 0.025 - 0.008 = 0.167 in each, none ticked taking the
+  // lesser of it and the span's 0.168 (to the ticked bars' centroid the
+  // pair gave 0.1677, the Ø12 alone 0.169 and no bar the span's 0.168).
+  EntradaForjadoSitu s = NervioA();
+  s.tipo_tramo = 2;
+  double vd = 0, antes = 1e9;
+  for (const auto& sup : pasos) {
+    s.sup_der = sup;
+    const ResultadoForjadoSitu r = CalcForjadoSitu(s);
+    ASSERT_TRUE(r.calculado);
+    SCOPED_TRACE(sup[0].activo * 10 + sup[1].activo);
+    EXPECT_GE(r.VdCantoDer, vd - 1e-12);
+    EXPECT_LE(r.CoefCortante, antes + 1e-12);
+    vd = r.VdCantoDer, antes = r.CoefCortante;
   }
 }
 

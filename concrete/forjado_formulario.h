@@ -48,10 +48,14 @@ inline constexpr std::array<const char*, 5> kSeccionForjado = {"10", "70", "25",
 // difference of diameters; where the web's least shear strength (EHE-08
 // art. 44.2.3.2.1.2, Vmin, which takes no steel) or the shear
 // reinforcement's lever arm 0.9 d carries that end, the deeper section
-// takes more. One bar fewer or a group unticked leaves d and never raises it.
+// takes more, and the section at d lies further from the face (a joist's
+// typed capacity meets a lighter shear there). The section lies at the
+// thickest top bar drawn, ticked or not (RecubrimientoCortanteCara): one
+// bar fewer or a group unticked leaves d and never raises it.
 inline constexpr const char* kRazonDiametroSuperiorForjado =
     "a thinner top bar sits higher at the same cover: its end's d grows, and the web's least shear "
-    "strength (EHE-08 44.2.3.2.1.2, no steel in it) or the stirrups' 0.9 d grow with it";
+    "strength (EHE-08 44.2.3.2.1.2, no steel in it) or the stirrups' 0.9 d grow with it, the "
+    "section at d a little further from the face";
 void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
                            const std::array<const char*, 5>& seccion = kSeccionForjado);
 

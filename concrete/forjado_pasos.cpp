@@ -248,6 +248,14 @@ double RecubrimientoCara(double nominal, double interior_mm,
   return nominal + interior_mm / 1000.0 + (A > 0.0 ? Ar / A : 0.0);
 }
 
+double RecubrimientoCortanteCara(double nominal, double interior_mm,
+                                 std::initializer_list<GrupoBarras> grupos) {
+  double fi = 0.0;
+  for (const GrupoBarras& g : grupos)
+    if (g.num > 0 && g.diametro > 0) fi = std::max(fi, g.diametro);
+  return nominal + interior_mm / 1000.0 + fi / 2000.0;
+}
+
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
                                  double dL, double dR, const MomentosExtremos& me) {
   CortantesForjado c;

@@ -33,8 +33,10 @@ struct VoladizosForjado {
 };
 // `G` the unfactored permanent load, `q` the factored load (t/m); the tip
 // loads (t, unfactored) enter the roots' moments and shears with
-// `factor_punta`, the floor's weighted load factor. A material factor never
-// enters: the relief is a load's, not the concrete's.
+// `factor_punta` where they add (FactorAccionSinNaturaleza: the larger
+// load factor, never the line loads' weighted one, which falls as the
+// permanent line load grows). A material factor never enters: the relief
+// is a load's, not the concrete's.
 VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, double P_izq,
                                   bool der, double vuelo_der, double P_der, double G, double q,
                                   double factor_punta);
@@ -161,6 +163,18 @@ CortantesForjado CortantesApoyos(double L, double a, double P, double q, double 
 // at nominal + interior: it holds no force.
 double RecubrimientoCara(double nominal, double interior_mm,
                          std::initializer_list<GrupoBarras> grupos);
+
+// Mechanical cover (m) of the shear's section over a support in hogging:
+// the nominal cover, `interior_mm` as RecubrimientoCara's, and half the
+// thickest bar of the face's groups as drawn, ticked or not (a group
+// with bars and a diameter). No arrangement of those groups has its
+// centroid deeper, so d never grows as a group is unticked or a bar taken
+// away: to the centroid of the groups left, unticking a thicker group (or
+// the last one, to the bare nominal cover) moved the section at d away
+// from the face and deepened its capacity, and a joist with fewer top bars
+// read a safer shear. Only a thinner bar drawn raises d.
+double RecubrimientoCortanteCara(double nominal, double interior_mm,
+                                 std::initializer_list<GrupoBarras> grupos);
 
 // The load box (index of TxtQ) whose load leaves a design demand of the
 // opposite sign to gravity, which the checks do not model: the span's

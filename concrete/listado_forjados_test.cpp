@@ -434,8 +434,8 @@ TEST_F(ListadoForjUnid, NervioEnSIConVanoInteriorYSinAvisos) {
 }
 
 // A rib's cantilever root lists its shear at d from the face and its
-// coefficient (CalcForjadoSitu's RaizDeVoladizoACortante: 2.18315 t,
-// 1.77187/2.18315 = 0.81); no left cantilever, no left line.
+// coefficient (CalcForjadoSitu's RaizDeVoladizoACortante: 2.26392 t,
+// 1.77187/2.26392 = 0.78); no left cantilever, no left line.
 TEST_F(ListadoForjUnid, NervioConLaRaizDelVoladizoACortante) {
   SepDecimal = ".";
   EntradaForjadoSitu e = NervioA();
@@ -449,7 +449,7 @@ TEST_F(ListadoForjUnid, NervioConLaRaizDelVoladizoACortante) {
   const auto raiz =
       std::find_if(v.begin(), v.end(), [](const Linea& l) { return l.texto == "M2134"; });
   ASSERT_NE(raiz, v.end());
-  EXPECT_NE(raiz->texto2.find("     Coef= 0.81"), std::string::npos) << raiz->texto2;
+  EXPECT_NE(raiz->texto2.find("     Coef= 0.78"), std::string::npos) << raiz->texto2;
   EXPECT_FALSE(TieneTexto(v, "M2133"));
 }
 

@@ -20,4 +20,8 @@ double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajad
   return q * vuelo * vuelo / 2.0 + (P >= 0.0 ? factor_bajada : factor_subida) * P * vuelo;
 }
 
+double FactorAccionSinNaturaleza(double gammaG, double gammaQ) {
+  return gammaG > gammaQ ? gammaG : gammaQ;
+}
+
 }  // namespace zv

@@ -31,6 +31,16 @@ struct CoefPsi {
 double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajada,
                            double factor_subida);
 
+// The partial factor of an unfavourable action whose nature the element
+// does not ask (a point load typed on a joist or rib, a cantilever's tip
+// load): the larger of the permanent and the variable factor, for its
+// design value is the variable one if it is a use load (EHE art. 12.1, CTE
+// DB SE 4.2.2 table 4.1). The weighted factor of the line loads,
+// (gammaQ Q + gammaG G)/(G + Q), is no factor of this load: it falls as
+// the permanent line load grows, so more load on the floor read a smaller
+// design point load.
+double FactorAccionSinNaturaleza(double gammaG, double gammaQ);
+
 // psi0, psi1, psi2 of the use load by category letter 'A'..'G'; F (accessible roof) takes the residential row, other letters 0 (CTE DB SE art. 4.2.4, table 4.2), dimensionless.
 CoefPsi CoefPsiUso(char categoria);
 

@@ -155,8 +155,9 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // Rib (b) by hand. fyd = 34782.61, fcd = 1333.33; forces typed in kN /10:
 // TL 6, TR 10, TB 14 t. q = 0.64575, gm = 0.64575/0.455 = 1.41923.
 // Cantilever 1.10 m, tip 0.2 t: relief at the favourable factor 1.00,
-// ML0 = 1.1 x 0.2 + 1.1^2 x 0.245/2 = 0.36823; root moment gm 0.22 +
-// q 1.21/2 = 0.70291.
+// ML0 = 1.1 x 0.2 + 1.1^2 x 0.245/2 = 0.36823; root moment with the tip
+// load at the larger load factor, 1.5 x 0.22 + q 1.21/2 = 0.33 + 0.39068 =
+// 0.72068.
 // Code 2: span q L^2/11.65 = 1.12244, left M/4 = 0.28061, right 1.12244;
 // continuity left 0.36823, right q L^2/12 = 1.08970; M0 = 1.63455.
 // Mu: left 6 (0.169 - 0.0375/2) = 0.9015, right 10 (0.169 - 0.03125) =
@@ -170,27 +171,27 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // loaded, q L^2/8 = 1.63456 (the continuity 1.08970 is a fixed end's);
 // its least, with which it relieves the left, three spans, the middle bare
 // and the third loaded, g L^2/10 + u L^2/20 = 0.66977 + 0.31894 = 0.98871
-// (below the credited 1.08970). The root's design 0.70291 adds on the
-// left, dM left (0.70291 - 0.98871)/4.5 = -0.06351; the root's 0.36823
+// (below the credited 1.08970). The root's design 0.72068 adds on the
+// left, dM left (0.72068 - 0.98871)/4.5 = -0.05956; the root's 0.36823
 // relieves the right, dM right (0.36823 - 1.63456)/4.5 = -0.28141: VdL =
-// 1.18343, VdR = 1.52835 (X at both ends gave 1.16099, 1.40727).
+// 1.18738, VdR = 1.52835 (X at both ends gave 1.16494, 1.40727).
 // "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
 // below Vmin = 5 x 2^1.5 x sqrt(20) x 0.02028 = 1.28262; right 1.48415;
-// min(1.28262/1.18343, 1.48415/1.52835) = 0.97108 -> "0.97", Msg 41 (X
+// min(1.28262/1.18738, 1.48415/1.52835) = 0.97108 -> "0.97", Msg 41 (X
 // gave 1.05463), the right end needing reinforcement.
 // Lengths, each end with its own web capacity: left 1.28262, x = 2.25 -
-// (1.28262 + 0.06351)/q = 0.16540 -> "16", right 2.25 - (1.48415 -
+// (1.28262 + 0.05956)/q = 0.17151 -> "17", right 2.25 - (1.48415 -
 // 0.28141)/q = 0.38745 -> "38".
 // TxLv code 2 with the left cantilever: the span hogs under the root's
-// 0.70291 with the permanent 0.245 alone to 2 x 0.70291/(0.245 x 4.5) =
-// 1.27512; lbII of the d12 at fck 20, the measured 400 being the B 400 S
+// 0.72068 with the permanent 0.245 alone to 2 x 0.72068/(0.245 x 4.5) =
+// 1.30735; lbII of the d12 at fck 20, the measured 400 being the B 400 S
 // grade (m = 12 x (25/20)^(2/3) = 13.92 -> 14): max(1.4 x 14 x 1.44 =
-// 28.22, 400 x 1.2/14 = 34.29) = 34.29 cm; 0.30 + 1.27512 + 0.169 +
-// 0.34286 = 2.0870 -> 2.09, rounded up; the first layer (Mu 0.9015)
-// carries the root alone: 0.30 + 0.169 + 0.34286 = 0.8119 -> 0.82 (2.08
+// 28.22, 400 x 1.2/14 = 34.29) = 34.29 cm; 0.30 + 1.30735 + 0.169 +
+// 0.34286 = 2.1192 -> 2.12, rounded up; the first layer (Mu 0.9015)
+// carries the root alone: 0.30 + 0.169 + 0.34286 = 0.8119 -> 0.82 (2.11
 // and 0.81 cut down); right 1.35, 0.81.
-// The left support carries the root's 0.70291 (a quarter of the span's
+// The left support carries the root's 0.72068 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
 // 2), the B 400 S column: 23; L/d = 26.63: Msg(292). Capacities:
@@ -201,9 +202,9 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_DOUBLE_EQ(r.TR, 10);
   EXPECT_DOUBLE_EQ(r.TB, 14);
   EXPECT_NEAR(r.mcL, 0.36823, 5e-5);
-  EXPECT_NEAR(r.MdVueloIzq, 0.70291, 5e-5);
+  EXPECT_NEAR(r.MdVueloIzq, 0.72068, 5e-5);
   EXPECT_NEAR(r.MdVano, 1.12244, 5e-5);
-  EXPECT_NEAR(r.MdApoyoIzq, 0.70291, 5e-5);
+  EXPECT_NEAR(r.MdApoyoIzq, 0.72068, 5e-5);
   EXPECT_NEAR(r.MuApoyoIzq, 0.9015, 5e-5);
   EXPECT_NEAR(r.MuApoyoDer, 1.3775, 5e-5);
   EXPECT_NEAR(r.MuVano, 2.261, 5e-5);
@@ -211,14 +212,14 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
-  EXPECT_NEAR(r.VdCantoIzq, 1.18343, 5e-5);
+  EXPECT_NEAR(r.VdCantoIzq, 1.18738, 5e-5);
   EXPECT_NEAR(r.VdCantoDer, 1.52835, 5e-5);
   EXPECT_NEAR(r.CoefCortante, 0.97108, 5e-5);
-  EXPECT_NEAR(r.LongCortante[0], 0.16540, 5e-5);
+  EXPECT_NEAR(r.LongCortante[0], 0.17151, 5e-5);
   EXPECT_NEAR(r.LongCortante[1], 0.38745, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_TRUE(r.LbCort[1]);
-  const std::array<double, 4> lv = {2.09, 0.82, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.12, 0.82, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 23);
   const auto t = forjado::TextosResultadoForjSitu(r);
@@ -354,21 +355,21 @@ TEST(RhForjSitu, CargaSobreApoyoSoloEnM0) {
   const ResultadoForjadoSitu sin = Calcula(e);
   e.forjado.P = 1.0, e.forjado.pos_carga = 0.10;
   const ResultadoForjadoSitu con = Calcula(e);
-  // P = gm x 1.0 = 1.41923 with gm = 0.64575/0.455; the shear vanishes at
-  // x = 3 - 1.41923 x 0.10/(0.64575 x 6) = 2.96337: 0.64575 x 2.96337 x
-  // 3.03663/2 + 1.41923 x 0.10 x 3.03663/6 = 2.90544 + 0.07183 = 2.97727,
-  // 0.07139 over q L^2/8 = 2.90588.
-  EXPECT_NEAR(con.M0, 2.97727, 1e-5);
-  EXPECT_NEAR(con.M0 - sin.M0, 0.07139, 1e-5);
+  // P at the larger load factor (its nature is not asked), 1.5 x 1.0 =
+  // 1.5; the shear vanishes at x = 3 - 1.5 x 0.10/(0.64575 x 6) = 2.96129:
+  // 0.64575 x 2.96129 x 3.03871/2 + 1.5 x 0.10 x 3.03871/6 = 2.90539 +
+  // 0.07597 = 2.98136, 0.07548 over q L^2/8 = 2.90588.
+  EXPECT_NEAR(con.M0, 2.98136, 1e-5);
+  EXPECT_NEAR(con.M0 - sin.M0, 0.07548, 1e-5);
   EXPECT_NEAR(con.VdCaraIzq, sin.VdCaraIzq, 1e-12);
   EXPECT_NEAR(con.VdCaraDer, sin.VdCaraDer, 1e-12);
 }
 
 // A cantilever box unticked (or grey, read as not ticked) gives none: a1 =
-// 0 and a root moment of 0.001. The tip load enters the root with the
-// weighted load factor and the span relief at the favourable 1.00,
-// whatever the panel's concrete factor: 0.4 t on 1.50 m: root gm 0.6 +
-// q 1.5^2/2 = 0.85154 + 0.72647 = 1.57801.
+// 0 and a root moment of 0.001. The tip load enters the root at the
+// larger load factor (its nature is not asked) and the span relief at the
+// favourable 1.00, whatever the panel's concrete factor: 0.4 t on 1.50 m:
+// root 1.5 x 0.6 + q 1.5^2/2 = 0.9 + 0.72647 = 1.62647.
 TEST(RhForjSitu, VoladizoConFactoresDeCarga) {
   EntradaRhForjSitu e = prueba::RhForjSituB();
   e.forjado.voladizo_izq = false;
@@ -379,7 +380,7 @@ TEST(RhForjSitu, VoladizoConFactoresDeCarga) {
   e.forjado.long_voladizo_izq = 1.50, e.forjado.P_voladizo_izq = 0.4;
   e.gammaC = 1.0;
   const ResultadoForjadoSitu con = Calcula(e, kSistemaSI);
-  EXPECT_NEAR(con.MdVueloIzq, 0.64575 / 0.455 * 0.6 + 0.64575 * 2.25 / 2, 1e-9);
+  EXPECT_NEAR(con.MdVueloIzq, 1.5 * 0.6 + 0.64575 * 2.25 / 2, 1e-9);
   // Relief: 0.6 + 0.245 x 2.25/2 = 0.6 + 0.275625 = 0.875625.
   EXPECT_NEAR(con.mcL, 0.875625, 1e-9);
   // The concrete's factor enters the sections only: the relief and the

@@ -476,15 +476,16 @@ TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
 // Msg(41); no solid zone, no Msg(914)/(915). fck 25, fyk 500, EHE-08
 // panel 1.5/1.15/1.35/1.5; cover 30 mm + 20/2 (3 bars 20 at the right):
 // d = 0.26 over the right support, the span at its own 12 mm bottom bars
-// d = 0.30 - 0.036 = 0.264 (the right's 20s gave it 0.26). Root shear q ar + gm P = 0.693 x 1.2 + 1.414286 x 3.0 =
-// 5.074457 t (gm = (1.35 x 0.28 + 1.5 x 0.21)/0.49 = 1.414286);
+// d = 0.30 - 0.036 = 0.264 (the right's 20s gave it 0.26). Root shear
+// q ar + 1.5 P (the tip load at the larger load factor, its nature not
+// asked) = 0.693 x 1.2 + 1.5 x 3.0 = 5.3316 t;
 // Vcu by EHE art. 44.2.3.2.2 with the root's top 3 d20: rho = 3 pi 0.01^2/
 // (0.10 x 0.26) = 0.03625, capped at 0.02; xi = 1 + sqrt(200/260) =
 // 1.87706; 0.10 x 1.87706 x (0.02 x 2500)^(1/3) x 2.6 = 0.10 x 1.87706 x
 // 3.68403 x 2.6 = 1.79790 (16 sqrt(fcd) b d gave 1.69831); a lattice 1 bar
 // 5 every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 40000 = 0.78540
 // t, Vsu = 0.9 x 0.26 x 0.78540 x 100 x 1.36603/30 = 0.83684;
-// (1.79790 + 0.83684)/5.074457 = 2.63474/5.074457 = 0.51922 (0.49959 with
+// (1.79790 + 0.83684)/5.3316 = 2.63474/5.3316 = 0.49417 (0.47550 with
 // 1.69831).
 TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   EntradaRhForjUnid e = prueba::RhForjUnidA();
@@ -499,9 +500,9 @@ TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.264, 1e-12);
-  EXPECT_NEAR(r.VvR, 5.074457, 1e-6);
-  EXPECT_NEAR(r.CoefCortante, 0.51922, 1e-4);
-  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,52");
+  EXPECT_NEAR(r.VvR, 5.3316, 1e-6);
+  EXPECT_NEAR(r.CoefCortante, 0.49417, 1e-4);
+  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,49");
   EXPECT_TRUE(Tiene(r, 41));
   EXPECT_FALSE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));

@@ -176,20 +176,6 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a);
-  a.Pendiente("TxtQ(1)", {"TxtRes1", "TxtRes2"},
-              "more load reads safer bending, shear and deflection: the stored rhfu with "
-              "UcArBar45(0).NumBarras, optProbAcc(0), txtForj(2) and TxtQ(0) changed, EHE-98, "
-              "near its limit, TxtQ(1) x1.5: 0.28 -> 0.29, 1.85 -> 1.86, 1/30 -> 1/31; cause not "
-              "yet traced (the support capacity the span credits, as txResHorm's, first)");
-  a.Pendiente("TxtQ(2)", {"TxtRes2"},
-              "as TxtQ(1)'s, on the same element: 1/30 -> 1/31; and the stored rhfu with "
-              "TxtQ(0), TxCota(0) and txtForj(0) changed, EHE-98, near its limit, TxtQ(2) x1.5: "
-              "shear 1.33 -> 1.34");
-  a.Pendiente("ChArV(4)", {"TxtRes2"},
-              "the right support's second top group taken away reads a safer shear: the "
-              "defaults with TxtPil(2), OpCort(0), ChVigDer, TxTrAd(1), CmbPlanta and txtForj(4) "
-              "changed, EHE-98: 1.92 -> 1.93; cause not yet traced (the end's d or the ratio "
-              "taken from the groups left)");
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

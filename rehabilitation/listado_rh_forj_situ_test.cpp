@@ -210,24 +210,25 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M334M331", "M333100#00" + kN},
       {"Tex1", "M335", "M333140#00" + kN},
       {"Tit3", "M339M340", ""},
-      // The left support line: the cantilever root's design moment 0.70291
-      // t*m (a quarter of the span's before, 2.81 kN*m); 9.02/7.03 = 1.28.
-      {"Tex1", "M1400", "7#03" + m},
+      // The left support line: the cantilever root's design moment 0.72068
+      // t*m, the tip load at the larger load factor 1.5 (a quarter of the
+      // span's before, 2.81 kN*m); 9.02/7.21 = 1.25.
+      {"Tex1", "M1400", "7#21" + m},
       {"Tex1", "M1401", "11#22" + m},
       // The span's largest moment with the ends' 0.36823 and 1.08970
       // credited at each section: 0.92549 t*m at x = 2.00 (q L^2/11.65 gave
       // 11.22 kN*m); 22.61/9.25 = 2.44; the global ratio least at x = 2.11,
       // 1.82 (see RhForjSituTextos).
       {"Tex1", "M1402", "9#25" + m},
-      {"Tex1", "M342", "9#02" + m + "     Coef= 1#28"},
+      {"Tex1", "M342", "9#02" + m + "     Coef= 1#25"},
       {"Tex1", "M343", "13#77" + m + "     Coef= 1#23"},
       {"Tex1", "M344", "22#61" + m + "     Coef= 2#44"},
       {"Tex1", "M650", "1#23"},
       {"Tex1", "M478", "1#82"},
       {"Tit3", "M345M340", ""},
       // The left end with its own bars' 1.28262 (not the right's 1.48415):
-      // 2.25 - (1.28262 + 0.06351)/0.64575 = 0.1654 (see RhForjSituTextos).
-      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "16 cm"},
+      // 2.25 - (1.28262 + 0.05956)/0.64575 = 0.1715 (see RhForjSituTextos).
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "17 cm"},
       // The shears with the end moments (see RhForjSituTextos): right face
       // 0.64575 x 2.1 + 0.28141 = 1.63749 t, at d 1.52835 t, 0.97.
       {"Tex1", "Long. armado extr. der. de la vigueta: ", "38 cm"},
@@ -238,9 +239,9 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M1949", "14#84" + kN},
       {"Tex1", "M350", "0#00" + kN},
       // The cantilever's root at min(d, l - w/2) = 0.169 from the face:
-      // 1.41923 x 0.2 + 0.64575 x (1.10 - 0.15 - 0.169) = 0.78818 t, the
-      // left end's 1.28262 over it: 1.63.
-      {"Tex1", "M2133", "7#88" + kN + "     Coef= 1#63"},
+      // 1.5 x 0.2 + 0.64575 x (1.10 - 0.15 - 0.169) = 0.80433 t, the
+      // left end's 1.28262 over it: 1.59.
+      {"Tex1", "M2133", "8#04" + kN + "     Coef= 1#59"},
       {"Tex1", "M74", "0#97"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
