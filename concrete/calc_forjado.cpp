@@ -329,6 +329,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                          e.luz_adyacente_der, vol.ML0, vol.MR0);
+  // The same law in service for the deflection: the line loads over their
+  // weighted factor gm, the point load as typed. Its design value is at
+  // the larger factor, so over gm it grew as the use load's share fell.
+  const MomentosForjado servicio =
+      MomentosPorTramo(tt, q / gm, e.P, L, a, e.luz_adyacente_izq, e.luz_adyacente_der,
+                       vol.ML0 / gm, vol.MR0 / gm);
   // A cantilever's root is its support's hogging section: the support
   // carries the root's design moment, not a share of the span's.
   if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
@@ -520,11 +526,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Branson's inertia at the whole service moment: the deflection below is
   // worked out under the whole service load, so its stiffness is too.
   // The supports' service moments, as the deflection takes them.
-  const double msL = MomentoContinuidadServicio(mom.mcL, std::max(r.MuApoyoIzq, 0.0), gm,
+  const double msL = MomentoContinuidadServicio(servicio.mcL, std::max(r.MuApoyoIzq, 0.0), 1.0,
                                                 e.gamma_g, e.gamma_q);
-  const double msR = MomentoContinuidadServicio(mom.mcR, std::max(r.MuApoyoDer, 0.0), gm,
+  const double msR = MomentoContinuidadServicio(servicio.mcR, std::max(r.MuApoyoDer, 0.0), 1.0,
                                                 e.gamma_g, e.gamma_q);
-  r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, r.M0 / gm) - (msL + msR) / 2.0;
+  r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, servicio.M0) - (msL + msR) / 2.0;
   // The crack widths keep the frequent share of it.
   const double Mfisura = r.k * r.Ma;
   r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
@@ -565,16 +571,18 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     // the capped moment read a stiffer floor with fewer top bars. A
     // continuous end without top bars cracks through: the cracked section
     // of a vanishing steel area, never the rib's gross inertia.
-    auto apoyo = [&](double T, double m) {
-      const double Map = m / gm;
+    auto apoyo = [&](double T, double Map) {
       if (Map <= 0.0) return Irib;
       constexpr double kAceroNulo = 1e-10;  // m2
       const auto s = CalcFlecha(sf, 2, std::max(T / fyd, kAceroNulo), TBs, Map, 0.0, kForjFuente);
       const double If = s.If == 0.0 ? s.Ib : s.If;
       return std::min(Irib, InerciaBranson(s.Ib, If, s.Mf, Map));
     };
-    r.IeL = apoyo(r.TL, std::max(r.mL, r.mcL));
-    r.IeR = apoyo(r.TR, std::max(r.mR, r.mcR));
+    // In service (the point load as typed): the design moment over gm
+    // carried the point load's larger factor, and a larger use load's
+    // share, raising gm, read a less cracked support.
+    r.IeL = apoyo(r.TL, servicio.mcL);
+    r.IeR = apoyo(r.TR, servicio.mcR);
   }
   const double rho = TBservicio / (d * bw * fyd);
   switch (tt) {

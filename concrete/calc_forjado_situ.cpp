@@ -207,6 +207,12 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                          e.luz_adyacente_der, vol.ML0, vol.MR0);
+  // The same law in service for the deflection: the line loads over their
+  // weighted factor gm, the point load as typed. Its design value is at
+  // the larger factor, so over gm it grew as the use load's share fell.
+  const MomentosForjado servicio =
+      MomentosPorTramo(tt, q / gm, e.P, L, a, e.luz_adyacente_izq, e.luz_adyacente_der,
+                       vol.ML0 / gm, vol.MR0 / gm);
   // A cantilever's root is its support's hogging section: the support
   // carries the root's design moment, not a share of the span's.
   if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
@@ -389,9 +395,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.mRs = std::min(r.MuApoyoDer, r.mcR) / gm;
   // Deflection: the end moments the supports hold in service, and the
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
-  const double msL = MomentoContinuidadServicio(r.mcL, r.MuApoyoIzq, gm, e.gamma_g, e.gamma_q);
-  const double msR = MomentoContinuidadServicio(r.mcR, r.MuApoyoDer, gm, e.gamma_g, e.gamma_q);
-  const double M0s = MomentoIsostaticoServicio(e, L, r.a1, r.M0 / gm);
+  const double msL = MomentoContinuidadServicio(servicio.mcL, r.MuApoyoIzq, 1.0, e.gamma_g, e.gamma_q);
+  const double msR = MomentoContinuidadServicio(servicio.mcR, r.MuApoyoDer, 1.0, e.gamma_g, e.gamma_q);
+  const double M0s = MomentoIsostaticoServicio(e, L, r.a1, servicio.M0);
   r.Ma = std::max(M0s - (msL + msR) / 2.0, 0.4 * M0s);
   const double As = r.TB / fyd;
   const SeccionFlecha rect{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),

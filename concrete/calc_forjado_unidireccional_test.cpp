@@ -705,8 +705,10 @@ void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
   gm(e);
   const auto base = calcula(e);
   ASSERT_TRUE(base.calculado);
+  int n = 0;
   for (double Entrada::*carga : {&Entrada::ppro, &Entrada::stab, &Entrada::conc, &Entrada::sobr,
                                  &Entrada::P}) {
+    SCOPED_TRACE(n++);
     for (double k : {1.01, 1.1, 1.5}) {
       Entrada m = e;
       m.*carga *= k;
