@@ -44,10 +44,11 @@ struct ResultadoPeritaje {
 // best equilibrium with the compression steel mobilised C' in [0, min(C, T)]
 // and the block held at ylim, but no more than T (d - ylim/2), the lever arm
 // of the limit block. C' acts at d' = RecubComprimida(s), its lever arm
-// about the tension steel d - d'. Mu never rises with a weaker concrete, never falls
-// with more steel of either face, and is the plain block when C = 0. Errors
-// are raised with `fuente`, the name the caller reports
-// ("Peritaje - Calculo_Forjados").
+// about the tension steel d - d'; bars at or below the limit block's neutral
+// axis (ylim / 0.8) lend none. Mu never rises with a weaker concrete or a
+// deeper d', never falls with more steel of either face, and is the plain
+// block when C = 0. Errors are raised with `fuente`, the name the caller
+// reports ("Peritaje - Calculo_Forjados").
 ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
                            const std::string& fuente);
 // The same on the section globals: writes Mu, ProfBloque and BrazoPalanca.
