@@ -346,11 +346,14 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.mcL = mom.mcL, r.mcR = mom.mcR;
 
   // Section capacities. With a typed span moment the bottom bars are
-  // unknown, so the supports count no compression steel.
+  // unknown, so the supports count no compression steel. A support's
+  // compressed bars are the bottom ones, at their own depth rc (EHE art.
+  // 42.1: lever arm d - d'), not at the top bars' cover.
   auto peritaje = [&](double ancho, double recub, double T, double C) {
     const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
                                static_cast<float>(recub), static_cast<float>(fcd),
-                               static_cast<float>(r.CoefFcd), static_cast<float>(fyd)};
+                               static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
+                               static_cast<float>(rc)};
     return Peritaje(s, T, C, kForjFuentePeritaje).Mu;
   };
   const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;

@@ -260,6 +260,31 @@ TEST(CalcForjadoSitu, CadaCaraAlCantoDeSusBarras) {
   EXPECT_NEAR(s.dApoyoIzq, 0.167, 1e-12);
 }
 
+// Over a support the bottom bars are the compressed ones, at their own
+// depth inside the stirrups: rib (a) with top 2 o 20, bottom 2 o 12 and
+// stirrups 1 o 8. Top r = 0.025 + 0.010 = 0.035 (d = 0.165), bottom d' =
+// 0.025 + 0.008 + 0.006 = 0.039 (EHE art. 42.1: lever arm d - d').
+//   q = 0.12 * 1666.667 = 200 t/m; fyd 43478.26; T = 2 pi 0.010^2 fyd =
+//   27.3182 t, C = 2 pi 0.006^2 fyd = 9.83455 t; ylim = 0.8 * 0.165 /
+//   1.591541 = 0.0829385, q ylim = 16.5877 t; T - q d' = 19.52 > C:
+//   C' = 9.83455, Nc = 16.5877: Mu = 16.5877 (0.165 - 0.0414692) +
+//   9.83455 (0.165 - 0.039) = 2.04909 + 1.23915 = 3.28824 t*m, under the
+//   cap 27.3182 * 0.1235308 = 3.37464 (the top cover at both faces read
+//   2.04909 + 9.83455 * 0.130 = 3.32758).
+TEST(CalcForjadoSitu, ApoyoConLasBarrasInferioresComprimidasASuCanto) {
+  auto e = NervioA();
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 20};
+  e.inferior[0] = GrupoBarras{true, 2, 12};
+  e.cercos = kCercos90;
+  e.cercos_izq = e.cercos_der = GrupoBarras{true, 1, 8};
+  e.sep_cercos_izq = e.sep_cercos_der = 15;
+  const auto r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.dApoyoIzq, 0.165, 1e-12);
+  EXPECT_NEAR(r.MuNervioIzq, 3.28824, 5e-5);
+  EXPECT_NEAR(r.MuNervioDer, 3.28824, 5e-5);
+}
+
 // A cantilever's root shears its support's web: rib (a) as the end span
 // continuous at its left (OpTramo(4)) with a right cantilever of 1.50 m
 // and 1.00 t at its tip, B 400 S, top right 2 bars 16 + 1 bar 16, no

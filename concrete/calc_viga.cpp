@@ -129,10 +129,16 @@ double PasosViga::Peritaje_(double T, double C) const {
 double PasosViga::Peritaje_(double T, double C, double recub) const {
   return PeritajeCara(T, C, recub).Mu;
 }
-ResultadoPeritaje PasosViga::PeritajeCara(double T, double C, double recub) const {
+ResultadoPeritaje PasosViga::PeritajeCara(double T, double C, double recub,
+                                          double recub_comp) const {
   SeccionRectangular s = sec;
   s.r = static_cast<float>(recub);
+  s.r_comp = static_cast<float>(recub_comp);
   return Peritaje(s, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje);
+}
+
+double PasosViga::MomentoUltimoVano() const {
+  return PeritajeCara(r.FuerzaArmInf + r.FuerzaRefInf, r.FuerzaArmSup, r.Recub, RecubCompVano).Mu;
 }
 
 void PasosViga::Materiales() {
@@ -240,6 +246,11 @@ void PasosViga::Materiales() {
                    fuerzas ? fuerzas->inf_extra : 0.0);
     RecubSupIzq = cara({kSupContinua, 1, 2, 3}, nullptr, 0.0);
     RecubSupDer = cara({kSupContinua, 4, 5, 6}, nullptr, 0.0);
+    // The compressed bars' own depth d' (EHE art. 42.1, lever arm d - d'
+    // of their force): larger top bars lie deeper than the bottom ones the
+    // span's d is taken to, and the lever arm of h - 2r overrated the span.
+    RecubCompVano = cara({kSupContinua}, nullptr, 0.0);
+    RecubCompApoyo = cara({kInfContinua}, nullptr, 0.0);
   }
   d = r.CantoUtil = r.CantoSeccion - r.Recub;
   dSupIzq = r.CantoSeccion - RecubSupIzq;
@@ -401,7 +412,7 @@ void PasosViga::ModeloCargas() {
 
 void PasosViga::CapacidadesApoyos() {
   const auto apoyo = [&](double T, double recub, double& Mu, bool& limite) {
-    const ResultadoPeritaje p = PeritajeCara(T, r.FuerzaArmInf, recub);
+    const ResultadoPeritaje p = PeritajeCara(T, r.FuerzaArmInf, recub, RecubCompApoyo);
     Mu = p.Mu;
     limite = p.bloque_limite;
   };
@@ -414,7 +425,7 @@ void PasosViga::Flexion() {
   // The column carries the parabola of the load over its own depth.
   r.MomUltIzq = MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
   r.MomUltDer = MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;
-  r.MomUltVano = Peritaje_(r.FuerzaArmInf + r.FuerzaRefInf, r.FuerzaArmSup);
+  r.MomUltVano = MomentoUltimoVano();
 
   if (e.extremo_izq == kExtremoVoladizo) {
     r.CoefVolIzq = MuIzq / (gamma * r.MomVolIzq);

@@ -237,7 +237,7 @@ void VigaReg::Flexion() {
   // load over its own depth.
   r.MomUltIzq = p.MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
   r.MomUltDer = p.MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;
-  r.MomUltVano = p.Peritaje_(r.FuerzaArmInf + r.FuerzaRefInf, r.FuerzaArmSup);
+  r.MomUltVano = p.MomentoUltimoVano();
   if (er.viga.extremo_izq == kExtremoVoladizo) {
     r.CoefVolIzq = p.MuIzq / (gamma * r.MomVolIzq);
     if (p.MuIzq < gamma * r.MomVolIzq) p.Avisa(439);

@@ -477,23 +477,24 @@ EntradaViga VigaApoyoCargado(double fck, double diametro) {
 
 // The left support's top bars, in HA-15, beyond what the limit block and
 // the bottom bars balance: fcd = 1000, q = 0.30 * 1000 = 300 t/m, fyd =
-// 34782.61, 2 o 12 compressed: C = 2.2619e-4 * 34782.61 = 7.8676 t;
+// 34782.61, 2 o 12 compressed: C = 2.2619e-4 * 34782.61 = 7.8676 t, at
+// their own depth d' = 0.033 + 0.006 = 0.039 from the bottom face;
 // ylim = 0.8 d / (34782.61 / 0.0035 / 2.1e7 + 1) = 0.8 d / 1.473233.
 //   2 o 32 + 2 o 25: As 16.0850 + 9.8175 = 25.9024 cm2, T = 90.0954 t; the
 //   centroid 0.033 + (16.0850 * 0.016 + 9.8175 * 0.0125)/25.9024 =
 //   0.047673 in, d = 0.352327, ylim = 0.191322, q ylim = 57.3965 <
 //   T - C = 82.2278: the block held at ylim with C, Mu = 57.3965 *
-//   (0.352327 - 0.095661) + 7.8676 * (0.40 - 2 * 0.047673) = 14.7318 +
-//   2.3968 = 17.1286 t m.
+//   (0.352327 - 0.095661) + 7.8676 * (0.352327 - 0.039) = 14.7318 +
+//   2.4651 = 17.1969 t m.
 //   2 o 32 + 2 o 20: As 22.3681, T = 77.8022, 0.033 + (16.0850 * 0.016 +
 //   6.2832 * 0.010)/22.3681 = 0.047315, d = 0.352685, ylim = 0.191516,
-//   q ylim = 57.4549 < 69.9346: 57.4549 * 0.256927 + 7.8676 * 0.305370 =
-//   14.7617 + 2.4025 = 17.1643 t m: 0.2 % more with 14 % less steel, the
+//   q ylim = 57.4549 < 69.9346: 57.4549 * 0.256927 + 7.8676 * 0.313685 =
+//   14.7617 + 2.4679 = 17.2296 t m: 0.2 % more with 14 % less steel, the
 //   bars beyond the block adding nothing and the thinner ones lying 2.5
 //   mm further from the bottom face.
 //   2 o 32 + 2 o 16: As 20.1062, T = 69.9346, 0.047400 in, d = 0.352600,
 //   ylim = 0.191470, q ylim = 57.4410 < 62.0670: 57.4410 * 0.256865 +
-//   7.8676 * 0.305200 = 17.1558 t m.
+//   7.8676 * 0.313600 = 14.7546 + 2.4673 = 17.2219 t m.
 //   2 o 32 + 2 o 12: As 18.3469, T = 63.8153, 0.047767 in, d = 0.352233,
 //   ylim = 0.191271, q ylim = 57.3812 > T - C = 55.9477: within the
 //   limit, the lever arm of the limit block 63.8153 * (0.352233 -
@@ -518,9 +519,9 @@ TEST(ReglasViga, SupportBeyondTheLimitBlockHoldsTheConcretesCapacity) {
     bool limite;
     double planas;  // by plane sections; 0 not worked
   };
-  const Caso casos[] = {{25, 17.1286, true, 17.888},
-                        {20, 17.1643, true, 17.623},
-                        {16, 17.1558, true, 0},
+  const Caso casos[] = {{25, 17.1969, true, 17.888},
+                        {20, 17.2296, true, 17.623},
+                        {16, 17.2219, true, 0},
                         {12, 16.3748, false, 0}};
   for (const Caso& c : casos) {
     EntradaViga e = VigaApoyoCargado(1500, c.diametro);

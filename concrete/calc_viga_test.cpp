@@ -105,6 +105,37 @@ TEST_F(CalcViga, ExtremoSimpleCortaConElCantoDeLasBarrasInferiores) {
   EXPECT_NEAR(r.CortCantoDer, 5.25142, 1e-5);
 }
 
+TEST_F(CalcViga, LasBarrasComprimidasTrabajanASuPropioCanto) {
+  // 20 x 30, HA-25 (fcd 1666.667, k 1 in EHE-08), B 500 S (fyd 43478.26),
+  // cover 25 + stirrup 8: top 3 o 25 only, bottom 2 o 12 only. Over the
+  // support the top bars pull, T = 3 pi 0.0125^2 43478.26 = 64.0270 t at
+  // r = 0.025 + 0.008 + 0.0125 = 0.0455 (d = 0.2545), and the bottom ones
+  // are compressed, C = 2 pi 0.006^2 43478.26 = 9.83455 t, at their own
+  // d' = 0.025 + 0.008 + 0.006 = 0.039 (EHE art. 42.1), not at 0.0455.
+  //   q = 0.20 * 1666.667 = 333.333 t/m; ylim = 0.8 * 0.2545 / 1.591541
+  //   = 0.127926 m; q ylim = 42.6421 t; T - q d' = 51.03 > C: C' = 9.83455;
+  //   Nc = min(64.0270 - 9.83455, 42.6421) = 42.6421;
+  //   Mu = 42.6421 (0.2545 - 0.063963) + 9.83455 (0.2545 - 0.039)
+  //      = 8.12489 + 2.11935 = 10.24424 t*m, below the cap
+  //   64.0270 (0.2545 - 0.063963) = 12.1995 (at 0.0455 both faces read
+  //   8.12489 + 9.83455 * 0.209 = 10.18031).
+  // The column adds gamma q c^2 / 8 = 1.39 * 2 * 0.30^2 / 8 = 0.031275.
+  // In the span the bottom bars alone pull, 9.83455 / 333.333 = 0.0295 m of
+  // block, within ylim: the top bars take no part, Mu = 9.83455 * (0.30 -
+  // 0.039 - 0.014752) = 9.83455 * 0.246248 = 2.42174.
+  EntradaViga e = VigaSimple();
+  e.ancho = 20;
+  e.canto = 30;
+  for (auto& g : e.barras) g.activa = false;
+  e.barras[kSupContinua] = {3, 25, true};
+  e.barras[kInfContinua] = {2, 12, true};
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomUltIzq, 10.24424 + 0.031275, 1e-4);
+  EXPECT_NEAR(r.MomUltDer, 10.24424 + 0.031275, 1e-4);
+  EXPECT_NEAR(r.MomUltVano, 2.42174, 1e-4);
+}
+
 TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
   struct Caso {
     double izq, der;

@@ -65,6 +65,10 @@ struct PasosViga {
   // with the depth of the bars in tension at that end (m).
   bool caras_propias = false;
   double RecubSupIzq = 0, RecubSupDer = 0, dSupIzq = 0, dSupDer = 0;
+  // The compressed face's cover d' where its bars are known: the span's
+  // compressed bars are the continuous top ones, a support's the continuous
+  // bottom ones (0: the section's one cover at both faces).
+  double RecubCompVano = 0, RecubCompApoyo = 0;
   double dCorteIzq = 0, dCorteDer = 0;
   SeccionRectangular sec{};
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
@@ -124,7 +128,11 @@ struct PasosViga {
   double Fuerza(int i) const;  // As fyd of bar group i
   double Peritaje_(double T, double C) const;
   double Peritaje_(double T, double C, double recub) const;  // with that face's cover
-  ResultadoPeritaje PeritajeCara(double T, double C, double recub) const;
+  // With the tension face's cover and the compressed face's (0: the same).
+  ResultadoPeritaje PeritajeCara(double T, double C, double recub, double recub_comp = 0) const;
+  // The span's ultimate moment: its bottom bars in tension, the continuous
+  // top ones compressed at their own depth.
+  double MomentoUltimoVano() const;
 
   void Materiales();
   // Each support's capacity from its top bars, the bottom ones compressed

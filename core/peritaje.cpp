@@ -29,6 +29,10 @@ void ExigeResistencia(float fyd, const std::string& fuente) {
 
 }  // namespace
 
+float RecubComprimida(const SeccionRectangular& s) {
+  return s.r_comp > 0.0f ? s.r_comp : s.r;
+}
+
 double LimiteBloque(const SeccionRectangular& s) {
   float d = s.h - s.r;
   return 0.8 * d / (s.fyd / kEpsCu / kEsPeritaje + 1.0);
@@ -40,7 +44,10 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   ExigePositivo(q, fuente);
   ExigeResistencia(s.fyd, fuente);
   const float d = CantoUtilDe(s, fuente);
-  const double brazo_aceros = static_cast<double>(s.h) - 2.0 * s.r;
+  // The compressed bars act at their own face's depth d', which may lie
+  // deeper than the tension bars' cover: their lever arm is d - d'.
+  const double r_comp = RecubComprimida(s);
+  const double brazo_aceros = static_cast<double>(s.h) - s.r - r_comp;
   const double ylim = LimiteBloque(s);
 
   ResultadoPeritaje res;
@@ -60,9 +67,11 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   // negative depth. Each such equilibrium, the block y = (T - C') / q held
   // at ylim (where the tension steel then stops short of its force), is a
   // lower bound; with N = T - C' the moment about the tension steel has
-  // dMu/dC' = y - r, so the best block is y = r, or ylim when ylim < r.
-  const double C_max = std::max(0.0, std::min(C, T));
-  const double C_usada = std::clamp(T - q * std::min<double>(s.r, ylim), 0.0, C_max);
+  // dMu/dC' = y - d', so the best block is y = d', or ylim when ylim < d'.
+  // Bars at or below the limit block's neutral axis (ylim / 0.8) are not
+  // compressed at all: they lend no compression force.
+  const double C_max = r_comp < ylim / 0.8 ? std::max(0.0, std::min(C, T)) : 0.0;
+  const double C_usada = std::clamp(T - q * std::min(r_comp, ylim), 0.0, C_max);
   const double Nc = std::min(T - C_usada, q * ylim);
   const double Mu_equilibrio = Nc * (d - Nc / (2.0 * q)) + C_usada * brazo_aceros;
   // The compression steel restores the limit block's lever arm, no more: a

@@ -10,11 +10,18 @@ namespace zv {
 struct SeccionRectangular {
   float b = 0;    // width
   float h = 0;    // overall depth
-  float r = 0;    // mechanical cover, the same at both faces
+  float r = 0;    // mechanical cover of the tension face: d = h - r
   float fcd = 0;  // design concrete strength
   float k = 0;    // factor on fcd in the block (0.85 or 1.0); Peritaje only
   float fyd = 0;  // design steel strength
+  // Mechanical cover of the compressed face's bars, d' (0: the same as r).
+  // Bars lying deeper on that face (larger, in two layers, or inside a
+  // larger stirrup) shorten the lever arm of their force to d - d'.
+  float r_comp = 0;
 };
+
+// The compressed face's cover d' of a section (r where r_comp is 0).
+float RecubComprimida(const SeccionRectangular& s);
 
 // Block depth at which the tension steel just reaches its design yield
 // strain when the concrete reaches 0.0035 (Es = 2.1e7 t/m2, block 0.8 of the
@@ -36,10 +43,12 @@ struct ResultadoPeritaje {
 // Within the limit depth ylim the plain block: T (d - y/2). Beyond it the
 // best equilibrium with the compression steel mobilised C' in [0, min(C, T)]
 // and the block held at ylim, but no more than T (d - ylim/2), the lever arm
-// of the limit block. Mu never rises with a weaker concrete, never falls
-// with more steel of either face, and is the plain block when C = 0. Errors
-// are raised with `fuente`, the name the caller reports
-// ("Peritaje - Calculo_Forjados").
+// of the limit block. C' acts at d' = RecubComprimida(s), its lever arm
+// about the tension steel d - d'; bars at or below the limit block's neutral
+// axis (ylim / 0.8) lend none. Mu never rises with a weaker concrete or a
+// deeper d', never falls with more steel of either face, and is the plain
+// block when C = 0. Errors are raised with `fuente`, the name the caller
+// reports ("Peritaje - Calculo_Forjados").
 ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
                            const std::string& fuente);
 // The same on the section globals: writes Mu, ProfBloque and BrazoPalanca.

@@ -94,6 +94,56 @@ TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
   }
 }
 
+TEST(PeritajeTest, CompressedBarsActAtTheirOwnFacesDepth) {
+  // Slab b 1.00, h 0.20, tension cover r 0.03, fcd 1500, k 0.85, fyd 40000:
+  //   q = 1275 t/m, d = 0.17, ylim = 0.0880705 m (neutral axis ylim / 0.8 =
+  //   0.110088 m); limit block Nc = 112.290 t, Nc (d - ylim/2) = 14.1446 t*m;
+  //   cap T (d - ylim/2) = 200 * 0.1259648 = 25.1930 t*m.
+  // The compressed bars at d' from their face: Mu = Nc (d - Nc/2q) + C' (d - d'),
+  // C' = clamp(T - q min(d', ylim), 0, min(C, T)), no more than the cap.
+  struct Caso {
+    const char* nombre;
+    float r_comp;
+    double T, C, Mu;
+  };
+  const Caso casos[] = {
+      // d' = r (0 stands for r): the one-cover figure, 14.1446 + 50 * 0.14 = 21.1446
+      {"igual0", 0.0f, 200, 50, 21.1446},
+      {"igual", 0.03f, 200, 50, 21.1446},
+      // d' 0.05 (larger top bars): C' = 50 (200 - 63.75 = 136.25 > 50),
+      // 14.1446 + 50 * (0.17 - 0.05) = 20.1446, a metre of slab 1.0 t*m weaker
+      {"hondo", 0.05f, 200, 50, 20.1446},
+      // d' 0.07, C 150: C' = 200 - 1275 * 0.07 = 110.75, Nc = 89.25,
+      // 89.25 * (0.17 - 89.25/2550) + 110.75 * 0.10 = 12.04875 + 11.075 = 23.1238
+      // (one cover read the cap, 25.1930)
+      {"hondoC150", 0.07f, 200, 150, 23.1238},
+      // d' 0.12 below the neutral axis 0.110088: those bars are not compressed,
+      // the limit block alone 14.1446
+      {"bajoEje", 0.12f, 200, 150, 14.1446},
+      // Within the limit block the compressed bars take no part: 20/1275 =
+      // 0.0156863, 20 * (0.17 - 0.0078431) = 3.24314 whatever d' is
+      {"sinBloque", 0.07f, 20, 50, 3.24314},
+  };
+  const SeccionRectangular losa{1.0f, 0.20f, 0.03f, 1500.0f, 0.85f, 40000.0f};
+  for (const auto& c : casos) {
+    SeccionRectangular s = losa;
+    s.r_comp = c.r_comp;
+    EXPECT_NEAR(Peritaje(s, c.T, c.C, "P").Mu, c.Mu, 1e-3) << c.nombre;
+  }
+  // The compressed bars stepped deeper never raise the moment.
+  for (double T : {100.0, 150.0, 200.0, 300.0})
+    for (double C : {20.0, 80.0, 200.0}) {
+      double antes = 1e30;
+      for (float rc = 0.01f; rc < 0.17f; rc += 0.005f) {
+        SeccionRectangular s = losa;
+        s.r_comp = rc;
+        const double Mu = Peritaje(s, T, C, "P").Mu;
+        EXPECT_LE(Mu, antes + 1e-9) << T << " " << C << " " << rc;
+        antes = Mu;
+      }
+    }
+}
+
 TEST(PeritajeTest, TheLimitBlockWithEveryCompressedBarIsFlagged) {
   // Beyond the limit block with every compressed bar mobilised the moment is
   // the block's and the bars' whatever the tension: 10 t more of it leaves

@@ -490,6 +490,31 @@ TEST_F(CalcRhViga, EachFaceAtTheDepthOfItsOwnBars) {
   EXPECT_NEAR(c.CantoUtil, 0.50 - 0.04, 1e-12);
 }
 
+// The existing beam given by its bars takes each face's own depth for the
+// compressed bars too. Beam (a) at 20 x 30 with top 4 o 25 and bottom 2 o
+// 12 only: fcd 2500/1.5 = 1666.667, fyd 41000/1.15 = 35652.17, k 1, cover
+// 30 + stirrup 8. Over the support T = 4 pi 0.0125^2 fyd = 70.0029 t at r
+// = 0.030 + 0.008 + 0.0125 = 0.0505 (d = 0.2495); the bottom bars C = 2 pi
+// 0.006^2 fyd = 8.06433 t at d' = 0.030 + 0.008 + 0.006 = 0.044.
+//   q = 333.333 t/m, ylim = 0.8 * 0.2495 / 1.485064 = 0.134405, q ylim =
+//   44.8017 < T - C: Mu = 44.8017 (0.2495 - 0.0672025) + 8.06433 (0.2495
+//   - 0.044) = 8.16723 + 1.65722 = 9.82445 t*m (cap 70.0029 * 0.1822975 =
+//   12.7613; one cover at both faces read 8.16723 + 8.06433 * 0.199 =
+//   9.77203). The column: 1.39 * 1.0 * 0.30^2 / 8 = 0.0156375.
+TEST_F(CalcRhViga, LasBarrasComprimidasDelApoyoASuPropioCanto) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.ancho = 20;
+  e.viga.canto = 30;
+  for (auto& g : e.grupos) g.activa = false;
+  e.grupos[kSupContinua] = {4, 25, true};
+  e.grupos[kInfContinua] = {2, 12, true};
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomUltIzq, 9.82445 + 0.0156375, 1e-4);
+  EXPECT_NEAR(r.MomUltDer, 9.82445 + 0.0156375, 1e-4);
+  EXPECT_TRUE(r.BloqueLimiteIzq);
+}
+
 // The panel's concrete factor reaches the concrete's shear share. 30 x 50,
 // L = 4.50 between 30 cm columns, both ends continuous, q = 4.4 t/m, fck 25
 // and fyk 500 N/mm2, top and bottom 4 o 16, stirrups 1 o 6 at 20, cover 30;
