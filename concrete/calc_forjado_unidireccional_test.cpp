@@ -937,3 +937,33 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
 }
 
 }  // namespace zv::forjado::unidireccional
+
+namespace zv::forjado::unidireccional {
+
+// A span its cantilevers lift deflects upwards; its own downward load
+// brings it back towards level, so the deflection (measured by its size)
+// shrinks as that load grows, while the signed deflection only ever moves
+// downwards with more load: the rise of L/f the floors declare is this
+// one. Floor A as an isolated span of 3.00 m with 1.50 m cantilevers at
+// both ends, 1 t at each tip.
+TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosBajaHaciaElNivelConMasCarga) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 1;
+  e.luz = 3.0, e.P = 0.0;
+  e.voladizo_izq = e.voladizo_der = true;
+  e.long_voladizo_izq = e.long_voladizo_der = 1.5;
+  e.P_voladizo_izq = e.P_voladizo_der = 1.0;
+  const ResultadoForjado base = CalcForjado(e);
+  ASSERT_TRUE(base.calculado);
+  ASSERT_LT(base.FlechaActiva, 0.0);
+  for (double k : {1.01, 1.1, 1.5}) {
+    SCOPED_TRACE(k);
+    EntradaForjado m = e;
+    m.ppro *= k, m.sobr *= k;
+    const ResultadoForjado x = CalcForjado(m);
+    ASSERT_TRUE(x.calculado);
+    EXPECT_GE(x.FlechaActiva, base.FlechaActiva);
+  }
+}
+
+}  // namespace zv::forjado::unidireccional

@@ -17,6 +17,7 @@
 // TxtV(1).
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -145,6 +146,21 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
   a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
+}
+
+// The floor's loads (window class V): each adds to every coefficient but
+// the deflection's, which is measured by its size either way: a span its
+// cantilevers lift (an upward active deflection) comes down towards level
+// as its own downward load grows, and its L/f rises by statics.
+template <class V>
+void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*> cajas) {
+  for (const char* c : cajas)
+    a.Accion(c, Autocomprobacion::Efecto::Ambos,
+             "a span its cantilevers lift deflects less upwards under more downward load",
+             {"TxtRes3"})
+        .Cuando("the span's active deflection is upward",
+                CuandoDeUltimoCalculo<V>(
+                    [](const auto&, const auto& r) { return r.FlechaActiva < 0.0; }));
 }
 
 // The open work's load stages as the checks take them.
