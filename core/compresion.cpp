@@ -188,6 +188,12 @@ double FactorCargaCapa(const FlexionReducida& f, const CapaFlexion& c, double fc
   return g > 4.0 ? 4.01 : g;
 }
 
+void GiraAlSentidoDebil(SeccionInteraccion& s, double N, double M) {
+  const double m = std::fabs(M);
+  if (FactorCargaInteraccion(s, N, -m) < FactorCargaInteraccion(s, N, m))
+    for (BarraInteraccion& b : s.barras) b.y = -b.y;
+}
+
 MomentoDireccion MomentosConMinima(double N, double M, double lado) {
   const double m = std::fabs(M);
   return {std::max(m, ExcentricidadMinima(lado) * N), m};

@@ -1,7 +1,7 @@
 #pragma once
 // The sound bound of a reinforced-concrete column's load factor: whatever
 // simplification a window rates its section by (a reduced biaxial moment,
-// the weaker face standing for both, a fitted table), the factor it shows
+// a layer standing for a face's bars, a fitted table), the factor it shows
 // may not exceed the strain-compatibility capacity (EHE art. 42.1,
 // core/ehe_interaccion.h) of the same section with every bar at its place,
 // the edition's stress block and compressed steel at no more than
