@@ -1328,6 +1328,19 @@ TEST_F(CalcPilar, AStrongerCompressedFaceIsNoStrongerSection) {
     // Within the section's strain-compatibility capacity.
     EXPECT_FALSE(CotaPilar(CotaDePilar(c, r, 1998)));
   }
+  // The reason the self-check lets a thinner stronger face read safer: face
+  // 1 thinned to 2o6, the section symmetric (d' 0.025 + 0.006 + 0.003 =
+  // 0.034, the same ea: beta 1, ee e_min) reads 0.682 (at 0.68, N 13.756,
+  // Mu 2.2753 >= 0.68 * 3.3430 = 2.2733; at 0.69, N 13.959, Mu 2.2986 <
+  // 2.3067), above the 0.669 of 2o16.
+  EXPECT_TRUE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 0));
+  e.cap_armadura[0] = e.cap_armadura[1];
+  e.diam_barra_max = 6, e.recub = 0.034;
+  e.diam_grupos = {6, 6, 0, 0};
+  const ResultadoPilar r = Calc_Pilar(e, 1998, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CoefGlobal, 0.682, 0.003);
+  EXPECT_FALSE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 0));
 }
 
 }  // namespace
