@@ -374,6 +374,7 @@ bool PilarBajoElEquilibrio(const EntradaPilar& e, const ResultadoPilar& r) {
     s = SeccionRectangularCaras(ancho, canto, r.RecubCapa, fcd, r.CoefFcd, fyd,
                                 r.CuantiaDisponible * Nc / 2.0);
     if (!r.BarrasCapa.empty()) s.barras = r.BarrasCapa;
+    GiraAlSentidoDebil(s, e.Nd, r.MomentoCalculo);
   }
   const std::optional<double> equilibrio = AxilEquilibrio(s);
   return equilibrio && std::min(r.CoefGlobal, 4.0) * e.Nd <= *equilibrio;

@@ -2,8 +2,8 @@
 // The check of one reinforced-concrete column section (rectangular or
 // circular) against EHE (1998 or 2008 edition) and the detailing rules of
 // NCSE-02: minimum size and bar spacing, steel amounts, axial coefficient,
-// load factor (a rectangle by the simplified interaction of compression
-// with bending, the weaker main face standing for both, biaxial bending
+// load factor (a rectangle by strain compatibility with each main face's
+// bars at their place, the moment either way round, biaxial bending
 // reduced onto the governing side by a coefficient table; a circle by
 // strain compatibility with each bar at its place), ties and the
 // slenderness class. A pure function of its arguments.

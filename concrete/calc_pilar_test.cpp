@@ -272,10 +272,13 @@ TEST_F(CalcPilar, NoNaNSweep) {
 // 0.04616, nu = 0.06476, (0.04616 - 0.55 * 0.06476 * 0.93524)/0.35333 =
 // 0.03635 <= 0.03663; at 0.35: mu = 0.04751, nu = 0.06667, (0.04751 -
 // 0.03422)/0.35333 = 0.03762 > 0.03663: 0.35 and Msg 39 (the single pair
-// gave 0.43). By strain compatibility (the weaker face 1.923 t on both
-// faces, fcd 1166.67, d' 0.044): at 0.30, N 6, Mu 1.295 >= 0.30 * 4.2762 =
-// 1.283; at 0.31, N 6.2, Mu 1.319 < 1.326: 0.307, "0,31". Face 1 alone (an
-// older rule) held to 1.50.
+// gave 0.43). By strain compatibility with each face's bars at their place
+// (d' 0.044, fcd 1166.67), face 1 compressed, the weaker sense: at 0.31, N
+// 6.2, pivot A (10 per mil at face 2's bars, neutral axis 0.0415 m), Mu
+// 1.3365 >= 0.31 * 4.2762 = 1.3256; at 0.32, N 6.4, Mu 1.3591 < 1.3684:
+// 0.315, "0,32". The weaker face on both faces (an older rule) read 0.307
+// (at 0.31, Mu 1.319 < 1.326): low as it is, it is no lower bound (see
+// AStrongerCompressedFaceIsNoStrongerSection). Face 1 alone held to 1.50.
 // Face 2 bare: 0.10 (omega_r 0.0069 > 0 at once).
 EntradaPilar PilarCarasDesiguales() {
   EntradaPilar e = prueba::PilarA();
@@ -290,21 +293,24 @@ EntradaPilar PilarCarasDesiguales() {
   return e;
 }
 
-TEST_F(CalcPilar, CapacityFromTheWeakerFace) {
+TEST_F(CalcPilar, CapacityFromEachFaceAtItsPlace) {
   EntradaPilar e = PilarCarasDesiguales();
   ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CuantiaDisponible, 0.03663, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,31");  // strain compatibility
+  EXPECT_NEAR(r.CoefGlobal, 0.315, 0.003);  // strain compatibility
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
   // The faces swapped: the same column, the same factor.
   std::swap(e.cap_armadura[0], e.cap_armadura[1]);
-  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,31");
-  // A bare face leaves plain concrete, which holds nothing at e = 4/20 =
-  // 0.20 m beyond the half depth 0.15 (the simplified search's first step
-  // read 0.10).
+  EXPECT_NEAR(Calc_Pilar(e, 2008, 0).CoefGlobal, 0.315, 0.003);
+  // A bare face 1: e = 4.2762/20 = 0.214 m lies beyond the half depth
+  // 0.15, yet the bars of face 2, in tension, and the concrete at the
+  // other face form a couple (the simplified search's first step read
+  // 0.10, the weaker face standing for both 0). Pivot B, 3.5 per mil at
+  // the bare face: at 0.13, N 2.6, neutral axis 0.0371 m, Mu 0.5758 >=
+  // 0.13 * 4.2762 = 0.5559; at 0.14, N 2.8, Mu 0.5974 < 0.5987: 0.139.
   e.cap_armadura[0] = 0;
-  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,00");
+  EXPECT_NEAR(Calc_Pilar(e, 2008, 0).CoefGlobal, 0.139, 0.002);
   // The axial capacity keeps each face's own bars: (105 + 13.462)/20 = 5.92.
   EXPECT_EQ(TextosResultado(r).TxtRes2, "5,92");
   // The listing gives the faces apart.
@@ -703,14 +709,15 @@ TEST_F(CalcPilar, TieSpacingByEveryLimit) {
 // each face) 2 * (7.168 + 1.792)/120 = 0.14934.
 // - Nd 89.9 (e_min N = 1.798 < 1.80): pair (1.80, 1.798) about h, nu' 0.749
 //   beyond the list's peak -> beta 0.9, M = 1.80 + 0.9 * 1.798 = 3.4182. By
-//   strain compatibility (the weaker main face, 3.584 t, on both faces;
-//   block 0.85 * 1333.33 = 1133.33, d' 0.044): at 0.88, N 79.11, Mu 3.076 >=
-//   0.88 * 3.4182 = 3.008; at 0.89, N 80.01, Mu 3.003 < 3.042: 0.886, "0,89"
-//   with Msg 39.
+//   strain compatibility (each main face at its place, d' 0.044; block
+//   0.85 * 1333.33 = 1133.33), the weaker sense face 2 compressed: face 1's
+//   extra steel moves the plastic centre towards it, away from the
+//   compressed face. At 0.88, N 79.11, Mu 3.032 >= 0.88 * 3.4182 = 3.008;
+//   at 0.89, N 80.01, Mu 2.955 < 3.042: 0.882, "0,88" with Msg 39 (the
+//   weaker face on both faces read 0.886, "0,89": at 0.88 Mu 3.076).
 // - Nd 90.1 (1.802 > 1.80): pair (1.80, 1.802) about b, M = 1.802 + 0.9 *
-//   1.80 = 3.422; on the side faces it read far more; on the weaker main
-//   faces: at 0.88, N 79.29, Mu 3.062 >= 3.011; at 0.89 2.989 < 3.046:
-//   0.885, "0,88" with Msg 39.
+//   1.80 = 3.422; on the side faces it read far more; on the main faces,
+//   face 2 compressed, 0.880, "0,88" with Msg 39.
 TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
   EntradaPilar e = prueba::PilarA();
   const double fyd = 41000 / 1.15, a8 = 3.14159265358979 * 0.004 * 0.004;
@@ -721,7 +728,7 @@ TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
   e.sep_cercos = 10;
   e.longitud = 2.0;
   e.Md1 = 1.80;
-  for (const auto& [N, coef] : {std::pair{89.9, "0,89"}, std::pair{90.1, "0,88"}}) {
+  for (const auto& [N, coef] : {std::pair{89.9, "0,88"}, std::pair{90.1, "0,88"}}) {
     e.Nd = N;
     const ResultadoPilar r = Calc_Pilar(e, 1998, 0.0f);
     ASSERT_TRUE(r.calculado) << r.rechazo;
@@ -1175,9 +1182,12 @@ EntradaPilar PilarBarrasEntreCaras() {
 //   independent integration of the parabola-rectangle (600 strips): before,
 //   the side faces, 26.2965 t at 0.0524 from each face and 30.308 t on the
 //   axis, 1.199 (the main faces, 3o20 + o12 a face, 37.439 t, with the side
-//   o12 on the axis, 1.299); after, the main faces with the weaker face 1,
-//   2o20 + o12 = 26.2965 t a face, and the side o12 (8.023 t) on the axis,
-//   1.144 (the side faces with 19.165 t on the axis 1.175).
+//   o12 on the axis, 1.299); after, the main faces each at its place, face
+//   1 2o20 + o12 = 26.2965 t, face 2 3o20 + o12 = 37.439 t, and the side
+//   o12 (8.023 t) on the axis, face 1 compressed (the weaker sense): at
+//   1.15, N 95.90, Mu 7.642 >= 1.15 * 6.6202 = 7.613; at 1.16, N 96.73, Mu
+//   7.589 < 7.679: 1.152 (face 1 standing for both read 1.144; the side
+//   faces with 19.165 t on the axis 1.175).
 TEST_F(CalcPilar, ABarBetweenTheFacesIsCreditedWhereItsBetaCounts) {
   EntradaPilar e = PilarBarrasEntreCaras();
   e.Nd = 83.39;
@@ -1189,7 +1199,7 @@ TEST_F(CalcPilar, ABarBetweenTheFacesIsCreditedWhereItsBetaCounts) {
     double beta_b, beta_h, ea_b, ea_h, M, coef;
     const char* caja;
   } casos[] = {{&e, 1.5763, 1.1071, 0.019978, 0.019651, 6.6491, 1.199, "1,20"},
-               {&m, 1.3644, 1.1259, 0.019551, 0.019690, 6.6202, 1.144, "1,14"}};
+               {&m, 1.3644, 1.1259, 0.019551, 0.019690, 6.6202, 1.152, "1,15"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caja);
     const ResultadoPilar r = Calc_Pilar(*c.e, 2008, 0);
@@ -1269,6 +1279,68 @@ TEST_F(CalcPilar, ABarOnTheAxisNearTheBalancePointAddsNothing) {
   EXPECT_NEAR(q.CoefGlobal, 2.336, 0.003);
   // The section is no stronger: its failure moment within 0.2 %.
   EXPECT_LT(q.CoefGlobal * q.MomentoCalculo, 1.002 * r.CoefGlobal * r.MomentoCalculo);
+}
+
+
+// A main face much stronger than the other, compressed, is no stronger
+// section: 30 x 30, HA-25 (fcd 1666.67), B 400 S (fyd 34782.6), EHE-98
+// (block 0.85 fcd), cover 25, ties o6, face 1 2o16 (2 * 2.0106e-4 *
+// 34782.6 = 13.987 t) at d' 0.025 + 0.006 + 0.008 = 0.039, face 2 2o6 (2 *
+// 0.2827e-4 * 34782.6 = 1.967 t) at its own 0.034, 8.75 m, N 20.23, no
+// moment typed.
+// - ea (EHE-98 art. 43.5.2), beta 1 (the bars at the faces), ee = e_min =
+//   0.02: (1 + 0.12) * (34782.6/2e7 + 0.0035) * (0.3 + 0.4)/(0.3 + 0.2) *
+//   8.75^2/(50 * 0.086603) = 1.12 * 0.0052391 * 1.4 * 17.6813 = 0.145252
+//   m; M = 20.23 * (0.02 + 0.145252) = 3.3430 each way, the square's faces
+//   across b (a corner o16 and o6 on each) far stronger.
+// - By strain compatibility, face 1 compressed: at 0.66, N 13.352, Mu
+//   2.2138 >= 0.66 * 3.3430 = 2.2064; at 0.67, N 13.554, Mu 2.2372 <
+//   2.2398: 0.669 (face 2 compressed far more). Its o16 take over force the
+//   concrete carried at a longer lever. The weaker face on both faces read
+//   0.682 (at 0.68 Mu 2.2753 >= 2.2733; at 0.69 2.2986 < 2.3067), 2 % above
+//   the section's own capacity.
+TEST_F(CalcPilar, AStrongerCompressedFaceIsNoStrongerSection) {
+  EntradaPilar e = prueba::PilarA();
+  e.recub_nominal = 0.025;
+  e.recub = 0.039;
+  e.Fck = 2500, e.Fyk = 40000, e.Fcd = 2500.0 / 1.5, e.Fyd = 40000.0 / 1.15;
+  const double a16 = 3.14159265358979 * 0.008 * 0.008, a6 = 3.14159265358979 * 0.003 * 0.003;
+  e.cap_armadura = {2 * a16 * e.Fyd, 2 * a6 * e.Fyd, 0, 0};
+  e.num_barras = {0, 2, 2, 0, 0};
+  e.diam_barra_max = 16, e.diam_barra_min = 6;
+  e.diam_grupos = {16, 6, 0, 0};
+  e.longitud = 8.75;
+  e.Nd = 20.23, e.Md1 = 0, e.Md2 = 0;
+  for (bool girada : {false, true}) {
+    SCOPED_TRACE(girada);
+    EntradaPilar c = e;
+    if (girada) {
+      std::swap(c.cap_armadura[0], c.cap_armadura[1]);
+      std::swap(c.diam_grupos[0], c.diam_grupos[1]);
+    }
+    const ResultadoPilar r = Calc_Pilar(c, 1998, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.ExcentricidadAdicional[0], 0.145252, 2e-6);
+    EXPECT_NEAR(r.MomentoCalculo, 3.3430, 2e-4);
+    EXPECT_NEAR(r.CoefGlobal, 0.669, 0.003);
+    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,67");
+    EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
+    // Within the section's strain-compatibility capacity.
+    EXPECT_FALSE(CotaPilar(CotaDePilar(c, r, 1998)));
+  }
+  // The reason the self-check lets a thinner stronger face read safer: face
+  // 1 thinned to 2o6, the section symmetric (d' 0.025 + 0.006 + 0.003 =
+  // 0.034, the same ea: beta 1, ee e_min) reads 0.682 (at 0.68, N 13.756,
+  // Mu 2.2753 >= 0.68 * 3.3430 = 2.2733; at 0.69, N 13.959, Mu 2.2986 <
+  // 2.3067), above the 0.669 of 2o16.
+  EXPECT_TRUE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 0));
+  e.cap_armadura[0] = e.cap_armadura[1];
+  e.diam_barra_max = 6, e.recub = 0.034;
+  e.diam_grupos = {6, 6, 0, 0};
+  const ResultadoPilar r = Calc_Pilar(e, 1998, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CoefGlobal, 0.682, 0.003);
+  EXPECT_FALSE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 0));
 }
 
 }  // namespace

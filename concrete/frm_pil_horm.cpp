@@ -488,9 +488,18 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)").Tipico(2);
   a.Accion("TxtQ(2)").Tipico(1);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
-  for (const char* c : {"UCArmPilar(0)", "UCArmPilar(1)", "UCArmPilar(2)"}) {
-    a.Resistencia(std::string(c) + ".NumBarras");
-    a.Resistencia(std::string(c) + ".Diametro");
+  a.Resistencia("UCArmPilar(0).NumBarras");
+  a.Resistencia("UCArmPilar(0).Diametro");
+  for (int cara : {0, 1}) {
+    const auto fuerte = CuandoDeUltimoCalculo<FrmPilHorm>(
+        [cara](const DatosVentanaPilar& d, const ResultadoPilar&) {
+          return !d.pilar.circular &&
+                 CaraFuertePilar(d.pilar.cap_armadura[0], d.pilar.cap_armadura[1], cara);
+        });
+    const std::string c = "UCArmPilar(" + std::to_string(cara + 1) + ")";
+    for (const char* p : {".NumBarras", ".Diametro"})
+      a.Resistencia(c + p, 0, kRazonCaraFuertePilar, {"TxtRes1"})
+          .Cuando("the face is the stronger main face", fuerte);
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
   // Turned a quarter round, b and h, the two moments and the two planes'

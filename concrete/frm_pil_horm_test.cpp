@@ -584,13 +584,14 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
 // The weaker face in the new-design column: column (a) with face 1 3o16
 // (3 x 2.0106e-4 x 40000 = 24.127 t) and face 2 2o8 (2 x 0.5027e-4 x
 // 40000 = 4.021 t), B 500 S at the 40000 cap, ties o6 at 10, N 40, M1 5,
-// EHE-98 (block 0.85 x 1666.67 = 1416.67), short. The weaker face stands
-// for both at its own depth, 0.030 + 0.006 + 0.004 = 0.040 (face 1's
-// 24.127 t at 0.044 give far more moment: it stays there); at d' 0.044,
-// the largest bar's, it read 0.766, "0,77". Strain compatibility with the
-// layers at 0.040: at 0.78, N 31.2, Mu 4.3848 >= 0.78 x 5.6133 = 4.3784;
-// at 0.79, N 31.6, Mu 4.4157 < 4.4345: 0.782, "0,78". The figures below
-// are those at 0.044. With the accidental eccentricity across b, (5, 0.02 x 40
+// EHE-98 (block 0.85 x 1666.67 = 1416.67), short. Each face at its own
+// depth, face 1 at 0.044, face 2 at 0.030 + 0.006 + 0.004 = 0.040, rated
+// in the weaker sense, face 1 compressed: at 0.88, N 35.2, Mu 4.962 >=
+// 0.88 x 5.6133 = 4.940; at 0.89, N 35.6, Mu 5.0016 >= 4.9958; at 0.90, N
+// 36.0, Mu 5.041 < 5.052: 0.893, "0,89" (face 2 compressed about 1.35).
+// The weaker face standing for both at 0.040 read 0.782 (at 0.78, N 31.2,
+// Mu 4.3848 >= 0.78 x 5.6133 = 4.3784; at 0.79, Mu 4.4157 < 4.4345), at d'
+// 0.044, the largest bar's, 0.766: the figures below are those at 0.044. With the accidental eccentricity across b, (5, 0.02 x 40
 // = 0.8), nu' 0.26667 -> beta 0.7 + 0.6667 x 0.1 = 0.76667 between the rows:
 // M = 5 + 0.76667 x 0.8 = 5.6133. Strain compatibility: at 0.76, N 30.4: x
 // = 0.0896 (3.5 per thousand at the face), concrete 0.8095 x 0.30 x 0.0896 x
@@ -616,7 +617,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,78");  // strain compatibility, the weaker face's own depth
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,89");  // strain compatibility, each face at its own depth
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

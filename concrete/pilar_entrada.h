@@ -104,7 +104,7 @@ struct ResultadoPilar {
   double ParametroFluencia = 0;
   double LadoMenorCm = 0;       // smaller side (a circle's diameter), cm: the ties' limit
   double MomentoCalculo = 0;    // M of the capacity search
-  double CuantiaDisponible = 0; // omega of the rectangular search (the weaker face)
+  double CuantiaDisponible = 0; // omega of the governing set's layer (the weaker main face)
   double RecubCapa = 0;         // mechanical cover of the layer rated (m): its bars' own depth
   // The rated set's bars at their places from the centre (m), with their
   // As·fyd (t): its layer on both faces and the bars between them.

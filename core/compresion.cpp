@@ -148,7 +148,18 @@ CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion,
   };
   const double a = f.canto / 2.0 - recub;
   auto& p = principales.barras;
-  caras(p, principales);
+  // The main faces bend each with its own bars at their own depth: the
+  // weaker face standing for both is no lower bound. Compressed, a
+  // stronger face's extra bars take over force the concrete carried at a
+  // longer lever, and below the balance point the section then takes less
+  // moment about its centre than with the weaker face on both sides
+  // (30 x 30, 2o16 against 2o6, N 20.23, M 3.34 under EHE-98: 0.667, not
+  // 0.682). The stronger face stands first, compressed by a positive moment.
+  const bool primera = grupos[0].capacidad >= grupos[1].capacidad;
+  const CapaFlexion fuerte = CapaDeGrupos({primera ? grupos[0] : grupos[1], grupos[3]}, recub);
+  const CapaFlexion debil = CapaDeGrupos({primera ? grupos[1] : grupos[0], grupos[3]}, recub);
+  if (fuerte.capacidad > 0.0) p.push_back({f.canto / 2.0 - fuerte.recub, fuerte.capacidad});
+  if (debil.capacidad > 0.0) p.push_back({debil.recub - f.canto / 2.0, debil.capacidad});
   AnadeBarrasEntreEsquinas(p, 2.0 * grupos[2].capacidad, n_laterales, a);
   auto& l = laterales.barras;
   caras(l, laterales);
@@ -169,8 +180,18 @@ double FactorCargaCapa(const FlexionReducida& f, const CapaFlexion& c, double fc
                                        f.M);
   SeccionInteraccion s = SeccionRectangularCaras(f.ancho, f.canto, c.recub, fcd, alfa, fyd, 0.0);
   s.barras = c.barras;
-  const double g = FactorCargaInteraccion(s, N, std::fabs(f.M));
+  // The moment acts either way round (its sign is not known, the
+  // accidental and second-order eccentricities take the worse): a set
+  // whose faces differ is rated in its weaker sense.
+  const double g = std::min(FactorCargaInteraccion(s, N, std::fabs(f.M)),
+                            FactorCargaInteraccion(s, N, -std::fabs(f.M)));
   return g > 4.0 ? 4.01 : g;
+}
+
+void GiraAlSentidoDebil(SeccionInteraccion& s, double N, double M) {
+  const double m = std::fabs(M);
+  if (FactorCargaInteraccion(s, N, -m) < FactorCargaInteraccion(s, N, m))
+    for (BarraInteraccion& b : s.barras) b.y = -b.y;
 }
 
 MomentoDireccion MomentosConMinima(double N, double M, double lado) {

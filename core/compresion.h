@@ -121,11 +121,16 @@ struct CapaFlexion {
   std::vector<BarraInteraccion> barras;
 };
 // The load factor of a reduced pair rated with a set (4.01 beyond 4): by
-// strain compatibility (EHE art. 42.1) with its bars at their places, or
-// with its two layers where it holds no bars; the set is symmetric, the
-// moment taken by magnitude.
+// strain compatibility (EHE art. 42.1) with its bars at their places, the
+// moment either way round and the worse governing (its sign is not known,
+// and a set whose faces differ is weaker one way), or with its two equal
+// layers where it holds no bars.
 double FactorCargaCapa(const FlexionReducida& f, const CapaFlexion& c, double fcd, double alfa,
                        double fyd, double N);
+// A set whose faces differ fails the way round its rating (FactorCargaCapa)
+// finds weaker: the section turned, where needed, so that a positive moment
+// of magnitude |M| under N is that sense, as AxilEquilibrio reads it.
+void GiraAlSentidoDebil(SeccionInteraccion& s, double N, double M);
 // Groups of bars a face set bends with, each at its own depth (nominal
 // cover, tie and its own half bar), as one layer at their centre of force;
 // `recub_sin_acero` where they carry none. A cover taken from the largest
@@ -160,8 +165,12 @@ CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
 // spread from. The main faces by CapaPrincipal, the side faces with one
 // corner bar of each main face (EsquinasCara), at their own depths; `coef`
 // chooses between them for a pair of two moments. Each set also holds the
-// bars it bends with at their places: its layer on both faces, and between
-// them, for the main faces the side faces' bars, for the side faces the
+// bars it bends with at their places: the main faces each its own bars
+// (with its additional ones) at its own depth, the stronger at +canto/2 (the
+// weaker face standing for both is no lower bound: compressed, a stronger
+// face's bars displace concrete of a longer lever), the side faces their
+// layer on both faces; and between them, for the main faces the side
+// faces' bars, for the side faces the
 // main faces' other bars (a face of one bar has it at its middle). The
 // approximate method's reinforcement factor (EHE art. 43.5.1) counts every
 // bar where it stands: a bar between the faces that the rating ignored

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app_error.h"
+#include "core/ehe_interaccion.h"
 #include "core/numeros.h"
 
 namespace zv {
@@ -194,6 +195,32 @@ TEST(Compresion, ApproximateSecondOrderEccentricity) {
   // 7.65))).
   EXPECT_NEAR(EsbeltezLimiteInferior(90.0 / 105, 0.3, 0.02, 0.02, 2008), 36.26, 5e-3);
   EXPECT_NEAR(EsbeltezLimiteInferior(90.0 / 105, 0.3, -0.01, 0.02, 2008), 59.17, 5e-3);
+}
+
+
+// A set whose main faces differ, rated either way round: 30 x 30, EHE-98
+// (0.85 * 1666.67), fyd 34782.6, 2o16 (13.987 t) at 0.039 and 2o6 (1.967
+// t) at 0.034 from their faces, N 20.23, |M| 3.3430. The 2o16 compressed:
+// at 0.66, N 13.352, Mu 2.2138 >= 0.66 * 3.3430 = 2.2064; at 0.67, N
+// 13.554, Mu 2.2372 < 2.2398: 0.669, whichever face the set names first;
+// the 2o6 compressed holds far more. The section is turned to that sense
+// for its balance point.
+TEST(Compresion, AFaceSetOfUnequalFacesFailsItsWeakerWayRound) {
+  FlexionReducida f;
+  f.canto = f.ancho = 0.30;
+  f.M = 3.3430;
+  const double fcd = 2500.0 / 1.5, fyd = 40000.0 / 1.15;
+  for (double signo : {1.0, -1.0}) {
+    SCOPED_TRACE(signo);
+    const CapaFlexion c(1.967, 0.034, {{signo * 0.111, 13.987}, {-signo * 0.116, 1.967}});
+    EXPECT_NEAR(FactorCargaCapa(f, c, fcd, 0.85, fyd, 20.23), 0.669, 0.003);
+    SeccionInteraccion s = SeccionRectangularCaras(0.30, 0.30, 0.034, fcd, 0.85, fyd, 0.0);
+    s.barras = c.barras;
+    GiraAlSentidoDebil(s, 20.23, -3.3430);
+    EXPECT_NEAR(s.barras[0].y, 0.111, 1e-12);  // the 2o16 where a positive moment compresses
+    EXPECT_NEAR(FactorCargaInteraccion(s, 20.23, 3.3430), 0.669, 0.003);
+    EXPECT_GT(FactorCargaInteraccion(s, 20.23, -3.3430), 1.0);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The sound bound of a reinforced-concrete column's load factor: whatever
 // simplification a window rates its section by (a reduced biaxial moment,
-// the weaker face standing for both, a fitted table), the factor it shows
+// a layer standing for a face's bars, a fitted table), the factor it shows
 // may not exceed the strain-compatibility capacity (EHE art. 42.1,
 // core/ehe_interaccion.h) of the same section with every bar at its place,
 // the edition's stress block and compressed steel at no more than
@@ -52,6 +52,21 @@ struct PilarCota {
 // section is convex and symmetric), so the lower of the two bounds the
 // window's factor from above. 1e30 without load.
 double FactorCargaPilarCota(const PilarCota& p);
+
+// Why one bar fewer, or a thinner bar, on a column's stronger main face
+// may raise its load factor (the self-check harness's Resistencia): each
+// face bends with its own bars and the moment acts either way round; the
+// thinned face brings the section nearer symmetric, and its worse sense
+// gains. Compressed below the balance point the stronger face's bars take
+// over force the concrete carried at a longer lever; above it they draw
+// the plastic centre away from the compressed weaker face.
+inline constexpr const char* kRazonCaraFuertePilar =
+    "a stronger main face thinned brings the section nearer symmetric, and its weaker sense gains";
+// Whether main face `cara` (0 or 1) holds more As·fyd than the other: the
+// condition of that rise.
+inline bool CaraFuertePilar(double cara1, double cara2, int cara) {
+  return cara == 0 ? cara1 > cara2 : cara2 > cara1;
+}
 
 // Ac·alpha·fcd + As·40000 t/m2 (t).
 double CargaAgotamientoPilar(const PilarCota& p);

@@ -294,8 +294,15 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(2)").Tipico(0.5);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
   a.Resistencia("txResHorm", 1);
-  a.Resistencia("UCArmPilar(1).NumBarras");
-  a.Resistencia("UCArmPilar(2).NumBarras");
+  for (int cara : {0, 1})
+    a.Resistencia("UCArmPilar(" + std::to_string(cara + 1) + ").NumBarras", 0,
+                  kRazonCaraFuertePilar, {"TxtRes1"})
+        .Cuando("the face is the stronger main face",
+                CuandoDeUltimoCalculo<FrmRhPilHorm>(
+                    [cara](const DatosVentanaRhPilar& d, const ResultadoPilar&) {
+                      return !d.pilar.circular && CaraFuertePilar(d.pilar.cap_armadura[0],
+                                                                  d.pilar.cap_armadura[1], cara);
+                    }));
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }

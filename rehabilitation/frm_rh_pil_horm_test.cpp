@@ -322,9 +322,14 @@ TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
 // 2 * 1.923/105 = 0.0366, 0.43 for the pair (4, 0) and 0.35 with Msg 39
 // for (4, 0.02 * 20 = 0.4), M = 4 + 0.7 * 0.4 = 4.28 (face 1 alone gave 1.50); the
 // axial coefficient (105 + 11.539 + 1.923)/20 = 5.92. Typed as capacities,
-// face 2 "0" is a bare face: plain concrete at e = 0.20 m, beyond the half
-// depth, 0.00. By strain compatibility the pair reads 0.31 (0.35 simplified).
-TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
+// face 2 "0" is a bare face, and with the bars not known no corner bar
+// stands on the side faces, which the pair of two moments also bends: plain
+// concrete at e = 0.214 m, beyond the half depth, 0.00. By strain
+// compatibility, each face at its place (d' 0.044), face 1 compressed: at
+// 0.31, N 6.2, Mu 1.3365 >= 0.31 * 4.2762 = 1.3256; at 0.32, N 6.4, Mu
+// 1.3591 < 1.3684: 0.315, "0,32" (the weaker face on both faces 0.307; 0.35
+// simplified).
+TEST_F(FrmRhPilHormTest, CapacityFromEachFaceAtItsPlace) {
   auto w = Abre();
   Formulario& f = *w;
   f("UCArmPilar", 1).FijaProp("NumBarras", "3");
@@ -336,7 +341,7 @@ TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,31");  // strain compatibility (0.35 simplified)
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,32");  // strain compatibility (0.35 simplified)
   EXPECT_EQ(f["TxtRes2"].Text(), "5,92");
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
@@ -354,7 +359,7 @@ TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
   f["txDArmMin2"].UsuarioEscribe("8");
   rec()->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  // Plain concrete at e = 0.20 m, beyond the half depth: nothing.
+  // Plain concrete at e = 0.214 m, beyond the half depth: nothing.
   EXPECT_EQ(f["TxtRes1"].Text(), "0,00");
 }
 

@@ -247,6 +247,7 @@ bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccF
     s = SeccionRectangularCaras(ancho, canto, r.recub_capa, r.fcd, r.coef_fcd, r.fyd,
                                 r.omega_a * Uc / 2);
     if (!r.barras_capa.empty()) s.barras = r.barras_capa;
+    GiraAlSentidoDebil(s, e.Nd, r.MomentoCalculo);
   }
   const std::optional<double> equilibrio = AxilEquilibrio(s);
   return equilibrio && std::min(static_cast<double>(r.gamma), 4.0) * e.Nd <= *equilibrio;

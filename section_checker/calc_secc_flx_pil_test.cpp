@@ -163,15 +163,14 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
 // face 2 2Ø12 (2·π·0.006²·40000 = 9.0478 t), N 80 t, M 10 t·m; the governing
 // pair keeps M1 and takes 80·0.02 = 1.6 about b, ν' 0.533 past the peak, β
 // 0.9: M = 10 + 0.9·1.6 = 11.44 about h. The weaker face on both: ω_a =
-// 2·9.0478/150 = 0.12064. By strain compatibility (EHE art. 42.1, the faces'
-// bars at their depths), 2Ø12 at their own depth on both faces, 0.025 +
-// 0.008 + 0.006 = 0.039 (face 1's 39.270 t at 0.0455 give far more moment
-// about the centre, 4.104 against 1.004 t·m, and stay there): at 0.59, N
-// 47.2, Mu 6.7991 >= 0.59·11.44 = 6.7496; at 0.60, N 48, Mu 6.8408 <
-// 6.8640: 0.597 with Msg(39) (at the largest bar's 0.0455, 0.581: at 0.58
-// Mu 6.6384 >= 6.6352, at 0.59 6.6815 < 6.7496; the falling row's 11.28
-// read 0.594; M 10 alone, the old rule, 0.79 by
-// the simplified interaction; face 1 on both faces 1.28). The axial
+// 2·9.0478/150 = 0.12064. By strain compatibility (EHE art. 42.1), each
+// face's bars at their own depth, face 1 at 0.0455, face 2's Ø12 at 0.025
+// + 0.008 + 0.006 = 0.039, the weaker sense face 1 compressed: at 0.73, N
+// 58.4, Mu 8.3877 >= 0.73·11.44 = 8.3512; at 0.74, N 59.2, Mu 8.4607 <
+// 8.4656: 0.739 with Msg(39). The weaker face on both faces (an older
+// rule) read 0.597 (at 0.59, N 47.2, Mu 6.7991 >= 6.7496; at 0.60 6.8408 <
+// 6.8640); M 10 alone 0.79 by the simplified interaction; face 1 on both
+// faces 1.28). The axial
 // capacity and the limits take each face's own bars: (150 + 39.270 +
 // 9.048)/80 = 2.479. Face 2 bare leaves plain concrete at e = 11.44/80 =
 // 0.143 m, within 0.15 of the centre only just: 0.046 (0.072 at 11.28).
@@ -182,14 +181,14 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.omega_a, 0.12064, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.597, 0.003);
+  EXPECT_NEAR(r.gamma, 0.739, 0.003);
   EXPECT_EQ(r.avisos, (std::vector<int>{39}));
   EXPECT_NEAR(r.Us, 39.270 + 9.0478, 0.002);
   EXPECT_NEAR(r.CapArmAxil, 39.270 + 9.0478, 0.002);
   EXPECT_NEAR(r.coef_axil, 2.479, 0.005);
   // The faces swapped: the same section.
   std::swap(e.cara1, e.cara2);
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.597, 0.003);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.739, 0.003);
   // Face 2 bare: ω_a 0, the concrete alone (M 10 alone gave 0.46 by the
   // simplified interaction). Plain concrete by strain compatibility at
   // e = 0.143 m of 0.15: 0.046.
@@ -316,16 +315,19 @@ TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   EXPECT_TRUE(r.gamma_supera);
   EXPECT_EQ(r.avisos, std::vector<int>{});
-  // Face-2 bars of Ø6 are the weaker face, standing for both: 2·π·0.003²·40000
-  // = 2.2619 t, ω_a = 2·2.2619/150 = 0.03016; at γ 0.10 μ = 0.03889, ν =
-  // 0.05333: (0.03889 − 0.55·0.05333·0.94667)/0.34833 = 0.03192 > 0.03016,
-  // the first step fails (by strain compatibility (EHE art. 42.1, the faces' bars at their depths), 2Ø6 at each
-  // face's depth: 0.074, 0.076 at 41000). Ties: 1.5·6 = 9 < 15 cm → Msg(418).
+  // Face-2 bars of Ø6, 2·π·0.003²·40000 = 2.2619 t, ω_a = 2·2.2619/150 =
+  // 0.03016; at γ 0.10 μ = 0.03889, ν = 0.05333: (0.03889 −
+  // 0.55·0.05333·0.94667)/0.34833 = 0.03192 > 0.03016, the first step fails.
+  // By strain compatibility (EHE art. 42.1), each face at its own depth
+  // (face 1's 2Ø25 at 0.0455, the Ø6 at 0.036), face 1 compressed: at 0.08,
+  // N 6.4, Mu 1.5560 >= 0.08·18.94 = 1.5152; at 0.09, N 7.2, Mu 1.6456 <
+  // 1.7046: 0.084 (2Ø6 on both faces read 0.074). Ties: 1.5·6 = 9 < 15 cm
+  // → Msg(418).
   e = PilDefecto();
   e.cara2 = {2, 6};
   r = CalculaSeccFlxPil(e);
   EXPECT_NEAR(r.CapArm[1], 2.2619, 5e-4);
-  EXPECT_NEAR(r.gamma, 0.074, 0.005);
+  EXPECT_NEAR(r.gamma, 0.084, 0.003);
   EXPECT_FALSE(r.cercos_cumplen);
   EXPECT_EQ(r.avisos, (std::vector<int>{39, 418}));
   // Side bars: twice in the limits' steel, once in the axial capacity, not in bending.

@@ -454,8 +454,14 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .SoloCon("UCArmPilar(1).NumBarras", "2").SoloCon("UCArmPilar(2).NumBarras", "2")
       .SoloCon("ChPil(3)", "0").SoloCon("ChPil(4)", "0")
       .SoloConIguales("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro");
-  a.Resistencia("UCArmPilar(1).NumBarras");
-  a.Resistencia("UCArmPilar(2).NumBarras");
+  for (int cara : {0, 1})
+    a.Resistencia("UCArmPilar(" + std::to_string(cara + 1) + ").NumBarras", 0,
+                  kRazonCaraFuertePilar, {"TxtRes1"})
+        .Cuando("the face is the stronger main face",
+                CuandoDeUltimoCalculo<FrmSeccFlxPil>(
+                    [cara](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+                      return !e.circular && CaraFuertePilar(r.CapArm[0], r.CapArm[1], cara);
+                    }));
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota("load factor within the section's strain-compatibility capacity",
          CotaDeUltimoCalculo<FrmSeccFlxPil>(
