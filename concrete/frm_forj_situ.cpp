@@ -95,6 +95,13 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   forjado::DeclaraContinuidadForjado<FrmForjSitu>(a);
+  a.Pendiente("UCArVig(7).Diametro", {"TxtRes2"},
+              "a thinner bottom bar reads a safer shear (deep sweep, seed 6): the stored fors with "
+              "UCMall(1).Separacion, cmbCercos(0), ChArV(1) and txtForj(4) changed: 2.16 -> 2.17 "
+              "(2.40 -> 2.41 before this round's shear rule). Likely right by EHE art. 44 at an end "
+              "with no hogging, where d runs to the bottom (tension) bars and a thinner bar at the "
+              "same cover lies lower, as the continuous beam declares for its simple end; to be "
+              "confirmed on the case and declared under that end's condition");
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
