@@ -269,6 +269,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   }
   const double dL = r.TL > 0 ? dvIzq : std::min(d, dvIzq);
   const double dR = r.TR > 0 ? dvDer : std::min(d, dvDer);
+  r.CortanteAlCantoInferior = (!(r.TL > 0) && d <= dvIzq) || (!(r.TR > 0) && d <= dvDer);
   const CortantesForjado cor =
       CortantesApoyos(L, a, P, q, r.wL, r.wR, dL, dR, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {

@@ -70,6 +70,9 @@ inline constexpr int kRechazoInferiorNervio = 1845;
 inline constexpr int kRechazoOpcion = 1696;
 
 struct ResultadoForjadoSitu : ResultadoForjado {
+  // An end with no top bars whose shear section sits at the span's depth,
+  // to its bottom bars (EHE art. 44: d runs to the tension bars).
+  bool CortanteAlCantoInferior = false;
   double Psi0 = 0, Psi1 = 0, Psi2 = 0;
   std::array<double, 11> escalones{};  // the building's stages with 5, 6 from psi
   double FlechaAdmisible = 0;

@@ -773,5 +773,28 @@ TEST(CalcForjadoSitu, BarridoSinNaN) {
       }
 }
 
+// An end without top bars shears at the span's depth, to its bottom bars
+// (EHE art. 44, d to the tension bars): rib (a) with no top bars ticked,
+// bottom 2 bars 14 at 0.025 + 0.007 = 0.032 (d 0.168) against 2 bars 12 at
+// 0.025 + 0.006 = 0.031 (d 0.169, the drawn 12 mm top bars' own depth, so
+// never deeper): the section 1 mm further from the face carries q x 0.001
+// = 0.64575 x 0.001 = 0.00064575 t less. The rise the rib floor declares
+// for a thinner bottom bar holds here only; with top bars both ends shear
+// at their own depth.
+TEST(CalcForjadoSitu, ExtremoSinSuperioresCortaAlCantoDeLasBarrasInferiores) {
+  EntradaForjadoSitu e = NervioA();
+  e.sup_izq[0].activo = e.sup_der[0].activo = false;
+  const ResultadoForjadoSitu r14 = CalcForjadoSitu(e);
+  ASSERT_TRUE(r14.calculado);
+  EXPECT_TRUE(r14.CortanteAlCantoInferior);
+  e.inferior[0].diametro = 12;
+  const ResultadoForjadoSitu r12 = CalcForjadoSitu(e);
+  ASSERT_TRUE(r12.calculado);
+  EXPECT_NEAR(r14.VdCantoIzq - r12.VdCantoIzq, 0.00064575, 1e-7);
+  const ResultadoForjadoSitu con = CalcForjadoSitu(NervioA());
+  ASSERT_TRUE(con.calculado);
+  EXPECT_FALSE(con.CortanteAlCantoInferior);
+}
+
 }  // namespace
 }  // namespace zv::forjado

@@ -95,15 +95,19 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
   forjado::DeclaraContinuidadForjado<FrmForjSitu>(a);
-  a.Pendiente("UCArVig(7).Diametro", {"TxtRes2"},
-              "a thinner bottom bar reads a safer shear (deep sweep, seed 6): the stored fors with "
-              "UCMall(1).Separacion, cmbCercos(0), ChArV(1) and txtForj(4) changed: 2.16 -> 2.17 "
-              "(2.40 -> 2.41 before this round's shear rule). Likely right by EHE art. 44 at an end "
-              "with no hogging, where d runs to the bottom (tension) bars and a thinner bar at the "
-              "same cover lies lower, as the continuous beam declares for its simple end; to be "
-              "confirmed on the case and declared under that end's condition");
   a.Resistencia("UCArVig(7).NumBarras");
-  a.Resistencia("UCArVig(7).Diametro");
+  // An end with no top bars shears at the span's depth, to the bottom
+  // bars (EHE art. 44): a thinner bar at the same cover lies lower and
+  // deepens it. Where both ends have top bars the rise is a fault.
+  a.Resistencia("UCArVig(7).Diametro", 0,
+                "an end without top bars shears with d to the bottom bars: a thinner bar lies "
+                "lower and deepens it",
+                {"TxtRes2"})
+      .Cuando("an end without top bars shears at the span's depth",
+              CuandoDeUltimoCalculo<FrmForjSitu>(
+                  [](const auto&, const forjado::ResultadoForjadoSitu& r) {
+                    return r.CortanteAlCantoInferior;
+                  }));
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 
