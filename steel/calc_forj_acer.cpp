@@ -182,9 +182,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.CargaPerm = e.G;
   r.CargaVar = e.Q;
   const double S = e.G + e.Q;
-  // The weighted factor turns the unfactored joist loads into design loads
-  // (CTE DB SE 4.2.2); the point loads take it too.
+  // The weighted factor turns the unfactored line loads into design loads
+  // (CTE DB SE 4.2.2). The point and tip loads, whose nature the window
+  // does not ask, take the larger factor instead (FactorAccionSinNaturaleza):
+  // the weighted one falls as the own weight grows, so more load read a
+  // lighter design point load. The ultimate laws below are g times an
+  // unfactored figure, so the point loads enter them scaled by kP, g kP P
+  // being their design value; the deflections keep them as typed.
   const double g = r.CoefMayPonderado = (r.GammaQ * e.Q + r.GammaG * e.G) / S;
+  const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
+  const double kP = gP / g;
+  const double P = e.P * kP;
   const CoefPsi psi = CoefPsiUso(o.categoria_uso[0]);
   r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
   r.Escalon5 = 100.0 * r.Psi2;
@@ -213,8 +221,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   const double q = r.CargaUniforme = e.G + e.Q;
   r.CargaIzq = r.CargaDer = q;
   r.MomentoPuntual = e.P * a * (L - a) / L;
-  const double MP = r.MomentoPuntual;
-  const double M0 = MP + q * L * L / 8.0;
+  const double MP = P * a * (L - a) / L;
+  const double M0 = r.MomentoPuntual + q * L * L / 8.0;
   r.CargaEquivalente = 8.0 * M0 / (L * L);
 
   // Cantilevers: an end box that is not free carries its length.
@@ -222,8 +230,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.PuntualDer = e.P_vuelo_der;
   r.LuzIzq = e.extremo_izq > 0 ? e.vuelo_izq : 0.0;
   r.LuzDer = e.extremo_der > 0 ? e.vuelo_der : 0.0;
-  double MI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * r.PuntualIzq;
-  double MD = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * r.PuntualDer;
+  double MI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * kP * r.PuntualIzq;
+  double MD = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * kP * r.PuntualDer;
 
   // Span type by the situation: 5 isolated, 0 continuous at the right, 4 at
   // the left, 1..3 at both; none chosen reads as an end span.
@@ -257,11 +265,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // support moments (ElasticoForjAcer).
   const double favorable = kGammaGFavorable * e.G / S;
   const auto alivio = [&](double cv, double P) {
-    return MomentoRaizVoladizo(favorable * q, cv, P, kGammaGFavorable, g);
+    return MomentoRaizVoladizo(favorable * q, cv, P, kGammaGFavorable, gP);
   };
   const double AI = alivio(r.LuzIzq, r.PuntualIzq), AD = alivio(r.LuzDer, r.PuntualDer);
   const auto iso = [&](double x) {
-    const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
+    const double mp = x <= a ? P * x * (L - a) / L : P * a * (L - x) / L;
     return g * (q * x * (L - x) / 2.0 + mp);
   };
   r.AnalisisElastico = e.clase >= 2;
@@ -298,20 +306,20 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     double Ml = 0, Mr = 0;
     if (r.TipoTramo == 4) {
       const double k = DivisorMomentoContinuidad(e.clase == 1, true);
-      Ml = q * L * L / k + e.P * a * b * b / (L * L);
-      Mr = q * L * L / k + e.P * a * a * b / (L * L);
+      Ml = q * L * L / k + P * a * b * b / (L * L);
+      Mr = q * L * L / k + P * a * a * b / (L * L);
       MI = MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a}, &xm);
       EL = g * Ml, ER = g * Mr;
     } else if (r.TipoTramo == 2) {
       Mr = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
-           e.P * a * b * (L + a) / (2.0 * L * L);
+           P * a * b * (L + a) / (2.0 * L * L);
       MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a}, &xm);
       EL = AI, ER = g * Mr;
     } else {
       Ml = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
-           e.P * b * a * (L + b) / (2.0 * L * L);
+           P * b * a * (L + b) / (2.0 * L * L);
       MI = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a}, &xm);
       EL = g * Ml, ER = AD;
@@ -329,8 +337,12 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     FactoresCortanteContinuo f;
     if (r.TipoTramo == 4)
       f = FactoresCortanteVanoContinuo(L, r.GammaG * e.G, r.GammaQ * e.Q);
-    dVI = CortanteMomentosApoyo(f.propio * Ml, f.otro * Mr, L);
-    dVD = CortanteMomentosApoyo(f.propio * Mr, f.otro * Ml, L);
+    // The pattern moves the line load's moments only: the point load stands
+    // on this span whatever the neighbours carry.
+    const double Mq =
+        r.TipoTramo == 4 ? q * L * L / DivisorMomentoContinuidad(e.clase == 1, true) : 0.0;
+    dVI = CortanteMomentosApoyo(f.propio * Mq + (Ml - Mq), f.otro * Mq + (Mr - Mq), L);
+    dVD = CortanteMomentosApoyo(f.propio * Mq + (Mr - Mq), f.otro * Mq + (Ml - Mq), L);
     McontI = g * Ml;
     McontD = g * Mr;
     // The elastic coefficients hold every span loaded and equal spans: the
@@ -338,8 +350,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // neighbours the span sags more, a typed neighbour's length and a point
     // load's true rotations move both. The statics of the spans the window
     // knows where it gives more (CTE DB SE 4.2.2).
-    estatica = EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * e.P / L + L * q / 2.0),
-                                g * (e.P * a / L + L * q / 2.0), r.GammaG * e.G,
+    estatica = EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * P / L + L * q / 2.0),
+                                g * (P * a / L + L * q / 2.0), r.GammaG * e.G,
                                 r.GammaQ * e.Q);
     if (estatica.valida) {
       Mvd = std::max(Mvd, estatica.Mvano);
@@ -395,8 +407,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
 
   // Shears: the span's supports and each cantilever's root that the span
   // type keeps (a cantilever's root shear may exceed the span's).
-  r.CortanteIzq = g * (dVI + (L - a) * e.P / L + L * q / 2.0);
-  r.CortanteDer = g * (dVD + e.P * a / L + L * q / 2.0);
+  r.CortanteIzq = g * (dVI + (L - a) * P / L + L * q / 2.0);
+  r.CortanteDer = g * (dVD + P * a / L + L * q / 2.0);
   const bool vueloI = e.extremo_izq == kForjAcerVoladizo && r.TipoTramo != 3 && r.TipoTramo != 4;
   const bool vueloD = e.extremo_der == kForjAcerVoladizo && r.TipoTramo != 2 && r.TipoTramo != 4;
   // A cantilever's moment shears the span at its support too: its design
@@ -404,8 +416,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // favourable share, a continuous support's moment).
   if (vueloI) r.CortanteIzq += CortanteMomentosApoyo(g * MIv, vueloD ? AD : McontD, L);
   if (vueloD) r.CortanteDer += CortanteMomentosApoyo(g * MDv, vueloI ? AI : McontI, L);
-  if (vueloI) r.CortanteVoladizoIzq = g * (q * r.LuzIzq + r.PuntualIzq);
-  if (vueloD) r.CortanteVoladizoDer = g * (q * r.LuzDer + r.PuntualDer);
+  if (vueloI) r.CortanteVoladizoIzq = g * q * r.LuzIzq + gP * r.PuntualIzq;
+  if (vueloD) r.CortanteVoladizoDer = g * q * r.LuzDer + gP * r.PuntualDer;
   r.CortanteMax = std::max({std::fabs(r.CortanteIzq), std::fabs(r.CortanteDer),
                             std::fabs(r.CortanteVoladizoIzq), std::fabs(r.CortanteVoladizoDer)});
 
@@ -492,7 +504,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // bends it. The section with the smallest coefficient is kept.
     const auto ley = [&](double x) { return iso(x) - EL * (1.0 - x / L) - ER * x / L; };
     const auto cortante = [&](double x, bool derecha) {
-      const double vp = x < a || (x == a && !derecha) ? e.P * (L - a) / L : -e.P * a / L;
+      const double vp = x < a || (x == a && !derecha) ? P * (L - a) / L : -P * a / L;
       return g * (q * (L / 2.0 - x) + vp) + (EL - ER) / L;
     };
     std::optional<double> coef_vano;
@@ -674,8 +686,10 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
                                                    const ResultadoForjadoAcer& r) {
   if (!r.calculado || r.sin_comprobar || r.TipoTramo == 1) return std::nullopt;
   const double L = e.luz, a = e.distancia_carga, g = r.CoefMayPonderado, q = r.CargaUniforme;
+  // The point load at the larger factor, as the calculation takes it.
+  const double P = e.P * FactorAccionSinNaturaleza(r.GammaG, r.GammaQ) / g;
   const auto iso = [&](double x) {
-    const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
+    const double mp = x <= a ? P * x * (L - a) / L : P * a * (L - x) / L;
     return g * (q * x * (L - x) / 2.0 + mp);
   };
   const std::string que = "joist " + FormatoDec2Punto(L) + " m, span type " +
@@ -700,8 +714,8 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoVano, {}}, que);
   }
   const EnvolventeContinua estatica =
-      EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * e.P / L + L * q / 2.0),
-                       g * (e.P * a / L + L * q / 2.0), r.GammaG * e.G, r.GammaQ * e.Q);
+      EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * P / L + L * q / 2.0),
+                       g * (P * a / L + L * q / 2.0), r.GammaG * e.G, r.GammaQ * e.Q);
   const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
   return CotaVanoContinuo(
       estatica,

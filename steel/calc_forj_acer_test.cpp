@@ -223,10 +223,12 @@ TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoPuntual, 0.075, 1e-12);
   e.distancia_carga = 2;
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoPuntual, 0.1, 1e-12);
-  // The left support takes (L - a)/L of it: 0.1 x 3/4 + 0.518 x 2 = 1.111.
+  // The left support takes (L - a)/L of it, at 1.5 (its nature not asked),
+  // the line load at g = (1.5 x 0.14 + 1.35 x 0.378)/0.518 = 1.390541:
+  // 1.5 x 0.1 x 3/4 + 1.390541 x 0.518 x 2 = 0.1125 + 1.4406 = 1.5531.
   e.distancia_carga = 1;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-  EXPECT_NEAR(r.CortanteIzq, 1.111 * r.CoefMayPonderado, 1e-9);
+  EXPECT_NEAR(r.CortanteIzq, 1.5531, 1e-9);
 }
 
 TEST(CalcForjAcer, PurlinLateralBending) {
@@ -365,13 +367,13 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
 // A cantilever's root moment shears the span at its support: V = R + (M_own
 // - M_other)/L, not the simple reaction. IPE 160 (web 0.005 x (0.16 -
 // 2 x 0.0074) = 7.26e-4 m2, fyd/sqrt 3 = 15121.3 t/m2), G = Q = 0.5 t/m
-// (gamma 1.425), isolated L 2 with a left cantilever of 1.2 m, 7 t at 0.1 m
-// from the left support:
-//   R_A = 7 x 1.9/2 + 1 x 2/2 = 7.65, design 10.90125;
+// (gamma 1.425; the point load, its nature not asked, at 1.5), isolated L 2
+// with a left cantilever of 1.2 m, 7 t at 0.1 m from the left support:
+//   R_A design = 1.5 x 7 x 1.9/2 + 1.425 x 1 x 2/2 = 9.975 + 1.425 = 11.4;
 //   the root's 1.425 x 1.2^2/2 = 1.026 against nothing at the free right
-//   end: + 1.026/2 = 0.513, V = 11.41425 (root shear 1.425 x 1.2 = 1.71).
-//   Before: tau = 10.90125/7.26e-4 = 15015.5, 1.007, a pass; after: tau =
-//   15722.1, 0.962 with the shear warning.
+//   end: + 1.026/2 = 0.513, V = 11.913 (root shear 1.425 x 1.2 = 1.71).
+//   Without the root's moment: tau = 11.4/7.26e-4 = 15702.5, 0.963; with
+//   it tau = 16409.1, 0.9215 with the shear warning.
 TEST(CalcForjAcer, ACantileverShearsTheSpanAtItsSupport) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 2;
@@ -382,11 +384,11 @@ TEST(CalcForjAcer, ACantileverShearsTheSpanAtItsSupport) {
   e.distancia_carga = 0.1;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CortanteIzq, 11.41425, 1e-9);
+  EXPECT_NEAR(r.CortanteIzq, 11.913, 1e-9);
   EXPECT_NEAR(r.CortanteVoladizoIzq, 1.71, 1e-9);
-  EXPECT_NEAR(r.CortanteMax, 11.41425, 1e-9);
+  EXPECT_NEAR(r.CortanteMax, 11.913, 1e-9);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 15121.3 / 15722.1, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 15121.3 / 16409.1, 1e-4);
   const std::vector<Aviso>& a = r.avisos;
   EXPECT_TRUE(std::any_of(a.begin(), a.end(),
                           [](const Aviso& x) { return x.msg == kAvisoForjAcerCortante; }));
@@ -426,36 +428,37 @@ TEST(CalcForjAcer, SupportBendingWithItsShearHasNoStep) {
 // The span under a heavy point load near a support (CTE DB SE-A 6.2.8), as
 // the steel beam's. IPE 160 as above (W 1.08625e-4, web share 1.59440e-5,
 // Vpl 10.9779 t, Mel 2.84494 m t), the hand joist's loads (q 0.518 t/m,
-// gamma 1.390541), isolated on 2.00 m, P = 8.3 t at a = 0.25:
-//   left of the load V = 1.390541 (0.518 (1 - 0.25) + 8.3 x 1.75 / 2) =
-//   10.63903 t > Vpl / 2 = 5.4890; right of it 1.390541 (0.3885 - 8.3 x
-//   0.25 / 2) = -0.9025 keeps the whole web.
-//   M = 1.390541 (0.518 x 0.25 x 1.75 / 2 + 8.3 x 0.25 x 1.75 / 2) =
-//   2.68227 m t: before, sigma = 2.68227 / 1.08625e-4 = 24692.9, 26190.48 /
-//   24692.9 = 1.0606, a pass.
-//   rho = (2 x 10.63903 / 10.9779 - 1)^2 = 0.938262^2 = 0.880335;
-//   Mv = (1.08625e-4 - 0.880335 x 1.59440e-5) x 26190.48 = 2.47733;
-//   2.47733 / 2.68227 = 0.9236, a failure (warning 40). The support's face
-//   shear, 1.390541 (0.518 + 8.3 x 0.875) = 10.8191, passes (1.015).
+// gamma 1.390541, the point load at 1.5), isolated on 2.00 m, P = 7.7 t at
+// a = 0.25:
+//   left of the load V = 1.390541 x 0.518 x 0.75 + 1.5 x 7.7 x 1.75 / 2 =
+//   0.540225 + 10.10625 = 10.64648 t > Vpl / 2 = 5.4890; right of it
+//   0.540225 - 1.5 x 7.7 x 0.25 / 2 = -0.90353 keeps the whole web.
+//   M = 1.390541 x 0.518 x 0.25 x 1.75 / 2 + 1.5 x 7.7 x 0.25 x 1.75 / 2 =
+//   0.157569 + 2.526563 = 2.68413 m t: without the shear, sigma = 2.68413 /
+//   1.08625e-4 = 24710.0, 26190.48 / 24710.0 = 1.0599, a pass.
+//   rho = (2 x 10.64648 / 10.9779 - 1)^2 = 0.939620^2 = 0.882885;
+//   Mv = (1.08625e-4 - 0.882885 x 1.59440e-5) x 26190.48 = 2.47626;
+//   2.47626 / 2.68413 = 0.9226, a failure (warning 40). The support's face
+//   shear, 1.390541 x 0.518 + 1.5 x 7.7 x 0.875 = 10.82655, passes (1.014).
 // The load at 1.75 mirrors it.
 TEST(CalcForjAcer, SpanPointLoadBendingWithItsShear) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 2;
-  e.P = 8.3;
+  e.P = 7.7;
   for (double a : {0.25, 1.75}) {
     e.distancia_carga = a;
     const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.MomentoDiseno, 2.68227, 1e-4) << a;
-    EXPECT_NEAR(r.Fyd / r.TensionFlexion, 1.0606, 1e-3) << a;
+    EXPECT_NEAR(r.MomentoDiseno, 2.68413, 1e-4) << a;
+    EXPECT_NEAR(r.Fyd / r.TensionFlexion, 1.0599, 1e-3) << a;
     ASSERT_TRUE(r.CoefCortante);
-    EXPECT_NEAR(*r.CoefCortante, 1.015, 2e-3) << a;
+    EXPECT_NEAR(*r.CoefCortante, 1.014, 2e-3) << a;
     ASSERT_TRUE(r.vano_con_cortante) << a;
     EXPECT_NEAR(r.AbscisaCortanteVano, a, 1e-9);
-    EXPECT_NEAR(r.MomentoSeccionCortante, 2.68227, 1e-4) << a;
-    EXPECT_NEAR(r.MomentoCortanteVano, 2.47733, 1e-3) << a;
+    EXPECT_NEAR(r.MomentoSeccionCortante, 2.68413, 1e-4) << a;
+    EXPECT_NEAR(r.MomentoCortanteVano, 2.47626, 1e-3) << a;
     ASSERT_TRUE(r.CoefFlexion);
-    EXPECT_NEAR(*r.CoefFlexion, 0.9236, 2e-3) << a;
+    EXPECT_NEAR(*r.CoefFlexion, 0.9226, 2e-3) << a;
     EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
                             [](const Aviso& x) { return x.msg == kAvisoForjAcerFlexion; }))
         << a;
@@ -463,8 +466,8 @@ TEST(CalcForjAcer, SpanPointLoadBendingWithItsShear) {
 }
 
 // Switch: the shear beside the point load against Vpl / 2, P stepped
-// across it (10.9779 / 2 / 1.390541 = 3.9473 = 0.3885 + 0.875 P at P =
-// 4.067): the coefficient never rises as P grows, for the isolated span
+// across it (10.9779 / 2 = 5.48895 = 1.390541 x 0.3885 + 1.5 x 0.875 P at
+// P = 3.7705): the coefficient never rises as P grows, for the isolated span
 // (its law's own end moments), for an interior span of class 2 (the
 // elastic support moments with the point load's fixed-end moments, and the
 // plastic moduli: the web's share tw hw^2 / 4) and for an end span of
@@ -496,7 +499,7 @@ TEST(CalcForjAcer, SpanPointLoadShearSwitchHasNoStep) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 2;
   e.distancia_carga = 0.25;
-  e.P = 3.9;
+  e.P = 3.7;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   EXPECT_FALSE(r.vano_con_cortante);
   EXPECT_DOUBLE_EQ(*r.CoefFlexion, r.Fyd / r.TensionFlexion);
@@ -504,11 +507,12 @@ TEST(CalcForjAcer, SpanPointLoadShearSwitchHasNoStep) {
 
 // An end span's point load with the continuous end's restraint: IPE 200
 // (Ix 1943 cm4, h 200 mm), S 275, L 5, continuous at the right, 6 t at
-// 1.25 m from the simple (left) end, G = Q = 0.1 t/m (gamma 1.425):
+// 1.25 m from the simple (left) end, G = Q = 0.1 t/m (gamma 1.425, the
+// point load at 1.5):
 //   M_P = 6 x 1.25 x 3.75 / 5 = 5.625; its share 5.625 x 5 / (5 + 1.25) =
 //   4.5 (the fixed-fixed half, 2.8125, understated it);
-//   Md = 1.425 x (4.5 + 0.2 x 25 / 11.65) = 1.425 x 4.929185 = 7.024089;
-//   W = 2 x 1943e-8 / 0.2 = 1.943e-4: sigma 36150.7, fyd 26190.48: 0.7245.
+//   Md = 1.5 x 4.5 + 1.425 x 0.2 x 25 / 11.65 = 6.75 + 0.611588 = 7.361588;
+//   W = 2 x 1943e-8 / 0.2 = 1.943e-4: sigma 37888.8, fyd 26190.48: 0.69125.
 // Seen from the other end (continuous at the left, load 1.25 m from the
 // right end) the span is the same.
 TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
@@ -525,9 +529,9 @@ TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
     e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
     const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.MomentoVano, 7.024089, 1e-5);
+    EXPECT_NEAR(r.MomentoVano, 7.361588, 1e-5);
     ASSERT_TRUE(r.CoefFlexion);
-    EXPECT_NEAR(*r.CoefFlexion, 0.7245, 1e-3);
+    EXPECT_NEAR(*r.CoefFlexion, 0.69125, 1e-3);
     std::vector<int> v;
     for (const Aviso& a : r.avisos) v.push_back(a.msg);
     EXPECT_NE(std::find(v.begin(), v.end(), kAvisoForjAcerFlexion), v.end());
@@ -661,36 +665,39 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     EXPECT_EQ(aviso, c.aviso);
   }
   // A point load on a class 3 interior span by its elastic fixed-end
-  // moments: L 8, P 2 t at a = 2 (b = 6): M_l = 6.17 x 6.4 + 2 x 2 x 36 / 64
-  // = 39.488 + 2.25 = 41.738, M_r = 39.488 + 2 x 4 x 6 / 64 = 40.238; design
-  // 1.435818 x 41.738 = 59.928; the left shear gains, with the use load
+  // moments, the line loads at 1.435818 and the point load, its nature not
+  // asked, at 1.5: L 8, P 2 t at a = 2 (b = 6): M_l = 1.435818 x 6.17 x 6.4
+  // + 1.5 x 2 x 2 x 36 / 64 = 56.69758 + 3.375 = 60.07258, M_r = 56.69758 +
+  // 1.5 x 2 x 4 x 6 / 64 = 57.82258; the left shear gains, with the use load
   // where it shears that support most (factors 62.3456/56.6976 = 1.09962
-  // and 34.1056/56.6976 = 0.60154), (1.09962 x 41.738 - 0.60154 x 40.238)
-  // / 8 = 2.71138: 1.435818 x (2.71138 + 2 x 6 / 8 + 8 x 6.17 / 2) = 41.483
-  // (37.859 with every span loaded). Those fixed-end moments hold every
-  // span loaded: the three-moment statics with the use load beside each
-  // support (8.859 on this span and that neighbour, 3.564 beyond), the
-  // point load by its rotations P a b (L + b)/(6 L) = 10.0507 and P a b (L
-  // + a)/(6 L) = 7.1791 (P 2.871636) beside 8.859 x 512/24 = 188.992:
-  // left, 32 M_B + 8 M_C = 6 (188.992 + 199.0427), 8 M_B + 32 M_C = 6
-  // (196.1711 + 76.032), M_B = 7679.638/120 = 63.997; right, 32 M_B + 8 M_C
-  // = 6 (76.032 + 199.0427), 8 M_B + 32 M_C = 6 (196.1711 + 188.992), M_C =
-  // 7593.466/120 = 63.279.
+  // and 34.1056/56.6976 = 0.60154 on the line load's 56.69758; the point
+  // load's 3.375 and 1.125 stand on this span whatever the neighbours
+  // carry), ((1.09962 - 0.60154) x 56.69758 + 3.375 - 1.125) / 8 = 3.81124:
+  // 3.81124 + 1.5 x 2 x 6 / 8 + 1.435818 x 8 x 6.17 / 2 = 41.4972 (37.967
+  // with every span loaded). Those fixed-end
+  // moments hold every span loaded: the three-moment statics with the use
+  // load beside each support (8.859 on this span and that neighbour, 3.564
+  // beyond), the point load by its rotations P a b (L + b)/(6 L) = 10.5 and
+  // P a b (L + a)/(6 L) = 7.5 (P 3) beside 8.859 x 512/24 = 188.992: left,
+  // 32 M_B + 8 M_C = 6 (188.992 + 199.492), 8 M_B + 32 M_C = 6 (196.492 +
+  // 76.032), M_B = 7688.472/120 = 64.0706; right, 32 M_B + 8 M_C = 6
+  // (76.032 + 199.492), 8 M_B + 32 M_C = 6 (196.492 + 188.992), M_C =
+  // 7598.472/120 = 63.3206.
   e.situacion = 2, e.clase = 3;
   e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzq, 63.997, 2e-3);
-  EXPECT_NEAR(r.MomentoDer, 63.279, 2e-3);
-  EXPECT_NEAR(r.MomentoDiseno, 63.997, 2e-3);
-  EXPECT_NEAR(r.CortanteIzq, 41.483, 2e-3);
+  EXPECT_NEAR(r.MomentoIzq, 64.0706, 2e-3);
+  EXPECT_NEAR(r.MomentoDer, 63.3206, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 64.0706, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 41.4972, 2e-3);
   // An end span's point load at its propped end: L 6, P 3 t 2 m from the
-  // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 on top of
-  // 8 x 36 / 8 = 36: 1.43625 x 38.6667 = 55.535.
+  // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 at 1.5
+  // on top of 8 x 36 / 8 = 36 at 1.43625: 4.0 + 51.705 = 55.705.
   e.situacion = 0, e.luz = 6, e.G = 3.4, e.Q = 4.6, e.P = 3, e.distancia_carga = 2;
-  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
   e.situacion = 4, e.distancia_carga = 4;
-  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.705, 2e-3);
 }
 
 // The continuity bound on the hand joist above (HEA 300, S 355, interior
@@ -836,11 +843,12 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
 //   1.169; prone member 1.5361 / 2.0667 + 0.95 x 0.4116 / 1.16836 = 0.7433
 //   + 0.3347 = 1.0780: 0.93, Msg 40 (it read 1.10);
 //   span 3.00 with a right cantilever 2.00 and 0.3 t at its tip, cm 1 at the
-//   root: M = 1.425 x (0.248 x 4 / 2 + 0.3 x 2) = 1.5618, My 1.5086, Mz
-//   0.4042; over 2 x 2.00, C1 1: Mcr 3.6575, lambda_LT 1.2880, chi_LT
-//   0.47712, Mb,Rd 2.7571; (6.51) 1.5086 / 2.7571 + 0.6 x 0.4042 / 1.16836
-//   = 0.7547 (1.32); stress 1.191; prone member 0.5472 + 0.3460 = 0.8931:
-//   1.12, no warning;
+//   root, the tip load (its nature not asked) at 1.5: M = 1.425 x 0.248 x
+//   4 / 2 + 1.5 x 0.3 x 2 = 0.7068 + 0.9 = 1.6068, My 1.55205, Mz 0.41587;
+//   over 2 x 2.00, C1 1: Mcr 3.6575, lambda_LT 1.2880, chi_LT 0.47712,
+//   Mb,Rd 2.7571; (6.51) 1.55205 / 2.7571 + 0.6 x 0.41587 / 1.16836 =
+//   0.7765 (1.29); stress 1.157; prone member 0.56293 + 0.35594 = 0.91887:
+//   1.088, no warning;
 //   the deck holds it: no lateral buckling, the section's stress with no
 //   weak-axis moment, 26190.48 / (1.5361 / 194.3e-6) = 3.313.
 TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
@@ -854,7 +862,7 @@ TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
   };
   const Caso casos[] = {
       {"vano aislado 6,00", 6.0, 0.0, 0.0, kForjAcerEsviada, 1.0780, 0.9277, true},
-      {"raíz del voladizo", 3.0, 2.0, 0.3, kForjAcerEsviada, 0.8931, 1.1196, false},
+      {"raíz del voladizo", 3.0, 2.0, 0.3, kForjAcerEsviada, 0.91887, 1.0883, false},
       {"el tablero la sujeta", 6.0, 0.0, 0.0, kForjAcerLateralImpedida, 0.0, 3.313, false},
   };
   for (const Caso& c : casos) {
@@ -889,18 +897,19 @@ TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
 // 142 cm4, Wel 194.3, Wpl 220.64 cm3), S 275, class 1, floor joist (slope
 // 0), isolated span L 4.00 with a right cantilever 2.00 carrying 1 t at its
 // tip, G 0.3, Q 0.2 t/m:
-//   gamma = (1.5 x 0.2 + 1.35 x 0.3) / 0.5 = 1.41; root M = 1.41 x (0.5 x
-//   2^2 / 2 + 1 x 2) = 4.23 m t; the section 26190.48 / (4.23 / 194.3e-6)
-//   = 1.203: it passed.
+//   gamma = (1.5 x 0.2 + 1.35 x 0.3) / 0.5 = 1.41, the tip load (its nature
+//   not asked) at 1.5; root M = 1.41 x 0.5 x 2^2 / 2 + 1.5 x 1 x 2 = 1.41 +
+//   3 = 4.41 m t; the section 26190.48 / (4.41 / 194.3e-6) = 1.154: it
+//   passed.
 //   The cantilever over 2 x 2.00 = 4.00 m, C1 1 (its tip free): It 6.916
 //   cm4, Iw = 142 x 19.15^2 / 4 = 13019 cm6; Mcr = pi / 4 x sqrt(E Iz G It)
 //   x sqrt(1 + pi^2 E Iw / (16 G It)) = 0.7854 x 4.0813 x 1.1410 = 3.657 m t
 //   (E 2.1e7, G = E / 2.6 t/m2); lambda_LT = sqrt(220.64e-6 x 27500 / 3.657)
 //   = 1.288, curve a (h/b 2): phi = 0.5 (1 + 0.21 x 1.088 + 1.659) = 1.4437,
 //   chi_LT 0.4771; Mb,Rd = 0.4771 x 220.64e-6 x 26190.48 = 2.757 m t:
-//   2.757 / 4.23 = 0.652 with Msg 40 (was 1.203).
-//   The span's own hogging stretch: 1.41 x 0.5 x (4 - x) x / 2 - 4.23 x / 4
-//   = 0.3525 x (1 - x) hogs from x = 1.00 to the root, 3.00 m with C1 1
+//   2.757 / 4.41 = 0.6252 with Msg 40 (was 1.154).
+//   The span's own hogging stretch: 1.41 x 0.5 x (4 - x) x / 2 - 4.41 x / 4
+//   = 0.3525 x (0.8723 - x) hogs from x = 0.87 to the root, 3.13 m with C1 1
 //   (a parabola, 0.79 from its chord at x = 2.5): shorter, not governing.
 TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   EntradaForjadoAcer e = Ipe160();
@@ -911,7 +920,7 @@ TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   PerfilIpe200(e);
   ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomentoDiseno, 4.23, 1e-9);
+  EXPECT_NEAR(r.MomentoDiseno, 4.41, 1e-9);
   EXPECT_TRUE(r.pandeo_lateral);
   EXPECT_NEAR(r.LongitudLateral, 4.0, 1e-12);
   EXPECT_NEAR(r.C1Lateral, 1.0, 1e-12);
@@ -919,7 +928,7 @@ TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   EXPECT_NEAR(r.ReduccionLateral, 0.4771, 1e-3);
   EXPECT_NEAR(r.MomentoLateral, 2.757, 5e-3);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.652, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.6252, 2e-3);
   EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
                           [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
   // Without the cantilever the span only sags: the deck holds it.
@@ -933,14 +942,15 @@ TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
 // Iz 27.67 cm4: Wx 52.97, Wy 8.647 cm3), S 275, slope 30 deg, rods at
 // thirds, isolated span L 4.00 with a right cantilever 1.50 carrying 0.10 t
 // at its tip, G 60, Q 100 kg/m:
-//   gamma = (0.15 + 0.081) / 0.16 = 1.44375; root M = 1.44375 x (0.16 x
-//   1.5^2 / 2 + 0.1 x 1.5) = 0.47644; Md1 = cos 30 x 0.47644 = 0.41261,
-//   Md2 = sin 30 x 0.47644 = 0.23822: sigma = 0.41261 / 52.97e-6 + 0.23822 /
-//   8.647e-6 = 7790 + 27550 = 35340: 26190.48 / 35340 = 0.741 (Msg 40); the
-//   root's Md2 / 9 gave 2.42.
+//   gamma = (0.15 + 0.081) / 0.16 = 1.44375, the tip load (its nature not
+//   asked) at 1.5; root M = 1.44375 x 0.16 x 1.5^2 / 2 + 1.5 x 0.1 x 1.5 =
+//   0.259875 + 0.225 = 0.484875; Md1 = cos 30 x 0.484875 = 0.419914, Md2 =
+//   sin 30 x 0.484875 = 0.242438: sigma = 0.419914 / 52.97e-6 + 0.242438 /
+//   8.647e-6 = 7927.4 + 28037.2 = 35964.6: 26190.48 / 35964.6 = 0.7282
+//   (Msg 40); the root's Md2 / 9 gave 2.4.
 //   The cantilever over 2 x 1.50 m, C1 1: Mcr 1.0005, lambda_LT 1.2919,
-//   chi_LT 0.4749, Mb,Rd 0.7553 (1.83), (6.51) 0.41261 / 0.7553 + 0.6 x
-//   0.23822 / (13.58e-6 x 26190.48) = 0.5463 + 0.4019 = 0.948: 1.05, not
+//   chi_LT 0.4749, Mb,Rd 0.7553 (1.80), (6.51) 0.419914 / 0.7553 + 0.6 x
+//   0.242438 / (13.58e-6 x 26190.48) = 0.5560 + 0.4090 = 0.9649: 1.04, not
 //   governing. The span (0.3791 at L/3 between rods) stays far below.
 TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
   EntradaForjadoAcer e = Ipe160();
@@ -957,18 +967,18 @@ TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
   o.categoria_uso = "G";
   const ResultadoForjadoAcer r = CalcForjAcer(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoDiseno, 0.47644, 1e-4);
-  EXPECT_NEAR(r.Md1, 0.41261, 1e-4);
-  EXPECT_NEAR(r.Md2, 0.23822, 1e-4);
-  EXPECT_NEAR(r.TensionFlexion, 35340, 5);
+  EXPECT_NEAR(r.MomentoDiseno, 0.484875, 1e-4);
+  EXPECT_NEAR(r.Md1, 0.419914, 1e-4);
+  EXPECT_NEAR(r.Md2, 0.242438, 1e-4);
+  EXPECT_NEAR(r.TensionFlexion, 35964.6, 5);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.741, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.7282, 2e-3);
   EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
                           [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
   EXPECT_TRUE(r.pandeo_lateral);
   EXPECT_NEAR(r.LongitudLateral, 3.0, 1e-12);
   EXPECT_NEAR(r.MomentoCritico, 1.0005, 2e-3);
-  EXPECT_NEAR(r.InteraccionLateral, 0.948, 2e-3);
+  EXPECT_NEAR(r.InteraccionLateral, 0.9649, 2e-3);
 }
 
 // A continuous span's deflection with the use load where it is most
@@ -1108,6 +1118,69 @@ TEST(CalcForjAcer, RefusalsAndSectionsWithoutWeb) {
   EXPECT_FALSE(r.cortante_comprobado);
   EXPECT_FALSE(r.CoefCortante);
   EXPECT_EQ(r.avisos.front().msg, kAvisoSinAlma);
+}
+
+// A point load whose nature the window does not ask takes the larger
+// factor, 1.5 (CTE DB SE table 4.1), not the line loads' weighted one. IPE
+// 160 (Wel 108.625 cm3), isolated L 4.00, P 2 t at mid-span, G 0.10, Q 0.05
+// t/m: g = (1.5 x 0.05 + 1.35 x 0.10) / 0.15 = 1.4;
+//   Md = 1.5 x 2 x 4 / 4 + 1.4 x 0.15 x 4^2 / 8 = 3.0 + 0.42 = 3.42 m t
+//   (the weighted factor on both gave 1.4 x 2.3 = 3.22); sigma = 3.42 /
+//   108.625e-6 = 31484.5: 26190.48 / 31484.5 = 0.8319.
+//   Left shear 1.5 x 2 / 2 + 1.4 x 0.15 x 2 = 1.5 + 0.42 = 1.92 t.
+TEST(CalcForjAcer, PointLoadAtTheLargerFactor) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 4, e.distancia_carga = 2, e.P = 2;
+  e.G = 0.10, e.Q = 0.05;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.4, 1e-12);
+  EXPECT_NEAR(r.MomentoDiseno, 3.42, 1e-9);
+  EXPECT_NEAR(r.CortanteIzq, 1.92, 1e-9);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.8319, 1e-3);
+  // The deflection keeps the point load as typed: its unfactored moment.
+  EXPECT_NEAR(r.MomentoPuntual, 2.0, 1e-12);
+}
+
+// Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
+// line loads: the weighted factor falls from near 1.5 to near 1.35, and a
+// point load factored by it read a lighter design load. No coefficient may
+// rise: an isolated span, an end span (hinge at the continuous support), an
+// elastic interior span and a cantilever's tip load.
+TEST(CalcForjAcer, MoreOwnWeightUnderAPointLoadNeverPasses) {
+  struct Caso {
+    const char* que;
+    int situacion, clase;
+    double P, P_vuelo_der;
+  };
+  const Caso casos[] = {
+      {"vano aislado", 5, 1, 2.0, 0.0},
+      {"vano extremo", 0, 1, 2.0, 0.0},
+      {"vano interior elástico", 2, 3, 2.0, 0.0},
+      {"punta del voladizo", 5, 1, 0.0, 1.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = 4, e.distancia_carga = 1.5, e.P = c.P;
+    e.situacion = c.situacion, e.clase = c.clase;
+    e.extremo_izq = kForjAcerLibre;
+    e.extremo_der = c.P_vuelo_der > 0 ? kForjAcerVoladizo : kForjAcerLibre;
+    e.vuelo_der = 1.5, e.P_vuelo_der = c.P_vuelo_der;
+    e.Q = 0.01;
+    double flexion = std::numeric_limits<double>::infinity(), cortante = flexion;
+    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
+      e.G = 0.01 * k;
+      const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      ASSERT_TRUE(r.CoefFlexion);
+      ASSERT_TRUE(r.CoefCortante);
+      EXPECT_LE(*r.CoefFlexion, flexion * (1 + 1e-12)) << "G = " << e.G;
+      EXPECT_LE(*r.CoefCortante, cortante * (1 + 1e-12)) << "G = " << e.G;
+      flexion = *r.CoefFlexion, cortante = *r.CoefCortante;
+    }
+  }
 }
 
 }  // namespace

@@ -163,13 +163,13 @@ TEST_P(ListadoForjAcerPrueba, ClassTwoListsItsPlasticResistance) {
 
 // The span's section under a heavy point load whose shear cuts its
 // resistance (calc_forj_acer_test, SpanPointLoadBendingWithItsShear): 2.00
-// m, P 8.3 t at 0.25: "0#25 m", its moment 2.68227 -> "2#68", Mv 2.47733
-// -> "2#48", and the coefficient 0.9236 -> "0#92". A joist without it
+// m, P 7.7 t at 0.25: "0#25 m", its moment 2.68413 -> "2#68", Mv 2.47626
+// -> "2#48", and the coefficient 0.9226 -> "0#92". A joist without it
 // lists none of the three.
 TEST_P(ListadoForjAcerPrueba, SpanSectionWithItsShear) {
   EntradaForjadoAcer e = ViguetaListado();
   EXPECT_EQ(Cuenta(Lista(e), "M2071"), 0);
-  e.luz = 2, e.P = 8.3, e.distancia_carga = 0.25;
+  e.luz = 2, e.P = 7.7, e.distancia_carga = 0.25;
   const std::vector<Ln> v = Lista(e);
   EXPECT_EQ(Valor(v, "M2071"), S("0#25M57"));
   EXPECT_EQ(Valor(v, "M2072").substr(0, 4), S("2#68"));
