@@ -796,5 +796,18 @@ TEST(CalcForjadoSitu, ExtremoSinSuperioresCortaAlCantoDeLasBarrasInferiores) {
   EXPECT_FALSE(con.CortanteAlCantoInferior);
 }
 
+// No line load at all (only a point load) leaves no weighted factor to
+// turn the design laws back to service over: the floor's loads are
+// refused before any law is divided by it, never a NaN deflection.
+TEST(CalcForjadoSitu, SinCargaRepartidaNoHayFactorPonderado) {
+  EntradaForjadoSitu e = NervioA();
+  e.ppro = e.conc = e.sobr = e.stab = 0.0;
+  e.coef_may_ponderado = 0.0;
+  e.P = 1.0, e.pos_carga = 2.0;
+  const ResultadoForjadoSitu r = CalcForjadoSitu(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.msg, kRechazoCargas);
+}
+
 }  // namespace
 }  // namespace zv::forjado
