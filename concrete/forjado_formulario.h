@@ -28,6 +28,7 @@
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
 #include "core/autocomprobacion.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
 #include "core/ventana_elemento.h"
 #include "core/ventana_hormigon.h"
@@ -155,12 +156,7 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
 template <class V>
 void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*> cajas) {
   for (const char* c : cajas)
-    a.Accion(c, Autocomprobacion::Efecto::Ambos,
-             "a span its cantilevers lift deflects less upwards under more downward load",
-             {"TxtRes3"})
-        .Cuando("the span's active deflection is upward",
-                CuandoDeUltimoCalculo<V>(
-                    [](const auto&, const auto& r) { return r.FlechaActiva < 0.0; }));
+    DeclaraCargaVanoLevantable<V>(a, c);
 }
 
 // The open work's load stages as the checks take them.

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/autocomprobacion.h"
 #include "core/formulario.h"
 #include "core/numeros.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -47,6 +49,24 @@ inline void DeclaraSuperioresSobreApoyos(
   }
   for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
     a.Resistencia(std::string(c) + ".Value");
+}
+
+// A downward load on a span (`caja`) whose cantilevers may lift it, in a
+// window of class V whose result holds the span's active deflection
+// (`FlechaActiva`, downward positive): its deflection ratio (`flecha`,
+// measured by its size either way) comes down towards level as the load
+// grows, so its L/f rises by statics, and only while the last calculation's
+// active deflection is upward; every other coefficient it adds to.
+template <class V>
+Autocomprobacion::DatoAccion& DeclaraCargaVanoLevantable(Autocomprobacion& a, std::string caja,
+                                                         std::string flecha = "TxtRes3") {
+  return a
+      .Accion(std::move(caja), Autocomprobacion::Efecto::Ambos,
+              "a span its cantilevers lift deflects less upwards under more downward load",
+              {std::move(flecha)})
+      .Cuando("the span's active deflection is upward",
+              CuandoDeUltimoCalculo<V>(
+                  [](const auto&, const auto& r) { return r.FlechaActiva < 0.0; }));
 }
 
 }  // namespace zv

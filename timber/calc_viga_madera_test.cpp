@@ -690,6 +690,36 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{24});
 }
 
+// A span its cantilevers' tip loads lift: the hand beam (L 5.5, C24 20 x 50,
+// EI 1.1e6 x 0.2 x 0.5^3/12 = 2291.667) with both ends cantilevers of 1.1
+// and 8 t at each tip hogs upwards under q1 2.1. Whatever factor the tip
+// loads take, the span's line load q moves the deflections by
+//   all loaded: (5 x 5.5^4/384 - 2 x 1.1^2/2 x 5.5^2/16)/EI
+//             = (11.91488 - 2.28766)/2291.667 = 0.00420097 per t/m,
+//   use share (relieved by the tip loads alone): 11.91488/2291.667
+//             = 0.00519922 per t/m,
+// so the active deflection by 0.00420097 x (0.14 + 0.1)/0.74 x 1.6 +
+// 0.00519922 x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.00217996 + 0.00165814 =
+// 0.00383810 per t/m: more line load brings the lifted span down towards
+// level (its L/f rises while it is upward), never up.
+TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
+  const auto activa = [](double q) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.extremo_izq = e.extremo_der = kMaderaExtremoVoladizo;
+    e.P_vuelo_izq = e.P_vuelo_der = 8;
+    e.q1 = q;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r.FlechaActiva;
+  };
+  const double f0 = activa(2.1);
+  ASSERT_LT(f0, 0.0);
+  for (double q : {2.121, 2.31, 3.15}) {
+    SCOPED_TRACE(q);
+    EXPECT_NEAR(activa(q) - f0, (q - 2.1) * 0.00383810, 1e-8);
+  }
+}
+
 // Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t
 // "(sin flecha)". The loads a stretch does not read are not checked, nor a
 // tip load whose end is no cantilever (free, continuous or under given

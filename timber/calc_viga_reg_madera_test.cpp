@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -375,6 +377,78 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   p.cotas[0] = 0;
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_FALSE(e.MomFlechaUso);
+}
+
+// A span its cantilevers lift. One bay of L 4.00 between two cantilevers of
+// 1.10 with a tip load P at each, C24 20 x 40 (EI 1173.333), the hand floor
+// (active: the permanent deflection x (0.14 + 0.1)/0.74 x 1.6 = 0.518919,
+// the use one x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919). Each root moment
+// is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame;
+// the use share's run drops the cantilevers' line loads: 1.1 P.
+//   span: 5 q 4^4/(384 EI) = 0.00284091 q; ends: -2 M 4^2/(16 EI) = -M/586.667
+//   P 3, q 1.80: 0.00511364 - 4.389/586.667 = -0.00236761 (up),
+//     use share 0.00511364 - 3.3/586.667 = -0.00051136,
+//     active -0.00236761 x 0.518919 - 0.00051136 x 0.318919 = -0.00139168:
+//     4/-0.00139168 = -2874.2
+//   P 3, q 1.98: 0.005625 - 4.4979/586.667 = -0.00204188; use 0;
+//     active -0.00105957: -3775.1
+//   P 3, q 2.70: 0.00767045 - 4.9335/586.667 = -0.00073892; use 0.00204545;
+//     active +0.00026889 (down): 14875.7
+//   P 3, q 3.60: 0.01022727 - 5.478/586.667 = 0.00088977; use 0.00460227;
+//     active 0.00192947: 2073.1
+// More line load brings the lifted span down towards level (the span's
+// 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125):
+// while it is upward its L/f rises by statics, and once it is down more
+// load lowers L/f again. An upward deflection fails by its size:
+//   P 10, q 1.80: M 12.089, 0.00511364 - 12.089/586.667 = -0.01549261;
+//     use 0.00511364 - 11/586.667 = -0.01363636;
+//     active -0.00803941 - 0.00434890 = -0.01238831: 4/0.01238831 = 322.9
+//     < 400 fails (ratio cut to -322); the signed ratio never passes it.
+TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad) {
+  struct Caso {
+    double P, q, activa;
+    double relacion;
+    bool no_cumple;
+  };
+  const Caso casos[] = {{3, 1.80, -0.00139168, -2874, false},
+                        {3, 1.98, -0.00105957, -3775, false},
+                        {3, 2.70, 0.00026889, 14875, false},
+                        {3, 3.60, 0.00192947, 2073, false},
+                        {10, 1.80, -0.01238831, -322, true}};
+  double antes = -1;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q);
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    e.luz = 4;
+    e.q = c.q;
+    e.P_vuelo_izq = e.P_vuelo_der = c.P;
+    e.extremo_izq = e.extremo_der = kRegMaderaExtremoVoladizo;
+    const double M = c.q * 1.1 * 1.1 / 2 + 1.1 * c.P;
+    e.MomIzq = e.MomDer = static_cast<float>(-M);
+    e.MomVano = static_cast<float>(c.q * 16 / 8 - M);
+    e.CorIzq = static_cast<float>(-2 * c.q);
+    e.CorDer = static_cast<float>(2 * c.q);
+    e.GiroIzq = e.GiroDer = 0;
+    e.MomFlechaUso = std::array<double, 2>{-1.1 * c.P, -1.1 * c.P};
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-8);
+    EXPECT_EQ(r.RelacionFlecha, c.relacion);
+    EXPECT_EQ(TextosResultadoMadera(r).TxtRes3,
+              TextoRelacionFlecha(std::optional<double>(c.relacion)));
+    // The span's own verdict (its tips are checked apart).
+    EXPECT_EQ(FlechasExceden(r.FlechaActiva, r.FlechaInstantanea, r.FlechaFinal, 4,
+                             r.base.LimiteFlecha),
+              c.no_cumple);
+    if (c.no_cumple) {
+      EXPECT_TRUE(r.FlechaNoCumple);
+    }
+    // Stepped up, the signed deflection never moves up.
+    if (c.P == 3) {
+      EXPECT_GT(r.FlechaActiva, antes);
+      antes = r.FlechaActiva;
+    }
+  }
 }
 
 // An upward tip load relieves its own root: in the supports' runs it takes

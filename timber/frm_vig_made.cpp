@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -260,7 +261,9 @@ bool FrmVigMade::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
-  a.Accion("TxtQ(1)");
+  // Cantilevers with tip loads may hog the span into an upward deflection
+  // that its own line load brings down towards level.
+  DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)");
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   // The same beam described from its other end: the end boxes, the

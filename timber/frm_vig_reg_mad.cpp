@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -326,7 +327,9 @@ bool FrmVigRegMad::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
-  a.Accion("TxtQ(1)");
+  // The frame's cantilevers and their tip loads may hog the span into an
+  // upward deflection that its own line load brings down towards level.
+  DeclaraCargaVanoLevantable<FrmVigRegMad>(a, "TxtQ(1)");
   a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
            "a tip load lifts the span, and the permanent share of it that is sure to stand "
            "there (0.8 of it, 1.00 in fire) relieves the far end's shear",
