@@ -379,8 +379,9 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EXPECT_FALSE(e.MomFlechaUso);
 }
 
-// A span its cantilevers lift. One bay of L 4.00 between two cantilevers of
-// 1.10 with a tip load P at each, C24 20 x 40 (EI 1173.333), the hand floor
+// A span its cantilevers lift (VigaRegMaderaEntreVoladizos): one bay of L
+// 4.00 between two cantilevers of 1.10 with a tip load P at each, C24 20 x
+// 40 (EI 1173.333), the hand floor
 // (active: the permanent deflection x (0.14 + 0.1)/0.74 x 1.6 = 0.518919,
 // the use one x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919). Each root moment
 // is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame;
@@ -418,18 +419,7 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
   double antes = -1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q);
-    EntradaVigaRegMadera e = VigaRegMaderaMano();
-    e.luz = 4;
-    e.q = c.q;
-    e.P_vuelo_izq = e.P_vuelo_der = c.P;
-    e.extremo_izq = e.extremo_der = kRegMaderaExtremoVoladizo;
-    const double M = c.q * 1.1 * 1.1 / 2 + 1.1 * c.P;
-    e.MomIzq = e.MomDer = static_cast<float>(-M);
-    e.MomVano = static_cast<float>(c.q * 16 / 8 - M);
-    e.CorIzq = static_cast<float>(-2 * c.q);
-    e.CorDer = static_cast<float>(2 * c.q);
-    e.GiroIzq = e.GiroDer = 0;
-    e.MomFlechaUso = std::array<double, 2>{-1.1 * c.P, -1.1 * c.P};
+    const EntradaVigaRegMadera e = prueba::VigaRegMaderaEntreVoladizos(c.q, c.P);
     const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-8);

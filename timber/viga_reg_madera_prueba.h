@@ -4,6 +4,8 @@
 // L 6, q 2 t/m, "Tabiques", 60 min dwellings, both ends in a continuing
 // frame, with frame results given by hand. The floor is the timber tests'
 // 0.3/0.14/0.2/0.1 t/m2 of use A (viga_madera_prueba.h).
+#include <array>
+
 #include "timber/calc_viga_reg_madera.h"
 #include "timber/viga_madera_prueba.h"
 
@@ -29,6 +31,27 @@ inline EntradaVigaRegMadera VigaRegMaderaMano() {
   e.CorDer = 3.9f;
   e.GiroIzq = 0.001f;
   e.GiroDer = -0.001f;
+  return e;
+}
+
+// One bay of L 4.00 between two cantilevers of 1.10 carrying q (t/m) with a
+// tip load P (t) at each, otherwise the hand beam; the frame's results are
+// the cantilevers' statics, determinate whatever the frame: each root
+// M = q 1.1^2/2 + 1.1 P hogging, the span's shears q L/2, and the use
+// share's run (the cantilevers' line loads off) 1.1 P at each root.
+inline EntradaVigaRegMadera VigaRegMaderaEntreVoladizos(double q, double P) {
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 4;
+  e.q = q;
+  e.P_vuelo_izq = e.P_vuelo_der = P;
+  e.extremo_izq = e.extremo_der = kRegMaderaExtremoVoladizo;
+  const double M = q * 1.1 * 1.1 / 2 + 1.1 * P;
+  e.MomIzq = e.MomDer = static_cast<float>(-M);
+  e.MomVano = static_cast<float>(q * 4 * 4 / 8 - M);
+  e.CorIzq = static_cast<float>(-2 * q);
+  e.CorDer = static_cast<float>(2 * q);
+  e.GiroIzq = e.GiroDer = 0;
+  e.MomFlechaUso = std::array<double, 2>{-1.1 * P, -1.1 * P};
   return e;
 }
 
