@@ -400,7 +400,16 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 // More line load brings the lifted span down towards level (the span's
 // 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125):
 // while it is upward its L/f rises by statics, and once it is down more
-// load lowers L/f again. An upward deflection fails by its size:
+// load lowers L/f again. More tip load does the reverse: it lifts a span
+// that deflects down towards level (its L/f rises by statics while the
+// span is down) and a lifted span further:
+//   P 4, q 3.60: M 6.578, 0.01022727 - 6.578/586.667 = -0.00098523;
+//     use 0.01022727 - 4.4/586.667 = 0.00272727;
+//     active -0.00051125 + 0.00086978 = 0.00035853: 11156.8
+//   P 5, q 3.60: M 7.678, 0.01022727 - 7.678/586.667 = -0.00286023;
+//     use 0.01022727 - 5.5/586.667 = 0.00085227;
+//     active -0.00148422 + 0.00027181 = -0.00121242: -3299.2
+// An upward deflection fails by its size:
 //   P 10, q 1.80: M 12.089, 0.00511364 - 12.089/586.667 = -0.01549261;
 //     use 0.00511364 - 11/586.667 = -0.01363636;
 //     active -0.00803941 - 0.00434890 = -0.01238831: 4/0.01238831 = 322.9
@@ -415,8 +424,10 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
                         {3, 1.98, -0.00105957, -3775, false},
                         {3, 2.70, 0.00026889, 14875, false},
                         {3, 3.60, 0.00192947, 2073, false},
+                        {4, 3.60, 0.00035853, 11156, false},
+                        {5, 3.60, -0.00121242, -3299, false},
                         {10, 1.80, -0.01238831, -322, true}};
-  double antes = -1;
+  double antes = -1, sin_mas_punta = 1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q);
     const EntradaVigaRegMadera e = prueba::VigaRegMaderaEntreVoladizos(c.q, c.P);
@@ -433,10 +444,15 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
     if (c.no_cumple) {
       EXPECT_TRUE(r.FlechaNoCumple);
     }
-    // Stepped up, the signed deflection never moves up.
+    // The line load stepped up, the signed deflection never moves up; the
+    // tip load stepped up, never down.
     if (c.P == 3) {
       EXPECT_GT(r.FlechaActiva, antes);
       antes = r.FlechaActiva;
+    }
+    if (c.q == 3.60) {
+      EXPECT_LT(r.FlechaActiva, sin_mas_punta);
+      sin_mas_punta = r.FlechaActiva;
     }
   }
 }

@@ -334,7 +334,12 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "a tip load lifts the span, and the permanent share of it that is sure to stand "
            "there (0.8 of it, 1.00 in fire) relieves the far end's shear",
            {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
-      .Tipico(1);
+      .Tipico(1)
+      // It lifts the span towards level only while the span deflects down;
+      // a span it already lifts it lifts further.
+      .CuandoPara("TxtRes3", "the span's active deflection is downward",
+                  CuandoDeUltimoCalculo<FrmVigRegMad>(
+                      [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
