@@ -153,6 +153,15 @@ class Autocomprobacion {
     // under more compression), with the reason.
     std::vector<std::string> suben;
     std::string razon;
+    // A coefficient that may rise on a step only while a statics of its own
+    // holds on the run before it (a section's capacity under a fixed moment
+    // grows with the compression below its balance point).
+    std::vector<DatoAccion::CondicionCoeficiente> cuando_coeficiente;
+    DatoInterruptor& SubePara(std::string coeficiente, std::string que,
+                              std::function<bool(const Formulario&)> f) {
+      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
+      return *this;
+    }
   };
   // A box an SI work holds in other units: SI number = technical x factor.
   // TxtQ(i) boxes carry their own factor (LbQSI(i)) and need no line.
@@ -196,10 +205,12 @@ class Autocomprobacion {
     espejos_.push_back({});
     return espejos_.back().Y(std::move(a), std::move(b));
   }
-  void Interruptor(std::string que, std::string caja, double desde, double hasta,
-                   int pasos = 20, std::vector<std::string> suben = {}, std::string razon = {}) {
+  DatoInterruptor& Interruptor(std::string que, std::string caja, double desde, double hasta,
+                               int pasos = 20, std::vector<std::string> suben = {},
+                               std::string razon = {}) {
     interruptores_.push_back(
-        {std::move(que), std::move(caja), desde, hasta, pasos, std::move(suben), std::move(razon)});
+        {std::move(que), std::move(caja), desde, hasta, pasos, std::move(suben), std::move(razon), {}});
+    return interruptores_.back();
   }
   void UnidadSI(std::string caja, double factor) {
     unidades_.push_back({std::move(caja), factor});

@@ -475,7 +475,11 @@ class Arnes {
       for (const auto& [p, q] : e.iguales) existe(p), existe(q);
       for (const auto& c : e.condiciones) existe(c.first);
     }
-    for (const auto& x : a_.Interruptores()) existe(x.caja);
+    for (const auto& x : a_.Interruptores()) {
+      existe(x.caja);
+      for (const auto& c : x.suben) existe(c);
+      for (const auto& c : x.cuando_coeficiente) existe(c.coeficiente);
+    }
     for (const auto& x : a_.Unidades()) existe(x.caja);
   }
 
@@ -650,6 +654,8 @@ class Arnes {
       for (const auto& c : x.cuando_coeficiente) k.cumple[x.caja + " " + c.coeficiente] = c.f(*w);
     for (const auto& x : a_.Resistencias())
       if (x.cuando) k.cumple[x.caja + " weaker"] = x.cuando(*w);
+    for (const auto& x : a_.Interruptores())
+      for (const auto& c : x.cuando_coeficiente) k.cumple[x.que + " " + c.coeficiente] = c.f(*w);
     return k;
   }
 
@@ -833,10 +839,16 @@ class Arnes {
         if (!c) break;
         Corrida k = Corre(*c, x.que + ": " + x.caja + " " + FormatoLibre(v));
         if (!k.hecho) continue;
-        if (antes)
+        if (antes) {
+          std::vector<std::string> libres = x.suben;
+          for (const auto& c : x.cuando_coeficiente) {
+            const auto si = antes->cumple.find(x.que + " " + c.coeficiente);
+            if (si != antes->cumple.end() && si->second) libres.push_back(c.coeficiente);
+          }
           NoSube(*antes, k, base,
                  x.que + ": " + x.caja + " " + FormatoLibre(v_antes) + " -> " + FormatoLibre(v),
-                 x.suben);
+                 libres);
+        }
         antes = std::move(k);
         v_antes = v;
       }
@@ -927,6 +939,7 @@ class Arnes {
       int rises = 0;
       for (const auto& x : a_.Acciones()) rises += !x.suben.empty() || x.efecto != Autocomprobacion::Efecto::Suma;
       for (const auto& x : a_.Resistencias()) rises += !x.razon.empty();
+      for (const auto& x : a_.Interruptores()) rises += !x.suben.empty() || !x.cuando_coeficiente.empty();
       std::cout << "| " << v_.d->codigo << " | " << a_.Acciones().size() << " / "
                 << a_.Resistencias().size() << " / " << a_.Espejos().size() << " / "
                 << a_.Interruptores().size() << " / " << a_.Cotas().size() << " | " << rises << " | "
