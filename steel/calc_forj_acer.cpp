@@ -225,11 +225,15 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   const double M0 = r.MomentoPuntual + q * L * L / 8.0;
   r.CargaEquivalente = 8.0 * M0 / (L * L);
 
-  // Cantilevers: an end box that is not free carries its length.
+  // Cantilevers: only an end box holding one carries its length. A grey
+  // box (continuity) hides the cantilever's length and tip-load boxes, so
+  // they describe nothing on the joist: read on an end the span situation
+  // leaves simple, they relieved the span by a cantilever that is not
+  // there, and one the joist's deflection and shear never saw.
   r.PuntualIzq = e.P_vuelo_izq;
   r.PuntualDer = e.P_vuelo_der;
-  r.LuzIzq = e.extremo_izq > 0 ? e.vuelo_izq : 0.0;
-  r.LuzDer = e.extremo_der > 0 ? e.vuelo_der : 0.0;
+  r.LuzIzq = e.extremo_izq == kForjAcerVoladizo ? e.vuelo_izq : 0.0;
+  r.LuzDer = e.extremo_der == kForjAcerVoladizo ? e.vuelo_der : 0.0;
   double MI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * kP * r.PuntualIzq;
   double MD = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * kP * r.PuntualDer;
 

@@ -736,6 +736,49 @@ TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
   EXPECT_TRUE(CotaContinuidadForjAcer(e, p).has_value());
 }
 
+// A grey end box (continuity) on the end the span situation leaves simple
+// hides the cantilever's length and tip-load boxes: no cantilever stands
+// there, and the span keeps the end span's moment. Class 1 end span (left
+// continuous, situation 4, the right box grey over 1.10 m and a 0.2 t tip),
+// L 4.5, G 0.315, Q 0.098 t/m, no point load:
+//   g = (1.5 x 0.098 + 1.35 x 0.315)/0.413 = 0.57225/0.413 = 1.385593;
+//   M = 1.385593 x 0.413 x 4.5^2/11.65 = 1.385593 x 0.717876 = 0.994683,
+//   above the mechanism's 0.57225 x 20.25/(2 (1 + sqrt 2)^2) = 0.994099.
+// The hidden cantilever took off a third of its relief, 0.8 x 0.315 x
+// 1.1^2/2 + 0.8 x 0.2 x 1.1 = 0.32846: 0.994683 - 0.109487 = 0.885197,
+// 11 % below the mechanism, and charged a root moment of 0.676 beside it.
+// Mirrored (situation 0, the left box grey) the same; class 3 keeps its
+// free end's statics too.
+TEST(CalcForjAcer, AGreyBoxOnTheSimpleEndHoldsNoCantilever) {
+  for (const int clase : {1, 3}) {
+    for (const bool espejo : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "clase " << clase << (espejo ? " espejo" : ""));
+      EntradaForjadoAcer e = Ipe160();
+      e.clase = clase;
+      e.G = 0.315, e.Q = 0.098;
+      e.situacion = espejo ? 0 : 4;
+      e.extremo_izq = espejo ? kForjAcerLibre : kForjAcerContinuidad;
+      e.extremo_der = espejo ? kForjAcerContinuidad : kForjAcerLibre;
+      e.P_vuelo_izq = e.P_vuelo_der = 0.2;
+      const ResultadoForjadoAcer libre = CalcForjAcer(e, PlantaIpe());
+      (espejo ? e.extremo_izq : e.extremo_der) = kForjAcerContinuidad;
+      const ResultadoForjadoAcer gris = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(libre.calculado && gris.calculado);
+      EXPECT_EQ(gris.TipoTramo, espejo ? 2 : 3);
+      if (clase == 1) {
+        EXPECT_NEAR(gris.MomentoVano, 0.994683, 1e-6);
+      }
+      EXPECT_NEAR(gris.MomentoVano, libre.MomentoVano, 1e-12);
+      EXPECT_NEAR(gris.MomentoDiseno, libre.MomentoDiseno, 1e-12);
+      EXPECT_EQ(gris.MomentoIzq, libre.MomentoIzq);
+      EXPECT_EQ(gris.MomentoDer, libre.MomentoDer);
+      ASSERT_TRUE(gris.CoefFlexion && libre.CoefFlexion);
+      EXPECT_NEAR(*gris.CoefFlexion, *libre.CoefFlexion, 1e-12);
+      EXPECT_FALSE(CotaContinuidadForjAcer(e, gris).has_value());
+    }
+  }
+}
+
 // A class 4 section buckles locally below its elastic moment: the hand
 // joist, which passes on Wel as class 3 (2.844940 / 1.823259 = 1.56), is
 // not checked as class 4: no coefficient, no deflection, warning 2018 alone,
