@@ -779,6 +779,83 @@ TEST(CalcForjAcer, AGreyBoxOnTheSimpleEndHoldsNoCantilever) {
   }
 }
 
+// A class 1 end span's cantilever relieves the span's hinge by where that
+// hinge stands (plastic mechanism, CTE DB SE-A 5.4): hinges at the
+// continuous support and in the span at x carry the same M, the simple end
+// the cantilever's sure hogging A, so M (1 + c) >= m(x) - A s with c = x/L
+// and s = 1 - x/L for continuity at the right. IPE 160, end span L 4
+// continuous at the right (situation 0), G = Q = 0.01 t/m (g 1.425), P 2 t
+// at a = 3.5 (at 1.5, its nature not asked), a 1.00 m left cantilever with
+// 1 t at its tip: A = 0.8 x 0.01 x 1^2/2 + 0.8 x 1 x 1 = 0.804.
+//   m(3.5) = 0.01425 x 3.5 x 0.5 + 3 x 3.5 x 0.5/4 = 0.0249375 + 1.3125
+//   = 1.3374375; the hinge under the load (u = 0.875) governs:
+//   M = (1.3374375 - 0.804 x 0.125)/1.875 = 0.659700 (0.713300 without
+//   the cantilever: it takes off only 0.1005/1.875 = 0.053600).
+//   The coefficients: 1.3125 x 4/(4 + 3.5) = 0.7 + 0.456/11.65 = 0.039142,
+//   0.739142; less a third of the relief, 0.268, it read 0.471142, 29 %
+//   below the mechanism. Less the mechanism's 0.053600: 0.685542.
+// Mirrored (situation 4, a = 0.5, the cantilever at the right) the same.
+// Under the line load alone (SpanSituationsAndCantilevers' first span) the
+// mechanism takes off more than a third, 0.0816 of 0.2, and the third
+// stays.
+TEST(CalcForjAcer, EndSpanCantileverReliefByTheMechanism) {
+  for (const bool espejo : {false, true}) {
+    SCOPED_TRACE(espejo ? "espejo" : "");
+    EntradaForjadoAcer e = Ipe160();
+    e.clase = 1;
+    e.luz = 4, e.G = e.Q = 0.01, e.P = 2;
+    e.situacion = espejo ? 4 : 0;
+    e.distancia_carga = espejo ? 0.5 : 3.5;
+    e.extremo_izq = espejo ? kForjAcerContinuidad : kForjAcerVoladizo;
+    e.extremo_der = espejo ? kForjAcerVoladizo : kForjAcerContinuidad;
+    e.vuelo_izq = e.vuelo_der = 1;
+    e.P_vuelo_izq = e.P_vuelo_der = 1;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoVano, 0.685542, 1e-5);
+    EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
+    ResultadoForjadoAcer m = r;
+    m.MomentoVano = 0.471142;
+    EXPECT_TRUE(CotaContinuidadForjAcer(e, m).has_value());
+  }
+}
+
+// Around that case: the point load walked along the span, its size and the
+// tip load stepped up, the cantilever grown from nothing. The span's moment
+// never falls below the mechanism (the bound), the bending coefficient
+// never rises as the point load grows, and a cantilever of a centimetre
+// leaves the end span's 0.739142 (no step where the relief starts).
+TEST(CalcForjAcer, EndSpanCantileverReliefHasNoStep) {
+  EntradaForjadoAcer e = Ipe160();
+  e.clase = 1;
+  e.luz = 4, e.G = e.Q = 0.01;
+  e.situacion = 0;
+  e.extremo_izq = kForjAcerVoladizo, e.extremo_der = kForjAcerContinuidad;
+  e.vuelo_izq = 1;
+  for (const double Pv : {0.0, 0.25, 1.0, 2.0}) {
+    e.P_vuelo_izq = Pv;
+    for (int i = 1; i < 16; ++i) {
+      e.distancia_carga = 0.25 * i;
+      std::optional<double> antes;
+      for (int k = 0; k <= 30; ++k) {
+        e.P = 0.1 * k;
+        const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+        ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+        const auto fuera = CotaContinuidadForjAcer(e, r);
+        EXPECT_FALSE(fuera.has_value()) << fuera.value_or("");
+        ASSERT_TRUE(r.CoefFlexion);
+        if (antes) {
+          EXPECT_LE(*r.CoefFlexion, *antes + 1e-12) << Pv << " " << e.distancia_carga << " " << e.P;
+        }
+        antes = r.CoefFlexion;
+      }
+    }
+  }
+  e.P = 2, e.distancia_carga = 3.5, e.P_vuelo_izq = 1;
+  e.vuelo_izq = 0.01;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoVano, 0.739142, 1e-3);
+}
+
 // A class 4 section buckles locally below its elastic moment: the hand
 // joist, which passes on Wel as class 3 (2.844940 / 1.823259 = 1.56), is
 // not checked as class 4: no coefficient, no deflection, warning 2018 alone,
