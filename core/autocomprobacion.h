@@ -68,6 +68,20 @@ class Autocomprobacion {
       cuando = std::move(f);
       return static_cast<Dato&>(*this);
     }
+    // A coefficient of `suben` whose rise is right by a statics of its own
+    // (a footing's soil by its bearing area, its bars by the pressure under
+    // the cantilever; a support's bending by its limit block, its shear by
+    // its depth): its condition instead of `cuando`.
+    struct CondicionCoeficiente {
+      std::string coeficiente, que;
+      std::function<bool(const Formulario&)> f;
+    };
+    std::vector<CondicionCoeficiente> cuando_coeficiente;
+    Dato& CuandoPara(std::string coeficiente, std::string que,
+                     std::function<bool(const Formulario&)> f) {
+      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
+      return static_cast<Dato&>(*this);
+    }
   };
   // Ambos: adding for every coefficient but those in `suben`, which it may
   // raise for the reason given (an axial force below the balance point).
@@ -83,19 +97,6 @@ class Autocomprobacion {
       tipico = v;
       return *this;
     }
-    // A coefficient of `suben` whose rise is right by a statics of its own
-    // (a footing's soil by its bearing area, its bars by the pressure under
-    // the cantilever): its condition instead of `cuando`.
-    struct CondicionCoeficiente {
-      std::string coeficiente, que;
-      std::function<bool(const Formulario&)> f;
-    };
-    std::vector<CondicionCoeficiente> cuando_coeficiente;
-    DatoAccion& CuandoPara(std::string coeficiente, std::string que,
-                           std::function<bool(const Formulario&)> f) {
-      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
-      return *this;
-    }
   };
   // A resistance: the box's number less `paso` (a size) or, for a picker
   // property, one bar fewer (NumBarras), one diameter lower (Diametro), a
@@ -109,7 +110,7 @@ class Autocomprobacion {
     std::string razon;
     std::vector<std::string> suben;
     // Its condition (Cuando): a lighter footing eases the soil only while
-    // its pressure rises with the load.
+    // its pressure rises with the load; or a coefficient's own (CuandoPara).
   };
   // Two inputs that swap to describe the same element from its other side,
   // and the result boxes that swap with them (the others stay).
