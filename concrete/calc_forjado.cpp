@@ -349,19 +349,26 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // unknown, so the supports count no compression steel. A support's
   // compressed bars are the bottom ones, at their own depth rc (EHE art.
   // 42.1: lever arm d - d'), not at the top bars' cover.
+  auto seccion = [&](double ancho, double recub) {
+    return SeccionRectangular{static_cast<float>(ancho), static_cast<float>(h),
+                              static_cast<float>(recub), static_cast<float>(fcd),
+                              static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
+                              static_cast<float>(rc)};
+  };
   auto peritaje = [&](double ancho, double recub, double T, double C) {
-    const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
-                               static_cast<float>(recub), static_cast<float>(fcd),
-                               static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
-                               static_cast<float>(rc)};
-    return Peritaje(s, T, C, kForjFuentePeritaje).Mu;
+    return Peritaje(seccion(ancho, recub), T, C, kForjFuentePeritaje).Mu;
   };
   const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;
   const double LmR = e.macizado_der ? e.long_macizado_der / 100.0 : 0.0;
-  r.MuNervioIzq = peritaje(bw, rcIzq, r.TL, r.CapArmaduraInf);
-  r.MuApoyoIzq = e.macizado_izq ? peritaje(b, rcIzq, r.TL, r.CapArmaduraInf) : r.MuNervioIzq;
-  r.MuNervioDer = peritaje(bw, rcDer, r.TR, r.CapArmaduraInf);
-  r.MuApoyoDer = e.macizado_der ? peritaje(b, rcDer, r.TR, r.CapArmaduraInf) : r.MuNervioDer;
+  const CapacidadApoyoForjado apoyo_izq =
+      CapacidadApoyo(seccion(bw, rcIzq), e.macizado_izq, b, vol.VueloIzq > 0, r.TL,
+                     r.CapArmaduraInf, kForjFuentePeritaje);
+  const CapacidadApoyoForjado apoyo_der =
+      CapacidadApoyo(seccion(bw, rcDer), e.macizado_der, b, vol.VueloDer > 0, r.TR,
+                     r.CapArmaduraInf, kForjFuentePeritaje);
+  r.MuNervioIzq = apoyo_izq.MuNervio, r.MuApoyoIzq = apoyo_izq.MuApoyo;
+  r.MuNervioDer = apoyo_der.MuNervio, r.MuApoyoDer = apoyo_der.MuApoyo;
+  r.BloqueLimiteIzq = apoyo_izq.bloque_limite, r.BloqueLimiteDer = apoyo_der.bloque_limite;
   double ancho_seccion = bw;
   double fuerza_bloque = r.TB;  // bars known: the block balances their force
   if (e.positivo_barras) {

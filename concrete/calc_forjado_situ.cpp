@@ -226,19 +226,24 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // the support the flange width.
   // A support's compressed bars are the bottom ones, at their own depth
   // rc (EHE art. 42.1: lever arm d - d'), not at the top bars' cover.
+  auto seccion = [&](double ancho, double recub) {
+    return SeccionRectangular{static_cast<float>(ancho), static_cast<float>(h),
+                              static_cast<float>(recub), static_cast<float>(fcd),
+                              static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
+                              static_cast<float>(rc)};
+  };
   auto peritaje = [&](double ancho, double recub, double T, double C) {
-    const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
-                               static_cast<float>(recub), static_cast<float>(fcd),
-                               static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
-                               static_cast<float>(rc)};
-    return Peritaje(s, T, C, kSituFuentePeritaje).Mu;
+    return Peritaje(seccion(ancho, recub), T, C, kSituFuentePeritaje).Mu;
   };
   const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;
   const double LmR = e.macizado_der ? e.long_macizado_der / 100.0 : 0.0;
-  r.MuNervioIzq = peritaje(b0, rcIzq, r.TL, r.TB);
-  r.MuApoyoIzq = e.macizado_izq ? peritaje(bf, rcIzq, r.TL, r.TB) : r.MuNervioIzq;
-  r.MuNervioDer = peritaje(b0, rcDer, r.TR, r.TB);
-  r.MuApoyoDer = e.macizado_der ? peritaje(bf, rcDer, r.TR, r.TB) : r.MuNervioDer;
+  const CapacidadApoyoForjado apoyo_izq = CapacidadApoyo(
+      seccion(b0, rcIzq), e.macizado_izq, bf, vol.VueloIzq > 0, r.TL, r.TB, kSituFuentePeritaje);
+  const CapacidadApoyoForjado apoyo_der = CapacidadApoyo(
+      seccion(b0, rcDer), e.macizado_der, bf, vol.VueloDer > 0, r.TR, r.TB, kSituFuentePeritaje);
+  r.MuNervioIzq = apoyo_izq.MuNervio, r.MuApoyoIzq = apoyo_izq.MuApoyo;
+  r.MuNervioDer = apoyo_der.MuNervio, r.MuApoyoDer = apoyo_der.MuApoyo;
+  r.BloqueLimiteIzq = apoyo_izq.bloque_limite, r.BloqueLimiteDer = apoyo_der.bloque_limite;
   r.MuVano = peritaje(bf, rc, r.TB, 0.0);
 
   r.MdVueloIzq = vol.MdVueloIzq, r.VvL = vol.VvL;

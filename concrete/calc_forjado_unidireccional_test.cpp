@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "concrete/calc_forjado.h"
 #include "concrete/calc_forjado_situ.h"
@@ -963,6 +964,146 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosBajaHaciaElNivelConMas
     const ResultadoForjado x = CalcForjado(m);
     ASSERT_TRUE(x.calculado);
     EXPECT_GE(x.FlechaActiva, base.FlechaActiva);
+  }
+}
+
+// An interior span (equal neighbours) of a shallow joist, 10/70, 10 cm
+// deep, measured concrete fck/1.5, B 400 S at 41000/1.15 = 35652.17,
+// EHE-08 (block at 1.00 fcd), nominal cover 40 mm, L 5.50; loads per
+// joist G 0.02, Q 0.01 t/m: q = 1.35 x 0.02 + 1.5 x 0.01 = 0.042,
+// Md over a support q L2/16 = 0.042 x 30.25/16 = 0.0794063, X = q L2/12
+// = 0.105875. A joist given by its span moment (300 kg m, x 1.4 = 0.42 t
+// m): the supports count no compressed bars. The left support has a
+// 50 cm solid zone and 1 o 12 (0.70 wide: within its block, 0.2018, it
+// never governs); the right one `diametro` at the rib.
+EntradaForjado ForjadoApoyoEnBloqueLimite(double fck, double diametro) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz = 5.5;
+  e.canto = 10, e.capa = 3;
+  e.ppro = 0.02, e.conc = 0, e.sobr = 0.01, e.stab = 0;
+  e.gamma_g = 1.35, e.gamma_q = 1.5;
+  e.coef_may_ponderado = 0.042 / 0.03;
+  e.positivo_barras = false;
+  e.momento_dado = 300;
+  e.fck = fck, e.fcd = fck / 1.5, e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.ehe = 2008;
+  e.recub_nominal = 0.04, e.recub = 0.046;
+  e.macizado_izq = true, e.long_macizado_izq = 50;
+  e.sup_izq = {GrupoBarras{true, 1, 12}, GrupoBarras{false, 1, 12}};
+  e.sup_der = {GrupoBarras{true, 1, diametro}, GrupoBarras{false, 1, 12}};
+  return e;
+}
+
+// The right support in fck 1090 (fcd 726.667, q = 0.10 x 726.667 = 72.667
+// t/m), T = As fyd at d = 0.10 - 0.040 - diam/2, ylim = 0.8 d / (35652.17
+// / 0.0035 / 2.1e7 + 1) = 0.8 d / 1.485064:
+//   1 o 12: T = 1.1310e-4 x 35652.17 = 4.03217, d 0.054, ylim 0.0290897,
+//   q ylim = 2.11385 < T: held at the limit block, Mu = 2.11385 x (0.054
+//   - 0.0145448) = 0.083402; 0.083402/0.0794063 = 1.0503.
+//   1 o 10: T = 2.80012, d 0.055, ylim 0.0296284, q ylim = 2.15299 < T:
+//   2.15299 x (0.055 - 0.0148142) = 0.086520; 1.0896: the thinner bar,
+//   its axis a millimetre further from the bottom face, reads 3.7 % more.
+//   1 o 8: T = 1.79207 < q ylim = 2.19214 (d 0.056): within the block,
+//   y = 1.79207/72.667 = 0.0246615, Mu = 1.79207 x (0.056 - 0.0123307) =
+//   0.078258; 0.9855.
+// The span takes each as its right end moment, min(Mu, X): the rise
+// reaches the span's mechanism and its service relief with it.
+// Beyond the limit the reading stays below the section's capacity by plane
+// sections (EHE art. 42.1: block 0.8 x, 3.5 per mil at the bottom face, Es
+// 2.1e7, the bar at its depth, no compressed bars):
+//   1 o 12: 58.1333 x2 + 8.31265 x - 0.448883 = 0 (As Es 0.0035 =
+//   8.31265), x = 0.041788, the bar at 1.023 per mil (below fyd/Es
+//   1.698): 2.42927 x (0.054 - 0.016715) = 0.090575 > 0.083402.
+//   1 o 10: 58.1333 x2 + 5.77269 x - 0.317498 = 0, x = 0.039382 (1.388
+//   per mil): 2.28939 x (0.055 - 0.015753) = 0.089852 > 0.086520.
+//   1 o 8: x = 0.030827, the bar yielded (2.858 per mil): the block's
+//   own 0.078258.
+// The thinner bar lowers the plane-sections capacity (0.090575 ->
+// 0.089852); the check reads the ductility limit below both.
+TEST(ForjadoUnidireccional, ApoyoRetenidoEnElBloqueLimite) {
+  struct Caso {
+    double diametro, Mu, coef;
+    bool limite;
+    double planas;  // by plane sections
+  };
+  const Caso casos[] = {{12, 0.083402, 1.0503, true, 0.090575},
+                        {10, 0.086520, 1.0896, true, 0.089852},
+                        {8, 0.078258, 0.9855, false, 0.078258}};
+  for (const Caso& c : casos) {
+    EntradaForjado e = ForjadoApoyoEnBloqueLimite(1090, c.diametro);
+    const ResultadoForjado r = CalcForjado(e);
+    // Twice the bars at the same depth: beyond the limit block the surplus
+    // adds nothing; within it (1 o 8) it reads more, 2 x 1.79207 = 3.58415
+    // > 2.19214 reaching the block: 2.19214 x (0.056 - 0.0150835) = 0.089695.
+    e.sup_der[0].num = 2;
+    const ResultadoForjado doble = CalcForjado(e);
+    ASSERT_TRUE(r.calculado && doble.calculado) << c.diametro;
+    EXPECT_NEAR(r.MuApoyoDer, c.Mu, 2e-5) << c.diametro;
+    EXPECT_NEAR(r.MdApoyoDer, 0.0794063, 1e-6) << c.diametro;
+    EXPECT_NEAR(r.CoefFlexion, c.coef, 1e-4) << c.diametro;
+    EXPECT_NEAR(r.mR, c.Mu, 2e-5) << c.diametro;
+    EXPECT_EQ(r.BloqueLimiteDer, c.limite) << c.diametro;
+    EXPECT_FALSE(r.BloqueLimiteIzq) << c.diametro;
+    EXPECT_LE(r.MuApoyoDer, c.planas + 2e-5) << c.diametro;
+    EXPECT_NEAR(doble.MuApoyoDer, c.limite ? r.MuApoyoDer : 0.089695, 2e-5) << c.diametro;
+  }
+}
+
+// The same floor in fck 3000 (fcd 2000, q = 200 t/m, q ylim above every
+// T): within the limit block each step to a thinner bar lowers the
+// support, T (d - T/(2q)):
+//   12: 4.03217 x (0.054 - 0.0100804) = 0.177091
+//   10: 2.80012 x (0.055 - 0.0070003) = 0.134405
+//    8: 1.79207 x (0.056 - 0.0044802) = 0.092327
+// and the bending coefficient with it (its own ratio, 0.092327/0.0794063
+// = 1.1627 at the last step). In fck 1090 the coefficient may rise only
+// from a support held at the limit block (above), never otherwise; the
+// rib floor shares the support's capacity and its flag.
+TEST(ForjadoUnidireccional, BarraSuperiorMasFinaNoSubeLaFlexionDentroDelLimite) {
+  const double diametros[] = {12, 10, 8};
+  const double Mu30[] = {0.177091, 0.134405, 0.092327};
+  for (const double fck : {3000.0, 1090.0}) {
+    std::vector<ResultadoForjado> pasos;
+    for (const double diametro : diametros)
+      pasos.push_back(CalcForjado(ForjadoApoyoEnBloqueLimite(fck, diametro)));
+    for (size_t i = 0; i < pasos.size(); ++i) {
+      ASSERT_TRUE(pasos[i].calculado) << fck << " " << diametros[i];
+      if (fck == 3000.0) {
+        EXPECT_NEAR(pasos[i].MuApoyoDer, Mu30[i], 2e-5) << diametros[i];
+        EXPECT_FALSE(pasos[i].BloqueLimiteDer) << diametros[i];
+      }
+      if (i == 0 || pasos[i - 1].BloqueLimiteDer) continue;
+      EXPECT_LT(pasos[i].MuApoyoDer, pasos[i - 1].MuApoyoDer) << fck << " " << diametros[i];
+      EXPECT_LE(pasos[i].CoefFlexion, pasos[i - 1].CoefFlexion) << fck << " " << diametros[i];
+    }
+  }
+}
+
+// Which of a support's capacities a check reads at the limit block: the
+// rib of ForjadoApoyoEnBloqueLimite's right support (b 0.10, d 0.054, 1 o
+// 12, T 4.03217 > q ylim 2.11385: 0.083402, held at the limit block); with
+// a 0.70 solid zone the support's section holds T within its block
+// (508.667 t/m: y 0.0079270, 4.03217 x (0.054 - 0.0039635) = 0.201757),
+// and only a cantilever's root, which bears on the rib, reads the rib's
+// limit block.
+TEST(ForjadoUnidireccional, CapacidadDeApoyoEnElBloqueLimite) {
+  const SeccionRectangular nervio{0.10f, 0.10f, 0.046f, static_cast<float>(1090 / 1.5), 1.0f,
+                                  static_cast<float>(41000 / 1.15), 0.046f};
+  const double T = 1.1309734e-4 * 41000 / 1.15;
+  const struct {
+    bool macizado, voladizo;
+    double MuApoyo;
+    bool limite;
+  } casos[] = {{false, false, 0.083402, true},
+               {true, false, 0.201757, false},
+               {true, true, 0.201757, true}};
+  for (const auto& c : casos) {
+    const CapacidadApoyoForjado k =
+        CapacidadApoyo(nervio, c.macizado, 0.70, c.voladizo, T, 0.0, "P");
+    EXPECT_NEAR(k.MuNervio, 0.083402, 2e-5) << c.macizado << c.voladizo;
+    EXPECT_NEAR(k.MuApoyo, c.MuApoyo, 2e-5) << c.macizado << c.voladizo;
+    EXPECT_EQ(k.bloque_limite, c.limite) << c.macizado << c.voladizo;
   }
 }
 

@@ -180,6 +180,10 @@ struct ResultadoForjado {
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0;
   double mcL = 0, mcR = 0, mL = 0, mR = 0;
   double MuApoyoIzq = 0, MuApoyoDer = 0, MuVano = 0, MuNervioIzq = 0, MuNervioDer = 0;
+  // A support whose top bars exceed what the limit block (and its
+  // compressed bars) balance (CapacidadApoyo): its capacity is the
+  // concrete's at the ductility limit and follows the bars' depth alone.
+  bool BloqueLimiteIzq = false, BloqueLimiteDer = false;
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;
   double VvL = 0, VvR = 0;
   double CoefFlexionGlobal = 0, CoefFlexion = 0;

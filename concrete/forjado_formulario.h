@@ -28,6 +28,7 @@
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
 #include "core/autocomprobacion.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
 #include "core/ventana_elemento.h"
 #include "core/ventana_hormigon.h"
@@ -57,6 +58,35 @@ inline constexpr const char* kRazonDiametroSuperiorForjado =
     "a thinner top bar sits higher at the same cover: its end's d grows, and the web's least shear "
     "strength (EHE-08 44.2.3.2.1.2, no steel in it) or the stirrups' 0.9 d grow with it, the "
     "section at d a little further from the face";
+
+// The top bars over the supports (DeclaraSuperioresSobreApoyos) of a floor
+// window V whose last result is a ResultadoForjado: a thinner bar raises
+// the shear by its depth (kRazonDiametroSuperiorForjado) wherever it lies,
+// and the bending (TxtRes1) and the deflection (TxtRes3) only over a
+// support held at the limit block (CapacidadApoyo): the bars beyond it add
+// nothing, and the thinner bar's axis, further from the compressed face,
+// lengthens the block's lever arm, so the support's own ratio, the end
+// moment the span's mechanism takes and the service relief of the span
+// rise with it. The capacity read stays below the section's by plane
+// sections, which the thinner bar lowers; within the limit block less
+// steel always reads less.
+template <class V>
+void DeclaraSuperioresSobreApoyosForjado(Autocomprobacion& a) {
+  const auto limite = [](bool izq) {
+    return CuandoDeUltimoCalculo<V>([izq](const auto&, const auto& r) {
+      return izq ? r.BloqueLimiteIzq : r.BloqueLimiteDer;
+    });
+  };
+  DeclaraSuperioresSobreApoyos(
+      a,
+      std::string(kRazonDiametroSuperiorForjado) +
+          "; and over a support beyond the limit block the concrete at the ductility limit "
+          "holds the capacity, which a thinner bar further from the compressed face lengthens",
+      {"TxtRes2", "TxtRes1", "TxtRes3"},
+      "the support's top bars beyond what the limit block and its compressed bars balance",
+      {limite(true), limite(false)}, {"TxtRes1", "TxtRes3"});
+}
+
 void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
                            const std::array<const char*, 5>& seccion = kSeccionForjado);
 
