@@ -658,7 +658,7 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
 //     + 2 x 0.3 x 0.00089960 = 0.01046584;
 //   frequent 0.00134940 + 0.00044980 + 0.00250821 + 0.5 x 0.00089960
 //     = 0.00475720.
-// With 4 t m held (a cantilever's root beyond the fixed ends) and the
+// With 4 t m held by the supports (beyond their fixed-end moments) and the
 // fixed-end cap, every load sheds its whole fixed-end moment: per t/m
 // 0.00813802 - 0.0015625 x 2 x 2.08333 = 0.00162760 (= 5^4/(384 EI)), the
 // point load 0.00246937 - 0.0015625 x 2 x 0.5 = 0.00090687.
@@ -679,7 +679,7 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
         Caso{4.0, true, 0.21 * 0.00162760, 0.07 * 0.00162760, 0.07 * 0.00162760 + 0.00090687,
              0.14 * 0.00162760, 0.00313443, 0.00349902, 0.00159046}}) {
     SCOPED_TRACE(c.m);
-    const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, c.tope);
+    const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, MomentosCarga{}, c.tope);
     EXPECT_NEAR(f.ppro, c.ppro, 1e-8);
     EXPECT_NEAR(f.stab, c.stab, 1e-8);
     EXPECT_NEAR(f.conc, c.conc, 1e-8);
@@ -764,6 +764,112 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlecha) {
   e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
   e.gamma_g = 1.35, e.gamma_q = 1.6;
   CompruebaPasosDeCarga(e, 1.35, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
+}
+
+// A cantilever lifts its span by its own loads, each in its own stage. An
+// end span (situation 2) of L 4.00 with a 2.00 m cantilever at its left
+// end and its right end continuous, EI 1000 t m2, per joist self-weight
+// 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m, 0 and 0.1 t at the
+// tip; stages as floor A's, mu 1.
+//   per t/m free: 5 x 4^4/(384 x 1000) = 0.00333333 m; fixed-end moment
+//     4^2/12 = 1.33333; L^2/(16 EI) = 0.001 m per t m of end moment;
+//   the right end holds the service X = 0.49 x 1.33333 = 0.65333 t m, all
+//     the loads' fixed-end moments (k = 1): per t/m 0.00333333 - 0.001 x
+//     1.33333 = 0.002 m;
+//   the root holds the cantilever's own loads: self-weight 0.21 x 2^2/2 =
+//     0.42, finishes 0.07 x 2 = 0.14 (+ 0.1 x 2 = 0.2 of the tip load,
+//     applied with them); partitions and use need not stand on it: 0;
+//   self-weight 0.21 x 0.002 - 0.001 x 0.42 = 0; partitions 0.07 x 0.002
+//     = 0.00014; finishes 0.00014 - 0.00014 = 0 (-0.0002 with the tip
+//     load); use 0.14 x 0.002 = 0.00028;
+//   active 2.3 x 0.00014 + (2 x 0.3 + 0.2) x 0.00028 = 0.000546 (- 2.2 x
+//     0.0002 = 0.000106 with the tip load); quasi-permanent 2.3 x 0.00014
+//     + 2 x 0.3 x 0.00028 = 0.00049 (0.00005); frequent 0.00014 + 0.5 x
+//     0.00028 = 0.00028 (0.00008).
+// The root's 0.56 t m shared with the continuity among all the loads by
+// their fixed-end moments read (0.65333 + 0.56)/0.65333 = 1.85714 of each
+// shed, 0.00085714 m per t/m: active 1.3 x 0.00018 + 2.3 x 0.00006 + 2.2 x
+// 0.00006 + 0.8 x 0.00012 = 0.0006, total 3 x 0.00036 = 0.00108; with 1 %
+// more self-weight (0.2121) 0.00059977 and 0.00108077: the self-weight's
+// relief went to the partitions, finishes and use of higher stage weights,
+// and more self-weight read a smaller active deflection while the total
+// grew. Each load's own relief leaves the self-weight's deflection 0 at
+// any step, and the active deflection where it was.
+TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
+  struct Caso {
+    double punta, raiz, ppro, stab, conc, sobr, activa, casi, frecuente;
+  };
+  const std::array<double, 11> es = ForjadoA().escalones;
+  for (const Caso& c : {Caso{0.0, 0.56, 0.0, 0.00014, 0.0, 0.00028, 0.000546, 0.00049, 0.00028},
+                        Caso{0.1, 0.76, 0.0, 0.00014, -0.0002, 0.00028, 0.000106, 0.00005,
+                             0.00008}}) {
+    SCOPED_TRACE(c.punta);
+    for (double k : {1.0, 1.01, 1.1, 1.5}) {
+      SCOPED_TRACE(k);
+      EntradaForjado e = ForjadoA();
+      e.ppro *= k;
+      const MomentosCarga raiz = MomentoRaizServicio(e, 2.0, c.punta);
+      const double X = (e.ppro + e.stab + e.conc + e.sobr) * 16.0 / 12.0;
+      const ExtremosServicio ms =
+          MomentosExtremosServicio(2, raiz, MomentosCarga{}, raiz.Total(), X, 10.0, 10.0, 1.35, 1.5);
+      EXPECT_NEAR(ms.mL, c.raiz + 0.42 * (k - 1.0), 1e-12);
+      EXPECT_NEAR(ms.continuidad, X, 1e-12);
+      const FlechasCarga f = FlechasPorCarga(e, 4.0, 0.0, 1000.0, ms.continuidad, ms.voladizos, false);
+      EXPECT_NEAR(f.ppro, c.ppro, 1e-12);
+      EXPECT_NEAR(f.stab, c.stab, 1e-12);
+      EXPECT_NEAR(f.conc, c.conc, 1e-12);
+      EXPECT_NEAR(f.sobr, c.sobr, 1e-12);
+      EXPECT_NEAR(FlechaActivaForjado(f, 1.0, es), c.activa, 1e-12);
+      EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, es), c.casi, 1e-12);
+      EXPECT_NEAR(FlechaFrecuenteForjado(f, es), c.frecuente, 1e-12);
+    }
+  }
+}
+
+// More of any load never reads a smaller active or total deflection on the
+// span types with cantilevers, in the joist's check and the rib's: L 4.00,
+// 1.50 m cantilevers with 0.1 t at each tip, floor A's loads (rib A's). The
+// self-weight's own deflection stays downward there: per t/m 5 x 4^4/384 =
+// 3.33 against 1.50^2/2 = 1.125 per cantilever and 4^2/12 = 1.33 per
+// continuous end, times L^2/16 = 1 (over EI).
+// Longer cantilevers (2.50 m: 3.125 each) lift the span by more than the
+// self-weight and finishes bend it, and more of them rightly reads less
+// deflection; then the total falls with the active deflection, never the
+// active alone.
+TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlechaConVoladizos) {
+  for (int tt : {1, 2, 6}) {
+    SCOPED_TRACE(tt);
+    auto voladizos = [tt](auto& e, double v) {
+      e.tipo_tramo = tt;
+      e.luz = 4.0, e.luz_adyacente_izq = e.luz_adyacente_der = 4.0;
+      e.voladizo_izq = e.voladizo_der = true;
+      e.long_voladizo_izq = e.long_voladizo_der = v;
+      e.P_voladizo_izq = e.P_voladizo_der = 0.1;
+      e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+    };
+    EntradaForjado e = ForjadoA();
+    voladizos(e, 1.5);
+    CompruebaPasosDeCarga(e, 1.5, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
+    EntradaForjadoSitu n = NervioA();
+    voladizos(n, 1.5);
+    CompruebaPasosDeCarga(n, 1.35, 1.5,
+                          [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+    voladizos(e, 2.5);
+    const ResultadoForjado base = CalcForjado(e);
+    ASSERT_TRUE(base.calculado);
+    for (double EntradaForjado::*carga : {&EntradaForjado::ppro, &EntradaForjado::conc}) {
+      for (double k : {1.01, 1.1, 1.5}) {
+        SCOPED_TRACE(k);
+        EntradaForjado m = e;
+        m.*carga *= k;
+        const ResultadoForjado x = CalcForjado(m);
+        ASSERT_TRUE(x.calculado);
+        if (x.FlechaActiva < base.FlechaActiva) {
+          EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+        }
+      }
+    }
+  }
 }
 
 // The span's service moment for its stiffness: L 4.00, 0.3 t/m and 2 t at
