@@ -651,6 +651,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, ms.continuidad, ms.voladizos, false);
     const double f = fc.Total();
     r.FlechaInstTotal = f;
+    r.FlechaPesoPropio = fc.ppro;
     const double mu = r.mu;
     r.FlechaActiva = FlechaActivaForjado(fc, mu, es);
     r.FlechaTotal = (2 * mu + 1) * FlechaFrecuenteForjado(fc, es);

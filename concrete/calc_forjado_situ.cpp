@@ -421,6 +421,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const FlechasCarga fc = FlechasPorCarga(e, L, r.a1, EI, ms.continuidad, ms.voladizos, true);
   const double f = fc.Total();
   r.FlechaInstTotal = f;
+  r.FlechaPesoPropio = fc.ppro;
   r.con_flecha = true;
   const double lambda = 1.0 / (1.0 + 50.0 * cf.rho2);
   r.mu = lambda;

@@ -766,6 +766,18 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlecha) {
   CompruebaPasosDeCarga(e, 1.35, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
 }
 
+// A span of 4.00 m in situation tt with cantilevers of v m at its free
+// ends, 0.1 t at each tip, two 16 mm top bars at each end.
+template <class Entrada>
+void ConVoladizos(Entrada& e, int tt, double v) {
+  e.tipo_tramo = tt;
+  e.luz = 4.0, e.luz_adyacente_izq = e.luz_adyacente_der = 4.0;
+  e.voladizo_izq = e.voladizo_der = true;
+  e.long_voladizo_izq = e.long_voladizo_der = v;
+  e.P_voladizo_izq = e.P_voladizo_der = 0.1;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+}
+
 // A cantilever lifts its span by its own loads, each in its own stage. An
 // end span (situation 2) of L 4.00 with a 2.00 m cantilever at its left
 // end and its right end continuous, EI 1000 t m2, per joist self-weight
@@ -832,44 +844,50 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
 // self-weight's own deflection stays downward there: per t/m 5 x 4^4/384 =
 // 3.33 against 1.50^2/2 = 1.125 per cantilever and 4^2/12 = 1.33 per
 // continuous end, times L^2/16 = 1 (over EI).
-// Longer cantilevers (2.50 m: 3.125 each) lift the span by more than the
-// self-weight and finishes bend it, and more of them rightly reads less
-// deflection; then the total falls with the active deflection, never the
-// active alone.
 TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlechaConVoladizos) {
   for (int tt : {1, 2, 6}) {
     SCOPED_TRACE(tt);
-    auto voladizos = [tt](auto& e, double v) {
-      e.tipo_tramo = tt;
-      e.luz = 4.0, e.luz_adyacente_izq = e.luz_adyacente_der = 4.0;
-      e.voladizo_izq = e.voladizo_der = true;
-      e.long_voladizo_izq = e.long_voladizo_der = v;
-      e.P_voladizo_izq = e.P_voladizo_der = 0.1;
-      e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
-    };
     EntradaForjado e = ForjadoA();
-    voladizos(e, 1.5);
+    ConVoladizos(e, tt, 1.5);
     CompruebaPasosDeCarga(e, 1.5, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
     EntradaForjadoSitu n = NervioA();
-    voladizos(n, 1.5);
+    ConVoladizos(n, tt, 1.5);
     CompruebaPasosDeCarga(n, 1.35, 1.5,
                           [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
-    voladizos(e, 2.5);
-    const ResultadoForjado base = CalcForjado(e);
-    ASSERT_TRUE(base.calculado);
-    for (double EntradaForjado::*carga : {&EntradaForjado::ppro, &EntradaForjado::conc}) {
-      for (double k : {1.01, 1.1, 1.5}) {
-        SCOPED_TRACE(k);
-        EntradaForjado m = e;
-        m.*carga *= k;
-        const ResultadoForjado x = CalcForjado(m);
-        ASSERT_TRUE(x.calculado);
-        if (x.FlechaActiva < base.FlechaActiva) {
-          EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
-        }
-      }
+  }
+}
+
+// Longer cantilevers lift the span by more than the loads they carry bend
+// it, and more of those loads rightly reads less deflection, the active
+// and the total alike (the rise the floors declare for TxtQ(1) and (2)).
+// Floor A as an isolated span of 4.00 m with 2.50 m cantilevers at both
+// ends, no tip load: the self-weight's own deflection per t/m is (5 x
+// 4^4/384 - 2 x 2.5^2/2 x 4^2/16)/EI = (3.33333 - 6.25)/EI = -2.91667/EI,
+// x 0.21 = -0.6125/EI, upward. The rib floor takes no load's deflection
+// below its fixed-ended span's, and more of a load never reads less there.
+TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
+  EntradaForjado e = ForjadoA();
+  ConVoladizos(e, 1, 2.5);
+  e.P_voladizo_izq = e.P_voladizo_der = 0.0;
+  const ResultadoForjado base = CalcForjado(e);
+  ASSERT_TRUE(base.calculado);
+  EXPECT_NEAR(base.FlechaPesoPropio,
+              -0.6125 / (base.Modulo * base.InerciaEfectiva), 1e-12);
+  for (double EntradaForjado::*carga : {&EntradaForjado::ppro, &EntradaForjado::conc}) {
+    for (double k : {1.01, 1.1, 1.5}) {
+      SCOPED_TRACE(k);
+      EntradaForjado m = e;
+      m.*carga *= k;
+      const ResultadoForjado x = CalcForjado(m);
+      ASSERT_TRUE(x.calculado);
+      EXPECT_LT(x.FlechaActiva, base.FlechaActiva);
+      EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
     }
   }
+  EntradaForjadoSitu n = NervioA();
+  ConVoladizos(n, 1, 2.5);
+  CompruebaPasosDeCarga(n, 1.35, 1.5, [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+  EXPECT_GT(CalcForjadoSitu(n).FlechaPesoPropio, 0.0);
 }
 
 // The span's service moment for its stiffness: L 4.00, 0.3 t/m and 2 t at
