@@ -634,6 +634,19 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
   EXPECT_NEAR(CalcForjado(e).Ma, 1.53125, 1e-5);
 }
 
+// Each load's deflection against its hand figure, and the stages' (mu 1).
+void CompruebaEtapas(const FlechasCarga& f, const std::array<double, 11>& es,
+                     const FlechasCarga& esperadas, double activa, double casi, double frecuente,
+                     double tol) {
+  EXPECT_NEAR(f.ppro, esperadas.ppro, tol);
+  EXPECT_NEAR(f.stab, esperadas.stab, tol);
+  EXPECT_NEAR(f.conc, esperadas.conc, tol);
+  EXPECT_NEAR(f.sobr, esperadas.sobr, tol);
+  EXPECT_NEAR(FlechaActivaForjado(f, 1.0, es), activa, tol);
+  EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, es), casi, tol);
+  EXPECT_NEAR(FlechaFrecuenteForjado(f, es), frecuente, tol);
+}
+
 // Each load's own deflection, by hand: L 5.00, EI 1000 t m2, per joist
 // self-weight 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m and 1 t
 // at 2.00 m from a support; the supports hold 0.8 t m together in service.
@@ -680,13 +693,7 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
              0.14 * 0.00162760, 0.00313443, 0.00349902, 0.00159046}}) {
     SCOPED_TRACE(c.m);
     const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, MomentosCarga{}, c.tope);
-    EXPECT_NEAR(f.ppro, c.ppro, 1e-8);
-    EXPECT_NEAR(f.stab, c.stab, 1e-8);
-    EXPECT_NEAR(f.conc, c.conc, 1e-8);
-    EXPECT_NEAR(f.sobr, c.sobr, 1e-8);
-    EXPECT_NEAR(FlechaActivaForjado(f, 1.0, es), c.activa, 1e-8);
-    EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, es), c.casi, 1e-8);
-    EXPECT_NEAR(FlechaFrecuenteForjado(f, es), c.frecuente, 1e-8);
+    CompruebaEtapas(f, es, {c.ppro, c.stab, c.conc, c.sobr}, c.activa, c.casi, c.frecuente, 1e-8);
   }
 }
 
@@ -827,13 +834,8 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
       EXPECT_NEAR(ms.mL, c.raiz + 0.42 * (k - 1.0), 1e-12);
       EXPECT_NEAR(ms.continuidad, X, 1e-12);
       const FlechasCarga f = FlechasPorCarga(e, 4.0, 0.0, 1000.0, ms.continuidad, ms.voladizos, false);
-      EXPECT_NEAR(f.ppro, c.ppro, 1e-12);
-      EXPECT_NEAR(f.stab, c.stab, 1e-12);
-      EXPECT_NEAR(f.conc, c.conc, 1e-12);
-      EXPECT_NEAR(f.sobr, c.sobr, 1e-12);
-      EXPECT_NEAR(FlechaActivaForjado(f, 1.0, es), c.activa, 1e-12);
-      EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, es), c.casi, 1e-12);
-      EXPECT_NEAR(FlechaFrecuenteForjado(f, es), c.frecuente, 1e-12);
+      CompruebaEtapas(f, es, {c.ppro, c.stab, c.conc, c.sobr}, c.activa, c.casi, c.frecuente,
+                      1e-12);
     }
   }
 }
