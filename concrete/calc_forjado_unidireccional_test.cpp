@@ -723,9 +723,20 @@ void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
       const auto x = calcula(m);
       ASSERT_TRUE(x.calculado) << k;
       SCOPED_TRACE(k);
-      EXPECT_GE(x.FlechaActiva, base.FlechaActiva * (1 - 1e-12));
-      EXPECT_GE(x.FlechaCasiPermanente, base.FlechaCasiPermanente * (1 - 1e-12));
-      EXPECT_GE(x.FlechaTotal, base.FlechaTotal * (1 - 1e-12));
+      // Cantilevers that lift the span by more than the loads they carry
+      // bend it: more of those loads rightly reads less deflection, the
+      // total with the active one, never the active alone.
+      if (base.FlechaPesoPropio < 0 && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
+        if (x.FlechaActiva < base.FlechaActiva) {
+          EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+        }
+        continue;
+      }
+      // Signed: a span its cantilevers lift comes down towards level.
+      auto casi_igual = [](double f) { return f - 1e-12 * std::fabs(f); };
+      EXPECT_GE(x.FlechaActiva, casi_igual(base.FlechaActiva));
+      EXPECT_GE(x.FlechaCasiPermanente, casi_igual(base.FlechaCasiPermanente));
+      EXPECT_GE(x.FlechaTotal, casi_igual(base.FlechaTotal));
     }
   }
 }
@@ -774,14 +785,14 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlecha) {
 }
 
 // A span of 4.00 m in situation tt with cantilevers of v m at its free
-// ends, 0.1 t at each tip, two 16 mm top bars at each end.
+// ends, `punta` t at each tip, two 16 mm top bars at each end.
 template <class Entrada>
-void ConVoladizos(Entrada& e, int tt, double v) {
+void ConVoladizos(Entrada& e, int tt, double v, double punta) {
   e.tipo_tramo = tt;
   e.luz = 4.0, e.luz_adyacente_izq = e.luz_adyacente_der = 4.0;
   e.voladizo_izq = e.voladizo_der = true;
   e.long_voladizo_izq = e.long_voladizo_der = v;
-  e.P_voladizo_izq = e.P_voladizo_der = 0.1;
+  e.P_voladizo_izq = e.P_voladizo_der = punta;
   e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
 }
 
@@ -841,21 +852,32 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
 }
 
 // More of any load never reads a smaller active or total deflection on the
-// span types with cantilevers, in the joist's check and the rib's: L 4.00,
-// 1.50 m cantilevers with 0.1 t at each tip, floor A's loads (rib A's). The
-// self-weight's own deflection stays downward there: per t/m 5 x 4^4/384 =
-// 3.33 against 1.50^2/2 = 1.125 per cantilever and 4^2/12 = 1.33 per
-// continuous end, times L^2/16 = 1 (over EI).
+// span types with cantilevers, in the joist's check and the rib's, on a
+// span of 4.00 m with floor A's loads (rib A's), cantilevers of 1.50 to
+// 2.50 m, with and without 0.1 t at each tip. The self-weight's own
+// deflection per t/m is 5 x 4^4/384 = 3.33 less v^2/2 per cantilever
+// (1.125 at 1.50 m, 2 at 2.00 m, 2.645 at 2.30 m, 3.125 at 2.50 m) and
+// 4^2/12 = 1.33 per continuous end, times L^2/16 = 1 (over EI): below 0,
+// the cantilevers lift the span by more than the self-weight and finishes
+// bend it, and more of those two rightly reads less deflection, the total
+// with the active. The roots' relief shared among all the loads by their
+// fixed-end moments read, with 1 % more self-weight, a smaller active
+// deflection while the total grew: on the isolated span with 2.30 m
+// cantilevers and the end spans with a 2.50 m one.
 TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlechaConVoladizos) {
   for (int tt : {1, 2, 6}) {
-    SCOPED_TRACE(tt);
-    EntradaForjado e = ForjadoA();
-    ConVoladizos(e, tt, 1.5);
-    CompruebaPasosDeCarga(e, 1.5, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
-    EntradaForjadoSitu n = NervioA();
-    ConVoladizos(n, tt, 1.5);
-    CompruebaPasosDeCarga(n, 1.35, 1.5,
-                          [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+    for (double v : {1.5, 2.0, 2.3, 2.5}) {
+      for (double punta : {0.0, 0.1}) {
+        SCOPED_TRACE(tt * 1000 + v * 100 + punta * 10);
+        EntradaForjado e = ForjadoA();
+        ConVoladizos(e, tt, v, punta);
+        CompruebaPasosDeCarga(e, 1.5, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
+        EntradaForjadoSitu n = NervioA();
+        ConVoladizos(n, tt, v, punta);
+        CompruebaPasosDeCarga(n, 1.35, 1.5,
+                              [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+      }
+    }
   }
 }
 
@@ -869,8 +891,7 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlechaConVoladizos) {
 // below its fixed-ended span's, and more of a load never reads less there.
 TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
   EntradaForjado e = ForjadoA();
-  ConVoladizos(e, 1, 2.5);
-  e.P_voladizo_izq = e.P_voladizo_der = 0.0;
+  ConVoladizos(e, 1, 2.5, 0.0);
   const ResultadoForjado base = CalcForjado(e);
   ASSERT_TRUE(base.calculado);
   EXPECT_NEAR(base.FlechaPesoPropio,
@@ -887,7 +908,7 @@ TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
     }
   }
   EntradaForjadoSitu n = NervioA();
-  ConVoladizos(n, 1, 2.5);
+  ConVoladizos(n, 1, 2.5, 0.0);
   CompruebaPasosDeCarga(n, 1.35, 1.5, [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
   EXPECT_GT(CalcForjadoSitu(n).FlechaPesoPropio, 0.0);
 }
