@@ -817,10 +817,12 @@ void ConVoladizos(Entrada& e, int tt, double v, double punta) {
 //     + 2 x 0.3 x 0.00028 = 0.00049 (0.00005); frequent 0.00014 + 0.5 x
 //     0.00028 = 0.00028 (0.00008).
 // The root's 0.56 t m shared with the continuity among all the loads by
-// their fixed-end moments read (0.65333 + 0.56)/0.65333 = 1.85714 of each
-// shed, 0.00085714 m per t/m: active 1.3 x 0.00018 + 2.3 x 0.00006 + 2.2 x
+// their fixed-end moments (the replaced rule, with the root's moment as it
+// stands here) read (0.65333 + 0.56)/0.65333 = 1.85714 of each shed,
+// 0.00085714 m per t/m: active 1.3 x 0.00018 + 2.3 x 0.00006 + 2.2 x
 // 0.00006 + 0.8 x 0.00012 = 0.0006, total 3 x 0.00036 = 0.00108; with 1 %
-// more self-weight (0.2121) 0.00059977 and 0.00108077: the self-weight's
+// more self-weight (0.2121: x 0.65613, root 0.5642, 1.85989 shed, 0.00085348
+// m per t/m) 0.00059977 and 0.00108077: the self-weight's
 // relief went to the partitions, finishes and use of higher stage weights,
 // and more self-weight read a smaller active deflection while the total
 // grew. Each load's own relief leaves the self-weight's deflection 0 at
