@@ -690,9 +690,16 @@ TEST(CalcForjadoSitu, EsbeltezLimitePorFilaCuantiaYAcero) {
 }
 
 TEST(CalcForjadoSitu, FlechaNuncaMenorQueLaDeVanoEmpotrado) {
-  // Heavy cantilevers with strong top bars relieve the span: with 3 m
-  // cantilevers mcL = mcR = 0.245*9/2 = 1.1025 > qe L^2/12 = 1.090, so
-  // the 5/384 term minus the end moments falls below 1/384, which holds.
+  // Heavy cantilevers with strong top bars relieve the span, each by its
+  // own loads: 3 m cantilevers on the 4.50 m isolated span carry the
+  // self-weight and finishes, 0.175 + 0.07 = 0.245 t/m, whose roots hold
+  // 0.245 x 9/2 = 1.1025 t m each, 2.205 together, beyond those loads'
+  // fixed-end moments at both ends, 2 x 0.245 x 4.5^2/12 = 0.826875: they
+  // take a fixed-ended span's L^4/384 each, never less. Partitions and use
+  // (0.07 + 0.14 = 0.21 t/m) need not stand on the cantilevers and keep
+  // the free span's 5 L^4/384: f = (0.245 + 5 x 0.21) L^4/(384 EI) =
+  // 1.295 L^4/(384 EI) (0.455 L^4/(384 EI) when the cantilevers' relief
+  // went to every load alike).
   auto e = NervioA();
   e.voladizo_izq = e.voladizo_der = true;
   e.long_voladizo_izq = e.long_voladizo_der = 3.0;
@@ -700,9 +707,7 @@ TEST(CalcForjadoSitu, FlechaNuncaMenorQueLaDeVanoEmpotrado) {
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado);
   const double EI = r.Modulo * r.InerciaEfectiva;
-  const double qe = 8 * r.M0 / (r.L * r.L);
-  const double fijo = qe / e.coef_may_ponderado * std::pow(r.L, 4) / (384 * EI);
-  EXPECT_NEAR(r.FlechaInstTotal, fijo, 1e-12);
+  EXPECT_NEAR(r.FlechaInstTotal, 1.295 * std::pow(4.5, 4) / (384 * EI), 1e-12);
   // E = 850000 (25 + 8)^(1/3) t/m2 with both factors 1.
   EXPECT_NEAR(r.Modulo, 850000 * std::cbrt(33.0), 1e-6);
 }

@@ -208,6 +208,11 @@ struct ResultadoForjado {
   double IeC = 0, IeL = 0, IeR = 0, mu = 1;
   bool con_flecha = false;
   double FlechaInstTotal = 0, FlechaTotal = 0, FlechaActiva = 0, FlechaLimite = 0;
+  // The self-weight's own instantaneous deflection (m), its cantilevers'
+  // relief in it: upward where they lift the span by more than it bends
+  // it, and then more of the loads they carry (self-weight, finishes)
+  // rightly reads less deflection.
+  double FlechaPesoPropio = 0;
   bool canto_suficiente = true;  // TxtRes4: Msg(28), else Msg(27)
   // The quasi-permanent long-term deflection (G + psi2 Q, each load with
   // its creep from the age it is applied at), m, against L/300 (CTE DB SE

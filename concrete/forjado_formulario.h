@@ -181,16 +181,29 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
 // The floor's loads (window class V): each adds to every coefficient but
 // the deflection's, which is measured by its size either way: a span its
 // cantilevers lift (an upward active deflection) comes down towards level
-// as its own downward load grows, and its L/f rises by statics.
+// as its own downward load grows, and its L/f rises by statics. The loads
+// the cantilevers carry (self-weight TxtQ(1), finishes TxtQ(2)) lift the
+// span by their roots' moments: where that lift outgrows their own bending
+// of the span (the self-weight's own deflection upward), more of them
+// rightly reads a smaller downward deflection too.
 template <class V>
 void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*> cajas) {
-  for (const char* c : cajas)
+  for (const char* c : cajas) {
+    const bool en_voladizos = std::string(c) == "TxtQ(1)" || std::string(c) == "TxtQ(2)";
     a.Accion(c, Autocomprobacion::Efecto::Ambos,
-             "a span its cantilevers lift deflects less upwards under more downward load",
+             en_voladizos ? "a span its cantilevers lift deflects less under more of the load "
+                            "they carry, or less upwards under more downward load"
+                          : "a span its cantilevers lift deflects less upwards under more "
+                            "downward load",
              {"TxtRes3"})
-        .Cuando("the span's active deflection is upward",
-                CuandoDeUltimoCalculo<V>(
-                    [](const auto&, const auto& r) { return r.FlechaActiva < 0.0; }));
+        .Cuando(en_voladizos ? "the span's active deflection is upward, or the self-weight's "
+                               "own deflection is (its cantilevers lift the span more than it "
+                               "bends it)"
+                             : "the span's active deflection is upward",
+                CuandoDeUltimoCalculo<V>([en_voladizos](const auto&, const auto& r) {
+                  return r.FlechaActiva < 0.0 || (en_voladizos && r.FlechaPesoPropio < 0.0);
+                }));
+  }
 }
 
 // The open work's load stages as the checks take them.
