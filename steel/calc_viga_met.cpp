@@ -448,14 +448,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     c.quiebros = puntuales;
     c.RI = g * r.ReaccionIzq;
     c.RD = g * r.ReaccionDer;
-    // The neighbours under this span's equivalent load: the line loads'
-    // share split as the floor's design mix, the point loads' share, their
-    // nature not asked, where it is worse, with the use load.
+    // The neighbours under this span's equivalent load.
     const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
     const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
-    const double linea = std::min(lineal, 1.0);
-    c.g = r.CargaEquivalente * linea * parte;
-    c.q = r.CargaEquivalente * (linea * (1.0 - parte) + (1.0 - linea));
+    const CargaVecinos vecinos = CargaVecinosEquivalente(r.CargaEquivalente, lineal, parte);
+    c.g = vecinos.g;
+    c.q = vecinos.q;
     const bool izq = sI == kExtremoContinuo, der = sD == kExtremoContinuo;
     if (izq && der) {
       FijaVanosContinuos(c, L, true, true, L, L, false);
