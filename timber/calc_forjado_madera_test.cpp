@@ -16,6 +16,7 @@
 
 #include "timber/viga_madera_prueba.h"
 #include "timber/viga_madera_textos.h"
+#include "tests/support/peso_propio_creciente.h"
 
 namespace zv {
 namespace {
@@ -305,17 +306,12 @@ TEST(CalcForjMadera, MoreOwnWeightUnderAPointLoadNeverPasses) {
     e.P = 0.5;
     e.distancia_carga = 1.5;
     e.Q = 0.01;
-    double flexion = std::numeric_limits<double>::infinity(), cortante = flexion;
-    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
-      e.G = 0.01 * k;
+    prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+      e.G = G;
       const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
-      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-      ASSERT_TRUE(r.CoefFlexion);
-      ASSERT_TRUE(r.CoefCortante);
-      EXPECT_LE(*r.CoefFlexion, flexion * (1 + 1e-12)) << "G = " << e.G;
-      EXPECT_LE(*r.CoefCortante, cortante * (1 + 1e-12)) << "G = " << e.G;
-      flexion = *r.CoefFlexion, cortante = *r.CoefCortante;
-    }
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return prueba::CoefsFlexionCortante{r.CoefFlexion, r.CoefCortante};
+    });
   }
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/peso_propio_creciente.h"
 #include "timber/viga_madera_prueba.h"
 
 namespace zv {
@@ -508,18 +509,13 @@ TEST(CalcVigaMadera, MoreOwnWeightUnderAPointLoadNeverPasses) {
     DatosPlanta o = PlantaMadera();
     o.concargas = o.tabiqueria = 0.0;
     o.sobrecarga = 0.01;
-    double flexion = std::numeric_limits<double>::infinity(), cortante = flexion;
-    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
-      o.peso_propio = 0.01 * k;
-      e.q1 = e.q2 = o.peso_propio + o.sobrecarga;
+    prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+      o.peso_propio = G;
+      e.q1 = e.q2 = G + o.sobrecarga;
       const ResultadoVigaMadera r = calcVigaMadera(e, o);
-      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-      ASSERT_TRUE(r.CoefFlexion);
-      ASSERT_TRUE(r.CoefCortante);
-      EXPECT_LE(*r.CoefFlexion, flexion * (1 + 1e-12)) << "G = " << o.peso_propio;
-      EXPECT_LE(*r.CoefCortante, cortante * (1 + 1e-12)) << "G = " << o.peso_propio;
-      flexion = *r.CoefFlexion, cortante = *r.CoefCortante;
-    }
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return prueba::CoefsFlexionCortante{r.CoefFlexion, r.CoefCortante};
+    });
   }
 }
 
