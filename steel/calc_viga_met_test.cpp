@@ -440,6 +440,15 @@ TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
   ASSERT_TRUE(r.CoefFlexion);
   EXPECT_NEAR(*r.CoefFlexion, 1.4413, 1e-4);
   EXPECT_NEAR(r.Flecha.total, 0.0081609, 1e-7);
+  // Continuous at both ends (class 1): the deflection's support moments are
+  // the typed loads' too, w L^2 / 16 = 2 x 16 / 16 = 2 m t each: 0.0081609
+  // - 2 x 2 x 4^2 / (16 x 816.9) = 0.0081609 - 0.0048966 = 0.0032643 m
+  // (the design equivalent load over the weighted factor would read more
+  // point load in both).
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  const ResultadoVigaMet c = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(c.calculado) << c.rechazo.msg;
+  EXPECT_NEAR(c.Flecha.total, 0.0032643, 1e-7);
 }
 
 // Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny

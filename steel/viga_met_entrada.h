@@ -152,9 +152,10 @@ struct ResultadoVigaMet {
   double CargaEquivalente = 0;                 // factored uniform load of the same M0
   int TipoTramo = 1;                           // 1 isolated, 2 right, 3 left, 4 both continuous
 
-  // Moments (m*t, hogging positive). MomentoIzq/Der as the deflection takes
-  // them: continuity moments factored, cantilever and typed ones
-  // characteristic. The design ones are all factored.
+  // Moments (m*t, hogging positive). MomentoIzq/Der: continuity moments
+  // factored (the plastic ones, the span's relief), cantilever and typed
+  // ones characteristic; the deflection takes a continuity one of the typed
+  // loads. The design ones are all factored.
   double MomentoIzq = 0, MomentoDer = 0;
   double MomentoIzqDiseno = 0, MomentoDerDiseno = 0;
   double MomentoVano = 0;
