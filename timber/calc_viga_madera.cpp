@@ -436,18 +436,19 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
-  // The span's point loads at the floor's mix, as the rest: divided by g
-  // the deflection is characteristic.
+  // The span's point loads and the tip loads at the floor's mix, as the
+  // rest: divided by g the deflection is the typed loads'. (A tip relieving
+  // at gamma_G / g of itself relieved more as the own weight grew.)
   const double wk = 8.0 * g * vano_k.M0 / L2;
   const double base = 5.0 / 384.0 * wk * L2 * L2 / EI;
   double MkI = 0, MkD = 0, fav_k = 0, cortante_k = 0;
-  const Factores servicio{g, b.FraccionFavorable, b.GammaG, kGammaGFavorable, wk};
+  const Factores servicio{g, b.FraccionFavorable, g, kGammaGFavorable, wk};
   apoyo(servicio, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7, MkI, fav_k,
         cortante_k);
   apoyo(servicio, ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6, MkD, fav_k,
         cortante_k);
   const auto alivio_uso = [&](int estado, double vuelo, double P_v, double M) {
-    return estado == kMaderaExtremoVoladizo ? vuelo * P_v * b.GammaG : M;
+    return estado == kMaderaExtremoVoladizo ? vuelo * P_v * g : M;
   };
   // Every span loaded relieves a continuous support by its moment with all
   // of them loaded, not by the largest one the use load's pattern gives.

@@ -216,6 +216,25 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_NEAR(v.MomentoDiseno, 10.458816, 1e-5);
 }
 
+// A tip load relieves the span's deflection as typed, whatever the floor's
+// mix (it relieved at gamma_G / g of itself, more as the own weight grew).
+// The hand beam (EI = 1.1e6 x 0.2 x 0.5^3 / 12 = 2291.667 t m2), q 2.1 on
+// 5.50, left cantilever 1.1 with 4 t at its tip:
+//   the simple span 5 x 2.1 x 5.5^4 / (384 EI) = 0.0109184; the root's
+//   typed moment 2.1 x 1.21 / 2 + 4 x 1.1 = 5.6705 relieves it by 5.6705 x
+//   5.5^2 / (16 EI) = 0.0046782: 0.0062402 (at 1.35 / 1.390541 of the tip,
+//   0.0063460);
+//   the use share, relieved by the tip alone, 4.4 x 5.5^2 / (16 EI) =
+//   0.00363: 0.0072884 (it read 0.0073942).
+TEST(CalcVigaMadera, TipLoadRelievesTheSpanDeflectionAsTyped) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaCarga, 0.0062402, 1e-7);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0072884, 1e-7);
+}
+
 // A cantilever's tip (CTE DB SE 4.3.3.1: limits over twice its length c,
 // the use load where it is most unfavourable). The hand beam: EI = E0,mean
 // I = 1.1e6 * 0.2*0.5^3/12 = 2291.667 t*m2; floor G 0.54 (0.24 after the
