@@ -351,9 +351,8 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
   const auto modelo = [&](int i) {
     const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
     const double g = e.G * k.gamma_G, q = e.Q * k.gamma_Q;
-    return EnvolventeVanoContinuo(
-        ModeloForjadoMadera(e, r.LuzAdyacente, g + q,
-                            e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q), g, q));
+    return EnvolventeVanoContinuo(ModeloForjadoMadera(
+        e, r.LuzAdyacente, g + q, e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q), g, q));
   };
   const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
   const EnvolventeContinua cortante = modelo(r.CombinacionCortante);
