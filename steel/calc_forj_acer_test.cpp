@@ -4,6 +4,7 @@
 #include "steel/calc_viga_met.h"
 #include "core/vano_isostatico.h"
 #include "core/veredicto.h"
+#include "tests/support/peso_propio_creciente.h"
 
 #include <gtest/gtest.h>
 
@@ -1289,17 +1290,12 @@ TEST(CalcForjAcer, MoreOwnWeightUnderAPointLoadNeverPasses) {
     e.extremo_der = c.P_vuelo_der > 0 ? kForjAcerVoladizo : kForjAcerLibre;
     e.vuelo_der = 1.5, e.P_vuelo_der = c.P_vuelo_der;
     e.Q = 0.01;
-    double flexion = std::numeric_limits<double>::infinity(), cortante = flexion;
-    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
-      e.G = 0.01 * k;
+    prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+      e.G = G;
       const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-      ASSERT_TRUE(r.CoefFlexion);
-      ASSERT_TRUE(r.CoefCortante);
-      EXPECT_LE(*r.CoefFlexion, flexion * (1 + 1e-12)) << "G = " << e.G;
-      EXPECT_LE(*r.CoefCortante, cortante * (1 + 1e-12)) << "G = " << e.G;
-      flexion = *r.CoefFlexion, cortante = *r.CoefCortante;
-    }
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return prueba::CoefsFlexionCortante{r.CoefFlexion, r.CoefCortante};
+    });
   }
 }
 
