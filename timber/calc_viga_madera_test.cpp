@@ -166,7 +166,7 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
 // - 5.5*207.507846)/440.55 = 8.600799. Read as a two-span beam the far
 // support took the every-span p (5.5^3 + 5.2^3)/(10*10.7) = 8.377868, 11 %
 // short of 9.375699, and the other the two-span p 306.983/85.6 = 10.472335
-// of a far end that is not there. Options 6 mirrors 7.
+// of a far end that is not there. Option 6 mirrors 7.
 TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsTakesTheStatics) {
   const DatosPlanta o = PlantaMadera();
   struct Caso {
