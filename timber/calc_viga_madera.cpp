@@ -120,6 +120,31 @@ struct VanoMadera {
 };
 
 namespace {
+// Options 6 and 7 are the spans of a two-span beam, whose far end is not
+// continuous; an end box that reads continuous there too (a data file's
+// value: the window's own click leaves that end free or a cantilever)
+// makes the beam go on beyond it. The span is then the second one from the
+// two-span side's end, between two continuous supports: its typed
+// neighbour an end span whose far end is simple, the span beyond the other
+// support not known and taken equal to it, as options 1 and 3 take them.
+// Read as a two-span beam, the support the option calls the far end would
+// take the every-span mean coefficient, w (L3 + La3)/(10 (L + La)), where
+// the use load beside it hogs it more (qL2/10 against 7/60 qL2 between
+// equal spans; CTE DB SE 4.2.2), and the other the two-span qL2/8 of a far
+// end that is not there.
+EntradaVigaMadera SituacionVigaMadera(EntradaVigaMadera e) {
+  const bool ambos = e.extremo_izq == kMaderaExtremoContinuo &&
+                     e.extremo_der == kMaderaExtremoContinuo;
+  if (ambos && e.situacion == 7) {
+    e.luz_adyacente[CajaTramoAdyacente(1)] = e.luz_adyacente[CajaTramoAdyacente(7)];
+    e.situacion = 1;
+  } else if (ambos && e.situacion == 6) {
+    e.luz_adyacente[CajaTramoAdyacente(3)] = e.luz_adyacente[CajaTramoAdyacente(6)];
+    e.situacion = 3;
+  }
+  return e;
+}
+
 // The beam's continuous statics (FijaVanosContinuos): between two
 // continuous supports the situation's neighbour on its own side and a span
 // equal to it on the other; one continuous support beside the other span
@@ -549,12 +574,14 @@ ResultadoVigaMadera CalculaVigaMaderaCombinaciones(const EntradaVigaMadera& e,
 
 }  // namespace
 
-ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra) {
+ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& entrada, const DatosPlanta& obra) {
+  const EntradaVigaMadera e = SituacionVigaMadera(entrada);
   return SinDesborde<ResultadoVigaMadera>([&] { return CalculaVigaMaderaCombinaciones(e, obra); });
 }
 
-std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
+std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& entrada,
                                                      const ResultadoVigaMadera& r) {
+  const EntradaVigaMadera e = SituacionVigaMadera(entrada);
   const double w = r.CargaEquivalente;
   const double izq = MomentoContinuidadMadera(e, r.LuzAdyacente, w, true);
   const double der = MomentoContinuidadMadera(e, r.LuzAdyacente, w, false);

@@ -150,6 +150,70 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
   EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
 }
 
+// A span of a two-span beam whose far end box reads continuous too (a data
+// file's value) is the second span from the end beside its typed neighbour:
+// spans La 5.2 (an end span, its far end simple), L 5.5 and one more like
+// it beyond the other support. Design loads p = 2.1 gamma = 2.920135 on
+// the span, g = 1.35*2.1*0.54/0.74 = 2.068784 permanent and w = p on a
+// loaded neighbour. Three moments, M_B over the 5.2/5.5 support, M_C over
+// the 5.5/5.5 one:
+//   2 (5.2 + 5.5) M_B + 5.5 M_C = (w1 5.2^3 + p 5.5^3)/4
+//   5.5 M_B + 2 (5.5 + 5.5) M_C = (p 5.5^3 + w3 5.5^3)/4, det 21.4*22 - 5.5^2 = 440.55
+// M_C largest with the use load on the span and beyond it, off La (w1 g,
+// w3 p): right sides (2.068784*140.608 + 2.920135*166.375)/4 = 194.181258
+// and 2*2.920135*166.375/4 = 242.918742, M_C = (21.4*242.918742 -
+// 5.5*194.181258)/440.55 = 9.375699. M_B largest with it on La and the
+// span, off beyond (w1 p, w3 g): 224.107961 and 207.507846, M_B = (22*224.107961
+// - 5.5*207.507846)/440.55 = 8.600799. Read as a two-span beam the far
+// support took the every-span p (5.5^3 + 5.2^3)/(10*10.7) = 8.377868, 11 %
+// short of 9.375699, and the other the two-span p 306.983/85.6 = 10.472335
+// of a far end that is not there. Option 6 mirrors 7.
+TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsTakesTheStatics) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    int situacion, caja;
+    double M_izq, M_der;
+  };
+  for (const Caso& c : {Caso{7, 2, 8.600799, 9.375699}, Caso{6, 3, 9.375699, 8.600799}}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = c.situacion;
+    e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+    e.luz_adyacente = {9.0, 9.0, 9.0, 9.0};
+    e.luz_adyacente[static_cast<size_t>(c.caja)] = 5.2;
+    ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << c.situacion;
+    EXPECT_NEAR(r.LuzAdyacente, 5.2, 1e-12) << c.situacion;
+    EXPECT_NEAR(r.MomentoApoyoIzq, c.M_izq, 1e-5) << c.situacion;
+    EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-5) << c.situacion;
+    EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value()) << c.situacion;
+    // The two-span reading's far support falls below the statics.
+    (c.situacion == 7 ? r.MomentoApoyoDer : r.MomentoApoyoIzq) = 8.377868;
+    EXPECT_TRUE(CotaContinuidadVigaMadera(e, r).has_value()) << c.situacion;
+  }
+}
+
+// The use load stepped on the same span (option 7, both ends continuous):
+// every load is q1 gamma times the same shares, so the far support's
+// moment is 9.375699/2.920135 = 3.210707 times p = q1 gamma, step by step
+// rising and never below the statics.
+TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsSteppedLoad) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 7;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  e.luz_adyacente[2] = 5.2;
+  double antes = 0;
+  for (double q1 : {0.5, 1.0, 2.1, 2.2, 3.0, 4.5}) {
+    e.q1 = q1;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << q1;
+    EXPECT_NEAR(r.MomentoApoyoDer, 3.210707 * q1 * kGamma, 1e-5 * q1) << q1;
+    EXPECT_GT(r.MomentoApoyoDer, antes) << q1;
+    EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value()) << q1;
+    antes = r.MomentoApoyoDer;
+  }
+}
+
 // The span sags most with the use load on it and off its neighbours (CTE
 // DB SE 4.2.2): option 2 beside equal spans, p = 2.920135 on the span, g =
 // 2.068784 on each neighbour: 4 M_B + M_C = (g + p) L2/4 = M_B + 4 M_C,
