@@ -76,24 +76,55 @@ double MomentoIsostaticoServicio(const EntradaForjado& e, double L, double a1, d
   return std::max(M0s, S * L * L / 8.0 + e.P * a1 * (L - a1) / L);
 }
 
+MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double P) {
+  MomentosCarga m;
+  if (!(vuelo > 0)) return m;
+  m.ppro = e.ppro * vuelo * vuelo / 2.0;
+  m.conc = e.conc * vuelo * vuelo / 2.0 + P * vuelo;
+  return m;
+}
+
+ExtremosServicio MomentosExtremosServicio(int tt, const MomentosCarga& raizL,
+                                          const MomentosCarga& raizR, double mcL, double mcR,
+                                          double MuL, double MuR, double gamma_g,
+                                          double gamma_q) {
+  const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
+  ExtremosServicio x;
+  x.voladizos = raizL + raizR;
+  x.mL = libre_izq ? raizL.Total()
+                   : MomentoContinuidadServicio(mcL, std::max(MuL, 0.0), 1.0, gamma_g, gamma_q);
+  x.mR = libre_der ? raizR.Total()
+                   : MomentoContinuidadServicio(mcR, std::max(MuR, 0.0), 1.0, gamma_g, gamma_q);
+  x.continuidad = (libre_izq ? 0.0 : x.mL) + (libre_der ? 0.0 : x.mR);
+  return x;
+}
+
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
-                             double m_servicio, bool tope_empotrado) {
+                             double m_continuidad, const MomentosCarga& m_voladizos,
+                             bool tope_empotrado) {
   const double libre = 5.0 / 384.0 * std::pow(L, 4) / EI;  // per t/m
   const double fP = e.P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L * EI);
   // Each load's fixed-end moment at one end, t m.
   const double xq = L * L / 12.0, xP = e.P * a1 / 4.0;
   const double x = (e.ppro + e.stab + e.conc + e.sobr) * xq + xP;
-  double m = m_servicio;
+  double m = m_continuidad;
   if (tope_empotrado && x > 0) m = std::min(m, 2.0 * x);
   // What a support sheds per unit of fixed-end moment: the same for every
   // load. Without any (x = 0) there is nothing to shed.
   const double k = x != 0.0 ? m / x : 0.0;
-  const double alivio = L * L / (16.0 * EI) * k;  // mid-span rise per t m of fixed-end moment
+  const double giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
+  // The end moments a load causes, x_i its fixed-end moment and mv its
+  // cantilevers' root moments; with the cap, never above its fixed-end
+  // moments at both ends.
+  auto extremos = [&](double xi, double mv) {
+    const double s = k * xi + mv;
+    return tope_empotrado ? std::min(s, 2.0 * xi) : s;
+  };
   FlechasCarga f;
-  f.ppro = e.ppro * (libre - alivio * xq);
-  f.stab = e.stab * (libre - alivio * xq);
-  f.conc = e.conc * (libre - alivio * xq) + fP - alivio * xP;
-  f.sobr = e.sobr * (libre - alivio * xq);
+  f.ppro = e.ppro * libre - giro * extremos(e.ppro * xq, m_voladizos.ppro);
+  f.stab = e.stab * libre - giro * extremos(e.stab * xq, m_voladizos.stab);
+  f.conc = e.conc * libre + fP - giro * extremos(e.conc * xq + xP, m_voladizos.conc);
+  f.sobr = e.sobr * libre - giro * extremos(e.sobr * xq, m_voladizos.sobr);
   return f;
 }
 
@@ -332,9 +363,14 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // The same law in service for the deflection: the line loads over their
   // weighted factor gm, the point load as typed. Its design value is at
   // the larger factor, so over gm it grew as the use load's share fell.
+  // The cantilevers' roots hold their own loads' moments, unfactored: the
+  // design relief ML0 is at the favourable factor already, and over gm it
+  // grew as a heavier permanent load lowered gm.
+  const MomentosCarga raizL = MomentoRaizServicio(e, vol.VueloIzq, e.P_voladizo_izq);
+  const MomentosCarga raizR = MomentoRaizServicio(e, vol.VueloDer, e.P_voladizo_der);
   const MomentosForjado servicio =
       MomentosPorTramo(tt, q / gm, e.P, L, a, e.luz_adyacente_izq, e.luz_adyacente_der,
-                       vol.ML0 / gm, vol.MR0 / gm);
+                       raizL.Total(), raizR.Total());
   // A cantilever's root is its support's hogging section: the support
   // carries the root's design moment, not a share of the span's.
   if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
@@ -349,19 +385,26 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // unknown, so the supports count no compression steel. A support's
   // compressed bars are the bottom ones, at their own depth rc (EHE art.
   // 42.1: lever arm d - d'), not at the top bars' cover.
+  auto seccion = [&](double ancho, double recub) {
+    return SeccionRectangular{static_cast<float>(ancho), static_cast<float>(h),
+                              static_cast<float>(recub), static_cast<float>(fcd),
+                              static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
+                              static_cast<float>(rc)};
+  };
   auto peritaje = [&](double ancho, double recub, double T, double C) {
-    const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
-                               static_cast<float>(recub), static_cast<float>(fcd),
-                               static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
-                               static_cast<float>(rc)};
-    return Peritaje(s, T, C, kForjFuentePeritaje).Mu;
+    return Peritaje(seccion(ancho, recub), T, C, kForjFuentePeritaje).Mu;
   };
   const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;
   const double LmR = e.macizado_der ? e.long_macizado_der / 100.0 : 0.0;
-  r.MuNervioIzq = peritaje(bw, rcIzq, r.TL, r.CapArmaduraInf);
-  r.MuApoyoIzq = e.macizado_izq ? peritaje(b, rcIzq, r.TL, r.CapArmaduraInf) : r.MuNervioIzq;
-  r.MuNervioDer = peritaje(bw, rcDer, r.TR, r.CapArmaduraInf);
-  r.MuApoyoDer = e.macizado_der ? peritaje(b, rcDer, r.TR, r.CapArmaduraInf) : r.MuNervioDer;
+  const CapacidadApoyoForjado apoyo_izq =
+      CapacidadApoyo(seccion(bw, rcIzq), e.macizado_izq, b, vol.VueloIzq > 0, r.TL,
+                     r.CapArmaduraInf, kForjFuentePeritaje);
+  const CapacidadApoyoForjado apoyo_der =
+      CapacidadApoyo(seccion(bw, rcDer), e.macizado_der, b, vol.VueloDer > 0, r.TR,
+                     r.CapArmaduraInf, kForjFuentePeritaje);
+  r.MuNervioIzq = apoyo_izq.MuNervio, r.MuApoyoIzq = apoyo_izq.MuApoyo;
+  r.MuNervioDer = apoyo_der.MuNervio, r.MuApoyoDer = apoyo_der.MuApoyo;
+  r.BloqueLimiteIzq = apoyo_izq.bloque_limite, r.BloqueLimiteDer = apoyo_der.bloque_limite;
   double ancho_seccion = bw;
   double fuerza_bloque = r.TB;  // bars known: the block balances their force
   if (e.positivo_barras) {
@@ -529,11 +572,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Branson's inertia at the whole service moment: the deflection below is
   // worked out under the whole service load, so its stiffness is too.
   // The supports' service moments, as the deflection takes them.
-  const double msL = MomentoContinuidadServicio(servicio.mcL, std::max(r.MuApoyoIzq, 0.0), 1.0,
-                                                e.gamma_g, e.gamma_q);
-  const double msR = MomentoContinuidadServicio(servicio.mcR, std::max(r.MuApoyoDer, 0.0), 1.0,
-                                                e.gamma_g, e.gamma_q);
-  r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, servicio.M0) - (msL + msR) / 2.0;
+  const ExtremosServicio ms =
+      MomentosExtremosServicio(tt, raizL, raizR, servicio.mcL, servicio.mcR, r.MuApoyoIzq,
+                               r.MuApoyoDer, e.gamma_g, e.gamma_q);
+  r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, servicio.M0) - (ms.mL + ms.mR) / 2.0;
   // The crack widths keep the frequent share of it.
   const double Mfisura = r.k * r.Ma;
   r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
@@ -613,9 +655,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
     if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
-    const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, msL + msR, false);
+    const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, ms.continuidad, ms.voladizos, false);
     const double f = fc.Total();
     r.FlechaInstTotal = f;
+    r.FlechaPesoPropio = fc.ppro;
     const double mu = r.mu;
     r.FlechaActiva = FlechaActivaForjado(fc, mu, es);
     r.FlechaTotal = (2 * mu + 1) * FlechaFrecuenteForjado(fc, es);

@@ -62,17 +62,60 @@ double MomentoIsostaticoServicio(const EntradaForjado& e, double L, double a1, d
 struct FlechasCarga {
   double ppro = 0, stab = 0, conc = 0, sobr = 0;
   double Total() const { return ppro + stab + conc + sobr; }
+  FlechasCarga operator+(const FlechasCarga& o) const {
+    return {ppro + o.ppro, stab + o.stab, conc + o.conc, sobr + o.sobr};
+  }
 };
+// The service moment (t m) a cantilever's root puts on its end of the
+// span, each load's own, unfactored (EHE art. 50.2.2.2): the cantilever
+// carries the floor's self-weight and finishes, ppro v^2/2 and conc v^2/2,
+// and its tip load P v (t, downward positive; an upward one sags the span
+// and enters with its sign), applied with the finishes as the span's point
+// load (a wall standing on the floor). Partitions and use, the floor's
+// variable share as its design takes it, may be absent from the cantilever
+// and lend it nothing (favourable factor 0). The root's moment is its
+// loads' statics whatever its bars: a root that cannot carry it fails in
+// bending, which the bending coefficient says.
+using MomentosCarga = FlechasCarga;
+MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double P);
+
+// The end moments (t m) a span holds in service, as its deflection and its
+// stiffness take them: at a cantilever's root (an end free in situation
+// `tipo_tramo`: left in 1 and 2, right in 1 and 6) its loads' own,
+// `raizL`, `raizR` (MomentoRaizServicio); at a continuous end its service
+// law's continuity moment mcL, mcR up to its capacity MuL, MuR
+// (MomentoContinuidadServicio).
+struct ExtremosServicio {
+  MomentosCarga voladizos;  // both roots', each load's own
+  double mL = 0, mR = 0;    // each end's whole moment
+  double continuidad = 0;   // the continuous ends' mL + mR
+};
+ExtremosServicio MomentosExtremosServicio(int tipo_tramo, const MomentosCarga& raizL,
+                                          const MomentosCarga& raizR, double mcL, double mcR,
+                                          double MuL, double MuR, double gamma_g,
+                                          double gamma_q);
+
 // Each uniform load q by 5 q L^4/(384 EI), the point load P (t, at a1 from
 // the nearer support) by its simply supported span's largest deflection
-// P a1 ((L^2 - a1^2)/3)^1.5/(3 L EI), less each one's part of the service
-// continuity moments `m_servicio` (mL + mR, t m, as the supports hold them),
-// whose deflection at mid-span is L^2 m/(16 EI): shared by the load's own
-// fixed-end moment (q L^2/12, P a1/4), the supports shed every load's alike.
-// `tope_empotrado`: no load's share above its fixed-end moments, the span
-// never read stiffer than one fixed at both ends.
+// P a1 ((L^2 - a1^2)/3)^1.5/(3 L EI), less the rise at mid-span, L^2 M/(16
+// EI), of each end moment M that load itself causes:
+// - the continuous ends' service moments `m_continuidad` (mL + mR, t m, as
+//   the supports hold them), shared by each load's own fixed-end moment (q
+//   L^2/12, P a1/4): the supports shed every load's alike;
+// - the cantilevers' root moments `m_voladizos`, each load's own
+//   (MomentoRaizServicio of both ends): a cantilever lifts the span by its
+//   own loads, in their own stages. Shared among all the span's loads by
+//   their fixed-end moments, the relief of the cantilever's self-weight
+//   went partly to the partitions, finishes and use, of higher stage
+//   weights: more self-weight read a smaller active deflection while the
+//   total grew.
+// `tope_empotrado`: no load's end moments above its own fixed-end moments
+// at both ends, no load's deflection below that of a span fixed at both
+// ends (the rib floor's rule), each load's by itself: partitions and use,
+// which the cantilevers need not carry, keep the span's own.
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
-                             double m_servicio, bool tope_empotrado);
+                             double m_continuidad, const MomentosCarga& m_voladizos,
+                             bool tope_empotrado);
 
 // The active deflection (m), what the partitions see once built (EHE art.
 // 50.2.2.3, the stages escalones 7..10: self-weight, partitions, finishes,

@@ -210,9 +210,13 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // The same law in service for the deflection: the line loads over their
   // weighted factor gm, the point load as typed. Its design value is at
   // the larger factor, so over gm it grew as the use load's share fell.
+  // The cantilevers' roots hold their own loads' moments, unfactored
+  // (MomentoRaizServicio), as the joist floor's.
+  const MomentosCarga raizL = MomentoRaizServicio(e, vol.VueloIzq, e.P_voladizo_izq);
+  const MomentosCarga raizR = MomentoRaizServicio(e, vol.VueloDer, e.P_voladizo_der);
   const MomentosForjado servicio =
       MomentosPorTramo(tt, q / gm, e.P, L, a, e.luz_adyacente_izq, e.luz_adyacente_der,
-                       vol.ML0 / gm, vol.MR0 / gm);
+                       raizL.Total(), raizR.Total());
   // A cantilever's root is its support's hogging section: the support
   // carries the root's design moment, not a share of the span's.
   if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
@@ -226,19 +230,24 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // the support the flange width.
   // A support's compressed bars are the bottom ones, at their own depth
   // rc (EHE art. 42.1: lever arm d - d'), not at the top bars' cover.
+  auto seccion = [&](double ancho, double recub) {
+    return SeccionRectangular{static_cast<float>(ancho), static_cast<float>(h),
+                              static_cast<float>(recub), static_cast<float>(fcd),
+                              static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
+                              static_cast<float>(rc)};
+  };
   auto peritaje = [&](double ancho, double recub, double T, double C) {
-    const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
-                               static_cast<float>(recub), static_cast<float>(fcd),
-                               static_cast<float>(r.CoefFcd), static_cast<float>(fyd),
-                               static_cast<float>(rc)};
-    return Peritaje(s, T, C, kSituFuentePeritaje).Mu;
+    return Peritaje(seccion(ancho, recub), T, C, kSituFuentePeritaje).Mu;
   };
   const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;
   const double LmR = e.macizado_der ? e.long_macizado_der / 100.0 : 0.0;
-  r.MuNervioIzq = peritaje(b0, rcIzq, r.TL, r.TB);
-  r.MuApoyoIzq = e.macizado_izq ? peritaje(bf, rcIzq, r.TL, r.TB) : r.MuNervioIzq;
-  r.MuNervioDer = peritaje(b0, rcDer, r.TR, r.TB);
-  r.MuApoyoDer = e.macizado_der ? peritaje(bf, rcDer, r.TR, r.TB) : r.MuNervioDer;
+  const CapacidadApoyoForjado apoyo_izq = CapacidadApoyo(
+      seccion(b0, rcIzq), e.macizado_izq, bf, vol.VueloIzq > 0, r.TL, r.TB, kSituFuentePeritaje);
+  const CapacidadApoyoForjado apoyo_der = CapacidadApoyo(
+      seccion(b0, rcDer), e.macizado_der, bf, vol.VueloDer > 0, r.TR, r.TB, kSituFuentePeritaje);
+  r.MuNervioIzq = apoyo_izq.MuNervio, r.MuApoyoIzq = apoyo_izq.MuApoyo;
+  r.MuNervioDer = apoyo_der.MuNervio, r.MuApoyoDer = apoyo_der.MuApoyo;
+  r.BloqueLimiteIzq = apoyo_izq.bloque_limite, r.BloqueLimiteDer = apoyo_der.bloque_limite;
   r.MuVano = peritaje(bf, rc, r.TB, 0.0);
 
   r.MdVueloIzq = vol.MdVueloIzq, r.VvL = vol.VvL;
@@ -399,10 +408,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.mRs = std::min(r.MuApoyoDer, r.mcR) / gm;
   // Deflection: the end moments the supports hold in service, and the
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
-  const double msL = MomentoContinuidadServicio(servicio.mcL, r.MuApoyoIzq, 1.0, e.gamma_g, e.gamma_q);
-  const double msR = MomentoContinuidadServicio(servicio.mcR, r.MuApoyoDer, 1.0, e.gamma_g, e.gamma_q);
+  const ExtremosServicio ms =
+      MomentosExtremosServicio(tt, raizL, raizR, servicio.mcL, servicio.mcR, r.MuApoyoIzq,
+                               r.MuApoyoDer, e.gamma_g, e.gamma_q);
   const double M0s = MomentoIsostaticoServicio(e, L, r.a1, servicio.M0);
-  r.Ma = std::max(M0s - (msL + msR) / 2.0, 0.4 * M0s);
+  r.Ma = std::max(M0s - (ms.mL + ms.mR) / 2.0, 0.4 * M0s);
   const double As = r.TB / fyd;
   const SeccionFlecha rect{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
                            static_cast<float>(fck), static_cast<float>(b0),
@@ -413,9 +423,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.IeC = r.InerciaEfectiva;
   const double EI = E * r.InerciaEfectiva;
   if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kSituFuente);
-  const FlechasCarga fc = FlechasPorCarga(e, L, r.a1, EI, msL + msR, true);
+  const FlechasCarga fc = FlechasPorCarga(e, L, r.a1, EI, ms.continuidad, ms.voladizos, true);
   const double f = fc.Total();
   r.FlechaInstTotal = f;
+  r.FlechaPesoPropio = fc.ppro;
   r.con_flecha = true;
   const double lambda = 1.0 / (1.0 + 50.0 * cf.rho2);
   r.mu = lambda;

@@ -285,6 +285,42 @@ TEST(CalcForjadoSitu, ApoyoConLasBarrasInferioresComprimidasASuCanto) {
   EXPECT_NEAR(r.MuNervioDer, 3.28824, 5e-5);
 }
 
+// A rib's support held at the limit block: rib (a) made a 10 cm web, 10 cm
+// deep, fck 1090 (fcd 726.667, q = 72.667 t/m at 1.00 fcd, EHE-08), B 400
+// S at 35652.17, nominal cover 40 mm, interior span 5.50 (equal
+// neighbours), a 50 cm solid zone at the left, 1 o `diametro` over the
+// right support, 2 o 14 at the bottom. The bottom bars' axis, 0.047 from
+// the bottom face, lies below the limit block's neutral axis (ylim/0.8 =
+// 0.0364 at d 0.054, 0.0370 at d 0.055): they lend no compression, and the
+// support reads as the precast joist's (ApoyoRetenidoEnElBloqueLimite):
+//   1 o 12: T 4.03217 > q ylim 2.11385: 2.11385 x (0.054 - 0.0145448) =
+//   0.083402, held at the limit block;
+//   1 o 10: T 2.80012 > 2.15299: 2.15299 x (0.055 - 0.0148142) = 0.086520;
+//   1 o 8: T 1.79207 < 2.19214: 1.79207 x (0.056 - 0.0123307) = 0.078258,
+//   within the block.
+TEST(CalcForjadoSitu, ApoyoRetenidoEnElBloqueLimite) {
+  const struct {
+    double diametro, Mu;
+    bool limite;
+  } casos[] = {{12, 0.083402, true}, {10, 0.086520, true}, {8, 0.078258, false}};
+  for (const auto& c : casos) {
+    auto e = NervioA();
+    e.tipo_tramo = 4;
+    e.luz = 5.5;
+    e.ancho_vigueta = 10, e.canto = 10, e.capa = 3;
+    e.fck = 1090, e.fcd = 1090 / 1.5, e.fyk = 41000, e.fyd = 41000 / 1.15;
+    e.recub_nominal = 0.04, e.recub = 0.046;
+    e.macizado_izq = true, e.long_macizado_izq = 50;
+    e.sup_izq = {GrupoBarras{true, 1, 12}, GrupoBarras{false, 1, 12}};
+    e.sup_der = {GrupoBarras{true, 1, c.diametro}, GrupoBarras{false, 1, 12}};
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MuApoyoDer, c.Mu, 2e-5) << c.diametro;
+    EXPECT_EQ(r.BloqueLimiteDer, c.limite) << c.diametro;
+    EXPECT_FALSE(r.BloqueLimiteIzq) << c.diametro;
+  }
+}
+
 // A cantilever's root shears its support's web: rib (a) as the end span
 // continuous at its left (OpTramo(4)) with a right cantilever of 1.50 m
 // and 1.00 t at its tip, B 400 S, top right 2 bars 16 + 1 bar 16, no
@@ -654,9 +690,16 @@ TEST(CalcForjadoSitu, EsbeltezLimitePorFilaCuantiaYAcero) {
 }
 
 TEST(CalcForjadoSitu, FlechaNuncaMenorQueLaDeVanoEmpotrado) {
-  // Heavy cantilevers with strong top bars relieve the span: with 3 m
-  // cantilevers mcL = mcR = 0.245*9/2 = 1.1025 > qe L^2/12 = 1.090, so
-  // the 5/384 term minus the end moments falls below 1/384, which holds.
+  // Heavy cantilevers with strong top bars relieve the span, each by its
+  // own loads: 3 m cantilevers on the 4.50 m isolated span carry the
+  // self-weight and finishes, 0.175 + 0.07 = 0.245 t/m, whose roots hold
+  // 0.245 x 9/2 = 1.1025 t m each, 2.205 together, beyond those loads'
+  // fixed-end moments at both ends, 2 x 0.245 x 4.5^2/12 = 0.826875: they
+  // take a fixed-ended span's L^4/384 each, never less. Partitions and use
+  // (0.07 + 0.14 = 0.21 t/m) need not stand on the cantilevers and keep
+  // the free span's 5 L^4/384: f = (0.245 + 5 x 0.21) L^4/(384 EI) =
+  // 1.295 L^4/(384 EI) (0.455 L^4/(384 EI) when the cantilevers' relief
+  // went to every load alike).
   auto e = NervioA();
   e.voladizo_izq = e.voladizo_der = true;
   e.long_voladizo_izq = e.long_voladizo_der = 3.0;
@@ -664,9 +707,7 @@ TEST(CalcForjadoSitu, FlechaNuncaMenorQueLaDeVanoEmpotrado) {
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado);
   const double EI = r.Modulo * r.InerciaEfectiva;
-  const double qe = 8 * r.M0 / (r.L * r.L);
-  const double fijo = qe / e.coef_may_ponderado * std::pow(r.L, 4) / (384 * EI);
-  EXPECT_NEAR(r.FlechaInstTotal, fijo, 1e-12);
+  EXPECT_NEAR(r.FlechaInstTotal, 1.295 * std::pow(4.5, 4) / (384 * EI), 1e-12);
   // E = 850000 (25 + 8)^(1/3) t/m2 with both factors 1.
   EXPECT_NEAR(r.Modulo, 850000 * std::cbrt(33.0), 1e-6);
 }

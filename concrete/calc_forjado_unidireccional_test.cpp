@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "concrete/calc_forjado.h"
 #include "concrete/calc_forjado_situ.h"
@@ -634,6 +635,19 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
   EXPECT_NEAR(CalcForjado(e).Ma, 1.53125, 1e-5);
 }
 
+// Each load's deflection against its hand figure, and the stages' (mu 1).
+void CompruebaEtapas(const FlechasCarga& f, const std::array<double, 11>& es,
+                     const FlechasCarga& esperadas, double activa, double casi, double frecuente,
+                     double tol) {
+  EXPECT_NEAR(f.ppro, esperadas.ppro, tol);
+  EXPECT_NEAR(f.stab, esperadas.stab, tol);
+  EXPECT_NEAR(f.conc, esperadas.conc, tol);
+  EXPECT_NEAR(f.sobr, esperadas.sobr, tol);
+  EXPECT_NEAR(FlechaActivaForjado(f, 1.0, es), activa, tol);
+  EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, es), casi, tol);
+  EXPECT_NEAR(FlechaFrecuenteForjado(f, es), frecuente, tol);
+}
+
 // Each load's own deflection, by hand: L 5.00, EI 1000 t m2, per joist
 // self-weight 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m and 1 t
 // at 2.00 m from a support; the supports hold 0.8 t m together in service.
@@ -658,7 +672,7 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaRigidizaLaFlecha) {
 //     + 2 x 0.3 x 0.00089960 = 0.01046584;
 //   frequent 0.00134940 + 0.00044980 + 0.00250821 + 0.5 x 0.00089960
 //     = 0.00475720.
-// With 4 t m held (a cantilever's root beyond the fixed ends) and the
+// With 4 t m held by the supports (beyond their fixed-end moments) and the
 // fixed-end cap, every load sheds its whole fixed-end moment: per t/m
 // 0.00813802 - 0.0015625 x 2 x 2.08333 = 0.00162760 (= 5^4/(384 EI)), the
 // point load 0.00246937 - 0.0015625 x 2 x 0.5 = 0.00090687.
@@ -679,14 +693,8 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
         Caso{4.0, true, 0.21 * 0.00162760, 0.07 * 0.00162760, 0.07 * 0.00162760 + 0.00090687,
              0.14 * 0.00162760, 0.00313443, 0.00349902, 0.00159046}}) {
     SCOPED_TRACE(c.m);
-    const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, c.tope);
-    EXPECT_NEAR(f.ppro, c.ppro, 1e-8);
-    EXPECT_NEAR(f.stab, c.stab, 1e-8);
-    EXPECT_NEAR(f.conc, c.conc, 1e-8);
-    EXPECT_NEAR(f.sobr, c.sobr, 1e-8);
-    EXPECT_NEAR(FlechaActivaForjado(f, 1.0, es), c.activa, 1e-8);
-    EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, es), c.casi, 1e-8);
-    EXPECT_NEAR(FlechaFrecuenteForjado(f, es), c.frecuente, 1e-8);
+    const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, MomentosCarga{}, c.tope);
+    CompruebaEtapas(f, es, {c.ppro, c.stab, c.conc, c.sobr}, c.activa, c.casi, c.frecuente, 1e-8);
   }
 }
 
@@ -716,9 +724,20 @@ void CompruebaPasosDeCarga(Entrada e, double gG, double gQ, Calcula calcula) {
       const auto x = calcula(m);
       ASSERT_TRUE(x.calculado) << k;
       SCOPED_TRACE(k);
-      EXPECT_GE(x.FlechaActiva, base.FlechaActiva * (1 - 1e-12));
-      EXPECT_GE(x.FlechaCasiPermanente, base.FlechaCasiPermanente * (1 - 1e-12));
-      EXPECT_GE(x.FlechaTotal, base.FlechaTotal * (1 - 1e-12));
+      // Cantilevers that lift the span by more than the loads they carry
+      // bend it: more of those loads rightly reads less deflection, the
+      // total with the active one, never the active alone.
+      if (base.FlechaPesoPropio < 0 && (carga == &Entrada::ppro || carga == &Entrada::conc)) {
+        if (x.FlechaActiva < base.FlechaActiva) {
+          EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+        }
+        continue;
+      }
+      // Signed: a span its cantilevers lift comes down towards level.
+      auto casi_igual = [](double f) { return f - 1e-12 * std::fabs(f); };
+      EXPECT_GE(x.FlechaActiva, casi_igual(base.FlechaActiva));
+      EXPECT_GE(x.FlechaCasiPermanente, casi_igual(base.FlechaCasiPermanente));
+      EXPECT_GE(x.FlechaTotal, casi_igual(base.FlechaTotal));
     }
   }
 }
@@ -764,6 +783,137 @@ TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlecha) {
   e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
   e.gamma_g = 1.35, e.gamma_q = 1.6;
   CompruebaPasosDeCarga(e, 1.35, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
+}
+
+// A span of 4.00 m in situation tt with cantilevers of v m at its free
+// ends, `punta` t at each tip, two 16 mm top bars at each end.
+template <class Entrada>
+void ConVoladizos(Entrada& e, int tt, double v, double punta) {
+  e.tipo_tramo = tt;
+  e.luz = 4.0, e.luz_adyacente_izq = e.luz_adyacente_der = 4.0;
+  e.voladizo_izq = e.voladizo_der = true;
+  e.long_voladizo_izq = e.long_voladizo_der = v;
+  e.P_voladizo_izq = e.P_voladizo_der = punta;
+  e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+}
+
+// A cantilever lifts its span by its own loads, each in its own stage. An
+// end span (situation 2) of L 4.00 with a 2.00 m cantilever at its left
+// end and its right end continuous, EI 1000 t m2, per joist self-weight
+// 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m, 0 and 0.1 t at the
+// tip; stages as floor A's, mu 1.
+//   per t/m free: 5 x 4^4/(384 x 1000) = 0.00333333 m; fixed-end moment
+//     4^2/12 = 1.33333; L^2/(16 EI) = 0.001 m per t m of end moment;
+//   the right end holds the service X = 0.49 x 1.33333 = 0.65333 t m, all
+//     the loads' fixed-end moments (k = 1): per t/m 0.00333333 - 0.001 x
+//     1.33333 = 0.002 m;
+//   the root holds the cantilever's own loads: self-weight 0.21 x 2^2/2 =
+//     0.42, finishes 0.07 x 2 = 0.14 (+ 0.1 x 2 = 0.2 of the tip load,
+//     applied with them); partitions and use need not stand on it: 0;
+//   self-weight 0.21 x 0.002 - 0.001 x 0.42 = 0; partitions 0.07 x 0.002
+//     = 0.00014; finishes 0.00014 - 0.00014 = 0 (-0.0002 with the tip
+//     load); use 0.14 x 0.002 = 0.00028;
+//   active 2.3 x 0.00014 + (2 x 0.3 + 0.2) x 0.00028 = 0.000546 (- 2.2 x
+//     0.0002 = 0.000106 with the tip load); quasi-permanent 2.3 x 0.00014
+//     + 2 x 0.3 x 0.00028 = 0.00049 (0.00005); frequent 0.00014 + 0.5 x
+//     0.00028 = 0.00028 (0.00008).
+// The root's 0.56 t m shared with the continuity among all the loads by
+// their fixed-end moments (the replaced rule, with the root's moment as it
+// stands here) read (0.65333 + 0.56)/0.65333 = 1.85714 of each shed,
+// 0.00085714 m per t/m: active 1.3 x 0.00018 + 2.3 x 0.00006 + 2.2 x
+// 0.00006 + 0.8 x 0.00012 = 0.0006, total 3 x 0.00036 = 0.00108; with 1 %
+// more self-weight (0.2121: x 0.65613, root 0.5642, 1.85989 shed, 0.00085348
+// m per t/m) 0.00059977 and 0.00108077: the self-weight's
+// relief went to the partitions, finishes and use of higher stage weights,
+// and more self-weight read a smaller active deflection while the total
+// grew. Each load's own relief leaves the self-weight's deflection 0 at
+// any step, and the active deflection where it was.
+TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
+  struct Caso {
+    double punta, raiz, ppro, stab, conc, sobr, activa, casi, frecuente;
+  };
+  const std::array<double, 11> es = ForjadoA().escalones;
+  for (const Caso& c : {Caso{0.0, 0.56, 0.0, 0.00014, 0.0, 0.00028, 0.000546, 0.00049, 0.00028},
+                        Caso{0.1, 0.76, 0.0, 0.00014, -0.0002, 0.00028, 0.000106, 0.00005,
+                             0.00008}}) {
+    SCOPED_TRACE(c.punta);
+    for (double k : {1.0, 1.01, 1.1, 1.5}) {
+      SCOPED_TRACE(k);
+      EntradaForjado e = ForjadoA();
+      e.ppro *= k;
+      const MomentosCarga raiz = MomentoRaizServicio(e, 2.0, c.punta);
+      const double X = (e.ppro + e.stab + e.conc + e.sobr) * 16.0 / 12.0;
+      const ExtremosServicio ms =
+          MomentosExtremosServicio(2, raiz, MomentosCarga{}, raiz.Total(), X, 10.0, 10.0, 1.35, 1.5);
+      EXPECT_NEAR(ms.mL, c.raiz + 0.42 * (k - 1.0), 1e-12);
+      EXPECT_NEAR(ms.continuidad, X, 1e-12);
+      const FlechasCarga f = FlechasPorCarga(e, 4.0, 0.0, 1000.0, ms.continuidad, ms.voladizos, false);
+      CompruebaEtapas(f, es, {c.ppro, c.stab, c.conc, c.sobr}, c.activa, c.casi, c.frecuente,
+                      1e-12);
+    }
+  }
+}
+
+// More of any load never reads a smaller active or total deflection on the
+// span types with cantilevers, in the joist's check and the rib's, on a
+// span of 4.00 m with floor A's loads (rib A's), cantilevers of 1.50 to
+// 2.50 m, with and without 0.1 t at each tip. The self-weight's own
+// deflection per t/m is 5 x 4^4/384 = 3.33 less v^2/2 per cantilever
+// (1.125 at 1.50 m, 2 at 2.00 m, 2.645 at 2.30 m, 3.125 at 2.50 m) and
+// 4^2/12 = 1.33 per continuous end, times L^2/16 = 1 (over EI): below 0,
+// the cantilevers lift the span by more than the self-weight and finishes
+// bend it, and more of those two rightly reads less deflection, the total
+// with the active. The roots' relief shared among all the loads by their
+// fixed-end moments read, with 1 % more self-weight, a smaller active
+// deflection while the total grew: on the isolated span with 2.30 m
+// cantilevers and the end spans with a 2.50 m one.
+TEST(ForjadoUnidireccional, MasCargaNuncaDaMenosFlechaConVoladizos) {
+  for (int tt : {1, 2, 6}) {
+    for (double v : {1.5, 2.0, 2.3, 2.5}) {
+      for (double punta : {0.0, 0.1}) {
+        SCOPED_TRACE(tt * 1000 + v * 100 + punta * 10);
+        EntradaForjado e = ForjadoA();
+        ConVoladizos(e, tt, v, punta);
+        CompruebaPasosDeCarga(e, 1.5, 1.6, [](const EntradaForjado& x) { return CalcForjado(x); });
+        EntradaForjadoSitu n = NervioA();
+        ConVoladizos(n, tt, v, punta);
+        CompruebaPasosDeCarga(n, 1.35, 1.5,
+                              [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+      }
+    }
+  }
+}
+
+// Longer cantilevers lift the span by more than the loads they carry bend
+// it, and more of those loads rightly reads less deflection, the active
+// and the total alike (the rise the floors declare for TxtQ(1) and (2)).
+// Floor A as an isolated span of 4.00 m with 2.50 m cantilevers at both
+// ends, no tip load: the self-weight's own deflection per t/m is (5 x
+// 4^4/384 - 2 x 2.5^2/2 x 4^2/16)/EI = (3.33333 - 6.25)/EI = -2.91667/EI,
+// x 0.21 = -0.6125/EI, upward. The rib floor takes no load's deflection
+// below its fixed-ended span's, and more of a load never reads less there.
+TEST(ForjadoUnidireccional, VoladizosLargosLevantanElVanoConSusPropiasCargas) {
+  EntradaForjado e = ForjadoA();
+  ConVoladizos(e, 1, 2.5, 0.0);
+  const ResultadoForjado base = CalcForjado(e);
+  ASSERT_TRUE(base.calculado);
+  EXPECT_NEAR(base.FlechaPesoPropio,
+              -0.6125 / (base.Modulo * base.InerciaEfectiva), 1e-12);
+  for (double EntradaForjado::*carga : {&EntradaForjado::ppro, &EntradaForjado::conc}) {
+    for (double k : {1.01, 1.1, 1.5}) {
+      SCOPED_TRACE(k);
+      EntradaForjado m = e;
+      m.*carga *= k;
+      const ResultadoForjado x = CalcForjado(m);
+      ASSERT_TRUE(x.calculado);
+      EXPECT_LT(x.FlechaActiva, base.FlechaActiva);
+      EXPECT_LT(x.FlechaTotal, base.FlechaTotal);
+    }
+  }
+  EntradaForjadoSitu n = NervioA();
+  ConVoladizos(n, 1, 2.5, 0.0);
+  CompruebaPasosDeCarga(n, 1.35, 1.5, [](const EntradaForjadoSitu& x) { return CalcForjadoSitu(x); });
+  EXPECT_GT(CalcForjadoSitu(n).FlechaPesoPropio, 0.0);
 }
 
 // The span's service moment for its stiffness: L 4.00, 0.3 t/m and 2 t at
@@ -963,6 +1113,146 @@ TEST(ForjadoUnidireccional, UnVanoLevantadoPorSusVoladizosBajaHaciaElNivelConMas
     const ResultadoForjado x = CalcForjado(m);
     ASSERT_TRUE(x.calculado);
     EXPECT_GE(x.FlechaActiva, base.FlechaActiva);
+  }
+}
+
+// An interior span (equal neighbours) of a shallow joist, 10/70, 10 cm
+// deep, measured concrete fck/1.5, B 400 S at 41000/1.15 = 35652.17,
+// EHE-08 (block at 1.00 fcd), nominal cover 40 mm, L 5.50; loads per
+// joist G 0.02, Q 0.01 t/m: q = 1.35 x 0.02 + 1.5 x 0.01 = 0.042,
+// Md over a support q L2/16 = 0.042 x 30.25/16 = 0.0794063, X = q L2/12
+// = 0.105875. A joist given by its span moment (300 kg m, x 1.4 = 0.42 t
+// m): the supports count no compressed bars. The left support has a
+// 50 cm solid zone and 1 o 12 (0.70 wide: within its block, 0.2018, it
+// never governs); the right one `diametro` at the rib.
+EntradaForjado ForjadoApoyoEnBloqueLimite(double fck, double diametro) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz = 5.5;
+  e.canto = 10, e.capa = 3;
+  e.ppro = 0.02, e.conc = 0, e.sobr = 0.01, e.stab = 0;
+  e.gamma_g = 1.35, e.gamma_q = 1.5;
+  e.coef_may_ponderado = 0.042 / 0.03;
+  e.positivo_barras = false;
+  e.momento_dado = 300;
+  e.fck = fck, e.fcd = fck / 1.5, e.fyk = 41000, e.fyd = 41000 / 1.15;
+  e.ehe = 2008;
+  e.recub_nominal = 0.04, e.recub = 0.046;
+  e.macizado_izq = true, e.long_macizado_izq = 50;
+  e.sup_izq = {GrupoBarras{true, 1, 12}, GrupoBarras{false, 1, 12}};
+  e.sup_der = {GrupoBarras{true, 1, diametro}, GrupoBarras{false, 1, 12}};
+  return e;
+}
+
+// The right support in fck 1090 (fcd 726.667, q = 0.10 x 726.667 = 72.667
+// t/m), T = As fyd at d = 0.10 - 0.040 - diam/2, ylim = 0.8 d / (35652.17
+// / 0.0035 / 2.1e7 + 1) = 0.8 d / 1.485064:
+//   1 o 12: T = 1.1310e-4 x 35652.17 = 4.03217, d 0.054, ylim 0.0290897,
+//   q ylim = 2.11385 < T: held at the limit block, Mu = 2.11385 x (0.054
+//   - 0.0145448) = 0.083402; 0.083402/0.0794063 = 1.0503.
+//   1 o 10: T = 2.80012, d 0.055, ylim 0.0296284, q ylim = 2.15299 < T:
+//   2.15299 x (0.055 - 0.0148142) = 0.086520; 1.0896: the thinner bar,
+//   its axis a millimetre further from the bottom face, reads 3.7 % more.
+//   1 o 8: T = 1.79207 < q ylim = 2.19214 (d 0.056): within the block,
+//   y = 1.79207/72.667 = 0.0246615, Mu = 1.79207 x (0.056 - 0.0123307) =
+//   0.078258; 0.9855.
+// The span takes each as its right end moment, min(Mu, X): the rise
+// reaches the span's mechanism and its service relief with it.
+// Beyond the limit the reading stays below the section's capacity by plane
+// sections (EHE art. 42.1: block 0.8 x, 3.5 per mil at the bottom face, Es
+// 2.1e7, the bar at its depth, no compressed bars):
+//   1 o 12: 58.1333 x2 + 8.31265 x - 0.448883 = 0 (As Es 0.0035 =
+//   8.31265), x = 0.041788, the bar at 1.023 per mil (below fyd/Es
+//   1.698): 2.42927 x (0.054 - 0.016715) = 0.090575 > 0.083402.
+//   1 o 10: 58.1333 x2 + 5.77269 x - 0.317498 = 0, x = 0.039382 (1.388
+//   per mil): 2.28939 x (0.055 - 0.015753) = 0.089852 > 0.086520.
+//   1 o 8: x = 0.030827, the bar yielded (2.858 per mil): the block's
+//   own 0.078258.
+// The thinner bar lowers the plane-sections capacity (0.090575 ->
+// 0.089852); the check reads the ductility limit below both.
+TEST(ForjadoUnidireccional, ApoyoRetenidoEnElBloqueLimite) {
+  struct Caso {
+    double diametro, Mu, coef;
+    bool limite;
+    double planas;  // by plane sections
+  };
+  const Caso casos[] = {{12, 0.083402, 1.0503, true, 0.090575},
+                        {10, 0.086520, 1.0896, true, 0.089852},
+                        {8, 0.078258, 0.9855, false, 0.078258}};
+  for (const Caso& c : casos) {
+    EntradaForjado e = ForjadoApoyoEnBloqueLimite(1090, c.diametro);
+    const ResultadoForjado r = CalcForjado(e);
+    // Twice the bars at the same depth: beyond the limit block the surplus
+    // adds nothing; within it (1 o 8) it reads more, 2 x 1.79207 = 3.58415
+    // > 2.19214 reaching the block: 2.19214 x (0.056 - 0.0150835) = 0.089695.
+    e.sup_der[0].num = 2;
+    const ResultadoForjado doble = CalcForjado(e);
+    ASSERT_TRUE(r.calculado && doble.calculado) << c.diametro;
+    EXPECT_NEAR(r.MuApoyoDer, c.Mu, 2e-5) << c.diametro;
+    EXPECT_NEAR(r.MdApoyoDer, 0.0794063, 1e-6) << c.diametro;
+    EXPECT_NEAR(r.CoefFlexion, c.coef, 1e-4) << c.diametro;
+    EXPECT_NEAR(r.mR, c.Mu, 2e-5) << c.diametro;
+    EXPECT_EQ(r.BloqueLimiteDer, c.limite) << c.diametro;
+    EXPECT_FALSE(r.BloqueLimiteIzq) << c.diametro;
+    EXPECT_LE(r.MuApoyoDer, c.planas + 2e-5) << c.diametro;
+    EXPECT_NEAR(doble.MuApoyoDer, c.limite ? r.MuApoyoDer : 0.089695, 2e-5) << c.diametro;
+  }
+}
+
+// The same floor in fck 3000 (fcd 2000, q = 200 t/m, q ylim above every
+// T): within the limit block each step to a thinner bar lowers the
+// support, T (d - T/(2q)):
+//   12: 4.03217 x (0.054 - 0.0100804) = 0.177091
+//   10: 2.80012 x (0.055 - 0.0070003) = 0.134405
+//    8: 1.79207 x (0.056 - 0.0044802) = 0.092327
+// and the bending coefficient with it (its own ratio, 0.092327/0.0794063
+// = 1.1627 at the last step). In fck 1090 the coefficient may rise only
+// from a support held at the limit block (above), never otherwise; the
+// rib floor shares the support's capacity and its flag.
+TEST(ForjadoUnidireccional, BarraSuperiorMasFinaNoSubeLaFlexionDentroDelLimite) {
+  const double diametros[] = {12, 10, 8};
+  const double Mu30[] = {0.177091, 0.134405, 0.092327};
+  for (const double fck : {3000.0, 1090.0}) {
+    std::vector<ResultadoForjado> pasos;
+    for (const double diametro : diametros)
+      pasos.push_back(CalcForjado(ForjadoApoyoEnBloqueLimite(fck, diametro)));
+    for (size_t i = 0; i < pasos.size(); ++i) {
+      ASSERT_TRUE(pasos[i].calculado) << fck << " " << diametros[i];
+      if (fck == 3000.0) {
+        EXPECT_NEAR(pasos[i].MuApoyoDer, Mu30[i], 2e-5) << diametros[i];
+        EXPECT_FALSE(pasos[i].BloqueLimiteDer) << diametros[i];
+      }
+      if (i == 0 || pasos[i - 1].BloqueLimiteDer) continue;
+      EXPECT_LT(pasos[i].MuApoyoDer, pasos[i - 1].MuApoyoDer) << fck << " " << diametros[i];
+      EXPECT_LE(pasos[i].CoefFlexion, pasos[i - 1].CoefFlexion) << fck << " " << diametros[i];
+    }
+  }
+}
+
+// Which of a support's capacities a check reads at the limit block: the
+// rib of ForjadoApoyoEnBloqueLimite's right support (b 0.10, d 0.054, 1 o
+// 12, T 4.03217 > q ylim 2.11385: 0.083402, held at the limit block); with
+// a 0.70 solid zone the support's section holds T within its block
+// (508.667 t/m: y 0.0079270, 4.03217 x (0.054 - 0.0039635) = 0.201757),
+// and only a cantilever's root, which bears on the rib, reads the rib's
+// limit block.
+TEST(ForjadoUnidireccional, CapacidadDeApoyoEnElBloqueLimite) {
+  const SeccionRectangular nervio{0.10f, 0.10f, 0.046f, static_cast<float>(1090 / 1.5), 1.0f,
+                                  static_cast<float>(41000 / 1.15), 0.046f};
+  const double T = 1.1309734e-4 * 41000 / 1.15;
+  const struct {
+    bool macizado, voladizo;
+    double MuApoyo;
+    bool limite;
+  } casos[] = {{false, false, 0.083402, true},
+               {true, false, 0.201757, false},
+               {true, true, 0.201757, true}};
+  for (const auto& c : casos) {
+    const CapacidadApoyoForjado k =
+        CapacidadApoyo(nervio, c.macizado, 0.70, c.voladizo, T, 0.0, "P");
+    EXPECT_NEAR(k.MuNervio, 0.083402, 2e-5) << c.macizado << c.voladizo;
+    EXPECT_NEAR(k.MuApoyo, c.MuApoyo, 2e-5) << c.macizado << c.voladizo;
+    EXPECT_EQ(k.bloque_limite, c.limite) << c.macizado << c.voladizo;
   }
 }
 

@@ -180,6 +180,10 @@ struct ResultadoForjado {
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0;
   double mcL = 0, mcR = 0, mL = 0, mR = 0;
   double MuApoyoIzq = 0, MuApoyoDer = 0, MuVano = 0, MuNervioIzq = 0, MuNervioDer = 0;
+  // A support whose top bars exceed what the limit block (and its
+  // compressed bars) balance (CapacidadApoyo): its capacity is the
+  // concrete's at the ductility limit and follows the bars' depth alone.
+  bool BloqueLimiteIzq = false, BloqueLimiteDer = false;
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;
   double VvL = 0, VvR = 0;
   double CoefFlexionGlobal = 0, CoefFlexion = 0;
@@ -204,6 +208,11 @@ struct ResultadoForjado {
   double IeC = 0, IeL = 0, IeR = 0, mu = 1;
   bool con_flecha = false;
   double FlechaInstTotal = 0, FlechaTotal = 0, FlechaActiva = 0, FlechaLimite = 0;
+  // The self-weight's own instantaneous deflection (m), its cantilevers'
+  // relief in it: upward where they lift the span by more than it bends
+  // it, and then more of the loads they carry (self-weight, finishes)
+  // rightly reads less deflection.
+  double FlechaPesoPropio = 0;
   bool canto_suficiente = true;  // TxtRes4: Msg(28), else Msg(27)
   // The quasi-permanent long-term deflection (G + psi2 Q, each load with
   // its creep from the age it is applied at), m, against L/300 (CTE DB SE

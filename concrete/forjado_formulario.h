@@ -58,6 +58,35 @@ inline constexpr const char* kRazonDiametroSuperiorForjado =
     "a thinner top bar sits higher at the same cover: its end's d grows, and the web's least shear "
     "strength (EHE-08 44.2.3.2.1.2, no steel in it) or the stirrups' 0.9 d grow with it, the "
     "section at d a little further from the face";
+
+// The top bars over the supports (DeclaraSuperioresSobreApoyos) of a floor
+// window V whose last result is a ResultadoForjado: a thinner bar raises
+// the shear by its depth (kRazonDiametroSuperiorForjado) wherever it lies,
+// and the bending (TxtRes1) and the deflection (TxtRes3) only over a
+// support held at the limit block (CapacidadApoyo): the bars beyond it add
+// nothing, and the thinner bar's axis, further from the compressed face,
+// lengthens the block's lever arm, so the support's own ratio, the end
+// moment the span's mechanism takes and the service relief of the span
+// rise with it. The capacity read stays below the section's by plane
+// sections, which the thinner bar lowers; within the limit block less
+// steel always reads less.
+template <class V>
+void DeclaraSuperioresSobreApoyosForjado(Autocomprobacion& a) {
+  const auto limite = [](bool izq) {
+    return CuandoDeUltimoCalculo<V>([izq](const auto&, const auto& r) {
+      return izq ? r.BloqueLimiteIzq : r.BloqueLimiteDer;
+    });
+  };
+  DeclaraSuperioresSobreApoyos(
+      a,
+      std::string(kRazonDiametroSuperiorForjado) +
+          "; and over a support beyond the limit block the concrete at the ductility limit "
+          "holds the capacity, which a thinner bar further from the compressed face lengthens",
+      {"TxtRes2", "TxtRes1", "TxtRes3"},
+      "the support's top bars beyond what the limit block and its compressed bars balance",
+      {limite(true), limite(false)}, {"TxtRes1", "TxtRes3"});
+}
+
 void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
                            const std::array<const char*, 5>& seccion = kSeccionForjado);
 
@@ -152,11 +181,28 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
 // The floor's loads (window class V): each adds to every coefficient but
 // the deflection's, which is measured by its size either way: a span its
 // cantilevers lift (an upward active deflection) comes down towards level
-// as its own downward load grows, and its L/f rises by statics.
+// as its own downward load grows, and its L/f rises by statics. The loads
+// the cantilevers carry (self-weight TxtQ(1), finishes TxtQ(2)) lift the
+// span by their roots' moments: where that lift outgrows their own bending
+// of the span (the self-weight's own deflection upward), more of them
+// rightly reads a smaller downward deflection too.
 template <class V>
 void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*> cajas) {
-  for (const char* c : cajas)
-    DeclaraCargaVanoLevantable<V>(a, c);
+  for (const char* c : cajas) {
+    if (std::string(c) != "TxtQ(1)" && std::string(c) != "TxtQ(2)") {
+      DeclaraCargaVanoLevantable<V>(a, c);
+      continue;
+    }
+    a.Accion(c, Autocomprobacion::Efecto::Ambos,
+             "a span its cantilevers lift deflects less under more of the load they carry, or "
+             "less upwards under more downward load",
+             {"TxtRes3"})
+        .Cuando("the span's active deflection is upward, or the self-weight's own deflection is "
+                "(its cantilevers lift the span more than it bends it)",
+                CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+                  return r.FlechaActiva < 0.0 || r.FlechaPesoPropio < 0.0;
+                }));
+  }
 }
 
 // The open work's load stages as the checks take them.

@@ -120,6 +120,19 @@ VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVan
   return {k.Coef, k.x, k.Md};
 }
 
+CapacidadApoyoForjado CapacidadApoyo(const SeccionRectangular& nervio, bool macizado,
+                                     double ancho_macizado, bool voladizo, double T, double C,
+                                     const std::string& fuente) {
+  const ResultadoPeritaje n = Peritaje(nervio, T, C, fuente);
+  ResultadoPeritaje a = n;
+  if (macizado) {
+    SeccionRectangular s = nervio;
+    s.b = static_cast<float>(ancho_macizado);
+    a = Peritaje(s, T, C, fuente);
+  }
+  return {n.Mu, a.Mu, a.bloque_limite || (voladizo && n.bloque_limite)};
+}
+
 FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, double MuApoyoDer,
                                   double MuVano, double MuNervioIzq, double MuNervioDer,
                                   const VoladizosForjado& v) {

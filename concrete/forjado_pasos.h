@@ -13,6 +13,7 @@
 #include "concrete/forjado_entrada.h"
 #include "core/cota_continuidad.h"
 #include "core/flecha.h"
+#include "core/peritaje.h"
 
 namespace zv::forjado {
 
@@ -69,6 +70,24 @@ struct VanoForjado {
 };
 VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVano, double mL,
                             double mR);
+
+// A support's hogging capacities (t*m): its rib's (MuNervio, a
+// cantilever's root) and the support's (MuApoyo: a solid zone's, of width
+// `ancho_macizado`, where it has one, else the rib's), the top bars' force
+// T over the compressed bottom bars' C (Peritaje). `bloque_limite`: the
+// capacity a check takes of it is the limit block's
+// (ResultadoPeritaje::bloque_limite), the support's own or, where a
+// cantilever's root bears on the rib, the rib's: the bars beyond the
+// block add nothing, and a thinner bar, lying further from the compressed
+// face, reads a little more there (within the limit less steel always
+// reads less).
+struct CapacidadApoyoForjado {
+  double MuNervio = 0, MuApoyo = 0;
+  bool bloque_limite = false;
+};
+CapacidadApoyoForjado CapacidadApoyo(const SeccionRectangular& nervio, bool macizado,
+                                     double ancho_macizado, bool voladizo, double T, double C,
+                                     const std::string& fuente);
 
 // Bending coefficient: the span with the end moments the supports can take
 // (mL, mR) at every section, then each hogging section where it is hogging,

@@ -93,7 +93,7 @@ bool FrmForjSitu::EscribeListado(Formulario&, const std::string& ruta, const Dat
 void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   forjado::DeclaraCargasForjado<FrmForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
-  DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
+  forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjSitu>(a);
   forjado::DeclaraContinuidadForjado<FrmForjSitu>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   // An end with no top bars shears at the span's depth, to the bottom

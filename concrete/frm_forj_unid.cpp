@@ -173,7 +173,7 @@ bool FrmForjUnid::EscribeListado(Formulario&, const std::string& ruta, const Dat
 void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
-  DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
+  forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");

@@ -68,6 +68,20 @@ class Autocomprobacion {
       cuando = std::move(f);
       return static_cast<Dato&>(*this);
     }
+    // A coefficient of `suben` whose rise is right by a statics of its own
+    // (a footing's soil by its bearing area, its bars by the pressure under
+    // the cantilever; a support's bending by its limit block, its shear by
+    // its depth): its condition instead of `cuando`.
+    struct CondicionCoeficiente {
+      std::string coeficiente, que;
+      std::function<bool(const Formulario&)> f;
+    };
+    std::vector<CondicionCoeficiente> cuando_coeficiente;
+    Dato& CuandoPara(std::string coeficiente, std::string que,
+                     std::function<bool(const Formulario&)> f) {
+      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
+      return static_cast<Dato&>(*this);
+    }
   };
   // Ambos: adding for every coefficient but those in `suben`, which it may
   // raise for the reason given (an axial force below the balance point).
@@ -83,19 +97,6 @@ class Autocomprobacion {
       tipico = v;
       return *this;
     }
-    // A coefficient of `suben` whose rise is right by a statics of its own
-    // (a footing's soil by its bearing area, its bars by the pressure under
-    // the cantilever): its condition instead of `cuando`.
-    struct CondicionCoeficiente {
-      std::string coeficiente, que;
-      std::function<bool(const Formulario&)> f;
-    };
-    std::vector<CondicionCoeficiente> cuando_coeficiente;
-    DatoAccion& CuandoPara(std::string coeficiente, std::string que,
-                           std::function<bool(const Formulario&)> f) {
-      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
-      return *this;
-    }
   };
   // A resistance: the box's number less `paso` (a size) or, for a picker
   // property, one bar fewer (NumBarras), one diameter lower (Diametro), a
@@ -109,7 +110,7 @@ class Autocomprobacion {
     std::string razon;
     std::vector<std::string> suben;
     // Its condition (Cuando): a lighter footing eases the soil only while
-    // its pressure rises with the load.
+    // its pressure rises with the load; or a coefficient's own (CuandoPara).
   };
   // Two inputs that swap to describe the same element from its other side,
   // and the result boxes that swap with them (the others stay).
@@ -145,12 +146,15 @@ class Autocomprobacion {
   // stepped from `desde` to `hasta` in `pasos` steps moves the element
   // across it in the direction of more load or a weaker section, so no
   // coefficient may rise on the way.
-  struct DatoInterruptor {
+  struct DatoInterruptor : ConCondicion<DatoInterruptor> {
     std::string que, caja;
     double desde = 0, hasta = 0;
     int pasos = 20;
     // Coefficients of another member the step relieves (the tension bars
-    // under more compression), with the reason.
+    // under more compression), with the reason; one of them may hold only
+    // under a statics of its own on the run before the step (CuandoPara: a
+    // section's capacity under a fixed moment grows with the compression
+    // below its balance point).
     std::vector<std::string> suben;
     std::string razon;
   };
@@ -196,10 +200,19 @@ class Autocomprobacion {
     espejos_.push_back({});
     return espejos_.back().Y(std::move(a), std::move(b));
   }
-  void Interruptor(std::string que, std::string caja, double desde, double hasta,
-                   int pasos = 20, std::vector<std::string> suben = {}, std::string razon = {}) {
-    interruptores_.push_back(
-        {std::move(que), std::move(caja), desde, hasta, pasos, std::move(suben), std::move(razon)});
+  DatoInterruptor& Interruptor(std::string que, std::string caja, double desde, double hasta,
+                               int pasos = 20, std::vector<std::string> suben = {},
+                               std::string razon = {}) {
+    DatoInterruptor x;
+    x.que = std::move(que);
+    x.caja = std::move(caja);
+    x.desde = desde;
+    x.hasta = hasta;
+    x.pasos = pasos;
+    x.suben = std::move(suben);
+    x.razon = std::move(razon);
+    interruptores_.push_back(std::move(x));
+    return interruptores_.back();
   }
   void UnidadSI(std::string caja, double factor) {
     unidades_.push_back({std::move(caja), factor});

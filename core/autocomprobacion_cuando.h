@@ -35,17 +35,22 @@ inline std::optional<double> CifraDeCaja(const Formulario& f, std::string_view n
 // A window whose sections sit at their own bars' depth may name the
 // coefficients a diameter lower raises (`suben_diametro`) and why, and
 // where that holds only under a condition, the condition over the left
-// support (UCArVig(1)) and over the right one (UCArVig(4)).
+// support (UCArVig(1)) and over the right one (UCArVig(4)): for every
+// coefficient of `suben_diametro`, or only for those of `solo_para` (the
+// others rising by a statics that holds whatever the condition).
 inline void DeclaraSuperioresSobreApoyos(
     Autocomprobacion& a, std::string razon_diametro = {},
     std::vector<std::string> suben_diametro = {}, const std::string& condicion = {},
-    const std::array<std::function<bool(const Formulario&)>, 2>& cuando = {}) {
+    const std::array<std::function<bool(const Formulario&)>, 2>& cuando = {},
+    const std::vector<std::string>& solo_para = {}) {
   const char* const grupos[2] = {"UCArVig(1)", "UCArVig(4)"};
   for (int i = 0; i < 2; ++i) {
     const std::string g = grupos[i];
     a.Resistencia(g + ".NumBarras");
     auto& d = a.Resistencia(g + ".Diametro", 0, razon_diametro, suben_diametro);
-    if (cuando[i]) d.Cuando(condicion, cuando[i]);
+    if (!cuando[i]) continue;
+    if (solo_para.empty()) d.Cuando(condicion, cuando[i]);
+    for (const std::string& c : solo_para) d.CuandoPara(c, condicion, cuando[i]);
   }
   for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
     a.Resistencia(std::string(c) + ".Value");

@@ -16,6 +16,11 @@ ReaccionesContinua Resuelve(const std::vector<double>& L, const double* w,
 }
 }  // namespace
 
+CargaVecinos CargaVecinosEquivalente(double w, double lineal, double parte_perm) {
+  const double linea = std::min(lineal, 1.0);
+  return {w * linea * parte_perm, w * (linea * (1.0 - parte_perm) + (1.0 - linea))};
+}
+
 void FijaVanosContinuos(VanoContinuoCarga& c, double L, bool izq, bool der, double Li, double Ld,
                         bool dos_vanos) {
   c.vanos.clear();

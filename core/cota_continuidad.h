@@ -41,6 +41,18 @@ struct VanoContinuoCarga {
 void FijaVanosContinuos(VanoContinuoCarga& c, double L, bool izq, bool der, double Li, double Ld,
                         bool dos_vanos);
 
+// The neighbours' loads of a span whose own load the model spreads as an
+// equivalent uniform load w (design, t/m), `lineal` the share of it its
+// line loads make (their simple moment over the whole one): the line share
+// split as the floor's design mix, `parte_perm` of it permanent; the point
+// loads' share, their nature not asked, with the use load, where it is
+// worse (split as the mix, more own weight moved it off the pattern). A
+// share above 1 (upward point loads) counts as 1.
+struct CargaVecinos {
+  double g = 0, q = 0;
+};
+CargaVecinos CargaVecinosEquivalente(double w, double lineal, double parte_perm);
+
 // The envelope of the statics over the use load on or off each other span
 // (the span checked always under its whole load): the largest hogging over
 // its left and right supports (0 at a simple end), its largest end shears,

@@ -148,8 +148,9 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"});
   a.Resistencia("txResHorm", 1);
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar
-  // deepens its end as in the new floor.
-  DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
+  // deepens its end, and over a support held at the limit block lengthens
+  // its lever arm, as in the new floor.
+  forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjSitu>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjSitu>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");

@@ -174,17 +174,8 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {1}, {0, 1});
   forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"});
   a.Resistencia("txResHorm", 1);
-  DeclaraSuperioresSobreApoyos(a, forjado::kRazonDiametroSuperiorForjado, {"TxtRes2"});
+  forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a);
-  a.Pendiente("UCArVig(4).Diametro", {"TxtRes1", "TxtRes3"},
-              "a thinner top bar over the right support reads a safer bending and deflection (deep "
-              "sweep, seed 6): the stored rhfu with optProbAcc(0), Combo1, UCArCer(1).Diametro, "
-              "TxtQ(2), txResHorm and txtForj(4) changed, a joist given by its span moment (TxtQ(3) "
-              "1950), UCArVig(4) one bar a step thinner: 1.10 -> 1.14, 1/1386 -> 1/1444. Likely "
-              "cause, as in the beams: the support's capacity held at the limit block follows d "
-              "alone (Peritaje's bloque_limite), so the thinner bar's deeper d credits a larger "
-              "support moment to the span's mechanism and to its service relief; the beams declare "
-              "it under that condition, the floors do not carry the flag yet");
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }

@@ -50,16 +50,7 @@ constexpr double kSeccF(float v) { return static_cast<double>(v); }
 // pure tension load no moment is left (0).
 double CoefSeccionDeformaciones(const ResultadoSeccFlxVig& r, double b, double h, double M,
                                 double N) {
-  SeccionInteraccion s;
-  s.ancho = b;
-  s.canto = h;
-  s.fcd = r.fcd;
-  s.alfa = r.fcd > 0 ? r.fc / r.fcd : 1.0;
-  s.fyd = r.fyd;
-  s.fyc = kFycdMaxSecc;
-  for (int i = 0; i < 3; ++i)
-    if (r.F[i] > 0) s.barras.push_back({h / 2 - r.capas_d[i], r.F[i]});
-  if (r.Ftop > 0) s.barras.push_back({h / 2 - r.dp, r.Ftop});
+  const SeccionInteraccion s = SeccionDeformacionesSecc(r, b, h);
   // The window's N is positive in tension; the module takes compression.
   double k = 1000;
   if (N != 0) {
@@ -75,6 +66,26 @@ double CoefSeccionDeformaciones(const ResultadoSeccFlxVig& r, double b, double h
 }
 
 }  // namespace
+
+SeccionInteraccion SeccionDeformacionesSecc(const ResultadoSeccFlxVig& r, double b, double h) {
+  SeccionInteraccion s;
+  s.ancho = b;
+  s.canto = h;
+  s.fcd = r.fcd;
+  s.alfa = r.fcd > 0 ? r.fc / r.fcd : 1.0;
+  s.fyd = r.fyd;
+  s.fyc = kFycdMaxSecc;
+  for (int i = 0; i < 3; ++i)
+    if (r.F[i] > 0) s.barras.push_back({h / 2 - r.capas_d[i], r.F[i]});
+  if (r.Ftop > 0) s.barras.push_back({h / 2 - r.dp, r.Ftop});
+  return s;
+}
+
+bool CompresionBajoEquilibrioSecc(const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {
+  if (e.en_t || !(e.N < 0)) return false;
+  const std::optional<double> Nb = AxilEquilibrio(SeccionDeformacionesSecc(r, e.b, e.h));
+  return Nb && -e.N < *Nb;
+}
 
 double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd) {
   const double r = g.diametro / 2000.0;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ehe_interaccion.h"
 #include "section_checker/secc_flx_vig_entrada.h"
 
 namespace zv {
@@ -29,6 +30,16 @@ inline constexpr int kSeccRechazoNumero = 1988;     // a value beyond a finite r
 inline constexpr int kSeccRechazoDurabilidad = 1871;  // cover "NO"
 
 ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e);
+
+// The rectangle as its strain-compatibility safety rates it: the tension
+// layers and the top bars at their depths, compressed bars at no more than
+// 400 N/mm2, from a calculated result.
+SeccionInteraccion SeccionDeformacionesSecc(const ResultadoSeccFlxVig& r, double b, double h);
+
+// Whether the rectangle's compression lies below its balance point, where
+// the moment it takes under that fixed axial force (its safety's governing
+// part) still grows with more compression; never for a T or in tension.
+bool CompresionBajoEquilibrioSecc(const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r);
 
 // The steel capacity of a bar group, As·fyd (t), fyd in t/m2.
 double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd);

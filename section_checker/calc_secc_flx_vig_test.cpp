@@ -567,3 +567,47 @@ TEST(CalcSeccFlxVig, CompressedFacesBoundByHand) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// The section's safety is the moment it takes under the axial force held,
+// which grows with compression up to the balance point: 30 x 50, HA-25,
+// EHE-08, 2Ø12 bottom only, d = 0.50 - 0.025 - 0.008 - 0.006 = 0.461. The
+// bar yields at 43478/2e7 = 2.1739 ‰ as the top reaches 3.5 ‰:
+// x = 0.461 · 3.5 / 5.6739 = 0.28437; the parabola-rectangle gives
+// 17/21 · 0.30 · 0.28437 · 1666.67 = 115.103 t, the bar 2 · π · 0.006² ·
+// 43478.26 = 9.835 t, so N = 105.27 t. Beyond it the bar leaves yield and
+// the moment falls (its loss 92.5 t/m · 0.211 outruns the block's
+// 404.8 t/m · (0.25 − 0.832 x) there), so the balance point is there.
+TEST(CalcSeccFlxVig, CompressionRaisesTheSafetyOnlyBelowTheBalancePoint) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.capas[0] = {true, {2, 12}, {2, 12}, false};
+  e.superior.activa = false;
+  // A moment large enough that the moment capacity, not the squash load
+  // over N, governs the safety in the steps below.
+  e.M = 15;
+  const auto k = [&](double N) {
+    e.N = N;
+    const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+    EXPECT_EQ(r.rechazo, 0);
+    return std::pair{r.k, CompresionBajoEquilibrioSecc(e, r)};
+  };
+  const std::optional<double> Nb = AxilEquilibrio(SeccionDeformacionesSecc(CalculaSeccFlxVig(e), e.b, e.h));
+  ASSERT_TRUE(Nb);
+  EXPECT_NEAR(*Nb, 105.27, 0.15);
+  const auto [k95, bajo95] = k(-95);
+  const auto [k100, bajo100] = k(-100);
+  const auto [k110, bajo110] = k(-110);
+  const auto [k115, bajo115] = k(-115);
+  EXPECT_TRUE(bajo95 && bajo100);
+  EXPECT_FALSE(bajo110 || bajo115);
+  EXPECT_GT(k100, k95);   // below the balance point more compression is safer
+  EXPECT_LT(k115, k110);  // past it, never
+  // Tension and no axial force are never below the balance point.
+  EXPECT_FALSE(k(10).second);
+  EXPECT_FALSE(k(0).second);
+}
+
+}  // namespace
+}  // namespace zv

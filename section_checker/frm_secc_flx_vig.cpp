@@ -232,9 +232,15 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // tension bars, and with the bottom bars idle a block shallower than h/2
   // deepens under the resultant faster than the load grows, so the top
   // bars' share U2 = −N − b·fc·y falls (dU2/d|N| = 1 − (h/2 − d')/(y − d')).
-  a.Interruptor("domains 4 and 5", "txtAxil", -1200, -3000, 30, {"TxtRes2", "TxtRes3"},
+  // The section's own safety is the moment it takes under the axial force
+  // held: that moment grows with the compression up to the balance point
+  // (the interaction diagram's largest moment), which a section of strong
+  // concrete with light tension steel reaches well past the step's start.
+  a.Interruptor("domains 4 and 5", "txtAxil", -1200, -3000, 30, {"TxtRes1", "TxtRes2", "TxtRes3"},
                 "more compression relieves the tension bars, and the top bars while the "
-                "block is shallower than h/2");
+                "block is shallower than h/2")
+      .CuandoPara("TxtRes1", "the compression lies below the section's balance point",
+                CuandoDeUltimoCalculo<FrmSeccFlxVig>(CompresionBajoEquilibrioSecc));
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) against EHE-08");
   a.Cota("each face's share within its bars, compressed ones at 400 N/mm²",
          CotaDeUltimoCalculo<FrmSeccFlxVig>(

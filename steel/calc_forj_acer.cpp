@@ -120,6 +120,33 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   r.InteraccionTorsion = torsion;
 }
 
+// What the sure hogging `alivio` of a cantilever at the simple end of a
+// class 1 end span takes off its plastic mechanism (CTE DB SE-A 5.4): the
+// hinges at the continuous support and in the span carry the same moment,
+// the largest over the sections of (m(x) - alivio s(x)) / (1 + c(x)), c
+// and s the continuous and the simple end's shares of the line between the
+// ends (x/L and 1 - x/L with the continuity at the right), with the relief
+// and without it. A hinge at c carries only s/(1 + c) of the relief: a
+// third at mid-span, nothing at the continuous support. `iso` is the span's
+// design law as a simple span, `a` its kink.
+double AlivioRotulaForjAcer(double L, const std::function<double(double)>& iso, double a,
+                            bool continuo_der, double alivio) {
+  const auto rotula = [&](double t) {
+    // The law less a straight line is concave between kinks and 1 + c is
+    // linear: the quotient has one peak there, which a fine sampling with
+    // the kink finds to well below a thousandth.
+    constexpr int n = 2000;
+    double M = 0.0;
+    for (int i = 0; i <= n + 1; ++i) {
+      const double x = i <= n ? L * i / n : a;
+      const double c = continuo_der ? x / L : 1.0 - x / L;
+      M = std::max(M, (iso(x) - t * (1.0 - c)) / (1.0 + c));
+    }
+    return M;
+  };
+  return std::max(0.0, rotula(0.0) - rotula(alivio));
+}
+
 // The joist's three-moment statics over the spans it knows, the use load
 // where it is most unfavourable (EnvolventeVanoContinuo): an interior span
 // (`tipo` 4) between the typed neighbour (options 1 and 3) and a span equal
@@ -225,11 +252,15 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   const double M0 = r.MomentoPuntual + q * L * L / 8.0;
   r.CargaEquivalente = 8.0 * M0 / (L * L);
 
-  // Cantilevers: an end box that is not free carries its length.
+  // Cantilevers: only an end box holding one carries its length. A grey
+  // box (continuity) hides the cantilever's length and tip-load boxes, so
+  // they describe nothing on the joist: read on an end the span situation
+  // leaves simple, they relieved the span by a cantilever that is not
+  // there, and one the joist's deflection and shear never saw.
   r.PuntualIzq = e.P_vuelo_izq;
   r.PuntualDer = e.P_vuelo_der;
-  r.LuzIzq = e.extremo_izq > 0 ? e.vuelo_izq : 0.0;
-  r.LuzDer = e.extremo_der > 0 ? e.vuelo_der : 0.0;
+  r.LuzIzq = e.extremo_izq == kForjAcerVoladizo ? e.vuelo_izq : 0.0;
+  r.LuzDer = e.extremo_der == kForjAcerVoladizo ? e.vuelo_der : 0.0;
   double MI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * kP * r.PuntualIzq;
   double MD = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * kP * r.PuntualDer;
 
@@ -371,8 +402,14 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double A = r.TipoTramo == 2 ? AI : AD;
         // The end span keeps its own coefficient and a cantilever subtracts
         // only its relief: a short one leaves (almost) the end span's moment.
+        // A third of the relief at most, and never more than the mechanism
+        // gets of it (AlivioRotulaForjAcer): a point load near the
+        // continuous support puts the span's hinge where the cantilever
+        // barely reaches.
         const double extremo = parte + q * L * L / DivisorMomentoContinuidad(true, false);
-        Mvd = g * extremo - (vuelo > 0.0 ? A / 3.0 : 0.0);
+        Mvd = g * extremo -
+              (vuelo > 0.0 ? std::min(A / 3.0, AlivioRotulaForjAcer(L, iso, a, r.TipoTramo == 2, A))
+                           : 0.0);
         // The hinge at the continuous support carries the span's moment.
         EL = r.TipoTramo == 2 ? AI : g * extremo;
         ER = r.TipoTramo == 2 ? g * extremo : AD;
@@ -699,14 +736,24 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
     // Class 1, plastic global analysis (CTE DB SE-A 5.4): the hinges at the
     // continuous supports and in the span carry the same moment, the
     // coefficients' admitted redistribution; the mechanism asks M_p (1 +
-    // (1 - x/L) + x/L at continuous ends) >= m(x) at every section.
+    // (1 - x/L) + x/L at continuous ends) >= m(x) at every section. A
+    // cantilever at a simple end holds it with what is sure to be there,
+    // its permanent share and its tip at the favourable 0.8 (CTE DB SE
+    // table 4.1): m(x) less that moment times the end's share.
     const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
-    if ((r.TipoTramo == 2 && r.VueloIzq) || (r.TipoTramo == 3 && r.VueloDer)) return std::nullopt;
+    const auto seguro = [&](bool continuo, int extremo, double vuelo, double Pv) {
+      if (continuo || extremo != kForjAcerVoladizo) return 0.0;
+      return MomentoRaizVoladizo(kGammaGFavorable * e.G, vuelo, Pv, kGammaGFavorable,
+                                 FactorAccionSinNaturaleza(r.GammaG, r.GammaQ));
+    };
+    const double tI = seguro(izq, e.extremo_izq, e.vuelo_izq, e.P_vuelo_izq);
+    const double tD = seguro(der, e.extremo_der, e.vuelo_der, e.P_vuelo_der);
     double Mp = 0.0;
     constexpr int n = 400;
     for (int i = 0; i <= n + 1; ++i) {
       const double x = i <= n ? L * i / n : a;
-      Mp = std::max(Mp, iso(x) / (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
+      Mp = std::max(Mp, (iso(x) - tI * (1.0 - x / L) - tD * x / L) /
+                            (1.0 + (izq ? 1.0 - x / L : 0.0) + (der ? x / L : 0.0)));
     }
     EnvolventeContinua mecanismo;
     mecanismo.valida = true;

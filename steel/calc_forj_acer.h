@@ -26,7 +26,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
 // analysis the continuous supports' moments and shears and the span's
 // sagging against the three-moment statics of the spans it knows, the use
 // load where it is most unfavourable; with plastic hinges (class 1) the
-// span's hinge moment against the mechanism's. The breach, or nothing.
+// span's hinge moment against the mechanism's, a cantilever at a simple end
+// holding it with its sure moment. The breach, or nothing.
 std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
                                                    const ResultadoForjadoAcer& r);
 

@@ -4,6 +4,7 @@
 #include "steel/calc_viga_met.h"
 #include "core/vano_isostatico.h"
 #include "core/veredicto.h"
+#include "tests/support/peso_propio_creciente.h"
 
 #include <gtest/gtest.h>
 
@@ -736,6 +737,126 @@ TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
   EXPECT_TRUE(CotaContinuidadForjAcer(e, p).has_value());
 }
 
+// A grey end box (continuity) on the end the span situation leaves simple
+// hides the cantilever's length and tip-load boxes: no cantilever stands
+// there, and the span keeps the end span's moment. Class 1 end span (left
+// continuous, situation 4, the right box grey over 1.10 m and a 0.2 t tip),
+// L 4.5, G 0.315, Q 0.098 t/m, no point load:
+//   g = (1.5 x 0.098 + 1.35 x 0.315)/0.413 = 0.57225/0.413 = 1.385593;
+//   M = 1.385593 x 0.413 x 4.5^2/11.65 = 1.385593 x 0.717876 = 0.994683,
+//   above the mechanism's 0.57225 x 20.25/(2 (1 + sqrt 2)^2) = 0.994099.
+// The hidden cantilever took off a third of its relief, 0.8 x 0.315 x
+// 1.1^2/2 + 0.8 x 0.2 x 1.1 = 0.32846: 0.994683 - 0.109487 = 0.885197,
+// 11 % below the mechanism, and charged a root moment of 0.676 beside it.
+// Mirrored (situation 0, the left box grey) the same; class 3 keeps its
+// free end's statics too.
+TEST(CalcForjAcer, AGreyBoxOnTheSimpleEndHoldsNoCantilever) {
+  for (const int clase : {1, 3}) {
+    for (const bool espejo : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "clase " << clase << (espejo ? " espejo" : ""));
+      EntradaForjadoAcer e = Ipe160();
+      e.clase = clase;
+      e.G = 0.315, e.Q = 0.098;
+      e.situacion = espejo ? 0 : 4;
+      e.extremo_izq = espejo ? kForjAcerLibre : kForjAcerContinuidad;
+      e.extremo_der = espejo ? kForjAcerContinuidad : kForjAcerLibre;
+      e.P_vuelo_izq = e.P_vuelo_der = 0.2;
+      const ResultadoForjadoAcer libre = CalcForjAcer(e, PlantaIpe());
+      (espejo ? e.extremo_izq : e.extremo_der) = kForjAcerContinuidad;
+      const ResultadoForjadoAcer gris = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(libre.calculado && gris.calculado);
+      EXPECT_EQ(gris.TipoTramo, espejo ? 2 : 3);
+      if (clase == 1) {
+        EXPECT_NEAR(gris.MomentoVano, 0.994683, 1e-6);
+      }
+      EXPECT_NEAR(gris.MomentoVano, libre.MomentoVano, 1e-12);
+      EXPECT_NEAR(gris.MomentoDiseno, libre.MomentoDiseno, 1e-12);
+      EXPECT_EQ(gris.MomentoIzq, libre.MomentoIzq);
+      EXPECT_EQ(gris.MomentoDer, libre.MomentoDer);
+      ASSERT_TRUE(gris.CoefFlexion && libre.CoefFlexion);
+      EXPECT_NEAR(*gris.CoefFlexion, *libre.CoefFlexion, 1e-12);
+      EXPECT_FALSE(CotaContinuidadForjAcer(e, gris).has_value());
+    }
+  }
+}
+
+// A class 1 end span's cantilever relieves the span's hinge by where that
+// hinge stands (plastic mechanism, CTE DB SE-A 5.4): hinges at the
+// continuous support and in the span at x carry the same M, the simple end
+// the cantilever's sure hogging A, so M (1 + c) >= m(x) - A s with c = x/L
+// and s = 1 - x/L for continuity at the right. IPE 160, end span L 4
+// continuous at the right (situation 0), G = Q = 0.01 t/m (g 1.425), P 2 t
+// at a = 3.5 (at 1.5, its nature not asked), a 1.00 m left cantilever with
+// 1 t at its tip: A = 0.8 x 0.01 x 1^2/2 + 0.8 x 1 x 1 = 0.804.
+//   m(3.5) = 0.01425 x 3.5 x 0.5 + 3 x 3.5 x 0.5/4 = 0.0249375 + 1.3125
+//   = 1.3374375; the hinge under the load (u = 0.875) governs:
+//   M = (1.3374375 - 0.804 x 0.125)/1.875 = 0.659700 (0.713300 without
+//   the cantilever: it takes off only 0.1005/1.875 = 0.053600).
+//   The coefficients: 1.3125 x 4/(4 + 3.5) = 0.7 + 0.456/11.65 = 0.039142,
+//   0.739142; less a third of the relief, 0.268, it read 0.471142, 29 %
+//   below the mechanism. Less the mechanism's 0.053600: 0.685542.
+// Mirrored (situation 4, a = 0.5, the cantilever at the right) the same.
+// Under the line load alone (SpanSituationsAndCantilevers' first span) the
+// mechanism takes off more than a third, 0.0816 of 0.2, and the third
+// stays.
+TEST(CalcForjAcer, EndSpanCantileverReliefByTheMechanism) {
+  for (const bool espejo : {false, true}) {
+    SCOPED_TRACE(espejo ? "espejo" : "");
+    EntradaForjadoAcer e = Ipe160();
+    e.clase = 1;
+    e.luz = 4, e.G = e.Q = 0.01, e.P = 2;
+    e.situacion = espejo ? 4 : 0;
+    e.distancia_carga = espejo ? 0.5 : 3.5;
+    e.extremo_izq = espejo ? kForjAcerContinuidad : kForjAcerVoladizo;
+    e.extremo_der = espejo ? kForjAcerVoladizo : kForjAcerContinuidad;
+    e.vuelo_izq = e.vuelo_der = 1;
+    e.P_vuelo_izq = e.P_vuelo_der = 1;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoVano, 0.685542, 1e-5);
+    EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
+    ResultadoForjadoAcer m = r;
+    m.MomentoVano = 0.471142;
+    EXPECT_TRUE(CotaContinuidadForjAcer(e, m).has_value());
+  }
+}
+
+// Around that case: the point load walked along the span, its size and the
+// tip load stepped up, the cantilever grown from nothing. The span's moment
+// never falls below the mechanism (the bound), the bending coefficient
+// never rises as the point load grows, and a cantilever of a centimetre
+// leaves the end span's 0.739142 (no step where the relief starts).
+TEST(CalcForjAcer, EndSpanCantileverReliefHasNoStep) {
+  EntradaForjadoAcer e = Ipe160();
+  e.clase = 1;
+  e.luz = 4, e.G = e.Q = 0.01;
+  e.situacion = 0;
+  e.extremo_izq = kForjAcerVoladizo, e.extremo_der = kForjAcerContinuidad;
+  e.vuelo_izq = 1;
+  for (const double Pv : {0.0, 0.25, 1.0, 2.0}) {
+    e.P_vuelo_izq = Pv;
+    for (int i = 1; i < 16; ++i) {
+      e.distancia_carga = 0.25 * i;
+      std::optional<double> antes;
+      for (int k = 0; k <= 30; ++k) {
+        e.P = 0.1 * k;
+        const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+        ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+        const auto fuera = CotaContinuidadForjAcer(e, r);
+        EXPECT_FALSE(fuera.has_value()) << fuera.value_or("");
+        ASSERT_TRUE(r.CoefFlexion);
+        if (antes) {
+          EXPECT_LE(*r.CoefFlexion, *antes + 1e-12) << Pv << " " << e.distancia_carga << " " << e.P;
+        }
+        antes = r.CoefFlexion;
+      }
+    }
+  }
+  e.P = 2, e.distancia_carga = 3.5, e.P_vuelo_izq = 1;
+  e.vuelo_izq = 0.01;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoVano, 0.739142, 1e-3);
+}
+
 // A class 4 section buckles locally below its elastic moment: the hand
 // joist, which passes on Wel as class 3 (2.844940 / 1.823259 = 1.56), is
 // not checked as class 4: no coefficient, no deflection, warning 2018 alone,
@@ -1169,17 +1290,12 @@ TEST(CalcForjAcer, MoreOwnWeightUnderAPointLoadNeverPasses) {
     e.extremo_der = c.P_vuelo_der > 0 ? kForjAcerVoladizo : kForjAcerLibre;
     e.vuelo_der = 1.5, e.P_vuelo_der = c.P_vuelo_der;
     e.Q = 0.01;
-    double flexion = std::numeric_limits<double>::infinity(), cortante = flexion;
-    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
-      e.G = 0.01 * k;
+    prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+      e.G = G;
       const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-      ASSERT_TRUE(r.CoefFlexion);
-      ASSERT_TRUE(r.CoefCortante);
-      EXPECT_LE(*r.CoefFlexion, flexion * (1 + 1e-12)) << "G = " << e.G;
-      EXPECT_LE(*r.CoefCortante, cortante * (1 + 1e-12)) << "G = " << e.G;
-      flexion = *r.CoefFlexion, cortante = *r.CoefCortante;
-    }
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return prueba::CoefsFlexionCortante{r.CoefFlexion, r.CoefCortante};
+    });
   }
 }
 

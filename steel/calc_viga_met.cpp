@@ -240,104 +240,136 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   r.TipoTramo = sI == kExtremoContinuo ? (sD == kExtremoContinuo ? 4 : 3)
                                         : (sD == kExtremoContinuo ? 2 : 1);
 
-  // Simply-supported moment (unfactored) and reactions.
+  // The simply supported span: the line loads as typed, the point loads
+  // times kP. Its moment law and kinks, for the span's largest moment once
+  // the end moments are known; its shear law, just right of x (`derecha`)
+  // or just left of it, the two differing by a point load standing at x;
+  // its largest moment, reactions and column-face shears.
+  struct Isostatico {
+    std::function<double(double)> iso;
+    std::function<double(double, bool)> viso;
+    double M0 = 0.0, x0 = 0.0, RI = 0.0, RD = 0.0, VI = 0.0, VD = 0.0;
+  };
   const double cI = e.canto_pilar_izq, cD = e.canto_pilar_der;
   const auto carga = [](double q) { return q == 0.0 ? kVigaMetCargaNula : q; };
-  double M0 = 0.0, x0 = 0.0;
-  // The simply supported moment law and its kinks, for the span's largest
-  // moment once the end moments are known.
-  std::function<double(double)> iso;
   double quiebro1 = 0.0, quiebro2 = 0.0;
-  // Its shear law, just right of x (`derecha`) or just left of it: the two
-  // differ by a point load standing at x.
-  std::function<double(double, bool)> viso;
   // The point loads' sections.
   std::vector<double> puntuales;
-  if (e.tramos_carga == 1) {
-    const double q = carga(e.q1);
-    iso = [q, L](double x) { return q * x * (L - x) / 2.0; };
-    viso = [q, L](double x, bool) { return q * (L / 2.0 - x); };
-    r.CargaIzq = r.CargaDer = q;
-    r.LongTramo1 = L;
-    M0 = L * L * q / 8.0;
-    x0 = L / 2.0;
-    r.ReaccionIzq = r.ReaccionDer = q * L / 2.0;
-    r.CortanteIzq = q * L / 2.0 - q * cI / 2.0;
-    r.CortanteDer = q * L / 2.0 - q * cD / 2.0;
-  } else if (e.tramos_carga == 2) {
-    // The second stretch is what the first leaves of the span, whatever
-    // the window's second length says.
-    const double a = r.LongTramo1 = e.long_tramo1;
-    const double b = r.LongTramo2 = L - a;
-    const double q1 = carga(e.q1), q2 = carga(e.q2), P1 = e.P1;
-    r.CargaIzq = q1, r.CargaDer = q2;
-    const double R = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
-    r.ReaccionIzq = R;
-    r.ReaccionDer = P1 + q2 * b + q1 * a - R;
-    iso = [=](double x) {
-      return x <= a ? R * x - q1 * x * x / 2.0
-                    : R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
-    };
-    viso = [=](double x, bool derecha) {
-      return x < a || (x == a && !derecha) ? R - q1 * x : R - q1 * a - P1 - q2 * (x - a);
-    };
-    quiebro1 = a;
-    puntuales = {a};
-    if (a > 0.0)
-      VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
-    if (a < L)
-      VigaMetMuestrea(a, L,
-                      [&](double x) {
-                        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) -
-                               q2 * (x - a) * (x - a) / 2.0;
-                      },
-                      M0, x0);
-    r.CortanteIzq = R - q1 * cI / 2.0;
-    r.CortanteDer = r.ReaccionDer - q2 * cD / 2.0;
-  } else {
-    const double a = r.LongTramo1 = e.long_tramo1;
-    const double b = r.LongTramo2 = e.long_tramo2;
-    const double c = r.LongTramo3 = L - a - b;
-    const double q1 = carga(e.q1), q2 = carga(e.q2), q3 = carga(e.q3), P1 = e.P1, P2 = e.P2;
-    r.CargaIzq = q1, r.CargaDer = q3;
-    const double R =
-        (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 + P1 * (b + c) + P2 * c) / L;
-    r.ReaccionIzq = R;
-    r.ReaccionDer = q1 * a + q2 * b + q3 * c + P1 + P2 - R;
-    iso = [=](double x) {
-      if (x <= a) return R * x - q1 * x * x / 2.0;
-      if (x <= a + b)
-        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
-      return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * b * (x - a - b / 2.0) -
-             P2 * (x - a - b) - q3 * (x - a - b) * (x - a - b) / 2.0;
-    };
-    viso = [=](double x, bool derecha) {
-      if (x < a || (x == a && !derecha)) return R - q1 * x;
-      if (x < a + b || (x == a + b && !derecha)) return R - q1 * a - P1 - q2 * (x - a);
-      return R - q1 * a - P1 - q2 * b - P2 - q3 * (x - a - b);
-    };
-    quiebro1 = a, quiebro2 = a + b;
-    puntuales = {a, a + b};
-    if (a > 0.0)
-      VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
-    if (b > 0.0)
-      VigaMetMuestrea(a, a + b,
-                      [&](double x) {
-                        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) -
-                               q2 * (x - a) * (x - a) / 2.0;
-                      },
-                      M0, x0);
-    if (c > 0.0)
-      VigaMetMuestrea(a + b, L,
-                      [&](double x) {
-                        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) -
-                               q2 * b * (x - a - b / 2.0) - P2 * (x - a - b) -
-                               q3 * (x - a - b) * (x - a - b) / 2.0;
-                      },
-                      M0, x0);
-    r.CortanteIzq = R - q1 * cI / 2.0;
-    r.CortanteDer = r.ReaccionDer - q3 * cD / 2.0;
-  }
+  const auto isostatico = [&](double kP) {
+    Isostatico s;
+    auto& iso = s.iso;
+    auto& viso = s.viso;
+    double &M0 = s.M0, &x0 = s.x0;
+    if (e.tramos_carga == 1) {
+      const double q = carga(e.q1);
+      iso = [q, L](double x) { return q * x * (L - x) / 2.0; };
+      viso = [q, L](double x, bool) { return q * (L / 2.0 - x); };
+      r.CargaIzq = r.CargaDer = q;
+      r.LongTramo1 = L;
+      M0 = L * L * q / 8.0;
+      x0 = L / 2.0;
+      s.RI = s.RD = q * L / 2.0;
+      s.VI = q * L / 2.0 - q * cI / 2.0;
+      s.VD = q * L / 2.0 - q * cD / 2.0;
+    } else if (e.tramos_carga == 2) {
+      // The second stretch is what the first leaves of the span, whatever
+      // the window's second length says.
+      const double a = r.LongTramo1 = e.long_tramo1;
+      const double b = r.LongTramo2 = L - a;
+      const double q1 = carga(e.q1), q2 = carga(e.q2), P1 = kP * e.P1;
+      r.CargaIzq = q1, r.CargaDer = q2;
+      const double R = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
+      s.RI = R;
+      s.RD = P1 + q2 * b + q1 * a - R;
+      iso = [=](double x) {
+        return x <= a
+                   ? R * x - q1 * x * x / 2.0
+                   : R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+      };
+      viso = [=](double x, bool derecha) {
+        return x < a || (x == a && !derecha) ? R - q1 * x : R - q1 * a - P1 - q2 * (x - a);
+      };
+      quiebro1 = a;
+      puntuales = {a};
+      if (a > 0.0)
+        VigaMetMuestrea(
+            0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
+      if (a < L)
+        VigaMetMuestrea(
+            a, L,
+            [&](double x) {
+              return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+            },
+            M0, x0);
+      s.VI = R - q1 * cI / 2.0;
+      s.VD = s.RD - q2 * cD / 2.0;
+    } else {
+      const double a = r.LongTramo1 = e.long_tramo1;
+      const double b = r.LongTramo2 = e.long_tramo2;
+      const double c = r.LongTramo3 = L - a - b;
+      const double q1 = carga(e.q1), q2 = carga(e.q2), q3 = carga(e.q3), P1 = kP * e.P1,
+                   P2 = kP * e.P2;
+      r.CargaIzq = q1, r.CargaDer = q3;
+      const double R = (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 +
+                        P1 * (b + c) + P2 * c) /
+                       L;
+      s.RI = R;
+      s.RD = q1 * a + q2 * b + q3 * c + P1 + P2 - R;
+      iso = [=](double x) {
+        if (x <= a) return R * x - q1 * x * x / 2.0;
+        if (x <= a + b)
+          return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * b * (x - a - b / 2.0) -
+               P2 * (x - a - b) - q3 * (x - a - b) * (x - a - b) / 2.0;
+      };
+      viso = [=](double x, bool derecha) {
+        if (x < a || (x == a && !derecha)) return R - q1 * x;
+        if (x < a + b || (x == a + b && !derecha)) return R - q1 * a - P1 - q2 * (x - a);
+        return R - q1 * a - P1 - q2 * b - P2 - q3 * (x - a - b);
+      };
+      quiebro1 = a, quiebro2 = a + b;
+      puntuales = {a, a + b};
+      if (a > 0.0)
+        VigaMetMuestrea(
+            0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
+      if (b > 0.0)
+        VigaMetMuestrea(
+            a, a + b,
+            [&](double x) {
+              return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+            },
+            M0, x0);
+      if (c > 0.0)
+        VigaMetMuestrea(
+            a + b, L,
+            [&](double x) {
+              return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * b * (x - a - b / 2.0) -
+                     P2 * (x - a - b) - q3 * (x - a - b) * (x - a - b) / 2.0;
+            },
+            M0, x0);
+      s.VI = R - q1 * cI / 2.0;
+      s.VD = s.RD - q3 * cD / 2.0;
+    }
+    return s;
+  };
+  // The point loads, whose nature the window does not ask, at the larger
+  // factor (FactorAccionSinNaturaleza): the line loads' weighted factor
+  // falls as the permanent load grows, so more load read a lighter design
+  // point load. The ultimate laws are g times `vano`, whose point loads are
+  // scaled by kP, g kP P being their design value; the deflections take
+  // the typed loads, and the use-load pattern the line loads' share alone.
+  const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
+  const double kP = gP / g;
+  const Isostatico vano = isostatico(kP);
+  const Isostatico tipico = isostatico(1.0);
+  // The line loads' share of the span's simple moment (the equivalent
+  // load's model), for the use-load patterns.
+  const double lineal = vano.M0 > 0.0 ? isostatico(0.0).M0 / vano.M0 : 1.0;
+  const auto& iso = vano.iso;
+  const auto& viso = vano.viso;
+  const double M0 = vano.M0, x0 = vano.x0;
+  r.ReaccionIzq = vano.RI, r.ReaccionDer = vano.RD;
+  r.CortanteIzq = vano.VI, r.CortanteDer = vano.VD;
   r.AbscisaMomento = x0;
 
   // Neighbours: a simple end has none.
@@ -365,11 +397,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       Md = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(e.clase == 1, ambos);
     } else if (s == kExtremoVoladizo) {
       M = luz * luz * q / 2.0 + luz * P;
-      // The root's hogging: an upward tip load relieves it, at its
-      // favourable factor 0.8 (CTE DB SE table 4.1), not at the weighted
-      // design factor; one that leaves the root sagging is checked below
-      // with the span's relief (ML, MR).
-      Md = MomentoRaizVoladizo(g * q, luz, P, g, kGammaGFavorable);
+      // The root's hogging: a downward tip load adds at the larger factor,
+      // its nature not asked; an upward one relieves it at its favourable
+      // factor 0.8 (CTE DB SE table 4.1), not at a design factor; one that
+      // leaves the root sagging is checked below with the span's relief
+      // (ML, MR).
+      Md = MomentoRaizVoladizo(g * q, luz, P, gP, kGammaGFavorable);
     }
   };
   apoyo(sI, sD, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
@@ -385,14 +418,14 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // moments. A cantilever relieves it only with what is sure to be there:
   // its permanent share and a downward tip load at the favourable factor
   // 0.8, the use load not at all (CTE DB SE table 4.1). An upward tip load
-  // lifts the span's moment: it adds at its design value, the weighted
-  // factor, whatever its sign. Continuity relieves with its design moment,
+  // lifts the span's moment: it adds at its design value, the larger
+  // factor, its nature not asked. Continuity relieves with its design moment,
   // a typed moment as typed. An end moment that sags the span (negative
   // typed moment) adds to it at its design value.
   const double favorable = kGammaGFavorable * r.CargaPerm / S;
   const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
-                         ? MomentoRaizVoladizo(favorable * q, luz, P, kGammaGFavorable, g)
+                         ? MomentoRaizVoladizo(favorable * q, luz, P, kGammaGFavorable, gP)
                          : M;
     return MomentoSeguroOtroExtremo(m, Md);
   };
@@ -415,12 +448,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     c.quiebros = puntuales;
     c.RI = g * r.ReaccionIzq;
     c.RD = g * r.ReaccionDer;
-    // The neighbours under this span's equivalent load, split as the
-    // floor's design mix.
+    // The neighbours under this span's equivalent load.
     const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
     const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
-    c.g = r.CargaEquivalente * parte;
-    c.q = r.CargaEquivalente * (1.0 - parte);
+    const CargaVecinos vecinos = CargaVecinosEquivalente(r.CargaEquivalente, lineal, parte);
+    c.g = vecinos.g;
+    c.q = vecinos.q;
     const bool izq = sI == kExtremoContinuo, der = sD == kExtremoContinuo;
     if (izq && der) {
       FijaVanosContinuos(c, L, true, true, L, L, false);
@@ -473,19 +506,25 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // Between two continuous supports the use load on this span and beyond
   // one support, off beyond the other, shears that support most
   // (FactoresCortanteVanoContinuo, equal neighbouring spans).
+  // The pattern moves the line loads' share of the support moments only,
+  // the share their simple moment has of the whole (the equivalent load's
+  // model): the point loads stand on this span whatever the neighbours
+  // carry.
   FactoresCortanteContinuo f;
   if (!e.momentos_dados && sI == kExtremoContinuo && sD == kExtremoContinuo)
     f = FactoresCortanteVanoContinuo(L, r.GammaG * r.CargaPerm, r.GammaQ * r.CargaVar);
+  const auto patron = [&](double factor, double M) { return M + lineal * (factor - 1.0) * M; };
   r.CortanteVanoIzq =
-      g * r.CortanteIzq + CortanteMomentosApoyo(f.propio * MIcoef, f.otro * MR, L);
+      g * r.CortanteIzq + CortanteMomentosApoyo(patron(f.propio, MIcoef), patron(f.otro, MR), L);
   r.CortanteVanoDer =
-      g * r.CortanteDer + CortanteMomentosApoyo(f.propio * MDcoef, f.otro * ML, L);
-  // A root's shear: an upward tip load relieves the line load's shear at
-  // 0.8; where it governs, it adds at its design value against the line
-  // load's favourable share.
+      g * r.CortanteDer + CortanteMomentosApoyo(patron(f.propio, MDcoef), patron(f.otro, ML), L);
+  // A root's shear: a downward tip load adds at the larger factor; an
+  // upward one relieves the line load's shear at 0.8 and, where it
+  // governs, adds at its design value against the line load's favourable
+  // share.
   const auto cortante_raiz = [&](double q, double a, double P) {
-    const double baja = g * q * a + (P >= 0.0 ? g : kGammaGFavorable) * P;
-    const double sube = favorable * q * a + g * P;
+    const double baja = g * q * a + (P >= 0.0 ? gP : kGammaGFavorable) * P;
+    const double sube = favorable * q * a + gP * P;
     return P >= 0.0 || std::fabs(baja) >= std::fabs(sube) ? baja : sube;
   };
   if (sI == kExtremoVoladizo)
@@ -568,9 +607,18 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // Mid-span deflection: the equivalent uniform load on the simple span,
   // less each support moment's M L^2/(16 E I), back to characteristic loads.
   const double EI = E * r.InerciaViga;
-  const double fq = 5.0 / 384.0 * r.CargaEquivalente * L * L * L * L / EI;
-  const double fL = -r.MomentoIzq * L * L / (16.0 * EI);
-  const double fR = -r.MomentoDer * L * L / (16.0 * EI);
+  // The point loads as typed: the equivalent load of the typed loads' simple
+  // moment and its continuity moments, at g as the line loads (divided back
+  // below).
+  const double wk = 8.0 * g * tipico.M0 / (L * L);
+  const auto M_flecha = [&](int s, int otro, double M) {
+    return s == kExtremoContinuo
+               ? L * L * wk / DivisorMomentoContinuidad(true, otro == kExtremoContinuo)
+               : M;
+  };
+  const double fq = 5.0 / 384.0 * wk * L * L * L * L / EI;
+  const double fL = -M_flecha(sI, sD, r.MomentoIzq) * L * L / (16.0 * EI);
+  const double fR = -M_flecha(sD, sI, r.MomentoDer) * L * L / (16.0 * EI);
   // A cantilever relieves each share only by its permanent loads of that
   // share and its tip load (split as before): its use load may be absent
   // while the span is loaded. Continuity and typed moments relieve as they
@@ -612,8 +660,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double M_otro =
         otro == kExtremoVoladizo ? (izquierda ? r.MomentoDer : r.MomentoIzq) : 0.0;
     const double EI = E * r.InerciaX;
-    const double cerca = GiroApoyoVanoEI(L, iso, izquierda);
-    const double lejos = GiroApoyoVanoEI(L, iso, !izquierda);
+    const double cerca = GiroApoyoVanoEI(L, tipico.iso, izquierda);
+    const double lejos = GiroApoyoVanoEI(L, tipico.iso, !izquierda);
     const FlechasMet baja =
         VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
                        FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,

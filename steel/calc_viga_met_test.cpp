@@ -11,6 +11,7 @@
 #include "core/mensajes.h"
 #include "steel/textos_viga_met.h"
 #include "steel/viga_met_prueba.h"
+#include "tests/support/peso_propio_creciente.h"
 
 namespace zv::acero {
 namespace {
@@ -93,16 +94,18 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 // Case B: IPE 300 (Ix 8360 cm4, h 300, tw 7.1, tf 10.7 mm), left cantilever
 // 1.10 m with a 4 t tip load, right end continuous.
 //   cantilever M = 1.1^2 * 2.1 / 2 + 1.1 * 4 = 5.6705 (characteristic),
-//   design gamma * 5.6705 = 7.88506
+//   design gamma * 1.2705 + 1.5 * 4.4 = 1.766682 + 6.6 = 8.366682, the tip
+//   load (its nature not asked) at the larger factor
 //   right: w = 8 * 11.04176 / 5.5^2 = 2.92014; M = 5.5^2 w / 11.65 = 7.58233
-//   Md = 7.88506 (the support governs); W = 2 * 8360e-8 / 0.3 = 5.57333e-4
-//   sigma = 14147.83; fyd / sigma = 1.851 -> "1,85"
+//   Md = 8.366682 (the support governs); W = 2 * 8360e-8 / 0.3 = 5.57333e-4
+//   sigma = 15011.99, cut 15011.98; fyd / sigma = 1.7446 -> "1,74"
 //   shear: each face with its own design moment against what the other end
-//   is sure to carry: left 7.59235 + (7.88506 - 7.58233) / 5.5 = 7.64739;
+//   is sure to carry: left 7.59235 + (8.366682 - 7.58233) / 5.5 = 7.73496;
 //   right 7.59235 + (7.58233 - 4.261697) / 5.5 = 8.19610, the cantilever
 //   relieving by its favourable 4.261697 (below) only (was 7.53731, relieved
 //   by its design 7.88506);
-//   cantilever root gamma (2.1 * 1.1 + 4) = 8.77431 governs
+//   cantilever root gamma 2.1 * 1.1 + 1.5 * 4 = 3.212148 + 6 = 9.212148
+//   governs
 //   deflection: fq = 5/384 * 2.92014 * 5.5^4 / (2.1e7 * 8360e-8) = 0.019818,
 //   fR = -0.0081670 (continuity, factored): (fq + fR) / gamma = 0.0083801;
 //   the cantilever relieves, unfactored, each share only by its permanent
@@ -138,7 +141,7 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomentoIzq, 5.6705, 1e-9);
-  EXPECT_NEAR(r.MomentoIzqDiseno, 7.88506, 1e-5);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 8.366682, 1e-5);
   EXPECT_NEAR(r.MomentoDer, 7.58233, 1e-5);
   // The cantilever relieves the span by its permanent share and tip load at
   // 0.8: 0.8 x 0.54 / 0.74 x 2.1 x 1.1^2 / 2 + 0.8 x 4 x 1.1 = 4.261697;
@@ -147,17 +150,17 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   // 2.543246: w x (5.5 - x) / 2 - 4.261697 (1 - x / 5.5) - 7.582324 x / 5.5
   // = 5.18216.
   EXPECT_NEAR(r.MomentoVano, 5.18216, 1e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 7.88506, 1e-5);
-  EXPECT_NEAR(r.TensionFlexion, 14147.83, 0.01);
-  EXPECT_NEAR(r.CortanteVanoIzq, 7.64739, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 8.366682, 1e-5);
+  EXPECT_NEAR(r.TensionFlexion, 15011.98, 0.01);
+  EXPECT_NEAR(r.CortanteVanoIzq, 7.73496, 1e-5);
   EXPECT_NEAR(r.CortanteVanoDer, 8.19610, 1e-5);
-  EXPECT_NEAR(r.CortanteMax, 8.77431, 1e-5);
+  EXPECT_NEAR(r.CortanteMax, 9.212148, 1e-5);
   EXPECT_NEAR(r.Flecha.activa, 0.0017216, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
-  EXPECT_EQ(t.TxtRes1, "1,85");
+  EXPECT_EQ(t.TxtRes1, "1,74");
   EXPECT_EQ(t.TxtRes3, "1/ 3194");  // 5.50/0.0017216 = 3194.7, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
@@ -256,23 +259,25 @@ TEST_F(VigaMet, CantileverRelievesWithItsPermanentShareOnly) {
 // 0.23, variable 0.07: gamma = (1.5 x 0.07 + 1.35 x 0.23) / 0.30 = 1.385),
 // no partitions, span 6.00 with a simple right end, left cantilever 1.00
 // with a 7 t tip load, q 0.05 t/m.
-//   Md at the left column = 1.385 x (0.05 / 2 + 7) = 9.7296 m t; the moment
-//   1.385 x 0.05 x (6 - x) x / 2 - 9.7296 (1 - x / 6) = (6 - x)(0.034625 x -
-//   1.6216) hogs over the whole span, nearly linear (the load's 0.31 beside
-//   9.73), psi = 0 / -9.73 = 0: C1 = 1.88.
+//   Md at the left column = 1.385 x 0.05 / 2 + 1.5 x 7 = 0.034625 + 10.5 =
+//   10.534625 m t, the tip load (its nature not asked) at the larger factor;
+//   the moment 1.385 x 0.05 x (6 - x) x / 2 - 10.534625 (1 - x / 6) = (6 -
+//   x)(0.034625 x - 1.755771) hogs over the whole span, nearly linear (the
+//   load's 0.31 beside 10.53), psi = 0 / -10.53 = 0: C1 = 1.88.
 //   It 15.90 cm4, Iw = 420 x 25.98^2 / 4 = 70871 cm6, Wpl = 13.5 x 1.02 x
 //   25.98 + 0.66 x 24.96^2 / 4 + 4 x 0.2146 x 2.25 x 11.7449 = 484.0 cm3;
 //   Mcr = 1.88 pi / 6 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (36 G It)) =
 //   12.027 m t (120.3 kN m); lambda_LT = sqrt(4.84e-4 x 27500 / 12.027) =
 //   1.0520; curve a: phi 1.1458, chi_LT 0.6292; Mb,Rd = 0.6292 x 4.84e-4 x
-//   27500 / 1.05 = 7.976 m t: 7.976 / 9.7296 = 0.820 (Msg 24); the section
-//   alone 26190.48 x 428.9e-6 / 9.7296 = 1.15.
+//   27500 / 1.05 = 7.976 m t: 7.976 / 10.534625 = 0.7571 (Msg 24); the
+//   section alone 26190.48 x 428.9e-6 / 10.534625 = 1.066.
 //   The cantilever over 2 x 1.00 m, C1 1: Mcr 32.84, lambda 0.6366, chi
 //   0.8756, Mb,Rd 11.10: 1.14, not governing.
 // With a 2.50 m cantilever carrying 2 t over a 1.50 m span, the cantilever
-// governs: Md = 1.385 x (0.05 x 6.25 / 2 + 5) = 7.1414; over 5.00 m, C1 1:
-// Mcr 8.074, lambda 1.2840, chi 0.4794, Mb,Rd 6.077: 0.851 (the span, 1.50 m
-// at C1 1.88: chi 1, 1.78; the section 1.57).
+// governs: Md = 1.385 x 0.05 x 6.25 / 2 + 1.5 x 2 x 2.5 = 0.216406 + 7.5 =
+// 7.716406; over 5.00 m, C1 1: Mcr 8.074, lambda 1.2840, chi 0.4794, Mb,Rd
+// 6.077: 0.7875 (the span, 1.50 m at C1 1.88: chi 1, 1.65; the section
+// 1.46).
 TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
@@ -290,7 +295,7 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   ResultadoVigaMet r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CoefMayPonderado, 1.385, 1e-12);
-  EXPECT_NEAR(r.MomentoIzqDiseno, 9.7296, 1e-3);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 10.534625, 1e-6);
   EXPECT_TRUE(r.pandeo_lateral);
   EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
   EXPECT_NEAR(r.C1Lateral, 1.88, 1e-9);
@@ -298,7 +303,7 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EXPECT_NEAR(r.ReduccionLateral, 0.6292, 1e-3);
   EXPECT_NEAR(r.MomentoLateral, 7.976, 5e-3);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.820, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.7571, 2e-3);
   EXPECT_TRUE(Tiene(r, 24));
 
   e.luz = 1.5, e.luz_izq = 2.5, e.P_voladizo_izq = 2.0;
@@ -308,7 +313,7 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EXPECT_NEAR(r.C1Lateral, 1.0, 1e-9);
   EXPECT_NEAR(r.MomentoCritico, 8.074, 0.01);
   EXPECT_NEAR(r.MomentoLateral, 6.077, 5e-3);
-  EXPECT_NEAR(*r.CoefFlexion, 0.851, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.7875, 2e-3);
   EXPECT_TRUE(Tiene(r, 24));
 
   // Continuity at both ends, q 2 t/m over 6.00: M0d = 1.385 x 9 = 12.465,
@@ -334,17 +339,19 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
 }
 
 // An upward tip load lifts the span's moment: it adds at its design value
-// (the weighted factor), the cantilever's own load relieving at 0.8 of its
-// permanent share. Floor 0.30 / 0.10 / 0.502 / 0.098 t/m2 (permanent share
+// (the larger factor, its nature not asked), the cantilever's own load
+// relieving at 0.8 of its permanent share. Floor 0.30 / 0.10 / 0.502 / 0.098 t/m2 (permanent share
 // 0.498: gamma = 1.5 x 0.502 + 1.35 x 0.498 = 1.4253), IPE 300 (Ix 8360 cm4,
 // W 557.33 cm3, Mel = 557.33e-6 x 26190.48 = 14.597 m t), span 5.00, simple
 // right end, left cantilever 2.00, q 3 t/m, tip load -2.5 t:
-//   left end moment 0.8 x 0.498 x 3 x 2^2 / 2 + 1.4253 x (-2.5) x 2 = 2.3904
-//   - 7.1265 = -4.7361 (sagging); the span 2.13795 x (5 - x) x + 4.7361 (1 -
-//   x / 5) peaks at x = (10.690 - 0.9472) / 4.2759 = 2.2785: 13.259 + 2.578 =
-//   15.837 m t: 14.597 / 15.837 = 0.922 (Msg 24). With the tip at 0.8 the end
-//   moment was 2.3904 - 4.0 = -1.61 and the span 14.17: 1.03.
-//   The root's own sagging moment, 4.736, is checked too (below the span's).
+//   left end moment 0.8 x 0.498 x 3 x 2^2 / 2 + 1.5 x (-2.5) x 2 = 2.3904 -
+//   7.5 = -5.1096 (sagging); the span 2.13795 x (5 - x) x + 5.1096 (1 - x /
+//   5) peaks at x = (10.68975 - 1.02192) / 4.2759 = 2.26099: 2.13795 x
+//   2.73901 x 2.26099 + 5.1096 x 0.547802 = 13.24004 + 2.79905 = 16.0391 m
+//   t: 14.597 / 16.0391 = 0.910 (Msg 24). At the weighted 1.4253 the end
+//   moment was -4.7361 and the span 15.837 (0.922); with the tip at 0.8 it
+//   was 2.3904 - 4.0 = -1.61 and the span 14.17: 1.03.
+//   The root's own sagging moment, 5.110, is checked too (below the span's).
 TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
   EntradaVigaMet e = VigaMetDefecto();
   e.luz = 5.0, e.q1 = 3.0;
@@ -357,18 +364,18 @@ TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
   ResultadoVigaMet r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CoefMayPonderado, 1.4253, 1e-4);
-  EXPECT_NEAR(r.MomentoVano, 15.837, 5e-3);
-  EXPECT_NEAR(r.MomentoDiseno, 15.837, 5e-3);
+  EXPECT_NEAR(r.MomentoVano, 16.0391, 5e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 16.0391, 5e-4);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.922, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.910, 2e-3);
   EXPECT_TRUE(Tiene(r, 24));
   // A long span's small moment leaves the root's sagging moment to govern:
-  // L 1.00, q 0.1: the root 0.8 x 0.498 x 0.1 x 2 + 1.4253 x (-2.5) x 2 =
-  // 0.0797 - 7.1265 = -7.0468, checked as 7.0468 m t.
+  // L 1.00, q 0.1: the root 0.8 x 0.498 x 0.1 x 2 + 1.5 x (-2.5) x 2 =
+  // 0.07968 - 7.5 = -7.42032, checked as 7.42032 m t.
   e.luz = 1.0, e.q1 = 0.1;
   r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoDiseno, 7.0468, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 7.42032, 1e-5);
 }
 
 // An upward tip load relieves its root's hogging: there it takes its
@@ -379,10 +386,11 @@ TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
 //   root 1.4253 x 4.5 x 2.5^2/2 - 0.8 x 2.5 x 2.5 = 20.043281 - 5.0 =
 //   15.043281 m t: sigma 26991.53, 26190.48 / 26991.53 = 0.970 (Msg 24);
 //   (the weighted factor on the whole root, 1.4253 x (14.0625 - 6.25) =
-//   11.135156, left the span to govern: end moment 1.7928 x 3.125 - 1.4253
-//   x 6.25 = -3.305625 (sagging), span peak at x = 2 - 0.826406/6.41385 =
-//   1.871153: 3.206925 x 3.983356 + 3.305625 x 0.532212 = 14.5336, 1.004,
-//   a pass);
+//   11.135156, left the span to govern, 1.004, a pass). The span, the tip
+//   adding at the larger factor: end moment 1.7928 x 3.125 - 1.5 x 6.25 =
+//   -3.7725 (sagging), peak at x = 2 - 0.943125/6.41385 = 1.852954:
+//   3.206925 x 3.978379 + 3.7725 x 0.536761 = 12.75836 + 2.02493 =
+//   14.78329 (0.987, not governing);
 //   root shear 1.4253 x 4.5 x 2.5 - 0.8 x 2.5 = 14.034625 (was 12.471375);
 //   the span's left shear 1.4253 x (9 - 4.5 x 0.15) + 15.043281/4 =
 //   11.865623 + 3.760820 = 15.626443 (was 14.649412).
@@ -398,13 +406,90 @@ TEST_F(VigaMet, UpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   const ResultadoVigaMet r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomentoIzqDiseno, 15.043281, 1e-5);
-  EXPECT_NEAR(r.MomentoVano, 14.5336, 5e-4);
+  EXPECT_NEAR(r.MomentoVano, 14.78329, 5e-5);
   EXPECT_NEAR(r.MomentoDiseno, 15.043281, 1e-5);
   ASSERT_TRUE(r.CoefFlexion);
   EXPECT_NEAR(*r.CoefFlexion, 0.970, 1e-3);
   EXPECT_TRUE(Tiene(r, 24));
   EXPECT_NEAR(r.CortanteVoladizoIzq, 14.034625, 1e-5);
   EXPECT_NEAR(r.CortanteVanoIzq, 15.626443, 1e-5);
+}
+
+// A point load whose nature the window does not ask takes the larger
+// factor, 1.5 (CTE DB SE table 4.1), not the line loads' weighted one
+// (gamma 1.3905405 on this floor). IPE 240 (W 3.24167e-4 m3), simple ends
+// with 30 cm columns, L 4.00, q 0.5 t/m on both stretches, P1 3 t at 2.00:
+//   Md = 1.5 x 3 x 4 / 4 + 1.3905405 x 0.5 x 4^2 / 8 = 4.5 + 1.390541 =
+//   5.890541 m t (the weighted factor on both gave 1.3905405 x 4 =
+//   5.562162); sigma = 5.890541 / 3.24167e-4 = 18171.40: 26190.48 /
+//   18171.40 = 1.4413.
+//   Left face shear 1.5 x 3 / 2 + 1.3905405 x (0.5 x 2 - 0.5 x 0.15) = 2.25
+//   + 1.286250 = 3.536250 t.
+//   The deflection keeps the loads as typed: M0 = 3 + 1 = 4, w = 8 x 4 /
+//   16 = 2 t/m, 5 x 2 x 4^4 / (384 x 816.9) = 0.0081609 m.
+TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 4.0;
+  e.tramos_carga = 2, e.long_tramo1 = 2.0;
+  e.q1 = e.q2 = 0.5, e.P1 = 3.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-12);
+  EXPECT_NEAR(r.MomentoDiseno, 5.890541, 1e-6);
+  EXPECT_NEAR(r.CortanteVanoIzq, 3.536250, 1e-6);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1.4413, 1e-4);
+  EXPECT_NEAR(r.Flecha.total, 0.0081609, 1e-7);
+  // Continuous at both ends (class 1): the deflection's support moments are
+  // the typed loads' too, w L^2 / 16 = 2 x 16 / 16 = 2 m t each: 0.0081609
+  // - 2 x 2 x 4^2 / (16 x 816.9) = 0.0081609 - 0.0048966 = 0.0032643 m
+  // (the design equivalent load over the weighted factor would read more
+  // point load in both).
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  const ResultadoVigaMet c = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(c.calculado) << c.rechazo.msg;
+  EXPECT_NEAR(c.Flecha.total, 0.0032643, 1e-7);
+}
+
+// Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
+// line loads, the beam carrying 1 m of floor: G = 0.01 k, Q 0.01 t/m2, q =
+// G + Q t/m. The weighted factor falls from near 1.5 to near 1.35, and a
+// point load factored by it read a lighter design load while the line
+// load's design value, 1.35 G + 1.5 Q, grows. No coefficient may rise: an
+// isolated span, an end span and an interior span (elastic and plastic),
+// and a cantilever's tip load.
+TEST_F(VigaMet, MoreOwnWeightUnderAPointLoadNeverPasses) {
+  struct Caso {
+    const char* que;
+    int izq, der, clase;
+    double P1, P_vuelo;
+  };
+  const Caso casos[] = {
+      {"vano aislado", kExtremoLibre, kExtremoLibre, 1, 3.0, 0.0},
+      {"vano extremo", kExtremoLibre, kExtremoContinuo, 2, 3.0, 0.0},
+      {"vano interior elástico", kExtremoContinuo, kExtremoContinuo, 2, 3.0, 0.0},
+      {"vano interior plástico", kExtremoContinuo, kExtremoContinuo, 1, 3.0, 0.0},
+      {"punta del voladizo", kExtremoLibre, kExtremoVoladizo, 1, 0.0, 2.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 4.0;
+    e.tramos_carga = 2, e.long_tramo1 = 1.5;
+    e.P1 = c.P1;
+    e.extremo_izq = c.izq, e.extremo_der = c.der, e.clase = c.clase;
+    e.luz_der = 1.5, e.P_voladizo_der = c.P_vuelo;
+    DatosPlanta o = PlantaVigaMet();
+    o.concargas = o.tabiqueria = 0.0;
+    o.sobrecarga = 0.01;
+    prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+      o.peso_propio = G;
+      e.q1 = e.q2 = G + o.sobrecarga;
+      const ResultadoVigaMet r = CalcVigaMet(e, o);
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return prueba::CoefsFlexionCortante{r.CoefFlexion, r.CoefCortante};
+    });
+  }
 }
 
 // The active deflection takes the use load at its characteristic value
@@ -479,12 +564,15 @@ TEST_F(VigaMet, TypedMomentsWarningsAndNegativeSum) {
 }
 
 // Pattern 2: L 5.5, a 2, q1 2.1, q2 1.2, P1 1 at x = 2; b = 3.5 whatever the
-// second length box says.
-//   R = (2.1 * 2 * (1 + 3.5) + 1.2 * 3.5^2 / 2 + 1 * 3.5) / 5.5
-//     = (18.9 + 7.35 + 3.5) / 5.5 = 5.40909 t
+// second length box says. The laws are kept over the line loads' factor
+// gamma = 1.3905405; the point load, its nature not asked, at 1.5, stands
+// in them as 1.5 / gamma = 1.0787172:
+//   R = (2.1 * 2 * (1 + 3.5) + 1.2 * 3.5^2 / 2 + 1.0787172 * 3.5) / 5.5
+//     = (18.9 + 7.35 + 3.775510) / 5.5 = 5.459184 t
 //   stations of the second stretch every 3.5 / 20 = 0.175 m; at x = 2.175:
-//   M = 5.40909 * 2.175 - 4.2 * 1.175 - 0.175 - 1.2 * 0.175^2 / 2 = 6.63640
-//   (at x = 2: 6.61818; at 2.35: 6.63364)
+//   M = 5.459184 * 2.175 - 4.2 * 1.175 - 1.0787172 * 0.175 - 1.2 * 0.175^2
+//   / 2 = 11.873725 - 4.935 - 0.188776 - 0.018375 = 6.731574
+//   (at x = 2: 6.718367; at 2.35: 6.708031)
 // Pattern 3 with a + b = L: the third stretch is empty and not sampled, and
 // the moments are those of pattern 2 with the same a (P2 stands on the
 // support).
@@ -494,8 +582,8 @@ TEST_F(VigaMet, LoadPatternsSampleTheirStretches) {
   e.long_tramo2 = 3.0;
   ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.ReaccionIzq, 5.40909, 1e-5);
-  EXPECT_NEAR(r.MomentoIsostatico / r.CoefMayPonderado, 6.63640, 1e-5);
+  EXPECT_NEAR(r.ReaccionIzq, 5.459184, 1e-5);
+  EXPECT_NEAR(r.MomentoIsostatico / r.CoefMayPonderado, 6.731574, 1e-5);
   EXPECT_NEAR(r.AbscisaMomento, 2.175, 1e-12);
   EXPECT_DOUBLE_EQ(r.LongTramo2, 3.5);
   EXPECT_DOUBLE_EQ(r.CargaDer, 1.2);
@@ -506,7 +594,7 @@ TEST_F(VigaMet, LoadPatternsSampleTheirStretches) {
   const ResultadoVigaMet r3 = CalcVigaMet(e3, PlantaVigaMet());
   ASSERT_TRUE(r3.calculado);
   EXPECT_DOUBLE_EQ(r3.LongTramo3, 0.0);
-  EXPECT_NEAR(r3.MomentoIsostatico / r3.CoefMayPonderado, 6.63640, 1e-5);
+  EXPECT_NEAR(r3.MomentoIsostatico / r3.CoefMayPonderado, 6.731574, 1e-5);
   EXPECT_DOUBLE_EQ(r3.CargaDer, 1.5);
 
   // An empty line load counts as 1e-8 t/m: a tiny but positive moment.
@@ -621,9 +709,10 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
 }
 
 // The web is checked where the shear is largest: IPE 240 over 3 m with the
-// window's default cantilever of 1.10 m and 40 t at its tip:
-//   root shear gamma (2.1 * 1.1 + 40) = 1.3905 * 42.31 = 58.8338 t;
-//   Av fyd / sqrt 3 = 1.36648e-3 * 15121.18 = 20.6627 t -> 0.351, Msg(25).
+// window's default cantilever of 1.10 m and 40 t at its tip, the tip load
+// (its nature not asked) at the larger factor:
+//   root shear gamma 2.1 * 1.1 + 1.5 * 40 = 3.212149 + 60 = 63.212149 t;
+//   Av fyd / sqrt 3 = 1.36648e-3 * 15121.18 = 20.6627 t -> 0.3269, Msg(25).
 // Without the cantilever: (2.1 * 1.5 - 0.315) gamma = 3.94218 t, passes.
 TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
   EntradaVigaMet e = VigaMetDefecto();
@@ -631,9 +720,9 @@ TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
   e.extremo_izq = kExtremoVoladizo;
   ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CortanteMax, kGamma * 42.31, 1e-9);
+  EXPECT_NEAR(r.CortanteMax, kGamma * 2.31 + 60.0, 1e-9);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 20.6627 / 58.8338, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 20.6627 / 63.212149, 1e-4);
   EXPECT_TRUE(Tiene(r, 25));
 
   e.extremo_izq = kExtremoLibre;
@@ -647,27 +736,29 @@ TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
 // 20.6627 t; hw = 0.24 - 2 x 0.0098 = 0.2204, the web's share of W
 // 0.0062 x 0.2204^3 / (6 x 0.24) = 4.6096e-5 of W = 3.24167e-4 m3; Mel =
 // 8.4901 m t. Left cantilever 0.40 m, q 2.1 t/m, tip load P on a 2.00 m
-// span. P = 14: root V = 1.39054 x (0.84 + 14) = 20.6356 (shear 20.6627 /
-// 20.6356 = 1.001, passes); M = 1.39054 x (2.1 x 0.08 + 14 x 0.4) = 8.0206
-// (8.4901 / 8.0206 = 1.059, passes); rho = (2 x 20.6356 / 20.6627 - 1)^2
-// = 0.99477, Mv = (3.24167e-4 - 0.99477 x 4.6096e-5) x 26190.48 = 7.2891:
-// 7.2891 / 8.0206 = 0.909, fails. Below V = Vpl / 2 (P < 6.80) Mv = Mel;
-// rho grows from 0 there, so the coefficient has no step as P grows.
+// span, the tip load (its nature not asked) at 1.5. P = 12.97: root V =
+// 1.39054 x 0.84 + 1.5 x 12.97 = 1.168054 + 19.455 = 20.623054 (shear
+// 20.6627 / 20.623054 = 1.0019, passes); M = 1.39054 x 2.1 x 0.08 + 1.5 x
+// 12.97 x 0.4 = 0.233611 + 7.782 = 8.015611 (8.4901 / 8.015611 = 1.059,
+// passes); rho = (2 x 20.623054 / 20.6627 - 1)^2 = 0.99235, Mv = (3.24167e-4
+// - 0.99235 x 4.6096e-5) x 26190.48 = 7.2920: 7.2920 / 8.015611 = 0.9097,
+// fails. Below V = Vpl / 2 (P < 6.11) Mv = Mel; rho grows from 0 there, so
+// the coefficient has no step as P grows.
 TEST_F(VigaMet, SupportBendingWithItsShearHasNoStep) {
   EntradaVigaMet e = VigaMetDefecto();
   e.luz = 2.0;
   e.extremo_izq = kExtremoVoladizo;
   e.luz_izq = 0.4;
-  e.P_voladizo_izq = 14.0;
+  e.P_voladizo_izq = 12.97;
   ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CortanteVoladizoIzq, 20.6356, 1e-3);
-  EXPECT_NEAR(*r.CoefCortante, 1.001, 2e-3);
-  EXPECT_NEAR(r.MomentoCortanteIzq, 7.2891, 2e-3);
-  EXPECT_NEAR(*r.CoefFlexion, 0.909, 0.02);
+  EXPECT_NEAR(r.CortanteVoladizoIzq, 20.623054, 1e-5);
+  EXPECT_NEAR(*r.CoefCortante, 1.0019, 2e-4);
+  EXPECT_NEAR(r.MomentoCortanteIzq, 7.2920, 5e-4);
+  EXPECT_NEAR(*r.CoefFlexion, 0.9097, 5e-4);
   EXPECT_TRUE(Tiene(r, 24));
 
-  // From P = 4 the root governs (1.39054 x (0.168 + 1.6) = 2.458 against
+  // From P = 4 the root governs (0.233611 + 1.5 x 1.6 = 2.634 against
   // the span's 1.39054 x 2.1 x 2^2 / 8 = 1.460 before any relief); below
   // it the tip load relieves the span at 0.8 and the coefficient rises
   // rightly.
@@ -688,17 +779,17 @@ TEST_F(VigaMet, SupportBendingWithItsShearHasNoStep) {
 
 // The span under a heavy point load near a support (CTE DB SE-A 6.2.8):
 // IPE 240, S 275 (W, Wweb, Vpl and Mel as above), simply supported L
-// 2.00, no line load, P = 18 t at a = 0.40 (tramos_carga 2), gamma
-// 1.3905405: gP = 25.02973.
-//   left of the load V = gP x 1.6 / 2 = 20.02378 t > Vpl / 2 = 10.3313
-//   (the web passes shear: 20.6627 / 20.02378 = 1.032); right of it
-//   gP x 0.4 / 2 = 5.006 keeps the whole web; the larger is taken.
-//   M = gP x 0.4 x 1.6 / 2 = 8.00951 m t: before, the span's plain check
-//   alone, sigma = 8.00951 / 3.24167e-4 = 24708.25, 26190.48 / 24708.25 =
-//   1.060, a pass.
-//   rho = (2 x 20.02378 / 20.6627 - 1)^2 = 0.938162^2 = 0.880148;
-//   Mv = (3.24167e-4 - 0.880148 x 4.60961e-5) x 26190.48 = 7.42750 m t;
-//   7.42750 / 8.00951 = 0.9273, a failure: Msg(24).
+// 2.00, no line load, P = 16.7 t at a = 0.40 (tramos_carga 2), its nature
+// not asked: at 1.5, gP = 25.05.
+//   left of the load V = gP x 1.6 / 2 = 20.04 t > Vpl / 2 = 10.3313
+//   (the web passes shear: 20.6627 / 20.04 = 1.0311); right of it
+//   gP x 0.4 / 2 = 5.01 keeps the whole web; the larger is taken.
+//   M = gP x 0.4 x 1.6 / 2 = 8.016 m t: before, the span's plain check
+//   alone, sigma = 8.016 / 3.24167e-4 = 24728.0, 26190.48 / 24728.0 =
+//   1.0591, a pass.
+//   rho = (2 x 20.04 / 20.6627 - 1)^2 = 0.939727^2 = 0.883087;
+//   Mv = (3.24167e-4 - 0.883087 x 4.60961e-5) x 26190.48 = 7.42395 m t;
+//   7.42395 / 8.016 = 0.9261, a failure: Msg(24).
 // The same load 0.40 from the right support as the third stretch's P2 (and
 // the first one's P1 of 0 at 1.00) mirrors it: the same figures.
 TEST_F(VigaMet, SpanPointLoadBendingWithItsShear) {
@@ -707,37 +798,38 @@ TEST_F(VigaMet, SpanPointLoadBendingWithItsShear) {
   e.q1 = e.q2 = e.q3 = 0.0;
   e.tramos_carga = 2;
   e.long_tramo1 = 0.4;
-  e.P1 = 18.0;
+  e.P1 = 16.7;
   EntradaVigaMet espejo = e;
   espejo.tramos_carga = 3;
   espejo.long_tramo1 = 1.0, espejo.long_tramo2 = 0.6;
-  espejo.P1 = 0.0, espejo.P2 = 18.0;
+  espejo.P1 = 0.0, espejo.P2 = 16.7;
   for (const auto& [caso, x] : {std::pair{e, 0.4}, std::pair{espejo, 1.6}}) {
     const ResultadoVigaMet r = CalcVigaMet(caso, PlantaVigaMet());
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.CortanteMax, 20.02378, 1e-3) << x;
+    EXPECT_NEAR(r.CortanteMax, 20.04, 1e-3) << x;
     ASSERT_TRUE(r.CoefCortante);
-    EXPECT_NEAR(*r.CoefCortante, 1.032, 2e-3) << x;
-    EXPECT_NEAR(r.MomentoDiseno, 8.00951, 1e-4) << x;
-    EXPECT_NEAR(r.Fyd / r.TensionFlexion, 1.060, 2e-3) << x;
+    EXPECT_NEAR(*r.CoefCortante, 1.0311, 2e-4) << x;
+    EXPECT_NEAR(r.MomentoDiseno, 8.016, 1e-4) << x;
+    EXPECT_NEAR(r.Fyd / r.TensionFlexion, 1.0591, 2e-4) << x;
     ASSERT_TRUE(r.vano_con_cortante) << x;
     EXPECT_NEAR(r.AbscisaCortanteVano, x, 1e-9);
-    EXPECT_NEAR(r.MomentoSeccionCortante, 8.00951, 1e-4) << x;
-    EXPECT_NEAR(r.MomentoCortanteVano, 7.42750, 2e-3) << x;
+    EXPECT_NEAR(r.MomentoSeccionCortante, 8.016, 1e-4) << x;
+    EXPECT_NEAR(r.MomentoCortanteVano, 7.42395, 5e-4) << x;
     ASSERT_TRUE(r.CoefFlexion);
-    EXPECT_NEAR(*r.CoefFlexion, 0.9273, 2e-3) << x;
+    EXPECT_NEAR(*r.CoefFlexion, 0.9261, 2e-4) << x;
     EXPECT_TRUE(Tiene(r, 24)) << x;
     EXPECT_FALSE(Tiene(r, 25)) << x;
   }
 }
 
 // Switch: the shear beside the point load against Vpl / 2. P stepped
-// across it (gP x 0.8 = 10.3313 at P = 9.2871): below it the web keeps its
+// across it (1.5 P x 0.8 = 10.3313 at P = 8.6094, the point load at the
+// larger factor, its nature not asked): below it the web keeps its
 // share and the span's plain check stands; from there rho grows from 0, so
 // the coefficient never rises as P grows. The load of 18 t moved from
 // mid-span towards the left support: the shear on its short side,
-// gP (L - a) / L, grows and Mv never rises; the coefficient does rise
-// (rightly): M = gP a (L - a) / L falls to 0 at the support while Mv keeps
+// 1.5 P (L - a) / L, grows and Mv never rises; the coefficient does rise
+// (rightly): M = 1.5 P a (L - a) / L falls to 0 at the support while Mv keeps
 // at least the flanges' (W - Wweb) fyd = 7.2829, so Mv / M grows. It never
 // reads above the plain Mel / M.
 TEST_F(VigaMet, SpanPointLoadShearSwitchHasNoStep) {
@@ -755,9 +847,9 @@ TEST_F(VigaMet, SpanPointLoadShearSwitchHasNoStep) {
     ASSERT_TRUE(r.CoefFlexion);
     EXPECT_LE(*r.CoefFlexion, antes) << "P = " << P;
     antes = *r.CoefFlexion;
-    const bool pasa = kGamma * P * 0.8 > 0.5 * 20.6627;
+    const bool pasa = 1.5 * P * 0.8 > 0.5 * 20.6627;
     lados.insert(pasa);
-    if (std::fabs(kGamma * P * 0.8 - 0.5 * 20.6627) > 1e-3) {
+    if (std::fabs(1.5 * P * 0.8 - 0.5 * 20.6627) > 1e-3) {
       EXPECT_EQ(r.vano_con_cortante, pasa) << "P = " << P;
     }
     if (!r.vano_con_cortante) {
@@ -775,7 +867,7 @@ TEST_F(VigaMet, SpanPointLoadShearSwitchHasNoStep) {
     ASSERT_TRUE(r.vano_con_cortante) << "a = " << a;
     EXPECT_LE(r.MomentoCortanteVano, Mv_antes + 1e-9) << "a = " << a;
     Mv_antes = r.MomentoCortanteVano;
-    const double M = kGamma * 18.0 * a * (2.0 - a) / 2.0;
+    const double M = 1.5 * 18.0 * a * (2.0 - a) / 2.0;
     EXPECT_NEAR(r.MomentoSeccionCortante, M, 1e-4) << "a = " << a;
     EXPECT_LE(*r.CoefFlexion, r.MomentoElastico / M + 1e-9) << "a = " << a;
     EXPECT_GE(r.MomentoCortanteVano, 7.2829 - 2e-3) << "a = " << a;

@@ -97,9 +97,11 @@ TEST_F(ListadoVigaMet, CaseALinesTechnicalComma) {
 
 // Case B of the check (left cantilever 1.10 m with 4 t, right continuous,
 // IPE 300), technical units, decimal point. No warnings.
-//   Mel = 5.57333e-4 * 26190.48 = 14.60; the cantilever's design moment
-//   7.88506 -> coefficient 14.5968 / 7.88506 = 1.85
-//   Vrd = 0.0071 (0.3 - 0.0214) * 15121.18 = 29.91 t; 29.91 / 8.77 = 3.41
+//   Mel = 5.57333e-4 * 26190.48 = 14.60; the cantilever's design moment,
+//   its tip load (nature not asked) at 1.5, 1.3905405 * 1.2705 + 1.5 * 4.4
+//   = 8.366682 -> "8.37", coefficient 14.5968 / 8.366682 = 1.7446 -> "1.74"
+//   Vrd = 0.0071 (0.3 - 0.0214) * 15121.18 = 29.91 t; root 1.3905405 * 2.31
+//   + 1.5 * 4 = 9.212148 -> "9.21"; 29.9106 / 9.212148 = 3.2469 -> "3.25"
 //   span: active 0.0023715 -> "0.24" (1/ 2319); frequent 0.0039885 * 0.64 /
 //   0.74 = 0.0034495 -> "0.34" (1/ 1594); quasi-permanent 0.0032339 -> "0.32"
 //   (1/ 1700); cantilever 1.1 m: 0.00073122 -> 0.073 -> "0.07" (1/ 1504),
@@ -136,15 +138,15 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M99", "2100.00 kg/m"},
       {"Tex1", "M100", "4.00 t."},
       {"Tit3", "M104", ""},
-      {"Tex1", "M105", "7.89 " + kMt},
+      {"Tex1", "M105", "8.37 " + kMt},
       {"Tex1", "M1132", "14.60 " + kMt},
-      {"Tex1", "M74", "1.85"},
-      {"Tex1", "M1134", "7.89 " + kMt},
-      {"Tex1", "M74", "1.85"},
+      {"Tex1", "M74", "1.74"},
+      {"Tex1", "M1134", "8.37 " + kMt},
+      {"Tex1", "M74", "1.74"},
       {"Tit3", "M106", ""},
-      {"Tex1", "M76", "8.77 t."},
+      {"Tex1", "M76", "9.21 t."},
       {"Tex1", "M1133", "29.91 t."},
-      {"Tex1", "M74", "3.41"},
+      {"Tex1", "M74", "3.25"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1098.36 e-05 " + kM4},
       // The span: active 0.0017216, frequent 0.0021511, quasi-permanent
@@ -177,15 +179,21 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
 }
 
 // Three stretches in an SI work, user section text: L 6, a = b = c = 2,
-// q 2.1 / 1.2 / 1.5 t/m, P1 = P2 = 1 t.
-//   R = (2.1*2*5 + 1.2*2*3 + 1.5*2 + 1*4 + 1*2) / 6 = 37.2 / 6 = 6.2 t
-//   largest moment where 6.2 - 4.2 - 1 - 1.2 (x - 2) = 0, x = 2.8333:
-//   6.2*2.8333 - 4.2*1.8333 - 0.8333 - 0.6*0.8333^2 = 8.61667 (the
-//   isostatic sampling's best station, x = 2.8, gives 8.616)
-//   Md = 8.61667 * 1.3905405 = 11.98183 -> 119.82 m kN; Mel 84.90 m kN;
-//   sigma = 36959.3; 26190.48 / 36959.3 = 0.709 -> "0,71" (Msg 24)
-//   V = (6.2 - 2.1 * 0.15) gamma = 8.18333 t -> 81.83 kN; Vrd 206.63 kN, 2.52
-//   delta = 5/384 * 8 Md / 36 * 6^4 / 816.9 / gamma = 0.039552 m; active
+// q 2.1 / 1.2 / 1.5 t/m, P1 = P2 = 1 t. The laws over the line loads'
+// gamma 1.3905405, the point loads (nature not asked) at 1.5 standing in
+// them as 1.5 / gamma = 1.0787172 each:
+//   R = (2.1*2*5 + 1.2*2*3 + 1.5*2 + 1.0787172 (4 + 2)) / 6 = (31.2 +
+//   6.472303) / 6 = 6.278717 t
+//   largest moment where 6.278717 - 4.2 - 1.0787172 - 1.2 (x - 2) = 0,
+//   x = 2.8333: 6.278717*2.8333 - 4.2*1.8333 - 1.0787172*0.8333 -
+//   0.6*0.8333^2 = 17.789699 - 7.7 - 0.898931 - 0.416667 = 8.774101
+//   Md = 8.774101 * 1.3905405 = 12.200744 -> 122.01 m kN (the point loads
+//   at the weighted factor gave 119.82); Mel 84.90 m kN: 84.90 / 122.007 =
+//   0.696 -> "0,70" (Msg 24)
+//   V = (6.278717 - 2.1 * 0.15) gamma = 8.29279 t -> 82.93 kN; Vrd 206.63
+//   kN, 2.49
+//   the deflections take the loads as typed (R 6.2, M0 8.61667):
+//   delta = 5/384 * 8 * 8.61667 / 36 * 6^4 / 816.9 = 0.039552 m; active
 //   0.039552 x 0.44 / 0.74 = 0.023517 -> 2.351 -> "2,35" (1/ 255), frequent
 //   0.034207 -> "3,42"
 //   (1/ 175), quasi-permanent 0.032069 -> 3.206 -> "3,21" (1/ 187): all
@@ -223,13 +231,13 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
       {"Tex1", "M97", "15,00 kN/m"},
       {"Tex1", "M69", "M18"},
       {"Tit3", "M104", ""},
-      {"Tex1", "M105", "119,82 " + kMkN},
+      {"Tex1", "M105", "122,01 " + kMkN},
       {"Tex1", "M1132", "84,90 " + kMkN},
-      {"Tex1", "M74", "0,71"},
+      {"Tex1", "M74", "0,70"},
       {"Tit3", "M106", ""},
-      {"Tex1", "M76", "81,83 kN"},
+      {"Tex1", "M76", "82,93 kN"},
       {"Tex1", "M1133", "206,63 kN"},
-      {"Tex1", "M74", "2,52"},
+      {"Tex1", "M74", "2,49"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1093,89 e-05 " + kM4},
       {"Tex1", "M490", "2,35M83(1/ 255)"},
@@ -250,7 +258,8 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
 // The hogging span of the check's lateral-buckling hand case (IPE 270, left
 // cantilever 1.00 with 7 t, span 6.00): Mcr 12.027 -> "12,03", chi_LT
 // 0.6292 -> "0,63", Mb,Rd 7.976 -> "7,98", between Mel and the coefficient,
-// which is Mb,Rd / Md = 0.820 -> "0,82".
+// which is Mb,Rd / Md = 7.976 / 10.534625 = 0.757 -> "0,76" (the tip load at
+// 1.5).
 TEST_F(ListadoVigaMet, LateralBucklingLinesBeforeTheCoefficient) {
   MensajesM m;
   SepDecimal = ",";
@@ -273,14 +282,14 @@ TEST_F(ListadoVigaMet, LateralBucklingLinesBeforeTheCoefficient) {
   EXPECT_EQ(*(i + 1), (L{"Tex1", "M1638", "12,03 " + kMt}));
   EXPECT_EQ(*(i + 2), (L{"Tex1", "M1639", "0,63"}));
   EXPECT_EQ(*(i + 3), (L{"Tex1", "M1877", "7,98 " + kMt}));
-  EXPECT_EQ(*(i + 4), (L{"Tex1", "M74", "0,82"}));
+  EXPECT_EQ(*(i + 4), (L{"Tex1", "M74", "0,76"}));
 }
 
 // The support whose shear passes half the web's plastic shear prints its
 // reduced resistance after Mel, and the cantilever's own coefficient is
 // taken on it (calc_viga_met_test, SupportBendingWithItsShearHasNoStep):
-// Mv = 7.2891 -> "7,29"; root 8.0206 -> "8,02", 7.2891 / 8.0206 = 0.909 ->
-// "0,91".
+// P 12.97 (at 1.5): Mv = 7.2920 -> "7,29"; root 8.015611 -> "8,02", 7.2920 /
+// 8.015611 = 0.9097 -> "0,91".
 TEST_F(ListadoVigaMet, SupportResistanceWithItsShear) {
   MensajesM m;
   SepDecimal = ",";
@@ -288,7 +297,7 @@ TEST_F(ListadoVigaMet, SupportResistanceWithItsShear) {
   e.luz = 2.0;
   e.extremo_izq = kExtremoVoladizo;
   e.luz_izq = 0.4;
-  e.P_voladizo_izq = 14.0;
+  e.P_voladizo_izq = 12.97;
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
   const TextosVentanaVigaMet t{"V", "Planta 1", "Tabiques", "IPE", "1", "240", "30", "30"};
@@ -304,11 +313,12 @@ TEST_F(ListadoVigaMet, SupportResistanceWithItsShear) {
 }
 
 // The span's section under a heavy point load (calc_viga_met_test,
-// SpanPointLoadBendingWithItsShear): P 18 t at 0.40 of a 2.00 m simple
-// span. The left support's face shear is the load's short side's, so its
-// resistance is listed too (no moment there asks nothing of it); then the
-// section at "0,40 m", its moment 8.00951 -> "8,01", Mv 7.42750 -> "7,43",
-// and the coefficient 7.42750 / 8.00951 = 0.9273 -> "0,93".
+// SpanPointLoadBendingWithItsShear): P 16.7 t (at 1.5, 25.05) at 0.40 of a
+// 2.00 m simple span. The left support's face shear is the load's short
+// side's, so its resistance is listed too (no moment there asks nothing of
+// it), Mv 7.42395 -> "7,42"; then the section at "0,40 m", its moment 8.016
+// -> "8,02", Mv 7.42395 -> "7,42", and the coefficient 7.42395 / 8.016 =
+// 0.9261 -> "0,93".
 TEST_F(ListadoVigaMet, SpanSectionWithItsShear) {
   MensajesM m;
   SepDecimal = ",";
@@ -317,7 +327,7 @@ TEST_F(ListadoVigaMet, SpanSectionWithItsShear) {
   e.q1 = e.q2 = 0.0;
   e.tramos_carga = 2;
   e.long_tramo1 = 0.4;
-  e.P1 = 18.0;
+  e.P1 = 16.7;
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
   const TextosVentanaVigaMet t{"V", "Planta 1", "Tabiques", "IPE", "1", "240", "30", "30"};
@@ -325,10 +335,10 @@ TEST_F(ListadoVigaMet, SpanSectionWithItsShear) {
   const auto i = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M1132"; });
   ASSERT_NE(i, v.end());
   ASSERT_LT(i + 5, v.end());
-  EXPECT_EQ(*(i + 1), (L{"Tex1", "M2080", "7,43 " + kMt}));
+  EXPECT_EQ(*(i + 1), (L{"Tex1", "M2080", "7,42 " + kMt}));
   EXPECT_EQ(*(i + 2), (L{"Tex1", "M2071", "0,40M57"}));
-  EXPECT_EQ(*(i + 3), (L{"Tex1", "M2072", "8,01 " + kMt}));
-  EXPECT_EQ(*(i + 4), (L{"Tex1", "M2073", "7,43 " + kMt}));
+  EXPECT_EQ(*(i + 3), (L{"Tex1", "M2072", "8,02 " + kMt}));
+  EXPECT_EQ(*(i + 4), (L{"Tex1", "M2073", "7,42 " + kMt}));
   EXPECT_EQ(*(i + 5), (L{"Tex1", "M74", "0,93"}));
   // The warning from the same comparison.
   EXPECT_NE(std::find(v.begin(), v.end(), L{"Tex1", "M24", ""}), v.end());

@@ -141,17 +141,21 @@ struct ResultadoVigaMet {
   // Load model.
   double LongTramo1 = 0, LongTramo2 = 0, LongTramo3 = 0;
   double CargaIzq = 0, CargaDer = 0;           // line load next to each support (t/m)
-  double ReaccionIzq = 0, ReaccionDer = 0;     // simply supported, unfactored (t)
+  // Simply supported reactions and column-face shears (t) over the line
+  // loads' factor CoefMayPonderado: the line loads unfactored, the point
+  // loads at the larger factor divided by it.
+  double ReaccionIzq = 0, ReaccionDer = 0;
   double MomentoIsostatico = 0;                // largest simply-supported moment, factored
   double AbscisaMomento = 0;                   // where it was found (m)
-  double CortanteIzq = 0, CortanteDer = 0;     // unfactored, at the column faces
+  double CortanteIzq = 0, CortanteDer = 0;
   double LuzIzq = 0, LuzDer = 0, PuntualIzq = 0, PuntualDer = 0;
   double CargaEquivalente = 0;                 // factored uniform load of the same M0
   int TipoTramo = 1;                           // 1 isolated, 2 right, 3 left, 4 both continuous
 
-  // Moments (m*t, hogging positive). MomentoIzq/Der as the deflection takes
-  // them: continuity moments factored, cantilever and typed ones
-  // characteristic. The design ones are all factored.
+  // Moments (m*t, hogging positive). MomentoIzq/Der: continuity moments
+  // factored (the plastic ones, the span's relief), cantilever and typed
+  // ones characteristic; the deflection takes a continuity one of the typed
+  // loads. The design ones are all factored.
   double MomentoIzq = 0, MomentoDer = 0;
   double MomentoIzqDiseno = 0, MomentoDerDiseno = 0;
   double MomentoVano = 0;

@@ -475,7 +475,11 @@ class Arnes {
       for (const auto& [p, q] : e.iguales) existe(p), existe(q);
       for (const auto& c : e.condiciones) existe(c.first);
     }
-    for (const auto& x : a_.Interruptores()) existe(x.caja);
+    for (const auto& x : a_.Interruptores()) {
+      existe(x.caja);
+      for (const auto& c : x.suben) existe(c);
+      for (const auto& c : x.cuando_coeficiente) existe(c.coeficiente);
+    }
     for (const auto& x : a_.Unidades()) existe(x.caja);
   }
 
@@ -650,6 +654,13 @@ class Arnes {
       for (const auto& c : x.cuando_coeficiente) k.cumple[x.caja + " " + c.coeficiente] = c.f(*w);
     for (const auto& x : a_.Resistencias())
       if (x.cuando) k.cumple[x.caja + " weaker"] = x.cuando(*w);
+    for (const auto& x : a_.Resistencias())
+      for (const auto& c : x.cuando_coeficiente)
+        k.cumple[x.caja + " weaker " + c.coeficiente] = c.f(*w);
+    for (const auto& x : a_.Interruptores()) {
+      if (x.cuando) k.cumple[x.que] = x.cuando(*w);
+      for (const auto& c : x.cuando_coeficiente) k.cumple[x.que + " " + c.coeficiente] = c.f(*w);
+    }
     return k;
   }
 
@@ -674,22 +685,28 @@ class Arnes {
     }
   }
 
-  // The coefficients an action may raise from `antes`: its declared ones,
-  // where its condition (or the coefficient's own) holds there.
-  std::vector<std::string> Suben(const Autocomprobacion::DatoAccion& x, const Corrida& antes) const {
-    const auto cumple = [&](const std::string& clave) {
-      const auto a = antes.cumple.find(clave);
+  // The coefficients an action or a resistance may raise from `antes`:
+  // its declared ones, where its condition (or the coefficient's own) holds
+  // there, as Corre noted them under `clave` (the box; "<box> weaker").
+  template <class Dato>
+  std::vector<std::string> Suben(const Dato& x, const std::string& clave,
+                                 const Corrida& antes) const {
+    const auto cumple = [&](const std::string& k) {
+      const auto a = antes.cumple.find(k);
       return a != antes.cumple.end() && a->second;
     };
     std::vector<std::string> r;
     for (const std::string& c : x.suben) {
       const auto propia = std::find_if(x.cuando_coeficiente.begin(), x.cuando_coeficiente.end(),
                                        [&](const auto& p) { return p.coeficiente == c; });
-      if (propia != x.cuando_coeficiente.end() ? cumple(x.caja + " " + c)
-                                               : !x.cuando || cumple(x.caja))
+      if (propia != x.cuando_coeficiente.end() ? cumple(clave + " " + c)
+                                               : !x.cuando || cumple(clave))
         r.push_back(c);
     }
     return r;
+  }
+  std::vector<std::string> Suben(const Autocomprobacion::DatoAccion& x, const Corrida& antes) const {
+    return Suben(x, x.caja, antes);
   }
 
   // The base element of a finding, kept where ZEL_AUTOCOMPROBACION_GUARDA
@@ -814,12 +831,9 @@ class Arnes {
   void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
     for (const auto& x : a_.Resistencias()) {
       if (!x.razon.empty() && x.suben.empty()) continue;
-      if (auto c = Debilita(b, x)) {
-        const auto a = r0.cumple.find(x.caja + " weaker");
-        const bool cumple = !x.cuando || (a != r0.cumple.end() && a->second);
+      if (auto c = Debilita(b, x))
         NoSube(r0, Corre(*c, x.caja + " weaker"), base, x.caja + " weaker",
-               cumple ? x.suben : std::vector<std::string>{});
-      }
+               Suben(x, x.caja + " weaker", r0));
     }
   }
 
@@ -833,10 +847,11 @@ class Arnes {
         if (!c) break;
         Corrida k = Corre(*c, x.que + ": " + x.caja + " " + FormatoLibre(v));
         if (!k.hecho) continue;
-        if (antes)
+        if (antes) {
           NoSube(*antes, k, base,
                  x.que + ": " + x.caja + " " + FormatoLibre(v_antes) + " -> " + FormatoLibre(v),
-                 x.suben);
+                 Suben(x, x.que, *antes));
+        }
         antes = std::move(k);
         v_antes = v;
       }
@@ -927,6 +942,7 @@ class Arnes {
       int rises = 0;
       for (const auto& x : a_.Acciones()) rises += !x.suben.empty() || x.efecto != Autocomprobacion::Efecto::Suma;
       for (const auto& x : a_.Resistencias()) rises += !x.razon.empty();
+      for (const auto& x : a_.Interruptores()) rises += !x.suben.empty();
       std::cout << "| " << v_.d->codigo << " | " << a_.Acciones().size() << " / "
                 << a_.Resistencias().size() << " / " << a_.Espejos().size() << " / "
                 << a_.Interruptores().size() << " / " << a_.Cotas().size() << " | " << rises << " | "

@@ -7,6 +7,7 @@
 #include "core/app_error.h"
 #include "core/clase_acero.h"
 #include "core/cota_continuidad.h"
+#include "core/cte_combinacion.h"
 #include "core/fuego_madera.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
@@ -97,14 +98,15 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.ModuloZ = 2.0 * b.InerciaMenor / e.ancho;
 
   // Loads per joist (CTE DB SE 4.2.2). The point load is a typed load of
-  // its own, not the floor's: each combination takes it at the worse of
-  // the floor's mix and permanent (gamma_G, the permanent-only mix being
-  // gamma_G times the dead share); it only adds to the span, so the larger
-  // factor is the worse.
+  // its own whose nature the window does not ask: it only adds to the span,
+  // so each combination takes it at the larger of its factors
+  // (FactorAccionSinNaturaleza): 1.5 with the use load, gamma_G in the
+  // permanent-only one. The floor's weighted mix is no factor of it: it
+  // falls as the own weight grows, so more load read a lighter point load.
   const double G = e.G, Q = e.Q;
   r.CoefMayPonderado = comb.gamma;
   r.CargaViga = Q * comb.gamma_Q + G * comb.gamma_G;
-  r.CargaPuntual = e.P * std::max(r.CoefMayPonderado, comb.gamma_G);
+  r.CargaPuntual = e.P * FactorAccionSinNaturaleza(comb.gamma_G, comb.gamma_Q);
   // Simply supported span: a point load at a from the left support.
   r.MomentoIsostatico = r.CargaPuntual * a * (L - a) / L + r.CargaViga * L * L / 8.0;
   r.CargaEquivalente = 8.0 * r.MomentoIsostatico / (L * L);
@@ -349,8 +351,8 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
   const auto modelo = [&](int i) {
     const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
     const double g = e.G * k.gamma_G, q = e.Q * k.gamma_Q;
-    return EnvolventeVanoContinuo(
-        ModeloForjadoMadera(e, r.LuzAdyacente, g + q, e.P * std::max(k.gamma, k.gamma_G), g, q));
+    return EnvolventeVanoContinuo(ModeloForjadoMadera(
+        e, r.LuzAdyacente, g + q, e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q), g, q));
   };
   const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
   const EnvolventeContinua cortante = modelo(r.CombinacionCortante);

@@ -16,6 +16,7 @@
 
 #include "timber/viga_madera_prueba.h"
 #include "timber/viga_madera_textos.h"
+#include "tests/support/peso_propio_creciente.h"
 
 namespace zv {
 namespace {
@@ -148,37 +149,37 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
     double M0, izq, der, Md;
     int tipo;
   };
-  // P 0.1 t: P_d = 0.1*1.40625 = 0.140625.
-  // Midspan: M0 = 0.140625*2.25*2.25/4.5 + 0.225*4.5^2/8 = 0.158203 +
-  // 0.569531 = 0.727734, w = 8*0.727734/20.25 = 0.2875.
-  // At a quarter: 0.140625*1.125*3.375/4.5 = 0.118652 (+ 0.569531 = 0.688184)
+  // P 0.1 t, its nature not asked: at the larger factor, P_d = 0.1*1.5 =
+  // 0.15 (the floor's mix 1.40625 gave 0.140625).
+  // Midspan: M0 = 0.15*2.25*2.25/4.5 + 0.225*4.5^2/8 = 0.16875 + 0.569531
+  // = 0.738281, w = 8*0.738281/20.25 = 0.291667.
+  // At a quarter: 0.15*1.125*3.375/4.5 = 0.126563 (+ 0.569531 = 0.696094)
   // adds two peaks that stand apart; the span's law itself peaks where its
-  // shear vanishes: R_A = 0.140625*3.375/4.5 + 0.225*2.25 = 0.611719,
-  // x = (0.611719 - 0.140625)/0.225 = 2.09375, M = 0.611719*2.09375 -
-  // 0.225*2.09375^2/2 - 0.140625*(2.09375 - 1.125) = 1.280786 - 0.493176 -
-  // 0.136230 = 0.651380 (the mean-free sum of peaks was 0.688184).
+  // shear vanishes: R_A = 0.15*3.375/4.5 + 0.225*2.25 = 0.61875,
+  // x = (0.61875 - 0.15)/0.225 = 2.083333, M = 0.61875*2.083333 -
+  // 0.225*2.083333^2/2 - 0.15*(2.083333 - 1.125) = 1.289063 - 0.488281 -
+  // 0.14375 = 0.657031 (the mean-free sum of peaks was 0.696094).
   // Option 2, three spans of L by the three-moment equation: this span w
-  // 0.2875, the neighbours g 0.135 and the use load 0.09 where it hogs each
-  // support most (the point load stands on this span only): 4 M_B + M_C =
-  // (0.225 + 0.2875)·L²/4 = 2.594531, M_B + 4 M_C = (0.2875 + 0.135)·
-  // 5.0625 = 2.138906: M_B = 0.549281 each (the mean formula read wL²/10 =
-  // 0.582188, the point load's equivalent on the neighbours too), Md
-  // 0.549281 (the span between the all-loaded 0.518906: 0.21). Option 6 with
-  // L: right wL^2/8 = M0, left 0,
+  // 0.291667, the neighbours g 0.135 and the use load 0.09 where it hogs
+  // each support most (the point load stands on this span only): 4 M_B +
+  // M_C = (0.225 + 0.291667)·L²/4 = 2.615625, M_B + 4 M_C = (0.291667 +
+  // 0.135)·5.0625 = 2.16: M_B = (4 x 2.615625 - 2.16)/15 = 0.5535 each (the
+  // mean formula read wL²/10 = 0.590625, the point load's equivalent on the
+  // neighbours too), Md 0.5535. Option 6 with L: right wL^2/8 = M0, left 0,
   // span M0/2. Option 7 with L: the same at the left. Option 0, the end
   // span of a longer joist, its third span mirroring it: the use load on
-  // this span and the next, off the third, 4 M_B + M_C = (0.2875 + 0.225)
-  // L²/4 = 2.594531, M_B + 4 M_C = (0.225 + 0.135) L²/4 = 1.8225, M_B =
-  // (4 x 2.594531 - 1.8225)/15 = 0.570375 (the every-span wL²/10 read
-  // 0.582188 with the point load's equivalent on the neighbours too).
-  const double M0 = 0.727734;
+  // this span and the next, off the third, 4 M_B + M_C = (0.291667 + 0.225)
+  // L²/4 = 2.615625, M_B + 4 M_C = (0.225 + 0.135) L²/4 = 1.8225, M_B =
+  // (4 x 2.615625 - 1.8225)/15 = 0.576 (the every-span wL²/10 read
+  // 0.590625 with the point load's equivalent on the neighbours too).
+  const double M0 = 0.738281;
   const Caso casos[] = {
       {"isolated, midspan", 5, 2.25, 0.1, M0, 0, 0, M0, 1},
-      {"isolated, quarter", 5, 1.125, 0.1, 0.688184, 0, 0, 0.651380, 1},
-      {"interior", 2, 2.25, 0.1, M0, 0.549281, 0.549281, 0.549281, 4},
+      {"isolated, quarter", 5, 1.125, 0.1, 0.696094, 0, 0, 0.657031, 1},
+      {"interior", 2, 2.25, 0.1, M0, 0.5535, 0.5535, 0.5535, 4},
       {"two-span left", 6, 2.25, 0.1, M0, 0, M0, M0, 2},
       {"two-span right", 7, 2.25, 0.1, M0, M0, 0, M0, 3},
-      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.570375, 0.570375, 2},
+      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.576, 0.576, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -188,23 +189,23 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
     e.P = c.P;
     const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.CargaPuntual, 0.140625, 1e-12);
+    EXPECT_NEAR(r.CargaPuntual, 0.15, 1e-12);
     EXPECT_NEAR(r.MomentoIsostatico, c.M0, 1e-6);
     EXPECT_NEAR(r.MomentoApoyoIzq, c.izq, 2e-6);
     EXPECT_NEAR(r.MomentoApoyoDer, c.der, 2e-6);
     EXPECT_NEAR(r.MomentoDiseno, c.Md, 2e-6);
     EXPECT_EQ(r.TipoTramo, c.tipo);
   }
-  // a = 3.375 > L/2: V_B = 3.375*0.140625/4.5 + 0.225*2.25 = 0.611719 governs
-  // V_A = 1.125*0.140625/4.5 + 0.50625 = 0.541406.
+  // a = 3.375 > L/2: V_B = 3.375*0.15/4.5 + 0.225*2.25 = 0.61875 governs
+  // V_A = 1.125*0.15/4.5 + 0.50625 = 0.54375.
   EntradaForjadoMadera e = ViguetaMano();
   e.P = 0.1;
   e.distancia_carga = 3.375;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
-  EXPECT_NEAR(r.CortanteIzq, 0.541406, 1e-6);
-  EXPECT_NEAR(r.CortanteDiseno, 0.611719, 1e-6);
-  // tau = 1.5*0.611719/0.02 = 45.879 t/m2.
-  EXPECT_NEAR(r.TensionCortante, 45.8789, 1e-4);
+  EXPECT_NEAR(r.CortanteIzq, 0.54375, 1e-6);
+  EXPECT_NEAR(r.CortanteDiseno, 0.61875, 1e-6);
+  // tau = 1.5*0.61875/0.02 = 46.40625 t/m2.
+  EXPECT_NEAR(r.TensionCortante, 46.40625, 1e-4);
 }
 
 // A heavy point load near the simple end of a two-span joist: the span's
@@ -236,8 +237,11 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
 // 0.064072; 2 M_B (4.5 + 2.25) = 6 (4.203984 + 0.064072), M_B = 1.896914,
 // R_A = 5.928750 - 1.896914/4.5 = 5.507214, under the load 5.507214 x 0.75
 // - 0.037969 = 4.092441: sigma 4.092441/W = 1700.46, 1218.46/1700.46 =
-// 0.717 (the combination with the use load: M_B 2.117148, 4.358080, sigma
-// 1810.84, 1624.615/1810.84 = 0.897, does not govern).
+// 0.717 (the combination with the use load, the point load at 1.5, P_d
+// 7.5, q_d 0.225: 0.854297 + 4.101563 = 4.955859, M_B = 6 (4.955859 +
+// 0.064072)/13.5 = 2.231081, R_A = 6.25 + 0.50625 - 0.495796 = 6.260454,
+// under the load 4.695341 - 0.063281 = 4.632059, sigma 1924.68,
+// 1624.615/1924.68 = 0.844, does not govern).
 TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
   EntradaForjadoMadera e = ViguetaMano();
   e.situacion = 6;
@@ -257,6 +261,58 @@ TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
   EXPECT_NEAR(*r.CoefFlexion, 1218.46 / 1700.46, 1e-4);
   const std::vector<int> avisos = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), 40), avisos.end());
+}
+
+// A point load whose nature the window does not ask takes the larger
+// factor with the use load, 1.5 (CTE DB SE table 4.1), not the floor's mix
+// 1.40625. The hand joist (W = 0.1 x 0.2^2/6 = 6.6667e-4 m3, A 0.02 m2)
+// with P 0.1 t at mid-span:
+//   with the use load (kmod 0.8): P_d 0.15, Md = 0.15 x 4.5/4 + 0.225 x
+//   4.5^2/8 = 0.16875 + 0.569531 = 0.738281, sigma 1107.42: 1624.615 /
+//   1107.42 = 1.4670; V = 0.15/2 + 0.225 x 2.25 = 0.58125, tau = 1.5 x
+//   0.58125/0.02 = 43.59375: 270.769/43.59375 = 6.2112;
+//   permanent only (kmod 0.6, P at 1.35): Md = 0.151875 + 0.341719 =
+//   0.493594, 1218.46/740.39 = 1.646; V 0.37125, 203.08/27.84 = 7.29: the
+//   use-load combination governs both.
+TEST(CalcForjMadera, PointLoadAtTheLargerFactor) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.P = 0.1;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.CargaPuntual, 0.15, 1e-12);
+  EXPECT_NEAR(r.MomentoDiseno, 0.738281, 1e-6);
+  EXPECT_NEAR(r.CortanteDiseno, 0.58125, 1e-9);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1624.615 / 1107.42, 1e-4);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 270.769 / 43.59375, 1e-4);
+}
+
+// Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
+// line loads (G = 0.01 k, Q 0.01 t/m): the floor's mix falls from near 1.5
+// to near 1.35, and a point load factored by it read a lighter design load
+// in the use-load combination. No coefficient may rise: an isolated span,
+// the end span of a longer joist, an interior span and a two-span joist.
+// (Here the permanent-only combination, the point load at 1.35 against
+// kmod 0.6, governs such a load: with the resistances 0.75 apart the mix's
+// fall never showed as a rise, only as the use combination's low figures of
+// the hand case above; this keeps the two combinations so.)
+TEST(CalcForjMadera, MoreOwnWeightUnderAPointLoadNeverPasses) {
+  for (int situacion : {5, 0, 2, 6}) {
+    SCOPED_TRACE(situacion);
+    EntradaForjadoMadera e = ViguetaMano();
+    e.situacion = situacion;
+    e.P = 0.5;
+    e.distancia_carga = 1.5;
+    e.Q = 0.01;
+    prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+      e.G = G;
+      const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return prueba::CoefsFlexionCortante{r.CoefFlexion, r.CoefCortante};
+    });
+  }
 }
 
 TEST(CalcForjMadera, PurlinOnASlope) {

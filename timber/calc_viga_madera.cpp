@@ -120,6 +120,31 @@ struct VanoMadera {
 };
 
 namespace {
+// Options 6 and 7 are the spans of a two-span beam, whose far end is not
+// continuous; an end box that reads continuous there too (a data file's
+// value: the window's own click leaves that end free or a cantilever)
+// makes the beam go on beyond it. The span is then the second one from the
+// two-span side's end, between two continuous supports: its typed
+// neighbour an end span whose far end is simple, the span beyond the other
+// support not known and taken equal to it, as options 1 and 3 take them.
+// Read as a two-span beam, the support the option calls the far end would
+// take the every-span mean coefficient, w (L3 + La3)/(10 (L + La)), where
+// the use load beside it hogs it more (qL2/10 against 7/60 qL2 between
+// equal spans; CTE DB SE 4.2.2), and the other the two-span qL2/8 of a far
+// end that is not there.
+EntradaVigaMadera SituacionVigaMadera(EntradaVigaMadera e) {
+  const bool ambos = e.extremo_izq == kMaderaExtremoContinuo &&
+                     e.extremo_der == kMaderaExtremoContinuo;
+  if (ambos && e.situacion == 7) {
+    e.luz_adyacente[CajaTramoAdyacente(1)] = e.luz_adyacente[CajaTramoAdyacente(7)];
+    e.situacion = 1;
+  } else if (ambos && e.situacion == 6) {
+    e.luz_adyacente[CajaTramoAdyacente(3)] = e.luz_adyacente[CajaTramoAdyacente(6)];
+    e.situacion = 3;
+  }
+  return e;
+}
+
 // The beam's continuous statics (FijaVanosContinuos): between two
 // continuous supports the situation's neighbour on its own side and a span
 // equal to it on the other; one continuous support beside the other span
@@ -184,14 +209,16 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const BaseMadera& b = r.base;
   const double L = e.luz, g = b.CoefMayPonderado;
 
-  // The span's point loads are typed loads of their own, not the floor's:
-  // each combination takes them at the worse of the floor's mix and
-  // permanent (gamma_G, as the window takes its tip loads; CTE DB SE 4.2.2),
-  // so the permanent-only combination, whose mix is gamma_G times the
-  // floor's dead share, never carries them below their own factor. They
-  // only add to the span's sagging and shears, so the larger factor is the
-  // worse. Deflections stay characteristic.
-  const VanoMadera vano(e, 1.0, std::max(g, b.GammaG) / g);
+  // The span's point loads are typed loads of their own whose nature the
+  // window does not ask: they only add to the span's sagging and shears, so
+  // each combination takes them at the larger of its factors
+  // (FactorAccionSinNaturaleza; CTE DB SE 4.2.2): 1.5 with the use load,
+  // gamma_G in the permanent-only one. The floor's mix is no factor of
+  // them: it falls as the own weight grows, so more load read a lighter
+  // point load. Deflections stay characteristic.
+  const CombinacionMadera& comb = b.combinaciones[static_cast<size_t>(combinacion)];
+  const double gP = FactorAccionSinNaturaleza(comb.gamma_G, comb.gamma_Q);
+  const VanoMadera vano(e, 1.0, gP / g);
   const VanoMadera vano_k(e, 1.0, 1.0);
   const double RA = vano_k.RA, RB = vano_k.RB;
   r.LongTramoCarga2 = e.tramos_carga == 2 ? L - e.long_carga1
@@ -228,8 +255,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     default: r.LuzAdyacente = L;
   }
   const double La = r.LuzAdyacente;
-  // Support moment of one end: a cantilever with its tip load (permanent,
-  // 1.35; favourable 0.8), or continuity over a neighbour span of length La:
+  // Support moment of one end: a cantilever with its tip load (at the
+  // larger factor; favourable 0.8), or continuity over a neighbour span of length La:
   // w (L3 + La3) / (k (L + La)), k 8 at the inner support of a two-span beam
   // (the three-moment equation), 10 inside a longer continuous beam.
   // The factors of one combination: the floor's line loads (design and the
@@ -252,7 +279,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       Md = Mfav = k.w * (L * L * L + La * La * La) / (kk * (L + La));
     }
   };
-  const Factores diseno{g, b.FraccionFavorable, b.GammaG, kGammaGFavorable, w};
+  // A tip load, its nature not asked either, adds at the larger factor and
+  // relieves at the favourable 0.8.
+  const Factores diseno{g, b.FraccionFavorable, gP, kGammaGFavorable, w};
   apoyo(diseno, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7,
         r.MomentoApoyoIzq, r.MomentoFavIzq, r.CortanteVueloIzq);
   apoyo(diseno, ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6,
@@ -273,6 +302,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                              e.situacion != 7;
   const double perm_d = b.GammaG * b.CargaPerm, var_d = b.GammaQ * b.CargaVar;
   const double parte_perm = perm_d + var_d > 0 ? perm_d / (perm_d + var_d) : 1.0;
+  // The neighbours under this span's equivalent load, the point loads'
+  // share with the use load.
+  const double lineal = vano.M0 > 0 ? VanoMadera(e, 1.0, 0.0).M0 / vano.M0 : 1.0;
+  const CargaVecinos vecinos = CargaVecinosEquivalente(w, lineal, parte_perm);
   // One continuous support in a longer beam, the other end free, the same
   // way: the beam's third span mirroring this one (the number of spans is
   // not known; a third span like it leaves the least there of a longer
@@ -295,7 +328,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   };
   MomentosApoyoPatron patron;
   if (patronado) {
-    patron = Patron(w, w * parte_perm, w * (1.0 - parte_perm));
+    patron = Patron(w, vecinos.g, vecinos.q);
     r.MomentoApoyoIzq = patron.izq;
     r.MomentoApoyoDer = patron.der;
     r.MomentoFavIzq = patron.izq_todos;
@@ -326,8 +359,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // hogs the supports more; an uneven load also parts the two support
   // moments, and with them the shears, more than that uniform load does.
   const EnvolventeContinua estatica = EnvolventeVanoContinuo(ModeloVigaMadera(
-      e, La, [&](double x) { return g * iso(x); }, {xa, xb}, g * vano.RA, g * vano.RB,
-      w * parte_perm, w * (1.0 - parte_perm)));
+      e, La, [&](double x) { return g * iso(x); }, {xa, xb}, g * vano.RA, g * vano.RB, vecinos.g,
+      vecinos.q));
   if (estatica.valida) {
     r.CortanteIzq = std::max(r.CortanteIzq, estatica.VI);
     r.CortanteDer = std::max(r.CortanteDer, estatica.VD);
@@ -364,7 +397,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
 
   // The fire combination (accidental, every γ 1.00; CTE DB SI annex E):
   // the floor's loads at eta_fi of their characteristic value, a tip load
-  // (permanent) at its own, the permanent share that relieves at 1.00, the
+  // at its own, the permanent share that relieves at 1.00, the
   // span's sagging between those support moments. Scaling the design
   // forces by eta_fi/γ would count a tip load at γG·eta_fi/γ of itself.
   {
@@ -384,11 +417,13 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       MD = MfD = e.M_der * eta;
     }
     // The fire combination's use share stands where it hogs and shears
-    // each support most, as the cold one does.
+    // each support most, as the cold one does; the span's equivalent load
+    // of the typed loads (every gamma 1.00).
+    const double w_k = 8.0 * vano_k.M0 / (L * L);
     MomentosApoyoPatron patron_fi;
     if (patronado) {
-      const double w_fi = w / g * eta, parte_g = G + Q != 0 ? G / (G + Q) : 1.0;
-      patron_fi = Patron(w_fi, w / g * parte_g, w / g * (eta - parte_g));
+      const double w_fi = w_k * eta, parte_g = G + Q != 0 ? G / (G + Q) : 1.0;
+      patron_fi = Patron(w_fi, w_k * parte_g, w_k * (eta - parte_g));
       MI = patron_fi.izq;
       MD = patron_fi.der;
       MfI = patron_fi.izq_todos;
@@ -399,7 +434,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double parte_fi = G + Q != 0 ? G / (G + Q) : 1.0;
     const EnvolventeContinua estatica_fi = EnvolventeVanoContinuo(ModeloVigaMadera(
         e, La, [&](double x) { return eta * vano_fi.Momento(x); }, {xa, xb}, eta * vano_fi.RA,
-        eta * vano_fi.RB, w / g * parte_fi, w / g * (eta - parte_fi)));
+        eta * vano_fi.RB, w_k * parte_fi, w_k * (eta - parte_fi)));
     if (estatica_fi.valida) Mv = std::max(Mv, estatica_fi.Mvano);
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
@@ -426,18 +461,19 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
-  // The span's point loads at the floor's mix, as the rest: divided by g
-  // the deflection is characteristic.
+  // The span's point loads and the tip loads at the floor's mix, as the
+  // rest: divided by g the deflection is the typed loads'. (A tip relieving
+  // at gamma_G / g of itself relieved more as the own weight grew.)
   const double wk = 8.0 * g * vano_k.M0 / L2;
   const double base = 5.0 / 384.0 * wk * L2 * L2 / EI;
   double MkI = 0, MkD = 0, fav_k = 0, cortante_k = 0;
-  const Factores servicio{g, b.FraccionFavorable, b.GammaG, kGammaGFavorable, wk};
+  const Factores servicio{g, b.FraccionFavorable, g, kGammaGFavorable, wk};
   apoyo(servicio, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7, MkI, fav_k,
         cortante_k);
   apoyo(servicio, ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6, MkD, fav_k,
         cortante_k);
   const auto alivio_uso = [&](int estado, double vuelo, double P_v, double M) {
-    return estado == kMaderaExtremoVoladizo ? vuelo * P_v * b.GammaG : M;
+    return estado == kMaderaExtremoVoladizo ? vuelo * P_v * g : M;
   };
   // Every span loaded relieves a continuous support by its moment with all
   // of them loaded, not by the largest one the use load's pattern gives.
@@ -538,12 +574,14 @@ ResultadoVigaMadera CalculaVigaMaderaCombinaciones(const EntradaVigaMadera& e,
 
 }  // namespace
 
-ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra) {
+ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& entrada, const DatosPlanta& obra) {
+  const EntradaVigaMadera e = SituacionVigaMadera(entrada);
   return SinDesborde<ResultadoVigaMadera>([&] { return CalculaVigaMaderaCombinaciones(e, obra); });
 }
 
-std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
+std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& entrada,
                                                      const ResultadoVigaMadera& r) {
+  const EntradaVigaMadera e = SituacionVigaMadera(entrada);
   const double w = r.CargaEquivalente;
   const double izq = MomentoContinuidadMadera(e, r.LuzAdyacente, w, true);
   const double der = MomentoContinuidadMadera(e, r.LuzAdyacente, w, false);
@@ -557,21 +595,23 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
     return vanos + ": right support's moment " + cifra(r.MomentoApoyoDer) +
            " t·m below the statics' " + cifra(der) + " t·m";
   // With the use load where it is most unfavourable: each combination's
-  // span law (the point loads at the worse of its mix and gamma_G), the
-  // neighbours under its equivalent load split as the floor's mix.
+  // span law (the point loads at the larger of its factors), the
+  // neighbours under its equivalent load as the calculation takes them.
   if (!r.calculado) return std::nullopt;
   const double L = e.luz;
   const auto modelo = [&](int i) {
     const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
     const double g = k.gamma;
     if (!(g > 0.0)) return EnvolventeContinua{};
-    const VanoMadera vano(e, 1.0, std::max(g, k.gamma_G) / g);
+    const VanoMadera vano(e, 1.0, FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q) / g);
     const double wi = 8.0 * g * vano.M0 / (L * L);
     const double perm = k.gamma_G * r.base.CargaPerm, var = k.gamma_Q * r.base.CargaVar;
     const double parte = perm + var > 0 ? perm / (perm + var) : 1.0;
+    const CargaVecinos vecinos = CargaVecinosEquivalente(
+        wi, vano.M0 > 0 ? VanoMadera(e, 1.0, 0.0).M0 / vano.M0 : 1.0, parte);
     return EnvolventeVanoContinuo(ModeloVigaMadera(
         e, r.LuzAdyacente, [&](double x) { return g * vano.Momento(x); }, {vano.xa, vano.xb},
-        g * vano.RA, g * vano.RB, wi * parte, wi * (1.0 - parte)));
+        g * vano.RA, g * vano.RB, vecinos.g, vecinos.q));
   };
   const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
   if (!flexion.valida) return std::nullopt;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/peso_propio_creciente.h"
 #include "timber/viga_madera_prueba.h"
 
 namespace zv {
@@ -149,6 +150,70 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
   EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
 }
 
+// A span of a two-span beam whose far end box reads continuous too (a data
+// file's value) is the second span from the end beside its typed neighbour:
+// spans La 5.2 (an end span, its far end simple), L 5.5 and one more like
+// it beyond the other support. Design loads p = 2.1 gamma = 2.920135 on
+// the span, g = 1.35*2.1*0.54/0.74 = 2.068784 permanent and w = p on a
+// loaded neighbour. Three moments, M_B over the 5.2/5.5 support, M_C over
+// the 5.5/5.5 one:
+//   2 (5.2 + 5.5) M_B + 5.5 M_C = (w1 5.2^3 + p 5.5^3)/4
+//   5.5 M_B + 2 (5.5 + 5.5) M_C = (p 5.5^3 + w3 5.5^3)/4, det 21.4*22 - 5.5^2 = 440.55
+// M_C largest with the use load on the span and beyond it, off La (w1 g,
+// w3 p): right sides (2.068784*140.608 + 2.920135*166.375)/4 = 194.181258
+// and 2*2.920135*166.375/4 = 242.918742, M_C = (21.4*242.918742 -
+// 5.5*194.181258)/440.55 = 9.375699. M_B largest with it on La and the
+// span, off beyond (w1 p, w3 g): 224.107961 and 207.507846, M_B = (22*224.107961
+// - 5.5*207.507846)/440.55 = 8.600799. Read as a two-span beam the far
+// support took the every-span p (5.5^3 + 5.2^3)/(10*10.7) = 8.377868, 11 %
+// short of 9.375699, and the other the two-span p 306.983/85.6 = 10.472335
+// of a far end that is not there. Option 6 mirrors 7.
+TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsTakesTheStatics) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    int situacion, caja;
+    double M_izq, M_der;
+  };
+  for (const Caso& c : {Caso{7, 2, 8.600799, 9.375699}, Caso{6, 3, 9.375699, 8.600799}}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = c.situacion;
+    e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+    e.luz_adyacente = {9.0, 9.0, 9.0, 9.0};
+    e.luz_adyacente[static_cast<size_t>(c.caja)] = 5.2;
+    ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << c.situacion;
+    EXPECT_NEAR(r.LuzAdyacente, 5.2, 1e-12) << c.situacion;
+    EXPECT_NEAR(r.MomentoApoyoIzq, c.M_izq, 1e-5) << c.situacion;
+    EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-5) << c.situacion;
+    EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value()) << c.situacion;
+    // The two-span reading's far support falls below the statics.
+    (c.situacion == 7 ? r.MomentoApoyoDer : r.MomentoApoyoIzq) = 8.377868;
+    EXPECT_TRUE(CotaContinuidadVigaMadera(e, r).has_value()) << c.situacion;
+  }
+}
+
+// The use load stepped on the same span (option 7, both ends continuous):
+// every load is q1 gamma times the same shares, so the far support's
+// moment is 9.375699/2.920135 = 3.210707 times p = q1 gamma, step by step
+// rising and never below the statics.
+TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsSteppedLoad) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 7;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  e.luz_adyacente[2] = 5.2;
+  double antes = 0;
+  for (double q1 : {0.5, 1.0, 2.1, 2.2, 3.0, 4.5}) {
+    e.q1 = q1;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << q1;
+    EXPECT_NEAR(r.MomentoApoyoDer, 3.210707 * q1 * kGamma, 1e-5 * q1) << q1;
+    EXPECT_GT(r.MomentoApoyoDer, antes) << q1;
+    EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value()) << q1;
+    antes = r.MomentoApoyoDer;
+  }
+}
+
 // The span sags most with the use load on it and off its neighbours (CTE
 // DB SE 4.2.2): option 2 beside equal spans, p = 2.920135 on the span, g =
 // 2.068784 on each neighbour: 4 M_B + M_C = (g + p) L2/4 = M_B + 4 M_C,
@@ -169,16 +234,20 @@ TEST(CalcVigaMadera, SpanSagsWithItsNeighboursBare) {
 }
 
 TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
-  // Left cantilever 1.1 m, q 2.1, tip 4 t (permanent: 1.35 in both
-  // combinations), gamma 1.390541 of 1.35 G + 1.5 Q, 0.985135 of 1.35 G:
+  // Left cantilever 1.1 m, q 2.1, tip 4 t (its nature not asked: the
+  // larger factor of each combination, 1.5 with the use load, 1.35 in the
+  // permanent-only one), gamma 1.390541 of 1.35 G + 1.5 Q, 0.985135 of
+  // 1.35 G:
   //   whole load, kmod 0.8:
-  //     design 1.1^2*2.1/2*1.390541 + 1.1*4*1.35 = 1.766682 + 5.94 = 7.706682
+  //     design 1.1^2*2.1/2*1.390541 + 1.1*4*1.5 = 1.766682 + 6.6 = 8.366682
+  //     (0.8 / 8.366682 = 0.0956; as permanent, 1.35, it read 7.706682)
   //     favourable 0.8*0.54/0.74*1.2705 + 0.8*1.1*4 = 0.741697 + 3.52 = 4.261697
   //     span: the law w x (L - x)/2 - M_fav (1 - x/L), w = 2.1*1.390541 =
   //     2.920136, peaks at M0 - M/2 + M^2/(2 w L^2) = 11.04176 - 2.130849 +
   //     18.16206/176.6682 = 9.013717 -> Md (was 8.910913, the mean of the
   //     ends off M0); 0.8 / 9.013717 = 0.0888
-  //     root shear 2.1*1.1*1.390541 + 4*1.35 = 8.61215; 0.8 / 8.61215 = 0.0929
+  //     root shear 2.1*1.1*1.390541 + 4*1.5 = 9.212149; 0.8 / 9.212149 =
+  //     0.0868
   //   permanent only, kmod 0.6 (the tip load weighs the same):
   //     design 1.2705*0.985135 + 5.94 = 7.191614; span 7.940625*0.985135 -
   //     4.261697/2 + 18.16206/(2*2.068784*30.25) = 5.691740 + 0.145109 =
@@ -200,15 +269,34 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_NEAR(r.CortanteDiseno, 7.675662, 1e-5);
   EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / 0.1, 1e-3);
   // A lighter tip load: the whole load governs. Tip 0.5 t: whole 1.766682 +
-  // 0.7425 = 2.509182 at the root, span 11.04176 - (0.741697 + 0.44)/2 +
+  // 1.5 x 0.55 = 2.591682 at the root, span 11.04176 - (0.741697 + 0.44)/2 +
   // 1.181697^2/176.6682 = 10.450912 + 0.007904 = 10.458816 (was 10.450912)
   // -> 0.8 / 10.458816 = 0.0765; permanent only: 7.822589 - 0.590849 +
   // 1.396408/125.1614 = 7.242897 -> 0.6 / 7.242897 = 0.0828: the whole load.
   e.P_vuelo_izq = 0.5;
   const ResultadoVigaMadera v = calcVigaMadera(e, PlantaMadera());
   EXPECT_EQ(v.CombinacionFlexion, 0);
-  EXPECT_NEAR(v.MomentoApoyoIzq, 2.509182, 1e-6);
+  EXPECT_NEAR(v.MomentoApoyoIzq, 2.591682, 1e-6);
   EXPECT_NEAR(v.MomentoDiseno, 10.458816, 1e-5);
+}
+
+// A tip load relieves the span's deflection as typed, whatever the floor's
+// mix (it relieved at gamma_G / g of itself, more as the own weight grew).
+// The hand beam (EI = 1.1e6 x 0.2 x 0.5^3 / 12 = 2291.667 t m2), q 2.1 on
+// 5.50, left cantilever 1.1 with 4 t at its tip:
+//   the simple span 5 x 2.1 x 5.5^4 / (384 EI) = 0.0109184; the root's
+//   typed moment 2.1 x 1.21 / 2 + 4 x 1.1 = 5.6705 relieves it by 5.6705 x
+//   5.5^2 / (16 EI) = 0.0046782: 0.0062402 (at 1.35 / 1.390541 of the tip,
+//   0.0063460);
+//   the use share, relieved by the tip alone, 4.4 x 5.5^2 / (16 EI) =
+//   0.00363: 0.0072884 (it read 0.0073942).
+TEST(CalcVigaMadera, TipLoadRelievesTheSpanDeflectionAsTyped) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaCarga, 0.0062402, 1e-7);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0072884, 1e-7);
 }
 
 // A cantilever's tip (CTE DB SE 4.3.3.1: limits over twice its length c,
@@ -394,27 +482,28 @@ TEST(CalcVigaMadera, FireTakesTheTipLoadAtItsOwnValue) {
   EXPECT_EQ(std::count(v.begin(), v.end(), 788), 0);
 }
 
-// A span point load is a typed load of its own, not the floor's: each
-// combination takes it at the worse of the floor's mix and permanent
-// (gamma_G 1.35, as the tip loads), the fire combination at the worse of
-// eta_fi and 1.00. C24 (fm,k 24), class 1, floor 0.10 / 0.05 / 0.20 / 0.10
+// A span point load is a typed load of its own, not the floor's, its
+// nature not asked: each combination takes it at the larger of its factors
+// (1.5 with the use load, gamma_G 1.35 in the permanent-only one), the fire
+// combination at the worse of eta_fi and 1.00. C24 (fm,k 24), class 1, floor 0.10 / 0.05 / 0.20 / 0.10
 // (G 0.25 with the partitions, Q 0.20), 15 x 40 (W = 0.15 x 0.4^2 / 6 =
 // 0.004 m3), isolated 4.00, two blocks of 0.45 t/m meeting at 2.00, P1 at
 // 2.00, 30 min of fire:
 //   whole load: gamma = (1.35 x 0.25 + 1.5 x 0.2) / 0.45 = 1.41667 (worse
 //   than 1.35), f_m,d = 2400 x 0.8 / 1.3 = 1476.92; permanent only: gamma =
 //   1.35 x 0.25 / 0.45 = 0.75, f_m,d = 2400 x 0.6 / 1.3 = 1107.69;
-//   P1 3 t: whole 1.41667 x (0.45 x 16 / 8 + 3 x 4 / 4) = 5.525 (1.069);
+//   P1 3 t: whole 1.41667 x 0.45 x 16 / 8 + 1.5 x 3 x 4 / 4 = 1.275 + 4.5 =
+//   5.775 (1.023; the mix on both read 5.525);
 //   permanent only 0.75 x 0.9 + 1.35 x 3 = 4.725 (it read 0.75 x 3.9 =
 //   2.925): 1107.69 x 0.004 / 4.725 = 0.938, Msg 24;
-//   P1 0.3 t: whole 1.41667 x (0.9 + 0.3) = 1.700 (P at 1.35 would give
-//   1.680): 5.9077 / 1.700 = 3.475; permanent only 0.675 + 0.405 = 1.080:
-//   4.431 / 1.080 = 4.10; the whole load governs with the mix;
+//   P1 0.3 t: whole 1.275 + 1.5 x 0.3 = 1.725 (the mix on both read 1.700):
+//   5.9077 / 1.725 = 3.4248; permanent only 0.675 + 0.405 = 1.080: 4.431 /
+//   1.080 = 4.10; the whole load governs;
 //   fire, eta_fi = (0.25 + 0.5 x 0.2) / 0.45 = 0.77778, P at 1.00: M_fi =
 //   0.77778 x 0.9 + 3 = 3.700 (it read 0.77778 x 3.9 = 3.033); d_ef = 0.8
 //   x 30 / 1000 + 0.007 = 0.031: 0.088 x 0.369, W_fi = 1.99703e-3,
 //   sigma 1852.8 against 24 x 100 x 1.25 = 3000: 1.619.
-TEST(CalcVigaMadera, SpanPointLoadAtTheWorseOfPermanentAndTheFloorsMix) {
+TEST(CalcVigaMadera, SpanPointLoadAtTheLargerFactorOfEachCombination) {
   DatosPlanta o = PlantaMadera();
   o.peso_propio = 0.10, o.concargas = 0.05, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
   const auto viga = [](double P1) {
@@ -430,12 +519,16 @@ TEST(CalcVigaMadera, SpanPointLoadAtTheWorseOfPermanentAndTheFloorsMix) {
     const char* nombre;
     double P1;
     int combinacion;
-    double Md, coef;
+    double Md, coef, Vd;
     bool aviso;
   };
+  // The shears at the supports: P1 3 t, whole 1.41667 x 0.45 x 2 + 1.5 x
+  // 1.5 = 3.525 (/0.8 = 4.41), permanent only 0.675 + 1.35 x 1.5 = 2.7
+  // (/0.6 = 4.5): 2.7; P1 0.3 t, whole 1.275 + 1.5 x 0.15 = 1.5 (/0.8 =
+  // 1.875), permanent only 0.675 + 0.2025 = 0.8775 (/0.6 = 1.4625): 1.5.
   const Caso casos[] = {
-      {"P1 3 t: permanente", 3.0, 1, 4.725, 0.938, true},
-      {"P1 0,3 t: la mezcla", 0.3, 0, 1.700, 3.475, false},
+      {"P1 3 t: permanente", 3.0, 1, 4.725, 0.938, 2.7, true},
+      {"P1 0,3 t: con la sobrecarga", 0.3, 0, 1.725, 3.4248, 1.5, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -445,6 +538,7 @@ TEST(CalcVigaMadera, SpanPointLoadAtTheWorseOfPermanentAndTheFloorsMix) {
     EXPECT_NEAR(r.MomentoDiseno, c.Md, 2e-3);
     ASSERT_TRUE(r.CoefFlexion);
     EXPECT_NEAR(*r.CoefFlexion, c.coef, 3e-3);
+    EXPECT_NEAR(r.CortanteDiseno, c.Vd, 1e-9);
     const std::vector<int> v = prueba::NumerosAviso(r.avisos);
     EXPECT_EQ(std::count(v.begin(), v.end(), 24), c.aviso ? 1 : 0);
   }
@@ -467,6 +561,47 @@ TEST(CalcVigaMadera, SpanPointLoadAtTheWorseOfPermanentAndTheFloorsMix) {
   }
 }
 
+// Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
+// line loads, the beam carrying 1 m of floor: G = 0.01 k, Q 0.01 t/m2, q =
+// G + Q t/m. The floor's mix falls from near 1.5 to near 1.35: a point load
+// factored by it, or a neighbour carrying the point load's equivalent split
+// by it, read a lighter design load. No coefficient may rise: an isolated
+// span, an end span, an interior span, a two-span beam and a cantilever's
+// tip load.
+TEST(CalcVigaMadera, MoreOwnWeightUnderAPointLoadNeverPasses) {
+  struct Caso {
+    const char* que;
+    int situacion, izq, der;
+    double P1, P_vuelo;
+  };
+  const Caso casos[] = {
+      {"vano aislado", kTramoAislado, kMaderaExtremoLibre, kMaderaExtremoLibre, 3.0, 0.0},
+      {"vano extremo", 0, kMaderaExtremoLibre, kMaderaExtremoContinuo, 3.0, 0.0},
+      {"vano interior", 2, kMaderaExtremoContinuo, kMaderaExtremoContinuo, 3.0, 0.0},
+      {"dos vanos", 6, kMaderaExtremoLibre, kMaderaExtremoContinuo, 3.0, 0.0},
+      {"punta del voladizo", kTramoAislado, kMaderaExtremoLibre, kMaderaExtremoVoladizo, 0.0,
+       2.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.tramos_carga = 2, e.long_carga1 = 2.0;
+    e.P1 = c.P1;
+    e.situacion = c.situacion, e.extremo_izq = c.izq, e.extremo_der = c.der;
+    e.P_vuelo_der = c.P_vuelo;
+    DatosPlanta o = PlantaMadera();
+    o.concargas = o.tabiqueria = 0.0;
+    o.sobrecarga = 0.01;
+    prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+      o.peso_propio = G;
+      e.q1 = e.q2 = G + o.sobrecarga;
+      const ResultadoVigaMadera r = calcVigaMadera(e, o);
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return prueba::CoefsFlexionCortante{r.CoefFlexion, r.CoefCortante};
+    });
+  }
+}
+
 TEST(CalcVigaMadera, BloquesDeCarga) {
   const DatosPlanta o = PlantaMadera();
   // Two blocks, a 2, q1 2.1, P1 1 at 2, q2 1.2 on [2, 5.5] (b = 3.5):
@@ -475,11 +610,18 @@ TEST(CalcVigaMadera, BloquesDeCarga) {
   //   max at x = 2 + 3.5*k/20 near V = 0: V(x) = RA - 4.2 - 1 - 1.2(x - 2) = 0 at x = 2.1742;
   //   stations 2 and 2.175: M(2) = 10.818182 - 4.2 = 6.618182;
   //   M(2.175) = 11.764773 - 4.2*1.175 - 0.175 - 0.6*0.030625 = 6.636398.
+  // The whole load takes the line blocks at gamma 1.390541 and P1, its
+  // nature not asked, at 1.5: RA = 1.390541 x 4.772727 + 1.5 x 0.636364 =
+  // 6.636671 + 0.954545 = 7.591216; at 2.175 1.390541 x (10.380682 - 4.935
+  // - 0.018375) + 1.5 x (1.384091 - 0.175) = 7.546889 + 1.813636 =
+  // 9.360525 (at 2: 7.433071 + 1.909091 = 9.342162; at 2.35: 9.327793).
   // In the permanent-only combination (gamma 1.35 x 0.54 / 0.74 = 0.985135,
   // kmod 0.6) P1 keeps its own 1.35: RA = 0.985135 x 4.772727 + 1.35 x
   // 0.636364 = 5.560871, M(2) = 11.121742 - 0.985135 x 4.2 = 6.984175 (at
-  // 2.175: 6.978931); against 0.6 / 0.8 of the strength it governs over the
-  // whole load's 6.636398 x 1.390541 = 9.228 (6.984 / 0.6 > 9.228 / 0.8).
+  // 2.175: 6.978931); against 0.6 / 0.8 of the strength the whole load
+  // governs both: 9.360525 / 0.8 = 11.701 > 6.984175 / 0.6 = 11.640, and
+  // 7.591216 / 0.8 > 5.560871 / 0.6. (With P1 at the mix, 6.636398 x
+  // 1.390541 = 9.228, the permanent-only one governed.)
   EntradaVigaMadera e = VigaMaderaMano();
   e.tramos_carga = 2;
   e.long_carga2 = 9;  // ignored: the second block runs to the support
@@ -488,9 +630,9 @@ TEST(CalcVigaMadera, BloquesDeCarga) {
   EXPECT_NEAR(r.LongTramoCarga2, 3.5, 1e-12);
   EXPECT_NEAR(r.ReaccionIzq, 5.409091, 1e-6);
   EXPECT_NEAR(r.ReaccionDer, 3.990909, 1e-6);
-  EXPECT_EQ(r.CombinacionFlexion, 1);
-  EXPECT_NEAR(r.MomentoIsostatico, 6.984175, 1e-5);
-  EXPECT_NEAR(r.CortanteDiseno, 5.409091 * kGamma, 1e-6);
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.MomentoIsostatico, 9.360525, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 7.591216, 1e-6);
 
   // A first block of no length: its start only, then the uniform 2.1 on the
   // whole span gives qL^2/8 at station 10.
