@@ -51,6 +51,19 @@ class FrmVigMadeTest : public ::testing::Test {
     PproP[1] = 0.3f, ConcP[1] = 0.14f, StabP[1] = 0.1f, SobrP[1] = 0.2f;
     CUsoP[1] = "A";
   }
+  // The hand beam typed on floor 1 (C24, service class 1, 20 x 50, L 5.5,
+  // q 2.1) in the given span option.
+  std::unique_ptr<FrmVigMade> AbreVigaDeMano(int opcion) {
+    PlantaDeMano();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbResis"].UsuarioElige(6);
+    f["CmbServi"].UsuarioElige(1);
+    f("TextDviga", 0).UsuarioEscribe("20");
+    f("OpTramo", opcion).UsuarioPulsa();
+    return w;
+  }
 
   prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
   prueba::CarpetaTemporal& dir = obra.dir;
@@ -237,14 +250,8 @@ TEST_F(FrmVigMadeTest, SpanSituations) {
 // 2.67. The boxes use the user's separator.
 TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
-  PlantaDeMano();
-  auto w = Abre();
+  auto w = AbreVigaDeMano(5);
   Formulario& f = *w;
-  f["CmbPlanta"].UsuarioElige(1);
-  f["CmbResis"].UsuarioElige(6);
-  f["CmbServi"].UsuarioElige(1);
-  f("TextDviga", 0).UsuarioEscribe("20");
-  f("OpTramo", 5).UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,11");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,04");
@@ -728,17 +735,11 @@ TEST_F(FrmVigMadeTest, HiddenFreeEndOfAnInteriorSpanHoldsTheStatics) {
                         {7, 0, 2, 8.600799, 9.375699},
                         {3, 2, 0, 9.375699, 8.600799},
                         {6, 2, 0, 9.375699, 8.600799}};
-  PlantaDeMano();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.opcion);
     for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
-    auto w = Abre();
+    auto w = AbreVigaDeMano(c.opcion);
     Formulario& f = *w;
-    f["CmbPlanta"].UsuarioElige(1);
-    f["CmbResis"].UsuarioElige(6);
-    f["CmbServi"].UsuarioElige(1);
-    f("TextDviga", 0).UsuarioEscribe("20");
-    f("OpTramo", c.opcion).UsuarioPulsa();
     {
       MarcaCargando cargando;  // as a data file sets them
       f["ChVigIzq"].FijaValue(c.izq);
