@@ -27,6 +27,20 @@ double VigaMaderaNumero(const Formulario& f, const char* nombre, int i = -1) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text()));
 }
 
+// The state of one end as the check reads it. Where the span option hides
+// the end box the beam goes on beyond that support, whatever a data file
+// holds there: read as stored, an interior span with a free end took its
+// typed neighbour on the wrong side or a far end the option does not have,
+// and a hidden cantilever charged and relieved the span. A box the option
+// shows is the user's (a data file's continuous there is read as the beam
+// going on, SituacionVigaMadera).
+int VigaMaderaExtremo(const Formulario& f, int opcion, bool izquierdo) {
+  const int valor = f.C(izquierdo ? "ChVigIzq" : "ChVigDer").Value();
+  if (opcion < 0) return valor;
+  const int propio = ExtremoTramoMadera(opcion, izquierdo);
+  return propio == kMaderaExtremoContinuo ? propio : valor;
+}
+
 }  // namespace
 
 FrmVigMade::FrmVigMade()
@@ -181,12 +195,13 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
   // point loads, then the tip load of an end that is a cantilever (given
   // support moments replace the ends; a hidden tip load is not read).
   const bool esfuerzos = f["ChkEsf"].Value() != 0;
-  const auto voladizo = [&](const char* extremo) {
-    return !esfuerzos && f[extremo].Value() == kMaderaExtremoVoladizo;
+  const int opcion = OpcionTramo();
+  const auto voladizo = [&](bool izquierdo) {
+    return !esfuerzos && VigaMaderaExtremo(f, opcion, izquierdo) == kMaderaExtremoVoladizo;
   };
   for (int i = 0; i <= 6; ++i) {
     const bool leida = i == 1 || (tramos >= 2 && i <= 2) || tramos == 3 ||
-                       (i == 5 && voladizo("ChVigIzq")) || (i == 6 && voladizo("ChVigDer"));
+                       (i == 5 && voladizo(true)) || (i == 6 && voladizo(false));
     if (!leida) continue;
     if (auto r = RechazoCargaNegativa(f, {i})) return r;
   }
@@ -219,8 +234,8 @@ FrmVigMade::Lectura FrmVigMade::LeeEntrada(Formulario& f) {
   e.M_izq = carga(7);
   e.M_der = carga(8);
   e.momentos_dados = f["ChkEsf"].Value() != 0;
-  e.extremo_izq = f["ChVigIzq"].Value();
-  e.extremo_der = f["ChVigDer"].Value();
+  e.extremo_izq = VigaMaderaExtremo(f, opcion, true);
+  e.extremo_der = VigaMaderaExtremo(f, opcion, false);
   e.situacion = opcion;
   e.clase_resistente = ResuelveClaseMadera(f["CmbResis"].ListIndex(), TiClResis);
   e.clase_servicio = ResuelveClaseMadera(f["CmbServi"].ListIndex(), TiClServi);

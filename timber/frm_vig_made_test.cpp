@@ -25,6 +25,7 @@
 #include "listing/linea_rtf.h"
 #include "tests/support/linea_listado.h"
 #include "tests/support/obra_prueba.h"
+#include "timber/calc_viga_madera.h"
 #include "timber/elementos_madera.h"
 #include "timber/ventana_madera.h"
 
@@ -49,6 +50,19 @@ class FrmVigMadeTest : public ::testing::Test {
   static void PlantaDeMano() {
     PproP[1] = 0.3f, ConcP[1] = 0.14f, StabP[1] = 0.1f, SobrP[1] = 0.2f;
     CUsoP[1] = "A";
+  }
+  // The hand beam typed on floor 1 (C24, service class 1, 20 x 50, L 5.5,
+  // q 2.1) in the given span option.
+  std::unique_ptr<FrmVigMade> AbreVigaDeMano(int opcion) {
+    PlantaDeMano();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbResis"].UsuarioElige(6);
+    f["CmbServi"].UsuarioElige(1);
+    f("TextDviga", 0).UsuarioEscribe("20");
+    f("OpTramo", opcion).UsuarioPulsa();
+    return w;
   }
 
   prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
@@ -236,14 +250,8 @@ TEST_F(FrmVigMadeTest, SpanSituations) {
 // 2.67. The boxes use the user's separator.
 TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
-  PlantaDeMano();
-  auto w = Abre();
+  auto w = AbreVigaDeMano(5);
   Formulario& f = *w;
-  f["CmbPlanta"].UsuarioElige(1);
-  f["CmbResis"].UsuarioElige(6);
-  f["CmbServi"].UsuarioElige(1);
-  f("TextDviga", 0).UsuarioEscribe("20");
-  f("OpTramo", 5).UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,11");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,04");
@@ -558,8 +566,8 @@ std::string GuardadoDeMadera(const std::string& fichero,
   return t;
 }
 
-// The stored beam of the testdata in the default work, both ends free and
-// 5 t/m over 5.50 m, no partitions (active limit L/300): the listing prints
+// The stored beam of the testdata in the default work, an isolated span
+// with both ends free and 5 t/m over 5.50 m, no partitions (active limit L/300): the listing prints
 // the instantaneous 1/ 243 against L/350 (243 < 350) and the deferred
 // 1/ 151 against L/300 (151 < 300) as failing, and the active deflection
 // with the whole use load, 1/ 246, fails L/300 as well (with the frequent
@@ -568,7 +576,9 @@ std::string GuardadoDeMadera(const std::string& fichero,
 // warning.
 TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
   dir.Crea("mvig.~MB", GuardadoDeMadera("mvig.~MB",
-                                         {{"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t0"},
+                                         {{"OpTramo(2) [OptionButton]\t.Value\tTrue", "OpTramo(2) [OptionButton]\t.Value\tFalse"},
+                                          {"OpTramo(5) [OptionButton]\t.Value\tFalse", "OpTramo(5) [OptionButton]\t.Value\tTrue"},
+                                          {"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t0"},
                                           {"ChVigIzq [CheckBox]\t.Value\t2", "ChVigIzq [CheckBox]\t.Value\t0"},
                                           {"TxtQ(1) [TextBox]\t.Text\t2,1", "TxtQ(1) [TextBox]\t.Text\t5"}}));
   dir.Crea("mvig.lMB", "{\\rtf1 x}\r\n");
@@ -629,6 +639,118 @@ TEST_F(FrmVigMadeTest, HiddenTipLoadIsNotRead) {
     ASSERT_EQ(rec->registros().size(), 1u);
     EXPECT_NE(rec->registros()[0].texto.find(RotuloCaja(f("TxtQ", caja))), std::string::npos);
     EXPECT_TRUE(Ficheros().empty());
+  }
+}
+
+// Each span option hides the end boxes it makes continuous (the beam goes
+// on beyond that support). A data file may hold any state there: every
+// option with every stored state of its hidden boxes gives the result, the
+// listing and the continuity bound of the same file holding the option's
+// own states. The cantilevers hold 1.10 m and 4 t tips and the neighbours
+// four different spans, so a hidden cantilever or a neighbour taken on the
+// wrong side would show.
+TEST_F(FrmVigMadeTest, HiddenEndBoxesReadAsTheirOptionGivesThem) {
+  const auto calcula = [&](int opcion, int izq, int der) {
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+    std::vector<std::pair<std::string, std::string>> cambios = {
+        {"TxTrAd(0) [TextBox]\t.Text\t5,2", "TxTrAd(0) [TextBox]\t.Text\t4,3"},
+        {"TxTrAd(1) [TextBox]\t.Text\t5,2", "TxTrAd(1) [TextBox]\t.Text\t6,1"},
+        {"TxTrAd(2) [TextBox]\t.Text\t5,2", "TxTrAd(2) [TextBox]\t.Text\t4,7"},
+        {"TxTrAd(3) [TextBox]\t.Text\t5,2", "TxTrAd(3) [TextBox]\t.Text\t6,4"},
+        {"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t" + std::to_string(der)},
+        {"ChVigIzq [CheckBox]\t.Value\t2", "ChVigIzq [CheckBox]\t.Value\t" + std::to_string(izq)}};
+    if (opcion != 2) {
+      const std::string op = "OpTramo(" + std::to_string(opcion) + ") [OptionButton]\t.Value\t";
+      cambios.push_back({"OpTramo(2) [OptionButton]\t.Value\tTrue",
+                         "OpTramo(2) [OptionButton]\t.Value\tFalse"});
+      cambios.push_back({op + "False", op + "True"});
+    }
+    dir.Crea("mvig.~MB", GuardadoDeMadera("mvig.~MB", cambios));
+    dir.Crea("mvig.lMB", "{\\rtf1 x}\r\n");
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_EQ(f["List1"].ListCount(), 1);
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(w->OpcionTramo(), opcion);
+    EXPECT_EQ(f["ChVigIzq"].Value(), izq);  // nothing written over the file's value
+    EXPECT_TRUE(w->Calcula());
+    return w;
+  };
+  for (int opcion = 0; opcion <= 7; ++opcion) {
+    const int propio_izq = ExtremoTramoMadera(opcion, true);
+    const int propio_der = ExtremoTramoMadera(opcion, false);
+    const auto base = calcula(opcion, propio_izq, propio_der);
+    ASSERT_TRUE(base->UltimoResultado().has_value()) << opcion;
+    const ResultadoVigaMadera& rb = *base->UltimoResultado();
+    const std::string listado = LeeArchivo(dir / "mvig.lMB");
+    for (int izq = 0; izq <= 2; ++izq)
+      for (int der = 0; der <= 2; ++der) {
+        // Only the hidden boxes vary; a shown one keeps the option's free end.
+        if ((propio_izq != kMaderaExtremoContinuo && izq != propio_izq) ||
+            (propio_der != kMaderaExtremoContinuo && der != propio_der) ||
+            (izq == propio_izq && der == propio_der))
+          continue;
+        SCOPED_TRACE(testing::Message() << "opcion " << opcion << " izq " << izq << " der " << der);
+        const auto w = calcula(opcion, izq, der);
+        ASSERT_TRUE(w->UltimoResultado().has_value() && w->UltimaEntrada().has_value());
+        const EntradaVigaMadera& e = w->UltimaEntrada()->viga;
+        const ResultadoVigaMadera& r = *w->UltimoResultado();
+        EXPECT_EQ(e.extremo_izq, propio_izq);
+        EXPECT_EQ(e.extremo_der, propio_der);
+        EXPECT_EQ(r.MomentoApoyoIzq, rb.MomentoApoyoIzq);
+        EXPECT_EQ(r.MomentoApoyoDer, rb.MomentoApoyoDer);
+        EXPECT_EQ(r.MomentoDiseno, rb.MomentoDiseno);
+        EXPECT_EQ(r.CortanteDiseno, rb.CortanteDiseno);
+        EXPECT_EQ(r.FlechaActiva, rb.FlechaActiva);
+        EXPECT_EQ(r.LuzAdyacente, rb.LuzAdyacente);
+        EXPECT_EQ(LeeArchivo(dir / "mvig.lMB"), listado);
+        EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+      }
+  }
+}
+
+// The hand beam (C24, 20 x 50, L 5.5, q 2.1, G 0.54, Q 0.2) as the second
+// span of a continuous beam beside a 5.2 m end span, from a data file that
+// holds the end the option hides at free: options 1 and 3 with that end
+// free, 7 and 6 (the two-span options whose far box a file holds at
+// continuous) with the end they hide free. Each is the span between two
+// continuous supports, spans La 5.2 (its far end simple), L 5.5 and one
+// more like it. p = 2.1 gamma = 2.920135 on the span, g = 1.35*2.1*0.54/0.74
+// = 2.068784 permanent, p on a loaded neighbour; three moments, M_B over
+// 5.2/5.5, M_C over 5.5/5.5:
+//   2 (5.2 + 5.5) M_B + 5.5 M_C = (w1 5.2^3 + p 5.5^3)/4
+//   5.5 M_B + 2 (5.5 + 5.5) M_C = (p 5.5^3 + w3 5.5^3)/4, det 21.4*22 - 5.5^2 = 440.55
+// M_C with the use load on the span and beyond it (w1 g, w3 p): right sides
+// 194.181258 and 242.918742, M_C = (21.4*242.918742 - 5.5*194.181258)/440.55
+// = 9.375699; M_B with it on La and the span (w1 p, w3 g): 224.107961 and
+// 207.507846, M_B = (22*224.107961 - 5.5*207.507846)/440.55 = 8.600799.
+// Read as stored, option 1 with its left end free took a simple end beside
+// the typed 5.2 m span's side, and option 7 a far end it does not have.
+TEST_F(FrmVigMadeTest, HiddenFreeEndOfAnInteriorSpanHoldsTheStatics) {
+  struct Caso {
+    int opcion, izq, der;  // the option and the file's end boxes
+    double M_izq, M_der;   // t m
+  };
+  const Caso casos[] = {{1, 0, 2, 8.600799, 9.375699},
+                        {7, 0, 2, 8.600799, 9.375699},
+                        {3, 2, 0, 9.375699, 8.600799},
+                        {6, 2, 0, 9.375699, 8.600799}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.opcion);
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+    auto w = AbreVigaDeMano(c.opcion);
+    Formulario& f = *w;
+    {
+      MarcaCargando cargando;  // as a data file sets them
+      f["ChVigIzq"].FijaValue(c.izq);
+      f["ChVigDer"].FijaValue(c.der);
+    }
+    ASSERT_TRUE(w->Calcula());
+    const ResultadoVigaMadera& r = *w->UltimoResultado();
+    EXPECT_NEAR(r.LuzAdyacente, 5.2, 1e-12);
+    EXPECT_NEAR(r.MomentoApoyoIzq, c.M_izq, 1e-5);
+    EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-5);
+    EXPECT_FALSE(CotaContinuidadVigaMadera(w->UltimaEntrada()->viga, r).has_value());
   }
 }
 

@@ -415,6 +415,44 @@ TEST_F(FrmVigRegMadTest, StoredSpanFollowsThePlanAndTheFileHoldsOnlyThisWindow) 
   EXPECT_EQ(LeeArchivo(r.listado), listado);
 }
 
+// The end boxes are hidden and hold the plan's states (the first bay of
+// the default plan: a 1.10 m cantilever on the left, the portal going on
+// on the right). A data file may hold any state there: the plan's pass on
+// loading sets them again, so every stored pair gives the listing of the
+// plan's own and nothing reads the file's.
+TEST_F(FrmVigRegMadTest, StoredEndBoxesTakeThePlansStates) {
+  const std::string titulo = "Viga regular Madera P 01-02";
+  {
+    auto w = Abre();
+    (*w)["CmbPlanta"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+    ASSERT_EQ(w->UltimaEntrada()->viga.extremo_izq, kRegMaderaExtremoVoladizo);
+    ASSERT_EQ(w->UltimaEntrada()->viga.extremo_der, kRegMaderaExtremoContinuo);
+  }
+  const std::string guardado = LeeArchivo(dir / (titulo + ".~MR"));
+  const std::string listado = LeeArchivo(dir / (titulo + ".lMR"));
+  for (int izq = 0; izq <= 2; ++izq)
+    for (int der = 0; der <= 2; ++der) {
+      SCOPED_TRACE(testing::Message() << "izq " << izq << " der " << der);
+      std::string t = guardado;
+      for (const auto& [caja, valor] : {std::pair{"ChVigIzq", izq}, std::pair{"ChVigDer", der}}) {
+        const std::string de = std::string(caja) + " [CheckBox]\t.Value\t";
+        const size_t i = t.find(de);
+        ASSERT_NE(i, std::string::npos);
+        t.replace(i + de.size(), 1, std::to_string(valor));
+      }
+      dir.Crea(titulo + ".~MR", t);
+      auto w = Abre();
+      Formulario& f = *w;
+      f["List1"].UsuarioElige(0);
+      rec->Responde(Boton::Yes);
+      ASSERT_TRUE(w->Calcula());
+      EXPECT_EQ(w->UltimaEntrada()->viga.extremo_izq, kRegMaderaExtremoVoladizo);
+      EXPECT_EQ(w->UltimaEntrada()->viga.extremo_der, kRegMaderaExtremoContinuo);
+      EXPECT_EQ(LeeArchivo(dir / (titulo + ".lMR")), listado);
+    }
+}
+
 // The sketch gives this window none of the concrete beam's boxes (bars,
 // stirrups, given moments, transverse results), but keeps the columns
 // below and above each end that the frame reads. A file of an earlier

@@ -40,9 +40,6 @@ int MensajeTramo(int opcion) {
 
 void OpTramo_ClickMadera(Formulario& f, int opcion) {
   if (opcion < 0 || opcion > 7) return;
-  // End boxes of each option: left and right.
-  static constexpr int kExtremos[8][2] = {{0, 2}, {2, 2}, {2, 2}, {2, 2},
-                                          {2, 0}, {0, 0}, {0, 2}, {2, 0}};
   f["LbCotaTrAd"].FijaVisible(false);
   const int caja = CajaTramoAdyacente(opcion);
   for (int i = 0; i <= 3; ++i) {
@@ -53,7 +50,7 @@ void OpTramo_ClickMadera(Formulario& f, int opcion) {
   f["lblTramo"].FijaCaption(Msg(MensajeTramo(opcion)));
   for (int lado = 0; lado < 2; ++lado) {
     Control& c = f[lado == 0 ? "ChVigIzq" : "ChVigDer"];
-    const int valor = kExtremos[opcion][lado];
+    const int valor = ExtremoTramoMadera(opcion, lado == 0);
     c.FijaValue(valor);
     c.FijaVisible(valor != 2);
   }

@@ -30,6 +30,16 @@ constexpr int CajaTramoAdyacente(int opcion) {
   return opcion == 1 ? 0 : opcion == 3 ? 1 : opcion == 6 ? 3 : opcion == 7 ? 2 : -1;
 }
 
+// The end state a span situation gives an end box (ChVigIzq, ChVigDer):
+// continuous where the beam goes on beyond that support (the window hides
+// the box there, so it is no input), free where the box is the user's to
+// leave free or make a cantilever.
+constexpr int ExtremoTramoMadera(int opcion, bool izquierdo) {
+  const bool continuo = izquierdo ? (opcion >= 1 && opcion <= 4) || opcion == 7
+                                  : (opcion >= 0 && opcion <= 3) || opcion == 6;
+  return continuo ? kMaderaExtremoContinuo : kMaderaExtremoLibre;
+}
+
 struct EntradaVigaMadera {
   // Lengths (m).
   double luz = 0;                // L
