@@ -1384,8 +1384,10 @@ void ExigeFinito(const ResultadoViga& r) {
   const double valores[] = {
       r.CoefMayPonderado, r.ModuloHormigon, r.MomMaxIso, r.CargaEquiv, r.RA, r.RB,
       r.CortApoyoIzq, r.CortApoyoDer, r.CortCantoIzq, r.CortCantoDer, r.MomExtIzq, r.MomExtDer,
-      r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomUltIzq, r.MomUltDer,
-      r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer, r.MomVanoDado,
+      r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomVolDisIzq, r.MomVolDisDer,
+      r.CortVolDisIzq, r.CortVolDisDer, r.CortVolCantoDisIzq, r.CortVolCantoDisDer,
+      r.MomUltIzq, r.MomUltDer, r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer,
+      r.MomVanoDado,
       r.CapacidadDadoRige, r.DemandaDadoRige,
       r.MomUltVano, r.CoefVolIzq, r.CoefVolDer, r.CoefFlexion, r.CoefFlexionVano, r.Decalaje,
       r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,

@@ -327,7 +327,9 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
   const double valores[] = {
       r.CoefMayPonderado, r.MomMaxIso,    r.CargaEquiv,   r.CortApoyoIzq,  r.CortApoyoDer,
       r.CortCantoIzq,     r.CortCantoDer, r.MomVolIzq,    r.MomVolDer,     r.CortVolIzq,
-      r.CortVolDer,       r.MomUltIzq,    r.MomUltDer,    r.MomUltVano,    r.CoefVolIzq,
+      r.CortVolDer,       r.MomVolDisIzq, r.MomVolDisDer, r.CortVolDisIzq, r.CortVolDisDer,
+      r.CortVolCantoDisIzq, r.CortVolCantoDisDer, r.MomUltIzq, r.MomUltDer, r.MomUltVano,
+      r.CoefVolIzq,
       r.CoefVolDer,       r.CoefFlexion,  r.Decalaje,     r.CortUltCompresion,
       r.CortHormIzq,      r.CortHormDer,  r.CortCercosIzq, r.CortCercosDer, r.CoefCortIzq,
       r.CoefCortDer,      r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante, r.OmegaIzq,
