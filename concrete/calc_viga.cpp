@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "concrete/viga_barras.h"
@@ -284,13 +285,41 @@ std::pair<double, double> MomentosContinuidadEstatica(const EntradaViga& e, doub
 }
 }  // namespace
 
+void PasosViga::FactoresPuntuales() {
+  gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
+  kP = gP / gamma;
+}
+
+void PasosViga::Voladizos(double cI, double cD) {
+  const auto uno = [&](int estado, double l, double q, double P, double c, double dc, double& M,
+                       double& V, double& Vcanto, double& Md, double& Vd, double& Vcantod) {
+    M = V = Vcanto = Md = Vd = Vcantod = 0.0;
+    if (estado != kExtremoVoladizo) return;
+    const ValoresVoladizo w = Voladizo(l, q, P, c, dc);
+    M = w.momento;
+    V = w.cortante_cara;
+    // A short cantilever with no tip load has no web demand at all: the
+    // tiny load of an empty box keeps its coefficient defined (>100).
+    Vcanto = std::max(w.cortante_canto, kCargaNula);
+    // The tip load adds at gP; lifting, it relieves the root and counts as
+    // the permanent load it would be at 1.00 (EHE art. 12.1, favourable).
+    const ValoresVoladizo linea = Voladizo(l, q, 0.0, c, dc);
+    const double fP = P >= 0.0 ? gP : 1.0;
+    Md = gamma * linea.momento + fP * P * l;
+    Vd = gamma * linea.cortante_cara + fP * P;
+    Vcantod = std::max(gamma * linea.cortante_canto + fP * P, gamma * kCargaNula);
+  };
+  uno(e.extremo_izq, r.LuzVigaIzq, r.CargaVolIzq, r.PuntualIzq, cI, dCorteIzq, r.MomVolIzq,
+      r.CortVolIzq, r.CortVolCantoIzq, r.MomVolDisIzq, r.CortVolDisIzq, r.CortVolCantoDisIzq);
+  uno(e.extremo_der, r.LuzVigaDer, r.CargaVolDer, r.PuntualDer, cD, dCorteDer, r.MomVolDer,
+      r.CortVolDer, r.CortVolCantoDer, r.MomVolDisDer, r.CortVolDisDer, r.CortVolCantoDisDer);
+}
+
 void PasosViga::ModeloCargas() {
   const double L = r.LuzViga = e.luz;
   const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
   const double eI = dCorteIzq + cI / 2.0, eD = dCorteDer + cD / 2.0;
-  const double P1 = Carga(e.P1), P2 = Carga(e.P2);
-  r.MomIsoViga.fill(0.0);
-  r.estaciones.clear();
+  FactoresPuntuales();
   // Stations x = x0 + k*step exactly, k = 0..n, indices j0 + k.
   const auto barre = [&](int j0, int n, double x0, double largo, auto momento) {
     for (int k = 0; k <= n; ++k) {
@@ -305,63 +334,79 @@ void PasosViga::ModeloCargas() {
     return m;
   };
 
+  // The simply supported span with its point loads times k: its law,
+  // reactions and shears at the faces and at d from them.
   double qIzq = 0, qDer = 0;
-  if (e.tramos_carga == 1) {
-    const double q = Distribuida(e.q1);
-    qIzq = qDer = q;
-    r.LongTramo1 = e.long_carga1;
-    r.LongTramo2 = e.long_carga2;
-    r.RA = r.RB = q * L / 2.0;
-    r.MomMaxIso = q * L * L / 8.0;
-    r.CortApoyoIzq = r.RA - q * cI / 2.0;
-    r.CortApoyoDer = r.RB - q * cD / 2.0;
-    r.CortCantoIzq = r.RA - q * eI;
-    r.CortCantoDer = r.RB - q * eD;
-    barre(0, 300, 0.0, L, [&](double x) { return r.RA * x - q * x * x / 2.0; });
-  } else if (e.tramos_carga == 2) {
-    const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2);
-    const double a = r.LongTramo1 = e.long_carga1;
-    const double b = r.LongTramo2 = L - a;
-    qIzq = q1;
-    qDer = q2;
-    r.RA = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
-    r.RB = q1 * a + q2 * b + P1 - r.RA;
-    if (a > 0.0) barre(0, 150, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
-    if (a < L)
-      barre(150, 150, a, b, [&](double x) {
-        return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
-      });
-    r.MomMaxIso = maximo();
-    r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
-    r.CortApoyoDer = r.RB - q2 * cD / 2.0;
-    r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
-    r.CortCantoDer = b > eD ? r.RB - q2 * eD : r.RB - q2 * b - P1 - q1 * (eD - b);
-  } else {
-    const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2), q3 = Distribuida(e.q3);
-    const double a = r.LongTramo1 = e.long_carga1;
-    const double b = r.LongTramo2 = e.long_carga2;
-    const double c = r.LongTramo3 = L - a - b;
-    qIzq = q1;
-    qDer = q3;
-    r.RA = (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 + P1 * (b + c) +
-            P2 * c) / L;
-    r.RB = q1 * a + q2 * b + q3 * c + P1 + P2 - r.RA;
-    if (a > 0.0) barre(0, 100, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
-    if (b > 0.0)
-      barre(100, 100, a, b, [&](double x) {
-        return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
-      });
-    if (c > 0.0)
-      barre(200, 100, a + b, c, [&](double x) {
-        const double xp = L - x;
-        return r.RB * xp - q3 * xp * xp / 2.0;
-      });
-    r.MomMaxIso = maximo();
-    r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
-    r.CortApoyoDer = r.RB - q3 * cD / 2.0;
-    r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
-    r.CortCantoDer = c > eD ? r.RB - q3 * eD : r.RB - q3 * c - P2 - q2 * (eD - c);
-  }
+  const auto isostatico = [&](double k) {
+    const double P1 = k * Carga(e.P1), P2 = k * Carga(e.P2);
+    r.MomIsoViga.fill(0.0);
+    r.estaciones.clear();
+    if (e.tramos_carga == 1) {
+      const double q = Distribuida(e.q1);
+      qIzq = qDer = q;
+      r.LongTramo1 = e.long_carga1;
+      r.LongTramo2 = e.long_carga2;
+      r.RA = r.RB = q * L / 2.0;
+      r.MomMaxIso = q * L * L / 8.0;
+      r.CortApoyoIzq = r.RA - q * cI / 2.0;
+      r.CortApoyoDer = r.RB - q * cD / 2.0;
+      r.CortCantoIzq = r.RA - q * eI;
+      r.CortCantoDer = r.RB - q * eD;
+      barre(0, 300, 0.0, L, [&](double x) { return r.RA * x - q * x * x / 2.0; });
+    } else if (e.tramos_carga == 2) {
+      const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2);
+      const double a = r.LongTramo1 = e.long_carga1;
+      const double b = r.LongTramo2 = L - a;
+      qIzq = q1;
+      qDer = q2;
+      r.RA = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
+      r.RB = q1 * a + q2 * b + P1 - r.RA;
+      if (a > 0.0) barre(0, 150, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
+      if (a < L)
+        barre(150, 150, a, b, [&](double x) {
+          return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+        });
+      r.MomMaxIso = maximo();
+      r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
+      r.CortApoyoDer = r.RB - q2 * cD / 2.0;
+      r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
+      r.CortCantoDer = b > eD ? r.RB - q2 * eD : r.RB - q2 * b - P1 - q1 * (eD - b);
+    } else {
+      const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2), q3 = Distribuida(e.q3);
+      const double a = r.LongTramo1 = e.long_carga1;
+      const double b = r.LongTramo2 = e.long_carga2;
+      const double c = r.LongTramo3 = L - a - b;
+      qIzq = q1;
+      qDer = q3;
+      r.RA = (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 + P1 * (b + c) +
+              P2 * c) / L;
+      r.RB = q1 * a + q2 * b + q3 * c + P1 + P2 - r.RA;
+      if (a > 0.0) barre(0, 100, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
+      if (b > 0.0)
+        barre(100, 100, a, b, [&](double x) {
+          return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+        });
+      if (c > 0.0)
+        barre(200, 100, a + b, c, [&](double x) {
+          const double xp = L - x;
+          return r.RB * xp - q3 * xp * xp / 2.0;
+        });
+      r.MomMaxIso = maximo();
+      r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
+      r.CortApoyoDer = r.RB - q3 * cD / 2.0;
+      r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
+      r.CortCantoDer = c > eD ? r.RB - q3 * eD : r.RB - q3 * c - P2 - q2 * (eD - c);
+    }
+  };
+  // The typed loads for the service figures; then the law whose gamma
+  // times is the design one, left in the result for every ultimate check.
+  isostatico(0.0);
+  const double M0lineal = r.MomMaxIso;
+  isostatico(1.0);
+  MomIsoTipico = r.MomIsoViga;
+  MomMaxIsoTipico = r.MomMaxIso;
+  isostatico(kP);
+  CuotaLineal = r.MomMaxIso > 0.0 ? std::min(M0lineal / r.MomMaxIso, 1.0) : 1.0;
   r.CargaExtIzq = r.CargaVolIzq = qIzq;
   r.CargaExtDer = r.CargaVolDer = qDer;
   r.PuntualIzq = Carga(e.P_voladizo_izq);
@@ -386,28 +431,22 @@ void PasosViga::ModeloCargas() {
   // A continuous end's moment: w L2/9 of the span's equivalent load, never
   // below the three-moment statics of the spans the beam knows under that
   // load: a longer neighbour hogs the support more than the formula's
-  // equal spans (7.5 m beside 5 m: at least 3.63 w against 2.78 w).
-  const std::pair<double, double> estatica = MomentosContinuidadEstatica(e, L, r.CargaEquiv);
-  const auto extremo = [&](int estado, double q, double l, double P, double c, double dc,
-                           double Mest, double& Mext, double& Mvol, double& Vvol, double& Vcanto) {
-    Mvol = Vvol = Vcanto = 0.0;
-    if (estado == kExtremoLibre) {
-      Mext = 0.0;
-    } else if (estado == kExtremoContinuo) {
-      Mext = std::max(r.CargaEquiv * L * L / 9.0, Mest);
-    } else {
-      const ValoresVoladizo w = Voladizo(l, q, P, c, dc);
-      Mext = Mvol = w.momento;
-      Vvol = w.cortante_cara;
-      // A short cantilever with no tip load has no web demand at all: the
-      // tiny load of an empty box keeps its coefficient defined (>100).
-      Vcanto = std::max(w.cortante_canto, kCargaNula);
-    }
+  // equal spans (7.5 m beside 5 m: at least 3.63 w against 2.78 w). In
+  // service, the same under the typed loads' equivalent load.
+  const auto continuo = [&](double w) {
+    const std::pair<double, double> estatica = MomentosContinuidadEstatica(e, L, w);
+    return std::pair{contI ? std::max(w * L * L / 9.0, estatica.first) : 0.0,
+                     contD ? std::max(w * L * L / 9.0, estatica.second) : 0.0};
   };
-  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, dCorteIzq, estatica.first,
-          r.MomExtIzq, r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
-  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, dCorteDer, estatica.second,
-          r.MomExtDer, r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
+  const auto [McI, McD] = continuo(r.CargaEquiv);
+  std::tie(MsContIzq, MsContDer) = continuo(8.0 * MomMaxIsoTipico / (L * L));
+  Voladizos(cI, cD);
+  r.MomExtIzq = e.extremo_izq == kExtremoContinuo  ? McI
+                : e.extremo_izq == kExtremoVoladizo ? r.MomVolIzq
+                                                    : 0.0;
+  r.MomExtDer = e.extremo_der == kExtremoContinuo  ? McD
+                : e.extremo_der == kExtremoVoladizo ? r.MomVolDer
+                                                    : 0.0;
 }
 
 void PasosViga::CapacidadesApoyos() {
@@ -428,12 +467,12 @@ void PasosViga::Flexion() {
   r.MomUltVano = MomentoUltimoVano();
 
   if (e.extremo_izq == kExtremoVoladizo) {
-    r.CoefVolIzq = MuIzq / (gamma * r.MomVolIzq);
-    if (MuIzq < gamma * r.MomVolIzq) Avisa(439);
+    r.CoefVolIzq = MuIzq / r.MomVolDisIzq;
+    if (MuIzq < r.MomVolDisIzq) Avisa(439);
   }
   if (e.extremo_der == kExtremoVoladizo) {
-    r.CoefVolDer = MuDer / (gamma * r.MomVolDer);
-    if (MuDer < gamma * r.MomVolDer) Avisa(440);
+    r.CoefVolDer = MuDer / r.MomVolDisDer;
+    if (MuDer < r.MomVolDisDer) Avisa(440);
   }
 
   if (e.momentos_dados) {
@@ -536,8 +575,8 @@ void PasosViga::Minimos() {
 
   if (!e.momentos_dados) {
     // A cantilever's moment is a service value; a continuous end's is factored.
-    const double mI = e.extremo_izq == kExtremoVoladizo ? gamma * r.MomExtIzq : r.MomExtIzq;
-    const double mD = e.extremo_der == kExtremoVoladizo ? gamma * r.MomExtDer : r.MomExtDer;
+    const double mI = e.extremo_izq == kExtremoVoladizo ? r.MomVolDisIzq : r.MomExtIzq;
+    const double mD = e.extremo_der == kExtremoVoladizo ? r.MomVolDisDer : r.MomExtDer;
     if (mI > r.MomUltIzq) Avisa(449);
     if (mD > r.MomUltDer) Avisa(450);
   }
@@ -552,7 +591,7 @@ void PasosViga::Minimos() {
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto apoyo = [&](int estado, double c, double Mu, double q, double l, double P) {
     if (estado != kExtremoVoladizo || c != 0.0 || e.momentos_dados) return Mu;
-    return std::min(Mu, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
+    return std::min(Mu, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gP));
   };
   r.MomApoyoIzq = apoyo(e.extremo_izq, r.CantoPilIzq, r.MomUltIzq, r.CargaVolIzq, r.LuzVigaIzq,
                         r.PuntualIzq);
@@ -599,10 +638,12 @@ void PasosViga::CorteBarras() {
   auto& A = r.AbscBarras;
   A = {0.0, 0.0, 0.0, 0.0, L, L, L, 0.0, L};
   // The bottom extra bars by the diagram scaled to the bending coefficient.
-  LeyMomentos iso;
+  LeyMomentos iso, tipica;
   iso.reserve(r.estaciones.size());
+  tipica.reserve(r.estaciones.size());
   for (const auto& [j, x] : r.estaciones) {
     iso.emplace_back(x, r.MomIsoViga[j]);
+    tipica.emplace_back(x, MomIsoTipico[j]);
     const double M = r.CoefFlexion * gamma * r.MomIsoViga[j] -
                      (r.MomApoyoIzq + (r.MomApoyoDer - r.MomApoyoIzq) * x / L);
     Longitudes_Barras(x, M, L, R, A);
@@ -616,17 +657,19 @@ void PasosViga::CorteBarras() {
     double M = 0.0;
     if (e.momentos_dados) M = gamma * Mdado;
     else if (estado == kExtremoContinuo) M = Mext;  // built factored
-    else if (estado == kExtremoVoladizo) M = gamma * Mvol;
+    else if (estado == kExtremoVoladizo) M = Mvol;  // its design value
     return std::min(M, Mu);
   };
   const bool voladizo = !e.momentos_dados && (e.extremo_izq == kExtremoVoladizo ||
                                                e.extremo_der == kExtremoVoladizo);
   const double factor = voladizo ? r.CargaPerm / (r.CargaPerm + r.CargaVar) : gamma;
-  const double ML = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq, Carga(e.M_apoyo_izq),
+  const double ML = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolDisIzq, Carga(e.M_apoyo_izq),
                            r.MomUltIzq);
-  const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer, Carga(e.M_apoyo_der),
+  const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDisDer, Carga(e.M_apoyo_der),
                            r.MomUltDer);
-  std::vector<LeyMomentos> leyes{LeyDisenoVano(iso, factor, ML, MR, L)};
+  // The span's permanent share alone takes its point loads as typed (at
+  // 1.00, the least they weigh); under its design load, at gP.
+  std::vector<LeyMomentos> leyes{LeyDisenoVano(voladizo ? tipica : iso, factor, ML, MR, L)};
   // Beside a continuous support the use load may stand on the neighbours
   // and be off this span (EHE art. 13, CTE DB SE 4.2.2): the support still
   // hogs with the neighbours' use load while the span no longer pulls it
@@ -648,7 +691,7 @@ void PasosViga::CorteBarras() {
       const std::pair<double, double> apoyos[3] = {
           {m.izq, m.der_con_izq}, {m.izq_con_der, m.der}, {m.izq_todos, m.der_todos}};
       for (const auto& [MI, MD] : apoyos)
-        leyes.push_back(LeyDisenoVano(iso, fG * permanente, std::min(MI, r.MomUltIzq),
+        leyes.push_back(LeyDisenoVano(tipica, fG * permanente, std::min(MI, r.MomUltIzq),
                                       std::min(MD, r.MomUltDer), L));
     }
   }
@@ -661,7 +704,7 @@ void PasosViga::CortanteMomentos() {
   const auto diseno = [&](int estado, double Mext, double Mvol) {
     if (e.momentos_dados) return gamma * Mext;
     if (estado == kExtremoContinuo) return Mext;  // built factored
-    if (estado == kExtremoVoladizo) return gamma * Mvol;
+    if (estado == kExtremoVoladizo) return Mvol;  // its design value
     return 0.0;
   };
   // As relief a cantilever gives only what the bending check lets the span
@@ -672,21 +715,28 @@ void PasosViga::CortanteMomentos() {
   const auto alivio = [&](int estado, double Mext, double Mdis, double q, double l, double P) {
     if (e.momentos_dados) return MomentoSeguroOtroExtremo(Mext, Mdis);
     if (estado != kExtremoVoladizo) return Mdis;
-    return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
+    return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gP));
   };
-  const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq);
-  const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);
+  const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolDisIzq);
+  const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDisDer);
   const double MIalivio =
       alivio(e.extremo_izq, r.MomExtIzq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
   const double MDalivio =
       alivio(e.extremo_der, r.MomExtDer, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
   // Between two continuous supports the use load on this span and beyond
   // one support, off beyond the other, shears that support most: its own
-  // moment rises and the other's falls (FactoresCortanteVanoContinuo).
+  // moment rises and the other's falls (FactoresCortanteVanoContinuo). The
+  // line loads' share of the support moments splits as the floor's design
+  // loads; the point loads' share, their nature not asked, stands with the
+  // use load: split by the floor's mix it left the pattern as the floor's
+  // permanent load grew, and the shear fell.
   FactoresCortanteContinuo f;
   if (!e.momentos_dados && e.extremo_izq == kExtremoContinuo &&
-      e.extremo_der == kExtremoContinuo)
-    f = FactoresCortanteVanoContinuo(r.LuzViga, r.GammaG * r.CargaPerm, r.GammaQ * r.CargaVar);
+      e.extremo_der == kExtremoContinuo) {
+    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+    const double g = CuotaLineal * perm / (perm + var);
+    f = FactoresCortanteVanoContinuo(r.LuzViga, g, 1.0 - g);
+  }
   r.CortMomIzq = CortanteMomentosApoyo(f.propio * MI, f.otro * MDalivio, r.LuzViga);
   r.CortMomDer = CortanteMomentosApoyo(f.propio * MD, f.otro * MIalivio, r.LuzViga);
 }
@@ -721,11 +771,11 @@ void PasosViga::Cortante() {
     r.txtCort1 = true;
     Avisa(456);
   }
-  if (e.extremo_izq == kExtremoVoladizo && gamma * r.CortVolIzq > Vu1I) {
+  if (e.extremo_izq == kExtremoVoladizo && r.CortVolDisIzq > Vu1I) {
     r.txtCort0 = true;
     Avisa(457);
   }
-  if (e.extremo_der == kExtremoVoladizo && gamma * r.CortVolDer > Vu1D) {
+  if (e.extremo_der == kExtremoVoladizo && r.CortVolDisDer > Vu1D) {
     r.txtCort1 = true;
     Avisa(458);
   }
@@ -758,14 +808,14 @@ void PasosViga::Cortante() {
   r.CoefCortante = CombinaCortante(RedondeaCoef(r.CoefCortIzq), r.CoefCortDer, r.avisos);
 
   if (e.extremo_izq == kExtremoVoladizo) {
-    r.CoefCortVolIzq = RedondeaCoef((r.CortCercosIzq + r.CortHormIzq) / (gamma * r.CortVolCantoIzq));
+    r.CoefCortVolIzq = RedondeaCoef((r.CortCercosIzq + r.CortHormIzq) / r.CortVolCantoDisIzq);
     if (r.CoefCortVolIzq < r.CoefCortante) {
       r.CoefCortante = r.CoefCortVolIzq;
       Avisa(461);
     }
   }
   if (e.extremo_der == kExtremoVoladizo) {
-    r.CoefCortVolDer = RedondeaCoef((r.CortCercosDer + r.CortHormDer) / (gamma * r.CortVolCantoDer));
+    r.CoefCortVolDer = RedondeaCoef((r.CortCercosDer + r.CortHormDer) / r.CortVolCantoDisDer);
     if (r.CoefCortVolDer < r.CoefCortante) {
       r.CoefCortante = r.CoefCortVolDer;
       Avisa(462);
@@ -775,8 +825,9 @@ void PasosViga::Cortante() {
 
 void PasosViga::CortanteVano() {
   const double L = r.LuzViga, b = r.AnchoSeccion;
-  // The isostatic shear just right of x (t, unfactored); `con_puntual`
-  // false leaves out a point load standing exactly at x (its left side).
+  // The isostatic shear just right of x (t), over gamma as the span's law
+  // (its point loads times kP); `con_puntual` false leaves out a point
+  // load standing exactly at x (its left side).
   const double a = r.LongTramo1, bb = r.LongTramo2;
   const auto cortante = [&](double x, bool con_puntual) {
     const auto antes = [&](double xp) { return con_puntual ? x >= xp : x > xp; };
@@ -785,13 +836,13 @@ void PasosViga::CortanteVano() {
       V -= Distribuida(e.q1) * x;
     } else if (e.tramos_carga == 2) {
       V -= Distribuida(e.q1) * std::min(x, a) + Distribuida(e.q2) * std::max(0.0, x - a);
-      if (antes(a)) V -= Carga(e.P1);
+      if (antes(a)) V -= kP * Carga(e.P1);
     } else {
       V -= Distribuida(e.q1) * std::min(x, a) +
            Distribuida(e.q2) * std::clamp(x - a, 0.0, bb) +
            Distribuida(e.q3) * std::max(0.0, x - a - bb);
-      if (antes(a)) V -= Carga(e.P1);
-      if (antes(a + bb)) V -= Carga(e.P2);
+      if (antes(a)) V -= kP * Carga(e.P1);
+      if (antes(a + bb)) V -= kP * Carga(e.P2);
     }
     return V;
   };
@@ -903,14 +954,16 @@ void PasosViga::Flecha() {
                  static_cast<float>(r.Recub), static_cast<float>(r.Fck)},
                 modulo);
   const double Fyd = r.Fyd, E = r.ModuloHormigon, L = r.LuzViga;
-  const double M0 = r.MomMaxIso;
+  // The typed loads' simple moment: the design law's point loads stand at
+  // their own factor, so it is not the design one over gamma.
+  const double M0 = MomMaxIsoTipico > 0.0 ? MomMaxIsoTipico : r.MomMaxIso / gamma;
 
-  // Service end moments: a continuous end's moment was built factored.
-  const auto servicio = [&](int estado, double Mext) {
-    return estado == kExtremoContinuo && !e.momentos_dados ? Mext / gamma : Mext;
+  // Service end moments: a continuous end's under the typed loads.
+  const auto servicio = [&](int estado, double Mext, double Mcont) {
+    return estado == kExtremoContinuo && !e.momentos_dados ? Mcont : Mext;
   };
-  const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq);
-  const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer);
+  const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
+  const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer, MsContDer);
   const double M1 = r.MomUltIzq > gamma * MsI ? MsI : r.MomUltIzq / gamma;
   const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
 
@@ -929,7 +982,7 @@ void PasosViga::Flecha() {
     if (e.extremo_der == kExtremoVoladizo)
       M2f = queda(M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
   }
-  r.MomServVano = std::max(M0 / gamma - (M1f + M2f) / 2.0, 0.4 * M0 / gamma);
+  r.MomServVano = std::max(M0 - (M1f + M2f) / 2.0, 0.4 * M0);
   // The effective inertia is referred to mid-span (EHE art. 50.2.2.2), but
   // between unequal end moments the span cracks most where its service
   // sagging moment is largest: the isostatic law less the line between the
@@ -937,7 +990,7 @@ void PasosViga::Flecha() {
   r.MomServFisura = r.MomServVano;
   for (const auto& [j, x] : r.estaciones)
     r.MomServFisura =
-        std::max(r.MomServFisura, r.MomIsoViga[j] - M1f * (1.0 - x / L) - M2f * x / L);
+        std::max(r.MomServFisura, MomIsoTipico[j] - M1f * (1.0 - x / L) - M2f * x / L);
   const Inercias c = InerciaEfectiva(s, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
                                      r.FuerzaArmSup / Fyd, r.MomServVano);
   r.InerciaBruta = c.Ib;
@@ -970,7 +1023,7 @@ void PasosViga::Flecha() {
     r.InerciaEquivalente = c.Ie;
 
   const double Ie = r.InerciaEquivalente;
-  const double qs = r.CargaEquiv / gamma;
+  const double qs = 8.0 * M0 / (L * L);
   const double empotrada = qs * std::pow(L, 4) / (384.0 * E * Ie);
   r.FlechaElastica = std::max(5.0 * empotrada - (M1 + M2) * L * L / (16.0 * E * Ie), empotrada);
 
@@ -1060,7 +1113,7 @@ void PasosViga::Flecha() {
   for (size_t k = 1; k < r.estaciones.size(); ++k) {
     const auto [j0, x0] = r.estaciones[k - 1];
     const auto [j1, x1] = r.estaciones[k];
-    const double m0 = r.MomIsoViga[j0], m1 = r.MomIsoViga[j1], dx = x1 - x0;
+    const double m0 = MomIsoTipico[j0], m1 = MomIsoTipico[j1], dx = x1 - x0;
     giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
     giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
   }
@@ -1331,8 +1384,10 @@ void ExigeFinito(const ResultadoViga& r) {
   const double valores[] = {
       r.CoefMayPonderado, r.ModuloHormigon, r.MomMaxIso, r.CargaEquiv, r.RA, r.RB,
       r.CortApoyoIzq, r.CortApoyoDer, r.CortCantoIzq, r.CortCantoDer, r.MomExtIzq, r.MomExtDer,
-      r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomUltIzq, r.MomUltDer,
-      r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer, r.MomVanoDado,
+      r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomVolDisIzq, r.MomVolDisDer,
+      r.CortVolDisIzq, r.CortVolDisDer, r.CortVolCantoDisIzq, r.CortVolCantoDisDer,
+      r.MomUltIzq, r.MomUltDer, r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer,
+      r.MomVanoDado,
       r.CapacidadDadoRige, r.DemandaDadoRige,
       r.MomUltVano, r.CoefVolIzq, r.CoefVolDer, r.CoefFlexion, r.CoefFlexionVano, r.Decalaje,
       r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,

@@ -160,6 +160,9 @@ void VigaReg::ModeloCargas() {
   // Characteristic here; the shear step factors them.
   r.CortCantoIzq = v.canto_izq;
   r.CortCantoDer = v.canto_der;
+  // The frame's law: its point loads as typed, at gamma.
+  p.MomIsoTipico = r.MomIsoViga;
+  p.MomMaxIsoTipico = r.MomMaxIso;
   r.MomMaxIso *= gamma;
 
   r.PuntualIzq = p.Carga(e.P_voladizo_izq);
@@ -172,20 +175,10 @@ void VigaReg::ModeloCargas() {
 
   // The web's section at min(d, l - c/2) from the face (Voladizo), as the
   // continuous beam's: a short cantilever checked at its face would read
-  // safer once it grows past c/2 + d with more load.
-  const auto voladizo = [&](int estado, double l, double q, double P, double col, double d,
-                            double& M, double& V, double& Vd) {
-    M = V = Vd = 0.0;
-    if (estado != kExtremoVoladizo) return;
-    const ValoresVoladizo w = Voladizo(l, q, P, col, d);
-    M = w.momento;
-    V = w.cortante_cara;
-    Vd = std::max(w.cortante_canto, kCargaNula);
-  };
-  voladizo(e.extremo_izq, r.LuzVigaIzq, r.CargaVolIzq, r.PuntualIzq, cI, p.dCorteIzq,
-           r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
-  voladizo(e.extremo_der, r.LuzVigaDer, r.CargaVolDer, r.PuntualDer, cD, p.dCorteDer,
-           r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
+  // safer once it grows past c/2 + d with more load. Its tip load at the
+  // larger load factor where it adds (PasosViga::Voladizos).
+  p.FactoresPuntuales();
+  p.Voladizos(cI, cD);
   r.MomExtIzq = e.extremo_izq == kExtremoVoladizo ? r.MomVolIzq : -er.MomIzq;
   r.MomExtDer = e.extremo_der == kExtremoVoladizo ? r.MomVolDer : -er.MomDer;
 }
@@ -239,12 +232,12 @@ void VigaReg::Flexion() {
   r.MomUltDer = p.MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;
   r.MomUltVano = p.MomentoUltimoVano();
   if (er.viga.extremo_izq == kExtremoVoladizo) {
-    r.CoefVolIzq = p.MuIzq / (gamma * r.MomVolIzq);
-    if (p.MuIzq < gamma * r.MomVolIzq) p.Avisa(439);
+    r.CoefVolIzq = p.MuIzq / r.MomVolDisIzq;
+    if (p.MuIzq < r.MomVolDisIzq) p.Avisa(439);
   }
   if (er.viga.extremo_der == kExtremoVoladizo) {
-    r.CoefVolDer = p.MuDer / (gamma * r.MomVolDer);
-    if (p.MuDer < gamma * r.MomVolDer) p.Avisa(440);
+    r.CoefVolDer = p.MuDer / r.MomVolDisDer;
+    if (p.MuDer < r.MomVolDisDer) p.Avisa(440);
   }
 }
 
@@ -334,7 +327,9 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
   const double valores[] = {
       r.CoefMayPonderado, r.MomMaxIso,    r.CargaEquiv,   r.CortApoyoIzq,  r.CortApoyoDer,
       r.CortCantoIzq,     r.CortCantoDer, r.MomVolIzq,    r.MomVolDer,     r.CortVolIzq,
-      r.CortVolDer,       r.MomUltIzq,    r.MomUltDer,    r.MomUltVano,    r.CoefVolIzq,
+      r.CortVolDer,       r.MomVolDisIzq, r.MomVolDisDer, r.CortVolDisIzq, r.CortVolDisDer,
+      r.CortVolCantoDisIzq, r.CortVolCantoDisDer, r.MomUltIzq, r.MomUltDer, r.MomUltVano,
+      r.CoefVolIzq,
       r.CoefVolDer,       r.CoefFlexion,  r.Decalaje,     r.CortUltCompresion,
       r.CortHormIzq,      r.CortHormDer,  r.CortCercosIzq, r.CortCercosDer, r.CoefCortIzq,
       r.CoefCortDer,      r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante, r.OmegaIzq,

@@ -451,8 +451,10 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   // Left cantilever l = 1.5, q = 2 (the left block), tip P = 1:
   // M = 2*1.5^2/2 + 1*1.5 = 3.75; face V = 1 + 2*(1.5 - 0.15) = 3.7;
   // at d (its top bars', 0.352) V = 1 + 2*(1.5 - 0.15 - 0.352) = 2.996.
-  // Shear coefficient round3((7.3851 + 4.4931)/(1.35*2.996)) = round3(11.8782/4.0446) =
-  // round3(2.9368) = 2.937.
+  // The tip load's nature is not asked: it adds at the larger factor 1.5,
+  // the line load at gamma 1.35: design 1.35*1.996 + 1.5*1 = 4.1946.
+  // Shear coefficient round3((7.3851 + 4.4931)/4.1946) = round3(2.83178) =
+  // 2.832 (2.937 with the tip load at 1.35).
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
   er.viga.long_izq = 1.5;
@@ -462,7 +464,8 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   EXPECT_NEAR(r.MomVolIzq, 3.75, 1e-12);
   EXPECT_NEAR(r.CortVolIzq, 3.7, 1e-12);
   EXPECT_NEAR(r.CortVolCantoIzq, 2.996, 1e-12);
-  EXPECT_NEAR(r.CoefCortVolIzq, 2.937, 1.5e-3);
+  EXPECT_NEAR(r.CortVolCantoDisIzq, 4.1946, 1e-6);
+  EXPECT_NEAR(r.CoefCortVolIzq, 2.832, 1.5e-3);
   EXPECT_GT(r.CoefVolIzq, 0.0);
   EXPECT_EQ(r.CoefVolDer, 0.0);
   EXPECT_EQ(r.CoefCortVolDer, 0.0);
@@ -917,8 +920,10 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // 0.15*6.75/2 + ((0.85*0.75)^2 - 0.75^2)/(2*2*25) = 0.50625 - 0.001561,
   // 4.004689 (the mean alone, 4.00625): 6.86724/(1.35*4.004689) = 1.27022,
   // below the mechanism: the span's coefficient (it was 1.631);
-  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 6.86724/(1.35*3.75) =
-  // 1.35649: the span governs the beam (the cantilever did).
+  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, its design value with the tip
+  // load, its nature not asked, at the larger 1.5: 1.35*2.25 + 1.5*1.5 =
+  // 5.2875, coefficient 6.86724/5.2875 = 1.29877: the span governs the beam
+  // (the cantilever did).
   // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S (40000),
   // rho over b d = 6.0319e-4/(0.30*0.352) = 0.005712: 23 + 9*(0.012 -
   // 0.005712)/0.008 = 30.074; cantilever row 6 over its top bars' d, the same
@@ -937,7 +942,7 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   EXPECT_NEAR(r.CoefFlexionVano, 1.27022, 1e-4);
   EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.8725 - 0.3), 1e-6);
-  EXPECT_NEAR(r.CoefVolIzq, 1.35649, 1e-4);
+  EXPECT_NEAR(r.CoefVolIzq, 1.29877, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, r.CoefFlexionVano, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
   EXPECT_NEAR(r.EsbeltezLimite, 30.074, 1e-3);

@@ -228,15 +228,16 @@ TEST(ReglasViga, TypedSaggingEndMomentKeepsItsSignInTheShear) {
 // 2 o 12; stirrups o 8 at 15 at the ends, o 6 at 30 in the middle.
 // The span's d from the bottom bars' centroid, (4*4.90874*12.5 + 2*3.14159*
 // 10)/25.918 = 11.894 mm inside the o 8 stirrup: r = 0.035 + 0.008 +
-// 0.011894 = 0.054894, d = 0.645106. RA = 0.5*3 + 10 = 11.5 t; beside
-// the load V = 11.5 - 0.5*3 = 10 t (15.2667 factored), and the zone's
-// largest is at its start, L/4 = 1.50: 11.5 - 0.75 = 10.75 t, 16.4117 t
-// factored.
+// 0.011894 = 0.054894, d = 0.645106. RA = 0.5*3 + 10 = 11.5 t, the point
+// load's nature not asked and so at the larger factor 1.6, the line
+// load's at gamma: beside the load V = 0 + 10 t (1.6*10 = 16.0 factored),
+// and the zone's largest is at its start, L/4 = 1.50: 0.75 + 10 t,
+// 1.52667*0.75 + 1.6*10 = 17.145 t factored.
 // Bottom bars As = 2.591814e-3 m2, rho = 2.591814e-3/(0.30*0.645106) =
 // 0.013392; xi = 1 + sqrt(0.2/0.645106) = 1.556805; Vcu = 0.10*1.556805*
 // (33.480)^(1/3)*0.193532*100 = 0.10*1.556805*3.22300*19.3532 = 9.7107 t;
 // Vsu = 90*0.645106*(2*2.82743e-5*40000 = 2.26195)/30 = 4.3776 t;
-// (9.7107 + 4.3776)/16.4117 = 0.858 with Msg 25 (0.92 beside the load).
+// (9.7107 + 4.3776)/17.145 = 0.822 with Msg 25 (0.88 beside the load).
 // EHE-98's least transverse steel 0.02*fcd*b0 = 0.02*1666.67*0.30 = 10 t/m:
 // the middle zone's 2.26195/0.30 = 7.540 t/m falls below it (Msg 1978 with
 // the middle zone), the ends' 4.02124/0.15 = 26.81 do not.
@@ -264,11 +265,11 @@ EntradaViga VigaCargaCentral() {
 TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
   const ResultadoViga r = Calc_viga(VigaCargaCentral(), PlantaVivienda(), 1998, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CortVano, 16.4117, 1e-3);
+  EXPECT_NEAR(r.CortVano, 17.145, 1e-3);
   EXPECT_NEAR(r.CortHormVano, 9.7107, 2e-3);
   EXPECT_NEAR(r.CortCercosVano, 4.3776, 2e-3);
-  EXPECT_NEAR(r.CoefCortVano, 0.858, 1.5e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.858, 1.5e-3);
+  EXPECT_NEAR(r.CoefCortVano, 0.822, 1.5e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.822, 1.5e-3);
   EXPECT_TRUE(Avisa(r, 25));
   int minimos = 0;
   for (const Aviso& a : r.avisos)
@@ -278,7 +279,7 @@ TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
       EXPECT_EQ(a.valores[0], 1.0);  // the middle zone
     }
   EXPECT_EQ(minimos, 1);
-  EXPECT_FALSE(Avisa(r, 454));  // 16.41 < Vu1/5 = 19.35: up to 30 cm
+  EXPECT_FALSE(Avisa(r, 454));  // 17.15 < Vu1/5 = 19.35: up to 30 cm
 }
 
 // Each face's depth from its own bars. The beam above with P1 178 kN and
@@ -287,8 +288,9 @@ TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
 // 0.05506, d = 0.64494 (0.657 with the top groups' cover). T = 17.868e-4*
 // 43478.26 = 77.687 t, EHE-98 block 0.85*1666.67*0.30 = 425 t/m, y =
 // 0.18279: Mu = 77.687*(0.64494 - 0.091396) = 43.003 t m (43.940 at d
-// 0.657). The span: 1.52667*(0.5*36/8 + 17.8*6/4) = 1.52667*28.95 =
-// 44.197 t m: 0.973 with Msg 24 (0.994 at d 0.657).
+// 0.657). The span, the point load at the larger factor 1.6: 1.52667*0.5*
+// 36/8 + 1.6*17.8*6/4 = 3.435 + 42.72 = 46.155 t m: 0.932 with Msg 24
+// (0.952 at d 0.657).
 TEST(ReglasViga, EachFaceTakesItsOwnBarsDepth) {
   EntradaViga e = VigaCargaCentral();
   e.P1 = 178.0;
@@ -298,8 +300,8 @@ TEST(ReglasViga, EachFaceTakesItsOwnBarsDepth) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CantoUtil, 0.64494, 2e-5);
   EXPECT_NEAR(r.MomUltVano, 43.003, 3e-3);
-  EXPECT_NEAR(r.MomMaxIso, 44.197, 2e-3);
-  EXPECT_NEAR(r.CoefFlexion, 0.973, 1.5e-3);
+  EXPECT_NEAR(r.MomMaxIso, 46.155, 2e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.932, 1.5e-3);
   EXPECT_TRUE(Avisa(r, 24));
 }
 

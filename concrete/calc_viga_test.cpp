@@ -213,12 +213,14 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
 // rho = 4.5239e-4/(0.30*0.461) = 0.0032711, xi = 1 + sqrt(0.2/0.461) =
 // 1.658665; Vcu = 10*1.658665*(0.0032711*2500)^(1/3)*0.1383 = 4.6216;
 // 1 o 8 at 15 with fyd capped at 40000: Vsu = 90*0.461*4.02124/15 =
-// 11.1227; Vcu + Vsu = 15.7443 t. Tip load 4 t, q = 2 t/m:
+// 11.1227; Vcu + Vsu = 15.7443 t. Tip load 4 t, its nature not asked, at
+// the larger factor 1.5; q = 2 t/m at gamma = 1.39:
 // l = 0.60 (no section at d, the tip at 0.45 from the face): V = 4,
-// 15.7443/(1.39*4) = 2.832; l = 0.62: V = 4 + 2*(0.62 - 0.611) = 4.018,
-// 15.7443/(1.39*4.018) = 2.819. Checked at the face, as the short side
-// once was, l = 0.60 gave 4 + 2*0.45 = 4.9 and 2.312: the longer, more
-// loaded cantilever read 2.819, safer.
+// design 1.5*4 = 6, 15.7443/6 = 2.624; l = 0.62: V = 4 + 2*(0.62 - 0.611)
+// = 4.018, design 6 + 1.39*2*0.009 = 6.02502, 15.7443/6.02502 = 2.613.
+// Checked at the face, as the short side once was, l = 0.60 gave
+// 6 + 1.39*2*0.45 = 7.251 and 2.171: the longer, more loaded cantilever
+// read 2.613, safer.
 // The coefficient must never rise as the cantilever or its tip load grows.
 TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
   EntradaViga e = VigaSimple();
@@ -232,10 +234,12 @@ TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
     EXPECT_TRUE(r.calculado) << l << " " << P << " " << r.rechazo;
     return r;
   };
-  EXPECT_NEAR(calcula(0.60, 4.0).CoefCortVolDer, 2.832, 0.02);
+  EXPECT_NEAR(calcula(0.60, 4.0).CoefCortVolDer, 2.624, 0.02);
   EXPECT_NEAR(calcula(0.60, 4.0).CortVolCantoDer, 4.0, 1e-9);
-  EXPECT_NEAR(calcula(0.62, 4.0).CoefCortVolDer, 2.819, 0.02);
+  EXPECT_NEAR(calcula(0.60, 4.0).CortVolCantoDisDer, 6.0, 1e-9);
+  EXPECT_NEAR(calcula(0.62, 4.0).CoefCortVolDer, 2.613, 0.02);
   EXPECT_NEAR(calcula(0.62, 4.0).CortVolCantoDer, 4.018, 1e-6);
+  EXPECT_NEAR(calcula(0.62, 4.0).CortVolCantoDisDer, 6.02502, 1e-6);
 
   double antes = 1e30;
   for (double l = 0.40; l <= 0.80 + 1e-9; l += 0.005) {
@@ -244,7 +248,7 @@ TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
     antes = coef;
   }
   // The tip load stepped up on a short cantilever (0.5 < 0.611): with none
-  // the web has no demand (">100"), then 15.7443/(1.39 P).
+  // the web has no demand (">100"), then 15.7443/(1.5 P).
   antes = 1e30;
   for (double P = 0.0; P <= 8.0 + 1e-9; P += 0.5) {
     const ResultadoMostrado r = calcula(0.5, P);
@@ -255,15 +259,17 @@ TEST_F(CalcViga, VoladizoCortoYLargoSinSaltoEnElCanto) {
     EXPECT_LE(r.CoefCortante, r.CoefCortVolDer);
     antes = r.CoefCortVolDer;
   }
-  EXPECT_NEAR(calcula(0.5, 8.0).CoefCortVolDer, 15.7443 / (1.39 * 8.0), 0.02);
+  EXPECT_NEAR(calcula(0.5, 8.0).CoefCortVolDer, 15.7443 / (1.5 * 8.0), 0.02);
 }
 
 // Switches of the span's shear. (a) The middle stirrup zone, L/4 to 3L/4,
 // against the end zones checked at d: a point load stepped across L/4
 // changes which zone carries it, never the demand's growth. Two blocks
 // of 2 t/m, P1 = 4 t at a = 1.25 = L/4: RA = (2*1.25*4.375 + 2*3.75^2/2
-// + 4*3.75)/5 = 8.0; the middle zone's largest shear is just left of the
-// load, 8 - 2*1.25 = 5.5, factored 1.39*5.5 = 7.645. (b) EHE-08's least
+// + 4*3.75)/5 = 8.0, 5.0 of the line loads and 3.0 of P1; the middle
+// zone's largest shear is just left of the load, 8 - 2*1.25 = 5.5, the
+// line loads at gamma and P1, its nature not asked, at the larger 1.5:
+// 1.39*(5.0 - 2.5) + 1.5*3.0 = 3.475 + 4.5 = 7.975. (b) EHE-08's least
 // concrete share 0.075/gc xi^1.5 fcv^0.5 (art. 44.2.3.2.1) is the rule of
 // a web without stirrups; every zone here has stirrups and takes art.
 // 44.2.3.2.2's share, 0.15/gc xi (100 rho fcv)^(1/3), with no minimum to
@@ -285,7 +291,7 @@ TEST_F(CalcViga, CortanteSinSaltoEnZonasNiAlQuitarBarras) {
       antes = r.CoefCortante;
       antesVano = r.CoefCortVano;
       if (a == 1.25 && P == 4.0) {
-        EXPECT_NEAR(r.CortVano, 1.39 * 5.5, 1e-6);
+        EXPECT_NEAR(r.CortVano, 7.975, 1e-6);
       }
     }
   }
@@ -302,12 +308,16 @@ TEST_F(CalcViga, CortanteSinSaltoEnZonasNiAlQuitarBarras) {
 }
 
 TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
-  // Two segments, L = 6: a = 2 with q1 = 1, b = 4 with q2 = 2, P1 = 3 at x = 2.
-  // RA = [1*2*(1 + 4) + 2*16/2 + 3*4] / 6 = 38/6 = 6.33333; RB = 2 + 8 + 3 -
-  // RA = 6.66667. At x = 2: 6.33333*2 - 1*4/2 = 10.66667. On segment 2
-  // dM/dx = RA - q1 a - P1 - q2 (x - 2) = 1.33333 - 2 (x - 2) = 0 at
-  // x = 2.66667, station 150 + 25 exactly (step 4/150):
-  // M = 16.88889 - 2*1.66667 - 3*0.66667 - 0.44444 = 11.11111.
+  // Two segments, L = 6: a = 2 with q1 = 1, b = 4 with q2 = 2, P1 = 3 at x = 2;
+  // the line loads at gamma = 1.39, the point load at the larger factor 1.5
+  // (its nature not asked); the result holds the design law over gamma.
+  // Line loads: RA = [1*2*(1 + 4) + 2*16/2] / 6 = 26/6; P1: 3*4/6 = 2.
+  // Design RA = 1.39*26/6 + 1.5*2 = 6.023333 + 3 = 9.023333 (over gamma
+  // 6.491607); RB = 1.39*10 + 1.5*3 - 9.023333 = 9.376667. At x = 2:
+  // 1.39*(26/6*2 - 1*4/2) + 1.5*2*2 = 9.266667 + 6 = 15.266667. On
+  // segment 2, u = x - 2: dM/du = 9.023333 - 2.78 - 4.5 - 2.78 u = 0 at
+  // u = 0.6271, between stations; the nearest, u = 24*4/150 = 0.64:
+  // M = 15.266667 + 1.743333*0.64 - 1.39*0.64^2 = 15.813056.
   EntradaViga e = VigaSimple();
   e.luz = 6.0;
   e.tramos_carga = 2;
@@ -317,10 +327,11 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
   e.P1 = 3.0;
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.RA, 38.0 / 6.0, 1e-12);
-  EXPECT_NEAR(r.RB, 40.0 / 6.0, 1e-12);
-  EXPECT_NEAR(r.MomIsoViga[150], 32.0 / 3.0, 1e-12);
-  EXPECT_NEAR(r.MomMaxIso, 100.0 / 9.0 * kGamma, 1e-5);
+  EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-7);
+  EXPECT_NEAR(kGamma * r.RA, 9.023333, 1e-6);
+  EXPECT_NEAR(kGamma * r.RB, 9.376667, 1e-6);
+  EXPECT_NEAR(kGamma * r.MomIsoViga[150], 15.266667, 1e-6);
+  EXPECT_NEAR(r.MomMaxIso, 15.813056, 1e-6);
   EXPECT_NEAR(r.LongTramo2, 4.0, 1e-12);
   // Stations sweep each segment at x = j * step exactly, the boundary twice.
   ASSERT_EQ(r.estaciones.size(), 302u);
@@ -331,16 +342,89 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
   // Three segments filling the span (a + b = L): the third is empty, the
   // stations stop at index 200 and nothing beyond is computed.
   // L = 6, a = 2 (q1 = 1), b = 4 (q2 = 2), P1 = 3, P2 = 5 at x = 6 (on the
-  // support): RA = [1*2*(6 - 1) + 2*4*2 + 3*4 + 5*0] / 6 = 38/6, as above.
+  // support): design RA = 1.39*[1*2*(6 - 1) + 2*4*2]/6 + 1.5*(3*4 + 5*0)/6
+  // = 9.023333, as above; RB = 1.39*10 + 1.5*8 - 9.023333 = 16.876667.
   e.tramos_carga = 3;
   e.long_carga2 = 4.0;
   e.P2 = 5.0;
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.RA, 38.0 / 6.0, 1e-12);
-  EXPECT_NEAR(r.RB, 2.0 + 8.0 + 3.0 + 5.0 - 38.0 / 6.0, 1e-12);
+  EXPECT_NEAR(kGamma * r.RA, 9.023333, 1e-6);
+  EXPECT_NEAR(kGamma * r.RB, 16.876667, 1e-6);
   EXPECT_EQ(r.estaciones.back().first, 200);
   EXPECT_EQ(r.MomIsoViga[250], 0.0);
+}
+
+// A point load whose nature the window does not ask adds at the larger
+// load factor (CTE DB SE 4.2.2, EHE art. 13: it may be a use load), not at
+// the line loads' weighted gamma, which falls as the floor's permanent
+// share grows. Simple span L = 5 between 30 cm columns, q1 = q2 = 1 t/m,
+// P1 = 4 t at a = 2.5; dwelling floor, gamma = 1.39, gG 1.35, gQ 1.5:
+// - span: 1.39*1*5^2/8 + 1.5*4*5/4 = 4.34375 + 7.5 = 11.84375 t m at
+//   station 150 (x = 2.5) (gamma on both: 1.39*8.125 = 11.29375);
+// - left face: line 2.5 - 1*0.15 = 2.35, P1's 2: 1.39*2.35 + 1.5*2 =
+//   3.2665 + 3 = 6.2665 t (6.0465 before); at d + c/2 = 0.6095455
+//   (d as in ModeloDeCargasDeUnTramo): 1.39*(2.5 - 0.6095455) + 3 =
+//   5.627732 t;
+// - service, the loads as typed: M0 = 3.125 + 5 = 8.125 t m, simple ends:
+//   the span's service moment 8.125 (not 11.84375/1.39 = 8.52068).
+TEST_F(CalcViga, CargaPuntualAlMayorCoeficiente) {
+  EntradaViga e = VigaSimple();
+  e.tramos_carga = 2;
+  e.long_carga1 = 2.5;
+  e.q1 = e.q2 = 1.0;
+  e.P1 = 4.0;
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-7);
+  EXPECT_NEAR(r.MomMaxIso, 11.84375, 1e-5);
+  EXPECT_NEAR(kGamma * r.MomIsoViga[150], 11.84375, 1e-5);
+  EXPECT_NEAR(r.CortApoyoIzq, 6.2665, 1e-5);
+  EXPECT_NEAR(r.CortApoyoDer, 6.2665, 1e-5);
+  EXPECT_NEAR(r.CortCantoIzq, 5.627732, 1e-5);
+  EXPECT_NEAR(r.MomServVano, 8.125, 1e-6);
+}
+
+// The floor's permanent load stepped up, x1.01 at a time up to x30, under a
+// beam whose line load is its share of that floor (0.05 m of it, light)
+// and a heavy point load (10 t at mid-span) or tip load (5 t): more load,
+// so neither the bending nor the shear coefficient may rise, whatever the
+// span's ends. With the point loads at the line loads' gamma the design
+// point load fell faster than the line load grew and both rose.
+TEST_F(CalcViga, PlantaMasPesadaNuncaAliviaLaCargaPuntual) {
+  struct Caso {
+    const char* que;
+    int izq, der;
+  } casos[] = {
+      {"isolated", kExtremoLibre, kExtremoLibre},
+      {"end", kExtremoLibre, kExtremoContinuo},
+      {"interior", kExtremoContinuo, kExtremoContinuo},
+      {"cantilever beside a simple end", kExtremoVoladizo, kExtremoLibre},
+      {"cantilever beside a continuous end", kExtremoVoladizo, kExtremoContinuo},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaViga e = VigaSimple();
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    e.long_izq = c.izq == kExtremoVoladizo ? 1.5 : 5.0;
+    e.long_der = 5.0;
+    e.tramos_carga = 2;
+    e.long_carga1 = 2.5;
+    e.P1 = 10.0;
+    e.P_voladizo_izq = c.izq == kExtremoVoladizo ? 5.0 : 0.0;
+    double flexion = 1e30, cortante = 1e30;
+    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
+      DatosPlanta o = PlantaVivienda();
+      o.peso_propio *= k, o.concargas *= k, o.tabiqueria *= k;
+      e.q1 = e.q2 = 0.05 * (o.peso_propio + o.concargas + o.tabiqueria + o.sobrecarga);
+      const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
+      ASSERT_TRUE(r.calculado) << k << " " << r.rechazo;
+      EXPECT_LE(r.CoefFlexion, flexion * (1 + 1e-12)) << "k = " << k;
+      EXPECT_LE(r.CoefCortante, cortante * (1 + 1e-12)) << "k = " << k;
+      flexion = r.CoefFlexion, cortante = r.CoefCortante;
+    }
+  }
 }
 
 TEST_F(CalcViga, RechazosSinCalculo) {

@@ -361,14 +361,18 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 13.23438; CargaEquiv = 8*13.23438/30.25 = 3.5; right end 3.5*30.25/9 =
 // 11.76389 (factored); left cantilever 2.5*2.25/2 + 2*1.5 = 5.8125 (service),
 // face shear 2 + 2.5*(1.5 - 0.15) = 5.375, at the left top bars' d: 2 +
-// 2.5*(1.5 - 0.4998571) = 4.5003571. TipoTramo 2. Span shear at d: (6.875 -
+// 2.5*(1.5 - 0.4998571) = 4.5003571. The tip load's nature is not asked:
+// it adds at the larger factor 1.5, the line load at gamma: design root
+// moment 1.4*2.8125 + 1.5*3 = 3.9375 + 4.5 = 8.4375, web shear 1.4*2.5*
+// 1.0001429 + 1.5*2 = 3.5005 + 3 = 6.5005. TipoTramo 2. Span shear at d: (6.875 -
 // 2.5*0.4998571)*1.4 = 7.8755.
 // Bending, 0.85 fcd: f = 0.6*0.85*1666.67 = 850 t/m. Left T = 45.89457: y =
 // 0.053994, Mu = 45.89457*(0.3498571 - 0.026997) = 14.81753, + 1.4*2.5*
 // 0.09/8 = 0.039375 -> 14.85691. Right T = 37.15275: Mu = 37.15275*
 // (0.3500588 - 0.021855) = 12.19369 -> 12.23306. Span T = 19.66910: Mu =
 // 19.66910*(0.351 - 0.011570) = 6.67628.
-// Cantilever: 14.81753/(1.4*5.8125) = 1.82090 (no 439).
+// Cantilever: 14.81753/8.4375 = 1.75615 (no 439; 1.82090 with the tip
+// load at the line loads' 1.4).
 // Transverse bending (k = 2*6/10 = 1.2): Mt = k gamma R (b - bc)^2/(8 b):
 // left 1.2*(1.4*6.875)*0.09/4.8 = 0.21656 t m, right with the support
 // moments' 1.25253 t (below): 1.2*10.87753*0.09/4.8 = 0.24474. Stations
@@ -379,8 +383,8 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 4.37091 -> Fe = 14.57144, Mu = 4.97596; both hold.
 // Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*43478.26 =
 // 29.21739; bottom 19.66910 < 29.21739: 448 with 10000*19.66910/29.21739 =
-// 6731.9 -> 67.31 % (fyd cancels). Support moments: left 1.4*5.8125 =
-// 8.1375 < 14.85691, right 11.76389 < 12.23306.
+// 6731.9 -> 67.31 % (fyd cancels). Support moments: left 8.4375 <
+// 14.85691, right 11.76389 < 12.23306.
 // Mechanism: the hinge where (6.67628 + 14.85691 (1 - s) + 12.23306 s) /
 // (3.5 x 5.5^2 s (1 - s)/2) is least, A = 21.53319, B = 2.62385: B s^2 -
 // 2 A s + A = 0 at s = (A - sqrt(A^2 - A B))/B = 0.516237 (x = 2.83930):
@@ -391,10 +395,11 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // = max(6.36725, 6.47633) = 6.47633; R1 = R2 = 14.85691; R5 = R6 = 12.23306;
 // R7 = 6.67628. The top bars by the design-load diagram: beside the
 // cantilever the span carries its permanent share at 1.00, 0.6/0.9*2.5 =
-// 1.66667 t/m; ML = 1.4*5.8125 = 8.1375, MR = 11.76389 (both below their
-// capacities): M(x) = 0.83333(5.5x - x^2) - 8.1375 - 0.659344x. -M = R0
-// where 0.83333x^2 - 3.923989x + 1.66117 > 0, at 0.47031 and 4.23848 ->
-// A1 = 26*5.5/300 = 0.47667, A4 = 231*5.5/300 = 4.235; R1, R2 above ML
+// 1.66667 t/m; ML = 8.4375 (the design root moment), MR = 11.76389 (both
+// below their capacities): M(x) = 0.83333(5.5x - x^2) - 8.4375 -
+// 0.604798x. -M = R0 where 0.83333x^2 - 3.978535x + 1.96117 > 0, at
+// 0.55820 and 4.21544 -> A1 = 31*5.5/300 = 0.56833, A4 = 229*5.5/300 =
+// 4.19833; R1, R2 above ML
 // and R5, R6 above MR: A2 = A3 = 0, A5 = A6 = 5.5. The bottom extra bars by
 // the scaled diagram 1.526*1.4*1.25*(5.5x - x^2) - 14.85691 + 2.62385x/5.5:
 // at the shown factor 1.526, below the mechanism's 1.526326, it peaks at
@@ -420,12 +425,12 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 9.12732. Right d 0.3500588, rho = 0.0040684, Vcu = 7.99047, Vsu = 90*
 // 0.3500588*8.04248/15 = 16.89204 -> 24.88251/9.12732 = 2.72616 -> 2.726;
 // 1.993/2.726 = 0.731 < 0.9: 460.
-// Cantilever root: 15.69358/(1.4*4.5003571) = 2.49085 -> 2.491 > 1.993.
+// Cantilever root: 15.69358/6.5005 = 2.41421 -> 2.414 > 1.993.
 // Lengths: a = 0.9*0.351*(1 - 0.5*(10.35253 - 7.99047)/10.35253) =
 // 0.27986. B 500 S, HA-25 (m = 15): o 16 position II max(53.76, 57.143),
-// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.47667 + 0.57143 + 0.27986 =
-// 1.32796 -> 1.33; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.265 + 0.85129 =
-// 2.11629 -> 2.12; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
+// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.56833 + 0.57143 + 0.27986 =
+// 1.41962 -> 1.42; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.30167 + 0.85129 =
+// 2.15296 -> 2.15; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
 // 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = max(0, 5.5 - 5.5 -
 // 0.57986) = 0.
 // Slenderness, table row 2, B 500 S, over b d: rho = 19.66910/(43478.26*
@@ -498,19 +503,21 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
   Compara(r, {14.85691, 12.23306, 6.67628, 1.526,
-              {0, 0.47667, 0, 0, 4.235, 5.5, 5.5, 2.73167, 5.5},
+              {0, 0.56833, 0, 0, 4.19833, 5.5, 5.5, 2.73167, 5.5},
               2.726, 1.993,
-              {"", "1.33", "0.71", "0.71", "2.12", "0.71", "0.71", "2.15", "0"},
+              {"", "1.42", "0.71", "0.71", "2.15", "0.71", "0.71", "2.15", "0"},
               24.0, 0.0026890, 0.00081259, 0.00082966, "1/6629",
               0.1f, 0.1772, 0.3809, 0.4005,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
-  EXPECT_NEAR(r.CoefVolIzq, 1.82090, 1e-4);
+  EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
+  EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
+  EXPECT_NEAR(r.CoefVolIzq, 1.75615, 1e-4);
   EXPECT_FALSE(r.LbFlexTrans);
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.526);
   EXPECT_NEAR(r.CortHormIzq, 8.57136, 1e-4);
   EXPECT_NEAR(r.CortCercosIzq, 7.12222, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 16.89204, 1e-3);
-  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.491);
+  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.414);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.61427, 1e-4);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
   // The largest sagging moment, 1.25 x (5.5 - x) - 5.8125 (1 - x/5.5) - 8.40278 x/5.5 at
@@ -757,26 +764,27 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 // tip) and 2 m (2 t), 4 o 12 top and bottom only, stirrups 1 o 6 at 30,
 // EHE-08, exposure IV + H. Both faces' 4 o 12 inside o 6 stirrups: d =
 // 0.30 - (0.025 + 0.006 + 0.006) = 0.263.
-//  Cantilevers: left 3*2.5^2/2 + 3*2.5 = 16.875 t m, Mu(4 o 12 =
-//  4.5239e-4*43478.26 = 19.66910 t, y = 19.66910/333.33 = 0.059007) =
-//  19.66910*(0.263 - 0.029504) = 4.59265, 4.59265/(1.39*16.875) = 0.196
-//  (439, and 449 as 23.46 > 4.62523); right 3*2/2*2 + 2*2 = 10 t m, 0.330
-//  (440, 450).
+//  Cantilevers, the line load at gamma 1.39 and the tip load, its nature
+//  not asked, at the larger factor 1.5: left 1.39*3*2.5^2/2 + 1.5*3*2.5 =
+//  13.03125 + 11.25 = 24.28125 t m, Mu(4 o 12 = 4.5239e-4*43478.26 =
+//  19.66910 t, y = 19.66910/333.33 = 0.059007) = 19.66910*(0.263 -
+//  0.029504) = 4.59265, 4.59265/24.28125 = 0.189 (439, and 449 as 24.28 >
+//  4.62523); right 1.39*3*2^2/2 + 1.5*2*2 = 14.34 t m, 0.320 (440, 450).
 //  Face shear (12 - 3*0.125)*1.39 = 16.159, Vu1 = 0.3*1666.67*0.2*0.263 =
-//  26.3. The left cantilever's 1.39*16.875 = 23.45625 is relieved by the
-//  right one's permanent share (0.55/0.75 = 0.73333) and tip load only:
-//  0.73333*3*2^2/2 + 2*2 = 8.4; (23.45625 - 8.4)/8 = 1.88203 t more at the
-//  left: 18.04 > 2Vu1/3 = 17.53, s_max = 30*0.263 = 7.89 (451); the right
+//  26.3. The left cantilever's 24.28125 is relieved by the right one's
+//  permanent share (0.55/0.75 = 0.73333) and tip load only, at 1.00:
+//  0.73333*3*2^2/2 + 2*2 = 8.4; (24.28125 - 8.4)/8 = 1.98516 t more at the
+//  left: 18.14 > 2Vu1/3 = 17.53, s_max = 30*0.263 = 7.89 (451); the right
 //  between Vu1/5 and 2Vu1/3, 60*0.263 = 15.78 < 30 (453). At d the left
-//  takes (12 - 3*0.388)*1.39 + 1.88203 against the right's on the same
+//  takes (12 - 3*0.388)*1.39 + 1.98516 against the right's on the same
 //  bars: below 0.9 of it (460). The middle zone's own shear, at L/4: (12 -
-//  3*2)*1.39 + 1.88203 = 10.22203, between Vu1/5 = 5.26 and 2Vu1/3: 60*0.263
+//  3*2)*1.39 + 1.98516 = 10.32516, between Vu1/5 = 5.26 and 2Vu1/3: 60*0.263
 //  = 15.78 (454, after the ends' comparison); its stirrups' 2.26195/0.30 =
 //  7.540 t/m (2*2.8274e-5*40000) stay above EHE-08's fct,m b0/7.5 =
 //  256.5*0.2/7.5 = 6.84 t/m.
 //  Span Mcap = 4.62523 + 4.59265 = 9.21788 (the supports' 4.59265 + the
 //  columns' 1.39*3*0.0625/8) against M0 = 3*64/8*1.39 = 33.36: 0.276 < 1,
-//  lowered to the cantilever's 0.196 (467, 468, 24).
+//  lowered to the cantilever's 0.189 (467, 468, 24).
 //  Shear: about 0.3 (25). Slenderness formula over b d: top and bottom
 //  ratios both 4.5239e-4/0.0526 = 0.0086006 > rho0 = 0.005, equal in the
 //  span and at both cantilever roots: 1415 three times; lambda = 11 +
@@ -842,10 +850,10 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
       "#1959: #1114", "#1959: #942", "#1959: #1967", "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
   EXPECT_GT(r.FlechaConfort, 0.09);
-  EXPECT_NEAR(r.CoefVolIzq, 0.19580, 1e-4);
+  EXPECT_NEAR(r.CoefVolIzq, 4.59265 / 24.28125, 1e-4);
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.276);
   EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
-  EXPECT_EQ(r.TxtRes1, "0.20");
+  EXPECT_EQ(r.TxtRes1, "0.19");
   EXPECT_NEAR(r.EsbeltezLimite, 11.92147, 1e-4);
   EXPECT_TRUE(r.txtCort0 == false && r.txtCort1 == false);
 }

@@ -8,6 +8,7 @@
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
@@ -160,14 +161,16 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   }
   if (!envolvente) return r;
   // Design runs: the permanent share at gammaG everywhere but on a
-  // cantilever relieving the span (1.00), the use share where it harms.
+  // cantilever relieving the span (1.00), the use share where it harms; a
+  // tip load, its nature not asked, at the larger factor where it adds
+  // (the weighted gamma fell as the permanent share grew).
   ParamEnvolventePortico k;
   k.gammaG = gammaG;
   k.gammaQ = gammaQ;
   k.parte_perm = perm;
   k.voladizo_favorable = 1.0;
   k.puntual_favorable = perm;
-  k.puntual_desfavorable = k.puntual_diseno = gamma;
+  k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(gammaG, gammaQ);
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
   if (env.error != 0) return FalloDeEnvolvente(env);
   Envolvente& v = *envolvente;

@@ -725,8 +725,10 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
 //   shares): 4.232432 x 2.5 - (0.594595 x 3 x 2^2/2 + 0.594595 P x 2)/5 =
 //   9.867568 - 0.237838 P: 9.87, 9.63, 9.39 for P 0, 1, 2 (the frame gives
 //   its shears to the hundredth).
-//   Root A, cantilever and tip at their design loads: 10.581081 + (4.232432
-//   x 2 + 1.410811 P x 2)/5 = 12.274054 + 0.564324 P: 12.27, 12.84, 13.40.
+//   Root A, cantilever and tip at their design loads, the tip's nature not
+//   asked and so at the larger factor 1.5: 10.581081 + (4.232432 x 2 + 1.5
+//   P x 2)/5 = 12.274054 + 0.6 P: 12.27, 12.87, 13.47 (12.84, 13.40 at the
+//   line loads' 1.410811).
 // So more tip load raises the far end's shear coefficient by statics, the
 // rise the self-check declares for "Cortante", and never by more than its
 // permanent share at 1.00 gives; the root's falls.
@@ -735,7 +737,7 @@ TEST_F(VigaPorticoResuelve, ATipLoadShiftsTheShearFromTheFarEndToItsRoot) {
   struct Caso {
     double P, B, A;
   };
-  for (const Caso& k : {Caso{0, 9.87, 12.27}, Caso{1, 9.63, 12.84}, Caso{2, 9.39, 13.40}}) {
+  for (const Caso& k : {Caso{0, 9.87, 12.27}, Caso{1, 9.63, 12.87}, Caso{2, 9.39, 13.47}}) {
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 30, 50, 3e6);
     p.P_vuelo_izq = k.P;
     VigaPorticoVentana::Envolvente env;

@@ -236,7 +236,6 @@ void Cortante(Lineas& L, const Contexto& c) {
   // A cantilever's shears are printed factored, as the check compared
   // them, so that (Vcu + Vsu) over the printed shear is the printed
   // coefficient.
-  const double gamma = r.CoefMayPonderado;
   L("Tit3", Msg(106));
   L("Tex1", Msg(348), QF(r.CortUltCompresion));
   const auto apoyo = [&](const std::string& titulo, double cara, double canto, double Vcu,
@@ -259,12 +258,14 @@ void Cortante(Lineas& L, const Contexto& c) {
   }
   const auto voladizo = [&](const std::string& titulo, double cara, double canto, double coef) {
     L("Tex1", titulo, " ");
-    L("Tex1", Msg(480), QF(gamma * cara));
-    L("Tex1", Msg(481), QF(gamma * canto));
+    L("Tex1", Msg(480), QF(cara));
+    L("Tex1", Msg(481), QF(canto));
     L("Tex1", Msg(484), TextoCoefSeguridad(coef));
   };
-  if (c.voladizo_izq()) voladizo(Msg(486), r.CortVolIzq, r.CortVolCantoIzq, r.CoefCortVolIzq);
-  if (c.voladizo_der()) voladizo(Msg(487), r.CortVolDer, r.CortVolCantoDer, r.CoefCortVolDer);
+  if (c.voladizo_izq())
+    voladizo(Msg(486), r.CortVolDisIzq, r.CortVolCantoDisIzq, r.CoefCortVolIzq);
+  if (c.voladizo_der())
+    voladizo(Msg(487), r.CortVolDisDer, r.CortVolCantoDisDer, r.CoefCortVolDer);
   L("Tex1", Msg(488), TextoCoefSeguridad(r.CoefCortante));
 }
 

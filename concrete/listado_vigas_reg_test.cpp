@@ -170,8 +170,9 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
 // loads in their order (a = 2 m, q 2 t/m = 2000 kg/m, no point load); a
 // left cantilever with a continuing right span is M66; the cantilever's
 // length, load (the first block's) and tip load. Cantilever: L/d = 1.5/0.352
-// = 4.2613 -> 4.26 (cut) within 9.3580 -> 9.36; its factored shear at d
-// 1.35*2.996 = 4.0446 -> 4.04. Coefficients: cantilever 1.35649 -> 1.36,
+// = 4.2613 -> 4.26 (cut) within 9.3580 -> 9.36; its factored shear at d,
+// the tip load at the larger factor 1.5, 1.35*1.996 + 1.5*1 = 4.1946 ->
+// 4.19. Coefficients: cantilever 6.86724/5.2875 = 1.29877 -> 1.3,
 // span 1.270 (the span section's quotient under the mechanism's 1.631),
 // the beam's (the span's) 1.27; capacities 6.89761, 6.89761, 6.86724
 // (calc_viga_reg_test) -> 6.90, 6.90, 6.87; fyk 40000 t/m2 printed 4000
@@ -201,7 +202,7 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
                        {"Tex1", "M342", "6#90 " + kRegMt},
                        {"Tex1", "M343", "6#90 " + kRegMt},
                        {"Tex1", "M344", "6#87 " + kRegMt},
-                       {"Tex1", "M475", "1#36"},
+                       {"Tex1", "M475", "1#3"},
                        // the span's quotient 6.86724/(1.35*4.004689) = 1.270
                        // under the mechanism's 1.631 (calc_viga_reg_test),
                        // its R2 1.27
@@ -209,7 +210,7 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
                        {"Tex1", "M478", "1#27"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
-  ComparaReg(Tramo(l, "Tex1", "M481", 1, 2), Esperado({{"Tex1", "M481", "4#04 t."}}));
+  ComparaReg(Tramo(l, "Tex1", "M481", 1, 2), Esperado({{"Tex1", "M481", "4#19 t."}}));
   EXPECT_FALSE(Tramo(l, "Tex1", "M492", 1).empty());  // the span's limit
   EXPECT_TRUE(Tramo(l, "Tex1", "M493 1998:", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M491", 2, 1),

@@ -255,14 +255,16 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
 // Forces at fyd 43478.26: top left 19.66910 + 26.22547 = 45.89457 ->
 // 458.95 kN, right 19.66910 + 17.48365 = 37.15275 -> 371.53, bottom
 // 196.69. Capacities 14.85691, 12.23306, 6.67628 m t -> 148.57, 122.33,
-// 66.76 m kN (calc_viga_vigas_test.cpp). Cantilever coefficient 1.82090
-// -> 1.82; span 1.526 -> 1.53.
+// 66.76 m kN (calc_viga_vigas_test.cpp). Cantilever coefficient, its tip
+// load at the larger factor 1.5, 14.81753/8.4375 = 1.75615 -> 1.76; span
+// 1.526 -> 1.53.
 // Shear (gamma 1.4): faces (6.875 - 2.5*0.15)*1.4 = 9.1, at d 7.8785; the
 // right support, whose design moment 11.76389 exceeds the cantilever's
 // 8.1375, 0.65934 more: 9.75934 -> 97.59 and 8.53784 -> 85.38 kN, its
 // coefficient 25.24152/8.53784 = 2.956 -> 2.96;
-// cantilever face 1.4*5.375 = 7.525 -> 75.25 kN and at d 63.01 kN; the
-// check's 2.491 (calc_viga_vigas_test.cpp) -> 2.49. Stirrups at the
+// cantilever face, the line load at 1.4 and the tip load at 1.5, 1.4*
+// 2.5*1.35 + 1.5*2 = 7.725 -> 77.25 kN and at d 1.4*2.5*1.0001429 + 3 =
+// 6.5005 -> 65.01 kN; the check's 2.414 (calc_viga_vigas_test.cpp) -> 2.41. Stirrups at the
 // 40000 cap: left Vsu 7.12222 -> 71.22 kN, right 16.89204 -> 168.92 kN
 // and 2.726 -> 2.73; the beam's 1.993 -> 1.99.
 // Cantilever tip: Ib 0.0032, If 7.4564e-4, Ie 2.3663e-3 m4; delta =
@@ -299,7 +301,7 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M342", "148#57 " + kMkN},
                     {"Tex1", "M343", "122#33 " + kMkN},
                     {"Tex1", "M344", "66#76 " + kMkN},
-                    {"Tex1", "M475", "1#82"},
+                    {"Tex1", "M475", "1#76"},
                     {"Tex1", "M477", "1#53"},
                     {"Tex1", "M478", "1#53"},
                     {"Tit3", "M1225", ""},
@@ -339,9 +341,9 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M483", "57#16 kN"},
                     {"Tex1", "M484", "2#01"},
                     {"Tex1", "M486", " "},
-                    {"Tex1", "M480", "75#25 kN"},
-                    {"Tex1", "M481", "63#01 kN"},
-                    {"Tex1", "M484", "2#49"},
+                    {"Tex1", "M480", "77#25 kN"},
+                    {"Tex1", "M481", "65#01 kN"},
+                    {"Tex1", "M484", "2#41"},
                     {"Tex1", "M488", "1#99"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
@@ -550,7 +552,7 @@ TEST_P(ListadoVigas, CargasYVoladizosEnSuOrden) {
 // its root moment under the permanent share (0.6 of 0.9 t/m2) of its load
 // and its tip load at factor 1.00: 0.66667 x 2.5 x 1.5^2/2 + 2 x 1.5 =
 // 4.875 m t -> 48.75 m kN, printed after the capacities (the span's
-// 6.67628 -> 66.76 m kN, the cantilever's 1.82090 -> 1.82 at fyd
+// 6.67628 -> 66.76 m kN, the cantilever's 1.75615 -> 1.76 at fyd
 // 43478.26); the right support lends its capacity and prints no such line.
 TEST_P(ListadoVigas, VoladizoSinPilarPrestaSuMomento) {
   Viga v = VigaC();
@@ -559,7 +561,7 @@ TEST_P(ListadoVigas, VoladizoSinPilarPrestaSuMomento) {
   EXPECT_NEAR(v.r.MomApoyoIzq, 4.875, 1e-9);
   Compara(Tramo(l, "Tex1", "M344", 3), Esperado({{"Tex1", "M344", "66#76 " + kMkN},
                                                  {"Tex1", "M1612", "48#75 " + kMkN},
-                                                 {"Tex1", "M475", "1#82"}}));
+                                                 {"Tex1", "M475", "1#76"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M1613", 1).empty());
 }
 

@@ -119,6 +119,8 @@ struct ResultadoViga {
 
   // Load model.
   double LuzViga = 0, LongTramo1 = 0, LongTramo2 = 0, LongTramo3 = 0;
+  // The span's simply supported law over gamma: gamma times it is the
+  // design law, its point loads at their own factor (PasosViga::kP).
   std::array<double, 301> MomIsoViga{};
   std::vector<std::pair<int, double>> estaciones;  // (index, abscissa) in sweep order
   double RA = 0, RB = 0;
@@ -134,6 +136,10 @@ struct ResultadoViga {
   double MomExtIzq = 0, MomExtDer = 0;
   double MomVolIzq = 0, MomVolDer = 0, CortVolIzq = 0, CortVolDer = 0;
   double CortVolCantoIzq = 0, CortVolCantoDer = 0;
+  // A cantilever's design root moment, face shear and web shear (t·m, t):
+  // the typed ones above are its service values.
+  double MomVolDisIzq = 0, MomVolDisDer = 0, CortVolDisIzq = 0, CortVolDisDer = 0;
+  double CortVolCantoDisIzq = 0, CortVolCantoDisDer = 0;
 
   // Bending.
   double MomUltIzq = 0, MomUltDer = 0, MomUltVano = 0;

@@ -58,6 +58,20 @@ struct PasosViga {
   double uf;  // divisor of typed loads
   ResultadoViga& r;
   double gamma = 0;
+  // A point or tip load's nature is not asked: where it adds it takes the
+  // larger load factor (gP, FactorAccionSinNaturaleza), not the line
+  // loads' weighted gamma, which falls as the permanent share grows. The
+  // span's laws over gamma carry the point loads times kP = gP / gamma.
+  double gP = 0, kP = 1.0;
+  // The span's simply supported law and largest moment under the typed
+  // loads (t·m), for the service figures; the continuous ends' service
+  // moments under the typed equivalent load.
+  std::array<double, 301> MomIsoTipico{};
+  double MomMaxIsoTipico = 0;
+  double MsContIzq = 0, MsContDer = 0;
+  // The line loads' share of the span's design simple moment (1 without
+  // point loads): the rest may be use load, and is patterned as one.
+  double CuotaLineal = 1.0;
   double d = 0;  // effective depth of the span's sections (bottom bars)
   // Each face's own cover: with `caras_propias` the span takes the bottom
   // bars' centroid and each support its top bars' (every beam given by its
@@ -144,6 +158,12 @@ struct PasosViga {
   // the failing line's message.
   void LimitesFlechaVano();
   void ModeloCargas();
+  // The load factors of the point loads (gP, kP) from the work's factors.
+  void FactoresPuntuales();
+  // Each cantilever's typed root moment and shears (r.MomVol*, r.CortVol*,
+  // r.CortVolCanto*) and their design values (r.*Dis*): the line load at
+  // gamma, the tip load at gP where it adds and at 1.00 where it relieves.
+  void Voladizos(double cI, double cD);
   void Flexion();
   void FlexionTransversal();
   void Minimos();

@@ -137,73 +137,77 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
   {
     // (c) gamma 1.39; fyd = 51000/1.15 = 44347.83; r = 0.030 + 0.008 +
     // 0.016/2 = 0.046, d = 0.454. RL = RR = 6 t (symmetric), M0 = 6*3 -
-    // 1.5*2*2 - 1*1 - 2*1/2 = 10, M0d = 13.9. Forces: 2 o 16 = 17.8333 t,
+    // 1.5*2*2 - 1*1 - 2*1/2 = 10: the line loads' 5 t and 8 m t, the point
+    // loads' 1 t and 2 m t. The point loads, their nature not asked, take
+    // the larger factor 1.5, the line loads gamma: M0d = 1.39*8 + 1.5*2 =
+    // 14.12, RLd = 1.39*5 + 1.5*1 = 8.45. Forces: 2 o 16 = 17.8333 t,
     // 2 o 12 = 10.0314 t, 3 o 16 = 26.7500 t.
     // Left support T = 35.6666: Mu = (0.454 - 35.6666/1000)*35.6666 =
     // 14.9205 (Nc = 500), + 1.39*1.5*0.09/8 = 14.9440. Right T = 27.8646:
     // 11.8741 + 0.0235 = 11.8975. Span: (0.454 - 0.02675)*26.75 = 11.4289.
-    // Mechanism: a hinge where (11.4289 + 14.9440 - 0.50775 x)/(1.39 m(x))
-    // is least, m = 2x + 5 - (x - 2)^2 between the point loads: near x =
-    // 3.102, m = 9.98954, (26.3729 - 1.57512)/13.88546 = 1.78588 -> 1.786
-    // (the mean of the ends, ((14.9440 + 11.8975)/2 + 11.4289)/13.9, gave
-    // 1.788).
-    // Cantilever: M = 1.5*1.5^2/2 + 1*1.5 = 3.1875; 14.9205/(1.39*3.1875)
-    // = 3.368, above the span's: the beam's 1.786.
-    // Right end continuous: 8/9*13.9 = 12.356 > 11.8975: 450.
-    // Shear at d (x = 0.604): 1.39*(6 - 1.5*0.604) = 7.0807 at both ends.
+    // Mechanism: a hinge where (11.4289 + 14.9440 - 0.50775 x)/md(x) is
+    // least, md = 1.39 (2x + 3 - (x - 2)^2) + 1.5*2 between the point
+    // loads: near x = 3.1039, md = 14.10500, (26.3729 - 1.57601)/14.10500 =
+    // 1.75802 -> 1.758 (1.786 with the point loads at 1.39).
+    // Cantilever: M = 1.5*1.5^2/2 + 1*1.5 = 3.1875, design 1.39*1.6875 +
+    // 1.5*1.5 = 4.59563; 14.9205/4.59563 = 3.247, above the span's.
+    // Right end continuous: 8/9*14.12 = 12.5511 > 11.8975: 450.
+    // Shear at d (x = 0.604): 1.39*(5 - 1.5*0.604) + 1.5*1 = 7.19066 at
+    // both ends.
     // xi = 1.6637; stirrup 2*5.0265e-5*44347.83 = 4.4583 t, its steel
     // capped at 40000 t/m2: 4.4583*40000/44347.83 = 4.0212, Vsu = 0.9*0.454*
     // 4.0212*100/15 = 10.9539; bent-up o 16: 2.0106e-4*44347.83 = 8.9166
     // capped to 2.0106e-4*40000 = 8.0425, 0.9*0.454*8.0425*100/50/tan 45 =
     // 6.5723. Left: Vcu = 10*1.6637*(2500*35.6666/44347.83/0.1362)^(1/3)*
-    // 0.1362 = 5.5587, (5.5587 + 10.9539 + 6.5723)/7.0807 = 23.0849/7.0807 =
-    // 3.260; right rho from 27.8646: Vcu = 5.1216. The right end's design moment 12.3556 is
-    // relieved only by the cantilever's permanent share at factor 1.00 and
-    // its tip load: 0.55/0.75*1.5*2.25/2 + 1*1.5 = 1.2375 + 1.5 = 2.7375;
-    // (12.3556 - 2.7375)/6 = 1.6030 t more at the right, 8.6837 at d:
-    // 23.0859/8.6837 = 2.658 (0.80 of the left: 459); the left takes no
-    // relief. The middle zone (1.50 to 4.50) at its ends: 6 - 1.5*1.5 =
-    // 3.75 t, 1.39*3.75 + 1.6030 = 6.8155; Vcu with the bottom 3 o 16
-    // (rho = 6.0319e-4/0.1362 = 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362
-    // = 5.0497, Vsu of o 8 at 20: 0.9*0.454*4.0212*100/20 = 8.2154:
-    // 13.2651/6.8155 = 1.946, which governs the beam.
-    // Transverse bending (k 1): Mt = 1.39*6*0.1^2/(8*0.3) = 0.03475 m*t at
-    // the left, (8.34 + 1.6030)*0.01/2.4 = 0.04143 at the right, far below
+    // 0.1362 = 5.5587, (5.5587 + 10.9539 + 6.5723)/7.19066 = 23.0849/
+    // 7.19066 = 3.210; right rho from 27.8646: Vcu = 5.1216. The right
+    // end's design moment 12.5511 is relieved only by the cantilever's
+    // permanent share at factor 1.00 and its tip load: 0.55/0.75*1.5*2.25/2
+    // + 1*1.5 = 1.2375 + 1.5 = 2.7375; (12.5511 - 2.7375)/6 = 1.6356 t more
+    // at the right, 8.82626 at d (0.80 of the left: 459); the left takes no
+    // relief. The middle zone (1.50 to 4.50) at its ends: the line loads'
+    // 5 - 1.5*1.5 = 2.75 t and P1's 1 t, 1.39*2.75 + 1.5*1 + 1.6356 =
+    // 6.9581; Vcu with the bottom 3 o 16 (rho = 6.0319e-4/0.1362 =
+    // 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362 = 5.0497 (5.0504 with the
+    // check's unrounded figures), Vsu of o 8 at 20: 0.9*0.454*4.0212*100/20
+    // = 8.2154: 13.2658/6.9581 = 1.9065 -> 1.907, which governs the beam.
+    // Transverse bending (k 1): Mt = 8.45*0.1^2/(8*0.3) = 0.035208 m*t at
+    // the left, (8.45 + 1.6356)*0.01/2.4 = 0.042023 at the right, far below
     // the stirrups' (45.4 + 15)/15 = 4.02667 stations of one o 8 top leg
     // (2.22917 t): Fe = 8.97612, Mu = 8.97612*(0.454 - 0.008976) = 3.99457:
     // no 911/912.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.Recub, 0.046, 1e-12);
-    EXPECT_NEAR(r.MomTransIzq, 0.03475, 1e-5);
-    EXPECT_NEAR(r.MomTransDer, 0.04143, 1e-5);
+    EXPECT_NEAR(r.MomTransIzq, 0.035208, 1e-5);
+    EXPECT_NEAR(r.MomTransDer, 0.042023, 1e-5);
     EXPECT_NEAR(r.MomResTransIzq, 3.99457, 1e-3);
-    EXPECT_NEAR(r.MomMaxIso, 13.9, 1e-9);
+    EXPECT_NEAR(r.MomMaxIso, 14.12, 1e-9);
     EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
     // The right support's top bars (2 o 16 + 2 o 12) have their centroid
     // at (4.0212 x 8 + 2.2619 x 6)/6.2832 = 7.28 mm: r 0.04528, d 0.45472
     // there (0.454 took the largest bar's): its Mu rises a little and the
-    // span's coefficient reads 1.787 (1.786).
-    EXPECT_NEAR(r.CoefFlexionVano, 1.787, 1e-9);
-    EXPECT_NEAR(r.CoefVolIzq, 3.368, 1e-3);
-    EXPECT_NEAR(r.CoefFlexion, 1.787, 1e-9);
+    // span's coefficient reads 1.759 (1.758).
+    EXPECT_NEAR(r.CoefFlexionVano, 1.759, 1e-9);
+    EXPECT_NEAR(r.CoefVolIzq, 3.247, 1e-3);
+    EXPECT_NEAR(r.CoefFlexion, 1.759, 1e-9);
     EXPECT_NEAR(r.CortInclIzq, 6.5723, 1e-3);
     // 0.9*0.45472*8.0425*100/50 = 6.5827.
     EXPECT_NEAR(r.CortInclDer, 6.5827, 1e-3);
     // 10.9539 + 6.5723 = 17.5262.
     EXPECT_NEAR(r.CortCercosIzq, 17.5262, 2e-3);
-    EXPECT_NEAR(r.CoefCortIzq, 3.260, 1e-3);
-    EXPECT_NEAR(r.CortMomDer, 1.6030, 1e-4);
+    EXPECT_NEAR(r.CoefCortIzq, 3.210, 1e-3);
+    EXPECT_NEAR(r.CortMomDer, 1.6356, 1e-4);
     EXPECT_EQ(r.CortMomIzq, 0.0);
     // With d 0.45472: xi 1.66320, rho 6.2832e-4/0.136416 = 0.0046059, Vcu
     // = 10*1.6632*11.5147^(1/3)*0.136416 = 5.1245, Vsu 0.9*0.45472*4.0212*
-    // 100/15 = 10.9712 + 6.5827, 22.6784 against 8.6837 - 1.39*1.5*0.00072 =
-    // 8.6822: 2.612.
-    EXPECT_NEAR(r.CoefCortDer, 2.612, 1e-3);
-    EXPECT_NEAR(r.CortVano, 6.8155, 1e-3);
+    // 100/15 = 10.9712 + 6.5827, 22.6784 against 8.82626 - 1.39*1.5*0.00072
+    // = 8.82476: 2.570.
+    EXPECT_NEAR(r.CoefCortDer, 2.570, 1e-3);
+    EXPECT_NEAR(r.CortVano, 6.9581, 1e-3);
     EXPECT_NEAR(r.CortHormVano, 5.0497, 1e-3);
     EXPECT_NEAR(r.CortCercosVano, 8.2154, 1e-3);
-    EXPECT_NEAR(r.CoefCortante, 1.946, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 1.907, 1e-3);
     EXPECT_FALSE(r.LbFlexTrans);
     EXPECT_EQ(r.TipoTramo, 2);
     EXPECT_EQ(r.TipoApoyos, 2);
@@ -262,8 +266,9 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
 // - Bars typed, beam (c) at a measured 410 and 400 N/mm2 (EHE-08, stirrups
 //   under the 40000 cap): the middle zone's o 8 at 20, 2 * 5.0265e-5 *
 //   41000/1.15 = 3.5842 t, Vsu = 0.9 * 0.454 * 3.5842 * 100/20 = 7.3224,
-//   (5.0504 + 7.3224)/6.8155 = 1.815; at 400: 3.4967 t, Vsu 7.1438,
-//   (5.0504 + 7.1438)/6.8155 = 1.789. The weaker supports carry less of the
+//   (5.0504 + 7.3224)/6.9581 = 1.778; at 400: 3.4967 t, Vsu 7.1438,
+//   (5.0504 + 7.1438)/6.9581 = 1.753 (the point loads at 1.5, the line
+//   loads at 1.39, as in (c) above). The weaker supports carry less of the
 //   span's moment, so the span's deflection grows.
 // - Capacities typed, beam (b) (EHE-98, SI), the top 15 t at the left
 //   support over fyd: at 220 N/mm2 rho = 15/19130.43/(0.30 * 0.46) =
@@ -284,7 +289,7 @@ TEST_F(CalcRhViga, AceroMasDebil) {
     bool flecha_crece;
   } casos[] = {
       {"bars", RhVigaC(), 2008, kSistemaTecnico, {41000, 40000},
-       &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.815, 1.789}, true},
+       &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.778, 1.753}, true},
       {"capacities", RhVigaB(), 1998, kSistemaSI, {22000, 21000},
        &ResultadoViga::CortHormIzq, {4.9242, 5.0011}, {1.344, 1.354}, false},
   };

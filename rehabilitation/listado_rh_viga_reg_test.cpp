@@ -147,7 +147,11 @@ TEST_P(ListadoRhVigaReg, CapacitiesWithoutCrackSection) {
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhVigaReg, ::testing::Values(",", "."));
 
 // Beam (b) (a left cantilever) with the Spanish pack and a decimal comma,
-// byte for byte; the pane's reader takes every line. The right end, less
+// byte for byte; the pane's reader takes every line. The cantilever's tip
+// load, its nature not asked, at the larger factor 1.5, its line load at
+// 1.35: root 1.35*2.25 + 1.5*1.5 = 5.2875, 3.8475/5.2875 -> 0,73; face
+// shear 1.35*2*1.35 + 1.5 = 5.145 -> 5,15, at d 1.35*2*0.998 + 1.5 =
+// 4.1946 -> 4,19, (3,99 + 4,06)/4,1946 -> 1,92. The right end, less
 // hogging, takes the redistributed law's 0.15*(-3.0 + 3.75)/5 = 0.0225 t
 // more, 1.35*0.0225 = 0.0304: 6,14 -> 6,17 at the face, 5,19 -> 5,22 at d,
 // (3,99 + 4,06)/5,22 -> 1,54. A refused beam writes

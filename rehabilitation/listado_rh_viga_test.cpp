@@ -203,10 +203,13 @@ TEST_P(ListadoRhViga, VigaContinuaConCuantias) {
   EXPECT_FALSE(Tiene(Lista(ConPanel(prueba::RhVigaB()), 2008, kSistemaSI), "M492"));
 }
 
-// Beam (c): the left cantilever's data, coefficients, shear block with
-// the factored shears (1.39*(1 + 1.5*(1.5 - 0.15)) = 4.2046 t at the face,
-// 1.39*(1 + 1.5*(1.5 - 0.604)) = 3.2582 t at d) and deflection block; the
-// transverse bending block; no right cantilever block.
+// Beam (c): the left cantilever's data, coefficients (the root's
+// 14.9205/4.59563 = 3.25, the span's 1.759 -> 1.76, calc_rh_viga_test),
+// shear block with the factored shears, the line load at 1.39 and the tip
+// load, its nature not asked, at the larger 1.5 (1.39*1.5*(1.5 - 0.15) +
+// 1.5*1 = 4.3148 t at the face, 1.39*1.5*(1.5 - 0.604) + 1.5*1 = 3.3682 t
+// at d) and deflection block; the transverse bending block; no right
+// cantilever block.
 TEST_P(ListadoRhViga, VoladizoYFlexionTransversal) {
   w["chkValLimite"].UsuarioPulsa();
   const std::vector<Linea> v = Lista(ConPanel(prueba::RhVigaC()), 2008, kSistemaTecnico);
@@ -215,9 +218,9 @@ TEST_P(ListadoRhViga, VoladizoYFlexionTransversal) {
   EXPECT_EQ(Valor(v, "M99"), S("1500#00 kg/m"));
   EXPECT_EQ(Valor(v, "M100"), S("1#00 t."));
   EXPECT_FALSE(Tiene(v, "M101"));
-  EXPECT_EQ(Valor(v, "M475"), S("3#37"));
-  EXPECT_EQ(Valor(v, "M477"), S("1#79"));
-  EXPECT_EQ(Valor(v, "M478"), S("1#79"));
+  EXPECT_EQ(Valor(v, "M475"), S("3#25"));
+  EXPECT_EQ(Valor(v, "M477"), S("1#76"));
+  EXPECT_EQ(Valor(v, "M478"), S("1#76"));
   EXPECT_EQ(Valor(v, "M1226"), " ");
   EXPECT_TRUE(Tiene(v, "M1225"));
   EXPECT_TRUE(Tiene(v, "M486"));
@@ -227,8 +230,8 @@ TEST_P(ListadoRhViga, VoladizoYFlexionTransversal) {
   size_t i = 0;
   while (i < v.size() && v[i].texto != "M486") ++i;
   ASSERT_LT(i + 3, v.size());
-  EXPECT_EQ(v[i + 1].texto2, S("4#20 t."));
-  EXPECT_EQ(v[i + 2].texto2, S("3#26 t."));
+  EXPECT_EQ(v[i + 1].texto2, S("4#31 t."));
+  EXPECT_EQ(v[i + 2].texto2, S("3#37 t."));
 }
 
 // Coefficients to hundredths in their shortest form; 1, 4 or 7 load lines
@@ -271,10 +274,11 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // Beam (c) with the Spanish pack and a decimal comma, byte for byte; the
 // pane's reader takes every line. A refused beam writes nothing. Its shear
 // as calc_rh_viga_test works it, the stirrups and bent-up bars at the 40000
-// cap: Vsu 10.9539 + 6.5723 = 17.53 at the left (23.0849/7.0807 = 3.26),
-// 10.9712 + 6.5827 = 17.55 at the right (22.6784/8.6822 = 2.61), 8.22 in
-// the middle (13.2651/6.8155 = 1.95, the beam's); the cantilever's root
-// shares the left support's 23.0849 t: 7.223 * 23.0849/23.5230 = 7.09. The
+// cap: Vsu 10.9539 + 6.5723 = 17.53 at the left (23.0849/7.19066 = 3.21),
+// 10.9712 + 6.5827 = 17.55 at the right (22.6784/8.82476 = 2.57), 8.22 in
+// the middle (13.2658/6.9581 = 1.91, the beam's); the cantilever's root
+// shares the left support's 23.0849 t against its design web shear, the
+// tip load at 1.5: 23.0849/3.3682 = 6.85. The
 // slenderness limits for the measured 510 N/mm2 take 500/510 where they
 // took 510/510: the span's 26.27 (26.28 unrounded) * 0.98039 = 25.76, the
 // cantilever's 14.72 * 0.98039 = 14.43.
