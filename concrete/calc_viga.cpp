@@ -11,6 +11,7 @@
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
+#include "core/cota_continuidad.h"
 #include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
@@ -734,8 +735,8 @@ void PasosViga::CortanteMomentos() {
   if (!e.momentos_dados && e.extremo_izq == kExtremoContinuo &&
       e.extremo_der == kExtremoContinuo) {
     const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
-    const double g = CuotaLineal * perm / (perm + var);
-    f = FactoresCortanteVanoContinuo(r.LuzViga, g, 1.0 - g);
+    const CargaVecinos c = CargaVecinosEquivalente(1.0, CuotaLineal, perm / (perm + var));
+    f = FactoresCortanteVanoContinuo(r.LuzViga, c.g, c.q);
   }
   r.CortMomIzq = CortanteMomentosApoyo(f.propio * MI, f.otro * MDalivio, r.LuzViga);
   r.CortMomDer = CortanteMomentosApoyo(f.propio * MD, f.otro * MIalivio, r.LuzViga);
