@@ -1089,6 +1089,37 @@ TEST_F(CalcPilar, ACornerBarColumnTurnedReadsTheSame) {
 }
 
 
+// The approximate method's yield strain is the steel's own (EHE art.
+// 43.5.1: eps_y = fyd/Es, fyd = fyk/gamma_s), not the 400 N/mm2 the bars
+// are rated at. Column (a) at 4.50 m, B 500 S rated at 40000 (2o16 a face,
+// 16.085 t), N 62.85, M1 2, EHE-08: lambda 4.5/0.086603 = 51.96 above the
+// limit 37.81 (nu 0.419, e2 3.1313/62.85 = 0.049822 of the pair reduced
+// onto h: 35 * sqrt(0.47733 * 2.44514)). ea across h: ee = 2/62.85 =
+// 0.031822, (0.3 + 0.63644)/(0.3 + 0.31822) = 1.514734, l0^2/(50 ic) =
+// 20.25/4.330127 = 4.676537, beta 1 (bars at the faces):
+// - fyd 50000/1.15 = 43478.26: eps_y 0.0021739, 1.12 * 0.0061739 *
+//   1.514734 * 4.676537 = 0.048982 m;
+// - at the 40000 cap (eps_y 0.002, as read before): 1.12 * 0.006 * ... =
+//   0.047603 m, 2.8 % short.
+TEST_F(CalcPilar, YieldStrainOfTheSteelsOwnDesignStrength) {
+  EntradaPilar e = prueba::PilarA();
+  e.Fyd = 40000;
+  e.cap_armadura = {2 * prueba::kArea16 * 40000, 2 * prueba::kArea16 * 40000, 0, 0};
+  e.longitud = 4.5;
+  const struct {
+    double fyd_acero, ea;
+  } casos[] = {{50000 / 1.15, 0.048982}, {0, 0.047603}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fyd_acero);
+    e.FydAcero = c.fyd_acero;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.EsbeltezLimite, 37.81, 0.01);
+    EXPECT_NEAR(r.FactorArmado[0], 1.0, 1e-12);
+    EXPECT_NEAR(r.ExcentricidadAdicional[0], c.ea, 2e-6);
+  }
+}
+
 // Each bar group at its own depth: thinning the bars of the stronger main
 // face, which the rating credits no further than the weaker one, never
 // moves the credited layer out. 30 x 30, HA-25, fyd 41000, cover 30, ties

@@ -429,7 +429,7 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   e.indice_recub = f["CmbRecub"].ListIndex();
   e.recub_nominal =
       e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;
-  e.Fck = c->Fck, e.Fyk = c->Fyk, e.Fcd = c->Fcd, e.Fyd = c->Fyd;
+  e.Fck = c->Fck, e.Fyk = c->Fyk, e.Fcd = c->Fcd, e.Fyd = c->Fyd, e.FydAcero = c->FydAcero;
   e.control = c->CtrlForm;
 
   LeeBarrasPilHorm(f, e, c->Fyd);

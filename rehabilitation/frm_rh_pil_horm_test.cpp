@@ -160,6 +160,7 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   // 3 bars a face: (0.30 - 2 * 0.044)/2 = 0.106 across b, 0.212 along h.
   EXPECT_NEAR(e.separacion_barras, 0.212, 1e-12);
   EXPECT_NEAR(e.Fyd, 22000 / 1.15, 1e-2);
+  EXPECT_NEAR(e.FydAcero, 22000 / 1.15, 1e-2);
 }
 
 // Calculate's refusals come before anything is written.

@@ -44,7 +44,7 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
   r.fcd = e.fck / 1.5;
   // Compression steel works at most at 400 N/mm2 (40000 t/m2).
-  r.fyd = std::min(e.fyk / 1.15, kFycdMaxSecc);
+  r.fyd = std::min(e.fyk / 1.15, kFydCompresionMax);
   const auto capacidad = [&r](const GrupoBarrasSecc& g) { return CapacidadGrupoSecc(g, r.fyd); };
 
   // Mechanical cover from the ties and the largest bending bar.
