@@ -1374,5 +1374,44 @@ TEST_F(CalcPilar, AStrongerCompressedFaceIsNoStrongerSection) {
   EXPECT_FALSE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 0));
 }
 
+// The reason a thinner stronger main face may read safer, in a pair of
+// two moments above the balance point: the existing column above with face
+// 1 2o12 (and its added o12) against face 2 4 -> 3 -> 2 o20, short (3.00
+// m), N 83.39, M1 2.01, M2 1 (below e_min * N = 1.6678), EHE-98. The pair
+// with the accidental eccentricity across b, (2.01, 1.6678) onto h, nu'
+// 0.68 past the peak, 0.9: M = 2.01 + 0.9 * 1.6678 = 3.5110, rated with the
+// main faces in their weaker sense, face 1 compressed: by an independent
+// integration of the parabola-rectangle (face 2 at 0.053, face 1 and the
+// added o12 at 0.049, the side o12 on the axis) 1.1316 -> 1.1335 ->
+// 1.1359. The failure lies above the balance point, face 2's bars
+// compressed on the far side: they draw the plastic centre away from the
+// compressed face, and the section itself gains without them. Biaxial
+// strain compatibility of the whole section, every bar at its place and
+// both moments either way round, reads 1.2577 -> 1.2579 -> 1.2618.
+TEST_F(CalcPilar, AThinnerStrongerFaceAboveTheBalancePointGainsAsTheSectionDoes) {
+  EntradaPilar e = PilarBarrasEntreCaras();
+  e.cap_armadura[0] = CapacidadExistente(2, 12);
+  e.num_barras[1] = 2;
+  e.diam_grupos[0] = 12;
+  e.Nd = 83.39, e.Md1 = 2.01, e.Md2 = 1.0;
+  const struct {
+    int n2;
+    double coef;
+  } casos[] = {{4, 1.1316}, {3, 1.1335}, {2, 1.1359}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.n2);
+    e.cap_armadura[1] = CapacidadExistente(c.n2, 20);
+    e.num_barras[2] = c.n2;
+    const ResultadoPilar r = Calc_Pilar(e, 1998, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_EQ(r.par_esviada, 1);
+    EXPECT_FALSE(r.reducida_al_ancho);
+    EXPECT_NEAR(r.MomentoCalculo, 3.5110, 2e-4);
+    EXPECT_NEAR(r.CoefGlobal, c.coef, 0.0005);
+    EXPECT_FALSE(PilarBajoElEquilibrio(e, r));
+    EXPECT_TRUE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 1));
+  }
+}
+
 }  // namespace
 }  // namespace zv

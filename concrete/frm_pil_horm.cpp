@@ -500,6 +500,7 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     for (const char* p : {".NumBarras", ".Diametro"})
       a.Resistencia(c + p, 0, kRazonCaraFuertePilar, {"TxtRes1"})
           .Cuando("the face is the stronger main face", fuerte);
+    a.Pendiente(c + ".NumBarras", {"TxtRes1"}, kPendienteBarraEntreEsquinasPilar);
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
   // Turned a quarter round, b and h, the two moments and the two planes'

@@ -300,6 +300,9 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       return !d.pilar.circular && CaraFuertePilar(d.pilar.cap_armadura[0],
                                                                   d.pilar.cap_armadura[1], cara);
                     }));
+  for (int cara : {1, 2})
+    a.Pendiente("UCArmPilar(" + std::to_string(cara) + ").NumBarras", {"TxtRes1"},
+                kPendienteBarraEntreEsquinasPilar);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }
