@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/app_error.h"
+#include "core/compresion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
@@ -16,9 +17,6 @@ namespace {
 
 const char* const kFuenteCargasPilar = "CalCargas";
 
-// Design strength of reinforcing steel is capped at 400 N/mm2 (the suite's
-// 40000 t/m2), outside reduced control.
-constexpr double kCargasPilarFydMax = 40000.0;
 // Reduced control caps fcd at 10 N/mm2.
 constexpr double kCargasPilarFcdReducido = 1000.0;
 constexpr float kCargasPilarGammaC = 1.5f, kCargasPilarGammaS = 1.15f;
@@ -258,9 +256,11 @@ void CargasPilarMateriales(const EntradaCargasPilar& e, const DatosGenerales& d,
     // HA-10 would exceed it), three quarters of fyd.
     c.Fcd = static_cast<float>(std::min(double(c.Fck) / 1.5, kCargasPilarFcdReducido));
     c.Fyd = static_cast<float>(0.75 * c.Fyk / 1.15);
+    c.FydAcero = c.Fyd;
   } else {
     c.Fcd = static_cast<float>(double(c.Fck) / 1.5);
-    c.Fyd = static_cast<float>(std::min(double(c.Fyk) / 1.15, kCargasPilarFydMax));
+    c.FydAcero = static_cast<float>(double(c.Fyk) / 1.15);
+    c.Fyd = static_cast<float>(std::min(double(c.FydAcero), kFydCompresionMax));
   }
 }
 

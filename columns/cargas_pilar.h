@@ -101,6 +101,9 @@ struct CargasPilar {
   float GammaG = 0, GammaQ = 0;
   // Concrete only.
   float Fck = 0, Fyk = 0, GammaC = 0, GammaS = 0, Fcd = 0, Fyd = 0;
+  // fyd before the 400 N/mm2 the bars are rated at (Fyd): the steel's own
+  // design strength, whose yield strain the approximate method takes.
+  float FydAcero = 0;
   int CtrlForm = 0;  // control level used: 0 reduced, 1 normal, 2 intense
   // Timber and steel only.
   float AlturaPilar = 0;     // storey height of the column (m)

@@ -30,7 +30,8 @@ std::optional<std::string> PilarRefusa(const EntradaPilar& e, int ehe) {
                           e.cap_armadura[1], e.cap_armadura[2], e.cap_armadura[3],
                           e.separacion_barras, e.diam_barra_max, e.diam_barra_min,
                           e.diam_cercos, e.sep_cercos, e.longitud, e.Nd, e.Md1, e.Md2,
-                          e.Fck / 1000.0, e.Fyk / 1000.0, e.Fcd / 1000.0, e.Fyd / 1000.0};
+                          e.Fck / 1000.0, e.Fyk / 1000.0, e.Fcd / 1000.0, e.Fyd / 1000.0,
+                          e.FydAcero / 1000.0};
   for (double v : todos)
     if (!PilarValido(v)) return Msg(1656);
   const double medidas[] = {e.recub_nominal, e.recub, e.cap_armadura[0], e.cap_armadura[1],
@@ -162,7 +163,11 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     }
   }
   r.ParametroFluencia = ParametroFluencia(ehe);
-  const double eps_y = fyd / kPilarEs;
+  // The yield strain of the steel's own design strength: the 400 N/mm2
+  // its compressed bars are held to (EHE art. 40.3) is a limit of the
+  // section's stresses, not of the strain at which B 500 S yields, and
+  // taken here it lowered the additional eccentricity by about 3 %.
+  const double eps_y = (e.FydAcero > 0.0 ? e.FydAcero : fyd) / kPilarEs;
   double lam_clase[2] = {0, 0}, linf[2] = {100, 100};
   bool sin_momento[2] = {true, true};
   MomentoDireccion dir[2];

@@ -1089,6 +1089,37 @@ TEST_F(CalcPilar, ACornerBarColumnTurnedReadsTheSame) {
 }
 
 
+// The approximate method's yield strain is the steel's own (EHE art.
+// 43.5.1: eps_y = fyd/Es, fyd = fyk/gamma_s), not the 400 N/mm2 the bars
+// are rated at. Column (a) at 4.50 m, B 500 S rated at 40000 (2o16 a face,
+// 16.085 t), N 62.85, M1 2, EHE-08: lambda 4.5/0.086603 = 51.96 above the
+// limit 37.81 (nu 0.419, e2 3.1313/62.85 = 0.049822 of the pair reduced
+// onto h: 35 * sqrt(0.47733 * 2.44514)). ea across h: ee = 2/62.85 =
+// 0.031822, (0.3 + 0.63644)/(0.3 + 0.31822) = 1.514734, l0^2/(50 ic) =
+// 20.25/4.330127 = 4.676537, beta 1 (bars at the faces):
+// - fyd 50000/1.15 = 43478.26: eps_y 0.0021739, 1.12 * 0.0061739 *
+//   1.514734 * 4.676537 = 0.048982 m;
+// - at the 40000 cap (eps_y 0.002, as read before): 1.12 * 0.006 * ... =
+//   0.047603 m, 2.8 % short.
+TEST_F(CalcPilar, YieldStrainOfTheSteelsOwnDesignStrength) {
+  EntradaPilar e = prueba::PilarA();
+  e.Fyd = 40000;
+  e.cap_armadura = {2 * prueba::kArea16 * 40000, 2 * prueba::kArea16 * 40000, 0, 0};
+  e.longitud = 4.5;
+  const struct {
+    double fyd_acero, ea;
+  } casos[] = {{50000 / 1.15, 0.048982}, {0, 0.047603}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fyd_acero);
+    e.FydAcero = c.fyd_acero;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.EsbeltezLimite, 37.81, 0.01);
+    EXPECT_NEAR(r.FactorArmado[0], 1.0, 1e-12);
+    EXPECT_NEAR(r.ExcentricidadAdicional[0], c.ea, 2e-6);
+  }
+}
+
 // Each bar group at its own depth: thinning the bars of the stronger main
 // face, which the rating credits no further than the weaker one, never
 // moves the credited layer out. 30 x 30, HA-25, fyd 41000, cover 30, ties
@@ -1341,6 +1372,45 @@ TEST_F(CalcPilar, AStrongerCompressedFaceIsNoStrongerSection) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CoefGlobal, 0.682, 0.003);
   EXPECT_FALSE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 0));
+}
+
+// The reason a thinner stronger main face may read safer, in a pair of
+// two moments above the balance point: the existing column above with face
+// 1 2o12 (and its added o12) against face 2 4 -> 3 -> 2 o20, short (3.00
+// m), N 83.39, M1 2.01, M2 1 (below e_min * N = 1.6678), EHE-98. The pair
+// with the accidental eccentricity across b, (2.01, 1.6678) onto h, nu'
+// 0.68 past the peak, 0.9: M = 2.01 + 0.9 * 1.6678 = 3.5110, rated with the
+// main faces in their weaker sense, face 1 compressed: by an independent
+// integration of the parabola-rectangle (face 2 at 0.053, face 1 and the
+// added o12 at 0.049, the side o12 on the axis) 1.1316 -> 1.1335 ->
+// 1.1359. The failure lies above the balance point, face 2's bars
+// compressed on the far side: they draw the plastic centre away from the
+// compressed face, and the section itself gains without them. Biaxial
+// strain compatibility of the whole section, every bar at its place and
+// both moments either way round, reads 1.2577 -> 1.2579 -> 1.2618.
+TEST_F(CalcPilar, AThinnerStrongerFaceAboveTheBalancePointGainsAsTheSectionDoes) {
+  EntradaPilar e = PilarBarrasEntreCaras();
+  e.cap_armadura[0] = CapacidadExistente(2, 12);
+  e.num_barras[1] = 2;
+  e.diam_grupos[0] = 12;
+  e.Nd = 83.39, e.Md1 = 2.01, e.Md2 = 1.0;
+  const struct {
+    int n2;
+    double coef;
+  } casos[] = {{4, 1.1316}, {3, 1.1335}, {2, 1.1359}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.n2);
+    e.cap_armadura[1] = CapacidadExistente(c.n2, 20);
+    e.num_barras[2] = c.n2;
+    const ResultadoPilar r = Calc_Pilar(e, 1998, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_EQ(r.par_esviada, 1);
+    EXPECT_FALSE(r.reducida_al_ancho);
+    EXPECT_NEAR(r.MomentoCalculo, 3.5110, 2e-4);
+    EXPECT_NEAR(r.CoefGlobal, c.coef, 0.0005);
+    EXPECT_FALSE(PilarBajoElEquilibrio(e, r));
+    EXPECT_TRUE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 1));
+  }
 }
 
 }  // namespace

@@ -429,7 +429,7 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   e.indice_recub = f["CmbRecub"].ListIndex();
   e.recub_nominal =
       e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;
-  e.Fck = c->Fck, e.Fyk = c->Fyk, e.Fcd = c->Fcd, e.Fyd = c->Fyd;
+  e.Fck = c->Fck, e.Fyk = c->Fyk, e.Fcd = c->Fcd, e.Fyd = c->Fyd, e.FydAcero = c->FydAcero;
   e.control = c->CtrlForm;
 
   LeeBarrasPilHorm(f, e, c->Fyd);
@@ -500,6 +500,7 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     for (const char* p : {".NumBarras", ".Diametro"})
       a.Resistencia(c + p, 0, kRazonCaraFuertePilar, {"TxtRes1"})
           .Cuando("the face is the stronger main face", fuerte);
+    a.Pendiente(c + ".NumBarras", {"TxtRes1"}, kPendienteBarraEntreEsquinasPilar);
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
   // Turned a quarter round, b and h, the two moments and the two planes'

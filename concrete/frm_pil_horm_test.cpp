@@ -183,7 +183,14 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   rec->Limpia();
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,69");  // strain compatibility (0.74 simplified)
+  // 30 x 30, 2o12 a face at d' 0.037 (9.048 t at the 40000 cap), 2.90 m,
+  // slender both ways: ea = 1.12 * (50000/1.15/2e7 + 0.004) * (0.3 + 20 *
+  // 0.02)/(0.3 + 10 * 0.02) * 8.41/(50 * 0.086603) = 0.018802 (B 500 S's own
+  // yield strain; 0.018271 at the cap's 0.002), M = 2.908 + 145.4 * 0.018802
+  // + 0.9 * (1.44 + 2.7338) = 9.3982. By an independent integration of the
+  // parabola-rectangle: at 0.67, N 97.418, Mu 6.4631 >= 6.2968; at 0.68, N
+  // 98.872, Mu 6.3891 < 6.3908: 0.680 (0.686 with the cap's yield strain).
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,68");  // strain compatibility (0.74 simplified)
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
@@ -215,23 +222,20 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
 // tributary force, 46.075 t, typed as "46,07". Md1 = 0.3 * |(5.2125 * 1.125 + 9.234) - 0.55 * 5 *
 // 25/12| = 2.81; Md2 = 0.3 * (5.4012 - 3.112) * 25/12 = 1.43.
 // The check: Nc = 0.0625 * 1666.67 = 104.17, B 500 S at the 40000 cap:
-// U = 2 * 1.131e-4 * 40000 = 9.048 t a face, eps_y = 0.002. lambda =
+// U = 2 * 1.131e-4 * 40000 = 9.048 t a face; the yield strain is the
+// steel's own, 50000/1.15/2e7 = 0.0021739 (EHE art. 43.5.1). lambda =
 // 4/(0.25/sqrt 12) = 55.43, slender both ways (nu 0.44: the limit near 30).
-// At N 45.86: ea = 1.12 * (0.002 + 0.004) * (0.25 + 20 e)/(0.25 + 10 e) *
-// 16/(50 * 0.072169): across h e = 2.81/45.86 = 0.06127, ea 0.05096, M =
-// 2.81 + 45.86 * 0.05096 = 5.1470; across b e = 0.03118, ea 0.04633, M =
-// 3.5549; nu' 0.44 -> beta 0.9, M = 5.1470 + 0.9 * 3.5549 = 8.3464 (onto b
-// 8.1872). Strain compatibility (d' 0.037): at 0.42, N = 19.261: x = 0.0641
-// (3.5 per thousand at the face), concrete 0.8095 * 0.25 * 0.0641 *
-// 1666.67 = 21.62 t at 0.416x (lever 0.125 - 0.0267 = 0.0983), top bars
-// 1.48 per thousand: 6.69 t, bottom bars yielded: -9.048 t; N = 21.62 +
-// 6.69 - 9.05 = 19.26, Mu = 21.62 * 0.0983 + (6.69 + 9.048) * 0.088 = 3.511
-// >= 0.42 * 8.3464 = 3.506; at 0.43, N 19.720: Mu 3.546 < 3.589: 0.421,
-// "0,42" with Msg 39 (the simplified interaction, omega = 2 * 9.048/104.17 =
-// 0.17372, beta' 0.352: at 0.47 (0.15064 - 0.55 * 0.20692 * 0.79308)/0.352
-// = 0.17153 <= 0.17372, at 0.48 0.17663: 0.48). The proposed 46.07 (ea
-// 0.05093 / 0.04630, M 8.3632) also gives 0.421: at 0.42 Mu 3.518 >=
-// 3.513, at 0.43 3.553 < 3.596.
+// At N 45.86: ea = 1.12 * (0.0021739 + 0.004) * (0.25 + 20 e)/(0.25 + 10 e)
+// * 16/(50 * 0.072169): across h e = 2.81/45.86 = 0.06127, ea 0.05244, M =
+// 2.81 + 45.86 * 0.05244 = 5.2147; across b e = 0.03118, ea 0.04768, M =
+// 3.6165; nu' 0.44 -> beta 0.9, M = 5.2147 + 0.9 * 3.6165 = 8.4696 (onto b
+// 8.3097). Strain compatibility (d' 0.037), by an independent integration
+// of the parabola-rectangle: at 0.41, N 18.803, Mu 3.4757 >= 0.41 * 8.4696
+// = 3.4725; at 0.42, N 19.261, Mu 3.511 < 3.557: 0.411, "0,41" with Msg 39 (at the cap's yield strain
+// 0.002, ea 0.05096 / 0.04633 and M 8.3464: 0.421; the simplified
+// interaction, omega = 2 * 9.048/104.17 = 0.17372, beta' 0.352, at M
+// 8.3464: 0.48). The proposed 46.07 (ea 0.05241 / 0.04764, M 8.4868) also
+// gives 0.411: at 0.41 Mu 3.4823 >= 3.4796, at 0.42 3.5177 < 3.5645.
 TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
   Datos.Nplan = 6, Datos.Nsot = 0;
   Datos.EHE = 2008;
@@ -281,12 +285,12 @@ TEST_F(FrmPilHormTest, EdgeColumnEndToEnd) {
   {
     SCOPED_TRACE("Nd 46.07 typed");
     f("TxtQ", 3).UsuarioEscribe("46,07");
-    calcula("0,42");
+    calcula("0,41");
   }
   {
     SCOPED_TRACE("Nd 45.86 typed");
     f("TxtQ", 3).UsuarioEscribe("45,86");
-    calcula("0,42");
+    calcula("0,41");
   }
 }
 
@@ -525,6 +529,8 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
   EXPECT_NEAR(e.separacion_barras, 0.212, 1e-12);
   // B 500 S at the 40000 cap: 2.0106e-4 * 40000 = 8.042 t.
   EXPECT_NEAR(e.cap_armadura[2], prueba::kArea16 * 40000, 1e-3);
+  // Its yield strain (EHE art. 43.5.1) from the uncapped 50000/1.15.
+  EXPECT_NEAR(e.FydAcero, 50000 / 1.15, 1e-2);
 
   // Circular with ties of 8: d' = 0.030 + 0.008 + 0.008, whatever the
   // rectangular ties hold.

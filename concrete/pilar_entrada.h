@@ -43,6 +43,10 @@ struct EntradaPilar {
   double Nd = 0, Md1 = 0, Md2 = 0;
   // Materials as the take-down resolved them (t/m2) and its control level.
   double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;
+  // The steel's design strength fyk/gamma_s as the clause takes it for the
+  // yield strain of the approximate method (EHE art. 43.5.1: eps_y =
+  // fyd/Es), before the 400 N/mm2 the bars are rated at (Fyd); 0: Fyd.
+  double FydAcero = 0;
   int control = 1;
   // An existing column (rehabilitation) varies two steps: its slenderness
   // is rounded to a whole number before it is classed, and the spacing of

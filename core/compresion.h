@@ -15,6 +15,11 @@
 
 namespace zv {
 
+// The most a column's bars are rated at (t/m2): a compressed bar reaches
+// no more than 400 N/mm2 (EHE art. 40.3), whatever its grade's fyd. The
+// column windows and the section checker hold their bars' fyd to it.
+inline constexpr double kFydCompresionMax = 40000.0;
+
 // Axial safety coefficient of a section: (Nc + U)/N, concrete capacity Nc
 // plus the steel's As*fyd U over the factored compression N (t); no value
 // without an axial force.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kCotaPilarPi = 3.14159265358979323846;
 // Compressed steel works at most at 400 N/mm2 (EHE art. 40.3): t/m2.
-constexpr double kCotaPilarFyc = 40000.0;
+constexpr double kCotaPilarFyc = kFydCompresionMax;
 // Above the sound factor by more than this the window claims a strength
 // the section does not have; below it lie the strips of the integration
 // and the windows' own rounding.

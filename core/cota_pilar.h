@@ -62,6 +62,22 @@ double FactorCargaPilarCota(const PilarCota& p);
 // the plastic centre away from the compressed weaker face.
 inline constexpr const char* kRazonCaraFuertePilar =
     "a stronger main face thinned brings the section nearer symmetric, and its weaker sense gains";
+// A rise that reason does not explain, not corrected yet: a slender
+// column's main face losing a bar between its corners. EHE art. 43.5.1's
+// beta across b counts that bar where it stands and falls without it, and
+// the additional eccentricity with it, while a pair of two moments rated
+// with the weaker main-face set (below the balance point the stronger
+// face compressed over a block no deeper than its bars) or with the side
+// faces near their balance point credits it almost nothing; the section
+// itself is weaker without it.
+inline constexpr const char* kPendienteBarraEntreEsquinasPilar =
+    "a slender column's main face losing a bar between its corners reads safer: 30 x 30, "
+    "fcd 1359.6, fyd 35468, d' 0.053, face 1 2o12 and face 2 4o20 -> 3o20 -> 2o20, each "
+    "with 1o12 added, 1o12 a side face, 4.50 m, N 20, M1 2.01, M2 2, EHE-08: 1.142 -> "
+    "1.147 -> 1.150 (beta across b 1.68 -> 1.50 -> 1.21, the main faces governing in "
+    "their weaker sense), while biaxial strain compatibility with every bar at its place "
+    "reads 1.507 -> 1.449 -> 1.420";
+
 // Whether main face `cara` (0 or 1) holds more As·fyd than the other: the
 // condition of that rise.
 inline bool CaraFuertePilar(double cara1, double cara2, int cara) {

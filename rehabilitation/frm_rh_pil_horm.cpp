@@ -7,6 +7,7 @@
 #include "concrete/frm_pil_horm.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/compresion.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -19,10 +20,6 @@ namespace zv {
 
 namespace rh_pil_horm {
 namespace {
-
-// Design strength of the steel of a column in compression: at most 400
-// N/mm2 (EHE art. 40.2), whatever the measured yield strength.
-constexpr double kRhPilFydMax = 40000.0;
 
 double Numero(Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f(nombre, i).Text()));
@@ -180,7 +177,7 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   }
 
   const MaterialesMedidos m = LeeMaterialesMedidos(f, Panel());
-  const double fyd = std::min(m.fyd, kRhPilFydMax);
+  const double fyd = std::min(m.fyd, kFydCompresionMax);
 
   DatosVentanaRhPilar d;
   d.ehe = EHE;
@@ -194,14 +191,14 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   e.indice_recub = f["CmbRecub"].ListIndex();
   e.recub_nominal =
       e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;
-  e.Fck = m.fck, e.Fyk = m.fyk, e.Fcd = m.fcd, e.Fyd = fyd;
+  e.Fck = m.fck, e.Fyk = m.fyk, e.Fcd = m.fcd, e.Fyd = fyd, e.FydAcero = m.fyd;
 
   if (barras) {
     LeeBarrasPilHorm(f, e, fyd);
   } else {
     // A typed As·fyd at the measured fyd is credited at most at the 400
     // N/mm2 the bars are held to (EHE art. 40.2, 42.3.3), as bar mode does.
-    const double reduccion = m.fyd > kRhPilFydMax ? kRhPilFydMax / m.fyd : 1.0;
+    const double reduccion = m.fyd > kFydCompresionMax ? kFydCompresionMax / m.fyd : 1.0;
     const auto cap = [&](int i) {
       return reduccion * CapacidadTecleada(f("txArmPil", i).Text(), SistemaUnidades);
     };
@@ -303,6 +300,9 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       return !d.pilar.circular && CaraFuertePilar(d.pilar.cap_armadura[0],
                                                                   d.pilar.cap_armadura[1], cara);
                     }));
+  for (int cara : {1, 2})
+    a.Pendiente("UCArmPilar(" + std::to_string(cara) + ").NumBarras", {"TxtRes1"},
+                kPendienteBarraEntreEsquinasPilar);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }

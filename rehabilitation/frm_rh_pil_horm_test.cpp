@@ -160,6 +160,7 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   // 3 bars a face: (0.30 - 2 * 0.044)/2 = 0.106 across b, 0.212 along h.
   EXPECT_NEAR(e.separacion_barras, 0.212, 1e-12);
   EXPECT_NEAR(e.Fyd, 22000 / 1.15, 1e-2);
+  EXPECT_NEAR(e.FydAcero, 22000 / 1.15, 1e-2);
 }
 
 // Calculate's refusals come before anything is written.
@@ -462,6 +463,10 @@ TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
   const EntradaPilar& e = w->UltimaEntrada()->pilar;
   EXPECT_NEAR(e.cap_armadura[0], 64.03 * 40000 / (50000 / 1.15), 1e-5);  // gammaS single
   EXPECT_NEAR(e.cap_armadura[0], 58.908, 5e-3);
+  // Rated at the cap, yielding at the measured steel's own 50000/1.15
+  // (EHE art. 43.5.1's eps_y).
+  EXPECT_DOUBLE_EQ(e.Fyd, 40000);
+  EXPECT_NEAR(e.FydAcero, 50000 / 1.15, 1e-2);
   EXPECT_EQ(f["TxtRes2"].Text(), "1,17");
   EXPECT_EQ(f["TxtRes1"].Text(), "0,55");  // strain compatibility (0.58 simplified)
   std::ifstream a(fs::path(dir().ruta()) / "Rehab. Pilar Hormig\xC3\xB3n 01.lEP", std::ios::binary);

@@ -44,7 +44,7 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
   r.fcd = e.fck / 1.5;
   // Compression steel works at most at 400 N/mm2 (40000 t/m2).
-  r.fyd = std::min(e.fyk / 1.15, kFycdMaxSecc);
+  r.fyd = std::min(e.fyk / 1.15, kFydCompresionMax);
   const auto capacidad = [&r](const GrupoBarrasSecc& g) { return CapacidadGrupoSecc(g, r.fyd); };
 
   // Mechanical cover from the ties and the largest bending bar.
@@ -232,6 +232,19 @@ PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil
   return p;
 }
 
+SeccionInteraccion SeccionCalificadaSeccFlxPil(const EntradaSeccFlxPil& e,
+                                               const ResultadoSeccFlxPil& r) {
+  // The governing reduction's rectangle and face layers, as rated.
+  const double Uc = e.h * e.b * r.fcd;
+  const double canto = r.reducida_al_ancho ? e.b : e.h;
+  const double ancho = r.reducida_al_ancho ? e.h : e.b;
+  SeccionInteraccion s = SeccionRectangularCaras(ancho, canto, r.recub_capa, r.fcd, r.coef_fcd,
+                                                 r.fyd, r.omega_a * Uc / 2);
+  if (!r.barras_capa.empty()) s.barras = r.barras_capa;
+  GiraAlSentidoDebil(s, e.Nd, r.MomentoCalculo);
+  return s;
+}
+
 bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
   if (r.rechazo != 0 || !(e.Nd > 0.0)) return false;
   SeccionInteraccion s;
@@ -240,14 +253,7 @@ bool SeccFlxPilBajoElEquilibrio(const EntradaSeccFlxPil& e, const ResultadoSeccF
     s = SeccionCircularBarras(e.D, r.fcd, r.coef_fcd, r.fyd, n, n > 0 ? r.Us / n : 0.0,
                               e.D / 2 - r.recub, 0.0);
   } else {
-    // The governing reduction's rectangle and face layers, as rated.
-    const double Uc = e.h * e.b * r.fcd;
-    const double canto = r.reducida_al_ancho ? e.b : e.h;
-    const double ancho = r.reducida_al_ancho ? e.h : e.b;
-    s = SeccionRectangularCaras(ancho, canto, r.recub_capa, r.fcd, r.coef_fcd, r.fyd,
-                                r.omega_a * Uc / 2);
-    if (!r.barras_capa.empty()) s.barras = r.barras_capa;
-    GiraAlSentidoDebil(s, e.Nd, r.MomentoCalculo);
+    s = SeccionCalificadaSeccFlxPil(e, r);
   }
   const std::optional<double> equilibrio = AxilEquilibrio(s);
   return equilibrio && std::min(static_cast<double>(r.gamma), 4.0) * e.Nd <= *equilibrio;

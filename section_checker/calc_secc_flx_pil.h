@@ -82,6 +82,14 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e);
 // direction's moment with its minimum eccentricity.
 PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r);
 
+// The rectangle the check rated (no circle): the governing reduction's
+// depth and width, its set's bars at their places, turned so that a
+// positive moment bends it the way round the rating found weaker. Its
+// boundary (MomentoUltimoConAxil) meets the ray of the factored pair at the
+// check's load factor.
+SeccionInteraccion SeccionCalificadaSeccFlxPil(const EntradaSeccFlxPil& e,
+                                               const ResultadoSeccFlxPil& r);
+
 // Whether the check's failure (its load factor times N) lies at or below
 // the balance point of the section it rated (AxilEquilibrio), as the main
 // program's columns decide it.

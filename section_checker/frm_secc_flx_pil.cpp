@@ -372,27 +372,7 @@ void FrmSeccFlxPil::TrasElegir(Formulario& f) {
 void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
                                   const ResultadoSeccFlxPil* r) {
   grafico_ = {};
-  if (e && r) {
-    DatosGraficoPilar d;
-    d.circular = e->circular;
-    // The marker is the governing reduction's: reduced about b, b is the
-    // depth it bends (μ = M/(fcd·h·b²), δ = d'/b).
-    d.b = r->reducida_al_ancho ? e->h : e->b;
-    d.h = r->reducida_al_ancho ? e->b : e->h;
-    d.D = e->D;
-    d.recub = r->recub;
-    d.fcd = r->fcd;
-    d.fyd = r->fyd;
-    d.Ac = r->Ac;
-    d.Nd = e->Nd;
-    d.MomentoCalculo = r->MomentoCalculo;
-    // The red curve: the bending steel over the concrete; a circle's whole
-    // ring, without the check's π/2.
-    d.omega_s = e->circular ? r->Us / (r->Ac * r->fcd) : r->omega_a;
-    d.barras_circulo = e->circulo.n;
-    d.coef_fcd = r->coef_fcd;
-    grafico_ = CalculaGraficoPilar(d);
-  }
+  if (e && r) grafico_ = CalculaGraficoPilar(DatosGraficoSeccFlxPil(*e, *r));
   const GraficoPilar& g = grafico_;
   for (int i = 0; i < kPilLineasCuad; ++i) {
     Control& l = f("LCuad", i);

@@ -102,7 +102,56 @@ std::vector<SegmentoGrafico> GrafCurvaCircular(double omega, const DatosGraficoP
   return v;
 }
 
+// The boundary of the section the check rated, by strain compatibility
+// (EHE art. 42.1): μ = Mu(ν·fcd·Ac)/(fcd·b·h²) at ν = 0, 0.01 ... as the
+// two-face curves are drawn, ending where ν passes the squash load. The
+// load factor is where the ray of the factored pair meets this boundary,
+// so the design point times the factor lies on it; the two equal faces of
+// ω_s, a layer standing for faces of different steel and no bars between,
+// are not that section.
+std::vector<SegmentoGrafico> GrafCurvaSeccion(const SeccionInteraccion& s,
+                                              const DatosGraficoPilar& d, const GrafEscala& e) {
+  std::vector<SegmentoGrafico> v;
+  const double Uc = d.fcd * d.Ac, K = d.fcd * d.b * d.h * d.h;
+  const auto mu = [&](double nu) -> std::optional<double> {
+    const std::optional<double> m = MomentoUltimoConAxil(s, nu * Uc);
+    if (!m) return std::nullopt;
+    return *m / K;
+  };
+  float nu = 0;
+  for (int i = 0; i < kGrafTramosRect; ++i, nu += 0.01f) {
+    const double t1 = nu, t2 = static_cast<float>(nu + 0.01f);
+    const auto m1 = mu(t1), m2 = mu(t2);
+    if (!m1 || !m2) break;  // the curve has ended
+    const SegmentoGrafico g{e.X(t1), e.Y(*m1), e.X(t2), e.Y(*m2)};
+    if (!GrafFinito(g) || g.x1 >= kGrafCorteX) continue;
+    v.push_back(g);
+  }
+  return v;
+}
+
 }  // namespace
+
+DatosGraficoPilar DatosGraficoSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+  DatosGraficoPilar d;
+  d.circular = e.circular;
+  d.b = r.reducida_al_ancho ? e.h : e.b;
+  d.h = r.reducida_al_ancho ? e.b : e.h;
+  d.D = e.D;
+  d.recub = r.recub;
+  d.fcd = r.fcd;
+  d.fyd = r.fyd;
+  d.Ac = r.Ac;
+  d.Nd = e.Nd;
+  d.MomentoCalculo = r.MomentoCalculo;
+  // Without the rated section: the bending steel over the concrete; a
+  // circle's whole ring, without the check's π/2.
+  d.omega_s = e.circular ? r.Us / (r.Ac * r.fcd) : r.omega_a;
+  d.barras_circulo = e.circulo.n;
+  d.coef_fcd = r.coef_fcd;
+  if (!e.circular && r.rechazo == 0) d.seccion = SeccionCalificadaSeccFlxPil(e, r);
+  return d;
+}
 
 std::string TextoNumeroGrafico(double v) { return FormatoLibreUsuario(Redondea(v, 2)); }
 
@@ -139,8 +188,11 @@ GraficoPilar CalculaGraficoPilar(const DatosGraficoPilar& d) {
 
   for (int k = 0; k < kGrafCurvas; ++k) {
     const double omega = k < kGrafCurvas - 1 ? 0.1 * k : d.omega_s;
-    g.curvas.push_back(d.circular ? GrafCurvaCircular(omega, d, e)
-                                  : GrafCurvaRectangular(omega, delta, d.fyd, e));
+    if (k == kGrafCurvas - 1 && !d.circular && d.seccion)
+      g.curvas.push_back(GrafCurvaSeccion(*d.seccion, d, e));
+    else
+      g.curvas.push_back(d.circular ? GrafCurvaCircular(omega, d, e)
+                                    : GrafCurvaRectangular(omega, delta, d.fyd, e));
   }
 
   const double x_d = d.Nd / (d.fcd * d.Ac);

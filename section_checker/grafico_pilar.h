@@ -2,14 +2,17 @@
 // The normalised interaction diagram of the column-section window
 // (pctGraf): the reduced axial force ν on the abscissa, the reduced moment
 // μ on the ordinate, the curves of the mechanical ratios ω = 0, 0.1 … 1.0
-// in blue, the section's own ratio in red and the design point. A model in
+// in blue, the section's own boundary in red and the design point. A model in
 // twips of the graph box (origin top left), computed from the check's
 // values; the window lays it onto its line, label and shape controls.
 //   DatosGraficoPilar d{...};
 //   const GraficoPilar g = CalculaGraficoPilar(d);   // empty when d is unusable
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/ehe_interaccion.h"
 
 namespace zv {
 
@@ -32,6 +35,11 @@ struct DatosGraficoPilar {
   // bars (at least one) at the stress block's factor, as the check rates it.
   int barras_circulo = 6;
   double coef_fcd = 1;
+  // A rectangle's red curve: the section the check rated (its reduction's
+  // depth h across width b, its set's bars at their places, turned to the
+  // sense it found weaker), so that the design point scaled by the load
+  // factor lies on it. Without it, the two equal faces of omega_s.
+  std::optional<SeccionInteraccion> seccion;
 };
 
 struct SegmentoGrafico {
@@ -54,6 +62,13 @@ struct GraficoPilar {
 };
 
 GraficoPilar CalculaGraficoPilar(const DatosGraficoPilar& d);
+
+// The diagram's data of a column-section check: the marker and the red
+// curve of the governing reduction (reduced about b, b is the depth it
+// bends: μ = M/(fcd·h·b²)), the rectangle's red curve the section it rated.
+struct EntradaSeccFlxPil;
+struct ResultadoSeccFlxPil;
+DatosGraficoPilar DatosGraficoSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r);
 
 // The number text of the labels as every box writes one: the work's
 // separator and a zero before it ("0,05", "1", "1,5").

@@ -5,6 +5,7 @@
 #include "section_checker/grafico_pilar.h"
 
 #include "core/globales.h"
+#include "section_checker/calc_secc_flx_pil.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,57 @@ TEST(GraficoPilar, PointBeyondTheAxesAndUnusableInputs) {
   DatosGraficoPilar c = GrafCirculo();
   c.D = 0;
   EXPECT_FALSE(CalculaGraficoPilar(c).valido);
+}
+
+// The red curve of a rectangle is the boundary of the section the check
+// rated, so that the design point times the printed load factor lies on
+// it: 30 x 30, cover 25, ties o8, HA-25, B 500 S (fyd 40000), EHE-08. The
+// curve of two equal faces of omega_s (the weaker face's steel on both, no
+// bars between) drawn before missed that point: a face of 2o10 against
+// 2o25 rated in its weaker sense, the side faces' 2o12 between, the two
+// moments reduced onto one side.
+TEST(GraficoPilar, TheRatedPointTimesItsFactorLiesOnTheRedCurve) {
+  struct Caso {
+    const char* que;
+    int n2, d2;
+    double N, M1, M2;
+    bool laterales;
+  } casos[] = {{"faces 2o25 and 2o10, one moment", 2, 10, 60, 6, 0, false},
+               {"faces 2o25 and 2o10, two moments, side bars", 2, 10, 90, 1.8, 1.0, true},
+               {"faces 2o25 and 3o16, two moments, side bars", 3, 16, 40, 5, 3, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaSeccFlxPil e;
+    e.b = e.h = 0.30;
+    e.recub_nominal = 0.025;
+    e.cara1 = {2, 25};
+    e.cara2 = {c.n2, c.d2};
+    e.laterales = {2, 12};
+    e.con_laterales = c.laterales;
+    e.diametro_cercos = 8;
+    e.separacion_cercos = 15;
+    e.fck = 2500, e.fyk = 50000;
+    e.Nd = c.N, e.Md1 = c.M1, e.Md2 = c.M2;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    ASSERT_LT(r.gamma, 4.0f);
+    DatosGraficoPilar d = DatosGraficoSeccFlxPil(e, r);
+    ASSERT_TRUE(d.seccion);
+    const double nu = r.gamma * e.Nd / (r.fcd * r.Ac);
+    const double mu = r.gamma * r.MomentoCalculo / (r.fcd * d.b * d.h * d.h);
+    // The red curve's ordinate at the scaled point's abscissa.
+    const auto ordenada = [&](const DatosGraficoPilar& x) {
+      const GraficoPilar g = CalculaGraficoPilar(x);
+      EXPECT_TRUE(g.valido);
+      for (const SegmentoGrafico& t : g.curvas.back())
+        if (t.x1 <= GrafX(nu) && GrafX(nu) <= t.x2)
+          return t.y1 + (t.y2 - t.y1) * (GrafX(nu) - t.x1) / (t.x2 - t.x1);
+      return std::numeric_limits<double>::quiet_NaN();
+    };
+    EXPECT_NEAR(ordenada(d), GrafY(mu), 1.0);
+    d.seccion.reset();
+    EXPECT_GT(std::fabs(ordenada(d) - GrafY(mu)), 20.0);
+  }
 }
 
 }  // namespace

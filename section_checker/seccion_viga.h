@@ -4,12 +4,14 @@
 // the stirrups and the materials. Technical units: m, t/m2; bar diameters
 // in mm as the pickers hold them.
 
+#include "core/compresion.h"
+
 namespace zv {
 
 // The design strength compressed bars reach in a wholly or mostly
 // compressed section (t/m2): no bar strains past 2 ‰ there, 2 ‰·Es = 400
-// N/mm² (EHE art. 40.2).
-inline constexpr double kFycdMaxSecc = 40000.0;
+// N/mm² (EHE art. 40.2), the columns' limit.
+inline constexpr double kFycdMaxSecc = kFydCompresionMax;
 
 // One bar group of a picker: count and diameter (mm).
 struct GrupoBarrasSecc {
