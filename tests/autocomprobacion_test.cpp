@@ -680,6 +680,7 @@ class Arnes {
                     << *fuera << "\n";
         continue;
       }
+      GuardaBase();
       ADD_FAILURE() << v_.d->codigo << " [" << donde << "] " << c.que << ": " << *fuera;
       ++fallos_;
     }
