@@ -64,6 +64,11 @@ struct EntradaVigaRegMadera {
   // span is loaded (VoladizosFavorablesMadera); with no cantilever, unset:
   // the fully loaded frame's.
   std::optional<std::array<double, 2>> MomFlechaUso;
+  // The end moments (characteristic) of the frame run whose cantilevers
+  // carry their line and tip loads and whose spans carry nothing: those of
+  // the use share's arrangement that lifts the span most (the use load on
+  // the cantilevers, off the span); unset with no cantilever.
+  std::optional<std::array<double, 2>> MomFlechaUsoSube;
   // With a cantilever: the frame's turn of the beam's ends under the use
   // share alone on the spans, the cantilevers unloaded, where it lifts a
   // tip most (GirosUsoVoladizosPortico, characteristic, rad,
@@ -112,6 +117,9 @@ struct ResultadoVigaRegMadera {
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
   double FlechaCargaUso = 0;  // under G + Q, what the use share takes (no cantilever line load)
+  // Under G + Q on the cantilevers alone, the span unloaded: what the use
+  // share lifting the span takes; unset with no cantilever.
+  std::optional<double> FlechaCargaUsoSube;
   double RelacionFlecha = 0;
   bool FlechaNoCumple = false;
   // Each cantilever's tip (FlechasPuntaMadera with the frame's turns of its

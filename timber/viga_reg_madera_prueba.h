@@ -52,6 +52,7 @@ inline EntradaVigaRegMadera VigaRegMaderaEntreVoladizos(double q, double P) {
   e.CorDer = static_cast<float>(2 * q);
   e.GiroIzq = e.GiroDer = 0;
   e.MomFlechaUso = std::array<double, 2>{-1.1 * P, -1.1 * P};
+  e.MomFlechaUsoSube = std::array<double, 2>{-M, -M};
   return e;
 }
 
