@@ -537,6 +537,17 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   };
   if (ext_izq == kMaderaExtremoVoladizo) r.FlechaPuntaIzq = punta(true);
   if (ext_der == kMaderaExtremoVoladizo) r.FlechaPuntaDer = punta(false);
+  // The span's use share where it is most unfavourable (CTE DB SE
+  // 4.3.3.1): on the cantilevers and off the span it hogs the span up by
+  // their roots' moments alone, each the cantilever's statics, the span
+  // simply supported at a free far end. Each deflection takes the larger in
+  // size of that and the span loaded (FlechasEnResultado).
+  if ((ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo) && !cont_izq &&
+      !cont_der) {
+    const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
+    const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
+    r.FlechaCargaUsoSube = -(M_izq + M_der) * L2 / (16 * EI);
+  }
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;
   if (!PuntasEnResultado(r)) return RechazoPorDesborde<ResultadoVigaMadera>();
