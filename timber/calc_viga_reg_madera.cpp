@@ -118,8 +118,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // signs (hogging ones reduce it). The tip loads reach the span through
   // the end moments alone. Characteristic already: no division by gamma.
   // The use share where it is most unfavourable (CTE DB SE 4.3.3.1): on
-  // the span with the cantilevers' line loads off (their use load may be
-  // absent while the span is loaded) pushes it down; on the cantilevers
+  // the span with the cantilevers' line and downward tip loads off (their
+  // use load may be absent while the span is loaded) pushes it down; on the cantilevers
   // and off the span hogs it up, the end moments alone. Each deflection
   // takes the one of larger magnitude (FlechasEnResultado).
   r.InerciaFlexion = b.InerciaMayor;
@@ -205,7 +205,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.GiroFlechaUso.reset();
   ResultadoPortico ok;
   if (!PorticoConVoladizos(p)) return ok;
-  const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 1.0, 1.0));
+  const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 0.0, 1.0));
   if (sin_vuelo.error != 0) return sin_vuelo;
   e.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
   const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));

@@ -59,8 +59,9 @@ struct EntradaVigaRegMadera {
   // (VoladizosFavorablesMadera).
   std::array<double, 2> MomPuntualPermanente{}, CorPuntualPermanente{};
   // The end moments (characteristic) of the frame run whose cantilevers
-  // carry their tip loads only: those the use share of the span's
-  // deflection takes, the cantilevers' use load possibly absent while the
+  // carry only their upward tip loads: those the use share of the span's
+  // deflection takes where it pushes the span down, the cantilevers' use
+  // load, their downward tips' share of it too, possibly absent while the
   // span is loaded (VoladizosFavorablesMadera); with no cantilever, unset:
   // the fully loaded frame's.
   std::optional<std::array<double, 2>> MomFlechaUso;
@@ -139,8 +140,9 @@ struct ResultadoVigaRegMadera {
 // moment and its ends' shear; a cantilever's root takes its whole load in
 // the check); gives the failure of a run (error -1) or a result with error
 // 0. A frame without cantilevers is not run again. Also fills
-// e.MomFlechaUso from the run with the cantilevers' line loads left out,
-// and e.GiroFlechaUso from the runs of the floor's use share alone.
+// e.MomFlechaUso from the run with the cantilevers' line and downward tip
+// loads left out, e.MomFlechaUsoSube from that with the spans' loads left
+// out, and e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);
 

@@ -394,43 +394,43 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 // is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame.
 // The use share where it is most unfavourable (CTE DB SE 4.3.3.1), each
 // arrangement with its sign, the active deflection the larger in size:
-// down, on the span with the cantilevers' line loads off (roots 1.1 P);
-// up, on the cantilevers (line and tip loads, roots M) with the span off.
+// down, on the span with the cantilevers off, their line loads and the
+// tips' use share (roots 0); up, on the cantilevers (line and tip loads,
+// roots M) with the span off.
 //   span: 5 q 4^4/(384 EI) = 0.00284091 q; ends: -2 M 4^2/(16 EI) = -M/586.667
 //   P 3, q 1.80: M 4.389, whole 0.00511364 - 4.389/586.667 = -0.00236761;
-//     down 0.00511364 - 3.3/586.667 = -0.00051136, up -4.389/586.667 =
-//     -0.00748125; active down -0.00122860 - 0.00016308 = -0.00139168,
-//     up -0.00122860 - 0.00238591 = -0.00361451 (L/1106.7), the larger:
-//     the lift governs (-3.61 mm where the span loaded gave -1.39)
+//     down 0.00511364, up -4.389/586.667 = -0.00748125; active down
+//     -0.00122860 + 0.00163084 = 0.00040224, up -0.00122860 - 0.00238591 =
+//     -0.00361451 (L/1106.7), the larger: the lift governs (-3.61 mm where
+//     the span loaded with the tips' use share relieving it gave -1.39)
 //   P 3, q 1.98: M 4.4979, whole 0.005625 - 0.00766688 = -0.00204188;
-//     down 0, up -0.00766688; active up -0.00105957 - 0.00244512 =
-//     -0.00350469: -1141.3
+//     down 0.005625, up -0.00766688; active down 0.00073435, up
+//     -0.00105957 - 0.00244512 = -0.00350469: -1141.3
 //   P 3, q 2.70: M 4.9335, whole 0.00767045 - 0.00840938 = -0.00073892;
-//     down 0.00204545, up -0.00840938; active down -0.00038344 +
-//     0.00065233 = +0.00026889, up -0.00038344 - 0.00268191 = -0.00306535:
+//     down 0.00767045, up -0.00840938; active down -0.00038344 +
+//     0.00244625 = 0.00206281, up -0.00038344 - 0.00268191 = -0.00306535:
 //     -1304.9
 //   P 3, q 3.60: M 5.478, whole 0.01022727 - 0.0093375 = 0.00088977 (down);
-//     down 0.00460227, up -0.0093375; active down 0.00046172 + 0.00146777 =
-//     0.00192947, up 0.00046172 - 0.00297791 = -0.00251619, the larger:
-//     -1589.7 (the whole load pushes the span down; the use load on the
-//     cantilevers alone lifts it further than the span's pushes it down)
+//     down 0.01022727, up -0.0093375; active down 0.00046172 + 0.00326167 =
+//     0.00372339, up 0.00046172 - 0.00297791 = -0.00251619: the span
+//     loaded governs, 1074.3 (with the tips' use share relieving it, down
+//     0.00192947, the lift had governed at -1589.7)
 // More line load brings the lifted span down towards level (the span's
 // 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125 in
 // the permanent shares): while it is upward its L/f rises by statics.
 // More tip load lifts it further:
 //   P 4, q 3.60: M 6.578, whole 0.01022727 - 0.0112125 = -0.00098523;
-//     down 0.01022727 - 4.4/586.667 = 0.00272727, up -0.0112125;
-//     active down -0.00051125 + 0.00086978 = 0.00035853, up -0.00051125 -
-//     0.00357588 = -0.00408713: -978.7
-//   P 5, q 3.60: M 7.678, whole -0.00286023; down 0.00085227, up
-//     -0.0130875; active down -0.00148422 + 0.00027181 = -0.00121242, up
+//     down 0.01022727, up -0.0112125; active down -0.00051125 + 0.00326167
+//     = 0.00275042, up -0.00051125 - 0.00357588 = -0.00408713: -978.7
+//   P 5, q 3.60: M 7.678, whole -0.00286023; down 0.01022727, up
+//     -0.0130875; active down -0.00148422 + 0.00326167 = 0.00177745, up
 //     -0.00148422 - 0.00417386 = -0.00565808: -706.97
 // An upward deflection fails by its size:
 //   P 10, q 1.80: M 12.089, whole 0.00511364 - 12.089/586.667 =
-//     -0.01549261; down 0.00511364 - 11/586.667 = -0.01363636, up
-//     -0.02060625; active up -0.00803941 - 0.00657172 = -0.01461113:
-//     4/0.01461113 = 273.8 < 400 fails (ratio cut to -273); the signed
-//     ratio never passes it.
+//     -0.01549261; down 0.00511364, up -0.02060625; active down
+//     -0.00803941 + 0.00163084 = -0.00640857, up -0.00803941 - 0.00657172
+//     = -0.01461113: 4/0.01461113 = 273.8 < 400 fails (ratio cut to -273);
+//     the signed ratio never passes it.
 TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad) {
   struct Caso {
     double P, q, activa;
@@ -440,7 +440,7 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
   const Caso casos[] = {{3, 1.80, -0.00361451, -1106, false},
                         {3, 1.98, -0.00350469, -1141, false},
                         {3, 2.70, -0.00306535, -1304, false},
-                        {3, 3.60, -0.00251619, -1589, false},
+                        {3, 3.60, 0.00372339, 1074, false},
                         {4, 3.60, -0.00408713, -978, false},
                         {5, 3.60, -0.00565808, -706, false},
                         {10, 1.80, -0.01461113, -273, true}};
@@ -479,8 +479,9 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
 // whole load (0.74 + 0.2 (k - 1))/0.74: the permanent shares' active
 // deflection stays, the use share's grows as k (see the hand beam above):
 //   P 5, q 3.60: active -0.00148422 - 0.00417386 k: k 1.01 -0.00569982,
-//     k 1.1 -0.00607547 (the use load on the span alone, -0.00148422 +
-//     0.00027181 k, brought the lifted span towards level as k grew)
+//     k 1.1 -0.00607547 (the use load on the span with the tips' use
+//     share, -0.00148422 + 0.00027181 k, brought the lifted span towards
+//     level as k grew)
 //   P 3, q 1.80: -0.00122860 - 0.00238591 k: k 1.01 -0.00363837, k 1.1
 //     -0.00385310
 TEST(CalcVigaRegMadera, MoreUseLoadNeverLowersALiftedSpansDeflection) {
