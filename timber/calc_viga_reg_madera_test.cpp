@@ -431,6 +431,15 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 //     -0.00803941 + 0.00163084 = -0.00640857, up -0.00803941 - 0.00657172
 //     = -0.01461113: 4/0.01461113 = 273.8 < 400 fails (ratio cut to -273);
 //     the signed ratio never passes it.
+// The instantaneous and final deflections each take their own larger
+// arrangement (instantaneous 0.729730 Fc + 0.135135 Fq, final 1.167568 Fc
+// + 0.081081 Fq, as the tip's hand case in calc_viga_madera_test.cpp):
+//   P 3, q 1.80: instantaneous down -0.00172772 + 0.00069103 = -0.00103669,
+//     up -0.00172772 - 0.00101098 = -0.00273870; final down -0.00276434 +
+//     0.00041462 = -0.00234972, up -0.00276434 - 0.00060659 = -0.00337093
+//   P 3, q 3.60: instantaneous down 0.00064929 + 0.00138206 = 0.00203135,
+//     up 0.00064929 - 0.00126182 = -0.00061253; final down 0.00103887 +
+//     0.00082924 = 0.00186811, up 0.00103887 - 0.00075710 = 0.00028177
 TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad) {
   struct Caso {
     double P, q, activa;
@@ -471,6 +480,17 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
       EXPECT_LT(r.FlechaActiva, sin_mas_punta);
       sin_mas_punta = r.FlechaActiva;
     }
+  }
+  struct Diferida {
+    double q, instantanea, final_;
+  };
+  for (const Diferida& d : {Diferida{1.80, -0.00273870, -0.00337093},
+                            Diferida{3.60, 0.00203135, 0.00186811}}) {
+    SCOPED_TRACE(d.q);
+    const ResultadoVigaRegMadera r =
+        calcVigaRegMadera(prueba::VigaRegMaderaEntreVoladizos(d.q, 3), PlantaMadera());
+    EXPECT_NEAR(r.FlechaInstantanea, d.instantanea, 2e-8);
+    EXPECT_NEAR(r.FlechaFinal, d.final_, 2e-8);
   }
 }
 
