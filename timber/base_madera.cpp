@@ -164,6 +164,20 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
   return r;
 }
 
+FlechasMadera FlechasUsoMayorMadera(double flecha_permanente, double uso_baja, double uso_sube,
+                                    double luz, const BaseMadera& b, const DatosPlanta& o) {
+  const FlechasMadera baja = FlechasDiferidasMadera(flecha_permanente, uso_baja, luz, b, o);
+  const FlechasMadera sube = FlechasDiferidasMadera(flecha_permanente, uso_sube, luz, b, o);
+  FlechasMadera r;
+  r.activa = FlechaPuntaMayor(baja.activa, sube.activa);
+  r.activa_sube = r.activa != baja.activa;
+  r.final_ = FlechaPuntaMayor(baja.final_, sube.final_);
+  r.instantanea = FlechaPuntaMayor(baja.instantanea, sube.instantanea);
+  if (r.activa != 0) r.relacion = RelacionFlechaEntera(luz / r.activa);
+  r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
+  return r;
+}
+
 FlechasMadera FlechasPuntaMadera(const FlechasMadera& baja, const FlechasMadera& sube_simple,
                                  const FlechasMadera& sube_empotrado, double vuelo,
                                  const BaseMadera& b) {

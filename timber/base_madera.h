@@ -167,6 +167,7 @@ struct FlechasMadera {
   double activa = 0, final_ = 0, instantanea = 0;
   double relacion = 0;
   bool no_cumple = false;
+  bool activa_sube = false;  // the active one from the use share's lifting arrangement
 };
 FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const BaseMadera& b,
                                      const DatosPlanta& o);
@@ -175,6 +176,15 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
 // every span loaded and with the use load on alternate spans.
 FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso, double luz,
                                      const BaseMadera& b, const DatosPlanta& o);
+// The same for a span whose use load has two arrangements to judge (CTE DB
+// SE 4.3.3.1, the use load where it is most unfavourable): `uso_baja` the
+// deflection under G + Q of the one that pushes the span down (the span
+// loaded, the cantilevers not), `uso_sube` of the one that lifts it (the
+// cantilevers loaded, the span not), each with its sign. Each deflection
+// takes the arrangement that makes it larger in magnitude
+// (FlechaPuntaMayor): a lifted span fails its limits as one pushed down.
+FlechasMadera FlechasUsoMayorMadera(double flecha_permanente, double uso_baja, double uso_sube,
+                                    double luz, const BaseMadera& b, const DatosPlanta& o);
 // A cantilever tip's deflections (CTE DB SE 4.3.3.1: the use load where it
 // is most unfavourable, the relative deflection measured with twice the
 // cantilever's length c): `baja` those of the arrangement that drops the
@@ -210,10 +220,17 @@ struct GirosRaizPortico {
 FlechasMadera FlechasPuntaMadera(double propia, const GirosRaizPortico& giro, double vuelo,
                                  const BaseMadera& b, const DatosPlanta& o);
 // The same into a member's result, from its r.FlechaCarga (permanent
-// shares), r.FlechaCargaUso (use share) and its basis.
+// shares), r.FlechaCargaUso (use share pushing the span down),
+// r.FlechaCargaUsoSube (use share lifting it, where its cantilevers may)
+// and its basis. Where the lift governs the active deflection, the use
+// share the listing splits out is the lift's.
 template <class Resultado>
 void FlechasEnResultado(Resultado& r, double luz, const DatosPlanta& o) {
-  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, luz, r.base, o);
+  const FlechasMadera fl =
+      r.FlechaCargaUsoSube ? FlechasUsoMayorMadera(r.FlechaCarga, r.FlechaCargaUso,
+                                                   *r.FlechaCargaUsoSube, luz, r.base, o)
+                           : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, luz, r.base, o);
+  if (fl.activa_sube) r.FlechaCargaUso = *r.FlechaCargaUsoSube;
   r.FlechaActiva = fl.activa;
   r.FlechaFinal = fl.final_;
   r.FlechaInstantanea = fl.instantanea;

@@ -455,9 +455,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // moments' relief; creep (1 + kdef) on the permanent shares (CTE DB SE-M
   // 5.1), psi from the calculation's own copy of the load stages. A
   // cantilever's line load relieves each permanent share by that share of
-  // it; its use load may be absent while the span is loaded, so the use
-  // share is relieved by continuity and the tip loads only (CTE DB SE
-  // 4.2.2, a favourable variable action at 0).
+  // it; its use load, the tip load's share of it too, may be absent while
+  // the span is loaded, so the use share is relieved by continuity only
+  // (CTE DB SE 4.2.2, a favourable variable action at 0).
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
@@ -472,8 +472,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         cortante_k);
   apoyo(servicio, ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6, MkD, fav_k,
         cortante_k);
-  const auto alivio_uso = [&](int estado, double vuelo, double P_v, double M) {
-    return estado == kMaderaExtremoVoladizo ? vuelo * P_v * g : M;
+  const auto alivio_uso = [&](int estado, double M) {
+    return estado == kMaderaExtremoVoladizo ? 0.0 : M;
   };
   // Every span loaded relieves a continuous support by its moment with all
   // of them loaded, not by the largest one the use load's pattern gives.
@@ -483,8 +483,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const double MdefDer = dos_continuos ? patron_k.der_todos : MkD;
   r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
   r.FlechaCargaUso =
-      (base - alivio_uso(ext_izq, r.VueloIzq, e.P_vuelo_izq, MdefIzq) * L2 / (16 * EI) -
-       alivio_uso(ext_der, r.VueloDer, e.P_vuelo_der, MdefDer) * L2 / (16 * EI)) / g;
+      (base - alivio_uso(ext_izq, MdefIzq) * L2 / (16 * EI) -
+       alivio_uso(ext_der, MdefDer) * L2 / (16 * EI)) / g;
   // The use share stands where it deflects the span most (CTE DB SE
   // 4.3.3.1): on this span and on alternate spans, the neighbours without
   // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the
@@ -537,6 +537,17 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   };
   if (ext_izq == kMaderaExtremoVoladizo) r.FlechaPuntaIzq = punta(true);
   if (ext_der == kMaderaExtremoVoladizo) r.FlechaPuntaDer = punta(false);
+  // The span's use share where it is most unfavourable (CTE DB SE
+  // 4.3.3.1): on the cantilevers and off the span it hogs the span up by
+  // their roots' moments alone, each the cantilever's statics, the span
+  // simply supported at a free far end. Each deflection takes the larger in
+  // size of that and the span loaded (FlechasEnResultado).
+  if ((ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo) && !cont_izq &&
+      !cont_der) {
+    const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
+    const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
+    r.FlechaCargaUsoSube = -(M_izq + M_der) * L2 / (16 * EI);
+  }
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;
   if (!PuntasEnResultado(r)) return RechazoPorDesborde<ResultadoVigaMadera>();

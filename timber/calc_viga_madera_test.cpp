@@ -288,15 +288,18 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
 //   typed moment 2.1 x 1.21 / 2 + 4 x 1.1 = 5.6705 relieves it by 5.6705 x
 //   5.5^2 / (16 EI) = 0.0046782: 0.0062402 (at 1.35 / 1.390541 of the tip,
 //   0.0063460);
-//   the use share, relieved by the tip alone, 4.4 x 5.5^2 / (16 EI) =
-//   0.00363: 0.0072884 (it read 0.0073942).
+//   the use share where it pushes the span down, the cantilever's use
+//   load off, its tip's share of it too (a tip load is taken at the
+//   floor's mix, its use share possibly absent): the simple span,
+//   0.0109184 (relieved by the tip, 4.4 x 5.5^2/(16 EI) = 0.00363, it read
+//   0.0072884).
 TEST(CalcVigaMadera, TipLoadRelievesTheSpanDeflectionAsTyped) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.extremo_izq = kMaderaExtremoVoladizo;
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.0062402, 1e-7);
-  EXPECT_NEAR(r.FlechaCargaUso, 0.0072884, 1e-7);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0109184, 1e-7);
 }
 
 // A cantilever's tip (CTE DB SE 4.3.3.1: limits over twice its length c,
@@ -834,32 +837,53 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
 
 // A span its cantilevers' tip loads lift: the hand beam (L 5.5, C24 20 x 50,
 // EI 1.1e6 x 0.2 x 0.5^3/12 = 2291.667) with both ends cantilevers of 1.1
-// and 8 t at each tip hogs upwards under q1 2.1. Whatever factor the tip
-// loads take, the span's line load q moves the deflections by
-//   all loaded: (5 x 5.5^4/384 - 2 x 1.1^2/2 x 5.5^2/16)/EI
-//             = (11.91488 - 2.28766)/2291.667 = 0.00420097 per t/m,
-//   use share (relieved by the tip loads alone): 11.91488/2291.667
-//             = 0.00519922 per t/m,
-// so the active deflection by 0.00420097 x (0.14 + 0.1)/0.74 x 1.6 +
-// 0.00519922 x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.00217996 + 0.00165814 =
-// 0.00383810 per t/m: more line load brings the lifted span down towards
+// and 8 t at each tip hogs upwards under q1 2.1. The active deflection
+// takes the permanent shares x (0.14 + 0.1)/0.74 x 1.6 = 0.518919 and the
+// use share x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919, the use share where
+// it is most unfavourable (CTE DB SE 4.3.3.1), the larger in size of: down,
+// on the span, the cantilevers off, their line loads and their tips' use
+// share (roots 0); up, on the cantilevers (roots M = q 1.1^2/2 + 1.1 P)
+// with the span off.
+//   span 5 x 5.5^4/384 = 11.914876 q, an end moment M 5.5^2/16 = 1.890625 M
+//   q 2.1, P 8: M 10.0705; whole (25.021240 - 38.079063)/2291.667 =
+//     -0.00569797; down 25.021240/2291.667 = 0.01091836; up
+//     -38.079063/2291.667 = -0.01661633; active down -0.00295677 +
+//     0.00348207 = 0.00052530, up -0.00295677 - 0.00529926 = -0.00825604:
+//     the lift governs (L/666; the span loaded with the tips' use share
+//     relieving it gave -0.00410541)
+// The line load q moves the whole deflection by (11.914876 - 2 x 0.605 x
+// 1.890625)/2291.667 = 0.00420097 per t/m and the lifting use share by
+// -2.287656/2291.667 = -0.00099825 per t/m: the active one by 0.00217996 -
+// 0.00031836 = 0.00186160 per t/m, bringing the lifted span down towards
 // level (its L/f rises while it is upward), never up.
+//   q 2.1, P 4: M 5.6705, whole (25.021240 - 21.441578)/2291.667 =
+//     +0.00156203 (down); down 0.01091836; up -0.00935633; active down
+//     0.00081057 + 0.00348207 = 0.00429264, up 0.00081057 - 0.00298391 =
+//     -0.00217334: the span loaded governs (with the tips' use share
+//     relieving it, 0.00197729, the lift had governed)
+//   q 2.1, one cantilever (left), no tip load: M 1.2705, whole (25.021240 -
+//     2.402019)/2291.667 = 0.00987020; down 25.021240/2291.667 =
+//     0.01091836; up -0.00104816; active down 0.00512183 + 0.00348207 =
+//     0.00860390, up 0.00478755: the span loaded governs, as before
 TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
-  const auto activa = [](double q) {
+  const auto activa = [](double q, double P, bool dos) {
     EntradaVigaMadera e = VigaMaderaMano();
-    e.extremo_izq = e.extremo_der = kMaderaExtremoVoladizo;
-    e.P_vuelo_izq = e.P_vuelo_der = 8;
+    e.extremo_izq = kMaderaExtremoVoladizo;
+    e.extremo_der = dos ? kMaderaExtremoVoladizo : kMaderaExtremoLibre;
+    e.P_vuelo_izq = e.P_vuelo_der = P;
     e.q1 = q;
     const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
     EXPECT_TRUE(r.calculado) << r.rechazo.msg;
     return r.FlechaActiva;
   };
-  const double f0 = activa(2.1);
-  ASSERT_LT(f0, 0.0);
+  const double f0 = activa(2.1, 8, true);
+  EXPECT_NEAR(f0, -0.00825604, 2e-8);
   for (double q : {2.121, 2.31, 3.15}) {
     SCOPED_TRACE(q);
-    EXPECT_NEAR(activa(q) - f0, (q - 2.1) * 0.00383810, 1e-8);
+    EXPECT_NEAR(activa(q, 8, true) - f0, (q - 2.1) * 0.00186160, 1e-8);
   }
+  EXPECT_NEAR(activa(2.1, 4, true), 0.00429264, 2e-8);
+  EXPECT_NEAR(activa(2.1, 0, false), 0.00860390, 2e-8);
 }
 
 // Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t

@@ -22,6 +22,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
                    e.MomPuntualPermanente[0], e.MomPuntualPermanente[1],
                    e.CorPuntualPermanente[0], e.CorPuntualPermanente[1]})
     if (!std::isfinite(v)) return refusa(1819);
+  for (const auto& m : {e.MomFlechaUso, e.MomFlechaUsoSube})
+    if (m && !TodosFinitos({(*m)[0], (*m)[1]})) return refusa(1819);
   if (const auto& g = e.GiroFlechaUso;
       g && (!TodosFinitos({g->izq, g->der, g->parte_uso}) || g->parte_uso < 0))
     return refusa(1819);
@@ -115,18 +117,23 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // span under q plus the end moments' M L2 / (16 EI) each, with their
   // signs (hogging ones reduce it). The tip loads reach the span through
   // the end moments alone. Characteristic already: no division by gamma.
-  // The use share takes the end moments of the run without the
-  // cantilevers' line loads: their use load may be absent while the span
-  // is loaded (CTE DB SE 4.2.2, a favourable variable action at 0).
+  // The use share where it is most unfavourable (CTE DB SE 4.3.3.1): on
+  // the span with the cantilevers' line and downward tip loads off (their
+  // use load may be absent while the span is loaded) pushes it down; on the cantilevers
+  // and off the span hogs it up, the end moments alone. Each deflection
+  // takes the one of larger magnitude (FlechasEnResultado).
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
+  const auto extremos = [&](double Mi, double Md) { return (Mi + Md) * L2 / (16 * EI); };
   const auto flecha = [&](double Mi, double Md) {
-    return 5.0 / 384.0 * r.CargaViga * L2 * L2 / EI + Mi * L2 / (16 * EI) + Md * L2 / (16 * EI);
+    return 5.0 / 384.0 * r.CargaViga * L2 * L2 / EI + extremos(Mi, Md);
   };
   r.FlechaCarga = flecha(M_izq, M_der);
   r.FlechaCargaUso =
       e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : r.FlechaCarga;
+  if (e.MomFlechaUsoSube)
+    r.FlechaCargaUsoSube = extremos((*e.MomFlechaUsoSube)[0], (*e.MomFlechaUsoSube)[1]);
 
   // Cantilever tips under the characteristic load, the root turned by the
   // frame itself (CTE DB SE 4.3.3.1, the use load where it is most
@@ -194,12 +201,16 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.MomPuntualPermanente = {};
   e.CorPuntualPermanente = {};
   e.MomFlechaUso.reset();
+  e.MomFlechaUsoSube.reset();
   e.GiroFlechaUso.reset();
   ResultadoPortico ok;
   if (!PorticoConVoladizos(p)) return ok;
-  const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 1.0, 1.0));
+  const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 0.0, 1.0));
   if (sin_vuelo.error != 0) return sin_vuelo;
   e.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
+  const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
+  if (sin_vano.error != 0) return sin_vano;
+  e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;

@@ -59,11 +59,17 @@ struct EntradaVigaRegMadera {
   // (VoladizosFavorablesMadera).
   std::array<double, 2> MomPuntualPermanente{}, CorPuntualPermanente{};
   // The end moments (characteristic) of the frame run whose cantilevers
-  // carry their tip loads only: those the use share of the span's
-  // deflection takes, the cantilevers' use load possibly absent while the
+  // carry only their upward tip loads: those the use share of the span's
+  // deflection takes where it pushes the span down, the cantilevers' use
+  // load, their downward tips' share of it too, possibly absent while the
   // span is loaded (VoladizosFavorablesMadera); with no cantilever, unset:
   // the fully loaded frame's.
   std::optional<std::array<double, 2>> MomFlechaUso;
+  // The end moments (characteristic) of the frame run whose cantilevers
+  // carry their line and tip loads and whose spans carry nothing: those of
+  // the use share's arrangement that lifts the span most (the use load on
+  // the cantilevers, off the span); unset with no cantilever.
+  std::optional<std::array<double, 2>> MomFlechaUsoSube;
   // With a cantilever: the frame's turn of the beam's ends under the use
   // share alone on the spans, the cantilevers unloaded, where it lifts a
   // tip most (GirosUsoVoladizosPortico, characteristic, rad,
@@ -112,6 +118,9 @@ struct ResultadoVigaRegMadera {
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
   double FlechaCargaUso = 0;  // under G + Q, what the use share takes (no cantilever line load)
+  // Under G + Q on the cantilevers alone, the span unloaded: what the use
+  // share lifting the span takes; unset with no cantilever.
+  std::optional<double> FlechaCargaUsoSube;
   double RelacionFlecha = 0;
   bool FlechaNoCumple = false;
   // Each cantilever's tip (FlechasPuntaMadera with the frame's turns of its
@@ -131,8 +140,9 @@ struct ResultadoVigaRegMadera {
 // moment and its ends' shear; a cantilever's root takes its whole load in
 // the check); gives the failure of a run (error -1) or a result with error
 // 0. A frame without cantilevers is not run again. Also fills
-// e.MomFlechaUso from the run with the cantilevers' line loads left out,
-// and e.GiroFlechaUso from the runs of the floor's use share alone.
+// e.MomFlechaUso from the run with the cantilevers' line and downward tip
+// loads left out, e.MomFlechaUsoSube from that with the spans' loads left
+// out, and e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);
 

@@ -354,6 +354,10 @@ TEST(CalcVigaRegMadera, ATipLoadAtTheWorseOfPermanentAndTheFloorsMix) {
 //   0.0103460, 1/ 483: a pass); instantaneous 0.0123484 x 0.54/0.74 +
 //   0.0200462 x 0.5 x 0.20/0.74 = 0.0117199 < 5/350; final 0.0123484 x
 //   0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74 = 0.0160430 < 5/300.
+// The use load on the cantilever and off the span (the run with the span
+// unloaded: M_A = -3 x 2^2/2 = -6.00, the cantilever's statics) lifts it by
+// -6 x 25/(16 EI) = -0.0076978, active 0.0064078 - 0.0076978 x 0.318919 =
+// 0.0039528: smaller than the span loaded, which governs as before.
 TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
@@ -362,6 +366,8 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   ASSERT_TRUE(e.MomFlechaUso);
   EXPECT_NEAR((*e.MomFlechaUso)[0], 0.0, 1e-3);
+  ASSERT_TRUE(e.MomFlechaUsoSube);
+  EXPECT_NEAR((*e.MomFlechaUsoSube)[0], -6.0, 1e-3);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaCarga, 0.0123484, 1e-6);
@@ -377,6 +383,7 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   p.cotas[0] = 0;
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_FALSE(e.MomFlechaUso);
+  EXPECT_FALSE(e.MomFlechaUsoSube);
 }
 
 // A span its cantilevers lift (VigaRegMaderaEntreVoladizos): one bay of L
@@ -384,49 +391,68 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
 // 40 (EI 1173.333), the hand floor
 // (active: the permanent deflection x (0.14 + 0.1)/0.74 x 1.6 = 0.518919,
 // the use one x 0.2/0.74 x (1 + 0.3 x 0.6) = 0.318919). Each root moment
-// is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame;
-// the use share's run drops the cantilevers' line loads: 1.1 P.
+// is the cantilever's statics, M = q 1.1^2/2 + 1.1 P, whatever the frame.
+// The use share where it is most unfavourable (CTE DB SE 4.3.3.1), each
+// arrangement with its sign, the active deflection the larger in size:
+// down, on the span with the cantilevers off, their line loads and the
+// tips' use share (roots 0); up, on the cantilevers (line and tip loads,
+// roots M) with the span off.
 //   span: 5 q 4^4/(384 EI) = 0.00284091 q; ends: -2 M 4^2/(16 EI) = -M/586.667
-//   P 3, q 1.80: 0.00511364 - 4.389/586.667 = -0.00236761 (up),
-//     use share 0.00511364 - 3.3/586.667 = -0.00051136,
-//     active -0.00236761 x 0.518919 - 0.00051136 x 0.318919 = -0.00139168:
-//     4/-0.00139168 = -2874.2
-//   P 3, q 1.98: 0.005625 - 4.4979/586.667 = -0.00204188; use 0;
-//     active -0.00105957: -3775.1
-//   P 3, q 2.70: 0.00767045 - 4.9335/586.667 = -0.00073892; use 0.00204545;
-//     active +0.00026889 (down): 14875.7
-//   P 3, q 3.60: 0.01022727 - 5.478/586.667 = 0.00088977; use 0.00460227;
-//     active 0.00192947: 2073.1
+//   P 3, q 1.80: M 4.389, whole 0.00511364 - 4.389/586.667 = -0.00236761;
+//     down 0.00511364, up -4.389/586.667 = -0.00748125; active down
+//     -0.00122860 + 0.00163084 = 0.00040224, up -0.00122860 - 0.00238591 =
+//     -0.00361451 (L/1106.7), the larger: the lift governs (-3.61 mm where
+//     the span loaded with the tips' use share relieving it gave -1.39)
+//   P 3, q 1.98: M 4.4979, whole 0.005625 - 0.00766688 = -0.00204188;
+//     down 0.005625, up -0.00766688; active down 0.00073435, up
+//     -0.00105957 - 0.00244512 = -0.00350469: -1141.3
+//   P 3, q 2.70: M 4.9335, whole 0.00767045 - 0.00840938 = -0.00073892;
+//     down 0.00767045, up -0.00840938; active down -0.00038344 +
+//     0.00244625 = 0.00206281, up -0.00038344 - 0.00268191 = -0.00306535:
+//     -1304.9
+//   P 3, q 3.60: M 5.478, whole 0.01022727 - 0.0093375 = 0.00088977 (down);
+//     down 0.01022727, up -0.0093375; active down 0.00046172 + 0.00326167 =
+//     0.00372339, up 0.00046172 - 0.00297791 = -0.00251619: the span
+//     loaded governs, 1074.3 (with the tips' use share relieving it, down
+//     0.00192947, the lift had governed at -1589.7)
 // More line load brings the lifted span down towards level (the span's
-// 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125):
-// while it is upward its L/f rises by statics, and once it is down more
-// load lowers L/f again. More tip load does the reverse: it lifts a span
-// that deflects down towards level (its L/f rises by statics while the
-// span is down) and a lifted span further:
-//   P 4, q 3.60: M 6.578, 0.01022727 - 6.578/586.667 = -0.00098523;
-//     use 0.01022727 - 4.4/586.667 = 0.00272727;
-//     active -0.00051125 + 0.00086978 = 0.00035853: 11156.8
-//   P 5, q 3.60: M 7.678, 0.01022727 - 7.678/586.667 = -0.00286023;
-//     use 0.01022727 - 5.5/586.667 = 0.00085227;
-//     active -0.00148422 + 0.00027181 = -0.00121242: -3299.2
+// 0.00284091 per t/m against the roots' 0.605/586.667 = 0.00103125 in
+// the permanent shares): while it is upward its L/f rises by statics.
+// More tip load lifts it further:
+//   P 4, q 3.60: M 6.578, whole 0.01022727 - 0.0112125 = -0.00098523;
+//     down 0.01022727, up -0.0112125; active down -0.00051125 + 0.00326167
+//     = 0.00275042, up -0.00051125 - 0.00357588 = -0.00408713: -978.7
+//   P 5, q 3.60: M 7.678, whole -0.00286023; down 0.01022727, up
+//     -0.0130875; active down -0.00148422 + 0.00326167 = 0.00177745, up
+//     -0.00148422 - 0.00417386 = -0.00565808: -706.97
 // An upward deflection fails by its size:
-//   P 10, q 1.80: M 12.089, 0.00511364 - 12.089/586.667 = -0.01549261;
-//     use 0.00511364 - 11/586.667 = -0.01363636;
-//     active -0.00803941 - 0.00434890 = -0.01238831: 4/0.01238831 = 322.9
-//     < 400 fails (ratio cut to -322); the signed ratio never passes it.
+//   P 10, q 1.80: M 12.089, whole 0.00511364 - 12.089/586.667 =
+//     -0.01549261; down 0.00511364, up -0.02060625; active down
+//     -0.00803941 + 0.00163084 = -0.00640857, up -0.00803941 - 0.00657172
+//     = -0.01461113: 4/0.01461113 = 273.8 < 400 fails (ratio cut to -273);
+//     the signed ratio never passes it.
+// The instantaneous and final deflections each take their own larger
+// arrangement (instantaneous 0.729730 Fc + 0.135135 Fq, final 1.167568 Fc
+// + 0.081081 Fq, as the tip's hand case in calc_viga_madera_test.cpp):
+//   P 3, q 1.80: instantaneous down -0.00172772 + 0.00069103 = -0.00103669,
+//     up -0.00172772 - 0.00101098 = -0.00273870; final down -0.00276434 +
+//     0.00041462 = -0.00234972, up -0.00276434 - 0.00060659 = -0.00337093
+//   P 3, q 3.60: instantaneous down 0.00064929 + 0.00138206 = 0.00203135,
+//     up 0.00064929 - 0.00126182 = -0.00061253; final down 0.00103887 +
+//     0.00082924 = 0.00186811, up 0.00103887 - 0.00075710 = 0.00028177
 TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad) {
   struct Caso {
     double P, q, activa;
     double relacion;
     bool no_cumple;
   };
-  const Caso casos[] = {{3, 1.80, -0.00139168, -2874, false},
-                        {3, 1.98, -0.00105957, -3775, false},
-                        {3, 2.70, 0.00026889, 14875, false},
-                        {3, 3.60, 0.00192947, 2073, false},
-                        {4, 3.60, 0.00035853, 11156, false},
-                        {5, 3.60, -0.00121242, -3299, false},
-                        {10, 1.80, -0.01238831, -322, true}};
+  const Caso casos[] = {{3, 1.80, -0.00361451, -1106, false},
+                        {3, 1.98, -0.00350469, -1141, false},
+                        {3, 2.70, -0.00306535, -1304, false},
+                        {3, 3.60, 0.00372339, 1074, false},
+                        {4, 3.60, -0.00408713, -978, false},
+                        {5, 3.60, -0.00565808, -706, false},
+                        {10, 1.80, -0.01461113, -273, true}};
   double antes = -1, sin_mas_punta = 1;
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q);
@@ -454,6 +480,51 @@ TEST(CalcVigaRegMadera, ASpanItsCantileversLiftComesDownTowardsLevelWithMoreLoad
       EXPECT_LT(r.FlechaActiva, sin_mas_punta);
       sin_mas_punta = r.FlechaActiva;
     }
+  }
+  struct Diferida {
+    double q, instantanea, final_;
+  };
+  for (const Diferida& d : {Diferida{1.80, -0.00273870, -0.00337093},
+                            Diferida{3.60, 0.00203135, 0.00186811}}) {
+    SCOPED_TRACE(d.q);
+    const ResultadoVigaRegMadera r =
+        calcVigaRegMadera(prueba::VigaRegMaderaEntreVoladizos(d.q, 3), PlantaMadera());
+    EXPECT_NEAR(r.FlechaInstantanea, d.instantanea, 2e-8);
+    EXPECT_NEAR(r.FlechaFinal, d.final_, 2e-8);
+  }
+}
+
+// More use load never lowers a lifted span's deflection. The floor's use
+// load 0.2 t/m2 times k, the beam's q and tips growing with the floor's
+// whole load (0.74 + 0.2 (k - 1))/0.74: the permanent shares' active
+// deflection stays, the use share's grows as k (see the hand beam above):
+//   P 5, q 3.60: active -0.00148422 - 0.00417386 k: k 1.01 -0.00569982,
+//     k 1.1 -0.00607547 (the use load on the span with the tips' use
+//     share, -0.00148422 + 0.00027181 k, brought the lifted span towards
+//     level as k grew)
+//   P 3, q 1.80: -0.00122860 - 0.00238591 k: k 1.01 -0.00363837, k 1.1
+//     -0.00385310
+TEST(CalcVigaRegMadera, MoreUseLoadNeverLowersALiftedSpansDeflection) {
+  struct Caso {
+    double P, q, k, activa;
+  };
+  const Caso casos[] = {{5, 3.60, 1.00, -0.00565808}, {5, 3.60, 1.01, -0.00569982},
+                        {5, 3.60, 1.10, -0.00607547}, {3, 1.80, 1.00, -0.00361451},
+                        {3, 1.80, 1.01, -0.00363837}, {3, 1.80, 1.10, -0.00385310}};
+  double antes = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P << ", q " << c.q << ", k " << c.k);
+    DatosPlanta o = PlantaMadera();
+    const double s = (0.74 + 0.2 * (c.k - 1)) / 0.74;
+    o.sobrecarga *= c.k;
+    const ResultadoVigaRegMadera r =
+        calcVigaRegMadera(prueba::VigaRegMaderaEntreVoladizos(c.q * s, c.P * s), o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-8);
+    if (c.k > 1) {
+      EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(antes));
+    }
+    antes = r.FlechaActiva;
   }
 }
 

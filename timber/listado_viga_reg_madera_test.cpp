@@ -120,14 +120,14 @@ TEST_P(ListadoVigaRegMaderaPrueba, UnidadesYFlechaDeUnResultado) {
 }
 
 TEST_P(ListadoVigaRegMaderaPrueba, UnVanoLevantadoFallaPorSuTamano) {
-  // The span lifted by the 10 t tip loads of the check's test: active
-  // -0.01238831 m on 4 m, -1.238 cm cut to the thousandth, 4/-0.01238831 =
-  // -322.9 cut to -322; 322.9 < 400: the active limit's line, as the
-  // verdict, whichever way the span moves.
+  // The span lifted by the 10 t tip loads of the check's test, the use
+  // load on the cantilevers: active -0.01461113 m on 4 m, -1.461 cm,
+  // 4/-0.01461113 = -273.8 cut to -273; 273.8 < 400: the active limit's
+  // line, as the verdict, whichever way the span moves.
   const std::vector<L> v = Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 10));
-  EXPECT_EQ(Valor(v, "M490"), S("-1#24M83(1/-322)"));
+  EXPECT_EQ(Valor(v, "M490"), S("-1#46M83(1/-273)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  // P 3: lifted by -0.00139168 m, 4/0.00139168 = 2874 > 400: no such line.
+  // P 3: lifted by -0.00361451 m, 4/0.00361451 = 1106.7 > 400: no such line.
   EXPECT_FALSE(Tiene(Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 3)), "M944"));
 }
 

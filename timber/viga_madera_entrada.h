@@ -108,6 +108,9 @@ struct ResultadoVigaMadera {
   // takes (the cantilever's use load may be absent while the span is loaded).
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
   double FlechaCargaUso = 0;
+  // The same with the use share on the cantilevers and off the span, where
+  // it lifts the span; unset where no such arrangement is formed.
+  std::optional<double> FlechaCargaUsoSube;
   double RelacionFlecha = 0;     // L / active deflection, cut to a whole number; 0 when none
   // Each cantilever's tip (FlechasPuntaMadera, downward positive, ratio
   // 2 c / |active|); all zero where that end is no cantilever. A failing

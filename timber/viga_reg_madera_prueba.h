@@ -4,6 +4,7 @@
 // L 6, q 2 t/m, "Tabiques", 60 min dwellings, both ends in a continuing
 // frame, with frame results given by hand. The floor is the timber tests'
 // 0.3/0.14/0.2/0.1 t/m2 of use A (viga_madera_prueba.h).
+#include <algorithm>
 #include <array>
 
 #include "timber/calc_viga_reg_madera.h"
@@ -51,7 +52,8 @@ inline EntradaVigaRegMadera VigaRegMaderaEntreVoladizos(double q, double P) {
   e.CorIzq = static_cast<float>(-2 * q);
   e.CorDer = static_cast<float>(2 * q);
   e.GiroIzq = e.GiroDer = 0;
-  e.MomFlechaUso = std::array<double, 2>{-1.1 * P, -1.1 * P};
+  e.MomFlechaUso = std::array<double, 2>{-1.1 * std::min(P, 0.0), -1.1 * std::min(P, 0.0)};
+  e.MomFlechaUsoSube = std::array<double, 2>{-M, -M};
   return e;
 }
 
