@@ -187,6 +187,12 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
       f.Mv = std::max(f.Mv, env.Mvano);
       f.VI = std::max(f.VI, env.VI);
       f.VD = std::max(f.VD, env.VD);
+      // That uniform load hogs the two supports together more, not each
+      // one: a point load within a fifth of the span from a support turns
+      // that end more than its share (equal spans), so each continuous
+      // support takes at least its own statics.
+      if (izq_continuo) f.MI = std::max(f.MI, env.MI);
+      if (der_continuo) f.MD = std::max(f.MD, env.MD);
     }
     f.Md = std::max({0.0, f.MI, f.Mv, f.MD});
     return f;
