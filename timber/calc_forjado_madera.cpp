@@ -178,7 +178,7 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     // The span sags most with the use load on it and off its neighbours
     // (CTE DB SE 4.2.2), its supports then at the least the statics of its
     // own load gives them: a point load's true end rotations, not the
-    // uniform load of its simple moment, which hogs the supports more. A
+    // uniform load of its simple moment, which hogs the supports more together. A
     // point load near one support also parts the two support moments more
     // than that uniform load does, and with them the shears.
     if (const EnvolventeContinua env =

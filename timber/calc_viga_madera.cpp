@@ -356,7 +356,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // (CTE DB SE 4.2.2), its supports then at the least the statics of its
   // own loads gives them: point loads and load blocks by their true end
   // rotations, not the uniform load of the span's simple moment, which
-  // hogs the supports more; an uneven load also parts the two support
+  // hogs the supports more together; an uneven load also parts the two support
   // moments, and with them the shears, more than that uniform load does.
   const EnvolventeContinua estatica = EnvolventeVanoContinuo(ModeloVigaMadera(
       e, La, [&](double x) { return g * iso(x); }, {xa, xb}, g * vano.RA, g * vano.RB, vecinos.g,
