@@ -178,7 +178,7 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
     // The span sags most with the use load on it and off its neighbours
     // (CTE DB SE 4.2.2), its supports then at the least the statics of its
     // own load gives them: a point load's true end rotations, not the
-    // uniform load of its simple moment, which hogs the supports more. A
+    // uniform load of its simple moment, which hogs the supports more together. A
     // point load near one support also parts the two support moments more
     // than that uniform load does, and with them the shears.
     if (const EnvolventeContinua env =
@@ -187,6 +187,12 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
       f.Mv = std::max(f.Mv, env.Mvano);
       f.VI = std::max(f.VI, env.VI);
       f.VD = std::max(f.VD, env.VD);
+      // That uniform load hogs the two supports together more, not each
+      // one: a point load within a fifth of the span from a support turns
+      // that end more than its share (equal spans), so each continuous
+      // support takes at least its own statics.
+      if (izq_continuo) f.MI = std::max(f.MI, env.MI);
+      if (der_continuo) f.MD = std::max(f.MD, env.MD);
     }
     f.Md = std::max({0.0, f.MI, f.Mv, f.MD});
     return f;

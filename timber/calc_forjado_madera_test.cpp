@@ -263,6 +263,34 @@ TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), 40), avisos.end());
 }
 
+// A point load near a continuous support hogs that support by its true
+// end rotation, which its uniform equivalent does not cover there: the
+// hand joist's interior span (option 2, three spans of 4.5) with P 0.1 at
+// a = 0.45 (P_d 0.15, b 4.05), q_d 0.225, neighbours g 0.135 and the use
+// load 0.09 beside the support. w = 0.225 + 8·0.15·0.45·4.05/4.5³ = 0.249.
+// Six EI times the end rotations: uniform w L³/4 = 5.672531 at each end;
+// true q L³/4 + P a b (L + b)/L = 5.125781 + 0.519413 = 5.645194 at the
+// near end, 5.125781 + P a b (L + a)/L = 5.426494 at the far one; loaded
+// neighbour 5.125781, bare 3.075469. Equal spans: 4 M_B + M_C = R_B/4.5,
+// M_B + 4 M_C = R_C/4.5, so M_B = (4 R_B − R_C)/67.5:
+//   uniform (4·10.798313 − 8.748000)/67.5 = 0.510300;
+//   true    (4·10.770975 − 8.501963)/67.5 = 0.512325, which stands.
+// The far support: true (4·10.552275 − 8.720663)/67.5 = 0.496125 < 0.510300.
+TEST(CalcForjMadera, APointLoadNearAContinuousSupportHogsItByItsTrueRotation) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.situacion = 2;
+  e.P = 0.1;
+  e.distancia_carga = 0.45;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.CargaEquivalente, 0.249, 1e-9);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 0.512325, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyoDer, 0.510300, 1e-6);
+  EXPECT_NEAR(r.MomentoDiseno, 0.512325, 1e-6);
+  EXPECT_FALSE(CotaContinuidadForjadoMadera(e, r).has_value());
+}
+
 // A point load whose nature the window does not ask takes the larger
 // factor with the use load, 1.5 (CTE DB SE table 4.1), not the floor's mix
 // 1.40625. The hand joist (W = 0.1 x 0.2^2/6 = 6.6667e-4 m3, A 0.02 m2)

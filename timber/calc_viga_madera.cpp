@@ -356,7 +356,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // (CTE DB SE 4.2.2), its supports then at the least the statics of its
   // own loads gives them: point loads and load blocks by their true end
   // rotations, not the uniform load of the span's simple moment, which
-  // hogs the supports more; an uneven load also parts the two support
+  // hogs the supports more together; an uneven load also parts the two support
   // moments, and with them the shears, more than that uniform load does.
   const EnvolventeContinua estatica = EnvolventeVanoContinuo(ModeloVigaMadera(
       e, La, [&](double x) { return g * iso(x); }, {xa, xb}, g * vano.RA, g * vano.RB, vecinos.g,
@@ -364,6 +364,14 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   if (estatica.valida) {
     r.CortanteIzq = std::max(r.CortanteIzq, estatica.VI);
     r.CortanteDer = std::max(r.CortanteDer, estatica.VD);
+    // The uniform load of the span's simple moment hogs the two supports
+    // together more than the true loads do, not each one: a heavy load
+    // near one support turns that end more than its share of M0 does
+    // (a block of 8 t/m on the first metre of a 5 m span and 0.5 t/m
+    // beyond: 6 EI theta 46 at its loaded end against the uniform 40), so
+    // that support takes the larger of the two.
+    r.MomentoApoyoIzq = std::max(r.MomentoApoyoIzq, estatica.MI);
+    r.MomentoApoyoDer = std::max(r.MomentoApoyoDer, estatica.MD);
   }
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
   r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
@@ -435,7 +443,12 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const EnvolventeContinua estatica_fi = EnvolventeVanoContinuo(ModeloVigaMadera(
         e, La, [&](double x) { return eta * vano_fi.Momento(x); }, {xa, xb}, eta * vano_fi.RA,
         eta * vano_fi.RB, w_k * parte_fi, w_k * (eta - parte_fi)));
-    if (estatica_fi.valida) Mv = std::max(Mv, estatica_fi.Mvano);
+    if (estatica_fi.valida) {
+      Mv = std::max(Mv, estatica_fi.Mvano);
+      // Each support at least its own statics, as in the cold check.
+      MI = std::max(MI, estatica_fi.MI);
+      MD = std::max(MD, estatica_fi.MD);
+    }
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
     const double VI_est = estatica_fi.valida ? estatica_fi.VI : 0.0;

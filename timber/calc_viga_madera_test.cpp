@@ -1215,6 +1215,73 @@ TEST(CalcVigaMadera, ContinuousSupportByTheThreeMomentEquation) {
   }
 }
 
+// A span between two continuous supports beside equal spans (option 2, L
+// 5) with its load in two stretches: 8 t/m on its first metre, 0.5 t/m on
+// the other four, no point load. Simple span: R_A = (8·4.5 + 2·2)/5 = 8,
+// its shear nil at x = 1, M0 = 8 − 4 = 4, so the uniform load of the
+// simple moment is w = 8·4/25 = 1.28 (w L³/24 = 20/3). The true end
+// rotations, EI θ = ∫ M0 (L − x)/L dx and ∫ M0 x/L dx: 23/3 at the loaded
+// end, 17/3 at the other (their sum 40/3 the uniform one's). Three equal
+// spans, the far ends simple, the neighbours w split as the mix,
+// pp = 1.35·0.54/1.029 = 0.708455 permanent:
+//   20 M_B + 5 M_C = 6 (θ_AB + θ_B),  5 M_B + 20 M_C = 6 (θ_C + θ_CD)
+// B at its largest, the use load beside it and off beyond C:
+//   true: 6 (20/3 + 23/3) = 86, 6 (17/3 + pp 20/3) = 62.338192,
+//   M_B = (20·86 − 5·62.338192)/375 = 3.755491, ×γ 1.390541 = 5.222162;
+//   uniform: 80 and 68.338192, M_B = 3.355491 (4.665946): 11 % short.
+// C the other way round: true (20·74 − 5·74.338192)/375 = 2.955491,
+// below the uniform 3.355491, which stands (4.665946).
+// Design moment 5.222162 (the sagging between them is far less): σ =
+// 5.222162/0.0083333 = 626.66, 1476.923/626.66 = 2.357. The first
+// stretch's load stepped up from the second's (a uniform span, where the
+// two models agree) never lowers the left support's moment nor raises the
+// bending coefficient, and the statics' bound holds at every step.
+// Fire, 60 min (0.09 x 0.445, W 0.0029704): every load at eta = 0.864865
+// of itself, the neighbours' permanent G/(G+Q) = 0.729730 of 1.28:
+// true 6 (20/3 + 23/3) eta = 86 eta, 6 (17/3 eta + 20/3·0.729730) =
+// 34 eta + 29.189189, M_B = (1550 eta − 145.945946)/375 = 3.185586
+// (uniform 2.839640), σ_fi = 3.185586/0.0029704 = 1072.45.
+TEST(CalcVigaMadera, HeavyStretchBesideASupportHogsItByItsTrueRotation) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 2;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
+  e.luz = 5;
+  e.tramos_carga = 2;
+  e.long_carga1 = 1;
+  e.q1 = 8;
+  e.q2 = 0.5;
+  e.P1 = 0;
+  e.tiempo_fuego = 0;
+  ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CargaEquivalente, 1.28 * kGamma, 1e-9);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 5.222162, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoDer, 4.665946, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 5.222162, 1e-5);
+  EXPECT_NEAR(r.TensionFlexion, 626.66, 1e-9);
+  EXPECT_NEAR(*r.CoefFlexion, 1476.923 / 626.66, 1e-4);
+  EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+  // The uniform reading of the loaded support falls below the statics.
+  r.MomentoApoyoIzq = 4.665946;
+  EXPECT_TRUE(CotaContinuidadVigaMadera(e, r).has_value());
+  e.tiempo_fuego = 60;
+  r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.fuego.TensionFuego, 1072.45, 0.01);
+  e.tiempo_fuego = 0;
+  double M_antes = 0, coef_antes = 1e300;
+  for (double q1 : {0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}) {
+    e.q1 = q1;
+    r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << q1;
+    EXPECT_GE(r.MomentoApoyoIzq, M_antes - 1e-12) << q1;
+    EXPECT_LE(*r.CoefFlexion, coef_antes + 1e-12) << q1;
+    EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value()) << q1;
+    M_antes = r.MomentoApoyoIzq;
+    coef_antes = *r.CoefFlexion;
+  }
+}
+
 // The deflection's use share where it deflects the span most (CTE DB SE
 // 4.3.3.1), as the timber floor's joists take it: on this span and on
 // alternate spans. The hand beam, EI = 1.1e6·0.2·0.5³/12 = 2291.667,
