@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "concrete/frm_pil_horm.h"
 #include "concrete/listado_pilares.h"
 #include "concrete/pilar_prueba.h"
 #include "core/ehe_interaccion.h"
@@ -1411,6 +1412,57 @@ TEST_F(CalcPilar, AThinnerStrongerFaceAboveTheBalancePointGainsAsTheSectionDoes)
     EXPECT_FALSE(PilarBajoElEquilibrio(e, r));
     EXPECT_TRUE(CaraFuertePilar(e.cap_armadura[0], e.cap_armadura[1], 1));
   }
+}
+
+
+// Why a slender column's main face may read safer without a bar between
+// its corners: the existing column above with face 1 2o12 (and its added
+// o12) against face 2 3o20 -> 2o20, 4.50 m, N 20, M1 2.01, M2 2, EHE-08.
+// beta across b (EHE art. 43.5.1) as above: at the faces 2 * 4.0113 (the
+// side o12) + 2 * 4.0113 (face 1's corners) + 2 * 11.1426 (face 2's) =
+// 38.3304 t; on the axis face 2's middle o20 and the added o12, (n2 - 2) *
+// 11.1426 + 2 * 4.0113: beta = 57.4956/38.3304 = 1.5000 -> 46.3530/38.3304
+// = 1.2093. The additional eccentricity is proportional to (1 + 0.12 beta)
+// with every other term the same: 1.14512/1.18 = 0.97044 of it. The
+// approximate method reads the column safer, the section itself weaker;
+// the window's reading stays within the section's strain-compatibility
+// capacity either way, the condition under which the rise is declared.
+TEST_F(CalcPilar, ASlenderFacesBarBetweenItsCornersCountsInBetaWhereItStands) {
+  EntradaPilar e = PilarBarrasEntreCaras();
+  e.cap_armadura[0] = CapacidadExistente(2, 12);
+  e.num_barras[1] = 2;
+  e.diam_grupos[0] = 12;
+  e.longitud = 4.5;
+  e.Nd = 20, e.Md1 = 2.01, e.Md2 = 2;
+  const struct {
+    int n2;
+    double beta;
+  } casos[] = {{3, 1.5000}, {2, 1.2093}};
+  double ea[2] = {0, 0}, coef[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(casos[i].n2);
+    e.cap_armadura[1] = CapacidadExistente(casos[i].n2, 20);
+    e.num_barras[2] = casos[i].n2;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.FactorArmado[1], casos[i].beta, 5e-4);
+    ea[i] = r.ExcentricidadAdicional[1];
+    coef[i] = r.CoefGlobal;
+    EXPECT_GT(ea[i], 0.0);
+    EXPECT_FALSE(CotaPilar(CotaDePilar(e, r, 2008)));
+    // The condition holds while face 2 has a bar between its corners.
+    EXPECT_EQ(BarraEntreEsquinasEsbeltaPilar(e, r, 1), casos[i].n2 > 2);
+    EXPECT_FALSE(BarraEntreEsquinasEsbeltaPilar(e, r, 0));
+  }
+  EXPECT_NEAR(ea[1] / ea[0], 0.97044, 2e-5);
+  EXPECT_GE(coef[1], coef[0]);
+  // A short column has no additional eccentricity: no such rise.
+  e.longitud = 1.0;
+  e.cap_armadura[1] = CapacidadExistente(3, 20);
+  e.num_barras[2] = 3;
+  const ResultadoPilar corto = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(corto.calculado);
+  EXPECT_FALSE(BarraEntreEsquinasEsbeltaPilar(e, corto, 1));
 }
 
 }  // namespace

@@ -491,16 +491,19 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArmPilar(0).NumBarras");
   a.Resistencia("UCArmPilar(0).Diametro");
   for (int cara : {0, 1}) {
-    const auto fuerte = CuandoDeUltimoCalculo<FrmPilHorm>(
-        [cara](const DatosVentanaPilar& d, const ResultadoPilar&) {
-          return !d.pilar.circular &&
-                 CaraFuertePilar(d.pilar.cap_armadura[0], d.pilar.cap_armadura[1], cara);
-        });
+    const auto fuerte = [cara](const DatosVentanaPilar& d, const ResultadoPilar&) {
+      return !d.pilar.circular &&
+             CaraFuertePilar(d.pilar.cap_armadura[0], d.pilar.cap_armadura[1], cara);
+    };
     const std::string c = "UCArmPilar(" + std::to_string(cara + 1) + ")";
-    for (const char* p : {".NumBarras", ".Diametro"})
-      a.Resistencia(c + p, 0, kRazonCaraFuertePilar, {"TxtRes1"})
-          .Cuando("the face is the stronger main face", fuerte);
-    a.Pendiente(c + ".NumBarras", {"TxtRes1"}, kPendienteBarraEntreEsquinasPilar);
+    a.Resistencia(c + ".NumBarras", 0, RazonBarrasCaraPilar(), {"TxtRes1"})
+        .Cuando(kCuandoBarrasCaraPilar,
+                CuandoDeUltimoCalculo<FrmPilHorm>(
+                    [cara, fuerte](const DatosVentanaPilar& d, const ResultadoPilar& r) {
+                      return fuerte(d, r) || BarraEntreEsquinasEsbeltaPilar(d.pilar, r, cara);
+                    }));
+    a.Resistencia(c + ".Diametro", 0, kRazonCaraFuertePilar, {"TxtRes1"})
+        .Cuando("the face is the stronger main face", CuandoDeUltimoCalculo<FrmPilHorm>(fuerte));
   }
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
   // Turned a quarter round, b and h, the two moments and the two planes'

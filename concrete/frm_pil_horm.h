@@ -73,6 +73,25 @@ void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r);
 // The sound bound of both concrete column windows (the self-check
 // harness's Cota): the load factor of the last Calculate within the
 // strain-compatibility capacity of its section and the squash load.
+// Whether main face `cara` (0 or 1) holds a bar between its corners in a
+// column slender across b, where EHE art. 43.5.1's beta counts it: the
+// condition of kRazonBarraEntreEsquinasPilar's rise.
+inline bool BarraEntreEsquinasEsbeltaPilar(const EntradaPilar& p, const ResultadoPilar& r,
+                                           int cara) {
+  return !p.circular && p.num_barras[static_cast<size_t>(cara) + 1] > 2 &&
+         r.ExcentricidadAdicional[1] > 0.0;
+}
+// The reasons and condition of a main face's bar count: the stronger face
+// thinned, or a slender column's bar between the corners.
+inline const std::string& RazonBarrasCaraPilar() {
+  static const std::string r =
+      std::string(kRazonCaraFuertePilar) + "; or " + kRazonBarraEntreEsquinasPilar;
+  return r;
+}
+inline constexpr const char* kCuandoBarrasCaraPilar =
+    "the face is the stronger main face, or a slender column's face with a bar between its "
+    "corners";
+
 inline constexpr const char* kCotaPilHorm =
     "load factor within the section's strain-compatibility capacity";
 template <class Ventana>

@@ -62,21 +62,19 @@ double FactorCargaPilarCota(const PilarCota& p);
 // the plastic centre away from the compressed weaker face.
 inline constexpr const char* kRazonCaraFuertePilar =
     "a stronger main face thinned brings the section nearer symmetric, and its weaker sense gains";
-// A rise that reason does not explain, not corrected yet: a slender
-// column's main face losing a bar between its corners. EHE art. 43.5.1's
-// beta across b counts that bar where it stands and falls without it, and
-// the additional eccentricity with it, while a pair of two moments rated
-// with the weaker main-face set (below the balance point the stronger
-// face compressed over a block no deeper than its bars) or with the side
-// faces near their balance point credits it almost nothing; the section
-// itself is weaker without it.
-inline constexpr const char* kPendienteBarraEntreEsquinasPilar =
-    "a slender column's main face losing a bar between its corners reads safer: 30 x 30, "
-    "fcd 1359.6, fyd 35468, d' 0.053, face 1 2o12 and face 2 4o20 -> 3o20 -> 2o20, each "
-    "with 1o12 added, 1o12 a side face, 4.50 m, N 20, M1 2.01, M2 2, EHE-08: 1.142 -> "
-    "1.147 -> 1.150 (beta across b 1.68 -> 1.50 -> 1.21, the main faces governing in "
-    "their weaker sense), while biaxial strain compatibility with every bar at its place "
-    "reads 1.507 -> 1.449 -> 1.420";
+// Why one bar fewer between the corners of a slender column's main face
+// may raise its load factor: EHE art. 43.5.1's beta counts that bar where
+// it stands, so without it the bars' radius of gyration grows and beta and
+// the additional eccentricity fall, by the clause's own approximate method,
+// while the rating of the governing face set (below the balance point the
+// stronger face compressed over a block no deeper than its bars) credits
+// the bar almost nothing. The reading stays within the section's
+// strain-compatibility capacity, which the window's bound checks on every
+// run: 30 x 30, face 1 2o12, face 2 3o20 -> 2o20, 4.50 m, N 20 reads 1.147
+// -> 1.150 against the section's 1.449 -> 1.420.
+inline constexpr const char* kRazonBarraEntreEsquinasPilar =
+    "a slender column's face without a bar between its corners has the smaller beta of EHE "
+    "art. 43.5.1 and the shorter additional eccentricity, within the section's capacity";
 
 // Whether main face `cara` (0 or 1) holds more As·fyd than the other: the
 // condition of that rise.

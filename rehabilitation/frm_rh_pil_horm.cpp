@@ -293,16 +293,15 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   for (int cara : {0, 1})
     a.Resistencia("UCArmPilar(" + std::to_string(cara + 1) + ").NumBarras", 0,
-                  kRazonCaraFuertePilar, {"TxtRes1"})
-        .Cuando("the face is the stronger main face",
+                  RazonBarrasCaraPilar(), {"TxtRes1"})
+        .Cuando(kCuandoBarrasCaraPilar,
                 CuandoDeUltimoCalculo<FrmRhPilHorm>(
-                    [cara](const DatosVentanaRhPilar& d, const ResultadoPilar&) {
-                      return !d.pilar.circular && CaraFuertePilar(d.pilar.cap_armadura[0],
-                                                                  d.pilar.cap_armadura[1], cara);
+                    [cara](const DatosVentanaRhPilar& d, const ResultadoPilar& r) {
+                      return !d.pilar.circular &&
+                             (CaraFuertePilar(d.pilar.cap_armadura[0], d.pilar.cap_armadura[1],
+                                              cara) ||
+                              BarraEntreEsquinasEsbeltaPilar(d.pilar, r, cara));
                     }));
-  for (int cara : {1, 2})
-    a.Pendiente("UCArmPilar(" + std::to_string(cara) + ").NumBarras", {"TxtRes1"},
-                kPendienteBarraEntreEsquinasPilar);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }
