@@ -195,6 +195,25 @@ double MomentoContinuidadMadera(const EntradaVigaMadera& e, double La, double w,
   const auto [mi, md] = MomentosContinuidadMinimos(L, Li, Ld, w);
   return izquierda ? mi : md;
 }
+
+// The continuous support's moment (hogging positive) of a span carrying
+// nothing, the root moment M_raiz of a cantilever at its other end, beside
+// a neighbour La under q: the three-moment equation, the neighbour's load
+// hogging it and the root's moment carried over relieving it (equal spans,
+// q La^2/16 - M_raiz/4 with a simple far end). In a two-span beam the
+// neighbour's far end is simple; in a longer one the spans beyond,
+// unloaded as the support hogs most, hold it anywhere between simple and
+// fixed, and the support's moment, linear in that end's, takes the larger
+// bound.
+// A neighbour of no length leaves the support fixed: carry-over 1/2.
+double MomentoContinuoVanoDescargado(double L, double La, double q, double M_raiz,
+                                     bool dos_vanos) {
+  if (!(La > 0.0)) return -M_raiz / 2.0;
+  double M = ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, false).M[1];
+  if (!dos_vanos)
+    M = std::max(M, ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, true).M[1]);
+  return M;
+}
 }  // namespace
 
 ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra,
@@ -560,6 +579,18 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
     const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
     r.FlechaCargaUsoSube = -(M_izq + M_der) * L2 / (16 * EI);
+  } else if ((ext_izq == kMaderaExtremoVoladizo && cont_der) ||
+             (ext_der == kMaderaExtremoVoladizo && cont_izq)) {
+    // A continuous far end lifts the span too: the use share on the
+    // cantilever and on the neighbour beyond that support (the span's own
+    // equivalent load, as the neighbours take it), off the span, hogs it
+    // by the root's moment and that support's, which the span unloaded
+    // leaves to the neighbour's load and the root's carry-over.
+    const bool izquierda = ext_izq == kMaderaExtremoVoladizo;
+    const double M_raiz = raiz(izquierda);
+    const double M_cont = MomentoContinuoVanoDescargado(
+        L, La, 8.0 * vano_k.M0 / L2, M_raiz, izquierda ? e.situacion == 6 : e.situacion == 7);
+    r.FlechaCargaUsoSube = -(M_raiz + M_cont) * L2 / (16 * EI);
   }
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;

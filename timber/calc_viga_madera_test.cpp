@@ -886,6 +886,91 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
   EXPECT_NEAR(activa(2.1, 0, false), 0.00860390, 2e-8);
 }
 
+// A span its cantilever lifts with a continuous far end: the hand beam (L
+// 5.5, EI 2291.667, q1 2.1) with a 1.5 m cantilever carrying 8 t at its
+// tip, its other support continuous beside a 5.5 m neighbour. The use
+// share where it is most unfavourable (CTE DB SE 4.3.3.1), the larger in
+// size of: down, on the span and the neighbour, the cantilever off; up, on
+// the cantilever and the neighbour (under the span's 2.1 t/m), off the
+// span, its continuous support by the three-moment equation with the span
+// unloaded, M_A L + 2 M_B (L + La) + M_C La = q La^3/4 (hogging positive),
+// the root's M_A carried over. The active deflection takes the permanent
+// shares x 0.518919 and the use share x 0.318919 (as above).
+//   root M_A = 2.1 x 1.5^2/2 + 8 x 1.5 = 14.3625; an end moment M
+//   deflects the span by M 5.5^2/(16 EI) = 1.890625 M/2291.667; the span
+//   alone 5 x 2.1 x 5.5^4/384 = 25.021240
+//   two-span beam (far end simple, M_C 0): M_B = (2.1 x 5.5^3/4 - 14.3625
+//     x 5.5)/22 = (87.346875 - 78.99375)/22 = 0.3796875; whole (M_B by
+//     the window's two-span 2.1 x 2 x 5.5^3/88 = 7.940625) (25.021240 -
+//     22.303125 x 1.890625)/2291.667 = -0.00748172; down (25.021240 -
+//     15.012744)/2291.667 = 0.00436734; up -14.7421875 x
+//     1.890625/2291.667 = -0.01216230; active down -0.00388241 +
+//     0.00139283 = -0.00248958 (what the span loaded alone gave, L/2209),
+//     up -0.00388241 - 0.00387879 = -0.00776119: the lift governs (L/708)
+//   longer beam (the first span, the neighbour 5.5 m and the spans beyond
+//     off): M_C = 0 gives M_B 0.3796875 as above; the far end fixed, M_C =
+//     2.1 x 5.5^2/8 - M_B/2, M_B = (2.1 x 5.5^3/8 - 78.99375)/(2 x 5.5 +
+//     1.5 x 5.5) = -1.834821: the simple bound hogs more, up -0.01216230;
+//     whole (M_B by qL2/10, 6.3525) (25.021240 - 20.715 x
+//     1.890625)/2291.667 = -0.00617152; active down -0.00320252 +
+//     0.00181068 = -0.00139184, up -0.00320252 - 0.00387879 = -0.00708131
+//     (L/776)
+// The same beam described from its other end reads the same.
+TEST(CalcVigaMadera, ACantileverLiftsASpanWithAContinuousFarEnd) {
+  struct Caso {
+    int situacion;
+    bool derecha;
+    double activa, uso;
+  };
+  for (const Caso& c : {Caso{6, false, -0.00776119, -0.01216230},
+                        Caso{7, true, -0.00776119, -0.01216230},
+                        Caso{0, false, -0.00708131, -0.01216230},
+                        Caso{4, true, -0.00708131, -0.01216230}}) {
+    SCOPED_TRACE(c.situacion);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = c.situacion;
+    e.extremo_izq = c.derecha ? kMaderaExtremoContinuo : kMaderaExtremoVoladizo;
+    e.extremo_der = c.derecha ? kMaderaExtremoVoladizo : kMaderaExtremoContinuo;
+    e.vuelo_izq = e.vuelo_der = 1.5;
+    e.luz_adyacente = {5.5, 5.5, 5.5, 5.5};
+    e.P_vuelo_izq = e.P_vuelo_der = 8;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-8);
+    EXPECT_NEAR(r.FlechaCargaUso, c.uso, 2e-8);
+  }
+}
+
+// The lifted span with a continuous far end: more use load, more tip load
+// (each x 1.01 and x 1.1) lift it further, never bringing its active
+// deflection nearer level.
+TEST(CalcVigaMadera, MoreUseOrTipLoadNeverLowersTheLiftOfASpanWithAContinuousFarEnd) {
+  for (int situacion : {6, 0}) {
+    SCOPED_TRACE(situacion);
+    const auto activa = [&](double f_uso, double f_punta) {
+      EntradaVigaMadera e = VigaMaderaMano();
+      e.situacion = situacion;
+      e.extremo_izq = kMaderaExtremoVoladizo;
+      e.extremo_der = kMaderaExtremoContinuo;
+      e.vuelo_izq = 1.5;
+      e.luz_adyacente = {5.5, 5.5, 5.5, 5.5};
+      e.P_vuelo_izq = 8 * f_punta;
+      DatosPlanta o = PlantaMadera();
+      o.sobrecarga *= f_uso;
+      const ResultadoVigaMadera r = calcVigaMadera(e, o);
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return r.FlechaActiva;
+    };
+    const double f0 = activa(1, 1);
+    ASSERT_LT(f0, 0);
+    for (double k : {1.01, 1.1}) {
+      SCOPED_TRACE(k);
+      EXPECT_GT(std::fabs(activa(k, 1)), std::fabs(f0));
+      EXPECT_GT(std::fabs(activa(1, k)), std::fabs(f0));
+    }
+  }
+}
+
 // Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t
 // "(sin flecha)". The loads a stretch does not read are not checked, nor a
 // tip load whose end is no cantilever (free, continuous or under given
