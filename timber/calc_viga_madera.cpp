@@ -521,11 +521,12 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // 4.3.3.1): on this span and on alternate spans, the neighbours without
   // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the
   // typed neighbour and the further spans as they repeat). A cantilever end
-  // keeps its own relief above.
+  // relieves the use share by nothing, so it stands there as a free end:
+  // the neighbour beyond the continuous support loaded hogged it as if the
+  // use load were everywhere.
   const bool cont_izq = ext_izq == kMaderaExtremoContinuo,
              cont_der = ext_der == kMaderaExtremoContinuo;
-  if ((cont_izq || cont_der) && ext_izq != kMaderaExtremoVoladizo &&
-      ext_der != kMaderaExtremoVoladizo) {
+  if (cont_izq || cont_der) {
     const int op = e.situacion;
     const CoefFlechaContinua kd = CoefFlechaVanoContinuo(
         L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,

@@ -890,8 +890,8 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 // 5.5, EI 2291.667, q1 2.1) with a 1.5 m cantilever carrying 8 t at its
 // tip, its other support continuous beside a 5.5 m neighbour. The use
 // share where it is most unfavourable (CTE DB SE 4.3.3.1), the larger in
-// size of: down, on the span and the neighbour, the cantilever off; up, on
-// the cantilever and the neighbour (under the span's 2.1 t/m), off the
+// size of: down, on the span, the cantilever and the neighbour off (as
+// below); up, on the cantilever and the neighbour (under the span's 2.1 t/m), off the
 // span, its continuous support by the three-moment equation with the span
 // unloaded, M_A L + 2 M_B (L + La) + M_C La = q La^3/4 (hogging positive),
 // the root's M_A carried over. The active deflection takes the permanent
@@ -902,38 +902,61 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 //   two-span beam (far end simple, M_C 0): M_B = (2.1 x 5.5^3/4 - 14.3625
 //     x 5.5)/22 = (87.346875 - 78.99375)/22 = 0.3796875; whole (M_B by
 //     the window's two-span 2.1 x 2 x 5.5^3/88 = 7.940625) (25.021240 -
-//     22.303125 x 1.890625)/2291.667 = -0.00748172; down (25.021240 -
-//     15.012744)/2291.667 = 0.00436734; up -14.7421875 x
-//     1.890625/2291.667 = -0.01216230; active down -0.00388241 +
-//     0.00139283 = -0.00248958 (what the span loaded alone gave, L/2209),
-//     up -0.00388241 - 0.00387879 = -0.00776119: the lift governs (L/708)
+//     22.303125 x 1.890625)/2291.667 = -0.00748172; down 0.00767302
+//     (below); up -14.7421875 x 1.890625/2291.667 = -0.01216230; active
+//     down -0.00388241 + 0.00244707 = -0.00143534, up -0.00388241 -
+//     0.00387879 = -0.00776119: the lift governs (L/708; the span loaded
+//     alone with the neighbour, down 0.00436734, gave -0.00248958, L/2209)
 //   longer beam (the first span, the neighbour 5.5 m and the spans beyond
 //     off): M_C = 0 gives M_B 0.3796875 as above; the far end fixed, M_C =
 //     2.1 x 5.5^2/8 - M_B/2, M_B = (2.1 x 5.5^3/8 - 78.99375)/(2 x 5.5 +
 //     1.5 x 5.5) = -1.834821: the simple bound hogs more, up -0.01216230;
 //     whole (M_B by qL2/10, 6.3525) (25.021240 - 20.715 x
 //     1.890625)/2291.667 = -0.00617152; active down -0.00320252 +
-//     0.00181068 = -0.00139184, up -0.00320252 - 0.00387879 = -0.00708131
+//     0.00265216 = -0.00055036, up -0.00320252 - 0.00387879 = -0.00708131
 //     (L/776)
-// The same beam described from its other end reads the same.
-TEST(CalcVigaMadera, ACantileverLiftsASpanWithAContinuousFarEnd) {
+// The same span with no tip load is pushed down: the use share where it
+// deflects the span most stands on the span, off the cantilever (which
+// relieves it by nothing) and off the neighbour beyond the continuous
+// support, as at a free end (CoefFlechaVanoContinuo: two spans M_B =
+// q L^3/(8 (L + La)) = q L^2/16; a longer beam, the third span mirroring
+// this one and loaded, M_B (2 L + 3 La) = q L^3/4, q L^2/20). Its
+// largest deflection k q L^4/(384 EI), k = 384 max y(s), y = s (1 - 2 s^2
+// + s^3)/24 - m s (1 - s^2)/6.
+//   root M_A = 2.1 x 1.5^2/2 = 2.3625; the span alone 0.01091836
+//   two spans, m 1/16: 3 - 21 s^2 + 16 s^3 = 0 at s 0.472438, k 3.513814:
+//     down 3.513814/5 x 0.01091836 = 0.00767302; whole (25.021240 -
+//     (2.3625 + 7.940625) x 1.890625)/2291.667 = 0.00241828; up (M_B =
+//     (87.346875 - 2.3625 x 5.5)/22 = 3.3796875) -5.7421875 x
+//     1.890625/2291.667 = -0.00473730; active down 0.00125489 + 0.00244707
+//     = 0.00370196 (the neighbour loaded, down 0.00436734, gave 0.00264772)
+//   longer beam, m 1/20: 3.2 - 21.6 s^2 + 16 s^3 = 0 at s 0.479259, k
+//     3.808308: down 0.00831609; whole (M_B 6.3525) 0.00372848; active
+//     0.00193478 + 0.00265216 = 0.00458694 (the neighbour loaded, down
+//     0.00567755, gave 0.00374546)
+// Each beam described from either end reads the same.
+TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArrangement) {
   struct Caso {
     int situacion;
     bool derecha;
-    double activa, uso;
+    double P, activa, uso;
   };
-  for (const Caso& c : {Caso{6, false, -0.00776119, -0.01216230},
-                        Caso{7, true, -0.00776119, -0.01216230},
-                        Caso{0, false, -0.00708131, -0.01216230},
-                        Caso{4, true, -0.00708131, -0.01216230}}) {
-    SCOPED_TRACE(c.situacion);
+  for (const Caso& c : {Caso{6, false, 8, -0.00776119, -0.01216230},
+                        Caso{7, true, 8, -0.00776119, -0.01216230},
+                        Caso{0, false, 8, -0.00708131, -0.01216230},
+                        Caso{4, true, 8, -0.00708131, -0.01216230},
+                        Caso{6, false, 0, 0.00370196, 0.00767302},
+                        Caso{7, true, 0, 0.00370196, 0.00767302},
+                        Caso{0, false, 0, 0.00458694, 0.00831609},
+                        Caso{4, true, 0, 0.00458694, 0.00831609}}) {
+    SCOPED_TRACE(testing::Message() << c.situacion << " P " << c.P);
     EntradaVigaMadera e = VigaMaderaMano();
     e.situacion = c.situacion;
     e.extremo_izq = c.derecha ? kMaderaExtremoContinuo : kMaderaExtremoVoladizo;
     e.extremo_der = c.derecha ? kMaderaExtremoVoladizo : kMaderaExtremoContinuo;
     e.vuelo_izq = e.vuelo_der = 1.5;
     e.luz_adyacente = {5.5, 5.5, 5.5, 5.5};
-    e.P_vuelo_izq = e.P_vuelo_der = 8;
+    e.P_vuelo_izq = e.P_vuelo_der = c.P;
     const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-8);
