@@ -511,8 +511,23 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // of them loaded, not by the largest one the use load's pattern gives.
   const MomentosApoyoPatron patron_k =
       dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)) : MomentosApoyoPatron{};
-  const double MdefIzq = dos_continuos ? patron_k.izq_todos : MkI;
-  const double MdefDer = dos_continuos ? patron_k.der_todos : MkD;
+  double MdefIzq = dos_continuos ? patron_k.izq_todos : MkI;
+  double MdefDer = dos_continuos ? patron_k.der_todos : MkD;
+  // Beside a cantilever the root's moment, carried over, lessens the
+  // continuous support's (the three-moment equation, every span loaded; a
+  // longer beam's third span mirroring this one, as the use share takes
+  // it): by a quarter of it between two equal spans, by 1/3.75 in three.
+  // The mean formula missed it and relieved the span too much.
+  const auto junto_voladizo = [&](double M_raiz, double M, bool dos_vanos) {
+    if (!(La > 0.0)) return M;
+    const ReaccionesContinua c = dos_vanos ? ReaccionesVigaContinua(wk, {L, La}, M_raiz)
+                                           : ReaccionesVigaContinua(wk, {L, La, L}, M_raiz);
+    return c.n ? c.M[1] : M;
+  };
+  if (ext_izq == kMaderaExtremoVoladizo && ext_der == kMaderaExtremoContinuo)
+    MdefDer = junto_voladizo(MkI, MkD, e.situacion == 6);
+  if (ext_der == kMaderaExtremoVoladizo && ext_izq == kMaderaExtremoContinuo)
+    MdefIzq = junto_voladizo(MkD, MkI, e.situacion == 7);
   r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
   r.FlechaCargaUso =
       (base - alivio_uso(ext_izq, MdefIzq) * L2 / (16 * EI) -
