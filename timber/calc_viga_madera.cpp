@@ -195,6 +195,25 @@ double MomentoContinuidadMadera(const EntradaVigaMadera& e, double La, double w,
   const auto [mi, md] = MomentosContinuidadMinimos(L, Li, Ld, w);
   return izquierda ? mi : md;
 }
+
+// The continuous support's moment (hogging positive) of a span carrying
+// nothing, the root moment M_raiz of a cantilever at its other end, beside
+// a neighbour La under q: the three-moment equation, the neighbour's load
+// hogging it and the root's moment carried over relieving it (equal spans,
+// q La^2/16 - M_raiz/4 with a simple far end). In a two-span beam the
+// neighbour's far end is simple; in a longer one the spans beyond,
+// unloaded as the support hogs most, hold it anywhere between simple and
+// fixed, and the support's moment, linear in that end's, takes the larger
+// bound.
+// A neighbour of no length leaves the support fixed: carry-over 1/2.
+double MomentoContinuoVanoDescargado(double L, double La, double q, double M_raiz,
+                                     bool dos_vanos) {
+  if (!(La > 0.0)) return -M_raiz / 2.0;
+  double M = ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, false).M[1];
+  if (!dos_vanos)
+    M = std::max(M, ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, true).M[1]);
+  return M;
+}
 }  // namespace
 
 ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra,
@@ -492,8 +511,23 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // of them loaded, not by the largest one the use load's pattern gives.
   const MomentosApoyoPatron patron_k =
       dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)) : MomentosApoyoPatron{};
-  const double MdefIzq = dos_continuos ? patron_k.izq_todos : MkI;
-  const double MdefDer = dos_continuos ? patron_k.der_todos : MkD;
+  double MdefIzq = dos_continuos ? patron_k.izq_todos : MkI;
+  double MdefDer = dos_continuos ? patron_k.der_todos : MkD;
+  // Beside a cantilever the root's moment, carried over, lessens the
+  // continuous support's (the three-moment equation, every span loaded; a
+  // longer beam's third span mirroring this one, as the use share takes
+  // it): by a quarter of it between two equal spans, by 1/3.75 in three.
+  // The mean formula missed it and relieved the span too much.
+  const auto junto_voladizo = [&](double M_raiz, double M, bool dos_vanos) {
+    if (!(La > 0.0)) return M;
+    const ReaccionesContinua c = dos_vanos ? ReaccionesVigaContinua(wk, {L, La}, M_raiz)
+                                           : ReaccionesVigaContinua(wk, {L, La, L}, M_raiz);
+    return c.n ? c.M[1] : M;
+  };
+  if (ext_izq == kMaderaExtremoVoladizo && ext_der == kMaderaExtremoContinuo)
+    MdefDer = junto_voladizo(MkI, MkD, e.situacion == 6);
+  if (ext_der == kMaderaExtremoVoladizo && ext_izq == kMaderaExtremoContinuo)
+    MdefIzq = junto_voladizo(MkD, MkI, e.situacion == 7);
   r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
   r.FlechaCargaUso =
       (base - alivio_uso(ext_izq, MdefIzq) * L2 / (16 * EI) -
@@ -502,11 +536,12 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // 4.3.3.1): on this span and on alternate spans, the neighbours without
   // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the
   // typed neighbour and the further spans as they repeat). A cantilever end
-  // keeps its own relief above.
+  // relieves the use share by nothing, so it stands there as a free end:
+  // the neighbour beyond the continuous support loaded hogged it as if the
+  // use load were everywhere.
   const bool cont_izq = ext_izq == kMaderaExtremoContinuo,
              cont_der = ext_der == kMaderaExtremoContinuo;
-  if ((cont_izq || cont_der) && ext_izq != kMaderaExtremoVoladizo &&
-      ext_der != kMaderaExtremoVoladizo) {
+  if (cont_izq || cont_der) {
     const int op = e.situacion;
     const CoefFlechaContinua kd = CoefFlechaVanoContinuo(
         L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
@@ -560,6 +595,18 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double M_izq = ext_izq == kMaderaExtremoVoladizo ? raiz(true) : 0.0;
     const double M_der = ext_der == kMaderaExtremoVoladizo ? raiz(false) : 0.0;
     r.FlechaCargaUsoSube = -(M_izq + M_der) * L2 / (16 * EI);
+  } else if ((ext_izq == kMaderaExtremoVoladizo && cont_der) ||
+             (ext_der == kMaderaExtremoVoladizo && cont_izq)) {
+    // A continuous far end lifts the span too: the use share on the
+    // cantilever and on the neighbour beyond that support (the span's own
+    // equivalent load, as the neighbours take it), off the span, hogs it
+    // by the root's moment and that support's, which the span unloaded
+    // leaves to the neighbour's load and the root's carry-over.
+    const bool izquierda = ext_izq == kMaderaExtremoVoladizo;
+    const double M_raiz = raiz(izquierda);
+    const double M_cont = MomentoContinuoVanoDescargado(
+        L, La, 8.0 * vano_k.M0 / L2, M_raiz, izquierda ? e.situacion == 6 : e.situacion == 7);
+    r.FlechaCargaUsoSube = -(M_raiz + M_cont) * L2 / (16 * EI);
   }
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;

@@ -886,6 +886,118 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
   EXPECT_NEAR(activa(2.1, 0, false), 0.00860390, 2e-8);
 }
 
+// A span its cantilever lifts with a continuous far end: the hand beam (L
+// 5.5, EI 2291.667, q1 2.1) with a 1.5 m cantilever carrying 8 t at its
+// tip, its other support continuous beside a 5.5 m neighbour. The
+// permanent shares (x 0.518919) take every span loaded, the continuous
+// support's moment by the three-moment equation, M_A L + 2 M_B (L + La) +
+// M_C La = q (L^3 + La^3)/4 (hogging positive), the root's M_A carried
+// over (a longer beam's third span mirroring this one). The use share (x
+// 0.318919) where it is most unfavourable (CTE DB SE 4.3.3.1), the larger
+// in size of: down, on the span, the cantilever and the neighbour off (as
+// below); up, on the cantilever and the neighbour (under the span's 2.1
+// t/m), off the span, M_B by the same equation with the span unloaded.
+//   root M_A = 2.1 x 1.5^2/2 + 8 x 1.5 = 14.3625; an end moment M
+//   deflects the span by M 5.5^2/(16 EI) = 1.890625 M/2291.667; the span
+//   alone 5 x 2.1 x 5.5^4/384 = 25.021240
+//   two-span beam (far end simple, M_C 0): whole M_B = (2.1 x 2 x 5.5^3/4
+//     - 14.3625 x 5.5)/22 = 7.940625 - 3.590625 = 4.35 (the mean formula's
+//     7.940625 alone read -0.00748172), (25.021240 - 18.7125 x
+//     1.890625)/2291.667 = -0.00451945; up M_B = (2.1 x 5.5^3/4 - 78.99375)
+//     /22 = (87.346875 - 78.99375)/22 = 0.3796875, -14.7421875 x
+//     1.890625/2291.667 = -0.01216230; down 0.00767302 (below); active up
+//     -0.00234523 - 0.00387879 = -0.00622402 (L/883), down -0.00234523 +
+//     0.00244707 = 0.00010184: the lift governs (the span loaded alone
+//     with its neighbour, down 0.00436734, read -0.00248958, L/2209)
+//   longer beam: whole, three spans of 5.5, M_C = (2.1 x 5.5^2/2 - M_B)/4,
+//     3.75 M_B = 0.375 x 2.1 x 5.5^2 - 14.3625, M_B = 6.3525 - 3.83 =
+//     2.5225, (25.021240 - 16.885 x 1.890625)/2291.667 = -0.00301177; up
+//     (the neighbour loaded, the spans beyond off) M_C = 0 gives M_B
+//     0.3796875 as above; the far end fixed, M_C = 2.1 x 5.5^2/8 - M_B/2,
+//     M_B = (2.1 x 5.5^3/8 - 78.99375)/(2 x 5.5 + 1.5 x 5.5) = -1.834821:
+//     the simple bound hogs more, up -0.01216230; active up -0.00156286 -
+//     0.00387879 = -0.00544165 (L/1010), down -0.00156286 + 0.00265216 =
+//     0.00108930
+// The same span with no tip load is pushed down: the use share where it
+// deflects the span most stands on the span, off the cantilever (which
+// relieves it by nothing) and off the neighbour beyond the continuous
+// support, as at a free end (CoefFlechaVanoContinuo: two spans M_B =
+// q L^3/(8 (L + La)) = q L^2/16; a longer beam, the third span mirroring
+// this one and loaded, M_B (2 L + 3 La) = q L^3/4, q L^2/20). Its
+// largest deflection k q L^4/(384 EI), k = 384 max y(s), y = s (1 - 2 s^2
+// + s^3)/24 - m s (1 - s^2)/6.
+//   root M_A = 2.1 x 1.5^2/2 = 2.3625; the span alone 0.01091836
+//   two spans, m 1/16: 3 - 21 s^2 + 16 s^3 = 0 at s 0.472438, k 3.513814:
+//     down 3.513814/5 x 0.01091836 = 0.00767302; whole M_B = 7.940625 -
+//     2.3625/4 = 7.35, (25.021240 - 9.7125 x 1.890625)/2291.667 =
+//     0.00290555; up (M_B = (87.346875 - 2.3625 x 5.5)/22 = 3.3796875)
+//     -5.7421875 x 1.890625/2291.667 = -0.00473730; active down 0.00150774
+//     + 0.00244707 = 0.00395481 (the neighbour loaded and the mean
+//     formula's M_B read 0.00264772)
+//   longer beam, m 1/20: 3.2 - 21.6 s^2 + 16 s^3 = 0 at s 0.479259, k
+//     3.808308: down 0.00831609; whole M_B = 6.3525 - 2.3625/3.75 =
+//     5.7225, (25.021240 - 8.085 x 1.890625)/2291.667 = 0.00424823; active
+//     0.00220449 + 0.00265216 = 0.00485665 (read 0.00374546)
+// Each beam described from either end reads the same.
+TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArrangement) {
+  struct Caso {
+    int situacion;
+    bool derecha;
+    double P, activa, uso;
+  };
+  for (const Caso& c : {Caso{6, false, 8, -0.00622402, -0.01216230},
+                        Caso{7, true, 8, -0.00622402, -0.01216230},
+                        Caso{0, false, 8, -0.00544165, -0.01216230},
+                        Caso{4, true, 8, -0.00544165, -0.01216230},
+                        Caso{6, false, 0, 0.00395481, 0.00767302},
+                        Caso{7, true, 0, 0.00395481, 0.00767302},
+                        Caso{0, false, 0, 0.00485665, 0.00831609},
+                        Caso{4, true, 0, 0.00485665, 0.00831609}}) {
+    SCOPED_TRACE(testing::Message() << c.situacion << " P " << c.P);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = c.situacion;
+    e.extremo_izq = c.derecha ? kMaderaExtremoContinuo : kMaderaExtremoVoladizo;
+    e.extremo_der = c.derecha ? kMaderaExtremoVoladizo : kMaderaExtremoContinuo;
+    e.vuelo_izq = e.vuelo_der = 1.5;
+    e.luz_adyacente = {5.5, 5.5, 5.5, 5.5};
+    e.P_vuelo_izq = e.P_vuelo_der = c.P;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-8);
+    EXPECT_NEAR(r.FlechaCargaUso, c.uso, 2e-8);
+  }
+}
+
+// The lifted span with a continuous far end: more use load, more tip load
+// (each x 1.01 and x 1.1) lift it further, never bringing its active
+// deflection nearer level.
+TEST(CalcVigaMadera, MoreUseOrTipLoadNeverLowersTheLiftOfASpanWithAContinuousFarEnd) {
+  for (int situacion : {6, 0}) {
+    SCOPED_TRACE(situacion);
+    const auto activa = [&](double f_uso, double f_punta) {
+      EntradaVigaMadera e = VigaMaderaMano();
+      e.situacion = situacion;
+      e.extremo_izq = kMaderaExtremoVoladizo;
+      e.extremo_der = kMaderaExtremoContinuo;
+      e.vuelo_izq = 1.5;
+      e.luz_adyacente = {5.5, 5.5, 5.5, 5.5};
+      e.P_vuelo_izq = 8 * f_punta;
+      DatosPlanta o = PlantaMadera();
+      o.sobrecarga *= f_uso;
+      const ResultadoVigaMadera r = calcVigaMadera(e, o);
+      EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+      return r.FlechaActiva;
+    };
+    const double f0 = activa(1, 1);
+    ASSERT_LT(f0, 0);
+    for (double k : {1.01, 1.1}) {
+      SCOPED_TRACE(k);
+      EXPECT_GT(std::fabs(activa(k, 1)), std::fabs(f0));
+      EXPECT_GT(std::fabs(activa(1, k)), std::fabs(f0));
+    }
+  }
+}
+
 // Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t
 // "(sin flecha)". The loads a stretch does not read are not checked, nor a
 // tip load whose end is no cantilever (free, continuous or under given
