@@ -1019,16 +1019,23 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // not ductile (Msg 948 first), ML' = -13; right omega 0, 20 % admitted:
   // the typed 15 %, MR' = 0.85*-12 = -10.2. The span takes the typed 15 %
   // off both supports: its law on [1.5, 3.5] (below) between the ends,
-  // 14.4x - 3x^2 + 3 - ML + (ML - MR)x/5, from 14.6x - 3x^2 - 10 (ML 13, MR
-  // 12: peak 14.6^2/12 - 10 = 7.76333) to 14.57x - 3x^2 - 8.05 (ML 11.05,
-  // MR 10.2: 14.57^2/12 - 8.05 = 9.64041): MV' = 7 + 1.87708 = 8.87708.
-  // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
-  // simply supported: RA = 15 + 2 x 3.5/5 = 16.4, RB = 15.6. Law (stations
-  // 100-200 over [1.5, 3.5], step 0.02): 16.4x - 3x^2 - 2(x - 1.5), largest
-  // at x = 2.4: 39.36 - 17.28 - 1.8 = 20.28 (the third block, from the right
-  // with 15.6 t, reaches 15.6*1.5 - 3*2.25 = 16.65 only): M0 = 1.35*20.28 =
-  // 27.378. End shears with the frame's moments: (MR - ML)/L = (-12 + 13)/5
-  // = 0.2, VL = 16.6, VR = 15.4 (the frame's 16.2 and 15.8 are not read).
+  // 14.333333x - 3x^2 + 3.333333 - ML + (ML - MR)x/5, from 14.533333x -
+  // 3x^2 - 9.666667 (ML 13, MR 12: peak 14.533333^2/12 - 9.666667 =
+  // 7.934815) to 14.503333x - 3x^2 - 7.716667 (ML 11.05, MR 10.2:
+  // 14.503333^2/12 - 7.716667 = 9.812223): MV' = 7 + 1.877408 = 8.877408
+  // (8.87708 with the point load at gamma).
+  // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5):
+  // the point load's nature is not asked, so it takes the larger factor
+  // 1.5, the line loads gamma = 1.35; over gamma the law carries it times
+  // kP = 1.5/1.35, 2.222222 t. Simply supported: RA = 15 + 2.222222 x
+  // 3.5/5 = 16.555556, RB = 15.666667. Law (stations 100-200 over [1.5,
+  // 3.5], step 0.02): 14.333333x - 3x^2 + 3.333333, peak at x = 2.388889,
+  // the station 2.38: 34.113333 - 16.9932 + 3.333333 = 20.453467 (the third
+  // block, from the right with 15.666667 t, reaches 16.75 only): M0 =
+  // 1.35 x 20.453467 = 27.612180 (1.35 x 15.75 for the line loads and 1.5
+  // x 2.3 for the point load; 27.378 with it at 1.35). End shears with the
+  // frame's moments: (MR - ML)/L = (-12 + 13)/5 = 0.2, VL = 16.755556, VR =
+  // 15.466667 (the frame's 16.2 and 15.8 are not read).
   // Left support: T = 52.4509 + 234.7658 = 287.2167, C = 52.4509; ylim =
   // 0.8*0.355322/(43478.26/0.0035/2.1e7 + 1) = 0.284258/1.59155 = 0.17861;
   // the block for T alone, y = 287.2167/(1.2*1666.667) = 0.14361, stays
@@ -1039,10 +1046,12 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 52.4509*(0.359 - 0.0131127) = 18.1421; right 18.1421 + 0.0911 = 18.2332.
   // Mechanism: a hinge where (18.1421 + 81.5221 (1 - x/5) + 18.2332 x/5) /
   // (1.35 m(x)) is least, the two supports lending very different moments:
-  // on [1.5, 3.5] m = 14.4x - 3x^2 + 3, least near x = 3.06: m = 44.064 -
-  // 28.0908 + 3 = 18.9732, credit 81.5221 - 63.2889*0.612 = 42.7893,
-  // 60.9314/25.6138 = 2.3788 -> 2.379 (the mean of the ends against M0,
-  // ((81.5221 + 18.2332)/2 + 18.1421)/27.378 = 2.484, overstated it); the
+  // on [1.5, 3.5] m = 14.333333x - 3x^2 + 3.333333, least at the station
+  // x = 3.06: m = 43.86 - 28.0908 + 3.333333 = 19.102533, credit 81.5221 -
+  // 63.2889*0.612 = 42.7893, 60.9314/(1.35 x 19.102533) = 60.9314/25.788420
+  // = 2.36274 -> 2.363 (2.379 with the point load at gamma; the mean of the
+  // ends against M0, ((81.5221 + 18.2332)/2 + 18.1421)/27.612180 = 2.463,
+  // overstated it); the
   // right support's quotient 18.2332/(1.35*10.2) = 1.32412 is the smallest
   // (left 81.5221/17.55 = 4.645, span 18.1421/(1.35*8.87708) = 1.51385):
   // "Flexion" 1.324 (it showed the mechanism's; with the left support's
@@ -1050,17 +1059,19 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // Web crushing: Vu1 = 0.30*1666.667*1.2*d, the left end's 0.355322 =
   // 213.1931 (the right's 215.4).
   // The right end, less hogging, takes the law with the typed 15 % off both
-  // supports: 15.4 + 0.15*0.2 = 15.43 (the left's 16.57 stays below 16.6).
-  // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.43 - 0.9)
-  // = 19.6155; at each end's d 1.35*(16.6 - 6*0.505322) = 18.316894 and
-  // 1.35*(15.43 - 6*0.509) = 16.707600.
+  // supports: 15.466667 + 0.15*0.2 = 15.496667 (the left's 16.725556 stays
+  // below 16.755556). Shear at the faces 1.35*(16.755556 - 6*0.15) =
+  // 21.405000 and 1.35*(15.496667 - 0.9) = 19.705500; at each end's d
+  // 1.35*(16.755556 - 6*0.505322) = 18.526894 and 1.35*(15.496667 -
+  // 6*0.509) = 16.797600 (21.195, 19.6155, 18.316894, 16.7076 with the
+  // point load at gamma).
   // Vsu (EHE art. 44.2.3.2.2, fyd capped at 40000): left 2 o 6 at 25:
   // 100*0.9*0.355322*0.56549e-4*40000/25 = 2.89339 (3.14499 uncapped); right
   // 2 o 8 at 15: 100*0.9*0.359*1.00531e-4*40000/15 = 8.66175.
-  // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.6*(1.20 - 0.20)^3/
-  // (16*1.20) = 1.8675; stirrups F = 0.56549e-4*43478.26*100*(0.15 +
+  // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.755556*(1.20 -
+  // 0.20)^3/(16*1.20) = 1.885; stirrups F = 0.56549e-4*43478.26*100*(0.15 +
   // 0.359)/25 = 5.00579 t, Mu = 5.00579*(0.359 - 0.0012514) = 1.79081 <
-  // 1.8675: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
+  // 1.885: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegC(), VigaRegPlanta(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -1073,18 +1084,18 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
   EXPECT_EQ(r.MomIzqRed, -13.0);
   EXPECT_DOUBLE_EQ(r.MomDerRed, -10.2);
-  EXPECT_NEAR(r.MomVanoRed, 8.87708, 1e-4);
-  EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
+  EXPECT_NEAR(r.MomVanoRed, 8.877408, 1e-4);
+  EXPECT_NEAR(r.MomMaxIso, 27.612180, 1e-5);
   EXPECT_NEAR(r.MomUltIzq, 81.5221, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.2332, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.1421, 2e-3);
-  EXPECT_NEAR(r.CoefMecanismo, 2.379, 1e-9);
+  EXPECT_NEAR(r.CoefMecanismo, 2.363, 1e-9);
   EXPECT_NEAR(r.CoefFlexion, 1.32412, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 213.1931, 1e-3);
-  EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 19.6155, 1e-6);
-  EXPECT_NEAR(r.CortCantoIzq, 18.316894, 1e-6);
-  EXPECT_NEAR(r.CortCantoDer, 16.707600, 1e-6);
+  EXPECT_NEAR(r.CortApoyoIzq, 21.405000, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 19.705500, 1e-6);
+  EXPECT_NEAR(r.CortCantoIzq, 18.526894, 1e-6);
+  EXPECT_NEAR(r.CortCantoDer, 16.797600, 1e-6);
   EXPECT_NEAR(r.CortCercosIzq, 2.89339, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 8.66175, 1e-4);
   EXPECT_TRUE(r.LbFlexTrans);
