@@ -1333,5 +1333,83 @@ TEST(CalcVigaReg, CantileverShearHasNoStepAtItsEffectiveDepth) {
   }
 }
 
+// A point load on the span whose nature the window does not ask adds at the
+// larger load factor (CTE DB SE 4.2.2, EHE art. 13: it may be a use load),
+// not at the line loads' weighted gamma, which falls as the floor's
+// permanent share grows. One span of 5.00 on the timber frame's rigid pins
+// (a simply supported span, so that statics gives it by hand), q 3 t/m over
+// it (pattern 2, a = 2.5, q1 = q2 = 3) and P1 = 4 t at mid-span; floor G 0.7,
+// Q 0.3, gammaG 1.35, gammaQ 1.5: gamma = 0.945 + 0.45 = 1.395, gP = 1.5.
+//   Design span moment: 1.395 x 3 x 5^2/8 + 1.5 x 4 x 5/4 = 13.078125 + 7.5
+//   = 20.578125 t m (with the point load at gamma 1.395 x 14.375 =
+//   20.053125); over gamma, as the frame's runs give it, 14.751344.
+//   Design end shear: 1.395 x 7.5 + 1.5 x 2 = 10.4625 + 3 = 13.4625 t
+//   (13.2525 at gamma); over gamma 9.650538. At the column's face (0.15 m):
+//   13.4625 - 1.395 x 3 x 0.15 = 12.83475.
+//   Service (the frame's characteristic run): the typed loads, 3 x 25/8 +
+//   4 x 5/4 = 14.375 t m and 7.5 + 2 = 9.5 t.
+TEST(CalcVigaReg, SpanPointLoadAtTheLargerLoadFactor) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.3);
+  EntradaVigaReg er = prueba::VigaRegCortante();
+  er.viga.tramos_carga = 2;
+  er.viga.long_carga1 = 2.5;
+  er.viga.q1 = er.viga.q2 = 3.0;
+  er.viga.P1 = 4.0;
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 0, 30, 50, 3e6);
+  VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+  ResultadoPortico portico;
+  er = prueba::ConPortico(er, p, o, &portico);
+  // The frame's single-precision figures.
+  EXPECT_NEAR(portico.MomVano, 14.375, 1e-3);
+  EXPECT_NEAR(std::fabs(portico.CorIzq), 9.5, 1e-3);
+  ASSERT_FALSE(er.disposiciones_vano.empty());
+  double vano = 0;
+  for (const auto& d : er.disposiciones_vano) vano = std::max(vano, d[1]);
+  EXPECT_NEAR(vano, 14.751344, 1e-3);
+  EXPECT_NEAR(er.CortantesEnvolvente[0], 9.650538, 1e-3);
+  EXPECT_NEAR(er.CortantesEnvolvente[1], 9.650538, 1e-3);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.395, 1e-7);
+  EXPECT_NEAR(r.MomMaxIso, 20.578125, 1e-5);
+  EXPECT_NEAR(r.CortApoyoIzq, 12.83475, 1e-3);
+  EXPECT_NEAR(r.CortApoyoDer, 12.83475, 1e-3);
+}
+
+// The floor's permanent load stepped up, x1.01 at a time up to x30, under a
+// regular beam whose line load is its share of that floor (0.05 m of it,
+// light: the frame's q and the span's own) and a heavy point load (10 t at
+// mid-span), the frame solved at each step as the window does: more load,
+// so neither the bending nor the shear coefficient may rise, on a single
+// span or the middle of three. With the point load at the line loads'
+// gamma the design point load fell faster than the line load grew and both
+// rose.
+TEST(CalcVigaReg, HeavierFloorNeverRelievesTheSpanPointLoad) {
+  for (const int lista : {3, 1}) {
+    SCOPED_TRACE(lista);
+    double flexion = 1e30, cortante = 1e30;
+    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
+      DatosPlanta o = prueba::VigaRegPlantaParteUso(0.2);
+      o.peso_propio *= k;
+      const double q = 0.05 * (o.peso_propio + o.sobrecarga);
+      EntradaVigaReg er = prueba::VigaRegCortante();
+      er.viga.tramos_carga = 2;
+      er.viga.long_carga1 = 2.5;
+      er.viga.q1 = er.viga.q2 = q;
+      er.viga.P1 = 10.0;
+      EntradaPortico p = prueba::PorticoMaderaCincoMetros(lista, 0, 30, 50, 3e6);
+      p.vano = lista == 1 ? 2 : 1;
+      p.q = q;
+      VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+      er = prueba::ConPortico(er, p, o);
+      const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+      ASSERT_TRUE(r.calculado) << k << " " << r.rechazo.msg;
+      EXPECT_LE(r.CoefFlexion, flexion * (1 + 1e-12)) << "k = " << k;
+      EXPECT_LE(r.CoefCortante, cortante * (1 + 1e-12)) << "k = " << k;
+      flexion = r.CoefFlexion, cortante = r.CoefCortante;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv
