@@ -105,8 +105,16 @@ void VigaReg::ModeloCargas() {
   c.q1 = p.Carga(e.q1);
   c.q2 = p.Carga(e.q2);
   c.q3 = p.Carga(e.q3);
-  c.P1 = p.Carga(e.P1);
-  c.P2 = p.Carga(e.P2);
+  // A point load's nature is not asked: the law over gamma carries it
+  // times kP = gP / gamma, so that gamma times it is the design law with
+  // the line loads at gamma and the point loads at gP, as the frame's
+  // design runs take them. The service figures keep the typed law.
+  p.FactoresPuntuales();
+  CargasVigaReg tipicas = c;
+  tipicas.P1 = p.Carga(e.P1);
+  tipicas.P2 = p.Carga(e.P2);
+  c.P1 = p.kP * tipicas.P1;
+  c.P2 = p.kP * tipicas.P2;
   // Pattern 1 is the load the frame put on every beam: its end shears are
   // the span's. The blocks and point loads of patterns 2 and 3 reached the
   // frame on this span only; the span's shears are their simply supported
@@ -160,9 +168,9 @@ void VigaReg::ModeloCargas() {
   // Characteristic here; the shear step factors them.
   r.CortCantoIzq = v.canto_izq;
   r.CortCantoDer = v.canto_der;
-  // The frame's law: its point loads as typed, at gamma.
-  p.MomIsoTipico = r.MomIsoViga;
-  p.MomMaxIsoTipico = r.MomMaxIso;
+  const LeyMomentosViga tipica = LeyMomentosVigaReg(tipicas);
+  p.MomIsoTipico = tipica.MomIsoViga;
+  p.MomMaxIsoTipico = tipica.MomIsoMax;
   r.MomMaxIso *= gamma;
 
   r.PuntualIzq = p.Carga(e.P_voladizo_izq);
@@ -177,7 +185,6 @@ void VigaReg::ModeloCargas() {
   // continuous beam's: a short cantilever checked at its face would read
   // safer once it grows past c/2 + d with more load. Its tip load at the
   // larger load factor where it adds (PasosViga::Voladizos).
-  p.FactoresPuntuales();
   p.Voladizos(cI, cD);
   r.MomExtIzq = e.extremo_izq == kExtremoVoladizo ? r.MomVolIzq : -er.MomIzq;
   r.MomExtDer = e.extremo_der == kExtremoVoladizo ? r.MomVolDer : -er.MomDer;
@@ -316,9 +323,14 @@ void VigaReg::CortesPorLeyDelPortico() {
   const double ML = std::min(-gamma * r.MomIzqRed, r.MomUltIzq);
   const double MR = std::min(-gamma * r.MomDerRed, r.MomUltDer);
   std::vector<LeyMomentos> leyes{LeyDisenoVano(iso, gamma, ML, MR, L)};
+  // Those runs took the span's point loads with its line loads' permanent
+  // share: the typed law at their factor.
+  LeyMomentos tipica;
+  tipica.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones) tipica.emplace_back(x, p.MomIsoTipico[j]);
   const double restoIzq = 1.0 - r.RedistribucionIzq, restoDer = 1.0 - r.RedistribucionDer;
   for (const auto& [MI, MD, factor] : er.disposiciones_descargado)
-    leyes.push_back(LeyDisenoVano(iso, factor, std::min(-restoIzq * MI, r.MomUltIzq),
+    leyes.push_back(LeyDisenoVano(tipica, factor, std::min(-restoIzq * MI, r.MomUltIzq),
                                   std::min(-restoDer * MD, r.MomUltDer), L));
   AbscisasBarrasSuperiores(leyes, r.MomResBarras, r.AbscBarras);
 }

@@ -1019,16 +1019,23 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // not ductile (Msg 948 first), ML' = -13; right omega 0, 20 % admitted:
   // the typed 15 %, MR' = 0.85*-12 = -10.2. The span takes the typed 15 %
   // off both supports: its law on [1.5, 3.5] (below) between the ends,
-  // 14.4x - 3x^2 + 3 - ML + (ML - MR)x/5, from 14.6x - 3x^2 - 10 (ML 13, MR
-  // 12: peak 14.6^2/12 - 10 = 7.76333) to 14.57x - 3x^2 - 8.05 (ML 11.05,
-  // MR 10.2: 14.57^2/12 - 8.05 = 9.64041): MV' = 7 + 1.87708 = 8.87708.
-  // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
-  // simply supported: RA = 15 + 2 x 3.5/5 = 16.4, RB = 15.6. Law (stations
-  // 100-200 over [1.5, 3.5], step 0.02): 16.4x - 3x^2 - 2(x - 1.5), largest
-  // at x = 2.4: 39.36 - 17.28 - 1.8 = 20.28 (the third block, from the right
-  // with 15.6 t, reaches 15.6*1.5 - 3*2.25 = 16.65 only): M0 = 1.35*20.28 =
-  // 27.378. End shears with the frame's moments: (MR - ML)/L = (-12 + 13)/5
-  // = 0.2, VL = 16.6, VR = 15.4 (the frame's 16.2 and 15.8 are not read).
+  // 14.333333x - 3x^2 + 3.333333 - ML + (ML - MR)x/5, from 14.533333x -
+  // 3x^2 - 9.666667 (ML 13, MR 12: peak 14.533333^2/12 - 9.666667 =
+  // 7.934815) to 14.503333x - 3x^2 - 7.716667 (ML 11.05, MR 10.2:
+  // 14.503333^2/12 - 7.716667 = 9.812223): MV' = 7 + 1.877408 = 8.877408
+  // (8.87708 with the point load at gamma).
+  // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5):
+  // the point load's nature is not asked, so it takes the larger factor
+  // 1.5, the line loads gamma = 1.35; over gamma the law carries it times
+  // kP = 1.5/1.35, 2.222222 t. Simply supported: RA = 15 + 2.222222 x
+  // 3.5/5 = 16.555556, RB = 15.666667. Law (stations 100-200 over [1.5,
+  // 3.5], step 0.02): 14.333333x - 3x^2 + 3.333333, peak at x = 2.388889,
+  // the station 2.38: 34.113333 - 16.9932 + 3.333333 = 20.453467 (the third
+  // block, from the right with 15.666667 t, reaches 16.75 only): M0 =
+  // 1.35 x 20.453467 = 27.612180 (1.35 x 15.75 for the line loads and 1.5
+  // x 2.3 for the point load; 27.378 with it at 1.35). End shears with the
+  // frame's moments: (MR - ML)/L = (-12 + 13)/5 = 0.2, VL = 16.755556, VR =
+  // 15.466667 (the frame's 16.2 and 15.8 are not read).
   // Left support: T = 52.4509 + 234.7658 = 287.2167, C = 52.4509; ylim =
   // 0.8*0.355322/(43478.26/0.0035/2.1e7 + 1) = 0.284258/1.59155 = 0.17861;
   // the block for T alone, y = 287.2167/(1.2*1666.667) = 0.14361, stays
@@ -1039,10 +1046,12 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 52.4509*(0.359 - 0.0131127) = 18.1421; right 18.1421 + 0.0911 = 18.2332.
   // Mechanism: a hinge where (18.1421 + 81.5221 (1 - x/5) + 18.2332 x/5) /
   // (1.35 m(x)) is least, the two supports lending very different moments:
-  // on [1.5, 3.5] m = 14.4x - 3x^2 + 3, least near x = 3.06: m = 44.064 -
-  // 28.0908 + 3 = 18.9732, credit 81.5221 - 63.2889*0.612 = 42.7893,
-  // 60.9314/25.6138 = 2.3788 -> 2.379 (the mean of the ends against M0,
-  // ((81.5221 + 18.2332)/2 + 18.1421)/27.378 = 2.484, overstated it); the
+  // on [1.5, 3.5] m = 14.333333x - 3x^2 + 3.333333, least at the station
+  // x = 3.06: m = 43.86 - 28.0908 + 3.333333 = 19.102533, credit 81.5221 -
+  // 63.2889*0.612 = 42.7893, 60.9314/(1.35 x 19.102533) = 60.9314/25.788420
+  // = 2.36274 -> 2.363 (2.379 with the point load at gamma; the mean of the
+  // ends against M0, ((81.5221 + 18.2332)/2 + 18.1421)/27.612180 = 2.463,
+  // overstated it); the
   // right support's quotient 18.2332/(1.35*10.2) = 1.32412 is the smallest
   // (left 81.5221/17.55 = 4.645, span 18.1421/(1.35*8.87708) = 1.51385):
   // "Flexion" 1.324 (it showed the mechanism's; with the left support's
@@ -1050,17 +1059,19 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // Web crushing: Vu1 = 0.30*1666.667*1.2*d, the left end's 0.355322 =
   // 213.1931 (the right's 215.4).
   // The right end, less hogging, takes the law with the typed 15 % off both
-  // supports: 15.4 + 0.15*0.2 = 15.43 (the left's 16.57 stays below 16.6).
-  // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.43 - 0.9)
-  // = 19.6155; at each end's d 1.35*(16.6 - 6*0.505322) = 18.316894 and
-  // 1.35*(15.43 - 6*0.509) = 16.707600.
+  // supports: 15.466667 + 0.15*0.2 = 15.496667 (the left's 16.725556 stays
+  // below 16.755556). Shear at the faces 1.35*(16.755556 - 6*0.15) =
+  // 21.405000 and 1.35*(15.496667 - 0.9) = 19.705500; at each end's d
+  // 1.35*(16.755556 - 6*0.505322) = 18.526894 and 1.35*(15.496667 -
+  // 6*0.509) = 16.797600 (21.195, 19.6155, 18.316894, 16.7076 with the
+  // point load at gamma).
   // Vsu (EHE art. 44.2.3.2.2, fyd capped at 40000): left 2 o 6 at 25:
   // 100*0.9*0.355322*0.56549e-4*40000/25 = 2.89339 (3.14499 uncapped); right
   // 2 o 8 at 15: 100*0.9*0.359*1.00531e-4*40000/15 = 8.66175.
-  // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.6*(1.20 - 0.20)^3/
-  // (16*1.20) = 1.8675; stirrups F = 0.56549e-4*43478.26*100*(0.15 +
+  // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.755556*(1.20 -
+  // 0.20)^3/(16*1.20) = 1.885; stirrups F = 0.56549e-4*43478.26*100*(0.15 +
   // 0.359)/25 = 5.00579 t, Mu = 5.00579*(0.359 - 0.0012514) = 1.79081 <
-  // 1.8675: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
+  // 1.885: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegC(), VigaRegPlanta(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -1073,18 +1084,18 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_DOUBLE_EQ(r.RedistribucionDer, 0.15);
   EXPECT_EQ(r.MomIzqRed, -13.0);
   EXPECT_DOUBLE_EQ(r.MomDerRed, -10.2);
-  EXPECT_NEAR(r.MomVanoRed, 8.87708, 1e-4);
-  EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
+  EXPECT_NEAR(r.MomVanoRed, 8.877408, 1e-4);
+  EXPECT_NEAR(r.MomMaxIso, 27.612180, 1e-5);
   EXPECT_NEAR(r.MomUltIzq, 81.5221, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.2332, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.1421, 2e-3);
-  EXPECT_NEAR(r.CoefMecanismo, 2.379, 1e-9);
+  EXPECT_NEAR(r.CoefMecanismo, 2.363, 1e-9);
   EXPECT_NEAR(r.CoefFlexion, 1.32412, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 213.1931, 1e-3);
-  EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 19.6155, 1e-6);
-  EXPECT_NEAR(r.CortCantoIzq, 18.316894, 1e-6);
-  EXPECT_NEAR(r.CortCantoDer, 16.707600, 1e-6);
+  EXPECT_NEAR(r.CortApoyoIzq, 21.405000, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 19.705500, 1e-6);
+  EXPECT_NEAR(r.CortCantoIzq, 18.526894, 1e-6);
+  EXPECT_NEAR(r.CortCantoDer, 16.797600, 1e-6);
   EXPECT_NEAR(r.CortCercosIzq, 2.89339, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 8.66175, 1e-4);
   EXPECT_TRUE(r.LbFlexTrans);
@@ -1319,6 +1330,84 @@ TEST(CalcVigaReg, CantileverShearHasNoStepAtItsEffectiveDepth) {
     EXPECT_NEAR(r.CortVolCantoIzq, 1.0 + r.CargaVolIzq * std::max(0.0, l - seccion), 1e-9) << l;
     EXPECT_LE(r.CoefCortVolIzq, antes) << l;
     antes = r.CoefCortVolIzq;
+  }
+}
+
+// A point load on the span whose nature the window does not ask adds at the
+// larger load factor (CTE DB SE 4.2.2, EHE art. 13: it may be a use load),
+// not at the line loads' weighted gamma, which falls as the floor's
+// permanent share grows. One span of 5.00 on the timber frame's rigid pins
+// (a simply supported span, so that statics gives it by hand), q 3 t/m over
+// it (pattern 2, a = 2.5, q1 = q2 = 3) and P1 = 4 t at mid-span; floor G 0.7,
+// Q 0.3, gammaG 1.35, gammaQ 1.5: gamma = 0.945 + 0.45 = 1.395, gP = 1.5.
+//   Design span moment: 1.395 x 3 x 5^2/8 + 1.5 x 4 x 5/4 = 13.078125 + 7.5
+//   = 20.578125 t m (with the point load at gamma 1.395 x 14.375 =
+//   20.053125); over gamma, as the frame's runs give it, 14.751344.
+//   Design end shear: 1.395 x 7.5 + 1.5 x 2 = 10.4625 + 3 = 13.4625 t
+//   (13.2525 at gamma); over gamma 9.650538. At the column's face (0.15 m):
+//   13.4625 - 1.395 x 3 x 0.15 = 12.83475.
+//   Service (the frame's characteristic run): the typed loads, 3 x 25/8 +
+//   4 x 5/4 = 14.375 t m and 7.5 + 2 = 9.5 t.
+TEST(CalcVigaReg, SpanPointLoadAtTheLargerLoadFactor) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.3);
+  EntradaVigaReg er = prueba::VigaRegCortante();
+  er.viga.tramos_carga = 2;
+  er.viga.long_carga1 = 2.5;
+  er.viga.q1 = er.viga.q2 = 3.0;
+  er.viga.P1 = 4.0;
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 0, 30, 50, 3e6);
+  VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+  ResultadoPortico portico;
+  er = prueba::ConPortico(er, p, o, &portico);
+  // The frame's single-precision figures.
+  EXPECT_NEAR(portico.MomVano, 14.375, 1e-3);
+  EXPECT_NEAR(std::fabs(portico.CorIzq), 9.5, 1e-3);
+  ASSERT_FALSE(er.disposiciones_vano.empty());
+  double vano = 0;
+  for (const auto& d : er.disposiciones_vano) vano = std::max(vano, d[1]);
+  EXPECT_NEAR(vano, 14.751344, 1e-3);
+  EXPECT_NEAR(er.CortantesEnvolvente[0], 9.650538, 1e-3);
+  EXPECT_NEAR(er.CortantesEnvolvente[1], 9.650538, 1e-3);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.395, 1e-7);
+  EXPECT_NEAR(r.MomMaxIso, 20.578125, 1e-5);
+  EXPECT_NEAR(r.CortApoyoIzq, 12.83475, 1e-3);
+  EXPECT_NEAR(r.CortApoyoDer, 12.83475, 1e-3);
+}
+
+// The floor's permanent load stepped up, x1.01 at a time up to x30, under a
+// regular beam whose line load is its share of that floor (0.05 m of it,
+// light: the frame's q and the span's own) and a heavy point load (10 t at
+// mid-span), the frame solved at each step as the window does: more load,
+// so neither the bending nor the shear coefficient may rise, on a single
+// span or the middle of three. With the point load at the line loads'
+// gamma the design point load fell faster than the line load grew and both
+// rose.
+TEST(CalcVigaReg, HeavierFloorNeverRelievesTheSpanPointLoad) {
+  for (const int lista : {3, 1}) {
+    SCOPED_TRACE(lista);
+    double flexion = 1e30, cortante = 1e30;
+    for (double k = 1.01; k <= 30.0 + 1e-9; k *= 1.01) {
+      DatosPlanta o = prueba::VigaRegPlantaParteUso(0.2);
+      o.peso_propio *= k;
+      const double q = 0.05 * (o.peso_propio + o.sobrecarga);
+      EntradaVigaReg er = prueba::VigaRegCortante();
+      er.viga.tramos_carga = 2;
+      er.viga.long_carga1 = 2.5;
+      er.viga.q1 = er.viga.q2 = q;
+      er.viga.P1 = 10.0;
+      EntradaPortico p = prueba::PorticoMaderaCincoMetros(lista, 0, 30, 50, 3e6);
+      p.vano = lista == 1 ? 2 : 1;
+      p.q = q;
+      VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+      er = prueba::ConPortico(er, p, o);
+      const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+      ASSERT_TRUE(r.calculado) << k << " " << r.rechazo.msg;
+      EXPECT_LE(r.CoefFlexion, flexion * (1 + 1e-12)) << "k = " << k;
+      EXPECT_LE(r.CoefCortante, cortante * (1 + 1e-12)) << "k = " << k;
+      flexion = r.CoefFlexion, cortante = r.CoefCortante;
+    }
   }
 }
 

@@ -162,8 +162,9 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   if (!envolvente) return r;
   // Design runs: the permanent share at gammaG everywhere but on a
   // cantilever relieving the span (1.00), the use share where it harms; a
-  // tip load, its nature not asked, at the larger factor where it adds
-  // (the weighted gamma fell as the permanent share grew).
+  // tip load or a point load on the span, its nature not asked, at the
+  // larger factor where it adds (the weighted gamma fell as the permanent
+  // share grew, and a heavier floor read a lighter design point load).
   ParamEnvolventePortico k;
   k.gammaG = gammaG;
   k.gammaQ = gammaQ;
@@ -171,6 +172,7 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   k.voladizo_favorable = 1.0;
   k.puntual_favorable = perm;
   k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(gammaG, gammaQ);
+  k.puntual_vano = k.puntual_diseno;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
   if (env.error != 0) return FalloDeEnvolvente(env);
   Envolvente& v = *envolvente;

@@ -290,31 +290,39 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
 //   11.7795 + 0.0533 = 11.8327. Left: 2 o16 + 4 o20 = 4.02 + 12.57 = 16.59
 //   cm2, T = 57.696 t, Mu = 57.696 x (0.452485 - 57.696/850) = 22.1903,
 //   + 0.0533 = 22.2436.
-//   RA = 3.1 x 2.8 + 10 x 3.2 / 5.6 = 14.394, M(a) = 14.394 x 2.4 - 3.1 x
-//   2.4^2 / 2 = 25.618, design 1.527 x 25.618 = 39.12:
-//   ((22.244 + 11.833) / 2 + 11.780) / 39.12 = 0.737, Msg(24) (the frame's
-//   uniform q1 alone gave 1.35 for this span).
+//   The point load's nature is not asked: it takes the larger factor 1.6,
+//   the line loads gamma 1.527027; over gamma it weighs 10 x kP, kP =
+//   1.6/1.527027 = 1.047788: 10.477876 t. RA = 3.1 x 2.8 + 10.477876 x
+//   3.2/5.6 = 8.68 + 5.987358 = 14.667358, M(a) = 14.667358 x 2.4 - 3.1 x
+//   2.4^2/2 = 35.201659 - 8.928 = 26.273659, design 1.527027 x 26.273659 =
+//   40.1206 (= 1.527027 x 3.1 x 2.4 x 3.2/2 + 1.6 x 10 x 2.4 x 3.2/5.6 =
+//   18.1777 + 21.9429; 39.12 with the point load at gamma), Msg(24) (the
+//   frame's uniform q1 alone gave 1.35 for this span).
 //   Left shear at its d 0.452485: Vcu = 10 x (1 + (0.2/0.452485)^0.5) x
 //   (0.012220 x 2500)^(1/3) x 0.135746 = 10 x 1.66483 x 3.12600 x 0.135746
 //   = 7.0647; Vsu = 0.9 x 0.452485 x (2 x 0.50265e-4 x 34782.6 = 3.4967) x
 //   100 / 12 = 11.8666: 18.931 t (B 400 S, below the stirrups' 400 N/mm2).
 //   Demand at d (0.15 + 0.4525 = 0.6025
-//   from the axis): 1.527 x (14.394 + (MR - ML)/5.6 - 3.1 x 0.6025), with
-//   the frame's end moments of this loading (about -16.4 and -11.4 m t,
-//   +0.9 t): about 20.5 t: 0.92, Msg(25). The use load arranged as for the
-//   moments (on this span and the next, off the third) moves the ends'
-//   moments apart: the largest of the span's statics 14.394 + (MR - ML) /
-//   5.6 over the supports' arrangements governs the left end (the frame's
-//   own shear of that run), 20.48 t here against the fully loaded frame's
-//   20.41: 18.931/20.48 = 0.924. Every run counts for each end's shear: in
-//   the span's runs the left cantilever at its favourable share hogs the
-//   left support less and the right end shears more, where its stirrups at
-//   15 give less: at its d 0.454, Vcu = 10 x 1.66372 x (0.005905 x
-//   2500)^(1/3) x 0.1362 = 5.5587 (2 o16 + 2 o16 over it), Vsu = 0.9 x
-//   0.454 x 3.4967 x 100 / 15 = 9.5251, 15.084 t, which at 41000 and d
-//   0.452 (5.547 + 9.720 = 15.267 t) gave 0.906 and now gives 0.906 x
-//   15.084/15.267 = 0.895 (the demand hardly moves with the section's
-//   depth: 0.602 or 0.6025 from the axis): it governs "Corte" (Msg 25).
+//   from the axis): 1.527027 x (14.667358 + (MR - ML)/5.6 - 3.1 x 0.6025).
+//   The use load arranged as for the moments moves the ends' moments apart:
+//   the largest of the span's statics 14.667358 + (MR - ML)/5.6 over the
+//   supports' arrangements governs the left end (the frame's own shear of
+//   that run): the run with the left cantilever and every span loaded
+//   hogs -16.625139 and -11.483730 (the frame's figures), 14.667358 +
+//   5.141409/5.6 = 15.585467 t, 1.527027 x (15.585467 - 1.86775) = 20.947
+//   t: 18.931/20.947 = 0.904 (0.924 with the point load at gamma). Every
+//   run counts for each end's shear: in the span's runs the left
+//   cantilever at its favourable share hogs the left support less and the
+//   right end shears more, where its stirrups at 15 give less: at its d
+//   0.454, Vcu = 10 x 1.66372 x (0.005905 x 2500)^(1/3) x 0.1362 = 5.5587
+//   (2 o16 + 2 o16 over it), Vsu = 0.9 x 0.454 x 3.4967 x 100 / 15 =
+//   9.5251, 15.084 t. Its demand: RB over gamma 8.68 + 10.477876 x 2.4/5.6
+//   = 13.170518, the least hogging tilt of the runs (-12.963461 against
+//   -12.686658: -0.276803/5.6 = -0.049429) gives 13.121090, and the 15 %
+//   taken off both supports moves 0.15 x 5.141409/5.6 = 0.137716 more to
+//   it: 13.258806; at 0.604 from the axis 1.527027 x (13.258806 - 3.1 x
+//   0.604) = 1.527027 x 11.386406 = 17.3873 t: 15.084/17.3873 = 0.868 (0.895
+//   with the point load at gamma). It governs "Corte" (Msg 25).
 // P1 0 gives another result, as does pattern 3 with P2 10 t at 4.00 m.
 TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   prueba::ObraDePrueba o98{{.ehe = 1998, .sep_decimal = ".", .mensajes_marcados = true}};
@@ -363,37 +371,36 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   EXPECT_NEAR(r.MomUltVano, 11.7795, 0.03);
   EXPECT_NEAR(r.MomUltDer, 11.8327, 0.05);
   EXPECT_NEAR(r.MomUltIzq, 22.2436, 0.1);
-  EXPECT_NEAR(r.MomMaxIso, 39.12, 0.01);
+  EXPECT_NEAR(r.MomMaxIso, 40.1206, 0.01);
   // The mechanism hinges under the 10 t load at 2.4 m, where the law peaks
-  // (25.618286 x 1.527027 = 39.1198) and the stronger left support still
-  // lends 22.2436 - (22.2436 - 11.8327) x 2.4/5.6 = 17.7818: (11.7795 +
-  // 17.7818)/39.1198 = 0.756 (at 2.24 m: 24.4659 x 1.527027 = 37.3601 and
-  // 18.0792, 0.799; at 3.04 m: 23.0341 x 1.527027 = 35.1738 and 16.5920,
-  // 0.807; the mean of the ends, (17.0382 + 11.7795)/39.1198 = 0.737, took
-  // the hinge at a mean support moment). The span's own section governs
-  // "Flexion": over
-  // the use load's arrangements its largest sagging is the checkerboard's,
-  // 13.30 m*t over gamma with end moments -13.12 and -11.24; redistributed,
-  // the span's law (3.1 t/m, 10 t at 2.4 m, L 5.6) peaks under the load
-  // with or without the reduction, where the ends' line takes 0.571429 of
-  // the left and 0.428571 of the right: 13.30 + 0.15 x (0.571429 x 13.12 +
-  // 0.428571 x 11.24) = 13.30 + 1.847143 = 15.1471 (the mean of the ends,
-  // 0.15 x 24.36/2, gave 15.13: the load stands by the stronger support);
-  // 11.7795 / (1.527027 x 15.1471) = 11.7795 / 23.1302 = 0.509 (870-872's
-  // comparison, Msg 872).
-  EXPECT_NEAR(r.CoefMecanismo, 0.756, 1e-3);
-  // (The frame's figures to their 0.01: 15.1471 within 0.005 x 1.15.)
-  EXPECT_NEAR(r.MomVanoRed, 15.1471, 0.006);
-  EXPECT_NEAR(r.CoefFlexion, 0.509, 0.001);
+  // (40.1206, above) and the stronger left support still lends 22.2436 -
+  // (22.2436 - 11.8327) x 2.4/5.6 = 17.7818: (11.7795 + 17.7818)/40.1206 =
+  // 0.737 (at 2.24 m: 1.527027 x 11.66592 + 1.6 x 12.8 = 38.2942 and
+  // 18.0792, 0.780; at 3.04 m: 1.527027 x 12.06272 + 1.6 x 10.971429 =
+  // 35.9745 and 16.5920, 0.789; 0.756 with the point load at gamma). The
+  // span's own section governs "Flexion": over the use load's arrangements
+  // its largest sagging over gamma is the checkerboard's, 13.742079 m*t
+  // with end moments -13.308676 and -11.495453 (the frame's figures; by
+  // statics the law above less the ends' line, 26.273659 - (0.571429 x
+  // 13.308676 + 0.428571 x 11.495453) = 26.273659 - 12.531581 = 13.742078,
+  // the point load at 1.6); redistributed, the span's law peaks under the
+  // load with or without the reduction: 13.742079 + 0.15 x 12.531581 =
+  // 15.621816; 11.7795 / (1.527027 x 15.621816) = 11.7795 / 23.854946 =
+  // 0.494 (870-872's comparison, Msg 872; 15.1471 and 0.509 with the point
+  // load at gamma).
+  EXPECT_NEAR(r.CoefMecanismo, 0.737, 1e-3);
+  // (The frame's figures to their 0.01: 15.6218 within 0.005 x 1.15.)
+  EXPECT_NEAR(r.MomVanoRed, 15.6218, 0.006);
+  EXPECT_NEAR(r.CoefFlexion, 0.494, 0.001);
   EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 18.931, 0.02);
-  double VL = 14.394 + (e.MomDer - e.MomIzq) / 5.6;
+  double VL = 14.667358 + (e.MomDer - e.MomIzq) / 5.6;
   ASSERT_FALSE(e.disposiciones_apoyos.empty());
-  for (const auto& d : e.disposiciones_apoyos) VL = std::max(VL, 14.394 + (d[2] - d[0]) / 5.6);
-  EXPECT_GT(VL, 14.394 + (e.MomDer - e.MomIzq) / 5.6 + 0.03);
+  for (const auto& d : e.disposiciones_apoyos) VL = std::max(VL, 14.667358 + (d[2] - d[0]) / 5.6);
+  EXPECT_GT(VL, 14.667358 + (e.MomDer - e.MomIzq) / 5.6 + 0.03);
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.6025), 0.01);
   EXPECT_NEAR(r.CoefCortIzq, 18.931 / r.CortCantoIzq, 0.002);
-  EXPECT_NEAR(r.CoefCortIzq, 0.924, 0.02);
-  EXPECT_NEAR(r.CoefCortante, 0.895, 0.02);
+  EXPECT_NEAR(r.CoefCortIzq, 0.904, 0.002);
+  EXPECT_NEAR(r.CoefCortante, 0.868, 0.002);
   EXPECT_LT(r.CoefCortDer, r.CoefCortIzq);
   const auto tiene = [&r](int m) {
     return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });

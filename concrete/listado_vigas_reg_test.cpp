@@ -266,12 +266,16 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
                        {"Tex1", "M478", "1#32"},
                        {"Tit3", "M1225", ""},
                        {"Tex1", "M1227", " "}}));
+  // The design shears at d with the 20 kN point load at the larger factor
+  // 1.5 (CalcVigaReg's hand case): 1.35 x (16.755556 - 6 x 0.505322) x 10
+  // = 185.27 and 1.35 x (15.496667 - 6 x 0.509) x 10 = 167.98 (183.17 and
+  // 167.08 with it at gamma 1.35).
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 0),
-             Esperado({{"Tex1", "M481", "183#17 kN"},
+             Esperado({{"Tex1", "M481", "185#27 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 0).at(0).texto2},
                        {"Tex1", "M483", "28#93 kN"}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 1),
-             Esperado({{"Tex1", "M481", "167#08 kN"},
+             Esperado({{"Tex1", "M481", "167#98 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 1).at(0).texto2},
                        {"Tex1", "M483", "86#62 kN"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M486", 1).empty());

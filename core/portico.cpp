@@ -114,13 +114,15 @@ void CargaRepartidaANodos(ModeloPortico& m, int A, int B, double w, double c, do
 }
 
 // The equivalent nodal loads of a bar's load pattern, solver signs: the
-// fixed-end reactions turned over.
-void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs, double k) {
-  const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
-  m.CargasNodos[A][2] -= k * f.RA;
-  m.CargasNodos[B][2] -= k * f.RB;
-  m.CargasNodos[A][3] -= k * f.MA * cs;
-  m.CargasNodos[B][3] += k * f.MB * cs;
+// fixed-end reactions turned over, the line loads times k and the point
+// loads times kp.
+void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs, double k, double kp) {
+  const EmpotramientoPortico t = EmpotramientoCargasVano(L, m.tramos_vano, {});
+  const EmpotramientoPortico p = EmpotramientoCargasVano(L, {}, m.puntuales_vano);
+  m.CargasNodos[A][2] -= k * t.RA + kp * p.RA;
+  m.CargasNodos[B][2] -= k * t.RB + kp * p.RB;
+  m.CargasNodos[A][3] -= (k * t.MA + kp * p.MA) * cs;
+  m.CargasNodos[B][3] += (k * t.MB + kp * p.MB) * cs;
 }
 
 }  // namespace calc_port
@@ -142,22 +144,26 @@ std::pair<double, double> PorticoTramoEnBarra(const TramoCargaPortico& t, double
 }
 
 // Shear (upward reaction side, left of x) and moment (sagging positive) at
-// x of the clamped bar under the load pattern (unit factor).
-std::pair<double, double> PorticoLeyEmpotrada(double L, double x, const ModeloPortico& m) {
-  const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
-  double V = f.RA, M = -f.MA + f.RA * x;
+// x of the clamped bar under the load pattern, its line loads times k and
+// its point loads times kp.
+std::pair<double, double> PorticoLeyEmpotrada(double L, double x, const ModeloPortico& m, double k,
+                                              double kp) {
+  const EmpotramientoPortico t = EmpotramientoCargasVano(L, m.tramos_vano, {});
+  const EmpotramientoPortico f = EmpotramientoCargasVano(L, {}, m.puntuales_vano);
+  const double RA = k * t.RA + kp * f.RA;
+  double V = RA, M = -(k * t.MA + kp * f.MA) + RA * x;
   for (const PuntualPortico& p : m.puntuales_vano) {
     const std::optional<double> xp = PorticoPuntualEnBarra(p.x, L);
     if (xp && *xp < x) {
-      V -= p.P;
-      M -= p.P * (x - *xp);
+      V -= kp * p.P;
+      M -= kp * p.P * (x - *xp);
     }
   }
-  for (const TramoCargaPortico& t : m.tramos_vano) {
-    const auto [x0, x1] = PorticoTramoEnBarra(t, L);
+  for (const TramoCargaPortico& tr : m.tramos_vano) {
+    const auto [x0, x1] = PorticoTramoEnBarra(tr, L);
     const double hasta = std::min(x1, x);
     if (hasta <= x0) continue;
-    const double carga = t.w * (hasta - x0);
+    const double carga = k * tr.w * (hasta - x0);
     V -= carga;
     M -= carga * (x - (x0 + hasta) / 2);
   }
@@ -222,7 +228,8 @@ void PorticoEnsambla(ModeloPortico& m) {
   for (int b : m.barras_vano) {
     if (m.Barras[b][3] == 0) continue;
     const PorticoBarra g = PorticoGeometria(m, b);
-    calc_port::CargasVanoANodos(m, g.N1, g.N2, g.L, g.C, m.FactorVano[b]);
+    calc_port::CargasVanoANodos(m, g.N1, g.N2, g.L, g.C, m.FactorVano[b],
+                                m.FactorPuntualVano[b]);
   }
 }
 
@@ -379,12 +386,17 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
   }
   m.CargasBarras.assign(m.NBarras + 1, {});
   m.FactorVano.assign(m.NBarras + 1, 0.0);
+  m.FactorPuntualVano.assign(m.NBarras + 1, 0.0);
   if (e.cargas_vano) {
     m.tramos_vano = e.tramos_vano;
     m.puntuales_vano = e.puntuales_vano;
     for (int r = 0; r < np; ++r) {
-      m.barras_vano.push_back(r * vigas + p + 1);
-      m.FactorVano[r * vigas + p + 1] = factor_viga(r, p + 1);
+      const int b = r * vigas + p + 1;
+      m.barras_vano.push_back(b);
+      m.FactorVano[b] = factor_viga(r, p + 1);
+      m.FactorPuntualVano[b] = static_cast<size_t>(r) < e.factor_puntual_vano.size()
+                                   ? e.factor_puntual_vano[static_cast<size_t>(r)]
+                                   : m.FactorVano[b];
     }
   }
   for (int r = 0; r < np; ++r)
@@ -485,9 +497,9 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
       Mx += w * (static_cast<double>(L) * L / 12 - L * x / 2 + x * x / 2) * cs;
     }
     if (con_vano) {
-      const auto [Vf, Mf] = PorticoLeyEmpotrada(L, x, m);
-      Vx -= m.FactorVano[bv] * Vf;
-      Mx += m.FactorVano[bv] * Mf * cs;
+      const auto [Vf, Mf] = PorticoLeyEmpotrada(L, x, m, m.FactorVano[bv], m.FactorPuntualVano[bv]);
+      Vx -= Vf;
+      Mx += Mf * cs;
     }
     return std::pair{Finite(Vx, "Portico"), Finite(Mx, "Portico")};
   };
@@ -589,11 +601,15 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       EntradaPortico e = p;
       e.factor_viga.assign(static_cast<size_t>(np), {});
       e.factor_puntual.assign(static_cast<size_t>(np), {});
+      if (k.puntual_vano) e.factor_puntual_vano.assign(static_cast<size_t>(np), 0.0);
       for (int r = 0; r < np; ++r) {
         auto& fila = e.factor_viga[static_cast<size_t>(r)];
         const double lv = nivel(r);
         for (int j = 1; j <= 5; ++j)
           fila[static_cast<size_t>(j)] = lv * (k.gammaG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
+        if (k.puntual_vano)
+          e.factor_puntual_vano[static_cast<size_t>(r)] =
+              lv * (viva(r, v) ? *k.puntual_vano : k.gammaG * g);
         const double favorable = k.voladizo_favorable * g, diseno = k.gammaG * g + k.gammaQ * s;
         fila[0] = lv * (vano && !(cargados & 1) ? favorable : diseno);
         fila[6] = lv * (vano && !(cargados & 2) ? favorable : diseno);

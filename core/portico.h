@@ -17,6 +17,7 @@
 // downward), E in t/m2, moments t*m, rotations rad.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct EntradaPortico {
   // favourable share enter through them.
   std::vector<std::array<double, 7>> factor_viga;
   std::vector<std::array<double, 2>> factor_puntual;
+  // The chosen span's point loads of each level r apart from its line
+  // loads: a point load whose nature is not asked takes its own design
+  // factor. A level beyond the table takes its line loads' factor.
+  std::vector<double> factor_puntual_vano;
 };
 
 // The beam of row position i (1 the left cantilever, 2..NVanos + 1 the
@@ -140,6 +145,10 @@ struct ParamEnvolventePortico {
   // Design factors of the typed tip loads: where they relieve the span
   // (downward; an upward one at its design value) and in the hogging runs.
   double puntual_favorable = 1, puntual_desfavorable = 1, puntual_diseno = 1;
+  // Design factor of the chosen span's typed point loads wherever the span
+  // carries its use share; none: as its line loads. Where the share is off
+  // they keep the line loads' permanent share.
+  std::optional<double> puntual_vano;
 };
 // One arrangement's design moments of the chosen beam (t*m, sagging
 // positive) and its end shears (t).
@@ -210,7 +219,8 @@ struct ModeloPortico {
   std::vector<int> barras_vano;
   std::vector<TramoCargaPortico> tramos_vano;
   std::vector<PuntualPortico> puntuales_vano;
-  std::vector<double> FactorVano;  // [b] factor on the pattern of the chosen span's bar b
+  std::vector<double> FactorVano;  // [b] factor on the line loads of the chosen span's bar b
+  std::vector<double> FactorPuntualVano;  // [b] factor on its point loads
   double& Banda(int fila, int col) {
     return MatrizBanda[static_cast<std::size_t>(fila) * (AnchoBanda + 1) + col];
   }

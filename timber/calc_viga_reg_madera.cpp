@@ -37,7 +37,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
 }
 
 // The shear at a cantilever's root (t, by size): its line load q c at
-// `linea` and its tip load, a permanent one, at `punta` (CTE DB SE 4.2.2).
+// `linea` and its tip load, its nature not asked, at `punta` (CTE DB SE
+// 4.2.2: the combination's larger factor).
 // An upward tip load relieves the line load's shear at `punta_fav`; where
 // it governs it adds at its design value against the line load's
 // favourable share `linea_fav`. 0 where the end is no cantilever.
@@ -67,6 +68,11 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   r.base = BaseEnCombinacion(r.base, combinacion);
   const BaseMadera& b = r.base;
   const double L = e.luz, g = b.CoefMayPonderado;
+  // A tip load's nature is not asked: where it adds it takes the larger
+  // factor of the combination (1.5 with the use load, gamma_G in the
+  // permanent-only one), not gamma_G, which is below the floor's mix.
+  const CombinacionMadera& comb = b.combinaciones[static_cast<size_t>(combinacion)];
+  const double gP = FactorAccionSinNaturaleza(comb.gamma_G, comb.gamma_Q);
 
   // A beam without load stands for a tiny one.
   r.CargaViga = e.q == 0 ? 1e-8 : e.q;
@@ -103,8 +109,8 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
        combinacion == 0 ? e.CorEnvolvente : 0.0,
        e.CorVanoFavorable[static_cast<size_t>(combinacion)],
        e.CorPuntualPermanente[static_cast<size_t>(combinacion)],
-       CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, b.GammaG, kGammaGFavorable),
-       CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, b.GammaG, kGammaGFavorable)});
+       CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, gP, kGammaGFavorable),
+       CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, gP, kGammaGFavorable)});
   // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
@@ -227,14 +233,16 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   const double favorable = 0.8 * G / (G + Q);
   for (size_t c = 0; c < comb.size(); ++c) {
     if (!(comb[c].gamma > 0)) continue;
+    // A tip load, its nature not asked, at the combination's larger factor
+    // where it adds (CTE DB SE 4.2.2).
+    const double gP = FactorAccionSinNaturaleza(comb[c].gamma_G, comb[c].gamma_Q);
     const EntradaPortico f =
-        PorticoVoladizosFavorables(p, comb[c].gamma, favorable, favorable, 1.35);
+        PorticoVoladizosFavorables(p, comb[c].gamma, favorable, favorable, gP);
     const ResultadoPortico rf = Portico(f);
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
     e.CorVanoFavorable[c] = std::max(std::fabs(double{rf.CorIzq}), std::fabs(double{rf.CorDer}));
     // The tip loads at their own factor where the mix is below it.
-    const double gP = 1.35;
     if (comb[c].gamma < gP && (p.P_vuelo_izq != 0.0 || p.P_vuelo_der != 0.0)) {
       const ResultadoPortico rp =
           Portico(PorticoVoladizosFavorables(p, comb[c].gamma, comb[c].gamma, gP, gP));
@@ -293,10 +301,11 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   k.gammaQ = 1.5;
   k.parte_perm = G / (G + Q);
   k.voladizo_favorable = 0.8;
-  // The tip loads as the floor's load they come from: 0.8 of their
-  // permanent share where they relieve, 1.35 where they harm.
+  // The tip loads: 0.8 of their permanent share where they relieve; where
+  // they harm, their nature not asked, at the larger factor (1.35 was below
+  // the floor's mix under a use load).
   k.puntual_favorable = 0.8 * k.parte_perm;
-  k.puntual_desfavorable = k.puntual_diseno = 1.35;
+  k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(k.gammaG, k.gammaQ);
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
   if (env.error != 0) return FalloDeEnvolvente(env);
   for (const DisposicionPortico& d : env.apoyos)

@@ -305,17 +305,21 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EXPECT_EQ(sin.MomVanoFavorable[0], 0);
 }
 
-// A tip load is a typed load of its own, not the floor's: each combination
-// takes it at the worse of its mix and gamma_G 1.35. The frame above (one
-// span of 5.00 on pins, left cantilever 2.00, q 3 t/m, 20 x 46: W =
-// 7.05333e-3 m3), C24, floor G 0.44 / Q 0.30, a 6 t tip load:
-//   whole load: gamma 1.410811 > 1.35, the mix stays: M_A = 1.410811 x (3 x
-//   4 / 2 + 6 x 2) = 25.3946, f_m,d 1476.92: 10.4173 / 25.3946 = 0.410;
+// A tip load is a typed load of its own, not the floor's, and the window
+// does not ask its nature: each combination takes it, where it adds, at its
+// larger factor (1.5 with the use load, gamma_G 1.35 in the permanent-only
+// one), where that is above the mix. The frame above (one span of 5.00 on
+// pins, left cantilever 2.00, q 3 t/m, 20 x 46: W = 7.05333e-3 m3), C24,
+// floor G 0.44 / Q 0.30, a 6 t tip load:
+//   whole load: gamma 1.410811, the tip at 1.5: M_A = 1.410811 x 3 x 4/2 +
+//   1.5 x 6 x 2 = 8.464865 + 18 = 26.4649 (the mix on both, 25.3946, took
+//   the tip as 0.594595 permanent), f_m,d 1476.92: 10.4173 / 26.4649 =
+//   0.394;
 //   permanent only: gamma 1.35 x 0.44 / 0.74 = 0.802703, the tip at 1.35:
 //   M_A = 0.802703 x 6 + 1.35 x 12 = 21.0162 (it read 0.802703 x 18 =
-//   14.4487), f_m,d 1107.69: 7.81299 / 21.0162 = 0.372, which now governs
+//   14.4487), f_m,d 1107.69: 7.81299 / 21.0162 = 0.372, which governs
 //   (Msg 24 both ways).
-TEST(CalcVigaRegMadera, ATipLoadAtTheWorseOfPermanentAndTheFloorsMix) {
+TEST(CalcVigaRegMadera, ATipLoadAtEachCombinationsLargerFactor) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 46, 1.1e6);
   p.P_vuelo_izq = 6;
   const ResultadoPortico lleno = Portico(p);
@@ -323,7 +327,7 @@ TEST(CalcVigaRegMadera, ATipLoadAtTheWorseOfPermanentAndTheFloorsMix) {
   EXPECT_NEAR(lleno.MomIzq, -18.0, 1e-3);
   EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 6, 0.46);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_EQ(e.MomPuntualPermanente[0], 0.0);
+  EXPECT_NEAR(e.MomPuntualPermanente[0], 26.4649, 5e-3);
   EXPECT_NEAR(e.MomPuntualPermanente[1], 21.0162, 5e-3);  // the frame gives 21.02
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
@@ -562,15 +566,15 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
 // tip, q 3 t/m, floor G 0.44 / Q 0.30 (statics, the beam determinate):
 //   design line 1.35 x 0.594595 x 3 + 1.5 x 0.405405 x 3 = 4.232432 t/m,
 //   a cantilever's favourable share 0.8 x 0.594595 x 3 = 1.427027 t/m, the
-//   tips at 1.35 (2.025 t) or, relieving, at 0.8 of their permanent share
-//   (0.475676 x 1.5 = 0.713514 t; the whole tip at 0.8, 1.2 t, let the use
-//   share relieve);
-//   both cantilevers loaded: M_A = M_B = 4.232432 x 1.28 + 2.025 x 1.6 =
-//   8.6575, V_A = 4.232432 x 2.5 = 10.58 (the supports' runs gave this);
+//   tips, their nature not asked, at the larger factor 1.5 (2.25 t) or,
+//   relieving, at 0.8 of their permanent share (0.475676 x 1.5 = 0.713514
+//   t; the whole tip at 0.8, 1.2 t, let the use share relieve);
+//   both cantilevers loaded: M_A = M_B = 4.232432 x 1.28 + 2.25 x 1.6 =
+//   9.017513, V_A = 4.232432 x 2.5 = 10.58 (the supports' runs gave this);
 //   the left loaded, the right favourable: M_B = 1.427027 x 1.28 + 0.713514
-//   x 1.6 = 2.968217, V_A = 10.581081 + (8.6575 - 2.968217)/5 = 11.72
-//   (11.56 with the whole tip at 0.8);
-//   the hogging stays the loaded one's 8.66 (equal cantilevers); the
+//   x 1.6 = 2.968217, V_A = 10.581081 + (9.017513 - 2.968217)/5 = 11.79
+//   (11.72 with the tips at 1.35, 11.56 with the whole tip at 0.8);
+//   the hogging stays the loaded one's 9.02 (equal cantilevers); the
 //   largest moment is the span's with both relieved, 4.232432 x 25/8 -
 //   2.968217 = 10.26 (9.48).
 TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
@@ -581,7 +585,7 @@ TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
   ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
   EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 1.6, 1.5, 0.46);
   ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_NEAR(e.CorEnvolvente, 11.72, 0.006);
+  EXPECT_NEAR(e.CorEnvolvente, 11.79, 0.006);
   EXPECT_NEAR(e.MomEnvolvente, 10.26, 0.006);
 }
 
@@ -592,18 +596,21 @@ TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
 // chosen, a left cantilever of 2.00, q 3 t/m, 20 x 46, C24 class 1, floor
 // G 0.44 / Q 0.30: w = 4.232432 t/m, permanent only p = 2.408108, a
 // cantilever at 0.8 x 0.594595 = 0.475676 of its load, the tip P at
-// 0.475676 P relieving and 1.35 P harming. Three-moment equation, M_C = 0:
+// 0.475676 P relieving and, its nature not asked, 1.5 P harming.
+// Three-moment equation, M_C = 0:
 // 4 L M_B = (w1 + w2) L^3/4 - M_A L, M_B = (w1 + w2) 25/16 - M_A/4.
 //   far end, both spans at w, the cantilever relieving: M_A = 1.427027 x 2
 //   + 0.475676 x 2 P = 2.854054 + 0.951351 P; V_B = 2.5 w + (M_B - M_A)/5
 //   = 10.581081 + 2.645270 - 0.25 M_A = 12.512838 - 0.237838 P;
-//   near end, the cantilever at w and 1.35 P, the second span at p: M_A =
-//   8.464865 + 2.7 P, V_A = 10.581081 - (10.375845 - 1.25 M_A)/5 =
-//   10.622128 + 0.675 P;
-//   the root: 4.232432 x 2 + 1.35 P = 8.464865 + 1.35 P.
+//   near end, the cantilever at w and 1.5 P, the second span at p: M_A =
+//   8.464865 + 3 P, V_A = 10.581081 - (10.375845 - 1.25 M_A)/5 =
+//   10.622128 + 0.75 P;
+//   the root: 4.232432 x 2 + 1.5 P = 8.464865 + 1.5 P.
 // P = 0: 12.5128 (the far end; tau = 1.5 x 12.5128/0.092 = 204.01 t/m2
-// against 0.8 x 400/1.3 = 246.15: 1.207); P = 1: 12.2750; P = 2: 12.0372;
-// the near end from P = 1.8907/0.912838 = 2.0712 on: P = 3: 12.6471. The
+// against 0.8 x 400/1.3 = 246.15: 1.207); P = 1: 12.2750; the near end
+// from P = 1.890710/0.987838 = 1.9140 on: P = 2: 12.1221; the root from
+// P = 2.157263/0.75 = 2.8764 on: P = 3: 12.9649 (with the tip at 1.35,
+// 12.0372 and 12.6471). The
 // far end falls by the tip's favourable share alone, 0.237838 a tonne
 // (the whole tip at 0.8 took 0.4, the permanent-only combination's frame
 // at 1.35 took 0.675 and let a weaker kmod pass): stepped by 0.1 t the
@@ -631,7 +638,7 @@ TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
   struct Caso {
     double P, V;
   };
-  for (const Caso c : {Caso{0, 12.5128}, Caso{1, 12.2750}, Caso{2, 12.0372}, Caso{3, 12.6471}}) {
+  for (const Caso c : {Caso{0, 12.5128}, Caso{1, 12.2750}, Caso{2, 12.1221}, Caso{3, 12.9649}}) {
     SCOPED_TRACE(c.P);
     const ResultadoVigaRegMadera r = calcula(c.P);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
