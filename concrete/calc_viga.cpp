@@ -975,8 +975,10 @@ void PasosViga::Flecha() {
   double M1f = M1, M2f = M2;
   if (voladizo_con_giro && !e.momentos_dados) {
     const double perm = (o.peso_propio + o.tabiqueria + o.concargas) / (r.CargaPerm + r.CargaVar);
+    // A downward tip load is of the floor's mix, its use share possibly
+    // absent too; an upward one pushes the span down and stays whole.
     const auto queda = [&](double M, double q, double l, double P) {
-      return std::min(M, q * l * l / 2.0 * perm + P * l);
+      return std::min(M, q * l * l / 2.0 * perm + P * l * (P > 0.0 ? perm : 1.0));
     };
     if (e.extremo_izq == kExtremoVoladizo)
       M1f = queda(M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
@@ -1057,39 +1059,60 @@ void PasosViga::Flecha() {
   Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
-    // A cantilever relieves each share of the span's deflection only by its
-    // permanent loads of that share and its tip load (split by the shares as
-    // before, never more); its use load may be absent while the span is
-    // loaded.
+    // A cantilever relieves the span only by what always stands on it:
+    // the permanent shares of its line load and of a downward tip load,
+    // taken like the span's loads at the floor's mix (EHE art. 12.1, CTE
+    // DB SE 4.2.2: a favourable variable action at 0). An upward tip load
+    // pushes the span down and stays whole. Spread over every share, the
+    // tip load's relief lowered the use shares by a use load that may be
+    // absent. The use share stands where it is most unfavourable (CTE DB
+    // SE 4.3.3.1), each arrangement with its sign: on the span with the
+    // cantilevers' use share off, which pushes it down, or on the
+    // cantilevers (line and tip) with the span off, which lifts it; each
+    // deflection takes the one of larger magnitude.
     const double lam = r.CoefFlechaDiferida, perm = sP + sT + sC;
     const double EIe = E * Ie;
     double base = 5.0 * empotrada, elastica = 0.0;
-    Partes alivio{0, 0, 0, 0};
-    const auto suma = [](Partes& a, const Partes& b) {
-      a.activa += b.activa, a.total += b.total, a.apariencia += b.apariencia,
-          a.confort += b.confort;
-    };
-    const auto extremo = [&](bool vol, double M, double q, double l, double P) {
-      const double delta = M * L * L / (16.0 * EIe);
+    // Deflections under the whole load (m): the cantilevers' relief of the
+    // span, their roots' moments capped by what the support carries (a
+    // relief is never counted beyond it), and the lift, their statics whole
+    // (a root that cannot carry it fails in bending, which its coefficient
+    // says; the lift is an adding action there); an upward tip's push.
+    double alivio = 0.0, sube = 0.0, empuja = 0.0;
+    const auto extremo = [&](bool vol, double M, double Ms, double q, double l, double P) {
+      const double giro = L * L / (16.0 * EIe);  // mid-span rise per t m of end moment
       if (!vol) {
-        base -= delta;
+        base -= M * giro;
         return;
       }
       const double Mq = q * l * l / 2.0, MP = P * l, Mt = Mq + MP;
       if (!(Mt > 0.0)) return;
-      // M is the cantilever's service moment, capped by its support.
-      const double dq = delta * Mq / Mt, dP = delta * MP / Mt;
-      suma(alivio, reparte_permanente(dq, lam));
-      suma(alivio, reparte(dP, lam));
-      elastica += dq * perm + dP;
+      const double baja = std::max(MP, 0.0) / Mt;  // a downward tip's part of the moment
+      alivio += M * giro * (Mq / Mt + baja);
+      sube += std::max(M, Ms) * giro * (Mq / Mt + baja);
+      empuja += M * giro * std::min(MP, 0.0) / Mt;
+      elastica += M * giro * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
     };
-    extremo(volI, M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
-    extremo(volD, M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-    const Partes pb = reparte(base, lam), pe = reparte(empotrada, lam);
-    p = {std::max(pb.activa - alivio.activa, pe.activa),
-         std::max(pb.total - alivio.total, pe.total),
-         std::max(pb.apariencia - alivio.apariencia, pe.apariencia),
-         std::max(pb.confort - alivio.confort, pe.confort)};
+    extremo(volI, M1, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(volD, M2, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    const Partes pb = reparte(base - empuja, lam), pe = reparte(empotrada, lam),
+                 pbp = reparte_permanente(base - empuja, lam),
+                 pa = reparte_permanente(alivio, lam), ps = reparte(sube, lam),
+                 psp = reparte_permanente(sube, lam);
+    // Down: the whole span less the permanent relief, never stiffer than
+    // fixed at both ends. Up: the span's permanent shares lifted by the
+    // cantilevers' and their use shares alone.
+    const auto mayor = [](double baja, double perm_arriba, double uso_arriba) {
+      return FlechaPuntaMayor(baja, perm_arriba - uso_arriba);
+    };
+    p = {mayor(std::max(pb.activa - pa.activa, pe.activa), pbp.activa - psp.activa,
+               ps.activa - psp.activa),
+         mayor(std::max(pb.total - pa.total, pe.total), pbp.total - psp.total,
+               ps.total - psp.total),
+         mayor(std::max(pb.apariencia - pa.apariencia, pe.apariencia),
+               pbp.apariencia - psp.apariencia, ps.apariencia - psp.apariencia),
+         mayor(std::max(pb.confort - pa.confort, pe.confort), pbp.confort - psp.confort,
+               ps.confort - psp.confort)};
     r.FlechaElastica = std::max(base - elastica, empotrada);
   } else if (ms_extremos && ms_uso) {
     // The permanent shares of the given end moments' deflection, the
@@ -1275,7 +1298,7 @@ void PasosViga::Resumen() {
   }
   if (r.CoefFlexion < 1.0) Avisa(24);
   if (r.CoefCortante < 1.0) Avisa(25);
-  if (r.FlechaActiva > r.FlechaLimite) {
+  if (std::fabs(r.FlechaActiva) > r.FlechaLimite) {
     Avisa(291);
     fallos_flecha = 1;
   }

@@ -451,7 +451,12 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 5*2.5*915.0625/(384*2726404*0.0026890) = 0.0040629, less (5.8125 +
 // 8.40278)*30.25/(16*2726404*0.0026890) = 0.0036658, below the fixed-end
 // value 2.5*915.0625/(384*2726404*0.0026890) = 0.00081259: delta =
-// 0.00081259. lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
+// 0.00081259 for the active deflection. The elastic one, the span loaded
+// whole, lifted by the cantilever's permanent share only (its tip load at
+// the floor's mix, the use share possibly absent): 0.0040629 -
+// 8.40278*30.25/(16*7331.44) = 0.0018960 less 5.8125*30.25/(16*7331.44)*
+// 0.6/0.9 = 0.00099927: 0.00089676 (the tip's whole relief, 0.00063886,
+// fell to the fixed-end floor). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
 // 0.351) = 0.0021481, 1/(1 + 0.10741) = 0.90301.
 // Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, sQ 0.3*0.3/0.9 = 0.1,
 // sF 0.3*0.2/0.9 = 0.06667; k3 = 1: active = 0.00081949*[0.90301*1.0*0.44444
@@ -506,7 +511,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.56833, 0, 0, 4.19833, 5.5, 5.5, 2.73167, 5.5},
               2.726, 1.993,
               {"", "1.42", "0.71", "0.71", "2.15", "0.71", "0.71", "2.15", "0"},
-              24.0, 0.0026890, 0.00081259, 0.00082966, "1/6629",
+              24.0, 0.0026890, 0.00089676, 0.00082966, "1/6629",
               0.1f, 0.1772, 0.3809, 0.4005,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
@@ -528,6 +533,115 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004607, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0014398, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
+}
+
+// A cantilever lifts its span only by what always stands on it (EHE art.
+// 12.1, CTE DB SE 4.2.2: a favourable variable action at 0): its line
+// load's permanent share and its tip load's, the tip taken at the floor's
+// mix as the span's loads are. The use share stands where it is most
+// unfavourable (CTE DB SE 4.3.3.1): on the span with the cantilever off
+// (down), or on the cantilever with the span off (up); the deflection is
+// the one of larger magnitude, with its sign.
+// Beam (c) with a simple right end, tip load 40 kN (4 t), q 2.5 t/m on the
+// span and the 1.5 m cantilever; the deflection per EI (E Ie as the check
+// takes them, held fixed). Shares of 0.9 and lambda' 0.903012 as beam (c):
+// permanent weight Wp = 0.903012*0.44444 + 1.903012*0.08889 + (1 +
+// 0.903012*0.8)*0.13333 = 0.800150, use Wu = (1 + 0.903012*0.6)*0.1 +
+// 0.06667 = 0.220847, whole Wa = 1.020997.
+//   root M = 2.5*1.5^2/2 + 4*1.5 = 2.8125 + 6 = 8.8125 (below Mu/gamma
+//   14.85691/1.4 = 10.612: no cap)
+//   L 5.5: span 5*2.5*5.5^4/384 = 29.787191, root M L^2/16 = 16.661133 (line
+//     5.317383, tip 11.34375), fixed-ended 5.957438. Down 29.787191*1.020997
+//     - 16.661133*0.800150 = 17.081237; up (29.787191 - 16.661133)*0.800150
+//     - 16.661133*0.220847 = 6.823246: down, 17.081237/EI. (The tip's
+//     relief spread over the use shares too read 30.412641 - 5.317383*
+//     0.800150 - 11.34375*1.020997 = 14.575999.) Elastic 29.787191 -
+//     16.661133*0.6/0.9 = 18.679769.
+//   L 4: span 5*2.5*4^4/384 = 8.333333, root 8.8125, fixed-ended 1.666667.
+//     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.220847 = 1.456976,
+//     below the fixed-ended 1.666667*1.020997 = 1.701662; up (8.333333 -
+//     8.8125)*0.800150 - 8.8125*0.220847 = -2.329623: the cantilever's use
+//     load lifts the span further than the span's pushes it down,
+//     -2.329623/EI (it read +1.701662, the fixed-ended floor). Elastic
+//     8.333333 - 8.8125*0.6/0.9 = 2.458333.
+TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp) {
+  struct Caso {
+    double luz, activa, elastica;  // per EI
+  };
+  for (const Caso c : {Caso{5.5, 17.081237, 18.679769}, Caso{4.0, -2.329623, 2.458333}}) {
+    SCOPED_TRACE(c.luz);
+    prueba::Viga v = prueba::VigaC();
+    v.e.luz = c.luz;
+    v.e.extremo_der = kExtremoLibre;
+    v.e.P_voladizo_izq = 40.0;
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
+    const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+    EXPECT_NEAR(r.FlechaActiva * EI, c.activa, 1e-5);
+    EXPECT_NEAR(r.FlechaElastica * EI, c.elastica, 1e-5);
+  }
+}
+
+// Stepped loads (x1.01, x1.1, x1.5) on the two beams above: the line load
+// where the span is pushed down and the tip load where the cantilever
+// lifts it never lower the active deflection's magnitude, and a lift is
+// judged by its size. (More line load on the lifted
+// span brings it towards level, and more tip load on the pushed-down one
+// lifts it: both statics, not stepped here.)
+TEST_F(VigasCompletas, CantileverSpanDeflectionNeverFallsWithTheLoadThatDrivesIt) {
+  const auto activa = [](double luz, double q, double P) {
+    prueba::Viga v = prueba::VigaC();
+    v.e.luz = luz;
+    v.e.extremo_der = kExtremoLibre;
+    v.e.q1 = q;
+    v.e.P_voladizo_izq = P;
+    return Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  };
+  for (const double k : {1.01, 1.1, 1.5}) {
+    SCOPED_TRACE(k);
+    EXPECT_GE(std::fabs(activa(5.5, 25.0 * k, 40.0).FlechaActiva),
+              std::fabs(activa(5.5, 25.0, 40.0).FlechaActiva));
+    EXPECT_GE(std::fabs(activa(4.0, 25.0, 40.0 * k).FlechaActiva),
+              std::fabs(activa(4.0, 25.0, 40.0).FlechaActiva));
+  }
+  // The lifted span (L 4) comes down towards level under 1 % more line
+  // load: its own load's sag grows faster than the cantilever's lift
+  // (per t/m, 8.333333/2.5*0.800150 - (1.125*16/16)*(0.800150 + 0.220847) =
+  // 2.667167 - 1.148622 > 0), a relief statics confirms.
+  const double arriba = activa(4.0, 25.0, 40.0).FlechaActiva;
+  ASSERT_LT(arriba, 0.0);
+  EXPECT_GT(activa(4.0, 25.0 * 1.01, 40.0).FlechaActiva, arriba);
+  // L 4 with a 120 kN tip (the root's moment capped at Mu/gamma): the span
+  // lifts, and its limit is compared with the lift's size, the warning and
+  // the verdict alike.
+  const ResultadoViga r = activa(4.0, 25.0, 120.0);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_LT(r.FlechaActiva, 0.0);
+  EXPECT_EQ(std::fabs(r.FlechaActiva) > r.FlechaLimite, r.FallosVano.activa);
+}
+
+// A narrower cracked span with the same compression bars creeps less (EHE
+// art. 50.2.2.3): lambda = 1/(1 + 50 rho'), rho' = As'/(b d), top 4 o 12 =
+// 4.5239e-4 m2, d 0.351: b 0.60 -> 1/(1 + 0.107408) = 0.903012; b 0.59 ->
+// 1/(1 + 0.109226) = 0.901530; its instantaneous deflection never falls.
+// Beam (c), simple right end, tip 40 kN: the span cracks (M0 = 2.5*5.5^2/8
+// = 9.453 less half the cantilever's permanent root moment, 8.8125*0.6/0.9
+// /2 = 2.9375: 6.516 > Mf 5.06).
+TEST_F(VigasCompletas, ANarrowerCrackedSpanCreepsLessByItsCompressionBars) {
+  const auto calcula = [](double ancho) {
+    prueba::Viga v = prueba::VigaC();
+    v.e.extremo_der = kExtremoLibre;
+    v.e.P_voladizo_izq = 40.0;
+    v.e.ancho = ancho;
+    return Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  };
+  const ResultadoViga a = calcula(60), b = calcula(59);
+  ASSERT_TRUE(a.calculado && b.calculado);
+  EXPECT_LT(a.InerciaEquivalente, a.InerciaBruta);
+  EXPECT_NEAR(a.CoefFlechaDiferida, 0.903012, 1e-6);
+  EXPECT_NEAR(b.CoefFlechaDiferida, 0.901530, 1e-6);
+  EXPECT_GE(b.FlechaElastica, a.FlechaElastica);
 }
 
 // A continuous support cracks under the moment it carries in service

@@ -178,7 +178,12 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   Envolvente& v = *envolvente;
   v = {};
   if (PorticoConVoladizos(p)) {
-    const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 1.0, 1.0));
+    // The span's use share where it pushes the span down: the cantilevers
+    // off, their line loads and their downward tips' share of the use load
+    // too (a tip load is of the floor's mix; a favourable variable action
+    // at 0, CTE DB SE 4.2.2); an upward tip load pushes the span down and
+    // stays.
+    const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 0.0, 1.0));
     if (sin_vuelo.error != 0) return sin_vuelo;
     v.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
     // The tips' rise: the use share alone, characteristic as the

@@ -715,6 +715,19 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   EXPECT_TRUE(e.MomFlechaUso);
   ASSERT_TRUE(e.GiroFlechaUso);
   EXPECT_EQ(e.GiroFlechaUso->izq, env.GiroFlechaUso->izq);
+  // A downward tip load is of the floor's mix: its use share may be absent
+  // too, and the run leaves it off: with P 1 t at the 2.00 m tip the root
+  // keeps M_A = 0 (it read -1 x 2 = -2, relieving the use shares by the
+  // tip load); an upward one (-1 t) pushes the span down and stays, M_A =
+  // +1 x 2 = +2 (sagging, as the frame signs it).
+  for (const auto& [P, MA] : {std::pair{1.0, 0.0}, std::pair{-1.0, 2.0}}) {
+    SCOPED_TRACE(P);
+    EntradaPortico pp = p;
+    pp.P_vuelo_izq = P;
+    ASSERT_EQ(VigaPorticoVentana::Resuelve(pp, o, 1.35, 1.5, &env).error, 0);
+    ASSERT_TRUE(env.MomFlechaUso);
+    EXPECT_NEAR((*env.MomFlechaUso)[0], MA, 1e-3);
+  }
   p.cotas[0] = 0;
   ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
   EXPECT_FALSE(env.MomFlechaUso);

@@ -48,18 +48,25 @@ Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a);
 // column governs (RigeApoyoConPilarMomentosDados): the typed moment is held
 // at the column's axis while the column takes more of the load's parabola
 // over its depth. Anywhere else a rise of TxtRes1 stays a fault.
+// A span its cantilevers lift (the active deflection upward) comes down
+// towards level under more of its own load: the deflection's ratio
+// (TxtRes3) may rise there, and only there.
 template <class V>
 void DeclaraCargaVanoViga(Autocomprobacion& a) {
   a.Accion("TxtQ(1)", Autocomprobacion::Efecto::Ambos,
            "typed support moments are held at the column's axis while the column carries more "
-           "of the load's parabola over its depth (gamma q c2/8)",
-           {"TxtRes1"})
+           "of the load's parabola over its depth (gamma q c2/8); a span its cantilevers lift "
+           "deflects less upwards under more of its own load",
+           {"TxtRes1", "TxtRes3"})
       .Cuando("typed support moments, a support on a column governs the bending",
               [](const Formulario& f) {
                 const auto* w = dynamic_cast<const V*>(&f);
                 return w && w->UltimoResultado() &&
                        RigeApoyoConPilarMomentosDados(*w->UltimoResultado());
-              });
+              })
+      .CuandoPara("TxtRes3", "the span's active deflection is upward",
+                  CuandoDeUltimoCalculo<V>(
+                      [](const auto&, const auto& r) { return r.FlechaActiva < 0.0; }));
 }
 
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a beam

@@ -264,7 +264,18 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
-  a.Resistencia("TextDviga(0)", 1);
+  // A narrower cracked span keeps nearly its inertia, which its bars hold,
+  // while its compression bars' ratio rho' = As'/(b d) grows: the long-term
+  // factor lambda = xi/(1 + 50 rho') falls (EHE art. 50.2.2.3) and the
+  // deflection with it. Only cracked: uncracked, the gross inertia falls
+  // with b faster.
+  a.Resistencia("TextDviga(0)", 1,
+                "a narrower cracked span creeps less: rho' = As'/(b d) grows (EHE art. 50.2.2.3)",
+                {"TxtRes3"})
+      .Cuando("the span cracked in service",
+              CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto&, const auto& r) {
+                return r.InerciaEquivalente < r.InerciaBruta;
+              }));
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   // With the capacities typed (As·fyd) a lower fyk keeps them and reads more
