@@ -433,15 +433,18 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.MsIzq = std::fabs(servicio.izq);
   p.MsDer = std::fabs(servicio.der);
   // A cantilever's use load may be absent while the span is loaded: the
-  // live-load shares take the run without the cantilevers' line loads
-  // (only hogging relieves).
+  // live-load shares take the run without the cantilevers' line loads.
+  // An upward tip load then sags the root and pushes the span down by
+  // M L^2/(16 E I): the end moment keeps its sign. The redistribution
+  // relieves a hogging support only; a sagging root moment is the
+  // cantilever's statics and stands whole.
   if (er.MomFlechaUso) {
+    const std::array<double, 2>& m = *er.MomFlechaUso;
     const MomentosRedistribuidos uso =
-        Redistribuye((*er.MomFlechaUso)[0], (*er.MomFlechaUso)[1], er.MomVano, r.Redistribucion,
-                     r.Redistribucion, r.LuzViga, {});
+        Redistribuye(m[0], m[1], er.MomVano, r.Redistribucion, r.Redistribucion, r.LuzViga, {});
     p.ms_uso = true;
-    p.MsIzqUso = std::max(0.0, -uso.izq);
-    p.MsDerUso = std::max(0.0, -uso.der);
+    p.MsIzqUso = -std::max(uso.izq, m[0]);
+    p.MsDerUso = -std::max(uso.der, m[1]);
   }
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.

@@ -630,6 +630,38 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   EXPECT_NEAR(igual.FlechaActiva, antes.FlechaActiva, 1e-15);
 }
 
+TEST(CalcVigaReg, ASaggingRootInTheUseRunPushesTheSpanDownWhole) {
+  // Beam (b): floor 0.5 permanent + 0.2 use, category A (sQ = 0.2 x
+  // 0.3/0.7, sF = 0.2 x 0.2/0.7). The fully loaded frame's root moment
+  // -3.75, redistributed 15 %: 3.1875 relieves the span. In the run without
+  // the cantilever's line load the root's joint is turned by the loaded
+  // span beyond (carry-over) and the root sags: +0.3 (as the frame signs
+  // it), which pushes the span down by M L^2/(16 E I) and is not a hogging
+  // support to redistribute: -0.3 at the left, 2.55 at the right in both.
+  //   The live shares' deflection grows by
+  //   d = (3.1875 - (-0.3)) L^2/(16 E Ie) = 3.4875 x 25/(16 E Ie);
+  //   a root clamped at 0 gives 3.1875 x 25/(16 E Ie), the redistributed
+  //   sag 0.255 gives 3.4425 x 25/(16 E Ie): both short.
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 0.2;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  EntradaVigaReg er = prueba::VigaRegB();
+  const ResultadoVigaReg antes = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(antes.calculado) << antes.rechazo.msg;
+  er.MomFlechaUso = std::array<double, 2>{0.3, -3.0};
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+  const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
+  const double d = 3.4875 * 25 / (16 * r.ModuloHormigon * r.InerciaEquivalente);
+  EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * ((1 + lam * 0.8) * sQ + sF), 1e-12);
+  EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), 1e-12);
+  EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, 1e-12);
+  EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), 1e-12);
+  EXPECT_DOUBLE_EQ(r.FlechaElastica, antes.FlechaElastica);
+}
+
 TEST(CalcVigaReg, CantileverTipTurnsWithItsRootUpToTheClampedBound) {
   // The root is the span's support, held by its column somewhere between
   // free to turn and clamped; the tip moves linearly with that hold, so
