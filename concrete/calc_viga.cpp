@@ -1125,6 +1125,17 @@ void PasosViga::Flecha() {
                  pq = reparte_permanente(fu, lam);
     p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
          pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
+    if (ms_sube) {
+      // The use share on the cantilevers with the span bare lifts it by
+      // their roots' moments, (M1 + M2) L^2/(16 E I); each share takes the
+      // arrangement of larger magnitude with its sign (CTE DB SE 4.3.3.1).
+      const double fs = -(MsIzqSube + MsDerSube) * L * L / (16.0 * E * Ie);
+      const Partes ps = reparte(fs, lam), psp = reparte_permanente(fs, lam);
+      p = {FlechaPuntaMayor(p.activa, pg.activa + ps.activa - psp.activa),
+           FlechaPuntaMayor(p.total, pg.total + ps.total - psp.total),
+           FlechaPuntaMayor(p.apariencia, pg.apariencia + ps.apariencia - psp.apariencia),
+           FlechaPuntaMayor(p.confort, pg.confort + ps.confort - psp.confort)};
+    }
   }
   r.FlechaActiva = p.activa;
   r.FlechaTotal = p.total;

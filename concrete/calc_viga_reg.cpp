@@ -446,6 +446,14 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     p.MsIzqUso = -std::max(uso.izq, m[0]);
     p.MsDerUso = -std::max(uso.der, m[1]);
   }
+  // Where the use share lifts the span, the roots' statics whole: the
+  // plastic redistribution of a support is no lesser cantilever moment, and
+  // a root that cannot carry it fails in bending, which its coefficient says.
+  if (er.MomFlechaUso && er.MomFlechaUsoSube) {
+    p.ms_sube = true;
+    p.MsIzqSube = -(*er.MomFlechaUsoSube)[0];
+    p.MsDerSube = -(*er.MomFlechaUsoSube)[1];
+  }
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
   p.modulo_voladizo = ModuloDeformacionFlecha(r.Fck);

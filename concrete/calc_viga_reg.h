@@ -65,6 +65,10 @@ struct EntradaVigaReg {
   // span's deflection take (a cantilever's use load may be absent while
   // the span is loaded); unset, the moments above serve every share.
   std::optional<std::array<double, 2>> MomFlechaUso;
+  // With a cantilever: the end moments (characteristic) of the run with the
+  // cantilevers loaded whole (line and tip) and the spans bare, where the
+  // use share lifts the span; unset, it is taken pushing it down only.
+  std::optional<std::array<double, 2>> MomFlechaUsoSube;
   // With a cantilever: the root's turn that lifts its tip when the use
   // load is on the spans and off the cantilevers; unset, the tip is
   // checked pushed down only.

@@ -662,6 +662,94 @@ TEST(CalcVigaReg, ASaggingRootInTheUseRunPushesTheSpanDownWhole) {
   EXPECT_DOUBLE_EQ(r.FlechaElastica, antes.FlechaElastica);
 }
 
+// A span its cantilever lifts: L = 5, q = 2 t/m (typed), a left cantilever
+// of 2.00 with 8 t at its tip (root 2 x 2^2/2 + 8 x 2 = 20 t m, of which
+// the columns take 8), the frame's columns holding both ends; floor 0.5
+// permanent + 1.5 use, category A stages 30 % and 20 %: T = 2.0, the
+// permanent shares 0.5/2 = 0.25, the live ones sQ + sF = 1.5 x 0.5/2 =
+// 0.375; gamma (1.35 x 0.5 + 1.5 x 1.5)/2 = 1.4625. Frame moments
+// (characteristic, the frame linear): the span loaded with the cantilever
+// bare (down) -3 and -4, the cantilever loaded with the span bare (up) -12
+// and +1 (the far end's carry-over sags), fully loaded their sum -15, -3.
+// With EI = E Ie of the span, L^2/16 = 1.5625, q L^4/384 = 3.255208:
+//   whole load: the left root 0.85 x 15 = 12.75 capped by its bars at
+//   Mu/gamma, the right 0.85 x 3 = 2.55: 16.276042 - (Mu/1.4625 + 2.55) x
+//   1.5625 (above the fixed-ended 3.255208);
+//   down: 16.276042 - (2.55 + 3.4) x 1.5625 = 6.979167/EI (15 %
+//   redistributed), its live shares 0.375 x 6.979167 = 2.617188;
+//   up: -(12 - 1) x 1.5625 = -17.1875/EI (the roots' statics whole), its
+//   live shares 0.375 x -17.1875 = -6.445313.
+//   Comfort: 0.25 f_whole + 2.617188 down, 0.25 f_whole - 6.445313 up:
+//   the lift governs while f_whole < 7.656 (the root capped well below).
+//   Long-term: the same shares times (1 + 2 lambda).
+// Before, the use share was taken down only.
+TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 1.5;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 2.0;
+  er.viga.P_voladizo_izq = 8.0;
+  er.MomIzq = -15.0, er.MomDer = -3.0, er.MomVano = 0.0;
+  er.CorIzq = 7.4, er.CorDer = -2.6;
+  er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+  const ResultadoVigaReg abajo = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(abajo.calculado) << abajo.rechazo.msg;
+  er.MomFlechaUsoSube = std::array<double, 2>{-12.0, 1.0};
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente, lam = r.CoefFlechaDiferida;
+  ASSERT_LT(r.MomUltIzq / 1.4625, 12.75);
+  const double entera = 16.276042 - (r.MomUltIzq / 1.4625 + 2.55) * 1.5625;
+  EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
+  EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.617188, 1e-5);
+  EXPECT_NEAR(r.FlechaConfort * EI, 0.25 * entera - 6.445313, 1e-5);
+  EXPECT_NEAR(r.FlechaTotal * EI, (0.25 * entera - 6.445313) * (1 + 2 * lam),
+              1e-5 * (1 + 2 * lam));
+  EXPECT_LT(r.FlechaActiva, 0.0);
+  EXPECT_GT(std::fabs(r.FlechaActiva), std::fabs(abajo.FlechaActiva));
+  // A lift larger than the limit fails as a drop does.
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{291, {}}) == 1,
+            std::fabs(r.FlechaActiva) > r.FlechaLimite);
+}
+
+// More use load or a heavier tip on a lifted span never lowers its
+// deflection's magnitude: the same beam, the use load and the tip's
+// moments (fully loaded root and the lifting run) stepped by 1.01 and 1.1.
+TEST(CalcVigaReg, ALiftedSpanNeverReadsLessWithMoreUseLoadOrTip) {
+  const auto calcula = [](double k_uso, double k_punta) {
+    DatosPlanta o = VigaRegPlanta();
+    o.sobrecarga = 1.5 * k_uso;
+    o.escalones[5] = 30;
+    o.escalones[6] = 20;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.extremo_izq = kExtremoVoladizo;
+    er.viga.long_izq = 2.0;
+    er.viga.P_voladizo_izq = 8.0 * k_punta;
+    // The tip's 16 of the cantilever's 20 t m, 12 of them at the span's
+    // end, grows with it (9.6 t m at the span's end).
+    er.MomIzq = -15.0 - 9.6 * (k_punta - 1.0), er.MomDer = -3.0, er.MomVano = 0.0;
+    er.CorIzq = 7.4, er.CorDer = -2.6;
+    er.MomFlechaUso = std::array<double, 2>{-3.0, -4.0};
+    er.MomFlechaUsoSube = std::array<double, 2>{-12.0 - 9.6 * (k_punta - 1.0), 1.0};
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r;
+  };
+  const ResultadoVigaReg base = calcula(1.0, 1.0);
+  ASSERT_LT(base.FlechaActiva, 0.0);
+  for (double k : {1.01, 1.1})
+    for (const auto& [ku, kp] : {std::pair{k, 1.0}, std::pair{1.0, k}}) {
+      const ResultadoVigaReg r = calcula(ku, kp);
+      EXPECT_GE(std::fabs(r.FlechaActiva), std::fabs(base.FlechaActiva)) << ku << " " << kp;
+      EXPECT_GE(std::fabs(r.FlechaTotal), std::fabs(base.FlechaTotal)) << ku << " " << kp;
+      EXPECT_GE(std::fabs(r.FlechaConfort), std::fabs(base.FlechaConfort)) << ku << " " << kp;
+    }
+}
+
 TEST(CalcVigaReg, CantileverTipTurnsWithItsRootUpToTheClampedBound) {
   // The root is the span's support, held by its column somewhere between
   // free to turn and clamped; the tip moves linearly with that hold, so

@@ -186,6 +186,12 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 0.0, 1.0));
     if (sin_vuelo.error != 0) return sin_vuelo;
     v.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
+    // And where it lifts the span: the cantilevers loaded whole, line and
+    // tip, the spans bare (CTE DB SE 4.3.3.1: the use load where it is most
+    // unfavourable, each sign judged).
+    const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
+    if (sin_vano.error != 0) return sin_vano;
+    v.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
     // The tips' rise: the use share alone, characteristic as the
     // deflections are (the chosen level's q is typed unfactored).
     const GirosUsoPortico giros = GirosUsoVoladizosPortico(p, c.var / GQ);

@@ -104,6 +104,9 @@ class VigaPorticoVentana {
     // The end moments of the run without the cantilevers' line loads
     // (characteristic), for the deflection's live-load shares.
     std::optional<std::array<double, 2>> MomFlechaUso;
+    // Those of the run with the cantilevers loaded whole and the spans
+    // bare (characteristic): the use share where it lifts the span.
+    std::optional<std::array<double, 2>> MomFlechaUsoSube;
     // The ends' turns under the use load on the spans and off the
     // cantilevers, for the tips' rise.
     std::optional<GiroUsoVigaReg> GiroFlechaUso;
@@ -120,6 +123,7 @@ class VigaPorticoVentana {
     e.disposiciones_descargado = v.descargado;
     e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
+    e.MomFlechaUsoSube = v.MomFlechaUsoSube;
     e.GiroFlechaUso = v.GiroFlechaUso;
     if (v.apoyos.empty() || v.vano.empty()) return;
     mostrado.MomIzq = v.MomIzq;

@@ -728,9 +728,27 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
     ASSERT_TRUE(env.MomFlechaUso);
     EXPECT_NEAR((*env.MomFlechaUso)[0], MA, 1e-3);
   }
+  // Where the use share lifts the span: the cantilever loaded whole, the
+  // span bare. On pins M_A = -(3 x 2^2/2 + P x 2) = -6 - 2P, whatever the
+  // tip's sign (-6, -8 and -4 for P 0, 1, -1), the free right end 0.
+  for (const auto& [P, MA] : {std::pair{0.0, -6.0}, std::pair{1.0, -8.0}, std::pair{-1.0, -4.0}}) {
+    SCOPED_TRACE(P);
+    EntradaPortico pp = p;
+    pp.P_vuelo_izq = P;
+    ASSERT_EQ(VigaPorticoVentana::Resuelve(pp, o, 1.35, 1.5, &env).error, 0);
+    ASSERT_TRUE(env.MomFlechaUsoSube);
+    EXPECT_NEAR((*env.MomFlechaUsoSube)[0], MA, 1e-3);
+    EXPECT_NEAR((*env.MomFlechaUsoSube)[1], 0.0, 1e-3);
+    EntradaVigaReg ev;
+    ResultadoPortico mostrado;
+    VigaPorticoVentana::TomaEnvolvente(env, ev, mostrado);
+    ASSERT_TRUE(ev.MomFlechaUsoSube);
+    EXPECT_EQ((*ev.MomFlechaUsoSube)[0], (*env.MomFlechaUsoSube)[0]);
+  }
   p.cotas[0] = 0;
   ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
   EXPECT_FALSE(env.MomFlechaUso);
+  EXPECT_FALSE(env.MomFlechaUsoSube);
   EXPECT_FALSE(env.GiroFlechaUso);
 }
 

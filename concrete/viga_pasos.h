@@ -95,6 +95,10 @@ struct PasosViga {
   // without the cantilevers' line loads: their use load may be absent).
   bool ms_uso = false;
   double MsIzqUso = 0, MsDerUso = 0;
+  // With them, the end moments (hogging positive) of the arrangement that
+  // lifts the span: the cantilevers loaded whole, the span bare.
+  bool ms_sube = false;
+  double MsIzqSube = 0, MsDerSube = 0;
   // The span's deflection modulus and its cracked sections' ratio; the
   // cantilever tips' where they differ (E 0 takes the span's).
   ModuloFlecha modulo{}, modulo_voladizo{};

@@ -23,6 +23,7 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades) {
   er.disposiciones_descargado = e.disposiciones_descargado;
   er.CortantesEnvolvente = e.CortantesEnvolvente;
   er.MomFlechaUso = e.MomFlechaUso;
+  er.MomFlechaUsoSube = e.MomFlechaUsoSube;
   er.GiroFlechaUso = e.GiroFlechaUso;
   er.CorIzq = e.CorIzq;
   er.CorDer = e.CorDer;

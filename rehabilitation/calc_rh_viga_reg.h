@@ -29,6 +29,7 @@ struct EntradaRhVigaReg {
   std::vector<std::array<double, 3>> disposiciones_descargado;
   std::array<double, 2> CortantesEnvolvente{};
   std::optional<std::array<double, 2>> MomFlechaUso;
+  std::optional<std::array<double, 2>> MomFlechaUsoSube;
   std::optional<GiroUsoVigaReg> GiroFlechaUso;
 };
 

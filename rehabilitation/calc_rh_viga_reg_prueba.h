@@ -30,6 +30,7 @@ inline EntradaRhVigaReg ComoExistente(const EntradaVigaReg& er) {
   e.CorIzq = er.CorIzq, e.CorDer = er.CorDer;
   e.GiroIzq = er.GiroIzq, e.GiroDer = er.GiroDer;
   e.MomFlechaUso = er.MomFlechaUso;
+  e.MomFlechaUsoSube = er.MomFlechaUsoSube;
   e.GiroFlechaUso = er.GiroFlechaUso;
   return e;
 }
