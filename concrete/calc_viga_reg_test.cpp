@@ -596,13 +596,20 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   // Beam (b) with a use load: floor 0.5 permanent + 0.2 use, category A
   // (psi2 0.3, psi1 0.5: stages (5) 30 %, (6) 20 %); T = 0.7: the live
   // shares sQ = 0.2 x 0.3/0.7 = 0.085714, sF = 0.2 x 0.2/0.7 = 0.057143.
-  // The fully loaded frame's root moment -3.75 (2 x 1.5^2/2 + 1 x 1.5); the
-  // run without the cantilever's line load (its use load may be absent):
-  // the tip load's -1.5. Redistributed 15 %: service end moments 3.1875
-  // and 1.275 at the left, 2.55 at the right in both.
-  //   The live shares take the smaller relief: their deflection grows by
+  // The fully loaded frame's root moment -3.75 (2 x 1.5^2/2 + 1 x 1.5),
+  // redistributed 15 %: 3.1875 relieves the span, 2.55 at the right in
+  // every run. The run without the cantilever's line load (its use load may
+  // be absent):
+  //   (a) the tip load's -1.5, redistributed 1.275: the live shares take
+  //   the smaller relief, their deflection grows by
   //   d = (3.1875 - 1.275) L^2/(16 E Ie) = 1.9125 x 25/(16 E Ie);
-  //   active + d [(1 + lambda (2 - 1.2)) sQ + sF], long-term
+  //   (b) the root's joint turned by the loaded span beyond (carry-over)
+  //   so that the root sags, +0.3 as the frame signs it: it pushes the
+  //   span down by M L^2/(16 E I) and is no hogging support to
+  //   redistribute, d = (3.1875 - (-0.3)) x 25/(16 E Ie) = 3.4875 x
+  //   25/(16 E Ie) (a root clamped at 0 gave 3.1875, the redistributed sag
+  //   0.255 gives 3.4425: both short).
+  //   Active + d [(1 + lambda (2 - 1.2)) sQ + sF], long-term
   //   + d (1 + 2 lambda)(sQ + sF), appearance + d (1 + 2 lambda) sQ,
   //   comfort + d (sQ + sF); the permanent shares stay.
   DatosPlanta o = VigaRegPlanta();
@@ -612,54 +619,28 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   EntradaVigaReg er = prueba::VigaRegB();
   const ResultadoVigaReg antes = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(antes.calculado) << antes.rechazo.msg;
-  er.MomFlechaUso = std::array<double, 2>{-1.5, -3.0};
-  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
-  const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
-  const double d = 1.9125 * 25 / (16 * r.ModuloHormigon * r.InerciaEquivalente);
-  EXPECT_GT(d, 0.0);
-  EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * ((1 + lam * 0.8) * sQ + sF), 1e-12);
-  EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), 1e-12);
-  EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, 1e-12);
-  EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), 1e-12);
-  EXPECT_DOUBLE_EQ(r.FlechaElastica, antes.FlechaElastica);
+  struct Caso {
+    double raiz, crece;
+  };
+  for (const Caso& c : {Caso{-1.5, 1.9125}, Caso{0.3, 3.4875}}) {
+    SCOPED_TRACE(c.raiz);
+    er.MomFlechaUso = std::array<double, 2>{c.raiz, -3.0};
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+    const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
+    const double d = c.crece * 25 / (16 * r.ModuloHormigon * r.InerciaEquivalente);
+    EXPECT_GT(d, 0.0);
+    EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * ((1 + lam * 0.8) * sQ + sF), 1e-12);
+    EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), 1e-12);
+    EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, 1e-12);
+    EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), 1e-12);
+    EXPECT_DOUBLE_EQ(r.FlechaElastica, antes.FlechaElastica);
+  }
   // The same moments for both runs change nothing.
   er.MomFlechaUso = std::array<double, 2>{-3.75, -3.0};
   const ResultadoVigaReg igual = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   EXPECT_NEAR(igual.FlechaActiva, antes.FlechaActiva, 1e-15);
-}
-
-TEST(CalcVigaReg, ASaggingRootInTheUseRunPushesTheSpanDownWhole) {
-  // Beam (b): floor 0.5 permanent + 0.2 use, category A (sQ = 0.2 x
-  // 0.3/0.7, sF = 0.2 x 0.2/0.7). The fully loaded frame's root moment
-  // -3.75, redistributed 15 %: 3.1875 relieves the span. In the run without
-  // the cantilever's line load the root's joint is turned by the loaded
-  // span beyond (carry-over) and the root sags: +0.3 (as the frame signs
-  // it), which pushes the span down by M L^2/(16 E I) and is not a hogging
-  // support to redistribute: -0.3 at the left, 2.55 at the right in both.
-  //   The live shares' deflection grows by
-  //   d = (3.1875 - (-0.3)) L^2/(16 E Ie) = 3.4875 x 25/(16 E Ie);
-  //   a root clamped at 0 gives 3.1875 x 25/(16 E Ie), the redistributed
-  //   sag 0.255 gives 3.4425 x 25/(16 E Ie): both short.
-  DatosPlanta o = VigaRegPlanta();
-  o.sobrecarga = 0.2;
-  o.escalones[5] = 30;
-  o.escalones[6] = 20;
-  EntradaVigaReg er = prueba::VigaRegB();
-  const ResultadoVigaReg antes = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
-  ASSERT_TRUE(antes.calculado) << antes.rechazo.msg;
-  er.MomFlechaUso = std::array<double, 2>{0.3, -3.0};
-  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
-  const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
-  const double d = 3.4875 * 25 / (16 * r.ModuloHormigon * r.InerciaEquivalente);
-  EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * ((1 + lam * 0.8) * sQ + sF), 1e-12);
-  EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), 1e-12);
-  EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, 1e-12);
-  EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), 1e-12);
-  EXPECT_DOUBLE_EQ(r.FlechaElastica, antes.FlechaElastica);
 }
 
 // A span its cantilever lifts: L = 5, q = 2 t/m (typed), a left cantilever

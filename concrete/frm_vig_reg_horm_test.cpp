@@ -719,25 +719,22 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   // too, and the run leaves it off: with P 1 t at the 2.00 m tip the root
   // keeps M_A = 0 (it read -1 x 2 = -2, relieving the use shares by the
   // tip load); an upward one (-1 t) pushes the span down and stays, M_A =
-  // +1 x 2 = +2 (sagging, as the frame signs it).
-  for (const auto& [P, MA] : {std::pair{1.0, 0.0}, std::pair{-1.0, 2.0}}) {
-    SCOPED_TRACE(P);
+  // +1 x 2 = +2 (sagging, as the frame signs it). Where the use share
+  // lifts the span, the cantilever loaded whole and the span bare: M_A =
+  // -(3 x 2^2/2 + P x 2) = -6 - 2P whatever the tip's sign (-6, -8, -4
+  // for P 0, 1, -1), the free right end 0.
+  struct Caso {
+    double P, abajo, sube;
+  };
+  for (const Caso& c : {Caso{0.0, 0.0, -6.0}, Caso{1.0, 0.0, -8.0}, Caso{-1.0, 2.0, -4.0}}) {
+    SCOPED_TRACE(c.P);
     EntradaPortico pp = p;
-    pp.P_vuelo_izq = P;
+    pp.P_vuelo_izq = c.P;
     ASSERT_EQ(VigaPorticoVentana::Resuelve(pp, o, 1.35, 1.5, &env).error, 0);
     ASSERT_TRUE(env.MomFlechaUso);
-    EXPECT_NEAR((*env.MomFlechaUso)[0], MA, 1e-3);
-  }
-  // Where the use share lifts the span: the cantilever loaded whole, the
-  // span bare. On pins M_A = -(3 x 2^2/2 + P x 2) = -6 - 2P, whatever the
-  // tip's sign (-6, -8 and -4 for P 0, 1, -1), the free right end 0.
-  for (const auto& [P, MA] : {std::pair{0.0, -6.0}, std::pair{1.0, -8.0}, std::pair{-1.0, -4.0}}) {
-    SCOPED_TRACE(P);
-    EntradaPortico pp = p;
-    pp.P_vuelo_izq = P;
-    ASSERT_EQ(VigaPorticoVentana::Resuelve(pp, o, 1.35, 1.5, &env).error, 0);
+    EXPECT_NEAR((*env.MomFlechaUso)[0], c.abajo, 1e-3);
     ASSERT_TRUE(env.MomFlechaUsoSube);
-    EXPECT_NEAR((*env.MomFlechaUsoSube)[0], MA, 1e-3);
+    EXPECT_NEAR((*env.MomFlechaUsoSube)[0], c.sube, 1e-3);
     EXPECT_NEAR((*env.MomFlechaUsoSube)[1], 0.0, 1e-3);
     EntradaVigaReg ev;
     ResultadoPortico mostrado;
