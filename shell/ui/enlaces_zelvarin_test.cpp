@@ -184,9 +184,11 @@ TEST_F(Enlaces, WorksFinderChangesTheFolderAndTheSameWorkOpensAgain) {
   menu->Modelo().C("descr").UsuarioEscribe("La primera, revisada");
 
   menu->Accion("Busca")->trigger();
+  // Hidden as the finder starts; once it has ended (a fast child may end
+  // before the pending events are done) the menu shows again.
+  EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(Lee(Obra("Casa") + "/DESCR.~CE"), "La primera, revisada\r\n");
   ProcesaPendientesQt();
-  EXPECT_FALSE(menu->isVisible());
   EXPECT_FALSE(app_->Terminada());
   // The finder is a child process: on a loaded machine it may take long to
   // start, so the wait is generous.
