@@ -64,9 +64,7 @@ void DeclaraCargaVanoViga(Autocomprobacion& a) {
                 return w && w->UltimoResultado() &&
                        RigeApoyoConPilarMomentosDados(*w->UltimoResultado());
               })
-      .CuandoPara("TxtRes3", "the span's active deflection is upward",
-                  CuandoDeUltimoCalculo<V>(
-                      [](const auto&, const auto& r) { return r.FlechaActiva < 0.0; }));
+      .CuandoPara("TxtRes3", kCuandoVanoLevantado, CuandoVanoLevantado<V>());
 }
 
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a beam

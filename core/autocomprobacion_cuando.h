@@ -56,6 +56,15 @@ inline void DeclaraSuperioresSobreApoyos(
     a.Resistencia(std::string(c) + ".Value");
 }
 
+// Whether the last calculation of a window of class V left its span
+// deflecting upward (`FlechaActiva` < 0, downward positive): lifted by its
+// cantilevers, it comes down towards level under more downward load.
+inline constexpr const char* kCuandoVanoLevantado = "the span's active deflection is upward";
+template <class V>
+std::function<bool(const Formulario&)> CuandoVanoLevantado() {
+  return CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) { return r.FlechaActiva < 0.0; });
+}
+
 // A downward load on a span (`caja`) whose cantilevers may lift it, in a
 // window of class V whose result holds the span's active deflection
 // (`FlechaActiva`, downward positive): its deflection ratio (`flecha`,
@@ -69,9 +78,7 @@ Autocomprobacion::DatoAccion& DeclaraCargaVanoLevantable(Autocomprobacion& a, st
       .Accion(std::move(caja), Autocomprobacion::Efecto::Ambos,
               "a span its cantilevers lift deflects less upwards under more downward load",
               {std::move(flecha)})
-      .Cuando("the span's active deflection is upward",
-              CuandoDeUltimoCalculo<V>(
-                  [](const auto&, const auto& r) { return r.FlechaActiva < 0.0; }));
+      .Cuando(kCuandoVanoLevantado, CuandoVanoLevantado<V>());
 }
 
 }  // namespace zv
