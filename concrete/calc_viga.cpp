@@ -263,8 +263,19 @@ void PasosViga::Materiales() {
   const auto traccion_arriba = [&](int estado, double M) {
     return estado != kExtremoLibre || (e.momentos_dados && M > 0.0);
   };
-  dCorteIzq = traccion_arriba(e.extremo_izq, e.M_apoyo_izq) ? dSupIzq : d;
-  dCorteDer = traccion_arriba(e.extremo_der, e.M_apoyo_der) ? dSupDer : d;
+  // At a simple end only the continuous bottom bars reach the shear
+  // section: the span's additional bars stop short of it, so neither their
+  // depth nor their area belongs to it (EHE art. 44.2.3.2.2: d and rho_l to
+  // the tension bars anchored beyond the section). The span's centroid,
+  // pulled down by thinner additional bars, gave the end a depth it does not
+  // have, and one continuous bar fewer deepened it.
+  const double dInfApoyo = caras_propias ? r.CantoSeccion - RecubCompApoyo : d;
+  const bool arriba_izq = traccion_arriba(e.extremo_izq, e.M_apoyo_izq);
+  const bool arriba_der = traccion_arriba(e.extremo_der, e.M_apoyo_der);
+  dCorteIzq = arriba_izq ? dSupIzq : dInfApoyo;
+  dCorteDer = arriba_der ? dSupDer : dInfApoyo;
+  FTraccionCorteIzq = arriba_izq ? r.FuerzaArmSup + r.FuerzaRefIzq : r.FuerzaArmInf;
+  FTraccionCorteDer = arriba_der ? r.FuerzaArmSup + r.FuerzaRefDer : r.FuerzaArmInf;
   sec = {static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
          static_cast<float>(r.Recub),        static_cast<float>(r.Fcd),
          static_cast<float>(r.CoefFcd),      static_cast<float>(r.Fyd)};
@@ -785,12 +796,10 @@ void PasosViga::Cortante() {
   r.CortCantoDer = gamma * r.CortCantoDer + r.CortMomDer;
   // An existing beam's concrete share takes its panel's partial factor.
   const double gc = dados ? dados->gammaC : 1.5;
-  CortanteSeccion izq = ResistenciaCortante(b, dI, r.Fck, r.Fyd, ehe,
-                                            r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaCercosIzq,
-                                            r.SepCercosIzq, gc);
-  CortanteSeccion der = ResistenciaCortante(b, dD, r.Fck, r.Fyd, ehe,
-                                            r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaCercosDer,
-                                            r.SepCercosDer, gc);
+  CortanteSeccion izq = ResistenciaCortante(b, dI, r.Fck, r.Fyd, ehe, FTraccionCorteIzq,
+                                            r.FuerzaCercosIzq, r.SepCercosIzq, gc);
+  CortanteSeccion der = ResistenciaCortante(b, dD, r.Fck, r.Fyd, ehe, FTraccionCorteDer,
+                                            r.FuerzaCercosDer, r.SepCercosDer, gc);
   if (inclinadas) {
     // Bent-up bars as the existing beam's method has them.
     VsuInclIzq = CortanteBarrasInclinadas(dI, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq,

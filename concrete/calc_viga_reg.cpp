@@ -384,6 +384,8 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // shear works with its top bars' depth.
   p.dCorteIzq = p.dSupIzq;
   p.dCorteDer = p.dSupDer;
+  p.FTraccionCorteIzq = r.FuerzaArmSup + r.FuerzaRefIzq;
+  p.FTraccionCorteDer = r.FuerzaArmSup + r.FuerzaRefDer;
   if (!(r.CantoUtil > 0.0)) {
     r.rechazo = {1682, {}};
     return r;

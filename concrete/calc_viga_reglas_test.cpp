@@ -154,14 +154,15 @@ TEST(ReglasViga, TypedSupportMomentHeldOverAColumnTakesTheLoadsParabola) {
 // right, right stirrups 1 x 2 o8 at 30.
 //   V_R = 4.1715 x 2.90 + 1.3905 x 10/5.80 = 12.0974 + 2.3974 = 14.4947 t;
 //   at the face (0.20) 13.6604 t; at d (the right end carries no moment,
-//   its tension at the bottom, 6 o20: d = 0.45 - 0.025 - 0.008 - 0.010 =
-//   0.407) 13.6604 - 4.1715 x 0.407 = 11.963 t.
-//   Vcu (EHE-08 44.2.3.2.2, the support's top 2 o12 + 3 o16 as the
-//   window's tension steel there): rho = 8.294e-4 / (0.30 x 0.407) =
-//   0.006793, xi = 1 + (200/407)^0.5 = 1.70101, 0.10 x 1.70101 x (0.6793
-//   x 30)^(1/3) x 100 x 0.30 x 0.407 = 5.673 t; Vsu = 0.9 x 0.407 x
+//   its tension at the bottom, in the continuous 3 o20 that reach it: d =
+//   0.45 - 0.025 - 0.008 - 0.010 = 0.407) 13.6604 - 4.1715 x 0.407 = 11.963 t.
+//   Vcu (EHE-08 44.2.3.2.2, the bars in tension there: the continuous
+//   bottom 3 o20 that reach the end; the top 2 o12 + 3 o16 are compressed):
+//   rho = 9.4248e-4 / (0.30 x 0.407) = 0.0077189, xi = 1 + (200/407)^0.5 =
+//   1.70101, 0.10 x 1.70101 x (0.77189 x 30)^(1/3) x 100 x 0.30 x 0.407 =
+//   5.920 t; Vsu = 0.9 x 0.407 x
 //   1.00531e-4 x 40000 / 0.30 = 4.910 t (fy,alpha,d capped at 400 N/mm2):
-//   (5.673 + 4.910) / 11.963 = 0.885 with Msg 25 (1.11 with |M|, the left
+//   (5.920 + 4.910) / 11.963 = 0.905 with Msg 25 (1.11 with |M|, the left
 //   end loaded instead).
 // A sagging typed moment leaves its own face's tension at the bottom: the
 // left face keeps the bottom bars' depth whatever the sag.
@@ -198,9 +199,9 @@ TEST(ReglasViga, TypedSaggingEndMomentKeepsItsSignInTheShear) {
   EXPECT_NEAR(r.CortMomDer, 2.3974, 2e-3);
   EXPECT_EQ(r.CortMomIzq, 0.0);
   EXPECT_NEAR(r.CortCantoDer, 11.963, 0.02);
-  EXPECT_NEAR(r.CortHormDer, 5.673, 0.02);
+  EXPECT_NEAR(r.CortHormDer, 5.920, 0.02);
   EXPECT_NEAR(r.CortCercosDer, 4.910, 0.02);
-  EXPECT_NEAR(r.CoefCortDer, 0.885, 0.02);
+  EXPECT_NEAR(r.CoefCortDer, 0.905, 0.005);
   EXPECT_LT(r.CoefCortante, 1.0);
   EXPECT_TRUE(Avisa(r, 25));
   double izq = 0, der = 0;

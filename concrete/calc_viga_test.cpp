@@ -35,9 +35,11 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   // x = 1.25 (station 75) 5*1.25 - 1.25^2 = 4.6875; at x = L 0.
   // Equivalent load 8 M0 / L^2 = 2 gamma = 2.78. The span's d from the
   // bottom bars' centroid, 3 o 16 + 2 o 12: (6.0319*8 + 2.2619*6)/8.2938 =
-  // 7.4545 mm: d = 0.50 - (0.025 + 0.008 + 0.0074545) = 0.4595455, and a
-  // simple end's shear takes it; face shear (5 - 2*0.15)*1.39 = 6.533; shear
-  // at d + c/2 = 0.6095455 from the axis (5 - 2*0.6095455)*1.39 = 5.255464.
+  // 7.4545 mm: d = 0.50 - (0.025 + 0.008 + 0.0074545) = 0.4595455. A
+  // simple end's shear section has only the continuous 3 o 16 (the
+  // additional bars stop short of it): d = 0.50 - (0.025 + 0.008 + 0.008) =
+  // 0.459; face shear (5 - 2*0.15)*1.39 = 6.533; shear at d + c/2 = 0.609
+  // from the axis (5 - 2*0.609)*1.39 = 5.25698.
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-6);
@@ -51,7 +53,7 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   EXPECT_NEAR(r.CantoUtil, 0.4595455, 1e-7);
   EXPECT_NEAR(r.CortApoyoIzq, 6.533, 1e-5);
   EXPECT_NEAR(r.CortApoyoMax, 6.533, 1e-5);
-  EXPECT_NEAR(r.CortCantoIzq, 5.255464, 1e-5);
+  EXPECT_NEAR(r.CortCantoIzq, 5.25698, 1e-5);
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_EQ(r.MomExtIzq, 0.0);
 
@@ -103,6 +105,43 @@ TEST_F(CalcViga, ExtremoSimpleCortaConElCantoDeLasBarrasInferiores) {
   EXPECT_NEAR(r.CantoUtil, 0.461, 1e-9);
   EXPECT_NEAR(r.CortCantoIzq, 5.25142, 1e-5);
   EXPECT_NEAR(r.CortCantoDer, 5.25142, 1e-5);
+}
+
+// The shear section at a simple end, d + c/2 from the axis, has only the
+// continuous bottom bars: the span's additional bars stop short of it. Its
+// d and rho_l are theirs (EHE art. 44.2.3.2.2), not the span's centroid
+// nor the top bars (compressed there). 30 x 50, HA-25, cover 25, stirrups
+// 2 o 8 at 15 (fyd capped at 40000), L 5, q 2 (gamma 1.39), continuous
+// 2 o 20, additional 2 o 12, top 2 o 12 + 2 o 12:
+//   d = 0.50 - (0.025 + 0.008 + 0.010) = 0.457; Vd = (5 - 2 x 0.607) x
+//   1.39 = 5.26254 t; xi = 1 + (200/457)^0.5 = 1.661548; rho = 6.2832e-4 /
+//   (0.30 x 0.457) = 0.0045829, Vcu = 0.10 x 1.661548 x (100 x 0.0045829 x
+//   25)^(1/3) x 100 x 0.1371 = 16.61548 x 2.25438 x 0.1371 = 5.13545 t;
+//   Vsu = 0.9 x 0.457 x 4.02124 / 0.15 = 11.02624 t; (5.13545 + 11.02624)
+//   / 5.26254 = 3.07108.
+// One continuous bar fewer (1 o 20): d stays, rho = 3.1416e-4 / 0.1371 =
+// 0.0022915, Vcu = 16.61548 x 1.78927 x 0.1371 = 4.07593 t, 2.86975. With
+// the span's centroid (2 o 20 + 2 o 12: d 0.458059, 1 o 20 + 2 o 12:
+// 0.458675) and the top bars' rho the end read 1.75 -> 1.76 in a case
+// like this: a weaker beam passing safer.
+TEST_F(CalcViga, ExtremoSimpleCortaConLasBarrasQueLleganAlApoyo) {
+  EntradaViga e = VigaSimple();
+  e.barras[kInfContinua] = {2, 20, true};
+  e.barras[kInfRefuerzo] = {2, 12, true};
+  struct Caso {
+    int n;
+    double Vcu, coef;
+  } casos[] = {{2, 5.13545, 3.07108}, {1, 4.07593, 2.86975}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.n);
+    e.barras[kInfContinua].num = c.n;
+    const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CortCantoIzq, 5.26254, 1e-5);
+    EXPECT_NEAR(r.CortHormIzq, c.Vcu, 2e-4);
+    EXPECT_NEAR(r.CortCercosIzq, 11.02624, 1e-4);
+    EXPECT_NEAR(r.CoefCortIzq, c.coef, 1e-4);
+  }
 }
 
 TEST_F(CalcViga, LasBarrasComprimidasTrabajanASuPropioCanto) {
@@ -363,9 +402,9 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
 // - span: 1.39*1*5^2/8 + 1.5*4*5/4 = 4.34375 + 7.5 = 11.84375 t m at
 //   station 150 (x = 2.5) (gamma on both: 1.39*8.125 = 11.29375);
 // - left face: line 2.5 - 1*0.15 = 2.35, P1's 2: 1.39*2.35 + 1.5*2 =
-//   3.2665 + 3 = 6.2665 t (6.0465 before); at d + c/2 = 0.6095455
-//   (d as in ModeloDeCargasDeUnTramo): 1.39*(2.5 - 0.6095455) + 3 =
-//   5.627732 t;
+//   3.2665 + 3 = 6.2665 t (6.0465 before); at d + c/2 = 0.609 (the
+//   simple end's d as in ModeloDeCargasDeUnTramo): 1.39*(2.5 - 0.609) + 3 =
+//   5.62849 t;
 // - service, the loads as typed: M0 = 3.125 + 5 = 8.125 t m, simple ends:
 //   the span's service moment 8.125 (not 11.84375/1.39 = 8.52068).
 TEST_F(CalcViga, CargaPuntualAlMayorCoeficiente) {
@@ -381,7 +420,7 @@ TEST_F(CalcViga, CargaPuntualAlMayorCoeficiente) {
   EXPECT_NEAR(kGamma * r.MomIsoViga[150], 11.84375, 1e-5);
   EXPECT_NEAR(r.CortApoyoIzq, 6.2665, 1e-5);
   EXPECT_NEAR(r.CortApoyoDer, 6.2665, 1e-5);
-  EXPECT_NEAR(r.CortCantoIzq, 5.627732, 1e-5);
+  EXPECT_NEAR(r.CortCantoIzq, 5.62849, 1e-5);
   EXPECT_NEAR(r.MomServVano, 8.125, 1e-6);
 }
 
@@ -542,16 +581,16 @@ TEST_F(CalcViga, SeparacionMaximaDeCercos) {
 
 TEST_F(CalcViga, AvisoDeSeparacionEnElTexto) {
   // 30 x 50 with 14 mm extra top bars; the simple ends' shear takes the
-  // bottom bars' d = 0.4595455; Vu1 = 0.3*1666.67*0.30*0.4595455 = 68.932 t,
-  // Vu1/5 = 13.79 > the face shear 6.533, so s_max = min(75*0.4595 = 34.47,
-  // 30) = 30 cm.
+  // continuous bottom bars' d = 0.50 - 0.041 = 0.459; Vu1 = 0.3*1666.67*
+  // 0.30*0.459 = 68.85 t, Vu1/5 = 13.77 > the face shear 6.533, so s_max =
+  // min(75*0.459 = 34.4, 30) = 30 cm.
   EntradaViga e = VigaSimple();
   e.barras[1].diametro = 14;
   e.cercos[0].separacion = 30;
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CantoUtil, 0.4595455, 1e-7);
-  EXPECT_NEAR(r.CortUltCompresion, 68.932, 1e-3);
+  EXPECT_NEAR(r.CortUltCompresion, 68.85, 1e-3);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#451 30#452"), 0);
   e.cercos[0].separacion = 31;
   e.cercos[1].separacion = 31;
@@ -635,8 +674,9 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
 // and 20, o6 at 30 at the right; cover 25. Each end's shear takes the
 // depth of its tension bars: the right support's top bars, centroid
 // (2.2619*6 + 9.4248*10)/11.6867 = 9.2258 mm inside the o 8: d = 0.55 -
-// 0.0422258 = 0.5077742; the free left end the bottom bars' (3 o 16 +
-// 2 o 12, 7.4545 mm): d = 0.5095455.
+// 0.0422258 = 0.5077742; the free left end the continuous bottom bars'
+// that reach it (3 o 16; the 2 o 12 additional ones stop short): d = 0.55
+// - 0.041 = 0.509.
 //   Simply supported d-shear at the right: 1.3905405 x (8.4 - 2.8 x
 //   0.5077742) = 9.7035 t. The continuous end's design moment (the one the
 //   bending check compares with its bars) 1.3905 x 2.8 x 36 / 9 = 15.574
@@ -647,7 +687,7 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
 //   40000 / 0.30 = 3.4457 t; 10.0830 / 12.2992 = 0.82, Msg(25) (as a free
 //   end, 10.0830 / 9.7035 = 1.04).
 //   The left end takes no relief: its d-shear stays 1.3905405 x (8.4 -
-//   2.8 x 0.5095455) = 9.6968 t.
+//   2.8 x 0.509) = 9.6987 t.
 // A left cantilever of 1.50 m (right end free) adds its root moment the
 // same way on the span side: 1.3905 x 2.8 x 1.5^2 / 2 / 6 = 0.7300 t, at
 // the left top bars' d 0.511: 1.3905405 x (8.4 - 2.8 x 0.511) + 0.7300 =
@@ -674,7 +714,7 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   EXPECT_NEAR(r.CortMomDer, 2.5956, 1e-4);
   EXPECT_EQ(r.CortMomIzq, 0.0);
   EXPECT_NEAR(r.CortCantoDer, 12.2992, 1e-3);
-  EXPECT_NEAR(r.CortCantoIzq, 9.6968, 1e-3);
+  EXPECT_NEAR(r.CortCantoIzq, 9.6987, 1e-3);
   EXPECT_NEAR(r.CortApoyoDer, 1.3905 * 8.4 + 2.5956, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 6.6373, 2e-3);
   EXPECT_NEAR(r.CortCercosDer, 3.4457, 2e-3);

@@ -101,19 +101,22 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // 11.10611: 5x - x^2 = 19.81797/3.83779 = 5.16390, M = R7 at x = 1.4578
 // and 3.5422 -> the stations (5/300) at or before them: A7 = 87/60 = 1.45,
 // A8 = 212/60 = 3.53333.
-// Shear (art. 44), d = 0.4595455: Vu1 = 0.3*1666.67*0.30*0.4595455 =
-// 68.932; 6.533 < Vu1/5 -> s_max = 30 >= 15 and 20. xi = 1 + sqrt(0.2/
-// 0.4595455) = 1.659706; rho = 4.5239e-4/0.1378636 = 0.0032814; Vcu =
-// 10*1.659706*(8.2035)^(1/3)*0.1378636 = 4.61475; stirrups at 40000 (fyd
-// capped): 2*5.0265e-5*40000 = 4.02124, Vsu = 90*0.4595455*4.02124/15 =
-// 11.08755; (4.61475 + 11.08755)/5.255464 = 2.98780 -> 2.988 both ends.
-// Lengths: shift a = 0.9*0.4595455*(1 - 0.5*(6.533 - 4.61475)/6.533) =
-// 0.35287;
+// Shear (art. 44): the simple ends' section has the continuous 3 o 16
+// only (the 2 o 12 additional bars stop short of it), d = 0.50 - (0.025 +
+// 0.008 + 0.008) = 0.459: Vu1 = 0.3*1666.67*0.30*0.459 = 68.85; 6.533 <
+// Vu1/5 -> s_max = 30 >= 15 and 20. At d + c/2 = 0.609 from the axis Vd =
+// (5 - 1.218)*1.39 = 5.25698. xi = 1 + sqrt(0.2/0.459) = 1.660098; rho_l of
+// the bottom bars in tension there, 6.0319e-4/0.1377 = 0.0043805; Vcu =
+// 10*1.660098*(10.9512)^(1/3)*0.1377 = 5.07637; stirrups at 40000 (fyd
+// capped): 2*5.0265e-5*40000 = 4.02124, Vsu = 90*0.459*4.02124/15 =
+// 11.07449; (5.07637 + 11.07449)/5.25698 = 3.07226 -> 3.072 both ends.
+// Lengths: shift with the span's d, a = 0.9*0.4595455*(1 - 0.5*(6.533 -
+// 5.07637)/6.533) = 0.36748;
 // lb o 12 B 500 S HA-25 (m = 15): position II max(1.4*15*1.44 = 30.24,
 // 500*1.2/14 = 42.857), position I max(21.6, 30) = 30 cm.
-//  TxLv1..6 = 0 + 0.42857 + 0.35287 = 0.78144 -> 0.78 (anchorage and
-//  shift only); TxLv7 = 1.45 - 0.30 - 0.35287 = 0.79713 -> 0.8;
-//  TxLv8 = 5 - 3.53333 - 0.30 - 0.35287 = 0.8138 -> 0.81.
+//  TxLv1..6 = 0 + 0.42857 + 0.36748 = 0.79605 -> 0.8 (anchorage and
+//  shift only); TxLv7 = 1.45 - 0.30 - 0.36748 = 0.78252 -> 0.78;
+//  TxLv8 = 5 - 3.53333 - 0.30 - 0.36748 = 0.79919 -> 0.8.
 // Slenderness (EHE-08 art. 50.2.2.1, K = 1), ratios over b d = 0.1378636:
 // rho = 8.2938e-4/0.1378636 = 0.0060159, rho' = 2.2619e-4/0.1378636 =
 // 0.0016407, rho0 = 0.005: 11 + 1.5*5*0.005/0.0043752 + 5*sqrt(0.32814)/12
@@ -146,20 +149,20 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   Compara(r, {8.71186, 8.71186, 15.27089, 2.761,
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.53333},
-              2.988, 2.988,
-              {"", "0.78", "0.78", "0.78", "0.78", "0.78", "0.78", "0.8", "0.81"},
+              3.072, 3.072,
+              {"", "0.8", "0.8", "0.8", "0.8", "0.8", "0.8", "0.78", "0.8"},
               19.80972, 0.0014784, 0.0040380, 0.0048598, "1/1028",
               0.4f, 0.1683, 0.3531, 0.3531, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
   EXPECT_NEAR(r.MomResBarras[7], 11.10611, 2e-4);
-  EXPECT_NEAR(r.CortUltCompresion, 68.932, 1e-3);
-  EXPECT_NEAR(r.CortHormIzq, 4.61475, 1e-4);
-  EXPECT_NEAR(r.CortCercosIzq, 11.08755, 1e-3);
-  EXPECT_NEAR(r.Decalaje, 0.35287, 1e-4);
+  EXPECT_NEAR(r.CortUltCompresion, 68.85, 1e-3);
+  EXPECT_NEAR(r.CortHormIzq, 5.07637, 2e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 11.07449, 1e-3);
+  EXPECT_NEAR(r.Decalaje, 0.36748, 1e-4);
   EXPECT_NEAR(r.ModuloHormigon, 2726404, 1);
   EXPECT_NEAR(r.CoefFlechaDiferida, 0.92418, 1e-4);
   EXPECT_EQ(r.TxtRes1, "2.76");
-  EXPECT_EQ(r.TxtRes2, "2.99");
+  EXPECT_EQ(r.TxtRes2, "3.07");
   EXPECT_EQ(r.TxtRes4, "#962");
   EXPECT_FALSE(r.txtCort0 || r.txtCort1 || r.LbFlexTrans);
 }

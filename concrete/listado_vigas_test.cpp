@@ -133,19 +133,21 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M344", "15#27 " + kMt},
       {"Tex1", "M478", "2#76"},
       {"Tit3", "M106", ""},
-      {"Tex1", "M348", "68#93 t."},
+      // Each simple end (calc_viga_vigas_test.cpp): the continuous 3 o 16 at
+      // d 0.459, Vu1 68.85, Vcu 5.07637, Vsu 11.07449, 3.07226.
+      {"Tex1", "M348", "68#85 t."},
       {"Tex1", "M479", " "},
       {"Tex1", "M480", "6#53 t."},
       {"Tex1", "M481", "5#26 t."},
-      {"Tex1", "M482", "4#61 t."},
-      {"Tex1", "M483", "11#09 t."},
-      {"Tex1", "M484", "2#99"},
+      {"Tex1", "M482", "5#08 t."},
+      {"Tex1", "M483", "11#07 t."},
+      {"Tex1", "M484", "3#07"},
       {"Tex1", "M485", " "},
       {"Tex1", "M480", "6#53 t."},
       {"Tex1", "M481", "5#26 t."},
-      {"Tex1", "M482", "4#61 t."},
-      {"Tex1", "M483", "11#09 t."},
-      {"Tex1", "M484", "2#99"},
+      {"Tex1", "M482", "5#08 t."},
+      {"Tex1", "M483", "11#07 t."},
+      {"Tex1", "M484", "3#07"},
       // The middle zone at L/4: (5 - 2*1.25)*1.39 = 3.475; Vcu with the
       // bottom bars (rho 0.0060159 at d 0.4595455) 10*1.659706*15.0398^(1/3)
       // *0.1378636 = 5.648, Vsu of o 8 at 20 90*0.4595455*4.02124/20 =
@@ -155,7 +157,7 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M482", "5#65 t."},
       {"Tex1", "M483", "8#32 t."},
       {"Tex1", "M484", "4#02"},
-      {"Tex1", "M488", "2#99"},
+      {"Tex1", "M488", "3#07"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
       {"Tex1", " ", "M36091995 cm4"},
@@ -639,9 +641,9 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
   const std::string cortante =
       T + "Cortante en la cara del apoyo:\\tab 6,53 t.\\par\r\n" +
       T + "Cortante a un canto \\'fatil de la cara:\\tab 5,26 t.\\par\r\n" +
-      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,61 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 11,09 t.\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante:\\tab 2,99\\par\r\n";
+      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 5,08 t.\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 11,07 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 3,07\\par\r\n";
   const std::string esperado =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
       "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
@@ -672,7 +674,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Momento \\'faltimo en vano:\\tab 15,27 m\\'b7t\\par\r\n" +
       T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 2,76\\par\r\n" +
       T3 + "Cortante\\par\r\n" +
-      T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 68,93 t.\\par\r\n" +
+      T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 68,85 t.\\par\r\n" +
       T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
       T + "Apoyo derecho\\tab  \\par\r\n" + cortante +
       T + "Centro\\tab  \\par\r\n" +
@@ -680,7 +682,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 5,65 t.\\par\r\n" +
       T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 8,32 t.\\par\r\n" +
       T + "Coeficiente de seguridad a cortante:\\tab 4,02\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante de la viga:\\tab 2,99\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,07\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
       T + " \\tab fisurada: 91995 cm4\\par\r\n" +

@@ -84,6 +84,9 @@ struct PasosViga {
   // bottom ones (0: the section's one cover at both faces).
   double RecubCompVano = 0, RecubCompApoyo = 0;
   double dCorteIzq = 0, dCorteDer = 0;
+  // The bars in tension at each end's shear section, As fyd (t): the top
+  // ones over a hogging end, the continuous bottom ones at a simple end.
+  double FTraccionCorteIzq = 0, FTraccionCorteDer = 0;
   SeccionRectangular sec{};
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
   int fallos_flecha = 0;

@@ -53,12 +53,14 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // 1.39*1*0.3^2/8 = 3.6279. Span: y = 0.0430, Mu = (0.454 -
     // 0.0215)*21.5049 = 9.3008. M0d = 1.39*25/8 = 4.34375: (3.6279 +
     // 9.3008)/4.34375 = 2.976.
-    // Shear at the simple ends with the span's d: Vd = 1.39*(2.5 - 0.604) =
-    // 2.6354; xi = 1 + sqrt(0.2/0.454) = 1.6637; rho = 2.26195e-4/(0.3*
-    // 0.454) = 0.0016608; Vcu = 10*1.6637*(2500*0.0016608)^(1/3)*0.1362 =
-    // 3.6421; stirrup 2*5.0265e-5*fyd = 3.5842 t (fyd below 41000 t/m2:
+    // Shear at the simple ends with the bottom bars that reach them (3 o 16,
+    // d 0.454, in tension there): Vd = 1.39*(2.5 - 0.604) = 2.6354; xi = 1
+    // + sqrt(0.2/0.454) = 1.6637; rho = 6.0319e-4/(0.3*0.454) = 0.0044287;
+    // Vcu = 10*1.6637*(2500*0.0044287)^(1/3)*0.1362 = 16.637*2.22876*0.1362
+    // = 5.0503; stirrup 2*5.0265e-5*fyd = 3.5842 t (fyd below 41000 t/m2:
     // not capped), Vsu = 0.9*0.454*3.5842*100/15 = 9.7632;
-    // (3.6421 + 9.7632)/2.6354 = 5.087.
+    // (5.0503 + 9.7632)/2.6354 = 5.621 (the compressed top 2 o 12 as
+    // rho_l read 3.6421 and 5.087).
     // Deflection: M0 = 3.125 < Mf = 2*0.37*25^(2/3)*100*0.003125/0.5 =
     // 3.954, so Ie = Ig = 0.003125; E = 850000*33^(1/3) = 2726404;
     // delta = 5*1*625/(384*E*Ig) = 9.5517e-4 m; lambda = 1/(1 + 50*0.001632)
@@ -77,9 +79,9 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.MomUltIzq, 3.6279, 2e-3);
     EXPECT_NEAR(r.MomUltVano, 9.3008, 2e-3);
     EXPECT_NEAR(r.CoefFlexion, 2.976, 1e-3);
-    EXPECT_NEAR(r.CortHormIzq, 3.6421, 1e-3);
+    EXPECT_NEAR(r.CortHormIzq, 5.0503, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 9.7632, 2e-3);
-    EXPECT_NEAR(r.CoefCortante, 5.087, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 5.621, 1e-3);
     EXPECT_NEAR(r.FlechaActiva, 1.14894e-3, 5e-8);
     EXPECT_EQ(TextosResultadoRh(r).TxtRes3, "1/4351");
     EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(962));
