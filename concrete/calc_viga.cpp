@@ -965,8 +965,14 @@ void PasosViga::Flecha() {
   };
   const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
   const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer, MsContDer);
-  const double M1 = r.MomUltIzq > gamma * MsI ? MsI : r.MomUltIzq / gamma;
-  const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
+  // A hogging end counts no more than its top bars carry in service; a
+  // sagging one (hogging negative) adds to the span's deflection and is
+  // no relief to cap.
+  const auto tope = [&](double Ms, double Mu) {
+    return Ms > 0.0 && !(Mu > gamma * Ms) ? Mu / gamma : Ms;
+  };
+  const double M1 = tope(MsI, r.MomUltIzq);
+  const double M2 = tope(MsD, r.MomUltDer);
 
   // A cantilever holds the span's sagging down only by what always stays
   // on it, its permanent share and its tip load: its use load may be off
@@ -1010,7 +1016,18 @@ void PasosViga::Flecha() {
   // a support with fewer top bars read uncracked and one bar fewer pass a
   // deflection that failed. The relief above keeps the Mu/gamma cap: a
   // support holds no more than its bars carry.
+  // A sagging end (hogging negative) bends its bottom bars in tension, the
+  // top ones compressed: the span's section, cracked as far as |Ms| asks.
+  // Without bottom bars through the support, past cracking its plain
+  // section keeps only the uncracked share of Ib (EHE art. 50.2.2.2 with
+  // If = 0).
   const auto apoyo = [&](double Fsup, double Ms, double recub) {
+    if (Ms < 0.0) {
+      const double Asup = (Fsup + r.FuerzaArmSup) / Fyd;
+      if (r.FuerzaArmInf > 0.0) return InerciaEfectiva(s, r.FuerzaArmInf / Fyd, Asup, -Ms).Ie;
+      const ResultadoFlecha f = CalcFlecha(s, 1, Asup, 0.0, -Ms, 0.0, kFuente);
+      return -Ms > f.Mf ? std::pow(f.Mf / -Ms, 3) * f.Ib : f.Ib;
+    }
     const double Ma = Ms > 0.0 ? Ms : 0.001;
     return InerciaEfectiva(cara(recub), (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma)
         .Ie;
@@ -1118,8 +1135,8 @@ void PasosViga::Flecha() {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
     const double lam = r.CoefFlechaDiferida;
-    const double M1u = r.MomUltIzq > gamma * MsIzqUso ? MsIzqUso : r.MomUltIzq / gamma;
-    const double M2u = r.MomUltDer > gamma * MsDerUso ? MsDerUso : r.MomUltDer / gamma;
+    const double M1u = tope(MsIzqUso, r.MomUltIzq);
+    const double M2u = tope(MsDerUso, r.MomUltDer);
     const double fu = std::max(5.0 * empotrada - (M1u + M2u) * L * L / (16.0 * E * Ie), empotrada);
     const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
                  pq = reparte_permanente(fu, lam);

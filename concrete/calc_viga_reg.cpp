@@ -430,8 +430,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   const MomentosRedistribuidos servicio =
       Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, r.Redistribucion,
                    r.LuzViga, {});
-  p.MsIzq = std::fabs(servicio.izq);
-  p.MsDer = std::fabs(servicio.der);
+  // Each end keeps its sign (hogging positive), as the use shares below:
+  // a sagging end (an upward tip, a loaded neighbour's carry-over) pushes
+  // the span down by M L^2/(16 E I), and taken by its magnitude it read as
+  // a hogging one and lowered the deflection by as much. The redistribution
+  // relieves a hogging support only; a sagging end stands whole.
+  p.MsIzq = -std::max(servicio.izq, er.MomIzq);
+  p.MsDer = -std::max(servicio.der, er.MomDer);
   // A cantilever's use load may be absent while the span is loaded: the
   // live-load shares take the run without the cantilevers' line loads.
   // An upward tip load then sags the root and pushes the span down by

@@ -592,6 +592,102 @@ TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
   EXPECT_NEAR(r.MomServFisura, 2.5, 1e-5);
 }
 
+// A sagging end moment of the fully loaded frame pushes the span down:
+// two spans of 5.00 on the timber frame's rigid pins, q 3 t/m, and beyond
+// the second a cantilever of 1.50 with 30 t at its tip (permanent only).
+// The first span is checked: its left end free to turn, its right end at B.
+// The root C hogs 3 x 1.5^2/2 + 30 x 1.5 = 48.375 t m; three moments at B
+// (hogging positive, M_A = 0): 2 M_B (5 + 5) + 5 M_C = 3 x 5^3/4 x 2 =
+// 187.5, M_B = (187.5 - 241.875)/20 = -2.71875: the heavy cantilever
+// carries B over into sagging, +2.71875 as the frame signs it. The span's
+// deflection by its ends' moments, E Ie the span's equivalent one:
+//   5 q L^4/384 - (M1 + M2) L^2/16 = 5 x 3 x 625/384 + 2.71875 x 25/16
+//   = 24.414063 + 4.248047 = 28.662109 / (E Ie),
+// the sag whole (no hogging support to redistribute). Taken by its
+// magnitude and redistributed, 0.85 x 2.71875 relieved the span instead:
+// 24.414063 - 3.610840 = 20.803223.
+TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
+  p.cotas[5] = 1.5;
+  p.P_vuelo_der = 30.0;
+  p.vano = 1;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.extremo_izq = kExtremoLibre;
+  ResultadoPortico portico;
+  er = prueba::ConPortico(er, p, VigaRegPlanta(), &portico);
+  ASSERT_EQ(portico.error, 0) << portico.mensaje;
+  ASSERT_NEAR(er.MomIzq, 0.0, 1e-3);
+  ASSERT_NEAR(er.MomDer, 2.71875, 1e-3);
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  // The pin's moment, a few 1e-4 of the frame's rounding, hogs and relieves.
+  ASSERT_LE(er.MomIzq, 0.0);
+  EXPECT_NEAR(r.FlechaElastica * EI, 24.414063 + (er.MomDer + 0.85 * er.MomIzq) * 25.0 / 16.0,
+              1e-5);
+  EXPECT_NEAR(r.FlechaElastica * EI, 28.662109, 2e-3);
+}
+
+// A sagging end between continuous supports (the shear beam, q 2 t/m, L
+// 5.00, the left end -2.0 redistributed 15 % to -1.7) is neither capped by
+// its top bars nor redistributed. The right end stepped from hogging to
+// sagging: 5 q L^4/384 = 16.276042 and L^2/16 = 1.5625, so E Ie f =
+//   -1.0: 16.276042 - (1.7 + 0.85) x 1.5625 = 12.291667;
+//   +0.5: 16.276042 - (1.7 - 0.5) x 1.5625 = 14.401042 (12.955729 before,
+//         0.85 x 0.5 relieving);
+//   +8.0, beyond the top bars' Mu/gamma of about 5.3 that capped it as a
+//         hogging: 16.276042 - (1.7 - 8.0) x 1.5625 = 26.119792;
+// and the deflection never falls as the end moves towards sagging.
+TEST(CalcVigaReg, ASaggingContinuousEndAddsWholeToTheSpan) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.MomIzq = -2.0, er.MomVano = 4.0;
+  struct Caso {
+    double MomDer, entera;  // the right end (frame's sign) and E Ie f by hand, 0: not checked
+  };
+  const Caso casos[] = {{-1.0, 12.291667}, {-0.2, 0.0}, {0.0, 0.0}, {0.2, 0.0},
+                        {0.5, 14.401042}, {1.0, 0.0},  {3.0, 0.0}, {8.0, 26.119792}};
+  double antes = -1.0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.MomDer);
+    er.MomDer = c.MomDer;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    if (c.entera != 0.0) {
+      EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, c.entera, 1e-5);
+    }
+    EXPECT_GE(r.FlechaElastica, antes - 1e-15);
+    antes = r.FlechaElastica;
+  }
+}
+
+// A sagging end's section works with its bottom bars in tension: the shear
+// beam under a light 0.5 t/m (M0 = 0.5 x 25/8 = 1.5625 t m, below the
+// span's cracking moment), no redistribution, 3 o 16 top and bottom at the
+// same depth, so a support's section is the same whichever face is in
+// tension. Ends -3 / +3: the span at M0 - (3 - 3)/2 = 1.5625, uncracked;
+// ends -3 / -3: the span at the floor 0.4 x 1.5625 = 0.625, uncracked. Both
+// supports at 3 t m crack alike: Ie = 0.5 Ib + 0.5 Ie(3) in both beams.
+// The sagging end read uncracked before (0.5 Ib + 0.25 (Ie(3) + Ib)).
+TEST(CalcVigaReg, ASaggingContinuousEndCracksByItsBottomBars) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 0.5;
+  er.redistribucion = 0;
+  er.MomIzq = -3.0, er.MomVano = 0.0;
+  er.MomDer = -3.0;
+  const ResultadoVigaReg hogging = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  er.MomDer = 3.0;
+  const ResultadoVigaReg sagging = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(hogging.calculado) << hogging.rechazo.msg;
+  ASSERT_TRUE(sagging.calculado) << sagging.rechazo.msg;
+  EXPECT_NEAR(sagging.MomServVano, 1.5625, 1e-9);
+  EXPECT_NEAR(hogging.MomServVano, 0.625, 1e-9);
+  ASSERT_LT(hogging.InerciaEquivalente, hogging.InerciaBruta);
+  EXPECT_NEAR(sagging.InerciaEquivalente, hogging.InerciaEquivalente,
+              1e-9 * hogging.InerciaEquivalente);
+}
+
 TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   // Beam (b) with a use load: floor 0.5 permanent + 0.2 use, category A
   // (psi2 0.3, psi1 0.5: stages (5) 30 %, (6) 20 %); T = 0.7: the live

@@ -88,7 +88,8 @@ struct PasosViga {
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
   int fallos_flecha = 0;
   // Service end moments of the deflection formula given by the caller (a
-  // frame's redistributed moments) in place of the ones the end states give.
+  // frame's redistributed moments, hogging positive: a sagging end adds)
+  // in place of the ones the end states give.
   bool ms_extremos = false;
   double MsIzq = 0, MsDer = 0;
   // Those the live-load shares take where they differ (the frame run
