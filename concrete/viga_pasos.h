@@ -67,6 +67,8 @@ struct PasosViga {
   // loads (t·m), for the service figures; the continuous ends' service
   // moments under the typed equivalent load.
   std::array<double, 301> MomIsoTipico{};
+  // The typed line loads' simple law alone (the point loads' left out).
+  std::array<double, 301> MomIsoLineal{};
   double MomMaxIsoTipico = 0;
   double MsContIzq = 0, MsContDer = 0;
   // The line loads' share of the span's design simple moment (1 without
