@@ -146,6 +146,52 @@ TEST(CalcVigaReg, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
   }
 }
 
+// The same middle span with 6 t at its middle (pattern 2, a = 2.50, q1 =
+// q2 = 3 t/m): a point load's nature is not asked, so with the span's use
+// load off it may be absent, or present at gP = 1.5 (9 t). Its term in the
+// three moments, P at mid-span: 3 P L/8 on both supports' equations.
+//   Absent: the runs above, group 1 to 0.7948 (span 1 loaded, g at 1.35).
+//   At gP: + 3 x 9 x 5/8 = 16.875: 4 MB + MC = 49.5, MB + 4 MC = 27.0, MB
+//   = 11.4, MC = 3.9; x 0.85: 9.69, 3.315; 0.405 x (5 - x) + 4.5 x - 9.69
+//   + 1.275 x = -4.4542: 0.405 x^2 - 7.8 x + 5.2358 = 0, x = 0.6964.
+//   Before, at the line loads' permanent share 0.27 (1.62 t): + 3.0375:
+//   MB = (142.65 - 13.1625)/15 = 8.6325, MC = 1.1325; x 0.85: 7.3376,
+//   0.9626; 0.405 x^2 - (2.025 + 0.81 + 1.275) x + 2.8834 = 0, x = 0.7583
+//   (at 1.00: 0.7298).
+// Group 1 reaches 0.7948 (0.7583 before); the point load stepped 0 -> 6 t
+// never shortens it.
+TEST(CalcVigaReg, TopGroupsReachWithTheSpansPointLoadPossiblyAbsent) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  const auto calcula = [&](double P) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+    p.vano = 2;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = er.viga.q2 = 3.0;
+    er.viga.tramos_carga = 2;
+    er.viga.long_carga1 = 2.5;
+    er.viga.P1 = P;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
+    VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r;
+  };
+  const ResultadoVigaReg r = calcula(6.0);
+  EXPECT_NEAR(r.MomResBarras[0], 4.4542, 2e-3);
+  EXPECT_NEAR(r.AbscBarras[1], 0.7948, 0.02);
+  EXPECT_GT(r.AbscBarras[1], 0.7583);
+  EXPECT_NEAR(r.AbscBarras[4], 5.0 - 0.7948, 0.02);
+  double antes = 0.0;
+  for (double P : {0.0, 1.0, 2.0, 4.0, 6.0}) {
+    const ResultadoVigaReg u = calcula(P);
+    EXPECT_GE(u.AbscBarras[1], antes - 1e-9) << P;
+    EXPECT_NEAR(u.AbscBarras[4], 5.0 - u.AbscBarras[1], 1e-9) << P;
+    antes = u.AbscBarras[1];
+  }
+}
+
 // Each face at its own bars' depth (EHE art. 42.1: d to the centroid of the
 // bars in tension): a portal of one 6.00 m span, 30 x 50, on 30 x 30
 // columns 3 m high clamped at their feet (one level), q 1.75 t/m permanent
