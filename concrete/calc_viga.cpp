@@ -699,7 +699,7 @@ void PasosViga::CorteBarras() {
     double M0 = 0.0;
     for (const auto& [x, M] : iso) M0 = std::max(M0, M);
     const double w = 8.0 * M0 / (L * L);  // the span's equivalent uniform load, over gamma
-    const double wl = CuotaLineal * w;     // its line loads' share
+    const double wl = CuotaLineal * w;    // its line loads' share
     const double wp = gamma * std::max(w - wl, 0.0);  // its point loads' share at gP
     const int propio = contI && contD ? 1 : (contI ? 2 : 0);
     for (const double fG : {1.0, r.GammaG}) {
@@ -707,17 +707,18 @@ void PasosViga::CorteBarras() {
       for (const bool con_puntuales : {false, true}) {
         if (con_puntuales && !puntuales) continue;
         const double w_propio = g + (con_puntuales ? wp : 0.0);
-        const MomentosApoyoPatron m = MomentosApoyoSobrecargaPatron({L, L, L}, propio, w_propio, g, q);
+        const MomentosApoyoPatron m =
+            MomentosApoyoSobrecargaPatron({L, L, L}, propio, w_propio, g, q);
         LeyMomentos propia = lineal;
         for (size_t k = 0; k < propia.size(); ++k)
-          propia[k].second = fG * permanente * lineal[k].second +
-                             (con_puntuales ? gP * puntual[k].second : 0.0);
+          propia[k].second =
+              fG * permanente * lineal[k].second + (con_puntuales ? gP * puntual[k].second : 0.0);
         // The use load beside one support only, or beside both.
         const std::pair<double, double> apoyos[3] = {
             {m.izq, m.der_con_izq}, {m.izq_con_der, m.der}, {m.izq_todos, m.der_todos}};
         for (const auto& [MI, MD] : apoyos)
-          leyes.push_back(LeyDisenoVano(propia, 1.0, std::min(MI, r.MomUltIzq),
-                                        std::min(MD, r.MomUltDer), L));
+          leyes.push_back(
+              LeyDisenoVano(propia, 1.0, std::min(MI, r.MomUltIzq), std::min(MD, r.MomUltDer), L));
       }
     }
   }

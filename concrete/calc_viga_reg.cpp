@@ -334,8 +334,8 @@ void VigaReg::CortesPorLeyDelPortico() {
     LeyMomentos propia;
     propia.reserve(r.estaciones.size());
     for (const auto& [j, x] : r.estaciones)
-      propia.emplace_back(x, factor * p.MomIsoLineal[j] +
-                                 factor_puntual * (p.MomIsoTipico[j] - p.MomIsoLineal[j]));
+      propia.emplace_back(
+          x, factor * p.MomIsoLineal[j] + factor_puntual * (p.MomIsoTipico[j] - p.MomIsoLineal[j]));
     leyes.push_back(LeyDisenoVano(propia, 1.0, std::min(-restoIzq * MI, r.MomUltIzq),
                                   std::min(-restoDer * MD, r.MomUltDer), L));
   }

@@ -693,7 +693,7 @@ TEST(CalcVigaReg, ASaggingContinuousEndAddsWholeToTheSpan) {
     double MomDer, entera;  // the right end (frame's sign) and E Ie f by hand, 0: not checked
   };
   const Caso casos[] = {{-1.0, 12.291667}, {-0.2, 0.0}, {0.0, 0.0}, {0.2, 0.0},
-                        {0.5, 14.401042}, {1.0, 0.0},  {3.0, 0.0}, {8.0, 26.119792}};
+                        {0.5, 14.401042},  {1.0, 0.0},  {3.0, 0.0}, {8.0, 26.119792}};
   double antes = -1.0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.MomDer);
