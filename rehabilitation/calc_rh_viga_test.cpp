@@ -657,6 +657,31 @@ TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
   EXPECT_NEAR(r.AbscBarras[4], 3.82, 1e-9);
 }
 
+// The same beam with its load in two stretches of 3.00 and 6 kN at
+// mid-span: the point load, its nature not asked, absent from the unloaded
+// span and at gP 1.5 on the loaded neighbours (3.0 kN/m of equivalent
+// load): 5 M_B = (79.667 + 26.667) x 9, M_B = 191.4, 13.333 x (6 - x) =
+// 116.114, x = 2.4602 -> 2.48 (2.34 with the point load split by the
+// floor's mix), as the new beam's (calc_viga_test.cpp).
+TEST_F(CalcRhViga, BarrasSuperioresConLaPuntualComoUso) {
+  EntradaViga nueva = prueba::VigaAnchaContinua();
+  nueva.control = 2;
+  nueva.tramos_carga = 2;
+  nueva.long_carga1 = 3.0;
+  nueva.q2 = 60.0;
+  nueva.P1 = 6.0;
+  EntradaRhViga e = RhVigaA();
+  e.viga = nueva;
+  e.viga.cercos = RhVigaA().viga.cercos;
+  for (auto& g : e.grupos) g.activa = false;
+  for (int k = 0; k <= kInfRefuerzo; ++k) e.grupos[k] = nueva.barras[k];
+  const DatosPlanta o = prueba::PlantaReparto(0.5 / 0.9);
+  const ResultadoRhViga r = Calc_Rh_viga(e, o, 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.AbscBarras[1], 2.48, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 3.52, 1e-9);
+}
+
 TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
   EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
