@@ -674,6 +674,19 @@ TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
   EXPECT_NEAR(r.FlechaElastica * EI, 24.414063 + (er.MomDer + 0.85 * er.MomIzq) * 25.0 / 16.0,
               1e-5);
   EXPECT_NEAR(r.FlechaElastica * EI, 28.662109, 2e-3);
+  // The tip load stepped across 22.75 t, where B turns from hogging to
+  // sagging (5 M_C = 187.5 with M_C = 3.375 + 1.5 P): more load on the
+  // cantilever never lowers the span's deflection.
+  double antes = 0.0;
+  for (double P : {22.0, 22.75, 23.5, 26.0, 30.0, 33.0}) {
+    EntradaPortico pp = p;
+    pp.P_vuelo_der = P;
+    const EntradaVigaReg ep = prueba::ConPortico(er, pp, VigaRegPlanta());
+    const ResultadoVigaReg rp = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(rp.calculado) << P << " " << rp.rechazo.msg;
+    EXPECT_GE(rp.FlechaElastica, antes) << P;
+    antes = rp.FlechaElastica;
+  }
 }
 
 // A sagging end between continuous supports (the shear beam, q 2 t/m, L
