@@ -1045,14 +1045,10 @@ TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
 // The point load stepped 0, 2, 4, 6 kN and the use share 0 -> 0.8 with it
 // never shorten the group.
 TEST_F(CalcViga, BarrasSuperioresConLaPuntualComoUso) {
-  EntradaViga e = prueba::VigaAnchaContinua();
-  e.tramos_carga = 2;
-  e.long_carga1 = 3.0;
-  e.q2 = 60.0;
+  EntradaViga e = prueba::VigaAnchaConPuntual(6.0);
   DatosPlanta o = PlantaVivienda();
   o.peso_propio = 0.30, o.concargas = 0.10, o.tabiqueria = 0.0, o.sobrecarga = 0.50;
   o.categoria_uso = "E";
-  e.P1 = 6.0;
   const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.MomResBarras[0], 7.5286, 0.005);
