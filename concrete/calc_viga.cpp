@@ -414,6 +414,7 @@ void PasosViga::ModeloCargas() {
   // times is the design one, left in the result for every ultimate check.
   isostatico(0.0);
   const double M0lineal = r.MomMaxIso;
+  MomIsoLineal = r.MomIsoViga;
   isostatico(1.0);
   MomIsoTipico = r.MomIsoViga;
   MomMaxIsoTipico = r.MomMaxIso;
@@ -650,12 +651,10 @@ void PasosViga::CorteBarras() {
   auto& A = r.AbscBarras;
   A = {0.0, 0.0, 0.0, 0.0, L, L, L, 0.0, L};
   // The bottom extra bars by the diagram scaled to the bending coefficient.
-  LeyMomentos iso, tipica;
+  LeyMomentos iso;
   iso.reserve(r.estaciones.size());
-  tipica.reserve(r.estaciones.size());
   for (const auto& [j, x] : r.estaciones) {
     iso.emplace_back(x, r.MomIsoViga[j]);
-    tipica.emplace_back(x, MomIsoTipico[j]);
     const double M = r.CoefFlexion * gamma * r.MomIsoViga[j] -
                      (r.MomApoyoIzq + (r.MomApoyoDer - r.MomApoyoIzq) * x / L);
     Longitudes_Barras(x, M, L, R, A);
@@ -679,32 +678,59 @@ void PasosViga::CorteBarras() {
                            r.MomUltIzq);
   const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDisDer, Carga(e.M_apoyo_der),
                            r.MomUltDer);
-  // The span's permanent share alone takes its point loads as typed (at
-  // 1.00, the least they weigh); under its design load, at gP.
-  std::vector<LeyMomentos> leyes{LeyDisenoVano(voladizo ? tipica : iso, factor, ML, MR, L)};
+  // The line loads' law alone and the point loads' (typed): a point load's
+  // nature is not asked, so where it may be a use load it may be absent.
+  LeyMomentos lineal, puntual;
+  lineal.reserve(r.estaciones.size());
+  puntual.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones) {
+    lineal.emplace_back(x, MomIsoLineal[j]);
+    puntual.emplace_back(x, MomIsoTipico[j] - MomIsoLineal[j]);
+  }
+  // The span's permanent share alone carries no point load (absent, the
+  // hogging reaches furthest); under its design load they stand at gP.
+  std::vector<LeyMomentos> leyes{LeyDisenoVano(voladizo ? lineal : iso, factor, ML, MR, L)};
   // Beside a continuous support the use load may stand on the neighbours
   // and be off this span (EHE art. 13, CTE DB SE 4.2.2): the support still
   // hogs with the neighbours' use load while the span no longer pulls it
   // down, so the hogging reaches further into the span. Three equal spans,
   // the neighbours' loads taken as this span's; the permanent load with one
   // factor on every span, 1.00 (favourable where the hogging ends) and
-  // gamma_G; each support never above its capacity.
+  // gamma_G; each support never above its capacity. The point loads' share
+  // of the equivalent load, their nature not asked, goes with the use load
+  // on the loaded neighbours at gP (it hogs the support), never split by
+  // the floor's mix; on this span each point load is taken absent and
+  // present at gP, whichever reaches further (absent its sagging no longer
+  // pulls the hogging back; present it hogs the support more).
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
-  if (!e.momentos_dados && (contI || contD) && r.CargaVar > 0.0 && L > 0.0) {
+  const bool puntuales =
+      (e.tramos_carga >= 2 && e.P1 != 0.0) || (e.tramos_carga == 3 && e.P2 != 0.0);
+  if (!e.momentos_dados && (contI || contD) && (r.CargaVar > 0.0 || puntuales) && L > 0.0) {
     const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
     double M0 = 0.0;
     for (const auto& [x, M] : iso) M0 = std::max(M0, M);
-    const double w = 8.0 * M0 / (L * L);  // the span's equivalent uniform load, unfactored
+    const double w = 8.0 * M0 / (L * L);  // the span's equivalent uniform load, over gamma
+    const double wl = CuotaLineal * w;    // its line loads' share
+    const double wp = gamma * std::max(w - wl, 0.0);  // its point loads' share at gP
     const int propio = contI && contD ? 1 : (contI ? 2 : 0);
     for (const double fG : {1.0, r.GammaG}) {
-      const double g = fG * permanente * w, q = r.GammaQ * (1.0 - permanente) * w;
-      const MomentosApoyoPatron m = MomentosApoyoSobrecargaPatron({L, L, L}, propio, g, g, q);
-      // The use load beside one support only, or beside both.
-      const std::pair<double, double> apoyos[3] = {
-          {m.izq, m.der_con_izq}, {m.izq_con_der, m.der}, {m.izq_todos, m.der_todos}};
-      for (const auto& [MI, MD] : apoyos)
-        leyes.push_back(LeyDisenoVano(tipica, fG * permanente, std::min(MI, r.MomUltIzq),
-                                      std::min(MD, r.MomUltDer), L));
+      const double g = fG * permanente * wl, q = r.GammaQ * (1.0 - permanente) * wl + wp;
+      for (const bool con_puntuales : {false, true}) {
+        if (con_puntuales && !puntuales) continue;
+        const double w_propio = g + (con_puntuales ? wp : 0.0);
+        const MomentosApoyoPatron m =
+            MomentosApoyoSobrecargaPatron({L, L, L}, propio, w_propio, g, q);
+        LeyMomentos propia = lineal;
+        for (size_t k = 0; k < propia.size(); ++k)
+          propia[k].second =
+              fG * permanente * lineal[k].second + (con_puntuales ? gP * puntual[k].second : 0.0);
+        // The use load beside one support only, or beside both.
+        const std::pair<double, double> apoyos[3] = {
+            {m.izq, m.der_con_izq}, {m.izq_con_der, m.der}, {m.izq_todos, m.der_todos}};
+        for (const auto& [MI, MD] : apoyos)
+          leyes.push_back(
+              LeyDisenoVano(propia, 1.0, std::min(MI, r.MomUltIzq), std::min(MD, r.MomUltDer), L));
+      }
     }
   }
   AbscisasBarrasSuperiores(leyes, R, A);
@@ -974,8 +1000,14 @@ void PasosViga::Flecha() {
   };
   const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
   const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer, MsContDer);
-  const double M1 = r.MomUltIzq > gamma * MsI ? MsI : r.MomUltIzq / gamma;
-  const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
+  // A hogging end counts no more than its top bars carry in service; a
+  // sagging one (hogging negative) adds to the span's deflection and is
+  // no relief to cap.
+  const auto tope = [&](double Ms, double Mu) {
+    return Ms > 0.0 && !(Mu > gamma * Ms) ? Mu / gamma : Ms;
+  };
+  const double M1 = tope(MsI, r.MomUltIzq);
+  const double M2 = tope(MsD, r.MomUltDer);
 
   // A cantilever holds the span's sagging down only by what always stays
   // on it, its permanent share and its tip load: its use load may be off
@@ -1019,7 +1051,18 @@ void PasosViga::Flecha() {
   // a support with fewer top bars read uncracked and one bar fewer pass a
   // deflection that failed. The relief above keeps the Mu/gamma cap: a
   // support holds no more than its bars carry.
+  // A sagging end (hogging negative) bends its bottom bars in tension, the
+  // top ones compressed: the span's section, cracked as far as |Ms| asks.
+  // Without bottom bars through the support, past cracking its plain
+  // section keeps only the uncracked share of Ib (EHE art. 50.2.2.2 with
+  // If = 0).
   const auto apoyo = [&](double Fsup, double Ms, double recub) {
+    if (Ms < 0.0) {
+      const double Asup = (Fsup + r.FuerzaArmSup) / Fyd;
+      if (r.FuerzaArmInf > 0.0) return InerciaEfectiva(s, r.FuerzaArmInf / Fyd, Asup, -Ms).Ie;
+      const ResultadoFlecha f = CalcFlecha(s, 1, Asup, 0.0, -Ms, 0.0, kFuente);
+      return -Ms > f.Mf ? std::pow(f.Mf / -Ms, 3) * f.Ib : f.Ib;
+    }
     const double Ma = Ms > 0.0 ? Ms : 0.001;
     return InerciaEfectiva(cara(recub), (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma)
         .Ie;
@@ -1127,8 +1170,8 @@ void PasosViga::Flecha() {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
     const double lam = r.CoefFlechaDiferida;
-    const double M1u = r.MomUltIzq > gamma * MsIzqUso ? MsIzqUso : r.MomUltIzq / gamma;
-    const double M2u = r.MomUltDer > gamma * MsDerUso ? MsDerUso : r.MomUltDer / gamma;
+    const double M1u = tope(MsIzqUso, r.MomUltIzq);
+    const double M2u = tope(MsDerUso, r.MomUltDer);
     const double fu = std::max(5.0 * empotrada - (M1u + M2u) * L * L / (16.0 * E * Ie), empotrada);
     const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
                  pq = reparte_permanente(fu, lam);

@@ -170,6 +170,9 @@ void VigaReg::ModeloCargas() {
   r.CortCantoDer = v.canto_der;
   const LeyMomentosViga tipica = LeyMomentosVigaReg(tipicas);
   p.MomIsoTipico = tipica.MomIsoViga;
+  CargasVigaReg lineales = tipicas;
+  lineales.P1 = lineales.P2 = 0.0;
+  p.MomIsoLineal = LeyMomentosVigaReg(lineales).MomIsoViga;
   p.MomMaxIsoTipico = tipica.MomIsoMax;
   r.MomMaxIso *= gamma;
 
@@ -323,15 +326,19 @@ void VigaReg::CortesPorLeyDelPortico() {
   const double ML = std::min(-gamma * r.MomIzqRed, r.MomUltIzq);
   const double MR = std::min(-gamma * r.MomDerRed, r.MomUltDer);
   std::vector<LeyMomentos> leyes{LeyDisenoVano(iso, gamma, ML, MR, L)};
-  // Those runs took the span's point loads with its line loads' permanent
-  // share: the typed law at their factor.
-  LeyMomentos tipica;
-  tipica.reserve(r.estaciones.size());
-  for (const auto& [j, x] : r.estaciones) tipica.emplace_back(x, p.MomIsoTipico[j]);
+  // Those runs took the span's line loads at their factor and its point
+  // loads at their own (absent, or at gP: their nature is not asked): the
+  // typed laws of each at its factor.
   const double restoIzq = 1.0 - r.RedistribucionIzq, restoDer = 1.0 - r.RedistribucionDer;
-  for (const auto& [MI, MD, factor] : er.disposiciones_descargado)
-    leyes.push_back(LeyDisenoVano(tipica, factor, std::min(-restoIzq * MI, r.MomUltIzq),
+  for (const auto& [MI, MD, factor, factor_puntual] : er.disposiciones_descargado) {
+    LeyMomentos propia;
+    propia.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones)
+      propia.emplace_back(
+          x, factor * p.MomIsoLineal[j] + factor_puntual * (p.MomIsoTipico[j] - p.MomIsoLineal[j]));
+    leyes.push_back(LeyDisenoVano(propia, 1.0, std::min(-restoIzq * MI, r.MomUltIzq),
                                   std::min(-restoDer * MD, r.MomUltDer), L));
+  }
   AbscisasBarrasSuperiores(leyes, r.MomResBarras, r.AbscBarras);
 }
 
@@ -432,8 +439,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   const MomentosRedistribuidos servicio =
       Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, r.Redistribucion,
                    r.LuzViga, {});
-  p.MsIzq = std::fabs(servicio.izq);
-  p.MsDer = std::fabs(servicio.der);
+  // Each end keeps its sign (hogging positive), as the use shares below:
+  // a sagging end (an upward tip, a loaded neighbour's carry-over) pushes
+  // the span down by M L^2/(16 E I), and taken by its magnitude it read as
+  // a hogging one and lowered the deflection by as much. The redistribution
+  // relieves a hogging support only; a sagging end stands whole.
+  p.MsIzq = -std::max(servicio.izq, er.MomIzq);
+  p.MsDer = -std::max(servicio.der, er.MomDer);
   // A cantilever's use load may be absent while the span is loaded: the
   // live-load shares take the run without the cantilevers' line loads.
   // An upward tip load then sags the root and pushes the span down by

@@ -50,12 +50,14 @@ struct EntradaVigaReg {
   // Empty: the moments above stand for every arrangement.
   std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
   // The frame's runs with this span's use load off and its neighbours'
-  // on (EnvolventePortico::descargado), each (MomIzq, MomDer, factor): the
-  // end moments at design loads (t*m, hogging negative) and the factor on
-  // the span's own loads in that run, its permanent share at 1.00 or
-  // gammaG (fG G/(G + Q)). Each redistributed as the moments above; the top
-  // groups reach as far as these runs hog too. Empty: none.
-  std::vector<std::array<double, 3>> disposiciones_descargado;
+  // on (EnvolventePortico::descargado), each (MomIzq, MomDer, factor,
+  // factor of the point loads): the end moments at design loads (t*m,
+  // hogging negative) and the factors on the span's own loads in that run,
+  // its line loads' permanent share at 1.00 or gammaG (fG G/(G + Q)), its
+  // point loads' 0 or gP where the frame took them apart (their nature not
+  // asked), else the line loads'. Each redistributed as the moments above;
+  // the top groups reach as far as these runs hog too. Empty: none.
+  std::vector<std::array<double, 4>> disposiciones_descargado;
   // Each end's largest shear magnitude over the supports' arrangements
   // (the use load on this span and a neighbour, off the next), over the
   // weighted gamma as the moments; 0: the shears above stand alone.

@@ -146,6 +146,52 @@ TEST(CalcVigaReg, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
   }
 }
 
+// The same middle span with 6 t at its middle (pattern 2, a = 2.50, q1 =
+// q2 = 3 t/m): a point load's nature is not asked, so with the span's use
+// load off it may be absent, or present at gP = 1.5 (9 t). Its term in the
+// three moments, P at mid-span: 3 P L/8 on both supports' equations.
+//   Absent: the runs above, group 1 to 0.7948 (span 1 loaded, g at 1.35).
+//   At gP: + 3 x 9 x 5/8 = 16.875: 4 MB + MC = 49.5, MB + 4 MC = 27.0, MB
+//   = 11.4, MC = 3.9; x 0.85: 9.69, 3.315; 0.405 x (5 - x) + 4.5 x - 9.69
+//   + 1.275 x = -4.4542: 0.405 x^2 - 7.8 x + 5.2358 = 0, x = 0.6964.
+//   Before, at the line loads' permanent share 0.27 (1.62 t): + 3.0375:
+//   MB = (142.65 - 13.1625)/15 = 8.6325, MC = 1.1325; x 0.85: 7.3376,
+//   0.9626; 0.405 x^2 - (2.025 + 0.81 + 1.275) x + 2.8834 = 0, x = 0.7583
+//   (at 1.00: 0.7298).
+// Group 1 reaches 0.7948 (0.7583 before); the point load stepped 0 -> 6 t
+// never shortens it.
+TEST(CalcVigaReg, TopGroupsReachWithTheSpansPointLoadPossiblyAbsent) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  const auto calcula = [&](double P) {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+    p.vano = 2;
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.q1 = er.viga.q2 = 3.0;
+    er.viga.tramos_carga = 2;
+    er.viga.long_carga1 = 2.5;
+    er.viga.P1 = P;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
+    VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r;
+  };
+  const ResultadoVigaReg r = calcula(6.0);
+  EXPECT_NEAR(r.MomResBarras[0], 4.4542, 2e-3);
+  EXPECT_NEAR(r.AbscBarras[1], 0.7948, 0.02);
+  EXPECT_GT(r.AbscBarras[1], 0.7583);
+  EXPECT_NEAR(r.AbscBarras[4], 5.0 - 0.7948, 0.02);
+  double antes = 0.0;
+  for (double P : {0.0, 1.0, 2.0, 4.0, 6.0}) {
+    const ResultadoVigaReg u = calcula(P);
+    EXPECT_GE(u.AbscBarras[1], antes - 1e-9) << P;
+    EXPECT_NEAR(u.AbscBarras[4], 5.0 - u.AbscBarras[1], 1e-9) << P;
+    antes = u.AbscBarras[1];
+  }
+}
+
 // Each face at its own bars' depth (EHE art. 42.1: d to the centroid of the
 // bars in tension): a portal of one 6.00 m span, 30 x 50, on 30 x 30
 // columns 3 m high clamped at their feet (one level), q 1.75 t/m permanent
@@ -590,6 +636,115 @@ TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
   EXPECT_NEAR(r.MomServVano, 2.5, 1e-5);
   // Equal capped end moments peak at mid-span below the floor: the floor stands.
   EXPECT_NEAR(r.MomServFisura, 2.5, 1e-5);
+}
+
+// A sagging end moment of the fully loaded frame pushes the span down:
+// two spans of 5.00 on the timber frame's rigid pins, q 3 t/m, and beyond
+// the second a cantilever of 1.50 with 30 t at its tip (permanent only).
+// The first span is checked: its left end free to turn, its right end at B.
+// The root C hogs 3 x 1.5^2/2 + 30 x 1.5 = 48.375 t m; three moments at B
+// (hogging positive, M_A = 0): 2 M_B (5 + 5) + 5 M_C = 3 x 5^3/4 x 2 =
+// 187.5, M_B = (187.5 - 241.875)/20 = -2.71875: the heavy cantilever
+// carries B over into sagging, +2.71875 as the frame signs it. The span's
+// deflection by its ends' moments, E Ie the span's equivalent one:
+//   5 q L^4/384 - (M1 + M2) L^2/16 = 5 x 3 x 625/384 + 2.71875 x 25/16
+//   = 24.414063 + 4.248047 = 28.662109 / (E Ie),
+// the sag whole (no hogging support to redistribute). Taken by its
+// magnitude and redistributed, 0.85 x 2.71875 relieved the span instead:
+// 24.414063 - 3.610840 = 20.803223.
+TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
+  p.cotas[5] = 1.5;
+  p.P_vuelo_der = 30.0;
+  p.vano = 1;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.extremo_izq = kExtremoLibre;
+  ResultadoPortico portico;
+  er = prueba::ConPortico(er, p, VigaRegPlanta(), &portico);
+  ASSERT_EQ(portico.error, 0) << portico.mensaje;
+  ASSERT_NEAR(er.MomIzq, 0.0, 1e-3);
+  ASSERT_NEAR(er.MomDer, 2.71875, 1e-3);
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  // The pin's moment, a few 1e-4 of the frame's rounding, hogs and relieves.
+  ASSERT_LE(er.MomIzq, 0.0);
+  EXPECT_NEAR(r.FlechaElastica * EI, 24.414063 + (er.MomDer + 0.85 * er.MomIzq) * 25.0 / 16.0,
+              1e-5);
+  EXPECT_NEAR(r.FlechaElastica * EI, 28.662109, 2e-3);
+  // The tip load stepped across 22.75 t, where B turns from hogging to
+  // sagging (5 M_C = 187.5 with M_C = 3.375 + 1.5 P): more load on the
+  // cantilever never lowers the span's deflection.
+  double antes = 0.0;
+  for (double P : {22.0, 22.75, 23.5, 26.0, 30.0, 33.0}) {
+    EntradaPortico pp = p;
+    pp.P_vuelo_der = P;
+    const EntradaVigaReg ep = prueba::ConPortico(er, pp, VigaRegPlanta());
+    const ResultadoVigaReg rp = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(rp.calculado) << P << " " << rp.rechazo.msg;
+    EXPECT_GE(rp.FlechaElastica, antes) << P;
+    antes = rp.FlechaElastica;
+  }
+}
+
+// A sagging end between continuous supports (the shear beam, q 2 t/m, L
+// 5.00, the left end -2.0 redistributed 15 % to -1.7) is neither capped by
+// its top bars nor redistributed. The right end stepped from hogging to
+// sagging: 5 q L^4/384 = 16.276042 and L^2/16 = 1.5625, so E Ie f =
+//   -1.0: 16.276042 - (1.7 + 0.85) x 1.5625 = 12.291667;
+//   +0.5: 16.276042 - (1.7 - 0.5) x 1.5625 = 14.401042 (12.955729 before,
+//         0.85 x 0.5 relieving);
+//   +8.0, beyond the top bars' Mu/gamma of about 5.3 that capped it as a
+//         hogging: 16.276042 - (1.7 - 8.0) x 1.5625 = 26.119792;
+// and the deflection never falls as the end moves towards sagging.
+TEST(CalcVigaReg, ASaggingContinuousEndAddsWholeToTheSpan) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.MomIzq = -2.0, er.MomVano = 4.0;
+  struct Caso {
+    double MomDer, entera;  // the right end (frame's sign) and E Ie f by hand, 0: not checked
+  };
+  const Caso casos[] = {{-1.0, 12.291667}, {-0.2, 0.0}, {0.0, 0.0}, {0.2, 0.0},
+                        {0.5, 14.401042},  {1.0, 0.0},  {3.0, 0.0}, {8.0, 26.119792}};
+  double antes = -1.0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.MomDer);
+    er.MomDer = c.MomDer;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    if (c.entera != 0.0) {
+      EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, c.entera, 1e-5);
+    }
+    EXPECT_GE(r.FlechaElastica, antes - 1e-15);
+    antes = r.FlechaElastica;
+  }
+}
+
+// A sagging end's section works with its bottom bars in tension: the shear
+// beam under a light 0.5 t/m (M0 = 0.5 x 25/8 = 1.5625 t m, below the
+// span's cracking moment), no redistribution, 3 o 16 top and bottom at the
+// same depth, so a support's section is the same whichever face is in
+// tension. Ends -3 / +3: the span at M0 - (3 - 3)/2 = 1.5625, uncracked;
+// ends -3 / -3: the span at the floor 0.4 x 1.5625 = 0.625, uncracked. Both
+// supports at 3 t m crack alike: Ie = 0.5 Ib + 0.5 Ie(3) in both beams.
+// The sagging end read uncracked before (0.5 Ib + 0.25 (Ie(3) + Ib)).
+TEST(CalcVigaReg, ASaggingContinuousEndCracksByItsBottomBars) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 0.5;
+  er.redistribucion = 0;
+  er.MomIzq = -3.0, er.MomVano = 0.0;
+  er.MomDer = -3.0;
+  const ResultadoVigaReg hogging = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  er.MomDer = 3.0;
+  const ResultadoVigaReg sagging = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(hogging.calculado) << hogging.rechazo.msg;
+  ASSERT_TRUE(sagging.calculado) << sagging.rechazo.msg;
+  EXPECT_NEAR(sagging.MomServVano, 1.5625, 1e-9);
+  EXPECT_NEAR(hogging.MomServVano, 0.625, 1e-9);
+  ASSERT_LT(hogging.InerciaEquivalente, hogging.InerciaBruta);
+  EXPECT_NEAR(sagging.InerciaEquivalente, hogging.InerciaEquivalente,
+              1e-9 * hogging.InerciaEquivalente);
 }
 
 TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {

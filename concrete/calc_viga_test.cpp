@@ -1061,6 +1061,59 @@ TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
   EXPECT_NEAR(antes, 6.0, 1e-9);
 }
 
+// A point load's nature is not asked: in the arrangement that carries the
+// top groups furthest it may be a use load, absent from the span unloaded
+// and on the loaded neighbours at gP, not split by the floor's mix. The
+// beam above (L 6.00, q 60 kN/m, parking floor: permanent share 0.4/0.9 =
+// 0.4444, gamma 1.4333, gP 1.5, R0 = 75.286 kN m), its load in two
+// stretches of 3.00 with 6 kN at mid-span. Equivalent loads (L2/8 = 4.5):
+// the line 60; the point load's P L/4 = 9 kN m, at gP 1.5 x 9/4.5 = 3.0.
+//   Neighbours loaded, g at 1.00: 26.667 + 1.5 x 0.5556 x 60 + 3.0 =
+//   79.667, the span 26.667 with no point load: both neighbours, 5 M_B =
+//   (79.667 + 26.667) x 9 = 957.0, M_B = 191.4; 13.333 x (6 - x) = 191.4 -
+//   75.286, x (6 - x) = 8.7086, x = 3 - sqrt(0.2914) = 2.4602 -> 2.48 (the
+//   first station past, every 0.02). The point load kept on the span at
+//   gP (w 29.667, M_B 196.8, + 4.5 x): 2.2057; g at 1.35: 2.1738, 2.0535;
+//   one neighbour only: 1.79 at most; the whole load (89 x 36/9 = 356):
+//   1.38.
+//   Before, the equivalent 60 + 1.0465 x 2 = 62.093 split as the mix: g =
+//   27.597, the neighbours 79.341, the span's law with 0.4444 of the point
+//   load: 5 M_B = 106.938 x 9, M_B = 192.49; 13.333 x (6 - x) + 1.3333 x =
+//   117.20, x = 2.3342 -> 2.34.
+// The group's bar adds the anchorage of o 25 in position II (HA-25, B 500
+// S: 1.4 x 15 x 2.5^2 = 131.25 cm > 500/14 x 2.5 = 89.3) and the shift.
+// The point load stepped 0, 2, 4, 6 kN and the use share 0 -> 0.8 with it
+// never shorten the group.
+TEST_F(CalcViga, BarrasSuperioresConLaPuntualComoUso) {
+  EntradaViga e = prueba::VigaAnchaConPuntual(6.0);
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.tabiqueria = 0.0, o.sobrecarga = 0.50;
+  o.categoria_uso = "E";
+  const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomResBarras[0], 7.5286, 0.005);
+  EXPECT_NEAR(r.AbscBarras[1], 2.48, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.48, 1e-9);
+  EXPECT_NEAR(r.LongBarras[1], 2.48 + 1.3125 + r.Decalaje, 1e-9);
+
+  double antes = 0.0;
+  for (double P : {0.0, 2.0, 4.0, 6.0}) {
+    e.P1 = P;
+    const ResultadoMostrado u = Calc_viga(e, o, 2008, kSistemaSI);
+    ASSERT_TRUE(u.calculado) << P << " " << u.rechazo;
+    EXPECT_GE(u.AbscBarras[1], antes - 1e-9) << P;
+    antes = u.AbscBarras[1];
+  }
+  antes = 0.0;
+  for (int k = 0; k <= 8; ++k) {
+    const double uso = 0.1 * k;
+    const ResultadoMostrado u = Calc_viga(e, prueba::PlantaReparto(uso), 2008, kSistemaSI);
+    ASSERT_TRUE(u.calculado) << uso << " " << u.rechazo;
+    EXPECT_GE(u.AbscBarras[1], antes - 1e-9) << uso;
+    antes = u.AbscBarras[1];
+  }
+}
+
 TEST(CalcVigaMensajes, TodosTienenTexto) {
   const std::set<int> usados =
       prueba::MensajesDeFuentes({"concrete/calc_viga.cpp", "concrete/viga_textos.cpp"});

@@ -218,9 +218,11 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     v.vano.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
     vano = std::max(vano, d.MomVano / gamma);
   }
-  // The span's own loads took its permanent share at the run's factor.
+  // The span's line loads took its permanent share at the run's factor;
+  // its point loads that or their own (absent, or at their design factor).
   for (const DisposicionPortico& d : env.descargado)
-    v.descargado.push_back({d.MomIzq, d.MomDer, d.factor_permanente * perm});
+    v.descargado.push_back({d.MomIzq, d.MomDer, d.factor_permanente * perm,
+                            d.factor_puntual.value_or(d.factor_permanente * perm)});
   const CortantesPortico cortantes = CortantesEnvolvente(env);
   v.cortantes = {cortantes.izq / gamma, cortantes.der / gamma};
   v.MomIzq = static_cast<float>(izq);

@@ -97,8 +97,8 @@ class VigaPorticoVentana {
   struct Envolvente {
     std::vector<std::array<double, 3>> apoyos, vano;
     // The runs without this span's use share, at design loads:
-    // (MomIzq, MomDer, factor on the span's own loads).
-    std::vector<std::array<double, 3>> descargado;
+    // (MomIzq, MomDer, factor on the span's line loads, on its point loads).
+    std::vector<std::array<double, 4>> descargado;
     std::array<double, 2> cortantes{};  // each end's largest over the supports' runs
     float MomIzq = 0, MomVano = 0, MomDer = 0;
     // The end moments of the run without the cantilevers' line loads

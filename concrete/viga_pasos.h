@@ -67,6 +67,8 @@ struct PasosViga {
   // loads (t·m), for the service figures; the continuous ends' service
   // moments under the typed equivalent load.
   std::array<double, 301> MomIsoTipico{};
+  // The typed line loads' simple law alone (the point loads' left out).
+  std::array<double, 301> MomIsoLineal{};
   double MomMaxIsoTipico = 0;
   double MsContIzq = 0, MsContDer = 0;
   // The line loads' share of the span's design simple moment (1 without
@@ -91,7 +93,8 @@ struct PasosViga {
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
   int fallos_flecha = 0;
   // Service end moments of the deflection formula given by the caller (a
-  // frame's redistributed moments) in place of the ones the end states give.
+  // frame's redistributed moments, hogging positive: a sagging end adds)
+  // in place of the ones the end states give.
   bool ms_extremos = false;
   double MsIzq = 0, MsDer = 0;
   // Those the live-load shares take where they differ (the frame run

@@ -67,6 +67,17 @@ inline EntradaViga VigaAnchaContinua() {
   return e;
 }
 
+// The same beam with its 60 kN/m in two stretches of 3.00 and a point
+// load P (kN) between them, at mid-span.
+inline EntradaViga VigaAnchaConPuntual(double P) {
+  EntradaViga e = VigaAnchaContinua();
+  e.tramos_carga = 2;
+  e.long_carga1 = 3.0;
+  e.q2 = 60.0;
+  e.P1 = P;
+  return e;
+}
+
 // The check's result as the window shows it: the numbers as the check gives
 // them, the refusal, the warnings and the result boxes as the window layer
 // writes them, with the messages and separator in force when it is made.

@@ -637,33 +637,47 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
   if (existe(vecino_izq)) vecinos.push_back({vecino_izq});
   if (existe(vecino_der)) vecinos.push_back({vecino_der});
   if (vecinos.size() == 2) vecinos.push_back({vecino_izq, vecino_der});
+  // The chosen span's point loads, their nature not asked, may be a use
+  // load: with the span's use share off they are absent, or present at
+  // their design factor, whichever carries the hogging further; taken as
+  // the floor's permanent share they pulled it back by a load that may
+  // not be there.
+  bool puntuales = false;
+  if (p.cargas_vano && k.puntual_vano)
+    for (const auto& pv : p.puntuales_vano) puntuales = puntuales || pv.P != 0;
+  std::vector<std::optional<double>> factores_puntual{std::nullopt};
+  if (puntuales) factores_puntual = {0.0, *k.puntual_vano};
   for (const std::vector<int>& cargados : vecinos)
     for (const bool todos_niveles : {false, true}) {
       // One level: both are the same run.
       if (todos_niveles && np <= 1) continue;
-      for (const double fG : {1.0, k.gammaG}) {
-        const auto viva = [&](int r, int j) {
-          return (todos_niveles || r == z) &&
-                 std::find(cargados.begin(), cargados.end(), j) != cargados.end();
-        };
-        EntradaPortico e = p;
-        e.factor_viga.assign(static_cast<size_t>(np), {});
-        e.factor_puntual.assign(static_cast<size_t>(np), {});
-        for (int r = 0; r < np; ++r) {
-          auto& fila = e.factor_viga[static_cast<size_t>(r)];
-          for (int j = 0; j <= 6; ++j)
-            fila[static_cast<size_t>(j)] = nivel(r) * (fG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
-          const auto punta = [&](double P, int j) {
-            if (P < 0) return k.puntual_favorable;
-            return viva(r, j) ? k.puntual_diseno : fG * k.puntual_favorable;
+      for (const double fG : {1.0, k.gammaG})
+        for (const std::optional<double>& fp : factores_puntual) {
+          const auto viva = [&](int r, int j) {
+            return (todos_niveles || r == z) &&
+                   std::find(cargados.begin(), cargados.end(), j) != cargados.end();
           };
-          e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq, 0),
-                                                      punta(p.P_vuelo_der, 6)};
+          EntradaPortico e = p;
+          e.factor_viga.assign(static_cast<size_t>(np), {});
+          e.factor_puntual.assign(static_cast<size_t>(np), {});
+          if (fp) e.factor_puntual_vano.assign(static_cast<size_t>(np), 0.0);
+          for (int r = 0; r < np; ++r) {
+            auto& fila = e.factor_viga[static_cast<size_t>(r)];
+            if (fp) e.factor_puntual_vano[static_cast<size_t>(r)] = nivel(r) * *fp;
+            for (int j = 0; j <= 6; ++j)
+              fila[static_cast<size_t>(j)] =
+                  nivel(r) * (fG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
+            const auto punta = [&](double P, int j) {
+              if (P < 0) return k.puntual_favorable;
+              return viva(r, j) ? k.puntual_diseno : fG * k.puntual_favorable;
+            };
+            e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq, 0),
+                                                        punta(p.P_vuelo_der, 6)};
+          }
+          const ResultadoPortico r = Portico(e);
+          if (r.error != 0) return ConFallo(r, std::move(env));
+          env.descargado.push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, fG, fp});
         }
-        const ResultadoPortico r = Portico(e);
-        if (r.error != 0) return ConFallo(r, std::move(env));
-        env.descargado.push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, fG});
-      }
     }
   return env;
 }

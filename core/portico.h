@@ -147,7 +147,9 @@ struct ParamEnvolventePortico {
   double puntual_favorable = 1, puntual_desfavorable = 1, puntual_diseno = 1;
   // Design factor of the chosen span's typed point loads wherever the span
   // carries its use share; none: as its line loads. Where the share is off
-  // they keep the line loads' permanent share.
+  // they keep the line loads' permanent share, except in the runs for the
+  // top bars' reach: there, with this factor given, each run is made with
+  // them absent and at this factor (they may be a use load).
   std::optional<double> puntual_vano;
 };
 // One arrangement's design moments of the chosen beam (t*m, sagging
@@ -156,8 +158,11 @@ struct DisposicionPortico {
   double MomIzq = 0, MomVano = 0, MomDer = 0;
   double CorIzq = 0, CorDer = 0;
   // A run without the chosen span's use share: the factor its permanent
-  // share took (1.00 or gammaG).
+  // share took (1.00 or gammaG), and the factor its point loads took where
+  // they are taken apart from it (their nature not asked: absent, 0, or at
+  // `puntual_vano`); none, they kept the line loads' permanent share.
   double factor_permanente = 0;
+  std::optional<double> factor_puntual{};
 };
 struct EnvolventePortico {
   std::int16_t error = 0;  // a run's failure: its box below

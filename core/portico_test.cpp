@@ -852,6 +852,50 @@ TEST_F(PorticoTest, RunsWithTheChosenSpansUseLoadOffAndItsNeighboursOn) {
   EXPECT_EQ(EnvolventeVivaPortico(p, k).descargado.size(), 2u);
 }
 
+// The same runs with the chosen span's loads typed in stretches, 3 t/m
+// both sides of a 6 t point load at its middle, the point load's design
+// factor 1.5: its nature is not asked, so each run is made with it absent
+// and at 1.5 (9 t), never at the line loads' permanent share. A point load
+// P at mid-span adds 3 P L/8 to both supports' equations (P L^2 x 3/8 over
+// L): 3 x 9 x 5/8 = 16.875.
+//   Span 1, fG 1.35: absent, 8.025 and 0.525 as above; at 1.5, 4 MB + MC
+//   = 49.5, MB + 4 MC = 27.0: MB = (198 - 27)/15 = 11.4, MC = 3.9.
+//   Both, fG 1.00: absent 6.0; at 1.5, 5 MB = 30 + 16.875, MB = MC = 9.375.
+TEST_F(PorticoTest, RunsWithTheChosenSpansUseLoadOffTakeItsPointLoadAbsentAndAtItsFactor) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.vano = 2;
+  p.cargas_vano = true;
+  p.tramos_vano = {{3.0, 0.0, 2.5}, {3.0, 2.5, 5.0}};
+  p.puntuales_vano = {{6.0, 2.5}};
+  ParamEnvolventePortico k;
+  k.gammaG = 1.35;
+  k.gammaQ = 1.5;
+  k.parte_perm = 0.2;
+  k.puntual_vano = 1.5;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  ASSERT_EQ(env.error, 0) << env.mensaje;
+  ASSERT_EQ(env.descargado.size(), 12u);
+  struct Caso {
+    size_t i;
+    double MB, MC, fG, fP;
+  };
+  for (const Caso& c : {Caso{2, 8.025, 0.525, 1.35, 0.0}, Caso{3, 11.4, 3.9, 1.35, 1.5},
+                        Caso{8, 6.0, 6.0, 1.0, 0.0}, Caso{9, 9.375, 9.375, 1.0, 1.5}}) {
+    const DisposicionPortico& d = env.descargado[c.i];
+    EXPECT_NEAR(d.MomIzq, -c.MB, 0.006) << c.i;
+    EXPECT_NEAR(d.MomDer, -c.MC, 0.006) << c.i;
+    EXPECT_EQ(d.factor_permanente, c.fG) << c.i;
+    ASSERT_TRUE(d.factor_puntual.has_value()) << c.i;
+    EXPECT_EQ(*d.factor_puntual, c.fP) << c.i;
+  }
+  // Without the factor (a window that weighs its point loads as its line
+  // loads) the runs stay one each, the point load at the permanent share.
+  k.puntual_vano.reset();
+  const EnvolventePortico sin = EnvolventeVivaPortico(p, k);
+  ASSERT_EQ(sin.descargado.size(), 6u);
+  EXPECT_FALSE(sin.descargado[0].factor_puntual.has_value());
+}
+
 // The load factors of a run: the frame is linear, so a run with the
 // factors (1 on the roof, 2 on the floor below) gives the roof-only run
 // plus twice the floor-only run, and a factor on the chosen span alone

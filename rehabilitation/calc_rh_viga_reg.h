@@ -26,7 +26,7 @@ struct EntradaRhVigaReg {
   double CorIzq = 0, CorDer = 0;
   double GiroIzq = 0, GiroDer = 0;
   std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
-  std::vector<std::array<double, 3>> disposiciones_descargado;
+  std::vector<std::array<double, 4>> disposiciones_descargado;
   std::array<double, 2> CortantesEnvolvente{};
   std::optional<std::array<double, 2>> MomFlechaUso;
   std::optional<std::array<double, 2>> MomFlechaUsoSube;

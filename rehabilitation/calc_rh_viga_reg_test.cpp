@@ -230,6 +230,52 @@ TEST(RhVigaRegCalc, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
   EXPECT_NEAR(hoy.AbscBarras[1], 0.6448, 0.02);
 }
 
+// The existing regular beam checks its deflection and places its top
+// groups through the new design's steps, with its own sections:
+//   (a) the first of two spans of 5.00 on the timber frame's pins, q 3
+//   t/m, a cantilever of 1.50 beyond the second with 30 t at its tip: B
+//   carried over into sagging, M_B = (187.5 - 5 x 48.375)/20 = -2.71875
+//   hogging; 5 q L^4/384 + 2.71875 x 25/16 = 24.414063 + 4.248047 =
+//   28.662109 / (E Ie), the sag whole (20.803223 when it relieved);
+//   (b) the middle of three such spans with 6 t at its middle, 0.8 of the
+//   load as use load: the point load possibly absent, group 1 to 0.7948
+//   (0.7583 when it stayed at the line loads' permanent share).
+TEST(RhVigaRegCalc, SaggingEndAndPointLoadOfUnknownNatureAsTheNewDesign) {
+  {
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
+    p.cotas[5] = 1.5;
+    p.P_vuelo_der = 30.0;
+    p.vano = 1;
+    EntradaVigaReg er = prueba::VigaRegCortante();
+    er.viga.q1 = 3.0;
+    er.viga.extremo_izq = kExtremoLibre;
+    er = prueba::ConPortico(er, p, VigaRegPlanta());
+    ASSERT_NEAR(er.MomDer, 2.71875, 1e-3);
+    const ResultadoRhVigaReg r = Calc_Rh_viga_reg(ComoExistente(er), VigaRegPlanta(), 2008,
+                                                  kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, 28.662109, 2e-3);
+  }
+  {
+    const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+    p.vano = 2;
+    EntradaVigaReg er = prueba::VigaRegCortante();
+    er.viga.q1 = er.viga.q2 = 3.0;
+    er.viga.tramos_carga = 2;
+    er.viga.long_carga1 = 2.5;
+    er.viga.P1 = 6.0;
+    er.viga.barras[kSupContinua] = {2, 16, true};
+    er.viga.barras[1] = er.viga.barras[4] = {3, 16, true};
+    VigaPorticoVentana::CargasVano(er.viga, kSistemaTecnico, p);
+    er = prueba::ConPortico(er, p, o);
+    const ResultadoRhVigaReg r = Calc_Rh_viga_reg(ComoExistente(er), o, 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.AbscBarras[1], 0.7948, 0.02);
+    EXPECT_GT(r.AbscBarras[1], 0.7583);
+  }
+}
+
 TEST(RhVigaRegCalc, RotationsHaveNoInfluence) {
   EntradaRhVigaReg e = ComoExistente(prueba::VigaRegB());
   const ResultadoRhVigaReg a = Calc_Rh_viga_reg(e, VigaRegPlanta(), 1998, kSistemaTecnico);

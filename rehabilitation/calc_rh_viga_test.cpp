@@ -620,6 +620,17 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
   }
 }
 
+// A new-design beam as the existing one of RhVigaA's stirrups gives it:
+// the same bars in its groups.
+EntradaRhViga ComoRhVigaA(const EntradaViga& nueva) {
+  EntradaRhViga e = RhVigaA();
+  e.viga = nueva;
+  e.viga.cercos = RhVigaA().viga.cercos;
+  for (auto& g : e.grupos) g.activa = false;
+  for (int k = 0; k <= kInfRefuerzo; ++k) e.grupos[k] = nueva.barras[k];
+  return e;
+}
+
 // The reused rules on their reference examples.
 // The existing beam places its top groups beside a continuous support as
 // the new-design beam does, with the span's use load off and the
@@ -634,11 +645,7 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
 TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
   EntradaViga nueva = prueba::VigaAnchaContinua();
   nueva.control = 2;
-  EntradaRhViga e = RhVigaA();
-  e.viga = nueva;
-  e.viga.cercos = RhVigaA().viga.cercos;
-  for (auto& g : e.grupos) g.activa = false;
-  for (int k = 0; k <= kInfRefuerzo; ++k) e.grupos[k] = nueva.barras[k];
+  const EntradaRhViga e = ComoRhVigaA(nueva);
   const auto planta = prueba::PlantaReparto;
   double antes = 0.0;
   for (int i = 0; i <= 8; ++i) {
@@ -657,6 +664,22 @@ TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.AbscBarras[1], 2.18, 1e-9);
   EXPECT_NEAR(r.AbscBarras[4], 3.82, 1e-9);
+}
+
+// The same beam with its load in two stretches of 3.00 and 6 kN at
+// mid-span: the point load, its nature not asked, absent from the unloaded
+// span and at gP 1.5 on the loaded neighbours (3.0 kN/m of equivalent
+// load): 5 M_B = (79.667 + 26.667) x 9, M_B = 191.4, 13.333 x (6 - x) =
+// 116.114, x = 2.4602 -> 2.48 (2.34 with the point load split by the
+// floor's mix), as the new beam's (calc_viga_test.cpp).
+TEST_F(CalcRhViga, BarrasSuperioresConLaPuntualComoUso) {
+  EntradaViga nueva = prueba::VigaAnchaConPuntual(6.0);
+  nueva.control = 2;
+  const ResultadoRhViga r =
+      Calc_Rh_viga(ComoRhVigaA(nueva), prueba::PlantaReparto(0.5 / 0.9), 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.AbscBarras[1], 2.48, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 3.52, 1e-9);
 }
 
 TEST_F(CalcRhViga, ReglasReutilizadas) {
