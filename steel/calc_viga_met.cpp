@@ -160,7 +160,8 @@ int VigaMetPuntualQueInvierte(const EntradaVigaMet& e, const std::function<doubl
   const auto sube = std::find_if(cargas.begin(), cargas.end(),
                                  [](const auto& c) { return c.second < 0.0; });
   if (sube == cargas.end()) return 0;
-  for (const auto& [x, P0] : cargas) {
+  for (const auto& seccion : cargas) {
+    const double x = seccion.first;
     double M = favorable * lineal(x);
     for (const auto& [a, P] : cargas)
       M += FactorPuntualSegunSentido(P, kGammaGFavorable, gP) * P *
@@ -265,10 +266,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                                         : (sD == kExtremoContinuo ? 2 : 1);
 
   // The simply supported span: the line loads as typed, a downward point
-  // load times kBaja, an upward one times kSube. Its moment law and kinks, for the span's largest moment once
-  // the end moments are known; its shear law, just right of x (`derecha`)
-  // or just left of it, the two differing by a point load standing at x;
-  // its largest moment, reactions and column-face shears.
+  // load times kBaja, an upward one times kSube. Its moment law and kinks,
+  // for the span's largest moment once the end moments are known; its
+  // shear law, just right of x (`derecha`) or just left of it, the two
+  // differing by a point load standing at x; its largest moment,
+  // reactions and column-face shears.
   struct Isostatico {
     std::function<double(double)> iso;
     std::function<double(double, bool)> viso;
