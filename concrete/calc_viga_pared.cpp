@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "concrete/calc_mens_corta.h"
+#include "core/cte_combinacion.h"
 #include "core/materiales.h"
 
 namespace zv {
@@ -85,11 +86,15 @@ ResultadoVigaPared Calc_viga_pared(const EntradaVigaPared& e) {
     r.avisos.push_back(AvisoVigaPared::Puntual2);
   }
   // Ultimate combination (EHE art. 13.2): the self weight at gammaG, the
-  // typed (unfactored) loads at the floor's weighted factor.
+  // typed (unfactored) line loads at the floor's weighted factor. The point
+  // load, whose nature the window does not ask, at the larger factor
+  // (FactorAccionSinNaturaleza): the weighted one falls as the floor's
+  // permanent share grows, so a heavier floor read a lighter design point
+  // load.
   r.q = static_cast<float>(std::max(e.q1, e.q2));
   const float gq = static_cast<float>(r.gamma * r.q);
   r.p = r.GammaG * 2.5 * e.b * e.h + gq;
-  r.Pd = r.gamma * e.P;
+  r.Pd = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ) * e.P;
   const double L = e.L, x = e.x, p = r.p;
 
   // Ties of the deep-beam article (EHE-08 art. 63, EHE-98 art. 62): the

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/support/peso_propio_creciente.h"
+
 namespace zv {
 namespace {
 
@@ -74,10 +76,13 @@ TEST(CalcVigaPared, DefaultBeamByHand) {
   EXPECT_TRUE(r.avisos.empty());
 }
 
-// P1 at mid-span: a = L/2, R = gamma P / 2, adding R (L - a) / z to Tvano
-// over the tie's arm z = 1.5 m; P = 2.4 t: R = 1.5375 x 2.4 / 2 = 1.845 t,
-// + 1.845 x 1.75 / 1.5 = 2.1525 t. The reactions share
-// it half and half: + 1.5375 x 2.4 / 2 / 0.09 = + 20.5 t/m2 each side.
+// P1 at mid-span: a = L/2, R = gammaP P / 2, adding R (L - a) / z to Tvano
+// over the tie's arm z = 1.5 m. The point load's nature is not asked: it
+// takes the larger factor, gammaP = max(1.5, 1.6) = 1.6, not the floor's
+// weighted 1.5375, which falls as the permanent share grows. P = 2.4 t:
+// R = 1.6 x 2.4 / 2 = 1.92 t, + 1.92 x 1.75 / 1.5 = 2.24 t (1.5375 read
+// 2.1525). The reactions share it half and half: + 1.6 x 2.4 / 2 / 0.09 =
+// + 21.333333 t/m2 each side.
 TEST(CalcVigaPared, MidSpanPointLoad) {
   EntradaVigaPared e = VigaParedDefecto();
   const ResultadoVigaPared sin = Calc_viga_pared(e);
@@ -86,15 +91,35 @@ TEST(CalcVigaPared, MidSpanPointLoad) {
   e.x = 1.75f;
   const ResultadoVigaPared r = Calc_viga_pared(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Tvano - sin.Tvano, 2.1525, 1e-5);
-  EXPECT_NEAR(r.sigma_izq - sin.sigma_izq, 20.5, 1e-4);
-  EXPECT_NEAR(r.sigma_der - sin.sigma_der, 20.5, 1e-4);
+  EXPECT_NEAR(r.Tvano - sin.Tvano, 2.24, 1e-5);
+  EXPECT_NEAR(r.sigma_izq - sin.sigma_izq, 21.333333, 1e-4);
+  EXPECT_NEAR(r.sigma_der - sin.sigma_der, 21.333333, 1e-4);
   EXPECT_EQ(r.avisos, (std::vector<AvisoVigaPared>{AvisoVigaPared::Puntual1,
                                                     AvisoVigaPared::Puntual2}));
   // P near the right support: the far (left) strut carries it. x = 3.0:
-  // a = 3.0, R = 3.69 x 3 / 3.5 = 3.163, + 3.163 x 0.5 / 1.5 = 1.0543 t.
+  // a = 3.0, R = 3.84 x 3 / 3.5 = 3.291429, + 3.291429 x 0.5 / 1.5 =
+  // 1.097143 t.
   e.x = 3.0f;
-  EXPECT_NEAR(Calc_viga_pared(e).Tvano - sin.Tvano, 3.69 * 3 / 3.5 * 0.5 / 1.5, 1e-5);
+  EXPECT_NEAR(Calc_viga_pared(e).Tvano - sin.Tvano, 1.097143, 1e-5);
+}
+
+// The floor's permanent load stepped up (G = 0.01 k, Q 0.01 t/m2, q = G + Q
+// t/m) under a heavy point load, 20 t at 2.00: the weighted factor falls
+// from near 1.6 to near 1.5, and the point load factored by it read a
+// lighter design load (20 x 0.1 = 2 t less) than the line load's growth
+// gives. Neither the span tie's coefficient nor the struts' may rise.
+TEST(CalcVigaPared, MorePermanentLoadUnderAPointLoadNeverPasses) {
+  EntradaVigaPared e = VigaParedDefecto();
+  e.puntual = true;
+  e.P = 20.0;
+  e.CargaVar = 0.01;
+  prueba::PesoPropioCrecienteNuncaPasa([&](double G) {
+    e.CargaPerm = G;
+    e.q1 = e.q2 = G + e.CargaVar;
+    const ResultadoVigaPared r = Calc_viga_pared(e);
+    EXPECT_TRUE(r.calculado);
+    return prueba::CoefsFlexionCortante{r.Cvano, r.coef_bielas};
+  });
 }
 
 // Continuity: the moments 0.08 p L^2 in the span with one continuous end,

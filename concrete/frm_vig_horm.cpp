@@ -65,7 +65,7 @@ std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f
     for (Control* c : f.Array(nombre))
       if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return RechazoMedidaNegativa(*c);
-  return std::nullopt;
+  return RechazoCargaNegativaViga(f);
 }
 
 FrmVigHorm::Lectura FrmVigHorm::LeeEntrada(Formulario& f) {

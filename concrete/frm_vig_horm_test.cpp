@@ -212,6 +212,12 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
        Msg(1870) + "Voladizo izquierdo\r" + Msg(1995)},
       {"cantilever depth", [](Formulario& f) { f("txtPil", 6).FijaText("-1"); },
        Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
+      // An upward span point load: the beam is checked under gravity
+      // loads; the refusal names the box.
+      {"upward P1", [](Formulario& f) {
+         f["CmTramos"].UsuarioElige(1);
+         f("TxtQ", 0).FijaText("-1");
+       }, Msg(1693) + "\r" + Msg(1870) + "P1"},
       {"cover NO under EHE-98", [](Formulario& f) {
          EHE = 1998;
          f["CmbRecub"].UsuarioElige(9);

@@ -373,6 +373,7 @@ bool FrmVigPared::EscribeListado(Formulario&, const std::string& ruta,
 void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(1)");
+  a.Accion("TxtQ(0)").Tipico(1);
   a.Resistencia("TextDviga(0)", 1, "a narrower wall's own weight falls with it");
   a.Resistencia("UCArVigCen.NumBarras");
   a.Resistencia("UCArVigCen.Diametro");

@@ -292,7 +292,7 @@ std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativo
     for (Control* c : f.Array(nombre))
       if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return RechazoMedidaNegativa(*c);
-  return std::nullopt;
+  return RechazoCargaNegativaViga(f);
 }
 
 FrmVigRegHorm::FrmVigRegHorm()

@@ -74,6 +74,15 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
   return e;
 }
 
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaViga(Formulario& f) {
+  for (int i = 0; i <= 6; ++i) {
+    const Control* c = f.Busca("TxtQ", i);
+    if (c && EsEntradaDelCalculo(f, *c))
+      if (auto r = RechazoCargaNegativa(f, {i})) return r;
+  }
+  return std::nullopt;
+}
+
 Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a) {
   Autocomprobacion::DatoEspejo& m = a.Espejo("ChVigIzq", "ChVigDer")
                                         .Y("TxCota(0)", "TxCota(4)")

@@ -3,6 +3,7 @@
 // the check's input set, and the check's results go back into the window's
 // boxes. Nothing else of the window is read or written.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "concrete/calc_viga.h"
@@ -11,6 +12,7 @@
 #include "core/autocomprobacion.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -33,6 +35,11 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
 // their ticks, stirrup zones): a window whose materials and exposure are
 // not the concrete block's (the existing beam) reads them itself.
 EntradaViga LeeEsquemaViga(Formulario& f);
+// The first load box the check reads (P1, the line loads, P2, the tips:
+// shown and open to the user) holding an upward (negative) figure, named by
+// its caption: the beam is checked under gravity loads, and the check's own
+// refusal (ValidaEntradaViga) cannot name the box.
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaViga(Formulario& f);
 // The sketch's boxes that swap when the same beam is described from its
 // other end, declared to the self-check harness: end states, cantilevers,
 // tip loads and given moments, columns, slab spans, the extra top groups

@@ -17,7 +17,12 @@ CoefPsi CoefPsiUso(char categoria) {
 
 double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajada,
                            double factor_subida) {
-  return q * vuelo * vuelo / 2.0 + (P >= 0.0 ? factor_bajada : factor_subida) * P * vuelo;
+  return q * vuelo * vuelo / 2.0 +
+         FactorPuntualSegunSentido(P, factor_bajada, factor_subida) * P * vuelo;
+}
+
+double FactorPuntualSegunSentido(double P, double factor_bajada, double factor_subida) {
+  return P >= 0.0 ? factor_bajada : factor_subida;
 }
 
 double FactorAccionSinNaturaleza(double gammaG, double gammaQ) {

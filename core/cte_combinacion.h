@@ -41,6 +41,17 @@ double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajad
 // design point load.
 double FactorAccionSinNaturaleza(double gammaG, double gammaQ);
 
+// The factor of a point load P (downward positive) whose nature the
+// element does not ask: `factor_bajada` when downward, `factor_subida` when
+// upward. On an effect a downward load adds to (a span's sagging, its
+// supports' hogging and their shears, a cantilever root's hogging) they are
+// its design value and the favourable factor of the permanent action it
+// may be: upward it relieves that effect only by what is sure to stand
+// there (CTE DB SE 4.2.2 table 4.1: 0.8; EHE art. 12.1: 1.00), never at the
+// larger design factor. On an effect an upward load adds to (a span
+// reversed or lifted off its support) the other way round.
+double FactorPuntualSegunSentido(double P, double factor_bajada, double factor_subida);
+
 // psi0, psi1, psi2 of the use load by category letter 'A'..'G'; F (accessible roof) takes the residential row, other letters 0 (CTE DB SE art. 4.2.4, table 4.2), dimensionless.
 CoefPsi CoefPsiUso(char categoria);
 

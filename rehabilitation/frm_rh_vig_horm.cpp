@@ -171,7 +171,8 @@ void FrmRhVigHorm::TrasElegir(Formulario& f) {
 
 std::optional<FrmRhVigHorm::Rechazo> FrmRhVigHorm::ValidaAntesDelRango(Formulario& f) {
   if (auto r = RechazoNegativoRh(f, {"TxCota", "TextDviga", "txtPil"})) return r;
-  return RechazoNegativoRh(f, CajasNoNegativasRh());
+  if (auto r = RechazoNegativoRh(f, CajasNoNegativasRh())) return r;
+  return RechazoCargaNegativaViga(f);
 }
 
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {

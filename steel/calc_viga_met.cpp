@@ -146,6 +146,31 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
   }
 }
 
+// The first upward point load (1: P1, 2: P2; 0 none) under which the simple
+// span would hog: the line loads' law `lineal` times their favourable
+// share, a downward point load at 0.8, an upward one at its design value
+// gP, taken at the point loads' sections, where a law concave between them
+// is least.
+int VigaMetPuntualQueInvierte(const EntradaVigaMet& e, const std::function<double(double)>& lineal,
+                              double favorable, double gP) {
+  const double L = e.luz;
+  std::vector<std::pair<double, double>> cargas;  // (abscissa, P)
+  if (e.tramos_carga >= 2) cargas.push_back({e.long_tramo1, e.P1});
+  if (e.tramos_carga == 3) cargas.push_back({e.long_tramo1 + e.long_tramo2, e.P2});
+  const auto sube = std::find_if(cargas.begin(), cargas.end(),
+                                 [](const auto& c) { return c.second < 0.0; });
+  if (sube == cargas.end()) return 0;
+  for (const auto& seccion : cargas) {
+    const double x = seccion.first;
+    double M = favorable * lineal(x);
+    for (const auto& [a, P] : cargas)
+      M += FactorPuntualSegunSentido(P, kGammaGFavorable, gP) * P *
+           (x <= a ? x * (L - a) : a * (L - x)) / L;
+    if (M < 0.0) return static_cast<int>(sube - cargas.begin()) + 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // A deflection split into its shares (CTE DB SE 4.3.3.1): the active one
@@ -240,11 +265,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   r.TipoTramo = sI == kExtremoContinuo ? (sD == kExtremoContinuo ? 4 : 3)
                                         : (sD == kExtremoContinuo ? 2 : 1);
 
-  // The simply supported span: the line loads as typed, the point loads
-  // times kP. Its moment law and kinks, for the span's largest moment once
-  // the end moments are known; its shear law, just right of x (`derecha`)
-  // or just left of it, the two differing by a point load standing at x;
-  // its largest moment, reactions and column-face shears.
+  // The simply supported span: the line loads as typed, a downward point
+  // load times kBaja, an upward one times kSube. Its moment law and kinks,
+  // for the span's largest moment once the end moments are known; its
+  // shear law, just right of x (`derecha`) or just left of it, the two
+  // differing by a point load standing at x; its largest moment,
+  // reactions and column-face shears.
   struct Isostatico {
     std::function<double(double)> iso;
     std::function<double(double, bool)> viso;
@@ -255,7 +281,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   double quiebro1 = 0.0, quiebro2 = 0.0;
   // The point loads' sections.
   std::vector<double> puntuales;
-  const auto isostatico = [&](double kP) {
+  const auto isostatico = [&](double kBaja, double kSube) {
+    const auto kP = [&](double P) { return FactorPuntualSegunSentido(P, kBaja, kSube) * P; };
     Isostatico s;
     auto& iso = s.iso;
     auto& viso = s.viso;
@@ -276,7 +303,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       // the window's second length says.
       const double a = r.LongTramo1 = e.long_tramo1;
       const double b = r.LongTramo2 = L - a;
-      const double q1 = carga(e.q1), q2 = carga(e.q2), P1 = kP * e.P1;
+      const double q1 = carga(e.q1), q2 = carga(e.q2), P1 = kP(e.P1);
       r.CargaIzq = q1, r.CargaDer = q2;
       const double R = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
       s.RI = R;
@@ -307,8 +334,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       const double a = r.LongTramo1 = e.long_tramo1;
       const double b = r.LongTramo2 = e.long_tramo2;
       const double c = r.LongTramo3 = L - a - b;
-      const double q1 = carga(e.q1), q2 = carga(e.q2), q3 = carga(e.q3), P1 = kP * e.P1,
-                   P2 = kP * e.P2;
+      const double q1 = carga(e.q1), q2 = carga(e.q2), q3 = carga(e.q3), P1 = kP(e.P1),
+                   P2 = kP(e.P2);
       r.CargaIzq = q1, r.CargaDer = q3;
       const double R = (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 +
                         P1 * (b + c) + P2 * c) /
@@ -353,18 +380,37 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     return s;
   };
   // The point loads, whose nature the window does not ask, at the larger
-  // factor (FactorAccionSinNaturaleza): the line loads' weighted factor
-  // falls as the permanent load grows, so more load read a lighter design
-  // point load. The ultimate laws are g times `vano`, whose point loads are
-  // scaled by kP, g kP P being their design value; the deflections take
-  // the typed loads, and the use-load pattern the line loads' share alone.
+  // factor where they push down (FactorAccionSinNaturaleza): the line
+  // loads' weighted factor falls as the permanent load grows, so more load
+  // read a lighter design point load. An upward one relieves the span's
+  // sagging, its supports' hogging and their shears only by what is sure to
+  // stand there: the favourable factor 0.8 of the permanent action it may
+  // be (CTE DB SE table 4.1), as an upward tip relieves its root; at 1.5 it
+  // overstated that relief by nearly twice. The ultimate laws are g times
+  // `vano`, whose point loads are scaled to their design value; the
+  // deflections take the typed loads, and the use-load pattern the line
+  // loads' share alone.
   const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
-  const double kP = gP / g;
-  const Isostatico vano = isostatico(kP);
-  const Isostatico tipico = isostatico(1.0);
+  const Isostatico vano = isostatico(gP / g, kGammaGFavorable / g);
+  const Isostatico tipico = isostatico(1.0, 1.0);
+  const Isostatico solo_lineal = isostatico(0.0, 0.0);
   // The line loads' share of the span's simple moment (the equivalent
   // load's model), for the use-load patterns.
-  const double lineal = vano.M0 > 0.0 ? isostatico(0.0).M0 / vano.M0 : 1.0;
+  const double lineal = vano.M0 > 0.0 ? solo_lineal.M0 / vano.M0 : 1.0;
+  const double favorable = kGammaGFavorable * r.CargaPerm / S;
+  // Where an upward point load would reverse the span, what the check takes
+  // as its relief stops being one: the span would hog between its supports
+  // (checked nowhere: the span is taken sagging) and lift off a simple one.
+  // The simple span under the upward loads at their design value, the line
+  // loads at their favourable share and a downward point load at 0.8 (the
+  // use load and a point load may be absent), concave between the point
+  // loads, is least at one of them: below zero there, it is refused,
+  // naming the first upward load.
+  if (const int n = VigaMetPuntualQueInvierte(e, solo_lineal.iso, favorable, gP)) {
+    ResultadoVigaMet rechazo = VigaMetRechazo(kRechazoPuntualSube);
+    rechazo.rechazo.valores = {static_cast<double>(n)};
+    return rechazo;
+  }
   const auto& iso = vano.iso;
   const auto& viso = vano.viso;
   const double M0 = vano.M0, x0 = vano.x0;
@@ -422,7 +468,6 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // factor, its nature not asked. Continuity relieves with its design moment,
   // a typed moment as typed. An end moment that sags the span (negative
   // typed moment) adds to it at its design value.
-  const double favorable = kGammaGFavorable * r.CargaPerm / S;
   const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
                          ? MomentoRaizVoladizo(favorable * q, luz, P, kGammaGFavorable, gP)

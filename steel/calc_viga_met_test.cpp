@@ -451,6 +451,122 @@ TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
   EXPECT_NEAR(c.Flecha.total, 0.0032643, 1e-7);
 }
 
+// An upward span point load relieves the span only by what is sure to
+// stand there: the favourable factor 0.8 of the permanent action it may be
+// (CTE DB SE table 4.1), as an upward tip relieves its root, not the larger
+// design factor 1.5. IPE 240 (W 3.241667e-4 m3), simple ends with 30 cm
+// columns, L 5.00, q 2 t/m on both stretches, P1 -1.5 t at 2.50; the
+// floor's gamma 1.3905405, g q = 2.781081 t/m. The upward load leaves a
+// dip under it, and the law peaks where the shear vanishes on either side:
+//   R = 2.781081 x 2.5 - 0.8 x 1.5 / 2 = 6.952703 - 0.6 = 6.352703 t,
+//   Md = R^2 / (2 g q) = 40.356831 / 5.562162 = 7.255601 m t at x 2.284
+//   (at 1.5: R 5.827703, Md 6.105920, a relief 1.875 times too large);
+//   sigma = 7.255601 / 3.241667e-4 = 22382.31, 26190.48 / 22382.31 =
+//   1.1701 (was 1.3905);
+//   left face shear 2.781081 x (2.5 - 0.15) - 0.6 = 6.535540 - 0.6 =
+//   5.935540 t (was 6.535540 - 1.125 = 5.410540).
+// The deflection takes the loads as typed, the equivalent load of the
+// typed law's peak: R = 5 - 0.75 = 4.25, M0 = 4.25^2 / 4 = 4.515625,
+// w = 8 x 4.515625 / 25 = 1.445 t/m, 5 x 1.445 x 5^4 / (384 x 816.9) =
+// 0.0143952 m.
+// P2 of three stretches (2.00, 1.00, 2.00; P1 0, P2 -1.5 at 3.00) the
+// same way: the left reaction 2.781081 x 2.5 - 0.8 x 1.5 x 2 / 5 =
+// 6.952703 - 0.48 = 6.472703, the peak where the shear vanishes,
+// x = 6.472703 / 2.781081 = 2.327405 (left of the load): 2.781081 x
+// 2.327405 x 2.672595 / 2 - 0.8 x 1.5 x 2.327405 x 2 / 5 = 8.649456 -
+// 1.117155 = 7.532301 m t.
+TEST_F(VigaMet, UpwardSpanPointLoadRelievesAtTheFavourableFactor) {
+  struct Caso {
+    const char* que;
+    int tramos;
+    double a, b, P1, P2;
+    double Md, V, coef;
+  };
+  const Caso casos[] = {
+      {"P1 at mid-span", 2, 2.5, 0.0, -1.5, 0.0, 7.255601, 5.935540, 1.1701},
+      {"P2 of three stretches", 3, 2.0, 1.0, 0.0, -1.5, 7.532301, -1, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 5.0;
+    e.tramos_carga = c.tramos, e.long_tramo1 = c.a, e.long_tramo2 = c.b;
+    e.q1 = e.q2 = e.q3 = 2.0, e.P1 = c.P1, e.P2 = c.P2;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 2e-5);
+    if (c.V < 0) continue;
+    EXPECT_NEAR(r.CortanteVanoIzq, c.V, 1e-6);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 1e-4);
+    EXPECT_NEAR(r.Flecha.total, 0.0143952, 1e-7);
+  }
+}
+
+// Where the upward load at its design value 1.5, against the line loads'
+// favourable share (0.8 x 0.54 / 0.74 = 0.583784 of q: the use load may be
+// absent) and a downward point load at 0.8, would make the simple span
+// hog, the span would lift and hog where the check, which takes it
+// sagging, looks at nothing: refused, naming the upward load. L 5, q 1 t/m:
+//   P1 at 2.50: 0.583784 x 5^2 / 8 = 1.824324 against 1.5 |P| 5 / 4: the
+//   span reverses beyond |P| = 1.824324 / 1.875 = 0.972973 t (-0.97 is
+//   checked, -0.98 and -2 refused);
+//   three stretches 2, 1, 2 with P1 0.5 down and P2 -3 at 3.00: at 3.00
+//   0.583784 x 3 x 2 / 2 + 0.8 x 0.5 x 2 x 2 / 5 - 1.5 x 3 x 3 x 2 / 5 =
+//   1.751351 + 0.32 - 5.4 = -3.328649: refused naming P2.
+TEST_F(VigaMet, UpwardSpanPointLoadThatReversesTheSpanIsRefused) {
+  struct Caso {
+    int tramos;
+    double P1, P2;
+    int refusada;  // 0 checked, 1 naming P1, 2 naming P2
+  };
+  const Caso casos[] = {{2, -0.97, 0, 0}, {2, -0.98, 0, 1}, {2, -2.0, 0, 1}, {3, 0.5, -3.0, 2}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.P1 << " " << c.P2);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.luz = 5.0;
+    e.tramos_carga = c.tramos;
+    e.long_tramo1 = c.tramos == 2 ? 2.5 : 2.0, e.long_tramo2 = 1.0;
+    e.q1 = e.q2 = e.q3 = 1.0, e.P1 = c.P1, e.P2 = c.P2;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    EXPECT_EQ(r.calculado, c.refusada == 0);
+    if (!c.refusada) continue;
+    EXPECT_EQ(r.rechazo.msg, kRechazoPuntualSube);
+    EXPECT_EQ(r.rechazo.valores, std::vector<double>{static_cast<double>(c.refusada)});
+  }
+}
+
+// P1 stepped from -0.97 t (upward, near the reversal) to +1 t through 0,
+// where its factor switches from 0.8 to 1.5: more load never raises a
+// coefficient, and the span's design moment has no step at 0 (isolated
+// span, L 5, q 1 t/m, g q = 1.390541 t/m, P1 at 2.50): downward, at
+// mid-span, 1.390541 x 25 / 8 + 1.5 P 5 / 4; upward, beside the dip under
+// the load, R^2 / (2 g q) with R = 1.390541 x 2.5 + 0.8 P / 2; both
+// 4.345439 at P = 0.
+TEST_F(VigaMet, SpanPointLoadSteppedAcrossZeroNeverRaisesACoefficient) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.0;
+  e.tramos_carga = 2, e.long_tramo1 = 2.5;
+  e.q1 = e.q2 = 1.0;
+  std::optional<double> flexion, cortante, flecha;
+  for (int i = -97; i <= 100; ++i) {
+    e.P1 = i / 100.0;
+    SCOPED_TRACE(e.P1);
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const double R = kGamma * 2.5 + 0.8 * e.P1 / 2.0;
+    EXPECT_NEAR(r.MomentoDiseno,
+                i < 0 ? R * R / (2.0 * kGamma) : kGamma * 25.0 / 8.0 + 1.5 * e.P1 * 1.25, 1e-9);
+    ASSERT_TRUE(r.CoefFlexion && r.CoefCortante && r.RelacionFlechaActiva);
+    if (flexion) {
+      EXPECT_LE(*r.CoefFlexion, *flexion + 1e-12);
+      EXPECT_LE(*r.CoefCortante, *cortante + 1e-12);
+      EXPECT_LE(*r.RelacionFlechaActiva, *flecha + 1e-12);
+    }
+    flexion = r.CoefFlexion, cortante = r.CoefCortante, flecha = r.RelacionFlechaActiva;
+  }
+}
+
 // Own weight stepped up (x1.01 .. x30) under a heavy point load and tiny
 // line loads, the beam carrying 1 m of floor: G = 0.01 k, Q 0.01 t/m2, q =
 // G + Q t/m. The weighted factor falls from near 1.5 to near 1.35, and a

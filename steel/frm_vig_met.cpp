@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -182,7 +183,8 @@ FrmVigMet::Lectura FrmVigMet::LeeEntrada(Formulario& f) {
   if (k < 0 || k > Nplan + Nsot) return Rechazo{Msg(1872), Msg(9)};
   const Control& planta = f["CmbPlanta"];
   return DatosVentanaVigaMet{acero::LeeEntradaVigaMet(f, {TiAcPGral}), DatosDePlanta(k),
-                             planta.List(k), SistemaUnidades};
+                             planta.List(k), SistemaUnidades, RotuloCaja(f("TxtQ", 0)),
+                             RotuloCaja(f("TxtQ", 4))};
 }
 
 FrmVigMet::Calculado FrmVigMet::CalculaElemento(const DatosVentanaVigaMet& d) {
@@ -192,6 +194,11 @@ FrmVigMet::Calculado FrmVigMet::CalculaElemento(const DatosVentanaVigaMet& d) {
   // A use letter outside A..G is the floor's: name it, for the user to
   // correct the building data.
   if (r.rechazo.msg == acero::kRechazoCategoria) texto += "\r\n" + Msg(49) + " " + d.nombre_planta;
+  if (r.rechazo.msg == acero::kRechazoPuntualSube) {
+    const bool P2 = !r.rechazo.valores.empty() && r.rechazo.valores[0] == 2;
+    return Rechazo{texto + "\r" + Msg(1870) + (P2 ? d.rotulo_P2 : d.rotulo_P1), Msg(9),
+                   P2 ? "TxtQ(4)" : "TxtQ(0)"};
+  }
   return Rechazo{texto, Msg(9)};
 }
 
@@ -213,6 +220,22 @@ bool FrmVigMet::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(1)");
+  // A span point load adds to every effect while it pushes down. Typed
+  // upward (read with two or three load stretches) it relieves the span's
+  // sagging, the supports' hogging and shears at 0.8 and the deflection as
+  // typed, so more of it raises them, until it would reverse the span and
+  // the beam is refused.
+  for (const auto& [caja, tramos] : {std::pair{"TxtQ(0)", 2}, std::pair{"TxtQ(4)", 3}})
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+             "an upward point load relieves the span's sagging, its supports' hogging and "
+             "shears at its favourable factor 0.8, and its deflection as typed",
+             {"TxtRes1", "TxtRes2", "TxtRes3"})
+        .Cuando("the point load is typed upward",
+                [caja, tramos](const Formulario& f) {
+                  const auto P = CifraDeCaja(f, caja);
+                  return P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos;
+                })
+        .Tipico(1);
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(

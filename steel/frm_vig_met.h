@@ -25,6 +25,8 @@ struct DatosVentanaVigaMet {
   DatosPlanta planta;
   std::string nombre_planta;
   int unidades = 1;
+  // The point-load boxes as the user reads them, to name a refused one.
+  std::string rotulo_P1, rotulo_P2;
 };
 
 class FrmVigMet : public VentanaCalculo<DatosVentanaVigaMet, acero::ResultadoVigaMet> {

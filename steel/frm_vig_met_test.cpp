@@ -223,6 +223,14 @@ TEST_F(FrmVigMetTest, RefusalsWriteNothing) {
          f("TxtQ", 3).FijaText("-1");
        },
        "#1693\r#1870q3"},
+      // P1 -20 t at 2.00 of 5.50 against q1 2.1 and q2 1.2 t/m at their
+      // favourable share 0.8 x 0.54 / 0.74: the span would hog under it.
+      {"P1 hacia arriba que invierte el vano",
+       [](Formulario& f) {
+         f["CmTramos"].UsuarioElige(1);
+         f("TxtQ", 0).FijaText("-20");
+       },
+       "#2272\r#1870P1"},
       {"ancho negativo",
        [](Formulario& f) {
          f["UCPerfil1"].FijaProp("Perfil", "otro");

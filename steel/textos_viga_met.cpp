@@ -28,6 +28,7 @@ std::string TextoMensajeVigaMet(int n) {
     case 1780: return Msg(1780);
     case 1781: return Msg(1781);
     case 1915: return Msg(1915);
+    case 2272: return Msg(2272);
     default: return Msg(n);
   }
 }

@@ -98,6 +98,8 @@ inline constexpr int kRechazoMedidaNegativa = 7;   // goes on with Msg(8)
 inline constexpr int kRechazoSeccion = 1780;       // section without depth or inertia
 inline constexpr int kRechazoOpcion = 1781;        // a choice outside its list
 inline constexpr int kRechazoCargaNegativa = 1693; // a negative gravity load
+// An upward point load that would reverse the span (valores: 1 P1, 2 P2).
+inline constexpr int kRechazoPuntualSube = 2272;
 
 // A deflection and its three shares (m).
 struct FlechasMet {

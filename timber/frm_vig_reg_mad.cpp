@@ -236,6 +236,15 @@ std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulari
     if (c && EsEntradaDelCalculo(f, *c))
       if (auto r = RechazoCargaNegativa(f, {i})) return r;
   }
+  // The frame carries the span's line load q1 over the whole span: a point
+  // load the load stretches show on the span never reaches it, and would
+  // pass unchecked downward, or relieve nothing the check could count on
+  // upward. Refused, naming it, either way.
+  for (int i : {0, 4}) {
+    const Control* c = f.Busca("TxtQ", i);
+    if (c && EsEntradaDelCalculo(f, *c) && VigaRegMaderaNumero(*c) != 0)
+      return Rechazo{Msg(2273) + "\r" + Msg(1851) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
+  }
   return std::nullopt;
 }
 

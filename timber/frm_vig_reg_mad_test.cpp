@@ -302,6 +302,36 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
   EXPECT_EQ(f["TxtRes1"].Text(), "");
 }
 
+// The frame carries the span's line load q1 over the whole span: a point
+// load the load stretches show (P1 with two or three, P2 with three) never
+// reaches it, so one typed there, downward or upward, is refused naming
+// its box and nothing is written; a hidden one or a zero is no load.
+TEST_F(FrmVigRegMadTest, ASpanPointLoadTheFrameNeverTakesIsRefused) {
+  struct Caso {
+    int tramos;
+    const char *P1, *P2;
+    std::string mensaje;  // empty: calculated
+  };
+  const Caso casos[] = {{1, "1", "0", "#2273\r#1851P1"}, {1, "-1", "0", "#2273\r#1851P1"},
+                        {2, "0", "0,5", "#2273\r#1851P2"}, {1, "0", "7", ""},
+                        {0, "5", "-5", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.tramos << " " << c.P1 << " " << c.P2);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmTramos"].UsuarioElige(c.tramos);
+    f("TxtQ", 0).FijaText(c.P1);
+    f("TxtQ", 4).FijaText(c.P2);
+    rec->Limpia();
+    EXPECT_EQ(w->Calcula(), c.mensaje.empty());
+    if (c.mensaje.empty()) continue;
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros().back().texto, c.mensaje);
+    EXPECT_TRUE(Ficheros().empty());
+  }
+}
+
 TEST_F(FrmVigRegMadTest, CalculateSaveReloadRunHeadlessAndDelete) {
   const std::string titulo = "Viga regular Madera P 01-02";
   {
