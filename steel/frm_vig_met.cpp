@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -212,7 +213,10 @@ bool FrmVigMet::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(1)");
+  // Cantilevers with tip loads may hog the span into an upward deflection
+  // that its own line load brings down towards level.
+  DeclaraCargaVanoLevantable<FrmVigMet>(
+      a, "TxtQ(1)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(
