@@ -1150,11 +1150,9 @@ TEST_F(VigaMet, CantileverTipTakesTheLargerArrangementAtEveryStep) {
 // share 0.2/0.74.
 EntradaVigaMet Ipe180EntreVoladizos(double P) {
   EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 4.0, e.tramos_carga = 1, e.q1 = 1.5;
   e.canto_mm = 180, e.area_cm2 = 23.9, e.ix_cm4 = 1320, e.iy_cm4 = 101;
   e.esp_ala_cm = 0.80, e.esp_alma_cm = 0.53;
-  e.luz = 4.0;
-  e.tramos_carga = 1;
-  e.q1 = 1.5;
   e.extremo_izq = e.extremo_der = kExtremoVoladizo;
   e.luz_izq = e.luz_der = 1.1;
   e.P_voladizo_izq = e.P_voladizo_der = P;
