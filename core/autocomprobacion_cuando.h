@@ -56,29 +56,42 @@ inline void DeclaraSuperioresSobreApoyos(
     a.Resistencia(std::string(c) + ".Value");
 }
 
+// A result's span active deflection (downward positive): its `FlechaActiva`
+// unless a window names another figure.
+struct FlechaActivaDelResultado {
+  template <class R>
+  double operator()(const R& r) const {
+    return r.FlechaActiva;
+  }
+};
+
 // Whether the last calculation of a window of class V left its span
-// deflecting upward (`FlechaActiva` < 0, downward positive): lifted by its
-// cantilevers, it comes down towards level under more downward load.
+// deflecting upward (its active deflection, `activa` of the result, below
+// 0): lifted by its cantilevers, it comes down towards level under more
+// downward load.
 inline constexpr const char* kCuandoVanoLevantado = "the span's active deflection is upward";
-template <class V>
-std::function<bool(const Formulario&)> CuandoVanoLevantado() {
-  return CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) { return r.FlechaActiva < 0.0; });
+template <class V, class Activa = FlechaActivaDelResultado>
+std::function<bool(const Formulario&)> CuandoVanoLevantado(Activa activa = {}) {
+  return CuandoDeUltimoCalculo<V>(
+      [activa](const auto&, const auto& r) { return activa(r) < 0.0; });
 }
 
 // A downward load on a span (`caja`) whose cantilevers may lift it, in a
 // window of class V whose result holds the span's active deflection
-// (`FlechaActiva`, downward positive): its deflection ratio (`flecha`,
-// measured by its size either way) comes down towards level as the load
-// grows, so its L/f rises by statics, and only while the last calculation's
-// active deflection is upward; every other coefficient it adds to.
-template <class V>
+// (`activa` of the result, downward positive): its deflection ratio
+// (`flecha`, measured by its size either way) comes down towards level as
+// the load grows, so its L/f rises by statics, and only while the last
+// calculation's active deflection is upward; every other coefficient it
+// adds to.
+template <class V, class Activa = FlechaActivaDelResultado>
 Autocomprobacion::DatoAccion& DeclaraCargaVanoLevantable(Autocomprobacion& a, std::string caja,
-                                                         std::string flecha = "TxtRes3") {
+                                                         std::string flecha = "TxtRes3",
+                                                         Activa activa = {}) {
   return a
       .Accion(std::move(caja), Autocomprobacion::Efecto::Ambos,
               "a span its cantilevers lift deflects less upwards under more downward load",
               {std::move(flecha)})
-      .Cuando(kCuandoVanoLevantado, CuandoVanoLevantado<V>());
+      .Cuando(kCuandoVanoLevantado, CuandoVanoLevantado<V>(activa));
 }
 
 }  // namespace zv

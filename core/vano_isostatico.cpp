@@ -344,6 +344,15 @@ ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
   return ResuelveContinua(cargas, vanos, 0.0, false, false, &p);
 }
 
+double MomentoContinuoVanoDescargado(double L, double La, double q, double M_raiz,
+                                     bool dos_vanos) {
+  if (!(La > 0.0)) return -M_raiz / 2.0;
+  double M = ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, false).M[1];
+  if (!dos_vanos)
+    M = std::max(M, ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, true).M[1]);
+  return M;
+}
+
 ReaccionesContinua ReaccionesVigaContinua(double q, std::initializer_list<double> vanos,
                                           double M0, bool empotrado_inicio,
                                           bool empotrado_final) {

@@ -227,6 +227,20 @@ ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
                                           std::initializer_list<double> vanos,
                                           const CargaVanoPropia& propia);
 
+// The continuous support's moment (hogging positive) of a span carrying
+// nothing, the root moment M_raiz of a cantilever at its other end, beside
+// a neighbour La under q: the three-moment equation, the neighbour's load
+// hogging it and the root's moment carried over relieving it (equal spans,
+// q La^2/16 - M_raiz/4 with a simple far end). The span's use load off and
+// the cantilever's and the neighbour's on lift the span most (CTE DB SE
+// 4.3.3.1). In a two-span beam (`dos_vanos`) the neighbour's far end is
+// simple; in a longer one the spans beyond, unloaded as the support hogs
+// most, hold it anywhere between simple and fixed, and the support's
+// moment, linear in that end's, takes the larger bound. A neighbour of no
+// length leaves the support fixed: carry-over 1/2.
+double MomentoContinuoVanoDescargado(double L, double La, double q, double M_raiz,
+                                     bool dos_vanos);
+
 // What a column takes of a continuous slab, as a factor of its tributary
 // share, in one direction: the support between `L1` and `L2` of a strip
 // under w per unit width (t/m2), or, with `voladizo`, the end support of

@@ -619,6 +619,48 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // Each share is a fraction of the floor's own load, applied to the
   // deflection under the typed loads: the spacing never enters.
   r.Flecha = VigaMetReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
+  // A cantilever whose root is the span's simple support lifts the span:
+  // the use share stands where it is most unfavourable (CTE DB SE 4.3.3.1),
+  // on the span and off the cantilevers (the figure above, which takes no
+  // relief of theirs at all, so it is never below the true drop) or on the
+  // cantilevers and off the span. That one lifts the mid-span by each
+  // root's moment M (line and downward tip loads, unfactored), M L^2 /
+  // (16 E I) about each axis it bends, and, beside a continuous far end, by
+  // that support's moment: the neighbour (as long as the span, as the
+  // continuity takes it) loaded and this span not (MomentoContinuoVanoDe-
+  // scargado); the permanent shares every load standing, the roots' moments
+  // carried over to that support with the neighbour's load already in the
+  // continuity. The sag rods hold the weak axis at thirds: a root reaches
+  // the middle third only by its carry-over, which pushes it down, so no
+  // lift is taken there. Each deflection takes the arrangement of larger
+  // magnitude: a lifted span cracks its partitions as one pushed down.
+  {
+    const bool levantaI = r.VueloIzq && raizI, levantaD = r.VueloDer && raizD;
+    if (levantaI || levantaD) {
+      // The roots' moments, every load standing (an upward tip load too)
+      // and with the use load's arrangement (an upward tip pushes the span
+      // down, so it is off).
+      const auto raices = [&](bool solo_bajan) {
+        const auto raiz = [&](double cv, double Pv) {
+          return cv * cv * q / 2.0 + cv * (solo_bajan ? std::max(Pv, 0.0) : Pv);
+        };
+        return (levantaI ? raiz(r.LuzIzq, r.PuntualIzq) : 0.0) +
+               (levantaD ? raiz(r.LuzDer, r.PuntualDer) : 0.0);
+      };
+      const double M_todas = raices(false), M_levantan = raices(true);
+      double M_perm = M_todas, M_uso = M_levantan;
+      if (r.TipoTramo != 1) {
+        M_perm += MomentoContinuoVanoDescargado(L, L, 0.0, M_todas, false);
+        M_uso += MomentoContinuoVanoDescargado(L, L, q, M_levantan, false);
+      }
+      // Mid-span rise per t m of end moment (m).
+      double giro = c * L * L / (16.0 * E * r.InerciaX);
+      if (r.FlexionLateral == kForjAcerEsviada) giro += s * L * L / (16.0 * E * r.InerciaY);
+      const FlechasMet sube = VigaMetReparte(flecha(k.permanente) - M_perm * giro, -M_uso * giro, o,
+                                             r.Escalon5, r.Escalon6);
+      r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
+    }
+  }
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);

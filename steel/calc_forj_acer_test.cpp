@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace zv::acero {
@@ -130,11 +131,18 @@ TEST(CalcForjAcer, DeflectionsFollowTheTypedLoads) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).Flecha.activa, 0.0090116, 1e-7);
 }
 
-// A right cantilever that fails while the span passes: L 3, tip 1.1 m with
+// A right cantilever that fails, and the span it lifts: L 3, tip 1.1 m with
 // 4 t; EI = 21e6 x 869e-8 = 182.49 t m2; shares of the floor: permanent
 // 0.54/0.74, use 0.2/0.74, active (0.24 + 0.2)/0.74.
-//   span fx = 5 x 0.518 x 3^4/(384 EI) = 0.0029938; frequent 0.864865 of it
-//   = 0.0025892 -> 1158 > 350: the span passes.
+//   span fx = 5 x 0.518 x 3^4/(384 EI) = 0.0029938, pushed down with the
+//   use load on it and off the cantilever: active 0.594595 of it =
+//   0.0017801. The root's M = 4.713390 (below) lifts the mid-span by M L^2
+//   /(16 EI) = 4.713390 x 0.0030824 = 0.0145284; every load standing fG =
+//   0.0029938 - 0.0145284 = -0.0115346, the use load on the cantilever and
+//   off the span fQ = -0.0145284: total 0.72973 fG + 0.27027 fQ =
+//   -0.0123437; active 0.324324 fG + 0.27027 fQ = -0.0076675 -> 3/0.0076675
+//   = 391.3 < 400, and frequent 0.72973 fG + 0.5 x 0.27027 fQ = -0.0103805
+//   beyond 3/350: the span fails too (read pushed down only, it passed).
 //   The tip: its own bending c^3 (c q/8 + P/3) = 1.331 x 1.404558 = 1.869467
 //   (over EI), and the simple root's turn under M = 0.518 x 1.21/2 + 4 x 1.1
 //   = 4.713390: M L/3 = 4.713390, less the loaded span's q L^3/24 = 0.58275
@@ -151,8 +159,10 @@ TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
   e.P_vuelo_der = 4;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.Flecha.total, 0.0029938, 1e-7);
-  EXPECT_FALSE(FlechasMetExceden(r.Flecha, 3, 400));
+  EXPECT_NEAR(r.Flecha.total, -0.0123437, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, -0.0076675, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0103805, 1e-7);
+  EXPECT_TRUE(FlechasMetExceden(r.Flecha, 3, 400));
   EXPECT_NEAR(r.FlechaVueloDer.total, 0.0360920, 1e-6);
   EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0218450, 1e-6);
   EXPECT_FALSE(r.FlechaCumple);
@@ -160,6 +170,70 @@ TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
   for (const Aviso& a : r.avisos) v.push_back(a.msg);
   EXPECT_NE(std::find(v.begin(), v.end(), 1915), v.end());
   EXPECT_NE(std::find(v.begin(), v.end(), 42), v.end());
+}
+
+// The joist above, whose span its cantilever lifts: L 3, right cantilever
+// 1.1 m with a 4 t tip.
+EntradaForjadoAcer Ipe160LevantadoPorSuVoladizo() {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 3;
+  e.distancia_carga = 0;
+  e.extremo_der = kForjAcerVoladizo;
+  e.P_vuelo_der = 4;
+  return e;
+}
+
+// More use load or a heavier tip load never lowers the lifted span's
+// deflection, and more line load brings it towards level (why the window
+// lets the line loads raise the deflection's ratio while the span is
+// lifted). With the figures above, sag 0.0057794 q and M = 0.605 q + 1.1 P
+// lifting the mid-span 0.0030824 per t m, the use load off the span:
+//   active = (0.0057794 q - 0.0030824 M) 0.24/S - 0.0030824 M u/S
+//   the floor's use load u = 0.2 k (S = 0.74 + 0.2 (k - 1)), G, Q and P
+//   growing with the floor's whole load: k 1.01 -0.0077068, 1.1
+//   -0.0080602, 1.5 -0.0096308;
+//   the tip load 4 k: k 1.01 -0.0077482, 1.1 -0.0084740, 1.5 -0.0116996;
+//   G 0.378 k (q = 0.378 k + 0.14): k 1.01 -0.0076647, 1.1 -0.0076386, 1.5
+//   -0.0075228, each nearer level (0.0018744 - 0.0011088 = +0.0007656 per
+//   t/m of line load).
+TEST(CalcForjAcer, ALiftedSpanUnderMoreUseTipAndLineLoad) {
+  struct Paso {
+    const char* que;  // "uso", "punta" or "G"
+    double k, activa;
+  };
+  const Paso pasos[] = {{"uso", 1.01, -0.0077068},   {"uso", 1.1, -0.0080602},
+                        {"uso", 1.5, -0.0096308},    {"punta", 1.01, -0.0077482},
+                        {"punta", 1.1, -0.0084740},  {"punta", 1.5, -0.0116996},
+                        {"G", 1.01, -0.0076647},     {"G", 1.1, -0.0076386},
+                        {"G", 1.5, -0.0075228}};
+  double antes = -0.0076675;
+  std::string previo = "uso";
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(testing::Message() << p.que << " x " << p.k);
+    const std::string que = p.que;
+    if (que != previo) antes = -0.0076675, previo = que;
+    EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+    DatosPlanta o = PlantaIpe();
+    if (que == "uso") {
+      const double s = (0.74 + 0.2 * (p.k - 1)) / 0.74;
+      o.sobrecarga *= p.k;
+      e.G *= s, e.Q *= s, e.P_vuelo_der *= s;
+    } else if (que == "punta") {
+      e.P_vuelo_der *= p.k;
+    } else {
+      e.G *= p.k;
+    }
+    const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, p.activa, 2e-7);
+    if (que == "G") {
+      EXPECT_GT(r.Flecha.activa, antes);  // towards level
+      EXPECT_LT(r.Flecha.activa, 0.0);
+    } else {
+      EXPECT_GT(std::fabs(r.Flecha.activa), std::fabs(antes));
+    }
+    antes = r.Flecha.activa;
+  }
 }
 
 // The cantilever's root is the span's simple support, not a clamp: it turns

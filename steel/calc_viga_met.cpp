@@ -664,27 +664,49 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double fq = 5.0 / 384.0 * wk * L * L * L * L / EI;
   const double fL = -M_flecha(sI, sD, r.MomentoIzq) * L * L / (16.0 * EI);
   const double fR = -M_flecha(sD, sI, r.MomentoDer) * L * L / (16.0 * EI);
-  // A cantilever relieves each share only by its permanent loads of that
-  // share and its tip load (split as before): its use load may be absent
-  // while the span is loaded. Continuity and typed moments relieve as they
-  // stand.
+  // A cantilever relieves the span only by what always stands on it: the
+  // permanent shares of its line load and of a downward tip load, taken at
+  // the floor's mix as the span's loads (CTE DB SE 4.2.2: a favourable
+  // variable action at 0). An upward tip load pushes the span down and
+  // stays whole. The use share stands where it is most unfavourable (CTE DB
+  // SE 4.3.3.1), each arrangement with its sign: on the span with the
+  // cantilevers' use share off, which pushes it down, or on the cantilevers
+  // (line and downward tip loads) with the span's off, which lifts it by
+  // their roots' moments and, where the far end is continuous, by that
+  // support's moment with the neighbour loaded and this span not
+  // (MomentoContinuoVanoDescargado, the neighbour as long as the span and
+  // under its equivalent load, as the continuity takes it). Each
+  // deflection takes the arrangement of larger magnitude: a lifted span
+  // cracks its partitions as one pushed down. Continuity and typed moments
+  // relieve as they stand.
   const auto es_vuelo = [&](int s) { return !e.momentos_dados && s == kExtremoVoladizo; };
   double continuidad = fq;
   if (!es_vuelo(sI)) continuidad += fL;
   if (!es_vuelo(sD)) continuidad += fR;
-  r.Flecha = VigaMetReparte(continuidad / g, o, r.Escalon5, r.Escalon6);
-  const double permF = o.tabiqueria + o.peso_propio + o.concargas, SF = permF + o.sobrecarga;
-  const auto alivia = [&](double a, double q, double P) {
-    const double k = L * L / (16.0 * EI);
-    const double dq = q * a * a / 2.0 * k;
-    const FlechasMet fP = VigaMetReparte(P * a * k, o, r.Escalon5, r.Escalon6);
-    r.Flecha.total -= dq * permF / SF + fP.total;
-    r.Flecha.activa -= dq * (o.concargas + o.tabiqueria) / SF + fP.activa;
-    r.Flecha.casi_permanente -= dq * permF / SF + fP.casi_permanente;
-    r.Flecha.frecuente -= dq * permF / SF + fP.frecuente;
+  const double base = continuidad / g;
+  const double k_giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
+  // The cantilevers' root moments (t m, hogging positive): what relieves
+  // the span (line and downward tip loads) and an upward tip's push.
+  double M_alivio = 0.0, M_empuje = 0.0;
+  const auto suma_vuelo = [&](double a, double q, double P) {
+    M_alivio += q * a * a / 2.0 + std::max(P, 0.0) * a;
+    M_empuje += std::min(P, 0.0) * a;
   };
-  if (es_vuelo(sI)) alivia(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
-  if (es_vuelo(sD)) alivia(r.LuzDer, r.CargaDer, r.PuntualDer);
+  if (es_vuelo(sI)) suma_vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+  if (es_vuelo(sD)) suma_vuelo(r.LuzDer, r.CargaDer, r.PuntualDer);
+  const double permanente = base - (M_alivio + M_empuje) * k_giro;
+  const FlechasMet baja =
+      VigaMetReparte(permanente, base - M_empuje * k_giro, o, r.Escalon5, r.Escalon6);
+  r.Flecha = baja;
+  if (es_vuelo(sI) || es_vuelo(sD)) {
+    // One cantilever at most beside a continuous end: `M_alivio` is its root's.
+    double levanta = M_alivio;
+    if (sI == kExtremoContinuo || sD == kExtremoContinuo)
+      levanta += MomentoContinuoVanoDescargado(L, L, wk / g, M_alivio, false);
+    const FlechasMet sube =
+        VigaMetReparte(permanente, -levanta * k_giro, o, r.Escalon5, r.Escalon6);
+    r.Flecha = FlechasMetPunta(baja, sube, sube);
+  }
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return VigaMetRechazo(kRechazoValor);

@@ -108,12 +108,18 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 //   governs
 //   deflection: fq = 5/384 * 2.92014 * 5.5^4 / (2.1e7 * 8360e-8) = 0.019818,
 //   fR = -0.0081670 (continuity, factored): (fq + fR) / gamma = 0.0083801;
-//   the cantilever relieves, unfactored, each share only by its permanent
-//   loads of that share and its tip load (split as the span's): with
-//   k = 5.5^2 / (16 EI) = 0.00107691, the load share 1.2705 k = 0.0013682 and tip
-//   4.4 k = 0.0047384; active 0.0083801 * 0.44 / 0.74 - 0.0013682 * 0.24 /
-//   0.74 - 0.0047384 * 0.44 / 0.74 = 0.0017216; 5.5 / 0.0017216 = 3194.8
-//   -> "1/ 3194"
+//   the cantilever relieves, unfactored, the permanent shares only, its
+//   line load and its tip load alike (the tip load's use share may be
+//   absent): with k = 5.5^2 / (16 EI) = 0.00107691, the root's 2.1 x
+//   1.1^2 / 2 + 4 x 1.1 = 5.6705 gives 5.6705 k = 0.0061066; the use load
+//   on the span, off the cantilever: active 0.0083801 * 0.44 / 0.74 -
+//   0.0061066 * 0.24 / 0.74 = 0.0030022; on the cantilever and on the
+//   continuous neighbour (5.50 under 2.1), off the span, the support's
+//   three-moment (2.1 x 5.5^3 / 4 - 5.6705 x 5.5) / 22 = 2.552687 (its
+//   far end simple; fixed, 0.648613): lift (5.6705 + 2.552687) k =
+//   0.0088555, active (0.0083801 - 0.0061066) 0.24 / 0.74 - 0.0088555 x
+//   0.2 / 0.74 = -0.0016561, the smaller: 5.5 / 0.0030022 = 1831.97 ->
+//   "1/ 1831" (the tip load's use share relieving read 1/ 3194)
 //   cantilever tip (EI = 1755.6): its own bending 1.1^3 (1.1 * 2.1 / 8 +
 //   4 / 3) = 2.159093 and its root's turn: M L/3 = 5.6705 * 5.5 / 3 =
 //   10.395917 with the far end simple, M L/4 = 7.796938 with it fixed; the
@@ -155,13 +161,13 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.CortanteVanoIzq, 7.73496, 1e-5);
   EXPECT_NEAR(r.CortanteVanoDer, 8.19610, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 9.212148, 1e-5);
-  EXPECT_NEAR(r.Flecha.activa, 0.0017216, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0030022, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,74");
-  EXPECT_EQ(t.TxtRes3, "1/ 3194");  // 5.50/0.0017216 = 3194.7, cut as the listing
+  EXPECT_EQ(t.TxtRes3, "1/ 1831");  // 5.50/0.0030022 = 1831.97, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -1095,11 +1101,14 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
 //   active 0.24/0.74 fG + 0.2/0.74 fQ = 0.073290 > 2.2/400
 //   quasi-permanent 0.54/0.74 fG + 0.3 x 0.2/0.74 fQ = 0.094306 > 2.2/300
 //   frequent 0.54/0.74 fG + 0.5 x 0.2/0.74 fQ = 0.101547 > 2.2/350
-//   span: fq/gamma = 0.042592/1.39054 = 0.030630, less the cantilever's
-//         permanent share of its load and its tip load, unfactored:
-//         (0.54/0.74 x 1.2705 + 44) x 5.5^2/(16 EI) = -0.10396 in the total:
-//         -0.073349: the span rises 7.3 cm, L/75, which fails L/400 as a
-//         drop would (the partitions crack either way)
+//   span: fq/gamma = 0.042592/1.39054 = 0.030630; the cantilever's root
+//         45.2705 x 5.5^2/(16 EI) = 45.2705 x 0.00231442 = 0.104775, its
+//         permanent shares standing in both arrangements: (0.030630 -
+//         0.104775) 0.54/0.74 = -0.054106; the use share on the span
+//         +0.030630 x 0.2/0.74 (total -0.045828), on the cantilever
+//         -0.104775 x 0.2/0.74 (total -0.082424), the larger: the span
+//         rises 8.2 cm, L/66, which fails L/400 as a drop would (the
+//         partitions crack either way)
 // The verdict, Msg(26) and the listing's three lines all fail it.
 TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
   EntradaVigaMet e = VigaMetDefecto();
@@ -1110,7 +1119,7 @@ TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
   EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.073290, 1e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.094306, 1e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.101547, 1e-6);
-  EXPECT_NEAR(r.Flecha.total, -0.073349, 1e-5);
+  EXPECT_NEAR(r.Flecha.total, -0.082424, 1e-5);
   EXPECT_TRUE(FlechaExcede(r.Flecha.total, 5.5, 300.0));
   EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
   EXPECT_FALSE(r.FlechaCumple);
@@ -1248,6 +1257,146 @@ TEST_F(VigaMet, CantileverTipTakesTheLargerArrangementAtEveryStep) {
     (f > 0 ? bajo : subio) = true;
   }
   EXPECT_TRUE(bajo && subio);  // the table crosses the switch
+}
+
+// A 4.00 m span between two 1.10 m cantilevers, IPE 180 (Ix 1320 cm4, EI =
+// 2.1e7 x 1.32e-5 = 277.2 t m2), q 1.5 t/m over the span and the
+// cantilevers, a tip load P at each tip, "Planta 1" (0.30 / 0.14 / 0.20 /
+// 0.10, A): the active deflection's permanent shares 0.24/0.74, its use
+// share 0.2/0.74.
+EntradaVigaMet Ipe180EntreVoladizos(double P) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 4.0, e.tramos_carga = 1, e.q1 = 1.5;
+  e.canto_mm = 180, e.area_cm2 = 23.9, e.ix_cm4 = 1320, e.iy_cm4 = 101;
+  e.esp_ala_cm = 0.80, e.esp_alma_cm = 0.53;
+  e.extremo_izq = e.extremo_der = kExtremoVoladizo;
+  e.luz_izq = e.luz_der = 1.1;
+  e.P_voladizo_izq = e.P_voladizo_der = P;
+  return e;
+}
+
+// The span's use share where it is most unfavourable (CTE DB SE 4.3.3.1),
+// the cantilevers relieving by their permanent shares only. The beam above:
+//   span sag 5 x 1.5 x 4^4/(384 EI) = 0.0180375; an end moment M lifts the
+//   mid-span M L^2/(16 EI) = M x 0.0036075; each root 1.5 x 1.1^2/2 + 1.1 P.
+//   Permanent shares (every load standing): fG = 0.0180375 - 2 x root x
+//   0.0036075; the use share on the span, off the cantilevers (down):
+//   fQ = 0.0180375; on the cantilevers, off the span (up): fQ = -2 x root x
+//   0.0036075. Active = 0.24/0.74 fG + 0.2/0.74 fQ, the larger in size.
+//   P 0: root 0.9075, fG 0.0114899; down 0.0037265 + 0.0048751 = 0.0086015,
+//     up 0.0037265 - 0.0017696 = 0.0019569: down, 4/0.0086015 = 465.04,
+//     "1/ 465" (as before: no tip load, no use share relieved)
+//   P 3: root 4.2075, fG -0.0123196; down -0.0039955 + 0.0048751 =
+//     0.0008795, up -0.0039955 - 0.0082046 = -0.0122002: up, 4/0.0122002 =
+//     327.86 -> "1/-327", beyond L/400 (0.01): Msg 26. The tip loads' use
+//     share relieving the span read 0.0180375 x 0.44/0.74 - 1.815 x
+//     0.0036075 x 0.24/0.74 - 6.6 x 0.0036075 x 0.44/0.74 = -0.0055556,
+//     "1/-720", a pass.
+//   P 3 with the right end continuous (its plastic 1/11.65): base 0.0180375
+//     - 1.5 x 16/11.65 x 0.0036075 = 0.0106058; fG 0.0106058 - 4.2075 x
+//     0.0036075 = -0.0045728; down -0.0014831 + 0.0028664 = 0.0013833; up,
+//     the neighbour (4.00, under 1.5) loaded and this span not, its
+//     support's three-moment (1.5 x 16/4 - 4.2075)/4 = 0.448125 (fixed far
+//     end: (6 - 4.2075 - 3)/3.5 = -0.345), so fQ = -(4.2075 + 0.448125) x
+//     0.0036075 = -0.0167952: -0.0014831 - 0.0045392 = -0.0060223, up,
+//     4/0.0060223 = 664.2 -> "1/-664"
+TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
+  struct Caso {
+    double P;
+    bool continuo_der;
+    double activa, frecuente;
+    const char* relacion;
+    bool cumple;
+  };
+  for (const Caso& c : {Caso{0.0, false, 0.0086015, 0.0108221, "1/ 465", true},
+                        Caso{3.0, false, -0.0122002, -0.0130923, "1/-327", false},
+                        Caso{3.0, true, -0.0060223, -0.0056065, "1/-664", true}}) {
+    SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
+    EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
+    if (c.continuo_der) e.extremo_der = kExtremoContinuo;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
+    EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, c.relacion);
+    // The frequent share, against 4/350 = 0.0114286: P 0 0.0114899 x
+    // 0.54/0.74 + 0.5 x 0.0048751 = 0.0108221 (down); P 3 -0.0089900 - 0.5
+    // x 0.0082046 = -0.0130923 (up, failing comfort too); continuous
+    // -0.0033369 - 0.5 x 0.0045392 = -0.0056065 (up). The quasi-permanent
+    // ones (0.3 of the use share) stay within 4/300 = 0.0133333.
+    EXPECT_NEAR(r.Flecha.frecuente, c.frecuente, 2e-7);
+    // The span's own verdict (the tips have theirs); failing, the beam's.
+    EXPECT_EQ(FlechasMetExceden(r.Flecha, 4.0, 400.0), !c.cumple);
+    if (!c.cumple) {
+      EXPECT_FALSE(r.FlechaCumple);
+      EXPECT_TRUE(Tiene(r, kAvisoFlecha));
+    }
+  }
+}
+
+// More use load or a heavier tip load never lowers a lifted span's
+// deflection. The beam above with P 3 (up governs):
+//   the floor's use load 0.2 times k, the typed q and P growing with the
+//   floor's whole load (0.74 + 0.2 (k - 1))/0.74: the permanent shares'
+//   active deflection stays -0.0039955, the use share's grows as k:
+//   -0.0039955 - 0.0082046 k (k 1.01 -0.0122822, 1.1 -0.0130206, 1.5
+//   -0.0163024);
+//   the tip loads times k: root 0.9075 + 3.3 k, active (0.0180375 - 2 root
+//   0.0036075) 0.24/0.74 - 2 root 0.0036075 x 0.2/0.74 = 0.0058500 -
+//   0.0042900 root (k 1.01 -0.0123418, 1.1 -0.0136159, 1.5 -0.0192787).
+TEST_F(VigaMet, MoreUseLoadOrTipLoadNeverLowersALiftedSpansDeflection) {
+  struct Paso {
+    bool uso;  // the floor's use load, else the tip loads
+    double k, activa;
+  };
+  double antes = -0.0122002;  // the unstepped beam's
+  bool uso_antes = true;
+  for (const Paso& p : {Paso{true, 1.01, -0.0122822}, Paso{true, 1.1, -0.0130206},
+                        Paso{true, 1.5, -0.0163024}, Paso{false, 1.01, -0.0123418},
+                        Paso{false, 1.1, -0.0136159}, Paso{false, 1.5, -0.0192787}}) {
+    SCOPED_TRACE(testing::Message() << (p.uso ? "use load x " : "tip loads x ") << p.k);
+    if (p.uso != uso_antes) antes = -0.0122002, uso_antes = p.uso;
+    DatosPlanta o = PlantaVigaMet();
+    EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
+    if (p.uso) {
+      const double s = (0.74 + 0.2 * (p.k - 1)) / 0.74;
+      o.sobrecarga *= p.k;
+      e.q1 *= s;
+      e.P_voladizo_izq *= s, e.P_voladizo_der *= s;
+    } else {
+      e.P_voladizo_izq *= p.k, e.P_voladizo_der *= p.k;
+    }
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Flecha.activa, p.activa, 2e-7);
+    EXPECT_GT(std::fabs(r.Flecha.activa), std::fabs(antes));
+    EXPECT_FALSE(r.FlechaCumple);
+    antes = r.Flecha.activa;
+  }
+}
+
+// Why the span's line load may raise the deflection's ratio (the window
+// declares it for the self-check): a span its cantilevers lift comes down
+// towards level under more of its own load. The beam above with P 3 and q
+// (over the span and the cantilevers): sag 0.0120250 q, roots 2 (0.605 q +
+// 3.3) x 0.0036075, active (up) = 0.0120250 q x 0.24/0.74 - 0.0036075 x 2
+// (0.605 q + 3.3) x 0.44/0.74 = 0.0013046 q - 0.0141570: q 1.5 -0.0122001,
+// 1.515 -0.0121806, 1.65 -0.0120045, 2.25 -0.0112218, each nearer level,
+// lifted still and the up arrangement still the larger (down 0.0008795 at
+// 1.5, 0.0051802 at 2.25).
+TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
+  double antes = -0.0122002;
+  for (const auto& [k, activa] :
+       {std::pair{1.01, -0.0121806}, std::pair{1.1, -0.0120045}, std::pair{1.5, -0.0112218}}) {
+    SCOPED_TRACE(k);
+    EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
+    e.q1 *= k;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Flecha.activa, activa, 2e-7);
+    EXPECT_GT(r.Flecha.activa, antes);
+    EXPECT_LT(r.Flecha.activa, 0.0);
+    antes = r.Flecha.activa;
+  }
 }
 
 TEST_F(VigaMet, RefusesWhatItCannotCheck) {

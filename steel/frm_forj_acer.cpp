@@ -5,6 +5,7 @@
 
 #include "controls/catalogo_perfiles.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -334,9 +335,12 @@ bool FrmForjAcer::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(0)").Tipico(500);
-  a.Accion("TxtQ(1)");
-  a.Accion("TxtQ(2)");
+  // A cantilever and its tip load may hog the span into an upward
+  // deflection that the span's own loads bring down towards level.
+  const auto activa = [](const acero::ResultadoForjadoAcer& r) { return r.Flecha.activa; };
+  DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(0)", "TxtRes3", activa).Tipico(500);
+  DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(1)", "TxtRes3", activa);
+  DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(2)", "TxtRes3", activa);
   a.Pendiente("TxtQ(1)", {"TxtRes1"},
               "the hogging stretches' lateral buckling switches rule where the span's design law "
               "first sags (TramosFlectorNegativo): IPE 200, S 275, class 1, 15 deg, the deck "

@@ -219,7 +219,10 @@ bool FrmVigMet::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(1)");
+  // Cantilevers with tip loads may hog the span into an upward deflection
+  // that its own line load brings down towards level.
+  DeclaraCargaVanoLevantable<FrmVigMet>(
+      a, "TxtQ(1)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
   // A span point load adds to every effect while it pushes down. Typed
   // upward (read with two or three load stretches) it relieves the span's
   // sagging, the supports' hogging and shears at 0.8 and the deflection as

@@ -149,12 +149,16 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M74", "3.25"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1098.36 e-05 " + kM4},
-      // The span: active 0.0017216, frequent 0.0021511, quasi-permanent
-      // 0.0019543 (the cantilever's use load no longer relieves): cut to
-      // 0.172, 0.215, 0.195 cm and printed to two decimals.
-      {"Tex1", "M490", "0.17M83(1/ 3194)"},
-      {"Tex1", "M1130", "0.22M83(1/ 2556)"},
-      {"Tex1", "M1131", "0.20M83(1/ 2814)"},
+      // The span (calc_viga_met_test, case B), the use load on the span
+      // and off the cantilever governing each share: active 0.0030022,
+      // frequent 0.0083801 x 0.54/0.74 - 0.0061066 x 0.54/0.74 + 0.5 x
+      // 0.0083801 x 0.2/0.74 = 0.0027915, quasi-permanent 0.0016590 +
+      // 0.3 x 0.0022649 = 0.0023385 (the lift's 0.0004623 and 0.0009410
+      // smaller): cut to 0.300, 0.279, 0.233 cm and printed to two
+      // decimals; 5.5/0.0027915 = 1970.3, 5.5/0.0023385 = 2351.9.
+      {"Tex1", "M490", "0.30M83(1/ 1831)"},
+      {"Tex1", "M1130", "0.28M83(1/ 1970)"},
+      {"Tex1", "M1131", "0.23M83(1/ 2351)"},
       // The tip with its root's rotation, over twice the cantilever (see
       // CaseBCantileverMomentIsFactoredForDesign): active 0.0016459 (2.2/
       // 0.0016459 = 1336.6), frequent 0.0000409 (53784), quasi-permanent

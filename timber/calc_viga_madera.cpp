@@ -196,24 +196,6 @@ double MomentoContinuidadMadera(const EntradaVigaMadera& e, double La, double w,
   return izquierda ? mi : md;
 }
 
-// The continuous support's moment (hogging positive) of a span carrying
-// nothing, the root moment M_raiz of a cantilever at its other end, beside
-// a neighbour La under q: the three-moment equation, the neighbour's load
-// hogging it and the root's moment carried over relieving it (equal spans,
-// q La^2/16 - M_raiz/4 with a simple far end). In a two-span beam the
-// neighbour's far end is simple; in a longer one the spans beyond,
-// unloaded as the support hogs most, hold it anywhere between simple and
-// fixed, and the support's moment, linear in that end's, takes the larger
-// bound.
-// A neighbour of no length leaves the support fixed: carry-over 1/2.
-double MomentoContinuoVanoDescargado(double L, double La, double q, double M_raiz,
-                                     bool dos_vanos) {
-  if (!(La > 0.0)) return -M_raiz / 2.0;
-  double M = ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, false).M[1];
-  if (!dos_vanos)
-    M = std::max(M, ReaccionesVigaContinua({0.0, q}, {L, La}, M_raiz, false, true).M[1]);
-  return M;
-}
 }  // namespace
 
 ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra,
