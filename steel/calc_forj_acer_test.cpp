@@ -622,6 +622,29 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 // first of three with the use load on spans 1 and 3, 4 M_B + M_C = M_B + 4
 // M_C = (11.49 + 4.59) x 9, M_B = 28.944, R_A = 34.47 - 4.824 = 29.646,
 // 29.646^2 / (2 x 11.49) = 38.2457 (the two-span one's 35.197).
+// The deck holds the top flange only: each span hogs, so its bottom flange
+// buckles laterally over the whole span between the forks at its supports
+// (CTE DB SE-A 6.3.3.2), C1 by the diagram's closed form (1 / sqrt A1, A1 =
+// (Mmax^2 + 5 M2^2 + 10 M3^2 + 5 M4^2) / (21 Mmax^2)), and it now governs.
+// HEA 300: It 87.761 cm4 with its fillets, Iw = 6310 x 27.6^2 / 4 =
+// 1201676 cm6; over 8.00 Mcr0 = pi / 8 x sqrt(E Iz G It) x sqrt(1 + pi^2 E
+// Iw / (64 G It)) = 0.392699 x 96.9165 x sqrt(1.549009) = 47.368 m t, over
+// 6.00 71.333; curve a (h/b below 2), fyd 33809.5.
+//   Interior, elastic (classes 2 and 3): the design law 8.859 x (8 - x) x / 2
+//   - 62.3456 reads -62.3456, -9.1916, 8.5264, -9.1916, -62.3456 at the
+//   stations: 21 A1 = 1 + 10 x 0.147430^2 + 10 x 0.136760^2 = 1.40439, C1
+//   3.8669, Mcr 183.17. Class 3 (Wel 1.25931e-3): lambda = sqrt(44.7055 /
+//   183.17) = 0.49403, phi 0.65291, chi 0.92611, Mb 39.431: 39.431 /
+//   62.3456 = 0.6325 (0.6530). Class 2 (Wpl 1383.27 cm3): lambda 0.51778,
+//   phi 0.66741, chi 0.91866, Mb 42.964: 0.6891 (0.7005).
+//   Interior, class 1: 35.436 at the ends and at mid-span, 17.718 at the
+//   quarter points: 21 A1 = 1 + 5 x 0.25 x 2 + 10 = 13.5, C1 1.24722, Mcr
+//   59.078, lambda = sqrt(49.1061 / 59.078) = 0.91170, phi 0.99033, chi
+//   0.72619, Mb 33.962: 33.962 / 35.436 = 0.9584, a failure (was 1.1682).
+//   End span, class 3: 11.49 x (6 - x) x / 2 - 51.705 x / 6 reads 0, 25.8525,
+//   25.8525, 0, -51.705: 21 A1 = 1 + 5 x 0.25 + 10 x 0.25 + 0 = 4.75,
+//   C1 2.10263, Mcr 149.99, lambda 0.54595, phi 0.68536, chi 0.90937, Mb
+//   38.718: 38.718 / 51.705 = 0.7488 (0.7680).
 EntradaForjadoAcer Hea300S355() {
   EntradaForjadoAcer e = Ipe160();
   e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
@@ -643,11 +666,11 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6530, true},
-      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.1682, false},
-      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.7005, true},
-      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7680, true},
-      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7680, true},
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6325, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.9584, true},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6891, true},
+      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
+      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1056,6 +1079,74 @@ TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   e.extremo_der = kForjAcerLibre;
   r = CalcForjAcer(e, PlantaIpe());
   EXPECT_FALSE(r.pandeo_lateral);
+}
+
+// A point of zero moment holds neither flange: a span that hogs is one
+// stretch between the forks at its supports, whether or not its law sags
+// somewhere (CTE DB SE-A 6.3.3.2). IPE 200 as above (It 6.9158 cm4 with its
+// fillets, Iw 13019 cm6, Wpl 220.64 cm3), S 275, class 1, 15 deg, the deck
+// holding the top flange; isolated span 6.00 with two 2.00 cantilevers,
+// 0.3 t at each tip and 0.3 t at 2.00, G = Q: g 1.425, the point loads at
+// 1.5, Md = cos 15 x root moment.
+//   G = Q = 52.0 kg/m: g q = 0.1482; root 0.1482 x 2 + 1.5 x 0.3 x 2 =
+//   1.1964; the span's law 0.1482 x (6 - x) x / 2 + 0.3 x (0.15 (6 - x)
+//   beyond 2.00) - 1.1964 reads -1.1964, -0.246225, -0.0795, -0.471225,
+//   -1.1964 at 0, L/4, L/2, 3L/4, L (-0.0036 under the point load: it
+//   never sags): 21 A1 = 1 + 5 x 0.205806^2 + 10 x 0.066449^2 + 5 x
+//   0.393869^2 = 2.03160, C1 = 3.2151; Mcr = 3.2151 x pi / 6 x 4.0813 x
+//   sqrt(1 + 0.134187) = 3.2151 x 2.27582 = 7.3169, lambda_LT = sqrt(6.06756
+//   / 7.3169) = 0.91063, phi 0.98924, chi 0.72690, Mb 4.2006: 4.2006 /
+//   (0.96593 x 1.1964 = 1.15563) = 3.6348. The cantilever over 4.00 at C1 1:
+//   Mcr 3.6574, chi 0.47712, Mb 2.7571 / 1.15563 = 2.3858: it governs.
+//   G = Q = 53.2 kg/m: g q = 0.15162, root 1.20324, Md 1.16224; the law
+//   sags under the point load (+0.00324) and reads -1.20324, -0.241523,
+//   -0.07095, -0.466523, -1.20324 at the stations: 21 A1 = 1.98787, C1
+//   3.2502, Mcr 7.3970, lambda 0.90569, chi 0.73018: 3.6304; the cantilever
+//   2.7571 / 1.16224 = 2.3722, again governing.
+// The old rule braced the span at the point of zero moment: 1.61 (the
+// whole span at C1 1) turned into 2.37 (two short stretches, the
+// cantilever governing) as the span first sagged. With G stepped by 1 %
+// from 30 to 90 kg/m (Q 50) and G = Q stepped alike, the coefficient never
+// rises.
+TEST(CalcForjAcer, HoggingSpanBucklesWholeWhereItFirstSags) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 6.0, e.situacion = 5, e.pendiente = 15;
+  e.extremo_izq = e.extremo_der = kForjAcerVoladizo;
+  e.vuelo_izq = e.vuelo_der = 2.0;
+  e.P_vuelo_izq = e.P_vuelo_der = 0.3;
+  e.P = 0.3, e.distancia_carga = 2.0;
+  e.flexion_lateral = kForjAcerLateralImpedida;
+  PerfilIpe200(e);
+  const struct {
+    double G, Md, coef;
+  } casos[] = {{0.0520, 1.15563, 2.3858}, {0.0532, 1.16224, 2.3722}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.G);
+    e.G = e.Q = c.G;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_TRUE(r.pandeo_lateral);
+    EXPECT_NEAR(r.LongitudLateral, 4.0, 1e-12);
+    EXPECT_NEAR(r.MomentoCritico, 3.6574, 2e-3);
+    EXPECT_NEAR(r.ReduccionLateral, 0.47712, 5e-4);
+    ASSERT_TRUE(r.CoefLateral);
+    EXPECT_NEAR(*r.CoefLateral, c.coef, 2e-3);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-3);
+  }
+  for (bool con_uso : {false, true}) {
+    double antes = std::numeric_limits<double>::infinity();
+    e.Q = 0.05;
+    for (double G = 0.03; G <= 0.09; G *= 1.01) {
+      e.G = G;
+      if (con_uso) e.Q = G;
+      const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(r.calculado);
+      ASSERT_TRUE(r.CoefFlexion);
+      EXPECT_LE(*r.CoefFlexion, antes + 1e-12) << "G = " << G << (con_uso ? " = Q" : "");
+      antes = *r.CoefFlexion;
+    }
+  }
 }
 
 // Sag rods stand in the span only: a cantilever's root keeps its whole

@@ -105,21 +105,22 @@ constexpr double kVigaMetGammaM1 = 1.05;
 // Lateral-torsional buckling of a beam whose bottom flange is compressed
 // (CTE DB SE-A 6.3.3.2): a floor holds the top flange, so a sagging span
 // needs no check, but under hogging (a cantilever, continuity, typed end
-// moments) nothing holds the bottom one. Each hogging stretch from a column
-// to the point of zero moment (the whole span where the moment never
-// sags), forks at the columns; each cantilever over 2 a with C1 1 (its tip
-// free to move sideways and twist, as a column's free top). The stretch
-// with the smallest Mb,Rd / Md is kept.
+// moments) nothing holds the bottom one. A span that hogs buckles over its
+// whole length between the forks at its columns, a point of zero moment
+// holding neither flange (TramosFlectorNegativo), under the design moment
+// law between the end moments MLd, MRd; each cantilever over 2 a with C1 1
+// (its tip free to move sideways and twist, as a column's free top). The
+// stretch with the smallest Mb,Rd / Md is kept.
 void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
-                          const std::function<double(double)>& M, bool voladizo_izq,
-                          bool voladizo_der) {
+                          const std::function<double(double)>& iso, double MLd, double MRd,
+                          bool voladizo_izq, bool voladizo_der) {
   if (e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
       !(e.esp_alma_cm > 0.0))
     return;
   const double L = e.luz;
   const double h = e.canto_mm / 10.0;
-  const double MLd = r.MomentoIzqDiseno, MRd = r.MomentoDerDiseno;
-  std::vector<TramoLateral> tramos = TramosFlectorNegativo(M, L, MLd, MRd);
+  std::vector<TramoLateral> tramos = TramosFlectorNegativo(
+      [&](double x) { return iso(x) - MLd * (1.0 - x / L) - MRd * x / L; }, L, MLd, MRd);
   if (voladizo_izq && MLd > 0.0 && r.LuzIzq > 0.0) tramos.push_back({2.0 * r.LuzIzq, 1.0, MLd});
   if (voladizo_der && MRd > 0.0 && r.LuzDer > 0.0) tramos.push_back({2.0 * r.LuzDer, 1.0, MRd});
   // Table 6.12's modulus by class: Wpl for class 1 and 2, Wel for 3.
@@ -591,13 +592,30 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
   // "Flector": the section's coefficient or, where it is smaller, the
   // lateral buckling's of the design moment law between the design end
-  // moments.
-  VigaMetPandeoLateral(
-      e, r,
-      [&](double x) {
-        return g * iso(x) - r.MomentoIzqDiseno * (1.0 - x / L) - r.MomentoDerDiseno * x / L;
-      },
-      sI == kExtremoVoladizo, sD == kExtremoVoladizo);
+  // moments. A class 1 span's hinge moments hold only once its supports
+  // have turned plastic; until then it carries the elastic moments (as
+  // class 2 takes them), and while the buckling check of those passes no
+  // support reaches Mpl: the better of the two laws stands, so that class 1
+  // never reads below class 2.
+  {
+    const auto ley = [&](double x) { return g * iso(x); };
+    const bool vI = sI == kExtremoVoladizo, vD = sD == kExtremoVoladizo;
+    const ResultadoVigaMet antes = r;
+    VigaMetPandeoLateral(e, r, ley, r.MomentoIzqDiseno, r.MomentoDerDiseno, vI, vD);
+    if (e.clase == 1 && !e.momentos_dados && (sI == kExtremoContinuo || sD == kExtremoContinuo)) {
+      const auto elastico = [&](int s, int otro, double Md, double Mest) {
+        if (s != kExtremoContinuo) return Md;
+        const double M = L * L * r.CargaEquivalente /
+                         DivisorMomentoContinuidad(false, otro == kExtremoContinuo);
+        return r.EstaticaContinua.valida ? std::max(M, Mest) : M;
+      };
+      ResultadoVigaMet el = antes;
+      VigaMetPandeoLateral(e, el, ley,
+                           elastico(sI, sD, r.MomentoIzqDiseno, r.EstaticaContinua.MI),
+                           elastico(sD, sI, r.MomentoDerDiseno, r.EstaticaContinua.MD), vI, vD);
+      if (r.CoefLateral && (!el.CoefLateral || *el.CoefLateral > *r.CoefLateral)) r = el;
+    }
+  }
   if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
     r.CoefFlexion = r.CoefLateral;
   if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoFlexion, {}});
