@@ -1149,6 +1149,42 @@ TEST(CalcForjAcer, HoggingSpanBucklesWholeWhereItFirstSags) {
   }
 }
 
+// A class 1 span's hinge moments hold only once its supports turn plastic:
+// until then it carries the elastic moments, and while their lateral
+// buckling check passes no support reaches Mpl, so the better of the two
+// laws stands and class 1 never reads below class 2. IPE 200 as above, S
+// 275, interior span 6.00 (its neighbours as long), G 0.3, Q 0.2 t/m: g =
+// (1.5 x 0.2 + 1.35 x 0.3) / 0.5 = 1.41, g q = 0.705 t/m.
+//   The hinges: 0.705 x 36 / 16 = 1.58625 at the supports and at mid-span,
+//   0.793125 at the quarter points: 21 A1 = 13.5, C1 1.24722, Mcr 1.24722 x
+//   2.27582 = 2.8384, lambda = sqrt(6.06756 / 2.8384) = 1.46207, phi
+//   1.70133, chi 0.38890, Mb 2.2473: 2.2473 / 1.58625 = 1.4168.
+//   Elastic, the use load on this span and one neighbour: (0.1 x 0.405 +
+//   7/60 x 0.30) x 36 = 2.718 at each support; -2.718, -0.338625, 0.4545,
+//   -0.338625, -2.718 at the stations: 21 A1 = 1 + 10 x 0.124587^2 + 10 x
+//   0.167219^2 = 1.43484, C1 3.82568, Mcr 3.82568 x 2.27582 = 8.7065, lambda
+//   0.83480, phi 0.91510, chi 0.77522, Mb 4.4797: 4.4797 / 2.718 = 1.6482,
+//   class 2's figure (the same Wpl), which class 1 takes too.
+TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 6.0, e.situacion = 2, e.distancia_carga = 0;
+  e.G = 0.3, e.Q = 0.2;
+  PerfilIpe200(e);
+  for (int clase : {1, 2}) {
+    SCOPED_TRACE(clase);
+    e.clase = clase;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    ASSERT_TRUE(r.pandeo_lateral);
+    EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-12);
+    EXPECT_NEAR(r.C1Lateral, 3.82568, 5e-5);
+    EXPECT_NEAR(r.MomentoCritico, 8.7065, 5e-3);
+    EXPECT_NEAR(r.ReduccionLateral, 0.77522, 5e-4);
+    ASSERT_TRUE(r.CoefLateral);
+    EXPECT_NEAR(*r.CoefLateral, 1.6482, 2e-3);
+  }
+}
+
 // Sag rods stand in the span only: a cantilever's root keeps its whole
 // weak-axis moment. IPE 120 (h 120, b 64, tf 6.3, tw 4.4, r 7 mm; Ix 317.8,
 // Iz 27.67 cm4: Wx 52.97, Wy 8.647 cm3), S 275, slope 30 deg, rods at
