@@ -1052,9 +1052,11 @@ TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
 //   = 1.288, curve a (h/b 2): phi = 0.5 (1 + 0.21 x 1.088 + 1.659) = 1.4437,
 //   chi_LT 0.4771; Mb,Rd = 0.4771 x 220.64e-6 x 26190.48 = 2.757 m t:
 //   2.757 / 4.41 = 0.6252 with Msg 40 (was 1.154).
-//   The span's own hogging stretch: 1.41 x 0.5 x (4 - x) x / 2 - 4.41 x / 4
-//   = 0.3525 x (0.8723 - x) hogs from x = 0.87 to the root, 3.13 m with C1 1
-//   (a parabola, 0.79 from its chord at x = 2.5): shorter, not governing.
+//   The span hogs, so it buckles whole between its supports: 1.41 x 0.5 x
+//   (4 - x) x / 2 - 4.41 x / 4 = x (0.3075 - 0.3525 x) reads 0, -0.045,
+//   -0.795, -2.25, -4.41 at 0, L/4, L/2, 3L/4, L: 21 A1 = 1 + 5 x 0.010204^2
+//   + 10 x 0.180272^2 + 5 x 0.510204^2 = 2.62704, C1 2.8273, Mcr 2.8273 x
+//   3.657 = 10.34 over the same 4.00 with the same Md: not governing.
 TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 4.0, e.situacion = 5, e.pendiente = 0;
