@@ -1083,6 +1083,20 @@ TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   EXPECT_FALSE(r.pandeo_lateral);
 }
 
+// The governing lateral-buckling stretch: its length (m), C1, Mcr (m t),
+// chi_LT and Mb,Rd / Md.
+void EsperaPandeoLateral(const ResultadoForjadoAcer& r, double L, double C1, double Mcr,
+                         double chi, double coef) {
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, L, 1e-12);
+  EXPECT_NEAR(r.C1Lateral, C1, 5e-5);
+  EXPECT_NEAR(r.MomentoCritico, Mcr, 5e-3);
+  EXPECT_NEAR(r.ReduccionLateral, chi, 5e-4);
+  ASSERT_TRUE(r.CoefLateral);
+  EXPECT_NEAR(*r.CoefLateral, coef, 2e-3);
+}
+
 // A point of zero moment holds neither flange: a span that hogs is one
 // stretch between the forks at its supports, whether or not its law sags
 // somewhere (CTE DB SE-A 6.3.3.2). IPE 200 as above (It 6.9158 cm4 with its
@@ -1126,13 +1140,7 @@ TEST(CalcForjAcer, HoggingSpanBucklesWholeWhereItFirstSags) {
     SCOPED_TRACE(c.G);
     e.G = e.Q = c.G;
     const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    ASSERT_TRUE(r.pandeo_lateral);
-    EXPECT_NEAR(r.LongitudLateral, 4.0, 1e-12);
-    EXPECT_NEAR(r.MomentoCritico, 3.6574, 2e-3);
-    EXPECT_NEAR(r.ReduccionLateral, 0.47712, 5e-4);
-    ASSERT_TRUE(r.CoefLateral);
-    EXPECT_NEAR(*r.CoefLateral, c.coef, 2e-3);
+    EsperaPandeoLateral(r, 4.0, 1.0, 3.6574, 0.47712, c.coef);
     ASSERT_TRUE(r.CoefFlexion);
     EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-3);
   }
@@ -1175,15 +1183,7 @@ TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
   for (int clase : {1, 2}) {
     SCOPED_TRACE(clase);
     e.clase = clase;
-    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    ASSERT_TRUE(r.pandeo_lateral);
-    EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-12);
-    EXPECT_NEAR(r.C1Lateral, 3.82568, 5e-5);
-    EXPECT_NEAR(r.MomentoCritico, 8.7065, 5e-3);
-    EXPECT_NEAR(r.ReduccionLateral, 0.77522, 5e-4);
-    ASSERT_TRUE(r.CoefLateral);
-    EXPECT_NEAR(*r.CoefLateral, 1.6482, 2e-3);
+    EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 3.82568, 8.7065, 0.77522, 1.6482);
   }
 }
 
