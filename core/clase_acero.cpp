@@ -175,8 +175,10 @@ double FactorC1Diagrama(const std::function<double(double)>& M, double L) {
   const double A1 =
       (Mmax * Mmax + 5.0 * M2 * M2 + 10.0 * M3 * M3 + 5.0 * M4 * M4) / (21.0 * Mmax * Mmax);
   // A quarter-point moment above the sampled Mmax (a peak between stations)
-  // would take A1 past 1 and C1 below it: the uniform moment bounds it.
-  return A1 >= 1.0 ? 1.0 : 1.0 / std::sqrt(A1);
+  // would take A1 past 1 and C1 below it: the uniform moment bounds it, as
+  // it does a law that is not a number somewhere (never a NaN C1, which
+  // would read as no buckling).
+  return !(A1 < 1.0) ? 1.0 : 1.0 / std::sqrt(A1);
 }
 
 std::vector<TramoLateral> TramosFlectorNegativo(const std::function<double(double)>& M, double L,
