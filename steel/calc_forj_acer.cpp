@@ -593,9 +593,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // continuous support, a cantilever's root) the compressed bottom flange
     // is free. A span that hogs buckles over its whole length between the
     // forks at its supports (TramosFlectorNegativo), each cantilever over
-    // 2 a with C1 1, as the steel beam's.
+    // 2 a with C1 1, as the steel beam's. An isolated span hogs by its
+    // cantilevers alone, and its own load only relieves that: it is taken
+    // at what is sure to be there, its permanent share at the favourable
+    // 0.8, the use load and the point load (which may be absent) not at all
+    // (CTE DB SE table 4.1); the cantilevers at their design values.
+    const auto alivio_vano = [&](double x) { return favorable * q * x * (L - x) / 2.0; };
+    const std::function<double(double)> propia =
+        r.TipoTramo == 1 ? std::function<double(double)>(alivio_vano)
+                         : std::function<double(double)>(iso);
     const auto vano = [&](ResultadoForjadoAcer& d, double MnI, double MnD) {
-      const auto ley = [&](double x) { return iso(x) - MnI * (1.0 - x / L) - MnD * x / L; };
+      const auto ley = [&](double x) { return propia(x) - MnI * (1.0 - x / L) - MnD * x / L; };
       for (const TramoLateral& t : TramosFlectorNegativo(ley, L, MnI, MnD))
         ForjAcerPandeoLateral(e, d, t.longitud, t.C1, 1.0, c * t.Md, 0.0);
     };

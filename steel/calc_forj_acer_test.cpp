@@ -1052,11 +1052,12 @@ TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
 //   = 1.288, curve a (h/b 2): phi = 0.5 (1 + 0.21 x 1.088 + 1.659) = 1.4437,
 //   chi_LT 0.4771; Mb,Rd = 0.4771 x 220.64e-6 x 26190.48 = 2.757 m t:
 //   2.757 / 4.41 = 0.6252 with Msg 40 (was 1.154).
-//   The span hogs, so it buckles whole between its supports: 1.41 x 0.5 x
-//   (4 - x) x / 2 - 4.41 x / 4 = x (0.3075 - 0.3525 x) reads 0, -0.045,
-//   -0.795, -2.25, -4.41 at 0, L/4, L/2, 3L/4, L: 21 A1 = 1 + 5 x 0.010204^2
-//   + 10 x 0.180272^2 + 5 x 0.510204^2 = 2.62704, C1 2.8273, Mcr 2.8273 x
-//   3.657 = 10.34 over the same 4.00 with the same Md: not governing.
+//   The span hogs, so it buckles whole between its supports, its own load
+//   relieving at its sure 0.8 G = 0.24 t/m: 0.24 x (4 - x) x / 2 - 4.41 x / 4
+//   reads 0, -0.7425, -1.725, -2.9475, -4.41 at 0, L/4, L/2, 3L/4, L: 21 A1 =
+//   1 + 5 x 0.168367^2 + 10 x 0.391156^2 + 5 x 0.668367^2 = 4.90535, C1
+//   2.0691, Mcr 2.0691 x 3.657 = 7.57 over the same 4.00 with the same Md:
+//   not governing.
 TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 4.0, e.situacion = 5, e.pendiente = 0;
@@ -1097,50 +1098,59 @@ void EsperaPandeoLateral(const ResultadoForjadoAcer& r, double L, double C1, dou
   EXPECT_NEAR(*r.CoefLateral, coef, 2e-3);
 }
 
-// A point of zero moment holds neither flange: a span that hogs is one
-// stretch between the forks at its supports, whether or not its law sags
-// somewhere (CTE DB SE-A 6.3.3.2). IPE 200 as above (It 6.9158 cm4 with its
-// fillets, Iw 13019 cm6, Wpl 220.64 cm3), S 275, class 1, 15 deg, the deck
-// holding the top flange; isolated span 6.00 with two 2.00 cantilevers,
-// 0.3 t at each tip and 0.3 t at 2.00, G = Q: g 1.425, the point loads at
-// 1.5, Md = cos 15 x root moment.
-//   G = Q = 52.0 kg/m: g q = 0.1482; root 0.1482 x 2 + 1.5 x 0.3 x 2 =
-//   1.1964; the span's law 0.1482 x (6 - x) x / 2 + 0.3 x (0.15 (6 - x)
-//   beyond 2.00) - 1.1964 reads -1.1964, -0.246225, -0.0795, -0.471225,
-//   -1.1964 at 0, L/4, L/2, 3L/4, L (-0.0036 under the point load: it
-//   never sags): 21 A1 = 1 + 5 x 0.205806^2 + 10 x 0.066449^2 + 5 x
-//   0.393869^2 = 2.03160, C1 = 3.2151; Mcr = 3.2151 x pi / 6 x 4.0813 x
-//   sqrt(1 + 0.134187) = 3.2151 x 2.27582 = 7.3169, lambda_LT = sqrt(6.06756
-//   / 7.3169) = 0.91063, phi 0.98924, chi 0.72690, Mb 4.2006: 4.2006 /
-//   (0.96593 x 1.1964 = 1.15563) = 3.6348. The cantilever over 4.00 at C1 1:
-//   Mcr 3.6574, chi 0.47712, Mb 2.7571 / 1.15563 = 2.3858: it governs.
-//   G = Q = 53.2 kg/m: g q = 0.15162, root 1.20324, Md 1.16224; the law
-//   sags under the point load (+0.00324) and reads -1.20324, -0.241523,
-//   -0.07095, -0.466523, -1.20324 at the stations: 21 A1 = 1.98787, C1
-//   3.2502, Mcr 7.3970, lambda 0.90569, chi 0.73018: 3.6304; the cantilever
-//   2.7571 / 1.16224 = 2.3722, again governing.
-// The old rule braced the span at the point of zero moment: 1.61 (the
-// whole span at C1 1) turned into 2.37 (two short stretches, the
-// cantilever governing) as the span first sagged. With G stepped by 1 %
-// from 30 to 90 kg/m (Q 50) and G = Q stepped alike, the coefficient never
-// rises.
-TEST(CalcForjAcer, HoggingSpanBucklesWholeWhereItFirstSags) {
+// The IPE 200 joist of the hand cases below: isolated span 6.00 at 15 deg,
+// the deck holding its top flange, 0.3 t at 2.00, a cantilever of length
+// `vuelo` with `punta` t at its tip at each end.
+EntradaForjadoAcer JoistaConVuelos(double vuelo, double punta) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 6.0, e.situacion = 5, e.pendiente = 15;
   e.extremo_izq = e.extremo_der = kForjAcerVoladizo;
-  e.vuelo_izq = e.vuelo_der = 2.0;
-  e.P_vuelo_izq = e.P_vuelo_der = 0.3;
+  e.vuelo_izq = e.vuelo_der = vuelo;
+  e.P_vuelo_izq = e.P_vuelo_der = punta;
   e.P = 0.3, e.distancia_carga = 2.0;
   e.flexion_lateral = kForjAcerLateralImpedida;
   PerfilIpe200(e);
+  return e;
+}
+
+// A point of zero moment holds neither flange: a span that hogs is one
+// stretch between the forks at its supports, whether or not its law sags
+// somewhere (CTE DB SE-A 6.3.3.2). IPE 200 as above (It 6.9158 cm4 with its
+// fillets, Iw 13019 cm6, Wpl 220.64 cm3; over 6.00 Mcr0 = pi / 6 x 4.0813 x
+// sqrt(1 + 0.134187) = 2.27582 m t), S 275, class 1, 15 deg, the deck
+// holding the top flange; isolated span 6.00 with two 2.00 cantilevers,
+// 0.3 t at each tip and 0.3 t at 2.00, G = Q: g 1.425, the point loads at
+// 1.5, Md = cos 15 x root moment. The span hogs by its cantilevers alone:
+// its own load relieves at its sure share, 0.8 G, its use load and point
+// load (which may be absent) not at all.
+//   G = Q = 52.0 kg/m: g q = 0.1482; root 0.1482 x 2 + 1.5 x 0.3 x 2 =
+//   1.1964, Md 0.96593 x 1.1964 = 1.15563; the law 0.0416 x (6 - x) x / 2 -
+//   1.1964 reads -1.1964, -1.0560, -1.0092, -1.0560, -1.1964 at 0, L/4, L/2,
+//   3L/4, L: 21 A1 = 1 + 10 x 0.882648^2 + 10 x 0.843531^2 = 15.90611,
+//   C1 = 1.14902; Mcr 1.14902 x 2.27582 = 2.61496, lambda_LT = sqrt(6.06756
+//   / 2.61496) = 1.52326, phi 1.79911, chi 0.36279, Mb 2.09642: 2.09642 /
+//   1.15563 = 1.8141. The cantilever over 4.00 at C1 1 (Mcr 3.6574, chi
+//   0.47712, Mb 2.7571): 2.3858.
+//   G = Q = 53.2 kg/m: g q = 0.15162, root 1.20324, Md 1.16224; the design
+//   law now sags under the point load (+0.00324), the sure one reads
+//   -1.20324, -1.0596, -1.01172, -1.0596, -1.20324: 21 A1 = 15.82490, C1
+//   1.15196, Mcr 2.62166, lambda 1.52131, chi 0.36358, Mb 2.10102: 1.8077.
+// The old rule braced the span at the design law's point of zero moment:
+// 1.61 (the whole span at C1 1) turned into 2.37 (two short stretches, the
+// cantilever governing) as that law first sagged. With G stepped by 1 %
+// from 30 to 90 kg/m (Q 50) and G = Q stepped alike, the coefficient never
+// rises.
+TEST(CalcForjAcer, HoggingSpanBucklesWholeWhereItFirstSags) {
+  EntradaForjadoAcer e = JoistaConVuelos(2.0, 0.3);
   const struct {
-    double G, Md, coef;
-  } casos[] = {{0.0520, 1.15563, 2.3858}, {0.0532, 1.16224, 2.3722}};
+    double G, C1, Mcr, chi, coef;
+  } casos[] = {{0.0520, 1.14902, 2.61496, 0.36279, 1.8141},
+               {0.0532, 1.15196, 2.62166, 0.36358, 1.8077}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.G);
     e.G = e.Q = c.G;
     const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-    EsperaPandeoLateral(r, 4.0, 1.0, 3.6574, 0.47712, c.coef);
+    EsperaPandeoLateral(r, 6.0, c.C1, c.Mcr, c.chi, c.coef);
     ASSERT_TRUE(r.CoefFlexion);
     EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-3);
   }
@@ -1156,6 +1166,38 @@ TEST(CalcForjAcer, HoggingSpanBucklesWholeWhereItFirstSags) {
       EXPECT_LE(*r.CoefFlexion, antes + 1e-12) << "G = " << G << (con_uso ? " = Q" : "");
       antes = *r.CoefFlexion;
     }
+  }
+}
+
+// An isolated span hogs by its cantilevers alone, and its own load only
+// relieves that: for the span's lateral buckling it counts at its sure
+// share (CTE DB SE table 4.1), 0.8 G, the use load and the point load
+// (which may be absent) not at all; the cantilevers at their design values.
+// The joist above with 1.00 cantilevers carrying 0.6 t at each tip, G = Q =
+// 50 kg/m: g 1.425; root 1.425 x 0.1 x 0.5 + 1.5 x 0.6 = 0.97125, Md
+// 0.93816; the sure law 0.04 x (6 - x) x / 2 - 0.97125 reads -0.97125,
+// -0.83625, -0.79125, -0.83625, -0.97125: 21 A1 = 1 + 10 x 0.861004^2 + 10
+// x 0.814672^2 = 15.05018, C1 1.18124, Mcr 1.18124 x 2.27582 = 2.68829,
+// lambda 1.50234, phi 1.76526, chi 0.37145, Mb 2.14648: 2.14648 / 0.93816 =
+// 2.2880. The cantilever over 2.00 (Mcr 9.525): 4.91. The design law, its
+// whole load relieving, read C1 3.70 and 4.72, up from 4.41 at G = Q = 29
+// kg/m: more load read safer.
+// The use load and the point load stepped by 1 % never raise it.
+TEST(CalcForjAcer, IsolatedSpanRelievesItsCantileversAtItsSureLoad) {
+  EntradaForjadoAcer e = JoistaConVuelos(1.0, 0.6);
+  e.G = e.Q = 0.05;
+  EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 1.18124, 2.68829, 0.37145, 2.2880);
+  for (double* carga : {&e.Q, &e.P}) {
+    const EntradaForjadoAcer base = e;
+    double antes = std::numeric_limits<double>::infinity();
+    for (double k = 1.0; k <= 3.0; k *= 1.01) {
+      *carga = (carga == &e.Q ? 0.05 : 0.3) * k;
+      const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(r.CoefLateral);
+      EXPECT_LE(*r.CoefLateral, antes + 1e-12) << (carga == &e.Q ? "Q x " : "P x ") << k;
+      antes = *r.CoefLateral;
+    }
+    e = base;
   }
 }
 

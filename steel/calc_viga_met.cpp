@@ -256,7 +256,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   double quiebro1 = 0.0, quiebro2 = 0.0;
   // The point loads' sections.
   std::vector<double> puntuales;
-  const auto isostatico = [&](double kP) {
+  // `solo_ascendentes` keeps the upward point loads only (a downward one
+  // taken as absent).
+  const auto isostatico = [&](double kP, bool solo_ascendentes = false) {
+    const auto punto = [&](double P) { return solo_ascendentes && P > 0.0 ? 0.0 : kP * P; };
     Isostatico s;
     auto& iso = s.iso;
     auto& viso = s.viso;
@@ -277,7 +280,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       // the window's second length says.
       const double a = r.LongTramo1 = e.long_tramo1;
       const double b = r.LongTramo2 = L - a;
-      const double q1 = carga(e.q1), q2 = carga(e.q2), P1 = kP * e.P1;
+      const double q1 = carga(e.q1), q2 = carga(e.q2), P1 = punto(e.P1);
       r.CargaIzq = q1, r.CargaDer = q2;
       const double R = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
       s.RI = R;
@@ -308,8 +311,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       const double a = r.LongTramo1 = e.long_tramo1;
       const double b = r.LongTramo2 = e.long_tramo2;
       const double c = r.LongTramo3 = L - a - b;
-      const double q1 = carga(e.q1), q2 = carga(e.q2), q3 = carga(e.q3), P1 = kP * e.P1,
-                   P2 = kP * e.P2;
+      const double q1 = carga(e.q1), q2 = carga(e.q2), q3 = carga(e.q3), P1 = punto(e.P1),
+                   P2 = punto(e.P2);
       r.CargaIzq = q1, r.CargaDer = q3;
       const double R = (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 +
                         P1 * (b + c) + P2 * c) /
@@ -363,9 +366,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double kP = gP / g;
   const Isostatico vano = isostatico(kP);
   const Isostatico tipico = isostatico(1.0);
+  // The line loads alone, and with the upward point loads at design, for
+  // the span's sure relief of its cantilevers' hogging.
+  const Isostatico solo_lineal = isostatico(0.0), ascendentes = isostatico(kP, true);
   // The line loads' share of the span's simple moment (the equivalent
   // load's model), for the use-load patterns.
-  const double lineal = vano.M0 > 0.0 ? isostatico(0.0).M0 / vano.M0 : 1.0;
+  const double lineal = vano.M0 > 0.0 ? solo_lineal.M0 / vano.M0 : 1.0;
   const auto& iso = vano.iso;
   const auto& viso = vano.viso;
   const double M0 = vano.M0, x0 = vano.x0;
@@ -597,8 +603,18 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // class 2 takes them), and while the buckling check of those passes no
   // support reaches Mpl: the better of the two laws stands, so that class 1
   // never reads below class 2.
+  // A span between simple ends hogs by its cantilevers alone, and its own
+  // load only relieves that: its line loads at their sure share, the
+  // permanent one at the favourable 0.8, a downward point load (which may
+  // be absent) not at all, an upward one, which adds, at its design value
+  // (CTE DB SE table 4.1); the cantilevers at their design values.
   {
-    const auto ley = [&](double x) { return g * iso(x); };
+    const bool alivio_vano = r.TipoTramo == 1 && !e.momentos_dados;
+    const auto ley = [&](double x) {
+      return alivio_vano ? favorable * solo_lineal.iso(x) +
+                               g * (ascendentes.iso(x) - solo_lineal.iso(x))
+                         : g * iso(x);
+    };
     const bool vI = sI == kExtremoVoladizo, vD = sD == kExtremoVoladizo;
     const ResultadoVigaMet antes = r;
     VigaMetPandeoLateral(e, r, ley, r.MomentoIzqDiseno, r.MomentoDerDiseno, vI, vD);

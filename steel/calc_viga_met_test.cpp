@@ -260,27 +260,29 @@ TEST_F(VigaMet, CantileverRelievesWithItsPermanentShareOnly) {
 // no partitions, span 6.00 with a simple right end, left cantilever 1.00
 // with a 7 t tip load, q 0.05 t/m.
 //   Md at the left column = 1.385 x 0.05 / 2 + 1.5 x 7 = 0.034625 + 10.5 =
-//   10.534625 m t, the tip load (its nature not asked) at the larger factor;
-//   the moment 1.385 x 0.05 x (6 - x) x / 2 - 10.534625 (1 - x / 6) hogs
-//   over the whole span, one stretch between the forks at the columns:
-//   -10.534625, -7.66725, -4.95569, -2.39994, 0 at 0, L/4, L/2, 3L/4, L,
-//   21 A1 = 1 + 5 x 0.727813^2 + 10 x 0.470416^2 + 5 x 0.227814^2 =
-//   6.12097, C1 = 1 / sqrt(A1) = 1.85224 (the end moments' 1.88 for psi 0).
+//   10.534625 m t, the tip load (its nature not asked) at the larger factor.
+//   The span hogs by its cantilever alone, one stretch between the forks at
+//   the columns; its own load relieves at its sure share, the permanent one
+//   at 0.8: 0.8 x 0.23 / 0.30 x 0.05 = 0.030667 t/m. The moment 0.030667 x
+//   (6 - x) x / 2 - 10.534625 (1 - x / 6) reads -10.534625, -7.797469,
+//   -5.129313, -2.530156, 0 at 0, L/4, L/2, 3L/4, L: 21 A1 = 1 + 5 x
+//   0.740175^2 + 10 x 0.486900^2 + 5 x 0.240175^2 = 6.39844, C1 = 1 /
+//   sqrt(A1) = 1.81164 (the end moments' 1.88 for psi 0).
 //   It 15.90 cm4, Iw = 420 x 25.98^2 / 4 = 70871 cm6, Wpl = 13.5 x 1.02 x
 //   25.98 + 0.66 x 24.96^2 / 4 + 4 x 0.2146 x 2.25 x 11.7449 = 484.0 cm3;
-//   Mcr = 1.85224 pi / 6 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (36 G It)) =
-//   1.85224 x 0.523599 x 10.6438 x sqrt(1.317655) = 1.85224 x 6.39732 =
-//   11.849 m t; lambda_LT = sqrt(4.84e-4 x 27500 / 11.849) = 1.05984;
-//   curve a: phi 1.15191, chi_LT 0.62376; Mb,Rd = 0.62376 x 4.84e-4 x
-//   27500 / 1.05 = 7.9069 m t: 7.9069 / 10.534625 = 0.7506 (Msg 24); the
+//   Mcr = 1.81164 pi / 6 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (36 G It)) =
+//   1.81164 x 0.523599 x 10.6438 x sqrt(1.317655) = 1.81164 x 6.39732 =
+//   11.590 m t; lambda_LT = sqrt(4.84e-4 x 27500 / 11.590) = 1.07165;
+//   curve a: phi 1.16574, chi_LT 0.61555; Mb,Rd = 0.61555 x 4.84e-4 x
+//   27500 / 1.05 = 7.8028 m t: 7.8028 / 10.534625 = 0.7407 (Msg 24); the
 //   section alone 26190.48 x 428.9e-6 / 10.534625 = 1.066.
 //   The cantilever over 2 x 1.00 m, C1 1: Mcr 32.84, lambda 0.6366, chi
 //   0.8756, Mb,Rd 11.10: 1.14, not governing.
 // With a 2.50 m cantilever carrying 2 t over a 1.50 m span, the cantilever
 // governs: Md = 1.385 x 0.05 x 6.25 / 2 + 1.5 x 2 x 2.5 = 0.216406 + 7.5 =
 // 7.716406; over 5.00 m, C1 1: Mcr 8.074, lambda 1.2840, chi 0.4794, Mb,Rd
-// 6.077: 0.7875 (the span, 1.50 m at C1 1.88: chi 1, 1.65; the section
-// 1.46).
+// 6.077: 0.7875 (the span, 1.50 m at C1 1.78 from its sure law: Mcr 98.0,
+// lambda 0.368, chi 0.961, 1.58; the section 1.46).
 TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
@@ -301,13 +303,34 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EXPECT_NEAR(r.MomentoIzqDiseno, 10.534625, 1e-6);
   EXPECT_TRUE(r.pandeo_lateral);
   EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
-  EXPECT_NEAR(r.C1Lateral, 1.85224, 5e-5);
-  EXPECT_NEAR(r.MomentoCritico, 11.849, 0.01);
-  EXPECT_NEAR(r.ReduccionLateral, 0.62376, 5e-4);
-  EXPECT_NEAR(r.MomentoLateral, 7.9069, 5e-3);
+  EXPECT_NEAR(r.C1Lateral, 1.81164, 5e-5);
+  EXPECT_NEAR(r.MomentoCritico, 11.590, 0.01);
+  EXPECT_NEAR(r.ReduccionLateral, 0.61555, 5e-4);
+  EXPECT_NEAR(r.MomentoLateral, 7.8028, 5e-3);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.7506, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.7407, 2e-3);
   EXPECT_TRUE(Tiene(r, 24));
+  // A point load of 1 t at 3.00 (two load stretches of 0.05): downward, it
+  // may be absent and relieves nothing, the same 0.7407; upward it adds to
+  // the hogging at its design 1.5: -1.5 x 0.5 x (x or 6 - x) more, the law
+  // -10.534625, -8.922469, -7.379313, -3.655156, 0: 21 A1 = 1 + 5 x
+  // 0.846966^2 + 10 x 0.700482^2 + 5 x 0.346966^2 = 10.09543, C1 1.44227,
+  // Mcr 9.2267, lambda 1.20106, phi 1.32638, chi 0.52933, Mb 6.7098: 0.6369.
+  e.tramos_carga = 2, e.long_tramo1 = 3.0, e.q2 = 0.05;
+  const struct {
+    double P1, C1, coef;
+  } puntuales[] = {{1.0, 1.81164, 0.7407}, {-1.0, 1.44227, 0.6369}};
+  for (const auto& c : puntuales) {
+    SCOPED_TRACE(c.P1);
+    e.P1 = c.P1;
+    r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
+    EXPECT_NEAR(r.C1Lateral, c.C1, 5e-5);
+    ASSERT_TRUE(r.CoefLateral);
+    EXPECT_NEAR(*r.CoefLateral, c.coef, 2e-3);
+  }
+  e.tramos_carga = 1, e.P1 = 0.0;
 
   e.luz = 1.5, e.luz_izq = 2.5, e.P_voladizo_izq = 2.0;
   r = CalcVigaMet(e, o);
