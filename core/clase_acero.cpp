@@ -137,7 +137,7 @@ double MomentoCriticoLateral(double L, double E, double G, double Iz, double It,
 }
 
 double CoefPandeoLateral(double esbeltez_rel, double h, double b) {
-  if (!(esbeltez_rel > 0.4)) return 1.0;
+  if (!(esbeltez_rel > 0.2)) return 1.0;
   // A section with no lateral or torsional stiffness (Mcr 0) has none left.
   if (std::isinf(esbeltez_rel)) return 0.0;
   const double alfa = h / b <= 2.0 ? 0.21 : 0.34;
@@ -159,71 +159,38 @@ PandeoLateral PandeoLateralDobleT(double h, double b, double tf, double tw, doub
 
 namespace {
 
-// Stations over the span where the hogging stretches are looked for.
+// Stations over the span where its largest moments are looked for: a point
+// load's peak between two stations is missed by at most the law's change
+// over L/400, which lowers Mmax and so C1 (the safe side).
 constexpr int kEstacionesLateral = 400;
-// A stretch's diagram counts as linear (its C1 from the end-moment ratio)
-// while it departs from its chord by no more than this share of its
-// largest moment.
-constexpr double kToleranciaLineal = 0.05;
-
-TramoLateral TramoNegativo(const std::function<double(double)>& M, double xa, double xb) {
-  TramoLateral t;
-  t.longitud = xb - xa;
-  if (!(t.longitud > 0.0)) return t;
-  const double Ma = M(xa), Mb = M(xb);
-  double desvio = 0.0;
-  for (int i = 0; i <= kEstacionesLateral; ++i) {
-    const double x = xa + i * (xb - xa) / kEstacionesLateral;
-    const double m = M(x);
-    t.Md = std::max(t.Md, -m);
-    desvio = std::max(desvio, std::fabs(m - (Ma + (Mb - Ma) * (x - xa) / (xb - xa))));
-  }
-  if (t.Md > 0.0 && desvio <= kToleranciaLineal * t.Md) {
-    const double grande = std::fabs(Ma) >= std::fabs(Mb) ? Ma : Mb;
-    const double chico = std::fabs(Ma) >= std::fabs(Mb) ? Mb : Ma;
-    const double psi = grande != 0.0 ? chico / grande : 1.0;
-    t.C1 = std::min(1.88 - 1.40 * psi + 0.52 * psi * psi, 2.7);
-  }
-  return t;
-}
-
-// Where M turns to sagging between a (hogging) and b (sagging), on either
-// side of it, by bisection.
-double CeroFlector(const std::function<double(double)>& M, double a, double b) {
-  for (int i = 0; i < 60; ++i) {
-    const double c = 0.5 * (a + b);
-    if (M(c) > 0.0) b = c; else a = c;
-  }
-  return 0.5 * (a + b);
-}
 
 }  // namespace
 
+double FactorC1Diagrama(const std::function<double(double)>& M, double L) {
+  double Mmax = 0.0;
+  for (int i = 0; i <= kEstacionesLateral; ++i)
+    Mmax = std::max(Mmax, std::fabs(M(i * L / kEstacionesLateral)));
+  if (!(Mmax > 0.0)) return 1.0;
+  const double M2 = M(0.25 * L), M3 = M(0.5 * L), M4 = M(0.75 * L);
+  const double A1 =
+      (Mmax * Mmax + 5.0 * M2 * M2 + 10.0 * M3 * M3 + 5.0 * M4 * M4) / (21.0 * Mmax * Mmax);
+  // A quarter-point moment above the sampled Mmax (a peak between stations)
+  // would take A1 past 1 and C1 below it: the uniform moment bounds it, as
+  // it does a law that is not a number somewhere (never a NaN C1, which
+  // would read as no buckling).
+  return !(A1 < 1.0) ? 1.0 : 1.0 / std::sqrt(A1);
+}
+
 std::vector<TramoLateral> TramosFlectorNegativo(const std::function<double(double)>& M, double L,
                                                 double ML, double MR) {
-  std::vector<TramoLateral> tramos;
-  const auto estacion = [&](int i) { return i * L / kEstacionesLateral; };
-  bool entero = false;
-  if (ML > 0.0) {
-    int i = 1;
-    while (i <= kEstacionesLateral && !(M(estacion(i)) > 0.0)) ++i;
-    if (i > kEstacionesLateral) {
-      entero = true;
-      tramos.push_back(TramoNegativo(M, 0.0, L));
-    } else {
-      tramos.push_back(TramoNegativo(M, 0.0, CeroFlector(M, estacion(i - 1), estacion(i))));
-    }
-  }
-  if (MR > 0.0 && !entero) {
-    int i = kEstacionesLateral - 1;
-    while (i >= 0 && !(M(estacion(i)) > 0.0)) --i;
-    if (i < 0) {
-      tramos.push_back(TramoNegativo(M, 0.0, L));
-    } else {
-      tramos.push_back(TramoNegativo(M, CeroFlector(M, estacion(i + 1), estacion(i)), L));
-    }
-  }
-  return tramos;
+  TramoLateral t;
+  t.Md = std::max({ML, MR, 0.0});
+  for (int i = 0; i <= kEstacionesLateral; ++i)
+    t.Md = std::max(t.Md, -M(i * L / kEstacionesLateral));
+  if (!(t.Md > 0.0) || !(L > 0.0)) return {};
+  t.longitud = L;
+  t.C1 = FactorC1Diagrama(M, L);
+  return {t};
 }
 
 }  // namespace zv

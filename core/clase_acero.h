@@ -61,8 +61,11 @@ SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double
 double MomentoCriticoLateral(double L, double E, double G, double Iz, double It, double Iw,
                              double C1);
 // Reduction factor chi_LT for the relative slenderness sqrt(W fy / Mcr):
-// curve a for a rolled profile with h/b up to 2, b beyond; 1 up to 0.4,
-// where the check is not needed; never above 1.
+// curve a for a rolled profile with h/b up to 2, b beyond, 1 up to 0.2,
+// where the curve itself reaches 1; never above 1. The code's leave to take
+// 1 up to 0.4 (CTE DB SE-A 6.3.3.2) is not taken: the curve is already
+// 0.953 (a) or 0.926 (b) there, so that step would let a load that raises
+// C1 (and so lowers the slenderness across 0.4) read safer.
 double CoefPandeoLateral(double esbeltez_rel, double h, double b);
 
 // Lateral-torsional buckling of a single rolled I or H profile over the
@@ -77,15 +80,27 @@ struct PandeoLateral {
 PandeoLateral PandeoLateralDobleT(double h, double b, double tf, double tw, double r, double Iz,
                                   double L, double C1, double W, double fy, double E);
 
-// The stretches of a span 0..L whose bottom flange is compressed, under the
+// Equivalent uniform moment factor C1 of a span 0..L held by forks at both
+// ends, free to warp and to bend sideways there (k = kw = 1), under the
+// moment law M(x): the closed form of Lopez, Yong and Serna (2006),
+// C1 = 1 / sqrt(A1), A1 = (Mmax^2 + 5 M2^2 + 10 M3^2 + 5 M4^2) / (21 Mmax^2),
+// M2, M3, M4 the moments at L/4, L/2 and 3L/4 and Mmax the largest |M|
+// over the span, so that Mcr is the critical value of Mmax. One expression
+// for every diagram: no switch between a linear and a curved law. 1 for a
+// uniform moment (and for no moment at all); never below 1, at most
+// sqrt(21).
+double FactorC1Diagrama(const std::function<double(double)>& M, double L);
+
+// The stretch of a span 0..L whose bottom flange is compressed, under the
 // design moment law M(x) (m t, sagging positive) with the hogging design
-// moments ML, MR (> 0 hogging) at its supports: from each hogging support
-// to the point of zero moment (the whole span where it never sags), forks
-// at the supports (CTE DB SE-A 6.3.3.2). C1 = 1.88 - 1.40 psi + 0.52 psi^2
-// (at most 2.7) from the end moments' ratio where the diagram departs from
-// its chord by no more than 5 % of its largest moment, 1 otherwise; Md the
-// stretch's largest hogging moment. A floor or deck holds the top flange
-// only, so a beam's or joist's sagging span needs no such check.
+// moments ML, MR (> 0 hogging) at its supports. A floor or deck holds the
+// top flange only: a point of zero moment holds neither flange, so a span
+// that hogs anywhere (a hogging support, an upward load) is checked over
+// its whole length between the forks at its supports (CTE DB SE-A 6.3.3.2
+// measures between restraints of the compressed flange), C1 by
+// FactorC1Diagrama from the span's whole law, Md the span's largest
+// hogging moment. The deck's hold on the sagging stretches' top flange is
+// not counted: on the safe side. A span that never hogs gives no stretch.
 struct TramoLateral {
   double longitud = 0, C1 = 1, Md = 0;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/interaccion_recorder.h"
 
@@ -167,6 +169,139 @@ TEST(PandeoLateralTest, PlasticModuliAndCriticalMoment) {
   p = PandeoLateralDobleT(30, 15, 1.07, 0.71, 1.5, 0, 5.0, 1.0, 628.36e-6, 27500, 2.1e7);
   EXPECT_EQ(p.Mcr, 0.0);
   EXPECT_EQ(p.chi, 0.0);
+}
+
+// chi_LT meets 1 where its curve does, at a relative slenderness of 0.2,
+// with no step at 0.4 (h/b 2: curve a, alpha 0.21; h/b 2.5: curve b,
+// 0.34): phi = 0.5 (1 + alpha (lambda - 0.2) + lambda^2),
+// chi = 1 / (phi + sqrt(phi^2 - lambda^2)):
+//   0.3, a: phi 0.5555, chi 1 / (0.5555 + 0.467526) = 0.977492; b: phi
+//   0.562, chi 0.964106; 0.4, a: phi 0.601, chi 0.952785; b: phi 0.614,
+//   chi 0.926073.
+TEST(PandeoLateralTest, ReductionFactorHasNoStep) {
+  const struct {
+    double lambda, h, chi;
+  } casos[] = {{0.1, 20, 1.0},       {0.2, 20, 1.0},       {0.3, 20, 0.977492},
+               {0.3, 25, 0.964106}, {0.4, 20, 0.952785}, {0.4, 25, 0.926073}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lambda);
+    EXPECT_NEAR(CoefPandeoLateral(c.lambda, c.h, 10), c.chi, 2e-6);
+  }
+  EXPECT_LT(CoefPandeoLateral(0.2 + 1e-9, 20, 10), 1.0);
+  EXPECT_GT(CoefPandeoLateral(0.2 + 1e-9, 20, 10), 1.0 - 1e-6);
+}
+
+// C1 of a span held by forks at both ends, by the closed form of Lopez, Yong
+// and Serna, C1 = 1 / sqrt(A1), A1 = (Mmax^2 + 5 M2^2 + 10 M3^2 + 5 M4^2) /
+// (21 Mmax^2), the moments at the quarter points read off each diagram (in
+// units of its largest moment).
+TEST(PandeoLateralTest, FactorC1FromTheWholeDiagram) {
+  const double L = 6.0;
+  struct Caso {
+    const char* nombre;
+    std::function<double(double)> M;
+    double C1;
+  };
+  const Caso casos[] = {
+      // M2 = M3 = M4 = Mmax: A1 = 21 / 21.
+      {"uniform moment", [](double) { return -2.0; }, 1.0},
+      // 4 x (L - x) / L^2: 0.75, 1, 0.75: A1 = (1 + 2.8125 + 10 + 2.8125) / 21 =
+      // 16.625 / 21, C1 = 1.12389.
+      {"simple span, uniform load", [&](double x) { return 4.0 * x * (L - x) / (L * L); },
+       1.12389},
+      // Linear to zero (psi 0): 0.75, 0.5, 0.25: A1 = (1 + 2.8125 + 2.5 + 0.3125) / 21 =
+      // 6.625 / 21, C1 = 1.78044.
+      {"linear, psi 0", [&](double x) { return -(1.0 - x / L); }, 1.78044},
+      // psi 0.5: 0.875, 0.75, 0.625: A1 = (1 + 3.828125 + 5.625 + 1.953125) / 21 =
+      // 12.40625 / 21, C1 = 1.30104 (1.31 by 1.88 - 1.40 psi + 0.52 psi^2).
+      {"linear, psi 0.5", [&](double x) { return -(1.0 - 0.5 * x / L); }, 1.30104},
+      // psi -1: 0.5, 0, -0.5: A1 = (1 + 1.25 + 0 + 1.25) / 21 = 3.5 / 21, C1 = 2.44949.
+      {"linear, psi -1", [&](double x) { return 1.0 - 2.0 * x / L; }, 2.44949},
+      // Fixed ends, uniform load w = 1: -wL2/12 = -3 at the ends, +wL2/96 = 0.375 at
+      // the quarter points, +wL2/24 = 1.5 at mid: in units of 3, 1/8, 1/2, 1/8:
+      // A1 = (1 + 5/64 + 2.5 + 5/64) / 21 = 234 / 1344, C1 = 2.39656.
+      {"fixed ends, uniform load", [&](double x) { return x * (L - x) / 2.0 - 3.0; }, 2.39656},
+      // End moments -Mc and a uniform load whose wL2/8 is Mc: -Mc/4, 0, -Mc/4:
+      // A1 = (1 + 5/16 + 0 + 5/16) / 21 = 1.625 / 21, C1 = 3.59487.
+      {"hogging ends, mid-span at zero",
+       [&](double x) { return 4.5 * 4.0 * x * (L - x) / (L * L) - 4.5; }, 3.59487},
+      // An upward point load at mid-span: 0.5, 1, 0.5: A1 = (1 + 1.25 + 10 + 1.25) / 21 =
+      // 13.5 / 21, C1 = 1.24722.
+      {"point load at mid-span", [&](double x) { return -std::min(x, L - x); }, 1.24722},
+      {"no moment", [](double) { return 0.0; }, 1.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_NEAR(FactorC1Diagrama(c.M, L), c.C1, 5e-5);
+    // The sign of the law does not matter.
+    EXPECT_NEAR(FactorC1Diagrama([&](double x) { return -c.M(x); }, L), c.C1, 5e-5);
+  }
+}
+
+// A span that hogs is one stretch between the forks at its supports, Md its
+// largest hogging moment; the point of zero moment holds no flange.
+TEST(PandeoLateralTest, HoggingSpanIsOneStretchBetweenItsSupports) {
+  const double L = 6.0;
+  struct Caso {
+    const char* nombre;
+    std::function<double(double)> M;
+    double ML, MR;
+    bool tramo;
+    double C1, Md;
+  };
+  const Caso casos[] = {
+      // Fixed ends, w = 1: C1 2.39656 (above), Md wL2/12 = 3.
+      {"fixed ends", [&](double x) { return x * (L - x) / 2.0 - 3.0; }, 3.0, 3.0, true, 2.39656,
+       3.0},
+      // Propped, w = 1, ML = wL2/8 = 4.5: M = x (6 - x) / 2 - 4.5 (1 - x / 6): at L/4
+      // 3.375 - 3.375 = 0, at L/2 4.5 - 2.25 = 2.25, at 3L/4 3.375 - 1.125 = 2.25;
+      // Mmax 4.5: A1 = (1 + 0 + 10 x 0.25 + 5 x 0.25) / 21 = 4.75 / 21, C1 = 2.10263.
+      {"propped", [&](double x) { return x * (L - x) / 2.0 - 4.5 * (1.0 - x / L); }, 4.5, 0.0,
+       true, 2.10263, 4.5},
+      // Hogging ends at 1.2 beside a sagging span of wL2/8 = 4.5: Mmax is the span's
+      // 3.3 at mid, M2 = M4 = 3.375 - 1.2 = 2.175: A1 = (3.3^2 + 10 x 2.175^2 + 10 x
+      // 3.3^2) / (21 x 3.3^2) = (10.89 + 47.30625 + 108.9) / 228.69 = 0.730667,
+      // C1 = 1.16988; Md the ends' 1.2.
+      {"sagging span, hogging ends", [&](double x) { return x * (L - x) / 2.0 - 1.2; }, 1.2,
+       1.2, true, 1.16988, 1.2},
+      {"only sags", [&](double x) { return x * (L - x) / 2.0; }, 0.0, 0.0, false, 0.0, 0.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::vector<TramoLateral> t = TramosFlectorNegativo(c.M, L, c.ML, c.MR);
+    if (!c.tramo) {
+      EXPECT_TRUE(t.empty());
+      continue;
+    }
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_DOUBLE_EQ(t[0].longitud, L);
+    EXPECT_NEAR(t[0].C1, c.C1, 5e-5);
+    EXPECT_NEAR(t[0].Md, c.Md, 1e-9);
+  }
+}
+
+// Where the span first sags the stretch and its C1 move with the diagram,
+// with no step: hogging ends Mc = 3 and a uniform load whose wL2/8 is f Mc,
+// so M2 = M4 = Mc (0.75 f - 1), M3 = Mc (f - 1), Mmax = Mc:
+// A1 = (1 + 10 (0.75 f - 1)^2 + 10 (f - 1)^2) / 21:
+//   f 0.99: (1 + 0.6630625 + 0.001) / 21 = 1.6640625 / 21, C1 3.55242;
+//   f 1.00: 1.625 / 21, C1 3.59487; f 1.01: (1 + 0.5880625 + 0.001) / 21 =
+//   1.5890625 / 21, C1 3.63529. The old rule went from one stretch of 6.00 at
+//   C1 1 to two stretches ending at the inflection point.
+TEST(PandeoLateralTest, NoStepWhereTheSpanFirstSags) {
+  const double L = 6.0, Mc = 3.0;
+  const struct {
+    double f, C1;
+  } casos[] = {{0.99, 3.55242}, {1.00, 3.59487}, {1.01, 3.63529}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.f);
+    const auto M = [&](double x) { return c.f * Mc * 4.0 * x * (L - x) / (L * L) - Mc; };
+    const std::vector<TramoLateral> t = TramosFlectorNegativo(M, L, Mc, Mc);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_DOUBLE_EQ(t[0].longitud, L);
+    EXPECT_NEAR(t[0].Md, Mc, 1e-9);
+    EXPECT_NEAR(t[0].C1, c.C1, 5e-5);
+  }
 }
 
 }  // namespace

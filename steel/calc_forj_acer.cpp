@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "core/clase_acero.h"
 #include "core/cota_continuidad.h"
@@ -183,6 +184,25 @@ EnvolventeContinua EstaticaForjAcer(const EntradaForjadoAcer& e, int tipo,
   return EnvolventeMayor(dos, EnvolventeVanoContinuo(c));
 }
 
+// The continuous supports' elastic moments, unfactored (hogging positive):
+// an interior span (`tipo` 4) qL2/10 at each support with the point load's
+// fixed-end moments P a b2/L2 and P a2 b/L2; an end span qL2/8 at its
+// continuous support with the propped span's P a b (L + a)/(2 L2), a from
+// the simple end (the window does not know the number of spans). None at a
+// simple end or for an isolated span.
+std::pair<double, double> ApoyosElasticosForjAcer(int tipo, double q, double L, double P,
+                                                  double a) {
+  const double b = L - a;
+  if (tipo == 4) {
+    const double k = DivisorMomentoContinuidad(false, true);
+    return {q * L * L / k + P * a * b * b / (L * L), q * L * L / k + P * a * a * b / (L * L)};
+  }
+  const double k = DivisorMomentoContinuidad(false, false);
+  if (tipo == 2) return {0.0, q * L * L / k + P * a * b * (L + a) / (2.0 * L * L)};
+  if (tipo == 3) return {q * L * L / k + P * b * a * (L + b) / (2.0 * L * L), 0.0};
+  return {0.0, 0.0};
+}
+
 ResultadoForjadoAcer ForjAcerRechazo(int n) {
   ResultadoForjadoAcer r;
   r.rechazo = {n, {}};
@@ -321,36 +341,30 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // law's largest moment stands (none for the coefficients of the hinges).
   double EL = 0, ER = 0;
   EnvolventeContinua estatica;
+  const auto estatica_del_vano = [&] {
+    return EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * P / L + L * q / 2.0),
+                            g * (P * a / L + L * q / 2.0), r.GammaG * e.G, r.GammaQ * e.Q);
+  };
   std::optional<double> abscisa_vano;
   double xm = 0.0;
   if (r.TipoTramo == 1) {
     Mvd = MomentoMaximoVano(L, iso, AI, AD, {a}, &xm);
     EL = AI, ER = AD, abscisa_vano = xm;
   } else if (r.AnalisisElastico) {
-    // Elastic support moments, unfactored: an interior span qL2/10 at each
-    // support with the point load's fixed-end moments P a b2/L2 and P a2 b/L2;
-    // an end span qL2/8 at its continuous support with the propped span's
-    // P a b (L + a)/(2 L2), a from the simple end (the window does not know
-    // the number of spans). The span's sagging moment by statics between
-    // them, a cantilever at a simple end relieving as above.
-    const double b = L - a;
-    double Ml = 0, Mr = 0;
+    // Elastic support moments (ApoyosElasticosForjAcer); the span's sagging
+    // moment by statics between them, a cantilever at a simple end
+    // relieving as above.
+    const std::pair<double, double> elasticos = ApoyosElasticosForjAcer(r.TipoTramo, q, L, P, a);
+    const double Ml = elasticos.first, Mr = elasticos.second;
     if (r.TipoTramo == 4) {
-      const double k = DivisorMomentoContinuidad(e.clase == 1, true);
-      Ml = q * L * L / k + P * a * b * b / (L * L);
-      Mr = q * L * L / k + P * a * a * b / (L * L);
       MI = MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a}, &xm);
       EL = g * Ml, ER = g * Mr;
     } else if (r.TipoTramo == 2) {
-      Mr = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
-           P * a * b * (L + a) / (2.0 * L * L);
       MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a}, &xm);
       EL = AI, ER = g * Mr;
     } else {
-      Ml = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
-           P * b * a * (L + b) / (2.0 * L * L);
       MI = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a}, &xm);
       EL = g * Ml, ER = AD;
@@ -381,9 +395,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // neighbours the span sags more, a typed neighbour's length and a point
     // load's true rotations move both. The statics of the spans the window
     // knows where it gives more (CTE DB SE 4.2.2).
-    estatica = EstaticaForjAcer(e, r.TipoTramo, iso, g * ((L - a) * P / L + L * q / 2.0),
-                                g * (P * a / L + L * q / 2.0), r.GammaG * e.G,
-                                r.GammaQ * e.Q);
+    estatica = estatica_del_vano();
     if (estatica.valida) {
       Mvd = std::max(Mvd, estatica.Mvano);
       MI = std::max(MI, estatica.MI / g);
@@ -579,12 +591,39 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   } else {
     // The deck holds the top flange only: where the joist hogs (a
     // continuous support, a cantilever's root) the compressed bottom flange
-    // is free. Each hogging stretch of the design moment law and each
-    // cantilever over 2 a with C1 1, as the steel beam's.
-    const double MnI = g * std::max(MI, MapI), MnD = g * std::max(MD, MapD);
-    const auto ley = [&](double x) { return iso(x) - MnI * (1.0 - x / L) - MnD * x / L; };
-    for (const TramoLateral& t : TramosFlectorNegativo(ley, L, MnI, MnD))
-      ForjAcerPandeoLateral(e, r, t.longitud, t.C1, 1.0, c * t.Md, 0.0);
+    // is free. A span that hogs buckles over its whole length between the
+    // forks at its supports (TramosFlectorNegativo), each cantilever over
+    // 2 a with C1 1, as the steel beam's. An isolated span hogs by its
+    // cantilevers alone, and its own load only relieves that: it is taken
+    // at what is sure to be there, its permanent share at the favourable
+    // 0.8, the use load and the point load (which may be absent) not at all
+    // (CTE DB SE table 4.1); the cantilevers at their design values.
+    const auto alivio_vano = [&](double x) { return favorable * q * x * (L - x) / 2.0; };
+    const std::function<double(double)> propia =
+        r.TipoTramo == 1 ? std::function<double(double)>(alivio_vano)
+                         : std::function<double(double)>(iso);
+    const auto vano = [&](ResultadoForjadoAcer& d, double MnI, double MnD) {
+      const auto ley = [&](double x) { return propia(x) - MnI * (1.0 - x / L) - MnD * x / L; };
+      for (const TramoLateral& t : TramosFlectorNegativo(ley, L, MnI, MnD))
+        ForjAcerPandeoLateral(e, d, t.longitud, t.C1, 1.0, c * t.Md, 0.0);
+    };
+    const ResultadoForjadoAcer antes = r;
+    vano(r, g * std::max(MI, MapI), g * std::max(MD, MapD));
+    // A class 1 span's hinge moments hold only once its supports have
+    // turned plastic; until then it carries the elastic moments (as class 2
+    // takes them), and while the buckling check of those passes no support
+    // reaches Mpl: the better of the two laws stands, so that class 1 never
+    // reads below class 2.
+    if (!r.AnalisisElastico && r.TipoTramo != 1) {
+      const std::pair<double, double> el = ApoyosElasticosForjAcer(r.TipoTramo, q, L, P, a);
+      const EnvolventeContinua est = estatica_del_vano();
+      const double ElI = r.TipoTramo == 2 ? MI : std::max(el.first, est.valida ? est.MI / g : 0.0);
+      const double ElD = r.TipoTramo == 3 ? MD : std::max(el.second, est.valida ? est.MD / g : 0.0);
+      ResultadoForjadoAcer elastico = antes;
+      vano(elastico, g * ElI, g * ElD);
+      if (r.CoefLateral && (!elastico.CoefLateral || *elastico.CoefLateral > *r.CoefLateral))
+        r = elastico;
+    }
     if (raizI && r.LuzIzq > 0.0)
       ForjAcerPandeoLateral(e, r, 2.0 * r.LuzIzq, 1.0, 1.0, c * Mraiz[0], 0.0);
     if (raizD && r.LuzDer > 0.0)

@@ -696,6 +696,29 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 // first of three with the use load on spans 1 and 3, 4 M_B + M_C = M_B + 4
 // M_C = (11.49 + 4.59) x 9, M_B = 28.944, R_A = 34.47 - 4.824 = 29.646,
 // 29.646^2 / (2 x 11.49) = 38.2457 (the two-span one's 35.197).
+// The deck holds the top flange only: each span hogs, so its bottom flange
+// buckles laterally over the whole span between the forks at its supports
+// (CTE DB SE-A 6.3.3.2), C1 by the diagram's closed form (1 / sqrt A1, A1 =
+// (Mmax^2 + 5 M2^2 + 10 M3^2 + 5 M4^2) / (21 Mmax^2)), and it now governs.
+// HEA 300: It 87.761 cm4 with its fillets, Iw = 6310 x 27.6^2 / 4 =
+// 1201676 cm6; over 8.00 Mcr0 = pi / 8 x sqrt(E Iz G It) x sqrt(1 + pi^2 E
+// Iw / (64 G It)) = 0.392699 x 96.9165 x sqrt(1.549009) = 47.368 m t, over
+// 6.00 71.333; curve a (h/b below 2), fyd 33809.5.
+//   Interior, elastic (classes 2 and 3): the design law 8.859 x (8 - x) x / 2
+//   - 62.3456 reads -62.3456, -9.1916, 8.5264, -9.1916, -62.3456 at the
+//   stations: 21 A1 = 1 + 10 x 0.147430^2 + 10 x 0.136760^2 = 1.40439, C1
+//   3.8669, Mcr 183.17. Class 3 (Wel 1.25931e-3): lambda = sqrt(44.7055 /
+//   183.17) = 0.49403, phi 0.65291, chi 0.92611, Mb 39.431: 39.431 /
+//   62.3456 = 0.6325 (0.6530). Class 2 (Wpl 1383.27 cm3): lambda 0.51778,
+//   phi 0.66741, chi 0.91866, Mb 42.964: 0.6891 (0.7005).
+//   Interior, class 1: 35.436 at the ends and at mid-span, 17.718 at the
+//   quarter points: 21 A1 = 1 + 5 x 0.25 x 2 + 10 = 13.5, C1 1.24722, Mcr
+//   59.078, lambda = sqrt(49.1061 / 59.078) = 0.91170, phi 0.99033, chi
+//   0.72619, Mb 33.962: 33.962 / 35.436 = 0.9584, a failure (was 1.1682).
+//   End span, class 3: 11.49 x (6 - x) x / 2 - 51.705 x / 6 reads 0, 25.8525,
+//   25.8525, 0, -51.705: 21 A1 = 1 + 5 x 0.25 + 10 x 0.25 + 0 = 4.75,
+//   C1 2.10263, Mcr 149.99, lambda 0.54595, phi 0.68536, chi 0.90937, Mb
+//   38.718: 38.718 / 51.705 = 0.7488 (0.7680).
 EntradaForjadoAcer Hea300S355() {
   EntradaForjadoAcer e = Ipe160();
   e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
@@ -717,11 +740,11 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6530, true},
-      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.1682, false},
-      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.7005, true},
-      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7680, true},
-      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7680, true},
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6325, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.9584, true},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6891, true},
+      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
+      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1103,9 +1126,12 @@ TEST(CalcForjAcer, PurlinBiaxialBendingAsAMemberProneToTorsionalBuckling) {
 //   = 1.288, curve a (h/b 2): phi = 0.5 (1 + 0.21 x 1.088 + 1.659) = 1.4437,
 //   chi_LT 0.4771; Mb,Rd = 0.4771 x 220.64e-6 x 26190.48 = 2.757 m t:
 //   2.757 / 4.41 = 0.6252 with Msg 40 (was 1.154).
-//   The span's own hogging stretch: 1.41 x 0.5 x (4 - x) x / 2 - 4.41 x / 4
-//   = 0.3525 x (0.8723 - x) hogs from x = 0.87 to the root, 3.13 m with C1 1
-//   (a parabola, 0.79 from its chord at x = 2.5): shorter, not governing.
+//   The span hogs, so it buckles whole between its supports, its own load
+//   relieving at its sure 0.8 G = 0.24 t/m: 0.24 x (4 - x) x / 2 - 4.41 x / 4
+//   reads 0, -0.7425, -1.725, -2.9475, -4.41 at 0, L/4, L/2, 3L/4, L: 21 A1 =
+//   1 + 5 x 0.168367^2 + 10 x 0.391156^2 + 5 x 0.668367^2 = 4.90535, C1
+//   2.0691, Mcr 2.0691 x 3.657 = 7.57 over the same 4.00 with the same Md:
+//   not governing.
 TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 4.0, e.situacion = 5, e.pendiente = 0;
@@ -1130,6 +1156,151 @@ TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   e.extremo_der = kForjAcerLibre;
   r = CalcForjAcer(e, PlantaIpe());
   EXPECT_FALSE(r.pandeo_lateral);
+}
+
+// The governing lateral-buckling stretch: its length (m), C1, Mcr (m t),
+// chi_LT and Mb,Rd / Md.
+void EsperaPandeoLateral(const ResultadoForjadoAcer& r, double L, double C1, double Mcr,
+                         double chi, double coef) {
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, L, 1e-12);
+  EXPECT_NEAR(r.C1Lateral, C1, 5e-5);
+  EXPECT_NEAR(r.MomentoCritico, Mcr, 5e-3);
+  EXPECT_NEAR(r.ReduccionLateral, chi, 5e-4);
+  ASSERT_TRUE(r.CoefLateral);
+  EXPECT_NEAR(*r.CoefLateral, coef, 2e-3);
+}
+
+// The IPE 200 joist of the hand cases below: isolated span 6.00 at 15 deg,
+// the deck holding its top flange, 0.3 t at 2.00, a cantilever of length
+// `vuelo` with `punta` t at its tip at each end.
+EntradaForjadoAcer JoistaConVuelos(double vuelo, double punta) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 6.0, e.situacion = 5, e.pendiente = 15;
+  e.extremo_izq = e.extremo_der = kForjAcerVoladizo;
+  e.vuelo_izq = e.vuelo_der = vuelo;
+  e.P_vuelo_izq = e.P_vuelo_der = punta;
+  e.P = 0.3, e.distancia_carga = 2.0;
+  e.flexion_lateral = kForjAcerLateralImpedida;
+  PerfilIpe200(e);
+  return e;
+}
+
+// A point of zero moment holds neither flange: a span that hogs is one
+// stretch between the forks at its supports, whether or not its law sags
+// somewhere (CTE DB SE-A 6.3.3.2). IPE 200 as above (It 6.9158 cm4 with its
+// fillets, Iw 13019 cm6, Wpl 220.64 cm3; over 6.00 Mcr0 = pi / 6 x 4.0813 x
+// sqrt(1 + 0.134187) = 2.27582 m t), S 275, class 1, 15 deg, the deck
+// holding the top flange; isolated span 6.00 with two 2.00 cantilevers,
+// 0.3 t at each tip and 0.3 t at 2.00, G = Q: g 1.425, the point loads at
+// 1.5, Md = cos 15 x root moment. The span hogs by its cantilevers alone:
+// its own load relieves at its sure share, 0.8 G, its use load and point
+// load (which may be absent) not at all.
+//   G = Q = 52.0 kg/m: g q = 0.1482; root 0.1482 x 2 + 1.5 x 0.3 x 2 =
+//   1.1964, Md 0.96593 x 1.1964 = 1.15563; the law 0.0416 x (6 - x) x / 2 -
+//   1.1964 reads -1.1964, -1.0560, -1.0092, -1.0560, -1.1964 at 0, L/4, L/2,
+//   3L/4, L: 21 A1 = 1 + 10 x 0.882648^2 + 10 x 0.843531^2 = 15.90611,
+//   C1 = 1.14902; Mcr 1.14902 x 2.27582 = 2.61496, lambda_LT = sqrt(6.06756
+//   / 2.61496) = 1.52326, phi 1.79911, chi 0.36279, Mb 2.09642: 2.09642 /
+//   1.15563 = 1.8141. The cantilever over 4.00 at C1 1 (Mcr 3.6574, chi
+//   0.47712, Mb 2.7571): 2.3858.
+//   G = Q = 53.2 kg/m: g q = 0.15162, root 1.20324, Md 1.16224; the design
+//   law now sags under the point load (+0.00324), the sure one reads
+//   -1.20324, -1.0596, -1.01172, -1.0596, -1.20324: 21 A1 = 15.82490, C1
+//   1.15196, Mcr 2.62166, lambda 1.52131, chi 0.36358, Mb 2.10102: 1.8077.
+// The old rule braced the span at the design law's point of zero moment:
+// 1.61 (the whole span at C1 1) turned into 2.37 (two short stretches, the
+// cantilever governing) as that law first sagged. With G stepped by 1 %
+// from 30 to 90 kg/m (Q 50) and G = Q stepped alike, the coefficient never
+// rises.
+TEST(CalcForjAcer, HoggingSpanBucklesWholeWhereItFirstSags) {
+  EntradaForjadoAcer e = JoistaConVuelos(2.0, 0.3);
+  const struct {
+    double G, C1, Mcr, chi, coef;
+  } casos[] = {{0.0520, 1.14902, 2.61496, 0.36279, 1.8141},
+               {0.0532, 1.15196, 2.62166, 0.36358, 1.8077}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.G);
+    e.G = e.Q = c.G;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    EsperaPandeoLateral(r, 6.0, c.C1, c.Mcr, c.chi, c.coef);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-3);
+  }
+  for (bool con_uso : {false, true}) {
+    double antes = std::numeric_limits<double>::infinity();
+    e.Q = 0.05;
+    for (double G = 0.03; G <= 0.09; G *= 1.01) {
+      e.G = G;
+      if (con_uso) e.Q = G;
+      const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(r.calculado);
+      ASSERT_TRUE(r.CoefFlexion);
+      EXPECT_LE(*r.CoefFlexion, antes + 1e-12) << "G = " << G << (con_uso ? " = Q" : "");
+      antes = *r.CoefFlexion;
+    }
+  }
+}
+
+// An isolated span hogs by its cantilevers alone, and its own load only
+// relieves that: for the span's lateral buckling it counts at its sure
+// share (CTE DB SE table 4.1), 0.8 G, the use load and the point load
+// (which may be absent) not at all; the cantilevers at their design values.
+// The joist above with 1.00 cantilevers carrying 0.6 t at each tip, G = Q =
+// 50 kg/m: g 1.425; root 1.425 x 0.1 x 0.5 + 1.5 x 0.6 = 0.97125, Md
+// 0.93816; the sure law 0.04 x (6 - x) x / 2 - 0.97125 reads -0.97125,
+// -0.83625, -0.79125, -0.83625, -0.97125: 21 A1 = 1 + 10 x 0.861004^2 + 10
+// x 0.814672^2 = 15.05018, C1 1.18124, Mcr 1.18124 x 2.27582 = 2.68829,
+// lambda 1.50234, phi 1.76526, chi 0.37145, Mb 2.14648: 2.14648 / 0.93816 =
+// 2.2880. The cantilever over 2.00 (Mcr 9.525): 4.91. The design law, its
+// whole load relieving, read C1 3.70 and 4.72, up from 4.41 at G = Q = 29
+// kg/m: more load read safer.
+// The use load and the point load stepped by 1 % never raise it.
+TEST(CalcForjAcer, IsolatedSpanRelievesItsCantileversAtItsSureLoad) {
+  EntradaForjadoAcer e = JoistaConVuelos(1.0, 0.6);
+  e.G = e.Q = 0.05;
+  EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 1.18124, 2.68829, 0.37145, 2.2880);
+  for (double* carga : {&e.Q, &e.P}) {
+    const EntradaForjadoAcer base = e;
+    double antes = std::numeric_limits<double>::infinity();
+    for (double k = 1.0; k <= 3.0; k *= 1.01) {
+      *carga = (carga == &e.Q ? 0.05 : 0.3) * k;
+      const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+      ASSERT_TRUE(r.CoefLateral);
+      EXPECT_LE(*r.CoefLateral, antes + 1e-12) << (carga == &e.Q ? "Q x " : "P x ") << k;
+      antes = *r.CoefLateral;
+    }
+    e = base;
+  }
+}
+
+// A class 1 span's hinge moments hold only once its supports turn plastic:
+// until then it carries the elastic moments, and while their lateral
+// buckling check passes no support reaches Mpl, so the better of the two
+// laws stands and class 1 never reads below class 2. IPE 200 as above, S
+// 275, interior span 6.00 (its neighbours as long), G 0.3, Q 0.2 t/m: g =
+// (1.5 x 0.2 + 1.35 x 0.3) / 0.5 = 1.41, g q = 0.705 t/m.
+//   The hinges: 0.705 x 36 / 16 = 1.58625 at the supports and at mid-span,
+//   0.793125 at the quarter points: 21 A1 = 13.5, C1 1.24722, Mcr 1.24722 x
+//   2.27582 = 2.8384, lambda = sqrt(6.06756 / 2.8384) = 1.46207, phi
+//   1.70133, chi 0.38890, Mb 2.2473: 2.2473 / 1.58625 = 1.4168.
+//   Elastic, the use load on this span and one neighbour: (0.1 x 0.405 +
+//   7/60 x 0.30) x 36 = 2.718 at each support; -2.718, -0.338625, 0.4545,
+//   -0.338625, -2.718 at the stations: 21 A1 = 1 + 10 x 0.124587^2 + 10 x
+//   0.167219^2 = 1.43484, C1 3.82568, Mcr 3.82568 x 2.27582 = 8.7065, lambda
+//   0.83480, phi 0.91510, chi 0.77522, Mb 4.4797: 4.4797 / 2.718 = 1.6482,
+//   class 2's figure (the same Wpl), which class 1 takes too.
+TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 6.0, e.situacion = 2, e.distancia_carga = 0;
+  e.G = 0.3, e.Q = 0.2;
+  PerfilIpe200(e);
+  for (int clase : {1, 2}) {
+    SCOPED_TRACE(clase);
+    e.clase = clase;
+    EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 3.82568, 8.7065, 0.77522, 1.6482);
+  }
 }
 
 // Sag rods stand in the span only: a cantilever's root keeps its whole

@@ -105,21 +105,22 @@ constexpr double kVigaMetGammaM1 = 1.05;
 // Lateral-torsional buckling of a beam whose bottom flange is compressed
 // (CTE DB SE-A 6.3.3.2): a floor holds the top flange, so a sagging span
 // needs no check, but under hogging (a cantilever, continuity, typed end
-// moments) nothing holds the bottom one. Each hogging stretch from a column
-// to the point of zero moment (the whole span where the moment never
-// sags), forks at the columns; each cantilever over 2 a with C1 1 (its tip
-// free to move sideways and twist, as a column's free top). The stretch
-// with the smallest Mb,Rd / Md is kept.
+// moments) nothing holds the bottom one. A span that hogs buckles over its
+// whole length between the forks at its columns, a point of zero moment
+// holding neither flange (TramosFlectorNegativo), under the design moment
+// law between the end moments MLd, MRd; each cantilever over 2 a with C1 1
+// (its tip free to move sideways and twist, as a column's free top). The
+// stretch with the smallest Mb,Rd / Md is kept.
 void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
-                          const std::function<double(double)>& M, bool voladizo_izq,
-                          bool voladizo_der) {
+                          const std::function<double(double)>& iso, double MLd, double MRd,
+                          bool voladizo_izq, bool voladizo_der) {
   if (e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
       !(e.esp_alma_cm > 0.0))
     return;
   const double L = e.luz;
   const double h = e.canto_mm / 10.0;
-  const double MLd = r.MomentoIzqDiseno, MRd = r.MomentoDerDiseno;
-  std::vector<TramoLateral> tramos = TramosFlectorNegativo(M, L, MLd, MRd);
+  std::vector<TramoLateral> tramos = TramosFlectorNegativo(
+      [&](double x) { return iso(x) - MLd * (1.0 - x / L) - MRd * x / L; }, L, MLd, MRd);
   if (voladizo_izq && MLd > 0.0 && r.LuzIzq > 0.0) tramos.push_back({2.0 * r.LuzIzq, 1.0, MLd});
   if (voladizo_der && MRd > 0.0 && r.LuzDer > 0.0) tramos.push_back({2.0 * r.LuzDer, 1.0, MRd});
   // Table 6.12's modulus by class: Wpl for class 1 and 2, Wel for 3.
@@ -281,8 +282,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   double quiebro1 = 0.0, quiebro2 = 0.0;
   // The point loads' sections.
   std::vector<double> puntuales;
-  const auto isostatico = [&](double kBaja, double kSube) {
-    const auto kP = [&](double P) { return FactorPuntualSegunSentido(P, kBaja, kSube) * P; };
+  // `solo_ascendentes` keeps the upward point loads only (a downward one
+  // taken as absent).
+  const auto isostatico = [&](double kBaja, double kSube, bool solo_ascendentes = false) {
+    const auto kP = [&](double P) {
+      return solo_ascendentes && P > 0.0 ? 0.0 : FactorPuntualSegunSentido(P, kBaja, kSube) * P;
+    };
     Isostatico s;
     auto& iso = s.iso;
     auto& viso = s.viso;
@@ -393,7 +398,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
   const Isostatico vano = isostatico(gP / g, kGammaGFavorable / g);
   const Isostatico tipico = isostatico(1.0, 1.0);
-  const Isostatico solo_lineal = isostatico(0.0, 0.0);
+  // The line loads alone, and with the upward point loads at design (they
+  // add to the hogging), for the span's sure relief of its cantilevers.
+  const Isostatico solo_lineal = isostatico(0.0, 0.0), ascendentes = isostatico(gP / g, gP / g, true);
+  // For the lateral buckling of a hogging span an upward point load adds:
+  // at its design value there, as every downward one.
+  const Isostatico pandeo = isostatico(gP / g, gP / g);
   // The line loads' share of the span's simple moment (the equivalent
   // load's model), for the use-load patterns.
   const double lineal = vano.M0 > 0.0 ? solo_lineal.M0 / vano.M0 : 1.0;
@@ -636,13 +646,40 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
   // "Flector": the section's coefficient or, where it is smaller, the
   // lateral buckling's of the design moment law between the design end
-  // moments.
-  VigaMetPandeoLateral(
-      e, r,
-      [&](double x) {
-        return g * iso(x) - r.MomentoIzqDiseno * (1.0 - x / L) - r.MomentoDerDiseno * x / L;
-      },
-      sI == kExtremoVoladizo, sD == kExtremoVoladizo);
+  // moments. A class 1 span's hinge moments hold only once its supports
+  // have turned plastic; until then it carries the elastic moments (as
+  // class 2 takes them), and while the buckling check of those passes no
+  // support reaches Mpl: the better of the two laws stands, so that class 1
+  // never reads below class 2.
+  // A span between simple ends hogs by its cantilevers alone, and its own
+  // load only relieves that: its line loads at their sure share, the
+  // permanent one at the favourable 0.8, a downward point load (which may
+  // be absent) not at all, an upward one, which adds, at its design value
+  // (CTE DB SE table 4.1); the cantilevers at their design values.
+  {
+    const bool alivio_vano = r.TipoTramo == 1 && !e.momentos_dados;
+    const auto ley = [&](double x) {
+      return alivio_vano ? favorable * solo_lineal.iso(x) +
+                               g * (ascendentes.iso(x) - solo_lineal.iso(x))
+                         : g * pandeo.iso(x);
+    };
+    const bool vI = sI == kExtremoVoladizo, vD = sD == kExtremoVoladizo;
+    const ResultadoVigaMet antes = r;
+    VigaMetPandeoLateral(e, r, ley, r.MomentoIzqDiseno, r.MomentoDerDiseno, vI, vD);
+    if (e.clase == 1 && !e.momentos_dados && (sI == kExtremoContinuo || sD == kExtremoContinuo)) {
+      const auto elastico = [&](int s, int otro, double Md, double Mest) {
+        if (s != kExtremoContinuo) return Md;
+        const double M = L * L * r.CargaEquivalente /
+                         DivisorMomentoContinuidad(false, otro == kExtremoContinuo);
+        return r.EstaticaContinua.valida ? std::max(M, Mest) : M;
+      };
+      ResultadoVigaMet el = antes;
+      VigaMetPandeoLateral(e, el, ley,
+                           elastico(sI, sD, r.MomentoIzqDiseno, r.EstaticaContinua.MI),
+                           elastico(sD, sI, r.MomentoDerDiseno, r.EstaticaContinua.MD), vI, vD);
+      if (r.CoefLateral && (!el.CoefLateral || *el.CoefLateral > *r.CoefLateral)) r = el;
+    }
+  }
   if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
     r.CoefFlexion = r.CoefLateral;
   if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoFlexion, {}});

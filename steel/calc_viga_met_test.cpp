@@ -266,24 +266,29 @@ TEST_F(VigaMet, CantileverRelievesWithItsPermanentShareOnly) {
 // no partitions, span 6.00 with a simple right end, left cantilever 1.00
 // with a 7 t tip load, q 0.05 t/m.
 //   Md at the left column = 1.385 x 0.05 / 2 + 1.5 x 7 = 0.034625 + 10.5 =
-//   10.534625 m t, the tip load (its nature not asked) at the larger factor;
-//   the moment 1.385 x 0.05 x (6 - x) x / 2 - 10.534625 (1 - x / 6) = (6 -
-//   x)(0.034625 x - 1.755771) hogs over the whole span, nearly linear (the
-//   load's 0.31 beside 10.53), psi = 0 / -10.53 = 0: C1 = 1.88.
+//   10.534625 m t, the tip load (its nature not asked) at the larger factor.
+//   The span hogs by its cantilever alone, one stretch between the forks at
+//   the columns; its own load relieves at its sure share, the permanent one
+//   at 0.8: 0.8 x 0.23 / 0.30 x 0.05 = 0.030667 t/m. The moment 0.030667 x
+//   (6 - x) x / 2 - 10.534625 (1 - x / 6) reads -10.534625, -7.797469,
+//   -5.129313, -2.530156, 0 at 0, L/4, L/2, 3L/4, L: 21 A1 = 1 + 5 x
+//   0.740175^2 + 10 x 0.486900^2 + 5 x 0.240175^2 = 6.39844, C1 = 1 /
+//   sqrt(A1) = 1.81164 (the end moments' 1.88 for psi 0).
 //   It 15.90 cm4, Iw = 420 x 25.98^2 / 4 = 70871 cm6, Wpl = 13.5 x 1.02 x
 //   25.98 + 0.66 x 24.96^2 / 4 + 4 x 0.2146 x 2.25 x 11.7449 = 484.0 cm3;
-//   Mcr = 1.88 pi / 6 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (36 G It)) =
-//   12.027 m t (120.3 kN m); lambda_LT = sqrt(4.84e-4 x 27500 / 12.027) =
-//   1.0520; curve a: phi 1.1458, chi_LT 0.6292; Mb,Rd = 0.6292 x 4.84e-4 x
-//   27500 / 1.05 = 7.976 m t: 7.976 / 10.534625 = 0.7571 (Msg 24); the
+//   Mcr = 1.81164 pi / 6 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (36 G It)) =
+//   1.81164 x 0.523599 x 10.6438 x sqrt(1.317655) = 1.81164 x 6.39732 =
+//   11.590 m t; lambda_LT = sqrt(4.84e-4 x 27500 / 11.590) = 1.07165;
+//   curve a: phi 1.16574, chi_LT 0.61555; Mb,Rd = 0.61555 x 4.84e-4 x
+//   27500 / 1.05 = 7.8028 m t: 7.8028 / 10.534625 = 0.7407 (Msg 24); the
 //   section alone 26190.48 x 428.9e-6 / 10.534625 = 1.066.
 //   The cantilever over 2 x 1.00 m, C1 1: Mcr 32.84, lambda 0.6366, chi
 //   0.8756, Mb,Rd 11.10: 1.14, not governing.
 // With a 2.50 m cantilever carrying 2 t over a 1.50 m span, the cantilever
 // governs: Md = 1.385 x 0.05 x 6.25 / 2 + 1.5 x 2 x 2.5 = 0.216406 + 7.5 =
 // 7.716406; over 5.00 m, C1 1: Mcr 8.074, lambda 1.2840, chi 0.4794, Mb,Rd
-// 6.077: 0.7875 (the span, 1.50 m at C1 1.88: chi 1, 1.65; the section
-// 1.46).
+// 6.077: 0.7875 (the span, 1.50 m at C1 1.78 from its sure law: Mcr 98.0,
+// lambda 0.368, chi 0.961, 1.58; the section 1.46).
 TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
@@ -304,13 +309,34 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EXPECT_NEAR(r.MomentoIzqDiseno, 10.534625, 1e-6);
   EXPECT_TRUE(r.pandeo_lateral);
   EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
-  EXPECT_NEAR(r.C1Lateral, 1.88, 1e-9);
-  EXPECT_NEAR(r.MomentoCritico, 12.027, 0.01);
-  EXPECT_NEAR(r.ReduccionLateral, 0.6292, 1e-3);
-  EXPECT_NEAR(r.MomentoLateral, 7.976, 5e-3);
+  EXPECT_NEAR(r.C1Lateral, 1.81164, 5e-5);
+  EXPECT_NEAR(r.MomentoCritico, 11.590, 0.01);
+  EXPECT_NEAR(r.ReduccionLateral, 0.61555, 5e-4);
+  EXPECT_NEAR(r.MomentoLateral, 7.8028, 5e-3);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.7571, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.7407, 2e-3);
   EXPECT_TRUE(Tiene(r, 24));
+  // A point load of 1 t at 3.00 (two load stretches of 0.05): downward, it
+  // may be absent and relieves nothing, the same 0.7407; upward it adds to
+  // the hogging at its design 1.5: -1.5 x 0.5 x (x or 6 - x) more, the law
+  // -10.534625, -8.922469, -7.379313, -3.655156, 0: 21 A1 = 1 + 5 x
+  // 0.846966^2 + 10 x 0.700482^2 + 5 x 0.346966^2 = 10.09543, C1 1.44227,
+  // Mcr 9.2267, lambda 1.20106, phi 1.32638, chi 0.52933, Mb 6.7098: 0.6369.
+  e.tramos_carga = 2, e.long_tramo1 = 3.0, e.q2 = 0.05;
+  const struct {
+    double P1, C1, coef;
+  } puntuales[] = {{1.0, 1.81164, 0.7407}, {-1.0, 1.44227, 0.6369}};
+  for (const auto& c : puntuales) {
+    SCOPED_TRACE(c.P1);
+    e.P1 = c.P1;
+    r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
+    EXPECT_NEAR(r.C1Lateral, c.C1, 5e-5);
+    ASSERT_TRUE(r.CoefLateral);
+    EXPECT_NEAR(*r.CoefLateral, c.coef, 2e-3);
+  }
+  e.tramos_carga = 1, e.P1 = 0.0;
 
   e.luz = 1.5, e.luz_izq = 2.5, e.P_voladizo_izq = 2.0;
   r = CalcVigaMet(e, o);
@@ -323,19 +349,56 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EXPECT_TRUE(Tiene(r, 24));
 
   // Continuity at both ends, q 2 t/m over 6.00: M0d = 1.385 x 9 = 12.465,
-  // each support 36 x (8 x 12.465 / 36) / 16 = 6.2325; the moment 1.385 x
-  // (6 - x) x - 6.2325 turns to sagging at x = 3 - sqrt(4.5) = 0.8787 m from
-  // each column: forks there, C1 1.88 (within 5 % of linear), chi 1.
+  // each support 36 x (8 x 12.465 / 36) / 16 = 6.2325 by class 1's hinges;
+  // the moment 1.385 x (6 - x) x - 6.2325 sags from 0.8787 m from each
+  // column, a point that holds neither flange: the whole span between the
+  // forks at the columns, -6.2325, 3.11625, 6.2325, 3.11625, -6.2325 at the
+  // stations, 21 A1 = 1 + 5 x 0.25 x 2 + 10 = 13.5, C1 1.24722; Mcr =
+  // 1.24722 x 6.39732 = 7.9789, lambda = sqrt(13.3099 / 7.9789) = 1.29157,
+  // phi 1.44869, chi 0.47509, Mb = 0.47509 x 484.0e-6 x 26190.48 = 6.0223:
+  // 6.0223 / 6.2325 = 0.9663 (the stretch of 0.8787 to the point of zero
+  // moment read chi 1: 2.03). Until its supports turn plastic the span
+  // carries the elastic moments, as class 2 takes them: the design load
+  // 2.77 split as the floor's, g 2.77 x 0.3105 / 0.4155 = 2.07, q 0.70, the
+  // use load on this span and one neighbour (0.1 x 2.07 + 7/60 x 0.70) x 36
+  // = 10.392 at each support: -10.392, -1.04325, 2.073, -1.04325, -10.392,
+  // 21 A1 = 1 + 10 x 0.100390^2 + 10 x 0.199480^2 = 1.49871, C1 3.74327,
+  // Mcr 23.947, lambda 0.74553, phi 0.83518, chi 0.82532, Mb 10.4619:
+  // 10.4619 / 10.392 = 1.0067, the better of the two laws (class 2 reads
+  // the same, never more).
+  // The end span of a continuous beam, its right end continuous: the hinge
+  // coefficient beside a simple end, 36 x 2.77 / 11.65 = 8.55966; the law
+  // 1.385 x (6 - x) x - 8.55966 x / 6 reads 0, 7.20884, 8.18517, 2.92901,
+  // -8.55966: 21 A1 = 1 + 5 x 0.842187^2 + 10 x 0.956249^2 + 5 x 0.342191^2
+  // = 14.27599, C1 1.21285, Mcr 7.7590, lambda 1.30974, phi 1.47423, chi
+  // 0.46491, Mb 5.8933: 5.8933 / 8.55966 = 0.6885. Its elastic qL2/8 =
+  // 12.465 (0, 6.2325, 6.2325, 0, -12.465: 21 A1 4.75, C1 2.10263, Mcr
+  // 13.451, lambda 0.99473, chi 0.66928, Mb 8.4839) reads 0.6806: the
+  // hinges' law stands.
   e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
   e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
   e.luz = 6.0, e.q1 = 2.0;
-  e.extremo_izq = e.extremo_der = kExtremoContinuo;
-  r = CalcVigaMet(e, o);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.LongitudLateral, 0.8787, 1e-3);
-  EXPECT_NEAR(r.C1Lateral, 1.88, 1e-9);
-  EXPECT_NEAR(r.ReduccionLateral, 1.0, 1e-12);
+  const struct {
+    int izq;
+    double Md, Mlateral, C1, chi, coef;
+  } continuos[] = {{kExtremoContinuo, 6.2325, 10.392, 3.74327, 0.82532, 1.0067},
+                   {kExtremoLibre, 8.55966, 8.55966, 1.21285, 0.46491, 0.6885}};
+  for (const auto& c : continuos) {
+    SCOPED_TRACE(c.izq);
+    e.extremo_izq = c.izq, e.extremo_der = kExtremoContinuo;
+    r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MomentoDerDiseno, c.Md, 1e-4);
+    EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
+    EXPECT_NEAR(r.MomentoLateralDiseno, c.Mlateral, 1e-3);
+    EXPECT_NEAR(r.C1Lateral, c.C1, 5e-5);
+    EXPECT_NEAR(r.ReduccionLateral, c.chi, 5e-4);
+    ASSERT_TRUE(r.CoefLateral);
+    EXPECT_NEAR(*r.CoefLateral, c.coef, 2e-3);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_LE(*r.CoefFlexion, *r.CoefLateral);
+  }
   // A sagging span alone (simple ends): the floor holds the compressed top
   // flange, nothing to check.
   e.extremo_izq = e.extremo_der = kExtremoLibre;
@@ -999,11 +1062,12 @@ TEST_F(VigaMet, SpanPointLoadShearSwitchHasNoStep) {
 // Switches of the bending coefficient that are the user's or the
 // section's: (a) the class, 1 (plastic support moments qL^2/16) -> 2
 // (elastic qL^2/10) -> 3 (Wel in place of Wpl for lateral buckling): a
-// worse class never reads safer; (b) the lateral buckling plateau, chi_LT
-// 1 up to a relative slenderness of 0.4 (CTE DB SE-A 6.3.3.2), curve a
-// just beyond: phi = 0.5 (1 + 0.21 x 0.2 + 0.16) = 0.601, chi =
-// 1 / (0.601 + sqrt(0.601^2 - 0.16)) = 0.953: the step at 0.4 goes down
-// as the cantilever grows, the safe way.
+// worse class never reads safer, though the span's lateral buckling from
+// the hinges' law alone read 0.96 against class 2's 1.01; (b) the lateral
+// buckling plateau, chi_LT 1 up to a relative slenderness of 0.2, where
+// curve a meets it (phi = 0.5 (1 + 0 + 0.04) = 0.52, chi = 1 / (0.52 +
+// sqrt(0.2704 - 0.04)) = 1): the code's leave to take 1 up to 0.4, where
+// the curve reads 0.953, is not taken, so there is no step.
 TEST_F(VigaMet, ClassAndLateralBucklingPlateauNeverRaiseTheCoefficient) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;

@@ -341,21 +341,6 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(0)", "TxtRes3", activa).Tipico(500);
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(1)", "TxtRes3", activa);
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(2)", "TxtRes3", activa);
-  a.Pendiente("TxtQ(1)", {"TxtRes1"},
-              "the hogging stretches' lateral buckling switches rule where the span's design law "
-              "first sags (TramosFlectorNegativo): IPE 200, S 275, class 1, 15 deg, the deck "
-              "holding the top flange, isolated span 6.00 with two 2.00 cantilevers and 0.3 t at "
-              "each tip, 0.3 t at 2.00, G = Q = 50 kg/m: g = 1.425, the law under the point load "
-              "1.425 x (0.40 + 0.40) - 1.425 x (2 x 0.10 + 0.60) = 0, so the whole span is one "
-              "stretch of 6.00 at C1 1 (1.69); with G 52.5 it sags there (+0.007 m t) and two stretches "
-              "end at the inflection point, 1.98 and 3.66 at C1 1, so the cantilevers' 4.00 "
-              "govern (2.49): a sagging zone of no length is taken as a brace. An inflection point holds no flange: the sound rule (whole span "
-              "between forks, or a C1 continuous in the diagram) moves every continuous joist "
-              "and the steel beam, and is still to be decided");
-  a.Pendiente("TxtQ(2)", {"TxtRes1"},
-              "the use load crosses the same switch as TxtQ(1)'s (the hogging stretches' lateral "
-              "buckling, TramosFlectorNegativo): the stored fora with OpTramo(5), brought near "
-              "its limit, reads 0.83 -> 0.84 with TxtQ(2) x1.01; it closes with TxtQ(1)'s rule");
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmForjAcer>(

@@ -260,10 +260,10 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
 
 // The deflection block alone: ratio texts and the strict limits.
 // The hogging span of the check's lateral-buckling hand case (IPE 270, left
-// cantilever 1.00 with 7 t, span 6.00): Mcr 12.027 -> "12,03", chi_LT
-// 0.6292 -> "0,63", Mb,Rd 7.976 -> "7,98", between Mel and the coefficient,
-// which is Mb,Rd / Md = 7.976 / 10.534625 = 0.757 -> "0,76" (the tip load at
-// 1.5).
+// cantilever 1.00 with 7 t, span 6.00, C1 1.81164 from its whole diagram):
+// Mcr 11.590 -> "11,59", chi_LT 0.61555 -> "0,62", Mb,Rd 7.8028 -> "7,80",
+// between Mel and the coefficient, which is Mb,Rd / Md = 7.8028 /
+// 10.534625 = 0.7407 -> "0,74" (the tip load at 1.5).
 TEST_F(ListadoVigaMet, LateralBucklingLinesBeforeTheCoefficient) {
   MensajesM m;
   SepDecimal = ",";
@@ -283,10 +283,10 @@ TEST_F(ListadoVigaMet, LateralBucklingLinesBeforeTheCoefficient) {
   const auto i = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M1132"; });
   ASSERT_NE(i, v.end());
   ASSERT_LT(i + 4, v.end());
-  EXPECT_EQ(*(i + 1), (L{"Tex1", "M1638", "12,03 " + kMt}));
-  EXPECT_EQ(*(i + 2), (L{"Tex1", "M1639", "0,63"}));
-  EXPECT_EQ(*(i + 3), (L{"Tex1", "M1877", "7,98 " + kMt}));
-  EXPECT_EQ(*(i + 4), (L{"Tex1", "M74", "0,76"}));
+  EXPECT_EQ(*(i + 1), (L{"Tex1", "M1638", "11,59 " + kMt}));
+  EXPECT_EQ(*(i + 2), (L{"Tex1", "M1639", "0,62"}));
+  EXPECT_EQ(*(i + 3), (L{"Tex1", "M1877", "7,80 " + kMt}));
+  EXPECT_EQ(*(i + 4), (L{"Tex1", "M74", "0,74"}));
 }
 
 // The support whose shear passes half the web's plastic shear prints its

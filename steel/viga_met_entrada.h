@@ -173,9 +173,9 @@ struct ResultadoVigaMet {
   // coefficient (the texts print ">100").
   double TensionFlexion = 0, TensionCortante = 0;
   // Lateral-torsional buckling (CTE DB SE-A 6.3.3.2) where the bottom
-  // flange is compressed and nothing holds it: each hogging stretch of the
-  // span between a column and the point of zero moment (forks at the
-  // columns) and each cantilever over twice its length (C1 1). The stretch
+  // flange is compressed and nothing holds it: a span that hogs over its
+  // whole length between the forks at its columns (C1 from its whole
+  // diagram) and each cantilever over twice its length (C1 1). The stretch
   // with the smallest Mb,Rd / Md, its length (m), C1, Mcr, chi_LT, Mb,Rd and
   // Md (m t); CoefLateral none when no stretch hogs or the section is not a
   // single rolled I or H profile.
