@@ -226,6 +226,30 @@ TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
 }
 
+// Typed end moments are the designer's figures for the span's loads. Grown
+// together by k, every moment of the design law grows by k: the diagram
+// keeps its shape, so C1 and Mcr stay, chi stays, and the buckling
+// coefficient falls exactly as 1/k. Only the span load grown alone, the
+// moments held, may shorten their hogging stretch and read safer (declared
+// to the self-check).
+TEST_F(VigaMet, TypedMomentsAndLoadsGrownTogetherNeverReadSafer) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.ala_cm = 12.0, e.radio_cm = 1.5;  // IPE 240's flange and root radius
+  e.momentos_dados = true;
+  const ResultadoVigaMet base = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(base.calculado);
+  ASSERT_TRUE(base.CoefLateral.has_value());
+  for (const double k : {1.01, 1.1, 1.5}) {
+    SCOPED_TRACE(k);
+    EntradaVigaMet m = e;
+    for (double* v : {&m.q1, &m.q2, &m.q3, &m.P1, &m.P2, &m.M_apoyo_izq, &m.M_apoyo_der}) *v *= k;
+    const ResultadoVigaMet r = CalcVigaMet(m, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.CoefLateral.has_value());
+    EXPECT_NEAR(*r.CoefLateral, *base.CoefLateral / k, 1e-9 * *base.CoefLateral);
+  }
+}
+
 // A cantilever relieves the span with its permanent share only (CTE DB SE
 // table 4.1: favourable permanent 0.8, variable 0): IPE 270 (Ix 5790 cm4,
 // h 270 mm), S 275, a floor half permanent and half use load (gamma =

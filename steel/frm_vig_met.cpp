@@ -221,8 +221,19 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
-  DeclaraCargaVanoLevantable<FrmVigMet>(
+  // Typed end moments stay as typed while the harness adds span load: the
+  // span's own load then shortens the hogging stretch whose bottom flange
+  // buckles (a diagram nearer double curvature, a larger C1), so the
+  // buckling part of "Flector" may rise. Loads and moments grown together
+  // never raise it.
+  const auto momentos_tecleados = [](const Formulario& f) { return f.C("ChkEsf").Value() == 1; };
+  constexpr const char* kMomentosTecleados = "the end moments typed and held";
+  auto& q1 = DeclaraCargaVanoLevantable<FrmVigMet>(
       a, "TxtQ(1)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+  q1.suben.push_back("TxtRes1");
+  q1.razon += "; with the end moments typed and held, more span load shortens their hogging "
+              "stretch's lateral buckling";
+  q1.CuandoPara("TxtRes1", kMomentosTecleados, momentos_tecleados);
   // A span point load adds to every effect while it pushes down. Typed
   // upward (read with two or three load stretches) it relieves the span's
   // sagging, the supports' hogging and shears at 0.8 and the deflection as
@@ -238,6 +249,12 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   const auto P = CifraDeCaja(f, caja);
                   return P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos;
                 })
+        .CuandoPara("TxtRes1", std::string("typed upward, or ") + kMomentosTecleados,
+                    [caja, tramos, momentos_tecleados](const Formulario& f) {
+                      const auto P = CifraDeCaja(f, caja);
+                      return momentos_tecleados(f) ||
+                             (P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos);
+                    })
         .Tipico(1);
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
