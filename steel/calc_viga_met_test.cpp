@@ -341,25 +341,23 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EXPECT_NEAR(*r.CoefFlexion, 0.7407, 2e-3);
   EXPECT_TRUE(Tiene(r, 24));
   // A point load of 1 t at 3.00 (two load stretches of 0.05): downward, it
-  // may be absent and relieves nothing, the same 0.7407; upward it adds to
-  // the hogging at its design 1.5: -1.5 x 0.5 x (x or 6 - x) more, the law
-  // -10.534625, -8.922469, -7.379313, -3.655156, 0: 21 A1 = 1 + 5 x
-  // 0.846966^2 + 10 x 0.700482^2 + 5 x 0.346966^2 = 10.09543, C1 1.44227,
-  // Mcr 9.2267, lambda 1.20106, phi 1.32638, chi 0.52933, Mb 6.7098: 0.6369.
+  // may be absent and relieves nothing, the same 0.7407. Upward, it would
+  // reverse the simple span under its sure load (0.8 x 0.23 / 0.30 x 0.05 x
+  // 3 x 3 / 2 = 0.138 m t against 1.5 x 1 x 6 / 4 = 2.25 at the load): the
+  // span would hog between its supports, which the check does not model,
+  // so the beam is refused naming P1.
   e.tramos_carga = 2, e.long_tramo1 = 3.0, e.q2 = 0.05;
-  const struct {
-    double P1, C1, coef;
-  } puntuales[] = {{1.0, 1.81164, 0.7407}, {-1.0, 1.44227, 0.6369}};
-  for (const auto& c : puntuales) {
-    SCOPED_TRACE(c.P1);
-    e.P1 = c.P1;
-    r = CalcVigaMet(e, o);
-    ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
-    EXPECT_NEAR(r.C1Lateral, c.C1, 5e-5);
-    ASSERT_TRUE(r.CoefLateral);
-    EXPECT_NEAR(*r.CoefLateral, c.coef, 2e-3);
-  }
+  e.P1 = 1.0;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
+  EXPECT_NEAR(r.C1Lateral, 1.81164, 5e-5);
+  ASSERT_TRUE(r.CoefLateral);
+  EXPECT_NEAR(*r.CoefLateral, 0.7407, 2e-3);
+  e.P1 = -1.0;
+  r = CalcVigaMet(e, o);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.msg, kRechazoPuntualSube);
   e.tramos_carga = 1, e.P1 = 0.0;
 
   e.luz = 1.5, e.luz_izq = 2.5, e.P_voladizo_izq = 2.0;
