@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -1477,6 +1478,35 @@ TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
     EXPECT_NEAR(r.Flecha.activa, activa, 2e-7);
     EXPECT_GT(r.Flecha.activa, antes);
     EXPECT_LT(r.Flecha.activa, 0.0);
+    antes = r.Flecha.activa;
+  }
+}
+
+// Why a downward span point load may raise the deflection's ratio (the
+// window declares it for the self-check): the span its cantilevers lift
+// comes down towards level under it as under its line load. The beam
+// above with P 3 at the tips, two stretches of 1.5 t/m and P1 at 2.00, the
+// middle: the equivalent load 8 (1.5 x 16/8 + P1 x 4/4)/16 = 1.5 + P1/2,
+// sag 0.0120250 (1.5 + P1/2); the use share on the cantilevers lifts by
+// their roots alone, 2 x 4.2075 x 0.0036075 x 0.2/0.74 = -0.0082046; active
+// (up) = (sag - 0.0303571) 0.24/0.74 - 0.0082046:
+//   P1 1.00 sag 0.0240500, -0.0102502 (4/0.0102502 = 390.2, beyond L/400);
+//   1.01 -0.0102307; 1.10 -0.0100552 (397.8); 1.50 -0.0092752 (431.3,
+//   within), each nearer level and up still the larger (down 0.0044545 at
+//   1.00, 0.0062420 at 1.50).
+TEST_F(VigaMet, ADownwardSpanPointLoadBringsALiftedSpanTowardsLevel) {
+  double antes = -std::numeric_limits<double>::infinity();
+  for (const auto& [P1, activa, cumple] :
+       {std::tuple{1.0, -0.0102502, false}, std::tuple{1.01, -0.0102307, false},
+        std::tuple{1.1, -0.0100552, false}, std::tuple{1.5, -0.0092752, true}}) {
+    SCOPED_TRACE(P1);
+    EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
+    e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q2 = 1.5, e.P1 = P1;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Flecha.activa, activa, 2e-7);
+    EXPECT_GT(r.Flecha.activa, antes);
+    EXPECT_EQ(FlechasMetExceden(r.Flecha, 4.0, 400.0), !cumple);
     antes = r.Flecha.activa;
   }
 }

@@ -223,22 +223,42 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigMet>(
       a, "TxtQ(1)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
-  // A span point load adds to every effect while it pushes down. Typed
-  // upward (read with two or three load stretches) it relieves the span's
-  // sagging, the supports' hogging and shears at 0.8 and the deflection as
-  // typed, so more of it raises them, until it would reverse the span and
-  // the beam is refused.
-  for (const auto& [caja, tramos] : {std::pair{"TxtQ(0)", 2}, std::pair{"TxtQ(4)", 3}})
+  // A span point load adds to every effect while it pushes down, but a
+  // span its cantilevers lift comes down towards level under it, as under
+  // its line load. Typed upward (read with two or three load stretches) it
+  // relieves the span's sagging, the supports' hogging and shears at 0.8
+  // and the deflection as typed, so more of it raises them, until it would
+  // reverse the span and the beam is refused.
+  const auto levantado = CuandoVanoLevantado<FrmVigMet>(
+      [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+  for (const auto& [caja, tramos] : {std::pair{"TxtQ(0)", 2}, std::pair{"TxtQ(4)", 3}}) {
+    const auto sube = [caja, tramos](const Formulario& f) {
+      const auto P = CifraDeCaja(f, caja);
+      return P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos;
+    };
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
              "an upward point load relieves the span's sagging, its supports' hogging and "
-             "shears at its favourable factor 0.8, and its deflection as typed",
+             "shears at its favourable factor 0.8, and its deflection as typed; a downward "
+             "one brings a span its cantilevers lift down towards level",
              {"TxtRes1", "TxtRes2", "TxtRes3"})
-        .Cuando("the point load is typed upward",
-                [caja, tramos](const Formulario& f) {
-                  const auto P = CifraDeCaja(f, caja);
-                  return P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos;
-                })
+        .Cuando("the point load is typed upward", sube)
+        .CuandoPara("TxtRes3",
+                    std::string("the point load is typed upward, or ") + kCuandoVanoLevantado,
+                    [sube, levantado](const Formulario& f) { return sube(f) || levantado(f); })
         .Tipico(1);
+  }
+  // The lateral buckling of a span that typed end moments alone hog (ends
+  // taken simple) reads safer under more span load: its law takes the
+  // span's load at its design value (the sure share, as beside cantilevers,
+  // is taken only without typed moments), and C1 of the whole span is
+  // referred to the law's largest moment, here the sag, while the check
+  // divides by the hogging end. IPE 240 S 450, L 5.50, typed 2.1 and 2.1
+  // m t, q1 2.1 over 2.00 and q2 1.2 beyond, P1 1 t at 2.00, the roof (G):
+  // "Flector" 1.7298 (C1 1.2230), 1.7370 with q1 and P1 x1.1 (C1 1.2288).
+  a.Pendiente("TxtQ(1)", {"TxtRes1"},
+              "the lateral buckling of a span hogged by typed end moments rises with its own "
+              "load: the law takes that load at its design value, not its sure share, and C1 "
+              "is referred to the sag while Md is the hogging end");
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(
