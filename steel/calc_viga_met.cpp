@@ -751,10 +751,13 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
                     continuidad(sD, sI, m_cont.permanente_der, M_raiz_todas, r.MomentoDerDiseno);
   const double MQ = continuidad(sI, sD, m_cont.uso_izq, 0.0, r.MomentoIzqDiseno) +
                     continuidad(sD, sI, m_cont.uso_der, 0.0, r.MomentoDerDiseno);
-  // Typed moments (a simple end's is 0), at g as the loads (divided back).
+  // Typed moments are characteristic, as the window's loads ("sin
+  // mayorar"; the design takes g times them): the deflection takes them as
+  // typed, a hogging one relieving, a sagging one adding. Divided by g they
+  // relieved less and added less.
   double tipados = 0.0;
   if (e.momentos_dados) tipados = -(r.MomentoIzq + r.MomentoDer) * L * L / (16.0 * EI);
-  const double base = (fq + tipados) / g;
+  const double base = fq / g + tipados;
   const double permanente = base - (MG + M_alivio + M_empuje) * k_giro;
   const FlechasMet baja = VigaMetReparte(permanente, base - (MQ + M_empuje) * k_giro, o,
                                          r.Escalon5, r.Escalon6);

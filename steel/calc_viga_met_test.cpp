@@ -215,8 +215,11 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
 //   sigma = 11.12432 / 3.24167e-4 = 34316.68; fyd / sigma = 0.7632 -> "0,76"
 //   Mel = W fyd = 8.49008: gamma * 8 above it (Msg 1460); gamma * 2.1 = 2.92
 //   and gamma Ms = gamma (7.940625 - 5.05) = 4.01953 below it
-//   deflection (0.0425918 - 0.0185151 - 0.0048602) / gamma = 0.0138193,
-//   active * 0.44 / 0.74 = 0.0082169; 5.5 / 0.0082169 = 669.4 -> "1/ 669", passes
+//   deflection: the typed moments are characteristic, as the loads ("sin
+//   mayorar"), each M lifting the mid-span M 5.5^2 / (16 x 816.9):
+//   0.0306295 - 0.0185151 - 0.0048602 = 0.0072542, active * 0.44 / 0.74 =
+//   0.0043133; 5.5 / 0.0043133 = 1275.1 -> "1/ 1275", passes (the moments
+//   divided by gamma read 0.0138193 and "1/ 669")
 TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.momentos_dados = true;
@@ -228,13 +231,30 @@ TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EXPECT_NEAR(r.MomentoDiseno, 11.12432, 1e-5);
   EXPECT_NEAR(r.MomentoElastico, 8.49008, 1e-4);
   EXPECT_NEAR(r.TensionFlexion, 34316.68, 0.01);
-  EXPECT_NEAR(r.Flecha.total, 0.0138193, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, 0.0082169, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, 0.0072542, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0043133, 1e-7);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,76");
-  EXPECT_EQ(t.TxtRes3, "1/ 669");
+  EXPECT_EQ(t.TxtRes3, "1/ 1275");
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
+}
+
+// A typed moment that sags the span adds to its deflection as typed: case
+// A with -2 m t at the left end, 0 at the right: 0.0306295 + 2 x
+// 0.0023144 = 0.0352583, active x 0.44/0.74 = 0.0209644, 5.5 / 0.0209644
+// = 262.4 -> "1/ 262" (divided by gamma it added 0.0033288 and read
+// 0.0339583, "1/ 272").
+TEST_F(VigaMet, ASaggingTypedMomentAddsToTheDeflectionAsTyped) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.momentos_dados = true;
+  e.M_apoyo_izq = -2.0;
+  e.M_apoyo_der = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.total, 0.0352583, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0209644, 1e-7);
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 262");
 }
 
 // A cantilever relieves the span with its permanent share only (CTE DB SE
