@@ -190,15 +190,15 @@ double CoefFlechaMomentosExtremos(double mL, double mR) {
   return 384.0 * mejor;
 }
 
-CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
-                                          double La_izq, double La_der, bool dos_vanos,
-                                          bool vecino_extremo_izq, bool vecino_extremo_der) {
-  CoefFlechaContinua k;
-  if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return k;
+MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
+                                                  double La_izq, double La_der, bool dos_vanos,
+                                                  bool vecino_extremo_izq,
+                                                  bool vecino_extremo_der) {
+  MomentosFlechaContinua m;
+  if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return m;
   const double Li = La_izq > 0.0 ? La_izq : L, Ld = La_der > 0.0 ? La_der : L;
   const double L2 = L * L, L3 = L2 * L;
-  // Moments per unit load q (t m per t/m), as multiples of q L2 at the end.
-  double pI = 0, pD = 0, uI = 0, uD = 0;
+  double &pI = m.permanente_izq, &pD = m.permanente_der, &uI = m.uso_izq, &uD = m.uso_der;
   if (izq_continuo && der_continuo) {
     // Three-moment equation at each support, the moment beyond each
     // adjacent span equal to this span's on that side (0 beyond an end
@@ -224,8 +224,20 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
     (izq_continuo ? pI : pD) = p;
     (izq_continuo ? uI : uD) = u;
   }
-  k.permanente = CoefFlechaMomentosExtremos(pI / L2, pD / L2);
-  k.uso = CoefFlechaMomentosExtremos(uI / L2, uD / L2);
+  return m;
+}
+
+CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
+                                          double La_izq, double La_der, bool dos_vanos,
+                                          bool vecino_extremo_izq, bool vecino_extremo_der) {
+  CoefFlechaContinua k;
+  if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return k;
+  const MomentosFlechaContinua m =
+      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der, dos_vanos,
+                                 vecino_extremo_izq, vecino_extremo_der);
+  const double L2 = L * L;
+  k.permanente = CoefFlechaMomentosExtremos(m.permanente_izq / L2, m.permanente_der / L2);
+  k.uso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2);
   return k;
 }
 

@@ -121,6 +121,18 @@ double CoefFlechaMomentosExtremos(double mL, double mR);
 struct CoefFlechaContinua {
   double permanente = 5, uso = 5;
 };
+// The support moments behind those coefficients (hogging positive) per unit
+// load q, t m per t/m: `permanente_*` every span loaded, `uso_*` the load on
+// this span and on alternate spans; 0 at an end that is not continuous. A
+// beam whose own load is not uniform takes them on its equivalent load.
+struct MomentosFlechaContinua {
+  double permanente_izq = 0, permanente_der = 0, uso_izq = 0, uso_der = 0;
+};
+MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
+                                                  double La_izq = 0, double La_der = 0,
+                                                  bool dos_vanos = false,
+                                                  bool vecino_extremo_izq = false,
+                                                  bool vecino_extremo_der = false);
 CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
                                           double La_izq = 0, double La_der = 0,
                                           bool dos_vanos = false, bool vecino_extremo_izq = false,

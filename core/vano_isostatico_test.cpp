@@ -124,6 +124,34 @@ TEST(CoefFlechaVanoContinuo, ThreeMomentCoefficients) {
   }
 }
 
+// The support moments behind those coefficients, per unit load, over 7.20
+// (L2 = 51.84): an end span q L2/10 = 5.184 every span loaded, q L2/20 =
+// 2.592 on alternate spans (two spans only: /8 = 6.48, /16 = 3.24); an
+// interior span /12 = 4.32 and /24 = 2.16 at each support; nothing at an
+// end that is not continuous.
+TEST(MomentosFlechaVanoContinuo, ThreeMomentSupportMoments) {
+  struct Caso {
+    const char* que;
+    bool izq, der, dos;
+    double pI, pD, uI, uD;
+  };
+  const Caso casos[] = {
+      {"aislado", false, false, false, 0, 0, 0, 0},
+      {"extremo derecho", false, true, false, 0, 5.184, 0, 2.592},
+      {"extremo izquierdo", true, false, false, 5.184, 0, 2.592, 0},
+      {"dos vanos", false, true, true, 0, 6.48, 0, 3.24},
+      {"interior", true, true, false, 4.32, 4.32, 2.16, 2.16},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(7.2, c.izq, c.der, 0, 0, c.dos);
+    EXPECT_NEAR(m.permanente_izq, c.pI, 1e-9);
+    EXPECT_NEAR(m.permanente_der, c.pD, 1e-9);
+    EXPECT_NEAR(m.uso_izq, c.uI, 1e-9);
+    EXPECT_NEAR(m.uso_der, c.uD, 1e-9);
+  }
+}
+
 TEST(ReaccionInteriorDosVanos, ThreeMomentStaticsOfTwoSpans) {
   struct Caso {
     double L1, L2, MB, R1, R2;

@@ -440,8 +440,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // Support moments. Continuity takes its coefficient on the factored
   // equivalent load: the plastic-hinge ones (1/16 between two continuous
   // ends, 1/11.65 beside a simple one) for a class 1 section, the elastic
-  // ones otherwise (DivisorMomentoContinuidad). The deflection and the
-  // span's relief keep the plastic moment, the smaller relief. A
+  // ones otherwise (DivisorMomentoContinuidad). The span's relief keeps
+  // the plastic moment, the smaller relief; the deflection takes the
+  // elastic statics of the service loads (below). A
   // cantilever's and a typed moment are characteristic and are factored
   // for design (CTE DB SE 4.2.2).
   const auto apoyo = [&](int s, int otro, double luz, double q, double P, double& M,
@@ -690,17 +691,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // less each support moment's M L^2/(16 E I), back to characteristic loads.
   const double EI = E * r.InerciaViga;
   // The point loads as typed: the equivalent load of the typed loads' simple
-  // moment and its continuity moments, at g as the line loads (divided back
-  // below).
+  // moment, at g as the line loads (divided back below).
   const double wk = 8.0 * g * tipico.M0 / (L * L);
-  const auto M_flecha = [&](int s, int otro, double M) {
-    return s == kExtremoContinuo
-               ? L * L * wk / DivisorMomentoContinuidad(true, otro == kExtremoContinuo)
-               : M;
-  };
   const double fq = 5.0 / 384.0 * wk * L * L * L * L / EI;
-  const double fL = -M_flecha(sI, sD, r.MomentoIzq) * L * L / (16.0 * EI);
-  const double fR = -M_flecha(sD, sI, r.MomentoDer) * L * L / (16.0 * EI);
   // A cantilever relieves the span only by what always stands on it: the
   // permanent shares of its line load and of a downward tip load, taken at
   // the floor's mix as the span's loads (CTE DB SE 4.2.2: a favourable
@@ -714,13 +707,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // (MomentoContinuoVanoDescargado, the neighbour as long as the span and
   // under its equivalent load, as the continuity takes it). Each
   // deflection takes the arrangement of larger magnitude: a lifted span
-  // cracks its partitions as one pushed down. Continuity and typed moments
-  // relieve as they stand.
+  // cracks its partitions as one pushed down. Typed moments relieve as
+  // they stand.
   const auto es_vuelo = [&](int s) { return !e.momentos_dados && s == kExtremoVoladizo; };
-  double continuidad = fq;
-  if (!es_vuelo(sI)) continuidad += fL;
-  if (!es_vuelo(sD)) continuidad += fR;
-  const double base = continuidad / g;
   const double k_giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
   // The cantilevers' root moments (t m, hogging positive): what relieves
   // the span (line and downward tip loads) and an upward tip's push.
@@ -731,15 +720,52 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   };
   if (es_vuelo(sI)) suma_vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
   if (es_vuelo(sD)) suma_vuelo(r.LuzDer, r.CargaDer, r.PuntualDer);
-  const double permanente = base - (M_alivio + M_empuje) * k_giro;
-  const FlechasMet baja =
-      VigaMetReparte(permanente, base - M_empuje * k_giro, o, r.Escalon5, r.Escalon6);
+  // Under service loads no support has yielded: a continuous support
+  // carries its elastic moment, the three-moment statics of the spans the
+  // window knows (neighbours as long as the span, under its equivalent
+  // load, MomentosFlechaVanoContinuo): every span loaded for the permanent
+  // share (qL2/10 beside an end span, qL2/12 between two continuous
+  // supports), the use load on this span and alternate spans for the use
+  // share, the neighbours off (qL2/20, qL2/24), where it deflects the span
+  // most (CTE DB SE 4.3.3.1). A cantilever at the other end carries its
+  // root's moment over to that support and lowers it (by 1/3.75 of it in
+  // three spans) under the loads that always stand; its use load is off in
+  // the arrangement that pushes the span down. The plastic coefficients
+  // (qL2/11.65, qL2/16) hold the mechanism at the ultimate state, not the
+  // use load's pattern. No support's moment is taken above the one the
+  // window designs it for: beyond it the support would have yielded.
+  const double ws = wk / g;  // characteristic equivalent load (t/m)
+  const bool cont_izq = sI == kExtremoContinuo, cont_der = sD == kExtremoContinuo;
+  const MomentosFlechaContinua m_cont = MomentosFlechaVanoContinuo(L, cont_izq, cont_der);
+  const auto continuidad = [&](int s, int otro, double unidad, double M_raiz, double Md) {
+    if (s != kExtremoContinuo) return 0.0;
+    double M = ws * unidad;
+    if (otro == kExtremoVoladizo && M_raiz != 0.0) {
+      const ReaccionesContinua c = ReaccionesVigaContinua(ws, {L, L, L}, M_raiz);
+      if (c.n) M = c.M[1];
+    }
+    return std::min(M, std::fabs(Md));
+  };
+  const double M_raiz_todas = M_alivio + M_empuje;
+  const double MG = continuidad(sI, sD, m_cont.permanente_izq, M_raiz_todas, r.MomentoIzqDiseno) +
+                    continuidad(sD, sI, m_cont.permanente_der, M_raiz_todas, r.MomentoDerDiseno);
+  const double MQ = continuidad(sI, sD, m_cont.uso_izq, 0.0, r.MomentoIzqDiseno) +
+                    continuidad(sD, sI, m_cont.uso_der, 0.0, r.MomentoDerDiseno);
+  // Typed moments are characteristic, as the window's loads ("sin
+  // mayorar"; the design takes g times them): the deflection takes them as
+  // typed, a hogging one relieving, a sagging one adding. Divided by g they
+  // relieved less and added less.
+  double tipados = 0.0;
+  if (e.momentos_dados) tipados = -(r.MomentoIzq + r.MomentoDer) * L * L / (16.0 * EI);
+  const double base = fq / g + tipados;
+  const double permanente = base - (MG + M_alivio + M_empuje) * k_giro;
+  const FlechasMet baja = VigaMetReparte(permanente, base - (MQ + M_empuje) * k_giro, o,
+                                         r.Escalon5, r.Escalon6);
   r.Flecha = baja;
   if (es_vuelo(sI) || es_vuelo(sD)) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.
     double levanta = M_alivio;
-    if (sI == kExtremoContinuo || sD == kExtremoContinuo)
-      levanta += MomentoContinuoVanoDescargado(L, L, wk / g, M_alivio, false);
+    if (cont_izq || cont_der) levanta += MomentoContinuoVanoDescargado(L, L, ws, M_alivio, false);
     const FlechasMet sube =
         VigaMetReparte(permanente, -levanta * k_giro, o, r.Escalon5, r.Escalon6);
     r.Flecha = FlechasMetPunta(baja, sube, sube);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -161,13 +162,23 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.CortanteVanoIzq, 7.73496, 1e-5);
   EXPECT_NEAR(r.CortanteVanoDer, 8.19610, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 9.212148, 1e-5);
-  EXPECT_NEAR(r.Flecha.activa, 0.0030022, 1e-7);
+  // The deflection, EI = 2.1e7 x 8360e-8 = 1755.6, sag 5 x 2.1 x 5.5^4 /
+  // (384 EI) = 0.0142522, k = 5.5^2 / (16 EI) = 0.0010769 per t m: the
+  // root's 5.6705 carried over to the continuous support lowers its
+  // every-span-loaded elastic moment, three spans, to 2.1 x 5.5^2 / 10 -
+  // 5.6705 x 4/15 = 6.3525 - 1.5121 = 4.8404 (below the design 7.5823);
+  // fG = 0.0142522 - (4.8404 + 5.6705) k = 0.0029330; the use load on the
+  // span and off its neighbour (and off the cantilever) 2.1 x 5.5^2 / 20 =
+  // 3.17625, fQ = 0.0142522 - 3.17625 k = 0.0108317; active (0.24 fG + 0.2
+  // fQ) / 0.74 = 0.0038787 (the plastic 1/11.65 on every share with no
+  // carry-over read 0.0030022).
+  EXPECT_NEAR(r.Flecha.activa, 0.0038787, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,74");
-  EXPECT_EQ(t.TxtRes3, "1/ 1831");  // 5.50/0.0030022 = 1831.97, cut as the listing
+  EXPECT_EQ(t.TxtRes3, "1/ 1417");  // 5.50/0.0038787 = 1417.99, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -204,8 +215,11 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
 //   sigma = 11.12432 / 3.24167e-4 = 34316.68; fyd / sigma = 0.7632 -> "0,76"
 //   Mel = W fyd = 8.49008: gamma * 8 above it (Msg 1460); gamma * 2.1 = 2.92
 //   and gamma Ms = gamma (7.940625 - 5.05) = 4.01953 below it
-//   deflection (0.0425918 - 0.0185151 - 0.0048602) / gamma = 0.0138193,
-//   active * 0.44 / 0.74 = 0.0082169; 5.5 / 0.0082169 = 669.4 -> "1/ 669", passes
+//   deflection: the typed moments are characteristic, as the loads ("sin
+//   mayorar"), each M lifting the mid-span M 5.5^2 / (16 x 816.9):
+//   0.0306295 - 0.0185151 - 0.0048602 = 0.0072542, active * 0.44 / 0.74 =
+//   0.0043133; 5.5 / 0.0043133 = 1275.1 -> "1/ 1275", passes (the moments
+//   divided by gamma read 0.0138193 and "1/ 669")
 TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.momentos_dados = true;
@@ -217,11 +231,11 @@ TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EXPECT_NEAR(r.MomentoDiseno, 11.12432, 1e-5);
   EXPECT_NEAR(r.MomentoElastico, 8.49008, 1e-4);
   EXPECT_NEAR(r.TensionFlexion, 34316.68, 0.01);
-  EXPECT_NEAR(r.Flecha.total, 0.0138193, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, 0.0082169, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, 0.0072542, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0043133, 1e-7);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,76");
-  EXPECT_EQ(t.TxtRes3, "1/ 669");
+  EXPECT_EQ(t.TxtRes3, "1/ 1275");
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
 }
@@ -248,6 +262,23 @@ TEST_F(VigaMet, TypedMomentsAndLoadsGrownTogetherNeverReadSafer) {
     ASSERT_TRUE(r.CoefLateral.has_value());
     EXPECT_NEAR(*r.CoefLateral, *base.CoefLateral / k, 1e-9 * *base.CoefLateral);
   }
+}
+
+// A typed moment that sags the span adds to its deflection as typed: case
+// A with -2 m t at the left end, 0 at the right: 0.0306295 + 2 x
+// 0.0023144 = 0.0352583, active x 0.44/0.74 = 0.0209644, 5.5 / 0.0209644
+// = 262.4 -> "1/ 262" (divided by gamma it added 0.0033288 and read
+// 0.0339583, "1/ 272").
+TEST_F(VigaMet, ASaggingTypedMomentAddsToTheDeflectionAsTyped) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.momentos_dados = true;
+  e.M_apoyo_izq = -2.0;
+  e.M_apoyo_der = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.total, 0.0352583, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0209644, 1e-7);
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 262");
 }
 
 // A cantilever relieves the span with its permanent share only (CTE DB SE
@@ -531,15 +562,18 @@ TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
   ASSERT_TRUE(r.CoefFlexion);
   EXPECT_NEAR(*r.CoefFlexion, 1.4413, 1e-4);
   EXPECT_NEAR(r.Flecha.total, 0.0081609, 1e-7);
-  // Continuous at both ends (class 1): the deflection's support moments are
-  // the typed loads' too, w L^2 / 16 = 2 x 16 / 16 = 2 m t each: 0.0081609
-  // - 2 x 2 x 4^2 / (16 x 816.9) = 0.0081609 - 0.0048966 = 0.0032643 m
-  // (the design equivalent load over the weighted factor would read more
-  // point load in both).
+  // Continuous at both ends: the deflection's support moments are the typed
+  // loads' too, the equivalent w = 8 (0.5 x 16 / 8 + 3 x 4 / 4) / 16 = 2
+  // t/m, elastic under service loads: every span loaded w L^2 / 12 =
+  // 2.666667 each, fG = 0.0081609 - 2 x 2.666667 x 4^2 / (16 x 816.9) =
+  // 0.0016321; the use load on alternate spans w L^2 / 24 = 1.333333 each,
+  // fQ = 0.0081609 - 0.0032644 = 0.0048965; total 0.54/0.74 fG + 0.2/0.74
+  // fQ = 0.0011910 + 0.0013234 = 0.0025144 m (the design equivalent load
+  // over the weighted factor would read more point load in both).
   e.extremo_izq = e.extremo_der = kExtremoContinuo;
   const ResultadoVigaMet c = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(c.calculado) << c.rechazo.msg;
-  EXPECT_NEAR(c.Flecha.total, 0.0032643, 1e-7);
+  EXPECT_NEAR(c.Flecha.total, 0.0025144, 1e-7);
 }
 
 // An upward span point load relieves the span only by what is sure to
@@ -1378,14 +1412,18 @@ EntradaVigaMet Ipe180EntreVoladizos(double P) {
 //     share relieving the span read 0.0180375 x 0.44/0.74 - 1.815 x
 //     0.0036075 x 0.24/0.74 - 6.6 x 0.0036075 x 0.44/0.74 = -0.0055556,
 //     "1/-720", a pass.
-//   P 3 with the right end continuous (its plastic 1/11.65): base 0.0180375
-//     - 1.5 x 16/11.65 x 0.0036075 = 0.0106058; fG 0.0106058 - 4.2075 x
-//     0.0036075 = -0.0045728; down -0.0014831 + 0.0028664 = 0.0013833; up,
-//     the neighbour (4.00, under 1.5) loaded and this span not, its
-//     support's three-moment (1.5 x 16/4 - 4.2075)/4 = 0.448125 (fixed far
-//     end: (6 - 4.2075 - 3)/3.5 = -0.345), so fQ = -(4.2075 + 0.448125) x
-//     0.0036075 = -0.0167952: -0.0014831 - 0.0045392 = -0.0060223, up,
-//     4/0.0060223 = 664.2 -> "1/-664"
+//   P 3 with the right end continuous, its support's elastic moment under
+//     service loads: every span loaded (three spans), the root's 4.2075
+//     carried over, 1.5 x 16/10 - 4.2075 x 4/15 = 2.4 - 1.122 = 1.278 (below
+//     the design 1.3905 x 1.5 x 16/11.65 = 2.8646): fG 0.0180375 - (1.278 +
+//     4.2075) 0.0036075 = -0.0017513; down, this span loaded and its
+//     neighbour not, 1.5 x 16/20 = 1.2, fQ 0.0180375 - 1.2 x 0.0036075 =
+//     0.0137085: -0.0005680 + 0.0037050 = 0.0031370; up, the neighbour
+//     (4.00, under 1.5) loaded and this span not, its support's
+//     three-moment (1.5 x 16/4 - 4.2075)/4 = 0.448125 (fixed far end: (6 -
+//     4.2075 - 3)/3.5 = -0.345), so fQ = -(4.2075 + 0.448125) x 0.0036075 =
+//     -0.0167952: -0.0005680 - 0.0045392 = -0.0051072, up, 4/0.0051072 =
+//     783.2 -> "1/-783" (the plastic 1/11.65 read -0.0060223, "1/-664")
 TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   struct Caso {
     double P;
@@ -1396,7 +1434,7 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   };
   for (const Caso& c : {Caso{0.0, false, 0.0086015, 0.0108221, "1/ 465", true},
                         Caso{3.0, false, -0.0122002, -0.0130923, "1/-327", false},
-                        Caso{3.0, true, -0.0060223, -0.0056065, "1/-664", true}}) {
+                        Caso{3.0, true, -0.0051072, -0.0035477, "1/-783", true}}) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
     EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
     if (c.continuo_der) e.extremo_der = kExtremoContinuo;
@@ -1407,7 +1445,8 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
     // The frequent share, against 4/350 = 0.0114286: P 0 0.0114899 x
     // 0.54/0.74 + 0.5 x 0.0048751 = 0.0108221 (down); P 3 -0.0089900 - 0.5
     // x 0.0082046 = -0.0130923 (up, failing comfort too); continuous
-    // -0.0033369 - 0.5 x 0.0045392 = -0.0056065 (up). The quasi-permanent
+    // -0.0017513 x 0.54/0.74 - 0.5 x 0.0045392 = -0.0012780 - 0.0022696 =
+    // -0.0035476 (up). The quasi-permanent
     // ones (0.3 of the use share) stay within 4/300 = 0.0133333.
     EXPECT_NEAR(r.Flecha.frecuente, c.frecuente, 2e-7);
     // The span's own verdict (the tips have theirs); failing, the beam's.
@@ -1481,6 +1520,105 @@ TEST_F(VigaMet, MoreLineLoadBringsALiftedSpanTowardsLevel) {
     EXPECT_NEAR(r.Flecha.activa, activa, 2e-7);
     EXPECT_GT(r.Flecha.activa, antes);
     EXPECT_LT(r.Flecha.activa, 0.0);
+    antes = r.Flecha.activa;
+  }
+}
+
+// Why a downward span point load may raise the deflection's ratio (the
+// window declares it for the self-check): the span its cantilevers lift
+// comes down towards level under it as under its line load. The beam
+// above with P 3 at the tips, two stretches of 1.5 t/m and P1 at 2.00, the
+// middle: the equivalent load 8 (1.5 x 16/8 + P1 x 4/4)/16 = 1.5 + P1/2,
+// sag 0.0120250 (1.5 + P1/2); the use share on the cantilevers lifts by
+// their roots alone, 2 x 4.2075 x 0.0036075 x 0.2/0.74 = -0.0082046; active
+// (up) = (sag - 0.0303571) 0.24/0.74 - 0.0082046:
+//   P1 1.00 sag 0.0240500, -0.0102502 (4/0.0102502 = 390.2, beyond L/400);
+//   1.01 -0.0102307; 1.10 -0.0100552 (397.8); 1.50 -0.0092752 (431.3,
+//   within), each nearer level and up still the larger (down 0.0044545 at
+//   1.00, 0.0062420 at 1.50).
+TEST_F(VigaMet, ADownwardSpanPointLoadBringsALiftedSpanTowardsLevel) {
+  double antes = -std::numeric_limits<double>::infinity();
+  for (const auto& [P1, activa, cumple] :
+       {std::tuple{1.0, -0.0102502, false}, std::tuple{1.01, -0.0102307, false},
+        std::tuple{1.1, -0.0100552, false}, std::tuple{1.5, -0.0092752, true}}) {
+    SCOPED_TRACE(P1);
+    EntradaVigaMet e = Ipe180EntreVoladizos(3.0);
+    e.tramos_carga = 2, e.long_tramo1 = 2.0, e.q2 = 1.5, e.P1 = P1;
+    const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Flecha.activa, activa, 2e-7);
+    EXPECT_GT(r.Flecha.activa, antes);
+    EXPECT_EQ(FlechasMetExceden(r.Flecha, 4.0, 400.0), !cumple);
+    antes = r.Flecha.activa;
+  }
+}
+
+// Under service loads no support of a continuous beam has yielded: its
+// moments are the elastic ones, every span loaded for the permanent shares
+// and the use load on this span and alternate spans, its neighbours off,
+// where it deflects the span most (CTE DB SE 4.3.3.1); the plastic
+// coefficients belong to the ultimate state. The window's defaults (IPE
+// 240, EI 816.9, L 5.50, q 2.1, "Planta 1"): sag 5 x 2.1 x 5.5^4 / (384
+// EI) = 0.0306295, an end moment M lifts the mid-span M x 5.5^2 / (16 EI)
+// = M x 0.00231439.
+//   Right end continuous (an end span, three spans the least moment):
+//   every span loaded 2.1 x 5.5^2 / 10 = 6.3525, fG = 0.0306295 - 0.0147022
+//   = 0.0159273; this span and the third loaded 2.1 x 5.5^2 / 20 = 3.17625,
+//   fQ = 0.0306295 - 0.0073511 = 0.0232784; active (0.24 fG + 0.2 fQ) /
+//   0.74 = 0.0051656 + 0.0062915 = 0.0114571, 5.5 / 0.0114571 = 480.05 ->
+//   "1/ 480" (the plastic qL2/11.65 = 5.4528 on both shares read 0.0107084,
+//   "1/ 513").
+//   Both ends continuous (alternate spans repeating): qL2/12 = 5.29375 each,
+//   fG = 0.0306295 - 2 x 0.0122518 = 0.0061259; qL2/24 = 2.646875 each, fQ
+//   = 0.0306295 - 2 x 0.0061259 = 0.0183777; active 0.0019868 + 0.0049670 =
+//   0.0069537, 5.5 / 0.0069537 = 790.9 -> "1/ 790" (the plastic qL2/16 on
+//   both read 0.0072849, "1/ 754": the permanent loads' elastic moments
+//   relieve more than the hinges', the use load's less). Neither is above
+//   the support's design moment (1.3905 x 2.1 x 5.5^2 / 11.65 = 7.5823,
+//   / 16 = 5.5209).
+TEST_F(VigaMet, ContinuousSpanDeflectionTakesTheElasticServiceMoments) {
+  struct Caso {
+    int izq, der;
+    double activa;
+    const char* relacion;
+  };
+  for (const Caso& c : {Caso{kExtremoLibre, kExtremoContinuo, 0.0114571, "1/ 480"},
+                        Caso{kExtremoContinuo, kExtremoLibre, 0.0114571, "1/ 480"},
+                        Caso{kExtremoContinuo, kExtremoContinuo, 0.0069537, "1/ 790"}}) {
+    SCOPED_TRACE(testing::Message() << c.izq << " " << c.der);
+    EntradaVigaMet e = VigaMetDefecto();
+    e.extremo_izq = c.izq, e.extremo_der = c.der;
+    for (int clase : {1, 2}) {
+      // The class steers the design moments, not the service ones.
+      e.clase = clase;
+      const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+      ASSERT_TRUE(r.calculado);
+      EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
+      EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, c.relacion);
+    }
+  }
+}
+
+// More use load never lowers the deflection of a span beside a continuous
+// support. The defaults with the right end continuous, the floor's use load
+// 0.2 times k and the typed q growing with the floor's whole load (0.74 +
+// 0.2 (k - 1)) / 0.74: the shares above scale with q, so the active
+// deflection is (0.24 x 0.0159273 + 0.2 k x 0.0232784) / 0.74 = 0.0051656 +
+// 0.0062915 k: k 1.01 0.0115200, 1.1 0.0120862, 1.5 0.0146028.
+TEST_F(VigaMet, MoreUseLoadNeverLowersAContinuousSpansDeflection) {
+  double antes = 0.0114571;
+  for (const auto& [k, activa] :
+       {std::pair{1.01, 0.0115200}, std::pair{1.1, 0.0120862}, std::pair{1.5, 0.0146028}}) {
+    SCOPED_TRACE(k);
+    DatosPlanta o = PlantaVigaMet();
+    EntradaVigaMet e = VigaMetDefecto();
+    e.extremo_der = kExtremoContinuo;
+    o.sobrecarga *= k;
+    e.q1 *= (0.74 + 0.2 * (k - 1)) / 0.74;
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Flecha.activa, activa, 2e-7);
+    EXPECT_GT(r.Flecha.activa, antes);
     antes = r.Flecha.activa;
   }
 }

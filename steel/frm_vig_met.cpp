@@ -220,12 +220,11 @@ bool FrmVigMet::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // Cantilevers with tip loads may hog the span into an upward deflection
-  // that its own line load brings down towards level.
-  // Typed end moments stay as typed while the harness adds span load: the
-  // span's own load then shortens the hogging stretch whose bottom flange
-  // buckles (a diagram nearer double curvature, a larger C1), so the
-  // buckling part of "Flector" may rise. Loads and moments grown together
-  // never raise it.
+  // that its own line load brings down towards level. Typed end moments
+  // stay as typed while the harness adds span load: the span's own load
+  // then shortens the hogging stretch whose bottom flange buckles (a
+  // diagram nearer double curvature, a larger C1), so the buckling part of
+  // "Flector" may rise. Loads and moments grown together never raise it.
   const auto momentos_tecleados = [](const Formulario& f) { return f.C("ChkEsf").Value() == 1; };
   constexpr const char* kMomentosTecleados = "the end moments typed and held";
   auto& q1 = DeclaraCargaVanoLevantable<FrmVigMet>(
@@ -234,28 +233,34 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   q1.razon += "; with the end moments typed and held, more span load shortens their hogging "
               "stretch's lateral buckling";
   q1.CuandoPara("TxtRes1", kMomentosTecleados, momentos_tecleados);
-  // A span point load adds to every effect while it pushes down. Typed
-  // upward (read with two or three load stretches) it relieves the span's
-  // sagging, the supports' hogging and shears at 0.8 and the deflection as
-  // typed, so more of it raises them, until it would reverse the span and
-  // the beam is refused.
-  for (const auto& [caja, tramos] : {std::pair{"TxtQ(0)", 2}, std::pair{"TxtQ(4)", 3}})
+  // A span point load adds to every effect while it pushes down, but a
+  // span its cantilevers lift comes down towards level under it, as under
+  // its line load. Typed upward (read with two or three load stretches) it
+  // relieves the span's sagging, the supports' hogging and shears at 0.8
+  // and the deflection as typed, so more of it raises them, until it would
+  // reverse the span and the beam is refused.
+  const auto levantado = CuandoVanoLevantado<FrmVigMet>(
+      [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+  for (const auto& [caja, tramos] : {std::pair{"TxtQ(0)", 2}, std::pair{"TxtQ(4)", 3}}) {
+    const auto sube = [caja, tramos](const Formulario& f) {
+      const auto P = CifraDeCaja(f, caja);
+      return P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos;
+    };
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
              "an upward point load relieves the span's sagging, its supports' hogging and "
-             "shears at its favourable factor 0.8, and its deflection as typed",
+             "shears at its favourable factor 0.8, and its deflection as typed; a downward "
+             "one brings a span its cantilevers lift down towards level",
              {"TxtRes1", "TxtRes2", "TxtRes3"})
-        .Cuando("the point load is typed upward",
-                [caja, tramos](const Formulario& f) {
-                  const auto P = CifraDeCaja(f, caja);
-                  return P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos;
-                })
+        .Cuando("the point load is typed upward", sube)
         .CuandoPara("TxtRes1", std::string("typed upward, or ") + kMomentosTecleados,
-                    [caja, tramos, momentos_tecleados](const Formulario& f) {
-                      const auto P = CifraDeCaja(f, caja);
-                      return momentos_tecleados(f) ||
-                             (P && *P < 0 && f.C("CmTramos").ListIndex() + 1 >= tramos);
+                    [sube, momentos_tecleados](const Formulario& f) {
+                      return sube(f) || momentos_tecleados(f);
                     })
+        .CuandoPara("TxtRes3",
+                    std::string("the point load is typed upward, or ") + kCuandoVanoLevantado,
+                    [sube, levantado](const Formulario& f) { return sube(f) || levantado(f); })
         .Tipico(1);
+  }
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(

@@ -510,6 +510,13 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     MdefDer = junto_voladizo(MkI, MkD, e.situacion == 6);
   if (ext_der == kMaderaExtremoVoladizo && ext_izq == kMaderaExtremoContinuo)
     MdefIzq = junto_voladizo(MkD, MkI, e.situacion == 7);
+  // Typed end moments are characteristic: they deflect the span as typed,
+  // a hogging one lifting it, a sagging one pushing it down (taken at g as
+  // the loads here, divided back below); the ends themselves are simple.
+  if (e.momentos_dados) {
+    MdefIzq = g * e.M_izq;
+    MdefDer = g * e.M_der;
+  }
   r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
   r.FlechaCargaUso =
       (base - alivio_uso(ext_izq, MdefIzq) * L2 / (16 * EI) -

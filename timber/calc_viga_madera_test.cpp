@@ -687,6 +687,12 @@ TEST(CalcVigaMadera, MomentosDados) {
   EXPECT_NEAR(r.TensionFlexion, 1334.92, 1e-9);
   EXPECT_DOUBLE_EQ(r.MomentoApoyoIzq, 0);
   EXPECT_TRUE(r.avisos.empty());
+  // The typed moments are characteristic and lift the mid-span as typed,
+  // M L^2/(16 E I) = M x 0.000825 each: 0.0109184 - 10 x 0.000825 =
+  // 0.0026684 under G + Q (divided by gamma they lifted 0.0059330 and read
+  // 0.0049854).
+  EXPECT_NEAR(r.FlechaCarga, 0.0026684, 1e-7);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0026684, 1e-7);
   // M_L 9: 12.51487 > 12.30769 -> 1460; it is the design moment too, so
   // the bending coefficient 1476.923/1501.78 = 0.983 warns (24) beside it.
   e.M_izq = 9;
@@ -697,9 +703,13 @@ TEST(CalcVigaMadera, MomentosDados) {
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{1460, 24}));
   // Large hogging moments on both sides: the span moment is negative and
   // large: 1460, 1461 and 1462 (|(7.940625 - 20)*gamma| = 16.769 > 12.31).
+  // They lift the span 0.0109184 - 40 x 0.000825 = -0.0220816, active with
+  // its creep -0.0220816 (0.24/0.74 x 1.6 + 0.2/0.74 x 1.18) = -0.0185008:
+  // 5.5/0.0185008 = 297 < 400, 26 last.
   e.M_izq = e.M_der = 20;
   r = calcVigaMadera(e, o);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{1460, 1461, 1462, 24, 787}));
+  EXPECT_NEAR(r.FlechaCarga, -0.0220816, 1e-7);
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{1460, 1461, 1462, 24, 787, 26}));
   // Moments that cancel the span moment exactly: still defined results.
   e.M_izq = e.M_der = 7.940625;
   r = calcVigaMadera(e, o);
