@@ -38,6 +38,9 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   for (const auto& d : er.disposiciones_descargado)
     for (double v : d)
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
+  for (const auto& d : er.disposiciones_positivo)
+    for (double v : d)
+      if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (const auto& g = er.GiroFlechaUso)
     for (double v : {g->izq, g->der, g->EI})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
@@ -244,7 +247,8 @@ void VigaReg::Flexion() {
     const double g = p.gamma;
     if (er.disposiciones_apoyos.empty() || er.disposiciones_vano.empty()) return g * M;
     double Md = 0.0;
-    for (const auto* corridas : {&er.disposiciones_apoyos, &er.disposiciones_vano})
+    for (const auto* corridas :
+         {&er.disposiciones_apoyos, &er.disposiciones_vano, &er.disposiciones_positivo})
       for (const auto& d : *corridas) Md = std::max(Md, g * d[i]);
     // Those runs hold their moments at design loads already.
     for (const auto& d : er.disposiciones_descargado) Md = std::max(Md, d[i == 0 ? 0 : 1]);

@@ -753,24 +753,29 @@ TEST(CalcVigaReg, ASaggingContinuousEndCracksByItsBottomBars) {
 // checked (the shear beam: 3 o 16 top and bottom, d = 0.352 at every face,
 // and 3 o 16 more at the bottom of the span, which stop short of B and lend
 // it nothing: the span's own capacity doubles and B governs).
-// The supports' run takes the spans and the cantilever's line load at 1.35
-// and the tip load, its nature not asked, at 1.50:
+// The cantilever sags B; the spans' loads hold it back, so they relieve:
+// their permanent share at its favourable 1.00 (EHE art. 13), the
+// cantilever's line load at 1.35 and the tip load, its nature not asked,
+// at 1.50:
 //   M_C = 1.35 x 3 x 1.5^2/2 + 1.5 P x 1.5 = 4.55625 + 2.25 P;
 //   three moments at B (hogging positive, M_A = 0):
-//   20 M_B + 5 M_C = 2 x 4.05 x 5^3/4 = 253.125;
-//   P 30: M_C = 72.05625, M_B = (253.125 - 360.28125)/20 = -5.3578125,
-//   a design sag of 5.3578 t m at B;
-//   P 45: M_C = 105.80625, M_B = (253.125 - 529.03125)/20 = -13.7953125.
+//   20 M_B + 5 M_C = 2 x 3 x 5^3/4 = 187.5;
+//   P 20: M_C = 49.55625, M_B = (187.5 - 247.78125)/20 = -3.0140625;
+//   P 30: M_C = 72.05625, M_B = (187.5 - 360.28125)/20 = -8.6390625;
+//   P 45: M_C = 105.80625, M_B = (187.5 - 529.03125)/20 = -17.0765625.
 // B's bottom bars, the continuous 3 o 16: T = 6.0319e-4 x 34782.61 =
 // 20.9807 t, y = 20.9807/(0.30 x 1666.67) = 0.041961, below ylim = 0.8 x
 // 0.352/(34782.61/(0.0035 x 2.1e7) + 1) = 0.19115 (the plain block):
 // Mu = 20.9807 x (0.352 - 0.020981) = 6.9450 t m.
-//   P 30: 6.9450/5.3578 = 1.2962, a pass;
-//   P 45: 6.9450/13.7953 = 0.5034, with Msg 2284 and 24 and the bending
-//   coefficient at that quotient.
-// At P 30 the run with the tip load at its favourable 1.00 still hogs B
-// ((253.125 - 5 (3.375 + 45))/20 = 0.5625): its top bars take that one.
-// At P 45 every run sags B: the top bars carry nothing there.
+//   P 20: 6.9450/3.0141 = 2.3042, a pass;
+//   P 30: 6.9450/8.6391 = 0.8039, with Msg 2284 and 24 and the bending
+//   coefficient at that quotient (with the spans at 1.35 as in the
+//   supports' hogging runs, (253.125 - 360.28125)/20 = 5.3578 read 1.296,
+//   a pass);
+//   P 45: 6.9450/17.0766 = 0.4067.
+// At P 20 and 30 a run with the spans at 1.35 and the tip load at 1.00
+// still hogs B (P 30: (253.125 - 5 (3.375 + 45))/20 = 0.5625): its top bars
+// take that one. At P 45 every run sags B: the top bars carry nothing there.
 // Taken as a hogging (min(0, M)) B had no bending check at all, and its
 // sag compared with the top bars' capacity read the wrong face.
 TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
@@ -783,9 +788,11 @@ TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
   er.viga.barras[kInfRefuerzo] = {3, 16, true};
   struct Caso {
     double P, Md, coef;
-    bool falla;
+    bool falla, cuelga;
   };
-  for (const Caso& c : {Caso{30, 5.3578125, 1.2962, false}, Caso{45, 13.7953125, 0.5034, true}}) {
+  for (const Caso& c : {Caso{20, 3.0140625, 2.3042, false, true},
+                        Caso{30, 8.6390625, 0.8039, true, true},
+                        Caso{45, 17.0765625, 0.4067, true, false}}) {
     SCOPED_TRACE(c.P);
     p.P_vuelo_der = c.P;
     ResultadoPortico portico;
@@ -796,7 +803,7 @@ TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
     EXPECT_NEAR(r.MomPosDer, c.Md, 3e-3);
     EXPECT_NEAR(r.MomUltPosDer, 6.9450, 1e-3);
     EXPECT_NEAR(r.CoefFlexPosDer, c.coef, 1e-3);
-    EXPECT_EQ(r.CoefFlexApoyoDer.has_value(), !c.falla);
+    EXPECT_EQ(r.CoefFlexApoyoDer.has_value(), c.cuelga);
     const std::vector<int> n = Numeros(r.avisos);
     EXPECT_EQ(std::count(n.begin(), n.end(), 2284), c.falla ? 1 : 0);
     EXPECT_EQ(std::count(n.begin(), n.end(), 450), 0);
@@ -808,10 +815,14 @@ TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
   }
 }
 
-// The same frame's tip load stepped across 20.475 t, where the design run
-// carries B from hogging into sagging (5 (4.55625 + 2.25 P) = 253.125): the
-// sag at B, (5 (4.55625 + 2.25 P) - 253.125)/20, grows with the load, its
-// quotient 6.9450/Md falls, and the bending coefficient never rises.
+// The same frame's tip load stepped across 14.6417 t, where the sagging run
+// carries B from hogging into sagging (5 (4.55625 + 2.25 P) = 187.5): the
+// sag at B, (5 (4.55625 + 2.25 P) - 187.5)/20, grows with the load, its
+// quotient 6.9450/Md falls, and the bending coefficient never rises from
+// 14 t on. Below that B's hogging governs, and the tip load relieves it
+// (M_C carried over to B lowers its hogging): that rise is the statics the
+// tip load's declaration names, not the switch's; across the switch
+// neither quotient of B has anything to give back.
 TEST(CalcVigaReg, ATipLoadSteppedAcrossTheSaggingSwitchNeverRaisesTheBending) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
   p.cotas[5] = 1.5;
@@ -821,15 +832,15 @@ TEST(CalcVigaReg, ATipLoadSteppedAcrossTheSaggingSwitchNeverRaisesTheBending) {
   er.viga.extremo_izq = kExtremoLibre;
   er.viga.barras[kInfRefuerzo] = {3, 16, true};
   double antes = std::numeric_limits<double>::infinity();
-  for (double P : {14.0, 18.0, 20.0, 20.475, 21.0, 22.0, 24.0, 26.0, 30.0, 36.0, 45.0, 50.0}) {
+  for (double P : {14.0, 14.5, 14.6417, 14.8, 15.0, 16.0, 18.0, 20.0, 24.0, 30.0, 36.0, 45.0}) {
     SCOPED_TRACE(P);
     p.P_vuelo_der = P;
     const EntradaVigaReg ep = prueba::ConPortico(er, p, VigaRegPlanta());
     const ResultadoVigaReg r = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    const double Md = std::max(0.0, (5 * (4.55625 + 2.25 * P) - 253.125) / 20);
+    const double Md = std::max(0.0, (5 * (4.55625 + 2.25 * P) - 187.5) / 20);
     EXPECT_NEAR(r.MomPosDer, Md, 3e-3);
-    if (Md > 0) {
+    if (Md > 0.01) {
       EXPECT_NEAR(r.CoefFlexPosDer, 6.9450 / Md, 2e-3 * 6.9450 / Md);
     }
     EXPECT_LE(r.CoefFlexion, antes + 1e-12);

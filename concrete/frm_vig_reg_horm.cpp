@@ -173,6 +173,7 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   k.puntual_favorable = perm;
   k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(gammaG, gammaQ);
   k.puntual_vano = k.puntual_diseno;
+  k.positivos = true;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
   if (env.error != 0) return FalloDeEnvolvente(env);
   Envolvente& v = *envolvente;
@@ -218,6 +219,8 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     v.vano.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
     vano = std::max(vano, d.MomVano / gamma);
   }
+  for (const DisposicionPortico& d : env.positivos)
+    v.positivos.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
   // The span's line loads took its permanent share at the run's factor;
   // its point loads that or their own (absent, or at their design factor).
   for (const DisposicionPortico& d : env.descargado)

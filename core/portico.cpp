@@ -627,6 +627,38 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       (vano ? env.vanos : env.apoyos)
           .push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer});
     }
+  // A heavy cantilever carries its root moment over into the next support
+  // as a sag, which the spans' loads hold back: there they relieve, their
+  // permanent share at its favourable factor and their use share off (EHE
+  // art. 13; the factor of `voladizo_favorable`), the cantilevers that sag
+  // it at their design value, the others relieving as in the span's runs.
+  for (int cargados = 1; cargados < 4 && k.positivos; ++cargados) {
+    if ((!vuelo_izq && (cargados & 1)) || (!vuelo_der && (cargados & 2))) continue;
+    EntradaPortico e = p;
+    e.factor_viga.assign(static_cast<size_t>(np), {});
+    e.factor_puntual.assign(static_cast<size_t>(np), {});
+    if (k.puntual_vano) e.factor_puntual_vano.assign(static_cast<size_t>(np), 0.0);
+    for (int r = 0; r < np; ++r) {
+      auto& fila = e.factor_viga[static_cast<size_t>(r)];
+      const double lv = nivel(r);
+      const double favorable = k.voladizo_favorable * g, diseno = k.gammaG * g + k.gammaQ * s;
+      for (int j = 1; j <= 5; ++j) fila[static_cast<size_t>(j)] = lv * favorable;
+      // The chosen span's point loads, their nature not asked, relieve by
+      // what is sure to stand there.
+      if (k.puntual_vano) e.factor_puntual_vano[static_cast<size_t>(r)] = lv * k.puntual_favorable;
+      fila[0] = lv * ((cargados & 1) ? diseno : favorable);
+      fila[6] = lv * ((cargados & 2) ? diseno : favorable);
+      const auto punta = [&](double P, bool cargado) {
+        if (cargado) return P >= 0 ? k.puntual_diseno : k.puntual_favorable;
+        return P >= 0 ? k.puntual_favorable : k.puntual_desfavorable;
+      };
+      e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq, (cargados & 1) != 0),
+                                                  punta(p.P_vuelo_der, (cargados & 2) != 0)};
+    }
+    const ResultadoPortico r = Portico(e);
+    if (r.error != 0) return ConFallo(r, std::move(env));
+    env.positivos.push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer});
+  }
   // The chosen span unloaded of its use share between loaded neighbours
   // (factor_viga's numbering: 0 the left cantilever, 6 the right one).
   const auto existe = [&](int j) {
