@@ -778,14 +778,19 @@ TEST(CalcVigaReg, ASaggingContinuousEndCracksByItsBottomBars) {
 // take that one. At P 45 every run sags B: the top bars carry nothing there.
 // Taken as a hogging (min(0, M)) B had no bending check at all, and its
 // sag compared with the top bars' capacity read the wrong face.
-TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
+EntradaVigaReg VigaRegTrasVoladizo(double P, ResultadoPortico* portico = nullptr) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
   p.cotas[5] = 1.5;
   p.vano = 1;
+  p.P_vuelo_der = P;
   EntradaVigaReg er = VigaRegCortante();
   er.viga.q1 = 3.0;
   er.viga.extremo_izq = kExtremoLibre;
   er.viga.barras[kInfRefuerzo] = {3, 16, true};
+  return prueba::ConPortico(er, p, VigaRegPlanta(), portico);
+}
+
+TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
   struct Caso {
     double P, Md, coef;
     bool falla, cuelga;
@@ -794,9 +799,8 @@ TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
                         Caso{30, 8.6390625, 0.8039, true, true},
                         Caso{45, 17.0765625, 0.4067, true, false}}) {
     SCOPED_TRACE(c.P);
-    p.P_vuelo_der = c.P;
     ResultadoPortico portico;
-    const EntradaVigaReg ep = prueba::ConPortico(er, p, VigaRegPlanta(), &portico);
+    const EntradaVigaReg ep = VigaRegTrasVoladizo(c.P, &portico);
     ASSERT_EQ(portico.error, 0) << portico.mensaje;
     const ResultadoVigaReg r = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -824,19 +828,11 @@ TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
 // tip load's declaration names, not the switch's; across the switch
 // neither quotient of B has anything to give back.
 TEST(CalcVigaReg, ATipLoadSteppedAcrossTheSaggingSwitchNeverRaisesTheBending) {
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
-  p.cotas[5] = 1.5;
-  p.vano = 1;
-  EntradaVigaReg er = VigaRegCortante();
-  er.viga.q1 = 3.0;
-  er.viga.extremo_izq = kExtremoLibre;
-  er.viga.barras[kInfRefuerzo] = {3, 16, true};
   double antes = std::numeric_limits<double>::infinity();
   for (double P : {14.0, 14.5, 14.6417, 14.8, 15.0, 16.0, 18.0, 20.0, 24.0, 30.0, 36.0, 45.0}) {
     SCOPED_TRACE(P);
-    p.P_vuelo_der = P;
-    const EntradaVigaReg ep = prueba::ConPortico(er, p, VigaRegPlanta());
-    const ResultadoVigaReg r = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
+    const ResultadoVigaReg r =
+        Calc_viga_reg(VigaRegTrasVoladizo(P), VigaRegPlanta(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     const double Md = std::max(0.0, (5 * (4.55625 + 2.25 * P) - 187.5) / 20);
     EXPECT_NEAR(r.MomPosDer, Md, 3e-3);
