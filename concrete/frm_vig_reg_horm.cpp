@@ -243,16 +243,24 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
   // The tip load hogs the cantilever's root: it lifts the span (bending,
   // deflection) and, V = R + (M_own - M_other)/L, the far end's shear falls
   // as the root's rises; the shear runs relieve that end with the tip load's
-  // permanent share at 1.00 only. Only through a cantilever the frame has:
-  // without one the load stands on the column and may relieve nothing.
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
-           "a tip load lifts the span, and the permanent share of it that is sure to stand "
-           "there (1.00) relieves the far end's shear",
-           {"TxtRes1", "TxtRes2", "TxtRes3"})
-      .Cuando("the frame has a left cantilever", [](const Formulario& f) {
-        const auto vuelo = CifraDeCaja(f, "txtCotHz", 0);
-        return vuelo && *vuelo > 0;
-      });
+  // permanent share at 1.00 only. Its carry-over alternates in sign along
+  // the spans, so it also relieves a support that the other cantilever
+  // sags (bending). Only through a cantilever the frame has: without one
+  // the load stands on the column and may relieve nothing. Each tip, its
+  // own cantilever.
+  const auto punta = [&a](const char* caja, int cota, const char* cuando) {
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+             "a tip load lifts the span, its carry-over relieves a support the other "
+             "cantilever sags, and the permanent share of it that is sure to stand there "
+             "(1.00) relieves the far end's shear",
+             {"TxtRes1", "TxtRes2", "TxtRes3"})
+        .Cuando(cuando, [cota](const Formulario& f) {
+          const auto vuelo = CifraDeCaja(f, "txtCotHz", cota);
+          return vuelo && *vuelo > 0;
+        });
+  };
+  punta("TxtQ(5)", 0, "the frame has a left cantilever");
+  punta("TxtQ(6)", 5, "the frame has a right cantilever");
 }
 
 void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {

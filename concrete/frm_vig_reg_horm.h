@@ -58,8 +58,8 @@ class VigaPorticoVentana {
   // The scheme's lists after the floor: the first complete pass has the
   // roof's loads.
   static void FijaDefectos(Formulario& f);
-  // The left cantilever's tip load (TxtQ(5)) for the self-check: it adds,
-  // but may raise the coefficients it relieves by statics.
+  // The cantilevers' tip loads (TxtQ(5), TxtQ(6)) for the self-check: they
+  // add, but may raise the coefficients they relieve by statics.
   static void DeclaraPuntaVoladizo(Autocomprobacion& a);
   // The frame's line load (TxtQ(1)) on a span loaded in stretches.
   static void DeclaraCargaPortico(Autocomprobacion& a);
