@@ -472,6 +472,25 @@ void PasosViga::CapacidadesApoyos() {
   apoyo(r.FuerzaArmSup + r.FuerzaRefDer, RecubSupDer, MuDer, r.BloqueLimiteDer);
 }
 
+void PasosViga::MomentosPositivosApoyos(double MdIzq, double MdDer) {
+  // EHE art. 42.1: d to the centroid of the bars in tension. The span's
+  // additional bottom bars stop short of the support and lend it nothing.
+  const double recub = caras_propias ? RecubCompApoyo : r.Recub;
+  const auto apoyo = [&](double Md, double C, double recub_comp, double& M, double& Mu,
+                         double& coef, int aviso) {
+    M = Mu = coef = 0.0;
+    if (!(Md > 0.0)) return;
+    M = Md;
+    Mu = PeritajeCara(r.FuerzaArmInf, C, recub, recub_comp).Mu;
+    coef = Mu / Md;
+    if (Mu < Md) Avisa(aviso);
+  };
+  apoyo(MdIzq, r.FuerzaArmSup + r.FuerzaRefIzq, RecubSupIzq, r.MomPosIzq, r.MomUltPosIzq,
+        r.CoefFlexPosIzq, 2283);
+  apoyo(MdDer, r.FuerzaArmSup + r.FuerzaRefDer, RecubSupDer, r.MomPosDer, r.MomUltPosDer,
+        r.CoefFlexPosDer, 2284);
+}
+
 void PasosViga::Flexion() {
   CapacidadesApoyos();
   // The column carries the parabola of the load over its own depth.
@@ -500,8 +519,11 @@ void PasosViga::Flexion() {
     const double Mv =
         MomentoMaximoLey(r.LuzViga, ley, gamma * r.MomExtIzq, gamma * r.MomExtDer);
     r.MomVanoDado = Mv;
-    if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Avisa(870);
-    if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Avisa(871);
+    // A typed sagging moment (negative) puts the bottom bars in tension over
+    // the support: the top bars' capacity belongs to the other face.
+    if (gamma * r.MomExtIzq > r.MomUltIzq) Avisa(870);
+    if (gamma * r.MomExtDer > r.MomUltDer) Avisa(871);
+    MomentosPositivosApoyos(-gamma * r.MomExtIzq, -gamma * r.MomExtDer);
     if (Mv > r.MomUltVano) Avisa(872);
   }
 }
@@ -518,8 +540,13 @@ void PasosViga::CoefMomentosDados() {
   };
   std::vector<Cociente> cocientes;
   if (r.MomVanoDado > 0.0) cocientes.push_back({1, r.MomUltVano, r.MomVanoDado});
-  if (r.MomExtIzq != 0.0) cocientes.push_back({2, r.MomUltIzq, gamma * std::fabs(r.MomExtIzq)});
-  if (r.MomExtDer != 0.0) cocientes.push_back({3, r.MomUltDer, gamma * std::fabs(r.MomExtDer)});
+  // A sagging support by its bottom bars (MomentosPositivosApoyos).
+  const auto apoyo = [&](int cual, double M, double Mu, double MuPos) {
+    if (M > 0.0) cocientes.push_back({cual, Mu, gamma * M});
+    if (M < 0.0) cocientes.push_back({cual, MuPos, -gamma * M});
+  };
+  apoyo(2, r.MomExtIzq, r.MomUltIzq, r.MomUltPosIzq);
+  apoyo(3, r.MomExtDer, r.MomUltDer, r.MomUltPosDer);
   if (cocientes.empty()) cocientes.push_back({1, r.MomUltVano, 1e-8});
   const Cociente* rige = &cocientes.front();
   for (const Cociente& c : cocientes)
@@ -1471,6 +1498,7 @@ void ExigeFinito(const ResultadoViga& r) {
   const double valores[] = {
       r.CoefMayPonderado, r.ModuloHormigon, r.MomMaxIso, r.CargaEquiv, r.RA, r.RB,
       r.CortApoyoIzq, r.CortApoyoDer, r.CortCantoIzq, r.CortCantoDer, r.MomExtIzq, r.MomExtDer,
+      r.MomUltPosIzq, r.MomUltPosDer, r.CoefFlexPosIzq, r.CoefFlexPosDer,
       r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomVolDisIzq, r.MomVolDisDer,
       r.CortVolDisIzq, r.CortVolDisDer, r.CortVolCantoDisIzq, r.CortVolCantoDisDer,
       r.MomUltIzq, r.MomUltDer, r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer,
@@ -1619,8 +1647,9 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
 }
 
 bool RigeApoyoConPilarMomentosDados(const ResultadoViga& r) {
-  return (r.CoefDadoRige == 2 && r.CantoPilIzq > 0.0) ||
-         (r.CoefDadoRige == 3 && r.CantoPilDer > 0.0);
+  // A sagging support's capacity has no column term.
+  return (r.CoefDadoRige == 2 && r.CantoPilIzq > 0.0 && r.MomExtIzq > 0.0) ||
+         (r.CoefDadoRige == 3 && r.CantoPilDer > 0.0 && r.MomExtDer > 0.0);
 }
 
 }  // namespace zv

@@ -30,9 +30,10 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
 // check's own rule: nothing. What falls below (both figures), or nothing.
 std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const ResultadoViga& r);
 
-// With the support moments typed, whether a support standing on a column
-// governs the bending coefficient (CoefDadoRige 2 or 3 with its column's
-// depth). The typed moment is given at the column's axis and held, and the
+// With the support moments typed, whether a hogging support standing on a
+// column governs the bending coefficient (CoefDadoRige 2 or 3 with its
+// column's depth; a sagging one is checked on its bottom bars, with no
+// column term). The typed moment is given at the column's axis and held, and the
 // column carries the parabola of the load over its own depth (gamma q c2/8
 // on the support's capacity): more span load over the column lowers the
 // beam's moment where the support is checked, so it raises that quotient,

@@ -38,6 +38,9 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   for (const auto& d : er.disposiciones_descargado)
     for (double v : d)
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
+  for (const auto& d : er.disposiciones_positivo)
+    for (double v : d)
+      if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (const auto& g = er.GiroFlechaUso)
     for (double v : {g->izq, g->der, g->EI})
       if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo || !(g->EI > 0.0))
@@ -58,6 +61,8 @@ struct VigaReg {
   const EntradaVigaReg& er;
   PasosViga& p;
   ResultadoVigaReg& r;
+  // Each support's largest design sagging moment (t*m; 0 or less: none).
+  double MdPosIzq = 0, MdPosDer = 0;
 
   void Ductilidad();
   void ModeloCargas();
@@ -233,6 +238,24 @@ void VigaReg::Flexion() {
   r.MomIzqRed = m.izq;
   r.MomDerRed = m.der;
   r.MomVanoRed = m.vano;
+  // A support the frame sags (a heavy cantilever beyond the next span
+  // carries its root moment over into it) puts its bottom bars in tension:
+  // each support's largest design sagging over every run, the cantilevers'
+  // tip loads at their design factor where they add. Not redistributed:
+  // the plastic share relieves a hogging support only.
+  const auto sagging = [&](double M, size_t i) {
+    const double g = p.gamma;
+    if (er.disposiciones_apoyos.empty() || er.disposiciones_vano.empty()) return g * M;
+    double Md = 0.0;
+    for (const auto* corridas :
+         {&er.disposiciones_apoyos, &er.disposiciones_vano, &er.disposiciones_positivo})
+      for (const auto& d : *corridas) Md = std::max(Md, g * d[i]);
+    // Those runs hold their moments at design loads already.
+    for (const auto& d : er.disposiciones_descargado) Md = std::max(Md, d[i == 0 ? 0 : 1]);
+    return Md;
+  };
+  MdPosIzq = sagging(er.MomIzq, 0);
+  MdPosDer = sagging(er.MomDer, 2);
 
   const double gamma = p.gamma;
   p.CapacidadesApoyos();
@@ -279,8 +302,12 @@ void VigaReg::Momentos() {
   const double gamma = p.gamma;
   // The frame computed these moments: the warnings speak of the support's
   // moment and of the frame's, never of moments the user gave.
-  if (r.MomUltIzq < std::fabs(gamma * r.MomIzqRed)) p.Avisa(449);
-  if (r.MomUltDer < std::fabs(gamma * r.MomDerRed)) p.Avisa(450);
+  // A support's top bars take its hogging only; its sagging, the bottom
+  // bars (MomentosPositivosApoyos).
+  const double hogIzq = std::min(0.0, r.MomIzqRed), hogDer = std::min(0.0, r.MomDerRed);
+  if (r.MomUltIzq < std::fabs(gamma * hogIzq)) p.Avisa(449);
+  if (r.MomUltDer < std::fabs(gamma * hogDer)) p.Avisa(450);
+  p.MomentosPositivosApoyos(MdPosIzq, MdPosDer);
   if (r.MomUltVano < std::fabs(gamma * r.MomVanoRed)) p.Avisa(1996);
   if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
   // The frame carried the cantilevers and their tip loads with the column
@@ -293,18 +320,21 @@ void VigaReg::Momentos() {
     const double Md = std::fabs(gamma * M);
     return Md > 0 ? std::optional<double>(Mu / Md) : std::nullopt;
   };
-  r.CoefFlexApoyoIzq = cociente(r.MomUltIzq, r.MomIzqRed);
-  r.CoefFlexApoyoDer = cociente(r.MomUltDer, r.MomDerRed);
+  r.CoefFlexApoyoIzq = cociente(r.MomUltIzq, hogIzq);
+  r.CoefFlexApoyoDer = cociente(r.MomUltDer, hogDer);
   r.CoefFlexVano = cociente(r.MomUltVano, r.MomVanoRed);
 }
 
-// "Flexión" is the smallest of the mechanism's coefficient and the three
-// sections' quotients that warn with 870-872: one comparison for the box,
+// "Flexión" is the smallest of the mechanism's coefficient, the three
+// sections' quotients that warn with 449, 450 and 1996 and a sagging
+// support's on its bottom bars (2283, 2284): one comparison for the box,
 // the warnings and the listing. Taken once the bars are cut, which follow
 // the mechanism's law.
 void VigaReg::CoefFlexionCocientes() {
   for (const auto& c : {r.CoefFlexApoyoIzq, r.CoefFlexApoyoDer, r.CoefFlexVano})
     if (c && *c < r.CoefFlexion) r.CoefFlexion = *c;
+  if (r.MomPosIzq > 0.0) r.CoefFlexion = std::min(r.CoefFlexion, r.CoefFlexPosIzq);
+  if (r.MomPosDer > 0.0) r.CoefFlexion = std::min(r.CoefFlexion, r.CoefFlexPosDer);
 }
 
 // The top groups reach as far as the frame hogs: the span's design law is
@@ -349,7 +379,8 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
       r.CortVolDer,       r.MomVolDisIzq, r.MomVolDisDer, r.CortVolDisIzq, r.CortVolDisDer,
       r.CortVolCantoDisIzq, r.CortVolCantoDisDer, r.MomUltIzq, r.MomUltDer, r.MomUltVano,
       r.CoefVolIzq,
-      r.CoefVolDer,       r.CoefFlexion,  r.Decalaje,     r.CortUltCompresion,
+      r.CoefVolDer,       r.MomPosIzq,    r.MomPosDer,    r.MomUltPosIzq,  r.MomUltPosDer,
+      r.CoefFlexPosIzq,   r.CoefFlexPosDer,       r.CoefFlexion,  r.Decalaje,     r.CortUltCompresion,
       r.CortHormIzq,      r.CortHormDer,  r.CortCercosIzq, r.CortCercosDer, r.CoefCortIzq,
       r.CoefCortDer,      r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante, r.OmegaIzq,
       r.OmegaDer,         r.MomIzqRed,    r.MomDerRed,    r.MomVanoRed, r.EsbeltezLimite,

@@ -58,6 +58,11 @@ struct EntradaVigaReg {
   // asked), else the line loads'. Each redistributed as the moments above;
   // the top groups reach as far as these runs hog too. Empty: none.
   std::vector<std::array<double, 4>> disposiciones_descargado;
+  // The frame's runs for a support's sagging (EnvolventePortico::positivos):
+  // the cantilevers at their design loads, the spans relieving at their
+  // favourable share; as `disposiciones_apoyos`, over the weighted gamma.
+  // They give each support's largest sagging only. Empty: none.
+  std::vector<std::array<double, 3>> disposiciones_positivo;
   // Each end's largest shear magnitude over the supports' arrangements
   // (the use load on this span and a neighbour, off the next), over the
   // weighted gamma as the moments; 0: the shears above stand alone.

@@ -747,6 +747,103 @@ TEST(CalcVigaReg, ASaggingContinuousEndCracksByItsBottomBars) {
               1e-9 * hogging.InerciaEquivalente);
 }
 
+// A support the frame sags is checked on its bottom bars: two spans of
+// 5.00 on the timber frame's rigid pins, q 3 t/m (permanent: gamma 1.35),
+// beyond the second a cantilever of 1.50 with P at its tip; the first span
+// checked (the shear beam: 3 o 16 top and bottom, d = 0.352 at every face,
+// and 3 o 16 more at the bottom of the span, which stop short of B and lend
+// it nothing: the span's own capacity doubles and B governs).
+// The cantilever sags B; the spans' loads hold it back, so they relieve:
+// their permanent share at its favourable 1.00 (EHE art. 13), the
+// cantilever's line load at 1.35 and the tip load, its nature not asked,
+// at 1.50:
+//   M_C = 1.35 x 3 x 1.5^2/2 + 1.5 P x 1.5 = 4.55625 + 2.25 P;
+//   three moments at B (hogging positive, M_A = 0):
+//   20 M_B + 5 M_C = 2 x 3 x 5^3/4 = 187.5;
+//   P 20: M_C = 49.55625, M_B = (187.5 - 247.78125)/20 = -3.0140625;
+//   P 30: M_C = 72.05625, M_B = (187.5 - 360.28125)/20 = -8.6390625;
+//   P 45: M_C = 105.80625, M_B = (187.5 - 529.03125)/20 = -17.0765625.
+// B's bottom bars, the continuous 3 o 16: T = 6.0319e-4 x 34782.61 =
+// 20.9807 t, y = 20.9807/(0.30 x 1666.67) = 0.041961, below ylim = 0.8 x
+// 0.352/(34782.61/(0.0035 x 2.1e7) + 1) = 0.19115 (the plain block):
+// Mu = 20.9807 x (0.352 - 0.020981) = 6.9450 t m.
+//   P 20: 6.9450/3.0141 = 2.3042, a pass;
+//   P 30: 6.9450/8.6391 = 0.8039, with Msg 2284 and 24 and the bending
+//   coefficient at that quotient (with the spans at 1.35 as in the
+//   supports' hogging runs, (253.125 - 360.28125)/20 = 5.3578 read 1.296,
+//   a pass);
+//   P 45: 6.9450/17.0766 = 0.4067.
+// At P 20 and 30 a run with the spans at 1.35 and the tip load at 1.00
+// still hogs B (P 30: (253.125 - 5 (3.375 + 45))/20 = 0.5625): its top bars
+// take that one. At P 45 every run sags B: the top bars carry nothing there.
+// Taken as a hogging (min(0, M)) B had no bending check at all, and its
+// sag compared with the top bars' capacity read the wrong face.
+EntradaVigaReg VigaRegTrasVoladizo(double P, ResultadoPortico* portico = nullptr) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
+  p.cotas[5] = 1.5;
+  p.vano = 1;
+  p.P_vuelo_der = P;
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 3.0;
+  er.viga.extremo_izq = kExtremoLibre;
+  er.viga.barras[kInfRefuerzo] = {3, 16, true};
+  return prueba::ConPortico(er, p, VigaRegPlanta(), portico);
+}
+
+TEST(CalcVigaReg, ASaggingSupportIsCheckedOnItsBottomBars) {
+  struct Caso {
+    double P, Md, coef;
+    bool falla, cuelga;
+  };
+  for (const Caso& c : {Caso{20, 3.0140625, 2.3042, false, true},
+                        Caso{30, 8.6390625, 0.8039, true, true},
+                        Caso{45, 17.0765625, 0.4067, true, false}}) {
+    SCOPED_TRACE(c.P);
+    ResultadoPortico portico;
+    const EntradaVigaReg ep = VigaRegTrasVoladizo(c.P, &portico);
+    ASSERT_EQ(portico.error, 0) << portico.mensaje;
+    const ResultadoVigaReg r = Calc_viga_reg(ep, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomPosDer, c.Md, 3e-3);
+    EXPECT_NEAR(r.MomUltPosDer, 6.9450, 1e-3);
+    EXPECT_NEAR(r.CoefFlexPosDer, c.coef, 1e-3);
+    EXPECT_EQ(r.CoefFlexApoyoDer.has_value(), c.cuelga);
+    const std::vector<int> n = Numeros(r.avisos);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 2284), c.falla ? 1 : 0);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 450), 0);
+    EXPECT_LE(r.CoefFlexion, r.CoefFlexPosDer + 1e-12);
+    if (c.falla) {
+      EXPECT_NEAR(r.CoefFlexion, c.coef, 1e-3);
+      EXPECT_EQ(std::count(n.begin(), n.end(), 24), 1);
+    }
+  }
+}
+
+// The same frame's tip load stepped across 14.6417 t, where the sagging run
+// carries B from hogging into sagging (5 (4.55625 + 2.25 P) = 187.5): the
+// sag at B, (5 (4.55625 + 2.25 P) - 187.5)/20, grows with the load, its
+// quotient 6.9450/Md falls, and the bending coefficient never rises from
+// 14 t on. Below that B's hogging governs, and the tip load relieves it
+// (M_C carried over to B lowers its hogging): that rise is the statics the
+// tip load's declaration names, not the switch's; across the switch
+// neither quotient of B has anything to give back.
+TEST(CalcVigaReg, ATipLoadSteppedAcrossTheSaggingSwitchNeverRaisesTheBending) {
+  double antes = std::numeric_limits<double>::infinity();
+  for (double P : {14.0, 14.5, 14.6417, 14.8, 15.0, 16.0, 18.0, 20.0, 24.0, 30.0, 36.0, 45.0}) {
+    SCOPED_TRACE(P);
+    const ResultadoVigaReg r =
+        Calc_viga_reg(VigaRegTrasVoladizo(P), VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const double Md = std::max(0.0, (5 * (4.55625 + 2.25 * P) - 187.5) / 20);
+    EXPECT_NEAR(r.MomPosDer, Md, 3e-3);
+    if (Md > 0.01) {
+      EXPECT_NEAR(r.CoefFlexPosDer, 6.9450 / Md, 2e-3 * 6.9450 / Md);
+    }
+    EXPECT_LE(r.CoefFlexion, antes + 1e-12);
+    antes = r.CoefFlexion;
+  }
+}
+
 TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   // Beam (b) with a use load: floor 0.5 permanent + 0.2 use, category A
   // (psi2 0.3, psi1 0.5: stages (5) 30 %, (6) 20 %); T = 0.7: the live

@@ -91,6 +91,48 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
   EXPECT_TRUE(Avisa(r, 24));
 }
 
+// A typed sagging support moment puts that support's bottom bars in
+// tension: Viga30x60 (q 40 kN/m, gamma 1.39, EHE-98) with the left support
+// 2 o 12 + 4 o 16 on top (Mu = 22.87 t m, above) and typed -100 / 0 kN m:
+// gamma M = 1.39 x 10 = 13.9 t m of sag. Only the continuous bottom 3 o 12
+// run through the support (the span's 3 o 12 more stop short), at their
+// own depth: r = 0.030 + 0.008 + 0.006 = 0.044, d = 0.556;
+// T = 3.39292e-4 x 43478.26 = 14.7518 t, y = 14.7518/510 = 0.028925
+// (below ylim = 0.8 x 0.556/(43478.26/(0.0035 x 2.1e7) + 1) = 0.27948: the
+// plain block), Mu = 14.7518 x (0.556 - 0.0144626) = 7.9886 t m:
+// 7.9886/13.9 = 0.5747, with Msg 2283 and 24, and no 870.
+// The span: 1.39 (2x(5 - x)) + 13.9 (1 - x/5) peaks at x = 2, 16.68 + 8.34
+// = 25.02 t m: 15.5505/25.02 = 0.6215; the support governs at 0.575.
+// Against the top bars it read (22.8720 + 0.06255)/13.9 = 1.65, a pass.
+TEST(ReglasViga, ATypedSaggingSupportMomentTakesTheBottomBars) {
+  EntradaViga e = Viga30x60(40);
+  e.barras[1] = {4, 16, true};
+  e.momentos_dados = true;
+  e.M_apoyo_izq = -100;
+  e.M_apoyo_der = 0;
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomPosIzq, 13.9, 1e-6);
+  EXPECT_NEAR(r.MomUltPosIzq, 7.9886, 2e-3);
+  EXPECT_NEAR(r.CoefFlexPosIzq, 0.5747, 2e-4);
+  EXPECT_NEAR(r.MomVanoDado, 25.02, 2e-3);
+  EXPECT_EQ(r.CoefDadoRige, 2);
+  EXPECT_NEAR(r.CapacidadDadoRige, 7.9886, 2e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.575, 1e-3);
+  EXPECT_TRUE(Avisa(r, 2283));
+  EXPECT_TRUE(Avisa(r, 24));
+  EXPECT_FALSE(Avisa(r, 870));
+  EXPECT_FALSE(Avisa(r, 2284));
+  // Its capacity has no column term: more span load never raises its quotient.
+  EXPECT_FALSE(RigeApoyoConPilarMomentosDados(r));
+  // A hogging typed moment keeps the top bars (and a right end typed 0 no check).
+  e.M_apoyo_izq = 200;
+  const ResultadoViga h = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+  EXPECT_EQ(h.MomPosIzq, 0.0);
+  EXPECT_EQ(h.MomPosDer, 0.0);
+  EXPECT_FALSE(Avisa(h, 2283));
+}
+
 // With the support moments typed the moment over a support is given at the
 // column's axis and held; the column carries the parabola of the load over
 // its own depth, so more span load over a 0.30 column raises that support's

@@ -173,6 +173,7 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   k.puntual_favorable = perm;
   k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(gammaG, gammaQ);
   k.puntual_vano = k.puntual_diseno;
+  k.positivos = true;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
   if (env.error != 0) return FalloDeEnvolvente(env);
   Envolvente& v = *envolvente;
@@ -218,6 +219,8 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     v.vano.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
     vano = std::max(vano, d.MomVano / gamma);
   }
+  for (const DisposicionPortico& d : env.positivos)
+    v.positivos.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
   // The span's line loads took its permanent share at the run's factor;
   // its point loads that or their own (absent, or at their design factor).
   for (const DisposicionPortico& d : env.descargado)
@@ -240,16 +243,24 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
   // The tip load hogs the cantilever's root: it lifts the span (bending,
   // deflection) and, V = R + (M_own - M_other)/L, the far end's shear falls
   // as the root's rises; the shear runs relieve that end with the tip load's
-  // permanent share at 1.00 only. Only through a cantilever the frame has:
-  // without one the load stands on the column and may relieve nothing.
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
-           "a tip load lifts the span, and the permanent share of it that is sure to stand "
-           "there (1.00) relieves the far end's shear",
-           {"TxtRes1", "TxtRes2", "TxtRes3"})
-      .Cuando("the frame has a left cantilever", [](const Formulario& f) {
-        const auto vuelo = CifraDeCaja(f, "txtCotHz", 0);
-        return vuelo && *vuelo > 0;
-      });
+  // permanent share at 1.00 only. Its carry-over alternates in sign along
+  // the spans, so it also relieves a support that the other cantilever
+  // sags (bending). Only through a cantilever the frame has: without one
+  // the load stands on the column and may relieve nothing. Each tip, its
+  // own cantilever.
+  const auto punta = [&a](const char* caja, int cota, const char* cuando) {
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+             "a tip load lifts the span, its carry-over relieves a support the other "
+             "cantilever sags, and the permanent share of it that is sure to stand there "
+             "(1.00) relieves the far end's shear",
+             {"TxtRes1", "TxtRes2", "TxtRes3"})
+        .Cuando(cuando, [cota](const Formulario& f) {
+          const auto vuelo = CifraDeCaja(f, "txtCotHz", cota);
+          return vuelo && *vuelo > 0;
+        });
+  };
+  punta("TxtQ(5)", 0, "the frame has a left cantilever");
+  punta("TxtQ(6)", 5, "the frame has a right cantilever");
 }
 
 void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {

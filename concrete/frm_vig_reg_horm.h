@@ -58,8 +58,8 @@ class VigaPorticoVentana {
   // The scheme's lists after the floor: the first complete pass has the
   // roof's loads.
   static void FijaDefectos(Formulario& f);
-  // The left cantilever's tip load (TxtQ(5)) for the self-check: it adds,
-  // but may raise the coefficients it relieves by statics.
+  // The cantilevers' tip loads (TxtQ(5), TxtQ(6)) for the self-check: they
+  // add, but may raise the coefficients they relieve by statics.
   static void DeclaraPuntaVoladizo(Autocomprobacion& a);
   // The frame's line load (TxtQ(1)) on a span loaded in stretches.
   static void DeclaraCargaPortico(Autocomprobacion& a);
@@ -99,6 +99,9 @@ class VigaPorticoVentana {
     // The runs without this span's use share, at design loads:
     // (MomIzq, MomDer, factor on the span's line loads, on its point loads).
     std::vector<std::array<double, 4>> descargado;
+    // The runs for a support's sagging (EnvolventePortico::positivos), as
+    // `apoyos`.
+    std::vector<std::array<double, 3>> positivos;
     std::array<double, 2> cortantes{};  // each end's largest over the supports' runs
     float MomIzq = 0, MomVano = 0, MomDer = 0;
     // The end moments of the run without the cantilevers' line loads
@@ -121,6 +124,7 @@ class VigaPorticoVentana {
     e.disposiciones_apoyos = v.apoyos;
     e.disposiciones_vano = v.vano;
     e.disposiciones_descargado = v.descargado;
+    e.disposiciones_positivo = v.positivos;
     e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
     e.MomFlechaUsoSube = v.MomFlechaUsoSube;

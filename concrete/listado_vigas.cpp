@@ -211,6 +211,14 @@ void Flexion(Lineas& L, const Contexto& c) {
   if (volIzq) L("Tex1", Msg(475), TextoCoefSeguridad(r.CoefVolIzq, &R2));
   if (volDer) L("Tex1", Msg(476), TextoCoefSeguridad(r.CoefVolDer, &R2));
   if (volIzq || volDer) L("Tex1", Msg(477), TextoCoefSeguridad(r.CoefFlexionVano, &R2));
+  // A sagging support, on its continuous bottom bars.
+  const auto positivo = [&](int msg, double Md, double Mu, double coef) {
+    if (Md > 0.0)
+      L("Tex1", Msg(msg),
+        c.u.Momentos(Mu) + " / " + c.u.Momentos(Md) + " / " + TextoCoefSeguridad(coef));
+  };
+  positivo(2281, r.MomPosIzq, r.MomUltPosIzq, r.CoefFlexPosIzq);
+  positivo(2282, r.MomPosDer, r.MomUltPosDer, r.CoefFlexPosDer);
   L("Tex1", Msg(478), TextoCoefSeguridad(r.CoefFlexion));
   if (c.e.momentos_dados && r.CoefDadoRige != 0) {
     const int zona = r.CoefDadoRige == 1 ? 119 : r.CoefDadoRige == 2 ? 479 : 485;

@@ -417,6 +417,23 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
     EXPECT_EQ(Tramo(l, "Tex1", aviso, 1).size(), 1u) << aviso;
 }
 
+// (a) with its right end sagging +8 m t as the frame signs it (no
+// arrangements: the moment stands for every run): its bottom bars, 3 o 16
+// at d = 0.352, carry 20.98046 x (0.352 - 0.020980) = 6.94492 m t against
+// 1.35 x 8 = 10.8 (no redistribution of a sag): 0.64305, listed with its
+// figures, and the beam's bending at it, warned with 2284. The top bars'
+// quotient of that support is none.
+TEST_P(ListadoVigasReg, ASaggingSupportListsItsBottomBars) {
+  VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
+  v.e.MomDer = 8.0;
+  const auto l = Lista(v);
+  ComparaReg(Tramo(l, "Tex1", "M2282", 2),
+             Esperado({{"Tex1", "M2282", "6#94 " + kRegMt + " / 10#80 " + kRegMt + " / 0#64"},
+                       {"Tex1", "M478", "0#64"}}));
+  EXPECT_TRUE(Tramo(l, "Tex1", "M2281", 1).empty());
+  EXPECT_EQ(Tramo(l, "Tex1", "M2284", 1).size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigasReg, ::testing::Values(",", "."));
 
 class ArchivoListadoVigaReg : public ::testing::Test {

@@ -154,6 +154,13 @@ struct ResultadoViga {
   double MomApoyoIzq = 0, MomApoyoDer = 0;
   double CoefVolIzq = 0, CoefVolDer = 0;
   double CoefFlexion = 0, CoefFlexionVano = 0;
+  // A support whose design moment sags (a typed sagging moment, a frame
+  // run that carries a heavy cantilever's moment over into it): the
+  // largest design sagging moment there (t*m, 0 where it only hogs), the
+  // capacity of the continuous bottom bars that run through it (t*m) and
+  // their quotient, which enters the bending coefficient (0 where none).
+  double MomPosIzq = 0, MomPosDer = 0, MomUltPosIzq = 0, MomUltPosDer = 0;
+  double CoefFlexPosIzq = 0, CoefFlexPosDer = 0;
   // Transverse bending of a wide beam at each support: the slab's moment
   // and what the stirrups' top legs resist (t*m); 0 where not checked.
   double MomTransIzq = 0, MomTransDer = 0, MomResTransIzq = 0, MomResTransDer = 0;

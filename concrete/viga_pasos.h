@@ -163,6 +163,14 @@ struct PasosViga {
   // (MuIzq, MuDer, without the column term), and whether it is the limit
   // block's (r.BloqueLimiteIzq, r.BloqueLimiteDer).
   void CapacidadesApoyos();
+  // Each support's design sagging moment MdIzq, MdDer (t*m; 0 or less: it
+  // only hogs) against the bars in tension at that face: the continuous
+  // bottom ones, the only ones that run through it, at their own depth,
+  // the support's top bars compressed at theirs (no column term: the
+  // column's parabola relieves a hogging support only). Writes r.MomPos*,
+  // r.MomUltPos* and the unrounded quotients r.CoefFlexPos*, and warns
+  // (2283, 2284) where a support falls short.
+  void MomentosPositivosApoyos(double MdIzq, double MdDer);
   // The span's deflection limits (r.FallosVano) and their warnings: the
   // active one already warns with Msg(291); the others with Msg(1959) and
   // the failing line's message.

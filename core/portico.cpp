@@ -588,16 +588,26 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
   // The span's runs take each cantilever both at its favourable share and
   // at its design load (bit 0 the left, bit 1 the right one fully loaded):
   // which of them harms the chosen span depends on where it stands.
-  enum Corrida { kApoyos, kApoyosPuntaFavorable, kVano };
+  // A heavy cantilever carries its root moment over into the next support
+  // as a sag, which the spans' loads hold back: in the runs for a support's
+  // sagging they relieve, their permanent share at its favourable factor
+  // (that of `voladizo_favorable`, EHE art. 13) and their use share off, the
+  // cantilevers that sag it at their design value (bits as the span's
+  // runs'), the others relieving as there. Once: no use share to arrange.
+  enum Corrida { kApoyos, kApoyosPuntaFavorable, kVano, kPositivo };
   std::vector<std::pair<Corrida, int>> corridas = {{kApoyos, 0}};
   if (p.P_vuelo_izq < 0 || p.P_vuelo_der < 0) corridas.push_back({kApoyosPuntaFavorable, 0});
   const bool vuelo_izq = p.cotas[0] > 0, vuelo_der = p.cotas[5] > 0 && nv < 5;
   for (int cargados = 0; cargados < 4; ++cargados)
-    if ((vuelo_izq || !(cargados & 1)) && (vuelo_der || !(cargados & 2)))
+    if ((vuelo_izq || !(cargados & 1)) && (vuelo_der || !(cargados & 2))) {
       corridas.push_back({kVano, cargados});
+      if (k.positivos && cargados != 0) corridas.push_back({kPositivo, cargados});
+    }
   for (const Carga& viva : disposiciones)
     for (const auto& [corrida, cargados] : corridas) {
-      const bool vano = corrida == kVano;
+      const bool vano = corrida == kVano || corrida == kPositivo;
+      const bool positivo = corrida == kPositivo;
+      if (positivo && &viva != &disposiciones.front()) continue;
       EntradaPortico e = p;
       e.factor_viga.assign(static_cast<size_t>(np), {});
       e.factor_puntual.assign(static_cast<size_t>(np), {});
@@ -605,12 +615,17 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       for (int r = 0; r < np; ++r) {
         auto& fila = e.factor_viga[static_cast<size_t>(r)];
         const double lv = nivel(r);
+        const double favorable = k.voladizo_favorable * g, diseno = k.gammaG * g + k.gammaQ * s;
         for (int j = 1; j <= 5; ++j)
-          fila[static_cast<size_t>(j)] = lv * (k.gammaG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
+          fila[static_cast<size_t>(j)] =
+              lv * (positivo ? favorable : k.gammaG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
+        // The chosen span's point loads, their nature not asked, relieve a
+        // sag by what is sure to stand there.
         if (k.puntual_vano)
           e.factor_puntual_vano[static_cast<size_t>(r)] =
-              lv * (viva(r, v) ? *k.puntual_vano : k.gammaG * g);
-        const double favorable = k.voladizo_favorable * g, diseno = k.gammaG * g + k.gammaQ * s;
+              lv * (positivo       ? k.puntual_favorable
+                    : viva(r, v) ? *k.puntual_vano
+                                 : k.gammaG * g);
         fila[0] = lv * (vano && !(cargados & 1) ? favorable : diseno);
         fila[6] = lv * (vano && !(cargados & 2) ? favorable : diseno);
         const auto punta = [&](double P, bool cargado) {
@@ -624,7 +639,7 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       }
       const ResultadoPortico r = Portico(e);
       if (r.error != 0) return ConFallo(r, std::move(env));
-      (vano ? env.vanos : env.apoyos)
+      (positivo ? env.positivos : vano ? env.vanos : env.apoyos)
           .push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer});
     }
   // The chosen span unloaded of its use share between loaded neighbours

@@ -151,6 +151,9 @@ struct ParamEnvolventePortico {
   // top bars' reach: there, with this factor given, each run is made with
   // them absent and at this factor (they may be a use load).
   std::optional<double> puntual_vano;
+  // Whether to form the runs for a support's sagging (EnvolventePortico::
+  // positivos): a beam that checks its supports' bottom bars.
+  bool positivos = false;
 };
 // One arrangement's design moments of the chosen beam (t*m, sagging
 // positive) and its end shears (t).
@@ -170,6 +173,10 @@ struct EnvolventePortico {
   std::vector<DisposicionPortico> apoyos;  // runs for the supports (cantilevers loaded)
   std::vector<DisposicionPortico> vanos;   // runs for the span (cantilevers relieving)
   std::vector<DisposicionPortico> descargado;  // runs for the top bars' reach (the span's use share off)
+  // Runs for a support's sagging, with a cantilever only: the cantilevers
+  // loaded at their design value (each alone and both), the spans relieving
+  // with their permanent share at its favourable factor and no use share.
+  std::vector<DisposicionPortico> positivos;
 };
 // The level factors the input holds (FactoresNivelPortico) weigh each
 // level's loads in every run.

@@ -21,6 +21,7 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades) {
   er.disposiciones_apoyos = e.disposiciones_apoyos;
   er.disposiciones_vano = e.disposiciones_vano;
   er.disposiciones_descargado = e.disposiciones_descargado;
+  er.disposiciones_positivo = e.disposiciones_positivo;
   er.CortantesEnvolvente = e.CortantesEnvolvente;
   er.MomFlechaUso = e.MomFlechaUso;
   er.MomFlechaUsoSube = e.MomFlechaUsoSube;

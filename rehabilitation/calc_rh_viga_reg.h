@@ -27,6 +27,7 @@ struct EntradaRhVigaReg {
   double GiroIzq = 0, GiroDer = 0;
   std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
   std::vector<std::array<double, 4>> disposiciones_descargado;
+  std::vector<std::array<double, 3>> disposiciones_positivo;
   std::array<double, 2> CortantesEnvolvente{};
   std::optional<std::array<double, 2>> MomFlechaUso;
   std::optional<std::array<double, 2>> MomFlechaUsoSube;

@@ -26,6 +26,7 @@ inline EntradaRhVigaReg ComoExistente(const EntradaVigaReg& er) {
   e.disposiciones_apoyos = er.disposiciones_apoyos;
   e.disposiciones_vano = er.disposiciones_vano;
   e.disposiciones_descargado = er.disposiciones_descargado;
+  e.disposiciones_positivo = er.disposiciones_positivo;
   e.CortantesEnvolvente = er.CortantesEnvolvente;
   e.CorIzq = er.CorIzq, e.CorDer = er.CorDer;
   e.GiroIzq = er.GiroIzq, e.GiroDer = er.GiroDer;

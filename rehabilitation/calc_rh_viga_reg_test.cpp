@@ -255,6 +255,16 @@ TEST(RhVigaRegCalc, SaggingEndAndPointLoadOfUnknownNatureAsTheNewDesign) {
                                                   kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, 28.662109, 2e-3);
+    // B's sag at the ultimate state on its bottom bars, as the new design's
+    // (calc_viga_reg_test, ASaggingSupportIsCheckedOnItsBottomBars): the
+    // spans at 1.00, the cantilever at 1.35 and its tip at 1.50, (187.5 -
+    // 5 x 72.05625)/20 = 8.6391 t m against the continuous 3 o 16's
+    // 20.9807 x (0.352 - 0.020981) = 6.9450: 0.8039, with Msg 2284.
+    EXPECT_NEAR(r.MomPosDer, 8.6390625, 3e-3);
+    EXPECT_NEAR(r.CoefFlexPosDer, 0.8039, 1e-3);
+    const std::vector<int> n = Numeros(r.avisos);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 2284), 1);
+    EXPECT_LE(r.CoefFlexion, r.CoefFlexPosDer + 1e-12);
   }
   {
     const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);

@@ -376,6 +376,13 @@ TEST_F(CalcRhViga, MomentosSobreLosApoyos) {
 // and 0.27 use (gamma 1.3905), M_L -10 m t: the right end takes 1.3905 x
 // 10 / 5.80 = 2.3974 t more, 11.963 t at d (its tension at the bottom, d
 // 0.407), the left end nothing; +10 loads the left end instead.
+// The sagging -10 puts the left support's bottom bars in tension: the
+// continuous 3 o 20 at d 0.407 (the span's 3 o 20 more stop short),
+// T = 9.42478e-4 x 41000/1.15 = 33.6015 t, y = 33.6015/(0.30 x 1666.67) =
+// 0.067203 (below ylim = 0.8 x 0.407/(35652.17/(0.0035 x 2.1e7) + 1) =
+// 0.21925), Mu = 33.6015 x (0.407 - 0.0336015) = 12.5467 m t against
+// 1.3905 x 10 = 13.905: 0.9023, with Msg 2283 (the top 2 o 12 + 4 o 20 it
+// was compared with read a pass).
 TEST_F(CalcRhViga, ElMomentoDadoQueFlectaConservaSuSigno) {
   DatosPlanta o = PlantaVivienda();
   o.peso_propio = 0.43, o.concargas = 0.30, o.tabiqueria = 0.0, o.sobrecarga = 0.27;
@@ -405,6 +412,12 @@ TEST_F(CalcRhViga, ElMomentoDadoQueFlectaConservaSuSigno) {
     if (ML < 0) {
       EXPECT_NEAR(r.CortCantoDer, 11.963, 0.02);
     }
+    EXPECT_NEAR(r.MomPosIzq, ML < 0 ? 13.905 : 0.0, 1e-4);
+    EXPECT_NEAR(r.MomUltPosIzq, ML < 0 ? 12.5467 : 0.0, 2e-3);
+    EXPECT_NEAR(r.CoefFlexPosIzq, ML < 0 ? 0.9023 : 0.0, 2e-4);
+    const bool avisa = std::any_of(r.avisos.begin(), r.avisos.end(),
+                                   [](const Aviso& a) { return a.msg == 2283; });
+    EXPECT_EQ(avisa, ML < 0);
   }
 }
 

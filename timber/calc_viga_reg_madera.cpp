@@ -306,8 +306,14 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   // the floor's mix under a use load).
   k.puntual_favorable = 0.8 * k.parte_perm;
   k.puntual_desfavorable = k.puntual_diseno = FactorAccionSinNaturaleza(k.gammaG, k.gammaQ);
+  k.positivos = true;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
   if (env.error != 0) return FalloDeEnvolvente(env);
+  // A heavy cantilever sags the next support, the spans holding it back at
+  // their favourable 0.8 (EnvolventePortico::positivos): the section is the
+  // same either way up, and takes that moment by its magnitude.
+  for (const DisposicionPortico& d : env.positivos)
+    e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
   for (const DisposicionPortico& d : env.apoyos)
     e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
   // The span's runs hog the supports too (a cantilever at its favourable

@@ -149,7 +149,8 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
 // The use load where it is unfavourable (CTE DB SE 4.2.2): the frame `p`
 // at design loads over EnvolventeVivaPortico's arrangements, the permanent
 // share at 1.35, the use share at 1.5, a relieving cantilever at 0.8 of
-// its permanent share; the largest moment into e.MomEnvolvente and the
+// its permanent share, and a support a loaded cantilever sags with the
+// spans relieving at 0.8 of theirs; the largest moment into e.MomEnvolvente and the
 // largest end shear into e.CorEnvolvente. Gives the
 // failure of a run (error -1) or a result with error 0.
 // The fire combination (accidental, every γ 1.00; CTE DB SI annex E): the

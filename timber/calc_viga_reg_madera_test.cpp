@@ -589,6 +589,28 @@ TEST(CalcVigaRegMadera, EndShearsFromEveryRun) {
   EXPECT_NEAR(e.MomEnvolvente, 10.26, 0.006);
 }
 
+// A heavy cantilever sags the next support, and the spans' loads hold it
+// back: there they relieve at 0.8 of their permanent share, use share off
+// (CTE DB SE 4.2.2). Two spans of 5.00 on the timber frame's pins, the
+// first chosen, a right cantilever of 1.50 beyond the second with 60 t at
+// its tip, q 3 t/m, floor G 0.44 / Q 0.30: the spans at 0.8 x 0.594595 x 3
+// = 1.427027 t/m, the cantilever at its design 4.232432 t/m and the tip,
+// its nature not asked, at 1.5:
+//   M_C = 4.232432 x 1.5^2/2 + 1.5 x 60 x 1.5 = 139.761486;
+//   20 M_B + 5 M_C = 2 x 1.427027 x 5^3/4 = 89.189188,
+//   M_B = (89.189188 - 698.807430)/20 = -30.480912, a sag of 30.48 t m,
+//   the section's largest (the runs with the spans at their design share
+//   hold B back to 21.71-24.56 and peak in the span near 28.4).
+TEST(CalcVigaRegMadera, ASupportACantileverSagsTakesTheSpansAtTheirFavourableShare) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 20, 46, 1.1e6);
+  p.cotas[5] = 1.5;
+  p.P_vuelo_der = 60;
+  p.vano = 1;
+  EntradaVigaRegMadera e;
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomEnvolvente, 30.481, 0.01);
+}
+
 // A tip load relieves the far end's shear only with its favourable share
 // (CTE DB SE 4.2.2: 0.8 of its permanent share; the plan scheme gathers it
 // from the floor, use share included), while its own root takes it at its
