@@ -386,8 +386,23 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   // = 10.392 at each support: -10.392, -1.04325, 2.073, -1.04325, -10.392,
   // 21 A1 = 1 + 10 x 0.100390^2 + 10 x 0.199480^2 = 1.49871, C1 3.74327,
   // Mcr 23.947, lambda 0.74553, phi 0.83518, chi 0.82532, Mb 10.4619:
-  // 10.4619 / 10.392 = 1.0067, the better of the two laws (class 2 reads
-  // the same, never more).
+  // 10.4619 / 10.392 = 1.0067 with every span loaded. The use load off the
+  // span and on its neighbours (the span at its sure 0.8 x 0.23 / 0.30 x 2
+  // = 1.226667 t/m, the neighbours 2.77): the three-moment equation of
+  // three equal spans, 4 M1 + M2 = (w0 + w1) L2/4, M1 + 4 M2 = (w1 + w2)
+  // L2/4, gives each support 7.194 with both neighbours loaded and at most
+  // (4 x 35.97 - 29.67) / 15 = 7.614 with the far one bare: each support
+  // 7.614. The elastic law keeps its larger 10.392: 1.226667 (6 - x) x / 2
+  // - 10.392 reads -10.392, -6.252, -4.872, -6.252, -10.392, 21 A1 = 1 + 10
+  // x 0.601617^2 + 10 x 0.468822^2 = 6.81737, C1 1.75510, Mcr 11.2279,
+  // lambda 1.08878, phi 1.18610, chi 0.60371, Mb 7.6528: 0.7364, below the
+  // 1.0067 of every span loaded: the pattern governs that law (the span's
+  // own sagging no longer pulls its quarter points to zero). The hinges'
+  // law takes 7.614 above its 6.2325: -7.614, -3.474, -2.094, -3.474,
+  // -7.614, 21 A1 3.83813, C1 2.33910, Mcr 14.964, lambda 0.94312, chi
+  // 0.70499, Mb 8.9366: 1.1737, so every span loaded governs it, 0.9663.
+  // Class 1 takes the better law, 0.9663 (was 1.0067); class 2, the
+  // elastic law alone, 0.7364.
   // The end span of a continuous beam, its right end continuous: the hinge
   // coefficient beside a simple end, 36 x 2.77 / 11.65 = 8.55966; the law
   // 1.385 x (6 - x) x - 8.55966 x / 6 reads 0, 7.20884, 8.18517, 2.92901,
@@ -396,19 +411,27 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   // 0.46491, Mb 5.8933: 5.8933 / 8.55966 = 0.6885. Its elastic qL2/8 =
   // 12.465 (0, 6.2325, 6.2325, 0, -12.465: 21 A1 4.75, C1 2.10263, Mcr
   // 13.451, lambda 0.99473, chi 0.66928, Mb 8.4839) reads 0.6806: the
-  // hinges' law stands.
+  // hinges' law stands. The use load off the span and on its neighbour
+  // hogs the support 8.9925 (two spans: (1.226667 + 2.77) x 36 / 16; three,
+  // 9.218 at most, is the far support): the hinges' law takes 8.9925, 0,
+  // 1.89188, 1.02375, -2.60438, -8.9925, 21 A1 1.77030, C1 3.44418, chi
+  // 0.80846, Mb 10.2482: 1.1396; the elastic 12.465, 21 A1 1.93948, C1
+  // 3.29054, chi 0.79846, Mb 10.1214: 0.8120. Beside a simple end the
+  // span's sagging is the larger part of its diagram: taking it away
+  // raises C1, and every span loaded keeps governing.
   e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
   e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
   e.luz = 6.0, e.q1 = 2.0;
   const struct {
-    int izq;
+    int izq, clase;
     double Md, Mlateral, C1, chi, coef;
-  } continuos[] = {{kExtremoContinuo, 6.2325, 10.392, 3.74327, 0.82532, 1.0067},
-                   {kExtremoLibre, 8.55966, 8.55966, 1.21285, 0.46491, 0.6885}};
+  } continuos[] = {{kExtremoContinuo, 1, 6.2325, 6.2325, 1.24722, 0.47509, 0.9663},
+                   {kExtremoContinuo, 2, 10.392, 10.392, 1.75510, 0.60371, 0.7364},
+                   {kExtremoLibre, 1, 8.55966, 8.55966, 1.21285, 0.46491, 0.6885}};
   for (const auto& c : continuos) {
-    SCOPED_TRACE(c.izq);
-    e.extremo_izq = c.izq, e.extremo_der = kExtremoContinuo;
+    SCOPED_TRACE(testing::Message() << c.izq << " class " << c.clase);
+    e.extremo_izq = c.izq, e.extremo_der = kExtremoContinuo, e.clase = c.clase;
     r = CalcVigaMet(e, o);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.MomentoDerDiseno, c.Md, 1e-4);
