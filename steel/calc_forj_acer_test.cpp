@@ -1339,6 +1339,40 @@ TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
   }
 }
 
+// More use load never raises a continuous span's lateral buckling
+// coefficient: on the neighbours it hogs the supports more, and off the
+// span it gives no relief. Q grows by 1 %, 10 % and 50 % for the HEA 300
+// interior and end spans and the IPE 200 interior span above, in every
+// class a rolled profile checks.
+TEST(CalcForjAcer, MoreUseLoadNeverRaisesTheLateralCoefficient) {
+  EntradaForjadoAcer hea = Hea300S355();
+  EntradaForjadoAcer ipe = Ipe160();
+  ipe.distancia_carga = 0;
+  PerfilIpe200(ipe);
+  const struct {
+    EntradaForjadoAcer base;
+    int situacion;
+    double L, G, Q;
+  } casos[] = {{hea, 2, 8, 2.64, 3.53}, {hea, 0, 6, 3.40, 4.60}, {hea, 4, 6, 0.40, 4.60},
+               {ipe, 2, 6, 0.30, 0.20}, {ipe, 0, 6, 0.05, 0.40}};
+  for (const auto& c : casos)
+    for (int clase : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "situation " << c.situacion << " G " << c.G << " Q "
+                                      << c.Q << " class " << clase);
+      EntradaForjadoAcer e = c.base;
+      e.situacion = c.situacion, e.luz = c.L, e.G = c.G, e.clase = clase;
+      double antes = std::numeric_limits<double>::infinity();
+      for (double k : {1.0, 1.01, 1.1, 1.5}) {
+        e.Q = k * c.Q;
+        const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+        ASSERT_TRUE(r.calculado);
+        ASSERT_TRUE(r.CoefLateral);
+        EXPECT_LE(*r.CoefLateral, antes * (1.0 + 1e-12)) << "use load x " << k;
+        antes = *r.CoefLateral;
+      }
+    }
+}
+
 // Sag rods stand in the span only: a cantilever's root keeps its whole
 // weak-axis moment. IPE 120 (h 120, b 64, tf 6.3, tw 4.4, r 7 mm; Ix 317.8,
 // Iz 27.67 cm4: Wx 52.97, Wy 8.647 cm3), S 275, slope 30 deg, rods at

@@ -1150,6 +1150,84 @@ TEST_F(VigaMet, ClassAndLateralBucklingPlateauNeverRaiseTheCoefficient) {
   }
 }
 
+// The end span of two equal spans (its right end continuous) under a use
+// load far above its permanent one: IPE 270 as above, S 275, class 2, L
+// 6.00, q 1 t/m on a floor of 0.03 self weight, 0.02 other permanent, 0.40
+// use, no partitions (G 0.05, Q 0.40, S 0.45): gamma = (1.5 x 0.40 + 1.35
+// x 0.05) / 0.45 = 1.483333, w = 1.483333 t/m.
+//   Every span loaded: the support w L2/8 = 6.675 (two spans; three, (7 w
+//   - g) L2/60 less); 0, 3.3375, 3.3375, 0, -6.675 at the stations, 21 A1
+//   = 1 + 5 x 0.25 + 10 x 0.25 = 4.75, C1 2.10263, Mcr = 2.10263 x 6.39732
+//   = 13.4512, lambda = sqrt(13.3100 / 13.4512) = 0.99474, phi 1.07820,
+//   chi 0.66928, Mb = 0.66928 x 484.0e-6 x 26190.48 = 8.4839: 1.2710.
+//   The use load off the span and on its neighbour: the span at its sure
+//   0.8 x 0.05 / 0.45 = 0.088889 t/m, the neighbour 1.483333: the support
+//   (0.088889 + 1.483333) x 36 / 16 = 3.5375 (three spans: (4 x 14.15 -
+//   14.70) / 15 = 2.7933), below the window's 6.675, which stands. 0.088889
+//   (6 - x) x / 2 - 6.675 x / 6 reads 0, -1.36875, -2.9375, -4.70625, -6.675:
+//   21 A1 = 1 + 5 x 0.205056^2 + 10 x 0.440075^2 + 5 x 0.705056^2 =
+//   5.63242, C1 1.93091, Mcr 12.3527, lambda 1.03803, phi 1.12674, chi
+//   0.63899, Mb 8.0999: 8.0999 / 6.675 = 1.2135, which governs (was 1.2710).
+//   Its own sagging, almost gone, no longer pulls the quarter points away
+//   from the hogging.
+TEST_F(VigaMet, EndSpanOfTwoBucklesWithItsNeighbourLoadedAndItselfBare) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  e.luz = 6.0, e.q1 = 1.0, e.clase = 2;
+  e.extremo_izq = kExtremoLibre, e.extremo_der = kExtremoContinuo;
+  e.particion = kSinTabiques;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.03, o.concargas = 0.02, o.sobrecarga = 0.40, o.tabiqueria = 0;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.483333, 1e-6);
+  EXPECT_NEAR(r.MomentoDerDiseno, 6.675, 1e-4);
+  EXPECT_NEAR(r.MomentoLateralDiseno, 6.675, 1e-4);
+  EXPECT_NEAR(r.C1Lateral, 1.93091, 5e-5);
+  EXPECT_NEAR(r.MomentoCritico, 12.3527, 0.01);
+  EXPECT_NEAR(r.ReduccionLateral, 0.63899, 5e-4);
+  EXPECT_NEAR(r.MomentoLateral, 8.0999, 5e-3);
+  ASSERT_TRUE(r.CoefLateral);
+  EXPECT_NEAR(*r.CoefLateral, 1.2135, 2e-3);
+}
+
+// More use load never raises a continuous span's lateral buckling
+// coefficient: on the neighbours it hogs the supports more, and off the
+// span it gives no relief. The use load grows by 1 %, 10 % and 50 % (the
+// typed line load with it, its permanent share held), for the interior
+// span and the end span of the cases above, in both classes, with the use
+// load light (the roof) and heavy.
+TEST_F(VigaMet, MoreUseLoadNeverRaisesTheLateralCoefficient) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  e.luz = 6.0;
+  e.extremo_der = kExtremoContinuo;
+  e.particion = kSinTabiques;
+  const struct {
+    double G, Q, q;
+  } plantas[] = {{0.23, 0.07, 2.0}, {0.05, 0.40, 1.0}, {0.30, 0.20, 1.5}};
+  for (const auto& p : plantas)
+    for (int izq : {kExtremoContinuo, kExtremoLibre})
+      for (int clase : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "G " << p.G << " Q " << p.Q << " left " << izq
+                                        << " class " << clase);
+        e.extremo_izq = izq, e.clase = clase;
+        double antes = std::numeric_limits<double>::infinity();
+        for (double k : {1.0, 1.01, 1.1, 1.5}) {
+          DatosPlanta o = PlantaVigaMet();
+          o.peso_propio = p.G, o.concargas = 0, o.sobrecarga = k * p.Q, o.tabiqueria = 0;
+          e.q1 = p.q * (p.G + k * p.Q) / (p.G + p.Q);
+          const ResultadoVigaMet r = CalcVigaMet(e, o);
+          ASSERT_TRUE(r.calculado);
+          ASSERT_TRUE(r.CoefLateral);
+          EXPECT_LE(*r.CoefLateral, antes * (1.0 + 1e-12)) << "use load x " << k;
+          antes = *r.CoefLateral;
+        }
+      }
+}
+
 // Defined texts where the classic check divided by zero.
 TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
   // No load typed: the 1e-8 t/m stand-in gives Md = gamma 1e-8 5.5^2/8 =
