@@ -26,6 +26,15 @@ constexpr double kGamma = 1.0290 / 0.74;
 // S 275: fyd = 27500 / 1.05 = 26190.48 t/m2.
 constexpr double kFyd = 27500.0 / 1.05;
 
+// The lateral buckling cases' profile: IPE 270 (h 270, b 135, tf 10.2,
+// tw 6.6, r 15 mm; Ix 5790, Iz 420 cm4) on the window's defaults.
+EntradaVigaMet VigaMetIpe270() {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  return e;
+}
+
 // The message numbers of the warnings, in their order.
 std::vector<int> Numeros(const std::vector<Aviso>& avisos) {
   std::vector<int> v;
@@ -1171,9 +1180,7 @@ TEST_F(VigaMet, ClassAndLateralBucklingPlateauNeverRaiseTheCoefficient) {
 //   Its own sagging, almost gone, no longer pulls the quarter points away
 //   from the hogging.
 TEST_F(VigaMet, EndSpanOfTwoBucklesWithItsNeighbourLoadedAndItselfBare) {
-  EntradaVigaMet e = VigaMetDefecto();
-  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
-  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  EntradaVigaMet e = VigaMetIpe270();
   e.luz = 6.0, e.q1 = 1.0, e.clase = 2;
   e.extremo_izq = kExtremoLibre, e.extremo_der = kExtremoContinuo;
   e.particion = kSinTabiques;
@@ -1199,9 +1206,7 @@ TEST_F(VigaMet, EndSpanOfTwoBucklesWithItsNeighbourLoadedAndItselfBare) {
 // span and the end span of the cases above, in both classes, with the use
 // load light (the roof) and heavy.
 TEST_F(VigaMet, MoreUseLoadNeverRaisesTheLateralCoefficient) {
-  EntradaVigaMet e = VigaMetDefecto();
-  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
-  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  EntradaVigaMet e = VigaMetIpe270();
   e.luz = 6.0;
   e.extremo_der = kExtremoContinuo;
   e.particion = kSinTabiques;
