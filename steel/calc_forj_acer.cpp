@@ -597,9 +597,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // least. That arrangement takes the span at its sure share, as the
     // isolated span, and each continuous support at the larger of the
     // law's own design moment and its hogging by the three-moment statics
-    // of the spans the window knows under that share, the neighbours
-    // loaded (EstaticaForjAcer); the smaller coefficient of the two
-    // arrangements stands in each law.
+    // of the spans the window knows under that share (EstaticaForjAcer:
+    // each support at its largest over the neighbours' use load); the
+    // smaller coefficient of the two arrangements stands in each law.
     const auto alivio_vano = [&](double x) { return favorable * q * x * (L - x) / 2.0; };
     const std::function<double(double)> propia =
         r.TipoTramo == 1 ? std::function<double(double)>(alivio_vano)

@@ -655,9 +655,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // arrangement takes the span at its sure share, as the span between
   // simple ends, and each continuous support at the larger of the law's
   // own design moment and its hogging by the three-moment statics of the
-  // spans the window knows under that share, the neighbours loaded
-  // (EnvolventeVanoExtremos); the smaller coefficient of the two
-  // arrangements stands in each law.
+  // spans the window knows under that share (EnvolventeVanoExtremos: each
+  // support at its largest over the neighbours' use load, both maxima
+  // together, on the safe side of any one placing); the smaller
+  // coefficient of the two arrangements stands in each law. Where the
+  // span's own sagging is the larger part of its diagram (beside a simple
+  // end), taking it away raises C1 and every span loaded keeps governing.
   {
     const auto segura = [&](double x) {
       return favorable * solo_lineal.iso(x) + g * (ascendentes.iso(x) - solo_lineal.iso(x));
