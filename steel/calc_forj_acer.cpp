@@ -629,7 +629,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // turned plastic; until then it carries the elastic moments (as class 2
     // takes them), and while the buckling check of those passes no support
     // reaches Mpl: the better of the two laws stands, so that class 1 never
-    // reads below class 2.
+    // reads below class 2. Where the elastic law buckles before the design
+    // load, a support gives way by buckling, not by a hinge that could
+    // rotate: no redistribution, the elastic law stands.
     if (!r.AnalisisElastico && r.TipoTramo != 1) {
       const std::pair<double, double> el = ApoyosElasticosForjAcer(r.TipoTramo, q, L, P, a);
       const EnvolventeContinua est = estatica_del_vano();
@@ -637,7 +639,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       const double ElD = r.TipoTramo == 3 ? MD : std::max(el.second, est.valida ? est.MD / g : 0.0);
       ResultadoForjadoAcer elastico = antes;
       vano(elastico, g * ElI, g * ElD);
-      if (r.CoefLateral && (!elastico.CoefLateral || *elastico.CoefLateral > *r.CoefLateral))
+      if (r.CoefLateral && (!elastico.CoefLateral || *elastico.CoefLateral > *r.CoefLateral ||
+                            *elastico.CoefLateral < 1.0))
         r = elastico;
     }
     if (raizI && r.LuzIzq > 0.0)

@@ -734,8 +734,10 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 //   Interior, class 1: the hinges' law takes 40.755 above its 35.436:
 //   -40.7552, -28.0832, -23.8592, -28.0832, -40.7552, 21 A1 9.17543, C1
 //   1.51285, Mcr 71.661, lambda 0.82780, chi 0.77943, Mb 36.452: 0.8944,
-//   below its 0.9584; its elastic law reads class 2's 0.5519: the better
-//   law, 0.8944.
+//   below its 0.9584; its elastic law reads class 2's 0.5519, below 1: the
+//   elastic law buckles before the design load, so no support turns into a
+//   hinge that could rotate and class 1 reads 0.5519 too (the hinges'
+//   0.8944 no longer stands).
 //   End span: the support 31.97 by the statics ((2.72 + 11.49) x 36 / 16),
 //   the window's 51.705 kept: 0, -3.7463, -13.6125, -29.5987, -51.705, 21
 //   A1 3.35789, C1 2.50078, chi 0.92408, Mb 39.344: 0.7609 above 0.7488,
@@ -762,7 +764,7 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   };
   const Caso casos[] = {
       {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.5205, true},
-      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.8944, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.5519, true},
       {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.5519, true},
       {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
       {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
@@ -1322,7 +1324,12 @@ TEST(CalcForjAcer, IsolatedSpanRelievesItsCantileversAtItsSureLoad) {
 //   2.5880: 0.9522, which governs it: class 2 fails (was 1.6482). The
 //   hinges' law takes 1.881 above 1.58625: -1.881, -1.071, -0.801, -1.071,
 //   -1.881, 21 A1 6.05529, C1 1.86227, Mb 3.0754: 1.6350, so every span
-//   loaded governs it, 1.4168, and class 1 takes that better law.
+//   loaded governs it, 1.4168. But the elastic law buckles before the
+//   design load (0.9522 < 1): the supports give way by buckling, not by
+//   hinges that could rotate, so class 1 redistributes nothing and reads
+//   the elastic 0.9522, as class 2. With G and Q at 0.9 of these figures
+//   the elastic law passes (every moment x 0.9: 0.9522 / 0.9 = 1.0580) and
+//   class 1 takes the better hinges' law again, 1.4168 / 0.9 = 1.5742.
 TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 6.0, e.situacion = 2, e.distancia_carga = 0;
@@ -1331,12 +1338,15 @@ TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
   const struct {
     int clase;
     double C1, Mcr, chi, coef;
-  } casos[] = {{1, 1.24722, 2.8384, 0.38890, 1.4168}, {2, 1.48213, 3.3731, 0.44786, 0.9522}};
+  } casos[] = {{1, 1.48213, 3.3731, 0.44786, 0.9522}, {2, 1.48213, 3.3731, 0.44786, 0.9522}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.clase);
     e.clase = c.clase;
     EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, c.C1, c.Mcr, c.chi, c.coef);
   }
+  e.clase = 1;
+  e.G = 0.27, e.Q = 0.18;
+  EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 1.24722, 2.8384, 0.38890, 1.5742);
 }
 
 // More use load never raises a continuous span's lateral buckling

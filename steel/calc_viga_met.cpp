@@ -642,7 +642,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // have turned plastic; until then it carries the elastic moments (as
   // class 2 takes them), and while the buckling check of those passes no
   // support reaches Mpl: the better of the two laws stands, so that class 1
-  // never reads below class 2.
+  // never reads below class 2. Where the elastic law buckles before the
+  // design load, a support gives way by buckling, not by a plastic hinge
+  // that could rotate: no redistribution, the elastic law stands.
   // A span between simple ends hogs by its cantilevers alone, and its own
   // load only relieves that: its line loads at their sure share, the
   // permanent one at the favourable 0.8, a downward point load (which may
@@ -699,7 +701,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       ResultadoVigaMet el = antes;
       ambas(el, elastico(sI, sD, r.MomentoIzqDiseno, r.EstaticaContinua.MI),
             elastico(sD, sI, r.MomentoDerDiseno, r.EstaticaContinua.MD));
-      if (r.CoefLateral && (!el.CoefLateral || *el.CoefLateral > *r.CoefLateral)) r = el;
+      if (r.CoefLateral &&
+          (!el.CoefLateral || *el.CoefLateral > *r.CoefLateral || *el.CoefLateral < 1.0))
+        r = el;
     }
   }
   if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))

@@ -410,8 +410,10 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   // law takes 7.614 above its 6.2325: -7.614, -3.474, -2.094, -3.474,
   // -7.614, 21 A1 3.83813, C1 2.33910, Mcr 14.964, lambda 0.94312, chi
   // 0.70499, Mb 8.9366: 1.1737, so every span loaded governs it, 0.9663.
-  // Class 1 takes the better law, 0.9663 (was 1.0067); class 2, the
-  // elastic law alone, 0.7364.
+  // The elastic law buckles before the design load (0.7364 < 1): its
+  // supports give way by buckling, not by hinges that could rotate, so
+  // class 1 redistributes nothing and reads 0.7364, as class 2 (the
+  // hinges' law read 0.9663; every span loaded 1.0067 before).
   // The end span of a continuous beam, its right end continuous: the hinge
   // coefficient beside a simple end, 36 x 2.77 / 11.65 = 8.55966; the law
   // 1.385 x (6 - x) x - 8.55966 x / 6 reads 0, 7.20884, 8.18517, 2.92901,
@@ -427,7 +429,9 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   // 0.80846, Mb 10.2482: 1.1396; the elastic 12.465, 21 A1 1.93948, C1
   // 3.29054, chi 0.79846, Mb 10.1214: 0.8120. Beside a simple end the
   // span's sagging is the larger part of its diagram: taking it away
-  // raises C1, and every span loaded keeps governing.
+  // raises C1, and every span loaded keeps governing. Its elastic law,
+  // 0.6806 < 1, buckles before the design load: the elastic law stands,
+  // 0.6806, not the hinges' 0.6885.
   e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
   e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
@@ -435,9 +439,9 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   const struct {
     int izq, clase;
     double Md, Mlateral, C1, chi, coef;
-  } continuos[] = {{kExtremoContinuo, 1, 6.2325, 6.2325, 1.24722, 0.47509, 0.9663},
+  } continuos[] = {{kExtremoContinuo, 1, 6.2325, 10.392, 1.75510, 0.60371, 0.7364},
                    {kExtremoContinuo, 2, 10.392, 10.392, 1.75510, 0.60371, 0.7364},
-                   {kExtremoLibre, 1, 8.55966, 8.55966, 1.21285, 0.46491, 0.6885}};
+                   {kExtremoLibre, 1, 8.55966, 12.465, 2.10263, 0.66928, 0.6806}};
   for (const auto& c : continuos) {
     SCOPED_TRACE(testing::Message() << c.izq << " class " << c.clase);
     e.extremo_izq = c.izq, e.extremo_der = kExtremoContinuo, e.clase = c.clase;
