@@ -104,6 +104,19 @@ EnvolventeContinua EnvolventeMayor(const EnvolventeContinua& a, const Envolvente
   return e;
 }
 
+EnvolventeContinua EnvolventeVanoExtremos(VanoContinuoCarga c, double L, bool izq, bool der,
+                                          double Li, double Ld) {
+  if (izq && der) {
+    FijaVanosContinuos(c, L, true, true, Li, Ld, false);
+    return EnvolventeVanoContinuo(c);
+  }
+  if (!izq && !der) return {};
+  FijaVanosContinuos(c, L, izq, der, L, L, true);
+  const EnvolventeContinua dos = EnvolventeVanoContinuo(c);
+  FijaVanosContinuos(c, L, izq, der, L, L, false);
+  return EnvolventeMayor(dos, EnvolventeVanoContinuo(c));
+}
+
 EnvolventeContinua EnvolventeVanoRedistribuido(const VanoContinuoCarga& c, double capI,
                                                double capD) {
   EnvolventeContinua e = EnvolventeVanoContinuo(c);

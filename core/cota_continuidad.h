@@ -69,6 +69,14 @@ struct EnvolventeContinua {
 };
 EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c);
 
+// The envelope of a span L over the spans a window knows by which of its
+// ends is continuous: both, between its neighbours Li and Ld; one, the
+// worse of a joist of two spans and of more (EnvolventeMayor), as the
+// window does not know which, the neighbour taken equal to L. Neither:
+// none (not valid). `c` gives the span's own law and the neighbours' loads.
+EnvolventeContinua EnvolventeVanoExtremos(VanoContinuoCarga c, double L, bool izq, bool der,
+                                          double Li, double Ld);
+
 // The larger of two envelopes, figure by figure, the relieving companions
 // (MDconVI, MIconVD) the smaller: a span whose model is not known to be
 // one of them (an end span of two spans or of more) takes the worse of

@@ -171,17 +171,9 @@ EnvolventeContinua EstaticaForjAcer(const EntradaForjadoAcer& e, int tipo,
   c.g = gd;
   c.q = qd;
   const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
-  if (tipo == 4) {
-    FijaVanosContinuos(c, L, true, true,
-                       e.situacion == 1 && e.luz_adyacente_izq > 0.0 ? e.luz_adyacente_izq : L,
-                       e.situacion == 3 && e.luz_adyacente_der > 0.0 ? e.luz_adyacente_der : L,
-                       false);
-    return EnvolventeVanoContinuo(c);
-  }
-  FijaVanosContinuos(c, L, izq, der, L, L, true);
-  const EnvolventeContinua dos = EnvolventeVanoContinuo(c);
-  FijaVanosContinuos(c, L, izq, der, L, L, false);
-  return EnvolventeMayor(dos, EnvolventeVanoContinuo(c));
+  return EnvolventeVanoExtremos(
+      c, L, izq, der, e.situacion == 1 && e.luz_adyacente_izq > 0.0 ? e.luz_adyacente_izq : L,
+      e.situacion == 3 && e.luz_adyacente_der > 0.0 ? e.luz_adyacente_der : L);
 }
 
 // The continuous supports' elastic moments, unfactored (hogging positive):
@@ -598,14 +590,38 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // at what is sure to be there, its permanent share at the favourable
     // 0.8, the use load and the point load (which may be absent) not at all
     // (CTE DB SE table 4.1); the cantilevers at their design values.
+    // A continuous span buckles worst with the use load off it and on its
+    // neighbours (CTE DB SE 4.2.2, the variable action where it is
+    // unfavourable): its supports hog nearly as much while its own
+    // sagging, which shortens the compressed stretch and raises C1, is
+    // least. That arrangement takes the span at its sure share, as the
+    // isolated span, and each continuous support at the larger of the
+    // law's own design moment and its hogging by the three-moment statics
+    // of the spans the window knows under that share (EstaticaForjAcer:
+    // each support at its largest over the neighbours' use load); the
+    // smaller coefficient of the two arrangements stands in each law.
     const auto alivio_vano = [&](double x) { return favorable * q * x * (L - x) / 2.0; };
     const std::function<double(double)> propia =
         r.TipoTramo == 1 ? std::function<double(double)>(alivio_vano)
                          : std::function<double(double)>(iso);
+    const bool cI = r.TipoTramo == 3 || r.TipoTramo == 4;
+    const bool cD = r.TipoTramo == 2 || r.TipoTramo == 4;
+    const EnvolventeContinua vecinos_cargados =
+        cI || cD ? EstaticaForjAcer(e, r.TipoTramo, alivio_vano, 0.0, 0.0, r.GammaG * e.G,
+                                    r.GammaQ * e.Q)
+                 : EnvolventeContinua{};
     const auto vano = [&](ResultadoForjadoAcer& d, double MnI, double MnD) {
-      const auto ley = [&](double x) { return propia(x) - MnI * (1.0 - x / L) - MnD * x / L; };
-      for (const TramoLateral& t : TramosFlectorNegativo(ley, L, MnI, MnD))
-        ForjAcerPandeoLateral(e, d, t.longitud, t.C1, 1.0, c * t.Md, 0.0);
+      const auto pandea = [&](const std::function<double(double)>& ley_vano, double Mizq,
+                              double Mder) {
+        const auto ley = [&](double x) { return ley_vano(x) - Mizq * (1.0 - x / L) - Mder * x / L; };
+        for (const TramoLateral& t : TramosFlectorNegativo(ley, L, Mizq, Mder))
+          ForjAcerPandeoLateral(e, d, t.longitud, t.C1, 1.0, c * t.Md, 0.0);
+      };
+      pandea(propia, MnI, MnD);
+      if (!(cI || cD)) return;
+      const bool est = vecinos_cargados.valida;
+      pandea(alivio_vano, cI && est ? std::max(MnI, vecinos_cargados.MI) : MnI,
+             cD && est ? std::max(MnD, vecinos_cargados.MD) : MnD);
     };
     const ResultadoForjadoAcer antes = r;
     vano(r, g * std::max(MI, MapI), g * std::max(MD, MapD));
@@ -613,7 +629,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     // turned plastic; until then it carries the elastic moments (as class 2
     // takes them), and while the buckling check of those passes no support
     // reaches Mpl: the better of the two laws stands, so that class 1 never
-    // reads below class 2.
+    // reads below class 2. Where the elastic law buckles before the design
+    // load, a support gives way by buckling, not by a hinge that could
+    // rotate: no redistribution, the elastic law stands.
     if (!r.AnalisisElastico && r.TipoTramo != 1) {
       const std::pair<double, double> el = ApoyosElasticosForjAcer(r.TipoTramo, q, L, P, a);
       const EnvolventeContinua est = estatica_del_vano();
@@ -621,7 +639,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       const double ElD = r.TipoTramo == 3 ? MD : std::max(el.second, est.valida ? est.MD / g : 0.0);
       ResultadoForjadoAcer elastico = antes;
       vano(elastico, g * ElI, g * ElD);
-      if (r.CoefLateral && (!elastico.CoefLateral || *elastico.CoefLateral > *r.CoefLateral))
+      if (r.CoefLateral && (!elastico.CoefLateral || *elastico.CoefLateral > *r.CoefLateral ||
+                            *elastico.CoefLateral < 1.0))
         r = elastico;
     }
     if (raizI && r.LuzIzq > 0.0)

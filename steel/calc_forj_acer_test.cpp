@@ -719,6 +719,29 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 //   25.8525, 0, -51.705: 21 A1 = 1 + 5 x 0.25 + 10 x 0.25 + 0 = 4.75,
 //   C1 2.10263, Mcr 149.99, lambda 0.54595, phi 0.68536, chi 0.90937, Mb
 //   38.718: 38.718 / 51.705 = 0.7488 (0.7680).
+// The use load off the span and on its neighbours (CTE DB SE 4.2.2): the
+// span at its sure 0.8 x 2.64 = 2.112 t/m, the neighbours 8.859. Three
+// equal spans, 4 M1 + M2 = (w0 + w1) x 16, M1 + 4 M2 = (w1 + w2) x 16:
+// 35.107 at each support with both neighbours loaded, at most (4 x 175.536
+// - 90.816) / 15 = 40.755 with the far one bare (3.564): each support
+// 40.755.
+//   Interior, elastic: the supports keep their 62.3456; 2.112 x (8 - x) x
+//   / 2 - 62.3456 reads -62.3456, -49.6736, -45.4496, -49.6736, -62.3456:
+//   21 A1 = 1 + 10 x 0.796747^2 + 10 x 0.728995^2 = 12.66237, C1 1.28781,
+//   Mcr 61.001. Class 3: lambda = sqrt(44.7055 / 61.001) = 0.85608, chi
+//   0.76214, Mb 32.449: 0.5205, below every span loaded's 0.6325: it
+//   governs. Class 2: lambda 0.89722, chi 0.73577, Mb 34.410: 0.5519.
+//   Interior, class 1: the hinges' law takes 40.755 above its 35.436:
+//   -40.7552, -28.0832, -23.8592, -28.0832, -40.7552, 21 A1 9.17543, C1
+//   1.51285, Mcr 71.661, lambda 0.82780, chi 0.77943, Mb 36.452: 0.8944,
+//   below its 0.9584; its elastic law reads class 2's 0.5519, below 1: the
+//   elastic law buckles before the design load, so no support turns into a
+//   hinge that could rotate and class 1 reads 0.5519 too (the hinges'
+//   0.8944 no longer stands).
+//   End span: the support 31.97 by the statics ((2.72 + 11.49) x 36 / 16),
+//   the window's 51.705 kept: 0, -3.7463, -13.6125, -29.5987, -51.705, 21
+//   A1 3.35789, C1 2.50078, chi 0.92408, Mb 39.344: 0.7609 above 0.7488,
+//   its sagging the larger part of the diagram: every span loaded governs.
 EntradaForjadoAcer Hea300S355() {
   EntradaForjadoAcer e = Ipe160();
   e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
@@ -740,9 +763,9 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6325, true},
-      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.9584, true},
-      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.6891, true},
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.5205, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.5519, true},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.5519, true},
       {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
       {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
   };
@@ -1289,18 +1312,75 @@ TEST(CalcForjAcer, IsolatedSpanRelievesItsCantileversAtItsSureLoad) {
 //   7/60 x 0.30) x 36 = 2.718 at each support; -2.718, -0.338625, 0.4545,
 //   -0.338625, -2.718 at the stations: 21 A1 = 1 + 10 x 0.124587^2 + 10 x
 //   0.167219^2 = 1.43484, C1 3.82568, Mcr 3.82568 x 2.27582 = 8.7065, lambda
-//   0.83480, phi 0.91510, chi 0.77522, Mb 4.4797: 4.4797 / 2.718 = 1.6482,
-//   class 2's figure (the same Wpl), which class 1 takes too.
+//   0.83480, phi 0.91510, chi 0.77522, Mb 4.4797: 4.4797 / 2.718 = 1.6482
+//   with every span loaded.
+//   The use load off the span and on its neighbours: the span at its sure
+//   0.8 x 0.3 = 0.24 t/m, the neighbours 0.705; three equal spans, 4 M1 +
+//   M2 = (0.705 + 0.24) x 9 = 8.505, M1 + 4 M2 = (0.24 + 0.405) x 9 =
+//   5.805 with the far neighbour bare: M1 = (34.02 - 5.805) / 15 = 1.881
+//   (both loaded 1.701). The elastic law keeps its 2.718: -2.718, -1.908,
+//   -1.638, -1.908, -2.718, 21 A1 = 1 + 10 x 0.701987^2 + 10 x 0.602649^2 =
+//   9.55971, C1 1.48213, Mcr 3.3731, lambda 1.34120, chi 0.44786, Mb
+//   2.5880: 0.9522, which governs it: class 2 fails (was 1.6482). The
+//   hinges' law takes 1.881 above 1.58625: -1.881, -1.071, -0.801, -1.071,
+//   -1.881, 21 A1 6.05529, C1 1.86227, Mb 3.0754: 1.6350, so every span
+//   loaded governs it, 1.4168. But the elastic law buckles before the
+//   design load (0.9522 < 1): the supports give way by buckling, not by
+//   hinges that could rotate, so class 1 redistributes nothing and reads
+//   the elastic 0.9522, as class 2. With G and Q at 0.9 of these figures
+//   the elastic law passes (every moment x 0.9: 0.9522 / 0.9 = 1.0580) and
+//   class 1 takes the better hinges' law again, 1.4168 / 0.9 = 1.5742.
 TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 6.0, e.situacion = 2, e.distancia_carga = 0;
   e.G = 0.3, e.Q = 0.2;
   PerfilIpe200(e);
-  for (int clase : {1, 2}) {
-    SCOPED_TRACE(clase);
-    e.clase = clase;
-    EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 3.82568, 8.7065, 0.77522, 1.6482);
+  const struct {
+    int clase;
+    double C1, Mcr, chi, coef;
+  } casos[] = {{1, 1.48213, 3.3731, 0.44786, 0.9522}, {2, 1.48213, 3.3731, 0.44786, 0.9522}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clase);
+    e.clase = c.clase;
+    EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, c.C1, c.Mcr, c.chi, c.coef);
   }
+  e.clase = 1;
+  e.G = 0.27, e.Q = 0.18;
+  EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 1.24722, 2.8384, 0.38890, 1.5742);
+}
+
+// More use load never raises a continuous span's lateral buckling
+// coefficient: on the neighbours it hogs the supports more, and off the
+// span it gives no relief. Q grows by 1 %, 10 % and 50 % for the HEA 300
+// interior and end spans and the IPE 200 interior span above, in every
+// class a rolled profile checks.
+TEST(CalcForjAcer, MoreUseLoadNeverRaisesTheLateralCoefficient) {
+  EntradaForjadoAcer hea = Hea300S355();
+  EntradaForjadoAcer ipe = Ipe160();
+  ipe.distancia_carga = 0;
+  PerfilIpe200(ipe);
+  const struct {
+    EntradaForjadoAcer base;
+    int situacion;
+    double L, G, Q;
+  } casos[] = {{hea, 2, 8, 2.64, 3.53}, {hea, 0, 6, 3.40, 4.60}, {hea, 4, 6, 0.40, 4.60},
+               {ipe, 2, 6, 0.30, 0.20}, {ipe, 0, 6, 0.05, 0.40}};
+  for (const auto& c : casos)
+    for (int clase : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "situation " << c.situacion << " G " << c.G << " Q "
+                                      << c.Q << " class " << clase);
+      EntradaForjadoAcer e = c.base;
+      e.situacion = c.situacion, e.luz = c.L, e.G = c.G, e.clase = clase;
+      double antes = std::numeric_limits<double>::infinity();
+      for (double k : {1.0, 1.01, 1.1, 1.5}) {
+        e.Q = k * c.Q;
+        const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+        ASSERT_TRUE(r.calculado);
+        ASSERT_TRUE(r.CoefLateral);
+        EXPECT_LE(*r.CoefLateral, antes * (1.0 + 1e-12)) << "use load x " << k;
+        antes = *r.CoefLateral;
+      }
+    }
 }
 
 // Sag rods stand in the span only: a cantilever's root keeps its whole

@@ -497,6 +497,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // hinges keep their coefficients, held to the mechanism.
   // The shear's arrangement factors (below) scale the coefficients' moments.
   const double MIcoef = r.MomentoIzqDiseno, MDcoef = r.MomentoDerDiseno;
+  // The neighbours under this span's equivalent load.
+  const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+  const CargaVecinos vecinos = CargaVecinosEquivalente(
+      r.CargaEquivalente, lineal, perm + var > 0.0 ? perm / (perm + var) : 1.0);
   if (!e.momentos_dados && r.TipoTramo != 1 && sI != kExtremoVoladizo &&
       sD != kExtremoVoladizo) {
     VanoContinuoCarga c;
@@ -504,22 +508,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     c.quiebros = puntuales;
     c.RI = g * r.ReaccionIzq;
     c.RD = g * r.ReaccionDer;
-    // The neighbours under this span's equivalent load.
-    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
-    const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
-    const CargaVecinos vecinos = CargaVecinosEquivalente(r.CargaEquivalente, lineal, parte);
     c.g = vecinos.g;
     c.q = vecinos.q;
     const bool izq = sI == kExtremoContinuo, der = sD == kExtremoContinuo;
-    if (izq && der) {
-      FijaVanosContinuos(c, L, true, true, L, L, false);
-      r.EstaticaContinua = EnvolventeVanoContinuo(c);
-    } else {
-      FijaVanosContinuos(c, L, izq, der, L, L, true);
-      const EnvolventeContinua dos = EnvolventeVanoContinuo(c);
-      FijaVanosContinuos(c, L, izq, der, L, L, false);
-      r.EstaticaContinua = EnvolventeMayor(dos, EnvolventeVanoContinuo(c));
-    }
+    r.EstaticaContinua = EnvolventeVanoExtremos(c, L, izq, der, L, L);
     constexpr int n = 400;
     for (int i = 0; i <= n; ++i) {
       const double x = L * i / n;
@@ -651,23 +643,56 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // have turned plastic; until then it carries the elastic moments (as
   // class 2 takes them), and while the buckling check of those passes no
   // support reaches Mpl: the better of the two laws stands, so that class 1
-  // never reads below class 2.
+  // never reads below class 2. Where the elastic law buckles before the
+  // design load, a support gives way by buckling, not by a plastic hinge
+  // that could rotate: no redistribution, the elastic law stands.
   // A span between simple ends hogs by its cantilevers alone, and its own
   // load only relieves that: its line loads at their sure share, the
   // permanent one at the favourable 0.8, a downward point load (which may
   // be absent) not at all, an upward one, which adds, at its design value
   // (CTE DB SE table 4.1); the cantilevers at their design values.
+  // A continuous span buckles worst with the use load off it and on its
+  // neighbours (CTE DB SE 4.2.2, the variable action where it is
+  // unfavourable): its supports hog nearly as much while its own sagging,
+  // which shortens the compressed stretch and raises C1, is least. That
+  // arrangement takes the span at its sure share, as the span between
+  // simple ends, and each continuous support at the larger of the law's
+  // own design moment and its hogging by the three-moment statics of the
+  // spans the window knows under that share (EnvolventeVanoExtremos: each
+  // support at its largest over the neighbours' use load, both maxima
+  // together, on the safe side of any one placing); the smaller
+  // coefficient of the two arrangements stands in each law. Where the
+  // span's own sagging is the larger part of its diagram (beside a simple
+  // end), taking it away raises C1 and every span loaded keeps governing.
   {
-    const bool alivio_vano = r.TipoTramo == 1 && !e.momentos_dados;
-    const auto ley = [&](double x) {
-      return alivio_vano ? favorable * solo_lineal.iso(x) +
-                               g * (ascendentes.iso(x) - solo_lineal.iso(x))
-                         : g * pandeo.iso(x);
+    const auto segura = [&](double x) {
+      return favorable * solo_lineal.iso(x) + g * (ascendentes.iso(x) - solo_lineal.iso(x));
     };
+    const bool alivio_vano = r.TipoTramo == 1 && !e.momentos_dados;
+    const auto ley = [&](double x) { return alivio_vano ? segura(x) : g * pandeo.iso(x); };
     const bool vI = sI == kExtremoVoladizo, vD = sD == kExtremoVoladizo;
+    const bool cI = sI == kExtremoContinuo, cD = sD == kExtremoContinuo;
+    const bool patron = !e.momentos_dados && (cI || cD);
+    EnvolventeContinua vecinos_cargados;
+    if (patron) {
+      VanoContinuoCarga c;
+      c.ley = segura;
+      c.quiebros = puntuales;
+      c.g = vecinos.g;
+      c.q = vecinos.q;
+      vecinos_cargados = EnvolventeVanoExtremos(c, L, cI, cD, L, L);
+    }
+    const auto ambas = [&](ResultadoVigaMet& d, double MLd, double MRd) {
+      VigaMetPandeoLateral(e, d, ley, MLd, MRd, vI, vD);
+      if (!patron) return;
+      const bool est = vecinos_cargados.valida;
+      VigaMetPandeoLateral(e, d, segura,
+                           cI && est ? std::max(MLd, vecinos_cargados.MI) : MLd,
+                           cD && est ? std::max(MRd, vecinos_cargados.MD) : MRd, vI, vD);
+    };
     const ResultadoVigaMet antes = r;
-    VigaMetPandeoLateral(e, r, ley, r.MomentoIzqDiseno, r.MomentoDerDiseno, vI, vD);
-    if (e.clase == 1 && !e.momentos_dados && (sI == kExtremoContinuo || sD == kExtremoContinuo)) {
+    ambas(r, r.MomentoIzqDiseno, r.MomentoDerDiseno);
+    if (e.clase == 1 && patron) {
       const auto elastico = [&](int s, int otro, double Md, double Mest) {
         if (s != kExtremoContinuo) return Md;
         const double M = L * L * r.CargaEquivalente /
@@ -675,10 +700,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         return r.EstaticaContinua.valida ? std::max(M, Mest) : M;
       };
       ResultadoVigaMet el = antes;
-      VigaMetPandeoLateral(e, el, ley,
-                           elastico(sI, sD, r.MomentoIzqDiseno, r.EstaticaContinua.MI),
-                           elastico(sD, sI, r.MomentoDerDiseno, r.EstaticaContinua.MD), vI, vD);
-      if (r.CoefLateral && (!el.CoefLateral || *el.CoefLateral > *r.CoefLateral)) r = el;
+      ambas(el, elastico(sI, sD, r.MomentoIzqDiseno, r.EstaticaContinua.MI),
+            elastico(sD, sI, r.MomentoDerDiseno, r.EstaticaContinua.MD));
+      if (r.CoefLateral &&
+          (!el.CoefLateral || *el.CoefLateral > *r.CoefLateral || *el.CoefLateral < 1.0))
+        r = el;
     }
   }
   if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))

@@ -27,6 +27,15 @@ constexpr double kGamma = 1.0290 / 0.74;
 // S 275: fyd = 27500 / 1.05 = 26190.48 t/m2.
 constexpr double kFyd = 27500.0 / 1.05;
 
+// The lateral buckling cases' profile: IPE 270 (h 270, b 135, tf 10.2,
+// tw 6.6, r 15 mm; Ix 5790, Iz 420 cm4) on the window's defaults.
+EntradaVigaMet VigaMetIpe270() {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  return e;
+}
+
 // The message numbers of the warnings, in their order.
 std::vector<int> Numeros(const std::vector<Aviso>& avisos) {
   std::vector<int> v;
@@ -417,8 +426,25 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   // = 10.392 at each support: -10.392, -1.04325, 2.073, -1.04325, -10.392,
   // 21 A1 = 1 + 10 x 0.100390^2 + 10 x 0.199480^2 = 1.49871, C1 3.74327,
   // Mcr 23.947, lambda 0.74553, phi 0.83518, chi 0.82532, Mb 10.4619:
-  // 10.4619 / 10.392 = 1.0067, the better of the two laws (class 2 reads
-  // the same, never more).
+  // 10.4619 / 10.392 = 1.0067 with every span loaded. The use load off the
+  // span and on its neighbours (the span at its sure 0.8 x 0.23 / 0.30 x 2
+  // = 1.226667 t/m, the neighbours 2.77): the three-moment equation of
+  // three equal spans, 4 M1 + M2 = (w0 + w1) L2/4, M1 + 4 M2 = (w1 + w2)
+  // L2/4, gives each support 7.194 with both neighbours loaded and at most
+  // (4 x 35.97 - 29.67) / 15 = 7.614 with the far one bare: each support
+  // 7.614. The elastic law keeps its larger 10.392: 1.226667 (6 - x) x / 2
+  // - 10.392 reads -10.392, -6.252, -4.872, -6.252, -10.392, 21 A1 = 1 + 10
+  // x 0.601617^2 + 10 x 0.468822^2 = 6.81737, C1 1.75510, Mcr 11.2279,
+  // lambda 1.08878, phi 1.18610, chi 0.60371, Mb 7.6528: 0.7364, below the
+  // 1.0067 of every span loaded: the pattern governs that law (the span's
+  // own sagging no longer pulls its quarter points to zero). The hinges'
+  // law takes 7.614 above its 6.2325: -7.614, -3.474, -2.094, -3.474,
+  // -7.614, 21 A1 3.83813, C1 2.33910, Mcr 14.964, lambda 0.94312, chi
+  // 0.70499, Mb 8.9366: 1.1737, so every span loaded governs it, 0.9663.
+  // The elastic law buckles before the design load (0.7364 < 1): its
+  // supports give way by buckling, not by hinges that could rotate, so
+  // class 1 redistributes nothing and reads 0.7364, as class 2 (the
+  // hinges' law read 0.9663; every span loaded 1.0067 before).
   // The end span of a continuous beam, its right end continuous: the hinge
   // coefficient beside a simple end, 36 x 2.77 / 11.65 = 8.55966; the law
   // 1.385 x (6 - x) x - 8.55966 x / 6 reads 0, 7.20884, 8.18517, 2.92901,
@@ -427,19 +453,29 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   // 0.46491, Mb 5.8933: 5.8933 / 8.55966 = 0.6885. Its elastic qL2/8 =
   // 12.465 (0, 6.2325, 6.2325, 0, -12.465: 21 A1 4.75, C1 2.10263, Mcr
   // 13.451, lambda 0.99473, chi 0.66928, Mb 8.4839) reads 0.6806: the
-  // hinges' law stands.
+  // hinges' law stands. The use load off the span and on its neighbour
+  // hogs the support 8.9925 (two spans: (1.226667 + 2.77) x 36 / 16; three,
+  // 9.218 at most, is the far support): the hinges' law takes 8.9925, 0,
+  // 1.89188, 1.02375, -2.60438, -8.9925, 21 A1 1.77030, C1 3.44418, chi
+  // 0.80846, Mb 10.2482: 1.1396; the elastic 12.465, 21 A1 1.93948, C1
+  // 3.29054, chi 0.79846, Mb 10.1214: 0.8120. Beside a simple end the
+  // span's sagging is the larger part of its diagram: taking it away
+  // raises C1, and every span loaded keeps governing. Its elastic law,
+  // 0.6806 < 1, buckles before the design load: the elastic law stands,
+  // 0.6806, not the hinges' 0.6885.
   e = VigaMetDefecto();
   e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
   e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
   e.luz = 6.0, e.q1 = 2.0;
   const struct {
-    int izq;
+    int izq, clase;
     double Md, Mlateral, C1, chi, coef;
-  } continuos[] = {{kExtremoContinuo, 6.2325, 10.392, 3.74327, 0.82532, 1.0067},
-                   {kExtremoLibre, 8.55966, 8.55966, 1.21285, 0.46491, 0.6885}};
+  } continuos[] = {{kExtremoContinuo, 1, 6.2325, 10.392, 1.75510, 0.60371, 0.7364},
+                   {kExtremoContinuo, 2, 10.392, 10.392, 1.75510, 0.60371, 0.7364},
+                   {kExtremoLibre, 1, 8.55966, 12.465, 2.10263, 0.66928, 0.6806}};
   for (const auto& c : continuos) {
-    SCOPED_TRACE(c.izq);
-    e.extremo_izq = c.izq, e.extremo_der = kExtremoContinuo;
+    SCOPED_TRACE(testing::Message() << c.izq << " class " << c.clase);
+    e.extremo_izq = c.izq, e.extremo_der = kExtremoContinuo, e.clase = c.clase;
     r = CalcVigaMet(e, o);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.MomentoDerDiseno, c.Md, 1e-4);
@@ -1159,6 +1195,80 @@ TEST_F(VigaMet, ClassAndLateralBucklingPlateauNeverRaiseTheCoefficient) {
     }
     EXPECT_EQ(meseta, (std::set<bool>{false, true})) << "class " << clase;
   }
+}
+
+// The end span of two equal spans (its right end continuous) under a use
+// load far above its permanent one: IPE 270 as above, S 275, class 2, L
+// 6.00, q 1 t/m on a floor of 0.03 self weight, 0.02 other permanent, 0.40
+// use, no partitions (G 0.05, Q 0.40, S 0.45): gamma = (1.5 x 0.40 + 1.35
+// x 0.05) / 0.45 = 1.483333, w = 1.483333 t/m.
+//   Every span loaded: the support w L2/8 = 6.675 (two spans; three, (7 w
+//   - g) L2/60 less); 0, 3.3375, 3.3375, 0, -6.675 at the stations, 21 A1
+//   = 1 + 5 x 0.25 + 10 x 0.25 = 4.75, C1 2.10263, Mcr = 2.10263 x 6.39732
+//   = 13.4512, lambda = sqrt(13.3100 / 13.4512) = 0.99474, phi 1.07820,
+//   chi 0.66928, Mb = 0.66928 x 484.0e-6 x 26190.48 = 8.4839: 1.2710.
+//   The use load off the span and on its neighbour: the span at its sure
+//   0.8 x 0.05 / 0.45 = 0.088889 t/m, the neighbour 1.483333: the support
+//   (0.088889 + 1.483333) x 36 / 16 = 3.5375 (three spans: (4 x 14.15 -
+//   14.70) / 15 = 2.7933), below the window's 6.675, which stands. 0.088889
+//   (6 - x) x / 2 - 6.675 x / 6 reads 0, -1.36875, -2.9375, -4.70625, -6.675:
+//   21 A1 = 1 + 5 x 0.205056^2 + 10 x 0.440075^2 + 5 x 0.705056^2 =
+//   5.63242, C1 1.93091, Mcr 12.3527, lambda 1.03803, phi 1.12674, chi
+//   0.63899, Mb 8.0999: 8.0999 / 6.675 = 1.2135, which governs (was 1.2710).
+//   Its own sagging, almost gone, no longer pulls the quarter points away
+//   from the hogging.
+TEST_F(VigaMet, EndSpanOfTwoBucklesWithItsNeighbourLoadedAndItselfBare) {
+  EntradaVigaMet e = VigaMetIpe270();
+  e.luz = 6.0, e.q1 = 1.0, e.clase = 2;
+  e.extremo_izq = kExtremoLibre, e.extremo_der = kExtremoContinuo;
+  e.particion = kSinTabiques;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.03, o.concargas = 0.02, o.sobrecarga = 0.40, o.tabiqueria = 0;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.483333, 1e-6);
+  EXPECT_NEAR(r.MomentoDerDiseno, 6.675, 1e-4);
+  EXPECT_NEAR(r.MomentoLateralDiseno, 6.675, 1e-4);
+  EXPECT_NEAR(r.C1Lateral, 1.93091, 5e-5);
+  EXPECT_NEAR(r.MomentoCritico, 12.3527, 0.01);
+  EXPECT_NEAR(r.ReduccionLateral, 0.63899, 5e-4);
+  EXPECT_NEAR(r.MomentoLateral, 8.0999, 5e-3);
+  ASSERT_TRUE(r.CoefLateral);
+  EXPECT_NEAR(*r.CoefLateral, 1.2135, 2e-3);
+}
+
+// More use load never raises a continuous span's lateral buckling
+// coefficient: on the neighbours it hogs the supports more, and off the
+// span it gives no relief. The use load grows by 1 %, 10 % and 50 % (the
+// typed line load with it, its permanent share held), for the interior
+// span and the end span of the cases above, in both classes, with the use
+// load light (the roof) and heavy.
+TEST_F(VigaMet, MoreUseLoadNeverRaisesTheLateralCoefficient) {
+  EntradaVigaMet e = VigaMetIpe270();
+  e.luz = 6.0;
+  e.extremo_der = kExtremoContinuo;
+  e.particion = kSinTabiques;
+  const struct {
+    double G, Q, q;
+  } plantas[] = {{0.23, 0.07, 2.0}, {0.05, 0.40, 1.0}, {0.30, 0.20, 1.5}};
+  for (const auto& p : plantas)
+    for (int izq : {kExtremoContinuo, kExtremoLibre})
+      for (int clase : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "G " << p.G << " Q " << p.Q << " left " << izq
+                                        << " class " << clase);
+        e.extremo_izq = izq, e.clase = clase;
+        double antes = std::numeric_limits<double>::infinity();
+        for (double k : {1.0, 1.01, 1.1, 1.5}) {
+          DatosPlanta o = PlantaVigaMet();
+          o.peso_propio = p.G, o.concargas = 0, o.sobrecarga = k * p.Q, o.tabiqueria = 0;
+          e.q1 = p.q * (p.G + k * p.Q) / (p.G + p.Q);
+          const ResultadoVigaMet r = CalcVigaMet(e, o);
+          ASSERT_TRUE(r.calculado);
+          ASSERT_TRUE(r.CoefLateral);
+          EXPECT_LE(*r.CoefLateral, antes * (1.0 + 1e-12)) << "use load x " << k;
+          antes = *r.CoefLateral;
+        }
+      }
 }
 
 // Defined texts where the classic check divided by zero.

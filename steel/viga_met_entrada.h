@@ -175,8 +175,10 @@ struct ResultadoVigaMet {
   // Lateral-torsional buckling (CTE DB SE-A 6.3.3.2) where the bottom
   // flange is compressed and nothing holds it: a span that hogs over its
   // whole length between the forks at its columns (C1 from its whole
-  // diagram) and each cantilever over twice its length (C1 1). The stretch
-  // with the smallest Mb,Rd / Md, its length (m), C1, Mcr, chi_LT, Mb,Rd and
+  // diagram) and each cantilever over twice its length (C1 1); a continuous
+  // span also with the use load off it and on its neighbours. The stretch
+  // and arrangement with the smallest Mb,Rd / Md, its length (m), C1, Mcr,
+  // chi_LT, Mb,Rd and
   // Md (m t); CoefLateral none when no stretch hogs or the section is not a
   // single rolled I or H profile.
   bool pandeo_lateral = false;
