@@ -245,6 +245,17 @@ std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulari
     if (c && EsEntradaDelCalculo(f, *c) && VigaRegMaderaNumero(*c) != 0)
       return Rechazo{Msg(2273) + "\r" + Msg(1851) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
   }
+  // Nor does a stretch's own line load: the span carries q1 end to end, so
+  // a stretch shown with another load, less as much as more, is a beam the
+  // frame does not solve (a lighter stretch would read the tip loads' lift
+  // of the span smaller than it is). The stretch lengths then change
+  // nothing.
+  const double q1 = VigaRegMaderaNumero(f("TxtQ", 1));
+  for (int i : {2, 3}) {
+    const Control* c = f.Busca("TxtQ", i);
+    if (c && EsEntradaDelCalculo(f, *c) && VigaRegMaderaNumero(*c) != q1)
+      return Rechazo{Msg(2290) + "\r" + Msg(1851) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
+  }
   return std::nullopt;
 }
 

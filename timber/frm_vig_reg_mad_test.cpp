@@ -321,6 +321,8 @@ TEST_F(FrmVigRegMadTest, ASpanPointLoadTheFrameNeverTakesIsRefused) {
     Formulario& f = *w;
     f["CmbPlanta"].UsuarioElige(1);
     f["CmTramos"].UsuarioElige(c.tramos);
+    // The stretches carry the span's q1, as the frame does.
+    for (int i : {2, 3}) f("TxtQ", i).FijaText(f("TxtQ", 1).Text());
     f("TxtQ", 0).FijaText(c.P1);
     f("TxtQ", 4).FijaText(c.P2);
     rec->Limpia();
@@ -329,6 +331,67 @@ TEST_F(FrmVigRegMadTest, ASpanPointLoadTheFrameNeverTakesIsRefused) {
     ASSERT_EQ(rec->registros().size(), 1u);
     EXPECT_EQ(rec->registros().back().texto, c.mensaje);
     EXPECT_TRUE(Ficheros().empty());
+  }
+}
+
+// Nor does a stretch's own line load reach the frame: the span carries q1
+// end to end. Two stretches of q1 over 2 m and q2 = q1 over the other
+// 3.5 m are that very beam, whatever the stretch length (2.00 or 4.00):
+// the same coefficients as one stretch of q1. A stretch shown with another
+// load, more (+1) or less (0, half of q1), is refused naming its box and
+// nothing is written; a stretch the option hides holds anything ("-5",
+// "abc", "20") and changes nothing.
+TEST_F(FrmVigRegMadTest, AStretchLoadOtherThanQ1IsRefusedAndAHiddenOneChangesNothing) {
+  const auto resultados = [](Formulario& f) {
+    return std::vector<std::string>{f["TxtRes1"].Text(), f["TxtRes2"].Text(),
+                                    f["TxtRes3"].Text(), f["txtResF1"].Text(),
+                                    f["txtResF2"].Text()};
+  };
+  std::vector<std::string> una;
+  std::string q1;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmTramos"].UsuarioElige(0);
+    q1 = f("TxtQ", 1).Text();
+    ASSERT_TRUE(w->Calcula());
+    una = resultados(f);
+    ASSERT_FALSE(una[0].empty());
+  }
+  const double q = std::stod(q1);
+  const std::string mas = std::to_string(q + 1), mitad = std::to_string(q / 2);
+  struct Caso {
+    int tramos;
+    std::string tramo1, q2, q3;
+    std::string mensaje;  // empty: the one-stretch beam's results
+  };
+  const Caso casos[] = {
+      {1, "2.00", q1, "-5", ""},       {1, "4.00", q1, "abc", ""},
+      {2, "2.00", q1, q1, ""},         {0, "2.00", "-5", "20", ""},
+      {1, "2.00", mas, q1, "#2290\r#1851q2"}, {1, "2.00", "0", q1, "#2290\r#1851q2"},
+      {2, "2.00", q1, mitad, "#2290\r#1851q3"}, {2, "2.00", q1, "0", "#2290\r#1851q3"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.tramos << " " << c.tramo1 << " " << c.q2 << " " << c.q3);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmTramos"].UsuarioElige(c.tramos);
+    f("TxCota", 2).FijaText(c.tramo1);
+    f("TxCota", 3).FijaText("1.50");
+    for (int i : {0, 4}) f("TxtQ", i).FijaText("0");
+    if (!c.mensaje.empty()) f["txtTitulo"].FijaText("Viga rechazada");
+    f("TxtQ", 2).FijaText(c.q2);
+    f("TxtQ", 3).FijaText(c.q3);
+    rec->Limpia();
+    EXPECT_EQ(w->Calcula(), c.mensaje.empty());
+    if (c.mensaje.empty()) {
+      EXPECT_EQ(resultados(f), una);
+      continue;
+    }
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros().back().texto, c.mensaje);
+    for (const std::string& n : Ficheros()) EXPECT_EQ(n.find("rechazada"), std::string::npos) << n;
   }
 }
 
