@@ -5,6 +5,7 @@
 #include "concrete/viga_textos.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
 
@@ -13,7 +14,6 @@ namespace zv {
 namespace {
 
 double Numero(const std::string& texto) { return LeeNumero(std::string_view(texto)); }
-double Texto(Formulario& f, const char* nombre, int i) { return Numero(f(nombre, i).Text()); }
 // Counts and diameters of the bar pickers are whole numbers.
 double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero(c.Prop(prop))); }
 
@@ -32,33 +32,78 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
   return e;
 }
 
+bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
+  const int i = c.Index();
+  const std::string nombre = MinusculasNombre(c.Name());
+  const int tramos = f.C("CmTramos").ListIndex() + 1;
+  const int izq = f.C("ChVigIzq").Value(), der = f.C("ChVigDer").Value();
+  if (nombre == "txtq") {
+    switch (i) {
+      case 0:
+      case 2:
+        return tramos >= 2;
+      case 3:
+      case 4:
+        return tramos >= 3;
+      case 5:
+        return izq == kExtremoVoladizo;
+      case 6:
+        return der == kExtremoVoladizo;
+      case 7:
+      case 8:
+        // The given moments' frames; a regular beam's enclosure stands
+        // elsewhere.
+        if (c.Container() == "FrmEsfi" || c.Container() == "FrmEsfd")
+          return f.C("ChkEsf").Value() == 1;
+        return true;
+      default:
+        return true;
+    }
+  }
+  if (nombre == "txcota") {
+    // A free end has neither a cantilever nor a neighbour span.
+    if (i == 0) return izq != kExtremoLibre;
+    if (i == 4) return der != kExtremoLibre;
+    if (i == 2) return tramos >= 2;
+    if (i == 3) return tramos >= 3;
+  }
+  return true;
+}
+
 EntradaViga LeeEsquemaViga(Formulario& f) {
   EntradaViga e;
-  e.long_izq = Texto(f, "TxCota", 0);
-  e.luz = Texto(f, "TxCota", 1);
-  e.long_carga1 = Texto(f, "TxCota", 2);
-  e.long_carga2 = Texto(f, "TxCota", 3);
-  e.long_der = Texto(f, "TxCota", 4);
-  e.luz_forjado_izq = Texto(f, "TxCota", 5);
-  e.luz_forjado_der = Texto(f, "TxCota", 6);
-  e.ancho = Texto(f, "TextDviga", 0);
-  e.canto = Texto(f, "TextDviga", 1);
-  e.pilar_canto_izq = Texto(f, "txtPil", 0);
-  e.pilar_canto_der = Texto(f, "txtPil", 1);
-  e.pilar_ancho_izq = Texto(f, "txtPil", 2);
-  e.pilar_ancho_der = Texto(f, "txtPil", 3);
+  // What the load option and the end states leave out is nothing to the
+  // check, whatever its hidden box still holds (a figure typed before the
+  // option changed, a damaged file): never refused, never a result.
+  const auto Texto = [&f](const char* nombre, int i) {
+    const Control& c = f(nombre, i);
+    return CajaLeidaEsquemaViga(f, c) ? Numero(c.Text()) : 0.0;
+  };
+  e.long_izq = Texto("TxCota", 0);
+  e.luz = Texto("TxCota", 1);
+  e.long_carga1 = Texto("TxCota", 2);
+  e.long_carga2 = Texto("TxCota", 3);
+  e.long_der = Texto("TxCota", 4);
+  e.luz_forjado_izq = Texto("TxCota", 5);
+  e.luz_forjado_der = Texto("TxCota", 6);
+  e.ancho = Texto("TextDviga", 0);
+  e.canto = Texto("TextDviga", 1);
+  e.pilar_canto_izq = Texto("txtPil", 0);
+  e.pilar_canto_der = Texto("txtPil", 1);
+  e.pilar_ancho_izq = Texto("txtPil", 2);
+  e.pilar_ancho_der = Texto("txtPil", 3);
   e.extremo_izq = f["ChVigIzq"].Value();
   e.extremo_der = f["ChVigDer"].Value();
   e.tramos_carga = f["CmTramos"].ListIndex() + 1;
-  e.P1 = Texto(f, "TxtQ", 0);
-  e.q1 = Texto(f, "TxtQ", 1);
-  e.q2 = Texto(f, "TxtQ", 2);
-  e.q3 = Texto(f, "TxtQ", 3);
-  e.P2 = Texto(f, "TxtQ", 4);
-  e.P_voladizo_izq = Texto(f, "TxtQ", 5);
-  e.P_voladizo_der = Texto(f, "TxtQ", 6);
-  e.M_apoyo_izq = Texto(f, "TxtQ", 7);
-  e.M_apoyo_der = Texto(f, "TxtQ", 8);
+  e.P1 = Texto("TxtQ", 0);
+  e.q1 = Texto("TxtQ", 1);
+  e.q2 = Texto("TxtQ", 2);
+  e.q3 = Texto("TxtQ", 3);
+  e.P2 = Texto("TxtQ", 4);
+  e.P_voladizo_izq = Texto("TxtQ", 5);
+  e.P_voladizo_der = Texto("TxtQ", 6);
+  e.M_apoyo_izq = Texto("TxtQ", 7);
+  e.M_apoyo_der = Texto("TxtQ", 8);
   e.momentos_dados = f["ChkEsf"].Value() == 1;
   e.flexion_transversal = f["ChTrans"].Value() == 1;
   for (int i = 0; i <= 10; ++i) {
@@ -72,6 +117,15 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
     e.cercos[z] = {Entero(c, "NumBarras"), Entero(c, "Diametro"), Numero(c.Prop("Separacion"))};
   }
   return e;
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
+    Formulario& f, std::initializer_list<const char*> nombres) {
+  for (const char* nombre : nombres)
+    for (Control* c : f.Array(nombre))
+      if (CajaLeidaEsquemaViga(f, *c) && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+        return RechazoMedidaNegativa(*c);
+  return std::nullopt;
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaViga(Formulario& f) {

@@ -3,6 +3,7 @@
 // the check's input set, and the check's results go back into the window's
 // boxes. Nothing else of the window is read or written.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -31,10 +32,21 @@ struct MaterialesGenerales {
 // invalid grade, steel or control choice shows its message and raises
 // AppError 9, like the material routines.
 EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
+// Whether the check reads the sketch's box `c` under the window's options:
+// not a stretch's load, point load or length that the load option leaves
+// out, a tip load at an end that is no cantilever, a length beyond a free
+// end, nor a given moment without its box ticked. What it does not read is
+// no input: never refused, never a result.
+bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c);
 // The sketch's part alone (geometry, ends, loads, bar groups 0..10 with
 // their ticks, stirrup zones): a window whose materials and exposure are
 // not the concrete block's (the existing beam) reads them itself.
 EntradaViga LeeEsquemaViga(Formulario& f);
+// The first box of `nombres` the check reads (CajaLeidaEsquemaViga: hidden
+// ones included where the options make the check take them, as a regular
+// beam's plan boxes) holding a negative size: it would be taken as a length.
+std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
+    Formulario& f, std::initializer_list<const char*> nombres);
 // The first load box the check reads (P1, the line loads, P2, the tips:
 // shown and open to the user) holding an upward (negative) figure, named by
 // its caption: the beam is checked under gravity loads, and the check's own

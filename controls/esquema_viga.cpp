@@ -702,8 +702,9 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
       }
     for (int i = 1; i <= 6; ++i) ColocaPtP(f, i, v_);
   }
-  // A window whose continued state is drawn shows it from the start.
-  if (v_.estados[1] != FinViga::Continua) {
+  // A window whose continued state is drawn shows it from the start, as
+  // one whose continuous end shows its neighbour span.
+  if (v_.estados[1] != FinViga::Continua || v_.vano_vecino_visible) {
     MarcaCargando cargando;
     ExtremoClick(f, true);
     ExtremoClick(f, false);
@@ -940,6 +941,10 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
     if (v_.muestra_grupo && std::string_view(n) == "UCArVig") v_.muestra_grupo(f, i, voladizo);
     else f(n, i).FijaVisible(voladizo);
   }
+  // The check reads a continuous end's neighbour span from that box: a box
+  // it reads is one the user sees.
+  if (v_.vano_vecino_visible && fin == FinViga::Continua)
+    f("TxCota", izquierdo ? 0 : 4).FijaVisible(true);
   if (v_.barra_en_continuidad && fin == FinViga::Continua)
     f("LnAv", izquierdo ? v_.grupo_voladizo_izq : 10).FijaVisible(true);
   if (Continuaciones()) {
@@ -1191,8 +1196,15 @@ VariantesEsquema VarianteSeccFlecha() {
   return v;
 }
 
+VariantesEsquema VarianteVigaHormigon() {
+  VariantesEsquema v;
+  v.vano_vecino_visible = true;
+  return v;
+}
+
 VariantesEsquema VarianteVigaRh() {
   VariantesEsquema v;
+  v.vano_vecino_visible = true;
   v.disposicion_exacta = true;
   v.tramo_minimo = 0.1;
   v.grupo_voladizo_izq = 11;

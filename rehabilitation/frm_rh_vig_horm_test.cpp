@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "concrete/viga_ocultas_prueba.h"
 #include "controls/pickers.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
@@ -250,6 +251,14 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     EXPECT_EQ(rec->registros()[0].texto, Msg(1599));
     EXPECT_TRUE(Ficheros().empty());
   }
+}
+
+// As the new beam: the boxes its load option, its end states and the
+// unticked given moments hide are no input, never refused, never a result.
+TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
+      [this] { return Abre(); }, [](FrmRhVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
+      prueba::CajasOcultasVigaContinua(), *rec);
 }
 
 TEST_F(RhVigHormTest, StirrupLegSpacingWarnsOnce) {
