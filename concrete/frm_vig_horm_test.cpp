@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
-#include "concrete/viga_ocultas_prueba.h"
+#include "tests/support/cajas_ocultas_viga.h"
 #include "concrete/viga_prueba.h"
 #include "controls/pickers.h"
 #include "core/ajustes.h"

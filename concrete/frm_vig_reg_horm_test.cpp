@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "concrete/viga_ocultas_prueba.h"
+#include "tests/support/cajas_ocultas_viga.h"
 #include "concrete/elementos_hormigon.h"
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"

@@ -5,7 +5,6 @@
 #include "concrete/viga_textos.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
-#include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
 
@@ -30,44 +29,6 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
   e.exposicion_especifica = b.exposicion_especifica;
   e.particion = b.particion;
   return e;
-}
-
-bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
-  const int i = c.Index();
-  const std::string nombre = MinusculasNombre(c.Name());
-  const int tramos = f.C("CmTramos").ListIndex() + 1;
-  const int izq = f.C("ChVigIzq").Value(), der = f.C("ChVigDer").Value();
-  if (nombre == "txtq") {
-    switch (i) {
-      case 0:
-      case 2:
-        return tramos >= 2;
-      case 3:
-      case 4:
-        return tramos >= 3;
-      case 5:
-        return izq == kExtremoVoladizo;
-      case 6:
-        return der == kExtremoVoladizo;
-      case 7:
-      case 8:
-        // The given moments' frames; a regular beam's enclosure stands
-        // elsewhere.
-        if (c.Container() == "FrmEsfi" || c.Container() == "FrmEsfd")
-          return f.C("ChkEsf").Value() == 1;
-        return true;
-      default:
-        return true;
-    }
-  }
-  if (nombre == "txcota") {
-    // A free end has neither a cantilever nor a neighbour span.
-    if (i == 0) return izq != kExtremoLibre;
-    if (i == 4) return der != kExtremoLibre;
-    if (i == 2) return tramos >= 2;
-    if (i == 3) return tramos >= 3;
-  }
-  return true;
 }
 
 EntradaViga LeeEsquemaViga(Formulario& f) {

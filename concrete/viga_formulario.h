@@ -10,6 +10,7 @@
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
+#include "controls/esquema_viga.h"
 #include "core/autocomprobacion.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
@@ -32,12 +33,6 @@ struct MaterialesGenerales {
 // invalid grade, steel or control choice shows its message and raises
 // AppError 9, like the material routines.
 EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
-// Whether the check reads the sketch's box `c` under the window's options:
-// not a stretch's load, point load or length that the load option leaves
-// out, a tip load at an end that is no cantilever, a length beyond a free
-// end, nor a given moment without its box ticked. What it does not read is
-// no input: never refused, never a result.
-bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c);
 // The sketch's part alone (geometry, ends, loads, bar groups 0..10 with
 // their ticks, stirrup zones): a window whose materials and exposure are
 // not the concrete block's (the existing beam) reads them itself.

@@ -1196,6 +1196,47 @@ VariantesEsquema VarianteSeccFlecha() {
   return v;
 }
 
+bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
+  const int i = c.Index();
+  const std::string nombre = MinusculasNombre(c.Name());
+  const int tramos = f.C("CmTramos").ListIndex() + 1;
+  // The end boxes' states of the beams that read them so: free,
+  // continuous, cantilever.
+  constexpr int kLibre = 0, kVoladizo = 2;
+  const int izq = f.C("ChVigIzq").Value(), der = f.C("ChVigDer").Value();
+  if (nombre == "txtq") {
+    switch (i) {
+      case 0:
+      case 2:
+        return tramos >= 2;
+      case 3:
+      case 4:
+        return tramos >= 3;
+      case 5:
+        return izq == kVoladizo;
+      case 6:
+        return der == kVoladizo;
+      case 7:
+      case 8:
+        // The given moments' frames; a regular beam's enclosure stands
+        // elsewhere.
+        if (c.Container() == "FrmEsfi" || c.Container() == "FrmEsfd")
+          return f.C("ChkEsf").Value() == 1;
+        return true;
+      default:
+        return true;
+    }
+  }
+  if (nombre == "txcota") {
+    // A free end has neither a cantilever nor a neighbour span.
+    if (i == 0) return izq != kLibre;
+    if (i == 4) return der != kLibre;
+    if (i == 2) return tramos >= 2;
+    if (i == 3) return tramos >= 3;
+  }
+  return true;
+}
+
 VariantesEsquema VarianteVigaHormigon() {
   VariantesEsquema v;
   v.vano_vecino_visible = true;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "concrete/viga_ocultas_prueba.h"
+#include "tests/support/cajas_ocultas_viga.h"
 #include "controls/pickers.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
