@@ -219,7 +219,10 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
   // or lay a stretch of negative length.
   const Rechazo medidas{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   const double L = VigaMaderaNumero(f, "TxCota", 1);
-  const double a = VigaMaderaNumero(f, "TxCota", 2), b = VigaMaderaNumero(f, "TxCota", 3);
+  const auto tramo = [&f](int i) {
+    return CajaLeidaVigaMadera(f, f("TxCota", i)) ? VigaMaderaNumero(f, "TxCota", i) : 0.0;
+  };
+  const double a = tramo(2), b = tramo(3);
   if (!(L > 0) || !(VigaMaderaNumero(f, "TextDviga", 0) > 0) ||
       !(VigaMaderaNumero(f, "TextDviga", 1) > 0))
     return medidas;
