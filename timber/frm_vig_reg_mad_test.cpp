@@ -231,9 +231,10 @@ TEST_F(FrmVigRegMadTest, ElevationSketchRules) {
   f("TextDviga", 0).UsuarioEscribe("12");
   f("TextDviga", 0).Dispara(Evento::LostFocus);
   EXPECT_EQ(f("TextDviga", 0).Text(), "15");
+  // The columns of a frame on pins are no input: their boxes take no typing.
   f("txtPil", 1).UsuarioEscribe("10");
-  f("txtPil", 1).Dispara(Evento::LostFocus);
-  EXPECT_EQ(f("txtPil", 1).Text(), "15");
+  EXPECT_FALSE(f("txtPil", 1).Enabled());
+  EXPECT_EQ(f("txtPil", 1).Text(), "30");
   // The section drawing: 30 x 40 is 0.75 as wide as high, 50 x 10 at most 3.5.
   const auto proporcion = [&f] {
     return static_cast<double>(f["Shape2"].Width()) / f["Shape2"].Height();
@@ -266,7 +267,7 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
   const Caso casos[] = {{"txtCotVert", 2, "-1", negativo("Luz del vano 2 del forjado (m)")},
                         {"txtCotHz", 5, "-1", negativo("Voladizo derecho")},
                         {"txtCotHz", 1, "0", medidas},     {"TextDviga", 1, "0", medidas},
-                        {"txtPil", 6, "0", medidas},       {"txtCotHz", 4, "0", medidas},
+                        {"txtCotHz", 4, "0", medidas},
                         {"txtEF", -1, "-5", medidas}};
   for (const Caso& c : casos) {
     Control& x = f(c.nombre, c.i);
@@ -393,6 +394,39 @@ TEST_F(FrmVigRegMadTest, AStretchLoadOtherThanQ1IsRefusedAndAHiddenOneChangesNot
     EXPECT_EQ(rec->registros().back().texto, c.mensaje);
     for (const std::string& n : Ficheros()) EXPECT_EQ(n.find("rechazada"), std::string::npos) << n;
   }
+}
+
+// The frame stands on pins over rigid supports at the column lines: a
+// column restrains no joint and no support moves, so the columns' sizes
+// reach no figure of the check. Their boxes are drawn and stored, disabled,
+// and whatever they hold ("0", "-5", "abc", "1e308", "90") the coefficients
+// are those of the default 30 x 30 columns.
+TEST_F(FrmVigRegMadTest, TheColumnBoxesOfAFrameOnPinsAreNoInput) {
+  const auto resultados = [](Formulario& f) {
+    return std::vector<std::string>{f["TxtRes1"].Text(), f["TxtRes2"].Text(),
+                                    f["TxtRes3"].Text(), f["txtResF1"].Text(),
+                                    f["txtResF2"].Text()};
+  };
+  std::vector<std::string> base;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    for (int i = 0; i <= 7; ++i) EXPECT_FALSE(EsEntradaDelCalculo(f, f("txtPil", i))) << i;
+    ASSERT_TRUE(w->Calcula());
+    base = resultados(f);
+  }
+  for (const char* valor : {"0", "-5", "abc", "1e308", "90"})
+    for (int i : {0, 3, 6}) {
+      SCOPED_TRACE(testing::Message() << valor << " txtPil(" << i << ")");
+      auto w = Abre();
+      Formulario& f = *w;
+      f["CmbPlanta"].UsuarioElige(1);
+      f("txtPil", i).FijaText(valor);
+      rec->Limpia();
+      ASSERT_TRUE(w->Calcula());
+      EXPECT_EQ(resultados(f), base);
+    }
 }
 
 TEST_F(FrmVigRegMadTest, CalculateSaveReloadRunHeadlessAndDelete) {
@@ -566,7 +600,7 @@ TEST_F(FrmVigRegMadTest, NoConcreteSketchBoxesAndOldFilesHoldingThemLoadSilently
     EXPECT_EQ(f("TxtQ", 7).Container(), "Frame3");
     f["CmbPlanta"].UsuarioElige(1);
     f("TxtQ", 7).UsuarioEscribe("1234");
-    f("txtPil", 5).UsuarioEscribe("45");
+    f("txtPil", 5).FijaText("45");  // a stored column size, no input
     ASSERT_TRUE(w->Calcula());
     listado = LeeArchivo(dir / (titulo + ".lMR"));
   }
