@@ -44,6 +44,11 @@ class FrmVigRegMadTest : public ::testing::Test {
             f("TxtQ", 6).Text()};
   }
   std::vector<std::string> Ficheros() const { return dir.Nombres(); }
+  // The safety coefficients the window shows, persistent and fire.
+  static std::vector<std::string> Resultados(Formulario& f) {
+    return {f["TxtRes1"].Text(), f["TxtRes2"].Text(), f["TxtRes3"].Text(), f["txtResF1"].Text(),
+            f["txtResF2"].Text()};
+  }
   // Width of a load block of the elevation (twips).
   static int Ancho(Formulario& f, int i) { return f("ShQ", i).Width(); }
 
@@ -343,11 +348,6 @@ TEST_F(FrmVigRegMadTest, ASpanPointLoadTheFrameNeverTakesIsRefused) {
 // nothing is written; a stretch the option hides holds anything ("-5",
 // "abc", "20") and changes nothing.
 TEST_F(FrmVigRegMadTest, AStretchLoadOtherThanQ1IsRefusedAndAHiddenOneChangesNothing) {
-  const auto resultados = [](Formulario& f) {
-    return std::vector<std::string>{f["TxtRes1"].Text(), f["TxtRes2"].Text(),
-                                    f["TxtRes3"].Text(), f["txtResF1"].Text(),
-                                    f["txtResF2"].Text()};
-  };
   std::vector<std::string> una;
   std::string q1;
   {
@@ -357,7 +357,7 @@ TEST_F(FrmVigRegMadTest, AStretchLoadOtherThanQ1IsRefusedAndAHiddenOneChangesNot
     f["CmTramos"].UsuarioElige(0);
     q1 = f("TxtQ", 1).Text();
     ASSERT_TRUE(w->Calcula());
-    una = resultados(f);
+    una = Resultados(f);
     ASSERT_FALSE(una[0].empty());
   }
   const double q = std::stod(q1);
@@ -387,7 +387,7 @@ TEST_F(FrmVigRegMadTest, AStretchLoadOtherThanQ1IsRefusedAndAHiddenOneChangesNot
     rec->Limpia();
     EXPECT_EQ(w->Calcula(), c.mensaje.empty());
     if (c.mensaje.empty()) {
-      EXPECT_EQ(resultados(f), una);
+      EXPECT_EQ(Resultados(f), una);
       continue;
     }
     ASSERT_EQ(rec->registros().size(), 1u);
@@ -402,11 +402,6 @@ TEST_F(FrmVigRegMadTest, AStretchLoadOtherThanQ1IsRefusedAndAHiddenOneChangesNot
 // and whatever they hold ("0", "-5", "abc", "1e308", "90") the coefficients
 // are those of the default 30 x 30 columns.
 TEST_F(FrmVigRegMadTest, TheColumnBoxesOfAFrameOnPinsAreNoInput) {
-  const auto resultados = [](Formulario& f) {
-    return std::vector<std::string>{f["TxtRes1"].Text(), f["TxtRes2"].Text(),
-                                    f["TxtRes3"].Text(), f["txtResF1"].Text(),
-                                    f["txtResF2"].Text()};
-  };
   std::vector<std::string> base;
   {
     auto w = Abre();
@@ -414,7 +409,7 @@ TEST_F(FrmVigRegMadTest, TheColumnBoxesOfAFrameOnPinsAreNoInput) {
     f["CmbPlanta"].UsuarioElige(1);
     for (int i = 0; i <= 7; ++i) EXPECT_FALSE(EsEntradaDelCalculo(f, f("txtPil", i))) << i;
     ASSERT_TRUE(w->Calcula());
-    base = resultados(f);
+    base = Resultados(f);
   }
   for (const char* valor : {"0", "-5", "abc", "1e308", "90"})
     for (int i : {0, 3, 6}) {
@@ -425,7 +420,7 @@ TEST_F(FrmVigRegMadTest, TheColumnBoxesOfAFrameOnPinsAreNoInput) {
       f("txtPil", i).FijaText(valor);
       rec->Limpia();
       ASSERT_TRUE(w->Calcula());
-      EXPECT_EQ(resultados(f), base);
+      EXPECT_EQ(Resultados(f), base);
     }
 }
 
