@@ -69,7 +69,9 @@ class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // A stretch or a cantilever's box the options leave out is no input.
-  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
+  bool CajaNoLeida(const Control& c) const override {
+    return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhViga& d) override;
   void Informa(const DatosVentanaRhViga& d, const ResultadoRhViga& r) override;

@@ -223,7 +223,7 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   const Caso casos[] = {
-      {"TxCota", 0, "-1", neg("Voladizo izquierdo")},  // hidden: no left cantilever
+      {"TxCota", 0, "-1", neg("Voladizo izquierdo")},  // the continuous end's neighbour span
       {"txResHorm", -1, "-17", neg("Resistencia del hormigón")},
       {"txArmVig", 5, "-2", neg("Cuantía grupo 5")},
       {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1")},
@@ -235,6 +235,8 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
       SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(ehe));
       auto w = Abre();
       Formulario& f = *w;
+      // The angle is read with the inclined bars ticked only.
+      if (std::string(c.nombre) == "txtAngBarr") f["chkBarrasIncl"].FijaValue(1);
       f(c.nombre, c.indice).FijaText(c.valor);
       rec->Limpia();
       EXPECT_FALSE(w->Calcula());
@@ -259,6 +261,29 @@ TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
       [this] { return Abre(); }, [](FrmRhVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
       prueba::CajasOcultasVigaContinua(), *rec);
+}
+
+// Without inclined bars the check reads no angle: the box is disabled, and
+// "-45", "abc" or "1e308" in it calculates the beam as 45 does; ticked, the
+// box is an input again.
+TEST_F(RhVigHormTest, TheAngleWithoutInclinedBarsIsNoInput) {
+  std::vector<std::string> base;
+  for (const char* valor : {"45", "-45", "abc", "1e308"}) {
+    SCOPED_TRACE(valor);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    ASSERT_FALSE(EsEntradaDelCalculo(f, f["txtAngBarr"]));
+    f["txtAngBarr"].FijaText(valor);
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    const std::vector<std::string> r = {f["TxtRes1"].Text(), f["TxtRes2"].Text(),
+                                        f["TxtRes3"].Text()};
+    if (base.empty()) base = r;
+    EXPECT_EQ(r, base);
+    f["chkBarrasIncl"].FijaValue(1);
+    EXPECT_TRUE(EsEntradaDelCalculo(f, f["txtAngBarr"]));
+  }
 }
 
 TEST_F(RhVigHormTest, StirrupLegSpacingWarnsOnce) {

@@ -52,7 +52,9 @@ class FrmRhVigRegHorm : public VentanaCalculoRh<DatosVentanaRhVigaReg, Resultado
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // A stretch or a cantilever's box the options leave out is no input.
-  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
+  bool CajaNoLeida(const Control& c) const override {
+    return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhVigaReg& d) override;
   void Informa(const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) override;
