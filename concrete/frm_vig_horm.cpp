@@ -19,7 +19,8 @@
 
 namespace zv {
 
-FrmVigHorm::FrmVigHorm() : VentanaCalculo("frmVigHorm", "HVIG") {}
+FrmVigHorm::FrmVigHorm()
+    : VentanaCalculo("frmVigHorm", "HVIG"), esquema_(VarianteVigaHormigon()) {}
 
 void FrmVigHorm::DeclaraControles(Formulario& f) {
   RegistraPickers();  // the bar and stirrup boxes are pickers from their creation
@@ -59,12 +60,10 @@ void FrmVigHorm::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 
 std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f) {
-  // Negative sizes anywhere, hidden boxes included: the check would take
-  // them as lengths.
-  for (const char* nombre : {"TxCota", "TextDviga", "txtPil"})
-    for (Control* c : f.Array(nombre))
-      if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-        return RechazoMedidaNegativa(*c);
+  // Negative sizes the check reads, hidden ones included: it would take
+  // them as lengths. A stretch or a cantilever the options leave out is
+  // not read.
+  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"})) return r;
   return RechazoCargaNegativaViga(f);
 }
 

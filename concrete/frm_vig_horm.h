@@ -8,6 +8,7 @@
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
 #include <string>
 
+#include "concrete/viga_formulario.h"
 #include "controls/esquema_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
@@ -37,6 +38,8 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // A stretch or a cantilever's box the options leave out is no input.
+  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaViga& d) override;
   void Informa(const DatosVentanaViga& d, const ResultadoViga& r) override;

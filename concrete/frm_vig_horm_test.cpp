@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
+#include "tests/support/cajas_ocultas_viga.h"
 #include "concrete/viga_prueba.h"
 #include "controls/pickers.h"
 #include "core/ajustes.h"
@@ -249,6 +250,45 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
 // redraws on each change and must not raise), then Calculate: either one
 // refusal naming the box, with nothing written, or a result whose every
 // box reads a finite number, from a value the box's range admits.
+// The boxes the load option, the end states and the unticked given moments
+// hide are no input: "-5", "abc" or "1e308" in one of them calculates the
+// beam with that box empty, never a refusal. Neither end of the default
+// beam is a cantilever: its tip loads are hidden too.
+TEST_F(FrmVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
+      [this] { return Abre(); }, [](FrmVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
+      prueba::CajasOcultasVigaContinua(), *rec);
+}
+
+// A continuous end's support moment takes the three-moment statics of the
+// neighbour span, typed in the cantilever's length box: that box shows at
+// a continuous end as at a cantilever, and hides at a free end, where
+// nothing reads it ("-5" there calculates as the box empty).
+TEST_F(FrmVigHormTest, AContinuousEndShowsTheNeighbourSpanItReads) {
+  for (const bool izquierda : {true, false}) {
+    SCOPED_TRACE(izquierda);
+    auto w = Abre();
+    Formulario& f = *w;
+    Control& extremo = f[izquierda ? "ChVigIzq" : "ChVigDer"];
+    Control& vecino = f("TxCota", izquierda ? 0 : 4);
+    extremo.FijaValue(kExtremoContinuo);
+    EXPECT_TRUE(EsEntradaDelCalculo(f, vecino));
+    extremo.FijaValue(kExtremoVoladizo);
+    EXPECT_TRUE(EsEntradaDelCalculo(f, vecino));
+    {
+      MarcaCargando cargando;
+      extremo.FijaValue(kExtremoLibre);
+    }
+    EXPECT_FALSE(EsEntradaDelCalculo(f, vecino));
+    vecino.FijaText("");
+    ASSERT_TRUE(w->Calcula());
+    const std::string vacia = f["TxtRes1"].Text() + f["TxtRes2"].Text() + f["TxtRes3"].Text();
+    vecino.FijaText("-5");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text() + f["TxtRes2"].Text() + f["TxtRes3"].Text(), vacia);
+  }
+}
+
 TEST_F(FrmVigHormTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {
   const char* valores[] = {"", "abc", "-1", "0", "1e-300", "1e6", "3.5e38", "1e400"};
   std::vector<std::pair<std::string, int>> cajas;

@@ -296,13 +296,13 @@ std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativo
     MarcaCargando cargando;
     Pasa(f);
   }
-  // Negative sizes anywhere, the scheme's boxes and hidden ones included:
-  // the frame and the check would take them as lengths. The scheme's boxes
-  // first: the elevation's copies of them name the box the user typed.
-  for (const char* nombre : {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"})
-    for (Control* c : f.Array(nombre))
-      if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-        return RechazoMedidaNegativa(*c);
+  // Negative sizes the frame and the check read, the scheme's boxes and
+  // hidden ones included: they would be taken as lengths (a stretch the
+  // load option leaves out is not read). The scheme's boxes first: the
+  // elevation's copies of them name the box the user typed.
+  if (auto r = RechazoMedidaNegativaViga(
+          f, {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"}))
+    return r;
   return RechazoCargaNegativaViga(f);
 }
 

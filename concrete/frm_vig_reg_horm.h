@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "concrete/viga_formulario.h"
 #include "concrete/calc_viga_reg.h"
 #include "controls/esquema_portico.h"
 #include "core/portico.h"
@@ -177,6 +178,8 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // A stretch or a cantilever's box the options leave out is no input.
+  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaReg& d) override;
   void Informa(const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) override;

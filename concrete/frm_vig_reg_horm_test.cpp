@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cajas_ocultas_viga.h"
 #include "concrete/elementos_hormigon.h"
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
@@ -570,6 +571,15 @@ TEST_F(FrmVigRegHormTest, ElevationSegmentsAndContinuingEnds) {
 
 // Any text a user can type in any box gives finite results or a refusal,
 // never the error window.
+// The stretches the load option hides and the given moments (never shown
+// here) are no input: "-5", "abc" or "1e308" in one of them calculates the
+// beam and its frame with that box empty, never a refusal.
+TEST_F(FrmVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  prueba::CajasOcultasNoCambianNadaViga<FrmVigRegHorm>(
+      [this] { return Abre(); }, [](FrmVigRegHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
+      prueba::CajasOcultasTramosViga(), *rec);
+}
+
 TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
   auto w = Abre();
   Formulario& f = *w;

@@ -13,7 +13,6 @@ namespace zv {
 namespace {
 
 double Numero(const std::string& texto) { return LeeNumero(std::string_view(texto)); }
-double Texto(Formulario& f, const char* nombre, int i) { return Numero(f(nombre, i).Text()); }
 // Counts and diameters of the bar pickers are whole numbers.
 double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero(c.Prop(prop))); }
 
@@ -34,31 +33,38 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
 
 EntradaViga LeeEsquemaViga(Formulario& f) {
   EntradaViga e;
-  e.long_izq = Texto(f, "TxCota", 0);
-  e.luz = Texto(f, "TxCota", 1);
-  e.long_carga1 = Texto(f, "TxCota", 2);
-  e.long_carga2 = Texto(f, "TxCota", 3);
-  e.long_der = Texto(f, "TxCota", 4);
-  e.luz_forjado_izq = Texto(f, "TxCota", 5);
-  e.luz_forjado_der = Texto(f, "TxCota", 6);
-  e.ancho = Texto(f, "TextDviga", 0);
-  e.canto = Texto(f, "TextDviga", 1);
-  e.pilar_canto_izq = Texto(f, "txtPil", 0);
-  e.pilar_canto_der = Texto(f, "txtPil", 1);
-  e.pilar_ancho_izq = Texto(f, "txtPil", 2);
-  e.pilar_ancho_der = Texto(f, "txtPil", 3);
+  // What the load option and the end states leave out is nothing to the
+  // check, whatever its hidden box still holds (a figure typed before the
+  // option changed, a damaged file): never refused, never a result.
+  const auto Texto = [&f](const char* nombre, int i) {
+    const Control& c = f(nombre, i);
+    return CajaLeidaEsquemaViga(f, c) ? Numero(c.Text()) : 0.0;
+  };
+  e.long_izq = Texto("TxCota", 0);
+  e.luz = Texto("TxCota", 1);
+  e.long_carga1 = Texto("TxCota", 2);
+  e.long_carga2 = Texto("TxCota", 3);
+  e.long_der = Texto("TxCota", 4);
+  e.luz_forjado_izq = Texto("TxCota", 5);
+  e.luz_forjado_der = Texto("TxCota", 6);
+  e.ancho = Texto("TextDviga", 0);
+  e.canto = Texto("TextDviga", 1);
+  e.pilar_canto_izq = Texto("txtPil", 0);
+  e.pilar_canto_der = Texto("txtPil", 1);
+  e.pilar_ancho_izq = Texto("txtPil", 2);
+  e.pilar_ancho_der = Texto("txtPil", 3);
   e.extremo_izq = f["ChVigIzq"].Value();
   e.extremo_der = f["ChVigDer"].Value();
   e.tramos_carga = f["CmTramos"].ListIndex() + 1;
-  e.P1 = Texto(f, "TxtQ", 0);
-  e.q1 = Texto(f, "TxtQ", 1);
-  e.q2 = Texto(f, "TxtQ", 2);
-  e.q3 = Texto(f, "TxtQ", 3);
-  e.P2 = Texto(f, "TxtQ", 4);
-  e.P_voladizo_izq = Texto(f, "TxtQ", 5);
-  e.P_voladizo_der = Texto(f, "TxtQ", 6);
-  e.M_apoyo_izq = Texto(f, "TxtQ", 7);
-  e.M_apoyo_der = Texto(f, "TxtQ", 8);
+  e.P1 = Texto("TxtQ", 0);
+  e.q1 = Texto("TxtQ", 1);
+  e.q2 = Texto("TxtQ", 2);
+  e.q3 = Texto("TxtQ", 3);
+  e.P2 = Texto("TxtQ", 4);
+  e.P_voladizo_izq = Texto("TxtQ", 5);
+  e.P_voladizo_der = Texto("TxtQ", 6);
+  e.M_apoyo_izq = Texto("TxtQ", 7);
+  e.M_apoyo_der = Texto("TxtQ", 8);
   e.momentos_dados = f["ChkEsf"].Value() == 1;
   e.flexion_transversal = f["ChTrans"].Value() == 1;
   for (int i = 0; i <= 10; ++i) {
@@ -72,6 +78,15 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
     e.cercos[z] = {Entero(c, "NumBarras"), Entero(c, "Diametro"), Numero(c.Prop("Separacion"))};
   }
   return e;
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
+    Formulario& f, std::initializer_list<const char*> nombres) {
+  for (const char* nombre : nombres)
+    for (Control* c : f.Array(nombre))
+      if (CajaLeidaEsquemaViga(f, *c) && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+        return RechazoMedidaNegativa(*c);
+  return std::nullopt;
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaViga(Formulario& f) {

@@ -3,12 +3,14 @@
 // the check's input set, and the check's results go back into the window's
 // boxes. Nothing else of the window is read or written.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
+#include "controls/esquema_viga.h"
 #include "core/autocomprobacion.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
@@ -35,6 +37,11 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
 // their ticks, stirrup zones): a window whose materials and exposure are
 // not the concrete block's (the existing beam) reads them itself.
 EntradaViga LeeEsquemaViga(Formulario& f);
+// The first box of `nombres` the check reads (CajaLeidaEsquemaViga: hidden
+// ones included where the options make the check take them, as a regular
+// beam's plan boxes) holding a negative size: it would be taken as a length.
+std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
+    Formulario& f, std::initializer_list<const char*> nombres);
 // The first load box the check reads (P1, the line loads, P2, the tips:
 // shown and open to the user) holding an upward (negative) figure, named by
 // its caption: the beam is checked under gravity loads, and the check's own

@@ -70,8 +70,9 @@ TEST(VigaFormulario, LeeLaVentanaComoElConjuntoDeEntrada) {
   // "Idem gral." takes the building's grade: index 3 is HA-25.
   const EntradaViga e = LeeEntradaViga(v.f, MaterialesGenerales{3, 0, 0});
   const EntradaViga esperada = prueba::VigaSimple();
-  EXPECT_DOUBLE_EQ(e.long_izq, 1.1);
-  EXPECT_DOUBLE_EQ(e.long_der, 1.1);
+  // A free end has neither cantilever nor neighbour: its box is not read.
+  EXPECT_DOUBLE_EQ(e.long_izq, 0);
+  EXPECT_DOUBLE_EQ(e.long_der, 0);
   EXPECT_DOUBLE_EQ(e.luz, esperada.luz);
   EXPECT_DOUBLE_EQ(e.ancho, esperada.ancho);
   EXPECT_DOUBLE_EQ(e.canto, esperada.canto);
@@ -95,8 +96,13 @@ TEST(VigaFormulario, LeeLaVentanaComoElConjuntoDeEntrada) {
   v.f["CmbHorm"].FijaListIndex(5);
   v.f["cmbControl"].FijaListIndex(1);
   v.f["ChVigDer"].FijaValue(2);
+  v.f["ChVigIzq"].FijaValue(1);
   v.f("ChArV", 8).FijaValue(0);
   const EntradaViga e2 = LeeEntradaViga(v.f, MaterialesGenerales{});
+  // A cantilever's length and a continuous end's neighbour span, with
+  // either separator.
+  EXPECT_DOUBLE_EQ(e2.long_izq, 1.1);
+  EXPECT_DOUBLE_EQ(e2.long_der, 1.1);
   EXPECT_EQ(e2.fck, 3000);
   EXPECT_EQ(e2.control, 0);
   EXPECT_EQ(e2.extremo_der, kExtremoVoladizo);

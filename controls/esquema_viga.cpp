@@ -702,8 +702,9 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
       }
     for (int i = 1; i <= 6; ++i) ColocaPtP(f, i, v_);
   }
-  // A window whose continued state is drawn shows it from the start.
-  if (v_.estados[1] != FinViga::Continua) {
+  // A window whose continued state is drawn shows it from the start, as
+  // one whose continuous end shows its neighbour span.
+  if (v_.estados[1] != FinViga::Continua || v_.vano_vecino_visible) {
     MarcaCargando cargando;
     ExtremoClick(f, true);
     ExtremoClick(f, false);
@@ -940,6 +941,10 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
     if (v_.muestra_grupo && std::string_view(n) == "UCArVig") v_.muestra_grupo(f, i, voladizo);
     else f(n, i).FijaVisible(voladizo);
   }
+  // The check reads a continuous end's neighbour span from that box: a box
+  // it reads is one the user sees.
+  if (v_.vano_vecino_visible && fin == FinViga::Continua)
+    f("TxCota", izquierdo ? 0 : 4).FijaVisible(true);
   if (v_.barra_en_continuidad && fin == FinViga::Continua)
     f("LnAv", izquierdo ? v_.grupo_voladizo_izq : 10).FijaVisible(true);
   if (Continuaciones()) {
@@ -1191,8 +1196,56 @@ VariantesEsquema VarianteSeccFlecha() {
   return v;
 }
 
+bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
+  const int i = c.Index();
+  const std::string nombre = MinusculasNombre(c.Name());
+  const int tramos = f.C("CmTramos").ListIndex() + 1;
+  // The end boxes' states of the beams that read them so: free,
+  // continuous, cantilever.
+  constexpr int kLibre = 0, kVoladizo = 2;
+  const int izq = f.C("ChVigIzq").Value(), der = f.C("ChVigDer").Value();
+  if (nombre == "txtq") {
+    switch (i) {
+      case 0:
+      case 2:
+        return tramos >= 2;
+      case 3:
+      case 4:
+        return tramos >= 3;
+      case 5:
+        return izq == kVoladizo;
+      case 6:
+        return der == kVoladizo;
+      case 7:
+      case 8:
+        // The given moments' frames; a regular beam's enclosure stands
+        // elsewhere.
+        if (c.Container() == "FrmEsfi" || c.Container() == "FrmEsfd")
+          return f.C("ChkEsf").Value() == 1;
+        return true;
+      default:
+        return true;
+    }
+  }
+  if (nombre == "txcota") {
+    // A free end has neither a cantilever nor a neighbour span.
+    if (i == 0) return izq != kLibre;
+    if (i == 4) return der != kLibre;
+    if (i == 2) return tramos >= 2;
+    if (i == 3) return tramos >= 3;
+  }
+  return true;
+}
+
+VariantesEsquema VarianteVigaHormigon() {
+  VariantesEsquema v;
+  v.vano_vecino_visible = true;
+  return v;
+}
+
 VariantesEsquema VarianteVigaRh() {
   VariantesEsquema v;
+  v.vano_vecino_visible = true;
   v.disposicion_exacta = true;
   v.tramo_minimo = 0.1;
   v.grupo_voladizo_izq = 11;

@@ -101,6 +101,10 @@ struct VariantesEsquema {
   // pulls back inside it the boxes that the offset pushed past its right
   // edge.
   int ancho_lienzo = kAnchoPctViga, alto_lienzo = kAltoPctViga;
+  // A continuous end shows the cantilever's length box (TxCota 0, 4) as the
+  // neighbour span's, where the check takes the support's continuity from
+  // the statics of the spans it knows.
+  bool vano_vecino_visible = false;
   // The transverse bending inputs (UCframeT, ChTrans, TxCota 5 and 6).
   bool flexion_transversal = true;
   // The resulting bar lengths (TxLv boxes and their note).
@@ -147,6 +151,9 @@ struct VariantesEsquema {
 
 // The steel and timber beam windows' sketches; each window passes its
 // variant to EsquemaViga and declares it after its own controls.
+// The continuous concrete beam's: the neighbour span shown at a continuous
+// end.
+VariantesEsquema VarianteVigaHormigon();
 VariantesEsquema VarianteVigaMetalica();
 VariantesEsquema VarianteVigaMadera();
 // The regular timber beam: the end boxes set by the plan scheme (0 the end
@@ -170,6 +177,14 @@ VariantesEsquema VarianteSeccFlecha();
 // extra bottom layer 9. The window adds which input of a group shows and
 // its layer rule (muestra_grupo, clic_capa).
 VariantesEsquema VarianteVigaRh();
+
+// Whether a beam check reads the sketch's box `c` under the window's
+// options, its end boxes stating free, continuous or cantilever (0, 1, 2):
+// not a stretch's load, point load or length that the load option leaves
+// out, a tip load at an end that is no cantilever, a length beyond a free
+// end, nor a given moment in its frame without its box ticked. What it
+// does not read is no input: never refused, never a result.
+bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c);
 
 class EsquemaViga {
  public:

@@ -52,7 +52,13 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck) {
     }
   e.ancho_viga = PorticoCaja(f, "TextDviga", 0);
   e.canto_viga = PorticoCaja(f, "TextDviga", 1);
-  for (int i = 0; i <= 7; ++i) e.pilares[i] = PorticoCaja(f, "txtPil", i);
+  // The timber beam stands on pins over rigid supports at the column lines:
+  // its columns restrain nothing and carry no figure of the check, so their
+  // boxes are no input; the bars keep a nominal 30 x 30.
+  if (tipo == TipoVigaReg::Madera)
+    e.pilares.fill(30);
+  else
+    for (int i = 0; i <= 7; ++i) e.pilares[i] = PorticoCaja(f, "txtPil", i);
   int clase = 0;
   if (tipo == TipoVigaReg::Madera) {
     clase = f["CmbResis"].ListIndex();

@@ -184,7 +184,8 @@ std::optional<VentanaElemento::Rechazo> RechazoSinNumero(const Formulario& f) {
   return std::nullopt;
 }
 
-std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
+std::optional<VentanaElemento::Rechazo> RechazoDeRango(
+    const Formulario& f, const std::function<bool(const Control&)>& no_leida) {
   if (auto r = RechazoSinNumero(f)) return r;
   // Hidden boxes too: windows read some of them (a layer's own data while
   // another shows), and a damaged file may put anything there.
@@ -192,6 +193,7 @@ std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
     const auto& r = c->RangoAdmitido();
     if (!r || c->UsoEnCalculo() == Control::Uso::DelCalculo || TextoPropio(*r, c->Text()))
       continue;
+    if (no_leida && !EsEntradaDelCalculo(f, *c) && no_leida(*c)) continue;
     const auto v = LeeNumeroSiCabe(c->Text());
     if (v && *v >= r->minimo && *v <= r->maximo) continue;
     return VentanaElemento::Rechazo{TextoFueraDeRango(*c), Msg(9), c->NombreCompleto()};
@@ -413,7 +415,7 @@ bool VentanaElemento::Calcula() {
       AnotaDelCalculo anota(lecturas_);
       if (!r) r = ValidaAntesDelRango(f);
     }
-    if (!r) r = RechazoDeRango(f);
+    if (!r) r = RechazoDeRango(f, [this](const Control& c) { return CajaNoLeida(c); });
     if (!r) r = RechazoDeEleccion(f);
     if (!r) r = RechazoSeparacionPickers(f);
     if (!r) {
@@ -522,6 +524,7 @@ std::optional<VentanaElemento::Rechazo> VentanaElemento::RechazoSinRango() const
   for (const Control* c : DeTipo("TextBox")) {
     // Hidden boxes too: some are read as doubles wherever they stand.
     if (c->Name() == "txtTitulo" || c->UsoEnCalculo() == Control::Uso::DelCalculo) continue;
+    if (!EsEntradaDelCalculo(*this, *c) && CajaNoLeida(*c)) continue;
     // Beyond single precision both ways: too large, or so small (not 0)
     // that its float is 0 or denormal, and a check would divide by it.
     // Its own text: the number may well lie inside the box's range.

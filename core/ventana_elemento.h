@@ -186,6 +186,11 @@ class VentanaElemento : public Formulario {
   // negative size, say): before the boxes' ranges are checked, so they
   // must not raise on a text the range would refuse.
   virtual std::optional<Rechazo> ValidaAntesDelRango(Formulario&) { return std::nullopt; }
+  // A box that, while it is no input, the window's steps never read under
+  // its options (a load stretch its option leaves out): the framework
+  // holds its text to nothing then, neither single precision nor its
+  // range, since it can neither be refused nor change a result.
+  virtual bool CajaNoLeida(const Control&) const { return false; }
   // Every refusal of the window (the framework refuses a title that cannot
   // name a file first). Nothing may be written here; informational boxes
   // are allowed once nothing will be refused.
@@ -244,9 +249,11 @@ std::optional<VentanaElemento::Rechazo> RechazoSinNumero(const Formulario& f);
 
 // The first input box with a declared range (in creation order) that
 // holds no number (RechazoSinNumero), then the first box with a declared
-// range (hidden ones included) whose number lies outside it, as the
+// range (hidden ones included, but those `no_leida` says the window never
+// reads: VentanaElemento::CajaNoLeida) whose number lies outside it, as the
 // refusal every window shows before it calculates or writes anything.
-std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
+std::optional<VentanaElemento::Rechazo> RechazoDeRango(
+    const Formulario& f, const std::function<bool(const Control&)>& no_leida = {});
 
 // The refusal of a quantity that must be greater than zero (a spacing, a
 // bar count), naming its box or picker.

@@ -131,7 +131,7 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
   e.fuerza_cercos = Numero(f("txArmVigCer", 1).Text());
   e.sep_cercos_fuerzas = Numero(f("txSepCer", 1).Text());
   e.inclinadas = f["chkBarrasIncl"].Value() == 1;
-  e.angulo = Numero(f["txtAngBarr"].Text());
+  e.angulo = AnguloBarrasRh(f);
   for (std::size_t j = 0; j < 2; ++j) {
     const int jj = static_cast<int>(j);
     const Control& b = f("UcArBar45", jj);

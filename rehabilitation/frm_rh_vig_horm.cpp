@@ -119,6 +119,7 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio) {
   const Formulario::Caja& r = sitio.rotulo_angulo;
   f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", r.left, r.top, r.width);
   f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", sitio.angulo)
+      .FijaEnabled(false)
       .FijaText("45")
       .FijaRango(0, 90, "Ángulo barras inclinadas");
   for (int j = 0; j < 2; ++j) {
@@ -170,7 +171,7 @@ void FrmRhVigHorm::TrasElegir(Formulario& f) {
 }
 
 std::optional<FrmRhVigHorm::Rechazo> FrmRhVigHorm::ValidaAntesDelRango(Formulario& f) {
-  if (auto r = RechazoNegativoRh(f, {"TxCota", "TextDviga", "txtPil"})) return r;
+  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"})) return r;
   if (auto r = RechazoNegativoRh(f, CajasNoNegativasRh())) return r;
   return RechazoCargaNegativaViga(f);
 }
@@ -200,7 +201,7 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
     if (e.por_fuerzas) e.viga.cercos[z].separacion = Numero(f("txSepCer", k3).Text());
   }
   e.inclinadas = f["chkBarrasIncl"].Value() == 1;
-  e.angulo = Numero(f["txtAngBarr"].Text());
+  e.angulo = AnguloBarrasRh(f);
   for (size_t j = 0; j < 2; ++j) {
     const int jj = static_cast<int>(j);
     const Control& b = f("UcArBar45", jj);

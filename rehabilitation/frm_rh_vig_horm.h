@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "concrete/viga_formulario.h"
 #include "controls/esquema_viga.h"
 #include "core/datos_planta.h"
 #include "rehabilitation/calc_rh_viga.h"
@@ -67,6 +68,10 @@ class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // A stretch or a cantilever's box the options leave out is no input.
+  bool CajaNoLeida(const Control& c) const override {
+    return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhViga& d) override;
   void Informa(const DatosVentanaRhViga& d, const ResultadoRhViga& r) override;

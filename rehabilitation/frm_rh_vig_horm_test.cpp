@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cajas_ocultas_viga.h"
 #include "controls/pickers.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
@@ -222,7 +223,7 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   const Caso casos[] = {
-      {"TxCota", 0, "-1", neg("Voladizo izquierdo")},  // hidden: no left cantilever
+      {"TxCota", 0, "-1", neg("Voladizo izquierdo")},  // the continuous end's neighbour span
       {"txResHorm", -1, "-17", neg("Resistencia del hormigón")},
       {"txArmVig", 5, "-2", neg("Cuantía grupo 5")},
       {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1")},
@@ -234,6 +235,8 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
       SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(ehe));
       auto w = Abre();
       Formulario& f = *w;
+      // The angle is read with the inclined bars ticked only.
+      if (std::string(c.nombre) == "txtAngBarr") f["chkBarrasIncl"].FijaValue(1);
       f(c.nombre, c.indice).FijaText(c.valor);
       rec->Limpia();
       EXPECT_FALSE(w->Calcula());
@@ -249,6 +252,37 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     ASSERT_EQ(rec->registros().size(), 1u);
     EXPECT_EQ(rec->registros()[0].texto, Msg(1599));
     EXPECT_TRUE(Ficheros().empty());
+  }
+}
+
+// As the new beam: the boxes its load option, its end states and the
+// unticked given moments hide are no input, never refused, never a result.
+TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
+      [this] { return Abre(); }, [](FrmRhVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
+      prueba::CajasOcultasVigaContinua(), *rec);
+}
+
+// Without inclined bars the check reads no angle: the box is disabled, and
+// "-45", "abc" or "1e308" in it calculates the beam as 45 does; ticked, the
+// box is an input again.
+TEST_F(RhVigHormTest, TheAngleWithoutInclinedBarsIsNoInput) {
+  std::vector<std::string> base;
+  for (const char* valor : {"45", "-45", "abc", "1e308"}) {
+    SCOPED_TRACE(valor);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    ASSERT_FALSE(EsEntradaDelCalculo(f, f["txtAngBarr"]));
+    f["txtAngBarr"].FijaText(valor);
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    const std::vector<std::string> r = {f["TxtRes1"].Text(), f["TxtRes2"].Text(),
+                                        f["TxtRes3"].Text()};
+    if (base.empty()) base = r;
+    EXPECT_EQ(r, base);
+    f["chkBarrasIncl"].FijaValue(1);
+    EXPECT_TRUE(EsEntradaDelCalculo(f, f["txtAngBarr"]));
   }
 }
 

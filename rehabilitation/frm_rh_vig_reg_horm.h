@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "concrete/viga_formulario.h"
 #include "concrete/frm_vig_reg_horm.h"
 #include "controls/esquema_viga.h"
 #include "core/datos_planta.h"
@@ -50,6 +51,10 @@ class FrmRhVigRegHorm : public VentanaCalculoRh<DatosVentanaRhVigaReg, Resultado
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // A stretch or a cantilever's box the options leave out is no input.
+  bool CajaNoLeida(const Control& c) const override {
+    return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhVigaReg& d) override;
   void Informa(const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) override;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cajas_ocultas_viga.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -251,6 +252,14 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
   int n1390 = 0;
   for (const Aviso& a : w->UltimoResultado()->avisos) n1390 += a.msg == 1390;
   EXPECT_EQ(n1390, 1);
+}
+
+// As the new regular beam: the stretches its load option hides and the
+// given moments are no input, never refused, never a result.
+TEST_F(RhVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  prueba::CajasOcultasNoCambianNadaViga<FrmRhVigRegHorm>(
+      [this] { return Abre(); }, [](FrmRhVigRegHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
+      prueba::CajasOcultasTramosViga(), *rec);
 }
 
 TEST_F(RhVigRegHormTest, StirrupLegSpacingWarnsOnce) {

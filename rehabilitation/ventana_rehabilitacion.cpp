@@ -162,6 +162,19 @@ void BarrasInclinadas_Click(Formulario& f) {
   for (const ParArmado& p : ParesBarrasInclinadas()) MuestraArmado(f, p, on);
   for (const char* n : {"Line45i", "Line45d"})
     if (Control* c = f.Busca(n)) c->FijaVisible(on);
+  // Without inclined bars the check reads no angle.
+  if (Control* c = f.Busca("txtAngBarr")) c->FijaEnabled(on);
+}
+
+double AnguloBarrasRh(Formulario& f) {
+  if (AnguloSinBarrasRh(f, f["txtAngBarr"])) return 45.0;
+  return Numero(f["txtAngBarr"].Text());
+}
+
+bool AnguloSinBarrasRh(const Formulario& f, const Control& c) {
+  if (c.Name() != "txtAngBarr") return false;
+  const Control* marca = const_cast<Formulario&>(f).Busca("chkBarrasIncl");
+  return marca && marca->Value() != 1;
 }
 
 MaterialesMedidos LeeMaterialesMedidos(Formulario& f, const PanelCoef& panel) {
@@ -187,7 +200,8 @@ std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(Formulario& f,
     if (cajas.empty())
       if (Control* c = f.Busca(nombre)) cajas.push_back(c);
     for (Control* c : cajas)
-      if (c->Kind() == "TextBox" && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+      if (c->Kind() == "TextBox" && !AnguloSinBarrasRh(f, *c) &&
+          LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return RechazoMedidaNegativa(*c);
   }
   return std::nullopt;
@@ -386,6 +400,7 @@ void DeclaraBarrasInclinadasForjadoRh(Formulario& f, int top, const std::string&
       .FijaCaption("Barras inclinadas");
   f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", 6760, top + 15, 600);
   f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", {7400, top, 450, 270})
+      .FijaEnabled(false)
       .FijaText("45")
       .FijaRango(0, 90, "Ángulo barras inclinadas");
   for (int j = 0; j < 2; ++j) {

@@ -161,6 +161,14 @@ std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(Formulario& f,
 // dimensions: strengths, capacities, spacings, the angle.
 const std::vector<const char*>& CajasNoNegativasRh();
 
+// Whether `c` is the inclined bars' angle (txtAngBarr) while the bars are
+// not ticked (chkBarrasIncl): the check then reads no angle, and the box,
+// disabled, is no input.
+bool AnguloSinBarrasRh(const Formulario& f, const Control& c);
+// The inclined bars' angle (degrees) as the check takes it: the box's with
+// the bars ticked, else the box's default 45, which nothing reads.
+double AnguloBarrasRh(Formulario& f);
+
 // Cover "NO": no cover is admissible for the exposure, under EHE-98 and
 // EHE-08 alike; an existing element without cover is not checked
 // (Msg(1599), which names no cement; title Msg(29)).
@@ -181,6 +189,8 @@ class VentanaCalculoRh : public VentanaCalculo<Entrada, Resultado> {
   PanelCoef& Panel() { return panel_; }
   const PanelCoef& Panel() const { return panel_; }
   void ReglaExposicion(Formulario& f) override { ReglaExposicionRh(f); }
+  // The inclined bars' angle reaches the check only with the bars ticked.
+  bool CajaNoLeida(const Control& c) const override { return AnguloSinBarrasRh(*this, c); }
 
  protected:
   void FijaDefectos(Formulario&) override { panel_.CargaDefectos(); }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/esquema_viga.h"
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/datos_generales.h"
@@ -153,11 +154,12 @@ std::string FlechaRelacion(double L, double f) {
 }  // namespace
 
 std::optional<RechazoSeccFlecha> NegativosSeccFlecha(Formulario& f) {
-  // Hidden boxes too: a cantilever length or column kept from an earlier
-  // state is stored with the element and read by the check.
+  // Hidden boxes the check reads too (a column kept from an earlier state
+  // is stored with the element and read); a stretch or a cantilever the
+  // options leave out is not read.
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil"})
     for (Control* c : f.Array(nombre))
-      if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+      if (CajaLeidaEsquemaViga(f, *c) && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return RechazoSeccFlecha{Msg(1870) + RotuloCaja(*c) + "\r" + Msg(1995), Msg(9)};
   return std::nullopt;
 }
@@ -165,8 +167,11 @@ std::optional<RechazoSeccFlecha> NegativosSeccFlecha(Formulario& f) {
 EntradaSeccFlecha LeeEntradaSeccFlecha(Formulario& f, int ti_hor_gral, int ti_ace_gral, int ehe,
                                        int sistema_unidades, double coef_arido,
                                        double coef_beta) {
+  // What the load option and the end states leave out is nothing to the
+  // check, whatever its hidden box still holds.
   const auto numero = [&f](std::string_view nombre, int i) {
-    return LeeNumero(std::string_view(f(nombre, i).Text()));
+    const Control& c = f(nombre, i);
+    return CajaLeidaEsquemaViga(f, c) ? LeeNumero(std::string_view(c.Text())) : 0.0;
   };
   // A damaged picker reads -1, which the check refuses.
   const auto entero = [](const Control& c, const char* prop) {

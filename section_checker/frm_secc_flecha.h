@@ -38,6 +38,8 @@ class FrmSeccFlecha : public VentanaCalculo<EntradaSeccFlecha, ResultadoSeccFlec
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // A stretch or a cantilever's box the options leave out is no input.
+  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const EntradaSeccFlecha& e) override;
   void EscribeResultado(Formulario& f, const EntradaSeccFlecha& e,

@@ -20,6 +20,7 @@
 #include "listing/linea_rtf.h"
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
+#include "tests/support/cajas_ocultas_viga.h"
 
 namespace zv {
 namespace {
@@ -257,6 +258,16 @@ TEST_F(FrmSeccFlechaTest, RefusalsWriteNothing) {
 // Calculated with three stretches, a cantilever on the right and a second
 // top layer on the left; reopened and picked, it comes back as it was, the
 // runner recomputes it into the same listing, and it goes to the trash.
+// As the beam windows: the stretches the load option hides and the tip
+// loads of the continuing ends are no input: "-5", "abc" or "1e308" in one
+// of them calculates the section with that box empty, never a refusal.
+TEST_F(FrmSeccFlechaTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  std::vector<prueba::CajaOcultaViga> cajas = prueba::CajasOcultasTramosViga();
+  for (int i : {5, 6}) cajas.push_back({0, "TxtQ", i});
+  prueba::CajasOcultasNoCambianNadaViga<FrmSeccFlecha>([this] { return Abre(); },
+                                                        [](FrmSeccFlecha&) {}, cajas, *ui_);
+}
+
 TEST_F(FrmSeccFlechaTest, StoredCheckComesBackRecomputesAndIsDeleted) {
   {
     auto w = Abre();

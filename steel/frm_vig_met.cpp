@@ -154,12 +154,14 @@ void FrmVigMet::CmbPlanta_Click(Formulario& f) {
 void FrmVigMet::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
 
 std::optional<FrmVigMet::Rechazo> FrmVigMet::ValidaAntesDelRango(Formulario& f) {
-  // Negative sizes, hidden boxes included: the check would take them as
-  // lengths. The first one is named as the user reads it.
+  // Negative sizes the check reads: it would take them as lengths (a
+  // stretch or a cantilever the options leave out is not read). The first
+  // one is named as the user reads it.
   if (FrmVigMetNumero(f["UCPerfil1"].Prop("Ancho")) < 0)
     return RechazoMedidaNegativa("Ancho del perfil", "UCPerfil1");
   for (int i = 0; i <= 4; ++i)
-    if (FrmVigMetNumero(f("TxCota", i).Text()) < 0) return RechazoMedidaNegativa(f("TxCota", i));
+    if (CajaLeidaEsquemaViga(f, f("TxCota", i)) && FrmVigMetNumero(f("TxCota", i).Text()) < 0)
+      return RechazoMedidaNegativa(f("TxCota", i));
   for (int i = 0; i <= 1; ++i)
     if (FrmVigMetNumero(f("txtPil", i).Text()) < 0) return RechazoMedidaNegativa(f("txtPil", i));
   // A span, stretches or section that leave nothing to check.

@@ -43,6 +43,8 @@ class FrmVigMet : public VentanaCalculo<DatosVentanaVigaMet, acero::ResultadoVig
   bool ControlRetirado(std::string_view nombre, int indice) const override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // A stretch or a cantilever's box the options leave out is no input.
+  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaMet& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaVigaMet& d,

@@ -19,6 +19,7 @@
 #include "listing/linea_rtf.h"
 #include "steel/elementos_acero.h"
 #include "steel/ventana_acero.h"
+#include "tests/support/cajas_ocultas_viga.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -456,6 +457,15 @@ TEST_F(FrmVigMetTest, ClassButtonOpensTheTableForTheWindowsProfile) {
 }
 
 // The headless run recomputes a saved beam into the very same listing.
+// As the concrete beams: the boxes the load option, the free ends and the
+// unticked given moments hide are no input: "-5", "abc" or "1e308" in one
+// of them calculates the beam with that box empty, never a refusal.
+TEST_F(FrmVigMetTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  prueba::CajasOcultasNoCambianNadaViga<FrmVigMet>(
+      [this] { return Abre(); }, [](FrmVigMet& f) { f["CmbPlanta"].UsuarioElige(1); },
+      prueba::CajasOcultasVigaContinua(), *rec);
+}
+
 TEST_F(FrmVigMetTest, HeadlessRunRecomputesASavedBeam) {
   std::string texto;
   ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);

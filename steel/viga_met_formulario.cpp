@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/catalogo_perfiles.h"
+#include "controls/esquema_viga.h"
 
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -29,26 +30,35 @@ std::string FormVigaMetElegido(Formulario& f, const char* nombre) {
 
 EntradaVigaMet LeeEntradaVigaMet(Formulario& f, const GeneralesAcero& g) {
   EntradaVigaMet e;
-  e.luz_izq = FormVigaMetTexto(f, "TxCota", 0);
-  e.luz = FormVigaMetTexto(f, "TxCota", 1);
-  e.long_tramo1 = FormVigaMetTexto(f, "TxCota", 2);
-  e.long_tramo2 = FormVigaMetTexto(f, "TxCota", 3);
-  e.luz_der = FormVigaMetTexto(f, "TxCota", 4);
+  // What the load option and the end states leave out is nothing to the
+  // check, whatever its hidden box still holds.
+  const auto cota = [&f](int i) {
+    return CajaLeidaEsquemaViga(f, f("TxCota", i)) ? FormVigaMetTexto(f, "TxCota", i) : 0.0;
+  };
+  const auto carga = [&f](int i) {
+    return CajaLeidaEsquemaViga(f, f("TxtQ", i)) ? LeeCarga(f, static_cast<std::int16_t>(i))
+                                                 : 0.0;
+  };
+  e.luz_izq = cota(0);
+  e.luz = cota(1);
+  e.long_tramo1 = cota(2);
+  e.long_tramo2 = cota(3);
+  e.luz_der = cota(4);
   e.canto_pilar_izq = FormVigaMetTexto(f, "txtPil", 0) / 100.0;
   e.canto_pilar_der = FormVigaMetTexto(f, "txtPil", 1) / 100.0;
   e.extremo_izq = f["ChVigIzq"].Value();
   e.extremo_der = f["ChVigDer"].Value();
   e.tramos_carga = f["CmTramos"].ListIndex() + 1;
   e.momentos_dados = f["ChkEsf"].Value() == 1;
-  e.P1 = LeeCarga(f, 0);
-  e.q1 = LeeCarga(f, 1);
-  e.q2 = LeeCarga(f, 2);
-  e.q3 = LeeCarga(f, 3);
-  e.P2 = LeeCarga(f, 4);
-  e.P_voladizo_izq = LeeCarga(f, 5);
-  e.P_voladizo_der = LeeCarga(f, 6);
-  e.M_apoyo_izq = LeeCarga(f, 7);
-  e.M_apoyo_der = LeeCarga(f, 8);
+  e.P1 = carga(0);
+  e.q1 = carga(1);
+  e.q2 = carga(2);
+  e.q3 = carga(3);
+  e.P2 = carga(4);
+  e.P_voladizo_izq = carga(5);
+  e.P_voladizo_der = carga(6);
+  e.M_apoyo_izq = carga(7);
+  e.M_apoyo_der = carga(8);
 
   // The picker's actual depth serves every series: the nominal size of a
   // heavy series (HEM 200 is 220 mm deep) would overstate W.

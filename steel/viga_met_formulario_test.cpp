@@ -39,10 +39,11 @@ class FormVigaMet : public ::testing::Test {
 TEST_F(FormVigaMet, DefaultsReadAsCaseAAndResultsGoBack) {
   const EntradaVigaMet e = LeeEntradaVigaMet(f, {4});
   EXPECT_DOUBLE_EQ(e.luz, 5.5);
-  EXPECT_DOUBLE_EQ(e.luz_izq, 1.1);
+  // Free ends: no cantilever's length or tip load is read.
+  EXPECT_DOUBLE_EQ(e.luz_izq, 0.0);
   EXPECT_DOUBLE_EQ(e.canto_pilar_izq, 0.3);
   EXPECT_DOUBLE_EQ(e.q1, 2.1);
-  EXPECT_DOUBLE_EQ(e.P_voladizo_der, 40.0);
+  EXPECT_DOUBLE_EQ(e.P_voladizo_der, 0.0);
   EXPECT_DOUBLE_EQ(e.canto_mm, 240.0);
   EXPECT_NEAR(e.ix_cm4, 3890.0, 1e-9);
   EXPECT_NEAR(e.esp_ala_cm, 0.98, 1e-6);
@@ -74,6 +75,13 @@ TEST_F(FormVigaMet, DefaultsReadAsCaseAAndResultsGoBack) {
   cero.luz = 0;
   EXPECT_TRUE(EscribeResultadoVigaMet(f, CalcVigaMet(cero, prueba::PlantaVigaMet())).empty());
   EXPECT_EQ(f["TxtRes1"].Text(), "0,77");
+
+  // A cantilever at each end: their lengths and tip loads are read.
+  f["ChVigIzq"].FijaValue(kExtremoVoladizo);
+  f["ChVigDer"].FijaValue(kExtremoVoladizo);
+  const EntradaVigaMet v = LeeEntradaVigaMet(f, {4});
+  EXPECT_DOUBLE_EQ(v.luz_izq, 1.1);
+  EXPECT_DOUBLE_EQ(v.P_voladizo_der, 40.0);
 }
 
 // The picker's actual depth, not its size: HEM 200 is 22 cm deep, so
@@ -107,6 +115,7 @@ TEST_F(FormVigaMet, ChoicesUnitsAndBadText) {
 
   SistemaUnidades = 0;
   f("TxtQ", 1).FijaText("21");
+  f["ChVigIzq"].FijaValue(kExtremoVoladizo);
   f("TxtQ", 5).FijaText("-40");  // an upward tip load
   f("TxtQ", 2).FijaText("");
   f("TxtQ", 3).FijaText("abc");

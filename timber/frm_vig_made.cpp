@@ -8,6 +8,7 @@
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "timber/base_madera.h"
@@ -41,17 +42,52 @@ int VigaMaderaExtremo(const Formulario& f, int opcion, bool izquierdo) {
   return propio == kMaderaExtremoContinuo ? propio : valor;
 }
 
+// The span option chosen (OpTramo), -1 without one.
+int OpcionTramoMadera(const Formulario& f) {
+  for (int i = 0; i <= 7; ++i)
+    if (f.C("OpTramo", i).Value() != 0) return i;
+  return -1;
+}
+
+// Whether the check reads box `c` of the sketch under the window's options:
+// not a stretch's load, point load or length the load option leaves out, a
+// cantilever's length and tip load at an end that is none, nor the given
+// moments without their box ticked. What it does not read is no input:
+// never refused, never a result.
+bool CajaLeidaVigaMadera(const Formulario& f, const Control& c) {
+  const int i = c.Index();
+  const std::string nombre = MinusculasNombre(c.Name());
+  const int tramos = f.C("CmTramos").ListIndex() + 1;
+  const int opcion = OpcionTramoMadera(f);
+  const bool esfuerzos = f.C("ChkEsf").Value() != 0;
+  const auto voladizo = [&](bool izquierdo) {
+    return !esfuerzos && VigaMaderaExtremo(f, opcion, izquierdo) == kMaderaExtremoVoladizo;
+  };
+  if (nombre == "txtq") {
+    if (i == 0 || i == 2) return tramos >= 2;
+    if (i == 3 || i == 4) return tramos >= 3;
+    if (i == 5) return voladizo(true);
+    if (i == 6) return voladizo(false);
+    if (i == 7 || i == 8) return esfuerzos;
+  }
+  if (nombre == "txcota") {
+    if (i == 0) return voladizo(true);
+    if (i == 4) return voladizo(false);
+    if (i == 2) return tramos >= 2;
+    if (i == 3) return tramos >= 3;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool FrmVigMade::CajaNoLeida(const Control& c) const { return !CajaLeidaVigaMadera(*this, c); }
 
 FrmVigMade::FrmVigMade()
     : VentanaCalculo(MarcoVigaMadera().nombre, MarcoVigaMadera().codigo),
       esquema_(VarianteVigaMadera()) {}
 
-int FrmVigMade::OpcionTramo() {
-  for (int i = 0; i <= 7; ++i)
-    if ((*this)("OpTramo", i).Value() != 0) return i;
-  return -1;
-}
+int FrmVigMade::OpcionTramo() { return OpcionTramoMadera(*this); }
 
 void FrmVigMade::DeclaraControles(Formulario& f) {
   RegistraPickers();  // the sketch's (hidden) bar boxes are pickers from their creation
@@ -170,10 +206,12 @@ void FrmVigMade::TrasCargar(Formulario& f) { FiltroTituloMadera(f, MarcoVigaMade
 void FrmVigMade::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
 
 std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f) {
-  // Negative lengths or sizes, hidden boxes included.
+  // Negative lengths or sizes the check reads (a stretch or a cantilever
+  // the options leave out is not read).
   for (const char* nombre : {"TxCota", "TextDviga"})
     for (Control* c : f.Array(nombre)) {
       if (std::string_view(nombre) == "TxCota" && c->Index() > 4) continue;
+      if (!CajaLeidaVigaMadera(f, *c)) continue;
       if (LeeNumero(std::string_view(c->Text())) < 0) return RechazoMedidaNegativa(*c);
     }
   // Zero sizes and spans, load stretches past the span, the adjacent span of
@@ -181,7 +219,10 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
   // or lay a stretch of negative length.
   const Rechazo medidas{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   const double L = VigaMaderaNumero(f, "TxCota", 1);
-  const double a = VigaMaderaNumero(f, "TxCota", 2), b = VigaMaderaNumero(f, "TxCota", 3);
+  const auto tramo = [&f](int i) {
+    return CajaLeidaVigaMadera(f, f("TxCota", i)) ? VigaMaderaNumero(f, "TxCota", i) : 0.0;
+  };
+  const double a = tramo(2), b = tramo(3);
   if (!(L > 0) || !(VigaMaderaNumero(f, "TextDviga", 0) > 0) ||
       !(VigaMaderaNumero(f, "TextDviga", 1) > 0))
     return medidas;
@@ -194,15 +235,8 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
   // The loads the check reads are gravity loads: the stretches' line and
   // point loads, then the tip load of an end that is a cantilever (given
   // support moments replace the ends; a hidden tip load is not read).
-  const bool esfuerzos = f["ChkEsf"].Value() != 0;
-  const int opcion = OpcionTramo();
-  const auto voladizo = [&](bool izquierdo) {
-    return !esfuerzos && VigaMaderaExtremo(f, opcion, izquierdo) == kMaderaExtremoVoladizo;
-  };
   for (int i = 0; i <= 6; ++i) {
-    const bool leida = i == 1 || (tramos >= 2 && i <= 2) || tramos == 3 ||
-                       (i == 5 && voladizo(true)) || (i == 6 && voladizo(false));
-    if (!leida) continue;
+    if (!CajaLeidaVigaMadera(f, f("TxtQ", i))) continue;
     if (auto r = RechazoCargaNegativa(f, {i})) return r;
   }
   return std::nullopt;
@@ -213,13 +247,20 @@ FrmVigMade::Lectura FrmVigMade::LeeEntrada(Formulario& f) {
   if (opcion < 0) return Rechazo{Msg(1820), Msg(9)};
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0) return Rechazo{Msg(1872), Msg(9)};
-  const auto carga = [&f](int i) { return LeeCarga(f, static_cast<std::int16_t>(i)); };
+  // What the options leave out is nothing to the check, whatever its hidden
+  // box still holds.
+  const auto carga = [&f](int i) {
+    return CajaLeidaVigaMadera(f, f("TxtQ", i)) ? LeeCarga(f, static_cast<std::int16_t>(i)) : 0.0;
+  };
+  const auto cota = [&f](int i) {
+    return CajaLeidaVigaMadera(f, f("TxCota", i)) ? VigaMaderaNumero(f, "TxCota", i) : 0.0;
+  };
   EntradaVigaMadera e;
-  e.luz = VigaMaderaNumero(f, "TxCota", 1);
-  e.long_carga1 = VigaMaderaNumero(f, "TxCota", 2);
-  e.long_carga2 = VigaMaderaNumero(f, "TxCota", 3);
-  e.vuelo_izq = VigaMaderaNumero(f, "TxCota", 0);
-  e.vuelo_der = VigaMaderaNumero(f, "TxCota", 4);
+  e.luz = cota(1);
+  e.long_carga1 = cota(2);
+  e.long_carga2 = cota(3);
+  e.vuelo_izq = cota(0);
+  e.vuelo_der = cota(4);
   for (int i = 0; i < 4; ++i) e.luz_adyacente[i] = VigaMaderaNumero(f, "TxTrAd", i);
   e.ancho = VigaMaderaNumero(f, "TextDviga", 0) / 100;
   e.canto = VigaMaderaNumero(f, "TextDviga", 1) / 100;

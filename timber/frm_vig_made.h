@@ -45,6 +45,8 @@ class FrmVigMade : public VentanaCalculo<DatosVentanaVigaMadera, ResultadoVigaMa
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // A stretch or a cantilever's box the options leave out is no input.
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaMadera& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaVigaMadera& d,

@@ -24,6 +24,7 @@
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/linea_listado.h"
+#include "tests/support/cajas_ocultas_viga.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/calc_viga_madera.h"
 #include "timber/elementos_madera.h"
@@ -293,7 +294,12 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"negative span", [](Formulario& f) { f("TxCota", 1).FijaText("-5"); }, negativo("Luz"), "#9"},
       {"negative width", [](Formulario& f) { f("TextDviga", 0).FijaText("-30"); },
        negativo("Ancho de la viga"), "#9"},
-      {"hidden negative cantilever", [](Formulario& f) { f("TxCota", 4).FijaText("-1"); },
+      {"negative cantilever",
+       [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxCota", 4).FijaText("-1");
+       },
        negativo("Voladizo derecho"), "#9"},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas, "#9"},
       {"section not a number", [](Formulario& f) { f("TextDviga", 1).FijaText("abc"); },
@@ -752,6 +758,18 @@ TEST_F(FrmVigMadeTest, HiddenFreeEndOfAnInteriorSpanHoldsTheStatics) {
     EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-5);
     EXPECT_FALSE(CotaContinuidadVigaMadera(w->UltimaEntrada()->viga, r).has_value());
   }
+}
+
+// As the concrete beams: the boxes the load option, the ends without a
+// cantilever and the unticked given moments hide are no input: "-5", "abc"
+// or "1e308" in one of them calculates the beam with that box empty, never
+// a refusal.
+TEST_F(FrmVigMadeTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
+  std::vector<prueba::CajaOcultaViga> cajas = prueba::CajasOcultasVigaContinua();
+  for (int i : {0, 4}) cajas.push_back({0, "TxCota", i});
+  prueba::CajasOcultasNoCambianNadaViga<FrmVigMade>(
+      [this] { return Abre(); }, [](FrmVigMade& f) { f["CmbPlanta"].UsuarioElige(1); }, cajas,
+      *rec);
 }
 
 TEST_F(FrmVigMadeTest, HeadlessRunRecomputesASavedBeam) {

@@ -95,7 +95,10 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   // results.
   ColocaPilaresPortico(f);
   DeclaraCargasVueloPortico(f);
-  for (int i = 0; i <= 7; ++i) f("txtPil", i).FijaText("30").FijaVisible(true);
+  // The frame stands on pins over rigid supports: the columns restrain
+  // nothing, so their boxes are drawn and stored but are no input.
+  for (int i = 0; i <= 7; ++i)
+    f("txtPil", i).FijaText("30").FijaVisible(true).FijaEnabled(false);
   for (int i = 0; i <= 3; ++i) f("LbPil", i).FijaVisible(true);
   for (Control* c : DeclaraResultadoPortico(f)) EsResultado(*c);
 
@@ -211,19 +214,15 @@ std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulari
   }
   // Negative sizes anywhere, the scheme's boxes and hidden ones included:
   // the frame and the check would take them as lengths.
-  for (const char* nombre : {"TxCota", "TextDviga", "txtPil", "txtCotVert", "txtCotHz"})
+  for (const char* nombre : {"TxCota", "TextDviga", "txtCotVert", "txtCotHz"})
     for (Control* c : f.Array(nombre))
       if (VigaRegMaderaNumero(*c) < 0) return RechazoMedidaNegativa(*c);
-  // Sizes the frame divides by: the span, the section, the columns it
-  // builds (none above the roof) and the spans of the chosen count; and the
-  // fire time.
+  // Sizes the frame divides by: the span, the section and the spans of the
+  // chosen count; and the fire time.
   const Rechazo medidas{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   if (!(VigaRegMaderaNumero(f("TxCota", 1)) > 0) || !(VigaRegMaderaNumero(f("TextDviga", 0)) > 0) ||
       !(VigaRegMaderaNumero(f("TextDviga", 1)) > 0))
     return medidas;
-  const int pilares = f["CmbPlanta"].ListIndex() == 0 ? 3 : 7;
-  for (int i = 0; i <= pilares; ++i)
-    if (!(VigaRegMaderaNumero(f("txtPil", i)) > 0)) return medidas;
   const int vanos = 4 - f["cmbTrPort"].ListIndex();
   for (int i = 1; i <= std::clamp(vanos, 1, 4); ++i)
     if (!(VigaRegMaderaNumero(f("txtCotHz", i)) > 0)) return medidas;
@@ -244,6 +243,17 @@ std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulari
     const Control* c = f.Busca("TxtQ", i);
     if (c && EsEntradaDelCalculo(f, *c) && VigaRegMaderaNumero(*c) != 0)
       return Rechazo{Msg(2273) + "\r" + Msg(1851) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
+  }
+  // Nor does a stretch's own line load: the span carries q1 end to end, so
+  // a stretch shown with another load, less as much as more, is a beam the
+  // frame does not solve (a lighter stretch would read the tip loads' lift
+  // of the span smaller than it is). The stretch lengths then change
+  // nothing.
+  const double q1 = VigaRegMaderaNumero(f("TxtQ", 1));
+  for (int i : {2, 3}) {
+    const Control* c = f.Busca("TxtQ", i);
+    if (c && EsEntradaDelCalculo(f, *c) && VigaRegMaderaNumero(*c) != q1)
+      return Rechazo{Msg(2290) + "\r" + Msg(1851) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
   }
   return std::nullopt;
 }

@@ -57,6 +57,9 @@ class FrmVigRegMad
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // The columns restrain nothing of a frame on pins: their boxes are no
+  // input.
+  bool CajaNoLeida(const Control& c) const override { return c.Name() == "txtPil"; }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaRegMadera& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaVigaRegMadera& d,

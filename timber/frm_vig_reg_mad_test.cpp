@@ -44,6 +44,11 @@ class FrmVigRegMadTest : public ::testing::Test {
             f("TxtQ", 6).Text()};
   }
   std::vector<std::string> Ficheros() const { return dir.Nombres(); }
+  // The safety coefficients the window shows, persistent and fire.
+  static std::vector<std::string> Resultados(Formulario& f) {
+    return {f["TxtRes1"].Text(), f["TxtRes2"].Text(), f["TxtRes3"].Text(), f["txtResF1"].Text(),
+            f["txtResF2"].Text()};
+  }
   // Width of a load block of the elevation (twips).
   static int Ancho(Formulario& f, int i) { return f("ShQ", i).Width(); }
 
@@ -231,9 +236,10 @@ TEST_F(FrmVigRegMadTest, ElevationSketchRules) {
   f("TextDviga", 0).UsuarioEscribe("12");
   f("TextDviga", 0).Dispara(Evento::LostFocus);
   EXPECT_EQ(f("TextDviga", 0).Text(), "15");
+  // The columns of a frame on pins are no input: their boxes take no typing.
   f("txtPil", 1).UsuarioEscribe("10");
-  f("txtPil", 1).Dispara(Evento::LostFocus);
-  EXPECT_EQ(f("txtPil", 1).Text(), "15");
+  EXPECT_FALSE(f("txtPil", 1).Enabled());
+  EXPECT_EQ(f("txtPil", 1).Text(), "30");
   // The section drawing: 30 x 40 is 0.75 as wide as high, 50 x 10 at most 3.5.
   const auto proporcion = [&f] {
     return static_cast<double>(f["Shape2"].Width()) / f["Shape2"].Height();
@@ -266,7 +272,7 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
   const Caso casos[] = {{"txtCotVert", 2, "-1", negativo("Luz del vano 2 del forjado (m)")},
                         {"txtCotHz", 5, "-1", negativo("Voladizo derecho")},
                         {"txtCotHz", 1, "0", medidas},     {"TextDviga", 1, "0", medidas},
-                        {"txtPil", 6, "0", medidas},       {"txtCotHz", 4, "0", medidas},
+                        {"txtCotHz", 4, "0", medidas},
                         {"txtEF", -1, "-5", medidas}};
   for (const Caso& c : casos) {
     Control& x = f(c.nombre, c.i);
@@ -321,6 +327,8 @@ TEST_F(FrmVigRegMadTest, ASpanPointLoadTheFrameNeverTakesIsRefused) {
     Formulario& f = *w;
     f["CmbPlanta"].UsuarioElige(1);
     f["CmTramos"].UsuarioElige(c.tramos);
+    // The stretches carry the span's q1, as the frame does.
+    for (int i : {2, 3}) f("TxtQ", i).FijaText(f("TxtQ", 1).Text());
     f("TxtQ", 0).FijaText(c.P1);
     f("TxtQ", 4).FijaText(c.P2);
     rec->Limpia();
@@ -330,6 +338,90 @@ TEST_F(FrmVigRegMadTest, ASpanPointLoadTheFrameNeverTakesIsRefused) {
     EXPECT_EQ(rec->registros().back().texto, c.mensaje);
     EXPECT_TRUE(Ficheros().empty());
   }
+}
+
+// Nor does a stretch's own line load reach the frame: the span carries q1
+// end to end. Two stretches of q1 over 2 m and q2 = q1 over the other
+// 3.5 m are that very beam, whatever the stretch length (2.00 or 4.00):
+// the same coefficients as one stretch of q1. A stretch shown with another
+// load, more (+1) or less (0, half of q1), is refused naming its box and
+// nothing is written; a stretch the option hides holds anything ("-5",
+// "abc", "20") and changes nothing.
+TEST_F(FrmVigRegMadTest, AStretchLoadOtherThanQ1IsRefusedAndAHiddenOneChangesNothing) {
+  std::vector<std::string> una;
+  std::string q1;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmTramos"].UsuarioElige(0);
+    q1 = f("TxtQ", 1).Text();
+    ASSERT_TRUE(w->Calcula());
+    una = Resultados(f);
+    ASSERT_FALSE(una[0].empty());
+  }
+  const double q = std::stod(q1);
+  const std::string mas = std::to_string(q + 1), mitad = std::to_string(q / 2);
+  struct Caso {
+    int tramos;
+    std::string tramo1, q2, q3;
+    std::string mensaje;  // empty: the one-stretch beam's results
+  };
+  const Caso casos[] = {
+      {1, "2.00", q1, "-5", ""},       {1, "4.00", q1, "abc", ""},
+      {2, "2.00", q1, q1, ""},         {0, "2.00", "-5", "20", ""},
+      {1, "2.00", mas, q1, "#2290\r#1851q2"}, {1, "2.00", "0", q1, "#2290\r#1851q2"},
+      {2, "2.00", q1, mitad, "#2290\r#1851q3"}, {2, "2.00", q1, "0", "#2290\r#1851q3"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.tramos << " " << c.tramo1 << " " << c.q2 << " " << c.q3);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmTramos"].UsuarioElige(c.tramos);
+    f("TxCota", 2).FijaText(c.tramo1);
+    f("TxCota", 3).FijaText("1.50");
+    for (int i : {0, 4}) f("TxtQ", i).FijaText("0");
+    if (!c.mensaje.empty()) f["txtTitulo"].FijaText("Viga rechazada");
+    f("TxtQ", 2).FijaText(c.q2);
+    f("TxtQ", 3).FijaText(c.q3);
+    rec->Limpia();
+    EXPECT_EQ(w->Calcula(), c.mensaje.empty());
+    if (c.mensaje.empty()) {
+      EXPECT_EQ(Resultados(f), una);
+      continue;
+    }
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros().back().texto, c.mensaje);
+    for (const std::string& n : Ficheros()) EXPECT_EQ(n.find("rechazada"), std::string::npos) << n;
+  }
+}
+
+// The frame stands on pins over rigid supports at the column lines: a
+// column restrains no joint and no support moves, so the columns' sizes
+// reach no figure of the check. Their boxes are drawn and stored, disabled,
+// and whatever they hold ("0", "-5", "abc", "1e308", "90") the coefficients
+// are those of the default 30 x 30 columns.
+TEST_F(FrmVigRegMadTest, TheColumnBoxesOfAFrameOnPinsAreNoInput) {
+  std::vector<std::string> base;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    for (int i = 0; i <= 7; ++i) EXPECT_FALSE(EsEntradaDelCalculo(f, f("txtPil", i))) << i;
+    ASSERT_TRUE(w->Calcula());
+    base = Resultados(f);
+  }
+  for (const char* valor : {"0", "-5", "abc", "1e308", "90"})
+    for (int i : {0, 3, 6}) {
+      SCOPED_TRACE(testing::Message() << valor << " txtPil(" << i << ")");
+      auto w = Abre();
+      Formulario& f = *w;
+      f["CmbPlanta"].UsuarioElige(1);
+      f("txtPil", i).FijaText(valor);
+      rec->Limpia();
+      ASSERT_TRUE(w->Calcula());
+      EXPECT_EQ(Resultados(f), base);
+    }
 }
 
 TEST_F(FrmVigRegMadTest, CalculateSaveReloadRunHeadlessAndDelete) {
@@ -503,7 +595,7 @@ TEST_F(FrmVigRegMadTest, NoConcreteSketchBoxesAndOldFilesHoldingThemLoadSilently
     EXPECT_EQ(f("TxtQ", 7).Container(), "Frame3");
     f["CmbPlanta"].UsuarioElige(1);
     f("TxtQ", 7).UsuarioEscribe("1234");
-    f("txtPil", 5).UsuarioEscribe("45");
+    f("txtPil", 5).FijaText("45");  // a stored column size, no input
     ASSERT_TRUE(w->Calcula());
     listado = LeeArchivo(dir / (titulo + ".lMR"));
   }
