@@ -85,6 +85,10 @@ void FrmForMade::DeclaraControles(Formulario& f) {
   DeclaraTablero(f);
   DeclaraSituacion(f);
   esquema_.Declara(f, "Frm1", {120, 3960, 8880, 3600}, {.secciones = true});
+  // The sketch's section boxes echo the board's width and depth (txtForj
+  // 0 and 2), which the check reads: typed into, they would change
+  // nothing, so they only show.
+  for (int i : {0, 1}) f("TextDviga", i).FijaLocked(true);
 
   DeclaraListaMadera(f, m, {120, resultados + 2100, 2940, 2520}, marco);
 
@@ -183,6 +187,17 @@ void FrmForMade::TrasCargar(Formulario& f) {
   CmbPlanta_Click(f);
 }
 
+void FrmForMade::TrasElegir(Formulario& f) {
+  // A stored joist shows the section it is checked with, whatever its
+  // file left in the sketch's echo.
+  txtForj_Change(f, 0);
+  txtForj_Change(f, 2);
+}
+
+bool FrmForMade::CajaNoLeida(const Control& c) const {
+  return c.Name() == "TextDviga";
+}
+
 std::optional<FrmForMade::Rechazo> FrmForMade::ValidaAntesDelRango(Formulario& f) {
   // Negative lengths or sizes, hidden boxes included.
   for (const char* nombre : {"txtForj", "txtPil", "TxCota", "TxTrAd"})
@@ -271,8 +286,8 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(0)").Tipico(200);
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)");
-  a.Resistencia("TextDviga(0)", 1);
-  a.Resistencia("TextDviga(1)", 1);
+  a.Resistencia("txtForj(0)", 1);
+  a.Resistencia("txtForj(2)", 1);
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmForMade>(

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -170,6 +172,56 @@ TEST_F(FrmForMadeTest, SpanAndLoadPositionSlopeAndSectionMirror) {
   f("txtForj", 2).UsuarioEscribe("22");
   EXPECT_EQ(f("TextDviga", 0).Text(), "12");
   EXPECT_EQ(f("TextDviga", 1).Text(), "22");
+}
+
+// The sketch's section boxes only echo the board's width and depth, which
+// the check reads: they take no typing, and whatever a file leaves in them
+// (a negative, no number, a figure beyond single precision, another size)
+// the joist calculates to the very results and listing it gives with them
+// empty, never a refusal; reloaded, they show the board's sizes again.
+TEST_F(FrmForMadeTest, SketchSectionBoxesOnlyEchoTheBoardSizes) {
+  const auto calcula = [&](int i, const std::string& valor, std::vector<std::string>& res,
+                           std::string& listado) {
+    auto w = Abre();
+    Formulario& f = *w;
+    ASSERT_FALSE(EsEntradaDelCalculo(f, f("TextDviga", i)));
+    f("TextDviga", i).FijaText(valor);
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4", "txtResF1", "txtResF2"})
+      res.push_back(f[n].Text());
+    std::ifstream in(w->RutaListado(f["txtTitulo"].Text()), std::ios::binary);
+    listado.assign(std::istreambuf_iterator<char>(in), {});
+  };
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    std::vector<std::string> vacia;
+    std::string listado_vacia;
+    calcula(i, "", vacia, listado_vacia);
+    ASSERT_FALSE(listado_vacia.empty());
+    for (const char* valor : {"-5", "abc", "1e308", "25"}) {
+      SCOPED_TRACE(valor);
+      std::vector<std::string> res;
+      std::string listado;
+      calcula(i, valor, res, listado);
+      EXPECT_EQ(res, vacia);
+      EXPECT_TRUE(listado == listado_vacia);
+    }
+  }
+  // Saved with 25 left in the echo of an 18 cm depth: it shows 18 again.
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtTitulo"].FijaText("eco");
+  f("TextDviga", 1).FijaText("25");
+  ASSERT_TRUE(w->Calcula());
+  auto v = Abre();
+  Formulario& g = *v;
+  const auto& items = g["List1"].Items();
+  const auto it = std::find(items.begin(), items.end(), "eco");
+  ASSERT_NE(it, items.end());
+  g["List1"].UsuarioElige(static_cast<int>(it - items.begin()));
+  EXPECT_EQ(g("txtForj", 2).Text(), "18");
+  EXPECT_EQ(g("TextDviga", 1).Text(), "18");
 }
 
 TEST_F(FrmForMadeTest, SpanSituationsAndEndConditions) {
