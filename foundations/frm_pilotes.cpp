@@ -435,10 +435,11 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   for (const auto& c : capacidad) {
     f.CreaRotulo("LbCarga", c.caja, "Frame3", c.rotulo, 90, c.top + 30, 500);
     // Q is read by the check; the tip and shaft shares only show what the
-    // soil frame worked out.
+    // soil frame worked out, so they take no typing (CajaNoLeida).
     f.CreaNumero("TxtQ", c.caja, "Frame3", {600, c.top, 900, 285}, c.defecto,
                  c.caja == kCajaQ ? kMinCargaPilote : 0, kMaxCarga,
-                 c.rotulo);
+                 c.rotulo)
+        .FijaLocked(c.caja != kCajaQ);
     f.CreaRotulo("LbQSI", c.caja, "Frame3", "10", 0, 0, 0).FijaVisible(false);
   }
   f.CreaRotulo("lbST", 1, "Frame3", "t", 1560, 330, 1100);
@@ -512,6 +513,10 @@ void FrmPilotes::TrasCargar(Formulario& f) {
 // A stored element came back with its values; the frame's rows, columns
 // and height follow them. The drawing follows too, but the stored pile
 // length of the frame stays as it was saved.
+bool FrmPilotes::CajaNoLeida(const Control& c) const {
+  return c.Name() == "TxtQ" && (c.Index() == 3 || c.Index() == 4);
+}
+
 void FrmPilotes::TrasElegir(Formulario& f) {
   const std::string longitud = f["TxtLongPil"].Text();
   estratos_.Redibuja(f);

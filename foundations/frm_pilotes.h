@@ -32,6 +32,7 @@ class FrmPilotes : public VentanaCalculo<DatosVentanaPilotes, ResultadoPilotes> 
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPilotes& d) override;

@@ -24,6 +24,7 @@
 #include "foundations/pilotes_prueba.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::pilotes {
@@ -203,6 +204,13 @@ TEST_F(PilotesFrmTest, LoadsAndDiameterOfNoModelAreRefused) {
 // 1.06; tie beam M1 = |My| = 5, 3Ø16 = 6.0319e-4 x 34782.61 = 20.980 t, y =
 // 20.980/(0.85 x 1666.67 x 0.40) = 0.03702, Mu = 20.980 (0.35 - 0.01851) =
 // 6.955, c1 = 6.955/5 = 1.39.
+// The tip and shaft shares only show what the soil frame worked out; the
+// check reads the load of one pile, Q.
+TEST_F(PilotesFrmTest, TipAndShaftSharesOnlyShowTheSoilFramesFigures) {
+  for (int i : {3, 4})
+    prueba::CajaNoLeidaNoCambiaNada<FrmPilotes>([] { return Abre(); }, "TxtQ", i, *obra.rec);
+}
+
 TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
   auto w = Abre();
   Formulario& f = *w;
@@ -395,7 +403,7 @@ TEST_F(PilotesFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
         EXPECT_EQ(t.find("nan"), std::string::npos) << t;
         EXPECT_EQ(t.find("inf"), std::string::npos) << t;
       }
-    }, 17);  // its 18 typed boxes
+    }, 15);  // its 16 typed boxes (the tip and shaft shares only show)
   }
 }
 

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "core/mensajes.h"
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/linea_listado.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
@@ -180,34 +179,8 @@ TEST_F(FrmForMadeTest, SpanAndLoadPositionSlopeAndSectionMirror) {
 // the joist calculates to the very results and listing it gives with them
 // empty, never a refusal; reloaded, they show the board's sizes again.
 TEST_F(FrmForMadeTest, SketchSectionBoxesOnlyEchoTheBoardSizes) {
-  const auto calcula = [&](int i, const std::string& valor, std::vector<std::string>& res,
-                           std::string& listado) {
-    auto w = Abre();
-    Formulario& f = *w;
-    ASSERT_FALSE(EsEntradaDelCalculo(f, f("TextDviga", i)));
-    f("TextDviga", i).FijaText(valor);
-    rec->Limpia();
-    ASSERT_TRUE(w->Calcula());
-    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4", "txtResF1", "txtResF2"})
-      res.push_back(f[n].Text());
-    std::ifstream in(w->RutaListado(f["txtTitulo"].Text()), std::ios::binary);
-    listado.assign(std::istreambuf_iterator<char>(in), {});
-  };
-  for (int i : {0, 1}) {
-    SCOPED_TRACE(i);
-    std::vector<std::string> vacia;
-    std::string listado_vacia;
-    calcula(i, "", vacia, listado_vacia);
-    ASSERT_FALSE(listado_vacia.empty());
-    for (const char* valor : {"-5", "abc", "1e308", "25"}) {
-      SCOPED_TRACE(valor);
-      std::vector<std::string> res;
-      std::string listado;
-      calcula(i, valor, res, listado);
-      EXPECT_EQ(res, vacia);
-      EXPECT_TRUE(listado == listado_vacia);
-    }
-  }
+  for (int i : {0, 1})
+    prueba::CajaNoLeidaNoCambiaNada<FrmForMade>([] { return Abre(); }, "TextDviga", i, *rec);
   // Saved with 25 left in the echo of an 18 cm depth: it shows 18 again.
   auto w = Abre();
   Formulario& f = *w;
