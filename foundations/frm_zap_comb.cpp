@@ -33,6 +33,8 @@ constexpr double kMinTension = 0.001, kMaxTension = 100;
 constexpr double kMaxCarga = 1e6;  // loads, t or kN
 // The load array's name as the data files write it.
 constexpr const char* kCargas = "TxTq";
+// The subgrade modulus box, which the check does not read.
+constexpr int kCajaBalasto = 5;
 constexpr std::uint32_t kFondo = 0xFFFFFF;
 constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
 constexpr std::uint32_t kPilar = 0x404040;
@@ -105,7 +107,12 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 1, "Frm1", "N/mm2", 9600, 300, 900).FijaVisible(false);
   f.CreaRotulo("LbQSI", kCajaTension, "Frm1", "0.1", 0, 0, 0).FijaVisible(false);
   f.CreaRotulo("LbBalasto", -1, "Frm1", "M\xC3\xB3" "dulo de Balasto:", 5950, 660, 2800);
-  f.CreaNumero(kCargas, 5, "Frm1", {8850, 630, 700, 285}, "9", 0, 100000, "M\xC3\xB3" "dulo de Balasto");
+  // The rigid-or-flexible split takes the subgrade modulus the footing
+  // checks have always used (calc_zap_comb.cpp), not this box: shown for
+  // the stored footings that hold it, it takes no typing (CajaNoLeida).
+  f.CreaNumero(kCargas, kCajaBalasto, "Frm1", {8850, 630, 700, 285}, "9", 0, 100000,
+               "M\xC3\xB3" "dulo de Balasto")
+      .FijaEnabled(false);
   f.CreaRotulo("lbST", 2, "Frm1", "Kg/cm3", 9600, 660, 900);
   f.CreaRotulo("lbSI", 2, "Frm1", "N/mm3", 9600, 660, 900).FijaVisible(false);
   f.CreaRotulo("LbQSI", 5, "Frm1", "0.01", 0, 0, 0).FijaVisible(false);
@@ -209,6 +216,10 @@ void FrmZapComb::FijaDefectos(Formulario& f) {
   zapata::FijaTensionInicial(f, kCajaTension, false);
   Check1_Click(f, kCajaTension);
   ChArmSup_Click(f);
+}
+
+bool FrmZapComb::CajaNoLeida(const Control& c) const {
+  return c.Name() == kCargas && c.Index() == kCajaBalasto;
 }
 
 void FrmZapComb::TrasElegir(Formulario& f) {

@@ -30,6 +30,7 @@ class FrmZapComb : public VentanaCalculo<DatosVentanaZapComb, ResultadoZapComb> 
   void FijaDefectos(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaZapComb& d) override;

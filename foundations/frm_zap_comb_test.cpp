@@ -24,6 +24,7 @@
 #include "foundations/elementos_cimentacion.h"
 #include "foundations/zap_comb_prueba.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::zap_comb {
@@ -320,7 +321,8 @@ void GuardaDistinto(FrmZapComb& w) {
   f("TxtQ", 0).UsuarioEscribe("32");
   f("TxtQ", 1).UsuarioEscribe("-2.5");
   f("TxtQ", 3).UsuarioEscribe("27");
-  f("TxtQ", 5).UsuarioEscribe("7");
+  // The subgrade modulus takes no typing; an older file holds one.
+  f("TxtQ", 5).FijaText("7");
   f["ChArmSup"].UsuarioPulsa();
   f("UCArmZap", 3).FijaProp("Separacion", "14");
   f("UCArmZap", 0).FijaProp("Diametro", "16");
@@ -438,6 +440,13 @@ TEST_F(ZapCombFrmTest, HeadlessRunWritesTheSameListing) {
   const EjecucionElemento r = EjecutaElemento(ElementosCimentacion(), obra.dir.ruta(), "ZC B");
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+// The subgrade modulus box shows what a stored footing holds; the
+// rigid-or-flexible split takes the fixed modulus (Le from 4000 t/m3), so
+// the box takes no typing and nothing in it changes a figure.
+TEST_F(ZapCombFrmTest, SubgradeModulusBoxIsNoInput) {
+  prueba::CajaNoLeidaNoCambiaNada<FrmZapComb>([] { return Abre(); }, "TxTq", 5, *obra.rec);
 }
 
 TEST_F(ZapCombFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
