@@ -1,5 +1,6 @@
 #include "foundations/frm_zap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_zapata.h"
@@ -142,6 +144,18 @@ std::vector<int> MomentosSinLeer(int k) {
   return {};
 }
 constexpr int kMomentoSinLeer = 1586;
+// The neighbours' moments beside an edge or corner column: the check takes
+// a neighbour's axial load only, the counterweight its centring beam hangs
+// on, so their Mx and My take no typing there (CajaNoLeida).
+std::vector<int> MomentosVecinos(int k) {
+  if (k == 1) return {1, 2};
+  if (k == 2) return {4, 5, 10, 11};
+  return {};
+}
+bool EsMomentoVecino(int k, int i) {
+  const std::vector<int> v = MomentosVecinos(k);
+  return std::find(v.begin(), v.end(), i) != v.end();
+}
 
 void Copia(Formulario& f, std::string_view de, int i, int a) {
   f("TxCota", a).FijaText(f.C(de, i).Text());
@@ -462,6 +476,7 @@ void FrmZap::OpPosPil_Click(Formulario& f, int k) {
   f("TxDist", 1).FijaVisible(esquina);
   f("LbDist", 1).FijaVisible(esquina);
   f["chkRiostra"].FijaVisible(borde);
+  for (int i = 0; i < 12; ++i) f(kCargas, i).FijaEnabled(!EsMomentoVecino(k, i));
   RangosPosicion(f, k);
   MuestraResultados(f, k);
   SituaCotasPlano(f, k);
@@ -515,6 +530,10 @@ void FrmZap::TxPil_Change(Formulario& f, int i) {
 
 void FrmZap::TxDist_Change(Formulario& f, int i) {
   if (i == 0 && f.Existe("TxCota", 2)) Copia(f, "TxDist", 0, 2);
+}
+
+bool FrmZap::CajaNoLeida(const Control& c) const {
+  return MinusculasNombre(c.Name()) == "txtq" && EsMomentoVecino(PosicionElegida(*this), c.Index());
 }
 
 std::optional<FrmZap::Rechazo> FrmZap::ValidaAntesDelRango(Formulario& f) {

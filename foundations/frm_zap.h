@@ -37,6 +37,7 @@ class FrmZap : public VentanaCalculo<DatosVentanaZapata, ResultadoZapata> {
   void TrasCargar(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaZapata& d) override;

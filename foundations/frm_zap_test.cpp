@@ -29,6 +29,7 @@
 #include "foundations/plano_zapatas.h"
 #include "foundations/zapata_prueba.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::zapata {
@@ -336,8 +337,35 @@ TEST_F(ZapataFrmTest, ALongFootingIsFlexibleByItsLongerOverhang) {
 // A moment box shown beside the column that the position's check does not
 // read (the edge's My, the corner's Mx and My) is refused naming the box,
 // before the overwrite question and with nothing written; zero or empty
-// passes, and so do the neighbours' loads beside a corner footing and a
-// box the position hides.
+// passes, and so do the neighbours' axial loads beside a corner footing and
+// a box the position hides.
+// Beside an edge or corner column the check takes a neighbour's axial load
+// only (the counterweight its centring beam hangs on): the neighbours' Mx
+// and My take no typing there, and whatever a file leaves in them changes
+// nothing; centred, the same panel holds the column's own moments.
+TEST_F(ZapataFrmTest, NeighboursMomentsAreNoInputBesideAnEdgeOrCorner) {
+  const struct {
+    int posicion;
+    std::vector<int> cajas;
+  } casos[] = {{1, {1, 2}}, {2, {4, 5, 10, 11}}};
+  for (const auto& c : casos)
+    for (int i : c.cajas) {
+      SCOPED_TRACE(c.posicion);
+      const int k = c.posicion;
+      prueba::CajaNoLeidaNoCambiaNada<FrmZap>(
+          [k] {
+            auto w = Abre();
+            (*w)("OpPosPil", k).UsuarioPulsa();
+            return w;
+          },
+          "TxtQ", i, *obra.rec, {"30", "-5", "abc", "1e308"});
+    }
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpPosPil", 0).UsuarioPulsa();
+  for (int i : {1, 2}) EXPECT_TRUE(EsEntradaDelCalculo(f, f("TxtQ", i))) << i;
+}
+
 TEST_F(ZapataFrmTest, MomentsThePositionDoesNotReadAreRefused) {
   struct Caso {
     int posicion, caja;
