@@ -111,7 +111,10 @@ ResultadoMensula Calc_Mens_Corta(const EntradaMensula& e) {
       r.T1d = 0.5 * e.Fvd * a / (0.8 * r.d) + e.Fhd;
       r.e = a - e.c / 2 + e.recub;
       r.L = std::sqrt(r.d1 * r.d1 + r.e * r.e);
-      r.cos_alfa = r.e / r.L;
+      // A bar rising d1 over the run e lifts T d1 / L of its pull: its
+      // angle is measured from the vertical, the load's direction, so the
+      // farther the load the flatter the bar and the more it must pull.
+      r.cos_alfa = r.d1 / r.L;
       r.T3d = 0.6 * e.Fvd / r.cos_alfa;
       break;
     }

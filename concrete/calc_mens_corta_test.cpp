@@ -82,9 +82,11 @@ TEST(CalcMensCorta, DefaultSimpleCorbelByHand) {
 
 // Beam framed into the corbel (a 80, c 30): T1d = 0.5 Fvd a / (0.8 d) + Fhd
 // = 0.5 x 40 x 0.8 / (0.8 x 0.86) = 23.26 t. Hanging bars: e = a - c/2 + r
-// = 0.8 - 0.15 + 0.04 = 0.69 m, L = sqrt(0.56^2 + 0.69^2) = 0.8887 m,
-// cos a = 0.69 / 0.8887 = 0.7765, T3d = 0.6 x 40 / 0.7765 = 30.91 t;
-// 2 o 16: 2 x 2.0106e-4 x 40000 = 16.085 t, 16.085 / 30.909 = 0.5204 < 1.
+// = 0.8 - 0.15 + 0.04 = 0.69 m, rising d1 = 0.60 - 0.04 = 0.56 m, L =
+// sqrt(0.56^2 + 0.69^2) = 0.8887 m; a bar lifts T d1 / L, so its share
+// 0.6 Fvd needs T3d = 0.6 x 40 x 0.88865 / 0.56 = 38.085 t (cos a = 0.63017
+// to the vertical); 2 o 16: 2 x 2.0106e-4 x 40000 = 16.085 t, 16.085 /
+// 38.085 = 0.4223 < 1.
 // The strut limit still runs: 0.8 x 1.4 / 0.85 = 1.318 > 0.86, cot =
 // 0.85 x 0.86 / 0.8 = 0.91375.
 TEST(CalcMensCorta, FramedBeamHangingBarsByHand) {
@@ -97,13 +99,53 @@ TEST(CalcMensCorta, FramedBeamHangingBarsByHand) {
   EXPECT_NEAR(r.T1d, 23.2558, 1e-4);
   EXPECT_NEAR(r.e, 0.69, 1e-7);
   EXPECT_NEAR(r.L, 0.88865, 1e-5);
-  EXPECT_NEAR(r.cos_alfa, 0.77646, 1e-5);
-  EXPECT_NEAR(r.T3d, 30.909, 1e-3);
+  EXPECT_NEAR(r.cos_alfa, 0.63017, 1e-5);
+  EXPECT_NEAR(r.T3d, 38.085, 1e-3);
   EXPECT_NEAR(r.A3, 16.085, 1e-3);
-  EXPECT_NEAR(r.coef_cuelgue, 0.5204, 1e-4);
+  EXPECT_NEAR(r.coef_cuelgue, 0.4223, 1e-4);
   EXPECT_NEAR(r.cot_theta, 0.91375, 1e-6);
   EXPECT_DOUBLE_EQ(r.cot_texto, 0.91);
   EXPECT_EQ(r.avisos, std::vector<AvisoMensula>{AvisoMensula::Cuelgue});
+}
+
+// The hanging bars by the load's lever: HA-25, B 400 S normal control (ties
+// at 400/1.15 = 34783 t/m2), r 0.033 m, h 90, h1 60, c 30, b1 40, b 50,
+// Fvd 40 t, 3 o 20 hanging: A3 = 3 x 3.1416e-4 x 34783 = 32.78 t; d1 =
+// 0.60 - 0.033 = 0.567 m, e = a - 0.15 + 0.033:
+//   a 0.40: e 0.283, L 0.63370, T3d = 24 x 0.63370 / 0.567 = 26.82 t, 1.22;
+//   a 0.68: e 0.563 ~ d1 (45 deg), L 0.79906, T3d = 33.82 t, 0.97 (the
+//           run over the rise agreed with the rise over the run only here);
+//   a 0.80: e 0.683, L 0.88768, T3d = 24 x 0.88768 / 0.567 = 37.57 t, 0.87.
+// The farther the load, the more the bars must pull: the coefficient never
+// rises with a (it read 1.05 at 0.80 against 0.99 at 0.40).
+TEST(CalcMensCorta, HangingBarsPullMoreAsTheLoadMovesOut) {
+  EntradaMensula e = MensulaDefecto();
+  e.caso = CasoMensula::VigaEmbrochalada;
+  e.c = 0.30;
+  e.recub = 0.033;
+  e.Fck = 2500;
+  e.Fyk = 40000;
+  e.area_cuelgue = 3 * 3.14159265358979 * 0.02 * 0.02 / 4;
+  struct Caso {
+    float a;
+    double T3d, coef;
+  };
+  for (const Caso c : {Caso{0.40f, 26.82, 1.222}, Caso{0.68f, 33.82, 0.969}, Caso{0.80f, 37.57, 0.8725}}) {
+    e.a = c.a;
+    const ResultadoMensula r = Calc_Mens_Corta(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.A3, 32.78, 0.01);
+    EXPECT_NEAR(r.T3d, c.T3d, 0.01) << "a " << c.a;
+    EXPECT_NEAR(r.coef_cuelgue, c.coef, 0.002) << "a " << c.a;
+  }
+  double antes = 1e9;
+  for (int i = 0; i <= 40; ++i) {
+    e.a = static_cast<float>(0.40 + 0.01 * i);
+    const ResultadoMensula r = Calc_Mens_Corta(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LE(r.coef_cuelgue, antes + 1e-12) << "a " << e.a;
+    antes = r.coef_cuelgue;
+  }
 }
 
 // A column on the corbel or an eccentric one: the moment, of either sign,

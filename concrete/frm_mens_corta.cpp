@@ -418,7 +418,9 @@ bool FrmMensCorta::EscribeListado(Formulario&, const std::string& ruta, const Da
 }
 
 void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"});
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
+  // The load's lever on the corbel: farther out, more tie and flatter hanging bars.
+  a.Accion("TxCota(2)");
   a.Accion("TxtQ(0)");
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)");

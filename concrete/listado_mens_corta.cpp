@@ -1,5 +1,6 @@
 #include "concrete/listado_mens_corta.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/mensajes.h"
@@ -108,6 +109,7 @@ std::vector<listado::Linea> Listado_MensCorta(const EntradaMensula& e, const Res
   L("Tex1", Msg(692), fuerza(res.TxArmado));
   L("Tex1", Msg(693), res.TxtRes1[1]);
   if (caso == 1) {
+    L("Tex1", Msg(2460), D2(std::atan2(r.e, r.d1) * 180.0 / std::acos(-1.0)) + " º");
     L("Tex1", Msg(933), fuerza(res.txCuelgue));
     L("Tex1", Msg(934), res.TxtRes1[3]);
   }

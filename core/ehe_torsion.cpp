@@ -29,7 +29,11 @@ double SeparacionMaxCercosTorsion(double ue) { return 100.0 * ue / 8.0; }
 
 double CoefTorsionCortante(double Td, double Tu1, double Vd, double Vu1, double he, double b) {
   const double beta = 2.0 * (1.0 - he / b);
-  return 1.0 / (std::pow(Td / Tu1, beta) + std::pow(Vd / Vu1, beta));
+  // Both actions grown by k meet the curve where k^beta times the sum is 1:
+  // the factor the suite gives every check, equal to Tu1/Td without shear,
+  // so that ticking a shear of zero reads as the torsion alone.
+  const double suma = std::pow(Td / Tu1, beta) + std::pow(Vd / Vu1, beta);
+  return std::pow(suma, -1.0 / beta);
 }
 
 }  // namespace zv

@@ -28,7 +28,8 @@ double TorsorLongitudinal(double Ae, double Flong, double ue);
 double SeparacionMaxCercosTorsion(double ue);
 
 // Torsion with shear, oblique compression: (Td/Tu1)^beta + (Vd/Vu1)^beta <= 1 with beta = 2 (1 - he/b)
-// (EHE art. 45.3.2.1); the safety coefficient 1 / that sum. Td, Vd >= 0.
+// (EHE art. 45.3.2.1); the safety coefficient is the factor k on both actions that reaches the
+// curve, sum^(-1/beta). Td, Vd >= 0.
 double CoefTorsionCortante(double Td, double Tu1, double Vd, double Vu1, double he, double b);
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zv {
 namespace {
 
@@ -25,11 +27,22 @@ TEST(EheTorsion, Resistencias) {
   EXPECT_NEAR(TorsorCercos(0.101556, 2.06088, 10), 4.18590, 1e-5);
   // Tu3 = 2 * 0.101556 * 12.8805 / 1.336 = 1.95822 t*m (4 O 10 at 41000).
   EXPECT_NEAR(TorsorLongitudinal(0.101556, 12.8805, 1.336), 1.95822, 1e-5);
-  // beta = 2 (1 - 0.066/0.30) = 1.56; (1.6/4.02162)^1.56 = 0.23743, (16/68.175)^1.56 = 0.10424:
-  // 1 / 0.34167 = 2.9268.
-  EXPECT_NEAR(CoefTorsionCortante(1.6, 4.02162, 16, 68.175, 0.066, 0.30), 2.9268, 1e-3);
-  // No shear: the torsion term alone, 1 / 0.23743 = 4.2118.
-  EXPECT_NEAR(CoefTorsionCortante(1.6, 4.02162, 0, 68.175, 0.066, 0.30), 1.0 / 0.23743, 1e-3);
+  // beta = 2 (1 - 0.066/0.30) = 1.56; (1.6/4.02162)^1.56 = 0.23744. Both actions grown by k reach
+  // the curve at k = S^(-1/1.56), S the sum at k = 1:
+  //   Vd  0: S = 0.23744,                        k = 4.02162/1.6 = 2.5135 (the torsion alone);
+  //   Vd 16: S = 0.23744 + (16/68.175)^1.56 = 0.23744 + 0.10423 = 0.34167, k = 1.9905;
+  //   Vd 30: S = 0.23744 + (30/68.175)^1.56 = 0.23744 + 0.27788 = 0.51532, k = 1.5296.
+  // (1/S, the old reading, gave 2.93 with a shear and 4.21 without: ticking a zero shear read
+  // safer than the torsion alone.)
+  struct Caso {
+    double Vd, k;
+  };
+  for (const Caso c : {Caso{0, 2.5135}, Caso{16, 1.9905}, Caso{30, 1.5296}}) {
+    const double k = CoefTorsionCortante(1.6, 4.02162, c.Vd, 68.175, 0.066, 0.30);
+    EXPECT_NEAR(k, c.k, 1e-3) << "Vd " << c.Vd;
+    // k is a load factor: both actions times k lie on the curve.
+    EXPECT_NEAR(std::pow(1.6 * k / 4.02162, 1.56) + std::pow(c.Vd * k / 68.175, 1.56), 1.0, 1e-9);
+  }
   // EHE art. 45.2.3: ue/8, 1.336 m -> 16.7 cm; 1.304 m -> 16.3 cm.
   EXPECT_NEAR(SeparacionMaxCercosTorsion(1.336), 16.7, 1e-12);
   EXPECT_NEAR(SeparacionMaxCercosTorsion(1.304), 16.3, 1e-12);

@@ -80,12 +80,13 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   EXPECT_NEAR(r.d, 0.4545, 1e-12);
   EXPECT_NEAR(r.Vu1, 68.175, 1e-9);
   EXPECT_NEAR(r.Vsu, 16.4489, 1e-4);
-  // beta = 2 (1 - 0.066/0.30) = 1.56; C1 = 1 / (0.23743 + 0.10424) = 2.93.
+  // beta = 2 (1 - 0.066/0.30) = 1.56; both actions grown by C1 meet the curve:
+  // C1 = (0.23744 + 0.10423)^(-1/1.56) = 1.99.
   // Fv = (14 - 7.4888) * 0.10 / (0.9 * 0.4545) = 1.5918 over the set's two legs (EHE-08 art.
   // 45.3.2.2 adds the demands per leg); Ft = 1.6 * 0.10 / (2 * 0.101556) = 0.7877 on the outer
   // leg: C2 = 2.01062 / (0.7877 + 0.7959) = 1.270 (the whole Fv on one leg read 0.85 with
   // Msg 1446).
-  EXPECT_NEAR(r.C1, 2.9268, 1e-3);
+  EXPECT_NEAR(r.C1, 1.9905, 1e-3);
   EXPECT_NEAR(r.C2, 2.01062 / (0.78774 + 1.59180 / 2), 1e-4);
   EXPECT_TRUE(r.avisos.empty());
   const TextosTorsion t = TextosResultadoTorsion(r, true);
@@ -94,7 +95,7 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   EXPECT_EQ(t.TxtVcu, "74,89");
   EXPECT_EQ(t.TxtVsu, "164,49");
   EXPECT_EQ(t.txtVd, "239,38");
-  EXPECT_EQ(t.TxtRes1, "2,93");
+  EXPECT_EQ(t.TxtRes1, "1,99");
   EXPECT_EQ(t.TxtRes2, "1,27");
   EXPECT_EQ(t.TxtRes3, "1,19");
 }

@@ -266,6 +266,9 @@ bool FrmSeccTors::EscribeListado(Formulario& f, const std::string& ruta, const t
 void FrmSeccTors::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("txtTorsor");
+  a.Accion("txtCortante1");
+  a.Accion("txtCortante2");
+  a.Interruptor("the shear added to the torsion", "ChkTorsorCortante.Value", 0, 1, 1);
   a.Resistencia("txtCota(0)", 1);
   a.Resistencia("txtCota(4)", 1);
   a.Resistencia("UCArCer(0).Separacion", 5);

@@ -119,7 +119,7 @@ TEST_F(FrmSeccTorsTest, CalculateTorsionAloneInACommaLocale) {
 }
 
 // Combined (160 and 140 kN, 4 O 25): rho 1.44 %, xi 1.663, Vcu 74.89, Vsu (both legs) 164.49, 239.38
-// kN; C1 2.93, C2 1.27 with the shear per leg (calc_torsion_test.cpp), no warning, C3 1.19.
+// kN; C1 1.99 (the load factor on both actions), C2 1.27 with the shear per leg (calc_torsion_test.cpp), no warning, C3 1.19.
 TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   SepDecimal = ",";
   auto w = Abre();
@@ -131,11 +131,42 @@ TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
   EXPECT_EQ(f["TxtVsu"].Text(), "164,49");
   EXPECT_EQ(f["txtVd"].Text(), "239,38");
-  EXPECT_EQ(f["TxtRes1"].Text(), "2,93");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,99");
   EXPECT_EQ(f["TxtRes2"].Text(), "1,27");
   EXPECT_EQ(f["TxtRes3"].Text(), "1,19");
   EXPECT_TRUE(Avisos().empty());
   EXPECT_EQ(f["RichTextBox1"].Text().find("#1446#"), std::string::npos);
+}
+
+// With the shear ticked the coefficient is the factor on torsion and shear together that reaches
+// the curve (Td/Tu1)^beta + (Vd/Vu1)^beta = 1, beta = 2 (1 - 0.066/0.30) = 1.56, Tu1 40.22 kN*m,
+// Vu1 = 0.30 * 16667 * 0.30 * 0.4545 = 681.75 kN, Td 16 (calc_torsion_test.cpp):
+//   unticked:  Tu1/Td = 40.216/16 = 2.51;
+//   Vd1 0:     the same 2.51 (the sum was inverted whole: 4.21, safer than the torsion alone);
+//   Vd1 160:   (0.23744 + (160/681.75)^1.56 = 0.10423)^(-1/1.56) = 0.34167^(-0.641) = 1.99;
+//   Vd1 300:   (0.23744 + 0.27788)^(-0.641) = 1.53.
+// Both editions take the same clause; ticking never reads safer than the torsion alone.
+TEST_F(FrmSeccTorsTest, TorsionWithShearIsALoadFactorOnBoth) {
+  SepDecimal = ",";
+  const auto ehe = EHE;
+  for (int edicion : {1998, 2008}) {
+    EHE = edicion;
+    struct Caso {
+      bool cortante;
+      const char* Vd1;
+      const char* coef;
+    };
+    for (const Caso c : {Caso{false, "160", "2,51"}, Caso{true, "0", "2,51"}, Caso{true, "160", "1,99"},
+                         Caso{true, "300", "1,53"}}) {
+      auto w = Abre();
+      Formulario& f = *w;
+      if (c.cortante) f["ChkTorsorCortante"].UsuarioPulsa();
+      f["txtCortante1"].FijaText(c.Vd1);
+      f["CmdCalcular"].UsuarioPulsa();
+      EXPECT_EQ(f["TxtRes1"].Text(), c.coef) << "EHE " << edicion << " Vd1 " << c.Vd1;
+    }
+  }
+  EHE = ehe;
 }
 
 // Cases decided by hand:

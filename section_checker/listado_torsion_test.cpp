@@ -70,7 +70,7 @@ TEST_F(ListadoTorsionTest, TorsionSola) {
 }
 
 // Combined: shears after the moment, Vcu 74.89, Vsu (both legs) 2 * 2.01062 * 0.9 * 0.4545 * 100 / 10
-// = 16.449 t -> 164.49, 239.38 kN after Tu3; C1 2.93, C2 1.27 (the shear per leg), no warning.
+// = 16.449 t -> 164.49, 239.38 kN after Tu3; C1 1.99, C2 1.27 (the shear per leg), no warning.
 TEST_F(ListadoTorsionTest, ConCortante) {
   EntradaTorsion e;
   e.con_cortante = true;
@@ -81,7 +81,7 @@ TEST_F(ListadoTorsionTest, ConCortante) {
   EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#349", "74,89 kN"}));
   EXPECT_EQ(L[21], (listado::Linea{"Tex1", "#350", "164,49 kN"}));
   EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#351", "239,38 kN"}));
-  EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#74", "2,93   #1448"}));
+  EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#74", "1,99   #1448"}));
   EXPECT_EQ(L[24], (listado::Linea{"Tex1", "#74", "1,27   #1449"}));
   EXPECT_EQ(L[27], (listado::Linea{"Tex1", "#84", ""}));
 }
@@ -121,7 +121,7 @@ TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
         {"Tex1", "#349", "74" + s + "89 kN"},
         {"Tex1", "#350", "164" + s + "49 kN"},
         {"Tex1", "#351", "239" + s + "38 kN"},
-        {"Tex1", "#74", "2" + s + "93   #1448"},
+        {"Tex1", "#74", "1" + s + "99   #1448"},
         {"Tex1", "#74", "1" + s + "27   #1449"},
         {"Tex1", "#74", "1" + s + "19   #1450"},
         {"Tit3", "#29", ""},
