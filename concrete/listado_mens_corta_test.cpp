@@ -151,7 +151,9 @@ TEST_F(ListadoMensula, LinesByCase) {
 // SI: B 500 S prints 500 N/mm2 (50000 t/m2 held), forces in kN, the
 // cement line under EHE-08, the specific class appended, and the warnings
 // in place of Msg(84). The framed beam: 2 o 12 = 2.2619e-4 x 40000 = 9.048
-// t = 90.48 kN against T3d = 30.91 t (Msg(1191)).
+// t = 90.48 kN against T3d = 0.6 x 40 x L / d1 = 37.94 t (Msg(1191)), the
+// hanging bars at atan(e / d1) = atan(0.688 / 0.562) = 50.76 deg to the
+// vertical (e = 0.80 - 0.15 + 0.038, d1 = 0.60 - 0.038).
 TEST_F(ListadoMensula, SiUnitsCementAndWarnings) {
   const EntradaMensula e = Defecto(CasoMensula::VigaEmbrochalada);
   const ResultadoMensula r = Calc_Mens_Corta(e);
@@ -173,6 +175,8 @@ TEST_F(ListadoMensula, SiUnitsCementAndWarnings) {
   EXPECT_EQ(valor(1234), "IIa + Qb");
   EXPECT_EQ(valor(687), "400,00 kN");
   EXPECT_EQ(valor(939), Msg(333) + "90,48 kN");
+  EXPECT_EQ(valor(2460), "50,76 º");
+  EXPECT_EQ(valor(933), "379,37 kN");
   EXPECT_FALSE(Tiene(v, 84));
   EXPECT_TRUE(Tiene(v, 1191));
   EXPECT_EQ(v.back().tipo, "FinD");
