@@ -970,8 +970,9 @@ void EsquemaViga::ChkEsf_Click(Formulario& f) {
   const bool dados = f["ChkEsf"].Value() == 1;
   f["FrmEsfi"].FijaVisible(dados);
   f["FrmEsfd"].FijaVisible(dados);
-  f["Label3"].FijaVisible(!dados);
-  f["CmTramos"].FijaVisible(!dados);
+  // The given moments replace the end conditions, not the span's loads: the
+  // load segments stay shown and read, so their combo stays with them (hidden,
+  // it chose which load boxes the check read with no way to see or change it).
   for (int k = 0; k < 2; ++k) {
     Control& box = f[k == 0 ? "ChVigIzq" : "ChVigDer"];
     MarcaCargando cargando;

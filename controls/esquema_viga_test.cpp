@@ -148,7 +148,9 @@ TEST(EsquemaViga, GivenEndMomentsSaveAndRestoreTheEndBoxes) {
     EXPECT_FALSE(b(n).Visible()) << n;
   }
   EXPECT_TRUE(b("FrmEsfi").Visible());
-  EXPECT_FALSE(b("CmTramos").Visible());
+  // The span's load segments are still the check's input: their combo stays.
+  EXPECT_TRUE(b("CmTramos").Visible());
+  EXPECT_TRUE(b("Label3").Visible());
   b("ChkEsf").UsuarioPulsa();
   EXPECT_EQ(b("ChVigIzq").Value(), 2);
   EXPECT_EQ(b("ChVigDer").Value(), 0);

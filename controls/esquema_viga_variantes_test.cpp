@@ -191,7 +191,7 @@ TEST(EsquemaVigaVariantes, GivenMomentsShowEndMarksAndGiveTheCantileverBack) {
   w("ChkEsf").UsuarioPulsa();
   EXPECT_TRUE(w("ShVigDer").Visible());
   EXPECT_FALSE(w("PtP", 4).Visible());
-  EXPECT_FALSE(w("CmTramos").Visible());
+  EXPECT_TRUE(w("CmTramos").Visible());  // the span's load segments stay the input
   w("ChkEsf").UsuarioPulsa();
   EXPECT_EQ(w("ChVigDer").Value(), 2);
   EXPECT_TRUE(w("PtP", 4).Visible());

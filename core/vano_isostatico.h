@@ -133,6 +133,13 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
                                                   bool dos_vanos = false,
                                                   bool vecino_extremo_izq = false,
                                                   bool vecino_extremo_der = false);
+// A typed support moment (hogging positive) is the continuity moment with
+// every span loaded; the use load stands where it deflects the span most, on
+// this span with its neighbours bare, where a hogging support moment falls to
+// about half (qL2/24 against qL2/12 between equal spans). The use share's
+// deflection is relieved by half a hogging moment; a sagging one stays whole,
+// since it cannot be known to fall.
+inline double MomentoTipadoParaUso(double M) { return M > 0 ? 0.5 * M : M; }
 CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
                                           double La_izq = 0, double La_der = 0,
                                           bool dos_vanos = false, bool vecino_extremo_izq = false,

@@ -781,12 +781,16 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // mayorar"; the design takes g times them): the deflection takes them as
   // typed, a hogging one relieving, a sagging one adding. Divided by g they
   // relieved less and added less.
-  double tipados = 0.0;
-  if (e.momentos_dados) tipados = -(r.MomentoIzq + r.MomentoDer) * L * L / (16.0 * EI);
+  double tipados = 0.0, tipados_uso = 0.0;
+  if (e.momentos_dados) {
+    tipados = -(r.MomentoIzq + r.MomentoDer) * L * L / (16.0 * EI);
+    tipados_uso = -(MomentoTipadoParaUso(r.MomentoIzq) + MomentoTipadoParaUso(r.MomentoDer)) * L *
+                  L / (16.0 * EI);
+  }
   const double base = fq / g + tipados;
   const double permanente = base - (MG + M_alivio + M_empuje) * k_giro;
-  const FlechasMet baja = VigaMetReparte(permanente, base - (MQ + M_empuje) * k_giro, o,
-                                         r.Escalon5, r.Escalon6);
+  const FlechasMet baja = VigaMetReparte(permanente, fq / g + tipados_uso - (MQ + M_empuje) * k_giro,
+                                         o, r.Escalon5, r.Escalon6);
   r.Flecha = baja;
   if (es_vuelo(sI) || es_vuelo(sD)) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.

@@ -226,9 +226,13 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
 //   and gamma Ms = gamma (7.940625 - 5.05) = 4.01953 below it
 //   deflection: the typed moments are characteristic, as the loads ("sin
 //   mayorar"), each M lifting the mid-span M 5.5^2 / (16 x 816.9):
-//   0.0306295 - 0.0185151 - 0.0048602 = 0.0072542, active * 0.44 / 0.74 =
-//   0.0043133; 5.5 / 0.0043133 = 1275.1 -> "1/ 1275", passes (the moments
-//   divided by gamma read 0.0138193 and "1/ 669")
+//   0.0306295 - 0.0185151 - 0.0048602 = 0.0072542 for the permanent
+//   shares; the use share stands on this span with its neighbours bare,
+//   where the hogging moments fall to half: 0.0306295 - (0.0185151 +
+//   0.0048602)/2 = 0.0189419; active 0.0072542 x 0.24/0.74 + 0.0189419 x
+//   0.2/0.74 = 0.0023527 + 0.0051194 = 0.0074721; 5.5 / 0.0074721 = 736.1
+//   -> "1/ 736", passes (the whole relief on the use share read "1/ 1275";
+//   total 0.0072542 x 0.54/0.74 + 0.0051194 = 0.0104130)
 TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.momentos_dados = true;
@@ -240,13 +244,46 @@ TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EXPECT_NEAR(r.MomentoDiseno, 11.12432, 1e-5);
   EXPECT_NEAR(r.MomentoElastico, 8.49008, 1e-4);
   EXPECT_NEAR(r.TensionFlexion, 34316.68, 0.01);
-  EXPECT_NEAR(r.Flecha.total, 0.0072542, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, 0.0043133, 1e-7);
+  EXPECT_NEAR(r.Flecha.total, 0.0104130, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0074721, 1e-7);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,76");
-  EXPECT_EQ(t.TxtRes3, "1/ 1275");
+  EXPECT_EQ(t.TxtRes3, "1/ 736");
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
+}
+
+// The use share with typed hogging moments: HEB 200 (Ix 5696 cm4), S 275,
+// L 9.00, q 1.24 t/m, typed 8.37 / 8.37 t m, floor G 0.30 + 0.10, Q 0.40
+// t/m2, category E, "Tabiques" (L/400):
+//   EI = 2.1e7 x 5696e-8 = 1196.16 t m2; simple 5/384 x 1.24 x 9^4 / EI =
+//   0.0885607; typed relief 2 x 8.37 x 81 / (16 EI) = 0.0708486;
+//   permanent shares 0.0177121, use share 0.0885607 - 0.0354243 = 0.0531364;
+//   active 0.0177121 x 0.10/0.80 + 0.0531364 x 0.40/0.80 = 0.0022140 +
+//   0.0265682 = 0.0287822 = L/312.7 > L/400: fails (the whole relief on the
+//   use share read "1/ 813").
+TEST_F(VigaMet, TypedMomentsRelieveTheUseShareByHalf) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 9.0;
+  e.q1 = 1.24;
+  e.canto_mm = 200.0;
+  e.area_cm2 = 78.1;
+  e.ix_cm4 = 5696.0;
+  e.iy_cm4 = 2003.0;
+  e.esp_ala_cm = 1.5;
+  e.esp_alma_cm = 0.9;
+  e.momentos_dados = true;
+  e.M_apoyo_izq = e.M_apoyo_der = 8.37;
+  DatosPlanta o;
+  o.peso_propio = 0.30;
+  o.concargas = 0.10;
+  o.sobrecarga = 0.40;
+  o.categoria_uso = "E";
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.activa, 0.0287822, 1e-6);
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 312");
+  EXPECT_TRUE(FlechasMetExceden(r.Flecha, 9.0, 400));
 }
 
 // Typed end moments are the designer's figures for the span's loads. Grown

@@ -518,9 +518,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     MdefDer = g * e.M_der;
   }
   r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
+  const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
   r.FlechaCargaUso =
-      (base - alivio_uso(ext_izq, MdefIzq) * L2 / (16 * EI) -
-       alivio_uso(ext_der, MdefDer) * L2 / (16 * EI)) / g;
+      (base - tipado_uso(alivio_uso(ext_izq, MdefIzq)) * L2 / (16 * EI) -
+       tipado_uso(alivio_uso(ext_der, MdefDer)) * L2 / (16 * EI)) / g;
   // The use share stands where it deflects the span most (CTE DB SE
   // 4.3.3.1): on this span and on alternate spans, the neighbours without
   // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the

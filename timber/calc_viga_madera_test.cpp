@@ -690,9 +690,11 @@ TEST(CalcVigaMadera, MomentosDados) {
   // The typed moments are characteristic and lift the mid-span as typed,
   // M L^2/(16 E I) = M x 0.000825 each: 0.0109184 - 10 x 0.000825 =
   // 0.0026684 under G + Q (divided by gamma they lifted 0.0059330 and read
-  // 0.0049854).
+  // 0.0049854). The use share stands on this span with its neighbours bare,
+  // where the hogging moments fall to half: 0.0109184 - 5 x 0.000825 =
+  // 0.0067934.
   EXPECT_NEAR(r.FlechaCarga, 0.0026684, 1e-7);
-  EXPECT_NEAR(r.FlechaCargaUso, 0.0026684, 1e-7);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0067934, 1e-7);
   // M_L 9: 12.51487 > 12.30769 -> 1460; it is the design moment too, so
   // the bending coefficient 1476.923/1501.78 = 0.983 warns (24) beside it.
   e.M_izq = 9;
@@ -715,6 +717,55 @@ TEST(CalcVigaMadera, MomentosDados) {
   r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomentoDiseno, 7.940625 * kGamma, 1e-9);
+}
+
+// Typed end moments are the continuity moments with every span loaded; the
+// use load deflects the span most on it alone, its neighbours bare, where
+// the hogging moments fall to about half. C16 (E 8000 N/mm2), class 2, 16 x
+// 36, L 8.00, q 0.43 t/m, typed 2.3 / 2.3 t m (= qL2/12), floor G 0.3 + 0.1,
+// Q 0.4 t/m2, category E (psi2 0.6), "Tabiques" (L/400):
+//   EI = 800000 x 0.16 x 0.36^3 / 12 = 497.664 t m2;
+//   simple span 5/384 x 0.43 x 8^4 / EI = 0.046082; typed relief
+//   2 x 2.3 x 64 / (16 EI) = 0.036973;
+//   permanent shares 0.046082 - 0.036973 = 0.009109;
+//   use share 0.046082 - 0.036973 / 2 = 0.027596;
+//   active 0.009109 x 0.1/0.8 x (1 + 0.8) + 0.027596 x 0.4/0.8 x (1 + 0.6 x
+//   0.8) = 0.002050 + 0.020421 = 0.022470 = L/356 > L/400: fails (the whole
+//   relief on the use share read 1/ 910 and passed).
+TEST(CalcVigaMadera, TypedMomentsRelieveTheUseShareByHalf) {
+  DatosPlanta o;
+  o.peso_propio = 0.3;
+  o.concargas = 0.1;
+  o.sobrecarga = 0.4;
+  o.categoria_uso = "E";
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.luz = 8.0;
+  e.ancho = 0.16;
+  e.canto = 0.36;
+  e.q1 = 0.43;
+  e.P1 = e.P2 = 0;
+  e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.clase_resistente = 2;
+  e.clase_servicio = 2;
+  e.tiempo_fuego = 0;
+  e.momentos_dados = true;
+  e.M_izq = e.M_der = 2.3;
+  const ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaCarga, 0.009109, 2e-6);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.027596, 2e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.022470, 2e-5);
+  EXPECT_EQ(r.RelacionFlecha, 356);
+  const auto avisos = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), 26), avisos.end());
+  // Typed moments grown from 0 to qL2/12 never relieve the use share by more
+  // than half their lift.
+  for (int i = 0; i <= 10; ++i) {
+    e.M_izq = e.M_der = 0.23 * i;
+    const ResultadoVigaMadera k = calcVigaMadera(e, o);
+    ASSERT_TRUE(k.calculado);
+    EXPECT_GE(k.FlechaCargaUso, 0.046082 - 0.5 * 2 * e.M_izq * 64 / (16 * 497.664) - 1e-6) << e.M_izq;
+  }
 }
 
 TEST(CalcVigaMadera, AvisosEnSuOrden) {

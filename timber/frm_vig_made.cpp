@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
+#include "core/madera.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
@@ -344,6 +347,24 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigMade>(
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
                return CotaContinuidadVigaMadera(d.viga, r);
+             }));
+  // Typed moments are every span's continuity; the use load on this span
+  // alone halves them at most. Rebuilt from the class's mean modulus and
+  // the section, for one load stretch over the span.
+  a.Cota("typed moments relieve the use share by half at most",
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d,
+                const ResultadoVigaMadera& r) -> std::optional<std::string> {
+               const EntradaVigaMadera& e = d.viga;
+               if (!r.calculado || !e.momentos_dados || e.tramos_carga != 1) return std::nullopt;
+               const double E = 1e5 * ClaseResistMadera(e.clase_resistente).E0mean;
+               const double EI = E * e.ancho * std::pow(e.canto, 3) / 12.0, L = e.luz;
+               if (!(EI > 0)) return std::nullopt;
+               const double uso = (5.0 / 384.0 * e.q1 * std::pow(L, 4) -
+                                   (e.M_izq + e.M_der) * L * L / 32.0) / EI;
+               if (r.FlechaCargaUso >= uso - 0.005 * std::fabs(uso) - 1e-7) return std::nullopt;
+               return "use share's deflection " + FormatoDec2Punto(100 * r.FlechaCargaUso) +
+                      " cm below " + FormatoDec2Punto(100 * uso) + " cm";
              }));
 }
 
