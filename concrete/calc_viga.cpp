@@ -1193,6 +1193,19 @@ void PasosViga::Flecha() {
          mayor(std::max(pb.confort - pa.confort, pe.confort), pbp.confort - psp.confort,
                ps.confort - psp.confort)};
     r.FlechaElastica = std::max(base - elastica, empotrada);
+  } else if (e.momentos_dados && !ms_extremos) {
+    // Typed end moments are every span's continuity; the use load deflects
+    // this span most on it alone, its neighbours bare, where a hogging
+    // support falls to about half. The permanent shares keep the whole
+    // relief, the use share half of a hogging one.
+    const double lam = r.CoefFlechaDiferida;
+    const double fu = std::max(5.0 * empotrada - (MomentoTipadoParaUso(M1) + MomentoTipadoParaUso(M2)) *
+                                                     L * L / (16.0 * E * Ie),
+                               empotrada);
+    const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
+                 pq = reparte_permanente(fu, lam);
+    p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+         pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
   } else if (ms_extremos && ms_uso) {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
