@@ -11,7 +11,6 @@
 #include "core/app_error.h"
 #include "core/cp1252.h"
 #include "core/errores.h"
-#include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/temporales.h"
 
@@ -147,7 +146,11 @@ std::string DestinoDeEscritura(const std::string& ruta) {
                          ClaseDeArchivo(fs::path(actual).filename().string()))
         return actual;
       throw AppError(err::PathAccess,
-                     Msg(2300) + "\r\n" + ruta + " -> " + fs::path(actual).lexically_normal().string());
+                     "El archivo es un enlace que no lleva a un archivo de su misma clase (un "
+                     "listado a otro listado, un archivo de datos a otro de datos), o que no "
+                     "lleva a ning\xC3\xBAn archivo; no se ha escrito nada, y el enlace y su "
+                     "destino quedan como estaban:\r\n" +
+                         ruta + " -> " + fs::path(actual).lexically_normal().string());
     }
     std::error_code ec;
     const fs::path objetivo = fs::read_symlink(actual, ec);

@@ -471,7 +471,8 @@ TEST_F(VentanaElementoTest, ALinkToAnotherKindOfFileIsRefusedBeforeTheQuestion) 
     fs::create_symlink(c.apunta, c.enlace);
     EXPECT_FALSE(Calcula(*w, "1", "3"));
     ASSERT_EQ(obra.rec->registros().size(), 1u);
-    EXPECT_EQ(obra.rec->registros()[0].texto, "#2300\r\n" + c.enlace + " -> " + c.apunta);
+    const std::string& texto = obra.rec->registros()[0].texto;
+    EXPECT_TRUE(texto.ends_with(":\r\n" + c.enlace + " -> " + c.apunta)) << texto;
     EXPECT_EQ(fs::read_symlink(c.enlace).string(), c.apunta);
     EXPECT_EQ(LeeArchivo(otro), otro_antes);
     EXPECT_EQ(documentos.Nombres(), std::vector<std::string>{"tesis.txt"});

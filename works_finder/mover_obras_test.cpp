@@ -402,6 +402,10 @@ TEST(MueveObra, ASharedWorkWithALongNameKeepsItsNewPlaceItsSavesAndItsGroup) {
           if (e.path().filename() == "Viga nueva.~LJ") continue;  // this user's own save
           ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);
           EXPECT_EQ(st.st_gid, grupo) << e.path();
+          // Still writable by the group, whatever this user's umask.
+          if (S_ISREG(st.st_mode)) {
+            EXPECT_EQ(st.st_mode & 07777, 0664u) << e.path();
+          }
         }
       }
     }
