@@ -161,13 +161,15 @@ void BorraArbol(const std::string& ruta) {
 }
 
 // Fills in again whatever a failed removal took from origen, from the
-// complete copy, each entry with the group, permissions and date it had.
+// complete copy, each entry put back with the group, permissions and date
+// it had (what stayed is left as it is: it may have been saved to since).
 // Goes on past an entry it cannot put back; gives the first failure.
 int RestauraDesde(const std::string& copia, const std::string& origen,
                   const std::vector<Entrada>& arbol, const OperacionesDisco& ops) {
   struct stat st {};
   if (::lstat(origen.c_str(), &st) != 0 && ::mkdir(origen.c_str(), 0700) != 0) return errno;
   int error = 0;
+  std::vector<Entrada> puestas;
   for (const auto& e : arbol) {
     const std::string de = copia + "/" + e.rel, a = origen + "/" + e.rel;
     if (::lstat(a.c_str(), &st) == 0) continue;
@@ -181,9 +183,10 @@ int RestauraDesde(const std::string& copia, const std::string& origen,
     } else {
       r = ops.copia_archivo(de, a);
     }
-    if (r != 0 && error == 0) error = r;
+    if (r == 0) puestas.push_back(e);
+    else if (error == 0) error = r;
   }
-  FijaGrupoModoYFecha(origen, arbol);
+  FijaGrupoModoYFecha(origen, puestas);
   return error;
 }
 
