@@ -11,6 +11,7 @@
 #include "core/app_error.h"
 #include "core/cp1252.h"
 #include "core/errores.h"
+#include "core/nombres.h"
 #include "core/temporales.h"
 
 namespace fs = std::filesystem;
@@ -114,16 +115,46 @@ std::vector<std::string> LeeLineasCp1252(const std::string& ruta, std::size_t ma
   return lineas;
 }
 
+std::string ClaseDeArchivo(std::string_view nombre) {
+  const std::string n = MinusculasNombre(nombre);
+  if (n == "datos.~ce" || n == "descr.~ce" || n == kListadoGeneral) return n;
+  if (EsNombreArchivoObra(n)) {
+    const bool rtf = n.ends_with(".rtf");
+    const std::string_view base = std::string_view(n).substr(0, n.size() - (rtf ? 4 : 0));
+    return std::string(base.substr(base.rfind('.'))) + (rtf ? ".rtf" : "");
+  }
+  const auto punto = n.rfind('.');
+  if (punto == std::string::npos || punto == 0) return n;
+  return n.substr(punto);
+}
+
 std::string DestinoDeEscritura(const std::string& ruta) {
-  // Followed link by link rather than through realpath(), so that a link
-  // whose target is missing still leads to where the file is to be.
+  // Followed link by link rather than through realpath(), so that the
+  // target named in a refusal is the one the chain of links really reaches.
   std::string actual = ruta;
   for (int saltos = 0; saltos < 40; ++saltos) {
     struct stat st {};
-    if (::lstat(actual.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return actual;
+    const bool enlace = ::lstat(actual.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (!enlace) {
+      if (saltos == 0) return ruta;
+      // A link to a file of another kind (a user's text beside a work that
+      // came as an archive) or to no file at all: written through, the
+      // user's file would be replaced by a listing, or a file created
+      // wherever the link points.
+      const bool archivo = ::stat(actual.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+      if (archivo && ClaseDeArchivo(fs::path(ruta).filename().string()) ==
+                         ClaseDeArchivo(fs::path(actual).filename().string()))
+        return actual;
+      throw AppError(err::PathAccess,
+                     "El archivo es un enlace que no lleva a un archivo de su misma clase (un "
+                     "listado a otro listado, un archivo de datos a otro de datos), o que no "
+                     "lleva a ning\xC3\xBAn archivo; no se ha escrito nada, y el enlace y su "
+                     "destino quedan como estaban:\r\n" +
+                         ruta + " -> " + fs::path(actual).lexically_normal().string());
+    }
     std::error_code ec;
     const fs::path objetivo = fs::read_symlink(actual, ec);
-    if (ec || objetivo.empty()) return actual;
+    if (ec) Falla(ec.value(), "No se puede seguir el enlace", ruta);
     actual = objetivo.is_absolute() ? objetivo.string()
                                     : (fs::path(actual).parent_path() / objetivo).string();
   }
@@ -131,13 +162,13 @@ std::string DestinoDeEscritura(const std::string& ruta) {
 }
 
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
-  // A rename would replace a read-only file as readily as any other.
-  if (EsSoloLectura(ruta)) Falla(EACCES, "El archivo es de solo lectura y no se ha sustituido", ruta);
   // A file kept as a link (to a shared or synchronised copy) stays a link:
   // the new file replaces the link's target, beside it. Renamed over the
   // link itself, the link would become a plain file and the shared copy
   // keep the old calculation without a word.
   const std::string real = DestinoDeEscritura(ruta);
+  // A rename would replace a read-only file as readily as any other.
+  if (EsSoloLectura(real)) Falla(EACCES, "El archivo es de solo lectura y no se ha sustituido", ruta);
   fs::path destino(real);
   fs::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";

@@ -38,9 +38,19 @@ std::vector<std::string> LeeLineasCp1252(const std::string& ruta,
 // permission bits and group (ConservaGrupoYModo); a ruta that is a symbolic
 // link stays one: its target (DestinoDeEscritura) is replaced, beside it.
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
-// Where a write of ruta goes: ruta, or the file its chain of symbolic links
-// ends at (which may not exist yet). Raises AppError for a loop of links.
+// Where a write of ruta goes: ruta itself when it is no symbolic link, else
+// the file its chain of links ends at, which must be an existing regular
+// file of ruta's own kind (ClaseDeArchivo): a listing kept as a link to a
+// shared listing is written there, but a link inside a work never lets a
+// calculation write over another kind of file (a user's text, a work's
+// building data) nor create one where a dangling link points. Otherwise
+// raises AppError 75 naming the link and its target (a loop: the link).
 std::string DestinoDeEscritura(const std::string& ruta);
+// The kind of a file by its name, ignoring case: "datos.~ce", "descr.~ce"
+// and the general listing by their whole names; an element's data file or
+// listing by its suffix (".~hv", ".lhv", ".lhv.rtf"); any other file by its
+// extension (".pdf"), or by its whole name when it has none.
+std::string ClaseDeArchivo(std::string_view nombre);
 // Gives the open new file fd the group and permission bits of the file it
 // is to replace (as stat gave them). 0, or the errno value of the group's
 // change (EPERM when this user may not give that group); permission bits a

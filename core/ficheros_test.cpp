@@ -201,26 +201,22 @@ TEST(FicherosTest, FailedWriteLeavesTheOldFileAndNoLeftovers) {
 // A listing, data file or PDF kept as a symbolic link to a shared copy
 // stays a link when it is rewritten: the shared copy takes the new bytes,
 // keeps its permissions, and no temporary file is left in either folder.
-// A link whose target is gone makes the target again.
 TEST(FicherosTest, AFileKeptAsALinkStaysALinkAndItsTargetTakesTheWrite) {
   struct Caso {
     const char* que;
-    bool relativo, cadena, sin_destino;
+    bool relativo, cadena;
   };
-  const Caso casos[] = {{"absolute link", false, false, false},
-                        {"relative link", true, false, false},
-                        {"link to a link", false, true, false},
-                        {"link whose target is gone", true, false, true}};
+  const Caso casos[] = {{"absolute link", false, false},
+                        {"relative link", true, false},
+                        {"link to a link", false, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     CarpetaTemporal raiz;
     fs::create_directory(raiz / "obra");
     fs::create_directory(raiz / "compartida");
     const std::string destino = raiz / "compartida/Viga 1.lHV";
-    if (!c.sin_destino) {
-      std::ofstream(destino, std::ios::binary) << "viejo\r\n";
-      ASSERT_EQ(::chmod(destino.c_str(), 0640), 0);
-    }
+    std::ofstream(destino, std::ios::binary) << "viejo\r\n";
+    ASSERT_EQ(::chmod(destino.c_str(), 0640), 0);
     std::string enlace_a = c.relativo ? "../compartida/Viga 1.lHV" : destino;
     if (c.cadena) {
       fs::create_symlink(destino, raiz / "compartida/intermedio");
@@ -237,14 +233,9 @@ TEST(FicherosTest, AFileKeptAsALinkStaysALinkAndItsTargetTakesTheWrite) {
     struct stat st {};
     ASSERT_EQ(::lstat(destino.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
-    if (!c.sin_destino) {
-      EXPECT_EQ(st.st_mode & 07777, 0640u);
-    }
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Contenido(raiz / "obra"), std::vector<std::string>{"Viga 1.lHV"});
-    auto esperado = antes_compartida;
-    if (c.sin_destino) esperado.push_back("Viga 1.lHV");
-    std::sort(esperado.begin(), esperado.end());
-    EXPECT_EQ(Contenido(raiz / "compartida"), esperado);
+    EXPECT_EQ(Contenido(raiz / "compartida"), antes_compartida);
   }
   // A loop of links is refused and writes nothing.
   CarpetaTemporal dir;
@@ -252,6 +243,106 @@ TEST(FicherosTest, AFileKeptAsALinkStaysALinkAndItsTargetTakesTheWrite) {
   fs::create_symlink("a", dir / "b");
   EXPECT_THROW(EscribeArchivoAtomico(dir / "a", "x"), AppError);
   EXPECT_EQ(Contenido(dir.ruta()), (std::vector<std::string>{"a", "b"}));
+}
+
+// A work that came as an archive may hold links to anywhere. A link is
+// written through only when it ends at an existing file of its own kind
+// (a listing at a listing of the same suffix, the building data at a
+// building data file, a PDF at a PDF); otherwise the write is refused
+// naming the link and where it leads, and both stay byte for byte.
+TEST(FicherosTest, ALinkIsWrittenThroughOnlyToAnExistingFileOfItsKind) {
+  struct Caso {
+    const char* enlace;   // in the work
+    const char* destino;  // relative to the test's root; "" makes none
+    const char* apunta;   // what the link holds, relative to the work
+    bool escrito;
+  };
+  const Caso casos[] = {
+      // A user's own text, reached from inside a work.
+      {"S11 IPE270.lLJ", "Documentos/tesis.txt", "../Documentos/tesis.txt", false},
+      {"S11 IPE270.~LJ", "Documentos/tesis.txt", "../Documentos/tesis.txt", false},
+      {"S11 IPE270.lLJ.rtf", "Documentos/tesis.txt", "../Documentos/tesis.txt", false},
+      {"DATOS.~CE", "Documentos/tesis.txt", "../Documentos/tesis.txt", false},
+      {"listado.rtf", "Documentos/tesis.rtf", "../Documentos/tesis.rtf", false},
+      {"informe.pdf", "Documentos/tesis.txt", "../Documentos/tesis.txt", false},
+      // Work files of another kind: another element's suffix, the other
+      // work file, a listing without its ".rtf".
+      {"Viga 1.lHV", "compartida/Viga 1.lLJ", "../compartida/Viga 1.lLJ", false},
+      {"DATOS.~CE", "compartida/DESCR.~CE", "../compartida/DESCR.~CE", false},
+      {"Viga 1.~CE", "compartida/DATOS.~CE", "../compartida/DATOS.~CE", false},
+      {"Viga 1.lHV.rtf", "compartida/Viga 1.lHV", "../compartida/Viga 1.lHV", false},
+      // A folder of the right name is no file.
+      {"Viga 1.lHV", "compartida/Viga 2.lHV/", "../compartida/Viga 2.lHV", false},
+      // Dangling: nothing is created where it points, whatever the name.
+      {"Viga 1.lHV", "", "../compartida/Viga 1.lHV", false},
+      {"DATOS.~CE", "", "../../fuera/DATOS.~CE", false},
+      // The shared arrangement: a file of the same kind, in any case.
+      {"Viga 1.lHV", "compartida/Viga 1.lHV", "../compartida/Viga 1.lHV", true},
+      {"Viga 1.lHV", "compartida/VIGA 7.LHV", "../compartida/VIGA 7.LHV", true},
+      {"Viga 1.~HV", "compartida/Viga 1.~HV", "../compartida/Viga 1.~HV", true},
+      {"Viga 1.lHV.rtf", "compartida/Viga 1.lhv.RTF", "../compartida/Viga 1.lhv.RTF", true},
+      {"datos.~ce", "compartida/DATOS.~CE", "../compartida/DATOS.~CE", true},
+      {"informe.pdf", "Documentos/informe final.PDF", "../Documentos/informe final.PDF", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.enlace) + " -> " + c.apunta);
+    CarpetaTemporal raiz;
+    fs::create_directories(raiz / "obra");
+    fs::create_directories(raiz / "Documentos");
+    fs::create_directories(raiz / "compartida");
+    const std::string suyo = "Texto del usuario\r\n";
+    std::string destino;
+    if (*c.destino) {
+      destino = raiz / c.destino;
+      if (destino.back() == '/') {
+        fs::create_directory(destino);
+        destino.pop_back();
+      } else {
+        std::ofstream(destino, std::ios::binary) << suyo;
+      }
+    }
+    const std::string enlace = raiz / (std::string("obra/") + c.enlace);
+    fs::create_symlink(c.apunta, enlace);
+    std::vector<std::string> antes;
+    for (const auto& e : fs::recursive_directory_iterator(raiz.ruta())) antes.push_back(e.path());
+    std::sort(antes.begin(), antes.end());
+    if (c.escrito) {
+      EscribeArchivoAtomico(enlace, "nuevo\r\n");
+      EXPECT_EQ(LeeArchivo(destino), "nuevo\r\n");
+    } else {
+      try {
+        EscribeArchivoAtomico(enlace, "nuevo\r\n");
+        ADD_FAILURE() << "written through";
+      } catch (const AppError& e) {
+        // The message names the link, and where it leads as the user reads it.
+        const std::string lleva = (fs::path(enlace).parent_path() / c.apunta).lexically_normal();
+        EXPECT_NE(e.description().find(enlace + " -> " + lleva), std::string::npos)
+            << e.description();
+      }
+      if (*c.destino && fs::is_regular_file(destino)) {
+        EXPECT_EQ(LeeArchivo(destino), suyo);
+      }
+    }
+    // The link stays a link to the same place, and no file was added anywhere.
+    ASSERT_TRUE(fs::is_symlink(enlace));
+    EXPECT_EQ(fs::read_symlink(enlace).string(), c.apunta);
+    std::vector<std::string> despues;
+    for (const auto& e : fs::recursive_directory_iterator(raiz.ruta())) despues.push_back(e.path());
+    std::sort(despues.begin(), despues.end());
+    EXPECT_EQ(despues, antes);
+  }
+}
+
+// The kind a link's target must share with it.
+TEST(FicherosTest, AFileKindIsItsWorkSuffixOrItsExtension) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"DATOS.~CE", "datos.~ce"},  {"descr.~ce", "descr.~ce"},  {"Listado.RTF", "listado.rtf"},
+      {"Viga 1.~HV", ".~hv"},      {"Viga 1.lHV", ".lhv"},      {"Viga 1.lHV.rtf", ".lhv.rtf"},
+      {"Viga 1.~CE", ".~ce"},      {"Descripcion.lCE", ".lce"}, {"tesis.txt", ".txt"},
+      {"informe.PDF", ".pdf"},     {"Viguetas", "viguetas"},    {".directory", ".directory"},
+      {".MiIcono.png", ".png"},    {"otro.rtf", ".rtf"},
+  };
+  for (const auto& [nombre, clase] : casos) EXPECT_EQ(ClaseDeArchivo(nombre), clase) << nombre;
 }
 
 TEST(LocaleTest, FilesDoNotDependOnTheProcessLocale) {

@@ -11,6 +11,9 @@ namespace zv {
 // What follows ".<name>" in a temporary name, before the six random characters.
 inline constexpr const char* kMarcaTemporal = ".zeltmp-";
 
+// The work's general listing, found in its folder ignoring case.
+inline constexpr char kListadoGeneral[] = "listado.rtf";
+
 // Whether a file name is one a work folder keeps: "<title>.~XX" (data files,
 // "DATOS.~CE", "DESCR.~CE") or a listing "<title>.lXX" / "<title>.lXX.rtf".
 bool EsNombreArchivoObra(const std::string& nombre);

@@ -437,7 +437,17 @@ bool VentanaElemento::Calcula() {
       const std::string datos =
           BuscaRutaSinMayusculas(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ExtDeForm(f));
       for (const std::string& ruta : {RutaListado(titulo), datos}) {
-        if (!ruta.empty() && EsSoloLectura(ruta)) {
+        if (ruta.empty()) continue;
+        // A listing or data file kept as a link that leads to another kind
+        // of file, or to none, is refused before the question as well.
+        try {
+          DestinoDeEscritura(ruta);
+        } catch (const AppError& e) {
+          AlRechazar();
+          UI().MsgBox(e.description(), Botones::Ok, Icono::Exclamacion, NombreProducto);
+          return;
+        }
+        if (EsSoloLectura(ruta)) {
           AlRechazar();
           UI().MsgBox(Msg(1994) + "\r\n" + ruta, Botones::Ok, Icono::Exclamacion, NombreProducto);
           return;

@@ -446,6 +446,43 @@ TEST_F(VentanaElementoTest, ElementFilesKeptAsLinksStayLinks) {
   EXPECT_EQ(compartida.Nombres(), (std::vector<std::string>{"Panel 1.lHZ", "Panel 1.~HZ"}));
 }
 
+// A work received as an archive whose listing or data file is a link to a
+// file of the user's own outside it, or a link to nothing: Calculate is
+// refused before the question, naming the link and where it leads, and the
+// user's file, the link and the element's other file stay as they were.
+TEST_F(VentanaElementoTest, ALinkToAnotherKindOfFileIsRefusedBeforeTheQuestion) {
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  prueba::CarpetaTemporal documentos;
+  const std::string tesis = documentos.Crea("tesis.txt", "Cap\xEDtulo 1\r\n");
+  const std::string datos = obra.dir / "Panel 1.~HZ";
+  struct Caso {
+    const char* que;
+    std::string enlace, apunta;
+  } casos[] = {{"listing to a text", Listado("Panel 1"), tesis},
+               {"data file to a text", datos, tesis},
+               {"dangling listing", Listado("Panel 1"), documentos / "Panel 1.lHZ"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::string antes = LeeArchivo(c.enlace);
+    const std::string otro = c.enlace == datos ? Listado("Panel 1") : datos;
+    const std::string otro_antes = LeeArchivo(otro);
+    fs::remove(c.enlace);
+    fs::create_symlink(c.apunta, c.enlace);
+    EXPECT_FALSE(Calcula(*w, "1", "3"));
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    const std::string& texto = obra.rec->registros()[0].texto;
+    EXPECT_TRUE(texto.ends_with(":\r\n" + c.enlace + " -> " + c.apunta)) << texto;
+    EXPECT_EQ(fs::read_symlink(c.enlace).string(), c.apunta);
+    EXPECT_EQ(LeeArchivo(otro), otro_antes);
+    EXPECT_EQ(documentos.Nombres(), std::vector<std::string>{"tesis.txt"});
+    EXPECT_EQ(LeeArchivo(tesis), "Cap\xEDtulo 1\r\n");
+    fs::remove(c.enlace);
+    EscribeArchivoAtomico(c.enlace, antes);
+  }
+  EXPECT_TRUE(Calcula(*w, "1", "3"));
+}
+
 // A work folder shared by a group (0775, no set-group-id bit): A's element
 // files are 0664 in that group; B, a member of it whose own group is
 // another, recalculates the element. The files keep the group, so A still

@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zv {
+#include "core/temporales.h"  // kListadoGeneral
 
-// The general listing's file name; it is found in a folder ignoring case.
-inline constexpr char kListadoGeneral[] = "listado.rtf";
+namespace zv {
 
 // Entry <-> file mappings. An entry is the listing's 2-letter suffix in
 // upper case, ": " and the element's title; the listings of the work

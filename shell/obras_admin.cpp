@@ -1,8 +1,11 @@
 #include "shell/obras_admin.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "core/app_error.h"
 #include "core/ficheros.h"
@@ -80,11 +83,25 @@ std::optional<std::string> CopiaCarpetaObra(const std::string& origen,
     if (ec) return falla(origen + ": " + ec.message());
     const std::string n = it->path().filename().string();
     if (n.empty() || n[0] == '.') continue;
-    std::error_code e2;
-    if (!fs::is_regular_file(it->symlink_status(e2))) continue;
+    const std::string ruta = it->path().string();
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0) return falla(ruta + ": " + std::strerror(errno));
+    if (S_ISLNK(st.st_mode)) {
+      // An element file kept as a link (to a shared folder) is a file to the
+      // user: the copy takes its bytes under the link's name. Left out, the
+      // element would be missing from the copy without a word.
+      if (::stat(ruta.c_str(), &st) != 0) {
+        const int e = errno;
+        std::error_code e2;
+        const std::string objetivo = fs::read_symlink(it->path(), e2).string();
+        return falla(ruta + " -> " + objetivo + ": " + std::strerror(e));
+      }
+    }
+    // Folders, pipes and devices are no work file.
+    if (!S_ISREG(st.st_mode)) continue;
     // Our own read/write loop: a full disk then says so, not "Input/output error".
-    if (const int r = CopiaArchivoBytes(it->path().string(), (fs::path(temporal) / n).string()))
-      return falla(it->path().string() + ": " + std::strerror(r));
+    if (const int r = CopiaArchivoBytes(ruta, (fs::path(temporal) / n).string()))
+      return falla(ruta + ": " + std::strerror(r));
   }
   // Another window may have taken the name meanwhile: never replace a work.
   if (ExisteEnCarpeta(carpeta_obras, nombre)) return falla(destino + ": ya existe");

@@ -44,11 +44,13 @@ std::string TextoDescripcion(const std::string& proyecto, const std::string& pro
 // without (or with part of) the icon, and the work is no worse for it.
 void PonIconoCarpeta(const std::string& carpeta, const std::string& icono) noexcept;
 
-// Copies the regular, non-hidden files of a work (no dot files, links or
-// sub-folders) into a new work nombre of carpeta_obras. The copy is built in
-// the hidden folder ".<nombre>.tmp" and renamed only when complete; on any
-// failure that folder is removed and the reason is returned (Spanish, for
-// the user). nullopt on success.
+// Copies the regular, non-hidden files of a work (no dot files or
+// sub-folders) into a new work nombre of carpeta_obras; a link to a regular
+// file is copied as that file's bytes under the link's name, and a link that
+// leads to no file (dangling, a loop) stops the copy naming it. The copy is
+// built in the hidden folder ".<nombre>.tmp" and renamed only when
+// complete; on any failure that folder is removed and the reason is
+// returned (Spanish, for the user). nullopt on success.
 std::optional<std::string> CopiaCarpetaObra(const std::string& origen,
                                             const std::string& carpeta_obras,
                                             const std::string& nombre);

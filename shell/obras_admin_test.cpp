@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/mensajes.h"
 #include "shell/entorno_obras_prueba.h"
@@ -109,22 +111,76 @@ TEST_F(EntornoObras, IconoDeCarpetaReemplazaElAnteriorYCallaLosFallos) {
   EXPECT_NO_THROW(PonIconoCarpeta(Obra("NoExiste"), icono));
 }
 
-TEST_F(EntornoObras, CopiaSoloArchivosNormalesYSinRestos) {
+// Hidden files and sub-folders stay out; a link to a file is a file to the
+// user and is copied as its bytes.
+TEST_F(EntornoObras, CopiaArchivosYEnlacesAArchivosSinRestos) {
   const std::string obra = CreaObra("Casa");
   Escribe(obra + "/Viga 1.~HJ", "datos");
   Escribe(obra + "/Viga 1.lHJ", "{\\rtf1}");
   Escribe(obra + "/.directory", "x");
   Escribe(obra + "/sub/dentro.txt", "x");
   fs::create_symlink(obra + "/Viga 1.~HJ", obra + "/enlace");
+  fs::create_symlink(obra + "/sub", obra + "/enlace a carpeta");
 
   EXPECT_EQ(CopiaCarpetaObra(obra, Obras(), "Copia"), std::nullopt);
   std::vector<std::string> copiados;
   for (const auto& e : fs::directory_iterator(Obra("Copia")))
     copiados.push_back(e.path().filename().string());
   std::sort(copiados.begin(), copiados.end());
-  EXPECT_EQ(copiados, (std::vector<std::string>{"DESCR.~CE", "Viga 1.lHJ", "Viga 1.~HJ"}));
+  EXPECT_EQ(copiados, (std::vector<std::string>{"DESCR.~CE", "Viga 1.lHJ", "Viga 1.~HJ", "enlace"}));
   EXPECT_EQ(Lee(Obra("Copia") + "/Viga 1.~HJ"), "datos");
+  EXPECT_EQ(Lee(Obra("Copia") + "/enlace"), "datos");
+  EXPECT_FALSE(fs::is_symlink(Obra("Copia") + "/enlace"));
   EXPECT_FALSE(fs::exists(Obra(".Copia.tmp")));
+}
+
+// A work whose element files are kept as links to a shared folder: the copy
+// holds every element as plain files with the shared bytes, and the shared
+// files and the links stay as they were. A link that leads to no file stops
+// the copy naming the link, and no half copy is left.
+TEST_F(EntornoObras, CopiaLosElementosGuardadosComoEnlaces) {
+  const std::string obra = CreaObra("Casa");
+  Escribe(obra + "/DATOS.~CE", "Zelvarin 4\r\n");
+  const std::string compartida = tmp_ / "compartida";
+  Escribe(compartida + "/Viga 1.~HJ", "datos compartidos\r\n");
+  Escribe(compartida + "/Viga 1.lHJ", "{\\rtf1 compartido}\r\n");
+  ::chmod((compartida + "/Viga 1.lHJ").c_str(), 0640);
+  fs::create_symlink(compartida + "/Viga 1.~HJ", obra + "/Viga 1.~HJ");
+  fs::create_symlink("../../compartida/Viga 1.lHJ", obra + "/Viga 1.lHJ");
+
+  ASSERT_EQ(CopiaCarpetaObra(obra, Obras(), "Copia"), std::nullopt);
+  const std::string copia = Obra("Copia");
+  for (const char* n : {"DESCR.~CE", "DATOS.~CE", "Viga 1.~HJ", "Viga 1.lHJ"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copia + "/" + n))) << n;
+  }
+  EXPECT_EQ(Lee(copia + "/Viga 1.~HJ"), "datos compartidos\r\n");
+  EXPECT_EQ(Lee(copia + "/Viga 1.lHJ"), "{\\rtf1 compartido}\r\n");
+  EXPECT_EQ(fs::status(copia + "/Viga 1.lHJ").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(fs::is_symlink(obra + "/Viga 1.~HJ"));
+  EXPECT_EQ(Lee(compartida + "/Viga 1.~HJ"), "datos compartidos\r\n");
+
+  // The shared file gone, and a link that leads to itself.
+  struct Caso {
+    const char* que;
+    std::function<void()> prepara;
+  } casos[] = {
+      {"dangling", [&] { fs::remove(compartida + "/Viga 1.lHJ"); }},
+      {"loop",
+       [&] {
+         fs::remove(obra + "/Viga 1.lHJ");
+         fs::create_symlink("Viga 1.lHJ", obra + "/Viga 1.lHJ");
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.prepara();
+    auto fallo = CopiaCarpetaObra(obra, Obras(), "Otra");
+    ASSERT_TRUE(fallo);
+    EXPECT_NE(fallo->find(obra + "/Viga 1.lHJ"), std::string::npos) << *fallo;
+    EXPECT_FALSE(fs::exists(Obra("Otra")));
+    EXPECT_FALSE(fs::exists(Obra(".Otra.tmp")));
+  }
 }
 
 TEST_F(EntornoObras, CopiaFallidaNoDejaCarpetas) {

@@ -68,6 +68,7 @@ bool MismosBytes(const std::string& a, const std::string& b) {
 struct Entrada {
   std::string rel;
   mode_t modo;
+  gid_t gid;
   struct timespec mtime;
   dev_t dev;
   ino_t ino;
@@ -97,11 +98,30 @@ int ListaArbol(const std::string& raiz, const OperacionesDisco& ops, std::vector
     } else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
       return ENOTSUP;
     }
-    out.push_back({ruta.substr(raiz.size() + 1), st.st_mode, st.st_mtim, st.st_dev, st.st_ino,
-                   st.st_size});
+    out.push_back({ruta.substr(raiz.size() + 1), st.st_mode, st.st_gid, st.st_mtim, st.st_dev,
+                   st.st_ino, st.st_size});
   }
   if (ec) return ec.value();
   return 0;
+}
+
+// Gives each entry written under raiz the group and permissions it was
+// listed with, and its date, children before their folder (a folder may be
+// read-only once filled). A work shared by a group (0775, files 0664 in the
+// group) stays shared: written anew, its files would take this user's
+// primary group, and a colleague would then be refused his own element.
+// Where this user may not give that group, the entry keeps his, as before.
+void FijaGrupoModoYFecha(const std::string& raiz, const std::vector<Entrada>& arbol) {
+  for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
+    const std::string a = raiz + "/" + it->rel;
+    struct stat st {};
+    if (::lstat(a.c_str(), &st) == 0 && st.st_gid != it->gid)
+      ::lchown(a.c_str(), static_cast<uid_t>(-1), it->gid);
+    // After the group: a change of group clears the set-id bits.
+    if (!S_ISLNK(it->modo)) ::chmod(a.c_str(), it->modo & 07777);
+    struct timespec t[2] = {it->mtime, it->mtime};
+    ::utimensat(AT_FDCWD, a.c_str(), t, AT_SYMLINK_NOFOLLOW);
+  }
 }
 
 // Copies the listed tree from origen into the existing folder destino and
@@ -131,13 +151,7 @@ int CopiaYVerifica(const std::string& origen, const std::string& destino,
     struct stat st {};
     if (::lstat(de.c_str(), &st) == 0 && MismaEntrada(st, e)) return EIO;
   }
-  // Times and permissions last: folders may be read-only once filled.
-  for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
-    const std::string a = destino + "/" + it->rel;
-    struct timespec t[2] = {it->mtime, it->mtime};
-    ::utimensat(AT_FDCWD, a.c_str(), t, AT_SYMLINK_NOFOLLOW);
-    if (S_ISDIR(it->modo)) ::chmod(a.c_str(), it->modo & 07777);
-  }
+  FijaGrupoModoYFecha(destino, arbol);
   return 0;
 }
 
@@ -147,11 +161,15 @@ void BorraArbol(const std::string& ruta) {
 }
 
 // Fills in again whatever a failed removal took from origen, from the
-// complete copy.
+// complete copy, each entry put back with the group, permissions and date
+// it had (what stayed is left as it is: it may have been saved to since).
+// Goes on past an entry it cannot put back; gives the first failure.
 int RestauraDesde(const std::string& copia, const std::string& origen,
                   const std::vector<Entrada>& arbol, const OperacionesDisco& ops) {
   struct stat st {};
   if (::lstat(origen.c_str(), &st) != 0 && ::mkdir(origen.c_str(), 0700) != 0) return errno;
+  int error = 0;
+  std::vector<Entrada> puestas;
   for (const auto& e : arbol) {
     const std::string de = copia + "/" + e.rel, a = origen + "/" + e.rel;
     if (::lstat(a.c_str(), &st) == 0) continue;
@@ -165,17 +183,11 @@ int RestauraDesde(const std::string& copia, const std::string& origen,
     } else {
       r = ops.copia_archivo(de, a);
     }
-    if (r != 0) return r;
+    if (r == 0) puestas.push_back(e);
+    else if (error == 0) error = r;
   }
-  // The work as it was, dates and permissions too (folders last: they may be
-  // read-only once filled).
-  for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
-    const std::string a = origen + "/" + it->rel;
-    struct timespec t[2] = {it->mtime, it->mtime};
-    ::utimensat(AT_FDCWD, a.c_str(), t, AT_SYMLINK_NOFOLLOW);
-    if (!S_ISLNK(it->modo)) ::chmod(a.c_str(), it->modo & 07777);
-  }
-  return 0;
+  FijaGrupoModoYFecha(origen, puestas);
+  return error;
 }
 
 // Whether the old place still holds exactly what was listed and copied: no
@@ -235,8 +247,9 @@ int BorraLoCopiado(const std::string& origen, const std::vector<Entrada>& arbol,
         quitado = true;
       continue;
     }
-    const std::string apartado =
-        aparte + "/" + std::to_string(n++) + "-" + fs::path(it->rel).filename().string();
+    // By its number alone: with the entry's own name added, a name near the
+    // file system's limit (255 bytes) could not be set aside at all.
+    const std::string apartado = aparte + "/" + std::to_string(n++);
     if (const int r = RenombraSinReemplazar(ruta, apartado); r != 0) {
       // Gone meanwhile, or below another file system mounted in the work.
       if (r == ENOENT || r == EXDEV) queda = true;
@@ -329,7 +342,8 @@ int BorraRestosDeMovimiento(const std::string& carpeta, std::chrono::seconds eda
 namespace {
 
 int MueveEntreSistemas(const std::string& origen, const std::string& destino,
-                       const OperacionesDisco& ops, std::vector<std::string>* quedan) {
+                       const OperacionesDisco& ops, std::vector<std::string>* quedan,
+                       int* motivo) {
   std::vector<Entrada> arbol;
   if (int r = ListaArbol(origen, ops, arbol); r != 0) return r;
   const std::string padre = CarpetaPadre(destino);
@@ -353,7 +367,10 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
     return r;
   }
   struct stat st {};
-  if (::stat(origen.c_str(), &st) == 0) ::chmod(tmp.c_str(), st.st_mode & 07777);
+  if (::stat(origen.c_str(), &st) == 0) {
+    ::lchown(tmp.c_str(), static_cast<uid_t>(-1), st.st_gid);
+    ::chmod(tmp.c_str(), st.st_mode & 07777);
+  }
   if (int r = RenombraSinReemplazar(tmp, destino); r != 0) {
     BorraArbol(tmp);
     return r;
@@ -364,9 +381,14 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
   const int r = BorraLoCopiado(origen, arbol, ops);
   if (r == resultado::MovidaEnParte && quedan) *quedan = ArchivosQueQuedan(origen);
   if (r != 0 && r != resultado::OrigenCambiado && r != resultado::MovidaEnParte) {
-    // The work stays whole at its old place: put back what was removed and
-    // drop the copy. Should that fail too, the complete copy is kept.
-    if (RestauraDesde(destino, origen, arbol, ops) == 0) BorraArbol(destino);
+    // The copy stands in the works folder, complete and verified, and a
+    // program may have saved into it already: it stays. The old place is
+    // filled in again from it, so the work is whole at both; what the old
+    // place holds is named when that cannot be done whole.
+    if (motivo) *motivo = r;
+    if (RestauraDesde(destino, origen, arbol, ops) != 0 && quedan)
+      *quedan = ArchivosQueQuedan(origen);
+    return resultado::CopiadaNoMovida;
   }
   return r;
 }
@@ -387,7 +409,7 @@ OperacionesDisco OperacionesReales() {
 }
 
 int MueveCarpeta(const std::string& origen, const std::string& destino, const OperacionesDisco& ops,
-                 std::vector<std::string>* quedan) {
+                 std::vector<std::string>* quedan, int* motivo) {
   struct stat st {};
   if (origen.empty() || ::lstat(origen.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return resultado::NoExiste;
@@ -395,7 +417,7 @@ int MueveCarpeta(const std::string& origen, const std::string& destino, const Op
   // old parent: the user must be allowed both.
   if (!ops.puede_escribir(origen) || !ops.puede_escribir(CarpetaPadre(origen))) return EACCES;
   int r = ops.renombra(origen, destino);
-  if (r == EXDEV) return MueveEntreSistemas(origen, destino, ops, quedan);
+  if (r == EXDEV) return MueveEntreSistemas(origen, destino, ops, quedan, motivo);
   return r;
 }
 
@@ -434,9 +456,9 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
     destino += 'x';
     cambiado = true;
   }
-  res.codigo = MueveCarpeta(src, destino, ops, &res.quedan);
+  res.codigo = MueveCarpeta(src, destino, ops, &res.quedan, &res.motivo);
   if (res.codigo == 0 || res.codigo == resultado::OrigenCambiado ||
-      res.codigo == resultado::MovidaEnParte) {
+      res.codigo == resultado::MovidaEnParte || res.codigo == resultado::CopiadaNoMovida) {
     res.destino = destino;
     if (cambiado && res.codigo == 0) res.codigo = resultado::OtroNombre;
   }
@@ -444,7 +466,8 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
 }
 
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
-                           const std::string& destino, const std::vector<std::string>& quedan) {
+                           const std::string& destino, const std::vector<std::string>& quedan,
+                           int motivo) {
   // Both texts end "... está en": the path right after them is the place the
   // user must take for the work (the works folder); the old place follows
   // under its own label. Read in order otherwise, a user who deletes "the
@@ -457,6 +480,19 @@ std::string LineaResultado(int codigo, const std::string& obra, const MensajesVe
     if (!destino.empty()) linea += "  " + msg.Principal(2171) + " " + obra;
     linea += "  " + msg.Principal(2059);
     for (std::size_t i = 0; i < quedan.size(); ++i) linea += (i ? ", " : " ") + quedan[i];
+    return linea;
+  }
+  if (codigo == resultado::CopiadaNoMovida) {
+    // The copy in the works folder is the work; the old place is whole
+    // again, or is named with what it holds, so that no one takes a
+    // part-emptied folder for the work.
+    std::string linea = msg.Principal(2301) + "  " + (destino.empty() ? obra : destino);
+    if (!destino.empty()) linea += "  " + msg.Principal(2171) + " " + obra;
+    if (!quedan.empty()) {
+      linea += "  " + msg.Principal(2302);
+      for (std::size_t i = 0; i < quedan.size(); ++i) linea += (i ? ", " : " ") + quedan[i];
+    }
+    if (motivo > 0) linea += "  (" + std::string(std::strerror(motivo)) + ")";
     return linea;
   }
   if (codigo == resultado::OrigenCambiado) {

@@ -7,7 +7,8 @@
 // the works folder, the copy is compared with the source, renamed to its
 // final name, and only then is the source removed; any failure removes the
 // partial copy and leaves the source as it was, so a work is never half
-// moved or lost.
+// moved or lost. Once the copy stands under its final name it is kept
+// whatever happens to the old place: it may already hold new saves.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -33,6 +34,11 @@ inline constexpr int OrigenCambiado = 10007;
 // Moved across file systems; files saved into the work while its old place
 // was being emptied stayed there, and only those (named in the line).
 inline constexpr int MovidaEnParte = 10008;
+// Copied across file systems and in place, but emptying the old place
+// stopped (motivo: the errno): the copy is kept, and what had gone from the
+// old place is put back from it (quedan names what the old place holds
+// when that could not be done whole).
+inline constexpr int CopiadaNoMovida = 10009;
 }  // namespace resultado
 // Any other code is the system error (errno) that stopped the move.
 
@@ -58,16 +64,24 @@ int BorraRestosDeMovimiento(const std::string& carpeta,
                             std::chrono::seconds edad = std::chrono::minutes(5));
 
 // Moves the folder origen to destino (which must not exist): 0, NoExiste,
-// OrigenCambiado, MovidaEnParte or an errno value. With MovidaEnParte,
-// quedan (when given) gets the files left at origen, relative to it.
+// OrigenCambiado, MovidaEnParte, CopiadaNoMovida or an errno value. With
+// MovidaEnParte, and with CopiadaNoMovida when the old place could not be
+// filled in again, quedan (when given) gets the files at origen, relative to
+// it; with CopiadaNoMovida, motivo (when given) the errno that stopped the
+// removal.
 int MueveCarpeta(const std::string& origen, const std::string& destino,
                  const OperacionesDisco& ops = OperacionesReales(),
-                 std::vector<std::string>* quedan = nullptr);
+                 std::vector<std::string>* quedan = nullptr, int* motivo = nullptr);
 
 struct ResultadoMovimiento {
   int codigo = 0;
-  std::string destino;  // where the work went (codes 0, OtroNombre, OrigenCambiado, MovidaEnParte)
-  std::vector<std::string> quedan;  // MovidaEnParte: the files that stayed, relative to the work
+  // Where the work went (codes 0, OtroNombre, OrigenCambiado, MovidaEnParte,
+  // CopiadaNoMovida).
+  std::string destino;
+  // MovidaEnParte: the files that stayed, relative to the work;
+  // CopiadaNoMovida: what the old place holds when it is not whole.
+  std::vector<std::string> quedan;
+  int motivo = 0;  // CopiadaNoMovida: the errno that stopped the removal
 };
 
 // One listed work: the checks in the order of the result codes, the "x"
@@ -80,13 +94,15 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
 
 // The result line of a work: Msg(7..14, 23) of the code, two blanks, the
 // path; a work moved under a changed name also shows that name, a failure
-// the system's reason. A work copied while it changed (23) and a work moved
-// but for the files saved into it meanwhile (main-pack Msg 2058) end in
-// "... está en": the new place follows them, then the old one after its own
-// label (main-pack 2170, 2171), then the files left there (2059).
+// the system's reason. A work copied while it changed (23), a work moved
+// but for the files saved into it meanwhile (main-pack Msg 2058) and a work
+// copied whose old place could not be emptied (2301) end in "... está en":
+// the new place follows them, then the old one after its own label
+// (main-pack 2170, 2171), then the files left there (2059, 2302) and, for
+// 2301, the system's reason (motivo).
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
                            const std::string& destino = {},
-                           const std::vector<std::string>& quedan = {});
+                           const std::vector<std::string>& quedan = {}, int motivo = 0);
 
 // "<documents>/<main Msg(1292)> Zelvarin 4", the main program's default.
 std::string CarpetaObrasPorDefecto(const CarpetasUsuario& carpetas, const std::string& msg1292);

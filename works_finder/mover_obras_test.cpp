@@ -187,17 +187,20 @@ TEST(MueveObra, AFailedCopyAcrossFileSystemsKeepsTheWorkIntact) {
   }
 }
 
-TEST(MueveObra, AFailedRemovalAfterTheCopyPutsTheWorkBack) {
+// The removal fails half way, after the copy stands under its final name:
+// the copy stays (it may hold new saves), the old place is filled in again
+// with its dates and permissions, and the line says copied, not moved.
+TEST(MueveObra, AFailedRemovalAfterTheCopyKeepsTheCopyAndFillsInTheOldPlace) {
   ArbolTemporal t;
   CarpetasUsuario c = prueba::CarpetasDePrueba(t);
   const std::string dest = t.Carpeta("destino");
   const std::string obra = UnaObraCompleta(t, "src/obra");
-  const auto antes = Contenido(obra);
   OperacionesDisco ops = OperacionesReales();
   ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
   ::chmod((obra + "/datos.~ce").c_str(), 0640);
   fs::last_write_time(obra + "/datos.~ce", fs::file_time_type::clock::now() - std::chrono::hours(48));
   const auto fecha = fs::last_write_time(obra + "/datos.~ce");
+  const auto antes = Contenido(obra);
   // The removal gets half way (three entries go) and then fails.
   int borrados = 0;
   auto borra = ops.borra;
@@ -206,13 +209,45 @@ TEST(MueveObra, AFailedRemovalAfterTheCopyPutsTheWorkBack) {
     return borra(ruta, carpeta);
   };
   auto r = MueveObra(obra, true, dest, c.estandar, ops);
-  EXPECT_EQ(r.codigo, EBUSY);
+  EXPECT_EQ(r.codigo, resultado::CopiadaNoMovida);
+  EXPECT_EQ(r.motivo, EBUSY);
+  EXPECT_EQ(r.destino, dest + "/obra");
+  EXPECT_TRUE(r.quedan.empty());
   EXPECT_EQ(Contenido(obra), antes);
-  EXPECT_TRUE(fs::is_empty(dest));
+  EXPECT_EQ(Contenido(dest + "/obra"), antes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.Raiz() + "/src"), fs::directory_iterator()), 1);
   // Put back with its date and permissions, not as a new file.
   EXPECT_EQ(fs::last_write_time(obra + "/datos.~ce"), fecha);
   EXPECT_EQ(fs::status(obra + "/datos.~ce").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // What could not be put back is named, the copy still kept.
+  OperacionesDisco sin_restaurar = ops;
+  auto copia = ops.copia_archivo;
+  bool copiado = false;
+  sin_restaurar.copia_archivo = [&](const std::string& de, const std::string& a) {
+    // Every file copies once into the works folder; putting back fails.
+    if (copiado && a.rfind(t.Raiz() + "/src/", 0) == 0) return EIO;
+    return copia(de, a);
+  };
+  const std::string otra = UnaObraCompleta(t, "src/otra");
+  const auto antes_otra = Contenido(otra);
+  sin_restaurar.borra = [&](const std::string& ruta, bool carpeta) {
+    copiado = true;
+    if (ruta == otra) return EBUSY;  // every entry went; the folder stays
+    return borra(ruta, carpeta);
+  };
+  auto r2 = MueveObra(otra, true, dest, c.estandar, sin_restaurar);
+  EXPECT_EQ(r2.codigo, resultado::CopiadaNoMovida);
+  EXPECT_EQ(Contenido(dest + "/otra"), antes_otra);
+  // The link and the folder come back; the files do not.
+  EXPECT_EQ(r2.quedan, std::vector<std::string>{"enlace"});
+  MensajesVezari msg;
+  msg.FijaPrincipal(2301, "Copiada, no movida; la obra está en");
+  msg.FijaPrincipal(2171, "Antes:");
+  msg.FijaPrincipal(2302, "Quedan:");
+  EXPECT_EQ(LineaResultado(r2.codigo, otra, msg, r2.destino, r2.quedan, r2.motivo),
+            "Copiada, no movida; la obra está en  " + dest + "/otra  Antes: " + otra +
+                "  Quedan: enlace  (" + std::strerror(EBUSY) + ")");
 }
 
 // A second, small file system for the works folder: a tmpfs where the test
@@ -243,6 +278,140 @@ class SistemaAparte {
   std::string ruta_;
   bool montado_ = false;
 };
+
+// A folder on another file system than the test's tree: a tmpfs mounted
+// for the test where it may mount one (root), else one in /dev/shm when that
+// is another file system; none otherwise.
+class OtroSistema {
+ public:
+  explicit OtroSistema(const ArbolTemporal& t) : montado_(t, "otro_disco", "64m") {
+    if (montado_.Montado()) {
+      ruta_ = montado_.Ruta();
+      return;
+    }
+    struct stat aqui {}, shm {};
+    if (::stat(t.Raiz().c_str(), &aqui) != 0 || ::stat("/dev/shm", &shm) != 0 ||
+        aqui.st_dev == shm.st_dev)
+      return;
+    std::string plantilla = "/dev/shm/vezari_prueba.XXXXXX";
+    if (::mkdtemp(plantilla.data())) ruta_ = propio_ = plantilla;
+  }
+  ~OtroSistema() {
+    std::error_code ec;
+    if (!propio_.empty()) fs::remove_all(propio_, ec);
+  }
+  OtroSistema(const OtroSistema&) = delete;
+  OtroSistema& operator=(const OtroSistema&) = delete;
+  const std::string& Ruta() const { return ruta_; }  // empty: none
+
+ private:
+  SistemaAparte montado_;
+  std::string ruta_, propio_;
+};
+
+// A group this process may give its files other than its own: any group as
+// root, else one of its supplementary groups; 0 when it has none.
+gid_t OtroGrupo() {
+  if (::geteuid() == 0) return 64110;
+  gid_t grupos[256];
+  const int n = ::getgroups(256, grupos);
+  for (int i = 0; i < n; ++i)
+    if (grupos[i] != ::getegid()) return grupos[i];
+  return 0;
+}
+
+// A work shared by a group (0775, its files 0664 in the group) of 300
+// listings and one whose name is 254 bytes (legal, and near the limit),
+// moved onto another file system; while its old place is emptied an
+// element is saved into the new one. Moved whole, or with the removal
+// stopped half way: the new place keeps the whole work and the save, the
+// old place is gone or whole again, every file keeps its group, and the
+// line names both places.
+TEST(MueveObra, ASharedWorkWithALongNameKeepsItsNewPlaceItsSavesAndItsGroup) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const OtroSistema disco(t);
+  if (disco.Ruta().empty())
+    GTEST_SKIP() << "no second file system here: no tmpfs can be mounted and /dev/shm is the "
+                    "temporary folder's own";
+  const gid_t grupo = OtroGrupo();
+  const std::string largo = std::string(250, 'n') + ".lVH";
+  ASSERT_EQ(largo.size(), 254u);
+  for (int falla_en : {0, 150}) {
+    SCOPED_TRACE(falla_en ? "the removal stops at its 150th entry" : "the removal ends");
+    const std::string nombre = "Nave " + std::to_string(falla_en);
+    const std::string obra = UnaObraCompleta(t, "src/" + nombre);
+    for (int i = 0; i < 300; ++i)
+      t.Archivo("src/" + nombre + "/Viga " + std::to_string(i) + ".lVH", "{\\rtf1}\r\n");
+    t.Archivo("src/" + nombre + "/" + largo, "{\\rtf1 largo}\r\n");
+    ASSERT_EQ(::chmod(obra.c_str(), 0775), 0);
+    for (const auto& e : fs::recursive_directory_iterator(obra)) {
+      if (!e.is_symlink()) ::chmod(e.path().c_str(), e.is_directory() ? 0775 : 0664);
+      if (grupo) {
+        ASSERT_EQ(::lchown(e.path().c_str(), static_cast<uid_t>(-1), grupo), 0);
+      }
+    }
+    if (grupo) {
+      ASSERT_EQ(::chown(obra.c_str(), static_cast<uid_t>(-1), grupo), 0);
+    }
+    const auto listada = Contenido(obra);
+    const std::string nuevo = disco.Ruta() + "/" + nombre;
+    OperacionesDisco ops = OperacionesReales();
+    auto borra = ops.borra;
+    int borrados = 0;
+    bool nuevo_en_su_sitio = false;
+    ops.borra = [&](const std::string& ruta, bool carpeta) {
+      if (++borrados == 1) {
+        nuevo_en_su_sitio = ExisteArchivo(nuevo + "/" + largo);
+        EscribeArchivoAtomico(nuevo + "/Viga nueva.~LJ", "Zelvarin 4\t4.30\r\n");
+      }
+      if (borrados == falla_en) return EIO;
+      return borra(ruta, carpeta);
+    };
+    const auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+    EXPECT_TRUE(nuevo_en_su_sitio);
+    EXPECT_EQ(r.destino, nuevo);
+    auto con_lo_guardado = listada;
+    con_lo_guardado["/Viga nueva.~LJ"] = "Zelvarin 4\t4.30\r\n";
+    EXPECT_EQ(Contenido(nuevo), con_lo_guardado);
+    if (falla_en) {
+      EXPECT_EQ(r.codigo, resultado::CopiadaNoMovida);
+      EXPECT_EQ(r.motivo, EIO);
+      EXPECT_TRUE(r.quedan.empty());
+      EXPECT_EQ(Contenido(obra), listada);
+      MensajesVezari msg;
+      msg.FijaPrincipal(2301, "Copiada, no movida; la obra está en");
+      msg.FijaPrincipal(2171, "Antes:");
+      EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino, r.quedan, r.motivo),
+                "Copiada, no movida; la obra está en  " + nuevo + "  Antes: " + obra + "  (" +
+                    std::strerror(EIO) + ")");
+    } else {
+      EXPECT_EQ(r.codigo, resultado::Movida);
+      EXPECT_FALSE(fs::exists(obra));
+    }
+    // Nothing set aside or half copied is left beside either place.
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.Raiz() + "/src"), fs::directory_iterator()),
+              falla_en ? 1 : 0);
+    if (grupo) {
+      for (const std::string& raiz : {nuevo, obra}) {
+        if (!fs::exists(raiz)) continue;
+        struct stat st {};
+        ASSERT_EQ(::lstat(raiz.c_str(), &st), 0);
+        EXPECT_EQ(st.st_gid, grupo) << raiz;
+        for (const auto& e : fs::recursive_directory_iterator(raiz)) {
+          if (e.path().filename() == "Viga nueva.~LJ") continue;  // this user's own save
+          ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);
+          EXPECT_EQ(st.st_gid, grupo) << e.path();
+          // Still writable by the group, whatever this user's umask.
+          if (S_ISREG(st.st_mode)) {
+            EXPECT_EQ(st.st_mode & 07777, 0664u) << e.path();
+          }
+        }
+      }
+    }
+  }
+  if (!grupo) GTEST_SKIP() << "moved and kept; groups not checked: this user has no second group";
+}
 
 // A program saves into the work while it is being copied (the copy is slowed
 // down so that the save lands in the middle): nothing is lost, the copy is
@@ -328,7 +497,8 @@ TEST(MueveObra, ASaveRenamedOverAnEntryAsItIsRemovedStays) {
   auto borra = ops.borra;
   bool guardado = false;
   ops.borra = [&](const std::string& ruta, bool carpeta) {
-    if (!carpeta && !guardado && ruta.ends_with("Viga 1.lVH")) {
+    // Its name gone from the work: it is the entry set aside for this removal.
+    if (!carpeta && !guardado && !fs::exists(obra + "/Viga 1.lVH")) {
       guardado = true;
       EscribeArchivoAtomico(obra + "/Viga 1.lVH", "{\\rtf1 recalculada}\r\n");
     }
@@ -614,6 +784,13 @@ TEST(LineaResultado, EachCodeTakesItsMessage) {
   msg.FijaPrincipal(2171, "M2171");
   EXPECT_EQ(LineaResultado(10008, "/h/obra", msg, "/d/obra", {"a.lVH", "sub/b.~VH"}),
             "M2058  /d/obra  M2171 /h/obra  M2059 a.lVH, sub/b.~VH");
+  msg.FijaPrincipal(2301, "M2301");
+  msg.FijaPrincipal(2302, "M2302");
+  EXPECT_EQ(LineaResultado(10009, "/h/obra", msg, "/d/obra", {}, EIO),
+            "M2301  /d/obra  M2171 /h/obra  (" + std::string(std::strerror(EIO)) + ")");
+  EXPECT_EQ(LineaResultado(10009, "/h/obra", msg, "/d/obra", {"a.lVH"}, EIO),
+            "M2301  /d/obra  M2171 /h/obra  M2302 a.lVH  (" + std::string(std::strerror(EIO)) +
+                ")");
   // A failure says why, in the system's words.
   EXPECT_EQ(LineaResultado(ENOSPC, "/h/obra", msg),
             "M14  /h/obra  (" + std::string(std::strerror(ENOSPC)) + ")");
@@ -633,6 +810,8 @@ TEST(LineaResultado, TheShippedTextsNameTheNewPlaceAfterEstaEn) {
   const std::string lineas[] = {
       LineaResultado(resultado::OrigenCambiado, viejo, msg, nuevo),
       LineaResultado(resultado::MovidaEnParte, viejo, msg, nuevo, {"Viga 1.lVH"}),
+      LineaResultado(resultado::CopiadaNoMovida, viejo, msg, nuevo, {}, ENAMETOOLONG),
+      LineaResultado(resultado::CopiadaNoMovida, viejo, msg, nuevo, {"Viga 1.lVH"}, EIO),
   };
   for (const std::string& l : lineas) {
     SCOPED_TRACE(l);
@@ -649,6 +828,7 @@ TEST(LineaResultado, TheShippedTextsNameTheNewPlaceAfterEstaEn) {
     EXPECT_EQ(l.substr(q - 2, 2), ": ");
   }
   EXPECT_NE(lineas[1].find("Viga 1.lVH"), std::string::npos);
+  EXPECT_NE(lineas[3].find("Viga 1.lVH"), std::string::npos);
 }
 
 TEST(DirectorioObras, StoredOnlyWhenAbsoluteAndExisting) {

@@ -52,7 +52,7 @@ void MensajesVezari::FijaPrincipal(int n, std::string texto) { principal_[n] = s
 MensajesVezari CargaMensajesVezari() {
   MensajesVezari m;
   m.Carga(CarpetaIdiomaVezari() + "DezAzari.txt");
-  for (int n : {2058, 2059, 2170, 2171}) m.FijaPrincipal(n, MensajePrincipal(n));
+  for (int n : {2058, 2059, 2170, 2171, 2301, 2302}) m.FijaPrincipal(n, MensajePrincipal(n));
   return m;
 }
 

@@ -155,7 +155,7 @@ void VezariLogica::Mover() {
     if (SenalTerminacionRecibida()) break;
     ResultadoMovimiento r = MueveObra(o.ruta, o.marcada, dest, carpetas_.estandar, ops_);
     codigos_.push_back(r.codigo);
-    lineas_.push_back(LineaResultado(r.codigo, o.ruta, msg_, r.destino, r.quedan));
+    lineas_.push_back(LineaResultado(r.codigo, o.ruta, msg_, r.destino, r.quedan, r.motivo));
   }
   vista_ = VistaVezari::TrasMover;
 }
