@@ -364,6 +364,32 @@ TEST_F(FrmRhPilHormTest, CapacityFromEachFaceAtItsPlace) {
   EXPECT_EQ(f["TxtRes1"].Text(), "0,00");
 }
 
+// The existing column rates a biaxial pair as the new-design column does:
+// never above the section itself, both moments at once (the hand case of
+// concrete/frm_pil_horm_test and section_checker/calc_secc_flx_pil_test:
+// a bar of 32 at each corner, N 18, M 8.82 each way, where the reduction
+// to one direction credits more than the corners give about the diagonal).
+TEST_F(FrmRhPilHormTest, BiaxialPairWithinTheSectionsStrainCompatibility) {
+  auto w = Abre();
+  Formulario& f = *w;
+  for (int i : {1, 2}) {
+    f("UCArmPilar", i).FijaProp("NumBarras", "2");
+    f("UCArmPilar", i).FijaProp("Diametro", "32");
+  }
+  f["UCCercos"].FijaProp("Diametro", "8");
+  f("LePil", 12).UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("18");
+  f("TxtQ", 1).UsuarioEscribe("8,82");
+  f("TxtQ", 2).UsuarioEscribe("8,82");
+  rec()->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoPilar& r = *w->UltimoResultado();
+  EXPECT_LT(r.CoefEsviadaSeccion, r.CoefReduccion);
+  EXPECT_EQ(r.CoefGlobal, r.CoefEsviadaSeccion);
+  const std::string listado = LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.lEP");
+  EXPECT_NE(listado.find(Msg(2400)), std::string::npos);
+}
+
 // Ties that do not exist never pass, in either input mode.
 TEST_F(FrmRhPilHormTest, NoTiesNeverPass) {
   for (bool barras : {true, false}) {
