@@ -481,6 +481,10 @@ class Arnes {
       for (const auto& c : x.cuando_coeficiente) existe(c.coeficiente);
     }
     for (const auto& x : a_.Unidades()) existe(x.caja);
+    for (const auto& x : a_.Propuestas()) {
+      existe(x.caja);
+      for (const auto& c : x.acciones) existe(c);
+    }
   }
 
   // The element's stored examples, its defaults as saved by a Calculate,
@@ -925,6 +929,53 @@ class Arnes {
     }
   }
 
+  // The proposals: the base element loaded, each action box shown typed
+  // with its own value (the proposal it gives) and then with more of it.
+  void Propuestas(const std::string& base, const std::string& bytes) {
+    if (a_.Propuestas().empty()) return;
+    const std::string titulo = "arnes";
+    {
+      std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext_,
+                      std::ios::binary | std::ios::trunc);
+      f << bytes;
+    }
+    auto w = v_.d->modelo();
+    rec_->Limpia();
+    if (!prueba::EligeGuardado(*w, titulo)) return;
+    const auto lee = [&](const std::string& caja) {
+      const Referencia r = Ref(caja);
+      return LeeNumeroSiCabe((*w)(r.nombre, r.indice).Text());
+    };
+    for (const auto& p : a_.Propuestas()) {
+      for (const std::string& accion : p.acciones) {
+        const Referencia ra = Ref(accion);
+        Control& c = (*w)(ra.nombre, ra.indice);
+        if (!c.Visible()) continue;
+        const std::string t0 = c.Text();
+        const auto v0 = LeeNumeroSiCabe(t0);
+        if (!v0 || !(*v0 > 0)) continue;
+        c.FijaText("");
+        c.FijaText(t0);
+        const auto antes = lee(p.caja);
+        for (double k : {1.1, 1.5}) {
+          c.FijaText(FormatoLibreUsuario(*v0 * k));
+          const auto despues = lee(p.caja);
+          ++comparadas_;
+          if (antes && despues && *despues < *antes - 0.005) {
+            ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << accion << " x"
+                          << FormatoLibre(k) << ": the proposal " << p.caja << " falls "
+                          << Texto(antes) << " -> " << Texto(despues);
+            ++fallos_;
+          }
+        }
+        c.FijaText(t0);
+      }
+    }
+    for (const auto& r : rec_->registros())
+      if (r.tipo == Tipo::Error)
+        ADD_FAILURE() << v_.d->codigo << ": error window (" << r.numero_error << " " << r.texto << ")";
+  }
+
   void Ediciones(const std::string& base, const std::string& b, const Corrida& r0) {
     if (a_.SinEdicion() || !a_.EdicionesDistintas().empty()) return;
     const auto ehe = EHE;
@@ -966,6 +1017,7 @@ class Arnes {
       Unidades(base, b, r0);
       Espejos(base, b, r0);
       Ediciones(base, b, r0);
+      Propuestas(base, b);
       EHE = static_cast<std::int16_t>(ehe);
       if (fallos_ > 40) {
         ADD_FAILURE() << v_.d->codigo << ": more findings not shown";

@@ -92,6 +92,9 @@ TEST_F(FrmPilMadeTest, FreshWindowOnTheTopStorey) {
   f["CmbForma"].UsuarioElige(1);
   EXPECT_FALSE(f["PctCuadr"].Visible());
   EXPECT_TRUE(f["PctCir"].Visible());
+  // Each moment named by the spans that give it, as the concrete column.
+  EXPECT_EQ(f("LbQ", 1).Caption(), "Momento en dirección X (luces X)");
+  EXPECT_EQ(f("LbQ", 2).Caption(), "Momento en dirección Y (luces Y)");
 }
 
 TEST_F(FrmPilMadeTest, StoreyPositionAndTheRowsEachHandlerRefreshes) {
