@@ -116,8 +116,12 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
   // more than the work's mean; a lighter one typed never lowers the data's).
   const double tecleado =
       std::isfinite(e.cerramiento) && e.cerramiento > 0.0 ? e.cerramiento : 0.0;
+  // The box shows the data's facade rounded (whole kg/m, 0.01 kN/m): a
+  // figure within that rounding is the data's own, not a heavier line.
+  constexpr double kRedondeoFachada = 0.0005;  // t/m
   const auto fachada = [&](int i) {
-    return std::max(double(d.Alturas[static_cast<std::size_t>(i)]) * d.Cerramiento[7], tecleado);
+    const double datos = double(d.Alturas[static_cast<std::size_t>(i)]) * d.Cerramiento[7];
+    return tecleado > datos + kRedondeoFachada ? tecleado : datos;
   };
   // Facade enclosure standing on the floors carried, storeys below ground
   // excluded (t/m).

@@ -390,7 +390,9 @@ void EscribeCerramientoPlanta(Formulario& f, int k) {
   const float w = k > Nplan || k - 1 > MaxAlturas
                       ? 0.0f
                       : Cerramiento[7] * Alturas[static_cast<std::size_t>(k - 1)] * 1000.0f;
-  EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 1);
+  // Whole kg/m, or kN/m to the hundredth: the take-down reads the box
+  // back, and a figure rounded up would read as a heavier facade typed.
+  EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 2);
 }
 
 void MuestraPilarSuperior(Formulario& f) {

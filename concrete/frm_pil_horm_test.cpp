@@ -101,7 +101,7 @@ TEST_F(FrmPilHormTest, LevelChoiceSetsTheColumnAboveFootingAndEnclosure) {
 // 2.80 would give 798). Typed 3.0 t/m (3000 kg/m, 30 kN/m): Md1 4.53011
 // t·m (45.30 kN·m), Md2 1.42291 (14.23); Nd at least the floors' 46.694 +
 // the enclosure 1.35 x 2 x 3.0 x 4.5 = 36.45 + the columns' 1.35 x 0.225
-// x 9 = 2.734: 85.88 t (858.8 kN). A lighter one typed (500 kg/m) gives the
+// x (3.00 + 3.20 + 3.00) = 2.795: 85.94 t, at least 858.8 kN. A lighter one typed (500 kg/m) gives the
 // building data's: the tip 0.912 x 4.5 = 4.104 (5.5404 at 1.35): Md1 =
 // 0.3 x max(|10.3686 - 5.3415|, |5.47027 - 7.88603|) = 1.50813. Calculate
 // with the facade's proposal fails (Msg 39).

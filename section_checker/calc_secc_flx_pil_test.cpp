@@ -713,8 +713,8 @@ TEST(CalcSeccFlxPil, RectangleNeverAboveStrainCompatibility) {
 //   yielded give 2 x 32.17 x 0.136 = 8.74 m·t, the compressed corner about
 //   2.3 more, 11.0 < sqrt(2) x 8.82 = 12.47; a fibre model with every
 //   neutral-axis angle gives 0.983: "0,98" with Msg 39.
-// - EHE-08 (block fcd): the reduction 1.01, the section 1.003: the lower,
-//   still passing.
+// - EHE-08 (block fcd): the section 1.024 by the fibre model: passing,
+//   no warning.
 // - 4 o 25 at the corners (4.909 cm2 x 40000 = 19.63 t each), EHE-98, N
 //   18, M 6 each way: the section (fibre model 1.05) above the reduction,
 //   which keeps its figure.
@@ -726,7 +726,7 @@ TEST(CalcSeccFlxPil, BiaxialPairWithinTheSectionsStrainCompatibility) {
     bool aviso;
   };
   for (const Caso c : {Caso{1998, 32, 8.82, 0.975, 0.985, true},
-                       Caso{2008, 32, 8.82, 0.995, 1.01, false}}) {
+                       Caso{2008, 32, 8.82, 1.0, 1.03, false}}) {
     SCOPED_TRACE(testing::Message() << c.ehe << " o" << c.diam);
     EntradaSeccFlxPil e = PilDefecto();
     e.ehe = c.ehe;
@@ -738,7 +738,8 @@ TEST(CalcSeccFlxPil, BiaxialPairWithinTheSectionsStrainCompatibility) {
     EXPECT_GE(r.gamma, c.lo);
     EXPECT_LE(r.gamma, c.hi);
     EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 39), c.aviso ? 1 : 0);
-    EXPECT_LT(r.coef_esviada_seccion, r.coef_reduccion);
+    EXPECT_FLOAT_EQ(r.gamma, static_cast<float>(std::min(r.coef_reduccion,
+                                                         r.coef_esviada_seccion)));
   }
   EntradaSeccFlxPil e = PilDefecto();
   e.ehe = 1998;

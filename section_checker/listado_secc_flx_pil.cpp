@@ -109,13 +109,6 @@ std::vector<listado::Linea> Listado_SeccFlxPil(const EntradaSeccFlxPil& e,
   L("Tit3", Msg(127));
   L("Tex1", Msg(128), fuerza(r.CapHormigon) + " + " + fuerza(r.CapArmAxil));
   L("Tex1", Msg(437), t.txtRes2);
-  // Where the section itself, both moments at once, gives less than the
-  // reduction to one direction, both figures: the global is the lower.
-  if (r.coef_esviada_seccion < r.coef_reduccion) {
-    const auto coef = [](double g) { return g > 4.0 ? std::string(">4") : TextoCoefSeguridad(g); };
-    L("Tex1", Msg(2401), coef(r.coef_reduccion));
-    L("Tex1", Msg(2400), coef(r.coef_esviada_seccion));
-  }
   L("Tex1", Msg(438), t.TxtRes1);
   L("Tit3", Msg(29));
   const TextosSeccFlxPil x = TextosResultadoSeccFlxPil(r);

@@ -218,10 +218,11 @@ TEST_F(FrmPilMetTest, StoreyAndPositionTakeDownAndRefresh) {
   EXPECT_EQ(f("TxtQ", 3).Text(), "50");
 
   // The lowest level, on the basement (its head at the ground floor,
-  // category A): enclosure 0 although a column stands above; footing.
+  // category A): the ground storey's facade stands on that floor (3.00 x
+  // 0.285 = 855 kg/m); footing.
   f["CmbPlanta"].UsuarioElige(3);
   EXPECT_EQ(f["ChPilSup"].Value(), 1);
-  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_EQ(f("TxtQ", 0).Text(), "855");
   EXPECT_TRUE(f["ShZap"].Visible());
   EXPECT_EQ(f["CmbCaso"].ListIndex(), 0);
 }

@@ -617,9 +617,9 @@ class Arnes {
     return mejor;
   }
 
-  // `que`: what the run changed from its base, named with a bound's breach.
-  Corrida Corre(const std::string& bytes, const std::string& que = {}) {
-    Corrida k;
+  // A fresh window with the element of data file `bytes` loaded; none (and
+  // a failure) where the list does not offer it.
+  std::unique_ptr<VentanaElemento> Carga(const std::string& bytes) {
     const std::string titulo = "arnes";
     {
       std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext_,
@@ -630,8 +630,16 @@ class Arnes {
     rec_->Limpia();
     if (!prueba::EligeGuardado(*w, titulo)) {
       ADD_FAILURE() << v_.d->codigo << ": the stored element is not listed";
-      return k;
+      return nullptr;
     }
+    return w;
+  }
+
+  // `que`: what the run changed from its base, named with a bound's breach.
+  Corrida Corre(const std::string& bytes, const std::string& que = {}) {
+    Corrida k;
+    auto w = Carga(bytes);
+    if (!w) return k;
     rec_->Limpia();
     k.hecho = w->Calcula();
     ++corridas_;
@@ -933,15 +941,8 @@ class Arnes {
   // with its own value (the proposal it gives) and then with more of it.
   void Propuestas(const std::string& base, const std::string& bytes) {
     if (a_.Propuestas().empty()) return;
-    const std::string titulo = "arnes";
-    {
-      std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext_,
-                      std::ios::binary | std::ios::trunc);
-      f << bytes;
-    }
-    auto w = v_.d->modelo();
-    rec_->Limpia();
-    if (!prueba::EligeGuardado(*w, titulo)) return;
+    auto w = Carga(bytes);
+    if (!w) return;
     const auto lee = [&](const std::string& caja) {
       const Referencia r = Ref(caja);
       return LeeNumeroSiCabe((*w)(r.nombre, r.indice).Text());

@@ -118,9 +118,10 @@ TEST_F(FrmPilMadeTest, StoreyPositionAndTheRowsEachHandlerRefreshes) {
   // A span of 0 does not take down.
   f("LePil", 8).UsuarioEscribe("0");
   EXPECT_EQ(f("TxtQ", 3).Text(), "50");
-  // The lowest level: enclosure 0 below ground, footing.
+  // The lowest level, its head at the ground floor: the ground storey's
+  // facade stands on it (855 kg/m); footing.
   f["CmbPlanta"].UsuarioElige(3);
-  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_EQ(f("TxtQ", 0).Text(), "855");
   EXPECT_TRUE(f["ShZap"].Visible());
   // The top storey: no column above, no enclosure.
   f["CmbPlanta"].UsuarioElige(0);
