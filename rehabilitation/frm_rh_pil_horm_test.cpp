@@ -364,6 +364,27 @@ TEST_F(FrmRhPilHormTest, CapacityFromEachFaceAtItsPlace) {
   EXPECT_EQ(f["TxtRes1"].Text(), "0,00");
 }
 
+// Opening proposes what an edit proposes, with the panel's factors, in
+// either edition and unit system.
+TEST_F(FrmRhPilHormTest, OpeningProposesWhatAnEditProposes) {
+  for (const int ehe : {1998, 2008})
+    for (const int unidades : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << ehe << " " << unidades);
+      Prepara(unidades);
+      Datos.EHE = static_cast<std::int16_t>(ehe);
+      auto w = Abre();
+      Formulario& f = *w;
+      const std::string N = f("TxtQ", 3).Text(), M1 = f("TxtQ", 1).Text(),
+                        M2 = f("TxtQ", 2).Text();
+      const std::string luz = f("LePil", 0).Text();
+      f("LePil", 0).UsuarioEscribe("6");
+      f("LePil", 0).UsuarioEscribe(luz);
+      EXPECT_EQ(f("TxtQ", 3).Text(), N);
+      EXPECT_EQ(f("TxtQ", 1).Text(), M1);
+      EXPECT_EQ(f("TxtQ", 2).Text(), M2);
+    }
+}
+
 // The existing column rates a biaxial pair as the new-design column does:
 // never above the section itself, both moments at once (the hand case of
 // concrete/frm_pil_horm_test and section_checker/calc_secc_flx_pil_test:
