@@ -153,14 +153,8 @@ TEST_F(FrmPilHormTest, OpeningProposesWhatAnEditProposes) {
       Datos.SistemaUnidades = static_cast<std::int16_t>(unidades);
       auto w = Abre();
       Formulario& f = *w;
-      const std::string N = f("TxtQ", 3).Text(), M1 = f("TxtQ", 1).Text(),
-                        M2 = f("TxtQ", 2).Text();
-      const std::string luz = f("LePil", 0).Text();
-      f("LePil", 0).UsuarioEscribe("6");
-      f("LePil", 0).UsuarioEscribe(luz);
-      EXPECT_EQ(f("TxtQ", 3).Text(), N);
-      EXPECT_EQ(f("TxtQ", 1).Text(), M1);
-      EXPECT_EQ(f("TxtQ", 2).Text(), M2);
+      const std::string N = f("TxtQ", 3).Text();
+      prueba::EdicionProponeLoMismo(f);
       // The listing's own weight at the factor the axial force carries:
       // the take-down at Calculate is the proposal's.
       rec->Limpia();

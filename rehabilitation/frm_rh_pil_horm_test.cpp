@@ -373,15 +373,7 @@ TEST_F(FrmRhPilHormTest, OpeningProposesWhatAnEditProposes) {
       Prepara(unidades);
       Datos.EHE = static_cast<std::int16_t>(ehe);
       auto w = Abre();
-      Formulario& f = *w;
-      const std::string N = f("TxtQ", 3).Text(), M1 = f("TxtQ", 1).Text(),
-                        M2 = f("TxtQ", 2).Text();
-      const std::string luz = f("LePil", 0).Text();
-      f("LePil", 0).UsuarioEscribe("6");
-      f("LePil", 0).UsuarioEscribe(luz);
-      EXPECT_EQ(f("TxtQ", 3).Text(), N);
-      EXPECT_EQ(f("TxtQ", 1).Text(), M1);
-      EXPECT_EQ(f("TxtQ", 2).Text(), M2);
+      prueba::EdicionProponeLoMismo(*w);
     }
 }
 
