@@ -111,19 +111,28 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
   // Per m2 of floor k: loaded, and relieving (its permanent load alone).
   const double qd = gG * c.CargaPermPlanta + double(c.GammaQ) * c.CargaVarPlanta;
   const double qf = gamma_fav * c.CargaPermPlanta;
+  // The facade of storey i (t/m): the building data's over its height, or
+  // the one the engineer typed where heavier (a line of the plan may carry
+  // more than the work's mean; a lighter one typed never lowers the data's).
+  const double tecleado =
+      std::isfinite(e.cerramiento) && e.cerramiento > 0.0 ? e.cerramiento : 0.0;
+  // The box shows the data's facade rounded (whole kg/m, 0.01 kN/m): a
+  // figure within that rounding is the data's own, not a heavier line.
+  constexpr double kRedondeoFachada = 0.0005;  // t/m
+  const auto fachada = [&](int i) {
+    const double datos = double(d.Alturas[static_cast<std::size_t>(i)]) * d.Cerramiento[7];
+    return tecleado > datos + kRedondeoFachada ? tecleado : datos;
+  };
   // Facade enclosure standing on the floors carried, storeys below ground
   // excluded (t/m).
   double S = 0;
-  for (int i = 0; i < e.planta && i < d.Nplan; ++i)
-    S += double(d.Alturas[static_cast<std::size_t>(i)]) * d.Cerramiento[7];
+  for (int i = 0; i < e.planta && i < d.Nplan; ++i) S += fachada(i);
   // Floor k's cantilever carries the facade of the one storey standing on
   // it (storey k - 1); the storeys above stand on their own floors, so their
   // facade reaches the column as axial force only. None on the roof or
   // below ground. A permanent load: at gammaG where it adds, at the
   // favourable factor where it relieves.
-  const double Sk = e.planta >= 1 && e.planta - 1 < d.Nplan
-                        ? double(d.Alturas[static_cast<std::size_t>(e.planta - 1)]) * d.Cerramiento[7]
-                        : 0.0;
+  const double Sk = e.planta >= 1 && e.planta - 1 < d.Nplan ? fachada(e.planta - 1) : 0.0;
   const auto franja = [&](double ancho, double fachada) {
     return CargasPilarLado{qd * ancho + gG * fachada, qf * ancho + gamma_fav * fachada};
   };

@@ -59,6 +59,11 @@ struct EntradaCargasPilar {
   bool pilar_superior = true;  // a column continues above: every floor 0..k is carried
   PosicionPilar posicion = PosicionPilar::Centro;
   std::array<double, 12> le_pil{};  // span boxes (m)
+  // The facade line load the engineer typed (t/m, unfactored): the
+  // enclosure of every storey carried above ground where it is heavier
+  // than the building data's (a line of the plan heavier than the work's
+  // mean). 0: the building data's alone.
+  double cerramiento = 0;
   // Weight of the column per metre (t/m, unfactored): the storeys of the
   // columns carried, this one's included, reach the axial force with it.
   double peso_pilar = 0;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/autocomprobacion.h"
 #include "core/combos_material.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -85,6 +86,25 @@ double CargasFormPesoPilar(Formulario& f, CargasFormMaterial m) {
   return std::isfinite(peso) && peso > 0.0 ? peso : 0.0;
 }
 
+// The facade typed in TxtQ(0) (t/m): the box shows kg/m, times LbQSI(0)'s
+// factor in an SI work. Only an edge or corner column has a facade (the
+// box shows for them); anything else reads 0.
+double CargasFormCerramiento(Formulario& f) {
+  const Control* q = f.Busca("TxtQ", 0);
+  const Control* sitio = f.Busca("OpPosPil", 0);
+  if (!q || (sitio && sitio->Value() != 0)) return 0.0;
+  double v = LeeNumeroSiCabe(q->Text()).value_or(0.0);
+  if (SistemaUnidades != 1) {
+    const Control* factor = f.Busca("LbQSI", 0);
+    const double k = factor ? LeeNumero(std::string_view(factor->Caption())) : 0.0;
+    v = k > 0.0 ? v / k : 0.0;
+  }
+  v /= 1000.0;
+  // Beyond what its box admits the take-down would overflow: no facade yet
+  // (Calculate names the box).
+  return std::isfinite(v) && v > 0.0 && v <= 1e3 ? v : 0.0;
+}
+
 // Nd into TxtQ(3) and the moments into TxtQ(1), TxtQ(2), each when asked.
 void CargasFormMuestra(Formulario& f, const CargasPilar& cargas, bool axil, bool momentos) {
   const double factor =
@@ -117,6 +137,12 @@ TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMateria
 }
 
 }  // namespace
+
+void DeclaraPropuestaCargasPilar(Autocomprobacion& a) {
+  std::vector<std::string> acciones = {"TxtQ(0)"};
+  for (int i = 0; i < 12; ++i) acciones.push_back("LePil(" + std::to_string(i) + ")");
+  a.Propuesta("TxtQ(3)", acciones);
+}
 
 std::optional<PosicionPilar> PosicionElegida(Formulario& f) {
   for (int i = 0; i < 3; ++i) {
@@ -192,6 +218,7 @@ std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   e.arriostrado_x = CargasFormMarcada(f, "ChkArriostradaX");
   e.arriostrado_y = CargasFormMarcada(f, "ChkArriostradaY");
   e.longitud = CargasFormNumero(f, "LePil", 12);
+  e.cerramiento = CargasFormCerramiento(f);
   e.Ix = CargasFormInercia(f, "UCPerfil1", -1, "Ix");
   e.Iy = CargasFormInercia(f, "UCPerfil1", -1, "Iy");
   for (int i = 0; i < 4; ++i)
@@ -234,17 +261,19 @@ void DeclaraControlesCargasPilar(Formulario& f, const DisenoCargasPilar& d) {
     const char* si;
     const char* defecto;
   };
+  // Each moment is named by the spans that give it, as the concrete column
+  // names it: Md1 the X spans', Md2 the Y spans', either may be the larger.
   const FilaEsfuerzoPilar filas[3] = {{3, "Axil N", "t", "kN", "40"},
-                               {1, "Momento Mx", "m·t", "m·kN", "0"},
-                               {2, "Momento My", "m·t", "m·kN", "0"}};
+                               {1, "Momento en dirección X (luces X)", "m·t", "m·kN", "0"},
+                               {2, "Momento en dirección Y (luces Y)", "m·t", "m·kN", "0"}};
   for (int j = 0; j < 3; ++j) {
     const FilaEsfuerzoPilar& q = filas[j];
     const int top = d.top_esfuerzos + 360 + 390 * j;
-    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 1800);
-    f.CreaNumero("TxtQ", q.i, "Frm1", {2040, top, 1100, 285}, q.defecto, -1e6, 1e6, q.rotulo);
-    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3240, top + 30, 700);
-    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3240, top + 30, 700).FijaVisible(false);
-    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3960, top + 30, 400).FijaVisible(false);
+    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 2720);
+    f.CreaNumero("TxtQ", q.i, "Frm1", {2880, top, 840, 285}, q.defecto, -1e6, 1e6, q.rotulo);
+    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3780, top + 30, 700);
+    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3780, top + 30, 700).FijaVisible(false);
+    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3780, top + 30, 400).FijaVisible(false);
   }
 
   // Position in plan and the spans around the column; each position's
@@ -318,11 +347,12 @@ void DeclaraControlesCargasPilar(Formulario& f, const DisenoCargasPilar& d) {
       .FijaBackColor(0)
       .FijaVisible(false);
 
-  // The enclosure of edge and corner columns (shown and stored; the
-  // take-down takes the enclosure from the building data).
+  // The enclosure of edge and corner columns: the facade standing on the
+  // head floor, which the take-down takes where heavier than the building
+  // data's.
   f.CreaRotulo("LbCer", -1, "Frm1", "Cerramiento (sin mayorar)", 4620, 5970, 2600)
       .FijaVisible(false);
-  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6,
+  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", 0, 1e6,
                "Cerramiento (sin mayorar)")
       .FijaVisible(false);
   f.CreaRotulo("lbST", 0, "Frm1", d.unidad_cerramiento, 8280, 5970, 700).FijaVisible(false);
@@ -354,11 +384,15 @@ void EscribeCerramientoPlanta(Formulario& f, int k) {
     EscribeCarga(f, 0, 0, 1, 0);
     return;
   }
-  // Storeys below ground have no enclosure.
-  const float w = k >= Nplan || k > MaxAlturas
+  // The facade standing on the column's head floor k: storey k - 1's (the
+  // one the take-down puts on that floor's cantilever). Storeys below
+  // ground have no enclosure.
+  const float w = k > Nplan || k - 1 > MaxAlturas
                       ? 0.0f
-                      : Cerramiento[7] * Alturas[static_cast<std::size_t>(k)] * 1000.0f;
-  EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 1);
+                      : Cerramiento[7] * Alturas[static_cast<std::size_t>(k - 1)] * 1000.0f;
+  // Whole kg/m, or kN/m to the hundredth: the take-down reads the box
+  // back, and a figure rounded up would read as a heavier facade typed.
+  EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 2);
 }
 
 void MuestraPilarSuperior(Formulario& f) {
@@ -475,12 +509,12 @@ void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
       s.listo = true;
       return;
     }
-    // The storey's length first: the columns' own weight in the axial force
-    // takes it. Then one take-down.
+    // The storey's length and its head floor's facade first: the take-down
+    // reads both. Then one take-down.
     if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
+    EscribeCerramientoPlanta(f, k);
     s.listo = true;
     TomaYMuestraPilHorm(f, s);
-    EscribeCerramientoPlanta(f, k);
   });
   f.On("ChPilSup", Evento::Click, [&f, &s] {
     MuestraPilarSuperior(f);
@@ -515,6 +549,11 @@ void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
   f("OpPosPil", 0).FijaValue(1);
   f["CmbRecub"].FijaListIndex(3);
   if (planta.ListCount() > 0) planta.FijaListIndex(0);
+}
+
+void AbreCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
+  s.listo = true;
+  TomaYMuestraPilHorm(f, s);
 }
 
 void AtiendeSeccionPilHorm(Formulario& f, EstadoCargasPilHorm& s) {

@@ -21,6 +21,14 @@
 
 namespace zv {
 
+class Autocomprobacion;
+
+// What every column window tells the self-check harness of its take-down:
+// the axial force it proposes (TxtQ(3)) never falls as the user types a
+// heavier facade (TxtQ(0)) or a longer span (LePil(0..11)): each adds to
+// the load the column carries.
+void DeclaraPropuestaCargasPilar(Autocomprobacion& a);
+
 // The window's take-down inputs. Empty when no position option is set.
 // Controls a window does not have keep their defaults. Numbers are read
 // with LeeNumero (a non-numeric box reads 0).
@@ -162,6 +170,13 @@ void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
 // mm, then the first storey, whose handler fills the height, the forces and
 // the enclosure and opens the gate.
 void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
+
+// The end of the load sequence of both windows, once the window shows what
+// the code edition asks (under EHE-08 the control level is no input: its
+// factors are intense control's): the gate opens and the defaults' forces
+// are taken down again with the factors in force, so that opening proposes
+// what any edit would.
+void AbreCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
 
 // The section's handlers: CmbForma shows the rectangular or the circular
 // panel (and the note of the rectangle); ChPil(i) shows lateral group i,

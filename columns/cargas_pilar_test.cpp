@@ -503,6 +503,64 @@ TEST(CargasPilar, OneStoreysFacadePerFloor) {
   EXPECT_NEAR(c->Md1, 6.965625, kTolCargas);
 }
 
+// The facade the engineer types reaches the take-down where it is heavier
+// than the building data's, per storey carried. Edge column, head at floor
+// 2 (storeys 0 and 1 carried), cantilever 1.00, span 5.15, Y 4.50 / 4.50,
+// intense control (1.35 / 1.5), floors 0.55 / 0.20, roof 0.45 / 0.14 t/m2;
+// the building data's facade 0.285 x 3.00 = 0.855 t/m, typed 3.0 t/m.
+// q = 1.35 * 0.55 + 1.5 * 0.20 = 1.0425; strip 4.50: loaded 4.69125,
+// relieving 0.55 * 4.5 = 2.475; tip 3.0 * 4.5 = 13.5 (18.225 at 1.35).
+//   Md1 = 0.3 * max(|4.69125 * 5.15^2/12 - (2.475/2 + 13.5)|,
+//                   |2.475 * 5.15^2/12 - (4.69125/2 + 18.225)|)
+//       = 0.3 * max(|10.3686 - 14.7375|, |5.47027 - 20.570625|) = 4.53011
+//   Md2: strip X2/2 + X1 = 3.575, loaded 1.0425 * 3.575 + 1.35 * 3.0 =
+//       7.77694, relieving 0.55 * 3.575 + 3.0 = 4.96625: 0.3 * 2.81069 *
+//       4.5^2/12 = 1.42291
+//   enclosure force 1.35 * (3.0 + 3.0) * 4.5 = 36.45 t; the floors (1.35 *
+//       1.55 + 1.5 * 0.54) * 3.575 * 4.5 = 2.9025 * 16.0875 = 46.694 t: Nd
+//       at least 83.144 t (the slab's reaction raises it).
+// With the data's facade alone (typed 0, or a lighter 0.5): tip 0.855 *
+// 4.5 = 3.8475 (5.194 at 1.35): Md1 = 0.3 * max(|10.3686 - 5.085|, |5.47027
+// - 7.5398|) = 1.58509; enclosure force 1.35 * 1.71 * 4.5 = 10.3883.
+TEST(CargasPilar, TypedFacadeHeavierThanTheBuildingData) {
+  const DatosGenerales d = CargasEdificio();
+  struct Caso {
+    double tecleado, Md1, Md2, cerramiento, Nd_min;
+  };
+  for (const Caso c : {Caso{3.0, 4.53011, 1.42291, 36.45, 83.144},
+                       Caso{0.0, 1.58509, 0.3 * (1.0425 * 3.575 + 1.35 * 0.855 -
+                                                 0.55 * 3.575 - 0.855) * 20.25 / 12,
+                            10.3883, 46.694 + 10.3883},
+                       Caso{0.5, 1.58509, 0.3 * (1.0425 * 3.575 + 1.35 * 0.855 -
+                                                 0.55 * 3.575 - 0.855) * 20.25 / 12,
+                            10.3883, 46.694 + 10.3883}}) {
+    SCOPED_TRACE(c.tecleado);
+    EntradaCargasPilar e = CargasPilarDe(2, PosicionPilar::Borde, 1.0, 5.15, 4.5, 4.5);
+    e.control = 3;
+    e.cerramiento = c.tecleado;
+    const auto r = CalCargasHormigon(e, d);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->Md1, c.Md1, 2e-4);
+    EXPECT_NEAR(r->Md2, c.Md2, 2e-4);
+    EXPECT_NEAR(r->CargaCerramiento, c.cerramiento, 2e-4);
+    EXPECT_GE(r->Nd, c.Nd_min);
+  }
+  // The centre column has no facade: a typed one changes nothing.
+  EntradaCargasPilar e = CargasPilarDe(2, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
+  const auto sin = CalCargasHormigon(e, d);
+  e.cerramiento = 3.0;
+  EXPECT_EQ(CalCargasHormigon(e, d)->Nd, sin->Nd);
+  // Timber and steel take it alike: the tip at 1.35, relieving at 0.80 x
+  // 13.5 = 10.8; strip 4.69125 / 0.8 * 2.475 = 1.98: Md1 = 0.3 *
+  // max(|10.3686 - (0.99 + 10.8)|, |0.8 * 5.47027 - 20.570625|) = 0.3 *
+  // 16.19441 = 4.85832.
+  e = CargasPilarDe(2, PosicionPilar::Borde, 1.0, 5.15, 4.5, 4.5);
+  e.cerramiento = 3.0;
+  e.longitud = 3, e.Ix = e.Iy = 1000;
+  EXPECT_NEAR(CalCargasAcero(e, d)->Md1, 4.85832, 2e-4);
+  EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 4.85832, 2e-4);
+}
+
 // Each axis in its unfavourable arrangement (EHE-08 art. 12.1 and 13.2; CTE
 // DB SE 4.2.2): one side at gammaG g + gammaQ q with its facade at gammaG,
 // the other relieving at the favourable factor without use load (1.00 g for

@@ -2,7 +2,12 @@
 // The building and the message pack shared by the tests of the column
 // take-down and of the column windows built on it (not part of the
 // library).
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "core/datos_generales.h"
+#include "core/formulario.h"
 #include "core/mensajes.h"
 #include "tests/support/mensajes_marcados.h"
 
@@ -34,6 +39,18 @@ inline DatosGenerales EdificioPilares() {
   d.EHE = 1998;
   d.SistemaUnidades = 1;
   return d;
+}
+
+// A column window just opened: a span retyped (another value, then its
+// own) proposes the forces the window opened with.
+inline void EdicionProponeLoMismo(Formulario& f) {
+  const std::string N = f("TxtQ", 3).Text(), M1 = f("TxtQ", 1).Text(), M2 = f("TxtQ", 2).Text();
+  const std::string luz = f("LePil", 0).Text();
+  f("LePil", 0).UsuarioEscribe("6");
+  f("LePil", 0).UsuarioEscribe(luz);
+  EXPECT_EQ(f("TxtQ", 3).Text(), N);
+  EXPECT_EQ(f("TxtQ", 1).Text(), M1);
+  EXPECT_EQ(f("TxtQ", 2).Text(), M2);
 }
 
 // Messages read "M<n>" while it lives.

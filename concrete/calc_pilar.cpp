@@ -6,6 +6,7 @@
 
 #include "core/compresion.h"
 #include "core/ehe_interaccion.h"
+#include "core/flexion_esviada.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
@@ -266,6 +267,18 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const FlexionReducida& f = g.r.f;
     const int p = g.r.par;
     r.CoefGlobal = g.coef;
+    r.CoefReduccion = g.coef;
+    // The reduction's β knows nothing of where the bars stand: a pair of
+    // two moments is also rated by the section itself, both moments at
+    // once, and the lower governs.
+    ArmadoEsviada armado;
+    armado.b = bb, armado.h = hh, armado.grupos = grupos, armado.recub = e.recub;
+    armado.n1 = e.num_barras[1], armado.n2 = e.num_barras[2];
+    armado.n_laterales = e.num_barras[3], armado.n_adicionales = e.num_barras[4];
+    r.CoefEsviadaSeccion = FactorCargaParesEsviada(
+        SeccionEsviadaPilar(armado, fcd, r.CoefFcd, fyd), N, dir[0], dir[1]);
+    if (r.CoefEsviadaSeccion < r.CoefGlobal)
+      r.CoefGlobal = r.CoefEsviadaSeccion > 4.0 ? 4.01 : r.CoefEsviadaSeccion;
     r.par_esviada = p;
     r.reducida_al_ancho = f.al_ancho;
     r.Md1 = static_cast<float>(p == 0 ? dir[0].con_minima : dir[0].mantenido);
@@ -357,6 +370,13 @@ PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe) {
   } else {
     p.M1 = MomentosConMinima(N, e.Md1, e.canto).con_minima + N * r.ExcentricidadAdicional[0];
     p.M2 = MomentosConMinima(N, e.Md2, e.ancho).con_minima + N * r.ExcentricidadAdicional[1];
+    // A typed moment keeps its second-order part in the pair that takes
+    // the other direction's minimum eccentricity.
+    const auto mantenido = [&](double M, int j) {
+      return M == 0.0 ? 0.0 : std::fabs(M) + N * r.ExcentricidadAdicional[j];
+    };
+    p.M1_mantenido = mantenido(e.Md1, 0);
+    p.M2_mantenido = mantenido(e.Md2, 1);
   }
   p.coef = r.CoefGlobal;
   p.coef_axil = r.coef_axil_calculado ? r.CoefAxil : 0.0;

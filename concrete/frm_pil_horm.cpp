@@ -80,8 +80,8 @@ void DeclaraSeccionPilHorm(Formulario& f) {
     c.FijaProp("Separacion", "15");
   }
   f.CreaRotulo("Lbnota", -1, "PctCuadr",
-               "Se considera la armadura superior e inferior como la dispuesta para resistir "
-               "el máximo momento.",
+               "Las caras 1 y 2 toman el momento en dirección X (Md1); las laterales, el de "
+               "dirección Y.",
                120, 2820, 4140, 720);
 
   f.CreaEn("Frame", "PctCir", -1, "Frm1", {120, 1080, 4380, 3900}).FijaVisible(false);
@@ -186,12 +186,13 @@ void DeclaraCargasPilHorm(Formulario& f) {
       .FijaBackColor(0x00808080)
       .FijaVisible(false);
 
-  // The enclosure of edge and corner columns (shown, stored; the take-down
-  // takes the enclosure from the building data).
+  // The enclosure of edge and corner columns: the facade standing on the
+  // head floor, which the take-down takes where heavier than the building
+  // data's.
   f.CreaEn("Label", "ShSis", -1, "Frm1", {4620, 5820, 4440, 60}).FijaBackColor(0x00C0C0C0);
   f.CreaRotulo("LbCer", -1, "Frm1", "Cerramiento (sin mayorar)", 4620, 5970, 2600)
       .FijaVisible(false);
-  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6,
+  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", 0, 1e6,
                "Cerramiento (sin mayorar)")
       .FijaVisible(false);
   f.CreaRotulo("lbST", 0, "Frm1", "kg/m", 8280, 5970, 700);
@@ -398,7 +399,7 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
 
 void FrmPilHorm::FijaDefectos(Formulario& f) { DefectosCargasPilHorm(f, cargas_); }
 
-void FrmPilHorm::TrasCargar(Formulario&) { cargas_.listo = true; }
+void FrmPilHorm::TrasCargar(Formulario& f) { AbreCargasPilHorm(f, cargas_); }
 
 FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   // A work without storeys, or a stored level beyond the list.
@@ -477,6 +478,7 @@ bool FrmPilHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 }
 
 void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",

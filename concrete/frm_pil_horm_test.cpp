@@ -70,13 +70,19 @@ TEST_F(FrmPilHormTest, LevelChoiceSetsTheColumnAboveFootingAndEnclosure) {
   ASSERT_EQ(f["CmbPlanta"].ListCount(), Nplan + Nsot);  // the roof is not offered
   EXPECT_EQ(f["CmbPlanta"].List(0), Msg(1) + " 2");
   EXPECT_TRUE(w->Listo());
+  // Faces 1 and 2 take the X direction's moment, whichever is the larger.
+  EXPECT_EQ(f["Lbnota"].Caption(),
+            "Las caras 1 y 2 toman el momento en dirección X (Md1); las laterales, el de "
+            "dirección Y.");
   struct Caso {
     int k;
     bool superior, zapata;
     const char* cerramiento;
   };
+  // The facade standing on the head floor k: storey k - 1's, so the
+  // column under the ground-floor slab (k 3) has the ground storey's.
   for (const Caso c : {Caso{1, true, false, "855"}, Caso{2, true, false, "855"},
-                       Caso{3, true, true, "0"}, Caso{0, false, false, "0"}}) {
+                       Caso{3, true, true, "855"}, Caso{0, false, false, "0"}}) {
     SCOPED_TRACE(c.k);
     f["CmbPlanta"].UsuarioElige(c.k);
     EXPECT_EQ(f["ChPilSup"].Visible(), c.superior);
@@ -86,6 +92,117 @@ TEST_F(FrmPilHormTest, LevelChoiceSetsTheColumnAboveFootingAndEnclosure) {
     EXPECT_EQ(f("LbP1", 2).Caption(), c.cerramiento);
     EXPECT_EQ(f("LePil", 12).Text(), "3,00");
   }
+}
+
+// The facade typed reaches the take-down (columns/cargas_pilar_test, the
+// same column): edge, head at floor 2, cantilever 1.00, span 5.15, Y 4.50 /
+// 4.50, EHE-08 (intense control, 1.35 / 1.5), 30 x 30. The box shows the
+// head floor's facade, storey 1's: 0.285 x 3.20 = 0.912 t/m (storey 2 of
+// 2.80 would give 798). Typed 3.0 t/m (3000 kg/m, 30 kN/m): Md1 4.53011
+// t·m (45.30 kN·m), Md2 1.42291 (14.23); Nd at least the floors' 46.694 +
+// the enclosure 1.35 x 2 x 3.0 x 4.5 = 36.45 + the columns' 1.35 x 0.225
+// x (3.00 + 3.20 + 3.00) = 2.795: 85.94 t, at least 858.8 kN. A lighter one typed (500 kg/m) gives the
+// building data's: the tip 0.912 x 4.5 = 4.104 (5.5404 at 1.35): Md1 =
+// 0.3 x max(|10.3686 - 5.3415|, |5.47027 - 7.88603|) = 1.50813. Calculate
+// with the facade's proposal fails (Msg 39).
+TEST_F(FrmPilHormTest, TypedFacadeReachesTheTakeDown) {
+  for (const int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    Datos.EHE = 2008;
+    Datos.SistemaUnidades = static_cast<std::int16_t>(unidades);
+    Datos.Alturas[1] = 3.2f, Datos.Alturas[2] = 2.8f;
+    const double k = unidades == 1 ? 1.0 : 10.0;  // t -> kN
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpPosPil", 1).UsuarioPulsa();
+    f["CmbPlanta"].UsuarioElige(2);
+    f("LePil", 12).UsuarioEscribe("3");
+    const auto caja = [&f](int i) { return LeeNumero(std::string_view(f("TxtQ", i).Text())); };
+    EXPECT_NEAR(caja(0), unidades == 1 ? 912 : 9.12, 1e-9);
+    f("TxtQ", 0).UsuarioEscribe(unidades == 1 ? "3000" : "30");
+    EXPECT_NEAR(caja(1), 4.53011 * k, 0.006 * k);
+    EXPECT_NEAR(caja(2), 1.42291 * k, 0.006 * k);
+    EXPECT_GE(caja(3), 85.88 * k - 0.006 * k);
+    f("TxtQ", 0).UsuarioEscribe(unidades == 1 ? "500" : "5");
+    EXPECT_NEAR(caja(1), 1.50813 * k, 0.006 * k);
+    f("TxtQ", 0).UsuarioEscribe(unidades == 1 ? "3000" : "30");
+    for (int i : {1, 2}) {
+      f("UCArmPilar", i).FijaProp("NumBarras", "2");
+      f("UCArmPilar", i).FijaProp("Diametro", "12");
+    }
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_LT(LeeNumero(std::string_view(f["TxtRes1"].Text())), 1.0);
+    std::vector<std::string> avisos;
+    for (const auto& r : rec->registros())
+      if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+    Vacia();
+  }
+}
+
+// Opening proposes what an edit proposes: the defaults' take-down runs
+// with the factors in force (under EHE-08 intense control's, the list
+// being no input), in either edition and unit system.
+TEST_F(FrmPilHormTest, OpeningProposesWhatAnEditProposes) {
+  for (const int ehe : {1998, 2008})
+    for (const int unidades : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << ehe << " " << unidades);
+      Datos.EHE = static_cast<std::int16_t>(ehe);
+      Datos.SistemaUnidades = static_cast<std::int16_t>(unidades);
+      auto w = Abre();
+      Formulario& f = *w;
+      const std::string N = f("TxtQ", 3).Text();
+      prueba::EdicionProponeLoMismo(f);
+      // The listing's own weight at the factor the axial force carries:
+      // the take-down at Calculate is the proposal's.
+      rec->Limpia();
+      rec->Responde(Boton::Yes);
+      ASSERT_TRUE(w->Calcula());
+      EXPECT_EQ(f("TxtQ", 3).Text(), N);
+      // The defaults' roof-level column: its own storey of 3.00 m, 0.225
+      // t/m; the building's normal control under EHE-98.
+      const float gG = ehe == 2008 ? 1.35f : 1.5f;
+      EXPECT_NEAR(w->UltimaEntrada()->textos.peso_pilares, gG * 0.225 * 3.0, 1e-4);
+      Vacia();
+    }
+}
+
+// A biaxial pair is never rated above the section's strain compatibility:
+// 30 x 30, a bar of 32 at each corner, ties 2 o8 / 15, cover 30, 1.00 m
+// (short), EHE-98, N 18, M 8.82 each way: the reduction (beta 0.62 at nu
+// 0.12) read 1.02; the section about its diagonal 0.983
+// (section_checker/calc_secc_flx_pil_test, the same section): "0,98" with
+// Msg 39, and the listing gives both figures.
+TEST_F(FrmPilHormTest, BiaxialPairWithinTheSectionsStrainCompatibility) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  for (int i : {1, 2}) {
+    f("UCArmPilar", i).FijaProp("NumBarras", "2");
+    f("UCArmPilar", i).FijaProp("Diametro", "32");
+  }
+  f["UCCercos"].FijaProp("NumBarras", "2");
+  f["UCCercos"].FijaProp("Diametro", "8");
+  Control& recub = f["CmbRecub"];
+  for (int i = 0; i < recub.ListCount(); ++i)
+    if (LeeNumero(std::string_view(recub.List(i))) == 30) recub.UsuarioElige(i);
+  f("LePil", 12).UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("18");
+  f("TxtQ", 1).UsuarioEscribe("8,82");
+  f("TxtQ", 2).UsuarioEscribe("8,82");
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,98");
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+  EXPECT_GT(w->UltimoResultado()->CoefReduccion, 1.0);
+  const std::string listado = LeeArchivo(dir / "Pilar Hormigón 01.lHP");
+  EXPECT_NE(listado.find(Msg(2400)), std::string::npos);
 }
 
 // The position shows its plan and the enclosure; a span the quick test

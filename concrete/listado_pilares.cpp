@@ -145,6 +145,15 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
     fuerza(r.CapHormigon) + " + " + D2(u.FactFuerza * r.CapArmaduraTotal) + u.Fuerza);
   const TextosResultadoPilar res = TextosResultado(r);
   L("Tex1", Msg(437), res.TxtRes2);
+  // Where the section itself, both moments at once, gives less than the
+  // reduction to one direction, both figures: the global is the lower.
+  if (r.CoefEsviadaSeccion < r.CoefReduccion) {
+    const auto coef = [](double g) {
+      return g <= kListadoPilarCoefMax ? TextoCoefSeguridad(g, &D2) : std::string(">4");
+    };
+    L("Tex1", Msg(2401), coef(r.CoefReduccion));
+    L("Tex1", Msg(2400), coef(r.CoefEsviadaSeccion));
+  }
   // The box's text: a failing coefficient never lists as 1.
   L("Tex1", Msg(438), res.TxtRes1);
 }

@@ -215,7 +215,7 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
       T + "Forma de la secci\\'f3n:\\tab Rectangular\\par\r\n" +
       T + "Ancho de la secci\\'f3n (b):\\tab 0,30 m\\par\r\n" +
       T + "Canto de la secci\\'f3n (h):\\tab 0,30 m\\par\r\n" +
-      T + "Armadura de las caras de mayor momento:\\tab As\\'b7fyd = 16,49 + 16,49 t.\\par\r\n" +
+      T + "Armadura de las caras 1 y 2 (toman Md1):\\tab As\\'b7fyd = 16,49 + 16,49 t.\\par\r\n" +
       T + "Armadura de las caras laterales:\\tab As\\'b7fyd = 0,00 t.\\par\r\n" +
       T + "Situaci\\'f3n del pilar en planta:\\tab Borde\\par\r\n" +
       T3 + "Esfuerzos de c\\'e1lculo (mayorados)\\par\r\n" +

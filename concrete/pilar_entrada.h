@@ -118,6 +118,11 @@ struct ResultadoPilar {
   // depths and the bars between them at their places; the weakest
   // orientation of a circle's ring.
   double CoefGlobal = 0;
+  // A rectangle whose pairs carry two moments: the reduction's factor and
+  // the section's own in biaxial bending (FactorCargaParesEsviada, 1e30
+  // where no pair has two moments); CoefGlobal is the lower.
+  double CoefReduccion = 0;
+  double CoefEsviadaSeccion = 1e30;
   // Some direction at lambda 100 or more: beyond the approximate method
   // (EHE art. 43.1.2), the column fails whatever CoefGlobal reads.
   bool esbeltez_sin_metodo = false;

@@ -263,6 +263,20 @@ class Autocomprobacion {
   }
   const std::vector<struct CotaPendiente>& CotasPendientes() const { return cotas_pendientes_; }
 
+  // A figure the window proposes into a box as the user edits its inputs
+  // (a column's take-down: the axial force from the spans and the facade):
+  // typing more of any of `acciones` (while it shows) never lowers it. The
+  // harness loads each base element, types each action box with its own
+  // value and then with more of it, and reads `caja` after each.
+  struct DatoPropuesta {
+    std::string caja;
+    std::vector<std::string> acciones;
+  };
+  void Propuesta(std::string caja, std::vector<std::string> acciones) {
+    propuestas_.push_back({std::move(caja), std::move(acciones)});
+  }
+  const std::vector<DatoPropuesta>& Propuestas() const { return propuestas_; }
+
   // The window takes no code edition (steel, timber, masonry, ground).
   void NoTomaEdicion() { sin_edicion_ = true; }
 
@@ -288,6 +302,7 @@ class Autocomprobacion {
   std::vector<std::string> ediciones_;
   std::vector<struct Pendiente> pendientes_;
   std::vector<DatoCota> cotas_;
+  std::vector<DatoPropuesta> propuestas_;
   std::vector<struct CotaPendiente> cotas_pendientes_;
   std::string sin_otro_sistema_;
   bool sin_edicion_ = false;

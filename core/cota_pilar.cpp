@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/compresion.h"
@@ -88,19 +89,176 @@ SeccionInteraccion SeccionCota(const PilarCota& p, int direccion) {
   return s;
 }
 
+// ---- The rectangle in biaxial bending, a fibre model of its own ----
+
+struct BarraCota2D {
+  double x = 0, y = 0, capacidad = 0;
+};
+
+// n bars of capacity `total` from -a to +a along one axis, both ends
+// included (not known: half at either end, where they bend most); `otro`
+// the other coordinate.
+void BarrasCota2D(std::vector<BarraCota2D>& v, double total, int n, double a, double otro,
+                  bool en_x, bool esquinas) {
+  if (!(total > 0.0)) return;
+  std::vector<BarraInteraccion> linea;
+  if (esquinas)
+    BarrasDeCara(linea, total, n, a);
+  else
+    BarrasEntreEsquinas(linea, total, n, a);
+  for (const BarraInteraccion& b : linea)
+    v.push_back(en_x ? BarraCota2D{b.y, otro, b.capacidad} : BarraCota2D{otro, b.y, b.capacidad});
+}
+
+// x along b, y along h; face 1 at +h/2.
+std::vector<BarraCota2D> BarrasCotaRectangulo(const PilarCota& p) {
+  const auto r = [&](int g) { return p.recub_grupos[g] > 0.0 ? p.recub_grupos[g] : p.recub; };
+  const double ax = p.b / 2.0 - p.recub, ay = p.h / 2.0 - p.recub;
+  std::vector<BarraCota2D> v;
+  BarrasCota2D(v, p.cara1, p.n1, ax, p.h / 2.0 - r(0), true, true);
+  BarrasCota2D(v, p.cara2, p.n2, ax, -(p.h / 2.0 - r(1)), true, true);
+  for (const double lado : {1.0, -1.0}) {
+    BarrasCota2D(v, p.lateral, p.n_lateral, ay, lado * (p.b / 2.0 - r(2)), false, false);
+    BarrasCota2D(v, p.adicional, p.n_adicional, ax, lado * (p.h / 2.0 - r(3)), true, false);
+  }
+  return v;
+}
+
+constexpr int kCotaFibras = 20;  // a side's fibres
+constexpr int kCotaAngulos = 48;
+constexpr double kCotaTope = 4.5;
+
+struct FuerzasCota2D {
+  double N = 0, M1 = 0, M2 = 0;
+};
+
+// The forces of the failure plane whose neutral axis, normal to the
+// direction at angle `theta` (which it compresses), lies at depth c from
+// the most compressed corner (negative: above it, the section in tension).
+FuerzasCota2D FuerzasPlanoCota(const PilarCota& p, const std::vector<BarraCota2D>& barras,
+                               double theta, double c) {
+  const double ux = std::cos(theta), uy = std::sin(theta);
+  const double R = p.b / 2.0 * std::fabs(ux) + p.h / 2.0 * std::fabs(uy), H = 2.0 * R;
+  double d = 0;
+  for (const BarraCota2D& b : barras) d = std::max(d, R - (b.x * ux + b.y * uy));
+  if (!(d > 0.0)) d = H;
+  // The curvature the first strain limit reached allows.
+  double k = 1e30;
+  if (d > c) k = std::min(k, 0.010 / (d - c));
+  if (c > 0.0) k = std::min(k, 0.0035 / c);
+  if (c > 3.0 * H / 7.0) k = std::min(k, 0.002 / (c - 3.0 * H / 7.0));
+  const auto eps = [&](double x, double y) { return k * (c - (R - (x * ux + y * uy))); };
+  FuerzasCota2D f;
+  const double fc = AlfaCota(p.ehe) * p.fcd;
+  const double dx = p.b / kCotaFibras, dy = p.h / kCotaFibras;
+  for (int i = 0; i < kCotaFibras; ++i)
+    for (int j = 0; j < kCotaFibras; ++j) {
+      const double x = -p.b / 2.0 + (i + 0.5) * dx, y = -p.h / 2.0 + (j + 0.5) * dy;
+      const double e = eps(x, y);
+      if (!(e > 0.0)) continue;
+      const double sigma = e >= 0.002 ? fc : fc * (1.0 - (1.0 - e / 0.002) * (1.0 - e / 0.002));
+      const double F = sigma * dx * dy;
+      f.N += F, f.M1 += F * y, f.M2 += F * x;
+    }
+  const double tope = std::min(kCotaPilarFyc, p.fyd) / p.fyd;
+  for (const BarraCota2D& b : barras) {
+    const double F = b.capacidad * std::clamp(2e7 * eps(b.x, b.y) / p.fyd, -1.0, tope);
+    f.N += F, f.M1 += F * b.y, f.M2 += F * b.x;
+  }
+  return f;
+}
+
+// Whether (N, M1, M2) lies within the section's failure surface: at the
+// axial force N each angle's plane by bisection on its depth, and the point
+// within the polygon of their moments.
+bool DentroCota(const PilarCota& p, const std::vector<BarraCota2D>& barras, double N, double M1,
+                double M2) {
+  const double H = p.b + p.h;
+  // The depth as an angle: c = H·tan(phi), from pure tension to pure
+  // compression.
+  constexpr double kLim = 1.5707963;
+  std::vector<std::pair<double, double>> contorno;
+  for (int a = 0; a < kCotaAngulos; ++a) {
+    const double theta = 2.0 * kCotaPilarPi * a / kCotaAngulos;
+    double lo = -kLim, hi = kLim;
+    if (N < FuerzasPlanoCota(p, barras, theta, H * std::tan(lo)).N ||
+        N > FuerzasPlanoCota(p, barras, theta, H * std::tan(hi)).N)
+      return false;
+    for (int i = 0; i < 40; ++i) {
+      const double m = (lo + hi) / 2.0;
+      (FuerzasPlanoCota(p, barras, theta, H * std::tan(m)).N < N ? lo : hi) = m;
+    }
+    const FuerzasCota2D f = FuerzasPlanoCota(p, barras, theta, H * std::tan((lo + hi) / 2.0));
+    contorno.emplace_back(f.M1, f.M2);
+  }
+  // Crossings of a ray from the point along +M1.
+  bool dentro = false;
+  for (std::size_t i = 0, j = contorno.size() - 1; i < contorno.size(); j = i++) {
+    const auto& [xi, yi] = contorno[i];
+    const auto& [xj, yj] = contorno[j];
+    if ((yi > M2) != (yj > M2) && M1 < xi + (xj - xi) * (M2 - yi) / (yj - yi)) dentro = !dentro;
+  }
+  return dentro;
+}
+
 double CapacidadTotalCota(const PilarCota& p) {
   return p.circular ? p.anillo : p.cara1 + p.cara2 + 2.0 * (p.lateral + p.adicional);
 }
 
+// Faces 1 and 2 alike: the section is symmetric about its x axis too.
+bool SimetricaCota(const PilarCota& p) {
+  return p.cara1 == p.cara2 && p.n1 == p.n2 && p.recub_grupos[0] == p.recub_grupos[1];
+}
+
+// Whether the factor g keeps (g·N, ±g·M1, g·M2) within the surface, either
+// way round of M1 where faces 1 and 2 differ.
+bool DentroEsviadaCota(const PilarCota& p, const std::vector<BarraCota2D>& barras, double g,
+                       double M1, double M2) {
+  for (const double signo : {1.0, -1.0}) {
+    if (!DentroCota(p, barras, g * p.N, g * signo * M1, g * M2)) return false;
+    if (SimetricaCota(p)) break;
+  }
+  return true;
+}
+
+bool ValidaEsviadaCota(const PilarCota& p, double M1, double M2) {
+  return p.b > 0.0 && p.h > 0.0 && p.fcd > 0.0 && p.fyd > 0.0 &&
+         p.N * p.N + M1 * M1 + M2 * M2 > 0.0;
+}
+
+// The pairs of two moments a rectangle's window rates.
+std::vector<std::pair<double, double>> ParesEsviadaCota(const PilarCota& p) {
+  std::vector<std::pair<double, double>> v;
+  if (p.circular) return v;
+  if (p.M2_mantenido > 0.0 && p.M1 > 0.0) v.emplace_back(p.M1, p.M2_mantenido);
+  if (p.M1_mantenido > 0.0 && p.M2 > 0.0) v.emplace_back(p.M1_mantenido, p.M2);
+  return v;
+}
+
 }  // namespace
+
+double FactorCargaEsviadaCota(const PilarCota& p, double M1, double M2) {
+  if (!ValidaEsviadaCota(p, M1, M2)) return kCotaPilarNada;
+  const std::vector<BarraCota2D> barras = BarrasCotaRectangulo(p);
+  if (DentroEsviadaCota(p, barras, kCotaTope, M1, M2)) return kCotaTope;
+  double lo = 0.0, hi = kCotaTope;
+  for (int i = 0; i < 14; ++i) {
+    const double m = (lo + hi) / 2.0;
+    (DentroEsviadaCota(p, barras, m, M1, M2) ? lo : hi) = m;
+  }
+  return lo;
+}
 
 double FactorCargaPilarCota(const PilarCota& p) {
   if (p.circular)
     return FactorCargaCircular(p.b, p.fcd, AlfaCota(p.ehe), p.fyd, p.n_anillo, p.anillo,
                                p.b / 2.0 - p.recub, p.N, p.M1, kCotaPilarFyc);
   // A direction without moment still bounds the factor by the axial force.
-  return std::min(FactorCargaInteraccion(SeccionCota(p, 0), p.N, p.M1),
-                  FactorCargaInteraccion(SeccionCota(p, 1), p.N, p.M2));
+  double g = std::min(FactorCargaInteraccion(SeccionCota(p, 0), p.N, p.M1),
+                      FactorCargaInteraccion(SeccionCota(p, 1), p.N, p.M2));
+  // Each pair with both its moments, where it has two.
+  for (const auto& [M1, M2] : ParesEsviadaCota(p)) g = std::min(g, FactorCargaEsviadaCota(p, M1, M2));
+  return g;
 }
 
 double CargaAgotamientoPilar(const PilarCota& p) {
@@ -117,10 +275,27 @@ std::optional<std::string> CotaPilar(const PilarCota& p) {
     return fuerzas + ": the window's factor is no number";
   // A factor shown as beyond 4 claims 4.
   const double coef = std::min(p.coef, 4.0);
-  const double sano = FactorCargaPilarCota(p);
+  // Each direction alone (the strips of the bending plane), then each
+  // pair of two moments at once: the surface asked only whether it holds
+  // the window's factor (a run's bound must be cheap), its own factor
+  // worked out where it does not.
+  double sano = p.circular ? FactorCargaPilarCota(p)
+                           : std::min(FactorCargaInteraccion(SeccionCota(p, 0), p.N, p.M1),
+                                      FactorCargaInteraccion(SeccionCota(p, 1), p.N, p.M2));
   if (sano < kCotaPilarNada && coef > kCotaPilarHolgura * sano)
     return fuerzas + ": load factor " + cifra(coef) + " above " + cifra(sano) +
            " by strain compatibility with the bars at their places";
+  if (coef > 0.0) {
+    const std::vector<BarraCota2D> barras = BarrasCotaRectangulo(p);
+    for (const auto& [M1, M2] : ParesEsviadaCota(p)) {
+      if (!ValidaEsviadaCota(p, M1, M2)) continue;
+      if (DentroEsviadaCota(p, barras, coef / kCotaPilarHolgura, M1, M2)) continue;
+      sano = FactorCargaEsviadaCota(p, M1, M2);
+      return fuerzas + ": load factor " + cifra(coef) + " above " + cifra(sano) +
+             " by strain compatibility with both moments of the pair (" + cifra(M1) + ", " +
+             cifra(M2) + ") at once, the neutral axis at every angle";
+    }
+  }
   if (p.N > 0.0) {
     const double Nu = CargaAgotamientoPilar(p);
     for (const double g : {coef, p.coef_axil})

@@ -42,16 +42,31 @@ struct PilarCota {
   // (minimum, second order): compression positive (t), moments by magnitude
   // (t·m); a circle's resultant in M1.
   double N = 0, M1 = 0, M2 = 0;
+  // A rectangle's first-order moments kept in the pair that takes the
+  // minimum eccentricity in the other direction (EHE art. 42.2.1), with
+  // the second-order part where the window adds it: the pairs (M1,
+  // M2_mantenido) and (M1_mantenido, M2) bend the section about both axes
+  // at once.
+  double M1_mantenido = 0, M2_mantenido = 0;
   double coef = 0;       // the window's load factor (4.01: beyond 4)
   double coef_axil = 0;  // the window's axial coefficient (0: none shown)
 };
 
 // The sound load factor: the section bent in each direction alone with the
-// moment the window gives it. A biaxial pair is never stronger than either
-// of its components alone (the interaction surface of a doubly symmetric
-// section is convex and symmetric), so the lower of the two bounds the
-// window's factor from above. 1e30 without load.
+// moment the window gives it, and a rectangle under each pair of EHE art.
+// 42.2.1 with both its moments at once (FactorCargaEsviadaCota), the
+// lowest. 1e30 without load.
 double FactorCargaPilarCota(const PilarCota& p);
+
+// The rectangle's load factor under N with M1 across h and M2 across b at
+// once, by a model of its own: the concrete in a grid of fibres, each bar
+// at its place, the neutral axis at every angle and depth with the strain
+// limits of EHE art. 42.1 (3.5 ‰ at the compressed edge, 10 ‰ in the
+// deepest bar, 2 ‰ at 3/7 of the depth once wholly compressed); at the
+// axial force g·N the moment contour traced by the neutral axis's angle,
+// and g the largest factor whose (g·M1, g·M2) lies within it, either way
+// round of each moment. At most 4.5: any factor a window shows lies below.
+double FactorCargaEsviadaCota(const PilarCota& p, double M1, double M2);
 
 // Why one bar fewer, or a thinner bar, on a column's stronger main face
 // may raise its load factor (the self-check harness's Resistencia): each

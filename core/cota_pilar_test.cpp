@@ -95,5 +95,31 @@ TEST(CotaPilar, BreachesOfTheWindowsFigure) {
   }
 }
 
+// A biaxial pair held against the section itself, both moments at once:
+// 30 x 30, EHE-98, a bar of 32 at each corner (32.17 t each, axes 0.054 m
+// in), N 18, M 8.82 each way (both pairs of EHE art. 42.2.1 are (8.82,
+// 8.82): e_min N = 0.36 below both). About the diagonal the corners in
+// tension give 2 x 32.17 x 0.136 = 8.74 m·t and the compressed corner about
+// 2.3 more, 11.0 < sqrt(2) x 8.82 = 12.47: the section's factor is 0.983
+// (fibre model). Each direction alone, 8.82 against about 13 m·t, bounds
+// nothing near 1: the 1.02 the reduction to one direction read passed the
+// old bound and breaches this one; 0.98 keeps it.
+TEST(CotaPilar, BiaxialPairAgainstTheSectionItself) {
+  PilarCota p;
+  p.b = p.h = 0.30, p.recub = 0.054, p.fcd = kFcd25, p.fyd = 40000, p.ehe = 1998;
+  p.cara1 = p.cara2 = 64.34, p.n1 = p.n2 = 2;
+  p.N = 18, p.M1 = p.M2 = 8.82;
+  p.coef = 1.02;
+  p.coef_axil = 2.0;
+  EXPECT_FALSE(CotaPilar(p)) << "each direction alone";
+  p.M1_mantenido = p.M2_mantenido = 8.82;
+  const auto fuera = CotaPilar(p);
+  ASSERT_TRUE(fuera);
+  EXPECT_NE(fuera->find("both moments"), std::string::npos) << *fuera;
+  p.coef = 0.98;
+  EXPECT_FALSE(CotaPilar(p));
+  EXPECT_NEAR(FactorCargaEsviadaCota(p, 8.82, 8.82), 0.983, 0.01);
+}
+
 }  // namespace
 }  // namespace zv

@@ -11,23 +11,22 @@ constexpr double kInterPi = 3.14159265358979323846;
 constexpr double kInterEc0 = 0.002;    // peak of the parabola, and pure compression
 constexpr double kInterEcu = 0.0035;   // failure strain of the compressed face
 constexpr double kInterEsu = -0.010;   // the bars' strain limit in tension
-constexpr double kInterEs = 2e7;       // t/m2
+constexpr double kInterEs = kModuloAceroInteraccion;
 constexpr double kInterNada = 1e30;    // "no failure": no load
 // Strips across the bending direction: the diagram's kinks fall inside
 // strips, the error stays far below the results' two decimals.
 constexpr int kInterTiras = 400;
 
-double TensionHormigonInter(double eps, double fc) {
+}  // namespace
+
+double TensionParabolaRectangulo(double eps, double fc) {
   if (eps <= 0.0) return 0.0;
   if (eps >= kInterEc0) return fc;
   const double u = 1.0 - eps / kInterEc0;
   return fc * (1.0 - u * u);
 }
 
-// The strain state of pivot parameter t in [0, 3]: 0 pure tension, A up to
-// 1, B up to 2, C up to 3 (pure compression). d: depth of the lowest bar
-// from the compressed face.
-void DeformacionInter(double t, double H, double d, double& sup, double& inf) {
+void DeformacionPivote(double t, double H, double d, double& sup, double& inf) {
   if (t <= 1.0) {
     sup = kInterEsu + (kInterEcu - kInterEsu) * t;
     inf = sup + (kInterEsu - sup) * H / d;
@@ -42,8 +41,6 @@ void DeformacionInter(double t, double H, double d, double& sup, double& inf) {
   }
 }
 
-}  // namespace
-
 EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double eps_sup,
                                           double eps_inf) {
   EsfuerzosInteraccion r;
@@ -55,7 +52,7 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
     const double w = s.forma == FormaInteraccion::Circulo
                          ? 2.0 * std::sqrt(std::max(0.0, R * R - y * y))
                          : s.ancho;
-    const double f = TensionHormigonInter(eps(y), fc) * w * dy;
+    const double f = TensionParabolaRectangulo(eps(y), fc) * w * dy;
     r.N += f;
     r.M += f * y;
   }
@@ -88,7 +85,7 @@ double CantoPivotes(const SeccionInteraccion& s) {
 // compression).
 EsfuerzosInteraccion PuntoPivote(const SeccionInteraccion& s, double t) {
   double sup, inf;
-  DeformacionInter(t, s.canto, CantoPivotes(s), sup, inf);
+  DeformacionPivote(t, s.canto, CantoPivotes(s), sup, inf);
   return EsfuerzosDeformacion(s, sup, inf);
 }
 }  // namespace

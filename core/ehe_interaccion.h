@@ -47,6 +47,17 @@ struct EsfuerzosInteraccion {
 EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double eps_sup,
                                           double eps_inf);
 
+// The parabola-rectangle diagram: the stress (t/m2) at strain eps
+// (compression positive) of a concrete whose plateau is fc.
+double TensionParabolaRectangulo(double eps, double fc);
+// The bars' modulus (t/m2).
+inline constexpr double kModuloAceroInteraccion = 2e7;
+// The failure strain state of pivot parameter t in [0, 3] (0 pure
+// tension, pivot A up to 1, B up to 2, C up to 3, pure compression) of a
+// section of depth H whose lowest bar lies d from the compressed face:
+// the strains at the compressed face (sup) and at the opposite one (inf).
+void DeformacionPivote(double t, double H, double d, double& sup, double& inf);
+
 // The factor g at which the factored pair (g·N, g·M) reaches the section's
 // interaction diagram (N compression positive, M positive compressing the
 // face at +canto/2; either sign, the bars as they stand, symmetric or not):

@@ -141,7 +141,7 @@ void FrmRhPilHorm::FijaDefectos(Formulario& f) {
   DefectosCargasPilHorm(f, cargas_);
 }
 
-void FrmRhPilHorm::TrasCargar(Formulario&) { cargas_.listo = true; }
+void FrmRhPilHorm::TrasCargar(Formulario& f) { AbreCargasPilHorm(f, cargas_); }
 
 FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   using namespace rh_pil_horm;
@@ -279,6 +279,7 @@ bool FrmRhPilHorm::EscribeListado(Formulario& f, const std::string& ruta,
 }
 
 void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",

@@ -364,6 +364,55 @@ TEST_F(FrmRhPilHormTest, CapacityFromEachFaceAtItsPlace) {
   EXPECT_EQ(f["TxtRes1"].Text(), "0,00");
 }
 
+// Opening proposes what an edit proposes, with the panel's factors, in
+// either edition and unit system.
+TEST_F(FrmRhPilHormTest, OpeningProposesWhatAnEditProposes) {
+  for (const int ehe : {1998, 2008})
+    for (const int unidades : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << ehe << " " << unidades);
+      Prepara(unidades);
+      Datos.EHE = static_cast<std::int16_t>(ehe);
+      auto w = Abre();
+      prueba::EdicionProponeLoMismo(*w);
+    }
+}
+
+// The existing column rates a biaxial pair as the new-design column does:
+// never above the section itself, both moments at once (the hand case of
+// concrete/frm_pil_horm_test and section_checker/calc_secc_flx_pil_test:
+// EHE-98, a bar of 32 at each corner, N 18, M 8.82 each way, where the
+// reduction to one direction read 1.02 and the section about its diagonal
+// gives 0.983): "0,98" with Msg 39.
+TEST_F(FrmRhPilHormTest, BiaxialPairWithinTheSectionsStrainCompatibility) {
+  Datos.EHE = 1998;
+  auto w = Abre();
+  Formulario& f = *w;
+  // Measured HA-25 and B 500 S at the panel's partial factors (1.5, 1.15).
+  f["txResHorm"].UsuarioEscribe("25");
+  f["TxResAcero"].UsuarioEscribe("500");
+  for (int i : {1, 2}) {
+    f("UCArmPilar", i).FijaProp("NumBarras", "2");
+    f("UCArmPilar", i).FijaProp("Diametro", "32");
+  }
+  f["UCCercos"].FijaProp("Diametro", "8");
+  f("LePil", 12).UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("18");
+  f("TxtQ", 1).UsuarioEscribe("8,82");
+  f("TxtQ", 2).UsuarioEscribe("8,82");
+  rec()->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,98");
+  std::vector<std::string> avisos;
+  for (const auto& a : rec()->registros())
+    if (a.tipo == Tipo::Avisos) avisos = a.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+  const ResultadoPilar& r = *w->UltimoResultado();
+  EXPECT_LT(r.CoefEsviadaSeccion, r.CoefReduccion);
+  EXPECT_EQ(r.CoefGlobal, r.CoefEsviadaSeccion);
+  const std::string listado = LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.lEP");
+  EXPECT_NE(listado.find(Msg(2400)), std::string::npos);
+}
+
 // Ties that do not exist never pass, in either input mode.
 TEST_F(FrmRhPilHormTest, NoTiesNeverPass) {
   for (bool barras : {true, false}) {

@@ -6,6 +6,7 @@
 
 #include "core/compresion.h"
 #include "core/ehe_interaccion.h"
+#include "core/flexion_esviada.h"
 #include "section_checker/calc_secc_flx_vig.h"
 
 namespace zv {
@@ -118,8 +119,10 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     // more, a pair of two moments onto both sides, and the reduction of the
     // lower load factor governs (the first on a tie), as the columns of the
     // main program check it.
-    const std::vector<ReduccionPar> reducciones = ReduccionesParesEsviada(
-        N, MomentosConMinima(N, M1, e.h), MomentosConMinima(N, M2, e.b), e.h, e.b, r.fcd);
+    const MomentoDireccion dir_h = MomentosConMinima(N, M1, e.h);
+    const MomentoDireccion dir_b = MomentosConMinima(N, M2, e.b);
+    const std::vector<ReduccionPar> reducciones =
+        ReduccionesParesEsviada(N, dir_h, dir_b, e.h, e.b, r.fcd);
     // A section bent about b must hold its cover within b as well.
     for (const ReduccionPar& rp : reducciones)
       if (rp.f.al_ancho && !(2 * r.recub < e.b)) return rechaza(kPilRechazoRecubRect);
@@ -147,7 +150,18 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
         reducciones, [&](const FlexionReducida& f) { return factor(f, capa(f)); });
     if (!(gob.coef >= 0)) return rechaza(kPilRechazoNumero);
     const FlexionReducida& f = gob.r.f;
-    g = static_cast<float>(gob.coef);
+    r.coef_reduccion = gob.coef;
+    // A pair of two moments also by the section itself, both at once, as
+    // the main program's columns: the lower governs.
+    ArmadoEsviada armado;
+    armado.b = e.b, armado.h = e.h, armado.grupos = grupos, armado.recub = r.recub;
+    armado.n1 = e.cara1.n, armado.n2 = e.cara2.n;
+    armado.n_laterales = e.con_laterales ? e.laterales.n : 0;
+    armado.n_adicionales = e.con_adicionales ? e.adicionales.n : 0;
+    r.coef_esviada_seccion = FactorCargaParesEsviada(
+        SeccionEsviadaPilar(armado, r.fcd, r.coef_fcd, r.fyd), N, dir_h, dir_b);
+    const double gr = std::min(gob.coef, r.coef_esviada_seccion);
+    g = gr > 4.0 ? 4.01f : static_cast<float>(gr);
     r.reducida_al_ancho = f.al_ancho;
     r.Md1 = f.Mg;
     r.momento_elevado = f.Mg > (f.al_ancho ? M2 : M1);
@@ -226,6 +240,8 @@ PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil
     for (int i = 0; i < 4; ++i) p.recub_grupos[i] = RecubGrupoSecc(e, *barras[i], r.recub);
     p.M1 = MomentosConMinima(N, e.Md1, e.h).con_minima;
     p.M2 = MomentosConMinima(N, e.Md2, e.b).con_minima;
+    p.M1_mantenido = std::fabs(e.Md1);
+    p.M2_mantenido = std::fabs(e.Md2);
   }
   p.coef = r.gamma;
   p.coef_axil = N != 0 ? r.coef_axil : 0.0;

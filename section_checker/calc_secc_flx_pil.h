@@ -53,6 +53,9 @@ struct ResultadoSeccFlxPil {
   int indice_esviada = -1;                 // -1: no second moment
   bool reducida_al_ancho = false;          // the governing reduction is about b
   float gamma = 0;                         // first failing load factor
+  // A rectangle: the reduction's factor, and the section's own under the
+  // pairs of two moments (1e30: no such pair); gamma is the lower.
+  double coef_reduccion = 0, coef_esviada_seccion = 1e30;
   bool gamma_supera = false;               // none up to 4: ">4"
   double coef_axil = 0;
   bool axil_supera = false;                // 10 or more, or no axial force: ">10"

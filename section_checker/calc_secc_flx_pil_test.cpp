@@ -703,5 +703,54 @@ TEST(CalcSeccFlxPil, RectangleNeverAboveStrainCompatibility) {
       }
 }
 
+// A biaxial pair is never rated above the section's own strain
+// compatibility. 30 x 30, a bar of 32 at each corner (2 o 32 a face, 8.042
+// cm2 x 40000 = 32.17 t each), ties o8, cover 30: axes 30 + 8 + 16 = 54
+// mm in (+-0.096 m). N 18, M 8.82 each way; e_min N = 0.36 below both:
+// both pairs (8.82, 8.82).
+// - EHE-98 (block 0.85 fcd): the reduction, beta 0.62 at nu 18/150 = 0.12,
+//   read 1.02. The section about its diagonal: the two corners in tension
+//   yielded give 2 x 32.17 x 0.136 = 8.74 m·t, the compressed corner about
+//   2.3 more, 11.0 < sqrt(2) x 8.82 = 12.47; a fibre model with every
+//   neutral-axis angle gives 0.983: "0,98" with Msg 39.
+// - EHE-08 (block fcd): the section 1.024 by the fibre model: passing,
+//   no warning.
+// - 4 o 25 at the corners (4.909 cm2 x 40000 = 19.63 t each), EHE-98, N
+//   18, M 6 each way: the section (fibre model 1.05) above the reduction,
+//   which keeps its figure.
+TEST(CalcSeccFlxPil, BiaxialPairWithinTheSectionsStrainCompatibility) {
+  struct Caso {
+    int ehe, diam;
+    double M;
+    double lo, hi;
+    bool aviso;
+  };
+  for (const Caso c : {Caso{1998, 32, 8.82, 0.975, 0.985, true},
+                       Caso{2008, 32, 8.82, 1.0, 1.03, false}}) {
+    SCOPED_TRACE(testing::Message() << c.ehe << " o" << c.diam);
+    EntradaSeccFlxPil e = PilDefecto();
+    e.ehe = c.ehe;
+    e.recub_nominal = 0.030;
+    e.cara1 = e.cara2 = {2, c.diam};
+    e.Nd = 18, e.Md1 = e.Md2 = c.M;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_GE(r.gamma, c.lo);
+    EXPECT_LE(r.gamma, c.hi);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 39), c.aviso ? 1 : 0);
+    EXPECT_FLOAT_EQ(r.gamma, static_cast<float>(std::min(r.coef_reduccion,
+                                                         r.coef_esviada_seccion)));
+  }
+  EntradaSeccFlxPil e = PilDefecto();
+  e.ehe = 1998;
+  e.recub_nominal = 0.030;
+  e.cara1 = e.cara2 = {2, 25};
+  e.Nd = 18, e.Md1 = e.Md2 = 6;
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_GT(r.coef_esviada_seccion, r.coef_reduccion);
+  EXPECT_FLOAT_EQ(r.gamma, static_cast<float>(r.coef_reduccion));
+}
+
 }  // namespace
 }  // namespace zv

@@ -148,6 +148,12 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
     d.luces = {"4.50", "4.50", "5.00", "5.00", "5.00", "4.50",
                "1.10", "1.10", "5.15", "1.00", "4.50", "4.50"};
     DeclaraControlesCargasPilar(f, d);
+    // The check bends the profile about its x axis (Ix, the stronger of a
+    // rolled I) with the X spans' moment: the engineer places it so.
+    f.CreaRotulo("LbEjes", -1, "Frm1",
+                 "Md1 (luces X) flecta el perfil según su eje x (Ix); Md2 (luces Y), según su "
+                 "eje y (Iy).",
+                 120, d.top_esfuerzos + 360 + 390 * 3 + 30, 4380, 480);
   }
 
   DeclaraPaneles(f);
@@ -488,6 +494,7 @@ bool FrmPilMet::EscribeListado(Formulario&, const std::string& ruta, const Datos
 }
 
 void FrmPilMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(1)").Tipico(1);

@@ -135,6 +135,12 @@ TEST_F(FrmPilMetTest, FreshWindowOnTheTopStorey) {
   EXPECT_EQ(f("LePil", 12).Text(), "3,00");
   EXPECT_FALSE(f["TxtBetaX"].Text().empty());
   EXPECT_NE(f("TxtQ", 3).Text(), "40");
+  // Each moment named by the spans that give it, and the profile's axis
+  // that takes it.
+  EXPECT_EQ(f("LbQ", 1).Caption(), "Momento en dirección X (luces X)");
+  EXPECT_EQ(f("LbQ", 2).Caption(), "Momento en dirección Y (luces Y)");
+  EXPECT_NE(f["LbEjes"].Caption().find("eje x (Ix)"), std::string::npos);
+  EXPECT_TRUE(f["LbEjes"].Visible());
 }
 
 // Edge column with its head at floor 1 (level "Planta 2" of the list,
@@ -212,10 +218,11 @@ TEST_F(FrmPilMetTest, StoreyAndPositionTakeDownAndRefresh) {
   EXPECT_EQ(f("TxtQ", 3).Text(), "50");
 
   // The lowest level, on the basement (its head at the ground floor,
-  // category A): enclosure 0 although a column stands above; footing.
+  // category A): the ground storey's facade stands on that floor (3.00 x
+  // 0.285 = 855 kg/m); footing.
   f["CmbPlanta"].UsuarioElige(3);
   EXPECT_EQ(f["ChPilSup"].Value(), 1);
-  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_EQ(f("TxtQ", 0).Text(), "855");
   EXPECT_TRUE(f["ShZap"].Visible());
   EXPECT_EQ(f["CmbCaso"].ListIndex(), 0);
 }

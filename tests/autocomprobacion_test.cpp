@@ -481,6 +481,10 @@ class Arnes {
       for (const auto& c : x.cuando_coeficiente) existe(c.coeficiente);
     }
     for (const auto& x : a_.Unidades()) existe(x.caja);
+    for (const auto& x : a_.Propuestas()) {
+      existe(x.caja);
+      for (const auto& c : x.acciones) existe(c);
+    }
   }
 
   // The element's stored examples, its defaults as saved by a Calculate,
@@ -613,9 +617,9 @@ class Arnes {
     return mejor;
   }
 
-  // `que`: what the run changed from its base, named with a bound's breach.
-  Corrida Corre(const std::string& bytes, const std::string& que = {}) {
-    Corrida k;
+  // A fresh window with the element of data file `bytes` loaded; none (and
+  // a failure) where the list does not offer it.
+  std::unique_ptr<VentanaElemento> Carga(const std::string& bytes) {
     const std::string titulo = "arnes";
     {
       std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext_,
@@ -626,8 +630,16 @@ class Arnes {
     rec_->Limpia();
     if (!prueba::EligeGuardado(*w, titulo)) {
       ADD_FAILURE() << v_.d->codigo << ": the stored element is not listed";
-      return k;
+      return nullptr;
     }
+    return w;
+  }
+
+  // `que`: what the run changed from its base, named with a bound's breach.
+  Corrida Corre(const std::string& bytes, const std::string& que = {}) {
+    Corrida k;
+    auto w = Carga(bytes);
+    if (!w) return k;
     rec_->Limpia();
     k.hecho = w->Calcula();
     ++corridas_;
@@ -925,6 +937,46 @@ class Arnes {
     }
   }
 
+  // The proposals: the base element loaded, each action box shown typed
+  // with its own value (the proposal it gives) and then with more of it.
+  void Propuestas(const std::string& base, const std::string& bytes) {
+    if (a_.Propuestas().empty()) return;
+    auto w = Carga(bytes);
+    if (!w) return;
+    const auto lee = [&](const std::string& caja) {
+      const Referencia r = Ref(caja);
+      return LeeNumeroSiCabe((*w)(r.nombre, r.indice).Text());
+    };
+    for (const auto& p : a_.Propuestas()) {
+      for (const std::string& accion : p.acciones) {
+        const Referencia ra = Ref(accion);
+        Control& c = (*w)(ra.nombre, ra.indice);
+        if (!c.Visible()) continue;
+        const std::string t0 = c.Text();
+        const auto v0 = LeeNumeroSiCabe(t0);
+        if (!v0 || !(*v0 > 0)) continue;
+        c.FijaText("");
+        c.FijaText(t0);
+        const auto antes = lee(p.caja);
+        for (double k : {1.1, 1.5}) {
+          c.FijaText(FormatoLibreUsuario(*v0 * k));
+          const auto despues = lee(p.caja);
+          ++comparadas_;
+          if (antes && despues && *despues < *antes - 0.005) {
+            ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << accion << " x"
+                          << FormatoLibre(k) << ": the proposal " << p.caja << " falls "
+                          << Texto(antes) << " -> " << Texto(despues);
+            ++fallos_;
+          }
+        }
+        c.FijaText(t0);
+      }
+    }
+    for (const auto& r : rec_->registros())
+      if (r.tipo == Tipo::Error)
+        ADD_FAILURE() << v_.d->codigo << ": error window (" << r.numero_error << " " << r.texto << ")";
+  }
+
   void Ediciones(const std::string& base, const std::string& b, const Corrida& r0) {
     if (a_.SinEdicion() || !a_.EdicionesDistintas().empty()) return;
     const auto ehe = EHE;
@@ -966,6 +1018,7 @@ class Arnes {
       Unidades(base, b, r0);
       Espejos(base, b, r0);
       Ediciones(base, b, r0);
+      Propuestas(base, b);
       EHE = static_cast<std::int16_t>(ehe);
       if (fallos_ > 40) {
         ADD_FAILURE() << v_.d->codigo << ": more findings not shown";

@@ -302,6 +302,7 @@ bool FrmPilMade::EscribeListado(Formulario&, const std::string& ruta,
 }
 
 void FrmPilMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(1)").Tipico(0.5);

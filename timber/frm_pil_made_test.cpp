@@ -92,6 +92,9 @@ TEST_F(FrmPilMadeTest, FreshWindowOnTheTopStorey) {
   f["CmbForma"].UsuarioElige(1);
   EXPECT_FALSE(f["PctCuadr"].Visible());
   EXPECT_TRUE(f["PctCir"].Visible());
+  // Each moment named by the spans that give it, as the concrete column.
+  EXPECT_EQ(f("LbQ", 1).Caption(), "Momento en dirección X (luces X)");
+  EXPECT_EQ(f("LbQ", 2).Caption(), "Momento en dirección Y (luces Y)");
 }
 
 TEST_F(FrmPilMadeTest, StoreyPositionAndTheRowsEachHandlerRefreshes) {
@@ -115,9 +118,10 @@ TEST_F(FrmPilMadeTest, StoreyPositionAndTheRowsEachHandlerRefreshes) {
   // A span of 0 does not take down.
   f("LePil", 8).UsuarioEscribe("0");
   EXPECT_EQ(f("TxtQ", 3).Text(), "50");
-  // The lowest level: enclosure 0 below ground, footing.
+  // The lowest level, its head at the ground floor: the ground storey's
+  // facade stands on it (855 kg/m); footing.
   f["CmbPlanta"].UsuarioElige(3);
-  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_EQ(f("TxtQ", 0).Text(), "855");
   EXPECT_TRUE(f["ShZap"].Visible());
   // The top storey: no column above, no enclosure.
   f["CmbPlanta"].UsuarioElige(0);
