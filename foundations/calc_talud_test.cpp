@@ -151,6 +151,26 @@ TEST(TaludCalc, WorkedSlopesByHand) {
       {"slope 3", Con([](EntradaTalud& e) { e.beta = 3; }), 1, 4, 12, 12 / 6.69, "1.79"},
       // row 2: 7.65 / 6.69 = 1.143
       {"slope 9", Con([](EntradaTalud& e) { e.beta = 9; }), 2, 4, 7.65, 7.65 / 6.69, "1.14"},
+      // Drained slopes 10 m high, 1.8 t/m3, no stratum (D 10), no surcharge,
+      // whose friction lifts the reading toward a "200" cell: the chart's
+      // ordinate is Ns = c/(γ·He), 0 on a "200" cell, so the line runs in
+      // Ns. A Bishop circle search (18 kN/m3, H 10 m) gives 1.460, 1.75 and
+      // 1.75 (0.97, 1.17, 1.17 after the 1.5): the chart reads on the safe
+      // side.
+      // β 10° (row 2), φ 10°, c 0.5: λ = 0.5/18 = 0.027778. F = 1.3098,
+      // φd = atan(0.17633/1.3098) = 7.667°, t = 0.5334 between the columns
+      // 5° (22) and 10° (200: Ns 0), Ns = 0.4666/22 = 0.021208, N = 47.153,
+      // 0.5·47.153/18 = 1.3098; /1.5 = 0.873 < 1: Msg 1155 (a straight line
+      // in N read 1.11).
+      {"flat 10", {10, 0, 1.8, 0.5, 0, 10, 10, false, true}, 2, 9, 47.1527, 0.87320, "0.87"},
+      // β 15° (row 3), φ 15°, c 1: λ = 1/18. F = 1.6747, φd = 9.090°,
+      // t = 0.8181 between 5° (14.3) and 10° (40), Ns = 0.1819/14.3 +
+      // 0.8181/40 = 0.033174, N = 30.144; 30.144/18 = 1.6747; /1.5 = 1.116.
+      {"flat 15", {10, 0, 1.8, 1, 0, 15, 15, false, true}, 3, 10, 30.1440, 1.11645, "1.12"},
+      // β 20° (row 4), φ 20°, c 1: F = 1.6611, φd = 12.359°, t = 0.4718
+      // between 10° (22) and 15° (50), Ns = 0.5282/22 + 0.4718/50 = 0.033445,
+      // N = 29.900; 29.900/18 = 1.6611; /1.5 = 1.107.
+      {"flat 20", {10, 0, 1.8, 1, 0, 20, 20, false, true}, 4, 11, 29.8998, 1.10740, "1.11"},
   };
   prueba::Restaura<std::string> sep(SepDecimal, ".");
   for (const Caso& c : casos) {
@@ -225,48 +245,17 @@ TEST(TaludCalc, TheFactorDividesBothStrengthTerms) {
   EXPECT_NEAR(NumeroEstabilidad(0, 30, 10), 5.5, 1e-12);
 }
 
-// Drained slopes 10 m high, 1.8 t/m3, no stratum (D 10), no surcharge,
-// whose friction lifts the reading toward a "200" cell: the chart's
-// ordinate is Ns = c/(γ·He), 0 on a "200" cell, so the line runs in Ns.
-// A Bishop circle search (18 kN/m3, H 10 m) gives 1.460, 1.75 and 1.75
-// (0.97, 1.17, 1.17 after the 1.5): the chart reads on the safe side.
+// A "200" cell stands for a slope stable whatever its cohesion: Ns = 0.
 TEST(TaludCalc, AStableCellIsReadAsNoStabilityNumber) {
-  struct Caso {
-    double phi, c, beta;
-    int fila, columna;
-    double N, F;
-    const char* texto;
-  } casos[] = {
-      // β 10° (row 2), φ 10°, c 0.5: λ = 0.5/18 = 0.027778. F = 1.3098,
-      // φd = atan(0.17633/1.3098) = 7.667°, t = 0.5334 between the columns
-      // 5° (22) and 10° (200: Ns 0), Ns = 0.4666/22 = 0.021208, N = 47.153,
-      // 0.5·47.153/18 = 1.3098; /1.5 = 0.873 < 1: Msg 1155 (a straight line
-      // in N read 1.11).
-      {10, 0.5, 10, 2, 9, 47.1527, 0.87320, "0.87"},
-      // β 15° (row 3), φ 15°, c 1: λ = 1/18. F = 1.6747, φd = 9.090°,
-      // t = 0.8181 between 5° (14.3) and 10° (40), Ns = 0.1819/14.3 +
-      // 0.8181/40 = 0.033174, N = 30.144; 30.144/18 = 1.6747; /1.5 = 1.116.
-      {15, 1, 15, 3, 10, 30.1440, 1.11645, "1.12"},
-      // β 20° (row 4), φ 20°, c 1: F = 1.6611, φd = 12.359°, t = 0.4718
-      // between 10° (22) and 15° (50), Ns = 0.5282/22 + 0.4718/50 = 0.033445,
-      // N = 29.900; 29.900/18 = 1.6611; /1.5 = 1.107.
-      {20, 1, 20, 4, 11, 29.8998, 1.10740, "1.11"},
-  };
-  prueba::Restaura<std::string> sep(SepDecimal, ".");
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.beta);
-    const ResultadoTalud r = calc_taludes({10, 0, 1.8, c.c, 0, c.phi, c.beta, false, true});
-    EXPECT_EQ(r.fila, c.fila);
-    EXPECT_EQ(r.columna, c.columna);
-    EXPECT_NEAR(r.N, c.N, 1e-3);
-    EXPECT_NEAR(r.F, c.F, 1e-4);
-    EXPECT_EQ(TextoResultadoTalud(r), c.texto);
-    EXPECT_EQ(r.insuficiente, c.F < 1);
-  }
   // Where both neighbouring cells are "200" no cohesion is needed: the
   // reading has no number (β 10°, φ 12°: columns 10° and 15°).
   EXPECT_EQ(InversoEstabilidad(12, 10, 10), 0);
   EXPECT_TRUE(std::isinf(NumeroEstabilidad(12, 10, 10)));
+  // β 10°, φd 6.06° between 22 (5°) and "200" (10°), t = 0.212: Ns =
+  // 0.788/22 = 0.035818, N = 27.92 (a straight line in N read 22 + 0.212 ·
+  // 178 = 59.7).
+  EXPECT_NEAR(InversoEstabilidad(6.06, 10, 10), 0.788 / 22, 1e-12);
+  EXPECT_NEAR(NumeroEstabilidad(6.06, 10, 10), 22 / 0.788, 1e-9);
 }
 
 }  // namespace
