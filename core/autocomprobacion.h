@@ -97,6 +97,32 @@ class Autocomprobacion {
       tipico = v;
       return *this;
     }
+    // Typed into its box on the loaded element, as a user types it, so that
+    // the window's own handlers follow it (factors it derives from the
+    // action into boxes of their own), instead of changed in the data file
+    // (which leaves those boxes as stored).
+    bool tecleada = false;
+    DatoAccion& Tecleada() {
+      tecleada = true;
+      return *this;
+    }
+    // `paso` times it must lower each of `cajas` strictly (where `cuando`
+    // holds on the run before): a force that never reaches the check leaves
+    // them as they were. A box may be a hidden keeper of a shown figure at
+    // full precision, and the step large enough to move what the window
+    // holds rounded (factors in boxes of two decimals).
+    struct DatoEstricta {
+      std::vector<std::string> cajas;
+      std::string que;
+      double paso = 1.5;
+      std::function<bool(const Formulario&)> cuando;
+    };
+    std::optional<DatoEstricta> estricta;
+    DatoAccion& Estricta(std::vector<std::string> cajas, std::string que, double paso,
+                         std::function<bool(const Formulario&)> cuando) {
+      estricta = DatoEstricta{std::move(cajas), std::move(que), paso, std::move(cuando)};
+      return *this;
+    }
   };
   // A resistance: the box's number less `paso` (a size) or, for a picker
   // property, one bar fewer (NumBarras), one diameter lower (Diametro), a
@@ -158,6 +184,15 @@ class Autocomprobacion {
     std::vector<std::string> suben;
     std::string razon;
   };
+  // A box along which the coefficients run without a step: typed (as a
+  // user types it) at each of `valores` and `paso` above it, no
+  // coefficient moves by more than `tolerancia` of itself and the last
+  // digit its box shows.
+  struct DatoContinuidad {
+    std::string que, caja;
+    std::vector<double> valores;
+    double paso = 0, tolerancia = 0;
+  };
   // A box an SI work holds in other units: SI number = technical x factor.
   // TxtQ(i) boxes carry their own factor (LbQSI(i)) and need no line.
   struct Unidad {
@@ -213,6 +248,11 @@ class Autocomprobacion {
     x.razon = std::move(razon);
     interruptores_.push_back(std::move(x));
     return interruptores_.back();
+  }
+  void Continuidad(std::string que, std::string caja, std::vector<double> valores, double paso,
+                   double tolerancia) {
+    continuidades_.push_back(
+        {std::move(que), std::move(caja), std::move(valores), paso, tolerancia});
   }
   void UnidadSI(std::string caja, double factor) {
     unidades_.push_back({std::move(caja), factor});
@@ -285,6 +325,7 @@ class Autocomprobacion {
   const std::vector<DatoResistencia>& Resistencias() const { return resistencias_; }
   const std::vector<DatoEspejo>& Espejos() const { return espejos_; }
   const std::vector<DatoInterruptor>& Interruptores() const { return interruptores_; }
+  const std::vector<DatoContinuidad>& Continuidades() const { return continuidades_; }
   const std::vector<Unidad>& Unidades() const { return unidades_; }
   const std::string& SinOtroSistema() const { return sin_otro_sistema_; }
   const std::vector<std::string>& EdicionesDistintas() const { return ediciones_; }
@@ -298,6 +339,7 @@ class Autocomprobacion {
   std::vector<DatoResistencia> resistencias_;
   std::vector<DatoEspejo> espejos_;
   std::vector<DatoInterruptor> interruptores_;
+  std::vector<DatoContinuidad> continuidades_;
   std::vector<Unidad> unidades_;
   std::vector<std::string> ediciones_;
   std::vector<struct Pendiente> pendientes_;

@@ -33,7 +33,17 @@ FactoresHundimiento FactoresInclinacion(double tan_dB, double tan_dL, double Nq)
   const double l = std::max(0.0, 1 - tan_dL);
   const double bq = std::max(0.0, 1 - 0.7 * tan_dB), bg = std::max(0.0, 1 - tan_dB);
   const double iq = bq * bq * bq * l;
-  return {std::max(0.0, (Nq * iq - 1) / (Nq - 1)), iq, bg * bg * bg * l};
+  const double ic = Nq > 1 ? std::max(0.0, (Nq * iq - 1) / (Nq - 1)) : 1.0;
+  return {ic, iq, bg * bg * bg * l};
+}
+
+double FactorInclinacionSinDrenaje(double H, double area, double cu) {
+  if (!(H > 0)) return 1;
+  const double resiste = area * cu;
+  // A force no cohesion can hold (cu = 0, or H beyond A' cu) reads the
+  // formula's end, as does H = A' cu.
+  const double r = resiste > 0 ? std::max(0.0, 1 - H / resiste) : 0.0;
+  return 0.5 * (1 + std::sqrt(r));
 }
 
 FactoresHundimiento FactoresTalud(double beta, double phi) {

@@ -34,10 +34,19 @@ FactoresHundimiento FactoresProfundidad(double atan_D_B, double phi, double Nq, 
 
 // Load inclination: iq = (1 - 0.7 tan dB)^3 (1 - tan dL), ig = (1 - tan dB)^3
 // (1 - tan dL), ic = (Nq iq - 1)/(Nq - 1), where tan dB = H_B/V along the
-// width and tan dL = H_L/V along the length (CTE DB-SE-C Annex F);
-// Nq > 1. A bracket that turns negative (a load flatter than the clause
-// covers) counts as 0: no bearing from that term, ic not below 0.
+// width and tan dL = H_L/V along the length (CTE DB-SE-C Annex F).
+// A bracket that turns negative (a load flatter than the clause covers)
+// counts as 0: no bearing from that term, ic not below 0. ic needs Nq > 1:
+// at Nq = 1 (phi = 0) it has no value (0/0) and is returned as 1, for the
+// undrained form below.
 FactoresHundimiento FactoresInclinacion(double tan_dB, double tan_dL, double Nq);
+
+// Load inclination of an undrained soil (phi = 0): ic = 0.5 (1 + sqrt(1 -
+// H/(A' cu))), H the horizontal force's magnitude, A' = B' L' the effective
+// area (EN 1997-1 Annex D.3, Brinch Hansen's form). At H >= A' cu the
+// footing slides on its base: the formula ends there at ic = 0.5, which is
+// returned beyond it (the sliding itself is the caller's warning).
+double FactorInclinacionSinDrenaje(double H, double area, double cu);
 
 // Sloping ground beside the foundation, slope beta: tc = e^(-2 beta tan phi),
 // tq = tg = 1 - sin 2 beta (CTE DB-SE-C Annex F), and 0 from beta = pi/4 on,

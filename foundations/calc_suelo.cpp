@@ -12,6 +12,7 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kAvisoCohesion = 1221, kAvisoGranular = 1030;
 constexpr int kAvisoTalud1 = 1174, kAvisoTalud2 = 1175;
 constexpr int kAvisoAnchoServicio = 1345;
+constexpr int kAvisoDeslizamiento = 2320;
 
 }  // namespace
 
@@ -51,18 +52,31 @@ Profundidad FactoresProfundidadSuelo(double D, double ancho_ef, double densidad,
   return p;
 }
 
-Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi) {
+Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi, double c,
+                                     double area) {
   const float v = static_cast<float>(V);
   if (!(v > 0)) return {FalloInclinacion::VerticalNoPositiva, {}};
   const double hx = std::abs(Hx), hy = std::abs(Hy);
   if (hx == 0 && hy == 0) return {};
-  const double nq = NqPrima(phi);
-  if (!(nq > 1)) return {FalloInclinacion::TeclearFactores, {}};
-  return {FalloInclinacion::Ninguno, FactoresInclinacion(hy / v, hx / v, nq)};
+  Inclinacion i{FalloInclinacion::Ninguno, FactoresInclinacion(hy / v, hx / v, NqPrima(phi))};
+  // N'q is 1 at phi = 0, where (N'q iq - 1)/(N'q - 1) has no value: the
+  // cohesion's factor is then the undrained one.
+  if (phi == 0) i.f.c = FactorInclinacionSinDrenaje(FuerzaHorizontalSuelo(Hx, Hy), area, c);
+  return i;
 }
 
+double AreaEfectivaSuelo(double ancho_ef, double largo, bool circular) {
+  if (circular) return ancho_ef * largo * kPi / 4;
+  if (largo == 0) return ancho_ef;
+  return ancho_ef * largo;
+}
+
+double FuerzaHorizontalSuelo(double Hx, double Hy) { return std::hypot(Hx, Hy); }
+
 FactoresHundimiento FactoresTaludSuelo(double beta, double phi) {
-  if (!(beta > 5)) return {};
+  // The factors leave 1 as the ground leaves level: at 5 degrees and phi 30
+  // tq is already 0.83, so no threshold holds them at 1.
+  if (!(beta > 0)) return {};
   return FactoresTalud(Radianes(beta), Radianes(phi));
 }
 
@@ -81,6 +95,11 @@ int RechazoSuelo(const EntradaSuelo& e) {
   if (!e.roca) {
     if (e.c < 0) return 1626;
     if (!PhiAdmitido(e.phi)) return 1627;
+    // The window once left these factors to the user at phi = 0: a stored
+    // element whose three still read 1 would bear as if no force pushed.
+    if (e.phi == 0 && FuerzaHorizontalSuelo(e.Hx, e.Hy) > 0 && e.i.c == 1 && e.i.q == 1 &&
+        e.i.g == 1)
+      return kInclinacionSinCalcular;
   }
   if (e.D < 0) return 1628;
   if (e.roca) {
@@ -115,6 +134,12 @@ ResultadoSuelo Calc_Suelo(const EntradaSuelo& e) {
   r.Nq = Nq(phi);
   r.Nc = Nc(phi);
   r.Ng = Ngamma(phi);
+  // Undrained, the base holds at most A' c against sliding.
+  if (e.phi == 0) {
+    const double H = FuerzaHorizontalSuelo(e.Hx, e.Hy);
+    if (H > 0 && H >= AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular) * e.c)
+      r.avisos.push_back(kAvisoDeslizamiento);
+  }
   if (Radianes(e.beta) > phi / 2) {
     r.avisos.push_back(kAvisoTalud1);
     r.avisos.push_back(kAvisoTalud2);

@@ -35,16 +35,28 @@ Profundidad FactoresProfundidadSuelo(double D, double ancho_ef, double densidad,
 
 // Inclination group from the forces V, Hx (along the length) and Hy (along
 // the width), by magnitude; 1 without a horizontal force. A failure and no
-// factors when V <= 0 (V read in single precision), or when phi = 0 with a
-// horizontal force (ic = 0/0: the user types the three factors).
-enum class FalloInclinacion { Ninguno, VerticalNoPositiva, TeclearFactores };
+// factors when V <= 0 (V read in single precision). For phi = 0 ic takes
+// the undrained form with H = sqrt(Hx^2 + Hy^2) on the effective area
+// `area` (m2) and the cohesion c (kN/m2); iq and ig keep the clause's
+// brackets, which owe nothing to phi.
+enum class FalloInclinacion { Ninguno, VerticalNoPositiva };
 struct Inclinacion {
   FalloInclinacion fallo = FalloInclinacion::Ninguno;
   FactoresHundimiento f;
 };
-Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi);
+Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi, double c,
+                                     double area);
 
-// Ground-slope group: 1 up to 5 degrees.
+// The effective area B' L' (m2) the undrained inclination and the sliding
+// take: B' times the length, a circle's B' D pi/4 (its area where B' is
+// the diameter), and a strip's B' times 1 m, its forces taken per metre
+// run (a whole strip's forces typed read more of the area, on the safe
+// side).
+double AreaEfectivaSuelo(double ancho_ef, double largo, bool circular);
+// The horizontal force's magnitude sqrt(Hx^2 + Hy^2) (kN).
+double FuerzaHorizontalSuelo(double Hx, double Hy);
+
+// Ground-slope group from the first degree: 1 on level ground.
 FactoresHundimiento FactoresTaludSuelo(double beta, double phi);
 
 // The friction angles a soil can have, degrees: beyond 50 Nq runs to
@@ -57,6 +69,9 @@ bool PhiAdmitido(double phi);
 int RechazoSuelo(const EntradaSuelo& e);
 inline constexpr int kAnchoEfectivoMayor = 1590;  // B' wider than the footing
 inline constexpr int kNoFinito = 1669;  // a result that is no finite number
+// An undrained soil under a horizontal force whose three inclination
+// factors still read 1: the force never reached them (named: txtIc).
+inline constexpr int kInclinacionSinCalcular = 2321;
 
 // Service pressure of granular soil (kN/m2, single precision); Msg(1345)
 // appended to `avisos` for a width over 5 m.

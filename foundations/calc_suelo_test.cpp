@@ -100,31 +100,128 @@ TEST(SueloFactores, InclinationAsAnnexF) {
       {250, 0, 0, 0, 1, 1, 1},
   };
   for (const Caso& c : casos) {
-    const Inclinacion i = FactoresInclinacionSuelo(c.V, c.Hx, c.Hy, c.phi);
+    const Inclinacion i = FactoresInclinacionSuelo(c.V, c.Hx, c.Hy, c.phi, 6, 4);
     ASSERT_EQ(i.fallo, FalloInclinacion::Ninguno) << c.V << " " << c.Hx << " " << c.Hy;
     EXPECT_DOUBLE_EQ(D2(i.f.c), c.ic) << c.V << " " << c.Hx << " " << c.Hy;
     EXPECT_DOUBLE_EQ(D2(i.f.q), c.iq) << c.V << " " << c.Hx << " " << c.Hy;
     EXPECT_DOUBLE_EQ(D2(i.f.g), c.ig) << c.V << " " << c.Hx << " " << c.Hy;
   }
-  EXPECT_EQ(FactoresInclinacionSuelo(0, 25, 0, 30).fallo, FalloInclinacion::VerticalNoPositiva);
-  EXPECT_EQ(FactoresInclinacionSuelo(-1, 0, 0, 30).fallo, FalloInclinacion::VerticalNoPositiva);
+  EXPECT_EQ(FactoresInclinacionSuelo(0, 25, 0, 30, 6, 4).fallo, FalloInclinacion::VerticalNoPositiva);
+  EXPECT_EQ(FactoresInclinacionSuelo(-1, 0, 0, 30, 6, 4).fallo, FalloInclinacion::VerticalNoPositiva);
   // Below single precision's smallest number V is 0.
-  EXPECT_EQ(FactoresInclinacionSuelo(1e-50, 0, 0, 30).fallo, FalloInclinacion::VerticalNoPositiva);
-  EXPECT_EQ(FactoresInclinacionSuelo(250, 10, 0, 0).fallo, FalloInclinacion::TeclearFactores);
+  EXPECT_EQ(FactoresInclinacionSuelo(1e-50, 0, 0, 30, 6, 4).fallo,
+            FalloInclinacion::VerticalNoPositiva);
 }
 
-TEST(SueloFactores, GroundSlopeAboveFiveDegrees) {
-  // beta 6, phi 30: e^(-2 0.1047 0.577) = 0.886 -> 0.89, 1 - sin 12 = 0.792 -> 0.79;
-  // beta 10: 0.82, 1 - sin 20 = 0.658 -> 0.66.
+// phi = 0: ic = 0.5 (1 + sqrt(1 - H/(A' c))) on the effective area, H the
+// forces' magnitude; iq, ig by the clause's brackets, as with friction.
+// c 50, V 250, A' = 2 x 3 = 6, A' c = 300.
+TEST(SueloFactores, UndrainedInclinationOnTheEffectiveArea) {
+  struct Caso {
+    const char* nombre;
+    double Hx, Hy, area, ic, iq, ig;
+  };
+  const Caso casos[] = {
+      // H/(A'c) = 150/300 = 0.5: ic = 0.5 (1 + 0.70711) = 0.85355; tan dL 0.6:
+      // iq = ig = 1 - 0.6 = 0.40.
+      {"Hx 150", 150, 0, 6, 0.853553, 0.40, 0.40},
+      // Along the width, tan dB 0.6: iq = (1 - 0.42)^3 = 0.195112, ig = 0.4^3 = 0.064.
+      {"Hy 150", 0, 150, 6, 0.853553, 0.195112, 0.064},
+      // H = sqrt(2) 100 = 141.42: 1 - 0.47140 = 0.52860, sqrt 0.72705, ic 0.863523;
+      // iq = (1 - 0.28)^3 (1 - 0.4) = 0.223949, ig = 0.6^3 0.6 = 0.1296.
+      {"Hx = Hy = 100", 100, 100, 6, 0.863523, 0.223949, 0.1296},
+      // At and beyond A' c the base slides: the formula's end, 0.5.
+      {"Hx 300", 300, 0, 6, 0.5, 0, 0},
+      {"Hx 400", 400, 0, 6, 0.5, 0, 0},
+      // A strip's metre, A' = 2: 150/100 beyond: 0.5.
+      {"strip", 150, 0, 2, 0.5, 0.40, 0.40},
+      // A circle of diameter 2, B' 2: A' = pi = 3.1416, 150/157.08 = 0.95493:
+      // sqrt 0.045070 = 0.21230, ic 0.60615.
+      {"circle", 150, 0, AreaEfectivaSuelo(2, 2, true), 0.606148, 0.40, 0.40},
+  };
+  for (const Caso& c : casos) {
+    const Inclinacion i = FactoresInclinacionSuelo(250, c.Hx, c.Hy, 0, 50, c.area);
+    ASSERT_EQ(i.fallo, FalloInclinacion::Ninguno) << c.nombre;
+    EXPECT_NEAR(i.f.c, c.ic, 1e-6) << c.nombre;
+    EXPECT_NEAR(i.f.q, c.iq, 1e-6) << c.nombre;
+    EXPECT_NEAR(i.f.g, c.ig, 1e-6) << c.nombre;
+  }
+  EXPECT_NEAR(AreaEfectivaSuelo(2, 3, false), 6, 1e-12);
+  EXPECT_NEAR(AreaEfectivaSuelo(2, 0, false), 2, 1e-12);  // "Inf.": per metre
+  EXPECT_NEAR(AreaEfectivaSuelo(2, 2, true), 3.14159265, 1e-8);
+  // No cohesion: nothing holds the force, ic 0.5 (and the c term is 0).
+  EXPECT_NEAR(FactoresInclinacionSuelo(250, 10, 0, 0, 0, 6).f.c, 0.5, 1e-12);
+  // No horizontal force: all 1.
+  EXPECT_NEAR(FactoresInclinacionSuelo(250, 0, 0, 0, 50, 6).f.c, 1, 1e-12);
+}
+
+// The footing, undrained (c 50, density 2000: q0 = 2.2 x 20 = 44),
+// 3 x 2, B' 2, D 2.2 with its window's factors dc 1.28, dq 1.29, sc 1.13,
+// sq 1, sg 0.80, V 250, Hx 150: ic 0.85, iq = ig = 0.40 as the boxes show
+// them. qh = 50 5.14 1.28 1.13 0.85 + 44 1.29 0.40 = 315.966 + 22.704 =
+// 338.670, qadm 112.89 ("113"; with the boxes at 1.00, 428.485 and 142.83:
+// "143", the force dropped). Hx 300 = A' c: the sliding warning.
+TEST(SueloCalculo, UndrainedFootingUnderAHorizontalForce) {
+  EntradaSuelo e;
+  e.q0 = 44, e.ancho_ef = 2, e.densidad = 2000, e.c = 50, e.phi = 0, e.largo = 3;
+  e.d = {1.28, 1.29, 1}, e.s = {1.13, 1, 0.80}, e.i = {0.85, 0.40, 0.40};
+  e.V = 250, e.Hx = 150;
+  e.D = 2.2, e.B = 2, e.N = 20, e.sadm = 25;
+  CalculoSuelo k = CalculaSuelo(e);
+  ASSERT_EQ(k.rechazo, 0);
+  EXPECT_NEAR(k.r.qh, 338.67008, 1e-6);
+  EXPECT_NEAR(k.r.qadm, 112.890027, 1e-5);
+  EXPECT_TRUE(k.r.avisos.empty());
+  // The force reaches A' c = 300: ic 0.50, iq = ig = 0.
+  e.Hx = 300, e.i = {0.50, 0, 0};
+  k = CalculaSuelo(e);
+  ASSERT_EQ(k.rechazo, 0);
+  EXPECT_NEAR(k.r.qadm, 50 * 5.14 * 1.28 * 1.13 * 0.5 / 3, 1e-9);
+  EXPECT_EQ(k.r.avisos, std::vector<int>{2320});
+  // Hy 299.9 along the width: H < A' c, no warning.
+  e.Hx = 0, e.Hy = 299.9;
+  EXPECT_TRUE(CalculaSuelo(e).r.avisos.empty());
+  // The three factors left at 1 with a force: refused, nothing calculated;
+  // any one calculated, or no force, or friction, calculates.
+  e.Hy = 0, e.Hx = 150, e.i = {1, 1, 1};
+  EXPECT_EQ(CalculaSuelo(e).rechazo, kInclinacionSinCalcular);
+  e.Hx = 0, e.Hy = -150;
+  EXPECT_EQ(CalculaSuelo(e).rechazo, kInclinacionSinCalcular);
+  e.i = {1, 0.4, 1};
+  EXPECT_EQ(CalculaSuelo(e).rechazo, 0);
+  e.i = {1, 1, 1}, e.Hy = 0;
+  EXPECT_EQ(CalculaSuelo(e).rechazo, 0);
+  e.Hx = 150, e.phi = 1;
+  EXPECT_EQ(CalculaSuelo(e).rechazo, 0);
+  // Sound rock shows no forces: never refused for them.
+  e.phi = 0, e.roca = true, e.qu = 20000, e.sep = 300, e.apertura = 5;
+  EXPECT_EQ(CalculaSuelo(e).rechazo, 0);
+}
+
+TEST(SueloFactores, GroundSlopeFromTheFirstDegree) {
+  // phi 30, tan 0.57735: tc = e^(-2 beta tan phi), tq = tg = 1 - sin 2 beta.
+  // beta 2 (0.034907 rad): e^(-0.040307) = 0.96049, 1 - sin 4 = 0.93024;
+  // beta 3: e^(-0.060460) = 0.94133, 1 - sin 6 = 0.89547;
+  // beta 4.99 / 5 / 5.01: e^(-0.100567 / -0.100767 / -0.100968) = 0.90433 /
+  // 0.90414 / 0.90396, 1 - sin 9.98 / 10 / 10.02 = 0.82670 / 0.82635 / 0.82601;
+  // beta 6: e^(-0.120920) = 0.88610, 1 - sin 12 = 0.79209; beta 10:
+  // e^(-0.201533) = 0.81748, 1 - sin 20 = 0.65798.
   struct Caso {
     double beta, tc, tq;
   };
-  const Caso casos[] = {{5, 1, 1}, {6, 0.89, 0.79}, {10, 0.82, 0.66}, {0, 1, 1}};
+  const Caso casos[] = {{0, 1, 1},
+                        {2, 0.96049, 0.93024},
+                        {3, 0.94133, 0.89547},
+                        {4.99, 0.90433, 0.82670},
+                        {5, 0.90414, 0.82635},
+                        {5.01, 0.90396, 0.82601},
+                        {6, 0.88610, 0.79209},
+                        {10, 0.81748, 0.65798}};
   for (const Caso& c : casos) {
     const FactoresHundimiento t = FactoresTaludSuelo(c.beta, 30);
-    EXPECT_DOUBLE_EQ(D2(t.c), c.tc) << c.beta;
-    EXPECT_DOUBLE_EQ(D2(t.q), c.tq) << c.beta;
-    EXPECT_DOUBLE_EQ(D2(t.g), c.tq) << c.beta;
+    EXPECT_NEAR(t.c, c.tc, 5e-5) << c.beta;
+    EXPECT_NEAR(t.q, c.tq, 5e-5) << c.beta;
+    EXPECT_NEAR(t.g, c.tq, 5e-5) << c.beta;
   }
 }
 

@@ -1,14 +1,15 @@
 #include "foundations/calc_talud.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zv::talud {
 
 namespace {
 
 constexpr double kPiTalud = 3.14159265358979;
-// The safety factor a slope must reach.
-constexpr double kCoefRequeridoTalud = 1.5;
+// The table's cell for a slope stable whatever its cohesion.
+constexpr double kEstableSiempre = 200;
 
 }  // namespace
 
@@ -62,18 +63,22 @@ int FilaEstabilidad(double beta) {
   return r >= 18 ? 18 : static_cast<int>(r);
 }
 
-double NumeroEstabilidad(double phi, double beta, double D) {
+double InversoEstabilidad(double phi, double beta, double D) {
   const auto& fila = TablaEstabilidad()[static_cast<std::size_t>(FilaEstabilidad(beta))];
-  const auto N = [&](double angulo) {
-    return fila[static_cast<std::size_t>(ColumnaEstabilidad(angulo, D))];
+  const auto Ns = [&](double angulo) {
+    const double N = fila[static_cast<std::size_t>(ColumnaEstabilidad(angulo, D))];
+    return N >= kEstableSiempre ? 0.0 : 1 / N;
   };
-  // The table's columns stand at 0, 5, 10, 15, 20 and 25 degrees; between
-  // two of them the number is read on the straight line, above 25 at 25.
-  if (!(phi > 0)) return N(0);
-  if (phi >= 25) return N(25);
+  if (!(phi > 0)) return Ns(0);
+  if (phi >= 25) return Ns(25);
   const double abajo = 5 * std::floor(phi / 5);
   const double t = (phi - abajo) / 5;
-  return N(abajo) + t * (N(abajo + 5) - N(abajo));
+  return Ns(abajo) + t * (Ns(abajo + 5) - Ns(abajo));
+}
+
+double NumeroEstabilidad(double phi, double beta, double D) {
+  const double ns = InversoEstabilidad(phi, beta, D);
+  return ns > 0 ? 1 / ns : std::numeric_limits<double>::infinity();
 }
 
 ResultadoTalud calc_taludes(const EntradaTalud& e) {
@@ -89,14 +94,17 @@ ResultadoTalud calc_taludes(const EntradaTalud& e) {
   r.N = TablaEstabilidad()[static_cast<std::size_t>(r.fila)][static_cast<std::size_t>(r.columna)];
   if (e.c > 0 && e.phi > 0) {
     // A safety factor divides both strength terms, c/F and tan φ/F: the
-    // slope stands when c/F = γ·He/N(φd) with tan φd = tan φ/F. The right
-    // side falls as F grows, so the one root is found by halving.
+    // slope stands when c/(γ·He·F) = Ns(φd) with tan φd = tan φ/F. F·Ns(φd)
+    // grows with F (φd falls, Ns rises), so the one root is bracketed by
+    // doubling and found by halving.
     const double tanphi = std::tan(e.phi * kPiTalud / 180);
+    const double lambda = e.c / (e.gamma * r.He);
     const auto g = [&](double F) {
       const double phid = std::atan(tanphi / F) * 180 / kPiTalud;
-      return e.c * NumeroEstabilidad(phid, e.beta, r.D) / (e.gamma * r.He) - F;
+      return lambda - F * InversoEstabilidad(phid, e.beta, r.D);
     };
-    double lo = 1e-6, hi = e.c * 200 / (e.gamma * r.He) + 1;
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 200 && g(hi) > 0; ++i) lo = hi, hi *= 2;
     for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
       const double m = (lo + hi) / 2;
       (g(m) > 0 ? lo : hi) = m;

@@ -121,11 +121,12 @@ TEST(TaludCalc, WorkedSlopesByHand) {
   const Caso casos[] = {
       // 5.6 / 6.69 = 0.837
       {"undrained", Defecto(), 9, 4, 5.6, 5.6 / 6.69, "0.84"},
-      // c/F and tan φ/F together (He 2.4778, D 1.545): F = 2.4634 with
-      // tan φd = 0.57735/2.4634, φd 13.19°, N = 9.2 + 0.638·(12 − 9.2) = 10.987
-      // (columns 10° and 15°), c·N/(γ·He) = 10.987/4.46 = 2.4634; /1.5 = 1.642.
-      {"drained 30", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30; }), 9, 12, 10.9867,
-       1.64225, "1.64"},
+      // c/F and tan φ/F together (He 2.4778, D 1.545): F = 2.4400 with
+      // tan φd = 0.57735/2.4400, φd 13.313°, t = 0.6625 between the columns
+      // 10° and 15° (9.2, 12), Ns = 0.3375/9.2 + 0.6625/12 = 0.091893, N =
+      // 10.882; c·N/(γ·He) = 10.882/4.46 = 2.4400; /1.5 = 1.627.
+      {"drained 30", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30; }), 9, 12, 10.8823,
+       1.62665, "1.63"},
       // tan 30 / (1.5 tan 45) = 0.5774 / 1.5 = 0.385
       {"drained c 0", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30, e.c = 0; }), 9, 12, 22,
        0.57735 / 1.5, "0.38"},
@@ -133,23 +134,43 @@ TEST(TaludCalc, WorkedSlopesByHand) {
       {"no stratum", Con([](EntradaTalud& e) { e.estrato = false; }), 9, 6, 5.5, 5.5 / 6.69, "0.82"},
       // row 12: 5.2 / 6.69 = 0.777
       {"slope 60", Con([](EntradaTalud& e) { e.beta = 60; }), 12, 4, 5.2, 5.2 / 6.69, "0.78"},
-      // He 5, row 6: F = 2.5127, φd = atan(0.36397/2.5127) = 8.242°, N =
-      // 9.05 + 0.648·(13.5 − 9.05) = 11.935 (columns 5° and 10°);
-      // 2·11.935/(1.9·5) = 2.5127; /1.5 = 1.675.
-      {"H 5 phi 20", {5, 0, 1.9, 2, 0, 20, 30, false, true}, 6, 11, 11.9354, 1.67515, "1.68"},
+      // He 5, row 6: F = 2.4595, φd = atan(0.36397/2.4595) = 8.418°,
+      // t = 0.6836, Ns = 0.3164/9.05 + 0.6836/13.5 = 0.085599, N = 11.682
+      // (columns 5° and 10°); 2·11.682/(1.9·5) = 2.4595; /1.5 = 1.640.
+      {"H 5 phi 20", {5, 0, 1.9, 2, 0, 20, 30, false, true}, 6, 11, 11.6824, 1.63964, "1.64"},
       // tan 0 = 0 whatever the slope
       {"undrained c 0", Con([](EntradaTalud& e) { e.c = 0; }), 9, 4, 5.6, 0, "0.00"},
-      // F = 1.7938, φd = atan(0.21256/1.7938) = 6.758°, N = 7.35 +
-      // 0.3516·(9.2 − 7.35) = 8.0004 (columns 5° and 10°); 8.0004/4.46 =
-      // 1.7938; /1.5 = 1.196.
-      {"drained 12", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 12; }), 9, 9, 8.00037,
-       1.19587, "1.20"},
+      // F = 1.7779, φd = atan(0.21256/1.7779) = 6.818°, t = 0.3635, Ns =
+      // 0.6365/7.35 + 0.3635/9.2 = 0.12611, N = 7.9296 (columns 5° and
+      // 10°); 7.9296/4.46 = 1.7779; /1.5 = 1.185.
+      {"drained 12", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 12; }), 9, 9, 7.92962,
+       1.18529, "1.19"},
       // row 10: 5.6 / 6.69 = 0.837
       {"slope 47", Con([](EntradaTalud& e) { e.beta = 47; }), 10, 4, 5.6, 5.6 / 6.69, "0.84"},
       // row 1: 12 / 6.69 = 1.794
       {"slope 3", Con([](EntradaTalud& e) { e.beta = 3; }), 1, 4, 12, 12 / 6.69, "1.79"},
       // row 2: 7.65 / 6.69 = 1.143
       {"slope 9", Con([](EntradaTalud& e) { e.beta = 9; }), 2, 4, 7.65, 7.65 / 6.69, "1.14"},
+      // Drained slopes 10 m high, 1.8 t/m3, no stratum (D 10), no surcharge,
+      // whose friction lifts the reading toward a "200" cell: the chart's
+      // ordinate is Ns = c/(γ·He), 0 on a "200" cell, so the line runs in
+      // Ns. A Bishop circle search (18 kN/m3, H 10 m) gives 1.460, 1.75 and
+      // 1.75 (0.97, 1.17, 1.17 after the 1.5): the chart reads on the safe
+      // side.
+      // β 10° (row 2), φ 10°, c 0.5: λ = 0.5/18 = 0.027778. F = 1.3098,
+      // φd = atan(0.17633/1.3098) = 7.667°, t = 0.5334 between the columns
+      // 5° (22) and 10° (200: Ns 0), Ns = 0.4666/22 = 0.021208, N = 47.153,
+      // 0.5·47.153/18 = 1.3098; /1.5 = 0.873 < 1: Msg 1155 (a straight line
+      // in N read 1.11).
+      {"flat 10", {10, 0, 1.8, 0.5, 0, 10, 10, false, true}, 2, 9, 47.1527, 0.87320, "0.87"},
+      // β 15° (row 3), φ 15°, c 1: λ = 1/18. F = 1.6747, φd = 9.090°,
+      // t = 0.8181 between 5° (14.3) and 10° (40), Ns = 0.1819/14.3 +
+      // 0.8181/40 = 0.033174, N = 30.144; 30.144/18 = 1.6747; /1.5 = 1.116.
+      {"flat 15", {10, 0, 1.8, 1, 0, 15, 15, false, true}, 3, 10, 30.1440, 1.11645, "1.12"},
+      // β 20° (row 4), φ 20°, c 1: F = 1.6611, φd = 12.359°, t = 0.4718
+      // between 10° (22) and 15° (50), Ns = 0.5282/22 + 0.4718/50 = 0.033445,
+      // N = 29.900; 29.900/18 = 1.6611; /1.5 = 1.107.
+      {"flat 20", {10, 0, 1.8, 1, 0, 20, 20, false, true}, 4, 11, 29.8998, 1.10740, "1.11"},
   };
   prueba::Restaura<std::string> sep(SepDecimal, ".");
   for (const Caso& c : casos) {
@@ -202,12 +223,14 @@ TEST(TaludCalc, TheFactorDividesBothStrengthTerms) {
   struct Caso {
     double H, beta, F;
   } casos[] = {
-      // Row 6 (30°): F = 1.3960, tan φd = 0.46631/1.3960, φd 18.47°, N = 21 +
-      // 0.694·(36 − 21) = 31.411; 2·31.411/(1.8·25) = 1.3960; /1.5 = 0.931.
-      {25, 30, 0.93070},
-      // Row 9 (45°): F = 1.3815, φd 18.65°, N = 12 + 0.730·(16 − 12) =
-      // 14.921; 2·14.921/(1.8·12) = 1.3815; /1.5 = 0.921.
-      {12, 45, 0.92103},
+      // Row 6 (30°): F = 1.3685, tan φd = 0.46631/1.3685, φd 18.816°,
+      // t = 0.7632, Ns = 0.2368/21 + 0.7632/36 = 0.032476, N = 30.792;
+      // 2·30.792/(1.8·25) = 1.3685; /1.5 = 0.912.
+      {25, 30, 0.91235},
+      // Row 9 (45°): F = 1.3707, φd 18.788°, t = 0.7576, Ns = 0.2424/12 +
+      // 0.7576/16 = 0.06755, N = 14.804; 2·14.804/(1.8·12) = 1.3707; /1.5 =
+      // 0.914.
+      {12, 45, 0.91381},
   };
   for (const Caso& c : casos) {
     EntradaTalud e{c.H, 0, 1.8, 2, 0, 25, c.beta, false, true};
@@ -215,10 +238,24 @@ TEST(TaludCalc, TheFactorDividesBothStrengthTerms) {
     EXPECT_NEAR(r.F, c.F, 1e-4) << c.H;
     EXPECT_TRUE(r.insuficiente) << c.H;
   }
-  // Between the columns the number is read on the straight line.
-  EXPECT_NEAR(NumeroEstabilidad(17.5, 30, 10), 28.5, 1e-12);
+  // Between the columns Ns = 1/N is read on the straight line: halfway
+  // between 21 and 36, 1/((1/21 + 1/36)/2) = 26.526 (not 28.5).
+  EXPECT_NEAR(NumeroEstabilidad(17.5, 30, 10), 26.5263158, 1e-6);
   EXPECT_NEAR(NumeroEstabilidad(30, 30, 10), 100, 1e-12);
   EXPECT_NEAR(NumeroEstabilidad(0, 30, 10), 5.5, 1e-12);
+}
+
+// A "200" cell stands for a slope stable whatever its cohesion: Ns = 0.
+TEST(TaludCalc, AStableCellIsReadAsNoStabilityNumber) {
+  // Where both neighbouring cells are "200" no cohesion is needed: the
+  // reading has no number (β 10°, φ 12°: columns 10° and 15°).
+  EXPECT_EQ(InversoEstabilidad(12, 10, 10), 0);
+  EXPECT_TRUE(std::isinf(NumeroEstabilidad(12, 10, 10)));
+  // β 10°, φd 6.06° between 22 (5°) and "200" (10°), t = 0.212: Ns =
+  // 0.788/22 = 0.035818, N = 27.92 (a straight line in N read 22 + 0.212 ·
+  // 178 = 59.7).
+  EXPECT_NEAR(InversoEstabilidad(6.06, 10, 10), 0.788 / 22, 1e-12);
+  EXPECT_NEAR(NumeroEstabilidad(6.06, 10, 10), 22 / 0.788, 1e-9);
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ constexpr std::uint32_t kFondoResultado = 0xC0FFFF;  // RGB(255, 255, 192)
 constexpr std::uint32_t kRojo = 0x0000FF;
 
 constexpr int kMsgTitulo = 9;
-constexpr int kMsgTeclearInclinacion = 1668;
+
+// A refusal of the soil's calculation, naming the factor box it is about.
+VentanaElemento::Rechazo RechazoDeSuelo(int m) {
+  return {Msg(m), Msg(kMsgTitulo), m == kInclinacionSinCalcular ? "txtIc" : ""};
+}
 
 // A box read as the calculation reads it; a number beyond a double reads as
 // NaN, which passes the window's refusals and meets the box's range.
@@ -62,7 +66,13 @@ EntradaSuelo LeeSuelo(const Formulario& f) {
   e.s = LeeGrupo(f, "txtSc", "txtSq", "txtSg");
   e.i = LeeGrupo(f, "txtIc", "txtIq", "txtIg");
   e.t = LeeGrupo(f, "txtTc", "txtTq", "txtTg");
-  // The rock's boxes show for sound rock only.
+  // The forces show with the bearing groups, the rock's boxes for sound
+  // rock only.
+  if (!e.roca) {
+    e.V = Valor(f, "txtV");
+    e.Hx = Valor(f, "txtHx");
+    e.Hy = Valor(f, "txtHy");
+  }
   if (e.roca) {
     e.qu = Valor(f, "txtQu");
     e.sep = Valor(f, "txtS");
@@ -302,6 +312,9 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   });
   f.On("txtD", Evento::Change, [this, &f] { Profundidad(f); });
   f.On("Text3", Evento::Change, [this, &f] { Profundidad(f); });
+  // Undrained, the inclination's ic owes to the cohesion and the effective
+  // area too.
+  f.On("Text4", Evento::Change, [this, &f] { InclinacionSinDrenaje(f); });
   f.On("Text2", Evento::Change, [this, &f] {
     Forma(f);
     Profundidad(f);
@@ -369,6 +382,8 @@ void FrmSuelo::ComboCim_Click(Formulario& f) {
   if (Cargando) return;
   if (t.txtA != nullptr) f["txtA"].FijaText(t.txtA);
   if (t.txtB != nullptr) f["txtB"].FijaText(t.txtB);
+  // A circle's area is not its square's, whatever the length box held.
+  InclinacionSinDrenaje(f);
 }
 
 void FrmSuelo::chkServ_Click(Formulario& f) {
@@ -384,6 +399,7 @@ void FrmSuelo::Text6_Change(Formulario& f) {
   if (f["ComboCim"].ListIndex() != kCircular) f["txtB"].FijaText(f["Text6"].Text());
   // atan(D/B') of the depth group; the overburden owes nothing to B'.
   Profundidad(f, false);
+  InclinacionSinDrenaje(f);
 }
 
 void FrmSuelo::txtA_Change(Formulario& f) {
@@ -393,6 +409,7 @@ void FrmSuelo::txtA_Change(Formulario& f) {
     if (std::isfinite(d)) f["txtB"].FijaText(FormatoDec2(d));
   }
   Forma(f);
+  InclinacionSinDrenaje(f);
 }
 
 void FrmSuelo::txtB_Change(Formulario& f) {
@@ -433,19 +450,21 @@ void FrmSuelo::Profundidad(Formulario& f, bool sobrecarga) {
 
 void FrmSuelo::Inclinacion(Formulario& f) {
   if (Cargando || !PhiEnIntervalo(f)) return;
-  const suelo::Inclinacion i =
-      FactoresInclinacionSuelo(Valor(f, "txtV"), Valor(f, "txtHx"), Valor(f, "txtHy"), Valor(f, "Text2"));
-  switch (i.fallo) {
-    case FalloInclinacion::VerticalNoPositiva:
-      UI().MsgBox(Msg(1219) + "\r" + Msg(1220), Botones::Ok, Icono::Exclamacion, Msg(kMsgTitulo));
-      return;
-    case FalloInclinacion::TeclearFactores:
-      UI().MsgBox(Msg(kMsgTeclearInclinacion), Botones::Ok, Icono::Exclamacion, Msg(kMsgTitulo));
-      return;
-    case FalloInclinacion::Ninguno:
-      break;
+  const double area =
+      AreaEfectivaSuelo(Valor(f, "Text6"), Valor(f, "txtA"), f["ComboCim"].ListIndex() == kCircular);
+  const suelo::Inclinacion i = FactoresInclinacionSuelo(
+      Valor(f, "txtV"), Valor(f, "txtHx"), Valor(f, "txtHy"), Valor(f, "Text2"), Valor(f, "Text4"), area);
+  if (i.fallo == FalloInclinacion::VerticalNoPositiva) {
+    UI().MsgBox(Msg(1219) + "\r" + Msg(1220), Botones::Ok, Icono::Exclamacion, Msg(kMsgTitulo));
+    return;
   }
   EscribeGrupo(f, "txtIc", "txtIq", "txtIg", i.f);
+}
+
+void FrmSuelo::InclinacionSinDrenaje(Formulario& f) {
+  // With friction the factors owe nothing to the cohesion or the area: a
+  // factor the user typed stays.
+  if (Valor(f, "Text2") == 0) Inclinacion(f);
 }
 
 void FrmSuelo::Talud(Formulario& f) {
@@ -465,7 +484,7 @@ void FrmSuelo::Recalcula(Formulario& f) {
   const EntradaSuelo e = LeeSuelo(f);
   if (!r) {
     k = CalculaSuelo(e);
-    if (k.rechazo != 0) r = Rechazo{Msg(k.rechazo), Msg(kMsgTitulo)};
+    if (k.rechazo != 0) r = RechazoDeSuelo(k.rechazo);
   }
   VaciaResultados(f);
   if (r) {
@@ -478,19 +497,19 @@ void FrmSuelo::Recalcula(Formulario& f) {
 
 std::optional<FrmSuelo::Rechazo> FrmSuelo::ValidaAntesDelRango(Formulario& f) {
   const int m = RechazoSuelo(LeeSuelo(f));
-  if (m != 0) return Rechazo{Msg(m), Msg(kMsgTitulo)};
+  if (m != 0) return RechazoDeSuelo(m);
   return std::nullopt;
 }
 
 FrmSuelo::Lectura FrmSuelo::LeeEntrada(Formulario& f) {
   const EntradaSuelo e = LeeSuelo(f);
-  if (const int m = RechazoSuelo(e); m != 0) return Rechazo{Msg(m), Msg(kMsgTitulo)};
+  if (const int m = RechazoSuelo(e); m != 0) return RechazoDeSuelo(m);
   return e;
 }
 
 FrmSuelo::Calculado FrmSuelo::CalculaElemento(const EntradaSuelo& e) {
   const CalculoSuelo k = CalculaSuelo(e);
-  if (k.rechazo != 0) return Rechazo{Msg(k.rechazo), Msg(kMsgTitulo)};
+  if (k.rechazo != 0) return RechazoDeSuelo(k.rechazo);
   return k.r;
 }
 
@@ -527,7 +546,27 @@ void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // A weaker soil and an inclined load lower the bearing pressure.
   a.Resistencia("Text2", 1);
   a.Resistencia("Text4", 1);
-  a.Accion("txtHx").Tipico(20);
+  // The inclination factors follow the forces as they are typed: the
+  // harness types them. On a cohesive soil half as much horizontal force
+  // again bears less wherever it moves a factor its two decimals show (a
+  // load inclined 1 in 20 or more, V > 0; undrained, short of sliding, ic's
+  // least 0.5 beyond, with a force a tenth of A' c or more or an
+  // overburden whose iq still falls); read at full precision (txtTa).
+  a.Accion("txtHx")
+      .Tipico(20)
+      .Tecleada()
+      .Estricta({"txtTa"}, "a horizontal force on a cohesive soil", 1.5, [](const Formulario& f) {
+        const EntradaSuelo e = LeeSuelo(f);
+        const double H = FuerzaHorizontalSuelo(e.Hx, e.Hy);
+        const double resiste = AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular) * e.c;
+        const bool mueve =
+            e.V > 0 && H >= 0.05 * e.V &&
+            (e.phi > 0 || (H < resiste && (H >= 0.1 * resiste || (e.q0 > 0 && H < e.V))));
+        return !e.roca && e.c > 0 && mueve && Valor(f, "txtTa") > 0;
+      });
+  // The ground-slope factors from the first degree: a 0.01 degree step moves
+  // the pressure by its own small share, never by a threshold's jump.
+  a.Continuidad("the ground-slope factors", "txtAng", {0, 2, 4.99, 5, 10, 20, 44.99}, 0.01, 0.03);
   a.NoTomaEdicion();
 }
 

@@ -69,6 +69,9 @@ class FrmSuelo : public VentanaCalculo<EntradaSuelo, ResultadoSuelo> {
   // The depth group; the overburden Text1 too unless only B' changed.
   void Profundidad(Formulario& f, bool sobrecarga = true);
   void Inclinacion(Formulario& f);
+  // The inclination group again where the cohesion or the area moves it
+  // (phi = 0).
+  void InclinacionSinDrenaje(Formulario& f);
   void Talud(Formulario& f);
   static bool PhiEnIntervalo(const Formulario& f);
   // A preset's or the service box's calculation: the results and the

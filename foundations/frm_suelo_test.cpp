@@ -125,7 +125,10 @@ TEST_F(SueloVentana, FactorGroupsFollowTheirInputs) {
          f["txtHy"].UsuarioEscribe("40");
        },
        {"txtIc", "txtIq", "txtIg"}, "0,79 0,80 0,73"},
-      {"beta 5", [](Formulario& f) { f["txtAng"].UsuarioEscribe("5"); }, {"txtTc", "txtTq", "txtTg"}, "1,00 1,00 1,00"},
+      // From the first degree: beta 2, phi 30: e^(-0.0403) = 0.96, 1 - sin 4 = 0.93;
+      // beta 5: e^(-0.1008) = 0.90, 1 - sin 10 = 0.83.
+      {"beta 2", [](Formulario& f) { f["txtAng"].UsuarioEscribe("2"); }, {"txtTc", "txtTq", "txtTg"}, "0,96 0,93 0,93"},
+      {"beta 5", [](Formulario& f) { f["txtAng"].UsuarioEscribe("5"); }, {"txtTc", "txtTq", "txtTg"}, "0,90 0,83 0,83"},
       {"beta 6", [](Formulario& f) { f["txtAng"].UsuarioEscribe("6"); }, {"txtTc", "txtTq", "txtTg"}, "0,89 0,79 0,79"},
       {"beta 10", [](Formulario& f) { f["txtAng"].UsuarioEscribe("10"); }, {"txtTc", "txtTq", "txtTg"}, "0,82 0,66 0,66"},
   };
@@ -147,16 +150,106 @@ TEST_F(SueloVentana, InclinationWithoutAVerticalForceOrWithoutFriction) {
     EXPECT_EQ(Cajas("#1219\r#1220"), v[0] == '0' ? 1 : 2) << v;
     EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "1,00 0,5 1,00") << v;
   }
-  // phi 0 with a horizontal force: the factors are to be typed, left as they are.
+  // phi 0 with a horizontal force: the undrained ic on A' = 2 x 2 = 4 with
+  // c 6, A' c = 24: 10/24 = 0.41667, ic = 0.5 (1 + sqrt 0.58333) = 0.88;
+  // tan dL = 10/250: iq = ig = 0.96.
   f["txtV"].UsuarioEscribe("250");
   f["Text2"].UsuarioEscribe("0");
   f["txtIq"].UsuarioEscribe("0,8");
+  obra.rec->Limpia();
   f["txtHx"].UsuarioEscribe("10");
-  EXPECT_EQ(Cajas("#1668"), 1);
-  EXPECT_EQ(f["txtIq"].Text(), "0,8");
+  EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "0,88 0,96 0,96");
+  // The cohesion and the area move it: c 12, 10/48: ic = 0.5 (1 + sqrt
+  // 0.79167) = 0.94; B' 1 (A' 2): 10/24 again, 0.88.
+  f["Text4"].UsuarioEscribe("12");
+  EXPECT_EQ(f["txtIc"].Text(), "0,94");
+  f["Text6"].UsuarioEscribe("1");
+  EXPECT_EQ(f["txtIc"].Text(), "0,88");
+  EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 0);
+  // With friction the cohesion leaves a typed factor alone.
+  f["Text2"].UsuarioEscribe("30");
+  f["txtIc"].UsuarioEscribe("0,5");
+  f["Text4"].UsuarioEscribe("6");
+  EXPECT_EQ(f["txtIc"].Text(), "0,5");
   // None: all 1.
   f["txtHx"].UsuarioEscribe("0");
   EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "1,00 1,00 1,00");
+}
+
+// The undrained footing under a horizontal force: c 50, density 2000, 3 x
+// 2, B' 2, D 2.2 (q0 44; dc 1 + 0.34 atan 1.1 = 1.28, dq 1 + 2 (1/5.712)
+// 0.83298 = 1.29, sc 1 + 0.2 2/3 = 1.13), V 250, Hx 150: A' c = 6 x 50 =
+// 300, ic = 0.5 (1 + sqrt 0.5) = 0.85, iq = ig = 1 - 0.6 = 0.40.
+// qh = 50 5.14 1.28 1.13 0.85 + 44 1.29 0.40 = 315.97 + 22.70 = 338.67:
+// 112.89, "113" (the force dropped read 143).
+TEST_F(SueloVentana, UndrainedFootingTakesItsHorizontalForce) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["Text3"].UsuarioEscribe("2000");
+  f["Text4"].UsuarioEscribe("50");
+  f["Text2"].UsuarioEscribe("0");
+  f["txtA"].UsuarioEscribe("3");
+  f["Text6"].UsuarioEscribe("2");
+  f["txtD"].UsuarioEscribe("2,2");
+  f["txtHx"].UsuarioEscribe("150");
+  EXPECT_EQ(Factores(f, "txtDc", "txtDq", "txtSc"), "1,28 1,29 1,13");
+  EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "0,85 0,40 0,40");
+  EXPECT_EQ(f["Text1"].Text(), "44");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["txtTadm"].Text(), "113");
+  EXPECT_EQ(obra.rec->Cuenta(Tipo::Avisos), 0);
+  // Hx 300 = A' c: the base slides, ic 0.50 and the warning; 50 5.14 1.28
+  // 1.13 0.50 / 3 = 61.95, "62".
+  f["txtHx"].UsuarioEscribe("300");
+  EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "0,50 0,00 0,00");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["txtTadm"].Text(), "62");
+  EXPECT_EQ(AvisosMostrados(), (std::vector<std::vector<std::string>>{{"#2320"}}));
+  EXPECT_NE(LeeArchivo(Listado().string()).find("#2320"), std::string::npos);
+}
+
+// A soil stored before the window formed the undrained factors: phi 0, a
+// horizontal force and the three boxes at 1.00. It opens as stored and is
+// refused, naming the factors, before the question over its listing and
+// writing nothing; once a force is typed again the window forms them.
+TEST_F(SueloVentana, AStoredUndrainedSoilWithoutItsFactorsIsRefused) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["Text4"].UsuarioEscribe("50");
+    f["Text2"].UsuarioEscribe("0");
+    f["txtHx"].UsuarioEscribe("150");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const fs::path datos = fs::path(obra.dir.ruta()) / "Suelo 01.~CS";
+  std::string texto = LeeArchivo(datos.string());
+  for (const char* n : {"txtIc", "txtIq", "txtIg"}) {
+    const std::string clave = std::string(n) + " [TextBox]\t.Text\t";
+    const auto p = texto.find(clave);
+    ASSERT_NE(p, std::string::npos) << n;
+    const auto fin = texto.find("\r\n", p);
+    texto.replace(p + clave.size(), fin - p - clave.size(), "1,00");
+  }
+  EscribeArchivoAtomico(datos.string(), texto);
+  const std::string listado = LeeArchivo(Listado().string());
+  auto v = Abre();
+  Formulario& g = *v;
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(Factores(g, "txtIc", "txtIq", "txtIg"), "1,00 1,00 1,00");
+  obra.rec->Limpia();
+  EXPECT_FALSE(v->Calcula());
+  EXPECT_EQ(Cajas("#2321"), 1);
+  EXPECT_EQ(Cajas("#10"), 0);
+  EXPECT_EQ(LeeArchivo(datos.string()), texto);
+  EXPECT_EQ(LeeArchivo(Listado().string()), listado);
+  // The force typed again: A' c = 4 x 50 = 200, 150/200: ic = 0.5 (1 +
+  // 0.5) = 0.75, iq = ig = 0.40.
+  g["txtHx"].UsuarioEscribe("0");
+  g["txtHx"].UsuarioEscribe("150");
+  EXPECT_EQ(Factores(g, "txtIc", "txtIq", "txtIg"), "0,75 0,40 0,40");
+  EXPECT_TRUE(v->Calcula());
 }
 
 TEST_F(SueloVentana, TypedFactorSurvivesUntilItsGroupChanges) {

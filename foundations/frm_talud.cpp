@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
+#include "core/cota_talud.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -288,6 +289,15 @@ void FrmTalud::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TxtQ(1)", 0.5);
   a.Resistencia("TxtAngulo", 1);
   a.NoTomaEdicion();
+  a.Cota("a homogeneous slope's factor within 5 % of the circle search's",
+         CotaDeUltimoCalculo<FrmTalud>([](const DatosVentanaTalud& d, const ResultadoTalud& r)
+                                           -> std::optional<std::string> {
+           const EntradaTalud& e = d.talud;
+           // The table's slopes have no stratum to hold the circles up and
+           // no surcharge.
+           if (e.estrato || e.q != 0) return std::nullopt;
+           return CotaTalud(e.beta, e.phi, e.c / (e.gamma * e.H), r.F * kCoefRequeridoTalud);
+         }));
 }
 
 }  // namespace zv::talud

@@ -294,16 +294,16 @@ TEST_F(TaludFrmTest, WorkedSlopesThroughTheWindow) {
   EXPECT_EQ(obra.rec->registros().back().avisos, std::vector<std::string>{"#1155"});
   EXPECT_NE(LeeArchivo(Listado()).find("#1155"), std::string::npos);
   // Drained 12 degrees, both strength terms over F (calc_talud_test): F =
-  // 1.7938, 1.7938/1.5 = 1.20, no warning.
+  // 1.7779, 1.7779/1.5 = 1.19, no warning.
   f("optDrenaje", 1).UsuarioPulsa();
   f["TxtAngulo"].UsuarioEscribe("12");
   obra.rec->Limpia();
   ASSERT_TRUE(w->Calcula());  // the overwrite question answered Yes
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.20");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.19");
   EXPECT_EQ(obra.rec->Cuenta(Tipo::Avisos), 0);
   EXPECT_NE(LeeArchivo(Listado()).find("#84"), std::string::npos);
   // H 500, density 1900, c 2, no surcharge, drained 20, slope 30, no
-  // stratum: F = 2.5127 (φd 8.24°, N 11.935), /1.5 = 1.68.
+  // stratum: F = 2.4595 (φd 8.42°, N 11.682), /1.5 = 1.64.
   f("TxCotaTalud", 0).UsuarioEscribe("500");
   f["TxtDensidad"].UsuarioEscribe("1900");
   f("TxtQ", 1).UsuarioEscribe("2");
@@ -312,7 +312,7 @@ TEST_F(TaludFrmTest, WorkedSlopesThroughTheWindow) {
   f("TxCotaTalud", 2).UsuarioEscribe("30");
   f["chkEstrato"].UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.68");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.64");
 }
 
 // Undrained, the check takes φ = 0: the angle box is disabled, so an angle
@@ -381,9 +381,9 @@ TEST_F(TaludFrmTest, ASavedSlopeComesBackAsStored) {
     f("TxCotaTalud", 2).UsuarioEscribe("60");
     f["chkEstrato"].UsuarioPulsa();
     ASSERT_TRUE(w->Calcula());
-    // He 4.5, drained 22, row 12: F = 2.3747 with tan φd = 0.40403/2.3747,
-    // φd 9.656°, N = 6.1 + 0.931·(7.2 − 6.1) = 7.1242 (columns 5° and 10°),
-    // 3·7.1242/(2·4.5) = 2.3747; /1.5 = 1.58.
+    // He 4.5, drained 22, row 12: F = 2.3716 with tan φd = 0.40403/2.3716,
+    // φd 9.668°, t = 0.9336, Ns = 0.0664/6.1 + 0.9336/7.2 = 0.14055, N =
+    // 7.1148 (columns 5° and 10°), 3·7.1148/(2·4.5) = 2.3716; /1.5 = 1.58.
     EXPECT_EQ(f("TxtRes1", 0).Text(), "1.58");
   }
   auto w = Abre();

@@ -18,6 +18,9 @@ struct EntradaSuelo {
   double phi = 0;         // Text2, degrees
   double beta = 0;        // txtAng, ground slope, degrees
   double largo = 0;       // txtA, m (0: "Inf.")
+  // The forces of the inclination group (kN): what an undrained soil's
+  // sliding and its factors are checked against.
+  double V = 0, Hx = 0, Hy = 0;
   // The twelve factor boxes as they stand.
   FactoresHundimiento d, s, i, t;
   double qu = 0, sep = 0, apertura = 0;  // rock: kN/m2, s mm, a mm

@@ -14,7 +14,11 @@
 //   - EHE-98 and EHE-08 agree within 0.5 % unless the window names the
 //     clauses in which they differ;
 //   - every run that calculates keeps the window's sound bounds (Cota): its
-//     figures within an independent model of the same element.
+//     figures within an independent model of the same element;
+//   - an action typed into its box (its window's handlers following it)
+//     never raises one, and where declared strictly lowers the named boxes;
+//   - a box declared continuous moves no coefficient by more than its
+//     tolerance over a small step.
 // A failure names the window, the stored element or variation it started
 // from, the boxes changed and both results, so that it can be written down
 // as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +141,9 @@ struct Corrida {
   // Each conditioned action's condition (Autocomprobacion::DatoAccion::
   // Cuando) as it holds in this run.
   std::map<std::string, bool> cumple;
+  // The coefficients' texts as shown, and the boxes a strict action names.
+  std::map<std::string, std::string> textos;
+  std::map<std::string, std::optional<double>> estrictas;
 };
 
 std::string Resumen(const Corrida& k) {
@@ -485,6 +493,10 @@ class Arnes {
       existe(x.caja);
       for (const auto& c : x.acciones) existe(c);
     }
+    for (const auto& x : a_.Continuidades()) existe(x.caja);
+    for (const auto& x : a_.Acciones())
+      if (x.estricta)
+        for (const auto& c : x.estricta->cajas) existe(c);
   }
 
   // The element's stored examples, its defaults as saved by a Calculate,
@@ -635,11 +647,18 @@ class Arnes {
     return w;
   }
 
-  // `que`: what the run changed from its base, named with a bound's breach.
-  Corrida Corre(const std::string& bytes, const std::string& que = {}) {
+  // `que`: what the run changed from its base, named with a bound's breach;
+  // `tecleo`: a box and the text typed into it once the element is loaded.
+  Corrida Corre(const std::string& bytes, const std::string& que = {},
+                const std::optional<std::pair<std::string, std::string>>& tecleo = {}) {
     Corrida k;
     auto w = Carga(bytes);
     if (!w) return k;
+    if (tecleo) {
+      const Referencia r = Ref(tecleo->first);
+      if (!w->Existe(r.nombre, r.indice)) return k;
+      (r.indice >= 0 ? (*w)(r.nombre, r.indice) : (*w)[r.nombre]).UsuarioEscribe(tecleo->second);
+    }
     rec_->Limpia();
     k.hecho = w->Calcula();
     ++corridas_;
@@ -657,8 +676,18 @@ class Arnes {
       const Referencia r = Ref(c);
       k.coef[c] = w->Existe(r.nombre, r.indice) ? Coeficiente(w->C(r.nombre, r.indice).Text())
                                                 : std::nullopt;
+      if (w->Existe(r.nombre, r.indice)) k.textos[c] = w->C(r.nombre, r.indice).Text();
       if (a_.EsDemanda(c) && k.coef[c] && *k.coef[c] < 1e9)
         k.coef[c] = *k.coef[c] != 0 ? 1.0 / std::fabs(*k.coef[c]) : 1e9;
+    }
+    for (const auto& x : a_.Acciones()) {
+      if (!x.estricta) continue;
+      k.cumple[x.caja + " strictly"] = !x.estricta->cuando || x.estricta->cuando(*w);
+      for (const std::string& c : x.estricta->cajas) {
+        const Referencia r = Ref(c);
+        k.estrictas[c] = w->Existe(r.nombre, r.indice) ? Coeficiente(w->C(r.nombre, r.indice).Text())
+                                                      : std::nullopt;
+      }
     }
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
@@ -841,6 +870,94 @@ class Arnes {
         if (auto c = Escala(b, x.caja, 1e-9)) Corre(*c, x.caja + " absent");
   }
 
+  // The stored number of `ref` (nothing: no number stored).
+  static std::optional<double> Guardado(const std::string& b, const std::string& ref) {
+    const Referencia r = Ref(ref);
+    const auto sitio = prueba::ValorGuardado(b, r.control, r.prop);
+    if (!sitio) return std::nullopt;
+    const std::string t = b.substr(sitio->first, sitio->second - sitio->first);
+    if (!EsTextoNumerico(t)) return std::nullopt;
+    return LeeNumeroSiCabe(t);
+  }
+
+  // The element stored with `ref` at another value than `v`, loaded, and
+  // `v` typed into the box: the window's handlers run as for a user.
+  Corrida CorreTecleando(const std::string& b, const std::string& ref, double v,
+                         const std::string& que) {
+    const auto otro = Pon(b, ref, v == 0 ? 1 : 0);
+    if (!otro) return {};
+    return Corre(*otro, que, std::make_pair(ref, FormatoLibreUsuario(v)));
+  }
+
+  // The actions typed into their boxes: more never raises a coefficient,
+  // and a strict one lowers its boxes.
+  void AccionesTecleadas(const std::string& base, const std::string& b) {
+    for (const auto& x : a_.Acciones()) {
+      if (!x.tecleada) continue;
+      const auto guardado = Guardado(b, x.caja);
+      if (!guardado) continue;
+      const double v = *guardado != 0 ? *guardado : x.tipico;
+      if (v == 0) continue;
+      const Corrida r0 = CorreTecleando(b, x.caja, v, x.caja + " typed " + FormatoLibre(v));
+      if (!r0.hecho) continue;
+      std::vector<double> pasos = {1.01, 1.1, 1.5};
+      if (x.estricta && std::find(pasos.begin(), pasos.end(), x.estricta->paso) == pasos.end())
+        pasos.push_back(x.estricta->paso);
+      for (double k : pasos) {
+        const std::string que = x.caja + " typed " + FormatoLibre(v) + " x" + FormatoLibre(k);
+        const Corrida r1 = CorreTecleando(b, x.caja, v * k, que);
+        NoSube(r0, r1, base, que, Suben(x, r0));
+        if (!x.estricta || k != x.estricta->paso || !r1.hecho) continue;
+        const auto cumple = r0.cumple.find(x.caja + " strictly");
+        if (cumple == r0.cumple.end() || !cumple->second) continue;
+        for (const std::string& c : x.estricta->cajas) {
+          const auto& a = r0.estrictas.at(c);
+          const auto& d = r1.estrictas.at(c);
+          ++comparadas_;
+          if (a && d && *d < *a) continue;
+          GuardaBase();
+          ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c
+                        << " does not fall (" << x.estricta->que << "): " << Texto(a) << " -> "
+                        << Texto(d);
+          ++fallos_;
+        }
+      }
+    }
+  }
+
+  // The last digit a box's text shows: 1 for "296", 0.01 for "2.27".
+  static double UltimaCifra(const std::string& t) {
+    const std::size_t p = t.find_first_of(".,");
+    if (p == std::string::npos) return 1;
+    std::size_t n = 0;
+    for (std::size_t i = p + 1; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) ++n;
+    return std::pow(10.0, -static_cast<double>(n));
+  }
+
+  void Continuidades(const std::string& base, const std::string& b) {
+    for (const auto& x : a_.Continuidades()) {
+      for (double v : x.valores) {
+        const std::string que = x.que + ": " + x.caja + " " + FormatoLibre(v) + " -> " +
+                                FormatoLibre(v + x.paso);
+        const Corrida r0 = CorreTecleando(b, x.caja, v, que);
+        const Corrida r1 = CorreTecleando(b, x.caja, v + x.paso, que);
+        if (!r0.hecho || !r1.hecho) continue;
+        for (const auto& [c, a] : r0.coef) {
+          const auto& d = r1.coef.at(c);
+          if (!a || !d || *a >= 1e9 || *d >= 1e9) continue;
+          ++comparadas_;
+          const double cifra = std::max(UltimaCifra(r0.textos.at(c)), UltimaCifra(r1.textos.at(c)));
+          if (std::fabs(*d - *a) <= x.tolerancia * std::max(std::fabs(*a), std::fabs(*d)) + cifra)
+            continue;
+          GuardaBase();
+          ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " steps "
+                        << Texto(a) << " -> " << Texto(d);
+          ++fallos_;
+        }
+      }
+    }
+  }
+
   void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
     for (const auto& x : a_.Resistencias()) {
       if (!x.razon.empty() && x.suben.empty()) continue;
@@ -1013,6 +1130,8 @@ class Arnes {
       if (!r0.hecho) continue;
       ++calculadas;
       Acciones(base, b, r0);
+      AccionesTecleadas(base, b);
+      Continuidades(base, b);
       Resistencias(base, b, r0);
       Interruptores(base, b);
       Unidades(base, b, r0);

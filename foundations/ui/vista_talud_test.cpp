@@ -35,10 +35,10 @@ class TaludVistaTest : public prueba::SesionVista {
 };
 
 // "Limos" (1800 kg/m3, c 2 t/m2, 25 degrees), drained, slope typed 60, row
-// 12: c/F and tan φ/F together, F = 3.0890 with φd = atan(0.46631/3.0890) =
-// 8.584°, N = 6.1 + 0.717·(7.2 − 6.1) = 6.8885 (columns 5° and 10°);
-// 2 x 6.8885 / (0.5 + 1.8 x 2.2) = 3.0890, /1.5 = 2.06. Reopened, picked
-// (sketch and options back), deleted.
+// 12: c/F and tan φ/F together, F = 3.0757 with φd = atan(0.46631/3.0757) =
+// 8.621°, t = 0.7242, Ns = 0.2758/6.1 + 0.7242/7.2 = 0.14580, N = 6.8589
+// (columns 5° and 10°); 2 x 6.8589 / (0.5 + 1.8 x 2.2) = 3.0757, /1.5 =
+// 2.05. Reopened, picked (sketch and options back), deleted.
 TEST_F(TaludVistaTest, SlopeCalculatedReopenedAndDeleted) {
   {
     VistaTalud v;
@@ -57,7 +57,7 @@ TEST_F(TaludVistaTest, SlopeCalculatedReopenedAndDeleted) {
     // 4965 - 1410 / tan 60 = 4151.
     EXPECT_EQ(PieX(f), 4151);
     ASSERT_NO_FATAL_FAILURE(Clic(v, "CmdCalcular"));
-    EXPECT_EQ(Texto(v, "TxtRes1", 0), "2,06");
+    EXPECT_EQ(Texto(v, "TxtRes1", 0), "2,05");
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->toPlainText().isEmpty());
@@ -74,7 +74,7 @@ TEST_F(TaludVistaTest, SlopeCalculatedReopenedAndDeleted) {
   EXPECT_EQ(f("optDrenaje", 1).Value(), 1);
   EXPECT_EQ(Texto(v, "TxCotaTalud", 2), "60");
   EXPECT_EQ(PieX(f), 4151);
-  EXPECT_EQ(Texto(v, "TxtRes1", 0), "2,06");
+  EXPECT_EQ(Texto(v, "TxtRes1", 0), "2,05");
   rec_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
                      lista->visualItemRect(lista->item(0)).center());
