@@ -36,7 +36,7 @@ void FrmRhForjSitu::DeclaraControles(Formulario& f) {
   forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
   // Right of the section and its boxes.
   DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
-  DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 660);
+  DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 3780);
   // A capacity box per group, where its picker stands; each end's shear
   // reinforcement over its picker.
   for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");

@@ -50,7 +50,7 @@ void FrmRhForjUnid::DeclaraControles(Formulario& f) {
   forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
   // Right of the section and its boxes.
   DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
-  DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 660);
+  DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 3780);
   DeclaraArmadoRh(f);
   for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
   for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);
