@@ -271,15 +271,16 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // sections to the joist's bottom bars, each support's to its own top
   // bars. One cover to the largest top bar gave the span a depth its joist
   // does not have, and a thinner top bar, over either support, deepened
-  // the span. A joist given by its moment (its bars unknown) or by its
-  // forces takes the cover as given to a 16 mm bar.
+  // the span. A joist given by its moment (its bars unknown) takes the
+  // cover as given to a 16 mm bar; one given by its forces comes with the
+  // bars that stand for its groups, the diameters its window shows.
   double rc = e.recub, rcIzq = e.recub, rcDer = e.recub;
-  if (e.recub_nominal > 0 && !e.fuerzas_dadas) {
+  if (e.recub_nominal > 0) {
     rcIzq = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
     rcDer = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
     GrupoBarras inf0 = e.inferior[0];
     inf0.activo = true;
-    rc = e.positivo_barras
+    rc = e.positivo_barras || e.fuerzas_dadas
              ? RecubrimientoCara(e.recub_nominal, 0.0, {inf0, e.inferior[1], e.inferior[2]})
              : e.recub_nominal + kRecubBarraSupuesta;
   }
@@ -461,7 +462,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
   const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
   double rvIzq = rcIzq, rvDer = rcDer;
-  if (e.recub_nominal > 0 && !e.fuerzas_dadas) {
+  if (e.recub_nominal > 0) {
     rvIzq = RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
     rvDer = RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
   }

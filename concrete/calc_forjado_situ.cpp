@@ -65,7 +65,7 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
     if (e.sep_cercos_izq <= 0) return Aviso{kRechazoCercos, {e.sep_cercos_izq}};
     if (e.sep_cercos_der <= 0) return Aviso{kRechazoCercos, {e.sep_cercos_der}};
   }
-  if (!e.fuerzas_dadas) {
+  {
     // Each face's cover, as the base refuses the one cover: a number, not
     // below zero, within the depth, and the sections at d from both faces
     // inside the span.
@@ -117,12 +117,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // sections to the bottom bars, which lie inside the shear reinforcement,
   // each support's to its top bars, which rest on it. One cover from the
   // top bars gave the span a depth its bottom bars do not have, and a
-  // thicker top bar took it away.
-  double rc = e.recub, rcIzq = e.recub, rcDer = e.recub;
-  if (!e.fuerzas_dadas) {
-    const CarasNervio c = CarasDeNervio(e);
-    rc = c.inferior, rcIzq = c.izq, rcDer = c.der;
-  }
+  // thicker top bar took it away. A rib given by its forces comes with
+  // the bars that stand for its groups, as the window shows them.
+  const CarasNervio caras = CarasDeNervio(e);
+  const double rc = caras.inferior, rcIzq = caras.izq, rcDer = caras.der;
   r.d = r.h - rc;
   r.dApoyoIzq = r.h - rcIzq;
   r.dApoyoDer = r.h - rcDer;
@@ -271,11 +269,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // takes, its top bars, to the thickest drawn over it, ticked or not
   // (RecubrimientoCortanteCara); an end without them at the span's, never
   // deeper: fewer top bars never move the section off the face.
-  double dvIzq = r.dApoyoIzq, dvDer = r.dApoyoDer;
-  if (!e.fuerzas_dadas) {
-    dvIzq = r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
-    dvDer = r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
-  }
+  const double dvIzq =
+      r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
+  const double dvDer =
+      r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
   const double dL = r.TL > 0 ? dvIzq : std::min(d, dvIzq);
   const double dR = r.TR > 0 ? dvDer : std::min(d, dvDer);
   r.CortanteAlCantoInferior = (!(r.TL > 0) && d <= dvIzq) || (!(r.TR > 0) && d <= dvDer);

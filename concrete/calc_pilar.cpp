@@ -241,8 +241,8 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     // or the side faces, each with its own bars and one corner bar of each
     // main face; a pair of two moments bends both sets and takes the
     // weaker. Where the bar counts are unknown (an existing column given by
-    // its capacities) no corner bar is counted: a whole main face is no
-    // corner.
+    // its capacities) each main face still has its corner bars (EHE art.
+    // 54), of the smallest diameter typed: a whole main face is no corner.
     // Each group at its own depth: nominal cover, tie and its own half bar
     // (d' is that of the largest bar); a corner bar stands in from the side
     // face as far as from its main face.
@@ -256,10 +256,12 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const auto factor = [&](const FlexionReducida& f, const CapaFlexion& c) {
       return FactorCargaCapa(f, c, fcd, r.CoefFcd, fyd, N);
     };
+    // The side set bar mode rates with such corners, so both modes agree.
+    const double esquina = kPilarPi * e.diam_barra_min * e.diam_barra_min / 4e6 * fyd;
     const auto capa = [&](const FlexionReducida& f) {
       return CapaParPilar(f, grupos, e.num_barras[1], e.num_barras[2], e.num_barras[3],
                           e.num_barras[4], e.recub,
-                          [&](const CapaFlexion& c) { return factor(f, c); });
+                          [&](const CapaFlexion& c) { return factor(f, c); }, esquina);
     };
     const ReduccionGobernante g =
         ReduccionGobernanteEsviada(ReduccionesParesEsviada(N, dir[0], dir[1], hh, bb, fcd),

@@ -12,6 +12,7 @@
 #include "concrete/frm_pil_horm.h"
 #include "concrete/listado_pilares.h"
 #include "concrete/pilar_prueba.h"
+#include "core/cota_pilar.h"
 #include "core/ehe_interaccion.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -429,11 +430,14 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
 // two middle bars on the axis as well, where beta counts them, an
 // independent integration of the parabola-rectangle reads 0.787: "0,79".
 // Given by capacities only (no bar counts) and bent about b (the case above
-// with Md1 8, Md2 7, one side bar of 8.2435 t): no corner bar is known, the
-// side bar alone bends: omega = 2 * 8.2435/208.33 = 0.07914, M = 9.96
-// (beta 0.74). By strain compatibility: at 0.34, N 17, Mu 3.423 >= 0.34 *
-// 9.96 = 3.386; at 0.35, N 17.5, Mu 3.469 < 3.486: 0.347, "0,35" (a whole
-// face as corners: 1.12).
+// with Md1 8, Md2 7, one side bar of 8.2435 t): each main face still has a
+// bar in each corner (EHE art. 54), of the smallest diameter typed, o16
+// (8.2435 t, below half the face's 24.73): the side layer 8.2435 x 3 =
+// 24.73 t, omega = 2 x 24.73/208.33 = 0.23741, the face's third bar at its
+// middle: the side set bar mode rates with 3o16 a face. The side bar of
+// unknown count stays off the main faces' set and the reinforcement
+// factor, so the figure stays below bar mode's (0.905): 0.79 (the side bar
+// alone read 0.35).
 TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
@@ -452,12 +456,15 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
   e.longitud = 2.0;  // short (lambda 27.71 < 36.45 across b)
   e.cap_armadura[2] = prueba::kArea16 * 41000;
+  e.num_barras = {0, 3, 3, 1, 0};
+  const ResultadoPilar barras = Calc_Pilar(e, 2008, 0);
   e.num_barras = {};
   r = Calc_Pilar(e, 2008, 0);
-  ASSERT_TRUE(r.calculado) << r.rechazo;
+  ASSERT_TRUE(r.calculado && barras.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.CuantiaDisponible, 0.07914, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,35");  // strain compatibility
+  EXPECT_NEAR(r.CuantiaDisponible, 0.23741, 5e-5);
+  EXPECT_LE(r.CoefGlobal, barras.CoefGlobal);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,79");
 }
 
 // Ties that do not exist never pass: no ties fail with their own warning
@@ -1313,6 +1320,34 @@ TEST_F(CalcPilar, ABarOnTheAxisNearTheBalancePointAddsNothing) {
   EXPECT_LT(q.CoefGlobal * q.MomentoCalculo, 1.002 * r.CoefGlobal * r.MomentoCalculo);
 }
 
+
+// A main face of one bar has no corner bar: the side set holds only the
+// two bars at their faces' middles, and a pair of two moments rated on it
+// for the reduction onto h read plain concrete. Onto b it bends with those
+// bars where they stand, onto h with the main faces alone. 30 x 30, HA-25
+// (fcd 1666.67), B 500 S held at 40000, 1o25 a face (4.9087e-4 x 40000 =
+// 19.635 t), d' 0.030 + 0.006 + 0.0125 = 0.0485, L 2.00, N 50, Md1 4: read
+// 1.08 where strain compatibility of the section, biaxial, gives 1.83;
+// now at least 1.00 and within the section's capacity bent each way alone.
+TEST_F(CalcPilar, OneBarFaceRatedWithTheBarsItHas) {
+  EntradaPilar e = prueba::PilarA();
+  e.Fyd = 40000;
+  const double U = 3.14159265358979 * 0.0125 * 0.0125 * e.Fyd;
+  e.cap_armadura = {U, U, 0, 0};
+  e.num_barras = {0, 1, 1, 0, 0};
+  e.recub = 0.0485;
+  e.diam_barra_max = e.diam_barra_min = 25;
+  e.longitud = 2.0, e.Nd = 50, e.Md1 = 4, e.Md2 = 0;
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.CoefGlobal, 1.0);
+  EXPECT_LE(r.CoefGlobal, 1.83);
+  PilarCota p;
+  p.b = p.h = 0.30, p.recub = 0.0485, p.fcd = e.Fcd, p.fyd = e.Fyd, p.ehe = 2008;
+  p.cara1 = p.cara2 = U, p.n1 = p.n2 = 1;
+  p.N = 50, p.M1 = r.Md1, p.M2 = r.Md2, p.coef = r.CoefGlobal;
+  EXPECT_LE(r.CoefGlobal, FactorCargaPilarCota(p));
+}
 
 // A main face much stronger than the other, compressed, is no stronger
 // section: 30 x 30, HA-25 (fcd 1666.67), B 400 S (fyd 34782.6), EHE-98

@@ -120,7 +120,14 @@ CapaFlexion CapaPrincipal(const CapaFlexion& cara1, const CapaFlexion& cara2,
 CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
                        const CapaFlexion& laterales,
                        const std::function<double(const CapaFlexion&)>& coef) {
-  if (f.Mg != 0.0 && f.Mo != 0.0) return coef(laterales) < coef(principales) ? laterales : principales;
+  // A side set with no bar on its faces (each main face of one bar, at its
+  // middle) stands for no face of the four-face section the reduction
+  // assumes: rated for the pair onto h it read a column of plain concrete
+  // (1o25 a face, N 50, M 3: 0.97 where strain compatibility gives 1.40).
+  // Onto b it bends with those bars where they stand; onto h the main
+  // faces alone bend.
+  if (f.Mg != 0.0 && f.Mo != 0.0 && laterales.capacidad > 0.0)
+    return coef(laterales) < coef(principales) ? laterales : principales;
   return f.al_ancho ? laterales : principales;
 }
 
@@ -131,11 +138,11 @@ void AnadeBarrasEntreEsquinas(std::vector<BarraInteraccion>& v, double capacidad
 
 CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos, int n1,
                          int n2, int n_laterales, int n_adicionales, double recub,
-                         const std::function<double(const CapaFlexion&)>& coef) {
-  const bool esquinas = n1 > 0 && n2 > 0;
-  const CapaFlexion esquina1{esquinas ? EsquinasCara(grupos[0].capacidad, n1) / 2.0 : 0.0,
+                         const std::function<double(const CapaFlexion&)>& coef,
+                         double esquina_supuesta) {
+  const CapaFlexion esquina1{EsquinaLateral(grupos[0].capacidad, n1, esquina_supuesta),
                              grupos[0].recub};
-  const CapaFlexion esquina2{esquinas ? EsquinasCara(grupos[1].capacidad, n2) / 2.0 : 0.0,
+  const CapaFlexion esquina2{EsquinaLateral(grupos[1].capacidad, n2, esquina_supuesta),
                              grupos[1].recub};
   CapaFlexion laterales = CapaDeGrupos({esquina1, esquina2, grupos[2]}, recub);
   CapaFlexion principales = CapaPrincipal(grupos[0], grupos[1], grupos[3], f.canto);
@@ -163,12 +170,12 @@ CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion,
   AnadeBarrasEntreEsquinas(p, 2.0 * grupos[2].capacidad, n_laterales, a);
   auto& l = laterales.barras;
   caras(l, laterales);
-  if (esquinas) {
-    AnadeBarrasEntreEsquinas(l, grupos[0].capacidad - 2.0 * esquina1.capacidad,
-                             BarrasEntreEsquinasCara(n1), a);
-    AnadeBarrasEntreEsquinas(l, grupos[1].capacidad - 2.0 * esquina2.capacidad,
-                             BarrasEntreEsquinasCara(n2), a);
-  }
+  // A face of unknown count keeps the rest of its steel between its
+  // corners, taken at its middle, where it bends least.
+  AnadeBarrasEntreEsquinas(l, grupos[0].capacidad - 2.0 * esquina1.capacidad,
+                           n1 > 0 ? BarrasEntreEsquinasCara(n1) : 1, a);
+  AnadeBarrasEntreEsquinas(l, grupos[1].capacidad - 2.0 * esquina2.capacidad,
+                           n2 > 0 ? BarrasEntreEsquinasCara(n2) : 1, a);
   for (int c = 0; c < 2; ++c) AnadeBarrasEntreEsquinas(l, grupos[3].capacidad, n_adicionales, a);
   return CapaDelPar(f, principales, laterales, coef);
 }
@@ -285,6 +292,11 @@ double FactorArmadoPandeo(double flexion, double laterales, int n_laterales) {
 double EsquinasCara(double capacidad, int n) { return n >= 2 ? 2.0 * capacidad / n : 0.0; }
 
 int BarrasEntreEsquinasCara(int n) { return n >= 2 ? n - 2 : std::max(n, 0); }
+
+double EsquinaLateral(double capacidad, int n, double esquina_supuesta) {
+  if (n > 0) return EsquinasCara(capacidad, n) / 2.0;
+  return std::clamp(esquina_supuesta, 0.0, std::max(capacidad, 0.0) / 2.0);
+}
 
 double FactorAlfaCompresion(double nu, double coef_fcd) {
   if (nu < 0.4) return 1.0;

@@ -180,11 +180,16 @@ CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
 // approximate method's reinforcement factor (EHE art. 43.5.1) counts every
 // bar where it stands: a bar between the faces that the rating ignored
 // raised the additional eccentricity and added nothing, so the column read
-// safer without it. Bars of an unknown count are not placed between the
-// faces.
+// safer without it. Side or additional bars of an unknown count are not
+// placed between the faces; a main face of unknown count keeps what its
+// corners leave at its middle.
+// Where the main faces' counts are unknown (0), each still has a bar in
+// each corner (EHE art. 54): `esquina_supuesta` (As·fyd, t) of one, as
+// EsquinaLateral takes it.
 CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos, int n1,
                          int n2, int n_laterales, int n_adicionales, double recub,
-                         const std::function<double(const CapaFlexion&)>& coef);
+                         const std::function<double(const CapaFlexion&)>& coef,
+                         double esquina_supuesta = 0.0);
 // n bars of total As·fyd `capacidad` (t) evenly spaced between corners at
 // ±a (m), the corners excluded, as the reinforcement factor places them
 // (FactorArmadoPandeo); none with n 0.
@@ -288,6 +293,13 @@ double EsquinasCara(double capacidad, int n);
 // The bars of such a face between its corners: n - 2, or the one bar of a
 // face of one at its middle; 0 unknown.
 int BarrasEntreEsquinasCara(int n);
+// One corner bar of a main face as a side face bends with it (As·fyd, the
+// face's unit): of a face of n bars, half its EsquinasCara; of a face whose
+// count is unknown (n 0), `esquina_supuesta`, the smallest bar it can hold,
+// never more than half the face. Without it a column given by capacities
+// had bare side faces, and every pair of two moments (the accidental
+// eccentricity's included) was rated as plain concrete.
+double EsquinaLateral(double capacidad, int n, double esquina_supuesta);
 
 // Detailing of a column's bars and ties (EHE art. 42.3.1, both editions),
 // one rule for the main program's column windows and the section checker.

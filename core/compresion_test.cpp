@@ -299,7 +299,18 @@ TEST(Compresion, EachSetBendsWithTheBarsBetweenItsFaces) {
   compara(l.barras, {{0.101667, 30}, {-0.101667, 30}, {0, 10}, {0, 10}, {0, 6}, {0, 6}});
   compara(CapaParPilar(h, grupos, 0, 0, 0, 0, 0.05, ninguno).barras,
           {{0.100667, 36}, {-0.100667, 36}});
-  compara(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno).barras, {{0.105, 10}, {-0.105, 10}});
+  // Counts unknown: each main face's corner bars as given (none: the whole
+  // face at its middle), the rest of the face at its middle; 8 a corner:
+  // side layer 10 + 8 + 8 = 26 at (10 x 0.045 + 16 x 0.05)/26 = 0.048077,
+  // 30 - 16 = 14 of each face at the middle.
+  compara(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno).barras,
+          {{0.105, 10}, {-0.105, 10}, {0, 30}, {0, 30}});
+  const CapaFlexion e = CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno, 8);
+  EXPECT_NEAR(e.capacidad, 26, 1e-9);
+  EXPECT_NEAR(e.recub, 0.048077, 1e-6);
+  compara(e.barras, {{0.101923, 26}, {-0.101923, 26}, {0, 14}, {0, 14}});
+  // Never more than half the face: 20 a corner counts 15.
+  EXPECT_NEAR(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno, 20).capacidad, 40, 1e-9);
 }
 
 }  // namespace zv

@@ -32,7 +32,8 @@ inline EntradaRhForjSitu RhForjSituA() {
 // with a left cantilever of 1.10 m carrying 0.2 t at its tip, fck 20 and
 // fyk 400 measured, capacities typed in kN (SI): 60 over the left support,
 // 100 over the right one, 140 in the span; "Ninguno" (no shear
-// reinforcement); the hidden top pickers still hold 12 mm (r = 0.031).
+// reinforcement); 12 mm bars shown beside the capacities, below and above
+// (r = 0.025 + 0.006 = 0.031 at every face: no stirrup).
 inline EntradaRhForjSitu RhForjSituB() {
   EntradaRhForjSitu e = RhForjSituA();
   forjado::EntradaForjadoSitu& f = e.forjado;
@@ -46,6 +47,7 @@ inline EntradaRhForjSitu RhForjSituB() {
   e.fuerza_sup_izq = {60, 0};
   e.fuerza_sup_der = {100, 0};
   e.fuerza_inferior = 140;
+  e.diam_inferior = e.diam_superior = 12;
   return e;
 }
 

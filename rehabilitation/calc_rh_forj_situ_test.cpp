@@ -304,8 +304,11 @@ TEST(RhForjSitu, CuantiaMinimaPorAceroMedido) {
 //   0.0029270) = 1.14103 (the one cover from the top 16s gave d 0.167 and
 //   1.12054); supports d = 0.20 - 0.025 - 0.008 = 0.167.
 // Thicker top bars (20, 25; the hidden pickers' diameters too) never move
-// the span. Given by its forces the rib places no bars: every face at
-// nominal + half the largest top picker, 0.025 + 0.008, d 0.167.
+// the span. Given by its forces, each face stands at the diameters shown
+// beside them (16 below and above): the span inside the stirrup its typed
+// 1.2293 t stands for (one o6 at 43478.26: 0.28274e-4 x 43478.26), d =
+// 0.20 - 0.025 - 0.006 - 0.008 = 0.161; each support at 0.025 + 0.008,
+// d 0.167.
 TEST(RhForjSitu, CadaCaraAlCantoDeSusBarras) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.cercos = forjado::kSinCercos;
@@ -330,13 +333,93 @@ TEST(RhForjSitu, CadaCaraAlCantoDeSusBarras) {
   }
   EntradaRhForjSitu f = e;
   f.por_fuerzas = true;
+  f.forjado.cercos = forjado::kCercos90;
   f.fuerza_sup_izq = f.fuerza_sup_der = {17.484, 0};
   f.fuerza_inferior = 6.82955;
+  f.fuerza_cercos = {1.2293, 1.2293};
   f.sep_cercos_fuerzas = {15, 15};
   const ResultadoForjadoSitu p = Calcula(f);
   ASSERT_TRUE(p.calculado);
-  EXPECT_NEAR(p.d, 0.167, 1e-12);
+  EXPECT_NEAR(p.d, 0.161, 1e-5);
   EXPECT_NEAR(p.dApoyoIzq, 0.167, 1e-12);
+  EXPECT_NEAR(p.dApoyoDer, 0.167, 1e-12);
+}
+
+// A rib given by its capacities takes each face's depth from what the
+// window shows, never from a hidden picker. Isolated span, L 4.00, rib 10 /
+// 70 / 25 + 5 (h 0.30), cover 30, fck 20, fy 240 (fcd 1333.33, fyd
+// 20869.57), 0.975 + 0.21 t/m per rib, the panel's 1.5/1.15/1.35/1.5.
+// Md = (1.35 x 0.975 + 1.5 x 0.21) 4^2/8 = 3.2625 t m (EHE art. 42.1):
+//  bars: 2o16 + 2o12 below (6.2832 cm2, As fyd 13.113 t), 2o12 over each
+//   support, stirrups o8: d = 0.30 - (4.0212 x 0.046 + 2.2619 x 0.044)/
+//   6.2832 = 0.25472, y = 13.113/(1333.33 x 0.70) = 0.014049, Mu =
+//   13.113 (0.25472 - 0.0070245) = 3.2481: 0.996, warned;
+//  the same forces typed, o max 16 below and 12 above, the o8 stirrup
+//   typed as 1.0490 t (0.50265e-4 x 20869.57): d = 0.30 - 0.030 - 0.008 -
+//   0.008 = 0.254, Mu = 13.113 (0.254 - 0.0070245) = 3.2386: 0.993,
+//   warned, whatever the hidden pickers hold (their o6 read 1.04, no
+//   warning);
+//  a stirrup typed as 4 t stands for 1000 sqrt(4 x 4/(pi x 20869.57)) =
+//   15.62 mm: d = 0.30 - 0.030 - 0.01562 - 0.008 = 0.24638, Mu = 13.113 x
+//   0.23936 = 3.1387: 0.962.
+TEST(RhForjSitu, CapacidadesAlCantoDeLoQueSeMuestra) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  forjado::EntradaForjadoSitu& f = e.forjado;
+  f.tipo_tramo = 5;
+  f.luz = 4.0;
+  f.luz_adyacente_izq = f.luz_adyacente_der = 0;
+  f.ancho_vigueta = 10, f.intereje = 70, f.canto = 30, f.capa = 5;
+  f.ppro = 0.975, f.conc = 0, f.sobr = 0.21, f.stab = 0;
+  f.fck = 2000, f.fyk = 24000;
+  f.inferior[0] = forjado::GrupoBarras{true, 2, 16};
+  f.inferior[1] = forjado::GrupoBarras{true, 2, 12};
+  f.sup_izq[0] = f.sup_der[0] = forjado::GrupoBarras{true, 2, 12};
+  f.sup_izq[1] = f.sup_der[1] = forjado::GrupoBarras{false, 2, 12};
+  f.cercos = forjado::kCercos90;
+  f.cercos_izq = f.cercos_der = forjado::GrupoBarras{true, 1, 8};
+  e.diametros_sup = {12, 12, 12, 12};
+  e.recub_nominal = 0.030;
+  const double Md = (1.35 * 0.975 + 1.5 * 0.21) * 16 / 8;
+  const ResultadoForjadoSitu barras = Calcula(e);
+  EXPECT_NEAR(barras.MuVano, 3.2481, 5e-4);
+  EXPECT_NEAR(barras.MuVano / Md, 0.996, 5e-4);
+  EXPECT_TRUE(Tiene(barras, 40));
+
+  EntradaRhForjSitu c = e;
+  c.por_fuerzas = true;
+  c.fuerza_inferior = 13.113;
+  c.fuerza_sup_izq = c.fuerza_sup_der = {4.72, 0};
+  c.fuerza_cercos = {1.0490, 1.0490};
+  c.sep_cercos_fuerzas = {15, 15};
+  c.diam_inferior = 16, c.diam_superior = 12;
+  ResultadoForjadoSitu primero;
+  for (double oculto : {6.0, 12.0, 25.0}) {
+    SCOPED_TRACE(oculto);
+    EntradaRhForjSitu g = c;
+    g.diametros_sup = {oculto, oculto, oculto, oculto};
+    for (auto* gs : {&g.forjado.sup_izq, &g.forjado.sup_der})
+      for (auto& b : *gs) b.diametro = oculto, b.num = oculto / 3;
+    g.forjado.inferior[0].diametro = oculto;
+    g.forjado.cercos_izq.diametro = g.forjado.cercos_der.diametro = oculto;
+    const ResultadoForjadoSitu r = Calcula(g);
+    EXPECT_NEAR(r.d, 0.254, 1e-6);
+    EXPECT_NEAR(r.MuVano, 3.2386, 5e-4);
+    EXPECT_TRUE(Tiene(r, 40));
+    if (oculto == 6.0) {
+      primero = r;
+      continue;
+    }
+    for (double forjado::ResultadoForjado::*x :
+         {&forjado::ResultadoForjado::CoefFlexion, &forjado::ResultadoForjado::CoefCortante,
+          &forjado::ResultadoForjado::FlechaActiva, &forjado::ResultadoForjado::MuApoyoIzq})
+      EXPECT_DOUBLE_EQ(r.*x, primero.*x);
+    EXPECT_EQ(r.TxLv, primero.TxLv);
+  }
+  c.fuerza_cercos = {4, 4};
+  c.sep_cercos_fuerzas = {10, 10};
+  const ResultadoForjadoSitu cuatro = Calcula(c);
+  EXPECT_NEAR(cuatro.d, 0.24638, 1e-5);
+  EXPECT_NEAR(cuatro.MuVano / Md, 0.962, 5e-4);
 }
 
 // "G" has no quasi-permanent or frequent live load.
@@ -407,6 +490,7 @@ TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
     e.fuerza_inferior = 13.38592;
     e.fuerza_cercos = {1.22931, 2.45863};
     e.sep_cercos_fuerzas = {15, 15};
+    e.diam_inferior = 14, e.diam_superior = 12;
     const ResultadoForjadoSitu cercos = Calcula(e);
     e.forjado.cercos = forjado::kCercosMitad;
     const ResultadoForjadoSitu greca = Calcula(e);

@@ -7,6 +7,7 @@
 #include "concrete/calc_forjado.h"
 #include "concrete/viga_entrada.h"
 #include "core/materiales.h"
+#include "rehabilitation/calc_rh_pilar.h"
 
 namespace zv {
 
@@ -15,6 +16,9 @@ namespace {
 
 // Largest magnitude of a typed number, as the floor check's.
 constexpr double kMaximo = 1e9;
+// The stirrup a rib given by its forces is taken to have where no shear
+// reinforcement capacity is typed (mm).
+constexpr double kCercoSupuesto = 6.0;
 
 // What the checks refuse before the floor's own tests: numbers out of any
 // meaning (`v`, the factors included), the panel's factors, and negative
@@ -50,7 +54,8 @@ Aviso ValidaPropios(const EntradaRhForjUnid& e) {
     v.insert(v.end(), a->begin(), a->end());
   std::vector<double> no_negativos = {e.fuerza_inferior, e.fuerza_cercos, e.fuerza_sup_izq[0],
                                       e.fuerza_sup_izq[1], e.fuerza_sup_der[0],
-                                      e.fuerza_sup_der[1], e.fuerza_incl[0], e.fuerza_incl[1]};
+                                      e.fuerza_sup_der[1], e.fuerza_incl[0], e.fuerza_incl[1],
+                                      e.diam_inferior, e.diam_superior};
   for (const auto& g : e.barras_incl) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
   const forjado::EntradaForjado& f = e.forjado;
   for (const auto* gs : {&f.sup_izq, &f.sup_der})
@@ -66,6 +71,11 @@ Aviso ValidaPropiosSitu(const EntradaRhForjSitu& e) {
   std::vector<double> no_negativos = {e.fuerza_inferior};
   for (const auto* a : {&e.fuerza_sup_izq, &e.fuerza_sup_der, &e.fuerza_cercos})
     no_negativos.insert(no_negativos.end(), a->begin(), a->end());
+  // Each mode its own boxes: the hidden ones are never refused.
+  if (e.por_fuerzas) {
+    no_negativos.insert(no_negativos.end(), {e.diam_inferior, e.diam_superior});
+    return ValidaNumeros(v, no_negativos, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
+  }
   no_negativos.insert(no_negativos.end(), e.diametros_sup.begin(), e.diametros_sup.end());
   const forjado::EntradaForjadoSitu& f = e.forjado;
   for (const auto* gs : {&f.sup_izq, &f.sup_der})
@@ -96,7 +106,7 @@ void AplicaPanelRh(forjado::EntradaForjado& f, int unidades, double gammaC, doub
 }  // namespace rh_forjado
 
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
-  if (e.por_fuerzas) return e.recub_nominal + forjado::kRecubBarraSupuesta;
+  if (e.por_fuerzas) return e.recub_nominal + e.diam_superior / 2000.0;
   double dmax = 0.0;
   // Whether its group is ticked or not, as the new-design floor window
   // reads it: a layer switched off still sits where the window draws it.
@@ -123,6 +133,11 @@ forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidade
     f.fuerza_inferior = e.fuerza_inferior / uf;
     f.fuerza_cercos = e.fuerza_cercos / uf;
     f.sep_cercos = e.sep_cercos_fuerzas;
+    // Each face at the bars the window shows, as the rib's.
+    for (auto* gs : {&f.sup_izq, &f.sup_der})
+      for (forjado::GrupoBarras& g : *gs) g.num = 1, g.diametro = e.diam_superior;
+    f.inferior[0] = forjado::GrupoBarras{true, 1, e.diam_inferior};
+    for (std::size_t i = 1; i < f.inferior.size(); ++i) f.inferior[i] = forjado::GrupoBarras{};
   }
   f.inclinadas = e.inclinadas;
   // A strength that is no number is the floor check's refusal, not an
@@ -168,9 +183,18 @@ forjado::ResultadoForjado Calc_Rh_ForjUnid(const EntradaRhForjUnid& e, int unida
 }
 
 double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e) {
-  double dmax = 0.0;
-  for (double d : e.diametros_sup) dmax = std::max(dmax, d);
+  double dmax = e.por_fuerzas ? e.diam_superior : 0.0;
+  if (!e.por_fuerzas)
+    for (double d : e.diametros_sup) dmax = std::max(dmax, d);
   return e.recub_nominal + dmax / 2000.0;
+}
+
+double DiametroCercoRhForjSitu(const EntradaRhForjSitu& e, int unidades) {
+  if (e.forjado.cercos == forjado::kSinCercos) return 0.0;
+  const double fyd = e.forjado.fyk / e.gammaS;
+  double d = 0.0;
+  for (double F : e.fuerza_cercos) d = std::max(d, DiametroCercoDeCapacidad(F, unidades, fyd));
+  return d > 0.0 ? d : rh_forjado::kCercoSupuesto;
 }
 
 forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int unidades) {
@@ -195,6 +219,14 @@ forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int
     f.fuerza_inferior = e.fuerza_inferior / uf;
     f.sep_cercos_izq = e.sep_cercos_fuerzas[0];
     f.sep_cercos_der = e.sep_cercos_fuerzas[1];
+    // Each face at the bars the window shows (one bar stands for a group:
+    // the forces carry their steel), never at a hidden picker's.
+    for (auto* gs : {&f.sup_izq, &f.sup_der})
+      for (forjado::GrupoBarras& g : *gs) g.num = 1, g.diametro = e.diam_superior;
+    f.inferior[0] = forjado::GrupoBarras{true, 1, e.diam_inferior};
+    for (std::size_t i = 1; i < f.inferior.size(); ++i) f.inferior[i] = forjado::GrupoBarras{};
+    const double estribo = DiametroCercoRhForjSitu(e, unidades);
+    f.cercos_izq = f.cercos_der = forjado::GrupoBarras{true, 1, estribo};
   }
   return f;
 }

@@ -35,6 +35,9 @@ struct EntradaRhForjUnid {
   std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
   double fuerza_inferior = 0, fuerza_cercos = 0;
   double sep_cercos_fuerzas = 0;
+  // With them, the largest bottom and top bar the window shows (mm): each
+  // face's depth, the pickers hidden.
+  double diam_inferior = 16, diam_superior = 16;
   // "Barras inclinadas" (chkBarrasIncl): angle (degrees), per support (0
   // left, 1 right) the bars of one set (UcArBar45) with the picker's
   // spacing, or the typed force (txArmVigBar) with the shown spacing.
@@ -52,7 +55,8 @@ struct EntradaRhForjUnid {
 
 // The mechanical cover the check works with (m): the nominal one plus half
 // the largest diameter of the top groups 1, 2, 4, 5, ticked or not; with
-// forces given, plus 8 mm.
+// forces given, plus half the top diameter shown (the span's face at half
+// the bottom one).
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e);
 
 // The input of the floor check for an existing joist, in `unidades` (1
@@ -87,17 +91,28 @@ struct EntradaRhForjSitu {
   std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
   double fuerza_inferior = 0;
   std::array<double, 2> fuerza_cercos{}, sep_cercos_fuerzas{};
-  // The diameters the four top pickers hold (groups 1, 2, 4, 5), ticked or
-  // not, hidden or not: they set the mechanical cover in both modes (mm).
+  // "Dar diámetros": the diameters the four top pickers hold (groups 1, 2,
+  // 4, 5), ticked or not: the cover the floor's base rules take (mm).
   std::array<double, 4> diametros_sup{};
+  // "Dar cuantías": the largest bottom and top bar the window shows beside
+  // the capacities (mm); the pickers, hidden, are not read.
+  double diam_inferior = 16, diam_superior = 16;
   double recub_nominal = 0;  // m
   double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
 };
 
-// The nominal cover plus half the largest top diameter (m): every face's
-// cover of a rib given by its forces, which places no bars; a rib given
-// by its bars places each face's own (forjado::RecubrimientoCara).
+// The nominal cover plus half the largest top diameter (m): each support's
+// cover (given by its bars, the largest top picker's; by its forces, the
+// shown top diameter). Each face of the rib stands at its own bars
+// (forjado::RecubrimientoCara): given by its forces, the span's bottom bar
+// of the shown diameter inside the stirrup its typed capacity stands for.
 double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e);
+
+// The stirrup diameter (mm) a rib given by its forces stands its bottom bars
+// inside: the larger that either end's typed capacity stands for as one bar
+// (DiametroCercoDeCapacidad at the measured fyd), 6 mm where none is typed,
+// none without shear reinforcement.
+double DiametroCercoRhForjSitu(const EntradaRhForjSitu& e, int unidades);
 
 // The rib check's input for an existing rib in `unidades` (1 technical,
 // else SI: typed forces in kN are divided by 10).

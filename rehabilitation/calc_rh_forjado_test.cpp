@@ -143,6 +143,33 @@ TEST(RhForjUnid, FuerzasDadasEnSIEntre10YEspaciadosVisibles) {
   EXPECT_DOUBLE_EQ(tec.CoefFlexion, si.CoefFlexion);
 }
 
+// Given by its forces the joist stands at the diameters its window shows
+// beside them, never at a hidden picker's: 25 mm below, 12 above, d =
+// 0.30 - 0.030 - 0.0125 = 0.2575 in the span; the same whatever the
+// pickers hold.
+TEST(RhForjUnid, FuerzasAlCantoDeLosDiametrosMostrados) {
+  EntradaRhForjUnid e = Interior(40000, 50.0);
+  e.fuerza_inferior = 100.0;
+  e.fuerza_cercos = 5.0;
+  e.sep_cercos_fuerzas = 10;
+  e.diam_inferior = 25, e.diam_superior = 12;
+  const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.2575, 1e-12);
+  EXPECT_NEAR(RecubMecanicoRhForjUnid(e), 0.036, 1e-12);
+  for (double oculto : {6.0, 32.0}) {
+    EntradaRhForjUnid g = e;
+    for (auto* gs : {&g.forjado.sup_izq, &g.forjado.sup_der})
+      for (auto& b : *gs) b.diametro = oculto, b.num = 3;
+    for (auto& b : g.forjado.inferior) b.diametro = oculto;
+    const ResultadoForjado s = Calc_Rh_ForjUnid(g, kSistemaSI);
+    ASSERT_TRUE(s.calculado) << oculto;
+    EXPECT_DOUBLE_EQ(s.CoefFlexion, r.CoefFlexion) << oculto;
+    EXPECT_DOUBLE_EQ(s.CoefCortante, r.CoefCortante) << oculto;
+    EXPECT_DOUBLE_EQ(s.FlechaActiva, r.FlechaActiva) << oculto;
+  }
+}
+
 TEST(RhForjUnid, FuerzasDadasSinFisuracionYConMsg1390) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(Interior(50000, 4.5), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);

@@ -80,8 +80,9 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
 // 0.9 * 12.1 * 0.5 = 11.445 (nu' 1, beyond the list's peak: beta 0.9),
 // 0.879; with the main faces' middle bars, which the reinforcement factor
 // counts, credited between the side faces, 0.979, "0,98"). Given by its
-// capacities no corner bar is counted: the side faces'
-// 2 * 4.637/300 = 0.03091 rates the pair. Either way, M1 from 11.0 to 13.0
+// capacities each main face keeps a o12 in each corner (the smallest
+// diameter): the side faces' 4.637 + 2 x 4.637, 2 x 13.911/300 = 0.09274,
+// rates the pair. Either way, M1 from 11.0 to 13.0
 // by 0.05 across the change of side (M1 = 0.04 N) at N 280 ... 320, the
 // coefficient never rises.
 TEST_F(CalcRhPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
@@ -95,7 +96,7 @@ TEST_F(CalcRhPilar, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
   EntradaPilar capacidades = e;
   capacidades.num_barras = {0, 0, 0, 0, 0};
   EXPECT_NEAR(Calc_Rh_Pilar(capacidades, false, 2008, 0.0f).CuantiaDisponible,
-              2 * e.cap_armadura[2] / 300, 1e-6);
+              2 * 3 * e.cap_armadura[2] / 300, 1e-6);
   for (const auto& [x, barras] : {std::pair{e, true}, std::pair{capacidades, false}})
     for (double N : {280.0, 290.0, 300.0, 310.0, 320.0}) {
       EntradaPilar y = x;
@@ -508,6 +509,93 @@ TEST_F(CalcRhPilar, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
 // middle bars on their axis (2 * 3.8464 t), which beta across b counts, an
 // independent integration of the parabola-rectangle reads 1.066 short and
 // 0.889 at 2.48 (0.888 at 2.49).
+// A column given by its capacities keeps the steel it has: no bar count is
+// known, yet each main face has a bar in each corner (EHE art. 54), which
+// also bends about b. Credited of the smallest diameter typed (at most half
+// the face), the side set is the one bar mode rates, and every pair of two
+// moments (the accidental eccentricity's (Md1, e_min N) included) no longer
+// reads plain concrete. Each case against the same column in bar mode and
+// the strain-compatibility figure of its bar layout (bars at their places,
+// biaxial): never above either, not more than 0.05 below bar mode.
+//  (a) 30 x 30, fck 17.5, fyk 220, faces 3o16 = 11.539 t, corner
+//      pi 0.016^2/4 x 19130.43 = 3.846 t (= 11.539/3, below 11.539/2),
+//      ties o6 (d' 0.044), L 2.00, N 50: Md1 3 (bar mode 1.35, strain
+//      compatibility 1.51; capacities read 0.98) and Md1 6 (0.77 and 0.985;
+//      capacities read 0.13).
+//  (b) 30 x 40, EHE-98, fck 22, fy 410 (fyd 35652.17), faces 2o16 =
+//      14.336 t, corner 2.0106e-4 x 35652.17 = 7.168 t = half the face, a
+//      o12 tie (d' 0.035 + 0.012 + 0.008 = 0.055), L 3.40, Nd 30, Md1 5:
+//      bar mode 1.82 (capacities read 0.00).
+TEST_F(CalcRhPilar, CapacitiesKeepTheCornerBars) {
+  struct Caso {
+    const char* que;
+    EntradaPilar barras;
+    int ehe;
+    double compatibilidad;  // strain compatibility of the bar layout (0: not worked)
+  };
+  const auto a = [](double M) {
+    EntradaPilar e = prueba::RhPilarR();
+    e.longitud = 2.0, e.Nd = 50, e.Md1 = M, e.Md2 = 0;
+    return e;
+  };
+  EntradaPilar b = prueba::RhPilarR();
+  b.ancho = 0.30, b.canto = 0.40;
+  b.recub_nominal = 0.035, b.recub = 0.055;
+  b.indice_recub = 4;
+  b.Fck = 2200, b.Fyk = 41000, b.Fcd = 2200 / 1.5f, b.Fyd = 41000 / 1.15f;
+  const double U = 2 * prueba::kArea16 * b.Fyd;
+  b.cap_armadura = {U, U, 0, 0};
+  b.num_barras = {0, 2, 2, 0, 0};
+  b.diam_cercos = 12;
+  b.longitud = 3.40, b.Nd = 30, b.Md1 = 5, b.Md2 = 0;
+  b.control = 0;
+  // The same steel as 4o13.86 a face (its two bars between the corners off
+  // the middle, where capacities place them): never above bar mode.
+  EntradaPilar cuatro = a(3);
+  cuatro.num_barras = {0, 4, 4, 0, 0};
+  cuatro.diam_barra_min = cuatro.diam_barra_max = 16 * std::sqrt(3.0 / 4.0);
+  const Caso casos[] = {{"(a) Md1 3", a(3), 2008, 1.51},
+                        {"(a) Md1 6", a(6), 2008, 0.985},
+                        {"(b)", b, 1998, 0},
+                        {"(a) 4 a face", cuatro, 2008, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const int ehe = c.ehe;
+    const ResultadoPilar barras = Calc_Rh_Pilar(c.barras, true, ehe, 0);
+    EntradaPilar q = c.barras;
+    q.num_barras = {0, 0, 0, 0, 0};
+    q.separacion_barras = 0;
+    const ResultadoPilar cuantias = Calc_Rh_Pilar(q, false, ehe, 0);
+    ASSERT_TRUE(barras.calculado && cuantias.calculado);
+    EXPECT_LE(cuantias.CoefGlobal, barras.CoefGlobal + 1e-9);
+    EXPECT_GE(cuantias.CoefGlobal, barras.CoefGlobal - 0.05);
+    if (c.compatibilidad > 0) {
+      EXPECT_LE(cuantias.CoefGlobal, c.compatibilidad);
+    }
+  }
+}
+
+// A main face of one bar has no corner bar: the side set holds no bar on
+// its faces, only the two bars at their faces' middles. A pair of two
+// moments is then rated onto b with those bars where they stand (their
+// axial capacity, no lever across b) and onto h with the main faces alone,
+// never as plain concrete: 30 x 30, fck 17.5, fyk 220, 1o25 a face
+// (4.9087e-4 x 19130.43 = 9.391 t), d' 0.030 + 0.006 + 0.0125 = 0.0485,
+// L 2.00, N 50, Md1 3: read 0.97 where strain compatibility gives 1.40.
+TEST_F(CalcRhPilar, OneBarFaceRatedWithTheBarsItHas) {
+  EntradaPilar e = prueba::RhPilarR();
+  const double U = 3.14159265358979 * 0.0125 * 0.0125 * e.Fyd;
+  e.cap_armadura = {U, U, 0, 0};
+  e.num_barras = {0, 1, 1, 0, 0};
+  e.recub = 0.0485;
+  e.diam_barra_max = e.diam_barra_min = 25;
+  e.longitud = 2.0, e.Nd = 50, e.Md1 = 3, e.Md2 = 0;
+  const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GE(r.CoefGlobal, 1.0);
+  EXPECT_LE(r.CoefGlobal, 1.40);
+}
+
 TEST_F(CalcRhPilar, SlendernessClassedUnrounded) {
   double anterior = 10.0;
   for (double L : {2.46, 2.47, 2.48, 2.49}) {

@@ -77,6 +77,10 @@ ArmadoRhViga ArmadoDeRhViga(const EntradaRhViga& e, int unidades) {
     if (g == kRhInfExtra2) continue;
     const size_t k = static_cast<size_t>(GrupoViga(g));
     viga.barras[k] = e.grupos[static_cast<size_t>(g)];
+    // The capacities carry the steel: a group's bars are only the diameter
+    // shown beside it, which its anchorage takes.
+    if (e.por_fuerzas)
+      viga.barras[k].num = 0, viga.barras[k].diametro = e.diametros_fuerzas[static_cast<size_t>(g)];
     const bool con_tick = (g >= 1 && g <= 6) || g == kInfRefuerzo;
     if (!con_tick) viga.barras[k].activa = true;
     f.grupo[k] = fuerza(g);
@@ -175,6 +179,9 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
     return r;
   }
   for (double& l : r.LongBarras) l = RhRedondea2(l);
+  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e);
+  if (std::find(sin.begin(), sin.end(), true) != sin.end())
+    r.avisos.push_back(Aviso{kAvisoLongitudSinDiametro, {}});
 
   const int continuos = (viga.extremo_izq == kExtremoContinuo) +
                         (viga.extremo_der == kExtremoContinuo);
@@ -187,6 +194,18 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   for (double v : r.LongBarras) Finite(v, kFuenteRh);
   r.calculado = true;
   return r;
+}
+
+std::array<bool, 9> LongitudesSinDiametroRh(const EntradaRhViga& e) {
+  std::array<bool, 9> sin{};
+  if (!e.por_fuerzas) return sin;
+  const auto falta = [&](int g) {
+    const size_t k = static_cast<size_t>(g);
+    return e.grupos[k].activa && !(e.diametros_fuerzas[k] > 0.0);
+  };
+  for (int g = 1; g <= 6; ++g) sin[static_cast<size_t>(g)] = falta(g);
+  sin[7] = sin[8] = falta(kInfRefuerzo);
+  return sin;
 }
 
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {

@@ -42,6 +42,10 @@ struct EntradaRhViga {
   bool por_fuerzas = false;
   std::array<double, kRhGrupos> fuerzas{};
   std::array<double, 3> fuerza_cercos{};
+  // With them, the diameter shown beside each group whose bars' lengths the
+  // check lists (1..6 top, 8 bottom), mm; 0: not given. The pickers, hidden,
+  // are not read.
+  std::array<double, kRhGrupos> diametros_fuerzas{};
   // "Barras inclinadas": angle (degrees), per end (0 left, 1 right) the bars
   // of one set or its typed force, and the spacing (cm).
   bool inclinadas = false;
@@ -76,6 +80,15 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
 // larger end-zone stirrup and half the largest ticked extra top bar; with
 // forces given, the nominal one plus 1 cm.
 double RecubMecanicoRh(const EntradaRhViga& e);
+
+// The groups whose bars' lengths the capacities list with the diameter
+// shown beside them (1..6 top, 8 the span's extra bottom bars).
+inline constexpr int kRhGruposConLongitud[] = {1, 2, 3, 4, 5, 6, 8};
+// The lengths (TxLv 1..8) a beam given by its capacities cannot list: a
+// ticked group whose diameter is left at 0 has no anchorage length.
+std::array<bool, 9> LongitudesSinDiametroRh(const EntradaRhViga& e);
+// The message that says so, once.
+inline constexpr int kAvisoLongitudSinDiametro = 2380;
 
 // The result boxes: TxtRes4 is Msg(1391) when no crack check was made.
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r);

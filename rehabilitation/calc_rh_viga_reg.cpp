@@ -1,5 +1,8 @@
 #include "rehabilitation/calc_rh_viga_reg.h"
 
+#include <algorithm>
+#include <array>
+
 #include "concrete/viga_pasos.h"
 
 namespace zv {
@@ -55,6 +58,9 @@ ResultadoRhVigaReg Calc_Rh_viga_reg(const EntradaRhVigaReg& e, const DatosPlanta
   static_cast<ResultadoVigaReg&>(r) =
       Calc_viga_reg(EntradaVigaRegDeRh(e, unidades), obra, ehe, unidades, v);
   r.sin_fisuracion = r.calculado && e.rh.por_fuerzas;
+  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e.rh);
+  if (r.calculado && std::find(sin.begin(), sin.end(), true) != sin.end())
+    r.avisos.push_back(Aviso{kAvisoLongitudSinDiametro, {}});
   return r;
 }
 

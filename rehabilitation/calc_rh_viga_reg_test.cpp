@@ -152,6 +152,9 @@ EntradaRhVigaReg PorFuerzas() {
   e.rh.por_fuerzas = true;
   e.rh.fuerzas = {21.5, 0, 0, 0, 0, 0, 0, 21.5, 0, 0, 8, 8};
   e.rh.fuerza_cercos = {3.584, 3.584, 3.584};
+  // The diameters shown beside the capacities: the pickers' own.
+  for (std::size_t g = 0; g < e.rh.grupos.size(); ++g)
+    e.rh.diametros_fuerzas[g] = e.rh.grupos[g].diametro;
   return e;
 }
 
@@ -190,16 +193,16 @@ TEST(RhVigaRegCalc, CapacitiesModeReplacesTheCrackCheckByMsg1390) {
   for (int w : {916, 917, 918}) EXPECT_EQ(std::count(n.begin(), n.end(), w), 0);
   EXPECT_EQ(r.AberturaVano, 0.0f);
 
-  // No bar count is read; the bar lengths still take the pickers'
-  // diameters: position II of group 1's o 12 at fck 17.5, fyk 400 (B 400 S,
+  // No bar count or picker is read; the bar lengths take the diameters
+  // shown beside the capacities: position II of group 1's o 12 at fck 17.5, fyk 400 (B 400 S,
   // 40000 t/m2): m = ceil(12 (25/17.5)^(2/3)) = ceil(15.22) = 16, lb =
   // max(1.4*16*1.2^2, 1.2*400/14) = max(32.3, 34.3) = 34.3 cm.
   EntradaRhVigaReg otra = e;
-  for (auto& g : otra.rh.grupos) g.num += 3;
+  for (auto& g : otra.rh.grupos) g.num += 3, g.diametro = 25;
   const ResultadoRhVigaReg s = Calc_Rh_viga_reg(otra, VigaRegPlanta(), 2008, kSistemaTecnico);
   EXPECT_EQ(Valores(s), Valores(r));
   otra = e;
-  otra.rh.grupos[1] = {2, 20, false};
+  otra.rh.diametros_fuerzas[1] = 20;
   const ResultadoRhVigaReg t = Calc_Rh_viga_reg(otra, VigaRegPlanta(), 2008, kSistemaTecnico);
   // o 20: max(1.4*16*2^2, 2*400/14) = 89.6 cm; the length grows by
   // 0.896 - 0.343 = 0.553 m.

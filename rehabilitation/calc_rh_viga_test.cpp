@@ -922,6 +922,52 @@ TEST_F(CalcRhViga, ElUsoAlternadoCortaLosApoyosDelVanoInterior) {
 // themselves) and beam (b) with 80 kN typed over the left support against
 // 50 over the right. The window's self-check cannot swap a segmented
 // load's lengths (a against L - a - b), so the mirror is held here.
+// Given by capacities, a group's bars are only the diameter shown beside
+// its capacity: the lengths anchor that diameter whatever the hidden
+// picker holds (count or diameter), and a ticked group left at 0 lists no
+// length and says so. Beam (b), group 1 (the left support's extra top
+// bars, 50 kN): a o20 top bar's anchorage (position II, EHE art. 66.5.2,
+// fck 17.5 below HA-25 on the table's row of 15: m = 15 (25/17.5)^(2/3) =
+// 19.03, rounded up to 20) lbII = max(1.4 x 20 x 2.0^2, 220/14 x 2.0) =
+// 112 cm against o12's max(1.4 x 20 x 1.2^2, 220/14 x 1.2) = 40.32 cm:
+// 0.7168 m longer (to the centimetre of each length).
+TEST_F(CalcRhViga, CapacidadesAnclanElDiametroMostrado) {
+  const auto calcula = [](const EntradaRhViga& e) {
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaSI);
+    EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+    return r;
+  };
+  EntradaRhViga e = RhVigaB();
+  e.diametros_fuerzas[1] = e.diametros_fuerzas[4] = 20;
+  const ResultadoRhViga r20 = calcula(e);
+  for (double oculto : {0.0, 6.0, 32.0}) {
+    SCOPED_TRACE(oculto);
+    EntradaRhViga g = e;
+    for (auto& b : g.grupos) b.diametro = oculto, b.num = oculto / 2;
+    const ResultadoRhViga r = calcula(g);
+    EXPECT_EQ(r.LongBarras, r20.LongBarras);
+    EXPECT_DOUBLE_EQ(r.CoefFlexion, r20.CoefFlexion);
+    EXPECT_DOUBLE_EQ(r.CoefCortante, r20.CoefCortante);
+    EXPECT_DOUBLE_EQ(r.FlechaActiva, r20.FlechaActiva);
+  }
+  EntradaRhViga d12 = e;
+  d12.diametros_fuerzas[1] = 12;
+  const ResultadoRhViga r12 = calcula(d12);
+  EXPECT_NEAR(r20.LongBarras[1] - r12.LongBarras[1], 0.7168, 0.01);
+  EXPECT_DOUBLE_EQ(r20.LongBarras[4], r12.LongBarras[4]);
+  const std::vector<int> sin_aviso = Numeros(r20);
+  EXPECT_EQ(std::count(sin_aviso.begin(), sin_aviso.end(), kAvisoLongitudSinDiametro), 0);
+
+  EntradaRhViga d0 = e;
+  d0.diametros_fuerzas[1] = 0;
+  const ResultadoRhViga r0 = calcula(d0);
+  const std::vector<int> avisos = Numeros(r0);
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), kAvisoLongitudSinDiametro), 1);
+  const std::array<bool, 9> sin = LongitudesSinDiametroRh(d0);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(sin[static_cast<size_t>(i)], i == 1) << i;
+  EXPECT_DOUBLE_EQ(r0.CoefFlexion, r20.CoefFlexion);
+}
+
 TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {
   const auto espejo = [](EntradaRhViga e) {
     e.viga = prueba::VigaEspejada(e.viga);

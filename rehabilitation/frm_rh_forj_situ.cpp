@@ -36,6 +36,7 @@ void FrmRhForjSitu::DeclaraControles(Formulario& f) {
   forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
   // Right of the section and its boxes.
   DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
+  DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 3780);
   // A capacity box per group, where its picker stands; each end's shear
   // reinforcement over its picker.
   for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");
@@ -109,10 +110,16 @@ FrmRhForjSitu::Lectura FrmRhForjSitu::LeeEntrada(Formulario& f) {
     e.sep_cercos_fuerzas[k] = Numero(f("txSepCer", i).Text());
   }
   e.fuerza_inferior = Numero(f("txArmVig", 7).Text());
-  // The hidden top pickers set the cover in both modes.
-  const int sup[4] = {1, 2, 4, 5};
-  for (std::size_t k = 0; k < 4; ++k)
-    e.diametros_sup[k] = std::nearbyint(Numero(f("UCArVig", sup[k]).Prop("Diametro")));
+  // Each mode reads what it shows: the capacities the diameters beside
+  // them, never the pickers they hide.
+  if (e.por_fuerzas) {
+    const DiametrosCuantiaForjadoRh dc = LeeDiametrosCuantiaForjadoRh(f);
+    e.diam_inferior = dc.inferior, e.diam_superior = dc.superior;
+  } else {
+    const int sup[4] = {1, 2, 4, 5};
+    for (std::size_t k = 0; k < 4; ++k)
+      e.diametros_sup[k] = std::nearbyint(Numero(f("UCArVig", sup[k]).Prop("Diametro")));
+  }
   FactoresPanelRh(Panel(), e);
 
   d.textos = TextosForjadoRh(f, e.recub_nominal);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "concrete/forjado_prueba.h"
 #include "controls/pickers.h"
@@ -147,6 +148,54 @@ TEST_F(RhForjSituTest, ShearKindShowsBothEndsInTheModeInForce) {
   f["Optdiametro"].UsuarioPulsa();
   EXPECT_FALSE(f("UCArCer", 0).Visible());
   EXPECT_TRUE(f["ChMas1"].Visible());
+}
+
+// Given by capacities the rib shows the largest bottom and top bar beside
+// them (16 by default) and reads no picker: stepping a hidden bar or
+// stirrup picker changes no result box. The defaults' isolated span of
+// 5.50 m with the bottom force 8 t and stirrups ("Cercos") typed 1.2 t at
+// 15 at both ends.
+TEST_F(RhForjSituTest, CapacitiesReadNoHiddenPicker) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_FALSE(f["PtDiamCuantia"].Visible());
+  f("cmbCercos", 0).UsuarioElige(3);
+  f["Optcuantia"].UsuarioPulsa();
+  EXPECT_TRUE(f["PtDiamCuantia"].Visible());
+  EXPECT_EQ(f["txDArmInf"].Text(), "16");
+  EXPECT_EQ(f["txDArmSup"].Text(), "16");
+  f("txArmVig", 7).UsuarioEscribe("8");
+  for (int i : {1, 4}) f("txArmVig", i).UsuarioEscribe("3");
+  for (int i : {0, 1}) {
+    f("txArmVigCer", i).UsuarioEscribe("1,2");
+    f("txSepCer", i).UsuarioEscribe("15");
+  }
+  const auto resultados = [&f] {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 4; ++i) v.push_back(f["TxtRes" + std::to_string(i)].Text());
+    for (int i : {1, 2, 4, 5}) v.push_back(f("TxLv", i).Text());
+    return v;
+  };
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  const std::vector<std::string> antes = resultados();
+  EXPECT_NE(antes[0], "");
+  for (const char* d : {"6", "10"}) {
+    for (int i : {1, 2, 4, 5, 7}) f("UCArVig", i).FijaProp("Diametro", d);
+    for (int i : {0, 1}) f("UCArCer", i).FijaProp("Diametro", d);
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(resultados(), antes) << d;
+  }
+  // The shown diameters move the faces: a 25 mm bottom bar inside the
+  // stirrup 1.2 t stands for at fyd 22000/1.15 = 19130.43, 1000 sqrt(4 x
+  // 1.2/(pi x 19130.43)) = 8.937 mm: d = 0.30 - 0.030 - 0.008937 - 0.0125 =
+  // 0.24856.
+  f["txDArmInf"].UsuarioEscribe("25");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimoResultado()->d, 0.24856, 1e-5);
 }
 
 // Floor 1 at 70 cm: 0.30 t/m2 x 700 = 210 kg/m, in SI 2.10 kN/m (two

@@ -50,6 +50,7 @@ void FrmRhForjUnid::DeclaraControles(Formulario& f) {
   forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
   // Right of the section and its boxes.
   DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
+  DeclaraDiametrosCuantiaForjadoRh(f, "FrmCroquis", 4800, 3780);
   DeclaraArmadoRh(f);
   for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
   for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);
@@ -128,6 +129,10 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
     e.fuerza_sup_der[k] = Numero(f("txArmVig", k == 0 ? 4 : 5).Text());
   }
   e.fuerza_inferior = Numero(f("txArmVig", 7).Text());
+  if (e.por_fuerzas) {
+    const DiametrosCuantiaForjadoRh dc = LeeDiametrosCuantiaForjadoRh(f);
+    e.diam_inferior = dc.inferior, e.diam_superior = dc.superior;
+  }
   e.fuerza_cercos = Numero(f("txArmVigCer", 1).Text());
   e.sep_cercos_fuerzas = Numero(f("txSepCer", 1).Text());
   e.inclinadas = f["chkBarrasIncl"].Value() == 1;

@@ -219,11 +219,12 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   e.Md1 = LeeCarga(f, 1);
   e.Md2 = LeeCarga(f, 2);
   // The ties of the section's own shape.
-  Control& cercos = CercosPilHorm(f, circular);
-  const double diam_picker = LeeEntero(cercos.Prop("Diametro"));
+  // The capacity mode reads no picker: its bars stand inside the tie its
+  // typed capacity stands for, not the one the hidden picker last held.
   if (barras) {
+    Control& cercos = CercosPilHorm(f, circular);
     e.sin_cercos = !(LeeEntero(cercos.Prop("NumBarras")) > 0);
-    e.diam_cercos = diam_picker;
+    e.diam_cercos = LeeEntero(cercos.Prop("Diametro"));
     e.sep_cercos = LeeNumero(std::string_view(cercos.Prop("Separacion")));
   } else {
     const int kc = circular ? 0 : 1;
@@ -232,7 +233,7 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
     e.diam_cercos = DiametroCercoDeCapacidad(capacidad, SistemaUnidades, fyd);
     e.sep_cercos = Numero(f, "txSepCer", kc);
   }
-  e.recub = e.recub_nominal + diam_picker / 1000 + e.diam_barra_max / 2000;
+  e.recub = e.recub_nominal + e.diam_cercos / 1000 + e.diam_barra_max / 2000;
   e.longitud = Numero(f, "LePil", 12);
 
   TextosVentanaPilar& t = d.textos;

@@ -323,9 +323,9 @@ TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
 // 2 * 1.923/105 = 0.0366, 0.43 for the pair (4, 0) and 0.35 with Msg 39
 // for (4, 0.02 * 20 = 0.4), M = 4 + 0.7 * 0.4 = 4.28 (face 1 alone gave 1.50); the
 // axial coefficient (105 + 11.539 + 1.923)/20 = 5.92. Typed as capacities,
-// face 2 "0" is a bare face, and with the bars not known no corner bar
-// stands on the side faces, which the pair of two moments also bends: plain
-// concrete at e = 0.214 m, beyond the half depth, 0.00. By strain
+// face 2 "0" is a bare face; face 1 keeps its corner bars of the smallest
+// diameter typed on the side faces, which the pair of two moments also
+// bends (without them plain concrete, 0.00). By strain
 // compatibility, each face at its place (d' 0.044), face 1 compressed: at
 // 0.31, N 6.2, Mu 1.3365 >= 0.31 * 4.2762 = 1.3256; at 0.32, N 6.4, Mu
 // 1.3591 < 1.3684: 0.315, "0,32" (the weaker face on both faces 0.307; 0.35
@@ -360,8 +360,55 @@ TEST_F(FrmRhPilHormTest, CapacityFromEachFaceAtItsPlace) {
   f["txDArmMin2"].UsuarioEscribe("8");
   rec()->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  // Plain concrete at e = 0.214 m, beyond the half depth: nothing.
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,00");
+  // Face 1's corner o8 (0.5027e-4 x 19130.43 = 0.962 t) still stand on the
+  // side faces: above plain concrete (0.00 at e = 0.214 m, beyond the half
+  // depth), below bar mode's 0.315 with face 2's bars too.
+  const double capacidades = w->UltimoResultado()->CoefGlobal;
+  EXPECT_GT(capacidades, 0.05);
+  EXPECT_LT(capacidades, 0.315);
+}
+
+// Given by capacities, the bars stand inside the tie the typed capacity
+// stands for, whatever the hidden tie picker last held: 30 x 40, L 3.40,
+// EHE-98, fck 22, fy 410 (fyd 35652.17), cover 35, faces 12 t, side groups
+// 4 t each, o max 20 / min 12, tie 4.03 t at 15 cm: 1000 sqrt(4 x
+// 4.03/(pi x 35652.17)) = 12.0 mm, d' = 0.035 + 0.012 + 0.010 = 0.057 (the
+// hidden o6 gave 0.051 and a pass at 1.02). Nd 30, Md1 4.70, Md2 0.
+TEST_F(FrmRhPilHormTest, CapacityModeCoverFromTheTieItTypes) {
+  EHE = 1998;
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtTramo", 3).UsuarioEscribe("30");
+  f("txtTramo", 4).UsuarioEscribe("40");
+  f("LePil", 12).UsuarioEscribe("3,40");
+  f["txResHorm"].UsuarioEscribe("22");
+  f["TxResAcero"].UsuarioEscribe("410");
+  f["CmbRecub"].UsuarioElige(4);
+  f["Optcuantia"].UsuarioPulsa();
+  for (int i : {3, 4})
+    if (f("ChPil", i).Value() == 0) f("ChPil", i).UsuarioPulsa();
+  f("txArmPil", 1).UsuarioEscribe("12");
+  f("txArmPil", 2).UsuarioEscribe("12");
+  f("txArmPil", 3).UsuarioEscribe("4");
+  f("txArmPil", 4).UsuarioEscribe("4");
+  f["txDArmMax2"].UsuarioEscribe("20");
+  f["txDArmMin2"].UsuarioEscribe("12");
+  f("txArmVigCer", 1).UsuarioEscribe("4,03");
+  f("txSepCer", 1).UsuarioEscribe("15");
+  f("TxtQ", 3).UsuarioEscribe("30");
+  f("TxtQ", 1).UsuarioEscribe("4,70");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  std::string primero;
+  for (const char* diametro : {"6", "12", "16"}) {
+    SCOPED_TRACE(diametro);
+    f["UCCercos"].FijaProp("Diametro", diametro);
+    rec()->Limpia();
+    rec()->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimaEntrada()->pilar.recub, 0.057, 5e-5);
+    if (primero.empty()) primero = f["TxtRes1"].Text();
+    EXPECT_EQ(f["TxtRes1"].Text(), primero);
+  }
 }
 
 // Opening proposes what an edit proposes, with the panel's factors, in
@@ -485,12 +532,11 @@ TEST_F(FrmRhPilHormTest, CapacityTypedInSI) {
 // 58.908 t a face, as bar mode's 3 * 4.9087e-4 * 40000 = 58.904. Axial
 // (150 + 117.82)/228 = 1.175 -> "1,17" (1.22 as typed: (150 + 128.06)/228).
 // The listing gives the reduced capacities. The load factor is bar mode's
-// across h (4.56 t*m at e_min: 0.98), but the pair across b finds no corner
-// bar among typed capacities: a plain 30 x 30 section, whatever the steel,
-// by strain compatibility at 0.55, N 125.40, Mu 2.636 >= 0.55 * 4.56 =
-// 2.508; at 0.56, N 127.68, Mu 2.391 < 2.554: 0.554, "0,55" (the simplified
-// interaction, omega 0: at 0.58 mu = 0.05877, nu = 0.8816, (0.05877 - 0.55 *
-// 0.8816 * 0.1184)/(0.88 * 0.33833) = 0.00458 > 0: 0.58).
+// across h (4.56 t*m at e_min: 0.98); the pair across b bends with each
+// main face's corner o25 (4.9087e-4 x 40000 = 19.635 t, a third of the
+// face) and the face's rest at its middle, the set bar mode rates with 3o25
+// a face: "0,97" (no corner bar among typed capacities read a plain 30 x
+// 30 section, whatever the steel: 0.55 by strain compatibility).
 TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
   auto w = Abre();
   Formulario& f = *w;
@@ -517,7 +563,7 @@ TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
   EXPECT_DOUBLE_EQ(e.Fyd, 40000);
   EXPECT_NEAR(e.FydAcero, 50000 / 1.15, 1e-2);
   EXPECT_EQ(f["TxtRes2"].Text(), "1,17");
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,55");  // strain compatibility (0.58 simplified)
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,97");
   std::ifstream a(fs::path(dir().ruta()) / "Rehab. Pilar Hormig\xC3\xB3n 01.lEP", std::ios::binary);
   const std::string listado((std::istreambuf_iterator<char>(a)), {});
   EXPECT_NE(listado.find("58,91 + 58,91"), std::string::npos);

@@ -100,6 +100,17 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio) {
         .FijaRango(0, 100000, "Cuantía grupo " + std::to_string(i))
         .FijaVisible(false);
   }
+  // Beside a group whose bars' lengths are listed, the diameter those
+  // lengths anchor; the count stays hidden, the capacity carries the steel.
+  for (int i : kRhGruposConLongitud) {
+    const Control& p = f("UCArVig", i);
+    f.CreaEn("TextBox", "txDiamVig", i, "PctViga",
+             {p.Left() + kAnchoCuantia + 40, p.Top(), p.Width() - kAnchoCuantia - 40, p.Height()})
+        .FijaText("0")
+        .FijaRango(0, 50, "Diámetro grupo " + std::to_string(i))
+        .FijaToolTip("Ø (mm)")
+        .FijaVisible(false);
+  }
   // Per stirrup zone: the force of one stirrup (both legs) / its spacing.
   for (int k = 0; k < 3; ++k) {
     const Control& p = f("UCArCer", k);
@@ -194,6 +205,8 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
                                         !con_tick || f("ChArV", g).Value() == 1};
     // Typed as the user sees it (t or kN): the check divides by the unit.
     e.fuerzas[static_cast<size_t>(g)] = Numero(f("txArmVig", g).Text());
+    if (e.por_fuerzas && f.Existe("txDiamVig", g) && f("txDiamVig", g).Visible())
+      e.diametros_fuerzas[static_cast<size_t>(g)] = Numero(f("txDiamVig", g).Text());
   }
   for (size_t z = 0; z < 3; ++z) {
     const int k3 = static_cast<int>(z);
@@ -244,11 +257,18 @@ void FrmRhVigHorm::Informa(const DatosVentanaRhViga& d, const ResultadoRhViga&) 
   if (RamasCercosSeparadas(d.rh.viga)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
 }
 
-void FrmRhVigHorm::EscribeResultado(Formulario& f, const DatosVentanaRhViga&,
+void FrmRhVigHorm::EscribeResultado(Formulario& f, const DatosVentanaRhViga& d,
                                     const ResultadoRhViga& r) {
   EscribeResultadoViga(f, r);
   // Forces given without their bars: no crack width was worked out.
   f["TxtRes4"].FijaText(TextosResultadoRh(r).TxtRes4);
+  BorraLongitudesSinDiametroRh(f, d.rh);
+}
+
+void BorraLongitudesSinDiametroRh(Formulario& f, const EntradaRhViga& e) {
+  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e);
+  for (int i = 1; i <= 8; ++i)
+    if (sin[static_cast<size_t>(i)]) f("TxLv", i).FijaText("");
 }
 
 std::vector<std::string> FrmRhVigHorm::Avisos(const ResultadoRhViga& r) {

@@ -51,6 +51,9 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio);
 // strengths, the cover and exposure, the partitions and the panel's factors,
 // into `e` (its beam geometry and loads already read).
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
+// A beam given by its capacities lists no length whose group's diameter
+// is left at 0 (LongitudesSinDiametroRh): its TxLv box emptied.
+void BorraLongitudesSinDiametroRh(Formulario& f, const EntradaRhViga& e);
 
 // The self-check harness's unit factors of the capacity boxes above.
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a);

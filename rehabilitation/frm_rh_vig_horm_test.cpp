@@ -211,6 +211,54 @@ TEST_F(RhVigHormTest, CalculateReadsTheMeasuredBeam) {
   EXPECT_EQ(f["TxtRes4"].Text(), Msg(1391));
 }
 
+// Given by capacities, each ticked group whose lengths are listed shows
+// its diameter beside its capacity (the count stays hidden); the lengths
+// anchor it whatever the hidden picker holds, and with it left at 0 its
+// lengths stay empty, with a warning.
+TEST_F(RhVigHormTest, CapacityLengthsFromTheShownDiameter) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["Optcuantia"].UsuarioPulsa();
+  if (f("ChArV", 1).Value() == 0) f("ChArV", 1).UsuarioPulsa();
+  EXPECT_TRUE(f("txArmVig", 1).Visible());
+  EXPECT_TRUE(f("txDiamVig", 1).Visible());
+  EXPECT_FALSE(f("txDiamVig", 2).Visible());
+  f("txArmVig", 0).UsuarioEscribe("4");
+  f("txArmVig", 1).UsuarioEscribe("4");
+  f("txArmVig", 7).UsuarioEscribe("10");
+  for (int k : {0, 1, 2}) f("txArmVigCer", k).UsuarioEscribe("3");
+  const auto avisos = [this] {
+    std::vector<std::string> v;
+    for (const auto& r : rec->registros())
+      if (r.tipo == Tipo::Avisos) v = r.avisos;
+    return v;
+  };
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("TxLv", 1).Text(), "");
+  EXPECT_EQ(f("TxLv", 4).Text(), "");
+  std::vector<std::string> v = avisos();
+  EXPECT_EQ(std::count(v.begin(), v.end(), Msg(kAvisoLongitudSinDiametro)), 1);
+  for (int i : {1, 4}) f("txDiamVig", i).UsuarioEscribe("20");
+  std::string longitud;
+  for (const auto& [oculto, cuantas] : {std::pair{"6", "2"}, {"12", "3"}, {"20", "4"}}) {
+    SCOPED_TRACE(oculto);
+    f("UCArVig", 1).FijaProp("Diametro", oculto);
+    f("UCArVig", 1).FijaProp("NumBarras", cuantas);
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    if (longitud.empty()) longitud = f("TxLv", 1).Text();
+    EXPECT_NE(longitud, "");
+    EXPECT_EQ(f("TxLv", 1).Text(), longitud);
+    v = avisos();
+    EXPECT_EQ(std::count(v.begin(), v.end(), Msg(kAvisoLongitudSinDiametro)), 0);
+  }
+  f["Optdiametro"].UsuarioPulsa();
+  EXPECT_FALSE(f("txDiamVig", 1).Visible());
+}
+
 TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
   struct Caso {
     const char* nombre;

@@ -149,6 +149,7 @@ void FrmRhVigRegHorm::EscribeResultado(Formulario& f, const DatosVentanaRhVigaRe
   EscribeResultadoViga(f, r);
   // Forces given without their bars: no crack width was worked out.
   f["TxtRes4"].FijaText(TextosResultadoRhReg(r).TxtRes4);
+  BorraLongitudesSinDiametroRh(f, d.rh.rh);
 }
 
 std::vector<std::string> FrmRhVigRegHorm::Avisos(const ResultadoRhVigaReg& r) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "concrete/forjado_formulario.h"
 #include "concrete/viga_formulario.h"
@@ -84,10 +85,22 @@ bool ArmadoPorDiametros(const Formulario& f) {
   return c == nullptr || c->Value() != 0;
 }
 
+namespace ventana_rh {
+namespace {
+// A beam group's diameter box (txDiamVig) shows with its capacity box.
+void DiametroConCuantia(Formulario& f, const ParArmado& p) {
+  if (std::string_view(p.cuantia) != "txArmVig") return;
+  Control* d = f.Busca("txDiamVig", p.indice);
+  if (Control* q = f.Busca(p.cuantia, p.indice); d && q) d->FijaVisible(q->Visible());
+}
+}  // namespace
+}  // namespace ventana_rh
+
 void MuestraArmado(Formulario& f, const ParArmado& p, bool visible) {
   const bool barras = ArmadoPorDiametros(f);
   if (Control* c = f.Busca(p.barras, p.indice)) c->FijaVisible(visible && barras);
   if (Control* c = f.Busca(p.cuantia, p.indice)) c->FijaVisible(visible && !barras);
+  ventana_rh::DiametroConCuantia(f, p);
 }
 
 void CambiaModoArmado(Formulario& f, const std::vector<ParArmado>& pares) {
@@ -100,6 +113,7 @@ void CambiaModoArmado(Formulario& f, const std::vector<ParArmado>& pares) {
     const bool visible = (b && b->Visible()) || (q && q->Visible());
     if (b) b->FijaVisible(visible && barras);
     if (q) q->FijaVisible(visible && !barras);
+    ventana_rh::DiametroConCuantia(f, p);
   }
 }
 
@@ -245,6 +259,7 @@ void MuestraExtrasInferioresRh(Formulario& f, const VarianteModoUnidRh& v) {
 
 void CambiaModoForjadoUnidRh(Formulario& f, const VarianteModoUnidRh& v) {
   CambiaModoArmado(f, ParesForjadoUnidRh(v));
+  if (Control* c = f.Busca("PtDiamCuantia")) c->FijaVisible(!ArmadoPorDiametros(f));
   MuestraExtrasInferioresRh(f, v);
 }
 
@@ -336,6 +351,23 @@ void DeclaraCuantiaForjadoRh(Formulario& f, const std::string& marco, Formulario
   f.CreaRotulo("LbCuantia", -1, "PtCuantia", "Cuantías en ", 0, 15, 1100);
   f.CreaRotulo("lbST", kIndiceUnidadCuantia, "PtCuantia", "ton", 1120, 15, 600);
   f.CreaRotulo("lbSI", kIndiceUnidadCuantia, "PtCuantia", "kN", 1120, 15, 600).FijaVisible(false);
+}
+
+void DeclaraDiametrosCuantiaForjadoRh(Formulario& f, const std::string& marco, int left,
+                                      int top) {
+  f.CreaEn("PictureBox", "PtDiamCuantia", -1, marco, {left, top, 2280, 600}).FijaVisible(false);
+  const char* rotulos[2] = {"Ø máx. inferior (mm)", "Ø máx. superior (mm)"};
+  const char* cajas[2] = {"txDArmInf", "txDArmSup"};
+  for (int i = 0; i < 2; ++i) {
+    f.CreaRotulo(i == 0 ? "LbDArmInf" : "LbDArmSup", -1, "PtDiamCuantia", rotulos[i], 0,
+                 15 + 300 * i, 1600);
+    f.CreaNumero(cajas[i], -1, "PtDiamCuantia", {1660, 300 * i, 600, 285}, "16", 1, 50,
+                 rotulos[i]);
+  }
+}
+
+DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f) {
+  return {Numero(f["txDArmInf"].Text()), Numero(f["txDArmSup"].Text())};
 }
 
 void CierraMarcoForjadoRh(Formulario& f, PanelCoef& panel) {

@@ -303,6 +303,16 @@ void DeclaraMarcoForjadoRh(Formulario& f, const std::string& caption, const std:
 // boxes' unit labels keep indexes 0..9).
 inline constexpr int kIndiceUnidadCuantia = 10;
 void DeclaraCuantiaForjadoRh(Formulario& f, const std::string& marco, Formulario::Caja caja);
+// The one-way floors' "Dar cuantías" diameters, beside the capacities: the
+// largest bottom (txDArmInf) and top (txDArmSup) bar, mm, 16 by default, in
+// the hidden picture PtDiamCuantia at (left, top) of `marco`, which the
+// mode switch shows. The capacities place no bars: each face's depth takes
+// these, never the hidden pickers'.
+void DeclaraDiametrosCuantiaForjadoRh(Formulario& f, const std::string& marco, int left, int top);
+struct DiametrosCuantiaForjadoRh {
+  double inferior = 16, superior = 16;  // mm
+};
+DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f);
 // The listing pane over Frm1 and the safety-coefficient panel with its
 // button on the bar: last, over every input.
 void CierraMarcoForjadoRh(Formulario& f, PanelCoef& panel);

@@ -27,6 +27,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "section_checker/listado_secc_flx_pil.h"
+#include "core/cota_pilar.h"
 #include "tests/support/mensajes_marcados.h"
 
 namespace zv {
@@ -189,13 +190,20 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
   // The faces swapped: the same section.
   std::swap(e.cara1, e.cara2);
   EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.739, 0.003);
-  // Face 2 bare: ω_a 0, the concrete alone (M 10 alone gave 0.46 by the
-  // simplified interaction). Plain concrete by strain compatibility at
-  // e = 0.143 m of 0.15: 0.046.
+  // Face 2 bare: face 1's two bars still stand at its corners, one on each
+  // side face, and bend about b with them: above plain concrete (by strain
+  // compatibility at e = 0.143 m of 0.15: 0.046), within the section's
+  // capacity bent each way alone.
   e = PilDefecto();
   e.cara2 = {0, 12};
   e.Nd = 80, e.Md1 = 10;
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.046, 0.005);
+  r = CalculaSeccFlxPil(e);
+  EXPECT_GT(r.gamma, 0.046 + 0.005);
+  PilarCota p;
+  p.b = p.h = 0.30, p.recub = r.recub, p.fcd = r.fcd, p.fyd = r.fyd, p.ehe = 2008;
+  p.cara1 = r.CapArm[0], p.n1 = 2;
+  p.N = 80, p.M1 = r.Md1, p.M2 = 0.02 * 80, p.coef = r.gamma;
+  EXPECT_LE(r.gamma, FactorCargaPilarCota(p));
 }
 
 // The moment across b governs when it loads b the more: 25 x 50 (b x h),
@@ -302,6 +310,23 @@ TEST(CalcSeccFlxPil, BiaxialPairNeverGainsAcrossTheChangeOfSide) {
       anterior = q.gamma;
     }
   }
+}
+
+// A main face of one bar has no corner bar: the pair of two moments (M1,
+// e_min N) is rated onto b with the two bars where they stand, at their
+// faces' middles, and onto h with the main faces alone, never on a bare
+// side set as plain concrete. HA-25, B 500 S, 30 x 30, cover 25, ties o8,
+// 1o25 a face, N 500 kN, M1 40 kN m: read 1.08 where strain compatibility
+// of the section, biaxial, gives 1.86.
+TEST(CalcSeccFlxPil, OneBarFaceRatedWithTheBarsItHas) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.cara1 = e.cara2 = {1, 25};
+  e.con_laterales = e.con_adicionales = false;
+  e.Nd = 50, e.Md1 = 4, e.Md2 = 0;
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_GE(r.gamma, 1.0f);
+  EXPECT_LE(r.gamma, 1.86f);
 }
 
 TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
