@@ -355,13 +355,13 @@ void DeclaraCuantiaForjadoRh(Formulario& f, const std::string& marco, Formulario
 
 void DeclaraDiametrosCuantiaForjadoRh(Formulario& f, const std::string& marco, int left,
                                       int top) {
-  f.CreaEn("PictureBox", "PtDiamCuantia", -1, marco, {left, top, 2280, 600}).FijaVisible(false);
+  f.CreaEn("PictureBox", "PtDiamCuantia", -1, marco, {left, top, 2420, 600}).FijaVisible(false);
   const char* rotulos[2] = {"Ø máx. inferior (mm)", "Ø máx. superior (mm)"};
   const char* cajas[2] = {"txDArmInf", "txDArmSup"};
   for (int i = 0; i < 2; ++i) {
     f.CreaRotulo(i == 0 ? "LbDArmInf" : "LbDArmSup", -1, "PtDiamCuantia", rotulos[i], 0,
-                 15 + 300 * i, 1600);
-    f.CreaNumero(cajas[i], -1, "PtDiamCuantia", {1660, 300 * i, 600, 285}, "16", 1, 50,
+                 15 + 300 * i, 1740);
+    f.CreaNumero(cajas[i], -1, "PtDiamCuantia", {1800, 300 * i, 600, 285}, "16", 1, 50,
                  rotulos[i]);
   }
 }
