@@ -437,6 +437,24 @@ CoefReaccionPilar CoefReaccionPilarLosa(int posicion, double X1, double X2, doub
   return c;
 }
 
+double ReaccionExtremoVanosIguales(const std::vector<double>& cargas, double L) {
+  const std::size_t n = cargas.size();
+  if (n < 2 || !(L > 0.0)) return 0.0;
+  // The interior supports' tridiagonal system (1, 4, 1) by elimination.
+  const std::size_t m = n - 1;
+  std::vector<double> diag(m, 4.0), rhs(m);
+  for (std::size_t i = 0; i < m; ++i) rhs[i] = (cargas[i] + cargas[i + 1]) * L * L / 4.0;
+  for (std::size_t i = 1; i < m; ++i) {
+    const double f = 1.0 / diag[i - 1];
+    diag[i] -= f;
+    rhs[i] -= f * rhs[i - 1];
+  }
+  std::vector<double> M(m);
+  M[m - 1] = rhs[m - 1] / diag[m - 1];
+  for (std::size_t i = m - 1; i-- > 0;) M[i] = (rhs[i] - M[i + 1]) / diag[i];
+  return cargas[0] * L / 2.0 - M[0] / L;
+}
+
 ReaccionesContinua ReaccionesVigaContinuaMayores(double q, std::initializer_list<double> vanos,
                                                  double M0, bool continua) {
   ReaccionesContinua r = ReaccionesVigaContinua(q, vanos, M0, false, false);

@@ -294,6 +294,15 @@ struct CoefReaccionPilar {
 CoefReaccionPilar CoefReaccionPilarLosa(int posicion, double X1, double X2, double Y1, double Y2,
                                         double w, double cerramiento);
 
+// The first support's reaction of a beam of equal spans L, ends simple,
+// each span under its own uniform load (`cargas`, from the first span; two
+// or more), by the three-moment equation: M(i-1) + 4 M(i) + M(i+1) =
+// (w(i) + w(i+1)) L2/4 over the interior supports, R0 = w(1) L/2 - M(1)/L.
+// All loaded: 3/8, 2/5, 11/28, 15/38 of w L over 2 to 5 spans; the odd
+// spans alone 7/16, 9/20, 25/56, 17/38. Fewer than two loads, or no span,
+// give 0.
+double ReaccionExtremoVanosIguales(const std::vector<double>& cargas, double L);
+
 // The same beam where it may go on beyond its last span (`continua`): the
 // spans beyond are not known, and they hold the last support between free
 // and fixed (a continuation of spans like the last hogs it at most as a

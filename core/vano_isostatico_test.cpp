@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -347,6 +348,31 @@ TEST(ReaccionesVigaContinua, ThreeMomentStatics) {
   EXPECT_EQ(ReaccionesVigaContinua(1, {5, 5, 5, 5}).R[1], 0);
 }
 
+// The edge reaction of 2 to 6 equal spans by the three-moment equation, in
+// w L: all loaded, three spans M1 = M2 = w L2/10 (M1·4 + M2 = w L2/2 both
+// ways): 1/2 - 1/10 = 2/5; two spans 3/8; four M1 = 3/28 (M1 = M3, 4 M1 +
+// M2 = 1/2, 2 M1 + 4 M2 = 1/2: M2 = 1/14): 11/28; five 15/38; six 41/104.
+// The odd spans alone (CTE DB SE 4.2.2): two M1 = 1/16, 7/16; three M1 =
+// M2 = 1/20 (5 M = 1/4): 9/20; four 25/56; five 17/38; six 93/208. The
+// edge's largest is three spans', not two.
+TEST(ReaccionExtremoVanosIguales, EdgeReactionOverTwoToSixSpans) {
+  struct Caso {
+    int n;
+    double todos, impares;
+  };
+  const Caso casos[] = {{2, 3.0 / 8, 7.0 / 16},    {3, 2.0 / 5, 9.0 / 20},
+                        {4, 11.0 / 28, 25.0 / 56}, {5, 15.0 / 38, 17.0 / 38},
+                        {6, 41.0 / 104, 93.0 / 208}};
+  const double L = 4.90;
+  for (const Caso& c : casos) {
+    std::vector<double> todos(static_cast<std::size_t>(c.n), 1.0), impares(todos);
+    for (int j = 1; j < c.n; j += 2) impares[static_cast<std::size_t>(j)] = 0.0;
+    EXPECT_NEAR(ReaccionExtremoVanosIguales(todos, L), c.todos * L, 1e-12) << c.n;
+    EXPECT_NEAR(ReaccionExtremoVanosIguales(impares, L), c.impares * L, 1e-12) << c.n;
+  }
+  EXPECT_EQ(ReaccionExtremoVanosIguales({1.0}, L), 0.0);
+  EXPECT_EQ(ReaccionExtremoVanosIguales({1.0, 1.0}, 0.0), 0.0);
+}
 
 // A column's reaction over its tributary share, each bound of the unknown
 // slab beyond (w 1, per metre of strip):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
@@ -182,6 +183,17 @@ ResultadoMuroAnclado calc_MuroAnclado(const EntradaMuroAnclado& e) {
   for (int k = 0; k < ns; ++k)
     V_q += r.K * q * L[k] * std::tan(e.anclaje[k].angulo * kPiAnclado / 180.0);
   m_anclado.V_anclajes_sin_q = std::max(0.0, r.V_anclajes - Finite(V_q, kFuenteMuroAnclado));
+  // The wall between the anchor rows takes the envelope its anchors take
+  // (its corners at H/4 and 3H/4), with and without the surcharge's share.
+  if (e.empuje == Empuje::TerzaghiPeck) {
+    std::vector<double> z = {0.0, 0.25 * r.H, r.H};
+    if (e.caso == CasoTerzaghi::ArcillasFisuradas) z.insert(z.end() - 1, 0.75 * r.H);
+    for (const double zi : z) {
+      m_anclado.envolvente.emplace_back(zi, OrdenadaTerzaghiPeck(e.caso, r.K, gamma, q, r.H, zi));
+      m_anclado.envolvente_sin_q.emplace_back(
+          zi, OrdenadaTerzaghiPeck(e.caso, r.K, gamma, 0.0, r.H, zi));
+    }
+  }
   r.muro = muro_sotano::CalculaMuroContinuo(m_anclado, kMensajesMuroAnclado);
   if (r.muro.singular) {
     r.rechazo = 779;

@@ -265,6 +265,57 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
       return r;
     }
   }
+  // The wall carries what its supports carry: where the anchors are sized
+  // for an apparent-pressure envelope (larger than the pressure at rest in
+  // soft clays: K = 1 - 4c/(gamma H) against 1 - sin phi, over the whole
+  // depth below H/4), every support and span is also checked under
+  // gamma_c times that envelope, with and without the surcharge's share,
+  // the base moment the footing's as at rest and the top as at rest.
+  struct Envolvente {
+    std::array<float, 5> M{};
+    std::array<CargaVanoQuebrada, 4> vano;
+  };
+  std::vector<Envolvente> envolventes;
+  double carga_reposo = 0;
+  for (int k = 0; k < ns; ++k)
+    carga_reposo += (static_cast<double>(r.p[k]) + r.p[k + 1]) / 2.0 * L[k];
+  r.carga_muro = carga_reposo;
+  for (const auto* dg : {&e.envolvente, &e.envolvente_sin_q}) {
+    if (dg->empty() || (dg == &e.envolvente_sin_q && e.q == 0.0)) continue;
+    r.con_envolvente = true;
+    Envolvente v;
+    double carga = 0;
+    for (int k = 0; k < 4; ++k) {
+      v.vano[k] = CargaDeDiagrama(L, k, *dg, e.gamma_c);
+      if (k < ns) carga += CargaTotalVano(v.vano[k]);
+    }
+    r.carga_muro = std::max(r.carga_muro, carga);
+    VectorMuro rhs_v{};
+    for (int s = 1; s < 4; ++s)
+      rhs_v[s] = SngSotano(-(TerminoVanoQuebrado(v.vano[s - 1], true) +
+                             TerminoVanoQuebrado(v.vano[s], false)));
+    // The cantilever above the last slab: its root moment, the pressure's
+    // moment about it.
+    double Mcant_v = 0;
+    if (!coronacion) {
+      const CargaVanoQuebrada& c = v.vano[ns - 1];
+      for (std::size_t i = 1; i < c.x.size(); ++i) {
+        const double l = c.x[i] - c.x[i - 1];
+        Mcant_v += l * (c.p[i - 1] + c.p[i]) / 2.0 * c.x[i - 1] +
+                   l * l * (c.p[i - 1] / 6.0 + c.p[i] / 3.0);
+      }
+    }
+    const ApoyosMuro a =
+        MomentosApoyo(L, r.filas, e.plastificacion ? r.Mecc_capado : r.Mecc, rhs_v,
+                      SngSotano(Mcant_v + static_cast<double>(r.Mcor)));
+    if (a.estado == EstadoGauss::Singular) {
+      r.singular = true;
+      return r;
+    }
+    v.M = a.M;
+    if (!coronacion) v.M[ns] = 0.0f - r.Mcor;
+    envolventes.push_back(std::move(v));
+  }
   for (int k = 0; k < ns; ++k) {
     NivelResultado& nv = r.nivel[k];
     const SeccionMuro s{e.nivel[k].E, e.recub, e.Fcd, e.Fyd, coef_fcd};
@@ -280,6 +331,29 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
         c.coef_vano = cv;
         nv.Mvano = x.maximo;
       }
+    }
+    double coef_apoyo_env = 1e300, coef_vano_env = 1e300;
+    for (const Envolvente& v : envolventes) {
+      const ExtremosVano x = MomentosVanoQuebrado(v.vano[k], v.M[k], v.M[k + 1]);
+      const double ca = std::min({CoefMomentoMuro(v.M[k], c), CoefMomentoMuro(v.M[k + 1], c),
+                                  x.minimo < 0 ? CoefMomentoMuro(x.minimo, c) : 1000.0});
+      const double cv = CoefMomentoMuro(x.maximo, c);
+      if (ca < coef_apoyo_env) {
+        coef_apoyo_env = ca;
+        nv.M_apoyo_envolvente = v.M[k];
+      }
+      if (cv < coef_vano_env) {
+        coef_vano_env = cv;
+        nv.Mvano_envolvente = x.maximo;
+      }
+    }
+    if (coef_apoyo_env < c.coef_apoyo) {
+      c.coef_apoyo = coef_apoyo_env;
+      nv.envolvente_apoyo = true;
+    }
+    if (coef_vano_env < c.coef_vano) {
+      c.coef_vano = coef_vano_env;
+      nv.envolvente_vano = true;
     }
     nv.Mcap_apoyo = c.Mcap_apoyo;
     nv.Mcap_vano = c.Mcap_vano;

@@ -1,6 +1,8 @@
 #include "foundations/frm_muro_anclado.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
@@ -18,6 +20,7 @@
 #include "foundations/tipos_terreno_talud.h"
 #include "foundations/ventana_cimentacion.h"
 #include "foundations/ventana_muro_niveles.h"
+#include "foundations/zapata_muro.h"
 #include "listing/kit_listado.h"
 
 namespace zv::muro_anclado {
@@ -347,6 +350,35 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
   a.Accion("TxtQ(8)");
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  // The footing turns flexible below half its toe, and its shear is
+  // checked from there; a thinner footing also weighs less on the soil and
+  // moves the base moment the wall carries.
+  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(0)", "TxtRes1(1)"},
+                "the footing's own weight falls with its depth");
+  a.Cota("wall's reactions not below what its anchors hold",
+         CotaDeUltimoCalculo<FrmMuroAnclado>(
+             [](const DatosVentanaMuroAnclado& d,
+                const ResultadoMuroAnclado& r) -> std::optional<std::string> {
+               if (r.rechazo != 0) return std::nullopt;
+               const EntradaMuroAnclado& e = d.entrada;
+               // The anchors' horizontal pull per metre, factored as the
+               // earth pressure: what the wall's supports must deliver.
+               double tiro = 0;
+               for (int k = 0; k < e.muro.niveles; ++k) {
+                 const Anclaje& x = e.anclaje[k];
+                 tiro += r.anclaje[k].F * std::cos(x.angulo * 3.14159265358979323846 / 180.0) /
+                         (x.separacion / 100.0);
+               }
+               tiro *= e.muro.gamma_c;
+               if (r.muro.carga_muro >= tiro * (1.0 - 1e-4) - 1e-6) return std::nullopt;
+               return "wall's reactions " + std::to_string(r.muro.carga_muro) +
+                      " t/m below the anchors' " + std::to_string(tiro);
+             }));
+  a.Cota("flexible footing within its toe's shear",
+         CotaDeUltimoCalculo<FrmMuroAnclado>(
+             [](const DatosVentanaMuroAnclado& d, const ResultadoMuroAnclado& r) {
+               return muro_sotano::CotaCortanteZapataMuro(d.entrada.muro, 0.0, r.muro);
+             }));
 }
 
 }  // namespace zv::muro_anclado

@@ -19,6 +19,7 @@
 #include "foundations/tipos_terreno_muro.h"
 #include "foundations/ventana_cimentacion.h"
 #include "foundations/ventana_muro_niveles.h"
+#include "foundations/zapata_muro.h"
 #include "listing/kit_listado.h"
 
 namespace zv::muro_sotano {
@@ -303,6 +304,15 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // relief the check counts at 0: more of it never eases anything.
   a.Accion("TxtQ(3)");
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  // The footing turns flexible below half its longer overhang, and its
+  // shear is checked from there; a thinner footing also weighs less on the
+  // soil and moves the base moment the wall carries.
+  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(0)", "TxtRes1(1)"},
+                "the footing's own weight falls with its depth");
+  a.Cota("flexible footing within its toe's shear",
+         CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
+           return CotaCortanteZapataMuro(d.entrada, d.entrada.talon, r);
+         }));
 }
 
 }  // namespace zv::muro_sotano

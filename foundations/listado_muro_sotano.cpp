@@ -51,7 +51,9 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
   if (e.ehe == 1998) L("Tex1", Msg(312), NombreControl(e.control));
   L("Tex1", Msg(509), tension_d2(e.sigma_adm));
   L("Tex1", Msg(768), std::to_string(r.niveles));
-  L("Tex1", Msg(769), "   ");
+  // Each line names the pressure it comes from: at rest, and the anchors'
+  // envelope where the anchors take one.
+  L("Tex1", r.con_envolvente ? Msg(769) + " " + Msg(2424) : Msg(769), "   ");
 
   for (int k = 0; k < r.niveles; ++k) {
     const NivelResultado& n = r.nivel[k];
@@ -64,6 +66,10 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
     L("Tex1", Msg(773), momento(n.Mvano));
     L("Tex1", Msg(774), momento(n.Mcap_vano));
     L("Tex1", Msg(775), momento(r.Mfin[k]));
+    if (r.con_envolvente) {
+      L("Tex1", Msg(2425), momento(n.Mvano_envolvente));
+      L("Tex1", Msg(2426), momento(n.M_apoyo_envolvente));
+    }
     L("Tex1", Msg(776), momento(n.Mcap_apoyo));
     L("Tex1", Msg(777), CoefListado(n.coef_vano));
     L("Tex1", Msg(778), CoefListado(n.coef_apoyo));

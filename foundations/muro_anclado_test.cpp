@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "core/app_error.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "core/veredicto.h"
 #include "foundations/calc_muro_anclado.h"
 #include "foundations/muro_anclado_prueba.h"
 #include "foundations/presion_terreno.h"
@@ -325,6 +327,109 @@ TEST(MuroAncladoViga, PlastificacionSoloCambiaLoQueSuperaLaCapacidad) {
   for (int s = 0; s < 4; ++s) EXPECT_NE(sin.muro.Mfin[s], con.muro.Mfin[s]) << s;
 }
 
+// The wall between the anchor rows carries what its anchors hold: under
+// Terzaghi-Peck it is also checked under 1.5 times the envelope. Two
+// levels 30/260/30 with the head slab, Check2 ticked, HA-20, B 500 S,
+// normal control; N 12 t, surcharge 1 t/m2, footing 60 x 60 (toe 30),
+// 5Ø16, sigma_adm 40; anchors 200 t / 5 degrees / 300 cm.
+//   Soft clays (1800 kg/m3, phi 20, c 0.5, firm base), 5Ø12 (Mu 5.88): H =
+//   5.65, K = 1 - 4·0.5/(1.8·5.65) = 0.8033; K γ H = 8.170 t/m2 below H/4
+//   = 1.4125, K q = 0.803 on top. The anchors take 8.973·3.00·2.75/cos 5
+//   = 74.31 t and 6.980·3.00·2.90/cos 5 = 60.99 t. The beam (base -4.72 as
+//   at rest, head slab a pin) under 1.5 times it: the lower span uniform
+//   13.46 t/m (w L³/4 = 13.46·20.797/4 = 69.97), the upper one 1.205 at
+//   the top, 13.46 from 1.4125 down: its term at the slab 6/L ∫ Ms x dx =
+//   67.26 (the uniform mean 10.47 would give 63.84): 2 M_slab (2.75 +
+//   2.90) = -(69.97 + 67.26) + 4.72·2.75 = -124.25, M_slab = -11.34
+//   m·t/m (-4.74 at rest): 5.88/11.34 = 0.52; the upper span's largest
+//   sagging 6.68: 0.88.
+//   Sands ("Arena", phi 30, c 0), 5Ø10 (Mu 4.14): K = K0 = 0.5, the
+//   envelope uniform 0.5·(2/3·1.8·5.65 + 1) = 3.89, 5.835 factored; the
+//   base plastified at -4.14: 2 M (5.65) = -5.835 (20.797 + 24.389)/4 +
+//   4.14·2.75 = -54.53, M_slab = -4.83 (-3.47 at rest): 4.14/4.83 = 0.86.
+// The walls of the case below: HA-20, B 500 S, Check2, N 12, q 1, footing
+// 60 x 60 with 5Ø16, sigma_adm 40, anchors 200 t / 5 degrees / 300 cm, on
+// ground `terreno` at `angulo` with cohesion `c`, 5 bars of `diametro`.
+EntradaMuroAnclado MuroConEnvolvente(int terreno, double angulo, double c, double diametro,
+                                     CasoTerzaghi caso) {
+  EntradaMuroAnclado e = ComunMuroAnclado(2);
+  e.muro.Fck = 2000;
+  e.muro.Fcd = 2000.0f / 1.5f;
+  e.muro.Fyk = 50000;
+  e.muro.Fyd = 50000.0f / 1.15f;
+  e.muro.plastificacion = true;
+  e.muro.densidad = 1.8;
+  e.muro.angulo = angulo;
+  e.muro.N = 12;
+  e.muro.q = 1;
+  e.muro.B = 0.6;
+  e.muro.Hz = 0.6;
+  e.muro.sigma_adm = 40;
+  e.muro.zapata_principal = {5, 16};
+  for (muro_sotano::BarrasMetro& b : e.muro.barras) b = {5, diametro};
+  e.terreno = terreno;
+  e.cohesion = c;
+  e.caso = caso;
+  e.empuje = Empuje::TerzaghiPeck;
+  for (Anclaje& a : e.anclaje) a = {200, 5, 300};
+  return e;
+}
+
+TEST(MuroAncladoViga, ElMuroLlevaLaEnvolventeDeSusAnclajes) {
+  prueba::MensajesMarcados m("M");
+  struct Caso {
+    const char* nombre;
+    int terreno;
+    double angulo, cohesion, diametro;
+    CasoTerzaghi caso;
+    double Mu, M_forjado_reposo, M_forjado, muro;
+  };
+  const Caso casos[] = {
+      {"soft clays", 6, 20, 0.5, 12, CasoTerzaghi::ArcillasBaseFirme, 5.88, -4.74, -11.34, 0.52},
+      {"sands", 1, 30, 0.0, 10, CasoTerzaghi::Arenas, 4.14, -3.47, -4.83, 0.86},
+  };
+  for (const Caso& c : casos) {
+    EntradaMuroAnclado e = MuroConEnvolvente(c.terreno, c.angulo, c.cohesion, c.diametro, c.caso);
+    e.empuje = Empuje::Reposo;
+    EXPECT_FALSE(calc_MuroAnclado(e).muro.con_envolvente);
+    e.empuje = Empuje::TerzaghiPeck;
+    const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+    ASSERT_EQ(r.rechazo, 0) << c.nombre;
+    ASSERT_TRUE(r.muro.con_envolvente);
+    // The pressure at rest still checked as it was (its slab moment with
+    // the anchors' pull of the envelope).
+    EXPECT_NEAR(r.muro.Mfin[1], c.M_forjado_reposo, 0.02) << c.nombre;
+    EXPECT_NEAR(r.muro.nivel[0].Mcap_apoyo, c.Mu, 0.01) << c.nombre;
+    EXPECT_NEAR(r.muro.nivel[1].M_apoyo_envolvente, c.M_forjado, 0.02) << c.nombre;
+    EXPECT_NEAR(r.muro.coef_muro, c.muro, 0.02) << c.nombre;
+    EXPECT_TRUE(r.muro.nivel[1].envolvente_apoyo) << c.nombre;
+    EXPECT_EQ(r.TxtRes1[0], TextoCoefSeguridad(r.muro.coef_muro));
+    // The level warning of the failing support.
+    EXPECT_FALSE(r.muro.avisos.empty()) << c.nombre;
+    // The wall's supports deliver what the anchors hold: 1.5 Σ F cos α / s.
+    double tiro = 0;
+    for (int k = 0; k < 2; ++k)
+      tiro += r.anclaje[k].F * std::cos(5 * 3.14159265358979323846 / 180) / 3.0;
+    EXPECT_GE(r.muro.carga_muro, 1.5 * tiro * (1 - 1e-6)) << c.nombre;
+  }
+  // The clays' upper span and anchors.
+  EntradaMuroAnclado e = MuroConEnvolvente(6, 20, 0.5, 12, CasoTerzaghi::ArcillasBaseFirme);
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  EXPECT_NEAR(r.anclaje[0].F, 74.31, 0.02);
+  EXPECT_NEAR(r.anclaje[1].F, 60.99, 0.02);
+  EXPECT_NEAR(r.muro.nivel[1].Mvano_envolvente, 6.68, 0.02);
+  EXPECT_NEAR(r.muro.nivel[1].coef_vano, 0.88, 0.02);
+  // More cohesion lowers the envelope: "Muro" never falls, 0.5 to 1.5.
+  double antes = 0;
+  for (int i = 0; i <= 20; ++i) {
+    e.cohesion = 0.5 + 0.05 * i;
+    const ResultadoMuroAnclado x = calc_MuroAnclado(e);
+    ASSERT_EQ(x.rechazo, 0) << e.cohesion;
+    EXPECT_GE(x.muro.coef_muro, antes - 1e-9) << e.cohesion;
+    antes = x.muro.coef_muro;
+  }
+}
+
 // ------------------------------------------------------ the two-level case
 
 TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
@@ -561,13 +666,15 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
   EXPECT_FALSE(pt.triangular);
   EXPECT_NEAR(pt.sigma, 1.5 * 15.0 / 0.9, 1e-9);
 
-  // Hz = (B - e1)/4 is rigid: B 1.0, e1 0.5, Hz 0.125; 0.124 is flexible.
+  // Hz = toe/2 is rigid (the wall at the heel's edge): B 1.0, e1 0.5, toe
+  // 0.5, Hz 0.25; 0.249 is flexible (a quarter of the projection, 0.125,
+  // called it rigid).
   EntradaMuroAnclado e = ComunMuroAnclado(1);
   e.muro.nivel[0].E = 0.5;
   e.muro.B = 1.0;
-  e.muro.Hz = 0.125;
+  e.muro.Hz = 0.25;
   EXPECT_EQ(calc_MuroAnclado(e).muro.tipo, muro_sotano::TipoZapata::Rigida);
-  e.muro.Hz = 0.124;
+  e.muro.Hz = 0.249;
   EXPECT_EQ(calc_MuroAnclado(e).muro.tipo, muro_sotano::TipoZapata::Flexible);
 
   // Md = 0 in a flexible footing under a centred wall: Mref = B xref^2 Nd /
@@ -606,8 +713,8 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
   }
 }
 
-// The wall at the footing's edge (toe 2.40, B 2.70, Hz 0.50 < (2.70 −
-// 0.30)/4: flexible), UCArmZap(1) 6Ø20 = 6 π 0.01² 34782.61 = 65.5637 t.
+// The wall at the footing's edge (toe 2.40, B 2.70, Hz 0.50 < 2.40/2:
+// flexible), UCArmZap(1) 6Ø20 = 6 π 0.01² 34782.61 = 65.5637 t.
 // Nd = 1.6 (2.5·0.3·(2.75 + 2.90) + 10) = 22.78 and the anchors' pull
 // 1.5·7.09376 = 10.64064: 33.42064 on the wall's axis, 1.20 from the
 // centre on the earth side. The base moment takes the pull with the wall's
@@ -642,16 +749,16 @@ TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
 }
 
 // The anchored wall's footing (the wall at the heel's edge, toe 2.40, B
-// 2.70, 6Ø20) stepped by 1 mm down across its rigid limit (2.70 -
-// 0.30)/4 = 0.60: the coefficient never rises as the footing thins, the
-// flexible footing held to the rigid one's tie.
+// 2.70, 6Ø20) stepped by 1 mm down across its rigid limit 2.40/2 = 1.20
+// and across the old (2.70 - 0.30)/4 = 0.60: the coefficient never rises
+// as the footing thins, the flexible footing held to the rigid one's tie.
 TEST(MuroAncladoZapata, ElLimiteRigidoNoDejaPasarMas) {
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 2.7;
   e.muro.zapata_principal = {6, 20};
   double antes = 1e9;
   bool flexible = false, rigida = false;
-  for (int mm = 630; mm >= 570; --mm) {
+  for (int mm = 1230; mm >= 570; --mm) {
     e.muro.Hz = mm / 1000.0;
     const ResultadoMuroAnclado r = calc_MuroAnclado(e);
     ASSERT_EQ(r.rechazo, 0) << mm;
@@ -660,6 +767,33 @@ TEST(MuroAncladoZapata, ElLimiteRigidoNoDejaPasarMas) {
     antes = r.muro.coef_zapata;
   }
   EXPECT_TRUE(rigida && flexible);
+}
+
+// A long toe is flexible by its own length: the wall at the heel's edge,
+// B 2.70, toe 2.40, Hz 0.90 (a quarter of the projection, 0.60, called it
+// rigid: 1.69), N 30 t, 12Ø25 per metre (58.90 cm2), HA-25, B 400 S,
+// EHE-98. v = 2.40 > 2·0.90: flexible. d = 0.83; the toe side's pressure
+// beyond d from the face (a stretch 2.40 − 0.83 = 1.57 m long at the toe's
+// end) gives V ≈ 44.3 t (R 63.14 t on the toe side, 1.43 m from the
+// axis). Vu2 = 0.12·ξ·(100 ρ fck)^(1/3)·b·d, ξ = 1 + √(200/830) = 1.491,
+// ρ = 58.90/(100·83) = 0.0071: 0.12·1.491·(0.71·25)^(1/3)·1000·830 N =
+// 0.12·1.491·2.609·830 kN = 387 kN = 38.7 t: 38.7/44.3 = 0.87, with the
+// footing's shear warning.
+TEST(MuroAncladoZapata, PunteraLargaFlexibleSeCompruebaACortante) {
+  prueba::MensajesMarcados m("M");
+  EntradaMuroAnclado e = ComunMuroAnclado(2);
+  e.muro.N = 30;
+  e.muro.B = 2.7;
+  e.muro.Hz = 0.9;
+  e.muro.zapata_principal = {12, 25};
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  ASSERT_EQ(r.rechazo, 0);
+  ASSERT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Flexible);
+  EXPECT_NEAR(r.muro.bielas.R_puntera, 63.14, 0.05);
+  EXPECT_NEAR(r.muro.Vz, 44.3, 0.2);
+  EXPECT_NEAR(r.muro.VuB, 38.7, 0.1);
+  EXPECT_NEAR(r.muro.coef_zapata, 0.87, 0.02);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "M501"), r.avisos.end());
 }
 
 // The crest moment M = 2 m·t/m acts at the wall's top node, factored as

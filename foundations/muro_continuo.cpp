@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 
@@ -102,6 +104,116 @@ ExtremosVano MomentosVano(const CargaVano& v, float M_bajo, float M_alto) {
   r.maximo = SngContinuo(maximo);
   r.minimo = SngContinuo(minimo);
   return r;
+}
+
+double OrdenadaDiagrama(const std::vector<std::pair<double, double>>& diagrama, double z) {
+  if (diagrama.empty()) return 0.0;
+  if (z <= diagrama.front().first) return diagrama.front().second;
+  for (std::size_t i = 1; i < diagrama.size(); ++i) {
+    const auto& [z0, p0] = diagrama[i - 1];
+    const auto& [z1, p1] = diagrama[i];
+    if (z <= z1) return z1 > z0 ? p0 + (p1 - p0) * (z - z0) / (z1 - z0) : p1;
+  }
+  return diagrama.back().second;
+}
+
+CargaVanoQuebrada CargaDeDiagrama(const VectorMuro& L, int k,
+                                  const std::vector<std::pair<double, double>>& diagrama,
+                                  double factor) {
+  CargaVanoQuebrada v;
+  double H = 0;
+  for (int j = 0; j < 4; ++j) H += L[j];
+  double fondo = H;  // depth of span k's lower support
+  for (int j = 0; j < k; ++j) fondo -= L[j];
+  v.L = L[k];
+  const double techo = fondo - v.L;
+  v.x.push_back(0.0);
+  // The corners within the span, from its lower support up.
+  for (auto it = diagrama.rbegin(); it != diagrama.rend(); ++it)
+    if (it->first > techo && it->first < fondo) v.x.push_back(fondo - it->first);
+  v.x.push_back(v.L);
+  for (const double x : v.x) v.p.push_back(factor * OrdenadaDiagrama(diagrama, fondo - x));
+  return v;
+}
+
+namespace {
+
+// The simply supported span's shear and moment at each breakpoint.
+struct EstaticaQuebrada {
+  std::vector<double> V, M;
+};
+
+EstaticaQuebrada Estatica(const CargaVanoQuebrada& v) {
+  EstaticaQuebrada e;
+  const std::size_t n = v.x.size();
+  // R at the lower support: the load's moment about the upper one over L.
+  double momento_alto = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    const double l = v.x[i] - v.x[i - 1], a = v.L - v.x[i];
+    // The piece's load and its moment about its upper end: l (p0 + p1)/2
+    // and l² (p0/3 + p1/6); then moved by a.
+    momento_alto += l * l * (v.p[i - 1] / 3.0 + v.p[i] / 6.0) + a * l * (v.p[i - 1] + v.p[i]) / 2.0;
+  }
+  double V = v.L > 0 ? momento_alto / v.L : 0.0, M = 0;
+  e.V.push_back(V);
+  e.M.push_back(M);
+  for (std::size_t i = 1; i < n; ++i) {
+    const double l = v.x[i] - v.x[i - 1], p0 = v.p[i - 1], dp = v.p[i] - p0;
+    M += V * l - p0 * l * l / 2.0 - dp * l * l / 6.0;
+    V -= (p0 + dp / 2.0) * l;
+    e.V.push_back(V);
+    e.M.push_back(M);
+  }
+  return e;
+}
+
+}  // namespace
+
+double TerminoVanoQuebrado(const CargaVanoQuebrada& v, bool alto) {
+  if (!(v.L > 0) || v.x.size() < 2) return 0.0;
+  const EstaticaQuebrada e = Estatica(v);
+  // Gauss-Legendre in three points: Ms·x is a quartic on each piece.
+  static constexpr double kNodo[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
+  static constexpr double kPeso[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+  double suma = 0;
+  for (std::size_t i = 1; i < v.x.size(); ++i) {
+    const double x0 = v.x[i - 1], l = v.x[i] - x0, p0 = v.p[i - 1], dp = v.p[i] - p0;
+    for (int g = 0; g < 3; ++g) {
+      const double s = l * (1.0 + kNodo[g]) / 2.0, x = x0 + s;
+      const double Ms = e.M[i - 1] + e.V[i - 1] * s - p0 * s * s / 2.0 - dp * s * s * s / (6.0 * l);
+      suma += kPeso[g] * l / 2.0 * Ms * (alto ? x : v.L - x);
+    }
+  }
+  return 6.0 / v.L * suma;
+}
+
+ExtremosVano MomentosVanoQuebrado(const CargaVanoQuebrada& v, double M_bajo, double M_alto) {
+  ExtremosVano r;
+  if (!(v.L > 0) || v.x.size() < 2) return r;
+  const EstaticaQuebrada e = Estatica(v);
+  const auto M = [&](std::size_t i) {
+    return e.M[i] + M_bajo + (M_alto - M_bajo) * v.x[i] / v.L;
+  };
+  // Each piece between its own end moments; its extremes are the span's
+  // where the shear vanishes (never at a corner, where it is continuous).
+  double maximo = std::max({M_bajo, M_alto, 0.0}), minimo = 0;
+  const double extremo_menor = std::min(M_bajo, M_alto);
+  for (std::size_t i = 1; i < v.x.size(); ++i) {
+    const CargaVano pieza{static_cast<float>(v.x[i] - v.x[i - 1]), static_cast<float>(v.p[i - 1]),
+                          static_cast<float>(v.p[i])};
+    const ExtremosVano x = MomentosVano(pieza, static_cast<float>(M(i - 1)), static_cast<float>(M(i)));
+    maximo = std::max(maximo, static_cast<double>(x.maximo));
+    if (x.minimo < extremo_menor && x.minimo < minimo) minimo = x.minimo;
+  }
+  r.maximo = SngContinuo(maximo);
+  r.minimo = SngContinuo(minimo);
+  return r;
+}
+
+double CargaTotalVano(const CargaVanoQuebrada& v) {
+  double F = 0;
+  for (std::size_t i = 1; i < v.x.size(); ++i) F += (v.x[i] - v.x[i - 1]) * (v.p[i - 1] + v.p[i]) / 2.0;
+  return F;
 }
 
 }  // namespace zv::muro_sotano

@@ -6,6 +6,8 @@
 // Supports 1..5 from the base (index 0..4); span k runs from support k to
 // k + 1. Hogging moments are negative. Single precision, units m, t, m*t.
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "foundations/tres_momentos.h"
 
@@ -59,5 +61,36 @@ struct ExtremosVano {
   float maximo = 0, minimo = 0;
 };
 ExtremosVano MomentosVano(const CargaVano& v, float M_bajo, float M_alto);
+
+// A span of length L under a pressure linear between breakpoints (an
+// apparent-pressure envelope whose corners fall within it): x from the
+// lower support, 0 = x[0] < ... < x.back() = L, p the pressure there (t/m).
+struct CargaVanoQuebrada {
+  double L = 0;
+  std::vector<double> x, p;
+};
+
+// The span k of a wall whose spans are L (from the base), under the
+// pressure `diagrama` (depth below the wall's top, ordinate; linear between
+// the points, the last ordinate held below the last point) times `factor`.
+CargaVanoQuebrada CargaDeDiagrama(const VectorMuro& L, int k,
+                                  const std::vector<std::pair<double, double>>& diagrama,
+                                  double factor);
+
+// The pressure of `diagrama` at depth z (its ordinates, linear between them).
+double OrdenadaDiagrama(const std::vector<std::pair<double, double>>& diagrama, double z);
+
+// The three-moment equation's load term of the span at its upper end
+// (`alto`) or its lower one: 6/L ∫ Ms(x)·x dx or 6/L ∫ Ms(x)·(L − x) dx, Ms
+// the simply supported moment; w L³/4 for a uniform w (TerminoCargaApoyo's
+// parts, with their sign).
+double TerminoVanoQuebrado(const CargaVanoQuebrada& v, bool alto);
+
+// The span's extreme moments between its support moments, as MomentosVano
+// gives them, the span taken piece by piece between its breakpoints.
+ExtremosVano MomentosVanoQuebrado(const CargaVanoQuebrada& v, double M_bajo, double M_alto);
+
+// The total load of the span (its support reactions' sum, t).
+double CargaTotalVano(const CargaVanoQuebrada& v);
 
 }  // namespace zv::muro_sotano

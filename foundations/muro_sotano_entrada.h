@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundations/tres_momentos.h"
@@ -61,6 +62,12 @@ struct EntradaMuroSotano {
   // V_anclajes_sin_q the same pull under the pressure without the
   // surcharge, for the combinations that leave it out.
   double V_anclajes = 0, V_anclajes_sin_q = 0;
+  // The apparent-pressure envelope the anchors are sized for (depth below
+  // the wall's top, characteristic ordinate in t/m2; linear between the
+  // points), with and without the surcharge's share; empty when the anchors
+  // take the pressure at rest. The wall carries what its supports carry:
+  // every support and span is also checked under gamma_c times it.
+  std::vector<std::pair<double, double>> envolvente, envolvente_sin_q;
 };
 
 // Vertical-bar pickers of level k (1..4): the earth face's carries the
@@ -81,6 +88,12 @@ struct NivelResultado {
   double Mcap_vano = 0;           // capacity, inner face in tension (m*t)
   double coef_apoyo = 1000;       // at its supports
   double coef_vano = 1000;        // in its span
+  // Under gamma_c times the anchors' envelope (EntradaMuroSotano::
+  // envolvente): its lower support's and span's moments (the worse with
+  // and without the surcharge's share), and whether they govern the
+  // coefficients above.
+  float M_apoyo_envolvente = 0, Mvano_envolvente = 0;
+  bool envolvente_apoyo = false, envolvente_vano = false;
 };
 
 enum class TipoZapata { Rigida, Flexible };
@@ -117,6 +130,11 @@ struct ResultadoMuroSotano {
   double W_talon = 0, R_terreno = 0;
   double V_anclajes = 0;     // the anchors' pull it took (EntradaMuroSotano::V_anclajes)
   double coef_muro = 1000;   // the smallest of the wall
+  // Checked also under the anchors' envelope; the largest design load
+  // the wall's supports carry under the pressures it is checked for (t per
+  // metre: the sum of its reactions).
+  bool con_envolvente = false;
+  double carga_muro = 0;
   // Soil.
   float Mbase = 0;           // characteristic base moment (m*t), with its sign
   double e = 0;              // eccentricity of the soil reaction (m)

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
@@ -272,7 +274,12 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 // at the axis, 0.587 at the toe. Toe side: R = (26.866 + 0.587)/2 x 1.35 =
 // 18.531, M = 26.866 x 1.35^2/2 - 26.279 x 1.35^2/3 = 8.5173, Td = (8.5173
 // - 0.075 x 18.531)/0.3655 = 19.501; footing 19.6691/19.501 = 1.0086, the
-// worse of the two.
+// worse of the two. The toe 1.20 > 2 x 0.50 makes the footing flexible,
+// held to that tie as well: the toe's bending from its face (x 0.30,
+// 23.947 t/m2) to its end (0.587): M = 1.44 (23.947/6 + 0.587/3) = 6.0291,
+// Td = 6.0291/(0.9 x 0.43) = 15.579 (1.2625); its shear beyond d (x 0.73,
+// 15.576): 0.77 (15.576 + 0.587)/2 = 6.223 against 0.12 x 1.682 x
+// (0.1315 x 25)^(1/3) x 430 = 129.8 kN (2.09): the tie's 1.0086 governs.
 TEST(MuroSotanoCalculo, CasoB) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
@@ -305,7 +312,10 @@ TEST(MuroSotanoCalculo, CasoB) {
   EXPECT_NEAR(r.sigma, r.Ntot / (1.5 - 2 * r.e), 1e-9);
   EXPECT_NEAR(r.sigma, 22.83, 1e-2);
   EXPECT_NEAR(r.Md, 8.1932, 1e-3);
-  EXPECT_NEAR(r.Td, 19.501, 1e-3);
+  EXPECT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Td_bielas, 19.501, 1e-3);
+  EXPECT_NEAR(r.Td, 15.579, 1e-3);
+  EXPECT_NEAR(r.Vz, 6.223, 2e-3);
   EXPECT_NEAR(r.coef_zapata, 1.0086, 1e-3);
 }
 
@@ -571,9 +581,10 @@ TEST(MuroSotanoZapata, ModeloDeBielasYTirantes) {
   z.talon = 0;
   z.Md = 4;
   r = CompruebaZapataMuro(z);
-  ASSERT_EQ(r.tipo, TipoZapata::Rigida);
+  // The toe 1.50 above 2 x 0.60: flexible, its tie the same model's.
+  ASSERT_EQ(r.tipo, TipoZapata::Flexible);
   EXPECT_EQ(r.bielas.W_talon + r.bielas.W_puntera, 0);
-  EXPECT_NEAR(r.Td, 7.151, 1e-3);
+  EXPECT_NEAR(r.Td_bielas, 7.151, 1e-3);
   EXPECT_NEAR(r.bielas.T_talon, 0.052, 1e-3);
   // More load on the heel never lightens the heel's tie: 0 to 20 t/m2.
   z.B = 2.5;
@@ -645,22 +656,26 @@ TEST(MuroSotanoZapata, RigidaPartidaEnElEjeDelMuro) {
   }
 }
 
-// The switch at Hz = (B - E)/4 holds the flexible footing to the rigid
-// one's tie, at min(fyd, 400 N/mm2): two levels of 30 cm walls 2.60 high
-// (ComunMuroSotano(2): 1500 kg/m3, 30 degrees, N 10 t, q 0.3 t/m2) under
-// EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x 34783
-// = 37.481 t (374.81 kN);
-// the limit (1.90 - 0.30)/4 = 0.40. Nd = 22.78 on the axis (1.55 from the
-// heel's edge), Md = 1.6 x (-9.5913) = -15.346 towards the heel (the wall
-// 0.60 off the centre), the heel's 1.6 (1.5 x 5.65 + 0.3) x 1.40 = 19.656
-// at 0.85 from the axis: V = 42.436 at 1.55 - 32.054/42.436 = 0.79465, e =
-// -0.15535 < B/6: p(x) = 22.335 (1 - 12 x 0.15535 (x - 0.95)/3.61), 33.292
-// at the heel's edge, 15.415 at the axis. Heel side: R = 1.55 (33.292 +
-// 15.415)/2 = 37.748, M = 2.4025 (15.415/6 + 33.292/3) = 32.834, less
-// 19.656 at 0.85: net 18.092 (180.9 kN) and 16.126 (161.3 kN m). Rigid at
-// Hz 0.400, d 0.33: T = (16.126 - 0.075 x 18.092)/(0.85 x 0.33) = 52.65,
-// 37.481/52.65 = 0.712 (it read 0.48); flexible at 0.399, d 0.329: T =
-// 14.769/(0.85 x 0.329) = 52.81, 0.710, below bending (0.82) and shear.
+// The switch at Hz = max(heel, toe)/2 holds the flexible footing to the
+// rigid one's tie, at min(fyd, 400 N/mm2): two levels of 30 cm walls 2.60
+// high (ComunMuroSotano(2): 1500 kg/m3, 30 degrees, N 10 t, q 0.3 t/m2)
+// under EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x
+// 34783 = 37.481 t (374.81 kN); the limit 1.40/2 = 0.70 (the quarter of
+// the projection, (1.90 - 0.30)/4 = 0.40, called it rigid down to there).
+// Nd = 22.78 on the axis (1.55 from the heel's edge), Md = 1.6 x (-9.5913)
+// = -15.346 towards the heel (the wall 0.60 off the centre), the heel's
+// 1.6 (1.5 x 5.65 + 0.3) x 1.40 = 19.656 at 0.85 from the axis: V = 42.436
+// at 1.55 - 32.054/42.436 = 0.79465, e = -0.15535 < B/6: p(x) = 22.335 (1 -
+// 12 x 0.15535 (x - 0.95)/3.61), 33.292 at the heel's edge, 15.415 at the
+// axis. Heel side: R = 1.55 (33.292 + 15.415)/2 = 37.748, M = 2.4025
+// (15.415/6 + 33.292/3) = 32.834, less 19.656 at 0.85: net 18.092 (180.9
+// kN) and 16.126 (161.3 kN m); T = (16.126 - 0.075 x 18.092)/(0.85 d) =
+// 14.769/(0.85 d).
+//   Hz 0.400 (d 0.33), now flexible: T = 52.65, 37.481/52.65 = 0.712 (it
+//   read 0.712 as rigid too), below bending (0.82) and shear.
+//   Hz 0.700, rigid: the tie alone; 0.699, flexible: no more than that tie
+//   (the footing's weight moves the base moment, so the figures at 0.40
+//   do not carry over).
 TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   prueba::MensajesMarcados m("M");
   EntradaMuroSotano e = ComunMuroSotano(2);
@@ -671,23 +686,68 @@ TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   e.zapata_principal = {7, 14};
   e.Hz = 0.400;
   ResultadoMuroSotano r = Calc_MuroSotano(e);
-  ASSERT_EQ(r.tipo, TipoZapata::Rigida);
-  EXPECT_NEAR(r.Td, 52.65, 0.02);
+  ASSERT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Td_bielas, 52.65, 0.02);
   EXPECT_NEAR(r.coef_zapata, 0.712, 0.02);
   EXPECT_EQ(r.avisos.back(), "M506");
-  e.Hz = 0.399;
+  e.Hz = 0.700;
+  r = Calc_MuroSotano(e);
+  ASSERT_EQ(r.tipo, TipoZapata::Rigida);
+  EXPECT_NEAR(r.coef_zapata, r.Fz1_tirante / r.Td, 1e-9);
+  const double rigida = r.coef_zapata;
+  e.Hz = 0.699;
   r = Calc_MuroSotano(e);
   ASSERT_EQ(r.tipo, TipoZapata::Flexible);
-  EXPECT_NEAR(r.Td_bielas, 52.81, 0.02);
-  EXPECT_NEAR(r.coef_zapata, 0.727, 0.02);
-  // Hz stepped by 1 mm down across the limit: the coefficient never rises.
+  EXPECT_LE(r.coef_zapata, r.Fz1_tirante / r.Td_bielas + 1e-9);
+  EXPECT_LE(r.coef_zapata, rigida + 1e-9);
+  // Hz stepped by 1 mm down across both limits, 0.70 and the old 0.40:
+  // the coefficient never rises.
   double antes = 1e9;
-  for (int mm = 430; mm >= 370; --mm) {
+  for (int mm = 730; mm >= 370; --mm) {
     e.Hz = mm / 1000.0;
     const double c = Calc_MuroSotano(e).coef_zapata;
     EXPECT_LE(c, antes + 1e-9) << mm;
     antes = c;
   }
+}
+
+// A long toe is flexible by its own length (EHE-08 58.2.1.1: rigid while
+// v <= 2h): two levels of 30 cm walls 2.60 high, EHE-08, HA-25, B 400 S,
+// soil 1500 kg/m3 at 30 degrees, heel 0.20, toe 1.40 (B 1.90), N 600 kN,
+// 12Ø25 per metre (58.90 cm2), Hz 0.60. A quarter of the projection,
+// (1.90 - 0.30)/4 = 0.40, called it rigid (1.53); v = 1.40 > 1.20. The toe
+// side's pressure, R 861.6 kN at 0.78 m from the axis, as a linear law to
+// the toe's end, gives V ≈ 488 kN/m beyond d = 0.53 from the face (0.68
+// from the axis). Vu2 = 0.12·ξ·(100 ρ fck)^(1/3)·b·d, ξ = 1 + √(200/530)
+// = 1.614, ρ = 58.90/(100·53) = 0.0111: 0.12·1.614·27.8^(1/3)·1000·530 N
+// = 311 kN (the minimum 0.075/1.5·1.614^1.5·25^0.5·530 = 272): 311/488 =
+// 0.64, with the footing's shear warning.
+TEST(MuroSotanoZapata, PunteraLargaFlexibleSeCompruebaACortante) {
+  prueba::MensajesMarcados m("M");
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.ehe = 2008;
+  e.N = 60;
+  e.q = 0;
+  e.sigma_adm = 40;
+  e.talon = 0.2;
+  e.puntera = 1.4;
+  e.B = 1.9;
+  e.Hz = 0.6;
+  e.zapata_principal = {12, 25};
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  ASSERT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.bielas.R_puntera, 86.16, 0.05);
+  EXPECT_NEAR(r.Vz, 48.8, 0.5);  // the point 0.78 as listed, rounded
+  EXPECT_NEAR(r.VuB, 31.1, 0.1);
+  EXPECT_NEAR(r.coef_zapata, 0.64, 0.02);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "M501"), r.avisos.end());
+  // A centred wall is classed as before: heel = toe = 0.80 asks Hz 0.40,
+  // the quarter of its projection.
+  e.talon = e.puntera = 0.8;
+  e.Hz = 0.40;
+  EXPECT_EQ(Calc_MuroSotano(e).tipo, TipoZapata::Rigida);
+  e.Hz = 0.399;
+  EXPECT_EQ(Calc_MuroSotano(e).tipo, TipoZapata::Flexible);
 }
 
 // The fill and the surcharge standing on the heel bear on the soil: two
@@ -809,6 +869,57 @@ TEST(MuroSotanoContinuo, ExtremosDelVanoPorMuestreo) {
   }
 }
 
+// A span under an envelope with a corner. A straight pressure given as
+// two points gives the trapezoid's own load terms and extremes. With a
+// corner: the upper span of a wall 5.65 high (2.90 long, the corner at H/4
+// = 1.4125 deep), 0 at the top to 1 at the corner and 1 below it; its load
+// terms and largest moment against an independent integration of the
+// simply supported span in 20000 steps (R at the slab from the load
+// 2.19375 and its moment about the slab 2.48943, below).
+TEST(MuroSotanoContinuo, VanoConEsquinaDeLaEnvolvente) {
+  const CargaVano recto{2.75f, 6.0f, 2.0f};
+  CargaVanoQuebrada q;
+  q.L = 2.75;
+  q.x = {0.0, 2.75};
+  q.p = {6.0, 2.0};
+  const CargaVano nada{0.0f, 0.0f, 0.0f};
+  // TerminoCargaApoyo(abajo, arriba) = -(upper end of abajo + lower end of arriba).
+  EXPECT_NEAR(-TerminoVanoQuebrado(q, true), TerminoCargaApoyo(recto, nada), 1e-4);
+  EXPECT_NEAR(-TerminoVanoQuebrado(q, false), TerminoCargaApoyo(nada, recto), 1e-4);
+  const ExtremosVano a = MomentosVano(recto, -3.0f, -1.0f);
+  const ExtremosVano b = MomentosVanoQuebrado(q, -3.0, -1.0);
+  EXPECT_NEAR(b.maximo, a.maximo, 1e-5);
+  EXPECT_NEAR(b.minimo, a.minimo, 1e-5);
+  EXPECT_NEAR(CargaTotalVano(q), 2.75 * 4.0, 1e-6);
+
+  // The corner: by sampling the simply supported moment.
+  const VectorMuro L{2.75f, 2.90f, 0.0f, 0.0f};
+  const std::vector<std::pair<double, double>> diagrama = {{0.0, 0.0}, {1.4125, 1.0}, {5.65, 1.0}};
+  const CargaVanoQuebrada c = CargaDeDiagrama(L, 1, diagrama, 1.0);
+  ASSERT_EQ(c.x.size(), 3u);
+  EXPECT_NEAR(c.x[1], 1.4875, 1e-6);
+  const auto p = [](double x) { return x <= 1.4875 ? 1.0 : (2.90 - x) / 1.4125; };
+  // The load 1.4875 + 1.4125/2 = 2.19375; its moment about the slab
+  // 1.4875²/2 + 0.70625·(1.4875 + 1.4125/3) = 1.10633 + 1.38310 = 2.48943.
+  EXPECT_NEAR(CargaTotalVano(c), 2.19375, 1e-6);  // spans in single precision
+  const int n = 20000;
+  const double Lv = 2.90, RA = 2.19375 - 2.48943 / Lv;
+  double sb = 0, sa = 0, M = 0, V = RA, maximo = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x0 = Lv * i / n, x1 = Lv * (i + 1) / n, h = x1 - x0;
+    const double pm = p((x0 + x1) / 2);
+    const double M1 = M + V * h - pm * h * h / 2;
+    sb += (M * (Lv - x0) + M1 * (Lv - x1)) / 2 * h;
+    sa += (M * x0 + M1 * x1) / 2 * h;
+    M = M1;
+    V -= pm * h;
+    maximo = std::max(maximo, M);
+  }
+  EXPECT_NEAR(TerminoVanoQuebrado(c, false), 6 / Lv * sb, 1e-3);
+  EXPECT_NEAR(TerminoVanoQuebrado(c, true), 6 / Lv * sa, 1e-3);
+  EXPECT_NEAR(MomentosVanoQuebrado(c, 0.0, 0.0).maximo, maximo, 1e-4);
+}
+
 TEST(MuroSotanoCalculo, CuatroNivelesElCuartoVanoTomaTodaSuLosa) {
   // L(4) = 2.60 + 0.15 + 0.30 = 3.05; the top of the wall has moment 0.
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(4));
@@ -896,11 +1007,20 @@ TEST(MuroSotanoZapata, FronterasYMinimo) {
   z.Fck = 2500;
   z.Fcd = 1666.67f;
   z.Fyd = 35652.17f;
-  // Hz = (B - E)/4 = 0.30 is rigid; a little less is flexible.
+  // A centred wall (heel = toe = 0.60): Hz = max(heel, toe)/2 = 0.30 is
+  // rigid, the old (B - E)/4 alike; a little less is flexible.
+  z.talon = 0.6;
   z.Hz = 0.30;
   EXPECT_EQ(CompruebaZapataMuro(z).tipo, TipoZapata::Rigida);
   z.Hz = 0.2999;
   EXPECT_EQ(CompruebaZapataMuro(z).tipo, TipoZapata::Flexible);
+  // The wall at the heel's edge: the toe 1.20 asks Hz >= 0.60, twice the
+  // quarter of the projection.
+  z.talon = 0;
+  z.Hz = 0.5999;
+  EXPECT_EQ(CompruebaZapataMuro(z).tipo, TipoZapata::Flexible);
+  z.Hz = 0.60;
+  EXPECT_EQ(CompruebaZapataMuro(z).tipo, TipoZapata::Rigida);
   // A rigid footing whose tie has no demand (x1 = B/4 <= E/4): 1000.
   z.Hz = 0.5;
   z.E = 1.5;

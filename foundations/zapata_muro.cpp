@@ -13,10 +13,18 @@
 
 namespace zv::muro_sotano {
 
+double VueloMayorZapataMuro(const DatosZapataMuro& z) {
+  return std::max({z.talon, z.B - z.E - z.talon, 0.0});
+}
+
 ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
   const auto Div = [&z](double a, double b) { return Divide(a, b, z.fuente); };
   ZapataMuro r;
-  r.tipo = z.Hz >= (z.B - z.E) / 4.0 ? TipoZapata::Rigida : TipoZapata::Flexible;
+  // EHE-08 art. 58.2.1.1: rigid only while the longer overhang, measured
+  // from the wall's face, is at most twice the depth. A quarter of the
+  // whole projection called a footing with one long toe rigid, and its
+  // shear was never checked.
+  r.tipo = z.Hz >= VueloMayorZapataMuro(z) / 2.0 ? TipoZapata::Rigida : TipoZapata::Flexible;
   r.d = z.Hz - kRecubZapataMuro;
   if (!(r.d > 0.0) || !(z.B > 0.0)) throw AppError(err::InvalidProperty, Msg(1553), z.fuente);
   const double W_talon = z.carga_talon * z.talon;
@@ -98,6 +106,30 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
     if (r.Vz > 0.0) r.coef = std::min(r.coef, Div(std::min(r.VuA, r.VuB), r.Vz));
   }
   return r;
+}
+
+std::optional<std::string> CotaCortanteZapataMuro(const EntradaMuroSotano& e, double talon,
+                                                  const ResultadoMuroSotano& r) {
+  const double E = e.nivel[0].E, puntera = e.B - E - talon;
+  const double d = e.Hz - kRecubZapataMuro;
+  if (!(std::max(talon, puntera) > 2.0 * e.Hz) || !(puntera > d) || !(d > 0.0)) return std::nullopt;
+  // p(s) = a + b s from the axis (s 0) to the toe's end (s l): R = a l + b
+  // l²/2, R x = a l²/2 + b l³/3.
+  const double l = puntera + E / 2.0, R = r.bielas.R_puntera, Rx = R * r.bielas.x_puntera;
+  if (!(R > 0.0) || !(l > 0.0)) return std::nullopt;
+  const double b = (Rx - R * l / 2.0) * 12.0 / (l * l * l);
+  const double a = R / l - b * l / 2.0;
+  // A no-tension triangle that ends short of the toe is not this law.
+  if (a < -1e-9 || a + b * l < -1e-9) return std::nullopt;
+  const double s0 = E / 2.0 + d;
+  const double V = a * (l - s0) + b * (l * l - s0 * s0) / 2.0;
+  if (!(V > 0.0)) return std::nullopt;
+  const double rho = std::min(r.Fz1 / (static_cast<double>(e.Fyd) * d), 0.02);
+  const double Vu = CortanteSinCercos(1.0, d, e.Fck, rho, e.ehe);
+  if (r.coef_zapata <= Vu / V * 1.01 + 1e-9) return std::nullopt;
+  return "footing " + std::to_string(r.coef_zapata) + " above the toe's shear Vu2/V = " +
+         std::to_string(Vu) + "/" + std::to_string(V) + " (v " + std::to_string(puntera) +
+         " > 2 Hz " + std::to_string(2.0 * e.Hz) + ")";
 }
 
 double MinimoZapataMuro(double B, double d, double Fyk, float Fyd, int ehe) {

@@ -2,6 +2,9 @@
 // The strip footing under a wall continuous over its slabs, shared by the
 // basement and the anchored wall: rigid (strut and tie) or flexible
 // (cantilevers in bending and shear), per metre of wall. t, m, m*t, t/m2.
+#include <optional>
+#include <string>
+
 #include "foundations/muro_sotano_entrada.h"
 
 namespace zv::muro_sotano {
@@ -48,7 +51,7 @@ struct ZapataMuro {
 // One pressure law for both types: Nd on the wall's axis with Md (the
 // soil check's resultant; LeyPresionBase: linear within the middle third,
 // else the no-tension triangle; a resultant beyond an edge puts Nd at
-// that edge). Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07.
+// that edge). Rigid when Hz >= max(heel, toe)/2. Effective depth d = Hz - 0.07.
 // Strut and tie (EHE art. 58.4.1.1), computed for both types when the
 // footing projects beyond the wall (B > E; otherwise no tie, told by the
 // geometry): the wall's struts start 0.25 E either side of its axis, and
@@ -63,6 +66,18 @@ struct ZapataMuro {
 // reinforcement (EHE art. 44.2.3.2.1) with rho = Fz1/(Fyd d) <= 0.02.
 // Raises AppError (named `fuente`) when d is not positive.
 ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z);
+
+// The longer of the heel and the toe, each from the wall's face (m).
+double VueloMayorZapataMuro(const DatosZapataMuro& z);
+
+// The bound a flexible wall footing (its longer overhang above twice its
+// depth) keeps: its coefficient never above the toe's shear check at d
+// from the wall's face, V from the toe side's pressure as the result lists
+// it (its force and point from the wall's axis, as a linear law to the
+// toe's end) and Vu2 without shear reinforcement (EHE art. 44.2.3.2.1).
+// What breaches it, or nothing. `talon` the heel the footing has.
+std::optional<std::string> CotaCortanteZapataMuro(const EntradaMuroSotano& e, double talon,
+                                                  const ResultadoMuroSotano& r);
 
 // Least force of the main bars, rho B d Fyd with the one slab and footing
 // ratio (halved under EHE-08), t.

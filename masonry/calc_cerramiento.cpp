@@ -98,7 +98,7 @@ double MomentoCerramiento(int c, bool alto, double Lp, double h, double qd) {
 }
 
 ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
-  for (double v : {e.L, e.h, e.t, e.gamma_m, e.fxk1, e.fxk2, e.N, e.q})
+  for (double v : {e.L, e.h, e.t, e.gamma_m, e.fxk1, e.fxk2, e.fk, e.N, e.q})
     if (!std::isfinite(v)) return Rechaza(kRechazoCerramientoDimensiones);
   if (e.L < 0 || e.h < 0 || e.t < 0 || e.N < 0) return Rechaza(kRechazoCerramientoNegativo);
   if (!(e.L > 0 && e.h > 0 && e.t > 0 && e.gamma_m > 0))
@@ -109,6 +109,7 @@ ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
       (e.metodo != kMetodoPlaca && e.metodo != kMetodoArco))
     return Rechaza(kRechazoCerramientoDimensiones);
   if (!(e.fxk1 > 0 && e.fxk2 > 0)) return Rechaza(kRechazoCerramientoSinFlexion);
+  if (e.metodo == kMetodoArco && !(e.fk > 0)) return Rechaza(kRechazoCerramientoSinFk);
 
   ResultadoCerramiento r;
   r.fxd1 = e.fxk1 / e.gamma_m;
@@ -143,10 +144,20 @@ ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
     // of 25, each arch on the span it really bridges (the height, the
     // length between the sides: L' is a plate-bending device); no vertical
     // arch forms against a free top.
+    // An arch carries no tension: its moment is its thrust times its rise,
+    // the thrust bounded by crushing at the abutments, a block t/10 deep
+    // at 1.5 fd. The flexural strengths' figure meets that bound only
+    // where fk = 5 fxk; for lightweight blocks it is the crushing that
+    // governs.
+    r.fd = e.fk / e.gamma_m;
     const double d1 = e.h / e.t > 25 ? e.t / 4 : 0;
-    r.MR1 = e.cabeza == kBordeLibre ? 0 : 1.5 * r.fxd1 * e.t * (0.9 * e.t - d1) / 2;
+    if (e.cabeza != kBordeLibre) {
+      r.MR1_aplastamiento = 1.5 * r.fd * e.t / 10 * (0.9 * e.t - d1);
+      r.MR1 = std::min(1.5 * r.fxd1 * e.t * (0.9 * e.t - d1) / 2, r.MR1_aplastamiento);
+    }
     const double d2 = e.L / e.t > 25 ? e.t / 4 : 0;
-    r.MR2 = 1.5 * r.fxd2 * e.t * (0.9 * e.t - d2) / 2;
+    r.MR2_aplastamiento = 1.5 * r.fd * e.t / 10 * (0.9 * e.t - d2);
+    r.MR2 = std::min(1.5 * r.fxd2 * e.t * (0.9 * e.t - d2) / 2, r.MR2_aplastamiento);
     // The mechanism's moments share the pressure between two directions;
     // with nothing resisting the vertical one, the horizontal arch takes
     // all of it as a beam over the real length, whatever the sides' fixity

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -191,7 +192,10 @@ TEST(CalcCerramiento, RoofParapetByPlateBendingAndByArching) {
   EXPECT_NEAR(r.SF1, 0.023418 / 0.035789, 1e-4);
   EXPECT_NEAR(r.SF2, 0.032727 / 0.053684, 1e-4);
   EXPECT_FALSE(r.valido);
+  // Arching, a masonry of fk 30 kg/cm2 (above 5 fxk2: the flexural figure
+  // stands).
   e.metodo = kMetodoArco;
+  e.fk = 300;
   r = CalcCerramiento(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.m2, 0.567, 1e-9);
@@ -225,6 +229,68 @@ TEST(CalcCerramiento, TwoArchesMustBothCarryTheirShare) {
 // above it drops to 0.65·t. t = 0.125, h = 3.125 (25·t, exact in binary)
 // and 3.126; isotropic fxk 10, γM 1: MR1 = 1.5·10·0.125·(0.9·0.125)/2 =
 // 0.10547, then with 0.65·0.125 = 0.07617.
+// An arch's moment is its thrust times its rise, the thrust bounded by
+// crushing at the abutments. Top free, base fixed, sides supported: the
+// horizontal arch alone. L 5.00, h 1.20, t 0.20; fxk1 0.10, fxk2 0.40
+// N/mm2 (10, 40 t/m2), γM 2.20; light concrete blocks, fk = 0.50·3^0.65·
+// 5^0.25 = 1.53 N/mm2 (153 t/m2); wind 0.90 kN/m2 (0.09 t/m2).
+//   m2 = 1.5·0.09·5.00²/8 = 0.421875 t·m/m. Flexural figure: 1.5·(40/2.2)·
+//   0.20·0.18/2 = 0.490909 (1.16). Crushing: fd = 153/2.2 = 69.545; the
+//   thrust 1.5·69.545·0.20/10 = 2.08636 t/m over the rise 0.9·0.20 = 0.18:
+//   0.375545; 0.375545/0.421875 = 0.8902 with 1215.
+//   Wind 0.80: m2 0.375, 1.0015 (passes); 1.00: 0.46875, 0.8012.
+//   A clay brick, fk 10 N/mm2 (1000 t/m2 > 5·40): crushing 2.45455, the
+//   flexural 0.490909 stands (1.1636).
+TEST(CalcCerramiento, ArchBoundedByCrushingAtItsAbutments) {
+  EntradaCerramiento e = PanoMano(kMetodoArco);
+  e.L = 5.00;
+  e.h = 1.20;
+  e.t = 0.20;
+  e.cabeza = kBordeLibre;
+  e.base = kBordeEmpotrado;
+  e.fxk1 = 10;
+  e.fxk2 = 40;
+  e.gamma_m = 2.20;
+  e.fk = 153;
+  struct Caso {
+    double fk, q, MR2, SF2;
+    bool aviso;
+  };
+  const Caso casos[] = {{153, 0.09, 0.375545, 0.8902, true},
+                        {153, 0.08, 0.375545, 1.0015, false},
+                        {153, 0.10, 0.375545, 0.8012, true},
+                        {1000, 0.09, 0.490909, 1.1636, false}};
+  for (const Caso& c : casos) {
+    e.fk = c.fk;
+    e.q = c.q;
+    const ResultadoCerramiento r = CalcCerramiento(e);
+    ASSERT_TRUE(r.calculado) << c.fk << " " << c.q;
+    EXPECT_TRUE(r.solo_arco_horizontal);
+    EXPECT_NEAR(r.MR2, c.MR2, 1e-6) << c.fk << " " << c.q;
+    EXPECT_NEAR(r.MR2_aplastamiento, 1.5 * c.fk / 2.2 * 0.02 * 0.18, 1e-9);
+    EXPECT_NEAR(r.SF2, c.SF2, 1e-4) << c.fk << " " << c.q;
+    EXPECT_EQ(r.valido, !c.aviso);
+    const bool perpend = std::any_of(r.avisos.begin(), r.avisos.end(),
+                                     [](const Aviso& a) { return a.msg == kAvisoCerramientoPerpend; });
+    EXPECT_EQ(perpend, c.aviso) << c.fk << " " << c.q;
+  }
+  // The wind stepped 0.80 to 1.00 kN/m2: the coefficient never rises.
+  e.fk = 153;
+  double antes = 1e9;
+  for (int i = 0; i <= 20; ++i) {
+    e.q = 0.08 + 0.001 * i;
+    const double sf = CalcCerramiento(e).SF2;
+    EXPECT_LE(sf, antes + 1e-12) << e.q;
+    antes = sf;
+  }
+  // Arching with no compressive strength is refused; plate bending never
+  // reads it.
+  e.fk = 0;
+  EXPECT_EQ(CalcCerramiento(e).rechazo.msg, kRechazoCerramientoSinFk);
+  e.metodo = kMetodoPlaca;
+  EXPECT_TRUE(CalcCerramiento(e).calculado);
+}
+
 TEST(CalcCerramiento, ArchSlendernessOf25TakesNoReduction) {
   EntradaCerramiento e = PanoMano(kMetodoArco);
   e.t = 0.125;

@@ -375,7 +375,11 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   r.CoefFcd = e.ehe == 1998 ? 0.85 : 1.0;
   const double g = e.carga_perm, q = e.carga_var;
   r.qd = e.gamma_q * q + e.gamma_g * g;
-  r.qd_fab = 1.35 * g + 1.5 * q;
+  // A lintel delivers one reaction: the masonry under its bearing takes the
+  // design load of its own bending and shear, at the control level's
+  // factors. Fixed at 1.35/1.50 it read 13 % light under EHE-98's reduced
+  // control.
+  r.qd_fab = r.qd;
 
   const bool fabrica = e.tipo == kDintelFabricaArmada;
   // The masonry under the bearing is no wider than the wall: a lintel (or

@@ -96,6 +96,49 @@ TEST_F(CalcDintelPrueba, ConcreteHandCase) {
   EXPECT_EQ(TextoAvisoDintel(r.avisos[0]), "M448(95.19% )");
 }
 
+// The bearing takes the lintel's own design load. A 24 x 40 concrete lintel,
+// L 2.40, bearing 0.20, under a wall 1.50 m of 24 cm at 1.75 t/m3 and a
+// floor of G 1.20 / Q 2.00 t/m: g = 0.24·1.50·1.75 + 2.5·0.24·0.40 + 1.20
+// = 0.63 + 0.24 + 1.20 = 2.07 t/m, q = 2.0; fk 45 kg/cm2, γM 2.50: fd·b·a =
+// 180·0.24·0.20 = 8.64 t; R = qd·(2.40 + 0.20)/2 = 1.30·qd.
+//   EHE-98 reduced 1.60/1.80: qd = 3.312 + 3.60 = 6.912, R 8.9856: 0.9615
+//   EHE-98 normal  1.50/1.60: qd = 3.105 + 3.20 = 6.305, R 8.1965: 1.0541
+//   intense and EHE-08 1.35/1.50: qd = 2.7945 + 3.00 = 5.7945, R 7.5329: 1.1470
+// (fixed at 1.35/1.50 every level read 1.15).
+TEST_F(CalcDintelPrueba, BearingTakesTheLintelsOwnLoadFactors) {
+  struct Caso {
+    const char* nombre;
+    int ehe;
+    double gG, gQ, R, coef;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"EHE-98 reduced", 1998, 1.60, 1.80, 8.9856, 0.9615, true},
+      {"EHE-98 normal", 1998, 1.50, 1.60, 8.1965, 1.0541, false},
+      {"EHE-98 intense", 1998, 1.35, 1.50, 7.5329, 1.1470, false},
+      {"EHE-08", 2008, 1.35, 1.50, 7.5329, 1.1470, false},
+  };
+  for (const Caso& c : casos) {
+    EntradaDintel e = Hormigon();
+    e.ehe = c.ehe;
+    e.luz = 2.40;
+    e.entrega = 0.20;
+    e.canto = 0.40;
+    e.carga_perm = 2.07;
+    e.carga_var = 2.0;
+    e.fk = 45;
+    e.gamma_m = 2.50;
+    e.gamma_g = c.gG;
+    e.gamma_q = c.gQ;
+    const ResultadoDintel r = CalcDintel(e);
+    EXPECT_NEAR(r.qd_fab, r.qd, 1e-12) << c.nombre;
+    EXPECT_NEAR(r.ReaccionApoyo, c.R, 1e-3) << c.nombre;
+    EXPECT_NEAR(r.CoefFabrica, c.coef, 1e-3) << c.nombre;
+    const std::vector<int> m = Mensajes(r);
+    EXPECT_EQ(std::count(m.begin(), m.end(), kAvisoDintelApoyo), c.aviso ? 1 : 0) << c.nombre;
+  }
+}
+
 TEST_F(CalcDintelPrueba, ConcreteUnderEhe98TakesEightyDepths) {
   EntradaDintel e = Hormigon();
   e.ehe = 1998;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/vano_isostatico.h"
 
@@ -189,7 +190,11 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // where it ends on an edge wall, per metre of wall, the floor's k metres
   // on it. The floors' unbalanced fixed-end moment w L²/(4 (n − 1)) shares
   // out by n E I / l, and the share of a wall may drop by (1 − k_m/4), k_m
-  // the floors' E I / l over the walls', no more than 2.
+  // the floors' n E I / l over the walls', no more than 2 (EN 1996-1-1
+  // C.2: each member with its own n). Taken without the n, an edge span's
+  // n = 3 against the walls' 4 read k_m a third larger: the foot of a 32 cm
+  // wall under an isolated 4.90 m span at 0.81 m·t/m where the sub-frame
+  // gives 0.93.
   double k_m_cabeza = 0, k_m_pie = 0;
   int n_vano1 = 4;
   if (planta) {
@@ -202,11 +207,12 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     const double EIf = r.Ec * r.hf * r.hf * r.hf / 12 * k;
     r.K3 = n_vano1 * EIf / r.L1;
     if (r.caso == kNudoPlantaInterior) r.K4 = 4 * EIf / r.L2;
-    const double forjados = EIf / r.L1 + (r.caso == kNudoPlantaInterior ? EIf / r.L2 : 0.0);
     // The foot's node: the storey below is not described, so the wall
     // below is taken as the one checked and the floor there as the head's.
-    k_m_cabeza = std::min(forjados / ((r.K1 + r.K2) / 4), 2.0);
-    k_m_pie = std::min(forjados / (2 * r.K1 / 4), 2.0);
+    k_m_cabeza = std::min((r.K3 + r.K4) / (r.K1 + r.K2), 2.0);
+    k_m_pie = std::min((r.K3 + r.K4) / (2 * r.K1), 2.0);
+    r.k_m_cabeza = k_m_cabeza;
+    r.k_m_pie = k_m_pie;
   }
   // Accidental eccentricity by execution category (CTE DB SE-F 5.2.4).
   switch (e.cat_ejec) {
@@ -227,14 +233,24 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     switch (a.caso) {
       case kNudoCubiertaBorde:
       case kNudoPlantaBorde:
-        // The next span of a continuous floor is not typed: taken equal to
-        // the edge span, its far end free, which gives the edge its largest
-        // reaction (3/8 w L all loaded, 7/16 of the use load on the edge span
-        // alone).
+        // The spans beyond the edge span of a continuous floor are not
+        // typed: taken equal to it, 2 to 5 of them, the largest edge
+        // reaction kept. R = w L/2 - M_B/L grows as M_B falls, and the
+        // floor going on lowers M_B: two spans are not the edge's worst
+        // (three, the use load on spans 1 and 3: 0.40 g + 0.45 q of w L
+        // against 0.375 g + 0.4375 q). w2 stands on the even spans, so the
+        // arrangement without it is the use load on the odd ones.
         if (continuo) {
-          const ReaccionesContinua c =
-              ReaccionesVigaContinua({w1, w2}, {a.L1, a.L1}, 0.0, false, false);
-          a.R = c.n > 0 ? k * c.R[0] : 0.0;
+          a.R = 0.0;
+          for (int n = kVanosBordeMin; n <= kVanosBordeMax; ++n) {
+            std::vector<double> cargas(static_cast<std::size_t>(n));
+            for (int j = 0; j < n; ++j) cargas[static_cast<std::size_t>(j)] = j % 2 == 0 ? w1 : w2;
+            const double R = k * ReaccionExtremoVanosIguales(cargas, a.L1);
+            if (R > a.R) {
+              a.R = R;
+              a.vanos_borde = n;
+            }
+          }
         } else {
           a.R = w1 * a.L1 * k / 2;
         }
@@ -343,6 +359,8 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   // of the use load fails. The ends' arrangement gives the node (N, M0, the
   // eccentricities); mid-height's its own N, slenderness and capacity.
   ResultadoMuro extremo, centro;
+  double R_borde = 0;
+  int vanos_borde = 0;
   for (int pos = 0; pos < posiciones; ++pos)
     for (const bool sin_sup : {false, true}) {
       if (sin_sup && !con_superiores) continue;
@@ -355,10 +373,18 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
       }
       a.uso = a.uso_centro = pos;
       a.superiores_sin_uso = a.superiores_sin_uso_centro = sin_sup;
+      if (a.R > R_borde) {
+        R_borde = a.R;
+        vanos_borde = a.vanos_borde;
+      }
       if (!extremo.calculado || a.coef_extremo < extremo.coef_extremo) extremo = a;
       if (!centro.calculado || a.coef_centro < centro.coef_centro) centro = std::move(a);
     }
   ResultadoMuro& f = extremo;
+  if (borde) {
+    f.R_borde = R_borde;
+    f.vanos_borde_max = vanos_borde;
+  }
   f.uso_centro = centro.uso_centro;
   f.superiores_sin_uso_centro = centro.superiores_sin_uso_centro;
   f.i = centro.i;

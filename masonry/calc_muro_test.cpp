@@ -218,7 +218,8 @@ TEST(CalcMuro, InteriorTopWallWithEqualSpans) {
 
 // The node of a lower storey as a sub-frame: the walls 4 E I/h, the floor
 // n E I/L with its k metres on the metre of pier, its fixed-end moment
-// w L²/8 (an end span) shared by stiffness and reduced by (1 − k_m/4).
+// w L²/8 (an end span) shared by stiffness and reduced by (1 − k_m/4), k_m
+// the floors' n E I/L over the walls' 4 E I/h (EN 1996-1-1 C.2).
 TEST(CalcMuro, EdgeWallOfALowerStoreyThroughTheNode) {
   const ResultadoMuro r = CalcMuro(Caso2());
   ASSERT_TRUE(r.calculado);
@@ -239,28 +240,32 @@ TEST(CalcMuro, EdgeWallOfALowerStoreyThroughTheNode) {
   EXPECT_NEAR(r.K3, 3645.825, 0.01);
   // M0 = 1.11·4.90²/8·k = 5.588134 (it read q·(L − t/2)²·r = 5.1509, the
   // walls' share applied twice over E I/h).
-  // Head: k_m = (5954.848/4.90)/((1591.589 + 671.451)/4) = 1215.275/565.76
-  // = 2.148, held at 2: M1 = 5.588134·1591.589/5908.865·(1 − 2/4) = 0.752599.
-  // Foot, the wall below taken as the one checked: k_m = 1215.275/795.794 =
-  // 1.527122, M2 = 5.588134·1591.589/6829.002·(1 − 0.381781) = 0.805162.
+  // Head: k_m = 3645.825/(1591.589 + 671.451) = 1.611027: M1 =
+  // 5.588134·1591.589/5908.865·(1 − 0.402757) = 0.898968. Foot, the wall
+  // below taken as the one checked: k_m = 3645.825/3183.178 = 1.145341, M2
+  // = 5.588134·1591.589/6829.002·(1 − 0.286335) = 0.929468. (Without the
+  // n's, E I/L over E I/h, k_m read 2.148 and 1.527: 0.752599 and 0.805162,
+  // 13 % below the sub-frame at the foot.)
   EXPECT_NEAR(r.M0, 5.588134, 1e-5);
-  EXPECT_NEAR(r.M1, 0.752599, 1e-5);
-  EXPECT_NEAR(r.M2, 0.805162, 1e-5);
+  EXPECT_NEAR(r.k_m_cabeza, 1.611027, 1e-5);
+  EXPECT_NEAR(r.k_m_pie, 1.145341, 1e-5);
+  EXPECT_NEAR(r.M1, 0.898968, 1e-5);
+  EXPECT_NEAR(r.M2, 0.929468, 1e-5);
   // The floors above without their use load govern the ends (qa 0.54): Nd =
   // 0.54·4.90·k/2 + 2.28263 = 4.501858, N = 9.063600; Nown =
-  // 1.35·2.80·0.32·1.5·k = 3.04351. e_top = 0.752599/9.0636 = 0.083035;
-  // e_bot = 0.805162/12.10711 = 0.066503. ea = 2.80/500 = 0.0056, d 0.06:
-  // e1 = 0.088635, NRd1 = 0.32·(1 − 2·0.088635/0.32)·400 = 57.0918 → 6.30;
-  // e2 = 0.072103, Φ2 = 1 − 2·(0.072103 + 0.06)/0.32 = 0.174356, NRd2 =
-  // 22.3174 → /12.10711 = 1.8433 (with the floors above loaded, N 9.680052:
-  // 24.8951/12.72356 = 1.9566).
+  // 1.35·2.80·0.32·1.5·k = 3.04351. e_top = 0.898968/9.0636 = 0.099184;
+  // e_bot = 0.929468/12.10711 = 0.076770. ea = 2.80/500 = 0.0056, d 0.06:
+  // e1 = 0.104784, NRd1 = 0.32·(1 − 2·0.104784/0.32)·400 = 44.173 → 4.87;
+  // e2 = 0.082370, Φ2 = 1 − 2·(0.082370 + 0.06)/0.32 = 0.110187, NRd2 =
+  // 14.1040 → /12.10711 = 1.1649 (with the floors above loaded, N 9.680052,
+  // e_bot 0.073051: 17.080/12.72356 = 1.342; the old k_m read 1.8433).
   EXPECT_TRUE(r.superiores_sin_uso);
   EXPECT_NEAR(r.Nd, 4.501858, 1e-4);
-  EXPECT_NEAR(r.e_top, 0.083035, 1e-5);
-  EXPECT_NEAR(r.e_bot, 0.066503, 1e-5);
-  EXPECT_NEAR(r.coef_extremo, 1.8433, 1e-3);
+  EXPECT_NEAR(r.e_top, 0.099184, 1e-5);
+  EXPECT_NEAR(r.e_bot, 0.076770, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 1.1649, 1e-3);
   // Mid-height (the floors above loaded govern): e1 ≥ t/4 = 0.08: i = 1, ρ
-  // 1.0, hd/t = 8.75; em = |0.077747 − 0.063281|/2 + 0.0056 = 0.012833,
+  // 1.0, hd/t = 8.75; em = |0.092868 − 0.073051|/2 + 0.0056 = 0.015509,
   // below 0.05·0.32 = 0.016; NRdc = 0.32·(1 − 2·(0.016 + 0.00035·0.32·
   // 8.75²)/0.32)·400 = 108.34, over 9.680052 + 1.521755: 9.6717.
   EXPECT_EQ(r.i, 1);
@@ -360,8 +365,8 @@ TEST(CalcMuro, BracingFactor) {
 // Switch: the edge wall's head taken as free once e1 reaches t/4 (or the
 // floor bears on 2t/3 or less). The lower edge wall, held on one vertical
 // edge, h1/Lb = 2.80/0.90 = 3.11: m 3, restrained head 0.6, free head the
-// table's 0.5. At the window's loads (q 1.11) e1 = 0.08289 >= 0.32/4: the
-// head is free; em = 0.03184 as the node test has it. With rho 0.6:
+// table's 0.5. At the window's loads (q 1.11) e1 = 0.098468 >= 0.32/4:
+// the head is free (below G 0.33 it is held). Once, with em = 0.03184 and rho 0.6:
 // hd/t = 0.6*2.80/0.32 = 5.25, Phi = 1 - 2*(0.03184 + 0.00035*0.32*
 // 5.25^2)/0.32 = 0.78171, NRdc = 0.32*0.78171*400 = 100.06, /11.20178 =
 // 8.93; with 0.5 (hd/t 4.375: Phi 0.78760, 100.81) it read 9.00 while the
@@ -385,7 +390,7 @@ TEST(CalcMuro, FreeHeadNeverShortensTheWall) {
 
   std::set<int> cabezas;
   double antes = 1e30;
-  for (double G = 0.50; G <= 0.70 + 1e-9; G += 0.005) {
+  for (double G = 0.20; G <= 0.70 + 1e-9; G += 0.005) {
     e.carga_perm_planta = G;
     e.carga_perm = 0.40 + G;
     const ResultadoMuro r = CalcMuro(e);
@@ -396,8 +401,8 @@ TEST(CalcMuro, FreeHeadNeverShortensTheWall) {
   }
   EXPECT_EQ(cabezas, (std::set<int>{1, 2}));
 
-  e.carga_perm_planta = 0.50;
-  e.carga_perm = 0.90;
+  e.carga_perm_planta = 0.25;
+  e.carga_perm = 0.65;
   cabezas.clear();
   antes = 1e30;
   for (double d = 4.0; d <= 14.0 + 1e-9; d += 0.5) {
@@ -644,40 +649,59 @@ TEST(CalcMuro, MasonryAboveStandsOnTheWholePier) {
   }
 }
 
-// An edge wall under a continuous floor: the next span (not typed, taken
-// equal, its far end free) with and without its use load, the edge's
-// reaction by the three-moment equation with each span's load. Top storey,
-// roof G 0.45 / Q 0.40 (1.35·0.45 = 0.6075, 1.5·0.40 = 0.60, q 1.2075),
-// L1 4.90, t 24 bearing 20 (d 0.04), h1 2.80, fk 13.4 kg/cm2 (fd =
-// 134/1.7 = 78.8235), k 1.677419; Nown = 1.35·2.80·0.24·1.5·k = 2.282632.
+// An edge wall under a continuous floor: the spans beyond (not typed, taken
+// equal, 2 to 5 of them, far end free) with the use load on every span or
+// on the odd ones only, the edge's reaction by the three-moment equation,
+// the largest kept. Top storey, roof G 0.45 / Q 0.40 (g = 1.35·0.45 =
+// 0.6075, q = 1.5·0.40 = 0.60), L1 4.90, t 24 bearing 20 (d 0.04), h1 2.80,
+// fk 13.4 kg/cm2 (fd = 134/1.7 = 78.8235), k 1.677419; Nown = 1.35·2.80·
+// 0.24·1.5·k = 2.282632.
 //   e_top = 0.24/4 + 0.04/4 = 0.07, e_bot 0.035, ea 0.0056: NRd2 =
 //   0.24·(1 − 2·(0.0406 + 0.04)/0.24)·78.8235 = 6.211294 (NRd1 6.999529).
-//   Both spans loaded: R = 3/8·1.2075·4.90·k = 3.721827: 6.211294/6.004459
-//   = 1.0344 (the rule of 3/8 for all of q).
-//   Use load on the edge span only: M_B = (0.6075·2 + 0.60)·4.90²/16 ...
-//   each span's load: R = k·4.90·(3/8·0.6075 + 7/16·0.60) = 4.030052:
-//   6.211294/6.312685 = 0.9839 with 624.
+//   R in k·4.90 of (g all spans, q odd spans): two 3/8·g + 7/16·q =
+//   0.4903125: 4.030052; three 2/5, 9/20: 0.5130: 4.216529; four 11/28,
+//   25/56: 4.163250; five 15/38, 17/38: 4.177271; six 41/104, 93/208:
+//   4.173496 (below three: 2 to 5 bound it). Three govern: 6.211294/
+//   (4.216529 + 2.282632) = 0.9557 with 624 (two spans read 0.9839).
+//   fk 13.9: NRd2 = 6.211294·13.9/13.4 = 6.443059: 0.9914, still 624 (two
+//   spans read 1.0206, no warning).
 //   Isolated (no next span): R = 1.2075·4.90·k/2 = 4.962435: 0.8573.
-TEST(CalcMuro, EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths) {
+TEST(CalcMuro, EdgeWallOfAContinuousFloorTakesTheWorstOfTwoToFiveSpans) {
   struct Caso {
     int tramo;
-    double R, extremo;
-    int uso;
+    double fk, R, NRd2, extremo;
+    int uso, vanos;
   };
-  for (const Caso& c : {Caso{1, 4.030052, 0.9839, kUsoVano1}, Caso{0, 4.962435, 0.8573, 0}}) {
-    const ResultadoMuro r = CalcMuro(CubiertaBorde(c.tramo));
+  const Caso casos[] = {{1, 13.4, 4.216529, 6.211294, 0.9557, kUsoVano1, 3},
+                        {1, 13.9, 4.216529, 6.443059, 0.9914, kUsoVano1, 3},
+                        {0, 13.4, 4.962435, 6.211294, 0.8573, 0, 0}};
+  for (const Caso& c : casos) {
+    EntradaMuro e = CubiertaBorde(c.tramo);
+    e.fk = c.fk;
+    const ResultadoMuro r = CalcMuro(e);
     ASSERT_TRUE(r.calculado) << c.tramo;
     EXPECT_EQ(r.caso, kNudoCubiertaBorde);
-    EXPECT_NEAR(r.R, c.R, 1e-5) << c.tramo;
-    EXPECT_NEAR(r.NRd2, 6.211294, 1e-5) << c.tramo;
-    EXPECT_NEAR(r.coef_extremo, c.extremo, 1e-3) << c.tramo;
+    EXPECT_NEAR(r.R, c.R, 1e-5) << c.tramo << " " << c.fk;
+    EXPECT_NEAR(r.R_borde, c.R, 1e-5) << c.tramo << " " << c.fk;
+    EXPECT_NEAR(r.NRd2, c.NRd2, 1e-5) << c.tramo << " " << c.fk;
+    EXPECT_NEAR(r.coef_extremo, c.extremo, 1e-3) << c.tramo << " " << c.fk;
     EXPECT_EQ(r.uso, c.uso) << c.tramo;
-    EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1) << c.tramo;
+    EXPECT_EQ(r.vanos_borde, c.vanos) << c.tramo;
+    EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1) << c.tramo << " " << c.fk;
   }
-  // No use load: both arrangements alike, 3/8 of the permanent load.
+  // No use load: both arrangements alike, three spans' 2/5 of g.
   EntradaMuro e = CubiertaBorde(1);
   e.carga_var = e.carga_var_planta = 0.0;
-  EXPECT_NEAR(CalcMuro(e).R, 3.0 / 8 * 0.6075 * 4.90 * 2.60 / 1.55, 1e-9);
+  EXPECT_NEAR(CalcMuro(e).R, 2.0 / 5 * 0.6075 * 4.90 * 2.60 / 1.55, 1e-9);
+  // A lower storey's edge wall takes the same reaction: the head floor of
+  // Caso2 continuous, q 1.11 all G 0.81 / Q 0.30: three spans, R = k·4.90·
+  // (0.4·0.81 + 0.45·0.30) = 0.459·4.90·k = 3.772684.
+  EntradaMuro p = Caso2();
+  p.tramo = 1;
+  const ResultadoMuro rp = CalcMuro(p);
+  ASSERT_TRUE(rp.calculado);
+  EXPECT_NEAR(rp.R_borde, 0.459 * 4.90 * 2.60 / 1.55, 1e-5);
+  EXPECT_EQ(rp.vanos_borde_max, 3);
 }
 
 // The node of a lower edge wall as a sub-frame. "Planta 2" (two storeys
@@ -701,8 +725,8 @@ TEST(CalcMuro, EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths) {
 //   18.6736/17.6148 = 1.0601). Unreduced (M 0.703370): e2 = 0.041420,
 //   15.7160/20.2392 = 0.7765. The old node product: 1.04.
 // A floor of 12 cm keeps k_m below its cap: the floor's E I/L = 2726404·
-//   0.12³/12/6·1.5 = 98.1506, k_m = 98.1506/115.2 = 0.852001, K3 =
-//   294.4517, M1 = 6.945750·230.4/755.2517·(1 − 0.213000) = 1.667572.
+//   0.12³/12/6·1.5 = 98.1506, K3 = 294.4517, k_m = 294.4517/460.8 =
+//   0.639001, M1 = 6.945750·230.4/755.2517·(1 − 0.159750) = 1.780403.
 TEST(CalcMuro, LowerEdgeWallsNodeAsASubFrame) {
   EntradaMuro e = Comun();
   e.planta = 2;
@@ -741,7 +765,8 @@ TEST(CalcMuro, LowerEdgeWallsNodeAsASubFrame) {
   r = CalcMuro(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.K3, 294.4517, 1e-3);
-  EXPECT_NEAR(r.M1, 1.667572, 1e-5);
+  EXPECT_NEAR(r.k_m_cabeza, 0.639001, 1e-5);
+  EXPECT_NEAR(r.M1, 1.780403, 1e-5);
 }
 
 TEST(CalcMuro, Refusals) {
@@ -809,23 +834,23 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
   // Node: K1 = K2 = 4·900000·0.24³/12/2.80 = 1481.143; the floor's E I on
   // the pier Ec·0.15³/12·k = 2726404·0.00028125·1.677419 = 1286.247, K3 =
   // 3·1286.247/5 = 771.748 (the first an end span), K4 = 4·1286.247/5 =
-  // 1028.998, Σ 4762.032; k_m = (2·1286.247/5)/(2·1481.143/4) = 514.499/
-  // 740.571 = 0.694732, (1 − k_m/4) = 0.826317, the foot's alike (the wall
-  // below as the one checked, equal to the one above); M1 = M2 =
-  // M0·1481.143/4762.032·0.826317 = 0.257009·M0.
+  // 1028.998, Σ 4762.032; k_m = (771.748 + 1028.998)/(2·1481.143) =
+  // 0.607891, (1 − k_m/4) = 0.848027, the foot's alike (the wall below as
+  // the one checked, equal to the one above); M1 = M2 =
+  // M0·1481.143/4762.032·0.848027 = 0.263708·M0.
   // Both spans loaded: R = 6.25·1.02·k = 10.6935, N = 18.6375; M0 =
-  // k·1.02·25·(1/12 − 1/8) = −1.782258, M1 = −0.457963: e_top = −0.024572,
-  // e1 = 0.030172, NRd1 = 0.24·(1 − 2·0.030172/0.24)·882.353 = 158.5197 →
-  // 8.5054; e_bot = −0.457963/20.920132 = −0.021891, e2 = 0.027491, NRd2 =
-  // 163.2511 → 7.8035; centre em = 0.012 (the minimum), hd/t = 8.75:
+  // k·1.02·25·(1/12 − 1/8) = −1.782258, M1 = −0.470000: e_top = −0.025218,
+  // e1 = 0.030818, NRd1 = 0.24·(1 − 2·0.030818/0.24)·882.353 = 157.38 →
+  // 8.44; e_bot = −0.470000/20.920132 = −0.022467, e2 = 0.028067, NRd2 =
+  // 162.23 → 7.75; centre em = 0.012 (the minimum), hd/t = 8.75:
   // NRdc = 0.24·882.353·(1 − 0.1 − 2·0.00035·0.24·8.75²/0.24) = 179.239
   // over 18.6375 + 1.141316: 9.0622.
   // The use load on the first span only (its far end on the edge wall):
   // R = 4.0875·k = 6.856452, N = 14.800372; M0 = k·(0.27·25/12 −
-  // 1.02·25/8) = −4.403226, M1 = −1.131439: e_top = −0.076447, e1 =
-  // 0.082047, NRd1 = 0.24·(1 − 2·0.082047/0.24)·882.353 = 66.9765 → /N =
-  // 4.5253 (foot 85.0026/17.083004 = 4.98); centre em = 0.010215/2 + 0.0056
-  // < 0.012: 179.239/15.941688 = 11.24.
+  // 1.02·25/8) = −4.403226, M1 = −1.161166: e_top = −0.078455, e1 =
+  // 0.084055, NRd1 = 0.24·(1 − 2·0.084055/0.24)·882.353 = 63.4320 → /N =
+  // 4.2858 (the old k_m 4.5253); centre em < 0.012: 179.239/15.941688 =
+  // 11.24.
   // On the second only (R 6.762097, M0 = +2.149194): 8.51 at the ends.
   // The first only governs the ends, mid-height both spans (the most N).
   const ResultadoMuro r = CalcMuro(InteriorLigero(5.00, 0.20, 0.50));
@@ -834,9 +859,9 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
   EXPECT_NEAR(r.R, 6.856452, 1e-4);
   EXPECT_NEAR(r.Nd, 7.94392, 1e-4);
   EXPECT_NEAR(r.M0, -4.403226, 1e-4);
-  EXPECT_NEAR(r.M1, -1.131439, 1e-4);
-  EXPECT_NEAR(r.e_top, -0.076447, 1e-5);
-  EXPECT_NEAR(r.coef_extremo, 4.5253, 2e-3);
+  EXPECT_NEAR(r.M1, -1.161166, 1e-4);
+  EXPECT_NEAR(r.e_top, -0.078455, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 4.2858, 2e-3);
   EXPECT_NEAR(r.coef_centro, 9.0622, 2e-3);
   EXPECT_EQ(r.uso_centro, kUsoAmbosVanos);
   EXPECT_NEAR(r.Nm, 18.6375 + 1.1413, 1e-3);
@@ -844,21 +869,21 @@ TEST(CalcMuro, UseLoadOnOneSpanWhereItIsUnfavourable) {
 
   // The same spans at 6.00, G 0.30 Q 0.40 (q 1.005; 0.405 without), re-
   // derived by the sub-frame: K3 = 3·1286.247/6 = 643.124, K4 = 857.498,
-  // Σ 4462.908, k_m = 428.749/740.571 = 0.578944, M1 = 0.331876·0.855264·M0
-  // = 0.283842·M0. The use load on the first only: M_B = 1.41·216/96 =
+  // Σ 4462.908, k_m = (643.124 + 857.498)/2962.286 = 0.506576, M1 =
+  // 0.331878·0.873356·M0 = 0.289848·M0. The use load on the first only: M_B = 1.41·216/96 =
   // 3.1725, R = 1.41·3 + 2·3.1725/6 = 5.2875 (the free far end governs),
   // ·k = 8.869355; Nd = the roof's 1.25·0.54·6·k + Nw = 9.076181, N =
   // 17.945536. M0 = k·(0.405·36/12 − 1.005·36/8) = −5.548065, M1 =
-  // −1.574783; e_top = −0.087753, e1 = 0.093353: NRd1 = 0.24·(1 −
-  // 2·0.093353/0.24)·882.353 = 47.0232, /17.945536 = 2.6203 (both spans
-  // loaded 6.21, the old node product read 0.0622 here, Φ all but spent).
+  // −1.608096; e_top = −0.089610, e1 = 0.095210: NRd1 = 0.24·(1 −
+  // 2·0.095210/0.24)·882.353 = 43.7474, /17.945536 = 2.4378 (the old node
+  // product read 0.0622 here, Φ all but spent).
   const ResultadoMuro f = CalcMuro(InteriorLigero(6.00, 0.30, 0.40));
   ASSERT_TRUE(f.calculado);
   EXPECT_EQ(f.uso, kUsoVano1);
   EXPECT_NEAR(f.R, 8.869355, 1e-4);
-  EXPECT_NEAR(f.M1, -1.574783, 1e-4);
-  EXPECT_NEAR(f.e_top, -0.087753, 1e-5);
-  EXPECT_NEAR(f.coef_extremo, 2.6203, 2e-3);
+  EXPECT_NEAR(f.M1, -1.608096, 1e-4);
+  EXPECT_NEAR(f.e_top, -0.089610, 1e-5);
+  EXPECT_NEAR(f.coef_extremo, 2.4378, 2e-3);
   EXPECT_TRUE(f.avisos.empty());
 
   // No use load: every arrangement is the same, and both spans' stands.
@@ -875,20 +900,18 @@ TEST(CalcMuro, FloorsAboveWithoutTheirUseLoadOnAnEdgeWall) {
   // hf 0.25, h 2.80, fk 68: fd 400), floor G 0.60 Q 0.20 (q 1.11) under
   // floors of G 0.40 Q 0.40 (qa 1.14; 0.54 without their use load), k
   // 1.677419. R = 4.561742, Nw = 2.282632, Nown = 3.04351; the node as in
-  // EdgeWallOfALowerStoreyThroughTheNode: M1 = 0.752599, M2 = 0.805162;
+  // EdgeWallOfALowerStoreyThroughTheNode: M1 = 0.898968, M2 = 0.929468;
   // ea = 0.0056.
   // Use load above: Nd = 1.14·4.90·k/2 + Nw = 6.967665, N = 11.529406;
-  // e_top = 0.065276, e1 = 0.070876 (below t/4: head held, ρ 0.75): NRd1 =
-  // 0.32·(1 − 2·0.070876/0.32)·400 = 71.2988, /N = 6.18; foot e_bot =
-  // 0.805162/14.572916 = 0.055251, e2 = 0.060851, NRd2 = 0.32·(1 −
-  // 2·(0.060851 + 0.06)/0.32)·400 = 31.3196, /14.572916 = 2.1492; centre
-  // em = 0.016 (the minimum), hd/t = 6.5625, NRdc = 0.32·(1 − 2·(0.016 +
-  // 0.00035·0.32·6.5625²)/0.32)·400 = 111.3413 over 13.051161: 8.5311.
+  // e_top = 0.077972, e1 = 0.083572 (t/4 or more: head free, ρ 1.0, hd/t
+  // 8.75); foot e_bot = 0.929468/14.572916 = 0.063781, e2 = 0.069381, NRd2
+  // = 0.32·(1 − 2·(0.069381 + 0.06)/0.32)·400 = 24.4952, /14.572916 =
+  // 1.6809; centre em = 0.007096 + 0.0056 below 0.016 (the minimum): NRdc =
+  // 0.32·(1 − 2·(0.016 + 0.00035·0.32·8.75²)/0.32)·400 = 108.34 over
+  // 13.051161: 8.3012.
   // Without it: Nd = 0.54·4.90·k/2 + Nw = 4.501858, N = 9.063600; e_top =
-  // 0.083035, e_bot = 0.066503: ends 22.3174/12.10711 = 1.8433; mid-height,
-  // the head now free (e1 ≥ t/4, ρ 1.0, hd/t 8.75): 108.34/10.585355 =
-  // 10.2349, above the loaded one's 8.5311.
-  // Ends 2.15 → 1.84, mid-height 8.53 (the floors above loaded).
+  // 0.099184, e_bot = 0.076770: ends 14.1040/12.10711 = 1.1649; mid-height
+  // 108.34/10.585355 = 10.2349, above the loaded one's 8.3012.
   EntradaMuro e = Caso2();
   e.carga_perm = 1.00;
   e.carga_var = 0.60;
@@ -898,11 +921,11 @@ TEST(CalcMuro, FloorsAboveWithoutTheirUseLoadOnAnEdgeWall) {
   EXPECT_FALSE(r.superiores_sin_uso_centro);
   EXPECT_EQ(r.uso, kUsoAmbosVanos);
   EXPECT_NEAR(r.Nd, 4.501858, 1e-4);
-  EXPECT_NEAR(r.e_top, 0.083035, 1e-5);
-  EXPECT_NEAR(r.coef_extremo, 1.8433, 1e-3);
+  EXPECT_NEAR(r.e_top, 0.099184, 1e-5);
+  EXPECT_NEAR(r.coef_extremo, 1.1649, 1e-3);
   EXPECT_NEAR(r.Nm, 11.529406 + 3.043510 / 2, 1e-4);
-  EXPECT_NEAR(r.coef_centro, 8.5311, 1e-3);
-  EXPECT_EQ(r.i, 2);
+  EXPECT_NEAR(r.coef_centro, 8.3012, 1e-3);
+  EXPECT_EQ(r.i, 1);
   EXPECT_TRUE(r.avisos.empty());
 }
 

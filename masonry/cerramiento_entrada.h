@@ -18,6 +18,7 @@ inline constexpr int kAvisoCerramientoPerpend = 1215;    // SF2 below 1
 inline constexpr int kRechazoCerramientoNegativo = 7;      // a negative size or crown load
 inline constexpr int kRechazoCerramientoDimensiones = 1273;  // L, h, t or γM of 0
 inline constexpr int kRechazoCerramientoSinFlexion = 1520;   // fxk1 or fxk2 of 0
+inline constexpr int kRechazoCerramientoSinFk = 2427;        // arching without fk
 
 // Edge conditions: the top takes all three, the others the first two.
 inline constexpr int kBordeApoyado = 0;
@@ -32,6 +33,10 @@ struct EntradaCerramiento {
   int metodo = kMetodoPlaca;
   double gamma_m = 0;          // partial factor of the masonry
   double fxk1 = 0, fxk2 = 0;   // t/m2: failure plane parallel / perpendicular to the bed joints
+  // Characteristic compressive strength (t/m2): an arch's thrust is bounded
+  // by crushing at its abutments. Read by the arching method only, where 0
+  // (no strength known) is refused.
+  double fk = 0;
   int cabeza = kBordeApoyado, base = kBordeApoyado, izquierda = kBordeApoyado,
       derecha = kBordeApoyado;
   double N = 0;  // load on the crown (t/m), unfactored
@@ -52,6 +57,9 @@ struct ResultadoCerramiento {
   double m = 0, m2 = 0;         // design moments (t m per metre)
   double sigma = 0;             // crown stress 0.8·N / t (t/m2), plate bending
   double MR1 = 0, MR2 = 0;      // resisting moments (t m per metre)
+  // Arching: fd = fk/γM and each arch's crushing bound 1.5 fd (t/10)(0.9 t
+  // − d), which MR1 and MR2 never exceed (t m per metre; 0 for no arch).
+  double fd = 0, MR1_aplastamiento = 0, MR2_aplastamiento = 0;
   double SF1 = 0, SF2 = 0;
   // Arching with no vertical arch (MR1 = 0): the horizontal arch alone
   // carries the whole pressure, m2 = qd·L²/8, and SF1 is no criterion.

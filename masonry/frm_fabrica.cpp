@@ -331,7 +331,7 @@ std::vector<DatoDevuelto> DevolucionFabrica(const std::string& origen, const For
     return {texto("TxtQ", 0, "TxtQ", 3), texto("TxCoefMin", -1, "txtGm", -1),
             texto("TxtDensidad", -1, "TxtDensidad", -1)};
   if (origen == "frmMCerr")
-    return {texto("TxtQ", 0, "TxtQ", 5), texto("TxtQ", 1, "TxtQ", 6),
+    return {texto("TxtQ", 0, "TxtQ", 5), texto("TxtQ", 1, "TxtQ", 6), texto("TxtQ", 4, "TxtQ", 3),
             texto("TxCoefMin", -1, "txtGm", -1)};
   return {};
 }

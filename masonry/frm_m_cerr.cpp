@@ -144,13 +144,23 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
     f.CreaRotulo("lbSI", i, "UCframe1", "N/mm2", 2550, y + 30, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", i, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
   }
-  f.CreaRotulo("LbCoefMin", -1, "UCframe1", "Coeficiente", 90, 2490, 1100);
-  f.CreaRotulo("LbGamma", -1, "UCframe1", "γ", 1250, 2490, 150).FijaTag("nolngpack");
-  f.CreaRotulo("LbGammaM", -1, "UCframe1", "M", 1400, 2560, 200).FijaTag("nolngpack");
-  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1850, 2460, 650, 285}, "1.7", kGammaFabricaMin,
+  // The compressive strength bounds an arch's thrust: read by the arching
+  // method only (disabled under plate bending); the work's masonry fills
+  // it, and without one it stays empty, refused where an arch needs it.
+  f.CreaRotulo("LbTxtQ", 4, "UCframe1", "Res.compresión fk", 90, 2490, 1750);
+  f.CreaNumero("TxtQ", 4, "UCframe1", {1850, 2460, 650, 285}, "", kMinimoFabrica, 1000,
+               "Res.compresión fk")
+      .RechazaVacia();
+  f.CreaRotulo("lbST", 4, "UCframe1", "Kg/cm2", 2550, 2490, 700);
+  f.CreaRotulo("lbSI", 4, "UCframe1", "N/mm2", 2550, 2490, 700).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 4, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
+  f.CreaRotulo("LbCoefMin", -1, "UCframe1", "Coeficiente", 90, 2850, 1100);
+  f.CreaRotulo("LbGamma", -1, "UCframe1", "γ", 1250, 2850, 150).FijaTag("nolngpack");
+  f.CreaRotulo("LbGammaM", -1, "UCframe1", "M", 1400, 2920, 200).FijaTag("nolngpack");
+  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1850, 2820, 650, 285}, "1.7", kGammaFabricaMin,
                kGammaFabricaMax,
                "Coeficiente de seguridad de la fábrica");
-  f.CreaEn("UCButton", "cmdDefRes", -1, "UCframe1", {90, 2900, 3120, 330})
+  f.CreaEn("UCButton", "cmdDefRes", -1, "UCframe1", {90, 3260, 3120, 330})
       .FijaCaption("Características fábrica");
 
   // Results.
@@ -242,8 +252,19 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   });
   for (const char* n : {"OptCab", "OptBase", "OptIzq", "OptDer"})
     f.On(n, Evento::Click, [this, &f] { DibujaBordes(f); });
+  f.On("OptCalc", Evento::Click, [&f] { HabilitaFk(f); });
   f.On("cmdDefRes", Evento::Click, [this] { AbreFabricaModal(*this, "frmMCerr"); });
   DibujaBordes(f);
+}
+
+void FrmMCerr::HabilitaFk(Formulario& f) {
+  const bool arco = f("OptCalc", 1).Value() != 0;
+  f("TxtQ", 4).FijaEnabled(arco);
+  f("LbTxtQ", 4).FijaEnabled(arco);
+}
+
+bool FrmMCerr::CajaNoLeida(const Control& c) const {
+  return c.Name() == "TxtQ" && c.Index() == 4;
 }
 
 void FrmMCerr::RecibeFabrica(const std::vector<DatoDevuelto>& datos) {
@@ -259,8 +280,9 @@ void FrmMCerr::FijaDefectos(Formulario& f) {
   DevuelveFabricaSinVentana(*this);
   {
     MarcaCargando cargando;
-    for (int i = 0; i <= 3; ++i)
-      f("TxtQ", i).FijaText(FormatoLibreUsuario(ValorDe(f, "TxtQ", i)));
+    for (int i = 0; i <= 4; ++i)
+      if (!f("TxtQ", i).Text().empty())
+        f("TxtQ", i).FijaText(FormatoLibreUsuario(ValorDe(f, "TxtQ", i)));
     f["TxCoefMin"].FijaText(FormatoLibreUsuario(ValorDe(f, "TxCoefMin")));
     for (int i = 0; i <= 2; ++i) f("txtCota", i).FijaText(FormatoDec2(ValorDe(f, "txtCota", i)));
   }
@@ -270,6 +292,7 @@ void FrmMCerr::FijaDefectos(Formulario& f) {
       local ? TextoPresionPropuesta(PresionEnCaja(static_cast<float>(*local), SistemaUnidades))
             : FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
   presion_propuesta_ = f("TxtQ", 3).Text();
+  HabilitaFk(f);
 }
 
 void FrmMCerr::ProponePresion(Formulario& f) {
@@ -285,6 +308,7 @@ void FrmMCerr::ProponePresion(Formulario& f) {
 void FrmMCerr::TrasElegir(Formulario& f) {
   if (f["ChBajoCubierta"].Value() == 0) PlantaDeFicheroAnterior(f);
   DibujaBordes(f);
+  HabilitaFk(f);
 }
 
 void FrmMCerr::PlantaDeFicheroAnterior(Formulario& f) {
@@ -357,6 +381,7 @@ FrmMCerr::Lectura FrmMCerr::LeeEntrada(Formulario& f) {
   // kg/cm2 to t/m2.
   e.fxk1 = 10 * LeeCarga(f, 0);
   e.fxk2 = 10 * LeeCarga(f, 1);
+  if (e.metodo == kMetodoArco) e.fk = 10 * LeeCarga(f, 4);
   e.cabeza = OpcionElegida(f, "OptCab", 3);
   e.base = OpcionElegida(f, "OptBase", 2);
   e.izquierda = OpcionElegida(f, "OptIzq", 2);
@@ -398,6 +423,23 @@ void FrmMCerr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txtCota(2)", 0.01);
   a.Resistencia("TxtQ(0)", 0.1);
   a.Resistencia("TxtQ(1)", 0.1);
+  a.Resistencia("TxtQ(4)", 0.1);
+  a.Cota("each arch within its crushing at the abutments",
+         CotaDeUltimoCalculo<FrmMCerr>([](const DatosVentanaCerramiento& d,
+                                          const ResultadoCerramiento& r) -> std::optional<std::string> {
+           const EntradaCerramiento& e = d.panel;
+           if (e.metodo != kMetodoArco || !r.calculado) return std::nullopt;
+           // The thrust a block t/10 deep carries at 1.5 fd, times the rise
+           // 0.9 t - d (d = t/4 beyond a slenderness of 25).
+           const double fd = e.fk / e.gamma_m;
+           const double d1 = e.h / e.t > 25 ? e.t / 4 : 0, d2 = e.L / e.t > 25 ? e.t / 4 : 0;
+           const double cota1 = 1.5 * fd * e.t / 10 * (0.9 * e.t - d1);
+           const double cota2 = 1.5 * fd * e.t / 10 * (0.9 * e.t - d2);
+           if (r.MR1 <= cota1 * (1 + 1e-9) + 1e-12 && r.MR2 <= cota2 * (1 + 1e-9) + 1e-12)
+             return std::nullopt;
+           return "arch moments " + std::to_string(r.MR1) + " / " + std::to_string(r.MR2) +
+                  " above crushing " + std::to_string(cota1) + " / " + std::to_string(cota2);
+         }));
   a.NoTomaEdicion();
 }
 

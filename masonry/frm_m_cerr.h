@@ -62,6 +62,10 @@ class FrmMCerr : public VentanaCalculo<DatosVentanaCerramiento, ResultadoCerrami
   std::string presion_propuesta_;
   // The sketch's edges follow the options: thick when fixed, dashed when free.
   void DibujaBordes(Formulario& f);
+  // The compressive strength box serves the arching method only: disabled
+  // and never read under plate bending.
+  static void HabilitaFk(Formulario& f);
+  bool CajaNoLeida(const Control& c) const override;
 };
 
 }  // namespace zv

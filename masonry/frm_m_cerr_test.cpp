@@ -25,6 +25,7 @@
 #include "masonry/frm_fabrica.h"
 #include "tests/support/barrido_cajas.h"
 #include "tests/support/no_finito.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 #include "tests/support/pack_espanol.h"
 
@@ -496,6 +497,38 @@ TEST_F(FrmMCerrTest, HeadlessRunWritesTheSameListing) {
 
 // A damaged "Fabrica.dat" at opening: the loader's one warning, the
 // defaults kept, nothing written.
+// The compressive strength bounds the arches: the work's masonry fills it
+// (the default ceramic masonry's fk), the arching method alone reads it;
+// empty, arching refuses naming it and plate bending calculates. The hand
+// panel arching (1.79 / 1.30) stands with any fk of 5 fxk2 or more; at 1.2
+// kg/cm2 (12 t/m2, fd 7.0588) the horizontal arch's crushing bound
+// 1.5·7.0588·0.012·0.078 = 0.0099106 against m2 0.063745: 0.16.
+TEST_F(FrmMCerrTest, ArchingReadsTheCompressiveStrength) {
+  auto w = Abre();
+  Formulario& f = *w;
+  PanoMano(f);
+  EXPECT_FALSE(f("TxtQ", 4).Text().empty());
+  EXPECT_FALSE(f("TxtQ", 4).Enabled());
+  f("OptCalc", 1).UsuarioPulsa();
+  EXPECT_TRUE(f("TxtQ", 4).Enabled());
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "1.79");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1.30");
+  f("TxtQ", 4).UsuarioEscribe("1.2");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.16");
+  f("TxtQ", 4).UsuarioEscribe("");
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#1567Res.compresión fk\r#1995");
+  f("OptCalc", 0).UsuarioPulsa();
+  EXPECT_FALSE(f("TxtQ", 4).Enabled());
+  EXPECT_TRUE(w->Calcula());
+  // Under plate bending whatever it holds changes nothing.
+  prueba::CajaNoLeidaNoCambiaNada<FrmMCerr>([] { return Abre(); }, "TxtQ", 4, *obra.rec);
+}
+
 TEST_F(FrmMCerrTest, DamagedMasonryFileAtOpening) {
   {
     std::ofstream d(Obra("Fabrica.dat"), std::ios::binary);

@@ -1,6 +1,8 @@
 #include "masonry/frm_m_dint.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "controls/formas_dibujo.h"
@@ -727,6 +729,24 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");
   a.EdicionDistinta("EHE-98 art. 95.5 against EHE-08 art. 12 (the load factors by control level)");
+  // A lower control level raises the load factors of the lintel and of
+  // the reaction it delivers to the masonry alike.
+  a.Interruptor("control level", "cmbControl", 3, 1, 2);
+  a.Cota("bearing under the lintel's own design load",
+         CotaDeUltimoCalculo<FrmMDint>([](const DatosVentanaDintel& d,
+                                          const ResultadoDintel& r) -> std::optional<std::string> {
+           const EntradaDintel& e = d.dintel;
+           if (e.tipo == kDintelFabricaArmada) return std::nullopt;
+           // R = (L + a) qd / 2 at the listed factors; fd from fk and γM.
+           const double qd = e.gamma_g * e.carga_perm + e.gamma_q * e.carga_var;
+           const double fd = e.fk * (e.unidades == 1 ? 10.0 : 100.0) / e.gamma_m;
+           const double R = (e.luz + e.entrega) * qd / 2.0;
+           if (!(R > 0.0)) return std::nullopt;
+           const double cota = fd * r.AnchoApoyo * e.entrega / R;
+           if (r.CoefFabrica <= cota * 1.005 + 1e-9) return std::nullopt;
+           return "bearing " + std::to_string(r.CoefFabrica) + " above fd b a/R = " +
+                  std::to_string(cota) + " (qd " + std::to_string(qd) + " t/m)";
+         }));
 }
 
 }  // namespace zv

@@ -1,6 +1,9 @@
 #include "masonry/frm_muros.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "controls/formas_dibujo.h"
 #include "core/datos_generales.h"
@@ -556,6 +559,50 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("txtCota(3)", Autocomprobacion::Efecto::Ambos,
            "more axial force lowers the eccentricity of the floor's moment", {"TxtRes1", "TxtRes2"});
   a.NoTomaEdicion();
+  a.Cota("edge reaction not below the worst of 2 to 5 equal spans",
+         CotaDeUltimoCalculo<FrmMuros>([](const DatosVentanaMuro& d, const ResultadoMuro& r)
+                                           -> std::optional<std::string> {
+           const EntradaMuro& e = d.muro;
+           if (!r.calculado || e.tramo > 1 || !(e.cota[1] > 0)) return std::nullopt;
+           // The handbook's edge coefficients of w L, equal spans, ends
+           // simple: every span loaded, and the odd spans alone.
+           static constexpr double kTodos[] = {3.0 / 8, 2.0 / 5, 11.0 / 28, 15.0 / 38};
+           static constexpr double kImpares[] = {7.0 / 16, 9.0 / 20, 25.0 / 56, 17.0 / 38};
+           const double g = 1.35 * e.carga_perm_planta, q = 1.5 * e.carga_var_planta;
+           const double kL = e.cota[3] / e.cota[1] * e.cota[17];
+           double cota = (g + q) * kL / 2.0;
+           if (e.tramo == 1) {
+             cota = 0.0;
+             for (int n = 0; n < 4; ++n) cota = std::max(cota, (kTodos[n] * g + kImpares[n] * q) * kL);
+           }
+           if (r.R_borde >= cota * (1.0 - 1e-6)) return std::nullopt;
+           return "edge reaction " + std::to_string(r.R_borde) + " t/m below " +
+                  std::to_string(cota);
+         }));
+  a.Cota("foot moment not below the sub-frame's, the wall below as the one checked",
+         CotaDeUltimoCalculo<FrmMuros>([](const DatosVentanaMuro& d, const ResultadoMuro& r)
+                                           -> std::optional<std::string> {
+           const EntradaMuro& e = d.muro;
+           if (!r.calculado || e.planta <= 0 || !(e.cota[1] > 0)) return std::nullopt;
+           const auto& c = e.cota;
+           const bool borde = e.tramo <= 1;
+           const double t = (borde ? c[12] : c[16]) / 100, hf = (borde ? c[11] : c[15]) / 100;
+           const double L1 = borde ? c[17] : c[18], L2 = c[19], h = c[21], k = c[3] / c[1];
+           if (!(t > 0 && h > 0 && L1 > 0)) return std::nullopt;
+           // E = 1000 fk, 0.6 of it long-term; the floor's 8500 (25 + 8)^(1/3)
+           // MPa; n 3 for a span ending on an edge wall, 4 where it goes on.
+           const double Em = 0.6 * 1000 * e.fk * (e.unidades == 1 ? 10 : 100);
+           const double Ec = 8500 * std::cbrt(33.0) * 100;
+           const bool termina = (borde && e.tramo == 0) || (!borde && e.tramo == 2);
+           const double pared = 4 * Em * t * t * t / 12 / h;
+           double forjado = (termina ? 3 : 4) * Ec * hf * hf * hf / 12 / L1 * k;
+           if (!borde && L2 > 0) forjado += 4 * Ec * hf * hf * hf / 12 / L2 * k;
+           const double km = std::min(forjado / (2 * pared), 2.0);
+           const double cota = std::fabs(r.M0) * pared / (2 * pared + forjado) * (1 - km / 4);
+           if (std::fabs(r.M2) >= cota * (1 - 1e-6) - 1e-9) return std::nullopt;
+           return "foot moment " + std::to_string(r.M2) + " below the sub-frame's " +
+                  std::to_string(cota);
+         }));
 }
 
 }  // namespace zv

@@ -255,7 +255,7 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   auto w = Abre();
   Formulario& f = *w;
   // Case 2 of the check's tests: TxEsp 24/32, node 2's offset 6 and floor
-  // 25, L 4.90, both storeys 2.80: coefficients 9.67 (centre), 1.84 (ends),
+  // 25, L 4.90, both storeys 2.80: coefficients 9.67 (centre), 1.16 (ends),
   // the node as a sub-frame (EdgeWallOfALowerStoreyThroughTheNode).
   f("TxEsp", 0).UsuarioEscribe("24");
   f("TxEsp", 1).UsuarioEscribe("32");
@@ -263,7 +263,7 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   f["txtTitulo"].FijaText("Muro 2");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "9.67");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1.84");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1.16");
   EXPECT_FALSE(f["LbInadmisible"].Visible());
   EXPECT_TRUE(fs::exists(fs::path(obra.dir.ruta()) / "Muro 2.lMF"));
 
@@ -281,7 +281,7 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   EXPECT_EQ(g("txtCota", 3).Text(), "2.60");
   ASSERT_TRUE(v->Calcula());
   EXPECT_EQ(g["TxtRes1"].Text(), "9.67");
-  EXPECT_EQ(g["TxtRes2"].Text(), "1.84");
+  EXPECT_EQ(g["TxtRes2"].Text(), "1.16");
 }
 
 // The interior roof wall of an SI work: roof G 0.40 / Q 0.10 t/m2, top

@@ -52,6 +52,10 @@ std::vector<listado::Linea> ListadoCerramiento(const EntradaCerramiento& e,
   L("Tex1", Msg(1101), listado::D2(e.gamma_m));
   L("Tex1", Msg(1212), Tension(r.fxd1));
   L("Tex1", Msg(1213), Tension(r.fxd2));
+  if (e.metodo == kMetodoArco) {
+    L("Tex1", Msg(2428), Tension(e.fk));
+    L("Tex1", Msg(1186), Tension(r.fd));
+  }
 
   L("Tit3", Msg(630));
   L("Tex1", Msg(1087), listado::Metros(e.t));
@@ -63,6 +67,10 @@ std::vector<listado::Linea> ListadoCerramiento(const EntradaCerramiento& e,
   L("Tex1", Msg(1195), Msg(e.metodo == kMetodoArco ? 1197 : 1196));
   L("Tex1", Msg(1198), u.Momentos(r.m));
   L("Tex1", Msg(1199), u.Momentos(r.m2));
+  if (e.metodo == kMetodoArco) {
+    if (e.cabeza != kBordeLibre) L("Tex1", Msg(2429), u.Momentos(r.MR1_aplastamiento));
+    L("Tex1", Msg(2430), u.Momentos(r.MR2_aplastamiento));
+  }
   L("Tex1", Msg(1200), u.Momentos(r.MR1));
   L("Tex1", Msg(1201), u.Momentos(r.MR2));
   L("Tex1", Msg(1202), res.paralela);

@@ -31,7 +31,9 @@ class ListadoCerramientoPrueba : public prueba::ListadoMarcadoPrueba {
 // Technical: t/m2 · 0.1 to kg/cm2, moments in m·t; SI: t/m2 · 0.01 to
 // N/mm2, moments · 10 to m·kN. fxd1 = 5.88235, fxd2 = 11.76471 t/m2;
 // plate m 0.031873, m2 0.063745, MR1 0.015718, MR2 0.028235; arching MR1
-// 0.057176, MR2 0.082588.
+// 0.057176, MR2 0.082588, within the crushing bounds of fk 15 kg/cm2 (fd
+// 150/1.7 = 88.235 t/m2): 1.5·88.235·0.012·0.108 = 0.171529 and, L/t = 50
+// > 25 (d = t/4), 1.5·88.235·0.012·0.078 = 0.123882.
 TEST_P(ListadoCerramientoPrueba, HandPanelBothMethodsBothUnitSystems) {
   struct Caso {
     int metodo, unidades;
@@ -66,6 +68,13 @@ TEST_P(ListadoCerramientoPrueba, HandPanelBothMethodsBothUnitSystems) {
         {"Tex1", "M1101", "1#70"},
         {"Tex1", "M1212", T(c.fxd1)},
         {"Tex1", "M1213", T(c.fxd2)},
+    };
+    const bool arco = c.metodo == kMetodoArco;
+    if (arco) {
+      esperado.push_back({"Tex1", "M2428", T(c.unidades == 1 ? "15#00" : "1#50")});
+      esperado.push_back({"Tex1", "M1186", T(c.unidades == 1 ? "8#82" : "0#88")});
+    }
+    const std::vector<Ln> nudo{
         {"Tit3", "M630", ""},
         {"Tex1", "M1087", "0#12M57"},
         {"Tex1", "M1204", " "},
@@ -76,12 +85,20 @@ TEST_P(ListadoCerramientoPrueba, HandPanelBothMethodsBothUnitSystems) {
         {"Tex1", "M1195", c.metodo == kMetodoArco ? "M1197" : "M1196"},
         {"Tex1", "M1198", M(c.m)},
         {"Tex1", "M1199", M(c.m2)},
+    };
+    esperado.insert(esperado.end(), nudo.begin(), nudo.end());
+    if (arco) {
+      esperado.push_back({"Tex1", "M2429", M(c.unidades == 1 ? "0#17" : "1#72")});
+      esperado.push_back({"Tex1", "M2430", M(c.unidades == 1 ? "0#12" : "1#24")});
+    }
+    const std::vector<Ln> resto{
         {"Tex1", "M1200", M(c.MR1)},
         {"Tex1", "M1201", M(c.MR2)},
         {"Tex1", "M1202", c.SF1},
         {"Tex1", "M1203", c.SF2},
         {"Tit3", "M29", ""},
     };
+    esperado.insert(esperado.end(), resto.begin(), resto.end());
     for (const char* a : c.avisos) esperado.push_back({"Tex1", a, ""});
     esperado.push_back({"FinD", "", ""});
     EXPECT_EQ(ListadoCerramiento(e, r, kTextosCerr, c.unidades), Esperado(esperado))

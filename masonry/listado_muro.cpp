@@ -76,14 +76,31 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   const bool borde_continuo = !interior && e.tramo == 1;
   if (interior)
     L("Tex1", Msg(1997), Msg(r.reaccion_sigue ? 2075 : r.reaccion_dos_vanos ? 2034 : 1618));
-  if (borde_continuo) L("Tex1", Msg(1997), Msg(2130));
+  if (borde_continuo)
+    L("Tex1", Msg(1997), Msg(2420) + " " + std::to_string(r.vanos_borde) + " " + Msg(2421));
+  if (borde_continuo) L("Tex1", Msg(2423), u.Lineal(r.R));
   // The use load's arrangement that gave the node moment and the
   // coefficients below; an isolated edge span always carries it, and the
-  // floors above carry theirs unless leaving it off governs.
-  if (interior || borde_continuo) L("Tex1", Msg(2065), Msg(2066 + r.uso));
+  // floors above carry theirs unless leaving it off governs. Off the edge's
+  // next span it is off every even span of the continuous floor.
+  const auto Uso = [&](int uso) {
+    return Msg(borde_continuo && uso == kUsoVano1 ? 2422 : 2066 + uso);
+  };
+  if (interior || borde_continuo) L("Tex1", Msg(2065), Uso(r.uso));
   if (r.superiores_sin_uso) L("Tex1", Msg(2069));
   L("Tex1", Msg(647), u.Momentos(r.M0));
   if (planta) {
+    // The node as a sub-frame, member by member (per radian and metre of
+    // wall), so that the head and foot moments below can be followed.
+    L("Tex1", Msg(2432), u.Momentos(r.K1));
+    L("Tex1", Msg(2433), u.Momentos(r.K2));
+    L("Tex1", Msg(2434), u.Momentos(r.K3));
+    if (r.caso == kNudoPlantaInterior) L("Tex1", Msg(2435), u.Momentos(r.K4));
+    const double suma_cabeza = r.K1 + r.K2 + r.K3 + r.K4, suma_pie = 2 * r.K1 + r.K3 + r.K4;
+    L("Tex1", Msg(2436),
+      listado::D2(suma_cabeza > 0 ? r.K1 / suma_cabeza : 0) + "; " + listado::D2(r.k_m_cabeza));
+    L("Tex1", Msg(2437),
+      listado::D2(suma_pie > 0 ? r.K1 / suma_pie : 0) + "; " + listado::D2(r.k_m_pie));
     L("Tex1", Msg(2131), u.Momentos(r.M1));
     L("Tex1", Msg(2132), u.Momentos(r.M2));
   }
@@ -97,7 +114,7 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   L("Tex1", Msg(1670), listado::D2(r.ea * 100) + " cm");
   // Mid-height may be governed by another arrangement than the node's.
   if (r.uso_centro != r.uso || r.superiores_sin_uso_centro != r.superiores_sin_uso) {
-    if (interior || borde_continuo) L("Tex1", Msg(2065), Msg(2066 + r.uso_centro));
+    if (interior || borde_continuo) L("Tex1", Msg(2065), Uso(r.uso_centro));
     if (r.superiores_sin_uso_centro) L("Tex1", Msg(2069));
   }
   L("Tex1", Msg(1671), u.Lineal(r.Nm));

@@ -132,26 +132,36 @@ TEST_P(ListadoMuroPrueba, EdgeWallOfALowerStorey) {
       {"Tex1", "M2035", "2282#63 " + u.CargaLin},
       {"Tex1", "M2069", ""},
       // The node as a sub-frame (CalcMuro's EdgeWallOfALowerStoreyThroughTheNode):
-      // M0 = 1.11·4.90²/8·k, M1 0.752599 at the head, M2 0.805162 at the foot.
+      // M0 = 1.11·4.90²/8·k; K1 = 4·408000·0.32³/12/2.80 = 1591.589, K2
+      // (t 0.24) 671.451, K3 = 3·2726404·0.25³/12·k/4.90 = 3645.825; the
+      // head's share 1591.589/5908.865 = 0.2694 and k_m 3645.825/2263.040 =
+      // 1.611; the foot's 1591.589/6829.002 = 0.2331 and 3645.825/3183.177 =
+      // 1.145; M1 0.898968 at the head, M2 0.929468 at the foot.
       {"Tex1", "M647", "5#59 " + u.Momento},
-      {"Tex1", "M2131", "0#75 " + u.Momento},
-      {"Tex1", "M2132", "0#81 " + u.Momento},
+      {"Tex1", "M2432", "1591#59 " + u.Momento},
+      {"Tex1", "M2433", "671#45 " + u.Momento},
+      {"Tex1", "M2434", "3645#83 " + u.Momento},
+      {"Tex1", "M2436", "0#27; 1#61"},
+      {"Tex1", "M2437", "0#23; 1#15"},
+      {"Tex1", "M2131", "0#90 " + u.Momento},
+      {"Tex1", "M2132", "0#93 " + u.Momento},
       {"Tit3", "M1178", ""},
       {"Tex1", "M1179", "6#00M57"},
       {"Tex1", "M1180", "1#00 (M1181 1)"},     // e1 ≥ t/4: i = 1
       {"Tex1", "M1182", "2#80M57"},
-      // e1 = 0.083035 + 0.0056: 0.32·(1 − 2·0.088635/0.32)·400; e2 =
-      // 0.066503 + 0.0056: 0.32·(1 − 2·(0.072103 + 0.06)/0.32)·400.
-      {"Tex1", "M1102", "57091#75 " + u.CargaLin},
-      {"Tex1", "M1103", "22317#44 " + u.CargaLin},
+      // e1 = 0.099184 + 0.0056: 0.32·(1 − 2·0.104784/0.32)·400 = 44.1725;
+      // e2 = 0.076770 + 0.0056: 0.32·(1 − 2·(0.082370 + 0.06)/0.32)·400 =
+      // 14.1036.
+      {"Tex1", "M1102", "44172#45 " + u.CargaLin},
+      {"Tex1", "M1103", "14103#65 " + u.CargaLin},
       {"Tex1", "M1670", "0#56 cm"},
       // Mid-height with the floors above loaded: N + Nown/2 = 9.68005 +
       // 1.8144·k/2 = 11.2018; em 0.016: NRdc = 0.32·(1 − 2·(0.016 +
-      // 0.008575)/0.32)·400 = 108.34: 9.67; the ends 22.3174/12.10711 = 1.84.
+      // 0.008575)/0.32)·400 = 108.34: 9.67; the ends 14.1036/12.10711 = 1.16.
       {"Tex1", "M1671", "11201#81 " + u.CargaLin},
       {"Tex1", "M1104", "108340#00 " + u.CargaLin},
       {"Tex1", "M649", "9#67"},
-      {"Tex1", "M650", "1#84"},
+      {"Tex1", "M650", "1#16"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -253,15 +263,19 @@ TEST_P(ListadoMuroPrueba, InteriorWallNamesTheUseLoadArrangement) {
       orden.push_back(l.texto);
   EXPECT_EQ(orden, (std::vector<std::string>{"M2069", "M647", "M1671"}));
 
-  // An edge wall under a continuous floor names its reaction's statics and
-  // the arrangement: the use load on its span only (CalcMuro's
-  // EdgeWallOfAContinuousFloorTakesTheUseLoadAtSevenSixteenths).
+  // An edge wall under a continuous floor names its reaction's statics, the
+  // spans that govern and the arrangement: the use load on the odd spans
+  // (CalcMuro's EdgeWallOfAContinuousFloorTakesTheWorstOfTwoToFiveSpans:
+  // three spans, 4216.53 kg/m).
   const EntradaMuro c = CubiertaBorde(1);
   vistas.clear();
   for (const auto& l : ListadoMuro(c, CalcMuro(c), kTextos, 1))
-    if (l.texto == "M1997" || l.texto == "M2065") vistas.emplace_back(l.texto, l.texto2);
-  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{{"M1997", "M2130"},
-                                                                      {"M2065", "M2067"}}));
+    if (l.texto == "M1997" || l.texto == "M2423" || l.texto == "M2065")
+      vistas.emplace_back(l.texto, l.texto2);
+  EXPECT_EQ(vistas, (std::vector<std::pair<std::string, std::string>>{
+                        {"M1997", "M2420 3 M2421"},
+                        {"M2423", S("4216#53 ") + listado::UnidadesDeSistema(1).CargaLin},
+                        {"M2065", "M2422"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroPrueba, ::testing::Values(",", "."));

@@ -33,6 +33,9 @@ inline constexpr int kUsoAmbosVanos = 0;
 inline constexpr int kUsoVano1 = 1;
 inline constexpr int kUsoVano2 = 2;
 inline constexpr int kUsoPosiciones = 3;
+// The equal spans an edge wall's continuous floor is taken over.
+inline constexpr int kVanosBordeMin = 2;
+inline constexpr int kVanosBordeMax = 5;
 
 struct EntradaMuro {
   int planta = 0;   // storey index, 0 the top storey
@@ -70,10 +73,18 @@ struct ResultadoMuro {
   // wall checked, the wall above, the first and second floor spans (k
   // metres of floor on the metre of pier).
   double K1 = 0, K2 = 0, K3 = 0, K4 = 0;
+  // The floors' n E I / l over the walls' at the head's node and at the
+  // foot's (the wall below taken as the one checked), each at most 2.
+  double k_m_cabeza = 0, k_m_pie = 0;
   // t per metre of wall; Nw (the walls above, factored) and Nown (the
   // storey's own wall, factored) carried onto the pier by k like the floors,
   // never by less than 1 (the masonry stands on the whole pier).
   double Ww = 0, Nw = 0, Nown = 0, Nd = 0, R = 0;
+  // An edge wall under a continuous floor: the equal spans (2 to 5) whose
+  // edge reaction R is (0 otherwise); R_borde the largest edge reaction of
+  // every arrangement checked, and its spans.
+  int vanos_borde = 0, vanos_borde_max = 0;
+  double R_borde = 0;
   // t m per metre: the floors' unbalanced fixed-end moment at the node, the
   // wall's moment at its head and at its foot.
   double M0 = 0, M1 = 0, M2 = 0;

@@ -73,7 +73,7 @@ TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
     // The figures the check gives this wall (its hand cases are in
     // calc_muro_test); the view must show them and show them again.
     EXPECT_EQ(Texto(v, "TxtRes1"), "9,67");
-    EXPECT_EQ(Texto(v, "TxtRes2"), "1,84");
+    EXPECT_EQ(Texto(v, "TxtRes2"), "1,16");
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->toPlainText().isEmpty());
