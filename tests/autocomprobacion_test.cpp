@@ -464,7 +464,8 @@ class Arnes {
   // Every control the declaration names exists in the window.
   void NombresExisten() const {
     auto existe = [&](const std::string& ref) {
-      EXPECT_TRUE(nombres_.count(Ref(ref).control)) << v_.d->codigo << ": no control " << ref;
+      EXPECT_TRUE(nombres_.count(Ref(ref).control) || a_.EsFigura(ref))
+          << v_.d->codigo << ": no control " << ref;
     };
     for (const auto& c : a_.Coeficientes()) existe(c);
     for (const auto& x : a_.Acciones()) existe(x.caja);
@@ -648,6 +649,7 @@ class Arnes {
       if (a_.EsDemanda(c) && k.coef[c] && *k.coef[c] < 1e9)
         k.coef[c] = *k.coef[c] != 0 ? 1.0 / std::fabs(*k.coef[c]) : 1e9;
     }
+    for (const auto& x : a_.Figuras()) k.coef[x.nombre] = x.f(*w);
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
     for (const auto& x : a_.Acciones())
