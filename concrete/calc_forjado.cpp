@@ -816,7 +816,6 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     // Each cantilever's tip, its root at the top bars' own depth and the
     // joist's bottom bars compressed.
     SeccionRaizForjado raiz{sf, E, 0.0, 0.0, TBs, rc};
-    raiz.sf.b = static_cast<float>(bw);
     const auto punta = [&](double vuelo, double P, double T, double r_sup, double vuelo_otro,
                            double P_otro) {
       raiz.As_sup = T / fyd, raiz.r_sup = r_sup;

@@ -46,6 +46,46 @@ namespace zv::forjado {
 // precast window opens with a shallower floor).
 inline constexpr std::array<const char*, 5> kSeccionForjado = {"10", "70", "25", "5", "30"};
 
+// The harness's figure of the cantilevers' tips (CoefPuntasVoladizo).
+inline constexpr const char* kFiguraPuntas = "cantilever tips";
+
+// A tip standing upward (the span's load turning its root back) comes
+// down towards level under more downward load on its cantilever.
+inline constexpr const char* kCuandoPuntaArriba = "a cantilever's tip stands upward";
+template <class V>
+std::function<bool(const Formulario&)> CuandoPuntaArriba() {
+  return CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+    for (const FlechaVoladizoForjado* v : {&r.FlechaVueloIzq, &r.FlechaVueloDer})
+      if (v->hay && (v->activa < 0.0 || v->casi_permanente < 0.0)) return true;
+    return false;
+  });
+}
+
+// A tip the span's turn of its root lifts, or one standing upward
+// (PuntaAlzada): its figure is the difference of the cantilever's own
+// bending and that turn, so a weaker root or span moves it either way.
+inline constexpr const char* kCuandoPuntaAlzada =
+    "a cantilever's tip stands upward, or the span's permanent load lifts it";
+template <class V>
+std::function<bool(const Formulario&)> CuandoPuntaAlzada() {
+  return CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+    return PuntaAlzada(r.FlechaVueloIzq) || PuntaAlzada(r.FlechaVueloDer);
+  });
+}
+// The resistance `caja` (declared already) may raise the tips' figure
+// where a tip is lifted (CuandoPuntaAlzada): a weaker root bends its
+// cantilever down, a weaker span turns the root further, either bringing
+// the tip nearer level.
+template <class V>
+void PuntasConResistencia(Autocomprobacion& a, const std::string& caja) {
+  Autocomprobacion::DatoResistencia* r = a.ResistenciaDeclarada(caja);
+  if (!r) return;
+  r->suben.push_back(kFiguraPuntas);
+  r->razon += std::string(r->razon.empty() ? "" : "; ") +
+              "a lifted cantilever's tip comes nearer level as its root or its span weakens";
+  r->CuandoPara(kFiguraPuntas, kCuandoPuntaAlzada, CuandoPuntaAlzada<V>());
+}
+
 // Why a thinner top bar may read a safer shear in the self-check: at the
 // same nominal cover its axis sits higher, so its end's d grows by half the
 // difference of diameters; where the web's least shear strength (EHE-08
@@ -86,6 +126,10 @@ void DeclaraSuperioresSobreApoyosForjado(Autocomprobacion& a) {
       {"TxtRes2", "TxtRes1", "TxtRes3"},
       "the support's top bars beyond what the limit block and its compressed bars balance",
       {limite(true), limite(false)}, {"TxtRes1", "TxtRes3"});
+  for (const char* g : {"UCArVig(1)", "UCArVig(4)"})
+    for (const char* p : {".NumBarras", ".Diametro"}) PuntasConResistencia<V>(a, std::string(g) + p);
+  for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
+    PuntasConResistencia<V>(a, std::string(c) + ".Value");
 }
 
 void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
@@ -177,21 +221,6 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
   a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
-}
-
-// The harness's figure of the cantilevers' tips (CoefPuntasVoladizo).
-inline constexpr const char* kFiguraPuntas = "cantilever tips";
-
-// A tip standing upward (the span's load turning its root back) comes
-// down towards level under more downward load on its cantilever.
-inline constexpr const char* kCuandoPuntaArriba = "a cantilever's tip stands upward";
-template <class V>
-std::function<bool(const Formulario&)> CuandoPuntaArriba() {
-  return CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
-    for (const FlechaVoladizoForjado* v : {&r.FlechaVueloIzq, &r.FlechaVueloDer})
-      if (v->hay && (v->activa < 0.0 || v->casi_permanente < 0.0)) return true;
-    return false;
-  });
 }
 
 // The cantilevers' tips and the solid zones (window class V): the tips'

@@ -182,6 +182,8 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              }));
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
+  for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
+    forjado::PuntasConResistencia<FrmForjUnid>(a, c);
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

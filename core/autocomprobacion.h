@@ -215,6 +215,13 @@ class Autocomprobacion {
     resistencias_.push_back({{}, std::move(caja), paso, std::move(razon), std::move(suben)});
     return resistencias_.back();
   }
+  // A resistance declared already (nullptr: none), to name a further
+  // coefficient or figure it may raise, with its reason and condition.
+  DatoResistencia* ResistenciaDeclarada(const std::string& caja) {
+    for (auto& r : resistencias_)
+      if (r.caja == caja) return &r;
+    return nullptr;
+  }
   DatoEspejo& Espejo(std::string a, std::string b) {
     espejos_.push_back({});
     return espejos_.back().Y(std::move(a), std::move(b));
