@@ -10,7 +10,9 @@
 #include "core/ehe_cortante.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
+#include "core/numeros.h"
 #include "core/peritaje.h"
+#include "core/vano_isostatico.h"
 
 namespace zv::forjado {
 
@@ -126,6 +128,130 @@ FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, doubl
   f.conc = e.conc * libre + fP - giro * extremos(e.conc * xq + xP, m_voladizos.conc);
   f.sobr = e.sobr * libre - giro * extremos(e.sobr * xq, m_voladizos.sobr);
   return f;
+}
+
+MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double P) {
+  MomentosCarga m;
+  if (!(vuelo > 0)) return m;
+  const double k = vuelo * vuelo / 2.0;
+  m.ppro = e.ppro * k, m.stab = e.stab * k, m.conc = e.conc * k + P * vuelo, m.sobr = e.sobr * k;
+  return m;
+}
+
+FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double P, double L,
+                                  double EI_raiz, double EI_vano, const MomentosCarga& otro,
+                                  bool lejano_continuo, bool uso_en_vano) {
+  const double c = vuelo;
+  // One load: w on the cantilever (t/m), Pc at its tip, g on the span
+  // turning the root back, M_otro at the far end.
+  auto punta = [&](double w, double Pc, double g, double M_otro) {
+    const double propia = c * c * c * (c * w / 8.0 + Pc / 3.0);
+    const double giro_vano = g * L * L * L / 24.0;
+    const double giro =
+        GiroRaizVoladizoEI(c, w, Pc, L, M_otro, giro_vano, giro_vano, lejano_continuo);
+    return ForjDivide(propia, EI_raiz) + c * ForjDivide(giro, EI_vano);
+  };
+  // A variable load on the span alone lifts the tip, the more at the
+  // restraint's bound that turns the root the most.
+  auto sube = [&](double g) {
+    const double giro_vano = g * L * L * L / 24.0;
+    const GiroRaizCotas t = ElevacionPuntaVoladizoEI(c, giro_vano, giro_vano, lejano_continuo);
+    return ForjDivide(std::min(t.simple, t.empotrado), EI_vano);
+  };
+  FlechasCarga f;
+  f.ppro = punta(e.ppro, 0.0, e.ppro, otro.ppro);
+  f.conc = punta(e.conc, P, e.conc, otro.conc);
+  f.stab = uso_en_vano ? sube(e.stab) : punta(e.stab, 0.0, 0.0, otro.stab);
+  f.sobr = uso_en_vano ? sube(e.sobr) : punta(e.sobr, 0.0, 0.0, otro.sobr);
+  return f;
+}
+
+FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, double P,
+                                         double L, const SeccionRaizForjado& raiz,
+                                         double EI_vano, double vuelo_otro, double P_otro,
+                                         bool lejano_continuo, double limite_activa,
+                                         const std::array<double, 11>& es,
+                                         const std::string& fuente) {
+  FlechaVoladizoForjado v;
+  if (!(vuelo > 0)) return v;
+  v.hay = true;
+  const InerciasNegativoT s =
+      InerciasNegativoSeccionT(raiz.sf, raiz.As_sup, raiz.r_sup, raiz.As_inf, raiz.r_inf, fuente);
+  const double Ms = MomentosRaizVoladizo(e, vuelo, P).Total();
+  v.Ie = InerciaBranson(s.Ib, s.If, s.Mf, Ms);
+  const double d = raiz.sf.h - raiz.r_sup;
+  v.lambda = 1.0 / (1.0 + 50.0 * ForjDivide(raiz.As_inf, raiz.sf.bw * d));
+  const double EI_raiz = raiz.E * v.Ie;
+  const MomentosCarga otro = MomentosRaizVoladizo(e, vuelo_otro, P_otro);
+  // The use load where it is most unfavourable (CTE DB SE 4.3.3.1): on the
+  // cantilever and off the span, which drops the tip, or on the span and
+  // off the cantilever, which lifts it; each figure the larger by size.
+  const FlechasCarga baja =
+      FlechasPuntaVoladizo(e, vuelo, P, L, EI_raiz, EI_vano, otro, lejano_continuo, false);
+  const FlechasCarga alza =
+      FlechasPuntaVoladizo(e, vuelo, P, L, EI_raiz, EI_vano, otro, lejano_continuo, true);
+  v.activa = FlechaPuntaMayor(FlechaActivaForjado(baja, v.lambda, es),
+                              FlechaActivaForjado(alza, v.lambda, es));
+  v.casi_permanente = FlechaPuntaMayor(FlechaCasiPermanenteForjado(baja, v.lambda, es),
+                                       FlechaCasiPermanenteForjado(alza, v.lambda, es));
+  v.limite_activa = limite_activa;
+  v.limite_casi = 2.0 * vuelo / 300.0;
+  v.activa_excede = std::fabs(v.activa) > v.limite_activa;
+  v.casi_excede = std::fabs(v.casi_permanente) > v.limite_casi;
+  // A permanent line load's own tip deflection per t/m, on the span, this
+  // cantilever and the far one.
+  EntradaForjado unidad = e;
+  unidad.ppro = 1.0, unidad.conc = unidad.stab = unidad.sobr = 0.0;
+  v.permanente_unitaria =
+      FlechasPuntaVoladizo(unidad, vuelo, 0.0, L, EI_raiz, EI_vano,
+                           MomentosRaizVoladizo(unidad, vuelo_otro, 0.0), lejano_continuo, false)
+          .ppro;
+  return v;
+}
+
+std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const ResultadoForjado& r) {
+  if (!r.calculado || e.ficha || e.tipo_forjado != kArmado || !e.positivo_barras ||
+      !e.cortante_armadura || e.fuerzas_dadas || e.tipo_tramo != 1 || !(r.Modulo > 0))
+    return std::nullopt;
+  // The sheet's figures are per metre of floor, kN and m: t x 10 over b.
+  const double k = 10.0 / r.b;
+  EntradaForjado f = e;
+  f.ficha = true;
+  f.txf_rig = r.InerciaBruta * r.Modulo * k;
+  f.txf_rigfis = r.InerciaFisurada * r.Modulo * k;
+  f.txf_mop = r.MomentoFisuracion * k;
+  f.txf_mom_ult = r.MuVano * k;
+  f.txf_cort3 = (r.VcuDer + r.Vsu) * k;
+  f.txf_ras = f.txf_cort3;
+  const ResultadoForjado s = CalcForjado(f);
+  const std::string que = "span " + FormatoDec2Punto(r.L) + " m, E Ih " +
+                          FormatoDec2Punto(f.txf_rig) + ", E Ifis " +
+                          FormatoDec2Punto(f.txf_rigfis) + ", Mo' " + FormatoDec2Punto(f.txf_mop);
+  if (!s.calculado)
+    return que + ": the sheet of the bar run's own figures is refused (message " +
+           std::to_string(s.rechazo.msg) + ")";
+  if (std::fabs(s.FlechaActiva - r.FlechaActiva) > 0.005 * std::fabs(r.FlechaActiva) + 1e-7)
+    return que + ": the sheet's active deflection " + FormatoDec2Punto(100.0 * s.FlechaActiva) +
+           " cm against the bar run's " + FormatoDec2Punto(100.0 * r.FlechaActiva) + " cm";
+  return std::nullopt;
+}
+
+std::optional<double> CoefPuntasVoladizo(const ResultadoForjado& r) {
+  std::optional<double> c;
+  const auto razon = [](double limite, double f) {
+    return f == 0.0 ? 1e9 : limite / std::fabs(f);
+  };
+  for (const FlechaVoladizoForjado* v : {&r.FlechaVueloIzq, &r.FlechaVueloDer}) {
+    if (!v->hay) continue;
+    const double k = std::min(razon(v->limite_activa, v->activa),
+                              razon(v->limite_casi, v->casi_permanente));
+    c = c ? std::min(*c, k) : k;
+  }
+  return c;
+}
+
+bool PuntaAlzada(const FlechaVoladizoForjado& v) {
+  return v.hay && (v.permanente_unitaria < 0.0 || v.activa < 0.0 || v.casi_permanente < 0.0);
 }
 
 double FlechaActivaForjado(const FlechasCarga& f, double mu, const std::array<double, 11>& es) {
@@ -537,12 +663,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.CoefCortante < 1.0 && e.cortante_armadura && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
-  // Each side at the end of its solid zone; the coefficient rises only
-  // when both sides pass (CoefCortanteConMacizados). With stirrups each side's own shear at d; a
-  // typed capacity is compared with the larger face shear on the left
-  // and the governing shear at d on the right.
-  const double restoL = e.cortante_armadura ? r.VdCantoIzq - q * LmL : r.VdCara - q * LmL;
-  const double restoR = e.cortante_armadura ? r.VdCantoDer - q * LmR : r.VdCanto - q * LmR;
+  // Each side's joist at its first section (CortantePrimeraSeccionVigueta);
+  // the coefficient rises only when both sides pass
+  // (CoefCortanteConMacizados).
+  const double restoL = CortantePrimeraSeccionVigueta(r.VdCantoIzq, q, dL, LmL);
+  const double restoR = CortantePrimeraSeccionVigueta(r.VdCantoDer, q, dR, LmR);
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);
@@ -594,9 +719,23 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (e.ficha) {
     // The sheet's E Ih is the joist's whole stiffness: the T-section's own
     // terms are in it already. One above the typed section's gross
-    // homogenised inertia is another joist's sheet, or a slip.
+    // homogenised inertia is another joist's sheet, or a slip. That
+    // section holds the bottom bars a reinforced joist shows in this mode,
+    // and never less steel than the sheet's moment needs: the steel of the
+    // moment alone, at the design strength, lay 5 % below a sheet of the
+    // section's own stiffness and refused it.
+    double As_seccion = TBs;
+    if (e.tipo_forjado == kArmado && !e.fuerzas_dadas) {
+      double T = 0;
+      for (int i = 0; i < 3; ++i) {
+        GrupoBarras g = e.inferior[i];
+        if (i == 0) g.activo = true;
+        T += ForjFuerzaGrupo(g, fyd);
+      }
+      As_seccion = std::max(As_seccion, T / fyd);
+    }
     const double Ib = b * e.txf_rig / E / 10.0;
-    if (Ib > 1.05 * CalcFlecha(sf, 2, TBs, 0.0, r.Ma, 0.0, kForjFuente).Ib) {
+    if (Ib > 1.05 * CalcFlecha(sf, 2, As_seccion, 0.0, r.Ma, 0.0, kForjFuente).Ib) {
       ResultadoForjado x;
       x.rechazo = Aviso{kRechazoFichaRigidez, {}};
       return x;
@@ -605,11 +744,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const double Mf = b * e.txf_mop / 10.0;
     const double Ie = InerciaBranson(Ib, If, Mf, r.Ma);
     r.IeC = r.IeL = r.IeR = Ie;
-    r.InerciaBruta = Ib, r.InerciaFisurada = If;
+    r.InerciaBruta = Ib, r.InerciaFisurada = If, r.MomentoFisuracion = Mf;
   } else if (e.tipo_forjado == kArmado) {
     const auto c = CalcFlecha(sf, 2, TBs, 0.0, r.Ma, 0.0, kForjFuente);
     r.IeC = InerciaBranson(c.Ib, c.If, c.Mf, r.Ma);
-    r.InerciaBruta = c.Ib, r.InerciaFisurada = c.If;
+    r.InerciaBruta = c.Ib, r.InerciaFisurada = c.If, r.MomentoFisuracion = c.Mf;
     const double Irib = bw * h * h * h / 12.0;
     // Each support cracks under its own service moment, the continuity
     // moment it takes until it yields: the moment its bars can carry is
@@ -647,12 +786,16 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
 
   // Deflection (EHE art. 50.2.2.2).
   r.con_flecha = e.tipo_forjado == kArmado || e.ficha;
-  switch (e.tipo_tabiqueria) {
-    case kTabiques: r.FlechaLimite = L / 400.0; break;
-    case kMuros: r.FlechaLimite = std::min(L / 500.0, L / 1000.0 + 0.005); break;
-    // No partitions: the appearance limit of CTE DB SE 4.3.3.3.
-    default: r.FlechaLimite = L / 300.0; break;
-  }
+  // The active limit over a length Lx: the span, or twice a cantilever.
+  const auto limite_activa = [&](double Lx) {
+    switch (e.tipo_tabiqueria) {
+      case kTabiques: return Lx / 400.0;
+      case kMuros: return std::min(Lx / 500.0, Lx / 1000.0 + 0.005);
+      // No partitions: the appearance limit of CTE DB SE 4.3.3.3.
+      default: return Lx / 300.0;
+    }
+  };
+  r.FlechaLimite = limite_activa(L);
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
     if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
@@ -671,9 +814,23 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
       r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
       r.flecha_total_excede = std::fabs(r.FlechaTotal) > r.FlechaTotalLimite;
     }
+    // Each cantilever's tip, its root at the top bars' own depth and the
+    // joist's bottom bars compressed.
+    SeccionRaizForjado raiz{sf, E, 0.0, 0.0, TBs, rc};
+    const auto punta = [&](double vuelo, double P, double T, double r_sup, double vuelo_otro,
+                           double P_otro) {
+      raiz.As_sup = T / fyd, raiz.r_sup = r_sup;
+      return FlechaPuntaForjado(e, vuelo, P, L, raiz, EI, vuelo_otro, P_otro, tt != 1,
+                                limite_activa(2.0 * vuelo), es, kForjFuente);
+    };
+    r.FlechaVueloIzq = punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rcIzq, vol.VueloDer,
+                             e.P_voladizo_der);
+    r.FlechaVueloDer = punta(vol.VueloDer, e.P_voladizo_der, r.TR, rcDer, vol.VueloIzq,
+                             e.P_voladizo_izq);
   }
   r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0) ||
-                         r.flecha_diferida_excede || r.flecha_total_excede);
+                         r.flecha_diferida_excede || r.flecha_total_excede ||
+                         r.FlechaVueloIzq.Excede() || r.FlechaVueloDer.Excede());
   if (L > 7 && e.tipo_forjado != kAlveolar) avisa(288), r.CantoExento = false;
   if (L > 12 && e.tipo_forjado == kAlveolar) avisa(289), r.CantoExento = false;
   // Live load per m2 of floor above 4 kN/m2.
@@ -702,6 +859,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.hmin > h) avisa(292);
   if (flecha_mal && r.hmin > h) avisa(293);
   if (r.flecha_diferida_excede || r.flecha_total_excede) avisa(kAvisoFlechaTotal);
+  if (r.FlechaVueloIzq.Excede()) avisa(kAvisoFlechaVueloIzq);
+  if (r.FlechaVueloDer.Excede()) avisa(kAvisoFlechaVueloDer);
 
   // Crack widths (EHE art. 49.2.4).
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);

@@ -8,8 +8,13 @@
 //   EntradaForjado e;                       // filled from the window
 //   ResultadoForjado r = forjado::CalcForjado(e);
 //   if (!r.calculado) { /* show r.rechazo */ }
+#include <array>
+#include <optional>
+#include <string>
+
 #include "concrete/forjado_entrada.h"
 #include "concrete/forjado_pasos.h"
+#include "core/flecha.h"
 
 namespace zv::forjado {
 
@@ -116,6 +121,67 @@ ExtremosServicio MomentosExtremosServicio(int tipo_tramo, const MomentosCarga& r
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
                              double m_continuidad, const MomentosCarga& m_voladizos,
                              bool tope_empotrado);
+
+// A cantilever's tip deflection (m, downward positive), each load's own,
+// unfactored (EHE art. 50.2.2.2): its own bending as if clamped, under the
+// root's stiffness EI_raiz, plus the root's turn times its length, under
+// the span's EI_vano (FlechaPuntaVoladizoEI). The cantilever carries the
+// permanent loads, its tip load P with the finishes (a facade, as
+// MomentoRaizServicio takes it), and the span turns the root back by its
+// own self-weight and finishes; the span's point load, whose nature is not
+// asked, may be absent from it. Partitions and use stand where they are
+// most unfavourable (CTE DB SE 4.3.3.1): on the cantilever and off the
+// span, or with `uso_en_vano` on the span alone, lifting the tip. `otro`
+// the far cantilever's root moments, each load's own (t m): an isolated
+// span's other cantilever turns this root the same way (none under the
+// use load on the span alone). `lejano_continuo`: the far end is
+// continuous, held between simple and fixed (the worse bound taken).
+FlechasCarga FlechasPuntaVoladizo(const EntradaForjado& e, double vuelo, double P, double L,
+                                  double EI_raiz, double EI_vano, const MomentosCarga& otro,
+                                  bool lejano_continuo, bool uso_en_vano);
+
+// The root moments (t m) a cantilever of `vuelo` with tip load P puts on
+// its end of the span, each load's own: every load of the floor on it and
+// the tip load with the finishes.
+MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double P);
+
+// The check of one cantilever's tip, both floors alike: the root's
+// stiffness by Branson at its whole service moment (every load on the
+// cantilever and its tip load) on the hogging T-section `raiz.sf` (the top
+// bars As_sup at r_sup, the bottom ones As_inf at r_inf,
+// InerciasNegativoSeccionT), the creep of the root's section 1/(1 + 50
+// rho'), rho' = As_inf/(bw d) (EHE art. 50.2.2.3: a cantilever's reference
+// section is its root), the load stages `es` as the span's; both use load
+// arrangements (FlechasPuntaVoladizo), the larger by size; the active
+// deflection against `limite_activa` and the quasi-permanent one against
+// 2 vuelo/300 (CTE DB SE 4.3.3), both by size. The far cantilever
+// (`vuelo_otro`, `P_otro`, none: 0) turns this root with its loads.
+struct SeccionRaizForjado {
+  SeccionFlecha sf;  // the floor's T-section (h, fck, bw, hf, bf, n)
+  double E = 0;      // the deflection's modulus, t/m2
+  double As_sup = 0, r_sup = 0, As_inf = 0, r_inf = 0;  // m2, m
+};
+FlechaVoladizoForjado FlechaPuntaForjado(const EntradaForjado& e, double vuelo, double P,
+                                         double L, const SeccionRaizForjado& raiz,
+                                         double EI_vano, double vuelo_otro, double P_otro,
+                                         bool lejano_continuo, double limite_activa,
+                                         const std::array<double, 11>& es,
+                                         const std::string& fuente);
+
+// A sound bound of a floor of reinforced joists checked by its bars, an
+// isolated span: the same floor in data-sheet mode holding that run's own
+// figures per metre (gross and cracked stiffness, cracking moment, span
+// moment, shear capacity) calculates and gives the bar run's active
+// deflection within 0.5 %. A continuous span's supports crack on their
+// own, which a sheet's one stiffness does not tell.
+std::optional<std::string> CotaFichaDeBarras(const EntradaForjado& e, const ResultadoForjado& r);
+
+// The cantilevers' tips of a result as one coefficient: the smallest of
+// each ticked tip's limit over its deflection, active and quasi-permanent
+// (1e9 for a tip that does not move); none without a cantilever.
+std::optional<double> CoefPuntasVoladizo(const ResultadoForjado& r);
+// A tip that stands upward, or that a permanent line load lifts.
+bool PuntaAlzada(const FlechaVoladizoForjado& v);
 
 // The active deflection (m), what the partitions see once built (EHE art.
 // 50.2.2.3, the stages escalones 7..10: self-weight, partitions, finishes,

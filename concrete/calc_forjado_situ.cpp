@@ -340,18 +340,16 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.LongCortante[0] = std::max(0.0, xL);
   r.LongCortante[1] = std::max(0.0, xR);
 
-  // Re-check at the end of the solid zones.
-  auto capacidad = [&](double dc, double rho, double A, double s) {
-    const double Vcu = CortanteHormigon(b0, dc, fck, rho, e.ehe, e.gamma_c);
-    if (A == 0.0) return 1.2 * Vcu;
-    return Vcu + CortanteCercos(dc, A, fyd, s) * inclinacion;
-  };
+  // Re-check at the end of the solid zones: the joist's first section
+  // (CortantePrimeraSeccionVigueta) with the capacity of the section at d,
+  // the same rib with the same bars and reinforcement.
   if (r.CoefCortante < 1.0 && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
       r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
     avisa(913);
   // Each end with its own bars' ratio and its own shear reinforcement.
-  const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
-  const double capL = capacidad(dL, rhoL, AL, sL), capR = capacidad(dR, rhoR, AR, sR);
+  const double restoL = CortantePrimeraSeccionVigueta(cor.VdL, q, dL, LmL);
+  const double restoR = CortantePrimeraSeccionVigueta(cor.VdR, q, dR, LmR);
+  const double capL = r.VcuIzq + r.VsuIzq, capR = r.VcuDer + r.VsuDer;
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);
@@ -440,6 +438,19 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   }
   r.FlechaInstantanea = FlechaFrecuenteForjado(fc, es);
   r.FlechaLimite = r.FlechaAdmisible;
+  // Each cantilever's tip, its root at the top bars' own depth and the
+  // rib's bottom bars compressed.
+  SeccionRaizForjado raiz{ConModulo(rect, modulo), E, 0.0, 0.0, As, rc};
+  const auto punta = [&](double vuelo, double P, double T, double r_sup, double vuelo_otro,
+                         double P_otro) {
+    raiz.As_sup = T / fyd, raiz.r_sup = r_sup;
+    return FlechaPuntaForjado(e, vuelo, P, L, raiz, EI, vuelo_otro, P_otro, tt != 1,
+                              2.0 * vuelo / kLimite[e.particiones], es, kSituFuente);
+  };
+  r.FlechaVueloIzq =
+      punta(vol.VueloIzq, e.P_voladizo_izq, r.TL, rcIzq, vol.VueloDer, e.P_voladizo_der);
+  r.FlechaVueloDer =
+      punta(vol.VueloDer, e.P_voladizo_der, r.TR, rcDer, vol.VueloIzq, e.P_voladizo_izq);
 
   double (*corta)(double) = e.longitudes_decimales ? placa::TruncaCentimetros : CortaCm;
   r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR, corta);
@@ -465,7 +476,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.flecha_un_cm_excede = e.particiones < 2 && std::fabs(r.FlechaActiva) > 0.01;
   r.canto_suficiente = !(r.flecha_excede && r.esbeltez_excede) && !r.flecha_diferida_excede &&
                        !r.flecha_total_excede && !r.flecha_confort_excede &&
-                       !r.flecha_un_cm_excede;
+                       !r.flecha_un_cm_excede && !r.FlechaVueloIzq.Excede() &&
+                       !r.FlechaVueloDer.Excede();
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);
   if (r.flecha_excede) avisa(291);
@@ -474,6 +486,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   if (r.flecha_diferida_excede || r.flecha_total_excede) avisa(kAvisoFlechaTotal);
   if (r.flecha_confort_excede) avisa(1114);
   if (r.flecha_un_cm_excede) avisa(945);
+  if (r.FlechaVueloIzq.Excede()) avisa(kAvisoFlechaVueloIzq);
+  if (r.FlechaVueloDer.Excede()) avisa(kAvisoFlechaVueloDer);
 
   // Crack widths (EHE art. 49.2.4) on the T-section, with the largest bars.
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);

@@ -475,18 +475,17 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   // = 0.18114, dMR = (0.98973 - 1.38712)/4.5 = -0.08831.
   // Greca: 0.9*0.169*0.5*(pi 0.003^2 40000)*100/20 = 0.43005; with Vcu
   // 1.22994 over VdL = 0.64575*1.931 + 0.18114 = 1.42808: 1.65999/1.42808
-  // = 1.16239 at d, within the zone; the joists' section is the zone's
-  // end, 1.42808 - 0.64575 x 0.30 = 1.23435: 1.65999/1.23435 = 1.34482
-  // (the right end's, 1.24694 + 0.08831 - 0.19373 = 1.14153, is larger).
+  // = 1.16239 at d, within the zone; the joist's first section is the
+  // zone's end, 0.131 beyond d: 1.42808 - 0.64575 x 0.131 = 1.343487,
+  // 1.65999/1.343487 = 1.23558 (the right end's, the same section and
+  // bars, 1.24694 + 0.08831 - 0.084593 = 1.250657, is larger).
   EXPECT_NEAR(r.VsuIzq, 0.43005, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.34482, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.23558, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // interior: 0.3 L
   EXPECT_DOUBLE_EQ(r.escalones[5], 60);
   EXPECT_DOUBLE_EQ(r.escalones[6], 10);
-  // Each zone's end is re-checked though the span passes: the left keeps
-  // 1.24694 - 0.64575 x 0.30 = 1.05322 < 1.65999, the right less than its
-  // VdR, itself below its capacity (its end's coefficient is at least
-  // 1.33125): Msg(914) and (915).
+  // Each zone's end is re-checked though the span passes: both below
+  // their capacity 1.65999, Msg(914) and (915).
   {
     const auto n = SituNumeros(r);
     EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
@@ -509,34 +508,34 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   // 3.60975 on the left, the other lending min(1.62059, 2.2 x 0.82568 =
   // 1.81650) = 1.62059: (3.60975 - 1.62059)/4.5 = 0.44204 on 2.2 x 1.24694
   // = 2.74328, VdL = 3.18531; on the right (2.2 x 1.38712 - 1.62059)/4.5 =
-  // 0.31802, VdR = 3.06130. With solid zones of 1.00 m the left keeps
-  // 3.18531 - 1.42065 = 1.76466 > 1.65999 (the re-check with the halved
-  // force and no x1.2): it fails, only the right says it passes (1.64065),
-  // and the coefficient stays at d, 1.65999/3.18531 = 0.52114 (X at both
-  // ends had the left keep 1.49524 and rise to 1.11018). With zones of
-  // 1.20 m both pass, 1.48053 and 1.35652, and the coefficient rises to the
-  // smaller ratio 1.65999/1.48053 = 1.12121.
+  // 0.31802, VdR = 3.06130. The joists' first sections at the zones' ends,
+  // Lm - 0.169 beyond d, against 1.65999 at both ends:
+  //   1.00 m: left 3.18531 - 1.42065 x 0.831 = 2.00475, right 1.88074:
+  //   both fail, the coefficient stays at d, 1.65999/3.18531 = 0.52114.
+  //   1.20 m: left 3.18531 - 1.42065 x 1.031 = 1.72062 fails, right
+  //   1.59661 passes (915 only): 0.52114 still, Msg(41).
+  //   1.40 m: left 1.43649, right 1.31248, both pass: the coefficient
+  //   rises to 1.65999/1.43649 = 1.15559.
   for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c *= 2.2;
-  e.long_macizado_izq = e.long_macizado_der = 100;
-  r = CalcForjadoSitu(e);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VdCantoIzq, 3.18531, 5e-5);
-  EXPECT_NEAR(r.VdCantoDer, 3.06130, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 0.52114, 5e-5);
-  {
+  struct Caso {
+    double zona, coef;
+    bool m914, m915, m41;
+  };
+  for (const Caso& c : {Caso{100, 0.52114, false, false, true},
+                        Caso{120, 0.52114, false, true, true},
+                        Caso{140, 1.15559, true, true, false}}) {
+    SCOPED_TRACE(c.zona);
+    e.long_macizado_izq = e.long_macizado_der = c.zona;
+    r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.VdCantoIzq, 3.18531, 5e-5);
+    EXPECT_NEAR(r.VdCantoDer, 3.06130, 5e-5);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5);
     const auto n = SituNumeros(r);
-    EXPECT_EQ(std::find(n.begin(), n.end(), 914), n.end());
-    EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());
-    EXPECT_NE(std::find(n.begin(), n.end(), 41), n.end());
+    EXPECT_EQ(std::find(n.begin(), n.end(), 914) != n.end(), c.m914);
+    EXPECT_EQ(std::find(n.begin(), n.end(), 915) != n.end(), c.m915);
+    EXPECT_EQ(std::find(n.begin(), n.end(), 41) != n.end(), c.m41);
   }
-  e.long_macizado_izq = e.long_macizado_der = 120;
-  r = CalcForjadoSitu(e);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 1.12121, 5e-5);
-  const auto n = SituNumeros(r);
-  EXPECT_NE(std::find(n.begin(), n.end(), 914), n.end());
-  EXPECT_NE(std::find(n.begin(), n.end(), 915), n.end());
-  EXPECT_EQ(std::find(n.begin(), n.end(), 41), n.end());
 }
 
 TEST(CalcForjadoSitu, CoeficientesPsiEnLaCopiaDeLosEscalones) {

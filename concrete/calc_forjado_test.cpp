@@ -321,27 +321,25 @@ TEST(CalcForjado, CargaPuntualSobreApoyoYEntreCaraYCanto) {
   EXPECT_NEAR(r.VdCantoIzq, sin.VdCantoIzq, 1e-9);
 }
 
-TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
-  // Typed capacity per joist, gm = 0.756/0.49 = 1.542857. The left side
-  // takes VdCara - q LmL, the right VdCanto - q LmR; q = 0.756 t/m.
-  // Both zones 30 cm: both supports 0.70 wide, dM = 0;
-  //   VdCara = 0.756 (2.5 - 0.15) = 1.7766, VdCanto = 0.756 (2.5 - 0.15 -
-  //   0.264) = 1.577016; q 0.30 = 0.2268.
-  //   940 kg: Vu = 1.450286; left 1.5498 > Vu fails, right 1.350216 < Vu
-  //   passes (915 only): 1.450286/1.577016 = 0.91964, Msg(41).
-  // Left 50, right 30 cm: left 1.7766 - 0.378 = 1.3986 < Vu passes too:
-  //   min(1.450286/1.3986, 1.450286/1.350216) = 1.036955, no Msg(41).
+TEST(CalcForjado, ZonasMacizadasConCortanteDado) {
+  // Typed capacity per joist, gm = 0.756/0.49 = 1.542857. Each side's
+  // joist at its first section: at d from the face, or at its solid
+  // zone's end beyond d, V_face - q max(d, Lm); q = 0.756 t/m, d 0.264.
+  //   VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.577016 both sides; a 30 cm
+  //   zone's end 1.577016 - 0.756 x 0.036 = 1.5498, a 50 cm one's
+  //   1.577016 - 0.756 x 0.236 = 1.3986.
+  //   940 kg: Vu = 1.450286. Both 30: 1.5498 > Vu fails at both ends, the
+  //   coefficient at d 1.450286/1.577016 = 0.91964, Msg(41). Left 50,
+  //   right 30: the left passes (914), the right fails: 0.91964 still.
   // Left zone 30 only, 1400/gm = 907.41 kg typed: Vu = 1.4. The left
   //   support widens to 0.70, but both ends are free without cantilevers:
-  //   no end moment, dM = 0 (the capacities' difference gave 0.015224 and
-  //   0.87926). VdCara 1.7766, left 1.5498 > 1.4 fails; VdCanto 1.577016
-  //   > 1.4 fails: 1.4/1.577016 = 0.88775, no 914/915.
+  //   no end moment. Left 1.5498 > 1.4 fails; VdCanto 1.577016 > 1.4
+  //   fails: 1.4/1.577016 = 0.88775, no 914/915.
   // 1600/gm = 1037.04 kg typed: Vu = 1.6, 1.6/1.577016 = 1.014574 passes,
   //   and each end with a zone is re-checked all the same: left 30 only,
-  //   1.5498 < 1.6: Msg(914); both 30, right 1.350216 < 1.6 too: Msg(915)
-  //   as well, and the joists' sections are the zones' ends:
-  //   min(1.6/1.5498, 1.6/1.350216) = 1.032391 (the section at d, 1.014574,
-  //   lies in the zone).
+  //   1.5498 < 1.6: Msg(914); both 30, Msg(915) as well, and the joists'
+  //   sections are the zones' ends: 1.6/1.5498 = 1.032391 (the section at
+  //   d, 1.014574, lies in the zone).
   struct Caso {
     const char* que;
     double kg, izq, der;  // shear typed per joist; solid zones, cm (0: none)
@@ -349,8 +347,8 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
     bool m914, m915, m41;
   };
   const Caso casos[] = {
-      {"both 30, 940 kg", 940, 30, 30, 1.450286 / 1.577016, false, true, true},
-      {"50 and 30, 940 kg", 940, 50, 30, 1.036955, true, true, false},
+      {"both 30, 940 kg", 940, 30, 30, 1.450286 / 1.577016, false, false, true},
+      {"50 and 30, 940 kg", 940, 50, 30, 1.450286 / 1.577016, true, false, true},
       {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 1.4 / 1.577016, false, false, true},
       {"left 30, 1.6 t", 1600 / 1.542857142857143, 30, 0, 1.6 / 1.577016, true, false, false},
       {"both 30, 1.6 t", 1600 / 1.542857142857143, 30, 30, 1.6 / 1.5498, true, true, false},
@@ -377,13 +375,13 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
 // of 50 and 30 cm pass at both ends. Floor (a) with 940 kg typed per joist
 // (Vu = 1.450286, the weighted factor kept), the use load stepped: q =
 // 0.28 x 1.5 + (sobr + 0.07) x 1.6. The section at d (2.086 from mid-span)
-// reaches Vu at q = 1.450286/2.086 = 0.69525; the zones' ends stand at
-// 2.35 - 0.5 = 1.85 (left, face shear less the zone) and 2.086 - 0.3 =
-// 1.786 (right): there 1.450286/(0.69525 x 1.85) = 1.1276. As the section
-// at d once ruled while it passed, the floor read 1.00 there and 1.13 one
-// step heavier. sobr 0.07: q = 0.644, zones' ends 0.644 x 1.85 = 1.1914 and
-// 0.644 x 1.786 = 1.150184: 1.450286/1.1914 = 1.2173 (at d 1.450286/
-// (0.644 x 2.086) = 1.0796). The coefficient must never rise as sobr grows.
+// reaches Vu at q = 1.450286/2.086 = 0.69525; the joists' first sections
+// stand at the 50 cm zone's end, 2.35 - 0.5 = 1.85 from mid-span, and at
+// the 30 cm zone's, 2.35 - 0.30 = 2.05. As the section at d once ruled
+// while it passed, the floor read 1.00 there and 1.13 one step heavier.
+// sobr 0.07: q = 0.644, 0.644 x 2.05 = 1.3202: 1.450286/1.3202 = 1.09853
+// (at d 1.450286/(0.644 x 2.086) = 1.0796). The coefficient must never
+// rise as sobr grows.
 TEST(CalcForjado, MacizadosSinSaltoAlFallarElCanto) {
   auto e = ForjadoA();
   e.cortante_armadura = false;
@@ -394,7 +392,7 @@ TEST(CalcForjado, MacizadosSinSaltoAlFallarElCanto) {
   e.sobr = 0.07;
   const auto r0 = CalcForjado(e);
   ASSERT_TRUE(r0.calculado);
-  EXPECT_NEAR(r0.CoefCortante, 1.2173, 2e-3);
+  EXPECT_NEAR(r0.CoefCortante, 1.09853, 2e-4);
   double antes = std::numeric_limits<double>::infinity();
   for (double sobr = 0.0; sobr <= 0.30 + 1e-9; sobr += 0.005) {
     e.sobr = sobr;
@@ -896,10 +894,9 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   // 0.98 = 2.03 (X = 1.575 a fixed end's), against the other's credited
   // 1.28597 (its statics' 1.05 + 0.336 x 25/30 = 1.33 lends no less):
   // (2.03 - 1.28597)/5 = 0.14881 added. VdCanto = 0.756 (2.5 - 0.414) +
-  // 0.14881 = 1.72582, within the zones; their ends: left (no stirrups:
-  // the face shear) 0.756 x 2.35 + 0.14881 - 0.756 x 0.30 = 1.69861, right
-  // 1.72582 - 0.2268 = 1.49902: min(1.8473/1.69861, 1.8473/1.49902) =
-  // 1.08754. Interface 9.6082/1.72582 = 5.5673.
+  // 0.14881 = 1.72582 at both ends, within the zones; the joists' first
+  // sections at the zones' ends, 0.036 beyond d: 1.72582 - 0.756 x 0.036 =
+  // 1.69860, 1.8473/1.69860 = 1.08754. Interface 9.6082/1.72582 = 5.5673.
   EXPECT_NEAR(r.CoefCortante, 1.08754, 5e-5);
   EXPECT_NEAR(r.CoefRasante, 5.5673, 5e-4);
   // E = 850000*25^(1/3) = 2485415 t/m2; If = 0.70*5373/E/10 = 1.51327e-4.

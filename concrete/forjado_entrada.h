@@ -149,6 +149,9 @@ inline constexpr int kAvisoSinFisuracion = 1390;
 // The long-term deflection exceeds its limit (appearance, or the total
 // under EHE-08).
 inline constexpr int kAvisoFlechaTotal = 1952;
+// A cantilever's tip beyond its active or quasi-permanent limit.
+inline constexpr int kAvisoFlechaVueloIzq = 1927;
+inline constexpr int kAvisoFlechaVueloDer = 1928;
 // Stirrups below the least transverse reinforcement (EHE art. 44.2.3.4.1);
 // in the in-situ rib, value 0 the left end's, 1 the right end's.
 inline constexpr int kAvisoCercosMinimos = 1978;
@@ -156,6 +159,22 @@ inline constexpr int kMsgApoyoIzquierdo = 1964;  // "apoyo izquierdo"
 inline constexpr int kMsgApoyoDerecho = 1965;    // "apoyo derecho"
 // A floor whose use category is none of A..G (no psi factors).
 inline constexpr int kRechazoUso = 1690;
+
+// A cantilever's tip in service (EHE art. 50.2.2.2; CTE DB SE 4.3.3.1
+// compares a cantilever with the limits of a span twice its length).
+struct FlechaVoladizoForjado {
+  bool hay = false;                 // the cantilever is ticked and checked
+  double Ie = 0;                    // the root's equivalent inertia, m4
+  double lambda = 1;                // the root's creep factor 1/(1 + 50 rho')
+  double activa = 0, casi_permanente = 0;     // m, downward positive
+  double limite_activa = 0, limite_casi = 0;  // m, over 2 x the cantilever
+  bool activa_excede = false, casi_excede = false;
+  // A permanent line load's own instantaneous tip deflection per t/m over
+  // the whole floor (m per t/m): below 0 the span's turn of the root lifts
+  // the tip more than the cantilever drops it.
+  double permanente_unitaria = 0;
+  bool Excede() const { return activa_excede || casi_excede; }
+};
 
 struct ResultadoForjado {
   bool calculado = false;
@@ -205,6 +224,7 @@ struct ResultadoForjado {
   double Delta1 = 0, Delta2 = 0, C = 0, hmin = 0;
   double k = 0, Ma = 0;
   double InerciaBruta = 0, InerciaFisurada = 0, InerciaEfectiva = 0;
+  double MomentoFisuracion = 0;  // the span's, of its deflection (t m)
   double IeC = 0, IeL = 0, IeR = 0, mu = 1;
   bool con_flecha = false;
   double FlechaInstTotal = 0, FlechaTotal = 0, FlechaActiva = 0, FlechaLimite = 0;
@@ -224,6 +244,9 @@ struct ResultadoForjado {
   double AberturaMaxima = 0.4, AberturaVano = 0, AberturaApoyoIzq = 0, AberturaApoyoDer = 0;
   bool vano_rechazado = false;
   double pre = 0.2;
+
+  // Each ticked cantilever's tip: left, right.
+  FlechaVoladizoForjado FlechaVueloIzq, FlechaVueloDer;
 
   // Top-bar lengths cut to whole cm (m): TxLv(1), (2), (4), (5).
   std::array<double, 4> TxLv{};

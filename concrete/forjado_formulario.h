@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "concrete/calc_forjado.h"
 #include "concrete/calc_forjado_situ.h"
 #include "concrete/croquis_forjado.h"
 #include "concrete/forjado_entrada.h"
@@ -44,6 +45,46 @@ namespace zv::forjado {
 // `seccion` are the opening texts of txtForj(0..4) (the rehabilitation
 // precast window opens with a shallower floor).
 inline constexpr std::array<const char*, 5> kSeccionForjado = {"10", "70", "25", "5", "30"};
+
+// The harness's figure of the cantilevers' tips (CoefPuntasVoladizo).
+inline constexpr const char* kFiguraPuntas = "cantilever tips";
+
+// A tip standing upward (the span's load turning its root back) comes
+// down towards level under more downward load on its cantilever.
+inline constexpr const char* kCuandoPuntaArriba = "a cantilever's tip stands upward";
+template <class V>
+std::function<bool(const Formulario&)> CuandoPuntaArriba() {
+  return CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+    for (const FlechaVoladizoForjado* v : {&r.FlechaVueloIzq, &r.FlechaVueloDer})
+      if (v->hay && (v->activa < 0.0 || v->casi_permanente < 0.0)) return true;
+    return false;
+  });
+}
+
+// A tip the span's turn of its root lifts, or one standing upward
+// (PuntaAlzada): its figure is the difference of the cantilever's own
+// bending and that turn, so a weaker root or span moves it either way.
+inline constexpr const char* kCuandoPuntaAlzada =
+    "a cantilever's tip stands upward, or the span's permanent load lifts it";
+template <class V>
+std::function<bool(const Formulario&)> CuandoPuntaAlzada() {
+  return CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+    return PuntaAlzada(r.FlechaVueloIzq) || PuntaAlzada(r.FlechaVueloDer);
+  });
+}
+// The resistance `caja` (declared already) may raise the tips' figure
+// where a tip is lifted (CuandoPuntaAlzada): a weaker root bends its
+// cantilever down, a weaker span turns the root further, either bringing
+// the tip nearer level.
+template <class V>
+void PuntasConResistencia(Autocomprobacion& a, const std::string& caja) {
+  Autocomprobacion::DatoResistencia* r = a.ResistenciaDeclarada(caja);
+  if (!r) return;
+  r->suben.push_back(kFiguraPuntas);
+  r->razon += std::string(r->razon.empty() ? "" : "; ") +
+              "a lifted cantilever's tip comes nearer level as its root or its span weakens";
+  r->CuandoPara(kFiguraPuntas, kCuandoPuntaAlzada, CuandoPuntaAlzada<V>());
+}
 
 // Why a thinner top bar may read a safer shear in the self-check: at the
 // same nominal cover its axis sits higher, so its end's d grows by half the
@@ -85,6 +126,10 @@ void DeclaraSuperioresSobreApoyosForjado(Autocomprobacion& a) {
       {"TxtRes2", "TxtRes1", "TxtRes3"},
       "the support's top bars beyond what the limit block and its compressed bars balance",
       {limite(true), limite(false)}, {"TxtRes1", "TxtRes3"});
+  for (const char* g : {"UCArVig(1)", "UCArVig(4)"})
+    for (const char* p : {".NumBarras", ".Diametro"}) PuntasConResistencia<V>(a, std::string(g) + p);
+  for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
+    PuntasConResistencia<V>(a, std::string(c) + ".Value");
 }
 
 void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
@@ -178,7 +223,35 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
              [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
 }
 
-// The floor's loads (window class V): each adds to every coefficient but
+// The cantilevers' tips and the solid zones (window class V): the tips'
+// deflections against their limits as a figure of the last result; the
+// tip loads TxtQ(5), TxtQ(6) add to it, and hog the span beside them,
+// relieving its sagging, its far end's shear and its deflection; each
+// solid zone's length (TxtPil(2), (3)) a switch between the joist's first
+// section at d and at the zone's end, stepped shorter: no coefficient
+// rises as the zone shrinks, and one shorter than d leaves them all.
+template <class V>
+void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
+  a.Figura(kFiguraPuntas, [](const VentanaElemento& v) -> std::optional<double> {
+    const auto& w = static_cast<const V&>(v);
+    if (!w.UltimoResultado()) return std::nullopt;
+    return CoefPuntasVoladizo(*w.UltimoResultado());
+  });
+  for (const char* c : {"TxtQ(5)", "TxtQ(6)"})
+    a.Accion(c, Autocomprobacion::Efecto::Ambos,
+             "a tip load hogs the span beside it: it lifts the span, relieving its sagging, "
+             "its far end's shear and its deflection; and it brings a tip the span turns up "
+             "down towards level",
+             {"TxtRes1", "TxtRes2", "TxtRes3", kFiguraPuntas})
+        .CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());
+  a.Interruptor("left solid zone: the joist's first section at d or at the zone's end",
+                "TxtPil(2)", 60, 0, 30);
+  a.Interruptor("right solid zone: the joist's first section at d or at the zone's end",
+                "TxtPil(3)", 60, 0, 30);
+}
+
+// The floor's loads (window class V), with their cantilevers' tips and
+// solid zones (DeclaraPuntasYMacizadosForjado): each adds to every coefficient but
 // the deflection's, which is measured by its size either way: a span its
 // cantilevers lift (an upward active deflection) comes down towards level
 // as its own downward load grows, and its L/f rises by statics. The loads
@@ -190,19 +263,30 @@ template <class V>
 void DeclaraCargasForjado(Autocomprobacion& a, std::initializer_list<const char*> cajas) {
   for (const char* c : cajas) {
     if (std::string(c) != "TxtQ(1)" && std::string(c) != "TxtQ(2)") {
-      DeclaraCargaVanoLevantable<V>(a, c);
+      Autocomprobacion::DatoAccion& d = DeclaraCargaVanoLevantable<V>(a, c);
+      d.razon += "; a cantilever's tip the span turns up comes down towards level";
+      d.suben.push_back(kFiguraPuntas);
+      d.CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());
       continue;
     }
     a.Accion(c, Autocomprobacion::Efecto::Ambos,
              "a span its cantilevers lift deflects less under more of the load they carry, or "
-             "less upwards under more downward load",
-             {"TxtRes3"})
+             "less upwards under more downward load; a cantilever's tip the span's permanent "
+             "load turns up rises under more of it, or comes down towards level",
+             {"TxtRes3", kFiguraPuntas})
         .Cuando("the span's active deflection is upward, or the self-weight's own deflection is "
                 "(its cantilevers lift the span more than it bends it)",
                 CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
                   return r.FlechaActiva < 0.0 || r.FlechaPesoPropio < 0.0;
-                }));
+                }))
+        .CuandoPara(kFiguraPuntas,
+                    "a permanent line load lifts a tip (the span turns its root back more than "
+                    "the cantilever drops it), or a tip stands upward",
+                    CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+                      return PuntaAlzada(r.FlechaVueloIzq) || PuntaAlzada(r.FlechaVueloDer);
+                    }));
   }
+  DeclaraPuntasYMacizadosForjado<V>(a);
 }
 
 // The open work's load stages as the checks take them.

@@ -300,6 +300,10 @@ std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosFor
   return std::nullopt;
 }
 
+double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm) {
+  return Vd - q * std::max(0.0, Lm - d);
+}
+
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,
                                      double capR, double LmR) {
   MacizadoForjado m;

@@ -205,6 +205,16 @@ double RecubrimientoCortanteCara(double nominal, double interior_mm,
 std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosForjado& v,
                                     const CortantesForjado& c, double P);
 
+// The design shear (t) of a joist's first section beside a solid zone of
+// `Lm` (m) from the support's face: at d from the face, or at the zone's
+// end where the zone reaches beyond d, V_face - q max(d, Lm). `Vd` is the
+// side's shear at d, `q` the factored line load (t/m). The zone's end is
+// no support, so no second d is taken beyond it; taking the zone from the
+// shear at d (the section at d + Lm) read a 15 cm zone's joist, failing
+// at d, as passing. A point load between d and the zone's end keeps its
+// share of Vd, which is on the safe side.
+double CortantePrimeraSeccionVigueta(double Vd, double q, double d, double Lm);
+
 // Re-check at the end of the solid zones. A side passes when its remaining
 // shear is below its capacity; a side whose remaining shear is <= 0 passes
 // without a ratio. The coefficient may rise only when both sides pass and

@@ -108,6 +108,8 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   [](const auto&, const forjado::ResultadoForjadoSitu& r) {
                     return r.CortanteAlCantoInferior;
                   }));
+  for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
+    forjado::PuntasConResistencia<FrmForjSitu>(a, c);
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

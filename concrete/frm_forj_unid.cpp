@@ -175,8 +175,15 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);
+  a.Cota("a data sheet of the bar run's own figures gives the bar run's deflection",
+         CotaDeUltimoCalculo<FrmForjUnid>(
+             [](const DatosVentanaForjUnid& d, const forjado::ResultadoForjado& r) {
+               return forjado::CotaFichaDeBarras(d.forjado, r);
+             }));
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
+  for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
+    forjado::PuntasConResistencia<FrmForjUnid>(a, c);
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

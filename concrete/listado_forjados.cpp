@@ -33,6 +33,28 @@ std::string ListForjCoef(double Mu, double Md) {
   return "     Coef=" + std::string(c >= 0.0 ? " " : "") + ListForjCoefTexto(c);
 }
 
+// Each ticked cantilever's tip: its root's equivalent inertia, the active
+// and quasi-permanent deflections with their ratios to twice the
+// cantilever, the length the check compares them with, and the check's
+// own comparisons.
+void ListForjVoladizos(listado::Lineas& L, const ResultadoForjado& r,
+                       const listado::Unidades& u) {
+  const FlechaVoladizoForjado* v[2] = {&r.FlechaVueloIzq, &r.FlechaVueloDer};
+  const double vuelo[2] = {r.VueloIzq, r.VueloDer};
+  bool alguno = false;
+  for (int i = 0; i < 2; ++i) {
+    if (!v[i]->hay) continue;
+    alguno = true;
+    L("Tex1", Msg(486 + i));
+    L("Tex1", Msg(78), Msg(361) + FormatoCientifico(v[i]->Ie) + " " + u.M4);
+    L("Tex1", Msg(490), listado::Flecha(v[i]->activa, 2.0 * vuelo[i]));
+    L("Tex1", Msg(1131), listado::Flecha(v[i]->casi_permanente, 2.0 * vuelo[i]));
+    if (v[i]->activa_excede) L("Tex1", Msg(944), Msg(943));
+    if (v[i]->casi_excede) L("Tex1", Msg(942), Msg(943));
+  }
+  if (alguno) L("Tex1", Msg(2183));
+}
+
 // A crack width equal to its limit passes, as in the check.
 std::string ListForjFisura(double w, double limite) {
   return D2(w) + (w > limite ? Msg(931) : Msg(930));
@@ -176,6 +198,7 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const Result
     L("Tex1", Msg(1131), listado::Flecha(r.FlechaCasiPermanente, r.L));
     if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
     if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
+    ListForjVoladizos(L, r, u);
   }
   L("Tex1", Msg(365), D2(std::trunc(100.0 * r.Delta1 * r.Delta2 * r.L / r.h) / 100.0));
   // The check's own comparison: a depth equal to the minimum is enough.
@@ -280,6 +303,7 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
   if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
   if (r.flecha_un_cm_excede) L("Tex1", Msg(945), Msg(943));
+  ListForjVoladizos(L, r, u);
 
   // Crack widths only where the bars were given.
   if (!e.fisuracion) return;

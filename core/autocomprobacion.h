@@ -213,6 +213,25 @@ class Autocomprobacion {
       coeficientes_.push_back(std::move(c));
     }
   }
+  // A figure the window lists but shows in no box (a cantilever's tip
+  // deflection against its limit), read from its last result as a
+  // coefficient is from its box: the larger the safer, 1 at the limit,
+  // nothing where it does not apply. Actions, resistances and switches
+  // hold it as any coefficient, and name it in `suben` by `nombre`.
+  using FuncionFigura = std::function<std::optional<double>(const VentanaElemento&)>;
+  struct DatoFigura {
+    std::string nombre;
+    FuncionFigura f;
+  };
+  void Figura(std::string nombre, FuncionFigura f) {
+    figuras_.push_back({std::move(nombre), std::move(f)});
+  }
+  const std::vector<DatoFigura>& Figuras() const { return figuras_; }
+  bool EsFigura(const std::string& nombre) const {
+    return std::any_of(figuras_.begin(), figuras_.end(),
+                       [&](const DatoFigura& x) { return x.nombre == nombre; });
+  }
+
   bool EsDemanda(const std::string& caja) const {
     return std::find(demandas_.begin(), demandas_.end(), caja) != demandas_.end();
   }
@@ -230,6 +249,13 @@ class Autocomprobacion {
                                std::vector<std::string> suben = {}) {
     resistencias_.push_back({{}, std::move(caja), paso, std::move(razon), std::move(suben)});
     return resistencias_.back();
+  }
+  // A resistance declared already (nullptr: none), to name a further
+  // coefficient or figure it may raise, with its reason and condition.
+  DatoResistencia* ResistenciaDeclarada(const std::string& caja) {
+    for (auto& r : resistencias_)
+      if (r.caja == caja) return &r;
+    return nullptr;
   }
   DatoEspejo& Espejo(std::string a, std::string b) {
     espejos_.push_back({});
@@ -345,6 +371,7 @@ class Autocomprobacion {
   std::vector<struct Pendiente> pendientes_;
   std::vector<DatoCota> cotas_;
   std::vector<DatoPropuesta> propuestas_;
+  std::vector<DatoFigura> figuras_;
   std::vector<struct CotaPendiente> cotas_pendientes_;
   std::string sin_otro_sistema_;
   bool sin_edicion_ = false;

@@ -152,6 +152,43 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   return res;
 }
 
+InerciasNegativoT InerciasNegativoSeccionT(const SeccionFlecha& s, double As, double r_sup,
+                                          double As2, double r_inf,
+                                          const std::string& fuente) {
+  ExigePositivo(s.h, fuente);
+  ExigePositivo(s.fck, fuente);
+  ExigeAla(s, fuente);
+  ExigeNoNegativo(As, fuente);
+  ExigeNoNegativo(As2, fuente);
+  const double h = s.h, hf = s.hf, bf = s.bf, bw = s.bw;
+  if (!(r_sup >= 0.0 && r_sup < h && r_inf >= 0.0 && r_inf < h))
+    throw AppError(err::InvalidProperty, Msg(1634), fuente);
+  const double f = s.fck / 100.0;
+  const double Ec = 8500.0 * std::cbrt(f) * 100.0;
+  const double n = s.n > 0.0f ? s.n : kEs / Ec;
+  const double fct = 0.37 * std::pow(f, 2.0 / 3.0) * 100.0;
+  InerciasNegativoT r;
+  // Depths from the flange's face.
+  const double alma = h - hf;
+  const double A[4] = {bf * hf, bw * alma, (n - 1.0) * As, (n - 1.0) * As2};
+  const double y[4] = {hf / 2.0, hf + alma / 2.0, r_sup, h - r_inf};
+  double area = 0, momento = 0;
+  for (int i = 0; i < 4; ++i) area += A[i], momento += A[i] * y[i];
+  const double yc = momento / area;
+  r.Ib = bf * hf * hf * hf / 12.0 + bw * alma * alma * alma / 12.0;
+  for (int i = 0; i < 4; ++i) r.Ib += A[i] * (y[i] - yc) * (y[i] - yc);
+  r.Mf = Divide(fct * r.Ib, yc, fuente);
+  // Cracked: the web compressed from its end, x from there; the top bars at
+  // d, the bottom ones at r_inf.
+  const double d = h - r_sup;
+  const double nA = n * (As + As2);
+  const double x = (-nA + std::sqrt(nA * nA + 2.0 * bw * n * (As * d + As2 * r_inf))) / bw;
+  r.If = bw * x * x * x / 3.0 + n * As * (d - x) * (d - x) + n * As2 * (x - r_inf) * (x - r_inf);
+  Finite(r.If, fuente.c_str());
+  Finite(r.Ib, fuente.c_str());
+  return r;
+}
+
 void CalcFlecha(int& tipo, double As, double As2, double& rho1, double& rho2, double Ma, double& x,
                 double& If, double& Mf, double& sigma_s, double& sigma_sr, double sm, double& wk,
                 const std::string& fuente) {

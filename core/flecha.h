@@ -83,6 +83,22 @@ double InerciaSeccion(const SeccionFlecha& s, int tipo, double I_alma, const std
 // The same on the section globals; writes CantoUtil.
 void InerciaSeccion(int tipo, double& I, const std::string& fuente);
 
+// A T-section in hogging (EHE art. 50.2.2.2): the flange at the tension
+// face, as at a floor's cantilever root. `Ib` the gross section
+// homogenised with both bar layers at (n - 1) As (As the top bars at
+// `r_sup` from the flange's face, As2 the bottom ones at `r_inf` from the
+// web's end), `Mf` the moment that brings the flange's face to fct, `If`
+// the cracked section of the web alone, compressed at its end, with the
+// bars at n As. s's h, fck, bw, hf, bf and n are read (n 0: Es over the
+// modulus of fck, as CalcFlecha). As may be 0 (no bars: the cracked web
+// holds next to nothing). Raises AppError on a section of no size.
+struct InerciasNegativoT {
+  double Ib = 0, If = 0, Mf = 0;
+};
+InerciasNegativoT InerciasNegativoSeccionT(const SeccionFlecha& s, double As, double r_sup,
+                                          double As2, double r_inf,
+                                          const std::string& fuente);
+
 // Branson's equivalent inertia (EHE art. 50.2.2.2)
 // Ie = (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If, never above the gross one; no
 // tension under Ma <= 0, or a moment below the cracking one (Mf/Ma taken

@@ -306,5 +306,31 @@ TEST(InerciaBransonTest, CrackedUncrackedAndUnloaded) {
   EXPECT_DOUBLE_EQ(InerciaBranson(2.25e-4, 2.34e-4, 0.02, 0.0376), 2.25e-4);
 }
 
+// A floor's cantilever root, the T-section 0.10/0.70, 0.25 + 0.05 in
+// hogging: top bars 6.0319 cm2 at 0.038 from the flange's face, bottom
+// 3.3929 cm2 at 0.036 from the web's end, fck 2500 (n 8.44929).
+//   Gross, (n - 1) As: areas 0.035 at 0.025, 0.025 at 0.175, 4.49335e-3 at
+//   0.038, 2.52748e-3 at 0.264: centroid 0.0908371 from the flange's face;
+//   I = 7.2917e-6 + 1.30208e-4 + 1.517055e-4 + 1.770850e-4 + 1.254436e-5
+//   + 7.57874e-5 = 5.54625e-4. Mf = 316.3456 x 5.54625e-4/0.0908371 =
+//   1.93151 t m.
+//   Cracked web, n As: 0.05 x^2 + 7.963313e-3 x - 1.438497e-3 = 0, x =
+//   0.107747; If = 0.1 x^3/3 + 5.09654e-3 (0.262 - x)^2 + 2.866773e-3 (x -
+//   0.036)^2 = 4.16953e-5 + 1.212671e-4 + 1.475709e-5 = 1.77719e-4.
+// Without bars the cracked web holds nothing.
+TEST(InerciasNegativoSeccionTTest, RaizDeVoladizoDeForjado) {
+  SeccionFlecha s;
+  s.h = 0.30f, s.fck = 2500, s.bw = 0.10f, s.hf = 0.05f, s.bf = 0.70f;
+  const InerciasNegativoT r =
+      InerciasNegativoSeccionT(s, 6.0319e-4, 0.038, 3.3929e-4, 0.036, "prueba");
+  EXPECT_NEAR(r.Ib, 5.54625e-4, 2e-9);
+  EXPECT_NEAR(r.Mf, 1.93151, 2e-5);
+  EXPECT_NEAR(r.If, 1.77719e-4, 2e-9);
+  EXPECT_DOUBLE_EQ(InerciasNegativoSeccionT(s, 0.0, 0.038, 0.0, 0.036, "prueba").If, 0.0);
+  SeccionFlecha sin_ala = s;
+  sin_ala.hf = 0;
+  EXPECT_THROW(InerciasNegativoSeccionT(sin_ala, 6.0319e-4, 0.038, 0, 0.036, "prueba"), AppError);
+}
+
 }  // namespace
 }  // namespace zv

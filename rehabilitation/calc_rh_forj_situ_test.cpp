@@ -236,9 +236,25 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // the listing's failing line warns (945, it did not); the instantaneous
   // one stays within 4.5/350 = 1.29 cm.
   EXPECT_TRUE(r.flecha_un_cm_excede);
+  // The cantilever's tip: the root uncracked (its T-section in hogging,
+  // E = 850000 x 28^(1/3) = 2581101, n 8.13606, As 6/34782.61 and
+  // 14/34782.61 at 0.031: Ib 1.94261e-4, Mf 0.82886 above 0.455 x 1.1^2/2
+  // + 0.2 x 1.1 = 0.49528), E I 501.408; the span's own E I, 2581101 x
+  // 4.75257e-5 = 122.669, continuous at its far end (the worse of simple
+  // and fixed). The use load on the span alone turns the root back,
+  // lifting the tip: self-weight -1.847199e-3, finishes and tip
+  // 1.657482e-3, partitions -2.383326e-3, use -4.766651e-3 m; lambda =
+  // 1/(1 + 50 x 4.025e-4/(0.12 x 0.169)) = 0.501918: active -0.55890 cm
+  // beyond 2 x 1.10/400 = 0.55 cm (Msg 1927), quasi-permanent -0.66683 cm
+  // within 2 x 1.10/300 = 0.7333 cm.
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0055890, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0066683, 5e-7);
+  EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
+  EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);
   EXPECT_FALSE(r.flecha_confort_excede);
   EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, 292, 293, forjado::kAvisoFlechaTotal, 945,
+                                          forjado::kAvisoFlechaVueloIzq,
                                           forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);
@@ -530,8 +546,9 @@ TEST(RhForjSitu, MacizadosPorExtremo) {
   // 0.0084296, Mu = 9.83455 (0.169 - 0.0042148) = 1.62057; the web keeps
   // 1.42024. VdL keeps 4.24639 (the right's 1.42024 against its own
   // 5.41170); VdR = 3.58115 + (5.41170 - 1.62057)/6 = 4.21301. Left
-  // re-check with its own stirrups: 4.24639 - 2.0 q = 1.57489 < 1.80334:
-  // Msg(914). The right end has no zone: no Msg(915), and the coefficient
+  // re-check with its own stirrups at the zone's end, 2.00 - 0.169 beyond
+  // d: 4.24639 - 1.831 q = 1.80063 < 1.80334: Msg(914). The right end has
+  // no zone: no Msg(915), and the coefficient
   // keeps the ratio at d, 1.80334/4.24639 = 0.42467.
   e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 200;
   const ResultadoForjadoSitu izq = Calcula(e);
@@ -542,15 +559,16 @@ TEST(RhForjSitu, MacizadosPorExtremo) {
   EXPECT_FALSE(Tiene(izq, 915));
   EXPECT_NEAR(izq.CoefCortante, 0.42467, 5e-5);
 
-  // Both zones: both ends 3.58115 + (5.41170 - 1.62057)/6 = 4.21301,
-  // remaining 4.21301 - 2.67150 = 1.54151 at both ends; kl =
-  // 1.80334/1.54151 = 1.16986, kr = 2.66345/1.54151 = 1.72782: the
-  // coefficient rises to 1.16986.
+  // Both zones: both ends 3.58115 + (5.41170 - 1.62057)/6 = 4.21301; the
+  // joists' first sections at the zones' ends, 2.00 - 0.169 beyond d:
+  // 4.21301 - 1.33575 x 1.831 = 1.76725 at both ends; kl =
+  // 1.80334/1.76725 = 1.02042, kr = 2.66345/1.76725 = 1.50712: the
+  // coefficient rises to 1.02042.
   e.forjado.macizado_der = true, e.forjado.long_macizado_der = 200;
   const ResultadoForjadoSitu ambos = Calcula(e);
   EXPECT_TRUE(Tiene(ambos, 914));
   EXPECT_TRUE(Tiene(ambos, 915));
-  EXPECT_NEAR(ambos.CoefCortante, 1.16986, 5e-5);
+  EXPECT_NEAR(ambos.CoefCortante, 1.02042, 5e-5);
 }
 
 // An isolated span without cantilevers has no service support moment:

@@ -68,6 +68,38 @@ TEST(RhForjUnid, ConBarrasYSinInclinadasEsLaComprobacionDeProyecto) {
 // B 500 S (m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) =
 // 57.14 cm; TxLv(1) = 0.30 + 4.00 + 0.262 + 0.5714 = 5.1334 -> 5.14, rounded
 // up (read as 490, lb 56.0 left it at 5.13).
+// An existing joist's first section beside a solid zone: at d from the
+// face, or at the zone's end beyond d. Floor (a) over 4.20 m without
+// partitions, G 0.41 and Q 0.57 t/m (q = 1.527), bottom 2 bars 12 + 2 bars
+// 12 at 30 + 6 mm (d 0.264), a lattice 1 bar 6 every 50 cm, fck 25 and
+// fyk 500 measured with the panel's EHE-98 factors: at d 1.527 x 1.686 =
+// 2.574522 t against Vcu 0.10 x 1.870388 x 42.840^(1/3) N/mm2 x 0.0264 m2
+// = 1.72784 t plus 0.9 x 0.264 x 2.261947 x 1.366025 = 0.734151 t:
+// 0.956291, Msg 41, with no zone and with 15 cm ones (< d); 40 cm zones:
+// 2.461991/(1.527 x 1.55) = 1.040197, Msg 914 and 915.
+TEST(RhForjUnid, PrimeraSeccionDeLaViguetaJuntoAlMacizado) {
+  for (double zona : {0.0, 15.0, 40.0}) {
+    SCOPED_TRACE(zona);
+    EntradaRhForjUnid e = prueba::RhForjadoA();
+    forjado::EntradaForjado& f = e.forjado;
+    f.luz = 4.2;
+    f.tipo_tabiqueria = forjado::kSinTabiqueria;
+    f.ppro = 0.21, f.conc = 0.20, f.sobr = 0.50, f.stab = 0.07;
+    f.inferior = {forjado::GrupoBarras{true, 2, 12}, forjado::GrupoBarras{true, 2, 12},
+                  forjado::GrupoBarras{}};
+    f.sep_cercos = 50;
+    f.macizado_izq = f.macizado_der = zona > 0;
+    f.long_macizado_izq = f.long_macizado_der = zona;
+    const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const bool pasa = zona > 26.4;
+    EXPECT_NEAR(r.CoefCortante, pasa ? 1.040197 : 0.956291, 2e-4);
+    EXPECT_EQ(Tiene(r, 41), !pasa);
+    EXPECT_EQ(Tiene(r, 914), pasa);
+    EXPECT_EQ(Tiene(r, 915), pasa);
+  }
+}
+
 TEST(RhForjUnid, AceroMedidoLeidoComoSeGuardaEnElAnclaje) {
   EntradaRhForjUnid e = prueba::RhForjadoA();
   forjado::EntradaForjado& f = e.forjado;

@@ -472,7 +472,8 @@ class Arnes {
   // Every control the declaration names exists in the window.
   void NombresExisten() const {
     auto existe = [&](const std::string& ref) {
-      EXPECT_TRUE(nombres_.count(Ref(ref).control)) << v_.d->codigo << ": no control " << ref;
+      EXPECT_TRUE(nombres_.count(Ref(ref).control) || a_.EsFigura(ref))
+          << v_.d->codigo << ": no control " << ref;
     };
     for (const auto& c : a_.Coeficientes()) existe(c);
     for (const auto& x : a_.Acciones()) existe(x.caja);
@@ -689,6 +690,7 @@ class Arnes {
                                                       : std::nullopt;
       }
     }
+    for (const auto& x : a_.Figuras()) k.coef[x.nombre] = x.f(*w);
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
     for (const auto& x : a_.Acciones())

@@ -1,0 +1,281 @@
+// Hand cases of the one-way floors' joist section beside a solid zone, the
+// cantilevers' tip deflections and a data sheet holding the joist's own
+// stiffness.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "concrete/calc_forjado.h"
+#include "concrete/calc_forjado_situ.h"
+#include "concrete/forjado_prueba.h"
+#include "concrete/forjado_textos.h"
+#include "core/mensajes.h"
+
+namespace zv::forjado {
+namespace {
+
+bool Avisa(const ResultadoForjado& r, int n) {
+  return std::any_of(r.avisos.begin(), r.avisos.end(), [n](const Aviso& a) { return a.msg == n; });
+}
+
+// Floor (a) over 4.20 m without partitions, per joist G 0.41 (0.21 +
+// 0.20) and Q 0.57 (0.50 + 0.07) t/m: q = 1.5 x 0.41 + 1.6 x 0.57 = 1.527
+// t/m; bottom 2 bars 12 + 2 bars 12 (4.5239 cm2) at 30 + 6 mm, d 0.264;
+// a lattice of 1 bar 6 every 50 cm at 60 degrees.
+EntradaForjado ForjadoMacizado() {
+  EntradaForjado e = ForjadoA();
+  e.luz = 4.2;
+  e.tipo_tabiqueria = kSinTabiqueria;
+  e.ppro = 0.21, e.conc = 0.20, e.sobr = 0.50, e.stab = 0.07;
+  e.coef_may_ponderado = 1.527 / 0.98;
+  e.inferior = {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 12}, GrupoBarras{}};
+  e.sep_cercos = 50;
+  e.recub_nominal = 0.03, e.recub = 0.036;
+  return e;
+}
+
+// The joist's first section lies at d from the support's face, or at the
+// solid zone's end where the zone reaches beyond d (the zone's end is no
+// support: no second d beyond it).
+//   Face shear 1.527 (2.10 - 0.15) = 2.97765 t; at d 1.527 x 1.686 =
+//   2.574522 t.
+//   EHE-98 art. 44.2.3.2.2: xi = 1 + sqrt(200/264) = 1.870388, rho =
+//   4.5239/(10 x 26.4) = 0.017136, (100 rho fck)^(1/3) = 42.840^(1/3) =
+//   3.49924: Vcu = 0.10 x 1.870388 x 3.49924 N/mm2 x 0.10 x 0.264 m2 =
+//   1.72784 t. Lattice: pi 0.003^2 x 40000 = 1.130973 t every 0.50 m, 0.9
+//   x 0.264 x 2.261947 x (sin 60 + cos 60) = 0.734151 t. Vu2 = 2.461991 t.
+//   No zone, or one of 15 or 25 cm (< d): 2.461991/2.574522 = 0.956291,
+//   Msg 41, no 914/915. 40 cm: 1.527 x (1.95 - 0.40) = 2.36685, 1.040197,
+//   Msg 914 and 915. 30 cm: 1.527 x 1.65 = 2.51955 > 2.461991 fails too,
+//   and the coefficient stays the section at d's, 0.956291.
+TEST(ForjadoMacizado, PrimeraSeccionDeLaViguetaAlFinalDelMacizadoOADeCanto) {
+  struct Caso {
+    double zona;  // cm, both ends; 0 none
+    double coef;
+    bool pasa;
+  };
+  for (const Caso& c : {Caso{0, 0.956291, false}, Caso{15, 0.956291, false},
+                        Caso{25, 0.956291, false}, Caso{30, 0.956291, false},
+                        Caso{40, 1.040197, true}}) {
+    SCOPED_TRACE(c.zona);
+    EntradaForjado e = ForjadoMacizado();
+    e.macizado_izq = e.macizado_der = c.zona > 0;
+    e.long_macizado_izq = e.long_macizado_der = c.zona;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.VdCantoIzq, 2.574522, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 2e-4);
+    EXPECT_EQ(Avisa(r, 41), !c.pasa);
+    EXPECT_EQ(Avisa(r, 914), c.pasa);
+    EXPECT_EQ(Avisa(r, 915), c.pasa);
+  }
+}
+
+// The zone stepped across d, shorter by 1 cm each run: "Corte" never rises
+// as the zone shrinks, and every zone shorter than d reads the joist
+// without zones.
+TEST(ForjadoMacizado, LaZonaQueSeAcortaNuncaSubeElCortante) {
+  EntradaForjado e = ForjadoMacizado();
+  const double sin_zona = CalcForjado(e).CoefCortante;
+  double antes = std::numeric_limits<double>::infinity();
+  for (int zona = 60; zona >= 1; --zona) {
+    e.macizado_izq = e.macizado_der = true;
+    e.long_macizado_izq = e.long_macizado_der = zona;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << zona;
+    EXPECT_LE(r.CoefCortante, antes + 1e-12) << zona;
+    if (zona < 26.4) {
+      EXPECT_DOUBLE_EQ(r.CoefCortante, sin_zona) << zona;
+    }
+    antes = r.CoefCortante;
+  }
+}
+
+// Rib (a) (EHE-08, 12/70/15+5, L 4.50, supports 0.30, no shear
+// reinforcement) with the use load 0.235 t/m: q = 1.35 x 0.245 + 1.5 x
+// 0.305 = 0.78825 t/m. Its left end at the depth of its two 12s, d 0.169:
+// at d 0.78825 x (2.25 - 0.15 - 0.169) = 1.522111 t. EHE-08 art.
+// 44.2.3.2.1.2 with the end's bars: xi = min(2, 1 + sqrt(200/169)) = 2,
+// rho = 2.2619/(12 x 16.9) = 0.011153, (100 x 0.011153 x 25)^(1/3) =
+// 3.03236: 0.18/1.5 x 2 x 3.03236 = 0.727766 N/mm2 (Vmin 0.05 x 2^1.5 x 5
+// = 0.707107 below it) x 0.12 x 0.169 = 1.475897 t. At d 0.969634, Msg
+// 41; a 15 cm zone ends before d: the same. 40 cm: 0.78825 x (2.10 -
+// 0.40) = 1.340025, 1.101395, Msg 914 and 915.
+TEST(ForjadoMacizado, NervioConSuPrimeraSeccionADeCanto) {
+  for (double zona : {0.0, 15.0, 40.0}) {
+    SCOPED_TRACE(zona);
+    EntradaForjadoSitu e = NervioA();
+    e.sobr = 0.235;
+    e.coef_may_ponderado = 0.78825 / 0.55;
+    e.macizado_izq = e.macizado_der = zona > 0;
+    e.long_macizado_izq = e.long_macizado_der = zona;
+    const ResultadoForjadoSitu r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.VdCantoIzq, 1.522111, 1e-5);
+    EXPECT_NEAR(r.VcuIzq, 1.475897, 5e-5);
+    const bool pasa = zona > 16.9;
+    EXPECT_NEAR(r.CoefCortante, pasa ? 1.101395 : 0.969634, 1e-4);
+    EXPECT_EQ(Avisa(r, 41), !pasa);
+    EXPECT_EQ(Avisa(r, 914), pasa);
+    EXPECT_EQ(Avisa(r, 915), pasa);
+  }
+}
+
+// Floor (a), isolated span 5.00, partitions, use A (30/20), with a left
+// cantilever of 2.00 m and 0.8 t at its tip; top 2 bars 16 + 1 bar 16
+// (6.0319 cm2 at 30 + 8 mm), bottom 1 bar 12 + 2 bars 12 (3.3929 cm2 at
+// 30 + 6 mm). E = 850000 x 25^(1/3) = 2485414 t/m2, n = 8.44929.
+//   The root, a T-section in hogging: the gross section with (n - 1) As,
+//   centroid 0.090837 from the flange's face, Ib 5.54625e-4 m4; fct
+//   316.3456 t/m2, Mf = 316.3456 x 5.54625e-4/0.090837 = 1.93151 t m; the
+//   cracked web (0.10 wide, compressed from below, d 0.262, d' 0.036): x
+//   0.107747, If 1.77719e-4. Service moment 0.49 x 2^2/2 + 0.8 x 2 =
+//   2.58 t m, (1.93151/2.58)^3 = 0.419589: Ie 3.35866e-4, E I 834.767.
+//   The span (uncracked: 1.53125 - 2.16/2 = 0.45 < its Mf) Ib 5.50858e-4,
+//   E I 1369.111.
+//   Each load's tip, c^4 w/8 + P c^3/3 over E I root plus 2 x (w c^2/2 L/3
+//   + P c L/3 - g L^3/24) over E I span, the span's g its self-weight and
+//   finishes only: self-weight 0.21 -0.0720568e-3, finishes and tip
+//   6.427057e-3, partitions 0.07 0.508565e-3, use 0.14 1.017131e-3 m.
+//   lambda = 1/(1 + 50 x 3.3929/(10 x 26.2)) = 0.606979.
+//   Active (EHE art. 50.2.2.3 with the stages 0.5/0.7/0.8/1.0, 30/20):
+//   0.789073 x (-0.07206) + 1.789073 x 0.50857 + 1.728375 x 6.42706 +
+//   1.606979 x 1.01713 x 0.3 + 1.01713 x 0.2 = 12.6551e-3 m = 1.2655 cm >
+//   2 x 2.00/400 = 1.00 cm: Msg 1927, "Vale canto" NO. Quasi-permanent
+//   1.91047 x (-0.07206) + 1.789073 x 0.50857 + 1.728375 x 6.42706 +
+//   1.606979 x 0.30514 = 1.2371 cm < 2 x 2.00/300 = 1.3333 cm. The use
+//   load on the span alone lifts it less: 0.9372 cm.
+// The same cantilever 0.50 m long, no tip load, top 2 bars 12 (root
+// uncracked, Ib 5.46820e-4, E I 1359.075): the span now cracks, Ma =
+// 0.49 x 25/8 - 0.28 x 0.125/2 = 1.51375 against its Mf 0.85234 (x 0.042586
+// in the flange, If 1.58562e-4): (0.85234/1.51375)^3 = 0.178514, Ie
+// 2.28593e-4, E I 568.147. Its permanent load turns the tip up: self-
+// weight -0.922849e-3, finishes -0.307616e-3 m; the use load on the span
+// alone lifts it further, partitions -0.320853e-3, use -0.641706e-3:
+// active -0.22756 cm, quasi-permanent -0.31824 cm, within
+// 2 x 0.50/400 = 0.25 and 2 x 0.50/300 = 0.333 cm.
+TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
+  EntradaForjado e = ForjadoA();
+  e.recub_nominal = 0.03, e.recub = 0.038;
+  e.voladizo_izq = true, e.long_voladizo_izq = 2.0, e.P_voladizo_izq = 0.8;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
+  e.inferior = {GrupoBarras{true, 1, 12}, GrupoBarras{true, 2, 12}, GrupoBarras{}};
+  ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const FlechaVoladizoForjado& v = r.FlechaVueloIzq;
+  ASSERT_TRUE(v.hay);
+  EXPECT_FALSE(r.FlechaVueloDer.hay);
+  EXPECT_NEAR(v.Ie, 3.35866e-4, 2e-8);
+  EXPECT_NEAR(v.lambda, 0.606979, 1e-6);
+  EXPECT_NEAR(v.activa, 0.0126551, 2e-6);
+  EXPECT_NEAR(v.casi_permanente, 0.0123709, 2e-6);
+  EXPECT_NEAR(v.limite_activa, 0.01, 1e-12);
+  EXPECT_NEAR(v.limite_casi, 4.0 / 300.0, 1e-12);
+  EXPECT_TRUE(v.activa_excede);
+  EXPECT_FALSE(v.casi_excede);
+  EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
+  EXPECT_FALSE(r.canto_suficiente);
+  EXPECT_EQ(TextosResultadoForj(r).TxtRes4, Msg(27));
+  EXPECT_NEAR(*CoefPuntasVoladizo(r), 0.01 / 0.0126551, 2e-4);
+
+  e.long_voladizo_izq = 0.5, e.P_voladizo_izq = 0;
+  e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
+  r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0022756, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0031824, 5e-7);
+  EXPECT_FALSE(r.FlechaVueloIzq.Excede());
+  EXPECT_FALSE(Avisa(r, kAvisoFlechaVueloIzq));
+}
+
+// The rib of the same section (10/70/25+5, no shear reinforcement), its
+// modulus of fck + 8 (EHE art. 39.6): E = 850000 x 33^(1/3) = 2726404
+// t/m2, n = 7.70245. Root Ib 5.45763e-4, Mf 1.90700, If 1.65549e-4, Ie
+// 3.19089e-4, E I 869.965. The rib's span is its web's rectangle
+// (0.10 x 0.30, Ib 2.25e-4, Mf = 2 x 316.3456 x 2.25e-4/0.30 = 0.47452),
+// its Ma never below 0.4 M0s = 0.6125: x 0.094206, If 1.03212e-4,
+// (0.47452/0.6125)^3 = 0.464987, Ie 1.59842e-4, E I 435.794. Tips:
+// self-weight -1.324268e-3, finishes and tip 14.248983e-3, partitions
+// 1.231768e-3, use 2.463537e-3: active 2.7467 cm > 1.00 cm (Msg 1927),
+// quasi-permanent 2.5489 cm > 1.333 cm. The 0.50 m cantilever beside a
+// span of 3.50 (Ma 0.49 x 3.5^2/8 - 0.0175 = 0.73281, Ie 1.36278e-4, E I
+// 371.550; root uncracked, E I 1469.124): permanent -0.462523e-3 and
+// -0.154174e-3, the use load on the span alone -0.168284e-3 and
+// -0.336568e-3: -0.1164 cm and -0.1616 cm, passing.
+TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
+  EntradaForjadoSitu e = NervioA();
+  e.ancho_vigueta = 10, e.canto = 30, e.capa = 5, e.intereje = 70;
+  e.luz = 5.0;
+  e.ppro = 0.21, e.conc = 0.07, e.sobr = 0.14, e.stab = 0.07;
+  e.ehe = 1998;
+  e.gamma_g = 1.5, e.gamma_q = 1.6;
+  e.coef_may_ponderado = 0.756 / 0.49;
+  e.recub_nominal = 0.03, e.recub = 0.038;
+  e.voladizo_izq = true, e.long_voladizo_izq = 2.0, e.P_voladizo_izq = 0.8;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
+  e.inferior = {GrupoBarras{true, 1, 12}, GrupoBarras{true, 2, 12}, GrupoBarras{}};
+  ResultadoForjadoSitu r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaVueloIzq.Ie, 3.19089e-4, 2e-8);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0274667, 5e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.0254890, 5e-6);
+  EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
+  EXPECT_TRUE(r.FlechaVueloIzq.casi_excede);
+  EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
+  EXPECT_FALSE(r.canto_suficiente);
+
+  e.long_voladizo_izq = 0.5, e.P_voladizo_izq = 0;
+  e.luz = 3.5;
+  e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
+  r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0011641, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0016156, 5e-7);
+  EXPECT_FALSE(r.FlechaVueloIzq.Excede());
+  EXPECT_FALSE(Avisa(r, kAvisoFlechaVueloIzq));
+}
+
+// A data sheet holding the section's own stiffness: floor (a) over 5.20 m
+// with partitions, 2 bars 12 below (n As = 8.44929 x 2.2619e-4 = 1.91113e-3
+// at 0.036), E 2485414 t/m2. The typed section's gross homogenised
+// inertia (the T-section with n As): centroid 0.207051 above the bottom,
+// Ib 5.23325e-4 m4; fct 316.3456, Mf = 316.3456 x 5.23325e-4/0.207051 =
+// 0.79957 t m; cracked with the axis in the flange, x 0.035336, If
+// 1.10226e-4. Ma = 0.49 x 5.2^2/8 = 1.6562: (0.79957/1.6562)^3 = 0.112512,
+// Ie 1.56707e-4, E I 389.482; 5 L^4/(384 E I) = 0.0244317 m per t/m;
+// active 1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + (0.6 + 0.2) x 0.14 =
+// 0.7005 t/m of it: 1.7110 cm, 1/ 303 > 5.20/400 = 1.30 cm, Msg 291.
+// The sheet E Ih 18581, E Ifis 3914 m2 kN/m, Mo' 11.42 m kN/m holds those
+// figures per metre: 0.70 x 18581/2485414/10 = 5.23321e-4, If 1.10235e-4,
+// Mf 0.7994: the same 1.7113 cm, 1/ 303, Msg 291. Against the steel of
+// its moment alone (11.0 m kN/m: 0.77 t m/0.264/43478.26 = 0.671 cm2) the
+// section's inertia fell to 4.83e-4, 8 % below, and refused it. A sheet
+// 6 % above the section is refused, naming TXFrig.
+TEST(ForjadoFicha, FichaConLaRigidezPropiaDeLaSeccion) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.2;
+  const ResultadoForjado barras = CalcForjado(e);
+  ASSERT_TRUE(barras.calculado);
+  EXPECT_NEAR(barras.InerciaBruta, 5.23325e-4, 5e-9);
+  EXPECT_NEAR(barras.FlechaActiva, 0.017110, 2e-6);
+  e.ficha = true;
+  e.txf_mom_ult = 11.0, e.txf_cort3 = 20, e.txf_ras = 50;
+  e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
+  const ResultadoForjado ficha = CalcForjado(e);
+  ASSERT_TRUE(ficha.calculado) << ficha.rechazo.msg;
+  EXPECT_NEAR(ficha.InerciaBruta, 5.23321e-4, 5e-9);
+  EXPECT_NEAR(ficha.FlechaActiva, 0.017113, 2e-6);
+  EXPECT_EQ(TextosResultadoForj(ficha).TxtRes3, "1/303");
+  EXPECT_TRUE(Avisa(ficha, 291));
+  EXPECT_TRUE(Avisa(barras, 291));
+  e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
+  const ResultadoForjado mala = CalcForjado(e);
+  EXPECT_FALSE(mala.calculado);
+  EXPECT_EQ(mala.rechazo.msg, kRechazoFichaRigidez);
+  EXPECT_NE(TextoRechazoForjado(mala.rechazo).find("TXFrig"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zv::forjado
