@@ -31,4 +31,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
 std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
                                                    const ResultadoForjadoAcer& r);
 
+// The sound bound of the span's active deflection: on a floor (no slope)
+// never below the instantaneous deflection of the typed use load alone,
+// k_uso Q L4 / (384 E Ix) with the span's use-load coefficient. The breach,
+// or nothing.
+std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
+                                                 const ResultadoForjadoAcer& r);
+
 }  // namespace zv::acero
