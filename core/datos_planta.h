@@ -46,7 +46,9 @@ PermanenteVariable CargasPermanenteVariable(const DatosPlanta& o);
 // entries is split by the typed loads. A floor with no permanent (variable)
 // entry takes G as placed after the partitions (Q as the use load), the
 // share that reaches them.
-DatosPlanta PlantaConCargasTecleadas(const DatosPlanta& o, double G, double Q);
+// `otras`, a load of unasked nature beside them, is parted as the floor's
+// own loads are.
+DatosPlanta PlantaConCargasTecleadas(const DatosPlanta& o, double G, double Q, double otras = 0);
 
 // Level k of CmbPlanta in the open work (0 roof .. Nplan ground floor,
 // Nplan+j basement j), with the load stages and the session's modulus

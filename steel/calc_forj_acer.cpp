@@ -675,13 +675,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     return c * fx + s * fy;
   };
   // Each share is a fraction of the load, applied to the deflection under
-  // the typed loads: the typed G and Q where they give more than the
-  // floor's own proportions (a use load heavier than the floor's share
-  // deflects as it is); the spacing never enters.
+  // the typed loads: in the span, the typed G and Q where they give more
+  // than the floor's own proportions (a use load heavier than the floor's
+  // share deflects as it is), the point load in the floor's; the spacing
+  // never enters.
+  r.Flecha = VigaMetReparteTecleada(flecha(k.permanente), flecha(k.uso), o, r.Escalon5,
+                                    r.Escalon6, e.G, e.Q, r.CargaEquivalente - q);
+  // The arrangements that lift the span or load a cantilever carry tip
+  // loads in other proportions to the line loads: the floor's shares.
   const auto reparte = [&](double fG, double fQ) {
-    return VigaMetReparteTecleada(fG, fQ, o, r.Escalon5, r.Escalon6, e.G, e.Q);
+    return VigaMetReparte(fG, fQ, o, r.Escalon5, r.Escalon6);
   };
-  r.Flecha = reparte(flecha(k.permanente), flecha(k.uso));
   // A cantilever whose root is the span's simple support lifts the span:
   // the use share stands where it is most unfavourable (CTE DB SE 4.3.3.1),
   // on the span and off the cantilevers (the figure above, which takes no

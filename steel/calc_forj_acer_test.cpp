@@ -174,6 +174,12 @@ TEST(CalcForjAcer, TheDeflectionSplitByTheTypedLoads) {
     EXPECT_EQ(r.RelacionFlechaActiva, c.relacion);
     EXPECT_EQ(r.FlechaCumple, c.cumple);
     EXPECT_EQ(CotaFlechaUsoForjAcer(e, r), std::nullopt);
+    // A point load of unasked nature is parted as the floor's loads: more
+    // permanent load beside it never shrinks the active deflection.
+    e.P = 2;
+    const double con_p = CalcForjAcer(e, o).Flecha.activa;
+    e.G *= 1.5;
+    EXPECT_GT(CalcForjAcer(e, o).Flecha.activa, con_p);
   }
 }
 

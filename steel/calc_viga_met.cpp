@@ -204,10 +204,11 @@ FlechasMet VigaMetReparte(double fG, double fQ, const DatosPlanta& o, double es5
 }
 
 FlechasMet VigaMetReparteTecleada(double fG, double fQ, const DatosPlanta& o, double es5,
-                                  double es6, double G, double Q) {
+                                  double es6, double G, double Q, double otras) {
   FlechasMet f = VigaMetReparte(fG, fQ, o, es5, es6);
   if (!(G + Q > 0)) return f;
-  const FlechasMet t = VigaMetReparte(fG, fQ, PlantaConCargasTecleadas(o, G, Q), es5, es6);
+  const FlechasMet t =
+      VigaMetReparte(fG, fQ, PlantaConCargasTecleadas(o, G, Q, otras), es5, es6);
   f.total = FlechaPuntaMayor(f.total, t.total);
   f.activa = FlechaPuntaMayor(f.activa, t.activa);
   f.casi_permanente = FlechaPuntaMayor(f.casi_permanente, t.casi_permanente);

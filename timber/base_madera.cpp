@@ -166,10 +166,11 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
 
 FlechasMadera FlechasDiferidasMaderaTecleadas(double flecha_permanente, double flecha_uso,
                                               double luz, const BaseMadera& b,
-                                              const DatosPlanta& o, double G, double Q) {
+                                              const DatosPlanta& o, double G, double Q,
+                                              double otras) {
   FlechasMadera r = FlechasDiferidasMadera(flecha_permanente, flecha_uso, luz, b, o);
   if (!(G + Q > 0)) return r;
-  const DatosPlanta t = PlantaConCargasTecleadas(o, G, Q);
+  const DatosPlanta t = PlantaConCargasTecleadas(o, G, Q, otras);
   BaseMadera bt = b;
   CargasMadera(t, bt.CargaPerm, bt.CargaVar);
   const FlechasMadera f = FlechasDiferidasMadera(flecha_permanente, flecha_uso, luz, bt, t);

@@ -298,9 +298,11 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   const double GQp = b.CargaPerm + b.CargaVar;
   r.FlechaCarga = (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;
   // The shares of the typed G and Q where they give more than the floor's
-  // own: a use load heavier than the floor's share deflects as it is.
-  const FlechasMadera fl = FlechasDiferidasMaderaTecleadas(r.FlechaCargaPermanente,
-                                                           r.FlechaCargaUso, L, r.base, obra, G, Q);
+  // own: a use load heavier than the floor's share deflects as it is; the
+  // point load, of unasked nature, in the floor's proportion.
+  const FlechasMadera fl =
+      FlechasDiferidasMaderaTecleadas(r.FlechaCargaPermanente, r.FlechaCargaUso, L, r.base, obra,
+                                      G, Q, CargaEquivalenteK - G - Q);
   r.FlechaActiva = fl.activa;
   r.FlechaFinal = fl.final_;
   r.FlechaInstantanea = fl.instantanea;

@@ -185,6 +185,12 @@ TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
     EXPECT_EQ(r.RelacionFlecha, c.relacion);
     EXPECT_EQ(r.FlechaNoCumple, c.falla);
     EXPECT_EQ(CotaFlechaUsoForjadoMadera(e, r), std::nullopt);
+    // A point load of unasked nature is parted as the floor's loads: more
+    // permanent load beside it never shrinks the active deflection.
+    e.P = 0.5;
+    const double con_p = CalcForjMadera(e, o).FlechaActiva;
+    e.G *= 1.5;
+    EXPECT_GT(CalcForjMadera(e, o).FlechaActiva, con_p);
   }
 }
 
