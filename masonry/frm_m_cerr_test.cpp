@@ -53,18 +53,23 @@ class FrmMCerrTest : public ::testing::Test {
     EXPECT_EQ(obra.rec->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   }
   int Cajas(const std::string& texto) { return obra.CuentaCajas(texto); }
-  // The hand panel of the check's tests typed in: all edges supported.
-  static void PanoMano(Formulario& f) {
+  // A panel 6.00 x 2.60 of thickness t, fxk1 1 / fxk2 2 kg/cm2, gammaM
+  // 1.70, crown 0.1 t/m, all edges supported; the pressure as proposed.
+  static void PanoApoyado(Formulario& f, const char* t) {
     f("txtCota", 0).UsuarioEscribe("6.00");
     f("txtCota", 1).UsuarioEscribe("2.60");
-    f("txtCota", 2).UsuarioEscribe("0.12");
+    f("txtCota", 2).UsuarioEscribe(t);
     f("TxtQ", 0).UsuarioEscribe("1");
     f("TxtQ", 1).UsuarioEscribe("2");
     f["TxCoefMin"].UsuarioEscribe("1.70");
     f("TxtQ", 2).UsuarioEscribe("0.1");
-    f("TxtQ", 3).UsuarioEscribe("0.05");
     f("OptCab", 0).UsuarioPulsa();
     f("OptBase", 0).UsuarioPulsa();
+  }
+  // The hand panel of the check's tests typed in.
+  static void PanoMano(Formulario& f) {
+    PanoApoyado(f, "0.12");
+    f("TxtQ", 3).UsuarioEscribe("0.05");
   }
   fs::path Obra(const std::string& nombre) const { return fs::path(obra.dir.ruta()) / nombre; }
 
@@ -331,15 +336,7 @@ TEST_F(FrmMCerrTest, EnclosureTakesTheLocalFacadePressure) {
   f["CmbPlanta"].UsuarioElige(2);
   EXPECT_EQ(f("txtCota", 1).Text(), "2.70");
   EXPECT_EQ(f("TxtQ", 3).Text(), "0.17");
-  f("txtCota", 0).UsuarioEscribe("6.00");
-  f("txtCota", 1).UsuarioEscribe("2.60");
-  f("txtCota", 2).UsuarioEscribe("0.27");
-  f("TxtQ", 0).UsuarioEscribe("1");
-  f("TxtQ", 1).UsuarioEscribe("2");
-  f["TxCoefMin"].UsuarioEscribe("1.70");
-  f("TxtQ", 2).UsuarioEscribe("0.1");
-  f("OptCab", 0).UsuarioPulsa();
-  f("OptBase", 0).UsuarioPulsa();
+  PanoApoyado(f, "0.27");
   f("TxtQ", 3).UsuarioEscribe("0.1044");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1.13");
@@ -387,15 +384,7 @@ TEST_F(FrmMCerrTest, AWorkWithoutWindProposesTheLeastPressureAndWarns) {
     Formulario& f = *w;
     f["CmbPlanta"].UsuarioElige(2);
     f["txtTitulo"].UsuarioEscribe(c.titulo);
-    f("txtCota", 0).UsuarioEscribe("6.00");
-    f("txtCota", 1).UsuarioEscribe("2.60");
-    f("txtCota", 2).UsuarioEscribe("0.20");
-    f("TxtQ", 0).UsuarioEscribe("1");
-    f("TxtQ", 1).UsuarioEscribe("2");
-    f["TxCoefMin"].UsuarioEscribe("1.70");
-    f("TxtQ", 2).UsuarioEscribe("0.1");
-    f("OptCab", 0).UsuarioPulsa();
-    f("OptBase", 0).UsuarioPulsa();
+    PanoApoyado(f, "0.20");
     EXPECT_EQ(f("TxtQ", 3).Text(), c.propuesta);
     obra.rec->Limpia();
     ASSERT_TRUE(w->Calcula());
