@@ -880,9 +880,12 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
 }
 
 std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
-                                                 const ResultadoForjadoAcer& r) {
+                                                 const ResultadoForjadoAcer& r,
+                                                 const DatosPlanta& o) {
   if (!r.calculado || e.pendiente != 0 || !(r.InerciaX > 0)) return std::nullopt;
-  const double uso = r.CoefFlechaUso * e.Q * std::pow(e.luz, 4) /
+  const double nieve = o.cubierta ? o.tabiqueria : 0.0;
+  const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
+  const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /
                      (384.0 * kModuloElasticidadAcero * r.InerciaX);
   if (std::fabs(r.Flecha.activa) >= uso * (1 - 1e-6)) return std::nullopt;
   return "span " + FormatoDec2Punto(e.luz) + " m: active deflection " +

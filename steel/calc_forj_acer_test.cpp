@@ -173,7 +173,7 @@ TEST(CalcForjAcer, TheDeflectionSplitByTheTypedLoads) {
     EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
     EXPECT_EQ(r.RelacionFlechaActiva, c.relacion);
     EXPECT_EQ(r.FlechaCumple, c.cumple);
-    EXPECT_EQ(CotaFlechaUsoForjAcer(e, r), std::nullopt);
+    EXPECT_EQ(CotaFlechaUsoForjAcer(e, r, o), std::nullopt);
     // A point load of unasked nature is parted as the floor's loads: more
     // permanent load beside it never shrinks the active deflection.
     e.P = 2;

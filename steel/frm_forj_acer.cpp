@@ -350,7 +350,7 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota("active deflection not below the typed use load's",
          CotaDeUltimoCalculo<FrmForjAcer>(
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
-               return acero::CotaFlechaUsoForjAcer(d.forjado, r);
+               return acero::CotaFlechaUsoForjAcer(d.forjado, r, d.planta);
              }));
 }
 

@@ -412,9 +412,12 @@ std::optional<std::string> CotaTableroForjadoMadera(const EntradaForjadoMadera& 
 }
 
 std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera& e,
-                                                      const ResultadoForjadoMadera& r) {
+                                                      const ResultadoForjadoMadera& r,
+                                                      const DatosPlanta& o) {
   if (!r.calculado || e.pendiente != 0 || !(r.base.InerciaMayor > 0)) return std::nullopt;
-  const double uso = r.CoefFlechaUso * e.Q * std::pow(e.luz, 4) /
+  const double nieve = o.cubierta ? o.tabiqueria : 0.0;
+  const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
+  const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /
                      (384.0 * r.base.ModuloMadera * r.base.InerciaMayor);
   if (std::fabs(r.FlechaActiva) >= uso * (1 - 1e-6)) return std::nullopt;
   return "joist " + FormatoDec2Punto(e.luz) + " m: active deflection " +

@@ -36,10 +36,12 @@ std::optional<std::string> CotaTableroForjadoMadera(const EntradaForjadoMadera& 
                                                     const ResultadoForjadoMadera& r);
 
 // The sound bound of the active deflection: on a floor (no slope) never
-// below the instantaneous deflection of the typed use load alone, k_uso Q
-// L4 / (384 E I) with the span's use-load coefficient. The breach, or
+// below the instantaneous deflection of the typed use load alone, k_uso
+// Q_u L4 / (384 E I) with the span's use-load coefficient; Q_u is Q but for
+// the snow's share on the roof, which stands on every span. The breach, or
 // nothing.
 std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera& e,
-                                                      const ResultadoForjadoMadera& r);
+                                                      const ResultadoForjadoMadera& r,
+                                                      const DatosPlanta& o);
 
 }  // namespace zv

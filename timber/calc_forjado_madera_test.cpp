@@ -184,7 +184,7 @@ TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
     EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-7);
     EXPECT_EQ(r.RelacionFlecha, c.relacion);
     EXPECT_EQ(r.FlechaNoCumple, c.falla);
-    EXPECT_EQ(CotaFlechaUsoForjadoMadera(e, r), std::nullopt);
+    EXPECT_EQ(CotaFlechaUsoForjadoMadera(e, r, o), std::nullopt);
     // A point load of unasked nature is parted as the floor's loads: more
     // permanent load beside it never shrinks the active deflection.
     e.P = 0.5;

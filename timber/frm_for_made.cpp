@@ -305,7 +305,7 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Cota("active deflection not below the typed use load's",
          CotaDeUltimoCalculo<FrmForMade>(
              [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
-               return CotaFlechaUsoForjadoMadera(d.forjado, r);
+               return CotaFlechaUsoForjadoMadera(d.forjado, r, d.obra);
              }));
 }
 
