@@ -40,6 +40,9 @@ std::optional<int> ParedRefusa(const EntradaVigaPared& e) {
   if (e.CargaPerm < 0 || e.CargaVar < 0 || !(e.CargaPerm + e.CargaVar > 0)) return 1684;
   if (e.q1 < 0 || e.q2 < 0 || e.P < 0) return 1902;
   if (e.puntual && (e.x < 0 || e.x > e.L)) return 1903;
+  // Continuity over a neighbour of no span credits a support moment (and,
+  // with it, a lighter span tie) that nothing can give.
+  if ((e.cont_izq && !(e.Lizq > 0)) || (e.cont_der && !(e.Lder > 0))) return 1825;
   return std::nullopt;
 }
 
@@ -111,12 +114,14 @@ ResultadoVigaPared Calc_viga_pared(const EntradaVigaPared& e) {
                             : std::min(0.6 * L, 0.2 * (L + 2.0 * e.h));
   r.z = static_cast<float>(z);
   if (!continua) r.Tvano = 0.12 * p * L * L / z;
+  const double Mizq = e.cont_izq ? 0.10 * p * L * std::max(L, e.Lizq) : 0.0;
+  const double Mder = e.cont_der ? 0.10 * p * L * std::max(L, e.Lder) : 0.0;
   if (e.cont_izq) {
-    r.Tizq = 0.10 * p * L * std::max(L, e.Lizq) / z;
+    r.Tizq = Mizq / z;
     r.Tvano = 0.08 * p * L * L / z;
   }
   if (e.cont_der) {
-    r.Tder = 0.10 * p * L * std::max(L, e.Lder) / z;
+    r.Tder = Mder / z;
     r.Tvano = 0.08 * p * L * L / z;
   }
   if (e.cont_izq && e.cont_der) r.Tvano = 0.045 * p * L * L / z;
@@ -126,13 +131,21 @@ ResultadoVigaPared Calc_viga_pared(const EntradaVigaPared& e) {
   const double R = r.Pd * a / L;
   r.Tvano += R * (L - a) / r.z;
 
-  // Bearings: the reaction over the column depth and the beam width.
-  const double Ltizq = e.cont_izq ? L + e.Lizq : L;
+  // Bearings: the reaction over the column depth and the beam width. A
+  // continuous support carries the moment its own top tie is sized for
+  // (T z), so its reaction is the statics of that moment: this span's
+  // p L / 2 + R_P + (M_this - M_other) / L and the neighbour's
+  // p L' / 2 + M / L', its far end unknown and taken simple. A simple
+  // support keeps this span's half.
   const float Rizq = static_cast<float>(r.Pd * (L - x) / L);
-  r.sigma_izq = (Rizq + p * Ltizq / 2) / (e.b * e.c1);
-  const double Ltder = e.cont_der ? L + e.Lder : L;
+  r.reaccion_izq = Rizq + p * L / 2;
+  if (e.cont_izq) r.reaccion_izq += (Mizq - Mder) / L + p * e.Lizq / 2 + Mizq / e.Lizq;
   const float Rder = static_cast<float>(r.Pd * x / L);
-  r.sigma_der = (Rder + p * Ltder / 2) / (e.b * e.c2);
+  r.reaccion_der = Rder + p * L / 2;
+  if (e.cont_der) r.reaccion_der += (Mder - Mizq) / L + p * e.Lder / 2 + Mder / e.Lder;
+  // A support the other's larger moment lifts presses nothing on its column.
+  r.sigma_izq = std::max(r.reaccion_izq, 0.0) / (e.b * e.c1);
+  r.sigma_der = std::max(r.reaccion_der, 0.0) / (e.b * e.c2);
   const double f1cd = 0.7 * static_cast<double>(r.Fcd);
   if (f1cd / r.sigma_izq < 1) {
     r.biela_izq = true;

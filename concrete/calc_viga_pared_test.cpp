@@ -126,8 +126,10 @@ TEST(CalcVigaPared, MorePermanentLoadUnderAPointLoadNeverPasses) {
 // 0.045 p L^2 with both, 0.10 p L times the longer span over a support,
 // all over z = min(0.5 x 3.5 = 1.75, 0.2 x (3.5 + 1.5 x 2.0) = 1.3) = 1.3
 // m: span 0.08 x 5.47875 x 12.25 / 1.3 = 4.1301 t (both ends 0.045: 2.3232
-// t), support 0.10 x 5.47875 x 3.5 x 4.0 / 1.3 = 5.9002 t. The bearing of a continuous side takes p (L +
-// Ladj)/2. Top tie 2 o 16 at 40000: 16.085 t, 16.085 / 5.9002 = 2.7262.
+// t), support 0.10 x 5.47875 x 3.5 x 4.0 / 1.3 = 5.9002 t. Top tie 2 o 16
+// at 40000: 16.085 t, 16.085 / 5.9002 = 2.7262. The continuous bearing
+// carries that support moment M = 1.4 p: p 3.5/2 + M/3.5 from this span and
+// p 4.0/2 + M/4.0 from the neighbour, its far end simple: 4.5 p.
 TEST(CalcVigaPared, ContinuityTiesAndBearings) {
   EntradaVigaPared e = VigaParedDefecto();
   e.cont_der = true;
@@ -138,7 +140,8 @@ TEST(CalcVigaPared, ContinuityTiesAndBearings) {
   EXPECT_NEAR(r.Tder, 5.90019, 1e-4);
   EXPECT_EQ(r.Cizq, 1000);
   EXPECT_NEAR(r.Cder, 2.7262, 1e-3);
-  EXPECT_NEAR(r.sigma_der, 5.47875 * 7.5 / 2 / 0.09, 1e-2);
+  EXPECT_NEAR(r.reaccion_der, 4.5 * 5.47875, 1e-4);
+  EXPECT_NEAR(r.sigma_der, 4.5 * 5.47875 / 0.09, 1e-2);
   // Both sides, Cizq < Cder < Cvano: the coefficient shown is Cizq.
   e.cont_izq = true;
   e.area_izq = kParedArea16;  // 2.0106e-4 x 40000 = 8.042 t, 8.042 / 5.900 = 1.363
@@ -150,6 +153,54 @@ TEST(CalcVigaPared, ContinuityTiesAndBearings) {
   // A left top tie with the box unticked counts nothing.
   e.cont_izq = false;
   EXPECT_EQ(Calc_viga_pared(e).Usizq, 0);
+}
+
+// The bearing of a continuous support is the statics of the moment its top
+// tie is sized for. 30 x 200, L 3.50, q 30 t/m (p = 2.25 + 1.5375 x 30 =
+// 48.375 t/m), columns 50 (left) and 60 (right), HA-25: 0.7 fcd = 0.7 x
+// 2500 / 1.5 = 1166.67 t/m2.
+// - Left continuous over 3.50: M = 0.10 p 3.5 x 3.5 = 59.259 t.m (the tie
+//   59.259 / 1.3 = 45.58 t); this span p L/2 + M/L = 84.656 + 16.931 and the
+//   neighbour as much: R = 203.175 t, sigma = 203.175 / (0.30 x 0.50) =
+//   1354.5 t/m2, 1166.67 / 1354.5 = 0.861 (the tributary halves p x 7.0 / 2
+//   = 169.3 t gave 1.03). The simple right end keeps p L/2 = 84.656 t.
+// - Both continuous, left 3.50 and right 4.00: M_l = 1.225 p, M_r = 1.4 p;
+//   left 1.75 p + (1.225 - 1.4) p / 3.5 + 1.75 p + 1.225 p / 3.5 = 3.80 p,
+//   right 1.75 p + 0.05 p + 2.0 p + 1.4 p / 4.0 = 4.15 p.
+TEST(CalcVigaPared, ContinuousBearingsCarryTheTieMoments) {
+  struct Caso {
+    bool izq, der;
+    double Rizq, Rder;  // in units of p
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {true, false, 203.175 / 48.375, 1.75, true},
+      {true, true, 3.80, 4.15, true},
+      {false, false, 1.75, 1.75, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.izq << c.der);
+    EntradaVigaPared e = VigaParedDefecto();
+    e.q1 = e.q2 = 30;
+    e.c1 = 0.50, e.c2 = 0.60;
+    e.Lizq = 3.50;
+    e.cont_izq = c.izq, e.cont_der = c.der;
+    e.area_principal = e.area_izq = e.area_der = 6 * 3.14159265358979 * 0.020 * 0.020 / 4;
+    const ResultadoVigaPared r = Calc_viga_pared(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.p, 48.375, 1e-6);
+    EXPECT_NEAR(r.reaccion_izq, c.Rizq * 48.375, 1e-3);
+    EXPECT_NEAR(r.reaccion_der, c.Rder * 48.375, 1e-3);
+    EXPECT_NEAR(r.sigma_izq, r.reaccion_izq / 0.15, 1e-6);
+    EXPECT_EQ(TieneAviso(r, AvisoVigaPared::BielaIzq), c.aviso);
+    EXPECT_EQ(TieneAviso(r, AvisoVigaPared::Bielas), c.aviso);
+    if (c.izq && !c.der) {
+      EXPECT_NEAR(r.coef_bielas, 0.861, 0.002);
+    }
+    if (!c.izq && !c.der) {
+      EXPECT_NEAR(r.coef_bielas, 1166.67 / (84.656 / 0.15), 1e-3);
+    }
+  }
 }
 
 // A squat beam: HA-25, B 500 S, EHE-98 normal control, floor G 0.50 / Q
@@ -257,6 +308,15 @@ TEST(CalcVigaPared, RefusesWhatItCannotWorkOn) {
          e.puntual = true;
          e.x = 3.6f;
        }, 1903},
+      // Continuity over a neighbour of no span credits a moment nothing gives.
+      {"left neighbour 0", [](EntradaVigaPared& e) {
+         e.cont_izq = true;
+         e.Lizq = 0;
+       }, 1825},
+      {"right neighbour 0", [](EntradaVigaPared& e) {
+         e.cont_der = true;
+         e.Lder = 0;
+       }, 1825},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

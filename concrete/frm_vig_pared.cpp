@@ -1,6 +1,9 @@
 #include "concrete/frm_vig_pared.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "concrete/calc_viga_pared.h"
@@ -42,9 +45,41 @@ std::string ParedCasilla(Formulario& f, int mensaje) {
       return "TxtQ(1)";
     case 1903:
       return "TxCota(2)";
+    case 1825:
+      return f["ChVigIzq"].Value() == 1 && !(ParedNumero(f, "TxCota", 0) > 0) ? "TxCota(0)"
+                                                                           : "TxCota(4)";
     default:
       return {};
   }
+}
+
+// The bearing of a continuous support against the statics of the moments
+// the check's own top ties are sized for (T z over each continuous support):
+// this span's p L / 2 + R_P + (M_this - M_other) / L and the neighbour's
+// p L' / 2 + M / L', its far end simple.
+std::optional<std::string> CotaApoyosVigaPared(const EntradaVigaPared& e,
+                                               const ResultadoVigaPared& r) {
+  if (!r.calculado) return std::nullopt;
+  const double L = e.L, Ml = e.cont_izq ? r.Tizq * r.z : 0.0, Mr = e.cont_der ? r.Tder * r.z : 0.0;
+  struct Lado {
+    const char* nombre;
+    bool continua;
+    double Lv, M, Motro, RP, c, sigma;
+  };
+  const Lado lados[] = {
+      {"left", e.cont_izq, e.Lizq, Ml, Mr, r.Pd * (L - e.x) / L, e.c1, r.sigma_izq},
+      {"right", e.cont_der, e.Lder, Mr, Ml, r.Pd * e.x / L, e.c2, r.sigma_der},
+  };
+  for (const Lado& l : lados) {
+    if (!l.continua || !(l.Lv > 0)) continue;
+    const double R = r.p * L / 2 + l.RP + (l.M - l.Motro) / L + r.p * l.Lv / 2 + l.M / l.Lv;
+    const double sigma = std::max(R, 0.0) / (e.b * l.c);
+    if (l.sigma < sigma * (1 - 1e-4))
+      return std::string(l.nombre) + " bearing " + std::to_string(l.sigma) +
+             " t/m2 below the tie moments' statics " + std::to_string(sigma) + " (M " +
+             std::to_string(l.M) + " t.m, R " + std::to_string(R) + " t)";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -339,7 +374,11 @@ FrmVigPared::Lectura FrmVigPared::LeeEntrada(Formulario& f) {
   if (!r.calculado && r.mensaje_rechazo != 780) {
     const std::string casilla = ParedCasilla(f, r.mensaje_rechazo);
     const Control* c = casilla.empty() ? nullptr : f.BuscaNombreCompleto(casilla);
-    return Rechazo{Msg(r.mensaje_rechazo) + (c ? RotuloCaja(*c) : casilla), Msg(9), casilla};
+    // A sentence that does not end by asking for the box gets its own
+    // "Casilla:" line.
+    const std::string antes = r.mensaje_rechazo == 1825 ? "\r" + Msg(1851) : "";
+    return Rechazo{Msg(r.mensaje_rechazo) + antes + (c ? RotuloCaja(*c) : casilla), Msg(9),
+                   casilla};
   }
   return d;
 }
@@ -378,6 +417,11 @@ void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVigCen.NumBarras");
   a.Resistencia("UCArVigCen.Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.Cota("continuous bearings carry the tie moments' statics",
+         CotaDeUltimoCalculo<FrmVigPared>(
+             [](const DatosVentanaVigaPared& d, const ResultadoVigaPared& r) {
+               return CotaApoyosVigaPared(d.viga, r);
+             }));
 }
 
 }  // namespace zv

@@ -89,6 +89,20 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
        }, ""},
       {"segment 2 of 0", [](Formulario& f) { f("TxCota", 3).UsuarioEscribe("0"); }, ""},
       {"right neighbour of 0", [](Formulario& f) { f("TxCota", 4).UsuarioEscribe("0"); }, ""},
+      // Ticked over a neighbour of no span: refused naming its box; 3.50
+      // computes.
+      {"left continuity over 0", [](Formulario& f) {
+         f["ChVigIzq"].UsuarioPulsa();
+         f("TxCota", 0).UsuarioEscribe("0");
+       }, Msg(1825) + "\r" + Msg(1851) + "Luz viga contigua izquierda"},
+      {"right continuity over 0", [](Formulario& f) {
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxCota", 4).UsuarioEscribe("0");
+       }, Msg(1825) + "\r" + Msg(1851) + "Luz viga contigua derecha"},
+      {"left continuity over 3.50", [](Formulario& f) {
+         f["ChVigIzq"].UsuarioPulsa();
+         f("TxCota", 0).UsuarioEscribe("3.50");
+       }, ""},
       {"segment 1 of -0.01", [](Formulario& f) {
          f["ChkPuntual"].UsuarioPulsa();
          f("TxCota", 2).UsuarioEscribe("-0.01");

@@ -110,6 +110,7 @@ std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
       return FormatoLibreUsuario(std::trunc(100.0 * c + 0.5) / 100.0);
     });
   };
+  L("Tex1", Msg(2340), fuerza(r.reaccion_izq) + " / " + fuerza(r.reaccion_der));
   L("Tex1", Msg(864), tension(r.sigma_izq));
   L("Tex1", Msg(74), biela(r.sigma_izq));
   L("Tex1", Msg(865), tension(r.sigma_der));

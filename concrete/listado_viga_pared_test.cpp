@@ -61,6 +61,7 @@ class ListadoVigaPared : public testing::Test {
 // technical units, EHE-98, no continuity, no point load. z = min(0.6 x
 // 3.5, 0.2 x (3.5 + 2 x 2.0)) = 1.50 m; Tvano = 0.12 x 5.47875 x 3.5^2 /
 // 1.5 = 5.3692 t,
+// each bearing p L / 2 = 5.47875 x 1.75 = 9.588 t ("9,59 t."),
 // sigma = 106.53 t/m2 (10.65 kg/cm2 -> "11"), strut 70 x 1666.67 / 106.53
 // = 1095.2 -> 10.95; ties at the 40000 cap: 2 x 2.0106e-4 x 40000 =
 // 16.085 t ("16,08"), 16.085 / 5.3692 = 2.9958 -> "3" (3.00, shortest
@@ -99,6 +100,7 @@ TEST_F(ListadoVigaPared, DefaultBeamTechnicalUnits) {
       {"Tex1", Msg(557), "5,37 t."},
       {"Tex1", Msg(858), "3"},
       {"Tit3", Msg(863), ""},
+      {"Tex1", Msg(2340), "9,59 t. / 9,59 t."},
       {"Tex1", Msg(864), "11 " + kgcm2},
       {"Tex1", Msg(74), "10,95"},
       {"Tex1", Msg(865), "11 " + kgcm2},

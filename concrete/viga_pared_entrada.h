@@ -61,6 +61,7 @@ struct ResultadoVigaPared {
   double Pd = 0;                    // factored point load (t)
   double Tvano = 0, Tizq = 0, Tder = 0;  // tie forces (t)
   float z = 0;                      // lever arm of the ties (m)
+  double reaccion_izq = 0, reaccion_der = 0;  // design reactions at the bearings (t)
   double sigma_izq = 0, sigma_der = 0;   // bearing stresses (t/m2)
   bool biela_izq = false, biela_der = false;  // strut crushing at the support
   double coef_bielas = 0;           // 0.7 fcd / max(sigma)

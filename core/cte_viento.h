@@ -30,6 +30,12 @@ double CoefPresionLocalCerramiento(double area);
 // it never gives less than qb·ce.
 inline constexpr double kCoefGlobalVientoMinimo = 0.7;
 
+// The pressure (kN/m2) an enclosure panel above the ground takes where the
+// work's wind was never calculated: DB SE-AE's least local pressure on any
+// panel, one of 1 m2 or less at the lowest height in zone A and roughness
+// V, qb 0.42 x ce 1.234 x |cpe,1| 1.4 = 0.725, rounded up.
+inline constexpr double kPresionVientoSinCalcular = 0.75;
+
 // The local pressure (kN/m2) on an enclosure panel of area `area` (m2)
 // whose top stands `k` storeys above the ground (1..Nplan) of the work `d`:
 // qb·ce(z)·|cpe| at the panel's top, from the work's wind zone and

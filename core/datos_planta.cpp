@@ -17,6 +17,21 @@ PermanenteVariable CargasPermanenteVariable(const DatosPlanta& o) {
   return c;
 }
 
+DatosPlanta PlantaConCargasTecleadas(const DatosPlanta& o, double G, double Q, double otras) {
+  DatosPlanta t = o;
+  const PermanenteVariable c = CargasPermanenteVariable(o);
+  if (c.perm + c.var > 0) {
+    G += otras * c.perm / (c.perm + c.var);
+    Q += otras * c.var / (c.perm + c.var);
+  }
+  const double fg = c.perm > 0 ? G / c.perm : 0.0, fq = c.var > 0 ? Q / c.var : 0.0;
+  t.peso_propio = o.peso_propio * fg;
+  t.concargas = c.perm > 0 ? o.concargas * fg : G;
+  t.sobrecarga = c.var > 0 ? o.sobrecarga * fq : Q;
+  t.tabiqueria = o.tabiqueria * (o.cubierta ? fq : fg);
+  return t;
+}
+
 DatosPlanta DatosDePlanta(int k) {
   const CargasPlanta c = CargasDePlanta(k);
   DatosPlanta o;

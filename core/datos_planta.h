@@ -39,6 +39,17 @@ struct PermanenteVariable {
 };
 PermanenteVariable CargasPermanenteVariable(const DatosPlanta& o);
 
+// The floor with its loads replaced by a member's typed permanent load G and
+// variable load Q (any one unit): G parted among the floor's permanent
+// entries and Q among its variable ones (the use load, and the snow on the
+// roof) in the floor's own proportions, so a deflection split by its
+// entries is split by the typed loads. A floor with no permanent (variable)
+// entry takes G as placed after the partitions (Q as the use load), the
+// share that reaches them.
+// `otras`, a load of unasked nature beside them, is parted as the floor's
+// own loads are.
+DatosPlanta PlantaConCargasTecleadas(const DatosPlanta& o, double G, double Q, double otras = 0);
+
 // Level k of CmbPlanta in the open work (0 roof .. Nplan ground floor,
 // Nplan+j basement j), with the load stages and the session's modulus
 // factors. AppError 9 when k is not a level of the work.

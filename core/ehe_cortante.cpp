@@ -69,6 +69,12 @@ double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe) {
   return 0.02 * Fcd * b0;
 }
 
+double FactorCohesionJunta(double fck, int ehe) {
+  return ehe == 1998 ? 1.0 : 1.30 - 0.30 * fck / 25.0;
+}
+
+double CuantiaMinimaCosido(double fyd, int ehe) { return ehe == 1998 ? 0.38 / fyd : 0.001; }
+
 bool CercosBajoMinimo(double Fcercos, double Fyd, double sep_cm, double b0, double Fck,
                       double Fcd, int ehe) {
   const double por_metro = Fcercos * std::min(Fyd, kFyCercosMax) / Fyd / (sep_cm / 100.0);

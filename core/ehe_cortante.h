@@ -60,6 +60,16 @@ double CortanteAxil(double sigma_cd, double Fcd, double b, double d);
 // b0 in m, Fck and Fcd in t/m2, result in t/m (1 t/m = 10 N/mm).
 double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe);
 
+// Factor on the cohesion beta fct,d of a joint between concretes, fck the
+// weaker one's strength in N/mm2: 1.30 - 0.30 fck/25 (EHE-08 art. 47.2.2);
+// EHE-98 art. 47.2 takes the cohesion as beta fct,d itself (1).
+double FactorCohesionJunta(double fck, int ehe);
+
+// Least stitching ratio Ast / (s p) a joint between concretes counts, fyd of
+// the bars in N/mm2 (<= 400): 0.001 (EHE-08 art. 47.2.2), 0.38 / fyalpha,d
+// (EHE-98 art. 47.2).
+double CuantiaMinimaCosido(double fyd, int ehe);
+
 // Whether stirrups of A fyd = Fcercos (t, all legs of one stirrup, fyd capped at 400 N/mm2)
 // every sep_cm fall below that least reinforcement (EHE art. 44.2.3.4.1).
 bool CercosBajoMinimo(double Fcercos, double Fyd, double sep_cm, double b0, double Fck,

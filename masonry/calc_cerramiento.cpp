@@ -183,6 +183,7 @@ ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
   if (r.solo_arco_horizontal) r.avisos.push_back({kAvisoCerramientoArcoTodo, {}});
   if (!paralela) r.avisos.push_back({kAvisoCerramientoParalela, {}});
   if (r.SF2 < 1) r.avisos.push_back({kAvisoCerramientoPerpend, {}});
+  if (e.viento_sin_calcular) r.avisos.push_back({kAvisoCerramientoSinViento, {}});
   r.calculado = true;
   return r;
 }

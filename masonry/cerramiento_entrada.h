@@ -14,6 +14,7 @@ inline constexpr int kAvisoCerramientoArcoTodo = 1577;   // the horizontal arch 
 inline constexpr int kTextoSinArcoVertical = 1576;       // SF1's box with no vertical arch
 inline constexpr int kAvisoCerramientoParalela = 1214;   // SF1 below 1
 inline constexpr int kAvisoCerramientoPerpend = 1215;    // SF2 below 1
+inline constexpr int kAvisoCerramientoSinViento = 2345;  // the work's wind never calculated
 // Refusals.
 inline constexpr int kRechazoCerramientoNegativo = 7;      // a negative size or crown load
 inline constexpr int kRechazoCerramientoDimensiones = 1273;  // L, h, t or γM of 0
@@ -41,6 +42,9 @@ struct EntradaCerramiento {
       derecha = kBordeApoyado;
   double N = 0;  // load on the crown (t/m), unfactored
   double q = 0;  // horizontal pressure (t/m2), unfactored; suction negative
+  // A panel above the ground in a work whose wind was never calculated:
+  // its pressure is no figure of the building's.
+  bool viento_sin_calcular = false;
 };
 
 struct ResultadoCerramiento {

@@ -105,6 +105,37 @@ namespace {
 std::string TextoPresionPropuesta(double p) {
   return FormatoDec2(std::ceil(p * 100.0 - 1e-6) / 100.0);
 }
+// The storeys from the ground to the top of the panel of the chosen entry
+// (0 or less: a storey below the ground).
+int PlantasSobreRasante(const Formulario& f) {
+  return Nplan - NivelSuperior(std::max(f.C("CmbPlanta").ListIndex(), 0));
+}
+
+// A panel above the ground in a work that holds no wind for it.
+bool PanelSinViento(const Formulario& f) {
+  const int k = PlantasSobreRasante(f);
+  return k >= 1 && !PresionLocalPanel(f, k);
+}
+
+// The proposal against DB SE-AE's least local pressure on this panel (zone
+// A, roughness V, at its top, |cpe| of its area): where it falls below, the
+// work's wind was never calculated and the check said so.
+std::optional<std::string> CotaPresionCerramiento(const Formulario& f, bool avisado) {
+  const int k = PlantasSobreRasante(f);
+  if (k < 1 || k > Nplan || k > MaxPlantas) return std::nullopt;
+  double z = 0;
+  for (int s = Nplan - k; s <= Nplan - 1; ++s) z += Alturas[static_cast<std::size_t>(s)];
+  const double area = ValorDe(f, "txtCota", 0) * ValorDe(f, "txtCota", 1);
+  const double minima = 0.42 * CoefExposicionViento(4, z) * CoefPresionLocalCerramiento(area);
+  const std::optional<double> local = PresionLocalPanel(f, k);
+  const double propuesta = local ? *local : kPresionVientoSinCalcular;
+  if (propuesta >= minima * (1 - 1e-6) || (!local && avisado)) return std::nullopt;
+  return "storey " + std::to_string(k) + " above the ground, top at " + FormatoDec2Punto(z) +
+         " m, panel " + FormatoDec2Punto(area) + " m2: proposed " + FormatoDec2Punto(propuesta) +
+         " kN/m2 below the code's least " + FormatoDec2Punto(minima) +
+         (local ? "" : " without the warning");
+}
+
 }  // namespace
 
 FrmMCerr::FrmMCerr() : VentanaCalculo("frmMCerr", "MURC") {}
@@ -286,22 +317,27 @@ void FrmMCerr::FijaDefectos(Formulario& f) {
     f["TxCoefMin"].FijaText(FormatoLibreUsuario(ValorDe(f, "TxCoefMin")));
     for (int i = 0; i <= 2; ++i) f("txtCota", i).FijaText(FormatoDec2(ValorDe(f, "txtCota", i)));
   }
-  // The roof's local wind pressure, 0.5 kN/m2 when the work has none.
-  const std::optional<double> local = PresionLocalPanel(f, Nplan);
-  f("TxtQ", 3).FijaText(
-      local ? TextoPresionPropuesta(PresionEnCaja(static_cast<float>(*local), SistemaUnidades))
-            : FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
+  // The roof's local wind pressure.
+  f("TxtQ", 3).FijaText(TextoPresionPanel(f, Nplan));
   presion_propuesta_ = f("TxtQ", 3).Text();
   HabilitaFk(f);
 }
 
+std::string FrmMCerr::TextoPresionPanel(const Formulario& f, int k) {
+  if (const std::optional<double> local = PresionLocalPanel(f, k))
+    return TextoPresionPropuesta(PresionEnCaja(static_cast<float>(*local), SistemaUnidades));
+  // Above the ground, a work whose wind was never calculated takes the
+  // least pressure the code gives any panel, warned at Calculate; never a
+  // figure below it in silence.
+  if (k >= 1)
+    return TextoPresionPropuesta(
+        PresionEnCaja(static_cast<float>(kPresionVientoSinCalcular), SistemaUnidades));
+  return FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades));
+}
+
 void FrmMCerr::ProponePresion(Formulario& f) {
   const int j = std::max(f["CmbPlanta"].ListIndex(), 0);
-  if (const std::optional<double> local = PresionLocalPanel(f, Nplan - NivelSuperior(j)))
-    f("TxtQ", 3).FijaText(
-        TextoPresionPropuesta(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
-  else
-    f("TxtQ", 3).FijaText(FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
+  f("TxtQ", 3).FijaText(TextoPresionPanel(f, Nplan - NivelSuperior(j)));
   presion_propuesta_ = f("TxtQ", 3).Text();
 }
 
@@ -389,6 +425,7 @@ FrmMCerr::Lectura FrmMCerr::LeeEntrada(Formulario& f) {
   e.N = LeeCarga(f, 2);
   e.q = LeeCarga(f, 3);
   const int p = f["CmbPlanta"].ListIndex();
+  e.viento_sin_calcular = PanelSinViento(f);
   return DatosVentanaCerramiento{e, p >= 0 ? f["CmbPlanta"].List(p) : std::string(),
                                  SistemaUnidades};
 }
@@ -441,6 +478,16 @@ void FrmMCerr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   " above crushing " + std::to_string(cota1) + " / " + std::to_string(cota2);
          }));
   a.NoTomaEdicion();
+  a.Cota("the proposed wind pressure not below the code's least for the panel, or warned",
+         [](const VentanaElemento& v) -> std::optional<std::string> {
+           const auto& w = static_cast<const FrmMCerr&>(v);
+           if (!w.UltimoResultado()) return std::nullopt;
+           const std::vector<Aviso>& a = w.UltimoResultado()->avisos;
+           return CotaPresionCerramiento(
+               w, std::any_of(a.begin(), a.end(), [](const Aviso& x) {
+                 return x.msg == kAvisoCerramientoSinViento;
+               }));
+         });
 }
 
 }  // namespace zv

@@ -26,8 +26,8 @@ struct DatosVentanaCerramiento {
 // A wind pressure stored in the building data (kN/m2) in the pressure box's
 // unit: t/m2 in a technical work, kN/m2 in SI.
 float PresionEnCaja(float kn_m2, int unidades);
-// The pressure proposed where the building data holds none: 0.5 kN/m2, in
-// the box's unit.
+// The pressure proposed for a storey below the ground, which the wind does
+// not reach: 0.5 kN/m2, in the box's unit.
 double PresionPorDefecto(int unidades);
 
 class FrmMCerr : public VentanaCalculo<DatosVentanaCerramiento, ResultadoCerramiento>,
@@ -59,6 +59,9 @@ class FrmMCerr : public VentanaCalculo<DatosVentanaCerramiento, ResultadoCerrami
   // L·h, and the text it last wrote: a box still holding it was not typed
   // by the user, so a new L or h proposes again.
   void ProponePresion(Formulario& f);
+  // The text proposed for the panel whose top stands k storeys above the
+  // ground.
+  static std::string TextoPresionPanel(const Formulario& f, int k);
   std::string presion_propuesta_;
   // The sketch's edges follow the options: thick when fixed, dashed when free.
   void DibujaBordes(Formulario& f);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -53,18 +54,23 @@ class FrmMCerrTest : public ::testing::Test {
     EXPECT_EQ(obra.rec->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   }
   int Cajas(const std::string& texto) { return obra.CuentaCajas(texto); }
-  // The hand panel of the check's tests typed in: all edges supported.
-  static void PanoMano(Formulario& f) {
+  // A panel 6.00 x 2.60 of thickness t, fxk1 1 / fxk2 2 kg/cm2, gammaM
+  // 1.70, crown 0.1 t/m, all edges supported; the pressure as proposed.
+  static void PanoApoyado(Formulario& f, const char* t) {
     f("txtCota", 0).UsuarioEscribe("6.00");
     f("txtCota", 1).UsuarioEscribe("2.60");
-    f("txtCota", 2).UsuarioEscribe("0.12");
+    f("txtCota", 2).UsuarioEscribe(t);
     f("TxtQ", 0).UsuarioEscribe("1");
     f("TxtQ", 1).UsuarioEscribe("2");
     f["TxCoefMin"].UsuarioEscribe("1.70");
     f("TxtQ", 2).UsuarioEscribe("0.1");
-    f("TxtQ", 3).UsuarioEscribe("0.05");
     f("OptCab", 0).UsuarioPulsa();
     f("OptBase", 0).UsuarioPulsa();
+  }
+  // The hand panel of the check's tests typed in.
+  static void PanoMano(Formulario& f) {
+    PanoApoyado(f, "0.12");
+    f("TxtQ", 3).UsuarioEscribe("0.05");
   }
   fs::path Obra(const std::string& nombre) const { return fs::path(obra.dir.ruta()) / nombre; }
 
@@ -73,7 +79,8 @@ class FrmMCerrTest : public ::testing::Test {
 
 // The roof entry: a parapet 1.00 high, fixed at its base and free at its
 // top; fxk1 1, fxk2 4 and γM 1.7 from the default masonry (ceramic,
-// ordinary mortar: 0.10 and 0.40 N/mm2); no stored pressure: 0.05 t/m2.
+// ordinary mortar: 0.10 and 0.40 N/mm2); no wind calculated for the work:
+// the least pressure on any panel, 0.75 kN/m2, 0.08 t/m2.
 TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
   auto w = Abre();
   Formulario& f = *w;
@@ -97,7 +104,7 @@ TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
   EXPECT_EQ(f("TxtQ", 1).Text(), "4");
   EXPECT_EQ(f["TxCoefMin"].Text(), "1.7");
   EXPECT_EQ(f("TxtQ", 2).Text(), "0.1");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "0.05");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "0.08");
   EXPECT_EQ(f["TxCatEjec"].Text(), "A");
   EXPECT_EQ(f["CmbFMat"].ListIndex(), 0);
   EXPECT_EQ(f["CmbCatEjec"].List(3), " C");
@@ -109,8 +116,10 @@ TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
 
 // Each floor proposes the storey below it less 0.30 and the local wind
 // pressure at its top (kN/m2: ÷10 in a technical work), never touching the
-// edges; the ground floor and the basements propose 0.5 kN/m2, written as
-// "0.05" / "0.5"; the lowest basement has no storey below and keeps the
+// edges; a storey above the ground with no wind stored the least pressure
+// on any panel, 0.75 kN/m2 ("0.08" / "0.75"); the ground floor and the
+// basements, below the ground, 0.5 kN/m2, written as "0.05" / "0.5"; the
+// lowest basement has no storey below and keeps the
 // height. A work that stored only the envelope (calculated before the
 // wind's zone was kept) takes qb·ce as the envelope over 0.7, the least
 // global coefficient, times the local |cpe| of the panel's area L·h (DB
@@ -140,7 +149,7 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     EXPECT_EQ(f("OptIzq", 1).Value(), 1);
     f["CmbPlanta"].UsuarioElige(3);  // level 2: nothing stored
     EXPECT_EQ(f("txtCota", 1).Text(), "2.50");
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.08" : "0.75");
     f["CmbPlanta"].UsuarioElige(4);  // the ground floor
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.05" : "0.5");
     f["CmbPlanta"].UsuarioElige(5);  // basement −1
@@ -173,10 +182,10 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     f("txtCota", 0).UsuarioEscribe("1.50");
     EXPECT_EQ(f("TxtQ", 3).Text(), "2.00");
   }
-  // Without a stored roof pressure the SI window opens on 0.5 kN/m2.
+  // Without a stored roof pressure the SI window opens on 0.75 kN/m2.
   PresVientoP[3] = 0;
   auto w = Abre();
-  EXPECT_EQ((*w)("TxtQ", 3).Text(), "0.5");
+  EXPECT_EQ((*w)("TxtQ", 3).Text(), "0.75");
 }
 
 // In a comma work the proposed height and pressure take the comma and the
@@ -278,7 +287,9 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
     EXPECT_EQ(f["TxtRes2"].Text(), "0.44");
     EXPECT_EQ(f["TxtRes3"].Text(), "#27");
     ASSERT_FALSE(obra.rec->registros().empty());
-    EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#1214", "#1215"}));
+    // No wind calculated for the work: said after the check's own warnings.
+    EXPECT_EQ(obra.rec->registros().back().avisos,
+              (std::vector<std::string>{"#1214", "#1215", "#2345"}));
     f("OptCalc", 1).UsuarioPulsa();
     f["txtTitulo"].UsuarioEscribe("Pano 2");
     ASSERT_TRUE(w->Calcula());
@@ -326,15 +337,7 @@ TEST_F(FrmMCerrTest, EnclosureTakesTheLocalFacadePressure) {
   f["CmbPlanta"].UsuarioElige(2);
   EXPECT_EQ(f("txtCota", 1).Text(), "2.70");
   EXPECT_EQ(f("TxtQ", 3).Text(), "0.17");
-  f("txtCota", 0).UsuarioEscribe("6.00");
-  f("txtCota", 1).UsuarioEscribe("2.60");
-  f("txtCota", 2).UsuarioEscribe("0.27");
-  f("TxtQ", 0).UsuarioEscribe("1");
-  f("TxtQ", 1).UsuarioEscribe("2");
-  f["TxCoefMin"].UsuarioEscribe("1.70");
-  f("TxtQ", 2).UsuarioEscribe("0.1");
-  f("OptCab", 0).UsuarioPulsa();
-  f("OptBase", 0).UsuarioPulsa();
+  PanoApoyado(f, "0.27");
   f("TxtQ", 3).UsuarioEscribe("0.1044");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1.13");
@@ -349,6 +352,51 @@ TEST_F(FrmMCerrTest, EnclosureTakesTheLocalFacadePressure) {
   EXPECT_EQ(f["TxtRes3"].Text(), "#27");
   ASSERT_FALSE(obra.rec->registros().empty());
   EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#1214", "#1215"}));
+  Datos.ZonaVientoObra = Datos.EntornoVientoObra = -1;
+}
+
+// A work whose wind was never calculated: a panel above the ground takes the
+// least local pressure the code gives any panel (DB SE-AE annex D, zone A
+// qb 0.42, roughness V below Z = 10 m: F = 0.24 ln 10 = 0.55262, ce =
+// 0.55262 x (0.55262 + 1.68) = 1.23377; |cpe,1| 1.4: 0.42 x 1.23377 x 1.4 =
+// 0.7254, taken as 0.75 kN/m2, "0.08" t/m2) and says so in the warnings and
+// the listing. Three storeys of 2.80, "Planta 2" (top 5.60 m above the
+// ground), 6.00 x 2.60 x 0.20, fxk1 1 / fxk2 2 kg/cm2, gammaM 1.70, crown
+// 0.1 t/m, every edge supported, plate bending: 1.31 / 1.23 "SI" at the
+// former 0.05, so at 0.08 about 1.31 x 0.05 / 0.08 = 0.82 "NO". With zone A
+// and roughness V stored: 0.42 x 1.23377 x 1.2 (15.6 m2 >= 10) = 0.62182
+// kN/m2, "0.07" t/m2, 1.31 x 0.05 / 0.07 = 0.94 "NO", no such warning.
+TEST_F(FrmMCerrTest, AWorkWithoutWindProposesTheLeastPressureAndWarns) {
+  for (auto& a : Alturas) a = 2.80f;
+  struct Caso {
+    int zona, entorno;
+    const char* titulo;
+    const char* propuesta;
+    double coef;
+    bool aviso;
+  };
+  const Caso casos[] = {{-1, -1, "Sin viento", "0.08", 1.31 * 0.05 / 0.08, true},
+                        {0, 4, "Zona A", "0.07", 1.31 * 0.05 / 0.07, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    Datos.ZonaVientoObra = static_cast<std::int16_t>(c.zona);
+    Datos.EntornoVientoObra = static_cast<std::int16_t>(c.entorno);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(2);
+    f["txtTitulo"].UsuarioEscribe(c.titulo);
+    PanoApoyado(f, "0.20");
+    EXPECT_EQ(f("TxtQ", 3).Text(), c.propuesta);
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(LeeNumero(f["TxtRes1"].Text()), c.coef, 0.02);
+    EXPECT_EQ(f["TxtRes3"].Text(), "#27");
+    ASSERT_FALSE(obra.rec->registros().empty());
+    const std::vector<std::string>& avisos = obra.rec->registros().back().avisos;
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), "#2345"), c.aviso ? 1 : 0);
+    const std::string listado = LeeArchivo(Obra(std::string(c.titulo) + ".lMH").string());
+    EXPECT_EQ(listado.find("#2345") != std::string::npos, c.aviso);
+  }
   Datos.ZonaVientoObra = Datos.EntornoVientoObra = -1;
 }
 
@@ -398,7 +446,8 @@ TEST_F(FrmMCerrTest, TheStoreyUnderTheRoofProposesItsHeightAndTheRoofsPressure) 
 // the stored 2.60); a place beyond the old list stays beyond. Saved again
 // and picked, it keeps that storey (moved once, not twice). The runner
 // recomputes testdata's wall (place 1) to the listing the window wrote for
-// it before the entry was added (testdata/cerr.lMH), byte for byte.
+// it before the entry was added (testdata/cerr.lMH), byte for byte, but for
+// the warning that the test work's wind was never calculated.
 TEST_F(FrmMCerrTest, AWallSavedBeforeTheRoofStoreyHadAnEntryKeepsItsStorey) {
   prueba::PackEspanol pack;
   prueba::Restaura<std::string> sep(SepDecimal, ".");
@@ -468,8 +517,9 @@ TEST_F(FrmMCerrTest, RoofParapetArchingFailsWithTheWholePressureOnOneArch) {
   EXPECT_EQ(f["TxtRes2"].Text(), "0.17");
   EXPECT_EQ(f["TxtRes3"].Text(), "#27");
   ASSERT_FALSE(obra.rec->registros().empty());
+  // The work's wind was never calculated: said last.
   EXPECT_EQ(obra.rec->registros().back().avisos,
-            (std::vector<std::string>{"#1339", "#1577", "#1215"}));
+            (std::vector<std::string>{"#1339", "#1577", "#1215", "#2345"}));
 }
 
 TEST_F(FrmMCerrTest, HeadlessRunWritesTheSameListing) {

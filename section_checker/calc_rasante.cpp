@@ -52,23 +52,24 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
   r.FckJunta = ResistenciaJunta(e.fck, e.horm1);
   r.FctdJunta = TraccionJunta(r.FckJunta, false);
   const double fctd = r.FctdJunta / 100.0;
-  r.K = 1.30 - 0.30 * r.FckJunta / 25.0;
+  r.K = FactorCohesionJunta(r.FckJunta, e.ehe);
   const double p = e.perimetro / 100.0;
   const double tau_d = e.tau / 1000.0;
   const double sigma = e.sigma / 1000.0;
 
   // A joint is stitched only by the steel the check counts: below the least
-  // ratio 0.001 (EHE art. 47.2) the bars are dropped, and with them the
-  // friction they mobilise, so the joint is one without stitching.
+  // ratio (EHE art. 47.2) the bars are dropped, and with them the friction
+  // they mobilise, so the joint is one without stitching.
   bool cosida = false;
   if (e.barras) {
     // The hidden picker counts only while the bars are ticked.
     r.FuerzaCosido = AreaBarras(e.cosido.n, e.cosido.diametro, static_cast<float>(r.fyd));
     r.SepCosido = e.cosido_sep / 100.0;
     r.rho = (r.FuerzaCosido / r.fyd) / (r.SepCosido * p);
-    if (r.rho < 0.001) {
+    r.rho_min = CuantiaMinimaCosido(r.fyd / 100.0, e.ehe);
+    if (r.rho < r.rho_min) {
       r.FuerzaCosido = 0;
-      r.avisos.push_back({kRasAvisoCuantia, {}});
+      r.avisos.push_back({kRasAvisoCuantia, {r.rho_min}});
     } else {
       cosida = true;
     }
@@ -96,6 +97,7 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
   } else {
     // EHE-08 art. 47.2.1: beta (1.30 - 0.30 fck/25) fct,d, never below
     // 0.70 beta fct,d; 0.70 is a floor the cohesion keeps past HA-50.
+    // EHE-98 art. 47.2: beta fct,d (K = 1).
     r.tau_c = std::max(r.K, 0.70) * e.beta * fctd;
     r.tau_R = r.tau_c;
     r.metodo = kRasMetodoSinBarras;
@@ -148,7 +150,9 @@ TextosRasante TextosResultadoRasante(const ResultadoRasante& r) {
 std::string TextoAvisoRasante(const Aviso& a) {
   switch (a.msg) {
     case kRasAvisoCuantia:
-      return Msg(503) + " < 0.001 )";
+      // The least ratio, to five decimals: 0.001, 0.00109.
+      return Msg(503) + " < " +
+             FormatoLibre(Redondea(a.valores.empty() ? 0.001 : a.valores[0], 5)) + " )";
     case kRasAvisoCoef:
       return Msg(1460);
     default:

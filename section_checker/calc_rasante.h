@@ -1,6 +1,6 @@
 #pragma once
 // The longitudinal shear check of a joint between an old concrete and the
-// new concrete cast against it (EHE art. 47, both editions alike): the
+// new concrete cast against it (EHE art. 47): the
 // cohesion of the weaker concrete, the stitching bars crossing the joint at
 // an angle with the friction they mobilise, and the compression across the
 // joint, against the design interface stress. Works in N/mm2. A pure
@@ -29,6 +29,7 @@ struct EntradaRasante {
   double angulo = 90;       // of the bars to the joint, degrees
   double sigma = 0;         // compression across the joint, kN/m2
   double tau = 160;         // design interface shear stress, kN/m2
+  int ehe = 2008;           // code edition
 };
 
 // The roughness factors the code knows (EHE art. 47.2): EHE-08 from 0.2
@@ -46,7 +47,7 @@ inline constexpr int kRasRechazoSepCosido = 1677;  // bars ticked with spacing <
 // A negative bar count or diameter, numbers too large: the shear check's.
 
 // Warnings, in the only order they can come.
-inline constexpr int kRasAvisoCuantia = 503;   // stitching ratio below 0.001
+inline constexpr int kRasAvisoCuantia = 503;   // stitching ratio below the least one (its value)
 inline constexpr int kRasAvisoCoef = 1460;     // safety coefficient below 1
 
 // Method texts of the listing.
@@ -60,10 +61,11 @@ struct ResultadoRasante {
   double fyd = 0, fcd = 0;     // t/m2, fyd capped at 40000
   float FckJunta = 0;          // weaker concrete, N/mm2
   float FctdJunta = 0;         // its design tensile strength, t/m2
-  double K = 0;                // 1.30 - 0.30 fck/25
+  double K = 0;                // 1.30 - 0.30 fck/25 (EHE-08), 1 (EHE-98)
   double FuerzaCosido = 0;     // As fyd of the bars within one spacing, t (0 when too few)
   double SepCosido = 0;        // m
   double rho = 0;              // stitching ratio (bars ticked)
+  double rho_min = 0;          // the least one the joint counts (bars ticked)
   double L = 0;                // 2.5 beta K fct,d, N/mm2 (bars ticked)
   double mu = 0;               // friction coefficient (bars ticked)
   int metodo = kRasMetodoSinBarras;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/globales.h"
+#include "core/mensajes.h"
 
 namespace zv::talmor {
 namespace {
@@ -155,7 +156,8 @@ TEST_F(CalcRasanteTest, CosidoBajoLaCuantiaMinimaEsJuntaSinCosido) {
   EXPECT_EQ(r.metodo, kRasMetodoSinBarras);
   EXPECT_EQ(r.mu, 0.0);
   EXPECT_NEAR(r.coef, 0.3429, 1e-4);
-  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kRasAvisoCuantia, {}}, {kRasAvisoCoef, {}}}));
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kRasAvisoCuantia, {0.001}}, {kRasAvisoCoef, {}}}));
+  EXPECT_EQ(TextoAvisoRasante(r.avisos[0]), Msg(503) + " < 0.001 )");
   const TextosRasante t = TextosResultadoRasante(r);
   EXPECT_EQ(t.txtRoz, "0");
   EXPECT_EQ(t.txtRas0, "411,44");
@@ -171,6 +173,60 @@ TEST_F(CalcRasanteTest, CosidoBajoLaCuantiaMinimaEsJuntaSinCosido) {
   // Unticked, even a zero spacing in the hidden picker calculates.
   e.cosido_sep = 0;
   EXPECT_TRUE(CalcRasante(e).calculado);
+}
+
+// EHE-98 art. 47.2 takes the cohesion as beta fct,d and counts stitching from
+// Ast / (s p) >= 0.38 / fyalpha,d; EHE-08 keeps (1.30 - 0.30 fck/25) and 0.001.
+// (a) No bars, "Alta" (0.4), old concrete 12.5, HA-25, 30 cm, 330 kN/m2:
+//     fct,d = 0.21 x 12.5^(2/3) / 1.5 = 0.21 x 5.3861 / 1.5 = 0.75405 N/mm2.
+//     EHE-98: 0.4 x 0.75405 = 0.30162 -> 301.62 kN/m2, 301.62 / 330 = 0.914,
+//     Msg 1460. EHE-08: K = 1.30 - 0.30 x 12.5 / 25 = 1.15, 346.86 kN/m2, 1.05.
+// (b) B 400 S, 1 O 8 every 16 cm over 30 cm, old concrete 17.5, 500 kN/m2:
+//     rho = 0.50265 / (16 x 30) = 0.0010472; fyd = 400 / 1.15 = 347.83 N/mm2.
+//     EHE-98: 0.38 / 347.83 = 0.0010925 > rho: the bars do not count, Msg
+//     503; the joint unstitched 0.4 x 0.94367 = 0.37747 -> 377.47 / 500 =
+//     0.755, Msg 1460. EHE-08: 0.0010472 >= 0.001, the stitched joint; 0.5
+//     is below L = 2.5 x 0.4 x 1.09 x 0.94367 = 1.0286, so tau_c = 1.09 x
+//     0.4 x 0.94367 = 0.41144 and tau_s = 0.9 x rho fyd x mu 0.45 = 0.9 x
+//     0.0010472 x 347.83 x 0.45 = 0.14752: 0.55896 / 0.5 = 1.118.
+TEST_F(CalcRasanteTest, EdicionDeLaCohesionYDeLaCuantiaMinima) {
+  struct Caso {
+    const char* que;
+    int ehe;
+    bool barras;
+    double coef;
+    std::vector<int> avisos;
+  };
+  const Caso casos[] = {
+      {"(a) EHE-98", 1998, false, 0.30162 / 0.33, {kRasAvisoCoef}},
+      {"(a) EHE-08", 2008, false, 1.15 * 0.30162 / 0.33, {}},
+      {"(b) EHE-98", 1998, true, 0.37747 / 0.5, {kRasAvisoCuantia, kRasAvisoCoef}},
+      {"(b) EHE-08", 2008, true, 0.55896 / 0.5, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaRasante e;
+    e.ehe = c.ehe;
+    if (c.barras) {
+      e.barras = true;
+      e.fyk = 40000;
+      e.cosido_sep = 16;
+      e.tau = 500;
+    } else {
+      e.horm1 = 12.5;
+      e.tau = 330;
+    }
+    const ResultadoRasante r = CalcRasante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.coef, c.coef, 2e-3);
+    std::vector<int> avisos;
+    for (const Aviso& a : r.avisos) avisos.push_back(a.msg);
+    EXPECT_EQ(avisos, c.avisos);
+    if (c.barras && c.ehe == 1998) {
+      EXPECT_NEAR(r.rho_min, 0.0010925, 1e-7);
+      EXPECT_EQ(TextoAvisoRasante(r.avisos[0]), Msg(503) + " < 0.00109 )");
+    }
+  }
 }
 
 // The crushing limit 0.25 fcd of the weaker concrete: 2 O 16 every 10 cm, "Muy alta", 2000 kN/m2 across,

@@ -1,7 +1,10 @@
 #include "section_checker/frm_secc_ras.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
@@ -51,6 +54,35 @@ double RasNumero(Formulario& f, std::string_view nombre) {
 }
 
 bool RasBarras(Formulario& f) { return f["ChkBarras"].Value() == 1; }
+
+// EHE-98 art. 47.2 as printed, in N/mm2: tau_r,u <= beta fct,d + Ast/(s p)
+// fyalpha,d (mu sin a + cos a) + mu sigma_cd, the bars counted only from
+// Ast/(s p) >= 0.38 / fyalpha,d, mu 0.6 for low roughness and 0.9 for high
+// (the dovetailed joint's 0.5 taken as high).
+std::optional<std::string> CotaRasanteEhe98(const talmor::EntradaRasante& e,
+                                            const talmor::ResultadoRasante& r) {
+  if (e.ehe != 1998 || !r.calculado) return std::nullopt;
+  const double f = std::min(e.horm1, e.fck / 100.0);
+  const double fctd = 0.21 * std::pow(f, 2.0 / 3.0) / 1.5;
+  double cota = e.beta * fctd;
+  double rho = 0, minima = 0;
+  if (e.barras && e.cosido_sep > 0) {
+    const double fyd = std::min(e.fyk / 1.15, 40000.0) / 100.0;
+    const double area = e.cosido.n * 3.14159265358979 * e.cosido.diametro * e.cosido.diametro / 4;
+    rho = area / (10 * e.cosido_sep * 10 * e.perimetro);
+    minima = 0.38 / fyd;
+    if (rho >= minima) {
+      const double mu = e.beta < 0.3 ? 0.6 : 0.9;
+      const double a = e.angulo * 3.14159265358979 / 180;
+      cota += rho * fyd * (mu * std::sin(a) + std::cos(a)) + mu * std::max(e.sigma / 1000, 0.0);
+    }
+  }
+  if (r.tau_R <= cota * (1 + 1e-3) + 1e-6) return std::nullopt;
+  return "interface strength " + std::to_string(r.tau_R) + " N/mm2 above EHE-98's " +
+         std::to_string(cota) + " (beta fct,d " + std::to_string(e.beta * fctd) +
+         ", stitching ratio " + std::to_string(rho) + " against 0.38/fyd " +
+         std::to_string(minima) + ")";
+}
 
 }  // namespace
 
@@ -236,6 +268,7 @@ FrmSeccRas::Lectura FrmSeccRas::LeeEntrada(Formulario& f) {
   e.angulo = RasNumero(f, "txtAngBarr");
   e.sigma = RasNumero(f, "txtSigma");
   e.tau = RasNumero(f, "txtCortante1");
+  e.ehe = EHE;
   return e;
 }
 
@@ -274,6 +307,11 @@ void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("txtCortante1");
   a.Resistencia("txtHorm1", 1);
   a.EdicionDistinta("EHE-98 art. 47 against EHE-08 art. 47 (the interface)");
+  a.Cota("EHE-98's interface strength, cohesion and least stitching as printed",
+         CotaDeUltimoCalculo<FrmSeccRas>(
+             [](const talmor::EntradaRasante& e, const talmor::ResultadoRasante& r) {
+               return CotaRasanteEhe98(e, r);
+             }));
 }
 
 }  // namespace zv

@@ -270,7 +270,8 @@ TEST_F(FrmSeccRasTest, RefusalsWriteNothing) {
 }
 
 // EHE-98 knows 0.2 and 0.4, and 0.5 for dovetailed joints: "Muy alta" (0.8) is refused naming the
-// box, nothing written; 0.5 calculates (1.09 * 0.5 * 0.94367 = 514.30 kN/m2 without bars).
+// box, nothing written; 0.5 calculates (EHE-98 art. 47.2's cohesion beta fct,d: 0.5 * 0.943668 =
+// 0.471834 -> 471.83 kN/m2 without bars).
 TEST_F(FrmSeccRasTest, RoughnessFactorWithinEHE98) {
   SepDecimal = ",";
   const auto ehe = EHE;
@@ -286,7 +287,7 @@ TEST_F(FrmSeccRasTest, RoughnessFactorWithinEHE98) {
     EXPECT_NE(ui_->registros()[0].texto.find("0,5"), std::string::npos);
     f["txtBeta"].UsuarioEscribe("0,5");
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(f("txtRas", 0).Text(), "514,3");
+    EXPECT_EQ(f("txtRas", 0).Text(), "471,83");
   }
   EHE = ehe;
 }

@@ -674,9 +674,18 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       fy = kf / 384.0 * r.CargaEquivalente * std::pow(L / 3.0, 4) / (E * r.InerciaY);
     return c * fx + s * fy;
   };
-  // Each share is a fraction of the floor's own load, applied to the
-  // deflection under the typed loads: the spacing never enters.
-  r.Flecha = VigaMetReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
+  // Each share is a fraction of the load, applied to the deflection under
+  // the typed loads: in the span, the typed G and Q where they give more
+  // than the floor's own proportions (a use load heavier than the floor's
+  // share deflects as it is), the point load in the floor's; the spacing
+  // never enters.
+  r.Flecha = VigaMetReparteTecleada(flecha(k.permanente), flecha(k.uso), o, r.Escalon5,
+                                    r.Escalon6, e.G, e.Q, r.CargaEquivalente - q);
+  // The arrangements that lift the span or load a cantilever carry tip
+  // loads in other proportions to the line loads: the floor's shares.
+  const auto reparte = [&](double fG, double fQ) {
+    return VigaMetReparte(fG, fQ, o, r.Escalon5, r.Escalon6);
+  };
   // A cantilever whose root is the span's simple support lifts the span:
   // the use share stands where it is most unfavourable (CTE DB SE 4.3.3.1),
   // on the span and off the cantilevers (the figure above, which takes no
@@ -714,8 +723,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       // Mid-span rise per t m of end moment (m).
       double giro = c * L * L / (16.0 * E * r.InerciaX);
       if (r.FlexionLateral == kForjAcerEsviada) giro += s * L * L / (16.0 * E * r.InerciaY);
-      const FlechasMet sube = VigaMetReparte(flecha(k.permanente) - M_perm * giro, -M_uso * giro, o,
-                                             r.Escalon5, r.Escalon6);
+      const FlechasMet sube = reparte(flecha(k.permanente) - M_perm * giro, -M_uso * giro);
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
     }
   }
@@ -778,11 +786,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       return c * vx + s * vy;
     };
     const auto sube = [&](bool empotrado) {
-      return VigaMetReparte(total_sube(empotrado, false), total_sube(empotrado, true), o,
-                            r.Escalon5, r.Escalon6);
+      return reparte(total_sube(empotrado, false), total_sube(empotrado, true));
     };
-    return FlechasMetPunta(VigaMetReparte(total(q), total(0.0), o, r.Escalon5, r.Escalon6),
-                           sube(false), sube(true));
+    return FlechasMetPunta(reparte(total(q), total(0.0)), sube(false), sube(true));
   };
   if (r.VueloIzq) r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0);
   if (r.VueloDer) r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0);
@@ -871,6 +877,19 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
        izq ? std::optional<double>(r.CortanteIzq) : std::nullopt,
        der ? std::optional<double>(r.CortanteDer) : std::nullopt, r.MomentoVano, {}},
       que);
+}
+
+std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
+                                                 const ResultadoForjadoAcer& r,
+                                                 const DatosPlanta& o) {
+  if (!r.calculado || e.pendiente != 0 || !(r.InerciaX > 0)) return std::nullopt;
+  const double nieve = o.cubierta ? o.tabiqueria : 0.0;
+  const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
+  const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /
+                     (384.0 * kModuloElasticidadAcero * r.InerciaX);
+  if (std::fabs(r.Flecha.activa) >= uso * (1 - 1e-6)) return std::nullopt;
+  return "span " + FormatoDec2Punto(e.luz) + " m: active deflection " +
+         std::to_string(r.Flecha.activa) + " m below the typed use load's " + std::to_string(uso);
 }
 
 }  // namespace zv::acero

@@ -31,4 +31,13 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
 std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
                                                    const ResultadoForjadoAcer& r);
 
+// The sound bound of the span's active deflection: on a floor (no slope)
+// never below the instantaneous deflection of the typed use load alone,
+// k_uso Q_u L4 / (384 E Ix) with the span's use-load coefficient; Q_u is Q
+// but for the snow's share on the roof, which stands on every span. The
+// breach, or nothing.
+std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
+                                                 const ResultadoForjadoAcer& r,
+                                                 const DatosPlanta& o);
+
 }  // namespace zv::acero

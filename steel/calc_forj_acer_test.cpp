@@ -131,6 +131,58 @@ TEST(CalcForjAcer, DeflectionsFollowTheTypedLoads) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).Flecha.activa, 0.0090116, 1e-7);
 }
 
+// The deflection's shares from the typed G and Q where they give more than
+// the floor's. Floor pp 0.30, cc 0.10, use 0.40 t/m2, category E (psi2 0.6,
+// psi1 0.7), "Tab. fragil" (L/500); IPE 220 (Ix 2772 cm4), EI = 2.1e7 x
+// 2.772e-5 = 582.12 t m2; isolated span 4.90, G 0.28 / Q 0.80 t/m:
+//   total 5 x 1.08 x 4.9^4 / (384 x 582.12) = 3112.99 / 223534 = 0.0139263;
+//   the floor's shares: active (0.10 + 0.40)/0.80 = 0.625 -> 0.0087039,
+//   4.90/0.0087039 = 563.0 "1/ 562" (passed);
+//   the typed: use 0.80/1.08 = 0.740741, G 0.28/1.08 = 0.259259 of which
+//   0.10/0.40 after the partitions: active 0.0139263 x (0.740741 + 0.259259
+//   x 0.25) = 0.0139263 x 0.805556 = 0.0112184, 4.90/0.0112184 = 436.8 ->
+//   "1/ 436" < 500: fails (the use load alone 0.0103158, L/475).
+// The same joist with G 0.28 / Q 0.28, the floor's own proportion: the
+// shares are the floor's either way, 0.625 x 5 x 0.56 x 576.48 / 223534 =
+// 0.0045131.
+TEST(CalcForjAcer, TheDeflectionSplitByTheTypedLoads) {
+  DatosPlanta o;
+  o.peso_propio = 0.30;
+  o.concargas = 0.10;
+  o.sobrecarga = 0.40;
+  o.categoria_uso = "E";
+  struct Caso {
+    double G, Q, activa;
+    int relacion;
+    bool cumple;
+  };
+  const Caso casos[] = {{0.28, 0.80, 0.0112184, 436, false}, {0.28, 0.28, 0.0045131, 1085, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Q);
+    EntradaForjadoAcer e = Ipe160();
+    e.ancho_cm = 11, e.canto_cm = 22, e.esp_ala_cm = 0.92, e.esp_alma_cm = 0.59;
+    e.ala_cm = 11, e.radio_cm = 1.2;
+    e.area_cm2 = 33.4, e.ix_cm4 = 2772, e.iy_cm4 = 205;
+    e.luz = 4.9;
+    e.distancia_carga = 2.45;
+    e.particion = kTabiqueFragil;
+    e.G = c.G;
+    e.Q = c.Q;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Flecha.activa, c.activa, 2e-7);
+    EXPECT_EQ(r.RelacionFlechaActiva, c.relacion);
+    EXPECT_EQ(r.FlechaCumple, c.cumple);
+    EXPECT_EQ(CotaFlechaUsoForjAcer(e, r, o), std::nullopt);
+    // A point load of unasked nature is parted as the floor's loads: more
+    // permanent load beside it never shrinks the active deflection.
+    e.P = 2;
+    const double con_p = CalcForjAcer(e, o).Flecha.activa;
+    e.G *= 1.5;
+    EXPECT_GT(CalcForjAcer(e, o).Flecha.activa, con_p);
+  }
+}
+
 // A right cantilever that fails, and the span it lifts: L 3, tip 1.1 m with
 // 4 t; EI = 21e6 x 869e-8 = 182.49 t m2; shares of the floor: permanent
 // 0.54/0.74, use 0.2/0.74, active (0.24 + 0.2)/0.74.
@@ -416,9 +468,13 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     EXPECT_NEAR(r.MomentoVano, c.Mvd, 1e-6);
     // right shear: gamma L q/2 + dVD = 2.85 + dVD
     EXPECT_NEAR(r.CortanteDer, g * 2 + c.dVD, 1e-9);
-    // The floor's shares 0.54 permanent and 0.20 use of 0.74.
+    // The larger of the floor's shares (0.54 permanent and 0.20 use of 0.74)
+    // and the typed loads' (0.5 and 0.5): the use load's larger k weighs
+    // more in the typed ones.
     EXPECT_NEAR(r.Flecha.total,
-                (c.kp * 0.54 + c.ku * 0.20) / 0.74 / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-6);
+                std::max((c.kp * 0.54 + c.ku * 0.20) / 0.74, (c.kp + c.ku) / 2) / 384 * 1.0 *
+                    256 / (21e6 * 869e-8),
+                1e-6);
   }
   // A 5 cm overhang on the end span barely relieves it: 0.8 x 0.5 x
   // 0.05^2 / 2 = 0.0005, so 1.957082 - 0.0005/3 = 1.956915, within 0.01 %
@@ -1497,10 +1553,13 @@ TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {
   EXPECT_EQ(r.Psi2, 0);
   EXPECT_NEAR(r.Flecha.activa, r.Flecha.total * 0.44 / 0.74, 1e-12);
   EXPECT_NEAR(r.Flecha.casi_permanente, r.Flecha.total * 0.54 / 0.74, 1e-12);
-  // A floor loaded by its self weight alone: no active deflection, no ratio,
-  // no warning 42.
+  // A floor loaded by its self weight alone, the joist by its permanent
+  // load alone: no active deflection, no ratio, no warning 42 (a typed use
+  // load would deflect it whatever the floor's shares).
   o.concargas = o.tabiqueria = o.sobrecarga = 0;
-  r = CalcForjAcer(Ipe160(), o);
+  EntradaForjadoAcer solo_g = Ipe160();
+  solo_g.Q = 0;
+  r = CalcForjAcer(solo_g, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.Flecha.activa, 0);
   EXPECT_FALSE(r.RelacionFlechaActiva);

@@ -203,6 +203,19 @@ FlechasMet VigaMetReparte(double fG, double fQ, const DatosPlanta& o, double es5
   return f;
 }
 
+FlechasMet VigaMetReparteTecleada(double fG, double fQ, const DatosPlanta& o, double es5,
+                                  double es6, double G, double Q, double otras) {
+  FlechasMet f = VigaMetReparte(fG, fQ, o, es5, es6);
+  if (!(G + Q > 0)) return f;
+  const FlechasMet t =
+      VigaMetReparte(fG, fQ, PlantaConCargasTecleadas(o, G, Q, otras), es5, es6);
+  f.total = FlechaPuntaMayor(f.total, t.total);
+  f.activa = FlechaPuntaMayor(f.activa, t.activa);
+  f.casi_permanente = FlechaPuntaMayor(f.casi_permanente, t.casi_permanente);
+  f.frecuente = FlechaPuntaMayor(f.frecuente, t.frecuente);
+  return f;
+}
+
 bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
   return FlechasExceden(f.activa, f.frecuente, f.casi_permanente, L, n_activa);
 }

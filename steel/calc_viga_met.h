@@ -25,6 +25,15 @@ FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double
 // The same with the permanent shares from fG (the arrangement of every
 // span loaded) and the use load's from fQ (where it is most unfavourable).
 FlechasMet VigaMetReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6);
+// The same for a member that knows its typed permanent G and variable Q:
+// each share the larger of the floor's fraction and the typed loads'
+// (PlantaConCargasTecleadas); a use load heavier than the floor's share
+// fails as it is. `otras` is the equivalent line load, in the deflection
+// beside G and Q, of loads whose nature the member does not ask (a point
+// load): parted in the floor's proportion, so that more of any load never
+// shrinks a share. G + Q not above zero: the floor's fractions alone.
+FlechasMet VigaMetReparteTecleada(double fG, double fQ, const DatosPlanta& o, double es5,
+                                  double es6, double G, double Q, double otras = 0);
 
 // Some deflection of `f` beyond its limit for the length L: the active one
 // beyond L/n_activa, the frequent one beyond L/350 or the quasi-permanent

@@ -347,6 +347,11 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
                return acero::CotaContinuidadForjAcer(d.forjado, r);
              }));
+  a.Cota("active deflection not below the typed use load's",
+         CotaDeUltimoCalculo<FrmForjAcer>(
+             [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+               return acero::CotaFlechaUsoForjAcer(d.forjado, r, d.planta);
+             }));
 }
 
 }  // namespace zv

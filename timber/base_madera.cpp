@@ -164,6 +164,24 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
   return r;
 }
 
+FlechasMadera FlechasDiferidasMaderaTecleadas(double flecha_permanente, double flecha_uso,
+                                              double luz, const BaseMadera& b,
+                                              const DatosPlanta& o, double G, double Q,
+                                              double otras) {
+  FlechasMadera r = FlechasDiferidasMadera(flecha_permanente, flecha_uso, luz, b, o);
+  if (!(G + Q > 0)) return r;
+  const DatosPlanta t = PlantaConCargasTecleadas(o, G, Q, otras);
+  BaseMadera bt = b;
+  CargasMadera(t, bt.CargaPerm, bt.CargaVar);
+  const FlechasMadera f = FlechasDiferidasMadera(flecha_permanente, flecha_uso, luz, bt, t);
+  r.activa = FlechaPuntaMayor(r.activa, f.activa);
+  r.final_ = FlechaPuntaMayor(r.final_, f.final_);
+  r.instantanea = FlechaPuntaMayor(r.instantanea, f.instantanea);
+  r.relacion = r.activa != 0 ? RelacionFlechaEntera(luz / r.activa) : 0;
+  r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
+  return r;
+}
+
 FlechasMadera FlechasUsoMayorMadera(double flecha_permanente, double uso_baja, double uso_sube,
                                     double luz, const BaseMadera& b, const DatosPlanta& o) {
   const FlechasMadera baja = FlechasDiferidasMadera(flecha_permanente, uso_baja, luz, b, o);

@@ -176,6 +176,16 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
 // every span loaded and with the use load on alternate spans.
 FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso, double luz,
                                      const BaseMadera& b, const DatosPlanta& o);
+// The same for a member that knows its typed permanent G and variable Q:
+// each deflection the larger of the floor's shares and the typed loads'
+// (PlantaConCargasTecleadas); a use load heavier than the floor's share
+// fails as it is. `otras`, the equivalent line load of loads of unasked
+// nature beside them (a point load), is parted in the floor's proportion.
+// G + Q not above zero: the floor's shares alone.
+FlechasMadera FlechasDiferidasMaderaTecleadas(double flecha_permanente, double flecha_uso,
+                                              double luz, const BaseMadera& b,
+                                              const DatosPlanta& o, double G, double Q,
+                                              double otras = 0);
 // The same for a span whose use load has two arrangements to judge (CTE DB
 // SE 4.3.3.1, the use load where it is most unfavourable): `uso_baja` the
 // deflection under G + Q of the one that pushes the span down (the span

@@ -223,7 +223,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // timber).
   r.MomentoTablero = r.CargaViga * e.separacion / DivisorMomentoContinuidad(false, false);
   r.TensionTablero = r.MomentoTablero / (e.espesor_tablero * e.espesor_tablero / 6.0);
-  r.TableroInsuficiente = r.TensionTablero > b.ResFlexionDiseno;
+  r.CoefTablero = ForjadoMaderaCoef(b.ResFlexionDiseno, r.TensionTablero);
+  r.TableroInsuficiente = r.CoefTablero && *r.CoefTablero < 1;
 
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
@@ -296,8 +297,12 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // applied to the deflection under the typed loads (the spacing drops out).
   const double GQp = b.CargaPerm + b.CargaVar;
   r.FlechaCarga = (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;
+  // The shares of the typed G and Q where they give more than the floor's
+  // own: a use load heavier than the floor's share deflects as it is; the
+  // point load, of unasked nature, in the floor's proportion.
   const FlechasMadera fl =
-      FlechasDiferidasMadera(r.FlechaCargaPermanente, r.FlechaCargaUso, L, r.base, obra);
+      FlechasDiferidasMaderaTecleadas(r.FlechaCargaPermanente, r.FlechaCargaUso, L, r.base, obra,
+                                      G, Q, CargaEquivalenteK - G - Q);
   r.FlechaActiva = fl.activa;
   r.FlechaFinal = fl.final_;
   r.FlechaInstantanea = fl.instantanea;
@@ -308,6 +313,7 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.CoefCortante = ForjadoMaderaCoef(b.ResCortanteDiseno, r.TensionCortante);
   if (r.CoefFlexion && *r.CoefFlexion < 1) r.avisos.push_back({40, {}});
   if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({41, {}});
+  if (r.TableroInsuficiente) r.avisos.push_back({kAvisoTableroMadera, {}});
   for (const Aviso& x : r.fuego.avisos_resultado) r.avisos.push_back(x);
   if (r.FlechaNoCumple) r.avisos.push_back({kAvisoFlechaMadera, {}});
   if (!TodosFinitos({r.TensionFlexion, r.TensionCortante, r.FlechaActiva, r.FlechaFinal,
@@ -340,8 +346,15 @@ ResultadoForjadoMadera CalculaForjadoMaderaCombinaciones(const EntradaForjadoMad
         r.CortanteDiseno = p.CortanteDiseno;
         r.TensionCortante = p.TensionCortante;
       },
-      {40, 41},
-      [](R& r, const R& p) { r.TableroInsuficiente = r.TableroInsuficiente || p.TableroInsuficiente; });
+      {40, 41, kAvisoTableroMadera},
+      [](R& r, const R& p) {
+        if (CoefMaderaGobierna(p.CoefTablero, r.CoefTablero)) {
+          r.MomentoTablero = p.MomentoTablero;
+          r.TensionTablero = p.TensionTablero;
+          r.CoefTablero = p.CoefTablero;
+        }
+        r.TableroInsuficiente = r.TableroInsuficiente || p.TableroInsuficiente;
+      });
 }
 
 }  // namespace
@@ -370,6 +383,45 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
           que))
     return fuera;
   return CotaVanoContinuo(cortante, {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}}, que);
+}
+
+std::optional<std::string> CotaTableroForjadoMadera(const EntradaForjadoMadera& e,
+                                                    const ResultadoForjadoMadera& r) {
+  if (!r.calculado || !(r.base.Kmod > 0)) return std::nullopt;
+  std::optional<double> menor;
+  for (const CombinacionMadera& k : r.base.combinaciones) {
+    if (!(k.gamma > 0)) continue;
+    const double q = (k.gamma_G * e.G + k.gamma_Q * e.Q) / e.separacion;
+    const double sigma = 6.0 * q * e.separacion * e.separacion / 8.0 /
+                         (e.espesor_tablero * e.espesor_tablero);
+    if (!(sigma > 0)) continue;
+    const double c = r.base.ResFlexionDiseno * k.kmod / r.base.Kmod / sigma;
+    if (!menor || c < *menor) menor = c;
+  }
+  if (!menor) return std::nullopt;
+  const std::string que = "board " + FormatoDec2Punto(e.espesor_tablero * 100) + " cm at " +
+                          FormatoDec2Punto(e.separacion * 100) + " cm: ";
+  if (!r.CoefTablero || *r.CoefTablero > *menor * (1 + 1e-6))
+    return que + "coefficient " + (r.CoefTablero ? std::to_string(*r.CoefTablero) : "none") +
+           " above the strip's " + std::to_string(*menor);
+  const bool avisa = std::any_of(r.avisos.begin(), r.avisos.end(),
+                                 [](const Aviso& a) { return a.msg == kAvisoTableroMadera; });
+  if (*menor < 1 && (!avisa || !r.TableroInsuficiente))
+    return que + "the strip fails (" + std::to_string(*menor) + ") without its warning";
+  return std::nullopt;
+}
+
+std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera& e,
+                                                      const ResultadoForjadoMadera& r,
+                                                      const DatosPlanta& o) {
+  if (!r.calculado || e.pendiente != 0 || !(r.base.InerciaMayor > 0)) return std::nullopt;
+  const double nieve = o.cubierta ? o.tabiqueria : 0.0;
+  const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
+  const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /
+                     (384.0 * r.base.ModuloMadera * r.base.InerciaMayor);
+  if (std::fabs(r.FlechaActiva) >= uso * (1 - 1e-6)) return std::nullopt;
+  return "joist " + FormatoDec2Punto(e.luz) + " m: active deflection " +
+         std::to_string(r.FlechaActiva) + " m below the typed use load's " + std::to_string(uso);
 }
 
 }  // namespace zv

@@ -27,4 +27,21 @@ ResultadoForjadoMadera CalcForjMadera(const EntradaForjadoMadera& e, const Datos
 std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMadera& e,
                                                         const ResultadoForjadoMadera& r);
 
+// The sound bound of the board: a 1 m strip of thickness t spanning the
+// joist spacing s under each persistent combination's (gamma_G G +
+// gamma_Q Q) / s, M = q s2 / 8, sigma = 6 M / t2, against f_m,d with that
+// combination's kmod: the coefficient the check gives is no larger, and a
+// board below 1 warns. The breach, or nothing.
+std::optional<std::string> CotaTableroForjadoMadera(const EntradaForjadoMadera& e,
+                                                    const ResultadoForjadoMadera& r);
+
+// The sound bound of the active deflection: on a floor (no slope) never
+// below the instantaneous deflection of the typed use load alone, k_uso
+// Q_u L4 / (384 E I) with the span's use-load coefficient; Q_u is Q but for
+// the snow's share on the roof, which stands on every span. The breach, or
+// nothing.
+std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera& e,
+                                                      const ResultadoForjadoMadera& r,
+                                                      const DatosPlanta& o);
+
 }  // namespace zv

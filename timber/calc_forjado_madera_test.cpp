@@ -60,25 +60,28 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   // = 461.3203/28160 = 0.0163821; over gamma 0.0116495 for G + Q.
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_NEAR(r.FlechaCarga, 0.0116495, 1e-7);
-  // Shares as fractions of the floor's own 0.74 t/m2 (the typed loads and
-  // the spacing drop out): (0.14 + 0.1)/0.74 = 0.324324 permanent after the
-  // partitions, 0.2/0.74 = 0.270270 live, whole, its quasi-permanent share
-  // (psi2 0.3 of use A) creeping: active = 0.0116495*(0.324324*1.6 +
-  // 0.270270*(1 + 0.3*0.6)) = 0.0097604; 4.5/0.0097604 = 461.0 -> 461 > 400:
+  // Shares of the whole load, the larger of the floor's own and the typed
+  // loads' (the spacing drops out); the use load whole, its quasi-permanent
+  // share (psi2 0.3 of use A) creeping. The floor's 0.74 t/m2: (0.14 +
+  // 0.1)/0.74 = 0.324324 permanent after the partitions, 0.2/0.74 = 0.270270
+  // live: 0.0116495*(0.324324*1.6 + 0.270270*1.18) = 0.0097604. The typed G
+  // 0.1 / Q 0.06: G 0.1/0.16 = 0.625 of which 0.24/0.54 after the
+  // partitions, 0.277778; Q 0.06/0.16 = 0.375: 0.0116495*(0.277778*1.6 +
+  // 0.375*1.18) = 0.0103325, the larger; 4.5/0.0103325 = 435.5 -> 435 > 400:
   // passes with "Tabiques".
-  EXPECT_NEAR(r.FlechaActiva, 0.0097604, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 461);
+  EXPECT_NEAR(r.FlechaActiva, 0.0103325, 1e-7);
+  EXPECT_EQ(r.RelacionFlecha, 435);
   EXPECT_FALSE(r.FlechaNoCumple);
   EXPECT_TRUE(r.avisos.empty());
-  // Five times the typed loads, five times the deflection: 0.0488020 ->
-  // 92.2 < 500 under "Tab. frágil": fails, warning 26 last (after the
+  // Five times the typed loads, five times the deflection: 0.0516623 ->
+  // 87.1 < 500 under "Tab. frágil": fails, warning 26 last (after the
   // bending and fire ones of the heavier load).
   EntradaForjadoMadera e = ViguetaMano();
   e.G *= 5;
   e.Q *= 5;
   e.particion = kTabiquesFragiles;
   const ResultadoForjadoMadera n = CalcForjMadera(e, prueba::PlantaMadera());
-  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0097604, 5e-7);
+  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0103325, 5e-7);
   EXPECT_NEAR(n.FlechaInstantanea, 5 * r.FlechaInstantanea, 1e-12);
   EXPECT_NEAR(n.FlechaFinal, 5 * r.FlechaFinal, 1e-12);
   EXPECT_TRUE(n.FlechaNoCumple);
@@ -90,15 +93,17 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
 // loaded, its use load on alternate spans (core/vano_isostatico_test.cpp:
 // interior k 1 / 3, end span 2.6435 / 3.8083, k 5 for the isolated hand
 // joist's 0.0116495):
+//   (the typed loads' shares, larger than the floor's: 0.277778 of the
+//   permanent deflection after the partitions, 0.375 of the use one)
 //   interior: FcG = 0.0116495 / 5 = 0.0023299, FcQ = 3 x 0.0023299 =
-//   0.0069897; active 0.0023299 x 0.324324 x 1.6 + 0.0069897 x 0.270270 x
-//   1.18 = 0.0012090 + 0.0022291 = 0.0034382 (one k 1 for the whole load gave
-//   0.0097604 / 5 = 0.0019521);
+//   0.0069897; active 0.0023299 x 0.277778 x 1.6 + 0.0069897 x 0.375 x
+//   1.18 = 0.0010355 + 0.0030929 = 0.0041284 (the floor's shares 0.0034382;
+//   one k 1 for the whole load gave 0.0103325 / 5 = 0.0020665);
 //   end span, the number of spans unknown (three equal spans' qL2/10, k
 //   2.6435): FcG = 0.0116495 x 2.6435 / 5 = 0.0061592, FcQ = 0.0116495 x
-//   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.324324 x 1.6 + 0.0088730
-//   x 0.270270 x 1.18 = 0.0031961 + 0.0028297 = 0.0060258 (two spans' k
-//   2.0798 gave 0.0053442);
+//   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.277778 x 1.6 + 0.0088730
+//   x 0.375 x 1.18 = 0.0027374 + 0.0039263 = 0.0066637 (the floor's shares
+//   0.0060258);
 //   two spans (option 6): every span loaded qL2/8, k 2.0798 as before.
 TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EntradaForjadoMadera e = ViguetaMano();
@@ -108,12 +113,12 @@ TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EXPECT_NEAR(r.CoefFlechaPermanente, 1.0, 1e-6);
   EXPECT_NEAR(r.CoefFlechaUso, 3.0, 1e-6);
   EXPECT_NEAR(r.FlechaCargaPermanente, 0.0023299, 1e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.0034382, 2e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0041284, 2e-7);
   e.situacion = 0;
   r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CoefFlechaPermanente, 2.65, 0.02);
-  EXPECT_NEAR(r.FlechaActiva, 0.0060258, 3e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0066637, 3e-7);
   // Two spans (option 6): the use load on this span alone, qL2/16 at the
   // support: k 3.514.
   e.situacion = 6;
@@ -139,6 +144,98 @@ TEST(CalcForjMadera, ThinBoardIsInsufficient) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.TensionTablero, 1875.0, 0.1);
   EXPECT_TRUE(r.TableroInsuficiente);
+}
+
+// The deflection's shares from the typed G and Q where they give more than
+// the floor's. Floor pp 0.30, cc 0.10, use 0.40 t/m2, category E (psi2
+// 0.6), "Muros" (L/500); C24 10 x 24 (I 1.152e-4 m4, E 1.1e6 t/m2, EI
+// 126.72), kdef 0.6 (class 1); isolated span 2.90:
+// - G 0.15 / Q 0.65 t/m: whole load 5 x 0.80 x 2.9^4 / (384 x 126.72) =
+//   0.0058140. The floor's shares: 0.10/0.80 x 1.6 + 0.40/0.80 x (1 + 0.6 x
+//   0.6) = 0.88 -> 0.0051163, 2.90/0.0051163 = 566.8 "1/ 566" (passed). The
+//   typed: the use load alone 0.65/0.80 x 0.0058140 x 1.36 = 0.0064245 (L/451),
+//   with G's share after the partitions 0.15/0.80 x 0.10/0.40 x 1.6 x
+//   0.0058140 = 0.0004360: 0.0068605, 2.90/0.0068605 = 422.7 "1/ 422" < 500.
+// - G 0.20 / Q 0.20, the floor's own proportion: 0.88 x 0.0029070 =
+//   0.0025582 either way, 1133.6 "1/ 1133".
+TEST(CalcForjMadera, TheDeflectionSplitByTheTypedLoads) {
+  DatosPlanta o;
+  o.peso_propio = 0.30;
+  o.concargas = 0.10;
+  o.sobrecarga = 0.40;
+  o.categoria_uso = "E";
+  struct Caso {
+    double G, Q, activa, relacion;
+    bool falla;
+  };
+  const Caso casos[] = {{0.15, 0.65, 0.0068605, 422, true}, {0.20, 0.20, 0.0025582, 1133, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Q);
+    EntradaForjadoMadera e = ViguetaMano();
+    e.canto = 0.24;
+    e.separacion = 0.50;
+    e.luz = 2.9;
+    e.distancia_carga = 1.45;
+    e.particion = kTabiquesFragiles;  // "Muros"
+    e.G = c.G;
+    e.Q = c.Q;
+    const ResultadoForjadoMadera r = CalcForjMadera(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.FlechaActiva, c.activa, 2e-7);
+    EXPECT_EQ(r.RelacionFlecha, c.relacion);
+    EXPECT_EQ(r.FlechaNoCumple, c.falla);
+    EXPECT_EQ(CotaFlechaUsoForjadoMadera(e, r, o), std::nullopt);
+    // A point load of unasked nature is parted as the floor's loads: more
+    // permanent load beside it never shrinks the active deflection.
+    e.P = 0.5;
+    const double con_p = CalcForjMadera(e, o).FlechaActiva;
+    e.G *= 1.5;
+    EXPECT_GT(CalcForjMadera(e, o).FlechaActiva, con_p);
+  }
+}
+
+// The board's own coefficient, in each persistent combination, and its
+// warning. C24 class 1, isolated span 2.50, "Muros":
+// - 10 x 24 at 60, board 1 cm, G 0.20 / Q 0.60 t/m per joist: 1.35 G +
+//   1.5 Q = 1.17 t/m, the 1 m strip 1.17 / 0.60 = 1.95 t/m2, M = 1.95 x
+//   0.60^2 / 8 = 0.08775 t.m/m, W = 0.01^2 / 6 = 1.6667e-5 m3/m, sigma =
+//   5265 t/m2 (52.7 N/mm2) against f_m,d 1624.6: 0.309 with Msg 2341
+//   (1.35 G alone, kmod 0.6: 0.27 / 0.6 x 0.36 / 8 / 1.6667e-5 = 1215,
+//   1218.5 / 1215 = 1.003).
+// - 10 x 24 at 40, board 2.5 cm, G 0.15 / Q 0.20: 0.5025 t/m, M = 0.5025 x
+//   0.40 / 8 = 0.025125, sigma = 0.025125 / (0.025^2 / 6) = 241.2: 6.74 (the
+//   permanent-only 0.2025 x 0.4 / 8 / 1.0417e-4 = 97.2, 1218.5 / 97.2 =
+//   12.5): no warning.
+TEST(CalcForjMadera, TheBoardHasItsCoefficientAndWarning) {
+  struct Caso {
+    double separacion, tablero, G, Q, coef, tension;
+    bool falla;
+  };
+  const Caso casos[] = {
+      {0.60, 0.010, 0.20, 0.60, 1624.615 / 5265.0, 5265.0, true},
+      {0.40, 0.025, 0.15, 0.20, 1624.615 / 241.2, 241.2, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tablero);
+    EntradaForjadoMadera e = ViguetaMano();
+    e.canto = 0.24;
+    e.luz = 2.5;
+    e.distancia_carga = 1.25;
+    e.separacion = c.separacion;
+    e.espesor_tablero = c.tablero;
+    e.G = c.G;
+    e.Q = c.Q;
+    e.particion = kTabiquesFragiles;  // "Muros"
+    const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.CoefTablero);
+    EXPECT_NEAR(*r.CoefTablero, c.coef, 0.01 * c.coef);
+    EXPECT_NEAR(r.TensionTablero, c.tension, 0.002 * c.tension);
+    EXPECT_EQ(r.TableroInsuficiente, c.falla);
+    const std::vector<int> n = prueba::NumerosAviso(r.avisos);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoTableroMadera), c.falla ? 1 : 0);
+    EXPECT_EQ(CotaTableroForjadoMadera(e, r), std::nullopt);
+  }
 }
 
 TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
@@ -708,7 +805,7 @@ TEST(CalcForjMadera, ContinuousSupportByTheThreeMomentEquation) {
 // rounded to "1/ 715").
 TEST(CalcForjMadera, DeflectionRatioCutAsTheListing) {
   EntradaForjadoMadera e = ViguetaMano();
-  const double k = 4.5 / 0.0097604 / 714.6;
+  const double k = 4.5 / 0.0103325 / 714.6;
   e.G *= k;
   e.Q *= k;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());

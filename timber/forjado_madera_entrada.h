@@ -17,6 +17,9 @@ inline constexpr int kFlexionEsviada = 0;           // biaxial bending
 inline constexpr int kFlexionEsviadaTirantes = 1;   // biaxial, sag ties at thirds
 inline constexpr int kFlexionLateralImpedida = 2;   // weak axis restrained
 
+// The board fails in bending between the joists (Msg(2341)).
+inline constexpr int kAvisoTableroMadera = 2341;
+
 struct EntradaForjadoMadera {
   // Geometry (m; the slope in degrees).
   double ancho = 0, canto = 0;       // joist b, h
@@ -63,8 +66,10 @@ struct ResultadoForjadoMadera {
   // base.combinaciones, of the loads per joist); fire and deflection take
   // the whole load's run.
   int CombinacionFlexion = 0, CombinacionCortante = 0;
-  // Board: a 1 m strip spanning s.
+  // Board: a 1 m strip spanning s, in the combination that gives it the
+  // smaller coefficient f_m,d / sigma (empty: no stress).
   double MomentoTablero = 0, TensionTablero = 0;
+  std::optional<double> CoefTablero;
   bool TableroInsuficiente = false;
   // What fire leaves of the board (m): t − (beta_0 t_fi + k0 d0); at 0 or
   // less the joists burn on four faces.

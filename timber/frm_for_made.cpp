@@ -288,11 +288,24 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(2)");
   a.Resistencia("txtForj(0)", 1);
   a.Resistencia("txtForj(2)", 1);
+  // A thinner board: the fire burns through it sooner, the board itself
+  // holds less.
+  a.Resistencia("txtForj(3)", 0.5);
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmForMade>(
              [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
                return CotaContinuidadForjadoMadera(d.forjado, r);
+             }));
+  a.Cota("board coefficient within a 1 m strip over the joists, warned below 1",
+         CotaDeUltimoCalculo<FrmForMade>(
+             [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
+               return CotaTableroForjadoMadera(d.forjado, r);
+             }));
+  a.Cota("active deflection not below the typed use load's",
+         CotaDeUltimoCalculo<FrmForMade>(
+             [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
+               return CotaFlechaUsoForjadoMadera(d.forjado, r, d.obra);
              }));
 }
 

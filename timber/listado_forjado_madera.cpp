@@ -52,6 +52,11 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(73), tension(r.TensionCortante));
   L("Tex1", Msg(74), res.TxtRes2);
   L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionCortante]));
+  L("Tit3", Msg(2342));
+  L("Tex1", Msg(2343), listado::D2(e.espesor_tablero * 100) + " cm");
+  L("Tex1", Msg(2344), u.Momentos(r.MomentoTablero) + " /m");
+  L("Tex1", Msg(73), tension(r.TensionTablero));
+  L("Tex1", Msg(74), TextoCoefMadera(r.CoefTablero));
   L("Tit3", Msg(77));
   L("Tex1", Msg(78), Msg(79) + FormatoCientifico(b.InerciaMayor) + " " + u.M4);
   L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(b.InerciaMenor) + " " + u.M4);

@@ -61,24 +61,24 @@ TEST_P(ListadoForjadoMaderaPrueba, DataDeflectionsAndWarnings) {
   EXPECT_EQ(Valor(v, "M63"), S("60#00 kg/m"));
   EXPECT_EQ(Valor(v, "M64"), "(none)");
   EXPECT_EQ(Valor(v, "M65"), "(none)");
-  // Active 0.0116495 x (0.24/0.74 x 1.6 + 0.2/0.74 x (1 + 0.3 x 0.6)) =
-  // 0.0097604 m (the floor's own shares): 0.976 cm; 4.5/0.0097604 = 461.05
-  // -> "(1/ 461)",
+  // Active 0.0116495 x (0.1/0.16 x 0.24/0.54 x 1.6 + 0.06/0.16 x (1 + 0.3 x
+  // 0.6)) = 0.0103325 m (the typed loads' shares, larger than the floor's
+  // 0.0097604): 1.033 cm; 4.5/0.0103325 = 435.5 -> "(1/ 435)",
   // within L/400 of "Tabiques": no line 38, M84.
-  EXPECT_EQ(Valor(v, "M490"), S("0#98M83(1/ 461)"));
+  EXPECT_EQ(Valor(v, "M490"), S("1#03M83(1/ 435)"));
   EXPECT_EQ(Valor(v, "M944"), "(none)");
   EXPECT_EQ(Valor(v, "M84"), "");
-  // Twice the typed loads: 0.0195208 m, 1.952 cm; 230.5 < 400: line 38 and
+  // Twice the typed loads: 0.0206649 m, 2.066 cm; 217.8 < 400: line 38 and
   // the warning 26, no M84.
   EntradaForjadoMadera e = ViguetaListado();
   e.G *= 2;
   e.Q *= 2;
   v = Lista(e);
-  EXPECT_EQ(Valor(v, "M490"), S("1#95M83(1/ 230)"));
+  EXPECT_EQ(Valor(v, "M490"), S("2#07M83(1/ 217)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
   EXPECT_EQ(Valor(v, "M26"), "");
   EXPECT_EQ(Valor(v, "M84"), "(none)");
-  // Under "Ninguna" the doubled load still fails (230.5 < 300), the single
+  // Under "Ninguna" the doubled load still fails (217.8 < 300), the single
   // one passes.
   e.particion = kSinTabiques;
   v = Lista(e);
@@ -165,6 +165,32 @@ TEST_P(ListadoForjadoMaderaPrueba, NamesTheGoverningCombination) {
     }
   EXPECT_EQ(n, 2);
   EXPECT_EQ(Valor(v, "M71"), S("1#48 m\xC2\xB7t"));
+}
+
+// The board under its own heading: thickness, moment per metre, stress and
+// coefficient, and its warning. 10 x 24 at 60 cm, board 1 cm, L 2.50, G
+// 0.20 / Q 0.60 t/m (calc_forjado_madera_test.cpp): M = 1.95 x 0.36 / 8 =
+// 0.08775 t.m/m, sigma 5265 t/m2, 1624.6 / 5265 = 0.31.
+TEST_P(ListadoForjadoMaderaPrueba, TheBoardIsListedAndWarns) {
+  EntradaForjadoMadera e = ViguetaListado();
+  e.canto = 0.24;
+  e.luz = 2.5;
+  e.distancia_carga = 1.25;
+  e.separacion = 0.60;
+  e.espesor_tablero = 0.01;
+  e.G = 0.20;
+  e.Q = 0.60;
+  std::vector<Ln> v = Lista(e);
+  size_t i = 0;
+  while (i < v.size() && !(v[i].tipo == "Tit3" && v[i].texto == "M2342")) ++i;
+  ASSERT_LT(i + 4, v.size());
+  EXPECT_EQ(v[i + 1], (Ln{"Tex1", "M2343", S("1#00 cm")}));
+  EXPECT_EQ(v[i + 2], (Ln{"Tex1", "M2344", S("0#09 m\xC2\xB7t /m")}));
+  // 5265 t/m2 = 526.5 kg/cm2.
+  EXPECT_EQ(v[i + 3], (Ln{"Tex1", "M73", S("526#50 kg/cm\\up10\\fs13 2\\up0\\fs20 ")}));
+  EXPECT_EQ(v[i + 4], (Ln{"Tex1", "M74", S("0#31")}));
+  EXPECT_TRUE(Tiene(v, "M2341"));
+  EXPECT_FALSE(Tiene(v, "M84"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoForjadoMaderaPrueba, ::testing::Values(".", ","));
