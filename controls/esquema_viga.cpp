@@ -1228,9 +1228,13 @@ bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
     }
   }
   if (nombre == "txcota") {
-    // A free end has neither a cantilever nor a neighbour span.
-    if (i == 0) return izq != kLibre;
-    if (i == 4) return der != kLibre;
+    // A free end has neither a cantilever nor a neighbour span; a
+    // continuous end has its neighbour span only where the window shows
+    // that box (a cantilever typed before the end changed is no input).
+    if (i == 0 || i == 4) {
+      const int estado = i == 0 ? izq : der;
+      return estado == kVoladizo || (estado != kLibre && c.Visible());
+    }
     if (i == 2) return tramos >= 2;
     if (i == 3) return tramos >= 3;
   }
