@@ -77,7 +77,8 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
 // forces given, the nominal one plus 1 cm.
 double RecubMecanicoRh(const EntradaRhViga& e);
 
-// The result boxes: TxtRes4 is Msg(1391) when no crack check was made.
+// The result boxes: with no crack check made, TxtRes4 is the deflection's
+// verdict alone (Msg(1391) when it passes).
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r);
 TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracion);
 

@@ -246,9 +246,11 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh.rh), 0.04, 1e-12);
-  // No crack check: "No calculada", unless a span deflection line fails.
-  EXPECT_EQ(f["TxtRes4"].Text(),
-            Msg(w->UltimoResultado()->FallosVano.alguno() ? 963 : 1391));
+  // No crack check (Msg 1390 warns of it): the default frame's span fails
+  // a deflection line, and the verdict says the deflection fails, never a
+  // crack width nobody checked.
+  ASSERT_TRUE(w->UltimoResultado()->FallosVano.alguno());
+  EXPECT_EQ(f["TxtRes4"].Text(), Msg(kVeredictoFlecha));
   int n1390 = 0;
   for (const Aviso& a : w->UltimoResultado()->avisos) n1390 += a.msg == 1390;
   EXPECT_EQ(n1390, 1);
