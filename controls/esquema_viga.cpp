@@ -942,9 +942,20 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
     else f(n, i).FijaVisible(voladizo);
   }
   // The check reads a continuous end's neighbour span from that box: a box
-  // it reads is one the user sees.
-  if (v_.vano_vecino_visible && fin == FinViga::Continua)
-    f("TxCota", izquierdo ? 0 : 4).FijaVisible(true);
+  // it reads is one the user sees, named for what it holds in this state.
+  if (v_.vano_vecino_visible) {
+    Control& c = f("TxCota", izquierdo ? 0 : 4);
+    if (fin == FinViga::Continua) c.FijaVisible(true);
+    if (const auto& r = c.RangoAdmitido(); r && (fin == FinViga::Continua || voladizo)) {
+      const std::string nombre =
+          fin == FinViga::Continua
+              ? std::string(izquierdo ? "Luz del vano contiguo izquierdo (m)"
+                                      : "Luz del vano contiguo derecho (m)")
+              : std::string(izquierdo ? "Voladizo izquierdo (m)" : "Voladizo derecho (m)");
+      c.FijaRango(r->minimo, r->maximo, nombre);
+      c.FijaToolTip(nombre);
+    }
+  }
   if (v_.barra_en_continuidad && fin == FinViga::Continua)
     f("LnAv", izquierdo ? v_.grupo_voladizo_izq : 10).FijaVisible(true);
   if (Continuaciones()) {

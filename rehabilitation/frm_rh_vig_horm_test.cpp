@@ -228,7 +228,7 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   const Caso casos[] = {
-      {"TxCota", 0, "-1", neg("Voladizo izquierdo")},  // the continuous end's neighbour span
+      {"TxCota", 0, "-1", neg("Luz del vano contiguo izquierdo (m)")},  // the continuous end's neighbour span, named so
       {"txResHorm", -1, "-17", neg("Resistencia del hormigón")},
       {"txArmVig", 5, "-2", neg("Cuantía grupo 5")},
       {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1")},
