@@ -186,6 +186,18 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
     EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
     EXPECT_TRUE(Ficheros().empty());
   }
+  // Given by capacities with the defaults' 0 in every box, the beam has no
+  // top bars over its supports: the refusal names the box that lacks them.
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["Optcuantia"].UsuarioPulsa();
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1686) + "\r" + Msg(2443) + "Cuantía grupo 0");
+    EXPECT_TRUE(Ficheros().empty());
+  }
   // 0 passes the sign check; a spacing of 0 in the capacities mode is the
   // check's own refusal, still before the question.
   auto w = Abre();
