@@ -164,12 +164,12 @@ inline bool NombraControl(const std::string& texto, const std::string& nombre) {
 
 // Whether a caption shown on the window reads `nombre` ("B", "B=", "B:").
 inline bool RotuloDibujado(const Formulario& f, const std::string& nombre) {
-  for (const auto& c : f.Controles()) {
-    if (!c->Visible()) continue;
-    std::string t = c->Caption();
+  const auto simbolo = [](std::string t) {
     while (!t.empty() && (t.back() == '=' || t.back() == ':' || t.back() == ' ')) t.pop_back();
-    if (t == nombre) return true;
-  }
+    return t;
+  };
+  for (const auto& c : f.Controles())
+    if (c->Visible() && simbolo(c->Caption()) == simbolo(nombre)) return true;
   return false;
 }
 
