@@ -902,6 +902,34 @@ TEST_F(CalcViga, TextosDeResultados) {
   EXPECT_EQ(t.TxtRes3, Msg(81));
 }
 
+// The serviceability verdict ("Fisuración / flecha") says what fails: a
+// span or cantilever deflection line, a crack width at the span or a
+// support, both, or neither.
+TEST_F(CalcViga, ElVeredictoDeServicioDiceQueFalla) {
+  struct Caso {
+    const char* que;
+    bool fisura_izq, vano_apariencia, voladizo;
+    int msg;
+  };
+  const Caso casos[] = {
+      {"nothing fails", false, false, false, 962},
+      {"span appearance L/300", false, true, false, kVeredictoFlecha},
+      {"cantilever tip", false, false, true, kVeredictoFlecha},
+      {"crack over the left support", true, false, false, kVeredictoFisura},
+      {"both", true, true, false, kVeredictoFisuraYFlecha},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ResultadoViga r;
+    r.calculado = true;
+    r.LuzViga = 5.0;
+    r.FisuraIzqExcede = c.fisura_izq;
+    r.FallosVano.apariencia = c.vano_apariencia;
+    r.FlechaVoladizoFalla = c.voladizo;
+    EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(c.msg));
+  }
+}
+
 TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   // A 1.50 x 0.40 beam between columns 0.20 wide carrying slabs of 5 m on
   // both sides (k = 2*5/10 = 1): Mt = k gamma R (b - bc)^2/(8 b) =

@@ -340,7 +340,8 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.MomServFisura, 9.56727, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.82");
   EXPECT_EQ(r.TxtRes2, "0.75");
-  EXPECT_EQ(r.TxtRes4, "#963");
+  // Crack widths 0.3648 and 0.3126 > 0.3 and the span's deflection lines.
+  EXPECT_EQ(r.TxtRes4, "#2442");
 }
 
 // (c) Left cantilever, right end continuous, EHE-98, SI units (loads in kN,
@@ -987,7 +988,8 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
 // 1 cm line follows the partitions. Left: comfort 0.0734 > 5/350 and
 // appearance 0.1436 > 5/300 (1927 with 1114 and 942); right: comfort
 // -0.0620 beyond 4/350, appearance -0.026 beyond 4/300 (1928 with 1114 and
-// 942); the figures are the partitions' own, the verdict box "No cumple".
+// 942); the figures are the partitions' own, the verdict box "No cumple"
+// naming both.
 TEST_F(VigasCompletas, LasPuntasSinTabiquesSeComparanIgual) {
   EntradaViga e = VigaDosVoladizosAvisos();
   const ResultadoMostrado con = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
@@ -1004,7 +1006,8 @@ TEST_F(VigasCompletas, LasPuntasSinTabiquesSeComparanIgual) {
   for (const char* a : {"#1927: #945", "#1928: #945"})
     EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), std::string(a)), 0) << a;
   EXPECT_TRUE(r.FlechaVoladizoFalla);
-  EXPECT_EQ(r.TxtRes4, "#963");
+  // The tips' lines, and the crack widths of the same beam (916..918).
+  EXPECT_EQ(r.TxtRes4, "#2442");
 }
 
 // Every number the window hands over, at zero and at extremes, on three

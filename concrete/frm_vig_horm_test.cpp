@@ -209,8 +209,10 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {"hidden cantilever length", [](Formulario& f) { f("TxCota", 0).FijaText("-0.5"); },
-       Msg(1870) + "Voladizo izquierdo\r" + Msg(1995)},
+      // The default's left end continues: the box holds the neighbour span,
+      // and is named so, never as a cantilever the beam does not have.
+      {"neighbour span", [](Formulario& f) { f("TxCota", 0).FijaText("-0.5"); },
+       Msg(1870) + "Luz del vano contiguo izquierdo (m)\r" + Msg(1995)},
       {"cantilever depth", [](Formulario& f) { f("txtPil", 6).FijaText("-1"); },
        Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
       // An upward span point load: the beam is checked under gravity
@@ -273,8 +275,14 @@ TEST_F(FrmVigHormTest, AContinuousEndShowsTheNeighbourSpanItReads) {
     Control& vecino = f("TxCota", izquierda ? 0 : 4);
     extremo.FijaValue(kExtremoContinuo);
     EXPECT_TRUE(EsEntradaDelCalculo(f, vecino));
+    // Named by what it holds in each state: refusals and its tip say so.
+    EXPECT_EQ(vecino.RangoAdmitido()->rotulo, izquierda ? "Luz del vano contiguo izquierdo (m)"
+                                                        : "Luz del vano contiguo derecho (m)");
+    EXPECT_EQ(vecino.ToolTipText(), vecino.RangoAdmitido()->rotulo);
     extremo.FijaValue(kExtremoVoladizo);
     EXPECT_TRUE(EsEntradaDelCalculo(f, vecino));
+    EXPECT_EQ(vecino.RangoAdmitido()->rotulo,
+              izquierda ? "Voladizo izquierdo (m)" : "Voladizo derecho (m)");
     {
       MarcaCargando cargando;
       extremo.FijaValue(kExtremoLibre);

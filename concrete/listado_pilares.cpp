@@ -127,10 +127,13 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
   // it proposes.
   if (t.peso_pilares > 0.0) L("Tex1", Msg(889), fuerza(t.peso_pilares));
   // The design moment, where the check changed the typed one: a circle's
-  // resultant; a rectangle's governing pair (across h / across b).
+  // resultant; a rectangle's governing pair (across h / across b), compared
+  // at the hundredths the listing shows, so that a moment kept as typed
+  // never lists as raised.
+  const auto mostrado = [&u](double m) { return D2(u.FactMomento * std::fabs(m)); };
   if (e.circular)
     L("Tex1", Msg(436), momento(r.Md1));
-  else if (r.Md1 > std::fabs(e.Md1) || r.Md2 > std::fabs(e.Md2))
+  else if (mostrado(r.Md1) != mostrado(e.Md1) || mostrado(r.Md2) != mostrado(e.Md2))
     L("Tex1", Msg(435), D2(u.FactMomento * r.Md1) + " / " + momento(r.Md2));
   // The approximate method's additional eccentricity of each slender
   // direction, with its beta and the creep parameter taken.
@@ -142,7 +145,7 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
 
   L("Tit3", Msg(127));
   L("Tex1", Msg(128),
-    fuerza(r.CapHormigon) + " + " + D2(u.FactFuerza * r.CapArmaduraTotal) + u.Fuerza);
+    fuerza(r.CapHormigon) + " + " + fuerza(r.CapArmaduraTotal));
   const TextosResultadoPilar res = TextosResultado(r);
   L("Tex1", Msg(437), res.TxtRes2);
   // Where the section itself, both moments at once, gives less than the

@@ -71,7 +71,7 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
       // calc_pilar_test): across h / across b.
       {"Tex1", Msg(435), "2,00 / 1,26 m\xC2\xB7t"},
       {"Tit3", Msg(127), ""},
-      {"Tex1", Msg(128), "127,50 t. + 32,97t."},  // 0.85 * 150 (EHE-98)
+      {"Tex1", Msg(128), "127,50 t. + 32,97 t."},  // 0.85 * 150 (EHE-98)
       {"Tex1", Msg(437), "2,55"},
       {"Tex1", Msg(438), "1,71"},  // strain compatibility
       {"Tit3", Msg(29), ""},
@@ -118,7 +118,7 @@ TEST_F(ListadoPilar, CircularSI) {
   // The resultant sqrt(4^2 + 3^2) = 5 t*m = 50 m*kN, always for a circular column.
   EXPECT_TRUE(tiene({"Tex1", Msg(436), "50,00 m\xC2\xB7kN"}));
   // 10 * pi * 0.09/4 * 1666.67 = 1178.10 kN.
-  EXPECT_TRUE(tiene({"Tex1", Msg(128), "1178,10 kN + 494,61kN"}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(128), "1178,10 kN + 494,61 kN"}));
   EXPECT_TRUE(tiene({"Tex1", Msg(438), "1,17"}));  // the check's strain-compatibility factor
   EXPECT_EQ(lineas.back(), (LineaP{"FinD", "", ""}));
   EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const LineaP& l) { return l.tipo == "FinD"; }),
@@ -137,6 +137,16 @@ TEST_F(ListadoPilar, DesignMomentLineAndUnfailedSearch) {
   EXPECT_NE(std::find(lineas.begin(), lineas.end(),
                       LineaP{"Tex1", Msg(435), "1,00 / 1,26 m\xC2\xB7t"}),
             lineas.end());
+  // Moments above e_min N = 0.02 * 62.85 = 1.257 in both directions are
+  // kept as typed, 2.20 / 1.60: no line of a raised moment, though the
+  // check carries them in single precision (1.6 as 1.60000002).
+  e = prueba::PilarA();
+  e.Md1 = 2.2, e.Md2 = 1.6;
+  r = Calc_Pilar(e, 1998, 0);
+  ASSERT_GE(r.Md2, e.Md2);
+  lineas = Listado_pilares(e, r, {}, 1998, 1);
+  EXPECT_TRUE(std::none_of(lineas.begin(), lineas.end(),
+                           [](const LineaP& l) { return l.texto == Msg(435); }));
   // A search that never failed lists ">4", as the result box shows it.
   e = prueba::PilarA();
   e.Nd = 1, e.Md1 = 0;
@@ -226,7 +236,7 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
           "seg\\'fan su ancho b (lo toman las caras laterales).\\tab \\par\r\n" +
       T + "Momento de c\\'e1lculo con la excentricidad m\\'ednima:\\tab 2,00 / 1,26 m\\'b7t\\par\r\n" +
       T3 + "Resultados\\par\r\n" +
-      T + "Capacidad a compresi\\'f3n (hormig\\'f3n + armadura):\\tab 127,50 t. + 32,97t.\\par\r\n" +
+      T + "Capacidad a compresi\\'f3n (hormig\\'f3n + armadura):\\tab 127,50 t. + 32,97 t.\\par\r\n" +
       T + "Coeficiente de seguridad a axil:\\tab 2,55\\par\r\n" +
       T + "Coeficiente de seguridad global:\\tab 1,71\\par\r\n" +
       T3 + "Avisos\\par\r\n" +

@@ -171,21 +171,26 @@ void DeclaraColumnaIzquierdaViga(Formulario& f,
 
 void DeclaraListaYResultadosViga(Formulario& f,
                                  const std::function<void(Control&)>& es_resultado) {
-  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2170})
       .FijaCaption("Recuperar datos");
-  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1800})
       .FijaToolTip("Click para ver y doble Click para borrar");
 
-  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 7000, 2940, 2160}).FijaCaption("Resultados");
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 6670, 2940, 2490}).FijaCaption("Resultados");
   f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
-  const char* res[4] = {"Flector", "Corte", "Flecha act.", "Fisuración"};
-  for (int i = 1; i <= 4; ++i) {
+  const char* res[4] = {"Flector", "Corte", "Flecha act.", "Fisuración / flecha:"};
+  for (int i = 1; i <= 3; ++i) {
     const int top = 270 + 360 * i;
     f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
     es_resultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
                           {1500, top, 1300, 285})
                      .FijaLocked(true));
   }
+  // The serviceability verdict names what fails ("No cumple (fisuración y
+  // flecha)"): the frame's whole width under its caption.
+  f.CreaRotulo("LblRes4", -1, "UCframe2", res[3], 90, 1740, 2700);
+  es_resultado(f.CreaEn("TextBox", "TxtRes4", -1, "UCframe2", {90, 2010, 2760, 285})
+                   .FijaLocked(true));
 }
 
 }  // namespace zv

@@ -74,8 +74,14 @@ TextosResultadoViga TextosResultado(const ResultadoViga& r) {
   t.TxtRes2 = TextoCoefSeguridad(r.CoefCortante);
   t.TxtRes3 = TextoFlecha(r.LuzViga, r.FlechaActiva);
   const bool fisura = r.FisuraVanoExcede || r.FisuraIzqExcede || r.FisuraDerExcede;
-  // A failing cantilever tip or span deflection reaches the verdict box too.
-  t.TxtRes4 = Msg(fisura || r.FlechaVoladizoFalla || r.FallosVano.alguno() ? 963 : 962);
+  // The serviceability verdict: a failing cantilever tip or span deflection
+  // reaches it too, and it says which check fails, so that no one adds bars
+  // against a crack width that passes.
+  const bool flecha = r.FlechaVoladizoFalla || r.FallosVano.alguno();
+  t.TxtRes4 = Msg(fisura && flecha ? kVeredictoFisuraYFlecha
+                  : fisura         ? kVeredictoFisura
+                  : flecha         ? kVeredictoFlecha
+                                   : 962);
   for (int i = 1; i <= 8; ++i) t.TxLv[i] = TextoLongitud(r.LongBarras[i]);
   return t;
 }

@@ -26,9 +26,14 @@ std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos);
 std::string TextoRechazoViga(const Aviso& rechazo);
 std::string TituloRechazoViga(const Aviso& rechazo);
 
+// The serviceability verdict's texts when it fails (TxtRes4, "Fisuración /
+// flecha"): by the deflection, by the crack width, by both.
+inline constexpr int kVeredictoFlecha = 2440, kVeredictoFisura = 2441,
+                     kVeredictoFisuraYFlecha = 2442;
+
 // The result boxes: bending and shear coefficients to hundredths (">100"
-// above 100), the active deflection as "1/n", the crack check's word, the
-// bar lengths (1..8).
+// above 100), the active deflection as "1/n", the serviceability verdict
+// naming what fails, the bar lengths (1..8).
 struct TextosResultadoViga {
   std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
   std::array<std::string, 9> TxLv{};

@@ -942,9 +942,20 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
     else f(n, i).FijaVisible(voladizo);
   }
   // The check reads a continuous end's neighbour span from that box: a box
-  // it reads is one the user sees.
-  if (v_.vano_vecino_visible && fin == FinViga::Continua)
-    f("TxCota", izquierdo ? 0 : 4).FijaVisible(true);
+  // it reads is one the user sees, named for what it holds in this state.
+  if (v_.vano_vecino_visible) {
+    Control& c = f("TxCota", izquierdo ? 0 : 4);
+    if (fin == FinViga::Continua) c.FijaVisible(true);
+    if (const auto& r = c.RangoAdmitido(); r && (fin == FinViga::Continua || voladizo)) {
+      const std::string nombre =
+          fin == FinViga::Continua
+              ? std::string(izquierdo ? "Luz del vano contiguo izquierdo (m)"
+                                      : "Luz del vano contiguo derecho (m)")
+              : std::string(izquierdo ? "Voladizo izquierdo (m)" : "Voladizo derecho (m)");
+      c.FijaRango(r->minimo, r->maximo, nombre);
+      c.FijaToolTip(nombre);
+    }
+  }
   if (v_.barra_en_continuidad && fin == FinViga::Continua)
     f("LnAv", izquierdo ? v_.grupo_voladizo_izq : 10).FijaVisible(true);
   if (Continuaciones()) {
@@ -1229,9 +1240,13 @@ bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
     }
   }
   if (nombre == "txcota") {
-    // A free end has neither a cantilever nor a neighbour span.
-    if (i == 0) return izq != kLibre;
-    if (i == 4) return der != kLibre;
+    // A free end has neither a cantilever nor a neighbour span; a
+    // continuous end has its neighbour span only where the window shows
+    // that box (a cantilever typed before the end changed is no input).
+    if (i == 0 || i == 4) {
+      const int estado = i == 0 ? izq : der;
+      return estado == kVoladizo || (estado != kLibre && c.Visible());
+    }
     if (i == 2) return tramos >= 2;
     if (i == 3) return tramos >= 3;
   }

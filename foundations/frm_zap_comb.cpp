@@ -135,12 +135,19 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
     const char* nombre;
     double minimo, maximo;
   };
+  // Each box named in a refusal as the listing names its figure: the user
+  // sees no "a1" or "B" in the sketch.
   const Caja cotas[10] = {
-      {kA1, 2750, 4380, "30", "a1", 20, 500},   {kB1, 2750, 1000, "30", "b1", 20, 500},
-      {kA2, 7450, 4380, "30", "a2", 20, 500},   {kB2, 7450, 1000, "30", "b2", 20, 500},
-      {kC1, 1700, 4380, "40", "c1", 20, 1000},  {kS, 5000, 4380, "70", "s", 0, 2000},
-      {kC2, 8500, 4380, "40", "c2", 20, 1000},  {kH, 9800, 3157, "40", "h", 20, 500},
-      {kL, 5000, 5180, "210", "L", 20, 5000},   {kB, 9800, 1900, "110", "B", 20, 2000},
+      {kA1, 2750, 4380, "30", "Pilar P1, lado según el largo (cm)", 20, 500},
+      {kB1, 2750, 1000, "30", "Pilar P1, lado según el ancho (cm)", 20, 500},
+      {kA2, 7450, 4380, "30", "Pilar P2, lado según el largo (cm)", 20, 500},
+      {kB2, 7450, 1000, "30", "Pilar P2, lado según el ancho (cm)", 20, 500},
+      {kC1, 1700, 4380, "40", "Vuelo izquierdo (cm)", 20, 1000},
+      {kS, 5000, 4380, "70", "Distancia libre entre pilares (cm)", 0, 2000},
+      {kC2, 8500, 4380, "40", "Vuelo derecho (cm)", 20, 1000},
+      {kH, 9800, 3157, "40", "Canto (cm)", 20, 500},
+      {kL, 5000, 5180, "210", "Largo total (cm)", 20, 5000},
+      {kB, 9800, 1900, "110", "Ancho (cm)", 20, 2000},
   };
   for (const Caja& c : cotas)
     f.CreaNumero("TxCota", c.i, kDibujo, {c.left, c.top, 600, 285}, c.defecto, c.minimo,
@@ -169,8 +176,10 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
     const char* defecto;
     const char* nombre;
   };
-  const Carga cargas[4] = {{0, 2700, 120, "N=", "20", "N1"}, {1, 2700, 480, "M=", "0", "M1"},
-                           {2, 7400, 480, "M=", "0", "M2"}, {3, 7400, 120, "N=", "20", "N2"}};
+  const Carga cargas[4] = {{0, 2700, 120, "N=", "20", "Axil N del pilar 1"},
+                           {1, 2700, 480, "M=", "0", "Momento M del pilar 1"},
+                           {2, 7400, 480, "M=", "0", "Momento M del pilar 2"},
+                           {3, 7400, 120, "N=", "20", "Axil N del pilar 2"}};
   for (const Carga& c : cargas) {
     f.CreaRotulo("LbQ", c.i, kDibujo, c.rotulo, c.left - 450, c.top + 30, 420);
     f.CreaNumero(kCargas, c.i, kDibujo, {c.left, c.top, 660, 285}, c.defecto, -kMaxCarga,

@@ -59,7 +59,7 @@ std::vector<listado::Linea> ListadoPilotes(const EntradaPilotes& e, const Result
   L("Tit2", Msg(586) + TextoRtf(titulo));
   L("Tit2", Msg(588) + std::to_string(n) + Msg(n == 1 ? 589 : 590));
   // No soil stress line: the piles are checked on their own load Q.
-  DatosGeneralesCimentacion(L, u, {e.recub, e.Fck, e.Fyk, e.control, true, e.unidades == 1});
+  DatosGeneralesCimentacion(L, u, {e.recub, e.Fck, e.Fyk, e.control, true, e.unidades == 1, e.ehe});
 
   L("Tit3", Msg(591));
   for (int k = 1; k <= 7; ++k) {

@@ -60,7 +60,7 @@ std::vector<listado::Linea> ListadoZapComb(const EntradaZapComb& e, const Result
   L("Cabe");
   L("Tit1", Msg(543));
   L("Tit2", Msg(508) + TextoRtf(titulo));
-  DatosGeneralesCimentacion(L, u, {e.recub, e.Fck, e.Fyk, e.control, true, e.unidades == 1});
+  DatosGeneralesCimentacion(L, u, {e.recub, e.Fck, e.Fyk, e.control, true, e.unidades == 1, e.ehe});
   L("Tex1", Msg(509), u.Tensiones(e.SigAdm));
 
   L("Tit3", Msg(510));

@@ -246,6 +246,18 @@ TEST_P(ZapCombListado, SiUnits) {
   EXPECT_EQ(Valor(v, "M553"), S("400#05 kN( 200#04+200#00 )"));
 }
 
+// Under EHE-08 the work chooses no control level: the check takes the
+// edition's factors, gammaG 1.35 and gammaQ 1.50 (the window's level 2),
+// and the listing gives them, never "Intenso" beside the work's "Normal".
+TEST_P(ZapCombListado, Ehe08ListsTheLoadFactorsItTook) {
+  EntradaZapComb e = Base();
+  e.ehe = 2008;
+  e.control = 2;
+  const std::vector<Ln> v = Listado(e);
+  EXPECT_FALSE(Tiene(v, "M312"));
+  EXPECT_EQ(Valor(v, "M52"), S("M531#35M541#50"));
+}
+
 TEST_P(ZapCombListado, MinimumWarningsAndTheThirdRule) {
   // Flexible with 2Ø8 in both bands and along the bottom: 2 x 5.0265e-5 x
   // 34783 = 3.497 t against 0.002 x 0.40 x 1.10 x 34783 = 30.609 t: 11.42 %;

@@ -161,13 +161,16 @@ TEST_P(ZapCorrListado, LinesThatDependOnTheWork) {
   EXPECT_EQ(Valor(v, "M311"), "400 " + kN2);
   EXPECT_EQ(Valor(v, "M512"), S("1#50M57"));
   EXPECT_EQ(Valor(v, "M1111"), S("1#50 m"));
-  // The control line in every edition; EHE-08 with no warnings: the single M84.
+  // EHE-08 with no warnings: the single M84. The edition chooses no control
+  // level: the line gives the load factors the check took (level 1's 1.50
+  // and 1.60 here) in its place.
   e = Rigida();
   e.ehe = 2008;
   e.SigAdm = 30;
   e.transversal = {8, 12};
   v = Listado(e);
-  EXPECT_EQ(Valor(v, "M312"), "M169");
+  EXPECT_EQ(Valor(v, "M312"), "(none)");
+  EXPECT_EQ(Valor(v, "M52"), S("M531#50M541#60"));
   ASSERT_GE(v.size(), 3u);
   EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
   EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -107,6 +109,119 @@ std::vector<VistaArchivo> MiraArchivos(const std::string& carpeta,
   }
   ::close(dir);
   return r;
+}
+
+// A listing as the general listing takes it, read in one pass of memchr
+// over its bytes: at a large work's thousands of listings, splitting each
+// into lines and walking every byte of every line took longer than
+// reading them. Only for a file whose every line ends in CR LF (ours
+// always do); any other is taken line by line, as before.
+struct PiezaListado {
+  enum Estado { Vale, Vacio, NoEsListado } estado = Vale;
+  std::string_view segunda;  // its second line, the type heading
+  size_t linea1 = 0, linea2 = 0;  // where its second and third lines start
+  // The "}" lines after the first, with their CR LF: the document's end,
+  // left out of the general listing.
+  std::vector<std::pair<size_t, size_t>> fines;
+  bool sin_salto_final = false;  // its last line has no CR LF
+};
+
+// Whether every line of d ends in CR LF (the last may end the file).
+bool SoloCrLf(std::string_view d) {
+  const char* const e = d.data() + d.size();
+  size_t cr = 0, lf = 0;
+  for (const char* p = d.data(); (p = static_cast<const char*>(std::memchr(p, '\r', e - p)));
+       ++p, ++cr)
+    if (p + 1 == e || p[1] != '\n') return false;
+  for (const char* p = d.data(); (p = static_cast<const char*>(std::memchr(p, '\n', e - p)));
+       ++p)
+    ++lf;
+  return cr == lf;
+}
+
+// The backslashes right before position i: an odd run escapes what is at i
+// (a run never crosses a line end, which is no backslash).
+bool Escapado(std::string_view d, size_t i) {
+  size_t n = 0;
+  while (i > n && d[i - n - 1] == '\\') ++n;
+  return n % 2 == 1;
+}
+
+// What Llaves and the line walk of the general listing decide, for a file
+// of CR LF lines: the same braces counted (none on the "}" lines after the
+// first), the same \bin refused, the same lines kept.
+std::optional<PiezaListado> LeePieza(std::string_view d) {
+  PiezaListado r;
+  if (d.empty() || !SoloCrLf(d)) return std::nullopt;
+  const size_t fin0 = std::min(d.find('\r'), d.size());
+  if (d.substr(0, fin0).compare(0, kCabeceraPropia.size(), kCabeceraPropia) != 0) {
+    r.estado = PiezaListado::NoEsListado;
+    return r;
+  }
+  // The lines after the first.
+  r.linea1 = std::min(fin0 + 2, d.size());
+  const bool hay_linea1 = fin0 < d.size();
+  const size_t fin1 = hay_linea1 ? std::min(d.find('\r', r.linea1), d.size()) : d.size();
+  r.segunda = hay_linea1 ? d.substr(r.linea1, fin1 - r.linea1) : std::string_view();
+  r.linea2 = std::min(fin1 + 2, d.size());
+  size_t lineas = 1;
+  for (const char* p = d.data(), *e = p + d.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', e - p))) && p + 1 < e; ++p)
+    ++lineas;
+  // A file ending in CR LF has no empty line after it.
+  r.sin_salto_final = d.back() != '\n';
+  // \bin data would hide braces from the count.
+  for (size_t p = d.find("\\bin"); p != std::string_view::npos; p = d.find("\\bin", p + 1))
+    if (!Escapado(d, p)) {
+      r.estado = PiezaListado::NoEsListado;
+      return r;
+    }
+  // The braces in order: the document's group open from the first brace to
+  // the end, closing no more than it opens.
+  int profundidad = 0;
+  const char* const b = d.data();
+  const char* const e = b + d.size();
+  const char* abre = static_cast<const char*>(std::memchr(b, '{', d.size()));
+  const char* cierra = static_cast<const char*>(std::memchr(b, '}', d.size()));
+  while (abre || cierra) {
+    const bool es_abre = abre && (!cierra || abre < cierra);
+    const char* p = es_abre ? abre : cierra;
+    const size_t i = static_cast<size_t>(p - b);
+    if (!Escapado(d, i)) {
+      if (es_abre) {
+        ++profundidad;
+      } else if (i >= r.linea1 && d[i - 1] == '\n' && (p + 1 == e || p[1] == '\r')) {
+        r.fines.push_back({i, std::min(i + 3, d.size())});  // a "}" line
+      } else if (--profundidad < 1) {
+        r.estado = PiezaListado::NoEsListado;
+        return r;
+      }
+    }
+    if (es_abre)
+      abre = static_cast<const char*>(std::memchr(p + 1, '{', e - p - 1));
+    else
+      cierra = static_cast<const char*>(std::memchr(p + 1, '}', e - p - 1));
+  }
+  if (profundidad != 1) {
+    r.estado = PiezaListado::NoEsListado;
+    return r;
+  }
+  if (lineas - 1 == r.fines.size()) r.estado = PiezaListado::Vacio;
+  return r;
+}
+
+// Appends d from `desde` on, less its "}" lines, each line ending CR LF.
+void AnadePieza(std::string& destino, std::string_view d, const PiezaListado& p, size_t desde) {
+  size_t en = desde;
+  for (const auto& [a, b] : p.fines) {
+    if (b <= en) continue;
+    destino.append(d.data() + en, a - en);
+    en = b;
+  }
+  if (en < d.size()) {
+    destino.append(d.data() + en, d.size() - en);
+    if (p.sin_salto_final) destino += "\r\n";
+  }
 }
 
 }  // namespace
@@ -233,6 +348,22 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
     } catch (const AppError& e) {
       r.omitidos.push_back({archivo, e.number() == err::FileNotFound ? Omision::Desaparecido
                                                                      : Omision::Ilegible});
+      continue;
+    }
+    if (const std::optional<PiezaListado> pieza = LeePieza(datos)) {
+      if (pieza->estado != PiezaListado::Vale) {
+        r.omitidos.push_back({archivo, pieza->estado == PiezaListado::Vacio ? Omision::Vacio
+                                                                          : Omision::NoEsListado});
+        continue;
+      }
+      const std::string sufijo = Mayusculas(Cola(archivo, 2));
+      const bool misma_serie = sufijo == sufijo_anterior && pieza->segunda != "}" &&
+                               !pieza->segunda.empty() && pieza->segunda == segunda_anterior;
+      sufijo_anterior = sufijo;
+      segunda_anterior = std::string(pieza->segunda);
+      AnadePieza(r.bytes, datos, *pieza, misma_serie ? pieza->linea2 : pieza->linea1);
+      r.bytes += kTresPar;
+      r.bytes += "\r\n";
       continue;
     }
     DivideLineas(datos, lineas);

@@ -213,6 +213,60 @@ TEST(ListadoGeneralTest, FilesThatCannotBeSplicedAreLeftOutAndNamed) {
   EXPECT_EQ(prof, 0);
 }
 
+// Our listings end every line in CR LF and are spliced in one pass over
+// their bytes; a file with other line ends is split into lines. Both ways
+// take the same lines, braces and runs: the same files, written once with
+// CR LF and once with bare LF, give the same general listing and leave out
+// the same files for the same reasons (escaped braces and backslashes, a
+// "}" line inside, a last line with no line end, \bin behind an escaped
+// backslash and not, a run whose second line is "}" or empty).
+TEST(ListadoGeneralTest, CrLfListingsSplicedAsTheLineWalkDoes) {
+  prueba::MensajesDePrueba();
+  const std::vector<std::pair<std::string, std::vector<std::string>>> archivos = {
+      {"a.lHJ", {kCab, "\\b Vigas\\par", "x \\{ y \\\\ \\}\\par", "{\\b z}", "}"}},
+      {"b.lHJ", {kCab, "\\b Vigas\\par", "}", "luz 5\\par", "}"}},
+      {"c.lHJ", {kCab, "\\b Vigas\\par", "sin fin\\par"}},
+      {"d.lHJ", {kCab, "\\b Vigas\\par", "a \\\\bin 3\\par", "}"}},
+      {"e.lHJ", {kCab, "\\b Vigas\\par", "{\\bin3 xyz}", "}"}},
+      {"f.lHJ", {kCab, "}", "cuerpo\\par", "}"}},
+      {"g.lHJ", {kCab, "}", "otro\\par", "}"}},
+      {"h.lHJ", {kCab, "", "vacia arriba\\par", "}"}},
+      {"i.lHJ", {kCab, "", "y otra\\par", ""}},
+      {"j.lHJ", {kCab, "}", "}"}},
+      {"k.lHP", {kCab, "\\b Pilares\\par", "cierra}}", "}"}},
+      {"l.lHP", {kCab, "\\b Pilares\\par", "N 12\\par", "}"}},
+  };
+  std::vector<std::string> nombres;
+  const auto compone = [&](const char* salto, bool final) {
+    CarpetaTemporal d;
+    nombres.clear();
+    for (const auto& [nombre, lineas] : archivos) {
+      std::string t;
+      for (size_t i = 0; i < lineas.size(); ++i)
+        t += lineas[i] + (i + 1 < lineas.size() || final ? salto : "");
+      d.Crea(nombre, t);
+      nombres.push_back(nombre);
+    }
+    return ComponeListadoGeneral(d.ruta(), nombres, 2008, "01-01-2027");
+  };
+  for (bool final : {true, false}) {
+    SCOPED_TRACE(final);
+    const ListadoGeneral crlf = compone("\r\n", final), lf = compone("\n", final);
+    EXPECT_EQ(crlf.bytes, lf.bytes);
+    ASSERT_EQ(crlf.omitidos.size(), lf.omitidos.size());
+    for (size_t i = 0; i < crlf.omitidos.size(); ++i) {
+      EXPECT_EQ(crlf.omitidos[i].archivo, lf.omitidos[i].archivo);
+      EXPECT_EQ(crlf.omitidos[i].motivo, lf.omitidos[i].motivo) << crlf.omitidos[i].archivo;
+    }
+    // Left out: the \bin data, the file that closes its group early and
+    // the one whose body is only its end.
+    std::vector<std::string> fuera;
+    for (const Omitido& o : crlf.omitidos) fuera.push_back(o.archivo);
+    EXPECT_EQ(fuera, (std::vector<std::string>{"e.lHJ", "j.lHJ", "k.lHP"}));
+    EXPECT_NE(crlf.bytes.find("a \\\\bin 3"), std::string::npos);
+  }
+}
+
 // A kind whose listings open with the element's own title (the settlement's
 // "Datos generales: <title>") keeps that line in a run of its kind: two
 // settlements in a row each read as their own listing. A kind with a common

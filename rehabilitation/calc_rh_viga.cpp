@@ -214,8 +214,11 @@ TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {
 
 TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracion) {
   TextosResultadoViga t = TextosResultado(r);
-  if (r.calculado && sin_fisuracion && !r.FlechaVoladizoFalla && !r.FallosVano.alguno())
-    t.TxtRes4 = Msg(1391);
+  // Given by capacities, the beam has no bars to check cracking with (the
+  // warning says so): the verdict is the deflection's alone, "No cumple
+  // (flecha)" when it fails, never a crack failure that was not checked.
+  if (r.calculado && sin_fisuracion)
+    t.TxtRes4 = Msg(r.FlechaVoladizoFalla || r.FallosVano.alguno() ? kVeredictoFlecha : 1391);
   return t;
 }
 

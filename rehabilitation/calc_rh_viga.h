@@ -90,7 +90,8 @@ std::array<bool, 9> LongitudesSinDiametroRh(const EntradaRhViga& e);
 // The message that says so, once.
 inline constexpr int kAvisoLongitudSinDiametro = 2380;
 
-// The result boxes: TxtRes4 is Msg(1391) when no crack check was made.
+// The result boxes: with no crack check made, TxtRes4 is the deflection's
+// verdict alone (Msg(1391) when it passes).
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r);
 TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracion);
 

@@ -49,7 +49,8 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades);
 ResultadoRhVigaReg Calc_Rh_viga_reg(const EntradaRhVigaReg& e, const DatosPlanta& obra, int ehe,
                                     int unidades);
 
-// The result boxes: TxtRes4 is Msg(1391) when no crack check was made.
+// The result boxes: with no crack check made, TxtRes4 is the deflection's
+// verdict alone (Msg(1391) when it passes).
 TextosResultadoViga TextosResultadoRhReg(const ResultadoRhVigaReg& r);
 
 }  // namespace zv

@@ -629,7 +629,7 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
     if (particion < 2) esperadas.push_back(945);  // active > 1 cm
     EXPECT_EQ(lineas, esperadas);
     EXPECT_TRUE(r.FlechaVoladizoFalla);
-    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(963));
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(kVeredictoFlecha));
   }
 }
 

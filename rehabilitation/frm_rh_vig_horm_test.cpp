@@ -176,7 +176,12 @@ TEST_F(RhVigHormTest, CalculateReadsTheMeasuredBeam) {
   ASSERT_TRUE(w->Calcula());
   const DatosVentanaRhViga& d = *w->UltimaEntrada();
   const ResultadoRhViga& r = *w->UltimoResultado();
-  EXPECT_EQ(f["TxtRes4"].Text(), Msg(r.FisuraVanoExcede || r.FisuraIzqExcede ? 963 : 962));
+  const bool fisura = r.FisuraVanoExcede || r.FisuraIzqExcede || r.FisuraDerExcede;
+  const bool flecha = r.FlechaVoladizoFalla || r.FallosVano.alguno();
+  EXPECT_EQ(f["TxtRes4"].Text(), Msg(fisura && flecha ? kVeredictoFisuraYFlecha
+                                     : fisura         ? kVeredictoFisura
+                                     : flecha         ? kVeredictoFlecha
+                                                      : 962));
   // 17.5 and 220 MPa x 100; fcd = 1750/1.5, fyd = 22000/1.15.
   EXPECT_DOUBLE_EQ(d.rh.viga.fck, 1750);
   EXPECT_DOUBLE_EQ(d.rh.viga.fyk, 22000);
@@ -271,7 +276,7 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   const Caso casos[] = {
-      {"TxCota", 0, "-1", neg("Voladizo izquierdo")},  // the continuous end's neighbour span
+      {"TxCota", 0, "-1", neg("Luz del vano contiguo izquierdo (m)")},  // the continuous end's neighbour span, named so
       {"txResHorm", -1, "-17", neg("Resistencia del hormigón")},
       {"txArmVig", 5, "-2", neg("Cuantía grupo 5")},
       {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1")},

@@ -19,6 +19,11 @@
 
 namespace zv {
 
+namespace {
+// "Casilla: ", before the caption of the box a refusal points to.
+constexpr int kMsgCasillaRh = 2443;
+}  // namespace
+
 namespace rh_viga_reg_ventana {
 namespace {
 
@@ -116,8 +121,14 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
   if (auto rechazo = RechazoPropioRhViga(e))
     return Rechazo{TextoRechazoViga(*rechazo), TituloRechazoViga(*rechazo)};
   const ArmadoRhViga armado = ArmadoDeRhViga(e, d.unidades);
-  if (auto rechazo = ValidaEntradaViga(armado.viga, d.obra, d.ehe, d.unidades, &armado.fuerzas))
-    return Rechazo{TextoRechazoViga(*rechazo), TituloRechazoViga(*rechazo)};
+  if (auto rechazo = ValidaEntradaViga(armado.viga, d.obra, d.ehe, d.unidades, &armado.fuerzas)) {
+    std::string texto = TextoRechazoViga(*rechazo);
+    // Given by capacities, the missing bars are a capacity left at 0: the
+    // refusal names its box (the continuous top or bottom bars').
+    if (!ArmadoPorDiametros(f) && (rechazo->msg == 1686 || rechazo->msg == 1687))
+      texto += "\r" + Msg(kMsgCasillaRh) + RotuloCaja(f("txArmVig", rechazo->msg == 1686 ? 0 : 7));
+    return Rechazo{texto, TituloRechazoViga(*rechazo)};
+  }
 
   EntradaPortico portico =
       LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));

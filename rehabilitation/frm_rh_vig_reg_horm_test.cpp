@@ -186,6 +186,18 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
     EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
     EXPECT_TRUE(Ficheros().empty());
   }
+  // Given by capacities with the defaults' 0 in every box, the beam has no
+  // top bars over its supports: the refusal names the box that lacks them.
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["Optcuantia"].UsuarioPulsa();
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1686) + "\r" + Msg(2443) + "Cuantía grupo 0");
+    EXPECT_TRUE(Ficheros().empty());
+  }
   // 0 passes the sign check; a spacing of 0 in the capacities mode is the
   // check's own refusal, still before the question.
   auto w = Abre();
@@ -246,9 +258,11 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh.rh), 0.04, 1e-12);
-  // No crack check: "No calculada", unless a span deflection line fails.
-  EXPECT_EQ(f["TxtRes4"].Text(),
-            Msg(w->UltimoResultado()->FallosVano.alguno() ? 963 : 1391));
+  // No crack check (Msg 1390 warns of it): the default frame's span fails
+  // a deflection line, and the verdict says the deflection fails, never a
+  // crack width nobody checked.
+  ASSERT_TRUE(w->UltimoResultado()->FallosVano.alguno());
+  EXPECT_EQ(f["TxtRes4"].Text(), Msg(kVeredictoFlecha));
   int n1390 = 0;
   for (const Aviso& a : w->UltimoResultado()->avisos) n1390 += a.msg == 1390;
   EXPECT_EQ(n1390, 1);

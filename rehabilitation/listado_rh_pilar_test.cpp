@@ -105,7 +105,7 @@ TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
       {"Tex1", "M2182", ""},
       {"Tex1", "M435", "2#00 / 0#80" + M},
       {"Tit3", "M127", ""},
-      {"Tex1", "M128", "105#00" + F + " + 23#08" + u.Fuerza},
+      {"Tex1", "M128", "105#00" + F + " + 23#08" + F},
       {"Tex1", "M437", "3#20"},
       {"Tex1", "M438", "1#83"}};  // strain compatibility (calc_rh_pilar_test: 1.829)
   for (const Linea& l : PanelMarcado()) esperado.push_back(l);

@@ -167,18 +167,25 @@ TEST_F(SeccFlechaVentana, CadaCajaMuestraLoQueComparaSuLinea) {
   }
 }
 
-// The negative sizes are refused first, hidden boxes included, naming the
-// box by its caption; a stored element with choices outside their lists is refused too.
+// The negative sizes are refused first, naming the box by its caption; a
+// cantilever's length at an end that continues is no input; a stored
+// element with choices outside their lists is refused too.
 TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
   prueba::MensajesMarcados m("M");
   EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
-  f_("txtPil", 6).FijaText("-1");  // the right cantilever's depth, hidden
-  f_("TxCota", 0).FijaText("-0.5");  // the left cantilever, hidden, first in order
-  const auto r = NegativosSeccFlecha(f_);
+  f_("TxCota", 0).FijaText("-0.5");  // the left cantilever, hidden: the end continues
+  EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
+  f_("txtPil", 6).FijaText("-1");  // the right cantilever's depth, stored and read
+  auto r = NegativosSeccFlecha(f_);
   ASSERT_TRUE(r.has_value());
   // One box, by its caption, as the beam windows refuse it.
-  EXPECT_EQ(r->texto, "M1870Voladizo izquierdo (m)\rM1995");
+  EXPECT_EQ(r->texto, "M1870Canto del voladizo derecho (cm)\rM1995");
   EXPECT_EQ(r->titulo, "M9");
+  f_["ChVigIzq"].FijaValue(2);  // the left cantilever, shown, first in order
+  r = NegativosSeccFlecha(f_);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->texto, "M1870Voladizo izquierdo (m)\rM1995");
+  f_["ChVigIzq"].FijaValue(1);
 
   f_("TxCota", 0).FijaText("1.10");
   f_("txtPil", 6).FijaText("30");

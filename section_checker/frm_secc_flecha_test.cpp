@@ -264,8 +264,29 @@ TEST_F(FrmSeccFlechaTest, RefusalsWriteNothing) {
 TEST_F(FrmSeccFlechaTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   std::vector<prueba::CajaOcultaViga> cajas = prueba::CajasOcultasTramosViga();
   for (int i : {5, 6}) cajas.push_back({0, "TxtQ", i});
+  // The cantilevers' lengths at the continuing ends, which show no
+  // neighbour span in this window.
+  for (int i : {0, 4}) cajas.push_back({0, "TxCota", i});
   prueba::CajasOcultasNoCambianNadaViga<FrmSeccFlecha>([this] { return Abre(); },
                                                         [](FrmSeccFlecha&) {}, cajas, *ui_);
+}
+
+// A cantilever of -1.10 typed on the right, then that end made continuous:
+// the hidden box was refused as "Voladizo derecho (m)". It calculates the
+// defaults' section: the active 1.3223 cm of 5.50 m is 1/ 415, the long-term
+// 2.2751 cm 1/ 241, the appearance (2.0510 > 5.50/300 = 1.833) and the
+// long-term (2.2751 > 5.50/250 = 2.2) limits failing.
+TEST_F(FrmSeccFlechaTest, ACantileverLeftBehindAContinuousEndIsNoInput) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["ChVigDer"].Value(), 1);
+  f("TxCota", 4).FijaText("-1.10");
+  ASSERT_FALSE(f("TxCota", 4).Visible());
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 415");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 241");
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#942#", "#1967#"}));
 }
 
 TEST_F(FrmSeccFlechaTest, StoredCheckComesBackRecomputesAndIsDeleted) {

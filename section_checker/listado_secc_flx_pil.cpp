@@ -100,12 +100,16 @@ std::vector<listado::Linea> Listado_SeccFlxPil(const EntradaSeccFlxPil& e,
   L("Tex1", Msg(126), tecleado(t.txtM2) + " " + u.Momento);
   // A circle lists its resultant always; a rectangle the governing pair's
   // moment only when the minimum eccentricity raised the typed one of its
-  // direction (compared in the check's
-  // own units, so that a typed moment is never listed as raised by the
-  // rounding of a unit change).
-  const std::string momento = FormatoDec2(r.Md1 * u.FactMomento) + " " + u.Momento;
+  // direction (compared in the check's own units, so that a typed moment is
+  // never listed as raised by the rounding of a unit change) to another
+  // figure at the hundredths shown.
+  const std::string figura = FormatoDec2(r.Md1 * u.FactMomento);
+  const std::string momento = figura + " " + u.Momento;
+  const std::string& su_tecleado = r.reducida_al_ancho ? t.txtM2 : t.txtM1;
   if (e.circular) L("Tex1", Msg(436), momento);
-  else if (r.momento_elevado) L("Tex1", Msg(435), momento);
+  else if (r.momento_elevado &&
+           figura != FormatoDec2(std::fabs(LeeNumero(std::string_view(su_tecleado)))))
+    L("Tex1", Msg(435), momento);
   L("Tit3", Msg(127));
   L("Tex1", Msg(128), fuerza(r.CapHormigon) + " + " + fuerza(r.CapArmAxil));
   L("Tex1", Msg(437), t.txtRes2);

@@ -474,11 +474,18 @@ TEST_F(ObraZelvarin, BoxesWithNoNumberAreRefusedNamingThem) {
        "Densidad"},
       {"MURF", "density 12abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("12abc"); },
        "Densidad"},
+      // Combined footing: "en: B" named a box the sketch draws as "Ancho".
+      {"ZACB", "width abc", [](Formulario& f) { f("TxCota", 9).UsuarioEscribe("abc"); },
+       "Ancho (cm)"},
+      {"ZACB", "gap abc", [](Formulario& f) { f("TxCota", 5).UsuarioEscribe("abc"); },
+       "Distancia libre entre pilares (cm)"},
+      {"ZACB", "load abc", [](Formulario& f) { f("TxTq", 0).UsuarioEscribe("abc"); },
+       "Axil N del pilar 1"},
   };
-  const auto listas = {&ElementosFabrica()};
+  const auto listas = {&ElementosFabrica(), &ElementosCimentacion()};
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.codigo) + " " + k.que);
-    auto w = AbreGuardado(Descriptor(listas, k.codigo), {"masonry"});
+    auto w = AbreGuardado(Descriptor(listas, k.codigo), {"masonry", "foundations"});
     ASSERT_TRUE(w);
     RechazadoSinEscribir(*w, obra.rec, k.prepara, Msg(1567) + k.rotulo + "\r" + Msg(1995));
   }

@@ -45,6 +45,9 @@ std::string TextoMasAncho(const std::string& clave, const Control& caja) {
   if (n == "txtMom" || n == "txtCor") return TextoEsfuerzoPortico(-99.999, 0);
   if (clave == "MDIN" && n == "TxtRes1" && caja.Index() == 3)
     return TextoRelacionFlecha(std::nullopt);
+  // The concrete beams' serviceability verdict names what fails.
+  if (n == "TxtRes4" && (clave == "HVIG" || clave == "HVIR" || clave == "RHVI" || clave == "RHVR"))
+    return "No cumple (fisuraci\xC3\xB3n y flecha)";
   return TextoCoefSeguridad(99.999);
 }
 

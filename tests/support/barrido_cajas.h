@@ -162,16 +162,36 @@ inline bool NombraControl(const std::string& texto, const std::string& nombre) {
   return false;
 }
 
+// Whether a caption shown on the window reads `nombre` ("B", "B=", "B:").
+inline bool RotuloDibujado(const Formulario& f, const std::string& nombre) {
+  const auto simbolo = [](std::string t) {
+    while (!t.empty() && (t.back() == '=' || t.back() == ':' || t.back() == ' ')) t.pop_back();
+    return t;
+  };
+  for (const auto& c : f.Controles())
+    if (c->Visible() && simbolo(c->Caption()) == simbolo(nombre)) return true;
+  return false;
+}
+
 // The first box a user can type in now whose internal name a message of
-// the refusal shows, "" when none: the user reads captions, not names.
+// the refusal shows, or whose refusal name is a symbol of one or two
+// characters that no caption of the window shows ("en: B" for the width
+// of a footing drawn in elevation), "" when none: the user reads
+// captions, not names.
 inline std::string CajaNombradaPorDentro(const Formulario& f,
                                          const std::vector<Interaccion_Registro>& registros) {
   for (const auto& r : registros) {
     if (r.tipo != Interaccion_Registro::Tipo::MsgBox) continue;
-    for (const auto& c : f.Controles())
-      if (c->Kind() == "TextBox" && EsEntradaDelCalculo(f, *c) &&
-          NombraControl(r.texto, c->NombreCompleto()))
+    for (const auto& c : f.Controles()) {
+      if (c->Kind() != "TextBox" || !EsEntradaDelCalculo(f, *c)) continue;
+      if (NombraControl(r.texto, c->NombreCompleto()))
         return c->NombreCompleto() + " in \"" + r.texto + "\"";
+      const auto& rango = c->RangoAdmitido();
+      if (rango && !rango->rotulo.empty() && rango->rotulo.size() <= 2 &&
+          NombraControl(r.texto, rango->rotulo) && !RotuloDibujado(f, rango->rotulo))
+        return c->NombreCompleto() + " as \"" + rango->rotulo + "\", drawn nowhere, in \"" +
+               r.texto + "\"";
+    }
   }
   return "";
 }
