@@ -114,14 +114,23 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
   // The facade of storey i (t/m): the building data's over its height, or
   // the one the engineer typed where heavier (a line of the plan may carry
   // more than the work's mean; a lighter one typed never lowers the data's).
+  // The box shows the facade of the storey standing on the head floor; a
+  // heavier line typed there stands for that line on every storey carried,
+  // each over its own height, so the figure the box shows reads as the
+  // building data's on storeys of any height.
   const double tecleado =
       std::isfinite(e.cerramiento) && e.cerramiento > 0.0 ? e.cerramiento : 0.0;
+  const auto altura = [&](int i) { return double(d.Alturas[static_cast<std::size_t>(i)]); };
+  const double altura_cabeza =
+      e.planta >= 1 && e.planta - 1 <= MaxAlturas ? altura(e.planta - 1) : 0.0;
   // The box shows the data's facade rounded (whole kg/m, 0.01 kN/m): a
   // figure within that rounding is the data's own, not a heavier line.
   constexpr double kRedondeoFachada = 0.0005;  // t/m
+  const bool mas_pesada = tecleado > altura_cabeza * d.Cerramiento[7] + kRedondeoFachada;
   const auto fachada = [&](int i) {
-    const double datos = double(d.Alturas[static_cast<std::size_t>(i)]) * d.Cerramiento[7];
-    return tecleado > datos + kRedondeoFachada ? tecleado : datos;
+    const double datos = altura(i) * d.Cerramiento[7];
+    if (!mas_pesada) return datos;
+    return std::max(datos, altura_cabeza > 0.0 ? tecleado * altura(i) / altura_cabeza : tecleado);
   };
   // Facade enclosure standing on the floors carried, storeys below ground
   // excluded (t/m).

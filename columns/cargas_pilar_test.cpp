@@ -561,6 +561,32 @@ TEST(CargasPilar, TypedFacadeHeavierThanTheBuildingData) {
   EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 4.85832, 2e-4);
 }
 
+// Storeys of unequal height: the box shows the facade standing on the head
+// floor (storey 1, 4.00 m: 0.285 x 4.00 = 1.14 t/m), and the storeys above
+// stand on their own heights (storey 0, 3.00 m: 0.855 t/m). The figure the
+// box shows is the building data's own, for every storey; a heavier line
+// typed is that storey's, the others in proportion to their heights.
+// Edge column at floor 2, Y 4.50 / 4.50: enclosure force 1.35 x S x 4.5.
+//   box untouched (1.14) or 0: S = 0.855 + 1.14 = 1.995 -> 12.11963
+//   typed 2.28 (twice): S = 1.71 + 2.28 = 3.99 -> 24.23925
+TEST(CargasPilar, TypedFacadeOverStoreysOfUnequalHeight) {
+  DatosGenerales d = CargasEdificio();
+  d.Alturas[0] = 3.0f, d.Alturas[1] = 4.0f;
+  const double cer = double(d.Cerramiento[7]);
+  ASSERT_NEAR(cer, 0.285, 1e-6);
+  for (const auto& [tecleado, fuerza] :
+       {std::pair{0.0, 1.35 * cer * 7.0 * 4.5}, std::pair{double(1.14f), 1.35 * cer * 7.0 * 4.5},
+        std::pair{2.28, 1.35 * 2.0 * cer * 7.0 * 4.5}}) {
+    SCOPED_TRACE(tecleado);
+    EntradaCargasPilar e = CargasPilarDe(2, PosicionPilar::Borde, 1.0, 5.15, 4.5, 4.5);
+    e.control = 3;
+    e.cerramiento = tecleado;
+    const auto r = CalCargasHormigon(e, d);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->CargaCerramiento, fuerza, 2e-4);
+  }
+}
+
 // Each axis in its unfavourable arrangement (EHE-08 art. 12.1 and 13.2; CTE
 // DB SE 4.2.2): one side at gammaG g + gammaQ q with its facade at gammaG,
 // the other relieving at the favourable factor without use load (1.00 g for

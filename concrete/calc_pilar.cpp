@@ -277,6 +277,7 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     armado.b = bb, armado.h = hh, armado.grupos = grupos, armado.recub = e.recub;
     armado.n1 = e.num_barras[1], armado.n2 = e.num_barras[2];
     armado.n_laterales = e.num_barras[3], armado.n_adicionales = e.num_barras[4];
+    armado.esquina = esquina;
     r.CoefEsviadaSeccion = FactorCargaParesEsviada(
         SeccionEsviadaPilar(armado, fcd, r.CoefFcd, fyd), N, dir[0], dir[1]);
     if (r.CoefEsviadaSeccion < r.CoefGlobal)

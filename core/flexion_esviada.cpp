@@ -162,10 +162,6 @@ void BarrasEsvEntreEsquinas(std::vector<BarraEsviada>& v, double total, int n, d
   }
 }
 
-// A group of unknown count spread evenly along its face: as many bars as
-// place it within a few millimetres of a continuous line.
-constexpr int kEsvBarrasSinCuenta = 7;
-
 }  // namespace
 
 double FactorCargaEsviada(const SeccionEsviada& s, double N, double Mh, double Mb) {
@@ -194,13 +190,24 @@ SeccionEsviada SeccionEsviadaPilar(const ArmadoEsviada& a, double fcd, double al
   // Corners' places: each face at its own cover, spread across b from the
   // corners' cover.
   const double ax = a.b / 2.0 - a.recub, ay = a.h / 2.0 - a.recub;
-  const auto cuenta = [](int n) { return n > 0 ? n : kEsvBarrasSinCuenta; };
-  BarrasEsvDeCara(v, g[0].capacidad, cuenta(a.n1), ax, a.h / 2.0 - g[0].recub, true);
-  BarrasEsvDeCara(v, g[1].capacidad, cuenta(a.n2), ax, -(a.h / 2.0 - g[1].recub), true);
+  // A group of unknown count (a column given by its capacities) stands
+  // where it bends least, at its face's middle, beyond the corner bars every
+  // main face holds (EHE art. 54): the section the one-direction rating
+  // takes (CapaParPilar), so the two ratings agree, and never more than the
+  // section is sure to have.
+  const auto cara = [&](const CapaFlexion& c, int n, double y) {
+    if (n > 0) return BarrasEsvDeCara(v, c.capacidad, n, ax, y, true);
+    const double esquina = EsquinaLateral(c.capacidad, n, a.esquina);
+    BarrasEsvDeCara(v, 2.0 * esquina, 2, ax, y, true);
+    BarrasEsvDeCara(v, c.capacidad - 2.0 * esquina, 1, ax, y, true);
+  };
+  cara(g[0], a.n1, a.h / 2.0 - g[0].recub);
+  cara(g[1], a.n2, -(a.h / 2.0 - g[1].recub));
+  const auto entre = [](int n) { return n > 0 ? n : 1; };
   for (const double lado : {1.0, -1.0}) {
-    BarrasEsvEntreEsquinas(v, g[2].capacidad, cuenta(a.n_laterales), ay,
+    BarrasEsvEntreEsquinas(v, g[2].capacidad, entre(a.n_laterales), ay,
                            lado * (a.b / 2.0 - g[2].recub), false);
-    BarrasEsvEntreEsquinas(v, g[3].capacidad, cuenta(a.n_adicionales), ax,
+    BarrasEsvEntreEsquinas(v, g[3].capacidad, entre(a.n_adicionales), ax,
                            lado * (a.h / 2.0 - g[3].recub), true);
   }
   return s;

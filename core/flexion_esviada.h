@@ -62,11 +62,16 @@ struct ArmadoEsviada {
   std::array<CapaFlexion, 4> grupos;
   int n1 = 0, n2 = 0, n_laterales = 0, n_adicionales = 0;
   double recub = 0;
+  // A main face of unknown count still has a bar at each corner (EHE art.
+  // 54): the smallest it can hold, As·fyd (t), as the one-direction rating
+  // credits it (EsquinaLateral).
+  double esquina = 0;
 };
 // Each main face's bars corner to corner, each side face's and each main
 // face's additional bars evenly between the corners. A count not known (a
-// column given by its capacities) spreads the group's steel evenly along
-// its face, never all at its corners, where it would bend most.
+// column given by its capacities) keeps a main face's corner bars
+// (`esquina`) and stands the rest of each group at its face's middle,
+// where it bends least, as the one-direction rating takes it.
 SeccionEsviada SeccionEsviadaPilar(const ArmadoEsviada& a, double fcd, double alfa, double fyd);
 
 // The lower factor of the two pairs of EHE art. 42.2.1 (the minimum

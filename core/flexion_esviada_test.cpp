@@ -86,8 +86,8 @@ TEST(FlexionEsviada, PairsAndTheBoundsModel) {
 }
 
 // Bars spread along the faces bend less about the diagonal than the same
-// steel at the corners; a count not known is spread along its face, never
-// credited at the corners.
+// steel at the corners; a count not known, with no corner bar credited,
+// stands at its face's middle and bends least.
 TEST(FlexionEsviada, WhereTheBarsStand) {
   ArmadoEsviada esquinas = EsquinasDe32();
   ArmadoEsviada repartidas = esquinas;
@@ -101,6 +101,50 @@ TEST(FlexionEsviada, WhereTheBarsStand) {
   EXPECT_LT(g(sin_cuenta), g(esquinas));
   // No load: nothing to rate.
   EXPECT_GE(FactorCargaEsviada(SeccionEsviadaPilar(esquinas, kFcd, 0.85, 40000), 0, 0, 0), 1e29);
+}
+
+// A column given by its capacities: 30 x 30, HA-17.5 (fcd 1166.67 t/m2),
+// fyd 19130 t/m2, each main face 11.54 t (3o16: pi x 0.016^2 / 4 x 19130
+// = 3.846 t a bar), the smallest bar typed 16, bars 40 mm in from the
+// faces (ax = ay = 0.11). The section has a bar of at least 16 at each
+// corner: 3.846 at x = +-0.11 on each main face, and the rest, 11.54 -
+// 2 x 3.846 = 3.848, where it bends least about b, at the face's middle -
+// the very section of three bars a face, so the two modes read the same
+// for every pair (N 50, M 3 / 1.5: both moments at once). A smallest bar
+// beyond half the face (25: 9.39 > 5.77) is two bars of 5.77: a face of
+// two. With no corner known the whole face stands at its middle, and
+// the section then reads below the one with corners.
+TEST(FlexionEsviada, ACountNotKnownKeepsItsCorners) {
+  ArmadoEsviada barras;
+  barras.b = barras.h = 0.30;
+  barras.grupos = {CapaFlexion{11.54, 0.04}, CapaFlexion{11.54, 0.04}, CapaFlexion{},
+                   CapaFlexion{}};
+  barras.recub = 0.04;
+  barras.n1 = barras.n2 = 3;
+  ArmadoEsviada cuantias = barras;
+  cuantias.n1 = cuantias.n2 = 0;
+  cuantias.esquina = 3.1415926536 * 0.016 * 0.016 / 4.0 * 19130;
+  const double fcd = 175.0 / 1.5 * 10.0;
+  const SeccionEsviada s = SeccionEsviadaPilar(cuantias, fcd, 1.0, 19130);
+  double en_esquina = 0, en_medio = 0;
+  for (const BarraEsviada& b : s.barras) {
+    if (std::fabs(std::fabs(b.x) - 0.11) < 1e-9) en_esquina += b.capacidad;
+    if (std::fabs(b.x) < 1e-9) en_medio += b.capacidad;
+  }
+  EXPECT_NEAR(en_esquina, 4 * 3.846, 0.002);
+  EXPECT_NEAR(en_medio, 2 * 3.848, 0.002);
+  const auto g = [&](const ArmadoEsviada& a) {
+    return FactorCargaEsviada(SeccionEsviadaPilar(a, fcd, 1.0, 19130), 50, 3, 1.5);
+  };
+  EXPECT_NEAR(g(cuantias), g(barras), 1e-4);  // 3.8463 against 11.54 / 3
+  ArmadoEsviada dos = barras;
+  dos.n1 = dos.n2 = 2;
+  ArmadoEsviada gruesa = cuantias;
+  gruesa.esquina = 3.1415926536 * 0.025 * 0.025 / 4.0 * 19130;
+  EXPECT_NEAR(g(gruesa), g(dos), 1e-9);
+  ArmadoEsviada sin_esquina = cuantias;
+  sin_esquina.esquina = 0;
+  EXPECT_LT(g(sin_esquina), g(cuantias));
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(SueloFactores, UndrainedInclinationOnTheEffectiveArea) {
   EXPECT_NEAR(FactoresInclinacionSuelo(250, 0, 0, 0, 50, 6).f.c, 1, 1e-12);
 }
 
-// The footing, undrained (c 50, density 2000: q0 = 2.2 x 20 = 44),
+// A footing on undrained clay (c 50, density 2000: q0 = 2.2 x 20 = 44),
 // 3 x 2, B' 2, D 2.2 with its window's factors dc 1.28, dq 1.29, sc 1.13,
 // sq 1, sg 0.80, V 250, Hx 150: ic 0.85, iq = ig = 0.40 as the boxes show
 // them. qh = 50 5.14 1.28 1.13 0.85 + 44 1.29 0.40 = 315.966 + 22.704 =

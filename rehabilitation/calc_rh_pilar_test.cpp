@@ -526,16 +526,21 @@ TEST_F(CalcRhPilar, BiaxialThinnerOrWeakerSectionNeverReadsSafer) {
 //      14.336 t, corner 2.0106e-4 x 35652.17 = 7.168 t = half the face, a
 //      o12 tie (d' 0.035 + 0.012 + 0.008 = 0.055), L 3.40, Nd 30, Md1 5:
 //      bar mode 1.82 (capacities read 0.00).
+//  (c) (a) with both moments, Md1 3 and Md2 1.5, rated by the section
+//      itself too: the corners 3.846 t and the rest of each face, 11.539 -
+//      2 x 3.846 = 3.847 t, at its middle are the very three bars a face of
+//      bar mode, so the two modes read the same.
 TEST_F(CalcRhPilar, CapacitiesKeepTheCornerBars) {
   struct Caso {
     const char* que;
     EntradaPilar barras;
     int ehe;
     double compatibilidad;  // strain compatibility of the bar layout (0: not worked)
+    bool igual = false;     // the same bars in both modes
   };
-  const auto a = [](double M) {
+  const auto a = [](double M, double M2 = 0) {
     EntradaPilar e = prueba::RhPilarR();
-    e.longitud = 2.0, e.Nd = 50, e.Md1 = M, e.Md2 = 0;
+    e.longitud = 2.0, e.Nd = 50, e.Md1 = M, e.Md2 = M2;
     return e;
   };
   EntradaPilar b = prueba::RhPilarR();
@@ -557,7 +562,8 @@ TEST_F(CalcRhPilar, CapacitiesKeepTheCornerBars) {
   const Caso casos[] = {{"(a) Md1 3", a(3), 2008, 1.51},
                         {"(a) Md1 6", a(6), 2008, 0.985},
                         {"(b)", b, 1998, 0},
-                        {"(a) 4 a face", cuatro, 2008, 0}};
+                        {"(a) 4 a face", cuatro, 2008, 0},
+                        {"(c) both moments", a(3, 1.5), 2008, 0, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     const int ehe = c.ehe;
@@ -571,6 +577,10 @@ TEST_F(CalcRhPilar, CapacitiesKeepTheCornerBars) {
     EXPECT_GE(cuantias.CoefGlobal, barras.CoefGlobal - 0.05);
     if (c.compatibilidad > 0) {
       EXPECT_LE(cuantias.CoefGlobal, c.compatibilidad);
+    }
+    if (c.igual) {
+      EXPECT_NEAR(cuantias.CoefEsviadaSeccion, barras.CoefEsviadaSeccion, 1e-3);
+      EXPECT_NEAR(cuantias.CoefGlobal, barras.CoefGlobal, 1e-3);
     }
   }
 }
