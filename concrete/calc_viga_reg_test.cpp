@@ -78,6 +78,25 @@ TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
   EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
 }
 
+// The span's use share of its deflection takes the load on the span and its
+// alternates: the middle of three spans of 5.00 on pins, q 3 t/m, alone
+// (three-moment: 4B + C = -w L^2/4, B + 4C = -w L^2/4, B = C = -w L^2/20 =
+// -3.75 t m) against the fully loaded frame's -w L^2/10 = -7.50: half the
+// ends' relief, so a larger active deflection than with every span loaded.
+TEST(CalcVigaReg, UseShareOfTheDeflectionFromTheSpanAndItsAlternates) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  EntradaVigaReg er = prueba::VigaRegTresVanos(o);
+  EXPECT_NEAR(er.MomIzq, -7.5, 0.006);
+  ASSERT_TRUE(er.MomFlechaUso);
+  EXPECT_NEAR((*er.MomFlechaUso)[0], -3.75, 0.006);
+  EXPECT_NEAR((*er.MomFlechaUso)[1], -3.75, 0.006);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  er.MomFlechaUso = std::array<double, 2>{er.MomIzq, er.MomDer};
+  const ResultadoVigaReg todos = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado && todos.calculado);
+  EXPECT_GT(r.FlechaActiva, todos.FlechaActiva * 1.05);
+}
+
 // The top groups over a continuous support with this span's use load off
 // and its neighbours' on (EHE art. 13): the middle of three spans of 5.00
 // m on rigid pins (VigaRegTresVanos), q 3 t/m of which 0.8 is use load
