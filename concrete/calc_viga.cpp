@@ -888,26 +888,35 @@ void PasosViga::Cortante() {
 
 void PasosViga::CortanteVano() {
   const double L = r.LuzViga, b = r.AnchoSeccion;
-  // The isostatic shear just right of x (t), over gamma as the span's law
-  // (its point loads times kP); `con_puntual` false leaves out a point
-  // load standing exactly at x (its left side).
+  // The span's load left of x (t), over gamma as the span's law (its point
+  // loads times kP); `con_puntual` false leaves out a point load standing
+  // exactly at x (its left side).
   const double a = r.LongTramo1, bb = r.LongTramo2;
-  const auto cortante = [&](double x, bool con_puntual) {
+  const auto izquierda = [&](double x, bool con_puntual) {
     const auto antes = [&](double xp) { return con_puntual ? x >= xp : x > xp; };
-    double V = r.RA;
+    double W = 0.0;
     if (e.tramos_carga == 1) {
-      V -= Distribuida(e.q1) * x;
+      W = Distribuida(e.q1) * x;
     } else if (e.tramos_carga == 2) {
-      V -= Distribuida(e.q1) * std::min(x, a) + Distribuida(e.q2) * std::max(0.0, x - a);
-      if (antes(a)) V -= kP * Carga(e.P1);
+      W = Distribuida(e.q1) * std::min(x, a) + Distribuida(e.q2) * std::max(0.0, x - a);
+      if (antes(a)) W += kP * Carga(e.P1);
     } else {
-      V -= Distribuida(e.q1) * std::min(x, a) +
-           Distribuida(e.q2) * std::clamp(x - a, 0.0, bb) +
-           Distribuida(e.q3) * std::max(0.0, x - a - bb);
-      if (antes(a)) V -= kP * Carga(e.P1);
-      if (antes(a + bb)) V -= kP * Carga(e.P2);
+      W = Distribuida(e.q1) * std::min(x, a) + Distribuida(e.q2) * std::clamp(x - a, 0.0, bb) +
+          Distribuida(e.q3) * std::max(0.0, x - a - bb);
+      if (antes(a)) W += kP * Carga(e.P1);
+      if (antes(a + bb)) W += kP * Carga(e.P2);
     }
-    return V;
+    return W;
+  };
+  // The shear's magnitude just right of x: from the left reaction where it
+  // is positive, from the right one where it is negative. Each end's
+  // reaction may be the largest of several arrangements (a frame's
+  // envelope), so neither end's is derived from the other's; with one
+  // arrangement both give |RA - W(x)|.
+  const double W = izquierda(L, true);
+  const auto cortante = [&](double x, bool con_puntual) {
+    const double Wx = izquierda(x, con_puntual);
+    return std::max(r.RA - Wx, Wx - (W - r.RB));
   };
   // The middle zone runs from L/4 to 3L/4: its largest shear lies at an end
   // of it or beside a point load within it (the law is linear between).
@@ -917,7 +926,7 @@ void PasosViga::CortanteVano() {
   double Vmax = 0.0;
   for (double x : puntos) {
     if (x < L / 4.0 || x > 3.0 * L / 4.0) continue;
-    Vmax = std::max({Vmax, std::fabs(cortante(x, false)), std::fabs(cortante(x, true))});
+    Vmax = std::max({Vmax, cortante(x, false), cortante(x, true)});
   }
   // The support moments add their difference over the span, never relieve.
   r.CortVano = gamma * Vmax + std::max(r.CortMomIzq, r.CortMomDer);

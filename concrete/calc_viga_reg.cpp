@@ -10,6 +10,8 @@
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
+#include "core/ehe_cortante.h"
+#include "core/numeros.h"
 #include "core/redistribucion.h"
 #include "core/vano_isostatico.h"
 
@@ -376,7 +378,8 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
   const double valores[] = {
       r.CoefMayPonderado, r.MomMaxIso,    r.CargaEquiv,   r.CortApoyoIzq,  r.CortApoyoDer,
       r.CortCantoIzq,     r.CortCantoDer, r.MomVolIzq,    r.MomVolDer,     r.CortVolIzq,
-      r.CortVolDer,       r.MomVolDisIzq, r.MomVolDisDer, r.CortVolDisIzq, r.CortVolDisDer,
+      r.CortVolDer,       r.CortVano,     r.CortHormVano, r.CortCercosVano, r.CoefCortVano,
+      r.MomVolDisIzq, r.MomVolDisDer, r.CortVolDisIzq, r.CortVolDisDer,
       r.CortVolCantoDisIzq, r.CortVolCantoDisDer, r.MomUltIzq, r.MomUltDer, r.MomUltVano,
       r.CoefVolIzq,
       r.CoefVolDer,       r.MomPosIzq,    r.MomPosDer,    r.MomUltPosIzq,  r.MomUltPosDer,
@@ -397,6 +400,62 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
 }
 
 }  // namespace
+
+std::optional<std::string> CotaCortanteCentroVigaReg(const EntradaVigaReg& er, int ehe,
+                                                     int unidades, const ResultadoVigaReg& r,
+                                                     double gc) {
+  if (!r.calculado || !(r.LuzViga > 0.0)) return std::nullopt;
+  const EntradaViga& e = er.viga;
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0, L = e.luz;
+  const double g = r.CoefMayPonderado, gP = std::max(r.GammaG, r.GammaQ);
+  // The blocks [x0, x1] with their load, and the point loads, typed.
+  struct Bloque {
+    double q, x0, x1;
+  };
+  std::vector<Bloque> bloques;
+  std::vector<std::pair<double, double>> puntuales;  // (P, x)
+  const double a = e.long_carga1, b = e.long_carga2;
+  if (e.tramos_carga == 1) {
+    bloques = {{e.q1 / uf, 0.0, L}};
+  } else if (e.tramos_carga == 2) {
+    bloques = {{e.q1 / uf, 0.0, a}, {e.q2 / uf, a, L}};
+    puntuales = {{e.P1 / uf, a}};
+  } else {
+    bloques = {{e.q1 / uf, 0.0, a}, {e.q2 / uf, a, a + b}, {e.q3 / uf, a + b, L}};
+    puntuales = {{e.P1 / uf, a}, {e.P2 / uf, a + b}};
+  }
+  // Design left reaction of the simply supported span by moments about
+  // its right end, and the design load left of x (a point load at x with
+  // `con` only).
+  double RA = 0.0;
+  for (const Bloque& k : bloques)
+    RA += g * k.q * std::max(0.0, k.x1 - k.x0) * (L - (k.x0 + k.x1) / 2.0) / L;
+  for (const auto& [P, x] : puntuales) RA += gP * P * (L - x) / L;
+  const auto izquierda = [&](double x, bool con) {
+    double W = 0.0;
+    for (const Bloque& k : bloques) W += g * k.q * std::clamp(x - k.x0, 0.0, k.x1 - k.x0);
+    for (const auto& [P, xp] : puntuales)
+      if (con ? x >= xp : x > xp) W += gP * P;
+    return W;
+  };
+  const double dM = g * (er.MomDer - er.MomIzq) / L;
+  std::vector<double> puntos = {L / 4.0, 3.0 * L / 4.0};
+  for (const auto& pp : puntuales) puntos.push_back(pp.second);
+  double V = 0.0;
+  for (double x : puntos) {
+    if (x < L / 4.0 || x > 3.0 * L / 4.0) continue;
+    for (bool con : {false, true}) V = std::max(V, std::fabs(RA - izquierda(x, con) + dM));
+  }
+  if (!(V > 0.0)) return std::nullopt;
+  const CortanteSeccion s =
+      ResistenciaCortante(r.AnchoSeccion, r.CantoUtil, r.Fck, r.Fyd, ehe,
+                          r.FuerzaArmInf + r.FuerzaRefInf, r.FuerzaCercosVano, r.SepCercosVano, gc);
+  const double cota = (s.Vcu + s.Vsu) / V;
+  if (r.CoefCortante <= cota * (1.0 + 1e-3) + 1e-3) return std::nullopt;
+  return "middle stirrup zone: Vcu + Vsu " + FormatoDec2Punto(s.Vcu + s.Vsu) + " t over V " +
+         FormatoDec2Punto(V) + " t = " + FormatoDec2Punto(cota) + ", \"Cortante\" " +
+         FormatoDec2Punto(r.CoefCortante);
+}
 
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
                                int unidades) {
@@ -450,10 +509,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   v.Momentos();
   p.CorteBarras();
   v.CortesPorLeyDelPortico();
+  // The middle stirrup zone carries the shear beside a point load and
+  // between L/4 and 3L/4 as the continuous beam's does: checked with its own
+  // stirrups and the bottom bars, and the least transverse reinforcement in
+  // every zone.
+  p.zona_central = true;
   p.Cortante();
-  // The regular beams check their stirrups against the least transverse
-  // reinforcement as the continuous beam does.
-  p.CercosMinimos();
+  p.CortanteVano();
   p.LongitudesBarras();
   for (double& l : r.LongBarras) l = VigaRegRedondea2(l);
 
@@ -477,8 +539,9 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // relieves a hogging support only; a sagging end stands whole.
   p.MsIzq = -std::max(servicio.izq, er.MomIzq);
   p.MsDer = -std::max(servicio.der, er.MomDer);
-  // A cantilever's use load may be absent while the span is loaded: the
-  // live-load shares take the run without the cantilevers' line loads.
+  // A neighbour's or a cantilever's use load may be absent while the span
+  // is loaded: the live-load shares take the run with the load on the span
+  // and its alternates only.
   // An upward tip load then sags the root and pushes the span down by
   // M L^2/(16 E I): the end moment keeps its sign. The redistribution
   // relieves a hogging support only; a sagging root moment is the

@@ -9,6 +9,7 @@
 // A pure function of its input and the floor's work data.
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "concrete/viga_entrada.h"
@@ -67,10 +68,11 @@ struct EntradaVigaReg {
   // (the use load on this span and a neighbour, off the next), over the
   // weighted gamma as the moments; 0: the shears above stand alone.
   std::array<double, 2> CortantesEnvolvente{};
-  // With a cantilever: the end moments (characteristic) of the frame run
-  // without the cantilevers' line loads, those the live-load shares of the
-  // span's deflection take (a cantilever's use load may be absent while
-  // the span is loaded); unset, the moments above serve every share.
+  // The end moments (characteristic) of the frame run with the load on the
+  // span and its alternates only (PorticoUsoVanoAlterno), those the
+  // live-load shares of the span's deflection take (a neighbour's or a
+  // cantilever's use load may be absent while the span is loaded); unset,
+  // the moments above serve every share.
   std::optional<std::array<double, 2>> MomFlechaUso;
   // With a cantilever: the end moments (characteristic) of the run with the
   // cantilevers loaded whole (line and tip) and the spans bare, where the
@@ -112,6 +114,18 @@ struct ResultadoVigaReg : ResultadoViga {
 // (typed beam loads in kN are divided by 10; the frame's results are in t).
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& e, const DatosPlanta& obra, int ehe,
                                int unidades);
+
+// The self-check's bound on "Cortante" from the middle stirrup zone: the
+// zone's Vcu + Vsu (EHE art. 44.2.3.2.2, the bottom bars in tension) over
+// the span's design shear between L/4 and 3L/4 and beside each point load
+// there, worked here from the typed loads' statics (line loads at the
+// weighted gamma, point loads at the larger factor) and the fully loaded
+// frame's end moments (V = R + (M_R - M_L)/L): every arrangement the check
+// takes shears at least as much. `gc` the concrete's partial factor. What
+// breaches it, or nothing.
+std::optional<std::string> CotaCortanteCentroVigaReg(const EntradaVigaReg& e, int ehe,
+                                                     int unidades, const ResultadoVigaReg& r,
+                                                     double gc = 1.5);
 
 struct MaterialesDados;
 struct FuerzasDadas;

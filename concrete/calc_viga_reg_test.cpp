@@ -78,6 +78,25 @@ TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
   EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
 }
 
+// The span's use share of its deflection takes the load on the span and its
+// alternates: the middle of three spans of 5.00 on pins, q 3 t/m, alone
+// (three-moment: 4B + C = -w L^2/4, B + 4C = -w L^2/4, B = C = -w L^2/20 =
+// -3.75 t m) against the fully loaded frame's -w L^2/10 = -7.50: half the
+// ends' relief, so a larger active deflection than with every span loaded.
+TEST(CalcVigaReg, UseShareOfTheDeflectionFromTheSpanAndItsAlternates) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  EntradaVigaReg er = prueba::VigaRegTresVanos(o);
+  EXPECT_NEAR(er.MomIzq, -7.5, 0.006);
+  ASSERT_TRUE(er.MomFlechaUso);
+  EXPECT_NEAR((*er.MomFlechaUso)[0], -3.75, 0.006);
+  EXPECT_NEAR((*er.MomFlechaUso)[1], -3.75, 0.006);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  er.MomFlechaUso = std::array<double, 2>{er.MomIzq, er.MomDer};
+  const ResultadoVigaReg todos = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado && todos.calculado);
+  EXPECT_GT(r.FlechaActiva, todos.FlechaActiva * 1.05);
+}
+
 // The top groups over a continuous support with this span's use load off
 // and its neighbours' on (EHE art. 13): the middle of three spans of 5.00
 // m on rigid pins (VigaRegTresVanos), q 3 t/m of which 0.8 is use load
@@ -1727,6 +1746,67 @@ TEST(CalcVigaReg, SpanPointLoadAtTheLargerLoadFactor) {
   EXPECT_NEAR(r.MomMaxIso, 20.578125, 1e-5);
   EXPECT_NEAR(r.CortApoyoIzq, 12.83475, 1e-3);
   EXPECT_NEAR(r.CortApoyoDer, 12.83475, 1e-3);
+}
+
+// The middle stirrup zone is checked as the continuous beam's: 5.60 span,
+// 30 x 60, HA-25, B 400 S, normal control (1.5 / 1.6), cover 35: d = 0.60 -
+// (0.035 + 0.010 + 0.0125) = 0.5425; q1 = q2 = 2 t/m, P1 24 t at 2.80;
+// the frame's ends -11.23 / -20.40 (characteristic, no redistribution);
+// floor 0.30 + 0.14 + 0.10 partitions / 0.20 use: gamma = (1.5 x 0.54 +
+// 1.6 x 0.20)/0.74 = 1.527027; the point load at gP = 1.6.
+// Shear over gamma from the right end: RB = 5.6 + 12 kP + (20.40 -
+// 11.23)/5.60 = 5.6 + 12 kP + 1.6375; beside P: 12 kP + 1.6375 -> 19.2 +
+// 2.5005 = 21.70 t; at 3L/4 (q on 1.40 more): 19.2 + 1.527027 x 4.4375 =
+// 25.976 t, the zone's largest.
+// EHE art. 44.2.3.2.2 (1998, a web with shear reinforcement): rho = 7 x
+// 4.909/(30 x 54.25) = 2.11 % -> 2 %, xi = 1 + sqrt(200/542.5) = 1.60718,
+// Vcu = 0.10 x 1.60718 x 50^(1/3) x 300 x 542.5 N = 9.636 t; Vsu = 0.9 d A
+// fyd/s = 0.48825 x A x 34782.6 / 0.30 with A two legs: o10 8.892, o8
+// 5.691, o6 3.201 t.
+// Coefficients (Vcu + Vsu)/25.976: o10 0.7133, o8 0.5900, o6 0.4942; the
+// supports (two o10 stirrups at 10) stay above 2: the middle governs, and
+// each thinner stirrup lowers "Cortante".
+TEST(CalcVigaReg, MiddleStirrupZoneCheckedBesideThePointLoadAndAtItsEnds) {
+  DatosPlanta o = VigaRegPlanta();
+  o.peso_propio = 0.30, o.concargas = 0.14, o.tabiqueria = 0.10, o.sobrecarga = 0.20;
+  struct Caso {
+    double diametro;
+    double coef;
+  };
+  double anterior = 1e30;
+  for (const Caso c : {Caso{10, 0.7133}, Caso{8, 0.5900}, Caso{6, 0.4942}}) {
+    EntradaVigaReg er = VigaRegCortante();
+    EntradaViga& e = er.viga;
+    e.luz = 5.60;
+    e.ancho = 30, e.canto = 60;
+    e.tramos_carga = 2;
+    e.long_carga1 = 2.80;
+    e.q1 = e.q2 = 2.0;
+    e.P1 = 24.0;
+    e.control = 1;
+    e.indice_recub = 4;
+    e.barras[kInfContinua] = {4, 25, true};
+    e.barras[kInfRefuerzo] = {3, 25, true};
+    e.barras[kSupContinua] = {2, 16, true};
+    e.barras[1] = e.barras[4] = {3, 25, true};
+    e.cercos = {ZonaCercos{2, 10, 10}, ZonaCercos{1, c.diametro, 30}, ZonaCercos{2, 10, 10}};
+    er.redistribucion = 0;
+    er.MomIzq = -11.23, er.MomDer = -20.40, er.MomVano = 20.0;
+    const ResultadoVigaReg r = Calc_viga_reg(er, o, 1998, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CoefMayPonderado, 1.527027, 1e-5);
+    EXPECT_NEAR(r.CantoUtil, 0.5425, 1e-9);
+    EXPECT_NEAR(r.CortVano, 25.976, 2e-3);
+    EXPECT_NEAR(r.CortHormVano, 9.636, 2e-3);
+    EXPECT_NEAR(r.CoefCortVano, c.coef, 0.01) << c.diametro;
+    EXPECT_GT(std::min(r.CoefCortIzq, r.CoefCortDer), 2.0);
+    EXPECT_EQ(r.CoefCortante, r.CoefCortVano);
+    EXPECT_LT(r.CoefCortante, anterior);
+    anterior = r.CoefCortante;
+    const std::vector<int> n = Numeros(r.avisos);
+    EXPECT_NE(std::find(n.begin(), n.end(), 25), n.end()) << c.diametro;
+    EXPECT_EQ(std::find(n.begin(), n.end(), 454), n.end()) << c.diametro;
+  }
 }
 
 // The floor's permanent load stepped up, x1.01 at a time up to x30, under a

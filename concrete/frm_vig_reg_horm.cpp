@@ -178,15 +178,17 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   if (env.error != 0) return FalloDeEnvolvente(env);
   Envolvente& v = *envolvente;
   v = {};
+  // The span's use share where it pushes the span down most: on the span
+  // and its alternates, checkerboard through the levels, as its sagging
+  // takes it; off the other spans and the cantilevers, their line loads
+  // and their downward tips' share of the use load too (a tip load is of
+  // the floor's mix; a favourable variable action at 0, CTE DB SE 4.2.2);
+  // an upward tip load pushes the span down and stays. With every span
+  // loaded the neighbours held the span's use share back.
+  const ResultadoPortico alterno = Portico(PorticoUsoVanoAlterno(p));
+  if (alterno.error != 0) return alterno;
+  v.MomFlechaUso = std::array<double, 2>{alterno.MomIzq, alterno.MomDer};
   if (PorticoConVoladizos(p)) {
-    // The span's use share where it pushes the span down: the cantilevers
-    // off, their line loads and their downward tips' share of the use load
-    // too (a tip load is of the floor's mix; a favourable variable action
-    // at 0, CTE DB SE 4.2.2); an upward tip load pushes the span down and
-    // stays.
-    const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 0.0, 1.0));
-    if (sin_vuelo.error != 0) return sin_vuelo;
-    v.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
     // And where it lifts the span: the cantilevers loaded whole, line and
     // tip, the spans bare (CTE DB SE 4.3.3.1: the use load where it is most
     // unfavourable, each sign judged).
@@ -410,6 +412,11 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.Cota("shear within the middle stirrup zone's statics",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return CotaCortanteCentroVigaReg(d.viga, d.ehe, d.unidades, r);
+             }));
 }
 
 }  // namespace zv

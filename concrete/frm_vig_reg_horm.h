@@ -105,8 +105,9 @@ class VigaPorticoVentana {
     std::vector<std::array<double, 3>> positivos;
     std::array<double, 2> cortantes{};  // each end's largest over the supports' runs
     float MomIzq = 0, MomVano = 0, MomDer = 0;
-    // The end moments of the run without the cantilevers' line loads
-    // (characteristic), for the deflection's live-load shares.
+    // The end moments of the run with the load on the span and its
+    // alternates only (PorticoUsoVanoAlterno, characteristic), for the
+    // deflection's live-load shares.
     std::optional<std::array<double, 2>> MomFlechaUso;
     // Those of the run with the cantilevers loaded whole and the spans
     // bare (characteristic): the use share where it lifts the span.

@@ -398,10 +398,15 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   ASSERT_FALSE(e.disposiciones_apoyos.empty());
   for (const auto& d : e.disposiciones_apoyos) VL = std::max(VL, 14.667358 + (d[2] - d[0]) / 5.6);
   EXPECT_GT(VL, 14.667358 + (e.MomDer - e.MomIzq) / 5.6 + 0.03);
+  // The end's shear by its influence (each beam's use share where it
+  // shears that end, the frame's figure over gamma) is at least every
+  // single arrangement's: the single ones alone read 0.904 and 0.868.
+  EXPECT_GE(e.CortantesEnvolvente[0], VL - 1e-3);
+  VL = std::max(VL, e.CortantesEnvolvente[0]);
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.6025), 0.01);
   EXPECT_NEAR(r.CoefCortIzq, 18.931 / r.CortCantoIzq, 0.002);
-  EXPECT_NEAR(r.CoefCortIzq, 0.904, 0.002);
-  EXPECT_NEAR(r.CoefCortante, 0.868, 0.002);
+  EXPECT_LT(r.CoefCortIzq, 0.904);
+  EXPECT_LT(r.CoefCortante, 0.868);
   EXPECT_LT(r.CoefCortDer, r.CoefCortIzq);
   const auto tiene = [&r](int m) {
     return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });
@@ -704,7 +709,7 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   EXPECT_NEAR(r.MomVano, 8.153389, 1e-3);
   // The deflection's live shares take the run without the cantilever's line
   // load (its use load may be absent): on pins with no tip load M_A = 0,
-  // the free right end 0; without a cantilever there is no such run.
+  // the free right end 0 (the span and its alternates: the one span).
   VigaPorticoVentana::Envolvente env;
   ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
   ASSERT_TRUE(env.MomFlechaUso);
@@ -752,9 +757,13 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
     ASSERT_TRUE(ev.MomFlechaUsoSube);
     EXPECT_EQ((*ev.MomFlechaUsoSube)[0], (*env.MomFlechaUsoSube)[0]);
   }
+  // Without a cantilever the use share is the span alone on its pins: no
+  // end moment; nothing lifts it.
   p.cotas[0] = 0;
   ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
-  EXPECT_FALSE(env.MomFlechaUso);
+  ASSERT_TRUE(env.MomFlechaUso);
+  EXPECT_NEAR((*env.MomFlechaUso)[0], 0.0, 1e-3);
+  EXPECT_NEAR((*env.MomFlechaUso)[1], 0.0, 1e-3);
   EXPECT_FALSE(env.MomFlechaUsoSube);
   EXPECT_FALSE(env.GiroFlechaUso);
 }

@@ -108,7 +108,7 @@ void ComparaReg(const std::vector<L>& obtenido, const std::vector<L>& esperado) 
 TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
   VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
   const auto l = Lista(v);
-  ComparaReg(Tramo(l, "Cabe", "", 49),
+  ComparaReg(Tramo(l, "Cabe", "", 54),
              Esperado({
                  {"Cabe", "", ""},
                  {"Tit1", "M469", ""},
@@ -159,6 +159,15 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M482", "4#49 t."},
                  {"Tex1", "M483", "7#39 t."},
                  {"Tex1", "M484", "1#07"},
+                 // The middle zone: 3L/4 from the right end, 1.35 x (9.20089
+                 // - 2 x 1.25) = 9.0462; Vcu of the 3 o 16 bottom bars at d
+                 // 0.352, 4.4931; o8 at 20: 7.3851 x 15/20 = 5.5388;
+                 // 10.0319/9.0462 = 1.109.
+                 {"Tex1", "M119", " "},
+                 {"Tex1", "M1909", "9#05 t."},
+                 {"Tex1", "M482", "4#49 t."},
+                 {"Tex1", "M483", "5#54 t."},
+                 {"Tex1", "M484", "1#11"},
                  {"Tex1", "M488", "1#07"},
                  {"Tit3", "M107", ""},
                  {"Tex1", "M489", "M3591#52 e-03 " + kRegM4},
@@ -565,6 +574,11 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Coeficiente de seguridad a cortante:\\tab 1,07\\par\r\n" +
       T + "Apoyo derecho\\tab  \\par\r\n" + cortante("12,02", "11,07") +
       T + "Coeficiente de seguridad a cortante:\\tab 1,07\\par\r\n" +
+      T + "Centro\\tab  \\par\r\n" +
+      T + "Cortante de c\\'e1lculo m\\'e1ximo entre L/4 y 3L/4 del vano:\\tab 9,05 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,49 t.\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 5,54 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 1,11\\par\r\n" +
       T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,07\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta: 1,52 e-03" + m4 + "\\par\r\n" +

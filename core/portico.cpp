@@ -548,6 +548,22 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
   return e;
 }
 
+EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e) {
+  const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
+  const size_t par = static_cast<size_t>(std::max(e.planta + e.vano, 0)) % 2;
+  e.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
+  e.factor_puntual.resize(np, {1, 1});
+  for (size_t r = 0; r < np; ++r) {
+    auto& fila = e.factor_viga[r];
+    for (size_t j = 1; j <= 5; ++j)
+      if ((r + j) % 2 != par) fila[j] = 0;
+    fila[0] = fila[6] = 0;
+    if (e.P_vuelo_izq >= 0) e.factor_puntual[r][0] = 0;
+    if (e.P_vuelo_der >= 0) e.factor_puntual[r][1] = 0;
+  }
+  return e;
+}
+
 namespace {
 
 // A failed run's box (error, text, title) carried from one result to another.
@@ -557,6 +573,107 @@ A ConFallo(const De& de, A a) {
   a.mensaje = de.mensaje;
   a.titulo = de.titulo;
   return a;
+}
+
+}  // namespace
+
+namespace {
+
+// The supports' hogging and the ends' shears by their influence (EHE art.
+// 13, CTE DB SE 4.2.2: each variable action where it is unfavourable): the
+// permanent share at gammaG on every span, and each beam's use share, each
+// cantilever's whole load, each tip load and the chosen span's point loads
+// run alone; each figure adds every such run at its unfavourable factor
+// where it makes that figure worse and at its favourable one elsewhere.
+// The frame is linear, so this is the worst arrangement of all, among them
+// the adjacent pair with the levels above and below loaded on the
+// complementary spans, which none of the single arrangements forms. One
+// arrangement of those figures into env.apoyos (its span moment the
+// permanent run's). Gives a run's error.
+template <class Nivel, class Existe>
+std::int16_t InfluenciaApoyosPortico(const EntradaPortico& p, const ParamEnvolventePortico& k,
+                                     const Nivel& nivel, const Existe& existe,
+                                     EnvolventePortico& env) {
+  const int np = std::max(p.Nplan + p.Nsot, 0);
+  const double g = k.parte_perm, s = 1 - k.parte_perm;
+  bool puntuales = false;
+  if (p.cargas_vano)
+    for (const auto& pv : p.puntuales_vano) puntuales = puntuales || pv.P != 0;
+  // A run with every factor 0 but those `pon` sets.
+  const auto corre = [&](const auto& pon, ResultadoPortico& r) {
+    EntradaPortico e = p;
+    e.factor_viga.assign(static_cast<size_t>(np), {});
+    e.factor_puntual.assign(static_cast<size_t>(np), {});
+    e.factor_puntual_vano.assign(static_cast<size_t>(np), 0.0);
+    pon(e);
+    r = Portico(e);
+    if (r.error != 0) env = ConFallo(r, std::move(env));
+    return r.error;
+  };
+  ResultadoPortico base;
+  const auto permanente = [&](EntradaPortico& e) {
+    for (int r = 0; r < np; ++r) {
+      for (size_t j = 1; j <= 5; ++j)
+        e.factor_viga[static_cast<size_t>(r)][j] = nivel(r) * k.gammaG * g;
+      // Without a factor of their own the point loads follow the line loads'.
+      e.factor_puntual_vano[static_cast<size_t>(r)] = nivel(r) * k.gammaG * g;
+    }
+  };
+  if (corre(permanente, base) != 0) return base.error;
+  struct Unitaria {
+    ResultadoPortico r;
+    double desfavorable, favorable;
+  };
+  std::vector<Unitaria> unitarias;
+  const auto anade = [&](const auto& pon, double desfavorable, double favorable) {
+    Unitaria u{{}, desfavorable, favorable};
+    if (corre(pon, u.r) != 0) return false;
+    unitarias.push_back(u);
+    return true;
+  };
+  const double puntual_vano = k.puntual_vano ? *k.puntual_vano : k.gammaG * g + k.gammaQ * s;
+  for (int r = 0; r < np; ++r) {
+    // A cantilever's permanent share too: where it relieves, at its
+    // favourable factor, as the span's runs take it.
+    for (int j = 0; j <= 6; ++j) {
+      const bool voladizo = j == 0 || j == 6;
+      if (existe(j) && !anade([&](EntradaPortico& e) {
+            e.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(j)] = nivel(r);
+          }, voladizo ? k.gammaG * g + k.gammaQ * s : k.gammaQ * s,
+                              voladizo ? k.voladizo_favorable * g : 0.0))
+        return env.error;
+    }
+    if (puntuales && !anade([&](EntradaPortico& e) {
+          e.factor_puntual_vano[static_cast<size_t>(r)] = nivel(r);
+        }, std::max(0.0, puntual_vano - k.gammaG * g), 0.0))
+      return env.error;
+    for (int t = 0; t < 2; ++t)
+      if ((t == 0 ? p.P_vuelo_izq : p.P_vuelo_der) != 0 && existe(t == 0 ? 0 : 6) &&
+          !anade([&](EntradaPortico& e) { e.factor_puntual[static_cast<size_t>(r)][t] = 1.0; },
+                 k.puntual_diseno, k.puntual_favorable))
+        return env.error;
+  }
+  // The figure `de` of every run taken towards `sentido` (+1 or -1).
+  const auto peor = [&](auto de, double sentido) {
+    double v = de(base);
+    for (const Unitaria& u : unitarias) {
+      const double x = de(u.r);
+      v += (x * sentido > 0 ? u.desfavorable : u.favorable) * x;
+    }
+    return v;
+  };
+  const auto mayor = [&](auto de) {
+    const double a = peor(de, 1.0), b = peor(de, -1.0);
+    return std::fabs(a) >= std::fabs(b) ? a : b;
+  };
+  DisposicionPortico d;
+  d.MomIzq = peor([](const ResultadoPortico& r) { return double{r.MomIzq}; }, -1.0);
+  d.MomDer = peor([](const ResultadoPortico& r) { return double{r.MomDer}; }, -1.0);
+  d.MomVano = base.MomVano;
+  d.CorIzq = mayor([](const ResultadoPortico& r) { return double{r.CorIzq}; });
+  d.CorDer = mayor([](const ResultadoPortico& r) { return double{r.CorDer}; });
+  env.apoyos.push_back(d);
+  return 0;
 }
 
 }  // namespace
@@ -642,11 +759,13 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       (positivo ? env.positivos : vano ? env.vanos : env.apoyos)
           .push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer});
     }
-  // The chosen span unloaded of its use share between loaded neighbours
-  // (factor_viga's numbering: 0 the left cantilever, 6 the right one).
+  // The beams the frame has (factor_viga's numbering: 0 the left
+  // cantilever, 6 the right one).
   const auto existe = [&](int j) {
     return (j >= 1 && j <= nv) || (j == 0 && vuelo_izq) || (j == 6 && vuelo_der);
   };
+  if (InfluenciaApoyosPortico(p, k, nivel, existe, env) != 0) return env;
+  // The chosen span unloaded of its use share between loaded neighbours.
   const int vecino_izq = v - 1, vecino_der = v < nv ? v + 1 : 6;
   std::vector<std::vector<int>> vecinos;
   if (existe(vecino_izq)) vecinos.push_back({vecino_izq});

@@ -109,6 +109,14 @@ bool PorticoConVoladizos(const EntradaPortico& e);
 EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double voladizos,
                                           double puntual_favorable, double puntual_desfavorable);
 
+// The run for the span's use share of its deflection (CTE DB SE 4.3.3.1,
+// the use load where it is most unfavourable): the beams' loads on the
+// chosen span and its alternates, checkerboard through the levels, as the
+// span's largest sagging takes them, and off the other spans and the
+// cantilevers; a downward tip load off, an upward one whole (it sags its
+// root and pushes the span down). Over the factors the run has.
+EntradaPortico PorticoUsoVanoAlterno(EntradaPortico e);
+
 // A result or an input value as a box shows it: the shortest text of its
 // single or double value with the user's separator ("-3,76", "0", "5E-05"),
 // which LeeNumero reads back to the same value; "?" when not finite.
@@ -170,7 +178,11 @@ struct DisposicionPortico {
 struct EnvolventePortico {
   std::int16_t error = 0;  // a run's failure: its box below
   std::string mensaje, titulo;
-  std::vector<DisposicionPortico> apoyos;  // runs for the supports (cantilevers loaded)
+  // Runs for the supports (cantilevers loaded), the last of them each
+  // support's hogging and each end's shear by their influence: the
+  // permanent share everywhere, each beam's use share, each tip load and
+  // the chosen span's point loads where they make that figure worse.
+  std::vector<DisposicionPortico> apoyos;
   std::vector<DisposicionPortico> vanos;   // runs for the span (cantilevers relieving)
   std::vector<DisposicionPortico> descargado;  // runs for the top bars' reach (the span's use share off)
   // Runs for a support's sagging, with a cantilever only: the cantilevers
@@ -178,6 +190,12 @@ struct EnvolventePortico {
   // with their permanent share at its favourable factor and no use share.
   std::vector<DisposicionPortico> positivos;
 };
+// Each support's hogging and each end's shear are also taken by their
+// influence (one run per beam, per tip load and per level's point loads of
+// the chosen span, superposed where each makes the figure worse): the
+// adjacent pair with the levels above and below on the complementary
+// spans, and the alternates beyond, hog a support more than any single
+// arrangement above.
 // The level factors the input holds (FactoresNivelPortico) weigh each
 // level's loads in every run.
 EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k);

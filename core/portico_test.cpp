@@ -896,6 +896,41 @@ TEST_F(PorticoTest, RunsWithTheChosenSpansUseLoadOffTakeItsPointLoadAbsentAndAtI
   EXPECT_FALSE(sin.descargado[0].factor_puntual.has_value());
 }
 
+// A support's hogging by its influence: five spans of 5.00 on pins, the
+// second chosen, q 3 t/m, half permanent, at 1.35 / 1.5: G 2.025 on every
+// span, Q 2.25 where it hogs. Three-moment equation with a = w L^2/4,
+// hogging C (right of span 2): spans 2 and 3 hog it, 1 and 4 sag it, 5
+// hogs it again (carry-over alternates). Per a: every span loaded C =
+// -6/19 = -0.315789; spans 2 and 3 (4B + C = -1, B + 4C + D = -2,
+// C + 4D + E = -1, D + 4E = 0): C = -0.425837; spans 2, 3 and 5 (the last
+// equation -1): C = -0.444976.
+//   Influence: -0.315789 x 12.65625 - 0.444976 x 14.0625 = -10.2542;
+//   the pair, the best single arrangement: -3.99671 - 5.98833 = -9.9850.
+TEST_F(PorticoTest, SupportHoggingByItsInfluence) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 30, 39.3, 1.1e6);
+  p.vano = 2;
+  ParamEnvolventePortico k;
+  k.gammaG = 1.35;
+  k.gammaQ = 1.5;
+  k.parte_perm = 0.5;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  ASSERT_EQ(env.error, 0) << env.mensaje;
+  ASSERT_FALSE(env.apoyos.empty());
+  double der = 0;
+  for (size_t i = 0; i + 1 < env.apoyos.size(); ++i) der = std::min(der, env.apoyos[i].MomDer);
+  for (const DisposicionPortico& d : env.vanos) der = std::min(der, d.MomDer);
+  EXPECT_NEAR(der, -9.9850, 0.01);
+  EXPECT_NEAR(env.apoyos.back().MomDer, -10.2542, 0.01);
+  // No end shear nor hogging of the single arrangements exceeds it.
+  for (const auto* corridas : {&env.apoyos, &env.vanos})
+    for (const DisposicionPortico& d : *corridas) {
+      EXPECT_GE(d.MomIzq, env.apoyos.back().MomIzq - 1e-4);
+      EXPECT_GE(d.MomDer, env.apoyos.back().MomDer - 1e-4);
+      EXPECT_LE(std::fabs(d.CorIzq), std::fabs(env.apoyos.back().CorIzq) + 1e-4);
+      EXPECT_LE(std::fabs(d.CorDer), std::fabs(env.apoyos.back().CorDer) + 1e-4);
+    }
+}
+
 // The load factors of a run: the frame is linear, so a run with the
 // factors (1 on the roof, 2 on the floor below) gives the roof-only run
 // plus twice the floor-only run, and a factor on the chosen span alone

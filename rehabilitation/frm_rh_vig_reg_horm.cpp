@@ -186,6 +186,14 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  // The measured concrete's partial factor: fcd = fck / gammaC.
+  a.Cota("shear within the middle stirrup zone's statics",
+         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+               return CotaCortanteCentroVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.ehe,
+                                                d.unidades, r,
+                                                r.Fcd > 0.0 ? r.Fck / r.Fcd : 1.5);
+             }));
 }
 
 }  // namespace zv

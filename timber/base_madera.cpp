@@ -29,6 +29,16 @@ void CargasMadera(const DatosPlanta& o, double& G, double& Q) {
   }
 }
 
+std::array<CombinacionMadera, 2> CombinacionesTabiquesVariables(int clase_servicio,
+                                                                const DatosPlanta& o) {
+  double G = 0, Q = 0;
+  CargasMadera(o, G, Q);
+  std::array<CombinacionMadera, 2> c =
+      CombinacionesMadera(clase_servicio, o.peso_propio + o.concargas, o.sobrecarga + o.tabiqueria);
+  if (G + Q > 0) c[1].gamma = c[1].gamma_G * G / (G + Q);
+  return c;
+}
+
 int LimiteFlechaMadera(int particion) {
   switch (particion) {
     case kTabiquesFragiles: return 500;
@@ -54,6 +64,8 @@ BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
   if (p.clase_resistente < 1 || p.clase_resistente > 24) return refusa(176);
   if (p.clase_servicio < 1 || p.clase_servicio > 3) return refusa(1817);
   CargasMadera(o, b.CargaPerm, b.CargaVar);
+  b.CargaPermPropia = b.CargaPerm;
+  b.CargaVarPropia = b.CargaVar;
   if (p.tabiques_variables) {
     b.CargaPerm = o.peso_propio + o.concargas;
     b.CargaVar = o.sobrecarga + o.tabiqueria;
@@ -90,7 +102,9 @@ BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
   b.GammaG = 1.35;
   b.GammaQ = 1.5;
   const double GQ = b.CargaPerm + b.CargaVar;
-  b.combinaciones = CombinacionesMadera(p.clase_servicio, b.CargaPerm, b.CargaVar);
+  b.combinaciones = p.tabiques_variables
+                        ? CombinacionesTabiquesVariables(p.clase_servicio, o)
+                        : CombinacionesMadera(p.clase_servicio, b.CargaPerm, b.CargaVar);
   b = BaseEnCombinacion(std::move(b), 0);
   // A favourable permanent load counts with 0.8 of its value.
   b.FraccionFavorable = 0.8 * b.CargaPerm / GQ;

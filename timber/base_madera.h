@@ -35,8 +35,9 @@ struct ParamBaseMadera {
   bool con_limite_flecha = true;
   int particion = kTabiques;
   bool con_seccion = true;
-  // The regular beam's split of the floor: partitions (snow on the roof)
-  // as variable load on every floor, G self weight and other permanent.
+  // The regular beam's split of the floor in the whole load's combination:
+  // partitions (snow on the roof) as variable load on every floor, G self
+  // weight and other permanent (CombinacionesTabiquesVariables).
   bool tabiques_variables = false;
 };
 
@@ -61,6 +62,9 @@ struct BaseMadera {
   double ModuloMadera = 0;      // E mean (t/m2)
   double GammaG = 1.35, GammaQ = 1.5;
   double CargaPerm = 0, CargaVar = 0;  // G, Q of the floor (t/m2)
+  // G, Q by the loads' nature (CargasMadera): the partitions are permanent
+  // (snow on the roof variable), as the fire combination takes them.
+  double CargaPermPropia = 0, CargaVarPropia = 0;
   double CoefMayPonderado = 0;
   double FraccionFavorable = 0; // 0.8 G/(G+Q): permanent share taken as favourable
   double AreaSeccion = 0, InerciaMayor = 0, InerciaMenor = 0, ModuloResistente = 0;
@@ -115,6 +119,14 @@ std::string NombreClaseMadera(int indice);
 // G and Q of the floor (t/m2): on the roof the partition entry is snow and
 // counts as variable.
 void CargasMadera(const DatosPlanta& o, double& G, double& Q);
+
+// The persistent combinations of a floor whose partitions count as variable
+// load in the whole load's (1.5 on them, above their 1.35) but stand as
+// the permanent load they are (CTE DB SE-AE 2.1) in the permanent-only one:
+// there, left out as variable, they were dropped from it. On the roof the
+// partition entry is snow and variable in both.
+std::array<CombinacionMadera, 2> CombinacionesTabiquesVariables(int clase_servicio,
+                                                                const DatosPlanta& o);
 
 // Deflection-limit denominator by partitions: 400, 500 or 300 (CTE DB SE
 // 4.3.3.1 active deflection).

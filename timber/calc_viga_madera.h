@@ -75,8 +75,9 @@ void FuegoVigaMadera(const Entrada& e, Resultado& r,
   f.canto = e.canto;
   f.Md = r.MomentoDiseno;
   f.Vd = r.CortanteDiseno;
-  f.G = b.CargaPerm;
-  f.Q = b.CargaVar;
+  // eta_fi by the loads' nature: partitions stand whole in fire.
+  f.G = b.CargaPermPropia;
+  f.Q = b.CargaVarPropia;
   f.CoefMayPonderado = b.CoefMayPonderado;
   if (incendio) {
     f.fuerzas_incendio = true;

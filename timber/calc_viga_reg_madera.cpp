@@ -210,10 +210,15 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.MomFlechaUsoSube.reset();
   e.GiroFlechaUso.reset();
   ResultadoPortico ok;
+  // The span's use share of the deflection where it pushes the span down
+  // most: on the span and its alternates, off the others and the
+  // cantilevers (their use load may be absent while the span is loaded).
+  // With every span loaded the neighbours' hogging held it back: five
+  // equal spans sag 1.33 cm per t/m so against 6.42 cm.
+  const ResultadoPortico alterno = Portico(PorticoUsoVanoAlterno(p));
+  if (alterno.error != 0) return alterno;
+  e.MomFlechaUso = std::array<double, 2>{alterno.MomIzq, alterno.MomDer};
   if (!PorticoConVoladizos(p)) return ok;
-  const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 0.0, 1.0));
-  if (sin_vuelo.error != 0) return sin_vuelo;
-  e.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
   const ResultadoPortico sin_vano = Portico(PorticoVoladizosFavorables(p, 0.0, 1.0, 1.0, 1.0));
   if (sin_vano.error != 0) return sin_vano;
   e.MomFlechaUsoSube = std::array<double, 2>{sin_vano.MomIzq, sin_vano.MomDer};
@@ -229,7 +234,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     e.GiroFlechaUso = EntradaVigaRegMadera::GiroUso{giros.izq, giros.der, parte_uso};
   }
   if (e.clase_servicio < 1 || e.clase_servicio > 3) return ok;
-  const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, G, Q);
+  const std::array<CombinacionMadera, 2> comb = CombinacionesTabiquesVariables(e.clase_servicio, obra);
   const double favorable = 0.8 * G / (G + Q);
   for (size_t c = 0; c < comb.size(); ++c) {
     if (!(comb[c].gamma > 0)) continue;
@@ -261,7 +266,10 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
                                 EntradaVigaRegMadera& e) {
   e.FuerzasIncendio.reset();
   ResultadoPortico ok;
-  const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
+  // The partitions are permanent load (CTE DB SE-AE 2.1) and stand whole in
+  // fire; only the use load (snow on the roof) takes psi.
+  double G = 0, Q = 0;
+  CargasMadera(obra, G, Q);
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
   const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
   const ResultadoPortico a = Portico(PorticoVoladizosFavorables(p, eta, eta, 1.0, 1.0));

@@ -58,12 +58,13 @@ struct EntradaVigaRegMadera {
   // (design, magnitude); 0 where the mix is the worse or no tip is loaded
   // (VoladizosFavorablesMadera).
   std::array<double, 2> MomPuntualPermanente{}, CorPuntualPermanente{};
-  // The end moments (characteristic) of the frame run whose cantilevers
-  // carry only their upward tip loads: those the use share of the span's
+  // The end moments (characteristic) of the frame run with the load on the
+  // span and its alternates only (PorticoUsoVanoAlterno), the cantilevers
+  // carrying only their upward tip loads: those the use share of the span's
   // deflection takes where it pushes the span down, the cantilevers' use
   // load, their downward tips' share of it too, possibly absent while the
-  // span is loaded (VoladizosFavorablesMadera); with no cantilever, unset:
-  // the fully loaded frame's.
+  // span is loaded (VoladizosFavorablesMadera); unset: the fully loaded
+  // frame's.
   std::optional<std::array<double, 2>> MomFlechaUso;
   // The end moments (characteristic) of the frame run whose cantilevers
   // carry their line and tip loads and whose spans carry nothing: those of
@@ -139,10 +140,10 @@ struct ResultadoVigaRegMadera {
 // value 1.35). Fills e.MomVanoFavorable and e.CorVanoFavorable (the span's
 // moment and its ends' shear; a cantilever's root takes its whole load in
 // the check); gives the failure of a run (error -1) or a result with error
-// 0. A frame without cantilevers is not run again. Also fills
-// e.MomFlechaUso from the run with the cantilevers' line and downward tip
-// loads left out, e.MomFlechaUsoSube from that with the spans' loads left
-// out, and e.GiroFlechaUso from the runs of the floor's use share alone.
+// 0. Fills e.MomFlechaUso from the run with the load on the span and its
+// alternates only (PorticoUsoVanoAlterno), every frame; with cantilevers
+// also e.MomFlechaUsoSube from the run with the spans' loads left out, and
+// e.GiroFlechaUso from the runs of the floor's use share alone.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);
 

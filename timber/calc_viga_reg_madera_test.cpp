@@ -80,15 +80,15 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_EQ(r.RelacionFlecha, 414);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
-  // eta = (0.44 + 0.5*0.3)/0.74 = 0.797297; M_fi = 3.2*eta = 2.551351,
-  // sigma = 2.551351/(0.09*0.345^2/6 = 0.00178538) = 1429.03 -> 3000/1429.03
-  // = 2.0993; V_fi = 4.1*eta = 3.268919, tau = 1.5*3.268919/0.03105 = 157.92
-  // -> 500/157.92 = 3.1662.
+  // the partitions whole (permanent): eta = (0.54 + 0.5*0.2)/0.74 =
+  // 0.864865; M_fi = 3.2*eta = 2.767568, sigma = 2.767568/(0.09*0.345^2/6 =
+  // 0.00178538) = 1550.13 -> 3000/1550.13 = 1.9353; V_fi = 4.1*eta =
+  // 3.545946, tau = 1.5*3.545946/0.03105 = 171.30 -> 500/171.30 = 2.9188.
   EXPECT_NEAR(r.fuego.ancho_fi, 0.09, 1e-7);
   EXPECT_NEAR(r.fuego.canto_fi, 0.345, 1e-7);
-  EXPECT_NEAR(r.fuego.M_fi, 2.551351, 1e-5);
-  EXPECT_NEAR(*r.fuego.coef_flexion, 2.0993, 1e-3);
-  EXPECT_NEAR(*r.fuego.coef_cortante, 3.1662, 1e-3);
+  EXPECT_NEAR(r.fuego.M_fi, 2.767568, 1e-5);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 1.9353, 1e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 2.9188, 1e-3);
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // Continuing on both sides: span situation 4; the cantilevers are kept for
   // the listing, which prints none.
@@ -225,6 +225,14 @@ TEST(CalcVigaRegMadera, Rechazos) {
 // kmod 0.6 / 0.8 = 0.75: governs. Md = 3.2 x 1.291304 = 4.132174, sigma =
 // 774.78 against 24 x 60 / 1.3 = 1107.692: 1.4297; Vd = 4.1 x 1.291304 =
 // 5.294348, tau = 99.269 against 4 x 60 / 1.3 = 184.615: 1.8598.
+// G 0.44 + partitions 0.02, no use load: the whole load's combination takes
+// the partitions as variable, (1.35 x 0.44 + 1.5 x 0.02)/0.46 = 1.356522
+// with kmod 0.8; the permanent-only one keeps them, as the permanent load
+// they are: 1.35 x 0.46/0.46 = 1.35 with kmod 0.6 (left out, 1.35 x 0.44
+// /0.46 = 1.291304 read 4.13 t m). It governs: M 3.2 x 1.35 = 4.32, sigma
+// 4.32/0.0053333 = 810.0 against 2400 x 0.6/1.3 = 1107.692: 1.3675; V 4.1
+// x 1.35 = 5.535, tau 1.5 x 5.535/0.08 = 103.78 against 400 x 0.6/1.3 =
+// 184.615: 1.7789.
 TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   DatosPlanta o = PlantaMadera();
   o.sobrecarga = 0;
@@ -233,12 +241,12 @@ TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_EQ(r.CombinacionFlexion, 1);
   EXPECT_EQ(r.CombinacionCortante, 1);
-  EXPECT_NEAR(r.MomentoDiseno, 4.132174, 1e-6);
+  EXPECT_NEAR(r.MomentoDiseno, 4.32, 1e-5);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 1107.692 / 774.78, 1e-4);
-  EXPECT_NEAR(r.CortanteDiseno, 5.294348, 1e-6);
+  EXPECT_NEAR(*r.CoefFlexion, 1107.692 / 810.0, 1e-4);
+  EXPECT_NEAR(r.CortanteDiseno, 5.535, 1e-5);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 1.8598, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 1.7789, 1e-4);
   // The fire check keeps the whole load's factor.
   EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
 }
@@ -280,11 +288,12 @@ EntradaVigaRegMadera VigaConVoladizoIzq(const ResultadoPortico& lleno, double vu
 //   M = -2.854054 x 0.473027 + 4.232432 x 2.634866 x 2.365134 / 2 =
 //   -1.350043 + 13.187677 = 11.8376 -> 11.84 (design).
 //   W = 0.2 x 0.46^2 / 6 = 0.00705333: sigma 1678.64 against 1476.923:
-//   0.880 (24). 1.35 G alone (0.802703 q on the span): M_A the same, x =
-//   2.5 + 2.854054 / (2.408108 x 5) = 2.737037, M = -2.854054 x 0.452593 +
-//   2.408108 x 2.737037 x 2.262963 / 2 = -1.291724 + 7.457689 = 6.1660 ->
-//   6.17, against 0.75 of the strength: 0.75 x 11.84 / 6.17 = 1.44 times
-//   the whole load's: the whole load governs.
+//   0.880 (24). 1.35 G alone, the partitions in it (1.35 x 0.54/0.74 =
+//   0.985135 q on the span): M_A the same, x = 2.5 + 2.854054 / (2.955405 x
+//   5) = 2.693141, M = -2.854054 x 0.461372 + 2.955405 x 2.693141 x
+//   2.306859 / 2 = -1.316782 + 9.180386 = 7.8636 -> 7.86, against 0.75 of
+//   the strength: 0.75 x 11.84 / 7.86 = 1.13 times the whole load's: the
+//   whole load governs.
 TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 46, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
@@ -295,7 +304,7 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 0, 0.46);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_NEAR(e.MomVanoFavorable[0], 11.84, 0.005);
-  EXPECT_NEAR(e.MomVanoFavorable[1], 6.17, 0.005);
+  EXPECT_NEAR(e.MomVanoFavorable[1], 7.8636, 0.005);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
   FallaFlexionConMomento(r, 11.84, 0.880);
   // Without a cantilever the frame is not run again.
@@ -315,10 +324,10 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
 //   1.5 x 6 x 2 = 8.464865 + 18 = 26.4649 (the mix on both, 25.3946, took
 //   the tip as 0.594595 permanent), f_m,d 1476.92: 10.4173 / 26.4649 =
 //   0.394;
-//   permanent only: gamma 1.35 x 0.44 / 0.74 = 0.802703, the tip at 1.35:
-//   M_A = 0.802703 x 6 + 1.35 x 12 = 21.0162 (it read 0.802703 x 18 =
-//   14.4487), f_m,d 1107.69: 7.81299 / 21.0162 = 0.372, which governs
-//   (Msg 24 both ways).
+//   permanent only, the partitions in it: gamma 1.35 x 0.54 / 0.74 =
+//   0.985135, the tip at 1.35: M_A = 0.985135 x 6 + 1.35 x 12 = 22.1108
+//   (it read 0.985135 x 18 = 17.7324), f_m,d 1107.69: 7.81299 / 22.1108 =
+//   0.353, which governs (Msg 24 both ways).
 TEST(CalcVigaRegMadera, ATipLoadAtEachCombinationsLargerFactor) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 46, 1.1e6);
   p.P_vuelo_izq = 6;
@@ -328,13 +337,13 @@ TEST(CalcVigaRegMadera, ATipLoadAtEachCombinationsLargerFactor) {
   EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 6, 0.46);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_NEAR(e.MomPuntualPermanente[0], 26.4649, 5e-3);
-  EXPECT_NEAR(e.MomPuntualPermanente[1], 21.0162, 5e-3);  // the frame gives 21.02
+  EXPECT_NEAR(e.MomPuntualPermanente[1], 22.1108, 5e-3);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.CombinacionFlexion, 1);
-  EXPECT_NEAR(r.MomentoDiseno, 21.0162, 5e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 22.1108, 5e-3);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.372, 2e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.353, 2e-3);
   const std::vector<int> v = prueba::NumerosAviso(r.avisos);
   EXPECT_EQ(std::count(v.begin(), v.end(), 24), 1);
   // Without a tip load nothing is run again.
@@ -383,10 +392,13 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
-  // Without a cantilever the use share takes the fully loaded frame's.
+  // Without a cantilever the use share takes the span alone on its pins:
+  // no end moment, nothing to lift it.
   p.cotas[0] = 0;
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_FALSE(e.MomFlechaUso);
+  ASSERT_TRUE(e.MomFlechaUso);
+  EXPECT_NEAR((*e.MomFlechaUso)[0], 0.0, 1e-3);
+  EXPECT_NEAR((*e.MomFlechaUso)[1], 0.0, 1e-3);
   EXPECT_FALSE(e.MomFlechaUsoSube);
 }
 
@@ -632,19 +644,23 @@ TEST(CalcVigaRegMadera, ASupportACantileverSagsTakesTheSpansAtTheirFavourableSha
 // against 0.8 x 400/1.3 = 246.15: 1.207); P = 1: 12.2750; the near end
 // from P = 1.890710/0.987838 = 1.9140 on: P = 2: 12.1221; the root from
 // P = 2.157263/0.75 = 2.8764 on: P = 3: 12.9649 (with the tip at 1.35,
-// 12.0372 and 12.6471). The
+// 12.0372 and 12.6471), tau 211.38: 1.1645; there the permanent-only
+// combination, the partitions in it (1.35 x 0.54/0.74 = 0.985135, kmod
+// 0.6: 184.615), shears the root 0.985135 x 6 + 1.35 x 3 = 9.9608, tau
+// 162.41: 1.1367, and governs. The
 // far end falls by the tip's favourable share alone, 0.237838 a tonne
 // (the whole tip at 0.8 took 0.4, the permanent-only combination's frame
 // at 1.35 took 0.675 and let a weaker kmod pass): stepped by 0.1 t the
 // shear never falls by more than 0.0238, and from the near end on it
 // grows.
-// In fire (every gamma 1.00, eta_fi = (0.44 + 0.5 x 0.30)/0.74 = 0.797297
-// on the floor's loads): the relieving cantilever at its permanent share,
-// 0.594595 of its line and tip loads, the use share absent: M_A = 1.783784
-// x 2 + 1.189189 P, V_B = 2.391892 x 2.5 + 2 x 2.391892 x 5/16 - 0.25 M_A =
-// 6.582770 - 0.297297 P: 6.5828 at P = 0, 6.2855 at P = 1 (the whole
-// cantilever at eta_fi and its tip whole gave 6.278716 - 0.5 P; the near
-// end 5.680743 + 0.5 P and the root 4.783784 + P stay below).
+// In fire (every gamma 1.00, the partitions whole: eta_fi = (0.54 + 0.5 x
+// 0.20)/0.74 = 0.864865 on the floor's loads): the relieving cantilever at
+// its permanent share, 0.729730 of its line and tip loads, the use share
+// absent: M_A = 2.189189 x 2 + 1.459459 P, V_B = 2.594595 x 2.5 + 2 x
+// 2.594595 x 5/16 - 0.25 M_A = 7.013514 - 0.364865 P: 7.0135 at P = 0;
+// the whole cantilever at eta_fi and its tip whole, M_A = 5.189189 + 2 P,
+// shears the near end 1.875 x 2.594595 + 0.25 M_A = 6.162162 + 0.5 P, at
+// P = 1 6.6622 above the far end's 6.6486 (the root 5.189189 + P below).
 TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
   const auto calcula = [](double P) {
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
@@ -659,28 +675,35 @@ TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
   };
   struct Caso {
     double P, V;
+    int combinacion;
   };
-  for (const Caso c : {Caso{0, 12.5128}, Caso{1, 12.2750}, Caso{2, 12.1221}, Caso{3, 12.9649}}) {
+  for (const Caso c : {Caso{0, 12.5128, 0}, Caso{1, 12.2750, 0}, Caso{2, 12.1221, 0},
+                       Caso{3, 9.9608, 1}}) {
     SCOPED_TRACE(c.P);
     const ResultadoVigaRegMadera r = calcula(c.P);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_EQ(r.CombinacionCortante, 0);
+    EXPECT_EQ(r.CombinacionCortante, c.combinacion);
     EXPECT_NEAR(r.CortanteDiseno, c.V, 0.01);  // the frame's two decimals
   }
   const ResultadoVigaRegMadera r0 = calcula(0);
   ASSERT_TRUE(r0.CoefCortante);
   EXPECT_NEAR(*r0.CoefCortante, 1.207, 2e-3);
-  double antes = r0.CortanteDiseno;
+  // The permanent-only combination's shear in the whole load's terms
+  // (its strength 0.6/0.8 of the other's).
+  const auto cortante = [](const ResultadoVigaRegMadera& r) {
+    return r.CombinacionCortante == 1 ? r.CortanteDiseno * 0.8 / 0.6 : r.CortanteDiseno;
+  };
+  double antes = cortante(r0);
   for (int k = 1; k <= 40; ++k) {
     const ResultadoVigaRegMadera r = calcula(0.1 * k);
     ASSERT_TRUE(r.calculado);
-    EXPECT_GE(r.CortanteDiseno, antes - 0.0238 - 0.01) << 0.1 * k;
+    EXPECT_GE(cortante(r), antes - 0.0238 - 0.01) << 0.1 * k;
     if (0.1 * k > 2.1) {
-      EXPECT_GE(r.CortanteDiseno, antes - 0.01) << 0.1 * k;
+      EXPECT_GE(cortante(r), antes - 0.01) << 0.1 * k;
     }
-    antes = r.CortanteDiseno;
+    antes = cortante(r);
   }
-  for (const Caso c : {Caso{0, 6.5828}, Caso{1, 6.2855}}) {
+  for (const Caso c : {Caso{0, 7.0135, 0}, Caso{1, 6.6622, 0}}) {
     SCOPED_TRACE(c.P);
     EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 2, 20, 46, 1.1e6);
     p.P_vuelo_izq = c.P;
@@ -707,16 +730,17 @@ TEST(CalcVigaRegMadera, TipLoadRelievesTheFarEndOnlyWithItsFavourableShare) {
 //   8.92094^2 / (2 w) = 9.40160 -> 9.40.
 // In fire the frame is solved in the fire combination: the floor's loads at
 // eta_fi, a tip load at its own value. The frame above with a 4 t tip on
-// its 2.00 m cantilever, 20 x 46, 30 min, dwellings; floor G 0.44 / Q 0.30
-// (partitions variable): eta_fi = (0.44 + 0.5·0.30)/0.74 = 0.797297.
-//   root M_fi = 0.797297·3·2²/2 + 4·2 = 4.783784 + 8 = 12.783784 -> the
-//   frame's 12.78 (the span, 0.797297·3·25/8 = 7.47 less the root's relief,
-//   and the relieving run with the cantilever at 0.594595 of q, root
-//   11.57, stay below it); the fully loaded frame's 6 + 8 = 14 scaled by
-//   eta_fi gave 11.16.
+// its 2.00 m cantilever, 20 x 46, 30 min, dwellings; floor G 0.54 / Q 0.20
+// (partitions permanent in fire): eta_fi = (0.54 + 0.5·0.20)/0.74 =
+// 0.864865.
+//   root M_fi = 0.864865·3·2²/2 + 4·2 = 5.189189 + 8 = 13.189189 -> the
+//   frame's 13.19 (the span, 0.864865·3·25/8 = 8.11 less the root's relief,
+//   and the relieving run with the cantilever at 0.72973 of q, root
+//   12.38, stay below it); the fully loaded frame's 6 + 8 = 14 scaled by
+//   eta_fi gave 12.11.
 //   d_ef = 0.8·30/1000 + 0.007 = 0.031: b_fi 0.138, h_fi 0.429, W_fi =
-//   0.138·0.429²/6 = 4.23301e-3; sigma 12.78/4.23301e-3 = 3019.1 against
-//   2400·1.25 = 3000: 0.994 with 787 (1.14 with 11.16).
+//   0.138·0.429²/6 = 4.23301e-3; sigma 13.189/4.23301e-3 = 3115.8 against
+//   2400·1.25 = 3000: 0.963 with 787.
 TEST(CalcVigaRegMadera, FireSolvesTheFrameWithTheTipLoadAtItsOwnValue) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 46, 1.1e6);
   p.P_vuelo_izq = 4;
@@ -726,13 +750,51 @@ TEST(CalcVigaRegMadera, FireSolvesTheFrameWithTheTipLoadAtItsOwnValue) {
   e.tiempo_fuego = 30;
   ASSERT_EQ(IncendioMadera(p, PlantaMadera(), e).error, 0);
   ASSERT_TRUE(e.FuerzasIncendio);
-  EXPECT_NEAR((*e.FuerzasIncendio)[0], 12.78, 0.006);
+  EXPECT_NEAR((*e.FuerzasIncendio)[0], 13.189, 0.006);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.fuego.M_fi, 12.78, 0.006);
-  EXPECT_NEAR(*r.fuego.coef_flexion, 0.994, 0.003);
+  EXPECT_NEAR(r.fuego.M_fi, 13.189, 0.006);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 0.963, 0.003);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 787), a.end());
+}
+
+// Partitions are self weight (CTE DB SE-AE 2.1): in fire they stand whole,
+// only the use load takes psi. One span of 5.00 on pins, floor pp 0.15 +
+// 0.10 other + 0.10 partitions, use 0.50 (C), C24 class 1, q 0.75, 15 x
+// 34, 60 min: eta_fi = (0.35 + 0.5 x 0.50)/0.85 = 0.705882 (with the
+// partitions reduced, (0.25 + 0.5 x 0.60)/0.85 = 0.647 read 1.07);
+// M_fi = 0.705882 x 0.75 x 25/8 = 1.654412; d_ef = 0.8 x 60/1000 + 0.007 =
+// 0.055 on three faces: 0.04 x 0.285, W = 0.04 x 0.285^2/6 = 5.415e-4;
+// sigma 3055.2 against 2400 x 1.25 = 3000: 0.982, Msg 787.
+TEST(CalcVigaRegMadera, PartitionsStandWholeInFire) {
+  DatosPlanta o = PlantaMadera();
+  o.peso_propio = 0.15, o.concargas = 0.10, o.tabiqueria = 0.10, o.sobrecarga = 0.50;
+  o.categoria_uso = "C";
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 0, 15, 34, 1.1e6);
+  p.q = 0.75;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 0, 0, 0.34);
+  e.extremo_izq = kRegMaderaExtremoLibre;
+  e.ancho = 0.15;
+  e.q = 0.75;
+  e.particion = kSinTabiques;
+  e.tiempo_fuego = 60;
+  ASSERT_EQ(IncendioMadera(p, o, e).error, 0);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.fuego.M_fi, 1.654412, 0.005);
+  ASSERT_TRUE(r.fuego.coef_flexion);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 0.982, 0.01);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 787), a.end());
+  // Without the frame's fire runs, the design forces scaled by the same
+  // eta_fi over the whole load's factor give the same moment.
+  e.FuerzasIncendio.reset();
+  const ResultadoVigaRegMadera s = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(s.calculado);
+  EXPECT_NEAR(s.fuego.M_fi, 1.654412, 0.005);
 }
 
 TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
@@ -773,6 +835,26 @@ TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
   EXPECT_NEAR(*r.CoefFlexion, 0.919, 1e-3);
 }
 
+// A support's hogging by its influence: five spans of 6.00 on pins, the
+// second chosen, q 1 t/m, the floor G 0.44 / Q 0.30: 1.35 x 0.594595 =
+// 0.802703 t/m on every span, 1.5 x 0.405405 = 0.608108 t/m where it hogs.
+// Three-moment equation with a = w 36/4 (a_G 7.224324, a_Q 5.472973), B the
+// chosen span's left support: every span B = -8/19 = -0.421053 a; spans 1
+// and 2 (4B + C = -2, B + 4C + D = -1, C + 4D + E = 0, D + 4E = 0) B =
+// -0.464115 a; spans 1, 2 and 4, the alternate beyond the pair (the last
+// two equations -1): B = -0.478469 a.
+//   Influence: 3.041821 + 0.478469 x 5.472973 = 5.6605 t m; the pair, the
+//   best single arrangement: 3.041821 + 2.540089 = 5.5819.
+TEST(CalcVigaRegMadera, SupportHoggingByItsInfluence) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 20, 46, 1.1e6);
+  p.cotas = {0, 6, 6, 6, 6, 0};
+  p.q = 1;
+  p.vano = 2;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomEnvolvente, 5.6605, 0.005);
+}
+
 // The shear with the use load where it harms, as the moments take it: the
 // frame above, the middle span chosen. Support B's shear in span 2 is
 // largest with the use load on spans 1 and 2 and off span 3 (permanent p):
@@ -807,6 +889,60 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
   EXPECT_NEAR(r.CortanteDiseno, 11.34, 0.005);
   ASSERT_TRUE(r.CoefCortante);
   EXPECT_NEAR(*r.CoefCortante, 1.331, 0.02);
+}
+
+// The span's use share of the deflection with the use load where it
+// pushes the span down most: on the span and its alternates. Five spans of
+// 6.00 on pins, the second chosen, q 0.30 t/m, C24 20 x 20 (EI = 1.1e6 x
+// 0.2^4/12 = 146.667 t m2), "Tabiques" (L/400), floor 0.15 + 0.10 other +
+// 0.10 partitions, use 0.50 (C: psi2 0.6, kdef 0.6). Per t/m, the span
+// alone 5 x 6^4/384/146.667 = 0.115057 m; three-moment equation:
+//   every span loaded: M_B = -0.105263 x 36, M_C = -0.078947 x 36, span 2
+//   0.115057 - 6.63158 x 36/16/146.667 = 0.013331 m;
+//   spans 2 and 4 alone: 4B + C = -9, B + 5C = -9 (symmetric): C =
+//   -1.421053, B = -1.894737, span 2 0.115057 - 3.315789 x 2.25/146.667 =
+//   0.064191 m.
+// Active = 0.30 x 1.3331 x 0.20/0.85 x 1.6 + 0.30 x 6.4191 x 0.50/0.85 x
+// (1 + 0.6 x 0.6) = 0.15056 + 1.54054 = 1.6911 cm = L/354.8 > L/400: fails
+// (every span loaded gave 0.15056 + 0.31994 = 0.4705 cm, L/1275).
+TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
+  DatosPlanta o = PlantaMadera();
+  o.peso_propio = 0.15, o.concargas = 0.10, o.tabiqueria = 0.10, o.sobrecarga = 0.50;
+  o.categoria_uso = "C";
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 20, 20, 1.1e6);
+  p.cotas = {0, 6, 6, 6, 6, 0};
+  p.q = 0.30;
+  p.vano = 2;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_NEAR(lleno.MomIzq, -0.105263 * 36 * 0.30, 2e-3);
+  EXPECT_NEAR(lleno.MomDer, -0.078947 * 36 * 0.30, 2e-3);
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 6;
+  e.q = 0.30;
+  e.ancho = e.canto = 0.20;
+  e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.extremo_izq = e.extremo_der = kRegMaderaExtremoContinuo;
+  e.particion = kTabiques;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
+  ASSERT_TRUE(e.MomFlechaUso);
+  EXPECT_NEAR((*e.MomFlechaUso)[0], -1.894737 * 0.30, 2e-3);
+  EXPECT_NEAR((*e.MomFlechaUso)[1], -1.421053 * 0.30, 2e-3);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaCarga, 0.30 * 0.013331, 2e-5);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.30 * 0.064191, 2e-5);
+  EXPECT_NEAR(r.FlechaActiva, 0.016911, 5e-5);
+  EXPECT_NEAR(6 / r.FlechaActiva, 354.8, 1.0);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
 }
 
 // The tips of the frame of the five-metre span with a left cantilever of
@@ -1014,22 +1150,23 @@ TEST(CalcVigaRegMadera, ACantileverBeyondTheNeighbourLoadedForTheSpan) {
 
 
 // A cantilever's root in shear (CTE DB SE-M 6.1.8): a roof of G 0.25 +
-// 0.20, Q 0.10 + 0.04 t/m2 (partitions variable), C14 (fv,k 3.0), class 1,
+// 0.20, Q 0.10 + 0.04 t/m2 (partitions variable in the whole load's
+// combination, permanent in fire and alone), C14 (fv,k 3.0), class 1,
 // 10 x 60, spans of 4.00 at q 1.50 t/m, a 0.40 cantilever with a 6.00 t
 // tip, no fire.
 //   whole load: g = (1.35 x 0.45 + 1.5 x 0.14)/0.59 = 1.385593, kmod 0.8,
 //   fv,d = 300 x 0.8/1.3 = 184.615 t/m2; the root's Vd = 1.385593 x 1.5 x
 //   0.40 + 1.35 x 6.00 (the tip a permanent load) = 0.831356 + 8.10 =
 //   8.93136 t, tau = 1.5 x 8.93136/0.06 = 223.284: 0.827;
-//   permanent only: g = 1.35 x 0.45/0.59 = 1.029661, kmod 0.60, fv,d =
-//   138.462; Vd = 1.029661 x 0.60 + 8.10 = 8.71780 t, tau = 217.945:
-//   0.635 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
-// Fire: eta_fi = (0.45 + 0.5 x 0.14)/0.59 = 0.881356; the root eta q c +
-// P = 0.881356 x 0.60 + 6.00 = 6.52881 t.
+//   permanent only: g = 1.35 x 0.49/0.59 = 1.121186, kmod 0.60, fv,d =
+//   138.462; Vd = 1.121186 x 0.60 + 8.10 = 8.77271 t, tau = 219.318:
+//   0.631 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
+// Fire: eta_fi = (0.49 + 0.5 x 0.10)/0.59 = 0.915254; the root eta q c +
+// P = 0.915254 x 0.60 + 6.00 = 6.54915 t.
 // Without the tip the span governs; from 3.5 t on the root does (its
-// permanent-only 1.029661 x 0.60 + 1.35 P over 138.462 x 0.06 / 1.5
+// permanent-only 1.121186 x 0.60 + 1.35 P over 138.462 x 0.06 / 1.5
 // against the span's), and a heavier tip never raises the coefficient. The mirror, a right cantilever of the
-// two-span frame, reads the same 0.635.
+// two-span frame, reads the same 0.631.
 TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   DatosPlanta o;
   o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
@@ -1067,9 +1204,9 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
     const ResultadoVigaRegMadera r = calcula(derecha, 6.0, 0).second;
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_EQ(r.CombinacionCortante, 1);
-    EXPECT_NEAR(r.CortanteDiseno, 8.71780, 1e-4);
+    EXPECT_NEAR(r.CortanteDiseno, 8.77271, 1e-4);
     ASSERT_TRUE(r.CoefCortante);
-    EXPECT_NEAR(*r.CoefCortante, 0.635, 2e-3);
+    EXPECT_NEAR(*r.CoefCortante, 0.631, 2e-3);
     const std::vector<int> a = prueba::NumerosAviso(r.avisos);
     EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
   }
@@ -1077,7 +1214,7 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   {
     const EntradaVigaRegMadera e = calcula(false, 6.0, 30).first;
     ASSERT_TRUE(e.FuerzasIncendio);
-    EXPECT_NEAR((*e.FuerzasIncendio)[1], 6.52881, 1e-4);
+    EXPECT_NEAR((*e.FuerzasIncendio)[1], 6.54915, 1e-4);
   }
   // No tip: the span's ends govern and the root's 1.385593 x 0.60 = 0.83
   // t is far below; the tip stepped up never raises the coefficient.
