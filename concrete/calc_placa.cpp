@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "concrete/calc_forjado.h"
 #include "core/app_error.h"
+#include "concrete/forjado_pasos.h"
 #include "core/cte_combinacion.h"
+#include "core/ehe_anclaje.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
@@ -94,6 +97,32 @@ bool VoladizoAliviaVano(const ResultadoPlaca& r) {
     return voladizo > 0.0 && std::min(Mc, McFav) < 0.30 * M0;
   };
   return alivia(r.LuzX1, r.McX, r.McFavX, r.M0x) || alivia(r.LuzY1, r.McY, r.McFavY, r.M0y);
+}
+
+double CeroMomentoJuntoApoyo(double Ma, double Mv, double Mb, double L) {
+  if (!(Mb > 0.0)) return 0.0;
+  // From b, t = x/L: M = -Mb + (Mb - Ma) t + 4 W t (1 - t), W the simply
+  // supported span's moment; its first zero.
+  const double W = Mv + (Ma + Mb) / 2.0;
+  if (!(W > 0.0)) return L;
+  const double B = 4.0 * W + Mb - Ma;
+  const double disc = B * B - 16.0 * W * Mb;
+  if (disc < 0.0) return L;
+  return std::min(L, L * (B - std::sqrt(disc)) / (8.0 * W));
+}
+
+int GrupoDeBanda(TipoPlaca tipo, Banda banda) {
+  switch (banda) {
+    case kSoportesX:
+      return 0;
+    case kCentralX:
+      return 1;
+    case kSoportesY:
+      return tipo == TipoPlaca::Reticular ? 3 : 2;
+    case kCentralY:
+      return tipo == TipoPlaca::Reticular ? 2 : 3;
+  }
+  return 0;
 }
 
 double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }
@@ -348,12 +377,12 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   r.LuzX1 = pos != kCentro ? e.voladizo_x : 0.0;
   r.LuzY1 = pos == kEsquina ? e.voladizo_y : 0.0;
   const double tx = TruncaCentimetros(0.3 * Lx), ty = TruncaCentimetros(0.3 * Ly);
-  r.LongBarras[0] = pos == kCentro ? tx : std::max(TruncaCentimetros(0.1 * Lx + 0.4), r.LuzX1);
-  r.LongBarras[1] = tx;
   const double vy = pos == kEsquina ? std::max(TruncaCentimetros(0.1 * Ly + 0.4), r.LuzY1) : ty;
   const bool vy_en_d = ret && c.voladizo_y_en_soportes;
-  r.LongBarras[2] = vy_en_d ? ty : vy;
-  r.LongBarras[3] = vy_en_d ? vy : ty;
+  const double tabla[4] = {
+      pos == kCentro ? tx : std::max(TruncaCentimetros(0.1 * Lx + 0.4), r.LuzX1), tx,
+      vy_en_d ? ty : vy, vy_en_d ? vy : ty};
+  for (std::size_t g = 0; g < 4; ++g) r.LongBarras[2 * g] = r.LongBarras[2 * g + 1] = tabla[g];
 
   // Band forces.
   for (int k = 0; k < 4; ++k) {
@@ -451,6 +480,48 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
       rho2_ult = fl.rho2;
       r.InerciaBruta = fl.Ib;
       r.InerciaFisurada = fl.If;
+    }
+  }
+
+  // The top bars of an end span reach past its hogging. The interior
+  // support's bars past the zero of their band's moment diagram (the
+  // exterior support at what the cantilever surely gives, as the span's
+  // moment takes it), the exterior support's past the point where the
+  // cantilever's design root moment stops hogging over the span's
+  // permanent load at 1.00, the use load absent: each plus d and the
+  // bar's anchorage (EHE art. 66.5.2, position II), never shorter than
+  // 0.3 L at the interior support nor than the table's length outside.
+  for (int dir = 0; dir < 2; ++dir) {
+    const bool y = dir == 1;
+    if (!(y ? pos == kEsquina : pos != kCentro)) continue;
+    const double L = y ? Ly : Lx, M0 = y ? r.M0y : r.M0x;
+    const double voladizo = y ? r.LuzY1 : r.LuzX1;
+    const double Ma = std::min(0.30 * M0, y ? r.McFavY : r.McFavX);
+    const double Mi = y ? r.M1y : r.M2x, Mv = y ? r.Mvy : r.Mvx;
+    const double raiz = Divide(y ? r.McY : r.McX, y ? Lx : Ly, fuente);  // t*m per metre
+    for (Banda banda : {y ? kSoportesY : kSoportesX, y ? kCentralY : kCentralX}) {
+      const BarrasBanda& bb = e.bandas[banda];
+      const bool columna = banda == kSoportesX || banda == kSoportesY;
+      const Reparto f = RepartoBanda(columna, true, y);
+      const double f_ext = y ? f.f2 : f.f1, f_int = y ? f.f1 : f.f2;
+      const std::size_t g = static_cast<std::size_t>(GrupoDeBanda(e.tipo, banda));
+      const std::size_t k_ext = 2 * g + (y ? 1 : 0), k_int = 2 * g + (y ? 0 : 1);
+      // With the capacities given there is no bar to anchor.
+      const auto lb = [&](const ParBarras& p) {
+        if (bb.fuerzas) return 0.0;
+        const double diam = std::max(p.base.diametro, p.con_anadido ? p.anadido.diametro : 0.0);
+        return diam > 0.0 ? anclajes(diam / 10.0, 2, c.Fck, c.Fyk) / 100.0 : 0.0;
+      };
+      const ParBarras& sup_ext = y ? bb.apoyo2 : bb.apoyo1;
+      const ParBarras& sup_int = y ? bb.apoyo1 : bb.apoyo2;
+      const double x_int = CeroMomentoJuntoApoyo(f_ext * Ma, f.fv * Mv, f_int * Mi, L);
+      r.LongBarras[k_int] =
+          std::max(TruncaCentimetros(0.3 * L), forjado::SubeCm(x_int + r.CantoUtil + lb(sup_int)));
+      if (voladizo > 0.0) {
+        const double x_ext = forjado::AlcanceNegativo(raiz, r.CargaPerm, L, 0.0);
+        r.LongBarras[k_ext] = std::max(r.LongBarras[k_ext],
+                                       forjado::SubeCm(x_ext + r.CantoUtil + lb(sup_ext)));
+      }
     }
   }
 
@@ -598,15 +669,32 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   // formula fails (the listing's line and warning 300) is not "Cumple".
   if (ret && r.h08 > h) r.texto_canto = TextoCanto::NoCumple;
 
-  // The exterior support must hold the whole root of the cantilever beyond
-  // it: its capacity before the cap below against the root's design moment.
+  // The exterior support must hold the root of the cantilever beyond it.
+  // The overhang is loaded along the whole free edge and cannot carry a
+  // moment along it, so each band holds the root of its own width: its
+  // capacity per metre before the cap below against the root's design
+  // moment per metre. A band whose surplus would pay for another's deficit
+  // needs the overhang to span along the edge.
+  // The bands that fail it are named after the root's own warning.
+  std::vector<Aviso> bandas_arranque;
+  const auto arranque = [&](bool y, std::optional<double>& coef, double Mc, double ancho) {
+    const double m = Divide(Mc, ancho, fuente);
+    for (Banda banda : {y ? kSoportesY : kSoportesX, y ? kCentralY : kCentralX}) {
+      const ResultadoBanda& rb = r.bandas[banda];
+      const double q_banda = Divide((y ? rb.MuApoyo2 : rb.MuApoyo1) / s, m, fuente);
+      if (q_banda < 1.0)
+        bandas_arranque.push_back(
+            {kAvisoBandaFlexion, {static_cast<double>(banda), y ? 2.0 : 0.0}});
+      coef = coef ? std::min(*coef, q_banda) : q_banda;
+    }
+  };
   if (pos != kCentro && r.LuzX1 > 0) {
     r.MarranqueX = r.McX;
-    r.CoefArranqueX = Divide(r.MuTotApoyo1X, r.MarranqueX, fuente);
+    arranque(false, r.CoefArranqueX, r.McX, Ly);
   }
   if (pos == kEsquina && r.LuzY1 > 0) {
     r.MarranqueY = r.McY;
-    r.CoefArranqueY = Divide(r.MuTotApoyo2Y, r.MarranqueY, fuente);
+    arranque(true, r.CoefArranqueY, r.McY, Lx);
   }
 
   // The exterior support can hold the span up with no more than the
@@ -631,6 +719,7 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     if (*r.CoefArranqueY < 1.0) r.avisos.push_back({kAvisoArranqueY, {}});
     r.CoefY = std::min(r.CoefY, *r.CoefArranqueY);
   }
+  r.avisos.insert(r.avisos.end(), bandas_arranque.begin(), bandas_arranque.end());
   // Each band section is a check of its own: the direction's figure is the
   // smaller of the panel's and its bands', and a failing section says where.
   const auto secciones_banda = [&r](const ResultadoBanda& rb, int banda, double& coef) {
@@ -640,9 +729,10 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
       const auto& [sin, v] = secciones[static_cast<std::size_t>(i)];
       if (sin) continue;
       coef = std::min(coef, v);
-      if (v < 1.0)
-        r.avisos.push_back(
-            {kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}});
+      // The root check above may have named the same section already.
+      const Aviso a{kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}};
+      if (v < 1.0 && std::find(r.avisos.begin(), r.avisos.end(), a) == r.avisos.end())
+        r.avisos.push_back(a);
     }
   };
   for (Banda banda : {kSoportesX, kCentralX, kSoportesY, kCentralY})
@@ -658,6 +748,65 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     Finite(v, fuente.c_str());
   r.calculado = true;
   return r;
+}
+
+std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlaca& r) {
+  if (!r.calculado) return std::nullopt;
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  const double d = r.CantoUtil, paso = 0.001;
+  for (int dir = 0; dir < 2; ++dir) {
+    const bool y = dir == 1;
+    if (!(y ? e.posicion == kEsquina : e.posicion != kCentro)) continue;
+    const char* nombre = y ? "y-y'" : "x-x'";
+    const double L = y ? e.luz_y : e.luz_x, v = y ? r.LuzY1 : r.LuzX1;
+    const double M0 = r.CargaMayorada * (y ? e.luz_x : e.luz_y) * L * L / 8.0;
+    // The span's moments as the direct method shares them: the exterior
+    // support at what the overhang surely gives (permanent load and
+    // enclosure at 1.00), the interior at 0.70 M0, the span what is left.
+    const double fav = (y ? e.luz_x : e.luz_y) *
+                       (r.CargaPerm * v * v / 2.0 + e.ctx.carga_cerramiento * v);
+    const double Ma = std::min(0.30 * M0, fav), Mi = 0.70 * M0;
+    const double Mv = std::max(0.52 * M0, M0 - (Ma + Mi) / 2.0);
+    // The root per metre of edge: the factored floor load on the overhang
+    // and the enclosure at its tip, factored as permanent load.
+    const double m = r.CargaMayorada * v * v / 2.0 + r.GammaG * e.ctx.carga_cerramiento * v;
+    // Where the root stops hogging over the permanent load at 1.00.
+    double x0 = 0;
+    while (x0 < L && m * (1.0 - x0 / L) - r.CargaPerm * x0 * (L - x0) / 2.0 > 0.0) x0 += paso;
+    for (const auto& [banda, ext, vano, inter] :
+         {std::tuple{y ? kSoportesY : kSoportesX, 1.0, 0.60, 0.75},
+          std::tuple{y ? kCentralY : kCentralX, 0.20, 0.40, 0.25}}) {
+      // The band's diagram walked from the interior support to its first
+      // sagging point.
+      const double W = vano * Mv + (ext * Ma + inter * Mi) / 2.0;
+      double x = 0;
+      const auto M = [&](double t) {  // hogging positive, t from the interior
+        const double u = t / L;
+        return inter * Mi * (1.0 - u) + ext * Ma * u - 4.0 * W * u * (1.0 - u);
+      };
+      while (x < L && M(x) > 0.0) x += paso;
+      const std::size_t g = static_cast<std::size_t>(GrupoDeBanda(e.tipo, banda));
+      const double l_int = r.LongBarras[2 * g + (y ? 0 : 1)];
+      const double l_ext = r.LongBarras[2 * g + (y ? 1 : 0)];
+      if (l_int < x - paso + d - 0.005)
+        return std::string("top bars ") + nombre + " at the interior support " + cifra(l_int) +
+               " m short of the band's hogging " + cifra(x) + " m + d";
+      if (v > 0.0 && l_ext < x0 - paso + d - 0.005)
+        return std::string("top bars ") + nombre + " at the exterior support " + cifra(l_ext) +
+               " m short of the cantilever's hogging " + cifra(x0) + " m + d";
+      // Each band holds its own width of the root.
+      if (v > 0.0 && m > 0.0) {
+        const ResultadoBanda& rb = r.bandas[banda];
+        const double cap = (y ? rb.MuApoyo2 : rb.MuApoyo1) / r.AnchoAla / m;
+        const std::optional<double>& coef = y ? r.CoefArranqueY : r.CoefArranqueX;
+        const double global = y ? r.CoefY : r.CoefX;
+        if (!coef || *coef > (1 + 0.005) * cap + 1e-9 || global > (1 + 0.005) * cap + 1e-9)
+          return std::string("cantilever root ") + nombre + " rated " +
+                 cifra(coef.value_or(global)) + " above a band's own " + cifra(cap);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace zv::placa

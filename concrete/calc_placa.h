@@ -98,6 +98,16 @@ double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, doub
 // factor 1.00, no variable load (EHE art. 12.1), over the panel width L (t*m).
 double MomentoFavorableVoladizo(double G, double L, double c, double P);
 
+// Distance (m) from support b of a span L to the first zero of its moment
+// diagram, the parabola through the hogging moments Ma at a and Mb at b
+// (magnitudes) and the sagging Mv at mid-span; 0 where b does not hog, L
+// where the span never sags.
+double CeroMomentoJuntoApoyo(double Ma, double Mv, double Mb, double L);
+
+// The pair of bar-length boxes (0..3: A..D) that shows a band's top bars:
+// the boxes of the pickers the band reads.
+int GrupoDeBanda(TipoPlaca tipo, Banda banda);
+
 // Width of the column band of either direction (m): a quarter of the
 // shorter span each side of the column line (EHE art. 22.4.3); the central
 // band takes the rest of the panel's width across.
@@ -160,6 +170,15 @@ std::optional<Aviso> ValidaPlaca(const EntradaPlaca& e);
 // lowers the span's moment and deflection (statics, the overhang's root
 // moment at its favourable value; MomentosPorPosicion).
 bool VoladizoAliviaVano(const ResultadoPlaca& r);
+
+// The sound bounds of a calculated panel (the self-check harness), from the
+// panel's own loads and statics walked point by point: each end-span
+// band's top bars at the interior support past the zero of that band's
+// moment diagram plus d, at the exterior support past where the
+// cantilever's root hogs over the permanent load plus d, and the root's
+// coefficient no higher than any band's own capacity per metre against the
+// root per metre. The broken bound's description, or nothing.
+std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlaca& r);
 
 // Validates, then checks the panel. Arithmetic that would give inf or NaN
 // raises AppError.

@@ -22,6 +22,7 @@
 #include "tests/support/textos_pack.h"
 #include "core/app_error.h"
 #include "core/datos_planta.h"
+#include "core/veredicto.h"
 
 namespace zv::placa {
 namespace {
@@ -357,18 +358,25 @@ TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeX, 2}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 1}));
-  // Corner: both directions end spans, C 22 both ways, K 1.15 both ways;
-  // bar lengths max(0.1 * 6 + 0.4, 0.5) = 1 on the cantilever sides.
+  // Corner: both directions end spans, C 22 both ways, K 1.15 both ways.
+  // Bar lengths (d 0.264, lb of d12 in B 500 S max(1.4 x 15 x 1.44,
+  // 500/14 x 1.2) = 42.86 cm): the root per metre 0.975 x 0.125 + 1.35 x
+  // 0.8 x 0.5 = 0.661875 hogs to 2 x 0.661875/(0.5 x 6) = 0.44125: 1.1338
+  // -> 1.14 at each exterior support past the table's max(0.1 x 6 + 0.4,
+  // 0.5) = 1.0 (boxes 0; 14, whose band the window gives the rule) and
+  // below 1.8 elsewhere. Interior: Ma = McFav = 6 (0.5 x 0.125 + 0.8 x
+  // 0.5) = 2.775, Mv = 26.325 - (2.775 + 18.4275)/2 = 15.72375; the
+  // column band's parabola through 2.775 / 9.43425 / 13.82063 is zero at
+  // 1.2296 from the interior support: 1.2296 + 0.264 + 0.4286 = 1.9222 ->
+  // 1.93; the central band's at 0.7933: 1.49 < 1.8.
   EXPECT_EQ(r.TipoTramoX, 2);
   EXPECT_EQ(r.TipoTramoY, 2);
   EXPECT_NEAR(r.hC, 6.0 / 22.0, 1e-6);
   EXPECT_EQ(r.Kx, double(1.15f));
   EXPECT_EQ(r.Ky, double(1.15f));
   EXPECT_NEAR(r.CantoUtilMinX, (6 / 1.15) / 23.929, 2e-4);  // 0.21803
-  EXPECT_EQ(r.LongBarras[0], 1.0);
-  EXPECT_EQ(r.LongBarras[1], 1.8);
-  EXPECT_EQ(r.LongBarras[2], 1.0);
-  EXPECT_EQ(r.LongBarras[3], 1.8);
+  const std::array<double, 8> largos = {1.14, 1.93, 1.8, 1.8, 1.8, 1.14, 1.93, 1.8};
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], largos[i], 1e-9) << i;
   // Edge or corner: lambda = 0.85 + 0.15 / (1 + 50 * 0.0012240) = 0.99135.
   EXPECT_EQ(r.ContinuidadVano, 2);
   EXPECT_NEAR(r.FactorDiferida, 0.99135, 1e-4);
@@ -419,12 +427,15 @@ TEST(PlacaPaneles, BandasDeBordeEnEsquina) {
 TEST(PlacaPaneles, BordeSoloVoladizoX) {
   EntradaPlaca e = PanelB();
   e.posicion = kBorde;
-  e.voladizo_x = 1.5;  // 0.1 * 6 + 0.4 = 1.0 < 1.5: the cantilever wins
+  // 0.1 * 6 + 0.4 = 1.0 < 1.5, and the root per metre 0.975 x 1.125 +
+  // 1.35 x 0.8 x 1.5 = 2.716875 hogs to 2 x 2.716875/3 = 1.81125 past the
+  // support: 1.81125 + 0.264 + 0.4286 = 2.5038 -> 2.51 at both bands.
+  e.voladizo_x = 1.5;
   const ResultadoPlaca r = CalcPlaca(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.LuzY1, 0.0);  // the corner's Y cantilever is not read
-  EXPECT_EQ(r.LongBarras[0], 1.5);
-  EXPECT_EQ(r.LongBarras[2], 1.8);
+  EXPECT_NEAR(r.LongBarras[0], 2.51, 1e-9);
+  EXPECT_NEAR(r.LongBarras[2], 2.51, 1e-9);
   EXPECT_EQ(r.TipoTramoX, 2);
   EXPECT_EQ(r.TipoTramoY, 1);
   EXPECT_EQ(r.Kx, double(1.15f));
@@ -502,9 +513,13 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
   EXPECT_NEAR(r.CantoUtilMinY, 0.065715, 1e-5);
   EXPECT_NEAR(r.h08, 0.068572 + 0.035, 1e-5);
   EXPECT_EQ(r.texto_canto, TextoCanto::Cumple);
-  // Bar lengths at an edge column: max(1.0, 1.2) = 1.2 in X, 0.3 L else.
-  EXPECT_EQ(r.LongBarras[0], 1.2);
-  EXPECT_EQ(r.LongBarras[2], 1.8);
+  // Bar lengths at an edge column: past max(1.0, 1.2) = 1.2, the root per
+  // metre 0.975 x 0.72 + 1.35 x 0.8 x 1.2 = 1.998 hogs to 2 x 1.998/3 =
+  // 1.332: + d 0.165 + lb of d10 in B 400 S max(16.8, 400/14) = 28.57 cm
+  // = 1.7827 -> 1.79 at the column band's exterior support; the central
+  // band's keeps its 0.3 L = 1.8.
+  EXPECT_NEAR(r.LongBarras[0], 1.79, 1e-9);
+  EXPECT_NEAR(r.LongBarras[2], 1.8, 1e-9);
 }
 
 // The root of an edge cantilever: the exterior support's capacity before
@@ -563,8 +578,10 @@ TEST(PlacaPaneles, ArranqueDelVoladizoDeLosaMaciza) {
 //   0.0035709) = 2.16991; n = 3/0.70 = 4.285714 ribs: 9.29961
 //   central band (rib 0.10): F = 3.41477, y = 0.020489, Mu = 3.41477
 //   (0.264 - 0.010244) = 0.866518; x n = 3.71365
-//   capacity 13.0133; Mc = 0.975 x 6 x 6.25/2 + 1.35 x 0.8 x 6 x 2.5 =
-//   18.28125 + 16.2 = 34.48125: 13.0133/34.48125 = 0.3774: Msg(1606).
+//   Mc = 0.975 x 6 x 6.25/2 + 1.35 x 0.8 x 6 x 2.5 = 18.28125 + 16.2 =
+//   34.48125, 5.746875 per metre; each band per metre: column 2.16991/0.70
+//   = 3.09987 (0.5394), central 0.866518/0.70 = 1.23788: 0.2154, Msg(1606)
+//   (the summed 13.0133/34.48125 read 0.3774).
 // At a corner with a 2.50 m Y cantilever the Y root is checked alike
 // against the exterior support 2 in Y (Msg(1607)).
 TEST(PlacaPaneles, ArranqueDelVoladizoDeReticular) {
@@ -577,26 +594,148 @@ TEST(PlacaPaneles, ArranqueDelVoladizoDeReticular) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.MarranqueX, 34.48125, 1e-5);
   ASSERT_TRUE(r.CoefArranqueX.has_value());
-  EXPECT_NEAR(*r.CoefArranqueX, 0.3774, 0.02);
+  EXPECT_NEAR(*r.CoefArranqueX, 0.2154, 0.002);
   EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
   auto m = Mensajes(r);
   EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueX), m.end());
   // Corner: the Y cantilever's root over support 2 in Y (2 d12 per rib in
   // both bands there): column 2 F = 9.834551, y = 0.0084296, Mu = 2.55487;
-  // central (rib) y = 0.059007, Mu = 2.30617; (2.55487 + 2.30617) x
-  // 4.285714 = 20.8330 against 34.48125: 0.6042.
+  // central (rib) y = 0.059007, Mu = 2.30617, per metre 3.29453 against
+  // 5.746875: 0.5733 (summed 0.6042).
   e.posicion = kEsquina;
   e.voladizo_y = 2.5;
   r = CalcPlaca(e);
   ASSERT_TRUE(r.CoefArranqueY.has_value());
   EXPECT_NEAR(r.MarranqueY, 34.48125, 1e-5);
-  EXPECT_NEAR(*r.CoefArranqueY, 0.6042, 0.02);
+  EXPECT_NEAR(*r.CoefArranqueY, 0.5733, 0.002);
   m = Mensajes(r);
   EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueY), m.end());
   // The centre has no cantilever and no root.
   r = CalcPlaca(PanelA());
   EXPECT_FALSE(r.CoefArranqueX.has_value());
   EXPECT_FALSE(r.CoefArranqueY.has_value());
+}
+
+// Each band holds the root of its own width of overhang: the root per
+// metre is 1.13 x 1.8^2/2 + 1.5 x 0.8 x 1.8 = 1.8306 + 2.16 = 3.9906 t*m/m
+// whichever band it crosses (fcd 0.85 x 2500/1.5 = 1416.67, fyd 34782.61).
+//   10 d16/m: T = 10 pi 0.008^2 x 34782.61 = 69.936, Mu = T (0.196 -
+//     T/2833.33) = 69.936 x 0.171317 = 11.981: 3.0023
+//   4 d10/m: T = 10.9272, Mu = 10.9272 x (0.196 - 0.0038566) = 2.09959:
+//     0.52614 (the summed (3 x 11.981 + 3 x 2.0996)/23.944 read 1.76)
+//   5 d12/m: T = 19.6691, Mu = 19.6691 x (0.196 - 0.0069420) = 3.71858:
+//     0.93184 (summed 1.22)
+// The band named by Msg(1954) is the weak one, at the exterior support.
+TEST(PlacaPaneles, ArranqueDelVoladizoBandaABanda) {
+  const struct {
+    Banda debil;
+    GrupoBarras barras;
+    double coef;
+  } casos[] = {{kCentralX, {4, 10}, 0.52614}, {kSoportesX, {5, 12}, 0.93184}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.debil);
+    EntradaPlaca e = PanelMacizaVoladizoLargo();
+    e.bandas[c.debil].apoyo1.base = c.barras;
+    const ResultadoPlaca r = CalcPlaca(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MarranqueX, 6 * 3.9906, 1e-4);
+    ASSERT_TRUE(r.CoefArranqueX.has_value());
+    EXPECT_NEAR(*r.CoefArranqueX, c.coef, 0.003);
+    EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
+    EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(),
+                        Aviso{kAvisoBandaFlexion, {static_cast<double>(c.debil), 0.0}}),
+              r.avisos.end());
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(),
+                         Aviso{kAvisoBandaFlexion, {static_cast<double>(c.debil), 0.0}}),
+              1);
+    const auto m = Mensajes(r);
+    EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueX), m.end());
+    EXPECT_EQ(TextosResultado(r).TxtRes1, TextoCoefSeguridad(r.CoefX));
+  }
+  // Equal bands: 11.981/3.9906 = 3.0023 either way, no band named.
+  const ResultadoPlaca r = CalcPlaca(PanelMacizaVoladizoLargo());
+  ASSERT_TRUE(r.CoefArranqueX.has_value());
+  EXPECT_NEAR(*r.CoefArranqueX, 3.0023, 0.003);
+  EXPECT_EQ(std::find(r.avisos.begin(), r.avisos.end(),
+                      Aviso{kAvisoBandaFlexion, {static_cast<double>(kCentralX), 0.0}}),
+            r.avisos.end());
+}
+
+// The top bars of an end span (X at an edge column) reach past its hogging.
+// Lengths: the interior support max(0.3 L, x + d + lb), x the zero of the
+// band's parabola through the exterior support's share of Ma = min(0.30
+// M0, McFav), the span's share of Mv and the interior's of 0.70 M0; the
+// exterior max(today's, x0 + d + lb), x0 = 2 m / (G L) where the root's
+// design moment per metre m stops hogging over G at 1.00. lb EHE 66.5.2
+// position II: d16 B 400 S in HA-25 max(1.4 x 12 x 1.6^2, 400/14 x 1.6) =
+// 45.71 cm; in B 500 S max(1.4 x 15 x 2.56, 500/14 x 1.6) = 57.14 cm. A
+// needed length goes up to the centimetre.
+//   (a) solid, 7.00 x 7.00, cantilever 0.60, 8 d16 on top (d 0.196, q
+//   1.13): M0 = 1.13 x 7^3/8 = 48.4488, McFav = 7 (0.54 x 0.18 + 0.8 x
+//   0.6) = 4.0404, Mv = 48.4488 - (4.0404 + 33.9142)/2 = 29.4715; column
+//   band 4.0404 / 17.6829 / 25.4356: W = 32.4209, t = (151.080 -
+//   sqrt(9630.7))/259.37 = 0.2041, x = 1.4289: 1.4289 + 0.196 + 0.4571 =
+//   2.082 -> 2.09 < 0.3 x 7 = 2.1; m = 1.13 x 0.18 + 1.5 x 0.8 x 0.6 =
+//   0.9234, x0 = 2 x 0.9234/(0.54 x 7) = 0.4886: 1.1417 -> 1.15 (was 1.1).
+//   Central band: 0.3 L at both (its x 0.916: 1.57).
+//   (b) solid, 6.00 x 6.00, cantilever 1.80, 10 d16: M0 = 30.51, Ma =
+//   min(9.153, 13.8888) = 9.153, Mv = max(15.8652, 15.255) = 15.8652;
+//   column band 9.153 / 9.5191 / 16.0178: x = 1.2505: 1.9036 -> 1.91 (was
+//   1.8); m = 3.9906, x0 = 2.4633: 3.1165 -> 3.12 (was 1.8) at both bands'
+//   exterior supports; the central band's interior x 0.852: 1.8.
+//   (c) waffle (panel (a)'s section, B 500 S, EHE-08, q 0.975, d 0.246),
+//   6.00 x 6.00, cantilever 0.60, 3 d16 on top, 2 d16 below: M0 = 26.325,
+//   McFav = 6 (0.5 x 0.18 + 0.48) = 3.42, Mv = 15.4013; column band x =
+//   1.2351: 1.2351 + 0.246 + 0.5714 = 2.0525 -> 2.06 (was 1.0); m = 0.975
+//   x 0.18 + 1.35 x 0.48 = 0.8235, x0 = 0.549: 1.3664 -> 1.37 (was 1.0).
+EntradaPlaca PanelReticularBorde() {
+  EntradaPlaca e = PanelA();
+  e.posicion = kBorde;
+  e.voladizo_x = 0.6;
+  for (BarrasBanda& b : e.bandas) {
+    b.apoyo1.base = b.apoyo2.base = {3, 16};
+    b.inferior.base = {2, 16};
+  }
+  e.ctx.recub = 0.054;
+  return e;
+}
+
+TEST(PlacaLongitudes, NegativosDelVanoExtremoPasanSuFlector) {
+  EntradaPlaca a = PanelMacizaVoladizoLargo();
+  a.luz_x = a.luz_y = 7;
+  a.voladizo_x = 0.6;
+  for (BarrasBanda& b : a.bandas) b.apoyo1.base = b.apoyo2.base = {8, 16};
+  const struct {
+    const char* que;
+    EntradaPlaca e;
+    std::array<double, 4> l;  // column band ext., int., central band ext., int.
+  } casos[] = {{"(a)", a, {1.15, 2.1, 2.1, 2.1}},
+               {"(b)", PanelMacizaVoladizoLargo(), {3.12, 1.91, 3.12, 1.8}},
+               {"(c)", PanelReticularBorde(), {1.37, 2.06, 1.8, 1.8}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const ResultadoPlaca r = CalcPlaca(c.e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(r.LongBarras[i], c.l[i], 1e-9) << i;
+    // The Y bands of an edge panel are interior spans: 0.3 L as before.
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], 0.3 * c.e.luz_y, 1e-9) << i;
+  }
+}
+
+// A longer cantilever hogs further into the span: the exterior support's
+// length never shortens as it grows (panel (b), 0 to 3 m).
+TEST(PlacaLongitudes, VoladizoMasLargoNuncaAcortaElExterior) {
+  EntradaPlaca e = PanelMacizaVoladizoLargo();
+  double antes = 0;
+  for (int i = 0; i <= 30; ++i) {
+    e.voladizo_x = 0.1 * i;
+    SCOPED_TRACE(e.voladizo_x);
+    const ResultadoPlaca r = CalcPlaca(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_GE(r.LongBarras[0], antes);
+    EXPECT_GE(r.LongBarras[0], e.voladizo_x);
+    antes = r.LongBarras[0];
+  }
 }
 
 TEST(PlacaPaneles, C_MacizaDelgadaDaLaRelacionDeFlecha) {

@@ -667,6 +667,11 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     const auto* w = dynamic_cast<const FrmPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   });
+  a.Cota("top bars past each end-span band's hogging; each band holds its own width of the "
+         "cantilever's root",
+         CotaDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca& r) {
+           return placa::CotasPlaca(d.placa, r);
+         }));
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

@@ -157,8 +157,9 @@ struct ResultadoPlaca {
   bool malla_no_valida = false;  // LbMall(0) shown
   // Geometry.
   double LuzPanelX = 0, LuzPanelY = 0, LuzX1 = 0, LuzY1 = 0, LuzMenor = 0;
-  // Bar lengths A (TxLv 0, 2), B (6, 8), C (12, 14), D (18, 20), m, cut to cm.
-  std::array<double, 4> LongBarras{};
+  // Top bar lengths (m) of the boxes TxLv 0, 2 (A), 6, 8 (B), 12, 14 (C),
+  // 18, 20 (D): support 1 then support 2 of each pair.
+  std::array<double, 8> LongBarras{};
   // Loads and moments (whole panel).
   double CargaMayorada = 0, M0x = 0, M0y = 0, McX = 0, McY = 0;
   // The cantilevers' favourable moments: permanent load and enclosure at

@@ -39,19 +39,7 @@ std::string PlacaCoef(bool sin, double v) { return sin ? ">100" : TextoCoefSegur
 
 }  // namespace
 
-int PrimerPicker(TipoPlaca tipo, Banda banda) {
-  switch (banda) {
-    case kSoportesX:
-      return 0;
-    case kCentralX:
-      return 6;
-    case kSoportesY:
-      return tipo == TipoPlaca::Reticular ? 18 : 12;
-    case kCentralY:
-      return tipo == TipoPlaca::Reticular ? 12 : 18;
-  }
-  return 0;
-}
+int PrimerPicker(TipoPlaca tipo, Banda banda) { return 6 * GrupoDeBanda(tipo, banda); }
 
 int LeePosicion(Formulario& f) {
   int pos = kCentro;
@@ -180,9 +168,7 @@ std::vector<std::string> TextosAvisosPlaca(const ResultadoPlaca& r) {
 TextosResultadoPlaca TextosResultado(const ResultadoPlaca& r) {
   TextosResultadoPlaca t;
   if (!r.calculado) return t;
-  for (int i = 0; i < 4; ++i)
-    t.TxLv[static_cast<std::size_t>(i)] =
-        FormatoLibreUsuario(r.LongBarras[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < t.TxLv.size(); ++i) t.TxLv[i] = FormatoLibreUsuario(r.LongBarras[i]);
   for (int b = 0; b < 4; ++b) {
     const ResultadoBanda& rb = r.bandas[static_cast<std::size_t>(b)];
     const int k = kCodigoBanda[static_cast<std::size_t>(b)];
@@ -224,9 +210,8 @@ std::string TextoFlechaPlaca(double f, double luz) {
 void EscribeResultadoPlaca(Formulario& f, const ResultadoPlaca& r, TipoPlaca tipo) {
   if (!r.calculado) return;
   const TextosResultadoPlaca t = TextosResultado(r);
-  static constexpr int kCajasLongitud[4][2] = {{0, 2}, {6, 8}, {12, 14}, {18, 20}};
-  for (int i = 0; i < 4; ++i)
-    for (int j : kCajasLongitud[i]) f("TxLv", j).FijaText(t.TxLv[static_cast<std::size_t>(i)]);
+  static constexpr int kCajasLongitud[8] = {0, 2, 6, 8, 12, 14, 18, 20};
+  for (std::size_t i = 0; i < 8; ++i) f("TxLv", kCajasLongitud[i]).FijaText(t.TxLv[i]);
   for (int k = 0; k < 12; ++k) f("txtMf", k).FijaText(t.txtMf[static_cast<std::size_t>(k)]);
   f["TxtRes1"].FijaText(t.TxtRes1);
   f["TxtRes2"].FijaText(t.TxtRes2);

@@ -50,7 +50,7 @@ std::vector<std::string> TextosAvisosPlaca(const ResultadoPlaca& r);
 
 // The texts of the result boxes.
 struct TextosResultadoPlaca {
-  std::array<std::string, 4> TxLv{};  // A, B, C, D: boxes (0, 2), (6, 8), (12, 14), (18, 20)
+  std::array<std::string, 8> TxLv{};  // boxes 0, 2, 6, 8, 12, 14, 18, 20
   std::array<std::string, 12> txtMf{};
   std::string TxtRes1, TxtRes2, TxtRes3;
 };

@@ -143,9 +143,13 @@ TEST_F(PlacaFormulario, ReticularEnEsquinaEscribeLaRejillaYLasLongitudes) {
   const ResultadoPlaca r = CalcPlaca(e);  // panel (b)
   ASSERT_TRUE(r.calculado);
   EscribeResultadoPlaca(*f, r, TipoPlaca::Reticular);
-  // max(0.1 * 6 + 0.4, 0.50) = 1 on the cantilever sides, 0.3 * 6 = 1.8.
-  for (int i : {0, 2, 12, 14}) EXPECT_EQ((*f)("TxLv", i).Text(), "1") << i;
-  for (int i : {6, 8, 18, 20}) EXPECT_EQ((*f)("TxLv", i).Text(), "1,8") << i;
+  // Each support's own length (calc_placa_test.cpp, panel B): the exterior
+  // supports past the root's reach 1.14 (box 0; box 14 of the central
+  // band Y, which the window gives the cantilever's rule), the column
+  // bands' interior supports past their hogging 1.93, 0.3 * 6 = 1.8 else.
+  for (int i : {0, 14}) EXPECT_EQ((*f)("TxLv", i).Text(), "1,14") << i;
+  for (int i : {2, 18}) EXPECT_EQ((*f)("TxLv", i).Text(), "1,93") << i;
+  for (int i : {6, 8, 12, 20}) EXPECT_EQ((*f)("TxLv", i).Text(), "1,8") << i;
   for (int i : {1, 3, 7, 9}) EXPECT_EQ((*f)("TxLv", i).Text(), "") << i;
   // Grid: column X support 1 (exterior, share 1.0 of the design 3.97125):
   // 2.55487 / 0.926625 = 2.76 (Mu at fyd 50000 / 1.15, calc_placa_test.cpp,
@@ -180,11 +184,16 @@ TEST_F(PlacaFormulario, MacizaEnEsquina) {
   const ResultadoPlaca r = CalcPlaca(e);
   ASSERT_TRUE(r.calculado);
   EscribeResultadoPlaca(*f, r, TipoPlaca::Maciza);
-  // TxLv(12), (14) take the cantilever rule (the column band Y of this
-  // window), TxLv(18), (20) 0.3 Ly.
-  EXPECT_EQ((*f)("TxLv", 12).Text(), "2,5");
+  // TxLv(12), (14) are the column band Y of this window. Its exterior
+  // support (14) past the root's reach: 0.975 x 2.5^2/2 + 1.35 x 0.8 x
+  // 2.5 = 5.746875 per metre hogs to 2 x 5.746875/(0.5 x 6) = 3.83125,
+  // + d 0.165 + lb of d10 in B 500 S max(1.4 x 15, 500/14) = 35.71 cm:
+  // 4.3534 -> 4.36; its interior (12) max(1.8, 1.2505 + 0.165 + 0.3571).
+  // X, cantilever 1.20: 1.998 per metre, 1.332 + 0.5221 = 1.8541 -> 1.86.
+  EXPECT_EQ((*f)("TxLv", 14).Text(), "4,36");
+  EXPECT_EQ((*f)("TxLv", 12).Text(), "1,8");
   EXPECT_EQ((*f)("TxLv", 18).Text(), "1,8");
-  EXPECT_EQ((*f)("TxLv", 0).Text(), "1,2");
+  EXPECT_EQ((*f)("TxLv", 0).Text(), "1,86");
   // The solid window's mesh mark is not touched.
   EXPECT_FALSE((*f)("LbMall", 0).Visible());
   // B 500 S here: rho 0.0019635 >= 0.0018, no minimum-ratio warning.

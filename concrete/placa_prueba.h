@@ -91,4 +91,23 @@ inline EntradaPlaca PanelC() {
   return e;
 }
 
+// Solid slab at an edge, h 25, EHE-98, normal control (1.5/1.6), HA-25,
+// B 400 S, cover 30, G 0.54 / Q 0.20 (q = 1.13 t/m2), enclosure 0.8 t/m,
+// 6.00 x 6.00, cantilever 1.80; 10 d16 per metre on top, 8 d12 below
+// (Recub 0.030 + 0.016 + 0.008 = 0.054, d = 0.196).
+inline EntradaPlaca PanelMacizaVoladizoLargo() {
+  EntradaPlaca e = PanelC();
+  e.canto = 25;
+  e.ctx.ehe = 1998;
+  e.ctx.control = 1;
+  e.ctx.planta.peso_propio = 0.34;  // G 0.34 + 0.10 + 0.10 = 0.54
+  e.voladizo_x = 1.8;
+  for (BarrasBanda& b : e.bandas) {
+    b.apoyo1.base = b.apoyo2.base = {10, 16};
+    b.inferior.base = {8, 12};
+  }
+  e.ctx.recub = 0.054;
+  return e;
+}
+
 }  // namespace zv::placa::paneles

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -176,8 +177,11 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   Cerca(r.MuTotVanoX, 16.477862);
   Cerca(r.MarranqueX, 12.0528);
   Cerca(r.MarranqueY, 12.0528);
-  Cerca(*r.CoefArranqueX, 0.865789);
-  Cerca(*r.CoefArranqueY, 0.865789);
+  // Band by band, the root per metre 12.0528/6 = 2.0088: the column band
+  // 2.043778 (1.0174), the central band's 6 d10 F = 9.01521, Mu = F (0.163
+  // - F/(2 x 1166.67)) = 1.43462: 0.714166 (the summed 0.865789).
+  Cerca(*r.CoefArranqueX, 0.714166, 1e-4);
+  Cerca(*r.CoefArranqueY, 0.714166, 1e-4);
   Cerca((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 0.951719 * 26.73);
   ASSERT_TRUE(r.borde_x && r.borde_y);
   Cerca(r.borde_x->banda.M1, 2.619);
@@ -190,14 +194,23 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   Cerca(r.CantoUtilMinX, 0.137595);
   Cerca(r.h08, 0.174595);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
-  // Column X: both supports and the span; central X support 2; Y
-  // mirrored; each edge band's three sections.
+  // The roots' central bands (x-x' support 1, y-y' support 2); column X:
+  // both supports and the span; central X support 2; Y mirrored; each edge
+  // band's three sections.
   const int B = placa::kAvisoBandaFlexion;
   EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 1606, 1607, B, B, B, B, B, B, B, B, B, B, B, B,
-                                           B, B, 298, 299}));
-  // The Y cantilever's bars are the column band's: boxes 12 and 14 here.
-  EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.2);
-  EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.8);
+                                           B, B, B, B, 298, 299}));
+  // Top lengths (boxes 0, 2, 6, 8, 12, 14, 18, 20; the column band Y's are
+  // 12 and 14 here). Exterior: the root per metre 2.0088 hogs over G 0.40
+  // to 2 x 2.0088/(0.40 x 6) = 1.674, + d 0.163 + lb (EHE 66.5.2,
+  // position II; fck 17.5 takes m = 15 x (17.5/25)^(-2/3) = 19.03 -> 20):
+  // d12 1.4 x 20 x 1.44 = 40.32 cm: 2.2402 -> 2.25; d10 28 cm: 2.117 ->
+  // 2.12. Interior, Ma = McFav 7.488, Mv 13.8996, Mi 18.711: the column
+  // band's parabola 7.488 / 8.33976 / 14.03325 is zero 1.2581 from the
+  // support: 1.2581 + 0.163 + 0.4032 = 1.8243 -> 1.83; the central band's
+  // 0.8546 + 0.443: 1.8 (0.3 L).
+  const std::array<double, 8> largos = {2.25, 1.83, 2.12, 1.8, 1.83, 2.25, 1.8, 2.12};
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], largos[i], 1e-9) << i;
 }
 
 // The rehabilitation entry is the new-design check: with the factors of
@@ -264,6 +277,37 @@ TEST(RhPlacaBanda, UmbralYAnchos) {
   EXPECT_EQ(sin.coef1, 0.0);
 }
 
+// The existing solid slab runs the new-design panel check: the solid
+// panel at an edge with a 1.80 m cantilever (concrete/placa_prueba.h,
+// PanelMacizaVoladizoLargo; the factors 1.5 / 1.15 / 1.5 / 1.6 of its
+// EHE-98 normal control, the partitions permanent) gives the same figures
+// (concrete/calc_placa_test.cpp): the exterior supports 2.4633 + 0.196 +
+// 0.4571 = 3.1165 -> 3.12 past the root's reach, the column band's
+// interior 1.2505 + 0.6531 = 1.9036 -> 1.91 (the central band's exterior
+// 4 d10, lb max(16.8, 400/14) = 28.57 cm: 2.9450 -> 2.95), and the root
+// band by band:
+// 4 d10 per metre over the central band hold 2.09959 of 3.9906 t*m/m,
+// 0.52614, the central band x-x' named at its support 1.
+TEST(RhPlacaCalculo, MacizaExistenteNegativosYArranquePorBandas) {
+  EntradaRhPlaca e = FactoresPanel(placa::paneles::PanelMacizaVoladizoLargo());
+  e.gammaG = 1.5;
+  e.gammaQ = 1.6;
+  e.tabiqueria_variable = false;
+  e.placa.bandas[kCentralX].apoyo1.base = {4, 10};
+  const placa::ResultadoPlaca r = calcForjLosa_rh(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.CargaMayorada, 1.13);
+  EXPECT_NEAR(r.LongBarras[0], 3.12, 1e-9);
+  EXPECT_NEAR(r.LongBarras[1], 1.91, 1e-9);
+  EXPECT_NEAR(r.LongBarras[2], 2.95, 1e-9);
+  EXPECT_NEAR(r.LongBarras[3], 1.8, 1e-9);
+  ASSERT_TRUE(r.CoefArranqueX.has_value());
+  EXPECT_NEAR(*r.CoefArranqueX, 0.52614, 0.003);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(),
+                      Aviso{placa::kAvisoBandaFlexion, {static_cast<double>(kCentralX), 0.0}}),
+            r.avisos.end());
+}
+
 // Moments at the exterior support, caps, and bar lengths by position.
 TEST(RhPlacaCalculo, VoladizosYLongitudes) {
   EntradaRhPlaca e = ReticularA();
@@ -273,8 +317,13 @@ TEST(RhPlacaCalculo, VoladizosYLongitudes) {
   e.placa.voladizo_x = 1.2;
   placa::ResultadoPlaca r = CalcForjRet(e);
   Cerca(r.M1x, 4.2768);
-  EXPECT_DOUBLE_EQ(r.LongBarras[0], 1.2);  // max(c(0.6 + 0.4) = 1.0, 1.2)
-  EXPECT_DOUBLE_EQ(r.LongBarras[1], 1.8);
+  // Past max(c(0.6 + 0.4) = 1.0, 1.2): the root 0.99 x 0.72 = 0.7128 per
+  // metre hogs to 2 x 0.7128/(0.40 x 6) = 0.594: + d 0.263 + lb of d12
+  // 0.4032 = 1.2602 -> 1.27. Interior: Ma = McFav 1.728, Mv = 26.73 -
+  // (1.728 + 18.711)/2 = 16.5105; the column band's parabola 1.728 /
+  // 9.9063 / 14.03325 is zero at 1.2207: + 0.6662 = 1.8869 -> 1.89.
+  EXPECT_DOUBLE_EQ(r.LongBarras[0], 1.27);
+  EXPECT_DOUBLE_EQ(r.LongBarras[1], 1.89);
   EXPECT_EQ(r.Cx, 22);
   EXPECT_EQ(r.Cy, 18);
   // Long cantilever 2.50: Mc = 0.99*6*6.25/2 = 18.5625: 0.3 M0x holds.
@@ -296,9 +345,10 @@ TEST(RhPlacaCalculo, VoladizosYLongitudes) {
   EXPECT_EQ(r.Cx, 22);
   EXPECT_EQ(r.Cy, 22);
   // The waffle's Y column band holds pickers 18..23: its boxes (D) take the
-  // cantilever rule, the central band's (C) 0.3 Ly.
-  EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.8);
-  EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.2);
+  // cantilever rule at the exterior support 2 (box 20), past 1.2 as X's
+  // 1.27; the central band's (C) 0.3 Ly at its interior support.
+  EXPECT_DOUBLE_EQ(r.LongBarras[4], 1.8);
+  EXPECT_DOUBLE_EQ(r.LongBarras[7], 1.27);
   // Centre: every box 0.3*6.00 = 1.8 (not 1.79).
   for (double l : CalcForjRet(ReticularA()).LongBarras) EXPECT_DOUBLE_EQ(l, 1.8);
 }
@@ -450,7 +500,10 @@ TEST(RhPlacaCalculo, CuantiaMinimaDeLaLosa) {
 //   0.85 x 1333.33) = 0.011970, Mu = F (0.283 - 0.005985) = 2.72430
 //   central (rib 0.12): F = 6.82955, y = 0.050218, Mu = 6.82955 (0.283 -
 //   0.025109) = 1.76128
-//   capacity (2.72430 + 1.76128) n = 17.0143 < 19.5149: 0.8719, Msg(1606);
+//   each band holds its own width: the root per metre 19.5149/5.5 =
+//   3.54816 against the column band's 2.72430/0.725 = 3.75766 (1.0591) and
+//   the central band's 1.76128/0.725 = 2.42935: 0.6847, Msg(1606) (the
+//   summed (2.72430 + 1.76128) n = 17.0143 read 0.8719);
 //   the cap for the span is the overhang's favourable moment 1.00 x 0.40 x
 //   5.5 x 2.5^2/2 = 6.875 (Msg(296)).
 TEST(RhPlacaCalculo, ArranqueDelVoladizoDeReticularExistente) {
@@ -470,9 +523,8 @@ TEST(RhPlacaCalculo, ArranqueDelVoladizoDeReticularExistente) {
   Cerca(r.CargaMayorada, 1.1354);
   Cerca(r.MarranqueX, 19.5149, 1e-4);
   ASSERT_TRUE(r.CoefArranqueX.has_value());
-  Cerca(*r.CoefArranqueX * r.MarranqueX, 17.0143, 1e-4);
   Cerca(r.MuTotApoyo1X, 6.875, 1e-6);
-  EXPECT_NEAR(*r.CoefArranqueX, 0.8719, 0.02);
+  EXPECT_NEAR(*r.CoefArranqueX, 0.6847, 0.001);
   EXPECT_LE(r.CoefX, *r.CoefArranqueX);
   const std::vector<int> m = Mensajes(r);
   EXPECT_NE(std::find(m.begin(), m.end(), placa::kAvisoArranqueX), m.end());
@@ -518,7 +570,10 @@ EntradaRhPlaca Planta4(int posicion) {
 //   Span by statics: M0 - (3.3792 + 0.70 M0)/2 = 27.7934 - 11.4173 =
 //   16.3761 (> 0.52 M0 = 14.4526); per rib 0.60 * 16.3761 / n = 2.29265
 //   (column), 0.40 * 16.3761 / n = 1.52843 (central); Mu 2.08647 and
-//   1.38924: 0.9101 and 0.9089, the X box.
+//   1.38924: 0.9101 and 0.9089. The root holds band by band: q 6 1.6^2/2
+//   = 7.9055 is 1.317583 per metre; the central band's 2 t per rib over
+//   the rib 0.10, 2 (0.312 - 0.006) = 0.612 per rib, 0.874286 per metre:
+//   0.6635, the X box (its summed root read above 1).
 TEST(RhPlacaCalculo, VoladizoAliviaSoloConSuPermanente) {
   EntradaRhPlaca e = Planta4(placa::kBorde);
   e.placa.voladizo_x = 1.6;
@@ -537,7 +592,7 @@ TEST(RhPlacaCalculo, VoladizoAliviaSoloConSuPermanente) {
   Cerca(r.bandas[kSoportesX].M1, 1.84462, 1e-4);
   Cerca(r.bandas[kSoportesX].coefv, 0.9101, 1e-3);
   Cerca(r.bandas[kCentralX].coefv, 0.9089, 1e-3);
-  EXPECT_NEAR(r.CoefX, 0.9089, 2e-3);
+  EXPECT_NEAR(r.CoefX, 0.6635, 2e-3);
   // The panel alone: 0.9547, below the bands.
   const double panel = (r.MuTotApoyo1X + r.MuTotApoyo2X) / 2.0 + r.MuTotVanoX;
   EXPECT_NEAR(panel / r.M0x, 0.9547, 1e-3);
@@ -605,7 +660,8 @@ TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
   placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
   EXPECT_EQ(placa::TextosResultado(r).TxtRes3, "M294");
   EXPECT_EQ(TextoCajaAvisos(placa::TextosAvisosPlaca(r)),
-            " \r\nM296\r\nM297\r\nM1606\r\nM1607\r\nM1954 M383, M1955 1.\r\n"
+            " \r\nM296\r\nM297\r\nM1606\r\nM1607\r\nM1954 M380, M1955 1.\r\nM1954 M384, M1955 2.\r\n"
+            "M1954 M383, M1955 1.\r\n"
             "M1954 M383, M1956.\r\nM1954 M383, M1955 2.\r\nM1954 M380, M1955 2.\r\n"
             "M1954 M385, M1955 1.\r\nM1954 M385, M1956.\r\nM1954 M385, M1955 2.\r\n"
             "M1954 M384, M1955 1.\r\nM1954 M2045, M1955 1.\r\nM1954 M2045, M1956.\r\n"

@@ -266,6 +266,12 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   });
   a.Resistencia("txResHorm", 1);
+  a.Cota("top bars past each end-span band's hogging; each band holds its own width of the "
+         "cantilever's root",
+         CotaDeUltimoCalculo<FrmRhPlaca>(
+             [tipo = partes_.Tipo()](const DatosRhPlaca& d, const placa::ResultadoPlaca& r) {
+               return placa::CotasPlaca(EntradaPlacaRh(d.entrada, tipo), r);
+             }));
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
 }
 

@@ -173,12 +173,13 @@ TEST_P(ListadoRhPlaca, MacizaEsquina) {
       {"Tex1", "M342", M("7#49")},
       {"Tex1", "M343", M("10#44")},
       {"Tex1", "M344", M("16#48")},
-      // The root: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 12.05 against the
-      // exterior support's 10.44 before the cap: 0.87. The edge column
+      // The root: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 12.05, 2.0088 per
+      // metre, against each band's own: the central band's 1.43462 per
+      // metre (calc_rh_placa_test.cpp) gives 0.71. The edge column
       // line's band, 1.50 + 1.20 = 2.70 m wide, at its interior support
       // 2.04378 / 4.89825 = 0.42 (calc_rh_placa_test.cpp) governs the box.
       {"Tex1", "M1608", M("12#05")},
-      {"Tex1", "M1609", S("0#87")},
+      {"Tex1", "M1609", S("0#71")},
       {"Tex1", "M2045:", S("2#70") + "M57   M74 " + S("0#42")},
       {"Tex1", "M74", S("0#42")},
       {"Tit3", "M387", ""},
@@ -186,7 +187,7 @@ TEST_P(ListadoRhPlaca, MacizaEsquina) {
       {"Tex1", "M343", M("7#49")},
       {"Tex1", "M344", M("16#48")},
       {"Tex1", "M1608", M("12#05")},
-      {"Tex1", "M1609", S("0#87")},
+      {"Tex1", "M1609", S("0#71")},
       {"Tex1", "M2044:", S("2#70") + "M57   M74 " + S("0#42")},
       {"Tex1", "M74", S("0#42")},
   };
