@@ -83,23 +83,26 @@ EscNudos EscGeometria(const EntradaEscalera& e) {
 // Restraint codes of an end. "Apoyado" is a bearing on a wall ledge or a
 // beam seat: it holds the end up but gives no thrust, so it fixes the
 // vertical displacement only, unless `horizontal` (the frame must stand);
-// "Continuidad" and a fixed end fix all three ("Continuidad" is modelled
-// as full fixity).
-void EscApoyo(ModeloMatricial& m, int nudo, int opcion, bool horizontal) {
+// "Empotrado" fixes all three. "Continuidad" is a slab going on into a floor
+// whose stiffness the window does not know: it holds the end in place and
+// turns anywhere between a clamp and a pin, so the frame is solved with it
+// fixed (`libre` false) and again free to turn (`libre` true), and every
+// section keeps the worse.
+void EscApoyo(ModeloMatricial& m, int nudo, int opcion, bool horizontal, bool libre) {
   auto& r = m.coacciones[nudo - 1];
   r[1] = 0;
   if (opcion != 0 || horizontal) r[0] = 0;
-  if (opcion != 0) r[2] = 0;
+  if (opcion == 2 || (opcion == 1 && !libre)) r[2] = 0;
 }
 
 // The two ends of a one-line layout: with both "Apoyado", the lower one
 // (the later one at equal height) also holds the horizontal displacement,
 // or the frame would slide.
-void EscApoyosExtremos(ModeloMatricial& m, int n1, int n2, int a1, int a2) {
+void EscApoyosExtremos(ModeloMatricial& m, int n1, int n2, int a1, int a2, bool libre) {
   const bool ambos = a1 == 0 && a2 == 0;
   const bool inferior2 = m.nudos[n2 - 1][1] <= m.nudos[n1 - 1][1];
-  EscApoyo(m, n1, a1, ambos && !inferior2);
-  EscApoyo(m, n2, a2, ambos && inferior2);
+  EscApoyo(m, n1, a1, ambos && !inferior2, libre);
+  EscApoyo(m, n2, a2, ambos && inferior2, libre);
 }
 
 // The node of support group g (the window's order), 0 for none.
@@ -158,7 +161,7 @@ PeldanosEscalera PeldanosTramo(double H) {
 
 double ModuloEscalera(double Fck) { return 8500.0 * std::cbrt(Fck / 100.0) * 100.0; }
 
-ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso) {
+ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso, bool continuidad_libre) {
   const TamanoEscalera t = TamanoDe(e.tipo);
   const EscNudos g = EscGeometria(e);
   ModeloMatricial m;
@@ -187,18 +190,22 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso) {
   switch (e.tipo) {
     case TipoEscalera::UnTramo:
     case TipoEscalera::TramoDescanso:
-      EscApoyosExtremos(m, 1, 4, a[0], a[1]);
+      EscApoyosExtremos(m, 1, 4, a[0], a[1], continuidad_libre);
       break;
     case TipoEscalera::Rampa:
-      EscApoyosExtremos(m, 1, 2, a[0], a[1]);
+      EscApoyosExtremos(m, 1, 2, a[0], a[1], continuidad_libre);
       break;
     case TipoEscalera::DosTramos: {
       // Both ends lie on one vertical line: two "Apoyado" ends that held
       // only the vertical would let the stair turn about either of them,
       // so both hold the horizontal too (the listing names the forces).
-      const bool ambos = a[0] == 0 && a[1] == 0;
-      EscApoyo(m, 1, a[0], ambos);
-      EscApoyo(m, 6, a[1], ambos);
+      // A "Continuidad" end free to turn counts as a bearing here: beside
+      // an "Apoyado" one on the same vertical it would leave the stair
+      // turning about it.
+      const auto gira = [&](int o) { return o == 0 || (o == 1 && continuidad_libre); };
+      const bool ambos = gira(a[0]) && gira(a[1]);
+      EscApoyo(m, 1, a[0], ambos, continuidad_libre);
+      EscApoyo(m, 6, a[1], ambos, continuidad_libre);
       auto& mat = m.materiales[3];
       const double n = e.barras[10].n, d = e.barras[10].d;
       mat[0] = 3;
@@ -215,7 +222,7 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso) {
         m.barras[5][2] = 0;
         n7[2] = 0;
       } else if (a[2] == 1) {
-        EscApoyo(m, 4, 0, false);
+        EscApoyo(m, 4, 0, false, false);
       }
       break;
     }
@@ -393,15 +400,23 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     ModeloMatricial modelo;
     ResultadosMatricial frame;
   };
+  // A "Continuidad" end is neither a clamp nor a pin: every arrangement is
+  // solved with it fixed and again free to turn, so that the sagging comes
+  // from the freer frame, the hogging from the stiffer one and each shear
+  // from whichever gives more.
   std::vector<Disposicion> disp{{r.modelo, r.frame}};
-  for (int s = 0; s < n && e.carga_var != 0; ++s) {
-    Disposicion d{ModeloEscalera(e, s), {}};
-    const SalidaMatricial salida = CalculaMatricial(d.modelo, d.frame);
-    if (salida != SalidaMatricial::Resuelto) {
-      r.salida = salida;
-      return r;
+  r.continuidad_acotada = e.apoyos[0] == 1 || e.apoyos[1] == 1;
+  for (const bool libre : {false, true}) {
+    if (libre && !r.continuidad_acotada) break;
+    for (int s = libre ? -1 : 0; s < n && (s < 0 || e.carga_var != 0); ++s) {
+      Disposicion d{ModeloEscalera(e, s, libre), {}};
+      const SalidaMatricial salida = CalculaMatricial(d.modelo, d.frame);
+      if (salida != SalidaMatricial::Resuelto) {
+        r.salida = salida;
+        return r;
+      }
+      disp.push_back(std::move(d));
     }
-    disp.push_back(std::move(d));
   }
 
   for (int k = 1; k <= n; ++k) {
