@@ -86,23 +86,23 @@ EscNudos EscGeometria(const EntradaEscalera& e) {
 // "Empotrado" fixes all three. "Continuidad" is a slab going on into a floor
 // whose stiffness the window does not know: it holds the end in place and
 // turns anywhere between a clamp and a pin, so the frame is solved with it
-// fixed (`libre` false) and again free to turn (`libre` true), and every
-// section keeps the worse.
-void EscApoyo(ModeloMatricial& m, int nudo, int opcion, bool horizontal, bool libre) {
+// fixed and again free to turn (code 3, held in place), and every section
+// keeps the worse.
+void EscApoyo(ModeloMatricial& m, int nudo, int opcion, bool horizontal) {
   auto& r = m.coacciones[nudo - 1];
   r[1] = 0;
   if (opcion != 0 || horizontal) r[0] = 0;
-  if (opcion == 2 || (opcion == 1 && !libre)) r[2] = 0;
+  if (opcion == 1 || opcion == 2) r[2] = 0;
 }
 
 // The two ends of a one-line layout: with both "Apoyado", the lower one
 // (the later one at equal height) also holds the horizontal displacement,
 // or the frame would slide.
-void EscApoyosExtremos(ModeloMatricial& m, int n1, int n2, int a1, int a2, bool libre) {
+void EscApoyosExtremos(ModeloMatricial& m, int n1, int n2, int a1, int a2) {
   const bool ambos = a1 == 0 && a2 == 0;
   const bool inferior2 = m.nudos[n2 - 1][1] <= m.nudos[n1 - 1][1];
-  EscApoyo(m, n1, a1, ambos && !inferior2, libre);
-  EscApoyo(m, n2, a2, ambos && inferior2, libre);
+  EscApoyo(m, n1, a1, ambos && !inferior2);
+  EscApoyo(m, n2, a2, ambos && inferior2);
 }
 
 // The node of support group g (the window's order), 0 for none.
@@ -161,7 +161,8 @@ PeldanosEscalera PeldanosTramo(double H) {
 
 double ModuloEscalera(double Fck) { return 8500.0 * std::cbrt(Fck / 100.0) * 100.0; }
 
-ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso, bool continuidad_libre) {
+ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso,
+                               std::array<ModeloContinuidad, 2> mc) {
   const TamanoEscalera t = TamanoDe(e.tipo);
   const EscNudos g = EscGeometria(e);
   ModeloMatricial m;
@@ -186,14 +187,17 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso, bool conti
     mat[4] = CSng(b * h * h * h / 12.0);
   }
 
-  const auto& a = e.apoyos;
+  // A "Continuidad" end free to turn is held in place (code 3 here).
+  std::array<int, 3> a = e.apoyos;
+  for (int g : {0, 1})
+    if (a[g] == 1 && mc[g] == ModeloContinuidad::Libre) a[g] = 3;
   switch (e.tipo) {
     case TipoEscalera::UnTramo:
     case TipoEscalera::TramoDescanso:
-      EscApoyosExtremos(m, 1, 4, a[0], a[1], continuidad_libre);
+      EscApoyosExtremos(m, 1, 4, a[0], a[1]);
       break;
     case TipoEscalera::Rampa:
-      EscApoyosExtremos(m, 1, 2, a[0], a[1], continuidad_libre);
+      EscApoyosExtremos(m, 1, 2, a[0], a[1]);
       break;
     case TipoEscalera::DosTramos: {
       // Both ends lie on one vertical line: two "Apoyado" ends that held
@@ -202,10 +206,10 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso, bool conti
       // A "Continuidad" end free to turn counts as a bearing here: beside
       // an "Apoyado" one on the same vertical it would leave the stair
       // turning about it.
-      const auto gira = [&](int o) { return o == 0 || (o == 1 && continuidad_libre); };
+      const auto gira = [](int o) { return o == 0 || o == 3; };
       const bool ambos = gira(a[0]) && gira(a[1]);
-      EscApoyo(m, 1, a[0], ambos, continuidad_libre);
-      EscApoyo(m, 6, a[1], ambos, continuidad_libre);
+      EscApoyo(m, 1, a[0], ambos);
+      EscApoyo(m, 6, a[1], ambos);
       auto& mat = m.materiales[3];
       const double n = e.barras[10].n, d = e.barras[10].d;
       mat[0] = 3;
@@ -222,7 +226,7 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso, bool conti
         m.barras[5][2] = 0;
         n7[2] = 0;
       } else if (a[2] == 1) {
-        EscApoyo(m, 4, 0, false, false);
+        EscApoyo(m, 4, 0, false);
       }
       break;
     }
@@ -406,10 +410,17 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
   // from whichever gives more.
   std::vector<Disposicion> disp{{r.modelo, r.frame}};
   r.continuidad_acotada = e.apoyos[0] == 1 || e.apoyos[1] == 1;
-  for (const bool libre : {false, true}) {
-    if (libre && !r.continuidad_acotada) break;
-    for (int s = libre ? -1 : 0; s < n && (s < 0 || e.carga_var != 0); ++s) {
-      Disposicion d{ModeloEscalera(e, s, libre), {}};
+  // Each "Continuidad" end on its own: an end's hogging is largest with it
+  // fixed and the far one free to turn.
+  constexpr ModeloContinuidad kModelos[2] = {ModeloContinuidad::Fija, ModeloContinuidad::Libre};
+  for (int par = 0; par < 4; ++par) {
+    const std::array<ModeloContinuidad, 2> mc{kModelos[par % 2], kModelos[par / 2]};
+    if ((mc[0] != ModeloContinuidad::Fija && e.apoyos[0] != 1) ||
+        (mc[1] != ModeloContinuidad::Fija && e.apoyos[1] != 1))
+      continue;
+    const bool fija = par == 0;
+    for (int s = fija ? 0 : -1; s < n && (s < 0 || e.carga_var != 0); ++s) {
+      Disposicion d{ModeloEscalera(e, s, mc), {}};
       const SalidaMatricial salida = CalculaMatricial(d.modelo, d.frame);
       if (salida != SalidaMatricial::Resuelto) {
         r.salida = salida;
