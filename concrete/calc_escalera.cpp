@@ -83,13 +83,16 @@ EscNudos EscGeometria(const EntradaEscalera& e) {
 // Restraint codes of an end. "Apoyado" is a bearing on a wall ledge or a
 // beam seat: it holds the end up but gives no thrust, so it fixes the
 // vertical displacement only, unless `horizontal` (the frame must stand);
-// "Continuidad" and a fixed end fix all three ("Continuidad" is modelled
-// as full fixity).
+// "Empotrado" fixes all three. "Continuidad" is a slab going on into a floor
+// whose stiffness the window does not know: it holds the end in place and
+// turns anywhere between a clamp and a pin, so the frame is solved with it
+// fixed and again free to turn (code 3, held in place), and every section
+// keeps the worse.
 void EscApoyo(ModeloMatricial& m, int nudo, int opcion, bool horizontal) {
   auto& r = m.coacciones[nudo - 1];
   r[1] = 0;
   if (opcion != 0 || horizontal) r[0] = 0;
-  if (opcion != 0) r[2] = 0;
+  if (opcion == 1 || opcion == 2) r[2] = 0;
 }
 
 // The two ends of a one-line layout: with both "Apoyado", the lower one
@@ -158,7 +161,8 @@ PeldanosEscalera PeldanosTramo(double H) {
 
 double ModuloEscalera(double Fck) { return 8500.0 * std::cbrt(Fck / 100.0) * 100.0; }
 
-ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso) {
+ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso,
+                               std::array<ModeloContinuidad, 2> mc) {
   const TamanoEscalera t = TamanoDe(e.tipo);
   const EscNudos g = EscGeometria(e);
   ModeloMatricial m;
@@ -183,7 +187,10 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso) {
     mat[4] = CSng(b * h * h * h / 12.0);
   }
 
-  const auto& a = e.apoyos;
+  // A "Continuidad" end free to turn is held in place (code 3 here).
+  std::array<int, 3> a = e.apoyos;
+  for (int g : {0, 1})
+    if (a[g] == 1 && mc[g] == ModeloContinuidad::Libre) a[g] = 3;
   switch (e.tipo) {
     case TipoEscalera::UnTramo:
     case TipoEscalera::TramoDescanso:
@@ -196,7 +203,11 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso) {
       // Both ends lie on one vertical line: two "Apoyado" ends that held
       // only the vertical would let the stair turn about either of them,
       // so both hold the horizontal too (the listing names the forces).
-      const bool ambos = a[0] == 0 && a[1] == 0;
+      // A "Continuidad" end free to turn counts as a bearing here: beside
+      // an "Apoyado" one on the same vertical it would leave the stair
+      // turning about it.
+      const auto gira = [](int o) { return o == 0 || o == 3; };
+      const bool ambos = gira(a[0]) && gira(a[1]);
       EscApoyo(m, 1, a[0], ambos);
       EscApoyo(m, 6, a[1], ambos);
       auto& mat = m.materiales[3];
@@ -393,15 +404,30 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     ModeloMatricial modelo;
     ResultadosMatricial frame;
   };
+  // A "Continuidad" end is neither a clamp nor a pin: every arrangement is
+  // solved with it fixed and again free to turn, so that the sagging comes
+  // from the freer frame, the hogging from the stiffer one and each shear
+  // from whichever gives more.
   std::vector<Disposicion> disp{{r.modelo, r.frame}};
-  for (int s = 0; s < n && e.carga_var != 0; ++s) {
-    Disposicion d{ModeloEscalera(e, s), {}};
-    const SalidaMatricial salida = CalculaMatricial(d.modelo, d.frame);
-    if (salida != SalidaMatricial::Resuelto) {
-      r.salida = salida;
-      return r;
+  r.continuidad_acotada = e.apoyos[0] == 1 || e.apoyos[1] == 1;
+  // Each "Continuidad" end on its own: an end's hogging is largest with it
+  // fixed and the far one free to turn.
+  constexpr ModeloContinuidad kModelos[2] = {ModeloContinuidad::Fija, ModeloContinuidad::Libre};
+  for (int par = 0; par < 4; ++par) {
+    const std::array<ModeloContinuidad, 2> mc{kModelos[par % 2], kModelos[par / 2]};
+    if ((mc[0] != ModeloContinuidad::Fija && e.apoyos[0] != 1) ||
+        (mc[1] != ModeloContinuidad::Fija && e.apoyos[1] != 1))
+      continue;
+    const bool fija = par == 0;
+    for (int s = fija ? 0 : -1; s < n && (s < 0 || e.carga_var != 0); ++s) {
+      Disposicion d{ModeloEscalera(e, s, mc), {}};
+      const SalidaMatricial salida = CalculaMatricial(d.modelo, d.frame);
+      if (salida != SalidaMatricial::Resuelto) {
+        r.salida = salida;
+        return r;
+      }
+      disp.push_back(std::move(d));
     }
-    disp.push_back(std::move(d));
   }
 
   for (int k = 1; k <= n; ++k) {

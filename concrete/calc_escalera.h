@@ -12,6 +12,8 @@
 //   ModeloMatricial m = ModeloEscalera(e);
 //   ResultadoEscalera r = Calc_Esc_hormigon(e);
 //   if (r.salida == SalidaMatricial::Resuelto) { /* r.CoefMinFlector ... */ }
+#include <array>
+
 #include "concrete/escalera_entrada.h"
 
 namespace zv {
@@ -40,8 +42,12 @@ PeldanosEscalera PeldanosTramo(double H);
 // The frame model of the stair (units of the solver: m, t/m, kp/cm2, cm2,
 // cm4; loads downward positive). Raises AppError for a value that leaves
 // single precision. `sin_uso` is the slab bar (0-based) left without the
-// use load, -1 for none.
-ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso = -1);
+// use load, -1 for none. `mc` is how each "Continuidad" end (left, right)
+// is taken: fixed or free to turn (held in place).
+enum class ModeloContinuidad { Fija, Libre };
+ModeloMatricial ModeloEscalera(
+    const EntradaEscalera& e, int sin_uso = -1,
+    std::array<ModeloContinuidad, 2> mc = {ModeloContinuidad::Fija, ModeloContinuidad::Fija});
 
 // The whole check. On a singular or overflowing frame only `salida` is
 // meaningful. Raises AppError (kFuenteEscalera) for a section the window

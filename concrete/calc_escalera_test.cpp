@@ -162,14 +162,28 @@ TEST(ModeloEscalera, ReactionsCarryTheLoad) {
     }
 }
 
-TEST(ModeloEscalera, ContinuityIsAFixedEnd) {
+// "Continuidad" is held in place and solved both fixed and free to turn:
+// the fixed model is the clamp of "Empotrado" (its full-load frame is the
+// one shown), the released one keeps x and y and frees the rotation.
+TEST(ModeloEscalera, ContinuityIsFixedAndAgainFreeToTurn) {
   EntradaEscalera e = EscBase(TipoEscalera::TramoDescanso);
   e.apoyos = {1, 1, 0};
   const ResultadoEscalera a = Calc_Esc_hormigon(e);
   e.apoyos = {2, 2, 0};
   const ResultadoEscalera b = Calc_Esc_hormigon(e);
   EXPECT_EQ(a.frame.esfuerzos, b.frame.esfuerzos);
-  EXPECT_EQ(a.CoefMinFlector, b.CoefMinFlector);
+  EXPECT_TRUE(a.continuidad_acotada);
+  EXPECT_FALSE(b.continuidad_acotada);
+  e.apoyos = {1, 1, 0};
+  const ModeloMatricial libre = ModeloEscalera(e, -1, {ModeloContinuidad::Libre, ModeloContinuidad::Libre});
+  for (int n : {0, 3}) {
+    EXPECT_EQ(libre.coacciones[n][0], 0) << n;
+    EXPECT_EQ(libre.coacciones[n][1], 0) << n;
+    EXPECT_EQ(libre.coacciones[n][2], kMatricialLibre) << n;
+  }
+  // "Empotrado" stays a clamp in either model.
+  e.apoyos = {2, 2, 0};
+  EXPECT_EQ(ModeloEscalera(e, -1, {ModeloContinuidad::Libre, ModeloContinuidad::Libre}).coacciones, ModeloEscalera(e).coacciones);
 }
 
 // The ramp worked by hand: 4.00 m, level, pinned at both ends, 5 o 12
@@ -407,10 +421,16 @@ TEST(CalcEscalera, BearingEndGivesNoThrust) {
   EXPECT_NEAR(r.reacciones[0].V, 3.334, 0.01);
   EXPECT_NEAR(r.reacciones[1].H, 0, 1e-3);
   EXPECT_NEAR(r.reacciones[1].V, 5.921, 0.01);
-  EXPECT_NEAR(r.barras[0].Mfin, 2.81, 0.01);
+  // Those reactions are the fixed model's; free to turn, the bottom end is
+  // a pin and the stair is simply supported: R1 = 4.62744 t (the reaction
+  // of the determinate stair, UseLoadOffALandingRaisesTheFlightsShear), the
+  // top landing's end sags 4.62744 x 1.10 - 1.41 x 1.10^2 / 2 = 5.0902 -
+  // 0.8531 = 4.237 t.m, no axial force (the top end slides): the same Mu
+  // 1.3127 / 4.24 = 0.310, the worse of the two models.
+  EXPECT_NEAR(r.barras[0].Mfin, 4.24, 0.01);
   EXPECT_NEAR(r.barras[0].Nfin, 0, 1e-9);
-  EXPECT_NEAR(r.CoefSeg[1], 0.467, 0.003);
-  EXPECT_NEAR(r.CoefMinFlector, 0.467, 0.003);
+  EXPECT_NEAR(r.CoefSeg[1], 0.310, 0.003);
+  EXPECT_NEAR(r.CoefMinFlector, 0.310, 0.003);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 1875), 0);
 }
@@ -646,7 +666,8 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   e.tipo = TipoEscalera::DosTramos;
   e.cotas = {1.10, 2.25, 1.10, 1.4, 1.4};
   e.ancho = {1.00, 1.00, 2.10};
-  e.apoyos = {1, 1, kApoyoLibre};
+  // Both ends clamped ("Empotrado"): the figures below are the clamp's.
+  e.apoyos = {2, 2, kApoyoLibre};
   for (int j = 0; j < 11; ++j) e.barras[j] = BarrasMetro{4, 10};
   e.barras[0] = {5, 16};
   e.barras[8] = {5, 16};
@@ -676,6 +697,83 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EXPECT_NEAR(r.barras[3].Mini, -1.18, 1e-9);
   EXPECT_GT(r.barras[3].Vcu_fin, r.barras[3].Vcu);
   for (int m : {24, 25, 1875}) EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), m), 1) << m;
+}
+
+// A "Continuidad" end taken as a clamp: one flight, 1.10 / 3.10 / 1.10, rise
+// 2.00, rows 0.20 x 1.00, use 0.4, finishes 0.1 t/m2 (EHE-08, HA-25, B 400
+// S); landings 5 o 16 top / 5 o 10 bottom, the flight 5 o 10 both faces.
+// Clamped, the flight sags only 2.13 t.m and read 1.09. Free to turn at both
+// ends (held in place) under the whole load: the frame is symmetric and the
+// unit force along the chord of the two pins bends it antisymmetrically
+// (offsets +0.415 / -0.415 m at the flight's ends), so it draws no thrust
+// and the flight sags as the simply supported stair: landings 1.41 t/m, the
+// flight 1.66782 t/m of flight = 1.98479 t/m in plan; R = (1.41 x 2.2 +
+// 1.98479 x 3.1) / 2 = 4.62743 t; at mid-span M = 4.62743 x 2.65 - 1.41 x
+// 1.1 x 2.1 - 1.98479 x 1.55^2 / 2 = 12.2627 - 3.2571 - 2.3842 = 6.621 t.m,
+// no axial force there. 5 o 10: T = 5 x 7.854e-5 x 35652 = 14.000 t at 10
+// per mil; by strain compatibility the top face reaches 1.432 per mil, x =
+// 0.0212 m, so the top 5 o 10 (0.031 m down) stretch 0.665 per mil: 0.665 /
+// 1.7826 x 14.000 = 5.225 t; Cc = 19.226 t at 0.0076 m from the top: Mu =
+// 14.000 x 0.169 + 5.225 x 0.031 - 19.226 x 0.0076 = 2.382 t.m (the block
+// without the top bars 14.000 x (0.169 - 0.0042) = 2.307): 2.382 / 6.62 =
+// 0.360, Msg 24. "Apoyado" at both ends gives the same stair; "Empotrado"
+// keeps the clamp's 1.12.
+TEST(CalcEscalera, ContinuityEndSagsAsFreeToTurn) {
+  EntradaEscalera e = EscUnTramoB400(0.4);
+  e.barras[0] = {5, 16};
+  e.barras[4] = {5, 16};
+  for (int j : {1, 2, 3, 5}) e.barras[j] = {5, 10};
+  const auto coef = [&e](int apoyo) {
+    e.apoyos = {apoyo, apoyo, 0};
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    EXPECT_EQ(r.salida, SalidaMatricial::Resuelto);
+    return r;
+  };
+  const ResultadoEscalera c = coef(1);
+  EXPECT_NEAR(c.barras[1].Mmax, 6.62, 0.01);
+  EXPECT_NEAR(c.barras[1].NMmax, 0, 0.02);
+  EXPECT_NEAR(c.CoefMinFlector, 0.360, 0.003);
+  EXPECT_EQ(std::count(c.avisos.begin(), c.avisos.end(), 24), 1);
+  EXPECT_NEAR(coef(0).CoefMinFlector, 0.360, 0.003);
+  // The clamp's figure, as every "Continuidad" end read before.
+  const ResultadoEscalera f = coef(2);
+  EXPECT_NEAR(f.CoefMinFlector, 1.118, 0.003);
+  EXPECT_EQ(std::count(f.avisos.begin(), f.avisos.end(), 24), 0);
+  // The clamp's hogging still governs the landings' top bars.
+  // Each landing's top bars: the clamp's hogging or more (its end fixed,
+  // the far one free to turn).
+  EXPECT_LE(c.CoefSeg[0], f.CoefSeg[0]);
+  EXPECT_LE(c.CoefSeg[4], f.CoefSeg[4]);
+}
+
+// Free to turn, a "Continuidad" end sags as a bearing would: in every
+// layout, each end in turn, beside a bearing or another "Continuidad" end,
+// no sagging (bottom bars) coefficient with that end "Continuidad" lies
+// above the same stair with it "Apoyado". Not beside a clamp: held in
+// place, the end then draws a thrust that a sliding bearing does not (the
+// one-flight stair's top landing 1.42 bearing, 31.2 held), nor where the
+// two-flight stair's other end is "Continuidad" (the bearing beside it
+// leaves that end to stand the stair alone).
+TEST(CalcEscalera, ContinuityNeverSagsLessThanABearing) {
+  for (int t = 1; t <= 4; ++t)
+    for (int extremo : {0, 1})
+      for (int otro : {0, 1})
+        for (int rellano : {0, 1, 2}) {
+          if ((rellano != 0 || otro == 1) && t == 2) continue;
+          if (rellano != 0 && t != 2) continue;
+          SCOPED_TRACE(std::to_string(t) + "/" + std::to_string(extremo) + "/" + std::to_string(otro) +
+                       "/" + std::to_string(rellano));
+          EntradaEscalera e = EscBase(static_cast<TipoEscalera>(t));
+          e.barras[10] = {4, 20};
+          e.apoyos = {otro, otro, rellano};
+          e.apoyos[extremo] = 1;
+          const ResultadoEscalera c = Calc_Esc_hormigon(e);
+          e.apoyos[extremo] = 0;
+          const ResultadoEscalera a = Calc_Esc_hormigon(e);
+          ASSERT_EQ(c.salida, SalidaMatricial::Resuelto);
+          ASSERT_EQ(a.salida, SalidaMatricial::Resuelto);
+          for (int j = 1; j < 10; j += 2) EXPECT_LE(c.CoefSeg[j], a.CoefSeg[j] + 1e-9) << j;
+        }
 }
 
 // The simple-bending block routine under the stair's error source (the

@@ -18,8 +18,8 @@ enum class TipoEscalera {
 };
 
 // Support options of a slab end: 0 "Apoyado" (a bearing: vertical only but
-// where the frame needs a horizontal hold to stand), 1 "Continuidad" and
-// 2 "Empotrado" (both full fixity). The right end of the two-flight
+// where the frame needs a horizontal hold to stand), 1 "Continuidad" (held
+// in place, solved both fixed and free to turn) and 2 "Empotrado" (fixed). The right end of the two-flight
 // landing: 0 "Libre", 1 "Apoyado", 2 "Colgado" from a steel tie.
 inline constexpr int kApoyoLibre = 0;
 inline constexpr int kApoyoColgado = 2;
@@ -87,6 +87,8 @@ struct ResultadoEscalera {
   };
   std::vector<Reaccion> reacciones;
   double CoefMinFlector = 1000, CoefMinCortante = 1000;
+  // A "Continuidad" end was solved both fixed and free to turn.
+  bool continuidad_acotada = false;
   double Vu1 = 0;                     // of the last bar checked
   std::vector<int> avisos;            // message numbers in the order of the box
 };

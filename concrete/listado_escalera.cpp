@@ -51,6 +51,9 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
     L("Tex1", TextoRtf(t.rotulo_fila2), fila(2));
 
   const bool rampa = e.tipo == TipoEscalera::Rampa;
+  // The restraint of a "Continuidad" end is bounded, not guessed: the
+  // reader must know which model each section's forces come from.
+  if (r.continuidad_acotada) L("Tex1", Msg(2510));
   for (size_t i = 0; i < r.barras.size(); ++i) {
     const ResultadoEscalera::Barra& b = r.barras[i];
     L("Tit3", Msg(1108) + " " + std::to_string(i + 1));

@@ -23,7 +23,7 @@ class ListadoEscalera : public testing::Test {
   ~ListadoEscalera() override { SepDecimal = sep_; }
 
   // HA-25, B 500 S, EHE-08, cover 30 mm; 0.20 x 1.00 slabs, 8 o 16 top
-  // and bottom per metre (every check passes); supports fixed.
+  // and bottom per metre (every check passes); supports clamped.
   static EntradaEscalera Entrada(TipoEscalera t) {
     EntradaEscalera e;
     e.tipo = t;
@@ -34,7 +34,7 @@ class ListadoEscalera : public testing::Test {
     e.Fck = 2500, e.Fyk = 50000;
     e.Fcd = static_cast<float>(2500 / 1.5), e.Fyd = static_cast<float>(50000 / 1.15);
     e.recub = 0.036;
-    e.apoyos = {1, 1, 0};
+    e.apoyos = {2, 2, 0};
     for (int j = 0; j < 11; ++j) e.barras[j] = BarrasMetro{8, 16};
     switch (t) {
       case TipoEscalera::UnTramo: e.cotas = {1.10, 3.10, 1.10, 2.00, 0}; break;
@@ -116,6 +116,15 @@ TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
     EXPECT_EQ(Linea(v, libre ? "M1875" : "M84").tipo, "Tex1");
     EXPECT_EQ(Busca(v, libre ? "M84" : "M1875"), nullptr);
   }
+}
+
+// A "Continuidad" end is bounded, fixed and free to turn: the listing says
+// so; clamped ends take no such line.
+TEST_F(ListadoEscalera, ContinuityModelNamed) {
+  EntradaEscalera e = Entrada(TipoEscalera::UnTramo);
+  EXPECT_EQ(Busca(Listado_Escalera(e, Calc_Esc_hormigon(e), Textos(), 1), "M2510"), nullptr);
+  e.apoyos = {0, 1, 0};
+  EXPECT_EQ(Cuenta(Listado_Escalera(e, Calc_Esc_hormigon(e), Textos(), 1), "M2510"), 1);
 }
 
 TEST_F(ListadoEscalera, HungLandingLineAndWarning) {
