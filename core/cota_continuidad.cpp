@@ -117,6 +117,25 @@ EnvolventeContinua EnvolventeVanoExtremos(VanoContinuoCarga c, double L, bool iz
   return EnvolventeMayor(dos, EnvolventeVanoContinuo(c));
 }
 
+EnvolventeContinua EnvolventeVanoDosACinco(const VanoContinuoCarga& c, double L, bool izq,
+                                           bool der, double Li, double Ld) {
+  EnvolventeContinua e = EnvolventeVanoExtremos(c, L, izq, der, Li, Ld);
+  if (!e.valida) return e;
+  CargaVanoPropia p;
+  p.giro_izq = GiroApoyoVanoEI(L, c.ley, true);
+  p.giro_der = GiroApoyoVanoEI(L, c.ley, false);
+  p.RI = c.RI;
+  p.RD = c.RD;
+  const EnvolventeApoyosContinuos a = EnvolventeApoyosVanosDesconocidos(
+      L, izq, der, izq && der ? Li : L, izq && der ? Ld : L, p, c.g, c.q);
+  if (!a.valida) return e;
+  e.MI = std::max(e.MI, a.MI);
+  e.MD = std::max(e.MD, a.MD);
+  if (a.VI > e.VI) e.VI = a.VI, e.MDconVI = std::min(e.MDconVI, a.MDconVI);
+  if (a.VD > e.VD) e.VD = a.VD, e.MIconVD = std::min(e.MIconVD, a.MIconVD);
+  return e;
+}
+
 EnvolventeContinua EnvolventeVanoRedistribuido(const VanoContinuoCarga& c, double capI,
                                                double capD) {
   EnvolventeContinua e = EnvolventeVanoContinuo(c);

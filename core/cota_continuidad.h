@@ -77,6 +77,14 @@ EnvolventeContinua EnvolventeVanoContinuo(const VanoContinuoCarga& c);
 EnvolventeContinua EnvolventeVanoExtremos(VanoContinuoCarga c, double L, bool izq, bool der,
                                           double Li, double Ld);
 
+// The same envelope with the supports (moments, end shears) at the worst
+// of the 2 to 5 spans the unknown beam beyond may have
+// (EnvolventeApoyosVanosDesconocidos): the neighbours Li and Ld of a span
+// continuous at both ends, repeated beyond; an end span's neighbour equal
+// to it. The sagging and the deflection keep the models above.
+EnvolventeContinua EnvolventeVanoDosACinco(const VanoContinuoCarga& c, double L, bool izq,
+                                           bool der, double Li, double Ld);
+
 // The larger of two envelopes, figure by figure, the relieving companions
 // (MDconVI, MIconVD) the smaller: a span whose model is not known to be
 // one of them (an end span of two spans or of more) takes the worse of

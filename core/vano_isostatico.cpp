@@ -489,3 +489,85 @@ std::pair<double, double> MomentosContinuidadMinimos(double L, double Li, double
 }
 
 }  // namespace zv
+
+namespace zv {
+
+namespace {
+// The three-moment equation of n spans, far ends simple (hogging positive):
+// at interior support j, M(j-1) L(j-1) + 2 M(j) (L(j-1) + L(j)) + M(j+1) L(j)
+// = w(j-1) L(j-1)^3/4 + w(j) L(j)^3/4, the span `propio` entering by 6 E I
+// times its simple rotations instead. Tridiagonal: one sweep.
+std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vector<double>& w,
+                                   int propio, const CargaVanoPropia& p) {
+  const size_t n = L.size();
+  std::vector<double> M(n + 1, 0.0);
+  if (n < 2) return M;
+  const size_t m = n - 1;
+  std::vector<double> a(m), b(m), c(m), d(m);
+  for (size_t k = 0; k < m; ++k) {
+    const size_t iz = k, de = k + 1;  // spans left and right of support k + 1
+    a[k] = L[iz];
+    b[k] = 2.0 * (L[iz] + L[de]);
+    c[k] = L[de];
+    const auto termino = [&](size_t s, bool extremo_der) {
+      if (static_cast<int>(s) == propio) return 6.0 * (extremo_der ? p.giro_der : p.giro_izq);
+      return w[s] * L[s] * L[s] * L[s] / 4.0;
+    };
+    d[k] = termino(iz, true) + termino(de, false);
+  }
+  for (size_t k = 1; k < m; ++k) {
+    const double f = a[k] / b[k - 1];
+    b[k] -= f * c[k - 1];
+    d[k] -= f * d[k - 1];
+  }
+  M[m] = d[m - 1] / b[m - 1];
+  for (size_t k = m - 1; k-- > 0;) M[k + 1] = (d[k] - c[k] * M[k + 2]) / b[k];
+  return M;
+}
+}  // namespace
+
+EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
+    double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
+    double q, const std::function<double(double)>& ley, const std::vector<double>& quiebros) {
+  EnvolventeApoyosContinuos e;
+  if (!izq && !der) return e;
+  for (double l : {L, izq ? Li : L, der ? Ld : L})
+    if (!(l > 0.0) || !std::isfinite(l)) return e;
+  e.VI = e.VD = e.Mvano = -std::numeric_limits<double>::infinity();
+  // Spans beyond each known neighbour, equal to it; at most five in all.
+  const int conocidos = 1 + (izq ? 1 : 0) + (der ? 1 : 0);
+  for (int mas_izq = 0; mas_izq <= (izq ? 3 : 0); ++mas_izq)
+    for (int mas_der = 0; mas_der <= (der ? 3 : 0); ++mas_der) {
+      if (conocidos + mas_izq + mas_der > 5) continue;
+      std::vector<double> vanos;
+      if (izq) vanos.assign(static_cast<size_t>(1 + mas_izq), Li);
+      const int propio = static_cast<int>(vanos.size());
+      vanos.push_back(L);
+      if (der) vanos.insert(vanos.end(), static_cast<size_t>(1 + mas_der), Ld);
+      const int n = static_cast<int>(vanos.size());
+      const size_t i = static_cast<size_t>(propio), d = i + 1;
+      for (int patron = 0; patron < (1 << n); ++patron) {
+        if (patron & (1 << propio)) continue;
+        std::vector<double> w(vanos.size());
+        for (int k = 0; k < n; ++k) w[static_cast<size_t>(k)] = g + ((patron >> k) & 1 ? q : 0.0);
+        const std::vector<double> M = MomentosNVanos(vanos, w, propio, propia);
+        const double ML = M[i], MR = M[d];
+        e.MI = std::max(e.MI, ML);
+        e.MD = std::max(e.MD, MR);
+        if (const double v = propia.RI + (ML - MR) / L; v > e.VI) e.VI = v, e.MDconVI = MR;
+        if (const double v = propia.RD + (MR - ML) / L; v > e.VD) e.VD = v, e.MIconVD = ML;
+        if (ley) {
+          double mv = MomentoMaximoVano(L, ley, ML, MR);
+          for (double x : quiebros)
+            if (x >= 0.0 && x <= L) mv = std::max(mv, ley(x) - ML * (1.0 - x / L) - MR * x / L);
+          e.Mvano = std::max(e.Mvano, mv);
+        }
+      }
+    }
+  if (!ley) e.Mvano = 0.0;
+  e.valida = std::isfinite(e.VI) && std::isfinite(e.VD) && std::isfinite(e.MI) &&
+             std::isfinite(e.MD) && std::isfinite(e.Mvano);
+  return e;
+}
+
+}  // namespace zv

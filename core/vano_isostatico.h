@@ -246,6 +246,29 @@ ReaccionesContinua ReaccionesVigaContinua(std::initializer_list<double> cargas,
                                           std::initializer_list<double> vanos,
                                           const CargaVanoPropia& propia);
 
+// A continuous support whose further spans are unknown: the beam goes on
+// beyond the last span the window knows with 0 to 3 more spans equal to
+// that one, 2 to 5 spans in all (3 to 5 when the span checked is
+// interior), far ends simple, and each support's moment and end shear is
+// the worst over those beams and every placing of the use load q on the
+// other spans, g on every span (CTE DB SE 4.2.2). The span L, continuous at
+// the left (neighbour Li) and/or the right (Ld); its own design load by its
+// simple statics `propia` (rotations and reactions; `propio` is not read)
+// and, where given, its moment law `ley` (sagging positive) with its kinks
+// for the largest sagging. Equal spans, first interior support: 2 spans
+// 0.125 w L2 and V 0.625 w L; 3 spans 0.100 g + 0.1167 q; 4 spans 0.1071 g
+// + 0.1205 q; 5 spans 0.1053 g + 0.1196 q (times L2). `MDconVI`, `MIconVD`
+// the other support's moment in the arrangement of each end's largest
+// shear. Not valid for spans of no length or neither end continuous.
+struct EnvolventeApoyosContinuos {
+  double MI = 0, MD = 0, VI = 0, VD = 0, MDconVI = 0, MIconVD = 0, Mvano = 0;
+  bool valida = false;
+};
+EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
+    double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia,
+    double g, double q, const std::function<double(double)>& ley = {},
+    const std::vector<double>& quiebros = {});
+
 // The continuous support's moment (hogging positive) of a span carrying
 // nothing, the root moment M_raiz of a cantilever at its other end, beside
 // a neighbour La under q: the three-moment equation, the neighbour's load

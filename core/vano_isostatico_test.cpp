@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -427,6 +428,57 @@ TEST(MomentosContinuidadMinimos, TheLeastTheStaticsAdmits) {
   const auto dos = MomentosContinuidadMinimos(5, 5, 5, 1);
   EXPECT_NEAR(dos.first, 25.0 / 13.0, 1e-9);
   EXPECT_NEAR(dos.second, 25.0 / 13.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Supports whose further spans are unknown, the worst of 2 to 5 equal spans
+// (span 1.00, own load g + q always on, the others g and q patterned):
+//  End span, continuous at the right: two spans govern, M_B = w L2/8 =
+//  0.125 w, V_B = w L/2 + M_B/L = 0.625 w (three spans give only 0.100 g
+//  + 0.1167 q).
+//  Interior span: four spans govern its left support (the first interior
+//  one), B and C, D by 4 M_B + M_C = 2 w/4, M_B + 4 M_C + M_D = 2 w/4, M_C
+//  + 4 M_D = 2 w/4 with w 1 on all: M_B = M_D = 3/28 = 0.107143, M_C =
+//  2/28; V_B = 0.5 + 1/28 = 0.535714. Use load on spans 1, 2 and 4 only
+//  (g 0): 4 M_B + M_C = 1/2, M_B + 4 M_C + M_D = 1/4, M_C + 4 M_D = 1/4:
+//  M_C = 0.5 - 4 M_B, 14 M_B = 1.6875: M_B = 0.120536, M_C = 0.017857,
+//  V_B = 0.5 + 0.120536 - 0.017857 = 0.602679 q L.
+//  Neighbour 1.50, span 1.00 (the steel floor beside a typed neighbour),
+//  g 9.18, q 25.335 (w 34.515): four spans 1.50/1.00/1.00/1.00, q on 1, 2
+//  and 4: 5 M_B + M_C = 34.515·4.375/4 = 37.7508, M_B + 4 M_C + M_D =
+//  43.695/4 = 10.92375, M_C + 4 M_D = 10.92375: M_B + 3.75 M_C = 8.19281,
+//  M_B = 35.5661/4.73333 = 7.514, M_C = 0.181, V_B = 17.2575 + 7.333 =
+//  24.59 t (three spans: 23.74).
+TEST(EnvolventeApoyosVanosDesconocidos, WorstOfTwoToFiveSpans) {
+  struct Caso {
+    double Li, g, q;
+    bool izq;
+    double M, V;
+  };
+  for (const Caso& c : {Caso{1, 1, 0, false, 0.125, 0.625}, Caso{1, 0, 1, false, 0.125, 0.625},
+                        Caso{1, 1, 0, true, 0.107143, 0.535714},
+                        Caso{1, 0, 1, true, 0.1205, 0.6027},
+                        Caso{1.5, 9.18, 25.335, true, 7.514, 24.59}}) {
+    const double w = c.g + c.q;
+    CargaVanoPropia p;
+    p.giro_izq = p.giro_der = w / 24.0;
+    p.RI = p.RD = w / 2.0;
+    const EnvolventeApoyosContinuos e =
+        EnvolventeApoyosVanosDesconocidos(1.0, c.izq, true, c.Li, 1.0, p, c.g, c.q);
+    ASSERT_TRUE(e.valida);
+    const double M = c.izq ? e.MI : e.MD, V = c.izq ? e.VI : e.VD;
+    EXPECT_NEAR(M, c.M, 0.0006 * std::max(1.0, c.M)) << c.Li << " " << c.g << " " << c.q;
+    EXPECT_NEAR(V, c.V, 0.0006 * std::max(1.0, c.V)) << c.Li << " " << c.g << " " << c.q;
+  }
+  // Neither end continuous, or a span of no length: nothing.
+  CargaVanoPropia p;
+  EXPECT_FALSE(EnvolventeApoyosVanosDesconocidos(1, false, false, 1, 1, p, 1, 1).valida);
+  EXPECT_FALSE(EnvolventeApoyosVanosDesconocidos(0, true, true, 1, 1, p, 1, 1).valida);
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ double AlivioRotulaForjAcer(double L, const std::function<double(double)>& iso, 
 // (`tipo` 4) between the typed neighbour (options 1 and 3) and a span equal
 // to it; an end span (2, 3) of a joist of two spans or of more, which the
 // window does not know, the worse of both (a third span mirroring the
-// first). None for an isolated span or beside a cantilever. The span's own
+// first); each support's moment and end shear the worst of the 2 to 5
+// spans the joist beyond may have (EnvolventeVanoDosACinco). None for an
+// isolated span or beside a cantilever. The span's own
 // design law `iso` with the point load at a, its reactions RI and RD, the
 // neighbours' design permanent and use loads gd, qd (t/m).
 EnvolventeContinua EstaticaForjAcer(const EntradaForjadoAcer& e, int tipo,
@@ -171,7 +173,7 @@ EnvolventeContinua EstaticaForjAcer(const EntradaForjadoAcer& e, int tipo,
   c.g = gd;
   c.q = qd;
   const bool izq = tipo == 3 || tipo == 4, der = tipo == 2 || tipo == 4;
-  return EnvolventeVanoExtremos(
+  return EnvolventeVanoDosACinco(
       c, L, izq, der, e.situacion == 1 && e.luz_adyacente_izq > 0.0 ? e.luz_adyacente_izq : L,
       e.situacion == 3 && e.luz_adyacente_der > 0.0 ? e.luz_adyacente_der : L);
 }
@@ -450,6 +452,13 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // type keeps (a cantilever's root shear may exceed the span's).
   r.CortanteIzq = g * (dVI + (L - a) * P / L + L * q / 2.0);
   r.CortanteDer = g * (dVD + P * a / L + L * q / 2.0);
+  // The statics that gives the support moments gives their shears too: a
+  // typed neighbour's length and the spans beyond that the window does not
+  // know move them as they move the moments.
+  if (estatica.valida) {
+    if (r.TipoTramo == 3 || r.TipoTramo == 4) r.CortanteIzq = std::max(r.CortanteIzq, estatica.VI);
+    if (r.TipoTramo == 2 || r.TipoTramo == 4) r.CortanteDer = std::max(r.CortanteDer, estatica.VD);
+  }
   const bool vueloI = e.extremo_izq == kForjAcerVoladizo && r.TipoTramo != 3 && r.TipoTramo != 4;
   const bool vueloD = e.extremo_der == kForjAcerVoladizo && r.TipoTramo != 2 && r.TipoTramo != 4;
   // A cantilever's moment shears the span at its support too: its design

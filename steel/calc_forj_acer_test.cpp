@@ -680,6 +680,20 @@ TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
 //   29.805/30) = 2.0735: V = 20.3025 + 2.48375 = 22.78625: 0.9466 with 41.
 // The use load stepped up from 0 never gives less shear than every span
 // loaded.
+// An interior span's shear from the statics that gives its support moments,
+// the beam beyond the known spans 2 to 5 spans long (CTE DB SE 4.2.2).
+// HEA 200 (h 190, b 200, tw 6.5, tf 10 mm), S 355, class 3: Av = 0.65 x
+// (19 - 2) = 11.05 cm2, Vpl = 11.05 x 3380.95 / sqrt 3 = 21.569 t.
+//  Span 1.00 between equal spans, G 8.00, Q 19.87 t/m (g 10.80, q 29.805):
+//  four spans govern, V = 0.5357 x 10.80 + 0.6027 x 29.805 = 23.75 t,
+//  21.569 / 23.75 = 0.908 (three spans gave 0.95).
+//  Left neighbour 1.50, G 6.80, Q 16.89 (g 9.18, q 25.335, w 34.515): four
+//  spans 1.50 / 1.00 / 1.00 / 1.00, q on 1, 2 and 4: 5 M_B + M_C = 34.515 x
+//  4.375 / 4 = 37.7508, M_B + 4 M_C + M_D = M_C + 4 M_D = 10.92375: M_B =
+//  7.514, M_C = 0.181, V_B = 17.2575 + 7.333 = 24.59 t: 21.569 / 24.59 =
+//  0.877 (the equal-span shear gave 19.37, 1.11). Mirrored likewise.
+// A longer neighbour adds load: stepping it 1.00 -> 3.00 never raises the
+// coefficient; more use load never takes the shear below the simple span's.
 TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
   EntradaForjadoAcer e = Ipe160();
   e.ancho_cm = 20, e.canto_cm = 19, e.esp_ala_cm = 1.0, e.esp_alma_cm = 0.65;
@@ -688,23 +702,42 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
   e.grado_acero = 5;
   e.clase = 3;
   e.extremo_izq = e.extremo_der = kForjAcerLibre;
-  e.situacion = 2;
   e.luz = 1.00;
   e.distancia_carga = 0;
   e.P = 0;
-  e.G = 8.00;
-  e.Q = 19.87;
-  ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.CortanteIzq, 22.78625, 1e-4);
-  EXPECT_NEAR(r.CortanteMax, 22.78625, 1e-4);
-  ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.9466, 1e-3);
-  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
-                          [](const Aviso& a) { return a.msg == kAvisoForjAcerCortante; }));
+  struct Caso {
+    int situacion;
+    double La, G, Q, V, coef;
+  };
+  for (const Caso& c : {Caso{2, 0, 8.00, 19.87, 23.75, 0.91}, Caso{1, 1.5, 6.80, 16.89, 24.59, 0.88},
+                        Caso{3, 1.5, 6.80, 16.89, 24.59, 0.88}}) {
+    SCOPED_TRACE(c.situacion);
+    e.situacion = c.situacion;
+    e.luz_adyacente_izq = c.situacion == 1 ? c.La : 0.0;
+    e.luz_adyacente_der = c.situacion == 3 ? c.La : 0.0;
+    e.G = c.G, e.Q = c.Q;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.CortanteMax, c.V, 0.02);
+    ASSERT_TRUE(r.CoefCortante);
+    EXPECT_NEAR(*r.CoefCortante, c.coef, 0.02);
+    EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                            [](const Aviso& a) { return a.msg == kAvisoForjAcerCortante; }));
+    if (c.La > 0.0) {
+      double antes = std::numeric_limits<double>::infinity();
+      for (double La = 1.0; La <= 3.0 + 1e-9; La += 0.25) {
+        (c.situacion == 1 ? e.luz_adyacente_izq : e.luz_adyacente_der) = La;
+        const ResultadoForjadoAcer p = CalcForjAcer(e, PlantaIpe());
+        ASSERT_TRUE(p.calculado && p.CoefCortante) << La;
+        EXPECT_LE(*p.CoefCortante, antes + 1e-9) << La;
+        antes = *p.CoefCortante;
+      }
+    }
+  }
+  e.situacion = 2, e.G = 8.00;
   for (int paso = 0; paso <= 20; ++paso) {
     e.Q = 1.0 * paso;
-    r = CalcForjAcer(e, PlantaIpe());
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
     ASSERT_TRUE(r.calculado) << e.Q;
     EXPECT_GE(r.CortanteMax, (1.35 * e.G + 1.5 * e.Q) / 2 - 1e-9) << e.Q;
   }
@@ -787,6 +820,12 @@ TEST(CalcForjAcer, InteriorSpanShearWithTheUseLoadPatterned) {
 //   Mcr 61.001. Class 3: lambda = sqrt(44.7055 / 61.001) = 0.85608, chi
 //   0.76214, Mb 32.449: 0.5205, below every span loaded's 0.6325: it
 //   governs. Class 2: lambda 0.89722, chi 0.73577, Mb 34.410: 0.5519.
+//   The beam beyond unknown, four spans govern the supports: (3/28 x
+//   3.564 + 0.120536 x 5.295) x 64 = 65.286; -65.286, -52.614, -48.390:
+//   21 A1 = 1 + 10 x 0.805900^2 + 10 x 0.741200^2 = 12.98853, C1 1.27154,
+//   Mcr 60.230. Class 3: lambda 0.86154, chi 0.75872, Mb 0.75872 x
+//   42.576 = 32.304: 0.4948. Class 2 (Wpl fyd/1.05 46.767): lambda
+//   0.90294, chi 0.73200, Mb 34.234: 0.5244, which class 1 reads too.
 //   Interior, class 1: the hinges' law takes 40.755 above its 35.436:
 //   -40.7552, -28.0832, -23.8592, -28.0832, -40.7552, 21 A1 9.17543, C1
 //   1.51285, Mcr 71.661, lambda 0.82780, chi 0.77943, Mb 36.452: 0.8944,
@@ -819,9 +858,9 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
     bool aviso;
   };
   const Caso casos[] = {
-      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 62.3456, 31.1184, 0.5205, true},
-      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.5519, true},
-      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 62.3456, 31.1184, 0.5519, true},
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 65.286, 31.1184, 0.4948, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 0.5244, true},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 65.286, 31.1184, 0.5244, true},
       {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
       {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 38.2457, 0.7488, true},
   };
@@ -859,15 +898,22 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   // 32 M_B + 8 M_C = 6 (188.992 + 199.492), 8 M_B + 32 M_C = 6 (196.492 +
   // 76.032), M_B = 7688.472/120 = 64.0706; right, 32 M_B + 8 M_C = 6
   // (76.032 + 199.492), 8 M_B + 32 M_C = 6 (196.492 + 188.992), M_C =
-  // 7598.472/120 = 63.3206.
+  // 7598.472/120 = 63.3206. The beam beyond unknown, four spans govern
+  // (equations over 8): left, 8 / this / 8 / 8, q on 1, 2 and 4: 4 M_B +
+  // M_C = 291.363, M_B + 4 M_C + M_D = (1178.952 + 456.192)/8 = 204.393,
+  // M_C + 4 M_D = 198.768: M_B + 3.75 M_C = 154.701, 14 M_B = 937.91, M_B
+  // = 66.9934, M_C = 23.389, V = 2.25 + 35.436 + 43.604/8 = 43.1366; right,
+  // 8 / 8 / this / 8, q on 1, 3 and 4: 4 M_A + M_B = 198.768, M_A + 4 M_B
+  // + M_C = 206.643, M_B + 4 M_C = 289.113: 3.75 M_B + M_C = 156.951, 14
+  // M_C = 927.22, M_C = 66.2302.
   e.situacion = 2, e.clase = 3;
   e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzq, 64.0706, 2e-3);
-  EXPECT_NEAR(r.MomentoDer, 63.3206, 2e-3);
-  EXPECT_NEAR(r.MomentoDiseno, 64.0706, 2e-3);
-  EXPECT_NEAR(r.CortanteIzq, 41.4972, 2e-3);
+  EXPECT_NEAR(r.MomentoIzq, 66.9934, 2e-3);
+  EXPECT_NEAR(r.MomentoDer, 66.2302, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 66.9934, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 43.1366, 2e-3);
   // An end span's point load at its propped end: L 6, P 3 t 2 m from the
   // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 at 1.5
   // on top of 8 x 36 / 8 = 36 at 1.43625: 4.0 + 51.705 = 55.705.
@@ -879,9 +925,10 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
 
 // The continuity bound on the hand joist above (HEA 300, S 355, interior
 // span 8 m, G 2.64, Q 3.53): the window's figures hold the patterned
-// statics (support 62.3456, shear 38.966, sag 31.1184); the every-span
-// shear 1.435818 x 6.17 x 4 = 35.436 falls 9 % short of 38.966, the
-// every-span support qL2/10 = 56.698 9 % short of 62.3456, the sag between
+// statics (support 65.286, shear (0.535714 x 3.564 + 0.602679 x 5.295) x 8
+// = 40.8038 over four spans, sag 31.1184); the every-span shear 1.435818 x
+// 6.17 x 4 = 35.436 falls 13 % short of 40.8038, the every-span support
+// qL2/10 = 56.698 13 % short of 65.286, the sag between
 // them, 14.17, far short of 31.1184: each is named. Class 1's hinges ask
 // the mechanism's (g + q) L2/16 = 8.859 x 4 = 35.436 of the span.
 TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
@@ -889,7 +936,7 @@ TEST(CalcForjAcer, ContinuityBoundHoldsThePatternedStatics) {
   e.situacion = 2, e.clase = 3, e.luz = 8, e.G = 2.64, e.Q = 3.53;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CortanteIzq, 38.966, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 40.8038, 2e-3);
   EXPECT_FALSE(CotaContinuidadForjAcer(e, r).has_value());
   const struct {
     const char* que;
@@ -1364,8 +1411,8 @@ TEST(CalcForjAcer, IsolatedSpanRelievesItsCantileversAtItsSureLoad) {
 //   0.793125 at the quarter points: 21 A1 = 13.5, C1 1.24722, Mcr 1.24722 x
 //   2.27582 = 2.8384, lambda = sqrt(6.06756 / 2.8384) = 1.46207, phi
 //   1.70133, chi 0.38890, Mb 2.2473: 2.2473 / 1.58625 = 1.4168.
-//   Elastic, the use load on this span and one neighbour: (0.1 x 0.405 +
-//   7/60 x 0.30) x 36 = 2.718 at each support; -2.718, -0.338625, 0.4545,
+//   Elastic, the use load on this span and one neighbour, three spans:
+//   (0.1 x 0.405 + 7/60 x 0.30) x 36 = 2.718 at each support; -2.718, -0.338625, 0.4545,
 //   -0.338625, -2.718 at the stations: 21 A1 = 1 + 10 x 0.124587^2 + 10 x
 //   0.167219^2 = 1.43484, C1 3.82568, Mcr 3.82568 x 2.27582 = 8.7065, lambda
 //   0.83480, phi 0.91510, chi 0.77522, Mb 4.4797: 4.4797 / 2.718 = 1.6482
@@ -1377,15 +1424,21 @@ TEST(CalcForjAcer, IsolatedSpanRelievesItsCantileversAtItsSureLoad) {
 //   (both loaded 1.701). The elastic law keeps its 2.718: -2.718, -1.908,
 //   -1.638, -1.908, -2.718, 21 A1 = 1 + 10 x 0.701987^2 + 10 x 0.602649^2 =
 //   9.55971, C1 1.48213, Mcr 3.3731, lambda 1.34120, chi 0.44786, Mb
-//   2.5880: 0.9522, which governs it: class 2 fails (was 1.6482). The
+//   2.5880: 0.9522, which governs it: class 2 fails (was 1.6482).
+//   The beam beyond unknown, four spans govern the support: (3/28 x 0.405
+//   + 0.120536 x 0.30) x 36 = 2.86393; -2.86393, -2.05393, -1.78393,
+//   -2.05393, -2.86393: 21 A1 = 1 + 10 x 0.717174^2 + 10 x 0.622897^2 =
+//   10.02335, C1 1.44745, Mcr 3.29413, lambda 1.35718, chi 0.43947, Mb
+//   2.53952: 0.88673. The
 //   hinges' law takes 1.881 above 1.58625: -1.881, -1.071, -0.801, -1.071,
 //   -1.881, 21 A1 6.05529, C1 1.86227, Mb 3.0754: 1.6350, so every span
 //   loaded governs it, 1.4168. But the elastic law buckles before the
 //   design load (0.9522 < 1): the supports give way by buckling, not by
 //   hinges that could rotate, so class 1 redistributes nothing and reads
-//   the elastic 0.9522, as class 2. With G and Q at 0.9 of these figures
-//   the elastic law passes (every moment x 0.9: 0.9522 / 0.9 = 1.0580) and
-//   class 1 takes the better hinges' law again, 1.4168 / 0.9 = 1.5742.
+//   the elastic 0.88673, as class 2. With G and Q at 0.85 of these figures
+//   the elastic law passes (every moment x 0.85: 0.88673 / 0.85 = 1.0432)
+//   and class 1 takes the better hinges' law again, 1.4168 / 0.85 =
+//   1.6668.
 TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 6.0, e.situacion = 2, e.distancia_carga = 0;
@@ -1394,15 +1447,15 @@ TEST(CalcForjAcer, ClassOneSpanBucklesUnderTheBetterOfItsLaws) {
   const struct {
     int clase;
     double C1, Mcr, chi, coef;
-  } casos[] = {{1, 1.48213, 3.3731, 0.44786, 0.9522}, {2, 1.48213, 3.3731, 0.44786, 0.9522}};
+  } casos[] = {{1, 1.44745, 3.29413, 0.43947, 0.88673}, {2, 1.44745, 3.29413, 0.43947, 0.88673}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.clase);
     e.clase = c.clase;
     EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, c.C1, c.Mcr, c.chi, c.coef);
   }
   e.clase = 1;
-  e.G = 0.27, e.Q = 0.18;
-  EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 1.24722, 2.8384, 0.38890, 1.5742);
+  e.G = 0.255, e.Q = 0.17;
+  EsperaPandeoLateral(CalcForjAcer(e, PlantaIpe()), 6.0, 1.24722, 2.8384, 0.38890, 1.6668);
 }
 
 // More use load never raises a continuous span's lateral buckling

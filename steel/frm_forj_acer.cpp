@@ -341,6 +341,15 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(0)", "TxtRes3", activa).Tipico(500);
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(1)", "TxtRes3", activa);
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(2)", "TxtRes3", activa);
+  // A longer typed neighbour brings more load onto the shared support: its
+  // shear never falls, while its hogging may relieve the span's sagging and
+  // deflection.
+  for (const char* caja : {"TxTrAd(0)", "TxTrAd(1)"})
+    a.Accion(caja, Autocomprobacion::Efecto::Ambos,
+             "a longer neighbour hogs the shared support more, which relieves the span's "
+             "sagging and deflection",
+             {"TxtRes1", "TxtRes3"})
+        .Tipico(3);
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmForjAcer>(

@@ -374,6 +374,36 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     r.MomentoApoyoIzq = std::max(r.MomentoApoyoIzq, estatica.MI);
     r.MomentoApoyoDer = std::max(r.MomentoApoyoDer, estatica.MD);
   }
+  // One continuous support, the beam beyond it not known: the worst of 2 to
+  // 5 spans with the use load patterned (CTE DB SE 4.2.2), whatever the far
+  // end holds. A cantilever there relieves it only by its favourable root
+  // moment carried over: as an end moment of the span it turns the
+  // continuous end back by M L/6 and parts the reactions by M/L.
+  const bool izq_cont = ext_izq == kMaderaExtremoContinuo,
+             der_cont = ext_der == kMaderaExtremoContinuo;
+  if (izq_cont != der_cont && e.situacion != 6 && e.situacion != 7) {
+    const auto ley = [&](double x) { return g * iso(x); };
+    CargaVanoPropia p;
+    p.giro_izq = GiroApoyoVanoEI(L, ley, true);
+    p.giro_der = GiroApoyoVanoEI(L, ley, false);
+    p.RI = g * vano.RA;
+    p.RD = g * vano.RB;
+    const double Mv = std::max(0.0, izq_cont ? r.MomentoFavDer : r.MomentoFavIzq);
+    (izq_cont ? p.giro_izq : p.giro_der) -= Mv * L / 6.0;
+    (izq_cont ? p.RI : p.RD) -= Mv / L;
+    (izq_cont ? p.RD : p.RI) += Mv / L;
+    const EnvolventeApoyosContinuos uno =
+        EnvolventeApoyosVanosDesconocidos(L, izq_cont, der_cont, La, La, p, vecinos.g, vecinos.q);
+    if (uno.valida) {
+      if (izq_cont) {
+        r.MomentoApoyoIzq = std::max(r.MomentoApoyoIzq, uno.MI);
+        r.CortanteIzq = std::max(r.CortanteIzq, uno.VI);
+      } else {
+        r.MomentoApoyoDer = std::max(r.MomentoApoyoDer, uno.MD);
+        r.CortanteDer = std::max(r.CortanteDer, uno.VD);
+      }
+    }
+  }
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
   r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
 

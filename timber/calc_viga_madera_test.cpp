@@ -80,12 +80,11 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
     double M_izq, M_der, Md;
   };
   const Caso casos[] = {
-      // Option 0: right continuous in a longer beam, its third span
-      // mirroring it (L, L, L): the use load on the span and the next, off
-      // the third (loads p, p, g): 4 M_B + M_C = 2 p L^2/4, M_B + 4 M_C =
-      // (p + g) L^2/4, M_B = (7 p - g) L^2/60, the 9.262632 of option 2
-      // below (every span loaded, w L^2/10 = 8.83341).
-      {"opcion 0", 0, 0, 2, 0, 0, 9.262632, 9.262632},
+      // Option 0: right continuous, the beam beyond unknown: of 2 to 5
+      // spans two govern, w L^2/8 = 88.3341/8 = 11.041761 (three spans,
+      // the use load on the span and the next: (7 p - g) L^2/60, the
+      // 9.262632 of option 2 below).
+      {"opcion 0", 0, 0, 2, 0, 0, 11.041761, 11.041761},
       // Option 6 with L' = L: k 8, w L^2/8 = M0 (design).
       {"opcion 6", 6, 0, 2, 5.5, 0, qgL2 / 8, qgL2 / 8},
       // Option 6 with L' = 4: w (5.5^3 + 4^3)/(8*9.5) = w*230.375/76.
@@ -120,8 +119,8 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
 
 // The support moments of the options against the least the three-moment
 // statics of the spans they give admits (w L2 = 88.3341, L 5.5):
-//  - option 0, right continuous beside an equal span: 9.262632 with the
-//    use load on the span and the next (above), the statics' least with
+//  - option 0, right continuous beside an equal span: 11.041761, two of
+//    the 2 to 5 spans the beam may have (above), the statics' least with
 //    every span loaded and a third span like it, 0.1 w L2: held; a moment
 //    of 0.09 w L2 = 7.95 falls 10 % short of that and 14 % of the
 //    patterned statics;
@@ -135,7 +134,7 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
   e.extremo_der = kMaderaExtremoContinuo;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoApoyoDer, 9.262632, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyoDer, 11.041761, 1e-6);
   EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
   // The every-span w L2/10 the window took before: above the least, below
   // the patterned statics by 4.6 %.
@@ -1199,14 +1198,16 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 // load may be absent while the span is loaded). Hand beam (L 5.5, q 2.1),
 // left cantilever 1.1 m with a 0.5 t tip, right continuous (option 0, k 10,
 // La = L), h 0.285, whole load gamma 1.390541:
-//   continuous M_B = 0.8*M0' = 0.8*11.04176 = 8.833408;
+//   continuous M_B, the beam beyond unknown, two spans govern: w L2/8 less
+//   the cantilever's favourable moment carried over, 11.041761 -
+//   1.181697/4 = 10.746337 (the former k 10: 0.8*M0' = 8.833408);
 //   cantilever design 1.766682 + 0.7425 = 2.509182, favourable 0.741697 + 0.44
 //   = 1.181697; R_B' = 5.775*1.390541 = 8.030374.
 //   Before: 8.030374 + (8.833408 - 2.509182)/5.5 = 9.180233,
 //   tau = 1.5*9.180233/(0.2*0.285) = 241.58 against f_v,d 246.15: 1.019.
 //   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 247.94: 0.993
-//   with Msg 25. Permanent only (gamma 0.985135, kmod 0.6): M_B 6.258071,
-//   5.689155 + (6.258071 - 1.181697)/5.5 = 6.612132, 1.061: the whole load.
+//   with Msg 25; two spans: 8.030374 + (10.746337 - 1.181697)/5.5 =
+//   9.769399, tau 1.5 x 9.769399/0.057 = 257.089: 0.9575.
 TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -1218,13 +1219,13 @@ TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_EQ(r.CombinacionCortante, 0);
-  EXPECT_NEAR(r.MomentoApoyoDer, 8.833408, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoDer, 10.746337, 1e-5);
   EXPECT_NEAR(r.MomentoFavIzq, 1.181697, 1e-6);
-  EXPECT_NEAR(r.CortanteDer, 9.421594, 1e-5);
-  EXPECT_NEAR(r.CortanteDiseno, 9.421594, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 1.5 * 9.421594 / (0.2 * 0.285), 1e-3);
+  EXPECT_NEAR(r.CortanteDer, 9.769399, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 9.769399, 1e-5);
+  EXPECT_NEAR(r.TensionCortante, 1.5 * 9.769399 / (0.2 * 0.285), 1e-3);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.993, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 0.9575, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
 }
@@ -1587,6 +1588,62 @@ TEST(CalcVigaMadera, MirroredBeamGivesTheSameCheck) {
     EXPECT_NEAR(a.MomentoApoyoIzq, b.MomentoApoyoDer, 1e-9);
     EXPECT_NEAR(a.FlechaActiva, b.FlechaActiva, 1e-12);
     EXPECT_NEAR(a.FlechaPuntaIzq.activa, b.FlechaPuntaDer.activa, 1e-12);
+  }
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// An end span beside one continuous support keeps the use load's pattern
+// whatever its other end holds, the beam beyond of 2 to 5 spans: two
+// govern. C14 (fm,k 14), class 1, 14 x 80, L 5.50, the hand beam's mix
+// (gamma 1.390541) under w = 4.085 t/m (q1 4.085/1.390541 = 2.937720):
+//   M_B = 4.085 x 5.5^2/8 = 15.4464 t m; Mu = 1400 x 0.8/1.3 x 0.14 x
+//   0.8^2/6 = 861.54 x 0.0149333 = 12.866: 0.833, bending warning (three
+//   spans' 7/60 gave 12.89, 0.99; wL2/10 beside a cantilever 1.04);
+//   V_B = 0.625 x 4.085 x 5.5 = 14.042 t.
+// (The check's bending warning is its message 24.)
+// A cantilever of c at the free end relieves B by its favourable root
+// moment carried over, a quarter of it between two equal spans:
+//   0.8 x 2.937720 x 0.54/0.74 x c2/2, at 0.10 0.008575: 15.4443, 0.833.
+// Stepping it 0 -> 1.50 never takes M_B below the two spans less that.
+TEST(CalcVigaMadera, EndSpanKeepsItsPatternBesideACantilever) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.clase_resistente = 1;
+  e.ancho = 0.14, e.canto = 0.80;
+  e.q1 = 4.085 / kGamma;
+  e.situacion = 0;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.P_vuelo_izq = 0;
+  const double w = 4.085, L = 5.5;
+  const auto favorable = [&](double c) { return 0.8 * e.q1 * 0.54 / 0.74 * c * c / 2.0; };
+  struct Caso {
+    int izq;
+    double vuelo;
+  };
+  for (const Caso& c : {Caso{kMaderaExtremoLibre, 0.0}, Caso{kMaderaExtremoVoladizo, 0.10}}) {
+    SCOPED_TRACE(c.vuelo);
+    e.extremo_izq = c.izq;
+    e.vuelo_izq = c.vuelo;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoApoyoDer, w * L * L / 8 - favorable(c.vuelo) / 4, 0.002);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, 0.833, 0.02);
+    EXPECT_NEAR(r.CortanteDer, 0.625 * w * L, 0.02);
+    EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                            [](const Aviso& a) { return a.msg == 24; }));
+  }
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  for (double c = 0.0; c <= 1.5 + 1e-9; c += 0.1) {
+    e.vuelo_izq = c;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << c;
+    EXPECT_GE(r.MomentoApoyoDer, w * L * L / 8 - favorable(c) / 4 - 1e-3) << c;
   }
 }
 
