@@ -291,6 +291,10 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
     EXPECT_EQ(obra.rec->registros().back().avisos,
               (std::vector<std::string>{"#1214", "#1215", "#2345"}));
     f("OptCalc", 1).UsuarioPulsa();
+    // A typed fk far above the work's: the crushing bound stays clear of the
+    // arch's figure, and the reload must bring the typed figure back, not
+    // the work's.
+    f("TxtQ", 4).UsuarioEscribe("999");
     f["txtTitulo"].UsuarioEscribe("Pano 2");
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f["TxtRes1"].Text(), "1.79");
@@ -311,6 +315,8 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
   EXPECT_EQ(g("OptCab", 0).Value(), 1);
   EXPECT_EQ(g("OptBase", 0).Value(), 1);
   EXPECT_EQ(g("OptCalc", 1).Value(), 1);
+  EXPECT_EQ(g("TxtQ", 4).Text(), "999");
+  EXPECT_TRUE(g("TxtQ", 4).Enabled());
   EXPECT_EQ(g("LnBorde", 0).Prop("BorderStyle"), "1");
   EXPECT_EQ(g["TxtRes1"].Text(), "1.79");
   ASSERT_TRUE(v->Calcula());

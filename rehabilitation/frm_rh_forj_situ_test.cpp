@@ -313,6 +313,8 @@ TEST_F(RhForjSituTest, SavePickCalculateGivesTheSameBoxesAndResults) {
     f("txSepCer", 0).UsuarioEscribe("15");
     f("txArmVigCer", 1).UsuarioEscribe("2");
     f("txSepCer", 1).UsuarioEscribe("20");
+    f["txDArmInf"].UsuarioEscribe("20");
+    f["txDArmSup"].UsuarioEscribe("12");
     f["ChMacizadoIzq"].UsuarioPulsa();
     f["CmbAmbGral"].UsuarioElige(2);
     f["UCBcoef"].UsuarioPulsa();
@@ -333,6 +335,9 @@ TEST_F(RhForjSituTest, SavePickCalculateGivesTheSameBoxesAndResults) {
   EXPECT_EQ(f("TxtQ", 2).Text(), "123");
   EXPECT_EQ(f["cmbPart"].ListIndex(), 1);
   EXPECT_EQ(f("txArmVigCer", 1).Text(), "2");
+  EXPECT_EQ(f["txDArmInf"].Text(), "20");
+  EXPECT_EQ(f["txDArmSup"].Text(), "12");
+  EXPECT_TRUE(f["PtDiamCuantia"].Visible());
   EXPECT_EQ(f["chkValLimite"].Value(), 1);
   EXPECT_EQ(f["CmbRecub"].Text(), "40");
   rec->Responde(Boton::Yes);

@@ -386,6 +386,9 @@ TEST_F(RhVigHormTest, SaveReloadNoAndDeleteAndHeadlessRun) {
     f["txResHorm"].UsuarioEscribe("21");
     f["Optcuantia"].UsuarioPulsa();
     for (int g : {0, 7, 11}) f("txArmVig", g).UsuarioEscribe("20");
+    if (f("ChArV", 1).Value() == 0) f("ChArV", 1).UsuarioPulsa();
+    f("txArmVig", 1).UsuarioEscribe("4");
+    f("txDiamVig", 1).UsuarioEscribe("20");
     for (int k = 0; k < 3; ++k) f("txArmVigCer", k).UsuarioEscribe("3");
     f("optRevCalc", 1).UsuarioPulsa();
     f["UCBaceptar"].UsuarioPulsa();
@@ -393,7 +396,9 @@ TEST_F(RhVigHormTest, SaveReloadNoAndDeleteAndHeadlessRun) {
     EXPECT_EQ(Ficheros(),
               (std::vector<std::string>{"DATOS.~CE", titulo + ".lEJ", titulo + ".~EJ"}));
     for (int i = 1; i <= 4; ++i) resultados.push_back(f("TxtRes" + std::to_string(i)).Text());
+    resultados.push_back(f("TxLv", 1).Text());
     EXPECT_FALSE(resultados[0].empty());
+    EXPECT_FALSE(resultados[4].empty());
     w->Cierra();
   }
   const std::string listado = LeeArchivo(dir / (titulo + ".lEJ"));
@@ -405,6 +410,8 @@ TEST_F(RhVigHormTest, SaveReloadNoAndDeleteAndHeadlessRun) {
     EXPECT_EQ(f["Optcuantia"].Value(), 1);
     EXPECT_TRUE(f("txArmVig", 11).Visible());
     EXPECT_EQ(f("txArmVig", 11).Text(), "20");
+    EXPECT_TRUE(f("txDiamVig", 1).Visible());
+    EXPECT_EQ(f("txDiamVig", 1).Text(), "20");
     EXPECT_EQ(f("TxtQ", 2).Text(), "3,5");
     EXPECT_TRUE(f("PtP", 3).Visible());
     EXPECT_EQ(f("optRevCalc", 1).Value(), 1);
@@ -414,6 +421,7 @@ TEST_F(RhVigHormTest, SaveReloadNoAndDeleteAndHeadlessRun) {
     ASSERT_TRUE(w->Calcula());
     for (int i = 1; i <= 4; ++i)
       EXPECT_EQ(f("TxtRes" + std::to_string(i)).Text(), resultados[static_cast<size_t>(i - 1)]);
+    EXPECT_EQ(f("TxLv", 1).Text(), resultados[4]);
     EXPECT_EQ(LeeArchivo(dir / (titulo + ".lEJ")), listado);
     // "No" keeps the results and both files.
     f("TxtQ", 2).UsuarioEscribe("9");
