@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
@@ -152,6 +155,122 @@ EnvolventeContinua EnvolventeVanoRedistribuido(const VanoContinuoCarga& c, doubl
   double m = MomentoMaximoVano(L, c.ley, tI, tD);
   for (double xq : c.quiebros) m = std::max(m, c.ley(xq) - tI * (1.0 - xq / L) - tD * xq / L);
   e.Mvano = m;
+  return e;
+}
+
+namespace {
+// Gaussian elimination with partial pivoting of a small dense system; an
+// empty result where it is singular.
+std::vector<double> ResuelveDenso(std::vector<std::vector<double>> A, std::vector<double> b) {
+  const size_t n = b.size();
+  for (size_t k = 0; k < n; ++k) {
+    size_t piv = k;
+    for (size_t i = k + 1; i < n; ++i)
+      if (std::fabs(A[i][k]) > std::fabs(A[piv][k])) piv = i;
+    if (!(std::fabs(A[piv][k]) > 1e-300)) return {};
+    std::swap(A[k], A[piv]);
+    std::swap(b[k], b[piv]);
+    for (size_t i = k + 1; i < n; ++i) {
+      const double f = A[i][k] / A[k][k];
+      for (size_t j = k; j < n; ++j) A[i][j] -= f * A[k][j];
+      b[i] -= f * b[k];
+    }
+  }
+  std::vector<double> x(n);
+  for (size_t k = n; k-- > 0;) {
+    double s = b[k];
+    for (size_t j = k + 1; j < n; ++j) s -= A[k][j] * x[j];
+    x[k] = s / A[k][k];
+  }
+  return x;
+}
+}  // namespace
+
+EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
+                                            const std::function<double(double)>& ley,
+                                            double RI, double RD, double g, double q,
+                                            double M_extremo) {
+  EnvolventeContinua e;
+  if ((!izq && !der) || !ley) return e;
+  if (!izq) Li = L;
+  if (!der) Ld = L;
+  for (double l : {L, Li, Ld})
+    if (!(l > 0.0) || !std::isfinite(l)) return e;
+  // E I times the simple span's end rotations, each end turning under the
+  // load towards the span: the integral of M(x) (L - x)/L, and of M(x) x/L.
+  constexpr int kTrozos = 2000;
+  double phiL = 0.0, phiR = 0.0;
+  for (int i = 0; i <= kTrozos; ++i) {
+    const double x = L * i / kTrozos;
+    const double peso = (i == 0 || i == kTrozos) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+    const double m = ley(x);
+    phiL += peso * m * (L - x) / L;
+    phiR += peso * m * x / L;
+  }
+  phiL *= L / kTrozos / 3.0;
+  phiR *= L / kTrozos / 3.0;
+  const bool interior = izq && der;
+  e.MI = e.MD = e.VI = e.VD = -std::numeric_limits<double>::infinity();
+  for (int mas_izq = 0; mas_izq <= (izq ? 3 : 0); ++mas_izq)
+    for (int mas_der = 0; mas_der <= (der ? 3 : 0); ++mas_der) {
+      std::vector<double> vanos(izq ? static_cast<size_t>(1 + mas_izq) : 0, Li);
+      const size_t propio = vanos.size();
+      vanos.push_back(L);
+      if (der) vanos.insert(vanos.end(), static_cast<size_t>(1 + mas_der), Ld);
+      const size_t n = vanos.size();
+      if (n > 5 || n < (interior ? 3u : 2u)) continue;
+      for (unsigned patron = 0; patron < (1u << n); ++patron) {
+        if (patron & (1u << propio)) continue;
+        // Member k's hogging end moments from its joints' rotations t
+        // (clockwise positive), E I 1: ML = (4 (fL - tk) - 2 (fR + tk+1))/Lk,
+        // MR = (4 (fR + tk+1) - 2 (fL - tk))/Lk.
+        std::vector<double> fL(n), fR(n);
+        for (size_t k = 0; k < n; ++k) {
+          if (k == propio) {
+            fL[k] = phiL, fR[k] = phiR;
+          } else {
+            const double w = g + ((patron >> k) & 1u ? q : 0.0);
+            fL[k] = fR[k] = w * std::pow(vanos[k], 3) / 24.0;
+          }
+        }
+        std::vector<std::vector<double>> A(n + 1, std::vector<double>(n + 1, 0.0));
+        std::vector<double> b(n + 1, 0.0);
+        // Joint j: the moment of the member on its left equals that on its
+        // right; an end joint holds the moment applied there.
+        for (size_t j = 0; j <= n; ++j) {
+          if (j > 0) {  // + MR of member j - 1
+            const double l = vanos[j - 1];
+            A[j][j - 1] += 2.0 / l;
+            A[j][j] += 4.0 / l;
+            b[j] -= (4.0 * fR[j - 1] - 2.0 * fL[j - 1]) / l;
+          }
+          if (j < n) {  // - ML of member j
+            const double l = vanos[j];
+            A[j][j] += 4.0 / l;
+            A[j][j + 1] += 2.0 / l;
+            b[j] += (4.0 * fL[j] - 2.0 * fR[j]) / l;
+          }
+        }
+        // The span's simple end takes the moment applied there (hogging):
+        // the left end joint's equation is - ML = - M, the right's MR = M.
+        if (!izq) b[0] -= M_extremo;
+        if (!der) b[n] += M_extremo;
+        const std::vector<double> t = ResuelveDenso(A, b);
+        if (t.empty()) return EnvolventeContinua{};
+        const double l = L;
+        const double MI = (4.0 * (phiL - t[propio]) - 2.0 * (phiR + t[propio + 1])) / l;
+        const double MD = (4.0 * (phiR + t[propio + 1]) - 2.0 * (phiL - t[propio])) / l;
+        e.MI = std::max(e.MI, MI);
+        e.MD = std::max(e.MD, MD);
+        e.VI = std::max(e.VI, RI + (MI - MD) / L);
+        e.VD = std::max(e.VD, RD + (MD - MI) / L);
+      }
+    }
+  // A simple end is no support of the beam beyond: nothing of it bounded.
+  if (!izq) e.MI = e.VI = 0.0;
+  if (!der) e.MD = e.VD = 0.0;
+  e.valida = std::isfinite(e.MI) && std::isfinite(e.MD) && std::isfinite(e.VI) &&
+             std::isfinite(e.VD);
   return e;
 }
 

@@ -85,6 +85,25 @@ EnvolventeContinua EnvolventeVanoExtremos(VanoContinuoCarga c, double L, bool iz
 EnvolventeContinua EnvolventeVanoDosACinco(const VanoContinuoCarga& c, double L, bool izq,
                                            bool der, double Li, double Ld);
 
+// The least each continuous support of a span L may take when the beam
+// beyond the spans a window knows is unknown, for the self-check: every
+// beam of 2 to 5 spans (3 to 5 for a span continuous at both ends) that
+// continues the known neighbours Li, Ld with spans equal to them (an end
+// span's neighbour equal to L), far ends simple, and every placing of the
+// use load q on the other spans, g on each. Solved apart from the windows'
+// three-moment sweep: by the joints' rotations (slope-deflection, one dense
+// elimination), the span's simple end rotations by Simpson's rule of its
+// design law `ley` (sagging positive, t·m), RI and RD its simple
+// reactions. `M_extremo` a hogging moment (t·m) that stands at the span's
+// simple end in every beam: a cantilever's surely-present root moment.
+// MI, MD (hogging positive) and VI, VD the largest at the continuous ends
+// (0 at a simple one); the sagging and the deflection are not given. Not valid for a span of no length or neither
+// end continuous.
+EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
+                                            const std::function<double(double)>& ley,
+                                            double RI, double RD, double g, double q,
+                                            double M_extremo = 0.0);
+
 // The larger of two envelopes, figure by figure, the relieving companions
 // (MDconVI, MIconVD) the smaller: a span whose model is not known to be
 // one of them (an end span of two spans or of more) takes the worse of

@@ -128,5 +128,62 @@ TEST(CotaVanoContinuo, UnsafeSideOnly) {
     EXPECT_EQ(CotaVanoContinuo(e, {c.MI, {}, {}, {}, {}, {}}, "t").has_value(), c.fuera) << c.MI;
 }
 
+// The independent bound of supports whose further spans are unknown, span
+// 1.00 (own load always on, the others g and q patterned):
+//  End span, uniform w 1: two spans, M_B = w L2/8 = 0.125, V_B = 0.5 +
+//  0.125 = 0.625, g or q alike (q on the neighbour); mirrored the same.
+//  Interior, g 1: four spans, 4 M_B + M_C = 0.5, M_B + 4 M_C + M_D = 0.5,
+//  M_C + 4 M_D = 0.5: M_B = 3/28 = 0.107143, V_B = 0.5 + 1/28 = 0.535714;
+//  q 1 on spans 1, 2 and 4: M_B = 0.120536, M_C = 0.017857, V_B = 0.602679.
+//  A typed neighbour 1.50 (g 9.18, q 25.335): four spans 1.50/1.00/1.00/
+//  1.00, q on 1, 2 and 4: M_B 7.514, V_B 24.59.
+//  A hogging 0.04 at the simple end of the end span (g 1): two spans,
+//  0.04 + 4 M_B = 0.5, M_B = 0.115 (the quarter carried over), V_B = 0.5 +
+//  (0.115 - 0.04) = 0.575; three give (0.5 - 0.04 - 0.125)/3.75 = 0.0893.
+//  A point load 1 at 0.25, nothing else anywhere: E I phi_B = P a (L2 -
+//  a2)/(6 L) = 0.0390625; two spans 4 M_B = 6 phi, 0.058594; five spans, B
+//  to E: 4 M_B + M_C = 6 phi, M_B + 4 M_C + M_D = 0, M_C + 4 M_D + M_E = 0,
+//  M_D + 4 M_E = 0: M_C = -3.75 M_D, M_B = 14 M_D, 52.25 M_D = 0.234375:
+//  M_B = 0.062799 governs, V_B = 0.25 + 0.062799 = 0.312799.
+TEST(CotaApoyosDosACincoVanos, WorstOfTwoToFiveSpansBySlopeDeflection) {
+  const auto uniforme = [](double w) { return [w](double x) { return w * x * (1.0 - x) / 2.0; }; };
+  struct Caso {
+    bool izq, der;
+    double Li, g, q, M_ext, MI, MD, VI, VD;
+  };
+  const Caso casos[] = {
+      {false, true, 1, 1, 0, 0, 0, 0.125, 0, 0.625},
+      {false, true, 1, 0, 1, 0, 0, 0.125, 0, 0.625},
+      {true, false, 1, 1, 0, 0, 0.125, 0, 0.625, 0},
+      {true, true, 1, 1, 0, 0, 0.107143, 0.107143, 0.535714, 0.535714},
+      {true, true, 1, 0, 1, 0, 0.120536, 0.120536, 0.602679, 0.602679},
+      {false, true, 1, 1, 0, 0.04, 0, 0.115, 0, 0.575},
+      {true, false, 1, 1, 0, 0.04, 0.115, 0, 0.575, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.izq << c.der << " g " << c.g << " q " << c.q);
+    const double w = c.g + c.q;
+    const EnvolventeContinua e = CotaApoyosDosACincoVanos(1.0, c.izq, c.der, c.Li, 1.0,
+                                                          uniforme(w), w / 2, w / 2, c.g, c.q,
+                                                          c.M_ext);
+    ASSERT_TRUE(e.valida);
+    EXPECT_NEAR(e.MI, c.MI, 1e-5);
+    EXPECT_NEAR(e.MD, c.MD, 1e-5);
+    EXPECT_NEAR(e.VI, c.VI, 1e-5);
+    EXPECT_NEAR(e.VD, c.VD, 1e-5);
+  }
+  const EnvolventeContinua vecino = CotaApoyosDosACincoVanos(
+      1.0, true, true, 1.5, 1.0, uniforme(34.515), 34.515 / 2, 34.515 / 2, 9.18, 25.335);
+  EXPECT_NEAR(vecino.MI, 7.514, 0.002);
+  EXPECT_NEAR(vecino.VI, 24.59, 0.005);
+  const auto puntual = [](double x) { return x <= 0.25 ? 0.75 * x : 0.25 * (1.0 - x); };
+  const EnvolventeContinua p =
+      CotaApoyosDosACincoVanos(1.0, false, true, 1.0, 1.0, puntual, 0.75, 0.25, 0.0, 0.0);
+  EXPECT_NEAR(p.MD, 0.062799, 2e-6);
+  EXPECT_NEAR(p.VD, 0.312799, 2e-6);
+  EXPECT_FALSE(CotaApoyosDosACincoVanos(1, false, false, 1, 1, uniforme(1), 0.5, 0.5, 1, 0).valida);
+  EXPECT_FALSE(CotaApoyosDosACincoVanos(0, true, true, 1, 1, uniforme(1), 0.5, 0.5, 1, 0).valida);
+}
+
 }  // namespace
 }  // namespace zv

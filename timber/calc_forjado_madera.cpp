@@ -194,6 +194,28 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
       if (izq_continuo) f.MI = std::max(f.MI, env.MI);
       if (der_continuo) f.MD = std::max(f.MD, env.MD);
     }
+    // Beyond the spans the window shows the joist is not known (options 0
+    // to 4; 6 and 7 say it has two spans): each continuous support and its
+    // shear at the worst of 2 to 5 spans, 3 to 5 for an interior span, the
+    // spans beyond equal to the last one known and the use load patterned
+    // (CTE DB SE 4.2.2). An end span's support takes the two spans' w L2/8.
+    if (op <= 4) {
+      const auto ley = [&](double x) {
+        const double mp = x <= a ? x * (L - a) / L : a * (L - x) / L;
+        return Pv * mp + qv * x * (L - x) / 2.0;
+      };
+      CargaVanoPropia p;
+      p.giro_izq = GiroApoyoVanoEI(L, ley, true);
+      p.giro_der = GiroApoyoVanoEI(L, ley, false);
+      p.RI = (L - a) * Pv / L + qv * L / 2.0;
+      p.RD = a * Pv / L + qv * L / 2.0;
+      const EnvolventeApoyosContinuos u = EnvolventeApoyosVanosDesconocidos(
+          L, izq_continuo, der_continuo, op == 1 ? La : L, op == 3 ? La : L, p, g_vec, q_vec);
+      if (u.valida) {
+        if (izq_continuo) f.MI = std::max(f.MI, u.MI), f.VI = std::max(f.VI, u.VI);
+        if (der_continuo) f.MD = std::max(f.MD, u.MD), f.VD = std::max(f.VD, u.VD);
+      }
+    }
     f.Md = std::max({0.0, f.MI, f.Mv, f.MD});
     return f;
   };
@@ -378,6 +400,31 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
   const std::string que = "joist " + FormatoDec2Punto(e.luz) + " m, situation " +
                           std::to_string(e.situacion) + ", neighbour " +
                           FormatoDec2Punto(r.LuzAdyacente) + " m";
+  // The joist beyond the spans shown not known (options 0 to 4): each
+  // continuous support and its shear not below the worst of 2 to 5 spans.
+  if (e.situacion <= 4) {
+    const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+    const auto desconocidos = [&](int i) {
+      const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
+      const double g = e.G * k.gamma_G, q = e.Q * k.gamma_Q, L = e.luz, a = e.distancia_carga;
+      const double P = e.P * FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q);
+      return CotaApoyosDosACincoVanos(
+          L, izq, der, e.situacion == 1 ? r.LuzAdyacente : L,
+          e.situacion == 3 ? r.LuzAdyacente : L,
+          [=](double x) {
+            return (x <= a ? P * x * (L - a) / L : P * a * (L - x) / L) + (g + q) * x * (L - x) / 2;
+          },
+          P * (L - a) / L + (g + q) * L / 2, P * a / L + (g + q) * L / 2, g, q);
+    };
+    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionFlexion),
+                                      {r.MomentoApoyoIzq, r.MomentoApoyoDer, {}, {}, {}, {}},
+                                      que + ", 2 to 5 spans"))
+      return fuera;
+    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionCortante),
+                                      {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}},
+                                      que + ", 2 to 5 spans"))
+      return fuera;
+  }
   if (auto fuera = CotaVanoContinuo(
           flexion, {r.MomentoApoyoIzq, r.MomentoApoyoDer, {}, {}, r.MomentoVano, r.CoefFlechaUso},
           que))

@@ -269,14 +269,23 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
   // L²/4 = 2.615625, M_B + 4 M_C = (0.225 + 0.135) L²/4 = 1.8225, M_B =
   // (4 x 2.615625 - 1.8225)/15 = 0.576 (the every-span wL²/10 read
   // 0.590625 with the point load's equivalent on the neighbours too).
+  // The joist beyond the spans shown is not known: the worst of 2 to 5
+  // spans, this span by its true end rotations, E I phi = 0.225 x 4.5^3/24
+  // + 0.15 x 4.5^2/16 = 0.854297 + 0.189844 = 1.044141 (6 phi 6.264844).
+  // Option 2, four spans, the use load on spans 1, 2 and 4: 4 M_B + M_C =
+  // (0.225 x 4.5^3/4 + 6.264844)/4.5 = 2.53125, M_B + 4 M_C + M_D =
+  // (6.264844 + 0.135 x 4.5^3/4)/4.5 = 2.075625, M_C + 4 M_D = 0.36 x
+  // 5.0625 = 1.8225: M_B = 0.562299 (three spans 0.5535). Option 0, two
+  // spans: 4 M_B L = 6 phi + 0.225 L^3/4, M_B = (6.264844 + 5.125781)/18 =
+  // 0.632813 (three spans 0.576).
   const double M0 = 0.738281;
   const Caso casos[] = {
       {"isolated, midspan", 5, 2.25, 0.1, M0, 0, 0, M0, 1},
       {"isolated, quarter", 5, 1.125, 0.1, 0.696094, 0, 0, 0.657031, 1},
-      {"interior", 2, 2.25, 0.1, M0, 0.5535, 0.5535, 0.5535, 4},
+      {"interior", 2, 2.25, 0.1, M0, 0.562299, 0.562299, 0.562299, 4},
       {"two-span left", 6, 2.25, 0.1, M0, 0, M0, M0, 2},
       {"two-span right", 7, 2.25, 0.1, M0, M0, 0, M0, 3},
-      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.576, 0.576, 2},
+      {"first of a continuous joist", 0, 2.25, 0.1, M0, 0, 0.632813, 0.632813, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -373,6 +382,15 @@ TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
 //   uniform (4·10.798313 − 8.748000)/67.5 = 0.510300;
 //   true    (4·10.770975 − 8.501963)/67.5 = 0.512325, which stands.
 // The far support: true (4·10.552275 − 8.720663)/67.5 = 0.496125 < 0.510300.
+// The joist beyond not known, four spans govern each support, by the true
+// rotations: B with the use load on spans 1, 2 and 4, 4 M_B + M_C =
+// (5.125781 + 5.645194)/4.5 = 2.393550, M_B + 4 M_C + M_D = (5.426494 +
+// 3.075469)/4.5 = 1.889325, M_C + 4 M_D = (3.075469 + 5.125781)/4.5 =
+// 1.8225: M_B + 3.75 M_C = 1.4337, M_C = 2.39355 − 4 M_B, 14 M_B =
+// 7.542113, M_B = 0.538722; the far support mirrored (this span third of
+// four, the use load on 1, 3 and 4): 4 M_B + M_C = 1.8225, M_B + 4 M_C +
+// M_D = (3.075469 + 5.645194)/4.5 = 1.937925, M_C + 4 M_D = (5.426494 +
+// 5.125781)/4.5 = 2.344950: M_D = 0.522233.
 TEST(CalcForjMadera, APointLoadNearAContinuousSupportHogsItByItsTrueRotation) {
   EntradaForjadoMadera e = ViguetaMano();
   e.situacion = 2;
@@ -382,9 +400,9 @@ TEST(CalcForjMadera, APointLoadNearAContinuousSupportHogsItByItsTrueRotation) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_EQ(r.CombinacionFlexion, 0);
   EXPECT_NEAR(r.CargaEquivalente, 0.249, 1e-9);
-  EXPECT_NEAR(r.MomentoApoyoIzq, 0.512325, 1e-6);
-  EXPECT_NEAR(r.MomentoApoyoDer, 0.510300, 1e-6);
-  EXPECT_NEAR(r.MomentoDiseno, 0.512325, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 0.538722, 2e-6);
+  EXPECT_NEAR(r.MomentoApoyoDer, 0.522233, 2e-6);
+  EXPECT_NEAR(r.MomentoDiseno, 0.538722, 2e-6);
   EXPECT_FALSE(CotaContinuidadForjadoMadera(e, r).has_value());
 }
 
@@ -728,10 +746,11 @@ EntradaForjadoMadera JoistaC24(double L, double G, double Q) {
 // beyond a support, off beyond the other, shears that support most (CTE DB
 // SE 4.2.2). C24 10 x 30 at 40, L 2.00, G 1.20 / Q 2.33 t per joist
 // (gG 1.62, gQ 3.495, w 5.115), no fire; fv,d = 400·0.8·1.1/1.3 = 270.769.
-//   Equal spans: M_B = (0.1·1.62 + 7/60·3.495)·4 = 2.279, M_C = (0.1·1.62 +
-//   2/60·3.495)·4 = 1.114; V = 5.115 + (2.279 − 1.114)/2 = 5.6975, tau =
-//   1.5·5.6975/0.03 = 284.875: 0.9505 with 41 (every span loaded V =
-//   5.115, 1.0587).
+//   The joist beyond not known, four equal spans govern: M_B = (3/28·1.62 +
+//   0.120536·3.495)·4 = (0.173571 + 0.421272)·4 = 2.379375; V = (0.535714·
+//   1.62 + 0.602679·3.495)·2 = (0.867857 + 2.106362)·2 = 5.948438, tau =
+//   1.5·5.948438/0.03 = 297.422: 0.9104 with 41 (three spans: M_B 2.279,
+//   V 5.6975, 0.9505; every span loaded V = 5.115, 1.0587).
 // The use load stepped up from 0: the shear never falls below every span
 // loaded's wL/2 and the coefficient never above its figure.
 TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
@@ -739,10 +758,10 @@ TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
   e.situacion = 2;
   ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomentoApoyoIzq, 2.279, 1e-3);
-  EXPECT_NEAR(r.CortanteDiseno, 5.6975, 1e-3);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 2.379375, 1e-4);
+  EXPECT_NEAR(r.CortanteDiseno, 5.948438, 1e-4);
   ASSERT_TRUE(r.CoefCortante);
-  EXPECT_NEAR(*r.CoefCortante, 0.9505, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 0.9104, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
   for (int paso = 0; paso <= 24; ++paso) {
@@ -759,7 +778,7 @@ TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
 }
 
 // A continuous support's moment by the three-moment equation of the typed
-// neighbour, this span and a further one equal to it. Option 1, L 2.00
+// neighbour, this span and the spans beyond equal to it. Option 1, L 2.00
 // beside 4.00, C24 10 x 30, G 0.42 / Q 0.845 (gG 0.567, gQ 1.2675, w
 // 1.8345); fm,d = 2400·0.8·1.1/1.3 = 1624.615, W = 0.1·0.3²/6 = 0.0015.
 //   Every span loaded: 12 M_B + 2 M_C = 18 w, 2 M_B + 8 M_C = 4 w: M_B =
@@ -767,8 +786,12 @@ TEST(CalcForjMadera, InteriorSpanShearWithTheUseLoadPatterned) {
 //   = 1.2 w = 2.2014: 1.11).
 //   The use load beside B, off the far span: 12 M_B + 2 M_C = 18·1.8345 =
 //   33.021, 2 M_B + 8 M_C = 2·(1.8345 + 0.567) = 4.803: M_B = (264.168 −
-//   9.606)/92 = 2.76698, M_C = −0.09137; sigma = 2.76698/0.0015 = 1844.65:
-//   0.8807 with 40. V_B = 1.8345 + (2.76698 + 0.09137)/2 = 3.26368.
+//   9.606)/92 = 2.76698, M_C = −0.09137 (three spans). Four spans 4.00/
+//   2.00/2.00/2.00 govern, the use load on 1, 2 and 4: 12 M_B + 2 M_C =
+//   33.021, 2 M_B + 8 M_C + 2 M_D = 4.803, 2 M_C + 8 M_D = 4.803: 2 M_B +
+//   7.5 M_C = 3.60225, (12 − 4/7.5) M_B = 33.021 − 0.9606: M_B = 32.0604/
+//   11.466667 = 2.79597, M_C = −0.26529; sigma = 2.79597/0.0015 = 1863.98:
+//   0.8716 with 40. V_B = 1.8345 + (2.79597 + 0.26529)/2 = 3.36513.
 // La stepped from L to 2 L: the support's moment never falls, and at La = L
 // it is the interior span's (option 2).
 TEST(CalcForjMadera, ContinuousSupportByTheThreeMomentEquation) {
@@ -777,11 +800,11 @@ TEST(CalcForjMadera, ContinuousSupportByTheThreeMomentEquation) {
   e.luz_adyacente[0] = 4.00;
   ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomentoApoyoIzq, 2.76698, 1e-4);
-  EXPECT_NEAR(r.MomentoDiseno, 2.76698, 1e-4);
-  EXPECT_NEAR(r.CortanteIzq, 3.26368, 1e-4);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 2.79597, 1e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 2.79597, 1e-4);
+  EXPECT_NEAR(r.CortanteIzq, 3.36513, 1e-4);
   ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.8807, 1e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.8716, 1e-3);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 40), a.end());
   e.situacion = 2;
@@ -816,6 +839,58 @@ TEST(CalcForjMadera, DeflectionRatioCutAsTheListing) {
   EXPECT_EQ(TextoFlechaMadera(r.FlechaActiva, 4.5).substr(
                 TextoFlechaMadera(r.FlechaActiva, 4.5).find('(')),
             "(1/ 714)");
+}
+
+// The joist beyond the spans the window shows is not known: each
+// continuous support and its shear at the worst of 2 to 5 equal spans. C24
+// 10 x 30 at 40, L 2.00, G 1.20 / Q 2.33 t per joist (gG 1.62, gQ 3.495,
+// w 5.115), fm,d 1624.615, fv,d 270.769, W 0.0015, b h 0.03.
+//   End span (options 0 and 4, mirrored): two spans, M_B = w L2/8 = 5.115
+//   x 4/8 = 2.5575, sigma 1705.0: 0.953 with 40; V_B = 0.625 w L = 6.39375,
+//   tau 1.5 x 6.39375/0.03 = 319.6875: 0.847 with 41 (three spans: (0.1 g
+//   + 0.1167 q) L2 = 2.279, V 5.6975).
+//   Interior span with equal neighbours (option 2): four spans, 2.379375
+//   and 5.948438 (above); sigma 1586.25: 1.024.
+// The self-check's bound, apart from the calculation, holds each of them
+// and finds the three spans' figures short.
+TEST(CalcForjMadera, UnknownSpansBeyondAtTheWorstOfTwoToFive) {
+  const struct {
+    int situacion;
+    double MI, MD, VI, VD, flexion, cortante;
+  } casos[] = {
+      {0, 0, 2.5575, 0, 6.39375, 1624.615 / 1705.0, 270.769 / 319.6875},
+      {4, 2.5575, 0, 6.39375, 0, 1624.615 / 1705.0, 270.769 / 319.6875},
+      {2, 2.379375, 2.379375, 5.948438, 5.948438, 1624.615 / 1586.25, 270.769 / 297.4219},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.situacion);
+    EntradaForjadoMadera e = JoistaC24(2.00, 1.20, 2.33);
+    e.situacion = c.situacion;
+    const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoApoyoIzq, c.MI, 1e-4);
+    EXPECT_NEAR(r.MomentoApoyoDer, c.MD, 1e-4);
+    if (c.VI > 0) {
+      EXPECT_NEAR(r.CortanteIzq, c.VI, 1e-4);
+    }
+    if (c.VD > 0) {
+      EXPECT_NEAR(r.CortanteDer, c.VD, 1e-4);
+    }
+    ASSERT_TRUE(r.CoefFlexion && r.CoefCortante);
+    EXPECT_NEAR(*r.CoefFlexion, c.flexion, 1e-3);
+    EXPECT_NEAR(*r.CoefCortante, c.cortante, 1e-3);
+    const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+    EXPECT_EQ(std::find(a.begin(), a.end(), 40) != a.end(), c.flexion < 1);
+    EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
+    EXPECT_FALSE(CotaContinuidadForjadoMadera(e, r).has_value());
+    // The three spans' figures, which the window took before, breach it.
+    ResultadoForjadoMadera tres = r;
+    (c.situacion == 4 ? tres.MomentoApoyoIzq : tres.MomentoApoyoDer) = 2.279;
+    EXPECT_TRUE(CotaContinuidadForjadoMadera(e, tres).has_value());
+    tres = r;
+    (c.situacion == 4 ? tres.CortanteIzq : tres.CortanteDer) = 5.6975;
+    EXPECT_TRUE(CotaContinuidadForjadoMadera(e, tres).has_value());
+  }
 }
 
 }  // namespace
