@@ -524,7 +524,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     c.g = vecinos.g;
     c.q = vecinos.q;
     const bool izq = sI == kExtremoContinuo, der = sD == kExtremoContinuo;
-    r.EstaticaContinua = EnvolventeVanoExtremos(c, L, izq, der, L, L);
+    // The beam beyond its continuous supports is not known: each support and
+    // its shear at the worst of the 2 to 5 spans it may have, the use load
+    // patterned (an end span's support the two spans' w L2/8, an interior
+    // one's four spans' 0.1071 g + 0.1205 q).
+    r.EstaticaContinua = EnvolventeVanoDosACinco(c, L, izq, der, L, L);
     constexpr int n = 400;
     for (int i = 0; i <= n; ++i) {
       const double x = L * i / n;
@@ -579,6 +583,18 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       g * r.CortanteIzq + CortanteMomentosApoyo(patron(f.propio, MIcoef), patron(f.otro, MR), L);
   r.CortanteVanoDer =
       g * r.CortanteDer + CortanteMomentosApoyo(patron(f.propio, MDcoef), patron(f.otro, ML), L);
+  // An elastic section's supports shear as the statics that gives their
+  // moments: the worst of 2 to 5 spans, not three equal ones, read at the
+  // column's face as the span's own shear is. Class 1's hinges keep the
+  // coefficients' redistributed moments and their shears.
+  if (e.clase != 1 && r.EstaticaContinua.valida) {
+    if (sI == kExtremoContinuo)
+      r.CortanteVanoIzq = std::max(r.CortanteVanoIzq, r.EstaticaContinua.VI -
+                                                          g * (r.ReaccionIzq - r.CortanteIzq));
+    if (sD == kExtremoContinuo)
+      r.CortanteVanoDer = std::max(r.CortanteVanoDer, r.EstaticaContinua.VD -
+                                                          g * (r.ReaccionDer - r.CortanteDer));
+  }
   // A root's shear: a downward tip load adds at the larger factor; an
   // upward one relieves the line load's shear at 0.8 and, where it
   // governs, adds at its design value against the line load's favourable
@@ -897,6 +913,29 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoDiseno, {}}, que);
   }
   const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
+  // Apart from the calculation, for a beam under one uniform load: its
+  // continuous supports and their shears not below the worst of the 2 to 5
+  // spans the beam beyond may have, the neighbours under the same design
+  // load split as the floor's mix, the use load patterned.
+  if (e.tramos_carga == 1 && e.P1 == 0.0 && e.P2 == 0.0 && !e.momentos_dados &&
+      e.extremo_izq != kExtremoVoladizo && e.extremo_der != kExtremoVoladizo) {
+    const double L = e.luz, w = r.CargaEquivalente;
+    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+    const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
+    // The shears at the columns' faces, as the window reads them.
+    const EnvolventeContinua dos_a_cinco = CotaApoyosDosACincoVanos(
+        L, izq, der, L, L, [=](double x) { return w * x * (L - x) / 2.0; },
+        w * (L - e.canto_pilar_izq) / 2.0, w * (L - e.canto_pilar_der) / 2.0, w * parte,
+        w * (1.0 - parte));
+    if (auto fuera = CotaVanoContinuo(
+            dos_a_cinco,
+            {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,
+             der ? std::optional<double>(r.MomentoDerDiseno) : std::nullopt,
+             izq ? std::optional<double>(r.CortanteVanoIzq) : std::nullopt,
+             der ? std::optional<double>(r.CortanteVanoDer) : std::nullopt, {}, {}},
+            que + ", 2 to 5 spans"))
+      return fuera;
+  }
   return CotaVanoContinuo(r.EstaticaContinua,
                           {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,
                            der ? std::optional<double>(r.MomentoDerDiseno) : std::nullopt,

@@ -482,6 +482,16 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   // supports give way by buckling, not by hinges that could rotate, so
   // class 1 redistributes nothing and reads 0.7364, as class 2 (the
   // hinges' law read 0.9663; every span loaded 1.0067 before).
+  // The beam beyond not known, each support of the elastic law at the
+  // worst of 2 to 5 spans: four, (3/28 x 2.07 + 27/224 x 0.70) x 36 =
+  // (0.221786 + 0.084375) x 36 = 11.021786 (three spans' 10.392). The
+  // patterned law 1.226667 (6 - x) x / 2 - 11.021786 reads -11.021786,
+  // -6.881786, -5.501786, ...: 21 A1 = 1 + 10 x 0.624381^2 + 10 x
+  // 0.499175^2 = 7.39028, C1 = sqrt(21/7.39028) = 1.68570, Mcr = 1.68570 x
+  // 6.39732 = 10.7839, lambda = sqrt(13.3099/10.7839) = 1.11096, phi =
+  // 0.5 (1 + 0.21 x 0.91096 + 1.23423) = 1.21277, chi = 1/(1.21277 +
+  // sqrt(1.47081 - 1.23423)) = 0.58853, Mb = 0.58853 x 12.67619 = 7.46026:
+  // 7.46026 / 11.021786 = 0.6769, in class 1 as in class 2.
   // The end span of a continuous beam, its right end continuous: the hinge
   // coefficient beside a simple end, 36 x 2.77 / 11.65 = 8.55966; the law
   // 1.385 x (6 - x) x - 8.55966 x / 6 reads 0, 7.20884, 8.18517, 2.92901,
@@ -507,8 +517,8 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   const struct {
     int izq, clase;
     double Md, Mlateral, C1, chi, coef;
-  } continuos[] = {{kExtremoContinuo, 1, 6.2325, 10.392, 1.75510, 0.60371, 0.7364},
-                   {kExtremoContinuo, 2, 10.392, 10.392, 1.75510, 0.60371, 0.7364},
+  } continuos[] = {{kExtremoContinuo, 1, 6.2325, 11.021786, 1.68570, 0.58853, 0.6769},
+                   {kExtremoContinuo, 2, 11.021786, 11.021786, 1.68570, 0.58853, 0.6769},
                    {kExtremoLibre, 1, 8.55966, 12.465, 2.10263, 0.66928, 0.6806}};
   for (const auto& c : continuos) {
     SCOPED_TRACE(testing::Message() << c.izq << " class " << c.clase);
@@ -986,9 +996,15 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
 // its permanent share g = p x 0.729/1.029 = 2.068784: on the span and the
 // neighbour beyond that support, off the third, 4 M_B + M_C = 2 p L2/4, M_B
 // + 4 M_C = (p + g) L2/4, M_B = (7 p - g) L2/60 = 9.262632 (the every-span
-// L2 p/10 = 8.833408): class 2 sigma 9.262632 / 3.24167e-4 = 28573.76,
-// 26190.48 / 28573.76 = 0.917. The end span's two-span p L2/8 holds (of
-// three spans, 7/60 p L2 is less).
+// L2 p/10 = 8.833408). The beam beyond is not known: of 2 to 5 spans four
+// govern, g on all (3/28 g L2) and the use load q = p - g = 0.851351 on
+// spans 1, 2 and 4 (27/224 q L2): M_B = (0.107143 x 2.068784 + 0.120536 x
+// 0.851351) x 30.25 = 6.705076 + 3.104209 = 9.809278, class 2 sigma
+// 9.809278 / 3.241667e-4 = 30260.1, 26190.48 / 30260.1 = 0.8655 with Msg
+// 24 (three spans 0.917); its face shear (15/28 g + 0.602679 q) L - p x
+// 0.15 = 8.917525 - 0.438020 = 8.479505 (V 8.48 < Vpl/2 10.33: no
+// interaction). The end span's two-span p L2/8 holds (of three spans,
+// 7/60 p L2 is less).
 TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   const DatosPlanta o = PlantaVigaMet();
   EntradaVigaMet e = VigaMetDefecto();
@@ -1001,15 +1017,20 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   e.clase = 2;
   r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoIzqDiseno, 9.262632, 1e-5);
-  EXPECT_NEAR(r.MomentoDerDiseno, 9.262632, 1e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 9.262632, 1e-5);
-  EXPECT_NEAR(*r.CoefFlexion, 0.917, 1e-3);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 9.809278, 1e-4);
+  EXPECT_NEAR(r.MomentoDerDiseno, 9.809278, 1e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 9.809278, 1e-4);
+  EXPECT_NEAR(r.CortanteVanoIzq, 8.479505, 1e-4);
+  EXPECT_NEAR(r.CortanteVanoDer, 8.479505, 1e-4);
+  EXPECT_NEAR(*r.CoefFlexion, 0.8655, 1e-3);
   EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value());
-  // The every-span coefficient it took before falls 4.6 % short.
-  ResultadoVigaMet antes = r;
-  antes.MomentoIzqDiseno = 8.833408;
-  EXPECT_TRUE(CotaContinuidadVigaMet(e, antes).has_value());
+  // The every-span coefficient and the three spans it took before fall
+  // short of the bound.
+  for (double M : {8.833408, 9.262632}) {
+    ResultadoVigaMet antes = r;
+    antes.MomentoIzqDiseno = M;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, antes).has_value()) << M;
+  }
   EXPECT_TRUE(Tiene(r, 24));
   EXPECT_DOUBLE_EQ(r.Flecha.activa, flecha_clase1);
   e.clase = 3;
