@@ -704,6 +704,43 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
         e, r.LuzAdyacente, [&](double x) { return g * vano.Momento(x); }, {vano.xa, vano.xb},
         g * vano.RA, g * vano.RB, vecinos.g, vecinos.q));
   };
+  // An end span's continuous support, the beam beyond not known: its
+  // moment and shear not below the worst of 2 to 5 spans, a cantilever at
+  // the far end relieving by at most 0.8 of its whole characteristic root
+  // moment (what of it is surely there is less).
+  const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
+             cD = e.extremo_der == kMaderaExtremoContinuo;
+  if (!e.momentos_dados && cI != cD && e.situacion != 6 && e.situacion != 7) {
+    const auto extremo = [&](bool continuo, int estado, double vuelo, double q, double P) {
+      if (continuo || estado != kMaderaExtremoVoladizo) return 0.0;
+      return kGammaGFavorable * (q * vuelo * vuelo / 2.0 + std::max(P, 0.0) * vuelo);
+    };
+    const double M_ext = extremo(cI, e.extremo_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq) +
+                         extremo(cD, e.extremo_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der);
+    const double La = r.LuzAdyacente;
+    const auto desconocidos = [&](int i) {
+      const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
+      const double g = k.gamma;
+      if (!(g > 0.0)) return EnvolventeContinua{};
+      const VanoMadera vano(e, 1.0, FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q) / g);
+      const double wi = 8.0 * g * vano.M0 / (L * L);
+      const double perm = k.gamma_G * r.base.CargaPerm, var = k.gamma_Q * r.base.CargaVar;
+      const CargaVecinos vecinos = CargaVecinosEquivalente(
+          wi, vano.M0 > 0 ? VanoMadera(e, 1.0, 0.0).M0 / vano.M0 : 1.0,
+          perm + var > 0 ? perm / (perm + var) : 1.0);
+      return CotaApoyosDosACincoVanos(
+          L, cI, cD, La, La, [&](double x) { return g * vano.Momento(x); }, g * vano.RA,
+          g * vano.RB, vecinos.g, vecinos.q, M_ext);
+    };
+    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionFlexion),
+                                      {r.MomentoApoyoIzq, r.MomentoApoyoDer, {}, {}, {}, {}},
+                                      vanos + ", 2 to 5 spans"))
+      return fuera;
+    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionCortante),
+                                      {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}},
+                                      vanos + ", 2 to 5 spans"))
+      return fuera;
+  }
   const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
   if (!flexion.valida) return std::nullopt;
   const EnvolventeContinua cortante = modelo(r.CombinacionCortante);

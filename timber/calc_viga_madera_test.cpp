@@ -1612,38 +1612,57 @@ namespace {
 // Stepping it 0 -> 1.50 never takes M_B below the two spans less that.
 TEST(CalcVigaMadera, EndSpanKeepsItsPatternBesideACantilever) {
   const DatosPlanta o = PlantaMadera();
-  EntradaVigaMadera e = VigaMaderaMano();
-  e.clase_resistente = 1;
-  e.ancho = 0.14, e.canto = 0.80;
-  e.q1 = 4.085 / kGamma;
-  e.situacion = 0;
-  e.extremo_der = kMaderaExtremoContinuo;
-  e.P_vuelo_izq = 0;
   const double w = 4.085, L = 5.5;
-  const auto favorable = [&](double c) { return 0.8 * e.q1 * 0.54 / 0.74 * c * c / 2.0; };
-  struct Caso {
-    int izq;
-    double vuelo;
-  };
-  for (const Caso& c : {Caso{kMaderaExtremoLibre, 0.0}, Caso{kMaderaExtremoVoladizo, 0.10}}) {
-    SCOPED_TRACE(c.vuelo);
-    e.extremo_izq = c.izq;
-    e.vuelo_izq = c.vuelo;
-    const ResultadoVigaMadera r = calcVigaMadera(e, o);
-    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.MomentoApoyoDer, w * L * L / 8 - favorable(c.vuelo) / 4, 0.002);
-    ASSERT_TRUE(r.CoefFlexion);
-    EXPECT_NEAR(*r.CoefFlexion, 0.833, 0.02);
-    EXPECT_NEAR(r.CortanteDer, 0.625 * w * L, 0.02);
-    EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
-                            [](const Aviso& a) { return a.msg == 24; }));
-  }
-  e.extremo_izq = kMaderaExtremoVoladizo;
-  for (double c = 0.0; c <= 1.5 + 1e-9; c += 0.1) {
-    e.vuelo_izq = c;
-    const ResultadoVigaMadera r = calcVigaMadera(e, o);
-    ASSERT_TRUE(r.calculado) << c;
-    EXPECT_GE(r.MomentoApoyoDer, w * L * L / 8 - favorable(c) / 4 - 1e-3) << c;
+  // Described from either end: option 0 (continuous at the right) and its
+  // mirror, option 4 (continuous at the left).
+  for (const bool espejo : {false, true}) {
+    SCOPED_TRACE(espejo ? "option 4" : "option 0");
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.clase_resistente = 1;
+    e.ancho = 0.14, e.canto = 0.80;
+    e.q1 = 4.085 / kGamma;
+    e.situacion = espejo ? 4 : 0;
+    e.P_vuelo_izq = e.P_vuelo_der = 0;
+    (espejo ? e.extremo_izq : e.extremo_der) = kMaderaExtremoContinuo;
+    int& libre = espejo ? e.extremo_der : e.extremo_izq;
+    double& vuelo = espejo ? e.vuelo_der : e.vuelo_izq;
+    const auto apoyo = [&](const ResultadoVigaMadera& r) {
+      return espejo ? r.MomentoApoyoIzq : r.MomentoApoyoDer;
+    };
+    const auto favorable = [&](double c) { return 0.8 * e.q1 * 0.54 / 0.74 * c * c / 2.0; };
+    struct Caso {
+      int extremo;
+      double vuelo;
+    };
+    for (const Caso& c : {Caso{kMaderaExtremoLibre, 0.0}, Caso{kMaderaExtremoVoladizo, 0.10}}) {
+      SCOPED_TRACE(c.vuelo);
+      libre = c.extremo;
+      vuelo = c.vuelo;
+      const ResultadoVigaMadera r = calcVigaMadera(e, o);
+      ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+      EXPECT_NEAR(apoyo(r), w * L * L / 8 - favorable(c.vuelo) / 4, 0.002);
+      ASSERT_TRUE(r.CoefFlexion);
+      EXPECT_NEAR(*r.CoefFlexion, 0.833, 0.02);
+      EXPECT_NEAR(espejo ? r.CortanteIzq : r.CortanteDer, 0.625 * w * L, 0.02);
+      EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                              [](const Aviso& a) { return a.msg == 24; }));
+      EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
+      // The three spans' 7/60 (12.89) and the every-span w L2/10 (12.36)
+      // the window took before breach the self-check's bound.
+      for (double antes : {12.89, 12.36}) {
+        ResultadoVigaMadera b = r;
+        (espejo ? b.MomentoApoyoIzq : b.MomentoApoyoDer) = antes;
+        EXPECT_TRUE(CotaContinuidadVigaMadera(e, b).has_value()) << antes;
+      }
+    }
+    libre = kMaderaExtremoVoladizo;
+    for (double c = 0.0; c <= 1.5 + 1e-9; c += 0.1) {
+      vuelo = c;
+      const ResultadoVigaMadera r = calcVigaMadera(e, o);
+      ASSERT_TRUE(r.calculado) << c;
+      EXPECT_GE(apoyo(r), w * L * L / 8 - favorable(c) / 4 - 1e-3) << c;
+      EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value()) << c;
+    }
   }
 }
 
