@@ -187,10 +187,13 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e, int sin_uso,
     mat[4] = CSng(b * h * h * h / 12.0);
   }
 
-  // A "Continuidad" end free to turn is held in place (code 3 here).
+  // A "Continuidad" end free to turn is held in place (code 3 here), or
+  // stands as a bearing.
   std::array<int, 3> a = e.apoyos;
-  for (int g : {0, 1})
+  for (int g : {0, 1}) {
     if (a[g] == 1 && mc[g] == ModeloContinuidad::Libre) a[g] = 3;
+    if (a[g] == 1 && mc[g] == ModeloContinuidad::Apoyada) a[g] = 0;
+  }
   switch (e.tipo) {
     case TipoEscalera::UnTramo:
     case TipoEscalera::TramoDescanso:
@@ -407,14 +410,19 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
   // A "Continuidad" end is neither a clamp nor a pin: every arrangement is
   // solved with it fixed and again free to turn, so that the sagging comes
   // from the freer frame, the hogging from the stiffer one and each shear
-  // from whichever gives more.
+  // from whichever gives more. Free to turn, whether the floor beyond holds
+  // the end's thrust is not known either: held in place, a thrust beside a
+  // fixed far end relieves the sagging that a bearing's stair carries (the
+  // one-flight stair's top landing 31.2 held, 1.42 as a bearing), so it is
+  // solved a third time as a bearing would stand.
   std::vector<Disposicion> disp{{r.modelo, r.frame}};
   r.continuidad_acotada = e.apoyos[0] == 1 || e.apoyos[1] == 1;
   // Each "Continuidad" end on its own: an end's hogging is largest with it
   // fixed and the far one free to turn.
-  constexpr ModeloContinuidad kModelos[2] = {ModeloContinuidad::Fija, ModeloContinuidad::Libre};
-  for (int par = 0; par < 4; ++par) {
-    const std::array<ModeloContinuidad, 2> mc{kModelos[par % 2], kModelos[par / 2]};
+  constexpr ModeloContinuidad kModelos[3] = {ModeloContinuidad::Fija, ModeloContinuidad::Libre,
+                                             ModeloContinuidad::Apoyada};
+  for (int par = 0; par < 9; ++par) {
+    const std::array<ModeloContinuidad, 2> mc{kModelos[par % 3], kModelos[par / 3]};
     if ((mc[0] != ModeloContinuidad::Fija && e.apoyos[0] != 1) ||
         (mc[1] != ModeloContinuidad::Fija && e.apoyos[1] != 1))
       continue;
@@ -514,6 +522,25 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
       (e.apoyos[0] == 0) == (e.apoyos[1] == 0))
     r.avisos.push_back(1875);
   return r;
+}
+
+std::optional<std::string> CotaContinuidadEscalera(const EntradaEscalera& e,
+                                                   const ResultadoEscalera& r) {
+  if (r.salida != SalidaMatricial::Resuelto) return std::nullopt;
+  for (int extremo : {0, 1}) {
+    if (e.apoyos[static_cast<size_t>(extremo)] != 1) continue;
+    EntradaEscalera apoyada = e;
+    apoyada.apoyos[static_cast<size_t>(extremo)] = 0;
+    const ResultadoEscalera a = Calc_Esc_hormigon(apoyada);
+    if (a.salida != SalidaMatricial::Resuelto) continue;
+    for (size_t j = 1; j < r.CoefSeg.size() && j < a.CoefSeg.size(); j += 2)
+      if (r.CoefSeg[j] > a.CoefSeg[j] * (1 + 1e-9))
+        return std::string(extremo == 0 ? "first" : "second") +
+               " end \"Continuidad\": bottom bars " + std::to_string(j) + " coefficient " +
+               FormatoDec2Punto(r.CoefSeg[j]) + " above the same stair \"Apoyado\" there, " +
+               FormatoDec2Punto(a.CoefSeg[j]);
+  }
+  return std::nullopt;
 }
 
 }  // namespace zv

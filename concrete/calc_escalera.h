@@ -13,6 +13,8 @@
 //   ResultadoEscalera r = Calc_Esc_hormigon(e);
 //   if (r.salida == SalidaMatricial::Resuelto) { /* r.CoefMinFlector ... */ }
 #include <array>
+#include <optional>
+#include <string>
 
 #include "concrete/escalera_entrada.h"
 
@@ -43,8 +45,9 @@ PeldanosEscalera PeldanosTramo(double H);
 // cm4; loads downward positive). Raises AppError for a value that leaves
 // single precision. `sin_uso` is the slab bar (0-based) left without the
 // use load, -1 for none. `mc` is how each "Continuidad" end (left, right)
-// is taken: fixed or free to turn (held in place).
-enum class ModeloContinuidad { Fija, Libre };
+// is taken: fixed, free to turn (held in place), or free to turn as a
+// bearing ("Apoyado": free to slide where a bearing would be).
+enum class ModeloContinuidad { Fija, Libre, Apoyada };
 ModeloMatricial ModeloEscalera(
     const EntradaEscalera& e, int sin_uso = -1,
     std::array<ModeloContinuidad, 2> mc = {ModeloContinuidad::Fija, ModeloContinuidad::Fija});
@@ -53,5 +56,12 @@ ModeloMatricial ModeloEscalera(
 // meaningful. Raises AppError (kFuenteEscalera) for a section the window
 // should have refused (no width, no effective depth).
 ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e);
+
+// The self-check of a "Continuidad" end: the same stair with that end
+// "Apoyado", each end in turn, and no sagging (bottom bars) coefficient of
+// `r` above that stair's, whatever the floor beyond holds. The first
+// section that is, or nothing.
+std::optional<std::string> CotaContinuidadEscalera(const EntradaEscalera& e,
+                                                   const ResultadoEscalera& r);
 
 }  // namespace zv

@@ -747,19 +747,19 @@ TEST(CalcEscalera, ContinuityEndSagsAsFreeToTurn) {
 }
 
 // Free to turn, a "Continuidad" end sags as a bearing would: in every
-// layout, each end in turn, beside a bearing or another "Continuidad" end,
-// no sagging (bottom bars) coefficient with that end "Continuidad" lies
-// above the same stair with it "Apoyado". Not beside a clamp: held in
-// place, the end then draws a thrust that a sliding bearing does not (the
-// one-flight stair's top landing 1.42 bearing, 31.2 held), nor where the
-// two-flight stair's other end is "Continuidad" (the bearing beside it
-// leaves that end to stand the stair alone).
+// layout, each end in turn, beside a bearing, a clamp or another
+// "Continuidad" end, with every landing support, no sagging (bottom bars)
+// coefficient with that end "Continuidad" lies above the same stair with
+// it "Apoyado". Beside a clamp, held in place, the end draws a thrust that
+// a sliding bearing does not (the one-flight stair's top landing 1.42 as a
+// bearing, 31.2 held): the end is solved a third time as a bearing stands,
+// and the held frame's relief is never taken. The clamp's own figures
+// stand for "Empotrado".
 TEST(CalcEscalera, ContinuityNeverSagsLessThanABearing) {
   for (int t = 1; t <= 4; ++t)
     for (int extremo : {0, 1})
-      for (int otro : {0, 1})
+      for (int otro : {0, 1, 2})
         for (int rellano : {0, 1, 2}) {
-          if ((rellano != 0 || otro == 1) && t == 2) continue;
           if (rellano != 0 && t != 2) continue;
           SCOPED_TRACE(std::to_string(t) + "/" + std::to_string(extremo) + "/" + std::to_string(otro) +
                        "/" + std::to_string(rellano));
@@ -773,6 +773,13 @@ TEST(CalcEscalera, ContinuityNeverSagsLessThanABearing) {
           ASSERT_EQ(c.salida, SalidaMatricial::Resuelto);
           ASSERT_EQ(a.salida, SalidaMatricial::Resuelto);
           for (int j = 1; j < 10; j += 2) EXPECT_LE(c.CoefSeg[j], a.CoefSeg[j] + 1e-9) << j;
+          e.apoyos[extremo] = 1;
+          EXPECT_FALSE(CotaContinuidadEscalera(e, c).has_value());
+          // The held frame's relief, which the clamp's neighbour gave, is
+          // what the self-check finds.
+          ResultadoEscalera alivio = c;
+          for (int j = 1; j < 10; j += 2) alivio.CoefSeg[j] = a.CoefSeg[j] * 1.01 + 0.01;
+          EXPECT_TRUE(CotaContinuidadEscalera(e, alivio).has_value());
         }
 }
 

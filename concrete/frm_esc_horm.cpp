@@ -528,6 +528,11 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.UnidadSI("txtSobrUso", 0.01);
   a.UnidadSI("txtSolado", 0.01);
   a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.Cota("no \"Continuidad\" end sags less than a bearing there",
+         CotaDeUltimoCalculo<FrmEscHorm>(
+             [](const DatosVentanaEscalera& d, const ResultadoEscalera& r) {
+               return CotaContinuidadEscalera(d.escalera, r);
+             }));
 }
 
 }  // namespace zv
