@@ -298,4 +298,12 @@ std::optional<std::string> CotaVanoContinuo(const EnvolventeContinua& estatica,
   return std::nullopt;
 }
 
+std::optional<std::string> CotaApoyosVanoContinuo(const EnvolventeContinua& flexion,
+                                                  const EnvolventeContinua& cortante, double MI,
+                                                  double MD, double VI, double VD,
+                                                  const std::string& que) {
+  if (auto fuera = CotaVanoContinuo(flexion, {MI, MD, {}, {}, {}, {}}, que)) return fuera;
+  return CotaVanoContinuo(cortante, {{}, {}, VI, VD, {}, {}}, que);
+}
+
 }  // namespace zv

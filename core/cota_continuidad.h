@@ -135,4 +135,12 @@ std::optional<std::string> CotaVanoContinuo(const EnvolventeContinua& estatica,
                                             const FigurasVanoContinuo& ventana,
                                             const std::string& que);
 
+// The supports' moments against the statics of the combination their
+// bending comes from and the end shears against that of their shear's
+// (each window's check picks its combination per figure).
+std::optional<std::string> CotaApoyosVanoContinuo(const EnvolventeContinua& flexion,
+                                                  const EnvolventeContinua& cortante, double MI,
+                                                  double MD, double VI, double VD,
+                                                  const std::string& que);
+
 }  // namespace zv

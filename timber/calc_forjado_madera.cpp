@@ -416,13 +416,10 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
           },
           P * (L - a) / L + (g + q) * L / 2, P * a / L + (g + q) * L / 2, g, q);
     };
-    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionFlexion),
-                                      {r.MomentoApoyoIzq, r.MomentoApoyoDer, {}, {}, {}, {}},
-                                      que + ", 2 to 5 spans"))
-      return fuera;
-    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionCortante),
-                                      {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}},
-                                      que + ", 2 to 5 spans"))
+    if (auto fuera = CotaApoyosVanoContinuo(
+            desconocidos(r.CombinacionFlexion), desconocidos(r.CombinacionCortante),
+            r.MomentoApoyoIzq, r.MomentoApoyoDer, r.CortanteIzq, r.CortanteDer,
+            que + ", 2 to 5 spans"))
       return fuera;
   }
   if (auto fuera = CotaVanoContinuo(

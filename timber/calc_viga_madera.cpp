@@ -690,7 +690,9 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
   // neighbours under its equivalent load as the calculation takes them.
   if (!r.calculado) return std::nullopt;
   const double L = e.luz;
-  const auto modelo = [&](int i) {
+  // Combination i's span (design factor g, its law g times `vano`'s) and
+  // its neighbours, handed to `estatica`.
+  const auto en_combinacion = [&](int i, const auto& estatica) {
     const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
     const double g = k.gamma;
     if (!(g > 0.0)) return EnvolventeContinua{};
@@ -700,9 +702,14 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
     const double parte = perm + var > 0 ? perm / (perm + var) : 1.0;
     const CargaVecinos vecinos = CargaVecinosEquivalente(
         wi, vano.M0 > 0 ? VanoMadera(e, 1.0, 0.0).M0 / vano.M0 : 1.0, parte);
-    return EnvolventeVanoContinuo(ModeloVigaMadera(
-        e, r.LuzAdyacente, [&](double x) { return g * vano.Momento(x); }, {vano.xa, vano.xb},
-        g * vano.RA, g * vano.RB, vecinos.g, vecinos.q));
+    return estatica(g, vano, vecinos);
+  };
+  const auto modelo = [&](int i) {
+    return en_combinacion(i, [&](double g, const VanoMadera& vano, const CargaVecinos& v) {
+      return EnvolventeVanoContinuo(ModeloVigaMadera(
+          e, r.LuzAdyacente, [&](double x) { return g * vano.Momento(x); }, {vano.xa, vano.xb},
+          g * vano.RA, g * vano.RB, v.g, v.q));
+    });
   };
   // An end span's continuous support, the beam beyond not known: its
   // moment and shear not below the worst of 2 to 5 spans, a cantilever at
@@ -719,26 +726,16 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
                          extremo(cD, e.extremo_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der);
     const double La = r.LuzAdyacente;
     const auto desconocidos = [&](int i) {
-      const CombinacionMadera& k = r.base.combinaciones[static_cast<size_t>(i)];
-      const double g = k.gamma;
-      if (!(g > 0.0)) return EnvolventeContinua{};
-      const VanoMadera vano(e, 1.0, FactorAccionSinNaturaleza(k.gamma_G, k.gamma_Q) / g);
-      const double wi = 8.0 * g * vano.M0 / (L * L);
-      const double perm = k.gamma_G * r.base.CargaPerm, var = k.gamma_Q * r.base.CargaVar;
-      const CargaVecinos vecinos = CargaVecinosEquivalente(
-          wi, vano.M0 > 0 ? VanoMadera(e, 1.0, 0.0).M0 / vano.M0 : 1.0,
-          perm + var > 0 ? perm / (perm + var) : 1.0);
-      return CotaApoyosDosACincoVanos(
-          L, cI, cD, La, La, [&](double x) { return g * vano.Momento(x); }, g * vano.RA,
-          g * vano.RB, vecinos.g, vecinos.q, M_ext);
+      return en_combinacion(i, [&](double g, const VanoMadera& vano, const CargaVecinos& v) {
+        return CotaApoyosDosACincoVanos(
+            L, cI, cD, La, La, [&](double x) { return g * vano.Momento(x); }, g * vano.RA,
+            g * vano.RB, v.g, v.q, M_ext);
+      });
     };
-    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionFlexion),
-                                      {r.MomentoApoyoIzq, r.MomentoApoyoDer, {}, {}, {}, {}},
-                                      vanos + ", 2 to 5 spans"))
-      return fuera;
-    if (auto fuera = CotaVanoContinuo(desconocidos(r.CombinacionCortante),
-                                      {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}},
-                                      vanos + ", 2 to 5 spans"))
+    if (auto fuera = CotaApoyosVanoContinuo(
+            desconocidos(r.CombinacionFlexion), desconocidos(r.CombinacionCortante),
+            r.MomentoApoyoIzq, r.MomentoApoyoDer, r.CortanteIzq, r.CortanteDer,
+            vanos + ", 2 to 5 spans"))
       return fuera;
   }
   const EnvolventeContinua flexion = modelo(r.CombinacionFlexion);
