@@ -697,6 +697,15 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EXPECT_NEAR(r.barras[3].Mini, -1.18, 1e-9);
   EXPECT_GT(r.barras[3].Vcu_fin, r.barras[3].Vcu);
   for (int m : {24, 25, 1875}) EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), m), 1) << m;
+  // The same stair with both ends "Continuidad", as it first stood: each
+  // end fixed, free to turn held in place, and free to turn as a bearing;
+  // its sagging never reads safer than the clamp's, nor than a bearing's at
+  // either end.
+  e.apoyos = {1, 1, kApoyoLibre};
+  const ResultadoEscalera c = Calc_Esc_hormigon(e);
+  ASSERT_EQ(c.salida, SalidaMatricial::Resuelto);
+  for (int j = 1; j < 10; j += 2) EXPECT_LE(c.CoefSeg[j], r.CoefSeg[j] + 1e-9) << j;
+  EXPECT_FALSE(CotaContinuidadEscalera(e, c).has_value());
 }
 
 // A "Continuidad" end taken as a clamp: one flight, 1.10 / 3.10 / 1.10, rise

@@ -1041,6 +1041,12 @@ TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
   EXPECT_NEAR(*r.CoefFlexion, 0.769, 1e-3);
   EXPECT_NEAR(r.CortanteMax, 7.59235 + 11.04176 / 5.5, 1e-5);
   EXPECT_TRUE(Tiene(r, 24));
+  // The two spans' 0.625 p L at the face, 10.037965 - 0.438020 = 9.599944,
+  // is what the self-check asks; three spans' 7/60 p L2 falls short.
+  EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value());
+  ResultadoVigaMet tres = r;
+  tres.MomentoIzqDiseno = 9.262632;
+  EXPECT_TRUE(CotaContinuidadVigaMet(e, tres).has_value());
 }
 
 // The web is checked where the shear is largest: IPE 240 over 3 m with the
