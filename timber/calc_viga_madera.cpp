@@ -374,31 +374,37 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     r.MomentoApoyoIzq = std::max(r.MomentoApoyoIzq, estatica.MI);
     r.MomentoApoyoDer = std::max(r.MomentoApoyoDer, estatica.MD);
   }
-  // One continuous support, the beam beyond it not known: the worst of 2 to
-  // 5 spans with the use load patterned (CTE DB SE 4.2.2), whatever the far
-  // end holds. A cantilever there relieves it only by its favourable root
-  // moment carried over: as an end moment of the span it turns the
-  // continuous end back by M L/6 and parts the reactions by M/L.
+  // The beam beyond its continuous supports not known: the worst of 2 to 5
+  // spans (3 to 5 for an interior span) with the use load patterned (CTE
+  // DB SE 4.2.2), the spans beyond equal to the last one known, whatever
+  // an end span's far end holds. A cantilever there relieves it only by
+  // its favourable root moment carried over: as an end moment of the span
+  // it turns the continuous end back by M L/6 and parts the reactions by
+  // M/L.
   const bool izq_cont = ext_izq == kMaderaExtremoContinuo,
              der_cont = ext_der == kMaderaExtremoContinuo;
-  if (izq_cont != der_cont && e.situacion != 6 && e.situacion != 7) {
+  if ((izq_cont || der_cont) && e.situacion != 6 && e.situacion != 7) {
     const auto ley = [&](double x) { return g * iso(x); };
     CargaVanoPropia p;
     p.giro_izq = GiroApoyoVanoEI(L, ley, true);
     p.giro_der = GiroApoyoVanoEI(L, ley, false);
     p.RI = g * vano.RA;
     p.RD = g * vano.RB;
-    const double Mv = std::max(0.0, izq_cont ? r.MomentoFavDer : r.MomentoFavIzq);
+    const double Mv = izq_cont && der_cont
+                          ? 0.0
+                          : std::max(0.0, izq_cont ? r.MomentoFavDer : r.MomentoFavIzq);
     (izq_cont ? p.giro_izq : p.giro_der) -= Mv * L / 6.0;
     (izq_cont ? p.RI : p.RD) -= Mv / L;
     (izq_cont ? p.RD : p.RI) += Mv / L;
-    const EnvolventeApoyosContinuos uno =
-        EnvolventeApoyosVanosDesconocidos(L, izq_cont, der_cont, La, La, p, vecinos.g, vecinos.q);
+    const EnvolventeApoyosContinuos uno = EnvolventeApoyosVanosDesconocidos(
+        L, izq_cont, der_cont, e.situacion == 1 || !der_cont ? La : L,
+        e.situacion == 3 || !izq_cont ? La : L, p, vecinos.g, vecinos.q);
     if (uno.valida) {
       if (izq_cont) {
         r.MomentoApoyoIzq = std::max(r.MomentoApoyoIzq, uno.MI);
         r.CortanteIzq = std::max(r.CortanteIzq, uno.VI);
-      } else {
+      }
+      if (der_cont) {
         r.MomentoApoyoDer = std::max(r.MomentoApoyoDer, uno.MD);
         r.CortanteDer = std::max(r.CortanteDer, uno.VD);
       }
@@ -711,13 +717,13 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
           g * vano.RA, g * vano.RB, v.g, v.q));
     });
   };
-  // An end span's continuous support, the beam beyond not known: its
-  // moment and shear not below the worst of 2 to 5 spans, a cantilever at
-  // the far end relieving by at most 0.8 of its whole characteristic root
-  // moment (what of it is surely there is less).
+  // The beam beyond its continuous supports not known: each of them and its
+  // shear not below the worst of 2 to 5 spans, a cantilever at an end
+  // span's far end relieving by at most 0.8 of its whole characteristic
+  // root moment (what of it is surely there is less).
   const bool cI = e.extremo_izq == kMaderaExtremoContinuo,
              cD = e.extremo_der == kMaderaExtremoContinuo;
-  if (!e.momentos_dados && cI != cD && e.situacion != 6 && e.situacion != 7) {
+  if (!e.momentos_dados && (cI || cD) && e.situacion != 6 && e.situacion != 7) {
     const auto extremo = [&](bool continuo, int estado, double vuelo, double q, double P) {
       if (continuo || estado != kMaderaExtremoVoladizo) return 0.0;
       return kGammaGFavorable * (q * vuelo * vuelo / 2.0 + std::max(P, 0.0) * vuelo);
@@ -728,8 +734,9 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
     const auto desconocidos = [&](int i) {
       return en_combinacion(i, [&](double g, const VanoMadera& vano, const CargaVecinos& v) {
         return CotaApoyosDosACincoVanos(
-            L, cI, cD, La, La, [&](double x) { return g * vano.Momento(x); }, g * vano.RA,
-            g * vano.RB, v.g, v.q, M_ext);
+            L, cI, cD, e.situacion == 1 || !cD ? La : L, e.situacion == 3 || !cI ? La : L,
+            [&](double x) { return g * vano.Momento(x); }, g * vano.RA, g * vano.RB, v.g, v.q,
+            cI && cD ? 0.0 : M_ext);
       });
     };
     if (auto fuera = CotaApoyosVanoContinuo(

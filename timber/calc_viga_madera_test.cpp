@@ -94,8 +94,11 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
       // p, g: M = (1.75 p - 0.25 g) L^2/15, p 2.920135, g 2.068784 the
       // design permanent share 1.35*2.1*0.54/0.74 over gamma's mix):
       // (5.110236 - 0.517196)*30.25/15 = 9.262632 (w L^2/10 = 8.833409
-      // with every span loaded).
-      {"opcion 2", 2, 2, 2, 0, 9.262632, 9.262632, 9.262632},
+      // with every span loaded). The beam beyond not known, four spans
+      // govern: g on all, 3/28 g L^2, the use load q = p - g = 0.851351
+      // on spans 1, 2 and 4, 27/224 q L^2: (0.221656 + 0.102618)*30.25 =
+      // 9.809278.
+      {"opcion 2", 2, 2, 2, 0, 9.809278, 9.809278, 9.809278},
   };
   for (const auto& c : casos) {
     EntradaVigaMadera e = VigaMaderaMano();
@@ -167,13 +170,22 @@ TEST(CalcVigaMadera, SupportMomentsWithinTheStaticsOfTheKnownSpans) {
 // support took the every-span p (5.5^3 + 5.2^3)/(10*10.7) = 8.377868, 11 %
 // short of 9.375699, and the other the two-span p 306.983/85.6 = 10.472335
 // of a far end that is not there. Option 6 mirrors 7.
+// The beam beyond not known, the spans beyond each neighbour equal to it
+// (CTE DB SE 4.2.2, the worst of 2 to 5 spans), four govern: M_B over
+// spans 5.2/5.5/5.5/5.5 with the use load on 1, 2 and 4 (loads p, p, g,
+// p): 21.4 M_B + 5.5 M_C = 224.107961, 5.5 M_B + 22 M_C + 5.5 M_D =
+// 207.507846, 5.5 M_C + 22 M_D = 207.507846: M_B = 9.160856; M_C over
+// spans 5.2/5.2/5.5/5.5, this span third, the use load on 1, 3 and 4
+// (loads p, g, p, p): 20.8 M_B + 5.2 M_C = (p + g) 140.608/4 =
+// 175.370478, 5.2 M_B + 21.4 M_C + 5.5 M_D = 194.181258, 5.5 M_C + 22 M_D
+// = 242.918742: the span's right support 9.845380.
 TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsTakesTheStatics) {
   const DatosPlanta o = PlantaMadera();
   struct Caso {
     int situacion, caja;
     double M_izq, M_der;
   };
-  for (const Caso& c : {Caso{7, 2, 8.600799, 9.375699}, Caso{6, 3, 9.375699, 8.600799}}) {
+  for (const Caso& c : {Caso{7, 2, 9.160856, 9.845380}, Caso{6, 3, 9.845380, 9.160856}}) {
     EntradaVigaMadera e = VigaMaderaMano();
     e.situacion = c.situacion;
     e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
@@ -193,8 +205,8 @@ TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsTakesTheStatics) {
 
 // The use load stepped on the same span (option 7, both ends continuous):
 // every load is q1 gamma times the same shares, so the far support's
-// moment is 9.375699/2.920135 = 3.210707 times p = q1 gamma, step by step
-// rising and never below the statics.
+// moment is 9.845380/2.920135 = 3.371549 times p = q1 gamma (three spans'
+// 9.375699: 3.210707), step by step rising and never below the statics.
 TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsSteppedLoad) {
   const DatosPlanta o = PlantaMadera();
   EntradaVigaMadera e = VigaMaderaMano();
@@ -206,7 +218,7 @@ TEST(CalcVigaMadera, TwoSpanOptionContinuousAtBothEndsSteppedLoad) {
     e.q1 = q1;
     const ResultadoVigaMadera r = calcVigaMadera(e, o);
     ASSERT_TRUE(r.calculado) << q1;
-    EXPECT_NEAR(r.MomentoApoyoDer, 3.210707 * q1 * kGamma, 1e-5 * q1) << q1;
+    EXPECT_NEAR(r.MomentoApoyoDer, 3.371549 * q1 * kGamma, 1e-5 * q1) << q1;
     EXPECT_GT(r.MomentoApoyoDer, antes) << q1;
     EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value()) << q1;
     antes = r.MomentoApoyoDer;
@@ -1360,6 +1372,14 @@ TEST(CalcVigaMadera, AlivioDelMomentoDadoSinSaltos) {
 //   32.925133, M_C = 1.200891; V_B = 8.030374 + (32.925133 − 1.200891)/5.5
 //   = 13.798418. C at its largest (g, p, p): M_C = 5.119883 against M_B
 //   23.687508: no addition, V_C = 8.030374.
+// The beam beyond not known, four spans govern B, 11/5.5/5.5/5.5 under p,
+// p, g, p: 33 M_B + 5.5 M_C = p (1331 + 166.375)/4 = 1093.1006, 5.5 M_B +
+// 22 M_C + 5.5 M_D = (p + g) 166.375/4 = 207.507846, 5.5 M_C + 22 M_D =
+// 207.507846: M_B = 33.349876, M_C = -1.347560, V_B = 8.030374 +
+// (33.349876 + 1.347560)/5.5 = 14.338997; C over 11/11/5.5/5.5, this span
+// third, under p, g, p, p: 44 M_B + 11 M_C = (p + g) 1331/4 = 1660.0288,
+// 11 M_B + 33 M_C + 5.5 M_D = (g 1331 + p 166.375)/4 = 809.8432, 5.5 M_C +
+// 22 M_D = 242.918742: M_C = 8.149105 (V_C still 8.030374).
 // La stepped from L to 2 L: the support's moment never falls, and at La = L
 // it is the interior span's (option 2).
 TEST(CalcVigaMadera, ContinuousSupportByTheThreeMomentEquation) {
@@ -1370,11 +1390,11 @@ TEST(CalcVigaMadera, ContinuousSupportByTheThreeMomentEquation) {
   e.tiempo_fuego = 0;
   ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomentoApoyoIzq, 32.925133, 1e-5);
-  EXPECT_NEAR(r.MomentoApoyoDer, 5.119883, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 33.349876, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoDer, 8.149105, 1e-5);
   EXPECT_NEAR(r.MomentoFavIzq, 32.645205, 1e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 32.925133, 1e-5);
-  EXPECT_NEAR(r.CortanteIzq, 13.798418, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 33.349876, 1e-5);
+  EXPECT_NEAR(r.CortanteIzq, 14.338997, 1e-5);
   EXPECT_NEAR(r.CortanteDer, 8.030374, 1e-5);
   double antes = 0;
   for (int paso = 0; paso <= 20; ++paso) {
@@ -1382,7 +1402,7 @@ TEST(CalcVigaMadera, ContinuousSupportByTheThreeMomentEquation) {
     r = calcVigaMadera(e, PlantaMadera());
     ASSERT_TRUE(r.calculado) << e.luz_adyacente[0];
     if (paso == 0) {
-      EXPECT_NEAR(r.MomentoApoyoIzq, 9.262632, 1e-5);
+      EXPECT_NEAR(r.MomentoApoyoIzq, 9.809278, 1e-5);
     }
     EXPECT_GE(r.MomentoApoyoIzq, antes - 1e-12) << e.luz_adyacente[0];
     antes = r.MomentoApoyoIzq;
@@ -1405,8 +1425,13 @@ TEST(CalcVigaMadera, ContinuousSupportByTheThreeMomentEquation) {
 //   uniform: 80 and 68.338192, M_B = 3.355491 (4.665946): 11 % short.
 // C the other way round: true (20·74 − 5·74.338192)/375 = 2.955491,
 // below the uniform 3.355491, which stands (4.665946).
-// Design moment 5.222162 (the sagging between them is far less): σ =
-// 5.222162/0.0083333 = 626.66, 1476.923/626.66 = 2.357. The first
+// The beam beyond not known, four spans govern B, the use load on spans
+// 1, 2 and 4: 20 M_B + 5 M_C = 86, 5 M_B + 20 M_C + 5 M_D = 6 (17/3 + pp
+// 20/3) = 62.338192, 5 M_C + 20 M_D = 6 (pp + 1) 20/3 = 68.338192: M_B =
+// 3.960662, ×γ 5.507461; C keeps the uniform 4.665946.
+// Design moment 5.507461 (the sagging between them is far less): σ =
+// 5.507461/0.0083333 = 660.90, 1476.923/660.90 = 2.2347 (three spans'
+// 5.222162: 626.66, 2.357). The first
 // stretch's load stepped up from the second's (a uniform span, where the
 // two models agree) never lowers the left support's moment nor raises the
 // bending coefficient, and the statics' bound holds at every step.
@@ -1429,11 +1454,11 @@ TEST(CalcVigaMadera, HeavyStretchBesideASupportHogsItByItsTrueRotation) {
   ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CargaEquivalente, 1.28 * kGamma, 1e-9);
-  EXPECT_NEAR(r.MomentoApoyoIzq, 5.222162, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 5.507461, 1e-5);
   EXPECT_NEAR(r.MomentoApoyoDer, 4.665946, 1e-5);
-  EXPECT_NEAR(r.MomentoDiseno, 5.222162, 1e-5);
-  EXPECT_NEAR(r.TensionFlexion, 626.66, 1e-9);
-  EXPECT_NEAR(*r.CoefFlexion, 1476.923 / 626.66, 1e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 5.507461, 1e-5);
+  EXPECT_NEAR(r.TensionFlexion, 660.90, 1e-9);
+  EXPECT_NEAR(*r.CoefFlexion, 1476.923 / 660.90, 1e-4);
   EXPECT_FALSE(CotaContinuidadVigaMadera(e, r).has_value());
   // The uniform reading of the loaded support falls below the statics.
   r.MomentoApoyoIzq = 4.665946;
@@ -1497,7 +1522,9 @@ TEST(CalcVigaMadera, DeflectionUseShareOnAlternateSpans) {
 // 0.390202. Each support 8.030374 + 0.390202 = 8.420576 (8.030374 with
 // every span loaded, the equal moments cancelling). Each support's own
 // moment is that arrangement's M_B = (1.75 p - 0.25 g) L^2/15 = (5.110236 -
-// 0.517196)*30.25/15 = 9.262632.
+// 0.517196)*30.25/15 = 9.262632. The beam beyond not known, four equal
+// spans govern: M_B = (3/28 g + 27/224 q) L^2 = 9.809278, V_B = (15/28 g +
+// 0.602679 q) L = (1.108277 + 0.513091)*5.5 = 8.917525.
 TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
@@ -1505,10 +1532,10 @@ TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
   e.tiempo_fuego = 0;
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomentoApoyoIzq, 9.262632, 1e-5);
-  EXPECT_NEAR(r.CortanteIzq, 8.420576, 1e-5);
-  EXPECT_NEAR(r.CortanteDer, 8.420576, 1e-5);
-  EXPECT_NEAR(r.CortanteDiseno, 8.420576, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 9.809278, 1e-5);
+  EXPECT_NEAR(r.CortanteIzq, 8.917525, 1e-5);
+  EXPECT_NEAR(r.CortanteDer, 8.917525, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 8.917525, 1e-5);
 }
 
 // The same interior span in fire (R 60, private use, psi 0.5): the fire

@@ -732,15 +732,24 @@ TEST_F(FrmVigMadeTest, HiddenEndBoxesReadAsTheirOptionGivesThem) {
 // 207.507846, M_B = (22*224.107961 - 5.5*207.507846)/440.55 = 8.600799.
 // Read as stored, option 1 with its left end free took a simple end beside
 // the typed 5.2 m span's side, and option 7 a far end it does not have.
+// The beam beyond not known, the spans beyond each neighbour equal to it
+// (CTE DB SE 4.2.2, the worst of 2 to 5 spans), four govern: M_B over
+// spans 5.2/5.5/5.5/5.5 with the use load on 1, 2 and 4 (loads p, p, g,
+// p): 21.4 M_B + 5.5 M_C = 224.107961, 5.5 M_B + 22 M_C + 5.5 M_D =
+// 207.507846, 5.5 M_C + 22 M_D = 207.507846: M_B = 9.160856; M_C over
+// spans 5.2/5.2/5.5/5.5, this span third, the use load on 1, 3 and 4
+// (loads p, g, p, p): 20.8 M_B + 5.2 M_C = (p + g) 140.608/4 =
+// 175.370478, 5.2 M_B + 21.4 M_C + 5.5 M_D = 194.181258, 5.5 M_C + 22 M_D
+// = 242.918742: the span's right support 9.845380.
 TEST_F(FrmVigMadeTest, HiddenFreeEndOfAnInteriorSpanHoldsTheStatics) {
   struct Caso {
     int opcion, izq, der;  // the option and the file's end boxes
     double M_izq, M_der;   // t m
   };
-  const Caso casos[] = {{1, 0, 2, 8.600799, 9.375699},
-                        {7, 0, 2, 8.600799, 9.375699},
-                        {3, 2, 0, 9.375699, 8.600799},
-                        {6, 2, 0, 9.375699, 8.600799}};
+  const Caso casos[] = {{1, 0, 2, 9.160856, 9.845380},
+                        {7, 0, 2, 9.160856, 9.845380},
+                        {3, 2, 0, 9.845380, 9.160856},
+                        {6, 2, 0, 9.845380, 9.160856}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.opcion);
     for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
