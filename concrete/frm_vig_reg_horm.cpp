@@ -8,6 +8,7 @@
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cota_portico.h"
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/portico_formulario.h"
@@ -265,6 +266,25 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
   punta("TxtQ(6)", 5, "the frame has a right cantilever");
 }
 
+std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
+                                                              const DatosPlanta& obra,
+                                                              const EntradaVigaReg& e,
+                                                              const ResultadoViga& r) {
+  if (!r.calculado) return std::nullopt;
+  const PermanenteVariable c = CargasPermanenteVariable(obra);
+  const double GQ = c.perm + c.var;
+  if (!(GQ > 0)) return std::nullopt;
+  const double gG = r.GammaG, gQ = r.GammaQ, g = c.perm / GQ;
+  const double gamma = (gG * c.perm + gQ * c.var) / GQ;
+  FactoresNivelPortico(p, gG, gQ, false);
+  const CotaInfluenciaPortico cota = InfluenciaMinimaApoyosPortico(p, gG, gQ, g, 1.0, g);
+  double MI = e.MomIzq, MD = e.MomDer;
+  for (const auto& d : e.disposiciones_apoyos) MI = std::min(MI, d[0]), MD = std::min(MD, d[2]);
+  const double VI = std::max(std::fabs(e.CorIzq), e.CortantesEnvolvente[0]);
+  const double VD = std::max(std::fabs(e.CorDer), e.CortantesEnvolvente[1]);
+  return CotaInfluenciaApoyos(cota, gamma * MI, gamma * MD, gamma * VI, gamma * VD);
+}
+
 void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {
   // TxtQ(1) is the frame's q: the neighbouring spans and the cantilevers
   // carry it whole, this span only over its first stretch when its load is
@@ -365,6 +385,7 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
 
   EntradaPortico portico = LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck));
   VigaPorticoVentana::CargasVano(v, d.unidades, portico);
+  d.entrada_portico = portico;
   const Mayoracion gamma = CoefMayoracion(v.control);
   VigaPorticoVentana::Envolvente envolvente;
   d.portico =
@@ -416,6 +437,18 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
                return CotaCortanteCentroVigaReg(d.viga, d.ehe, d.unidades, r);
+             }));
+  a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
+         "bending",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return CotaRaizVoladizoVigaReg(d.viga.viga, d.unidades, r);
+             }));
+  a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
+         "beam)",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return VigaPorticoVentana::CotaInfluencia(d.entrada_portico, d.obra, d.viga, r);
              }));
 }
 
