@@ -68,8 +68,10 @@ class VigaPorticoVentana {
   static void DeclaraCargaPortico(Autocomprobacion& a);
   // The self-check's bound on each support's hogging and each end's shear
   // the check takes (the frame's, over the weighted gamma, and its
-  // arrangements') from their influence (InfluenciaMinimaApoyosPortico):
-  // `p` the frame as read, `obra` the chosen level's loads.
+  // arrangements') from their influence (InfluenciaMinimaApoyosPortico),
+  // and on the end moments that relieve the span's use share of its
+  // deflection, no more than the alternate spans' run gives: `p` the frame
+  // as read, `obra` the chosen level's loads.
   static std::optional<std::string> CotaInfluencia(EntradaPortico p, const DatosPlanta& obra,
                                                    const EntradaVigaReg& e,
                                                    const ResultadoViga& r);

@@ -413,6 +413,17 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   };
   EXPECT_TRUE(tiene(24));
   EXPECT_TRUE(tiene(25));
+  // The cantilever's root: 1.50 m, q1 3.1 t/m, 6 t at its tip, at the axis
+  // 1.527027 x 3.1 x 1.5^2/2 + 1.6 x 6 x 1.5 = 5.3255 + 14.40 = 19.7255
+  // m t; the self-check's bound takes the tip at its sure factor 1.5:
+  // 5.3255 + 13.50 = 18.8255, held, and breached by a moment short of it.
+  EXPECT_NEAR(r.MomVolDisIzq, 19.7255, 0.01);
+  EXPECT_FALSE(CotaRaizVoladizoVigaReg(e.viga, kSistemaTecnico, r));
+  ResultadoVigaReg corto = r;
+  corto.MomVolDisIzq = 18.70;
+  EXPECT_TRUE(CotaRaizVoladizoVigaReg(e.viga, kSistemaTecnico, corto));
+  EXPECT_FALSE(VigaPorticoVentana::CotaInfluencia(w->UltimaEntrada()->entrada_portico,
+                                                  w->UltimaEntrada()->obra, e, r));
 
   // Without the point load, and with a second one of pattern 3 instead.
   f("TxtQ", 0).UsuarioEscribe("0");

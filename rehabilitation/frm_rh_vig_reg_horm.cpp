@@ -203,7 +203,7 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                               d.unidades, r);
              }));
   a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
-         "beam)",
+         "beam), the span's use share relieved no more than by the alternate spans' run",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(
              [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
                return VigaPorticoVentana::CotaInfluencia(

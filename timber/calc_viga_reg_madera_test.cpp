@@ -1256,10 +1256,17 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   };
   for (bool derecha : {false, true}) {
     SCOPED_TRACE(derecha ? "right" : "left");
-    const ResultadoVigaRegMadera r = calcula(derecha, 6.0, 0).second;
+    const auto [e, r] = calcula(derecha, 6.0, 0);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_EQ(r.CombinacionCortante, 1);
     EXPECT_NEAR(r.CortanteDiseno, 8.77271, 1e-4);
+    // The self-check's root bound, the permanent-only combination's 1.121186
+    // x 1.5 x 0.40 + 1.35 x 6.00 = 8.77271 t: held, and breached by a
+    // design shear short of it.
+    EXPECT_FALSE(CotaRaizVoladizoMadera(e, o, r));
+    ResultadoVigaRegMadera corto = r;
+    corto.CortanteDiseno = 8.70;
+    EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
     ASSERT_TRUE(r.CoefCortante);
     EXPECT_NEAR(*r.CoefCortante, 0.631, 2e-3);
     const std::vector<int> a = prueba::NumerosAviso(r.avisos);
