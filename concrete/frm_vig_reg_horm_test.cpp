@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -35,6 +36,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
+
+// A group of bars typed into its picker, its tick set; single o8 stirrups
+// at the three zones' spacings.
+void Barras(Formulario& f, int i, const char* n, const char* d) {
+  f("UCArVig", i).FijaProp("NumBarras", n);
+  f("UCArVig", i).FijaProp("Diametro", d);
+  if (i != kSupContinua && i != kInfContinua && f("ChArV", i).Value() != 1) f("ChArV", i).FijaValue(1);
+}
+void Cercos08(Formulario& f, const std::array<const char*, 3>& separaciones) {
+  for (int z = 0; z < 3; ++z) {
+    f("UCArCer", z).FijaProp("NumBarras", "1");
+    f("UCArCer", z).FijaProp("Diametro", "8");
+    f("UCArCer", z).FijaProp("Separacion", separaciones[static_cast<size_t>(z)]);
+  }
+}
 
 class FrmVigRegHormTest : public ::testing::Test {
  protected:
@@ -342,22 +358,14 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   f("TextDviga", 1).UsuarioEscribe("50");
   f["CmbRecub"].UsuarioElige(3);
   f["TxRedistr"].UsuarioEscribe("15");
-  const auto barras = [&f](int i, const char* n, const char* d) {
-    f("UCArVig", i).FijaProp("NumBarras", n);
-    f("UCArVig", i).FijaProp("Diametro", d);
-    if (i != kSupContinua && i != kInfContinua && f("ChArV", i).Value() != 1) f("ChArV", i).FijaValue(1);
-  };
+  const auto barras = [&f](int i, const char* n, const char* d) { Barras(f, i, n, d); };
   barras(kSupContinua, "2", "16");
   barras(1, "4", "20");
   barras(4, "2", "16");
   barras(kInfContinua, "2", "16");
   barras(kInfRefuerzo, "2", "16");
   for (int i : {2, 3, 5, 6}) f("ChArV", i).FijaValue(0);
-  for (int z = 0; z < 3; ++z) {
-    f("UCArCer", z).FijaProp("NumBarras", "1");
-    f("UCArCer", z).FijaProp("Diametro", "8");
-    f("UCArCer", z).FijaProp("Separacion", z == 0 ? "12" : "15");
-  }
+  Cercos08(f, {"12", "15", "15"});
   f["CmTramos"].UsuarioElige(1);
   f("TxCota", 2).UsuarioEscribe("2.4");
   f("TxtQ", 1).UsuarioEscribe("3.1");
@@ -478,11 +486,7 @@ TEST_F(FrmVigRegHormTest, SupportHoggingByItsInfluenceThroughTheLevels) {
   for (int i = 0; i <= 7; ++i) f("txtPil", i).UsuarioEscribe(i % 2 == 0 ? "30" : "40");
   f["TxRedistr"].UsuarioEscribe("0");
   f["CmbRecub"].UsuarioElige(4);
-  const auto barras = [&f](int i, const char* n, const char* d) {
-    f("UCArVig", i).FijaProp("NumBarras", n);
-    f("UCArVig", i).FijaProp("Diametro", d);
-    if (i != kSupContinua && i != kInfContinua && f("ChArV", i).Value() != 1) f("ChArV", i).FijaValue(1);
-  };
+  const auto barras = [&f](int i, const char* n, const char* d) { Barras(f, i, n, d); };
   barras(kSupContinua, "2", "16");
   barras(1, "3", "20");
   barras(4, "3", "20");
@@ -491,11 +495,7 @@ TEST_F(FrmVigRegHormTest, SupportHoggingByItsInfluenceThroughTheLevels) {
   barras(kInfContinua, "3", "16");
   barras(kInfRefuerzo, "2", "16");
   for (int i : {3, 6}) f("ChArV", i).FijaValue(0);
-  for (int z = 0; z < 3; ++z) {
-    f("UCArCer", z).FijaProp("NumBarras", "1");
-    f("UCArCer", z).FijaProp("Diametro", "8");
-    f("UCArCer", z).FijaProp("Separacion", z == 1 ? "20" : "15");
-  }
+  Cercos08(f, {"15", "20", "15"});
   f["CmTramos"].UsuarioElige(0);
   f("TxtQ", 1).UsuarioEscribe("4");
   ASSERT_TRUE(w->Calcula());
