@@ -457,6 +457,36 @@ std::optional<std::string> CotaCortanteCentroVigaReg(const EntradaVigaReg& er, i
          FormatoDec2Punto(r.CoefCortante);
 }
 
+std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int unidades,
+                                                   const ResultadoViga& r) {
+  if (!r.calculado) return std::nullopt;
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  const double g = r.CoefMayPonderado, gP = std::min(r.GammaG, r.GammaQ);
+  const double q_der = e.tramos_carga == 1 ? e.q1 : e.tramos_carga == 2 ? e.q2 : e.q3;
+  struct Raiz {
+    bool izquierda;
+    int extremo;
+    double l, c, q, P, M, V;
+  };
+  for (const Raiz& z : {Raiz{true, e.extremo_izq, e.long_izq, e.pilar_canto_izq, e.q1,
+                             e.P_voladizo_izq, r.MomVolDisIzq, r.CortVolDisIzq},
+                        Raiz{false, e.extremo_der, e.long_der, e.pilar_canto_der, q_der,
+                             e.P_voladizo_der, r.MomVolDisDer, r.CortVolDisDer}}) {
+    if (z.extremo != kExtremoVoladizo || !(z.l > 0)) continue;
+    const double q = z.q / uf, P = z.P / uf, fP = P >= 0 ? gP : 1.0;
+    const double M = g * q * z.l * z.l / 2 + fP * P * z.l;
+    const double V = g * q * std::max(0.0, z.l - z.c / 200) + fP * P;
+    const std::string lado = z.izquierda ? "left" : "right";
+    if (M > 0 && z.M < M * (1 - 1e-3) - 1e-3)
+      return lado + " cantilever's root: design moment " + FormatoDec2Punto(z.M) +
+             " m t below gamma q l2/2 + gP P l = " + FormatoDec2Punto(M);
+    if (V > 0 && z.V < V * (1 - 1e-3) - 1e-3)
+      return lado + " cantilever's root: design shear " + FormatoDec2Punto(z.V) +
+             " t below gamma q (l - c/2) + gP P = " + FormatoDec2Punto(V);
+  }
+  return std::nullopt;
+}
+
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
                                int unidades) {
   return Calc_viga_reg(er, obra, ehe, unidades, VariantesVigaReg{});

@@ -127,6 +127,16 @@ std::optional<std::string> CotaCortanteCentroVigaReg(const EntradaVigaReg& e, in
                                                      int unidades, const ResultadoVigaReg& r,
                                                      double gc = 1.5);
 
+// The self-check's demand bound at each cantilever's root, from the typed
+// loads' statics (the cantilever's line load the span's end block's, its
+// tip load typed): the design moment at the axis at least gamma q l^2/2 +
+// gP P l and the face's design shear at least gamma q (l - c/2) + gP P,
+// gamma the weighted factor, gP the smaller of gammaG and gammaQ where the
+// tip load adds (its nature not asked: that much is sure), 1.00 where it
+// lifts. What breaches it, or nothing.
+std::optional<std::string> CotaRaizVoladizoVigaReg(const EntradaViga& e, int unidades,
+                                                   const ResultadoViga& r);
+
 struct MaterialesDados;
 struct FuerzasDadas;
 // What the check of an existing beam of a regular frame gives in place of

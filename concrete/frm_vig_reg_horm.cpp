@@ -8,6 +8,7 @@
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cota_portico.h"
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/portico_formulario.h"
@@ -256,6 +257,7 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
              "cantilever sags, and the permanent share of it that is sure to stand there "
              "(1.00) relieves the far end's shear",
              {"TxtRes1", "TxtRes2", "TxtRes3"})
+        .Tipico(2)
         .Cuando(cuando, [cota](const Formulario& f) {
           const auto vuelo = CifraDeCaja(f, "txtCotHz", cota);
           return vuelo && *vuelo > 0;
@@ -263,6 +265,52 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
   };
   punta("TxtQ(5)", 0, "the frame has a left cantilever");
   punta("TxtQ(6)", 5, "the frame has a right cantilever");
+}
+
+std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
+                                                              const DatosPlanta& obra,
+                                                              const EntradaVigaReg& e,
+                                                              const ResultadoViga& r) {
+  if (!r.calculado) return std::nullopt;
+  const PermanenteVariable c = CargasPermanenteVariable(obra);
+  const double GQ = c.perm + c.var;
+  if (!(GQ > 0)) return std::nullopt;
+  const double gG = r.GammaG, gQ = r.GammaQ, g = c.perm / GQ;
+  const double gamma = (gG * c.perm + gQ * c.var) / GQ;
+  FactoresNivelPortico(p, gG, gQ, false);
+  const CotaInfluenciaPortico cota = InfluenciaMinimaApoyosPortico(p, gG, gQ, g, 1.0, g);
+  double MI = e.MomIzq, MD = e.MomDer;
+  for (const auto& d : e.disposiciones_apoyos) MI = std::min(MI, d[0]), MD = std::min(MD, d[2]);
+  const double VI = std::max(std::fabs(e.CorIzq), e.CortantesEnvolvente[0]);
+  const double VD = std::max(std::fabs(e.CorDer), e.CortantesEnvolvente[1]);
+  if (auto fallo = CotaInfluenciaApoyos(cota, gamma * MI, gamma * MD, gamma * VI, gamma * VD))
+    return fallo;
+  // The span's use share pushes it down most with the load on it and its
+  // alternates, checkerboard through the levels, off the other spans and
+  // the cantilevers, a downward tip load off (CTE DB SE 4.3.3.1): its ends
+  // relieve it no more than that run's.
+  if (!e.MomFlechaUso) return std::nullopt;
+  const size_t np = static_cast<size_t>(std::max(p.Nplan + p.Nsot, 0));
+  p.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
+  p.factor_puntual.resize(np, {1, 1});
+  for (size_t k = 0; k < np; ++k) {
+    const double nivel = p.factor_viga[k][1];
+    for (size_t j = 0; j <= 6; ++j) {
+      const bool cargado = j >= 1 && j <= 5 &&
+                           (k + j) % 2 == static_cast<size_t>(std::max(p.planta + p.vano, 0)) % 2;
+      p.factor_viga[k][j] = cargado ? nivel : 0.0;
+    }
+    if (p.P_vuelo_izq >= 0) p.factor_puntual[k][0] = 0;
+    if (p.P_vuelo_der >= 0) p.factor_puntual[k][1] = 0;
+  }
+  const ResultadoPortico alterno = Portico(p);
+  if (alterno.error != 0) return std::nullopt;
+  const double propio = (*e.MomFlechaUso)[0] + (*e.MomFlechaUso)[1];
+  const double sano = double{alterno.MomIzq} + double{alterno.MomDer};
+  if (propio < sano - 2e-3 * std::fabs(sano) - 5e-3)
+    return "the span's use share relieved by end moments " + FormatoDec2Punto(propio) +
+           " m t, its alternate spans' run " + FormatoDec2Punto(sano);
+  return std::nullopt;
 }
 
 void VigaPorticoVentana::DeclaraCargaPortico(Autocomprobacion& a) {
@@ -365,6 +413,7 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
 
   EntradaPortico portico = LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck));
   VigaPorticoVentana::CargasVano(v, d.unidades, portico);
+  d.entrada_portico = portico;
   const Mayoracion gamma = CoefMayoracion(v.control);
   VigaPorticoVentana::Envolvente envolvente;
   d.portico =
@@ -416,6 +465,18 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
                return CotaCortanteCentroVigaReg(d.viga, d.ehe, d.unidades, r);
+             }));
+  a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
+         "bending",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return CotaRaizVoladizoVigaReg(d.viga.viga, d.unidades, r);
+             }));
+  a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
+         "beam), the span's use share relieved no more than by the alternate spans' run",
+         CotaDeUltimoCalculo<FrmVigRegHorm>(
+             [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {
+               return VigaPorticoVentana::CotaInfluencia(d.entrada_portico, d.obra, d.viga, r);
              }));
 }
 

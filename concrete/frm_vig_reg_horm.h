@@ -34,6 +34,8 @@ struct DatosVentanaVigaReg {
   int ehe = 2008;
   int unidades = kSistemaTecnico;
   ResultadoPortico portico;
+  // The frame as read (the span's load pattern on it), for the self-check.
+  EntradaPortico entrada_portico;
 };
 
 // The regular beam's elevation: the end boxes are hidden and set by the
@@ -64,6 +66,15 @@ class VigaPorticoVentana {
   static void DeclaraPuntaVoladizo(Autocomprobacion& a);
   // The frame's line load (TxtQ(1)) on a span loaded in stretches.
   static void DeclaraCargaPortico(Autocomprobacion& a);
+  // The self-check's bound on each support's hogging and each end's shear
+  // the check takes (the frame's, over the weighted gamma, and its
+  // arrangements') from their influence (InfluenciaMinimaApoyosPortico),
+  // and on the end moments that relieve the span's use share of its
+  // deflection, no more than the alternate spans' run gives: `p` the frame
+  // as read, `obra` the chosen level's loads.
+  static std::optional<std::string> CotaInfluencia(EntradaPortico p, const DatosPlanta& obra,
+                                                   const EntradaVigaReg& e,
+                                                   const ResultadoViga& r);
   // After the load sequence: the sketch's colours, and both ends drawn in
   // the state the scheme gave them (a state equal to the sketch's own fires
   // no click, which would leave a continuing end without its bar line).

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -35,6 +36,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
+
+// A group of bars typed into its picker, its tick set; single o8 stirrups
+// at the three zones' spacings.
+void Barras(Formulario& f, int i, const char* n, const char* d) {
+  f("UCArVig", i).FijaProp("NumBarras", n);
+  f("UCArVig", i).FijaProp("Diametro", d);
+  if (i != kSupContinua && i != kInfContinua && f("ChArV", i).Value() != 1) f("ChArV", i).FijaValue(1);
+}
+void Cercos08(Formulario& f, const std::array<const char*, 3>& separaciones) {
+  for (int z = 0; z < 3; ++z) {
+    f("UCArCer", z).FijaProp("NumBarras", "1");
+    f("UCArCer", z).FijaProp("Diametro", "8");
+    f("UCArCer", z).FijaProp("Separacion", separaciones[static_cast<size_t>(z)]);
+  }
+}
 
 class FrmVigRegHormTest : public ::testing::Test {
  protected:
@@ -342,22 +358,14 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   f("TextDviga", 1).UsuarioEscribe("50");
   f["CmbRecub"].UsuarioElige(3);
   f["TxRedistr"].UsuarioEscribe("15");
-  const auto barras = [&f](int i, const char* n, const char* d) {
-    f("UCArVig", i).FijaProp("NumBarras", n);
-    f("UCArVig", i).FijaProp("Diametro", d);
-    if (i != kSupContinua && i != kInfContinua && f("ChArV", i).Value() != 1) f("ChArV", i).FijaValue(1);
-  };
+  const auto barras = [&f](int i, const char* n, const char* d) { Barras(f, i, n, d); };
   barras(kSupContinua, "2", "16");
   barras(1, "4", "20");
   barras(4, "2", "16");
   barras(kInfContinua, "2", "16");
   barras(kInfRefuerzo, "2", "16");
   for (int i : {2, 3, 5, 6}) f("ChArV", i).FijaValue(0);
-  for (int z = 0; z < 3; ++z) {
-    f("UCArCer", z).FijaProp("NumBarras", "1");
-    f("UCArCer", z).FijaProp("Diametro", "8");
-    f("UCArCer", z).FijaProp("Separacion", z == 0 ? "12" : "15");
-  }
+  Cercos08(f, {"12", "15", "15"});
   f["CmTramos"].UsuarioElige(1);
   f("TxCota", 2).UsuarioEscribe("2.4");
   f("TxtQ", 1).UsuarioEscribe("3.1");
@@ -413,6 +421,17 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   };
   EXPECT_TRUE(tiene(24));
   EXPECT_TRUE(tiene(25));
+  // The cantilever's root: 1.50 m, q1 3.1 t/m, 6 t at its tip, at the axis
+  // 1.527027 x 3.1 x 1.5^2/2 + 1.6 x 6 x 1.5 = 5.3255 + 14.40 = 19.7255
+  // m t; the self-check's bound takes the tip at its sure factor 1.5:
+  // 5.3255 + 13.50 = 18.8255, held, and breached by a moment short of it.
+  EXPECT_NEAR(r.MomVolDisIzq, 19.7255, 0.01);
+  EXPECT_FALSE(CotaRaizVoladizoVigaReg(e.viga, kSistemaTecnico, r));
+  ResultadoVigaReg corto = r;
+  corto.MomVolDisIzq = 18.70;
+  EXPECT_TRUE(CotaRaizVoladizoVigaReg(e.viga, kSistemaTecnico, corto));
+  EXPECT_FALSE(VigaPorticoVentana::CotaInfluencia(w->UltimaEntrada()->entrada_portico,
+                                                  w->UltimaEntrada()->obra, e, r));
 
   // Without the point load, and with a second one of pattern 3 instead.
   f("TxtQ", 0).UsuarioEscribe("0");
@@ -429,6 +448,79 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   const ResultadoVigaReg p2 = *w->UltimoResultado();
   EXPECT_LT(p2.CoefFlexion, sin.CoefFlexion - 0.1);
   EXPECT_GT(p2.CortCantoDer, sin.CortCantoDer + 1.527 * 5);
+}
+
+// A support's hogging by its influence through the frame's levels: a work
+// of three levels (storeys 3.0 / 3.0 / 3.4 m), every floor 0.30 / 0.14 /
+// 0.20 / 0.10 t/m2 "A" (G 0.54, Q 0.20: gamma (1.5 x 0.54 + 1.6 x 0.20) /
+// 0.74 = 1.527), the middle level, five spans of 6.00, the second span,
+// q 4.00 t/m, no redistribution, 30 x 50 (cover item 4), columns 30 x 40
+// above and below.
+// An independent plane frame, one run per beam under its own use load,
+// superposed where it hogs the right support (spans 2, 3 and 5 on this
+// level; 1, 2 and 4 on the levels above and below, the checkerboard
+// through the levels): the permanent share on every beam and that use
+// share give -12.99 m*t characteristic, design 1.527 x 12.99 = 19.83
+// against the support's 19.41 (3 o20 + 1 o10 + 2 o16 over it): 0.98,
+// Msg 450 and 24 (the single arrangements' largest hogging gave 1.02).
+TEST_F(FrmVigRegHormTest, SupportHoggingByItsInfluenceThroughTheLevels) {
+  prueba::ObraDePrueba o98{{.ehe = 1998, .sep_decimal = ".", .mensajes_marcados = true}};
+  Nplan = 3;
+  Nsot = 0;
+  Alturas[0] = 3.0f, Alturas[1] = 3.0f, Alturas[2] = 3.4f;
+  for (int k = 0; k <= 3; ++k) {
+    PproP[k] = 0.30f, ConcP[k] = 0.14f, SobrP[k] = 0.20f, StabP[k] = 0.10f;
+    CUsoP[k] = "A";
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f["cmbTrPort"].UsuarioElige(0);
+  f("optViga", 1).UsuarioPulsa();
+  for (int i = 1; i <= 4; ++i) f("txtCotHz", i).UsuarioEscribe("6");
+  f("txtCotHz", 0).UsuarioEscribe("0");
+  f("TextDviga", 0).UsuarioEscribe("30");
+  f("TextDviga", 1).UsuarioEscribe("50");
+  f["ChPilIzq"].FijaValue(1);
+  f["ChPilDer"].FijaValue(1);
+  for (int i = 0; i <= 7; ++i) f("txtPil", i).UsuarioEscribe(i % 2 == 0 ? "30" : "40");
+  f["TxRedistr"].UsuarioEscribe("0");
+  f["CmbRecub"].UsuarioElige(4);
+  const auto barras = [&f](int i, const char* n, const char* d) { Barras(f, i, n, d); };
+  barras(kSupContinua, "2", "16");
+  barras(1, "3", "20");
+  barras(4, "3", "20");
+  barras(2, "1", "10");
+  barras(5, "1", "10");
+  barras(kInfContinua, "3", "16");
+  barras(kInfRefuerzo, "2", "16");
+  for (int i : {3, 6}) f("ChArV", i).FijaValue(0);
+  Cercos08(f, {"15", "20", "15"});
+  f["CmTramos"].UsuarioElige(0);
+  f("TxtQ", 1).UsuarioEscribe("4");
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoVigaReg r = *w->UltimoResultado();
+  const EntradaVigaReg& e = w->UltimaEntrada()->viga;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.527, 1e-3);
+  // The support's capacity, 2 o16 + 3 o20 + 1 o10 = 4.02 + 9.42 + 0.79 =
+  // 14.23 cm2 in one layer, its centroid (4.02 x 0.008 + 9.42 x 0.010 +
+  // 0.79 x 0.005)/14.23 = 0.00916 over the o8 stirrup under the cover's
+  // item 4 (35 mm): d = 0.50 - 0.035 - 0.008 - 0.00916 = 0.44784; T =
+  // 14.23e-4 x 34782.6 = 49.496 t, Mu = 49.496 x (0.44784 - 49.496/850) +
+  // 1.527 x 4 x 0.40^2/8 (to the axis) = 19.284 + 0.122 = 19.41.
+  EXPECT_NEAR(r.CantoUtil, 0.449, 1e-9);  // the span's, over its o16
+  EXPECT_NEAR(r.MomUltDer, 19.41, 0.01);
+  EXPECT_NEAR(r.MomUltDer / r.CoefFlexion, 19.83, 0.02);
+  EXPECT_NEAR(r.CoefFlexion, 0.98, 0.005);
+  const auto tiene = [&r](int m) {
+    return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });
+  };
+  EXPECT_TRUE(tiene(450));
+  EXPECT_TRUE(tiene(24));
+  // The self-check's bound, one frame run per beam of its own, holds the
+  // window's figures.
+  EXPECT_FALSE(VigaPorticoVentana::CotaInfluencia(w->UltimaEntrada()->entrada_portico,
+                                                  w->UltimaEntrada()->obra, e, r));
 }
 
 TEST_F(FrmVigRegHormTest, StoredSpanFollowsThePlan) {

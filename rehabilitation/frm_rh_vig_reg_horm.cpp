@@ -133,6 +133,7 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
   EntradaPortico portico =
       LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));
   VigaPorticoVentana::CargasVano(e.viga, d.unidades, portico);
+  d.entrada_portico = portico;
   const MaterialesDados materiales = MaterialesDeRhViga(e);
   VigaPorticoVentana::Envolvente envolvente;
   d.portico = VigaPorticoVentana::Resuelve(portico, d.obra, materiales.gammaG, materiales.gammaQ,
@@ -193,6 +194,20 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return CotaCortanteCentroVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades), d.ehe,
                                                 d.unidades, r,
                                                 r.Fcd > 0.0 ? r.Fck / r.Fcd : 1.5);
+             }));
+  a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
+         "bending",
+         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+               return CotaRaizVoladizoVigaReg(EntradaVigaRegDeRh(d.rh, d.unidades).viga,
+                                              d.unidades, r);
+             }));
+  a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
+         "beam), the span's use share relieved no more than by the alternate spans' run",
+         CotaDeUltimoCalculo<FrmRhVigRegHorm>(
+             [](const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+               return VigaPorticoVentana::CotaInfluencia(
+                   d.entrada_portico, d.obra, EntradaVigaRegDeRh(d.rh, d.unidades), r);
              }));
 }
 

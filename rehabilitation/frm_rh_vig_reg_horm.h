@@ -29,6 +29,8 @@ struct DatosVentanaRhVigaReg {
   int ehe = 2008;
   int unidades = 1;
   ResultadoPortico portico;
+  // The frame as read (the span's load pattern on it), for the self-check.
+  EntradaPortico entrada_portico;
 };
 
 // The regular beam's elevation with the existing beam's groups: the left

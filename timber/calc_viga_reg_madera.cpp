@@ -334,6 +334,34 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   return ok;
 }
 
+std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
+                                                  const DatosPlanta& obra,
+                                                  const ResultadoVigaRegMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
+  if (!(G + Q > 0)) return std::nullopt;
+  const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, G, Q);
+  const auto factor = [&](int i) { return comb[static_cast<size_t>(std::clamp(i, 0, 1))]; };
+  const CombinacionMadera& cv = factor(r.CombinacionCortante);
+  const CombinacionMadera& cm = factor(r.CombinacionFlexion);
+  for (const bool izquierda : {true, false}) {
+    if ((izquierda ? e.extremo_izq : e.extremo_der) != kRegMaderaExtremoVoladizo) continue;
+    const double c = izquierda ? e.vuelo_izq : e.vuelo_der;
+    const double P = std::max(0.0, izquierda ? e.P_vuelo_izq : e.P_vuelo_der);
+    if (!(c > 0)) continue;
+    const double V = cv.gamma * e.q * c + cv.gamma_G * P;
+    const double M = cm.gamma * e.q * c * c / 2 + cm.gamma_G * P * c;
+    const std::string lado = izquierda ? "left" : "right";
+    if (r.CortanteDiseno < V * (1 - 1e-3) - 1e-3)
+      return lado + " cantilever's root: design shear " + FormatoDec2Punto(r.CortanteDiseno) +
+             " t below gamma (q c + P) = " + FormatoDec2Punto(V) + " t";
+    if (r.MomentoDiseno < M * (1 - 1e-3) - 1e-3)
+      return lado + " cantilever's root: design moment " + FormatoDec2Punto(r.MomentoDiseno) +
+             " t m below gamma (q c2/2 + P c) = " + FormatoDec2Punto(M) + " t m";
+  }
+  return std::nullopt;
+}
+
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {
   return SinDesborde<ResultadoVigaRegMadera>(
       [&] { return CalculaVigaRegMaderaCombinaciones(e, obra); });

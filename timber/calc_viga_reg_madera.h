@@ -9,6 +9,7 @@
 // only. A pure function of its arguments.
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/aviso.h"
@@ -166,6 +167,17 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
 
 ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                       EntradaVigaRegMadera& e);
+
+// The self-check's demand bound at each cantilever's root (statics of the
+// cantilever, CTE DB SE 4.2.2): the check's design shear and moment not
+// below the combination's weighted factor on the line load and gamma_G on
+// a downward tip load (its nature not asked: the smaller factor is the
+// sure one), q c + P and q c^2/2 + P c, each in the combination that
+// governs it (CombinacionesMadera of the floor, partitions variable). What
+// breaches it, or nothing.
+std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
+                                                  const DatosPlanta& obra,
+                                                  const ResultadoVigaRegMadera& r);
 
 // Refuses, with a message number and nothing computed: 1680 span, 1681
 // section, 1684 floor loads, 1690 use letter, 176 strength class, 1816 fire

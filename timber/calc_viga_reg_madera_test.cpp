@@ -835,24 +835,79 @@ TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
   EXPECT_NEAR(*r.CoefFlexion, 0.919, 1e-3);
 }
 
-// A support's hogging by its influence: five spans of 6.00 on pins, the
-// second chosen, q 1 t/m, the floor G 0.44 / Q 0.30: 1.35 x 0.594595 =
-// 0.802703 t/m on every span, 1.5 x 0.405405 = 0.608108 t/m where it hogs.
-// Three-moment equation with a = w 36/4 (a_G 7.224324, a_Q 5.472973), B the
-// chosen span's left support: every span B = -8/19 = -0.421053 a; spans 1
-// and 2 (4B + C = -2, B + 4C + D = -1, C + 4D + E = 0, D + 4E = 0) B =
-// -0.464115 a; spans 1, 2 and 4, the alternate beyond the pair (the last
-// two equations -1): B = -0.478469 a.
-//   Influence: 3.041821 + 0.478469 x 5.472973 = 5.6605 t m; the pair, the
-//   best single arrangement: 3.041821 + 2.540089 = 5.5819.
+// A support's hogging by its influence: five spans of 6.00 on pins, q 1
+// t/m; 1.35 of the permanent share on every span, 1.5 of the use share
+// where it hogs. Three-moment equation per a = w 36/4 (pins, equal spans):
+//   B, left of span 2: every span -8/19 = -0.421053; spans 1 and 2
+//   -0.464115; spans 1, 2 and 4, the alternate beyond the pair, -0.478469.
+//   C, right of span 2 (and by symmetry D): every span -6/19 = -0.315789;
+//   spans 2 and 3 -0.425837; spans 2, 3 and 5 -0.444976.
+// The floor G 0.44 / Q 0.30, span 2: a_G = 9 x 1.35 x 0.594595 = 7.224324,
+//   a_Q = 9 x 1.5 x 0.405405 = 5.472973; B = 3.041821 + 0.478469 x
+//   5.472973 = 5.6605 t m (the pair alone 5.5819).
+// The floor G 0.15 + 0.10 / Q 0.50 + 0.10 (partitions variable in the
+//   persistent combination), span 3, whose left support is C: a_G = 9 x
+//   1.35 x 0.294118 = 3.573529, a_Q = 9 x 1.5 x 0.705882 = 9.529412; C =
+//   1.128483 + 0.444976 x 9.529412 = 5.3688 (the pair alone 5.1865; D the
+//   same, the span's sagging below).
 TEST(CalcVigaRegMadera, SupportHoggingByItsInfluence) {
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 20, 46, 1.1e6);
-  p.cotas = {0, 6, 6, 6, 6, 0};
-  p.q = 1;
-  p.vano = 2;
-  EntradaVigaRegMadera e = VigaRegMaderaMano();
-  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
-  EXPECT_NEAR(e.MomEnvolvente, 5.6605, 0.005);
+  struct Caso {
+    double G, Q;
+    int vano;
+    double M;
+  };
+  for (const Caso& c : {Caso{0.44, 0.30, 2, 5.6605}, Caso{0.25, 0.60, 3, 5.3688}}) {
+    SCOPED_TRACE(c.vano);
+    EntradaPortico p = prueba::PorticoMaderaCincoMetros(0, 0, 20, 46, 1.1e6);
+    p.cotas = {0, 6, 6, 6, 6, 0};
+    p.q = 1;
+    p.vano = c.vano;
+    DatosPlanta o = PlantaMadera();
+    o.peso_propio = c.G - 0.10, o.concargas = 0.10;
+    o.sobrecarga = c.Q - 0.10, o.tabiqueria = 0.10;
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    ASSERT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
+    EXPECT_NEAR(e.MomEnvolvente, c.M, 0.005);
+  }
+}
+
+// One span through both timber beam checks: the regular frame of one span
+// of 5.00 on its pins and the isolated beam carry the same element, C24
+// class 1, 15 x 34, q 0.75 t/m, the floor G 0.44 / Q 0.30, no fire, and
+// read the same coefficients within 2 % (the beam's own statics: M =
+// gamma 0.75 x 25/8, V = gamma 0.75 x 2.5 at the axis, deflection 5 q L^4
+// / 384 E I over the same use share). A rule that differs names its clause
+// here.
+TEST(CalcVigaRegMadera, OneSpanReadsAsTheTimberBeam) {
+  const DatosPlanta o = PlantaMadera();
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 0, 15, 34, 1.1e6);
+  p.q = 0.75;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera r = VigaRegMaderaMano();
+  r.luz = 5, r.q = 0.75, r.ancho = 0.15, r.canto = 0.34;
+  r.vuelo_izq = r.vuelo_der = 0, r.P_vuelo_izq = r.P_vuelo_der = 0;
+  r.extremo_izq = r.extremo_der = kRegMaderaExtremoLibre;
+  r.tiempo_fuego = 0;
+  r.MomIzq = lleno.MomIzq, r.MomVano = lleno.MomVano, r.MomDer = lleno.MomDer;
+  r.CorIzq = lleno.CorIzq, r.CorDer = lleno.CorDer;
+  r.GiroIzq = lleno.GiroIzq, r.GiroDer = lleno.GiroDer;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, o, r).error, 0);
+  ASSERT_EQ(EnvolventeVivaMadera(p, o, r).error, 0);
+  const ResultadoVigaRegMadera a = calcVigaRegMadera(r, o);
+  EntradaVigaMadera v = VigaMaderaMano();
+  v.luz = 5, v.q1 = 0.75, v.ancho = 0.15, v.canto = 0.34;
+  v.vuelo_izq = v.vuelo_der = 0, v.P_vuelo_izq = v.P_vuelo_der = 0;
+  v.P1 = v.P2 = 0;
+  v.tiempo_fuego = 0;
+  const ResultadoVigaMadera b = calcVigaMadera(v, o);
+  ASSERT_TRUE(a.calculado) << a.rechazo.msg;
+  ASSERT_TRUE(b.calculado) << b.rechazo.msg;
+  ASSERT_TRUE(a.CoefFlexion && b.CoefFlexion && a.CoefCortante && b.CoefCortante);
+  EXPECT_NEAR(*a.CoefFlexion / *b.CoefFlexion, 1.0, 0.02);
+  EXPECT_NEAR(*a.CoefCortante / *b.CoefCortante, 1.0, 0.02);
+  EXPECT_NEAR(a.FlechaActiva / b.FlechaActiva, 1.0, 0.02);
+  EXPECT_NEAR(a.FlechaFinal / b.FlechaFinal, 1.0, 0.02);
 }
 
 // The shear with the use load where it harms, as the moments take it: the
@@ -1201,10 +1256,17 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   };
   for (bool derecha : {false, true}) {
     SCOPED_TRACE(derecha ? "right" : "left");
-    const ResultadoVigaRegMadera r = calcula(derecha, 6.0, 0).second;
+    const auto [e, r] = calcula(derecha, 6.0, 0);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_EQ(r.CombinacionCortante, 1);
     EXPECT_NEAR(r.CortanteDiseno, 8.77271, 1e-4);
+    // The self-check's root bound, the permanent-only combination's 1.121186
+    // x 1.5 x 0.40 + 1.35 x 6.00 = 8.77271 t: held, and breached by a
+    // design shear short of it.
+    EXPECT_FALSE(CotaRaizVoladizoMadera(e, o, r));
+    ResultadoVigaRegMadera corto = r;
+    corto.CortanteDiseno = 8.70;
+    EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
     ASSERT_TRUE(r.CoefCortante);
     EXPECT_NEAR(*r.CoefCortante, 0.631, 2e-3);
     const std::vector<int> a = prueba::NumerosAviso(r.avisos);

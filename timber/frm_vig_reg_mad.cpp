@@ -5,6 +5,7 @@
 
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cota_portico.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -32,6 +33,53 @@ VariantePlanoPortico PlanoMadera() {
   v.desplaza_cot_hz4 = 15;
   v.color_forjado = 0x80C0FF;
   return v;
+}
+
+// The self-check's bounds on the frame's demands the check takes: each
+// support's hogging and each end's shear from their influence (the floor
+// split as the check's persistent combination splits it, partitions
+// variable; a cantilever and a tip load at 0.8 of their permanent share),
+// and the span's use share of its deflection from the chosen level's beam
+// on its pins (the timber frame's columns hold nothing, and each level
+// stands alone) with the load on the span and its alternates, the
+// cantilevers bare but for an upward tip load, by the three-moment
+// equation: 5 q L^4/(384 E I) + (M_L + M_R) L^2/(16 E I), while the check
+// reports the share that pushes the span down.
+std::optional<std::string> CotaPorticoMadera(const DatosVentanaVigaRegMadera& d,
+                                             const ResultadoVigaRegMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  const EntradaPortico& p = d.entrada_portico;
+  const EntradaVigaRegMadera& e = d.viga;
+  const double G = d.obra.peso_propio + d.obra.concargas;
+  const double Q = d.obra.sobrecarga + d.obra.tabiqueria;
+  if (!(G + Q > 0)) return std::nullopt;
+  const double g = G / (G + Q);
+  const CotaInfluenciaPortico cota = InfluenciaMinimaApoyosPortico(p, 1.35, 1.5, g, 0.8, 0.8 * g);
+  if (auto fallo = CotaInfluenciaApoyos(cota, -e.MomEnvolvente, -e.MomEnvolvente, e.CorEnvolvente,
+                                        e.CorEnvolvente))
+    return fallo;
+  // Where the lift governs the active deflection the use share the check
+  // reports is the lift's (FlechasEnResultado): the push down is not shown.
+  if (r.FlechaCargaUsoSube && r.FlechaCargaUso == *r.FlechaCargaUsoSube) return std::nullopt;
+  const int nv = p.lista_tramos == 0 ? 5 : 4 - p.lista_tramos;
+  if (p.vano < 1 || p.vano > nv) return std::nullopt;
+  std::vector<double> luces, w;
+  for (int j = 1; j <= nv; ++j) {
+    luces.push_back(p.cotas[static_cast<size_t>(std::min(j, 4))]);
+    w.push_back(j % 2 == p.vano % 2 ? e.q : 0.0);
+  }
+  const double Mi = p.cotas[0] > 0 && e.P_vuelo_izq < 0 ? -e.P_vuelo_izq * p.cotas[0] : 0.0;
+  const double Md =
+      nv < 5 && p.cotas[5] > 0 && e.P_vuelo_der < 0 ? -e.P_vuelo_der * p.cotas[5] : 0.0;
+  const std::array<double, 2> M = MomentosTresMomentos(luces, w, p.vano, Mi, Md);
+  const double L = luces[static_cast<size_t>(p.vano - 1)];
+  const double EI = p.E * e.ancho * std::pow(e.canto, 3) / 12;
+  if (!(EI > 0) || !(L > 0)) return std::nullopt;
+  const double f = 5.0 / 384.0 * e.q * std::pow(L, 4) / EI + (M[0] + M[1]) * L * L / (16 * EI);
+  if (r.FlechaCargaUso < f * (1 - 2e-3) - 1e-5)
+    return "the span's use-share deflection " + FormatoDec2Punto(r.FlechaCargaUso * 100) +
+           " cm below the alternate spans' " + FormatoDec2Punto(f * 100) + " cm";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -299,6 +347,7 @@ FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
   // The partitions count as variable load on every floor, as the check
   // splits its own.
   FactoresNivelPortico(portico, 1.35, 1.5, true);
+  d.entrada_portico = portico;
   d.portico = Portico(portico);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   e.MomIzq = d.portico.MomIzq;
@@ -362,6 +411,15 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
+  a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
+         "bending",
+         CotaDeUltimoCalculo<FrmVigRegMad>(
+             [](const DatosVentanaVigaRegMadera& d, const ResultadoVigaRegMadera& r) {
+               return CotaRaizVoladizoMadera(d.viga, d.obra, r);
+             }));
+  a.Cota("each support's hogging and end shear at least their influence's (one frame run per "
+         "beam), the span's use-share deflection at least the alternate spans'",
+         CotaDeUltimoCalculo<FrmVigRegMad>(CotaPorticoMadera));
 }
 
 }  // namespace zv

@@ -30,6 +30,8 @@ struct DatosVentanaVigaRegMadera {
   DatosPlanta obra;
   int unidades = 1;
   ResultadoPortico portico;
+  // The frame as solved (its level factors), for the self-check.
+  EntradaPortico entrada_portico;
 };
 
 class FrmVigRegMad
