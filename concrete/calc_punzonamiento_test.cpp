@@ -985,23 +985,12 @@ TEST(CalcPunzonamiento, SoundBoundsNameTheTributaryForceAndTheSumOfRows) {
 // before gave 5 x (4.725 x 3.6 + 4.725 x 6.1) x 0.57 / 5 + 4 x (4.825 x 3.3
 // + 4.825 x 2.8) x 0.57 / 4 = 26.125 + 16.776 = 42.90 t: below it.
 TEST(CalcPunzonamiento, SoundBoundHoldsTheRibsToWhatLeavesThePanel) {
-  EntradaAbaco a;
-  EntradaCargasAbaco& c = a.cargas;
-  c.posicion = 1;
-  c.LuzX1 = 6.0, c.LuzX2 = 8.5, c.LuzY1 = 6.5, c.LuzY2 = 6.0;
-  c.GammaG = 1.5, c.GammaQ = 1.6;
-  c.planta.peso_propio = 0.30, c.planta.concargas = 0.14;
-  c.planta.sobrecarga = 0.20, c.planta.tabiqueria = 0.10;
-  EntradaPunz& e = a.punz;
-  e.ehe = 1998;
-  e.tipo = kRecuperable;
-  e.Fck = 3000, e.Fcd = 2000, e.Fyd = 50000 / 1.15;
-  e.canto = 0.30, e.recub = 0.038;
-  e.a = e.b = 0.35;
-  e.DimAbacoX = 2.4, e.DimAbacoY = 3.2;
-  e.AsSupX = e.AsSupY = AreaPrueba(8, 16) + AreaPrueba(4, 12);
-  e.ancho_nervio = 12, e.intereje = 80;
-  e.AsNervioX = e.AsNervioY = AreaPrueba(2, 12);
+  EntradaAbaco a = BordeNervado(6.0, 6.5, 6.0, 0);
+  a.cargas.posicion = 1;
+  a.cargas.LuzX2 = 8.5;
+  a.punz.DimAbacoY = 3.2;
+  a.punz.recub = 0.038;
+  a.punz.AsSupX = a.punz.AsSupY = AreaPrueba(8, 16) + AreaPrueba(4, 12);
   const ResultadoAbaco r = CalculaAbaco(a);
   ASSERT_TRUE(r.punz.calculado);
   EXPECT_NEAR(r.cargas.Nd, 66.153, 1e-3);
