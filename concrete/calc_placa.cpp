@@ -525,6 +525,23 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     }
   }
 
+  // An interior span's top bars reach past the zero of their band's
+  // moment diagram plus d: 0.3 L falls short of it where the span is short
+  // for its depth (under about 13 d).
+  for (int dir = 0; dir < 2; ++dir) {
+    const bool y = dir == 1;
+    if (y ? pos == kEsquina : pos != kCentro) continue;
+    const double L = y ? Ly : Lx;
+    const double M1 = y ? r.M1y : r.M1x, Mv = y ? r.Mvy : r.Mvx, M2 = y ? r.M2y : r.M2x;
+    for (Banda banda : {y ? kSoportesY : kSoportesX, y ? kCentralY : kCentralX}) {
+      const Reparto f = RepartoBanda(banda == kSoportesX || banda == kSoportesY, false);
+      const double x = CeroMomentoJuntoApoyo(f.f2 * M2, f.fv * Mv, f.f1 * M1, L);
+      const std::size_t g = static_cast<std::size_t>(GrupoDeBanda(e.tipo, banda));
+      for (std::size_t k : {2 * g, 2 * g + 1})
+        r.LongBarras[k] = std::max(r.LongBarras[k], forjado::SubeCm(x + r.CantoUtil));
+    }
+  }
+
   // The edge column lines' bands. The y-y' band of the exterior support
   // line carries the strip out to the free edge, q (Lx/2 + vx), and the
   // enclosure standing on it at its design value; the interior half-band

@@ -669,8 +669,11 @@ TEST(PlacaPaneles, ArranqueDelVoladizoBandaABanda) {
 // 1.76 that read the column band's surplus as the central band's; the
 // column band's 10 d16/m: 69.936 x 0.22 / 3.9906 = 3.856, above 3.0023.
 // An interior panel's 0.3 L reaches past its bands' zero + d (the column
-// band's parabola 0.4875 / 0.21 M0 crosses at 0.2234 L = 1.34 m, + d
-// 0.196, against 1.8), and a length cut below it is named.
+// band's parabola 0.4875 / 0.21 M0 crosses where t (1 - t) = 0.4875 / (4 x
+// 0.6975), t = 0.225649: 1.354 m + d 0.196 against 1.8), and a length cut
+// below it is named. A short span for its depth takes the zero + d where
+// 0.3 L falls short: 2.50 x 2.50, 0.225649 x 2.5 + 0.196 = 0.7601 -> 0.77
+// against 0.75.
 TEST(PlacaCotas, CadaBandaSostieneSuArranqueYSusNegativosPasanSuCero) {
   EntradaPlaca e = PanelMacizaVoladizoLargo();
   e.bandas[kCentralX].apoyo1.base = {4, 10};
@@ -695,6 +698,12 @@ TEST(PlacaCotas, CadaBandaSostieneSuArranqueYSusNegativosPasanSuCero) {
   corto.LongBarras[0] = 1.5;
   ASSERT_TRUE(CotasPlaca(c, corto).has_value());
   EXPECT_NE(CotasPlaca(c, corto)->find("interior support"), std::string::npos);
+  c.luz_x = c.luz_y = 2.5;
+  const ResultadoPlaca rs = CalcPlaca(c);
+  ASSERT_TRUE(rs.calculado);
+  EXPECT_NEAR(rs.LongBarras[0], 0.77, 1e-9);
+  EXPECT_NEAR(rs.LongBarras[1], 0.77, 1e-9);
+  EXPECT_FALSE(CotasPlaca(c, rs).has_value());
 }
 
 // The top bars of an end span (X at an edge column) reach past its hogging.
