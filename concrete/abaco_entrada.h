@@ -53,9 +53,11 @@ ResultadoAbaco CalculaAbaco(const EntradaAbaco& e);
 
 // The sound bounds of the result (the self-check harness's,
 // core/cota_punzonamiento.h) from the inputs alone: the column force not
-// below the continuous slab's strip reaction, the punching steel's share
-// not above what its rows give one crack. What breaches one by more than
-// 0.5 %, or nothing.
+// below the continuous slab's strip reaction; with ribs, the ribs leaving
+// the panel's faces (counted from the faces' own lengths, each at its
+// face's design shear) carrying no less than that force less the panel's
+// own load; the punching steel's share not above what its rows give one
+// crack. What breaches one by more than 0.5 %, or nothing.
 std::optional<std::string> CotasAbaco(const EntradaAbaco& e, const ResultadoAbaco& r);
 
 }  // namespace zv::punz

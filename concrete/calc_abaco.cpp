@@ -1,6 +1,7 @@
 #include "concrete/abaco_entrada.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/cota_punzonamiento.h"
 #include "core/numeros.h"
@@ -41,6 +42,36 @@ std::optional<std::string> CotasAbaco(const EntradaAbaco& e, const ResultadoAbac
     return "column force " + cifra(r.cargas.Nd) + " t below the slab's reaction " + cifra(Nmin) +
            " t";
   const EntradaPunz& u = e.punz;
+  // What the column brings, less the panel's own load, leaves through the
+  // ribs at the panel's faces: each face's ribs by its own length (a
+  // centre panel's X faces are DY long; at an edge or corner the sides
+  // read the other way round and the panel reaches the free edges).
+  if (u.tipo != kNinguno && u.intereje > 0) {
+    const double s = u.intereje / 100, DX = u.DimAbacoX, DY = u.DimAbacoY;
+    const auto nervios = [s](double largo) { return std::floor(largo / s + 0.1) + 1; };
+    // Ribs crossing each face: the LuzX1 and LuzX2 sides' X ribs, the LuzY1
+    // and LuzY2 sides' Y ribs; none where the panel reaches a free edge.
+    double n[4] = {}, panel = 0;
+    switch (c.posicion) {
+      case 1:
+        n[0] = n[1] = nervios(DY), n[2] = n[3] = nervios(DX), panel = w * DX * DY;
+        break;
+      case 2:
+        n[1] = nervios(DX), n[2] = n[3] = nervios(c.LuzX1 + DY);
+        panel = w * DX * (c.LuzX1 + DY) + cerr * DX;
+        break;
+      default:
+        n[1] = nervios(c.LuzY2 + DX), n[2] = nervios(c.LuzX1 + DY);
+        panel = w * (c.LuzY2 + DX) * (c.LuzX1 + DY) + cerr * (c.LuzY2 + DX + c.LuzX1 + DY);
+        break;
+    }
+    double caras = 0;
+    for (std::size_t i = 0; i < 4; ++i) caras += n[i] * r.punz.VdNervioCara[i];
+    const double sale = Nmin - panel;
+    if (caras < (1 - 0.005) * sale - 1e-9)
+      return "ribs' shears at the panel's faces " + cifra(caras) + " t below the column force " +
+             "less the panel's load " + cifra(sale) + " t";
+  }
   // Transverse steel at no more than 400 N/mm2 (EHE art. 46.5).
   const double fy = std::min(u.Fyd, 40000.0);
   const double F[3] = {u.AsPunz[0] * fy, u.AsPunz[1] * fy, u.AsPunz[2] * fy};

@@ -525,6 +525,23 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     }
   }
 
+  // An interior span's top bars reach past the zero of their band's
+  // moment diagram plus d: 0.3 L falls short of it where the span is short
+  // for its depth (under about 13 d).
+  for (int dir = 0; dir < 2; ++dir) {
+    const bool y = dir == 1;
+    if (y ? pos == kEsquina : pos != kCentro) continue;
+    const double L = y ? Ly : Lx;
+    const double M1 = y ? r.M1y : r.M1x, Mv = y ? r.Mvy : r.Mvx, M2 = y ? r.M2y : r.M2x;
+    for (Banda banda : {y ? kSoportesY : kSoportesX, y ? kCentralY : kCentralX}) {
+      const Reparto f = RepartoBanda(banda == kSoportesX || banda == kSoportesY, false);
+      const double x = CeroMomentoJuntoApoyo(f.f2 * M2, f.fv * Mv, f.f1 * M1, L);
+      const std::size_t g = static_cast<std::size_t>(GrupoDeBanda(e.tipo, banda));
+      for (std::size_t k : {2 * g, 2 * g + 1})
+        r.LongBarras[k] = std::max(r.LongBarras[k], forjado::SubeCm(x + r.CantoUtil));
+    }
+  }
+
   // The edge column lines' bands. The y-y' band of the exterior support
   // line carries the strip out to the free edge, q (Lx/2 + vx), and the
   // enclosure standing on it at its design value; the interior half-band
@@ -754,19 +771,37 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
   if (!r.calculado) return std::nullopt;
   const auto cifra = [](double x) { return FormatoDec2Punto(x); };
   const double d = r.CantoUtil, paso = 0.001;
+  // The root's capacity from the bars alone, never the band check's: each
+  // bar at the grade's code strength (B 500 S 500/1.15 N/mm2, B 400 S
+  // 400/1.15; an existing slab's measured strength over its given factor)
+  // on a lever no longer than the depth less the nominal cover.
+  const double gs = e.ctx.factores ? e.ctx.factores->gamma_s : 1.15;
+  const double fyk = e.ctx.factores ? e.ctx.Fyk : (e.ctx.Fyk > 45000.0 ? 50000.0 : 40000.0);
+  const double brazo = e.canto / 100.0 - e.ctx.recub_nominal;
+  const double ancho = e.tipo == TipoPlaca::Reticular ? e.intereje / 100.0 : 1.0;
+  const auto tiro = [&](const BarrasBanda& bb, int k) {
+    if (bb.fuerzas) return (*bb.fuerzas)[static_cast<std::size_t>(k)];
+    const ParBarras& p = k == 0 ? bb.apoyo1 : bb.apoyo2;
+    const auto area = [](const GrupoBarras& g) {
+      return g.num * 3.14159265358979 * g.diametro * g.diametro / 4.0e6;
+    };
+    return (area(p.base) + (p.con_anadido ? area(p.anadido) : 0.0)) * fyk / gs;
+  };
   for (int dir = 0; dir < 2; ++dir) {
     const bool y = dir == 1;
-    if (!(y ? e.posicion == kEsquina : e.posicion != kCentro)) continue;
+    const bool extremo = y ? e.posicion == kEsquina : e.posicion != kCentro;
     const char* nombre = y ? "y-y'" : "x-x'";
-    const double L = y ? e.luz_y : e.luz_x, v = y ? r.LuzY1 : r.LuzX1;
+    const double L = y ? e.luz_y : e.luz_x, v = extremo ? (y ? r.LuzY1 : r.LuzX1) : 0.0;
     const double M0 = r.CargaMayorada * (y ? e.luz_x : e.luz_y) * L * L / 8.0;
-    // The span's moments as the direct method shares them: the exterior
-    // support at what the overhang surely gives (permanent load and
-    // enclosure at 1.00), the interior at 0.70 M0, the span what is left.
+    // The span's moments as the direct method shares them: an interior
+    // span 0.65 M0 at each support; an end span's exterior support at what
+    // the overhang surely gives (permanent load and enclosure at 1.00),
+    // the interior at 0.70 M0, the span what is left.
     const double fav = (y ? e.luz_x : e.luz_y) *
                        (r.CargaPerm * v * v / 2.0 + e.ctx.carga_cerramiento * v);
-    const double Ma = std::min(0.30 * M0, fav), Mi = 0.70 * M0;
-    const double Mv = std::max(0.52 * M0, M0 - (Ma + Mi) / 2.0);
+    const double Ma = extremo ? std::min(0.30 * M0, fav) : 0.65 * M0;
+    const double Mi = extremo ? 0.70 * M0 : 0.65 * M0;
+    const double Mv = extremo ? std::max(0.52 * M0, M0 - (Ma + Mi) / 2.0) : 0.35 * M0;
     // The root per metre of edge: the factored floor load on the overhang
     // and the enclosure at its tip, factored as permanent load.
     const double m = r.CargaMayorada * v * v / 2.0 + r.GammaG * e.ctx.carga_cerramiento * v;
@@ -774,10 +809,10 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
     double x0 = 0;
     while (x0 < L && m * (1.0 - x0 / L) - r.CargaPerm * x0 * (L - x0) / 2.0 > 0.0) x0 += paso;
     for (const auto& [banda, ext, vano, inter] :
-         {std::tuple{y ? kSoportesY : kSoportesX, 1.0, 0.60, 0.75},
-          std::tuple{y ? kCentralY : kCentralX, 0.20, 0.40, 0.25}}) {
-      // The band's diagram walked from the interior support to its first
-      // sagging point.
+         {std::tuple{y ? kSoportesY : kSoportesX, extremo ? 1.0 : 0.75, 0.60, 0.75},
+          std::tuple{y ? kCentralY : kCentralX, extremo ? 0.20 : 0.25, 0.40, 0.25}}) {
+      // The band's diagram walked from the interior support (either one of
+      // an interior span) to its first sagging point.
       const double W = vano * Mv + (ext * Ma + inter * Mi) / 2.0;
       double x = 0;
       const auto M = [&](double t) {  // hogging positive, t from the interior
@@ -788,16 +823,17 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
       const std::size_t g = static_cast<std::size_t>(GrupoDeBanda(e.tipo, banda));
       const double l_int = r.LongBarras[2 * g + (y ? 0 : 1)];
       const double l_ext = r.LongBarras[2 * g + (y ? 1 : 0)];
-      if (l_int < x - paso + d - 0.005)
-        return std::string("top bars ") + nombre + " at the interior support " + cifra(l_int) +
-               " m short of the band's hogging " + cifra(x) + " m + d";
+      if (std::min(l_int, extremo ? l_int : l_ext) < x - paso + d - 0.005)
+        return std::string("top bars ") + nombre + " at an interior support " +
+               cifra(std::min(l_int, extremo ? l_int : l_ext)) + " m short of the band's hogging " +
+               cifra(x) + " m + d";
       if (v > 0.0 && l_ext < x0 - paso + d - 0.005)
         return std::string("top bars ") + nombre + " at the exterior support " + cifra(l_ext) +
                " m short of the cantilever's hogging " + cifra(x0) + " m + d";
-      // Each band holds its own width of the root.
+      // Each band holds its own width of the root: its bars over the
+      // exterior support, per metre, against the root per metre.
       if (v > 0.0 && m > 0.0) {
-        const ResultadoBanda& rb = r.bandas[banda];
-        const double cap = (y ? rb.MuApoyo2 : rb.MuApoyo1) / r.AnchoAla / m;
+        const double cap = tiro(e.bandas[banda], y ? 1 : 0) * brazo / ancho / m;
         const std::optional<double>& coef = y ? r.CoefArranqueY : r.CoefArranqueX;
         const double global = y ? r.CoefY : r.CoefX;
         if (!coef || *coef > (1 + 0.005) * cap + 1e-9 || global > (1 + 0.005) * cap + 1e-9)

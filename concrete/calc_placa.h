@@ -172,12 +172,14 @@ std::optional<Aviso> ValidaPlaca(const EntradaPlaca& e);
 bool VoladizoAliviaVano(const ResultadoPlaca& r);
 
 // The sound bounds of a calculated panel (the self-check harness), from the
-// panel's own loads and statics walked point by point: each end-span
-// band's top bars at the interior support past the zero of that band's
-// moment diagram plus d, at the exterior support past where the
+// panel's own loads and statics walked point by point: each band's top
+// bars at an interior support (both of an interior span) past the zero of
+// that band's moment diagram plus d, at the exterior support past where the
 // cantilever's root hogs over the permanent load plus d, and the root's
-// coefficient no higher than any band's own capacity per metre against the
-// root per metre. The broken bound's description, or nothing.
+// coefficient no higher than any band's own bars over the exterior support
+// give per metre (their tension at the grade's code strength on a lever of
+// the depth less the nominal cover) against the root per metre. The broken
+// bound's description, or nothing.
 std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlaca& r);
 
 // Validates, then checks the panel. Arithmetic that would give inf or NaN

@@ -661,6 +661,51 @@ TEST(PlacaPaneles, ArranqueDelVoladizoBandaABanda) {
             r.avisos.end());
 }
 
+// The harness's bound on the root holds each band's bars alone: their
+// tension at the code's B 400 S 40000/1.15 = 34782.6 t/m2 on a lever no
+// longer than h less the nominal cover, 0.25 - 0.03 = 0.22 m, against
+// the root's 3.9906 t*m/m. The central band's 4 d10/m: 10.9272 x 0.22 /
+// 3.9906 = 0.6024, above the window's 0.526 and far below the summed
+// 1.76 that read the column band's surplus as the central band's; the
+// column band's 10 d16/m: 69.936 x 0.22 / 3.9906 = 3.856, above 3.0023.
+// An interior panel's 0.3 L reaches past its bands' zero + d (the column
+// band's parabola 0.4875 / 0.21 M0 crosses where t (1 - t) = 0.4875 / (4 x
+// 0.6975), t = 0.225649: 1.354 m + d 0.196 against 1.8), and a length cut
+// below it is named. A short span for its depth takes the zero + d where
+// 0.3 L falls short: 2.50 x 2.50, 0.225649 x 2.5 + 0.196 = 0.7601 -> 0.77
+// against 0.75.
+TEST(PlacaCotas, CadaBandaSostieneSuArranqueYSusNegativosPasanSuCero) {
+  EntradaPlaca e = PanelMacizaVoladizoLargo();
+  e.bandas[kCentralX].apoyo1.base = {4, 10};
+  const ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(CotasPlaca(e, r).has_value());
+  ResultadoPlaca sumado = r;
+  sumado.CoefArranqueX = sumado.CoefX = 1.76;
+  const auto m = CotasPlaca(e, sumado);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_NE(m->find("0.60"), std::string::npos) << *m;
+  sumado.CoefArranqueX = sumado.CoefX = 0.60;
+  EXPECT_FALSE(CotasPlaca(e, sumado).has_value());
+
+  EntradaPlaca c = PanelMacizaVoladizoLargo();
+  c.posicion = kCentro;
+  const ResultadoPlaca rc = CalcPlaca(c);
+  ASSERT_TRUE(rc.calculado);
+  EXPECT_NEAR(rc.LongBarras[0], 1.8, 1e-9);
+  EXPECT_FALSE(CotasPlaca(c, rc).has_value());
+  ResultadoPlaca corto = rc;
+  corto.LongBarras[0] = 1.5;
+  ASSERT_TRUE(CotasPlaca(c, corto).has_value());
+  EXPECT_NE(CotasPlaca(c, corto)->find("interior support"), std::string::npos);
+  c.luz_x = c.luz_y = 2.5;
+  const ResultadoPlaca rs = CalcPlaca(c);
+  ASSERT_TRUE(rs.calculado);
+  EXPECT_NEAR(rs.LongBarras[0], 0.77, 1e-9);
+  EXPECT_NEAR(rs.LongBarras[1], 0.77, 1e-9);
+  EXPECT_FALSE(CotasPlaca(c, rs).has_value());
+}
+
 // The top bars of an end span (X at an edge column) reach past its hogging.
 // Lengths: the interior support max(0.3 L, x + d + lb), x the zero of the
 // band's parabola through the exterior support's share of Ma = min(0.30

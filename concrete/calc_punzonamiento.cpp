@@ -6,6 +6,7 @@
 #include "core/app_error.h"
 #include "core/ehe_cortante.h"
 #include "core/validacion.h"
+#include "core/vano_isostatico.h"
 
 namespace zv::punz {
 
@@ -234,41 +235,75 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   r.sin_coef_exterior = !(r.F_out > 0);
   if (!r.sin_coef_exterior) r.coef_exterior = PunzDiv(d * r.un * r.tau_rd, r.F_out);
 
-  // 7. Design shear of a rib at the drop-panel edge.
+  // 7. Design shear of a rib at the drop-panel edge. Each face carries the
+  // shear the column's strip brings to it from that side, by the same
+  // two-span statics as the column force (the slab beyond free and fixed,
+  // the larger; a cantilever's moment on the span beside it), less the
+  // load between the column axis and the face, over the width the face
+  // gathers: the panel's side and half of what lies beyond it up to the
+  // mid-spans, the corners shared by the two ways. Half of each span beside
+  // the column would leave out the continuity that raises the column force
+  // (a quarter of the long side's shear beside a short span). The panel is
+  // centred on a centre column; at an edge or a corner it reaches the free
+  // edges and its inner faces stand DimAbacoY (X) and DimAbacoX (Y) from
+  // the column axis, the sides read the other way round as in step 1.
   if (nervios) {
+    const double gP = e.GammaG * e.cerramiento;
+    const auto cara = [](double V, double W, double hasta) { return std::max(0.0, V - W * hasta); };
+    std::array<double, 4> caras{};  // the whole shear of each face (t)
+    double panel = 0;               // the panel's own load (t)
     switch (pos) {
       case 1: {
         const double fx = ((e.LuzY1 + e.LuzY2) / 2 - DY) / 2 + DY;
         const double fy = ((e.LuzX1 + e.LuzX2) / 2 - DX) / 2 + DX;
-        r.VdNervioX = std::max(fx * (e.LuzX1 - DX), fx * (e.LuzX2 - DX)) * q / 2 / nvx;
-        r.VdNervioY = std::max(fy * (e.LuzY1 - DY), fy * (e.LuzY2 - DY)) * q / 2 / nvy;
+        const CortantesFranja sx = CortantesPilarFranja(q * fx, e.LuzX1, e.LuzX2, false);
+        const CortantesFranja sy = CortantesPilarFranja(q * fy, e.LuzY1, e.LuzY2, false);
+        caras = {cara(sx.V1(), q * fx, DX / 2), cara(sx.V2(), q * fx, DX / 2),
+                 cara(sy.V1(), q * fy, DY / 2), cara(sy.V2(), q * fy, DY / 2)};
+        panel = q * DX * DY;
         break;
       }
       case 2: {
-        r.VdNervioX = (((e.LuzY1 + e.LuzY2) / 2 - DX) / 2 + DX) * (e.LuzX2 - DY) * q / 2 / nvx;
-        // The Y faces' ribs carry the strip out to the free edge, the whole
-        // cantilever in it, over the longer of the two spans beside the
-        // column (the column reads the same from either side), and the
-        // enclosure standing on that free edge, a permanent load.
-        const double ancho = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2;
-        const auto cara = [&](double L) {
-          return ancho * (L - DX) * q / 2 + e.GammaG * e.cerramiento * (L - DX) / 2;
-        };
-        r.VdNervioY = std::max(cara(e.LuzY1), cara(e.LuzY2)) / nvy;
+        // X across the free edge, the enclosure at the cantilever's tip;
+        // Y along it, the enclosure a line load on the strip.
+        const double fx = ((e.LuzY1 + e.LuzY2) / 2 - DX) / 2 + DX;
+        const double fy = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2;
+        const CortantesFranja sx = CortantesPilarFranja(q * fx, e.LuzX1, e.LuzX2, true, gP * fx);
+        const CortantesFranja sy = CortantesPilarFranja(q * fy + gP, e.LuzY1, e.LuzY2, false);
+        caras = {0, cara(sx.V2(), q * fx, DY), cara(sy.V1(), q * fy + gP, DX / 2),
+                 cara(sy.V2(), q * fy + gP, DX / 2)};
+        panel = q * DX * (e.LuzX1 + DY) + gP * DX;
         break;
       }
-      default:
-        // Each free edge's enclosure over its own span.
-        r.VdNervioX = ((2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2 * (e.LuzX2 / 2 - DY) * q +
-                       e.GammaG * e.cerramiento * (e.LuzX2 / 2 - DY)) /
-                      nvx;
-        r.VdNervioY = ((2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 / 2 - DX) * q +
-                       e.GammaG * e.cerramiento * (e.LuzY1 / 2 - DX)) /
-                      nvy;
+      default: {
+        // Each way's cantilever with the other free edge's enclosure at its
+        // tip, its own free edge's along the strip.
+        const double fx = (2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2;
+        const double fy = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2;
+        const CortantesFranja sx = CortantesPilarFranja(q * fx + gP, e.LuzX1, e.LuzX2, true, gP * fx);
+        const CortantesFranja sy = CortantesPilarFranja(q * fy + gP, e.LuzY2, e.LuzY1, true, gP * fy);
+        caras = {0, cara(sx.V2(), q * fx + gP, DY), cara(sy.V2(), q * fy + gP, DX), 0};
+        panel = q * (e.LuzY2 + DX) * (e.LuzX1 + DY) + gP * (e.LuzY2 + DX + e.LuzX1 + DY);
         break;
+      }
     }
-    PunzFinito(r.VdNervioX);
-    PunzFinito(r.VdNervioY);
+    // What the column brings leaves the panel through its faces: where the
+    // faces' own statics give less in all (one way far stiffer than the
+    // other), each is raised in proportion.
+    double suma = 0;
+    for (double c : caras) suma += c;
+    const double sale = e.Nd - panel;
+    if (suma > 0 && sale > suma)
+      for (double& c : caras) c *= sale / suma;
+    r.NervioCaraX = static_cast<int>(nvx);
+    r.NervioCaraY = static_cast<int>(nvy);
+    r.VdCaras = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      r.VdNervioCara[i] = PunzFinito(caras[i] / (i < 2 ? nvx : nvy));
+      r.VdCaras += caras[i];
+    }
+    r.VdNervioX = std::max(r.VdNervioCara[0], r.VdNervioCara[1]);
+    r.VdNervioY = std::max(r.VdNervioCara[2], r.VdNervioCara[3]);
   }
 
   // 8. Struts at the column face and the punching coefficient.

@@ -99,6 +99,17 @@ struct ResultadoPunz {
   double perimetros_vsu = 0;  // the rows VsuPunz credits, min(k d/s, n)
   double F_out = 0, tau_out = 0;
   int NumNerviosX = 0, NumNerviosY = 0;
+  // The design shear of one rib at each face the ribs leave by (the X
+  // ribs' faces on the LuzX1 and LuzX2 sides, then the Y ribs' on the LuzY1
+  // and LuzY2 sides; 0 where the panel reaches a free edge), and the ribs
+  // each way cross (the X ribs nvx per face, the Y ribs nvy). Each face
+  // takes the shear the column's own two-span statics brings to it (far
+  // supports free and fixed, the larger) less the load between the column
+  // axis and the face; the faces together carry no less than the column
+  // force less the panel's own load (`VdCaras`, t).
+  std::array<double, 4> VdNervioCara{};
+  int NervioCaraX = 0, NervioCaraY = 0;
+  double VdCaras = 0;
   double VdNervioX = 0, VdNervioY = 0, VdNervioMin = 0;
   // Per rib of each way: the concrete's share (EHE 44.2.3.2.2, the panel's
   // top bars over the face's ribs as its tension steel) and the stirrups'.

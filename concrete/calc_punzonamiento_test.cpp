@@ -228,18 +228,24 @@ punz::EntradaAbaco BordeNervado(double X1, double Y1, double Y2, double P) {
 }
 
 // Y faces: Fix((2.5 + 1.6) / 0.8 + 0.1) + 1 = 6 ribs; the strip out to the
-// free edge (2 x 2.5 + 1.6 + 6/2)/2 = 4.8 m over the longer span beside the
-// column: 4.8 x (10 - 2.4) x 1.14 / 2 / 6 = 3.4656 t, whichever side the
-// 10 m span is on (the old Y1 term, 3.55 x 7.6 x 0.57 / 6 = 2.5631, passed
-// the column at 1.22 described from one side).
+// free edge (2 x 2.5 + 1.6 + 6/2)/2 = 4.8 m. Along the edge two spans 10 /
+// 5: free M = w (1000 + 125) / 120 = 9.375 w, the 10 m side 5 + 0.9375 =
+// 5.9375 w (fixed: M 6.25 w, far 12.5 - 3.125 = 9.375 w, 5 - 0.3125 =
+// 4.6875 w), less the 1.20 to the face: 4.8 x 4.7375 x 1.14 / 6 = 4.3206
+// t, whichever side the 10 m span is on (the half span's 4.8 x 7.6 x 0.57 /
+// 6 = 3.4656 left the continuity out).
 // Ribs' strength (EHE 44.2.3.2.2): the top bars over the face's ribs,
 // (8 o16 + 10 o20) / 6 = 7.917e-4 m2, rho = 0.0254, taken at 0.02; xi = 1
 // + (200/260)^0.5 = 1.877058; Vcu = 0.10 x 1.877058 x (100 x 0.02 x
 // 30)^(1/3) x 100 x 0.12 x 0.26 = 2.29271 t; Vsu = 0.9 x 0.26 x 2.827e-5 x
 // 40000 x 100 / 30 = 0.88216 t; Vu2 = 1.2 x 2.29271 = 2.75125 is less:
 // (2.29271 + 0.88216) / 3.4656 = 3.17487 / 3.4656 = 0.916, Msg 947 (0.899
-// with the older 0.16 fcd^0.5 b d = 2.23254). X faces: 4 ribs, (((10 + 5)/2 - 2.4)/2 + 2.4) x (6 - 1.6) x
-// 0.57 / 4 = 3.1037 t, far from failing.
+// with the older 0.16 fcd^0.5 b d = 2.23254; 3.17487 / 4.3206 = 0.735
+// now). X face: 4 ribs, ((10 + 5)/2 - 2.4)/2 + 2.4 = 4.95 m; the 2.50
+// cantilever beside 6.00: M0 = 3.125 w, free 3 + 3.125/6 = 3.5208 w (fixed
+// 2.25 + 0.78125), less the 1.60 to the face: 4.95 x 1.9208 x 1.14 / 4 =
+// 2.7098 t. The faces, 25.92 + 17.37 + 10.84 = 54.13 t, carry more than Nd
+// - the panel's load: 1.14 x 7.5 x 5.5 x 1.375 - 1.14 x 2.4 x 4.1 = 53.44.
 TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
   for (auto [Y1, Y2] : {std::pair{10.0, 5.0}, std::pair{5.0, 10.0}}) {
     SCOPED_TRACE(Y1);
@@ -247,10 +253,10 @@ TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
     ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
     EXPECT_EQ(r.punz.NumNerviosY, 6);
     EXPECT_NEAR(r.punz.q, 1.14, 1e-12);
-    EXPECT_NEAR(r.punz.VdNervioY, 3.4656, 1e-4);
-    EXPECT_NEAR(r.punz.VdNervioX, 3.1037, 1e-4);
+    EXPECT_NEAR(r.punz.VdNervioY, 4.3206, 1e-4);
+    EXPECT_NEAR(r.punz.VdNervioX, 2.70982, 1e-4);
     EXPECT_NEAR(r.punz.VcuNervioY, 2.29271, 1e-4);
-    EXPECT_NEAR(r.punz.coef_nervios, 0.91611, 1e-3);
+    EXPECT_NEAR(r.punz.coef_nervios, 3.17487 / 4.3206, 1e-3);
     EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
               r.punz.avisos.end());
   }
@@ -258,54 +264,72 @@ TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
 
 // The enclosure on the free edge stands on the Y faces' ribs: cantilever
 // 1.00, spans Y 7.00 both, Y stirrups 1 o6 / 60, 800 kg/m. Y faces:
-// Fix(2.6 / 0.8 + 0.1) + 1 = 4 ribs; (2 + 1.6 + 3)/2 x 4.6 x 0.57 =
-// 8.6526 t and 1.5 x 0.8 x 4.6 / 2 = 2.76 t of enclosure: 2.85315 t per
-// rib (2.16315 without). Strength: rho of 47.50 cm2 over 4 ribs taken at
-// 0.02, Vcu 2.29271 + Vsu (0.9 x 0.26 x 2.827e-5 x 40000 x 100 / 60 =
-// 0.44108) = 2.73379 below Vu2 = 2.75125 without stirrups, which the rib
-// takes: 2.75125 / 2.85315 = 0.964 with Msg 947 (0.94 with the older Vcu
-// 2.23254 + 0.44108), with no enclosure 2.75125 / 2.16315 = 1.272.
+// Fix(2.6 / 0.8 + 0.1) + 1 = 4 ribs, the strip (2 + 1.6 + 3)/2 = 3.3 m
+// under 3.3 x 1.14 + 1.5 x 0.8 = 4.962 t/m; two equal spans free, 5/8 x 7
+// = 4.375 at the column, less 1.20: 4.962 x 3.175 / 4 = 3.93860 t per rib
+// (3.762 x 3.175 / 4 = 2.98609 without the enclosure). X face (4.7 m, 4
+// ribs), the 1.00 cantilever beside 6.00, its tip 1.2 t/m: M0 = 0.57 + 1.2
+// = 1.77, free 3.42 + 0.295 = 3.715 less 1.14 x 1.6: 4.7 x 1.891 = 8.888 t.
+// The faces, 2 x 4.962 x 3.175 + 8.888 = 40.397 t, fall just short of Nd
+// less the panel's load, 1.25 x (1.14 x 28 + 1.5 x 5.6) - (1.14 x 2.4 x 2.6
+// + 1.2 x 2.4) = 50.4 - 9.994 = 40.406 t, and rise to it: 3.93947; without
+// the enclosure 31.837 against 39.9 - 7.114 = 32.786, x 1.0298: 3.07513.
+// Strength: rho of 47.50 cm2 over 4 ribs taken at 0.02, Vcu 2.29271 + Vsu
+// (0.9 x 0.26 x 2.827e-5 x 40000 x 100 / 60 = 0.44108) = 2.73379 below Vu2
+// = 2.75125 without stirrups, which the rib takes: 2.75125 / 3.9395 = 0.698
+// with Msg 947, with no enclosure 2.75125 / 3.0751 = 0.895 with it too.
 TEST(CalcPunzonamiento, EdgeRibsCarryTheEnclosure) {
-  for (auto [P, coef, aviso] : {std::tuple{0.8, 0.96429, true}, std::tuple{0.0, 1.27187, false}}) {
+  for (auto [P, coef, aviso] : {std::tuple{0.8, 0.69837, true}, std::tuple{0.0, 0.89466, true}}) {
     SCOPED_TRACE(P);
     EntradaAbaco a = BordeNervado(1.0, 7.0, 7.0, P);
     a.punz.sep_cercos_y = 60;
     const ResultadoAbaco r = CalculaAbaco(a);
     ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
     EXPECT_EQ(r.punz.NumNerviosY, 4);
-    EXPECT_NEAR(r.punz.VdNervioY, P > 0 ? 2.85315 : 2.16315, 1e-4);
+    EXPECT_NEAR(r.punz.VdNervioY, P > 0 ? 3.93947 : 3.07513, 2e-4);
     EXPECT_NEAR(r.punz.coef_nervios, coef, 1e-3);
     EXPECT_EQ(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}) !=
                   r.punz.avisos.end(),
               aviso);
   }
-  // At a corner each free edge's enclosure goes with its own span: X faces
-  // over LuzX2/2 - DY, Y faces over LuzY1/2 - DX, 1.5 x 0.8 per metre.
+  // At a corner each way's face carries its own free edge's enclosure along
+  // the strip and the other's at its cantilever's tip: cantilevers 1.00,
+  // spans 7.00, panel 1.60 each way, Nd 20 t. X face 4 ribs (Fix(2.6/0.8 +
+  // 0.1) + 1), strip (2 + 1.6 + 3.5)/2 = 3.55 m under 3.55 x 1.14 + 1.2 =
+  // 5.247 t/m, tip 1.2 x 3.55 = 4.26 t: M0 = 2.6235 + 4.26 = 6.8835, free
+  // 18.3645 + 0.98336 = 19.3479 (fixed 13.7734 + 1.4750), less 5.247 x 1.6:
+  // 10.9527 / 4 = 2.73818 t; without the enclosure 4.047 t/m, M0 2.0235:
+  // 14.1645 + 0.28907 - 6.4752 = 7.9784 / 4 = 1.99460 t (the faces above
+  // 20 less the panel's load either way).
   EntradaPunz e = BordeNervado(1.0, 7.0, 1.0, 0).punz;
   e.posicion = 3;
   e.LuzX1 = 1.0, e.LuzX2 = 7.0, e.LuzY1 = 7.0, e.LuzY2 = 1.0;
   e.DimAbacoX = e.DimAbacoY = 1.6;
   e.CargaPerm = 0.44, e.CargaVar = 0.30, e.GammaG = 1.5, e.GammaQ = 1.6;
-  e.Nd = 30;
+  e.Nd = 20;
   const ResultadoPunz sin = CalcPunzonamiento(e);
   e.cerramiento = 0.8;
   const ResultadoPunz con = CalcPunzonamiento(e);
-  EXPECT_NEAR((con.VdNervioX - sin.VdNervioX) * con.NumNerviosX, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
-  EXPECT_NEAR((con.VdNervioY - sin.VdNervioY) * con.NumNerviosY, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
+  EXPECT_EQ(con.NumNerviosX, 4);
+  EXPECT_NEAR(con.VdNervioX, 2.73818, 1e-4);
+  EXPECT_NEAR(con.VdNervioY, 2.73818, 1e-4);
+  EXPECT_NEAR(sin.VdNervioX, 1.99460, 1e-4);
 }
 
 // The ribs' concrete share by EHE 44.2.3.2.2 with the rib's tension
 // steel: the enclosure case with spans Y 8.00, no enclosure, the panel's top
 // bars 8 o16 each way only (Recub 0.030 + 0.008, d 0.262): 2 o16 per rib
 // over the face's 4 ribs, rho = 4.0212e-4 / (0.12 x 0.262) = 0.012790.
-//   Vd = (2 + 1.6 + 3)/2 x (8 - 2.4) x 1.14 / 2 / 4 = 2.63340 t
+//   Vd: 3.3 x 1.14 x (5 - 1.2) = 14.2956 t a face, the X face 5.2 x 1.14 x
+//   (3.0833 - 1.6) = 8.793, 37.384 t in all below Nd less the panel's
+//   load, 1.25 x 1.14 x 32 - 1.14 x 2.4 x 2.6 = 38.486: x 1.02948, 14.2956
+//   x 1.02948 / 4 = 3.67925 t a rib
 //   xi = 1 + (200/262)^0.5 = 1.873704; (100 x 0.01279 x 30)^(1/3) = 3.37262
 //   Vcu = 0.10 x 1.873704 x 3.37262 x 100 x 0.12 x 0.262 = 1.98685 t
 //   Vsu = 0.9 x 0.262 x 2.827e-5 x 40000 x 100 / 60 = 0.44447 t
-//   Vu2 = 1.2 Vcu = 2.38422 < Vcu + Vsu = 2.43132: 2.43132 / 2.6334 = 0.923
-// with Msg 947, where the ρ-free 0.16 x 20^0.5 x 100 x 0.12 x 0.262 =
-// 2.24971 passed it at 1.03. Without stirrups the rib keeps Vu2: 2.38422 /
-// 2.6334 = 0.905; under EHE-08 Vu2 is no less than 0.075/1.5 xi^1.5 fck^0.5
+//   Vu2 = 1.2 Vcu = 2.38422 < Vcu + Vsu = 2.43132: 2.43132 / 3.67925 =
+// 0.661 with Msg 947. Without stirrups the rib keeps Vu2: 2.38422 /
+// 3.67925 = 0.648; under EHE-08 Vu2 is no less than 0.075/1.5 xi^1.5 fck^0.5
 // b d = 0.05 x 2.56482 x 5.47723 x 100 x 0.03144 = 2.20834 (here above it).
 TEST(CalcPunzonamiento, RibsConcreteShareWithTheirTensionSteel) {
   EntradaAbaco a = BordeNervado(1.0, 8.0, 8.0, 0);
@@ -314,21 +338,21 @@ TEST(CalcPunzonamiento, RibsConcreteShareWithTheirTensionSteel) {
   a.punz.AsSupX = a.punz.AsSupY = AreaPrueba(8, 16);
   ResultadoAbaco r = CalculaAbaco(a);
   ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
-  EXPECT_NEAR(r.punz.VdNervioY, 2.63340, 1e-4);
+  EXPECT_NEAR(r.punz.VdNervioY, 3.67925, 1e-4);
   EXPECT_NEAR(r.punz.VcuNervioY, 1.98685, 2e-4);
   EXPECT_NEAR(r.punz.VsuNervioY, 0.44447, 1e-4);
   EXPECT_NEAR(r.punz.Vu2NervioY, 2.38422, 2e-4);
-  EXPECT_NEAR(r.punz.coef_nervios, 0.92326, 1e-3);
+  EXPECT_NEAR(r.punz.coef_nervios, 2.43132 / 3.67925, 1e-3);
   EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
             r.punz.avisos.end());
   a.punz.cercos_y.marcado = false;
   r = CalculaAbaco(a);
-  EXPECT_NEAR(r.punz.VuNervioY / r.punz.VdNervioY, 2.38422 / 2.6334, 1e-3);
+  EXPECT_NEAR(r.punz.VuNervioY / r.punz.VdNervioY, 2.38422 / 3.67925, 1e-3);
   // Those ribs need the stirrups they now lack (Msg 303): the verdict takes
   // that ratio, the smaller.
   EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{303, {}}),
             r.punz.avisos.end());
-  EXPECT_LT(r.punz.coef_hormigon_nervios, 2.38422 / 2.6334);
+  EXPECT_LT(r.punz.coef_hormigon_nervios, 2.38422 / 3.67925);
   EXPECT_DOUBLE_EQ(r.punz.coef_nervios, r.punz.coef_hormigon_nervios);
   // EHE-08: the same strengths (both above the minimum) through the clause.
   a.punz.ehe = 2008;
@@ -513,29 +537,36 @@ TEST(CalcPunzonamiento, MinimumStrengthOnlyWithoutReinforcement) {
   EXPECT_NEAR(CalcPunzonamiento(e).xi, 1 + std::sqrt(2.0), 1e-12);
 }
 
-// Ribs: a drop panel as wide as the spans leaves no rib shear (L - 7.0 =
-// 0), so the coefficient is the ribs' concrete share over the force they
-// take out of the panel (EHE 44.2.3.2.2):
-//   ribs: Fix(7 / 0.8 + 0.1) + 1 = 9 on each face; the ten o16 on top
-//   over a face's 9 ribs: rho = 2.0106e-3 / 9 / (0.12 x 0.272) = 0.0068444;
-//   xi = 1.857493; (100 x 0.0068444 x 25)^(1/3) = 2.576869; Vcu = 0.15 /
-//   1.5 x 1.857493 x 2.576869 x 100 x 0.12 x 0.272 = 1.56232 t per rib;
-//   V_tot = 4 faces x 9 x 1.56232 = 56.2435; 86.2155 - 1.53 x 7.272^2 =
-//   5.30606; 56.2435 / 5.30606 = 10.600 (3.315 with the bottom bars 2 o12
-//   over the face's 9 ribs and no d, rho' = 2.0944e-4).
+// Ribs: a drop panel reaching past where the continuous spans' shear
+// changes sign leaves no rib shear (5/8 x 7 = 4.375 from the column, the
+// faces 4.40 off), so the coefficient is the ribs' concrete share over the
+// force they take out of the panel (EHE 44.2.3.2.2); a column force of 200
+// t given:
+//   ribs: Fix(8.8 / 0.8 + 0.1) + 1 = 12 on each face; the ten o16 on top
+//   over a face's 12 ribs: rho = 2.0106e-3 / 12 / (0.12 x 0.272) =
+//   0.0051332; xi = 1.857493; (100 x 0.0051332 x 25)^(1/3) = 2.34112; Vcu =
+//   0.15 / 1.5 x 1.857493 x 2.34112 x 100 x 0.12 x 0.272 = 1.41939 t per
+//   rib; V_tot = 4 faces x 12 x 1.41939 = 68.131; 1.15 x 200 - 1.53 x
+//   9.072^2 = 104.079; 68.131 / 104.079 = 0.6546. A panel as wide as the
+//   spans (7.00) still has its ribs shear: 7 x 1.53 x (4.375 - 3.5) / 9 =
+//   1.04125 t.
 TEST(CalcPunzonamiento, RibsWithoutShearKeepTheDropPanelRatio) {
   EntradaPunz e = PanelCentro();
   e.tipo = kRecuperable;
-  e.DimAbacoX = e.DimAbacoY = 7.0;
+  e.DimAbacoX = e.DimAbacoY = 8.8;
+  e.Nd = 200;
   const ResultadoPunz r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(r.NumNerviosX, 9);
+  EXPECT_EQ(r.NumNerviosX, 12);
   EXPECT_LE(r.VdNervioX, 0.0);
   EXPECT_LE(r.VdNervioY, 0.0);
   EXPECT_FALSE(r.sin_coef_nervios);
-  EXPECT_NEAR(r.VcuNervioX, 1.56232, 1e-5);
-  EXPECT_NEAR(r.coef_nervios, 10.5998, 1e-4);
+  EXPECT_NEAR(r.VcuNervioX, 1.41939, 1e-4);
+  EXPECT_NEAR(r.coef_nervios, 0.6546, 1e-4);
   EXPECT_DOUBLE_EQ(r.coef_nervios, r.coef_hormigon_nervios);
+  e.DimAbacoX = e.DimAbacoY = 7.0;
+  e.Nd = 1.53 * 14 * 14 / 4;
+  EXPECT_NEAR(CalcPunzonamiento(e).VdNervioX, 1.04125, 1e-5);
 }
 
 // Whether the ribs leaving a centre column's drop panel need stirrups
@@ -604,9 +635,9 @@ TEST(CalcPunzonamiento, CentreRibsConcreteShareAtThePanelFaces) {
     const std::vector<int> m = Mensajes(r);
     EXPECT_EQ(std::find(m.begin(), m.end(), 303) != m.end(), c.aviso);
     // Ribs that need the stirrups they lack fail the verdict by that ratio
-    // (947 with it), whatever each reads on its own tributary shear.
+    // at least (947 with it), lower where a rib reads lower on its shear.
     if (c.aviso) {
-      EXPECT_NEAR(r.coef_nervios, c.coef, 1e-5);
+      EXPECT_LE(r.coef_nervios, c.coef + 1e-5);
       EXPECT_NE(std::find(m.begin(), m.end(), 947), m.end());
     }
     // The stirrups of both ways ticked: none is missing.
@@ -944,6 +975,33 @@ TEST(CalcPunzonamiento, SoundBoundsNameTheTributaryForceAndTheSumOfRows) {
     f.punz.VsuPunz = k.Vsu;
     EXPECT_EQ(CotasAbaco(a, f).has_value(), k.fuera) << k.que;
   }
+}
+
+// The ribs' bound on the window's case of RibsCarryTheColumnsOwnStaticsAtEachFace
+// (frm_abaco_test.cpp): spans X 6.00 / 8.50, Y 6.50 / 6.00, w 1.14, panel
+// 2.40 x 3.20, 5 ribs a face across X, 4 across Y. The strip with free far
+// ends gives Nd 6.25 x 9.2846 x 1.14 = 66.153 t; less the panel's 1.14 x
+// 2.4 x 3.2 = 8.755 t, 57.398 t must leave by the ribs. The half spans of
+// before gave 5 x (4.725 x 3.6 + 4.725 x 6.1) x 0.57 / 5 + 4 x (4.825 x 3.3
+// + 4.825 x 2.8) x 0.57 / 4 = 26.125 + 16.776 = 42.90 t: below it.
+TEST(CalcPunzonamiento, SoundBoundHoldsTheRibsToWhatLeavesThePanel) {
+  EntradaAbaco a = BordeNervado(6.0, 6.5, 6.0, 0);
+  a.cargas.posicion = 1;
+  a.cargas.LuzX2 = 8.5;
+  a.punz.DimAbacoY = 3.2;
+  a.punz.recub = 0.038;
+  a.punz.AsSupX = a.punz.AsSupY = AreaPrueba(8, 16) + AreaPrueba(4, 12);
+  const ResultadoAbaco r = CalculaAbaco(a);
+  ASSERT_TRUE(r.punz.calculado);
+  EXPECT_NEAR(r.cargas.Nd, 66.153, 1e-3);
+  EXPECT_FALSE(CotasAbaco(a, r).has_value());
+  ResultadoAbaco f = r;
+  f.punz.VdNervioCara = {4.725 * 3.6 * 0.57 / 5, 4.725 * 6.1 * 0.57 / 5, 4.825 * 3.3 * 0.57 / 4,
+                         4.825 * 2.8 * 0.57 / 4};
+  const auto m = CotasAbaco(a, f);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_NE(m->find("42.90"), std::string::npos) << *m;
+  EXPECT_NE(m->find("57.40"), std::string::npos) << *m;
 }
 
 TEST(CalcPunzonamiento, RefusesWhatItCannotWorkOn) {

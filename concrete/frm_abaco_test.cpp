@@ -502,21 +502,25 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
 // The same panel ribbed ("Recuperable", ribs 12 cm at 80 cm, 25 + 5 cm),
 // two o12 in each rib, stirrups of two o6 legs at 15 cm ("Greca") both
 // ways. Ribs crossing the 2.4 m panel edge: Fix(2.4 / 0.8 + 0.1) + 1 = 4.
-// Shear at the panel edge (centre): (((7 + 7)/2 - 2.4)/2 + 2.4) x (7 - 2.4)
-// x 1.53 / 2 / 4 = 4.7 x 4.6 x 1.53 / 8 = 4.13482 t. The rib's tension
+// Shear at the panel edge (centre): the face gathers ((7 + 7)/2 - 2.4)/2 +
+// 2.4 = 4.7 m; two equal spans, far ends free, bring 5/8 x 7 = 4.375 w per
+// metre to the column, 3.175 w at the face 1.20 off: 4.7 x 3.175 x 1.53 /
+// 4 = 5.70786 t a rib (the half span's 4.7 x 4.6 x 1.53 / 8 = 4.13482 left
+// the continuity out). The rib's tension
 // steel where it leaves the panel: the ten o16 over the face's 4 ribs,
 // 5.0265e-4 m2, rho = 5.0265e-4 / (0.12 x 0.272) = 0.015400; EHE
 // 44.2.3.2.2: Vcu = 0.10 x 1.857493 x (100 x 0.0154 x 25)^(1/3) x 100 x
 // 0.12 x 0.272 = 2.04703 t (the older 0.16 fcd^0.5 b d gave 2.132); Vsu =
 // 0.9 x 0.272 x 5.655e-5 x 34782.6 (B 400 S, 40000 / 1.15) x 100 x (sin 90
-// + cos 90) / 15 = 3.2100 t: (3.2100 + 2.04703) / 4.13482 = 1.2714. The struts and punching are the
+// + cos 90) / 15 = 3.2100 t: (3.2100 + 2.04703) / 5.70786 = 0.9210 with Msg
+// 947. The struts and punching are the
 // solid panel's (1.51, 0.55). Without the Y stirrups the rib takes Vu2 of a
 // web without them, 0.12 x 1.857493 x 3.37634 x 100 x 0.03264 = 2.45643 >
-// 2.04703: 2.45643 / 4.13482 = 0.59, and the concrete's share of the 4 x 4
+// 2.04703: 2.45643 / 5.70786 = 0.43, and the concrete's share of the 4 x 4
 // ribs leaving the four faces, 16 x 2.0472 = 32.755 t, against 107.7694 -
 // 1.53 x 2.672^2 = 96.846 t, 0.338 (0.136 when the ribs' own bottom bars
 // made the ratio with the tributary force), warns of the missing stirrups;
-// the box reads that ratio, 0,34, below the rib's own 0.59.
+// the box reads that ratio, 0,34, below the rib's own 0.43.
 TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -529,33 +533,99 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   const punz::ResultadoPunz& r = w->UltimoResultado()->punz;
   EXPECT_EQ(r.NumNerviosX, 4);
   EXPECT_EQ(r.NumNerviosY, 4);
-  EXPECT_NEAR(r.VdNervioX, 4.7 * 4.6 * 1.53 / 8, 1e-6);  // loads held as float
+  EXPECT_NEAR(r.VdNervioX, 4.7 * 3.175 * 1.53 / 4, 1e-5);  // loads held as float
   EXPECT_NEAR(r.VcuNervioX, 2.04703, 5e-4);
   EXPECT_NEAR(r.VsuNervioX, 3.2100, 5e-4);
   EXPECT_NEAR(r.Vu2NervioX, 2.45643, 5e-4);
-  EXPECT_NEAR(r.coef_nervios, 1.27140, 5e-4);
+  EXPECT_NEAR(r.coef_nervios, 0.92105, 5e-4);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,51");
   EXPECT_EQ(f["TxtRes2"].Text(), "0,55");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1,27");
-  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,92");
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}, {947, {}}}));
 
   f["chkCercosY"].UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
   const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
   EXPECT_EQ(f["TxtRes3"].Text(), "0,34");
   EXPECT_NEAR(s.coef_hormigon_nervios, 0.338, 1e-3);
-  EXPECT_NEAR(s.VuNervioY / s.VdNervioY, 0.594, 1e-3);
+  EXPECT_NEAR(s.VuNervioY / s.VdNervioY, 0.43036, 1e-3);
   EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
 
-  // A drop panel of 8.5 x 8.5 m over 7 m spans: the ribs leave it beyond
-  // the spans ((7 - 8.5) < 0, no design shear) and the panel's own load
-  // exceeds Fsd (107.77 - 1.53 x 8.772^2 = -9.96 < 0): no rib check has a
+  // A drop panel of 9.0 x 9.0 m over 7 m spans: its faces stand 4.50 from
+  // the column, past where the continuous spans' shear changes sign (5/8 x
+  // 7 = 4.375), so no rib leaving it shears, and the panel's own load
+  // exceeds Fsd (107.77 - 1.53 x 9.272^2 = -23.76 < 0): no rib check has a
   // demand.
-  f["AbacoX"].UsuarioEscribe("8,5");
-  f["AbacoY"].UsuarioEscribe("8,5");
+  f["AbacoX"].UsuarioEscribe("9");
+  f["AbacoY"].UsuarioEscribe("9");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes3"].Text(), ">100");
   EXPECT_TRUE(w->UltimoResultado()->punz.sin_coef_nervios);
+}
+
+// The ribs leaving the panel carry what the column's own statics bring to
+// each face. Centre column 0.35 x 0.35, "Recuperable" 12/80, 25 + 5,
+// EHE-98 normal control, level 1 (G 0.44, Q 0.30: w = 1.5 x 0.44 + 1.6 x
+// 0.30 = 1.14 t/m2), HA-30, B 500 S, cover 30 + o16/2 (d 0.262), panel 2.40
+// x 3.20, top 8 o16 + 4 o12 each way, rows 1-2 8 o8 at 0.10 / 0.15,
+// "Greca" 1 o8 at 30 both ways; spans X 6.00 / 8.50, Y 6.50 / 6.00.
+//   X, far ends free: M = w (6^3 + 8.5^3) / (8 x 14.5) = 7.1563 w; the
+//   8.50 side 8.5/2 + 7.1563/8.5 = 5.0919 w per metre at the column, 3.8919
+//   w at the panel's face 1.20 off; Nd = 6.25 x (3 + 1.1927 + 5.0919) w =
+//   66.15 t (kX 1.28). Face width (6.25 - 3.2)/2 + 3.2 = 4.725 m over
+//   Fix(3.2/0.8 + 0.1) + 1 = 5 ribs: 4.725 x 3.8919 x 1.14 / 5 = 4.1928 t
+//   (the half span's 4.725 x (8.5 - 2.4) x 1.14 / 2 / 5 = 3.2858 read 1.09).
+//   Rib: rho = 20.609e-4 / 5 / (0.12 x 0.262) = 0.013110, xi = 1.87370,
+//   Vcu = 0.10 x 1.8737 x (100 x 0.01311 x 30)^(1/3) x 100 x 0.03144 =
+//   2.0035 t; Vsu = 0.9 x 0.262 x 5.0265e-5 x 40000 x 100 / 30 = 1.5804 t:
+//   3.5839 / 4.1928 = 0.855, Msg 947.
+//   The four faces: 6.00 side 4.725 x (4.1927 - 1.2) x 1.14 = 16.120, 8.50
+//   side 20.964; Y (4.825 m over 4 ribs) 6.50 side 4.825 x (4.0048 - 1.6) x
+//   1.14 = 13.228, 6.00 side 12.199: 62.51 t, no less than Nd - w DX DY =
+//   66.15 - 8.755 = 57.40 t.
+TEST_F(FrmAbacoTest, RibsCarryTheColumnsOwnStaticsAtEachFace) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbHorm"].UsuarioElige(5);
+  f["CmbAcero"].UsuarioElige(2);
+  f["CmbPlanta"].UsuarioElige(1);
+  f["PilX"].UsuarioEscribe("0,35");
+  f["PilY"].UsuarioEscribe("0,35");
+  f["AbacoX"].UsuarioEscribe("2,4");
+  f["AbacoY"].UsuarioEscribe("3,2");
+  const char* luces[4] = {"6", "8,5", "6,5", "6"};
+  for (int i = 0; i < 4; ++i) f("LePil", i).UsuarioEscribe(luces[i]);
+  for (const char* dir : {"ArmX", "ArmY"}) {
+    f(dir, 0).FijaProp("NumBarras", "8");
+    f(dir, 0).FijaProp("Diametro", "16");
+    f(dir, 1).FijaProp("NumBarras", "4");
+    f(dir, 1).FijaProp("Diametro", "12");
+  }
+  f("ChX", 1).UsuarioPulsa();
+  f("ChY", 1).UsuarioPulsa();
+  for (int i = 0; i < 2; ++i) {
+    f("ChPun", i).UsuarioPulsa();
+    f("ArmPunz", i).FijaProp("NumBarras", "8");
+    f("ArmPunz", i).FijaProp("Diametro", "8");
+  }
+  f["chkCercosX"].UsuarioPulsa();
+  f["chkCercosY"].UsuarioPulsa();
+  for (int d = 0; d < 2; ++d) {
+    f("UCArCer", d).FijaProp("NumBarras", "1");
+    f("UCArCer", d).FijaProp("Diametro", "8");
+    f("UCArCer", d).FijaProp("Separacion", "30");
+  }
+  ASSERT_TRUE(w->Calcula());
+  const punz::ResultadoAbaco& r = *w->UltimoResultado();
+  EXPECT_NEAR(r.cargas.Nd, 66.1529, 1e-3);
+  EXPECT_EQ(r.punz.NumNerviosY, 5);
+  EXPECT_NEAR(r.punz.VdNervioX, 4.19276, 1e-4);
+  EXPECT_NEAR(r.punz.VuNervioX, 3.5839, 1e-3);
+  EXPECT_NEAR(r.punz.VdCaras, 62.510, 2e-3);
+  EXPECT_GE(r.punz.VdCaras, r.cargas.Nd - 1.14 * 2.4 * 3.2);
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,85");
+  EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
+            r.punz.avisos.end());
 }
 
 // The ribbed drop panel of the window's defaults round a centre column

@@ -667,7 +667,8 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     const auto* w = dynamic_cast<const FrmPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   });
-  a.Cota("top bars past each end-span band's hogging; each band holds its own width of the "
+  placa::DeclaraSeccionPlaca(a, Tipo());
+  a.Cota("top bars past each band's hogging; each band's own bars hold its width of the "
          "cantilever's root",
          CotaDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca& r) {
            return placa::CotasPlaca(d.placa, r);

@@ -249,4 +249,11 @@ void DeclaraCerramientoPlaca(Autocomprobacion& a, std::vector<std::string> suben
       });
 }
 
+void DeclaraSeccionPlaca(Autocomprobacion& a, TipoPlaca tipo) {
+  a.Resistencia(tipo == TipoPlaca::Reticular ? "txtForj(2)" : "txtCanto", 1);
+  for (Banda b : {kSoportesX, kCentralX, kSoportesY, kCentralY})
+    for (int k : {0, 2, 4})
+      a.Resistencia("UCArVig(" + std::to_string(PrimerPicker(tipo, b) + k) + ").NumBarras");
+}
+
 }  // namespace zv::placa

@@ -403,6 +403,29 @@ CoefReaccionFranja CoefReaccionFranjaContinua(double w, double L1, double L2, bo
   return c;
 }
 
+CortantesFranja CortantesPilarFranja(double w, double L1, double L2, bool voladizo, double P) {
+  CortantesFranja c;
+  if (!(L2 > 0.0) || !(L1 >= 0.0) || !std::isfinite(w + P + L1 + L2)) return c;
+  if (voladizo) {
+    const double M0 = w * L1 * L1 / 2.0 + P * L1;
+    c.libre1 = c.fijo1 = w * L1 + P;
+    c.libre2 = w * L2 / 2.0 + M0 / L2;
+    c.fijo2 = 3.0 * w * L2 / 8.0 + 1.5 * M0 / L2;
+    return c;
+  }
+  if (!(L1 > 0.0)) return c;
+  // Each span's end shear beside the column: its simple share and the
+  // difference of its end moments (hogging positive) over its length.
+  for (const bool fijo : {false, true}) {
+    const ReaccionesContinua r = ReaccionesVigaContinua(w, {L1, L2}, 0.0, fijo, fijo);
+    const double v1 = w * L1 / 2.0 + (r.M[1] - r.M[0]) / L1;
+    const double v2 = w * L2 / 2.0 + (r.M[1] - r.M[2]) / L2;
+    (fijo ? c.fijo1 : c.libre1) = v1;
+    (fijo ? c.fijo2 : c.libre2) = v2;
+  }
+  return c;
+}
+
 CoefReaccionPilar CoefReaccionPilarLosa(int posicion, double X1, double X2, double Y1, double Y2,
                                         double w, double cerramiento) {
   CoefReaccionPilar c;

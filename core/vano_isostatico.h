@@ -300,6 +300,22 @@ struct CoefReaccionFranja {
 CoefReaccionFranja CoefReaccionFranjaContinua(double w, double L1, double L2, bool voladizo,
                                               double P = 0);
 
+// The shear the same strip brings to the column from each side (t per
+// unit width, or t where w is a line load and P a force): the first span
+// L1 (or the cantilever, with `voladizo`, whose tip carries P) and the
+// second L2, each with the slab beyond the two spans free and fixed. A
+// cantilever's side is statically determinate (w L1 + P, both cases);
+// the span beside it takes w L2/2 + M0/L2 free and 3 w L2/8 + 1.5 M0/L2
+// fixed. Two equal spans: 5/8 w L free, w L/2 fixed. Spans of no length
+// give 0.
+struct CortantesFranja {
+  double libre1 = 0, libre2 = 0;  // the far supports free
+  double fijo1 = 0, fijo2 = 0;    // the far supports fixed
+  double V1() const { return libre1 > fijo1 ? libre1 : fijo1; }
+  double V2() const { return libre2 > fijo2 ? libre2 : fijo2; }
+};
+CortantesFranja CortantesPilarFranja(double w, double L1, double L2, bool voladizo, double P = 0);
+
 // The column force of a slab panel round a column at `posicion` (1 centre,
 // 2 edge, 3 corner) over its tributary share, each direction by
 // CoefReaccionFranjaContinua: spans X1, X2, Y1, Y2 (m; at an edge X1 is the

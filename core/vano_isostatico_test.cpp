@@ -385,6 +385,40 @@ TEST(ReaccionExtremoVanosIguales, EdgeReactionOverTwoToSixSpans) {
 //   bound governs) over 3 + 2 = 5: k 1.2375;
 //   no cantilever, a 1.2 t/m enclosure at the face, span 6: root 1.2, free
 //   1.2 + 3 = 4.2 = the tributary share, k 1.
+// Each side's shear at the column, w 1 per metre unless said:
+//   7.00 beside 7.00: free M = 49/8, 3.5 + 0.875 = 4.375 (5/8 w L) each
+//   side; fixed M = 49/12 at the column and 49/8 - 49/24 at the far ends,
+//   3.5 each side: the half span's w L/2 a panel's ribs took before;
+//   6.00 beside 8.50: free M = (216 + 614.125)/116 = 7.15625, 3 + 1.19271 =
+//   4.19271 and 4.25 + 0.84191 = 5.09191; fixed M = 4.77083, far ends 4.5 -
+//   2.38542 = 2.11458 and 9.03125 - 2.38542 = 6.64583: 3 + (4.77083 -
+//   2.11458)/6 = 3.44271 and 4.25 + (4.77083 - 6.64583)/8.5 = 4.02941;
+//   a 1.80 cantilever beside 6.00, w 1.13, tip 1.2: root 1.13 x 1.8 + 1.2 =
+//   3.234 both; M0 = 1.8306 + 2.16 = 3.9906, free 3.39 + 0.66510 = 4.05510,
+//   fixed 2.5425 + 0.99765 = 3.54015.
+TEST(CortantesPilarFranja, EachSideFreeAndFixed) {
+  struct Caso {
+    double w, L1, L2, P;
+    bool voladizo;
+    double libre1, libre2, fijo1, fijo2;
+  };
+  const Caso casos[] = {
+      {1, 7, 7, 0, false, 4.375, 4.375, 3.5, 3.5},
+      {1, 6, 8.5, 0, false, 4.19271, 5.09191, 3.44271, 4.02941},
+      {1.13, 1.8, 6, 1.2, true, 3.234, 4.05510, 3.234, 3.54015},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.L1);
+    const CortantesFranja v = CortantesPilarFranja(c.w, c.L1, c.L2, c.voladizo, c.P);
+    EXPECT_NEAR(v.libre1, c.libre1, 1e-5);
+    EXPECT_NEAR(v.libre2, c.libre2, 1e-5);
+    EXPECT_NEAR(v.fijo1, c.fijo1, 1e-5);
+    EXPECT_NEAR(v.fijo2, c.fijo2, 1e-5);
+    EXPECT_NEAR(v.V2(), std::max(c.libre2, c.fijo2), 1e-5);
+  }
+  EXPECT_EQ(CortantesPilarFranja(1, 0, 5, false).V2(), 0.0);  // no span
+}
+
 TEST(CoefReaccionFranjaContinua, EachBoundOfTheSlabBeyond) {
   CoefReaccionFranja c = CoefReaccionFranjaContinua(1, 9, 4.5, false);
   EXPECT_NEAR(c.k, 1.375, 1e-12);

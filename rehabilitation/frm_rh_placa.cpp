@@ -266,7 +266,8 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   });
   a.Resistencia("txResHorm", 1);
-  a.Cota("top bars past each end-span band's hogging; each band holds its own width of the "
+  placa::DeclaraSeccionPlaca(a, partes_.Tipo());
+  a.Cota("top bars past each band's hogging; each band's own bars hold its width of the "
          "cantilever's root",
          CotaDeUltimoCalculo<FrmRhPlaca>(
              [tipo = partes_.Tipo()](const DatosRhPlaca& d, const placa::ResultadoPlaca& r) {
