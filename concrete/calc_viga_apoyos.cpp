@@ -198,12 +198,121 @@ void PasosViga::ModeloCargas() {
   const auto [McI, McD] = continuo(r.CargaEquiv);
   std::tie(MsContIzq, MsContDer) = continuo(8.0 * MomMaxIsoTipico / (L * L));
   Voladizos(cI, cD);
-  r.MomExtIzq = e.extremo_izq == kExtremoContinuo  ? McI
+  MdContIzq = McI, MdContDer = McD;
+  // An end span continuous at one end: nor below the worst of 2 to 5 spans
+  // beyond it, the use load patterned on the other spans (CTE DB SE
+  // 4.2.2): two equal spans take w L2/8, not the formula's w L2/9. The span under its
+  // whole design law; the neighbours' loads split as CargaVecinosEquivalente
+  // has them. A cantilever at the other end relieves the support only by
+  // its favourable root moment (as the shear's relief takes it).
+  double MI = McI, MD = McD;
+  VmomDosACincoIzq = VmomDosACincoDer = 0.0;
+  if (contI != contD && !e.momentos_dados) {
+    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+    const CargaVecinos c = CargaVecinosEquivalente(r.CargaEquiv, CuotaLineal, perm / (perm + var));
+    std::vector<std::pair<double, double>> ley;
+    ley.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, gamma * r.MomIsoViga[j]);
+    const double Mv = contI && contD ? 0.0
+                      : contI        ? AlivioVoladizo(e.extremo_der, r.MomVolDisDer, r.CargaVolDer,
+                                                      r.LuzVigaDer, r.PuntualDer)
+                                     : AlivioVoladizo(e.extremo_izq, r.MomVolDisIzq, r.CargaVolIzq,
+                                                      r.LuzVigaIzq, r.PuntualIzq);
+    const double RI = gamma * r.RA, RD = gamma * r.RB;
+    const EnvolventeApoyosContinuos a = ApoyosVanosDesconocidos(ley, RI, RD, c.g, c.q, Mv);
+    if (a.valida) {
+      if (contI) MI = std::max(MI, a.MI), VmomDosACincoIzq = a.VI - RI;
+      if (contD) MD = std::max(MD, a.MD), VmomDosACincoDer = a.VD - RD;
+    }
+  }
+  r.MomExtIzq = e.extremo_izq == kExtremoContinuo  ? MI
                 : e.extremo_izq == kExtremoVoladizo ? r.MomVolIzq
                                                     : 0.0;
-  r.MomExtDer = e.extremo_der == kExtremoContinuo  ? McD
+  r.MomExtDer = e.extremo_der == kExtremoContinuo  ? MD
                 : e.extremo_der == kExtremoVoladizo ? r.MomVolDer
                                                     : 0.0;
+}
+
+double PasosViga::AlivioVoladizo(int estado, double Mdis, double q, double l, double P) const {
+  // As relief a cantilever gives only what the bending check lets the span
+  // count on: its permanent share and its tip load at factor 1.00; live
+  // load on it may be absent while the span is loaded.
+  if (estado != kExtremoVoladizo) return Mdis;
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gP));
+}
+
+CargaVanoPropia PasosViga::CargaPropiaVano(const std::vector<std::pair<double, double>>& propia,
+                                           double RI, double RD, double Mvoladizo) const {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const double L = r.LuzViga;
+  // E I times the simple span's end rotations, (1/L) of the integral of m
+  // (L - x) and of m x: exact over a law straight between its stations.
+  CargaVanoPropia p;
+  for (size_t k = 1; k < propia.size(); ++k) {
+    const auto [x0, m0] = propia[k - 1];
+    const auto [x1, m1] = propia[k];
+    const double h = x1 - x0;
+    const auto integral = [&](double f0, double f1) {
+      return h * (m0 * f0 / 3.0 + (m0 * f1 + m1 * f0) / 6.0 + m1 * f1 / 3.0);
+    };
+    p.giro_izq += integral(L - x0, L - x1) / L;
+    p.giro_der += integral(x0, x1) / L;
+  }
+  p.RI = RI, p.RD = RD;
+  // The other end's moment turns the continuous end back by M L/6 and
+  // parts the reactions by M/L.
+  if (contI != contD && Mvoladizo > 0.0) {
+    (contI ? p.giro_izq : p.giro_der) -= Mvoladizo * L / 6.0;
+    (contI ? p.RI : p.RD) -= Mvoladizo / L;
+    (contI ? p.RD : p.RI) += Mvoladizo / L;
+  }
+  return p;
+}
+
+// The neighbours the support model takes: those typed and, where they
+// differ, neighbours as long as the span, the worse of both. The window's
+// rule takes equal spans as its least; a typed neighbour only adds (a
+// stored element's neighbour box may hold the cantilever's default
+// length, never meant as a span).
+std::vector<std::pair<double, double>> PasosViga::VecinosApoyos() const {
+  const double L = r.LuzViga;
+  const double Li = e.long_izq > 0.0 ? e.long_izq : L, Ld = e.long_der > 0.0 ? e.long_der : L;
+  std::vector<std::pair<double, double>> v{{L, L}};
+  if (!(Li == L && Ld == L)) v.emplace_back(Li, Ld);
+  return v;
+}
+
+EnvolventeApoyosContinuos PasosViga::ApoyosVanosDesconocidos(
+    const std::vector<std::pair<double, double>>& propia, double RI, double RD, double g, double q,
+    double Mvoladizo) const {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const CargaVanoPropia p = CargaPropiaVano(propia, RI, RD, Mvoladizo);
+  EnvolventeApoyosContinuos peor;
+  for (const auto& [Li, Ld] : VecinosApoyos()) {
+    const EnvolventeApoyosContinuos a =
+        EnvolventeApoyosVanosDesconocidos(r.LuzViga, contI, contD, Li, Ld, p, g, q);
+    if (!a.valida) return a;
+    if (!peor.valida) {
+      peor = a;
+      continue;
+    }
+    peor.MI = std::max(peor.MI, a.MI), peor.MD = std::max(peor.MD, a.MD);
+    if (a.VI > peor.VI) peor.VI = a.VI, peor.MDconVI = a.MDconVI;
+    if (a.VD > peor.VD) peor.VD = a.VD, peor.MIconVD = a.MIconVD;
+  }
+  return peor;
+}
+
+std::vector<std::pair<double, double>> PasosViga::ParesApoyosVanosDesconocidos(
+    const std::vector<std::pair<double, double>>& propia, double g, double q) const {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const CargaVanoPropia p = CargaPropiaVano(propia, 0.0, 0.0, 0.0);
+  std::vector<std::pair<double, double>> pares;
+  for (const auto& [Li, Ld] : VecinosApoyos())
+    for (const auto& par : MomentosApoyosVanosDesconocidos(r.LuzViga, contI, contD, Li, Ld, p, g, q))
+      pares.push_back(par);
+  return pares;
 }
 
 void PasosViga::CortanteMomentos() {
@@ -215,18 +324,16 @@ void PasosViga::CortanteMomentos() {
     if (estado == kExtremoVoladizo) return Mvol;  // its design value
     return 0.0;
   };
-  // As relief a cantilever gives only what the bending check lets the span
-  // count on: its permanent share and its tip load at factor 1.00; live
-  // load on it may be absent while the span is loaded. A typed moment is
+  // A cantilever relieves by AlivioVoladizo. A typed moment is
   // characteristic: the other end is sure to carry it at 1.00.
-  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto alivio = [&](int estado, double Mext, double Mdis, double q, double l, double P) {
     if (e.momentos_dados) return MomentoSeguroOtroExtremo(Mext, Mdis);
-    if (estado != kExtremoVoladizo) return Mdis;
-    return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gP));
+    return AlivioVoladizo(estado, Mdis, q, l, P);
   };
-  const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolDisIzq);
-  const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDisDer);
+  // The window's rule for a continuous end; the worst of 2 to 5 spans is
+  // set against the result below.
+  const double MI = diseno(e.extremo_izq, e.momentos_dados ? r.MomExtIzq : MdContIzq, r.MomVolDisIzq);
+  const double MD = diseno(e.extremo_der, e.momentos_dados ? r.MomExtDer : MdContDer, r.MomVolDisDer);
   const double MIalivio =
       alivio(e.extremo_izq, r.MomExtIzq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
   const double MDalivio =
@@ -247,6 +354,10 @@ void PasosViga::CortanteMomentos() {
   }
   r.CortMomIzq = CortanteMomentosApoyo(f.propio * MI, f.otro * MDalivio, r.LuzViga);
   r.CortMomDer = CortanteMomentosApoyo(f.propio * MD, f.otro * MIalivio, r.LuzViga);
+  if (!e.momentos_dados && e.extremo_izq == kExtremoContinuo)
+    r.CortMomIzq = std::max(r.CortMomIzq, VmomDosACincoIzq);
+  if (!e.momentos_dados && e.extremo_der == kExtremoContinuo)
+    r.CortMomDer = std::max(r.CortMomDer, VmomDosACincoDer);
 }
 
 std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const ResultadoViga& r) {
