@@ -175,6 +175,12 @@ TEST_F(CalcViga, LasBarrasComprimidasTrabajanASuPropioCanto) {
   EXPECT_NEAR(r.MomUltVano, 2.42174, 1e-4);
 }
 
+// VigaSimple, 5.00 m under the design load w = 2.78 t/m. One continuous
+// end, the beam beyond unknown: the worst of 2 to 5 spans, two spans wholly
+// loaded, w (L1^3 + L2^3) / (8 (L1 + L2)): beside 7.50, 2.78 x 546.875 /
+// 100 = 15.2031 m t; beside 5.00, w L2/8 = 8.6875 (the rule's w L2/9 7.72
+// and the three spans' 10.10 fell short). Between two continuous supports,
+// the rule's w L2/9.
 TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
   struct Caso {
     double izq, der;
@@ -182,8 +188,8 @@ TEST_F(CalcViga, ContinuityMomentNeverBelowTheStaticsOfTheKnownSpans) {
     double M;
   };
   const Caso casos[] = {
-      {7.5, 0, kExtremoLibre, 10.09628},
-      {5.0, 0, kExtremoLibre, 2.78 * 25.0 / 9.0},
+      {7.5, 0, kExtremoLibre, 2.78 * 546.875 / 100.0},
+      {5.0, 0, kExtremoLibre, 2.78 * 25.0 / 8.0},
       {5.0, 5.0, kExtremoContinuo, 2.78 * 25.0 / 9.0},
   };
   for (const Caso& c : casos) {
@@ -679,12 +685,14 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
 // - 0.041 = 0.509.
 //   Simply supported d-shear at the right: 1.3905405 x (8.4 - 2.8 x
 //   0.5077742) = 9.7035 t. The continuous end's design moment (the one the
-//   bending check compares with its bars) 1.3905 x 2.8 x 36 / 9 = 15.574
-//   m t adds 15.574 / 6 = 2.5957 t: 12.2992 t.
+//   bending check compares with its bars), the beam beyond unknown: the
+//   worst of 2 to 5 spans, two equal spans wholly loaded, 1.3905 x 2.8 x
+//   36 / 8 = 17.5208 m t (the rule's w L2/9 gave 15.574), adds 17.5208 / 6
+//   = 2.9201 t: 12.6236 t.
 //   Vcu = 0.10 x (1 + (0.2/0.5077742)^0.5) x (100 x 11.6867e-4 / (0.30 x
 //   0.5077742) x 25)^(1/3) x 100 x 0.30 x 0.5077742 = 0.10 x 1.627597 x
 //   2.67705 x 15.233 = 6.6373 t; Vsu = 0.9 x 0.5077742 x 0.56549e-4 x
-//   40000 / 0.30 = 3.4457 t; 10.0830 / 12.2992 = 0.82, Msg(25) (as a free
+//   40000 / 0.30 = 3.4457 t; 10.0830 / 12.6236 = 0.80, Msg(25) (as a free
 //   end, 10.0830 / 9.7035 = 1.04).
 //   The left end takes no relief: its d-shear stays 1.3905405 x (8.4 -
 //   2.8 x 0.509) = 9.6987 t.
@@ -711,14 +719,14 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CantoUtil, 0.5095455, 1e-7);
-  EXPECT_NEAR(r.CortMomDer, 2.5956, 1e-4);
+  EXPECT_NEAR(r.CortMomDer, 2.9201, 1e-4);
   EXPECT_EQ(r.CortMomIzq, 0.0);
-  EXPECT_NEAR(r.CortCantoDer, 12.2992, 1e-3);
+  EXPECT_NEAR(r.CortCantoDer, 12.6236, 1e-3);
   EXPECT_NEAR(r.CortCantoIzq, 9.6987, 1e-3);
-  EXPECT_NEAR(r.CortApoyoDer, 1.3905 * 8.4 + 2.5956, 1e-3);
+  EXPECT_NEAR(r.CortApoyoDer, 1.3905405 * 8.4 + 2.9201, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 6.6373, 2e-3);
   EXPECT_NEAR(r.CortCercosDer, 3.4457, 2e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.82, 0.02);
+  EXPECT_NEAR(r.CoefCortante, 0.80, 0.02);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#25"), r.avisos.end());
 
   e.extremo_der = kExtremoLibre;
@@ -733,14 +741,15 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
 
   // The same cantilever against the continuous right end relieves that
   // support only by its permanent share at factor 1.00, as in bending:
-  // 0.54 / 0.74 x 2.8 x 1.5^2 / 2 = 0.72973 x 3.15 = 2.2986 m.t (its full
-  // factored 1.3905 x 3.15 = 4.3801 would leave (15.5736 - 4.3801) / 6 =
-  // 1.8656 t). Right end 8 x 17.5203 / 9 = 15.5736 m.t, so
-  // (15.5736 - 2.2986) / 6 = 2.2125 t; the cantilever's own is smaller: 0.
+  // 0.54 / 0.74 x 2.8 x 1.5^2 / 2 = 0.72973 x 3.15 = 2.2986 m.t. Two equal
+  // spans govern beyond (w = 3.8935 t/m), the root moment carried over:
+  // 24 M_B = 2 x 3.8935 x 216 / 4 - 6 x 2.2986, M_B = 16.946 m.t, so
+  // (16.946 - 2.2986) / 6 = 2.4412 t (the rule's 15.5736 gave 2.2125); the
+  // cantilever's own is smaller: 0.
   e.extremo_der = kExtremoContinuo;
   r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CortMomDer, 2.2125, 1e-3);
+  EXPECT_NEAR(r.CortMomDer, 2.4412, 1e-3);
   EXPECT_EQ(r.CortMomIzq, 0.0);
 }
 
@@ -1174,4 +1183,63 @@ TEST(CalcVigaPura, NiSeparadorNiTextosCambianElResultado) {
 }
 
 }  // namespace
+}  // namespace zv
+namespace zv {
+namespace {
+// One continuous end whose further spans are unknown, the other free: L
+// 6.00 beside a typed neighbour of 6.00, 120 x 30, q 60 kN/m, parking floor
+// (permanent share 0.40/0.90: gk 26.67, pd 1.5 x 33.33 = 50, gamma 1.4333,
+// qd 86 kN/m), 4 o 16 with 8 o 25 over the support: R0, the 4 o 16's share
+// of the support's capacity (420.3 kN m with the column's term), 420.3 x
+// 8.04/47.31 = 71.44 kN m.
+//   Top group: the span under g at 1.00, the use load on the neighbours.
+//   Three spans gave M_B = (2 g + p) L2/20 = 186.0 kN m; two govern, M_B =
+//   (26.67 + 76.67) x 36/16 = 232.5 (four and five spans less).
+//   232.5 (1 - x/6) - 13.33 x (6 - x) = 71.44 at x = 1.669 (1.68, the
+//   first station past, every 0.02); + lb of o 25 in position II (1.4 x
+//   15 x 2.5^2 = 131.25 cm) + the shift: TxLv 3.16 >= 3.13 (the three
+//   spans' 186.0 reached 1.37 only).
+//   The support's design moment: two spans wholly loaded, (86 + 86) x
+//   36/16 = 387 kN m, above the rule's 86 x 36/9 = 344 (the support holds
+//   420); its shear adds 387/6 = 64.5 kN to the span's reaction.
+// Mirrored (the right end continuous), the right group reaches as far.
+EntradaViga VigaUnExtremoContinuo(bool izquierda) {
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.barras[1] = {8, 25, true};
+  e.barras[4] = {8, 25, true};
+  (izquierda ? e.extremo_der : e.extremo_izq) = kExtremoLibre;
+  return e;
+}
+}  // namespace
+
+TEST(CalcVigaVanosDesconocidos, TopGroupReachesAsTheWorstOfTwoToFiveSpans) {
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.tabiqueria = 0.0, o.sobrecarga = 0.50;
+  o.categoria_uso = "E";
+  const ResultadoMostrado izq = Calc_viga(VigaUnExtremoContinuo(true), o, 2008, kSistemaSI);
+  const ResultadoMostrado der = Calc_viga(VigaUnExtremoContinuo(false), o, 2008, kSistemaSI);
+  ASSERT_TRUE(izq.calculado) << izq.rechazo;
+  ASSERT_TRUE(der.calculado) << der.rechazo;
+  EXPECT_NEAR(izq.MomResBarras[0], 7.144, 0.005);
+  EXPECT_NEAR(izq.AbscBarras[1], 1.68, 1e-9);
+  EXPECT_NEAR(izq.LongBarras[1], 1.68 + 1.3125 + izq.Decalaje, 1e-9);
+  EXPECT_GE(izq.LongBarras[1], 3.13);
+  // The reach is the mirror's; the shift takes the right support's concrete
+  // share in both (the 8 o 25 side's in the mirror), 0.02 m apart.
+  EXPECT_NEAR(der.LongBarras[4] - der.Decalaje, izq.LongBarras[1] - izq.Decalaje, 1e-9);
+  EXPECT_NEAR(der.AbscBarras[4], 6.0 - 1.68, 1e-9);
+  EXPECT_NEAR(izq.MomExtIzq, 38.70, 0.01);
+  EXPECT_NEAR(der.MomExtDer, 38.70, 0.01);
+  EXPECT_NEAR(izq.CortMomIzq, 6.45, 0.01);
+  EXPECT_NEAR(der.CortMomDer, 6.45, 0.01);
+  // The self-check's bound holds, and catches the three spans' figures.
+  EXPECT_FALSE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(true), izq).has_value());
+  EXPECT_FALSE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(false), der).has_value());
+  ResultadoViga corto = izq;
+  corto.LongBarras[1] = 1.21 + 1.3125 + izq.Decalaje;  // three spans' reach
+  EXPECT_TRUE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(true), corto).has_value());
+  ResultadoViga regla = izq;
+  regla.MomExtIzq = 34.40;  // 86 x 36/9 kN m
+  EXPECT_TRUE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(true), regla).has_value());
+}
 }  // namespace zv

@@ -399,11 +399,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // = max(6.36725, 6.47633) = 6.47633; R1 = R2 = 14.85691; R5 = R6 = 12.23306;
 // R7 = 6.67628. The top bars by the design-load diagram: beside the
 // cantilever the span carries its permanent share at 1.00, 0.6/0.9*2.5 =
-// 1.66667 t/m; ML = 8.4375 (the design root moment), MR = 11.76389 (both
-// below their capacities): M(x) = 0.83333(5.5x - x^2) - 8.4375 -
-// 0.604798x. -M = R0 where 0.83333x^2 - 3.978535x + 1.96117 > 0, at
-// 0.55820 and 4.21544 -> A1 = 31*5.5/300 = 0.56833, A4 = 229*5.5/300 =
-// 4.19833; R1, R2 above ML
+// 1.66667 t/m; ML = 8.4375 (the design root moment), MR = 13.38104 (the
+// continuous end, the beam beyond unknown: two spans 5.50 + 6.00 under
+// 3.5 t/m, the cantilever's favourable 4.875 carried over, 23 M_B = 3.5 x
+// (5.5^3 + 6^3)/4 - 5.5 x 4.875) held to its capacity 12.23306: M(x) =
+// 0.83333(5.5x - x^2) - 8.4375 - 0.690102x. -M = R0 where 0.83333x^2 -
+// 3.893231x + 1.96117 > 0, at 0.57434 and 4.09748 -> A1 = 32*5.5/300 =
+// 0.58667, A4 = 223*5.5/300 = 4.08833; R1, R2 above ML
 // and R5, R6 above MR: A2 = A3 = 0, A5 = A6 = 5.5. The bottom extra bars by
 // the scaled diagram 1.526*1.4*1.25*(5.5x - x^2) - 14.85691 + 2.62385x/5.5:
 // at the shown factor 1.526, below the mechanism's 1.526326, it peaks at
@@ -421,22 +423,24 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // Left d 0.3498571, xi = 1.756083, rho = 10.5558e-4/0.2099143 = 0.0050286,
 // Vcu = 10*1.756083*(12.5715)^(1/3)*0.2099143 = 8.57136, Vsu = 90*
 // 0.3498571*4.52389/20 = 7.12222 -> (15.69358)/7.8755 = 1.99271 -> 1.993.
-// The right end's design moment 11.76389 is relieved only by the
+// The right end's design moment 13.38104 is relieved only by the
 // cantilever's permanent share at factor 1.00 and its tip load:
-// 0.6/0.9*2.5*2.25/2 + 2*1.5 = 1.875 + 3 = 4.875; (11.76389 - 4.875)/5.5 =
-// 1.25253 t more at the right (none taken off the left): face 9.1 +
-// 1.25253 = 10.35253, at d (6.875 - 2.5*0.5000588)*1.4 + 1.25253 =
-// 9.12732. Right d 0.3500588, rho = 0.0040684, Vcu = 7.99047, Vsu = 90*
-// 0.3500588*8.04248/15 = 16.89204 -> 24.88251/9.12732 = 2.72616 -> 2.726;
-// 1.993/2.726 = 0.731 < 0.9: 460.
+// 0.6/0.9*2.5*2.25/2 + 2*1.5 = 1.875 + 3 = 4.875; (13.38104 - 4.875)/5.5 =
+// 1.54655 t more at the right (none taken off the left): face 9.1 +
+// 1.54655 = 10.64655, at d (6.875 - 2.5*0.5000588)*1.4 + 1.54655 =
+// 9.42134. Right d 0.3500588, rho = 0.0040684, Vcu = 7.99047, Vsu = 90*
+// 0.3500588*8.04248/15 = 16.89204 -> 24.88251/9.42134 = 2.64106 -> 2.641;
+// 1.993/2.641 = 0.755 < 0.9: 460. The middle zone takes the larger
+// support's 1.54655 too: 1.917. The support's 13.38104 above its 12.23306:
+// 450.
 // Cantilever root: 15.69358/6.5005 = 2.41421 -> 2.414 > 1.993.
-// Lengths: a = 0.9*0.351*(1 - 0.5*(10.35253 - 7.99047)/10.35253) =
-// 0.27986. B 500 S, HA-25 (m = 15): o 16 position II max(53.76, 57.143),
-// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.56833 + 0.57143 + 0.27986 =
-// 1.41962 -> 1.42; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.30167 + 0.85129 =
-// 2.15296 -> 2.15; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
-// 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = max(0, 5.5 - 5.5 -
-// 0.57986) = 0.
+// Lengths: a = 0.9*0.351*(1 - 0.5*(10.64655 - 7.99047)/10.64655) =
+// 0.27649. B 500 S, HA-25 (m = 15): o 16 position II max(53.76, 57.143),
+// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.58667 + 0.57143 + 0.27649 =
+// 1.43459 -> 1.43; TxLv2,3 = 0.70506 -> 0.71; TxLv4 = 1.41167 + 0.84792 =
+// 2.25959 -> 2.26; TxLv5,6 = 0 + 0.70506 -> 0.71; TxLv7 =
+// 2.73167 - 0.3 - 0.27649 = 2.15518 -> 2.16; TxLv8 = max(0, 5.5 - 5.5 -
+// 0.57649) = 0.
 // Slenderness, table row 2, B 500 S, over b d: rho = 19.66910/(43478.26*
 // 0.2106) = 0.0021481 <= 0.004 -> 24; cantilever row 6 over its b d:
 // 45.89457/(43478.26*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
@@ -508,16 +512,21 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_EQ(r.TipoTramo, 2);
   EXPECT_NEAR(r.CoefMayPonderado, 1.4, 1e-6);
   EXPECT_NEAR(r.MomMaxIso, 13.23438, 1e-4);
-  EXPECT_NEAR(r.MomExtDer, 11.76389, 1e-4);
+  EXPECT_NEAR(r.MomExtDer, 13.38104, 1e-4);
+  EXPECT_NEAR(r.CortApoyoDer, 10.64655, 1e-4);
+  EXPECT_NEAR(r.Decalaje, 0.27649, 1e-4);
+  EXPECT_NEAR(r.CortCantoIzq, 7.8755, 1e-4);
+  EXPECT_NEAR(r.CortMomIzq, 0.0, 1e-4);
+  EXPECT_NEAR(r.CortHormIzq, 8.57136, 1e-4);
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
   Compara(r, {14.85691, 12.23306, 6.67628, 1.526,
-              {0, 0.56833, 0, 0, 4.19833, 5.5, 5.5, 2.73167, 5.5},
-              2.726, 1.993,
-              {"", "1.42", "0.71", "0.71", "2.15", "0.71", "0.71", "2.15", "0"},
+              {0, 0.58667, 0, 0, 4.08833, 5.5, 5.5, 2.73167, 5.5},
+              2.641, 1.917,
+              {"", "1.43", "0.71", "0.71", "2.26", "0.71", "0.71", "2.16", "0"},
               24.0, 0.0026890, 0.00089676, 0.00082966, "1/6629",
               0.1f, 0.1772, 0.3809, 0.4005,
-              {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
+              {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
   EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
   EXPECT_NEAR(r.CoefVolIzq, 1.75615, 1e-4);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "columns/cargas_pilar.h"
 #include "concrete/listado_punzonamiento.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"

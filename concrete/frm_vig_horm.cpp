@@ -137,6 +137,10 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
            return CotaContinuidadViga(d.viga, r);
          }));
+  a.Cota("an end span's support and top group within the statics of 2 to 5 spans",
+         CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
+           return CotaVanosDesconocidosViga(d.viga, r);
+         }));
 }
 
 }  // namespace zv

@@ -273,21 +273,46 @@ TEST_F(FrmVigHormTest, AContinuousEndShowsTheNeighbourSpanItReads) {
     Formulario& f = *w;
     Control& extremo = f[izquierda ? "ChVigIzq" : "ChVigDer"];
     Control& vecino = f("TxCota", izquierda ? 0 : 4);
+    Control& rotulo = f("LbVecino", izquierda ? 0 : 1);
+    // From a free end the user turns continuous.
+    {
+      MarcaCargando cargando;
+      extremo.FijaValue(kExtremoLibre);
+    }
+    EXPECT_FALSE(rotulo.Visible());
+    f("TxCota", 1).FijaText("6.20");
     extremo.FijaValue(kExtremoContinuo);
     EXPECT_TRUE(EsEntradaDelCalculo(f, vecino));
-    // Named by what it holds in each state: refusals and its tip say so.
+    // Named by what it holds in each state: refusals, its tip and its
+    // caption say so; turned continuous, it proposes the span.
     EXPECT_EQ(vecino.RangoAdmitido()->rotulo, izquierda ? "Luz del vano contiguo izquierdo (m)"
                                                         : "Luz del vano contiguo derecho (m)");
     EXPECT_EQ(vecino.ToolTipText(), vecino.RangoAdmitido()->rotulo);
+    EXPECT_TRUE(rotulo.Visible());
+    EXPECT_EQ(rotulo.Caption(), vecino.RangoAdmitido()->rotulo);
+    EXPECT_EQ(vecino.Text(), "6.20");
+    vecino.FijaText("4.80");
     extremo.FijaValue(kExtremoVoladizo);
     EXPECT_TRUE(EsEntradaDelCalculo(f, vecino));
     EXPECT_EQ(vecino.RangoAdmitido()->rotulo,
               izquierda ? "Voladizo izquierdo (m)" : "Voladizo derecho (m)");
+    EXPECT_EQ(rotulo.Caption(), vecino.RangoAdmitido()->rotulo);
+    EXPECT_TRUE(rotulo.Visible());
+    EXPECT_EQ(vecino.Text(), "4.80");
+    // Loading a stored element runs no proposal: its neighbour stays.
+    {
+      MarcaCargando cargando;
+      extremo.FijaValue(kExtremoContinuo);
+    }
+    EXPECT_EQ(vecino.Text(), "4.80");
+    EXPECT_EQ(rotulo.Caption(), izquierda ? "Luz del vano contiguo izquierdo (m)"
+                                          : "Luz del vano contiguo derecho (m)");
     {
       MarcaCargando cargando;
       extremo.FijaValue(kExtremoLibre);
     }
     EXPECT_FALSE(EsEntradaDelCalculo(f, vecino));
+    EXPECT_FALSE(rotulo.Visible());
     vecino.FijaText("");
     ASSERT_TRUE(w->Calcula());
     const std::string vacia = f["TxtRes1"].Text() + f["TxtRes2"].Text() + f["TxtRes3"].Text();

@@ -13,6 +13,7 @@
 #include "core/datos_planta.h"
 #include "core/flecha.h"
 #include "core/peritaje.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -71,6 +72,12 @@ struct PasosViga {
   std::array<double, 301> MomIsoLineal{};
   double MomMaxIsoTipico = 0;
   double MsContIzq = 0, MsContDer = 0;
+  // A continuous end's design moment by the window's rule (w L2/9, never
+  // below the statics of the spans it knows), which the pattern factors of
+  // the shear between two continuous supports take; and what the support
+  // moments of the worst of 2 to 5 spans add to each end shear (t).
+  double MdContIzq = 0, MdContDer = 0;
+  double VmomDosACincoIzq = 0, VmomDosACincoDer = 0;
   // The line loads' share of the span's design simple moment (1 without
   // point loads): the rest may be use load, and is patterned as one.
   double CuotaLineal = 1.0;
@@ -202,6 +209,27 @@ struct PasosViga {
   // cantilever relieves the other support only by its permanent moment. The
   // regular beam's shears hold the frame's moments already.
   void CortanteMomentos();
+  // The supports of this span beside the unknown beam beyond each
+  // continuous end (EnvolventeApoyosVanosDesconocidos), its neighbours as
+  // typed and as long as the span, the worse of both: its own load by its
+  // law at the stations `propia` (sagging positive, t·m) with its simple
+  // reactions, the other spans under g with q patterned (t/m). A
+  // cantilever at the other end of a one-side continuous span relieves it
+  // by `Mvoladizo`, its favourable root moment carried over.
+  // What a cantilever at an end (`estado`) lends a support as relief:
+  // its permanent share and tip load at 1.00, never above its design root
+  // moment `Mdis`; any other end gives `Mdis`.
+  double AlivioVoladizo(int estado, double Mdis, double q, double l, double P) const;
+  EnvolventeApoyosContinuos ApoyosVanosDesconocidos(const std::vector<std::pair<double, double>>& propia,
+                                                    double RI, double RD, double g, double q,
+                                                    double Mvoladizo = 0) const;
+  // The same beams' support moments, one pair per beam and placing
+  // (MomentosApoyosVanosDesconocidos).
+  std::vector<std::pair<double, double>> ParesApoyosVanosDesconocidos(
+      const std::vector<std::pair<double, double>>& propia, double g, double q) const;
+  std::vector<std::pair<double, double>> VecinosApoyos() const;
+  CargaVanoPropia CargaPropiaVano(const std::vector<std::pair<double, double>>& propia, double RI,
+                                  double RD, double Mvoladizo) const;
   void Cortante();
   // The middle stirrup zone at the span's largest design shear between L/4
   // and 3L/4 (beside each point load there), with the bottom bars' ratio in

@@ -49,7 +49,8 @@ inline EntradaViga VigaSimple() {
   return e;
 }
 
-// Both ends continuous, L 6.00, 120 x 30, q 60 kN/m typed in SI, top
+// Both ends continuous between neighbours of 6.00, L 6.00, 120 x 30, q 60
+// kN/m typed in SI, top
 // 4 o 16 with 6 o 25 over each support, bottom 10 o 16 (VigaSimple's
 // materials, cover and columns).
 inline EntradaViga VigaAnchaContinua() {
@@ -58,6 +59,7 @@ inline EntradaViga VigaAnchaContinua() {
   e.ancho = 120;
   e.canto = 30;
   e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.long_izq = e.long_der = 6.0;  // the neighbours as long as the span
   e.q1 = 60.0;
   for (auto& g : e.barras) g.activa = false;
   e.barras[kSupContinua] = {4, 16, true};

@@ -37,6 +37,7 @@ constexpr std::uint32_t kRojo = Rgb(255, 0, 0);
 
 constexpr int kAltoCaja = 285;
 constexpr int kAltoFila = 270;
+constexpr int kAnchoRotuloVecino = 3300;
 // Axis of the dimension lines and the extent of the boundary marks.
 constexpr int kYCota = 1620;
 constexpr int kYMarcaArriba = 330, kYMarcaAbajo = 1785;
@@ -399,6 +400,13 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "TxCota", 3, "2.00", 4590, 1515, 525);
   Texto(f, "TxCota", 4, "1.10", 8040, 1530, 500);
   for (int i = 0; i <= 4; ++i) f("TxCota", i).FijaBackColor(kVerdeCaja);
+  // The caption of each end's length box, by what it holds (ExtremoClick):
+  // under the dimension line, clear of the span's box and the top groups.
+  if (v_.vano_vecino_visible)
+    for (int k = 0; k < 2; ++k)
+      Etiqueta(f, "LbVecino", k, "", k == 0 ? 105 : kAnchoPctViga - 135 - kAnchoRotuloVecino,
+               1950, kAnchoRotuloVecino)
+          .FijaVisible(false);
 
   if (v_.momentos == MomentosExtremo::Dados) {
     // Given end moments.
@@ -929,6 +937,7 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
   // between them, so a user sees ticked -> grey -> unticked -> ticked.
   if (v_.gris_al_pulsar && !Cargando && box.Value() == 0 && previo_[k] != 2) box.FijaValue(2);
   const int estado = box.Value();
+  const int anterior = previo_[k];
   previo_[k] = estado;
   if (estado < 0 || estado > 2) return;
   const FinViga fin = v_.estados[estado];
@@ -945,16 +954,23 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
   // it reads is one the user sees, named for what it holds in this state.
   if (v_.vano_vecino_visible) {
     Control& c = f("TxCota", izquierdo ? 0 : 4);
-    if (fin == FinViga::Continua) c.FijaVisible(true);
-    if (const auto& r = c.RangoAdmitido(); r && (fin == FinViga::Continua || voladizo)) {
-      const std::string nombre =
-          fin == FinViga::Continua
-              ? std::string(izquierdo ? "Luz del vano contiguo izquierdo (m)"
-                                      : "Luz del vano contiguo derecho (m)")
-              : std::string(izquierdo ? "Voladizo izquierdo (m)" : "Voladizo derecho (m)");
+    const bool continua = fin == FinViga::Continua;
+    if (continua) c.FijaVisible(true);
+    const std::string nombre =
+        continua ? std::string(izquierdo ? "Luz del vano contiguo izquierdo (m)"
+                                         : "Luz del vano contiguo derecho (m)")
+                 : std::string(izquierdo ? "Voladizo izquierdo (m)" : "Voladizo derecho (m)");
+    if (const auto& r = c.RangoAdmitido(); r && (continua || voladizo)) {
       c.FijaRango(r->minimo, r->maximo, nombre);
       c.FijaToolTip(nombre);
     }
+    if (f.Existe("LbVecino", k))
+      f("LbVecino", k).FijaCaption(nombre).FijaVisible(continua || voladizo);
+    // An end the user turns continuous proposes the neighbour equal to the
+    // span (a cantilever's length is no neighbour span); a stored element
+    // keeps the neighbour it was saved with.
+    if (continua && !Cargando && anterior != estado)
+      c.FijaText(f("TxCota", 1).Text());
   }
   if (v_.barra_en_continuidad && fin == FinViga::Continua)
     f("LnAv", izquierdo ? v_.grupo_voladizo_izq : 10).FijaVisible(true);

@@ -549,14 +549,13 @@ std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vect
 }
 }  // namespace
 
-EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
+std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
     double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
-    double q, const std::function<double(double)>& ley, const std::vector<double>& quiebros) {
-  EnvolventeApoyosContinuos e;
-  if (!izq && !der) return e;
+    double q) {
+  std::vector<std::pair<double, double>> pares;
+  if (!izq && !der) return pares;
   for (double l : {L, izq ? Li : L, der ? Ld : L})
-    if (!(l > 0.0) || !std::isfinite(l)) return e;
-  e.VI = e.VD = e.Mvano = -std::numeric_limits<double>::infinity();
+    if (!(l > 0.0) || !std::isfinite(l)) return pares;
   // Spans beyond each known neighbour, equal to it; at most five in all.
   const int conocidos = 1 + (izq ? 1 : 0) + (der ? 1 : 0);
   for (int mas_izq = 0; mas_izq <= (izq ? 3 : 0); ++mas_izq)
@@ -574,19 +573,32 @@ EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
         std::vector<double> w(vanos.size());
         for (int k = 0; k < n; ++k) w[static_cast<size_t>(k)] = g + ((patron >> k) & 1 ? q : 0.0);
         const std::vector<double> M = MomentosNVanos(vanos, w, propio, propia);
-        const double ML = M[i], MR = M[d];
-        e.MI = std::max(e.MI, ML);
-        e.MD = std::max(e.MD, MR);
-        if (const double v = propia.RI + (ML - MR) / L; v > e.VI) e.VI = v, e.MDconVI = MR;
-        if (const double v = propia.RD + (MR - ML) / L; v > e.VD) e.VD = v, e.MIconVD = ML;
-        if (ley) {
-          double mv = MomentoMaximoVano(L, ley, ML, MR);
-          for (double x : quiebros)
-            if (x >= 0.0 && x <= L) mv = std::max(mv, ley(x) - ML * (1.0 - x / L) - MR * x / L);
-          e.Mvano = std::max(e.Mvano, mv);
-        }
+        pares.emplace_back(M[i], M[d]);
       }
     }
+  return pares;
+}
+
+EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
+    double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
+    double q, const std::function<double(double)>& ley, const std::vector<double>& quiebros) {
+  EnvolventeApoyosContinuos e;
+  const std::vector<std::pair<double, double>> pares =
+      MomentosApoyosVanosDesconocidos(L, izq, der, Li, Ld, propia, g, q);
+  if (pares.empty()) return e;
+  e.VI = e.VD = e.Mvano = -std::numeric_limits<double>::infinity();
+  for (const auto& [ML, MR] : pares) {
+    e.MI = std::max(e.MI, ML);
+    e.MD = std::max(e.MD, MR);
+    if (const double v = propia.RI + (ML - MR) / L; v > e.VI) e.VI = v, e.MDconVI = MR;
+    if (const double v = propia.RD + (MR - ML) / L; v > e.VD) e.VD = v, e.MIconVD = ML;
+    if (ley) {
+      double mv = MomentoMaximoVano(L, ley, ML, MR);
+      for (double x : quiebros)
+        if (x >= 0.0 && x <= L) mv = std::max(mv, ley(x) - ML * (1.0 - x / L) - MR * x / L);
+      e.Mvano = std::max(e.Mvano, mv);
+    }
+  }
   if (!ley) e.Mvano = 0.0;
   e.valida = std::isfinite(e.VI) && std::isfinite(e.VD) && std::isfinite(e.MI) &&
              std::isfinite(e.MD) && std::isfinite(e.Mvano);

@@ -268,6 +268,15 @@ EnvolventeApoyosContinuos EnvolventeApoyosVanosDesconocidos(
     double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia,
     double g, double q, const std::function<double(double)>& ley = {},
     const std::vector<double>& quiebros = {});
+// The support moments (left, right; hogging positive, 0 at a simple end)
+// of each of those beams and placings of the use load, one pair each: a
+// figure that depends on both ends at once (how far a support's hogging
+// reaches into the span) takes the worst pair, not the two largest
+// moments together, which no one placing gives. Empty where the envelope
+// is not valid.
+std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
+    double L, bool izq, bool der, double Li, double Ld, const CargaVanoPropia& propia, double g,
+    double q);
 
 // The continuous support's moment (hogging positive) of a span carrying
 // nothing, the root moment M_raiz of a cantilever at its other end, beside

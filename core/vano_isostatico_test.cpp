@@ -515,5 +515,29 @@ TEST(EnvolventeApoyosVanosDesconocidos, WorstOfTwoToFiveSpans) {
   EXPECT_FALSE(EnvolventeApoyosVanosDesconocidos(0, true, true, 1, 1, p, 1, 1).valida);
 }
 
+// One pair of support moments per beam and placing: an end span (L 1,
+// unloaded) continuous at its right, the use load q 1 on the others. Two
+// spans: the neighbour loaded, M_B = q L2/16 = 0.0625, or bare, 0. Three
+// spans (this span, two more): the neighbour alone, 4 M_B + M_C = 1/4,
+// M_B + 4 M_C = 1/4, M_B = 0.05; the far span alone, M_B = -1/60. Five
+// spans at most: 2 + 4 + 8 + 16 placings. The largest left moment of a
+// pair is none (a simple end), the largest right one the envelope's.
+TEST(MomentosApoyosVanosDesconocidos, OnePairPerBeamAndPlacing) {
+  CargaVanoPropia p;
+  const auto pares = MomentosApoyosVanosDesconocidos(1, false, true, 1, 1, p, 0, 1);
+  ASSERT_EQ(pares.size(), 30u);
+  EXPECT_NEAR(pares[0].second, 0.0, 1e-12);
+  EXPECT_NEAR(pares[1].second, 0.0625, 1e-12);
+  double mayor = 0;
+  for (const auto& [ML, MR] : pares) {
+    EXPECT_EQ(ML, 0.0);
+    mayor = std::max(mayor, MR);
+  }
+  EXPECT_NEAR(pares[2 + 1].second, 0.05, 1e-12);  // neighbour loaded, far span bare
+  EXPECT_NEAR(pares[2 + 2].second, -1.0 / 60.0, 1e-12);  // far span alone
+  EXPECT_NEAR(mayor, EnvolventeApoyosVanosDesconocidos(1, false, true, 1, 1, p, 0, 1).MD, 1e-12);
+  EXPECT_TRUE(MomentosApoyosVanosDesconocidos(1, false, false, 1, 1, p, 0, 1).empty());
+}
+
 }  // namespace
 }  // namespace zv

@@ -316,6 +316,11 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
         return CotaContinuidadViga(d.rh.viga, r);
       }));
+  a.Cota(
+      "an end span's support and top group within the statics of 2 to 5 spans",
+      CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+        return CotaVanosDesconocidosViga(d.rh.viga, r);
+      }));
 }
 
 }  // namespace zv

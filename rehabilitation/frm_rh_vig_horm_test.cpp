@@ -449,3 +449,45 @@ TEST_F(RhVigHormTest, SaveReloadNoAndDeleteAndHeadlessRun) {
 }  // namespace
 }  // namespace rh_viga_ventana
 }  // namespace zv
+
+namespace zv::rh_viga_ventana {
+namespace {
+// The end's length box is named and captioned by the end's state: the
+// neighbour span at a continuous end (proposed equal to the span when the
+// user turns the end continuous, never on loading), the cantilever at a
+// cantilever end; a free end shows neither.
+TEST_F(RhVigHormTest, TheEndsLengthBoxIsCaptionedByTheEndsState) {
+  for (const bool izquierda : {true, false}) {
+    SCOPED_TRACE(izquierda);
+    auto w = Abre();
+    Formulario& f = *w;
+    Control& extremo = f[izquierda ? "ChVigIzq" : "ChVigDer"];
+    Control& vecino = f("TxCota", izquierda ? 0 : 4);
+    Control& rotulo = f("LbVecino", izquierda ? 0 : 1);
+    {
+      MarcaCargando cargando;
+      extremo.FijaValue(kExtremoLibre);
+    }
+    EXPECT_FALSE(rotulo.Visible());
+    f("TxCota", 1).FijaText("6.20");
+    extremo.FijaValue(kExtremoContinuo);
+    const std::string contiguo = izquierda ? "Luz del vano contiguo izquierdo (m)"
+                                           : "Luz del vano contiguo derecho (m)";
+    EXPECT_EQ(vecino.RangoAdmitido()->rotulo, contiguo);
+    EXPECT_TRUE(rotulo.Visible());
+    EXPECT_EQ(rotulo.Caption(), contiguo);
+    EXPECT_EQ(vecino.Text(), "6.20");
+    vecino.FijaText("1.50");
+    extremo.FijaValue(kExtremoVoladizo);
+    EXPECT_EQ(rotulo.Caption(), izquierda ? "Voladizo izquierdo (m)" : "Voladizo derecho (m)");
+    EXPECT_EQ(vecino.RangoAdmitido()->rotulo, rotulo.Caption());
+    {
+      MarcaCargando cargando;
+      extremo.FijaValue(kExtremoContinuo);
+    }
+    EXPECT_EQ(vecino.Text(), "1.50");
+    EXPECT_EQ(rotulo.Caption(), contiguo);
+  }
+}
+}  // namespace
+}  // namespace zv::rh_viga_ventana

@@ -1,0 +1,380 @@
+// The continuous beam's support model: its load model as a simple span, its
+// ends' moments (continuity, cantilevers) and the shears they add.
+#include "concrete/calc_viga.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "concrete/viga_barras.h"
+#include "concrete/viga_pasos.h"
+#include "concrete/viga_reg_leyes.h"
+#include "core/app_error.h"
+#include "core/cota_continuidad.h"
+#include "core/cte_combinacion.h"
+#include "core/ehe_armado_minimo.h"
+#include "core/ehe_servicio.h"
+#include "core/flecha.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+#include "core/peritaje.h"
+#include "core/vano_isostatico.h"
+
+namespace zv {
+
+namespace {
+// The continuity moments over this span's continuous supports (left,
+// right; 0 where the end is not continuous) that the three-moment statics
+// of the spans the beam knows gives at least, all under w
+// (MomentosContinuidadMinimos). Beside a cantilever, or without a
+// neighbour's length, none.
+std::pair<double, double> MomentosContinuidadEstatica(const EntradaViga& e, double L, double w) {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if ((!contI && !contD) || e.extremo_izq == kExtremoVoladizo ||
+      e.extremo_der == kExtremoVoladizo || (contI && !(e.long_izq > 0.0)) ||
+      (contD && !(e.long_der > 0.0)) || !(w > 0.0))
+    return {0.0, 0.0};
+  return MomentosContinuidadMinimos(L, contI ? e.long_izq : 0.0, contD ? e.long_der : 0.0, w);
+}
+}  // namespace
+
+void PasosViga::FactoresPuntuales() {
+  gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
+  kP = gP / gamma;
+}
+
+void PasosViga::Voladizos(double cI, double cD) {
+  const auto uno = [&](int estado, double l, double q, double P, double c, double dc, double& M,
+                       double& V, double& Vcanto, double& Md, double& Vd, double& Vcantod) {
+    M = V = Vcanto = Md = Vd = Vcantod = 0.0;
+    if (estado != kExtremoVoladizo) return;
+    const ValoresVoladizo w = Voladizo(l, q, P, c, dc);
+    M = w.momento;
+    V = w.cortante_cara;
+    // A short cantilever with no tip load has no web demand at all: the
+    // tiny load of an empty box keeps its coefficient defined (>100).
+    Vcanto = std::max(w.cortante_canto, kCargaNula);
+    // The tip load adds at gP; lifting, it relieves the root and counts as
+    // the permanent load it would be at 1.00 (EHE art. 12.1, favourable).
+    const ValoresVoladizo linea = Voladizo(l, q, 0.0, c, dc);
+    const double fP = P >= 0.0 ? gP : 1.0;
+    Md = gamma * linea.momento + fP * P * l;
+    Vd = gamma * linea.cortante_cara + fP * P;
+    Vcantod = std::max(gamma * linea.cortante_canto + fP * P, gamma * kCargaNula);
+  };
+  uno(e.extremo_izq, r.LuzVigaIzq, r.CargaVolIzq, r.PuntualIzq, cI, dCorteIzq, r.MomVolIzq,
+      r.CortVolIzq, r.CortVolCantoIzq, r.MomVolDisIzq, r.CortVolDisIzq, r.CortVolCantoDisIzq);
+  uno(e.extremo_der, r.LuzVigaDer, r.CargaVolDer, r.PuntualDer, cD, dCorteDer, r.MomVolDer,
+      r.CortVolDer, r.CortVolCantoDer, r.MomVolDisDer, r.CortVolDisDer, r.CortVolCantoDisDer);
+}
+
+void PasosViga::ModeloCargas() {
+  const double L = r.LuzViga = e.luz;
+  const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
+  const double eI = dCorteIzq + cI / 2.0, eD = dCorteDer + cD / 2.0;
+  FactoresPuntuales();
+  // Stations x = x0 + k*step exactly, k = 0..n, indices j0 + k.
+  const auto barre = [&](int j0, int n, double x0, double largo, auto momento) {
+    for (int k = 0; k <= n; ++k) {
+      const double x = x0 + k * largo / n;
+      r.MomIsoViga[j0 + k] = momento(x);
+      r.estaciones.emplace_back(j0 + k, x);
+    }
+  };
+  const auto maximo = [&]() {
+    double m = 0.0;
+    for (const auto& [j, x] : r.estaciones) m = std::max(m, r.MomIsoViga[j]);
+    return m;
+  };
+
+  // The simply supported span with its point loads times k: its law,
+  // reactions and shears at the faces and at d from them.
+  double qIzq = 0, qDer = 0;
+  const auto isostatico = [&](double k) {
+    const double P1 = k * Carga(e.P1), P2 = k * Carga(e.P2);
+    r.MomIsoViga.fill(0.0);
+    r.estaciones.clear();
+    if (e.tramos_carga == 1) {
+      const double q = Distribuida(e.q1);
+      qIzq = qDer = q;
+      r.LongTramo1 = e.long_carga1;
+      r.LongTramo2 = e.long_carga2;
+      r.RA = r.RB = q * L / 2.0;
+      r.MomMaxIso = q * L * L / 8.0;
+      r.CortApoyoIzq = r.RA - q * cI / 2.0;
+      r.CortApoyoDer = r.RB - q * cD / 2.0;
+      r.CortCantoIzq = r.RA - q * eI;
+      r.CortCantoDer = r.RB - q * eD;
+      barre(0, 300, 0.0, L, [&](double x) { return r.RA * x - q * x * x / 2.0; });
+    } else if (e.tramos_carga == 2) {
+      const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2);
+      const double a = r.LongTramo1 = e.long_carga1;
+      const double b = r.LongTramo2 = L - a;
+      qIzq = q1;
+      qDer = q2;
+      r.RA = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
+      r.RB = q1 * a + q2 * b + P1 - r.RA;
+      if (a > 0.0) barre(0, 150, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
+      if (a < L)
+        barre(150, 150, a, b, [&](double x) {
+          return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+        });
+      r.MomMaxIso = maximo();
+      r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
+      r.CortApoyoDer = r.RB - q2 * cD / 2.0;
+      r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
+      r.CortCantoDer = b > eD ? r.RB - q2 * eD : r.RB - q2 * b - P1 - q1 * (eD - b);
+    } else {
+      const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2), q3 = Distribuida(e.q3);
+      const double a = r.LongTramo1 = e.long_carga1;
+      const double b = r.LongTramo2 = e.long_carga2;
+      const double c = r.LongTramo3 = L - a - b;
+      qIzq = q1;
+      qDer = q3;
+      r.RA = (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 + P1 * (b + c) +
+              P2 * c) / L;
+      r.RB = q1 * a + q2 * b + q3 * c + P1 + P2 - r.RA;
+      if (a > 0.0) barre(0, 100, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
+      if (b > 0.0)
+        barre(100, 100, a, b, [&](double x) {
+          return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+        });
+      if (c > 0.0)
+        barre(200, 100, a + b, c, [&](double x) {
+          const double xp = L - x;
+          return r.RB * xp - q3 * xp * xp / 2.0;
+        });
+      r.MomMaxIso = maximo();
+      r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
+      r.CortApoyoDer = r.RB - q3 * cD / 2.0;
+      r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
+      r.CortCantoDer = c > eD ? r.RB - q3 * eD : r.RB - q3 * c - P2 - q2 * (eD - c);
+    }
+  };
+  // The typed loads for the service figures; then the law whose gamma
+  // times is the design one, left in the result for every ultimate check.
+  isostatico(0.0);
+  const double M0lineal = r.MomMaxIso;
+  MomIsoLineal = r.MomIsoViga;
+  isostatico(1.0);
+  MomIsoTipico = r.MomIsoViga;
+  MomMaxIsoTipico = r.MomMaxIso;
+  isostatico(kP);
+  CuotaLineal = r.MomMaxIso > 0.0 ? std::min(M0lineal / r.MomMaxIso, 1.0) : 1.0;
+  r.CargaExtIzq = r.CargaVolIzq = qIzq;
+  r.CargaExtDer = r.CargaVolDer = qDer;
+  r.PuntualIzq = Carga(e.P_voladizo_izq);
+  r.PuntualDer = Carga(e.P_voladizo_der);
+  r.LuzVigaIzq = e.long_izq;
+  r.LuzVigaDer = e.long_der;
+
+  r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer) * gamma;
+  r.MomMaxIso *= gamma;
+  r.CortApoyoIzq *= gamma;
+  r.CortApoyoDer *= gamma;
+
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  r.TipoTramo = contI ? (contD ? 4 : 3) : (contD ? 2 : 1);
+  if (e.extremo_izq == kExtremoLibre) r.LuzVigaIzq = 0.0;
+  if (e.extremo_der == kExtremoLibre) r.LuzVigaDer = 0.0;
+  r.CargaEquiv = 8.0 * r.MomMaxIso / (L * L);
+
+  // What an end puts over its support; a cantilever's shears as the
+  // regular beam's (Voladizo: its web checked at min(d, l - c/2) from the
+  // face).
+  // A continuous end's moment: w L2/9 of the span's equivalent load, never
+  // below the three-moment statics of the spans the beam knows under that
+  // load: a longer neighbour hogs the support more than the formula's
+  // equal spans (7.5 m beside 5 m: at least 3.63 w against 2.78 w). In
+  // service, the same under the typed loads' equivalent load.
+  const auto continuo = [&](double w) {
+    const std::pair<double, double> estatica = MomentosContinuidadEstatica(e, L, w);
+    return std::pair{contI ? std::max(w * L * L / 9.0, estatica.first) : 0.0,
+                     contD ? std::max(w * L * L / 9.0, estatica.second) : 0.0};
+  };
+  const auto [McI, McD] = continuo(r.CargaEquiv);
+  std::tie(MsContIzq, MsContDer) = continuo(8.0 * MomMaxIsoTipico / (L * L));
+  Voladizos(cI, cD);
+  MdContIzq = McI, MdContDer = McD;
+  // An end span continuous at one end: nor below the worst of 2 to 5 spans
+  // beyond it, the use load patterned on the other spans (CTE DB SE
+  // 4.2.2): two equal spans take w L2/8, not the formula's w L2/9. The span under its
+  // whole design law; the neighbours' loads split as CargaVecinosEquivalente
+  // has them. A cantilever at the other end relieves the support only by
+  // its favourable root moment (as the shear's relief takes it).
+  double MI = McI, MD = McD;
+  VmomDosACincoIzq = VmomDosACincoDer = 0.0;
+  if (contI != contD && !e.momentos_dados) {
+    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+    const CargaVecinos c = CargaVecinosEquivalente(r.CargaEquiv, CuotaLineal, perm / (perm + var));
+    std::vector<std::pair<double, double>> ley;
+    ley.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, gamma * r.MomIsoViga[j]);
+    const double Mv = contI && contD ? 0.0
+                      : contI        ? AlivioVoladizo(e.extremo_der, r.MomVolDisDer, r.CargaVolDer,
+                                                      r.LuzVigaDer, r.PuntualDer)
+                                     : AlivioVoladizo(e.extremo_izq, r.MomVolDisIzq, r.CargaVolIzq,
+                                                      r.LuzVigaIzq, r.PuntualIzq);
+    const double RI = gamma * r.RA, RD = gamma * r.RB;
+    const EnvolventeApoyosContinuos a = ApoyosVanosDesconocidos(ley, RI, RD, c.g, c.q, Mv);
+    if (a.valida) {
+      if (contI) MI = std::max(MI, a.MI), VmomDosACincoIzq = a.VI - RI;
+      if (contD) MD = std::max(MD, a.MD), VmomDosACincoDer = a.VD - RD;
+    }
+  }
+  r.MomExtIzq = e.extremo_izq == kExtremoContinuo  ? MI
+                : e.extremo_izq == kExtremoVoladizo ? r.MomVolIzq
+                                                    : 0.0;
+  r.MomExtDer = e.extremo_der == kExtremoContinuo  ? MD
+                : e.extremo_der == kExtremoVoladizo ? r.MomVolDer
+                                                    : 0.0;
+}
+
+double PasosViga::AlivioVoladizo(int estado, double Mdis, double q, double l, double P) const {
+  // As relief a cantilever gives only what the bending check lets the span
+  // count on: its permanent share and its tip load at factor 1.00; live
+  // load on it may be absent while the span is loaded.
+  if (estado != kExtremoVoladizo) return Mdis;
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gP));
+}
+
+CargaVanoPropia PasosViga::CargaPropiaVano(const std::vector<std::pair<double, double>>& propia,
+                                           double RI, double RD, double Mvoladizo) const {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const double L = r.LuzViga;
+  // E I times the simple span's end rotations, (1/L) of the integral of m
+  // (L - x) and of m x: exact over a law straight between its stations.
+  CargaVanoPropia p;
+  for (size_t k = 1; k < propia.size(); ++k) {
+    const auto [x0, m0] = propia[k - 1];
+    const auto [x1, m1] = propia[k];
+    const double h = x1 - x0;
+    const auto integral = [&](double f0, double f1) {
+      return h * (m0 * f0 / 3.0 + (m0 * f1 + m1 * f0) / 6.0 + m1 * f1 / 3.0);
+    };
+    p.giro_izq += integral(L - x0, L - x1) / L;
+    p.giro_der += integral(x0, x1) / L;
+  }
+  p.RI = RI, p.RD = RD;
+  // The other end's moment turns the continuous end back by M L/6 and
+  // parts the reactions by M/L.
+  if (contI != contD && Mvoladizo > 0.0) {
+    (contI ? p.giro_izq : p.giro_der) -= Mvoladizo * L / 6.0;
+    (contI ? p.RI : p.RD) -= Mvoladizo / L;
+    (contI ? p.RD : p.RI) += Mvoladizo / L;
+  }
+  return p;
+}
+
+// The neighbours the support model takes: those typed and, where they
+// differ, neighbours as long as the span, the worse of both. The window's
+// rule takes equal spans as its least; a typed neighbour only adds (a
+// stored element's neighbour box may hold the cantilever's default
+// length, never meant as a span).
+std::vector<std::pair<double, double>> PasosViga::VecinosApoyos() const {
+  const double L = r.LuzViga;
+  const double Li = e.long_izq > 0.0 ? e.long_izq : L, Ld = e.long_der > 0.0 ? e.long_der : L;
+  std::vector<std::pair<double, double>> v{{L, L}};
+  if (!(Li == L && Ld == L)) v.emplace_back(Li, Ld);
+  return v;
+}
+
+EnvolventeApoyosContinuos PasosViga::ApoyosVanosDesconocidos(
+    const std::vector<std::pair<double, double>>& propia, double RI, double RD, double g, double q,
+    double Mvoladizo) const {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const CargaVanoPropia p = CargaPropiaVano(propia, RI, RD, Mvoladizo);
+  EnvolventeApoyosContinuos peor;
+  for (const auto& [Li, Ld] : VecinosApoyos()) {
+    const EnvolventeApoyosContinuos a =
+        EnvolventeApoyosVanosDesconocidos(r.LuzViga, contI, contD, Li, Ld, p, g, q);
+    if (!a.valida) return a;
+    if (!peor.valida) {
+      peor = a;
+      continue;
+    }
+    peor.MI = std::max(peor.MI, a.MI), peor.MD = std::max(peor.MD, a.MD);
+    if (a.VI > peor.VI) peor.VI = a.VI, peor.MDconVI = a.MDconVI;
+    if (a.VD > peor.VD) peor.VD = a.VD, peor.MIconVD = a.MIconVD;
+  }
+  return peor;
+}
+
+std::vector<std::pair<double, double>> PasosViga::ParesApoyosVanosDesconocidos(
+    const std::vector<std::pair<double, double>>& propia, double g, double q) const {
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const CargaVanoPropia p = CargaPropiaVano(propia, 0.0, 0.0, 0.0);
+  std::vector<std::pair<double, double>> pares;
+  for (const auto& [Li, Ld] : VecinosApoyos())
+    for (const auto& par : MomentosApoyosVanosDesconocidos(r.LuzViga, contI, contD, Li, Ld, p, g, q))
+      pares.push_back(par);
+  return pares;
+}
+
+void PasosViga::CortanteMomentos() {
+  // A typed moment keeps its sign (hogging positive): a sagging end moment
+  // unloads its own support and loads the other one, V = R + (M_R - M_L)/L.
+  const auto diseno = [&](int estado, double Mext, double Mvol) {
+    if (e.momentos_dados) return gamma * Mext;
+    if (estado == kExtremoContinuo) return Mext;  // built factored
+    if (estado == kExtremoVoladizo) return Mvol;  // its design value
+    return 0.0;
+  };
+  // A cantilever relieves by AlivioVoladizo. A typed moment is
+  // characteristic: the other end is sure to carry it at 1.00.
+  const auto alivio = [&](int estado, double Mext, double Mdis, double q, double l, double P) {
+    if (e.momentos_dados) return MomentoSeguroOtroExtremo(Mext, Mdis);
+    return AlivioVoladizo(estado, Mdis, q, l, P);
+  };
+  // The window's rule for a continuous end; the worst of 2 to 5 spans is
+  // set against the result below.
+  const double MI = diseno(e.extremo_izq, e.momentos_dados ? r.MomExtIzq : MdContIzq, r.MomVolDisIzq);
+  const double MD = diseno(e.extremo_der, e.momentos_dados ? r.MomExtDer : MdContDer, r.MomVolDisDer);
+  const double MIalivio =
+      alivio(e.extremo_izq, r.MomExtIzq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+  const double MDalivio =
+      alivio(e.extremo_der, r.MomExtDer, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+  // Between two continuous supports the use load on this span and beyond
+  // one support, off beyond the other, shears that support most: its own
+  // moment rises and the other's falls (FactoresCortanteVanoContinuo). The
+  // line loads' share of the support moments splits as the floor's design
+  // loads; the point loads' share, their nature not asked, stands with the
+  // use load: split by the floor's mix it left the pattern as the floor's
+  // permanent load grew, and the shear fell.
+  FactoresCortanteContinuo f;
+  if (!e.momentos_dados && e.extremo_izq == kExtremoContinuo &&
+      e.extremo_der == kExtremoContinuo) {
+    const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+    const CargaVecinos c = CargaVecinosEquivalente(1.0, CuotaLineal, perm / (perm + var));
+    f = FactoresCortanteVanoContinuo(r.LuzViga, c.g, c.q);
+  }
+  r.CortMomIzq = CortanteMomentosApoyo(f.propio * MI, f.otro * MDalivio, r.LuzViga);
+  r.CortMomDer = CortanteMomentosApoyo(f.propio * MD, f.otro * MIalivio, r.LuzViga);
+  if (!e.momentos_dados && e.extremo_izq == kExtremoContinuo)
+    r.CortMomIzq = std::max(r.CortMomIzq, VmomDosACincoIzq);
+  if (!e.momentos_dados && e.extremo_der == kExtremoContinuo)
+    r.CortMomDer = std::max(r.CortMomDer, VmomDosACincoDer);
+}
+
+std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const ResultadoViga& r) {
+  if (e.momentos_dados) return std::nullopt;
+  const auto [izq, der] = MomentosContinuidadEstatica(e, r.LuzViga, r.CargaEquiv);
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  const std::string vanos = "spans " + (izq > 0.0 ? cifra(e.long_izq) + " + " : std::string()) +
+                            cifra(r.LuzViga) +
+                            (der > 0.0 ? " + " + cifra(e.long_der) : std::string()) + " m under " +
+                            cifra(r.CargaEquiv) + " t/m";
+  if (r.MomExtIzq < 0.98 * izq)
+    return vanos + ": left support's moment " + cifra(r.MomExtIzq) + " t·m below the statics' " +
+           cifra(izq) + " t·m";
+  if (r.MomExtDer < 0.98 * der)
+    return vanos + ": right support's moment " + cifra(r.MomExtDer) + " t·m below the statics' " +
+           cifra(der) + " t·m";
+  return std::nullopt;
+}
+
+}  // namespace zv

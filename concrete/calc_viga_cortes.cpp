@@ -1,0 +1,236 @@
+// The continuous beam's bar cut-off: where each bar group is needed and
+// how long it is with its anchorage and the diagram's shift.
+#include "concrete/calc_viga.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "concrete/viga_barras.h"
+#include "concrete/viga_pasos.h"
+#include "concrete/viga_reg_leyes.h"
+#include "core/app_error.h"
+#include "core/cota_continuidad.h"
+#include "core/cte_combinacion.h"
+#include "core/ehe_armado_minimo.h"
+#include "core/ehe_servicio.h"
+#include "core/flecha.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+#include "core/peritaje.h"
+#include "core/vano_isostatico.h"
+
+namespace zv {
+
+void PasosViga::CorteBarras() {
+  const double F0 = r.FuerzaArmSup, FI = r.FuerzaRefIzq, FD = r.FuerzaRefDer;
+  const double Finf = r.FuerzaArmInf, Fref = r.FuerzaRefInf;
+  const auto& FA = r.FuerzaArmViga;
+  auto& R = r.MomResBarras;
+  R[0] = std::max(r.MomUltIzq * F0 / (F0 + FI), r.MomUltDer * F0 / (F0 + FD));
+  R[1] = r.MomUltIzq * (F0 + FA[1]) / (F0 + FI);
+  R[2] = r.MomUltIzq * (F0 + FA[1] + FA[2]) / (F0 + FI);
+  R[3] = 0.0;
+  R[4] = R[0];
+  R[5] = r.MomUltDer * (F0 + FA[4]) / (F0 + FD);
+  R[6] = r.MomUltDer * (F0 + FA[4] + FA[5]) / (F0 + FD);
+  R[7] = r.MomUltVano * Finf / (Finf + Fref);
+
+  const double L = r.LuzViga;
+  auto& A = r.AbscBarras;
+  A = {0.0, 0.0, 0.0, 0.0, L, L, L, 0.0, L};
+  // The bottom extra bars by the diagram scaled to the bending coefficient.
+  LeyMomentos iso;
+  iso.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones) {
+    iso.emplace_back(x, r.MomIsoViga[j]);
+    const double M = r.CoefFlexion * gamma * r.MomIsoViga[j] -
+                     (r.MomApoyoIzq + (r.MomApoyoDer - r.MomApoyoIzq) * x / L);
+    Longitudes_Barras(x, M, L, R, A);
+  }
+  if (!cortes_por_ley) return;
+  // The top bars by the design-load diagram: each support's design moment,
+  // never above its capacity, and the span under its design load; beside a
+  // cantilever the span carries its permanent share only, at 1.00 (its use
+  // load may be absent), so the hogging reaches furthest.
+  const auto diseno = [&](int estado, double Mext, double Mvol, double Mdado, double Mu) {
+    double M = 0.0;
+    if (e.momentos_dados) M = gamma * Mdado;
+    else if (estado == kExtremoContinuo) M = Mext;  // built factored
+    else if (estado == kExtremoVoladizo) M = Mvol;  // its design value
+    return std::min(M, Mu);
+  };
+  const bool voladizo = !e.momentos_dados && (e.extremo_izq == kExtremoVoladizo ||
+                                               e.extremo_der == kExtremoVoladizo);
+  const double factor = voladizo ? r.CargaPerm / (r.CargaPerm + r.CargaVar) : gamma;
+  const double ML = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolDisIzq, Carga(e.M_apoyo_izq),
+                           r.MomUltIzq);
+  const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDisDer, Carga(e.M_apoyo_der),
+                           r.MomUltDer);
+  // The line loads' law alone and the point loads' (typed): a point load's
+  // nature is not asked, so where it may be a use load it may be absent.
+  LeyMomentos lineal, puntual;
+  lineal.reserve(r.estaciones.size());
+  puntual.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones) {
+    lineal.emplace_back(x, MomIsoLineal[j]);
+    puntual.emplace_back(x, MomIsoTipico[j] - MomIsoLineal[j]);
+  }
+  // The span's permanent share alone carries no point load (absent, the
+  // hogging reaches furthest); under its design load they stand at gP.
+  std::vector<LeyMomentos> leyes{LeyDisenoVano(voladizo ? lineal : iso, factor, ML, MR, L)};
+  // Beside a continuous support the use load may stand on the neighbours
+  // and be off this span (EHE art. 13, CTE DB SE 4.2.2): the support still
+  // hogs with the neighbours' use load while the span no longer pulls it
+  // down, so the hogging reaches further into the span. Beyond an end
+  // span's continuous end the beam is not known: 2 to 5 spans, the
+  // neighbour repeated beyond (ApoyosVanosDesconocidos), every placing of
+  // the use load on them; the
+  // permanent load with one factor on every span, 1.00 (favourable where
+  // the hogging ends) and gamma_G. Each support takes its moment in each
+  // of those beams and placings, never above its capacity, beside the
+  // other's in the same one (both largest at once is no placing). The point
+  // loads' share of the equivalent load, their nature not asked, goes with
+  // the use load on the loaded neighbours at gP (it hogs the support),
+  // never split by the floor's mix; on this span each point load is taken
+  // absent and present at gP, whichever reaches further (absent its
+  // sagging no longer pulls the hogging back; present it hogs the support
+  // more).
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const bool puntuales =
+      (e.tramos_carga >= 2 && e.P1 != 0.0) || (e.tramos_carga == 3 && e.P2 != 0.0);
+  if (!e.momentos_dados && (contI || contD) && (r.CargaVar > 0.0 || puntuales) && L > 0.0) {
+    const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+    double M0 = 0.0;
+    for (const auto& [x, M] : iso) M0 = std::max(M0, M);
+    const double w = 8.0 * M0 / (L * L);  // the span's equivalent uniform load, over gamma
+    const double wl = CuotaLineal * w;    // its line loads' share
+    const double wp = gamma * std::max(w - wl, 0.0);  // its point loads' share at gP
+    for (const double fG : {1.0, r.GammaG}) {
+      const double g = fG * permanente * wl, q = r.GammaQ * (1.0 - permanente) * wl + wp;
+      for (const bool con_puntuales : {false, true}) {
+        if (con_puntuales && !puntuales) continue;
+        LeyMomentos propia = lineal;
+        for (size_t k = 0; k < propia.size(); ++k)
+          propia[k].second =
+              fG * permanente * lineal[k].second + (con_puntuales ? gP * puntual[k].second : 0.0);
+        if (contI && contD) {
+          // Between two continuous supports: three equal spans, the use
+          // load beside one support only, or beside both.
+          const MomentosApoyoPatron m =
+              MomentosApoyoSobrecargaPatron({L, L, L}, 1, g + (con_puntuales ? wp : 0.0), g, q);
+          const std::pair<double, double> apoyos[3] = {
+              {m.izq, m.der_con_izq}, {m.izq_con_der, m.der}, {m.izq_todos, m.der_todos}};
+          for (const auto& [MI, MD] : apoyos)
+            leyes.push_back(LeyDisenoVano(propia, 1.0, std::min(MI, r.MomUltIzq),
+                                          std::min(MD, r.MomUltDer), L));
+          continue;
+        }
+        for (const auto& [MI, MD] : ParesApoyosVanosDesconocidos(propia, g, q))
+          leyes.push_back(
+              LeyDisenoVano(propia, 1.0, std::min(MI, r.MomUltIzq), std::min(MD, r.MomUltDer), L));
+      }
+    }
+  }
+  AbscisasBarrasSuperiores(leyes, R, A);
+}
+
+void PasosViga::LongitudesBarras() {
+  // Shift of the moment diagram, EHE art. 44.2.3.4.2 with the simplified
+  // truss: 0.9 d, less where the concrete carries part of the shear, never
+  // below 0.45 d.
+  const double Vd = r.CortApoyoMax, Vcu = r.CortUltHormigon;
+  r.Decalaje = Vd > Vcu ? 0.9 * d * (1.0 - 0.5 * (Vd - Vcu) / Vd) : 0.9 * d;
+  const double a = r.Decalaje, L = r.LuzViga;
+  const auto& A = r.AbscBarras;
+  for (int i = 1; i <= 6; ++i) {
+    const double x = i < 4 ? A[i] : L - A[i];
+    const double lb = anclajes(e.barras[i].diametro / 10.0, 2, r.Fck, r.Fyk);
+    r.LongBarras[i] = x + lb / 100.0 + a;
+  }
+  const double lb = anclajes(e.barras[kInfRefuerzo].diametro / 10.0, 1, r.Fck, r.Fyk);
+  r.LongBarras[7] = std::max(0.0, A[7] - lb / 100.0 - a);
+  r.LongBarras[8] = std::max(0.0, (L - A[8]) - lb / 100.0 - a);
+  if (r.Fck < 2500.0) Avisa(1694);
+}
+
+std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e,
+                                                     const ResultadoViga& r) {
+  // A span continuous at one end, the other free, its load one uniform line
+  // load: the statics of 2 to 5 spans beyond (the neighbour as typed and
+  // as long as the span, far ends simple, the use load on or off each other
+  // span) from the design load r.CargaEquiv split as the floor's mix.
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if (e.momentos_dados || contI == contD || e.tramos_carga != 1 ||
+      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo)
+    return std::nullopt;
+  const double L = r.LuzViga, w = r.CargaEquiv;
+  const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
+  if (!(L > 0.0) || !(w > 0.0) || !(perm + var > 0.0)) return std::nullopt;
+  const double g = w * perm / (perm + var), q = w * var / (perm + var);
+  const double La = contI ? e.long_izq : e.long_der;
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  const auto uniforme = [&](double carga) {
+    CargaVanoPropia p;
+    p.giro_izq = p.giro_der = carga * L * L * L / 24.0;
+    p.RI = p.RD = carga * L / 2.0;
+    return p;
+  };
+  // The support's moment and shear: the span wholly loaded.
+  double M = 0.0, V = 0.0;
+  for (const double Li : {L, La > 0.0 ? La : L})
+    for (const auto& [ML, MR] :
+         MomentosApoyosVanosDesconocidos(L, contI, contD, Li, Li, uniforme(w), g, q)) {
+      const double Ms = contI ? ML : MR;
+      M = std::max(M, Ms);
+      V = std::max(V, Ms / L);
+    }
+  const double Mext = contI ? r.MomExtIzq : r.MomExtDer;
+  const double Vmom = contI ? r.CortMomIzq : r.CortMomDer;
+  if (Mext < 0.995 * M)
+    return "continuous support's moment " + cifra(Mext) + " t·m below the 2 to 5 spans' " +
+           cifra(M) + " t·m";
+  if (Vmom < 0.995 * V)
+    return "continuous support's shear from its moment " + cifra(Vmom) +
+           " t below the 2 to 5 spans' " + cifra(V) + " t";
+  // The first top group's reach: the span under its permanent share at
+  // 1.00, the use load on the other spans; the support's moment never
+  // above its capacity; the group runs until the hogging falls to what the
+  // continuous bars carry, plus its anchorage and the diagram's shift.
+  const double g1 = r.GammaG > 0.0 ? g / r.GammaG : g;
+  const double Mu = contI ? r.MomUltIzq : r.MomUltDer, R0 = r.MomResBarras[0];
+  const int grupo = contI ? 1 : 4;
+  double alcance = 0.0;
+  for (const double Li : {L, La > 0.0 ? La : L})
+    for (const auto& [ML, MR] :
+         MomentosApoyosVanosDesconocidos(L, contI, contD, Li, Li, uniforme(g1), g1, q)) {
+      const double Ms = std::min(contI ? ML : MR, Mu);
+      // Hogging at x from the continuous support: Ms (1 - x/L) - g1 x (L - x)/2.
+      const auto hogging = [&](double x) { return Ms * (1.0 - x / L) - g1 * x * (L - x) / 2.0; };
+      if (!(hogging(0.0) > R0)) continue;
+      double a = 0.0, b = L;
+      if (hogging(b) > R0) {
+        alcance = L;
+        continue;
+      }
+      for (int k = 0; k < 60; ++k) {
+        const double m = 0.5 * (a + b);
+        (hogging(m) > R0 ? a : b) = m;
+      }
+      alcance = std::max(alcance, a);
+    }
+  if (!(alcance > 0.0)) return std::nullopt;
+  const double lb = anclajes(e.barras[static_cast<size_t>(grupo)].diametro / 10.0, 2, r.Fck, r.Fyk) / 100.0;
+  const double minimo = alcance + lb + r.Decalaje;
+  const double largo = r.LongBarras[static_cast<size_t>(grupo)];
+  if (largo < minimo - 0.005)
+    return "top group " + std::to_string(grupo) + " " + cifra(largo) + " m short of the 2 to 5 spans' reach " +
+           cifra(alcance) + " m + anchorage and shift = " + cifra(minimo) + " m";
+  return std::nullopt;
+}
+
+}  // namespace zv

@@ -1,0 +1,436 @@
+// The continuous beam's deflection: the span's and each cantilever's.
+#include "concrete/calc_viga.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "concrete/viga_barras.h"
+#include "concrete/viga_pasos.h"
+#include "concrete/viga_reg_leyes.h"
+#include "core/app_error.h"
+#include "core/cota_continuidad.h"
+#include "core/cte_combinacion.h"
+#include "core/ehe_armado_minimo.h"
+#include "core/ehe_servicio.h"
+#include "core/flecha.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+#include "core/peritaje.h"
+#include "core/vano_isostatico.h"
+
+namespace zv {
+
+namespace {
+const char* const kFuenteFlecha = "Calc_viga";
+}  // namespace
+
+// Effective second moment of area, EHE art. 50.2.2.2: the gross one while
+// the service moment stays below the cracking moment.
+struct Inercias {
+  double Ib = 0, If = 0, Ie = 0, rho2 = 0;
+};
+
+Inercias InerciaEfectiva(const SeccionFlecha& s, double As, double As2, double Ma) {
+  const ResultadoFlecha f = CalcFlecha(s, 1, As, As2, Ma, 0.0, kFuenteFlecha);
+  Inercias i{f.Ib, f.If, f.Ib, f.rho2};
+  if (Ma > f.Mf) {
+    const double c = std::pow(f.Mf / Ma, 3);
+    i.Ie = std::min(f.Ib, c * f.Ib + (1.0 - c) * f.If);
+  }
+  return i;
+}
+
+void PasosViga::Flecha() {
+  const SeccionFlecha s =
+      ConModulo({static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
+                 static_cast<float>(r.Recub), static_cast<float>(r.Fck)},
+                modulo);
+  const double Fyd = r.Fyd, E = r.ModuloHormigon, L = r.LuzViga;
+  // The typed loads' simple moment: the design law's point loads stand at
+  // their own factor, so it is not the design one over gamma.
+  const double M0 = MomMaxIsoTipico > 0.0 ? MomMaxIsoTipico : r.MomMaxIso / gamma;
+
+  // Service end moments: a continuous end's under the typed loads.
+  const auto servicio = [&](int estado, double Mext, double Mcont) {
+    return estado == kExtremoContinuo && !e.momentos_dados ? Mcont : Mext;
+  };
+  const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq, MsContIzq);
+  const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer, MsContDer);
+  // A hogging end counts no more than its top bars carry in service; a
+  // sagging one (hogging negative) adds to the span's deflection and is
+  // no relief to cap.
+  const auto tope = [&](double Ms, double Mu) {
+    return Ms > 0.0 && !(Mu > gamma * Ms) ? Mu / gamma : Ms;
+  };
+  const double M1 = tope(MsI, r.MomUltIzq);
+  const double M2 = tope(MsD, r.MomUltDer);
+
+  // A cantilever holds the span's sagging down only by what always stays
+  // on it, its permanent share and its tip load: its use load may be off
+  // while the span is loaded. The span's service moment (the effective
+  // inertia's) and its crack width take that.
+  double M1f = M1, M2f = M2;
+  if (voladizo_con_giro && !e.momentos_dados) {
+    const double perm = (o.peso_propio + o.tabiqueria + o.concargas) / (r.CargaPerm + r.CargaVar);
+    // A downward tip load is of the floor's mix, its use share possibly
+    // absent too; an upward one pushes the span down and stays whole.
+    const auto queda = [&](double M, double q, double l, double P) {
+      return std::min(M, q * l * l / 2.0 * perm + P * l * (P > 0.0 ? perm : 1.0));
+    };
+    if (e.extremo_izq == kExtremoVoladizo)
+      M1f = queda(M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    if (e.extremo_der == kExtremoVoladizo)
+      M2f = queda(M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+  }
+  r.MomServVano = std::max(M0 - (M1f + M2f) / 2.0, 0.4 * M0);
+  // The effective inertia is referred to mid-span (EHE art. 50.2.2.2), but
+  // between unequal end moments the span cracks most where its service
+  // sagging moment is largest: the isostatic law less the line between the
+  // end moments, wherever it peaks.
+  r.MomServFisura = r.MomServVano;
+  for (const auto& [j, x] : r.estaciones)
+    r.MomServFisura =
+        std::max(r.MomServFisura, MomIsoTipico[j] - M1f * (1.0 - x / L) - M2f * x / L);
+  const Inercias c = InerciaEfectiva(s, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
+                                     r.FuerzaArmSup / Fyd, r.MomServVano);
+  r.InerciaBruta = c.Ib;
+  r.InerciaFisurada = c.If;
+  // A support's section with its top bars' cover.
+  const auto cara = [&](double recub) {
+    SeccionFlecha sc = s;
+    sc.r = static_cast<float>(recub);
+    return sc;
+  };
+  // A continuous support cracks under the moment it carries in service
+  // (EHE art. 50.2.2.2, Ma the largest applied moment), the one the
+  // continuity asks of it, not its strength over gamma: taking Mu/gamma let
+  // a support with fewer top bars read uncracked and one bar fewer pass a
+  // deflection that failed. The relief above keeps the Mu/gamma cap: a
+  // support holds no more than its bars carry.
+  // A sagging end (hogging negative) bends its bottom bars in tension, the
+  // top ones compressed: the span's section, cracked as far as |Ms| asks.
+  // Without bottom bars through the support, past cracking its plain
+  // section keeps only the uncracked share of Ib (EHE art. 50.2.2.2 with
+  // If = 0).
+  const auto apoyo = [&](double Fsup, double Ms, double recub) {
+    if (Ms < 0.0) {
+      const double Asup = (Fsup + r.FuerzaArmSup) / Fyd;
+      if (r.FuerzaArmInf > 0.0) return InerciaEfectiva(s, r.FuerzaArmInf / Fyd, Asup, -Ms).Ie;
+      const ResultadoFlecha f = CalcFlecha(s, 1, Asup, 0.0, -Ms, 0.0, kFuenteFlecha);
+      return -Ms > f.Mf ? std::pow(f.Mf / -Ms, 3) * f.Ib : f.Ib;
+    }
+    const double Ma = Ms > 0.0 ? Ms : 0.001;
+    return InerciaEfectiva(cara(recub), (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma)
+        .Ie;
+  };
+  const double Ie1 = apoyo(r.FuerzaRefIzq, MsI, RecubSupIzq);
+  const double Ie2 = apoyo(r.FuerzaRefDer, MsD, RecubSupDer);
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if (contI && contD)
+    r.InerciaEquivalente = 0.5 * c.Ie + 0.25 * (Ie1 + Ie2);
+  else if (contI || contD)
+    r.InerciaEquivalente = 0.75 * c.Ie + 0.25 * (contD ? Ie2 : Ie1);
+  else
+    r.InerciaEquivalente = c.Ie;
+
+  const double Ie = r.InerciaEquivalente;
+  const double qs = 8.0 * M0 / (L * L);
+  const double empotrada = qs * std::pow(L, 4) / (384.0 * E * Ie);
+  r.FlechaElastica = std::max(5.0 * empotrada - (M1 + M2) * L * L / (16.0 * E * Ie), empotrada);
+
+  // Long-term factor, EHE art. 50.2.2.3: lambda = xi / (1 + 50 rho'), with
+  // the compression steel of the mid-span section.
+  const double T = r.CargaPerm + r.CargaVar;
+  const auto& es = r.escalones;
+  const double sP = o.peso_propio / T, sT = o.tabiqueria / T, sC = o.concargas / T;
+  const double sQ = o.sobrecarga * es[5] / 100.0 / T, sF = o.sobrecarga * es[6] / 100.0 / T;
+  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  struct Partes {
+    double activa, total, apariencia, confort;
+  };
+  const auto reparte = [&](double delta, double lam) {
+    return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
+                           (k3 + lam * (2.0 - es[9])) * sC + (1.0 + lam * (2.0 - es[10])) * sQ + sF),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ + sF),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ),
+                  delta * (sP + sT + sC + sQ + sF)};
+  };
+  // The permanent loads' part of a deflection: what a relief may count on,
+  // the use load being possibly absent.
+  const auto reparte_permanente = [&](double delta, double lam) {
+    return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
+                           (k3 + lam * (2.0 - es[9])) * sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC), delta * (sP + sT + sC)};
+  };
+  r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * c.rho2);
+  Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
+  const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
+  if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
+    // A cantilever relieves the span only by what always stands on it:
+    // the permanent shares of its line load and of a downward tip load,
+    // taken like the span's loads at the floor's mix (EHE art. 12.1, CTE
+    // DB SE 4.2.2: a favourable variable action at 0). An upward tip load
+    // pushes the span down and stays whole. Spread over every share, the
+    // tip load's relief lowered the use shares by a use load that may be
+    // absent. The use share stands where it is most unfavourable (CTE DB
+    // SE 4.3.3.1), each arrangement with its sign: on the span with the
+    // cantilevers' use share off, which pushes it down, or on the
+    // cantilevers (line and tip) with the span off, which lifts it; each
+    // deflection takes the one of larger magnitude.
+    const double lam = r.CoefFlechaDiferida, perm = sP + sT + sC;
+    const double EIe = E * Ie;
+    double base = 5.0 * empotrada, elastica = 0.0;
+    // Deflections under the whole load (m): the cantilevers' relief of the
+    // span, their roots' moments capped by what the support carries (a
+    // relief is never counted beyond it), and the lift, their statics whole
+    // (a root that cannot carry it fails in bending, which its coefficient
+    // says; the lift is an adding action there); an upward tip's push.
+    double alivio = 0.0, sube = 0.0, empuja = 0.0;
+    const auto extremo = [&](bool vol, double M, double Ms, double q, double l, double P) {
+      const double giro = L * L / (16.0 * EIe);  // mid-span rise per t m of end moment
+      if (!vol) {
+        base -= M * giro;
+        return;
+      }
+      const double Mq = q * l * l / 2.0, MP = P * l, Mt = Mq + MP;
+      if (!(Mt > 0.0)) return;
+      const double baja = std::max(MP, 0.0) / Mt;  // a downward tip's part of the moment
+      alivio += M * giro * (Mq / Mt + baja);
+      sube += std::max(M, Ms) * giro * (Mq / Mt + baja);
+      empuja += M * giro * std::min(MP, 0.0) / Mt;
+      elastica += M * giro * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
+    };
+    extremo(volI, M1, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(volD, M2, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    const Partes pb = reparte(base - empuja, lam), pe = reparte(empotrada, lam),
+                 pbp = reparte_permanente(base - empuja, lam),
+                 pa = reparte_permanente(alivio, lam), ps = reparte(sube, lam),
+                 psp = reparte_permanente(sube, lam);
+    // Down: the whole span less the permanent relief, never stiffer than
+    // fixed at both ends. Up: the span's permanent shares lifted by the
+    // cantilevers' and their use shares alone.
+    const auto mayor = [](double baja, double perm_arriba, double uso_arriba) {
+      return FlechaPuntaMayor(baja, perm_arriba - uso_arriba);
+    };
+    p = {mayor(std::max(pb.activa - pa.activa, pe.activa), pbp.activa - psp.activa,
+               ps.activa - psp.activa),
+         mayor(std::max(pb.total - pa.total, pe.total), pbp.total - psp.total,
+               ps.total - psp.total),
+         mayor(std::max(pb.apariencia - pa.apariencia, pe.apariencia),
+               pbp.apariencia - psp.apariencia, ps.apariencia - psp.apariencia),
+         mayor(std::max(pb.confort - pa.confort, pe.confort), pbp.confort - psp.confort,
+               ps.confort - psp.confort)};
+    r.FlechaElastica = std::max(base - elastica, empotrada);
+  } else if (e.momentos_dados && !ms_extremos) {
+    // Typed end moments are every span's continuity; the use load deflects
+    // this span most on it alone, its neighbours bare, where a hogging
+    // support falls to about half. The permanent shares keep the whole
+    // relief, the use share half of a hogging one.
+    const double lam = r.CoefFlechaDiferida;
+    const double fu = std::max(5.0 * empotrada - (MomentoTipadoParaUso(M1) + MomentoTipadoParaUso(M2)) *
+                                                     L * L / (16.0 * E * Ie),
+                               empotrada);
+    const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
+                 pq = reparte_permanente(fu, lam);
+    p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+         pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
+  } else if (ms_extremos && ms_uso) {
+    // The permanent shares of the given end moments' deflection, the
+    // live-load shares of the one whose cantilevers carry no line load.
+    const double lam = r.CoefFlechaDiferida;
+    const double M1u = tope(MsIzqUso, r.MomUltIzq);
+    const double M2u = tope(MsDerUso, r.MomUltDer);
+    const double fu = std::max(5.0 * empotrada - (M1u + M2u) * L * L / (16.0 * E * Ie), empotrada);
+    const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
+                 pq = reparte_permanente(fu, lam);
+    p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+         pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
+    if (ms_sube) {
+      // The use share on the cantilevers with the span bare lifts it by
+      // their roots' moments, (M1 + M2) L^2/(16 E I); each share takes the
+      // arrangement of larger magnitude with its sign (CTE DB SE 4.3.3.1).
+      const double fs = -(MsIzqSube + MsDerSube) * L * L / (16.0 * E * Ie);
+      const Partes ps = reparte(fs, lam), psp = reparte_permanente(fs, lam);
+      p = {FlechaPuntaMayor(p.activa, pg.activa + ps.activa - psp.activa),
+           FlechaPuntaMayor(p.total, pg.total + ps.total - psp.total),
+           FlechaPuntaMayor(p.apariencia, pg.apariencia + ps.apariencia - psp.apariencia),
+           FlechaPuntaMayor(p.confort, pg.confort + ps.confort - psp.confort)};
+    }
+  }
+  r.FlechaActiva = p.activa;
+  r.FlechaTotal = p.total;
+  r.FlechaApariencia = p.apariencia;
+  r.FlechaConfort = p.confort;
+
+  // The span's isostatic load turns each support by int M (L - x) dx / L
+  // (left) and int M x dx / L (right) over E I (t m2, unfactored).
+  double giroIzq = 0.0, giroDer = 0.0;
+  for (size_t k = 1; k < r.estaciones.size(); ++k) {
+    const auto [j0, x0] = r.estaciones[k - 1];
+    const auto [j1, x1] = r.estaciones[k];
+    const double m0 = MomIsoTipico[j0], m1 = MomIsoTipico[j1], dx = x1 - x0;
+    giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+    giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+  }
+  const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
+
+  // Cantilever tips, with the cantilever's own root section.
+  const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
+                            double P, double recub, double Mlejos, double giro_cerca,
+                            double giro_lejos, bool lejano_coaccionado,
+                            std::optional<double> giro_uso, std::optional<double> giro_total,
+                            ResultadoViga::FlechaVoladizo& v,
+                            double& esbeltez) {
+    v.CantoUtil = r.CantoSeccion - recub;
+    if (ehe == 1998)
+      esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
+                               r.Fyk);
+    // A block with its own modulus takes its own modular ratio for the
+    // neutral axis and the cracked inertia.
+    const SeccionFlecha sv = modulo_voladizo.E > 0.0 ? ConModulo(cara(recub), modulo_voladizo)
+                                                     : cara(recub);
+    const Inercias iv = InerciaEfectiva(sv, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
+    v.InerciaBruta = iv.Ib;
+    v.InerciaFis = iv.If;
+    v.InerciaEq = iv.Ie;
+    const double Ev = modulo_voladizo.E > 0.0 ? modulo_voladizo.E : E;
+    const double lam = 1.0 / (1.0 + 50.0 * iv.rho2);
+    const double propia = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
+    // By statics of the whole beam: the root turns under the cantilever's
+    // moment (and a far cantilever's), both unfavourable, and back under the
+    // span's load, of which only the permanent loads relieve the tip.
+    const double EIv = E * r.InerciaEquivalente;
+    const double giro_carga =
+        GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, 0.0, 0.0, lejano_coaccionado);
+    const double giro_neto =
+        GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, giro_cerca, giro_lejos, lejano_coaccionado);
+    const double carga = propia + Lc * giro_carga / EIv;
+    const double alivio = Lc * (giro_carga - giro_neto) / EIv;
+    v.FlechaElastica = carga - alivio;
+    const Partes pc = reparte(carga, lam), pa = reparte_permanente(alivio, lam);
+    v.FlechaActiva = pc.activa - pa.activa;
+    v.FlechaTotal = pc.total - pa.total;
+    v.FlechaApariencia = pc.apariencia - pa.apariencia;
+    v.FlechaConfort = pc.confort - pa.confort;
+    // The use load on the span and off the cantilever lifts the tip (CTE
+    // DB SE 4.3.3.1, where most unfavourable): the permanent shares `pg` as
+    // they stand and the use shares of `uso`, the tip's rise under the
+    // span's whole load with that arrangement; each deflection takes the
+    // arrangement of larger magnitude.
+    const auto sube_en = [&](const Partes& pg, double uso) {
+      const Partes pt = reparte(uso, lam), pq = reparte_permanente(uso, lam);
+      return Partes{pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+                    pg.apariencia + pt.apariencia - pq.apariencia,
+                    pg.confort + pt.confort - pq.confort};
+    };
+    const auto con_subida = [&](const Partes& s) {
+      v.FlechaActiva = FlechaPuntaMayor(v.FlechaActiva, s.activa);
+      v.FlechaTotal = FlechaPuntaMayor(v.FlechaTotal, s.total);
+      v.FlechaApariencia = FlechaPuntaMayor(v.FlechaApariencia, s.apariencia);
+      v.FlechaConfort = FlechaPuntaMayor(v.FlechaConfort, s.confort);
+    };
+    if (raiz_con_pilar) {
+      // The column holds the root between free to turn and clamped, and
+      // the tip moves linearly with that restraint: each share takes the
+      // larger of the two on its own, the permanent shares net of the
+      // span's relief, the use shares with the root's whole turn (the
+      // permanent shares' lift never offsets the use shares' turn).
+      const Partes pe = reparte(propia, lam), pep = reparte_permanente(propia, lam),
+                   pn = reparte_permanente(carga - alivio, lam),
+                   pcp = reparte_permanente(carga, lam);
+      const Partes pg{std::max(pn.activa, pep.activa), std::max(pn.total, pep.total),
+                      std::max(pn.apariencia, pep.apariencia),
+                      std::max(pn.confort, pep.confort)};
+      v.FlechaElastica = std::max(v.FlechaElastica, propia);
+      v.FlechaActiva = pg.activa + std::max(pc.activa - pcp.activa, pe.activa - pep.activa);
+      v.FlechaTotal = pg.total + std::max(pc.total - pcp.total, pe.total - pep.total);
+      v.FlechaApariencia =
+          pg.apariencia + std::max(pc.apariencia - pcp.apariencia, pe.apariencia - pep.apariencia);
+      v.FlechaConfort = pg.confort + std::max(pc.confort - pcp.confort, pe.confort - pep.confort);
+      // The rise takes the root's turn under the use load from the frame
+      // itself, with its real columns: neither bound of the column's
+      // restraint serves (free to turn lifts an ordinary frame's tip by
+      // centimetres, clamped not at all). The frame turned it with the
+      // beam's gross E I; the tip works with the cracked E Ie. Against the
+      // same column a softer beam turns the joint no more than in
+      // proportion: with the span's fixed-end moment M shared by the beam's
+      // stiffness kb and the column's kc, theta = M/(kb + kc), and a beam
+      // softened to kb' = a kb (a <= 1) gives M/(a kb + kc) <= M/(a kb +
+      // a kc) = theta/a. The bound theta EI/(E Ie) is then safe; a beam
+      // stiffer than the frame's turns less, and keeps theta.
+      if (giro_uso && r.CargaVar > 0.0) {
+        const double escala = std::max(1.0, EI_giro_uso / (Ev * r.InerciaEquivalente));
+        // The frame carried the use share alone; the shares split the
+        // span's whole load, of which it is CargaVar / (CargaPerm + CargaVar).
+        const double uso = Lc * *giro_uso * escala * (r.CargaPerm + r.CargaVar) / r.CargaVar;
+        // Under the rise the permanent loads stand with the same columns:
+        // the fully loaded frame's turn of the root (its permanent shares),
+        // not the larger of the two bounds that the pushed-down tip takes,
+        // which would hold the tip down by more than the frame does. A
+        // turn that lifts takes the softened beam's bound as the use turn
+        // does; one that drops keeps the frame's own, the smaller drop.
+        const double giro = giro_total.value_or(0.0);
+        const Partes pgm =
+            reparte_permanente(propia + Lc * giro * (giro < 0.0 ? escala : 1.0), lam);
+        con_subida(sube_en(pgm, uso));
+      }
+    }
+    if (voladizo_con_giro) {
+      // The use load on the span and off the cantilever lifts the tip (CTE
+      // DB SE 4.3.3.1, where most unfavourable): the permanent shares as
+      // they stand and the use shares of the span's turn alone, at each
+      // bound of a restrained far end; each deflection takes the
+      // arrangement of larger magnitude.
+      const GiroRaizCotas g = GiroRaizVoladizoCotasEI(Lc, qc, P, L, Mlejos, giro_cerca, giro_lejos,
+                                                      lejano_coaccionado);
+      const GiroRaizCotas u =
+          ElevacionPuntaVoladizoEI(Lc, giro_cerca, giro_lejos, lejano_coaccionado);
+      const auto en = [&](double giro, double uso) {
+        return sube_en(reparte_permanente(propia + Lc * giro / EIv, lam), uso / EIv);
+      };
+      const Partes s1 = en(g.simple, u.simple), s2 = en(g.empotrado, u.empotrado);
+      con_subida({std::min(s1.activa, s2.activa), std::min(s1.total, s2.total),
+                  std::min(s1.apariencia, s2.apariencia), std::min(s1.confort, s2.confort)});
+    }
+    // CTE DB SE 4.3.3.1 measures a cantilever with twice its length.
+    v.LongReferencia = 2.0 * Lc;
+    v.LimiteActiva = 2.0 * Lc / n_particion;
+  };
+  // The far end is restrained by the next span or, in a frame, by its
+  // column; a cantilever there passes its moment only through a free end.
+  const auto coaccionado = [&](int otro) {
+    return otro == kExtremoContinuo || (raiz_con_pilar && otro != kExtremoVoladizo);
+  };
+  if (volI)
+    voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
+             r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
+             coaccionado(e.extremo_der),
+             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
+             r.EsbeltezLimVolIzq);
+  if (volD)
+    voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
+             r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
+             coaccionado(e.extremo_izq),
+             giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
+             giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,
+             r.EsbeltezLimVolDer);
+}
+
+void PasosViga::LimitesFlechaVano() {
+  r.FallosVano = FallosFlechaVano(r.FlechaActiva, r.FlechaLimite, r.FlechaConfort,
+                                  r.FlechaApariencia, r.FlechaTotal, r.LuzViga,
+                                  e.particion < 2, ehe);
+  const FallosFlecha& f = r.FallosVano;
+  if (f.confort) Avisa(1959, {1114});
+  if (f.apariencia) Avisa(1959, {942});
+  if (f.total) Avisa(1959, {1967});
+  if (f.un_cm) Avisa(1959, {945});
+}
+
+}  // namespace zv
