@@ -1327,5 +1327,47 @@ TEST(MuroContHormigon, TerrenoSinSaltoAlSalirDelNucleo) {
   EXPECT_EQ(triangulo, (std::set<bool>{false, true}));
 }
 
+// The hand cantilever's statics about the toe (Mensula, β 0, Kah 1/3):
+// V 11.4345 t, Me 9.43406 t·m as above; Ht 2.7, Mv with q 2.3328, so
+// overturning at most 0.9 · 9.43406 / 2.3328 = 3.640 (the window's 3.640).
+// Soil, the worst of the four cases with q on, Ms - Mv = 9.43406 - 2.3328
+// = 7.10126: e = 0.75 - 0.62103 = 0.12897, V / (B - 2e) = 11.4345 /
+// 1.24206 = 9.2061, at most 25 / 9.2061 = 2.716 (the window's reference
+// pressure 9.5892 gives 2.607).
+// Its footing, heel 0.60 and toe 0.55 under 2 · 0.50, is rigid (EHE art.
+// 58.2.1.1). The toe's tie (art. 58.4.1.1) without the surcharge, the
+// resultant at (9.43406 - 1.9683) / 11.4345 = 0.65292 from the toe: the
+// plane law at γE 1.5, p = 17.15175/1.5 - 12 · 17.15175 · 0.09708 / 1.5³
+// (x - 0.75) = 11.4345 - 5.92033 (x - 0.75) t/m, 15.8747 at the toe and
+// 11.5825 under the stem's axis (0.55 + 0.175 = 0.725): R = 0.725 ·
+// 13.7286 = 9.95324 t, its moment about the axis 0.725² (15.8747/3 +
+// 11.5825/6) = 3.79606 t·m; the toe's concrete and soil, 1.5 (2.5 · 0.5 +
+// 1.8 · 0.4) · 0.55 = 1.62525 t at 0.45 from the axis, 0.73136 t·m. T =
+// (3.06470 - 0.25 · 0.35 · 8.32799) / (0.85 · 0.43) = 6.3912 t; 6Ø12 as a
+// tie 23.6029 t: at most 3.693, which the window's flexural 4.692 breaches
+// (an open finding of the window's declaration).
+TEST(MuroContHormigon, EstaticaRespectoDeLaPuntera) {
+  const EntradaHormigon e = Mensula();
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  struct Caso {
+    const char* que;
+    ParteCotaMuro parte;
+    double ResultadoHormigon::*coef;
+    double tope;
+  } casos[] = {{"overturning", ParteCotaMuro::Vuelco, &ResultadoHormigon::CSv, 3.640},
+               {"soil", ParteCotaMuro::Terreno, &ResultadoHormigon::CSt, 2.716},
+               {"footing", ParteCotaMuro::Zapata, &ResultadoHormigon::CSz, 3.693}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ResultadoHormigon f = r;
+    f.*c.coef = c.tope * 0.998;
+    EXPECT_FALSE(CotaMuroHormigon(e, f, c.parte).has_value());
+    f.*c.coef = c.tope * 1.01;
+    EXPECT_TRUE(CotaMuroHormigon(e, f, c.parte).has_value());
+  }
+  EXPECT_FALSE(CotaMuroHormigon(e, r, ParteCotaMuro::Vuelco).has_value());
+  EXPECT_FALSE(CotaMuroHormigon(e, r, ParteCotaMuro::Terreno).has_value());
+}
+
 }  // namespace
 }  // namespace zv::muro_cont

@@ -388,6 +388,23 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                         [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
                           return InferiorZapCombBajaConLaCarga(d.zapata, r, k);
                         }));
+  // Reached since the stored footing is loaded more: its bottom bars read
+  // higher under more of P1's load (zap_comb, N1 32 -> 35.2: 2.03 -> 2.06),
+  // where the resultant leans to P1 and the condition above, which looks at
+  // that end only, does not hold. P1 stands L/4 from the centre, beyond
+  // L/6, so more of its load lowers the plane law at P2's end ((1 + 6 (x1 -
+  // L/2)/L)/L = -0.5/L per t) and with it P2's tie, which may be the larger:
+  // a relief by statics or a fault of the bottom bars' demand, to be
+  // settled by a hand case of both ends' ties.
+  a.Pendiente("TxTq(0)", {"TxtRes1(2)"},
+              "bottom bars rise with P1's load where the resultant leans to P1 (zap_comb: "
+              "2.03 -> 2.06 at N1 x1.1): P2's end unloads; condition or fault to settle");
+  a.Pendiente("TxTq(3)", {"TxtRes1(2)"},
+              "bottom bars may rise with P2's load where the resultant leans to P2: P1's end "
+              "unloads; condition or fault to settle");
+  // The length follows the chain of cantilevers, columns and gap as they
+  // are typed.
+  a.Suma("TxCota(8)", {"TxCota(4)", "TxCota(0)", "TxCota(5)", "TxCota(2)", "TxCota(6)"});
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 10);
