@@ -762,7 +762,7 @@ std::optional<std::string> CotaMuroHormigon(const EntradaHormigon& e, const Resu
   if (!(T > 0)) return std::nullopt;
   const Barras& b = e.zapata[2];
   const double fyd = (EsB400S(e.Fyk) ? 40000.0 : 50000.0) / 1.15;
-  const double As = std::round(b.n) * kPi * std::round(b.diametro) * std::round(b.diametro) / 4e6;
+  const double As = AreaBarras(std::round(b.n), std::round(b.diametro), 1.0f);
   const double tope = As * std::min(fyd, cimentacion::kFydTirante) / T;
   if (r.CSz > tope * (1 + 0.005) + 1e-9)
     return "rigid footing (v " + cifra(std::max(bh, bt)) + " <= 2h " + cifra(2 * hz) + ") " +

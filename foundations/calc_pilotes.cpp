@@ -275,12 +275,8 @@ std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const Resu
 
 std::optional<std::string> RiostrasPilotes(const EntradaPilotes& e, const ResultadoPilotes& r) {
   if (!r.calculado || e.n > 2) return std::nullopt;
-  const auto area = [](const Barras& b) {
-    return std::max(0.0, b.n) * std::numbers::pi * std::max(0.0, b.diam) * std::max(0.0, b.diam) /
-           4e6;
-  };
   const auto Mu = [&](const Barras& t, const Barras& c) {
-    return MomentoUltimoMaximoCota(e.br, e.hr, e.recub, area(t), area(c), e.Fyk, e.Fck);
+    return MomentoUltimoMaximoCota(e.br, e.hr, e.recub, Area(t), Area(c), e.Fyk, e.Fck);
   };
   // Beams 1 and 4 stretch their upper layer under a positive share, 2 and
   // 3 their lower one.

@@ -683,17 +683,13 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r) {
   if (!r.calculado || e.posicion == Posicion::Centro) return std::nullopt;
   const double g = e.coef_may;
-  const auto area = [](const Barras& b) {
-    return std::max(0.0, b.n) * std::numbers::pi * std::max(0.0, b.diam) * std::max(0.0, b.diam) /
-           4e6;
-  };
   // The most the beam takes with the layer its pull stretches: a pull
   // towards the neighbour lifts the beam's end there, so the traction bars
   // (the top layer over the footing) pull; a push the other layer.
   const auto Mu = [&](const Viga& v, double P, double recub) {
     const Barras& t = P >= 0 ? v.traccion : v.compresion;
     const Barras& c = P >= 0 ? v.compresion : v.traccion;
-    return MomentoUltimoMaximoCota(v.b, v.h, recub, area(t), area(c), e.Fyk, e.Fck);
+    return MomentoUltimoMaximoCota(v.b, v.h, recub, Area(t), Area(c), e.Fyk, e.Fck);
   };
   const auto cifra = [](double x) { return FormatoDec2Punto(x); };
   struct Tramo {
