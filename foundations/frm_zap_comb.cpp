@@ -14,6 +14,7 @@
 #include "core/unidades.h"
 #include "foundations/calc_zap_comb.h"
 #include "foundations/listado_zap_comb.h"
+#include "foundations/presion_terreno.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
@@ -402,6 +403,20 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Pendiente("TxTq(3)", {"TxtRes1(2)"},
               "bottom bars may rise with P2's load where the resultant leans to P2: P1's end "
               "unloads; condition or fault to settle");
+  // The footing turns flexible (a gap beyond 1.7 Le or a cantilever beyond
+  // Le of the beam on elastic soil) as its depth falls; the thinner footing
+  // weighs less on the soil, which eases it while the stress over the
+  // equivalent length rises with the load (its weight at the centre). (A
+  // column's moment is no switch of L/6 here: either way round it may
+  // bring the resultant back to the centre.)
+  a.Interruptor("rigid or flexible footing", "TxCota(7)", 150, 20, 26, {"TxtRes1(0)"},
+                "a thinner footing weighs less on the soil")
+      .Cuando("the stress over the equivalent length rises with the load",
+              CuandoDeUltimoCalculo<FrmZapComb>(
+                  [](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+                    return r.calculado && !PresionEquivalenteBajaConLaCarga(
+                                              r.Ntot, d.zapata.L, d.zapata.B, r.N * r.e, 0);
+                  }));
   // The length follows the chain of cantilevers, columns and gap as they
   // are typed.
   a.Suma("TxCota(8)", {"TxCota(4)", "TxCota(0)", "TxCota(5)", "TxCota(2)", "TxCota(6)"});
