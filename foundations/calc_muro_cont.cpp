@@ -12,6 +12,7 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
+#include "foundations/calc_zapata.h"
 #include "foundations/cimentacion_comun.h"
 
 namespace zv::muro_cont {
@@ -270,7 +271,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     double Mcor = 0, Mv = 0, M_empuje = 0, e = 0, CSt = 0, Vs = 0;
     PresionTerreno presion;
     double Vz = 0, xz = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
-    double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda;
+    double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda, T_bielas = 0;
     double Vd = 0, V2 = 0, rho = 0;
     bool fuera = false;
   };
@@ -359,6 +360,28 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
       return Divide(Md >= 0 ? r.Fz[2] : r.Fz[1], T, F);
     };
     c.CSflex = std::min(Coef(c.Mt, c.Tt), Coef(c.Mh, c.Th));
+    // The strut-and-tie model (EHE art. 58.4.1.1): the stem's struts start
+    // 0.25 e2 either side of its axis and each side's soil, less what
+    // stands on it, pulls the bottom bars. A rigid footing (v <= 2h, art.
+    // 58.2.1.1) carries so; a flexible one just past that limit still
+    // carries by arching, so both are held to it, as the basement and
+    // anchored walls' footings are. The bars as a tie work at no more than
+    // 400 N/mm2.
+    const double x_eje = bt + e2 / 2;
+    const auto TiranteLados = [&](const LeyPresion& l) {
+      const CargaTramo p = CargaEnTramo(l, 0, x_eje, x_eje);
+      const double Wp = peso_puntera * bt;
+      const double Tp =
+          zapata::TiranteBiela(p.fuerza - Wp, p.momento - Wp * (x_eje - bt / 2), e2, r.d);
+      const CargaTramo t = CargaEnTramo(l, x_eje, B, x_eje);
+      const double Wt = CargasTalon(x_trasdos, false);
+      const double Mw = CargasTalon(x_trasdos, true) + Wt * (x_trasdos - x_eje);
+      return std::max(Tp, zapata::TiranteBiela(t.fuerza - Wt, t.momento - Mw, e2, r.d));
+    };
+    c.T_bielas = r.gammaE * std::max(TiranteLados(ley), TiranteLados(ley0));
+    if (c.T_bielas > 0)
+      c.CSflex = std::min(c.CSflex, Divide(r.Fz[2] * std::min(1.0, cimentacion::kFydTirante / rc.fyd),
+                                           c.T_bielas, F));
     // Shear per metre of wall (b = 1 m) at d from each face of the stem,
     // from the same soil pressure less the weights over the cantilever:
     // web crushing and the strength without shear reinforcement (EHE art.
@@ -420,6 +443,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.Mh = cz.Mh;
   r.Tt = cz.Tt;
   r.Th = cz.Th;
+  r.T_bielas = cz.T_bielas;
   r.CSz = cz.CSz;
   r.CSz_flexion = cz.CSflex;
   r.Vd = cz.Vd;

@@ -892,14 +892,6 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       if (d.entrada.tipo != kTipoHormigon) return std::nullopt;
                       return CotaMuroHormigon(d.entrada.hormigon, r.hormigon, parte);
                     }));
-  a.CotaPendiente("a rigid footing's toe within its strut-and-tie tie",
-                  "the footing's bars are checked by the cantilevers' bending at the stem's "
-                  "faces alone (Mt / 0.9 d), never by the strut-and-tie tie of EHE art. "
-                  "58.4.1.1 that a rigid footing (v <= 2h) carries: the hand cantilever (H "
-                  "2.20, heel 0.60, toe 0.55, hz 0.50, 6o12) reads 4.692 where the tie's "
-                  "1.5 (2.20937 - 0.0875 x 5.92224) / 0.3655 = 6.94 t gives 23.60 / 6.94 = "
-                  "3.401; holding it (as the basement and anchored walls do) moves the hand "
-                  "cases of calc_muro_cont_test and the window's");
 }
 
 }  // namespace zv::muro_cont
