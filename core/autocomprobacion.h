@@ -280,6 +280,20 @@ class Autocomprobacion {
     continuidades_.push_back(
         {std::move(que), std::move(caja), std::move(valores), paso, tolerancia});
   }
+  // A box the window keeps as the sum of others while they are typed (a
+  // footing's length from its cantilevers, columns and gap; a wall's
+  // footing width from its stem, heel and toe): every run takes the total
+  // from its parts as the window's handlers would, and the total is never
+  // varied alone (a stored element whose parts do not add up is refused,
+  // which no typing reaches).
+  struct DatoSuma {
+    std::string total;
+    std::vector<std::string> partes;
+  };
+  void Suma(std::string total, std::vector<std::string> partes) {
+    sumas_.push_back({std::move(total), std::move(partes)});
+  }
+  const std::vector<DatoSuma>& Sumas() const { return sumas_; }
   void UnidadSI(std::string caja, double factor) {
     unidades_.push_back({std::move(caja), factor});
   }
@@ -367,6 +381,7 @@ class Autocomprobacion {
   std::vector<DatoInterruptor> interruptores_;
   std::vector<DatoContinuidad> continuidades_;
   std::vector<Unidad> unidades_;
+  std::vector<DatoSuma> sumas_;
   std::vector<std::string> ediciones_;
   std::vector<struct Pendiente> pendientes_;
   std::vector<DatoCota> cotas_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/compresion.h"
+#include "core/materiales.h"
 #include "core/numeros.h"
 
 namespace zv {
@@ -105,6 +107,20 @@ double LeyPlanaCota::Momento(double t) const {
 
 double TiranteMinimoCota(const LeyPlanaCota& ley, double eje, double pilar, double d) {
   return std::max(0.0, ley.Momento(eje) - pilar / 4 * ley.Resultante(eje)) / (0.85 * d);
+}
+
+double MomentoUltimoMaximoCota(double b, double h, double r, double As, double As_comp,
+                               double fyk, double fck) {
+  const double d = h - r;
+  if (!(b > 0) || !(d > 0) || !(As > 0) || !(fck > 0)) return 0;
+  const double fyd = (EsB400S(fyk) ? 40000.0 : 50000.0) / 1.15, fc = fck / 1.5;
+  const double T = As * fyd, Cs_max = std::max(0.0, As_comp) * std::min(fyd, kFydCompresionMax);
+  // The compression's depth below the face, least with the block r deep
+  // and the compressed bars taking the rest (the bars' share Cs minimises
+  // (T - Cs)^2 / (2 fc b) + Cs r).
+  const double Cs = std::clamp(T - r * fc * b, 0.0, std::min(T, Cs_max));
+  const double Cc = T - Cs;
+  return T * d - (Cc * Cc / (2 * fc * b) + Cs * r);
 }
 
 }  // namespace zv

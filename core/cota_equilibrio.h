@@ -59,4 +59,15 @@ struct LeyPlanaCota {
 // a/4 inside the axis, is never less. 0 where the stretch pulls none.
 double TiranteMinimoCota(const LeyPlanaCota& ley, double eje, double pilar, double d);
 
+// The most a rectangular beam b x h can take in bending (t·m) with As (m2)
+// pulled at r from one face and A's (m2) compressed at r from the other,
+// by the code's own figures: the grade's fyd = fyk/1.15 (B 400 S or B 500 S,
+// EHE art. 38.3), compressed bars at no more than 400 N/mm2 (art. 40.3)
+// and the concrete at fck/1.5 over a rectangular block, the higher of
+// either edition's plateaus. No stress law nor strain limit gives more:
+// the compression As·fyd stands as near the compressed face as the block
+// and the compressed bars allow. fyk and fck in t/m2, sizes in m.
+double MomentoUltimoMaximoCota(double b, double h, double r, double As, double As_comp,
+                               double fyk, double fck);
+
 }  // namespace zv

@@ -94,5 +94,28 @@ TEST(CotaEquilibrio, PlanePressureOfARigidBaseByHand) {
   EXPECT_NEAR(triangulo.Momento(3), 67.5, 1e-9);
 }
 
+// The most a 40 x 40 beam, bars 5 cm in from each face, can take in
+// bending, HA-25 (fc = 2500/1.5 = 1666.67 t/m2):
+//  - 3Ø16 pulled (6.0319e-4 m2), B 500 S: T = 6.0319e-4 · 50000/1.15 =
+//    26.225 t, below the block r deep (0.05 · 1666.67 · 0.4 = 33.33 t), so
+//    the compressed bars take nothing: 26.225 · 0.35 - 26.225² / (2 ·
+//    1666.67 · 0.4) = 9.1788 - 0.5158 = 8.663 t·m;
+//  - 6Ø25 pulled (29.452e-4 m2) with 2Ø12 compressed (2.2619e-4 m2),
+//    B 400 S: T = 102.443 t; the compressed bars at their 34782.6 t/m2
+//    take 7.868 t, the block 94.576 t: 102.443 · 0.35 - (94.576² / 1333.33
+//    + 7.868 · 0.05) = 35.855 - 6.708 - 0.393 = 28.753 t·m;
+//  - the same with fyk held at 51000 is still B 500 S at 50000/1.15: not
+//    the held figure's 130.6 t but 128.05 t.
+TEST(CotaEquilibrio, MostABeamsBarsTakeByTheCodesFigures) {
+  const double a16 = 3 * 3.14159265358979 * 0.008 * 0.008;
+  const double a25 = 6 * 3.14159265358979 * 0.0125 * 0.0125;
+  const double a12 = 2 * 3.14159265358979 * 0.006 * 0.006;
+  EXPECT_NEAR(MomentoUltimoMaximoCota(0.4, 0.4, 0.05, a16, a12, 50000, 2500), 8.663, 0.001);
+  EXPECT_NEAR(MomentoUltimoMaximoCota(0.4, 0.4, 0.05, a25, a12, 40000, 2500), 28.753, 0.001);
+  EXPECT_NEAR(MomentoUltimoMaximoCota(0.4, 0.4, 0.05, a25, a12, 51000, 2500),
+              MomentoUltimoMaximoCota(0.4, 0.4, 0.05, a25, a12, 50000, 2500), 1e-9);
+  EXPECT_EQ(MomentoUltimoMaximoCota(0.4, 0.4, 0.05, 0, a12, 50000, 2500), 0);
+}
+
 }  // namespace
 }  // namespace zv

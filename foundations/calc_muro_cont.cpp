@@ -6,10 +6,14 @@
 #include <utility>
 
 #include "core/app_error.h"
+#include "core/cota_equilibrio.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
+#include "core/numeros.h"
 #include "core/peritaje.h"
+#include "foundations/calc_zapata.h"
+#include "foundations/cimentacion_comun.h"
 
 namespace zv::muro_cont {
 
@@ -267,7 +271,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     double Mcor = 0, Mv = 0, M_empuje = 0, e = 0, CSt = 0, Vs = 0;
     PresionTerreno presion;
     double Vz = 0, xz = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
-    double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda;
+    double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda, T_bielas = 0;
     double Vd = 0, V2 = 0, rho = 0;
     bool fuera = false;
   };
@@ -356,6 +360,28 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
       return Divide(Md >= 0 ? r.Fz[2] : r.Fz[1], T, F);
     };
     c.CSflex = std::min(Coef(c.Mt, c.Tt), Coef(c.Mh, c.Th));
+    // The strut-and-tie model (EHE art. 58.4.1.1): the stem's struts start
+    // 0.25 e2 either side of its axis and each side's soil, less what
+    // stands on it, pulls the bottom bars. A rigid footing (v <= 2h, art.
+    // 58.2.1.1) carries so; a flexible one just past that limit still
+    // carries by arching, so both are held to it, as the basement and
+    // anchored walls' footings are. The bars as a tie work at no more than
+    // 400 N/mm2.
+    const double x_eje = bt + e2 / 2;
+    const auto TiranteLados = [&](const LeyPresion& l) {
+      const CargaTramo p = CargaEnTramo(l, 0, x_eje, x_eje);
+      const double Wp = peso_puntera * bt;
+      const double Tp =
+          zapata::TiranteBiela(p.fuerza - Wp, p.momento - Wp * (x_eje - bt / 2), e2, r.d);
+      const CargaTramo t = CargaEnTramo(l, x_eje, B, x_eje);
+      const double Wt = CargasTalon(x_trasdos, false);
+      const double Mw = CargasTalon(x_trasdos, true) + Wt * (x_trasdos - x_eje);
+      return std::max(Tp, zapata::TiranteBiela(t.fuerza - Wt, t.momento - Mw, e2, r.d));
+    };
+    c.T_bielas = r.gammaE * std::max(TiranteLados(ley), TiranteLados(ley0));
+    if (c.T_bielas > 0)
+      c.CSflex = std::min(c.CSflex, Divide(r.Fz[2] * std::min(1.0, cimentacion::kFydTirante / rc.fyd),
+                                           c.T_bielas, F));
     // Shear per metre of wall (b = 1 m) at d from each face of the stem,
     // from the same soil pressure less the weights over the cantilever:
     // web crushing and the strength without shear reinforcement (EHE art.
@@ -417,6 +443,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.Mh = cz.Mh;
   r.Tt = cz.Tt;
   r.Th = cz.Th;
+  r.T_bielas = cz.T_bielas;
   r.CSz = cz.CSz;
   r.CSz_flexion = cz.CSflex;
   r.Vd = cz.Vd;
@@ -699,6 +726,73 @@ ResultadoMuroCont CalcMuroCont(const EntradaMuroCont& e) {
   else
     r.fabrica = CalcMuroGravedad(e.fabrica);
   return r;
+}
+
+std::optional<std::string> CotaMuroHormigon(const EntradaHormigon& e, const ResultadoHormigon& r,
+                                            ParteCotaMuro parte) {
+  const double H = e.H, e1 = e.e1, e2 = e.e2, bh = e.talon, bt = e.puntera, B = e.B, hz = e.hz;
+  const double g = e.gamma, tb = std::tan(Rad(e.beta));
+  if (!(B > 0) || !(H > 0) || !(e.phi > e.beta) || !(e.phi < 90)) return std::nullopt;
+  const CoefRankine k = EmpujeRankine(e.phi, e.beta);
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  // Weights and their levers from the toe's edge.
+  const double de = e2 - e1, x_eje = bt + e2 / 2, x_cresta = bt + e2 - e1 / 2;
+  struct Peso {
+    double W, x;
+  };
+  const Peso pesos[] = {{kHormigon * e1 * H, x_cresta},
+                        {kHormigon * de * H / 2, bt + 2 * de / 3},
+                        {kHormigon * B * hz, B / 2},
+                        {g * bh * H, B - bh / 2},
+                        {g * bt * e.suelo, bt / 2},
+                        {e.N, x_cresta}};
+  double V = 0, Me = 0;
+  for (const Peso& p : pesos) V += p.W, Me += p.W * p.x;
+  const double Ht = H + hz + bh * tb;
+  const auto Mv = [&](double q) { return k.Kah * (q * Ht * Ht / 2 + g * Ht * Ht * Ht / 6); };
+  if (parte == ParteCotaMuro::Vuelco && Mv(e.q) + std::max(e.M, 0.0) > 0) {
+    const double tope = 0.9 * Me / (Mv(e.q) + std::max(e.M, 0.0));
+    if (r.CSv > tope * (1 + 0.005) + 1e-9)
+      return "overturning " + cifra(r.CSv) + " above the statics' 0.9 Me / Mv = 0.9 · " +
+             cifra(Me) + " / " + cifra(Mv(e.q) + std::max(e.M, 0.0)) + " = " + cifra(tope);
+  }
+  // The soil under the fill's wedge over the stem's top too.
+  const double cuna = g * bh * bh * tb / 2, Vs = V + cuna;
+  const double Ms = Me + cuna * (bt + e2 + 2 * bh / 3);
+  for (const double q : {0.0, e.q})
+    for (const double M : {0.0, e.M}) {
+      if (parte != ParteCotaMuro::Terreno) continue;
+      const double ex = std::fabs(B / 2 - (Ms - Mv(q) - M) / Vs);
+      if (!(2 * ex < B)) {
+        if (r.CSt >= 1) return "soil " + cifra(r.CSt) + " passing with the resultant beyond B/2";
+        continue;
+      }
+      const double tope = e.sigma_adm * (B - 2 * ex) / Vs;
+      if (r.CSt > tope * (1 + 0.005) + 1e-9)
+        return "soil " + cifra(r.CSt) + " above sigma_adm (B - 2e) / V = " + cifra(e.sigma_adm) +
+               " (" + cifra(B) + " - 2 · " + cifra(ex) + ") / " + cifra(Vs) + " = " + cifra(tope);
+    }
+  // The rigid footing's toe tie, the crest moment as typed, no surcharge.
+  const double d = hz - kRecubZapata;
+  if (parte != ParteCotaMuro::Zapata || std::max(bh, bt) > 2 * hz || !(d > 0) || !(bt > 0))
+    return std::nullopt;
+  const double xr = (Ms - Mv(0) - e.M) / Vs;
+  if (!(xr > 0 && xr < B)) return std::nullopt;
+  const double gE = r.gammaE;
+  const LeyPlanaCota ley{B, gE * Vs, xr};
+  const double W = gE * (kHormigon * hz + g * e.suelo) * bt;
+  const double Rp = ley.Resultante(x_eje) - W, Mp = ley.Momento(x_eje) - W * (x_eje - bt / 2);
+  const double T = std::max(0.0, Mp - 0.25 * e2 * Rp) / (0.85 * d);
+  if (!(T > 0)) return std::nullopt;
+  const Barras& b = e.zapata[2];
+  const double fyd = (EsB400S(e.Fyk) ? 40000.0 : 50000.0) / 1.15;
+  const double As = AreaBarras(std::round(b.n), std::round(b.diametro), 1.0f);
+  const double tope = As * std::min(fyd, cimentacion::kFydTirante) / T;
+  if (r.CSz > tope * (1 + 0.005) + 1e-9)
+    return "rigid footing (v " + cifra(std::max(bh, bt)) + " <= 2h " + cifra(2 * hz) + ") " +
+           cifra(r.CSz) + " above its toe's strut-and-tie tie " + cifra(T) + " t against " +
+           cifra(As * std::min(fyd, cimentacion::kFydTirante)) + " t = " + cifra(tope);
+  return std::nullopt;
 }
 
 }  // namespace zv::muro_cont

@@ -9,6 +9,8 @@
 // a value that is not finite, a load the check does not model) raise an
 // AppError from the check's name, never an infinite or undefined result.
 #include <array>
+#include <optional>
+#include <string>
 
 #include "foundations/muro_cont_entrada.h"
 
@@ -36,5 +38,24 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e);
 ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e);
 // The window's type picks the check.
 ResultadoMuroCont CalcMuroCont(const EntradaMuroCont& e);
+
+// The cantilever wall's sound bounds (the self-check harness's Cota), from
+// an independent statics of one metre about the toe's edge: the stem, the
+// footing, the fill over the heel, the soil over the toe and the crest
+// load, against Rankine's thrust on the plane through the heel's end.
+//  - overturning: CSv no higher than 0.9 Me / Mv of that statics;
+//  - soil: the resultant of those loads, with the crest moment and without
+//    it and the surcharge's thrust with and without it, no less pressed
+//    than CTE DB-SE-C 4.3.1.1's equivalent width V / (B - 2e) says (a
+//    resultant beyond B/2 shows no passing soil);
+//  - footing: rigid while its longer overhang v <= 2h (EHE art. 58.2.1.1),
+//    its toe's bottom bars, as a tie at no more than 400 N/mm2, carry the
+//    strut-and-tie tie of art. 58.4.1.1 under the design pressure of that
+//    resultant less the toe's own weight and soil:
+//    [M_axis - 0.25 e2 R] / (0.85 d) about the stem's axis.
+// What breaches the part asked for by more than 0.5 %, or nothing.
+enum class ParteCotaMuro { Vuelco, Terreno, Zapata };
+std::optional<std::string> CotaMuroHormigon(const EntradaHormigon& e, const ResultadoHormigon& r,
+                                            ParteCotaMuro parte);
 
 }  // namespace zv::muro_cont

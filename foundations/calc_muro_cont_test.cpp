@@ -63,9 +63,15 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // − 0.29796 = 1.29786, design 1.5·… = 1.94679, Tt = 1.94679/0.9/0.43
       // = 5.0305. Heel: 0.6²(6.9997/6 + 4.0267/3) − (1.25 + 3.96 + 0.3)
       // ·0.36/2 = 0.90318 − 0.99180 = −0.08862 (hogging), design −0.13292,
-      // Th = 0.34346. Footing 23.6029/5.0305 = 4.692.
+      // Th = 0.34346: bending 23.6029/5.0305 = 4.692. The strut-and-tie tie
+      // (EHE art. 58.4.1.1), struts 0.25·0.35 either side of the stem's axis
+      // (0.725): σ 7.86687 under it, the toe's R = 0.725(11.4593 +
+      // 7.86687)/2 = 7.00574 and moment 0.725²(11.4593/3 + 7.86687/6) =
+      // 2.69694 less its 1.97·0.55 = 1.0835 t at 0.45 (0.48758):
+      // 1.5(2.20937 − 0.0875·5.92224)/(0.85·0.43) = 6.9405 t (the heel's
+      // side nets none). Footing 23.6029/6.9405 = 3.401.
       {0, 1.0 / 3, 1.0 / 3, 1.3068, 6.8843, 2.7, 2.457, 2.3328, 9.43406, 11.4345, 0.12896,
-       9.58916, 3.512, 3.640, 1.999, 2.607, 4.692, false},
+       9.58916, 3.512, 3.640, 1.999, 2.607, 3.401, false},
       // β = 20°: cos²20 − cos²30 = 0.88302 − 0.75 = 0.13302, root 0.36472;
       // Ka = 0.93969·0.57497/1.30441 = 0.41421, Kah = 0.38923.
       // M = 0.38923(0.3·4.84/2 + 1.8·10.648/6) = 0.38923·3.9204 = 1.52592.
@@ -81,10 +87,15 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // (2/3)·tan φc passed it at 1.550); soil 2.272. Footing: xz = (9.65006 −
       // 3.3996)/11.6145 = 0.53816, e = −0.21184 ≤ 0.25; σ 14.3041 at the
       // toe's edge, 9.4926 at the front face: Mt = 1.5(0.3025(1.58210 +
-      // 4.76803) − 0.29796) = 2.43443, Tt = 6.2905; footing 23.6029/6.2905
-      // = 3.752.
+      // 4.76803) − 0.29796) = 2.43443, Tt = 6.2905: bending 23.6029/6.2905
+      // = 3.752. The same law's tie: 7.9617 under the axis, R = 0.725(14.3042
+      // + 7.9617)/2 = 8.0714, moment 0.725²(14.3042/3 + 7.9617/6) = 3.2037,
+      // less the toe's 1.0835 t and 0.48758 t·m: 1.5(2.71612 − 0.0875·
+      // 6.9879)/0.3655 = 8.6376 t (with Ev and the wedge the law gives
+      // 5.2101·1.5, without the surcharge 5.2515·1.5; the heel's side nets
+      // none): footing 23.6029/8.6376 = 2.733.
       {20, 0.41421, 0.38923, 1.52592, 6.8843, 2.91838, 3.3243, 3.3996, 9.43406, 11.4345,
-       0.21438, 11.0037, 3.008, 2.498, 1.478, 2.272, 3.752, true},
+       0.21438, 11.0037, 3.008, 2.498, 1.478, 2.272, 2.733, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.beta);
@@ -345,16 +356,25 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
       // toe's edge: σ 9.38639, 1.5(0.77(8.22192 + 9.38639)/2 − 1.97·0.77)
       // = 7.8934. Heel at d from the back face (x 1.98): σ 11.21627, up
       // 0.57(11.21627 + 12.07828)/2 = 6.63895, down 6.05·0.57 = 3.4485,
-      // 1.5·3.19045 = 4.7857 on the same bottom bars: the toe governs.
-      {15, 1.35574, 8.22192, 10.03668, 7.40538, 4.14313, 7.8934, 0.714},
+      // 1.5·3.19045 = 4.7857 on the same bottom bars: the toe governs
+      // bending at 0.714. The strut-and-tie tie about the stem's axis
+      // (1.375, σ 10.30134 there): the toe's R = 1.375(8.22192 +
+      // 10.30134)/2 = 12.73474, moment 1.375²(8.22192/3 + 10.30134/6) =
+      // 8.42752, less its 1.97·1.2 = 2.364 t at 0.775: 1.5(6.59542 −
+      // 0.0875·10.37074)/(0.85·0.43) = 23.3433 t (the heel's side
+      // 1.5·8.8210): 13.6591/23.3433 = 0.585.
+      {15, 1.35574, 8.22192, 10.03668, 7.40538, 4.14313, 7.8934, 0.585},
       // N 30: Vz 40.88275, Mez 59.24017, xz 1.37198, e 0.09698: σ 12.37417
       // at the toe's edge, 15.81726 at the front face, 16.82149 and
       // 19.69073 under the heel. Toe 1.44(2.63621 + 4.12472) − 1.41840 =
       // 8.31734, design 12.47601, Tt 32.2378: 13.6591/32.2378 = 0.424. Heel
       // 1.5(2.80358 + 6.56358 − 3.025) = 9.51324, Th 24.5820: 0.556. Shear: heel σ
       // 18.05534 at x 1.98, 1.5(0.57(18.05534 + 19.69073)/2 − 3.4485) =
-      // 10.9638 on the same bottom bars, below the toe's.
-      {30, 1.37198, 12.37417, 15.81726, 12.47601, 9.51324, 13.2927, 0.424},
+      // 10.9638 on the same bottom bars, below the toe's. The tie: σ
+      // 16.31937 under the axis, the toe's R 19.72681, moment 12.94061, less
+      // 2.364 and 1.83210: 1.5(11.10851 − 0.0875·17.36281)/0.3655 = 39.354 t:
+      // 13.6591/39.354 = 0.347.
+      {30, 1.37198, 12.37417, 15.81726, 12.47601, 9.51324, 13.2927, 0.347},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.N);
@@ -379,9 +399,12 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
     EXPECT_EQ(minimos, 1);
     EXPECT_FALSE(TieneAviso(r.avisos, kAvisoZapataReparto));
   }
-  // The coefficient follows N (N 5: toe 1.313, heel 9.38; at 41000 t/m2
-  // they were 1.346 and 9.62, the same ratio 40/41).
-  EXPECT_NEAR(CalcMuroContencion(ZapataDelTerreno(5)).CSz, 1.313, 1e-3);
+  // The coefficient follows N. N 5: Vz 15.88275, Mez 24.24017, xz =
+  // 21.09017/15.88275 = 1.32787, σ = 6.22853(1 + 0.097562(x − 1.275)),
+  // 5.45375 at the toe's edge, 6.28930 under the axis: R = 8.07335, moment
+  // 5.41878, less 2.364 and 1.83210: 1.5(3.58668 − 0.0875·5.70935)/0.3655
+  // = 12.6694 t, 13.6591/12.6694 = 1.078 (bending alone read 1.313).
+  EXPECT_NEAR(CalcMuroContencion(ZapataDelTerreno(5)).CSz, 1.078, 1e-3);
   // Bars along the wall 4Ø8 (6.9935 t) under a third of the heel's 23.60
   // (7.8676): Msg 556; the toe's 4Ø8 short of the minimum: Msg 555.
   EntradaHormigon e = ZapataDelTerreno(15);
@@ -1001,7 +1024,7 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   EXPECT_NEAR(r.Vd, 20.8116, 2e-4);
   EXPECT_NEAR(r.CSz, r.V2 / r.Vd, 1e-12);
   EXPECT_NEAR(r.CSz, 0.9051, 2e-4);
-  EXPECT_GT(r.CSz_flexion, 1.5);
+  EXPECT_GT(r.CSz_flexion, r.CSz);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoCortanteZapata));
   EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));
 }
@@ -1325,6 +1348,50 @@ TEST(MuroContHormigon, TerrenoSinSaltoAlSalirDelNucleo) {
     antes = r.CSt;
   }
   EXPECT_EQ(triangulo, (std::set<bool>{false, true}));
+}
+
+// The hand cantilever's statics about the toe (Mensula, β 0, Kah 1/3):
+// V 11.4345 t, Me 9.43406 t·m as above; Ht 2.7, Mv with q 2.3328, so
+// overturning at most 0.9 · 9.43406 / 2.3328 = 3.640 (the window's 3.640).
+// Soil, the worst of the four cases with q on, Ms - Mv = 9.43406 - 2.3328
+// = 7.10126: e = 0.75 - 0.62103 = 0.12897, V / (B - 2e) = 11.4345 /
+// 1.24206 = 9.2061, at most 25 / 9.2061 = 2.716 (the window's reference
+// pressure 9.5892 gives 2.607).
+// Its footing, heel 0.60 and toe 0.55 under 2 · 0.50, is rigid (EHE art.
+// 58.2.1.1). The toe's tie (art. 58.4.1.1) without the surcharge, the
+// resultant at (9.43406 - 1.9683) / 11.4345 = 0.65292 from the toe: the
+// plane law at γE 1.5, p = 17.15175/1.5 - 12 · 17.15175 · 0.09708 / 1.5³
+// (x - 0.75) = 11.4345 - 5.92033 (x - 0.75) t/m, 15.8747 at the toe and
+// 11.5825 under the stem's axis (0.55 + 0.175 = 0.725): R = 0.725 ·
+// 13.7286 = 9.95324 t, its moment about the axis 0.725² (15.8747/3 +
+// 11.5825/6) = 3.79606 t·m; the toe's concrete and soil, 1.5 (2.5 · 0.5 +
+// 1.8 · 0.4) · 0.55 = 1.62525 t at 0.45 from the axis, 0.73136 t·m. T =
+// (3.06470 - 0.25 · 0.35 · 8.32799) / (0.85 · 0.43) = 6.3912 t; 6Ø12 as a
+// tie 23.6029 t: at most 3.693; the window, its footing held to the tie
+// with the surcharge on, reads 3.401 (bending alone read 4.692).
+TEST(MuroContHormigon, EstaticaRespectoDeLaPuntera) {
+  const EntradaHormigon e = Mensula();
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  struct Caso {
+    const char* que;
+    ParteCotaMuro parte;
+    double ResultadoHormigon::*coef;
+    double tope;
+  } casos[] = {{"overturning", ParteCotaMuro::Vuelco, &ResultadoHormigon::CSv, 3.640},
+               {"soil", ParteCotaMuro::Terreno, &ResultadoHormigon::CSt, 2.716},
+               {"footing", ParteCotaMuro::Zapata, &ResultadoHormigon::CSz, 3.693}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ResultadoHormigon f = r;
+    f.*c.coef = c.tope * 0.998;
+    EXPECT_FALSE(CotaMuroHormigon(e, f, c.parte).has_value());
+    f.*c.coef = c.tope * 1.01;
+    EXPECT_TRUE(CotaMuroHormigon(e, f, c.parte).has_value());
+  }
+  EXPECT_FALSE(CotaMuroHormigon(e, r, ParteCotaMuro::Vuelco).has_value());
+  EXPECT_FALSE(CotaMuroHormigon(e, r, ParteCotaMuro::Terreno).has_value());
+  EXPECT_FALSE(CotaMuroHormigon(e, r, ParteCotaMuro::Zapata).has_value());
+  EXPECT_NEAR(r.CSz, 3.401, 2e-3);
 }
 
 }  // namespace

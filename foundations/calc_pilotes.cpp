@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/cota_equilibrio.h"
 #include "core/materiales.h"
@@ -268,6 +269,39 @@ std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const Resu
     if (tiro > 1e-9) tope = std::min(tope, r.Fp / tiro);
     if (r.FSp.valor > tope * (1 + 0.005) + 1e-9)
       return "pile coefficient " + cifra(r.FSp.valor) + " above the rigid cap's " + cifra(tope);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RiostrasPilotes(const EntradaPilotes& e, const ResultadoPilotes& r) {
+  if (!r.calculado || e.n > 2) return std::nullopt;
+  const auto Mu = [&](const Barras& t, const Barras& c) {
+    return MomentoUltimoMaximoCota(e.br, e.hr, e.recub, Area(t), Area(c), e.Fyk, e.Fck);
+  };
+  // Beams 1 and 4 stretch their upper layer under a positive share, 2 and
+  // 3 their lower one.
+  struct Direccion {
+    const char* que;
+    double M;
+    int a, b;
+    bool superior_a;
+  };
+  std::vector<Direccion> dirs = {{"beams 1 and 2 (My)", e.My, 0, 1, true}};
+  if (e.n == 1) dirs.push_back({"beams 3 and 4 (Mx)", e.Mx, 3, 2, true});
+  for (const Direccion& k : dirs) {
+    if (k.M == 0) continue;
+    const bool pos = k.M > 0;
+    double suma = 0;
+    for (const int i : {k.a, k.b}) {
+      if (e.Lr[static_cast<std::size_t>(i)] == 0) continue;
+      const bool sup = (i == k.a) == pos;
+      suma += sup ? Mu(e.viga_sup, e.viga_inf) : Mu(e.viga_inf, e.viga_sup);
+    }
+    const double tope = suma / (kMayoracionTirante * std::fabs(k.M));
+    if (r.FSr > tope * (1 + 0.005) + 1e-9)
+      return std::string(k.que) + ": tie beams' coefficient " + FormatoDec2Punto(r.FSr) +
+             " above their bars' " + FormatoDec2Punto(suma) + " t·m over 1.6 · " +
+             FormatoDec2Punto(std::fabs(k.M)) + " t·m = " + FormatoDec2Punto(tope);
   }
   return std::nullopt;
 }

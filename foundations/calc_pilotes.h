@@ -35,6 +35,15 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e);
 // the moments of either sign; the most loaded pile, and the pulled pile's
 // design pull (the moments at the cap's factor, the load at 1.0), may not
 // be below the statics'. What falls below, or nothing.
+// The tie beams of a cap on one or two piles carry the column's moments
+// the piles' line cannot (the self-check harness's bound): the beams of
+// one direction together take 1.6 times its moment whatever share each
+// is given, and no bars take more than their most favourable block allows
+// by the code's figures (MomentoUltimoMaximoCota, each beam's layer that
+// moment stretches), so their coefficient is at most the beams' moments
+// summed over 1.6 |M|. What breaches it by more than 0.5 %, or nothing.
+std::optional<std::string> RiostrasPilotes(const EntradaPilotes& e, const ResultadoPilotes& r);
+
 std::optional<std::string> EquilibrioPilotes(const EntradaPilotes& e, const ResultadoPilotes& r);
 
 }  // namespace zv::pilotes

@@ -159,6 +159,24 @@ TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
   EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo, kAvisoRiostras}));
 }
 
+// The tie beams against what their bars take by the code's figures (40 x
+// 40, 3Ø16 B 400 S in each layer, cover 0.05: T = 20.980 t, Mu at most
+// 20.980 · 0.35 - 20.980² / (2 · 1666.67 · 0.4) = 7.013 t·m, the block
+// shallower than the cover so the compressed bars add nothing): My 4 over
+// beams 1 and 2 at most 2 · 7.013 / (1.6 · 4) = 2.192; Mx 6 on beam 3
+// alone at most 7.013 / 9.6 = 0.7305. The window's 0.7245 keeps it; 0.74
+// breaches it, as does crediting beam 4, which is absent.
+TEST(PilotesCalculo, TieBeamsWithinWhatTheirBarsTake) {
+  const EntradaPilotes e = CasoUno();
+  ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(RiostrasPilotes(e, r).has_value());
+  r.FSr = 0.74;
+  EXPECT_TRUE(RiostrasPilotes(e, r).has_value());
+  r.FSr = 0.7305 * 0.999;
+  EXPECT_FALSE(RiostrasPilotes(e, r).has_value());
+}
+
 TEST(PilotesCalculo, NegativeSharesUseTheResistanceOfTheLayerThatPulls) {
   // Upper layer 3Ø16 (MuA 6.9547), lower 2Ø12 (MuB 2.6991). Beams 1 and 4
   // take MuA under a positive share, MuB under a negative one; 2 and 3 the

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/cota_equilibrio.h"
@@ -675,6 +676,50 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
     if (!(k.Td >= (1 - 0.005) * minimo - 1e-9))
       return std::string(k.que) + " " + FormatoDec2Punto(k.Td) + " t below the plane pressure's " +
              FormatoDec2Punto(minimo) + " t";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r) {
+  if (!r.calculado || e.posicion == Posicion::Centro) return std::nullopt;
+  const double g = e.coef_may;
+  // The most the beam takes with the layer its pull stretches: a pull
+  // towards the neighbour lifts the beam's end there, so the traction bars
+  // (the top layer over the footing) pull; a push the other layer.
+  const auto Mu = [&](const Viga& v, double P, double recub) {
+    const Barras& t = P >= 0 ? v.traccion : v.compresion;
+    const Barras& c = P >= 0 ? v.compresion : v.traccion;
+    return MomentoUltimoMaximoCota(v.b, v.h, recub, Area(t), Area(c), e.Fyk, e.Fck);
+  };
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  struct Tramo {
+    const char* que;
+    const Viga& v;
+    double P, brazo, recub, coef;
+  };
+  std::vector<Tramo> tramos;
+  if (e.posicion == Posicion::Borde)
+    tramos.push_back({"beam", e.vigaX, r.TiroRiostra, e.vigaX.L - e.a + e.a0 / 2, e.recub, r.kf});
+  else {
+    tramos.push_back({"beam X", e.vigaX, r.TiroVecinoX, e.vigaX.L - e.a + e.a0 / 2,
+                      kRecubVigaEsquina, r.kf});
+    tramos.push_back({"beam Y", e.vigaY, r.TiroVecinoY, e.vigaY.L - e.b + e.b0 / 2,
+                      kRecubVigaEsquina, r.kfy});
+  }
+  for (const Tramo& t : tramos) {
+    if (t.P == 0 || !(t.brazo > 0)) continue;
+    const double Mmax = Mu(t.v, t.P, t.recub), Md = g * std::fabs(t.P) * t.brazo;
+    if (e.posicion == Posicion::Borde && e.riostra) {
+      const double tope = Mmax / (g * t.brazo);
+      if (std::fabs(t.P) > tope * (1 + 0.005) + 1e-9)
+        return std::string("tie beam's pull ") + cifra(t.P) + " t above the " + cifra(tope) +
+               " t its bars take (" + cifra(Mmax) + " t·m over " + cifra(g) + " · " +
+               cifra(t.brazo) + " m)";
+      continue;
+    }
+    if (t.coef > Mmax / Md * (1 + 0.005) + 1e-9)
+      return std::string(t.que) + "'s bending coefficient " + cifra(t.coef) + " above its bars' " +
+             cifra(Mmax / Md) + " (" + cifra(Mmax) + " t·m against " + cifra(Md) + " t·m)";
   }
   return std::nullopt;
 }

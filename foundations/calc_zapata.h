@@ -101,4 +101,15 @@ std::optional<std::string> EquilibrioZapata(const EntradaZapata& e, const Result
 // edge or corner footing is left to its balance bound.
 std::optional<std::string> TirantesZapata(const EntradaZapata& e, const ResultadoZapata& r);
 
+// Each beam's pull within what its bars take (the self-check harness's
+// bound): the pull P a beam hands the neighbour, factored, bends it at the
+// footing's inner edge by gamma P times the lever from the neighbour's
+// axis, L - a + a0/2, and no bars take more than their most favourable
+// block allows by the code's figures (MomentoUltimoMaximoCota, the
+// layer P pulls in tension). A tie beam's pull may not exceed that moment
+// over gamma and the lever; a centring beam, which hands on all of R - N,
+// shows a bending coefficient no higher than that moment over its own.
+// What breaches it by more than 0.5 %, or nothing.
+std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r);
+
 }  // namespace zv::zapata

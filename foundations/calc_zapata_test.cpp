@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -817,6 +818,56 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostra), 1);
     // The footing across the beam takes gamma (N + T) on the bearing width.
     EXPECT_NEAR(r.sigma_d, c.g * (c.N + r.TiroRiostra) / ((c.a - 2 * r.e_riostra) * c.b), 1e-9);
+  }
+}
+
+// Each beam's pull against what its bars take by the code's figures (40 x
+// 40, 3Ø16 B 400 S pulled: T = 6.0319e-4 · 40000/1.15 = 20.980 t; its
+// block at fcd = 1666.67 over 0.4 m takes 20.980² / (2 · 1666.67 · 0.4) =
+// 0.330 t·m off T·d):
+//  - the tie beam above, d 0.35: Mu <= 20.980 · 0.35 - 0.330 = 7.013 t·m,
+//    lever 5.00 - 1.50 + 0.15 = 3.65 m, so a pull of at most 7.013 / (1.533
+//    · 3.65) = 1.253 t; the window's 1.243 keeps it, the whole R - N = 70 ·
+//    5 / 4.40 - 70 = 9.545 t breaches it;
+//  - the centring beam of (c), d 0.35: P = R - N = 40 · 6 / 5.60 - 40 =
+//    2.857 t over 6 - 1.1 + 0.15 = 5.05 m, 1.5 · 2.857 · 5.05 = 21.643 t·m:
+//    a coefficient of at most 7.013 / 21.643 = 0.324 (0.40 breaches);
+//  - the corner (d), fixed cover 0.03 (d 0.37, Mu <= 7.763 - 0.330 = 7.433):
+//    R = 25 / (5.4/6 + 4.4/5 - 1) = 32.051, the pull along Y 32.051 · 0.9 -
+//    25 = 3.846 t over 5 - 1.5 + 0.15 = 3.65 m, 21.057 t·m: at most 0.353
+//    (0.40 breaches).
+TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
+  struct Caso {
+    const char* que;
+    EntradaZapata e;
+    std::function<void(ResultadoZapata&)> forja;
+  };
+  const Caso casos[] = {
+      {"tie beam, the whole R - N", BordeConRiostra(),
+       [](ResultadoZapata& r) {
+         EXPECT_NEAR(r.TiroRiostra, 1.243, 0.002);
+         r.TiroRiostra = 70 * 5 / 4.4 - 70;
+       }},
+      {"tie beam, a hair above what its bars take", BordeConRiostra(),
+       [](ResultadoZapata& r) { r.TiroRiostra = 1.253 * 1.01; }},
+      {"centring beam", CasoC(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kf, 0.324);
+         r.kf = 0.40;
+       }},
+      {"corner, beam Y", CasoD(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kfy, 0.353);
+         r.kfy = 0.40;
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ResultadoZapata r = CalcZapata(c.e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_FALSE(RiostrasZapata(c.e, r).has_value()) << *RiostrasZapata(c.e, r);
+    c.forja(r);
+    EXPECT_TRUE(RiostrasZapata(c.e, r).has_value());
   }
 }
 

@@ -349,6 +349,8 @@ bool FrmMuroAnclado::EscribeListado(Formulario&, const std::string& ruta,
 void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
   a.Accion("TxtQ(8)");
+  // The footing's width follows the wall's base and the toe.
+  a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo"});
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
   // The footing turns flexible below half its toe, and its shear is
   // checked from there; a thinner footing also weighs less on the soil and
@@ -373,6 +375,12 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                if (r.muro.carga_muro >= tiro * (1.0 - 1e-4) - 1e-6) return std::nullopt;
                return "wall's reactions " + std::to_string(r.muro.carga_muro) +
                       " t/m below the anchors' " + std::to_string(tiro);
+             }));
+  a.Cota("footing rigid only while v <= 2h",
+         CotaDeUltimoCalculo<FrmMuroAnclado>(
+             [](const DatosVentanaMuroAnclado& d, const ResultadoMuroAnclado& r) {
+               const auto& m = d.entrada.muro;
+               return muro_sotano::CotaRigidezZapataMuro(m.B, m.nivel[0].E, 0.0, m.Hz, r.muro.tipo);
              }));
   a.Cota("flexible footing within its toe's shear",
          CotaDeUltimoCalculo<FrmMuroAnclado>(

@@ -874,11 +874,24 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
+  // The footing's width follows the stem's base, the heel and the toe.
+  a.Suma("TxCotaAncho", {"TxCotaMuro(2)", "TxVuelo(0)", "TxVuelo(1)"});
   // The soils' cohesion is typed in t/m2, or kN/m2 in SI (lbST/lbSI beside
   // it); the densities are kg/m3 in either system.
   a.UnidadSI("TxtCohesion", 10);
   a.UnidadSI("Text4", 10);
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  const std::pair<const char*, ParteCotaMuro> partes[] = {
+      {"overturning within the statics about the toe", ParteCotaMuro::Vuelco},
+      {"soil within the statics about the toe", ParteCotaMuro::Terreno},
+      {"a rigid footing's toe within its strut-and-tie tie", ParteCotaMuro::Zapata}};
+  for (const auto& [que, parte] : partes)
+    a.Cota(que, CotaDeUltimoCalculo<FrmMuroCont>(
+                    [parte](const DatosVentanaMuroCont& d,
+                            const ResultadoMuroCont& r) -> std::optional<std::string> {
+                      if (d.entrada.tipo != kTipoHormigon) return std::nullopt;
+                      return CotaMuroHormigon(d.entrada.hormigon, r.hormigon, parte);
+                    }));
 }
 
 }  // namespace zv::muro_cont

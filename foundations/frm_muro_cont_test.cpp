@@ -287,7 +287,8 @@ TEST_F(MuroContFrmTest, TypeSwitchShowsItsPicturesAndResults) {
 // The checks' hand cases (calc_muro_cont_test.cpp) give the same through
 // the window: cantilever stem 3.512 (B 400 S at 40000/1.15 = 34782.61 t/m2:
 // 6Ø12 = 23.6029 t, Mu = 23.6029 (0.30 − 0.0083304) = 6.8843, 6.8843/1.3068
-// /1.5), soil 2.607, footing 23.6029/5.0305 = 4.692, overturning 3.640,
+// /1.5), soil 2.607, footing 23.6029/6.9405 = 3.401 (its strut-and-tie
+// tie), overturning 3.640,
 // sliding 1.999; gravity overturning 3.2706, sliding 0.9366 (the
 // "Insuficiente" label), soil 3.371, masonry compression 80.47.
 TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
@@ -303,7 +304,7 @@ TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   EXPECT_NEAR(h.CSv, 3.640, 2e-3);
   EXPECT_NEAR(h.CSd, 1.999, 2e-3);
   EXPECT_NEAR(h.CSt, 2.607, 2e-3);
-  EXPECT_NEAR(h.CSz, 4.692, 2e-3);
+  EXPECT_NEAR(h.CSz, 3.401, 2e-3);
   EXPECT_EQ(h.CSm, esperado.CSm);
   EXPECT_EQ(h.CSz, esperado.CSz);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "3.51");

@@ -303,12 +303,19 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The surcharge on the heel nets the heel side's upward pressure, a
   // relief the check counts at 0: more of it never eases anything.
   a.Accion("TxtQ(3)");
+  // The footing's width follows the stem's base, the heel and the toe.
+  a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo(0)", "TxVuelo(1)"});
   a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
   // The footing turns flexible below half its longer overhang, and its
   // shear is checked from there; a thinner footing also weighs less on the
   // soil and moves the base moment the wall carries.
   a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(0)", "TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
+  a.Cota("footing rigid only while v <= 2h",
+         CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
+           const EntradaMuroSotano& e = d.entrada;
+           return CotaRigidezZapataMuro(e.B, e.nivel[0].E, e.talon, e.Hz, r.tipo);
+         }));
   a.Cota("flexible footing within its toe's shear",
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
            return CotaCortanteZapataMuro(d.entrada, d.entrada.talon, r);

@@ -724,6 +724,11 @@ void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       CotaDeUltimoCalculo<FrmPilotes>([](const DatosVentanaPilotes& d, const ResultadoPilotes& r) {
         return EquilibrioPilotes(d.pilotes, r);
       }));
+  a.Cota(
+      "tie beams within what their bars take",
+      CotaDeUltimoCalculo<FrmPilotes>([](const DatosVentanaPilotes& d, const ResultadoPilotes& r) {
+        return RiostrasPilotes(d.pilotes, r);
+      }));
 }
 
 }  // namespace zv::pilotes

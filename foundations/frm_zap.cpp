@@ -685,6 +685,38 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
            return TirantesZapata(d.zapata, r);
          }));
+  // EHE art. 58.2.1.1: rigid while the longer overhang v <= 2h; each
+  // position's depth stepped down crosses it towards the flexible side. The
+  // thinner footing weighs less on the soil, which eases it while the
+  // pressure rises with the load: the centred footing within 1/u + 1/v <= 3,
+  // the edge one while its tie beam leaves e' <= a/4 (a'b = (a W - 2 ecc
+  // (R - N - T)) b, so W^2 / (a'b) falls with W only beyond), the corner's
+  // uniform pressure always.
+  const auto peso_alivia = CuandoDeUltimoCalculo<FrmZap>(
+      [](const DatosVentanaZapata& d, const ResultadoZapata& r) {
+        switch (d.zapata.posicion) {
+          case Posicion::Centro:
+            return !PresionEquivalenteBajaConLaCarga(r.CargaTotalZapata, d.zapata.a, d.zapata.b,
+                                                     d.zapata.Mx, d.zapata.My);
+          case Posicion::Borde:
+            return !d.zapata.riostra || r.e_riostra <= d.zapata.a / 4;
+          case Posicion::Esquina:
+            break;
+        }
+        return true;
+      });
+  for (const char* caja : {"TxDimZap(8)", "TxDimZap(9)", "TxDimZap(10)"})
+    a.Interruptor("rigid or flexible footing (v <= 2h)", caja, 100, 30, 14, {"TxtRes1(0)"},
+                  "a thinner footing weighs less on the soil")
+        .Cuando("the pressure rises with the load", peso_alivia);
+  // The centred footing's resultant crosses the kern (a/6: the plane law
+  // turns a triangle) and a/4 as its moment grows at a fixed N.
+  a.Interruptor("resultant across a/6 and a/4", "TxTq(1)", 0, 24, 24);
+  a.Interruptor("resultant across b/6 and b/4", "TxTq(2)", 0, 24, 24);
+  a.Cota("each beam's pull within what its bars take",
+         CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
+           return RiostrasZapata(d.zapata, r);
+         }));
 }
 
 }  // namespace zv::zapata

@@ -14,6 +14,7 @@
 #include "core/unidades.h"
 #include "foundations/calc_zap_comb.h"
 #include "foundations/listado_zap_comb.h"
+#include "foundations/presion_terreno.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
@@ -388,6 +389,37 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                         [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
                           return InferiorZapCombBajaConLaCarga(d.zapata, r, k);
                         }));
+  // Reached since the stored footing is loaded more: its bottom bars read
+  // higher under more of P1's load (zap_comb, N1 32 -> 35.2: 2.03 -> 2.06),
+  // where the resultant leans to P1 and the condition above, which looks at
+  // that end only, does not hold. P1 stands L/4 from the centre, beyond
+  // L/6, so more of its load lowers the plane law at P2's end ((1 + 6 (x1 -
+  // L/2)/L)/L = -0.5/L per t) and with it P2's tie, which may be the larger:
+  // a relief by statics or a fault of the bottom bars' demand, to be
+  // settled by a hand case of both ends' ties.
+  a.Pendiente("TxTq(0)", {"TxtRes1(2)"},
+              "bottom bars rise with P1's load where the resultant leans to P1 (zap_comb: "
+              "2.03 -> 2.06 at N1 x1.1): P2's end unloads; condition or fault to settle");
+  a.Pendiente("TxTq(3)", {"TxtRes1(2)"},
+              "bottom bars may rise with P2's load where the resultant leans to P2: P1's end "
+              "unloads; condition or fault to settle");
+  // The footing turns flexible (a gap beyond 1.7 Le or a cantilever beyond
+  // Le of the beam on elastic soil) as its depth falls; the thinner footing
+  // weighs less on the soil, which eases it while the stress over the
+  // equivalent length rises with the load (its weight at the centre). (A
+  // column's moment is no switch of L/6 here: either way round it may
+  // bring the resultant back to the centre.)
+  a.Interruptor("rigid or flexible footing", "TxCota(7)", 150, 20, 26, {"TxtRes1(0)"},
+                "a thinner footing weighs less on the soil")
+      .Cuando("the stress over the equivalent length rises with the load",
+              CuandoDeUltimoCalculo<FrmZapComb>(
+                  [](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+                    return r.calculado && !PresionEquivalenteBajaConLaCarga(
+                                              r.Ntot, d.zapata.L, d.zapata.B, r.N * r.e, 0);
+                  }));
+  // The length follows the chain of cantilevers, columns and gap as they
+  // are typed.
+  a.Suma("TxCota(8)", {"TxCota(4)", "TxCota(0)", "TxCota(5)", "TxCota(2)", "TxCota(6)"});
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 10);

@@ -341,6 +341,14 @@ void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TxCotaAlto", 1, "a thinner footing's own weight falls with it",
                 {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (e within B/4)", ZapCorrPesoAlivia);
+  // EHE art. 58.2.1.1: rigid while the overhang v <= 2h, crossed by a
+  // thinner footing; the resultant crosses B/6 (the plane law turns a
+  // triangle) and B/4 as the moment grows at a fixed load, either way round.
+  a.Interruptor("rigid or flexible footing (v <= 2h)", "TxCotaAlto", 100, 20, 16,
+                {"TxtRes1(0)"}, "a thinner footing's own weight falls with it")
+      .Cuando("the pressure rises with the load (e within B/4)", ZapCorrPesoAlivia);
+  a.Interruptor("resultant across B/6 and B/4", "TxTq(1)", 0, 24, 24);
+  a.Interruptor("resultant across B/6 and B/4 the other way", "TxTq(1)", 0, -24, 24);
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 0.1);

@@ -28,8 +28,9 @@ using ListadoMuroContPrueba = zv::prueba::ListadoMarcadoPrueba;
 // (0.30 − 23.6029/(2·1666.67)) = 6.9137, γE 1.45: Md = 1.3068·1.45 =
 // 1.89486; the footing from the soil under it (calc_muro_cont_test.cpp:
 // toe 1.29786, heel −0.08862, shear at d 1.10304, unfactored) × 1.45: Mh =
-// −0.12850, Mt = 1.88190, footing 23.6029/(1.88190/0.387) = 4.8538, Vd
-// 1.59941. The one warning: the stem's minimum, 23.60 t of
+// −0.12850, Mt = 1.88190, bending 23.6029/(1.88190/0.387) = 4.8538, Vd
+// 1.59941; the strut-and-tie tie (calc_muro_cont_test.cpp: 4.62702
+// unfactored) × 1.45 = 6.70915 t governs: footing 23.6029/6.70915 = 3.518. The one warning: the stem's minimum, 23.60 t of
 // 0.041667·0.35·1666.67 = 24.306 t, 97.10 % (printed 97,1).
 TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
   EntradaHormigon e = Mensula();
@@ -79,7 +80,7 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
       {"Tex1", "M739", "1#89" + m},
       {"Tex1", "M740", "-0#13" + m},
       {"Tex1", "M741", "1#88" + m},
-      {"Tex1", "M526", "4#85"},
+      {"Tex1", "M526", "3#52"},                 // its tie, 23.6029/6.70915 = 3.518
       {"Tex1", "M528", "1#60" + t},
       {"Tit3", "M29", ""},
       {"Tex1", "M708", ""},
@@ -89,14 +90,15 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
   EXPECT_EQ(ListadoMuroContencion(e, r, kTextos), esperado);
 }
 
-// The boxes of the hand case (β = 0): stem 3.51, soil 2.61, footing 4.69,
-// overturning 3.64, sliding 2.00; at β = 20°: 3.01, 2.27, 3.75, 2.50, 1.48
+// The boxes of the hand case (β = 0): stem 3.51, soil 2.61, footing 3.40
+// (its strut-and-tie tie), overturning 3.64, sliding 2.00; at β = 20°:
+// 3.01, 2.27, 2.73, 2.50, 1.48
 // (sliding at the base's friction angle 2φc/3, calc_muro_cont_test.cpp).
 TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
   const CajasResultado c0 = CajasDeResultado(CalcMuroContencion(Mensula(0)));
   const CajasResultado c20 = CajasDeResultado(CalcMuroContencion(Mensula(20)));
-  const char* esperado0[] = {"3#51", "2#61", "4#69", "3#64", "2#00"};
-  const char* esperado20[] = {"3#01", "2#27", "3#75", "2#50", "1#48"};
+  const char* esperado0[] = {"3#51", "2#61", "3#40", "3#64", "2#00"};
+  const char* esperado20[] = {"3#01", "2#27", "2#73", "2#50", "1#48"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(c0.txt_res[i], S(esperado0[i])) << i;
     EXPECT_EQ(c20.txt_res[i], S(esperado20[i])) << i;

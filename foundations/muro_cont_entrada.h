@@ -127,6 +127,10 @@ struct ResultadoHormigon {
   // With the crest moment and without it, the worse. CSz the smaller of the
   // bending coefficient (CSz_flexion) and min(V1, V2)/Vd.
   double d = 0, Md = 0, Mt = 0, Mh = 0, Tt = 0, Th = 0, CSz = 0, CSz_flexion = 0;
+  // The strut-and-tie model's tie (EHE art. 58.4.1.1), design, t: the
+  // footing's bottom bars, as a tie at no more than 400 N/mm2, carry it
+  // too (CSz_flexion takes it).
+  double T_bielas = 0;
   double Vz = 0, xz = 0, sigma_puntera = 0, sigma_frente = 0, sigma_trasdos = 0;
   bool zapata_fuera = false;
   double Vd = 0, V1 = 0, V2 = 0, rho = 0;

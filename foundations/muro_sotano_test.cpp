@@ -1203,5 +1203,17 @@ TEST(MuroSotanoCalculo, TerrenoSinSaltoAlSalirDelNucleo) {
   EXPECT_EQ(triangulo, (std::set<bool>{false, true}));
 }
 
+// A wall footing B 2.00 under a 0.30 wall with a 0.50 heel has a 2.00 -
+// 0.30 - 0.50 = 1.20 m toe: rigid only from a depth of 0.60 (EHE art.
+// 58.2.1.1, v <= 2h); called rigid at 0.55 it breaches, flexible it never
+// does.
+TEST(ZapataMuro, RigidaSoloConVueloHastaDosCantos) {
+  EXPECT_FALSE(CotaRigidezZapataMuro(2.0, 0.3, 0.5, 0.60, TipoZapata::Rigida).has_value());
+  EXPECT_TRUE(CotaRigidezZapataMuro(2.0, 0.3, 0.5, 0.55, TipoZapata::Rigida).has_value());
+  EXPECT_FALSE(CotaRigidezZapataMuro(2.0, 0.3, 0.5, 0.55, TipoZapata::Flexible).has_value());
+  // The heel the longer overhang: 2.00 - 0.30 - 1.30 = 0.40 toe, heel 1.30.
+  EXPECT_TRUE(CotaRigidezZapataMuro(2.0, 0.3, 1.3, 0.60, TipoZapata::Rigida).has_value());
+}
+
 }  // namespace
 }  // namespace zv::muro_sotano

@@ -7,6 +7,7 @@
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_cortante.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "foundations/calc_zapata.h"
 #include "foundations/cimentacion_comun.h"
 #include "foundations/presion_terreno.h"
@@ -130,6 +131,14 @@ std::optional<std::string> CotaCortanteZapataMuro(const EntradaMuroSotano& e, do
   return "footing " + std::to_string(r.coef_zapata) + " above the toe's shear Vu2/V = " +
          std::to_string(Vu) + "/" + std::to_string(V) + " (v " + std::to_string(puntera) +
          " > 2 Hz " + std::to_string(2.0 * e.Hz) + ")";
+}
+
+std::optional<std::string> CotaRigidezZapataMuro(double B, double E, double talon, double Hz,
+                                                 TipoZapata tipo) {
+  const double v = std::max(talon, B - E - talon);
+  if (tipo != TipoZapata::Rigida || v <= 2.0 * Hz * (1 + 1e-9)) return std::nullopt;
+  return "footing called rigid with its longer overhang " + FormatoDec2Punto(v) +
+         " m above twice its depth " + FormatoDec2Punto(2.0 * Hz) + " m";
 }
 
 double MinimoZapataMuro(double B, double d, double Fyk, float Fyd, int ehe) {

@@ -76,6 +76,13 @@ double VueloMayorZapataMuro(const DatosZapataMuro& z);
 // it (its force and point from the wall's axis, as a linear law to the
 // toe's end) and Vu2 without shear reinforcement (EHE art. 44.2.3.2.1).
 // What breaches it, or nothing. `talon` the heel the footing has.
+// The footing called rigid only while its longer overhang v, from the
+// wall's face, is at most twice its depth (EHE art. 58.2.1.1), both from
+// the typed sizes: width B, wall E at its base, heel `talon`, depth Hz.
+// What breaches it, or nothing.
+std::optional<std::string> CotaRigidezZapataMuro(double B, double E, double talon, double Hz,
+                                                 TipoZapata tipo);
+
 std::optional<std::string> CotaCortanteZapataMuro(const EntradaMuroSotano& e, double talon,
                                                   const ResultadoMuroSotano& r);
 

@@ -490,6 +490,10 @@ class Arnes {
       for (const auto& c : x.cuando_coeficiente) existe(c.coeficiente);
     }
     for (const auto& x : a_.Unidades()) existe(x.caja);
+    for (const auto& x : a_.Sumas()) {
+      existe(x.total);
+      for (const auto& c : x.partes) existe(c);
+    }
     for (const auto& x : a_.Propuestas()) {
       existe(x.caja);
       for (const auto& c : x.acciones) existe(c);
@@ -558,6 +562,7 @@ class Arnes {
     const int ehe = EHE;
     std::set<std::string> fuera(a_.Coeficientes().begin(), a_.Coeficientes().end());
     fuera.insert("txtTitulo");
+    for (const auto& x : a_.Sumas()) fuera.insert(Ref(x.total).control);
     std::mt19937 azar(Semilla(6));
     const int total = VariantesPorVentana();
     std::vector<std::vector<Entrada>> entradas(n);
@@ -630,6 +635,22 @@ class Arnes {
     return mejor;
   }
 
+  // Each declared total as the sum of its stored parts (Autocomprobacion::Suma).
+  std::string ConSumas(std::string b) const {
+    for (const auto& x : a_.Sumas()) {
+      double suma = 0;
+      bool todas = true;
+      for (const auto& p : x.partes) {
+        const auto v = Guardado(b, p);
+        todas = todas && v.has_value();
+        if (v) suma += *v;
+      }
+      if (todas)
+        if (auto c = Pon(b, x.total, suma)) b = *c;
+    }
+    return b;
+  }
+
   // A fresh window with the element of data file `bytes` loaded; none (and
   // a failure) where the list does not offer it.
   std::unique_ptr<VentanaElemento> Carga(const std::string& bytes) {
@@ -653,7 +674,7 @@ class Arnes {
   Corrida Corre(const std::string& bytes, const std::string& que = {},
                 const std::optional<std::pair<std::string, std::string>>& tecleo = {}) {
     Corrida k;
-    auto w = Carga(bytes);
+    auto w = Carga(ConSumas(bytes));
     if (!w) return k;
     if (tecleo) {
       const Referencia r = Ref(tecleo->first);
@@ -994,14 +1015,18 @@ class Arnes {
   void Unidades(const std::string& base, const std::string& b, const Corrida& r0) {
     if (v_.talmor || !a_.SinOtroSistema().empty()) return;
     std::string si = b;
+    // A box scaled once: the data file names it without regard to case
+    // ("TxtQ(3)" stored, "TxTq(3)" declared).
+    std::set<std::string> escaladas;
     for (const auto& [lb, factor] : factores_si_) {
       const std::string caja = "TxtQ" + lb.substr(lb.find('('));
       const auto k = LeeNumeroSiCabe(factor);
       if (!k) continue;
-      if (auto c = Escala(si, caja, *k)) si = *c;
+      if (auto c = Escala(si, caja, *k)) si = *c, escaladas.insert(MinusculasNombre(caja));
     }
     for (const auto& u : a_.Unidades())
-      if (auto c = Escala(si, u.caja, u.factor)) si = *c;
+      if (!escaladas.count(MinusculasNombre(u.caja)))
+        if (auto c = Escala(si, u.caja, u.factor)) si = *c;
     const DatosGenerales antes = Datos;
     const auto ehe = EHE;
     Datos = DatosPorDefecto(0);

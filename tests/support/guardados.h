@@ -2,6 +2,7 @@
 // The stored elements of the testdata folders and their data files as
 // bytes: what the sweeps and the self-check harness load into a window.
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -41,10 +42,17 @@ inline std::string LeeBytes(const std::filesystem::path& p) {
 // `control` as the file names it ("TxtQ(3)", "UCCercos"), `prop` its
 // property (".Text", ".NumBarras"); an empty prop takes the control's
 // first line. Nothing when the file does not hold it.
+// The control's name matched without regard to case, as the window reads
+// its data file ("TxtQ(3)" in older files, "TxTq(3)" as saved today).
 inline std::optional<std::pair<std::size_t, std::size_t>> ValorGuardado(
     const std::string& b, const std::string& control, const std::string& prop = {}) {
-  std::size_t p = b.find("\r\n" + control + " [");
-  if (p == std::string::npos) return std::nullopt;
+  const std::string clave = "\r\n" + control + " [";
+  const auto igual = [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  };
+  const auto it = std::search(b.begin(), b.end(), clave.begin(), clave.end(), igual);
+  if (it == b.end()) return std::nullopt;
+  std::size_t p = static_cast<std::size_t>(it - b.begin());
   p += 2;
   bool primera = true;
   while (p < b.size()) {
