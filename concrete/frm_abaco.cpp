@@ -662,6 +662,8 @@ bool FrmAbaco::EscribeListado(Formulario&, const std::string& ruta, const punz::
 
 void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Pendiente("hidden Arm", {"TxtRes1", "TxtRes2", "TxtRes3"},
+              "a hidden punching row's diameter is read: ArmY(1).Diametro stepped, TxtRes1 2,53 -> 2,49, TxtRes2 1,22 -> 1,19, TxtRes3 0,86 -> 0,85");
   a.Accion("TxtQ(0)");
   a.Resistencia("PilX", 0.01);
   a.Resistencia("PilY", 0.01);

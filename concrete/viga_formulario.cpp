@@ -71,7 +71,7 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
     const Control& c = f("UCArVig", i);
     const bool extra = (i >= 1 && i <= 6) || i == kInfRefuerzo;
     e.barras[i] = {Entero(c, "NumBarras"), Entero(c, "Diametro"),
-                   !extra || f("ChArV", i).Value() == 1};
+                   !extra || CapaMarcada(f, i)};
   }
   for (int z = 0; z < 3; ++z) {
     const Control& c = f("UCArCer", z);

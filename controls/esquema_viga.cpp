@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "controls/disposicion_tramos.h"
 #include "core/app_error.h"
@@ -1315,6 +1316,15 @@ VariantesEsquema VarianteVigaPared() {
   v.regla_pared = true;
   v.desplazamiento_x = 15;
   return v;
+}
+
+bool CapaMarcada(const Formulario& f, int i) {
+  static const std::vector<std::vector<int>> kPilas = {{1, 2, 3}, {4, 5, 6}, {8, 9}};
+  const auto marcada = [&f](int k) { return f.Existe("ChArV", k) && f.C("ChArV", k).Value() == 1; };
+  for (const auto& pila : kPilas)
+    if (const auto it = std::find(pila.begin(), pila.end(), i); it != pila.end())
+      return std::all_of(pila.begin(), it + 1, marcada);
+  return marcada(i);
 }
 
 }  // namespace zv

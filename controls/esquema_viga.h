@@ -247,4 +247,10 @@ struct Primitiva {
 // order (later ones on top).
 std::vector<Primitiva> Primitivas(const Formulario& f);
 
+// Whether the beam's optional bar layer `i` counts: its tick and every
+// inner tick of its stack (1-2-3 over the left support, 4-5-6 over the
+// right one, 8-9 in the span) ticked. An outer tick hides while an inner
+// one is unticked, and a hidden tick is no input, whatever a file holds.
+bool CapaMarcada(const Formulario& f, int i);
+
 }  // namespace zv

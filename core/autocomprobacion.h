@@ -357,6 +357,27 @@ class Autocomprobacion {
   }
   const std::vector<DatoPropuesta>& Propuestas() const { return propuestas_; }
 
+  // A window that takes its bars either as bars or as the forces they
+  // carry ("Dar diámetros" / "Dar cuantías"): `barras` and `cuantias` name
+  // the two options as the data file does, and `traslado` gives, on the
+  // window just calculated in the bar mode, the capacity mode's boxes with
+  // the texts that carry the same steel (each group's As·fyd in the box's
+  // units, as that run's input took it; the spacing and the diameter the
+  // capacity mode shows beside it). The harness types them into the
+  // capacity mode: no coefficient may read higher than with the bars, nor
+  // more than 5 % lower (the capacity mode knows less of the bars' layout,
+  // never more).
+  using FuncionTraslado =
+      std::function<std::vector<std::pair<std::string, std::string>>(const VentanaElemento&)>;
+  struct DatoModos {
+    std::string barras, cuantias;
+    FuncionTraslado traslado;
+  };
+  void Modos(std::string barras, std::string cuantias, FuncionTraslado f) {
+    modos_ = DatoModos{std::move(barras), std::move(cuantias), std::move(f)};
+  }
+  const std::optional<DatoModos>& ModosDeArmado() const { return modos_; }
+
   // The window takes no code edition (steel, timber, masonry, ground).
   void NoTomaEdicion() { sin_edicion_ = true; }
 
@@ -388,6 +409,7 @@ class Autocomprobacion {
   std::vector<DatoPropuesta> propuestas_;
   std::vector<DatoFigura> figuras_;
   std::vector<struct CotaPendiente> cotas_pendientes_;
+  std::optional<DatoModos> modos_;
   std::string sin_otro_sistema_;
   bool sin_edicion_ = false;
 };

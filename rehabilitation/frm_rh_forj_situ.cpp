@@ -1,12 +1,16 @@
 #include "rehabilitation/frm_rh_forj_situ.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "concrete/forjado_formulario.h"
 #include "concrete/forjado_textos.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
+#include "core/materiales.h"
 #include "core/numeros.h"
 #include "rehabilitation/listado_rh_forj_situ.h"
 
@@ -151,7 +155,27 @@ bool FrmRhForjSitu::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
+              "a top layer's tick the span's situation hides is read: ChArV(1) stepped, TxtRes1 0,59 -> 0,00, TxtV(0) 61 -> 69");
+  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
+              "a hidden top picker's diameter moves the shear: UCArVig(5).Diametro stepped, TxtRes2 0,91 -> 0,90, TxtV(1) 61 -> 64");
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {0, 1}, {0, 1});
+  a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
+    const auto& d = static_cast<const FrmRhForjSitu&>(v).UltimaEntrada();
+    if (!d) return std::vector<std::pair<std::string, std::string>>{};
+    const EntradaRhForjSitu& e = d->rh;
+    const double fyd = e.forjado.fyk / e.gammaS, u = DivisorCapacidad(d->unidades);
+    auto r = TrasladoCuantiasForjadoRh(e.forjado, fyd, d->unidades, 2);
+    const std::pair<const forjado::GrupoBarras*, double> cercos[] = {
+        {&e.forjado.cercos_izq, e.forjado.sep_cercos_izq}, {&e.forjado.cercos_der, e.forjado.sep_cercos_der}};
+    for (int k = 0; k < 2; ++k) {
+      const auto& [g, sep] = cercos[k];
+      r.emplace_back("txArmVigCer(" + std::to_string(k) + ")",
+                     FormatoLibreUsuario(AreaBarras(g->num, g->diametro, static_cast<float>(fyd)) * u));
+      r.emplace_back("txSepCer(" + std::to_string(k) + ")", FormatoLibreUsuario(sep));
+    }
+    return r;
+  });
   forjado::DeclaraCargasForjado<FrmRhForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"});
   a.Resistencia("txResHorm", 1);
   // The in-situ floor's own check (CalcForjadoSitu): a thinner top bar

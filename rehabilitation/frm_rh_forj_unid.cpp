@@ -1,12 +1,16 @@
 #include "rehabilitation/frm_rh_forj_unid.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "concrete/forjado_formulario.h"
 #include "concrete/forjado_textos.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "rehabilitation/listado_rh_forj_unid.h"
@@ -176,7 +180,31 @@ bool FrmRhForjUnid::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
+              "a top layer's tick the span's situation hides is read: ChArV(4) stepped, TxtRes1 1,10 -> 0,00");
+  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
+              "a hidden top picker's diameter moves the shear: UCArVig(5).Diametro stepped, TxtRes2 3,93 -> 3,77");
+  a.Pendiente("hidden ChMas2", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
+              "the hidden second solid zone's tick is read: TxtRes1 0,08 -> 0,11, TxtRes3 1/8 -> 1/11");
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {1}, {0, 1});
+  a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
+    const auto& d = static_cast<const FrmRhForjUnid&>(v).UltimaEntrada();
+    if (!d) return std::vector<std::pair<std::string, std::string>>{};
+    const EntradaRhForjUnid& e = d->rh;
+    const double fyd = e.forjado.fyk / e.gammaS, u = DivisorCapacidad(d->unidades);
+    const auto fuerza = [&](const forjado::GrupoBarras& g) {
+      return FormatoLibreUsuario(AreaBarras(g.num, g.diametro, static_cast<float>(fyd)) * u);
+    };
+    auto r = TrasladoCuantiasForjadoRh(e.forjado, fyd, d->unidades, 3);
+    r.emplace_back("txArmVigCer(1)", fuerza(e.forjado.cercos));
+    r.emplace_back("txSepCer(1)", FormatoLibreUsuario(e.forjado.sep_cercos));
+    for (int j = 0; j < 2; ++j) {
+      r.emplace_back("txArmVigBar(" + std::to_string(j) + ")", fuerza(e.barras_incl[static_cast<size_t>(j)]));
+      r.emplace_back("txSepBar(" + std::to_string(j) + ")",
+                     FormatoLibreUsuario(e.sep_incl[static_cast<size_t>(j)]));
+    }
+    return r;
+  });
   forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"});
   a.Resistencia("txResHorm", 1);
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);

@@ -10,6 +10,7 @@
 #include "core/compresion.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -282,6 +283,36 @@ bool FrmRhPilHorm::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Pendiente("capacity mode", {"TxtRes1"},
+              "the same steel as capacities reads more than 5 % lower (the stored P-5: TxtRes1 3,91 -> 3,65; near its limit 1,10 -> 0,89): the capacity mode's section is not yet the bar mode's");
+  // The bars' forces as the capacity mode takes them typed: As at the
+  // measured fyd (the check holds both modes to 400 N/mm2 alike), the
+  // largest and smallest bar, one tie's force at the fyd its diameter is
+  // derived with, and its spacing.
+  a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
+    std::vector<std::pair<std::string, std::string>> r;
+    const auto& d = static_cast<const FrmRhPilHorm&>(v).UltimaEntrada();
+    if (!d || !d->barras) return r;
+    const EntradaPilar& e = d->pilar;
+    const double u = DivisorCapacidad(d->unidades);
+    const auto texto = [](double x) { return FormatoLibreUsuario(x); };
+    const double medida = e.Fyd > 0 ? e.FydAcero / e.Fyd : 1.0;
+    if (e.circular) {
+      r.emplace_back("txArmPil(0)", texto(e.cap_armadura[0] * medida * u));
+    } else {
+      for (int i = 1; i <= 4; ++i)
+        r.emplace_back("txArmPil(" + std::to_string(i) + ")",
+                       texto(e.cap_armadura[static_cast<size_t>(i - 1)] * medida * u));
+    }
+    const std::string sufijo = e.circular ? "" : "2";
+    r.emplace_back("txDArmMax" + sufijo, texto(e.diam_barra_max));
+    r.emplace_back("txDArmMin" + sufijo, texto(e.diam_barra_min));
+    const std::string kc = e.circular ? "(0)" : "(1)";
+    r.emplace_back("txArmVigCer" + kc,
+                   texto(e.sin_cercos ? 0.0 : AreaBarras(1, e.diam_cercos, static_cast<float>(e.Fyd)) * u));
+    r.emplace_back("txSepCer" + kc, texto(e.sep_cercos));
+    return r;
+  });
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})

@@ -10,6 +10,7 @@
 #include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "rehabilitation/listado_rh_viga.h"
@@ -202,7 +203,7 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
     const Control& p = f("UCArVig", g);
     const bool con_tick = f.Existe("ChArV", g) && g != 0 && g != 7;
     e.grupos[static_cast<size_t>(g)] = {Entero(p, "NumBarras"), Entero(p, "Diametro"),
-                                        !con_tick || f("ChArV", g).Value() == 1};
+                                        !con_tick || CapaMarcada(f, g)};
     // Typed as the user sees it (t or kN): the check divides by the unit.
     e.fuerzas[static_cast<size_t>(g)] = Numero(f("txArmVig", g).Text());
     if (e.por_fuerzas && f.Existe("txDiamVig", g) && f("txDiamVig", g).Visible())
@@ -226,6 +227,31 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
   e.gammaS = panel.GammaS();
   e.gammaG = panel.GammaG();
   e.gammaQ = panel.GammaQ();
+}
+
+std::vector<std::pair<std::string, std::string>> TrasladoCuantiasRhViga(const EntradaRhViga& e,
+                                                                       int unidades) {
+  const double u = unidades == kSistemaSI ? 10.0 : 1.0;
+  const auto fyd = static_cast<float>(e.viga.fyk / e.gammaS);
+  const auto caja = [](const char* n, int i) { return std::string(n) + "(" + std::to_string(i) + ")"; };
+  std::vector<std::pair<std::string, std::string>> r;
+  for (int g = 0; g < kRhGrupos; ++g) {
+    const GrupoBarras& b = e.grupos[static_cast<size_t>(g)];
+    r.emplace_back(caja("txArmVig", g), FormatoLibreUsuario(AreaBarras(b.num, b.diametro, fyd) * u));
+  }
+  for (int g : kRhGruposConLongitud)
+    r.emplace_back(caja("txDiamVig", g), FormatoLibreUsuario(e.grupos[static_cast<size_t>(g)].diametro));
+  for (int z = 0; z < 3; ++z) {
+    const auto& c = e.viga.cercos[static_cast<size_t>(z)];
+    r.emplace_back(caja("txArmVigCer", z), FormatoLibreUsuario(2.0 * AreaBarras(c.num, c.diametro, fyd) * u));
+    r.emplace_back(caja("txSepCer", z), FormatoLibreUsuario(c.separacion));
+  }
+  for (int j = 0; j < 2; ++j) {
+    const GrupoBarras& b = e.barras_incl[static_cast<size_t>(j)];
+    r.emplace_back(caja("txArmVigBar", j), FormatoLibreUsuario(AreaBarras(b.num, b.diametro, fyd) * u));
+    r.emplace_back(caja("txSepBar", j), FormatoLibreUsuario(e.sep_incl[static_cast<size_t>(j)]));
+  }
+  return r;
 }
 
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a) {
@@ -284,6 +310,13 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2", "TxtRes3"},
+              "the same steel as capacities reads higher: its depth takes nominal + 1 cm where the bars stand at nominal + stirrup + half their diameter (the defaults: TxtRes2 1,14 -> 1,15, TxtRes3 1/209 -> 1/215; near the limit TxtRes1 1,09 -> 1,10)");
+  a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
+    const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
+    return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
+             : std::vector<std::pair<std::string, std::string>>{};
+  });
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
   // A narrower cracked span keeps nearly its inertia, which its bars hold,

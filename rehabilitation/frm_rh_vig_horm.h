@@ -55,6 +55,12 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
 // is left at 0 (LongitudesSinDiametroRh): its TxLv box emptied.
 void BorraLongitudesSinDiametroRh(Formulario& f, const EntradaRhViga& e);
 
+// The capacity mode's boxes with the steel the bar mode's input `e` gives
+// (each group's and stirrup's As fyd in the box's units, the spacings and
+// the diameters shown beside the capacities), for the self-check harness's
+// comparison of the two modes.
+std::vector<std::pair<std::string, std::string>> TrasladoCuantiasRhViga(const EntradaRhViga& e,
+                                                                       int unidades);
 // The self-check harness's unit factors of the capacity boxes above.
 void DeclaraUnidadesArmadoRhViga(Autocomprobacion& a);
 

@@ -135,6 +135,26 @@ TEST_F(RhVigHormTest, LayerTicksAndInclinedBars) {
   EXPECT_FALSE(f["Line45i"].Visible());
 }
 
+// An outer layer whose inner one is unticked has its tick hidden (a data
+// file may still hold it ticked): it is no input and adds no bars.
+TEST_F(RhVigHormTest, AHiddenOuterLayerTickAddsNoBars) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("ChArV", 1).UsuarioPulsa();
+  ASSERT_EQ(f("ChArV", 1).Value(), 0);
+  ASSERT_FALSE(f("ChArV", 2).Visible());
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  const std::string sin = f["TxtRes1"].Text() + f["TxtRes2"].Text() + f["TxtRes3"].Text();
+  f("UCArVig", 2).FijaProp("NumBarras", "4");
+  f("UCArVig", 2).FijaProp("Diametro", "25");
+  f("ChArV", 2).FijaValue(1);
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(w->UltimaEntrada()->rh.grupos[2].activa);
+  EXPECT_EQ(f["TxtRes1"].Text() + f["TxtRes2"].Text() + f["TxtRes3"].Text(), sin);
+}
+
 TEST_F(RhVigHormTest, ExposureAndFloorChoice) {
   for (int ehe : {1998, 2008}) {
     SCOPED_TRACE(ehe);

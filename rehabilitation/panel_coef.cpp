@@ -160,7 +160,7 @@ void PanelCoef::Declara(Formulario::Caja boton, int left, int top) {
   }
   // Calculate reads the panel's choices and factors while it is closed:
   // inputs as they themselves show (cmbControl hides under EHE-08).
-  for (const char* n : {"CmbSeguridad", "CmbNorma", "cmbControl", "txGc", "txGa"})
+  for (const char* n : {"CmbSeguridad", "CmbNorma", "cmbControl", "txGc", "txGa", "chkValLimite"})
     f[n].FijaUso(Control::Uso::EnPanel);
   f.CreaEn("UCButton", "UCBaceptar", -1, "UCfrCoefSeg", {120, 4560, 1560, 390})
       .FijaCaption("ACEPTAR");

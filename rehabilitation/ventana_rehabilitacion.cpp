@@ -370,6 +370,33 @@ DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f) {
   return {Numero(f["txDArmInf"].Text()), Numero(f["txDArmSup"].Text())};
 }
 
+std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
+    const forjado::EntradaForjado& f, double fyd, int unidades, int inferiores) {
+  const double u = DivisorCapacidad(unidades);
+  const auto fuerza = [&](const forjado::GrupoBarras& g) {
+    return AreaBarras(g.num, g.diametro, static_cast<float>(fyd)) * u;
+  };
+  std::vector<std::pair<std::string, std::string>> r;
+  const std::pair<const forjado::GrupoBarras*, int> sup[] = {
+      {&f.sup_izq[0], 1}, {&f.sup_izq[1], 2}, {&f.sup_der[0], 4}, {&f.sup_der[1], 5}};
+  double diam_sup = 0;
+  for (const auto& [g, i] : sup) {
+    r.emplace_back("txArmVig(" + std::to_string(i) + ")", FormatoLibreUsuario(fuerza(*g)));
+    diam_sup = std::max(diam_sup, g->diametro);
+  }
+  double inferior = 0, diam_inf = 0;
+  for (int i = 0; i < inferiores && i < static_cast<int>(f.inferior.size()); ++i) {
+    const forjado::GrupoBarras& g = f.inferior[static_cast<size_t>(i)];
+    if (i > 0 && !g.activo) continue;
+    inferior += fuerza(g);
+    diam_inf = std::max(diam_inf, g.diametro);
+  }
+  r.emplace_back("txArmVig(7)", FormatoLibreUsuario(inferior));
+  r.emplace_back("txDArmInf", FormatoLibreUsuario(diam_inf));
+  r.emplace_back("txDArmSup", FormatoLibreUsuario(diam_sup));
+  return r;
+}
+
 void CierraMarcoForjadoRh(Formulario& f, PanelCoef& panel) {
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11100, 9300}).FijaVisible(false);
   panel.Declara({5940, 60, 1500, 390}, 3180, 540);

@@ -313,6 +313,15 @@ struct DiametrosCuantiaForjadoRh {
   double inferior = 16, superior = 16;  // mm
 };
 DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f);
+// The capacity mode's boxes of a floor with the steel its bar mode's input
+// `f` carries at the measured `fyd` (t/m2), in the box's units: the top
+// groups txArmVig(1), (2) left and (4), (5) right, the span's bottom bars
+// txArmVig(7) (its first `inferiores` groups, the first always, the others
+// ticked), and the largest bottom and top bar shown beside them (the top
+// one of the four groups, ticked or not, as the bar mode's cover takes it).
+// For the self-check harness's comparison of the two modes.
+std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
+    const forjado::EntradaForjado& f, double fyd, int unidades, int inferiores);
 // The listing pane over Frm1 and the safety-coefficient panel with its
 // button on the bar: last, over every input.
 void CierraMarcoForjadoRh(Formulario& f, PanelCoef& panel);

@@ -211,7 +211,7 @@ EntradaSeccFlecha LeeEntradaSeccFlecha(Formulario& f, int ti_hor_gral, int ti_ac
     e.barras[static_cast<std::size_t>(i)] = {entero(p, "NumBarras"), entero(p, "Diametro")};
   }
   e.marcada.fill(false);
-  for (int i : {1, 2, 3, 4, 5, 6, 8}) e.marcada[static_cast<std::size_t>(i)] = f("ChArV", i).Value() == 1;
+  for (int i : {1, 2, 3, 4, 5, 6, 8}) e.marcada[static_cast<std::size_t>(i)] = CapaMarcada(f, i);
   for (int i = 0; i < 3; ++i) {
     const Control& c = f("UCArCer", i);
     e.cercos[static_cast<std::size_t>(i)] = {entero(c, "NumBarras"), entero(c, "Diametro")};

@@ -24,6 +24,7 @@
 // as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
 // ZEL_AUTOCOMPROBACION=profunda runs more variations;
 // ZEL_AUTOCOMPROBACION_SEMILLA=n other ones.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@
 #include "controls/pickers.h"
 #include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
+#include "core/ficheros.h"
 #include "core/formulario.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
@@ -1130,6 +1132,232 @@ class Arnes {
     Iguales(r0, r1, base, ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98");
   }
 
+  // ---- Hidden boxes never steer ----
+
+  // What a run shows: every result box it shows (its text or caption), the
+  // warnings, or its refusal.
+  struct Mostrado {
+    bool hecho = false;
+    std::map<std::string, std::string> cajas;
+    std::string avisos, rechazo;
+  };
+  static bool Oculto(const Formulario& f, const Control& c) {
+    if (c.UsoEnCalculo() == Control::Uso::LeidaOculta || c.UsoEnCalculo() == Control::Uso::DelCalculo)
+      return false;
+    if (c.UsoEnCalculo() == Control::Uso::EnPanel) return !c.Visible();
+    const Control* x = &c;
+    for (int k = 0; x && k < 64; ++k) {
+      if (!x->Visible()) return true;
+      x = x->Container().empty() ? nullptr : f.BuscaNombreCompleto(x->Container());
+    }
+    return false;
+  }
+  Mostrado Muestra(const std::string& bytes) {
+    Mostrado m;
+    auto w = Carga(bytes);
+    if (!w) return m;
+    rec_->Limpia();
+    m.hecho = w->Calcula();
+    ++corridas_;
+    for (const auto& r : rec_->registros()) {
+      if (r.tipo == Tipo::Error)
+        ADD_FAILURE() << v_.d->codigo << ": error window (" << r.numero_error << " " << r.texto << ")";
+      if (r.tipo == Tipo::Avisos)
+        for (const auto& a : r.avisos) m.avisos += a + " | ";
+      if (!m.hecho && r.tipo == Tipo::MsgBox && m.rechazo.empty()) m.rechazo = r.texto;
+    }
+    if (!m.hecho) return m;
+    for (const Control* c : w->Resultados())
+      if (!Oculto(*w, *c)) m.cajas[c->NombreCompleto()] = c->Text() + c->Caption();
+    return m;
+  }
+
+  // The inputs of data file `b` that the loaded window hides under its
+  // options (a picker of the other mode, a stretch left out, a box of the
+  // other edition). Option groups are left out: a group's members may
+  // stand in different frames, and ticking one unticks the shown ones.
+  std::vector<Entrada> Ocultas(const std::string& b) {
+    auto w = Carga(b);
+    if (!w) return {};
+    std::set<std::string> fuera(a_.Coeficientes().begin(), a_.Coeficientes().end());
+    fuera.insert("txtTitulo");
+    for (const Control* c : w->Resultados()) fuera.insert(c->NombreCompleto());
+    std::vector<Entrada> r;
+    for (Entrada& e : EntradasDe(b, *w, fuera)) {
+      const Control* c = w->BuscaNombreCompleto(Ref(e.ref).control);
+      if (e.clase != Entrada::Clase::Opcion && c && Oculto(*w, *c)) r.push_back(std::move(e));
+    }
+    return r;
+  }
+
+  // Another value of `e` its box admits, chosen to move whatever reads it:
+  // a number half again (or 1 from none), the next item, a tick flipped, a
+  // bar more, a diameter far from its own, a wider spacing.
+  static std::optional<std::string> OtroValor(const std::string& b, const Entrada& e, int intento = 0) {
+    return ConValor(b, e.ref, [&](const std::string& v) -> std::optional<std::string> {
+      switch (e.clase) {
+        case Entrada::Clase::Casilla:
+          return v == "0" ? "1" : "0";
+        case Entrada::Clase::Numero:
+          return Numero(v, [&](double x) -> std::optional<double> {
+            for (double y : {x * 1.5, x * 0.6, 1.0, (e.minimo + e.maximo) / 2}) {
+              y = Redondeo(std::clamp(y, e.minimo, e.maximo), false);
+              if (y >= e.minimo && y <= e.maximo && y != x) return y;
+            }
+            return std::nullopt;
+          });
+        case Entrada::Clase::Lista:
+          return Numero(v, [&](double i) -> std::optional<double> {
+            return std::fmod(std::max(i, 0.0) + 1, e.cuenta);
+          });
+        case Entrada::Clase::Barras:
+          return Numero(v, [](double n) -> std::optional<double> { return std::max(n + 1, 2.0); });
+        case Entrada::Clase::Diametro:
+          // A picker offers its own diameters: the next one tried where it
+          // refuses the first as no choice of its.
+          return Numero(v, [&](double d) -> std::optional<double> {
+            static const double kLejos[] = {25, 8, 16, 10, 12, 20, 6};
+            std::vector<double> r;
+            for (double x : kLejos)
+              if (x != d && (d > 12 ? x < d : x > d)) r.push_back(x);
+            for (double x : kLejos)
+              if (x != d && (d > 12 ? x >= d : x <= d)) r.push_back(x);
+            if (intento >= static_cast<int>(r.size())) return std::nullopt;
+            return r[static_cast<size_t>(intento)];
+          });
+        case Entrada::Clase::Separacion:
+          return Numero(v, [](double s) -> std::optional<double> {
+            if (s <= 0) return std::nullopt;
+            return Redondeo(s * 1.5, false);
+          });
+        default:
+          return std::nullopt;
+      }
+    });
+  }
+
+  // How many hidden boxes each base steps: all in the deep mode, a few in
+  // CI, taken in turn over the bases so that the set of them reaches each.
+  static std::size_t OcultasPorBase() { return Profunda() ? 1000 : 3; }
+
+  // Each box the base's options hide, stepped to another value its box
+  // admits, changes no result box the window shows, no warning, and no
+  // refusal (a hidden box is never refused).
+  void OcultasNoMandan(const std::string& base, const std::string& b) {
+    const std::vector<Entrada> ocultas = Ocultas(b);
+    if (ocultas.empty()) return;
+    const Mostrado m0 = Muestra(b);
+    if (!m0.hecho) return;
+    const std::size_t n = std::min(OcultasPorBase(), ocultas.size());
+    for (std::size_t j = 0; j < n; ++j) {
+      const Entrada& e = ocultas[(turno_ocultas_ + j) % ocultas.size()];
+      const std::string que = "hidden " + e.ref;
+      Mostrado m1;
+      for (int intento = 0; intento < 4; ++intento) {
+        const auto c = OtroValor(b, e, intento);
+        if (!c) break;
+        m1 = Muestra(*c);
+        // A diameter its picker does not offer: no value the box admits.
+        if (m1.hecho || m1.rechazo.find(Ref(e.ref).control + " (") == std::string::npos) break;
+        m1 = Mostrado{};
+      }
+      if (!m1.hecho && m1.rechazo.empty()) continue;
+      std::string diferencia;
+      if (!m1.hecho) {
+        if (!Pendiente(que, "refused")) diferencia = "refused (" + m1.rechazo.substr(0, 80) + ")";
+      } else {
+        for (const auto& [caja, t0] : m0.cajas) {
+          const auto t1 = m1.cajas.find(caja);
+          const std::string d1 = t1 == m1.cajas.end() ? "(hidden)" : t1->second;
+          if (d1 != t0 && !Pendiente(que, caja)) diferencia += caja + " '" + t0 + "' -> '" + d1 + "'; ";
+        }
+        for (const auto& [caja, t1] : m1.cajas)
+          if (!m0.cajas.count(caja) && !Pendiente(que, caja))
+            diferencia += caja + " (hidden) -> '" + t1 + "'; ";
+        if (m0.avisos != m1.avisos && !Pendiente(que, "avisos"))
+          diferencia += "warnings '" + m0.avisos + "' -> '" + m1.avisos + "'";
+      }
+      ++comparadas_;
+      if (diferencia.empty()) continue;
+      GuardaBase();
+      ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << " steers: " << diferencia;
+      ++fallos_;
+    }
+    turno_ocultas_ += n;
+  }
+
+  // ---- Modes agree ----
+
+  // The data file `b` turned to the capacity mode with the same steel: the
+  // options swapped and the boxes the declaration carries over from the
+  // bar mode's run (nothing: `b` is not in the bar mode, or does not
+  // calculate in it).
+  std::optional<std::string> EnCuantias(const std::string& b) {
+    const auto& m = a_.ModosDeArmado();
+    if (!m) return std::nullopt;
+    const auto sitio = prueba::ValorGuardado(b, m->barras, ".Value");
+    if (!sitio) return std::nullopt;
+    const std::string v = b.substr(sitio->first, sitio->second - sitio->first);
+    if (v != "True" && v != "1" && v != "-1") return std::nullopt;
+    auto w = Carga(b);
+    if (!w) return std::nullopt;
+    rec_->Limpia();
+    if (!w->Calcula()) return std::nullopt;
+    ++corridas_;
+    std::string c = b;
+    for (const auto& [opcion, valor] : {std::pair{m->barras, "False"}, {m->cuantias, "True"}}) {
+      auto x = ConValor(c, opcion + ".Value", [&](const std::string&) { return std::string(valor); });
+      if (!x) return std::nullopt;
+      c = *x;
+    }
+    for (const auto& [caja, texto] : m->traslado(*w)) {
+      auto x = ConValor(c, Ref(caja).prop.empty() ? caja + ".Text" : caja,
+                        [&](const std::string&) { return texto; });
+      // A box newer than the stored element: given as a later file holds it.
+      if (!x && Ref(caja).prop.empty()) x = c + caja + " [TextBox]\t.Text\t" + texto + "\r\n";
+      if (!x) {
+        ADD_FAILURE() << v_.d->codigo << ": the capacity mode's box " << caja
+                      << " is not in the data file";
+        ++fallos_;
+        return std::nullopt;
+      }
+      c = *x;
+    }
+    return c;
+  }
+
+  // The steel the bar mode takes, typed as capacities: no coefficient
+  // higher than the bars read (beyond the box's last digit), none more than
+  // 5 % lower; a refusal where the bars calculate is a fault as well.
+  void ModosDeAcuerdo(const std::string& base, const std::string& b, const Corrida& r0) {
+    const auto c = EnCuantias(b);
+    if (!c) return;
+    const std::string que = "the bar mode's capacities typed into the capacity mode";
+    const Corrida r1 = Corre(*c, que);
+    ++comparadas_;
+    std::string diferencia;
+    if (!r1.hecho) {
+      diferencia = "refused (" + r1.rechazo.substr(0, 80) + ")";
+    } else {
+      for (const auto& [k, v0] : r0.coef) {
+        const auto& v1 = r1.coef.at(k);
+        if (!v0 || !v1 || *v0 >= 1e9 || *v1 >= 1e9 || Pendiente("capacity mode", k)) continue;
+        const double cifra = std::max(UltimaCifra(r0.textos.count(k) ? r0.textos.at(k) : ""),
+                                      UltimaCifra(r1.textos.count(k) ? r1.textos.at(k) : ""));
+        if (*v1 > *v0 + 1e-9)
+          diferencia += k + " higher " + Texto(v0) + " -> " + Texto(v1) + "; ";
+        else if (*v1 < 0.95 * *v0 - cifra)
+          diferencia += k + " more than 5 % lower " + Texto(v0) + " -> " + Texto(v1) + "; ";
+      }
+    }
+    if (diferencia.empty()) return;
+    base_actual_ = b;
+    GuardaBase();
+    ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << diferencia
+                  << "\n  bars:       " << Resumen(r0) << "\n  capacities: " << Resumen(r1);
+    ++fallos_;
+  }
+
   void Todo() {
     ASSERT_FALSE(a_.Vacia()) << v_.d->codigo
                              << " declares no safety coefficient to the self-check harness";
@@ -1165,6 +1393,8 @@ class Arnes {
       Espejos(base, b, r0);
       Ediciones(base, b, r0);
       Propuestas(base, b);
+      OcultasNoMandan(base, b);
+      ModosDeAcuerdo(base, b, r0);
       EHE = static_cast<std::int16_t>(ehe);
       if (fallos_ > 40) {
         ADD_FAILURE() << v_.d->codigo << ": more findings not shown";
@@ -1193,6 +1423,7 @@ class Arnes {
   std::set<std::string> cotas_vistas_;
   std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
+  std::size_t turno_ocultas_ = 0;
 };
 
 const Ventana& VentanaDe(const std::string& codigo, bool talmor) {
@@ -1234,6 +1465,128 @@ TEST_P(AutocomprobacionTalmor, MoreLoadOrAWeakerSectionNeverPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(Codigos(true)),
                          [](const auto& i) { return i.param; });
+
+// ---- The harness's own tests: a small window with one fault put in ----
+
+// A bar count stands for the bars and a typed capacity for the capacity
+// mode; the coefficient is the capacity over the load. Sound, each mode
+// reads its own box only; the faults read the other mode's hidden box, or
+// credit the typed capacity 20 % more than the same bars.
+enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor };
+FalloArnes fallo_arnes = FalloArnes::Ninguno;
+
+struct EntradaArnes {
+  double carga = 0, capacidad = 0;
+};
+struct ResultadoArnes {
+  double coef = 0;
+};
+
+class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
+ public:
+  FrmArnes() : VentanaCalculo("frmEscHorm", "PRUE") {}
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override {
+    a.Coeficientes({"TxtRes1"});
+    a.Accion("TxCarga");
+    a.Resistencia("TxBarras", 1);
+    a.NoTomaEdicion();
+    a.SinOtroSistema("no units");
+    a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
+      const auto& e = static_cast<const FrmArnes&>(v).UltimaEntrada();
+      return std::vector<std::pair<std::string, std::string>>{
+          {"TxCuantia", FormatoLibreUsuario(e ? e->capacidad : 0)}};
+    });
+  }
+
+ protected:
+  void DeclaraControles(Formulario& f) override {
+    f.FijaTamano(6000, 4000);
+    f.CreaEn("CommandButton", "CmdCalcular", -1, "", {120, 60, 1200, 390});
+    f.CreaEn("CommandButton", "Listado1", -1, "", {1440, 60, 1200, 390});
+    f.CreaEn("CommandButton", "CmdSalir", -1, "", {2760, 60, 1200, 390});
+    f.CreaEn("CommandButton", "UCBhelp", -1, "", {4080, 60, 450, 390});
+    f.CreaEn("ListBox", "List1", -1, "", {120, 600, 1800, 3000});
+    f.CreaEn("Frame", "Frm1", -1, "", {2040, 600, 3800, 3000});
+    f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {120, 270, 3000, 285}).FijaText("Arnes");
+    f.CreaEn("OptionButton", "Optdiametro", -1, "Frm1", {120, 600, 2000, 270}).FijaValue(1);
+    f.CreaEn("OptionButton", "Optcuantia", -1, "Frm1", {120, 900, 2000, 270});
+    f.CreaNumero("TxCarga", -1, "Frm1", {120, 1200, 900, 285}, "10", 0, 1000);
+    f.CreaNumero("TxBarras", -1, "Frm1", {120, 1500, 900, 285}, "12", 0, 1000);
+    f.CreaNumero("TxCuantia", -1, "Frm1", {120, 1500, 900, 285}, "5", 0, 1000).FijaVisible(false);
+    EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "Frm1", {120, 1800, 900, 285}));
+    f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {2040, 600, 3800, 3000}).FijaVisible(false);
+    for (const char* o : {"Optdiametro", "Optcuantia"})
+      f.On(o, Evento::Click, [&f] {
+        const bool barras = f["Optdiametro"].Value() != 0;
+        f["TxBarras"].FijaVisible(barras);
+        f["TxCuantia"].FijaVisible(!barras);
+      });
+  }
+  Lectura LeeEntrada(Formulario& f) override {
+    const bool barras = f["Optdiametro"].Value() != 0;
+    const double b = LeeNumero(std::string_view(f["TxBarras"].Text()));
+    const double c = LeeNumero(std::string_view(f["TxCuantia"].Text()));
+    EntradaArnes e;
+    e.carga = LeeNumero(std::string_view(f["TxCarga"].Text()));
+    e.capacidad = barras ? b : c;
+    if (barras && fallo_arnes == FalloArnes::OcultaManda) e.capacidad += 0.1 * c;
+    if (!barras && fallo_arnes == FalloArnes::CuantiaMayor) e.capacidad *= 1.2;
+    if (!(e.carga > 0)) return Rechazo{"Carga nula", "Datos", "TxCarga"};
+    return e;
+  }
+  Calculado CalculaElemento(const EntradaArnes& e) override {
+    return ResultadoArnes{e.capacidad / e.carga};
+  }
+  void EscribeResultado(Formulario& f, const EntradaArnes&, const ResultadoArnes& r) override {
+    f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
+  }
+  bool EscribeListado(Formulario& f, const std::string& ruta, const EntradaArnes&,
+                      const ResultadoArnes& r) override {
+    EscribeArchivoAtomico(ruta, f["txtTitulo"].Text() + ": " + FormatoDec2Punto(r.coef) + "\r\n");
+    return true;
+  }
+};
+
+class AutocomprobacionDelArnes : public ::testing::Test {
+ protected:
+  ~AutocomprobacionDelArnes() override { fallo_arnes = FalloArnes::Ninguno; }
+  // The failures the harness reports on the window with fault `f`.
+  std::vector<std::string> Fallos(FalloArnes f) {
+    fallo_arnes = f;
+    ::testing::TestPartResultArray r;
+    {
+      ::testing::ScopedFakeTestPartResultReporter espia(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &r);
+      Arnes(ventana_, obra.rec).Todo();
+    }
+    std::vector<std::string> v;
+    for (int i = 0; i < r.size(); ++i) v.push_back(r.GetTestPartResult(i).message());
+    return v;
+  }
+  static bool Alguno(const std::vector<std::string>& v, const std::string& que) {
+    return std::any_of(v.begin(), v.end(),
+                       [&](const std::string& x) { return x.find(que) != std::string::npos; });
+  }
+  prueba::ObraDePrueba obra;
+  DescriptorElemento d_{"PRUE", CreaElemento<FrmArnes>};
+  Ventana ventana_{&d_, {}, false};
+};
+
+// The sound window passes; each fault put back alone fails its property
+// with its message (the defaults: 12 against a load of 10, 1.20; the
+// hidden capacity 5 stepped to 7.5 moves the faulty bar mode 1.25 ->
+// 12.75/10 = 1.28; the typed 12 read as 14.4 gives 1.44 above the bars' 1.20).
+TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersOrACapacityModeThatReadsHigherFails) {
+  const auto sano = Fallos(FalloArnes::Ninguno);
+  EXPECT_TRUE(sano.empty()) << sano.front();
+  const auto oculta = Fallos(FalloArnes::OcultaManda);
+  EXPECT_TRUE(Alguno(oculta, "[defecto] hidden TxCuantia steers: TxtRes1 '1.25' -> '1.2"))
+      << (oculta.empty() ? "no failure" : oculta.front());
+  const auto cuantia = Fallos(FalloArnes::CuantiaMayor);
+  EXPECT_TRUE(Alguno(cuantia, "[defecto] the bar mode's capacities typed into the capacity mode: "
+                              "TxtRes1 higher 1.2 -> 1.44"))
+      << (cuantia.empty() ? "no failure" : cuantia.front());
+}
 
 }  // namespace
 }  // namespace zv
