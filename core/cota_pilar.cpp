@@ -288,17 +288,26 @@ double ExcentricidadMinimaPilarCota(const PilarCota& p, int j) {
   return std::max(LadoPilarCota(p, j) / 20.0, 0.02);
 }
 
-// beta = (d - d')^2 / (4 is^2) of the bars at their places: a ring 2.
+// beta = (d - d')^2 / (4 is^2) of the bars at their places, each bar's
+// lever taken in units of its own side's extreme row (two faces of any
+// bars give 1, bars along the sides more): a ring 2.
 double BetaPilarCota(const PilarCota& p, int j) {
   if (p.circular) return 2.0;
-  double total = 0, momento = 0, extremo = 0;
-  for (const BarraCota2D& b : BarrasCotaRectangulo(p)) {
+  const std::vector<BarraCota2D> barras = BarrasCotaRectangulo(p);
+  double arriba = 0, abajo = 0;
+  for (const BarraCota2D& b : barras) {
     const double y = j == 0 ? b.y : b.x;
-    total += b.capacidad, momento += b.capacidad * y * y;
-    extremo = std::max(extremo, std::fabs(y));
+    arriba = std::max(arriba, y), abajo = std::max(abajo, -y);
+  }
+  double total = 0, momento = 0;
+  for (const BarraCota2D& b : barras) {
+    const double y = j == 0 ? b.y : b.x;
+    const double extremo = y > 0.0 ? arriba : abajo;
+    const double u = extremo > 0.0 ? y / extremo : 0.0;
+    total += b.capacidad, momento += b.capacidad * u * u;
   }
   if (!(total > 0.0) || !(momento > 0.0)) return 1.0;
-  return extremo * extremo / (momento / total);
+  return total / momento;
 }
 
 }  // namespace
