@@ -352,8 +352,6 @@ PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe) {
   p.b = e.ancho;
   p.h = e.circular ? e.ancho : e.canto;
   p.recub = e.recub;
-  p.fcd = e.Fcd;
-  p.fyd = e.Fyd;
   p.ehe = ehe;
   const auto& U = e.cap_armadura;
   const auto& n = e.num_barras;
@@ -365,22 +363,19 @@ PilarCota CotaDePilar(const EntradaPilar& e, const ResultadoPilar& r, int ehe) {
     p.n1 = n[1], p.n2 = n[2], p.n_lateral = n[3], p.n_adicional = n[4];
     for (int g = 0; g < 4; ++g) p.recub_grupos[g] = RecubGrupo(e, g);
   }
+  // The named grades' code figures, the bars' areas at the code's fyd.
+  MaterialCota m;
+  m.fck = e.grado_hormigon >= 0 ? FckGradoCota(e.grado_hormigon) : e.Fck;
+  m.fyk = e.grado_acero >= 0 ? FykGradoCota(e.grado_acero) : e.Fyk;
+  m.gamma_c = e.gamma_c, m.gamma_s = e.gamma_s;
+  m.control_reducido = e.control == 0;
+  MaterialesCotaPilar(p, m, e.Fyd);
+  p.fck_ventana = e.Fck, p.fyk_ventana = e.Fyk, p.fcd_ventana = e.Fcd, p.fyd_ventana = e.Fyd;
+  p.fyd_acero_ventana = e.FydAcero;
   p.N = e.Nd;
-  const double N = e.Nd;
-  if (e.circular) {
-    p.M1 = MomentosConMinima(N, std::hypot(e.Md1, e.Md2), e.ancho).con_minima +
-           N * r.ExcentricidadAdicional[0];
-  } else {
-    p.M1 = MomentosConMinima(N, e.Md1, e.canto).con_minima + N * r.ExcentricidadAdicional[0];
-    p.M2 = MomentosConMinima(N, e.Md2, e.ancho).con_minima + N * r.ExcentricidadAdicional[1];
-    // A typed moment keeps its second-order part in the pair that takes
-    // the other direction's minimum eccentricity.
-    const auto mantenido = [&](double M, int j) {
-      return M == 0.0 ? 0.0 : std::fabs(M) + N * r.ExcentricidadAdicional[j];
-    };
-    p.M1_mantenido = mantenido(e.Md1, 0);
-    p.M2_mantenido = mantenido(e.Md2, 1);
-  }
+  // The design moments from the typed boxes by the clauses, not the
+  // window's eccentricities.
+  MomentosCotaPilar(p, e.Md1, e.Md2, e.longitud);
   p.coef = r.CoefGlobal;
   p.coef_axil = r.coef_axil_calculado ? r.CoefAxil : 0.0;
   return p;

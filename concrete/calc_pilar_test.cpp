@@ -1190,6 +1190,9 @@ EntradaPilar PilarBarrasEntreCaras() {
   e.num_barras = {0, 3, 3, 1, 1};
   e.diam_grupos = {20, 20, 12, 12};
   e.diam_barra_max = 20, e.diam_barra_min = 12;
+  // Measured strengths at the code's partial factors: fck 1359.6 · 1.5,
+  // fyk 35468 · 1.15.
+  e.Fck = 1359.6 * 1.5, e.Fyk = 35468 * 1.15;
   e.Fcd = 1359.6, e.Fyd = 35468;
   e.Md1 = 2.01;
   return e;

@@ -447,6 +447,8 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   TextosVentanaPilar& t = d.textos;
   t.titulo = f["txtTitulo"].Text();
   const BloqueHormigon b = LeeBloqueHormigon(f, TiHorGral, TiAceGral, ControlGral);
+  e.grado_hormigon = b.hormigon;
+  e.grado_acero = b.acero;
   t.planta = b.texto_planta;
   t.ambiente_general = b.texto_ambiente_general;
   t.ambiente_especifico = b.texto_ambiente_especifico;
@@ -480,13 +482,9 @@ bool FrmPilHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
-           "below the balance point more axial force raises the bending capacity",
-           {"TxtRes1"})
-      .Cuando("the column fails below its balance point",
-              CuandoDeUltimoCalculo<FrmPilHorm>([](const DatosVentanaPilar& d, const ResultadoPilar& r) {
-                return PilarBajoElEquilibrio(d.pilar, r);
-              }));
+  DeclaraAxilPilar<FrmPilHorm>(a, [](const DatosVentanaPilar& d, const ResultadoPilar& r) {
+    return PilarBajoElEquilibrio(d.pilar, r);
+  });
   a.Accion("TxtQ(1)").Tipico(2);
   a.Accion("TxtQ(2)").Tipico(1);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
@@ -521,6 +519,10 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Interruptor("minimum eccentricity", "TxtQ(1)", 0, 4, 40);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmPilHorm>());
+  a.CotaPendiente(kFiguraFactorPilar,
+                  "below its balance point the reduced pairs' rating rises with the axial force "
+                  "faster than the section by strain compatibility, from below it (a short 30 x "
+                  "30, N x1.1: 1.78 -> 1.90 while the section's 2.078 -> 2.172)");
 }
 
 }  // namespace zv

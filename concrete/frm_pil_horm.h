@@ -101,6 +101,34 @@ Autocomprobacion::FuncionCota CotaPilHorm() {
   });
 }
 
+// The sound model's load factor at the design moments built from the
+// typed boxes (FiguraFactorPilarCota): what bounds a declared rise.
+template <class Ventana>
+Autocomprobacion::FuncionFigura FiguraPilHorm() {
+  return FiguraDeUltimoCalculo<Ventana>([](const auto& d, const ResultadoPilar& r) {
+    return FiguraFactorPilarCota(CotaDePilar(d.pilar, r, d.ehe));
+  });
+}
+// Why more axial force may raise a column's load factor, and the switch
+// at e_min·N stepped by the axial force at a fixed moment: below the
+// balance point, and only as far as the sound model's factor rises.
+inline constexpr const char* kRazonAxilPilar =
+    "below the balance point more axial force raises the bending capacity";
+template <class Ventana, class Bajo>
+void DeclaraAxilPilar(Autocomprobacion& a, Bajo bajo) {
+  a.Figura(kFiguraFactorPilar, FiguraPilHorm<Ventana>());
+  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos, kRazonAxilPilar, {"TxtRes1"})
+      .Cuando("the column fails below its balance point", CuandoDeUltimoCalculo<Ventana>(bajo))
+      .ComoSube(kFiguraFactorPilar);
+  // A typed moment just above e_min·N (a 30 x 30's 1.62 t·m at 80 t) is
+  // crossed by the axial force: the minimum eccentricity's moment takes the
+  // second-order part as the typed one did.
+  a.Interruptor("minimum eccentricity by the axial force", "TxtQ(3)", 60, 100, 20, {"TxtRes1"},
+                kRazonAxilPilar)
+      .Cuando("the column fails below its balance point", CuandoDeUltimoCalculo<Ventana>(bajo))
+      .ComoSube(kFiguraFactorPilar);
+}
+
 class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {
  public:
   FrmPilHorm();

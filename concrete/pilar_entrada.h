@@ -48,6 +48,12 @@ struct EntradaPilar {
   // fyd/Es), before the 400 N/mm2 the bars are rated at (Fyd); 0: Fyd.
   double FydAcero = 0;
   int control = 1;
+  // The grades named (catalogue index: HA-10 .. HA-50 0..8, B 400 S 0,
+  // B 500 S 1; -1 a measured strength, Fck and Fyk as typed) and the
+  // partial factors of the materials: what the sound bound takes its own
+  // design strengths from (CotaDePilar), never Fcd and Fyd.
+  int grado_hormigon = -1, grado_acero = -1;
+  double gamma_c = 1.5, gamma_s = 1.15;
   // An existing column (rehabilitation) varies two steps: its slenderness
   // is rounded to a whole number before it is classed, and the spacing of
   // its bars is only known (and warned of) when the bars were given, not

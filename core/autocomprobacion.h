@@ -82,6 +82,17 @@ class Autocomprobacion {
       cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
       return static_cast<Dato&>(*this);
     }
+    // The Figura of the sound model whose rise on the same step bounds
+    // the rise of `suben` (a column's strain-compatibility load factor at
+    // the design moments built from the typed boxes): a coefficient may
+    // rise by no larger ratio than the figure, with a slack of 1 %; a
+    // reason that statics gives holds only where statics shows it. The
+    // figure itself is the sound model's and no coefficient of the window.
+    std::string como_sube;
+    Dato& ComoSube(std::string figura) {
+      como_sube = std::move(figura);
+      return static_cast<Dato&>(*this);
+    }
   };
   // Ambos: adding for every coefficient but those in `suben`, which it may
   // raise for the reason given (an axial force below the balance point).
@@ -230,6 +241,14 @@ class Autocomprobacion {
   bool EsFigura(const std::string& nombre) const {
     return std::any_of(figuras_.begin(), figuras_.end(),
                        [&](const DatoFigura& x) { return x.nombre == nombre; });
+  }
+
+  // A figure a ComoSube names: the sound model's, held as no coefficient.
+  bool EsFiguraSana(const std::string& nombre) const {
+    const auto nombra = [&](const auto& v) {
+      return std::any_of(v.begin(), v.end(), [&](const auto& x) { return x.como_sube == nombre; });
+    };
+    return nombra(acciones_) || nombra(resistencias_) || nombra(interruptores_);
   }
 
   bool EsDemanda(const std::string& caja) const {

@@ -261,6 +261,99 @@ double FactorCargaPilarCota(const PilarCota& p) {
   return g;
 }
 
+double FckGradoCota(int indice) { return indice >= 0 && indice <= 8 ? 100.0 * (10 + 5 * indice) : 0.0; }
+
+double FykGradoCota(int indice) { return indice == 0 ? 40000.0 : indice == 1 ? 50000.0 : 0.0; }
+
+void MaterialesCotaPilar(PilarCota& p, const MaterialCota& m, double fyd_grupos) {
+  p.fck = m.fck, p.fyk = m.fyk;
+  p.fcd = m.fck / m.gamma_c;
+  p.fyd = m.fyk / m.gamma_s;
+  if (m.control_reducido) {
+    p.fcd = std::min(p.fcd, 1000.0);
+    p.fyd *= 0.75;
+  }
+  const double k = fyd_grupos > 0.0 ? p.fyd / fyd_grupos : 0.0;
+  for (double* x : {&p.cara1, &p.cara2, &p.lateral, &p.adicional, &p.anillo}) *x *= k;
+}
+
+namespace {
+
+// The steel modulus (t/m2) of the yield strain eps_y = fyd/Es.
+constexpr double kCotaPilarEs = 2e7;
+
+double LadoPilarCota(const PilarCota& p, int j) { return p.circular ? p.b : j == 0 ? p.h : p.b; }
+
+double ExcentricidadMinimaPilarCota(const PilarCota& p, int j) {
+  return std::max(LadoPilarCota(p, j) / 20.0, 0.02);
+}
+
+// beta = (d - d')^2 / (4 is^2) of the bars at their places, each bar's
+// lever taken in units of its own side's extreme row (two faces of any
+// bars give 1, bars along the sides more): a ring 2.
+double BetaPilarCota(const PilarCota& p, int j) {
+  if (p.circular) return 2.0;
+  const std::vector<BarraCota2D> barras = BarrasCotaRectangulo(p);
+  double arriba = 0, abajo = 0;
+  for (const BarraCota2D& b : barras) {
+    const double y = j == 0 ? b.y : b.x;
+    arriba = std::max(arriba, y), abajo = std::max(abajo, -y);
+  }
+  double total = 0, momento = 0;
+  for (const BarraCota2D& b : barras) {
+    const double y = j == 0 ? b.y : b.x;
+    const double extremo = y > 0.0 ? arriba : abajo;
+    const double u = extremo > 0.0 ? y / extremo : 0.0;
+    total += b.capacidad, momento += b.capacidad * u * u;
+  }
+  if (!(total > 0.0) || !(momento > 0.0)) return 1.0;
+  return total / momento;
+}
+
+}  // namespace
+
+double ExcentricidadAdicionalCota(const PilarCota& p, int j, double Md, double l0) {
+  const double N = p.N;
+  if (!(N > 0.0) || !(l0 > 0.0) || !(p.fcd > 0.0)) return 0.0;
+  const double lado = LadoPilarCota(p, j);
+  const double ic = p.circular ? lado / 4.0 : lado / std::sqrt(12.0);
+  const double Ac = p.circular ? kCotaPilarPi * lado * lado / 4.0 : p.b * p.h;
+  const double e2 = std::max(std::fabs(Md), ExcentricidadMinimaPilarCota(p, j) * N) / N;
+  const double nu = N / (Ac * p.fcd);
+  const double limite =
+      p.ehe == 1998 ? 35.0 : std::min(100.0, 35.0 * std::sqrt(0.24 / nu * (1.0 + 0.24 * lado / e2)));
+  if (l0 / ic < limite) return 0.0;
+  const double eps = p.ehe == 1998 ? 0.0035 : 0.004;
+  const double ee = e2;
+  return (1.0 + 0.12 * BetaPilarCota(p, j)) * (p.fyd / kCotaPilarEs + eps) * (lado + 20.0 * ee) /
+         (lado + 10.0 * ee) * l0 * l0 / (50.0 * ic);
+}
+
+void MomentosCotaPilar(PilarCota& p, double Md1, double Md2, double l0) {
+  const double N = p.N;
+  const auto con_minima = [&](double M, int j) {
+    return std::max(std::fabs(M), ExcentricidadMinimaPilarCota(p, j) * std::max(N, 0.0));
+  };
+  if (p.circular) {
+    const double M = std::hypot(Md1, Md2);
+    p.M1 = con_minima(M, 0) + N * ExcentricidadAdicionalCota(p, 0, M, l0);
+    p.M2 = p.M1_mantenido = p.M2_mantenido = 0;
+    return;
+  }
+  const double ea1 = ExcentricidadAdicionalCota(p, 0, Md1, l0);
+  const double ea2 = ExcentricidadAdicionalCota(p, 1, Md2, l0);
+  p.M1 = con_minima(Md1, 0) + N * ea1;
+  p.M2 = con_minima(Md2, 1) + N * ea2;
+  p.M1_mantenido = Md1 == 0.0 ? 0.0 : std::fabs(Md1) + N * ea1;
+  p.M2_mantenido = Md2 == 0.0 ? 0.0 : std::fabs(Md2) + N * ea2;
+}
+
+std::optional<double> FiguraFactorPilarCota(const PilarCota& p) {
+  const double g = FactorCargaPilarCota(p);
+  if (!(g < kCotaPilarNada)) return std::nullopt;
+  return std::min(g, kCotaTope);
+}
+
 double CargaAgotamientoPilar(const PilarCota& p) {
   const double Ac = p.circular ? kCotaPilarPi * p.b * p.b / 4.0 : p.b * p.h;
   const double As = p.fyd > 0.0 ? CapacidadTotalCota(p) / p.fyd : 0.0;
@@ -273,6 +366,21 @@ std::optional<std::string> CotaPilar(const PilarCota& p) {
                               (p.circular ? std::string() : ", M2 " + cifra(p.M2) + " t·m");
   if (!std::isfinite(p.coef) || !std::isfinite(p.coef_axil))
     return fuerzas + ": the window's factor is no number";
+  // The strengths the window works with are the named grade's code
+  // figures: a design strength above them claims what the grade does not
+  // give, one below is another grade's; either misreads every figure.
+  const struct {
+    const char* que;
+    double ventana, codigo;
+  } materiales[] = {{"fck", p.fck_ventana, p.fck},
+                    {"fyk", p.fyk_ventana, p.fyk},
+                    {"fcd", p.fcd_ventana, p.fcd},
+                    {"fyd of the bars", p.fyd_ventana, std::min(p.fyd, kCotaPilarFyc)},
+                    {"fyd of the steel", p.fyd_acero_ventana, p.fyd}};
+  for (const auto& m : materiales)
+    if (m.ventana > 0.0 && m.codigo > 0.0 && std::fabs(m.ventana - m.codigo) > 0.005 * m.codigo)
+      return std::string("the window's ") + m.que + " " + cifra(m.ventana) +
+             " t/m2 is not the named grade's code figure " + cifra(m.codigo) + " t/m2";
   // A factor shown as beyond 4 claims 4.
   const double coef = std::min(p.coef, 4.0);
   // Each direction alone (the strips of the bending plane), then each

@@ -50,7 +50,60 @@ struct PilarCota {
   double M1_mantenido = 0, M2_mantenido = 0;
   double coef = 0;       // the window's load factor (4.01: beyond 4)
   double coef_axil = 0;  // the window's axial coefficient (0: none shown)
+  // The named grade's characteristic strengths (t/m2) the bound took its
+  // fcd and fyd from (MaterialesCotaPilar), and the window's own figures,
+  // held to them (0: not compared): fck, fyk, fcd, the fyd its bars are
+  // rated at (the code's at most 400 N/mm2) and the steel's fyk/gamma_s
+  // its yield strain comes from.
+  double fck = 0, fyk = 0;
+  double fck_ventana = 0, fyk_ventana = 0, fcd_ventana = 0, fyd_ventana = 0,
+         fyd_acero_ventana = 0;
 };
+
+// ---- The bound's own figures, from the code and the typed boxes ----
+
+// The catalogue grades' characteristic strengths by the bound's own table
+// (t/m2, 100 t/m2 = 1 N/mm2): HA-10 .. HA-50 by index 0..8 (10 + 5i
+// N/mm2); B 400 S and B 500 S by index 0 and 1 (400, 500 N/mm2). 0 for
+// another index.
+double FckGradoCota(int indice);
+double FykGradoCota(int indice);
+
+// A material as the code figures its design strengths: fcd = fck/gamma_c,
+// fyd = fyk/gamma_s (EHE art. 15.3); under reduced control fcd at most 10
+// N/mm2 and three quarters of fyd (EHE-98 art. 15.3, 90.1).
+struct MaterialCota {
+  double fck = 0, fyk = 0;  // t/m2
+  double gamma_c = 1.5, gamma_s = 1.15;
+  bool control_reducido = false;
+};
+
+// p.fcd and p.fyd from the code's figures of `m` (fyd the bars' tension;
+// compression stays at 400 N/mm2), p.fck and p.fyk, and the bar groups
+// given as As·fyd at `fyd_grupos` carried over to As·p.fyd.
+void MaterialesCotaPilar(PilarCota& p, const MaterialCota& m, double fyd_grupos);
+
+// The design moments rebuilt from the typed ones (t·m, either sign) and
+// the buckling length l0 (m; 0: a section, no second order), never from
+// the window's: each direction's moment raised to e_min·N, e_min =
+// max(side/20, 2 cm) (EHE art. 42.2.1); where the direction is slender
+// (EHE art. 43.1.2, with C 0.24, the clause's largest, so that the bound
+// calls no column slender the clause may call short) its additional
+// eccentricity by the approximate method (EHE-08 art. 43.5.1, EHE-98 art.
+// 43.5.2; eps_y = fyd/Es, the creep term 0.004 (EHE-98 0.0035), beta from
+// the bars at their places, e1 = e2), unrounded, added to both the raised
+// moment and a typed one kept in the other direction's pair. Sets p.M1,
+// p.M2, p.M1_mantenido, p.M2_mantenido; bars and materials set first.
+void MomentosCotaPilar(PilarCota& p, double Md1, double Md2, double l0);
+
+// The bound's additional eccentricity of direction j (0: across h, a
+// circle's; 1: across b), m, as MomentosCotaPilar adds it; 0 where short.
+double ExcentricidadAdicionalCota(const PilarCota& p, int j, double Md, double l0);
+
+// The sound load factor as the self-check harness's figure (capped at
+// 4.5); nothing without load.
+std::optional<double> FiguraFactorPilarCota(const PilarCota& p);
+inline constexpr const char* kFiguraFactorPilar = "sound load factor";
 
 // The sound load factor: the section bent in each direction alone with the
 // moment the window gives it, and a rectangle under each pair of EHE art.

@@ -121,5 +121,76 @@ TEST(CotaPilar, BiaxialPairAgainstTheSectionItself) {
   EXPECT_NEAR(FactorCargaEsviadaCota(p, 8.82, 8.82), 0.983, 0.01);
 }
 
+// The bound's own figures from the named grades and the typed boxes.
+// HA-25 and B 500 S: fcd = 2500 / 1.5 = 1666.67, fyd = 50000 / 1.15 =
+// 43478.26 t/m2; under reduced control 0.75 · 43478.26 = 32608.70. A
+// 30 x 30, two corner bars a face (each face's As·fyd 16 t given at 40000,
+// 4 cm2), N 80, M1 1.62 typed, l0 6.00:
+//  - ic = 0.30 / sqrt(12) = 0.086603, lambda = 6 / 0.086603 = 69.28;
+//    nu = 80 / (0.09 · 1666.67) = 0.5333;
+//  - across h: e2 = max(1.62, 0.02 · 80) / 80 = 0.02025; lambda_inf =
+//    35 sqrt(0.24 / 0.5333 · (1 + 0.24 · 0.30 / 0.02025)) = 50.11: slender;
+//    beta 1 (all bars at the faces); eps_y + eps = 43478.26 / 2e7 + 0.004 =
+//    0.0061739; ea = 1.12 · 0.0061739 · (0.30 + 20 · 0.02025) / (0.30 + 10
+//    · 0.02025) · 36 / (50 · 0.086603) = 1.12 · 0.0061739 · 1.40299 ·
+//    8.31384 = 0.080655 m: M1 = 1.62 + 80 · 0.080655 = 8.072, and the typed
+//    moment kept in the other pair 8.072 too;
+//  - across b: no moment, e2 = 0.02, lambda_inf = 35 sqrt(0.45 · 4.6) =
+//    50.36: slender; ea = 0.0069148 · 1.4 · 8.31384 = 0.080484 m: M2 = 1.60
+//    + 6.4387 = 8.039, nothing kept (no typed moment);
+//  - l0 2.00 (lambda 23.1): short both ways, M1 1.62, M2 1.60;
+//  - EHE-98 (lambda_inf 35, eps 0.0035): ea across h = 1.12 · 0.0056739 ·
+//    1.40299 · 8.31384 = 0.074123 m, M1 = 1.62 + 5.930 = 7.550.
+TEST(CotaPilar, DesignFiguresFromTheNamedGradesAndTheTypedBoxes) {
+  EXPECT_DOUBLE_EQ(FckGradoCota(3), 2500);
+  EXPECT_DOUBLE_EQ(FykGradoCota(1), 50000);
+  EXPECT_DOUBLE_EQ(FykGradoCota(0), 40000);
+  const auto columna = [](int ehe, double l0, bool reducido) {
+    PilarCota p = Rectangulo(0.30, 0.30, ehe);
+    MaterialCota m;
+    m.fck = FckGradoCota(3), m.fyk = FykGradoCota(1), m.control_reducido = reducido;
+    MaterialesCotaPilar(p, m, 40000);
+    p.N = 80;
+    MomentosCotaPilar(p, 1.62, 0, l0);
+    return p;
+  };
+  const PilarCota p = columna(2008, 6.0, false);
+  EXPECT_NEAR(p.fcd, 1666.67, 0.01);
+  EXPECT_NEAR(p.fyd, 43478.26, 0.01);
+  EXPECT_NEAR(p.cara1, 4e-4 * 43478.26, 1e-6);
+  EXPECT_NEAR(columna(2008, 6.0, true).fyd, 32608.70, 0.01);
+  EXPECT_NEAR(ExcentricidadAdicionalCota(p, 0, 1.62, 6.0), 0.080655, 2e-5);
+  EXPECT_NEAR(p.M1, 8.072, 0.002);
+  EXPECT_NEAR(p.M1_mantenido, 8.072, 0.002);
+  EXPECT_NEAR(p.M2, 8.039, 0.002);
+  EXPECT_EQ(p.M2_mantenido, 0);
+  const PilarCota corto = columna(2008, 2.0, false);
+  EXPECT_NEAR(corto.M1, 1.62, 1e-9);
+  EXPECT_NEAR(corto.M2, 1.60, 1e-9);
+  EXPECT_NEAR(columna(1998, 6.0, false).M1, 7.550, 0.002);
+}
+
+// The window's own strengths held to the named grade's: B 500 S's fyk held
+// at 51000 (fyd 44348) breaches, as a fcd of HA-30 for an HA-25; the
+// code's figures (fyk 50000, the bars at 40000, the steel's 43478) keep.
+TEST(CotaPilar, TheWindowsStrengthsAreTheNamedGrades) {
+  PilarCota p = Rectangulo(0.30, 0.30);
+  MaterialCota m;
+  m.fck = 2500, m.fyk = 50000;
+  MaterialesCotaPilar(p, m, 40000);
+  p.N = 20, p.coef = 1.0;
+  p.fck_ventana = 2500, p.fyk_ventana = 50000, p.fcd_ventana = 1666.67, p.fyd_ventana = 40000;
+  p.fyd_acero_ventana = 43478.26;
+  EXPECT_FALSE(CotaPilar(p));
+  PilarCota falso = p;
+  falso.fyk_ventana = 51000, falso.fyd_acero_ventana = 51000 / 1.15;
+  const auto fuera = CotaPilar(falso);
+  ASSERT_TRUE(fuera);
+  EXPECT_NE(fuera->find("fyk 51000"), std::string::npos) << *fuera;
+  falso = p;
+  falso.fcd_ventana = 2000;
+  EXPECT_TRUE(CotaPilar(falso));
+}
+
 }  // namespace
 }  // namespace zv

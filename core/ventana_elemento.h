@@ -381,6 +381,18 @@ Autocomprobacion::FuncionCota CotaDeUltimoCalculo(F f) {
   };
 }
 
+// A figure of the self-check harness (Autocomprobacion::Figura) read from
+// the last Calculate of window class V: `f(entrada, resultado)`; nothing
+// before a Calculate.
+template <class V, class F>
+Autocomprobacion::FuncionFigura FiguraDeUltimoCalculo(F f) {
+  return [f](const VentanaElemento& v) -> std::optional<double> {
+    const auto& w = static_cast<const V&>(v);
+    if (!w.UltimaEntrada() || !w.UltimoResultado()) return std::nullopt;
+    return f(*w.UltimaEntrada(), *w.UltimoResultado());
+  };
+}
+
 // The condition of a declared rise (Autocomprobacion::DatoAccion::Cuando)
 // from the last Calculate of window class V: `f(entrada, resultado)`;
 // false before a Calculate.

@@ -193,6 +193,7 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   e.recub_nominal =
       e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;
   e.Fck = m.fck, e.Fyk = m.fyk, e.Fcd = m.fcd, e.Fyd = fyd, e.FydAcero = m.fyd;
+  e.gamma_c = Panel().GammaC(), e.gamma_s = Panel().GammaS();
 
   if (barras) {
     LeeBarrasPilHorm(f, e, fyd);
@@ -313,13 +314,9 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     r.emplace_back("txSepCer" + kc, texto(e.sep_cercos));
     return r;
   });
-  a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
-           "below the balance point more axial force raises the bending capacity",
-           {"TxtRes1"})
-      .Cuando("the column fails below its balance point",
-              CuandoDeUltimoCalculo<FrmRhPilHorm>([](const DatosVentanaRhPilar& d, const ResultadoPilar& r) {
-                return PilarBajoElEquilibrio(d.pilar, r);
-              }));
+  DeclaraAxilPilar<FrmRhPilHorm>(a, [](const DatosVentanaRhPilar& d, const ResultadoPilar& r) {
+    return PilarBajoElEquilibrio(d.pilar, r);
+  });
   a.Accion("TxtQ(1)").Tipico(1);
   a.Accion("TxtQ(2)").Tipico(0.5);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
@@ -335,6 +332,7 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                               cara) ||
                               BarraEntreEsquinasEsbeltaPilar(d.pilar, r, cara));
                     }));
+  a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
   a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }

@@ -221,15 +221,12 @@ PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil
   p.b = e.circular ? e.D : e.b;
   p.h = e.circular ? e.D : e.h;
   p.recub = r.recub;
-  p.fcd = r.fcd;
-  p.fyd = r.fyd;
   p.ehe = e.ehe;
   const double N = e.Nd;
   p.N = N;
   if (e.circular) {
     p.anillo = r.CapArm[0];
     p.n_anillo = e.circulo.n;
-    p.M1 = MomentosConMinima(N, std::hypot(e.Md1, e.Md2), e.D).con_minima;
   } else {
     p.cara1 = r.CapArm[0], p.cara2 = r.CapArm[1], p.lateral = r.CapArm[2];
     p.adicional = r.CapArm[3];
@@ -238,11 +235,15 @@ PilarCota CotaDeSeccFlxPil(const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil
     p.n_adicional = e.con_adicionales ? e.adicionales.n : 0;
     const GrupoBarrasSecc* barras[4] = {&e.cara1, &e.cara2, &e.laterales, &e.adicionales};
     for (int i = 0; i < 4; ++i) p.recub_grupos[i] = RecubGrupoSecc(e, *barras[i], r.recub);
-    p.M1 = MomentosConMinima(N, e.Md1, e.h).con_minima;
-    p.M2 = MomentosConMinima(N, e.Md2, e.b).con_minima;
-    p.M1_mantenido = std::fabs(e.Md1);
-    p.M2_mantenido = std::fabs(e.Md2);
   }
+  // The named grades' code figures, the bars' areas at the code's fyd.
+  MaterialCota m;
+  m.fck = e.grado_hormigon >= 0 ? FckGradoCota(e.grado_hormigon) : e.fck;
+  m.fyk = e.grado_acero >= 0 ? FykGradoCota(e.grado_acero) : e.fyk;
+  MaterialesCotaPilar(p, m, r.fyd);
+  p.fck_ventana = e.fck, p.fyk_ventana = e.fyk, p.fcd_ventana = r.fcd, p.fyd_ventana = r.fyd;
+  // A section: the design moments with the minimum eccentricity only.
+  MomentosCotaPilar(p, e.Md1, e.Md2, 0.0);
   p.coef = r.gamma;
   p.coef_axil = N != 0 ? r.coef_axil : 0.0;
   return p;

@@ -32,6 +32,9 @@ struct EntradaSeccFlxPil {
   double separacion_cercos = 0;    // cm, read only with ties
   bool sin_cercos = false;         // a tie picker of 0 ties
   double fck = 0, fyk = 0;         // t/m2
+  // The grades named (HA-10 .. HA-50 0..8, B 400 S 0, B 500 S 1): the
+  // sound bound's own design strengths come from them, never from fck, fyk.
+  int grado_hormigon = -1, grado_acero = -1;
   int ehe = 2008;
   double Nd = 0, Md1 = 0, Md2 = 0;  // t (compression +), t·m
 };

@@ -300,8 +300,10 @@ FrmSeccFlxPil::Lectura FrmSeccFlxPil::LeeEntrada(Formulario& f) {
                             : 0;
   if (!e.sin_cercos && !(e.separacion_cercos > 0))
     return Rechazo{Msg(1595) + cercos.NombreCompleto(), Msg(9)};
-  e.fck = FckHormigon(ResuelveIndice(horm, TiHorGral));
-  e.fyk = FykAcero(ResuelveIndice(acero, TiAceGral));
+  e.grado_hormigon = ResuelveIndice(horm, TiHorGral);
+  e.grado_acero = ResuelveIndice(acero, TiAceGral);
+  e.fck = FckHormigon(e.grado_hormigon);
+  e.fyk = FykAcero(e.grado_acero);
   e.ehe = EHE;
   e.Nd = LeeCarga(f, 3);
   e.Md1 = LeeCarga(f, 1);
@@ -415,6 +417,10 @@ void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
 
 void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "txtRes2"});
+  a.Figura(kFiguraFactorPilar, FiguraDeUltimoCalculo<FrmSeccFlxPil>(
+                                   [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+                                     return FiguraFactorPilarCota(CotaDeSeccFlxPil(e, r));
+                                   }));
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
@@ -422,7 +428,8 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               CuandoDeUltimoCalculo<FrmSeccFlxPil>(
                   [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                     return SeccFlxPilBajoElEquilibrio(e, r);
-                  }));
+                  }))
+      .ComoSube(kFiguraFactorPilar);
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)").Tipico(20);
   for (const char* c : {"txtTramo(3)", "txtTramo(4)", "txtTramo(0)"}) a.Resistencia(c, 1);
@@ -448,6 +455,10 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                return CotaPilar(CotaDeSeccFlxPil(e, r));
              }));
+  a.CotaPendiente(kFiguraFactorPilar,
+                  "below its balance point the reduced pairs' rating rises with the axial force "
+                  "faster than the section by strain compatibility, from below it (N x1.5: 1.12 "
+                  "-> 1.26 while the section's 1.267 -> 1.371)");
 }
 
 }  // namespace zv

@@ -146,6 +146,9 @@ struct Corrida {
   // The coefficients' texts as shown, and the boxes a strict action names.
   std::map<std::string, std::string> textos;
   std::map<std::string, std::optional<double>> estrictas;
+  // The window that ran, kept where a sound figure (ComoSube) may be read
+  // from it: worked out only where a freed coefficient rises.
+  std::shared_ptr<VentanaElemento> ventana;
 };
 
 std::string Resumen(const Corrida& k) {
@@ -611,7 +614,7 @@ class Arnes {
   std::optional<double> Menor(const Corrida& k) const {
     std::optional<double> m;
     for (const auto& [c, v] : k.coef)
-      if (v && *v < 1e9 && (!m || *v < *m)) m = v;
+      if (v && *v < 1e9 && (!m || *v < *m) && !a_.EsFiguraSana(c)) m = v;
     return m;
   }
 
@@ -713,7 +716,11 @@ class Arnes {
                                                       : std::nullopt;
       }
     }
-    for (const auto& x : a_.Figuras()) k.coef[x.nombre] = x.f(*w);
+    bool sana = false;
+    for (const auto& x : a_.Figuras()) {
+      if (a_.EsFiguraSana(x.nombre)) sana = true;
+      else k.coef[x.nombre] = x.f(*w);
+    }
     for (const auto& x : a_.Acciones())
       if (x.cuando) k.cumple[x.caja] = x.cuando(*w);
     for (const auto& x : a_.Acciones())
@@ -727,6 +734,7 @@ class Arnes {
       if (x.cuando) k.cumple[x.que] = x.cuando(*w);
       for (const auto& c : x.cuando_coeficiente) k.cumple[x.que + " " + c.coeficiente] = c.f(*w);
     }
+    if (sana) k.ventana = std::move(w);
     return k;
   }
 
@@ -768,10 +776,13 @@ class Arnes {
                                        [&](const auto& p) { return p.coeficiente == c; });
       if (propia != x.cuando_coeficiente.end() ? cumple(clave + " " + c)
                                                : !x.cuando || cumple(clave))
-        r.push_back(c);
+        r.push_back(x.como_sube.empty() ? c : c + kAcotada + x.como_sube);
     }
     return r;
   }
+  // A freed coefficient whose rise a sound figure bounds (ComoSube), as
+  // Suben lists it: "TxtRes1|sound load factor".
+  static constexpr char kAcotada = '|';
   std::vector<std::string> Suben(const Autocomprobacion::DatoAccion& x, const Corrida& antes) const {
     return Suben(x, x.caja, antes);
   }
@@ -795,14 +806,56 @@ class Arnes {
     return false;
   }
 
-  // No coefficient of `despues` above `antes`'s.
+  // The sound figure `nombre` of the run `k`, read from the window it kept.
+  std::optional<double> FiguraSana(const Corrida& k, const std::string& nombre) const {
+    if (!k.ventana) return std::nullopt;
+    for (const auto& x : a_.Figuras())
+      if (x.nombre == nombre) return x.f(*k.ventana);
+    return std::nullopt;
+  }
+
+  // No coefficient of `despues` above `antes`'s; a freed one (`libres`)
+  // only as far as its sound figure rises on the same step, within 1 %.
   void NoSube(const Corrida& antes, const Corrida& despues, const std::string& base,
               const std::string& que, const std::vector<std::string>& libres = {}) {
     if (!antes.hecho || !despues.hecho) return;
     for (const auto& [c, v0] : antes.coef) {
       if (std::find(libres.begin(), libres.end(), c) != libres.end()) continue;
+      if (a_.EsFiguraSana(c)) continue;
+      std::string figura;
+      for (const std::string& l : libres)
+        if (l.rfind(c + kAcotada, 0) == 0) figura = l.substr(c.size() + 1);
       const auto& v1 = despues.coef.at(c);
       if (!v0 || !v1 || *v0 >= 1e9) continue;
+      if (!figura.empty() && *v1 > *v0 + 1e-9) {
+        const auto f0 = FiguraSana(antes, figura);
+        const auto f1 = FiguraSana(despues, figura);
+        ++comparadas_;
+        // The boxes' last shown digit is their rounding, no rise.
+        const auto cifra = [&](const Corrida& k) {
+          const auto t = k.textos.find(c);
+          return t == k.textos.end() ? 0.0 : UltimaCifra(t->second);
+        };
+        const double redondeo = std::max(cifra(antes), cifra(despues));
+        if (f0 && f1 && *f0 > 0 && *v1 <= *v0 * (*f1 / *f0) * 1.01 + redondeo + 1e-9) continue;
+        // An open finding of the figure (CotaPendiente named by it) holds
+        // only while the risen coefficient stays within the figure itself.
+        const bool abierta = std::any_of(a_.CotasPendientes().begin(), a_.CotasPendientes().end(),
+                                         [&](const auto& p) { return p.que == figura; });
+        if (abierta && f1 && *v1 <= *f1) {
+          std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
+                    << Texto(v0) << " -> " << Texto(v1) << " while the " << figura << " goes "
+                    << Texto(f0) << " -> " << Texto(f1) << " (open finding)\n";
+          continue;
+        }
+        GuardaBase();
+        ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
+                      << Texto(v0) << " -> " << Texto(v1) << " while the " << figura << " goes "
+                      << Texto(f0) << " -> " << Texto(f1) << "\n  before: " << Resumen(antes)
+                      << "\n  after:  " << Resumen(despues);
+        ++fallos_;
+        continue;
+      }
       if (Pendiente(que, c)) {
         if (*v1 > *v0 + 1e-9)
           std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
