@@ -172,6 +172,10 @@ bool FrmForjUnid::EscribeListado(Formulario&, const std::string& ruta, const Dat
 
 void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Pendiente("TxtQ(0)", {}, "no stored floor holds it");
+  a.Pendiente("ChArV(5).Value", {}, "no stored floor ticks the group");
+  a.Pendiente("UCArVig(1).NumBarras", {}, "no stored floor holds bars there");
+  a.Pendiente("UCArVig(4).NumBarras", {}, "no stored floor holds bars there");
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);
@@ -184,7 +188,9 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).Diametro");
   for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
     forjado::PuntasConResistencia<FrmForjUnid>(a, c);
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
 }
 
 }  // namespace zv

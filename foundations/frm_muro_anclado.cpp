@@ -349,7 +349,8 @@ bool FrmMuroAnclado::EscribeListado(Formulario&, const std::string& ruta,
 void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
   a.Accion("TxtQ(8)");
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its toe, and its shear is
   // checked from there; a thinner footing also weighs less on the soil and
   // moves the base moment the wall carries.

@@ -872,13 +872,17 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
+  a.Pendiente("drawn variations", {}, "most drawn variations are refused");
+  a.Pendiente("no warning", {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"}, "coefficients below 1.00 with no warning and no failing verdict");
+  a.Pendiente("TxtRes1(5)", {}, "the wall's compression shows a coefficient the declaration leaves out");
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
   // The soils' cohesion is typed in t/m2, or kN/m2 in SI (lbST/lbSI beside
   // it); the densities are kg/m3 in either system.
   a.UnidadSI("TxtCohesion", 10);
   a.UnidadSI("Text4", 10);
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
 }
 
 }  // namespace zv::muro_cont

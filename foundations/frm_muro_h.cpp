@@ -303,7 +303,8 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The surcharge on the heel nets the heel side's upward pressure, a
   // relief the check counts at 0: more of it never eases anything.
   a.Accion("TxtQ(3)");
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its longer overhang, and its
   // shear is checked from there; a thinner footing also weighs less on the
   // soil and moves the base moment the wall carries.
