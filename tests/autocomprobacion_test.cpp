@@ -24,6 +24,7 @@
 // as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
 // ZEL_AUTOCOMPROBACION=profunda runs more variations;
 // ZEL_AUTOCOMPROBACION_SEMILLA=n other ones.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@
 #include "controls/pickers.h"
 #include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
+#include "core/ficheros.h"
 #include "core/formulario.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
@@ -1172,7 +1174,7 @@ class Arnes {
       // "1/ <1": a deflection beyond the span's own length, still a figure;
       // "Cumple" (Msg 294): a side left with no demand, which holds.
       if (despues.textos.count(c) && (despues.textos.at(c).find('<') != std::string::npos ||
-                                      despues.textos.at(c) == Msg(294)))
+                                      (!Msg(294).empty() && despues.textos.at(c) == Msg(294))))
         continue;
       ++comparadas_;
       const auto t = despues.textos.find(c);
@@ -1197,7 +1199,7 @@ class Arnes {
 
   // Every coefficient a box shows below 1.00 goes with the window's failing
   // word: a warning in its warnings box, or a shown result that reads
-  // "No cumple" (a verdict box, a mark the result shows).
+  // "No cumple" or "Insuficiente" (a verdict box, a mark the result shows).
   void Veredicto(const VentanaElemento& w, const Corrida& k, const std::string& que) {
     std::string bajos;
     for (const auto& [c, t] : k.textos) {
@@ -1209,7 +1211,8 @@ class Arnes {
     for (const auto& r : rec_->registros())
       if (r.tipo == Tipo::Avisos && !r.avisos.empty()) return;
     for (const Control* c : w.Resultados())
-      if (c->Visible() && (Dice(c->Text(), "no cumple") || Dice(c->Caption(), "no cumple"))) return;
+      for (const char* p : {"no cumple", "insuficiente"})
+        if (c->Visible() && (Dice(c->Text(), p) || Dice(c->Caption(), p))) return;
     if (!veredictos_vistos_.insert(bajos.substr(1, bajos.find('=') - 1)).second) return;
     GuardaBase();
     ADD_FAILURE() << v_.d->codigo << " [" << base_ << (que.empty() ? "" : "] [" + que)
@@ -1239,6 +1242,9 @@ class Arnes {
   void Alcance(int calculadas) {
     std::cout << v_.d->codigo << " reach: " << calculadas << " bases calculate, "
               << sorteos_ - sorteos_rechazados_ << " of " << sorteos_ << " drawn variations\n";
+    if (alcance_.count("base"))
+      std::cout << "  " << alcance_.at("base").rechazos << " bases refused (first "
+                << alcance_.at("base").rechazo << ")\n";
     std::vector<std::string> declaradas;
     for (const auto& x : a_.Acciones()) declaradas.push_back("action " + x.caja);
     for (const auto& x : a_.Resistencias()) declaradas.push_back("resistance " + x.caja);
@@ -1362,7 +1368,10 @@ class Arnes {
       const Corrida r0 = Corre(b);
       if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
         std::cout << v_.d->codigo << " [" << base << "] " << Resumen(r0) << "\n";
-      if (!r0.hecho) continue;
+      if (!r0.hecho) {
+        Alcanza("base", r0, base, "as loaded");
+        continue;
+      }
       ++calculadas;
       Acciones(base, b, r0);
       AccionesTecleadas(base, b);
@@ -1447,6 +1456,161 @@ TEST_P(AutocomprobacionTalmor, MoreLoadOrAWeakerSectionNeverPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(Codigos(true)),
                          [](const auto& i) { return i.param; });
+
+// ---- The harness against a small window that is wrong on purpose ----
+
+// A tie of capacity C (t) under loads Q + Q2 (t): its coefficient C/(Q + Q2) in
+// TxtRes1, a warning below 1.00. Each fault puts back one way a window can
+// deceive the harness, and each must fail the property that stands for it.
+enum class Falta {
+  Ninguna,        // sound: the harness passes it
+  Constante,      // the coefficient ignores the load (against its bound)
+  Desaparece,     // above Q = 12 t the coefficient box is left empty
+  SinAviso,       // a coefficient below 1.00 with no warning
+  SinDeclarar,    // a second coefficient box the declaration leaves out
+  SubeSinCondicion,  // the load declared free to raise the coefficient, always
+  SinAlcance,     // a declared resistance that no base can weaken
+  Edicion,        // EHE-98 reads 10 % more, with no clause
+  EdicionSentido, // ... with a clause that says EHE-98 never reads more
+};
+Falta g_falta = Falta::Ninguna;
+
+struct EntradaTirante {
+  double Q = 0, C = 0, Q2 = 0;
+};
+struct ResultadoTirante {
+  double coef = 0;
+};
+
+class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
+ public:
+  FrmTirante() : VentanaCalculo("frmEscHorm", "PRUE") {}
+
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override {
+    a.Coeficientes({"TxtRes1"});
+    if (g_falta == Falta::SubeSinCondicion)
+      a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos, "said to relieve", {"TxtRes1"});
+    else
+      a.Accion("TxtQ(0)");
+    // A step larger than any capacity the box admits: no base can take it.
+    a.Resistencia("TxCap", g_falta == Falta::SinAlcance ? 5000 : 1);
+    if (g_falta == Falta::EdicionSentido)
+      a.EdicionDistinta({"TxtRes1"}, "a clause that lowers EHE-98's capacity").NoMayorEn98({"TxtRes1"});
+    else if (g_falta != Falta::Edicion)
+      a.NoTomaEdicion();
+    a.SinOtroSistema("the tie's boxes are in t in both systems");
+    a.Cota("coefficient C/Q", CotaDeUltimoCalculo<FrmTirante>(
+                                  [](const EntradaTirante& e, const ResultadoTirante& r)
+                                      -> std::optional<std::string> {
+                                    const double c = e.C / (e.Q + e.Q2);
+                                    if (std::fabs(r.coef - c) <= 0.01 * c) return std::nullopt;
+                                    return "C/Q = " + FormatoLibre(c);
+                                  }));
+  }
+
+ protected:
+  void DeclaraControles(Formulario& f) override {
+    f.FijaTamano(6000, 4000);
+    f.CreaEn("CommandButton", "CmdCalcular", -1, "", {120, 60, 1200, 390}).FijaCaption("CALCULAR");
+    f.CreaEn("CommandButton", "Listado1", -1, "", {1440, 60, 1200, 390}).FijaCaption("Listado");
+    f.CreaEn("CommandButton", "CmdSalir", -1, "", {2760, 60, 1200, 390}).FijaCaption("SALIR");
+    f.CreaEn("CommandButton", "UCBhelp", -1, "", {4080, 60, 450, 390}).FijaCaption("?");
+    f.CreaEn("ListBox", "List1", -1, "", {120, 600, 1800, 3000});
+    f.CreaEn("Frame", "Frm1", -1, "", {2040, 600, 3800, 3000}).FijaCaption("Tirante");
+    f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {120, 270, 3000, 285}).FijaText("Tirante 1");
+    f.CreaNumero("TxtQ", 0, "Frm1", {1440, 700, 900, 285}, "10", 0, 1000);
+    f.CreaNumero("TxtQ", 1, "Frm1", {1440, 1100, 900, 285}, "0", 0, 1000);
+    f.CreaNumero("TxCap", -1, "Frm1", {1440, 1500, 900, 285}, "15", 1, 1000);
+    f.CreaRotulo("LblCoef", -1, "Frm1", "Coeficientes seguridad:", 120, 1900, 2000);
+    f.CreaRotulo("LblRes", 1, "Frm1", "Tirante", 120, 2300, 1200);
+    EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "Frm1", {1440, 2300, 900, 285}));
+    f.CreaRotulo("LblRes", 2, "Frm1", "Anclaje", 120, 2700, 1200);
+    EsResultado(f.CreaEn("TextBox", "TxtRes2", -1, "Frm1", {1440, 2700, 900, 285}));
+    f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {2040, 600, 3800, 3000}).FijaVisible(false);
+  }
+  Lectura LeeEntrada(Formulario& f) override {
+    return EntradaTirante{LeeNumero(std::string_view(f("TxtQ", 0).Text())),
+                          LeeNumero(std::string_view(f["TxCap"].Text())),
+                          LeeNumero(std::string_view(f("TxtQ", 1).Text()))};
+  }
+  Calculado CalculaElemento(const EntradaTirante& e) override {
+    if (!(e.Q > 0)) return Rechazo{"Carga nula", "Datos"};
+    double c = e.C / (e.Q + e.Q2);
+    if (g_falta == Falta::Constante) c = 1.5;
+    if ((g_falta == Falta::Edicion || g_falta == Falta::EdicionSentido) && EHE == 1998) c *= 1.1;
+    return ResultadoTirante{c};
+  }
+  void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
+    if (!(g_falta == Falta::Desaparece && e.Q > 12)) f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
+    if (g_falta == Falta::SinDeclarar) f["TxtRes2"].FijaText(FormatoDec2Punto(2 * r.coef));
+  }
+  std::vector<std::string> Avisos(const ResultadoTirante& r) override {
+    if (r.coef < 1 && g_falta != Falta::SinAviso) return {"No cumple"};
+    return {};
+  }
+  bool EscribeListado(Formulario& f, const std::string& ruta, const EntradaTirante&,
+                      const ResultadoTirante& r) override {
+    EscribeArchivoAtomico(ruta, f["txtTitulo"].Text() + ": " + FormatoDec2Punto(r.coef) + "\r\n");
+    return true;
+  }
+};
+
+class ArnesPropio : public ::testing::Test {
+ protected:
+  ArnesPropio() {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  ~ArnesPropio() override { g_falta = Falta::Ninguna; }
+  // The harness run on the tie with fault f: every failure it reports.
+  std::vector<std::string> Fallos(Falta f) {
+    g_falta = f;
+    static const DescriptorElemento d{"PRUE", CreaElemento<FrmTirante>};
+    const Ventana v{&d, {}, false};
+    ::testing::TestPartResultArray r;
+    {
+      ::testing::ScopedFakeTestPartResultReporter espia(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &r);
+      Arnes(v, obra.rec).Todo();
+    }
+    std::vector<std::string> t;
+    for (int i = 0; i < r.size(); ++i) t.push_back(r.GetTestPartResult(i).message());
+    return t;
+  }
+  prueba::ObraDePrueba obra;
+};
+
+// Each fault fails the property that stands for it, with its words; the
+// sound tie fails none.
+TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
+  const auto sano = Fallos(Falta::Ninguna);
+  EXPECT_TRUE(sano.empty()) << ::testing::PrintToString(sano);
+  struct Caso {
+    Falta f;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      // 10 t on 15 t: 1.50 whatever the load, against C/Q = 1.36 at 11 t.
+      {Falta::Constante, "coefficient C/Q"},
+      // 10 t x 1.5 = 15 t > 12 t: the box empties.
+      {Falta::Desaparece, "a check vanished"},
+      // Brought towards its limit and past it (x1.5 on 1.1: 0.73) silently.
+      {Falta::SinAviso, "with no warning and no failing verdict"},
+      {Falta::SinDeclarar, "a safety coefficient the declaration leaves out"},
+      {Falta::SubeSinCondicion, "may raise every coefficient under no condition"},
+      {Falta::SinAlcance, "declared resistance TxCap but no base changed it"},
+      // 1.50 x 1.1 = 1.65 under EHE-98 against 1.50.
+      {Falta::Edicion, "EHE-"},
+      {Falta::EdicionSentido, "under EHE-98, above EHE-08's"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    const auto fallos = Fallos(c.f);
+    EXPECT_TRUE(std::any_of(fallos.begin(), fallos.end(), [&](const std::string& m) {
+      return m.find(c.mensaje) != std::string::npos;
+    })) << ::testing::PrintToString(fallos);
+  }
+}
 
 }  // namespace
 }  // namespace zv
