@@ -1255,7 +1255,13 @@ class Arnes {
       if (a.rechazos) std::cout << ", " << a.rechazos << " refused (first " << a.rechazo << ")";
       std::cout << "\n";
       const std::string caja = d.substr(d.find(' ') + 1);
-      if (a.cambios == 0 && a_.PendienteDeclaracion(caja))
+      // The reach is held on the CI's two seeds: a developer's one seed
+      // reaches less, and is told.
+      const char* semilla = std::getenv("ZEL_AUTOCOMPROBACION_SEMILLA");
+      if (a.cambios == 0 && semilla && *semilla)
+        std::cout << v_.d->codigo << ": declared " << d << ", no base of seed " << semilla
+                  << " changes it\n";
+      else if (a.cambios == 0 && a_.PendienteDeclaracion(caja))
         std::cout << v_.d->codigo << ": declared " << d << ", no base changes it (open finding)\n";
       else if (a.cambios == 0)
         ADD_FAILURE() << v_.d->codigo << ": declared " << d << " but no base changed it"
