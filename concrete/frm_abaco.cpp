@@ -667,7 +667,8 @@ void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(0)");
   a.Resistencia("PilX", 0.01);
   a.Resistencia("PilY", 0.01);
-  a.EdicionDistinta("EHE-98 art. 46 against EHE-08 art. 46 (punching)");
+  a.EdicionDistinta({"TxtRes2"}, "EHE-98 art. 46 against EHE-08 art. 46 (punching)");
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kCortanteEHE);
   a.Cota("column force and punching steel within the slab's statics and the rows",
          CotaDeUltimoCalculo<FrmAbaco>(
              [](const punz::EntradaAbaco& e, const punz::ResultadoAbaco& r) {

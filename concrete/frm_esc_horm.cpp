@@ -521,18 +521,22 @@ bool FrmEscHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 
 void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  a.Pendiente("TxtCanto(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
+  a.Pendiente("TxtCanto(1)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
+  a.Pendiente("TxtCanto(2)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
   a.Accion("txtSobrUso");
   a.Accion("txtSolado");
   for (const char* c : {"TxtCanto(0)", "TxtCanto(1)", "TxtCanto(2)"})
     a.Resistencia(c, 0.01, "a thinner slab's own weight falls with it");
   a.UnidadSI("txtSobrUso", 0.01);
   a.UnidadSI("txtSolado", 0.01);
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
   a.Cota("no \"Continuidad\" end sags less than a bearing there",
          CotaDeUltimoCalculo<FrmEscHorm>(
              [](const DatosVentanaEscalera& d, const ResultadoEscalera& r) {
                return CotaContinuidadEscalera(d.escalera, r);
              }));
+  a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
 }
 
 }  // namespace zv

@@ -114,7 +114,9 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   }));
   for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
     forjado::PuntasConResistencia<FrmForjSitu>(a, c);
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
 }
 
 }  // namespace zv

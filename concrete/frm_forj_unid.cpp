@@ -178,6 +178,10 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "a hidden top picker's diameter moves a length and the shear: UCArVig(2).Diametro stepped, TxLv(2) 1,77 -> 2,47, TxtRes2 1,64 -> 1,60");
   a.Pendiente("hidden ChMas2", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
               "the hidden second solid zone's tick moves the deflection: TxtRes3 1/18055 -> 1/19053");
+  a.Pendiente("TxtQ(0)", {}, "no stored floor holds it");
+  a.Pendiente("ChArV(5).Value", {}, "no stored floor ticks the group");
+  a.Pendiente("UCArVig(1).NumBarras", {}, "no stored floor holds bars there");
+  a.Pendiente("UCArVig(4).NumBarras", {}, "no stored floor holds bars there");
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);
@@ -190,7 +194,9 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).Diametro");
   for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
     forjado::PuntasConResistencia<FrmForjUnid>(a, c);
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
 }
 
 }  // namespace zv

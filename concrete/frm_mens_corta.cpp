@@ -419,6 +419,7 @@ bool FrmMensCorta::EscribeListado(Formulario&, const std::string& ruta, const Da
 
 void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
+  a.Pendiente("TxtQ(3)", {}, "the beam's load shows only with its option, which no stored corbel takes");
   // The load's lever on the corbel: farther out, more tie and flatter hanging bars.
   a.Accion("TxCota(2)");
   a.Accion("TxtQ(0)");
@@ -428,7 +429,8 @@ void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArmPrinc.NumBarras");
   a.Resistencia("UCArmPrinc.Diametro");
   a.Resistencia("UCArmCercos.NumBarras");
-  a.EdicionDistinta("EHE-98 art. 63 against EHE-08 art. 64 (the corbel's strut and tie)");
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"},
+                    "EHE-98 art. 63 against EHE-08 art. 64 (the corbel's strut and tie)");
 }
 
 }  // namespace zv

@@ -517,7 +517,10 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .SoloCon("ChPil(3)", "0").SoloCon("ChPil(4)", "0")
       .SoloConIguales("UCArmPilar(1).Diametro", "UCArmPilar(2).Diametro");
   a.Interruptor("minimum eccentricity", "TxtQ(1)", 0, 4, 40);
-  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+  // The axial capacity at 0.85 fcd never above EHE-08's at fcd.
+  a.EdicionDistinta({"TxtRes1", "TxtRes2"},
+                    "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
+      .NoMayorEn98({"TxtRes2"});
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmPilHorm>());
   a.CotaPendiente(kFiguraFactorPilar,
                   "below its balance point the reduced pairs' rating rises with the axial force "

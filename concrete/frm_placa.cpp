@@ -677,7 +677,8 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca& r) {
            return placa::CotasPlaca(d.placa, r);
          }));
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
 }
 
 }  // namespace zv

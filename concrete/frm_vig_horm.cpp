@@ -132,7 +132,9 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .SoloCon("CmTramos", "0")
       .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
       .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro");
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
            return CotaContinuidadViga(d.viga, r);

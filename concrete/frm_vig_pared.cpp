@@ -411,12 +411,13 @@ bool FrmVigPared::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Pendiente("TextDviga(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(0)").Tipico(1);
   a.Resistencia("TextDviga(0)", 1, "a narrower wall's own weight falls with it");
   a.Resistencia("UCArVigCen.NumBarras");
   a.Resistencia("UCArVigCen.Diametro");
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kControlEHE);
   a.Cota("continuous bearings carry the tie moments' statics",
          CotaDeUltimoCalculo<FrmVigPared>(
              [](const DatosVentanaVigaPared& d, const ResultadoVigaPared& r) {

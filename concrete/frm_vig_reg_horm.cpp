@@ -453,6 +453,9 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Pendiente("TextDviga(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
+  a.Pendiente("TxtQ(5)", {}, "no stored frame has a left cantilever");
+  a.Pendiente("TxtQ(6)", {}, "no stored frame has a right cantilever");
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a);
   a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
@@ -460,7 +463,9 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
   a.Cota("shear within the middle stirrup zone's statics",
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {

@@ -319,9 +319,36 @@ class Autocomprobacion {
   // The window runs in one unit system only (Talmor's checks are SI): the
   // harness compares nothing across systems, for the reason given.
   void SinOtroSistema(std::string razon) { sin_otro_sistema_ = std::move(razon); }
-  // The clauses in which EHE-98 and EHE-08 give this element different
-  // figures; with none the two editions must agree within 0.5 %.
-  void EdicionDistinta(std::string clausula) { ediciones_.push_back(std::move(clausula)); }
+  // A clause in which EHE-98 and EHE-08 give this element different
+  // figures, and the coefficients it moves; every coefficient no clause
+  // names must agree within 0.5 % on the same element. Where the clause
+  // gives the direction (EHE-98's 0.85 fcd never lets a section carry
+  // more), NoMayorEn98 names the coefficients that EHE-98 never reads
+  // above EHE-08 (within the same 0.5 %).
+  struct DatoEdicion {
+    std::string clausula;
+    std::vector<std::string> coeficientes;
+    std::vector<std::string> no_mayor_en_98;
+    DatoEdicion& NoMayorEn98(std::vector<std::string> c) {
+      for (auto& x : c) no_mayor_en_98.push_back(std::move(x));
+      return *this;
+    }
+  };
+  // The clauses most windows share.
+  static constexpr const char* kCortanteEHE =
+      "EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)";
+  static constexpr const char* kFcdEHE =
+      "EHE-98 art. 39.5 (0.85 fcd in the compressed block) against EHE-08 art. 39.4 (fcd)";
+  static constexpr const char* kFlechaEHE =
+      "EHE-98 art. 50.2.2.2 (the cracking moment from fctm) against EHE-08 art. 50.2.2.2 and "
+      "39.1 (from fctm,fl = max((1.6 - h) fctm, fctm))";
+  static constexpr const char* kControlEHE =
+      "EHE-98 art. 95.5 against EHE-08 art. 12 (the load factors by control level)";
+  static constexpr const char* kTirantesEHE = "EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)";
+  DatoEdicion& EdicionDistinta(std::vector<std::string> coeficientes, std::string clausula) {
+    ediciones_.push_back({std::move(clausula), std::move(coeficientes), {}});
+    return ediciones_.back();
+  }
   // A fault the harness found and that is not corrected yet: a rise of the
   // named coefficients when `caja` adds or weakens (or, named by its own
   // words, "mirrored (txtTramo(3))", a comparison that differs). The harness prints it
@@ -336,6 +363,24 @@ class Autocomprobacion {
     pendientes_.push_back({std::move(caja), std::move(coeficientes), std::move(que)});
   }
   const std::vector<struct Pendiente>& Pendientes() const { return pendientes_; }
+  // An open finding of the declaration itself, named by its box and no
+  // coefficient (a declared box no base changes, a result box showing a
+  // coefficient the declaration leaves out, a rise freed with no
+  // condition): printed on every run instead of failing.
+  bool PendienteDeclaracion(const std::string& caja) const {
+    return std::any_of(pendientes_.begin(), pendientes_.end(), [&](const struct Pendiente& p) {
+      return p.caja == caja && p.coeficientes.empty();
+    });
+  }
+  // A result box that a caption beside it calls a coefficient and that is
+  // no safety coefficient (a friction coefficient), with the reason.
+  void NoEsCoeficiente(std::string caja, std::string razon) {
+    no_coeficientes_.emplace_back(std::move(caja), std::move(razon));
+  }
+  bool EsNoCoeficiente(const std::string& caja) const {
+    return std::any_of(no_coeficientes_.begin(), no_coeficientes_.end(),
+                       [&](const auto& x) { return x.first == caja; });
+  }
 
   // A sound bound: after every run of the window that calculates (each
   // stored element, each variation, each scaled or stepped run) the harness
@@ -408,7 +453,7 @@ class Autocomprobacion {
   const std::vector<DatoContinuidad>& Continuidades() const { return continuidades_; }
   const std::vector<Unidad>& Unidades() const { return unidades_; }
   const std::string& SinOtroSistema() const { return sin_otro_sistema_; }
-  const std::vector<std::string>& EdicionesDistintas() const { return ediciones_; }
+  const std::vector<DatoEdicion>& EdicionesDistintas() const { return ediciones_; }
   bool SinEdicion() const { return sin_edicion_; }
   bool Vacia() const { return coeficientes_.empty(); }
 
@@ -422,8 +467,9 @@ class Autocomprobacion {
   std::vector<DatoContinuidad> continuidades_;
   std::vector<Unidad> unidades_;
   std::vector<DatoSuma> sumas_;
-  std::vector<std::string> ediciones_;
+  std::vector<DatoEdicion> ediciones_;
   std::vector<struct Pendiente> pendientes_;
+  std::vector<std::pair<std::string, std::string>> no_coeficientes_;
   std::vector<DatoCota> cotas_;
   std::vector<DatoPropuesta> propuestas_;
   std::vector<DatoFigura> figuras_;

@@ -872,6 +872,9 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
+  a.Pendiente("drawn variations", {}, "most drawn variations are refused");
+  a.Pendiente("no warning", {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"}, "coefficients below 1.00 with no warning and no failing verdict");
+  a.Pendiente("TxtRes1(5)", {}, "the wall's compression shows a coefficient the declaration leaves out");
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
   // The footing's width follows the stem's base, the heel and the toe.
@@ -880,7 +883,6 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // it); the densities are kg/m3 in either system.
   a.UnidadSI("TxtCohesion", 10);
   a.UnidadSI("Text4", 10);
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
   const std::pair<const char*, ParteCotaMuro> partes[] = {
       {"overturning within the statics about the toe", ParteCotaMuro::Vuelco},
       {"soil within the statics about the toe", ParteCotaMuro::Terreno},
@@ -892,6 +894,8 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       if (d.entrada.tipo != kTipoHormigon) return std::nullopt;
                       return CotaMuroHormigon(d.entrada.hormigon, r.hormigon, parte);
                     }));
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
 }
 
 }  // namespace zv::muro_cont

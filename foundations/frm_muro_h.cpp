@@ -305,7 +305,8 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(3)");
   // The footing's width follows the stem's base, the heel and the toe.
   a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo(0)", "TxVuelo(1)"});
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its longer overhang, and its
   // shear is checked from there; a thinner footing also weighs less on the
   // soil and moves the base moment the wall carries.

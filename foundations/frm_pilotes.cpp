@@ -718,7 +718,7 @@ void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // a shorter lever) and the pulled pile (held down by less) never do.
   a.Resistencia("TxtH", 1, "a shallower cap weighs less on its piles", {"TxtRes1(0)"});
   a.Resistencia("UCPilote.NumBarras");
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
+  a.EdicionDistinta({"TxtRes1(1)"}, "EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
   a.Cota(
       "piles' loads within the rigid cap's statics",
       CotaDeUltimoCalculo<FrmPilotes>([](const DatosVentanaPilotes& d, const ResultadoPilotes& r) {

@@ -542,6 +542,7 @@ bool FrmSuelo::EscribeListado(Formulario& f, const std::string& ruta, const Entr
 }
 
 void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Pendiente("no warning", {"txtTadm"}, "an allowable pressure of 0 under a large horizontal force with no warning");
   a.Coeficientes({"txtTadm"});
   // A weaker soil and an inclined load lower the bearing pressure.
   a.Resistencia("Text2", 1);

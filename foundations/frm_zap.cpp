@@ -650,6 +650,10 @@ bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVen
 
 void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  a.Pendiente("TxtRes1(2)", {}, "shows a coefficient the declaration leaves out");
+  a.Pendiente("TxtRes1(3)", {}, "shows a coefficient the declaration leaves out");
+  a.Pendiente("TxtRes1(4)", {}, "shows a coefficient the declaration leaves out");
+  a.Pendiente("TxtRes1(5)", {}, "shows a coefficient the declaration leaves out");
   // With a column moment more N brings the resultant towards the centre:
   // the equivalent base widens and the design block's moment over the bars'
   // stretch may fall, each by its own statics.
@@ -676,7 +680,7 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // the second to fourth.
   for (int i = 0; i < 12; ++i) a.UnidadSI("TxTq(" + std::to_string(i) + ")", 10);
   a.UnidadSI("TxTq(12)", 0.1);
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kTirantesEHE);
   a.Cota("reactions balancing the loads",
          CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
            return EquilibrioZapata(d.zapata, r);

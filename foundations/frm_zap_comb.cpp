@@ -364,6 +364,8 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
+  a.Pendiente("drawn variations", {}, "most drawn variations are refused");
+  a.Pendiente("TxTq(3)", {"TxtRes1(1)"}, "the top bars' coefficient held 0 turns empty under more load");
   // A column's load standing nearer the centre than the resultant brings
   // the resultant towards the centre: the soil's stress over the
   // equivalent length, Ntot / (B (L - 2 e)), falls only where the length
@@ -425,7 +427,7 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.UnidadSI("TxTq(2)", 10);
   a.UnidadSI("TxTq(3)", 10);
   a.UnidadSI("TxTq(4)", 0.1);
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.EdicionDistinta({"TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"}, Autocomprobacion::kTirantesEHE);
   a.Cota(
       "reactions balancing the loads",
       CotaDeUltimoCalculo<FrmZapComb>([](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {

@@ -352,7 +352,7 @@ void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 0.1);
-  a.EdicionDistinta("EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)");
+  a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kTirantesEHE);
   a.Cota(
       "reactions balancing the loads",
       CotaDeUltimoCalculo<FrmZapCorr>([](const DatosVentanaZapCorr& d, const ResultadoZapCorr& r) {

@@ -728,7 +728,7 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1, "a shallower lintel's own weight falls with it",
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");
-  a.EdicionDistinta("EHE-98 art. 95.5 against EHE-08 art. 12 (the load factors by control level)");
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kControlEHE);
   // A lower control level raises the load factors of the lintel and of
   // the reaction it delivers to the masonry alike.
   a.Interruptor("control level", "cmbControl", 3, 1, 2);

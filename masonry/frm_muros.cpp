@@ -551,6 +551,8 @@ bool FrmMuros::EscribeListado(Formulario& f, const std::string& ruta, const Dato
 
 void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Pendiente("txtCota(3)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
+  a.Pendiente("TxtQ(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
   // A softer wall draws less of the floor's moment into the node.
   a.Resistencia("TxtQ(0)", 1, "a softer wall draws less of the floor's moment",
                 {"TxtRes1", "TxtRes2"});

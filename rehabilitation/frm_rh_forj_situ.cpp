@@ -184,7 +184,9 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjSitu>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjSitu>(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
 }
 
 }  // namespace zv

@@ -186,6 +186,7 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "a hidden top picker's diameter moves the shear: UCArVig(5).Diametro stepped, TxtRes2 3,93 -> 3,77");
   a.Pendiente("hidden ChMas2", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
               "the hidden second solid zone's tick is read: TxtRes1 0,08 -> 0,11, TxtRes3 1/8 -> 1/11");
+  a.Pendiente("ChArV(5).Value", {}, "no stored floor ticks the group");
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {1}, {0, 1});
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjUnid&>(v).UltimaEntrada();
@@ -210,7 +211,9 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
 }
 
 }  // namespace zv

@@ -282,6 +282,7 @@ bool FrmRhPilHorm::EscribeListado(Formulario& f, const std::string& ruta,
 }
 
 void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Pendiente("TxtRes3", {}, "the stirrups' coefficient the declaration leaves out");
   DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   a.Pendiente("capacity mode", {"TxtRes1"},
@@ -333,7 +334,10 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                               BarraEntreEsquinasEsbeltaPilar(d.pilar, r, cara));
                     }));
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
-  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+  // The axial capacity at 0.85 fcd never above EHE-08's at fcd.
+  a.EdicionDistinta({"TxtRes1", "TxtRes2"},
+                    "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
+      .NoMayorEn98({"TxtRes2"});
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
 }
 

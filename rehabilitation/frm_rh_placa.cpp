@@ -265,6 +265,7 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "a band's hidden layer tick is read: ChArV(7) stepped, txtMf(3) 2,09 -> 3,39 (RHFR); ChArV(7), 6,07 -> 4,10 (RHFM)");
   a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
               "a hidden band picker is read: UCArVig(8).Diametro stepped, TxtRes1 0,52 -> 0,47, txtMf(5) 2,21 -> 0,47 (RHFR)");
+  a.Pendiente("TxtRes3", {}, "the deflection's coefficient the declaration leaves out");
   placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2"}, [](const Formulario& f) {
     const auto* w = dynamic_cast<const FrmRhPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
@@ -277,7 +278,7 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [tipo = partes_.Tipo()](const DatosRhPlaca& d, const placa::ResultadoPlaca& r) {
                return placa::CotasPlaca(EntradaPlacaRh(d.entrada, tipo), r);
              }));
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
 }
 
 }  // namespace zv

@@ -317,6 +317,8 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
              : std::vector<std::pair<std::string, std::string>>{};
   });
+  a.Pendiente("ChArV(2).Value", {}, "no stored beam ticks the group");
+  a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
   // A narrower cracked span keeps nearly its inertia, which its bars hold,
@@ -343,7 +345,9 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 {"TxtRes2", "TxtRes3"});
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
   a.Cota(
       "continuity moments within the three-moment statics",
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {

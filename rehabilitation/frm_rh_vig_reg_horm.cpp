@@ -185,6 +185,8 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
              : std::vector<std::pair<std::string, std::string>>{};
   });
+  a.Pendiente("TextDviga(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
+  a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
   DeclaraUnidadesArmadoRhViga(a);
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a);
@@ -193,7 +195,9 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
   // The measured concrete's partial factor: fcd = fck / gammaC.
   a.Cota("shear within the middle stirrup zone's statics",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(

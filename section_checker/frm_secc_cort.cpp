@@ -145,7 +145,7 @@ void FrmSeccCort::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txtCota(0)", 1);
   a.Resistencia("txtCota(4)", 1);
   a.Resistencia("UCArCer(0).Separacion", 5);
-  a.EdicionDistinta("EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)");
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
 }
 
 }  // namespace zv

@@ -273,6 +273,7 @@ bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const En
 }
 
 void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Pendiente("txtAxil", {}, "no stored section holds an axial force");
   // The verdict text is no figure; the crack width is what grows as the
   // section gets worse.
   a.Coeficientes({"TxtRes1"});

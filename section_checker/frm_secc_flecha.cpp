@@ -170,9 +170,10 @@ bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Pendiente("TxtRes3", {}, "the depth limit's coefficient the declaration leaves out");
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(1)", 1);
-  a.EdicionDistinta("EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");
+  a.EdicionDistinta({"TxtRes1", "TxtRes2"}, "EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");
 }
 
 }  // namespace zv

@@ -421,6 +421,7 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                    [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                                      return FiguraFactorPilarCota(CotaDeSeccFlxPil(e, r));
                                    }));
+  a.Pendiente("TxtRes3", {}, "the stirrups' coefficient the declaration leaves out");
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
@@ -449,7 +450,10 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     [cara](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                       return !e.circular && CaraFuertePilar(r.CapArm[0], r.CapArm[1], cara);
                     }));
-  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)");
+  // The axial capacity at 0.85 fcd never above EHE-08's at fcd.
+  a.EdicionDistinta({"TxtRes1", "txtRes2"},
+                    "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
+      .NoMayorEn98({"txtRes2"});
   a.Cota("load factor within the section's strain-compatibility capacity",
          CotaDeUltimoCalculo<FrmSeccFlxPil>(
              [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {

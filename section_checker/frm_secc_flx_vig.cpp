@@ -241,7 +241,7 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 "block is shallower than h/2")
       .CuandoPara("TxtRes1", "the compression lies below the section's balance point",
                 CuandoDeUltimoCalculo<FrmSeccFlxVig>(CompresionBajoEquilibrioSecc));
-  a.EdicionDistinta("EHE-98 art. 39.5 (0.85 fcd) against EHE-08");
+  a.EdicionDistinta({"TxtRes1", "TxtRes2", "TxtRes3"}, "EHE-98 art. 39.5 (0.85 fcd) against EHE-08");
   a.Cota("each face's share within its bars, compressed ones at 400 N/mm²",
          CotaDeUltimoCalculo<FrmSeccFlxVig>(
              [](const EntradaSeccFlxVig& e, const ResultadoSeccFlxVig& r) {

@@ -304,9 +304,10 @@ bool FrmSeccRas::EscribeListado(Formulario& f, const std::string& ruta, const ta
 
 void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"txtRes1"});
+  a.NoEsCoeficiente("txtRoz", "the interface's friction coefficient mu (EHE art. 47.2), a figure of its surface");
   a.Accion("txtCortante1");
   a.Resistencia("txtHorm1", 1);
-  a.EdicionDistinta("EHE-98 art. 47 against EHE-08 art. 47 (the interface)");
+  a.EdicionDistinta({"txtRes1"}, "EHE-98 art. 47 against EHE-08 art. 47 (the interface)");
   a.Cota("EHE-98's interface strength, cohesion and least stitching as printed",
          CotaDeUltimoCalculo<FrmSeccRas>(
              [](const talmor::EntradaRasante& e, const talmor::ResultadoRasante& r) {

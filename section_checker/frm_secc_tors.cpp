@@ -272,7 +272,7 @@ void FrmSeccTors::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txtCota(0)", 1);
   a.Resistencia("txtCota(4)", 1);
   a.Resistencia("UCArCer(0).Separacion", 5);
-  a.EdicionDistinta("EHE-98 art. 45 against EHE-08 art. 45 (torsion)");
+  a.EdicionDistinta({"TxtRes1", "TxtRes2", "TxtRes3"}, "EHE-98 art. 45 against EHE-08 art. 45 (torsion)");
   a.Cota("stirrups within the outer leg's torsion and shear",
          CotaDeUltimoCalculo<FrmSeccTors>(
              [](const talmor::EntradaTorsion& e, const talmor::ResultadoTorsion& r) {

@@ -53,6 +53,7 @@
 #include "core/formulario.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/registro_elementos.h"
@@ -81,15 +82,17 @@ bool Profunda() {
   return v && std::string(v) == "profunda";
 }
 
-// The seeds of the variations: 1 by default, another with
-// ZEL_AUTOCOMPROBACION_SEMILLA=n so that a developer's run reaches other
-// variations than the ones every run checks. The inputs' generator keeps
-// its distance of 6 from the actions'.
-unsigned Semilla(unsigned desde) {
-  unsigned n = 1;
+// The seeds of the variations: 1 and 2 in every run (a fault one seed's
+// draws miss the other's may reach), 1 in the deep mode (whose many
+// variations reach further), and only n with ZEL_AUTOCOMPROBACION_SEMILLA=n
+// so that a developer's run reaches other variations than the ones every
+// run checks. The inputs' generator keeps its distance of 6 from the
+// actions'.
+std::vector<unsigned> Semillas() {
   if (const char* v = std::getenv("ZEL_AUTOCOMPROBACION_SEMILLA"))
-    if (*v) n = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
-  return n + desde;
+    if (*v) return {static_cast<unsigned>(std::strtoul(v, nullptr, 10))};
+  if (Profunda()) return {1};
+  return {1, 2};
 }
 
 // A control as the data file names it, "Name(i)" or "Name", and the
@@ -504,6 +507,14 @@ class Arnes {
       for (const auto& c : x.acciones) existe(c);
     }
     for (const auto& x : a_.Continuidades()) existe(x.caja);
+    // An edition's clause names declared coefficients: any other name would
+    // free nothing and order nothing.
+    const auto& cs = a_.Coeficientes();
+    for (const auto& e : a_.EdicionesDistintas())
+      for (const auto* l : {&e.coeficientes, &e.no_mayor_en_98})
+        for (const auto& c : *l)
+          EXPECT_TRUE(std::find(cs.begin(), cs.end(), c) != cs.end())
+              << v_.d->codigo << ": " << e.clausula << " names " << c << ", no declared coefficient";
     for (const auto& x : a_.Acciones())
       if (x.estricta)
         for (const auto& c : x.estricta->cajas) existe(c);
@@ -526,23 +537,26 @@ class Arnes {
       if (w->Calcula())
         r.push_back({"defecto", prueba::LeeBytes(AnadeBarraFinal(CarpetaObra) + "defecto.~" + ext_), ehe});
     }
-    std::mt19937 azar(Semilla(0));
-    std::uniform_real_distribution<double> factor(0.6, 1.6);
     const int variantes = Profunda() ? 8 : 1;
     const std::size_t n = r.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      // The actions varied, those stored as none given their typical value.
-      for (int k = 0; k < variantes; ++k) {
-        std::string b = r[i].bytes;
-        for (const auto& x : a_.Acciones()) {
-          if (auto c = Escala(b, x.caja, factor(azar))) b = *c;
-          else if (x.tipico != 0)
-            if (auto t = Pon(b, x.caja, x.tipico * factor(azar))) b = *t;
+    for (const unsigned semilla : Semillas()) {
+      std::mt19937 azar(semilla);
+      std::uniform_real_distribution<double> factor(0.6, 1.6);
+      const std::string marca = semilla == 1 ? "" : "seed " + std::to_string(semilla) + " ";
+      for (std::size_t i = 0; i < n; ++i) {
+        // The actions varied, those stored as none given their typical value.
+        for (int k = 0; k < variantes; ++k) {
+          std::string b = r[i].bytes;
+          for (const auto& x : a_.Acciones()) {
+            if (auto c = Escala(b, x.caja, factor(azar))) b = *c;
+            else if (x.tipico != 0)
+              if (auto t = Pon(b, x.caja, x.tipico * factor(azar))) b = *t;
+          }
+          r.push_back({marca + r[i].nombre + "~" + std::to_string(k + 1), b, ehe});
         }
-        r.push_back({r[i].nombre + "~" + std::to_string(k + 1), b, ehe});
       }
+      VariaEntradas(r, n, semilla, marca);
     }
-    VariaEntradas(r, n);
     // Each of them brought near its limit (its smallest coefficient about
     // 1.1) by one factor on every action that is not only relieving: where
     // a switch or a rise can let a failing element pass.
@@ -562,13 +576,14 @@ class Arnes {
   // other code edition. Each variation changes a few inputs, taken in a
   // seeded order so that the set of them reaches every input; one the
   // window refuses is drawn again (twice) and then left.
-  void VariaEntradas(std::vector<Base>& r, std::size_t n) {
+  void VariaEntradas(std::vector<Base>& r, std::size_t n, unsigned semilla,
+                     const std::string& marca) {
     if (n == 0) return;
     const int ehe = EHE;
     std::set<std::string> fuera(a_.Coeficientes().begin(), a_.Coeficientes().end());
     fuera.insert("txtTitulo");
     for (const auto& x : a_.Sumas()) fuera.insert(Ref(x.total).control);
-    std::mt19937 azar(Semilla(6));
+    std::mt19937 azar(semilla + 6);
     const int total = VariantesPorVentana();
     std::vector<std::vector<Entrada>> entradas(n);
     std::vector<std::size_t> orden(n, 0);
@@ -602,8 +617,10 @@ class Arnes {
         EHE = static_cast<std::int16_t>(edicion);
         const bool hecho = Corre(b).hecho;
         EHE = static_cast<std::int16_t>(ehe);
+        ++sorteos_;
+        if (!hecho) ++sorteos_rechazados_;
         if (hecho) {
-          r.push_back({r[i].nombre + " with" + que, b, edicion});
+          r.push_back({marca + r[i].nombre + " with" + que, b, edicion});
           break;
         }
       }
@@ -734,6 +751,8 @@ class Arnes {
       if (x.cuando) k.cumple[x.que] = x.cuando(*w);
       for (const auto& c : x.cuando_coeficiente) k.cumple[x.que + " " + c.coeficiente] = c.f(*w);
     }
+    Veredicto(*w, k, que);
+    SinDeclararMuestra(*w);
     if (sana) k.ventana = std::move(w);
     return k;
   }
@@ -925,6 +944,8 @@ class Arnes {
         if (auto c = Escala(b, x.caja, k)) {
           const Corrida r1 = Corre(*c, x.caja + " x" + FormatoLibre(k));
           NoSube(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
+          Alcanza("action " + x.caja, r1, base, x.caja + " x" + FormatoLibre(k));
+          NoDesaparece(r0, r1, base, x.caja + " x" + FormatoLibre(k));
           if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
         }
       }
@@ -940,12 +961,14 @@ class Arnes {
           libres.insert(libres.end(), su.begin(), su.end());
         }
         NoSube(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
+        NoDesaparece(r0, r1, base, "every adding action x" + FormatoLibre(k));
       }
     }
     // An action that can be absent is also checked without it.
     for (const auto& x : a_.Acciones())
       if (x.efecto == Autocomprobacion::Efecto::Alivia)
-        if (auto c = Escala(b, x.caja, 1e-9)) Corre(*c, x.caja + " absent");
+        if (auto c = Escala(b, x.caja, 1e-9))
+          Alcanza("action " + x.caja, Corre(*c, x.caja + " absent"), base, x.caja + " absent");
   }
 
   // The stored number of `ref` (nothing: no number stored).
@@ -985,6 +1008,8 @@ class Arnes {
         const std::string que = x.caja + " typed " + FormatoLibre(v) + " x" + FormatoLibre(k);
         const Corrida r1 = CorreTecleando(b, x.caja, v * k, que);
         NoSube(r0, r1, base, que, Suben(x, r0));
+        Alcanza("action " + x.caja, r1, base, que);
+        NoDesaparece(r0, r1, base, que);
         if (!x.estricta || k != x.estricta->paso || !r1.hecho) continue;
         const auto cumple = r0.cumple.find(x.caja + " strictly");
         if (cumple == r0.cumple.end() || !cumple->second) continue;
@@ -1039,9 +1064,12 @@ class Arnes {
   void Resistencias(const std::string& base, const std::string& b, const Corrida& r0) {
     for (const auto& x : a_.Resistencias()) {
       if (!x.razon.empty() && x.suben.empty()) continue;
-      if (auto c = Debilita(b, x))
-        NoSube(r0, Corre(*c, x.caja + " weaker"), base, x.caja + " weaker",
-               Suben(x, x.caja + " weaker", r0));
+      if (auto c = Debilita(b, x)) {
+        const Corrida r1 = Corre(*c, x.caja + " weaker");
+        NoSube(r0, r1, base, x.caja + " weaker", Suben(x, x.caja + " weaker", r0));
+        Alcanza("resistance " + x.caja, r1, base, x.caja + " weaker");
+        NoDesaparece(r0, r1, base, x.caja + " weaker");
+      }
     }
   }
 
@@ -1054,6 +1082,7 @@ class Arnes {
         const auto c = Pon(b, x.caja, v);
         if (!c) break;
         Corrida k = Corre(*c, x.que + ": " + x.caja + " " + FormatoLibre(v));
+        Alcanza("switch " + x.que, k, base, x.caja + " " + FormatoLibre(v));
         if (!k.hecho) continue;
         if (antes) {
           NoSube(*antes, k, base,
@@ -1176,13 +1205,225 @@ class Arnes {
         ADD_FAILURE() << v_.d->codigo << ": error window (" << r.numero_error << " " << r.texto << ")";
   }
 
+  // The same element under the other EHE edition: every coefficient no
+  // declared clause moves agrees within 0.5 %, and one a clause orders
+  // (NoMayorEn98) reads no higher under EHE-98 (within the same 0.5 %).
   void Ediciones(const std::string& base, const std::string& b, const Corrida& r0) {
-    if (a_.SinEdicion() || !a_.EdicionesDistintas().empty()) return;
+    if (a_.SinEdicion()) return;
     const auto ehe = EHE;
     EHE = ehe == 1998 ? 2008 : 1998;
     const Corrida r1 = Corre(b, EHE == 1998 ? "EHE-98" : "EHE-08");
     EHE = ehe;
-    Iguales(r0, r1, base, ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98");
+    const std::string que = ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98";
+    const Corrida& r98 = ehe == 1998 ? r0 : r1;
+    const Corrida& r08 = ehe == 1998 ? r1 : r0;
+    Corrida a = r0, d = r1;
+    for (const auto& e : a_.EdicionesDistintas()) {
+      for (const std::string& c : e.coeficientes) a.coef.erase(c), d.coef.erase(c);
+      if (!r98.hecho || !r08.hecho) continue;
+      for (const std::string& c : e.no_mayor_en_98) {
+        if (!r98.coef.count(c) || !r08.coef.count(c)) continue;
+        const auto& v98 = r98.coef.at(c);
+        const auto& v08 = r08.coef.at(c);
+        if (!v98 || !v08 || *v08 >= 1e9) continue;
+        ++comparadas_;
+        if (*v98 <= *v08 + std::max(0.0101, 0.005 * *v08)) continue;
+        GuardaBase();
+        ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " reads "
+                      << Texto(v98) << " under EHE-98, above EHE-08's " << Texto(v08) << " ("
+                      << e.clausula << ")";
+        ++fallos_;
+      }
+    }
+    Iguales(a, d, base, que);
+  }
+
+  // ---- Verdicts, vanishing checks, reach and the declarations' own faults ----
+
+  // A coefficient that held a figure (or ">") shows none after more load or
+  // a weaker section: the check it stood for vanished instead of failing.
+  void NoDesaparece(const Corrida& antes, const Corrida& despues, const std::string& base,
+                    const std::string& que) {
+    if (!antes.hecho || !despues.hecho) return;
+    for (const auto& [c, v0] : antes.coef) {
+      if (!v0) continue;
+      const auto d = despues.coef.find(c);
+      if (d == despues.coef.end() || d->second) continue;
+      // "1/ <1": a deflection beyond the span's own length, still a figure;
+      // "Cumple" (Msg 294): a side left with no demand, which holds.
+      if (despues.textos.count(c) && (despues.textos.at(c).find('<') != std::string::npos ||
+                                      (!Msg(294).empty() && despues.textos.at(c) == Msg(294))))
+        continue;
+      ++comparadas_;
+      const auto t = despues.textos.find(c);
+      const std::string texto = t == despues.textos.end() ? std::string("no box") : "\"" + t->second + "\"";
+      if (Pendiente(que, c)) {
+        std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << c << " held "
+                  << Texto(v0) << ", shows " << texto << " (open finding)\n";
+        continue;
+      }
+      GuardaBase();
+      ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " held "
+                    << Texto(v0) << " and shows " << texto << ": a check vanished"
+                    << "\n  before: " << Resumen(antes) << "\n  after:  " << Resumen(despues);
+      ++fallos_;
+    }
+  }
+
+  static bool Dice(std::string t, const std::string& palabras) {
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return t.find(palabras) != std::string::npos;
+  }
+
+  // Every coefficient a box shows below 1.00 goes with the window's failing
+  // word: a warning in its warnings box, or a shown result that reads
+  // "No cumple" or "Insuficiente" (a verdict box, a mark the result shows).
+  void Veredicto(const VentanaElemento& w, const Corrida& k, const std::string& que) {
+    std::string bajos;
+    for (const auto& [c, t] : k.textos) {
+      if (a_.EsDemanda(c) || t.find("1/") != std::string::npos) continue;
+      const auto v = Coeficiente(t);
+      if (v && *v < 1 - 1e-9 && !Pendiente("no warning", c)) bajos += " " + c + "=" + t;
+    }
+    if (bajos.empty()) return;
+    for (const auto& r : rec_->registros())
+      if (r.tipo == Tipo::Avisos && !r.avisos.empty()) return;
+    for (const Control* c : w.Resultados())
+      for (const char* p : {"no cumple", "insuficiente"})
+        if (c->Visible() && (Dice(c->Text(), p) || Dice(c->Caption(), p))) return;
+    if (!veredictos_vistos_.insert(bajos.substr(1, bajos.find('=') - 1)).second) return;
+    GuardaBase();
+    ADD_FAILURE() << v_.d->codigo << " [" << base_ << (que.empty() ? "" : "] [" + que)
+                  << "]: shows" << bajos << " with no warning and no failing verdict";
+    ++fallos_;
+  }
+
+  // What a declared change reached: runs that calculated, runs refused.
+  struct Alcanzado {
+    int cambios = 0, rechazos = 0;
+    std::string rechazo;
+  };
+  void Alcanza(const std::string& clave, const Corrida& k, const std::string& base,
+               const std::string& que) {
+    auto& a = alcance_[clave];
+    if (k.hecho) {
+      ++a.cambios;
+      return;
+    }
+    if (a.rechazos++ == 0)
+      a.rechazo = "[" + base + "] " + que + ": " + k.rechazo.substr(0, 100);
+  }
+
+  // The reach of the run, printed: the bases, the changes each declaration
+  // applied and the refusals met; a declaration no base changed, or a
+  // window whose variations are mostly refused, fails.
+  void Alcance(int calculadas) {
+    std::cout << v_.d->codigo << " reach: " << calculadas << " bases calculate, "
+              << sorteos_ - sorteos_rechazados_ << " of " << sorteos_ << " drawn variations\n";
+    if (alcance_.count("base"))
+      std::cout << "  " << alcance_.at("base").rechazos << " bases refused (first "
+                << alcance_.at("base").rechazo << ")\n";
+    std::vector<std::string> declaradas;
+    for (const auto& x : a_.Acciones()) declaradas.push_back("action " + x.caja);
+    for (const auto& x : a_.Resistencias()) declaradas.push_back("resistance " + x.caja);
+    for (const auto& x : a_.Interruptores()) declaradas.push_back("switch " + x.que);
+    for (const std::string& d : declaradas) {
+      const Alcanzado a = alcance_.count(d) ? alcance_.at(d) : Alcanzado{};
+      std::cout << "  " << d << ": " << a.cambios << " runs";
+      if (a.rechazos) std::cout << ", " << a.rechazos << " refused (first " << a.rechazo << ")";
+      std::cout << "\n";
+      const std::string caja = d.substr(d.find(' ') + 1);
+      // The reach is held on the CI's two seeds: a developer's one seed
+      // reaches less, and is told.
+      const char* semilla = std::getenv("ZEL_AUTOCOMPROBACION_SEMILLA");
+      if (a.cambios == 0 && semilla && *semilla)
+        std::cout << v_.d->codigo << ": declared " << d << ", no base of seed " << semilla
+                  << " changes it\n";
+      else if (a.cambios == 0 && a_.PendienteDeclaracion(caja))
+        std::cout << v_.d->codigo << ": declared " << d << ", no base changes it (open finding)\n";
+      else if (a.cambios == 0)
+        ADD_FAILURE() << v_.d->codigo << ": declared " << d << " but no base changed it"
+                      << (a.rechazos ? " (every change refused: " + a.rechazo + ")" : std::string());
+    }
+    if (sorteos_ > 0 && 2 * sorteos_rechazados_ > sorteos_ && a_.PendienteDeclaracion("drawn variations"))
+      std::cout << v_.d->codigo << ": " << sorteos_rechazados_ << " of " << sorteos_
+                << " drawn variations refused (open finding)\n";
+    else if (sorteos_ > 0 && 2 * sorteos_rechazados_ > sorteos_)
+      ADD_FAILURE() << v_.d->codigo << ": " << sorteos_rechazados_ << " of " << sorteos_
+                    << " drawn variations refused: the harness reaches little of the window";
+  }
+
+  // A declaration that frees every coefficient with no condition that can
+  // be false excuses any fault of the window: an action both ways whose
+  // rise names no coefficient or every one, a weaker section whose reason
+  // names none (it is then never tried) or frees all with no condition.
+  void DeclaracionesSinCondicion() const {
+    const auto todos = [&](const std::vector<std::string>& suben) {
+      if (suben.empty()) return true;
+      return std::all_of(a_.Coeficientes().begin(), a_.Coeficientes().end(), [&](const std::string& c) {
+        return std::find(suben.begin(), suben.end(), c) != suben.end();
+      });
+    };
+    for (const auto& x : a_.Acciones())
+      if (x.efecto == Autocomprobacion::Efecto::Ambos && todos(x.suben) && !x.cuando &&
+          x.cuando_coeficiente.empty() && !a_.PendienteDeclaracion(x.caja))
+        ADD_FAILURE() << v_.d->codigo << ": action " << x.caja << " may raise every coefficient "
+                      << "under no condition (" << x.razon << "): name the coefficient and when";
+    for (const auto& x : a_.Resistencias())
+      if (!x.razon.empty() && todos(x.suben) && !x.cuando && x.cuando_coeficiente.empty() &&
+          !a_.PendienteDeclaracion(x.caja))
+        ADD_FAILURE() << v_.d->codigo << ": resistance " << x.caja << " may raise every coefficient "
+                      << "under no condition (" << x.razon << "): name the coefficient and when";
+  }
+
+  // The result boxes that show a safety coefficient and that the
+  // declaration leaves out: its row's caption says so, or its frame's
+  // heading over boxes named TxtRes, or it is a member of a control array
+  // whose other members are declared coefficients. Each is held to showing
+  // no figure on any run (Corre); one that shows a figure is a check the
+  // harness never holds.
+  void CoeficientesSinDeclarar() {
+    const auto& w = *plantilla_;
+    const auto& cs = a_.Coeficientes();
+    for (const Control* c : w.Resultados()) {
+      if (c->Kind() != "TextBox") continue;
+      const std::string nombre = c->NombreCompleto();
+      if (std::find(cs.begin(), cs.end(), nombre) != cs.end() || a_.EsNoCoeficiente(nombre)) continue;
+      const Control* fila = nullptr;
+      bool cabecera = false;
+      for (const auto& l : w.Controles()) {
+        if (l->Kind() != "Label" || l->Container() != c->Container()) continue;
+        if (std::abs(l->Top() + l->Height() / 2 - c->Top() - c->Height() / 2) <= 120 &&
+            l->Left() < c->Left() && (!fila || l->Left() > fila->Left()))
+          fila = l.get();
+        if (Dice(l->Caption(), "coeficiente") && l->Top() < c->Top()) cabecera = true;
+      }
+      const bool hermano = c->EsDeArray() && std::any_of(cs.begin(), cs.end(), [&](const std::string& d) {
+                             return Ref(d).nombre == c->Name() && Ref(d).indice >= 0;
+                           });
+      if ((fila && Dice(fila->Caption(), "coef")) || (cabecera && Dice(c->Name(), "txtres")) || hermano)
+        sin_declarar_[nombre] = fila ? fila->Caption() : std::string();
+    }
+  }
+  void SinDeclararMuestra(const VentanaElemento& w) {
+    for (auto it = sin_declarar_.begin(); it != sin_declarar_.end();) {
+      const Referencia r = Ref(it->first);
+      const auto v = w.Existe(r.nombre, r.indice) && w.C(r.nombre, r.indice).Visible()
+                         ? Coeficiente(w.C(r.nombre, r.indice).Text())
+                         : std::nullopt;
+      if (!v) {
+        ++it;
+        continue;
+      }
+      if (a_.PendienteDeclaracion(it->first))
+        std::cout << v_.d->codigo << ": " << it->first << " (" << it->second
+                  << ") shows a coefficient the declaration leaves out (open finding)\n";
+      else
+        ADD_FAILURE() << v_.d->codigo << " [" << base_ << "]: " << it->first << " (" << it->second
+                      << ") shows " << w.C(r.nombre, r.indice).Text()
+                      << ", a safety coefficient the declaration leaves out";
+      it = sin_declarar_.erase(it);
+    }
   }
 
   // ---- Hidden boxes never steer ----
@@ -1415,6 +1656,8 @@ class Arnes {
     ASSERT_FALSE(a_.Vacia()) << v_.d->codigo
                              << " declares no safety coefficient to the self-check harness";
     NombresExisten();
+    DeclaracionesSinCondicion();
+    CoeficientesSinDeclarar();
     // The declaration in one line, for a developer's table of the windows.
     if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO")) {
       int rises = 0;
@@ -1435,7 +1678,10 @@ class Arnes {
       const Corrida r0 = Corre(b);
       if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
         std::cout << v_.d->codigo << " [" << base << "] " << Resumen(r0) << "\n";
-      if (!r0.hecho) continue;
+      if (!r0.hecho) {
+        Alcanza("base", r0, base, "as loaded");
+        continue;
+      }
       ++calculadas;
       Acciones(base, b, r0);
       AccionesTecleadas(base, b);
@@ -1456,6 +1702,7 @@ class Arnes {
     }
     EHE = static_cast<std::int16_t>(ehe);
     EXPECT_GT(calculadas, 0) << v_.d->codigo << ": no stored element calculates";
+    Alcance(calculadas);
     for (const auto& p : a_.Pendientes())
       std::cout << v_.d->codigo << ": open finding, " << p.caja << ": " << p.que << "\n";
     for (const auto& p : a_.CotasPendientes())
@@ -1477,6 +1724,10 @@ class Arnes {
   std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
   std::size_t turno_ocultas_ = 0;
+  int sorteos_ = 0, sorteos_rechazados_ = 0;
+  std::map<std::string, Alcanzado> alcance_;
+  std::set<std::string> veredictos_vistos_;
+  std::map<std::string, std::string> sin_declarar_;
 };
 
 const Ventana& VentanaDe(const std::string& codigo, bool talmor) {
@@ -1639,6 +1890,161 @@ TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersOrACapacityModeThatReadsHig
   EXPECT_TRUE(Alguno(cuantia, "[defecto] the bar mode's capacities typed into the capacity mode: "
                               "TxtRes1 higher 1.2 -> 1.44"))
       << (cuantia.empty() ? "no failure" : cuantia.front());
+}
+
+// ---- The harness against a small window that is wrong on purpose ----
+
+// A tie of capacity C (t) under loads Q + Q2 (t): its coefficient C/(Q + Q2) in
+// TxtRes1, a warning below 1.00. Each fault puts back one way a window can
+// deceive the harness, and each must fail the property that stands for it.
+enum class Falta {
+  Ninguna,        // sound: the harness passes it
+  Constante,      // the coefficient ignores the load (against its bound)
+  Desaparece,     // above Q = 12 t the coefficient box is left empty
+  SinAviso,       // a coefficient below 1.00 with no warning
+  SinDeclarar,    // a second coefficient box the declaration leaves out
+  SubeSinCondicion,  // the load declared free to raise the coefficient, always
+  SinAlcance,     // a declared resistance that no base can weaken
+  Edicion,        // EHE-98 reads 10 % more, with no clause
+  EdicionSentido, // ... with a clause that says EHE-98 never reads more
+};
+Falta g_falta = Falta::Ninguna;
+
+struct EntradaTirante {
+  double Q = 0, C = 0, Q2 = 0;
+};
+struct ResultadoTirante {
+  double coef = 0;
+};
+
+class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
+ public:
+  FrmTirante() : VentanaCalculo("frmEscHorm", "PRUE") {}
+
+  void DeclaraAutocomprobacion(Autocomprobacion& a) const override {
+    a.Coeficientes({"TxtRes1"});
+    if (g_falta == Falta::SubeSinCondicion)
+      a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos, "said to relieve", {"TxtRes1"});
+    else
+      a.Accion("TxtQ(0)");
+    // A step larger than any capacity the box admits: no base can take it.
+    a.Resistencia("TxCap", g_falta == Falta::SinAlcance ? 5000 : 1);
+    if (g_falta == Falta::EdicionSentido)
+      a.EdicionDistinta({"TxtRes1"}, "a clause that lowers EHE-98's capacity").NoMayorEn98({"TxtRes1"});
+    else if (g_falta != Falta::Edicion)
+      a.NoTomaEdicion();
+    a.SinOtroSistema("the tie's boxes are in t in both systems");
+    a.Cota("coefficient C/Q", CotaDeUltimoCalculo<FrmTirante>(
+                                  [](const EntradaTirante& e, const ResultadoTirante& r)
+                                      -> std::optional<std::string> {
+                                    const double c = e.C / (e.Q + e.Q2);
+                                    if (std::fabs(r.coef - c) <= 0.01 * c) return std::nullopt;
+                                    return "C/Q = " + FormatoLibre(c);
+                                  }));
+  }
+
+ protected:
+  void DeclaraControles(Formulario& f) override {
+    f.FijaTamano(6000, 4000);
+    f.CreaEn("CommandButton", "CmdCalcular", -1, "", {120, 60, 1200, 390}).FijaCaption("CALCULAR");
+    f.CreaEn("CommandButton", "Listado1", -1, "", {1440, 60, 1200, 390}).FijaCaption("Listado");
+    f.CreaEn("CommandButton", "CmdSalir", -1, "", {2760, 60, 1200, 390}).FijaCaption("SALIR");
+    f.CreaEn("CommandButton", "UCBhelp", -1, "", {4080, 60, 450, 390}).FijaCaption("?");
+    f.CreaEn("ListBox", "List1", -1, "", {120, 600, 1800, 3000});
+    f.CreaEn("Frame", "Frm1", -1, "", {2040, 600, 3800, 3000}).FijaCaption("Tirante");
+    f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {120, 270, 3000, 285}).FijaText("Tirante 1");
+    f.CreaNumero("TxtQ", 0, "Frm1", {1440, 700, 900, 285}, "10", 0, 1000);
+    f.CreaNumero("TxtQ", 1, "Frm1", {1440, 1100, 900, 285}, "0", 0, 1000);
+    f.CreaNumero("TxCap", -1, "Frm1", {1440, 1500, 900, 285}, "15", 1, 1000);
+    f.CreaRotulo("LblCoef", -1, "Frm1", "Coeficientes seguridad:", 120, 1900, 2000);
+    f.CreaRotulo("LblRes", 1, "Frm1", "Tirante", 120, 2300, 1200);
+    EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "Frm1", {1440, 2300, 900, 285}));
+    f.CreaRotulo("LblRes", 2, "Frm1", "Anclaje", 120, 2700, 1200);
+    EsResultado(f.CreaEn("TextBox", "TxtRes2", -1, "Frm1", {1440, 2700, 900, 285}));
+    f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {2040, 600, 3800, 3000}).FijaVisible(false);
+  }
+  Lectura LeeEntrada(Formulario& f) override {
+    return EntradaTirante{LeeNumero(std::string_view(f("TxtQ", 0).Text())),
+                          LeeNumero(std::string_view(f["TxCap"].Text())),
+                          LeeNumero(std::string_view(f("TxtQ", 1).Text()))};
+  }
+  Calculado CalculaElemento(const EntradaTirante& e) override {
+    if (!(e.Q > 0)) return Rechazo{"Carga nula", "Datos"};
+    double c = e.C / (e.Q + e.Q2);
+    if (g_falta == Falta::Constante) c = 1.5;
+    if ((g_falta == Falta::Edicion || g_falta == Falta::EdicionSentido) && EHE == 1998) c *= 1.1;
+    return ResultadoTirante{c};
+  }
+  void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
+    if (!(g_falta == Falta::Desaparece && e.Q > 12)) f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
+    if (g_falta == Falta::SinDeclarar) f["TxtRes2"].FijaText(FormatoDec2Punto(2 * r.coef));
+  }
+  std::vector<std::string> Avisos(const ResultadoTirante& r) override {
+    if (r.coef < 1 && g_falta != Falta::SinAviso) return {"No cumple"};
+    return {};
+  }
+  bool EscribeListado(Formulario& f, const std::string& ruta, const EntradaTirante&,
+                      const ResultadoTirante& r) override {
+    EscribeArchivoAtomico(ruta, f["txtTitulo"].Text() + ": " + FormatoDec2Punto(r.coef) + "\r\n");
+    return true;
+  }
+};
+
+class ArnesPropio : public ::testing::Test {
+ protected:
+  ArnesPropio() {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  ~ArnesPropio() override { g_falta = Falta::Ninguna; }
+  // The harness run on the tie with fault f: every failure it reports.
+  std::vector<std::string> Fallos(Falta f) {
+    g_falta = f;
+    static const DescriptorElemento d{"PRUE", CreaElemento<FrmTirante>};
+    const Ventana v{&d, {}, false};
+    ::testing::TestPartResultArray r;
+    {
+      ::testing::ScopedFakeTestPartResultReporter espia(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &r);
+      Arnes(v, obra.rec).Todo();
+    }
+    std::vector<std::string> t;
+    for (int i = 0; i < r.size(); ++i) t.push_back(r.GetTestPartResult(i).message());
+    return t;
+  }
+  prueba::ObraDePrueba obra;
+};
+
+// Each fault fails the property that stands for it, with its words; the
+// sound tie fails none.
+TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
+  const auto sano = Fallos(Falta::Ninguna);
+  EXPECT_TRUE(sano.empty()) << ::testing::PrintToString(sano);
+  struct Caso {
+    Falta f;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      // 10 t on 15 t: 1.50 whatever the load, against C/Q = 1.36 at 11 t.
+      {Falta::Constante, "coefficient C/Q"},
+      // 10 t x 1.5 = 15 t > 12 t: the box empties.
+      {Falta::Desaparece, "a check vanished"},
+      // Brought towards its limit and past it (x1.5 on 1.1: 0.73) silently.
+      {Falta::SinAviso, "with no warning and no failing verdict"},
+      {Falta::SinDeclarar, "a safety coefficient the declaration leaves out"},
+      {Falta::SubeSinCondicion, "may raise every coefficient under no condition"},
+      {Falta::SinAlcance, "declared resistance TxCap but no base changed it"},
+      // 1.50 x 1.1 = 1.65 under EHE-98 against 1.50.
+      {Falta::Edicion, "EHE-"},
+      {Falta::EdicionSentido, "under EHE-98, above EHE-08's"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    const auto fallos = Fallos(c.f);
+    EXPECT_TRUE(std::any_of(fallos.begin(), fallos.end(), [&](const std::string& m) {
+      return m.find(c.mensaje) != std::string::npos;
+    })) << ::testing::PrintToString(fallos);
+  }
 }
 
 }  // namespace
