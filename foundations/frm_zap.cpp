@@ -681,6 +681,11 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (int i = 0; i < 12; ++i) a.UnidadSI("TxTq(" + std::to_string(i) + ")", 10);
   a.UnidadSI("TxTq(12)", 0.1);
   a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kTirantesEHE);
+  // The tie beam takes from the footing no more pull than its bars carry,
+  // and their capacity rests on the concrete's block (0.85 fcd in EHE-98).
+  a.EdicionDistinta({"TxtRes1(0)"},
+                    "EHE-98 art. 39.5 (0.85 fcd) in the tie beam's capacity, which limits the pull it relieves the soil by")
+      .NoMayorEn98({"TxtRes1(0)"});
   a.Cota("reactions balancing the loads",
          CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
            return EquilibrioZapata(d.zapata, r);

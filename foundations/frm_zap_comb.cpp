@@ -366,6 +366,7 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
   a.Pendiente("drawn variations", {}, "most drawn variations are refused");
   a.Pendiente("TxTq(3)", {"TxtRes1(1)"}, "the top bars' coefficient held 0 turns empty under more load");
+  a.Pendiente("TxTq(0)", {"TxtRes1(1)"}, "the top bars' coefficient held 0 turns empty under more load");
   // A column's load standing nearer the centre than the resultant brings
   // the resultant towards the centre: the soil's stress over the
   // equivalent length, Ntot / (B (L - 2 e)), falls only where the length

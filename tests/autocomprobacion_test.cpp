@@ -1479,6 +1479,9 @@ class Arnes {
     std::vector<Entrada> r;
     for (Entrada& e : EntradasDe(b, *w, fuera)) {
       const Control* c = w->BuscaNombreCompleto(Ref(e.ref).control);
+      // A box of no size is never drawn: it marks how the file was written
+      // (a line older files lack), not a figure a user could have typed.
+      if (c && c->Width() == 0 && c->Height() == 0) continue;
       if (e.clase != Entrada::Clase::Opcion && c && Oculto(*w, *c)) r.push_back(std::move(e));
     }
     return r;
@@ -1840,6 +1843,10 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
   }
   Calculado CalculaElemento(const EntradaArnes& e) override {
     return ResultadoArnes{e.capacidad / e.carga};
+  }
+  std::vector<std::string> Avisos(const ResultadoArnes& r) override {
+    if (r.coef < 1) return {"No cumple"};
+    return {};
   }
   void EscribeResultado(Formulario& f, const EntradaArnes&, const ResultadoArnes& r) override {
     f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
