@@ -16,9 +16,6 @@ namespace {
 
 // Largest magnitude of a typed number, as the floor check's.
 constexpr double kMaximo = 1e9;
-// The stirrup a rib given by its forces is taken to have where no shear
-// reinforcement capacity is typed (mm).
-constexpr double kCercoSupuesto = 6.0;
 
 // What the checks refuse before the floor's own tests: numbers out of any
 // meaning (`v`, the factors included), the panel's factors, and negative
@@ -192,9 +189,7 @@ double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e) {
 double DiametroCercoRhForjSitu(const EntradaRhForjSitu& e, int unidades) {
   if (e.forjado.cercos == forjado::kSinCercos) return 0.0;
   const double fyd = e.forjado.fyk / e.gammaS;
-  double d = 0.0;
-  for (double F : e.fuerza_cercos) d = std::max(d, DiametroCercoDeCapacidad(F, unidades, fyd));
-  return d > 0.0 ? d : rh_forjado::kCercoSupuesto;
+  return DiametroCercoDeCapacidades({e.fuerza_cercos[0], e.fuerza_cercos[1]}, unidades, fyd);
 }
 
 forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int unidades) {

@@ -1,5 +1,6 @@
 #include "rehabilitation/calc_rh_pilar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "concrete/calc_pilar.h"
@@ -24,6 +25,13 @@ double DiametroCercoDeCapacidad(double capacidad, int unidades, double fyd) {
   const double A = capacidad / DivisorCapacidad(unidades);
   if (!(A > 0.0) || !(fyd > 0.0)) return 0.0;
   return 1000.0 * std::sqrt(4.0 * A / (rh_pilar::kRhPilarPi * fyd));
+}
+
+double DiametroCercoDeCapacidades(std::initializer_list<double> capacidades, int unidades,
+                                  double fyd) {
+  double d = 0.0;
+  for (double F : capacidades) d = std::max(d, DiametroCercoDeCapacidad(F, unidades, fyd));
+  return d > 0.0 ? d : 6.0;
 }
 
 }  // namespace zv

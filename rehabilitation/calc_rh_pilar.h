@@ -8,6 +8,8 @@
 //
 //   EntradaPilar e = ...;              // as the window reads it
 //   ResultadoPilar r = Calc_Rh_Pilar(e, /*barras=*/true, EHE, AcSismo);
+#include <initializer_list>
+
 #include "concrete/pilar_entrada.h"
 
 namespace zv {
@@ -21,5 +23,12 @@ ResultadoPilar Calc_Rh_Pilar(EntradaPilar e, bool barras, int ehe, float ac_sism
 // divided by u like every capacity box: phi = 1000 sqrt(4 (A/u) / (pi fyd)),
 // fyd in t/m2. 0 for a capacity or a strength not above 0.
 double DiametroCercoDeCapacidad(double capacidad, int unidades, double fyd);
+
+// The stirrup diameter (mm) a member given by its capacities stands its
+// bars inside: the largest that any of `capacidades` (each As fyd of one
+// bar, as DiametroCercoDeCapacidad takes it) stands for, 6 mm, the smallest
+// bar made, where none is typed.
+double DiametroCercoDeCapacidades(std::initializer_list<double> capacidades, int unidades,
+                                  double fyd);
 
 }  // namespace zv

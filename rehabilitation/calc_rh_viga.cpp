@@ -10,6 +10,7 @@
 #include "core/app_error.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
+#include "rehabilitation/calc_rh_pilar.h"
 
 namespace zv {
 
@@ -44,19 +45,29 @@ std::optional<Aviso> RhValidaTrasViga(const EntradaRhViga& e) {
   return std::nullopt;
 }
 
+// A stirrup zone's diameter (mm): given by capacities, the one the zone's
+// capacity stands for as one stirrup of two legs.
+double DiametroCercoRh(const EntradaRhViga& e, size_t z, int unidades) {
+  if (!e.por_fuerzas) return e.viga.cercos[z].diametro;
+  return DiametroCercoDeCapacidades({e.fuerza_cercos[z] / 2.0}, unidades, e.viga.fyk / e.gammaS);
+}
+
 // Bar lengths are shown to the centimetre, half up.
 double RhRedondea2(double v) { return std::trunc(100.0 * v + 0.5) / 100.0; }
 
 }  // namespace
 
-double RecubMecanicoRh(const EntradaRhViga& e) {
+double RecubMecanicoRh(const EntradaRhViga& e, int unidades) {
   const double nominal = RecubNominalViga(e.viga.indice_recub);
-  if (e.por_fuerzas) return nominal + 0.01;
+  // Given by capacities, the bars are those the window shows beside them,
+  // inside the stirrup the end zones' capacities stand for (both legs of
+  // one stirrup): never a hidden picker's, never a fixed allowance.
   double dmax = 0.0;
-  for (int g = 1; g <= 6; ++g)
-    if (e.grupos[static_cast<size_t>(g)].activa)
-      dmax = std::max(dmax, e.grupos[static_cast<size_t>(g)].diametro / 1000.0);
-  const double dc = std::max(e.viga.cercos[0].diametro, e.viga.cercos[2].diametro) / 1000.0;
+  for (size_t g = 1; g <= 6; ++g)
+    if (e.grupos[g].activa)
+      dmax = std::max(dmax, (e.por_fuerzas ? e.diametros_fuerzas[g] : e.grupos[g].diametro) / 1000.0);
+  const double dc =
+      std::max(DiametroCercoRh(e, 0, unidades), DiametroCercoRh(e, 2, unidades)) / 1000.0;
   return nominal + dc + dmax / 2.0;
 }
 
@@ -85,10 +96,18 @@ ArmadoRhViga ArmadoDeRhViga(const EntradaRhViga& e, int unidades) {
     if (!con_tick) viga.barras[k].activa = true;
     f.grupo[k] = fuerza(g);
   }
+  a.inf_extra = e.grupos[kRhInfExtra2];
+  if (e.por_fuerzas) a.inf_extra.num = 0, a.inf_extra.diametro = e.diametros_fuerzas[kRhInfExtra2];
   if (e.grupos[kRhInfExtra2].activa) f.inf_extra = fuerza(kRhInfExtra2);
-  for (size_t z = 0; z < 3; ++z)
+  for (size_t z = 0; z < 3; ++z) {
     f.cercos[z] = e.por_fuerzas ? e.fuerza_cercos[z] / uf
                                 : 2.0 * AreaBarras(viga.cercos[z].num, viga.cercos[z].diametro, fyd);
+    // Each face's bars stand inside the stirrup the zone's capacity stands
+    // for (one stirrup, two legs), never the hidden picker's.
+    if (e.por_fuerzas)
+      viga.cercos[z].num = 1,
+      viga.cercos[z].diametro = DiametroCercoRh(e, z, unidades);
+  }
   BarrasInclinadas& bi = a.inclinadas;
   const auto incl = [&](size_t j) {
     return e.por_fuerzas ? e.fuerza_incl[j] / uf
@@ -102,13 +121,13 @@ ArmadoRhViga ArmadoDeRhViga(const EntradaRhViga& e, int unidades) {
   return a;
 }
 
-MaterialesDados MaterialesDeRhViga(const EntradaRhViga& e) {
+MaterialesDados MaterialesDeRhViga(const EntradaRhViga& e, int unidades) {
   MaterialesDados m;
   m.gammaC = e.gammaC;
   m.gammaS = e.gammaS;
   m.gammaG = e.gammaG;
   m.gammaQ = e.gammaQ;
-  m.recub = RecubMecanicoRh(e);
+  m.recub = RecubMecanicoRh(e, unidades);
   return m;
 }
 
@@ -162,14 +181,17 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
     return r;
   }
 
-  const MaterialesDados m = MaterialesDeRhViga(e);
+  const MaterialesDados m = MaterialesDeRhViga(e, unidades);
   PasosViga p{viga, obra, ehe, uf, r};
   p.dados = &m;
   p.fuerzas = &f;
   p.inclinadas = e.inclinadas ? &bi : nullptr;
   p.fuente_peritaje = kFuentePeritajeRh;
   p.fisuracion = !e.por_fuerzas;
-  p.caras_propias = !e.por_fuerzas;
+  // Each face at its own bars' depth: given by capacities, at the
+  // diameters shown beside them.
+  p.caras_propias = true;
+  p.inf_extra_barras = &armado.inf_extra;
   p.voladizo_con_giro = true;
   p.cortes_por_ley = true;
   if (auto rechazo = p.Calcula()) {

@@ -42,9 +42,9 @@ struct EntradaRhViga {
   bool por_fuerzas = false;
   std::array<double, kRhGrupos> fuerzas{};
   std::array<double, 3> fuerza_cercos{};
-  // With them, the diameter shown beside each group whose bars' lengths the
-  // check lists (1..6 top, 8 bottom), mm; 0: not given. The pickers, hidden,
-  // are not read.
+  // With them, the diameter shown beside each group (kRhGruposConDiametro),
+  // mm, which places its face's depth and anchors its lengths (1..6 top, 8
+  // bottom; 0: not given, no length). The pickers, hidden, are not read.
   std::array<double, kRhGrupos> diametros_fuerzas{};
   // "Barras inclinadas": angle (degrees), per end (0 left, 1 right) the bars
   // of one set or its typed force, and the spacing (cm).
@@ -77,13 +77,21 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
                              int unidades);
 
 // The mechanical cover the check works with (m): the nominal one plus the
-// larger end-zone stirrup and half the largest ticked extra top bar; with
-// forces given, the nominal one plus 1 cm.
-double RecubMecanicoRh(const EntradaRhViga& e);
+// larger end-zone stirrup and half the largest ticked extra top bar. With
+// forces given, the diameters shown beside the ticked groups and the
+// stirrup the larger end zone's capacity stands for as one stirrup of two
+// legs (DiametroCercoDeCapacidades, 6 mm where none is typed), in
+// `unidades` (1 technical, else SI).
+double RecubMecanicoRh(const EntradaRhViga& e, int unidades);
 
 // The groups whose bars' lengths the capacities list with the diameter
 // shown beside them (1..6 top, 8 the span's extra bottom bars).
 inline constexpr int kRhGruposConLongitud[] = {1, 2, 3, 4, 5, 6, 8};
+// The groups whose capacity shows its diameter beside it: those above, and
+// the continuous top (0) and bottom (7) bars and the span's second extra
+// bottom layer (9), whose diameters place only their face's depth.
+inline constexpr int kRhGruposConDiametro[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+inline constexpr bool RhDiametroSoloCanto(int g) { return g == 0 || g == 7 || g == 9; }
 // The lengths (TxLv 1..8) a beam given by its capacities cannot list: a
 // ticked group whose diameter is left at 0 has no anchorage length.
 std::array<bool, 9> LongitudesSinDiametroRh(const EntradaRhViga& e);
@@ -101,12 +109,15 @@ TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracio
 // typed; the bent-up bars likewise.
 struct ArmadoRhViga {
   EntradaViga viga;
+  // The span's second extra bottom layer (its diameter the one shown with
+  // capacities given).
+  GrupoBarras inf_extra;
   FuerzasDadas fuerzas;
   BarrasInclinadas inclinadas;
 };
 ArmadoRhViga ArmadoDeRhViga(const EntradaRhViga& e, int unidades);
 // The panel's factors and the mechanical cover as the beam checks take them.
-MaterialesDados MaterialesDeRhViga(const EntradaRhViga& e);
+MaterialesDados MaterialesDeRhViga(const EntradaRhViga& e, int unidades);
 // What an existing beam's check refuses before the beam's own tests:
 // numbers out of any meaning, the panel's factors, negative bars or forces.
 std::optional<Aviso> RechazoPropioRhViga(const EntradaRhViga& e);

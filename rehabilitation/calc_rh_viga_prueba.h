@@ -28,8 +28,8 @@ inline EntradaRhViga RhVigaA() {
 }
 
 // (b) Both ends continuous, L = 6 m, q = 20 kN/m typed in SI, capacities:
-// top 100 kN + 50 kN over each support (o12 shown beside the 50), bottom
-// 200 kN, one stirrup 20 kN every 15 cm; the windows' default strengths 17.5 and 220 N/mm2; panel
+// top 100 kN + 50 kN over each support (o12 shown beside each), bottom
+// 200 kN (o16 shown), one stirrup 20 kN every 15 cm; the windows' default strengths 17.5 and 220 N/mm2; panel
 // 1.5 / 1.15 / 1.5 / 1.6.
 inline EntradaRhViga RhVigaB() {
   EntradaRhViga e = RhVigaA();
@@ -42,8 +42,9 @@ inline EntradaRhViga RhVigaB() {
   e.grupos[1].activa = e.grupos[4].activa = true;
   e.fuerzas = {100, 50, 0, 0, 50, 0, 0, 200, 0, 0, 0, 0};
   e.fuerza_cercos = {20, 20, 20};
-  // The diameters shown beside the ticked groups' capacities.
-  e.diametros_fuerzas[1] = e.diametros_fuerzas[4] = 12;
+  // The diameters shown beside the capacities: o12 top, o16 bottom.
+  e.diametros_fuerzas[kSupContinua] = e.diametros_fuerzas[1] = e.diametros_fuerzas[4] = 12;
+  e.diametros_fuerzas[kInfContinua] = 16;
   e.gammaG = 1.5;
   e.gammaQ = 1.6;
   return e;

@@ -44,15 +44,15 @@ ResultadoRhVigaReg Calc_Rh_viga_reg(const EntradaRhVigaReg& e, const DatosPlanta
     return r;
   }
   const ArmadoRhViga armado = ArmadoDeRhViga(e.rh, unidades);
-  const MaterialesDados m = MaterialesDeRhViga(e.rh);
+  const MaterialesDados m = MaterialesDeRhViga(e.rh, unidades);
   VariantesVigaReg v;
   v.dados = &m;
   v.fuerzas = &armado.fuerzas;
-  v.inf_extra = &e.rh.grupos[kRhInfExtra2];
+  v.inf_extra = &armado.inf_extra;
   v.fisuracion = !e.rh.por_fuerzas;
-  // Given by its bars, each face at its own bars' depth, as the existing
-  // beam; by its capacities, nominal + 0.01.
-  v.caras_propias = !e.rh.por_fuerzas;
+  // Each face at its own bars' depth, as the existing beam: given by
+  // capacities, at the diameters shown beside them.
+  v.caras_propias = true;
   v.fuente = rh_viga_reg::kFuente;
   v.fuente_peritaje = rh_viga_reg::kFuentePeritaje;
   static_cast<ResultadoVigaReg&>(r) =

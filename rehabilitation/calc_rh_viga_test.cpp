@@ -96,10 +96,14 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // (b) SI: q = 20/10 = 2 t/m, forces /10: top 10 + 5 = 15 t at each
     // support, bottom 20 t, stirrup 2 t. gamma = (1.6*0.2 + 1.5*0.55)/0.75
     // = 1.52667; fcd = 1166.67, fyd = 19130.43, CoefFcd 0.85 (EHE-98);
-    // r = 0.030 + 0.010 = 0.040, d = 0.46. Nc = 0.3*0.85*1166.67 = 297.5.
-    // Support: y = 0.0504, Mu = (0.46 - 0.0252)*15 = 6.5218, + 1.52667*2*
-    // 0.09/8 = 6.5562. Span: Mu = (0.46 - 0.0336)*20 = 8.5277. M0d =
-    // 1.52667*2*36/8 = 13.74; (6.5562 + 8.5277)/13.74 = 1.098.
+    // Each face at the bars shown inside the stirrup its 2 t stands for
+    // (one leg 1 t: 1000 sqrt(4/(pi*19130.43)) = 8.158 mm): the span r =
+    // 0.030 + 0.008158 + 0.016/2 = 0.046158, d = 0.453842; the supports r
+    // = 0.030 + 0.008158 + 0.012/2 = 0.044158, d = 0.455842. Nc = 0.3*0.85*
+    // 1166.67 = 297.5. Support: y = 0.0504, Mu = (0.455842 - 0.02521)*15 =
+    // 6.4595, + 1.52667*2*0.09/8 = 6.4938. Span: Mu = (0.453842 - 0.033613)
+    // *20 = 8.4046. M0d = 1.52667*2*36/8 = 13.74; (6.4938 + 8.4046)/13.74 =
+    // 1.0843 (nominal + 1 cm for every face read 1.098).
     // Continuous ends: 8/9*13.74 = 12.213 > 6.556 at both: 449, 450.
     // Shear: the end moments 12.2133 each shear the supports with the use
     // load patterned: g = 1.5*2*0.55/0.75 = 2.2, q = 1.6*2*0.20/0.75 =
@@ -107,25 +111,25 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // equation, loads (p, p, g): M_B = (1.75 p - 0.25 g) L^2/15, M_C =
     // (0.5 p + g) L^2/15, all loaded p L^2/10; factors' difference 5 q/
     // (6 p) = 0.232897: 0.232897*12.2133/6 = 0.474074 (= 5 q L/54).
-    // Vd = 1.52667*(6 - 2*0.61) + 0.474074 = 7.2975 + 0.474074 = 7.771574;
-    // xi = 1 + sqrt(0.2/0.46) = 1.6594 (no cap in EHE-98); rho = 15/
-    // 19130.43/0.138 = 0.005682; Vcu = 10*1.6594*(1750*0.005682)^(1/3)*
-    // 0.138 = 4.9242; Vsu = 0.9*0.46*2*100/15 = 5.52; (4.9242 + 5.52)/
-    // 7.771574 = 1.344 (1.431 with every span loaded).
+    // Vd = 1.52667*2*(3 - 0.15 - 0.455842) + 0.474074 = 7.784253; xi = 1
+    // + sqrt(0.2/0.455842) = 1.66238 (no cap in EHE-98); rho = 15/19130.43/
+    // (0.3*0.455842) = 0.0057336; Vcu = 10*1.66238*(1750*0.0057336)^(1/3)*
+    // 0.3*0.455842 = 4.9033; Vsu = 0.9*0.455842*2*100/15 = 5.4701;
+    // (4.9033 + 5.4701)/7.784253 = 1.3326.
     // fck 17.5 < 25: 1694; capacities: no crack check, 1390 last.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaB(), PlantaVivienda(), 1998, kSistemaSI);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.FuerzaArmSup + r.FuerzaRefIzq, 15.0, 1e-12);
     EXPECT_NEAR(r.FuerzaArmInf, 20.0, 1e-12);
-    EXPECT_NEAR(r.Recub, 0.04, 1e-12);
+    EXPECT_NEAR(r.Recub, 0.046158, 1e-6);
     EXPECT_NEAR(r.MomExtIzq, 12.2133, 1e-3);
-    EXPECT_NEAR(r.MomUltIzq, 6.5562, 2e-3);
-    EXPECT_NEAR(r.MomUltVano, 8.5277, 2e-3);
-    EXPECT_NEAR(r.CoefFlexion, 1.098, 1e-3);
-    EXPECT_NEAR(r.CortHormIzq, 4.9242, 1e-3);
-    EXPECT_NEAR(r.CortCercosIzq, 5.52, 1e-9);
+    EXPECT_NEAR(r.MomUltIzq, 6.4938, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 8.4046, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, 1.084, 1e-3);
+    EXPECT_NEAR(r.CortHormIzq, 4.9033, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 5.4701, 1e-4);
     EXPECT_NEAR(r.CortMomIzq, 0.474074, 1e-5);
-    EXPECT_NEAR(r.CoefCortante, 1.344, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 1.333, 1e-3);
     EXPECT_EQ(r.TipoApoyos, 3);
     EXPECT_EQ(r.KEsbeltez, 1.5);
     EXPECT_EQ(r.TipoTramo, 4);
@@ -278,13 +282,15 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
 //   loads at 1.39, as in (c) above). The weaker supports carry less of the
 //   span's moment, so the span's deflection grows.
 // - Capacities typed, beam (b) (EHE-98, SI), the top 15 t at the left
-//   support over fyd: at 220 N/mm2 rho = 15/19130.43/(0.30 * 0.46) =
-//   0.0056818, Vcu = 10 * 1.6594 * (1750 * 0.0056818)^(1/3) * 0.138 =
-//   4.9242, (4.9242 + 5.52)/7.771574 = 1.344; at 210 the same 15 t is more
-//   steel, 15/18260.87/0.138 = 0.0059524, Vcu = 10 * 1.6594 * 10.4167^(1/3) *
-//   0.138 = 5.0011, (5.0011 + 5.52)/7.771574 = 1.354 (EHE art. 44.2.3.2.2
-//   takes the geometric ratio); the bending capacities stay as typed, the
-//   cracked section stiffens and the deflection falls.
+//   support over fyd: at 220 N/mm2 (d 0.455842, as in (b) above) rho =
+//   0.0057336, Vcu = 4.9033, (4.9033 + 5.4701)/7.784253 = 1.333; at 210
+//   the same 15 t is more steel, and the stirrup's 1 t a thicker bar
+//   (1000 sqrt(4/(pi * 18260.87)) = 8.350 mm: d = 0.45565): rho =
+//   15/18260.87/(0.3 * 0.45565) = 0.0060092, Vcu = 10 * 1.66252 *
+//   10.5161^(1/3) * 0.3 * 0.45565 = 4.9790, Vsu = 5.4678, Vd = 7.784839,
+//   (4.9790 + 5.4678)/7.784839 = 1.342 (EHE art. 44.2.3.2.2 takes the
+//   geometric ratio); the bending capacities stay as typed, the cracked
+//   section stiffens and the deflection falls.
 TEST_F(CalcRhViga, AceroMasDebil) {
   struct Caso {
     const char* que;
@@ -298,7 +304,7 @@ TEST_F(CalcRhViga, AceroMasDebil) {
       {"bars", RhVigaC(), 2008, kSistemaTecnico, {41000, 40000},
        &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.746, 1.721}, true},
       {"capacities", RhVigaB(), 1998, kSistemaSI, {22000, 21000},
-       &ResultadoViga::CortHormIzq, {4.9242, 5.0011}, {1.344, 1.354}, false},
+       &ResultadoViga::CortHormIzq, {4.9033, 4.9790}, {1.333, 1.342}, false},
   };
   for (Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -505,14 +511,20 @@ TEST_F(CalcRhViga, EachFaceAtTheDepthOfItsOwnBars) {
   EXPECT_NEAR(g.CantoUtil, 0.4495, 1e-12);
   EXPECT_NEAR(g.MomUltVano, r.MomUltVano, 1e-9);
   EXPECT_GE(g.CoefFlexion, r.CoefFlexion);
-  // Given by its capacities the beam keeps nominal + 0.01 for every face.
+  // Given by its capacities, at the bars shown beside them inside the
+  // stirrup its 4.37 t stands for (one leg 2.185 t at 43478.26 t/m2: 1000
+  // sqrt(4 x 2.185/(pi x 43478.26)) = 7.999 mm): d = 0.50 - 0.030 -
+  // 0.007999 - 0.0125 = 0.4495, as the bars' (nominal + 1 cm read 0.46).
   EntradaRhViga f = viga(false);
   f.por_fuerzas = true;
   f.fuerzas = {9.8346, 0, 0, 0, 0, 0, 0, 85.37, 0, 0, 0, 0};
   f.fuerza_cercos = {4.37, 4.37, 4.37};
+  f.diametros_fuerzas[kSupContinua] = 12;
+  f.diametros_fuerzas[kInfContinua] = 25;
   const ResultadoRhViga c = Calc_Rh_viga(f, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(c.calculado);
-  EXPECT_NEAR(c.CantoUtil, 0.50 - 0.04, 1e-12);
+  EXPECT_NEAR(c.CantoUtil, 0.4495, 1e-5);
+  EXPECT_NEAR(c.MomUltVano, r.MomUltVano, 0.005);
 }
 
 // The existing beam given by its bars takes each face's own depth for the
@@ -970,7 +982,46 @@ TEST_F(CalcRhViga, CapacidadesAnclanElDiametroMostrado) {
   EXPECT_EQ(std::count(avisos.begin(), avisos.end(), kAvisoLongitudSinDiametro), 1);
   const std::array<bool, 9> sin = LongitudesSinDiametroRh(d0);
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(sin[static_cast<size_t>(i)], i == 1) << i;
-  EXPECT_DOUBLE_EQ(r0.CoefFlexion, r20.CoefFlexion);
+}
+
+// The same steel given by its capacities stands where its bars do: each
+// face at nominal + stirrup + half the diameter shown beside its capacity,
+// the stirrup the one its capacity stands for; never nominal + 1 cm, and
+// never a hidden picker's. Beam (a) (TresVigasCalculadasAMano): top 2 o 12
+// = 8.0643 t shown as o12, bottom 3 o 16 = 21.5049 t shown as o16,
+// stirrups 2 x 5.0265e-5 x 35652.17 = 3.5842 t (one leg 1.7921 t: 1000
+// sqrt(4 x 1.7921/(pi x 35652.17)) = 8.000 mm). Span: r = 0.030 + 0.008 +
+// 0.016/2 = 0.046, d = 0.454, y = 21.5049/500 = 0.0430, Mu = (0.454 -
+// 0.0215) x 21.5049 = 9.3008 (nominal + 1 cm gave d = 0.46 and 9.430).
+// Support: r = 0.030 + 0.008 + 0.006 = 0.044, Mu = (0.456 - 0.00806) x
+// 8.0643 = 3.6123, + 1.39 x 0.09/8 = 3.6279. (3.6279 + 9.3008)/4.34375 =
+// 2.976, as with the bars.
+TEST_F(CalcRhViga, CapacidadesAlCantoDeSusBarras) {
+  const EntradaRhViga barras = RhVigaA();
+  EntradaRhViga c = barras;
+  c.por_fuerzas = true;
+  c.fuerzas = {};
+  c.fuerzas[kSupContinua] = 8.06426;
+  c.fuerzas[kInfContinua] = 21.50491;
+  c.fuerza_cercos = {3.58419, 3.58419, 3.58419};
+  c.diametros_fuerzas[kSupContinua] = 12;
+  c.diametros_fuerzas[kInfContinua] = 16;
+  const ResultadoRhViga rb = Calc_Rh_viga(barras, PlantaVivienda(), 2008, kSistemaTecnico);
+  for (double oculto : {6.0, 32.0}) {
+    SCOPED_TRACE(oculto);
+    EntradaRhViga g = c;
+    for (auto& b : g.grupos) b.diametro = oculto;
+    for (auto& z : g.viga.cercos) z.diametro = oculto;
+    const ResultadoRhViga r = Calc_Rh_viga(g, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.Recub, 0.046, 1e-5);
+    EXPECT_NEAR(r.MomUltVano, 9.3008, 2e-3);
+    EXPECT_NEAR(r.MomUltIzq, 3.6279, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, 2.976, 1e-3);
+    EXPECT_NEAR(r.CoefFlexion, rb.CoefFlexion, 1e-4);
+    EXPECT_NEAR(r.CoefCortante, rb.CoefCortante, 1e-4);
+    EXPECT_NEAR(r.FlechaActiva, rb.FlechaActiva, 1e-8);
+  }
 }
 
 TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {

@@ -101,14 +101,17 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio) {
         .FijaRango(0, 100000, "Cuantía grupo " + std::to_string(i))
         .FijaVisible(false);
   }
-  // Beside a group whose bars' lengths are listed, the diameter those
-  // lengths anchor; the count stays hidden, the capacity carries the steel.
-  for (int i : kRhGruposConLongitud) {
+  // Beside each group, the diameter its face's depth takes and its lengths
+  // anchor; the count stays hidden, the capacity carries the steel. A group
+  // whose lengths are not listed always places its bars: 16 mm by default,
+  // never 0.
+  for (int i : kRhGruposConDiametro) {
     const Control& p = f("UCArVig", i);
+    const bool solo_canto = RhDiametroSoloCanto(i);
     f.CreaEn("TextBox", "txDiamVig", i, "PctViga",
              {p.Left() + kAnchoCuantia + 40, p.Top(), p.Width() - kAnchoCuantia - 40, p.Height()})
-        .FijaText("0")
-        .FijaRango(0, 50, "Diámetro grupo " + std::to_string(i))
+        .FijaText(solo_canto ? "16" : "0")
+        .FijaRango(solo_canto ? 1 : 0, 50, "Diámetro grupo " + std::to_string(i))
         .FijaToolTip("Ø (mm)")
         .FijaVisible(false);
   }
@@ -239,7 +242,7 @@ std::vector<std::pair<std::string, std::string>> TrasladoCuantiasRhViga(const En
     const GrupoBarras& b = e.grupos[static_cast<size_t>(g)];
     r.emplace_back(caja("txArmVig", g), FormatoLibreUsuario(AreaBarras(b.num, b.diametro, fyd) * u));
   }
-  for (int g : kRhGruposConLongitud)
+  for (int g : kRhGruposConDiametro)
     r.emplace_back(caja("txDiamVig", g), FormatoLibreUsuario(e.grupos[static_cast<size_t>(g)].diametro));
   for (int z = 0; z < 3; ++z) {
     const auto& c = e.viga.cercos[static_cast<size_t>(z)];
@@ -310,8 +313,6 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2", "TxtRes3"},
-              "the same steel as capacities reads higher: its depth takes nominal + 1 cm where the bars stand at nominal + stirrup + half their diameter (the defaults: TxtRes2 1,14 -> 1,15, TxtRes3 1/209 -> 1/215; near the limit TxtRes1 1,09 -> 1,10)");
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
     return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)

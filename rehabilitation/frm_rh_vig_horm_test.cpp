@@ -214,14 +214,18 @@ TEST_F(RhVigHormTest, CalculateReadsTheMeasuredBeam) {
   EXPECT_NEAR(CapacidadArmado(f, {"UCArVig", "txArmVig", 0}, r.Fyd, 1), 4.327, 0.0005);
   // Nominal 0.03 + the larger end stirrup 0.008, no extra layer beyond the
   // default tick of 1 and 4 at 12 mm: 0.038 + 0.006.
-  EXPECT_NEAR(RecubMecanicoRh(d.rh), 0.03 + 0.008 + 0.006, 1e-12);
+  EXPECT_NEAR(RecubMecanicoRh(d.rh, d.unidades), 0.03 + 0.008 + 0.006, 1e-12);
   f("ChArV", 1).UsuarioPulsa();
   f("ChArV", 4).UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh), 0.038, 1e-12);
+  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh, d.unidades), 0.038, 1e-12);
   EXPECT_FALSE(w->UltimaEntrada()->rh.grupos[1].activa);
   EXPECT_TRUE(w->UltimaEntrada()->rh.grupos[0].activa);
-  // Capacities: nominal + 1 cm; typed forces go to the check as typed.
+  // Capacities: the bars inside the stirrup the end zones' 5 t stand for
+  // (one stirrup, two legs of 2.5 t at fyd 19130.43 t/m2: 1000 sqrt(4 x
+  // 2.5/(pi x 19130.43)) = 12.899 mm), no ticked extra top group: 0.03 +
+  // 0.012899; the span's face at half the shown 16 mm bottom bar more:
+  // 0.050899. Typed forces go to the check as typed.
   f["Optcuantia"].UsuarioPulsa();
   f("txArmVig", 0).UsuarioEscribe("100");
   f("txArmVig", 7).UsuarioEscribe("100");
@@ -231,7 +235,8 @@ TEST_F(RhVigHormTest, CalculateReadsTheMeasuredBeam) {
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
   EXPECT_TRUE(w->UltimaEntrada()->rh.por_fuerzas);
-  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh), 0.04, 1e-12);
+  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh, d.unidades), 0.042899, 1e-6);
+  EXPECT_NEAR(w->UltimoResultado()->Recub, 0.050899, 1e-6);
   EXPECT_DOUBLE_EQ(w->UltimaEntrada()->rh.fuerzas[0], 100);
   EXPECT_EQ(f["TxtRes4"].Text(), Msg(1391));
 }

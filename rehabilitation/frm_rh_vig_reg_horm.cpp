@@ -134,7 +134,7 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
       LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));
   VigaPorticoVentana::CargasVano(e.viga, d.unidades, portico);
   d.entrada_portico = portico;
-  const MaterialesDados materiales = MaterialesDeRhViga(e);
+  const MaterialesDados materiales = MaterialesDeRhViga(e, d.unidades);
   VigaPorticoVentana::Envolvente envolvente;
   d.portico = VigaPorticoVentana::Resuelve(portico, d.obra, materiales.gammaG, materiales.gammaQ,
                                            &envolvente);
@@ -178,8 +178,6 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2", "TxtRes3"},
-              "the same steel as capacities reads higher: its depth takes nominal + 1 cm where the bars stand at nominal + stirrup + half their diameter (the defaults: TxtRes2 1,10 -> 1,11, TxtRes3 1/158 -> 1/162; near the limit TxtRes1 1,10 -> 1,14)");
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhVigRegHorm&>(v).UltimaEntrada();
     return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)

@@ -249,15 +249,20 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
   for (int i = 1; i <= 8; ++i) EXPECT_FALSE(f("TxLv", i).Text().empty()) << i;
   // Bars: nominal 0.03 + the larger end stirrup 0.008 + half of the 12 mm
   // layer bar of the ticked groups 1 and 4: 0.044 (the existing beam's rule).
-  EXPECT_NEAR(RecubMecanicoRh(d.rh.rh), 0.03 + 0.008 + 0.006, 1e-12);
+  EXPECT_NEAR(RecubMecanicoRh(d.rh.rh, d.unidades), 0.03 + 0.008 + 0.006, 1e-12);
   EXPECT_NE(f["TxtRes4"].Text(), Msg(1391));
-  // Capacities: nominal + 1 cm, no crack check.
+  // Capacities: the bars inside the stirrup the end zones' 3 t stand for
+  // (two legs of 1.5 t at fyd 19130.43 t/m2: 1000 sqrt(4 x 1.5/(pi x
+  // 19130.43)) = 9.992 mm), the ticked groups 1 and 4 left at 0: 0.03 +
+  // 0.009992; the span's face at half the shown 16 mm bottom bar more. No
+  // crack check.
   f["Optcuantia"].UsuarioPulsa();
   for (int g : {0, 7, 11}) f("txArmVig", g).UsuarioEscribe("20");
   for (int k = 0; k < 3; ++k) f("txArmVigCer", k).UsuarioEscribe("3");
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh.rh), 0.04, 1e-12);
+  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh.rh, d.unidades), 0.039992, 1e-6);
+  EXPECT_NEAR(w->UltimoResultado()->Recub, 0.047992, 1e-6);
   // No crack check (Msg 1390 warns of it): the default frame's span fails
   // a deflection line, and the verdict says the deflection fails, never a
   // crack width nobody checked.
