@@ -65,7 +65,8 @@ double RecubMecanicoRh(const EntradaRhViga& e, int unidades) {
   double dmax = 0.0;
   for (size_t g = 1; g <= 6; ++g)
     if (e.grupos[g].activa)
-      dmax = std::max(dmax, (e.por_fuerzas ? e.diametros_fuerzas[g] : e.grupos[g].diametro) / 1000.0);
+      dmax = std::max(dmax, (e.por_fuerzas ? e.diametros_fuerzas[g] : e.grupos[g].diametro) /
+                                1000.0);
   const double dc =
       std::max(DiametroCercoRh(e, 0, unidades), DiametroCercoRh(e, 2, unidades)) / 1000.0;
   return nominal + dc + dmax / 2.0;

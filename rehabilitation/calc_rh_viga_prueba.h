@@ -29,8 +29,8 @@ inline EntradaRhViga RhVigaA() {
 
 // (b) Both ends continuous, L = 6 m, q = 20 kN/m typed in SI, capacities:
 // top 100 kN + 50 kN over each support (o12 shown beside each), bottom
-// 200 kN (o16 shown), one stirrup 20 kN every 15 cm; the windows' default strengths 17.5 and 220 N/mm2; panel
-// 1.5 / 1.15 / 1.5 / 1.6.
+// 200 kN (o16 shown), one stirrup 20 kN every 15 cm; the windows' default
+// strengths 17.5 and 220 N/mm2; panel 1.5 / 1.15 / 1.5 / 1.6.
 inline EntradaRhViga RhVigaB() {
   EntradaRhViga e = RhVigaA();
   e.viga.luz = 6.0;

@@ -7,6 +7,7 @@
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/globales.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -266,6 +267,32 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
               "a hidden band picker is read: UCArVig(8).Diametro stepped, TxtRes1 0,52 -> 0,47, txtMf(5) 2,21 -> 0,47 (RHFR)");
   a.Pendiente("TxtRes3", {}, "the deflection's coefficient the declaration leaves out");
+  a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2"},
+              "the same steel as capacities reads higher: the waffle slab's inner layer is nominal + an assumed 16 mm bar + 8 mm (RHFR TxtRes1 0,56 -> 0,60, TxtRes2 0,26 -> 0,28), the solid slab's takes the base groups alone where a ticked added bar is larger (RHFM TxtRes1 0,96 -> 0,97, TxtRes2 0,44 -> 0,45): to take the depth from diameters the mode shows");
+  // Each band's three capacities are its bar mode's pairs, As fyd at the
+  // measured fyd, in the box's unit.
+  a.Modos("Optdiametro", "Optcuantia", [this](const VentanaElemento& v) {
+    std::vector<std::pair<std::string, std::string>> r;
+    const auto& d = static_cast<const FrmRhPlaca&>(v).UltimaEntrada();
+    if (!d) return r;
+    const placa::EntradaPlaca& p = d->entrada.placa;
+    const auto fyd = static_cast<float>(p.ctx.Fyk / d->entrada.gammaS);
+    const double u = d->entrada.unidades == 1 ? 1.0 : 10.0;
+    const auto fuerza = [&](const placa::ParBarras& par) {
+      return (AreaBarras(par.base.num, par.base.diametro, fyd) +
+              (par.con_anadido ? AreaBarras(par.anadido.num, par.anadido.diametro, fyd) : 0.0)) *
+             u;
+    };
+    for (placa::Banda b : {placa::kSoportesX, placa::kCentralX, placa::kSoportesY, placa::kCentralY}) {
+      const placa::BarrasBanda& bb = p.bandas[static_cast<std::size_t>(b)];
+      const int k0 = placa::PrimerPicker(partes_.Tipo(), b);
+      const placa::ParBarras* pares[3] = {&bb.apoyo1, &bb.apoyo2, &bb.inferior};
+      for (int j = 0; j < 3; ++j)
+        r.emplace_back("txArmVig(" + std::to_string(k0 + 2 * j) + ")",
+                       FormatoLibreUsuario(fuerza(*pares[j])));
+    }
+    return r;
+  });
   placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2"}, [](const Formulario& f) {
     const auto* w = dynamic_cast<const FrmRhPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
