@@ -368,29 +368,30 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
 // Rib (c): rib (a) as the interior span next to the left end span
 // (OpTramo(1)) with L1 = 5.00, 30 cm solid zones at both supports, "Greca"
 // (half the picker's force) 1 bar 6 at 20 cm, use C.
-// An interior rib's own end shear takes the three-moment statics' largest
-// moment over its support, the other end's credited one, never more than
-// its moment in that arrangement, relieving it. Rib (a), code 4, L 4.50
-// between spans of 4.50, neighbours g = 1.35 x 0.245 = 0.33075 and q =
-// 1.5 x 0.21 = 0.315: g on the three spans gives g L2/10 = 0.66977 over
-// each support, q on the span and its left neighbour 7/60 q L2 = 0.74419
-// over the left and q L2/30 = 0.21263 over the right: the left's own
-// 1.41396 (X = 0.64575 L2/12 = 1.08970 is a fixed end's), the right lends
-// at most 0.88239. The right 2Ø12 hold 1.42024 > X, credited X, lending
-// 0.88239: VdL = q (2.25 - 0.15 - d) + (1.41396 - 0.88239)/4.5, d to the
-// thickest top bar drawn over the left support, the second group's
+// An interior rib's own end shear takes the statics' largest moment over
+// its support, the other end's credited one, never more than its moment in
+// that arrangement, relieving it. Rib (a), code 4, L 4.50 between spans of
+// 4.50, the joist beyond unknown: the worst of 3 to 5 equal spans,
+// neighbours g = 1.35 x 0.245 = 0.33075 and q = 1.5 x 0.21 = 0.315. Four
+// spans, this the second, q on spans 1, 2 and 4: over the left support
+// 3/28 g L2 + 27/224 q L2 = 0.71759 + 0.76888 = 1.48648 (0.1071 g +
+// 0.1205 q), over the right g L2/14 + q L2/56 = 0.47839 + 0.11391 =
+// 0.59231 (three spans read 1.41396 and 0.88239; X = 0.64575 L2/12 =
+// 1.08970 is a fixed end's). The right 2Ø12 hold 1.42024 > X, credited X,
+// lending 0.59231: VdL = q (2.25 - 0.15 - d) + (1.48648 - 0.59231)/4.5, d
+// to the thickest top bar drawn over the left support, the second group's
 // unticked Ø12 among them, 0.20 - 0.025 - 0.006 = 0.169 (none ticked: the
 // span's 0.168, no deeper), whatever the left bars; the right's VdR = q
-// (2.25 - 0.15 - 0.169) + (1.41396 - min(mL, 0.88239))/4.5 grows as the
-// left credits less (2Ø12 and 2Ø10 still lend 0.88239, 2Ø8 at d 0.171
-// hold 0.69966, none 0).
+// (2.25 - 0.15 - 0.169) + (1.48648 - min(mL, 0.59231))/4.5 grows as the
+// left credits less (2Ø12, 2Ø10 and 2Ø8 at d 0.171, holding 0.69966,
+// still lend 0.59231, none 0): 1.24694 + 1.48648/4.5 = 1.57727.
 TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   auto e = NervioA();
   e.tipo_tramo = 4;
   e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
   const double q = 0.64575, g = 0.33075, u = 0.315, L2 = 4.5 * 4.5;
-  const double propio = g * L2 / 10.0 + 7.0 / 60.0 * u * L2;  // 1.41396
-  const double lejano = g * L2 / 10.0 + u * L2 / 30.0;        // 0.88239
+  const double propio = 3.0 / 28.0 * g * L2 + 27.0 / 224.0 * u * L2;  // 1.48648
+  const double lejano = g * L2 / 14.0 + u * L2 / 56.0;                 // 0.59231
   double vdr_antes = 0;
   for (const GrupoBarras gr : {GrupoBarras{true, 2, 12}, GrupoBarras{true, 2, 10},
                                GrupoBarras{true, 2, 8}, GrupoBarras{false, 2, 8}}) {
@@ -405,7 +406,7 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
     vdr_antes = r.VdCantoDer;
   }
-  EXPECT_NEAR(vdr_antes, 1.24694 + 1.41396 / 4.5, 1e-4);
+  EXPECT_NEAR(vdr_antes, 1.24694 + 1.48648 / 4.5, 1e-4);
 }
 
 // Why a thinner top bar may read a safer shear (the self-check's declared
@@ -417,12 +418,14 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 // diameter (the section lies at the thickest bar drawn). xi = 1 + sqrt(200/170) capped at 2: Vmin =
 // 0.075/1.5 x 2^1.5 x 25^0.5 x 0.12 d x 100 = 8.48528 d = 1.44250 and
 // 1.45098, above the steel's formula (2Ø10: 0.1 x 2 x (100 x 0.0077 x
-// 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). Three spans of 3.00
-// (g 0.33075, q 0.315): the left support's own g 9/10 + 7/60 q 9 =
-// 0.29768 + 0.33075 = 0.62843, the right lending g 9/10 + q 9/30 =
-// 0.39218 (below its credited X = 0.64575 x 9/12 = 0.48431): VdL = q
-// (1.35 - d) + (0.62843 - 0.39218)/3 = 0.84074 and 0.84009: 1.71576 ->
-// 1.72718; the right end 1.47592/(0.76263 + 0.07875) = 1.75417.
+// 25)^(1/3) x 0.0204 x 100 = 1.09356; 2Ø8 0.94593). The worst of 3 to 5 spans of
+// 3.00 (g 0.33075, q 0.315), four with this the second: the left
+// support's own 3/28 g 9 + 27/224 q 9 = 0.31894 + 0.34172 = 0.66066, the
+// right lending g 9/14 + q 9/56 = 0.21263 + 0.05063 = 0.26325 (below its
+// credited X = 0.64575 x 9/12 = 0.48431): VdL = q (1.35 - d) + (0.66066 -
+// 0.26325)/3 = 0.76199 + 0.13247 = 0.89446 and 0.89381: 1.61272 ->
+// 1.62337 (three spans read 1.71576 and 1.72718); the right end
+// 1.47592/(0.76263 + 0.13247) = 1.64889.
 TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
   auto e = NervioA();
   e.tipo_tramo = 4;
@@ -430,14 +433,14 @@ TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
   struct Caso {
     double diametro, d, Vcu, coef;
   };
-  for (const Caso c : {Caso{10, 0.170, 1.44250, 1.71576}, Caso{8, 0.171, 1.45098, 1.72718}}) {
+  for (const Caso c : {Caso{10, 0.170, 1.44250, 1.61272}, Caso{8, 0.171, 1.45098, 1.62337}}) {
     e.sup_izq[0] = GrupoBarras{true, 2, c.diametro};
     e.sup_izq[1].diametro = c.diametro;
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado) << c.diametro;
     EXPECT_NEAR(r.dApoyoIzq, c.d, 1e-12) << c.diametro;
     EXPECT_NEAR(r.VcuIzq, c.Vcu, 5e-5) << c.diametro;
-    EXPECT_NEAR(r.VdCantoIzq, 0.64575 * (1.35 - c.d) + 0.07875, 1e-5) << c.diametro;
+    EXPECT_NEAR(r.VdCantoIzq, 0.64575 * (1.35 - c.d) + 0.13247, 1e-5) << c.diametro;
     EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5) << c.diametro;
   }
 }
@@ -463,24 +466,26 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
   // (0.169 - 0.0042148) = 1.62059; the web alone 1.42024.
   EXPECT_NEAR(r.MuApoyoIzq, 1.62059, 5e-4);
   EXPECT_NEAR(r.MuNervioIzq, 1.42024, 5e-4);
-  // Shears by the three-moment statics of spans 5.00, 4.50, 4.50 (g
-  // 0.33075 on all, q 0.315 where worst; E I rotations w L3/24: 5.00
-  // loaded 3.36328, bare 1.72266; 4.50 loaded 2.45183, bare 1.25582):
-  // 19 M_B + 4.5 M_C = 6 (theta_1 + 2.45183), 4.5 M_B + 18 M_C = 6
-  // (2.45183 + theta_3), det 321.75. The left shear's arrangement, the
-  // first span loaded and the third bare: M_B = 1.64080, M_C = 0.82568;
-  // the right's, the first bare and the third loaded: M_B = 0.98973, M_C =
-  // 1.38712. Both supports credit X = 1.08970 (the flange's 1.62059 hold
-  // more), so they lend 0.82568 and 0.98973: dML = (1.64080 - 0.82568)/4.5
-  // = 0.18114, dMR = (0.98973 - 1.38712)/4.5 = -0.08831.
+  // Shears by the statics of spans 5.00, 4.50 and the unknown joist
+  // beyond, the worst of 3 to 5 spans continuing each neighbour (g 0.33075
+  // on all, q 0.315 where worst, this span always loaded), by the three
+  // moments. The left shear's arrangement: spans 5.00, 4.50 (this one),
+  // 4.50, 4.50, q on the first and fourth: M_B 1.71020 over the left
+  // support, M_C 0.53265 over the right (three spans 5.00, 4.50, 4.50 read
+  // 1.64080 and 0.82568). The right's: spans 5.00, 5.00, 4.50 (this one),
+  // 4.50, q on the first and fourth: 1.48324 over the right support with
+  // the left at 0.60526 (three spans: 1.38712 and 0.98973). Both
+  // supports credit X = 1.08970 (the flange's 1.62059 hold more), so they
+  // lend 0.53265 and 0.60526: dML = (1.71020 - 0.53265)/4.5 = 0.26168,
+  // dMR = (0.60526 - 1.48324)/4.5 = -0.19511.
   // Greca: 0.9*0.169*0.5*(pi 0.003^2 40000)*100/20 = 0.43005; with Vcu
-  // 1.22994 over VdL = 0.64575*1.931 + 0.18114 = 1.42808: 1.65999/1.42808
-  // = 1.16239 at d, within the zone; the joist's first section is the
-  // zone's end, 0.131 beyond d: 1.42808 - 0.64575 x 0.131 = 1.343487,
-  // 1.65999/1.343487 = 1.23558 (the right end's, the same section and
-  // bars, 1.24694 + 0.08831 - 0.084593 = 1.250657, is larger).
+  // 1.22994 over VdL = 0.64575*1.931 + 0.26168 = 1.50862: 1.65999/1.50862
+  // = 1.10034 at d, within the zone; the joist's first section is the
+  // zone's end, 0.131 beyond d: 1.50862 - 0.64575 x 0.131 = 1.42403,
+  // 1.65999/1.42403 = 1.16570 (the right end's, the same section and
+  // bars, 1.24694 + 0.19511 - 0.084593 = 1.35746, is smaller).
   EXPECT_NEAR(r.VsuIzq, 0.43005, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.23558, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.16570, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.35);  // interior: 0.3 L
   EXPECT_DOUBLE_EQ(r.escalones[5], 60);
   EXPECT_DOUBLE_EQ(r.escalones[6], 10);
@@ -502,34 +507,34 @@ TEST(CalcForjadoSitu, NervioInteriorConMacizadosYGreca) {
     EXPECT_EQ(std::find(m.begin(), m.end(), 915), m.end());
   }
 
-  // Loads 2.2 times as large (q = 1.42065): both supports' moments, 3.0486
-  // and 1.7980, pass the bars' 1.62059 (flange), each credited 1.62059.
-  // Each end's shear takes its own statics' moment, 2.2 x 1.64080 =
-  // 3.60975 on the left, the other lending min(1.62059, 2.2 x 0.82568 =
-  // 1.81650) = 1.62059: (3.60975 - 1.62059)/4.5 = 0.44204 on 2.2 x 1.24694
-  // = 2.74328, VdL = 3.18531; on the right (2.2 x 1.38712 - 1.62059)/4.5 =
-  // 0.31802, VdR = 3.06130. The joists' first sections at the zones' ends,
-  // Lm - 0.169 beyond d, against 1.65999 at both ends:
-  //   1.00 m: left 3.18531 - 1.42065 x 0.831 = 2.00475, right 1.88074:
-  //   both fail, the coefficient stays at d, 1.65999/3.18531 = 0.52114.
-  //   1.20 m: left 3.18531 - 1.42065 x 1.031 = 1.72062 fails, right
-  //   1.59661 passes (915 only): 0.52114 still, Msg(41).
-  //   1.40 m: left 1.43649, right 1.31248, both pass: the coefficient
-  //   rises to 1.65999/1.43649 = 1.15559.
+  // Loads 2.2 times as large (q = 1.42065): the supports' moments pass
+  // the bars' 1.62059 (flange), each credited 1.62059. Each end's shear
+  // takes its own statics' moment, 2.2 x 1.71020 = 3.76243 on the left,
+  // the other lending min(1.62059, 2.2 x 0.53265 = 1.17184) = 1.17184:
+  // (3.76243 - 1.17184)/4.5 = 0.57569 on 2.2 x 1.24694 = 2.74327, VdL =
+  // 3.31896; on the right (2.2 x 1.48324 - min(1.62059, 2.2 x 0.60526))/4.5
+  // = (3.26312 - 1.33158)/4.5 = 0.42923, VdR = 3.17251. The joists' first
+  // sections at the zones' ends, Lm - 0.169 beyond d, against 1.65999:
+  //   1.00 m: left 3.31896 - 1.42065 x 0.831 = 2.13840, right 1.99195:
+  //   both fail, the coefficient stays at d, 1.65999/3.31896 = 0.50015.
+  //   1.30 m: left 3.31896 - 1.42065 x 1.131 = 1.71220 fails, right
+  //   1.56569 passes (915 only): 0.50015 still, Msg(41).
+  //   1.40 m: left 1.57014, right 1.42369, both pass: the coefficient
+  //   rises to 1.65999/1.57014 = 1.05722.
   for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c *= 2.2;
   struct Caso {
     double zona, coef;
     bool m914, m915, m41;
   };
-  for (const Caso& c : {Caso{100, 0.52114, false, false, true},
-                        Caso{120, 0.52114, false, true, true},
-                        Caso{140, 1.15559, true, true, false}}) {
+  for (const Caso& c : {Caso{100, 0.50015, false, false, true},
+                        Caso{130, 0.50015, false, true, true},
+                        Caso{140, 1.05722, true, true, false}}) {
     SCOPED_TRACE(c.zona);
     e.long_macizado_izq = e.long_macizado_der = c.zona;
     r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.VdCantoIzq, 3.18531, 5e-5);
-    EXPECT_NEAR(r.VdCantoDer, 3.06130, 5e-5);
+    EXPECT_NEAR(r.VdCantoIzq, 3.31896, 5e-5);
+    EXPECT_NEAR(r.VdCantoDer, 3.17251, 5e-5);
     EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5);
     const auto n = SituNumeros(r);
     EXPECT_EQ(std::find(n.begin(), n.end(), 914) != n.end(), c.m914);

@@ -888,17 +888,19 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   // = 1.08865 govern.
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.12536, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.08865, 5e-4);
-  // Each end's shear with its own support's three-moment moment, three
-  // spans of 5.00 (g 1.5 x 0.28 = 0.42 on all, q 1.6 x 0.21 = 0.336 on
-  // the span and its neighbour): 0.42 x 25/10 + 7/60 x 0.336 x 25 = 1.05 +
-  // 0.98 = 2.03 (X = 1.575 a fixed end's), against the other's credited
-  // 1.28597 (its statics' 1.05 + 0.336 x 25/30 = 1.33 lends no less):
-  // (2.03 - 1.28597)/5 = 0.14881 added. VdCanto = 0.756 (2.5 - 0.414) +
-  // 0.14881 = 1.72582 at both ends, within the zones; the joists' first
-  // sections at the zones' ends, 0.036 beyond d: 1.72582 - 0.756 x 0.036 =
-  // 1.69860, 1.8473/1.69860 = 1.08754. Interface 9.6082/1.72582 = 5.5673.
-  EXPECT_NEAR(r.CoefCortante, 1.08754, 5e-5);
-  EXPECT_NEAR(r.CoefRasante, 5.5673, 5e-4);
+  // Each end's shear with its own support's statics, the worst of 3 to 5
+  // spans of 5.00 (g 1.5 x 0.28 = 0.42 on all, q 1.6 x 0.21 = 0.336 where
+  // worst): four, this the second, q on spans 1, 2 and 4, 3/28 x 0.42 x 25
+  // + 27/224 x 0.336 x 25 = 1.125 + 1.0125 = 2.1375 (X = 1.575 a fixed
+  // end's; three spans read 2.03), against the other's credited 1.28597,
+  // no more than its statics' 0.42 x 25/14 + 0.336 x 25/56 = 0.75 + 0.15
+  // = 0.9 in that arrangement: (2.1375 - 0.9)/5 = 0.2475 added. VdCanto =
+  // 0.756 (2.5 - 0.414) + 0.2475 = 1.82452 at both ends, within the zones;
+  // the joists' first sections at the zones' ends, 0.036 beyond d: 1.82452
+  // - 0.756 x 0.036 = 1.79730, 1.8473/1.79730 = 1.02782. Interface
+  // 9.6082/1.82452 = 5.2662.
+  EXPECT_NEAR(r.CoefCortante, 1.02782, 5e-5);
+  EXPECT_NEAR(r.CoefRasante, 5.2662, 5e-4);
   // E = 850000*25^(1/3) = 2485415 t/m2; If = 0.70*5373/E/10 = 1.51327e-4.
   EXPECT_NEAR(r.InerciaFisurada, 1.51327e-4, 1e-8);
   EXPECT_TRUE(r.con_flecha);
@@ -927,12 +929,14 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
 // span's mechanism with the support moments credited, (1.3727 + 3.1642) /
 // 4.7462 = 0.956, with Msg 40 (the supports, 3.5368 / (qL^2/16 = 2.3731)
 // = 1.49, hold). Shear 0.927 x (3.20 - 0.414)
-// = 2.58262 t plus the end moments of three spans of 6.40 (g 1.5 x 0.33 =
-// 0.495, q 1.6 x 0.27 = 0.432): its own support 0.495 x 40.96/10 + 7/60 x
-// 0.432 x 40.96 = 4.09190, the other lending 0.495 x 40.96/10 + 0.432 x
-// 40.96/30 = 2.61734 (below its credited 3.1642): (4.09190 - 2.61734)/6.4
-// = 0.2304, 2.81302 t against 0.70 x 26.39 / 10 = 1.8473: 0.657 with Msg
-// 41.
+// = 2.58262 t plus the end moments of the worst of 3 to 5 spans of 6.40
+// (g 1.5 x 0.33 = 0.495, q 1.6 x 0.27 = 0.432), four with this the second
+// and q on spans 1, 2 and 4: its own support 3/28 x 0.495 x 40.96 +
+// 27/224 x 0.432 x 40.96 = 2.17234 + 2.13284 = 4.30518, the other lending
+// 0.495 x 40.96/14 + 0.432 x 40.96/56 = 1.44823 + 0.31598 = 1.76421
+// (below its credited 3.1642): (4.30518 - 1.76421)/6.4 = 0.39703, 2.97965
+// t against 0.70 x 26.39 / 10 = 1.8473: 0.620 with Msg 41 (three spans
+// read 2.81302, 0.657).
 // Interface 0.70 x 137.26 / 10 = 9.6082 t.
 TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
   auto pretensada = ForjadoA();
@@ -961,7 +965,7 @@ TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
     double VdCanto, Vu, coef_cortante, Mu, coef_seccion, coef_flexion;
   } casos[] = {
       {"pretensada", pretensada, 2.78739, 2.52, 0.904, 0.70 * 100 / 10, -1, -1},
-      {"armada V1", armada, 2.81302, 1.8473, 0.657, 1.3727, 0.868, 0.956},
+      {"armada V1", armada, 2.97965, 1.8473, 0.620, 1.3727, 0.868, 0.956},
   };
   for (Caso& c : casos)
     for (int opciones = 0; opciones < 8; ++opciones) {
@@ -997,7 +1001,7 @@ TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
   e.txf_mom_ult = 19.61 / 4, e.txf_cort3 = 26.39 / 4;
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 0.657 / 4, 0.005);
+  EXPECT_NEAR(r.CoefCortante, 0.620 / 4, 0.005);
   EXPECT_NEAR(r.MuVano / r.MdVanoMax, 0.868 / 4, 0.005);
   EXPECT_NEAR(r.CoefFlexion, 0.739, 0.005);
 }

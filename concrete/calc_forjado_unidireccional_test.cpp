@@ -119,22 +119,23 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
   EXPECT_DOUBLE_EQ(interior.MR_min, 1.0);
 }
 
-// The support shear of an interior span by the three-moment statics of the
-// spans it knows, not by a fixed end's X. Three spans of 5.00, the use load
-// 1 t/m alone (design), supports of no width: over the left support 7/60
-// q L² = 2.9167 with the load on its two spans, when the right one holds
-// q L²/30 = 0.8333 (4 M_B + M_C = q L²/2, M_B + 4 M_C = q L²/4); X = q
-// L²/12 = 2.0833. The left shear 2.5 + (2.9167 - min(mR, 0.8333))/5, mR =
-// min(capacity, X) the right's credited moment, whatever the left's bars:
-//   right 4.0 (strong, above 7/60 q L²): 2.5 + 2.0833/5 = 2.9167 (X at
-//     both ends read 2.50, 14 % short);
-//   right 1.5 (below X): 2.9167 (X read 2.5 + 0.5833/5 = 2.6167);
-//   right 1.0, just above its statics' 0.8333: 2.9167;
-//   right 0.5, below it: 2.5 + 2.4167/5 = 2.9833; right 0: 3.0833.
+// The support shear of an interior span by the statics of the spans it
+// knows and the unknown joist beyond, not by a fixed end's X. Spans of
+// 5.00 equal to it, the use load 1 t/m alone (design), supports of no
+// width. Three spans put 7/60 q L² = 2.9167 over the left support; four,
+// with this span second and the load on spans 1, 2 and 4, put 0.1205 q L²
+// = 3.0134 there (M_B = 27/224 q L², M_C = q L²/56 = 0.4464 by the three
+// moments 4 M_B + M_C = q L²/2, M_B + 4 M_C + M_D = q L²/4, M_C + 4 M_D =
+// q L²/4), the worst of 3 to 5 spans (five: 0.1196); X = q L²/12 = 2.0833.
+// The left shear 2.5 + (3.0134 - min(mR, 0.4464))/5, mR = min(capacity,
+// X) the right's credited moment, whatever the left's bars:
+//   right 4.0, 1.5, 1.0 or 0.5 (above q L²/56): 2.5 + 2.5670/5 = 3.0134
+//     = 0.6027 q L (three spans read 2.9167, X at both ends 2.50);
+//   right 0.4, below it: 2.5 + 2.6134/5 = 3.0227; right 0: 3.1027.
 // A weaker right support never lowers the left shear; the bound of a
-// yielding support (CotaContinuidadForjado) takes the floor's 2.50 as a
-// breach and 2.9167 as none.
-TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeTresMomentos) {
+// yielding support and of the 2 to 5 spans (CotaContinuidadForjado) takes
+// the floor's 2.50 and three spans' 2.9167 as breaches, 3.0134 as none.
+TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeDosACincoVanos) {
   ResultadoForjado r;
   r.calculado = true;
   r.TipoTramo = 4, r.L = 5.0, r.q = 1.0, r.qVecino = 1.0;
@@ -142,11 +143,8 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeTresMomentos) {
   EXPECT_NEAR(m.mcL, 25.0 / 12.0, 1e-12);
   const struct {
     double capL, capR, VL;
-  } casos[] = {{4.0, 4.0, 2.9167},
-               {1.5, 1.5, 2.9167},
-               {1.5, 1.0, 2.9167},
-               {1.5, 0.5, 2.9833},
-               {1.5, 0.0, 3.0833}};
+  } casos[] = {{4.0, 4.0, 3.0134}, {1.5, 1.5, 3.0134}, {1.5, 1.0, 3.0134},
+               {1.5, 0.5, 3.0134}, {1.5, 0.4, 3.0227}, {1.5, 0.0, 3.1027}};
   double antes = 0.0;
   for (const auto& c : casos) {
     FlexionForjado f =
@@ -163,6 +161,8 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeTresMomentos) {
   r.VdCaraIzq = r.VdCaraDer = 2.5;
   EXPECT_TRUE(CotaContinuidadForjado(r).has_value());
   r.VdCaraIzq = r.VdCaraDer = 2.9167;
+  EXPECT_TRUE(CotaContinuidadForjado(r).has_value());
+  r.VdCaraIzq = r.VdCaraDer = 3.0134;
   EXPECT_FALSE(CotaContinuidadForjado(r).has_value());
 }
 
@@ -176,29 +176,31 @@ TEST(ForjadoUnidireccional, CortanteDeApoyoPorLaEstaticaDeTresMomentos) {
 // (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 40000)
 // x 100/15 x (sin 60 + cos 60) = 2.4472. Shear at d: P at the larger
 // load factor, 1.6 x 1.55 = 2.48, 2.48 x 4/4.5 + 1.0255 x (2.25 - 0.414) =
-// 2.2044 + 1.8828 = 4.0873, and the end moments: the left's own, three
-// spans of 4.50 by the three-moment statics (g 0.5775, u 0.448 on the left
-// neighbour, the right bare; E I rotations: the span's q L³/24 = 3.8937
-// plus P b (L² - b²)/(6 L) = 2.48 x 4 x 4.25/27 = 1.5615 at the left,
-// P a (L² - a²)/(6 L) = 0.9185 at the right; a loaded neighbour's 3.8937,
-// a bare one's 0.5775 x 91.125/24 = 2.1927): 4 M_B + M_C = (6/4.5)(3.8937
-// + 5.4552) = 12.4652, M_B + 4 M_C = (6/4.5)(4.8122 + 2.1927) = 9.3399,
-// M_B = 2.7014, M_C = 1.6596, against the right's credited 2Ø10, 1.638
-// (the bars' cap is no moment the left's shear may shed): (2.7014 -
-// 1.638)/4.5 = 0.2363, VdL = 4.3236: (1.2146 + 2.4472)/4.3236 = 0.8469,
-// Msg 41.
+// 2.2044 + 1.8828 = 4.0873, and the end moments: the left's own at the
+// worst of 3 to 5 spans of 4.50 (the joist beyond unknown), four with this
+// the second, by the three-moment statics (g 0.5775, u 0.448 on the first
+// and fourth; E I rotations: the span's q L³/24 = 3.8937 plus P b (L² -
+// b²)/(6 L) = 2.48 x 4 x 4.25/27 = 1.5615 at the left, P a (L² - a²)/(6
+// L) = 0.9185 at the right; a loaded neighbour's 3.8937, a bare one's
+// 0.5775 x 91.125/24 = 2.1927): 4 M_B + M_C = (6/4.5)(3.8937 + 5.4552) =
+// 12.4652, M_B + 4 M_C + M_D = (6/4.5)(4.8122 + 2.1927) = 9.3399, M_C + 4
+// M_D = (6/4.5)(2.1927 + 3.8937) = 8.1152: M_B = 2.8167, M_C = 1.1985
+// (three spans read 2.7014 and 1.6596), below the right's credited 2Ø10,
+// 1.638 (the bars' cap is no moment the left's shear may shed), so it
+// lends 1.1985: (2.8167 - 1.1985)/4.5 = 0.3596, VdL = 4.4469: (1.2146 +
+// 2.4472)/4.4469 = 0.8234, Msg 41.
 // EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, P at
 // 1.5) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
 // 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
 // 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.13097 x 100/15 x 1.36603 =
 // 2.5028; VdL = 1.5 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.4667
-// + 1.7197 = 4.1864, with the statics' moments (g 0.51975, u 0.42; E I
-// rotations 3.5681 + 1.7472 = 5.3153 and 3.5681 + 1.0278 = 4.5959, a
-// loaded neighbour 3.5681, a bare one 1.9734): 4 M_B + M_C = 11.8446, M_B
-// + 4 M_C = 8.7591, M_B = 2.5746, M_C = 1.5461, below the right's 2Ø10 at
-// d 0.27 (T 6.8295, y 0.04098, Mu 6.8295 x 0.24951 = 1.7040), so it lends
-// 1.5461: (2.5746 - 1.5461)/4.5 = 0.2286, VdL = 4.4150: 3.7291/4.4150 =
-// 0.8447.
+// + 1.7197 = 4.1864, with the same four spans' moments (g 0.51975, u
+// 0.42; E I rotations 3.5681 + 1.7472 = 5.3153 and 3.5681 + 1.0278 =
+// 4.5959, a loaded neighbour 3.5681, a bare one 1.9734): 4 M_B + M_C =
+// 11.8445, M_B + 4 M_C + M_D = 8.7591, M_C + 4 M_D = 7.3887, M_B =
+// 2.6789, M_C = 1.1288, below the right's 2Ø10 at d 0.27 (T 6.8295, y
+// 0.04098, Mu 6.8295 x 0.24951 = 1.7040), so it lends 1.1288: (2.6789 -
+// 1.1288)/4.5 = 0.3445, VdL = 4.5309: 3.7291/4.5309 = 0.8230.
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -217,8 +219,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
   EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
   EXPECT_NEAR(r.Vsu, 2.4472, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.3236, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8469, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.4469, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8234, 1e-3);
   EXPECT_TRUE(AvisaUni(r, 41));
 
   e.ehe = 2008;
@@ -229,8 +231,8 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 4.4150, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.8447, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.5309, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.8230, 1e-3);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};
@@ -524,18 +526,19 @@ TEST(ForjadoUnidireccional, CadaCaraASuPropiaArmadura) {
 // lower it. Floor B, code 4, L 4.50 between spans of 4.50, lattice Ø6
 // every 15 cm, nominal cover 30 mm, top 2Ø10 over the right support. q =
 // 1.0255 (g 1.5 x 0.385 = 0.5775, u 1.6 x 0.28 = 0.448), X = q L²/12 =
-// 1.73053; the statics of three equal spans, u on the span and its left
-// neighbour: over the left support g L²/10 + 7/60 u L² = 1.16944 + 1.0584
-// = 2.22784, over the right g L²/10 + u L²/30 = 1.16944 + 0.3024 =
-// 1.47184. The right 2Ø10 at d 0.265: T = 6.8295, y = 6.8295/(0.85 x
+// 1.73053; the statics of the worst of 3 to 5 equal spans (the joist
+// beyond unknown), four with this the second and u on spans 1, 2 and 4:
+// over the left support 3/28 g L² + 27/224 u L² = 1.25297 + 1.09350 =
+// 2.34647, over the right g L²/14 + u L²/56 = 0.83531 + 0.16200 =
+// 0.99731 (three spans read 2.22784 and 1.47184). The right 2Ø10 at d 0.265: T = 6.8295, y = 6.8295/(0.85 x
 // 1666.67 x 0.10) = 0.048209 (EHE-98 block, the bottom bars' compression
 // ignored as they sit within it), about 1.65 < X, credited in bending and
-// lending no more than 1.47184 to the left's shear. The left end's own
+// lending no more than 0.99731 to the left's shear. The left end's own
 // shear with its section at the depth of the thickest top bar drawn
 // there, the second group's unticked Ø12 among them: d = 0.30 - 0.030 -
 // 0.006 = 0.264 in every row (to the ticked bars alone 2Ø10 gave 0.265
 // and 2Ø8 0.266, a section further from the face): loads q (2.25 - 0.15 -
-// 0.264) plus (2.22784 - 1.47184)/4.5 = 0.168, the same whatever the left
+// 0.264) plus (2.34647 - 0.99731)/4.5 = 0.29981, the same whatever the left
 // bars; each step down no larger a shear coefficient, and the right end's
 // shear no smaller (the left credits less).
 TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
@@ -554,7 +557,7 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     ASSERT_TRUE(r.calculado);
     SCOPED_TRACE(g.num * 100 + g.diametro);
     EXPECT_NEAR(r.mcL, 1.0255 * 4.5 * 4.5 / 12.0, 1e-9);
-    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - 0.264) + (2.22784 - 1.47184) / 4.5, 1e-5);
+    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - 0.264) + (2.34647 - 0.99731) / 4.5, 1e-5);
     EXPECT_LE(r.CoefCortante, coef_antes + 1e-12);
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
     coef_antes = r.CoefCortante, vdr_antes = r.VdCantoDer;

@@ -206,25 +206,39 @@ std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r) {
 }
 
 EnvolventeContinua EstaticaForjado(const ResultadoForjado& r) {
-  EnvolventeContinua e;
-  for (const VanoContinuoCarga& c : ModelosVanoForjado(r))
-    e = EnvolventeMayor(e, EnvolventeVanoContinuo(c));
-  return e;
+  const std::vector<VanoContinuoCarga> modelos = ModelosVanoForjado(r);
+  if (modelos.empty()) return {};
+  // The joist beyond the spans the situation names is unknown: its
+  // supports at the worst of the 2 to 5 equal spans it may have.
+  const int tt = r.TipoTramo;
+  const double L = r.L;
+  return EnvolventeVanoDosACinco(modelos.front(), L, tt != 2, tt != 6,
+                                 tt == 3 && r.L1 > 0.0 ? r.L1 : L,
+                                 tt == 5 && r.L2 > 0.0 ? r.L2 : L);
 }
 
 std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
   if (!r.calculado || r.VueloIzq > 0.0 || r.VueloDer > 0.0) return std::nullopt;
+  const std::vector<VanoContinuoCarga> modelos = ModelosVanoForjado(r);
+  if (modelos.empty()) return std::nullopt;
   EnvolventeContinua cota;
-  for (const VanoContinuoCarga& c : ModelosVanoForjado(r))
+  for (const VanoContinuoCarga& c : modelos)
     cota = EnvolventeMayor(cota, EnvolventeVanoRedistribuido(c, r.MuApoyoIzq, r.MuApoyoDer));
   const std::string que = "span " + FormatoDec2Punto(r.L) + " m, situation " +
                           std::to_string(r.TipoTramo) + ", supports' capacities " +
                           FormatoDec2Punto(r.MuApoyoIzq) + " and " +
                           FormatoDec2Punto(r.MuApoyoDer) + " t m";
+  const double VI = r.VdCaraIzq + r.q * r.wL / 2.0, VD = r.VdCaraDer + r.q * r.wR / 2.0;
+  if (auto fuera = CotaVanoContinuo(cota, {{}, {}, VI, VD, r.MdVanoMax, {}}, que)) return fuera;
+  // The shears against the joists of 2 to 5 spans solved apart; the
+  // supports' bending stays as the floor redistributes it.
+  const VanoContinuoCarga& c = modelos.front();
+  const int tt = r.TipoTramo;
+  const double L = r.L;
   return CotaVanoContinuo(
-      cota,
-      {{}, {}, r.VdCaraIzq + r.q * r.wL / 2.0, r.VdCaraDer + r.q * r.wR / 2.0, r.MdVanoMax, {}},
-      que);
+      CotaApoyosDosACincoVanos(L, tt != 2, tt != 6, tt == 3 && r.L1 > 0.0 ? r.L1 : L,
+                               tt == 5 && r.L2 > 0.0 ? r.L2 : L, c.ley, c.RI, c.RD, c.g, c.q),
+      {{}, {}, VI, VD, {}, {}}, que + ", 2 to 5 spans");
 }
 
 MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,

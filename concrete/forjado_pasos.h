@@ -140,13 +140,19 @@ void ContinuidadParaCortante(FlexionForjado& f, const MomentosForjado& m, double
 // load q with P at a (a P over a support goes into it), the neighbours
 // under gVecino and with or without qVecino.
 std::vector<VanoContinuoCarga> ModelosVanoForjado(const ResultadoForjado& r);
-// The elastic envelope of those models, the worse of both (EnvolventeMayor).
+// The elastic envelope of those models, the worse of both (EnvolventeMayor),
+// with the supports' moments and end shears at the worst of the 2 to 5
+// equal spans the unknown joist beyond may have (EnvolventeVanoDosACinco):
+// an end span's support w L2/8, 0.625 w L; an interior span's up to four
+// spans' 0.1071 g + 0.1205 q, (0.5357 g + 0.6027 q) L.
 EnvolventeContinua EstaticaForjado(const ResultadoForjado& r);
 // The floor's shear and span moment against the statics of a span whose
 // supports yield (EnvolventeVanoRedistribuido with the supports'
 // capacities MuApoyoIzq, MuApoyoDer): each face's shear carried back to
-// the axis, VdCara + q w/2, and MdVanoMax. Nothing beside a cantilever
-// (its root is no simple far end) or for an isolated span.
+// the axis, VdCara + q w/2, and MdVanoMax; the same shears against the
+// joists of 2 to 5 spans solved apart (CotaApoyosDosACincoVanos). Nothing
+// beside a cantilever (its root is no simple far end) or for an isolated
+// span.
 std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
 
 struct MomentosExtremos {

@@ -84,19 +84,20 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // Global (2.09173 + 1.42024)/2.90588 = 1.2086; the supports 1.42024/1.45294
 // = 0.97750 -> "0.98", Msg(40).
 // Shear, each end at its top bars' d 0.169, with its own support's moment
-// by the three-moment statics of three spans of 6.00 (g 1.35 x 0.245 =
-// 0.33075 on all, u 1.5 x 0.21 = 0.315 on the span and its neighbour):
-// g L^2/10 + 7/60 u L^2 = 1.19070 + 1.32300 = 2.51370 (the continuity
-// 1.93725 is a fixed end's), against the other's 1.42024 (its statics'
-// 1.19070 + u L^2/30 = 1.56870 lend no less; the bars' cap sheds what the
-// shear may not count on): (2.51370 - 1.42024)/6 = 0.18224; VdL = 0.64575
-// (3 - 0.15 - 0.169) + 0.18224 = 1.73125 + 0.18224 = 1.91349; xi 2
+// by the statics of the worst of 3 to 5 spans of 6.00 (the joist beyond
+// unknown; g 1.35 x 0.245 = 0.33075 on all, u 1.5 x 0.21 = 0.315 where
+// worst), four with this the second and u on spans 1, 2 and 4: 3/28 g L^2
+// + 27/224 u L^2 = 1.27575 + 1.36688 = 2.64263 (three spans read 2.51370;
+// the continuity 1.93725 is a fixed end's), against the other's credited
+// 1.42024, in that arrangement no more than g L^2/14 + u L^2/56 = 0.85050
+// + 0.20250 = 1.05300: (2.64263 - 1.05300)/6 = 0.26494; VdL = 0.64575
+// (3 - 0.15 - 0.169) + 0.26494 = 1.73125 + 0.26494 = 1.99619; xi 2
 // (EHE-08); rho = 2.2619e-4/(0.12 x 0.169) = 0.011154; Vcu = 100 x 0.10 x
 // 2 x (0.011154 x 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi
 // 0.003^2 x 40000 x 100/15 = 1.14681 (steel at 400 N/mm2); (1.22994 +
-// 1.14681)/1.91349 = 1.2421 -> "1.24" (the fixed end's gave 1.31).
-// Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401); x = 3 -
-// (1.47592 - 0.18224)/0.64575 = 0.99663 -> "99". TxLv: 0.3 L = 1.80, 0.18
+// 1.14681)/1.99619 = 1.19064 -> "1.19" (three spans gave 1.24, the fixed
+// end's 1.31). Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401);
+// x = 3 - (1.47592 - 0.26494)/0.64575 = 1.12468 -> "112". TxLv: 0.3 L = 1.80, 0.18
 // L = 1.08.
 // Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
 // cantilever, fyk 50000 (column 2): 14; L/d = 6/0.162 = 37.04 > 14:
@@ -112,19 +113,19 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.MuVano, 2.09173, 5e-5);
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.2086, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.97750, 5e-5);
-  EXPECT_NEAR(r.VdCantoIzq, 1.91349, 5e-5);
+  EXPECT_NEAR(r.VdCantoIzq, 1.99619, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.14681, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.2421, 5e-4);
-  EXPECT_NEAR(r.LongCortante[0], 0.99663, 5e-5);
-  EXPECT_NEAR(r.LongCortante[1], 0.99663, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.19064, 5e-4);
+  EXPECT_NEAR(r.LongCortante[0], 1.12468, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 1.12468, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 14);
   EXPECT_NEAR(r.Esbeltez, 37.037, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
-  EXPECT_EQ(t.TxtRes2, "1.24");
+  EXPECT_EQ(t.TxtRes2, "1.19");
   EXPECT_EQ(t.TxLv[0], "1.8");
   // Deflection: a 6.00 m rib 20 cm deep with L/d = 37.0 against 14 (the
   // table's limit, Msg(292)) cannot keep its active deflection within
@@ -526,49 +527,52 @@ TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
 TEST(RhForjSitu, MacizadosPorExtremo) {
   // Rib (a) on 1 bar 6 at 30 cm left and 12 cm right, live load 0.60 t/m:
   // q = 0.33075 + 1.5 x 0.67 = 1.33575; loads at d q x 2.681 = 3.58115;
-  // each end with its own support's moment by the three-moment statics of
-  // three spans of 6.00 (g 0.33075 on all, u 1.005 on the span and its
-  // neighbour), g L^2/10 + 7/60 u L^2 = 1.19070 + 4.22100 = 5.41170 (q
-  // L^2/12 = 4.00725 a fixed end's), against the other's bars, 1.42024
-  // (its statics' 1.19070 + u L^2/30 = 2.39670 lend no less): (5.41170 -
-  // 1.42024)/6 = 0.66524, VdL = VdR = 4.24639; capacities Vcu 1.22994 plus
-  // Vsu 1.14681 x 15/30 = 0.57340 (left, 1.80334) and x 15/12 = 1.43351
-  // (right, 2.66345): 1.80334/4.24639 = 0.42467.
+  // each end with its own support's moment by the statics of the worst of
+  // 3 to 5 spans of 6.00 (the joist beyond unknown; g 0.33075 on all, u
+  // 1.005 where worst), four with this the second and u on spans 1, 2 and
+  // 4: 3/28 g L^2 + 27/224 u L^2 = 1.27575 + 4.36098 = 5.63673 (three
+  // spans read 5.41170; q L^2/12 = 4.00725 a fixed end's), against the
+  // other's bars, 1.42024 (its statics' g L^2/14 + u L^2/56 = 0.85050 +
+  // 0.64607 = 1.49657 lend no less): (5.63673 - 1.42024)/6 = 0.70275, VdL
+  // = VdR = 4.28390; capacities Vcu 1.22994 plus Vsu 1.14681 x 15/30 =
+  // 0.57340 (left, 1.80334) and x 15/12 = 1.43351 (right, 2.66345):
+  // 1.80334/4.28390 = 0.42096.
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.sobr = 0.60;
   e.forjado.sep_cercos_izq = 30, e.forjado.sep_cercos_der = 12;
   const ResultadoForjadoSitu sin = Calcula(e);
-  EXPECT_NEAR(sin.CoefCortante, 0.42467, 5e-5);
+  EXPECT_NEAR(sin.CoefCortante, 0.42096, 5e-5);
   EXPECT_FALSE(Tiene(sin, 914));
   EXPECT_FALSE(Tiene(sin, 915));
 
-  // A left zone of 200 cm: Mu over 0.70, y = 9.83455/(0.70 x 1666.67) =
+  // A left zone of 210 cm: Mu over 0.70, y = 9.83455/(0.70 x 1666.67) =
   // 0.0084296, Mu = 9.83455 (0.169 - 0.0042148) = 1.62057; the web keeps
-  // 1.42024. VdL keeps 4.24639 (the right's 1.42024 against its own
-  // 5.41170); VdR = 3.58115 + (5.41170 - 1.62057)/6 = 4.21301. Left
-  // re-check with its own stirrups at the zone's end, 2.00 - 0.169 beyond
-  // d: 4.24639 - 1.831 q = 1.80063 < 1.80334: Msg(914). The right end has
-  // no zone: no Msg(915), and the coefficient
-  // keeps the ratio at d, 1.80334/4.24639 = 0.42467.
-  e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 200;
+  // 1.42024. VdL keeps 4.28390 (the right's 1.42024 against its own
+  // 5.63673); VdR = 3.58115 + (5.63673 - 1.49657)/6 = 4.27118 (the left's
+  // 1.62057 lends no more than its statics' 1.49657). Left re-check with
+  // its own stirrups at the zone's end, 2.10 - 0.169 beyond d: 4.28390 -
+  // 1.941 q = 1.70457 < 1.80334: Msg(914) (a 200 cm zone, 1.83814, does
+  // not pass). The right end has no zone: no Msg(915), and the coefficient
+  // keeps the ratio at d, 1.80334/4.28390 = 0.42096.
+  e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 210;
   const ResultadoForjadoSitu izq = Calcula(e);
   EXPECT_NEAR(izq.MuApoyoIzq, 1.62057, 5e-5);
   EXPECT_NEAR(izq.MuNervioIzq, 1.42024, 5e-5);
-  EXPECT_NEAR(izq.VdCantoDer, 4.21301, 5e-5);
+  EXPECT_NEAR(izq.VdCantoDer, 4.27118, 5e-5);
   EXPECT_TRUE(Tiene(izq, 914));
   EXPECT_FALSE(Tiene(izq, 915));
-  EXPECT_NEAR(izq.CoefCortante, 0.42467, 5e-5);
+  EXPECT_NEAR(izq.CoefCortante, 0.42096, 5e-5);
 
-  // Both zones: both ends 3.58115 + (5.41170 - 1.62057)/6 = 4.21301; the
-  // joists' first sections at the zones' ends, 2.00 - 0.169 beyond d:
-  // 4.21301 - 1.33575 x 1.831 = 1.76725 at both ends; kl =
-  // 1.80334/1.76725 = 1.02042, kr = 2.66345/1.76725 = 1.50712: the
-  // coefficient rises to 1.02042.
-  e.forjado.macizado_der = true, e.forjado.long_macizado_der = 200;
+  // Both zones: both ends 3.58115 + (5.63673 - 1.49657)/6 = 4.27118; the
+  // joists' first sections at the zones' ends, 2.10 - 0.169 beyond d:
+  // 4.27118 - 1.33575 x 1.941 = 1.69184 at both ends; kl =
+  // 1.80334/1.69184 = 1.06590, kr = 2.66345/1.69184 = 1.57429: the
+  // coefficient rises to 1.06590.
+  e.forjado.macizado_der = true, e.forjado.long_macizado_der = 210;
   const ResultadoForjadoSitu ambos = Calcula(e);
   EXPECT_TRUE(Tiene(ambos, 914));
   EXPECT_TRUE(Tiene(ambos, 915));
-  EXPECT_NEAR(ambos.CoefCortante, 1.02042, 5e-5);
+  EXPECT_NEAR(ambos.CoefCortante, 1.06590, 5e-5);
 }
 
 // An isolated span without cantilevers has no service support moment:
@@ -688,20 +692,21 @@ TEST(RhForjSitu, Rechazos) {
 // 0.00843, Mu = 9.8347 (0.169 - 0.0042) = 1.621, below q L^2/12 = 1.93725:
 // credited 1.621; the right nothing (no top bars hold no moment, neither a
 // negative one). Each end's own shear takes its support's moment by the
-// three-moment statics of three spans of 6.00 (g 0.33075 on all, u 0.315
-// on the span and its neighbour), g L^2/10 + 7/60 u L^2 = 1.19070 +
-// 1.32300 = 2.51370 (q L^2/12 = 1.93725 a fixed end's; what the bars
-// cannot hold is shed, which the shear may not count on), the other end's
-// credited one, never more than its statics' g L^2/10 + u L^2/30 =
-// 1.56870 in that arrangement, relieving: dML = (2.51370 - 0)/6 =
-// 0.41895, VdL = 1.73125 + 0.41895 = 2.15020 at the left top bars' d
+// statics of the worst of 3 to 5 spans of 6.00 (the joist beyond unknown;
+// g 0.33075 on all, u 0.315 where worst), four with this the second and u
+// on spans 1, 2 and 4: 3/28 g L^2 + 27/224 u L^2 = 1.27575 + 1.36688 =
+// 2.64263 (three spans read 2.51370; q L^2/12 = 1.93725 a fixed end's;
+// what the bars cannot hold is shed, which the shear may not count on),
+// the other end's credited one, never more than its statics' g L^2/14 + u
+// L^2/56 = 1.05300 in that arrangement, relieving: dML = (2.64263 - 0)/6
+// = 0.44044, VdL = 1.73125 + 0.44044 = 2.17169 at the left top bars' d
 // 0.169; the right end, without top bars, at the span's d 0.162 (the
 // bottom 14s inside the 6 mm stirrups): VdR = 0.64575 (3 - 0.15 - 0.162) +
-// (2.51370 - min(1.621, 1.56870))/6 = 1.73578 + 0.15750 = 1.89328.
+// (2.64263 - min(1.621, 1.05300))/6 = 1.73578 + 0.26494 = 2.00072.
 // Right: no tension bars, Vcu 0, Vsu 0.9 x 0.162 x 1.13097 x 100/15 =
-// 1.09930: 1.09930/1.89328 = 0.58063,
+// 1.09930: 1.09930/2.00072 = 0.54945,
 // Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.14681 = 2.37675
-// against 2.15020 - 0.64575 x 0.20 = 2.02105: 1.1760, Msg 914; the right
+// against 2.17169 - 0.64575 x 0.20 = 2.04254: 1.1636, Msg 914; the right
 // end has no solid zone, so the coefficient stays.
 TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
@@ -712,12 +717,12 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.mR, 0.0, 1e-12);
   EXPECT_NEAR(r.mL, 1.621, 1e-3);
-  EXPECT_NEAR(r.VdCantoIzq, 2.15020, 2e-4);
-  EXPECT_NEAR(r.VdCantoDer, 1.89328, 2e-4);
+  EXPECT_NEAR(r.VdCantoIzq, 2.17169, 2e-4);
+  EXPECT_NEAR(r.VdCantoDer, 2.00072, 2e-4);
   EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
   EXPECT_NEAR(r.VcuDer, 0.0, 1e-12);
-  EXPECT_NEAR(r.CoefCortante, 0.58063, 2e-4);
-  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.1760, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.54945, 2e-4);
+  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.1636, 1e-3);
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
   EXPECT_TRUE(Tiene(r, 41));

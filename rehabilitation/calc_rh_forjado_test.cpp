@@ -445,21 +445,22 @@ TEST_F(RhForjUnidTextos, CortanteMayorQue100SinCifras) {
 // y = 0.048, Mu = 1.904; span as the solid support, 2.06857. Coefficient
 // (2.06857 + 2.06857)/3.51563 = 1.17679 = 2.06857/1.75781. Shear at d:
 // 1.125 (2.5 - 0.15 - 0.262) = 2.349, and each end's own support's
-// moment by the three-moment statics of three spans of 5.00 (g 1.35 x
-// 0.50 = 0.675 on all, u 1.5 x 0.30 = 0.45 on the span and its
-// neighbour), g L^2/10 + 7/60 u L^2 = 1.6875 + 1.3125 = 3.0 (qL^2/12 =
-// 2.34375 a fixed end's; the bars' cap is no moment the shear may shed),
-// against the other's credited 2.06857, in that arrangement no more than
-// g L^2/10 + u L^2/30 = 1.6875 + 0.375 = 2.0625: (3.0 - 2.0625)/5 =
-// 0.1875, VdL = VdR = 2.5365; Vcu by EHE art. 44.2.3.2.2 with the
+// moment by the statics of the worst of 3 to 5 spans of 5.00 (the joist
+// beyond unknown; g 1.35 x 0.50 = 0.675 on all, u 1.5 x 0.30 = 0.45 where
+// worst), four with this the second and u on spans 1, 2 and 4: 3/28 g L^2
+// + 27/224 u L^2 = 1.80804 + 1.35603 = 3.16406 (three spans read 3.0;
+// qL^2/12 = 2.34375 a fixed end's; the bars' cap is no moment the shear
+// may shed), against the other's credited 2.06857, in that arrangement no
+// more than g L^2/14 + u L^2/56 = 1.20536 + 0.20089 = 1.40625: (3.16406 -
+// 1.40625)/5 = 0.35156, VdL = VdR = 2.70056 (three spans 2.5365); Vcu by EHE art. 44.2.3.2.2 with the
 // top 8 t over each continuous support: rho = 8/43478.3/(0.10 x 0.262) =
 // 0.0070229, xi = 1 + sqrt(200/262) = 1.87371, 0.10 x 1.87371 x (0.0070229
 // x 2500)^(1/3) x 2.62 = 0.10 x 1.87371 x 2.59905 x 2.62 = 1.27591 (16
 // sqrt(fcd) b d gave 1.71138); the stirrups at 400 N/mm2: 0.5 x
 // 40000/43478.3 = 0.46000 t, Vsu = 0.9 x 0.262 x 0.46000 x 100 x
-// 1.36603/30 = 0.49390; (1.27591 + 0.49390)/2.5365 = 1.76981/2.5365 =
-// 0.69774 < 1. At the end of each 0.20 solid zone 2.5365 - 1.125 x 0.20 =
-// 2.3115 > 1.76981: neither passes
+// 1.36603/30 = 0.49390; (1.27591 + 0.49390)/2.70056 = 1.76981/2.70056 =
+// 0.65535 < 1. At the end of each 0.20 solid zone 2.70056 - 1.125 x 0.20
+// = 2.47556 > 1.76981: neither passes
 // (Msg(914), (915) and 1.04408 before), Msg(41). Live load 0.30/0.70 =
 // 0.43 t/m2 > 0.4:
 // Msg(290). hmin = sqrt(10 x 0.8/4.9) x 0.95544 x 5/24 = 0.25434 < 0.30.
@@ -474,16 +475,16 @@ TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   EXPECT_NEAR(r.MuNervioIzq, 1.904, 1e-5);
   EXPECT_NEAR(r.MuVano, 2.06857, 1e-5);
   EXPECT_NEAR(r.CoefFlexion, 1.17679, 1e-5);
-  EXPECT_NEAR(r.VdCanto, 2.5365, 1e-5);
+  EXPECT_NEAR(r.VdCanto, 2.70056, 1e-5);
   EXPECT_NEAR(r.Vcu, 1.27591, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.27591, 1e-5);
   EXPECT_NEAR(r.Vsu, 0.49390, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 0.69774, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 0.65535, 1e-5);
   EXPECT_NEAR(r.hmin, 0.25434, 1e-5);
   EXPECT_FALSE(r.CantoExento);
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "1,18");
-  EXPECT_EQ(t.TxtRes2, "0,70");
+  EXPECT_EQ(t.TxtRes2, "0,66");
   EXPECT_EQ(t.TxtRes4, "M28");
   // Interior: 0.3 L and 0.18 L at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"1,5", "0,9", "1,5", "0,9"}));

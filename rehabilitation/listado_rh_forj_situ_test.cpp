@@ -69,12 +69,13 @@ class ListadoRhForjSitu : public prueba::ListadoMarcadoPrueba {
 // 1.45 m*t, Mu 1.42 at the supports' d 0.169 and 2.09 at the span's d
 // 0.162, coefficients 1.42024/1.45294 = .98 and 2.09173/(2.90588 -
 // 1.42024) = 1.41; global (2.09173 + 1.42024)/2.90588 = 1.21; each end's
-// own support's three-moment moment 2.51370 (three spans of 6.00, see
-// RhForjSituTextos) against the other's 1.42024 adds 0.18224: faces
-// 0.64575 x 2.85 + 0.18224 = 2.02 t, at d 1.73125 + 0.18224 = 1.91 t, Vu1
-// 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23 t, Vsu 0.9 x 0.169 x pi
-// 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 + 1.14681)/1.91349 = 1.24;
-// lengths 3 - (1.47592 - 0.18224)/0.64575 = 99 cm), fck 25 = 250.0
+// own support's moment 2.64263 at the worst of 3 to 5 spans of 6.00 (four,
+// see RhForjSituTextos) against the other's 1.05300 in that arrangement
+// adds 0.26494: faces 0.64575 x 2.85 + 0.26494 = 2.11 t, at d 1.73125 +
+// 0.26494 = 2.00 t, Vu1 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23
+// t, Vsu 0.9 x 0.169 x pi 0.003^2 x 40000 x 100/15 = 1.15 t, (1.22994 +
+// 1.14681)/1.99619 = 1.19; lengths 3 - (1.47592 - 0.26494)/0.64575 = 112
+// cm), fck 25 = 250.0
 // kg/cm2, fyk 500 = 5000.
 // L/d = 6/0.162 = 37.037 -> 37.03 > 14 (measured 500: Msg(493)).
 // Deflections as the check leaves them; the active one is over 6/400 and
@@ -125,15 +126,15 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M650", "0#98"},
       {"Tex1", "M478", "1#21"},
       {"Tit3", "M345M340", ""},
-      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "99 cm"},
-      {"Tex1", "Long. armado extr. der. de la vigueta: ", "99 cm"},
-      {"Tex1", "M346", "2#02" + t},
-      {"Tex1", "M347", "1#91" + t},
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "112 cm"},
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "112 cm"},
+      {"Tex1", "M346", "2#11" + t},
+      {"Tex1", "M347", "2#00" + t},
       {"Tex1", "M348", "10#14" + t},
       {"Tex1", "M1948", "1#23" + t},
       {"Tex1", "M1949", "1#23" + t},
       {"Tex1", "M350", "1#15" + t},
-      {"Tex1", "M74", "1#24"},
+      {"Tex1", "M74", "1#19"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
       {"Tex1", " ", "*"},

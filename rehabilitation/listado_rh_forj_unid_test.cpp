@@ -160,10 +160,11 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
 
 // Joist (b) in SI: forces as typed (80 kN), loads 5.00/3.00 kN/m, moments
 // x 10 (1.7578 -> 17.58, 2.0686 -> 20.69 m*kN), shears x 10 (each end's
-// own support's three-moment moment 3.0 against the other's 2.0625 adds
-// 0.1875, see RhForjUnidTextos: 2.64375 + 0.1875 = 2.83125, 2.349 + 0.1875
-// = 2.5365, Vu1 0.3 x 1666.67 x 0.1 x 0.262 = 13.10 t, Vcu 1.2759, Vsu
-// 0.4939 with the stirrups at 40000, (1.27591 + 0.49390)/2.5365 = 0.698), the
+// own support's moment 3.16406 at the worst of 3 to 5 spans against the
+// other's 1.40625 in that arrangement adds 0.35156, see RhForjUnidTextos:
+// 2.64375 + 0.35156 = 2.99531, 2.349 + 0.35156 = 2.70056, Vu1 0.3 x
+// 1666.67 x 0.1 x 0.262 = 13.10 t, Vcu 1.2759, Vsu 0.4939 with the
+// stirrups at 40000, (1.27591 + 0.49390)/2.70056 = 0.655), the
 // live load over 4 kN/m2 (Msg(1327)), 20.34 = 1.27775 x 0.95544 x 5/0.30,
 // no cracking section; the warnings of the check in its order.
 TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
@@ -200,14 +201,14 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M650", "1#18"},
       {"Tex1", "M478", "1#18"},
       {"Tit3", "M345M340", ""},
-      {"Tex1", "M346", "28#31" + kN},
-      {"Tex1", "M347", "25#37" + kN},
+      {"Tex1", "M346", "29#95" + kN},
+      {"Tex1", "M347", "27#01" + kN},
       {"Tex1", "M348", "131#00" + kN},
       // With the top 8 t over each support: 1.27591 t (see RhForjUnidTextos).
       {"Tex1", "M1948", "12#76" + kN},
       {"Tex1", "M1949", "12#76" + kN},
       {"Tex1", "M350", "4#94" + kN},
-      {"Tex1", "M74", "0#70"},
+      {"Tex1", "M74", "0#66"},
       {"Tit3", "M352", ""},
       {"Tex1", "M356", "M1327"},
       {"Tex1", "M78", "*"},
