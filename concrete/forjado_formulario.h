@@ -128,6 +128,10 @@ void DeclaraSuperioresSobreApoyosForjado(Autocomprobacion& a) {
       {limite(true), limite(false)}, {"TxtRes1", "TxtRes3"});
   for (const char* g : {"UCArVig(1)", "UCArVig(4)"})
     for (const char* p : {".NumBarras", ".Diametro"}) PuntasConResistencia<V>(a, std::string(g) + p);
+  for (const char* g : {"UCArVig(1).Diametro", "UCArVig(4).Diametro"})
+    a.Pendiente(g, {},
+                "TxtRes2 freed with no condition: to name where Vmin or the stirrups' 0.9 d "
+                "carries the end");
   for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
     PuntasConResistencia<V>(a, std::string(c) + ".Value");
 }
@@ -244,6 +248,10 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
              "down towards level",
              {"TxtRes1", "TxtRes2", "TxtRes3", kFiguraPuntas})
         .CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());
+  for (const char* c : {"TxtQ(5)", "TxtQ(6)"})
+    a.Pendiente(c, {},
+                "TxtRes1, TxtRes2, TxtRes3 freed with no condition: to name where each is "
+                "relieved (the span's sagging, the far end's shear, a sagging span)");
   a.Interruptor("left solid zone: the joist's first section at d or at the zone's end",
                 "TxtPil(2)", 60, 0, 30);
   a.Interruptor("right solid zone: the joist's first section at d or at the zone's end",

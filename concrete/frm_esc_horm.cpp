@@ -521,13 +521,29 @@ bool FrmEscHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 
 void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
-  a.Pendiente("TxtCanto(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
-  a.Pendiente("TxtCanto(1)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
-  a.Pendiente("TxtCanto(2)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
+  // Drawn variations with lowered bars read the bending higher on a
+  // thinner flight or landing (defecto, lower bars: 0.10 -> 0.11 and
+  // 0.08 -> 0.09 at TxtCanto(0) and (2) 1 cm less; seed 2: 0.38 -> 0.39 at
+  // TxtCanto(1)), where Mu falls with d; a softer part shedding moment at
+  // a section it does not hold is the likely statics, not yet shown.
+  for (const char* c : {"TxtCanto(0)", "TxtCanto(1)", "TxtCanto(2)"})
+    a.Pendiente(c, {"TxtRes1(0)"},
+                "bending rises on a thinner part (0.10 -> 0.11, 0.08 -> 0.09, 0.38 -> 0.39): "
+                "to show which section sheds moment, or correct");
   a.Accion("txtSobrUso");
   a.Accion("txtSolado");
   for (const char* c : {"TxtCanto(0)", "TxtCanto(1)", "TxtCanto(2)"})
-    a.Resistencia(c, 0.01, "a thinner slab's own weight falls with it");
+    // The shear strength loses 0.15 N d / h where a flight's end is in
+    // tension; a thinner flight's lighter weight pulls it less.
+    a.Resistencia(c, 0.01, "a thinner flight's own weight, and the tension it pulls, fall with it",
+                  {"TxtRes1(1)"})
+        .CuandoPara("TxtRes1(1)", "a flight's end is in tension",
+                    CuandoDeUltimoCalculo<FrmEscHorm>(
+                        [](const DatosVentanaEscalera&, const ResultadoEscalera& r) {
+                          return std::any_of(r.barras.begin(), r.barras.end(), [](const auto& b) {
+                            return b.Nini > 0.0 || b.Nfin > 0.0;
+                          });
+                        }));
   a.UnidadSI("txtSobrUso", 0.01);
   a.UnidadSI("txtSolado", 0.01);
   a.Cota("no \"Continuidad\" end sags less than a bearing there",

@@ -411,10 +411,24 @@ bool FrmVigPared::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("TextDviga(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(0)").Tipico(1);
-  a.Resistencia("TextDviga(0)", 1, "a narrower wall's own weight falls with it");
+  // The ties carry the wall's own weight, 2.5 b h: a thinner wall pulls
+  // them less (TxtRes2); the meshes are held to 0.001 b fcd a face, a
+  // share of the width (TxtRes3). Each only where it has bars to hold.
+  a.Resistencia("TextDviga(0)", 1,
+                "a thinner wall's own weight on the ties and its minimum mesh fall with it",
+                {"TxtRes2", "TxtRes3"})
+      .CuandoPara("TxtRes2", "the ties hold bars",
+                  CuandoDeUltimoCalculo<FrmVigPared>(
+                      [](const DatosVentanaVigaPared&, const ResultadoVigaPared& r) {
+                        return r.Carm > 0.0;
+                      }))
+      .CuandoPara("TxtRes3", "the wall holds a mesh",
+                  CuandoDeUltimoCalculo<FrmVigPared>(
+                      [](const DatosVentanaVigaPared&, const ResultadoVigaPared& r) {
+                        return r.Cmalla > 0.0;
+                      }));
   a.Resistencia("UCArVigCen.NumBarras");
   a.Resistencia("UCArVigCen.Diametro");
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kControlEHE);

@@ -242,7 +242,22 @@ void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
   for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
 }
 
-void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
+void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado) {
+  // A narrower beam is softer in the frame: its ends, held nearer fixed by
+  // the columns, take more of the load's moment and leave the span less.
+  a.Resistencia("TextDviga(0)", 1, "a narrower beam leaves its span less of the frame's moment",
+                {"TxtRes1"})
+      .CuandoPara("TxtRes1", "the span's sagging governs the bending",
+                  [resultado](const Formulario& f) {
+                    const ResultadoVigaReg* r = resultado(f);
+                    if (!r || !r->calculado || !r->CoefFlexVano) return false;
+                    const double v = *r->CoefFlexVano;
+                    return (!r->CoefFlexApoyoIzq || v <= *r->CoefFlexApoyoIzq) &&
+                           (!r->CoefFlexApoyoDer || v <= *r->CoefFlexApoyoDer);
+                  });
+}
+
+void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana resultado) {
   // The tip load hogs the cantilever's root: it lifts the span (bending,
   // deflection) and, V = R + (M_own - M_other)/L, the far end's shear falls
   // as the root's rises; the shear runs relieve that end with the tip load's
@@ -250,21 +265,39 @@ void VigaPorticoVentana::DeclaraPuntaVoladizo(Autocomprobacion& a) {
   // the spans, so it also relieves a support that the other cantilever
   // sags (bending). Only through a cantilever the frame has: without one
   // the load stands on the column and may relieve nothing. Each tip, its
-  // own cantilever.
-  const auto punta = [&a](const char* caja, int cota, const char* cuando) {
+  // own cantilever, and each coefficient only where what it relieves
+  // governs: bending anywhere but at its own root, which it loads; shear at
+  // the far end; the deflection while the span still sags.
+  const auto punta = [&a, resultado](const char* caja, int cota, bool izquierda) {
+    const auto con = [resultado, cota](auto f) {
+      return [resultado, cota, f](const Formulario& w) {
+        const auto vuelo = CifraDeCaja(w, "txtCotHz", cota);
+        const ResultadoVigaReg* r = resultado(w);
+        return vuelo && *vuelo > 0 && r && r->calculado && f(*r);
+      };
+    };
     a.Accion(caja, Autocomprobacion::Efecto::Ambos,
              "a tip load lifts the span, its carry-over relieves a support the other "
              "cantilever sags, and the permanent share of it that is sure to stand there "
              "(1.00) relieves the far end's shear",
              {"TxtRes1", "TxtRes2", "TxtRes3"})
         .Tipico(2)
-        .Cuando(cuando, [cota](const Formulario& f) {
-          const auto vuelo = CifraDeCaja(f, "txtCotHz", cota);
-          return vuelo && *vuelo > 0;
-        });
+        .CuandoPara("TxtRes1", "the frame has this cantilever and its root's support does not govern the bending",
+                    con([izquierda](const ResultadoVigaReg& r) {
+                      const auto& raiz = izquierda ? r.CoefFlexApoyoIzq : r.CoefFlexApoyoDer;
+                      return !raiz || *raiz > r.CoefFlexion;
+                    }))
+        .CuandoPara("TxtRes2", "the frame has this cantilever and the far end's shear governs",
+                    con([izquierda](const ResultadoVigaReg& r) {
+                      const double lejos = izquierda ? r.CoefCortDer : r.CoefCortIzq;
+                      const double cerca = izquierda ? r.CoefCortIzq : r.CoefCortDer;
+                      return lejos > 0 && lejos <= cerca;
+                    }))
+        .CuandoPara("TxtRes3", "the frame has this cantilever and the span sags",
+                    con([](const ResultadoVigaReg& r) { return r.FlechaActiva > 0.0; }));
   };
-  punta("TxtQ(5)", 0, "the frame has a left cantilever");
-  punta("TxtQ(6)", 5, "the frame has a right cantilever");
+  punta("TxtQ(5)", 0, true);
+  punta("TxtQ(6)", 5, false);
 }
 
 std::optional<std::string> VigaPorticoVentana::CotaInfluencia(EntradaPortico p,
@@ -453,12 +486,11 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("TextDviga(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
   a.Pendiente("TxtQ(5)", {}, "no stored frame has a left cantilever");
   a.Pendiente("TxtQ(6)", {}, "no stored frame has a right cantilever");
   VigaPorticoVentana::DeclaraCargaPortico(a);
-  VigaPorticoVentana::DeclaraPuntaVoladizo(a);
-  a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
+  VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
+  VigaPorticoVentana::DeclaraAnchoViga(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");

@@ -63,7 +63,18 @@ class VigaPorticoVentana {
   static void FijaDefectos(Formulario& f);
   // The cantilevers' tip loads (TxtQ(5), TxtQ(6)) for the self-check: they
   // add, but may raise the coefficients they relieve by statics.
-  static void DeclaraPuntaVoladizo(Autocomprobacion& a);
+  // `resultado`: the window's last result (nullptr: none), as
+  // UltimoResultadoViga<V> reads it from a window of class V.
+  using ResultadoDeVentana = std::function<const ResultadoVigaReg*(const Formulario&)>;
+  static void DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana resultado);
+  // The beam's width (TextDviga(0)) for the self-check: a resistance that
+  // may raise the span's bending by the frame's stiffness.
+  static void DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado);
+  template <class V>
+  static const ResultadoVigaReg* UltimoResultadoViga(const Formulario& f) {
+    const auto* w = dynamic_cast<const V*>(&f);
+    return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
+  }
   // The frame's line load (TxtQ(1)) on a span loaded in stretches.
   static void DeclaraCargaPortico(Autocomprobacion& a);
   // The self-check's bound on each support's hogging and each end's shear

@@ -551,15 +551,25 @@ bool FrmMuros::EscribeListado(Formulario& f, const std::string& ruta, const Dato
 
 void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Pendiente("txtCota(3)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
-  a.Pendiente("TxtQ(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
-  // A softer wall draws less of the floor's moment into the node.
-  a.Resistencia("TxtQ(0)", 1, "a softer wall draws less of the floor's moment",
-                {"TxtRes1", "TxtRes2"});
-  // A wider loaded strip brings more floor to an eccentric wall: with more N
-  // the node's moment gives a smaller e = M/N.
+  // The ends' coefficient (TxtRes2) is the masonry's capacity at the floor's
+  // eccentricity, t fd (1 - 2 e / t), over N, e = M / N. The node's moment
+  // reaches the wall by its share of the node's stiffness: a softer wall
+  // (lower fk, E = 1000 fk) draws less of it, and a wider loaded strip,
+  // stiffer floor and more N, puts less moment on more load. Near the
+  // capacity's edge (1 - 2 e / t small) the smaller e outweighs a lower fd
+  // or a larger N; it may only while the floor's moment sets an end's
+  // eccentricity above its floor of 0.05 t.
+  const auto excentrica = CuandoDeUltimoCalculo<FrmMuros>(
+      [](const DatosVentanaMuro&, const ResultadoMuro& r) {
+        return r.M0 != 0.0 && (r.e1 > 0.05 * r.t || r.e2 > 0.05 * r.t);
+      });
+  const char* que = "the floor's moment sets an end's eccentricity above 0.05 t";
+  a.Resistencia("TxtQ(0)", 1, "a softer wall draws less of the floor's moment", {"TxtRes2"})
+      .CuandoPara("TxtRes2", que, excentrica);
   a.Accion("txtCota(3)", Autocomprobacion::Efecto::Ambos,
-           "more axial force lowers the eccentricity of the floor's moment", {"TxtRes1", "TxtRes2"});
+           "a wider loaded strip stiffens the floor and adds axial force: e = M/N falls",
+           {"TxtRes2"})
+      .CuandoPara("TxtRes2", que, excentrica);
   a.NoTomaEdicion();
   a.Cota("edge reaction not below the worst of 2 to 5 equal spans",
          CotaDeUltimoCalculo<FrmMuros>([](const DatosVentanaMuro& d, const ResultadoMuro& r)

@@ -183,12 +183,11 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
              : std::vector<std::pair<std::string, std::string>>{};
   });
-  a.Pendiente("TextDviga(0)", {}, "freed of every coefficient with no condition: to name the coefficient and a condition that can be false");
   a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
   DeclaraUnidadesArmadoRhViga(a);
   VigaPorticoVentana::DeclaraCargaPortico(a);
-  VigaPorticoVentana::DeclaraPuntaVoladizo(a);
-  a.Resistencia("TextDviga(0)", 1, "a narrower beam's own weight falls with it");
+  VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
+  VigaPorticoVentana::DeclaraAnchoViga(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);

@@ -1364,16 +1364,35 @@ class Arnes {
         return std::find(suben.begin(), suben.end(), c) != suben.end();
       });
     };
+    // A box that may raise every coefficient is a check switched off unless
+    // each coefficient rises under a condition: its own, or the
+    // declaration's; a condition on some frees the rest always. Whether a
+    // declaration's condition is the statics of every coefficient it covers
+    // (a footing's falling equivalent pressure) or too broad for some ("the
+    // frame has a cantilever") no rule can read: that is the declaration's.
+    const auto sin_condicion = [&](const auto& x) {
+      std::vector<std::string> sueltos;
+      if (x.cuando) return std::string();
+      for (const auto& c : a_.Coeficientes())
+        if (std::none_of(x.cuando_coeficiente.begin(), x.cuando_coeficiente.end(),
+                         [&](const auto& k) { return k.coeficiente == c; }))
+          sueltos.push_back(c);
+      std::string s;
+      for (const auto& c : sueltos) s += (s.empty() ? "" : ", ") + c;
+      return s;
+    };
+    const auto falla = [&](const char* que, const auto& x) {
+      const std::string sueltos = sin_condicion(x);
+      if (sueltos.empty() || a_.PendienteDeclaracion(x.caja)) return;
+      ADD_FAILURE() << v_.d->codigo << ": " << que << " " << x.caja << " may raise every coefficient ("
+                    << x.razon << "), " << sueltos << " under "
+                    << "no condition"
+                    << ": name the coefficient and when";
+    };
     for (const auto& x : a_.Acciones())
-      if (x.efecto == Autocomprobacion::Efecto::Ambos && todos(x.suben) && !x.cuando &&
-          x.cuando_coeficiente.empty() && !a_.PendienteDeclaracion(x.caja))
-        ADD_FAILURE() << v_.d->codigo << ": action " << x.caja << " may raise every coefficient "
-                      << "under no condition (" << x.razon << "): name the coefficient and when";
+      if (x.efecto == Autocomprobacion::Efecto::Ambos && todos(x.suben)) falla("action", x);
     for (const auto& x : a_.Resistencias())
-      if (!x.razon.empty() && todos(x.suben) && !x.cuando && x.cuando_coeficiente.empty() &&
-          !a_.PendienteDeclaracion(x.caja))
-        ADD_FAILURE() << v_.d->codigo << ": resistance " << x.caja << " may raise every coefficient "
-                      << "under no condition (" << x.razon << "): name the coefficient and when";
+      if (!x.razon.empty() && todos(x.suben)) falla("resistance", x);
   }
 
   // The result boxes that show a safety coefficient and that the

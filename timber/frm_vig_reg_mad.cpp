@@ -398,6 +398,13 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The frame's cantilevers and their tip loads may hog the span into an
   // upward deflection that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigRegMad>(a, "TxtQ(1)");
+  // The tip load below frees the bending, the shear and their fire checks
+  // wherever the beam stands, with no condition: the result keeps no
+  // place of the governing moment or shear to tell a relieved section from
+  // the root it loads.
+  a.Pendiente("TxtQ(5)", {},
+              "TxtRes1, TxtRes2, txtResF1, txtResF2 freed with no condition: to name where each "
+              "is relieved");
   a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
            "a tip load lifts the span, and the permanent share of it that is sure to stand "
            "there (0.8 of it, 1.00 in fire) relieves the far end's shear",
