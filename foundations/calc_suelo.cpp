@@ -148,8 +148,9 @@ ResultadoSuelo Calc_Suelo(const EntradaSuelo& e) {
   r.qh = e.c * r.Nc * e.d.c * e.s.c * e.i.c * e.t.c + e.q0 * r.Nq * e.d.q * e.s.q * e.i.q * e.t.q +
          0.5 * e.ancho_ef * gamma * r.Ng * e.d.g * e.s.g * e.i.g * e.t.g;
   r.qadm = r.qh / 3;
-  // A load leaning so far that its factors leave less than 1 kN/m2 of
-  // allowable pressure: the box reads 0, and the ground carries nothing.
+  // A load (or a ground) leaning so far that its factors leave less than
+  // 1 kN/m2 of allowable pressure: the box reads 0, the ground carries
+  // nothing, and that is no pass.
   if (r.qadm < 1) r.avisos.push_back(kAvisoSinCapacidad);
   if (e.servicio) {
     r.con_servicio = true;
