@@ -452,6 +452,9 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   if (!r.zapata_fuera) {
     if (r.V2 < r.Vd) r.avisos.push_back({kAvisoCortanteZapata, {}});
     if (r.V1 < r.Vd) r.avisos.push_back({kAvisoBielaZapata, {}});
+    // The bars' share of the footing's box (bending, the tie) warns from
+    // the same coefficient; the shear failures warn above.
+    if (r.CSz_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
   }
 
   // 9. Footing minimum (EHE table 42.3.5), halved under EHE-08, for the
@@ -490,6 +493,7 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
 
   ResultadoFabrica r;
   r.sigma_adm = e.sigma_adm;
+  r.unidades = e.unidades;
   const double H1 = e.H1, H2 = e.H2, t = e.t, B = e.B, b = e.b, gf = e.gamma_f, g = e.gamma;
   const double H = H1 + H2;
   r.H = H;
@@ -663,6 +667,7 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.sigma_min = r.Ns / w1 - flex;
   r.CScomp = Divide(e.f / e.gamma_m, 1.35 * r.sigma_max, F);
   r.CSmuro = r.CScomp;
+  if (r.CScomp < 1) r.avisos.push_back({kAvisoCompresion, {}});
   // Any tension is checked against its design strength 0.1 f / gammaM at
   // the factor 1.35. Checking it only beyond an unfactored 0.1 f left
   // tensions between 0.1 f / (1.35 gammaM) (0.044 f at 1.70) and 0.1 f

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "core/app_error.h"
+#include "core/mensajes.h"
 #include "core/numeros.h"
+#include "foundations/listado_muro_cont.h"
 #include "foundations/muro_cont_prueba.h"
 
 namespace zv::muro_cont {
@@ -638,6 +640,25 @@ TEST(MuroContFabrica, CasoResuelto) {
   EXPECT_EQ(r.avisos[0].msg, kAvisoDeslizamiento);
 }
 
+// The worked gravity wall with a masonry a hundred times weaker, f = 9
+// t/m2: σmax 4.87330 unchanged, (9/1.7)/(1.35·4.87330) = 5.29412/6.57896 =
+// 0.8047 < 1, no tension (σmin 1.953): the compression warns, and the
+// window shows the gravity wall's warnings as its listing does.
+TEST(MuroContFabrica, CompresionInsuficienteAvisa) {
+  EntradaFabrica e = Gravedad();
+  e.f = 9;
+  const ResultadoFabrica r = CalcMuroGravedad(e);
+  EXPECT_NEAR(r.CScomp, 0.8047, 1e-4);
+  EXPECT_EQ(r.CSmuro, r.CScomp);
+  ASSERT_EQ(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[0].msg, kAvisoDeslizamiento);
+  EXPECT_EQ(r.avisos[1].msg, kAvisoCompresion);
+  ResultadoMuroCont m;
+  m.tipo = 2;
+  m.fabrica = r;
+  EXPECT_EQ(AvisosDeVentana(m), (std::vector<std::string>{Msg(718), Msg(2565)}));
+}
+
 TEST(MuroContFabrica, Variantes) {
   // Dry joints every 0.40 m down to H1 = 2.10 (five): joint d, Wd = 2.2(0.6 d
   // + 0.3125 d²/2), Rd = 0.6 Wd, Ed = 0.27938(d + 0.9 d²). d = 0.4: Wd =
@@ -1110,6 +1131,13 @@ TEST(MuroContHormigon, TaludSobreElTalon) {
   EXPECT_NEAR(r.Th, 47.87, 1e-2);
   EXPECT_NEAR(r.CSz, 0.904, 1e-3);
   EXPECT_EQ(r.CSz, r.CSz_flexion);
+  // The footing's box below 1 from its bars warns (no shear failure does).
+  const auto tiene = [&](int m) {
+    return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });
+  };
+  EXPECT_TRUE(tiene(kAvisoZapata));
+  EXPECT_FALSE(tiene(kAvisoCortanteZapata));
+  EXPECT_FALSE(tiene(kAvisoBielaZapata));
 }
 
 // The worked gravity wall (Me 7.83787 about the toe, Mv 2.157 from the

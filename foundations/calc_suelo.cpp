@@ -13,6 +13,7 @@ constexpr int kAvisoCohesion = 1221, kAvisoGranular = 1030;
 constexpr int kAvisoTalud1 = 1174, kAvisoTalud2 = 1175;
 constexpr int kAvisoAnchoServicio = 1345;
 constexpr int kAvisoDeslizamiento = 2320;
+constexpr int kAvisoSinCapacidad = 2567;
 
 }  // namespace
 
@@ -147,6 +148,10 @@ ResultadoSuelo Calc_Suelo(const EntradaSuelo& e) {
   r.qh = e.c * r.Nc * e.d.c * e.s.c * e.i.c * e.t.c + e.q0 * r.Nq * e.d.q * e.s.q * e.i.q * e.t.q +
          0.5 * e.ancho_ef * gamma * r.Ng * e.d.g * e.s.g * e.i.g * e.t.g;
   r.qadm = r.qh / 3;
+  // A load (or a ground) leaning so far that its factors leave less than
+  // 1 kN/m2 of allowable pressure: the box reads 0, the ground carries
+  // nothing, and that is no pass.
+  if (r.qadm < 1) r.avisos.push_back(kAvisoSinCapacidad);
   if (e.servicio) {
     r.con_servicio = true;
     r.serv = Calc_TensServicio(e.D, e.B, e.sadm, e.N, r.avisos);
@@ -171,7 +176,9 @@ CalculoSuelo CalculaSuelo(const EntradaSuelo& e) {
   if (k.rechazo != 0) return k;
   k.r = e.roca ? Calc_Roca(e) : Calc_Suelo(e);
   std::vector<int> descartados;  // this run's warning belongs to no calculation
-  k.r.tens_serv = Calc_TensServicio(e.D, e.B, e.sadm, e.N, descartados);
+  // Rock hides the SPT count and the allowed settlement: no service run
+  // reads them there.
+  if (!e.roca) k.r.tens_serv = Calc_TensServicio(e.D, e.B, e.sadm, e.N, descartados);
   const ResultadoSuelo& r = k.r;
   const bool finito = std::isfinite(r.Nc) && std::isfinite(r.Nq) && std::isfinite(r.Ng) &&
                       std::isfinite(r.qh) && std::isfinite(r.qadm) && std::isfinite(r.serv) &&

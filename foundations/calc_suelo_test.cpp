@@ -330,6 +330,36 @@ TEST(SueloCalculo, SoundRock) {
   }
 }
 
+// Rock hides the SPT count and the allowed settlement: the service run
+// reads neither there (txtTaServ holds 0), where N 20 gave 8·20·k²·Fd·25/25
+// and N 10 half that, from boxes the user cannot see.
+TEST(SueloCalculo, RockReadsNoHiddenServiceBox) {
+  EntradaSuelo e = Defectos();
+  e.roca = true;
+  const float antes = CalculaSuelo(e).r.tens_serv;
+  e.N = 10;
+  e.sadm = 50;
+  EXPECT_EQ(CalculaSuelo(e).r.tens_serv, antes);
+  EXPECT_EQ(antes, 0);
+}
+
+// A load inclined 1 in 1 along the length (Hx = V, tan δL = 1): l = 1 − 1 = 0, so
+// iq = 0.7³·0 = 0, iγ = 0 and ic = max(0, (N'q·0 − 1)/(N'q − 1)) = 0:
+// qh = 0, nothing is allowable, and the window says so. The same soil
+// with every factor 1 bears 296.21 (BearingPressureOfTheDefaults) and does not warn.
+TEST(SueloCalculo, InclinationLeavingNoBearingWarns) {
+  EntradaSuelo e = Defectos();
+  e.i = FactoresInclinacionSuelo(100, 100, 0, e.phi, e.c, 4).f;  // Hx = V
+  ASSERT_EQ(e.i.c, 0);
+  ASSERT_EQ(e.i.q, 0);
+  ASSERT_EQ(e.i.g, 0);
+  const CalculoSuelo k = CalculaSuelo(e);
+  ASSERT_EQ(k.rechazo, 0);
+  EXPECT_EQ(k.r.qadm, 0);
+  EXPECT_EQ(k.r.avisos, std::vector<int>{2567});
+  EXPECT_TRUE(CalculaSuelo(Defectos()).r.avisos.empty());
+}
+
 TEST(SueloCalculo, Refusals) {
   struct Caso {
     const char* nombre;

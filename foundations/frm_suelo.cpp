@@ -542,11 +542,6 @@ bool FrmSuelo::EscribeListado(Formulario& f, const std::string& ruta, const Entr
 }
 
 void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Pendiente("no warning", {"txtTadm"}, "an allowable pressure of 0 under a large horizontal force with no warning");
-  a.Pendiente("hidden txtSPT", {"txtTaServ"},
-              "a hidden SPT count moves the service pressure (clay, seed 2: txtTaServ 275 -> 413)");
-  a.Pendiente("hidden txtAsiento", {"txtTaServ"},
-              "a hidden allowed settlement moves the service pressure (clay, seed 2: txtTaServ 275 -> 413)");
   a.Coeficientes({"txtTadm"});
   // A weaker soil and an inclined load lower the bearing pressure.
   a.Resistencia("Text2", 1);

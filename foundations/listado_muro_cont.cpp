@@ -82,9 +82,9 @@ CajasResultado CajasDeResultado(const ResultadoMuroCont& r) {
 }
 
 std::vector<std::string> AvisosDeVentana(const ResultadoMuroCont& r) {
-  // Only the cantilever check's warnings carry no unit: technical is as good
-  // as SI here.
-  if (r.tipo != kTipoHormigon) return {};
+  // The cantilever check's warnings carry no unit; the gravity wall's
+  // tension does, in the input's system.
+  if (r.tipo != kTipoHormigon) return TextosAvisos(r.fabrica.avisos, r.fabrica.unidades);
   return TextosAvisos(r.hormigon.avisos, 1);
 }
 

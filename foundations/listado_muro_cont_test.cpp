@@ -340,8 +340,8 @@ TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
             std::vector<std::string>{S("M70915#36M710")});
 }
 
-// The window's type picks the check, its boxes, its warnings box (none for
-// the gravity wall, whose warnings stay in its listing) and its listing.
+// The window's type picks the check, its boxes, its warnings box (the
+// gravity wall's too: its sliding 0.94 < 1.5 is no pass) and its listing.
 TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
   EntradaMuroCont e;
   e.hormigon = Mensula(30);
@@ -358,7 +358,7 @@ TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
     e.tipo = tipo;
     const ResultadoMuroCont g = CalcMuroCont(e);
     EXPECT_EQ(CajasDeResultado(g).txt_res[0], S("80#47"));
-    EXPECT_TRUE(AvisosDeVentana(g).empty());
+    EXPECT_EQ(AvisosDeVentana(g), std::vector<std::string>{"M718"});
     const std::vector<Ln> v = ListadoMuroCont(e, g, kTextos);
     EXPECT_EQ(v[1].texto, "M744");
     EXPECT_EQ(v[v.size() - 2].texto, "M718");

@@ -39,6 +39,8 @@ inline constexpr int kAvisoZapataMinima = 555;       // footing bars below the m
 inline constexpr int kAvisoZapataReparto = 556;      // footing bars below a third of the others
 inline constexpr int kAvisoJunta = 742;              // a dry joint below 1.5 (joint number)
 inline constexpr int kAvisoTraccion = 743;           // masonry tension beyond 0.1 f / gammaM at 1.35 (the tension)
+inline constexpr int kAvisoCompresion = 2565;        // masonry compression coefficient below 1
+inline constexpr int kAvisoZapata = 2566;            // footing coefficient below 1 (bending or tie)
 
 // A bar picker as it shows: bars per metre and their diameter (mm).
 struct Barras {
@@ -201,6 +203,7 @@ struct ResultadoFabrica {
   double CSt = 0;
   bool vuelco_insuficiente = false, deslizamiento_insuficiente = false;
   std::vector<Aviso> avisos;
+  int unidades = 1;  // the input's, for the warnings' stresses
 };
 
 // ----- The window's one input and result -----
