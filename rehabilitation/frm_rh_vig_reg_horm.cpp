@@ -188,6 +188,8 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
+  a.Pendiente("TextDviga(0) weaker", {"TxtRes1"},
+              "a narrower beam reads bending 0.01 higher where a support governs (stored beam varied: 0.95 -> 0.96, near its limit 1.10 -> 1.11), outside the span-sagging condition");
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
