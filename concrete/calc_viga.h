@@ -29,12 +29,13 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
 // 2 % below it. Typed moments and a span beside a cantilever are not the
 // check's own rule: nothing. What falls below (both figures), or nothing.
 std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const ResultadoViga& r);
-// The self-check's bound on an end span continuous at one end (the other
-// free, one uniform load): its support's moment and the shear it adds not
-// below the worst of 2 to 5 spans beyond, and the first top group at that
-// support reaching no shorter than the hogging of those spans with the span
-// under its permanent share at 1.00, plus anchorage and shift. Nothing, or
-// what falls short.
+// The self-check's bound on a span continuous at one end (the other free)
+// or at both, under one uniform load: each continuous support's moment and
+// the shear it adds not below the worst of the 2 to 5 spans the beam may
+// have (3 to 5 between two continuous supports), and the first top group
+// at each reaching no shorter than the hogging of those spans with the
+// span under its permanent share at 1.00, plus anchorage and that side's
+// shift. Nothing, or what falls short.
 std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e, const ResultadoViga& r);
 
 // With the support moments typed, whether a hogging support standing on a

@@ -199,15 +199,17 @@ void PasosViga::ModeloCargas() {
   std::tie(MsContIzq, MsContDer) = continuo(8.0 * MomMaxIsoTipico / (L * L));
   Voladizos(cI, cD);
   MdContIzq = McI, MdContDer = McD;
-  // An end span continuous at one end: nor below the worst of 2 to 5 spans
-  // beyond it, the use load patterned on the other spans (CTE DB SE
-  // 4.2.2): two equal spans take w L2/8, not the formula's w L2/9. The span under its
-  // whole design law; the neighbours' loads split as CargaVecinosEquivalente
-  // has them. A cantilever at the other end relieves the support only by
-  // its favourable root moment (as the shear's relief takes it).
+  // A continuous end: nor below the worst of the 2 to 5 spans the beam may
+  // have beyond the spans it knows (3 to 5 for a span continuous at both
+  // ends), the use load patterned on the other spans (CTE DB SE 4.2.2): two
+  // equal spans take w L2/8, not the formula's w L2/9; an interior span of
+  // four 0.1071 g + 0.1205 q. The span under its whole design law; the
+  // neighbours' loads split as CargaVecinosEquivalente has them. A
+  // cantilever at the other end relieves the support only by its
+  // favourable root moment (as the shear's relief takes it).
   double MI = McI, MD = McD;
   VmomDosACincoIzq = VmomDosACincoDer = 0.0;
-  if (contI != contD && !e.momentos_dados) {
+  if ((contI || contD) && !e.momentos_dados) {
     const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
     const CargaVecinos c = CargaVecinosEquivalente(r.CargaEquiv, CuotaLineal, perm / (perm + var));
     std::vector<std::pair<double, double>> ley;

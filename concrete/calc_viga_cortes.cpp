@@ -86,10 +86,10 @@ void PasosViga::CorteBarras() {
   // Beside a continuous support the use load may stand on the neighbours
   // and be off this span (EHE art. 13, CTE DB SE 4.2.2): the support still
   // hogs with the neighbours' use load while the span no longer pulls it
-  // down, so the hogging reaches further into the span. Beyond an end
-  // span's continuous end the beam is not known: 2 to 5 spans, the
-  // neighbour repeated beyond (ApoyosVanosDesconocidos), every placing of
-  // the use load on them; the
+  // down, so the hogging reaches further into the span. Beyond the
+  // neighbours the beam is not known: 2 to 5 spans in all (3 to 5 between
+  // two continuous supports), each neighbour repeated beyond
+  // (ApoyosVanosDesconocidos), every placing of the use load on them; the
   // permanent load with one factor on every span, 1.00 (favourable where
   // the hogging ends) and gamma_G. Each support takes its moment in each
   // of those beams and placings, never above its capacity, beside the
@@ -118,18 +118,6 @@ void PasosViga::CorteBarras() {
         for (size_t k = 0; k < propia.size(); ++k)
           propia[k].second =
               fG * permanente * lineal[k].second + (con_puntuales ? gP * puntual[k].second : 0.0);
-        if (contI && contD) {
-          // Between two continuous supports: three equal spans, the use
-          // load beside one support only, or beside both.
-          const MomentosApoyoPatron m =
-              MomentosApoyoSobrecargaPatron({L, L, L}, 1, g + (con_puntuales ? wp : 0.0), g, q);
-          const std::pair<double, double> apoyos[3] = {
-              {m.izq, m.der_con_izq}, {m.izq_con_der, m.der}, {m.izq_todos, m.der_todos}};
-          for (const auto& [MI, MD] : apoyos)
-            leyes.push_back(LeyDisenoVano(propia, 1.0, std::min(MI, r.MomUltIzq),
-                                          std::min(MD, r.MomUltDer), L));
-          continue;
-        }
         for (const auto& [MI, MD] : ParesApoyosVanosDesconocidos(propia, g, q))
           leyes.push_back(
               LeyDisenoVano(propia, 1.0, std::min(MI, r.MomUltIzq), std::min(MD, r.MomUltDer), L));
@@ -143,93 +131,124 @@ void PasosViga::LongitudesBarras() {
   // Shift of the moment diagram, EHE art. 44.2.3.4.2 with the simplified
   // truss: 0.9 d, less where the concrete carries part of the shear, never
   // below 0.45 d.
-  const double Vd = r.CortApoyoMax, Vcu = r.CortUltHormigon;
-  r.Decalaje = Vd > Vcu ? 0.9 * d * (1.0 - 0.5 * (Vd - Vcu) / Vd) : 0.9 * d;
-  const double a = r.Decalaje, L = r.LuzViga;
+  // Each side's bars shift by that side's own shear and concrete share: the
+  // groups over a support and the bottom bars' end near it lie where that
+  // support's shear acts, and the same beam told from its other end gives
+  // the same lengths.
+  const auto decalaje = [&](double Vd, double Vcu) {
+    return Vd > Vcu ? 0.9 * d * (1.0 - 0.5 * (Vd - Vcu) / Vd) : 0.9 * d;
+  };
+  r.DecalajeIzq = decalaje(r.CortApoyoIzq, r.CortHormIzq);
+  r.DecalajeDer = decalaje(r.CortApoyoDer, r.CortHormDer);
+  r.Decalaje = std::min(r.DecalajeIzq, r.DecalajeDer);
+  const double L = r.LuzViga;
   const auto& A = r.AbscBarras;
   for (int i = 1; i <= 6; ++i) {
     const double x = i < 4 ? A[i] : L - A[i];
     const double lb = anclajes(e.barras[i].diametro / 10.0, 2, r.Fck, r.Fyk);
-    r.LongBarras[i] = x + lb / 100.0 + a;
+    r.LongBarras[i] = x + lb / 100.0 + (i < 4 ? r.DecalajeIzq : r.DecalajeDer);
   }
   const double lb = anclajes(e.barras[kInfRefuerzo].diametro / 10.0, 1, r.Fck, r.Fyk);
-  r.LongBarras[7] = std::max(0.0, A[7] - lb / 100.0 - a);
-  r.LongBarras[8] = std::max(0.0, (L - A[8]) - lb / 100.0 - a);
+  r.LongBarras[7] = std::max(0.0, A[7] - lb / 100.0 - r.DecalajeIzq);
+  r.LongBarras[8] = std::max(0.0, (L - A[8]) - lb / 100.0 - r.DecalajeDer);
   if (r.Fck < 2500.0) Avisa(1694);
 }
 
 std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e,
                                                      const ResultadoViga& r) {
-  // A span continuous at one end, the other free, its load one uniform line
-  // load: the statics of 2 to 5 spans beyond (the neighbour as typed and
-  // as long as the span, far ends simple, the use load on or off each other
-  // span) from the design load r.CargaEquiv split as the floor's mix.
+  // A span continuous at one end (the other free) or at both, its load one
+  // uniform line load: the statics of the 2 to 5 spans the beam may have
+  // (3 to 5 between two continuous supports; the neighbours as typed and as
+  // long as the span, repeated beyond, far ends simple, the use load on or
+  // off each other span) from the design load r.CargaEquiv split as the
+  // floor's mix.
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
-  if (e.momentos_dados || contI == contD || e.tramos_carga != 1 ||
+  if (e.momentos_dados || !(contI || contD) || e.tramos_carga != 1 ||
       e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo)
     return std::nullopt;
   const double L = r.LuzViga, w = r.CargaEquiv;
   const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
   if (!(L > 0.0) || !(w > 0.0) || !(perm + var > 0.0)) return std::nullopt;
   const double g = w * perm / (perm + var), q = w * var / (perm + var);
-  const double La = contI ? e.long_izq : e.long_der;
+  const double Li = contI && e.long_izq > 0.0 ? e.long_izq : L;
+  const double Ld = contD && e.long_der > 0.0 ? e.long_der : L;
+  const std::pair<double, double> vecinos[2] = {{L, L}, {Li, Ld}};
   const auto cifra = [](double x) { return FormatoDec2Punto(x); };
-  const auto uniforme = [&](double carga) {
-    CargaVanoPropia p;
-    p.giro_izq = p.giro_der = carga * L * L * L / 24.0;
-    p.RI = p.RD = carga * L / 2.0;
-    return p;
-  };
-  // The support's moment and shear: the span wholly loaded.
-  double M = 0.0, V = 0.0;
-  for (const double Li : {L, La > 0.0 ? La : L})
-    for (const auto& [ML, MR] :
-         MomentosApoyosVanosDesconocidos(L, contI, contD, Li, Li, uniforme(w), g, q)) {
-      const double Ms = contI ? ML : MR;
-      M = std::max(M, Ms);
-      V = std::max(V, Ms / L);
-    }
-  const double Mext = contI ? r.MomExtIzq : r.MomExtDer;
-  const double Vmom = contI ? r.CortMomIzq : r.CortMomDer;
-  if (Mext < 0.995 * M)
-    return "continuous support's moment " + cifra(Mext) + " t·m below the 2 to 5 spans' " +
-           cifra(M) + " t·m";
-  if (Vmom < 0.995 * V)
-    return "continuous support's shear from its moment " + cifra(Vmom) +
-           " t below the 2 to 5 spans' " + cifra(V) + " t";
-  // The first top group's reach: the span under its permanent share at
-  // 1.00, the use load on the other spans; the support's moment never
-  // above its capacity; the group runs until the hogging falls to what the
-  // continuous bars carry, plus its anchorage and the diagram's shift.
+  // The supports' moments and the shears they add: the span wholly loaded,
+  // by the slope-deflection sweep kept apart from the check's own.
+  double MI = 0.0, MD = 0.0, VI = 0.0, VD = 0.0;
+  for (const auto& [a, b] : vecinos) {
+    const EnvolventeContinua s = CotaApoyosDosACincoVanos(
+        L, contI, contD, a, b, [&](double x) { return w * x * (L - x) / 2.0; }, w * L / 2.0,
+        w * L / 2.0, g, q);
+    if (!s.valida) return std::nullopt;
+    MI = std::max(MI, s.MI), MD = std::max(MD, s.MD);
+    VI = std::max(VI, s.VI - w * L / 2.0), VD = std::max(VD, s.VD - w * L / 2.0);
+  }
+  const struct {
+    bool continuo;
+    const char* lado;
+    double M, V, Mext, Vmom;
+  } apoyos[2] = {{contI, "left", MI, VI, r.MomExtIzq, r.CortMomIzq},
+                 {contD, "right", MD, VD, r.MomExtDer, r.CortMomDer}};
+  for (const auto& a : apoyos) {
+    if (!a.continuo) continue;
+    if (a.Mext < 0.995 * a.M)
+      return std::string(a.lado) + " continuous support's moment " + cifra(a.Mext) +
+             " t·m below the 2 to 5 spans' " + cifra(a.M) + " t·m";
+    if (a.Vmom < 0.995 * a.V)
+      return std::string(a.lado) + " continuous support's shear from its moment " +
+             cifra(a.Vmom) + " t below the 2 to 5 spans' " + cifra(a.V) + " t";
+  }
+  // The first top group at each continuous support: the span under its
+  // permanent share at 1.00, the use load on the other spans; each
+  // support's moment never above its capacity, beside the other's in the
+  // same beam and placing; the group runs from its support until the
+  // hogging falls to what the continuous bars carry, plus its anchorage
+  // and that side's shift of the diagram.
   const double g1 = r.GammaG > 0.0 ? g / r.GammaG : g;
-  const double Mu = contI ? r.MomUltIzq : r.MomUltDer, R0 = r.MomResBarras[0];
-  const int grupo = contI ? 1 : 4;
-  double alcance = 0.0;
-  for (const double Li : {L, La > 0.0 ? La : L})
-    for (const auto& [ML, MR] :
-         MomentosApoyosVanosDesconocidos(L, contI, contD, Li, Li, uniforme(g1), g1, q)) {
-      const double Ms = std::min(contI ? ML : MR, Mu);
-      // Hogging at x from the continuous support: Ms (1 - x/L) - g1 x (L - x)/2.
-      const auto hogging = [&](double x) { return Ms * (1.0 - x / L) - g1 * x * (L - x) / 2.0; };
-      if (!(hogging(0.0) > R0)) continue;
-      double a = 0.0, b = L;
-      if (hogging(b) > R0) {
-        alcance = L;
-        continue;
+  const double R0 = r.MomResBarras[0];
+  CargaVanoPropia propia;
+  propia.giro_izq = propia.giro_der = g1 * L * L * L / 24.0;
+  propia.RI = propia.RD = g1 * L / 2.0;
+  for (const bool izq : {true, false}) {
+    if (!(izq ? contI : contD)) continue;
+    double alcance = 0.0;
+    for (const auto& [a, b] : vecinos)
+      for (const auto& [ML, MR] :
+           MomentosApoyosVanosDesconocidos(L, contI, contD, a, b, propia, g1, q)) {
+        // Hogging at s from this support.
+        const double Mp = std::min(izq ? ML : MR, izq ? r.MomUltIzq : r.MomUltDer);
+        const double Mo = std::min(izq ? MR : ML, izq ? r.MomUltDer : r.MomUltIzq);
+        const auto hogging = [&](double s) {
+          return Mp * (1.0 - s / L) + Mo * s / L - g1 * s * (L - s) / 2.0;
+        };
+        if (!(hogging(0.0) > R0)) continue;
+        // The first crossing: a step of L/1000, then halving within it.
+        double x0 = 0.0, x1 = L;
+        for (int k = 1; k <= 1000; ++k)
+          if (!(hogging(L * k / 1000.0) > R0)) {
+            x0 = L * (k - 1) / 1000.0, x1 = L * k / 1000.0;
+            break;
+          }
+        if (hogging(x1) > R0) x0 = L;
+        for (int k = 0; k < 60 && x0 < L; ++k) {
+          const double m = 0.5 * (x0 + x1);
+          (hogging(m) > R0 ? x0 : x1) = m;
+        }
+        alcance = std::max(alcance, x0);
       }
-      for (int k = 0; k < 60; ++k) {
-        const double m = 0.5 * (a + b);
-        (hogging(m) > R0 ? a : b) = m;
-      }
-      alcance = std::max(alcance, a);
-    }
-  if (!(alcance > 0.0)) return std::nullopt;
-  const double lb = anclajes(e.barras[static_cast<size_t>(grupo)].diametro / 10.0, 2, r.Fck, r.Fyk) / 100.0;
-  const double minimo = alcance + lb + r.Decalaje;
-  const double largo = r.LongBarras[static_cast<size_t>(grupo)];
-  if (largo < minimo - 0.005)
-    return "top group " + std::to_string(grupo) + " " + cifra(largo) + " m short of the 2 to 5 spans' reach " +
-           cifra(alcance) + " m + anchorage and shift = " + cifra(minimo) + " m";
+    if (!(alcance > 0.0)) continue;
+    const int grupo = izq ? 1 : 4;
+    const double lb =
+        anclajes(e.barras[static_cast<size_t>(grupo)].diametro / 10.0, 2, r.Fck, r.Fyk) / 100.0;
+    const double minimo = alcance + lb + (izq ? r.DecalajeIzq : r.DecalajeDer);
+    const double largo = r.LongBarras[static_cast<size_t>(grupo)];
+    if (largo < minimo - 0.005)
+      return "top group " + std::to_string(grupo) + " " + cifra(largo) +
+             " m short of the 2 to 5 spans' reach " + cifra(alcance) +
+             " m + anchorage and shift = " + cifra(minimo) + " m";
+  }
   return std::nullopt;
 }
 

@@ -402,32 +402,30 @@ EntradaViga VigaPlana() {
 // b 120, h 30, both ends continuous between 30 x 30 columns, slabs of 6.00
 // and 3.00, q 60 kN/m; top 4 o 16 + 6 o 25 over each support, bottom
 // 10 o 16, three o 6 stirrups every 19 cm. gamma 1.39.
-//   R = 6*6/2 = 18 t: gamma R = 25.02. The end moments, 8.34*36/9 = 33.36
-//   each, shear the support with the use load patterned: floor 0.55
-//   permanent + 0.20 use of 0.75, so g = 1.35*4.4 = 5.94, q = 1.5*1.6 =
-//   2.4, p = 8.34 t/m. Three equal spans, far ends simple, three-moment
-//   equation 4 M_B + M_C = (w1 + w2) L^2/4, M_B + 4 M_C = (w2 + w3) L^2/4:
-//   loads (p, p, g) give M_B = (1.75 p - 0.25 g) L^2/15, M_C = (0.5 p + g)
-//   L^2/15; all loaded p L^2/10. Factors 13.11/12.51 = 1.047962 and
-//   10.11/12.51 = 0.808153: (1.047962 - 0.808153)*33.36/6 = 1.33333 t
-//   (= 5 q L/54); support shear 25.02 + 1.33333 = 26.35333.
-//   k = 2*6/9 = 1.33333; Mt = k V (b - bc)^2/(8 b) = 1.33333*26.35333*
-//   0.81/9.6 = 2.96475 t m.
+//   R = 6*6/2 = 18 t: gamma R = 25.02. The end moments shear the support
+//   with the use load patterned: floor 0.55 permanent + 0.20 use of 0.75,
+//   so g = 1.35*4.4 = 5.94, q = 1.5*1.6 = 2.4, p = 8.34 t/m. The beam
+//   beyond not known, of 3 to 5 equal spans four govern (three gave
+//   5 q L/54 = 1.33333): V = (15/28 g + 0.602679 q) L, the moments adding
+//   (1/28 g + 23/224 q) L = (0.212143 + 0.246429)*6 = 2.75143 t; support
+//   shear 25.02 + 2.75143 = 27.77143.
+//   k = 2*6/9 = 1.33333; Mt = k V (b - bc)^2/(8 b) = 1.33333*27.77143*
+//   0.81/9.6 = 3.12429 t m.
 //   The supports' top bars' centroid (8.0425*8 + 29.452*12.5)/37.495 =
 //   11.535 mm inside the o 6: d = 0.30 - 0.0425349 = 0.2574651; stations
 //   within d + c/2: (25.74651 + 15)/19 = 2.144553, each three top legs of
 //   o 6: 3*2.82743e-5*43478.26 = 3.68796 t: Fe = 7.90902 t; y = 7.90902/
 //   (1.2*1666.67) = 0.0039545, Mu = 7.90902*(0.2574651 - 0.0019773) =
-//   2.02066 t m < 2.96475: Msg 911 and 912 (0.68). With equal slabs (k 1)
-//   Mt = 26.35333*0.81/9.6 = 2.22356, still above (0.909).
+//   2.02066 t m < 3.12429: Msg 911 and 912 (0.65). With equal slabs (k 1)
+//   Mt = 27.77143*0.81/9.6 = 2.34321, still above (0.862).
 TEST(ReglasViga, FlatBeamTransverseBending) {
   EntradaViga e = VigaPlana();
   ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CortMomIzq, 1.33333, 1e-4);
-  EXPECT_NEAR(r.CortMomDer, 1.33333, 1e-4);
-  EXPECT_NEAR(r.MomTransIzq, 2.96475, 1e-4);
-  EXPECT_NEAR(r.MomTransDer, 2.96475, 1e-4);
+  EXPECT_NEAR(r.CortMomIzq, 2.75143, 1e-4);
+  EXPECT_NEAR(r.CortMomDer, 2.75143, 1e-4);
+  EXPECT_NEAR(r.MomTransIzq, 3.12429, 1e-4);
+  EXPECT_NEAR(r.MomTransDer, 3.12429, 1e-4);
   EXPECT_NEAR(r.MomResTransIzq, 2.02066, 1e-3);
   EXPECT_NEAR(r.MomResTransDer, 2.02066, 1e-3);
   EXPECT_TRUE(r.LbFlexTrans);
@@ -436,12 +434,13 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
   e.luz_forjado_der = 6.0;
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomTransIzq, 2.22356, 1e-4);
+  EXPECT_NEAR(r.MomTransIzq, 2.34321, 1e-4);
   EXPECT_TRUE(Avisa(r, 911));
 }
 
 // The top bars placed by the design-load diagram, the flat beam above: the
-// support's design moment 8.34*36/9 = 33.36 t m (below its capacity: T =
+// support's design moment 8.34*36/9 = 33.36 t m (four spans' (3/28 5.94 +
+// 27/224 2.4) 36 = 33.32571 less; below its capacity: T =
 // 37.495e-4*43478.26 = 163.022 t, y = 0.081511, Mu = 163.022*(0.2574652 -
 // 0.0407554) + 8.34*0.09/8 = 35.4222), the span under gamma q = 8.34 t/m:
 // M(x) = 4.17x(6 - x) - 33.36. The 4 o 16 carry 35.4222*8.0425/37.495 =
@@ -450,9 +449,9 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
 // 1.34; lb o 25 (position II,
 // HA-25, B 500 S) 1.4*15*2.5^2 = 131.25 cm; the shift (the existing
 // shift rule on the face shear) takes the face shear 25.02 - 8.34*0.15 =
-// 23.769 plus the patterned use load's 1.33333 (above) = 25.10233: 0.9*
-// 0.261*(1 - 0.5*(25.10233 - 18.129)/25.10233) = 0.20227: TxLv1 = 1.34 +
-// 1.3125 + 0.20227 = 2.85477 -> 2.85 m. Adding bottom bars leaves it where
+// 23.769 plus the patterned use load's 2.75143 (above) = 26.52043: 0.9*
+// 0.261*(1 - 0.5*(26.52043 - 18.129)/26.52043) = 0.19774: TxLv1 = 1.34 +
+// 1.3125 + 0.19774 = 2.85024 -> 2.85 m. Adding bottom bars leaves it where
 // it is (the diagram scaled to the span's coefficient moved it with them).
 TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
   EntradaViga e = VigaPlana();
@@ -461,7 +460,7 @@ TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
   EXPECT_NEAR(r.MomResBarras[0], 7.5979, 1e-3);
   EXPECT_NEAR(r.AbscBarras[1], 1.34, 1e-9);
   EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.34, 1e-9);
-  EXPECT_NEAR(r.LongBarras[1], 2.85477, 2e-4);
+  EXPECT_NEAR(r.LongBarras[1], 2.85024, 2e-4);
   e.barras[kInfContinua] = {10, 20, true};
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
@@ -470,22 +469,24 @@ TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
 
 // An interior span's support shear with the use load on it and beyond that
 // support, off beyond the other: the flat beam above (L 6, 6 t/m, ends
-// continuous, M = p L^2/9 at each) on floors of 0.75 t/m2 split three
-// ways. Three equal spans by the three-moment equation, loads (p, p, g):
-// M_B = (1.75 p - 0.25 g) L^2/15, M_C = (0.5 p + g) L^2/15, all loaded
-// p L^2/10; (M_B - M_C)/(p L^2/10) = 5 q/(6 p), times p L^2/9 over L:
-// the added shear 5 q L/54.
-//  0.55 + 0.20 use: q = 1.5*6*0.20/0.75 = 2.4: 5*2.4*6/54 = 1.33333.
-//  0.20 + 0.55 use: q = 1.5*6*0.55/0.75 = 6.6: 5*6.6*6/54 = 3.66667
-//  (p = 1.35*1.6 + 6.6 = 8.76, M 35.04: (1.125571 - 0.497717)*35.04/6).
-//  0.75 permanent: none, the ends' equal moments cancel.
+// continuous) on floors of 0.75 t/m2 split three ways. The beam beyond not
+// known, of 3 to 5 equal spans four govern: the span second of four, g on
+// all, M_B - M_C = (3/28 - 2/28) g L^2, the use load on spans 1, 2 and 4
+// adding 23/224 q L^2 to it: the added shear (1/28 g + 23/224 q) L (three
+// spans gave 5 q L/54, and nothing with the permanent load alone, as
+// though the spans beyond were known to be one).
+//  0.75 permanent: g = 1.35*6 = 8.1: 8.1*6/28 = 1.73571.
+//  0.55 + 0.20 use: g 5.94, q = 1.5*6*0.20/0.75 = 2.4: (0.212143 +
+//  0.246429)*6 = 2.75143.
+//  0.20 + 0.55 use: g = 1.35*1.6 = 2.16, q = 1.5*6*0.55/0.75 = 6.6:
+//  (0.077143 + 0.677679)*6 = 4.52893.
 // The added shear grows with the use share, never falls.
 TEST(ReglasViga, InteriorSupportShearWithThePatternedUseLoad) {
   struct Caso {
     double permanente, uso, V;
   };
   for (const Caso c :
-       {Caso{0.75, 0.0, 0.0}, Caso{0.55, 0.20, 1.33333}, Caso{0.20, 0.55, 3.66667}}) {
+       {Caso{0.75, 0.0, 1.73571}, Caso{0.55, 0.20, 2.75143}, Caso{0.20, 0.55, 4.52893}}) {
     DatosPlanta o = PlantaVivienda();
     o.peso_propio = c.permanente;
     o.concargas = o.tabiqueria = 0;

@@ -1055,9 +1055,13 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
 // 35.0991*8.0425/37.495 = 7.5286 t m: R0 = 75.29 kN m. Whole load, the
 // support at qd L2/9 = 344.0: 43 x (6 - x) = 268.71, x = 3 - sqrt(9 -
 // 6.2491) = 1.341 -> 1.34 (stations every 0.02), TxLv = 1.34 + lb + shift
-// 1.51 = 2.85 (as before). Use on both neighbours, g at 1.00: M_B =
+// 1.50 = 2.84. Use on both neighbours, g at 1.00: M_B =
 // 0.1*26.67*36 + 0.05*50*36 = 186.0; 13.335 x (6 - x) = 110.71, x = 3 -
-// sqrt(9 - 8.3022) = 2.165 -> 2.18, TxLv = 2.18 + 1.51 = 3.69.
+// sqrt(9 - 8.3022) = 2.165 -> 2.18, TxLv = 2.18 + lb 1.3125 + the shift:
+// the face shear 8.6*2.85 = 24.51 t plus what the support moments add, of
+// 3 to 5 spans four governing, (1/28 gd + 23/224 pd) L = (0.1286 + 0.5134)
+// 6/10 = 3.852 t: 28.362 t against the concrete's 18.07 t (rho 0.0122,
+// xi 1.885), 0.9*0.259*(1 - 0.5*10.29/28.362) = 0.1908: 3.683 -> 3.68.
 // The use share of the same 60 kN/m stepped from 0 to 0.8 never shortens
 // the groups below the whole-load run; with no use load gd L2/9 = 36.0*4 =
 // 144.0 exceeds 0.1 gd L2 = 129.6 under the same span law and the whole
@@ -1080,8 +1084,8 @@ TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
   EXPECT_NEAR(r.MomResBarras[0], 7.5286, 0.005);
   EXPECT_NEAR(r.AbscBarras[1], 2.18, 1e-9);
   EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.18, 1e-9);
-  EXPECT_EQ(r.TxLv[1], "3.69");
-  EXPECT_EQ(r.TxLv[4], "3.69");
+  EXPECT_EQ(r.TxLv[1], "3.68");
+  EXPECT_EQ(r.TxLv[4], "3.68");
 
   ResultadoMostrado sin = Calc_viga(e, planta(0.0), 2008, kSistemaSI);
   ASSERT_TRUE(sin.calculado) << sin.rechazo;
@@ -1222,11 +1226,10 @@ TEST(CalcVigaVanosDesconocidos, TopGroupReachesAsTheWorstOfTwoToFiveSpans) {
   ASSERT_TRUE(der.calculado) << der.rechazo;
   EXPECT_NEAR(izq.MomResBarras[0], 7.144, 0.005);
   EXPECT_NEAR(izq.AbscBarras[1], 1.68, 1e-9);
-  EXPECT_NEAR(izq.LongBarras[1], 1.68 + 1.3125 + izq.Decalaje, 1e-9);
+  EXPECT_NEAR(izq.LongBarras[1], 1.68 + 1.3125 + izq.DecalajeIzq, 1e-9);
   EXPECT_GE(izq.LongBarras[1], 3.13);
-  // The reach is the mirror's; the shift takes the right support's concrete
-  // share in both (the 8 o 25 side's in the mirror), 0.02 m apart.
-  EXPECT_NEAR(der.LongBarras[4] - der.Decalaje, izq.LongBarras[1] - izq.Decalaje, 1e-9);
+  // The mirror's group as long, its shift by its own support's shear.
+  EXPECT_NEAR(der.LongBarras[4], izq.LongBarras[1], 1e-9);
   EXPECT_NEAR(der.AbscBarras[4], 6.0 - 1.68, 1e-9);
   EXPECT_NEAR(izq.MomExtIzq, 38.70, 0.01);
   EXPECT_NEAR(der.MomExtDer, 38.70, 0.01);
@@ -1236,10 +1239,54 @@ TEST(CalcVigaVanosDesconocidos, TopGroupReachesAsTheWorstOfTwoToFiveSpans) {
   EXPECT_FALSE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(true), izq).has_value());
   EXPECT_FALSE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(false), der).has_value());
   ResultadoViga corto = izq;
-  corto.LongBarras[1] = 1.21 + 1.3125 + izq.Decalaje;  // three spans' reach
+  corto.LongBarras[1] = 1.21 + 1.3125 + izq.DecalajeIzq;  // three spans' reach
   EXPECT_TRUE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(true), corto).has_value());
   ResultadoViga regla = izq;
   regla.MomExtIzq = 34.40;  // 86 x 36/9 kN m
   EXPECT_TRUE(CotaVanosDesconocidosViga(VigaUnExtremoContinuo(true), regla).has_value());
+}
+}  // namespace zv
+namespace zv {
+// An interior span whose further spans are unknown: the same beam, 6.00
+// between typed neighbours of 6.00, both ends continuous, 8 o 25 over each
+// support; g = 1.35 x 26.67 = 36 and q = 1.5 x 33.33 = 50 kN/m.
+//   Three spans (the old model): M_B = 0.100 g + 0.1167 q = 9.433 x 36 =
+//   339.6 kN m, below the rule's 86 x 36/9 = 344.0; the shear it adds
+//   0.0833 q L = 25.0 kN (scaled to the rule's 344: 25.3).
+//   Four spans, the span second or third: M_B = (3/28) g + (27/224) q =
+//   3.857 + 6.027 = 9.884 x 36 = 355.8 kN m; V_B = (0.5357 g + 0.6027 q)
+//   L, what the moments add (1/28 g + 0.1027 q) L = (1.286 + 5.134) x 6 =
+//   38.52 kN. Five spans: 0.1053 g + 0.1196 q = 9.770 x 36 = 351.7, less.
+//   The first top group: the span at g 1.00 = 26.67, q on both neighbours
+//   (three spans govern): M_B = M_C = 186.0, 186.0 - 13.33 x (6 - x) =
+//   71.44 at x = 2.361 (2.38, the first station past).
+TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans) {
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.tabiqueria = 0.0, o.sobrecarga = 0.50;
+  o.categoria_uso = "E";
+  EntradaViga e = prueba::VigaAnchaContinua();
+  e.barras[1] = {8, 25, true};
+  e.barras[4] = {8, 25, true};
+  const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomExtIzq, 35.58, 0.01);
+  EXPECT_NEAR(r.MomExtDer, 35.58, 0.01);
+  EXPECT_NEAR(r.CortMomIzq, 3.852, 0.005);
+  EXPECT_NEAR(r.CortMomDer, 3.852, 0.005);
+  EXPECT_NEAR(r.AbscBarras[1], 2.38, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.38, 1e-9);
+  EXPECT_FALSE(CotaVanosDesconocidosViga(e, r).has_value());
+  // The bound catches the three spans' figures at either support.
+  for (const bool izq : {true, false}) {
+    ResultadoViga regla = r;
+    (izq ? regla.MomExtIzq : regla.MomExtDer) = 34.40;  // 86 x 36/9 kN m
+    EXPECT_TRUE(CotaVanosDesconocidosViga(e, regla).has_value()) << izq;
+    ResultadoViga tres = r;
+    (izq ? tres.CortMomIzq : tres.CortMomDer) = 2.53;
+    EXPECT_TRUE(CotaVanosDesconocidosViga(e, tres).has_value()) << izq;
+    ResultadoViga corto = r;
+    (izq ? corto.LongBarras[1] : corto.LongBarras[4]) -= 0.05;
+    EXPECT_TRUE(CotaVanosDesconocidosViga(e, corto).has_value()) << izq;
+  }
 }
 }  // namespace zv

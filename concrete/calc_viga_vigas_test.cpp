@@ -99,8 +99,8 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // The bottom extra bars by the diagram scaled to the coefficient: M(x) =
 // 2.761*1.39*(5x - x^2) - 8.71186, R7 = 15.27089*26.22547/36.06002 =
 // 11.10611: 5x - x^2 = 19.81797/3.83779 = 5.16390, M = R7 at x = 1.4578
-// and 3.5422 -> the stations (5/300) at or before them: A7 = 87/60 = 1.45,
-// A8 = 212/60 = 3.53333.
+// and 3.5422 -> the stations (5/300) just outside the zone: A7 = 87/60 =
+// 1.45, A8 = 213/60 = 3.55 (the same beam read from its other end).
 // Shear (art. 44): the simple ends' section has the continuous 3 o 16
 // only (the 2 o 12 additional bars stop short of it), d = 0.50 - (0.025 +
 // 0.008 + 0.008) = 0.459: Vu1 = 0.3*1666.67*0.30*0.459 = 68.85; 6.533 <
@@ -116,7 +116,7 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // 500*1.2/14 = 42.857), position I max(21.6, 30) = 30 cm.
 //  TxLv1..6 = 0 + 0.42857 + 0.36748 = 0.79605 -> 0.8 (anchorage and
 //  shift only); TxLv7 = 1.45 - 0.30 - 0.36748 = 0.78252 -> 0.78;
-//  TxLv8 = 5 - 3.53333 - 0.30 - 0.36748 = 0.79919 -> 0.8.
+//  TxLv8 = 5 - 3.55 - 0.30 - 0.36748 = 0.78252 -> 0.78.
 // Slenderness (EHE-08 art. 50.2.2.1, K = 1), ratios over b d = 0.1378636:
 // rho = 8.2938e-4/0.1378636 = 0.0060159, rho' = 2.2619e-4/0.1378636 =
 // 0.0016407, rho0 = 0.005: 11 + 1.5*5*0.005/0.0043752 + 5*sqrt(0.32814)/12
@@ -148,9 +148,9 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   Compara(r, {8.71186, 8.71186, 15.27089, 2.761,
-              {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.53333},
+              {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.55},
               3.072, 3.072,
-              {"", "0.8", "0.8", "0.8", "0.8", "0.8", "0.8", "0.78", "0.8"},
+              {"", "0.8", "0.8", "0.8", "0.8", "0.8", "0.8", "0.78", "0.78"},
               19.80972, 0.0014784, 0.0040380, 0.0048598, "1/1028",
               0.4f, 0.1683, 0.3531, 0.3531, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
@@ -185,7 +185,10 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // 2 o 16 = 13.98692, 1 o 16 = 6.99346 t. Left top 7.86764 + 20.98038 =
 // 28.84802; right 21.85456; span 27.97383.
 // Load model: RA = 10.5; M0 = 15.75*1.54545 = 24.34091; CargaEquiv =
-// 8*24.34091/36 = 5.40909; both ends CargaEquiv*36/9 = 21.63636 (factored).
+// 8*24.34091/36 = 5.40909; both ends CargaEquiv*36/9 = 21.63636 (factored),
+// but the beam beyond is not known: of 3 to 5 spans four govern, (3/28 g +
+// 27/224 q) L^2 = (0.306818 + 0.306818)*36 = 22.09091 (g 2.863636, q
+// 2.545455 as below).
 // Face shears (10.5 - 3.5*0.175)*1.54545 = 15.28068; at d: (10.5 -
 // 3.5*0.579)*1.54545 = 13.09541.
 // Bending, EHE-98 block 0.85 fcd: f = 0.25*0.85*2000 = 425 t/m; ylim =
@@ -202,10 +205,10 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  ends, (10.77409 + 8.36590)/2 + 10.38080 = 19.95079 over 24.34091, gives
 //  0.81964).
 // Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*34782.61 =
-// 12.913: all met; 13.987 >= 27.974/4. Support moments 21.636 > 10.774
+// 12.913: all met; 13.987 >= 27.974/4. Support moments 22.091 > 10.774
 // and > 8.366: messages 449 and 450.
 // Cut-off of the top bars by the design-load diagram: each support's design
-// moment 21.63636, capped by its capacity: ML = 10.77409, MR = 8.36590;
+// moment 22.09091, capped by its capacity: ML = 10.77409, MR = 8.36590;
 // M(x) = 1.54545*1.75*(6x - x^2) - 10.77409 + 0.401366x (the bottom extra
 // bars keep the scaled 0.819 diagram).
 //  R0 = max(10.77409*7.86764/28.84802, 8.36590*7.86764/21.85456) =
@@ -216,8 +219,8 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  roots: -M = R0: 2.704545x^2 - 16.62864x + 7.76237 = 0 at 0.50894 and
 //  5.63947; -M = R1 at 0.16130; R2 = ML is never exceeded -> A3 = 0;
 //  R5 = R6 = MR neither -> A5 = A6 = 6; the scaled diagram's M = R7 at
-//  1.55944 and 4.62176 -> A7 = 1.54, A8 = 4.62 (stations of 0.02 at or
-//  before them).
+//  1.55944 and 4.62176 -> A7 = 1.54, A8 = 4.64 (the stations of 0.02 just
+//  outside the zone).
 //  With the span's use load off and on both neighbours (three equal spans,
 //  g = 3.5*0.6/1.1 = 1.909091 at 1.00, pd = 1.6*3.5*0.5/1.1 = 2.545455):
 //  M_B = M_C = 0.1*1.909091*36 + 0.05*2.545455*36 = 11.45455, capped
@@ -232,32 +235,33 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // 60.682 (the smaller end).
 //  The end moments shear the supports with the use load patterned: floor
 //  0.60 permanent + 0.50 use of 1.10, g = 1.5*3.5*0.6/1.1 = 2.863636, q =
-//  1.6*3.5*0.5/1.1 = 2.545455, p = 5.409091 t/m. Three equal spans, far
-//  ends simple, three-moment equation: loads (p, p, g) give M_B = (1.75 p -
-//  0.25 g) L^2/15, M_C = (0.5 p + g) L^2/15, all loaded p L^2/10; the
-//  factors' difference (1.25 p - 1.25 g)/(1.5 p) = 5 q/(6 p) = 0.392157:
-//  0.392157*21.63636/6 = 1.41414 t (= 5 q L/54) at each support.
-//  Face shear 15.28068 + 1.41414 = 16.69482, between Vu1/5 and 2Vu1/3:
+//  1.6*3.5*0.5/1.1 = 2.545455, p = 5.409091 t/m. Three equal spans gave
+//  5 q L/54 = 1.41414 t; of 3 to 5 spans four govern, V = (15/28 g +
+//  0.602679 q) L, the moments adding (1/28 g + 0.102679 q) L = (0.102273 +
+//  0.261364)*6 = 2.18182 t at each support.
+//  Face shear 15.28068 + 2.18182 = 17.46250, between Vu1/5 and 2Vu1/3:
 //  s_max = min(60*0.4045, 30) = 24.27 >= 10 and 20; middle 30 >= 25.
 //  Stirrups 1 o 8, two legs at fyd 34782.61 (below the 40000 cap):
 //  1.00531e-4*34782.61 = 3.49673 t.
 //  left d 0.4045455, xi = 1.703123, rho = 8.2938e-4/0.1011364 = 0.0082006:
 //  Vcu = 5.00967; Vsu = 90*0.4045455*3.49673/10 = 12.73127; at d (10.5 -
-//  3.5*0.5795455)*1.54545 + 1.41414 = 14.50660: 17.74094/14.50660 = 1.223.
+//  3.5*0.5795455)*1.54545 + 2.18182 = 15.27428: 17.74094/15.27428 = 1.161.
 //  right d 0.40472: Vcu = 4.56777; Vsu = 90*0.40472*3.49673/20 = 6.36838;
-//  at d (10.5 - 3.5*0.57972)*1.54545 + 1.41414 = 14.50565: 10.93615/
-//  14.50565 = 0.75392 -> 0.754 (shown 0.75); 0.754/1.223 = 0.617 < 0.9:
+//  at d (10.5 - 3.5*0.57972)*1.54545 + 2.18182 = 15.27333: 10.93615/
+//  15.27333 = 0.71603 -> 0.716 (shown 0.72); 0.716/1.161 = 0.617 < 0.9:
 //  459.
-// Lengths (the existing shift rule on the new face shear): a = 0.9*0.404*
-// (1 - 0.5*(16.69482 - 4.56403)/16.69482) = 0.23150.
+// Lengths, each side shifted by its own face shear and concrete share:
+// left a = 0.9*0.404*(1 - 0.5*(17.46250 - 5.00967)/17.46250) = 0.23396,
+// right 0.9*0.404*(1 - 0.5*(17.46250 - 4.56777)/17.46250) = 0.22935.
 //  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
 //  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
 //  = 32 cm.
-//  TxLv1 = 1.74 + 0.45714 + 0.2315 = 2.42864 -> 2.43; TxLv2 = 0.46 + 0.68864
-//  = 1.14864 -> 1.15; TxLv3 (o 12) = 0 + 0.34286 + 0.2315 = 0.57436 -> 0.57;
-//  TxLv4 = 1.32 + 0.68864 = 2.00864 -> 2.01; TxLv5,6 (o 12) = 0 + 0.57436 -> 0.57;
-//  TxLv7 = 1.54 - 0.32 - 0.2315 = 0.9885 -> 0.99; TxLv8 = 6 - 4.62 - 0.5515
-//  = 0.8285 -> 0.83.
+//  TxLv1 = 1.74 + 0.45714 + 0.23396 = 2.43110 -> 2.43; TxLv2 = 0.46 +
+//  0.69110 = 1.15110 -> 1.15; TxLv3 (o 12) = 0 + 0.34286 + 0.23396 =
+//  0.57682 -> 0.58; TxLv4 = 1.32 + 0.45714 + 0.22935 = 2.00649 -> 2.01;
+//  TxLv5,6 (o 12) = 0 + 0.34286 + 0.22935 = 0.57221 -> 0.57; TxLv7 = 1.54 -
+//  0.32 - 0.23396 = 0.98604 -> 0.99; TxLv8 = 6 - 4.64 - 0.32 - 0.22935 =
+//  0.81065 -> 0.81.
 // Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 27.97383/
 // (34782.61*0.101) = 0.0079630; 25 + (0.012 - 0.0079630)*10/0.008 =
 // 30.04630; 6/30.046 = 0.200 < 0.404.
@@ -299,7 +303,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // sigma_sr 8071: w = 0.2830; right (r 0.04528): phi 16, n = 4, sm =
 // 0.18418, sigma_s 23881*8.36590/8.55858 = 23343, sigma_sr 10539: w =
 // 0.3126 > 0.3, message 918.
-// Summary: bending 0.819 < 1 (24), shear 0.754 < 1 (25), deflection (291);
+// Summary: bending 0.819 < 1 (24), shear 0.716 < 1 (25), deflection (291);
 // depth enough (no 292).
 // The span's other deflection lines, each a failing line of the listing
 // that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
@@ -313,11 +317,12 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
-  EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
+  EXPECT_NEAR(r.MomExtIzq, 22.09091, 2e-4);
+  EXPECT_NEAR(r.MomExtDer, 22.09091, 2e-4);
   Compara(r, {10.77409, 8.36590, 10.38080, 0.819,
-              {0, 1.74, 0.46, 0, 4.68, 6.0, 6.0, 1.54, 4.62},
-              0.754, 0.754,
-              {"", "2.43", "1.15", "0.57", "2.01", "0.57", "0.57", "0.99", "0.83"},
+              {0, 1.74, 0.46, 0, 4.68, 6.0, 6.0, 1.54, 4.64},
+              0.716, 0.716,
+              {"", "2.43", "1.15", "0.58", "2.01", "0.57", "0.57", "0.99", "0.81"},
               30.04630, 6.3373e-4, 0.0172264, 0.0205671, "1/291",
               0.3f, 0.3648, 0.2830, 0.3126,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
@@ -333,13 +338,14 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.CortHormIzq, 5.00967, 1e-4);
   EXPECT_NEAR(r.CortCercosIzq, 12.73127, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 4.56777, 1e-4);
-  EXPECT_NEAR(r.CortMomIzq, 1.41414, 1e-4);
-  EXPECT_NEAR(r.CortMomDer, 1.41414, 1e-4);
-  EXPECT_NEAR(r.Decalaje, 0.23150, 1e-4);
+  EXPECT_NEAR(r.CortMomIzq, 2.18182, 1e-4);
+  EXPECT_NEAR(r.CortMomDer, 2.18182, 1e-4);
+  EXPECT_NEAR(r.DecalajeIzq, 0.23396, 1e-4);
+  EXPECT_NEAR(r.DecalajeDer, 0.22935, 1e-4);
   EXPECT_NEAR(r.MomServVano, 9.55763, 2e-4);
   EXPECT_NEAR(r.MomServFisura, 9.56727, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.82");
-  EXPECT_EQ(r.TxtRes2, "0.75");
+  EXPECT_EQ(r.TxtRes2, "0.72");
   // Crack widths 0.3648 and 0.3126 > 0.3 and the span's deflection lines.
   EXPECT_EQ(r.TxtRes4, "#2442");
 }
@@ -411,7 +417,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // at the shown factor 1.526, below the mechanism's 1.526326, it peaks at
 // 6.67197 < R7 = 6.67628 and never reaches the span's capacity: A7 stays
 // at the last sagging station of the left half, 149*5.5/300 = 2.73167, and
-// A8 at L (the bars run on to the right support, as in (d)).
+// A8 at the first of the right half, 151*5.5/300 = 2.76833 (as in (d)).
 // Shear: Vu1 = 0.3*1666.67*0.6*0.3498571 = 104.96; s_max = min(80*0.35, 30)
 // = 27.99 everywhere (9.1 < Vu1/5).
 // Stirrups at the 40000 cap: two o 6 sets, four legs, 4*2.82743e-5*40000
@@ -434,13 +440,15 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // support's 1.54655 too: 1.917. The support's 13.38104 above its 12.23306:
 // 450.
 // Cantilever root: 15.69358/6.5005 = 2.41421 -> 2.414 > 1.993.
-// Lengths: a = 0.9*0.351*(1 - 0.5*(10.64655 - 7.99047)/10.64655) =
-// 0.27649. B 500 S, HA-25 (m = 15): o 16 position II max(53.76, 57.143),
-// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.58667 + 0.57143 + 0.27649 =
-// 1.43459 -> 1.43; TxLv2,3 = 0.70506 -> 0.71; TxLv4 = 1.41167 + 0.84792 =
-// 2.25959 -> 2.26; TxLv5,6 = 0 + 0.70506 -> 0.71; TxLv7 =
-// 2.73167 - 0.3 - 0.27649 = 2.15518 -> 2.16; TxLv8 = max(0, 5.5 - 5.5 -
-// 0.57649) = 0.
+// Lengths, each side shifted by its own face shear and concrete share:
+// left a = 0.9*0.351*(1 - 0.5*(9.1 - 8.57136)/9.1) = 0.30672, right
+// 0.9*0.351*(1 - 0.5*(10.64655 - 7.99047)/10.64655) = 0.27649. B 500 S,
+// HA-25 (m = 15): o 16 position II max(53.76, 57.143), o 12 42.857, o 12
+// position I 30 cm. TxLv1 = 0.58667 + 0.57143 + 0.30672 = 1.46482 -> 1.46;
+// TxLv2,3 = 0.42857 + 0.30672 = 0.73529 -> 0.74; TxLv4 = 1.41167 + 0.84792
+// = 2.25959 -> 2.26; TxLv5,6 = 0 + 0.70506 -> 0.71; TxLv7 = 2.73167 - 0.3 -
+// 0.30672 = 2.12495 -> 2.12; TxLv8 = 5.5 - 2.76833 - 0.3 - 0.27649 =
+// 2.15518 -> 2.16.
 // Slenderness, table row 2, B 500 S, over b d: rho = 19.66910/(43478.26*
 // 0.2106) = 0.0021481 <= 0.004 -> 24; cantilever row 6 over its b d:
 // 45.89457/(43478.26*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
@@ -514,16 +522,17 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomMaxIso, 13.23438, 1e-4);
   EXPECT_NEAR(r.MomExtDer, 13.38104, 1e-4);
   EXPECT_NEAR(r.CortApoyoDer, 10.64655, 1e-4);
-  EXPECT_NEAR(r.Decalaje, 0.27649, 1e-4);
+  EXPECT_NEAR(r.DecalajeIzq, 0.30672, 1e-4);
+  EXPECT_NEAR(r.DecalajeDer, 0.27649, 1e-4);
   EXPECT_NEAR(r.CortCantoIzq, 7.8755, 1e-4);
   EXPECT_NEAR(r.CortMomIzq, 0.0, 1e-4);
   EXPECT_NEAR(r.CortHormIzq, 8.57136, 1e-4);
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
   Compara(r, {14.85691, 12.23306, 6.67628, 1.526,
-              {0, 0.58667, 0, 0, 4.08833, 5.5, 5.5, 2.73167, 5.5},
+              {0, 0.58667, 0, 0, 4.08833, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
-              {"", "1.43", "0.71", "0.71", "2.26", "0.71", "0.71", "2.16", "0"},
+              {"", "1.46", "0.74", "0.74", "2.26", "0.71", "0.71", "2.12", "2.16"},
               24.0, 0.0026890, 0.00089676, 0.00082966, "1/6629",
               0.1f, 0.1772, 0.3809, 0.4005,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
@@ -738,7 +747,8 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 //  max(3.28993, 3.43204) = 3.43204; R1 = 16.44964*24.31320/34.14775 =
 //  11.71214; R5 = R6 = 8.37418; R7 = 17.29062*9.83455/36.06002 = 4.71562.
 //  It peaks at x = 3.37487 with 3.997 < R7: A7 stays at the last sagging
-//  station of the left half, 2.98, and A8 at L.
+//  station of the left half, 2.98, and A8 at the first of the right half,
+//  3.02.
 // Shear, each end at its top bars' d: Vu1 = 0.3*2000*0.3*0.510176 = 91.83,
 // face shears 12.51 and 11.676 < Vu1/5: s_max 30. Left: xi = 1.626112, rho
 // = 7.8540e-4/0.1530528 = 0.0051315, Vcu = 10*1.626112*(15.3945)^(1/3)*
@@ -753,13 +763,16 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // (9 - 3*0.71141)*1.39 + (9.73 - 9)/6 = 9.54342 + 0.12167 = 9.66509:
 // 17.21889/9.66509 = 1.78155 -> 1.782 (1.804 with none); 1.637/1.782 =
 // 0.919.
-// Lengths: a = 0.9*0.5095455*(1 - 0.5*(13.42833 - 4.88)/13.42833) =
-// 0.31262; HA-30 B 500 S (m = 13): o 16 position II 57.143, o 12 42.857,
-// o 16 position I max(33.28, 40) = 40 cm. TxLv1 = 0.80 + 0.57143 + 0.31262 =
-// 1.68405 -> 1.68; TxLv2 = 0.08 + 0.74412 = 0.82412 -> 0.82; TxLv3 = 0.74412
-// -> 0.74; TxLv4 = 0.46 + 0.74412 -> 1.2; TxLv5,6 = 0 + 0.74412 -> 0.74;
-// TxLv7 = 2.98 - 0.4 - 0.31262 = 2.26738 -> 2.27; TxLv8 = max(0, 6 - 6 -
-// 0.71262) = 0.
+// Lengths, each side shifted by its own face shear and concrete share:
+// left a = 0.9*0.5095455*(1 - 0.5*(13.42833 - 6.19131)/13.42833) =
+// 0.33502, right (the face (9 - 3*0.2)*1.39 + 0.12167 = 11.79767)
+// 0.9*0.5095455*(1 - 0.5*(11.79767 - 4.88)/11.79767) = 0.32414; HA-30
+// B 500 S (m = 13): o 16 position II 57.143, o 12 42.857, o 16 position I
+// max(33.28, 40) = 40 cm. TxLv1 = 0.80 + 0.57143 + 0.33502 = 1.70645 ->
+// 1.71; TxLv2 = 0.08 + 0.42857 + 0.33502 = 0.84359 -> 0.84; TxLv3 =
+// 0.76359 -> 0.76; TxLv4 = 0.46 + 0.42857 + 0.32414 = 1.21271 -> 1.21;
+// TxLv5,6 = 0.75271 -> 0.75; TxLv7 = 2.98 - 0.4 - 0.33502 = 2.24498 ->
+// 2.24; TxLv8 = 6 - 3.02 - 0.4 - 0.32414 = 2.25586 -> 2.26.
 // Slenderness, K = 1, fck 30, over b d = 0.1528636: rho0 = 0.0054772 > rho
 // = 8.2938e-4/0.1528636 = 0.0054256: 11 + 1.5*5.47723*1.00951 + 3.2*
 // 5.47723*0.00951^1.5 = 19.31024.
@@ -799,9 +812,9 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
   EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
   Compara(r, {16.44964, 8.37418, 17.29062, 0.861,
-              {0, 0.80, 0.08, 0, 5.54, 6.0, 6.0, 2.98, 6.0},
+              {0, 0.80, 0.08, 0, 5.54, 6.0, 6.0, 2.98, 3.02},
               1.782, 1.637,
-              {"", "1.68", "0.82", "0.74", "1.2", "0.74", "0.74", "2.27", "0"},
+              {"", "1.71", "0.84", "0.76", "1.21", "0.75", "0.75", "2.24", "2.26"},
               19.31024, 0.0033492, 0.0017574, 0.0024959, "1/2404",
               0.2f, 0.1227, 0.3912, 0.3230,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
@@ -813,7 +826,8 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_NEAR(r.CortHormIzq, 6.19131, 1e-4);
   EXPECT_NEAR(r.CortHormDer, 4.88000, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 12.33889, 1e-3);
-  EXPECT_NEAR(r.Decalaje, 0.31262, 1e-4);
+  EXPECT_NEAR(r.DecalajeIzq, 0.33502, 1e-4);
+  EXPECT_NEAR(r.DecalajeDer, 0.32414, 1e-4);
   EXPECT_NEAR(r.MomServVano, 5.98771, 1e-4);
   EXPECT_NEAR(r.MomServFisura, 6.02869, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.86");

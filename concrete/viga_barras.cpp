@@ -18,8 +18,12 @@ void Longitudes_Barras(double x, double M, double L, const MomentosBarras& R,
     if (std::fabs(M) < R[5]) A[5] = x;
     if (std::fabs(M) < R[6]) A[6] = x;
   }
+  // The extra bottom bars' zone is bounded on each side by the station
+  // just outside it, nearer the support: the left by the last one below the
+  // continuous bars' resistance, the right by the first one below it (the
+  // last one above lay inside the zone, a station short of it).
   if (M > 0.0 && x < mitad && M < R[7]) A[7] = x;
-  if (M > 0.0 && x > mitad && M > R[7]) A[8] = x;
+  if (M > 0.0 && x > mitad && M < R[7] && x < A[8]) A[8] = x;
 }
 
 LeyMomentos LeyDisenoVano(const LeyMomentos& iso, double factor, double ML, double MR, double L) {

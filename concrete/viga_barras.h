@@ -19,8 +19,9 @@ using AbscisasBarras = std::array<double, 9>;
 // on the left half a hogging moment above the resistance of the bars below
 // group k (k = 1..3) records x as the end of that group's zone; on the right
 // half a hogging moment still below it records x as the start (k = 4..6);
-// a sagging moment below the continuous bottom bars' resistance in the left
-// half, or above it in the right half, bounds the extra bottom bars (7, 8).
+// a sagging moment below the continuous bottom bars' resistance bounds the
+// extra bottom bars (7, 8): the last such station of the left half, the
+// first of the right half (A[8] starts at L).
 // All comparisons are strict: the middle station and M = 0 change nothing.
 void Longitudes_Barras(double x, double M, double L, const MomentosBarras& R,
                        AbscisasBarras& A);

@@ -64,9 +64,12 @@ TEST(LongitudesBarras, CadaReglaYSusLimites) {
       {1.0, -5.0, {0, 1, 0, 0, 6, 6, 6, 0, 6}},
       // hogging 4.5 on the right: below group 5's and 6's combinations only
       {5.0, -4.5, {0, 0, 0, 0, 6, 5, 5, 0, 6}},
-      // sagging below the bottom bars on the left, above them on the right
+      // sagging below the bottom bars bounds their zone on either half;
+      // above them it lies inside the zone and bounds nothing
       {1.0, 2.0, {0, 0, 0, 0, 6, 6, 6, 1, 6}},
-      {5.0, 3.5, {0, 0, 0, 0, 6, 6, 6, 0, 5}},
+      {5.0, 2.0, {0, 0, 0, 0, 6, 6, 6, 0, 5}},
+      {1.0, 3.5, {0, 0, 0, 0, 6, 6, 6, 0, 6}},
+      {5.0, 3.5, {0, 0, 0, 0, 6, 6, 6, 0, 6}},
       // the middle station and a zero moment change nothing
       {3.0, -9.0, {0, 0, 0, 0, 6, 6, 6, 0, 6}},
       {1.0, 0.0, {0, 0, 0, 0, 6, 6, 6, 0, 6}},
@@ -78,6 +81,16 @@ TEST(LongitudesBarras, CadaReglaYSusLimites) {
     Longitudes_Barras(c.x, c.M, 6.0, R, A);
     EXPECT_EQ(A, c.esperado) << c.x << " " << c.M;
   }
+  // A sagging law over the stations 0.5 .. 5.5, the bottom bars' zone 2 to
+  // 4 (M above 3): the left bound the last station before it (1.5), the
+  // right the first after it (4.5), as the same law read from its other end.
+  AbscisasBarras A = {0, 0, 0, 0, 6, 6, 6, 0, 6};
+  for (int i = 1; i <= 11; ++i) {
+    const double x = 0.5 * i;
+    Longitudes_Barras(x, 4.0 - (x - 3.0) * (x - 3.0) / 2.0, 6.0, R, A);
+  }
+  EXPECT_EQ(A[7], 1.5);
+  EXPECT_EQ(A[8], 4.5);
 }
 
 // A continuous span's top groups by the furthest of several load

@@ -175,7 +175,10 @@ struct ResultadoViga {
   // Bar cut-off and lengths.
   std::array<double, 8> MomResBarras{};
   std::array<double, 9> AbscBarras{};  // 1..8
-  double Decalaje = 0;                 // shift of the moment diagram
+  // Shift of the moment diagram by each support's shear: the left groups
+  // (1..3, 7) take DecalajeIzq, the right ones DecalajeDer; Decalaje the
+  // smaller.
+  double Decalaje = 0, DecalajeIzq = 0, DecalajeDer = 0;
 
   // Shear.
   double CortUltCompresion = 0;

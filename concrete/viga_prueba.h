@@ -164,6 +164,9 @@ inline void ComparaEspejo(const ResultadoViga& a, const ResultadoViga& b,
   EXPECT_NEAR(a.FlechaActiva, b.FlechaActiva, 1e-9);
   EXPECT_NEAR(a.AberturaApoyoIzq, b.AberturaApoyoDer, 1e-6);
   EXPECT_NEAR(a.AberturaVano, b.AberturaVano, 1e-6);
+  // Every bar as long as its mirror's, the shift by its own support.
+  for (int g = 1; g <= 3; ++g) EXPECT_NEAR(a.LongBarras[g], b.LongBarras[g + 3], 1e-9) << g;
+  EXPECT_NEAR(a.LongBarras[7], b.LongBarras[8], 1e-9);
 }
 
 }  // namespace zv::prueba

@@ -178,6 +178,13 @@ class Autocomprobacion {
       return *this;
     }
     std::vector<std::pair<std::string, std::string>> iguales;
+    // Result boxes that are no coefficient (a bar's length) and read the
+    // same from the other side, each against its pair: the same text.
+    DatoEspejo& Cajas(std::vector<std::pair<std::string, std::string>> c) {
+      for (auto& x : c) cajas.push_back(std::move(x));
+      return *this;
+    }
+    std::vector<std::pair<std::string, std::string>> cajas;
   };
   // A switch of a rule (short or slender, a class, a range's edge): `caja`
   // stepped from `desde` to `hasta` in `pasos` steps moves the element

@@ -105,17 +105,18 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // *20 = 8.4046. M0d = 1.52667*2*36/8 = 13.74; (6.4938 + 8.4046)/13.74 =
     // 1.0843 (nominal + 1 cm for every face read 1.098).
     // Continuous ends: 8/9*13.74 = 12.213 > 6.556 at both: 449, 450.
-    // Shear: the end moments 12.2133 each shear the supports with the use
-    // load patterned: g = 1.5*2*0.55/0.75 = 2.2, q = 1.6*2*0.20/0.75 =
-    // 0.853333, p = 3.053333 t/m; three equal spans by the three-moment
-    // equation, loads (p, p, g): M_B = (1.75 p - 0.25 g) L^2/15, M_C =
-    // (0.5 p + g) L^2/15, all loaded p L^2/10; factors' difference 5 q/
-    // (6 p) = 0.232897: 0.232897*12.2133/6 = 0.474074 (= 5 q L/54).
-    // Vd = 1.52667*2*(3 - 0.15 - 0.455842) + 0.474074 = 7.784253; xi = 1
+    // Shear: the end moments shear the supports with the use load
+    // patterned: g = 1.5*2*0.55/0.75 = 2.2, q = 1.6*2*0.20/0.75 = 0.853333,
+    // p = 3.053333 t/m. The beam beyond not known, of 3 to 5 equal spans
+    // four govern (three gave 5 q L/54 = 0.474074): V = (15/28 g +
+    // 0.602679 q) L, the moments adding (1/28 g + 23/224 q) L = (0.078571
+    // + 0.087619)*6 = 0.997143; their M_B (3/28 g + 27/224 q) L^2 = 12.1886
+    // stays below the rule's 12.2133.
+    // Vd = 1.52667*2*(3 - 0.15 - 0.455842) + 0.997143 = 8.307320; xi = 1
     // + sqrt(0.2/0.455842) = 1.66238 (no cap in EHE-98); rho = 15/19130.43/
     // (0.3*0.455842) = 0.0057336; Vcu = 10*1.66238*(1750*0.0057336)^(1/3)*
     // 0.3*0.455842 = 4.9033; Vsu = 0.9*0.455842*2*100/15 = 5.4701;
-    // (4.9033 + 5.4701)/7.784253 = 1.3326.
+    // (4.9033 + 5.4701)/8.307320 = 1.2487.
     // fck 17.5 < 25: 1694; capacities: no crack check, 1390 last.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaB(), PlantaVivienda(), 1998, kSistemaSI);
     ASSERT_TRUE(r.calculado);
@@ -128,8 +129,8 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CoefFlexion, 1.084, 1e-3);
     EXPECT_NEAR(r.CortHormIzq, 4.9033, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 5.4701, 1e-4);
-    EXPECT_NEAR(r.CortMomIzq, 0.474074, 1e-5);
-    EXPECT_NEAR(r.CoefCortante, 1.333, 1e-3);
+    EXPECT_NEAR(r.CortMomIzq, 0.997143, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, 1.249, 1e-3);
     EXPECT_EQ(r.TipoApoyos, 3);
     EXPECT_EQ(r.KEsbeltez, 1.5);
     EXPECT_EQ(r.TipoTramo, 4);
@@ -283,12 +284,13 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
 //   span's moment, so the span's deflection grows.
 // - Capacities typed, beam (b) (EHE-98, SI), the top 15 t at the left
 //   support over fyd: at 220 N/mm2 (d 0.455842, as in (b) above) rho =
-//   0.0057336, Vcu = 4.9033, (4.9033 + 5.4701)/7.784253 = 1.333; at 210
+//   0.0057336, Vcu = 4.9033, (4.9033 + 5.4701)/8.307320 = 1.249; at 210
 //   the same 15 t is more steel, and the stirrup's 1 t a thicker bar
 //   (1000 sqrt(4/(pi * 18260.87)) = 8.350 mm: d = 0.45565): rho =
 //   15/18260.87/(0.3 * 0.45565) = 0.0060092, Vcu = 10 * 1.66252 *
-//   10.5161^(1/3) * 0.3 * 0.45565 = 4.9790, Vsu = 5.4678, Vd = 7.784839,
-//   (4.9790 + 5.4678)/7.784839 = 1.342 (EHE art. 44.2.3.2.2 takes the
+//   10.5161^(1/3) * 0.3 * 0.45565 = 4.9790, Vsu = 5.4678, Vd = 3.05334 *
+//   (2.85 - 0.45565) + 0.997143 = 8.307908, (4.9790 + 5.4678)/8.307908 =
+//   1.257 (EHE art. 44.2.3.2.2 takes the
 //   geometric ratio); the bending capacities stay as typed, the cracked
 //   section stiffens and the deflection falls.
 TEST_F(CalcRhViga, AceroMasDebil) {
@@ -304,7 +306,7 @@ TEST_F(CalcRhViga, AceroMasDebil) {
       {"bars", RhVigaC(), 2008, kSistemaTecnico, {41000, 40000},
        &ResultadoViga::CortCercosVano, {7.3224, 7.1438}, {1.746, 1.721}, true},
       {"capacities", RhVigaB(), 1998, kSistemaSI, {22000, 21000},
-       &ResultadoViga::CortHormIzq, {4.9033, 4.9790}, {1.333, 1.342}, false},
+       &ResultadoViga::CortHormIzq, {4.9033, 4.9790}, {1.249, 1.257}, false},
   };
   for (Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -565,18 +567,18 @@ TEST_F(CalcRhViga, LasBarrasComprimidasDelApoyoASuPropioCanto) {
 // Vsu = 90*0.456*2.26195/20 = 4.64152 t; Vu2 = 8.81912 t. At d from the face:
 // (4.4*4.5/2 - 4.4*(0.456 + 0.15))*1.39 = 7.2336*1.39 = 10.05470 t, plus
 // the equal end moments' shear with the use load patterned: g = 1.35*4.4*
-// 0.55/0.75 = 4.356, q = 1.5*4.4*0.20/0.75 = 1.76, p = 6.116; three equal
-// spans by the three-moment equation, loads (p, p, g) against all loaded:
-// factors' difference 5 q/(6 p) on M = p L^2/9 = 13.761: 5*1.76*4.5/54 =
-// 0.733333; 10.05470 + 0.733333 = 10.78804 t: 8.81912/10.78804 = 0.817
-// with Msg 25. At gammaC 1.50 Vcu = 5.57016, (5.57016 + 4.64152)/10.78804
-// = 0.947, also short (Msg 25): the factor reaches the shear either way.
+// 0.55/0.75 = 4.356, q = 1.5*4.4*0.20/0.75 = 1.76, p = 6.116; the beam
+// beyond not known, of 3 to 5 equal spans four govern (three gave 5 q L/54
+// = 0.733333): (1/28 g + 23/224 q) L = (0.155571 + 0.180714)*4.5 =
+// 1.513286; 10.05470 + 1.513286 = 11.56799 t: 8.81912/11.56799 = 0.762
+// with Msg 25. At gammaC 1.50 Vcu = 5.57016, (5.57016 + 4.64152)/11.56799
+// = 0.883, also short (Msg 25): the factor reaches the shear either way.
 TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
   struct Caso {
     double gammaC, Vcu, coef;
     bool avisa;
   };
-  for (const Caso c : {Caso{2.00, 4.1776, 0.817, true}, Caso{1.50, 5.5702, 0.947, true}}) {
+  for (const Caso c : {Caso{2.00, 4.1776, 0.762, true}, Caso{1.50, 5.5702, 0.883, true}}) {
     SCOPED_TRACE(c.gammaC);
     EntradaRhViga e = RhVigaA();
     e.viga.luz = 4.5;
@@ -591,7 +593,7 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.CortHormIzq, c.Vcu, 2e-3);
     EXPECT_NEAR(r.CortCercosIzq, 4.64152, 2e-3);
-    EXPECT_NEAR(r.CortCantoIzq, 10.78804, 2e-3);
+    EXPECT_NEAR(r.CortCantoIzq, 11.56799, 2e-3);
     EXPECT_NEAR(r.CoefCortante, c.coef, 1.5e-3);
     const std::vector<int> n = Numeros(r);
     EXPECT_EQ(std::count(n.begin(), n.end(), 25), c.avisa ? 1 : 0);
@@ -907,20 +909,23 @@ TEST_F(CalcRhViga, RechazosSinCalculo) {
 }
 
 // Beam (b), both ends continuous (M = p L^2/9 = 12.2133 with the house
-// floor), the end shears with the use load patterned, three equal spans by
-// the three-moment equation: loads (p, p, g) against all loaded, the
-// support's moment rises and the far one falls by (M_B - M_C)/(p L^2/10)
-// = 5 q/(6 p), 5 q L/54 added at each support. EHE-98 factors 1.5 and 1.6
-// on 2 t/m:
-//  0.55 + 0.20 use: q = 1.6*2*0.20/0.75 = 0.853333: 5*0.853333*6/54 =
-//  0.474074; 0.20 + 0.55 use: q = 1.6*2*0.55/0.75 = 2.346667: 1.303704;
-//  all permanent: none.
+// floor), the end shears with the use load patterned. The beam beyond not
+// known, of 3 to 5 equal spans four govern (three added 5 q L/54, and
+// nothing with the permanent load alone): the span second of four, M_B -
+// M_C = 1/28 g L^2 with g on all, the use load on spans 1, 2 and 4 adding
+// 23/224 q L^2: (1/28 g + 23/224 q) L added at each support. EHE-98
+// factors 1.5 and 1.6 on 2 t/m:
+//  all permanent: g = 3.0: 3*6/28 = 0.642857;
+//  0.55 + 0.20 use: g = 2.2, q = 1.6*2*0.20/0.75 = 0.853333: (0.078571 +
+//  0.087619)*6 = 0.997143;
+//  0.20 + 0.55 use: g = 0.8, q = 1.6*2*0.55/0.75 = 2.346667: (0.028571 +
+//  0.240952)*6 = 1.617143.
 TEST_F(CalcRhViga, ElUsoAlternadoCortaLosApoyosDelVanoInterior) {
   struct Caso {
     double permanente, uso, V;
   };
   for (const Caso c :
-       {Caso{0.75, 0.0, 0.0}, Caso{0.55, 0.20, 0.474074}, Caso{0.20, 0.55, 1.303704}}) {
+       {Caso{0.75, 0.0, 0.642857}, Caso{0.55, 0.20, 0.997143}, Caso{0.20, 0.55, 1.617143}}) {
     auto o = PlantaVivienda();
     o.peso_propio = c.permanente;
     o.concargas = o.tabiqueria = 0;

@@ -149,6 +149,8 @@ struct Corrida {
   // The coefficients' texts as shown, and the boxes a strict action names.
   std::map<std::string, std::string> textos;
   std::map<std::string, std::optional<double>> estrictas;
+  // The texts of the result boxes a mirror compares (DatoEspejo::Cajas).
+  std::map<std::string, std::string> cajas;
   // The window that ran, kept where a sound figure (ComoSube) may be read
   // from it: worked out only where a freed coefficient rises.
   std::shared_ptr<VentanaElemento> ventana;
@@ -716,6 +718,12 @@ class Arnes {
     if (const char* d = std::getenv("ZEL_AUTOCOMPROBACION_LISTADOS"))
       fs::copy_file(w->RutaListado((*w)["txtTitulo"].Text()), std::string(d) + "/" + v_.d->codigo + "_" + std::to_string(corridas_) + ".rtf",
                     fs::copy_options::overwrite_existing);
+    for (const auto& e : a_.Espejos())
+      for (const auto& [p, q] : e.cajas)
+        for (const std::string& c : {p, q}) {
+          const Referencia r = Ref(c);
+          if (w->Existe(r.nombre, r.indice)) k.cajas[c] = w->C(r.nombre, r.indice).Text();
+        }
     for (const std::string& c : a_.Coeficientes()) {
       const Referencia r = Ref(c);
       k.coef[c] = w->Existe(r.nombre, r.indice) ? Coeficiente(w->C(r.nombre, r.indice).Text())
@@ -1160,8 +1168,32 @@ class Arnes {
       if (!hecho) continue;
       std::map<std::string, std::string> cruce;
       for (const auto& [p, q] : e.resultados) cruce[p] = q, cruce[q] = p;
-      Iguales(r0, Corre(m, "mirrored (" + e.entradas.front().first + ")"), base,
-              "mirrored (" + e.entradas.front().first + ")", cruce);
+      const std::string que = "mirrored (" + e.entradas.front().first + ")";
+      const Corrida rm = Corre(m, que);
+      Iguales(r0, rm, base, que, cruce);
+      if (!r0.hecho || !rm.hecho) continue;
+      for (const auto& [p, q] : e.cajas)
+        for (const auto& [a, b] : {std::pair{p, q}, std::pair{q, p}}) {
+          const auto ia = r0.cajas.find(a), ib = rm.cajas.find(b);
+          if (ia == r0.cajas.end() || ib == rm.cajas.end()) continue;
+          ++comparadas_;
+          if (ia->second == ib->second) continue;
+          const bool abierta =
+              std::any_of(a_.Pendientes().begin(), a_.Pendientes().end(), [&](const auto& x) {
+                return x.caja == que &&
+                       std::find(x.coeficientes.begin(), x.coeficientes.end(), a) !=
+                           x.coeficientes.end();
+              });
+          if (abierta) {
+            std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << a << " "
+                      << ia->second << " against " << b << " " << ib->second
+                      << " (open finding)\n";
+          } else {
+            ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << a << " "
+                          << ia->second << " against " << b << " " << ib->second;
+            ++fallos_;
+          }
+        }
     }
   }
 
