@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <initializer_list>
 
@@ -383,22 +384,29 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // M/L.
   const bool izq_cont = ext_izq == kMaderaExtremoContinuo,
              der_cont = ext_der == kMaderaExtremoContinuo;
-  if ((izq_cont || der_cont) && e.situacion != 6 && e.situacion != 7) {
-    const auto ley = [&](double x) { return g * iso(x); };
+  const bool desconocidos = (izq_cont || der_cont) && e.situacion != 6 && e.situacion != 7;
+  // In a combination: the span's own law `ley` with its simple reactions,
+  // the ends' favourable moments, the neighbours' loads.
+  const auto vanos_desconocidos = [&](const std::function<double(double)>& ley, double RA,
+                                      double RB, double MfavI, double MfavD,
+                                      const CargaVecinos& v) {
     CargaVanoPropia p;
     p.giro_izq = GiroApoyoVanoEI(L, ley, true);
     p.giro_der = GiroApoyoVanoEI(L, ley, false);
-    p.RI = g * vano.RA;
-    p.RD = g * vano.RB;
-    const double Mv = izq_cont && der_cont
-                          ? 0.0
-                          : std::max(0.0, izq_cont ? r.MomentoFavDer : r.MomentoFavIzq);
+    p.RI = RA;
+    p.RD = RB;
+    const double Mv = izq_cont && der_cont ? 0.0 : std::max(0.0, izq_cont ? MfavD : MfavI);
     (izq_cont ? p.giro_izq : p.giro_der) -= Mv * L / 6.0;
     (izq_cont ? p.RI : p.RD) -= Mv / L;
     (izq_cont ? p.RD : p.RI) += Mv / L;
-    const EnvolventeApoyosContinuos uno = EnvolventeApoyosVanosDesconocidos(
-        L, izq_cont, der_cont, e.situacion == 1 || !der_cont ? La : L,
-        e.situacion == 3 || !izq_cont ? La : L, p, vecinos.g, vecinos.q);
+    return EnvolventeApoyosVanosDesconocidos(L, izq_cont, der_cont,
+                                             e.situacion == 1 || !der_cont ? La : L,
+                                             e.situacion == 3 || !izq_cont ? La : L, p, v.g, v.q);
+  };
+  if (desconocidos) {
+    const EnvolventeApoyosContinuos uno =
+        vanos_desconocidos([&](double x) { return g * iso(x); }, g * vano.RA, g * vano.RB,
+                           r.MomentoFavIzq, r.MomentoFavDer, vecinos);
     if (uno.valida) {
       if (izq_cont) {
         r.MomentoApoyoIzq = std::max(r.MomentoApoyoIzq, uno.MI);
@@ -486,6 +494,18 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
       MI = std::max(MI, estatica_fi.MI);
       MD = std::max(MD, estatica_fi.MD);
     }
+    // The beam beyond not known, at the worst of 2 to 5 spans as in the
+    // cold check: the fire does not fix the number of spans.
+    double VI_des = 0.0, VD_des = 0.0;
+    if (desconocidos) {
+      const EnvolventeApoyosContinuos uno = vanos_desconocidos(
+          [&](double x) { return eta * vano_fi.Momento(x); }, eta * vano_fi.RA,
+          eta * vano_fi.RB, MfI, MfD, CargaVecinos{w_k * parte_fi, w_k * (eta - parte_fi)});
+      if (uno.valida) {
+        if (izq_cont) MI = std::max(MI, uno.MI), VI_des = uno.VI;
+        if (der_cont) MD = std::max(MD, uno.MD), VD_des = uno.VD;
+      }
+    }
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
     const double VI_est = estatica_fi.valida ? estatica_fi.VI : 0.0;
@@ -494,10 +514,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         patronado
             ? std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, patron_fi.der_con_izq, L),
                         vano_fi.RB * eta + CortanteMomentosApoyo(MD, patron_fi.izq_con_der, L),
-                        VI, VD, VI_est, VD_est})
+                        VI, VD, VI_est, VD_est, VI_des, VD_des})
             : std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, MfD, L),
                         vano_fi.RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD, VI_est,
-                        VD_est});
+                        VD_est, VI_des, VD_des});
     FuegoVigaMadera(e, r, std::make_pair(M_fi, V_fi));
   }
 

@@ -1438,8 +1438,13 @@ TEST(CalcVigaMadera, ContinuousSupportByTheThreeMomentEquation) {
 // Fire, 60 min (0.09 x 0.445, W 0.0029704): every load at eta = 0.864865
 // of itself, the neighbours' permanent G/(G+Q) = 0.729730 of 1.28:
 // true 6 (20/3 + 23/3) eta = 86 eta, 6 (17/3 eta + 20/3·0.729730) =
-// 34 eta + 29.189189, M_B = (1550 eta − 145.945946)/375 = 3.185586
-// (uniform 2.839640), σ_fi = 3.185586/0.0029704 = 1072.45.
+// 34 eta + 29.189189, three spans M_B = (1550 eta − 145.945946)/375 =
+// 3.185586 (uniform 2.839640). The fire does not fix the spans beyond:
+// four govern as cold, g = 0.934054 on all and q = (eta − 0.729730) 1.28
+// = 0.172973 on spans 1 and 4: 20 M_B + 5 M_C = 86 eta = 74.378378, 5 M_B
+// + 20 M_C + 5 M_D = 34 eta + 31.25 g = 58.594595, 5 M_C + 20 M_D = 31.25
+// (2 g + q) = 63.783784: 17.5 M_C = 24.054054, M_C = 1.374517, M_B =
+// 3.375290; σ_fi = 3.375290/0.0029704 = 1136.31.
 TEST(CalcVigaMadera, HeavyStretchBesideASupportHogsItByItsTrueRotation) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 2;
@@ -1466,7 +1471,7 @@ TEST(CalcVigaMadera, HeavyStretchBesideASupportHogsItByItsTrueRotation) {
   e.tiempo_fuego = 60;
   r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.fuego.TensionFuego, 1072.45, 0.01);
+  EXPECT_NEAR(r.fuego.TensionFuego, 1136.31, 0.02);
   e.tiempo_fuego = 0;
   double M_antes = 0, coef_antes = 1e300;
   for (double q1 : {0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}) {
@@ -1544,18 +1549,22 @@ TEST(CalcVigaMadera, InteriorSupportShearWithThePatternedUseLoad) {
 // 0.5*0.2)/0.74 = 0.864865, p_fi = 2.1*eta = 1.816216, its use share
 // 0.5*Q = 0.283784. Every span loaded: M = p_fi L^2/10 = 1.816216*30.25/10
 // = 5.494054 at both ends, cancelling: V = eta*2.1*5.5/2 = 4.994595. The
-// patterned arrangement adds 5 q/(6 p) = 5*0.283784/(6*1.816216) = 0.130208
-// of M over L: 0.130208*5.494054/5.5 = 0.130066, V_fi = 5.124661. The
-// support's own moment in that arrangement, (1.75*1.816216 - 0.25*1.532432)
-// *30.25/15 = 5.637128, is the fire moment.
+// patterned arrangement of three spans adds 5 q/(6 p) = 5*0.283784/(6*
+// 1.816216) = 0.130208 of M over L: 0.130208*5.494054/5.5 = 0.130066,
+// V_fi = 5.124661, and the support's own moment in it, (1.75*1.816216 -
+// 0.25*1.532432)*30.25/15 = 5.637128. The fire does not fix the spans
+// beyond: four govern as in the cold check, g = 1.532432 on all and q =
+// 0.283784 where it harms: M = (3/28 g + 27/224 q) L^2 = (0.164189 +
+// 0.034206)*30.25 = 6.001457, V = (15/28 g + 0.602679 q) L = (0.820946 +
+// 0.171030)*5.5 = 5.455870.
 TEST(CalcVigaMadera, FireShearOfAnInteriorSpanWithThePatternedUseLoad) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
   e.extremo_izq = e.extremo_der = kMaderaExtremoContinuo;
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.fuego.V_fi, 5.124661, 1e-5);
-  EXPECT_NEAR(r.fuego.M_fi, 5.637128, 1e-5);
+  EXPECT_NEAR(r.fuego.V_fi, 5.455870, 1e-5);
+  EXPECT_NEAR(r.fuego.M_fi, 6.001457, 1e-5);
 }
 
 // The same beam described from its other end gives the same check, its
@@ -1693,5 +1702,38 @@ TEST(CalcVigaMadera, EndSpanKeepsItsPatternBesideACantilever) {
   }
 }
 
+}  // namespace
+}  // namespace zv
+namespace zv {
+namespace {
+// The fire combination takes the beam beyond as the cold one does, the
+// worst of 2 to 5 spans: the fire does not fix their number. The hand beam
+// (L 5.5, 2.1 t/m, G 0.54/0.74 of it), eta = (0.54 + 0.5 x 0.2)/0.74 =
+// 0.864865: the span under w = 2.1 eta = 1.816216, the neighbours g =
+// 1.532432 and the use share q = w - g = 0.283784 where it harms.
+//  - option 0, the right end continuous: two spans govern, M_B = w L2/8 =
+//    1.816216 x 30.25/8 = 6.867568, V_B = 0.625 w L = 6.243243 (three
+//    spans' (7 w - g) L2/60 = 5.637128 before);
+//  - option 4, its mirror, the left end continuous, the same.
+// (The interior span's four spans: FireShearOfAnInteriorSpanWithThe-
+// PatternedUseLoad.)
+TEST(CalcVigaMadera, FireCombinationSupportsAtTheWorstOfTwoToFiveSpans) {
+  const DatosPlanta o = PlantaMadera();
+  struct Caso {
+    int situacion, izq, der;
+    double M_fi, V_fi;
+  };
+  for (const Caso& c : {Caso{0, 0, 2, 6.867568, 6.243243}, Caso{4, 2, 0, 6.867568, 6.243243}}) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = c.situacion;
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << c.situacion;
+    EXPECT_NEAR(r.fuego.eta_fi, 0.864865, 1e-6);
+    EXPECT_NEAR(r.fuego.M_fi, c.M_fi, 1e-4) << c.situacion;
+    EXPECT_NEAR(r.fuego.V_fi, c.V_fi, 1e-4) << c.situacion;
+  }
+}
 }  // namespace
 }  // namespace zv
