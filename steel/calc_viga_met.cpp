@@ -899,7 +899,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
 
 std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
                                                   const ResultadoVigaMet& r) {
-  if (!r.calculado || !r.EstaticaContinua.valida) return std::nullopt;
+  if (!r.calculado) return std::nullopt;
   const std::string que = "beam " + FormatoDec2Punto(e.luz) + " m, span type " +
                           std::to_string(r.TipoTramo) +
                           (e.clase == 1 ? ", plastic hinges" : ", elastic");
@@ -907,26 +907,107 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
     // Class 1, plastic global analysis (CTE DB SE-A 5.4): the coefficients'
     // redistribution is admitted, the section carrying the mechanism's
     // hinge moment.
+    if (!r.EstaticaContinua.valida) return std::nullopt;
     EnvolventeContinua mecanismo;
     mecanismo.valida = true;
     mecanismo.Mvano = r.MomentoMecanismo;
     return CotaVanoContinuo(mecanismo, {{}, {}, {}, {}, r.MomentoDiseno, {}}, que);
   }
   const bool izq = r.TipoTramo == 3 || r.TipoTramo == 4, der = r.TipoTramo == 2 || r.TipoTramo == 4;
-  // Apart from the calculation, for a beam under one uniform load: its
-  // continuous supports and their shears not below the worst of the 2 to 5
-  // spans the beam beyond may have, the neighbours under the same design
-  // load split as the floor's mix, the use load patterned.
-  if (e.tramos_carga == 1 && e.P1 == 0.0 && e.P2 == 0.0 && !e.momentos_dados &&
-      e.extremo_izq != kExtremoVoladizo && e.extremo_der != kExtremoVoladizo) {
-    const double L = e.luz, w = r.CargaEquivalente;
+  // Apart from the calculation: its continuous supports and their shears
+  // not below the worst of the 2 to 5 spans the beam beyond may have, the
+  // span under its own stretches and point loads, the neighbours under its
+  // line loads' equivalent uniform load split as the floor's mix, the use
+  // load patterned; a cantilever at the other end of an end span relieves
+  // by what is sure to stand on it.
+  if (!e.momentos_dados && (izq || der) && e.luz > 0.0) {
+    const double L = e.luz, g = r.CoefMayPonderado;
     const double perm = r.GammaG * r.CargaPerm, var = r.GammaQ * r.CargaVar;
     const double parte = perm + var > 0.0 ? perm / (perm + var) : 1.0;
-    // The shears at the columns' faces, as the window reads them.
+    // A point load, its nature not asked, pushes down at the larger factor;
+    // one pushing up is sure only at the permanent action's favourable 0.8.
+    const double gP = FactorAccionSinNaturaleza(r.GammaG, r.GammaQ);
+    const auto puntual = [&](double P) { return (P > 0.0 ? gP : kGammaGFavorable) * P; };
+    // The stretches [x0, x1] under q and the point loads at x, as the
+    // window lays them: one stretch; two, the second what the first leaves;
+    // three, the third what the first two leave.
+    struct Tramo {
+      double x0, x1, q;
+    };
+    struct Puntual {
+      double x, P;
+    };
+    std::vector<Tramo> tramos;
+    std::vector<Puntual> puntos;
+    if (e.tramos_carga == 1) {
+      tramos = {{0.0, L, e.q1}};
+    } else if (e.tramos_carga == 2) {
+      const double a = std::clamp(e.long_tramo1, 0.0, L);
+      tramos = {{0.0, a, e.q1}, {a, L, e.q2}};
+      puntos = {{a, puntual(e.P1)}};
+    } else {
+      const double a = std::clamp(e.long_tramo1, 0.0, L);
+      const double b = std::clamp(a + e.long_tramo2, a, L);
+      tramos = {{0.0, a, e.q1}, {a, b, e.q2}, {b, L, e.q3}};
+      puntos = {{a, puntual(e.P1)}, {b, puntual(e.P2)}};
+    }
+    // The simple span's moment at x (sagging positive): the left reaction's
+    // moment less the loads to the left of x about x.
+    const auto momento = [&](double x, bool con_puntuales) {
+      double RA = 0.0, izquierda = 0.0;
+      for (const Tramo& t : tramos) {
+        const double F = g * t.q * (t.x1 - t.x0);
+        RA += F * (L - 0.5 * (t.x0 + t.x1)) / L;
+        const double hasta = std::min(x, t.x1);
+        if (hasta > t.x0) izquierda += g * t.q * (hasta - t.x0) * (x - 0.5 * (t.x0 + hasta));
+      }
+      if (con_puntuales)
+        for (const Puntual& p : puntos) {
+          RA += p.P * (L - p.x) / L;
+          if (p.x < x) izquierda += p.P * (x - p.x);
+        }
+      return RA * x - izquierda;
+    };
+    double RA = 0.0, RB = 0.0, M0lineal = 0.0;
+    for (const Tramo& t : tramos) {
+      const double F = g * t.q * (t.x1 - t.x0), xc = 0.5 * (t.x0 + t.x1);
+      RA += F * (L - xc) / L, RB += F * xc / L;
+    }
+    for (const Puntual& p : puntos) RA += p.P * (L - p.x) / L, RB += p.P * p.x / L;
+    for (int i = 0; i <= 1000; ++i) M0lineal = std::max(M0lineal, momento(L * i / 1000.0, false));
+    // The shears at the columns' faces, as the window reads them: the loads
+    // within half a column off each reaction.
+    double VcaraI = RA, VcaraD = RB;
+    for (const Tramo& t : tramos) {
+      VcaraI -= g * t.q * std::max(0.0, std::min(t.x1, e.canto_pilar_izq / 2.0) - t.x0);
+      VcaraD -= g * t.q * std::max(0.0, t.x1 - std::max(t.x0, L - e.canto_pilar_der / 2.0));
+    }
+    for (const Puntual& p : puntos) {
+      if (p.x < e.canto_pilar_izq / 2.0) VcaraI -= p.P;
+      if (p.x > L - e.canto_pilar_der / 2.0) VcaraD -= p.P;
+    }
+    const double wl = 8.0 * M0lineal / (L * L);
+    // A cantilever's root moment that is sure to stand: its permanent share
+    // and a downward tip at 0.8, an upward tip at its design value.
+    double M_extremo = 0.0;
+    if (izq != der) {
+      const bool vol_izq = !izq && e.extremo_izq == kExtremoVoladizo;
+      const bool vol_der = !der && e.extremo_der == kExtremoVoladizo;
+      if (vol_izq || vol_der) {
+        const double l = vol_izq ? e.luz_izq : e.luz_der;
+        const double P = vol_izq ? e.P_voladizo_izq : e.P_voladizo_der;
+        const double q = vol_izq ? e.q1
+                         : e.tramos_carga == 1 ? e.q1
+                         : e.tramos_carga == 2 ? e.q2
+                                               : e.q3;
+        const double S = r.CargaPerm + r.CargaVar;
+        const double fav = S > 0.0 ? kGammaGFavorable * r.CargaPerm / S : 0.0;
+        M_extremo = fav * q * l * l / 2.0 + (P > 0.0 ? kGammaGFavorable : gP) * P * l;
+      }
+    }
     const EnvolventeContinua dos_a_cinco = CotaApoyosDosACincoVanos(
-        L, izq, der, L, L, [=](double x) { return w * x * (L - x) / 2.0; },
-        w * (L - e.canto_pilar_izq) / 2.0, w * (L - e.canto_pilar_der) / 2.0, w * parte,
-        w * (1.0 - parte));
+        L, izq, der, L, L, [&](double x) { return momento(x, true); }, VcaraI, VcaraD,
+        wl * parte, wl * (1.0 - parte), M_extremo);
     if (auto fuera = CotaVanoContinuo(
             dos_a_cinco,
             {izq ? std::optional<double>(r.MomentoIzqDiseno) : std::nullopt,

@@ -1930,3 +1930,64 @@ TEST_F(VigaMet, InteriorSupportShearWithThePatternedUseLoad) {
 
 }  // namespace
 }  // namespace zv::acero
+namespace zv::acero {
+namespace {
+// The self-check's bound on a continuous support beside unknown spans takes
+// the loads the window models, not only one uniform load: the default beam
+// (L 5.5, p = 1.390541 x 2.1 = 2.920135 t/m, parte 0.729/1.029, columns
+// 0.30), class 2, the right end continuous. Two spans govern an end span;
+// by the three-moment equation 4 L M_B = 6 (theta_span + theta_nb) - M_A L
+// (E I theta the simple ends' rotations, hogging positive), the neighbour
+// under the line loads' p: theta_nb = p L3/24 = 2.920135 x 166.375/24 =
+// 20.243228.
+//  - a point load of 3 t at 2.00 in two stretches of 2.1 t/m, at 1.5: the
+//    span's theta = 20.243228 + 4.5 x 2 x (30.25 - 4)/(6 x 5.5) = 27.402319;
+//    M_B = 6 x 47.645547/22 = 12.994240; the face shear R_B - p x 0.15 +
+//    M_B/L = (8.030371 + 4.5 x 2/5.5) - 0.438020 + 2.362589 = 11.591304.
+//  - a left cantilever of 1.5 with a 2 t tip, one stretch: its sure root
+//    moment 0.8 x 0.54/0.74 x 2.1 x 1.5^2/2 + 0.8 x 2 x 1.5 = 1.379189 +
+//    2.4 = 3.779189; M_B = (6 x 40.486456 - 3.779189 x 5.5)/22 =
+//    10.096963; face shear 8.030371 - 0.438020 + (10.096963 - 3.779189)/5.5
+//    = 8.741037.
+// The window's figures hold; below those statics they are caught.
+TEST_F(VigaMet, BoundOfUnknownSpansTakesPointAndTipLoads) {
+  const DatosPlanta o = PlantaVigaMet();
+  struct Caso {
+    const char* que;
+    bool puntual;
+    double M, V;
+  };
+  for (const Caso& c : {Caso{"point load", true, 12.994240, 11.591304},
+                        Caso{"tip load", false, 10.096963, 8.741037}}) {
+    EntradaVigaMet e = VigaMetDefecto();
+    e.clase = 2;
+    e.extremo_der = kExtremoContinuo;
+    if (c.puntual) {
+      e.extremo_izq = kExtremoLibre;
+      e.tramos_carga = 2;
+      e.q2 = 2.1;
+      e.P1 = 3.0;
+    } else {
+      e.extremo_izq = kExtremoVoladizo;
+      e.luz_izq = 1.5;
+      e.P_voladizo_izq = 2.0;
+    }
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << c.que;
+    EXPECT_FALSE(CotaContinuidadVigaMet(e, r).has_value()) << c.que;
+    ResultadoVigaMet m = r;
+    m.MomentoDerDiseno = 0.99 * c.M;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, m).has_value()) << c.que;
+    ResultadoVigaMet v = r;
+    v.CortanteVanoDer = 0.99 * c.V;
+    EXPECT_TRUE(CotaContinuidadVigaMet(e, v).has_value()) << c.que;
+    // Just above them, nothing of these spans (the window's own statics of
+    // the spans it knows may ask more).
+    m.MomentoDerDiseno = 1.001 * c.M;
+    m.CortanteVanoDer = 1.001 * c.V;
+    EXPECT_EQ(CotaContinuidadVigaMet(e, m).value_or("").find("2 to 5"), std::string::npos)
+        << c.que;
+  }
+}
+}  // namespace
+}  // namespace zv::acero
