@@ -383,6 +383,21 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                const auto& m = d.entrada.muro;
                return muro_sotano::CotaRigidezZapataMuro(m.B, m.nivel[0].E, 0.0, m.Hz, r.muro.tipo);
              }));
+  // The anchors' downward pull, from their forces, on the wall's axis.
+  a.Cota("soil within the statics about the toe",
+         CotaDeUltimoCalculo<FrmMuroAnclado>(
+             [](const DatosVentanaMuroAnclado& d,
+                const ResultadoMuroAnclado& r) -> std::optional<std::string> {
+               if (r.rechazo != 0) return std::nullopt;
+               const EntradaMuroAnclado& e = d.entrada;
+               double V = 0;
+               for (int k = 0; k < e.muro.niveles; ++k) {
+                 const Anclaje& x = e.anclaje[k];
+                 V += r.anclaje[k].F * std::sin(x.angulo * 3.14159265358979323846 / 180.0) /
+                      (x.separacion / 100.0);
+               }
+               return muro_sotano::CotaTerrenoZapataMuro(e.muro, V, r.muro);
+             }));
   a.Cota("flexible footing within its toe's shear",
          CotaDeUltimoCalculo<FrmMuroAnclado>(
              [](const DatosVentanaMuroAnclado& d, const ResultadoMuroAnclado& r) {

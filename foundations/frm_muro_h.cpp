@@ -317,6 +317,10 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            const EntradaMuroSotano& e = d.entrada;
            return CotaRigidezZapataMuro(e.B, e.nivel[0].E, e.talon, e.Hz, r.tipo);
          }));
+  a.Cota("soil within the statics about the toe",
+         CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
+           return CotaTerrenoZapataMuro(d.entrada, 0.0, r);
+         }));
   a.Cota("flexible footing within its toe's shear",
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
            return CotaCortanteZapataMuro(d.entrada, d.entrada.talon, r);
