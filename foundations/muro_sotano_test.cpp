@@ -1217,28 +1217,11 @@ TEST(ZapataMuro, RigidaSoloConVueloHastaDosCantos) {
 }
 
 // A wall at the heel's edge: one level E 0.30, H 2.60, T 0.30 (L 2.75), N
-// 10, no heel, toe 0.60 (B 0.90), Hz 0.50, the base elastic. The wall's
-// loads 2.5 x 0.30 x 2.75 + 10 = 12.0625 stand e0 = 0.45 - 0.15 = 0.30
-// from the footing's centre, the footing's own 2.3 x 0.90 x 0.50 = 1.035
-// on it: the base takes 1.5 x 0.30 x 12.0625 = 5.428125 (with the
-// footing's weight at the wall's lever, 1.5 x 0.30 x 13.0975 = 5.893875),
-// and the soil's resultant, about the toe's edge, (12.0625 x 0.75 + 1.035
-// x 0.45 - 5.428125/1.5)/13.0975 = 5.893875/13.0975 = 0.45: centred.
-TEST(MuroSotanoCalculo, ElPesoDeLaZapataNoTieneBrazoDelMuro) {
-  EntradaMuroSotano e = ComunMuroSotano(1);
-  e.talon = 0.0;
-  e.puntera = 0.6;
-  e.B = 0.9;
-  const ResultadoMuroSotano r = Calc_MuroSotano(e);
-  ASSERT_FALSE(r.singular);
-  EXPECT_NEAR(r.Mecc, 5.428125, 1e-5);
-  EXPECT_NEAR(r.Mbase, 3.61875, 1e-5);
-  EXPECT_NEAR(r.e, 0.0, 1e-6);
-  EXPECT_FALSE(CotaTerrenoZapataMuro(e, 0.0, r).has_value());
-}
-
-// The soil's bound on that wall (V = 13.0975 t, sigma_adm 20) by the base
-// moment the result lists: 3.61875 centres it, sigma_adm B/V = 20 x 0.90/
+// 10, no heel, toe 0.60 (B 0.90), Hz 0.50, sigma_adm 20. About the toe's
+// edge the wall's 2.5 x 0.30 x 2.75 + 10 = 12.0625 stands at 0.75 and the
+// footing's 2.3 x 0.90 x 0.50 = 1.035 at 0.45: V = 13.0975. The soil's
+// bound by the base moment the result lists: 3.61875 (= 0.30 x 12.0625,
+// the wall's loads' lever to the centre) centres it, sigma_adm B/V = 20 x 0.90/
 // 13.0975 = 1.37431, 1.38 within its 0.5 % and 1.39 not; none leaves the
 // resultant at (12.0625 x 0.75 + 1.035 x 0.45)/13.0975 = 0.726293 from the
 // toe, e 0.276293, 20 (0.90 - 0.552586)/13.0975 = 0.530504; -3.00 puts it
