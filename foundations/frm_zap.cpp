@@ -680,6 +680,11 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (int i = 0; i < 12; ++i) a.UnidadSI("TxTq(" + std::to_string(i) + ")", 10);
   a.UnidadSI("TxTq(12)", 0.1);
   a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kTirantesEHE);
+  // The tie beams: their bending capacity on EHE-98's 0.85 fcd block, their
+  // shear by each edition's concrete share.
+  a.EdicionDistinta({"TxtRes1(2)", "TxtRes1(4)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(2)", "TxtRes1(4)"});
+  a.EdicionDistinta({"TxtRes1(3)", "TxtRes1(5)"}, Autocomprobacion::kCortanteEHE);
   // The tie beam takes from the footing no more pull than its bars carry,
   // and their capacity rests on the concrete's block (0.85 fcd in EHE-98).
   a.EdicionDistinta({"TxtRes1(0)"},
