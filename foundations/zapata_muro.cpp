@@ -171,19 +171,10 @@ std::optional<std::string> CotaTerrenoZapataMuro(const EntradaMuroSotano& e, dou
     if (!(V > 0.0)) continue;
     const double x_r =
         (eje * x_eje + zapata * B / 2.0 + relleno * (B - talon / 2.0) - r.Mbase) / V;
-    const double ex = std::fabs(x_r - B / 2.0);
-    if (!(2.0 * ex < B * (1.0 - 1e-6))) {
-      if (!r.fuera && r.coef_terreno >= 1.0)
-        return "soil " + cifra(r.coef_terreno) + " passing with the resultant " + cifra(ex) +
-               " m from the centre, at or past B/2 = " + cifra(B / 2.0);
-      continue;
-    }
-    const double tope = e.sigma_adm * (B - 2.0 * ex) / V;
-    if (r.fuera || r.coef_terreno <= tope * 1.005 + 1e-9) continue;
-    return "soil " + cifra(r.coef_terreno) + " above sigma_adm (B - 2e)/V = " +
-           cifra(e.sigma_adm) + " (" + cifra(B) + " - 2 · " + cifra(ex) + ")/" + cifra(V) +
-           " = " + cifra(tope) + " (base moment " + cifra(r.Mbase) + ", surcharge " + cifra(q) +
-           "; the window's V " + cifra(r.R_terreno) + ", e " + cifra(r.e) + ")";
+    if (auto fuera =
+            CotaTerrenoMeyerhof(r.coef_terreno, r.fuera, e.sigma_adm, B, x_r - B / 2.0, V))
+      return *fuera + " (base moment " + cifra(r.Mbase) + ", surcharge " + cifra(q) +
+             "; the window's V " + cifra(r.R_terreno) + ", e " + cifra(r.e) + ")";
   }
   return std::nullopt;
 }
