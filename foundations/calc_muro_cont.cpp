@@ -14,6 +14,7 @@
 #include "core/peritaje.h"
 #include "foundations/calc_zapata.h"
 #include "foundations/cimentacion_comun.h"
+#include "foundations/presion_terreno.h"
 
 namespace zv::muro_cont {
 
@@ -767,15 +768,8 @@ std::optional<std::string> CotaMuroHormigon(const EntradaHormigon& e, const Resu
   for (const double q : {0.0, e.q})
     for (const double M : {0.0, e.M}) {
       if (parte != ParteCotaMuro::Terreno) continue;
-      const double ex = std::fabs(B / 2 - (Ms - Mv(q) - M) / Vs);
-      if (!(2 * ex < B)) {
-        if (r.CSt >= 1) return "soil " + cifra(r.CSt) + " passing with the resultant beyond B/2";
-        continue;
-      }
-      const double tope = e.sigma_adm * (B - 2 * ex) / Vs;
-      if (r.CSt > tope * (1 + 0.005) + 1e-9)
-        return "soil " + cifra(r.CSt) + " above sigma_adm (B - 2e) / V = " + cifra(e.sigma_adm) +
-               " (" + cifra(B) + " - 2 · " + cifra(ex) + ") / " + cifra(Vs) + " = " + cifra(tope);
+      const double ex = B / 2 - (Ms - Mv(q) - M) / Vs;
+      if (auto fuera = CotaTerrenoMeyerhof(r.CSt, false, e.sigma_adm, B, ex, Vs)) return fuera;
     }
   // The rigid footing's toe tie, the crest moment as typed, no surcharge.
   const double d = hz - kRecubZapata;

@@ -57,6 +57,18 @@ void CierraPanel(Formulario& f, const char* panel) {
   CierraPanelSobre(f, f[panel], {kPanelesDesactivan[0], kPanelesDesactivan[1]});
 }
 
+// The anchors' pull per metre of wall from their forces, characteristic:
+// horizontal, or with `vertical` downward.
+double TiroAnclajes(const EntradaMuroAnclado& e, const ResultadoMuroAnclado& r, bool vertical) {
+  double tiro = 0;
+  for (int k = 0; k < e.muro.niveles; ++k) {
+    const Anclaje& x = e.anclaje[k];
+    const double a = x.angulo * 3.14159265358979323846 / 180.0;
+    tiro += r.anclaje[k].F * (vertical ? std::sin(a) : std::cos(a)) / (x.separacion / 100.0);
+  }
+  return tiro;
+}
+
 }  // namespace
 
 FrmMuroAnclado::FrmMuroAnclado() : VentanaCalculo("frmMuroAnclado", "MUAN") { RegistraPickers(); }
@@ -363,16 +375,9 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaMuroAnclado& d,
                 const ResultadoMuroAnclado& r) -> std::optional<std::string> {
                if (r.rechazo != 0) return std::nullopt;
-               const EntradaMuroAnclado& e = d.entrada;
                // The anchors' horizontal pull per metre, factored as the
                // earth pressure: what the wall's supports must deliver.
-               double tiro = 0;
-               for (int k = 0; k < e.muro.niveles; ++k) {
-                 const Anclaje& x = e.anclaje[k];
-                 tiro += r.anclaje[k].F * std::cos(x.angulo * 3.14159265358979323846 / 180.0) /
-                         (x.separacion / 100.0);
-               }
-               tiro *= e.muro.gamma_c;
+               const double tiro = d.entrada.muro.gamma_c * TiroAnclajes(d.entrada, r, false);
                if (r.muro.carga_muro >= tiro * (1.0 - 1e-4) - 1e-6) return std::nullopt;
                return "wall's reactions " + std::to_string(r.muro.carga_muro) +
                       " t/m below the anchors' " + std::to_string(tiro);
@@ -382,6 +387,15 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaMuroAnclado& d, const ResultadoMuroAnclado& r) {
                const auto& m = d.entrada.muro;
                return muro_sotano::CotaRigidezZapataMuro(m.B, m.nivel[0].E, 0.0, m.Hz, r.muro.tipo);
+             }));
+  // The anchors' downward pull, from their forces, on the wall's axis.
+  a.Cota("soil within the statics about the toe",
+         CotaDeUltimoCalculo<FrmMuroAnclado>(
+             [](const DatosVentanaMuroAnclado& d,
+                const ResultadoMuroAnclado& r) -> std::optional<std::string> {
+               if (r.rechazo != 0) return std::nullopt;
+               return muro_sotano::CotaTerrenoZapataMuro(d.entrada.muro,
+                                                         TiroAnclajes(d.entrada, r, true), r.muro);
              }));
   a.Cota("flexible footing within its toe's shear",
          CotaDeUltimoCalculo<FrmMuroAnclado>(

@@ -317,6 +317,15 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            const EntradaMuroSotano& e = d.entrada;
            return CotaRigidezZapataMuro(e.B, e.nivel[0].E, e.talon, e.Hz, r.tipo);
          }));
+  a.Cota("soil within the statics about the toe",
+         CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
+           return CotaTerrenoZapataMuro(d.entrada, 0.0, r);
+         }));
+  a.CotaPendiente("soil within the statics about the toe",
+                  "the wall's base moment gives the footing's own weight the wall's lever e0 "
+                  "(Mecc = gamma e0 Ntot, Ntot with 2.3 B Hz) and the soil reads that weight "
+                  "there too: the stored wall (0.30 at the edge of a 0.90 x 0.50 footing) "
+                  "shows 1.37 where statics, the footing's weight at its centre, gives 1.32");
   a.Cota("flexible footing within its toe's shear",
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
            return CotaCortanteZapataMuro(d.entrada, d.entrada.talon, r);

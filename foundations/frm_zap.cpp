@@ -649,11 +649,10 @@ bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVen
 }
 
 void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
-  a.Pendiente("TxtRes1(2)", {}, "shows a coefficient the declaration leaves out");
-  a.Pendiente("TxtRes1(3)", {}, "shows a coefficient the declaration leaves out");
-  a.Pendiente("TxtRes1(4)", {}, "shows a coefficient the declaration leaves out");
-  a.Pendiente("TxtRes1(5)", {}, "shows a coefficient the declaration leaves out");
+  // The edge and corner footings' tie beams: bending and shear along x
+  // (TxtRes1(2), (3)) and, at a corner, along y ((4), (5)).
+  a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)",
+                  "TxtRes1(5)"});
   // With a column moment more N brings the resultant towards the centre:
   // the equivalent base widens and the design block's moment over the bars'
   // stretch may fall, each by its own statics.
@@ -681,6 +680,11 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (int i = 0; i < 12; ++i) a.UnidadSI("TxTq(" + std::to_string(i) + ")", 10);
   a.UnidadSI("TxTq(12)", 0.1);
   a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kTirantesEHE);
+  // The tie beams: their bending capacity on EHE-98's 0.85 fcd block, their
+  // shear by each edition's concrete share.
+  a.EdicionDistinta({"TxtRes1(2)", "TxtRes1(4)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(2)", "TxtRes1(4)"});
+  a.EdicionDistinta({"TxtRes1(3)", "TxtRes1(5)"}, Autocomprobacion::kCortanteEHE);
   // The tie beam takes from the footing no more pull than its bars carry,
   // and their capacity rests on the concrete's block (0.85 fcd in EHE-98).
   a.EdicionDistinta({"TxtRes1(0)"},

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1213,6 +1214,38 @@ TEST(ZapataMuro, RigidaSoloConVueloHastaDosCantos) {
   EXPECT_FALSE(CotaRigidezZapataMuro(2.0, 0.3, 0.5, 0.55, TipoZapata::Flexible).has_value());
   // The heel the longer overhang: 2.00 - 0.30 - 1.30 = 0.40 toe, heel 1.30.
   EXPECT_TRUE(CotaRigidezZapataMuro(2.0, 0.3, 1.3, 0.60, TipoZapata::Rigida).has_value());
+}
+
+// A wall at the heel's edge: one level E 0.30, H 2.60, T 0.30 (L 2.75), N
+// 10, no heel, toe 0.60 (B 0.90), Hz 0.50, sigma_adm 20. About the toe's
+// edge the wall's 2.5 x 0.30 x 2.75 + 10 = 12.0625 stands at 0.75 and the
+// footing's 2.3 x 0.90 x 0.50 = 1.035 at 0.45: V = 13.0975. The soil's
+// bound by the base moment the result lists: 3.61875 (= 0.30 x 12.0625,
+// the wall's loads' lever to the centre) centres it, sigma_adm B/V = 20 x 0.90/
+// 13.0975 = 1.37431, 1.38 within its 0.5 % and 1.39 not; none leaves the
+// resultant at (12.0625 x 0.75 + 1.035 x 0.45)/13.0975 = 0.726293 from the
+// toe, e 0.276293, 20 (0.90 - 0.552586)/13.0975 = 0.530504; -3.00 puts it
+// at 12.512625/13.0975 = 0.955344, past the heel's edge (e 0.505 > 0.45):
+// no soil passes there, and a lifted base (fuera, 0) stands.
+TEST(ZapataMuro, TerrenoDentroDeLaEstaticaSobreLaPuntera) {
+  EntradaMuroSotano e = ComunMuroSotano(1);
+  e.talon = 0.0;
+  e.puntera = 0.6;
+  e.B = 0.9;
+  const struct {
+    double Mbase, coef;
+    bool fuera, falla;
+  } casos[] = {{3.61875, 1.38, false, false}, {3.61875, 1.39, false, true},
+               {0.0, 0.53, false, false},     {0.0, 0.54, false, true},
+               {-3.0, 1.00, false, true},     {-3.0, 0.0, true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.Mbase) + " " + std::to_string(c.coef));
+    ResultadoMuroSotano r;
+    r.Mbase = static_cast<float>(c.Mbase);
+    r.coef_terreno = c.coef;
+    r.fuera = c.fuera;
+    EXPECT_EQ(CotaTerrenoZapataMuro(e, 0.0, r).has_value(), c.falla);
+  }
 }
 
 }  // namespace

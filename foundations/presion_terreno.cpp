@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/numeros.h"
 
 namespace zv {
 
@@ -125,6 +126,23 @@ CargaTramo CargaEnTramo(const LeyPresion& l, double a, double b, double x0) {
   }
   c.momento = std::abs(m);
   return c;
+}
+
+std::optional<std::string> CotaTerrenoMeyerhof(double coef, bool fuera, double sigma_adm,
+                                               double B, double e, double V) {
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  const double ex = std::fabs(e);
+  if (fuera || !(V > 0.0)) return std::nullopt;
+  if (!(2.0 * ex < B * (1.0 - 1e-6)))
+    return coef >= 1.0 ? std::optional<std::string>("soil " + cifra(coef) +
+                                                    " passing with the resultant " + cifra(ex) +
+                                                    " m from the centre, at or past B/2 = " +
+                                                    cifra(B / 2.0))
+                       : std::nullopt;
+  const double tope = sigma_adm * (B - 2.0 * ex) / V;
+  if (coef <= tope * 1.005 + 1e-9) return std::nullopt;
+  return "soil " + cifra(coef) + " above sigma_adm (B - 2e)/V = " + cifra(sigma_adm) + " (" +
+         cifra(B) + " - 2 · " + cifra(ex) + ")/" + cifra(V) + " = " + cifra(tope);
 }
 
 }  // namespace zv

@@ -2,6 +2,9 @@
 // The soil's reference pressure under a wall or strip footing, per metre:
 // the one rule the retaining, basement and anchored walls and the strip
 // footing report against the allowable bearing pressure.
+#include <optional>
+#include <string>
+
 namespace zv {
 
 struct PresionTerreno {
@@ -24,6 +27,15 @@ struct PresionTerreno {
 // e = B/6 without a jump and is the equivalent-width pressure of CTE DB-SE-C.
 // Raises AppError for B <= 0 or values that are not finite.
 PresionTerreno PresionReferenciaTerreno(double V, double B, double e);
+
+// The soil's bound of a wall's statics (the self-check's): whatever the
+// pressure law, the reference pressure is never below V/(B - 2e), so a
+// coefficient `coef` against `sigma_adm` is never above sigma_adm (B -
+// 2e)/V (0.5 % of slack); a resultant at or past an edge (2e >= B) leaves
+// no passing soil. `fuera` a window that reports the base lifted (no
+// coefficient to hold). What breaches it, or nothing.
+std::optional<std::string> CotaTerrenoMeyerhof(double coef, bool fuera, double sigma_adm,
+                                               double B, double e, double V);
 
 // Whether the soil check b is worse than a: a resultant outside the base
 // first, then the larger reference pressure.

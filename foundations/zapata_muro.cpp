@@ -141,6 +141,44 @@ std::optional<std::string> CotaRigidezZapataMuro(double B, double E, double talo
          " m above twice its depth " + FormatoDec2Punto(2.0 * Hz) + " m";
 }
 
+std::optional<std::string> CotaTerrenoZapataMuro(const EntradaMuroSotano& e, double V_anclajes,
+                                                 const ResultadoMuroSotano& r) {
+  const int ns = e.niveles;
+  if (r.singular || ns < 1 || ns > 4 || !(e.B > 0.0)) return std::nullopt;
+  // The slab over the top level counts only where it exists; the spans run
+  // between the slabs' mid-planes, the top one to the wall's crest.
+  const bool coronacion = ns == 1 || e.forjado_coronacion;
+  const auto losa = [&](int k) {
+    return k < ns && (k < ns - 1 || coronacion) ? e.nivel[k].T : 0.0;
+  };
+  double H_relleno = 0.0, peso_muro = 0.0;
+  for (int k = 0; k < ns; ++k) {
+    const double debajo = k == 0 ? 0.0 : losa(k - 1) / 2.0;
+    const double encima = k == 3 ? losa(k) : losa(k) / 2.0;
+    const double L = e.nivel[k].H + debajo + encima;
+    H_relleno += L;
+    peso_muro += 2.5 * e.nivel[k].E * L;
+  }
+  // Levers from the toe's edge.
+  const double B = e.B, E1 = e.nivel[0].E, talon = e.talon;
+  const double x_eje = B - talon - E1 / 2.0;
+  const double eje = peso_muro + e.N + V_anclajes, zapata = 2.3 * B * e.Hz;
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  for (const double q : {e.q, 0.0}) {
+    if (q == 0.0 && (e.q == 0.0 || talon == 0.0)) continue;
+    const double relleno = (e.densidad * H_relleno + q) * talon;
+    const double V = eje + zapata + relleno;
+    if (!(V > 0.0)) continue;
+    const double x_r =
+        (eje * x_eje + zapata * B / 2.0 + relleno * (B - talon / 2.0) - r.Mbase) / V;
+    if (auto fuera =
+            CotaTerrenoMeyerhof(r.coef_terreno, r.fuera, e.sigma_adm, B, x_r - B / 2.0, V))
+      return *fuera + " (base moment " + cifra(r.Mbase) + ", surcharge " + cifra(q) +
+             "; the window's V " + cifra(r.R_terreno) + ", e " + cifra(r.e) + ")";
+  }
+  return std::nullopt;
+}
+
 double MinimoZapataMuro(double B, double d, double Fyk, float Fyd, int ehe) {
   const double rho = CuantiaMinimaLosa(Fyk) * (ehe == 2008 ? 0.5 : 1.0);
   return rho * B * d * Fyd;

@@ -86,6 +86,20 @@ std::optional<std::string> CotaRigidezZapataMuro(double B, double E, double talo
 std::optional<std::string> CotaCortanteZapataMuro(const EntradaMuroSotano& e, double talon,
                                                   const ResultadoMuroSotano& r);
 
+// The soil under the wall's footing within the statics about its toe: the
+// wall's weight (2.5 t/m3 over each level's span, from the typed heights and
+// slabs), the crest load N and the anchors' downward pull `V_anclajes` on
+// the wall's axis, the footing's own weight (2.3 t/m3) at its centre, the
+// fill and the surcharge on the heel at the heel's centre, and the wall's
+// characteristic base moment as the result lists it (the one figure taken
+// from the wall's analysis: positive, it moves the resultant towards the
+// toe). Whatever the pressure law, the reference pressure is never below
+// V/(B - 2e), so the coefficient is never above sigma_adm (B - 2e)/V, with
+// the surcharge on the heel and without it; a resultant at or past an edge
+// leaves no passing soil. What breaches it, or nothing.
+std::optional<std::string> CotaTerrenoZapataMuro(const EntradaMuroSotano& e, double V_anclajes,
+                                                 const ResultadoMuroSotano& r);
+
 // Least force of the main bars, rho B d Fyd with the one slab and footing
 // ratio (halved under EHE-08), t.
 double MinimoZapataMuro(double B, double d, double Fyk, float Fyd, int ehe);

@@ -591,6 +591,29 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            return "edge reaction " + std::to_string(r.R_borde) + " t/m below " +
                   std::to_string(cota);
          }));
+  // An interior wall's reaction, in the arrangement of the use load that
+  // governs its ends, never below the two-span floor's with both far ends
+  // simple, one of the floors its far supports bracket: three moments,
+  // M_B = (w1 L1^3 + w2 L2^3)/(8 (L1 + L2)), R = w1 L1/2 + w2 L2/2 + M_B
+  // (1/L1 + 1/L2); between equal spans all loaded 1.25 w L, above the 1.10,
+  // 1.14 and 1.13 w L of three to five spans.
+  a.Cota("interior reaction not below the two-span floor's",
+         CotaDeUltimoCalculo<FrmMuros>([](const DatosVentanaMuro& d, const ResultadoMuro& r)
+                                           -> std::optional<std::string> {
+           const EntradaMuro& e = d.muro;
+           if (!r.calculado || e.tramo < 2 || !(e.cota[1] > 0)) return std::nullopt;
+           const double L1 = e.cota[18], L2 = e.cota[19], k = e.cota[3] / e.cota[1];
+           if (!(L1 > 0 && L2 > 0)) return std::nullopt;
+           const double g = 1.35 * e.carga_perm_planta, q = g + 1.5 * e.carga_var_planta;
+           const double w1 = r.uso == kUsoVano2 ? g : q, w2 = r.uso == kUsoVano1 ? g : q;
+           const double MB = (w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / (8 * (L1 + L2));
+           const double cota = k * (w1 * L1 / 2 + w2 * L2 / 2 + MB * (1 / L1 + 1 / L2));
+           const double R = r.caso == kNudoCubiertaInterior ? r.Nd : r.R;
+           if (R >= cota * (1.0 - 1e-6)) return std::nullopt;
+           return "interior reaction " + std::to_string(R) + " t/m below the two-span floor's " +
+                  std::to_string(cota) + " (w " + std::to_string(w1) + " / " +
+                  std::to_string(w2) + " t/m2)";
+         }));
   a.Cota("foot moment not below the sub-frame's, the wall below as the one checked",
          CotaDeUltimoCalculo<FrmMuros>([](const DatosVentanaMuro& d, const ResultadoMuro& r)
                                            -> std::optional<std::string> {
