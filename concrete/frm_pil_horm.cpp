@@ -522,6 +522,23 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
       .NoMayorEn98({"TxtRes2"});
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmPilHorm>());
+  // The same column as an existing one: its grades as measured strengths.
+  a.Hermano(
+      "RHPI",
+      [](const VentanaElemento& v) {
+        const auto& d = static_cast<const FrmPilHorm&>(v).UltimaEntrada();
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!d) return r;
+        const EntradaPilar& e = d->pilar;
+        r = MaterialesComoMedidos(e.Fck, e.Fyk, e.Fcd, e.FydAcero, e.control);
+        r.emplace_back("Optdiametro", "True");
+        r.emplace_back("Optcuantia", "False");
+        // Its factors as the code gives them, without an existing
+        // structure's reductions.
+        r.emplace_back("chkValLimite", "1");
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
   a.CotaPendiente(kFiguraFactorPilar,
                   "below its balance point the reduced pairs' rating rises with the axial force "
                   "faster than the section by strain compatibility, from below it (a short 30 x "
