@@ -8,6 +8,7 @@
 #include "concrete/dibujo_placa.h"
 #include "concrete/listado_placa.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/globales.h"
@@ -681,6 +682,32 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  // The same slab as an existing one: its grades as measured strengths,
+  // its control level's load factors in the panel, its bars as bars.
+  auto& h = a.Hermano(
+      Tipo() == placa::TipoPlaca::Reticular ? "RHFR" : "RHFM",
+      [](const VentanaElemento& v) {
+        const auto& d = static_cast<const FrmPlaca&>(v).UltimaEntrada();
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!d) return r;
+        const placa::ContextoPlaca& c = d->placa.ctx;
+        const ResistenciasCalculo rc = ResistenciasDeCalculo(c.Fck, c.Fyk, c.control);
+        r = MaterialesComoMedidos(c.Fck, c.Fyk, rc.fcd, rc.fyd, c.control);
+        r.emplace_back("Optdiametro", "True");
+        r.emplace_back("Optcuantia", "False");
+        // Its factors as the code gives them, without an existing
+        // structure's reductions.
+        r.emplace_back("chkValLimite", "1");
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
+  for (const char* c : {"TxtRes1", "TxtRes2"})
+    h.DifiereEn(c,
+                "the existing-structure panel's EHE-98 reduced control level: permanent loads "
+                "at 1.7 against the new design's 1.6 (EHE-98 art. 95.5)",
+                CuandoDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca&) {
+                  return d.placa.ctx.control == 0;
+                }));
 }
 
 }  // namespace zv

@@ -1773,11 +1773,15 @@ class Arnes {
         if (!hecho && r.tipo == Tipo::MsgBox && rechazo.empty()) rechazo = r.texto;
       }
       const std::string que = "sibling " + h.codigo;
+      auto& cuenta = hermanos_[h.codigo];
+      ++cuenta.bases;
       const auto excusada = [&](const std::string& coef) {
         if (Pendiente(que, coef)) return true;
-        return std::any_of(h.diferencias.begin(), h.diferencias.end(), [&](const auto& d) {
+        const bool e = std::any_of(h.diferencias.begin(), h.diferencias.end(), [&](const auto& d) {
           return d.coeficiente == coef && d.cuando && d.cuando(*w);
         });
+        cuenta.excusadas += e;
+        return e;
       };
       std::string diferencia, cifras;
       if (!hecho) {
@@ -1790,6 +1794,7 @@ class Arnes {
           const std::string t1 = s->Existe(r1.nombre, r1.indice) ? s->C(r1.nombre, r1.indice).Text() : "";
           cifras += mio + " '" + t0 + "' / " + suyo + " '" + t1 + "'; ";
           ++comparadas_;
+          ++cuenta.pares;
           if (!DeAcuerdo(t0, t1) && !excusada(mio))
             diferencia += mio + " '" + t0 + "' against " + h.codigo + "'s " + suyo + " '" + t1 + "'; ";
         }
@@ -1873,6 +1878,9 @@ class Arnes {
       std::cout << v_.d->codigo << ": open finding, " << p.caja << ": " << p.que << "\n";
     for (const auto& p : a_.CotasPendientes())
       std::cout << v_.d->codigo << ": open finding, " << p.que << ": " << p.razon << "\n";
+    for (const auto& [codigo, c] : hermanos_)
+      std::cout << v_.d->codigo << ": sibling " << codigo << " on " << c.bases << " bases, "
+                << c.pares << " pairs compared, " << c.excusadas << " by a declared difference\n";
     std::cout << v_.d->codigo << ": " << calculadas << " elements, " << corridas_ << " runs, "
               << comparadas_ << " coefficients compared\n";
   }
@@ -1894,6 +1902,10 @@ class Arnes {
   std::map<std::string, Alcanzado> alcance_;
   std::set<std::string> veredictos_vistos_;
   std::map<std::string, std::string> sin_declarar_;
+  struct CuentaHermano {
+    int bases = 0, pares = 0, excusadas = 0;
+  };
+  std::map<std::string, CuentaHermano> hermanos_;
 };
 
 const Ventana& VentanaDe(const std::string& codigo, bool talmor) {
