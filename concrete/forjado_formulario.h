@@ -360,10 +360,11 @@ void PlantaForjSitu_Click(Formulario& f);
 // entry holds it in `forjado`: its grades as measured strengths with the
 // partial factors that give its fcd and fyd, the panel's load factors
 // those of its control level (read back from its own: 1.35 intense, 1.5
-// normal, 1.6 reduced), its bars as bars and no inclined bars. The panel's
-// EHE-98 reduced level takes permanent loads at 1.7 where the new design
-// takes 1.6 (EHE-98 art. 95.5); and a manufacturer's data sheet the
-// existing window cannot take: it checks the bars the pickers hold.
+// normal, 1.6 reduced), its bars as bars and no inclined bars
+// (CajasHermanoExistente). Bending and shear may differ at a reduced
+// control level (DifiereEnControlReducido); and every coefficient with a
+// manufacturer's data sheet, which the existing window cannot take: it
+// checks the bars the pickers hold.
 inline int NivelControlForjado(const EntradaForjado& e) {
   return e.gamma_g < 1.4 ? 2 : e.gamma_g < 1.55 ? 1 : 0;
 }
@@ -377,13 +378,7 @@ Autocomprobacion::DatoHermano& DeclaraHermanoForjadoExistente(Autocomprobacion& 
         std::vector<std::pair<std::string, std::string>> r;
         if (!d) return r;
         const EntradaForjado& e = d->forjado;
-        r = MaterialesComoMedidos(e.fck, e.fyk, e.fcd, e.fyd, NivelControlForjado(e));
-        r.emplace_back("Optdiametro", "True");
-        r.emplace_back("Optcuantia", "False");
-        r.emplace_back("chkBarrasIncl", "0");
-        // Its factors as the code gives them, without an existing
-        // structure's reductions.
-        r.emplace_back("chkValLimite", "1");
+        r = CajasHermanoExistente(e.fck, e.fyk, e.fcd, e.fyd, NivelControlForjado(e), true);
         return r;
       },
       {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
@@ -391,14 +386,10 @@ Autocomprobacion::DatoHermano& DeclaraHermanoForjadoExistente(Autocomprobacion& 
     const auto* w = dynamic_cast<const V*>(&f);
     return w && w->UltimaEntrada() ? &w->UltimaEntrada()->forjado : nullptr;
   };
-  for (const char* c : {"TxtRes1", "TxtRes2"})
-    h.DifiereEn(c,
-                "the existing-structure panel's EHE-98 reduced control level: permanent loads "
-                "at 1.7 against the new design's 1.6 (EHE-98 art. 95.5)",
-                [entrada](const Formulario& f) {
-                  const EntradaForjado* e = entrada(f);
-                  return e && NivelControlForjado(*e) == 0;
-                });
+  DifiereEnControlReducido(h, [entrada](const Formulario& f) {
+    const EntradaForjado* e = entrada(f);
+    return e && NivelControlForjado(*e) == 0;
+  });
   for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})
     h.DifiereEn(c, "a manufacturer's data sheet, which the existing window does not take",
                 [entrada](const Formulario& f) {

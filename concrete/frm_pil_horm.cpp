@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "concrete/calc_pilar.h"
+#include "concrete/hermano_existente.h"
 #include "columns/cargas_pilar_formulario.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
@@ -530,12 +531,7 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         std::vector<std::pair<std::string, std::string>> r;
         if (!d) return r;
         const EntradaPilar& e = d->pilar;
-        r = MaterialesComoMedidos(e.Fck, e.Fyk, e.Fcd, e.FydAcero, e.control);
-        r.emplace_back("Optdiametro", "True");
-        r.emplace_back("Optcuantia", "False");
-        // Its factors as the code gives them, without an existing
-        // structure's reductions.
-        r.emplace_back("chkValLimite", "1");
+        r = CajasHermanoExistente(e.Fck, e.Fyk, e.Fcd, e.FydAcero, e.control, false);
         return r;
       },
       {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});

@@ -6,9 +6,9 @@
 
 #include "concrete/calc_placa.h"
 #include "concrete/dibujo_placa.h"
+#include "concrete/hermano_existente.h"
 #include "concrete/listado_placa.h"
 #include "controls/pickers.h"
-#include "core/autocomprobacion_cuando.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/globales.h"
@@ -692,22 +692,14 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         if (!d) return r;
         const placa::ContextoPlaca& c = d->placa.ctx;
         const ResistenciasCalculo rc = ResistenciasDeCalculo(c.Fck, c.Fyk, c.control);
-        r = MaterialesComoMedidos(c.Fck, c.Fyk, rc.fcd, rc.fyd, c.control);
-        r.emplace_back("Optdiametro", "True");
-        r.emplace_back("Optcuantia", "False");
-        // Its factors as the code gives them, without an existing
-        // structure's reductions.
-        r.emplace_back("chkValLimite", "1");
+        r = CajasHermanoExistente(c.Fck, c.Fyk, rc.fcd, rc.fyd, c.control, false);
         return r;
       },
       {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
-  for (const char* c : {"TxtRes1", "TxtRes2"})
-    h.DifiereEn(c,
-                "the existing-structure panel's EHE-98 reduced control level: permanent loads "
-                "at 1.7 against the new design's 1.6 (EHE-98 art. 95.5)",
-                CuandoDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca&) {
-                  return d.placa.ctx.control == 0;
-                }));
+  DifiereEnControlReducido(
+      h, CuandoDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca&) {
+        return d.placa.ctx.control == 0;
+      }));
 }
 
 }  // namespace zv

@@ -11,6 +11,7 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
+#include "concrete/hermano_existente.h"
 #include "concrete/viga_entrada.h"
 #include "controls/esquema_viga.h"
 #include "core/autocomprobacion.h"
@@ -114,9 +115,9 @@ void DeclaraSuperioresSobreApoyosViga(Autocomprobacion& a) {
 // a continuous beam, RHVR for a regular one) of a window V whose last
 // entry gives the beam by `viga`: its grades as measured strengths with
 // the partial factors of its control level, the panel's load factors
-// those of the level, its bars as bars and no inclined bars. The panel's
-// EHE-98 reduced level takes permanent loads at 1.7 where the new design
-// takes 1.6 (EHE-98 art. 95.5): bending and shear may differ there.
+// those of the level, its bars as bars and no inclined bars
+// (CajasHermanoExistente); bending and shear may differ at a reduced
+// control level (DifiereEnControlReducido).
 template <class V, class F>
 Autocomprobacion::DatoHermano& DeclaraHermanoVigaExistente(Autocomprobacion& a, const char* codigo,
                                                           F viga) {
@@ -128,24 +129,14 @@ Autocomprobacion::DatoHermano& DeclaraHermanoVigaExistente(Autocomprobacion& a, 
         if (!d) return r;
         const EntradaViga& e = viga(*d);
         const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
-        r = MaterialesComoMedidos(e.fck, e.fyk, rc.fcd, rc.fyd, e.control);
-        r.emplace_back("Optdiametro", "True");
-        r.emplace_back("Optcuantia", "False");
-        r.emplace_back("chkBarrasIncl", "0");
-        // Its factors as the code gives them, without an existing
-        // structure's reductions.
-        r.emplace_back("chkValLimite", "1");
+        r = CajasHermanoExistente(e.fck, e.fyk, rc.fcd, rc.fyd, e.control, true);
         return r;
       },
       {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
-  for (const char* c : {"TxtRes1", "TxtRes2"})
-    h.DifiereEn(c,
-                "the existing-structure panel's EHE-98 reduced control level: permanent loads "
-                "at 1.7 against the new design's 1.6 (EHE-98 art. 95.5)",
-                [viga](const Formulario& f) {
-                  const auto* w = dynamic_cast<const V*>(&f);
-                  return w && w->UltimaEntrada() && viga(*w->UltimaEntrada()).control == 0;
-                });
+  DifiereEnControlReducido(h, [viga](const Formulario& f) {
+    const auto* w = dynamic_cast<const V*>(&f);
+    return w && w->UltimaEntrada() && viga(*w->UltimaEntrada()).control == 0;
+  });
   return h;
 }
 

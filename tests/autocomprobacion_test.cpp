@@ -18,7 +18,10 @@
 //   - an action typed into its box (its window's handlers following it)
 //     never raises one, and where declared strictly lowers the named boxes;
 //   - a box declared continuous moves no coefficient by more than its
-//     tolerance over a small step.
+//     tolerance over a small step;
+//   - the same element through a declared sibling window (new design and
+//     existing structure) gives each paired coefficient within 2 %, or
+//     the declaration names the clause in which the two differ.
 // A failure names the window, the stored element or variation it started
 // from, the boxes changed and both results, so that it can be written down
 // as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
