@@ -20,6 +20,8 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "concrete/calc_forjado.h"
 #include "concrete/calc_forjado_situ.h"
@@ -352,5 +354,49 @@ void PlantaForjUnid_Click(Formulario& f);
 // on the roof and in the basements, "Tabiques" elsewhere) and the chosen
 // floor's loads per rib, two decimals in SI.
 void PlantaForjSitu_Click(Formulario& f);
+
+// The same floor through its existing-structure sibling (`codigo`: RHFU
+// for a precast floor, RHFS for an in-situ one) of a window V whose last
+// entry holds it in `forjado`: its grades as measured strengths with the
+// partial factors that give its fcd and fyd, the panel's load factors
+// those of its control level (read back from its own: 1.35 intense, 1.5
+// normal, 1.6 reduced), its bars as bars and no inclined bars
+// (CajasHermanoExistente). Bending and shear may differ at a reduced
+// control level (DifiereEnControlReducido); and every coefficient with a
+// manufacturer's data sheet, which the existing window cannot take: it
+// checks the bars the pickers hold.
+inline int NivelControlForjado(const EntradaForjado& e) {
+  return e.gamma_g < 1.4 ? 2 : e.gamma_g < 1.55 ? 1 : 0;
+}
+template <class V>
+Autocomprobacion::DatoHermano& DeclaraHermanoForjadoExistente(Autocomprobacion& a,
+                                                             const char* codigo) {
+  auto& h = a.Hermano(
+      codigo,
+      [](const VentanaElemento& v) {
+        const auto& d = static_cast<const V&>(v).UltimaEntrada();
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!d) return r;
+        const EntradaForjado& e = d->forjado;
+        r = CajasHermanoExistente(e.fck, e.fyk, e.fcd, e.fyd, NivelControlForjado(e), true);
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
+  const auto entrada = [](const Formulario& f) -> const EntradaForjado* {
+    const auto* w = dynamic_cast<const V*>(&f);
+    return w && w->UltimaEntrada() ? &w->UltimaEntrada()->forjado : nullptr;
+  };
+  DifiereEnControlReducido(h, [entrada](const Formulario& f) {
+    const EntradaForjado* e = entrada(f);
+    return e && NivelControlForjado(*e) == 0;
+  });
+  for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})
+    h.DifiereEn(c, "a manufacturer's data sheet, which the existing window does not take",
+                [entrada](const Formulario& f) {
+                  const EntradaForjado* e = entrada(f);
+                  return e && e->ficha;
+                });
+  return h;
+}
 
 }  // namespace zv::forjado

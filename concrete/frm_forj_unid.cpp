@@ -172,6 +172,7 @@ bool FrmForjUnid::EscribeListado(Formulario&, const std::string& ruta, const Dat
 
 void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  forjado::DeclaraHermanoForjadoExistente<FrmForjUnid>(a, "RHFU");
   a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
               "a top layer's tick the span's situation hides is read: ChArV(1) stepped, TxtRes1 0,66 -> 0,00, TxtRes2 1,26 -> 0,75");
   a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},

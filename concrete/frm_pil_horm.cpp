@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "concrete/calc_pilar.h"
+#include "concrete/hermano_existente.h"
 #include "columns/cargas_pilar_formulario.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
@@ -522,6 +523,18 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
       .NoMayorEn98({"TxtRes2"});
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmPilHorm>());
+  // The same column as an existing one: its grades as measured strengths.
+  a.Hermano(
+      "RHPI",
+      [](const VentanaElemento& v) {
+        const auto& d = static_cast<const FrmPilHorm&>(v).UltimaEntrada();
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!d) return r;
+        const EntradaPilar& e = d->pilar;
+        r = CajasHermanoExistente(e.Fck, e.Fyk, e.Fcd, e.FydAcero, e.control, false);
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
   a.CotaPendiente(kFiguraFactorPilar,
                   "below its balance point the reduced pairs' rating rises with the axial force "
                   "faster than the section by strain compatibility, from below it (a short 30 x "

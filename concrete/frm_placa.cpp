@@ -6,6 +6,7 @@
 
 #include "concrete/calc_placa.h"
 #include "concrete/dibujo_placa.h"
+#include "concrete/hermano_existente.h"
 #include "concrete/listado_placa.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
@@ -681,6 +682,24 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  // The same slab as an existing one: its grades as measured strengths,
+  // its control level's load factors in the panel, its bars as bars.
+  auto& h = a.Hermano(
+      Tipo() == placa::TipoPlaca::Reticular ? "RHFR" : "RHFM",
+      [](const VentanaElemento& v) {
+        const auto& d = static_cast<const FrmPlaca&>(v).UltimaEntrada();
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!d) return r;
+        const placa::ContextoPlaca& c = d->placa.ctx;
+        const ResistenciasCalculo rc = ResistenciasDeCalculo(c.Fck, c.Fyk, c.control);
+        r = CajasHermanoExistente(c.Fck, c.Fyk, rc.fcd, rc.fyd, c.control, false);
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
+  DifiereEnControlReducido(
+      h, CuandoDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca&) {
+        return d.placa.ctx.control == 0;
+      }));
 }
 
 }  // namespace zv

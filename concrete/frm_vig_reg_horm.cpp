@@ -486,6 +486,8 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  DeclaraHermanoVigaExistente<FrmVigRegHorm>(
+      a, "RHVR", [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
   a.Pendiente("TxtQ(5)", {}, "no stored frame has a left cantilever");
   a.Pendiente("TxtQ(6)", {}, "no stored frame has a right cantilever");
   VigaPorticoVentana::DeclaraCargaPortico(a);

@@ -6,14 +6,18 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
+#include "concrete/hermano_existente.h"
 #include "concrete/viga_entrada.h"
 #include "controls/esquema_viga.h"
 #include "core/autocomprobacion.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
+#include "core/materiales.h"
 #include "core/ventana_elemento.h"
 
 namespace zv {
@@ -105,6 +109,35 @@ void DeclaraSuperioresSobreApoyosViga(Autocomprobacion& a) {
       "holds the capacity, and a thinner bar lies further from the compressed face",
       {"TxtRes1"}, "the support's top bars beyond what the limit block and its compressed bars balance",
       {limite(true), limite(false)});
+}
+
+// The same beam through its existing-structure sibling (`codigo`: RHVI for
+// a continuous beam, RHVR for a regular one) of a window V whose last
+// entry gives the beam by `viga`: its grades as measured strengths with
+// the partial factors of its control level, the panel's load factors
+// those of the level, its bars as bars and no inclined bars
+// (CajasHermanoExistente); bending and shear may differ at a reduced
+// control level (DifiereEnControlReducido).
+template <class V, class F>
+Autocomprobacion::DatoHermano& DeclaraHermanoVigaExistente(Autocomprobacion& a, const char* codigo,
+                                                          F viga) {
+  auto& h = a.Hermano(
+      codigo,
+      [viga](const VentanaElemento& v) {
+        const auto& d = static_cast<const V&>(v).UltimaEntrada();
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!d) return r;
+        const EntradaViga& e = viga(*d);
+        const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
+        r = CajasHermanoExistente(e.fck, e.fyk, rc.fcd, rc.fyd, e.control, true);
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
+  DifiereEnControlReducido(h, [viga](const Formulario& f) {
+    const auto* w = dynamic_cast<const V*>(&f);
+    return w && w->UltimaEntrada() && viga(*w->UltimaEntrada()).control == 0;
+  });
+  return h;
 }
 
 // The texts the listing prints as the window shows them: the chosen items of

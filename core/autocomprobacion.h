@@ -449,6 +449,43 @@ class Autocomprobacion {
   }
   const std::optional<DatoModos>& ModosDeArmado() const { return modos_; }
 
+  // The same element through a sibling window (the existing-structure
+  // window of a new-design one, the floor window of a beam, the section
+  // checker's check of a column): `traslado` gives, on this window just
+  // calculated, the sibling's boxes with the texts that describe the same
+  // element (its grades as measured strengths with the partial factors
+  // that make fcd and fyd equal, the panel's code edition); the boxes both
+  // windows name alike carry over as this element's data file holds them.
+  // The harness loads that element into the sibling `codigo` on every base:
+  // each pair (this window's coefficient, the sibling's) agrees within 2 %
+  // (and the boxes' last digit), unless a declared difference names the
+  // clause in which the two differ for that coefficient and a condition,
+  // on this window as calculated, that can be false. A refusal of the
+  // sibling where this window calculates is a difference as well (named
+  // by kRechazoHermano).
+  static constexpr const char* kRechazoHermano = "refused";
+  struct DatoHermano {
+    std::string codigo;
+    FuncionTraslado traslado;
+    std::vector<std::pair<std::string, std::string>> pares;
+    struct Diferencia {
+      std::string coeficiente, clausula;
+      std::function<bool(const Formulario&)> cuando;
+    };
+    std::vector<Diferencia> diferencias;
+    DatoHermano& DifiereEn(std::string coeficiente, std::string clausula,
+                           std::function<bool(const Formulario&)> cuando) {
+      diferencias.push_back({std::move(coeficiente), std::move(clausula), std::move(cuando)});
+      return *this;
+    }
+  };
+  DatoHermano& Hermano(std::string codigo, FuncionTraslado f,
+                       std::vector<std::pair<std::string, std::string>> pares) {
+    hermanos_.push_back({std::move(codigo), std::move(f), std::move(pares), {}});
+    return hermanos_.back();
+  }
+  const std::vector<DatoHermano>& Hermanos() const { return hermanos_; }
+
   // The window takes no code edition (steel, timber, masonry, ground).
   void NoTomaEdicion() { sin_edicion_ = true; }
 
@@ -482,6 +519,7 @@ class Autocomprobacion {
   std::vector<DatoFigura> figuras_;
   std::vector<struct CotaPendiente> cotas_pendientes_;
   std::optional<DatoModos> modos_;
+  std::vector<DatoHermano> hermanos_;
   std::string sin_otro_sistema_;
   bool sin_edicion_ = false;
 };

@@ -94,4 +94,24 @@ Autocomprobacion::DatoAccion& DeclaraCargaVanoLevantable(Autocomprobacion& a, st
       .Cuando(kCuandoVanoLevantado, CuandoVanoLevantado<V>(activa));
 }
 
+// A new-design element's concrete and steel as an existing-structure
+// sibling takes them (Autocomprobacion::Hermano): the grades' fck and fyk
+// (t/m2) typed as measured strengths (N/mm2), with the partial factors that
+// give the same fcd and fyd (a reduced control level's capped fcd and
+// three-quarter fyd included), to the panel's two decimals; and the
+// panel's edition and control level whose load factors are the new
+// design's at its control level `nivel` (0 reduced, 1 normal, 2 intense):
+// EHE-08's 1.35/1.5 for intense, EHE-98's 1.5/1.6 for normal, and for
+// reduced EHE-98's, whose permanent 1.7 is no new design's 1.6.
+inline std::vector<std::pair<std::string, std::string>> MaterialesComoMedidos(
+    double fck, double fyk, double fcd, double fyd, int nivel) {
+  const auto dos = [](double x) { return FormatoLibreUsuario(std::round(x * 100) / 100); };
+  return {{"txResHorm", FormatoLibreUsuario(fck / 100)},
+          {"TxResAcero", FormatoLibreUsuario(fyk / 100)},
+          {"txGc", dos(fcd > 0 ? fck / fcd : 1.5)},
+          {"txGa", dos(fyd > 0 ? fyk / fyd : 1.15)},
+          {"CmbNorma", nivel == 2 ? "2" : "1"},
+          {"cmbControl", nivel == 2 ? "0" : nivel == 1 ? "1" : "2"}};
+}
+
 }  // namespace zv

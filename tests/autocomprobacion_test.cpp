@@ -18,7 +18,10 @@
 //   - an action typed into its box (its window's handlers following it)
 //     never raises one, and where declared strictly lowers the named boxes;
 //   - a box declared continuous moves no coefficient by more than its
-//     tolerance over a small step.
+//     tolerance over a small step;
+//   - the same element through a declared sibling window (new design and
+//     existing structure) gives each paired coefficient within 2 %, or
+//     the declaration names the clause in which the two differ.
 // A failure names the window, the stored element or variation it started
 // from, the boxes changed and both results, so that it can be written down
 // as a hand case (ZEL_AUTOCOMPROBACION_GUARDA=folder keeps its data file).
@@ -456,6 +459,22 @@ std::vector<Ventana> Ventanas() {
   return r;
 }
 
+// Windows the harness's own tests register as siblings.
+std::vector<const DescriptorElemento*>& DescriptoresDePrueba() {
+  static std::vector<const DescriptorElemento*> v;
+  return v;
+}
+
+// A sibling window by its code: Zelvarin's, then the harness's own tests'.
+const DescriptorElemento* DescriptorDe(const std::string& codigo) {
+  static const std::vector<Ventana> todas = Ventanas();
+  for (const Ventana& v : todas)
+    if (v.d->codigo == codigo && !v.talmor) return v.d;
+  for (const DescriptorElemento* d : DescriptoresDePrueba())
+    if (d->codigo == codigo) return d;
+  return nullptr;
+}
+
 // The harness for one window, in the open work (CarpetaObra).
 class Arnes {
  public:
@@ -678,16 +697,19 @@ class Arnes {
   // A fresh window with the element of data file `bytes` loaded; none (and
   // a failure) where the list does not offer it.
   std::unique_ptr<VentanaElemento> Carga(const std::string& bytes) {
-    const std::string titulo = "arnes";
+    return CargaEn(*v_.d, ext_, bytes, "arnes");
+  }
+  std::unique_ptr<VentanaElemento> CargaEn(const DescriptorElemento& d, const std::string& ext,
+                                           const std::string& bytes, const std::string& titulo) {
     {
-      std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext_,
+      std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext,
                       std::ios::binary | std::ios::trunc);
       f << bytes;
     }
-    auto w = v_.d->modelo();
+    auto w = d.modelo();
     rec_->Limpia();
     if (!prueba::EligeGuardado(*w, titulo)) {
-      ADD_FAILURE() << v_.d->codigo << ": the stored element is not listed";
+      ADD_FAILURE() << d.codigo << ": the stored element is not listed";
       return nullptr;
     }
     return w;
@@ -1706,12 +1728,141 @@ class Arnes {
     ++fallos_;
   }
 
+  // ---- Siblings agree ----
+
+  // A coefficient's box text against its sibling's: within 2 % of the
+  // smaller and the last digit either box shows; a box showing only a
+  // bound (">4") agrees with any figure above the bound less 2 %.
+  static bool DeAcuerdo(const std::string& t0, const std::string& t1) {
+    const auto v0 = Coeficiente(t0), v1 = Coeficiente(t1);
+    if (!v0 || !v1) return v0.has_value() == v1.has_value();
+    const auto tope = [](const std::string& t) -> std::optional<double> {
+      const std::size_t p = t.find('>');
+      if (p == std::string::npos) return std::nullopt;
+      return LeeNumeroSiCabe(t.substr(p + 1)).value_or(0);
+    };
+    const auto c0 = tope(t0), c1 = tope(t1);
+    if (c0 && c1) return true;
+    if (c0) return *v1 >= *c0 / 1.02 - UltimaCifra(t1);
+    if (c1) return *v0 >= *c1 / 1.02 - UltimaCifra(t0);
+    const double cifra = std::max(UltimaCifra(t0), UltimaCifra(t1));
+    return std::fabs(*v0 - *v1) <= 0.02 * std::min(std::fabs(*v0), std::fabs(*v1)) + cifra;
+  }
+
+  // The data file `b` as the sibling takes it: the declaration's boxes set
+  // (a box the file lacks written as the sibling's own control saves it).
+  std::optional<std::string> ParaHermano(const std::string& b, VentanaElemento& hermano,
+                                         const std::vector<std::pair<std::string, std::string>>& cajas) {
+    std::string c = b;
+    for (const auto& [caja, texto] : cajas) {
+      const Referencia r = Ref(caja);
+      const Control* k = hermano.Busca(r.nombre, r.indice);
+      if (!k) {
+        ADD_FAILURE() << v_.d->codigo << ": the sibling has no box " << caja;
+        return std::nullopt;
+      }
+      std::string prop = r.prop;
+      if (prop.empty())
+        prop = k->Kind() == "ComboBox" ? ".ListIndex"
+               : k->Kind() == "CheckBox" || k->Kind() == "OptionButton" ? ".Value"
+                                                                          : ".Text";
+      if (auto x = ConValor(c, r.control + prop, [&](const std::string&) { return texto; })) c = *x;
+      else c += r.control + " [" + k->Kind() + "]\t" + prop + "\t" + texto + "\r\n";
+    }
+    return c;
+  }
+
+  // The element of each base through each declared sibling: every pair of
+  // coefficients agrees, or a difference the declaration names holds.
+  void HermanosDeAcuerdo(const std::string& base, const std::string& b) {
+    for (const auto& h : a_.Hermanos()) {
+      const DescriptorElemento* dh = DescriptorDe(h.codigo);
+      if (!dh) {
+        ADD_FAILURE() << v_.d->codigo << ": no sibling window " << h.codigo;
+        ++fallos_;
+        continue;
+      }
+      auto w = Carga(b);
+      if (!w) return;
+      rec_->Limpia();
+      if (!w->Calcula()) return;
+      ++corridas_;
+      const std::string ext = ExtDeForm(*dh->modelo());
+      auto plantilla = dh->modelo();
+      plantilla->Abre();
+      const auto c = ParaHermano(b, *plantilla, h.traslado(*w));
+      if (!c) {
+        ++fallos_;
+        continue;
+      }
+      auto s = CargaEn(*dh, ext, *c, "hermano");
+      if (!s) continue;
+      rec_->Limpia();
+      const bool hecho = s->Calcula();
+      ++corridas_;
+      std::string rechazo;
+      for (const auto& r : rec_->registros()) {
+        if (r.tipo == Tipo::Error)
+          ADD_FAILURE() << h.codigo << " as " << v_.d->codigo << "'s sibling: error window ("
+                        << r.numero_error << " " << r.texto << ")";
+        if (!hecho && r.tipo == Tipo::MsgBox && rechazo.empty()) rechazo = r.texto;
+      }
+      const std::string que = "sibling " + h.codigo;
+      auto& cuenta = hermanos_[h.codigo];
+      ++cuenta.bases;
+      const auto excusada = [&](const std::string& coef) {
+        if (Pendiente(que, coef)) return true;
+        const bool e = std::any_of(h.diferencias.begin(), h.diferencias.end(), [&](const auto& d) {
+          return d.coeficiente == coef && d.cuando && d.cuando(*w);
+        });
+        cuenta.excusadas += e;
+        return e;
+      };
+      std::string diferencia, cifras;
+      if (!hecho) {
+        if (!excusada(Autocomprobacion::kRechazoHermano))
+          diferencia = "refused (" + rechazo.substr(0, 80) + ")";
+      } else {
+        for (const auto& [mio, suyo] : h.pares) {
+          const Referencia r0 = Ref(mio), r1 = Ref(suyo);
+          const std::string t0 = w->Existe(r0.nombre, r0.indice) ? w->C(r0.nombre, r0.indice).Text() : "";
+          const std::string t1 = s->Existe(r1.nombre, r1.indice) ? s->C(r1.nombre, r1.indice).Text() : "";
+          cifras += mio + " '" + t0 + "' / " + suyo + " '" + t1 + "'; ";
+          ++comparadas_;
+          ++cuenta.pares;
+          if (!DeAcuerdo(t0, t1) && !excusada(mio))
+            diferencia += mio + " '" + t0 + "' against " + h.codigo + "'s " + suyo + " '" + t1 + "'; ";
+        }
+      }
+      if (diferencia.empty()) continue;
+      base_actual_ = b;
+      GuardaBase();
+      ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que
+                    << " disagrees by more than 2 %: " << diferencia << "\n  both: " << cifras;
+      ++fallos_;
+    }
+  }
+
+  // Every declared difference names a pair's coefficient (or the sibling's
+  // refusal) and a condition.
+  void HermanosDeclarados() const {
+    for (const auto& h : a_.Hermanos())
+      for (const auto& d : h.diferencias) {
+        const bool par = d.coeficiente == Autocomprobacion::kRechazoHermano ||
+                         std::any_of(h.pares.begin(), h.pares.end(),
+                                     [&](const auto& p) { return p.first == d.coeficiente; });
+        EXPECT_TRUE(par && d.cuando) << v_.d->codigo << ": the difference from " << h.codigo << " in "
+                                     << d.clausula << " names no pair's coefficient and condition";
+      }
+  }
+
   void Todo() {
     ASSERT_FALSE(a_.Vacia()) << v_.d->codigo
                              << " declares no safety coefficient to the self-check harness";
     NombresExisten();
     DeclaracionesSinCondicion();
     CoeficientesSinDeclarar();
+    HermanosDeclarados();
     // The declaration in one line, for a developer's table of the windows.
     if (std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO")) {
       int rises = 0;
@@ -1748,6 +1899,7 @@ class Arnes {
       Propuestas(base, b);
       OcultasNoMandan(base, b);
       ModosDeAcuerdo(base, b, r0);
+      HermanosDeAcuerdo(base, b);
       EHE = static_cast<std::int16_t>(ehe);
       if (fallos_ > 40) {
         ADD_FAILURE() << v_.d->codigo << ": more findings not shown";
@@ -1761,6 +1913,9 @@ class Arnes {
       std::cout << v_.d->codigo << ": open finding, " << p.caja << ": " << p.que << "\n";
     for (const auto& p : a_.CotasPendientes())
       std::cout << v_.d->codigo << ": open finding, " << p.que << ": " << p.razon << "\n";
+    for (const auto& [codigo, c] : hermanos_)
+      std::cout << v_.d->codigo << ": sibling " << codigo << " on " << c.bases << " bases, "
+                << c.pares << " pairs compared, " << c.excusadas << " by a declared difference\n";
     std::cout << v_.d->codigo << ": " << calculadas << " elements, " << corridas_ << " runs, "
               << comparadas_ << " coefficients compared\n";
   }
@@ -1782,6 +1937,10 @@ class Arnes {
   std::map<std::string, Alcanzado> alcance_;
   std::set<std::string> veredictos_vistos_;
   std::map<std::string, std::string> sin_declarar_;
+  struct CuentaHermano {
+    int bases = 0, pares = 0, excusadas = 0;
+  };
+  std::map<std::string, CuentaHermano> hermanos_;
 };
 
 const Ventana& VentanaDe(const std::string& codigo, bool talmor) {
@@ -1828,9 +1987,10 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(C
 
 // A bar count stands for the bars and a typed capacity for the capacity
 // mode; the coefficient is the capacity over the load. Sound, each mode
-// reads its own box only; the faults read the other mode's hidden box, or
-// credit the typed capacity 20 % more than the same bars.
-enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor };
+// reads its own box only; the faults read the other mode's hidden box,
+// credit the typed capacity 20 % more than the same bars, or let the
+// sibling window (PRUH, the same check) credit the same element 10 % more.
+enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, HermanoMayor };
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
 
 struct EntradaArnes {
@@ -1854,6 +2014,14 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
       return std::vector<std::pair<std::string, std::string>>{
           {"TxCuantia", FormatoLibreUsuario(e ? e->capacidad : 0)}};
     });
+    a.Hermano(
+        "PRUH",
+        [](const VentanaElemento& v) {
+          const auto& e = static_cast<const FrmArnes&>(v).UltimaEntrada();
+          return std::vector<std::pair<std::string, std::string>>{
+              {"TxCarga", FormatoLibreUsuario(e ? e->carga : 0)}};
+        },
+        {{"TxtRes1", "TxtRes1"}});
   }
 
  protected:
@@ -1909,8 +2077,22 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
   }
 };
 
+// The sibling: the same check, reading 10 % more with the fault.
+class FrmArnesHermano : public FrmArnes {
+ protected:
+  Calculado CalculaElemento(const EntradaArnes& e) override {
+    return ResultadoArnes{e.capacidad / e.carga *
+                          (fallo_arnes == FalloArnes::HermanoMayor ? 1.1 : 1.0)};
+  }
+};
+
 class AutocomprobacionDelArnes : public ::testing::Test {
  protected:
+  AutocomprobacionDelArnes() {
+    static const DescriptorElemento hermano{"PRUH", CreaElemento<FrmArnesHermano>};
+    auto& v = DescriptoresDePrueba();
+    if (std::find(v.begin(), v.end(), &hermano) == v.end()) v.push_back(&hermano);
+  }
   ~AutocomprobacionDelArnes() override { fallo_arnes = FalloArnes::Ninguno; }
   // The failures the harness reports on the window with fault `f`.
   std::vector<std::string> Fallos(FalloArnes f) {
@@ -1937,8 +2119,9 @@ class AutocomprobacionDelArnes : public ::testing::Test {
 // The sound window passes; each fault put back alone fails its property
 // with its message (the defaults: 12 against a load of 10, 1.20; the
 // hidden capacity 5 stepped to 7.5 moves the faulty bar mode 1.25 ->
-// 12.75/10 = 1.28; the typed 12 read as 14.4 gives 1.44 above the bars' 1.20).
-TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersOrACapacityModeThatReadsHigherFails) {
+// 12.75/10 = 1.28; the typed 12 read as 14.4 gives 1.44 above the bars'
+// 1.20; the sibling's 1.1 x 12/10 = 1.32 is 10 % above 1.20, past 2 %).
+TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersACapacityModeThatReadsHigherOrASiblingThatDisagreesFails) {
   const auto sano = Fallos(FalloArnes::Ninguno);
   EXPECT_TRUE(sano.empty()) << sano.front();
   const auto oculta = Fallos(FalloArnes::OcultaManda);
@@ -1948,6 +2131,10 @@ TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersOrACapacityModeThatReadsHig
   EXPECT_TRUE(Alguno(cuantia, "[defecto] the bar mode's capacities typed into the capacity mode: "
                               "TxtRes1 higher 1.2 -> 1.44"))
       << (cuantia.empty() ? "no failure" : cuantia.front());
+  const auto hermano = Fallos(FalloArnes::HermanoMayor);
+  EXPECT_TRUE(Alguno(hermano, "[defecto] sibling PRUH disagrees by more than 2 %: "
+                              "TxtRes1 '1.20' against PRUH's TxtRes1 '1.32'"))
+      << (hermano.empty() ? "no failure" : hermano.front());
 }
 
 // ---- The harness against a small window that is wrong on purpose ----
