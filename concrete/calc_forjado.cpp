@@ -583,8 +583,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // Design shears at the faces and one effective depth from them, each
   // end's section at the depth of its tension bars: the top bars over a
   // continuous end or a cantilever's root, the bottom bars at a simple end.
-  // A support in hogging at the depth of the thickest top bar drawn over
-  // it (RecubrimientoCortanteCara): fewer top bars never deepen it.
+  // A support in hogging at the depth of the thickest top bar ticked over
+  // it (RecubrimientoCortanteCara): fewer bars of a group never deepen it.
   const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
   const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
   double rvIzq = rcIzq, rvDer = rcDer;
@@ -847,7 +847,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const double Mu1 = peritaje(bw, recub, fuerza(sup[0], fuerza_dada), r.CapArmaduraInf);
     const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, h - recub, Md, G, L, Mu1,
                                          lb(sup[0].diametro), lb(sup[1].diametro));
-    r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
+    // A second layer left off has no bars: its hidden picker's anchorage
+    // lengthens nothing.
+    r.TxLv[k] = l[0];
+    if (sup[1].activo) r.TxLv[k + 1] = l[1];
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
   if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);

@@ -266,9 +266,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
   // Each end's shear section at the depth of the bars whose ratio it
-  // takes, its top bars, to the thickest drawn over it, ticked or not
+  // takes, its top bars, to the thickest ticked over it
   // (RecubrimientoCortanteCara); an end without them at the span's, never
-  // deeper: fewer top bars never move the section off the face.
+  // deeper: fewer bars of a group never move the section off the face.
   const double dvIzq =
       r.h - RecubrimientoCortanteCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
   const double dvDer =
@@ -384,7 +384,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   Raiz(vol.VueloDer, vol.VvR, r.wR, dR, r.VcuDer + r.VsuDer, r.VdRaizDer, r.CoefCortanteRaizDer);
 
   // Span kind: cantilevers counted, continuity not.
-  r.K = 1 + (e.voladizo_izq ? 1 : 0) + (e.voladizo_der ? 1 : 0);
+  // The cantilevers the span situation admits: an end box it hides (a
+  // continuing end) holds whatever a stored element left there.
+  r.K = 1 + (vol.VueloIzq > 0 ? 1 : 0) + (vol.VueloDer > 0 ? 1 : 0);
 
   // Limit span/depth ratio (EHE art. 50.2.2.1), compared as L/d.
   // Rows 1..3 of the table by the number of cantilevers; rho over the
@@ -465,7 +467,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     const double Mu1 = peritaje(b0, recub, primera(sup[0], fuerza_dada), r.TB);
     const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, h - recub, Md, r.G, L, Mu1,
                                          lb(sup[0].diametro), lb(sup[1].diametro));
-    r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
+    // A second layer left off has no bars: its hidden picker's anchorage
+    // lengthens nothing.
+    r.TxLv[k] = l[0];
+    if (sup[1].activo) r.TxLv[k + 1] = l[1];
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq, rcIzq);
   if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer, rcDer);

@@ -161,12 +161,19 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // with the permanent 0.245 alone to x0 = 2 x 0.77762/(0.245 x 4.5) =
   // 1.41064; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
   // 1.2/14) = 42.86 cm: 0.30 + 1.41064 + 0.169 + 0.42857 = 2.3082 -> 2.31,
-  // rounded up (0.30 + 0.45 = 0.75 before); the first layer (Mu 1.39932)
-  // carries the root alone, x1 = 0: 0.30 + 0.169 + 0.42857 = 0.8976 -> 0.90
-  // (0.57).
+  // rounded up (0.30 + 0.45 = 0.75 before); the second layer is unticked:
+  // no bars, so no anchorage past the root's reach, its box keeping the
+  // cut's 0.57 whatever its hidden picker holds (ticked, the first layer,
+  // Mu 1.39932, carries the root alone, x1 = 0: 0.30 + 0.169 + 0.42857 =
+  // 0.8976 -> 0.90).
   // Continuous right end as before.
   EXPECT_DOUBLE_EQ(r.TxLv[0], 2.31);
-  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.90);
+  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.57);
+  {
+    auto t = e;
+    t.sup_izq[1].activo = true;
+    EXPECT_DOUBLE_EQ(CalcForjadoSitu(t).TxLv[1], 0.90);
+  }
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.35);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.
@@ -379,9 +386,10 @@ TEST(CalcForjadoSitu, RaizDeVoladizoACortante) {
 // 0.59231 (three spans read 1.41396 and 0.88239; X = 0.64575 L2/12 =
 // 1.08970 is a fixed end's). The right 2Ø12 hold 1.42024 > X, credited X,
 // lending 0.59231: VdL = q (2.25 - 0.15 - d) + (1.48648 - 0.59231)/4.5, d
-// to the thickest top bar drawn over the left support, the second group's
-// unticked Ø12 among them, 0.20 - 0.025 - 0.006 = 0.169 (none ticked: the
-// span's 0.168, no deeper), whatever the left bars; the right's VdR = q
+// to the thickest top bar ticked over the left support (the second
+// group's unticked picker is hidden and sets nothing): 0.20 - 0.025 -
+// 0.006 = 0.169 with Ø12, 0.170 with Ø10, 0.171 with Ø8 (none ticked: the
+// span's 0.168, no deeper); the right's VdR = q
 // (2.25 - 0.15 - 0.169) + (1.48648 - min(mL, 0.59231))/4.5 grows as the
 // left credits less (2Ø12, 2Ø10 and 2Ø8 at d 0.171, holding 0.69966,
 // still lend 0.59231, none 0): 1.24694 + 1.48648/4.5 = 1.57727.
@@ -399,7 +407,7 @@ TEST(CalcForjadoSitu, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     const auto r = CalcForjadoSitu(e);
     ASSERT_TRUE(r.calculado);
     SCOPED_TRACE(gr.activo ? gr.num * 100 + gr.diametro : 0);
-    const double dL = gr.activo ? 0.169 : 0.168;
+    const double dL = gr.activo ? 0.20 - 0.025 - gr.diametro / 2000.0 : 0.168;
     EXPECT_NEAR(r.VdCantoIzq, q * (2.25 - 0.15 - dL) + (propio - lejano) / 4.5, 1e-9);
     EXPECT_NEAR(r.VdCantoDer, q * (2.25 - 0.15 - 0.169) + (propio - std::min(r.mL, lejano)) / 4.5,
                 1e-9);

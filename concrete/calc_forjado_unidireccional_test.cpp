@@ -534,13 +534,12 @@ TEST(ForjadoUnidireccional, CadaCaraASuPropiaArmadura) {
 // 1666.67 x 0.10) = 0.048209 (EHE-98 block, the bottom bars' compression
 // ignored as they sit within it), about 1.65 < X, credited in bending and
 // lending no more than 0.99731 to the left's shear. The left end's own
-// shear with its section at the depth of the thickest top bar drawn
-// there, the second group's unticked Ø12 among them: d = 0.30 - 0.030 -
-// 0.006 = 0.264 in every row (to the ticked bars alone 2Ø10 gave 0.265
-// and 2Ø8 0.266, a section further from the face): loads q (2.25 - 0.15 -
-// 0.264) plus (2.34647 - 0.99731)/4.5 = 0.29981, the same whatever the left
-// bars; each step down no larger a shear coefficient, and the right end's
-// shear no smaller (the left credits less).
+// shear with its section at the depth of the thickest top bar ticked
+// there (the second group's unticked picker is hidden and sets nothing):
+// d = 0.30 - 0.030 - 0.006 = 0.264 with 2Ø12, 0.265 with 2Ø10, 0.266
+// with 2Ø8 and 1Ø8: loads q (2.25 - 0.15 - d) plus (2.34647 - 0.99731)/4.5
+// = 0.29981; each step down no larger a shear coefficient, and the right
+// end's shear no smaller (the left credits less).
 TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
   EntradaForjado e = ForjadoB();
   e.tipo_tramo = 4;
@@ -557,7 +556,8 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
     ASSERT_TRUE(r.calculado);
     SCOPED_TRACE(g.num * 100 + g.diametro);
     EXPECT_NEAR(r.mcL, 1.0255 * 4.5 * 4.5 / 12.0, 1e-9);
-    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - 0.264) + (2.34647 - 0.99731) / 4.5, 1e-5);
+    const double d = 0.30 - 0.030 - g.diametro / 2000.0;
+    EXPECT_NEAR(r.VdCantoIzq, 1.0255 * (2.25 - 0.15 - d) + (2.34647 - 0.99731) / 4.5, 1e-5);
     EXPECT_LE(r.CoefCortante, coef_antes + 1e-12);
     EXPECT_GE(r.VdCantoDer, vdr_antes - 1e-12);
     coef_antes = r.CoefCortante, vdr_antes = r.VdCantoDer;
@@ -1017,14 +1017,12 @@ TEST(ForjadoUnidireccional, CargaPuntualAlMayorCoeficienteDeCarga) {
 namespace zv::forjado::unidireccional {
 
 // A support's shear section lies at the depth of the thickest top bar
-// drawn over it, ticked or not: a top group taken away never moves it off
-// the face. Floor A (isolated 5.00 m, q 0.756, supports 30 cm, nominal
-// cover 30 mm) with a right cantilever of 1.10 m and 0.2 t at its tip, a
-// typed capacity of 1300 kg per joist: Vu = 1.542857 x 1.3 = 2.005714;
-// over the right support 1Ø16 + 1Ø12, both ticked, then the Ø16 unticked,
-// then both: d = 0.30 - 0.030 - 0.008 = 0.262 in each (to the ticked bars
-// alone the Ø12 gave 0.264 and no bar 0.270, the section 8 mm further and
-// the shear lighter).
+// ticked over it: a bar fewer never moves it off the face, and an unticked
+// group's picker is hidden and sets nothing. Floor A (isolated 5.00 m, q
+// 0.756, supports 30 cm, nominal cover 30 mm) with a right cantilever of
+// 1.10 m and 0.2 t at its tip, a typed capacity of 1300 kg per joist: Vu =
+// 1.542857 x 1.3 = 2.005714; over the right support 2Ø16 + 1Ø12, then
+// 1Ø16 + 1Ø12, both ticked: d = 0.30 - 0.030 - 0.008 = 0.262 in each.
 //   Root 0.756 x 1.21/2 + 1.6 x 0.2 x 1.1 = 0.45738 + 0.352 = 0.80938, at
 //   the favourable 1.00: 0.28 x 1.21/2 + 0.2 x 1.1 = 0.3894. The right end
 //   takes the root's design moment against the free left end's nothing:
@@ -1038,10 +1036,9 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
   e.recub_nominal = 0.030;
   e.voladizo_der = true, e.long_voladizo_der = 1.10, e.P_voladizo_der = 0.2;
   e.cortante_armadura = false, e.cortante_dado = 1300;
-  const std::array<std::array<GrupoBarras, 2>, 3> pasos = {{
+  const std::array<std::array<GrupoBarras, 2>, 2> pasos = {{
+      {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}},
       {GrupoBarras{true, 1, 16}, GrupoBarras{true, 1, 12}},
-      {GrupoBarras{false, 1, 16}, GrupoBarras{true, 1, 12}},
-      {GrupoBarras{false, 1, 16}, GrupoBarras{false, 1, 12}},
   }};
   for (const bool cercos : {false, true}) {
     e.cortante_armadura = cercos;
@@ -1050,7 +1047,7 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
       e.sup_der = sup;
       const ResultadoForjado r = CalcForjado(e);
       ASSERT_TRUE(r.calculado);
-      SCOPED_TRACE(cercos * 100 + sup[0].activo * 10 + sup[1].activo);
+      SCOPED_TRACE(cercos * 100 + sup[0].num);
       EXPECT_NEAR(r.VdCantoDer, 1.740404, 1e-6);
       EXPECT_NEAR(r.VdCantoIzq, 1.499136, 1e-6);
       if (!cercos) {
@@ -1060,21 +1057,23 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
       antes = r.CoefCortante;
     }
   }
-  // The declared rise of a thinner top bar: both right groups drawn at
-  // Ø12 set the section at d = 0.264, 2 mm further from the face:
-  // 0.756 x (2.35 - 0.264) + 0.161876 = 1.738892, 2.005714/1.738892 =
-  // 1.153444.
+  // The Ø16 unticked, or both groups at Ø12: the bars there sit at d =
+  // 0.264, 2 mm further from the face, whatever Ø16 the hidden picker
+  // holds: 0.756 x (2.35 - 0.264) + 0.161876 = 1.738892, 2.005714/1.738892
+  // = 1.153444 (the declared rise of the thinner bars that remain).
   e.cortante_armadura = false;
-  e.sup_der = {GrupoBarras{true, 1, 12}, GrupoBarras{true, 1, 12}};
-  const ResultadoForjado fina = CalcForjado(e);
-  ASSERT_TRUE(fina.calculado);
-  EXPECT_NEAR(fina.VdCantoDer, 1.738892, 1e-6);
-  EXPECT_NEAR(fina.CoefCortante, 1.153444, 1e-6);
+  for (const auto& sup : {std::array<GrupoBarras, 2>{GrupoBarras{false, 1, 16}, GrupoBarras{true, 1, 12}},
+                          std::array<GrupoBarras, 2>{GrupoBarras{true, 1, 12}, GrupoBarras{true, 1, 12}}}) {
+    e.sup_der = sup;
+    const ResultadoForjado fina = CalcForjado(e);
+    ASSERT_TRUE(fina.calculado);
+    EXPECT_NEAR(fina.VdCantoDer, 1.738892, 1e-6);
+    EXPECT_NEAR(fina.CoefCortante, 1.153444, 1e-6);
+  }
   // The rib shares the rule: rib (a) as an end span continuous at the
   // right, the same steps over the right support: its section at the Ø16's
-  // d = 0.20 - 0.025 - 0.008 = 0.167 in each, none ticked taking the
-  // lesser of it and the span's 0.168 (to the ticked bars' centroid the
-  // pair gave 0.1677, the Ø12 alone 0.169 and no bar the span's 0.168).
+  // d = 0.20 - 0.025 - 0.008 = 0.167 in each, a bar fewer never raising
+  // the right end's coefficient.
   EntradaForjadoSitu s = NervioA();
   s.tipo_tramo = 2;
   double vd = 0, antes = 1e9;
@@ -1082,7 +1081,7 @@ TEST(ForjadoUnidireccional, MenosGruposSuperioresNuncaAlejanLaSeccionDelCortante
     s.sup_der = sup;
     const ResultadoForjadoSitu r = CalcForjadoSitu(s);
     ASSERT_TRUE(r.calculado);
-    SCOPED_TRACE(sup[0].activo * 10 + sup[1].activo);
+    SCOPED_TRACE(sup[0].num);
     EXPECT_GE(r.VdCantoDer, vd - 1e-12);
     EXPECT_LE(r.CoefCortante, antes + 1e-12);
     vd = r.VdCantoDer, antes = r.CoefCortante;
@@ -1257,6 +1256,37 @@ TEST(ForjadoUnidireccional, CapacidadDeApoyoEnElBloqueLimite) {
     EXPECT_NEAR(k.MuApoyo, c.MuApoyo, 2e-5) << c.macizado << c.voladizo;
     EXPECT_EQ(k.bloque_limite, c.limite) << c.macizado << c.voladizo;
   }
+}
+
+// A second top layer left off has no bars: over a cantilever's root its
+// length runs past the hogging by its own anchorage only when ticked, so
+// the hidden picker's diameter moves nothing. Floor A with a right
+// cantilever of 1.10 m: the unticked Ø12 and Ø25 read the same length; a
+// ticked Ø25 needs the longer anchorage of the thicker bar (EHE art. 69.5:
+// lb grows with the diameter), so it reads longer than a ticked Ø12.
+TEST(ForjadoUnidireccional, UnaCapaDesmarcadaNoAlargaSuLongitud) {
+  EntradaForjado e = ForjadoA();
+  e.voladizo_der = true, e.long_voladizo_der = 1.10, e.P_voladizo_der = 0.2;
+  double largo[2][2] = {};
+  for (const bool marcada : {false, true})
+    for (const double fi : {12.0, 25.0}) {
+      e.sup_der[1] = GrupoBarras{marcada, 1, fi};
+      const ResultadoForjado r = CalcForjado(e);
+      ASSERT_TRUE(r.calculado);
+      largo[marcada][fi > 12] = r.TxLv[3];
+    }
+  EXPECT_EQ(largo[0][0], largo[0][1]);
+  EXPECT_GT(largo[1][1], largo[1][0]);
+  EntradaForjadoSitu s = NervioA();
+  s.voladizo_der = true, s.long_voladizo_der = 1.10, s.P_voladizo_der = 0.2;
+  double rib[2] = {};
+  for (const double fi : {12.0, 25.0}) {
+    s.sup_der[1] = GrupoBarras{false, 1, fi};
+    const ResultadoForjadoSitu r = CalcForjadoSitu(s);
+    ASSERT_TRUE(r.calculado);
+    rib[fi > 12] = r.TxLv[3];
+  }
+  EXPECT_EQ(rib[0], rib[1]);
 }
 
 }  // namespace zv::forjado::unidireccional

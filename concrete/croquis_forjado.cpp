@@ -175,6 +175,8 @@ void CroquisForjado::Conecta(Formulario& f) {
 
 void CroquisForjado::ChArV_Click(Formulario& f, int i) {
   if (i != 1 && i != 2 && i != 4 && i != 5) return;
+  // The first layer's hidden tick keeps its layer: it is always there.
+  if ((i == 1 || i == 4) && !f("ChArV", i).Visible()) return;
   const bool on = f("ChArV", i).Value() == 1;
   f("LnAv", i).FijaForeColor(on ? si_ : no_);
   f("UCArVig", i).FijaVisible(on);

@@ -40,6 +40,16 @@ GrupoBarras FormForjGrupo(Formulario& f, int i, bool activo) {
 bool FormForjMarcado(Formulario& f, const char* nombre, int i = -1) {
   return f(nombre, i).Value() == 1;
 }
+// A bar group's tick as the window shows it: a tick the options hide (a
+// second layer under a first one left off, the second extra bottom group
+// without the first) counts no bars, whatever it holds; the first top
+// layer over each support (1, 4) is always there, its tick hidden and
+// never read.
+bool FormForjCuenta(Formulario& f, const char* nombre, int i = -1) {
+  const Control& c = f(nombre, i);
+  if (!c.Visible()) return std::string_view(nombre) == "ChArV" && (i == 1 || i == 4);
+  return c.Value() == 1;
+}
 
 void FormForjBarras(Formulario& f, const std::string& marco, int i, int left, int top,
                     const char* n, const char* d, bool visible) {
@@ -627,10 +637,10 @@ void FormForjLeeCroquis(Formulario& f, EntradaForjado& e) {
   e.P_voladizo_izq = LeeCarga(f, 5);
   e.P_voladizo_der = LeeCarga(f, 6);
 
-  e.sup_izq = {FormForjGrupo(f, 1, FormForjMarcado(f, "ChArV", 1)),
-               FormForjGrupo(f, 2, FormForjMarcado(f, "ChArV", 2))};
-  e.sup_der = {FormForjGrupo(f, 4, FormForjMarcado(f, "ChArV", 4)),
-               FormForjGrupo(f, 5, FormForjMarcado(f, "ChArV", 5))};
+  e.sup_izq = {FormForjGrupo(f, 1, FormForjCuenta(f, "ChArV", 1)),
+               FormForjGrupo(f, 2, FormForjCuenta(f, "ChArV", 2))};
+  e.sup_der = {FormForjGrupo(f, 4, FormForjCuenta(f, "ChArV", 4)),
+               FormForjGrupo(f, 5, FormForjCuenta(f, "ChArV", 5))};
   e.inferior[0] = FormForjGrupo(f, 7, true);
   e.inferior[1] = FormForjGrupo(f, 0, FormForjMarcado(f, "ChMas1"));
 }
@@ -660,9 +670,12 @@ void FormForjLeeComun(Formulario& f, const MaterialesGenerales& g, int ehe,
       b.indice_recub >= 0 && !e.recub_no
           ? LeeNumero(std::string_view(f["CmbRecub"].List(b.indice_recub))) / 1000.0
           : 0.0;
-  // To the axis of the largest top bar, whether its layer is on or not.
+  // To the axis of the largest top bar counted: an unticked layer's
+  // picker is hidden and sets nothing.
   double D = 0;
-  for (int i : {1, 2, 4, 5}) D = std::max(D, std::nearbyint(FormForjProp(f, "UCArVig", i, "Diametro")));
+  for (const auto* gs : {&e.sup_izq, &e.sup_der})
+    for (const GrupoBarras& g : *gs)
+      if (g.activo) D = std::max(D, g.diametro);
   e.recub = nominal + D / 2000.0;
   e.recub_nominal = nominal;
   e.escalones = escalones;
@@ -677,13 +690,16 @@ namespace {
 void FormForjLeeUnid(Formulario& f, int unidades, EntradaForjado& e) {
   e.tipo_forjado = f["cmbTipoFor"].ListIndex() + 1;
   e.tipo_tabiqueria = f["Combo1"].ListIndex() + 1;
-  e.inferior[2] = FormForjGrupo(f, 3, FormForjMarcado(f, "ChMas2"));
-  e.positivo_barras = f("OpPosit", 0).Value() != 0;
+  e.inferior[2] = FormForjGrupo(f, 3, FormForjCuenta(f, "ChMas2"));
+  // A prestressed joist or a hollow-core slab hides the bars' options: a
+  // stored element's tick left there gives no bars or stirrups.
+  const auto elegida = [&f](const char* n) { return f(n, 0).Visible() && f(n, 0).Value() != 0; };
+  e.positivo_barras = elegida("OpPosit");
   e.momento_dado = FormForjTexto(f, "TxtQ", 3);
   e.cortante_dado = FormForjTexto(f, "TxtQ", 4);
   e.por_metro = f("OpAncho", 0).Value() != 0;
   e.sistema_si = unidades != 1;
-  e.cortante_armadura = f("OpCort", 0).Value() != 0;
+  e.cortante_armadura = elegida("OpCort");
   e.celosia = f("cmbCercos", 0).ListIndex() == 0;
   e.cercos = {true, std::nearbyint(FormForjProp(f, "UCArCer", 1, "NumBarras")),
               std::nearbyint(FormForjProp(f, "UCArCer", 1, "Diametro"))};

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "core/autocomprobacion.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/formulario.h"
+#include "core/numeros.h"
 #include "core/ventana_elemento.h"
 #include "core/ventana_hormigon.h"
 
@@ -95,8 +97,8 @@ void PuntasConResistencia(Autocomprobacion& a, const std::string& caja) {
 // reinforcement's lever arm 0.9 d carries that end, the deeper section
 // takes more, and the section at d lies further from the face (a joist's
 // typed capacity meets a lighter shear there). The section lies at the
-// thickest top bar drawn, ticked or not (RecubrimientoCortanteCara): one
-// bar fewer or a group unticked leaves d and never raises it.
+// thickest top bar ticked (RecubrimientoCortanteCara): one bar fewer
+// leaves d; a group unticked raises it only where it was the thickest.
 inline constexpr const char* kRazonDiametroSuperiorForjado =
     "a thinner top bar sits higher at the same cover: its end's d grows, and the web's least shear "
     "strength (EHE-08 44.2.3.2.1.2, no steel in it) or the stirrups' 0.9 d grow with it, the "
@@ -134,6 +136,23 @@ void DeclaraSuperioresSobreApoyosForjado(Autocomprobacion& a) {
     a.Pendiente(g, {},
                 "TxtRes2 freed with no condition: to name where Vmin or the stirrups' 0.9 d "
                 "carries the end");
+  // A second layer thicker than the first sets its face's depth: unticked,
+  // the bars left sit higher and the end's d grows (as a thinner bar's).
+  for (int i : {2, 5}) {
+    Autocomprobacion::DatoResistencia* r =
+        a.ResistenciaDeclarada("ChArV(" + std::to_string(i) + ").Value");
+    if (!r) continue;
+    r->suben.push_back("TxtRes2");
+    r->razon += std::string(r->razon.empty() ? "" : "; ") + kRazonDiametroSuperiorForjado;
+    r->CuandoPara("TxtRes2", "bars given as bars, the second layer thicker than the first",
+                  [i](const Formulario& f) {
+                    if (f.Existe("Optdiametro") && f.C("Optdiametro").Value() == 0) return false;
+                    const auto fi = [&f](int k) {
+                      return LeeNumero(std::string_view(f.C("UCArVig", k).Prop("Diametro")));
+                    };
+                    return fi(i) > fi(i - 1);
+                  });
+  }
   for (const char* c : {"ChArV(1)", "ChArV(2)", "ChArV(4)", "ChArV(5)"})
     PuntasConResistencia<V>(a, std::string(c) + ".Value");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "concrete/calc_forjado.h"
@@ -103,6 +104,70 @@ TEST_F(VentanaForjado, ReduccionDeControlYRecubrimientoNO) {
   EXPECT_DOUBLE_EQ(e.fyd, 0.75 * 50000 / 1.15);
   EXPECT_TRUE(e.recub_no);
   EXPECT_EQ(CalcForjado(e).rechazo.msg, kRechazoDurabilidad);
+}
+
+// What the options hide steers nothing: the first top layer over each
+// support is always there (its tick hidden), a layer or extra bottom group
+// whose tick is hidden counts no bars, and an unticked layer's picker sets
+// no cover. Cover "30" (index 3) to the axis of the thickest counted top
+// bar: 0.030 + 0.012/2 = 0.036 m with the shown Ø12, whatever Ø25 the
+// hidden picker holds (0.030 + 0.025/2 = 0.0425 if it were read).
+TEST_F(VentanaForjado, LoOcultoNoCuentaEnNingunaVentana) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> pon;
+    bool izq1, izq2, der1, der2, mas2;
+  };
+  const Caso casos[] = {
+      {"stored with the hidden first ticks off",
+       [](Formulario& f) {
+         f("ChArV", 1).FijaValue(0);
+         f("ChArV", 4).FijaValue(0);
+       },
+       true, false, true, false, false},
+      {"second layer ticked under a hidden tick",
+       [](Formulario& f) {
+         f("ChArV", 2).FijaValue(1).FijaVisible(false);
+         f("ChArV", 5).FijaValue(1);
+       },
+       true, false, true, true, false},
+      {"unticked second layer's picker at 25",
+       [](Formulario& f) { f("UCArVig", 2).FijaProp("Diametro", "25"); }, true, false, true,
+       false, false},
+      {"second extra bottom group ticked while hidden",
+       [](Formulario& f) {
+         if (f.Existe("ChMas2")) f["ChMas2"].FijaValue(1);
+       },
+       true, false, true, false, false},
+      {"second extra bottom group ticked and shown",
+       [](Formulario& f) {
+         if (!f.Existe("ChMas2")) return;
+         f["ChMas1"].FijaValue(1);
+         f["ChMas2"].FijaValue(1).FijaVisible(true);
+       },
+       true, false, true, false, true},
+  };
+  for (const bool unid : {true, false}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(unid ? "joists: " : "ribs: ") + c.que);
+      Formulario f{unid ? "frmForjUnid" : "frmForjSitu"};
+      if (unid) DeclaraForjUnid(f);
+      else DeclaraForjSitu(f);
+      Combos(f, 2, 2, 3);
+      if (unid) f["Combo1"].FijaListIndex(0), f["cmbTipoFor"].FijaListIndex(0);
+      c.pon(f);
+      const EntradaForjado e =
+          unid ? LeeEntradaForjUnid(f, MaterialesGenerales{3, 1, 1}, 2008, 1, kEscalones)
+               : static_cast<EntradaForjado>(
+                     LeeEntradaForjSitu(f, MaterialesGenerales{3, 1, 1}, 2008, kEscalones, "A", 1, 1));
+      EXPECT_EQ(e.sup_izq[0].activo, c.izq1);
+      EXPECT_EQ(e.sup_izq[1].activo, c.izq2);
+      EXPECT_EQ(e.sup_der[0].activo, c.der1);
+      EXPECT_EQ(e.sup_der[1].activo, c.der2);
+      EXPECT_EQ(e.inferior[2].activo, c.mas2 && unid);
+      EXPECT_DOUBLE_EQ(e.recub, 0.036);
+    }
+  }
 }
 
 // What a restored element sets must not be overwritten by the handler of a

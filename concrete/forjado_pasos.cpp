@@ -279,7 +279,7 @@ double RecubrimientoCortanteCara(double nominal, double interior_mm,
                                  std::initializer_list<GrupoBarras> grupos) {
   double fi = 0.0;
   for (const GrupoBarras& g : grupos)
-    if (g.num > 0 && g.diametro > 0) fi = std::max(fi, g.diametro);
+    if (g.activo && g.num > 0 && g.diametro > 0) fi = std::max(fi, g.diametro);
   return nominal + interior_mm / 1000.0 + fi / 2000.0;
 }
 

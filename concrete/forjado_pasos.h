@@ -191,13 +191,12 @@ double RecubrimientoCara(double nominal, double interior_mm,
 
 // Mechanical cover (m) of the shear's section over a support in hogging:
 // the nominal cover, `interior_mm` as RecubrimientoCara's, and half the
-// thickest bar of the face's groups as drawn, ticked or not (a group
-// with bars and a diameter). No arrangement of those groups has its
-// centroid deeper, so d never grows as a group is unticked or a bar taken
-// away: to the centroid of the groups left, unticking a thicker group (or
-// the last one, to the bare nominal cover) moved the section at d away
-// from the face and deepened its capacity, and a joist with fewer top bars
-// read a safer shear. Only a thinner bar drawn raises d.
+// thickest bar of the face's ticked groups (with bars and a diameter).
+// No arrangement of those groups has its centroid deeper, so a bar taken
+// away never deepens d: to the centroid of the groups left, the section
+// at d moved away from the face as a bar went. An unticked group is not
+// there: its picker is hidden and sets no depth; unticking a layer
+// thicker than the one left rightly raises d to the bars that remain.
 double RecubrimientoCortanteCara(double nominal, double interior_mm,
                                  std::initializer_list<GrupoBarras> grupos);
 

@@ -93,10 +93,6 @@ bool FrmForjSitu::EscribeListado(Formulario&, const std::string& ruta, const Dat
 void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   forjado::DeclaraHermanoForjadoExistente<FrmForjSitu>(a, "RHFS");
-  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a top layer's tick the span's situation hides is read: ChArV(1) stepped, TxtRes1 1,61 -> 0,00, TxtRes3 1/1475 -> 1/380");
-  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a hidden top picker's diameter moves the shear: UCArVig(2).Diametro stepped, TxtRes2 0,86 -> 0,84, TxtV(0) 77 -> 80");
   forjado::DeclaraCargasForjado<FrmForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjSitu>(a);
   forjado::DeclaraContinuidadForjado<FrmForjSitu>(a);

@@ -173,16 +173,6 @@ bool FrmForjUnid::EscribeListado(Formulario&, const std::string& ruta, const Dat
 void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   forjado::DeclaraHermanoForjadoExistente<FrmForjUnid>(a, "RHFU");
-  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a top layer's tick the span's situation hides is read: ChArV(1) stepped, TxtRes1 0,66 -> 0,00, TxtRes2 1,26 -> 0,75");
-  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a hidden top picker's diameter moves a length and the shear: UCArVig(2).Diametro stepped, TxLv(2) 1,77 -> 2,47, TxtRes2 1,64 -> 1,60");
-  a.Pendiente("hidden ChMas2", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "the hidden second solid zone's tick moves the deflection: TxtRes3 1/18055 -> 1/19053");
-  a.Pendiente("TxtQ(0)", {}, "no stored floor holds it");
-  a.Pendiente("ChArV(5).Value", {}, "no stored floor ticks the group");
-  a.Pendiente("UCArVig(1).NumBarras", {}, "no stored floor holds bars there");
-  a.Pendiente("UCArVig(4).NumBarras", {}, "no stored floor holds bars there");
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);
   forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);

@@ -234,9 +234,10 @@ TEST_F(FrmForjTest, FloorTypeRearrangesTheInputs) {
   EXPECT_TRUE(f["PcAncho"].Visible());
 }
 
-// Cover "40" with top bars of 12 and 16 mm, the second layer off: the
-// layer still counts, 0.040 + 0.016 / 2 = 0.048 m. "Idem gral." takes the
-// work's grade (HA-25: 2500 t/m2), item 5 is grade 4 (HA-30: 3000 t/m2).
+// Cover "40" with top bars of 12 and 16 mm, the second layer off: its
+// picker is hidden and sets nothing, 0.040 + 0.012 / 2 = 0.046 m; ticked,
+// 0.040 + 0.016 / 2 = 0.048 m. "Idem gral." takes the work's grade (HA-25:
+// 2500 t/m2), item 5 is grade 4 (HA-30: 3000 t/m2).
 TEST_F(FrmForjTest, CoverToTheLargestTopBarAndTheMaterialItems) {
   auto w = Abre<FrmForjUnid>();
   Formulario& f = *w;
@@ -245,8 +246,12 @@ TEST_F(FrmForjTest, CoverToTheLargestTopBarAndTheMaterialItems) {
   f("UCArVig", 2).FijaProp("Diametro", "16");
   const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};
   forjado::EntradaForjado e = forjado::LeeEntradaForjUnid(f, g, EHE, 1, forjado::EscalonesDeObra());
-  EXPECT_NEAR(e.recub, 0.048, 1e-12);
+  EXPECT_NEAR(e.recub, 0.046, 1e-12);
   EXPECT_FALSE(e.sup_izq[1].activo);
+  f("ChArV", 2).UsuarioPulsa();
+  e = forjado::LeeEntradaForjUnid(f, g, EHE, 1, forjado::EscalonesDeObra());
+  EXPECT_NEAR(e.recub, 0.048, 1e-12);
+  EXPECT_TRUE(e.sup_izq[1].activo);
   EXPECT_DOUBLE_EQ(e.fck, 2500);
   f["CmbHorm"].UsuarioElige(5);
   e = forjado::LeeEntradaForjUnid(f, g, EHE, 1, forjado::EscalonesDeObra());

@@ -189,9 +189,10 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // 1.30735; lbII of the d12 at fck 20, the measured 400 being the B 400 S
 // grade (m = 12 x (25/20)^(2/3) = 13.92 -> 14): max(1.4 x 14 x 1.44 =
 // 28.22, 400 x 1.2/14 = 34.29) = 34.29 cm; 0.30 + 1.30735 + 0.169 +
-// 0.34286 = 2.1192 -> 2.12, rounded up; the first layer (Mu 0.9015)
-// carries the root alone: 0.30 + 0.169 + 0.34286 = 0.8119 -> 0.82 (2.11
-// and 0.81 cut down); right 1.35, 0.81.
+// 0.34286 = 2.1192 -> 2.12, rounded up (2.11 cut down); the second layer
+// is unticked, no bars and no anchorage: the cut's 0.57 (ticked, the first
+// layer, Mu 0.9015, carrying the root alone, 0.30 + 0.169 + 0.34286 =
+// 0.8119 -> 0.82); right 1.35, 0.81.
 // The left support carries the root's 0.72068 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
@@ -220,7 +221,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 0.38745, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_TRUE(r.LbCort[1]);
-  const std::array<double, 4> lv = {2.12, 0.82, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.12, 0.57, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 23);
   const auto t = forjado::TextosResultadoForjSitu(r);

@@ -105,10 +105,11 @@ void AplicaPanelRh(forjado::EntradaForjado& f, int unidades, double gammaC, doub
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
   if (e.por_fuerzas) return e.recub_nominal + e.diam_superior / 2000.0;
   double dmax = 0.0;
-  // Whether its group is ticked or not, as the new-design floor window
-  // reads it: a layer switched off still sits where the window draws it.
+  // The layers counted, as the new-design floor window reads them: an
+  // unticked layer's picker is hidden and sets no cover.
   for (const auto* gs : {&e.forjado.sup_izq, &e.forjado.sup_der})
-    for (const auto& g : *gs) dmax = std::max(dmax, g.diametro);
+    for (const auto& g : *gs)
+      if (g.activo) dmax = std::max(dmax, g.diametro);
   return e.recub_nominal + dmax / 2000.0;
 }
 

@@ -120,9 +120,10 @@ FrmRhForjSitu::Lectura FrmRhForjSitu::LeeEntrada(Formulario& f) {
     const DiametrosCuantiaForjadoRh dc = LeeDiametrosCuantiaForjadoRh(f);
     e.diam_inferior = dc.inferior, e.diam_superior = dc.superior;
   } else {
-    const int sup[4] = {1, 2, 4, 5};
-    for (std::size_t k = 0; k < 4; ++k)
-      e.diametros_sup[k] = std::nearbyint(Numero(f("UCArVig", sup[k]).Prop("Diametro")));
+    // The layers counted: an unticked layer's picker is hidden.
+    const forjado::GrupoBarras* sup[4] = {&e.forjado.sup_izq[0], &e.forjado.sup_izq[1],
+                                          &e.forjado.sup_der[0], &e.forjado.sup_der[1]};
+    for (std::size_t k = 0; k < 4; ++k) e.diametros_sup[k] = sup[k]->activo ? sup[k]->diametro : 0.0;
   }
   FactoresPanelRh(Panel(), e);
 
@@ -155,10 +156,6 @@ bool FrmRhForjSitu::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a top layer's tick the span's situation hides is read: ChArV(1) stepped, TxtRes1 0,59 -> 0,00, TxtV(0) 61 -> 69");
-  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a hidden top picker's diameter moves the shear: UCArVig(5).Diametro stepped, TxtRes2 0,91 -> 0,90, TxtV(1) 61 -> 64");
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {0, 1}, {0, 1});
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjSitu&>(v).UltimaEntrada();

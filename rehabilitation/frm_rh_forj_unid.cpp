@@ -180,13 +180,11 @@ bool FrmRhForjUnid::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a top layer's tick the span's situation hides is read: ChArV(4) stepped, TxtRes1 1,10 -> 0,00");
-  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "a hidden top picker's diameter moves the shear: UCArVig(5).Diametro stepped, TxtRes2 3,93 -> 3,77");
-  a.Pendiente("hidden ChMas2", {"TxtRes1", "TxtRes2", "TxtRes3", "TxtV(0)", "TxtV(1)", "TxLv(2)", "TxLv(5)", "avisos"},
-              "the hidden second solid zone's tick is read: TxtRes1 0,08 -> 0,11, TxtRes3 1/8 -> 1/11");
-  a.Pendiente("ChArV(5).Value", {}, "no stored floor ticks the group");
+  a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2", "TxtRes3"},
+              "one Ø máx. superior stands for both supports: a thicker top layer over one "
+              "deepens the other's cover in the capacity mode (rhfu_capas, seed 2, UCArVig(2) "
+              "thicker: TxtRes1 1,31 -> 1,23, TxtRes3 1/510 -> 1/452; rhfu, UCArVig(4) "
+              "thicker: TxtRes2 1,03 -> 0,95)");
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {1}, {0, 1});
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjUnid&>(v).UltimaEntrada();

@@ -214,11 +214,12 @@ TEST_F(RhForjUnidTest, ModeSwitchAndLayerTicksOnTheSketch) {
   for (int i : {0, 1, 2, 4, 7}) EXPECT_TRUE(f("UCArVig", i).Visible()) << i;
   EXPECT_FALSE(f("UCArVig", 5).Visible());
   EXPECT_TRUE(f("UCArCer", 1).Visible());
-  // Unticking the first group (the second off) hides the second's tick.
+  // The first group's tick is hidden and keeps its group: a stored
+  // element's tick left off hides neither it nor the second's tick.
   f("ChArV", 2).UsuarioPulsa();
-  f("ChArV", 1).UsuarioPulsa();
-  EXPECT_FALSE(f("ChArV", 2).Visible());
-  EXPECT_FALSE(f("UCArVig", 1).Visible());
+  f("ChArV", 1).FijaValue(0);
+  EXPECT_TRUE(f("ChArV", 2).Visible());
+  EXPECT_TRUE(f("UCArVig", 1).Visible());
   // Inclined bars show on the mode's half with their lines.
   f["chkBarrasIncl"].UsuarioPulsa();
   EXPECT_TRUE(f("UcArBar45", 0).Visible());
@@ -260,14 +261,17 @@ TEST_F(RhForjUnidTest, StrengthWithADecimalCommaReadsAsWithAPoint) {
 }
 
 // Cover "30" with top bars of 12 (left, on) and 16 mm (right, second layer
-// off): 0.030 + 0.016/2 = 0.038 m; a 25 mm bottom bar changes nothing;
-// with capacities 0.030 + 0.008 = 0.038 m whatever the pickers hold.
-TEST_F(RhForjUnidTest, CoverToHalfTheLargestTopBarTickedOrNot) {
+// off, its picker hidden): 0.030 + 0.012/2 = 0.036 m; ticked, 0.030 +
+// 0.016/2 = 0.038 m; a 25 mm bottom bar changes nothing; with capacities
+// 0.030 + 0.008 = 0.038 m whatever the pickers hold.
+TEST_F(RhForjUnidTest, CoverToHalfTheLargestTopBarTicked) {
   auto w = Abre();
   Formulario& f = *w;
   ASSERT_EQ(f["CmbRecub"].Text(), "30");
   f("UCArVig", 5).FijaProp("Diametro", "16");
   f("UCArVig", 7).FijaProp("Diametro", "25");
+  EXPECT_NEAR(Recub(*w), 0.036, 1e-12);
+  f("ChArV", 5).UsuarioPulsa();
   EXPECT_NEAR(Recub(*w), 0.038, 1e-12);
   f("UCArVig", 5).FijaProp("Diametro", "10");
   EXPECT_NEAR(Recub(*w), 0.036, 1e-12);  // 0.030 + 0.012/2

@@ -94,7 +94,7 @@ TEST(RhForjadoVentana, CapacitiesAndBackRestoreExactlyTheGroupsThatWereOn) {
   EXPECT_FALSE(h.Ve("pctBarrasIncl", 1));
 }
 
-TEST(RhForjadoVentana, SecondLayerLocksTheFirstAndTheFirstHidesTheSecondsTick) {
+TEST(RhForjadoVentana, SecondLayerLocksTheFirstAndTheFirstLayerStaysThere) {
   prueba::ObraDePrueba obra;
   HojaUnid h;
   h.f("ChArV", 5).UsuarioPulsa();
@@ -105,10 +105,12 @@ TEST(RhForjadoVentana, SecondLayerLocksTheFirstAndTheFirstHidesTheSecondsTick) {
   h.f("ChArV", 5).UsuarioPulsa();
   EXPECT_TRUE(h.f("ChArV", 4).Enabled());
   EXPECT_EQ(h.f("LnAv", 5).ForeColor(), h.capas.color_sin_uso);
-  h.f("ChArV", 1).UsuarioPulsa();  // the first left layer off
-  EXPECT_FALSE(h.Ve("ChArV", 2));
-  EXPECT_FALSE(h.Ve("UCArVig", 1));
-  EXPECT_FALSE(h.Ve("TxLv", 1));
+  // The first layer's tick is hidden: the layer is always there, a stored
+  // element's tick left off hides nothing.
+  h.f("ChArV", 1).FijaValue(0);
+  EXPECT_TRUE(h.Ve("ChArV", 2));
+  EXPECT_TRUE(h.Ve("UCArVig", 1));
+  EXPECT_TRUE(h.Ve("TxLv", 1));
 }
 
 TEST(RhForjadoVentana, InCapacitiesATickedTopGroupShowsItsCapacityBox) {

@@ -276,7 +276,11 @@ CapasArmado CapasForjadoUnidRh() {
 }
 
 void AtiendeCapasForjadoUnidRh(Formulario& f, const CapasArmado& capas) {
-  f.On("ChArV", Evento::Click, [&f, &capas](Control& c) { ClickCapa(f, c.Index(), capas); });
+  // The first layer's hidden tick keeps its layer: it is always there.
+  f.On("ChArV", Evento::Click, [&f, &capas](Control& c) {
+    if ((c.Index() == 1 || c.Index() == 4) && !c.Visible()) return;
+    ClickCapa(f, c.Index(), capas);
+  });
 }
 
 void CambiaModoForjadoBidirRh(Formulario& f, const VarianteModoBidirRh& v) {
@@ -382,7 +386,8 @@ std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
   double diam_sup = 0;
   for (const auto& [g, i] : sup) {
     r.emplace_back("txArmVig(" + std::to_string(i) + ")", FormatoLibreUsuario(fuerza(*g)));
-    diam_sup = std::max(diam_sup, g->diametro);
+    // An unticked layer's picker is hidden and sets no depth in bar mode.
+    if (g->activo) diam_sup = std::max(diam_sup, g->diametro);
   }
   double inferior = 0, diam_inf = 0;
   for (int i = 0; i < inferiores && i < static_cast<int>(f.inferior.size()); ++i) {
