@@ -37,8 +37,7 @@ std::string ListForjCoef(double Mu, double Md) {
 // and quasi-permanent deflections with their ratios to twice the
 // cantilever, the length the check compares them with, and the check's
 // own comparisons.
-void ListForjVoladizos(listado::Lineas& L, const ResultadoForjado& r,
-                       const listado::Unidades& u) {
+void ListForjVoladizos(listado::Lineas& L, const ResultadoForjado& r) {
   const FlechaVoladizoForjado* v[2] = {&r.FlechaVueloIzq, &r.FlechaVueloDer};
   const double vuelo[2] = {r.VueloIzq, r.VueloDer};
   bool alguno = false;
@@ -46,7 +45,7 @@ void ListForjVoladizos(listado::Lineas& L, const ResultadoForjado& r,
     if (!v[i]->hay) continue;
     alguno = true;
     L("Tex1", Msg(486 + i));
-    L("Tex1", Msg(78), Msg(361) + FormatoCientifico(v[i]->Ie) + " " + u.M4);
+    L("Tex1", Msg(78), Msg(361) + listado::Inercia(v[i]->Ie));
     L("Tex1", Msg(490), listado::Flecha(v[i]->activa, 2.0 * vuelo[i]));
     L("Tex1", Msg(1131), listado::Flecha(v[i]->casi_permanente, 2.0 * vuelo[i]));
     if (v[i]->activa_excede) L("Tex1", Msg(944), Msg(943));
@@ -188,9 +187,9 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const Result
   L("Tex1", Msg(356),
     r.CantoExento ? Msg(357) + D2(r.Delta1) + Msg(358) + D2(r.Delta2) : Msg(1327));
   if (e.tipo_forjado == kArmado || e.ficha) {
-    L("Tex1", Msg(78), Msg(359) + FormatoCientifico(r.InerciaBruta) + " " + u.M4);
-    L("Tex1", " ", Msg(360) + FormatoCientifico(r.InerciaFisurada) + " " + u.M4);
-    L("Tex1", " ", Msg(361) + FormatoCientifico(r.InerciaEfectiva) + " " + u.M4);
+    L("Tex1", Msg(78), Msg(359) + listado::Inercia(r.InerciaBruta));
+    L("Tex1", " ", Msg(360) + listado::Inercia(r.InerciaFisurada));
+    L("Tex1", " ", Msg(361) + listado::Inercia(r.InerciaEfectiva));
     L("Tex1", Msg(362), listado::Flecha(r.FlechaInstTotal, r.L));
     L("Tex1", Msg(363), listado::Flecha(r.FlechaTotal, r.L));
     L("Tex1", Msg(364), listado::Flecha(r.FlechaActiva, r.L));
@@ -198,7 +197,7 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const Result
     L("Tex1", Msg(1131), listado::Flecha(r.FlechaCasiPermanente, r.L));
     if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
     if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
-    ListForjVoladizos(L, r, u);
+    ListForjVoladizos(L, r);
   }
   L("Tex1", Msg(365), D2(std::trunc(100.0 * r.Delta1 * r.Delta2 * r.L / r.h) / 100.0));
   // The check's own comparison: a depth equal to the minimum is enough.
@@ -286,9 +285,9 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tex1", Msg(74), res.TxtRes2);
 
   L("Tit3", Msg(352));
-  L("Tex1", Msg(78), Msg(359) + FormatoCientifico(r.InerciaBruta) + " " + u.M4);
-  L("Tex1", " ", Msg(360) + FormatoCientifico(r.InerciaFisurada) + " " + u.M4);
-  L("Tex1", " ", Msg(361) + FormatoCientifico(r.InerciaEfectiva) + " " + u.M4);
+  L("Tex1", Msg(78), Msg(359) + listado::Inercia(r.InerciaBruta));
+  L("Tex1", " ", Msg(360) + listado::Inercia(r.InerciaFisurada));
+  L("Tex1", " ", Msg(361) + listado::Inercia(r.InerciaEfectiva));
   L("Tex1", Msg(490), listado::Flecha(r.FlechaActiva, r.L));
   L("Tex1", Msg(1130), listado::Flecha(r.FlechaInstantanea, r.L));
   L("Tex1", Msg(1131), listado::Flecha(r.FlechaTotal, r.L));
@@ -303,7 +302,7 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
   if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
   if (r.flecha_un_cm_excede) L("Tex1", Msg(945), Msg(943));
-  ListForjVoladizos(L, r, u);
+  ListForjVoladizos(L, r);
 
   // Crack widths only where the bars were given.
   if (!e.fisuracion) return;

@@ -72,7 +72,6 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
   ASSERT_TRUE(r.calculado);
   Servicio(r);
   const std::string kg = "kg/cm" + Superindice("2");
-  const std::string m4 = " m" + Superindice("4");
   const std::string mt = " m\xC2\xB7t";
   const std::vector<Linea> esperado = {
       {"Cabe", "", ""},
@@ -129,9 +128,10 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tit3", "M352", ""},
       // delta1 = 1, delta2 = (5/6)^0.25 = 0.9554.
       {"Tex1", "M356", "M357" "1,00" "M358" "0,96"},
-      {"Tex1", "M78", "M359" "1,50 e-04" + m4},
-      {"Tex1", " ", "M360" "4,20 e-05" + m4},
-      {"Tex1", " ", "M361" "9,88 e-05" + m4},
+      // 1.5e-4, 4.2e-5 and 9.876e-5 m4 in cm4 (x 1e8), whole.
+      {"Tex1", "M78", "M359" "15000 cm4"},
+      {"Tex1", " ", "M360" "4200 cm4"},
+      {"Tex1", " ", "M361" "9876 cm4"},
       // trunc(612)/1000 cm; 5/0.00612 = 816.99.
       {"Tex1", "M362", "0,61M83(1/ 816)"},
       {"Tex1", "M363", "1,52M83(1/ 328)"},
@@ -318,7 +318,6 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
   t.control = 2;
   t.cemento = "CEM II";
   const std::string kg = "kg/cm" + Superindice("2");
-  const std::string m4 = " m" + Superindice("4");
   const std::string mt = " m\xC2\xB7t";
   const std::vector<Linea> esperado = {
       {"Cabe", "", ""},
@@ -376,9 +375,10 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M350", "0,00 t."},
       {"Tex1", "M74", "1,18"},
       {"Tit3", "M352", ""},
-      {"Tex1", "M78", "M359" "1,50 e-04" + m4},
-      {"Tex1", " ", "M360" "4,20 e-05" + m4},
-      {"Tex1", " ", "M361" "9,88 e-05" + m4},
+      // 1.5e-4, 4.2e-5 and 9.876e-5 m4 in cm4 (x 1e8), whole.
+      {"Tex1", "M78", "M359" "15000 cm4"},
+      {"Tex1", " ", "M360" "4200 cm4"},
+      {"Tex1", " ", "M361" "9876 cm4"},
       {"Tex1", "M490", "1,30M83(1/ 346)"},
       {"Tex1", "M1130", "0,50M83(1/ 900)"},
       {"Tex1", "M1131", "2,01M83(1/ 223)"},
@@ -490,7 +490,6 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
   const std::string T = "\\f0\\b0\\cf3\\fs20 \\tab ";
   const std::string T3 = "\\f0\\b\\cf3\\fs20 ";
   const std::string kg = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
-  const std::string m4 = "m\\up10\\fs13 4\\up0\\fs20 ";
   // fyk 0.1 x 50000 = 5000 kg/cm2; the forces, capacities and coefficients
   // worked by hand in ListadoForjUnid.ArmadoAisladoEnUnidadesTecnicas.
   const std::string esperado =
@@ -541,9 +540,9 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Coeficiente de seguridad:\\tab 2,03\\par\r\n" +
       T3 + "Canto m\\'ednimo y flechas\\par\r\n" +
       T + "Canto m\\'ednimo (EHE art. 50.2.2.1):\\tab d1 = 1,00   d2 = 0,96\\par\r\n" +
-      T + "Inercias:\\tab bruta: 1,50 e-04 " + m4 + "\\par\r\n" +
-      T + " \\tab fisurada: 4,20 e-05 " + m4 + "\\par\r\n" +
-      T + " \\tab equivalente: 9,88 e-05 " + m4 + "\\par\r\n" +
+      T + "Inercias:\\tab bruta: 15000 cm4\\par\r\n" +
+      T + " \\tab fisurada: 4200 cm4\\par\r\n" +
+      T + " \\tab equivalente: 9876 cm4\\par\r\n" +
       T + "Flecha instant\\'e1nea:\\tab 0,61 cm  (1/ 816)\\par\r\n" +
       T + "Flecha total:\\tab 1,52 cm  (1/ 328)\\par\r\n" +
       T + "Flecha activa:\\tab 1,01 cm  (1/ 493)\\par\r\n" +

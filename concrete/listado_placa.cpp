@@ -96,8 +96,8 @@ void CuerpoListadoPlaca(listado::Lineas& L, const EntradaPlaca& e, const Resulta
   L("Tex1", Msg(74), res.TxtRes2);
 
   L("Tit3", Msg(352));
-  L("Tex1", Msg(78), Msg(359) + FormatoCientifico(r.InerciaBruta) + " " + u.M4 + por_metro);
-  L("Tex1", " ", Msg(360) + FormatoCientifico(r.InerciaFisurada) + " " + u.M4 + por_metro);
+  L("Tex1", Msg(78), Msg(359) + listado::Inercia(r.InerciaBruta) + por_metro);
+  L("Tex1", " ", Msg(360) + listado::Inercia(r.InerciaFisurada) + por_metro);
   L("Tex1", Msg(362), TextoFlechaPlaca(r.FlechaInstantanea, r.LuzMenor));
   L("Tex1", Msg(363), TextoFlechaPlaca(r.FlechaTotal, r.LuzMenor));
   L("Tex1", Msg(364), TextoFlechaPlaca(r.FlechaActiva, r.LuzMenor));

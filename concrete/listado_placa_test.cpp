@@ -18,6 +18,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
@@ -31,7 +32,6 @@ using listado::Linea;
 using namespace paneles;
 
 const std::string kKgCm2 = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
-const std::string kM4 = "m\\up10\\fs13 4\\up0\\fs20 ";
 const std::string kMt = "m\xC2\xB7t";
 const std::string kMkN = "m\xC2\xB7kN";
 
@@ -154,11 +154,10 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
   };
   for (std::size_t i = 0; i < resto.size(); ++i) EXPECT_EQ(v[11 + i], resto[i]) << 11 + i;
   std::size_t k = 11 + resto.size();
-  // Inertias of the last band in m4, in scientific form.
+  // Inertias of the last band in cm4, as every listing.
   EXPECT_EQ(v[k].texto, "M78");
-  EXPECT_EQ(v[k].texto2, "M359" + FormatoCientifico(r_.InerciaBruta) + " " + kM4);
-  EXPECT_EQ(v[k + 1],
-            (Linea{"Tex1", " ", "M360" + FormatoCientifico(r_.InerciaFisurada) + " " + kM4}));
+  EXPECT_EQ(v[k].texto2, "M359" + listado::Inercia(r_.InerciaBruta));
+  EXPECT_EQ(v[k + 1], (Linea{"Tex1", " ", "M360" + listado::Inercia(r_.InerciaFisurada)}));
   EXPECT_EQ(v[k + 2], (Linea{"Tex1", "M362", TextoFlechaPlaca(r_.FlechaInstantanea, 6.0)}));
   EXPECT_EQ(v[k + 3], (Linea{"Tex1", "M363", TextoFlechaPlaca(r_.FlechaTotal, 6.0)}));
   EXPECT_EQ(v[k + 4], (Linea{"Tex1", "M364", TextoFlechaPlaca(r_.FlechaActiva, 6.0)}));
@@ -300,8 +299,8 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   EXPECT_EQ(*Busca(v, "M1099"), (Linea{"Tex1", "M1099", F}));
   EXPECT_EQ(Busca(v, "M342")->texto2, S("7#92 ") + kMt);
   EXPECT_EQ(Busca(v, "M344")->texto2, S("13#19 ") + kMt);
-  EXPECT_EQ(Busca(v, "M78")->texto2,
-            "M359" + FormatoCientifico(r_.InerciaBruta) + " " + kM4 + "/m");
+  // The gross inertia per metre in cm4 (the check's, steel counted).
+  EXPECT_EQ(Busca(v, "M78")->texto2, "M359" + listado::Inercia(r_.InerciaBruta) + "/m");
   EXPECT_EQ(Busca(v, "M390")->texto2, S("35#29"));
   EXPECT_EQ(Busca(v, "M392")->texto2, S("35#29"));
   // Deflections and stresses carry no "/m".

@@ -17,44 +17,24 @@ namespace zv {
 
 namespace {
 
-// A ratio beyond ten million is printed as "no deflection" rather than as
-// a number nobody can read.
-constexpr double kRelacionSinFlecha = 10000000.0;
-
 using listado::D2;
 using listado::E0;
+using listado::Flecha;
 using listado::Lineas;
 using listado::Metros;
 using listado::R2;
 using listado::T2;
 
-// The inertia lines of a deflection block: in cm4 where the span's block
-// of the listing has them so, else in m4.
-void ListadoVigaInercias(Lineas& L, double bruta, double fisurada, double equivalente, bool cm4,
-                         const std::string& m4) {
-  if (cm4) {
-    L("Tex1", Msg(489), Msg(359) + "    " + E0(bruta * 100000000.0) + " cm4");
-    L("Tex1", " ", Msg(360) + E0(fisurada * 100000000.0) + " cm4");
-    L("Tex1", " ", Msg(361) + "    " + E0(equivalente * 100000000.0) + " cm4");
-  } else {
-    L("Tex1", Msg(489), Msg(359) + FormatoCientifico(bruta) + " " + m4);
-    L("Tex1", " ", Msg(360) + FormatoCientifico(fisurada) + " " + m4);
-    L("Tex1", " ", Msg(361) + FormatoCientifico(equivalente) + " " + m4);
-  }
-}
-
-// The deflection block of a cantilever: inertias as the span's block has
-// them; the deflections' ratios to 2a, the length the check compares them
-// with (a tip passes 2a/300, not a/300); comfort and appearance whatever the
+// The deflection block of a cantilever: inertias in cm4 as the span's; the
+// deflections' ratios to 2a, the length the check compares them with (a tip
+// passes 2a/300, not a/300); comfort and appearance whatever the
 // partitions, the 1 cm line only where there are partitions to protect; the
 // tip's verdict.
 void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
                          const ResultadoViga::FlechaVoladizo& v, double Lc, double esbeltez_lim,
-                         const std::string& etiqueta, bool tabiques, const std::string& m4,
-                         bool cm4) {
-  using listado_viga::Flecha;
+                         const std::string& etiqueta, bool tabiques) {
   L("Tit3", titulo);
-  ListadoVigaInercias(L, v.InerciaBruta, v.InerciaFis, v.InerciaEq, cm4, m4);
+  listado::Inercias(L, v.InerciaBruta, v.InerciaFis, v.InerciaEq);
   const double Lr = v.LongReferencia;
   L("Tex1", Msg(490), Flecha(v.FlechaActiva, Lr));
   L("Tex1", Msg(1130), Flecha(v.FlechaConfort, Lr));
@@ -95,18 +75,6 @@ namespace listado_viga {
 Contexto CreaContexto(const EntradaViga& e, const ResultadoViga& r, const TextosVentanaViga& t,
                       int ehe, int unidades) {
   return Contexto{e, r, t, ehe, unidades, listado::UnidadesDeSistema(unidades)};
-}
-
-std::string Flecha(double f, double l) {
-  std::string s = D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
-  const double rel = f == 0.0 ? kRelacionSinFlecha : l / f;
-  if (rel < kRelacionSinFlecha) {
-    const double n = std::trunc(rel);
-    s += "(1/" + std::string(n >= 0.0 ? " " : "") + FormatoLibre(n) + ")";
-  } else {
-    s += Msg(81);
-  }
-  return s;
 }
 
 void DatosGeneralesViga(Lineas& L, const Contexto& c, bool fck_entero) {
@@ -282,8 +250,7 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   const double Lv = r.LuzViga;
   const double S = Lv / r.CantoUtil;
   L("Tit3", Msg(107));
-  ListadoVigaInercias(L, r.InerciaBruta, r.InerciaFisurada, r.InerciaEquivalente,
-                      forma == FormaFlechaVano::Continua, c.u.M4);
+  listado::Inercias(L, r.InerciaBruta, r.InerciaFisurada, r.InerciaEquivalente);
   L("Tex1", Msg(490), Flecha(r.FlechaActiva, Lv));
   L("Tex1", Msg(1130), Flecha(r.FlechaConfort, Lv));
   L("Tex1", Msg(1131), Flecha(r.FlechaApariencia, Lv));
@@ -305,17 +272,16 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   if (f.un_cm) L("Tex1", Msg(945), Msg(1216));
 }
 
-void FlechaVoladizos(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
+void FlechaVoladizos(Lineas& L, const Contexto& c) {
   const ResultadoViga& r = c.r;
   const bool tabiques = c.e.particion < 2;
   const std::string etiqueta = ListadoVigaEtiquetaEsbeltez(c);
-  const bool cm4 = forma == FormaFlechaVano::Continua;
   if (c.voladizo_izq())
     ListadoVigaVoladizo(L, Msg(920), r.VolIzq, r.LuzVigaIzq, r.EsbeltezLimVolIzq, etiqueta,
-                        tabiques, c.u.M4, cm4);
+                        tabiques);
   if (c.voladizo_der())
     ListadoVigaVoladizo(L, Msg(921), r.VolDer, r.LuzVigaDer, r.EsbeltezLimVolDer, etiqueta,
-                        tabiques, c.u.M4, cm4);
+                        tabiques);
 }
 
 void Fisuracion(Lineas& L, const Contexto& c) {
@@ -350,7 +316,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   Flexion(L, c);
   Cortante(L, c);
   FlechaVano(L, c, FormaFlechaVano::Continua);
-  FlechaVoladizos(L, c, FormaFlechaVano::Continua);
+  FlechaVoladizos(L, c);
   Fisuracion(L, c);
   AvisosYFin(L, c);
   return L.v;

@@ -32,10 +32,6 @@ struct Contexto {
 Contexto CreaContexto(const EntradaViga& e, const ResultadoViga& r, const TextosVentanaViga& t,
                       int ehe, int unidades);
 
-// A deflection in cm (cut to thousandths) and its ratio "(1/ n)" to the
-// length, or Msg(81) when there is no ratio worth printing.
-std::string Flecha(double f, double l);
-
 // Heading, general data and materials (fck whole in the regular beam's);
 // an existing beam's measured strengths with no grade, cement or control.
 void DatosGeneralesViga(listado::Lineas& L, const Contexto& c, bool fck_entero = false);
@@ -57,15 +53,15 @@ void Flexion(listado::Lineas& L, const Contexto& c);
 // beam's coefficient.
 void Cortante(listado::Lineas& L, const Contexto& c);
 
-// How the span's deflection block prints its inertias: the continuous beam
-// in cm4 with its total-deflection line; the regular beam in the unit
-// system's m4, without it; the existing beam in m4 with it. Only the
-// regular beam's summaries count a deflection equal to its limit as within.
+// Which span's deflection block: the continuous and existing beams print
+// the total-deflection line, the regular beam does not; the inertias are in
+// cm4 in all three. Only the regular beam's summaries count a deflection
+// equal to its limit as within.
 enum class FormaFlechaVano { Continua, Regular, Existente };
 void FlechaVano(listado::Lineas& L, const Contexto& c, FormaFlechaVano forma);
 // The deflection blocks of the cantilevers, left before right: their
-// inertias as the span's block (`forma`) prints them, their ratios to 2a.
-void FlechaVoladizos(listado::Lineas& L, const Contexto& c, FormaFlechaVano forma);
+// inertias in cm4 as the span's, their ratios to 2a.
+void FlechaVoladizos(listado::Lineas& L, const Contexto& c);
 // Crack widths against the exposure's limit.
 void Fisuracion(listado::Lineas& L, const Contexto& c);
 // Every warning in the check's order (or Msg(84)), then the closing line.

@@ -22,7 +22,7 @@ std::vector<LineaListadoViga> Listado_vigas_Reg(const EntradaVigaReg& er,
   CocientesFlexionViga(L, r);
   Cortante(L, c);
   FlechaVano(L, c, FormaFlechaVano::Regular);
-  FlechaVoladizos(L, c, FormaFlechaVano::Regular);
+  FlechaVoladizos(L, c);
   Fisuracion(L, c);
   AvisosYFin(L, c);
   return L.v;

@@ -31,7 +31,6 @@ using prueba::VigaRegPlanta;
 
 const std::string kRegKgCm2 = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
 const std::string kRegNmm2 = "N/mm\\up10\\fs13 2\\up0\\fs20 ";
-const std::string kRegM4 = "m\\up10\\fs13 4\\up0\\fs20 ";
 const std::string kRegMt = "m\xC2\xB7t";
 const std::string kRegMkN = "m\xC2\xB7kN";
 
@@ -103,7 +102,8 @@ void ComparaReg(const std::vector<L>& obtenido, const std::vector<L>& esperado) 
 // more: face 12.0 + 1.35*0.012 = 12.0162 -> 12.02, at d 11.0658 -> 11.07,
 // 11.8782/11.0658 = 1.07342, held to three decimals (1.073): 1.07, the
 // beam's too.
-// Span: Ib = 0.30*0.393^3/12 = 1.5175e-3 m4; L/d = 5/0.352 = 14.2045 -> 14.20
+// Span: Ib = 0.30*0.393^3/12 = 1.517461e-3 m4 = 151746.1 cm4, in cm4 as the
+// continuous beam prints it (not "1,52 e-03 m4"); L/d = 5/0.352 = 14.2045 -> 14.20
 // (cut); limit 1.5*11.82035*50000/40000 = 22.1631 -> 22.16, passes.
 TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
   VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
@@ -170,7 +170,7 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M484", "1#11"},
                  {"Tex1", "M488", "1#07"},
                  {"Tit3", "M107", ""},
-                 {"Tex1", "M489", "M3591#52 e-03 " + kRegM4},
+                 {"Tex1", "M489", "M359    151746 cm4"},
              }));
 }
 
@@ -293,7 +293,8 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
 
 // The value forms and the conditions of the deflection, cracking and
 // cantilever lines, on beam (a)'s listing with values set by hand:
-// R2 1.236 -> 1.24, 1.234 -> 1.23, 2 -> 2; the span's inertias in m4 and no
+// R2 1.236 -> 1.24, 1.234 -> 1.23, 2 -> 2; the span's inertias in cm4
+// (1.5175e-3, 4.5e-4, 8.0e-4 m4 = 151750, 45000, 80000 cm4) and no
 // total-deflection line; a deflection of 0 and one of L/1.25e7 print M81; L/f
 // = 412.7 prints "(1/ 412)" (5/412.7 = 0.0121153 m -> 1.21 cm); an active
 // deflection equal to its limit writes no M944 line and counts as within it
@@ -334,9 +335,9 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
              Esperado({{"Tex1", "M475", "1#24"}, {"Tex1", "M476", "1#23"}, {"Tex1", "M477", "2"}}));
   ComparaReg(Tramo(l, "Tit3", "M107", 13),
              Esperado({{"Tit3", "M107", ""},
-                       {"Tex1", "M489", "M3591#52 e-03 " + kRegM4},
-                       {"Tex1", " ", "M3604#50 e-04 " + kRegM4},
-                       {"Tex1", " ", "M3618#00 e-04 " + kRegM4},
+                       {"Tex1", "M489", "M359    151750 cm4"},
+                       {"Tex1", " ", "M36045000 cm4"},
+                       {"Tex1", " ", "M361    80000 cm4"},
                        {"Tex1", "M490", "1#25M83(1/ 400)"},
                        {"Tex1", "M1130", "0#00M83M81"},
                        {"Tex1", "M1131", "1#21M83(1/ 412)"},
@@ -366,11 +367,12 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
   // Ratios to 2a = 4.00, the length the check compares: 4/0.0041234 =
   // 970.1, 4/0.0121234 = 329.9, 4/0.0012345 = 3240.2; comfort fails
   // 2a/350 = 0.011429 (CTE), the active deflection passes 2a/400 and 1 cm.
+  // The tip's inertias in cm4 as the span's: 1e-3 m4 = 100000 cm4.
   ComparaReg(Tramo(l, "Tit3", "M921", 14),
              Esperado({{"Tit3", "M921", ""},
-                       {"Tex1", "M489", "M3591#00 e-03 " + kRegM4},
-                       {"Tex1", " ", "M3601#00 e-03 " + kRegM4},
-                       {"Tex1", " ", "M3611#00 e-03 " + kRegM4},
+                       {"Tex1", "M489", "M359    100000 cm4"},
+                       {"Tex1", " ", "M360100000 cm4"},
+                       {"Tex1", " ", "M361    100000 cm4"},
                        {"Tex1", "M490", "0#41M83(1/ 970)"},
                        {"Tex1", "M1130", "1#21M83(1/ 329)"},
                        {"Tex1", "M1131", "0#12M83(1/ 3240)"},
@@ -400,14 +402,15 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
 // 0.214286, sF 0.142857.
 //   active 2.74680e-4 x 0.903261 x 0.285714 - 0.054551 x (1.722609 x
 //   0.214286 + 0.142857) = 7.089e-5 - 0.027929 = -0.027859 m (-2.79 cm,
-//   2/-0.027859 = -71.8: 1/-71); comfort own sP + u (sQ + sF) = 7.848e-5 -
-//   0.019482 = -0.019404 (-1.94 cm, 1/-103); appearance (1 + 2 lambda)(own
-//   sP + u sQ) = 2.806522 x (7.848e-5 - 0.011690) = -0.032587 (-3.26 cm,
-//   1/-61). Each line shows the arrangement of larger magnitude with its
-//   sign, its ratio over 2 Lc = 2.00 signed as it. The rise fails the
+//   2/0.027859 = 71.8: 1/ 71); comfort own sP + u (sQ + sF) = 7.848e-5 -
+//   0.019482 = -0.019404 (1.94 cm up, 1/ 103); appearance (1 + 2 lambda)(own
+//   sP + u sQ) = 2.806522 x (7.848e-5 - 0.011690) = -0.032587 (3.26 cm up,
+//   1/ 61). Each line shows the arrangement of larger magnitude, its size
+//   "hacia arriba" (M2590) and its ratio over 2 Lc = 2.00 as a reader
+//   compares it with a limit, never "-2,79 cm (1/-71)". The rise fails the
 //   active limit 2 Lc/400, comfort and appearance over 2 Lc (/350, /300)
 //   and the 1 cm line: each warns.
-TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
+TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanSaysItRises) {
   EntradaVigaReg e = prueba::VigaRegVoladizoSube();
   e.GiroFlechaUso = prueba::GiroUsoPorticoSube(6.0, 25, 0.5 / 0.7);
   const ResultadoVigaReg r = Calc_viga_reg(e, prueba::VigaRegPlantaUso(), 2008, kSistemaTecnico);
@@ -415,9 +418,9 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanShowsItsSign) {
   const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
   ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
-             Esperado({{"Tex1", "M490", "-2#79M83(1/-71)"},
-                       {"Tex1", "M1130", "-1#94M83(1/-103)"},
-                       {"Tex1", "M1131", "-3#26M83(1/-61)"}}));
+             Esperado({{"Tex1", "M490", "2#79M2590(1/ 71)"},
+                       {"Tex1", "M1130", "1#94M2590(1/ 103)"},
+                       {"Tex1", "M1131", "3#26M2590(1/ 61)"}}));
   // The tip's verdicts: the active limit and the 1 cm line (EHE), comfort
   // and appearance (CTE) all fail.
   EXPECT_EQ(Tramo(l, "Tex1", "M1323", 1).size(), 1u);
@@ -522,7 +525,6 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
   const std::string T = "\\f0\\b0\\cf3\\fs20 \\tab ";
   const std::string T3 = "\\f0\\b\\cf3\\fs20 ";
   const std::string kg = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
-  const std::string m4 = " m\\up10\\fs13 4\\up0\\fs20 ";
   // The right end, less hogging, with the redistributed law's 0.0162 t
   // more (BeamAUpToTheSpanDeflection): 12,02 and 11,07, coefficient 1,07.
   const auto cortante = [&](const std::string& cara, const std::string& canto) {
@@ -581,9 +583,9 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Coeficiente de seguridad a cortante:\\tab 1,11\\par\r\n" +
       T + "Coeficiente de seguridad a cortante de la viga:\\tab 1,07\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
-      T + "Inercias:\\tab bruta: 1,52 e-03" + m4 + "\\par\r\n" +
-      T + " \\tab fisurada: 4,50 e-04" + m4 + "\\par\r\n" +
-      T + " \\tab equivalente: 8,00 e-04" + m4 + "\\par\r\n" +
+      T + "Inercias:\\tab bruta:     151750 cm4\\par\r\n" +
+      T + " \\tab fisurada: 45000 cm4\\par\r\n" +
+      T + " \\tab equivalente:     80000 cm4\\par\r\n" +
       T + "Flecha activa:\\tab 0,41 cm  (1/ 1211)\\par\r\n" +
       T + "Flecha instant\\'e1nea (confort):\\tab 0,31 cm  (1/ 1600)\\par\r\n" +
       T + "Flecha diferida (apariencia):\\tab 0,65 cm  (1/ 764)\\par\r\n" +

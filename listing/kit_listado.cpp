@@ -25,12 +25,30 @@ std::string Corto(double v) {
 std::string Local(double v) { return FormatoLibreUsuario(v); }
 
 std::string Flecha(double f, double luz) {
-  std::string s = D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
+  if (SinFlecha(f, luz)) return D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83) + Msg(81);
+  // A lifted tip is no negative length: its size, the direction in words,
+  // and the ratio a reader compares with a limit.
+  const bool arriba = f < 0.0;
+  std::string s =
+      D2(std::trunc(100000.0 * std::fabs(f)) / 1000.0) + (arriba ? Msg(2590) : Msg(83));
   // A deflection beyond its span fails any limit: "(1/ <1)", never "(1/ 0)".
-  if (!SinFlecha(f, luz))
-    s += luz / std::fabs(f) < 1.0 ? "(1/ <1)" : "(1/" + Corto(std::trunc(luz / f)) + ")";
-  else s += Msg(81);
+  const double rel = luz / std::fabs(f);
+  s += rel < 1.0 ? "(1/ <1)" : "(1/" + Corto(std::trunc(rel)) + ")";
   return s;
+}
+
+std::string Inercia(double m4) {
+  // Whole cm4 as the section boxes take them; below 100 cm4 (a small
+  // profile's minor axis, a lintel's) a whole figure would keep one or two
+  // digits, so two decimals as the catalogues give them.
+  const double cm4 = m4 * 100000000.0;
+  return (std::fabs(cm4) < 100.0 ? D2(cm4) : E0(cm4)) + " cm4";
+}
+
+void Inercias(Lineas& L, double bruta, double fisurada, double equivalente) {
+  L("Tex1", Msg(489), Msg(359) + "    " + Inercia(bruta));
+  L("Tex1", " ", Msg(360) + Inercia(fisurada));
+  L("Tex1", " ", Msg(361) + "    " + Inercia(equivalente));
 }
 
 std::string Unidades::Lineal(double v) const { return D2(v * FactCargaLin) + " " + CargaLin; }

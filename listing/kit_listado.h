@@ -51,8 +51,17 @@ std::string Corto(double v);
 std::string Local(double v);
 // A deflection in cm, cut to thousandths, and its ratio to the span as
 // "(1/ n)"; no deflection, or a ratio of ten million or more, prints
-// Msg(81) in place of the ratio.
+// Msg(81) in place of the ratio. An upward one (a tip lifted by its
+// span) prints its size and says so: "0,43 cm hacia arriba (1/ 510)".
 std::string Flecha(double f, double luz);
+
+// A second moment of area (held in m4) in cm4, whole (two decimals below
+// 100 cm4): every listing gives inertias in the one unit the section boxes
+// take.
+std::string Inercia(double m4);
+// The inertias of a deflection block: gross, cracked and equivalent (m4),
+// under Msg(489).
+void Inercias(Lineas& L, double bruta, double fisurada, double equivalente);
 
 // Unit texts and factors (from t, m) of a unit system: 1 technical, anything
 // else SI. A value, so that writing a listing never changes the builder's

@@ -4,6 +4,7 @@
 
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "tests/support/pack_espanol.h"
 
 namespace zv::listado {
 namespace {
@@ -44,10 +45,50 @@ TEST_F(KitListado, FlechaEnCentimetrosYSuRelacion) {
   EXPECT_EQ(Flecha(0.0, 5.0), "0,00" + Msg(83) + Msg(81));
   // Beyond its span (5 / 10 = 0.5): fails any limit, never "(1/ 0)".
   EXPECT_EQ(Flecha(10.0, 5.0), "1000,00" + Msg(83) + "(1/ <1)");
-  // One that rises keeps its ratio, signed as the deflection: 5/0.001.
-  EXPECT_EQ(Flecha(-0.001, 5.0), "-0,10" + Msg(83) + "(1/-5000)");
+  // One that rises (a lifted tip) prints its size and says so, with the
+  // ratio a reader compares with a limit: 0.001 m = 0.10 cm, 5/0.001 = 5000;
+  // 0.0043 m on 2a = 2.2 m: 0.43 cm, 2.2/0.0043 = 511.6 -> 511.
+  EXPECT_EQ(Flecha(-0.001, 5.0), "0,10" + Msg(2590) + "(1/ 5000)");
+  {
+    const prueba::PackEspanol pack;  // the shipped wording
+    EXPECT_EQ(Flecha(-0.0043, 2.2), "0,43 cm hacia arriba  (1/ 511)");
+  }
+  // Lifted beyond its length fails as one that sags does: 5/10 = 0.5.
+  EXPECT_EQ(Flecha(-10.0, 5.0), "1000,00" + Msg(2590) + "(1/ <1)");
+  // A lift too small to read has no ratio and no direction: 5/4.9e-7 >= 1e7.
+  EXPECT_EQ(Flecha(-4.9e-7, 5.0), "0,00" + Msg(83) + Msg(81));
   // 5/4.9e-7 = 1.02e7 >= 1e7.
   EXPECT_EQ(Flecha(4.9e-7, 5.0), "0,00" + Msg(83) + Msg(81));
+}
+
+// Every inertia of every listing in cm4 (1 m4 = 1e8 cm4), in SI and
+// technical works alike.
+TEST_F(KitListado, InerciasEnCm4) {
+  struct Caso {
+    double m4;
+    const char* texto;
+  } casos[] = {
+      // 0.30 x 0.393^3 / 12 = 1.517461e-3 m4 = 151746.1 cm4
+      {0.30 * 0.393 * 0.393 * 0.393 / 12.0, "151746 cm4"},
+      // 0.20 x 0.50^3 / 12 = 2.083333e-3 m4 = 208333.3 cm4
+      {0.20 * 0.50 * 0.50 * 0.50 / 12.0, "208333 cm4"},
+      // 0.10 x 0.10^3 / 12 = 8.333e-6 m4 = 833.3 cm4
+      {0.10 * 0.10 * 0.10 * 0.10 / 12.0, "833 cm4"},
+      // 0.04 x 0.06^3 / 12 = 7.2e-7 m4 = 72 cm4: two decimals below 100
+      {0.04 * 0.06 * 0.06 * 0.06 / 12.0, "72,00 cm4"},
+      // 8.49 cm4 (a small profile's minor axis) = 8.49e-8 m4
+      {8.49e-8, "8,49 cm4"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Inercia(c.m4), c.texto) << c.m4;
+  // The deflection block: gross, cracked, equivalent under Msg(489).
+  Lineas L;
+  Inercias(L, 0.30 * 0.50 * 0.50 * 0.50 / 12.0, 9.1995e-4, 1.47841e-3);
+  ASSERT_EQ(L.v.size(), 3u);
+  // 0.3 x 0.5^3 / 12 = 3.125e-3 m4 = 312500 cm4
+  EXPECT_EQ(L.v[0].texto, Msg(489));
+  EXPECT_EQ(L.v[0].texto2, Msg(359) + "    312500 cm4");
+  EXPECT_EQ(L.v[1].texto2, Msg(360) + "91995 cm4");
+  EXPECT_EQ(L.v[2].texto2, Msg(361) + "    147841 cm4");
 }
 
 TEST_F(KitListado, UnidadesPorSistemaSinTocarLasGlobales) {

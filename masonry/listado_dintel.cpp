@@ -121,8 +121,8 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       }
       L("Tex1", Msg(115), listado::D2(r.AnchoApoyo * 100) + " cm.");
       L("Tex1", Msg(116), FormatoCientifico(r.AreaDintel) + " " + u.M2);
-      L("Tex1", Msg(117), FormatoCientifico(r.InerciaDintelX) + " " + u.M4);
-      L("Tex1", Msg(118), FormatoCientifico(r.InerciaDintelY) + " " + u.M4);
+      L("Tex1", Msg(117), listado::Inercia(r.InerciaDintelX));
+      L("Tex1", Msg(118), listado::Inercia(r.InerciaDintelY));
       L("Tit3", Msg(104));
       L("Tex1", Msg(1090), Momento(r.MomentoVano));
       L("Tex1", Msg(105), Momento(r.MomentoResistente));

@@ -158,8 +158,8 @@ TEST_P(ListadoDintelPrueba, SteelNamedAndUserDefinedProfiles) {
   const std::vector<Ln> cola = {
       {"Tex1", "M115", "12#80 cm."},             // the two flanges 2·6.4 bear on 24 cm
       {"Tex1", "M116", "2#64 e-03 " + u.M2},  // 26.40 cm2
-      {"Tex1", "M117", "6#36 e-06 " + u.M4},  // 636 cm4
-      {"Tex1", "M118", "5#54 e-07 " + u.M4},  // 55.4 cm4
+      {"Tex1", "M117", "636 cm4"},     // as given, in cm4
+      {"Tex1", "M118", S("55#40 cm4")},  // two decimals below 100 cm4
       {"Tit3", "M104", ""},
       {"Tex1", "M1090", "0#88" + m},     // Md 0.883607
       {"Tex1", "M105", "2#78" + m},      // 26190.48 · 1.06e-4 = 2.77619

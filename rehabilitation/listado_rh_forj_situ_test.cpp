@@ -258,11 +258,13 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M942", "M943"},
       {"Tex1", "M945", "M943"},
       // The left cantilever's tip (see RhForjSituTextos): lifted -0.5589
-      // cm beyond 2 x 1.10/400, -0.6668 cm within 2 x 1.10/300.
+      // cm beyond 2 x 1.10/400, -0.6668 cm within 2 x 1.10/300: their sizes
+      // "hacia arriba" (M2590), 2.2/0.005589 = 393.6 and 2.2/0.006668 =
+      // 329.9.
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      {"Tex1", "M490", "-0#56M83(1/-393)"},
-      {"Tex1", "M1131", "-0#67M83(1/-329)"},
+      {"Tex1", "M490", "0#56M2590(1/ 393)"},
+      {"Tex1", "M1131", "0#67M2590(1/ 329)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M2183", ""},
   };

@@ -15,6 +15,7 @@
 
 #include "core/globales.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 #include "listing/lector_rtf.h"
 #include "rehabilitation/calc_rh_placa_prueba.h"
 #include "tests/support/carpeta_temporal.h"
@@ -30,7 +31,6 @@ using placa::kSoportesX;
 
 const std::string kMt = "m\xC2\xB7t";
 const std::string kMkN = "m\xC2\xB7kN";
-const std::string kM4 = "m\\up10\\fs13 4\\up0\\fs20 ";
 
 placa::TextosVentanaPlaca TextosRh() {
   placa::TextosVentanaPlaca t;
@@ -58,11 +58,12 @@ class ListadoRhPlaca : public prueba::ListadoMarcadoPrueba {
     return CuerpoListado_Losa(e, r_, TextosRh());
   }
   // The deflection and inertia rows: their numbers are the check's
-  // (calc_rh_placa_test.cpp), their form the panel listing's.
+  // (calc_rh_placa_test.cpp), their form the panel listing's (inertias in
+  // cm4 as every listing).
   std::vector<Linea> Flechas(const std::string& por_metro) const {
     return {{"Tit3", "M352", ""},
-            {"Tex1", "M78", "M359" + FormatoCientifico(r_.InerciaBruta) + " " + kM4 + por_metro},
-            {"Tex1", " ", "M360" + FormatoCientifico(r_.InerciaFisurada) + " " + kM4 + por_metro},
+            {"Tex1", "M78", "M359" + listado::Inercia(r_.InerciaBruta) + por_metro},
+            {"Tex1", " ", "M360" + listado::Inercia(r_.InerciaFisurada) + por_metro},
             {"Tex1", "M362", placa::TextoFlechaPlaca(r_.FlechaInstantanea, 6.0)},
             {"Tex1", "M363", placa::TextoFlechaPlaca(r_.FlechaTotal, 6.0)},
             {"Tex1", "M364", placa::TextoFlechaPlaca(r_.FlechaActiva, 6.0)}};

@@ -18,7 +18,7 @@ std::vector<LineaListadoViga> Listado_Rh_viga(const EntradaRhViga& e, const Resu
   Flexion(L, c);
   Cortante(L, c);
   FlechaVano(L, c, FormaFlechaVano::Existente);
-  FlechaVoladizos(L, c, FormaFlechaVano::Existente);
+  FlechaVoladizos(L, c);
   // Forces given without their bars: no crack width was worked out.
   if (!r.sin_fisuracion) Fisuracion(L, c);
   ListadoPanelCoef(L, panel);
@@ -49,7 +49,7 @@ std::vector<LineaListadoViga> Listado_Rh_vigas_Reg(const EntradaVigaReg& er,
   CocientesFlexionViga(L, r);
   Cortante(L, c);
   FlechaVano(L, c, FormaFlechaVano::Regular);
-  FlechaVoladizos(L, c, FormaFlechaVano::Regular);
+  FlechaVoladizos(L, c);
   if (!r.sin_fisuracion) Fisuracion(L, c);
   ListadoPanelCoef(L, panel);
   AvisosYFin(L, c);

@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhVigaReg, ::testing::Values(",", "
 // m2, b 0.30, h 0.393; the root's top 3 o 16 at their own depth, d =
 // 0.393 - 0.025 - 0.008 - 0.008 = 0.352, d' 0.041 (the section's one cover;
 // 0.36 / 0.033 had no half bar): x = 0.09054 m, If = n As (d - x)(d - x/3)
-// + n As2 (x - d')(x/3 - d') = 4.250e-4 m4 ("4,25 e-04"); Ib =
-// 0.3*0.393^3/12 = 1.5175e-3; fct = 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf =
+// + n As2 (x - d')(x/3 - d') = 4.250e-4 m4 (42500 cm4 to these figures,
+// listed in cm4); Ib = 0.3*0.393^3/12 = 1.517461e-3 (151746 cm4); fct = 0.37*17.5^(2/3)*100 = 249.35 t/m2, Mf =
 // 2 fct Ib / h = 1.9260 m t; Ma = 2*1.5^2/2 + 1*1.5 = 3.75 m t; Ie =
-// (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If = 5.730e-4 ("5,73 e-04");
+// (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If = 5.730e-4 (57300 cm4 to these figures);
 // instantaneous deflection (self weight only) 1.5^3 (2*1.5/8 +
 // 1/3)/(2501873*5.730e-4) = 1.6676e-3 m: "0,17 cm (1/ 899)".
 TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {

@@ -243,8 +243,8 @@ TEST_P(ListadoRhViga, FormasDeLosValores) {
   EXPECT_EQ(listado::R2(1.004), "1");
   EXPECT_EQ(listado::R2(2.346), S("2#35"));
   EXPECT_EQ(listado::R2(2.296), S("2#3"));
-  EXPECT_EQ(listado_viga::Flecha(0.0105, 5.5), S("1#05M83(1/ 523)"));
-  EXPECT_EQ(listado_viga::Flecha(0.0, 5.5), S("0#00M83M81"));
+  EXPECT_EQ(listado::Flecha(0.0105, 5.5), S("1#05M83(1/ 523)"));
+  EXPECT_EQ(listado::Flecha(0.0, 5.5), S("0#00M83M81"));
   for (const auto& [tramos, lineas] : {std::pair{1, 1}, {2, 4}, {3, 7}}) {
     EntradaRhViga e = ConPanel(prueba::RhVigaA());
     e.viga.tramos_carga = tramos;

@@ -172,11 +172,11 @@ TextosCortante TextosResultadoCortante(const ResultadoCortante& r) {
   t.TxtVcu = CortCaja(r.Vcu * 10.0, 2);
   t.TxtVsu = CortCaja(r.Vsu * 10.0, 2);
   t.txtVd = CortCaja((r.Vcu + r.Vsu) * 10.0, 2);
-  // The coefficients through the suite's ">100" rule: stirrups at a
-  // spacing next to nothing once showed 2.6e301 in full.
-  const auto coef = [](double c) { return CortCaja(c, 3); };
-  t.TxtRes1 = TextoCoefSeguridad(r.c1, coef);
-  t.TxtRes2 = TextoCoefSeguridad(r.c2, coef);
+  // The coefficients through the suite's ">100" rule (stirrups at a
+  // spacing next to nothing once showed 2.6e301 in full), with two decimals
+  // as every coefficient.
+  t.TxtRes1 = TextoCoefSeguridad(r.c1);
+  t.TxtRes2 = TextoCoefSeguridad(r.c2);
   return t;
 }
 

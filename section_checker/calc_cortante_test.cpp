@@ -64,8 +64,9 @@ TEST_F(CalcCortanteTest, EjemploDeReferencia) {
   EXPECT_EQ(t.TxtVcu, "74,89");
   EXPECT_EQ(t.TxtVsu, "109,66");
   EXPECT_EQ(t.txtVd, "184,55");
-  EXPECT_EQ(t.TxtRes1, "4,261");
-  EXPECT_EQ(t.TxtRes2, "1,318");
+  // Two decimals as every coefficient of the suite: 4.26094, 1.31819.
+  EXPECT_EQ(t.TxtRes1, "4,26");
+  EXPECT_EQ(t.TxtRes2, "1,32");
 }
 
 // The reference section under next to no shear: Vd1 0.5 kN gives c1 =
@@ -183,8 +184,9 @@ TEST_F(CalcCortanteTest, CantoUtilAlCentroDeLasCapasTraccionadas) {
   EXPECT_NEAR(r.c2, 0.9379, 1e-4);
   EXPECT_NEAR(r.smax, 12.285, 1e-9);
   EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kCortAvisoCompresion, {}}, {kCortAvisoTraccion, {}}}));
-  EXPECT_EQ(TextosResultadoCortante(r).TxtRes1, "0,945");
-  EXPECT_EQ(TextosResultadoCortante(r).TxtRes2, "0,938");
+  // 61.425/65 = 0.945 and 0.9379, to two decimals (both below 1).
+  EXPECT_EQ(TextosResultadoCortante(r).TxtRes1, "0,95");
+  EXPECT_EQ(TextosResultadoCortante(r).TxtRes2, "0,94");
 
   // Layer 3 is shown only with layer 2: a stored layer 3 of 4 O 32 under an unticked layer 2 is no
   // reinforcement, the section is layer 1 alone (d 0.4545, as CortEjemplo gives it).

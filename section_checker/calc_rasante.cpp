@@ -143,7 +143,7 @@ TextosRasante TextosResultadoRasante(const ResultadoRasante& r) {
   t.txtRas0 = RasCaja(1000.0 * r.tau_c, 2);
   t.txtRas1 = RasCaja(1000.0 * r.tau_s, 2);
   t.txtRas2 = RasCaja(1000.0 * r.tau_R, 2);
-  t.txtRes1 = TextoCoefSeguridad(r.coef, [](double c) { return RasCaja(c, 2); });
+  t.txtRes1 = TextoCoefSeguridad(r.coef);
   return t;
 }
 

@@ -169,11 +169,10 @@ TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortant
     t.TxtVsu = TorsCaja(r.Vsu * 10.0, 2);
     t.txtVd = TorsCaja((r.Vcu + r.Vsu) * 10.0, 2);
   }
-  // The coefficients through the suite's ">100" rule.
-  const auto coef = [](double c) { return TorsCaja(c, 2); };
-  t.TxtRes1 = TextoCoefSeguridad(r.C1, coef);
-  t.TxtRes2 = TextoCoefSeguridad(r.C2, coef);
-  t.TxtRes3 = TextoCoefSeguridad(r.C3, coef);
+  // The coefficients through the suite's ">100" rule, with two decimals.
+  t.TxtRes1 = TextoCoefSeguridad(r.C1);
+  t.TxtRes2 = TextoCoefSeguridad(r.C2);
+  t.TxtRes3 = TextoCoefSeguridad(r.C3);
   return t;
 }
 

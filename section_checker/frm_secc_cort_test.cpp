@@ -68,7 +68,8 @@ TEST_F(FrmSeccCortTest, StartValues) {
 //   ξ = 1 + √(0.2/0.4545) = 1.6634 → 1.663;
 //   Vcu = 0.10·1.6634·(1.44·25)^(1/3)·0.13635·100 = 7.4888 t → 74.89 kN;
 //   Vsu = 0.9·0.4545·100·2·π·0.004²·40000/15 = 10.966 t → 109.66 kN;
-//   c1 = 68.175/16 = 4.261, c2 = 18.455/14 = 1.318; smax 27.27 ≥ 15, legs
+//   c1 = 68.175/16 = 4.261, c2 = 18.455/14 = 1.318, with two decimals as
+//   every coefficient (not "4,261"): 4,26 and 1,32; smax 27.27 ≥ 15, legs
 //   (0.30 − 0.091)/1 = 0.209 m: no warning.
 TEST_F(FrmSeccCortTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
@@ -81,8 +82,8 @@ TEST_F(FrmSeccCortTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
   EXPECT_EQ(f["TxtVsu"].Text(), "109,66");
   EXPECT_EQ(f["txtVd"].Text(), "184,55");
-  EXPECT_EQ(f["TxtRes1"].Text(), "4,261");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1,318");
+  EXPECT_EQ(f["TxtRes1"].Text(), "4,26");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,32");
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Corte 01.lSC.rtf", "Sección Corte 01.~SC"}));
   EXPECT_EQ(f["List1"].Text(), "Sección Corte 01");
@@ -116,18 +117,18 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
       // 0.30·25^(2/3)·100·1.20/7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
       {"width 120", [](F& f) { f("txtCota", 0).UsuarioEscribe("120"); }, "TxtRes2", "",
        {"#1477#", "#1978#"}},
-      // Vd1 700: c1 = 68.175/70 < 1; 70 t > 2·68.175/3 = 45.45 t: third band,
+      // Vd1 700: c1 = 68.175/70 = 0.9739 < 1; 70 t > 2·68.175/3 = 45.45 t: third band,
       // 30·0.4545 = 13.635 cm < 15.
-      {"Vd1 above Vu1", [](F& f) { f["txtCortante1"].UsuarioEscribe("700"); }, "TxtRes1", "0.974",
+      {"Vd1 above Vu1", [](F& f) { f["txtCortante1"].UsuarioEscribe("700"); }, "TxtRes1", "0.97",
        {"#1476# 13.635#452#", "#1439#"}},
-      // Vd2 200: c2 = 18.455/20 = 0.923.
+      // Vd2 200: c2 = 18.455/20 = 0.9227.
       {"Vd2 above Vcu + Vsu", [](F& f) { f["txtCortante2"].UsuarioEscribe("200"); }, "TxtRes2",
-       "0.923", {"#1440#"}},
+       "0.92", {"#1440#"}},
       // Spacing 35, V = 16 t between Vu1/5 = 13.635 and 45.45: 60·0.4545 =
-      // 27.27 cm; Vsu = 10.966·15/35 = 4.700, c2 = (7.489 + 4.700)/14 = 0.871.
+      // 27.27 cm; Vsu = 10.966·15/35 = 4.700, c2 = (7.489 + 4.700)/14 = 0.8706.
       {"spacing 35",
        [](F& f) { Picker(f("UCArCer", 0), [](UCNumDiamSep& p) { p.FijaSeparacion("35"); }); },
-       "TxtRes2", "0.871", {"#1476# 27.27#452#", "#1440#"}},
+       "TxtRes2", "0.87", {"#1476# 27.27#452#", "#1440#"}},
       // Both shears 100 kN: V = 10 t < 13.635 t, 75·0.4545 = 34.09 → 30.
       {"spacing 35, shears 100",
        [](F& f) {
@@ -135,9 +136,9 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
          f["txtCortante1"].UsuarioEscribe("100");
          f["txtCortante2"].UsuarioEscribe("100");
        },
-       "TxtRes1", "6.818", {"#1476# 30#452#"}},
-      // Vd1 500: 50 t > 45.45 t, third band 13.635 cm.
-      {"Vd1 500", [](F& f) { f["txtCortante1"].UsuarioEscribe("500"); }, "TxtRes1", "1.364",
+       "TxtRes1", "6.82", {"#1476# 30#452#"}},  // 68.175/10 = 6.8175
+      // Vd1 500: 50 t > 45.45 t, third band 13.635 cm; 68.175/50 = 1.3635.
+      {"Vd1 500", [](F& f) { f["txtCortante1"].UsuarioEscribe("500"); }, "TxtRes1", "1.36",
        {"#1476# 13.635#452#"}},
       // h 20: d = 0.1545, ρ = 0.0019635/0.04635 → 0.02, ξ = 1 + √(0.2/0.1545)
       // = 2.138 → 2 under EHE-08; Vcu = 0.1·2·(2·25)^(1/3)·0.3·0.1545·100 =
@@ -242,8 +243,8 @@ TEST_F(FrmSeccCortTest, EffectiveDepthToTheTensionLayersCentroid) {
   f["txtCortante1"].UsuarioEscribe("650");
   f["txtCortante2"].UsuarioEscribe("240");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.945");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0.938");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.95");  // 61.425/65 = 0.945
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.94");  // 0.9379
   EXPECT_EQ(Avisos(), (std::vector<std::string>{"#1439#", "#1440#"}));
 }
 
@@ -264,7 +265,7 @@ TEST_F(FrmSeccCortTest, NoToTheOverwriteQuestionChangesNothing) {
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto, "#10#Sección Corte 01#11#\r#12#");
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
-  EXPECT_EQ(f["TxtRes2"].Text(), "1.318");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1.32");
   EXPECT_EQ(Lee(Calculos() + "/Sección Corte 01.lSC.rtf"), listado);
 }
 

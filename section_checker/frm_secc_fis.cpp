@@ -137,9 +137,9 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
       .FijaLista({"Indirectas", "Normales"});
 
   f.CreaRotulo("LblEsf", -1, "Frm1", "Esfuerzos sobre la sección (sin mayorar)", x, y + 750, 4400);
-  f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (kN.m)", x, y + 1110, 2500);
+  f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (m·kN)", x, y + 1110, 2500);
   f.CreaNumero("txtMf", -1, "Frm1", {x + 2640, y + 1080, 900, 285}, "400", -1e5, 1e5,
-               "Momento flector (kN.m)");
+               "Momento flector (m·kN)");
   f.CreaRotulo("LblAxil", -1, "Frm1", "Esfuerzo axil (kN)", x, y + 1470, 2500);
   f.CreaNumero("txtAxil", -1, "Frm1", {x + 2640, y + 1440, 900, 285}, "0", -1e5, 1e5,
                "Esfuerzo axil (kN)");

@@ -143,26 +143,26 @@ void PilDeclaraCargas(Formulario& f) {
   f.CreaEn("Frame", "PtCargas", -1, "FrmSecc", {5940, 300, 2820, 2580}).GuardaPropiedad("BorderStyle", "0");
   const std::string m = "PtCargas";
   f.CreaRotulo("Label4", 1, m, "Esfuerzos mayorados", 120, 120, 2580);
+  // Each caption is one line of text, "Mmáx =": a subscript label laid over
+  // it would collide with its "=". The moments in the unit every listing
+  // prints.
   struct FilaCarga {
     int q;
     const char* rotulo;
-    const char* sub;  // "máx", "mín": the subscript of "M..... ="
-    int sub_indice;
     const char* unidad_nombre;
     const char* unidad;
     const char* defecto;
     const char* caja;
   };
   const FilaCarga filas[] = {
-      {3, "N=", nullptr, -1, "Label2", "kN", "800", "N (kN)"},
-      {1, "M..... =", "máx", 3, "Label8", "kN.m", "175", "M máx (kN.m)"},
-      {2, "M..... =", "mín", 4, "Label11", "kN.m", "0", "M mín (kN.m)"},
+      {3, "N =", "Label2", "kN", "800", "N (kN)"},
+      {1, "Mmáx =", "Label8", "m·kN", "175", "M máx (m·kN)"},
+      {2, "Mmín =", "Label11", "m·kN", "0", "M mín (m·kN)"},
   };
   for (int k = 0; k < 3; ++k) {
     const FilaCarga& r = filas[k];
     const int top = 600 + 480 * k;
     f.CreaRotulo("LbCarga", k, m, r.rotulo, 120, top + 30, 780);
-    if (r.sub) f.CreaRotulo("Label4", r.sub_indice, m, r.sub, 270, top + 150, 420, 195);
     f.CreaNumero("TxtQ", r.q, m, {960, top, 900, 285}, r.defecto, -1e5, 1e5, r.caja);
     f.CreaRotulo(r.unidad_nombre, -1, m, r.unidad, 1920, top + 30, 800);
     // The typed kN and kN·m are tonnes-force times 10 (LeeCarga).

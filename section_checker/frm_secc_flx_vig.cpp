@@ -31,11 +31,12 @@ constexpr int kFlxFibraSup = 285;
 // The stress sketch: the section Shape10, the compressed block Shape11.
 constexpr int kFlxTensTop = 420, kFlxTensAlto = 1500;
 
-// A side with no demand reads Msg(294); any other coefficient in its own
-// short form, a failing one never shown as 1 (TextoCoefSeguridad).
+// A side with no demand reads Msg(294); any other coefficient with two
+// decimals as every coefficient of the suite, a failing one never shown as
+// 1 (TextoCoefSeguridad).
 std::string FlxCoeficiente(double k) {
   if (k >= 1000) return Msg(294);
-  return TextoCoefSeguridad(k, [](double c) { return FormatoLibreUsuario(Redondea(c, 2)); });
+  return TextoCoefSeguridad(k);
 }
 
 }  // namespace
@@ -45,9 +46,9 @@ FrmSeccFlxVig::FrmSeccFlxVig() : VentanaSeccion("frmSeccFlxVig", "SFVI", Variant
 void FrmSeccFlxVig::DeclaraPropios(Formulario& f) {
   const int x = kSeccLeftPropios, y = kSeccTopPropios;
   f.CreaRotulo("LblEsf", -1, "Frm1", "Esfuerzos sobre la sección (mayorados)", x, y + 30, 4400);
-  f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (kN.m)", x, y + 390, 2500);
+  f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (m·kN)", x, y + 390, 2500);
   f.CreaNumero("txtMf", -1, "Frm1", {x + 2640, y + 360, 900, 285}, "400", -1e5, 1e5,
-               "Momento flector (kN.m)");
+               "Momento flector (m·kN)");
   f.CreaRotulo("LblAxil", -1, "Frm1", "Esfuerzo axil (kN)", x, y + 750, 2500);
   f.CreaNumero("txtAxil", -1, "Frm1", {x + 2640, y + 720, 900, 285}, "0", -1e5, 1e5,
                "Esfuerzo axil (kN)");

@@ -253,8 +253,9 @@ TEST_F(FrmSeccFlxVigTest, NoDemandShowsTheNoDemandTextAndNoWarning) {
   f["txtMf"].UsuarioEscribe("100");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["txtDominio"].Text(), "2");
-  // T 106.71 t against U1 = 500 x 0.0464 = 23.18 t (calc_secc_flx_vig_test.cpp): 4.604.
-  EXPECT_EQ(f["TxtRes2"].Text(), "4.6");
+  // T 106.71 t against U1 = 500 x 0.0464 = 23.18 t (calc_secc_flx_vig_test.cpp): 4.604,
+  // with two decimals as every coefficient.
+  EXPECT_EQ(f["TxtRes2"].Text(), "4.60");
   EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
   EXPECT_EQ(UltimosAvisos(), nullptr);
 }

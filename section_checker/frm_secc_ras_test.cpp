@@ -120,7 +120,7 @@ TEST_F(FrmSeccRasTest, CalculateWithStitchingBars) {
       {"Alta 1100", [](Formulario& f) { f["txtCortante1"].UsuarioEscribe("1100"); }, "0,75", "0", "452,39",
        "452,39", "0,41", {"#1460#"}},
       {"Muy alta 160", [](Formulario& f) { f["CmbRug"].UsuarioElige(0); }, "0,6", "822,88", "361,91",
-       "1184,79", "7,4", {}},
+       "1184,79", "7,40", {}},  // 1.184791/0.16 = 7.4049: two decimals
       {"typed beta", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("0,5"); }, "0,45", "514,3", "271,43",
        "785,73", "4,91", {}},
   };

@@ -53,8 +53,9 @@ TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
         {"Tex1", "#349", "74" + s + "89 kN"},
         {"Tex1", "#350", "109" + s + "66 kN"},
         {"Tex1", "#351", "184" + s + "55 kN"},
-        {"Tex1", "#74", "4" + s + "261   #1448"},
-        {"Tex1", "#74", "1" + s + "318   #1449"},
+        // 68.175/16 = 4.2609 and 18.4547/14 = 1.3182: two decimals.
+        {"Tex1", "#74", "4" + s + "26   #1448"},
+        {"Tex1", "#74", "1" + s + "32   #1449"},
         {"Tit3", "#29", ""},
         {"Tex1", "#84", ""},
         {"FinD", "", ""},
@@ -71,7 +72,7 @@ TEST_F(ListadoCortanteTest, AvisosAlFinalEnSuOrden) {
   e.cercos_sep = 35;
   const std::vector<listado::Linea> L = Lineas(e);
   ASSERT_EQ(L.size(), 25u);
-  EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#74", "0,871   #1449"}));
+  EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#74", "0,87   #1449"}));
   EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#1476 27.27#452", ""}));
   EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#1440", ""}));
   EXPECT_EQ(L[24].tipo, "FinD");

@@ -17,6 +17,10 @@ void MaterialesSeccionTalmor(listado::Lineas& L, double recub, double fck, doubl
 
 std::string CoefListadoTalmor(const std::string& caja) { return TextoRtf(caja); }
 
+std::string MomentoKNmTalmor(const std::string& caja) {
+  return TextoRtf(caja) + " " + listado::UnidadesDeSistema(0).Momento;
+}
+
 std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  const std::string& titulo,
                                                  const std::string& txt_mf,
@@ -37,7 +41,7 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
   L("Tex1", Msg(474), Msg(333) + FormatoDec2(u.FactFuerza * r.U) + " " + u.Fuerza);
   L("Tex1", Msg(1426), Msg(333) + FormatoDec2(u.FactFuerza * r.U_compresion) + " " + u.Fuerza);
   L("Tit3", Msg(1472));
-  L("Tex1", Msg(1474), TextoRtf(txt_mf) + " m.kN");
+  L("Tex1", Msg(1474), MomentoKNmTalmor(txt_mf));
   L("Tex1", Msg(1475), TextoRtf(txt_axil) + " kN");
   L("Tit3", Msg(1473));
   // The ratio of the boxes as shown; a width that shows as 0 (no moment, or

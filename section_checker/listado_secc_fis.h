@@ -31,6 +31,11 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
 // reads, so that line and box never differ (a failure never lists as 1).
 std::string CoefListadoTalmor(const std::string& caja);
 
+// A moment's listing text from a box that reads kN·m whatever the unit
+// system (a typed moment, a torsion capacity box): the figure and the SI
+// moment unit every other listing prints, "16 m·kN".
+std::string MomentoKNmTalmor(const std::string& caja);
+
 // The materials heading every section listing of Talmor opens with: the
 // nominal cover `recub` (m), and fck and fyk as stored (t/m2); SI prints the
 // steel's grade (400, 500), technical units the stored strength.

@@ -43,7 +43,7 @@ TEST_P(ListadoSeccFisPrueba, ValoresPorDefecto) {
       {"Tex1", "M474", "M3331067" + c + "12 kN"},
       {"Tex1", "M1426", "M33398" + c + "35 kN"},
       {"Tit3", "M1472", ""},
-      {"Tex1", "M1474", "400 m.kN"},
+      {"Tex1", "M1474", "400 m\xC2\xB7kN"},  // the moment unit of every listing
       {"Tex1", "M1475", "0 kN"},
       {"Tit3", "M1473", ""},
       {"Tex1", "M1923", "88" + c + "89 %"},
@@ -66,7 +66,7 @@ TEST_P(ListadoSeccFisPrueba, SinAvisosMomentoNegativoYNulo) {
   EntradaSeccFis n;
   n.axil = -5;
   l = ListadoFis(n, "400", "-5");
-  EXPECT_EQ(l[13].texto2, "400 m.kN");
+  EXPECT_EQ(l[13].texto2, "400 m\xC2\xB7kN");
   EXPECT_EQ(l[14].texto2, "-5 kN");
   n.momento = -400;
   EXPECT_TRUE(ListadoFis(n, "-400", "-5").empty());

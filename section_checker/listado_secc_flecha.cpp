@@ -12,10 +12,6 @@ namespace zv {
 
 namespace {
 
-std::string ListFlechaInercia(double I, const listado::Unidades& u) {
-  return FormatoCientifico(I) + " " + u.M4;
-}
-
 // L/d cut to hundredths, so that a slenderness just over its limit never
 // prints as the limit.
 std::string ListFlechaEsbeltez(double L, double d) {
@@ -32,18 +28,11 @@ void ListFlechaLimite(listado::Lineas& L, const ResultadoSeccFlecha& r, double l
   L("Tex1", rotulo, FormatoDec2(lim) + (luz / d <= lim ? Msg(494) : Msg(495)));
 }
 
-void ListFlechaInercias(listado::Lineas& L, const listado::Unidades& u, double Ib, double Icr,
-                        double Ie) {
-  L("Tex1", Msg(489), Msg(359) + ListFlechaInercia(Ib, u));
-  L("Tex1", " ", Msg(360) + ListFlechaInercia(Icr, u));
-  L("Tex1", " ", Msg(361) + ListFlechaInercia(Ie, u));
-}
-
-void ListFlechaVuelo(listado::Lineas& L, const listado::Unidades& u, const ResultadoSeccFlecha& r,
-                     const VueloSeccFlecha& v, int msg_titulo) {
+void ListFlechaVuelo(listado::Lineas& L, const ResultadoSeccFlecha& r, const VueloSeccFlecha& v,
+                     int msg_titulo) {
   const double Lc = v.L;
   L("Tit3", Msg(msg_titulo));
-  ListFlechaInercias(L, u, v.Ib, v.Icr, v.Ie);
+  listado::Inercias(L, v.Ib, v.Icr, v.Ie);
   L("Tex1", Msg(490), listado::Flecha(v.f_act, Lc));
   L("Tex1", Msg(1130), listado::Flecha(v.f_frec, Lc));
   L("Tex1", Msg(1131), listado::Flecha(v.f_cp, Lc));
@@ -109,7 +98,7 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
   L("Tit3", Msg(107));
 
   const double Lv = r.L;
-  ListFlechaInercias(L, u, r.Ib, r.Icr, r.Ie);
+  listado::Inercias(L, r.Ib, r.Icr, r.Ie);
   L("Tex1", Msg(490), listado::Flecha(r.f_act, Lv));
   L("Tex1", Msg(1130), listado::Flecha(r.f_frec, Lv));
   L("Tex1", Msg(1131), listado::Flecha(r.f_cp, Lv));
@@ -128,8 +117,8 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
   if (Lv / r.d <= r.esbeltez_lim) L("Tex1", Msg(1326), "");
   if (r.fallos.un_cm) L("Tex1", Msg(945), Msg(1216));
 
-  if (r.vuelo_izq_res) ListFlechaVuelo(L, u, r, *r.vuelo_izq_res, 920);
-  if (r.vuelo_der_res) ListFlechaVuelo(L, u, r, *r.vuelo_der_res, 921);
+  if (r.vuelo_izq_res) ListFlechaVuelo(L, r, *r.vuelo_izq_res, 920);
+  if (r.vuelo_der_res) ListFlechaVuelo(L, r, *r.vuelo_der_res, 921);
 
   // The warnings box's texts, from the same failing lines.
   L("Tit3", Msg(29));

@@ -41,11 +41,12 @@ class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
 
 // The window's defaults (SI), worked by hand as in the check's test: top
 // 4o12 over each support, As*fyd = 4.5239e-4 * 50000/1.15 = 19.6691 t =
-// 196.69 kN; bottom 2o12 9.8346 t = 98.35 kN; Ib 1.60e-3, the cracked
-// sections with the deflection's own n = 7.7025: Icr 1.7457e-4, Ie
-// 4.3378e-4 m4; the typed continuity moments relieve the use share by
-// half (the check's test: fG 0.8368, fQ 1.4762 cm); active, the live load
-// at its characteristic value: 1.32233 cm -> "1.32", 550/1.32233 = 415.9;
+// 196.69 kN; bottom 2o12 9.8346 t = 98.35 kN; Ib 0.30 x 0.40^3/12 =
+// 1.60e-3 m4, the cracked sections with the deflection's own n = 7.7025:
+// Icr 1.7457e-4, Ie 4.3378e-4 m4, listed in cm4 as the window's boxes give
+// them (160000, 17457, 43378 cm4; not "1,60 e-03 m4"); the typed
+// continuity moments relieve the use share by half (the check's test: fG
+// 0.8368, fQ 1.4762 cm); active, the live load at its characteristic value: 1.32233 cm -> "1.32", 550/1.32233 = 415.9;
 // frequent 0.81011 -> "0.81", 678.9; quasi-permanent 2.05102 -> "2.05",
 // 268.2; long-term 2.27512 -> "2.28", 241.7; L/d = 5.5/0.356 = 15.449 cut
 // to 15.44; limit 81.16 >= 15.45. The quasi-permanent line exceeds 5.5/300
@@ -55,7 +56,7 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
   EntradaSeccFlecha e = ListFlechaBase();
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
-  const std::string mpa = si_.Tension, m4 = " " + si_.M4;
+  const std::string mpa = si_.Tension;
   const std::vector<Linea> esperado = {
       {"Cabe", "", ""},
       {"Tit1", "M469", ""},
@@ -75,9 +76,9 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tex1", "M90", N("21#00 kN/m")},
       {"Tex1", "M69", "M68"},
       {"Tit3", "M107", ""},
-      {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3601#75 e-04") + m4},
-      {"Tex1", " ", N("M3614#34 e-04") + m4},
+      {"Tex1", "M489", "M359    160000 cm4"},
+      {"Tex1", " ", "M36017457 cm4"},
+      {"Tex1", " ", "M361    43378 cm4"},
       {"Tex1", "M490", N("1#32M83(1/ 415)")},
       {"Tex1", "M1130", N("0#81M83(1/ 678)")},
       {"Tex1", "M1131", N("2#05M83(1/ 268)")},
@@ -101,8 +102,8 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // (q 2.1 t/m, P 4 t): no neighbouring span (type 1, K 1). Root moments
 // 5.6705 and 8.3625 m*t take the end moments' place; Ma = 7.9406 - 7.0165
 // is held at 0.4 M0 = 3.1763; the cracked sections with the deflection's
-// own n = 7.7025: span Icr 1.7457e-4, Ie = Iec = 5.5891e-4 m4 (E Ie
-// 1523.80); permanent shares fG = the fixed-end 0.32840 cm (the whole
+// own n = 7.7025: span Icr 1.7457e-4, Ie = Iec = 5.5891e-4 m4 (55891 cm4;
+// E Ie 1523.80); permanent shares fG = the fixed-end 0.32840 cm (the whole
 // relief takes 5 q L^4/(384 E Ie) = 1.64202 below it); the live share fQ:
 // the cantilevers' live load may be absent, only the tip loads relieve it:
 // 1.64202 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 0.35167 cm.
@@ -111,19 +112,19 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.75312 (1/ 730),
 // long-term 2.8084 (5.4 fG + 1.0 fQ)/7.4 = 0.80651 (1/ 681); limit
 // 1.0 [11 + 17.705 + 25.397] = 54.10.
-// Cantilevers (As1 4o12, As2 2o12: Icr 3.1877e-4 m4, lambda 0.9042), each
-// tip its own bending plus its root's turn at the span's E Ie: the root
+// Cantilevers (As1 4o12, As2 2o12: Icr 3.1877e-4 m4 = 31877 cm4, lambda
+// 0.9042), each tip its own bending plus its root's turn at the span's E Ie: the root
 // moment by L/3 and the far cantilever's by L/6, back by the span's
 // 2.1 * 5.5^3/24 = 14.557813 for the permanent shares only:
-//  left, M 5.6705: Ie 3.7948e-4, own 1.331 (2.1*1.1/8 + 4/3)/(E Ie) =
-//   0.20868 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.20868 +
+//  left, M 5.6705: Ie 3.7948e-4 (37948 cm4), own 1.331 (2.1*1.1/8 +
+//   4/3)/(E Ie) = 0.20868 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.20868 +
 //   1.1 * 3.503729/1523.80 = 0.46160, fQ = 0.20868 + 1.1 * 18.061542/1523.80
 //   = 1.51249 cm; active (7.399883 fG + 2.434016 fQ)/7.4 = 0.95911 (114.6)
 //   > 2.2/400, comfort max(5.4 fG + fQ, 2 fQ)/7.4 = 0.54124 (203.2) <
 //   2.2/350, quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 1.29044 (85.2)
 //   > 2.2/300: two fail (the span's use load on and the tip's off lifts
 //   less: fQ -1.1 * 14.557813/1523.80 = -1.05089);
-//  right, M 8.3625: Ie 3.3769e-4, own 0.63310; turn 8.3625 * 5.5/3 +
+//  right, M 8.3625: Ie 3.3769e-4 (33769 cm4), own 0.63310; turn 8.3625 * 5.5/3 +
 //   5.6705 * 5.5/6 = 20.529208: fG = 1.22091, fQ = 2.65394; active 2.09388
 //   (71.6) > 3.0/400 and > 1 cm, comfort 1.24958 (120.0) > 3.0/350,
 //   quasi-permanent 3.10652 (48.3) > 3.0/300: all four fail;
@@ -136,7 +137,6 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
   e.vuelo_der = 1.5;
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
-  const std::string m4 = " " + si_.M4;
   const std::vector<Linea> l = Lista(r);
   const std::vector<Linea> desde_apoyos = {
       {"Tex1", "M69", "M18"},
@@ -147,9 +147,9 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M102", N("21#00 kN/m")},
       {"Tex1", "M103", N("40#00 kN")},
       {"Tit3", "M107", ""},
-      {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3601#75 e-04") + m4},
-      {"Tex1", " ", N("M3615#59 e-04") + m4},
+      {"Tex1", "M489", "M359    160000 cm4"},
+      {"Tex1", " ", "M36017457 cm4"},
+      {"Tex1", " ", "M361    55891 cm4"},
       {"Tex1", "M490", N("0#44M83(1/ 1238)")},
       {"Tex1", "M1130", N("0#29M83(1/ 1915)")},
       {"Tex1", "M1131", N("0#75M83(1/ 730)")},
@@ -160,9 +160,9 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M1325", ""},
       {"Tex1", "M1326", ""},
       {"Tit3", "M920", ""},
-      {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3603#19 e-04") + m4},
-      {"Tex1", " ", N("M3613#79 e-04") + m4},
+      {"Tex1", "M489", "M359    160000 cm4"},
+      {"Tex1", " ", "M36031877 cm4"},
+      {"Tex1", " ", "M361    37948 cm4"},
       {"Tex1", "M490", N("0#96M83(1/ 114)")},
       {"Tex1", "M1130", N("0#54M83(1/ 203)")},
       {"Tex1", "M1131", N("1#29M83(1/ 85)")},
@@ -171,9 +171,9 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tit3", "M921", ""},
-      {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3603#19 e-04") + m4},
-      {"Tex1", " ", N("M3613#38 e-04") + m4},
+      {"Tex1", "M489", "M359    160000 cm4"},
+      {"Tex1", " ", "M36031877 cm4"},
+      {"Tex1", " ", "M361    33769 cm4"},
       {"Tex1", "M490", N("2#09M83(1/ 71)")},
       {"Tex1", "M1130", N("1#25M83(1/ 120)")},
       {"Tex1", "M1131", N("3#11M83(1/ 48)")},
@@ -288,6 +288,10 @@ TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
   EXPECT_TRUE(ListFlechaTiene(l, "M84"));
   EXPECT_EQ(ListFlechaValor(l, "M1130"), N("0#00M83M81"));
   EXPECT_EQ(ListFlechaValor(l, "M363"), N("0#00M83M81"));
+  // A lifted line prints its size and "hacia arriba" (M2590), the ratio as
+  // a reader compares it: -0.0043 m on 5.5 m: 0.43 cm, 5.5/0.0043 = 1279.1.
+  r.f_frec = -0.0043;
+  EXPECT_EQ(ListFlechaValor(Lista(r), "M1130"), N("0#43M2590(1/ 1279)"));
   // The long-term deflection past L/250 has its own failing line and warning, and the EHE
   // verdict follows it.
   r.f_inf = r.L / 250.0 * 1.001;

@@ -42,7 +42,7 @@ std::vector<listado::Linea> Listado_SeccFlxVig(const EntradaSeccFlxVig& e,
   L("Tex1", Msg(474), Msg(333) + FormatoDec2(u.FactFuerza * r.T) + " " + u.Fuerza);
   L("Tex1", Msg(1426), Msg(333) + FormatoDec2(u.FactFuerza * r.Ftop) + " " + u.Fuerza);
   L("Tit3", Msg(1471));
-  L("Tex1", Msg(1432), TextoRtf(t.txtMf) + " m.kN");
+  L("Tex1", Msg(1432), MomentoKNmTalmor(t.txtMf));
   L("Tex1", Msg(1433), TextoRtf(t.txtAxil) + " kN");
   L("Tit3", Msg(1473));
   L("Tex1", Msg(478), coef(t.TxtRes1));

@@ -51,7 +51,7 @@ std::vector<Linea> ListadoEsperado(const std::string& coma, const std::string& m
       {"Tex1", "M474", "M3331067" + coma + "12 kN"},
       {"Tex1", "M1426", "M33398" + coma + "35 kN"},
       {"Tit3", "M1471", ""},
-      {"Tex1", "M1432", mf + " m.kN"},
+      {"Tex1", "M1432", mf + " m\xC2\xB7kN"},  // the moment unit of every listing
       {"Tex1", "M1433", "0 kN"},
       {"Tit3", "M1473", ""},
       {"Tex1", "M478", k1},
@@ -81,10 +81,10 @@ TEST(ListadoSeccFlxVig, LinesOfTheDefaultsAndOfANoDemandCheckInBothSeparators) {
               ListadoEsperado(coma, "400", "0" + coma + "96", "0" + coma + "92", "2" + coma + "38", {"M1453M1451"}));
     // 100 kN·m: no compression demand, the box holds M294, listed as it is;
     // no warning → one M84 row; the section 38.35/10 = 3.835 → 3,83 (the box's own
-    // rounding of 3.8345), the tension bars 106.71/23.18 = 4.604 → 4,6.
-    t = {"Viga {1}", "100", "0", "3" + coma + "83", "4" + coma + "6", "M294", "No dúctil", " 0 %"};
+    // rounding of 3.8345), the tension bars 106.71/23.18 = 4.604 → 4,60.
+    t = {"Viga {1}", "100", "0", "3" + coma + "83", "4" + coma + "60", "M294", "No dúctil", " 0 %"};
     EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(10), CalculaSeccFlxVig(ListadoSeccDefecto(10)), t),
-              ListadoEsperado(coma, "100", "3" + coma + "83", "4" + coma + "6", "M294", {"M84"}));
+              ListadoEsperado(coma, "100", "3" + coma + "83", "4" + coma + "60", "M294", {"M84"}));
   }
   SepDecimal = sep_antes;
 }

@@ -29,15 +29,15 @@ std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, cons
   L("Tex1", Msg(kListMsgCaraOpuesta), Msg(333) + FormatoDec2(u.FactFuerza * r.F_opuesta) + " " + u.Fuerza);
   L("Tex1", Msg(kListMsgTraccionCapa1), Msg(333) + FormatoDec2(u.FactFuerza * r.F1) + " " + u.Fuerza);
   L("Tit3", Msg(1472));
-  L("Tex1", Msg(1434), TextoRtf(txtTorsor) + " m.kN");
+  L("Tex1", Msg(1434), MomentoKNmTalmor(txtTorsor));
   if (cortante) {
     L("Tex1", Msg(1436), TextoRtf(txtCortante1) + " kN");
     L("Tex1", Msg(1437), TextoRtf(txtCortante2) + " kN");
   }
   L("Tit3", Msg(1473));
-  L("Tex1", Msg(1442), t.txtTors1 + " m.kN");
-  L("Tex1", Msg(1443), t.txtTors2 + " m.kN");
-  L("Tex1", Msg(1444), t.txtTors3 + " m.kN");
+  L("Tex1", Msg(1442), MomentoKNmTalmor(t.txtTors1));
+  L("Tex1", Msg(1443), MomentoKNmTalmor(t.txtTors2));
+  L("Tex1", Msg(1444), MomentoKNmTalmor(t.txtTors3));
   if (cortante) {
     L("Tex1", Msg(349), t.TxtVcu + " kN");
     L("Tex1", Msg(350), t.TxtVsu + " kN");

@@ -18,6 +18,9 @@
 namespace zv::talmor {
 namespace {
 
+// The moments' unit as every other listing prints it (not "m.kN").
+const std::string kMkN = "m\xC2\xB7kN";
+
 class ListadoTorsionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,11 +57,11 @@ TEST_F(ListadoTorsionTest, TorsionSola) {
       {"Tex1", "#1921", "#33390,48 kN"},
       {"Tex1", "#1922", "#333785,40 kN"},
       {"Tit3", "#1472", ""},
-      {"Tex1", "#1434", "16 m.kN"},
+      {"Tex1", "#1434", "16 " + kMkN},
       {"Tit3", "#1473", ""},
-      {"Tex1", "#1442", "40,22 m.kN"},
-      {"Tex1", "#1443", "40,84 m.kN"},
-      {"Tex1", "#1444", "19,1 m.kN"},
+      {"Tex1", "#1442", "40,22 " + kMkN},
+      {"Tex1", "#1443", "40,84 " + kMkN},
+      {"Tex1", "#1444", "19,1 " + kMkN},
       {"Tex1", "#74", "2,51   #1448"},
       {"Tex1", "#74", "2,55   #1449"},
       {"Tex1", "#74", "1,19   #1450"},
@@ -111,13 +114,13 @@ TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
         {"Tex1", "#1921", "#33390" + s + "48 kN"},
         {"Tex1", "#1922", "#333785" + s + "40 kN"},
         {"Tit3", "#1472", ""},
-        {"Tex1", "#1434", "16 m.kN"},
+        {"Tex1", "#1434", "16 " + kMkN},
         {"Tex1", "#1436", "160 kN"},
         {"Tex1", "#1437", "140 kN"},
         {"Tit3", "#1473", ""},
-        {"Tex1", "#1442", "40" + s + "22 m.kN"},
-        {"Tex1", "#1443", "40" + s + "84 m.kN"},
-        {"Tex1", "#1444", "19" + s + "1 m.kN"},
+        {"Tex1", "#1442", "40" + s + "22 " + kMkN},
+        {"Tex1", "#1443", "40" + s + "84 " + kMkN},
+        {"Tex1", "#1444", "19" + s + "1 " + kMkN},
         {"Tex1", "#349", "74" + s + "89 kN"},
         {"Tex1", "#350", "164" + s + "49 kN"},
         {"Tex1", "#351", "239" + s + "38 kN"},
@@ -155,8 +158,8 @@ TEST_F(ListadoTorsionTest, TorsionSolaConPunto) {
   ASSERT_EQ(L.size(), 24u);
   EXPECT_EQ(L[8].texto2, "0.30#57");
   EXPECT_EQ(L[10].texto2, "#33390.48 kN");
-  EXPECT_EQ(L[15].texto2, "40.22 m.kN");
-  EXPECT_EQ(L[17].texto2, "19.1 m.kN");
+  EXPECT_EQ(L[15].texto2, "40.22 " + kMkN);
+  EXPECT_EQ(L[17].texto2, "19.1 " + kMkN);
 }
 
 // Torsion alone with Talmor's own message file, byte for byte, in a comma locale; the pane reads

@@ -3,6 +3,7 @@
 // listings, shell/common). An empty Msg(n) is a blank box.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "core/ficheros.h"
+#include "core/mensajes.h"
 
 namespace {
 
@@ -45,7 +47,9 @@ std::string TextosTalmorSinComentarios(const std::string& s) {
 TEST(TextosTalmor, EveryMessageTalmorCanShowHasASpanishText) {
   const fs::path raiz = ZEL_SOURCE_DIR;
   const auto textos = zv::LeeLineasCp1252((raiz / "data/TALMOR/Español.txt").string());
-  ASSERT_LE(textos.size(), 2000u);
+  // Talmor reads its pack up to the table's end (CargaMensajesTalmor); the
+  // listing routines it shares with Zelvarin use numbers past 2000 too.
+  ASSERT_LE(textos.size(), static_cast<std::size_t>(zv::MsgMax));
   const std::regex uso(R"(\bMsg\(\s*(\d+)\s*\))");
   std::map<int, std::string> usados;  // number -> first file using it
   for (const char* carpeta : {"section_checker", "shell/common", "core", "controls", "listing"}) {

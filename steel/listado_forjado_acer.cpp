@@ -102,8 +102,8 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   // Deflections: the span against the partitions' limit, each cantilever
   // against L/400 of its own length, each under its own heading.
   L("Tit3", Msg(77));
-  L("Tex1", Msg(78), Msg(79) + FormatoCientifico(r.InerciaX) + " " + u.M4);
-  L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(r.InerciaY) + " " + u.M4);
+  L("Tex1", Msg(78), Msg(79) + listado::Inercia(r.InerciaX));
+  L("Tex1", std::string(33, ' '), Msg(80) + listado::Inercia(r.InerciaY));
   BloqueFlechasMet(L.v, e.luz, r.Flecha, r.LimiteFlechaActiva);
   if (r.VueloIzq) {
     L("Tit3", Msg(920));

@@ -207,7 +207,6 @@ TEST_P(ListadoForjAcerPrueba, PurlinListsItsLateralBuckling) {
 // beyond L/350), quasi-permanent fx (0.54 x 0.7 + 0.3 x 0.2 x 0.7)/0.518 =
 // 1.228 (1/ 366).
 TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
-  const std::string m4 = " " + listado::UnidadesDeSistema(1).M4;
   const std::string mt = " m\xC2\xB7t";
   const std::vector<Ln> esperado = {
       {"Cabe", "", ""},
@@ -236,8 +235,9 @@ TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
       {"Tex1", "M1133", S("10#98 t.")},
       {"Tex1", "M74", S("6#77")},
       {"Tit3", "M77", ""},
-      {"Tex1", "M78", S("M798#69 e-06") + m4},
-      {"Tex1", std::string(33, ' '), S("M806#83 e-07") + m4},
+      // Ix 869 and Iy 68.3 cm4 as given: whole, and two decimals below 100.
+      {"Tex1", "M78", "M79869 cm4"},
+      {"Tex1", std::string(33, ' '), S("M8068#30 cm4")},
       {"Tex1", "M490", S("0#90M83(1/ 499)")},
       {"Tex1", "M1130", S("1#31M83(1/ 343)")},
       {"Tex1", "M1131", S("1#23M83(1/ 366)")},

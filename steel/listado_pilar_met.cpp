@@ -67,8 +67,8 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
   }
   L("Tex1", Msg(115), listado::D2(LeeNumero(std::string_view(t.ancho))) + " cm.");
   L("Tex1", Msg(116), FormatoCientifico(r.AreaSeccion) + " " + u.M2);
-  L("Tex1", Msg(117), FormatoCientifico(r.InerciaX) + " " + u.M4);
-  L("Tex1", Msg(118), FormatoCientifico(r.InerciaY) + " " + u.M4);
+  L("Tex1", Msg(117), listado::Inercia(r.InerciaX));
+  L("Tex1", Msg(118), listado::Inercia(r.InerciaY));
   const std::string posiciones[3] = {Msg(119), Msg(120), Msg(121)};
   L("Tex1", Msg(122), posiciones[t.posicion >= 0 && t.posicion <= 2 ? t.posicion : 0]);
 

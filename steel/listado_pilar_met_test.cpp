@@ -53,7 +53,7 @@ TEST_F(ListadoPilarMet, UserSectionLines) {
   ASSERT_TRUE(r.calculado);
   const TextosVentanaPilarMet t{"Pilar {1}", "Planta 2", "otro", "1", "240", "20", "20", 0,
                                 "40", "2", "0,5"};
-  const std::string m2 = "m" + Superindice("2"), m4 = "m" + Superindice("4");
+  const std::string m2 = "m" + Superindice("2");
   const std::vector<L> esperado = {
       {"Cabe", "", ""},
       {"Tit1", "M110", ""},
@@ -67,8 +67,8 @@ TEST_F(ListadoPilarMet, UserSectionLines) {
       {"Tex1", "M881", "20 cm."},
       {"Tex1", "M115", "20,00 cm."},
       {"Tex1", "M116", "7,81 e-03 " + m2},
-      {"Tex1", "M117", "5,70 e-05 " + m4},
-      {"Tex1", "M118", "2,00 e-05 " + m4},
+      {"Tex1", "M117", "5696 cm4"},  // the HEB 200's Ix, Iy as given, in cm4
+      {"Tex1", "M118", "2003 cm4"},
       {"Tex1", "M122", "M119"},
       {"Tit3", "M123", ""},
       {"Tex1", "M124", "40 t."},

@@ -15,18 +15,9 @@ namespace zv::acero {
 
 namespace {
 
-// A ratio from ten million up is printed as "no deflection" rather than as
-// a number nobody can read.
-constexpr double kListVigaMetSinFlecha = 10000000.0;
-
-// A deflection in cm, cut toward zero at the thousandth before the two
-// decimals, and its ratio to the length.
-std::string ListVigaMetFlecha(double f, double L) {
-  std::string s = listado::D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
-  const double rel = f == 0.0 ? kListVigaMetSinFlecha : L / f;
-  if (rel < kListVigaMetSinFlecha) return s + "(" + TextoRelacionVigaMet(RelacionFlechaEntera(rel)) + ")";
-  return s + Msg(81);
-}
+// A deflection in cm and its ratio to the length, as every listing (a
+// lifted cantilever tip says so in words).
+std::string ListVigaMetFlecha(double f, double L) { return listado::Flecha(f, L); }
 
 }  // namespace
 
@@ -84,8 +75,8 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   }
   L("Tex1", Msg(115), listado::D2(LeeNumero(std::string_view(t.ancho))) + " cm.");
   L("Tex1", Msg(116), FormatoCientifico(r.AreaSeccion) + " " + u.M2);
-  L("Tex1", Msg(117), FormatoCientifico(r.InerciaX) + " " + u.M4);
-  L("Tex1", Msg(118), FormatoCientifico(r.InerciaY) + " " + u.M4);
+  L("Tex1", Msg(117), listado::Inercia(r.InerciaX));
+  L("Tex1", Msg(118), listado::Inercia(r.InerciaY));
 
   // Loads as typed (a zero load prints as 0, not as the check's stand-in).
   if (e.tramos_carga == 1) {
@@ -157,7 +148,7 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   // Deflections: the span, then each cantilever measured with twice its
   // length, as the check compares it.
   L("Tit3", Msg(107));
-  L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaViga) + " " + u.M4);
+  L("Tex1", Msg(108), Msg(109) + listado::Inercia(r.InerciaViga));
   BloqueFlechasMet(L.v, e.luz, r.Flecha, r.LimiteFlechaActiva);
   if (volIzq) {
     L("Tit3", Msg(920));

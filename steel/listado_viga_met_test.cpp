@@ -30,7 +30,6 @@ struct MensajesM : prueba::MensajesMarcados {
 };
 
 const std::string kM2 = "m" + Superindice("2");
-const std::string kM4 = "m" + Superindice("4");
 const std::string kMt = "m\xC2\xB7t";
 const std::string kMkN = "m\xC2\xB7kN";
 
@@ -67,8 +66,8 @@ TEST_F(ListadoVigaMet, CaseALinesTechnicalComma) {
       {"Tex1", "M114", "1 IPE-240"},
       {"Tex1", "M115", "12,00 cm."},
       {"Tex1", "M116", "3,91 e-03 " + kM2},
-      {"Tex1", "M117", "3,89 e-05 " + kM4},
-      {"Tex1", "M118", "2,84 e-06 " + kM4},
+      {"Tex1", "M117", "3890 cm4"},  // the IPE 240's catalogue Ix, Iy in cm4
+      {"Tex1", "M118", "284 cm4"},
       {"Tex1", "M90", "2100,00 kg/m"},
       {"Tex1", "M69", "M18"},
       {"Tit3", "M104", ""},
@@ -80,7 +79,7 @@ TEST_F(ListadoVigaMet, CaseALinesTechnicalComma) {
       {"Tex1", "M1133", "20,66 t."},
       {"Tex1", "M74", "2,72"},
       {"Tit3", "M107", ""},
-      {"Tex1", "M108", "M1093,89 e-05 " + kM4},
+      {"Tex1", "M108", "M1093890 cm4"},
       {"Tex1", "M490", "1,82M83(1/ 301)"},
       {"Tex1", "M1130", "2,65M83(1/ 207)"},
       {"Tex1", "M1131", "2,48M83(1/ 221)"},
@@ -130,8 +129,8 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M114", "1 IPE-300"},
       {"Tex1", "M115", "15.00 cm."},
       {"Tex1", "M116", "5.38 e-03 " + kM2},
-      {"Tex1", "M117", "8.36 e-05 " + kM4},
-      {"Tex1", "M118", "6.04 e-06 " + kM4},
+      {"Tex1", "M117", "8360 cm4"},  // the IPE 300's catalogue Ix, Iy in cm4
+      {"Tex1", "M118", "604 cm4"},
       {"Tex1", "M90", "2100.00 kg/m"},
       {"Tex1", "M69", "M66"},
       {"Tex1", "M98", "1.10M57"},
@@ -148,7 +147,7 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M1133", "29.91 t."},
       {"Tex1", "M74", "3.25"},
       {"Tit3", "M107", ""},
-      {"Tex1", "M108", "M1098.36 e-05 " + kM4},
+      {"Tex1", "M108", "M1098360 cm4"},
       // The span (calc_viga_met_test, case B: fG 0.0029330, fQ 0.0108317),
       // the use load on the span and off the cantilever and the neighbour
       // governing each share: active 0.0038787, frequent 0.0029330 x
@@ -173,10 +172,10 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       // frequent (0.54 x -2.418993 + 0.1 x -16.013594)/0.74/1755.6 =
       // -0.0022381 (the drop 0.0021807), quasi-permanent 0.0017621 (the
       // rise 0.0017451), each over twice the cantilever's length:
-      // 2.2/-0.0029121 = -755.5, 2.2/-0.0022381 = -983.0, 2.2/0.0017621 =
-      // 1248.5.
-      {"Tex1", "M490", "-0.29M83(1/-755)"},
-      {"Tex1", "M1130", "-0.22M83(1/-982)"},
+      // 2.2/0.0029121 = 755.5, 2.2/0.0022381 = 982.98, 2.2/0.0017621 =
+      // 1248.5; a rise prints its size and "hacia arriba" (M2590).
+      {"Tex1", "M490", "0.29M2590(1/ 755)"},
+      {"Tex1", "M1130", "0.22M2590(1/ 982)"},
       {"Tex1", "M1131", "0.18M83(1/ 1248)"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
@@ -227,8 +226,8 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
       {"Tex1", "M881", "24,5 cm."},
       {"Tex1", "M115", "12,00 cm."},
       {"Tex1", "M116", "3,91 e-03 " + kM2},
-      {"Tex1", "M117", "3,89 e-05 " + kM4},
-      {"Tex1", "M118", "2,84 e-06 " + kM4},
+      {"Tex1", "M117", "3890 cm4"},  // the IPE 240's catalogue Ix, Iy in cm4
+      {"Tex1", "M118", "284 cm4"},
       {"Tex1", "M91", "2,00M57"},
       {"Tex1", "M92", "21,00 kN/m"},
       {"Tex1", "M93", "10,00 kN"},
@@ -246,7 +245,7 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
       {"Tex1", "M1133", "206,63 kN"},
       {"Tex1", "M74", "2,49"},
       {"Tit3", "M107", ""},
-      {"Tex1", "M108", "M1093,89 e-05 " + kM4},
+      {"Tex1", "M108", "M1093890 cm4"},
       {"Tex1", "M490", "2,35M83(1/ 255)"},
       {"Tex1", "M1130", "3,42M83(1/ 175)"},
       {"Tex1", "M1131", "3,21M83(1/ 187)"},
@@ -362,7 +361,7 @@ TEST_F(ListadoVigaMet, DeflectionBlockRatiosAndLimits) {
       {4.476, 0.01, "1,00M83(1/ 447)"},     // 447.6 is cut, blank kept
       {1.0, 5e-8, "0,00M83M81"},            // ratio 2e7: no ratio
       {1.0, 0.0, "0,00M83M81"},             // no deflection at all
-      {3.5, -0.01, "-1,00M83(1/-350)"},     // upward: minus, no blank
+      {3.5, -0.01, "1,00M2590(1/ 350)"},    // upward: its size, "hacia arriba"
       {2.0, 0.0123456, "1,23M83(1/ 162)"},  // 1.23456 cm cut to 1.234
   };
   for (const auto& c : casos) {

@@ -58,8 +58,8 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(73), tension(r.TensionTablero));
   L("Tex1", Msg(74), TextoCoefMadera(r.CoefTablero));
   L("Tit3", Msg(77));
-  L("Tex1", Msg(78), Msg(79) + FormatoCientifico(b.InerciaMayor) + " " + u.M4);
-  L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(b.InerciaMenor) + " " + u.M4);
+  L("Tex1", Msg(78), Msg(79) + listado::Inercia(b.InerciaMayor));
+  L("Tex1", std::string(33, ' '), Msg(80) + listado::Inercia(b.InerciaMenor));
   // The modulus is a catalogue figure in whole units.
   L("Tex1", Msg(804), listado::E0(b.clase.E0mean * 100000.0 * u.FactTension) + " " + u.Tension);
   // The instantaneous deflection of G + Q split into its two shares: G with

@@ -84,8 +84,8 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
       Msg(801) + listado::Corto(Redondea(100.0 * e.ancho)) + Msg(802) +
           listado::Corto(Redondea(100.0 * e.canto)) + Msg(825));
   L("Tex1", Msg(116), FormatoCientifico(r.AreaPilar) + " " + u.M2);
-  L("Tex1", Msg(117), FormatoCientifico(r.InerciaMayor) + " " + u.M4);
-  L("Tex1", Msg(118), FormatoCientifico(r.InerciaMenor) + " " + u.M4);
+  L("Tex1", Msg(117), listado::Inercia(r.InerciaMayor));
+  L("Tex1", Msg(118), listado::Inercia(r.InerciaMenor));
   const std::string posiciones[3] = {Msg(119), Msg(120), Msg(121)};
   L("Tex1", Msg(122), posiciones[t.posicion >= 0 && t.posicion <= 2 ? t.posicion : 0]);
 

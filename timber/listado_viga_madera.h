@@ -57,7 +57,7 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   L("Tex1", Msg(74), res.TxtRes2);
   L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionCortante]));
   L("Tit3", Msg(107));
-  L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaFlexion) + " " + u.M4);
+  L("Tex1", Msg(108), Msg(109) + listado::Inercia(r.InerciaFlexion));
   // The modulus is a catalogue figure in whole units.
   L("Tex1", Msg(804), listado::E0(b.clase.E0mean * 100000.0 * u.FactTension) + " " + u.Tension);
   // The characteristic deflection split into its permanent and use shares.

@@ -73,7 +73,7 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       {"Tex1", "M74", S("2#04")},
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
-      {"Tex1", "M108", S("M1092#08 e-03 m\\up10\\fs13 4\\up0\\fs20 ")},  // 0.5^3*0.2/12
+      {"Tex1", "M108", "M109208333 cm4"},  // 0.5^3*0.2/12 = 2.083333e-3 m4 = 208333.3 cm4
       {"Tex1", "M804", "110000 " + kKgCm2},       // 11 kN/mm2 = 1.1e6 t/m2
       // dG = 0.010918*0.54/0.74 = 0.797 cm, dQ = 0.010918*0.2/0.74 = 0.295 cm
       {"Tex1", "M805", S("0#80M8060#30M807")},
@@ -238,7 +238,9 @@ TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {
 // deflection against twice its length. The hand beam with 2.1 t/m over the
 // span and an unloaded right cantilever 1.1: lifted by
 // -1.1*2.1*5.5^3/24/2291.667 = -0.0069878 in every share, active 0.837838
-// of it, -0.0058546 (2.2/0.0058546 = 375.8), printed with its sign, and
+// of it, -0.0058546 (2.2/0.0058546 = 375.8), printed as its size, 0.585 cm
+// (cut to the thousandth) -> "0,59", "hacia arriba" (M2590) and "(1/ 375)",
+// never "-0,59 cm (1/-375)"; and
 // 2061 with 26 among the warnings. Nothing loaded: no deflection, never
 // "1/ 0". No cantilever, no line.
 TEST_P(ListadoVigaMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
@@ -251,8 +253,7 @@ TEST_P(ListadoVigaMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
   std::vector<L> v = Lista(e);
   const std::string punta = Valor(v, "M921");
   ASSERT_NE(punta, "(none)");
-  EXPECT_EQ(punta.substr(0, 1), "-") << punta;
-  EXPECT_EQ(punta.substr(punta.size() - 11), "M83(1/-375)") << punta;
+  EXPECT_EQ(punta, S("0#59M2590(1/ 375)"));
   EXPECT_FALSE(Tiene(v, "M920"));
   const auto m921 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M921"; });
   ASSERT_NE(m921, v.end());

@@ -69,7 +69,7 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M74", S("2#27")},
       {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
-      {"Tex1", "M108", S("M1091#07 e-03 m\\up10\\fs13 4\\up0\\fs20 ")},  // 0.4^3*0.2/12
+      {"Tex1", "M108", "M109106667 cm4"},  // 0.4^3*0.2/12 = 1.066667e-3 m4 = 106666.7 cm4
       {"Tex1", "M804", "110000 " + kRegKgCm2},   // 11 kN/mm2 = 1.1e6 t/m2
       // dG = 0.0172585*0.44/0.74 = 1.026 cm, dQ = 0.0172585*0.30/0.74 = 0.700 cm
       {"Tex1", "M805", S("1#03M8060#70M807")},
@@ -122,11 +122,11 @@ TEST_P(ListadoVigaRegMaderaPrueba, UnidadesYFlechaDeUnResultado) {
 
 TEST_P(ListadoVigaRegMaderaPrueba, UnVanoLevantadoFallaPorSuTamano) {
   // The span lifted by the 10 t tip loads of the check's test, the use
-  // load on the cantilevers: active -0.01461113 m on 4 m, -1.461 cm,
-  // 4/-0.01461113 = -273.8 cut to -273; 273.8 < 400: the active limit's
+  // load on the cantilevers: active -0.01461113 m on 4 m, 1.461 cm up,
+  // 4/0.01461113 = 273.8 cut to 273; 273.8 < 400: the active limit's
   // line, as the verdict, whichever way the span moves.
   const std::vector<L> v = Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 10));
-  EXPECT_EQ(Valor(v, "M490"), S("-1#46M83(1/-273)"));
+  EXPECT_EQ(Valor(v, "M490"), S("1#46M2590(1/ 273)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
   // P 3: lifted by -0.00361451 m, 4/0.00361451 = 1106.7 > 400: no such line.
   EXPECT_FALSE(Tiene(Lista(prueba::VigaRegMaderaEntreVoladizos(1.8, 3)), "M944"));
@@ -193,7 +193,7 @@ TEST_P(ListadoVigaRegMaderaPrueba, VoladizosCargaNulaYFuegoConsumido) {
 // A line per cantilever after the span's deflections, as the timber beam
 // prints it: the active tip deflection against twice the cantilever's
 // length, set by hand -0.0123 m on 2 x 1.10 (2.2/0.0123 = 178.9, cut to
-// 178), with its sign; no cantilever, no line.
+// 178), lifted: 1.23 cm "hacia arriba"; no cantilever, no line.
 TEST_P(ListadoVigaRegMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
   EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
   e.extremo_izq = kRegMaderaExtremoVoladizo;
@@ -201,7 +201,7 @@ TEST_P(ListadoVigaRegMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
   ASSERT_TRUE(r.calculado);
   r.FlechaPuntaIzq.activa = -0.0123;
   std::vector<L> v = ListadoVigaRegMadera(e, r, kRegTextos, 1);
-  EXPECT_EQ(Valor(v, "M920"), S("-1#23M83(1/-178)"));
+  EXPECT_EQ(Valor(v, "M920"), S("1#23M2590(1/ 178)"));
   EXPECT_FALSE(Tiene(v, "M921"));
   const auto m920 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M920"; });
   ASSERT_NE(m920, v.end());

@@ -19,15 +19,8 @@ std::string TextoCmMadera(double m) {
   return TextoPlano(Redondea(static_cast<float>(m) * 100.0f));
 }
 
-std::string TextoFlechaMadera(double flecha, double luz) {
-  std::string s = listado::D2(std::trunc(flecha * 100000.0) / 1000.0) + Msg(83);
-  const double q = flecha == 0 ? 0 : luz / flecha;
-  // A lift far below any limit reads as none, as a drop does.
-  if (flecha == 0 || std::fabs(q) >= 10000000.0) return s + Msg(81);
-  // Beyond its span: fails any limit, never "(1/ 0)".
-  if (std::fabs(q) < 1.0) return s + (q < 0 ? "(1/-<1)" : "(1/ <1)");
-  return s + "(1/" + TextoPlano(RelacionFlechaEntera(q)) + ")";
-}
+// The suite's one deflection text: a lifted tip says so in words.
+std::string TextoFlechaMadera(double flecha, double luz) { return listado::Flecha(flecha, luz); }
 
 std::string TextoCombinacionMadera(const CombinacionMadera& c) {
   std::string t = listado::D2(c.gamma_G) + " G";

@@ -45,10 +45,11 @@ TEST_F(VistaSeccCortTest, CalculateCloseReopenAndPick) {
   EXPECT_TRUE(f("LinBarIn", 0).Visible());
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   // The defaults with 1 Ø 16 at 50 cm (frm_secc_cort_test.cpp), the steel at
-  // 40000 t/m2: Vsu = 109.66 + 65.80 kN whatever the angle; c1 = 68.175/16.
+  // 40000 t/m2: Vsu = 109.66 + 65.80 kN whatever the angle; c1 = 68.175/16
+  // = 4.2609, with two decimals as every coefficient.
   EXPECT_EQ(Caja(*v, "TxtVsu")->text(), "175.45");
   EXPECT_EQ(Caja(*v, "TxtVcu")->text(), "74.89");
-  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "4.261");
+  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "4.26");
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->toPlainText().contains("#1421#"));

@@ -122,7 +122,9 @@ TEST_F(VistaSeccFlxPilTest, TitleAndResultBoxesLook) {
 
 // Both shapes with every optional row, calculated: each visible control
 // with something to read lies inside its parent and apart from its visible
-// siblings, and every caption reads whole in the interface face.
+// siblings (the moments' captions too: "Mmáx =" is one caption, no
+// subscript laid over an "="), and every caption reads whole in the
+// interface face. The moments read in the unit of every listing.
 TEST_F(VistaSeccFlxPilTest, NothingClippedOrOverlapping) {
   const QFont antes = QApplication::font();
   InstalaFuenteInterfaz();
@@ -154,14 +156,15 @@ TEST_F(VistaSeccFlxPilTest, NothingClippedOrOverlapping) {
       for (size_t j = i + 1; j < vistos.size(); ++j) {
         QWidget *a = vistos[i].second, *b = vistos[j].second;
         if (a->parentWidget() != b->parentWidget()) continue;
-        // "máx" and "mín" are the subscripts written into "M..... =".
         const std::string &n1 = vistos[i].first, &n2 = vistos[j].first;
-        if ((n1.rfind("LbCarga", 0) == 0 && n2.rfind("Label4", 0) == 0) ||
-            (n2.rfind("LbCarga", 0) == 0 && n1.rfind("Label4", 0) == 0))
-          continue;
         EXPECT_FALSE(a->geometry().intersects(b->geometry())) << n1 << " and " << n2;
       }
   }
+  VistaElemento v(std::make_unique<FrmSeccFlxPil>());
+  Formulario& f = v.Modelo();
+  const char* const rotulos[] = {"N =", "Mm\xC3\xA1x =", "Mm\xC3\xADn ="};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(f("LbCarga", k).Caption(), rotulos[k]) << k;
+  for (const char* n : {"Label8", "Label11"}) EXPECT_EQ(f[n].Caption(), "m\xC2\xB7kN") << n;
   QApplication::setFont(antes);
 }
 
