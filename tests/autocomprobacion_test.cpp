@@ -1620,6 +1620,7 @@ class Arnes {
     rec_->Limpia();
     if (!w->Calcula()) return std::nullopt;
     ++corridas_;
+    modos_menor_ = m->menor_cuando && m->menor_cuando(*w);
     std::string c = b;
     for (const auto& [opcion, valor] : {std::pair{m->barras, "False"}, {m->cuantias, "True"}}) {
       auto x = ConValor(c, opcion + ".Value", [&](const std::string&) { return std::string(valor); });
@@ -1660,9 +1661,11 @@ class Arnes {
         if (!v0 || !v1 || *v0 >= 1e9 || *v1 >= 1e9 || Pendiente("capacity mode", k)) continue;
         const double cifra = std::max(UltimaCifra(r0.textos.count(k) ? r0.textos.at(k) : ""),
                                       UltimaCifra(r1.textos.count(k) ? r1.textos.at(k) : ""));
+        const auto& menores = a_.ModosDeArmado()->menores;
+        const bool menor = modos_menor_ && std::find(menores.begin(), menores.end(), k) != menores.end();
         if (*v1 > *v0 + 1e-9)
           diferencia += k + " higher " + Texto(v0) + " -> " + Texto(v1) + "; ";
-        else if (*v1 < 0.95 * *v0 - cifra)
+        else if (*v1 < 0.95 * *v0 - cifra && !menor)
           diferencia += k + " more than 5 % lower " + Texto(v0) + " -> " + Texto(v1) + "; ";
       }
     }
@@ -1746,6 +1749,9 @@ class Arnes {
   std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
   std::size_t turno_ocultas_ = 0;
+  // The bar mode's run of the last EnCuantias meets the declaration's
+  // condition for a capacity mode that reads lower (MenorCuando).
+  bool modos_menor_ = false;
   int sorteos_ = 0, sorteos_rechazados_ = 0;
   std::map<std::string, Alcanzado> alcance_;
   std::set<std::string> veredictos_vistos_;
