@@ -1803,9 +1803,13 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(C
 // A bar count stands for the bars and a typed capacity for the capacity
 // mode; the coefficient is the capacity over the load. Sound, each mode
 // reads its own box only; the faults read the other mode's hidden box, or
-// credit the typed capacity 20 % more than the same bars.
-enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor };
+// credit the typed capacity 20 % more (or less) than the same bars. A
+// capacity mode that reads lower may be declared, with a condition on the
+// bar mode's run that holds or not.
+enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, CuantiaMenor };
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
+enum class MenorArnes { SinDeclarar, Cumple, NoCumple };
+MenorArnes menor_arnes = MenorArnes::SinDeclarar;
 
 struct EntradaArnes {
   double carga = 0, capacidad = 0;
@@ -1823,11 +1827,14 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     a.Resistencia("TxBarras", 1);
     a.NoTomaEdicion();
     a.SinOtroSistema("no units");
-    a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
+    auto& m = a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
       const auto& e = static_cast<const FrmArnes&>(v).UltimaEntrada();
       return std::vector<std::pair<std::string, std::string>>{
           {"TxCuantia", FormatoLibreUsuario(e ? e->capacidad : 0)}};
     });
+    if (menor_arnes != MenorArnes::SinDeclarar)
+      m.MenorCuando({"TxtRes1"}, "the capacities say less of the bars",
+                    [](const Formulario&) { return menor_arnes == MenorArnes::Cumple; });
   }
 
  protected:
@@ -1863,6 +1870,7 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     e.capacidad = barras ? b : c;
     if (barras && fallo_arnes == FalloArnes::OcultaManda) e.capacidad += 0.1 * c;
     if (!barras && fallo_arnes == FalloArnes::CuantiaMayor) e.capacidad *= 1.2;
+    if (!barras && fallo_arnes == FalloArnes::CuantiaMenor) e.capacidad *= 0.8;
     if (!(e.carga > 0)) return Rechazo{"Carga nula", "Datos", "TxCarga"};
     return e;
   }
@@ -1885,10 +1893,14 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
 
 class AutocomprobacionDelArnes : public ::testing::Test {
  protected:
-  ~AutocomprobacionDelArnes() override { fallo_arnes = FalloArnes::Ninguno; }
+  ~AutocomprobacionDelArnes() override {
+    fallo_arnes = FalloArnes::Ninguno;
+    menor_arnes = MenorArnes::SinDeclarar;
+  }
   // The failures the harness reports on the window with fault `f`.
-  std::vector<std::string> Fallos(FalloArnes f) {
+  std::vector<std::string> Fallos(FalloArnes f, MenorArnes menor = MenorArnes::SinDeclarar) {
     fallo_arnes = f;
+    menor_arnes = menor;
     ::testing::TestPartResultArray r;
     {
       ::testing::ScopedFakeTestPartResultReporter espia(
@@ -1922,6 +1934,35 @@ TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersOrACapacityModeThatReadsHig
   EXPECT_TRUE(Alguno(cuantia, "[defecto] the bar mode's capacities typed into the capacity mode: "
                               "TxtRes1 higher 1.2 -> 1.44"))
       << (cuantia.empty() ? "no failure" : cuantia.front());
+}
+
+// A capacity mode that reads lower than its bars fails unless declared,
+// and then only where the declaration's condition holds on the bar mode's
+// run; a declared one never reads higher: the typed 12 read as 9.6 gives
+// 0.96 against the bars' 1.20, 20 % lower.
+TEST_F(AutocomprobacionDelArnes, ACapacityModeReadsLowerOnlyWhereDeclared) {
+  const std::string menor =
+      "the bar mode's capacities typed into the capacity mode: TxtRes1 more than 5 % lower 1.2 -> 0.96";
+  struct Caso {
+    const char* que;
+    FalloArnes fallo;
+    MenorArnes declarado;
+    const char* falla;  // the message, or nothing
+  };
+  const Caso casos[] = {
+      {"undeclared", FalloArnes::CuantiaMenor, MenorArnes::SinDeclarar, menor.c_str()},
+      {"declared, its condition off", FalloArnes::CuantiaMenor, MenorArnes::NoCumple, menor.c_str()},
+      {"declared, its condition on", FalloArnes::CuantiaMenor, MenorArnes::Cumple, nullptr},
+      {"declared, reading higher", FalloArnes::CuantiaMayor, MenorArnes::Cumple, "TxtRes1 higher 1.2 -> 1.44"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto v = Fallos(c.fallo, c.declarado);
+    if (c.falla)
+      EXPECT_TRUE(Alguno(v, c.falla)) << (v.empty() ? "no failure" : v.front());
+    else
+      EXPECT_TRUE(v.empty()) << v.front();
+  }
 }
 
 // ---- The harness against a small window that is wrong on purpose ----
