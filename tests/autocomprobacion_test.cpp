@@ -1650,6 +1650,12 @@ class Arnes {
     const auto c = EnCuantias(b);
     if (!c) return;
     const std::string que = "the bar mode's capacities typed into the capacity mode";
+    // The bar mode's pickers, hidden there, never steer it: a stored
+    // element given by its bars is the only place the harness finds them
+    // holding bars that differ from what the capacities carry.
+    base_actual_ = *c;
+    OcultasNoMandan(base + " as capacities", *c);
+    base_actual_ = b;
     const Corrida r1 = Corre(*c, que);
     ++comparadas_;
     std::string diferencia;
