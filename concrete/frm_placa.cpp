@@ -493,11 +493,11 @@ void PartesPlaca::MuestraBanda(Formulario& f, int p, bool visible) {
   for (int k = k0; k < k0 + 6; ++k) {
     const bool anadido = k % 2 == 1;
     const bool marcado = anadido && barras && f("ChArV", k).Value() == 1;
-    // A solid slab given by capacities keeps its base groups' diameters in
-    // sight, below the capacity box where the added group stands in the
+    // An existing slab given by capacities keeps its base groups' diameters
+    // in sight, below the capacity box where the added group stands in the
     // bar mode: they place the crossing bars' inner layer, the depth of
     // both directions. The counts are not read there and stay hidden.
-    const bool solo_diametro = v_.existente && !Reticular() && !barras && !anadido;
+    const bool solo_diametro = v_.existente && !barras && !anadido;
     Control& pk = f("UCArVig", k);
     pk.FijaVisible(visible && ((barras && (!anadido || marcado)) || solo_diametro));
     if (v_.existente && !anadido) {

@@ -443,9 +443,25 @@ class Autocomprobacion {
   struct DatoModos {
     std::string barras, cuantias;
     FuncionTraslado traslado;
+    // Where the capacity mode may read more than 5 % lower, for what the
+    // bars show and the capacities cannot say (which bar stands in a
+    // column's corner): a test on the bar mode's run, with the reason and
+    // the coefficients it frees. It never lets the capacity mode read
+    // higher.
+    std::string razon_menor;
+    std::vector<std::string> menores;
+    std::function<bool(const Formulario&)> menor_cuando;
+    DatoModos& MenorCuando(std::vector<std::string> coeficientes, std::string razon,
+                           std::function<bool(const Formulario&)> f) {
+      menores = std::move(coeficientes);
+      razon_menor = std::move(razon);
+      menor_cuando = std::move(f);
+      return *this;
+    }
   };
-  void Modos(std::string barras, std::string cuantias, FuncionTraslado f) {
-    modos_ = DatoModos{std::move(barras), std::move(cuantias), std::move(f)};
+  DatoModos& Modos(std::string barras, std::string cuantias, FuncionTraslado f) {
+    modos_ = DatoModos{std::move(barras), std::move(cuantias), std::move(f), {}, {}, {}};
+    return *modos_;
   }
   const std::optional<DatoModos>& ModosDeArmado() const { return modos_; }
 

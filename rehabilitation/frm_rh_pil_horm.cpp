@@ -285,8 +285,6 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Pendiente("TxtRes3", {}, "the stirrups' coefficient the declaration leaves out");
   DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Pendiente("capacity mode", {"TxtRes1"},
-              "the same steel as capacities reads more than 5 % lower (the stored P-5: TxtRes1 3,91 -> 3,65; near its limit 1,10 -> 0,89): the capacity mode's section is not yet the bar mode's");
   // The bars' forces as the capacity mode takes them typed: As at the
   // measured fyd (the check holds both modes to 400 N/mm2 alike), the
   // largest and smallest bar, one tie's force at the fyd its diameter is
@@ -314,7 +312,22 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                    texto(e.sin_cercos ? 0.0 : AreaBarras(1, e.diam_cercos, static_cast<float>(e.Fyd)) * u));
     r.emplace_back("txSepCer" + kc, texto(e.sep_cercos));
     return r;
-  });
+  })
+      .MenorCuando(
+          {"TxtRes1"},
+          "the capacities say no bar's place: each side face bends with one corner bar of each "
+          "main face of the smallest bar typed (Ø mín.), where the bars may have larger corners "
+          "(the stored P-5, 3Ø20 a main face and one Ø12 side bar: corners Ø12 against Ø20, "
+          "TxtRes1 3,91 -> 3,65, near its limit 1,10 -> 0,89; with Ø20 corners 3,82)",
+          CuandoDeUltimoCalculo<FrmRhPilHorm>([](const DatosVentanaRhPilar& d, const ResultadoPilar&) {
+            const EntradaPilar& e = d.pilar;
+            if (e.circular) return false;
+            for (int cara : {0, 1})
+              if (e.num_barras[static_cast<std::size_t>(cara) + 1] >= 2 &&
+                  e.diam_grupos[static_cast<std::size_t>(cara)] > e.diam_barra_min)
+                return true;
+            return false;
+          }));
   DeclaraAxilPilar<FrmRhPilHorm>(a, [](const DatosVentanaRhPilar& d, const ResultadoPilar& r) {
     return PilarBajoElEquilibrio(d.pilar, r);
   });

@@ -1,5 +1,6 @@
 #include "rehabilitation/frm_rh_placa.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -77,10 +78,6 @@ void RangosPlacaRh(Formulario& f, bool reticular) {
     rango("txtForj", caja, 0, caja == 9 || caja == 12 || caja == 13 ? 10 : 30);
   rango("TxtQ", 0, 0, 1e5);
 }
-
-// The capacity mode's inner layer past the nominal cover of a waffle slab:
-// the bars are not known, a 16 mm bar outside and half of one inside (m).
-constexpr double kCapaInteriorSupuesta = 0.016 + 0.008;
 
 }  // namespace
 }  // namespace rh_placa
@@ -205,11 +202,12 @@ FrmRhPlaca::Lectura FrmRhPlaca::LeeEntrada(Formulario& f) {
   const bool barras = ArmadoPorDiametros(f);
   ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
   d.entrada.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);
-  // The inner layer of the crossing bars; a waffle slab given by capacities
-  // has no bars to take it from and assumes them.
+  // The inner layer of the crossing bars; given by capacities, from the
+  // diameters that mode shows beside them (the base groups'), as the bars
+  // place it: an assumed 16 mm bar read a slab of Ø20 bars deeper than its
+  // bars stand.
   d.entrada.placa.ctx.recub =
-      ret && !barras ? ctx.recub_nominal + rh_placa::kCapaInteriorSupuesta
-                     : placa::RecubCapaInterior(d.entrada.placa.bandas, ctx.recub_nominal, !barras);
+      placa::RecubCapaInterior(d.entrada.placa.bandas, ctx.recub_nominal, !barras);
   d.entrada.tabiqueria_variable = ret;
   d.entrada.por_fuerzas = !barras;
   if (!barras)
@@ -266,11 +264,13 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "a band's hidden layer tick is read: ChArV(7) stepped, txtMf(3) 2,09 -> 3,39 (RHFR); ChArV(7), 6,07 -> 4,10 (RHFM)");
   a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
               "a hidden band picker is read: UCArVig(8).Diametro stepped, TxtRes1 0,52 -> 0,47, txtMf(5) 2,21 -> 0,47 (RHFR)");
+  a.Pendiente("hidden txArmVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
+              "given by capacities, the capacity of the band stacked behind the one in front is read as a hidden box: txArmVig(6) stepped, TxtRes1 0,52 -> 0,57, txtMf(3) 2,47 -> 3,60 (RHFR); txArmVig(20), txtMf(11) 4,99 -> 7,39 (RHFM)");
   a.Pendiente("TxtRes3", {}, "the deflection's coefficient the declaration leaves out");
-  a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2"},
-              "the same steel as capacities reads higher: the waffle slab's inner layer is nominal + an assumed 16 mm bar + 8 mm (RHFR TxtRes1 0,56 -> 0,60, TxtRes2 0,26 -> 0,28), the solid slab's takes the base groups alone where a ticked added bar is larger (RHFM TxtRes1 0,96 -> 0,97, TxtRes2 0,44 -> 0,45): to take the depth from diameters the mode shows");
   // Each band's three capacities are its bar mode's pairs, As fyd at the
-  // measured fyd, in the box's unit.
+  // measured fyd, in the box's unit; the diameter shown beside each is the
+  // pair's largest bar (a ticked added group's where larger), the one that
+  // places the layer.
   a.Modos("Optdiametro", "Optcuantia", [this](const VentanaElemento& v) {
     std::vector<std::pair<std::string, std::string>> r;
     const auto& d = static_cast<const FrmRhPlaca&>(v).UltimaEntrada();
@@ -287,9 +287,13 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       const placa::BarrasBanda& bb = p.bandas[static_cast<std::size_t>(b)];
       const int k0 = placa::PrimerPicker(partes_.Tipo(), b);
       const placa::ParBarras* pares[3] = {&bb.apoyo1, &bb.apoyo2, &bb.inferior};
-      for (int j = 0; j < 3; ++j)
-        r.emplace_back("txArmVig(" + std::to_string(k0 + 2 * j) + ")",
-                       FormatoLibreUsuario(fuerza(*pares[j])));
+      for (int j = 0; j < 3; ++j) {
+        const std::string k = std::to_string(k0 + 2 * j);
+        r.emplace_back("txArmVig(" + k + ")", FormatoLibreUsuario(fuerza(*pares[j])));
+        const double d = std::max(pares[j]->base.diametro,
+                                  pares[j]->con_anadido ? pares[j]->anadido.diametro : 0.0);
+        r.emplace_back("UCArVig(" + k + ").Diametro", FormatoLibreUsuario(d));
+      }
     }
     return r;
   });

@@ -222,20 +222,27 @@ TEST_F(FrmRhPlacaTest, PartitionsListIsCombo1AndReadsOlderFiles) {
 // Cover (m) at the inner layer of the crossing bars: nominal 0.030 + the
 // larger bar of a face outside + half the other direction's, from the base
 // groups and the ticked added ones (the window's bottom base groups are
-// 14 mm: 30 + 14 + 7 = 51 mm); the waffle slab by capacities assumes a
-// 16 mm bar outside and half of one inside, 30 + 16 + 8.
+// 14 mm: 30 + 14 + 7 = 51 mm); by capacities from the base groups'
+// diameters that mode shows, never an assumed bar (the waffle slab read
+// 30 + 16 + 8 = 54 mm whatever its bars) nor a hidden added group. Ø20
+// shown on the X column band's top picker 0: the top face has 20 mm in X
+// and 12 mm in Y (the window's top base groups are 12 and 10 mm), 30 + 20
+// + 12 / 2 = 56 mm, deeper than the bottom face's 51.
 TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
   struct Caso {
     bool reticular, cuantias;
     int extra;  // a diameter put on the hidden added picker 23, or 0
     double recub;
+    int mostrado = 0;  // a diameter put on the base picker 0, or 0
   };
   const Caso casos[] = {
-      {true, true, 25, 0.054},     // 0.030 + 0.016 + 0.008
+      {true, true, 25, 0.051},     // waffle by capacities: 0.030 + 0.014 + 0.007
+      {true, true, 0, 0.056, 20},  // 0.030 + 0.020 + 0.012 / 2
       {true, false, 0, 0.051},     // 0.030 + 0.014 + 0.014 / 2
       {true, false, 25, 0.051},    // picker 23 hidden: not there
       {false, true, 0, 0.051},     // solid by capacities: the base groups
       {false, true, 20, 0.051},    // the added group hidden in that mode
+      {false, true, 0, 0.056, 20}, // 0.030 + 0.020 + 0.012 / 2
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.reticular) + std::to_string(c.cuantias) + std::to_string(c.extra));
@@ -244,6 +251,10 @@ TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
     EXPECT_EQ(f["CmbRecub"].List(f["CmbRecub"].ListIndex()), "30");
     if (c.cuantias) f["Optcuantia"].UsuarioPulsa();
     if (c.extra) f("UCArVig", 23).FijaProp("Diametro", std::to_string(c.extra));
+    if (c.mostrado) {
+      EXPECT_TRUE(f("UCArVig", 0).Visible());
+      f("UCArVig", 0).FijaProp("Diametro", std::to_string(c.mostrado));
+    }
     EXPECT_FALSE(f("UCArVig", 23).Visible());
     FrmRhPlaca::Lectura l = w->LeeDatos();
     ASSERT_TRUE(std::holds_alternative<DatosRhPlaca>(l));
@@ -399,9 +410,9 @@ TEST_F(FrmRhPlacaTest, AddedGroupsAndTheModeSwitch) {
     f["Optcuantia"].UsuarioPulsa();
     EXPECT_TRUE(f["PtCuantia"].Visible());
     for (int k = 0; k < 24; ++k) {
-      // The solid slab keeps its front base groups' diameters in sight:
-      // they place the inner layer of the crossing bars.
-      const bool diametro = !ret && k % 2 == 0 && f("txArmVig", k).Visible();
+      // Both slabs keep their front base groups' diameters in sight: they
+      // place the inner layer of the crossing bars.
+      const bool diametro = k % 2 == 0 && f("txArmVig", k).Visible();
       EXPECT_EQ(f("UCArVig", k).Visible(), diametro) << k;
       if (k % 2 == 1) {
         EXPECT_FALSE(f("ChArV", k).Visible()) << k;
@@ -532,7 +543,7 @@ TEST_F(FrmRhPlacaTest, ReloadAndHeadlessRun) {
       EXPECT_EQ(f["Optcuantia"].Value(), 1);
       EXPECT_TRUE(f["PtCuantia"].Visible());
       EXPECT_TRUE(f("txArmVig", 0).Visible());
-      EXPECT_EQ(f("UCArVig", 0).Visible(), !ret);  // the solid slab's diameter
+      EXPECT_TRUE(f("UCArVig", 0).Visible());  // the base group's diameter
       EXPECT_TRUE(f("PctFRPlan", ret ? 2 : 1).Visible());
       for (int k = 0; k < 12; ++k) EXPECT_EQ(f("txtMf", k).Text(), mf[static_cast<std::size_t>(k)]);
       rec->Limpia();

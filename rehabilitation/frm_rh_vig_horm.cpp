@@ -74,6 +74,9 @@ void FrmRhVigHorm::DeclaraControles(Formulario& f) {
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
+  // The bars' lengths are results as the coefficients are: a length left
+  // from another element's run is no length of this one.
+  for (Control* c : f.Array("TxLv")) EsResultado(*c);
   // Bent-up bars: the row under the sketch.
   constexpr int top = 8580;
   DeclaraArmadoRhViga(f, {.tick = {120, top, 1900, 270},
@@ -319,6 +322,10 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              : std::vector<std::pair<std::string, std::string>>{};
   });
   a.Pendiente("ChArV(2).Value", {}, "no stored beam ticks the group");
+  a.Pendiente("hidden UCArVig(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
+              "a group's length box shows while its picker is hidden, and the hidden diameter moves it: UCArVig(3).Diametro stepped, TxLv(3) 0,61 -> 1,96; UCArVig(8).Diametro, TxLv(7) 2,09 -> 1,12 (RHVI); UCArVig(6).Diametro, TxLv(6) 0,64 -> 1,99 (RHVR)");
+  a.Pendiente("hidden ChArV(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
+              "given by capacities, a hidden tick moves a shown length: ChArV(6) stepped, TxLv(6) 0,32 -> 0,72 (RHVI)");
   a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);

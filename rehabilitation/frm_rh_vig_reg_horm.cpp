@@ -60,6 +60,9 @@ void FrmRhVigRegHorm::DeclaraControles(Formulario& f) {
                    [this](Control& c, bool ocultar) {
                      EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
                    });
+  // The bars' lengths are results as the coefficients are: a length left
+  // from another element's run is no length of this one.
+  for (Control* c : f.Array("TxLv")) EsResultado(*c);
   // The capacity caption, where the concrete window has its given-moment
   // tick.
   f.CreaEn("PictureBox", "PtCuantia", -1, "Frm1", {5640, 600, 2400, 285}).FijaVisible(false);
@@ -184,6 +187,10 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              : std::vector<std::pair<std::string, std::string>>{};
   });
   a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
+  a.Pendiente("hidden UCArVig(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
+              "a group's length box shows while its picker is hidden, and the hidden diameter moves it: UCArVig(6).Diametro stepped, TxLv(6) 0,64 -> 1,99; UCArVig(8).Diametro, TxLv(7) 2,46 -> 1,49 (RHVR)");
+  a.Pendiente("hidden ChArV(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
+              "given by capacities, a hidden tick moves a shown length: ChArV(6) stepped, TxLv(6) 0,32 -> 0,72 (RHVI)");
   DeclaraUnidadesArmadoRhViga(a);
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);

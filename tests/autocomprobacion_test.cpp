@@ -1674,6 +1674,7 @@ class Arnes {
     rec_->Limpia();
     if (!w->Calcula()) return std::nullopt;
     ++corridas_;
+    modos_menor_ = m->menor_cuando && m->menor_cuando(*w);
     std::string c = b;
     for (const auto& [opcion, valor] : {std::pair{m->barras, "False"}, {m->cuantias, "True"}}) {
       auto x = ConValor(c, opcion + ".Value", [&](const std::string&) { return std::string(valor); });
@@ -1703,6 +1704,12 @@ class Arnes {
     const auto c = EnCuantias(b);
     if (!c) return;
     const std::string que = "the bar mode's capacities typed into the capacity mode";
+    // The bar mode's pickers, hidden there, never steer it: a stored
+    // element given by its bars is the only place the harness finds them
+    // holding bars that differ from what the capacities carry.
+    base_actual_ = *c;
+    OcultasNoMandan(base + " as capacities", *c);
+    base_actual_ = b;
     const Corrida r1 = Corre(*c, que);
     ++comparadas_;
     std::string diferencia;
@@ -1714,9 +1721,11 @@ class Arnes {
         if (!v0 || !v1 || *v0 >= 1e9 || *v1 >= 1e9 || Pendiente("capacity mode", k)) continue;
         const double cifra = std::max(UltimaCifra(r0.textos.count(k) ? r0.textos.at(k) : ""),
                                       UltimaCifra(r1.textos.count(k) ? r1.textos.at(k) : ""));
+        const auto& menores = a_.ModosDeArmado()->menores;
+        const bool menor = modos_menor_ && std::find(menores.begin(), menores.end(), k) != menores.end();
         if (*v1 > *v0 + 1e-9)
           diferencia += k + " higher " + Texto(v0) + " -> " + Texto(v1) + "; ";
-        else if (*v1 < 0.95 * *v0 - cifra)
+        else if (*v1 < 0.95 * *v0 - cifra && !menor)
           diferencia += k + " more than 5 % lower " + Texto(v0) + " -> " + Texto(v1) + "; ";
       }
     }
@@ -1933,6 +1942,9 @@ class Arnes {
   std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
   std::size_t turno_ocultas_ = 0;
+  // The bar mode's run of the last EnCuantias meets the declaration's
+  // condition for a capacity mode that reads lower (MenorCuando).
+  bool modos_menor_ = false;
   int sorteos_ = 0, sorteos_rechazados_ = 0;
   std::map<std::string, Alcanzado> alcance_;
   std::set<std::string> veredictos_vistos_;
@@ -1988,10 +2000,14 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(C
 // A bar count stands for the bars and a typed capacity for the capacity
 // mode; the coefficient is the capacity over the load. Sound, each mode
 // reads its own box only; the faults read the other mode's hidden box,
-// credit the typed capacity 20 % more than the same bars, or let the
-// sibling window (PRUH, the same check) credit the same element 10 % more.
-enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, HermanoMayor };
+// credit the typed capacity 20 % more (or less) than the same bars, or let
+// the sibling window (PRUH, the same check) credit the same element 10 %
+// more. A capacity mode that reads lower may be declared, with a condition
+// on the bar mode's run that holds or not.
+enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, CuantiaMenor, HermanoMayor };
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
+enum class MenorArnes { SinDeclarar, Cumple, NoCumple };
+MenorArnes menor_arnes = MenorArnes::SinDeclarar;
 
 struct EntradaArnes {
   double carga = 0, capacidad = 0;
@@ -2009,11 +2025,14 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     a.Resistencia("TxBarras", 1);
     a.NoTomaEdicion();
     a.SinOtroSistema("no units");
-    a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
+    auto& m = a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
       const auto& e = static_cast<const FrmArnes&>(v).UltimaEntrada();
       return std::vector<std::pair<std::string, std::string>>{
           {"TxCuantia", FormatoLibreUsuario(e ? e->capacidad : 0)}};
     });
+    if (menor_arnes != MenorArnes::SinDeclarar)
+      m.MenorCuando({"TxtRes1"}, "the capacities say less of the bars",
+                    [](const Formulario&) { return menor_arnes == MenorArnes::Cumple; });
     a.Hermano(
         "PRUH",
         [](const VentanaElemento& v) {
@@ -2057,6 +2076,7 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     e.capacidad = barras ? b : c;
     if (barras && fallo_arnes == FalloArnes::OcultaManda) e.capacidad += 0.1 * c;
     if (!barras && fallo_arnes == FalloArnes::CuantiaMayor) e.capacidad *= 1.2;
+    if (!barras && fallo_arnes == FalloArnes::CuantiaMenor) e.capacidad *= 0.8;
     if (!(e.carga > 0)) return Rechazo{"Carga nula", "Datos", "TxCarga"};
     return e;
   }
@@ -2093,10 +2113,14 @@ class AutocomprobacionDelArnes : public ::testing::Test {
     auto& v = DescriptoresDePrueba();
     if (std::find(v.begin(), v.end(), &hermano) == v.end()) v.push_back(&hermano);
   }
-  ~AutocomprobacionDelArnes() override { fallo_arnes = FalloArnes::Ninguno; }
+  ~AutocomprobacionDelArnes() override {
+    fallo_arnes = FalloArnes::Ninguno;
+    menor_arnes = MenorArnes::SinDeclarar;
+  }
   // The failures the harness reports on the window with fault `f`.
-  std::vector<std::string> Fallos(FalloArnes f) {
+  std::vector<std::string> Fallos(FalloArnes f, MenorArnes menor = MenorArnes::SinDeclarar) {
     fallo_arnes = f;
+    menor_arnes = menor;
     ::testing::TestPartResultArray r;
     {
       ::testing::ScopedFakeTestPartResultReporter espia(
@@ -2135,6 +2159,35 @@ TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersACapacityModeThatReadsHighe
   EXPECT_TRUE(Alguno(hermano, "[defecto] sibling PRUH disagrees by more than 2 %: "
                               "TxtRes1 '1.20' against PRUH's TxtRes1 '1.32'"))
       << (hermano.empty() ? "no failure" : hermano.front());
+}
+
+// A capacity mode that reads lower than its bars fails unless declared,
+// and then only where the declaration's condition holds on the bar mode's
+// run; a declared one never reads higher: the typed 12 read as 9.6 gives
+// 0.96 against the bars' 1.20, 20 % lower.
+TEST_F(AutocomprobacionDelArnes, ACapacityModeReadsLowerOnlyWhereDeclared) {
+  const std::string menor =
+      "the bar mode's capacities typed into the capacity mode: TxtRes1 more than 5 % lower 1.2 -> 0.96";
+  struct Caso {
+    const char* que;
+    FalloArnes fallo;
+    MenorArnes declarado;
+    const char* falla;  // the message, or nothing
+  };
+  const Caso casos[] = {
+      {"undeclared", FalloArnes::CuantiaMenor, MenorArnes::SinDeclarar, menor.c_str()},
+      {"declared, its condition off", FalloArnes::CuantiaMenor, MenorArnes::NoCumple, menor.c_str()},
+      {"declared, its condition on", FalloArnes::CuantiaMenor, MenorArnes::Cumple, nullptr},
+      {"declared, reading higher", FalloArnes::CuantiaMayor, MenorArnes::Cumple, "TxtRes1 higher 1.2 -> 1.44"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto v = Fallos(c.fallo, c.declarado);
+    if (c.falla)
+      EXPECT_TRUE(Alguno(v, c.falla)) << (v.empty() ? "no failure" : v.front());
+    else
+      EXPECT_TRUE(v.empty()) << v.front();
+  }
 }
 
 // ---- The harness against a small window that is wrong on purpose ----
