@@ -262,10 +262,6 @@ const char* FrmRhPlaca::ProcedimientoCalcular() const {
 
 void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
-              "a band's hidden layer tick is read: ChArV(7) stepped, txtMf(3) 2,09 -> 3,39 (RHFR); ChArV(7), 6,07 -> 4,10 (RHFM)");
-  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
-              "a hidden band picker is read: UCArVig(8).Diametro stepped, TxtRes1 0,52 -> 0,47, txtMf(5) 2,21 -> 0,47 (RHFR)");
   a.Pendiente("TxtRes3", {}, "the deflection's coefficient the declaration leaves out");
   a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2"},
               "the same steel as capacities reads higher: the waffle slab's inner layer is nominal + an assumed 16 mm bar + 8 mm (RHFR TxtRes1 0,56 -> 0,60, TxtRes2 0,26 -> 0,28), the solid slab's takes the base groups alone where a ticked added bar is larger (RHFM TxtRes1 0,96 -> 0,97, TxtRes2 0,44 -> 0,45): to take the depth from diameters the mode shows");

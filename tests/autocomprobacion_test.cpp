@@ -1503,6 +1503,18 @@ class Arnes {
       if (c && c->Width() == 0 && c->Height() == 0) continue;
       if (e.clase != Entrada::Clase::Opcion && c && Oculto(*w, *c)) r.push_back(std::move(e));
     }
+    // What a view button brings into sight is the same element seen
+    // otherwise, not a box its options hide.
+    for (const std::string& boton : a_.BotonesDeVista()) {
+      if (r.empty()) break;
+      const Referencia v = Ref(boton);
+      if (!w->Existe(v.nombre, v.indice)) continue;
+      (v.indice >= 0 ? (*w)(v.nombre, v.indice) : (*w)[v.nombre]).UsuarioPulsa();
+      std::erase_if(r, [&](const Entrada& e) {
+        const Control* c = w->BuscaNombreCompleto(Ref(e.ref).control);
+        return c && !Oculto(*w, *c);
+      });
+    }
     return r;
   }
 
