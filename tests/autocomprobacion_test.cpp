@@ -1508,7 +1508,10 @@ class Arnes {
     for (const std::string& boton : a_.BotonesDeVista()) {
       if (r.empty()) break;
       const Referencia v = Ref(boton);
-      if (!w->Existe(v.nombre, v.indice)) continue;
+      if (!w->Existe(v.nombre, v.indice)) {
+        ADD_FAILURE() << v_.d->codigo << ": no view button " << boton;
+        continue;
+      }
       (v.indice >= 0 ? (*w)(v.nombre, v.indice) : (*w)[v.nombre]).UsuarioPulsa();
       std::erase_if(r, [&](const Entrada& e) {
         const Control* c = w->BuscaNombreCompleto(Ref(e.ref).control);
@@ -1809,8 +1812,10 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(C
 // A bar count stands for the bars and a typed capacity for the capacity
 // mode; the coefficient is the capacity over the load. Sound, each mode
 // reads its own box only; the faults read the other mode's hidden box, or
-// credit the typed capacity 20 % more than the same bars.
-enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor };
+// credit the typed capacity 20 % more than the same bars, or leave out of
+// the declaration the button that shows the second load (a view of the
+// same element, always read).
+enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, VistaSinDeclarar };
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
 
 struct EntradaArnes {
@@ -1829,6 +1834,7 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     a.Resistencia("TxBarras", 1);
     a.NoTomaEdicion();
     a.SinOtroSistema("no units");
+    if (fallo_arnes != FalloArnes::VistaSinDeclarar) a.Vistas({"CmVista"});
     a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
       const auto& e = static_cast<const FrmArnes&>(v).UltimaEntrada();
       return std::vector<std::pair<std::string, std::string>>{
@@ -1851,6 +1857,9 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     f.CreaNumero("TxCarga", -1, "Frm1", {120, 1200, 900, 285}, "10", 0, 1000);
     f.CreaNumero("TxBarras", -1, "Frm1", {120, 1500, 900, 285}, "12", 0, 1000);
     f.CreaNumero("TxCuantia", -1, "Frm1", {120, 1500, 900, 285}, "5", 0, 1000).FijaVisible(false);
+    f.CreaEn("CommandButton", "CmVista", -1, "Frm1", {1200, 1200, 900, 285});
+    f.CreaNumero("TxCarga2", -1, "Frm1", {2200, 1200, 900, 285}, "2", 0, 1000).FijaVisible(false);
+    f.On("CmVista", Evento::Click, [&f] { f["TxCarga2"].FijaVisible(true); });
     EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "Frm1", {120, 1800, 900, 285}));
     f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {2040, 600, 3800, 3000}).FijaVisible(false);
     for (const char* o : {"Optdiametro", "Optcuantia"})
@@ -1865,7 +1874,8 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     const double b = LeeNumero(std::string_view(f["TxBarras"].Text()));
     const double c = LeeNumero(std::string_view(f["TxCuantia"].Text()));
     EntradaArnes e;
-    e.carga = LeeNumero(std::string_view(f["TxCarga"].Text()));
+    e.carga = LeeNumero(std::string_view(f["TxCarga"].Text())) +
+              LeeNumero(std::string_view(f["TxCarga2"].Text()));
     e.capacidad = barras ? b : c;
     if (barras && fallo_arnes == FalloArnes::OcultaManda) e.capacidad += 0.1 * c;
     if (!barras && fallo_arnes == FalloArnes::CuantiaMayor) e.capacidad *= 1.2;
@@ -1915,19 +1925,24 @@ class AutocomprobacionDelArnes : public ::testing::Test {
 };
 
 // The sound window passes; each fault put back alone fails its property
-// with its message (the defaults: 12 against a load of 10, 1.20; the
-// hidden capacity 5 stepped to 7.5 moves the faulty bar mode 1.25 ->
-// 12.75/10 = 1.28; the typed 12 read as 14.4 gives 1.44 above the bars' 1.20).
+// with its message (the defaults: 12 against a load of 10 + 2, 1.00; the
+// hidden capacity 5 stepped to 7.5 moves the faulty bar mode 12.5/12 =
+// 1.04 -> 12.75/12 = 1.06; the typed 12 read as 14.4 gives 1.20 above the
+// bars' 1.00; the second load 2 stepped to 3, 12/13 = 0.92, is a hidden
+// box only where its view button goes undeclared).
 TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersOrACapacityModeThatReadsHigherFails) {
   const auto sano = Fallos(FalloArnes::Ninguno);
   EXPECT_TRUE(sano.empty()) << sano.front();
   const auto oculta = Fallos(FalloArnes::OcultaManda);
-  EXPECT_TRUE(Alguno(oculta, "[defecto] hidden TxCuantia steers: TxtRes1 '1.25' -> '1.2"))
+  EXPECT_TRUE(Alguno(oculta, "[defecto] hidden TxCuantia steers: TxtRes1 '1.04' -> '1.06'"))
       << (oculta.empty() ? "no failure" : oculta.front());
   const auto cuantia = Fallos(FalloArnes::CuantiaMayor);
   EXPECT_TRUE(Alguno(cuantia, "[defecto] the bar mode's capacities typed into the capacity mode: "
-                              "TxtRes1 higher 1.2 -> 1.44"))
+                              "TxtRes1 higher 1 -> 1.2"))
       << (cuantia.empty() ? "no failure" : cuantia.front());
+  const auto vista = Fallos(FalloArnes::VistaSinDeclarar);
+  EXPECT_TRUE(Alguno(vista, "[defecto] hidden TxCarga2 steers: TxtRes1 '1.00' -> '0.92'"))
+      << (vista.empty() ? "no failure" : vista.front());
 }
 
 // ---- The harness against a small window that is wrong on purpose ----
