@@ -261,8 +261,7 @@ const char* FrmRhPlaca::ProcedimientoCalcular() const {
 }
 
 void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Pendiente("TxtRes3", {}, "the deflection's coefficient the declaration leaves out");
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2"},
               "the same steel as capacities reads higher: the waffle slab's inner layer is nominal + an assumed 16 mm bar + 8 mm (RHFR TxtRes1 0,56 -> 0,60, TxtRes2 0,26 -> 0,28), the solid slab's takes the base groups alone where a ticked added bar is larger (RHFM TxtRes1 0,96 -> 0,97, TxtRes2 0,44 -> 0,45): to take the depth from diameters the mode shows");
   // Each band's three capacities are its bar mode's pairs, As fyd at the
@@ -289,7 +288,7 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     }
     return r;
   });
-  placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2"}, [](const Formulario& f) {
+  placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const Formulario& f) {
     const auto* w = dynamic_cast<const FrmRhPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   });
@@ -302,6 +301,13 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return placa::CotasPlaca(EntradaPlacaRh(d.entrada, tipo), r);
              }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.Pendiente("UCArVig(22).NumBarras weaker", {"TxtRes3"},
+              "the deflection's box empties when a bottom band loses a bar, as the new solid "
+              "slab's (RHFM, EHE-98: 1/ 58 -> '')");
+  a.Pendiente("capacity mode", {"TxtRes3"},
+              "the deflection reads the capacity mode's depth, the open finding of its bending "
+              "(RHFM 1/ 58 -> 1/ 59)");
 }
 
 }  // namespace zv
