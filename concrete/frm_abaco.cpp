@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "columns/cargas_pilar.h"
 #include "concrete/listado_punzonamiento.h"
@@ -562,15 +563,17 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
   p.Fcd = rc.fcd;
   p.Fyd = rc.fyd;
 
-  // Cover: the item's millimetres, then half the largest top bar (ticked
-  // or not) for the mechanical cover.
+  // Cover: the item's millimetres, then half the largest top bar the
+  // panel has for the mechanical cover; an unticked row's picker is
+  // hidden and holds no bar.
   e.recub_nominal = b.indice_recub >= 0
                         ? LeeNumero(std::string_view(f["CmbRecub"].List(b.indice_recub))) / 1000
                         : 0;
   double diametro = 0;
-  for (const char* n : {"ArmX", "ArmY"})
+  for (const auto& [n, marca] : {std::pair{"ArmX", "ChX"}, std::pair{"ArmY", "ChY"}})
     for (int i = 0; i < 2; ++i)
-      diametro = std::max(diametro, LeeNumero(std::string_view(f(n, i).Prop("Diametro"))));
+      if (AbacoMarcado(f, marca, i))
+        diametro = std::max(diametro, LeeNumero(std::string_view(f(n, i).Prop("Diametro"))));
   p.recub = e.recub_nominal + diametro / 2000;
   p.canto = AbacoNumero(f, "txtForj", 4) / 100;
   p.a = AbacoNumero(f, "PilX");
@@ -662,8 +665,6 @@ bool FrmAbaco::EscribeListado(Formulario&, const std::string& ruta, const punz::
 
 void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("hidden Arm", {"TxtRes1", "TxtRes2", "TxtRes3"},
-              "a hidden punching row's diameter is read: ArmY(1).Diametro stepped, TxtRes1 2,53 -> 2,49, TxtRes2 1,22 -> 1,19, TxtRes3 0,86 -> 0,85");
   a.Accion("TxtQ(0)");
   a.Resistencia("PilX", 0.01);
   a.Resistencia("PilY", 0.01);

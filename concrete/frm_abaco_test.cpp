@@ -415,6 +415,53 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
             s.punz.avisos.end());
 }
 
+// The depth stands on the top bars the panel has: half the largest
+// ticked row's diameter over the nominal cover, a row left unticked (its
+// picker hidden) read for nothing. Hand panel, h 30, cover 20 mm:
+// - montaje o16 each way ticked, refuerzo unticked (o12 / o20 / o25
+//   hidden): d = 0.30 - 0.020 - 0.016 / 2 = 0.272, whatever it holds;
+// - refuerzo o20 ticked in X beside it: d = 0.30 - 0.020 - 0.020 / 2 = 0.270;
+// - montaje unticked both ways (its o16 hidden), refuerzo o12 ticked in Y:
+//   d = 0.30 - 0.020 - 0.012 / 2 = 0.274.
+TEST_F(FrmAbacoTest, DepthFromTheTickedTopRowsOnly) {
+  struct Caso {
+    const char* que;
+    bool montaje, refuerzo_x, refuerzo_y;
+    const char* diametro_refuerzo;
+    double d;
+  };
+  const Caso casos[] = {
+      {"hidden o12", true, false, false, "12", 0.272},
+      {"hidden o20", true, false, false, "20", 0.272},
+      {"hidden o25", true, false, false, "25", 0.272},
+      {"o20 ticked in X", true, true, false, "20", 0.270},
+      {"montaje unticked, o12 ticked in Y", false, false, true, "12", 0.274},
+  };
+  std::vector<std::string> oculta;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto w = Abre();
+    Formulario& f = *w;
+    PanelDeMano(f);
+    for (const char* n : {"ArmX", "ArmY"}) f(n, 1).FijaProp("Diametro", c.diametro_refuerzo);
+    if (!c.montaje) {
+      f("ChX", 0).UsuarioPulsa();
+      f("ChY", 0).UsuarioPulsa();
+    }
+    if (c.refuerzo_x) f("ChX", 1).UsuarioPulsa();
+    if (c.refuerzo_y) f("ChY", 1).UsuarioPulsa();
+    EXPECT_EQ(f("ArmX", 1).Visible(), c.refuerzo_x);
+    EXPECT_EQ(f("ArmY", 0).Visible(), c.montaje);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimoResultado()->punz.d, c.d, 1e-9);
+    if (c.montaje && !c.refuerzo_x && !c.refuerzo_y) {
+      const std::string t = f["TxtRes1"].Text() + " " + f["TxtRes2"].Text() + " " + f["TxtRes3"].Text();
+      if (oculta.empty()) oculta.push_back(t);
+      EXPECT_EQ(t, oculta[0]);
+    }
+  }
+}
+
 // Two panels of EHE-98, normal control, HA-25, cover 20, solid slab, whose
 // column force and outer perimeter were taken short.
 // - Edge column 0.50 x 0.50, h 35 (d = 0.35 - 0.02 - 0.01 = 0.32), level G

@@ -664,10 +664,6 @@ void FrmPlaca::TrasCalcular(Formulario&) { AbrePanel("UCfrRes"); }
 
 void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
-              "a band's hidden layer tick is read: ChArV(7) stepped, txtMf(3) 2,15 -> 3,38 (FORR), 2,47 -> 4,05 (FORP)");
-  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
-              "a hidden band picker is read: UCArVig(6).Diametro stepped, TxtRes1 0,79 -> 0,75 and every txtMf (FORR); UCArVig(10).Diametro, TxtRes3 '' -> 1/ 1906 (FORP)");
   a.Pendiente("UCArVig(22).NumBarras weaker", {"TxtRes3"},
               "the deflection's box empties when a bottom band loses a bar (stored edge panel: 1/ 215 -> '')");
   placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const Formulario& f) {

@@ -250,6 +250,9 @@ void DeclaraCerramientoPlaca(Autocomprobacion& a, std::vector<std::string> suben
 }
 
 void DeclaraSeccionPlaca(Autocomprobacion& a, TipoPlaca tipo) {
+  // One sketch a direction shows at a time; the other band's bars and
+  // ticks are a click away and always read.
+  a.Vistas({"CmBanda(0)", "CmBanda(1)", "CmBanda(2)", "CmBanda(3)"});
   a.Resistencia(tipo == TipoPlaca::Reticular ? "txtForj(2)" : "txtCanto", 1);
   for (Banda b : {kSoportesX, kCentralX, kSoportesY, kCentralY})
     for (int k : {0, 2, 4})

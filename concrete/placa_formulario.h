@@ -95,7 +95,7 @@ void DeclaraCerramientoPlaca(Autocomprobacion& a, std::vector<std::string> suben
 // The section every two-way slab window tells the harness of: its depth
 // (the waffle's former depth, the solid slab's total) and each band's base
 // bar groups, top at both supports and bottom, as resistances: a thinner
-// slab or one bar fewer never reads safer.
+// slab or one bar fewer never reads safer; and the band buttons as views.
 void DeclaraSeccionPlaca(Autocomprobacion& a, TipoPlaca tipo);
 
 }  // namespace zv::placa

@@ -502,6 +502,16 @@ class Autocomprobacion {
   }
   const std::vector<DatoHermano>& Hermanos() const { return hermanos_; }
 
+  // Buttons that show another view of the same element (a band's sketch
+  // in place of its partner's): no option, so a box one of them brings
+  // into sight is no hidden box, however the element was left. The harness
+  // clicks each in turn on the loaded window; a box stays hidden only
+  // where no view shows it.
+  void Vistas(std::vector<std::string> botones) {
+    for (auto& b : botones) vistas_.push_back(std::move(b));
+  }
+  const std::vector<std::string>& BotonesDeVista() const { return vistas_; }
+
   // The window takes no code edition (steel, timber, masonry, ground).
   void NoTomaEdicion() { sin_edicion_ = true; }
 
@@ -536,6 +546,7 @@ class Autocomprobacion {
   std::vector<struct CotaPendiente> cotas_pendientes_;
   std::optional<DatoModos> modos_;
   std::vector<DatoHermano> hermanos_;
+  std::vector<std::string> vistas_;
   std::string sin_otro_sistema_;
   bool sin_edicion_ = false;
 };

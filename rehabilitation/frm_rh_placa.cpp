@@ -259,14 +259,7 @@ const char* FrmRhPlaca::ProcedimientoCalcular() const {
 }
 
 void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Pendiente("hidden ChArV(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
-              "a band's hidden layer tick is read: ChArV(7) stepped, txtMf(3) 2,09 -> 3,39 (RHFR); ChArV(7), 6,07 -> 4,10 (RHFM)");
-  a.Pendiente("hidden UCArVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
-              "a hidden band picker is read: UCArVig(8).Diametro stepped, TxtRes1 0,52 -> 0,47, txtMf(5) 2,21 -> 0,47 (RHFR)");
-  a.Pendiente("hidden txArmVig(", {"TxtRes1", "TxtRes2", "TxtRes3", "avisos", "txtMf(0)", "txtMf(1)", "txtMf(2)", "txtMf(3)", "txtMf(4)", "txtMf(5)", "txtMf(6)", "txtMf(7)", "txtMf(8)", "txtMf(9)", "txtMf(10)", "txtMf(11)"},
-              "given by capacities, the capacity of the band stacked behind the one in front is read as a hidden box: txArmVig(6) stepped, TxtRes1 0,52 -> 0,57, txtMf(3) 2,47 -> 3,60 (RHFR); txArmVig(20), txtMf(11) 4,99 -> 7,39 (RHFM)");
-  a.Pendiente("TxtRes3", {}, "the deflection's coefficient the declaration leaves out");
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // Each band's three capacities are its bar mode's pairs, As fyd at the
   // measured fyd, in the box's unit; the diameter shown beside each is the
   // pair's largest bar (a ticked added group's where larger), the one that
@@ -297,7 +290,7 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     }
     return r;
   });
-  placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2"}, [](const Formulario& f) {
+  placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const Formulario& f) {
     const auto* w = dynamic_cast<const FrmRhPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   });
@@ -310,6 +303,13 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return placa::CotasPlaca(EntradaPlacaRh(d.entrada, tipo), r);
              }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.Pendiente("UCArVig(22).NumBarras weaker", {"TxtRes3"},
+              "the deflection's box empties when a bottom band loses a bar, as the new solid "
+              "slab's (RHFM, EHE-98: 1/ 58 -> '')");
+  a.Pendiente("capacity mode", {"TxtRes3"},
+              "the deflection reads the capacity mode's depth, the open finding of its bending "
+              "(RHFM 1/ 58 -> 1/ 59)");
 }
 
 }  // namespace zv

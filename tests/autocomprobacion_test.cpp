@@ -1557,6 +1557,21 @@ class Arnes {
       if (c && c->Width() == 0 && c->Height() == 0) continue;
       if (e.clase != Entrada::Clase::Opcion && c && Oculto(*w, *c)) r.push_back(std::move(e));
     }
+    // What a view button brings into sight is the same element seen
+    // otherwise, not a box its options hide.
+    for (const std::string& boton : a_.BotonesDeVista()) {
+      if (r.empty()) break;
+      const Referencia v = Ref(boton);
+      if (!w->Existe(v.nombre, v.indice)) {
+        ADD_FAILURE() << v_.d->codigo << ": no view button " << boton;
+        continue;
+      }
+      (v.indice >= 0 ? (*w)(v.nombre, v.indice) : (*w)[v.nombre]).UsuarioPulsa();
+      std::erase_if(r, [&](const Entrada& e) {
+        const Control* c = w->BuscaNombreCompleto(Ref(e.ref).control);
+        return c && !Oculto(*w, *c);
+      });
+    }
     return r;
   }
 
@@ -2000,11 +2015,13 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(C
 // A bar count stands for the bars and a typed capacity for the capacity
 // mode; the coefficient is the capacity over the load. Sound, each mode
 // reads its own box only; the faults read the other mode's hidden box,
-// credit the typed capacity 20 % more (or less) than the same bars, or let
+// credit the typed capacity 20 % more (or less) than the same bars, let
 // the sibling window (PRUH, the same check) credit the same element 10 %
-// more. A capacity mode that reads lower may be declared, with a condition
-// on the bar mode's run that holds or not.
-enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, CuantiaMenor, HermanoMayor };
+// more, or leave out of the declaration the button that shows the second
+// load (a view of the same element, always read). A capacity mode that
+// reads lower may be declared, with a condition on the bar mode's run that
+// holds or not.
+enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, CuantiaMenor, HermanoMayor, VistaSinDeclarar };
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
 enum class MenorArnes { SinDeclarar, Cumple, NoCumple };
 MenorArnes menor_arnes = MenorArnes::SinDeclarar;
@@ -2025,6 +2042,7 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     a.Resistencia("TxBarras", 1);
     a.NoTomaEdicion();
     a.SinOtroSistema("no units");
+    if (fallo_arnes != FalloArnes::VistaSinDeclarar) a.Vistas({"CmVista"});
     auto& m = a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
       const auto& e = static_cast<const FrmArnes&>(v).UltimaEntrada();
       return std::vector<std::pair<std::string, std::string>>{
@@ -2035,11 +2053,8 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
                     [](const Formulario&) { return menor_arnes == MenorArnes::Cumple; });
     a.Hermano(
         "PRUH",
-        [](const VentanaElemento& v) {
-          const auto& e = static_cast<const FrmArnes&>(v).UltimaEntrada();
-          return std::vector<std::pair<std::string, std::string>>{
-              {"TxCarga", FormatoLibreUsuario(e ? e->carga : 0)}};
-        },
+        // The same boxes: they carry over as the data file holds them.
+        [](const VentanaElemento&) { return std::vector<std::pair<std::string, std::string>>{}; },
         {{"TxtRes1", "TxtRes1"}});
   }
 
@@ -2058,6 +2073,9 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     f.CreaNumero("TxCarga", -1, "Frm1", {120, 1200, 900, 285}, "10", 0, 1000);
     f.CreaNumero("TxBarras", -1, "Frm1", {120, 1500, 900, 285}, "12", 0, 1000);
     f.CreaNumero("TxCuantia", -1, "Frm1", {120, 1500, 900, 285}, "5", 0, 1000).FijaVisible(false);
+    f.CreaEn("CommandButton", "CmVista", -1, "Frm1", {1200, 1200, 900, 285});
+    f.CreaNumero("TxCarga2", -1, "Frm1", {2200, 1200, 900, 285}, "2", 0, 1000).FijaVisible(false);
+    f.On("CmVista", Evento::Click, [&f] { f["TxCarga2"].FijaVisible(true); });
     EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "Frm1", {120, 1800, 900, 285}));
     f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {2040, 600, 3800, 3000}).FijaVisible(false);
     for (const char* o : {"Optdiametro", "Optcuantia"})
@@ -2072,7 +2090,8 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     const double b = LeeNumero(std::string_view(f["TxBarras"].Text()));
     const double c = LeeNumero(std::string_view(f["TxCuantia"].Text()));
     EntradaArnes e;
-    e.carga = LeeNumero(std::string_view(f["TxCarga"].Text()));
+    e.carga = LeeNumero(std::string_view(f["TxCarga"].Text())) +
+              LeeNumero(std::string_view(f["TxCarga2"].Text()));
     e.capacidad = barras ? b : c;
     if (barras && fallo_arnes == FalloArnes::OcultaManda) e.capacidad += 0.1 * c;
     if (!barras && fallo_arnes == FalloArnes::CuantiaMayor) e.capacidad *= 1.2;
@@ -2141,33 +2160,38 @@ class AutocomprobacionDelArnes : public ::testing::Test {
 };
 
 // The sound window passes; each fault put back alone fails its property
-// with its message (the defaults: 12 against a load of 10, 1.20; the
-// hidden capacity 5 stepped to 7.5 moves the faulty bar mode 1.25 ->
-// 12.75/10 = 1.28; the typed 12 read as 14.4 gives 1.44 above the bars'
-// 1.20; the sibling's 1.1 x 12/10 = 1.32 is 10 % above 1.20, past 2 %).
+// with its message (the defaults: 12 against a load of 10 + 2, 1.00; the
+// hidden capacity 5 stepped to 7.5 moves the faulty bar mode 12.5/12 =
+// 1.04 -> 12.75/12 = 1.06; the typed 12 read as 14.4 gives 1.20 above the
+// bars' 1.00; the sibling's 1.1 x 12/12 = 1.10 is 10 % above 1.00, past
+// 2 %; the second load 2 stepped to 3, 12/13 = 0.92, is a hidden box only
+// where its view button goes undeclared).
 TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersACapacityModeThatReadsHigherOrASiblingThatDisagreesFails) {
   const auto sano = Fallos(FalloArnes::Ninguno);
   EXPECT_TRUE(sano.empty()) << sano.front();
   const auto oculta = Fallos(FalloArnes::OcultaManda);
-  EXPECT_TRUE(Alguno(oculta, "[defecto] hidden TxCuantia steers: TxtRes1 '1.25' -> '1.2"))
+  EXPECT_TRUE(Alguno(oculta, "[defecto] hidden TxCuantia steers: TxtRes1 '1.04' -> '1.06'"))
       << (oculta.empty() ? "no failure" : oculta.front());
   const auto cuantia = Fallos(FalloArnes::CuantiaMayor);
   EXPECT_TRUE(Alguno(cuantia, "[defecto] the bar mode's capacities typed into the capacity mode: "
-                              "TxtRes1 higher 1.2 -> 1.44"))
+                              "TxtRes1 higher 1 -> 1.2"))
       << (cuantia.empty() ? "no failure" : cuantia.front());
   const auto hermano = Fallos(FalloArnes::HermanoMayor);
   EXPECT_TRUE(Alguno(hermano, "[defecto] sibling PRUH disagrees by more than 2 %: "
-                              "TxtRes1 '1.20' against PRUH's TxtRes1 '1.32'"))
+                              "TxtRes1 '1.00' against PRUH's TxtRes1 '1.10'"))
       << (hermano.empty() ? "no failure" : hermano.front());
+  const auto vista = Fallos(FalloArnes::VistaSinDeclarar);
+  EXPECT_TRUE(Alguno(vista, "[defecto] hidden TxCarga2 steers: TxtRes1 '1.00' -> '0.92'"))
+      << (vista.empty() ? "no failure" : vista.front());
 }
 
 // A capacity mode that reads lower than its bars fails unless declared,
 // and then only where the declaration's condition holds on the bar mode's
 // run; a declared one never reads higher: the typed 12 read as 9.6 gives
-// 0.96 against the bars' 1.20, 20 % lower.
+// 9.6/12 = 0.80 against the bars' 12/12 = 1.00, 20 % lower.
 TEST_F(AutocomprobacionDelArnes, ACapacityModeReadsLowerOnlyWhereDeclared) {
   const std::string menor =
-      "the bar mode's capacities typed into the capacity mode: TxtRes1 more than 5 % lower 1.2 -> 0.96";
+      "the bar mode's capacities typed into the capacity mode: TxtRes1 more than 5 % lower 1 -> 0.8";
   struct Caso {
     const char* que;
     FalloArnes fallo;
@@ -2178,7 +2202,7 @@ TEST_F(AutocomprobacionDelArnes, ACapacityModeReadsLowerOnlyWhereDeclared) {
       {"undeclared", FalloArnes::CuantiaMenor, MenorArnes::SinDeclarar, menor.c_str()},
       {"declared, its condition off", FalloArnes::CuantiaMenor, MenorArnes::NoCumple, menor.c_str()},
       {"declared, its condition on", FalloArnes::CuantiaMenor, MenorArnes::Cumple, nullptr},
-      {"declared, reading higher", FalloArnes::CuantiaMayor, MenorArnes::Cumple, "TxtRes1 higher 1.2 -> 1.44"},
+      {"declared, reading higher", FalloArnes::CuantiaMayor, MenorArnes::Cumple, "TxtRes1 higher 1 -> 1.2"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
