@@ -522,6 +522,9 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
       .NoMayorEn98({"TxtRes2"});
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmPilHorm>());
+  a.Resistencia("UCCercos.Diametro", 0, kRazonCercoPilar, {"TxtRes1"});
+  a.Resistencia("UCCercos.Separacion", 5);
+  a.Cota(kCotaCercosPilHorm, CotaCercosPilHorm<FrmPilHorm>());
   a.CotaPendiente(kFiguraFactorPilar,
                   "below its balance point the reduced pairs' rating rises with the axial force "
                   "faster than the section by strain compatibility, from below it (a short 30 x "
