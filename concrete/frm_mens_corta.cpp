@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "concrete/calc_mens_corta.h"
+#include "concrete/cota_mensula.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
 #include "core/datos_generales.h"
@@ -272,7 +273,7 @@ void FrmMensCorta::TxCota_Change(Formulario& f, int k) {
   EsfuerzosViga(f);
   // A stored element is restored as it was saved: no correction while it
   // loads (Calculate refuses a bearing wider than the corbel).
-  if (!Cargando) {
+  if (!Cargando && caso_ != 1) {
     const auto b = MensNumeroSiCabe(f, "TxCota", 5), b1 = MensNumeroSiCabe(f, "TxCota", 4);
     if (b && b1 && *b < *b1) {
       UI().MsgBox(Msg(940), Botones::Ok, Icono::Critico, "");
@@ -345,7 +346,9 @@ FrmMensCorta::Lectura FrmMensCorta::LeeEntrada(Formulario& f) {
   e.a = static_cast<float>(MensNumero(f, "TxCota", 2) / 100);
   e.c = MensNumero(f, "TxCota", 3) / 100;
   e.b1 = MensNumero(f, "TxCota", 4) / 100;
-  e.b = MensNumero(f, "TxCota", 5) / 100;
+  // A framed beam hides the corbel's width: the beam's width is the
+  // corbel's.
+  e.b = caso_ == 1 ? e.b1 : MensNumero(f, "TxCota", 5) / 100;
   e.Fvd = LeeCarga(f, 0);
   e.Fhd = LeeCarga(f, 1);
   // The moment shows for the columns (cases 2 and 3) only; a hidden
@@ -366,7 +369,8 @@ FrmMensCorta::Lectura FrmMensCorta::LeeEntrada(Formulario& f) {
   // The window's grades start at HA-25 (item 3 of the work's list).
   const int horm = f["CmbHorm"].ListIndex();
   e.Fck = FckHormigon(horm <= 0 ? TiHorGral : horm + 2);
-  e.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
+  e.grado_acero = ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral);
+  e.Fyk = FykAcero(e.grado_acero);
   e.control = NivelControlVentana(f, ControlGral);
 
   TextosVentanaMensula& t = d.textos;
@@ -427,10 +431,20 @@ void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(2)");
   a.Accion("TxtQ(3)");
   a.Resistencia("UCArmPrinc.NumBarras");
-  a.Resistencia("UCArmPrinc.Diametro");
+  // The main bar's half diameter places the ties' line: a thinner bar
+  // lies higher, and the hanging bars rise over d1 = h1 - r across
+  // e = a - c/2 + r more steeply.
+  a.Resistencia("UCArmPrinc.Diametro", 0,
+                "a thinner main bar raises the ties' line: the hanging bars stand steeper",
+                {"TxtRes1(3)"});
   a.Resistencia("UCArmCercos.NumBarras");
   a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"},
                     "EHE-98 art. 63 against EHE-08 art. 64 (the corbel's strut and tie)");
+  a.Cota("each tie within the statics of its share of the load",
+         CotaDeUltimoCalculo<FrmMensCorta>(
+             [](const DatosVentanaMensula& d, const ResultadoMensula& r) {
+               return CotaMensula(d.mensula, r);
+             }));
 }
 
 }  // namespace zv

@@ -320,6 +320,24 @@ TEST_F(FrmMensCortaTest, AHiddenStoredControlLevelChangesNothing) {
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1,75");
 }
 
+// A framed beam hides the corbel's width (the beam's width b1 rules): the
+// hidden box, stored at any admissible size (narrower than the beam too),
+// never reaches the check or the listing, whose width is the beam's 0.40.
+TEST_F(FrmMensCortaTest, AFramedBeamNeverReadsTheHiddenCorbelWidth) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpTipo", 1).UsuarioPulsa();
+  ASSERT_FALSE(f("TxCota", 5).Visible());
+  f("TxCota", 4).UsuarioEscribe("40");
+  std::vector<double> anchos;
+  for (const char* b : {"50", "30", "100"}) {
+    Carga(f("TxCota", 5), b);
+    ASSERT_TRUE(w->Calcula()) << b;
+    anchos.push_back(w->UltimaEntrada()->mensula.b);
+  }
+  EXPECT_EQ(anchos, (std::vector<double>{0.40, 0.40, 0.40}));
+}
+
 // Two corbels of HA-25, B 400 S, cover 25 + o 16 / 2: r = 0.033 m, d =
 // 0.90 - 0.033 = 0.867 m; fyd = 40000 / 1.15 = 34783 t/m2 (below the tie
 // cap); a 16 mm bar 2.0106e-4 m2.

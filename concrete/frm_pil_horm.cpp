@@ -535,6 +535,9 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return r;
       },
       {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
+  a.Resistencia("UCCercos.Diametro", 0, kRazonCercoPilar, {"TxtRes1"});
+  a.Resistencia("UCCercos.Separacion", 5);
+  a.Cota(kCotaCercosPilHorm, CotaCercosPilHorm<FrmPilHorm>());
   a.CotaPendiente(kFiguraFactorPilar,
                   "below its balance point the reduced pairs' rating rises with the axial force "
                   "faster than the section by strain compatibility, from below it (a short 30 x "

@@ -8,6 +8,7 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w("OpPosPil", 1).UsuarioPulsa();   // an edge column: new loads in TxtQ
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,20 @@ template <class Ventana>
 Autocomprobacion::FuncionCota CotaPilHorm() {
   return CotaDeUltimoCalculo<Ventana>([](const auto& d, const ResultadoPilar& r) {
     return CotaPilar(CotaDePilar(d.pilar, r, d.ehe));
+  });
+}
+
+// The ties' verdict (TxtRes3) against EHE art. 42.3.1 from the ties and
+// bars as typed (CotaCercosPilar).
+inline constexpr const char* kCotaCercosPilHorm =
+    "the ties pass only where EHE art. 42.3.1 lets them";
+template <class Ventana>
+Autocomprobacion::FuncionCota CotaCercosPilHorm() {
+  return CotaDeUltimoCalculo<Ventana>([](const auto& d, const ResultadoPilar& r) {
+    const EntradaPilar& e = d.pilar;
+    return CotaCercosPilar(r.cercos_cumplen, e.sin_cercos, e.diam_cercos, e.sep_cercos,
+                           e.diam_barra_max, e.diam_barra_min,
+                           e.circular ? e.ancho : std::min(e.ancho, e.canto));
   });
 }
 

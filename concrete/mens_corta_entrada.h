@@ -36,6 +36,9 @@ struct EntradaMensula {
   // Materials (t/m2) and the control level (0 reduced, 1 normal, 2 intense).
   double Fck = 0, Fyk = 0;
   int control = 1;
+  // The steel's grade as named (0 B 400 S, 1 B 500 S; -1 none named): the
+  // self-check's bound takes its fyd from the grade, not from Fyk.
+  int grado_acero = -1;
 };
 
 enum class AvisoMensula {

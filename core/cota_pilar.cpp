@@ -414,4 +414,23 @@ std::optional<std::string> CotaPilar(const PilarCota& p) {
   return std::nullopt;
 }
 
+std::optional<std::string> CotaCercosPilar(bool cumplen, bool sin_cercos, double diam_cercos,
+                                           double sep_cm, double diam_max, double diam_min,
+                                           double lado_menor) {
+  if (!cumplen) return std::nullopt;
+  if (sin_cercos) return std::string("ties pass with no ties");
+  const std::string ties = "ties o " + FormatoDec2Punto(diam_cercos) + " every " +
+                           FormatoDec2Punto(sep_cm) + " cm pass ";
+  // A thousandth of a millimetre and of a centimetre over the limits: the
+  // boxes hold their figures to a hundredth.
+  if (diam_cercos < diam_max / 4.0 - 1e-3)
+    return ties + "below a quarter of the largest bar o " + FormatoDec2Punto(diam_max);
+  if (diam_min > 0 && sep_cm > 15.0 * diam_min / 10.0 + 1e-3)
+    return ties + "beyond 15 smallest bars o " + FormatoDec2Punto(diam_min);
+  const double limite = std::min(100.0 * lado_menor, 30.0);
+  if (sep_cm > limite + 1e-3)
+    return ties + "beyond the smaller side and 30 cm, " + FormatoDec2Punto(limite) + " cm";
+  return std::nullopt;
+}
+
 }  // namespace zv

@@ -158,4 +158,20 @@ double CargaAgotamientoPilar(const PilarCota& p);
 // factor that implies more than the squash load.
 std::optional<std::string> CotaPilar(const PilarCota& p);
 
+// Why a thinner tie may raise a column's bending factor (the self-check's
+// reason): the tie's diameter sets the bars' cover, and a thinner one lets
+// them lie deeper.
+inline constexpr const char* kRazonCercoPilar =
+    "a thinner tie lets the bars lie deeper: the bending's lever grows";
+
+// The ties' verdict against EHE art. 42.3.1 read from its own figures: a
+// column may be called to pass its ties only with ties (`sin_cercos`
+// false), of at least a quarter of the largest bar (mm), apart no more than
+// 15 of the smallest bar, its smaller side (m) and 30 cm (spacing in cm).
+// What breaches (the ties, the rule they fail) or nothing; a verdict of
+// failing is never breached (a stricter reading is no unsafe one).
+std::optional<std::string> CotaCercosPilar(bool cumplen, bool sin_cercos, double diam_cercos,
+                                           double sep_cm, double diam_max, double diam_min,
+                                           double lado_menor);
+
 }  // namespace zv

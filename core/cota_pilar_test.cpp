@@ -194,3 +194,43 @@ TEST(CotaPilar, TheWindowsStrengthsAreTheNamedGrades) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// EHE art. 42.3.1 by hand: ties at least a quarter of the largest bar,
+// apart at most 15 of the smallest bar, the smaller side and 30 cm.
+TEST(CotaCercosPilar, PassOnlyWhereTheClauseLetsIt) {
+  struct {
+    const char* que;
+    bool sin_cercos;
+    double diam_cercos, sep, diam_max, diam_min, lado;
+    bool rompe;  // a pass breaches
+  } casos[] = {
+      // o 6 >= 16 / 4 = 4; 15 <= 15 x 1.2 = 18 and <= min(30, 30).
+      {"30 x 30, o 16 / o 12, ties o 6 every 15", false, 6, 15, 16, 12, 0.30, false},
+      // 20 > 18.
+      {"beyond 15 smallest bars", false, 6, 20, 16, 12, 0.30, true},
+      // o 6 < 32 / 4 = 8.
+      {"thinner than a quarter of the largest bar", false, 6, 15, 32, 32, 0.30, true},
+      // 15 x 2.0 = 30 lets 28 pass, the side 25 does not.
+      {"beyond the smaller side", false, 8, 28, 20, 20, 0.25, true},
+      // 15 x 2.5 = 37.5 and the side 40 let 32 pass, 30 cm does not.
+      {"beyond 30 cm", false, 8, 32, 25, 25, 0.40, true},
+      {"no ties", true, 0, 0, 16, 12, 0.30, true},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(CotaCercosPilar(true, c.sin_cercos, c.diam_cercos, c.sep, c.diam_max, c.diam_min,
+                              c.lado)
+                  .has_value(),
+              c.rompe)
+        << c.que;
+    // Failing is never a breach.
+    EXPECT_FALSE(CotaCercosPilar(false, c.sin_cercos, c.diam_cercos, c.sep, c.diam_max,
+                                 c.diam_min, c.lado))
+        << c.que;
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -282,9 +282,8 @@ bool FrmRhPilHorm::EscribeListado(Formulario& f, const std::string& ruta,
 }
 
 void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Pendiente("TxtRes3", {}, "the stirrups' coefficient the declaration leaves out");
   DeclaraPropuestaCargasPilar(a);
-  a.Coeficientes({"TxtRes1", "TxtRes2"});
+  a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // The bars' forces as the capacity mode takes them typed: As at the
   // measured fyd (the check holds both modes to 400 N/mm2 alike), the
   // largest and smallest bar, one tie's force at the fyd its diameter is
@@ -352,6 +351,11 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
       .NoMayorEn98({"TxtRes2"});
   a.Cota(kCotaPilHorm, CotaPilHorm<FrmRhPilHorm>());
+  // The ties' verdict: a thinner tie or a wider spacing never turns it to a
+  // pass.
+  a.Resistencia("UCCercos.Diametro", 0, kRazonCercoPilar, {"TxtRes1"});
+  a.Resistencia("UCCercos.Separacion", 5);
+  a.Cota(kCotaCercosPilHorm, CotaCercosPilHorm<FrmRhPilHorm>());
 }
 
 }  // namespace zv

@@ -170,7 +170,11 @@ bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
-  a.Pendiente("TxtRes3", {}, "the depth limit's coefficient the declaration leaves out");
+  // The least effective depth L / (L/d)lim below which the deflection is
+  // to be computed (cm): a demand, larger as the span needs more depth.
+  a.Demandas({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3"}, "EHE-98 art. 50.2.2.1 (the table of L/d by the ratio and the "
+                                 "steel) against EHE-08 art. 50.2.2.1 (L/d by the ratio's formula)");
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(1)", 1);
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, "EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");

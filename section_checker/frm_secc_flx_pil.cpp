@@ -416,12 +416,11 @@ void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
 }
 
 void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Coeficientes({"TxtRes1", "txtRes2"});
+  a.Coeficientes({"TxtRes1", "txtRes2", "TxtRes3"});
   a.Figura(kFiguraFactorPilar, FiguraDeUltimoCalculo<FrmSeccFlxPil>(
                                    [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                                      return FiguraFactorPilarCota(CotaDeSeccFlxPil(e, r));
                                    }));
-  a.Pendiente("TxtRes3", {}, "the stirrups' coefficient the declaration leaves out");
   a.Accion("TxtQ(3)", Autocomprobacion::Efecto::Ambos,
            "below the balance point more axial force raises the bending capacity",
            {"TxtRes1"})
@@ -463,6 +462,28 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   "below its balance point the reduced pairs' rating rises with the axial force "
                   "faster than the section by strain compatibility, from below it (N x1.5: 1.12 "
                   "-> 1.26 while the section's 1.267 -> 1.371)");
+  // The ties' verdict: a thinner tie or a wider spacing never turns it to
+  // a pass, nor does the clause's reading, from the bars as typed.
+  a.Resistencia("UCCercos.Diametro", 0, kRazonCercoPilar, {"TxtRes1"});
+  a.Resistencia("UCCercos.Separacion", 5);
+  a.Cota("the ties pass only where EHE art. 42.3.1 lets them",
+         CotaDeUltimoCalculo<FrmSeccFlxPil>(
+             [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
+               double mayor = 0, menor = 0;
+               const auto grupo = [&](const GrupoBarrasSecc& g, bool leido) {
+                 if (!leido || g.n <= 0 || g.diametro <= 0) return;
+                 mayor = std::max<double>(mayor, g.diametro);
+                 menor = menor > 0 ? std::min<double>(menor, g.diametro) : g.diametro;
+               };
+               grupo(e.circulo, e.circular);
+               grupo(e.cara1, !e.circular);
+               grupo(e.cara2, !e.circular);
+               grupo(e.laterales, !e.circular && e.con_laterales);
+               grupo(e.adicionales, !e.circular && e.con_adicionales);
+               return CotaCercosPilar(r.cercos_cumplen, e.sin_cercos, e.diametro_cercos,
+                                      e.separacion_cercos, mayor, menor,
+                                      e.circular ? e.D : std::min(e.b, e.h));
+             }));
 }
 
 }  // namespace zv

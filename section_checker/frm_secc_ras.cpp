@@ -15,6 +15,7 @@
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
 #include "listing/kit_listado.h"
+#include "section_checker/cota_rasante.h"
 #include "section_checker/esquema_cosido.h"
 #include "section_checker/listado_rasante.h"
 
@@ -312,6 +313,11 @@ void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmSeccRas>(
              [](const talmor::EntradaRasante& e, const talmor::ResultadoRasante& r) {
                return CotaRasanteEhe98(e, r);
+             }));
+  a.Cota("EHE-08's interface strength: cohesion within its limit, least stitching, crushing",
+         CotaDeUltimoCalculo<FrmSeccRas>(
+             [](const talmor::EntradaRasante& e, const talmor::ResultadoRasante& r) {
+               return talmor::CotaRasanteEhe08(e, r);
              }));
 }
 

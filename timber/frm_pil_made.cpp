@@ -14,6 +14,7 @@
 #include "listing/kit_listado.h"
 #include "timber/base_madera.h"
 #include "timber/calc_pilar_madera.h"
+#include "timber/cota_pilar_madera.h"
 #include "timber/ventana_madera.h"
 
 namespace zv {
@@ -311,6 +312,14 @@ void FrmPilMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Interruptor("slenderness", "LePil(12)", 1.5, 8, 26);
   a.Espejo("txtTramo(3)", "txtTramo(4)").Y("TxtQ(1)", "TxtQ(2)").Y("TxtBetaX", "TxtBetaY");
   a.NoTomaEdicion();
+  // The typed forces against the code's buckling interaction in both
+  // planes and both persistent combinations, rebuilt from the class's
+  // figures (timber/cota_pilar_madera.h).
+  a.Cota("coefficients within the code's buckling interaction of the typed forces",
+         CotaDeUltimoCalculo<FrmPilMade>(
+             [](const DatosVentanaPilarMadera& d, const ResultadoPilarMadera& r) {
+               return CotaPilarMadera(d.pilar, r);
+             }));
 }
 
 }  // namespace zv
