@@ -29,6 +29,8 @@
 # from one clone to another, defeating the compiler cache. Ours include each
 # source by its path from the top of the tree.
 set(ZEL_UNITY_BATCH 8 CACHE STRING "Source files per unity translation unit")
+set(ZEL_TEST_OPTIMISATION -Og CACHE STRING
+  "Optimisation of the libraries' test executables in optimised builds (empty: the build type's)")
 option(ZEL_UNITY "Unity (jumbo) builds of plain libraries and test executables" ON)
 option(ZEL_PCH "Precompiled Qt and standard headers for the Qt libraries" ON)
 set(ZEL_SHUFFLE_SEED 1 CACHE STRING "Seed of the shuffled run of each window-test executable")
@@ -145,6 +147,13 @@ function(zel_library)
       set_target_properties(${ZL_NAME}_tests PROPERTIES AUTOMOC ON)
     endif()
     target_link_libraries(${ZL_NAME}_tests PRIVATE ${ZL_NAME} ${ZL_TEST_DEPS} GTest::gtest GTest::gmock)
+    # Test code drives the libraries, which keep the build type's
+    # optimisation; the test batches themselves, three fifths of a clean
+    # build's compile time, build markedly faster at ZEL_TEST_OPTIMISATION.
+    if(ZEL_TEST_OPTIMISATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${ZL_NAME}_tests PRIVATE
+        $<$<CONFIG:RelWithDebInfo,Release>:${ZEL_TEST_OPTIMISATION}>)
+    endif()
     if(ZL_QT)
       target_link_libraries(${ZL_NAME}_tests PRIVATE zel_testmain_qt)
     else()

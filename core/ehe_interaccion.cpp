@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 
 namespace zv {
 
@@ -16,6 +20,60 @@ constexpr double kInterNada = 1e30;    // "no failure": no load
 // Strips across the bending direction: the diagram's kinks fall inside
 // strips, the error stays far below the results' two decimals.
 constexpr int kInterTiras = 400;
+
+
+// The searches below by the bit patterns of everything they read. The same
+// section is rated at the same forces again and again (a chart redrawn on
+// every resize, a column's pairs sharing a direction, a window recalculated
+// unchanged), and each search walks the pivots a hundred times over 400
+// strips. Exact: a hit returns what the search returned, bit for bit.
+// One memory per thread, emptied when it grows past a few megabytes.
+class MemoriaInteraccion {
+ public:
+  using Clave = std::vector<std::uint64_t>;
+  enum Busqueda : std::uint64_t { kFactor = 1, kMomentoUltimo, kEquilibrio };
+
+  static Clave ClaveDe(Busqueda que, const SeccionInteraccion& s, std::initializer_list<double> mas) {
+    Clave k;
+    k.reserve(8 + mas.size() + 2 * s.barras.size());
+    k.push_back(que);
+    k.push_back(static_cast<std::uint64_t>(s.forma));
+    for (const double x : {s.ancho, s.canto, s.fcd, s.alfa, s.fyd, s.fyc}) k.push_back(Bits(x));
+    for (const double x : mas) k.push_back(Bits(x));
+    for (const BarraInteraccion& b : s.barras) k.push_back(Bits(b.y)), k.push_back(Bits(b.capacidad));
+    return k;
+  }
+
+  template <class F>
+  std::optional<double> Valor(Clave clave, F&& busca) {
+    if (auto it = valores_.find(clave); it != valores_.end()) return it->second;
+    const std::optional<double> v = busca();
+    if (valores_.size() >= kMaximo) valores_.clear();
+    valores_.emplace(std::move(clave), v);
+    return v;
+  }
+
+  static MemoriaInteraccion& DeEsteHilo() {
+    thread_local MemoriaInteraccion m;
+    return m;
+  }
+
+ private:
+  static constexpr std::size_t kMaximo = 1u << 14;
+  static std::uint64_t Bits(double x) {
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+  }
+  struct Dispersion {
+    std::size_t operator()(const Clave& k) const {
+      std::uint64_t h = 1469598103934665603ull;
+      for (const std::uint64_t x : k) h = (h ^ x) * 1099511628211ull;
+      return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+  };
+  std::unordered_map<Clave, std::optional<double>, Dispersion> valores_;
+};
 
 }  // namespace
 
@@ -90,7 +148,8 @@ EsfuerzosInteraccion PuntoPivote(const SeccionInteraccion& s, double t) {
 }
 }  // namespace
 
-double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
+namespace {
+double BuscaFactorCarga(const SeccionInteraccion& s, double N, double M) {
   const double norma = N * N + M * M;
   if (!(norma > 0.0) || !(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return kInterNada;
   // The boundary as one closed loop, u in [0, 6]: the pivots with the face
@@ -139,7 +198,7 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
   return (N * p.N + M * p.M) / norma;
 }
 
-std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N) {
+std::optional<double> BuscaMomentoUltimo(const SeccionInteraccion& s, double N) {
   if (!(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0) || !std::isfinite(N)) return std::nullopt;
   const auto punto = [&](double t) { return PuntoPivote(s, t); };
   // The axial force grows along the pivots from pure tension (t = 0) to
@@ -153,7 +212,7 @@ std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N
   return std::max(0.0, punto((lo + hi) / 2.0).M);
 }
 
-std::optional<double> AxilEquilibrio(const SeccionInteraccion& s) {
+std::optional<double> BuscaEquilibrio(const SeccionInteraccion& s) {
   if (!(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return std::nullopt;
   // The moment rises along the pivots to the balance point and falls
   // beyond it: the largest of a fine sweep, then narrowed on its two
@@ -174,6 +233,26 @@ std::optional<double> AxilEquilibrio(const SeccionInteraccion& s) {
       hi = b;
   }
   return PuntoPivote(s, (lo + hi) / 2.0).N;
+}
+
+}  // namespace
+
+double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
+  auto& m = MemoriaInteraccion::DeEsteHilo();
+  return *m.Valor(MemoriaInteraccion::ClaveDe(MemoriaInteraccion::kFactor, s, {N, M}),
+                  [&] { return std::optional<double>(BuscaFactorCarga(s, N, M)); });
+}
+
+std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N) {
+  auto& m = MemoriaInteraccion::DeEsteHilo();
+  return m.Valor(MemoriaInteraccion::ClaveDe(MemoriaInteraccion::kMomentoUltimo, s, {N}),
+                 [&] { return BuscaMomentoUltimo(s, N); });
+}
+
+std::optional<double> AxilEquilibrio(const SeccionInteraccion& s) {
+  auto& m = MemoriaInteraccion::DeEsteHilo();
+  return m.Valor(MemoriaInteraccion::ClaveDe(MemoriaInteraccion::kEquilibrio, s, {}),
+                 [&] { return BuscaEquilibrio(s); });
 }
 
 namespace {

@@ -192,4 +192,44 @@ TEST(EheInteraccion, PlainConcreteHoldsCompressionOnly) {
 }
 
 }  // namespace
+// Searches are remembered by everything they read: a section that differs
+// in any one figure is searched afresh, never handed the answer of the
+// section rated before it (each change below moves the factor), and the
+// same section again gets the same answer bit for bit.
+TEST(EheInteraccion, ARememberedSearchAnswersOnlyItsOwnSection) {
+  SeccionInteraccion s = RectanguloPrueba();
+  s.fyd = 50000 / 1.15;
+  const double N = 150, M = 12;
+  const double g = FactorCargaInteraccion(s, N, M);
+  const std::optional<double> mu = MomentoUltimoConAxil(s, N);
+  const std::optional<double> nb = AxilEquilibrio(s);
+  struct Cambio {
+    const char* que;
+    void (*aplica)(SeccionInteraccion&);
+  } cambios[] = {
+      {"circle", [](SeccionInteraccion& x) { x.forma = FormaInteraccion::Circulo; }},
+      {"width", [](SeccionInteraccion& x) { x.ancho = 0.35; }},
+      {"depth", [](SeccionInteraccion& x) { x.canto = 0.55; }},
+      {"fcd", [](SeccionInteraccion& x) { x.fcd = 3000 / 1.5; }},
+      {"alfa", [](SeccionInteraccion& x) { x.alfa = 0.85; }},
+      {"fyd", [](SeccionInteraccion& x) { x.fyd = 40000; }},
+      {"fyc", [](SeccionInteraccion& x) { x.fyc = 40000; }},
+      {"a bar's place", [](SeccionInteraccion& x) { x.barras[1].y = -0.18; }},
+      {"a bar's capacity", [](SeccionInteraccion& x) { x.barras[1].capacidad = 25; }},
+      {"one bar more", [](SeccionInteraccion& x) { x.barras.push_back({0.0, 10}); }},
+  };
+  for (const Cambio& c : cambios) {
+    SeccionInteraccion t = s;
+    c.aplica(t);
+    EXPECT_NE(FactorCargaInteraccion(t, N, M), g) << c.que;
+    EXPECT_NE(MomentoUltimoConAxil(t, N), mu) << c.que;
+    EXPECT_NE(AxilEquilibrio(t), nb) << c.que;
+  }
+  EXPECT_NE(FactorCargaInteraccion(s, N, 1.01 * M), g);
+  EXPECT_NE(MomentoUltimoConAxil(s, 1.01 * N), mu);
+  EXPECT_EQ(FactorCargaInteraccion(s, N, M), g);
+  EXPECT_EQ(MomentoUltimoConAxil(s, N), mu);
+  EXPECT_EQ(AxilEquilibrio(s), nb);
+}
+
 }  // namespace zv
