@@ -884,6 +884,12 @@ TEST_F(CalcViga, TextosDeResultados) {
   EXPECT_EQ(TextoLongitud(1.234), "1.23");
   EXPECT_EQ(TextoLongitud(2.0), "2");
   EXPECT_EQ(TextoLongitud(0.0), "0");
+  // Ten metres and more fill the box's four characters to the decimetre
+  // (a hundred, to the metre), rounded up: 12.31 -> 12.4, 10.0 stays 10,
+  // 104.2 -> 105.
+  EXPECT_EQ(TextoLongitud(12.31), "12.4");
+  EXPECT_EQ(TextoLongitud(10.0), "10");
+  EXPECT_EQ(TextoLongitud(104.2), "105");
   SepDecimal = std::string(1, ',');
   EXPECT_EQ(TextoLongitud(2.4), "2,4");
   // Active deflection as a share of the span: 5 / 523.9 of 5 m -> 1/523.

@@ -92,6 +92,11 @@ std::string TextoCuantia(const std::string& mensaje, const std::string& apertura
 }
 
 std::string TextoLongitud(double metros) {
+  // A length box holds four characters: a bar of ten metres or more reads
+  // to the decimetre (of a hundred, to the metre), rounded up, so that a
+  // least length is never shown shorter than it is.
+  if (metros >= 100.0) return FormatoLibreUsuario(std::ceil(metros - 1e-9));
+  if (metros >= 10.0) return FormatoLibreUsuario(std::ceil(10.0 * metros - 1e-9) / 10.0);
   return FormatoLibreUsuario(std::trunc(100.0 * metros + 0.5) / 100.0);
 }
 

@@ -59,15 +59,13 @@ void SesionRhPlaca(const std::string& titulo, const std::string& sufijo, bool re
     }
     QTest::mouseClick(v.Widget("Optcuantia"), Qt::LeftButton);
     EXPECT_TRUE(v.Widget("txArmVig", 0)->isVisible());
-    // The solid slab keeps the diameter in sight (it places the depth),
-    // never the count.
+    // Both slabs keep the diameter in sight (it places the depth), never
+    // the count.
     QWidget* pk = v.Widget("UCArVig", 0);
-    EXPECT_EQ(pk->isVisible(), !reticular);
-    if (!reticular) {
-      ASSERT_NE(pk->findChild<QWidget*>("LbNum"), nullptr);
-      EXPECT_FALSE(pk->findChild<QWidget*>("LbNum")->isVisible());
-      EXPECT_TRUE(pk->findChild<QWidget*>("LbDiam")->isVisible());
-    }
+    EXPECT_TRUE(pk->isVisible());
+    ASSERT_NE(pk->findChild<QWidget*>("LbNum"), nullptr);
+    EXPECT_FALSE(pk->findChild<QWidget*>("LbNum")->isVisible());
+    EXPECT_TRUE(pk->findChild<QWidget*>("LbDiam")->isVisible());
     QTest::mouseClick(v.Widget("Optdiametro"), Qt::LeftButton);
     EXPECT_TRUE(pk->isVisible());
     EXPECT_TRUE(pk->findChild<QWidget*>("LbNum")->isVisible());

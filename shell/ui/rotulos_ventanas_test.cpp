@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/ui/enlace_dibujados.h"
+#include "concrete/viga_textos.h"
 #include "controls/ui/rotulos_caben.h"
 #include "core/ajustes.h"
 #include "core/globales.h"
@@ -48,6 +49,9 @@ std::string TextoMasAncho(const std::string& clave, const Control& caja) {
   // The concrete beams' serviceability verdict names what fails.
   if (n == "TxtRes4" && (clave == "HVIG" || clave == "HVIR" || clave == "RHVI" || clave == "RHVR"))
     return "No cumple (fisuraci\xC3\xB3n y flecha)";
+  // The concrete beams' bar lengths, four characters at most.
+  if (n == "TxLv" && (clave == "HVIG" || clave == "HVIR" || clave == "RHVI" || clave == "RHVR"))
+    return TextoLongitud(98.88);
   return TextoCoefSeguridad(99.999);
 }
 
