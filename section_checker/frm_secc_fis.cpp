@@ -274,8 +274,6 @@ bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const En
 
 void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Pendiente("txtAxil", {}, "no stored section holds an axial force");
-  a.Pendiente("hidden ChMas1(", {"txtEsm", "txtSigma", "txtWk", "avisos"},
-              "a hidden layer tick moves the crack width (txtWk 0.91 -> 0.90, txtSigma 749 -> 747)");
   // The verdict text is no figure; the crack width is what grows as the
   // section gets worse.
   a.Coeficientes({"TxtRes1"});

@@ -232,6 +232,19 @@ TEST_F(FrmSeccFisTest, LayerBoxesShowTheirStrips) {
   EXPECT_FALSE(f("ShBarras", 3).Visible());
 }
 
+// The top layer is no option here, so its tick stays hidden and the check
+// always reads the compression bars: a stored check that left the tick off
+// hides neither those bars nor their "+" (which the check reads too).
+TEST_F(FrmSeccFisTest, AHiddenTopLayerTickNeverHidesTheBarsItReads) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_FALSE(f["ChCapaS"].Visible());
+  f["ChCapaS"].FijaValue(0);
+  f["ChCapaS"].Dispara(Evento::Click);
+  EXPECT_TRUE(f("UCArVig", 10).Visible());
+  EXPECT_TRUE(f("ChMas1", 3).Visible());
+}
+
 // The section is rectangular: a width beyond the hidden flange stays as
 // typed and the flange widens to b + 5.
 TEST_F(FrmSeccFisTest, WidthStaysAndTheHiddenFlangeWidens) {

@@ -187,7 +187,9 @@ void EsqueletoSeccion::ChCapa_Click(Formulario& f, int i) {
 }
 
 void EsqueletoSeccion::ChCapaS_Click(Formulario& f) {
-  const bool on = SeccMarcada(f, "ChCapaS");
+  // Where the top layer is no option its hidden tick, whatever a stored
+  // check left in it, never hides the bars the check reads.
+  const bool on = !v_.superior_opcional || SeccMarcada(f, "ChCapaS");
   f("UCArVig", 10).FijaVisible(on);
   f("ChMas1", 3).FijaVisible(on);
   f("UCArVig", 11).FijaVisible(on && SeccMarcada(f, "ChMas1", 3));
