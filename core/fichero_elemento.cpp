@@ -1,5 +1,6 @@
 #include "core/fichero_elemento.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -231,6 +232,7 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
       if (const std::string v = pc->Prop(kValorSinLinea);
           !v.empty() && ClaseDe(pc->Kind()) == Clase::Check)
         pc->FijaValue(EnteroDe(v));
+    std::vector<const Control*> con_linea;
     std::string tipo, nombre, indice_leido;
     int indice = -1;
     bool hay_cabecera = false;
@@ -288,6 +290,7 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
       try {
         if (clase == Clase::Texto && prop == "Text") {
           c->FijaText(valor);
+          con_linea.push_back(c);
         } else if (clase == Clase::Combo && prop == "ListIndex") {
           const int i = EnteroDe(valor);
           // A stored "no choice" where the window shows one is no choice
@@ -324,6 +327,11 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
         }
       }
     }
+    for (const auto& pc : f.Controles())
+      if (const std::string o = pc->Prop(kCopiaSinLinea);
+          !o.empty() && ClaseDe(pc->Kind()) == Clase::Texto && f.Existe(o) &&
+          std::find(con_linea.begin(), con_linea.end(), pc.get()) == con_linea.end())
+        pc->FijaText(f[o].Text());
     aplicado = true;
   });
   if (Avisos()) ajustes = Avisos()(f);

@@ -58,6 +58,12 @@ inline constexpr const char* kSinEleccion = "SinEleccion";
 // and a window tells an older file's meaning from a newer one's.
 inline constexpr const char* kValorSinLinea = "ValorSinLinea";
 
+// The property of a text box that files written before it existed lack,
+// where one older box stood for it and its new siblings: the name of that
+// box. A file with no line for it leaves it at the text the file gave that
+// box (or the window's own, where the file has neither).
+inline constexpr const char* kCopiaSinLinea = "CopiaSinLinea";
+
 // Lines the loader adds to its one warning after applying a file: values a
 // control took otherwise than stored (a picker snapping a damaged size to
 // its catalogue). Installed by the pickers; asked once before applying, to

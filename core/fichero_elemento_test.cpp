@@ -118,6 +118,34 @@ TEST(FicheroElementoTest, ABoxOlderFilesLackTakesTheirValue) {
   }
 }
 
+// A text box older files lack where one older box stood for it too
+// (kCopiaSinLinea): a file without its line gives it the older box's stored
+// text, whatever the window held; a file with both lines keeps each its own.
+TEST(FicheroElementoTest, ABoxOlderFilesLackTakesTheOlderBoxsText) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal dir;
+  const std::string cabecera = "Zelvarin 4\t4.03\r\n";
+  const std::string viejo = "txViejo [TextBox]\t.Text\t20\r\n";
+  dir.Crea("antiguo.~HJ", cabecera + viejo);
+  dir.Crea("nuevo.~HJ", cabecera + viejo + "txNuevo [TextBox]\t.Text\t12\r\n");
+  Formulario f{"frmVigHorm"};
+  f.Crea("TextBox", "txViejo").FijaText("16");
+  f.Crea("TextBox", "txNuevo").FijaText("16");
+  f["txNuevo"].GuardaPropiedad(kCopiaSinLinea, "txViejo");
+  MarcaCargando carga;
+  struct {
+    const char* fichero;
+    const char* viejo;
+    const char* nuevo;
+  } casos[] = {{"antiguo.~HJ", "20", "20"}, {"nuevo.~HJ", "20", "12"}, {"antiguo.~HJ", "20", "20"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    EXPECT_TRUE(FormLeeFile2(f, dir / c.fichero));
+    EXPECT_EQ(f["txViejo"].Text(), c.viejo);
+    EXPECT_EQ(f["txNuevo"].Text(), c.nuevo);
+  }
+}
+
 TEST(FicheroElementoTest, ProfilePickerStoresItsSeriesKeys) {
   CarpetaTemporal dir;
   Formulario f("frmVigMet");

@@ -47,7 +47,7 @@ inline EntradaRhForjSitu RhForjSituB() {
   e.fuerza_sup_izq = {60, 0};
   e.fuerza_sup_der = {100, 0};
   e.fuerza_inferior = 140;
-  e.diam_inferior = e.diam_superior = 12;
+  e.diam_inferior = 12, e.diam_superior = {12, 12};
   return e;
 }
 

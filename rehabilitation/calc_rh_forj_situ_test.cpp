@@ -43,6 +43,23 @@ class RhForjSituTextos : public ::testing::Test {
   void TearDown() override { SepDecimal = sep_; }
 };
 
+// Given by its forces, each support's depth takes its own top bar: rib
+// (b), h = 0.15 + 0.05 = 0.20, nominal 0.025, 12 mm over the left and 25
+// over the right: d = 0.20 - (0.025 + 12/2000) = 0.169 at the left,
+// 0.20 - (0.025 + 25/2000) = 0.1625 at the right. The left support's
+// check is the one with 12 over both.
+TEST(RhForjSitu, CadaApoyoAlDiametroSuperiorPropio) {
+  EntradaRhForjSitu e = prueba::RhForjSituB();
+  const ResultadoForjadoSitu igual = Calcula(e, kSistemaSI);
+  e.diam_superior = {12, 25};
+  const ResultadoForjadoSitu r = Calcula(e, kSistemaSI);
+  EXPECT_NEAR(r.dApoyoIzq, 0.169, 1e-12);
+  EXPECT_NEAR(r.dApoyoDer, 0.1625, 1e-12);
+  EXPECT_NEAR(igual.dApoyoDer, 0.169, 1e-12);
+  EXPECT_DOUBLE_EQ(r.MuApoyoIzq, igual.MuApoyoIzq);
+  EXPECT_LT(r.MuApoyoDer, igual.MuApoyoDer);
+}
+
 // With its bars, stirrups, no cantilever and no solid zone, an existing rib
 // is the new-design rib check on the same numbers (the panel's factors in
 // place of the control level's); only the support crack widths differ:
@@ -409,7 +426,7 @@ TEST(RhForjSitu, CapacidadesAlCantoDeLoQueSeMuestra) {
   c.fuerza_sup_izq = c.fuerza_sup_der = {4.72, 0};
   c.fuerza_cercos = {1.0490, 1.0490};
   c.sep_cercos_fuerzas = {15, 15};
-  c.diam_inferior = 16, c.diam_superior = 12;
+  c.diam_inferior = 16, c.diam_superior = {12, 12};
   ResultadoForjadoSitu primero;
   for (double oculto : {6.0, 12.0, 25.0}) {
     SCOPED_TRACE(oculto);
@@ -508,7 +525,7 @@ TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
     e.fuerza_inferior = 13.38592;
     e.fuerza_cercos = {1.22931, 2.45863};
     e.sep_cercos_fuerzas = {15, 15};
-    e.diam_inferior = 14, e.diam_superior = 12;
+    e.diam_inferior = 14, e.diam_superior = {12, 12};
     const ResultadoForjadoSitu cercos = Calcula(e);
     e.forjado.cercos = forjado::kCercosMitad;
     const ResultadoForjadoSitu greca = Calcula(e);

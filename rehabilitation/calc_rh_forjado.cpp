@@ -52,7 +52,8 @@ Aviso ValidaPropios(const EntradaRhForjUnid& e) {
   std::vector<double> no_negativos = {e.fuerza_inferior, e.fuerza_cercos, e.fuerza_sup_izq[0],
                                       e.fuerza_sup_izq[1], e.fuerza_sup_der[0],
                                       e.fuerza_sup_der[1], e.fuerza_incl[0], e.fuerza_incl[1],
-                                      e.diam_inferior, e.diam_superior};
+                                      e.diam_inferior, e.diam_superior[0],
+                                      e.diam_superior[1]};
   for (const auto& g : e.barras_incl) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
   const forjado::EntradaForjado& f = e.forjado;
   for (const auto* gs : {&f.sup_izq, &f.sup_der})
@@ -70,7 +71,8 @@ Aviso ValidaPropiosSitu(const EntradaRhForjSitu& e) {
     no_negativos.insert(no_negativos.end(), a->begin(), a->end());
   // Each mode its own boxes: the hidden ones are never refused.
   if (e.por_fuerzas) {
-    no_negativos.insert(no_negativos.end(), {e.diam_inferior, e.diam_superior});
+    no_negativos.insert(no_negativos.end(),
+                        {e.diam_inferior, e.diam_superior[0], e.diam_superior[1]});
     return ValidaNumeros(v, no_negativos, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
   }
   no_negativos.insert(no_negativos.end(), e.diametros_sup.begin(), e.diametros_sup.end());
@@ -103,7 +105,8 @@ void AplicaPanelRh(forjado::EntradaForjado& f, int unidades, double gammaC, doub
 }  // namespace rh_forjado
 
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
-  if (e.por_fuerzas) return e.recub_nominal + e.diam_superior / 2000.0;
+  if (e.por_fuerzas)
+    return e.recub_nominal + std::max(e.diam_superior[0], e.diam_superior[1]) / 2000.0;
   double dmax = 0.0;
   // The layers counted, as the new-design floor window reads them: an
   // unticked layer's picker is hidden and sets no cover.
@@ -132,8 +135,11 @@ forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidade
     f.fuerza_cercos = e.fuerza_cercos / uf;
     f.sep_cercos = e.sep_cercos_fuerzas;
     // Each face at the bars the window shows, as the rib's.
-    for (auto* gs : {&f.sup_izq, &f.sup_der})
-      for (forjado::GrupoBarras& g : *gs) g.num = 1, g.diametro = e.diam_superior;
+    // Each support at its own top bar: a thicker bar over one support
+    // deepens no other's cover.
+    for (std::size_t k = 0; k < 2; ++k)
+      for (forjado::GrupoBarras& g : k == 0 ? f.sup_izq : f.sup_der)
+        g.num = 1, g.diametro = e.diam_superior[k];
     f.inferior[0] = forjado::GrupoBarras{true, 1, e.diam_inferior};
     for (std::size_t i = 1; i < f.inferior.size(); ++i) f.inferior[i] = forjado::GrupoBarras{};
   }
@@ -181,7 +187,7 @@ forjado::ResultadoForjado Calc_Rh_ForjUnid(const EntradaRhForjUnid& e, int unida
 }
 
 double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e) {
-  double dmax = e.por_fuerzas ? e.diam_superior : 0.0;
+  double dmax = e.por_fuerzas ? std::max(e.diam_superior[0], e.diam_superior[1]) : 0.0;
   if (!e.por_fuerzas)
     for (double d : e.diametros_sup) dmax = std::max(dmax, d);
   return e.recub_nominal + dmax / 2000.0;
@@ -217,8 +223,11 @@ forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int
     f.sep_cercos_der = e.sep_cercos_fuerzas[1];
     // Each face at the bars the window shows (one bar stands for a group:
     // the forces carry their steel), never at a hidden picker's.
-    for (auto* gs : {&f.sup_izq, &f.sup_der})
-      for (forjado::GrupoBarras& g : *gs) g.num = 1, g.diametro = e.diam_superior;
+    // Each support at its own top bar: a thicker bar over one support
+    // deepens no other's cover.
+    for (std::size_t k = 0; k < 2; ++k)
+      for (forjado::GrupoBarras& g : k == 0 ? f.sup_izq : f.sup_der)
+        g.num = 1, g.diametro = e.diam_superior[k];
     f.inferior[0] = forjado::GrupoBarras{true, 1, e.diam_inferior};
     for (std::size_t i = 1; i < f.inferior.size(); ++i) f.inferior[i] = forjado::GrupoBarras{};
     const double estribo = DiametroCercoRhForjSitu(e, unidades);

@@ -35,9 +35,11 @@ struct EntradaRhForjUnid {
   std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
   double fuerza_inferior = 0, fuerza_cercos = 0;
   double sep_cercos_fuerzas = 0;
-  // With them, the largest bottom and top bar the window shows (mm): each
-  // face's depth, the pickers hidden.
-  double diam_inferior = 16, diam_superior = 16;
+  // With them, the largest bottom bar and each support's (0 left, 1
+  // right) largest top bar the window shows (mm): each face's depth, the
+  // pickers hidden.
+  double diam_inferior = 16;
+  std::array<double, 2> diam_superior{16, 16};
   // "Barras inclinadas" (chkBarrasIncl): angle (degrees), per support (0
   // left, 1 right) the bars of one set (UcArBar45) with the picker's
   // spacing, or the typed force (txArmVigBar) with the shown spacing.
@@ -55,7 +57,7 @@ struct EntradaRhForjUnid {
 
 // The mechanical cover the check works with (m): the nominal one plus half
 // the largest diameter of the top groups 1, 2, 4, 5, ticked or not; with
-// forces given, plus half the top diameter shown (the span's face at half
+// forces given, plus half the larger top diameter shown (the span's face at half
 // the bottom one).
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e);
 
@@ -94,16 +96,18 @@ struct EntradaRhForjSitu {
   // "Dar diámetros": the diameters the four top pickers hold (groups 1, 2,
   // 4, 5), ticked or not: the cover the floor's base rules take (mm).
   std::array<double, 4> diametros_sup{};
-  // "Dar cuantías": the largest bottom and top bar the window shows beside
-  // the capacities (mm); the pickers, hidden, are not read.
-  double diam_inferior = 16, diam_superior = 16;
+  // "Dar cuantías": the largest bottom bar and each support's (0 left, 1
+  // right) largest top bar the window shows beside the capacities (mm);
+  // the pickers, hidden, are not read.
+  double diam_inferior = 16;
+  std::array<double, 2> diam_superior{16, 16};
   double recub_nominal = 0;  // m
   double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
 };
 
 // The nominal cover plus half the largest top diameter (m): each support's
 // cover (given by its bars, the largest top picker's; by its forces, the
-// shown top diameter). Each face of the rib stands at its own bars
+// larger shown top diameter). Each face of the rib stands at its own bars
 // (forjado::RecubrimientoCara): given by its forces, the span's bottom bar
 // of the shown diameter inside the stirrup its typed capacity stands for.
 double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e);

@@ -184,7 +184,7 @@ TEST(RhForjUnid, FuerzasAlCantoDeLosDiametrosMostrados) {
   e.fuerza_inferior = 100.0;
   e.fuerza_cercos = 5.0;
   e.sep_cercos_fuerzas = 10;
-  e.diam_inferior = 25, e.diam_superior = 12;
+  e.diam_inferior = 25, e.diam_superior = {12, 12};
   const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.2575, 1e-12);
@@ -200,6 +200,28 @@ TEST(RhForjUnid, FuerzasAlCantoDeLosDiametrosMostrados) {
     EXPECT_DOUBLE_EQ(s.CoefCortante, r.CoefCortante) << oculto;
     EXPECT_DOUBLE_EQ(s.FlechaActiva, r.FlechaActiva) << oculto;
   }
+}
+
+// Given by its forces, each support stands at its own top bar: 12 mm
+// shown over the left, 25 over the right. The left face's cover is
+// 0.030 + 12/2000 = 0.036, the right's 0.030 + 25/2000 = 0.0425; the left
+// support works exactly as with 12 over both, the right one at the deeper
+// cover carries less (same force, shorter lever arm).
+TEST(RhForjUnid, CadaApoyoAlDiametroSuperiorPropio) {
+  EntradaRhForjUnid e = Interior(40000, 50.0);
+  e.diam_superior = {12, 12};
+  const ResultadoForjado igual = Calc_Rh_ForjUnid(e, kSistemaSI);
+  e.diam_superior = {12, 25};
+  const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaSI);
+  ASSERT_TRUE(igual.calculado && r.calculado);
+  const forjado::EntradaForjado f = EntradaForjadoRh(e, kSistemaSI);
+  for (const auto& g : f.sup_izq) EXPECT_EQ(g.diametro, 12.0);
+  for (const auto& g : f.sup_der) EXPECT_EQ(g.diametro, 25.0);
+  EXPECT_NEAR(f.recub_nominal + f.sup_izq[0].diametro / 2000.0, 0.036, 1e-12);
+  EXPECT_NEAR(f.recub_nominal + f.sup_der[0].diametro / 2000.0, 0.0425, 1e-12);
+  EXPECT_DOUBLE_EQ(r.MuApoyoIzq, igual.MuApoyoIzq);
+  EXPECT_DOUBLE_EQ(r.VcuIzq, igual.VcuIzq);
+  EXPECT_LT(r.MuApoyoDer, igual.MuApoyoDer);
 }
 
 TEST(RhForjUnid, FuerzasDadasSinFisuracionYConMsg1390) {

@@ -347,6 +347,48 @@ TEST_F(RhForjSituTest, SavePickCalculateGivesTheSameBoxesAndResults) {
   EXPECT_EQ(LeeArchivo(Listado("R")), listado);
 }
 
+// Given by capacities each support's depth takes its own top bar: 12 mm
+// over the left, 25 over the right on the defaults' 30 cm rib with the
+// nominal 30 mm, d = 0.30 - (0.030 + 12/2000) = 0.264 at the left and
+// 0.30 - (0.030 + 25/2000) = 0.2575 at the right. A file from before the
+// right support's box (one box for both) opens with that box's value at
+// both supports, whatever the window held.
+TEST_F(RhForjSituTest, EachSupportTakesItsOwnTopDiameterOlderFilesOneForBoth) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("P");
+    f["Optcuantia"].UsuarioPulsa();
+    // Both supports' boxes stand in the picture the mode shows.
+    EXPECT_TRUE(f["PtDiamCuantia"].Visible());
+    EXPECT_EQ(f["txDArmSupDer"].Container(), "PtDiamCuantia");
+    EXPECT_EQ(f["txDArmSupDer"].Text(), "16");
+    f("txArmVig", 7).UsuarioEscribe("8");
+    for (int i : {1, 4}) f("txArmVig", i).UsuarioEscribe("3");
+    f["txDArmSup"].UsuarioEscribe("12");
+    f["txDArmSupDer"].UsuarioEscribe("25");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimoResultado()->dApoyoIzq, 0.264, 1e-12);
+    EXPECT_NEAR(w->UltimoResultado()->dApoyoDer, 0.2575, 1e-12);
+    f["Optdiametro"].UsuarioPulsa();
+    EXPECT_FALSE(f["PtDiamCuantia"].Visible());
+  }
+  std::string t;
+  for (const std::string& l : DivideLineas(LeeArchivo(dir.ruta() + "/P.~ES")))
+    if (l.rfind("txDArmSupDer [", 0) != 0) t += l + "\r\n";
+  ASSERT_NE(t, LeeArchivo(dir.ruta() + "/P.~ES"));
+  EscribeArchivoAtomico(dir.ruta() + "/Q.~ES", t);
+  EscribeArchivoAtomico(Listado("Q"), "");
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txDArmSupDer"].UsuarioEscribe("10");
+  Elige(*w, "Q");
+  EXPECT_EQ(f["txDArmSup"].Text(), "12");
+  EXPECT_EQ(f["txDArmSupDer"].Text(), "12");
+  Elige(*w, "P");
+  EXPECT_EQ(f["txDArmSupDer"].Text(), "25");
+}
+
 // A damaged element file (an index beyond its list, a control no window
 // has): the loader's one warning, the rest restored.
 TEST_F(RhForjSituTest, ADamagedElementFileLoadsWithOneWarning) {

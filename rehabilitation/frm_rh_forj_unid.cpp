@@ -180,11 +180,6 @@ bool FrmRhForjUnid::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("capacity mode", {"TxtRes1", "TxtRes2", "TxtRes3"},
-              "one Ø máx. superior stands for both supports: a thicker top layer over one "
-              "deepens the other's cover in the capacity mode (rhfu_capas, seed 2, UCArVig(2) "
-              "thicker: TxtRes1 1,31 -> 1,23, TxtRes3 1/510 -> 1/452; rhfu, UCArVig(4) "
-              "thicker: TxtRes2 1,03 -> 0,95)");
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {1}, {0, 1});
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjUnid&>(v).UltimaEntrada();

@@ -7,6 +7,7 @@
 #include "concrete/forjado_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "controls/pickers.h"
+#include "core/fichero_elemento.h"
 #include "core/interaccion.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -359,19 +360,23 @@ void DeclaraCuantiaForjadoRh(Formulario& f, const std::string& marco, Formulario
 
 void DeclaraDiametrosCuantiaForjadoRh(Formulario& f, const std::string& marco, int left,
                                       int top) {
-  f.CreaEn("PictureBox", "PtDiamCuantia", -1, marco, {left, top, 2420, 600}).FijaVisible(false);
-  const char* rotulos[2] = {"Ø máx. inferior (mm)", "Ø máx. superior (mm)"};
-  const char* cajas[2] = {"txDArmInf", "txDArmSup"};
-  for (int i = 0; i < 2; ++i) {
-    f.CreaRotulo(i == 0 ? "LbDArmInf" : "LbDArmSup", -1, "PtDiamCuantia", rotulos[i], 0,
-                 15 + 300 * i, 1740);
+  f.CreaEn("PictureBox", "PtDiamCuantia", -1, marco, {left, top, 2420, 900}).FijaVisible(false);
+  const char* rotulos[3] = {"Ø máx. inferior (mm)", "Ø máx. sup. izq. (mm)",
+                            "Ø máx. sup. der. (mm)"};
+  const char* etiquetas[3] = {"LbDArmInf", "LbDArmSup", "LbDArmSupDer"};
+  const char* cajas[3] = {"txDArmInf", "txDArmSup", "txDArmSupDer"};
+  for (int i = 0; i < 3; ++i) {
+    f.CreaRotulo(etiquetas[i], -1, "PtDiamCuantia", rotulos[i], 0, 15 + 300 * i, 1740);
     f.CreaNumero(cajas[i], -1, "PtDiamCuantia", {1800, 300 * i, 600, 285}, "16", 1, 50,
                  rotulos[i]);
   }
+  // One box stood for both supports before: its value is each one's.
+  f["txDArmSupDer"].GuardaPropiedad(kCopiaSinLinea, "txDArmSup");
 }
 
 DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f) {
-  return {Numero(f["txDArmInf"].Text()), Numero(f["txDArmSup"].Text())};
+  return {Numero(f["txDArmInf"].Text()),
+          {Numero(f["txDArmSup"].Text()), Numero(f["txDArmSupDer"].Text())}};
 }
 
 std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
@@ -383,11 +388,12 @@ std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
   std::vector<std::pair<std::string, std::string>> r;
   const std::pair<const forjado::GrupoBarras*, int> sup[] = {
       {&f.sup_izq[0], 1}, {&f.sup_izq[1], 2}, {&f.sup_der[0], 4}, {&f.sup_der[1], 5}};
-  double diam_sup = 0;
+  double diam_sup[2] = {0, 0};
   for (const auto& [g, i] : sup) {
     r.emplace_back("txArmVig(" + std::to_string(i) + ")", FormatoLibreUsuario(fuerza(*g)));
     // An unticked layer's picker is hidden and sets no depth in bar mode.
-    if (g->activo) diam_sup = std::max(diam_sup, g->diametro);
+    double& d = diam_sup[i < 4 ? 0 : 1];
+    if (g->activo) d = std::max(d, g->diametro);
   }
   double inferior = 0, diam_inf = 0;
   for (int i = 0; i < inferiores && i < static_cast<int>(f.inferior.size()); ++i) {
@@ -398,7 +404,8 @@ std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
   }
   r.emplace_back("txArmVig(7)", FormatoLibreUsuario(inferior));
   r.emplace_back("txDArmInf", FormatoLibreUsuario(diam_inf));
-  r.emplace_back("txDArmSup", FormatoLibreUsuario(diam_sup));
+  r.emplace_back("txDArmSup", FormatoLibreUsuario(diam_sup[0]));
+  r.emplace_back("txDArmSupDer", FormatoLibreUsuario(diam_sup[1]));
   return r;
 }
 

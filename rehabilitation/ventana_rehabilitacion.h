@@ -304,21 +304,24 @@ void DeclaraMarcoForjadoRh(Formulario& f, const std::string& caption, const std:
 inline constexpr int kIndiceUnidadCuantia = 10;
 void DeclaraCuantiaForjadoRh(Formulario& f, const std::string& marco, Formulario::Caja caja);
 // The one-way floors' "Dar cuantías" diameters, beside the capacities: the
-// largest bottom (txDArmInf) and top (txDArmSup) bar, mm, 16 by default, in
-// the hidden picture PtDiamCuantia at (left, top) of `marco`, which the
-// mode switch shows. The capacities place no bars: each face's depth takes
-// these, never the hidden pickers'.
+// largest bottom bar (txDArmInf) and each support's largest top bar, left
+// txDArmSup (the one box older files hold for both) and right txDArmSupDer
+// (such files give it txDArmSup's), mm, 16 by default, in the hidden
+// picture PtDiamCuantia at (left, top) of `marco`, which the mode switch
+// shows. The capacities place no bars: each face's depth takes these, never
+// the hidden pickers'.
 void DeclaraDiametrosCuantiaForjadoRh(Formulario& f, const std::string& marco, int left, int top);
 struct DiametrosCuantiaForjadoRh {
-  double inferior = 16, superior = 16;  // mm
+  double inferior = 16;                       // mm
+  std::array<double, 2> superior{16, 16};     // mm, left and right support
 };
 DiametrosCuantiaForjadoRh LeeDiametrosCuantiaForjadoRh(Formulario& f);
 // The capacity mode's boxes of a floor with the steel its bar mode's input
 // `f` carries at the measured `fyd` (t/m2), in the box's units: the top
 // groups txArmVig(1), (2) left and (4), (5) right, the span's bottom bars
 // txArmVig(7) (its first `inferiores` groups, the first always, the others
-// ticked), and the largest bottom and top bar shown beside them (the top
-// one of the four groups, ticked or not, as the bar mode's cover takes it).
+// ticked), and the largest bottom bar and each support's largest ticked
+// top bar shown beside them.
 // For the self-check harness's comparison of the two modes.
 std::vector<std::pair<std::string, std::string>> TrasladoCuantiasForjadoRh(
     const forjado::EntradaForjado& f, double fyd, int unidades, int inferiores);
