@@ -670,6 +670,10 @@ void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("PilY", 0.01);
   a.EdicionDistinta({"TxtRes2"}, "EHE-98 art. 46 against EHE-08 art. 46 (punching)");
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kCortanteEHE);
+  // The strut check reads the column force alone: under EHE-98 its factors
+  // follow the element's control list, under EHE-08 (list hidden) the
+  // work's level, so a list left at another level than the work's moves it.
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kControlEHE);
   a.Cota("column force and punching steel within the slab's statics and the rows",
          CotaDeUltimoCalculo<FrmAbaco>(
              [](const punz::EntradaAbaco& e, const punz::ResultadoAbaco& r) {

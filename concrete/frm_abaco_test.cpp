@@ -265,6 +265,31 @@ TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
   EXPECT_NEAR(k->Nd, 45.4125, 1e-4);
 }
 
+// The column force's load factors by edition, on one element whose control
+// list stands at "Intenso" in a work of normal control: EHE-98 takes the
+// element's list, EHE-08 (list hidden) the work's level. Level 1: G 0.44,
+// Q 0.30 t/m2. EHE-98 intense: w = 1.35 x 0.44 + 1.5 x 0.30 = 0.594 +
+// 0.45 = 1.044; EHE-08 normal: w = 1.5 x 0.44 + 1.6 x 0.30 = 0.66 + 0.48
+// = 1.14. The strut check's force, hence its coefficient, differs by
+// 1.14 / 1.044 = 1.092: the edition clause the window declares for it.
+TEST_F(FrmAbacoTest, LoadFactorsByEditionsControl) {
+  struct Caso {
+    int ehe;
+    double w;
+  };
+  for (const Caso& c : {Caso{1998, 1.044}, Caso{2008, 1.14}}) {
+    SCOPED_TRACE(c.ehe);
+    EHE = static_cast<std::int16_t>(c.ehe);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbControl"].FijaListIndex(3);
+    f["CmbPlanta"].UsuarioElige(1);
+    const auto k = w->CargasActuales();
+    ASSERT_TRUE(k.has_value());
+    EXPECT_NEAR(k->w, c.w, 1e-6);
+  }
+}
+
 // A position writes its default drop-panel sides; a stored element keeps
 // its own when it is picked again. The rib width is raised to the former's
 // least on leaving the box.
