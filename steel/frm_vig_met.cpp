@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
@@ -222,6 +223,90 @@ bool FrmVigMet::EscribeListado(Formulario& f, const std::string& ruta,
   return listado::GrabaLineas(ruta, acero::Listado_vigas(d.viga, r, t, d.unidades));
 }
 
+// The same beam as one joist of the steel floor window at 1.00 m spacing:
+// its line loads per metre are the floor's per joist, split into permanent
+// and use shares as the beam splits them (by the floor's loads); its point
+// load stands where the first stretch ends; its end boxes as the floor's
+// span situation (a continuous end a continuous side, a cantilever the
+// floor's cantilever with its tip load). The boxes both windows name alike
+// (the profile, class, grade, floor, partitions) carry over.
+void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
+  auto& h = a.Hermano(
+      "FORA",
+      [](const VentanaElemento& v) {
+        const auto& w = static_cast<const FrmVigMet&>(v);
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!w.UltimaEntrada() || !w.UltimoResultado()) return r;
+        const acero::EntradaVigaMet& e = w.UltimaEntrada()->viga;
+        const acero::ResultadoVigaMet& res = *w.UltimoResultado();
+        const double S = res.CargaPerm + res.CargaVar;
+        const double perm = S > 0 ? res.CargaPerm / S : 1.0;
+        // The floor's span boxes are in kg and kg/m (kN, kN/m), its tip
+        // boxes in t (kN), as the beam's.
+        const bool si = SistemaUnidades != 1;
+        const auto vano = [si](double t) { return TextoGeneral(t * (si ? 10.0 : 1000.0)); };
+        const auto punta = [si](double t) { return TextoGeneral(t * (si ? 10.0 : 1.0)); };
+        const bool puntual = e.tramos_carga >= 2;
+        r.emplace_back("TxCota(1)", TextoGeneral(e.luz));
+        r.emplace_back("TxCota(0)", TextoGeneral(puntual ? e.long_tramo1 : 0.0));
+        r.emplace_back("TxtQ(0)", vano(puntual ? e.P1 : 0.0));
+        r.emplace_back("TxtQ(1)", vano(e.q1 * perm));
+        r.emplace_back("TxtQ(2)", vano(e.q1 * (1.0 - perm)));
+        const bool vi = e.extremo_izq == acero::kExtremoVoladizo;
+        const bool vd = e.extremo_der == acero::kExtremoVoladizo;
+        r.emplace_back("TxCota(2)", TextoGeneral(vi ? e.luz_izq : 0.0));
+        r.emplace_back("TxCota(3)", TextoGeneral(vd ? e.luz_der : 0.0));
+        r.emplace_back("TxtQ(3)", punta(vi ? e.P_voladizo_izq : 0.0));
+        r.emplace_back("TxtQ(4)", punta(vd ? e.P_voladizo_der : 0.0));
+        const bool ci = e.extremo_izq == acero::kExtremoContinuo;
+        const bool cd = e.extremo_der == acero::kExtremoContinuo;
+        const int opcion = ci && cd ? 2 : ci ? 4 : cd ? 0 : 5;
+        for (int i = 0; i <= 5; ++i)
+          r.emplace_back("OpTramo(" + std::to_string(i) + ")", i == opcion ? "True" : "False");
+        r.emplace_back("ChVigIzq", ci ? "2" : vi ? "1" : "0");
+        r.emplace_back("ChVigDer", cd ? "2" : vd ? "1" : "0");
+        r.emplace_back("txtForj(1)", "100");
+        r.emplace_back("ChInclinado", "0");
+        r.emplace_back("txtForj(4)", "0");
+        for (int i = 0; i <= 2; ++i)
+          r.emplace_back("OpFlexLat(" + std::to_string(i) + ")", i == 2 ? "True" : "False");
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
+  const auto entrada = [](const Formulario& f) -> const acero::EntradaVigaMet* {
+    const auto* w = dynamic_cast<const FrmVigMet*>(&f);
+    return w && w->UltimaEntrada() ? &w->UltimaEntrada()->viga : nullptr;
+  };
+  // The beam reads its shear at its columns' faces (half the typed column
+  // depth in from each support), the joist at the axis of the beam it
+  // rests on: the beam's shear coefficient the higher while a column has
+  // a depth.
+  h.DifiereEn("TxtRes2",
+              "the beam's shear at the columns' faces against the joist's at its support axis",
+              [entrada](const Formulario& f) {
+                const auto* e = entrada(f);
+                return e && (e->canto_pilar_izq > 0 || e->canto_pilar_der > 0);
+              });
+  // The joist carries one uniform load and one point load: a beam whose
+  // stretches carry different loads, or a second point load, is another
+  // element (the translation gives the joist the first stretch's load).
+  for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})
+    h.DifiereEn(c, "the beam's load stretches against the joist's one uniform load",
+                [entrada](const Formulario& f) {
+                  const auto* e = entrada(f);
+                  return e && ((e->tramos_carga >= 2 && e->q2 != e->q1) ||
+                               (e->tramos_carga == 3 && (e->q3 != e->q1 || e->P2 != 0)));
+                });
+  // Typed support moments replace the beam's end conditions; the joist
+  // takes its continuity from its span situation alone.
+  for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})
+    h.DifiereEn(c, "the beam's typed support moments in place of the joist's span situation",
+                [entrada](const Formulario& f) {
+                  const auto* e = entrada(f);
+                  return e && e->momentos_dados;
+                });
+}
+
 void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   // Cantilevers with tip loads may hog the span into an upward deflection
@@ -267,6 +352,7 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .Tipico(1);
   }
   a.NoTomaEdicion();
+  DeclaraHermanoForjado(a);
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {

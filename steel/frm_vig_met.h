@@ -55,6 +55,8 @@ class FrmVigMet : public VentanaCalculo<DatosVentanaVigaMet, acero::ResultadoVig
 
  private:
   void CmbPlanta_Click(Formulario& f);
+  // The steel floor window as this beam's sibling (Autocomprobacion::Hermano).
+  static void DeclaraHermanoForjado(Autocomprobacion& a);
   EsquemaViga esquema_;
 };
 

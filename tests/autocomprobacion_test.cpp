@@ -1774,7 +1774,10 @@ class Arnes {
   }
 
   // The data file `b` as the sibling takes it: the declaration's boxes set
-  // (a box the file lacks written as the sibling's own control saves it).
+  // after the element's own, in the declaration's order, each written as
+  // the sibling's own control saves it (an option clicked while loading
+  // sets the boxes it governs, which the declaration may then set
+  // otherwise, as a user would).
   std::optional<std::string> ParaHermano(const std::string& b, VentanaElemento& hermano,
                                          const std::vector<std::pair<std::string, std::string>>& cajas) {
     std::string c = b;
@@ -1790,8 +1793,21 @@ class Arnes {
         prop = k->Kind() == "ComboBox" ? ".ListIndex"
                : k->Kind() == "CheckBox" || k->Kind() == "OptionButton" ? ".Value"
                                                                           : ".Text";
-      if (auto x = ConValor(c, r.control + prop, [&](const std::string&) { return texto; })) c = *x;
-      else c += r.control + " [" + k->Kind() + "]\t" + prop + "\t" + texto + "\r\n";
+      // A control saved on one line moves; one with more properties (a
+      // picker) keeps its place, its value replaced.
+      if (const auto sitio = prueba::ValorGuardado(c, r.control, prop)) {
+        const std::size_t inicio = c.rfind('\n', sitio->first);
+        const std::size_t desde = inicio == std::string::npos ? 0 : inicio + 1;
+        const std::size_t fin = c.find('\n', sitio->second);
+        const bool una_linea = c[desde] != '\t' && (fin == std::string::npos || fin + 1 >= c.size() ||
+                                                   c[fin + 1] != '\t');
+        if (!una_linea) {
+          c.replace(sitio->first, sitio->second - sitio->first, texto);
+          continue;
+        }
+        c.erase(desde, fin == std::string::npos ? std::string::npos : fin + 1 - desde);
+      }
+      c += r.control + " [" + k->Kind() + "]\t" + prop + "\t" + texto + "\r\n";
     }
     return c;
   }
