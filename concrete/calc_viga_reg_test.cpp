@@ -72,8 +72,9 @@ TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
   // (g/2)·x² − (g·L/2 − (ML − MR)/L)·x + (ML − R0) = 0, its smaller root.
   const double a = g / 2, b = -(g * L / 2 + (ML - MR) / L), c = ML - R0;
   const double x = (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
-  // The group ends at the first station past that point (stations every L/20
-  // or closer): within one station of it, never before.
+  // The group ends on the chord between the stations about that point
+  // (every L/20 or closer): the hogging law is convex, so never before it,
+  // and within one station.
   EXPECT_GE(r.AbscBarras[1], x);
   EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
 }

@@ -445,26 +445,27 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
 // 0.0407554) + 8.34*0.09/8 = 35.4222), the span under gamma q = 8.34 t/m:
 // M(x) = 4.17x(6 - x) - 33.36. The 4 o 16 carry 35.4222*8.0425/37.495 =
 // 7.5979 t m: 4.17x^2 - 25.02x + 25.7621 = 0 at x = 1.32011 -> the zone of
-// the 6 o 25 ends at the station past it (stations every 6/300 = 0.02 m),
-// 1.34; lb o 25 (position II,
+// the 6 o 25 ends on the chord between the stations (every 6/300 = 0.02 m)
+// 1.32 (hogging 33.36 - 4.17*1.32*4.68 = 7.59941) and 1.34 (7.32085):
+// 1.32 + 0.02*0.00152/0.27856 = 1.32011; lb o 25 (position II,
 // HA-25, B 500 S) 1.4*15*2.5^2 = 131.25 cm; the shift (the existing
 // shift rule on the face shear) takes the face shear 25.02 - 8.34*0.15 =
 // 23.769 plus the patterned use load's 2.75143 (above) = 26.52043: 0.9*
-// 0.261*(1 - 0.5*(26.52043 - 18.129)/26.52043) = 0.19774: TxLv1 = 1.34 +
-// 1.3125 + 0.19774 = 2.85024 -> 2.85 m. Adding bottom bars leaves it where
+// 0.261*(1 - 0.5*(26.52043 - 18.129)/26.52043) = 0.19774: TxLv1 = 1.32011 +
+// 1.3125 + 0.19774 = 2.83035 -> 2.83 m. Adding bottom bars leaves it where
 // it is (the diagram scaled to the span's coefficient moved it with them).
 TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
   EntradaViga e = VigaPlana();
   ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomResBarras[0], 7.5979, 1e-3);
-  EXPECT_NEAR(r.AbscBarras[1], 1.34, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.34, 1e-9);
-  EXPECT_NEAR(r.LongBarras[1], 2.85024, 2e-4);
+  EXPECT_NEAR(r.AbscBarras[1], 1.32011, 1e-4);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.32011, 1e-4);
+  EXPECT_NEAR(r.LongBarras[1], 2.83035, 2e-4);
   e.barras[kInfContinua] = {10, 20, true};
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.AbscBarras[1], 1.34, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[1], 1.32011, 1e-4);
 }
 
 // An interior span's support shear with the use load on it and beyond that

@@ -1060,21 +1060,22 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
 // 8.6*0.09/8 = 0.0968 -> 35.0991 t m) give the 4 o 16 their share
 // 35.0991*8.0425/37.495 = 7.5286 t m: R0 = 75.29 kN m. Whole load, the
 // support at qd L2/9 = 344.0: 43 x (6 - x) = 268.71, x = 3 - sqrt(9 -
-// 6.2491) = 1.341 -> 1.34 (stations every 0.02), TxLv = 1.34 + lb + shift
-// 1.50 = 2.84. Use on both neighbours, g at 1.00: M_B =
+// 6.2491) = 1.341 (each group ends where the law crosses R0 on the chord
+// between the stations every 0.02, beyond the root by ~w h2/8 / slope, 13.3
+// x 0.0004/8/80 = 1e-5), TxLv = 1.34 + lb + shift 1.50 = 2.84. Use on both neighbours, g at 1.00: M_B =
 // 0.1*26.67*36 + 0.05*50*36 = 186.0; 13.335 x (6 - x) = 110.71, x = 3 -
-// sqrt(9 - 8.3022) = 2.165 -> 2.18, TxLv = 2.18 + lb 1.3125 + the shift:
+// sqrt(9 - 8.3022) = 2.165, TxLv = 2.165 + lb 1.3125 + the shift:
 // the face shear 8.6*2.85 = 24.51 t plus what the support moments add, of
 // 3 to 5 spans four governing, (1/28 gd + 23/224 pd) L = (0.1286 + 0.5134)
 // 6/10 = 3.852 t: 28.362 t against the concrete's 18.07 t (rho 0.0122,
-// xi 1.885), 0.9*0.259*(1 - 0.5*10.29/28.362) = 0.1908: 3.683 -> 3.68.
+// xi 1.885), 0.9*0.259*(1 - 0.5*10.29/28.362) = 0.1908: 3.668 -> 3.67.
 // The use share of the same 60 kN/m stepped from 0 to 0.8 never shortens
 // the groups below the whole-load run; with no use load gd L2/9 = 36.0*4 =
 // 144.0 exceeds 0.1 gd L2 = 129.6 under the same span law and the whole
 // load's run stands: qd = 81.0, M = 81*36/9 = 324 kN m, R0 75.27 (the
 // column's parabola 8.1*0.09/8 at gamma 1.35): 40.5 x (6 - x) = 248.73,
-// x = 1.3093; at 1.30 it still hogs 324 - 40.5*6.11 = 76.55 -> 1.32
-// (right 4.68). From a use share of 0.7 on (g 18 kN/m, pd 63: M_B = 64.8
+// x = 1.3093; at 1.30 it still hogs 324 - 40.5*6.11 = 76.55, at 1.32
+// 324 - 40.5*6.1776 = 73.80: 1.30 + 0.02*1.28/2.74 = 1.3093 (right 4.6907). From a use share of 0.7 on (g 18 kN/m, pd 63: M_B = 64.8
 // + 113.4 = 178.2, the span sagging at most 9*9 = 81, 97.2 left at
 // mid-span) the hogging stays above R0 over the whole span: each group
 // runs from its support to the other (at 0.6, 183.6 - 108 = 75.6 is
@@ -1088,15 +1089,15 @@ TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
   ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.MomResBarras[0], 7.5286, 0.005);
-  EXPECT_NEAR(r.AbscBarras[1], 2.18, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.18, 1e-9);
-  EXPECT_EQ(r.TxLv[1], "3.68");
-  EXPECT_EQ(r.TxLv[4], "3.68");
+  EXPECT_NEAR(r.AbscBarras[1], 2.165, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.165, 1e-3);
+  EXPECT_EQ(r.TxLv[1], "3.67");
+  EXPECT_EQ(r.TxLv[4], "3.67");
 
   ResultadoMostrado sin = Calc_viga(e, planta(0.0), 2008, kSistemaSI);
   ASSERT_TRUE(sin.calculado) << sin.rechazo;
-  EXPECT_NEAR(sin.AbscBarras[1], 1.32, 1e-9);
-  EXPECT_NEAR(sin.AbscBarras[4], 4.68, 1e-9);
+  EXPECT_NEAR(sin.AbscBarras[1], 1.3093, 1e-3);
+  EXPECT_NEAR(sin.AbscBarras[4], 4.6907, 1e-3);
   double antes = sin.AbscBarras[1];
   for (double uso = 0.1; uso <= 0.8 + 1e-9; uso += 0.1) {
     ResultadoMostrado u = Calc_viga(e, planta(uso), 2008, kSistemaSI);
@@ -1118,8 +1119,8 @@ TEST_F(CalcViga, BarrasSuperioresConElVanoDescargado) {
 //   Neighbours loaded, g at 1.00: 26.667 + 1.5 x 0.5556 x 60 + 3.0 =
 //   79.667, the span 26.667 with no point load: both neighbours, 5 M_B =
 //   (79.667 + 26.667) x 9 = 957.0, M_B = 191.4; 13.333 x (6 - x) = 191.4 -
-//   75.286, x (6 - x) = 8.7086, x = 3 - sqrt(0.2914) = 2.4602 -> 2.48 (the
-//   first station past, every 0.02). The point load kept on the span at
+//   75.286, x (6 - x) = 8.7086, x = 3 - sqrt(0.2914) = 2.4602 (on the chord
+//   between the stations every 0.02, a hair beyond). The point load kept on the span at
 //   gP (w 29.667, M_B 196.8, + 4.5 x): 2.2057; g at 1.35: 2.1738, 2.0535;
 //   one neighbour only: 1.79 at most; the whole load (89 x 36/9 = 356):
 //   1.38.
@@ -1139,9 +1140,9 @@ TEST_F(CalcViga, BarrasSuperioresConLaPuntualComoUso) {
   const ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.MomResBarras[0], 7.5286, 0.005);
-  EXPECT_NEAR(r.AbscBarras[1], 2.48, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.48, 1e-9);
-  EXPECT_NEAR(r.LongBarras[1], 2.48 + 1.3125 + r.Decalaje, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[1], 2.4602, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.4602, 1e-3);
+  EXPECT_NEAR(r.LongBarras[1], 2.4602 + 1.3125 + r.Decalaje, 1e-3);
 
   double antes = 0.0;
   for (double P : {0.0, 2.0, 4.0, 6.0}) {
@@ -1205,9 +1206,9 @@ namespace {
 //   Top group: the span under g at 1.00, the use load on the neighbours.
 //   Three spans gave M_B = (2 g + p) L2/20 = 186.0 kN m; two govern, M_B =
 //   (26.67 + 76.67) x 36/16 = 232.5 (four and five spans less).
-//   232.5 (1 - x/6) - 13.33 x (6 - x) = 71.44 at x = 1.669 (1.68, the
-//   first station past, every 0.02); + lb of o 25 in position II (1.4 x
-//   15 x 2.5^2 = 131.25 cm) + the shift: TxLv 3.16 >= 3.13 (the three
+//   232.5 (1 - x/6) - 13.33 x (6 - x) = 71.44 at x = 1.669 (on the chord
+//   between the stations every 0.02, a hair beyond); + lb of o 25 in position II (1.4 x
+//   15 x 2.5^2 = 131.25 cm) + the shift: TxLv 3.15 >= 3.13 (the three
 //   spans' 186.0 reached 1.37 only).
 //   The support's design moment: two spans wholly loaded, (86 + 86) x
 //   36/16 = 387 kN m, above the rule's 86 x 36/9 = 344 (the support holds
@@ -1231,12 +1232,12 @@ TEST(CalcVigaVanosDesconocidos, TopGroupReachesAsTheWorstOfTwoToFiveSpans) {
   ASSERT_TRUE(izq.calculado) << izq.rechazo;
   ASSERT_TRUE(der.calculado) << der.rechazo;
   EXPECT_NEAR(izq.MomResBarras[0], 7.144, 0.005);
-  EXPECT_NEAR(izq.AbscBarras[1], 1.68, 1e-9);
-  EXPECT_NEAR(izq.LongBarras[1], 1.68 + 1.3125 + izq.DecalajeIzq, 1e-9);
+  EXPECT_NEAR(izq.AbscBarras[1], 1.669, 1e-3);
+  EXPECT_NEAR(izq.LongBarras[1], 1.669 + 1.3125 + izq.DecalajeIzq, 1e-3);
   EXPECT_GE(izq.LongBarras[1], 3.13);
   // The mirror's group as long, its shift by its own support's shear.
   EXPECT_NEAR(der.LongBarras[4], izq.LongBarras[1], 1e-9);
-  EXPECT_NEAR(der.AbscBarras[4], 6.0 - 1.68, 1e-9);
+  EXPECT_NEAR(der.AbscBarras[4], 6.0 - 1.669, 1e-3);
   EXPECT_NEAR(izq.MomExtIzq, 38.70, 0.01);
   EXPECT_NEAR(der.MomExtDer, 38.70, 0.01);
   EXPECT_NEAR(izq.CortMomIzq, 6.45, 0.01);
@@ -1265,7 +1266,7 @@ namespace zv {
 //   38.52 kN. Five spans: 0.1053 g + 0.1196 q = 9.770 x 36 = 351.7, less.
 //   The first top group: the span at g 1.00 = 26.67, q on both neighbours
 //   (three spans govern): M_B = M_C = 186.0, 186.0 - 13.33 x (6 - x) =
-//   71.44 at x = 2.361 (2.38, the first station past).
+//   71.44 at x = 2.361 (on the chord between the stations, a hair beyond).
 TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans) {
   DatosPlanta o = PlantaVivienda();
   o.peso_propio = 0.30, o.concargas = 0.10, o.tabiqueria = 0.0, o.sobrecarga = 0.50;
@@ -1279,8 +1280,8 @@ TEST(CalcVigaVanosDesconocidos, InteriorSpanSupportsAtTheWorstOfThreeToFiveSpans
   EXPECT_NEAR(r.MomExtDer, 35.58, 0.01);
   EXPECT_NEAR(r.CortMomIzq, 3.852, 0.005);
   EXPECT_NEAR(r.CortMomDer, 3.852, 0.005);
-  EXPECT_NEAR(r.AbscBarras[1], 2.38, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.38, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[1], 2.361, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 2.361, 1e-3);
   EXPECT_FALSE(CotaVanosDesconocidosViga(e, r).has_value());
   // The bound catches the three spans' figures at either support.
   for (const bool izq : {true, false}) {

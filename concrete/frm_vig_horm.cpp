@@ -134,10 +134,6 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro")
       .Cajas({{"TxLv(1)", "TxLv(4)"}, {"TxLv(2)", "TxLv(5)"}, {"TxLv(3)", "TxLv(6)"},
               {"TxLv(7)", "TxLv(8)"}});
-  a.Pendiente("mirrored (ChVigIzq)", {"TxLv(2)", "TxLv(3)", "TxLv(5)", "TxLv(6)"},
-              "an extra top group whose run ends where the hogging ties its bars' capacity at "
-              "a station (a typed moment held to it, a group left out) reads the next station "
-              "from the other end: 0.02 m");
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});

@@ -33,29 +33,39 @@ LeyMomentos LeyDisenoVano(const LeyMomentos& iso, double factor, double ML, doub
   return ley;
 }
 
+namespace {
+
+// Where the hogging h falls from above R at `dentro` to R or below at
+// `fuera`: on the chord between the two stations. A hogging law under
+// downward loads is convex, so the chord lies above it and crosses R no
+// nearer the support than the law does; it reaches `fuera` only where the
+// station ties R, whichever end the run is read from.
+double Cruce(const std::pair<double, double>& dentro, const std::pair<double, double>& fuera,
+             double R) {
+  const double hd = -dentro.second, hf = -fuera.second;
+  return dentro.first + (fuera.first - dentro.first) * (hd - R) / (hd - hf);
+}
+
+}  // namespace
+
 void AbscisasBarrasSuperiores(const LeyMomentos& ley, const MomentosBarras& R,
                               AbscisasBarras& A) {
   if (ley.empty()) return;
   const double L = ley.back().first;
-  const int izq[3] = {1, 2, 3}, der[3] = {4, 5, 6};
-  // A zone ends at the first station past it, so that the bars reach the
-  // section where the hogging has dropped to what the others carry.
-  for (int i = 0; i < 3; ++i) {
-    const int k = izq[i];
+  for (int k = 1; k <= 3; ++k) {
     A[k] = L;
-    for (const auto& [x, M] : ley)
-      if (!(-M > R[k - 1])) {
-        A[k] = x;
+    for (size_t j = 0; j < ley.size(); ++j)
+      if (!(-ley[j].second > R[k - 1])) {
+        A[k] = j == 0 ? ley[j].first : Cruce(ley[j - 1], ley[j], R[k - 1]);
         break;
       }
   }
-  for (int i = 0; i < 3; ++i) {
-    const int k = der[i];
+  for (int k = 4; k <= 6; ++k) {
     // A run from the right support over the whole span starts at the left one.
     A[k] = ley.front().first;
-    for (auto it = ley.rbegin(); it != ley.rend(); ++it)
-      if (!(-it->second > R[k])) {
-        A[k] = it->first;
+    for (size_t j = ley.size(); j-- > 0;)
+      if (!(-ley[j].second > R[k])) {
+        A[k] = j + 1 == ley.size() ? ley[j].first : Cruce(ley[j + 1], ley[j], R[k]);
         break;
       }
   }

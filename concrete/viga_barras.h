@@ -37,11 +37,13 @@ LeyMomentos LeyDisenoVano(const LeyMomentos& iso, double factor, double ML, doub
 
 // Where the top groups are needed by a span's design law: the left
 // support's groups k = 1..3 over the run of stations from the left support
-// where the hogging exceeds the bars below them (R[k-1]), A[k] the first
-// station past that run (0 when there is none); the right support's
-// k = 4..6 over the run from the right support above R[k], A[k] the station
-// just before it (L when there is none, the first station when it spans the
-// whole law). A run goes as far as the hogging does, past mid-span too. The
+// where the hogging exceeds the bars below them (R[k-1]), A[k] where the
+// law falls to R[k-1], on the chord between the last station of the run
+// and the first past it (the first station when there is no run); the
+// right support's k = 4..6 likewise over the run from the right support
+// above R[k] (the last station when there is none, the first station when
+// it spans the whole law). Read alike from both ends, a beam and its
+// mirror image get the same abscissae. A run goes as far as the hogging does, past mid-span too. The
 // continuous and existing beams call it with their design law, the regular
 // beams with their frame's.
 void AbscisasBarrasSuperiores(const LeyMomentos& ley, const MomentosBarras& R,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace zv {
@@ -94,16 +95,19 @@ TEST(LongitudesBarras, CadaReglaYSusLimites) {
 }
 
 // A continuous span's top groups by the furthest of several load
-// arrangements. L 6.00, the 4 o 16 below each group carry R0 = 75.70 kN m.
-// Whole load, qd 86.0 between qd L2/9 = 344.0: 43 x (6 - x) = 344 - 75.70
-// = 268.30, x = 3 - sqrt(9 - 6.2395) = 1.339: at 1.34 the hogging is 344 -
-// 43*6.2444 = 75.49, no longer above R0 -> 1.34 (right 4.66). Use load off
-// the span, on both neighbours, g 26.67 at 1.00: M_B = 0.1*26.67*36 +
-// 0.05*50*36 = 96.01 + 90 = 186.01; 13.335 x (6 - x) = 110.31, x = 3 -
-// sqrt(9 - 8.2723) = 2.147: at 2.14 it still hogs 186.01 - 13.335*8.2604 =
-// 75.86, at 2.16 75.40 -> 2.16 (right 3.84). gamma_G 1.35 throughout, gd
-// 36.0: M_B = 129.6 + 90 = 219.6; 18 x (6 - x) = 143.9, x = 3 - sqrt(9 -
-// 7.9944) = 1.997: at 2.00 219.6 - 144 = 75.6 -> 2.00 (right 4.00).
+// arrangements. L 6.00, stations every 0.02, the 4 o 16 below each group
+// carry R0 = 75.70 kN m; each group ends where the law falls to R0 on the
+// chord between the bracketing stations. Whole load, qd 86.0 between qd
+// L2/9 = 344.0: at 1.32 the hogging is 344 - 43*1.32*4.68 = 78.363, at 1.34
+// 344 - 43*1.34*4.66 = 75.491 -> 1.32 + 0.02*(78.363 - 75.70)/(78.363 -
+// 75.491) = 1.3385 (right 4.6615; the law's own root 3 - sqrt(9 - 6.2395)
+// = 1.3385, the chord a hair beyond). Use load off the span, on both
+// neighbours, g 26.67 at 1.00: M_B = 0.1*26.67*36 + 0.05*50*36 = 96.01 + 90
+// = 186.01; at 2.14 186.01 - 13.335*2.14*3.86 = 75.860, at 2.16 75.406 ->
+// 2.14 + 0.02*0.1596/0.4534 = 2.1470 (right 3.8530). gamma_G 1.35
+// throughout, gd 36.0: M_B = 129.6 + 90 = 219.6; at 1.98 219.6 -
+// 18*1.98*4.02 = 76.327, at 2.00 75.600 -> 1.98 + 0.02*0.6272/0.7272 =
+// 1.9972 (right 4.0028).
 TEST(LongitudesBarras, GruposSuperioresPorLaDisposicionMasLarga) {
   LeyMomentos iso;
   for (int i = 0; i <= 300; ++i) {
@@ -124,21 +128,65 @@ TEST(LongitudesBarras, GruposSuperioresPorLaDisposicionMasLarga) {
     double izq, der;
   };
   const Caso casos[] = {
-      {"whole load only", {hoy}, 1.34, 4.66},
-      {"with gamma_G throughout", {hoy, sin_uso_gG}, 2.00, 4.00},
-      {"with the permanent load at 1.00", {hoy, sin_uso, sin_uso_gG}, 2.16, 3.84},
-      {"order does not matter", {sin_uso_gG, sin_uso, hoy}, 2.16, 3.84},
+      {"whole load only", {hoy}, 1.3385, 4.6615},
+      {"with gamma_G throughout", {hoy, sin_uso_gG}, 1.9972, 4.0028},
+      {"with the permanent load at 1.00", {hoy, sin_uso, sin_uso_gG}, 2.1470, 3.8530},
+      {"order does not matter", {sin_uso_gG, sin_uso, hoy}, 2.1470, 3.8530},
   };
   for (const Caso& c : casos) {
     AbscisasBarras A{};
     AbscisasBarrasSuperiores(c.leyes, R, A);
-    EXPECT_NEAR(A[1], c.izq, 1e-9) << c.que;
-    EXPECT_NEAR(A[4], c.der, 1e-9) << c.que;
+    EXPECT_NEAR(A[1], c.izq, 1e-4) << c.que;
+    EXPECT_NEAR(A[4], c.der, 1e-4) << c.que;
   }
   // The single law gives the same as the list of one.
   AbscisasBarras uno{};
   AbscisasBarrasSuperiores(hoy, R, uno);
-  EXPECT_NEAR(uno[1], 1.34, 1e-9);
+  EXPECT_NEAR(uno[1], 1.3385, 1e-4);
+}
+
+// The crossing between two stations. L 4.00, stations every 1.00, 10 kN/m
+// between 20 kN m at each support: M = 5 x (4 - x) - 20, hogging 20 at 0, 5
+// at 1, 0 at 2. A group over bars carrying 8 kN m ends on the chord 0 + 1 *
+// (20 - 8)/(20 - 5) = 0.80 (the parabola's own root 2 - sqrt(1.6) = 0.735
+// lies nearer the support), the right one at 4 - 0.80 = 3.20; bars carrying
+// 20 tie the support's hogging: no run, 0 and 4; bars carrying 0 are
+// exceeded up to 2.00 (hogging 0 there, not above), from both sides.
+// And a beam told from its other end: M = 5 x (4 - x) - 20 - 2 x, hogging
+// 20, 7, 4, 11, 28 at 0..4, the left group over bars carrying 7: tie at 1,
+// ends at 0 + 1*(20 - 7)/(20 - 7) = 1.00. Reversed (hogging 28, 11, 4, 7,
+// 20), the right group's capacity computed along another path two ulps
+// under 7: the run takes x = 3 in and ends on the chord 3 - 1*(7 - R)/(7 -
+// 4), a hair short of 3, mirrored 1.00 again, not the next station 2.00.
+TEST(LongitudesBarras, GruposSuperioresCortanEntreEstaciones) {
+  LeyMomentos ley;
+  for (int i = 0; i <= 4; ++i) ley.emplace_back(i, 5.0 * i * (4.0 - i) - 20.0);
+  const struct {
+    double R, izq, der;
+  } casos[] = {{8.0, 0.80, 3.20}, {20.0, 0.0, 4.0}, {0.0, 2.0, 2.0}};
+  for (const auto& c : casos) {
+    MomentosBarras R{};
+    R.fill(1e9);
+    R[0] = R[4] = c.R;
+    AbscisasBarras A{};
+    AbscisasBarrasSuperiores(ley, R, A);
+    EXPECT_NEAR(A[1], c.izq, 1e-12) << c.R;
+    EXPECT_NEAR(A[4], c.der, 1e-12) << c.R;
+  }
+  // The mirror: the law's hogging 5 at x = 1 ties the left's capacity; the
+  // reversed law's at x = 3 stands a few ulps above the right's.
+  LeyMomentos izq, der;
+  for (int i = 0; i <= 4; ++i) izq.emplace_back(i, 5.0 * i * (4.0 - i) - 20.0 - 2.0 * i);
+  for (int i = 0; i <= 4; ++i) der.emplace_back(i, izq[static_cast<size_t>(4 - i)].second);
+  MomentosBarras R{};
+  R.fill(1e9);
+  R[0] = -izq[1].second;                     // 20 + 2 - 15 = 7, a tie at x = 1
+  R[4] = std::nextafter(std::nextafter(R[0], 0.0), 0.0);  // the same 7, two ulps under
+  AbscisasBarras A{}, B{};
+  AbscisasBarrasSuperiores(izq, R, A);
+  AbscisasBarrasSuperiores(der, R, B);
+  EXPECT_NEAR(A[1], 4.0 - B[4], 1e-9);
+  EXPECT_NEAR(A[1], 1.0, 1e-9);
 }
 
 }  // namespace

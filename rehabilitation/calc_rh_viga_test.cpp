@@ -672,8 +672,13 @@ EntradaRhViga ComoRhVigaA(const EntradaViga& nueva) {
 // permanent, 0.50 use): M_B = 0.1*26.67*36 + 0.05*50*36 = 186.0 kN m,
 // the 4 o 16 carrying R0 = 75.29 kN m at fyd 50000/1.15 (the new-design
 // beam's test, calc_viga_test.cpp), 13.335 x (6 - x) = 186.0 - 75.29 gives
-// x = 2.165 -> 2.18 (the whole load alone gives 1.34). The use share of the same 0.90 t/m2 stepped 0 to 0.8
-// never pulls the groups back, and each step reads as the new beam's.
+// x = 2.165 (each group ends on the chord between the stations of 0.02
+// about the crossing, a hair beyond; the whole load alone gives 1.339).
+// The use share of the same 0.90 t/m2 stepped 0 to 0.8 never pulls the
+// groups back, and each step reads as the new beam's: the abscissa now
+// follows the capacity continuously, and the two beams' capacities part
+// in the eighth figure (their steel's design strength reached by
+// different roundings), so to 1e-6 m.
 TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
   EntradaViga nueva = prueba::VigaAnchaContinua();
   nueva.control = 2;
@@ -686,32 +691,33 @@ TEST_F(CalcRhViga, BarrasSuperioresConElVanoDescargado) {
     ASSERT_TRUE(r.calculado) << uso;
     const ResultadoViga n = Calc_viga(nueva, planta(uso), 2008, kSistemaSI);
     ASSERT_TRUE(n.calculado) << uso;
-    EXPECT_NEAR(r.AbscBarras[1], n.AbscBarras[1], 1e-9) << uso;
-    EXPECT_NEAR(r.AbscBarras[4], n.AbscBarras[4], 1e-9) << uso;
+    EXPECT_NEAR(r.AbscBarras[1], n.AbscBarras[1], 1e-6) << uso;
+    EXPECT_NEAR(r.AbscBarras[4], n.AbscBarras[4], 1e-6) << uso;
     EXPECT_GE(r.AbscBarras[1], antes - 1e-9) << uso;
     antes = r.AbscBarras[1];
   }
   DatosPlanta o = planta(0.5 / 0.9);
   const ResultadoRhViga r = Calc_Rh_viga(e, o, 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.AbscBarras[1], 2.18, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 3.82, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[1], 2.165, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[4], 3.835, 1e-3);
 }
 
 // The same beam with its load in two stretches of 3.00 and 6 kN at
 // mid-span: the point load, its nature not asked, absent from the unloaded
 // span and at gP 1.5 on the loaded neighbours (3.0 kN/m of equivalent
 // load): 5 M_B = (79.667 + 26.667) x 9, M_B = 191.4, 13.333 x (6 - x) =
-// 116.114, x = 2.4602 -> 2.48 (2.34 with the point load split by the
-// floor's mix), as the new beam's (calc_viga_test.cpp).
+// 116.114, x = 2.4602, on the chord between stations a hair beyond
+// (2.334 with the point load split by the floor's mix), as the new beam's
+// (calc_viga_test.cpp).
 TEST_F(CalcRhViga, BarrasSuperioresConLaPuntualComoUso) {
   EntradaViga nueva = prueba::VigaAnchaConPuntual(6.0);
   nueva.control = 2;
   const ResultadoRhViga r =
       Calc_Rh_viga(ComoRhVigaA(nueva), prueba::PlantaReparto(0.5 / 0.9), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.AbscBarras[1], 2.48, 1e-9);
-  EXPECT_NEAR(r.AbscBarras[4], 3.52, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[1], 2.4602, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[4], 3.5398, 1e-3);
 }
 
 TEST_F(CalcRhViga, ReglasReutilizadas) {
