@@ -902,8 +902,9 @@ TEST_F(CalcViga, TextosDeResultados) {
   EXPECT_EQ(TextoFlecha(5.0, 4e-7), Msg(81));
   EXPECT_EQ(TextoFlecha(5.0, 5.0 / 9999999.5), "1/9999999");
   EXPECT_EQ(TextoFlecha(5.0, 10.0), "1/ <1");
-  EXPECT_EQ(TextoFlecha(5.0, -10.0), "1/-<1");
-  EXPECT_EQ(TextoFlecha(5.0, -5.0 / 350.2), "1/-350");
+  // A lifted span reads by its size (5 / (5 / 350.2) = 350.2, cut to 350).
+  EXPECT_EQ(TextoFlecha(5.0, -10.0), "1/ <1");
+  EXPECT_EQ(TextoFlecha(5.0, -5.0 / 350.2), "1/350");
   // Coefficients above 100 read ">100" (no distributed load: 74542680.72).
   ResultadoViga r;
   r.calculado = true;

@@ -47,12 +47,12 @@ TEST_P(TextosForjado, CajasDeResultado) {
   EXPECT_EQ(t.TxtRes4, "M28");
   EXPECT_EQ(t.TxLv[0], Sep("0#85"));
   EXPECT_EQ(t.TxLv[2], Sep("0#8"));
-  // An upward deflection keeps its ratio, signed (5/0.001 = 5000); none
+  // An upward deflection keeps its ratio, by its size (5/0.001 = 5000); none
   // shows "0"; none is shown without a deflection check.
   r.FlechaActiva = -0.001;
   r.canto_suficiente = false;
   t = TextosResultadoForj(r);
-  EXPECT_EQ(t.TxtRes3, "1/-5000");
+  EXPECT_EQ(t.TxtRes3, "1/5000");
   r.FlechaActiva = 0.0;
   EXPECT_EQ(TextosResultadoForj(r).TxtRes3, "0");
   EXPECT_EQ(t.TxtRes4, "M27");

@@ -186,7 +186,11 @@ TEST_P(ListadoPlacaTest, TextoDeFlecha) {
   // No deflection, or a ratio from ten million on: M81.
   EXPECT_EQ(TextoFlechaPlaca(0.0, 6.0), S("0#00M83M81"));
   EXPECT_EQ(TextoFlechaPlaca(6e-7, 6.0), S("0#00M83M81"));
-  EXPECT_EQ(TextoFlechaPlaca(-0.001, 6.0), S("-0#10M83M81"));
+  // A lifted slab is no negative length and has a ratio: 0.001 m = 0.10
+  // cm upward, 6 / 0.001 = 6000; one beyond its span (6 / 12 = 0.5) fails
+  // any limit, never "(1/ 0)".
+  EXPECT_EQ(TextoFlechaPlaca(-0.001, 6.0), S("0#10M2590(1/ 6000)"));
+  EXPECT_EQ(TextoFlechaPlaca(12.0, 6.0), S("1200#00M83(1/ <1)"));
 }
 
 TEST_P(ListadoPlacaTest, LineasDeVoladizoPorPosicion) {

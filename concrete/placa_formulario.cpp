@@ -10,13 +10,11 @@
 #include "core/ventana_elemento.h"
 #include "core/veredicto.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 
 namespace zv::placa {
 
 namespace {
-
-// A deflection ratio from ten million on is printed as "no deflection".
-constexpr double kPlacaRelacionSinFlecha = 10000000.0;
 
 double PlacaNumero(const std::string& texto) { return LeeNumero(std::string_view(texto)); }
 double PlacaCaja(Formulario& f, const char* nombre, int i = -1) {
@@ -187,25 +185,19 @@ TextosResultadoPlaca TextosResultado(const ResultadoPlaca& r) {
       break;
     case TextoCanto::Relacion: {
       // The active deflection as a ratio of the smaller span, where one
-      // can be formed.
+      // can be formed, a lifted slab's by its size.
       const double f = r.FlechaActiva;
-      const double rel = f > 0.0 ? r.LuzMenor / f : kPlacaRelacionSinFlecha;
-      t.TxtRes3 = rel < kPlacaRelacionSinFlecha ? "1/" + PlacaValorAviso(std::trunc(rel)) : Msg(81);
+      t.TxtRes3 = TextoRelacionFlecha(SinFlecha(f, r.LuzMenor)
+                                          ? std::nullopt
+                                          : std::optional<double>(
+                                                RelacionFlechaEntera(r.LuzMenor / f)));
       break;
     }
   }
   return t;
 }
 
-std::string TextoFlechaPlaca(double f, double luz) {
-  std::string s = FormatoDec2(std::trunc(f * 100000.0) / 1000.0) + Msg(83);
-  const double rel = f > 0.0 ? luz / f : kPlacaRelacionSinFlecha;
-  if (rel < kPlacaRelacionSinFlecha)
-    s += "(1/" + PlacaValorAviso(std::trunc(rel)) + ")";
-  else
-    s += Msg(81);
-  return s;
-}
+std::string TextoFlechaPlaca(double f, double luz) { return listado::Flecha(f, luz); }
 
 void EscribeResultadoPlaca(Formulario& f, const ResultadoPlaca& r, TipoPlaca tipo) {
   if (!r.calculado) return;

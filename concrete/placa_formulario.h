@@ -56,9 +56,10 @@ struct TextosResultadoPlaca {
 };
 TextosResultadoPlaca TextosResultado(const ResultadoPlaca& r);
 
-// A deflection as the listing prints it: centimetres cut to thousandths,
-// Msg(83) and "(1/ n)" of the smaller span, or Msg(81) where the ratio
-// cannot be formed (no deflection, or 10 000 000 and more).
+// A deflection as every listing prints it (listado::Flecha): centimetres
+// cut to thousandths, Msg(83) or, lifted, Msg(2590), and "(1/ n)" of the
+// smaller span; Msg(81) where the ratio cannot be formed (no deflection,
+// or 10 000 000 and more).
 std::string TextoFlechaPlaca(double f, double luz);
 
 // Writes the bar lengths, the band grid, TxtRes1..3 and (waffle) the

@@ -210,8 +210,12 @@ TEST_F(PlacaFormulario, TextosDeTxtRes3YDeLosAvisos) {
   // No ratio can be formed: the beam listing's text for no deflection.
   r.FlechaActiva = 0.0;
   EXPECT_EQ(TextosResultado(r).TxtRes3, "M81");
+  // A lifted slab keeps its ratio, by its size (6 / 0.001 = 6000); one
+  // beyond its span (6 / 12 = 0.5) fails any limit, never "1/ 0".
   r.FlechaActiva = -0.001;
-  EXPECT_EQ(TextosResultado(r).TxtRes3, "M81");
+  EXPECT_EQ(TextosResultado(r).TxtRes3, "1/ 6000");
+  r.FlechaActiva = 12.0;
+  EXPECT_EQ(TextosResultado(r).TxtRes3, "1/ <1");
   r.texto_canto = TextoCanto::NoCumple;
   EXPECT_EQ(TextosResultado(r).TxtRes3, "M295");
   // 87.25 % and 90 % of the minimum, plain text with a point.

@@ -107,7 +107,8 @@ std::string TextoFlecha(double L, double flecha_activa) {
   if (flecha_activa == 0.0 || !(std::fabs(n) < 10000000.0) || std::fabs(n) < 1.0)
     return TextoRelacionFlecha(flecha_activa == 0.0 ? std::nullopt
                                                     : std::optional<double>(L / flecha_activa));
-  return "1/" + FormatoLibre(n);
+  // A lifted span by its size, as the shared form reads it.
+  return "1/" + FormatoLibre(std::fabs(n));
 }
 
 }  // namespace zv

@@ -70,8 +70,10 @@ std::string TextoRelacionFlecha(const std::optional<double>& relacion) {
   if (!relacion || !(std::fabs(*relacion) < kRelacionSinFlecha)) return Msg(81);
   // A deflection larger than its span has no whole ratio: "1/ 0" would
   // read as no deflection at all.
-  if (std::fabs(*relacion) < 1.0) return *relacion < 0.0 ? "1/-<1" : "1/ <1";
-  return "1/" + std::string(*relacion >= 0.0 ? " " : "") + FormatoLibreUsuario(*relacion);
+  if (std::fabs(*relacion) < 1.0) return "1/ <1";
+  // A lifted span is compared with its limit by its size, as a deflection:
+  // the box's caption says deflection.
+  return "1/ " + FormatoLibreUsuario(std::fabs(*relacion));
 }
 
 }  // namespace zv

@@ -80,11 +80,12 @@ bool SinFlecha(double flecha, double luz);
 // within span/500).
 double RelacionFlechaEntera(double relacion);
 
-// A deflection ratio L/f for a result box: "1/ 850", "1/-350" as the plain
-// number-to-text conversion writes a whole number; Msg(81) with no
-// deflection (none) or from a ratio of ten million up (either sign), as the
-// listings do; "1/ <1" (upward "1/-<1") for a ratio below 1, a deflection
-// beyond its span that fails any limit.
+// A deflection ratio L/f for a result box: "1/ 850" as the plain
+// number-to-text conversion writes a whole number, an upward one by its size
+// ("1/ 350" for L/f = -350); Msg(81) with no deflection (none) or from a
+// ratio of ten million up (either sign), as the listings do; "1/ <1" for a
+// ratio below 1 of either sign, a deflection beyond its span that fails any
+// limit.
 std::string TextoRelacionFlecha(const std::optional<double>& relacion);
 
 }  // namespace zv

@@ -57,12 +57,15 @@ TEST(TextosVeredicto, CoefficientsAndRatiosNobodyCanReadAreNotShown) {
   const Relacion relaciones[] = {{std::nullopt, "#81"},    {82071969554.0, "#81"},
                                  {1.32887004472491e304, "#81"}, {10000000.0, "#81"},
                                  {9999999.0, "1/ 9999999"}, {391, "1/ 391"},
-                                 {1, "1/ 1"},               {-391, "1/-391"},
+                                 // A lifted one by its size, as a deflection
+                                 // is compared with its limit (5 / 0.0127877
+                                 // = 391.0): the box's caption says deflection.
+                                 {1, "1/ 1"},               {-391, "1/ 391"},
                                  {-1e8, "#81"},
                                  // A deflection beyond its span fails any
                                  // limit: never "1/ 0", which reads as none.
                                  {0, "1/ <1"},              {0.4, "1/ <1"},
-                                 {0.99, "1/ <1"},           {-0.4, "1/-<1"}};
+                                 {0.99, "1/ <1"},           {-0.4, "1/ <1"}};
   for (const Relacion& r : relaciones) EXPECT_EQ(TextoRelacionFlecha(r.r), r.texto) << r.texto;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -138,17 +137,17 @@ double FlechaEsbeltezVuelo(double rho, double rho2, double Fck, double Fyk) {
 
 double FlechaAreaGrupo(const GrupoBarrasFlecha& g) { return AreaBarras(g.num, g.diametro, 1.0f); }
 
-// "1/" and the whole ratio as the platform writes a number (a blank before
-// a non-negative one); Msg(81) with no deflection or a ratio of ten million
-// or more, as the listing prints it.
+// The whole ratio in the suite's box form; Msg(81) with no deflection or a
+// ratio of ten million or more, as the listing prints it.
 std::string FlechaRelacion(double L, double f) {
   if (SinFlecha(f, L)) return Msg(81);
-  // Beyond its span: the suite's failing form, never "1/ 0".
-  if (L / f < 1.0) return TextoRelacionFlecha(L / f);
-  const double n = std::trunc(L / f);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", n);
-  return std::string("1/") + (n >= 0.0 ? " " : "") + buf;
+  return TextoRelacionFlecha(RelacionFlechaEntera(L / f));
+}
+
+// A deflection box in centimetres (its caption gives the unit): a lifted
+// one is no negative length, its size and the direction in words.
+std::string FlechaCm(double f) {
+  return FormatoDec2(100.0 * std::fabs(f)) + (f < 0.0 ? Msg(2760) : "");
 }
 
 }  // namespace
@@ -627,10 +626,10 @@ TextosSeccFlecha TextosResultadoSeccFlecha(const ResultadoSeccFlecha& r) {
   t.TxtIe = FormatoEntero(1e8 * r.Ie);
   // Each box shows the figure its line compares: the comfort deflection
   // and the appearance one, so that box, line and verdict agree.
-  t.Text1 = FormatoDec2(100.0 * r.f_frec);
-  t.Text2 = FormatoDec2(100.0 * r.f_cp);
-  t.Text3 = FormatoDec2(100.0 * r.f_inf);
-  t.Text4 = FormatoDec2(100.0 * r.f_act);
+  t.Text1 = FlechaCm(r.f_frec);
+  t.Text2 = FlechaCm(r.f_cp);
+  t.Text3 = FlechaCm(r.f_inf);
+  t.Text4 = FlechaCm(r.f_act);
   return t;
 }
 

@@ -623,6 +623,33 @@ TEST(SeccFlechaTextos, RatioOfTenMillionOrMoreIsNoDeflection) {
   EXPECT_TRUE(CalcSeccFlecha(e).calculado);
 }
 
+// A lifted span reads as a deflection by its size, the direction in the
+// centimetre boxes in words: L = 5 m, active -0.0098 m: 5 / 0.0098 =
+// 510.2 -> "1/ 510", 0.98 cm up; long-term -0.02 m: 5 / 0.02 = 250 ->
+// "1/ 250", 2.00 cm up; -6 m is beyond the span (5 / 6 = 0.83): "1/ <1",
+// 600.00 cm up; a downward 0.0081 m stays "0,81".
+TEST(SeccFlechaTextos, LaFlechaQueSubeSeLeePorSuTamanoYEnPalabras) {
+  prueba::MensajesMarcados m("M");
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  ResultadoSeccFlecha r = Calcula(FlechaBase());
+  r.L = 5;
+  r.f_act = -0.0098;
+  r.f_inf = -0.02;
+  r.f_frec = 0.0081;
+  r.f_cp = -6.0;
+  TextosSeccFlecha t = TextosResultadoSeccFlecha(r);
+  EXPECT_EQ(t.TxtRes1, "1/ 510");
+  EXPECT_EQ(t.TxtRes2, "1/ 250");
+  EXPECT_EQ(t.Text4, "0,98M2760");
+  EXPECT_EQ(t.Text3, "2,00M2760");
+  EXPECT_EQ(t.Text1, "0,81");
+  EXPECT_EQ(t.Text2, "600,00M2760");
+  r.f_act = -6.0;
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ <1");
+  SepDecimal = sep;
+}
+
 // Zeros, negatives and extremes in every number, under every end state and
 // number of stretches: a finite result or a refusal, never a crash.
 TEST(SeccFlechaRechazos, BarridoDeValores) {

@@ -1582,7 +1582,7 @@ EntradaVigaMet Ipe180EntreVoladizos(double P) {
 //     "1/ 465" (as before: no tip load, no use share relieved)
 //   P 3: root 4.2075, fG -0.0123196; down -0.0039955 + 0.0048751 =
 //     0.0008795, up -0.0039955 - 0.0082046 = -0.0122002: up, 4/0.0122002 =
-//     327.86 -> "1/-327", beyond L/400 (0.01): Msg 26. The tip loads' use
+//     327.86 -> "1/ 327" (its box says deflection, by its size), beyond L/400 (0.01): Msg 26. The tip loads' use
 //     share relieving the span read 0.0180375 x 0.44/0.74 - 1.815 x
 //     0.0036075 x 0.24/0.74 - 6.6 x 0.0036075 x 0.44/0.74 = -0.0055556,
 //     "1/-720", a pass.
@@ -1597,7 +1597,7 @@ EntradaVigaMet Ipe180EntreVoladizos(double P) {
 //     three-moment (1.5 x 16/4 - 4.2075)/4 = 0.448125 (fixed far end: (6 -
 //     4.2075 - 3)/3.5 = -0.345), so fQ = -(4.2075 + 0.448125) x 0.0036075 =
 //     -0.0167952: -0.0005680 - 0.0045392 = -0.0051072, up, 4/0.0051072 =
-//     783.2 -> "1/-783" (the plastic 1/11.65 read -0.0060223, "1/-664")
+//     783.2 -> "1/ 783" (the plastic 1/11.65 read -0.0060223, "1/-664")
 TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   struct Caso {
     double P;
@@ -1607,8 +1607,8 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
     bool cumple;
   };
   for (const Caso& c : {Caso{0.0, false, 0.0086015, 0.0108221, "1/ 465", true},
-                        Caso{3.0, false, -0.0122002, -0.0130923, "1/-327", false},
-                        Caso{3.0, true, -0.0051072, -0.0035477, "1/-783", true}}) {
+                        Caso{3.0, false, -0.0122002, -0.0130923, "1/ 327", false},
+                        Caso{3.0, true, -0.0051072, -0.0035477, "1/ 783", true}}) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
     EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
     if (c.continuo_der) e.extremo_der = kExtremoContinuo;

@@ -14,7 +14,7 @@ namespace zv::acero {
 
 // The four result boxes of the joist window: coefficients (">100" with no
 // stress, Msg(1778) when there is no web to check), the active deflection
-// ("1/ 646", "1/-350", Msg(81) with none) and the verdict.
+// ("1/ 646", a lifted one by its size, Msg(81) with none) and the verdict.
 ResultadosVigaMet TextosResultadoForjAcer(const ResultadoForjadoAcer& r);
 // The warnings' texts in the order found.
 std::vector<std::string> TextosAvisosForjAcer(const ResultadoForjadoAcer& r);

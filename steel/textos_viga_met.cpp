@@ -35,12 +35,6 @@ std::string TextoMensajeVigaMet(int n) {
 
 std::string TextoCoefVigaMet(const std::optional<double>& coef) { return TextoCoefSeguridad(coef); }
 
-std::string TextoRelacionVigaMet(double n) {
-  // A deflection beyond its span fails any limit: never "1/ 0".
-  if (std::fabs(n) < 1.0) return std::signbit(n) ? "1/-<1" : "1/ <1";
-  return "1/" + std::string(n >= 0.0 ? " " : "") + FormatoLibreUsuario(n);
-}
-
 ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r) {
   return TextosResultadoMet(r);
 }

@@ -19,11 +19,6 @@ std::string TextoMensajeVigaMet(int n);
 // it is above 100 (TextoCoefSeguridad).
 std::string TextoCoefVigaMet(const std::optional<double>& coef);
 
-// A deflection ratio "1/" and the whole number written as the plain
-// number-to-text conversion does (one blank before a number that is not
-// negative): "1/ 850", "1/-350".
-std::string TextoRelacionVigaMet(double n);
-
 // The four result boxes: bending and shear coefficients (the shear one
 // "cortante no comprobado" for a section without web data), the active
 // deflection ratio (Msg(81) when there is none or from ten million up) and
