@@ -128,12 +128,7 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArCer(1).Diametro");
   // The same beam described from its other end (the sums and minima of
   // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
-  EspejoEsquemaViga(a)
-      .SoloCon("CmTramos", "0")
-      .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
-      .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro")
-      .Cajas({{"TxLv(1)", "TxLv(4)"}, {"TxLv(2)", "TxLv(5)"}, {"TxLv(3)", "TxLv(6)"},
-              {"TxLv(7)", "TxLv(8)"}});
+  EspejoVigaContinua(a);
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});

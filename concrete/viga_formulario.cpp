@@ -117,6 +117,15 @@ Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a) {
   return m;
 }
 
+Autocomprobacion::DatoEspejo& EspejoVigaContinua(Autocomprobacion& a) {
+  return EspejoEsquemaViga(a)
+      .SoloCon("CmTramos", "0")
+      .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
+      .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro")
+      .Cajas({{"TxLv(1)", "TxLv(4)"}, {"TxLv(2)", "TxLv(5)"}, {"TxLv(3)", "TxLv(6)"},
+              {"TxLv(7)", "TxLv(8)"}});
+}
+
 TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo) {
   return {titulo,
           TextoElegido(f, "CmbPlanta"),

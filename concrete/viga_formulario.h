@@ -59,6 +59,10 @@ std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaViga(Formulario& f);
 // mirror it returns. A load split into segments does not mirror by
 // swapping boxes.
 Autocomprobacion::DatoEspejo& EspejoEsquemaViga(Autocomprobacion& a);
+// The continuous beam's whole mirror (new and existing alike): the sketch's
+// pairs on one load stretch, the cantilevers' bottom bars and every bar
+// length against its mirror's.
+Autocomprobacion::DatoEspejo& EspejoVigaContinua(Autocomprobacion& a);
 
 // The span load TxtQ(1) to the self-check harness, for a window V whose
 // last result is a ResultadoViga: adding, but with the support moments

@@ -353,12 +353,7 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 {"TxtRes2", "TxtRes3"});
   DeclaraSuperioresSobreApoyosViga<FrmRhVigHorm>(a);
   // The same beam described from its other end, as the new-design beam's.
-  EspejoEsquemaViga(a)
-      .SoloCon("CmTramos", "0")
-      .Y("UCArVig(9).NumBarras", "UCArVig(10).NumBarras")
-      .Y("UCArVig(9).Diametro", "UCArVig(10).Diametro")
-      .Cajas({{"TxLv(1)", "TxLv(4)"}, {"TxLv(2)", "TxLv(5)"}, {"TxLv(3)", "TxLv(6)"},
-              {"TxLv(7)", "TxLv(8)"}});
+  EspejoVigaContinua(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
