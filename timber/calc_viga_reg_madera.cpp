@@ -88,14 +88,17 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // The frame's characteristic forces, factored by the floor's weighted
   // load factor (CTE DB SE 4.2.2).
   const double M_izq = e.MomIzq, M_vano = e.MomVano, M_der = e.MomDer;
+  const auto k = static_cast<size_t>(combinacion);
   // The span's sagging moment also from the run in which the cantilevers
   // relieve it with their favourable share only (already design).
   // With the use load, also its arrangements where they harm (design).
-  r.MomentoDiseno = std::max(
-      {g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)}),
-       e.MomVanoFavorable[static_cast<size_t>(combinacion)],
-       e.MomPuntualPermanente[static_cast<size_t>(combinacion)],
-       combinacion == 0 ? e.MomEnvolvente : 0.0});
+  MayorRegMadera momento;
+  momento.TomaMomentos(g * M_izq, g * M_vano, g * M_der);
+  momento.Toma(e.MomVanoFavorable[k], kVanoRegMadera);
+  momento.Toma(e.MomPuntualPermanente[k], e.DondeMomPuntualPermanente[k]);
+  if (combinacion == 0) momento.Toma(e.MomEnvolvente, e.DondeMomEnvolvente);
+  r.MomentoDiseno = momento.valor;
+  r.SeccionFlexion = momento.donde;
   const double W = b.ModuloResistente;
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
@@ -104,20 +107,29 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // favourable share only, and at each cantilever's root, which carries its
   // whole load and may shear more than the span's ends (statics of the
   // cantilever).
-  r.CortanteDiseno = std::max(
-      {g * std::max(std::fabs(double{e.CorIzq}), std::fabs(double{e.CorDer})),
-       combinacion == 0 ? e.CorEnvolvente : 0.0,
-       e.CorVanoFavorable[static_cast<size_t>(combinacion)],
-       e.CorPuntualPermanente[static_cast<size_t>(combinacion)],
-       CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, gP, kGammaGFavorable),
-       CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, gP, kGammaGFavorable)});
+  MayorRegMadera cortante;
+  cortante.TomaCortantes(g * e.CorIzq, g * e.CorDer);
+  if (combinacion == 0) cortante.Toma(e.CorEnvolvente, e.DondeCorEnvolvente);
+  cortante.Toma(e.CorVanoFavorable[k], e.DondeCorVanoFavorable[k]);
+  cortante.Toma(e.CorPuntualPermanente[k], e.DondeCorPuntualPermanente[k]);
+  cortante.Toma(CortanteRaizVoladizoReg(e, true, g, b.FraccionFavorable, gP, kGammaGFavorable),
+                {-1, false});
+  cortante.Toma(CortanteRaizVoladizoReg(e, false, g, b.FraccionFavorable, gP, kGammaGFavorable),
+                {1, false});
+  r.CortanteDiseno = cortante.valor;
+  r.SeccionCortante = cortante.donde;
   // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
-  if (e.FuerzasIncendio)
+  if (e.FuerzasIncendio) {
     FuegoVigaMadera(e, r, std::make_pair((*e.FuerzasIncendio)[0], (*e.FuerzasIncendio)[1]));
-  else
+    r.SeccionFlexionFuego = e.DondeIncendio[0];
+    r.SeccionCortanteFuego = e.DondeIncendio[1];
+  } else {
     FuegoVigaMadera(e, r);
+    r.SeccionFlexionFuego = r.SeccionFlexion;
+    r.SeccionCortanteFuego = r.SeccionCortante;
+  }
 
   // Mid-span deflection of the characteristic load: the simply supported
   // span under q plus the end moments' M L2 / (16 EI) each, with their
@@ -190,10 +202,12 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMad
       [](R& r, const R& p) {
         r.MomentoDiseno = p.MomentoDiseno;
         r.TensionFlexion = p.TensionFlexion;
+        r.SeccionFlexion = p.SeccionFlexion;
       },
       [](R& r, const R& p) {
         r.CortanteDiseno = p.CortanteDiseno;
         r.TensionCortante = p.TensionCortante;
+        r.SeccionCortante = p.SeccionCortante;
       },
       {24, 25});
 }
@@ -206,6 +220,9 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
   e.CorVanoFavorable = {};
   e.MomPuntualPermanente = {};
   e.CorPuntualPermanente = {};
+  e.DondeCorVanoFavorable = {};
+  e.DondeMomPuntualPermanente = {};
+  e.DondeCorPuntualPermanente = {};
   e.MomFlechaUso.reset();
   e.MomFlechaUsoSube.reset();
   e.GiroFlechaUso.reset();
@@ -246,17 +263,22 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     const ResultadoPortico rf = Portico(f);
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
-    e.CorVanoFavorable[c] = std::max(std::fabs(double{rf.CorIzq}), std::fabs(double{rf.CorDer}));
+    MayorRegMadera favorable_v;
+    favorable_v.TomaCortantes(rf.CorIzq, rf.CorDer);
+    e.CorVanoFavorable[c] = favorable_v.valor;
+    e.DondeCorVanoFavorable[c] = favorable_v.donde;
     // The tip loads at their own factor where the mix is below it.
     if (comb[c].gamma < gP && (p.P_vuelo_izq != 0.0 || p.P_vuelo_der != 0.0)) {
       const ResultadoPortico rp =
           Portico(PorticoVoladizosFavorables(p, comb[c].gamma, comb[c].gamma, gP, gP));
       if (rp.error != 0) return rp;
-      e.MomPuntualPermanente[c] = std::max({std::fabs(double{rp.MomIzq}),
-                                            std::fabs(double{rp.MomVano}),
-                                            std::fabs(double{rp.MomDer})});
-      e.CorPuntualPermanente[c] =
-          std::max(std::fabs(double{rp.CorIzq}), std::fabs(double{rp.CorDer}));
+      MayorRegMadera m, v;
+      m.TomaMomentos(rp.MomIzq, rp.MomVano, rp.MomDer);
+      v.TomaCortantes(rp.CorIzq, rp.CorDer);
+      e.MomPuntualPermanente[c] = m.valor;
+      e.DondeMomPuntualPermanente[c] = m.donde;
+      e.CorPuntualPermanente[c] = v.valor;
+      e.DondeCorPuntualPermanente[c] = v.donde;
     }
   }
   return ok;
@@ -265,6 +287,7 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
 ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                 EntradaVigaRegMadera& e) {
   e.FuerzasIncendio.reset();
+  e.DondeIncendio = {};
   ResultadoPortico ok;
   // The partitions are permanent load (CTE DB SE-AE 2.1) and stand whole in
   // fire; only the use load (snow on the roof) takes psi.
@@ -274,15 +297,14 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
   const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
   const ResultadoPortico a = Portico(PorticoVoladizosFavorables(p, eta, eta, 1.0, 1.0));
   if (a.error != 0) return a;
-  double M = std::max({std::fabs(double{a.MomIzq}), std::fabs(double{a.MomVano}),
-                       std::fabs(double{a.MomDer})});
+  MayorRegMadera M, V;
+  M.TomaMomentos(a.MomIzq, a.MomVano, a.MomDer);
   // Each cantilever's root in the fire combination: its line load at
   // eta_fi, its tip load at its own value (the permanent share alone
   // where an upward tip load governs).
-  const double V = std::max({std::fabs(double{a.CorIzq}), std::fabs(double{a.CorDer}),
-                             CortanteRaizVoladizoReg(e, true, eta, G / (G + Q), 1.0, 1.0),
-                             CortanteRaizVoladizoReg(e, false, eta, G / (G + Q), 1.0, 1.0)});
-  double V_vano = 0;
+  V.TomaCortantes(a.CorIzq, a.CorDer);
+  V.Toma(CortanteRaizVoladizoReg(e, true, eta, G / (G + Q), 1.0, 1.0), {-1, false});
+  V.Toma(CortanteRaizVoladizoReg(e, false, eta, G / (G + Q), 1.0, 1.0), {1, false});
   if (PorticoConVoladizos(p)) {
     // The cantilevers' line and downward tip loads at their permanent share
     // (every gamma 1.00, a relieving use share absent): the span's moment
@@ -290,10 +312,11 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
     const double perm = G / (G + Q);
     const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, perm, perm, 1.0));
     if (b.error != 0) return b;
-    M = std::max(M, double{b.MomVano});
-    V_vano = std::max(std::fabs(double{b.CorIzq}), std::fabs(double{b.CorDer}));
+    M.Toma(b.MomVano, kVanoRegMadera);
+    V.TomaCortantes(b.CorIzq, b.CorDer);
   }
-  e.FuerzasIncendio = std::array<double, 2>{M, std::max(V, V_vano)};
+  e.FuerzasIncendio = std::array<double, 2>{M.valor, V.valor};
+  e.DondeIncendio = {M.donde, V.donde};
   return ok;
 }
 
@@ -301,6 +324,8 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
                                       EntradaVigaRegMadera& e) {
   e.MomEnvolvente = 0;
   e.CorEnvolvente = 0;
+  e.DondeMomEnvolvente = {};
+  e.DondeCorEnvolvente = {};
   ResultadoPortico ok;
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
@@ -320,17 +345,22 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   // A heavy cantilever sags the next support, the spans holding it back at
   // their favourable 0.8 (EnvolventePortico::positivos): the section is the
   // same either way up, and takes that moment by its magnitude.
-  for (const DisposicionPortico& d : env.positivos)
-    e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
-  for (const DisposicionPortico& d : env.apoyos)
-    e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
+  MayorRegMadera m;
+  for (const DisposicionPortico& d : env.positivos) m.TomaMomentos(d.MomIzq, 0.0, d.MomDer);
+  for (const DisposicionPortico& d : env.apoyos) m.TomaMomentos(d.MomIzq, 0.0, d.MomDer);
   // The span's runs hog the supports too (a cantilever at its favourable
   // share beside a loaded one).
-  for (const DisposicionPortico& d : env.vanos)
-    e.MomEnvolvente =
-        std::max({e.MomEnvolvente, d.MomVano, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
-  const CortantesPortico v = CortantesEnvolvente(env);
-  e.CorEnvolvente = std::max(v.izq, v.der);
+  for (const DisposicionPortico& d : env.vanos) {
+    m.Toma(d.MomVano, kVanoRegMadera);
+    m.TomaMomentos(d.MomIzq, 0.0, d.MomDer);
+  }
+  e.MomEnvolvente = m.valor;
+  e.DondeMomEnvolvente = m.donde;
+  MayorRegMadera v;
+  const CortantesPortico c = CortantesEnvolvente(env);
+  v.TomaCortantes(c.izq, c.der);
+  e.CorEnvolvente = v.valor;
+  e.DondeCorEnvolvente = v.donde;
   return ok;
 }
 
@@ -344,6 +374,10 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
   const auto factor = [&](int i) { return comb[static_cast<size_t>(std::clamp(i, 0, 1))]; };
   const CombinacionMadera& cv = factor(r.CombinacionCortante);
   const CombinacionMadera& cm = factor(r.CombinacionFlexion);
+  // eta_fi by the loads' nature: the partitions stand whole in fire.
+  double Gn = 0, Qn = 0;
+  CargasMadera(obra, Gn, Qn);
+  const double eta = EtaFuegoMadera(e.uso_publico, Gn, Qn);
   for (const bool izquierda : {true, false}) {
     if ((izquierda ? e.extremo_izq : e.extremo_der) != kRegMaderaExtremoVoladizo) continue;
     const double c = izquierda ? e.vuelo_izq : e.vuelo_der;
@@ -358,6 +392,16 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
     if (r.MomentoDiseno < M * (1 - 1e-3) - 1e-3)
       return lado + " cantilever's root: design moment " + FormatoDec2Punto(r.MomentoDiseno) +
              " t m below gamma (q c2/2 + P c) = " + FormatoDec2Punto(M) + " t m";
+    // The fire combination (every gamma 1.00, CTE DB SI annex E): the
+    // line load at eta_fi of its characteristic value, the tip load at its
+    // own.
+    const double Vfi = eta * e.q * c + P, Mfi = eta * e.q * c * c / 2 + P * c;
+    if (r.fuego.V_fi < Vfi * (1 - 1e-3) - 1e-3)
+      return lado + " cantilever's root in fire: shear " + FormatoDec2Punto(r.fuego.V_fi) +
+             " t below eta_fi q c + P = " + FormatoDec2Punto(Vfi) + " t";
+    if (r.fuego.M_fi < Mfi * (1 - 1e-3) - 1e-3)
+      return lado + " cantilever's root in fire: moment " + FormatoDec2Punto(r.fuego.M_fi) +
+             " t m below eta_fi q c2/2 + P c = " + FormatoDec2Punto(Mfi) + " t m";
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 // frame's results are characteristic: the check factors them for strength
 // only. A pure function of its arguments.
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,47 @@ namespace zv {
 inline constexpr int kRegMaderaExtremoLibre = 0;
 inline constexpr int kRegMaderaExtremoContinuo = 1;
 inline constexpr int kRegMaderaExtremoVoladizo = 2;
+
+// Where a design force of the span stands: at its left end (the support,
+// or the root of a cantilever there), between its ends, or at its right
+// end; for a moment at an end, whether it sags there (a heavy cantilever
+// beside a span held back at its favourable share).
+struct SeccionRegMadera {
+  int lado = 0;           // -1 the left end, 0 the span, 1 the right end
+  bool positivo = false;  // a moment that sags at that end
+  bool operator==(const SeccionRegMadera&) const = default;
+};
+inline constexpr SeccionRegMadera kVanoRegMadera{0, true};
+
+// Whether a downward tip load on the cantilever at one end (`izquierda`)
+// relieves the section `s` of the frame: a moment in the span or hogging
+// the other end, a shear (`momento` false) at the other end. It adds to
+// its own end's moment and shear, and sags a far end the span holds back.
+constexpr bool PuntaAliviaRegMadera(const SeccionRegMadera& s, bool izquierda, bool momento) {
+  const int otro = izquierda ? 1 : -1;
+  if (!momento) return s.lado == otro;
+  return s.lado == 0 || (s.lado == otro && !s.positivo);
+}
+
+// The largest of candidate forces by size with where it stands (the first
+// of equal ones).
+struct MayorRegMadera {
+  double valor = 0;
+  SeccionRegMadera donde{};
+  void Toma(double v, SeccionRegMadera s) {
+    if (v > valor) valor = v, donde = s;
+  }
+  // The three moments of a frame run (sagging positive) by size.
+  void TomaMomentos(double izq, double vano, double der) {
+    Toma(std::fabs(izq), {-1, izq > 0});
+    Toma(std::fabs(vano), {0, vano >= 0});
+    Toma(std::fabs(der), {1, der > 0});
+  }
+  void TomaCortantes(double izq, double der) {
+    Toma(std::fabs(izq), {-1, false});
+    Toma(std::fabs(der), {1, false});
+  }
+};
 
 struct EntradaVigaRegMadera {
   double luz = 0;                        // L (m)
@@ -93,6 +135,11 @@ struct EntradaVigaRegMadera {
   // frame's own runs (IncendioMadera); unset: the design forces scaled by
   // eta_fi over the weighted factor.
   std::optional<std::array<double, 2>> FuerzasIncendio;
+  // Where each of the forces above stands: a tip load relieves some
+  // sections and loads others (PuntaAliviaRegMadera).
+  std::array<SeccionRegMadera, 2> DondeCorVanoFavorable{}, DondeMomPuntualPermanente{},
+      DondeCorPuntualPermanente{}, DondeIncendio{};
+  SeccionRegMadera DondeMomEnvolvente{}, DondeCorEnvolvente{};
 };
 
 struct ResultadoVigaRegMadera {
@@ -113,6 +160,9 @@ struct ResultadoVigaRegMadera {
   double CortanteDiseno = 0, TensionCortante = 0;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
+  // Where the design moment and shear stand, and the fire's.
+  SeccionRegMadera SeccionFlexion{}, SeccionCortante{}, SeccionFlexionFuego{},
+      SeccionCortanteFuego{};
   // The persistent combination each coefficient comes from (index of
   // base.combinaciones); fire and deflection take the whole load's run.
   int CombinacionFlexion = 0, CombinacionCortante = 0;

@@ -1217,7 +1217,8 @@ TEST(CalcVigaRegMadera, ACantileverBeyondTheNeighbourLoadedForTheSpan) {
 //   138.462; Vd = 1.121186 x 0.60 + 8.10 = 8.77271 t, tau = 219.318:
 //   0.631 with Msg 25. The span's ends shear about 4.5 t (1.65 alone).
 // Fire: eta_fi = (0.49 + 0.5 x 0.10)/0.59 = 0.915254; the root eta q c +
-// P = 0.915254 x 0.60 + 6.00 = 6.54915 t.
+// P = 0.915254 x 0.60 + 6.00 = 6.54915 t, its moment eta q c2/2 + P c =
+// 0.915254 x 1.5 x 0.16/2 + 6.00 x 0.40 = 0.109830 + 2.40 = 2.509830 t m.
 // Without the tip the span governs; from 3.5 t on the root does (its
 // permanent-only 1.121186 x 0.60 + 1.35 P over 138.462 x 0.06 / 1.5
 // against the span's), and a heavier tip never raises the coefficient. The mirror, a right cantilever of the
@@ -1232,6 +1233,8 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
     p.cotas = derecha ? std::array<double, 6>{0, 4, 4, 0, 0, 0.40}
                       : std::array<double, 6>{0.40, 4, 4, 4, 4, 0};
     (derecha ? p.P_vuelo_der : p.P_vuelo_izq) = P;
+    // The bay beside the cantilever: the second of two.
+    p.vano = derecha ? 2 : 1;
     const ResultadoPortico lleno = Portico(p);
     EXPECT_EQ(lleno.error, 0) << lleno.mensaje;
     EntradaVigaRegMadera e = VigaRegMaderaMano();
@@ -1263,7 +1266,7 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
     // The self-check's root bound, the permanent-only combination's 1.121186
     // x 1.5 x 0.40 + 1.35 x 6.00 = 8.77271 t: held, and breached by a
     // design shear short of it.
-    EXPECT_FALSE(CotaRaizVoladizoMadera(e, o, r));
+    EXPECT_EQ(CotaRaizVoladizoMadera(e, o, r), std::nullopt);
     ResultadoVigaRegMadera corto = r;
     corto.CortanteDiseno = 8.70;
     EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
@@ -1274,26 +1277,63 @@ TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
   }
   // Fire: the root at eta_fi q c + P.
   {
-    const EntradaVigaRegMadera e = calcula(false, 6.0, 30).first;
+    const auto [e, r] = calcula(false, 6.0, 30);
     ASSERT_TRUE(e.FuerzasIncendio);
     EXPECT_NEAR((*e.FuerzasIncendio)[1], 6.54915, 1e-4);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.fuego.V_fi, 6.54915, 1e-4);
+    EXPECT_GE(r.fuego.M_fi, 2.509830 - 1e-4);
+    // The root governs the fire's shear: a heavier tip loads that section.
+    EXPECT_EQ(r.SeccionCortanteFuego.lado, -1);
+    // The self-check's root bound in fire: held, and breached by a fire
+    // shear or moment short of the root's statics.
+    EXPECT_FALSE(CotaRaizVoladizoMadera(e, o, r));
+    ResultadoVigaRegMadera corto = r;
+    corto.fuego.V_fi = 6.50;
+    EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
+    corto = r;
+    corto.fuego.M_fi = 2.45;
+    EXPECT_TRUE(CotaRaizVoladizoMadera(e, o, corto));
   }
   // No tip: the span's ends govern and the root's 1.385593 x 0.60 = 0.83
-  // t is far below; the tip stepped up never raises the coefficient.
+  // t is far below; the tip stepped up never raises the coefficient. Where
+  // a heavier tip raises a coefficient, in cold or in fire, the force it
+  // lowered stood where the tip relieves it: in the span or at the far end.
   double antes = std::numeric_limits<double>::infinity();
+  ResultadoVigaRegMadera previo;
   for (int k = 0; k <= 12; ++k) {
     const double P = 0.5 * k;
     SCOPED_TRACE(P);
-    const ResultadoVigaRegMadera r = calcula(false, P, 0).second;
-    ASSERT_TRUE(r.calculado && r.CoefCortante);
+    const ResultadoVigaRegMadera r = calcula(false, P, 30).second;
+    ASSERT_TRUE(r.calculado && r.CoefCortante && r.CoefFlexion);
     if (k == 0) {
       EXPECT_GT(r.CortanteDiseno, 3 * 1.385593 * 0.60);
     }
-    // Once the root governs, a heavier tip never raises the coefficient.
+    // Once the root governs (8.77 t against the span's ends' 4.5), a
+    // heavier tip never raises the coefficient.
     if (P >= 4.0) {
       EXPECT_LE(*r.CoefCortante, antes + 1e-9);
+      EXPECT_EQ(r.SeccionCortante.lado, -1);
+    }
+    if (k > 0) {
+      const struct {
+        std::optional<double> antes, despues;
+        SeccionRegMadera donde;
+        bool momento;
+      } pares[] = {{previo.CoefFlexion, r.CoefFlexion, previo.SeccionFlexion, true},
+                   {previo.CoefCortante, r.CoefCortante, previo.SeccionCortante, false},
+                   {previo.fuego.coef_flexion, r.fuego.coef_flexion, previo.SeccionFlexionFuego, true},
+                   {previo.fuego.coef_cortante, r.fuego.coef_cortante, previo.SeccionCortanteFuego,
+                    false}};
+      for (const auto& x : pares)
+        if (x.antes && x.despues && *x.despues > *x.antes + 1e-9) {
+          EXPECT_TRUE(PuntaAliviaRegMadera(x.donde, true, x.momento))
+              << (x.momento ? "moment" : "shear") << " at " << x.donde.lado << " rose "
+              << *x.antes << " -> " << *x.despues;
+        }
     }
     antes = *r.CoefCortante;
+    previo = r;
   }
 }
 

@@ -398,28 +398,45 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The frame's cantilevers and their tip loads may hog the span into an
   // upward deflection that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigRegMad>(a, "TxtQ(1)");
-  // The tip load below frees the bending, the shear and their fire checks
-  // wherever the beam stands, with no condition: the result keeps no
-  // place of the governing moment or shear to tell a relieved section from
-  // the root it loads.
-  a.Pendiente("TxtQ(5)", {},
-              "TxtRes1, TxtRes2, txtResF1, txtResF2 freed with no condition: to name where each "
-              "is relieved");
-  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
-           "a tip load lifts the span, and the permanent share of it that is sure to stand "
-           "there (0.8 of it, 1.00 in fire) relieves the far end's shear",
-           {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
-      .Tipico(1)
-      // It lifts the span towards level only while the span deflects down;
-      // a span it already lifts it lifts further.
-      .CuandoPara("TxtRes3", "the span's active deflection is downward",
-                  CuandoDeUltimoCalculo<FrmVigRegMad>(
-                      [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
+  // A downward tip load adds to its own end's moment and shears (its
+  // cantilever's root, the support's span side) and, carried over, sags a
+  // far end the span holds back; it relieves the span's sagging, the far
+  // support's hogging and the far end's shear, with the permanent share
+  // of it that is sure to stand there (0.8, 1.00 in fire). Each
+  // coefficient may rise only where its design force stands in a section
+  // the tip relieves.
+  for (const bool izquierda : {true, false}) {
+    const auto alivia = [izquierda](bool momento, bool fuego) {
+      return CuandoDeUltimoCalculo<FrmVigRegMad>(
+          [izquierda, momento, fuego](const auto&, const ResultadoVigaRegMadera& r) {
+            const SeccionRegMadera& s = momento ? (fuego ? r.SeccionFlexionFuego : r.SeccionFlexion)
+                                                : (fuego ? r.SeccionCortanteFuego : r.SeccionCortante);
+            return PuntaAliviaRegMadera(s, izquierda, momento);
+          });
+    };
+    constexpr const char* kMomento =
+        "the design moment stands in the span or hogs the support at the other end";
+    constexpr const char* kCortante = "the design shear stands at the other end";
+    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
+             "a tip load lifts the span, and the permanent share of it that is sure to stand "
+             "there (0.8 of it, 1.00 in fire) relieves the span and the far end",
+             {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
+        .Tipico(izquierda ? 1 : 0)
+        // It lifts the span towards level only while the span deflects down;
+        // a span it already lifts it lifts further.
+        .CuandoPara("TxtRes3", "the span's active deflection is downward",
+                    CuandoDeUltimoCalculo<FrmVigRegMad>(
+                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }))
+        .CuandoPara("TxtRes1", kMomento, alivia(true, false))
+        .CuandoPara("TxtRes2", kCortante, alivia(false, false))
+        .CuandoPara("txtResF1", kMomento, alivia(true, true))
+        .CuandoPara("txtResF2", kCortante, alivia(false, true));
+  }
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   a.NoTomaEdicion();
   a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
-         "bending",
+         "bending, in fire eta_fi q c + P and eta_fi q c2/2 + P c",
          CotaDeUltimoCalculo<FrmVigRegMad>(
              [](const DatosVentanaVigaRegMadera& d, const ResultadoVigaRegMadera& r) {
                return CotaRaizVoladizoMadera(d.viga, d.obra, r);
