@@ -593,6 +593,12 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
         op == 6 || op == 7, op == 1, op == 3);
     r.FlechaCargaUso = kd.uso / 5.0 * base / g;
+    // Between two continuous supports every span loaded holds the span by
+    // the spans beyond as they repeat, as the floor's joist takes it: the
+    // three spans of the moments' pattern (qL2/10 between equal spans, k
+    // 0.2) are the stiffest beam the situation admits, not the one it is
+    // the middle of (qL2/12, k 1.00).
+    if (dos_continuos) r.FlechaCarga = kd.permanente / 5.0 * base / g;
   }
 
   // Cantilever tips under the characteristic load: the cantilever's own

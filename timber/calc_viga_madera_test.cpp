@@ -1490,9 +1490,13 @@ TEST(CalcVigaMadera, HeavyStretchBesideASupportHogsItByItsTrueRotation) {
 // 4.3.3.1), as the timber floor's joists take it: on this span and on
 // alternate spans. The hand beam, EI = 1.1e6·0.2·0.5³/12 = 2291.667,
 // 2.1·5.5⁴/EI = 0.838525 (characteristic, per unit of the share).
-//   Interior span beside equal spans, every span loaded: k = 5 − 2·0.1·384/16
-//   = 0.2: 0.2/384·0.838525 = 0.00043673; the use share on alternate spans,
-//   qL²/24 at both supports: k 3.00, 0.0065510, 15 times (it read 0.2).
+//   Interior span beside equal spans (option 2, the middle of a beam of five
+//   spans or more), every span loaded: the spans beyond as they repeat, as
+//   the floor's joist takes them, qL²/12 at both supports: k = 5 −
+//   2·384/(12·16) = 1.00: 1.00/384·0.838525 = 0.0021837 (three spans'
+//   qL²/10, k = 5 − 2·0.1·384/16 = 0.2, held the span five times stiffer
+//   than the beam it is the middle of); the use share on alternate spans,
+//   qL²/24 at both supports: k 3.00, 0.0065510.
 //   End span, continuous at its right over an equal span: every span loaded
 //   k = 5 − 0.1·384/16 = 2.6; the use share qL²/20 at that support: k 3.81
 //   (CoefFlechaVanoContinuo).
@@ -1501,7 +1505,7 @@ TEST(CalcVigaMadera, DeflectionUseShareOnAlternateSpans) {
     int izq, der;
     double carga, uso;
   };
-  for (const Caso& c : {Caso{kMaderaExtremoContinuo, kMaderaExtremoContinuo, 0.00043673, 0.0065510},
+  for (const Caso& c : {Caso{kMaderaExtremoContinuo, kMaderaExtremoContinuo, 0.0021837, 0.0065510},
                         Caso{kMaderaExtremoLibre, kMaderaExtremoContinuo, 2.6 / 384 * 0.838525,
                              3.8125 / 384 * 0.838525}}) {
     EntradaVigaMadera e = VigaMaderaMano();

@@ -318,6 +318,129 @@ bool FrmVigMade::EscribeListado(Formulario& f, const std::string& ruta,
                                 d.unidades);
 }
 
+// The same beam as one joist of the timber floor window at 1.00 m spacing:
+// its line load per metre is the floor's per joist, split into permanent
+// and use shares as the beam splits it (by the floor's loads, partitions
+// permanent); its point load stands where the first stretch ends. The span
+// situation is the floor's option of the ends the beam reads (a two-span
+// beam continued beyond its far end is the second span of a longer one);
+// the joist lies flat, held laterally, under a board no fire burns
+// through, so that it burns on three faces as the beam does. The boxes
+// both windows name alike (the classes, floor, fire, adjacent spans) carry
+// over.
+void FrmVigMade::DeclaraHermanoForjado(Autocomprobacion& a) {
+  auto& h = a.Hermano(
+      "FORM",
+      [](const VentanaElemento& v) {
+        const auto& w = static_cast<const FrmVigMade&>(v);
+        std::vector<std::pair<std::string, std::string>> r;
+        if (!w.UltimaEntrada() || !w.UltimoResultado()) return r;
+        const EntradaVigaMadera& e = w.UltimaEntrada()->viga;
+        const ResultadoVigaMadera& res = *w.UltimoResultado();
+        const double S = res.base.CargaPerm + res.base.CargaVar;
+        const double perm = S > 0 ? res.base.CargaPerm / S : 1.0;
+        // The floor's span boxes are in kg and kg/m (kN, kN/m).
+        const double unidad = SistemaUnidades != 1 ? 10.0 : 1000.0;
+        const auto carga = [unidad](double t) { return TextoGeneral(t * unidad); };
+        const bool puntual = e.tramos_carga >= 2;
+        r.emplace_back("txtForj(0)", TextoGeneral(e.ancho * 100));
+        r.emplace_back("txtForj(1)", "100");
+        r.emplace_back("txtForj(2)", TextoGeneral(e.canto * 100));
+        r.emplace_back("txtForj(3)", "50");
+        r.emplace_back("ChInclinado", "0");
+        r.emplace_back("txtForj(4)", "0");
+        r.emplace_back("TxCota(1)", TextoGeneral(e.luz));
+        r.emplace_back("TxCota(0)", TextoGeneral(puntual ? e.long_carga1 : 0.0));
+        r.emplace_back("TxtQ(0)", carga(puntual ? e.P1 : 0.0));
+        r.emplace_back("TxtQ(1)", carga(e.q1 * perm));
+        r.emplace_back("TxtQ(2)", carga(e.q1 * (1.0 - perm)));
+        r.emplace_back("Combo1", std::to_string(e.particion));
+        const bool ci = e.extremo_izq == kMaderaExtremoContinuo;
+        const bool cd = e.extremo_der == kMaderaExtremoContinuo;
+        int opcion = e.situacion;
+        const bool propia = ExtremoTramoMadera(opcion, true) == kMaderaExtremoContinuo;
+        const bool propiad = ExtremoTramoMadera(opcion, false) == kMaderaExtremoContinuo;
+        if (ci != propia || cd != propiad) {
+          if (ci && cd && opcion == 7) {
+            opcion = 1;
+            r.emplace_back("TxTrAd(0)", TextoGeneral(e.luz_adyacente[2]));
+          } else if (ci && cd && opcion == 6) {
+            opcion = 3;
+            r.emplace_back("TxTrAd(1)", TextoGeneral(e.luz_adyacente[3]));
+          } else {
+            opcion = ci && cd ? 2 : ci ? 4 : cd ? 0 : kTramoAislado;
+          }
+        }
+        for (int i = 0; i <= 7; ++i)
+          r.emplace_back("OpTramo(" + std::to_string(i) + ")", i == opcion ? "True" : "False");
+        for (int i = 0; i <= 2; ++i)
+          r.emplace_back("OpFlexLat(" + std::to_string(i) + ")", i == 2 ? "True" : "False");
+        return r;
+      },
+      {{"TxtRes1", "TxtRes1"},
+       {"TxtRes2", "TxtRes2"},
+       {"TxtRes3", "TxtRes3"},
+       {"txtResF1", "txtResF1"},
+       {"txtResF2", "txtResF2"}});
+  const auto entrada = [](const Formulario& f) -> const EntradaVigaMadera* {
+    const auto* w = dynamic_cast<const FrmVigMade*>(&f);
+    return w && w->UltimaEntrada() ? &w->UltimaEntrada()->viga : nullptr;
+  };
+  // The board spreads a floor's load over its joists (ksys 1.1, CTE DB
+  // SE-M 2.2.2.1.2): an isolated beam takes 1.0, in cold and in fire.
+  for (const char* c : {"TxtRes1", "TxtRes2", "txtResF1", "txtResF2"})
+    h.DifiereEn(c, "the joists' load sharing ksys 1.1 against an isolated beam's 1.0",
+                [entrada](const Formulario& f) {
+                  const auto* e = entrada(f);
+                  return e && !e->conectada;
+                });
+  // The joist carries one uniform load and one point load: a beam whose
+  // stretches carry different loads, or a second point load, is another
+  // element (the translation gives the joist the first stretch's load).
+  // Its span has no cantilever, and its ends are its span situation's: a
+  // cantilever, or typed support moments, make another element too.
+  for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"}) {
+    h.DifiereEn(c, "the beam's load stretches against the joist's one uniform load",
+                [entrada](const Formulario& f) {
+                  const auto* e = entrada(f);
+                  return e && ((e->tramos_carga >= 2 && e->q2 != e->q1) ||
+                               (e->tramos_carga == 3 && (e->q3 != e->q1 || e->P2 != 0)));
+                });
+    h.DifiereEn(c, "the beam's cantilevers, which the joist has not",
+                [entrada](const Formulario& f) {
+                  const auto* e = entrada(f);
+                  return e && !e->momentos_dados &&
+                         (e->extremo_izq == kMaderaExtremoVoladizo ||
+                          e->extremo_der == kMaderaExtremoVoladizo);
+                });
+    h.DifiereEn(c, "the beam's typed support moments in place of the joist's span situation",
+                [entrada](const Formulario& f) {
+                  const auto* e = entrada(f);
+                  return e && e->momentos_dados;
+                });
+  }
+  // A point load: the beam loads the spans beyond a continuous support
+  // with this span's equivalent load, its point loads' share as use load
+  // (CargaVecinosEquivalente), the joist with its line loads alone; both
+  // take a span's deflection from a uniform load of the same simple
+  // moment, the beam the combined law's largest, the joist the point
+  // load's and the line load's added (both above the point load's own
+  // deflection).
+  const auto puntual = [entrada](const Formulario& f) {
+    const auto* e = entrada(f);
+    return e && e->tramos_carga >= 2 && e->P1 != 0;
+  };
+  for (const char* c : {"TxtRes1", "TxtRes2", "txtResF1", "txtResF2"})
+    h.DifiereEn(c, "the spans beyond loaded with the beam's point load's share, not the joist's",
+                [entrada, puntual](const Formulario& f) {
+                  const auto* e = entrada(f);
+                  return puntual(f) && (e->extremo_izq == kMaderaExtremoContinuo ||
+                                        e->extremo_der == kMaderaExtremoContinuo);
+                });
+  h.DifiereEn("TxtRes3", "the point load's uniform equivalent of the combined law, not summed",
+              puntual);
+}
+
 void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"});
   // Cantilevers with tip loads may hog the span into an upward deflection
@@ -343,6 +466,7 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("TxTrAd(0)", "TxTrAd(1)")
       .Y("TxTrAd(2)", "TxTrAd(3)");
   a.NoTomaEdicion();
+  DeclaraHermanoForjado(a);
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigMade>(
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {

@@ -56,6 +56,8 @@ class FrmVigMade : public VentanaCalculo<DatosVentanaVigaMadera, ResultadoVigaMa
                       const ResultadoVigaMadera& r) override;
 
  private:
+  // The timber floor window as this beam's sibling (Autocomprobacion::Hermano).
+  static void DeclaraHermanoForjado(Autocomprobacion& a);
   void CmbPlanta_Click(Formulario& f);
   EsquemaViga esquema_;
 };
