@@ -260,6 +260,25 @@ void FlechasEnResultado(Resultado& r, double luz, const DatosPlanta& o) {
   r.FlechaNoCumple = fl.no_cumple;
 }
 
+// The self-check's demand bound at each cantilever's root (statics of the
+// cantilever, CTE DB SE 4.2.2): the check's design shear and moment not
+// below the combination's weighted factor on the line load q and gamma_G on
+// a downward tip load P (its nature not asked: the smaller factor is the
+// sure one), q c + P and q c^2/2 + P c, each in the combination that governs
+// it (`flexion`, `cortante`: indices of `comb`); in fire (CTE DB SI annex
+// E, every gamma 1.00) eta_fi q c + P and eta_fi q c^2/2 + P c. An end
+// that is no cantilever has c 0. What breaches it, or nothing.
+struct VoladizoCotaMadera {
+  double c = 0, q = 0, P = 0;  // m, t/m, t
+};
+struct DemandaCotaMadera {
+  double Vd = 0, Md = 0, V_fi = 0, M_fi = 0;
+  int flexion = 0, cortante = 0;
+};
+std::optional<std::string> CotaRaizVoladizosMadera(
+    const std::array<VoladizoCotaMadera, 2>& voladizos,
+    const std::array<CombinacionMadera, 2>& comb, double eta_fi, const DemandaCotaMadera& d);
+
 // Loads near the range of a double can overflow on the way through a
 // check: such a member is refused with 1819, whether a product raised the
 // overflow or a result came out not finite.

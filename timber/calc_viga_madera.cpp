@@ -508,16 +508,21 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     }
     const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
                                          : std::max({0.0, MI, Mv, MD});
+    r.LadoFlexionFuego = std::abs(MI) >= M_fi && M_fi > 0 ? -1
+                         : std::abs(MD) >= M_fi && M_fi > 0 ? 1
+                                                           : 0;
     const double VI_est = estatica_fi.valida ? estatica_fi.VI : 0.0;
     const double VD_est = estatica_fi.valida ? estatica_fi.VD : 0.0;
-    const double V_fi =
-        patronado
-            ? std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, patron_fi.der_con_izq, L),
-                        vano_fi.RB * eta + CortanteMomentosApoyo(MD, patron_fi.izq_con_der, L),
-                        VI, VD, VI_est, VD_est, VI_des, VD_des})
-            : std::max({vano_fi.RA * eta + CortanteMomentosApoyo(MI, MfD, L),
-                        vano_fi.RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD, VI_est,
-                        VD_est, VI_des, VD_des});
+    const double V_izq =
+        std::max({vano_fi.RA * eta + CortanteMomentosApoyo(
+                                         MI, patronado ? patron_fi.der_con_izq : MfD, L),
+                  VI, VI_est, VI_des});
+    const double V_der =
+        std::max({vano_fi.RB * eta + CortanteMomentosApoyo(
+                                         MD, patronado ? patron_fi.izq_con_der : MfI, L),
+                  VD, VD_est, VD_des});
+    const double V_fi = std::max(V_izq, V_der);
+    r.LadoCortanteFuego = V_izq >= V_der ? -1 : 1;
     FuegoVigaMadera(e, r, std::make_pair(M_fi, V_fi));
   }
 
@@ -789,6 +794,27 @@ std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& en
           vanos))
     return fuera;
   return CotaVanoContinuo(cortante, {{}, {}, r.CortanteIzq, r.CortanteDer, {}, {}}, vanos);
+}
+
+std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e,
+                                                      const DatosPlanta& obra,
+                                                      const ResultadoVigaMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  double G = 0, Q = 0;
+  CargasMadera(obra, G, Q);
+  if (!(G + Q > 0)) return std::nullopt;
+  const auto voladizo = [&](bool izquierda) {
+    const int extremo = izquierda ? e.extremo_izq : e.extremo_der;
+    const bool es = !e.momentos_dados && extremo == kMaderaExtremoVoladizo;
+    const double q = izquierda || e.tramos_carga == 1 ? e.q1 : e.tramos_carga == 2 ? e.q2 : e.q3;
+    return VoladizoCotaMadera{es ? (izquierda ? e.vuelo_izq : e.vuelo_der) : 0.0, q,
+                              izquierda ? e.P_vuelo_izq : e.P_vuelo_der};
+  };
+  return CotaRaizVoladizosMadera(
+      {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q),
+      EtaFuegoMadera(e.uso_publico, G, Q),
+      {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
+       r.CombinacionCortante});
 }
 
 }  // namespace zv

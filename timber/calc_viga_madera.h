@@ -28,6 +28,14 @@ ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta
 // coefficient of the bending combination and the support shears of the
 // shear one against the three-moment statics of the situation's spans,
 // within 0.5 %. What falls below (both figures), or nothing.
+// The self-check's demand bound at each cantilever's root of the beam
+// (CotaRaizVoladizosMadera): its line load the stretch's at that end, the
+// floor's combinations with the partitions permanent. What breaches it, or
+// nothing.
+std::optional<std::string> CotaRaizVoladizoVigaMadera(const EntradaVigaMadera& e,
+                                                      const DatosPlanta& obra,
+                                                      const ResultadoVigaMadera& r);
+
 std::optional<std::string> CotaContinuidadVigaMadera(const EntradaVigaMadera& e,
                                                      const ResultadoVigaMadera& r);
 

@@ -1739,5 +1739,50 @@ TEST(CalcVigaMadera, FireCombinationSupportsAtTheWorstOfTwoToFiveSpans) {
     EXPECT_NEAR(r.fuego.V_fi, c.V_fi, 1e-4) << c.situacion;
   }
 }
+// A cantilever's root (statics of the cantilever, CTE DB SE 4.2.2): the
+// hand beam isolated, its left cantilever c 1.10 under q 2.1 t/m with a
+// 4.00 t tip, the floor G 0.54 (partitions permanent), Q 0.20, use A.
+//   whole load: gamma = (1.35 x 0.54 + 1.5 x 0.20)/0.74 = 1.390541; the
+//   root at least 1.390541 x 2.1 x 1.10 + 1.35 x 4.00 = 3.212150 + 5.40 =
+//   8.612150 t, 1.390541 x 2.1 x 1.21/2 + 1.35 x 4.40 = 1.766682 + 5.94 =
+//   7.706682 t m (the window takes the tip at 1.5: 9.212150 t, 8.366682 t m);
+//   permanent only: gamma 1.35 x 0.54/0.74 = 0.985135: 2.275662 + 5.40 =
+//   7.675662 t, 1.251614 + 5.94 = 7.191614 t m.
+//   fire: eta_fi = (0.54 + 0.5 x 0.20)/0.74 = 0.864865: 0.864865 x 2.31 +
+//   4.00 = 5.997838 t, 0.864865 x 2.1 x 1.21/2 + 4.40 = 5.498811 t m.
+// The self-check's root bound holds on the check and is breached by a
+// design or fire force short of these.
+TEST(CalcVigaMadera, CantileverRootWithinItsStatics) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.extremo_der = kMaderaExtremoLibre;
+  const DatosPlanta o = PlantaMadera();
+  const ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_GE(r.CortanteDiseno, (r.CombinacionCortante == 0 ? 9.212150 : 7.675662) - 1e-5);
+  EXPECT_GE(r.MomentoDiseno, (r.CombinacionFlexion == 0 ? 8.366682 : 7.191614) - 1e-5);
+  EXPECT_NEAR(r.fuego.V_fi, 5.997838, 1e-5);
+  EXPECT_GE(r.fuego.M_fi, 5.498811 - 1e-5);
+  EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, o, r), std::nullopt);
+  struct Corto {
+    double ResultadoVigaMadera::*campo;
+    double FuegoMadera::*fuego;
+    double valor;
+  };
+  for (const Corto& c : {Corto{&ResultadoVigaMadera::CortanteDiseno, nullptr, 7.60},
+                         Corto{&ResultadoVigaMadera::MomentoDiseno, nullptr, 7.10},
+                         Corto{nullptr, &FuegoMadera::V_fi, 5.90},
+                         Corto{nullptr, &FuegoMadera::M_fi, 5.40}}) {
+    ResultadoVigaMadera corto = r;
+    (c.campo ? corto.*c.campo : corto.fuego.*c.fuego) = c.valor;
+    EXPECT_TRUE(CotaRaizVoladizoVigaMadera(e, o, corto)) << c.valor;
+  }
+  // Typed moments replace the ends: no cantilever, no root.
+  e.momentos_dados = true;
+  ResultadoVigaMadera sin = r;
+  sin.CortanteDiseno = sin.MomentoDiseno = 0;
+  EXPECT_EQ(CotaRaizVoladizoVigaMadera(e, o, sin), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zv

@@ -368,42 +368,22 @@ std::optional<std::string> CotaRaizVoladizoMadera(const EntradaVigaRegMadera& e,
                                                   const DatosPlanta& obra,
                                                   const ResultadoVigaRegMadera& r) {
   if (!r.calculado) return std::nullopt;
+  // The frame's split: the partitions variable (CombinacionesTabiquesVariables).
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G + Q > 0)) return std::nullopt;
-  const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, G, Q);
-  const auto factor = [&](int i) { return comb[static_cast<size_t>(std::clamp(i, 0, 1))]; };
-  const CombinacionMadera& cv = factor(r.CombinacionCortante);
-  const CombinacionMadera& cm = factor(r.CombinacionFlexion);
   // eta_fi by the loads' nature: the partitions stand whole in fire.
   double Gn = 0, Qn = 0;
   CargasMadera(obra, Gn, Qn);
-  const double eta = EtaFuegoMadera(e.uso_publico, Gn, Qn);
-  for (const bool izquierda : {true, false}) {
-    if ((izquierda ? e.extremo_izq : e.extremo_der) != kRegMaderaExtremoVoladizo) continue;
-    const double c = izquierda ? e.vuelo_izq : e.vuelo_der;
-    const double P = std::max(0.0, izquierda ? e.P_vuelo_izq : e.P_vuelo_der);
-    if (!(c > 0)) continue;
-    const double V = cv.gamma * e.q * c + cv.gamma_G * P;
-    const double M = cm.gamma * e.q * c * c / 2 + cm.gamma_G * P * c;
-    const std::string lado = izquierda ? "left" : "right";
-    if (r.CortanteDiseno < V * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root: design shear " + FormatoDec2Punto(r.CortanteDiseno) +
-             " t below gamma (q c + P) = " + FormatoDec2Punto(V) + " t";
-    if (r.MomentoDiseno < M * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root: design moment " + FormatoDec2Punto(r.MomentoDiseno) +
-             " t m below gamma (q c2/2 + P c) = " + FormatoDec2Punto(M) + " t m";
-    // The fire combination (every gamma 1.00, CTE DB SI annex E): the
-    // line load at eta_fi of its characteristic value, the tip load at its
-    // own.
-    const double Vfi = eta * e.q * c + P, Mfi = eta * e.q * c * c / 2 + P * c;
-    if (r.fuego.V_fi < Vfi * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root in fire: shear " + FormatoDec2Punto(r.fuego.V_fi) +
-             " t below eta_fi q c + P = " + FormatoDec2Punto(Vfi) + " t";
-    if (r.fuego.M_fi < Mfi * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root in fire: moment " + FormatoDec2Punto(r.fuego.M_fi) +
-             " t m below eta_fi q c2/2 + P c = " + FormatoDec2Punto(Mfi) + " t m";
-  }
-  return std::nullopt;
+  const auto voladizo = [&](bool izquierda) {
+    const bool es = (izquierda ? e.extremo_izq : e.extremo_der) == kRegMaderaExtremoVoladizo;
+    return VoladizoCotaMadera{es ? (izquierda ? e.vuelo_izq : e.vuelo_der) : 0.0, e.q,
+                              izquierda ? e.P_vuelo_izq : e.P_vuelo_der};
+  };
+  return CotaRaizVoladizosMadera(
+      {voladizo(true), voladizo(false)}, CombinacionesMadera(e.clase_servicio, G, Q),
+      EtaFuegoMadera(e.uso_publico, Gn, Qn),
+      {r.CortanteDiseno, r.MomentoDiseno, r.fuego.V_fi, r.fuego.M_fi, r.CombinacionFlexion,
+       r.CombinacionCortante});
 }
 
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {

@@ -1,5 +1,6 @@
 #include "timber/frm_vig_made.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -446,6 +447,38 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)");
+  // A tip load adds to its own end's moment and shears (its cantilever's
+  // root, the support's span side) and relieves, by the share of it sure
+  // to stand there (0.8 of its permanent share, 1.00 in fire), the span's
+  // sagging, the far support and the far end's shear: each coefficient may
+  // rise only where its design force stands away from the tip's end.
+  for (const bool izquierda : {true, false}) {
+    const auto lejos = [izquierda](bool momento, bool fuego) {
+      return CuandoDeUltimoCalculo<FrmVigMade>(
+          [izquierda, momento, fuego](const auto&, const ResultadoVigaMadera& r) {
+            const int propio = izquierda ? -1 : 1;
+            if (fuego) return momento ? r.LadoFlexionFuego != propio : r.LadoCortanteFuego == -propio;
+            if (momento)
+              return (izquierda ? r.MomentoApoyoIzq : r.MomentoApoyoDer) < r.MomentoDiseno;
+            return std::max(izquierda ? r.CortanteIzq : r.CortanteDer,
+                            izquierda ? r.CortanteVueloIzq : r.CortanteVueloDer) <
+                   r.CortanteDiseno;
+          });
+    };
+    constexpr const char* kMomento = "the design moment stands away from the tip's end";
+    constexpr const char* kCortante = "the design shear stands at the other end";
+    a.Accion(izquierda ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
+             "a tip load lifts the span, and the share of it sure to stand there relieves the "
+             "span and the far end",
+             {"TxtRes1", "TxtRes2", "TxtRes3", "txtResF1", "txtResF2"})
+        .CuandoPara("TxtRes3", "the span's active deflection is downward",
+                    CuandoDeUltimoCalculo<FrmVigMade>(
+                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }))
+        .CuandoPara("TxtRes1", kMomento, lejos(true, false))
+        .CuandoPara("TxtRes2", kCortante, lejos(false, false))
+        .CuandoPara("txtResF1", kMomento, lejos(true, true))
+        .CuandoPara("txtResF2", kCortante, lejos(false, true));
+  }
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   // The same beam described from its other end: the end boxes, the
@@ -467,6 +500,12 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Y("TxTrAd(2)", "TxTrAd(3)");
   a.NoTomaEdicion();
   DeclaraHermanoForjado(a);
+  a.Cota("each cantilever's root at least gamma (q c + P) in shear and gamma (q c2/2 + P c) in "
+         "bending, in fire eta_fi q c + P and eta_fi q c2/2 + P c",
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
+               return CotaRaizVoladizoVigaMadera(d.viga, d.obra, r);
+             }));
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigMade>(
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {

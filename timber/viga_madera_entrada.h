@@ -100,6 +100,9 @@ struct ResultadoVigaMadera {
   // base.combinaciones); the fire check and the deflections take the whole
   // load's run.
   int CombinacionFlexion = 0, CombinacionCortante = 0;
+  // Where the fire's moment and shear stand: -1 the left end (its support
+  // or its cantilever's root), 0 the span, 1 the right end.
+  int LadoFlexionFuego = 0, LadoCortanteFuego = 0;
 
   // Deflection (m).
   double InerciaFlexion = 0;
