@@ -276,4 +276,10 @@ std::optional<std::string> CotaRaizVoladizosMadera(
   return std::nullopt;
 }
 
+std::optional<std::string> CotaFlechaCincoVanosMadera(double k) {
+  if (k >= kCoefFlechaCincoVanosMadera * (1 - 1e-3)) return std::nullopt;
+  return "permanent deflection coefficient " + FormatoDec2Punto(k) + " below five spans' " +
+         FormatoDec2Punto(kCoefFlechaCincoVanosMadera);
+}
+
 }  // namespace zv

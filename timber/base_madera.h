@@ -279,6 +279,18 @@ std::optional<std::string> CotaRaizVoladizosMadera(
     const std::array<VoladizoCotaMadera, 2>& voladizos,
     const std::array<CombinacionMadera, 2>& comb, double eta_fi, const DemandaCotaMadera& d);
 
+// The self-check's bound on the permanent share of a middle span's
+// deflection (span option 2, both neighbours interior spans equal to it):
+// every span loaded, the beam it is the middle of may have five spans, whose
+// middle supports carry 3/38 qL2 each (three-moment equation: 4 b + c =
+// 1/2, b + 5 c = 1/2, b = 2/19, c = 3/38), k = 5 - 24 x 6/38 = 1.210526 of
+// 5 q L4/(384 E I)'s 5. `k` the coefficient the window took; what breaches
+// it, or nothing.
+inline constexpr double kCoefFlechaCincoVanosMadera = 5.0 - 24.0 * 6.0 / 38.0;
+std::optional<std::string> CotaFlechaCincoVanosMadera(double k);
+inline constexpr const char* kCotaFlechaCincoVanosMadera =
+    "a middle span's permanent deflection not below five equal spans' (k 1.21)";
+
 // Loads near the range of a double can overflow on the way through a
 // check: such a member is refused with 1819, whether a product raised the
 // overflow or a result came out not finite.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/combos_material.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 namespace {
@@ -140,6 +141,19 @@ TEST(BaseMadera, ClaseIdemGeneral) {
   EXPECT_EQ(NombreClaseMadera(ResuelveClaseMadera(0, 6)), "C24");
   EXPECT_EQ(NombreClaseMadera(24), "GL36");
   EXPECT_EQ(NombreClaseMadera(0), "");
+}
+
+// The middle of five equal spans, every span loaded: its supports at 3/38
+// qL2 (three-moment equation, b = 2/19, c = 3/38); the deflection of a
+// span under those end moments, found station by station, is k = 5 - 24 x
+// 6/38 = 1.210526 of qL4/(384 E I); the endless beam's qL2/12 gives 1.00
+// and breaches the bound, three spans' qL2/10 (0.2) more so.
+TEST(BaseMadera, MiddleOfFiveSpansDeflection) {
+  EXPECT_NEAR(CoefFlechaMomentosExtremos(3.0 / 38, 3.0 / 38), 1.210526, 1e-5);
+  EXPECT_NEAR(kCoefFlechaCincoVanosMadera, 1.210526, 1e-6);
+  EXPECT_FALSE(CotaFlechaCincoVanosMadera(1.210526));
+  EXPECT_TRUE(CotaFlechaCincoVanosMadera(CoefFlechaMomentosExtremos(1.0 / 12, 1.0 / 12)));
+  EXPECT_TRUE(CotaFlechaCincoVanosMadera(0.2));
 }
 
 }  // namespace

@@ -506,6 +506,22 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
                return CotaRaizVoladizoVigaMadera(d.viga, d.obra, r);
              }));
+  a.Cota(kCotaFlechaCincoVanosMadera,
+         CotaDeUltimoCalculo<FrmVigMade>(
+             [](const DatosVentanaVigaMadera& d,
+                const ResultadoVigaMadera& r) -> std::optional<std::string> {
+               const EntradaVigaMadera& e = d.viga;
+               if (!r.calculado || e.situacion != 2 || e.tramos_carga != 1 || e.momentos_dados ||
+                   e.extremo_izq != kMaderaExtremoContinuo ||
+                   e.extremo_der != kMaderaExtremoContinuo || !(e.q1 > 0))
+                 return std::nullopt;
+               // Its coefficient of the typed load's 5 q L4/(384 E I).
+               const double EI = r.base.ModuloMadera * r.InerciaFlexion;
+               return CotaFlechaCincoVanosMadera(r.FlechaCarga * 384.0 * EI /
+                                                 (e.q1 * std::pow(e.luz, 4)));
+             }));
+  a.CotaPendiente(kCotaFlechaCincoVanosMadera,
+                  "the spans beyond taken as they repeat, k 1.00 against five spans' 1.21");
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigMade>(
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {
