@@ -256,22 +256,20 @@ std::optional<std::string> CotaRaizVoladizosMadera(
   for (size_t i = 0; i < 2; ++i) {
     const double c = voladizos[i].c, q = voladizos[i].q, P = std::max(0.0, voladizos[i].P);
     if (!(c > 0)) continue;
-    const std::string lado = i == 0 ? "left" : "right";
-    const double V = cv.gamma * q * c + cv.gamma_G * P;
-    const double M = cm.gamma * q * c * c / 2 + cm.gamma_G * P * c;
-    if (d.Vd < V * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root: design shear " + FormatoDec2Punto(d.Vd) +
-             " t below gamma (q c + P) = " + FormatoDec2Punto(V) + " t";
-    if (d.Md < M * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root: design moment " + FormatoDec2Punto(d.Md) +
-             " t m below gamma (q c2/2 + P c) = " + FormatoDec2Punto(M) + " t m";
-    const double Vfi = eta_fi * q * c + P, Mfi = eta_fi * q * c * c / 2 + P * c;
-    if (d.V_fi < Vfi * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root in fire: shear " + FormatoDec2Punto(d.V_fi) +
-             " t below eta_fi q c + P = " + FormatoDec2Punto(Vfi) + " t";
-    if (d.M_fi < Mfi * (1 - 1e-3) - 1e-3)
-      return lado + " cantilever's root in fire: moment " + FormatoDec2Punto(d.M_fi) +
-             " t m below eta_fi q c2/2 + P c = " + FormatoDec2Punto(Mfi) + " t m";
+    const struct {
+      double fuerza, estatica;
+      const char *que, *formula, *unidad;
+    } raiz[] = {
+        {d.Vd, cv.gamma * q * c + cv.gamma_G * P, "design shear", "gamma (q c + P)", " t"},
+        {d.Md, cm.gamma * q * c * c / 2 + cm.gamma_G * P * c, "design moment",
+         "gamma (q c2/2 + P c)", " t m"},
+        {d.V_fi, eta_fi * q * c + P, "shear in fire", "eta_fi q c + P", " t"},
+        {d.M_fi, eta_fi * q * c * c / 2 + P * c, "moment in fire", "eta_fi q c2/2 + P c", " t m"}};
+    for (const auto& x : raiz)
+      if (x.fuerza < x.estatica * (1 - 1e-3) - 1e-3)
+        return std::string(i == 0 ? "left" : "right") + " cantilever's root: " + x.que + " " +
+               FormatoDec2Punto(x.fuerza) + x.unidad + " below " + x.formula + " = " +
+               FormatoDec2Punto(x.estatica) + x.unidad;
   }
   return std::nullopt;
 }

@@ -1224,37 +1224,9 @@ TEST(CalcVigaRegMadera, ACantileverBeyondTheNeighbourLoadedForTheSpan) {
 // against the span's), and a heavier tip never raises the coefficient. The mirror, a right cantilever of the
 // two-span frame, reads the same 0.631.
 TEST(CalcVigaRegMadera, TheCantileverRootInShear) {
-  DatosPlanta o;
-  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
-  o.categoria_uso = "A";
+  const DatosPlanta o = prueba::PlantaRaizVoladizo();
   const auto calcula = [&](bool derecha, double P, double fuego) {
-    EntradaPortico p = prueba::PorticoMaderaCincoMetros(derecha ? 2 : 0, 0, 10, 60, 7e5);
-    p.q = 1.5;
-    p.cotas = derecha ? std::array<double, 6>{0, 4, 4, 0, 0, 0.40}
-                      : std::array<double, 6>{0.40, 4, 4, 4, 4, 0};
-    (derecha ? p.P_vuelo_der : p.P_vuelo_izq) = P;
-    // The bay beside the cantilever: the second of two.
-    p.vano = derecha ? 2 : 1;
-    const ResultadoPortico lleno = Portico(p);
-    EXPECT_EQ(lleno.error, 0) << lleno.mensaje;
-    EntradaVigaRegMadera e = VigaRegMaderaMano();
-    e.luz = 4;
-    e.q = 1.5;
-    e.vuelo_izq = derecha ? 0 : 0.40;
-    e.vuelo_der = derecha ? 0.40 : 0;
-    e.P_vuelo_izq = derecha ? 0 : P;
-    e.P_vuelo_der = derecha ? P : 0;
-    e.extremo_izq = derecha ? kRegMaderaExtremoContinuo : kRegMaderaExtremoVoladizo;
-    e.extremo_der = derecha ? kRegMaderaExtremoVoladizo : kRegMaderaExtremoContinuo;
-    e.clase_resistente = 1;
-    e.ancho = 0.10, e.canto = 0.60;
-    e.tiempo_fuego = fuego;
-    e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
-    e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
-    e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
-    EXPECT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
-    EXPECT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
-    EXPECT_EQ(IncendioMadera(p, o, e).error, 0);
+    const EntradaVigaRegMadera e = prueba::VigaRegMaderaJuntoAVoladizo(o, derecha, P, fuego);
     return std::make_pair(e, calcVigaRegMadera(e, o));
   };
   for (bool derecha : {false, true}) {

@@ -18,7 +18,6 @@
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/listado_marcado.h"
-#include "tests/support/portico_prueba.h"
 #include "timber/viga_reg_madera_prueba.h"
 
 namespace zv {
@@ -221,28 +220,38 @@ TEST_P(ListadoVigaRegMaderaPrueba, FlechaDeLaPuntaDelVoladizo) {
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigaRegMaderaPrueba, ::testing::Values(",", "."));
 
+// A file of the timber testdata as bytes.
+std::string LeeTestdataMadera(const std::string& nombre) {
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/" + nombre, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(g)), {});
+}
+
+// The listing written with a comma for the decimal separator into `dir`,
+// as bytes (empty when not written).
+std::string GrabaConComa(const prueba::CarpetaTemporal& dir, const EntradaVigaRegMadera& e,
+                         const ResultadoVigaRegMadera& r, const TextosVentanaVigaRegMadera& t) {
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  const std::string ruta = dir / (t.titulo + ".lMR");
+  const bool escrito = GrabaListadoVigaRegMadera(ruta, e, r, t, 1);
+  SepDecimal = sep;
+  if (!escrito) return {};
+  std::ifstream a(ruta, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(a)), {});
+}
+
 // The file with the shipped Spanish pack, byte for byte: Windows-1252, CR LF,
 // the pack's accents escaped; a refused check writes nothing.
 TEST(GrabaListadoVigaRegMadera, BytesConElPackEspanol) {
   prueba::MensajesMarcados guarda;
   CargaMensajes();
-  const std::string sep = SepDecimal;
-  SepDecimal = ",";
   prueba::CarpetaTemporal dir;
   const EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, prueba::PlantaMadera());
-  const std::string ruta = dir / "Viga regular Madera P 01-02.lMR";
   TextosVentanaVigaRegMadera t{"Viga regular Madera P 01-02", "Planta 1", "Tabiques", "Clase 1"};
-  const bool escrito_ok = GrabaListadoVigaRegMadera(ruta, e, r, t, 1);
-  SepDecimal = sep;
-  ASSERT_TRUE(escrito_ok);
-  std::ifstream a(ruta, std::ios::binary);
-  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
-  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/viga_reg_madera.lMR",
-                  std::ios::binary);
-  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  const std::string golden = LeeTestdataMadera("viga_reg_madera.lMR");
   ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(escrito, golden);
+  EXPECT_EQ(GrabaConComa(dir, e, r, t), golden);
 
   EntradaVigaRegMadera mala = e;
   mala.luz = 0;
@@ -254,7 +263,7 @@ TEST(GrabaListadoVigaRegMadera, BytesConElPackEspanol) {
 
 // The stored frame's case of a tip load (calc_viga_reg_madera_test.cpp,
 // TheCantileverRootInShear): a roof of G 0.45, Q 0.14 t/m2, C14, 10 x 60,
-// a bay of 4.00 of a two-bay frame at q 1.50 t/m beside a 0.40 cantilever
+// the end bay of 4.00 of a frame at q 1.50 t/m beside a 0.40 cantilever
 // with a 6.00 t tip, 30 min of fire. The listing with the shipped Spanish
 // pack, byte for byte; its shear block is the root's, permanent only:
 // 1.121186 x 1.5 x 0.40 + 1.35 x 6.00 = 8.77271 t, tau = 1.5 x 8.77271 /
@@ -266,55 +275,21 @@ TEST(GrabaListadoVigaRegMadera, BytesConElPackEspanol) {
 TEST(GrabaListadoVigaRegMadera, TipLoadedFrameBytesWithThePack) {
   prueba::MensajesMarcados guarda;
   CargaMensajes();
-  DatosPlanta o;
-  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
-  o.categoria_uso = "A";
-  EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0.40, 10, 60, 7e5);
-  p.q = 1.5;
-  p.cotas = {0.40, 4, 4, 0, 0, 0};
-  p.P_vuelo_izq = 6.0;
-  const ResultadoPortico lleno = Portico(p);
-  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
-  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
-  e.luz = 4;
-  e.q = 1.5;
-  e.vuelo_izq = 0.40;
-  e.vuelo_der = 0;
-  e.P_vuelo_izq = 6.0;
-  e.P_vuelo_der = 0;
-  e.extremo_izq = kRegMaderaExtremoVoladizo;
-  e.extremo_der = kRegMaderaExtremoContinuo;
-  e.clase_resistente = 1;
-  e.ancho = 0.10, e.canto = 0.60;
-  e.tiempo_fuego = 30;
-  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
-  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
-  ASSERT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
-  ASSERT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
-  ASSERT_EQ(IncendioMadera(p, o, e).error, 0);
+  const DatosPlanta o = prueba::PlantaRaizVoladizo();
+  const EntradaVigaRegMadera e = prueba::VigaRegMaderaJuntoAVoladizo(o, false, 6.0, 30);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.CortanteDiseno, 8.77271, 1e-4);
   EXPECT_NEAR(r.fuego.V_fi, 6.54915, 1e-4);
-  const std::string sep = SepDecimal;
-  SepDecimal = ",";
   prueba::CarpetaTemporal dir;
-  const std::string ruta = dir / "Viga regular Madera V 01-02.lMR";
   TextosVentanaVigaRegMadera t{"Viga regular Madera V 01-02", "Cubierta", "Tabiques", "Clase 1"};
-  const bool escrito_ok = GrabaListadoVigaRegMadera(ruta, e, r, t, 1);
-  SepDecimal = sep;
-  ASSERT_TRUE(escrito_ok);
-  std::ifstream a(ruta, std::ios::binary);
-  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  const std::string escrito = GrabaConComa(dir, e, r, t);
   EXPECT_NE(escrito.find("8,77 t."), std::string::npos);
   EXPECT_NE(escrito.find("21,93 kg/cm"), std::string::npos);
   EXPECT_NE(escrito.find("6,55 t."), std::string::npos);
   for (const char* m : {"3,37 m", "56,24 kg/cm", "2,51 m"})
     EXPECT_NE(escrito.find(m), std::string::npos) << m;
-  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/viga_reg_madera_punta.lMR",
-                  std::ios::binary);
-  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  const std::string golden = LeeTestdataMadera("viga_reg_madera_punta.lMR");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(escrito, golden);
 }

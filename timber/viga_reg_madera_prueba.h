@@ -5,8 +5,11 @@
 // frame, with frame results given by hand. The floor is the timber tests'
 // 0.3/0.14/0.2/0.1 t/m2 of use A (viga_madera_prueba.h).
 #include <algorithm>
+
+#include <gtest/gtest.h>
 #include <array>
 
+#include "tests/support/portico_prueba.h"
 #include "timber/calc_viga_reg_madera.h"
 #include "timber/viga_madera_prueba.h"
 
@@ -54,6 +57,50 @@ inline EntradaVigaRegMadera VigaRegMaderaEntreVoladizos(double q, double P) {
   e.GiroIzq = e.GiroDer = 0;
   e.MomFlechaUso = std::array<double, 2>{-1.1 * std::min(P, 0.0), -1.1 * std::min(P, 0.0)};
   e.MomFlechaUsoSube = std::array<double, 2>{-M, -M};
+  return e;
+}
+
+// A roof of G 0.25 + 0.20, Q 0.10 + 0.04 t/m2 (snow), use A.
+inline DatosPlanta PlantaRaizVoladizo() {
+  DatosPlanta o;
+  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
+  o.categoria_uso = "A";
+  return o;
+}
+
+// A bay of 4.00 at q 1.50 t/m beside a 0.40 cantilever with a tip load P
+// (t), C14, 10 x 60, `fuego` minutes: the left bay of a frame of five, or
+// the right one of two; the frame's runs as the window makes them, on the
+// floor `o`.
+inline EntradaVigaRegMadera VigaRegMaderaJuntoAVoladizo(const DatosPlanta& o, bool derecha,
+                                                        double P, double fuego) {
+  EntradaPortico p = PorticoMaderaCincoMetros(derecha ? 2 : 0, 0, 10, 60, 7e5);
+  p.q = 1.5;
+  p.cotas = derecha ? std::array<double, 6>{0, 4, 4, 0, 0, 0.40}
+                    : std::array<double, 6>{0.40, 4, 4, 4, 4, 0};
+  (derecha ? p.P_vuelo_der : p.P_vuelo_izq) = P;
+  // The bay beside the cantilever: the second of two.
+  p.vano = derecha ? 2 : 1;
+  const ResultadoPortico lleno = Portico(p);
+  EXPECT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 4;
+  e.q = 1.5;
+  e.vuelo_izq = derecha ? 0 : 0.40;
+  e.vuelo_der = derecha ? 0.40 : 0;
+  e.P_vuelo_izq = derecha ? 0 : P;
+  e.P_vuelo_der = derecha ? P : 0;
+  e.extremo_izq = derecha ? kRegMaderaExtremoContinuo : kRegMaderaExtremoVoladizo;
+  e.extremo_der = derecha ? kRegMaderaExtremoVoladizo : kRegMaderaExtremoContinuo;
+  e.clase_resistente = 1;
+  e.ancho = 0.10, e.canto = 0.60;
+  e.tiempo_fuego = fuego;
+  e.MomIzq = lleno.MomIzq, e.MomVano = lleno.MomVano, e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq, e.CorDer = lleno.CorDer;
+  e.GiroIzq = lleno.GiroIzq, e.GiroDer = lleno.GiroDer;
+  EXPECT_EQ(VoladizosFavorablesMadera(p, o, e).error, 0);
+  EXPECT_EQ(EnvolventeVivaMadera(p, o, e).error, 0);
+  EXPECT_EQ(IncendioMadera(p, o, e).error, 0);
   return e;
 }
 
