@@ -524,6 +524,17 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
   return r;
 }
 
+bool FlexionRigeFueraDeFila(const ResultadoEscalera& r, int fila) {
+  if (!(r.CoefMinFlector < 1000)) return false;
+  bool alguna = false;
+  for (size_t k = 0; k < r.barras.size() && k < r.modelo.barras.size(); ++k) {
+    if (r.barras[k].coef_flector > r.CoefMinFlector * (1 + 1e-9)) continue;
+    if (static_cast<int>(r.modelo.barras[k][2]) - 1 == fila) return false;
+    alguna = true;
+  }
+  return alguna;
+}
+
 std::optional<std::string> CotaContinuidadEscalera(const EntradaEscalera& e,
                                                    const ResultadoEscalera& r) {
   if (r.salida != SalidaMatricial::Resuelto) return std::nullopt;

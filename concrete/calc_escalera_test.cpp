@@ -475,6 +475,48 @@ TEST(CalcEscalera, BothEndsBearingAndTheStepsWeight) {
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
 }
 
+// A thinner row where the governing section is not lightens the stair and
+// leaves that section's strength: the same stair (the steps' hand case
+// above, flight governing at mid-span with Mu = 5.308 t.m) with the top
+// landing (row 1) 0.19 thick: its load (0.19 x 2.5 + 0.1) x 1.35 + 1.5 x
+// 0.3 = 1.22625 t/m. R1 = (1.22625 x 1.1 x 4.75 + 1.8063 x 3.1 x 2.65 +
+// 1.26 x 1.1 x 0.55) / 5.30 = (6.40716 + 14.83875 + 0.76230) / 5.30 =
+// 4.15249 t; the shear vanishes 1.1 + (4.15249 - 1.34888) / 1.8063 =
+// 2.6521 m from the top end, M = 4.15249 x 2.65 - 1.34888 x 2.1 - 1.8063
+// x 1.55^2 / 2 = 11.00410 - 2.83264 - 2.16982 = 6.0016 t.m (6.0120 with
+// 0.20): 5.308 / 6.0016 = 0.8844, up from 0.8829. The lower landing (row
+// 2) alike: the same figures mirrored. The flight itself thinner loses
+// more strength (d 0.159 for 0.169) than its weight relieves: the
+// coefficient falls, and that rise would be no statics.
+TEST(CalcEscalera, AThinnerRowElsewhereRelievesTheGoverningSection) {
+  EntradaEscalera e = EscUnTramoB400(0.3);
+  e.apoyos = {0, 0, 0};
+  for (int j = 0; j < 6; ++j) e.barras[j] = j % 2 == 0 ? BarrasMetro{4, 8} : BarrasMetro{12, 10};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_NEAR(r.CoefMinFlector, 0.883, 0.003);
+  // The flight (row 0) governs: a landing's row may relieve it, the
+  // flight's may not.
+  EXPECT_FALSE(FlexionRigeFueraDeFila(r, 0));
+  EXPECT_TRUE(FlexionRigeFueraDeFila(r, 1));
+  EXPECT_TRUE(FlexionRigeFueraDeFila(r, 2));
+  for (int fila : {1, 2}) {
+    SCOPED_TRACE(fila);
+    EntradaEscalera t = e;
+    t.canto[fila] = 0.19;
+    const ResultadoEscalera rt = Calc_Esc_hormigon(t);
+    ASSERT_EQ(rt.salida, SalidaMatricial::Resuelto);
+    EXPECT_NEAR(rt.barras[1].Mmax, 6.00, 0.01);
+    // The moment is listed to two decimals (6.01 -> 6.00): the ratio of
+    // the hand moments 6.0120 / 6.0016 = 1.0017, within that rounding.
+    EXPECT_NEAR(rt.CoefMinFlector / r.CoefMinFlector, 6.0120 / 6.0016, 0.002);
+    EXPECT_GT(rt.CoefMinFlector, r.CoefMinFlector);
+  }
+  EntradaEscalera t = e;
+  t.canto[0] = 0.19;
+  EXPECT_LT(Calc_Esc_hormigon(t).CoefMinFlector, r.CoefMinFlector);
+}
+
 // The one-flight stair on two bearings is statically determinate: every
 // load sags every section, so the whole use load gives every bending
 // section its largest moment, but not every end its largest shear. The
