@@ -535,6 +535,13 @@ bool FlexionRigeFueraDeFila(const ResultadoEscalera& r, int fila) {
   return alguna;
 }
 
+bool FilaMasFinaPuedeAliviarFlexion(const EntradaEscalera& e, const ResultadoEscalera& r,
+                                    int fila) {
+  if (FlexionRigeFueraDeFila(r, fila)) return true;
+  return e.tipo == TipoEscalera::DosTramos && e.apoyos[2] != kApoyoLibre &&
+         r.CoefMinFlector < 1000;
+}
+
 std::optional<std::string> CotaContinuidadEscalera(const EntradaEscalera& e,
                                                    const ResultadoEscalera& r) {
   if (r.salida != SalidaMatricial::Resuelto) return std::nullopt;

@@ -66,6 +66,13 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e);
 // demand or where a bar of that row governs (its strength falls with d).
 bool FlexionRigeFueraDeFila(const ResultadoEscalera& r, int fila);
 
+// Where a thinner row (`fila`) may rightly raise the bending coefficient
+// of `r`: the governing section lies in another row
+// (FlexionRigeFueraDeFila), or the two-flight landing stands on a bearing
+// or hangs from its tie, supports that do not soften with the slab, onto
+// which a thinner slab at a fixed end sheds that end's moment.
+bool FilaMasFinaPuedeAliviarFlexion(const EntradaEscalera& e, const ResultadoEscalera& r, int fila);
+
 // The self-check of a "Continuidad" end: the same stair with that end
 // "Apoyado", each end in turn, and no sagging (bottom bars) coefficient of
 // `r` above that stair's, whatever the floor beyond holds. The first

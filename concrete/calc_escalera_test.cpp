@@ -517,6 +517,54 @@ TEST(CalcEscalera, AThinnerRowElsewhereRelievesTheGoverningSection) {
   EXPECT_LT(Calc_Esc_hormigon(t).CoefMinFlector, r.CoefMinFlector);
 }
 
+// A thinner landing at a fixed end sheds that end's moment where the
+// stair stands on a support that does not soften with it: the two-flight
+// landing on a bearing or hung from its tie. By the force method, a
+// cantilever propped at its tip under w, its inner half (at the fixed
+// end) of EI1, its outer half of EI2, L = 2: the prop R = int(x M0/EI) /
+// int(x^2/EI), x from the tip, M0 = w x^2/2. One EI: R = (1/8 + 15/8) /
+// (1/3 + 7/3) = 0.75 = 3 w L/8, the fixed end wL2/2 - R L = 0.5. The inner
+// half 1 cm thinner of 20, EI1 = EI2 / (20/19)^3 = EI2 / 1.16635: R =
+// (0.125 + 1.875 x 1.16635) / (0.33333 + 2.33333 x 1.16635) = 2.31191 /
+// 3.05482 = 0.75681, the fixed end 2 - 1.51362 = 0.48638, 2.7 % less: the
+// softer part near the fixed end throws load onto the prop. The stair of
+// two flights (top "Apoyado", the lower landing at its "Continuidad" end)
+// with its landings (row 1) 0.19 thick: with the landing free the lower
+// end's moment is its loads' statics (27.34 t.m, the governing landing's
+// strength falls with d, the coefficient falls); on a bearing or hung
+// (2 o 16) its hogging falls by some 6 % (5.88 -> 5.52, 6.12 -> 5.74
+// t.m), more than d (0.164 -> 0.154), the tie taking more, and the
+// governing landing reads safer: the rise the self-check lets through.
+TEST(CalcEscalera, AThinnerLandingShedsItsFixedEndOntoTheLandingsSupport) {
+  struct Caso {
+    int rellano;
+    bool alivia;
+  };
+  for (const Caso c : {Caso{kApoyoLibre, false}, Caso{1, true}, Caso{kApoyoColgado, true}}) {
+    SCOPED_TRACE(c.rellano);
+    EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
+    e.apoyos = {0, 1, c.rellano};
+    e.barras[10] = {2, 16};
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+    // The lower landing (row 1, bar 5) governs at its fixed end.
+    ASSERT_EQ(r.barras[4].coef_flector, r.CoefMinFlector);
+    ASSERT_LT(r.barras[4].Mfin, 0);
+    EXPECT_EQ(FilaMasFinaPuedeAliviarFlexion(e, r, 1), c.alivia);
+    EXPECT_TRUE(FilaMasFinaPuedeAliviarFlexion(e, r, 0));
+    EntradaEscalera t = e;
+    t.canto[1] = 0.19;
+    const ResultadoEscalera rt = Calc_Esc_hormigon(t);
+    EXPECT_EQ(rt.CoefMinFlector > r.CoefMinFlector, c.alivia);
+    if (c.alivia) {
+      EXPECT_LT(-rt.barras[4].Mfin, -r.barras[4].Mfin * 0.95);
+    }
+    if (c.rellano == kApoyoColgado) {
+      EXPECT_GT(rt.N_cuelgue, r.N_cuelgue);
+    }
+  }
+}
+
 // The one-flight stair on two bearings is statically determinate: every
 // load sags every section, so the whole use load gives every bending
 // section its largest moment, but not every end its largest shear. The

@@ -528,7 +528,8 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     // tension; a thinner flight's lighter weight pulls it less. The
     // bending section that governs keeps its strength where it lies in
     // another row, and the thinner row lightens the stair and sheds
-    // moment to the stiffer rows (FlexionRigeFueraDeFila).
+    // moment to the stiffer rows; a landing on a bearing or a tie takes a
+    // thinner fixed end's moment (FilaMasFinaPuedeAliviarFlexion).
     a.Resistencia("TxtCanto(" + std::to_string(fila) + ")", 0.01,
                   "a thinner row's own weight, and the tension it pulls, fall with it; softer, "
                   "it sheds moment to the other rows",
@@ -540,20 +541,13 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                             return b.Nini > 0.0 || b.Nfin > 0.0;
                           });
                         }))
-        .CuandoPara("TxtRes1(0)", "the governing bending section lies in another row",
+        .CuandoPara("TxtRes1(0)",
+                    "the governing bending section lies in another row, or the landing stands "
+                    "on a bearing or hangs from its tie",
                     CuandoDeUltimoCalculo<FrmEscHorm>(
-                        [fila](const DatosVentanaEscalera&, const ResultadoEscalera& r) {
-                          return FlexionRigeFueraDeFila(r, fila);
+                        [fila](const DatosVentanaEscalera& d, const ResultadoEscalera& r) {
+                          return FilaMasFinaPuedeAliviarFlexion(d.escalera, r, fila);
                         }));
-  // Drawn variations (seed 2, the upper end "Apoyado", the lower
-  // landing's bars varied; the stored stair's EHE-98 run with its width
-  // varied) read the bending higher with the landings 1 cm thinner where a
-  // landing governs (0.38 -> 0.39, 0.56 -> 0.57, 0.66 -> 0.67): not
-  // reproduced on the defaults with either end option and every pair of
-  // those diameters, so not shown to be the frame's shedding.
-  a.Pendiente("TxtCanto(1)", {"TxtRes1(0)"},
-              "bending rises where a landing of the thinner row governs (0.38 -> 0.39, "
-              "0.56 -> 0.57): to show the shedding by hand, or correct");
   a.UnidadSI("txtSobrUso", 0.01);
   a.UnidadSI("txtSolado", 0.01);
   a.Cota("no \"Continuidad\" end sags less than a bearing there",
