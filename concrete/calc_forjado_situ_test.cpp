@@ -74,7 +74,7 @@ TEST(CalcForjadoSitu, NervioAisladoSinArmaduraDeCortante) {
 // a left cantilever of 1.10 m with 0.2 t at its tip, 0.3 t at 1.50 m,
 // stirrups 1 bar 6 at 15 cm on both sides, EHE-98 with normal control
 // (1.5/1.6), use B.
-TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
+EntradaForjadoSitu NervioB() {
   auto e = NervioA();
   e.tipo_tramo = 2;
   e.voladizo_izq = true, e.long_voladizo_izq = 1.10, e.P_voladizo_izq = 0.2;
@@ -86,6 +86,11 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   e.gamma_g = 1.5, e.gamma_q = 1.6;
   e.coef_may_ponderado = 0.7035 / 0.455;
   e.uso = "B";
+  return e;
+}
+
+TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
+  const auto e = NervioB();
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // q = 1.5*0.245 + 1.6*0.21 = 0.7035; the point loads at the larger load
@@ -515,17 +520,7 @@ TEST(CalcForjadoSitu, CortanteSinCuantiaSoloConVminOMasDelDosPorCiento) {
 // root 1.6 x 0.4 + 0.77385 - 0.7035 x 0.319 = 1.18943 (2.04366): the right
 // support still gives it, so the declared rise holds there.
 TEST(CalcForjadoSitu, UnaCargaEnPuntaAliviaElApoyoLejano) {
-  auto e = NervioA();
-  e.tipo_tramo = 2;
-  e.voladizo_izq = true, e.long_voladizo_izq = 1.10;
-  e.P = 0.3, e.pos_carga = 1.5;
-  e.cercos = kCercos90;
-  e.cercos_izq = e.cercos_der = GrupoBarras{true, 1, 6};
-  e.sep_cercos_izq = e.sep_cercos_der = 15;
-  e.ehe = 1998;
-  e.gamma_g = 1.5, e.gamma_q = 1.6;
-  e.coef_may_ponderado = 0.7035 / 0.455;
-  e.uso = "B";
+  auto e = NervioB();
   struct Caso {
     double punta, VdR, coef;
   };
