@@ -524,6 +524,24 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
   return r;
 }
 
+bool FlexionRigeFueraDeFila(const ResultadoEscalera& r, int fila) {
+  if (!(r.CoefMinFlector < 1000)) return false;
+  bool alguna = false;
+  for (size_t k = 0; k < r.barras.size() && k < r.modelo.barras.size(); ++k) {
+    if (r.barras[k].coef_flector > r.CoefMinFlector * (1 + 1e-9)) continue;
+    if (static_cast<int>(r.modelo.barras[k][2]) - 1 == fila) return false;
+    alguna = true;
+  }
+  return alguna;
+}
+
+bool FilaMasFinaPuedeAliviarFlexion(const EntradaEscalera& e, const ResultadoEscalera& r,
+                                    int fila) {
+  if (FlexionRigeFueraDeFila(r, fila)) return true;
+  return e.tipo == TipoEscalera::DosTramos && e.apoyos[2] != kApoyoLibre &&
+         r.CoefMinFlector < 1000;
+}
+
 std::optional<std::string> CotaContinuidadEscalera(const EntradaEscalera& e,
                                                    const ResultadoEscalera& r) {
   if (r.salida != SalidaMatricial::Resuelto) return std::nullopt;

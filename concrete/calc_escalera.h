@@ -57,6 +57,22 @@ ModeloMatricial ModeloEscalera(
 // should have refused (no width, no effective depth).
 ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e);
 
+// Whether the bending coefficient of `r` (CoefMinFlector) comes from
+// slab bars whose section row (0 flights and ramp, 1 and 2 landings) is
+// not `fila`: every bar that reads it lies in another row. A thinner row
+// then leaves the governing section's strength as it was and only moves
+// its forces: by the row's lighter weight, and by the frame's statics as
+// the softer row sheds moment to the stiffer ones. False with no bending
+// demand or where a bar of that row governs (its strength falls with d).
+bool FlexionRigeFueraDeFila(const ResultadoEscalera& r, int fila);
+
+// Where a thinner row (`fila`) may rightly raise the bending coefficient
+// of `r`: the governing section lies in another row
+// (FlexionRigeFueraDeFila), or the two-flight landing stands on a bearing
+// or hangs from its tie, supports that do not soften with the slab, onto
+// which a thinner slab at a fixed end sheds that end's moment.
+bool FilaMasFinaPuedeAliviarFlexion(const EntradaEscalera& e, const ResultadoEscalera& r, int fila);
+
 // The self-check of a "Continuidad" end: the same stair with that end
 // "Apoyado", each end in turn, and no sagging (bottom bars) coefficient of
 // `r` above that stair's, whatever the floor beyond holds. The first

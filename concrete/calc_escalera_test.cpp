@@ -475,6 +475,96 @@ TEST(CalcEscalera, BothEndsBearingAndTheStepsWeight) {
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
 }
 
+// A thinner row where the governing section is not lightens the stair and
+// leaves that section's strength: the same stair (the steps' hand case
+// above, flight governing at mid-span with Mu = 5.308 t.m) with the top
+// landing (row 1) 0.19 thick: its load (0.19 x 2.5 + 0.1) x 1.35 + 1.5 x
+// 0.3 = 1.22625 t/m. R1 = (1.22625 x 1.1 x 4.75 + 1.8063 x 3.1 x 2.65 +
+// 1.26 x 1.1 x 0.55) / 5.30 = (6.40716 + 14.83875 + 0.76230) / 5.30 =
+// 4.15249 t; the shear vanishes 1.1 + (4.15249 - 1.34888) / 1.8063 =
+// 2.6521 m from the top end, M = 4.15249 x 2.65 - 1.34888 x 2.1 - 1.8063
+// x 1.55^2 / 2 = 11.00410 - 2.83264 - 2.16982 = 6.0016 t.m (6.0120 with
+// 0.20): 5.308 / 6.0016 = 0.8844, up from 0.8829. The lower landing (row
+// 2) alike: the same figures mirrored. The flight itself thinner loses
+// more strength (d 0.159 for 0.169) than its weight relieves: the
+// coefficient falls, and that rise would be no statics.
+TEST(CalcEscalera, AThinnerRowElsewhereRelievesTheGoverningSection) {
+  EntradaEscalera e = EscUnTramoB400(0.3);
+  e.apoyos = {0, 0, 0};
+  for (int j = 0; j < 6; ++j) e.barras[j] = j % 2 == 0 ? BarrasMetro{4, 8} : BarrasMetro{12, 10};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_NEAR(r.CoefMinFlector, 0.883, 0.003);
+  // The flight (row 0) governs: a landing's row may relieve it, the
+  // flight's may not.
+  EXPECT_FALSE(FlexionRigeFueraDeFila(r, 0));
+  EXPECT_TRUE(FlexionRigeFueraDeFila(r, 1));
+  EXPECT_TRUE(FlexionRigeFueraDeFila(r, 2));
+  for (int fila : {1, 2}) {
+    SCOPED_TRACE(fila);
+    EntradaEscalera t = e;
+    t.canto[fila] = 0.19;
+    const ResultadoEscalera rt = Calc_Esc_hormigon(t);
+    ASSERT_EQ(rt.salida, SalidaMatricial::Resuelto);
+    EXPECT_NEAR(rt.barras[1].Mmax, 6.00, 0.01);
+    // The moment is listed to two decimals (6.01 -> 6.00): the ratio of
+    // the hand moments 6.0120 / 6.0016 = 1.0017, within that rounding.
+    EXPECT_NEAR(rt.CoefMinFlector / r.CoefMinFlector, 6.0120 / 6.0016, 0.002);
+    EXPECT_GT(rt.CoefMinFlector, r.CoefMinFlector);
+  }
+  EntradaEscalera t = e;
+  t.canto[0] = 0.19;
+  EXPECT_LT(Calc_Esc_hormigon(t).CoefMinFlector, r.CoefMinFlector);
+}
+
+// A thinner landing at a fixed end sheds that end's moment where the
+// stair stands on a support that does not soften with it: the two-flight
+// landing on a bearing or hung from its tie. By the force method, a
+// cantilever propped at its tip under w, its inner half (at the fixed
+// end) of EI1, its outer half of EI2, L = 2: the prop R = int(x M0/EI) /
+// int(x^2/EI), x from the tip, M0 = w x^2/2. One EI: R = (1/8 + 15/8) /
+// (1/3 + 7/3) = 0.75 = 3 w L/8, the fixed end wL2/2 - R L = 0.5. The inner
+// half 1 cm thinner of 20, EI1 = EI2 / (20/19)^3 = EI2 / 1.16635: R =
+// (0.125 + 1.875 x 1.16635) / (0.33333 + 2.33333 x 1.16635) = 2.31191 /
+// 3.05482 = 0.75681, the fixed end 2 - 1.51362 = 0.48638, 2.7 % less: the
+// softer part near the fixed end throws load onto the prop. The stair of
+// two flights (top "Apoyado", the lower landing at its "Continuidad" end)
+// with its landings (row 1) 0.19 thick: with the landing free the lower
+// end's moment is its loads' statics (27.34 t.m, the governing landing's
+// strength falls with d, the coefficient falls); on a bearing or hung
+// (2 o 16) its hogging falls by some 6 % (5.88 -> 5.52, 6.12 -> 5.74
+// t.m), more than d (0.164 -> 0.154), the tie taking more, and the
+// governing landing reads safer: the rise the self-check lets through.
+TEST(CalcEscalera, AThinnerLandingShedsItsFixedEndOntoTheLandingsSupport) {
+  struct Caso {
+    int rellano;
+    bool alivia;
+  };
+  for (const Caso c : {Caso{kApoyoLibre, false}, Caso{1, true}, Caso{kApoyoColgado, true}}) {
+    SCOPED_TRACE(c.rellano);
+    EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
+    e.apoyos = {0, 1, c.rellano};
+    e.barras[10] = {2, 16};
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+    // The lower landing (row 1, bar 5) governs at its fixed end.
+    ASSERT_EQ(r.barras[4].coef_flector, r.CoefMinFlector);
+    ASSERT_LT(r.barras[4].Mfin, 0);
+    EXPECT_EQ(FilaMasFinaPuedeAliviarFlexion(e, r, 1), c.alivia);
+    EXPECT_TRUE(FilaMasFinaPuedeAliviarFlexion(e, r, 0));
+    EntradaEscalera t = e;
+    t.canto[1] = 0.19;
+    const ResultadoEscalera rt = Calc_Esc_hormigon(t);
+    EXPECT_EQ(rt.CoefMinFlector > r.CoefMinFlector, c.alivia);
+    if (c.alivia) {
+      EXPECT_LT(-rt.barras[4].Mfin, -r.barras[4].Mfin * 0.95);
+    }
+    if (c.rellano == kApoyoColgado) {
+      EXPECT_GT(rt.N_cuelgue, r.N_cuelgue);
+    }
+  }
+}
+
 // The one-flight stair on two bearings is statically determinate: every
 // load sags every section, so the whole use load gives every bending
 // section its largest moment, but not every end its largest shear. The

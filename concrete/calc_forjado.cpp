@@ -674,6 +674,22 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   coef_apoyos = CoefCortanteConMacizados(coef_apoyos, mz);
   r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));
 
+  {
+    const auto rige = [&r](double cap, double V) {
+      return V > 0 && std::fabs(cap / V - r.CoefCortante) <= 1e-9 * r.CoefCortante;
+    };
+    const bool zonas = mz.rs && *mz.rs > 0;
+    r.CortanteRigeApoyoIzq = rige(capL, r.VdCantoIzq) || (zonas && rige(capL, restoL));
+    r.CortanteRigeApoyoDer = rige(capR, r.VdCantoDer) || (zonas && rige(capR, restoR));
+    r.CortanteRigeIzq = r.CortanteRigeApoyoIzq || rige(capL, r.VvL);
+    r.CortanteRigeDer = r.CortanteRigeApoyoDer || rige(capR, r.VvR);
+    const auto sin_cuantia = [&](bool superior, double T, double dc) {
+      return superior && (!e.cortante_armadura || T / fyd / (bw * dc) >= kCuantiaCortanteMax);
+    };
+    r.CortanteSinCuantiaIzq = sin_cuantia(traccion_sup_izq, r.TL, dL);
+    r.CortanteSinCuantiaDer = sin_cuantia(traccion_sup_der, r.TR, dR);
+  }
+
   if (e.ficha) {
     r.RasanteVu = kb * e.txf_ras / 10.0;
     r.CoefRasante = ForjDivide(r.RasanteVu, r.VdCanto);

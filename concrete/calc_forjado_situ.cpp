@@ -382,6 +382,25 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   };
   Raiz(vol.VueloIzq, vol.VvL, r.wL, dL, r.VcuIzq + r.VsuIzq, r.VdRaizIzq, r.CoefCortanteRaizIzq);
   Raiz(vol.VueloDer, vol.VvR, r.wR, dR, r.VcuDer + r.VsuDer, r.VdRaizDer, r.CoefCortanteRaizDer);
+  {
+    const auto rige = [&r](double cap, double V) {
+      return V > 0 && std::fabs(cap / V - r.CoefCortante) <= 1e-9 * r.CoefCortante;
+    };
+    r.CortanteRigeApoyoIzq = rige(capL, cor.VdL) || rige(capL, restoL);
+    r.CortanteRigeApoyoDer = rige(capR, cor.VdR) || rige(capR, restoR);
+    r.CortanteRigeIzq = r.CortanteRigeApoyoIzq || rige(capL, r.VdRaizIzq);
+    r.CortanteRigeDer = r.CortanteRigeApoyoDer || rige(capR, r.VdRaizDer);
+    // Without reinforcement EHE-08's Vmin may carry the end, whatever its
+    // bars (CortanteSinCercos takes the larger).
+    const auto sin_cuantia = [&](double T, double rho, double dc, double Vcu) {
+      if (!(T > 0)) return false;
+      if (rho >= kCuantiaCortanteMax) return true;
+      return e.cercos == kSinCercos && e.ehe == 2008 &&
+             Vcu <= CortanteMinimoSinCercos(b0, dc, fck, e.gamma_c) * (1 + 1e-12);
+    };
+    r.CortanteSinCuantiaIzq = sin_cuantia(r.TL, rhoL, dL, r.VcuIzq);
+    r.CortanteSinCuantiaDer = sin_cuantia(r.TR, rhoR, dR, r.VcuDer);
+  }
 
   // Span kind: cantilevers counted, continuity not.
   // The cantilevers the span situation admits: an end box it hides (a

@@ -74,7 +74,7 @@ TEST(CalcForjadoSitu, NervioAisladoSinArmaduraDeCortante) {
 // a left cantilever of 1.10 m with 0.2 t at its tip, 0.3 t at 1.50 m,
 // stirrups 1 bar 6 at 15 cm on both sides, EHE-98 with normal control
 // (1.5/1.6), use B.
-TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
+EntradaForjadoSitu NervioB() {
   auto e = NervioA();
   e.tipo_tramo = 2;
   e.voladizo_izq = true, e.long_voladizo_izq = 1.10, e.P_voladizo_izq = 0.2;
@@ -86,6 +86,11 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   e.gamma_g = 1.5, e.gamma_q = 1.6;
   e.coef_may_ponderado = 0.7035 / 0.455;
   e.uso = "B";
+  return e;
+}
+
+TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
+  const auto e = NervioB();
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // q = 1.5*0.245 + 1.6*0.21 = 0.7035; the point loads at the larger load
@@ -450,6 +455,84 @@ TEST(CalcForjadoSitu, BarraSuperiorMasFinaAumentaElCantoYElCortanteMinimo) {
     EXPECT_NEAR(r.VcuIzq, c.Vcu, 5e-5) << c.diametro;
     EXPECT_NEAR(r.VdCantoIzq, 0.64575 * (1.35 - c.d) + 0.13247, 1e-5) << c.diametro;
     EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5) << c.diametro;
+  }
+}
+
+// Which end gives the shear, and whether its capacity takes anything from
+// its top bars' ratio (where it takes nothing, a thinner bar, its axis
+// higher, only deepens the section: the self-check's declared rise).
+// Rib (a), EHE-08, no shear reinforcement:
+// - isolated, 2Ø12 both sides: rho = 2.2619e-4 / (0.12 x 0.169) = 0.011153,
+//   Vu2 = 0.12 x 2 x (1.1153 x 25)^(1/3) x 0.12 x 0.169 x 100 = 1.4759
+//   above Vmin = 8.48528 x 0.169 = 1.4340: the ratio counts; symmetric,
+//   both ends give the coefficient;
+// - code 4, L 3.00 between spans of 3.00, left 2Ø10 (d 0.170): Vmin
+//   1.44250 above Vu2 1.09356 (BarraSuperiorMasFinaAumentaElCanto...), the
+//   left 1.61272 below the right 1.64889 (Vu2 1.47592 above Vmin 1.4340);
+// - the same with stirrups 1Ø6 every 15 cm at 90 degrees: 44.2.3.2.2's
+//   concrete share has no Vmin, rho 0.0077 counts at both ends;
+// - and with 3Ø20 over the left support: rho = 9.4248e-4 / (0.12 x 0.165)
+//   = 0.0476, beyond the 2 % the clause counts.
+TEST(CalcForjadoSitu, CortanteSinCuantiaSoloConVminOMasDelDosPorCiento) {
+  struct Caso {
+    const char* que;
+    int tipo_tramo;
+    double luz;
+    GrupoBarras izq;
+    bool cercos;
+    bool rige_izq, rige_der, sin_cuantia_izq, sin_cuantia_der;
+  };
+  const Caso casos[] = {
+      {"isolated 2o12", 1, 4.5, {true, 2, 12}, false, true, true, false, false},
+      {"code 4, 2o10 by Vmin", 4, 3.0, {true, 2, 10}, false, true, false, true, false},
+      {"code 4, 2o10 with stirrups", 4, 3.0, {true, 2, 10}, true, true, false, false, false},
+      {"code 4, 3o20 with stirrups", 4, 3.0, {true, 3, 20}, true, false, true, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto e = NervioA();
+    e.tipo_tramo = c.tipo_tramo;
+    e.luz = c.luz, e.luz_adyacente_izq = e.luz_adyacente_der = c.luz;
+    e.sup_izq[0] = c.izq;
+    e.sup_izq[1].diametro = c.izq.diametro;
+    if (c.cercos) {
+      e.cercos = kCercos90;
+      e.cercos_izq = e.cercos_der = GrupoBarras{true, 1, 6};
+      e.sep_cercos_izq = e.sep_cercos_der = 15;
+    }
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.CortanteRigeIzq, c.rige_izq);
+    EXPECT_EQ(r.CortanteRigeDer, c.rige_der);
+    EXPECT_EQ(r.CortanteSinCuantiaIzq, c.sin_cuantia_izq);
+    EXPECT_EQ(r.CortanteSinCuantiaDer, c.sin_cuantia_der);
+  }
+}
+
+// A tip load hogs its root and relieves the far support's shear: rib (b)
+// (NervioExtremoConVoladizoYCercos), whose right support gives the shear
+// (1.30134), with 0.4 t at the tip for 0.2. The root's least moment, at
+// the favourable factor 1.00, ML0 = 1.1 x 0.4 + 1.21 x 0.245 / 2 =
+// 0.58823 (0.36823): VdR = 1.51846 - (0.58823 - 1.94073) / 4.5 = 1.81902,
+// (1.28397 + 1.14681) / 1.81902 = 1.33632. The left end takes more: its
+// design root 1.6 x 1.1 x 0.4 + 0.42562 = 1.12962, VdL = 1.67846 +
+// (1.12962 - 1.25505) / 4.5 = 1.65059 (2.43078 / 1.65059 = 1.47267), the
+// root 1.6 x 0.4 + 0.77385 - 0.7035 x 0.319 = 1.18943 (2.04366): the right
+// support still gives it, so the declared rise holds there.
+TEST(CalcForjadoSitu, UnaCargaEnPuntaAliviaElApoyoLejano) {
+  auto e = NervioB();
+  struct Caso {
+    double punta, VdR, coef;
+  };
+  for (const Caso c : {Caso{0.2, 1.86790, 1.30134}, Caso{0.4, 1.81902, 1.33632}}) {
+    SCOPED_TRACE(c.punta);
+    e.P_voladizo_izq = c.punta;
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.VdCantoDer, c.VdR, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 5e-5);
+    EXPECT_TRUE(r.CortanteRigeApoyoDer);
+    EXPECT_FALSE(r.CortanteRigeIzq);
   }
 }
 

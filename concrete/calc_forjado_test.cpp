@@ -371,6 +371,50 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDado) {
   }
 }
 
+// Whether an end's shear capacity takes anything from its top bars' ratio
+// (where not, a thinner top bar only deepens the section). Floor (a),
+// joists 10 wide, d = 0.30 - 0.036 = 0.264 at both faces:
+// - isolated, 940 kg typed per joist: both ends simple, their sections at
+//   the bottom bars, so no top bar moves them;
+// - interior (code 4, neighbours of 5.00), 940 kg typed: the capacity is
+//   given, the sections at the top bars;
+// - interior, its lattice and 1Ø12 over each support: rho = 1.131e-4 /
+//   (0.10 x 0.264) = 0.0043, 44.2.3.2.2's share counts it;
+// - and 2Ø25 over the left one: rho = 9.817e-4 / 0.0264 = 0.037, beyond
+//   the 2 % the clause counts.
+// One end or the other gives the coefficient.
+TEST(CalcForjado, CortanteSinCuantiaConCapacidadDadaOMasDelDosPorCiento) {
+  struct Caso {
+    const char* que;
+    int tipo_tramo;
+    bool dada;
+    GrupoBarras izq;
+    bool sin_cuantia_izq, sin_cuantia_der;
+  };
+  const Caso casos[] = {
+      {"isolated, typed", 1, true, {true, 1, 12}, false, false},
+      {"interior, typed", 4, true, {true, 1, 12}, true, true},
+      {"interior, 1o12", 4, false, {true, 1, 12}, false, false},
+      {"interior, 2o25 left", 4, false, {true, 2, 25}, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto e = ForjadoA();
+    e.tipo_tramo = c.tipo_tramo;
+    e.luz_adyacente_izq = e.luz_adyacente_der = 5.0;
+    e.sup_izq[0] = c.izq;
+    if (c.dada) {
+      e.cortante_armadura = false;
+      e.cortante_dado = 940;
+    }
+    const auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.CortanteSinCuantiaIzq, c.sin_cuantia_izq);
+    EXPECT_EQ(r.CortanteSinCuantiaDer, c.sin_cuantia_der);
+    EXPECT_TRUE(r.CortanteRigeIzq || r.CortanteRigeDer);
+  }
+}
+
 // Switch: the joists' section at d failing or passing, where solid zones
 // of 50 and 30 cm pass at both ends. Floor (a) with 940 kg typed per joist
 // (Vu = 1.450286, the weighted factor kept), the use load stepped: q =

@@ -216,6 +216,22 @@ struct ResultadoForjado {
   // Each support's concrete share (EHE art. 44.2.3.2.2) with its own
   // tension bars (t).
   double VcuIzq = 0, VcuDer = 0;
+  // Each end's shear as a thinner top bar moves it: whether that end (its
+  // section at d, its solid zone's first section or its cantilever's
+  // root) gives the shear coefficient, and whether its section lies at
+  // its top bars with a capacity that takes nothing from their ratio (a
+  // typed capacity, the web's least strength Vmin above the ratio's, EHE-08
+  // art. 44.2.3.2.1, or a ratio beyond the 2 % the clause counts). A
+  // thinner bar, its axis higher at the same cover, then only deepens the
+  // section: its capacity grows with d, and the section at d lies further
+  // from the face. Elsewhere the ratio's cube root falls faster than d
+  // grows.
+  bool CortanteRigeIzq = false, CortanteRigeDer = false;
+  bool CortanteSinCuantiaIzq = false, CortanteSinCuantiaDer = false;
+  // The shear is given by that support's section (at d or past its solid
+  // zone), not by its cantilever's root: a tip load on the far side
+  // relieves it.
+  bool CortanteRigeApoyoIzq = false, CortanteRigeApoyoDer = false;
   // Bent-up bars' share of the capacity at each support (t).
   double VsuInclIzq = 0, VsuInclDer = 0;
   double RasanteVu = 0, CoefRasante = 0;

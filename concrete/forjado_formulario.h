@@ -16,6 +16,7 @@
 // the rib window LbCort(0), LbCort(1) (hidden when emptied) and TxtV(0),
 // TxtV(1).
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -104,6 +105,12 @@ inline constexpr const char* kRazonDiametroSuperiorForjado =
     "strength (EHE-08 44.2.3.2.1.2, no steel in it) or the stirrups' 0.9 d grow with it, the "
     "section at d a little further from the face";
 
+// Where a thinner top bar raises the shear coefficient by its depth alone
+// (ResultadoForjado::CortanteRigeIzq, CortanteSinCuantiaIzq).
+inline constexpr const char* kCuandoCortanteSinCuantia =
+    "that support's end gives the shear, at its top bars, with a capacity that takes nothing from "
+    "their ratio (a typed capacity, EHE-08's Vmin above the ratio's, a ratio beyond 2 %)";
+
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a floor
 // window V whose last result is a ResultadoForjado: a thinner bar raises
 // the shear by its depth (kRazonDiametroSuperiorForjado) wherever it lies,
@@ -132,10 +139,14 @@ void DeclaraSuperioresSobreApoyosForjado(Autocomprobacion& a) {
       {limite(true), limite(false)}, {"TxtRes1", "TxtRes3"});
   for (const char* g : {"UCArVig(1)", "UCArVig(4)"})
     for (const char* p : {".NumBarras", ".Diametro"}) PuntasConResistencia<V>(a, std::string(g) + p);
-  for (const char* g : {"UCArVig(1).Diametro", "UCArVig(4).Diametro"})
-    a.Pendiente(g, {},
-                "TxtRes2 freed with no condition: to name where Vmin or the stirrups' 0.9 d "
-                "carries the end");
+  for (bool izq : {true, false})
+    if (Autocomprobacion::DatoResistencia* r =
+            a.ResistenciaDeclarada(izq ? "UCArVig(1).Diametro" : "UCArVig(4).Diametro"))
+      r->CuandoPara("TxtRes2", kCuandoCortanteSinCuantia,
+                    CuandoDeUltimoCalculo<V>([izq](const auto&, const auto& r) {
+                      return izq ? r.CortanteRigeIzq && r.CortanteSinCuantiaIzq
+                                 : r.CortanteRigeDer && r.CortanteSinCuantiaDer;
+                    }));
   // A second layer thicker than the first sets its face's depth: unticked,
   // the bars left sit higher and the end's d grows (as a thinner bar's).
   for (int i : {2, 5}) {
@@ -262,17 +273,28 @@ void DeclaraPuntasYMacizadosForjado(Autocomprobacion& a) {
     if (!w.UltimoResultado()) return std::nullopt;
     return CoefPuntasVoladizo(*w.UltimoResultado());
   });
-  for (const char* c : {"TxtQ(5)", "TxtQ(6)"})
-    a.Accion(c, Autocomprobacion::Efecto::Ambos,
+  for (bool izq : {true, false})
+    a.Accion(izq ? "TxtQ(5)" : "TxtQ(6)", Autocomprobacion::Efecto::Ambos,
              "a tip load hogs the span beside it: it lifts the span, relieving its sagging, "
              "its far end's shear and its deflection; and it brings a tip the span turns up "
              "down towards level",
              {"TxtRes1", "TxtRes2", "TxtRes3", kFiguraPuntas})
-        .CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>());
-  for (const char* c : {"TxtQ(5)", "TxtQ(6)"})
-    a.Pendiente(c, {},
-                "TxtRes1, TxtRes2, TxtRes3 freed with no condition: to name where each is "
-                "relieved (the span's sagging, the far end's shear, a sagging span)");
+        .CuandoPara(kFiguraPuntas, kCuandoPuntaArriba, CuandoPuntaArriba<V>())
+        // Its root and its own support's section take more; the span's
+        // sagging and the far support's shear less.
+        .CuandoPara("TxtRes1", "the span's sagging gives the bending",
+                    CuandoDeUltimoCalculo<V>([](const auto&, const auto& r) {
+                      return std::fabs(r.CoefFlexion - r.CoefFlexionGlobal) <=
+                             1e-9 * r.CoefFlexionGlobal;
+                    }))
+        .CuandoPara("TxtRes2", "the far support's section gives the shear, this end's does not",
+                    CuandoDeUltimoCalculo<V>([izq](const auto&, const auto& r) {
+                      return izq ? r.CortanteRigeApoyoDer && !r.CortanteRigeIzq
+                                 : r.CortanteRigeApoyoIzq && !r.CortanteRigeDer;
+                    }))
+        .CuandoPara("TxtRes3", "the span sags (its active deflection downward)",
+                    CuandoDeUltimoCalculo<V>(
+                        [](const auto&, const auto& r) { return r.FlechaActiva > 0.0; }));
   a.Interruptor("left solid zone: the joist's first section at d or at the zone's end",
                 "TxtPil(2)", 60, 0, 30);
   a.Interruptor("right solid zone: the joist's first section at d or at the zone's end",

@@ -521,28 +521,32 @@ bool FrmEscHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 
 void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
-  // Drawn variations with lowered bars read the bending higher on a
-  // thinner flight or landing (defecto, lower bars: 0.10 -> 0.11 and
-  // 0.08 -> 0.09 at TxtCanto(0) and (2) 1 cm less; seed 2: 0.38 -> 0.39 at
-  // TxtCanto(1)), where Mu falls with d; a softer part shedding moment at
-  // a section it does not hold is the likely statics, not yet shown.
-  for (const char* c : {"TxtCanto(0)", "TxtCanto(1)", "TxtCanto(2)"})
-    a.Pendiente(c, {"TxtRes1(0)"},
-                "bending rises on a thinner part (0.10 -> 0.11, 0.08 -> 0.09, 0.38 -> 0.39): "
-                "to show which section sheds moment, or correct");
   a.Accion("txtSobrUso");
   a.Accion("txtSolado");
-  for (const char* c : {"TxtCanto(0)", "TxtCanto(1)", "TxtCanto(2)"})
+  for (int fila = 0; fila < 3; ++fila)
     // The shear strength loses 0.15 N d / h where a flight's end is in
-    // tension; a thinner flight's lighter weight pulls it less.
-    a.Resistencia(c, 0.01, "a thinner flight's own weight, and the tension it pulls, fall with it",
-                  {"TxtRes1(1)"})
+    // tension; a thinner flight's lighter weight pulls it less. The
+    // bending section that governs keeps its strength where it lies in
+    // another row, and the thinner row lightens the stair and sheds
+    // moment to the stiffer rows; a landing on a bearing or a tie takes a
+    // thinner fixed end's moment (FilaMasFinaPuedeAliviarFlexion).
+    a.Resistencia("TxtCanto(" + std::to_string(fila) + ")", 0.01,
+                  "a thinner row's own weight, and the tension it pulls, fall with it; softer, "
+                  "it sheds moment to the other rows",
+                  {"TxtRes1(1)", "TxtRes1(0)"})
         .CuandoPara("TxtRes1(1)", "a flight's end is in tension",
                     CuandoDeUltimoCalculo<FrmEscHorm>(
                         [](const DatosVentanaEscalera&, const ResultadoEscalera& r) {
                           return std::any_of(r.barras.begin(), r.barras.end(), [](const auto& b) {
                             return b.Nini > 0.0 || b.Nfin > 0.0;
                           });
+                        }))
+        .CuandoPara("TxtRes1(0)",
+                    "the governing bending section lies in another row, or the landing stands "
+                    "on a bearing or hangs from its tie",
+                    CuandoDeUltimoCalculo<FrmEscHorm>(
+                        [fila](const DatosVentanaEscalera& d, const ResultadoEscalera& r) {
+                          return FilaMasFinaPuedeAliviarFlexion(d.escalera, r, fila);
                         }));
   a.UnidadSI("txtSobrUso", 0.01);
   a.UnidadSI("txtSolado", 0.01);

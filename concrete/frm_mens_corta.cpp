@@ -323,11 +323,18 @@ void FrmMensCorta::Hormig_Click(Formulario& f) {
   f["TextCtg"].FijaText(FormatoDec1(CotMaximaHormigonado(i)));
 }
 
+bool FrmMensCorta::CajaNoLeida(const Control& c) const {
+  if (c.Name() == "TxCota") return (c.Index() == 5 && caso_ == 1) || (c.Index() == 6 && caso_ != 3);
+  if (c.Name() == "TxtQ") return (c.Index() == 2 && caso_ < 2) || (c.Index() == 3 && caso_ != 3);
+  return false;
+}
+
 std::optional<FrmMensCorta::Rechazo> FrmMensCorta::ValidaAntesDelRango(Formulario& f) {
-  // Negative sizes anywhere, hidden boxes included: the check would take
-  // them as lengths.
+  // Negative sizes, hidden boxes the case reads included: the check would
+  // take them as lengths. A box the case hides is never read.
   for (Control* c : f.Array("TxCota"))
-    if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+    if (!(!EsEntradaDelCalculo(f, *c) && CajaNoLeida(*c)) &&
+        LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
       return RechazoMedidaNegativa(*c);
   return std::nullopt;
 }
@@ -423,7 +430,6 @@ bool FrmMensCorta::EscribeListado(Formulario&, const std::string& ruta, const Da
 
 void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
-  a.Pendiente("TxtQ(3)", {}, "the beam's load shows only with its option, which no stored corbel takes");
   // The load's lever on the corbel: farther out, more tie and flatter hanging bars.
   a.Accion("TxCota(2)");
   a.Accion("TxtQ(0)");

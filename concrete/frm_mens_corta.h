@@ -41,6 +41,10 @@ class FrmMensCorta : public VentanaCalculo<DatosVentanaMensula, ResultadoMensula
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // The boxes the case hides: the corbel's width under a framed beam (the
+  // beam's width rules), the moment but for the columns, the beam of the
+  // eccentric column but for it.
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaMensula& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaMensula& d,

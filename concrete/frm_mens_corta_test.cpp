@@ -18,6 +18,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -73,12 +74,13 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   const Caso casos[] = {
-      {"hidden corbel width -1 (case 1)", [](Formulario& f) {
-         f("OpTipo", 1).UsuarioPulsa();
-         Carga(f("TxCota", 5), "-1");
-       }, negativo("b ancho ménsula"), Msg(9)},
-      {"hidden beam span -1", [](Formulario& f) { f("TxCota", 6).UsuarioEscribe("-1"); },
-       negativo("Luz viga (cm)"), Msg(9)},
+      // The hidden ones are no input (ABoxHiddenByTheCaseIsNeverRefusedNorRead).
+      {"shown corbel width -1 (case 0)", [](Formulario& f) { Carga(f("TxCota", 5), "-1"); },
+       negativo("b ancho ménsula"), Msg(9)},
+      {"shown beam span -1 (case 3)", [](Formulario& f) {
+         f("OpTipo", 3).UsuarioPulsa();
+         f("TxCota", 6).UsuarioEscribe("-1");
+       }, negativo("Luz viga (cm)"), Msg(9)},
       {"empty beam span", [](Formulario& f) { f("TxCota", 6).UsuarioEscribe(""); }, "", ""},
       // Cover 30 + o 20 / 2 = 0.04 m: d = 0.54 - 0.04 = 0.50 = a passes;
       // 0.539 - 0.04 = 0.499 < a refuses.
@@ -336,6 +338,30 @@ TEST_F(FrmMensCortaTest, AFramedBeamNeverReadsTheHiddenCorbelWidth) {
     anchos.push_back(w->UltimaEntrada()->mensula.b);
   }
   EXPECT_EQ(anchos, (std::vector<double>{0.40, 0.40, 0.40}));
+}
+
+// A box the case hides is never refused and never changes a result or
+// the listing, whatever a file left in it (a negative size, letters, a
+// figure beyond single precision): the corbel's width under a framed beam
+// (the beam's width rules), the moment but for the columns, the beam of
+// the eccentric column but for it.
+TEST_F(FrmMensCortaTest, ABoxHiddenByTheCaseIsNeverRefusedNorRead) {
+  struct Caso {
+    int caso;
+    const char* caja;
+    int indice;
+  };
+  for (const Caso c : {Caso{1, "TxCota", 5}, Caso{0, "TxCota", 6}, Caso{2, "TxCota", 6},
+                       Caso{0, "TxtQ", 2}, Caso{1, "TxtQ", 3}}) {
+    SCOPED_TRACE(c.caso);
+    prueba::CajaNoLeidaNoCambiaNada<FrmMensCorta>(
+        [&] {
+          auto w = Abre();
+          (*w)("OpTipo", c.caso).UsuarioPulsa();
+          return w;
+        },
+        c.caja, c.indice, *rec);
+  }
 }
 
 // Two corbels of HA-25, B 400 S, cover 25 + o 16 / 2: r = 0.033 m, d =

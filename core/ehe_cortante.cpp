@@ -7,11 +7,6 @@
 
 namespace zv {
 
-namespace {
-// The code caps the longitudinal ratio that counts for shear at 2 %.
-constexpr double kRhoCortanteMax = 0.02;
-}  // namespace
-
 double XiCanto(double d, int ehe) {
   const double xi = 1.0 + std::sqrt(0.2 / d);
   return ehe == 2008 ? std::min(xi, 2.0) : xi;
@@ -23,7 +18,7 @@ double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe, do
   const double xi = XiCanto(d, ehe);
   // 100 rho fck with fck = Fck/100 N/mm2 is rho*Fck; x100 turns N/mm2 into t/m2.
   const double Vu2 =
-      100.0 * 0.18 / gc * xi * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) * b * d;
+      100.0 * 0.18 / gc * xi * std::cbrt(std::min(rho, kCuantiaCortanteMax) * Fck) * b * d;
   if (ehe != 2008) return Vu2;
   return std::max(Vu2, CortanteMinimoSinCercos(b, d, Fck, gc));
 }
@@ -33,12 +28,12 @@ double CortanteMinimoSinCercos(double b, double d, double Fck, double gc) {
 }
 
 double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc) {
-  return 100.0 * 0.15 / gc * XiCanto(d, ehe) * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) *
-         b * d;
+  return 100.0 * 0.15 / gc * XiCanto(d, ehe) *
+         std::cbrt(std::min(rho, kCuantiaCortanteMax) * Fck) * b * d;
 }
 
 double TensionPunzonamiento(double d, double Fck, double rho, int ehe) {
-  return 100.0 * 0.12 * XiCanto(d, ehe) * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck);
+  return 100.0 * 0.12 * XiCanto(d, ehe) * std::cbrt(std::min(rho, kCuantiaCortanteMax) * Fck);
 }
 
 double TensionMinimaPunzonamiento(double d, double Fck, int ehe) {

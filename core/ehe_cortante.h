@@ -9,6 +9,10 @@ namespace zv {
 // Design strength a stirrup may work at: 400 N/mm2 in t/m2 (EHE art. 40.2).
 inline constexpr double kFyCercosMax = 40000.0;
 
+// The longitudinal ratio the shear strength counts, at most 2 % (EHE art.
+// 44.2.3.2.1 and 44.2.3.2.2): more steel adds nothing to it.
+inline constexpr double kCuantiaCortanteMax = 0.02;
+
 // Size factor xi = 1 + sqrt(200/d), d in mm; EHE-08 caps it at 2 (EHE art. 44.2.3.2), d in m.
 double XiCanto(double d, int ehe);
 
