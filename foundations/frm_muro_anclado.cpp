@@ -366,9 +366,10 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its toe, and its shear is
-  // checked from there; a thinner footing also weighs less on the soil and
-  // moves the base moment the wall carries.
-  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(0)", "TxtRes1(1)"},
+  // checked from there; a thinner footing also weighs less on the soil.
+  // Its weight stands at its centre, so the wall's base moment never sees
+  // it.
+  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
   a.Cota("wall's reactions not below what its anchors hold",
          CotaDeUltimoCalculo<FrmMuroAnclado>(

@@ -181,8 +181,8 @@ TEST_F(MuroAncladoFrmTest, PressureModelPanelsFramesAndWidth) {
   EXPECT_EQ(f["TxCotaAncho"].Text(), "35");
 }
 
-// The two-level case (calc test): with the anchors' pull wall 4.7807/10.06482
-// = 0.475, soil 25/24.8514 = 1.01, footing 19.67/24.522 = 0.80, anchors
+// The two-level case (calc test): with the anchors' pull wall 4.7807/9.59907
+// = 0.498, soil 25/24.8514 = 1.01, footing 19.67/23.358 = 0.84, anchors
 // 40/36.3886 = 1.10, the same
 // through the window;
 // the level-1 wall picker goes red.
@@ -194,13 +194,13 @@ TEST_F(MuroAncladoFrmTest, HandCaseThroughTheWindow) {
   const ResultadoMuroAnclado esperado = calc_MuroAnclado(ComunMuroAnclado(2));
   const ResultadoMuroAnclado& r = *w->UltimoResultado();
   EXPECT_NEAR(r.coef_anclajes, 1.09925, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.47500, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.49804, 1e-4);
   EXPECT_EQ(r.coef_anclajes, esperado.coef_anclajes);
   EXPECT_EQ(r.muro.coef_muro, esperado.muro.coef_muro);
   EXPECT_EQ(r.muro.coef_zapata, esperado.muro.coef_zapata);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.47");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.50");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "1.01");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.80");  // 19.67/24.522, split at the wall's axis
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.84");  // 19.67/23.358, split at the wall's axis
   EXPECT_EQ(f("TxtRes1", 3).Text(), "1.10");
   EXPECT_EQ(f("UCArmMuro", 3).Prop("ColorFondo"), TextoColor(kColorNoCumple));
   EXPECT_EQ(f("TxtQ", 4).BackColor(), kColorCumple);
@@ -294,8 +294,8 @@ TEST_F(MuroAncladoFrmTest, AStoredFootingWidthMustBeItsParts) {
 // The wall at its footing's edge through the window: toe 240 (B 270),
 // UCArmZap(1) 6Ø20; the toe bends from the wall's face under the
 // footing's own pressure with the anchors' pull (muro_anclado_test.cpp:
-// 42.228 m·t, 0.601), held to the strut-and-tie tie 121.94 t: 65.56/121.94 =
-// 0.538.
+// 36.471 m·t, 0.696), held to the strut-and-tie tie 105.92 t: 65.56/105.92 =
+// 0.619.
 TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
   auto w = Abre();
   Formulario& f = *w;
@@ -305,8 +305,8 @@ TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
   f("UCArmZap", 1).FijaProp("Diametro", "20");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxCotaAncho"].Text(), "270");
-  EXPECT_NEAR(w->UltimoResultado()->muro.Mz, 42.228, 1e-2);
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.54");
+  EXPECT_NEAR(w->UltimoResultado()->muro.Mz, 36.471, 1e-2);
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.62");
 }
 
 // Under EHE-08 a stored hidden "Reducido" gives what "Intenso" gives.
