@@ -1321,5 +1321,31 @@ TEST(MuroSotanoCalculo, MomentoDeBaseDeLasCargasDelMuroASuBrazo) {
   }
 }
 
+// Every position of the footing under the wall, from the wall at the
+// heel's edge to the wall at the toe's edge (B 1.50 under a 0.30 wall, the
+// heel 0 to 1.20 by 0.30), with the base elastic and plastified, with and
+// without the surcharge, one and two levels: the soil the window reports
+// stays within the statics about the toe of its own listed base moment
+// (weights at their own levers, CotaTerrenoZapataMuro, independent of the
+// calculation).
+TEST(ZapataMuro, CadaPosicionDeLaZapataDentroDeLaEstatica) {
+  for (const int niveles : {1, 2})
+    for (const bool plastifica : {false, true})
+      for (const double q : {0.0, 1.0})
+        for (int paso = 0; paso <= 4; ++paso) {
+          EntradaMuroSotano e = ComunMuroSotano(niveles);
+          e.plastificacion = plastifica;
+          e.q = q;
+          e.talon = 0.3 * paso;
+          e.puntera = 1.2 - e.talon;
+          const ResultadoMuroSotano r = Calc_MuroSotano(e);
+          ASSERT_FALSE(r.singular);
+          const auto fuera = CotaTerrenoZapataMuro(e, 0.0, r);
+          EXPECT_FALSE(fuera.has_value()) << niveles << " levels, plastified " << plastifica
+                                          << ", q " << q << ", heel " << e.talon << ": "
+                                          << fuera.value_or("");
+        }
+}
+
 }  // namespace
 }  // namespace zv::muro_sotano
