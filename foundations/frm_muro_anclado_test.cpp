@@ -222,6 +222,40 @@ TEST_F(MuroAncladoFrmTest, HandCaseThroughTheWindow) {
   EXPECT_EQ(Nsot, 2);
 }
 
+// The cohesion reaches the check only through Terzaghi-Peck's clay
+// envelopes (K = 1 - 4c/(γH) and the clays' validity): at rest and under
+// the sands' envelope the box is no input, disabled, and a value stored in
+// it (a stored file, here put there from code) neither steers nor is
+// refused; with a clay envelope it is typed and a negative one refused.
+TEST_F(MuroAncladoFrmTest, TheCohesionIsAnInputOnlyUnderTheClaysEnvelopes) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeComun(f);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(f("TxtQ", 3).Enabled());
+  std::vector<std::string> reposo;
+  for (int i = 0; i <= 3; ++i) reposo.push_back(f("TxtQ", i).Text() + f("TxtRes1", i).Text());
+  for (const char* c : {"-1", "5", "abc"}) {
+    SCOPED_TRACE(c);
+    f("TxtQ", 3).FijaText(c);
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    std::vector<std::string> ahora;
+    for (int i = 0; i <= 3; ++i) ahora.push_back(f("TxtQ", i).Text() + f("TxtRes1", i).Text());
+    ahora[3] = reposo[3];
+    EXPECT_EQ(ahora, reposo);
+  }
+  f("optEmpuje", 1).UsuarioPulsa();
+  f["cmbTerz"].UsuarioElige(0);
+  EXPECT_FALSE(f("TxtQ", 3).Enabled());
+  for (const int caso : {1, 2, 3}) {
+    f["cmbTerz"].UsuarioElige(caso);
+    EXPECT_TRUE(f("TxtQ", 3).Enabled()) << caso;
+  }
+  f("optEmpuje", 0).UsuarioPulsa();
+  EXPECT_FALSE(f("TxtQ", 3).Enabled());
+}
+
 // Every refusal shows one box and writes nothing.
 TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
   struct Caso {
@@ -240,7 +274,9 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
       {"spacing 0 in use", true, {{"txtSep", 1, "0"}}, kRechazo},
       {"angle 90 in use", true, {{"txtAng", 0, "90"}}, kRechazo},
       {"tension -1", true, {{"TxtQ", 7, "-1"}}, kRechazo},
-      {"cohesion -1", true, {{"TxtQ", 3, "-1"}}, kRechazo},
+      // Read under a clay envelope only (at rest the box is disabled).
+      {"cohesion -1", false, {{"optEmpuje", 1, ""}, {"cmbTerz", -1, "1"}, {"TxtQ", 3, "-1"}},
+       kRechazo},
       {"density 29", true, {{"TxtDensidad", -1, "29"}}, kRechazo},
       {"friction 90", true, {{"TxtAngulo", -1, "90"}}, kRechazo},
       {"depth 29", true, {{"TxCotaAlto", -1, "29"}}, kRechazo},
@@ -259,6 +295,8 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
     for (const auto& [n, i, v] : c.cajas) {
       if (std::string(n) == "optEmpuje")
         f(n, i).UsuarioPulsa();
+      else if (std::string(n) == "cmbTerz")
+        f[n].UsuarioElige(std::stoi(v));
       else
         f(n, i).UsuarioEscribe(v);
     }
