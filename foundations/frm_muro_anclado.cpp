@@ -70,8 +70,8 @@ bool CohesionLeida(const Formulario& f) {
 void VistaEmpuje(Formulario& f) {
   f["cmbTerz"].FijaVisible(f("optEmpuje", 0).Value() == 0);
   const bool cohesion = CohesionLeida(f);
-  f("TxtQ", 3).FijaEnabled(cohesion);
-  f["Label5"].FijaEnabled(cohesion);
+  for (Control* c : {&f("TxtQ", 3), &f["Label5"], &f("lbST", 3), &f("lbSI", 3)})
+    c->FijaEnabled(cohesion);
 }
 
 // The anchors' pull per metre of wall from their forces, characteristic:
