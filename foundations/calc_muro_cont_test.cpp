@@ -1422,5 +1422,32 @@ TEST(MuroContHormigon, EstaticaRespectoDeLaPuntera) {
   EXPECT_NEAR(r.CSz, 3.401, 2e-3);
 }
 
+// Every position of the footing under the stem, from the stem at the toe's
+// edge (no toe) to the stem at the heel's edge (no heel), B 1.50 under a
+// 0.35 base, with and without the surcharge and the crest moment, on a
+// level and a sloping fill: overturning, soil and a rigid footing's tie
+// stay within the statics about the toe (CotaMuroHormigon, weights at
+// their own levers).
+TEST(MuroContHormigon, CadaPosicionDeLaZapataDentroDeLaEstatica) {
+  for (const double beta : {0.0, 15.0})
+    for (const double q : {0.0, 1.0})
+      for (const double M : {0.0, 1.5})
+        for (int paso = 0; paso <= 4; ++paso) {
+          EntradaHormigon e = Mensula(beta);
+          e.q = q;
+          e.M = M;
+          e.puntera = 1.15 * paso / 4;
+          e.talon = 1.15 - e.puntera;
+          const ResultadoHormigon r = CalcMuroContencion(e);
+          for (const ParteCotaMuro parte :
+               {ParteCotaMuro::Vuelco, ParteCotaMuro::Terreno, ParteCotaMuro::Zapata}) {
+            const auto fuera = CotaMuroHormigon(e, r, parte);
+            EXPECT_FALSE(fuera.has_value())
+                << "beta " << beta << ", q " << q << ", M " << M << ", toe " << e.puntera << ": "
+                << fuera.value_or("");
+          }
+        }
+}
+
 }  // namespace
 }  // namespace zv::muro_cont

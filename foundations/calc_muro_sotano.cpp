@@ -149,14 +149,17 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   double SumEL = 0;
   for (int k = 0; k < ns; ++k) SumEL += e.nivel[k].E * L[k];
   r.SumEL = SngSotano(SumEL);
-  r.Ntot = SngSotano(kPesoMuro * r.SumEL + e.N + kPesoZapata * e.B * e.Hz);
+  // What comes down the wall stands on its axis; the footing's own weight
+  // stands at the footing's centre and has no lever about it.
+  const float N_muro = SngSotano(kPesoMuro * r.SumEL + e.N);
+  r.Ntot = SngSotano(static_cast<double>(N_muro) + kPesoZapata * e.B * e.Hz);
   const double E1 = e.nivel[0].E;
   // The dimensions are typed in cm: below a micrometre the difference is the
   // binary noise of the subtraction (0.75 - 0.60 - 0.15), which would give
   // a centred wall a base moment listed as "-0,00".
   r.e0 = SngSotano(Redondea(e.B / 2.0 - e.talon - E1 / 2.0, 6) + 0.0);
   // The anchors' downward pull comes down the wall as its weight does.
-  r.Mecc = SngSotano(e.gamma_c * r.e0 * (static_cast<double>(r.Ntot) + e.V_anclajes));
+  r.Mecc = SngSotano(e.gamma_c * r.e0 * (static_cast<double>(N_muro) + e.V_anclajes));
 
   // Bar forces.
   const auto fuerza = [&e](const BarrasMetro& b) { return AreaBarras(b.n, b.d, e.Fyd); };
@@ -212,7 +215,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     CargaVano vano[4];
   };
   const float Mecc_sin_q =
-      SngSotano(e.gamma_c * r.e0 * (static_cast<double>(r.Ntot) + e.V_anclajes_sin_q));
+      SngSotano(e.gamma_c * r.e0 * (static_cast<double>(N_muro) + e.V_anclajes_sin_q));
   const auto Resuelve = [&](double f_tierra, double f_q, double f_M) {
     Combinacion c;
     const auto p = [&](double z) {
@@ -389,7 +392,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     s.W_talon = (e.densidad * H_relleno + (con_q ? e.q : 0.0)) * e.talon;
     s.R = static_cast<double>(r.Ntot) + s.W_talon + e.V_anclajes;
     s.e = std::fabs(Divide(static_cast<double>(r.Mbase) -
-                               (static_cast<double>(r.Ntot) + e.V_anclajes) * r.e0 -
+                               (static_cast<double>(N_muro) + e.V_anclajes) * r.e0 -
                                s.W_talon * brazo_talon,
                            s.R, m.fuente));
     s.presion = PresionReferenciaTerreno(s.R, e.B, s.e);

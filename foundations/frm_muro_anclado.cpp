@@ -57,6 +57,23 @@ void CierraPanel(Formulario& f, const char* panel) {
   CierraPanelSobre(f, f[panel], {kPanelesDesactivan[0], kPanelesDesactivan[1]});
 }
 
+// Whether the cohesion reaches the check: only Terzaghi-Peck's clay
+// envelopes take it (K = 1 - 4c/(γH), and a clay must have it); at rest
+// and under the sands' envelope the box is no input.
+bool CohesionLeida(const Formulario& f) {
+  return f.C("optEmpuje", 1).Value() != 0 &&
+         f.C("cmbTerz", -1).ListIndex() > static_cast<int>(CasoTerzaghi::Arenas);
+}
+
+// The envelope's list shows with Terzaghi-Peck, and the cohesion box is
+// enabled only where it is read.
+void VistaEmpuje(Formulario& f) {
+  f["cmbTerz"].FijaVisible(f("optEmpuje", 0).Value() == 0);
+  const bool cohesion = CohesionLeida(f);
+  for (Control* c : {&f("TxtQ", 3), &f["Label5"], &f("lbST", 3), &f("lbSI", 3)})
+    c->FijaEnabled(cohesion);
+}
+
 // The anchors' pull per metre of wall from their forces, characteristic:
 // horizontal, or with `vertical` downward.
 double TiroAnclajes(const EntradaMuroAnclado& e, const ResultadoMuroAnclado& r, bool vertical) {
@@ -97,7 +114,8 @@ void FrmMuroAnclado::DeclaraControles(Formulario& f) {
   f.On("CheckFM", Evento::Click, [&f] { niveles_muro::CheckFM_Click(f, kTipo); });
   f.On("CmbTalud", Evento::Click, [this, &f] { CmbTalud_Click(f); });
   f.On("Check1", Evento::Click, [&f] { Check1_Click(f, 2); });
-  f.On("optEmpuje", Evento::Click, [&f] { f["cmbTerz"].FijaVisible(f("optEmpuje", 0).Value() == 0); });
+  f.On("optEmpuje", Evento::Click, [&f] { VistaEmpuje(f); });
+  f.On("cmbTerz", Evento::Click, [&f] { VistaEmpuje(f); });
   f.On("ucOK2", Evento::Click, [&f] { AbrePanel(f, "UCSuelo"); });
   f.On("UCsep", Evento::Click, [&f] { AbrePanel(f, "UCfrSep"); });
   f.On("UCOK1", Evento::Click, [&f] { CierraPanel(f, "UCSuelo"); });
@@ -227,7 +245,7 @@ void FrmMuroAnclado::FijaDefectos(Formulario& f) {
   // At rest: valid on the opening soil, where Terzaghi-Peck "Arenas" on
   // "Definir datos..." with its cohesion is refused.
   f("optEmpuje", 0).FijaValue(1);
-  f["cmbTerz"].FijaVisible(false);
+  VistaEmpuje(f);
   zapata::FijaTensionInicial(f, 2, true);
   niveles_muro::PinturasCargaMuro(f);
 }
@@ -250,7 +268,7 @@ void FrmMuroAnclado::TrasElegir(Formulario& f) { RedibujaTodo(f); }
 void FrmMuroAnclado::RedibujaTodo(Formulario& f) {
   niveles_muro::DisponeNiveles(f, kTipo);
   Check1_Click(f, 2);
-  f["cmbTerz"].FijaVisible(f("optEmpuje", 0).Value() == 0);
+  VistaEmpuje(f);
   niveles_muro::PinturasCargaMuro(f);
 }
 
@@ -283,7 +301,7 @@ std::optional<FrmMuroAnclado::Rechazo> FrmMuroAnclado::ValidaAntesDelRango(Formu
   Menor("TxVuelo", -1, 0);
   Menor("TxtDensidad", -1, 30);
   Menor("TxtAngulo", -1, 0);
-  for (int i = 3; i <= 7; ++i) Menor("TxtQ", i, 0);
+  for (int i = CohesionLeida(f) ? 3 : 4; i <= 7; ++i) Menor("TxtQ", i, 0);
   // Every anchor box, the hidden frames' included.
   for (int k = 0; k < kNivelesMuro; ++k) {
     Menor("txtAng", k, 0);
@@ -313,7 +331,7 @@ FrmMuroAnclado::Lectura FrmMuroAnclado::LeeEntrada(Formulario& f) {
   e.muro.q = LeeCarga(f, 8);
   e.muro.talon = 0;
   e.muro.puntera = Numero(f, "TxVuelo") / 100;
-  e.cohesion = LeeCarga(f, 3);
+  e.cohesion = CohesionLeida(f) ? LeeCarga(f, 3) : 0.0;
   e.terreno = f["CmbTalud"].ListIndex();
   e.empuje = f("optEmpuje", 0).Value() != 0 ? Empuje::Reposo : Empuje::TerzaghiPeck;
   e.caso = static_cast<CasoTerzaghi>(f["cmbTerz"].ListIndex());
@@ -366,9 +384,10 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its toe, and its shear is
-  // checked from there; a thinner footing also weighs less on the soil and
-  // moves the base moment the wall carries.
-  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(0)", "TxtRes1(1)"},
+  // checked from there; a thinner footing also weighs less on the soil.
+  // Its weight stands at its centre, so the wall's base moment never sees
+  // it.
+  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
   a.Cota("wall's reactions not below what its anchors hold",
          CotaDeUltimoCalculo<FrmMuroAnclado>(

@@ -181,8 +181,8 @@ TEST_F(MuroAncladoFrmTest, PressureModelPanelsFramesAndWidth) {
   EXPECT_EQ(f["TxCotaAncho"].Text(), "35");
 }
 
-// The two-level case (calc test): with the anchors' pull wall 4.7807/10.06482
-// = 0.475, soil 25/24.8514 = 1.01, footing 19.67/24.522 = 0.80, anchors
+// The two-level case (calc test): with the anchors' pull wall 4.7807/9.59907
+// = 0.498, soil 25/24.8514 = 1.01, footing 19.67/23.358 = 0.84, anchors
 // 40/36.3886 = 1.10, the same
 // through the window;
 // the level-1 wall picker goes red.
@@ -194,13 +194,13 @@ TEST_F(MuroAncladoFrmTest, HandCaseThroughTheWindow) {
   const ResultadoMuroAnclado esperado = calc_MuroAnclado(ComunMuroAnclado(2));
   const ResultadoMuroAnclado& r = *w->UltimoResultado();
   EXPECT_NEAR(r.coef_anclajes, 1.09925, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.47500, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.49804, 1e-4);
   EXPECT_EQ(r.coef_anclajes, esperado.coef_anclajes);
   EXPECT_EQ(r.muro.coef_muro, esperado.muro.coef_muro);
   EXPECT_EQ(r.muro.coef_zapata, esperado.muro.coef_zapata);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.47");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.50");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "1.01");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.80");  // 19.67/24.522, split at the wall's axis
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.84");  // 19.67/23.358, split at the wall's axis
   EXPECT_EQ(f("TxtRes1", 3).Text(), "1.10");
   EXPECT_EQ(f("UCArmMuro", 3).Prop("ColorFondo"), TextoColor(kColorNoCumple));
   EXPECT_EQ(f("TxtQ", 4).BackColor(), kColorCumple);
@@ -222,6 +222,40 @@ TEST_F(MuroAncladoFrmTest, HandCaseThroughTheWindow) {
   EXPECT_EQ(Nsot, 2);
 }
 
+// The cohesion reaches the check only through Terzaghi-Peck's clay
+// envelopes (K = 1 - 4c/(γH) and the clays' validity): at rest and under
+// the sands' envelope the box is no input, disabled, and a value stored in
+// it (a stored file, here put there from code) neither steers nor is
+// refused; with a clay envelope it is typed and a negative one refused.
+TEST_F(MuroAncladoFrmTest, TheCohesionIsAnInputOnlyUnderTheClaysEnvelopes) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeComun(f);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(f("TxtQ", 3).Enabled());
+  std::vector<std::string> reposo;
+  for (int i = 0; i <= 3; ++i) reposo.push_back(f("TxtQ", i).Text() + f("TxtRes1", i).Text());
+  for (const char* c : {"-1", "5", "abc"}) {
+    SCOPED_TRACE(c);
+    f("TxtQ", 3).FijaText(c);
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    std::vector<std::string> ahora;
+    for (int i = 0; i <= 3; ++i) ahora.push_back(f("TxtQ", i).Text() + f("TxtRes1", i).Text());
+    ahora[3] = reposo[3];
+    EXPECT_EQ(ahora, reposo);
+  }
+  f("optEmpuje", 1).UsuarioPulsa();
+  f["cmbTerz"].UsuarioElige(0);
+  EXPECT_FALSE(f("TxtQ", 3).Enabled());
+  for (const int caso : {1, 2, 3}) {
+    f["cmbTerz"].UsuarioElige(caso);
+    EXPECT_TRUE(f("TxtQ", 3).Enabled()) << caso;
+  }
+  f("optEmpuje", 0).UsuarioPulsa();
+  EXPECT_FALSE(f("TxtQ", 3).Enabled());
+}
+
 // Every refusal shows one box and writes nothing.
 TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
   struct Caso {
@@ -240,7 +274,9 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
       {"spacing 0 in use", true, {{"txtSep", 1, "0"}}, kRechazo},
       {"angle 90 in use", true, {{"txtAng", 0, "90"}}, kRechazo},
       {"tension -1", true, {{"TxtQ", 7, "-1"}}, kRechazo},
-      {"cohesion -1", true, {{"TxtQ", 3, "-1"}}, kRechazo},
+      // Read under a clay envelope only (at rest the box is disabled).
+      {"cohesion -1", false, {{"optEmpuje", 1, ""}, {"cmbTerz", -1, "1"}, {"TxtQ", 3, "-1"}},
+       kRechazo},
       {"density 29", true, {{"TxtDensidad", -1, "29"}}, kRechazo},
       {"friction 90", true, {{"TxtAngulo", -1, "90"}}, kRechazo},
       {"depth 29", true, {{"TxCotaAlto", -1, "29"}}, kRechazo},
@@ -259,6 +295,8 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
     for (const auto& [n, i, v] : c.cajas) {
       if (std::string(n) == "optEmpuje")
         f(n, i).UsuarioPulsa();
+      else if (std::string(n) == "cmbTerz")
+        f[n].UsuarioElige(std::stoi(v));
       else
         f(n, i).UsuarioEscribe(v);
     }
@@ -294,8 +332,8 @@ TEST_F(MuroAncladoFrmTest, AStoredFootingWidthMustBeItsParts) {
 // The wall at its footing's edge through the window: toe 240 (B 270),
 // UCArmZap(1) 6Ø20; the toe bends from the wall's face under the
 // footing's own pressure with the anchors' pull (muro_anclado_test.cpp:
-// 42.228 m·t, 0.601), held to the strut-and-tie tie 121.94 t: 65.56/121.94 =
-// 0.538.
+// 36.471 m·t, 0.696), held to the strut-and-tie tie 105.92 t: 65.56/105.92 =
+// 0.619.
 TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
   auto w = Abre();
   Formulario& f = *w;
@@ -305,8 +343,8 @@ TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
   f("UCArmZap", 1).FijaProp("Diametro", "20");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxCotaAncho"].Text(), "270");
-  EXPECT_NEAR(w->UltimoResultado()->muro.Mz, 42.228, 1e-2);
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.54");
+  EXPECT_NEAR(w->UltimoResultado()->muro.Mz, 36.471, 1e-2);
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.62");
 }
 
 // Under EHE-08 a stored hidden "Reducido" gives what "Intenso" gives.

@@ -872,7 +872,6 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"});
-  a.Pendiente("drawn variations", {}, "most drawn variations are refused");
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
   // The footing's width follows the stem's base, the heel and the toe.

@@ -309,8 +309,9 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its longer overhang, and its
   // shear is checked from there; a thinner footing also weighs less on the
-  // soil and moves the base moment the wall carries.
-  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(0)", "TxtRes1(1)"},
+  // soil. Its weight stands at its centre, so the wall's base moment never
+  // sees it.
+  a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
   a.Cota("footing rigid only while v <= 2h",
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
@@ -321,11 +322,6 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
            return CotaTerrenoZapataMuro(d.entrada, 0.0, r);
          }));
-  a.CotaPendiente("soil within the statics about the toe",
-                  "the wall's base moment gives the footing's own weight the wall's lever e0 "
-                  "(Mecc = gamma e0 Ntot, Ntot with 2.3 B Hz) and the soil reads that weight "
-                  "there too: the stored wall (0.30 at the edge of a 0.90 x 0.50 footing) "
-                  "shows 1.37 where statics, the footing's weight at its centre, gives 1.32");
   a.Cota("flexible footing within its toe's shear",
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
            return CotaCortanteZapataMuro(d.entrada, d.entrada.talon, r);

@@ -37,9 +37,9 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
   const std::string F = "M33319#67" + t;  // 5 O12 As fyd = 5.6549e-4 34782.61 = 19.6691 t
   const std::vector<Linea> esperado = Esperado({
       // Level 1: anchors 36.3886 t along the anchor, cs 1.0992; Mspan
-      // 0.51048 (where the shear vanishes), Mu 4.7807, M(1) -10.0648 (with
-      // the anchors' pull); coefficients 4.7807/0.51048 = 9.3652 /
-      // 4.7807/10.0648 = 0.4750.
+      // 0.59106 (where the shear vanishes), Mu 4.7807, M(1) -9.59907 (the
+      // wall's loads with the anchors' pull at 0.30, muro_anclado_test);
+      // coefficients 4.7807/0.59106 = 8.0884 / 4.7807/9.59907 = 0.4980.
       {"Tit3", "M770 1", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
@@ -50,14 +50,14 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
       {"Tex1", "M1160", "1#10"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
-      {"Tex1", "M773", "0#51" + m},
+      {"Tex1", "M773", "0#59" + m},
       {"Tex1", "M774", "4#78" + m},
-      {"Tex1", "M775", "-10#06" + m},
+      {"Tex1", "M775", "-9#60" + m},
       {"Tex1", "M776", "4#78" + m},
-      {"Tex1", "M777", "9#37"},
-      {"Tex1", "M778", "0#47"},
-      // Level 2: 13.9670 t, cs 2.8639; Mspan 1.54449, M(2) -1.50063;
-      // 3.0953 / 3.1858.
+      {"Tex1", "M777", "8#09"},
+      {"Tex1", "M778", "0#50"},
+      // Level 2: 13.9670 t, cs 2.8639; Mspan 1.48898, M(2) -1.61397;
+      // 3.2108 / 2.9621.
       {"Tit3", "M770 2", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
@@ -68,12 +68,12 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
       {"Tex1", "M1160", "2#86"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
-      {"Tex1", "M773", "1#54" + m},
+      {"Tex1", "M773", "1#49" + m},
       {"Tex1", "M774", "4#78" + m},
-      {"Tex1", "M775", "-1#50" + m},
+      {"Tex1", "M775", "-1#61" + m},
       {"Tex1", "M776", "4#78" + m},
-      {"Tex1", "M777", "3#10"},
-      {"Tex1", "M778", "3#19"},
+      {"Tex1", "M777", "3#21"},
+      {"Tex1", "M778", "2#96"},
   });
   EXPECT_EQ(Niveles(v), esperado);
   // The rest is the basement wall's: header, footing, soil, warnings.
@@ -83,17 +83,17 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
   EXPECT_EQ(Valor(v, "M768"), "2");
   EXPECT_EQ(Valor(v, "M512"), S("0#90M57"));
   // The anchors' pull (36.3887 + 13.9671) sin 25 / 3 = 7.09 t on its own
-  // line, then the total 15.2725 + 7.0938 = 22.37 t; Mbase 6.70988; 24.8514
-  // t/m2 = 2.49 kg/cm2; 25/24.85 = 1.01; Td 24.522 (the toe's side of the
-  // wall's axis, muro_anclado_test), 19.67/24.522 = 0.80.
+  // line, then the total 15.2725 + 7.0938 = 22.37 t; Mbase 6.39938; 24.8514
+  // t/m2 = 2.49 kg/cm2; 25/24.85 = 1.01; Td 23.358 (the toe's side of the
+  // wall's axis, muro_anclado_test), 19.67/23.358 = 0.84.
   EXPECT_FALSE(Tiene(v, "M1973"));
   EXPECT_EQ(Valor(v, "M1976"), S("7#09") + t);
   EXPECT_EQ(Valor(v, "M519"), S("22#37") + t);
-  EXPECT_EQ(Valor(v, "M520"), S("6#71") + m);
+  EXPECT_EQ(Valor(v, "M520"), S("6#40") + m);
   EXPECT_EQ(Valor(v, "M521"), S("2#49 ") + u.Tension + " (M496)");
   EXPECT_EQ(Valor(v, "M74"), S("1#01"));
-  EXPECT_EQ(Valor(v, "M524"), S("24#52") + t + "M525" + S("19#67") + t);
-  EXPECT_EQ(Valor(v, "M526"), S("0#80"));
+  EXPECT_EQ(Valor(v, "M524"), S("23#36") + t + "M525" + S("19#67") + t);
+  EXPECT_EQ(Valor(v, "M526"), S("0#84"));
   EXPECT_EQ(v.back(), (Linea{"FinD", "", ""}));
 }
 

@@ -121,14 +121,16 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
-  // M(1) = -4.78073; Mbase 3.18715; sigma 22.825 t/m2 = 2.28 kg/cm2,
-  // 20/22.825 = 0.876; Td 19.501 (the toe's side of the wall's axis under
+  // M(1) = -4.78073; Mbase 3.18715 against the wall's loads 14.2375 at
+  // 0.60 from the centre: e = (8.5425 - 3.18715)/15.9625 = 0.33550, sigma
+  // 15.9625/(1.5 - 0.67099) = 19.255 t/m2 = 1.93 kg/cm2, 20/19.255 =
+  // 1.039; Td 19.501 (the toe's side of the wall's axis under
   // the base's capacity with its axial force, muro_sotano_test case B);
   // footing 19.67/19.501 = 1.009; level 1 coefficients 3.618 / 1.000.
   EXPECT_EQ(Valor(v, "M775"), S("-4#78 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M520"), S("3#19 ") + u.Momento);
-  EXPECT_EQ(Valor(v, "M521"), S("2#28 ") + u.Tension + " (M497)");
-  EXPECT_EQ(Valor(v, "M74"), S("0#88"));
+  EXPECT_EQ(Valor(v, "M521"), S("1#93 ") + u.Tension + " (M497)");
+  EXPECT_EQ(Valor(v, "M74"), S("1#04"));
   // The base's capacity under its axial force, Md = 1.6 x 7.6811/1.5 = 8.19.
   EXPECT_EQ(Valor(v, "M2280"), S("8#19 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M524"), S("19#50 ") + u.Fuerza + "M525" + S("19#67 ") + u.Fuerza);

@@ -282,8 +282,9 @@ TEST(MuroAncladoViga, DosNivelesConYSinForjadoDeCoronacion) {
   // 10 = 15.16. The anchors (unfactored p 5.1 / 2.625 / 0.15 over H 5.5)
   // take (5.1 + 2.625)/2 3 2.75/cos 25 = 35.15983 and (2.625 + 0.15)/2 3
   // 2.75/cos 25 = 12.63023 and pull the wall down by 47.79006 sin 25/3 =
-  // 6.73232, which comes down the wall with its weight: Mfoot = 1.5 0.3
-  // (15.16 + 6.73232) = 9.85154.
+  // 6.73232, which comes down the wall with its weight (the footing's 1.035
+  // stands at the centre): Mfoot = 1.5 0.3 (4.125 + 10 + 6.73232) =
+  // 9.38579.
   e.muro.forjado_coronacion = false;
   for (double t2 : {-6.0, 0.30}) {
     e.muro.nivel[1].T = t2;
@@ -293,7 +294,7 @@ TEST(MuroAncladoViga, DosNivelesConYSinForjadoDeCoronacion) {
     EXPECT_NEAR(r.H, 5.5, 1e-6) << t2;
     EXPECT_NEAR(r.muro.hc, 2.75, 1e-6) << t2;
     EXPECT_NEAR(r.V_anclajes, 6.73232, 1e-4) << t2;
-    EXPECT_NEAR(r.muro.Mfin[0], -9.85154, 2e-4) << t2;
+    EXPECT_NEAR(r.muro.Mfin[0], -9.38579, 2e-4) << t2;
     EXPECT_NEAR(r.muro.Mfin[1], -5.530078, 1e-4) << t2;
   }
   // With Check2 the base takes -Mu_base: 4.7807 (T = C = 5.6549e-4
@@ -306,14 +307,15 @@ TEST(MuroAncladoViga, DosNivelesConYSinForjadoDeCoronacion) {
 }
 
 TEST(MuroAncladoViga, PlastificacionSoloCambiaLoQueSuperaLaCapacidad) {
-  // Toe 20 (B 0.5): Mfoot = 1.5 0.1 (0.575 + 4.2375 + 10 + 7.09376) =
-  // 3.28594 < 4.7807 (the anchors' pull of DosNivelesEnReposo).
+  // Toe 20 (B 0.5): the wall's loads at e0 = 0.25 - 0.15 = 0.10 (the
+  // footing's weight at the centre), Mfoot = 1.5 0.1 (4.2375 + 10 +
+  // 7.09376) = 3.19969 < 4.7807 (the anchors' pull of DosNivelesEnReposo).
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 0.5;
   ResultadoMuroAnclado sin = calc_MuroAnclado(e);
   e.muro.plastificacion = true;
   ResultadoMuroAnclado con = calc_MuroAnclado(e);
-  EXPECT_NEAR(sin.muro.Mecc, 3.28594, 1e-4);
+  EXPECT_NEAR(sin.muro.Mecc, 3.19969, 1e-4);
   EXPECT_EQ(sin.muro.Mfin, con.muro.Mfin);
 
   // Four levels with the head slab, toe 60: Mfoot above Mu_base changes
@@ -335,14 +337,21 @@ TEST(MuroAncladoViga, PlastificacionSoloCambiaLoQueSuperaLaCapacidad) {
 //   Soft clays (1800 kg/m3, phi 20, c 0.5, firm base), 5Ø12 (Mu 5.88): H =
 //   5.65, K = 1 - 4·0.5/(1.8·5.65) = 0.8033; K γ H = 8.170 t/m2 below H/4
 //   = 1.4125, K q = 0.803 on top. The anchors take 8.973·3.00·2.75/cos 5
-//   = 74.31 t and 6.980·3.00·2.90/cos 5 = 60.99 t. The beam (base -4.72 as
-//   at rest, head slab a pin) under 1.5 times it: the lower span uniform
-//   13.46 t/m (w L³/4 = 13.46·20.797/4 = 69.97), the upper one 1.205 at
-//   the top, 13.46 from 1.4125 down: its term at the slab 6/L ∫ Ms x dx =
-//   67.26 (the uniform mean 10.47 would give 63.84): 2 M_slab (2.75 +
-//   2.90) = -(69.97 + 67.26) + 4.72·2.75 = -124.25, M_slab = -11.34
-//   m·t/m (-4.74 at rest): 5.88/11.34 = 0.52; the upper span's largest
-//   sagging 6.68: 0.88.
+//   = 74.31 t and 6.980·3.00·2.90/cos 5 = 60.99 t, pulling the wall down
+//   by (74.31 + 60.99) sin 5/3 = 3.931 t/m. On the wall's axis, 0.15 off
+//   the footing's centre, stand 2.5·1.695 + 12 + 3.931 = 20.168 (the
+//   footing's weight at the centre): the base takes 1.5·0.15·20.168 =
+//   4.538, below 5.88, as at rest. The beam (head slab a pin) under 1.5
+//   times the envelope: the lower span uniform 13.46 t/m (w L³/4 =
+//   13.46·20.797/4 = 69.98), the upper one 1.205 at the top, 13.46 from
+//   1.4125 down: its term at the slab ∫ w(a) a (L² - a²)/L da, a from the
+//   top, = 13.46·24.389/4 = 82.07 less the missing wedge's 10.98 = 71.09
+//   (the uniform mean 10.47 would give 63.84): 2 M_slab (2.75 + 2.90) =
+//   -(69.98 + 71.09) + 4.538·2.75 = -128.59, M_slab = -11.38 m·t/m (at
+//   rest, K0 = 1 - sin 20 = 0.65798, p (2.7 z + 1.5) K0 = 11.0245, 6.1390,
+//   0.9870: RHS -(2.75³ (7·4.8855/60 + 6.1390/4) + 2.9³ (0.9870/4 +
+//   2·5.1520/15)) = -66.543, M = (-66.543 + 12.479)/11.3 = -4.78):
+//   5.88/11.38 = 0.52; the upper span's largest sagging 6.68: 0.88.
 //   Sands ("Arena", phi 30, c 0), 5Ø10 (Mu 4.14): K = K0 = 0.5, the
 //   envelope uniform 0.5·(2/3·1.8·5.65 + 1) = 3.89, 5.835 factored; the
 //   base plastified at -4.14: 2 M (5.65) = -5.835 (20.797 + 24.389)/4 +
@@ -385,7 +394,7 @@ TEST(MuroAncladoViga, ElMuroLlevaLaEnvolventeDeSusAnclajes) {
     double Mu, M_forjado_reposo, M_forjado, muro;
   };
   const Caso casos[] = {
-      {"soft clays", 6, 20, 0.5, 12, CasoTerzaghi::ArcillasBaseFirme, 5.88, -4.74, -11.34, 0.52},
+      {"soft clays", 6, 20, 0.5, 12, CasoTerzaghi::ArcillasBaseFirme, 5.88, -4.78, -11.38, 0.52},
       {"sands", 1, 30, 0.0, 10, CasoTerzaghi::Arenas, 4.14, -3.47, -4.83, 0.86},
   };
   for (const Caso& c : casos) {
@@ -458,40 +467,44 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   EXPECT_NEAR(r.V_anclajes, 7.09376, 1e-4);
   EXPECT_NEAR(r.muro.V_anclajes, r.V_anclajes, 1e-12);
   // Beam: W = 0.3 5.65 = 1.695; Ntot = 2.3 0.9 0.5 + 2.5 1.695 + 10 =
-  // 15.2725; ecc = 0.45 - 0.15 = 0.30; Mfoot = 1.5 0.30 (15.2725 +
-  // 7.09376) = 10.06482 > Mu_base 4.7807 (unused: Check2 unticked).
+  // 15.2725; ecc = 0.45 - 0.15 = 0.30. On the wall's axis stand its weight,
+  // the crest load and the anchors' pull, 4.2375 + 10 + 7.09376 = 21.33126
+  // (the footing's 1.035 at the centre): Mfoot = 1.5 0.30 21.33126 =
+  // 9.59907 > Mu_base 4.7807 (unused: Check2 unticked).
   // Factored p 7.8525 / 4.14 / 0.225; RHS(2) = -(2.75^3 (7 3.7125/60 +
   // 4.14/4) + 2.9^3 (0.225/4 + 2 3.915/15)) = -(30.53241 + 14.10294) =
-  // -44.63535; M(2) = (-44.63535 + 2.75 10.06482) / 11.3 = -1.50063. The
+  // -44.63535; M(2) = (-44.63535 + 2.75 9.59907) / 11.3 = -1.61397. The
   // spans' largest moments where the shear vanishes: span 1, V(0) =
-  // (-1.50063 + 10.06482)/2.75 + 7.8525 1.375 - 3.7125 2.75/6 = 3.11425 +
-  // 10.79719 - 1.70156 = 12.20988, zero at z = 1.84868: M = 0.51048; span
-  // 2, V(0) = 1.50063/2.9 + 4.14 1.45 - 3.915 2.9/6 = 4.62821, zero at z =
-  // 1.47047: M = 1.54449.
+  // (-1.61397 + 9.59907)/2.75 + 7.8525 1.375 - 3.7125 2.75/6 = 2.90367 +
+  // 10.79719 - 1.70156 = 11.99930, the shear 11.99930 - 7.8525 z + 0.675
+  // z^2 zero at z = 1.80956: M = -9.59907 + 21.71348 - 12.85658 + 1.33323
+  // = 0.59106; span 2, V(0) = 1.61397/2.9 + 4.14 1.45 - 3.915 2.9/6 =
+  // 4.66729, zero at z = 1.48871: M = 1.48898.
   EXPECT_NEAR(r.muro.SumEL, 1.695, 1e-6);
   EXPECT_NEAR(r.muro.Ntot, 15.2725, 1e-5);
-  EXPECT_NEAR(r.muro.Mecc, 10.06482, 1e-4);
+  EXPECT_NEAR(r.muro.Mecc, 9.59907, 1e-4);
   EXPECT_NEAR(r.muro.Mub, 4.78073, 1e-4);
-  EXPECT_NEAR(r.muro.Mfin[0], -10.06482, 1e-4);
-  EXPECT_NEAR(r.muro.Mfin[1], -1.50063, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[0].Mvano, 0.51048, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[1].Mvano, 1.54449, 1e-4);
-  // Sections: 4.78073 / 10.06482 = 0.47500, 4.78073 / 0.51048 = 9.3652;
-  // 4.78073 / 1.50063 = 3.1858, 4.78073 / 1.54449 = 3.0953.
-  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.47500, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[0].coef_vano, 9.3652, 2e-3);
-  EXPECT_NEAR(r.muro.nivel[1].coef_apoyo, 3.1858, 1e-3);
-  EXPECT_NEAR(r.muro.nivel[1].coef_vano, 3.0953, 1e-3);
-  EXPECT_EQ(r.TxtRes1[0], Caja("0", "47"));
+  EXPECT_NEAR(r.muro.Mfin[0], -9.59907, 1e-4);
+  EXPECT_NEAR(r.muro.Mfin[1], -1.61397, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[0].Mvano, 0.59106, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[1].Mvano, 1.48898, 1e-4);
+  // Sections: 4.78073 / 9.59907 = 0.49804, 4.78073 / 0.59106 = 8.0884;
+  // 4.78073 / 1.61397 = 2.9621, 4.78073 / 1.48898 = 3.2108.
+  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.49804, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[0].coef_vano, 8.0884, 2e-3);
+  EXPECT_NEAR(r.muro.nivel[1].coef_apoyo, 2.9621, 1e-3);
+  EXPECT_NEAR(r.muro.nivel[1].coef_vano, 3.2108, 1e-3);
+  EXPECT_EQ(r.TxtRes1[0], Caja("0", "50"));
   EXPECT_EQ(r.muro.colores[3], kColorNoCumple);
   EXPECT_EQ(r.muro.colores[1], kColorCumple);
   EXPECT_EQ(r.muro.colores[7], kColorCumple);
   EXPECT_EQ(r.muro.colores[5], kColorCumple);
-  // Soil: Mbase = 10.06482 / 1.5 = 6.70988 centres the wall's load with
-  // the anchors' pull: R = 15.2725 + 7.09376 = 22.36626, ecc = |6.70988 -
-  // 22.36626 0.30| = 0 (trapezoid); sigma = 22.36626/0.9 = 24.8514; 25 /
-  // 24.8514 = 1.006 (without the anchors' pull 16.9694 and 1.47).
-  EXPECT_NEAR(r.muro.Mbase, 6.70988, 1e-4);
+  // Soil: Mbase = 9.59907 / 1.5 = 6.39938 centres the wall's loads with
+  // the anchors' pull, 21.33126 x 0.30 = 6.39938, the footing's weight at
+  // the centre: R = 15.2725 + 7.09376 = 22.36626, ecc 0 (trapezoid); sigma
+  // = 22.36626/0.9 = 24.8514; 25 / 24.8514 = 1.006 (without the anchors'
+  // pull 16.9694 and 1.47).
+  EXPECT_NEAR(r.muro.Mbase, 6.39938, 1e-4);
   EXPECT_NEAR(r.muro.R_terreno, 22.36626, 1e-4);
   EXPECT_NEAR(r.muro.e, 0.0, 1e-5);
   EXPECT_FALSE(r.muro.triangular);
@@ -499,19 +512,19 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   EXPECT_EQ(r.TxtRes1[1], Caja("1", "01"));
   // Rigid (0.50 >= (0.9 - 0.3)/4 = 0.15): Nd = 1.6 (4.2375 + 10) + 1.5
   // 7.09376 = 33.42064 on the wall's axis, 0.15 from the heel's edge; Md =
-  // 1.6 6.70988 = 10.73581 puts it at 0.47123, e = 0.02123 < B/6: p(x) =
-  // 37.134 (1 + 12 x 0.02123 (x - 0.45)/0.81), 33.630 at the axis, 42.390
-  // at the toe's end. The toe side of the axis, 0.75: R = 0.75 (33.630 +
-  // 42.390)/2 = 28.508, M = 0.75^2 (33.630/6 + 42.390/3) = 11.101; Td =
-  // (11.101 - 0.075 x 28.508)/(0.85 0.43) = 24.522; 19.6691 / 24.522 = 0.802
-  // (the halves about the centre gave 32.559 and 0.60).
+  // 1.6 6.39938 = 10.23900 puts it at 0.15 + 0.30637 = 0.45637, e = 0.00637
+  // < B/6: p(x) = 37.134 (1 + 12 x 0.00637 (x - 0.45)/0.81), 36.083 at the
+  // axis, 38.711 at the toe's end. The toe side of the axis, 0.75: R = 0.75
+  // (36.083 + 38.711)/2 = 28.048, M = 0.75^2 (36.083/6 + 38.711/3) =
+  // 10.641; Td = (10.641 - 0.075 x 28.048)/(0.85 0.43) = 23.358; 19.6691 /
+  // 23.358 = 0.842 (the halves about the centre gave 32.559 and 0.60).
   EXPECT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Rigida);
   EXPECT_NEAR(r.muro.Nd, 33.42064, 1e-4);
-  EXPECT_NEAR(r.muro.Td, 24.522, 2e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "80"));
-  // Warnings: the wall's lines only (anchors pass); 0.47 on level 1.
+  EXPECT_NEAR(r.muro.Td, 23.358, 2e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "84"));
+  // Warnings: the wall's lines only (anchors pass); 0.50 on level 1.
   EXPECT_EQ(r.avisos.front(), "M759 1M760");
-  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "47") + "M762" + Caja("9", "37"));
+  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "50") + "M762" + Caja("8", "09"));
   EXPECT_EQ(r.avisos, r.muro.avisos);
 }
 
@@ -520,11 +533,12 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
 // 0.3, anchors 40 t / 25 / 300 cm on both levels (36.38871 and 13.96711 t
 // along them, DosNivelesEnReposo), N 5, toe 1.20 (B 1.50), Hz 0.40,
 // sigma_adm 10. The pull (36.38871 + 13.96711) sin 25/3 = 7.09376 t/m;
-// Ntot = 2.5 1.695 + 5 + 2.3 1.5 0.4 = 10.6175 on the wall's axis, e0 =
-// 0.75 - 0.15 = 0.60 from the centre: the base moment 0.60 (10.6175 +
-// 7.09376) = 10.62676 centres the whole, sigma = (10.6175 + 7.09376)/1.5 =
-// 11.8075: 10/11.8075 = 0.847 (without the pull 10.6175/1.5 = 7.0783 and
-// 1.41). The footing's Nd = 1.6 (4.2375 + 5) + 1.5 7.09376 = 25.42064.
+// Ntot = 2.5 1.695 + 5 + 2.3 1.5 0.4 = 10.6175, of which the wall's 9.2375
+// and the pull stand on the wall's axis, e0 = 0.75 - 0.15 = 0.60 from the
+// centre, and the footing's 1.38 at the centre: the base moment 0.60
+// (9.2375 + 7.09376) = 9.79876 centres the whole, sigma = (10.6175 +
+// 7.09376)/1.5 = 11.8075: 10/11.8075 = 0.847 (without the pull 10.6175/1.5
+// = 7.0783 and 1.41). The footing's Nd = 1.6 (4.2375 + 5) + 1.5 7.09376 = 25.42064.
 TEST(MuroAncladoCalculo, TiroVerticalDeLosAnclajes) {
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.N = 5;
@@ -535,7 +549,7 @@ TEST(MuroAncladoCalculo, TiroVerticalDeLosAnclajes) {
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.V_anclajes, 7.09376, 1e-4);
   EXPECT_NEAR(r.muro.Ntot, 10.6175, 1e-4);
-  EXPECT_NEAR(r.muro.Mbase, 10.62676, 2e-4);
+  EXPECT_NEAR(r.muro.Mbase, 9.79876, 2e-4);
   EXPECT_NEAR(r.muro.R_terreno, 17.71126, 1e-4);
   EXPECT_NEAR(r.muro.e, 0.0, 1e-5);
   EXPECT_NEAR(r.muro.sigma, 11.8075, 1e-3);
@@ -555,7 +569,8 @@ TEST(MuroAncladoCalculo, TiroVerticalDeLosAnclajes) {
 // level (L 2.75, K0 0.5), anchors 40 t / 25 degrees / 3 m, N 10, B 0.90:
 // Ntot = 2.5 0.825 + 10 + 2.3 0.9 0.5 = 13.0975; F_h = (1.2375 + 0.5 q)
 // 3 2.75 = 10.20938 + 4.125 q, V = F_h tan 25/3 (0.466308/3); the elastic
-// base moment (Ntot + V) 0.30 centres it, sigma = (Ntot + V)/0.9. q 0: V
+// base moment (12.0625 + V) 0.30, the wall's loads at their lever (the
+// footing's 1.035 at the centre), centres it, sigma = (Ntot + V)/0.9. q 0: V
 // 1.58691, sigma 14.68441/0.9 = 16.3160, 25/16.3160 = 1.5322; q 0.3: V
 // 1.77926, 16.5297, 1.5124; q 0.6: V 1.97161, 16.7435, 1.4931; q 3: V
 // 3.51046, 18.4533, 1.3548. Plastified (2 O12 per metre) the base keeps
@@ -718,18 +733,20 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
 // Nd = 1.6 (2.5·0.3·(2.75 + 2.90) + 10) = 22.78 and the anchors' pull
 // 1.5·7.09376 = 10.64064: 33.42064 on the wall's axis, 1.20 from the
 // centre on the earth side. The base moment takes the pull with the wall's
-// load: Ntot = 2.3·2.7·0.5 + 4.2375 + 10 = 17.3425, Mbase = 1.2 (17.3425 +
-// 7.09376) = 29.32352, Md = 1.6·29.32352 = 46.91763 moves the resultant
-// 46.91763/33.42064 = 1.40385 towards the toe: 0.20385 past the centre,
-// within B/6 = 0.45. σ = 12.37802(1 + 12·0.20385 x/2.70²), x from the
-// centre towards the toe: 17.9853 t/m2 at the toe's end (x 1.35), 8.0168
-// at the wall's face (x −1.05). The toe from the face, 2.40 long: Mz =
-// 2.4²(8.0168/6 + 17.9853/3) = 42.228, Td = 42.228/(0.9·0.43) = 109.116,
-// 65.56/109.116 = 0.601 (without the anchors' pull 30.05 and 0.844). The
-// strut-and-tie tie it is held to as well, from the wall's axis (x −1.20,
-// σ 7.3938) to the toe's end, 2.55: R = 2.55 (7.3938 + 17.9853)/2 =
-// 32.358, M = 2.55² (7.3938/6 + 17.9853/3) = 46.996, T = (46.996 −
-// 0.075·32.358)/(0.85·0.43) = 121.94: 65.5637/121.94 = 0.538 governs.
+// loads, all on its axis (the footing's 2.3·2.7·0.5 = 3.105 at the
+// centre): Mbase = 1.2 (4.2375 + 10 + 7.09376) = 25.59751, Md =
+// 1.6·25.59751 = 40.95602 moves the resultant 40.95602/33.42064 = 1.22547
+// towards the toe: 0.02547 past the centre, within B/6 = 0.45. σ =
+// 12.37802(1 + 12·0.02547 x/2.70²), x from the centre towards the toe:
+// 13.0786 t/m2 at the toe's end (x 1.35), 11.8331 at the wall's face (x
+// −1.05). The toe from the face, 2.40 long: Mz = 2.4²(11.8331/6 +
+// 13.0786/3) = 36.471, Td = 36.471/(0.9·0.43) = 94.240, 65.56/94.240 =
+// 0.696 (without the anchors' pull Md/Nd = 1.20 centres 22.78: 8.43704
+// uniform, Mz 24.299, 1.044). The strut-and-tie tie it is held to as well,
+// from the wall's axis (x −1.20, σ 11.7552) to the toe's end, 2.55: R =
+// 2.55 (11.7552 + 13.0786)/2 = 31.663, M = 2.55² (11.7552/6 + 13.0786/3)
+// = 41.088, T = (41.088 − 0.075·31.663)/(0.85·0.43) = 105.92:
+// 65.5637/105.92 = 0.619 governs.
 TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 2.7;
@@ -739,13 +756,13 @@ TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Flexible);
   EXPECT_NEAR(r.muro.Nd, 33.42064, 1e-4);
-  EXPECT_NEAR(r.muro.Md, 46.9176, 5e-3);
+  EXPECT_NEAR(r.muro.Md, 40.9560, 5e-3);
   EXPECT_NEAR(r.muro.vuelo, 2.4, 1e-9);
-  EXPECT_NEAR(r.muro.Mz, 42.228, 1e-2);
+  EXPECT_NEAR(r.muro.Mz, 36.471, 1e-2);
   EXPECT_NEAR(r.muro.Fz1, 65.5637, 5e-3);  // Fyd in single precision
-  EXPECT_NEAR(r.muro.Td_bielas, 121.94, 1e-2);
-  EXPECT_NEAR(r.muro.coef_zapata, 0.538, 1e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "54"));
+  EXPECT_NEAR(r.muro.Td_bielas, 105.92, 1e-2);
+  EXPECT_NEAR(r.muro.coef_zapata, 0.619, 1e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "62"));
 }
 
 // The anchored wall's footing (the wall at the heel's edge, toe 2.40, B
@@ -771,28 +788,33 @@ TEST(MuroAncladoZapata, ElLimiteRigidoNoDejaPasarMas) {
 
 // A long toe is flexible by its own length: the wall at the heel's edge,
 // B 2.70, toe 2.40, Hz 0.90 (a quarter of the projection, 0.60, called it
-// rigid: 1.69), N 30 t, 12Ø25 per metre (58.90 cm2), HA-25, B 400 S,
-// EHE-98. v = 2.40 > 2·0.90: flexible. d = 0.83; the toe side's pressure
-// beyond d from the face (a stretch 2.40 − 0.83 = 1.57 m long at the toe's
-// end) gives V ≈ 44.3 t (R 63.14 t on the toe side, 1.43 m from the
-// axis). Vu2 = 0.12·ξ·(100 ρ fck)^(1/3)·b·d, ξ = 1 + √(200/830) = 1.491,
-// ρ = 58.90/(100·83) = 0.0071: 0.12·1.491·(0.71·25)^(1/3)·1000·830 N =
-// 0.12·1.491·2.609·830 kN = 387 kN = 38.7 t: 38.7/44.3 = 0.87, with the
-// footing's shear warning.
+// rigid), N 40 t, 12Ø25 per metre (58.90 cm2), HA-25, B 400 S, EHE-98.
+// v = 2.40 > 2·0.90: flexible. d = 0.83. Nd = 1.6 (4.2375 + 40) + 1.5
+// 7.09376 = 81.42064 on the axis, 1.20 from the centre; Mbase = 1.2
+// (44.2375 + 7.09376) = 61.59751 (the footing's weight at the centre), Md
+// = 98.55602 moves it 1.21045: e = 0.01045, σ = 30.15579 (1 + 12·0.01045
+// x/7.29): 30.8564 at the toe's end, 29.6109 at the wall's face, 29.5330
+// at the axis, 30.0416 at d from the face (x −0.22). The toe side: R =
+// 2.55 (29.5330 + 30.8564)/2 = 76.997 t; beyond d, 2.40 − 0.83 = 1.57 m:
+// V = 1.57 (30.0416 + 30.8564)/2 = 47.805 t. Vu2 = 0.12·ξ·(100 ρ
+// fck)^(1/3)·b·d, ξ = 1 + √(200/830) = 1.491, ρ = 58.90/(100·83) =
+// 0.0071: 0.12·1.491·(0.71·25)^(1/3)·1000·830 N = 0.12·1.491·2.609·830 kN
+// = 387 kN = 38.7 t: 38.7/47.80 = 0.810, with the footing's shear
+// warning (bending 204.9/117.4 = 1.75 and the tie 1.55 pass).
 TEST(MuroAncladoZapata, PunteraLargaFlexibleSeCompruebaACortante) {
   prueba::MensajesMarcados m("M");
   EntradaMuroAnclado e = ComunMuroAnclado(2);
-  e.muro.N = 30;
+  e.muro.N = 40;
   e.muro.B = 2.7;
   e.muro.Hz = 0.9;
   e.muro.zapata_principal = {12, 25};
   const ResultadoMuroAnclado r = calc_MuroAnclado(e);
   ASSERT_EQ(r.rechazo, 0);
   ASSERT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Flexible);
-  EXPECT_NEAR(r.muro.bielas.R_puntera, 63.14, 0.05);
-  EXPECT_NEAR(r.muro.Vz, 44.3, 0.2);
+  EXPECT_NEAR(r.muro.bielas.R_puntera, 76.997, 0.05);
+  EXPECT_NEAR(r.muro.Vz, 47.805, 0.05);
   EXPECT_NEAR(r.muro.VuB, 38.7, 0.1);
-  EXPECT_NEAR(r.muro.coef_zapata, 0.87, 0.02);
+  EXPECT_NEAR(r.muro.coef_zapata, 0.810, 0.005);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "M501"), r.avisos.end());
 }
 

@@ -244,9 +244,11 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   EXPECT_EQ(r2.avisos.back(), "M556");
 }
 
-// Case B: heel 0, toe 120: e0 = 0.75 - 0 - 0.15 = 0.60, Mecc = 1.5 0.6
-// 15.9625 = 14.36625 > Mub 4.7807. Elastic: M(1) = -14.36625, M(2) =
-// (-37.61974 + 2.75 14.36625)/11.3 = +0.16703. Plastified: M(1) =
+// Case B: heel 0, toe 120: e0 = 0.75 - 0 - 0.15 = 0.60; the wall's loads
+// 2.5 1.695 + 10 = 14.2375 stand on its axis (the footing's 1.725 at the
+// centre), Mecc = 1.5 0.6 14.2375 = 12.81375 > Mub 4.7807. Elastic: M(1) =
+// -12.81375, M(2) = (-37.61974 + 2.75 12.81375)/11.3 = -0.21079; Mbase =
+// 8.5425 = 0.6 14.2375 centres the soil. Plastified: M(1) =
 // -4.78073, M(2) = (-37.61974 + 2.75 4.78073)/11.3 = -2.16573.
 // Span 1: V(0) = (−2.16573 + 4.78073)/2.75 + 9.04922 − 1.41797 = 8.58216,
 // the shear 8.58216 − 6.58125 z + 0.5625 z² vanishes at z = 1.49508: M =
@@ -254,8 +256,9 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 // 1.32147 -> 4.7807/1.32147 = 3.618; span 2: V(0) = 2.16573/2.9 +
 // 5.05688 − 1.57688 = 4.22680, vanishing at z = 1.65235: M = 0.90342 ->
 // 5.292; level 2 support 4.7807/2.16573 = 2.207. Mbase = 4.78073/1.5 =
-// 3.18715; e = |3.18715/15.9625 - 0.6| = 0.40033 > 0.25: sigma =
-// 15.9625/(1.5 - 0.80067) = 22.83. Md = 1.6 3.18715 = 5.09945 puts Nd
+// 3.18715; about the centre 3.18715 - 14.2375 0.6 = -5.35535, e =
+// 5.35535/15.9625 = 0.33550 > 0.25: sigma = 15.9625/(1.5 - 0.67099) =
+// 19.255. Md = 1.6 3.18715 = 5.09945 puts Nd
 // 22.78 at 0.15 + 5.09945/22.78 = 0.37386 from the heel's edge, e =
 // -0.37614 > B/6: the triangle over 3 0.37386 = 1.12157, 2 x
 // 22.78/1.12157 = 40.622 at the edge, 35.189 at the wall's axis (0.15).
@@ -286,10 +289,10 @@ TEST(MuroSotanoCalculo, CasoB) {
   e.talon = 0;
   e.puntera = 1.2;
   const ResultadoMuroSotano el = Calc_MuroSotano(e);
-  EXPECT_NEAR(el.Mecc, 14.36625, 1e-4);
+  EXPECT_NEAR(el.Mecc, 12.81375, 1e-4);
   EXPECT_NEAR(el.Mub, 4.7807, 1e-3);
-  EXPECT_NEAR(el.Mfin[0], -14.36625, 1e-4);
-  EXPECT_NEAR(el.Mfin[1], 0.16703, 1e-4);
+  EXPECT_NEAR(el.Mfin[0], -12.81375, 1e-4);
+  EXPECT_NEAR(el.Mfin[1], -0.21079, 1e-4);
   // Elastic: the soil reaction is centred.
   EXPECT_NEAR(el.e, 0.0, 1e-6);
   EXPECT_LT(el.coef_muro, 1.0);
@@ -308,10 +311,10 @@ TEST(MuroSotanoCalculo, CasoB) {
   EXPECT_NEAR(r.nivel[1].coef_vano, 5.292, 1e-3);
   EXPECT_EQ(r.colores[3], kColorCumple);
   EXPECT_NEAR(r.Mbase, 3.18715, 1e-4);
-  EXPECT_NEAR(r.e, 0.40033, 1e-4);
+  EXPECT_NEAR(r.e, 0.33550, 1e-4);
   EXPECT_TRUE(r.triangular);
   EXPECT_NEAR(r.sigma, r.Ntot / (1.5 - 2 * r.e), 1e-9);
-  EXPECT_NEAR(r.sigma, 22.83, 1e-2);
+  EXPECT_NEAR(r.sigma, 19.255, 1e-2);
   EXPECT_NEAR(r.Md, 8.1932, 1e-3);
   EXPECT_EQ(r.tipo, TipoZapata::Flexible);
   EXPECT_NEAR(r.Td_bielas, 19.501, 1e-3);
@@ -369,19 +372,16 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
 }
 
 // Heel 0, toe 170 (B 2.00), Hz 30: flexible, the wall at the footing's
-// earth-side edge. Nd = 22.78 on the wall's axis, e0 = 1.00 − 0.15 = 0.85
-// from the centre; Md = 1.6·13.27488 = 21.2398 moves the resultant
-// 21.2398/22.78 = 0.93239 towards the toe: 0.08239 past the centre, within
-// B/6. σ = 11.39(1 + 12·0.08239 x/4), x from the centre towards the toe:
-// 14.2053 at the toe's end (x 1.00), 9.4193 at the wall's face (x −0.70).
-// The toe, 1.70 from the face: Mz = 1.7²(9.4193/6 + 14.2053/3) = 18.2214
-// (the centred rule, v 0.85, listed 12.36); Td = 18.2214/(0.9·0.23) =
-// 88.026, 19.6691/88.026 = 0.2234. Shear beyond d, from x −0.47 (σ
-// 10.0668): 1.47(10.0668 + 14.2053)/2 = 17.840. The strut-and-tie tie
-// from the wall's axis (x −0.85, σ 8.9971) to the toe's end, 1.85 long: R
-// = 1.85 (8.9971 + 14.2053)/2 = 21.462, M = 1.85² (8.9971/6 + 14.2053/3) =
-// 21.338, T = (21.338 − 0.075·21.462)/(0.85·0.23) = 100.91: 19.6691/100.91
-// = 0.1949 governs.
+// earth-side edge. Nd = 1.6 (2.5 1.695 + 10) = 22.78 on the wall's axis,
+// e0 = 1.00 − 0.15 = 0.85 from the centre; Mbase = 0.85 14.2375 =
+// 12.10188 (the wall's loads alone), Md = 1.6 12.10188 = 19.3630 moves the
+// resultant 19.3630/22.78 = 0.85 towards the toe: onto the centre, a
+// uniform 22.78/2.00 = 11.39. The toe, 1.70 from the face: Mz = 11.39
+// 1.7²/2 = 16.4586 (the centred rule, v 0.85); Td = 16.4586/(0.9·0.23) =
+// 79.510. Shear beyond d: 11.39 (1.70 − 0.23) = 16.7433. The strut-and-tie
+// tie from the wall's axis to the toe's end, 1.85 long: R = 11.39 1.85 =
+// 21.0715, M = 11.39 1.85²/2 = 19.4911, T = (19.4911 − 0.075·21.0715)/
+// (0.85·0.23) = 91.615: 19.6691/91.615 = 0.2147 governs.
 TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
@@ -391,24 +391,27 @@ TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_EQ(r.tipo, TipoZapata::Flexible);
   EXPECT_NEAR(r.Nd, 22.78, 1e-4);
-  EXPECT_NEAR(r.Mbase, 13.27488, 1e-4);
+  EXPECT_NEAR(r.Mbase, 12.10188, 1e-4);
   EXPECT_NEAR(r.vuelo, 1.7, 1e-9);
-  EXPECT_NEAR(r.Mz, 18.2214, 1e-3);
-  EXPECT_NEAR(r.Td_bielas, 100.91, 1e-2);
-  EXPECT_NEAR(r.coef_zapata, 0.1949, 1e-4);
-  EXPECT_NEAR(r.Vz, 17.840, 1e-3);
+  EXPECT_NEAR(r.Mz, 16.4586, 1e-3);
+  EXPECT_NEAR(r.Td_bielas, 91.615, 1e-2);
+  EXPECT_NEAR(r.coef_zapata, 0.2147, 1e-4);
+  EXPECT_NEAR(r.Vz, 16.7433, 1e-3);
 }
 
 // No crowning slab, two levels: the top slab counts 0 everywhere, n = 1,
 // hc = L(2) = 2.60 + 0.15 = 2.75 whatever the hidden box holds. p_top =
 // 0.225, p_root = (2.25 2.75 + 0.45) 0.5 = 3.31875; Mcant = 2.75^2 (0.225/2
 // + 3.09375/6) = 7.5625 0.628125 = 4.75020 on support 2. Heel 110, toe 10:
-// SumEL = 0.3 5.5 = 1.65, Ntot = 15.85; e0 = 0.75 - 1.10 - 0.15 = -0.50,
-// Mecc = -11.8875, capped at the inner face's -4.78073; Mbase = -3.18715.
-// The heel carries (1.5 5.5 + 0.3) 1.1 = 9.405 at (1.5 - 1.1)/2 = 0.20
-// from the centre towards the heel, the wall's 15.85 stands 0.50 towards
-// the toe: R = 25.255, e = |-3.18715 + 7.925 - 1.881|/25.255 = 0.11312
-// (without the heel's load 0.2989): sigma = 16.83667 (1 + 0.22624) = 20.646.
+// SumEL = 0.3 5.5 = 1.65, the wall's loads 2.5 1.65 + 10 = 14.125, Ntot
+// = 14.125 + 1.725 = 15.85; e0 = 0.75 - 1.10 - 0.15 = -0.50, Mecc = 1.5
+// (-0.50) 14.125 = -10.59375, capped at the inner face's -4.78073; Mbase =
+// -3.18715. The heel carries (1.5 5.5 + 0.3) 1.1 = 9.405 at (1.5 - 1.1)/2
+// = 0.20 from the centre towards the heel, the wall's 14.125 stands 0.50
+// towards the toe, the footing's 1.725 at the centre: R = 25.255, e =
+// |-3.18715 + 7.0625 - 1.881|/25.255 = 0.078968: sigma = 16.83667 (1 +
+// 0.157937) = 19.4958 (without the surcharge on the heel, 9.075: R
+// 24.925, e 2.06035/24.925 = 0.082662, 16.61667 (1 + 0.165324) = 19.364).
 TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
   for (double oculto : {-6.0, 0.30}) {
     EntradaMuroSotano e = ComunMuroSotano(2);
@@ -424,13 +427,13 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
     EXPECT_NEAR(r.Mcant, 4.75020, 1e-4);
     EXPECT_NEAR(r.Mfin[1], -4.75020, 1e-4);
     EXPECT_NEAR(r.Ntot, 15.85, 1e-4);
-    EXPECT_NEAR(r.Mecc, -11.8875, 1e-4);
+    EXPECT_NEAR(r.Mecc, -10.59375, 1e-4);
     EXPECT_NEAR(r.Mecc_capado, -4.78073, 1e-4);
     EXPECT_NEAR(r.Mfin[0], 4.78073, 1e-4);
     EXPECT_NEAR(r.Mbase, -3.18715, 1e-4);
     EXPECT_NEAR(r.W_talon, 9.405, 1e-5);
-    EXPECT_NEAR(r.e, 0.11312, 1e-5);
-    EXPECT_NEAR(r.sigma, 20.646, 1e-3);
+    EXPECT_NEAR(r.e, 0.078968, 1e-5);
+    EXPECT_NEAR(r.sigma, 19.4958, 1e-3);
   }
 }
 
@@ -663,20 +666,23 @@ TEST(MuroSotanoZapata, RigidaPartidaEnElEjeDelMuro) {
 // under EHE-08, B 1.90, heel 1.40, toe 0.20, 7Ø14 per metre = 1.07757e-3 x
 // 34783 = 37.481 t (374.81 kN); the limit 1.40/2 = 0.70 (the quarter of
 // the projection, (1.90 - 0.30)/4 = 0.40, called it rigid down to there).
-// Nd = 22.78 on the axis (1.55 from the heel's edge), Md = 1.6 x (-9.5913)
-// = -15.346 towards the heel (the wall 0.60 off the centre), the heel's
-// 1.6 (1.5 x 5.65 + 0.3) x 1.40 = 19.656 at 0.85 from the axis: V = 42.436
-// at 1.55 - 32.054/42.436 = 0.79465, e = -0.15535 < B/6: p(x) = 22.335 (1 -
-// 12 x 0.15535 (x - 0.95)/3.61), 33.292 at the heel's edge, 15.415 at the
-// axis. Heel side: R = 1.55 (33.292 + 15.415)/2 = 37.748, M = 2.4025
-// (15.415/6 + 33.292/3) = 32.834, less 19.656 at 0.85: net 18.092 (180.9
-// kN) and 16.126 (161.3 kN m); T = (16.126 - 0.075 x 18.092)/(0.85 d) =
-// 14.769/(0.85 d).
-//   Hz 0.400 (d 0.33), now flexible: T = 52.65, 37.481/52.65 = 0.712 (it
-//   read 0.712 as rigid too), below bending (0.82) and shear.
+// Nd = 22.78 on the axis (1.55 from the heel's edge), the wall 0.60 off
+// the centre: Mbase = -0.60 (2.5 1.695 + 10) = -8.5425 (the wall's loads;
+// the footing's weight stands at the centre), Md = 1.6 x (-8.5425) =
+// -13.668 towards the heel, the heel's 1.6 (1.5 x 5.65 + 0.3) x 1.40 =
+// 19.656 at 0.85 from the axis: V = 42.436 at 1.55 - (13.668 + 16.7076)/
+// 42.436 = 0.83420, e = -0.11580 < B/6: p(x) = 22.335 (1 - 12 x 0.11580 (x
+// - 0.95)/3.61), 30.502 at the heel's edge, 17.176 at the axis. Heel side:
+// R = 1.55 (30.502 + 17.176)/2 = 36.951, M = 2.4025 (17.176/6 + 30.502/3)
+// = 31.305, less 19.656 at 0.85: net 17.295 and 14.597; T = (14.597 -
+// 0.075 x 17.295)/(0.85 d) = 13.300/(0.85 d).
+//   Hz 0.400 (d 0.33), now flexible: T = 13.300/0.2805 = 47.42, 37.481/
+//   47.42 = 0.790 (it read so as rigid too), below bending (the heel's
+//   1.96 (18.466/6 + 30.502/3) - 14.04 1.96/2 = 12.201, Td 41.08, 0.912)
+//   and shear. Without the surcharge (the heel's 18.984): T 47.38, 0.791.
 //   Hz 0.700, rigid: the tie alone; 0.699, flexible: no more than that tie
-//   (the footing's weight moves the base moment, so the figures at 0.40
-//   do not carry over).
+//   (the footing's weight changes the heel's and the soil's share, so the
+//   figures at 0.40 do not carry over).
 TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   prueba::MensajesMarcados m("M");
   EntradaMuroSotano e = ComunMuroSotano(2);
@@ -688,8 +694,8 @@ TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
   e.Hz = 0.400;
   ResultadoMuroSotano r = Calc_MuroSotano(e);
   ASSERT_EQ(r.tipo, TipoZapata::Flexible);
-  EXPECT_NEAR(r.Td_bielas, 52.65, 0.02);
-  EXPECT_NEAR(r.coef_zapata, 0.712, 0.02);
+  EXPECT_NEAR(r.Td_bielas, 47.42, 0.02);
+  EXPECT_NEAR(r.coef_zapata, 0.790, 0.02);
   EXPECT_EQ(r.avisos.back(), "M506");
   e.Hz = 0.700;
   r = Calc_MuroSotano(e);
@@ -716,13 +722,20 @@ TEST(MuroSotanoZapata, ElPeorDeAmbasReglasEnElLimiteRigido) {
 // v <= 2h): two levels of 30 cm walls 2.60 high, EHE-08, HA-25, B 400 S,
 // soil 1500 kg/m3 at 30 degrees, heel 0.20, toe 1.40 (B 1.90), N 600 kN,
 // 12Ø25 per metre (58.90 cm2), Hz 0.60. A quarter of the projection,
-// (1.90 - 0.30)/4 = 0.40, called it rigid (1.53); v = 1.40 > 1.20. The toe
-// side's pressure, R 861.6 kN at 0.78 m from the axis, as a linear law to
-// the toe's end, gives V ≈ 488 kN/m beyond d = 0.53 from the face (0.68
-// from the axis). Vu2 = 0.12·ξ·(100 ρ fck)^(1/3)·b·d, ξ = 1 + √(200/530)
-// = 1.614, ρ = 58.90/(100·53) = 0.0111: 0.12·1.614·27.8^(1/3)·1000·530 N
-// = 311 kN (the minimum 0.075/1.5·1.614^1.5·25^0.5·530 = 272): 311/488 =
-// 0.64, with the footing's shear warning.
+// (1.90 - 0.30)/4 = 0.40, called it rigid (1.53); v = 1.40 > 1.20. Nd =
+// 1.6 (2.5 1.695 + 60) = 102.78 t on the axis, 0.35 from the heel's edge,
+// e0 = 0.95 - 0.35 = 0.60: Mbase = 0.60 x 64.2375 = 38.5425, Md = 61.668;
+// the heel's 1.6 x 1.5 x 5.65 = 13.56 t/m2 over 0.20, 2.712 at 0.25 from
+// the axis: V = 105.492 at 0.35 + (61.668 - 0.678)/105.492 = 0.92815, e =
+// -0.02185: p(x) = 55.522 (1 - 12 x 0.02185 (x - 0.95)/3.61), 57.942 at
+// the axis, 55.199 at d = 0.53 from the toe's face (x 1.03), 51.691 at the
+// toe's end. The toe side: R = 1.55 (57.942 + 51.691)/2 = 84.965 t (849.7
+// kN) at 1.55² (57.942/6 + 51.691/3)/84.965 = 0.760 from the axis; V =
+// 0.87 (55.199 + 51.691)/2 = 46.497 t (465 kN/m) beyond d. Vu2 =
+// 0.12·ξ·(100 ρ fck)^(1/3)·b·d, ξ = 1 + √(200/530) = 1.614, ρ = 58.90/
+// (100·53) = 0.0111: 0.12·1.614·27.8^(1/3)·1000·530 N = 311 kN (the
+// minimum 0.075/1.5·1.614^1.5·25^0.5·530 = 272): 311/465 = 0.669, with the
+// footing's shear warning.
 TEST(MuroSotanoZapata, PunteraLargaFlexibleSeCompruebaACortante) {
   prueba::MensajesMarcados m("M");
   EntradaMuroSotano e = ComunMuroSotano(2);
@@ -737,10 +750,11 @@ TEST(MuroSotanoZapata, PunteraLargaFlexibleSeCompruebaACortante) {
   e.zapata_principal = {12, 25};
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   ASSERT_EQ(r.tipo, TipoZapata::Flexible);
-  EXPECT_NEAR(r.bielas.R_puntera, 86.16, 0.05);
-  EXPECT_NEAR(r.Vz, 48.8, 0.5);  // the point 0.78 as listed, rounded
+  EXPECT_NEAR(r.bielas.R_puntera, 84.965, 0.05);
+  EXPECT_NEAR(r.bielas.x_puntera, 0.760, 0.001);
+  EXPECT_NEAR(r.Vz, 46.497, 0.01);
   EXPECT_NEAR(r.VuB, 31.1, 0.1);
-  EXPECT_NEAR(r.coef_zapata, 0.64, 0.02);
+  EXPECT_NEAR(r.coef_zapata, 0.669, 0.002);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "M501"), r.avisos.end());
   // A centred wall is classed as before: heel = toe = 0.80 asks Hz 0.40,
   // the quarter of its projection.
@@ -812,17 +826,20 @@ TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
 
 // The span under the footing's eccentric load, relieved by the cantilever
 // above it: two levels without a crowning slab (L 2.75 each), heel 1.20,
-// toe 0.60 (B 2.10), e0 = 1.05 - 1.20 - 0.15 = -0.30, Ntot = 2.5 1.65 + 10
-// + 2.3 2.1 0.5 = 16.54, Mecc = 1.5 (-0.30) 16.54 = -7.443: the base sags
-// 7.443. The surcharge's pressure on the cantilever hogs the slab's support
-// against that sagging, a relief a variable action may not be counted on.
+// toe 0.60 (B 2.10), e0 = 1.05 - 1.20 - 0.15 = -0.30; the wall's loads
+// 2.5 1.65 + 10 = 14.125 on its axis (the footing's weight at the centre),
+// Mecc = 1.5 (-0.30) 14.125 = -6.35625: the base sags 6.35625. The
+// surcharge's pressure on the cantilever hogs the slab's support against
+// that sagging, a relief a variable action may not be counted on.
 // Without it the pressure 2.25 z 0.5: 3.09375 at the slab, 6.1875 at the
 // base; the cantilever 2.75^2 3.09375/6 = 3.89941. Level 1: V(0) =
-// (-3.89941 - 7.443)/2.75 + 6.1875 1.375 - 3.09375 2.75/6 = -4.12451 +
-// 8.50781 - 1.41797 = 2.96533, the shear 2.96533 - 6.1875 z + 0.5625 z^2
-// vanishes at z = 0.50217: M = 7.443 + 1.48910 - 0.78016 + 0.02374 =
-// 8.17568, 4.7807/8.17568 = 0.5847 whatever the surcharge (counted, q 0.3
-// eased it to 8.1484 and 0.5867). At q 3 the cantilever's own root governs:
+// (-3.89941 - 6.35625)/2.75 + 6.1875 1.375 - 3.09375 2.75/6 = -3.72933 +
+// 8.50781 - 1.41797 = 3.36051, the shear 3.36051 - 6.1875 z + 0.5625 z^2
+// vanishes at z = 0.57296: M = 6.35625 + 1.92543 - 1.01561 + 0.03527 =
+// 7.30134, 4.7807/7.3013 = 0.6548 whatever the surcharge (counted, q 0.3:
+// the cantilever 2.75^2 (0.225/2 + 3.09375/6) = 4.75020, V(0) = 3.36051
+// with 6.4125 at the base, z 0.55065, M 7.2658 and 0.6580, eased). At q 3
+// the cantilever's own root governs:
 // 2.75^2 (2.25/2 + 3.09375/6) = 12.40723, 4.7807/12.40723 = 0.3853.
 TEST(MuroSotanoCalculo, SobrecargaEnElVoladizoNoAliviaElVano) {
   EntradaMuroSotano e = ComunMuroSotano(2);
@@ -833,11 +850,11 @@ TEST(MuroSotanoCalculo, SobrecargaEnElVoladizoNoAliviaElVano) {
   PasosDeSobrecarga(
       e, {0, 0.3, 1, 3}, [](const ResultadoMuroSotano& r) { return r.coef_muro; },
       [](double q, const ResultadoMuroSotano& r) {
-        EXPECT_NEAR(r.Mecc, -7.443, 1e-3);
+        EXPECT_NEAR(r.Mecc, -6.35625, 1e-3);
         if (q <= 1) {
-          EXPECT_NEAR(r.nivel[0].Mvano, 8.17568, 2e-4);
+          EXPECT_NEAR(r.nivel[0].Mvano, 7.3013, 2e-4);
         }
-        EXPECT_NEAR(r.coef_muro, q <= 1 ? 0.5847 : 0.3853, 1e-4);
+        EXPECT_NEAR(r.coef_muro, q <= 1 ? 0.6548 : 0.3853, 1e-4);
       });
 }
 
@@ -1131,38 +1148,41 @@ namespace zv::muro_sotano {
 namespace {
 
 // The surcharge's weight on the heel bringing the resultant back: one
-// level (L 2.75), heel 1.20, no toe (B 1.50), 2 O12 per metre (7.8677 t),
-// the base plastified. e0 = 0.75 - 1.20 - 0.15 = -0.60: the wall stands
-// towards the toe and Mecc = 1.5 (-0.60) 13.7875 = -12.409 goes beyond Mub
-// = 7.8677 (0.25 - 7.8677/(2 0.85 1666.667)) = 1.94507, so the base keeps
-// -1.94507/1.5 = -1.29671 and the resultant stays towards the toe. Ntot =
-// 2.5 0.825 + 10 + 2.3 1.5 0.5 = 13.7875; the fill on the heel 1.5 2.75
-// 1.20 = 4.95 at 0.15 from the centre. Without the surcharge: R = 18.7375,
-// e = (-1.29671 + 13.7875 0.60 - 4.95 0.15)/18.7375 = 6.23329/18.7375 =
-// 0.33266 > B/6, sigma = 18.7375/(1.5 - 0.66532) = 22.4489: 20/22.4489 =
-// 0.8909. The surcharge on the heel draws the resultant back towards the
-// centre, a relief a variable action may not be counted on (CTE DB SE
-// 4.2.2): counted, q 0.3 (W 5.31, R 19.0975, e 6.17929/19.0975 = 0.32357,
-// sigma 22.392) read 0.8932 and q 1 0.8956. At q 3 it governs: W = 7.125
-// 1.20 = 8.55, R = 22.3375, e = (6.97579 - 1.2825)/22.3375 = 0.25488,
-// sigma = 22.3375/(1.5 - 0.50976) = 22.5577: 0.8866.
+// level (L 2.75), heel 1.20, no toe (B 1.50), N 20, 2 O12 per metre
+// (7.8677 t), the base plastified. e0 = 0.75 - 1.20 - 0.15 = -0.60: the
+// wall stands towards the toe, its loads 2.5 0.825 + 20 = 22.0625 on its
+// axis, and Mecc = 1.5 (-0.60) 22.0625 = -19.856 goes beyond Mub = 7.8677
+// (0.25 - 7.8677/(2 0.85 1666.667)) = 1.94507, so the base keeps
+// -1.94507/1.5 = -1.29671 and the resultant stays towards the toe. The
+// footing's 2.3 1.5 0.5 = 1.725 stands at the centre; the fill on the heel
+// 1.5 2.75 1.20 = 4.95 at 0.15 from it. Without the surcharge: R =
+// 28.7375, e = (-1.29671 + 22.0625 0.60 - 4.95 0.15)/28.7375 =
+// 11.19829/28.7375 = 0.38967 > B/6, sigma = 28.7375/(1.5 - 0.77935) =
+// 39.8772: 20/39.8772 = 0.5015. Past e = (B - 2 0.15)/4 = 0.30 a load on
+// the heel eases V/(B - 2e) (d/dW of R^2/(B R - 2 m) < 0 while 4 m > R (B
+// - 0.30)): the surcharge draws the resultant back towards the centre, a
+// relief a variable action may not be counted on (CTE DB SE 4.2.2):
+// counted, q 0.3 (W 5.31, R 29.0975, e 11.14429/29.0975 = 0.38300, sigma
+// 39.642) read 0.5045, and q 3 (W 8.55, R 32.3375, e 10.65829/32.3375 =
+// 0.32960, sigma 38.460) 0.5200: without it the soil reads 0.5015 at
+// every step.
 TEST(MuroSotanoCalculo, SobrecargaSobreElTalonNoAliviaElTerreno) {
   EntradaMuroSotano e = ComunMuroSotano(1);
   e.talon = 1.2;
   e.puntera = 0;
   e.B = 1.5;
   e.plastificacion = true;
+  e.N = 20;
   for (BarrasMetro& b : e.barras) b = {2, 12};
   PasosDeSobrecarga(
       e, {0, 0.3, 0.6, 3}, [](const ResultadoMuroSotano& r) { return r.coef_terreno; },
-      [](double q, const ResultadoMuroSotano& r) {
-        const bool sin_q = q < 3;
+      [](double, const ResultadoMuroSotano& r) {
         EXPECT_NEAR(r.Mbase, -1.29671, 2e-4);
-        EXPECT_NEAR(r.W_talon, sin_q ? 4.95 : 8.55, 1e-4);
-        EXPECT_NEAR(r.e, sin_q ? 0.33266 : 0.25488, 2e-5);
+        EXPECT_NEAR(r.W_talon, 4.95, 1e-4);
+        EXPECT_NEAR(r.e, 0.38967, 2e-5);
         EXPECT_TRUE(r.triangular);
-        EXPECT_NEAR(r.sigma, sin_q ? 22.4489 : 22.5577, 1e-3);
-        EXPECT_NEAR(r.coef_terreno, sin_q ? 0.8909 : 0.8866, 1e-4);
+        EXPECT_NEAR(r.sigma, 39.8772, 1e-3);
+        EXPECT_NEAR(r.coef_terreno, 0.5015, 1e-4);
       });
 }
 
@@ -1246,6 +1266,85 @@ TEST(ZapataMuro, TerrenoDentroDeLaEstaticaSobreLaPuntera) {
     r.fuera = c.fuera;
     EXPECT_EQ(CotaTerrenoZapataMuro(e, 0.0, r).has_value(), c.falla);
   }
+}
+
+// The base moment the wall's spans take is the eccentricity of the loads
+// that come down the wall, each at its own lever: the wall's weight and the
+// crest load on the wall's axis, e0 from the footing's centre; the
+// footing's own weight stands at that centre and has no lever. One level,
+// E 0.30, L = 2.60 + 0.30/2 = 2.75, N 10, B 0.90, Hz 0.50, no crest moment:
+// the wall's loads 2.5 x 0.30 x 2.75 + 10 = 12.0625, the footing's 2.3 x
+// 0.90 x 0.50 = 1.035, V = 13.0975 (the heel's fill besides).
+// - No heel, toe 0.60: the axis 0.15 from the heel's edge, e0 = 0.45 -
+//   0.15 = 0.30; Mecc = 1.5 x 0.30 x 12.0625 = 5.428125, Mbase = 3.61875
+//   (the footing's weight at e0 too gave 3.92925). About the centre,
+//   towards the toe: 3.61875 - 12.0625 x 0.30 = 0, e 0, sigma = 13.0975/
+//   0.90 = 14.55278; the footing Md = 1.6 x 3.61875 = 5.79.
+// - Heel 0.60, no toe: e0 = 0.45 - 0.60 - 0.15 = -0.30, Mecc = -5.428125,
+//   Mbase = -3.61875.
+// - No heel, the base plastified: capped at the earth face's 5 O12,
+//   19.6691 (0.25 - 19.6691/(2 x 0.85 x 1666.667)) = 4.78073, Mbase =
+//   4.78073/1.5 = 3.18715. About the centre 3.18715 - 3.61875 = -0.43160:
+//   e = 0.43160/13.0975 = 0.032953 <= B/6, sigma = 14.55278 (1 + 3 x
+//   0.032953/0.90) = 16.1513, 20/16.1513 = 1.2383 (the footing's weight at
+//   e0 read e 0.05666 and 1.156).
+TEST(MuroSotanoCalculo, MomentoDeBaseDeLasCargasDelMuroASuBrazo) {
+  const struct {
+    const char* que;
+    double talon, puntera;
+    bool plastifica;
+    double Mecc, Mbase, e, sigma;
+  } casos[] = {
+      {"no heel", 0.0, 0.6, false, 5.428125, 3.61875, 0.0, 14.55278},
+      {"no toe", 0.6, 0.0, false, -5.428125, -3.61875, -1, -1},
+      {"no heel, plastified", 0.0, 0.6, true, 5.428125, 3.18715, 0.032953, 16.1513},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaMuroSotano e = ComunMuroSotano(1);
+    e.talon = c.talon;
+    e.puntera = c.puntera;
+    e.B = 0.9;
+    e.plastificacion = c.plastifica;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    ASSERT_FALSE(r.singular);
+    EXPECT_NEAR(r.Ntot, 13.0975, 1e-4);
+    EXPECT_NEAR(r.Mecc, c.Mecc, 1e-4);
+    EXPECT_NEAR(r.Mbase, c.Mbase, 1e-4);
+    if (c.e < 0) continue;
+    EXPECT_NEAR(r.e, c.e, 1e-5);
+    EXPECT_NEAR(r.sigma, c.sigma, 1e-3);
+    EXPECT_NEAR(r.coef_terreno, 20.0 / c.sigma, 1e-4);
+    if (!c.plastifica) {
+      EXPECT_NEAR(r.Md, 1.6 * 3.61875, 1e-4);
+    }
+  }
+}
+
+// Every position of the footing under the wall, from the wall at the
+// heel's edge to the wall at the toe's edge (B 1.50 under a 0.30 wall, the
+// heel 0 to 1.20 by 0.30), with the base elastic and plastified, with and
+// without the surcharge, one and two levels: the soil the window reports
+// stays within the statics about the toe of its own listed base moment
+// (weights at their own levers, CotaTerrenoZapataMuro, independent of the
+// calculation).
+TEST(ZapataMuro, CadaPosicionDeLaZapataDentroDeLaEstatica) {
+  for (const int niveles : {1, 2})
+    for (const bool plastifica : {false, true})
+      for (const double q : {0.0, 1.0})
+        for (int paso = 0; paso <= 4; ++paso) {
+          EntradaMuroSotano e = ComunMuroSotano(niveles);
+          e.plastificacion = plastifica;
+          e.q = q;
+          e.talon = 0.3 * paso;
+          e.puntera = 1.2 - e.talon;
+          const ResultadoMuroSotano r = Calc_MuroSotano(e);
+          ASSERT_FALSE(r.singular);
+          const auto fuera = CotaTerrenoZapataMuro(e, 0.0, r);
+          EXPECT_FALSE(fuera.has_value()) << niveles << " levels, plastified " << plastifica
+                                          << ", q " << q << ", heel " << e.talon << ": "
+                                          << fuera.value_or("");
+        }
 }
 
 }  // namespace

@@ -114,23 +114,29 @@ ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
   ResultadoCerramiento r;
   r.fxd1 = e.fxk1 / e.gamma_m;
   r.fxd2 = e.fxk2 / e.gamma_m;
-  r.k = e.fxk2 / e.fxk1;
-  r.Lp = e.L * std::sqrt(1 / r.k);
   r.s = (e.izquierda == kBordeEmpotrado) + (e.derecha == kBordeEmpotrado);
   r.caso = 1 + e.cabeza + 3 * e.base + 6 * r.s;
-  const double r2 = std::sqrt(2.0);
-  r.a1 = 2 * r.Lp / (r2 + 1);
-  r.a2 = r.Lp / r2;
-  r.h1 = 2 * e.h / (r2 + 1);
-  r.h2 = e.h / r2;
-  r.alto = e.h >= r.Lp;
   // Suction bends the panel the other way: the section and the edges are
   // symmetric, so its magnitude is checked. Wind is a variable action.
   r.q = std::fabs(e.q);
   if (r.q == 0) r.q = 0.001;
   r.qd = kGammaQ * r.q;
-  r.m = MomentoCerramiento(r.caso, r.alto, r.Lp, e.h, r.qd);
-  r.m2 = r.k * r.m;
+  // The yield-line mechanism shares the pressure between the two
+  // directions by the ratio of the moments they resist (its orthotropy),
+  // through the equivalent isotropic panel of length L' = L/sqrt(k).
+  const auto Reparte = [&](double k) {
+    r.k = k;
+    r.Lp = e.L * std::sqrt(1 / r.k);
+    const double r2 = std::sqrt(2.0);
+    r.a1 = 2 * r.Lp / (r2 + 1);
+    r.a2 = r.Lp / r2;
+    r.h1 = 2 * e.h / (r2 + 1);
+    r.h2 = e.h / r2;
+    r.alto = e.h >= r.Lp;
+    r.m = MomentoCerramiento(r.caso, r.alto, r.Lp, e.h, r.qd);
+    r.m2 = r.k * r.m;
+  };
+  Reparte(e.fxk2 / e.fxk1);
 
   if (e.metodo == kMetodoPlaca) {
     // The crown load is a favourable permanent action; its compression
@@ -158,6 +164,10 @@ ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
     const double d2 = e.L / e.t > 25 ? e.t / 4 : 0;
     r.MR2_aplastamiento = 1.5 * r.fd * e.t / 10 * (0.9 * e.t - d2);
     r.MR2 = std::min(1.5 * r.fxd2 * e.t * (0.9 * e.t - d2) / 2, r.MR2_aplastamiento);
+    // The arches' own capacities set the share: by the flexural strengths'
+    // ratio, where crushing or a shorter lever bounds one arch, it would
+    // be handed more than it can carry while the other is left with less.
+    if (r.MR1 > 0) Reparte(r.MR2 / r.MR1);
     // The mechanism's moments share the pressure between two directions;
     // with nothing resisting the vertical one, the horizontal arch takes
     // all of it as a beam over the real length, whatever the sides' fixity

@@ -50,18 +50,60 @@ TEST(CalcCerramiento, HandPanelPlateBending) {
 }
 
 // Hand case, arching: h/t = 21.7 ≤ 25: MR1 = 1.5·5.88235·0.12·(0.9·0.12)/2
-// = 0.057176; L'/t = 35.4 > 25: lever arm 0.9·t − t/4 = 0.078, MR2 =
-// 1.5·11.76471·0.12·0.078/2 = 0.082588. SF1 = 0.057176/0.031873 = 1.79,
-// SF2 = 0.082588/0.063745 = 1.30: valid, no warnings.
+// = 0.057176; L/t = 50 > 25: lever arm 0.9·t − t/4 = 0.078, MR2 =
+// 1.5·11.76471·0.12·0.078/2 = 0.082588. Shared by the arches' capacities,
+// μ = 0.082588/0.057176 = 1.44444: L' = 6/1.20185 = 4.99230 > h, P(L', h)
+// = 0.075·12.97998/(8·(1 + 1.92012 + 0.52080)) = 0.97350/27.52738 =
+// 0.035365, m2 = 1.44444·0.035365 = 0.051082: SF1 = 0.057176/0.035365 =
+// 1.6168 = SF2: valid, no warnings (fxk2/fxk1 = 2 handed the shorter-
+// levered horizontal arch 0.063745: 1.79 and 1.30).
 TEST(CalcCerramiento, HandPanelArching) {
   const ResultadoCerramiento r = CalcCerramiento(PanoMano(kMetodoArco));
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MR1, 0.057176, 1e-6);
   EXPECT_NEAR(r.MR2, 0.082588, 1e-6);
-  EXPECT_NEAR(r.SF1, 1.7939, 1e-3);
-  EXPECT_NEAR(r.SF2, 1.2956, 1e-3);
+  EXPECT_NEAR(r.m, 0.035365, 1e-6);
+  EXPECT_NEAR(r.m2, 0.051082, 1e-6);
+  EXPECT_NEAR(r.SF1, 1.6168, 1e-3);
+  EXPECT_NEAR(r.SF2, 1.6168, 1e-3);
   EXPECT_TRUE(r.valido);
   EXPECT_TRUE(r.avisos.empty());
+}
+
+// Arching where crushing governs: the two arches share the pressure by
+// their capacities, the orthotropy of the yield-line mechanism being the
+// ratio of the moments the two directions resist, so a weaker arch never
+// takes more than it can and one load factor holds for both. Hand panel
+// at L 4.80, fk 50 t/m2 (5 kg/cm2), all edges supported, qd = 1.5·0.05 =
+// 0.075. fd = 50/1.7 = 29.41176. h/t = 21.7 ≤ 25, lever 0.9·0.12 = 0.108:
+// MR1 = min(1.5·5.88235·0.12·0.108/2, 1.5·29.41176·0.012·0.108) =
+// 0.057176 (both alike, fk = 5 fxk1); L/t = 40 > 25, lever 0.078: MR2 =
+// min(1.5·11.76471·0.12·0.078/2 = 0.082588, 1.5·29.41176·0.012·0.078 =
+// 0.041294) = 0.041294, crushing. μ = MR2/MR1 = 0.078/0.108 = 0.72222; L' =
+// 4.80/√0.72222 = 5.64815 > h: low, P(L', h) = 0.075·14.68519/(8·(1 +
+// 2.17236 + 0.46033)) = 1.10139/29.06152 = 0.037898, m2 = 0.72222·0.037898
+// = 0.027371: SF1 = 0.057176/0.037898 = 1.5087 and SF2 = 0.041294/0.027371
+// = 1.5087. The flexural ratio fxk2/fxk1 = 2 gave L' 3.39411, m 0.026936,
+// m2 0.053872: 2.12 and 0.77; fxk2 1.9, leaving the crushing bound as it
+// was, gave 0.78. Both fxk2 read the same by the capacities.
+TEST(CalcCerramiento, ArchesShareThePressureByTheirCapacities) {
+  for (const double fxk2 : {20.0, 19.0}) {
+    SCOPED_TRACE(fxk2);
+    EntradaCerramiento e = PanoMano(kMetodoArco);
+    e.L = 4.80;
+    e.fk = 50;
+    e.fxk2 = fxk2;
+    const ResultadoCerramiento r = CalcCerramiento(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MR1, 0.057176, 1e-6);
+    EXPECT_NEAR(r.MR2, 0.041294, 1e-6);
+    EXPECT_NEAR(r.Lp, 5.64815, 1e-5);
+    EXPECT_NEAR(r.m, 0.037898, 1e-6);
+    EXPECT_NEAR(r.m2, 0.027371, 1e-6);
+    EXPECT_NEAR(r.SF1, 1.5087, 2e-4);
+    EXPECT_NEAR(r.SF2, 1.5087, 2e-4);
+    EXPECT_TRUE(r.valido);
+  }
 }
 
 // A square isotropic panel supported all round: P(L, L) = qd·L²/(8·3),
@@ -210,19 +252,29 @@ TEST(CalcCerramiento, RoofParapetByPlateBendingAndByArching) {
   EXPECT_TRUE(r.valido);
 }
 
-// Both arches: "SÍ" only when both reach 1, as with plate bending. The
-// hand panel arching (1.79 / 1.30) under 1.5 times the pressure, q 0.075:
-// SF1 = 1.1959, SF2 = 0.8637: "NO" with 1215.
+// Both arches: "SÍ" only when both reach 1, as with plate bending. Shared
+// by their capacities, the hand panel's arches reach their limit together
+// (1.6168 both at q 0.05): q 0.075 reads 1.6168/1.5 = 1.0779 on both, "SÍ";
+// q 0.06, 1.6168/1.2 = 1.3473; q 0.09, 1.6168/1.8 = 0.8982 on both: "NO"
+// with 1214 and 1215.
 TEST(CalcCerramiento, TwoArchesMustBothCarryTheirShare) {
-  EntradaCerramiento e = PanoMano(kMetodoArco);
-  e.q = 0.075;
-  const ResultadoCerramiento r = CalcCerramiento(e);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_FALSE(r.solo_arco_horizontal);
-  EXPECT_NEAR(r.SF1, 1.7939 / 1.5, 1e-3);
-  EXPECT_NEAR(r.SF2, 1.2956 / 1.5, 1e-3);
-  EXPECT_FALSE(r.valido);
-  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1215}));
+  const struct {
+    double q, SF;
+    bool valido;
+    std::vector<int> avisos;
+  } casos[] = {{0.06, 1.3473, true, {}}, {0.075, 1.0779, true, {}}, {0.09, 0.8982, false, {1214, 1215}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.q);
+    EntradaCerramiento e = PanoMano(kMetodoArco);
+    e.q = c.q;
+    const ResultadoCerramiento r = CalcCerramiento(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_FALSE(r.solo_arco_horizontal);
+    EXPECT_NEAR(r.SF1, c.SF, 1e-3);
+    EXPECT_NEAR(r.SF2, c.SF, 1e-3);
+    EXPECT_EQ(r.valido, c.valido);
+    EXPECT_EQ(NumerosCerr(r), c.avisos);
+  }
 }
 
 // The arch's slenderness: h/t = 25 exactly keeps the lever arm 0.9·t; just

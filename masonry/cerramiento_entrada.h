@@ -52,7 +52,10 @@ struct ResultadoCerramiento {
   Aviso rechazo;
   std::vector<Aviso> avisos;
 
-  double fxd1 = 0, fxd2 = 0, k = 0;
+  double fxd1 = 0, fxd2 = 0;
+  // The orthotropy the moments are shared by: fxk2/fxk1 in plate bending,
+  // MR2/MR1 with both arches.
+  double k = 0;
   double Lp = 0;                // length of the equivalent isotropic panel (m)
   int s = 0, caso = 0;          // fixed sides, edge case 1..18
   bool alto = false;            // h >= L'

@@ -461,11 +461,6 @@ void FrmMCerr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TxtQ(0)", 0.1);
   a.Resistencia("TxtQ(1)", 0.1);
   a.Resistencia("TxtQ(4)", 0.1);
-  a.Pendiente("TxtQ(1)", {"TxtRes2"},
-              "arching where crushing governs shares the pressure between the two arches by "
-              "the flexural strengths' ratio fxk2/fxk1, not by the arches' capacities: a lower "
-              "fxk2 sends less moment to the arch whose capacity it leaves unchanged (panel "
-              "4.80 x 2.60 x 0.12, fk 5, fxk 1 / 2 kg/cm2: fxk2 2 -> 1.9 raises it 0.57 -> 0.58)");
   a.Cota("each arch within its crushing at the abutments",
          CotaDeUltimoCalculo<FrmMCerr>([](const DatosVentanaCerramiento& d,
                                           const ResultadoCerramiento& r) -> std::optional<std::string> {

@@ -297,8 +297,8 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
     f("TxtQ", 4).UsuarioEscribe("999");
     f["txtTitulo"].UsuarioEscribe("Pano 2");
     ASSERT_TRUE(w->Calcula());
-    EXPECT_EQ(f["TxtRes1"].Text(), "1.79");
-    EXPECT_EQ(f["TxtRes2"].Text(), "1.30");
+    EXPECT_EQ(f["TxtRes1"].Text(), "1.62");
+    EXPECT_EQ(f["TxtRes2"].Text(), "1.62");
     EXPECT_EQ(f["TxtRes3"].Text(), "#28");
   }
   ASSERT_TRUE(fs::exists(Obra("Pano 2.lMH")));
@@ -318,10 +318,10 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
   EXPECT_EQ(g("TxtQ", 4).Text(), "999");
   EXPECT_TRUE(g("TxtQ", 4).Enabled());
   EXPECT_EQ(g("LnBorde", 0).Prop("BorderStyle"), "1");
-  EXPECT_EQ(g["TxtRes1"].Text(), "1.79");
+  EXPECT_EQ(g["TxtRes1"].Text(), "1.62");
   ASSERT_TRUE(v->Calcula());
-  EXPECT_EQ(g["TxtRes1"].Text(), "1.79");
-  EXPECT_EQ(g["TxtRes2"].Text(), "1.30");
+  EXPECT_EQ(g["TxtRes1"].Text(), "1.62");
+  EXPECT_EQ(g["TxtRes2"].Text(), "1.62");
   EXPECT_EQ(g["TxtRes3"].Text(), "#28");
 }
 
@@ -556,9 +556,13 @@ TEST_F(FrmMCerrTest, HeadlessRunWritesTheSameListing) {
 // The compressive strength bounds the arches: the work's masonry fills it
 // (the default ceramic masonry's fk), the arching method alone reads it;
 // empty, arching refuses naming it and plate bending calculates. The hand
-// panel arching (1.79 / 1.30) stands with any fk of 5 fxk2 or more; at 1.2
-// kg/cm2 (12 t/m2, fd 7.0588) the horizontal arch's crushing bound
-// 1.5·7.0588·0.012·0.078 = 0.0099106 against m2 0.063745: 0.16.
+// panel arching (1.62 on both, calc_cerramiento_test) stands with any fk
+// of 5 fxk2 or more; at 1.2 kg/cm2 (12 t/m2, fd 7.0588) both arches crush:
+// MR1 = 1.5·7.0588·0.012·0.108 = 0.013722, MR2 = 1.5·7.0588·0.012·0.078 =
+// 0.0099106, μ = 0.72222, L' = 6/0.84984 = 7.06018, P(L', 2.60) =
+// 0.075·18.35647/(8·(1 + 2.71545 + 0.36826)) = 0.042141: 0.013722/0.042141
+// = 0.33 on both (by fxk2/fxk1 the horizontal arch was handed 0.063745 and
+// read 0.16).
 TEST_F(FrmMCerrTest, ArchingReadsTheCompressiveStrength) {
   auto w = Abre();
   Formulario& f = *w;
@@ -568,11 +572,12 @@ TEST_F(FrmMCerrTest, ArchingReadsTheCompressiveStrength) {
   f("OptCalc", 1).UsuarioPulsa();
   EXPECT_TRUE(f("TxtQ", 4).Enabled());
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "1.79");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1.30");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1.62");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1.62");
   f("TxtQ", 4).UsuarioEscribe("1.2");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes2"].Text(), "0.16");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.33");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.33");
   f("TxtQ", 4).UsuarioEscribe("");
   obra.rec->Limpia();
   EXPECT_FALSE(w->Calcula());

@@ -33,7 +33,9 @@ class ListadoCerramientoPrueba : public prueba::ListadoMarcadoPrueba {
 // plate m 0.031873, m2 0.063745, MR1 0.015718, MR2 0.028235; arching MR1
 // 0.057176, MR2 0.082588, within the crushing bounds of fk 15 kg/cm2 (fd
 // 150/1.7 = 88.235 t/m2): 1.5·88.235·0.012·0.108 = 0.171529 and, L/t = 50
-// > 25 (d = t/4), 1.5·88.235·0.012·0.078 = 0.123882.
+// > 25 (d = t/4), 1.5·88.235·0.012·0.078 = 0.123882; the arches share
+// the pressure by their capacities, μ = 0.082588/0.057176 = 1.44444: m
+// 0.035365, m2 0.051082, 1.6168 on both (calc_cerramiento_test).
 TEST_P(ListadoCerramientoPrueba, HandPanelBothMethodsBothUnitSystems) {
   struct Caso {
     int metodo, unidades;
@@ -45,10 +47,10 @@ TEST_P(ListadoCerramientoPrueba, HandPanelBothMethodsBothUnitSystems) {
        "0#44", {"M1214", "M1215"}},
       {kMetodoPlaca, 0, "0#10", "0#20", "0#06", "0#12", "0#32", "0#64", "0#16", "0#28", "0#49",
        "0#44", {"M1214", "M1215"}},
-      {kMetodoArco, 1, "1#00", "2#00", "0#59", "1#18", "0#03", "0#06", "0#06", "0#08", "1#79",
-       "1#30", {"M84"}},
-      {kMetodoArco, 0, "0#10", "0#20", "0#06", "0#12", "0#32", "0#64", "0#57", "0#83", "1#79",
-       "1#30", {"M84"}},
+      {kMetodoArco, 1, "1#00", "2#00", "0#59", "1#18", "0#04", "0#05", "0#06", "0#08", "1#62",
+       "1#62", {"M84"}},
+      {kMetodoArco, 0, "0#10", "0#20", "0#06", "0#12", "0#35", "0#51", "0#57", "0#83", "1#62",
+       "1#62", {"M84"}},
   };
   for (const Caso& c : casos) {
     const EntradaCerramiento e = PanoMano(c.metodo);

@@ -71,8 +71,10 @@ TEST_F(VistaMCerrTest, HandPanelBothMethods) {
   PulsaOpcion(v.Widget("OptCalc", 1));
   rec_->Limpia();  // the overwrite question is answered Yes
   QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
-  EXPECT_EQ(Texto(v, "TxtRes1"), "1,79");
-  EXPECT_EQ(Texto(v, "TxtRes2"), "1,30");
+  // The arches share the pressure by their capacities (calc_cerramiento_
+  // test): 0.057176/0.035365 = 1.6168 on both.
+  EXPECT_EQ(Texto(v, "TxtRes1"), "1,62");
+  EXPECT_EQ(Texto(v, "TxtRes2"), "1,62");
   EXPECT_EQ(Texto(v, "TxtRes3"), Msg(28));
   EXPECT_EQ(rec_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
 }
