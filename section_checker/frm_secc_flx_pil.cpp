@@ -458,10 +458,6 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                return CotaPilar(CotaDeSeccFlxPil(e, r));
              }));
-  a.CotaPendiente(kFiguraFactorPilar,
-                  "below its balance point the reduced pairs' rating rises with the axial force "
-                  "faster than the section by strain compatibility, from below it (N x1.5: 1.12 "
-                  "-> 1.26 while the section's 1.267 -> 1.371)");
   // The ties' verdict: a thinner tie or a wider spacing never turns it to
   // a pass, nor does the clause's reading, from the bars as typed.
   a.Resistencia("UCCercos.Diametro", 0, kRazonCercoPilar, {"TxtRes1"});
