@@ -449,10 +449,11 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     [cara](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                       return !e.circular && CaraFuertePilar(r.CapArm[0], r.CapArm[1], cara);
                     }));
-  // The axial capacity at 0.85 fcd never above EHE-08's at fcd.
-  a.EdicionDistinta({"TxtRes1", "txtRes2"},
-                    "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
-      .NoMayorEn98({"txtRes2"});
+  // A section has no second order: the editions differ by the stress
+  // block alone, and a block at 0.85 fcd never carries more than at fcd,
+  // in bending as in compression.
+  a.EdicionDistinta({"TxtRes1", "txtRes2"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1", "txtRes2"});
   a.Cota("load factor within the section's strain-compatibility capacity",
          CotaDeUltimoCalculo<FrmSeccFlxPil>(
              [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
