@@ -957,6 +957,48 @@ TEST_F(CalcPilar, SmallTypedMomentKeepsItsSecondOrderPart) {
   }
 }
 
+// Column (a) at 6.00 m with a moment just above e_min·N = 0.02 x 62.85 =
+// 1.257 t·m typed in either direction and of either sign, under both
+// editions: the typed direction keeps its second-order part in both pairs,
+// the other takes e_min·N with its own, and the four read alike (the
+// section is square, beta 1 both ways: each direction's bars on its two
+// faces). By the approximate method, i_c = 0.30/sqrt 12 = 0.0866025,
+// l0^2/(50 i_c) = 36/4.330127 = 8.313843, eps_y = 41000/2e7 = 0.00205:
+//   typed, e2 = 1.26/62.85 = 0.0200477, (0.30 + 20 e2)/(0.30 + 10 e2) =
+//   0.700955/0.500477 = 1.400570;
+//   EHE-08 (eps_y + 0.004): N ea = 62.85 x 1.12 x 0.00605 x 1.400570 x
+//   8.313843 = 4.9589; EHE-98 (eps_y + 0.0035): 62.85 x 1.12 x 0.00555 x
+//   1.400570 x 8.313843 = 4.5491;
+//   the other direction, e2 = 0.02, ratio 0.70/0.50 = 1.4: EHE-08 4.9569,
+//   EHE-98 4.5473.
+// The governing pair: the typed 1.26 + N ea with the other's 1.257 + N ea.
+TEST_F(CalcPilar, ATypedMomentOfEitherSignOrDirectionKeepsItsSecondOrderPart) {
+  struct Edicion {
+    int ehe;
+    double Nea_tecleado, Nea_otro;
+  } ediciones[] = {{2008, 4.9589, 4.9569}, {1998, 4.5491, 4.5473}};
+  for (const Edicion& ed : ediciones) {
+    double coef = -1;
+    for (int dir : {0, 1})
+      for (double signo : {1.0, -1.0}) {
+        SCOPED_TRACE(testing::Message() << ed.ehe << " direction " << dir << " sign " << signo);
+        EntradaPilar e = prueba::PilarA();
+        e.longitud = 6.0;
+        e.Md1 = dir == 0 ? 1.26 * signo : 0;
+        e.Md2 = dir == 1 ? 1.26 * signo : 0;
+        const ResultadoPilar r = Calc_Pilar(e, ed.ehe, 0.0f);
+        ASSERT_TRUE(r.calculado) << r.rechazo;
+        EXPECT_NEAR(r.ExcentricidadAdicional[dir] * 62.85, ed.Nea_tecleado, 0.002);
+        EXPECT_NEAR(r.ExcentricidadAdicional[1 - dir] * 62.85, ed.Nea_otro, 0.002);
+        const double tecleado = dir == 0 ? r.Md1 : r.Md2, otro = dir == 0 ? r.Md2 : r.Md1;
+        EXPECT_NEAR(tecleado, 1.26 + ed.Nea_tecleado, 0.003);
+        EXPECT_NEAR(otro, 1.257 + ed.Nea_otro, 0.003);
+        if (coef < 0) coef = r.CoefGlobal;
+        EXPECT_NEAR(r.CoefGlobal, coef, 1e-9);
+      }
+  }
+}
+
 // The slenderness is classed unrounded and shown with 2 decimals: under
 // EHE-98 (lambda inf 35) 3.0309 m gives 3.0309·sqrt(12)/0.30 = 34.998, short
 // though shown 35,00; 3.0312 m gives 35.001, slender.

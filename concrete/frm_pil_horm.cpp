@@ -41,6 +41,58 @@ int PilPosicion(Formulario& f) {
   return -1;
 }
 
+// The column as the section checker's column section takes it (its
+// sibling SFPI): the grades by name, a circle's ties in that window's own
+// picker, and the design moments of a slender direction, minimum
+// eccentricity and second-order part included (EHE art. 42.2.1, 43.5),
+// since the section checker adds only the minimum eccentricity; a short
+// direction keeps its typed moment, raised there as here. Moments in the
+// box's units (LbQSI: the SI factor).
+std::vector<std::pair<std::string, std::string>> CajasSeccionPilar(const VentanaElemento& v) {
+  const auto& w = static_cast<const FrmPilHorm&>(v);
+  std::vector<std::pair<std::string, std::string>> r;
+  if (!w.UltimaEntrada() || !w.UltimoResultado()) return r;
+  const EntradaPilar& e = w.UltimaEntrada()->pilar;
+  const ResultadoPilar& res = *w.UltimoResultado();
+  if (e.grado_hormigon >= 0) r.emplace_back("CmbHorm", std::to_string(e.grado_hormigon + 1));
+  if (e.grado_acero >= 0) r.emplace_back("CmbAcero", std::to_string(e.grado_acero + 1));
+  if (e.circular) {
+    r.emplace_back("UcCercos2.NumBarras", e.sin_cercos ? "0" : "1");
+    r.emplace_back("UcCercos2.Diametro", FormatoLibreUsuario(e.diam_cercos));
+    r.emplace_back("UcCercos2.Separacion", FormatoLibreUsuario(e.sep_cercos));
+  }
+  const auto caja = [&](int i, double m) {
+    const double si = SistemaUnidades == 1 ? 1.0 : LeeNumero(std::string_view(w.C("LbQSI", i).Caption()));
+    r.emplace_back("TxtQ(" + std::to_string(i) + ")", FormatoLibreUsuario(m * si));
+  };
+  const double N = e.Nd;
+  if (e.circular) {
+    if (res.ExcentricidadAdicional[0] > 0.0) {
+      caja(1, MomentosConMinima(N, std::hypot(e.Md1, e.Md2), e.ancho).con_minima +
+                  N * res.ExcentricidadAdicional[0]);
+      caja(2, 0.0);
+    }
+    return r;
+  }
+  const double M[2] = {e.Md1, e.Md2}, lados[2] = {e.canto, e.ancho};
+  for (int j = 0; j < 2; ++j)
+    if (res.ExcentricidadAdicional[static_cast<std::size_t>(j)] > 0.0)
+      caja(j + 1, MomentosConMinima(N, M[j], lados[j]).con_minima +
+                      N * res.ExcentricidadAdicional[static_cast<std::size_t>(j)]);
+  return r;
+}
+
+// Where the section checker may read lower than the column: with neither
+// typed moment reaching e_min·N and a slender direction, the design moment
+// written for that direction stays in the other direction's pair there,
+// where the column keeps the typed moment and its second-order part.
+bool MinimasJuntasEnSeccion(const EntradaPilar& e, const ResultadoPilar& r) {
+  if (e.circular) return false;
+  const bool esbelto = r.ExcentricidadAdicional[0] > 0.0 || r.ExcentricidadAdicional[1] > 0.0;
+  return esbelto && std::fabs(e.Md1) < e.Nd * ExcentricidadMinima(e.canto) &&
+         std::fabs(e.Md2) < e.Nd * ExcentricidadMinima(e.ancho);
+}
+
 }  // namespace
 
 void DeclaraSeccionPilHorm(Formulario& f) {
@@ -535,13 +587,31 @@ void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return r;
       },
       {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "TxtRes2"}, {"TxtRes3", "TxtRes3"}});
+  // The same column as the section checker's column section.
+  auto& seccion =
+      a.Hermano("SFPI", CajasSeccionPilar,
+                {{"TxtRes1", "TxtRes1"}, {"TxtRes2", "txtRes2"}, {"TxtRes3", "TxtRes3"}})
+          .DifiereEn("TxtRes1",
+                     "EHE art. 42.2.1 and 43.5: a slender column whose typed moments are both "
+                     "below e_min N keeps each typed moment with its second-order part in the "
+                     "other direction's pair; the section takes one design moment per direction "
+                     "in both",
+                     CuandoDeUltimoCalculo<FrmPilHorm>(
+                         [](const DatosVentanaPilar& d, const ResultadoPilar& r) {
+                           return MinimasJuntasEnSeccion(d.pilar, r);
+                         }));
+  for (const char* c : {"TxtRes1", "TxtRes2"})
+    seccion.DifiereEn(c,
+                      "EHE-98 art. 15.3 and 90.1: reduced control holds fcd to 10 N/mm2 and fyd "
+                      "to three quarters; the section takes the grade at gamma_c 1.5 and gamma_s "
+                      "1.15",
+                      CuandoDeUltimoCalculo<FrmPilHorm>(
+                          [](const DatosVentanaPilar& d, const ResultadoPilar&) {
+                            return d.pilar.control == 0;
+                          }));
   a.Resistencia("UCCercos.Diametro", 0, kRazonCercoPilar, {"TxtRes1"});
   a.Resistencia("UCCercos.Separacion", 5);
   a.Cota(kCotaCercosPilHorm, CotaCercosPilHorm<FrmPilHorm>());
-  a.CotaPendiente(kFiguraFactorPilar,
-                  "below its balance point the reduced pairs' rating rises with the axial force "
-                  "faster than the section by strain compatibility, from below it (a short 30 x "
-                  "30, N x1.1: 1.78 -> 1.90 while the section's 2.078 -> 2.172)");
 }
 
 }  // namespace zv

@@ -126,7 +126,7 @@ Autocomprobacion::FuncionFigura FiguraPilHorm() {
 }
 // Why more axial force may raise a column's load factor, and the switch
 // at e_min·N stepped by the axial force at a fixed moment: below the
-// balance point, and only as far as the sound model's factor rises.
+// balance point, and no further than the sound model's factor itself.
 inline constexpr const char* kRazonAxilPilar =
     "below the balance point more axial force raises the bending capacity";
 template <class Ventana, class Bajo>

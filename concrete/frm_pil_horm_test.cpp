@@ -9,12 +9,14 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
 #include "concrete/pilar_prueba.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
 #include "core/ficheros.h"
@@ -914,6 +916,60 @@ TEST_F(FrmPilHormTest, DamagedDataFileIsNamedAndRefused) {
   EXPECT_FALSE(rec->registros().empty());
   EXPECT_EQ(LeeArchivo(dir / (titulo + ".lHP")), listado);
   EXPECT_EQ(LeeArchivo(dir / (titulo + ".~HP")), datos);
+}
+
+// The column as the section checker's column section takes it (the
+// self-check's sibling): a slender direction's design moment in the box,
+// in the work's units; a short column's typed moments carried as they are.
+// 30 x 30, 2o16 a face (beta 1 both ways), HA-25, B 500 S (eps_y =
+// 43478.26/2e7 = 0.00217391), EHE-08, N 62.85 t, M1 1.26 t·m, 6.00 m:
+// i_c = 0.0866025, l0^2/(50 i_c) = 36/4.330127 = 8.313843;
+//   X, e2 = 1.26/62.85 = 0.0200477, (0.30 + 20 e2)/(0.30 + 10 e2) =
+//   1.400570: N ea = 62.85 x 1.12 x 0.00617391 x 1.400570 x 8.313843 =
+//   5.0605, M1 = 1.26 + 5.0605 = 6.3205 t·m;
+//   Y, e_min N = 0.02 x 62.85 = 1.257, ratio 1.4: N ea = 62.85 x 1.12 x
+//   0.00617391 x 1.4 x 8.313843 = 5.0584, M2 = 1.257 + 5.0584 = 6.3154;
+// in SI the boxes in kN·m, ten times those.
+TEST_F(FrmPilHormTest, TheSectionCheckersBoxesCarryTheDesignMomentsInTheWorksUnits) {
+  for (const int unidades : {1, 0}) {
+    for (const double l : {6.0, 3.0}) {
+      SCOPED_TRACE(testing::Message() << "units " << unidades << " length " << l);
+      Datos.EHE = 2008;
+      Datos.SistemaUnidades = static_cast<std::int16_t>(unidades);
+      const double k = unidades == 1 ? 1.0 : 10.0;
+      auto w = Abre();
+      Formulario& f = *w;
+      f["CmbPlanta"].UsuarioElige(1);
+      f("LePil", 12).UsuarioEscribe(FormatoLibreUsuario(l));
+      f("TxtQ", 3).UsuarioEscribe(FormatoLibreUsuario(62.85 * k));
+      f("TxtQ", 1).UsuarioEscribe(FormatoLibreUsuario(1.26 * k));
+      f("TxtQ", 2).UsuarioEscribe("0");
+      rec->Limpia();
+      rec->Responde(Boton::Yes);
+      ASSERT_TRUE(w->Calcula());
+      Autocomprobacion a;
+      static_cast<const VentanaElemento&>(*w).DeclaraAutocomprobacion(a);
+      const auto h = std::find_if(a.Hermanos().begin(), a.Hermanos().end(),
+                                  [](const auto& x) { return x.codigo == "SFPI"; });
+      ASSERT_NE(h, a.Hermanos().end());
+      const auto cajas = h->traslado(*w);
+      const auto caja = [&](const std::string& n) -> std::optional<double> {
+        for (const auto& [c, t] : cajas)
+          if (c == n) return LeeNumero(std::string_view(t));
+        return std::nullopt;
+      };
+      EXPECT_FALSE(caja("TxtQ(3)"));
+      if (l == 3.0) {
+        EXPECT_FALSE(caja("TxtQ(1)"));
+        EXPECT_FALSE(caja("TxtQ(2)"));
+      } else {
+        ASSERT_TRUE(caja("TxtQ(1)") && caja("TxtQ(2)"));
+        EXPECT_NEAR(*caja("TxtQ(1)"), 6.3205 * k, 0.002 * k);
+        EXPECT_NEAR(*caja("TxtQ(2)"), 6.3154 * k, 0.002 * k);
+      }
+      Vacia();
+    }
+  }
 }
 
 }  // namespace

@@ -85,9 +85,13 @@ class Autocomprobacion {
     // The Figura of the sound model whose rise on the same step bounds
     // the rise of `suben` (a column's strain-compatibility load factor at
     // the design moments built from the typed boxes): a coefficient may
-    // rise by no larger ratio than the figure, with a slack of 1 %; a
-    // reason that statics gives holds only where statics shows it. The
-    // figure itself is the sound model's and no coefficient of the window.
+    // rise by no larger ratio than the figure, with a slack of 1 %, or as
+    // far as the figure itself: a simplified rating below the sound one
+    // (a reduction by a table of the axial force alone) may close on it
+    // faster than the figure moves, or rise while the figure falls, and a
+    // reading still below it is on its safe side; a rise past the figure
+    // is a fault. The figure itself is the sound model's and no
+    // coefficient of the window.
     std::string como_sube;
     Dato& ComoSube(std::string figura) {
       como_sube = std::move(figura);

@@ -449,19 +449,16 @@ void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     [cara](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                       return !e.circular && CaraFuertePilar(r.CapArm[0], r.CapArm[1], cara);
                     }));
-  // The axial capacity at 0.85 fcd never above EHE-08's at fcd.
-  a.EdicionDistinta({"TxtRes1", "txtRes2"},
-                    "EHE-98 art. 39.5 (0.85 fcd) and art. 43.5 (the accidental eccentricity)")
-      .NoMayorEn98({"txtRes2"});
+  // A section has no second order: the editions differ by the stress
+  // block alone, and a block at 0.85 fcd never carries more than at fcd,
+  // in bending as in compression.
+  a.EdicionDistinta({"TxtRes1", "txtRes2"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1", "txtRes2"});
   a.Cota("load factor within the section's strain-compatibility capacity",
          CotaDeUltimoCalculo<FrmSeccFlxPil>(
              [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                return CotaPilar(CotaDeSeccFlxPil(e, r));
              }));
-  a.CotaPendiente(kFiguraFactorPilar,
-                  "below its balance point the reduced pairs' rating rises with the axial force "
-                  "faster than the section by strain compatibility, from below it (N x1.5: 1.12 "
-                  "-> 1.26 while the section's 1.267 -> 1.371)");
   // The ties' verdict: a thinner tie or a wider spacing never turns it to
   // a pass, nor does the clause's reading, from the bars as typed.
   a.Resistencia("UCCercos.Diametro", 0, kRazonCercoPilar, {"TxtRes1"});

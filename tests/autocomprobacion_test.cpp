@@ -465,11 +465,14 @@ std::vector<const DescriptorElemento*>& DescriptoresDePrueba() {
   return v;
 }
 
-// A sibling window by its code: Zelvarin's, then the harness's own tests'.
+// A sibling window by its code: Zelvarin's, then Talmor's (the section
+// checker's check of the same section, run in the element's work), then
+// the harness's own tests'.
 const DescriptorElemento* DescriptorDe(const std::string& codigo) {
   static const std::vector<Ventana> todas = Ventanas();
-  for (const Ventana& v : todas)
-    if (v.d->codigo == codigo && !v.talmor) return v.d;
+  for (bool talmor : {false, true})
+    for (const Ventana& v : todas)
+      if (v.d->codigo == codigo && v.talmor == talmor) return v.d;
   for (const DescriptorElemento* d : DescriptoresDePrueba())
     if (d->codigo == codigo) return d;
   return nullptr;
@@ -887,16 +890,11 @@ class Arnes {
         };
         const double redondeo = std::max(cifra(antes), cifra(despues));
         if (f0 && f1 && *f0 > 0 && *v1 <= *v0 * (*f1 / *f0) * 1.01 + redondeo + 1e-9) continue;
-        // An open finding of the figure (CotaPendiente named by it) holds
-        // only while the risen coefficient stays within the figure itself.
-        const bool abierta = std::any_of(a_.CotasPendientes().begin(), a_.CotasPendientes().end(),
-                                         [&](const auto& p) { return p.que == figura; });
-        if (abierta && f1 && *v1 <= *f1) {
-          std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
-                    << Texto(v0) << " -> " << Texto(v1) << " while the " << figura << " goes "
-                    << Texto(f0) << " -> " << Texto(f1) << " (open finding)\n";
-          continue;
-        }
+        // A simplified rating below the sound one may close on it faster
+        // than the sound figure moves (a reduction's table of the axial
+        // force alone): a reading that ends at or below the sound figure
+        // is on its safe side. A rise past it is a fault.
+        if (f1 && *v1 <= *f1 + redondeo + 1e-9) continue;
         GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " rises "
                       << Texto(v0) << " -> " << Texto(v1) << " while the " << figura << " goes "
@@ -1852,10 +1850,14 @@ class Arnes {
       ++cuenta.bases;
       const auto excusada = [&](const std::string& coef) {
         if (Pendiente(que, coef)) return true;
-        const bool e = std::any_of(h.diferencias.begin(), h.diferencias.end(), [&](const auto& d) {
-          return d.coeficiente == coef && d.cuando && d.cuando(*w);
+        const auto d = std::find_if(h.diferencias.begin(), h.diferencias.end(), [&](const auto& x) {
+          return x.coeficiente == coef && x.cuando && x.cuando(*w);
         });
+        const bool e = d != h.diferencias.end();
         cuenta.excusadas += e;
+        if (e && std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
+          std::cout << v_.d->codigo << " [" << base << "] " << que << ": " << coef
+                    << " differs by " << d->clausula << "\n";
         return e;
       };
       std::string diferencia, cifras;
@@ -2041,6 +2043,14 @@ enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, CuantiaMenor, Herman
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
 enum class MenorArnes { SinDeclarar, Cumple, NoCumple };
 MenorArnes menor_arnes = MenorArnes::SinDeclarar;
+// The load declared free to raise the coefficient as far as a sound
+// figure (ComoSube), as a column's axial force below its balance point:
+// the figure rising with the load q as capacity/12 · q/12; the window's
+// reading rising faster but ending below it (capacity/12 · (q - 2.4)/12),
+// or rising past it (capacity/12 · (2q/12 - 1)).
+enum class FiguraArnes { Ninguna, BajoLaFigura, SobreLaFigura };
+FiguraArnes figura_arnes = FiguraArnes::Ninguna;
+constexpr const char* kFiguraArnes = "sound figure";
 
 struct EntradaArnes {
   double carga = 0, capacidad = 0;
@@ -2054,7 +2064,21 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
   FrmArnes() : VentanaCalculo("frmEscHorm", "PRUE") {}
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override {
     a.Coeficientes({"TxtRes1"});
-    a.Accion("TxCarga");
+    if (figura_arnes == FiguraArnes::Ninguna) {
+      a.Accion("TxCarga");
+    } else {
+      a.Figura(kFiguraArnes, FiguraDeUltimoCalculo<FrmArnes>(
+                                 [](const EntradaArnes& e, const ResultadoArnes&) {
+                                   return e.capacidad / 12 * e.carga / 12;
+                                 }));
+      a.Accion("TxCarga", Autocomprobacion::Efecto::Ambos, "more load raises the capacity",
+               {"TxtRes1"})
+          .Cuando("the load is positive", CuandoDeUltimoCalculo<FrmArnes>(
+                                              [](const EntradaArnes& e, const ResultadoArnes&) {
+                                                return e.carga > 0;
+                                              }))
+          .ComoSube(kFiguraArnes);
+    }
     a.Resistencia("TxBarras", 1);
     a.NoTomaEdicion();
     a.SinOtroSistema("no units");
@@ -2116,6 +2140,15 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     return e;
   }
   Calculado CalculaElemento(const EntradaArnes& e) override {
+    const double k = e.capacidad / 12, q = e.carga;
+    switch (figura_arnes) {
+      case FiguraArnes::BajoLaFigura:
+        return ResultadoArnes{k * (q - 2.4) / 12};
+      case FiguraArnes::SobreLaFigura:
+        return ResultadoArnes{k * (2 * q / 12 - 1)};
+      case FiguraArnes::Ninguna:
+        break;
+    }
     return ResultadoArnes{e.capacidad / e.carga};
   }
   std::vector<std::string> Avisos(const ResultadoArnes& r) override {
@@ -2136,8 +2169,10 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
 class FrmArnesHermano : public FrmArnes {
  protected:
   Calculado CalculaElemento(const EntradaArnes& e) override {
-    return ResultadoArnes{e.capacidad / e.carga *
-                          (fallo_arnes == FalloArnes::HermanoMayor ? 1.1 : 1.0)};
+    auto c = FrmArnes::CalculaElemento(e);
+    if (auto* r = std::get_if<ResultadoArnes>(&c))
+      r->coef *= fallo_arnes == FalloArnes::HermanoMayor ? 1.1 : 1.0;
+    return c;
   }
 };
 
@@ -2151,6 +2186,7 @@ class AutocomprobacionDelArnes : public ::testing::Test {
   ~AutocomprobacionDelArnes() override {
     fallo_arnes = FalloArnes::Ninguno;
     menor_arnes = MenorArnes::SinDeclarar;
+    figura_arnes = FiguraArnes::Ninguna;
   }
   // The failures the harness reports on the window with fault `f`.
   std::vector<std::string> Fallos(FalloArnes f, MenorArnes menor = MenorArnes::SinDeclarar) {
@@ -2225,6 +2261,35 @@ TEST_F(AutocomprobacionDelArnes, ACapacityModeReadsLowerOnlyWhereDeclared) {
     const auto v = Fallos(c.fallo, c.declarado);
     if (c.falla)
       EXPECT_TRUE(Alguno(v, c.falla)) << (v.empty() ? "no failure" : v.front());
+    else
+      EXPECT_TRUE(v.empty()) << v.front();
+  }
+}
+
+// A rise freed as far as a sound figure passes where it ends at or below
+// the figure, faster than the figure or not; past the figure it fails.
+// With the defaults (capacity 12, load 10 + the hidden 2) and the load x1.5
+// (q = 17): below, 0.80 -> (17 - 2.4)/12 = 1.22, the figure 1.00 -> 17/12 =
+// 1.42 (a ratio of 1.52 against the figure's 1.42, within it); past it,
+// x1.1 (q = 13): 1.00 -> 2 x 13/12 - 1 = 1.17 above the figure's 13/12 =
+// 1.08.
+TEST_F(AutocomprobacionDelArnes, AFreedRiseStaysWithinTheSoundFigure) {
+  struct Caso {
+    const char* que;
+    FiguraArnes figura;
+    bool falla;
+  };
+  const Caso casos[] = {
+      {"faster than the figure, ending below it", FiguraArnes::BajoLaFigura, false},
+      {"past the figure", FiguraArnes::SobreLaFigura, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    figura_arnes = c.figura;
+    const auto v = Fallos(FalloArnes::Ninguno);
+    if (c.falla)
+      EXPECT_TRUE(Alguno(v, "TxtRes1 rises") && Alguno(v, "while the sound figure goes"))
+          << (v.empty() ? "no failure" : v.front());
     else
       EXPECT_TRUE(v.empty()) << v.front();
   }
