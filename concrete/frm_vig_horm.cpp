@@ -167,6 +167,38 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                      "(EHE art. 44.2.3.2.2, d to the centroid)",
                      SobreLaViga(MasDeDosGruposCortante));
   DifiereEnControlReducidoSeccion(cortante, "TxtRes2");
+  auto& flecha = a.Hermano(
+      "SFLE",
+      [](const VentanaElemento& w) {
+        const auto& v = static_cast<const FrmVigHorm&>(w);
+        std::vector<std::pair<std::string, std::string>> r;
+        if (v.UltimaEntrada()) r = CajasSeccionFlechaViga(v.UltimaEntrada()->viga, v.UltimaEntrada()->obra);
+        return r;
+      },
+      {{"TxtRes3", "TxtRes1"}});
+  const auto obra = [](bool (*f)(const DatosPlanta&)) {
+    return [f](const Formulario& w) {
+      const auto* v = dynamic_cast<const FrmVigHorm*>(&w);
+      return v && v->UltimaEntrada() && f(v->UltimaEntrada()->obra);
+    };
+  };
+  flecha.DifiereEn("TxtRes3",
+                   "continuity: the beam's end moments from its own statics (EHE art. 50.2.2.2 "
+                   "with the continuous ends' moments), the deflection section's typed",
+                   SobreLaViga([](const EntradaViga& e, const ResultadoViga&) {
+                     return ExtremosConMomentoFlecha(e);
+                   }));
+  flecha.DifiereEn("TxtRes3",
+                   "the floor's stages have no match in the deflection section's history (a "
+                   "roof's snow in the partitions' entry, or no self weight)",
+                   obra(HistoriaSinEquivalente));
+  a.Pendiente("sibling SFLE", {"TxtRes3"},
+              "the beam's active deflection takes at once only the use load's frequent share "
+              "(psi1 - psi2) Q, the deflection section its characteristic rest (1 - psi2) Q "
+              "(CTE DB SE 4.3.3.1(1)): the stored simple beam at its limit 1/3395 against "
+              "1/3062 (11 %); and the deflection section cracks at 0.30 fck^(2/3), the beam "
+              "at 0.37 (EHE art. 50.2.2.2; EHE-08 art. 39.1 gives max(1.6 - h/1000, 1) 0.30 "
+              "fck^(2/3)): cracked, 1/109 against 1/88");
 }
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {

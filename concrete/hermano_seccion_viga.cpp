@@ -210,6 +210,38 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const 
   return c;
 }
 
+std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
+                                                                        const DatosPlanta& o) {
+  // The section checker's self-weight stage is held at 3.4 from day 0;
+  // only the stages' proportions enter the deflection.
+  constexpr double kPesoPropioSecc = 3.4;
+  const double k = o.peso_propio > 0.0 ? kPesoPropioSecc / o.peso_propio : 1.0;
+  const auto& es = o.escalones;
+  Cajas c;
+  c.emplace_back("TextCarga(1)", Numero(Redondea(k * o.tabiqueria, 6)));
+  c.emplace_back("TextCarga(2)", Numero(Redondea(k * o.concargas, 6)));
+  c.emplace_back("TextCarga(3)", Numero(Redondea(k * o.sobrecarga, 6)));
+  c.emplace_back("TextDia(1)", Numero(es[2]));
+  c.emplace_back("TextDia(2)", Numero(es[3]));
+  c.emplace_back("TextDia(3)", Numero(es[4]));
+  const char cat = o.categoria_uso.empty() ? 'A' : o.categoria_uso[0];
+  c.emplace_back("CmbCatUso", std::to_string(std::clamp(cat - 'A', 0, 6)));
+  // The deflection section takes its end moments as typed, whatever the
+  // ends: a beam with none typed holds them hidden, and its simple ends
+  // carry none.
+  if (!e.momentos_dados) {
+    c.emplace_back("TxtQ(7)", "0");
+    c.emplace_back("TxtQ(8)", "0");
+  }
+  return c;
+}
+
+bool ExtremosConMomentoFlecha(const EntradaViga& e) {
+  return e.momentos_dados || e.extremo_izq != kExtremoLibre || e.extremo_der != kExtremoLibre;
+}
+
+bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }
+
 bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r) {
   return !e.momentos_dados && SeccionQueRigeFlexion(e, r) == SeccionFlexionViga::Vano &&
          (r.MomApoyoIzq > 0.0 || r.MomApoyoDer > 0.0);

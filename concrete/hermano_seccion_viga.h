@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "concrete/viga_entrada.h"
+#include "core/datos_planta.h"
 
 namespace zv {
 
@@ -43,6 +44,21 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlexionViga(const E
 // crushing shear, the shear at d as the tension one.
 std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const EntradaViga& e,
                                                                           const ResultadoViga& r);
+
+// The deflection section's boxes (SFLE): the sketch's boxes carry over as
+// the beam's data file holds them; the load history is the floor's
+// (`o`): its stages' loads in the floor's proportions to the section
+// checker's fixed self-weight stage, their days, and the use category;
+// no end moments where the beam types none.
+std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
+                                                                        const DatosPlanta& o);
+// The beam's ends take its own continuity (a continuous end's statics, a
+// cantilever's root, typed moments), which the deflection section takes
+// only as typed end moments.
+bool ExtremosConMomentoFlecha(const EntradaViga& e);
+// The floor's stages cannot be those of the section checker's history: a
+// roof's partition entry is its snow, or the floor has no self weight.
+bool HistoriaSinEquivalente(const DatosPlanta& o);
 
 // The beam's span mechanism borrows a support's capacity (a continuous
 // end, a column, a cantilever's root): its coefficient is the span's
