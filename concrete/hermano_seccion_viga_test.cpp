@@ -102,5 +102,30 @@ TEST_F(SeccionQueRige, ATypedHoggingMomentGivesItsSupportsTopFace) {
   }
 }
 
+// The housing floor's stages (self weight 0.30, partitions 0.10, finishes
+// 0.15, use 0.20 t/m2; days 28, 90, 90, 180; category A) against the
+// deflection section's self weight held at 3.4: each stage times 3.4/0.30
+// = 11.3333, partitions 1.133333, finishes 1.7, use 2.266667, on the days
+// of the partitions (es[2] = 90), the finishes (es[3] = 90) and the use
+// load (es[4] = 180). Without typed moments both end moments are 0; with
+// them the beam's typed boxes carry over untouched.
+TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
+  EntradaViga e = prueba::VigaSimple();
+  const Cajas c = Mapa(CajasSeccionFlechaViga(e, prueba::PlantaVivienda()));
+  const Cajas esperadas = {{"TextCarga(1)", "1.133333"}, {"TextCarga(2)", "1.7"},
+                           {"TextCarga(3)", "2.266667"}, {"TextDia(1)", "90"},
+                           {"TextDia(2)", "90"},         {"TextDia(3)", "180"},
+                           {"CmbCatUso", "0"},           {"TxtQ(7)", "0"},
+                           {"TxtQ(8)", "0"}};
+  EXPECT_EQ(c, esperadas);
+  e.momentos_dados = true;
+  const Cajas d = Mapa(CajasSeccionFlechaViga(e, prueba::PlantaVivienda()));
+  EXPECT_EQ(d.count("TxtQ(7)") + d.count("TxtQ(8)"), 0u);
+  EXPECT_FALSE(HistoriaSinEquivalente(prueba::PlantaVivienda()));
+  DatosPlanta cubierta = prueba::PlantaVivienda();
+  cubierta.cubierta = true;
+  EXPECT_TRUE(HistoriaSinEquivalente(cubierta));
+}
+
 }  // namespace
 }  // namespace zv
