@@ -1,8 +1,12 @@
 #include "concrete/frm_vig_horm.h"
 
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "concrete/calc_viga.h"
+#include "concrete/hermano_seccion_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_textos.h"
@@ -104,6 +108,99 @@ bool FrmVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoViga(ruta, d.viga, d.obra, r, t, d.ehe, d.unidades);
 }
 
+namespace {
+
+// A condition on the beam as last calculated.
+template <class F>
+std::function<bool(const Formulario&)> SobreLaViga(F f) {
+  return [f](const Formulario& w) {
+    const auto* v = dynamic_cast<const FrmVigHorm*>(&w);
+    return v && v->UltimaEntrada() && v->UltimoResultado() &&
+           f(v->UltimaEntrada()->viga, *v->UltimoResultado());
+  };
+}
+
+template <class F>
+Autocomprobacion::FuncionTraslado TrasladoSeccion(F cajas) {
+  return [cajas](const VentanaElemento& w) {
+    const auto& v = static_cast<const FrmVigHorm&>(w);
+    std::vector<std::pair<std::string, std::string>> r;
+    if (v.UltimaEntrada() && v.UltimoResultado()) r = cajas(v.UltimaEntrada()->viga, *v.UltimoResultado());
+    return r;
+  };
+}
+
+// The section checker has no control level: its fcd is fck/1.5 and its fyd
+// fyk/1.15 whatever the element.
+void DifiereEnControlReducidoSeccion(Autocomprobacion::DatoHermano& h, const char* coeficiente) {
+  h.DifiereEn(coeficiente,
+              "a reduced control level caps fcd at 10 N/mm2 and takes three quarters of fyd "
+              "(EHE-98 art. 15.3 and its reduced control); the section checker takes none",
+              SobreLaViga([](const EntradaViga& e, const ResultadoViga&) { return e.control == 0; }));
+}
+
+}  // namespace
+
+// The section that governs the beam's bending through the bending section,
+// the zone that governs its shear through the shear section.
+void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
+  auto& flexion = a.Hermano("SFVI", TrasladoSeccion(CajasSeccionFlexionViga), {{"TxtRes1", "TxtRes1"}});
+  flexion.DifiereEn("TxtRes1",
+                    "the beam's coefficient is its span's collapse mechanism with the supports at "
+                    "their capacity (plastic analysis, EHE art. 21); the section's, its own moment",
+                    SobreLaViga(ApoyoPrestaAlVano));
+  flexion.DifiereEn("TxtRes1",
+                    "a typed support moment over a column: the support's capacity takes the "
+                    "load's parabola over the column's depth, gamma q c2/8",
+                    SobreLaViga(RigeApoyoConParabolaPilar));
+  flexion.DifiereEn("TxtRes1",
+                    "more than two bar groups in a face: the beam sets them in one layer, the "
+                    "section checker's further groups in a second layer below (EHE art. 42.1, "
+                    "d to the centroid)",
+                    SobreLaViga(MasDeDosGruposFlexion));
+  DifiereEnControlReducidoSeccion(flexion, "TxtRes1");
+  auto& cortante =
+      a.Hermano("SCOR", TrasladoSeccion(CajasSeccionCortanteViga), {{"TxtRes2", "TxtRes2"}});
+  cortante.DifiereEn("TxtRes2",
+                     "more than two bar groups in the tension face: the beam sets them in one "
+                     "layer, the section checker's further groups in a second layer below "
+                     "(EHE art. 44.2.3.2.2, d to the centroid)",
+                     SobreLaViga(MasDeDosGruposCortante));
+  DifiereEnControlReducidoSeccion(cortante, "TxtRes2");
+  auto& flecha = a.Hermano(
+      "SFLE",
+      [](const VentanaElemento& w) {
+        const auto& v = static_cast<const FrmVigHorm&>(w);
+        std::vector<std::pair<std::string, std::string>> r;
+        if (v.UltimaEntrada()) r = CajasSeccionFlechaViga(v.UltimaEntrada()->viga, v.UltimaEntrada()->obra);
+        return r;
+      },
+      {{"TxtRes3", "TxtRes1"}});
+  const auto obra = [](bool (*f)(const DatosPlanta&)) {
+    return [f](const Formulario& w) {
+      const auto* v = dynamic_cast<const FrmVigHorm*>(&w);
+      return v && v->UltimaEntrada() && f(v->UltimaEntrada()->obra);
+    };
+  };
+  flecha.DifiereEn("TxtRes3",
+                   "continuity: the beam's end moments from its own statics (EHE art. 50.2.2.2 "
+                   "with the continuous ends' moments), the deflection section's typed",
+                   SobreLaViga([](const EntradaViga& e, const ResultadoViga&) {
+                     return ExtremosConMomentoFlecha(e);
+                   }));
+  flecha.DifiereEn("TxtRes3",
+                   "the floor's stages have no match in the deflection section's history (a "
+                   "roof's snow in the partitions' entry, or no self weight)",
+                   obra(HistoriaSinEquivalente));
+  a.Pendiente("sibling SFLE", {"TxtRes3"},
+              "the beam's active deflection takes at once only the use load's frequent share "
+              "(psi1 - psi2) Q, the deflection section its characteristic rest (1 - psi2) Q "
+              "(CTE DB SE 4.3.3.1(1)): the stored simple beam at its limit 1/3395 against "
+              "1/3062 (11 %); and the deflection section cracks at 0.30 fck^(2/3), the beam "
+              "at 0.37 (EHE art. 50.2.2.2; EHE-08 art. 39.1 gives max(1.6 - h/1000, 1) 0.30 "
+              "fck^(2/3)): cracked, 1/109 against 1/88");
+}
+
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   DeclaraCargaVanoViga<FrmVigHorm>(a);
@@ -134,6 +231,7 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
   DeclaraHermanoVigaExistente<FrmVigHorm>(
       a, "RHVI", [](const DatosVentanaViga& d) -> const EntradaViga& { return d.viga; });
+  DeclaraHermanosSeccion(a);
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
            return CotaContinuidadViga(d.viga, r);

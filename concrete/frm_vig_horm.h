@@ -51,6 +51,8 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
 
  private:
   void CmbPlanta_Click(Formulario& f);
+  // The governing sections through the section checker (SFVI, SCOR).
+  static void DeclaraHermanosSeccion(Autocomprobacion& a);
   EsquemaViga esquema_;
 };
 

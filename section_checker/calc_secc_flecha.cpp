@@ -291,7 +291,19 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     if (e.marcada[static_cast<std::size_t>(i)])
       dt = std::max(dt, e.barras[static_cast<std::size_t>(i)].diametro);
   r.recub = r.recub_nominal + ds + dt / 2000.0;
-  r.d = r.h - r.recub;
+  // The span's sections bend its bottom bars: their depth is to those bars'
+  // centroid (EHE art. 42.1), not to a top bar's.
+  {
+    double A = 0.0, Ar = 0.0;
+    for (int i : {7, 8}) {
+      if (i == 8 && !e.marcada[8]) continue;
+      const double a = FlechaAreaGrupo(e.barras[static_cast<std::size_t>(i)]);
+      A += a;
+      Ar += a * e.barras[static_cast<std::size_t>(i)].diametro / 2000.0;
+    }
+    r.recub_vano = r.recub_nominal + ds + (A > 0.0 ? Ar / A : 0.0);
+  }
+  r.d = r.h - r.recub_vano;
 
   // Bar forces As*fyd.
   const auto fuerza = [&](int i) { return FlechaAreaGrupo(e.barras[static_cast<std::size_t>(i)]) * r.Fyd; };
@@ -399,13 +411,18 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     // The cracked sections take the deflection's own modulus.
     talmor::SeccionRect sec{r.b, r.h, r.recub, r.Fck};
     sec.n = modulo.n;
+    // The span's section: the bottom bars in tension at their centroid, the
+    // continuous top bars compressed at their own cover.
+    talmor::SeccionRect sec_vano = sec;
+    sec_vano.r = r.recub_nominal + ds + e.barras[0].diametro / 2000.0;
+    sec_vano.d_traccion = r.d;
     r.Ib = r.b * r.h * r.h * r.h / 12.0;
     // Mid-span: the moment left by the end moments, never below 0.4 M0.
     r.Ma = r.M0 - (r.mom_apoyo_izq + r.mom_apoyo_der) / 2.0;
     if (r.Ma < 8.0 * r.M0 / 20.0) r.Ma = 8.0 * r.M0 / 20.0;
     const double As_inf = (r.F_inf_corrida + r.F_inf_refuerzo) / r.Fyd;
     const double As_sup = r.F_sup_corrida / r.Fyd;
-    const talmor::ResultadoFlecha c = talmor::CalcFlecha(sec, As_inf, As_sup, r.Ma, 0.0, kFlechaFuente);
+    const talmor::ResultadoFlecha c = talmor::CalcFlecha(sec_vano, As_inf, As_sup, r.Ma, 0.0, kFlechaFuente);
     r.Icr = c.Icr;
     r.Mcr = c.Mcr;
     r.Iec = FlechaBranson(c.Mcr, r.Ma, r.Ib, c.Icr);
@@ -500,7 +517,9 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       v.q = qv;
       v.P = Pv;
       v.M = Mv;
-      v.d = r.d;
+      // The root bends the top bars: their depth, not the span's.
+      v.d = r.h - r.recub;
+      const double bd = r.b * v.d;
       const double As1 = (r.F_sup_corrida + F_sup) / r.Fyd, As2 = F_inf_v / r.Fyd;
       // EHE-08 reads the ratios over b*d as for the span; the compression
       // ratio of the limit is that of the span's continuous bottom bars,

@@ -87,7 +87,9 @@ struct ResultadoSeccFlecha {
   // Materials (t/m2) and section (m).
   double Fck = 0, Fyk = 0, Fyd = 0, E = 0;
   int ehe = 2008;
-  double b = 0, h = 0, recub_nominal = 0, recub = 0, d = 0;
+  // recub: the supports' top bars' cover; recub_vano and d: the span's, to
+  // its bottom bars' centroid.
+  double b = 0, h = 0, recub_nominal = 0, recub = 0, recub_vano = 0, d = 0;
   // Bar forces As*fyd (t).
   double F_sup_corrida = 0, F_sup_izq = 0, F_sup_der = 0;
   double F_inf_corrida = 0, F_inf_refuerzo = 0, F_inf_vuelo_izq = 0, F_inf_vuelo_der = 0;

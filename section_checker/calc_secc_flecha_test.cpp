@@ -269,21 +269,23 @@ TEST(SeccFlechaModelo, EsbeltezLimite) {
   // The formula is written for B 500 S, held as 50000 t/m2: factor 50000/50000 = 1.
   EXPECT_DOUBLE_EQ(EsbeltezFormula(1.0, 0.01, 0.0, 2500, 50000, sep), 14.75);
 
-  // Through the check, 4o16 below on 30 x 40 (d 0.356): rho = 8.0425e-4 /
-  // (0.3 * 0.356) = 0.0075303.
+  // Through the check, 4o16 below on 30 x 40, d to their centroid 0.40 -
+  // (0.030 + 0.008 + 0.008) = 0.354: rho = 8.0425e-4 / (0.3 * 0.354) =
+  // 0.0075730.
   EntradaSeccFlecha e = FlechaBase();
   e.estado_izq = e.estado_der = 0;
   e.barras[7] = {4, 16};
   ResultadoSeccFlecha r = Calcula(e);
-  EXPECT_NEAR(r.rho, 0.0075303, 1e-6);
-  // EHE-08, rho > rho0: 11 + 7.5 * 0.005 / 0.0075303 = 15.980.
-  EXPECT_NEAR(r.esbeltez_lim, 15.980, 1e-3);
-  // EHE-98, type 1, B-500-S: 14 + (0.012 - 0.0075303)/0.008 * 6 = 17.352.
+  EXPECT_NEAR(r.d, 0.354, 1e-12);
+  EXPECT_NEAR(r.rho, 0.0075730, 1e-6);
+  // EHE-08, rho > rho0: 11 + 7.5 * 0.005 / 0.0075730 = 15.952.
+  EXPECT_NEAR(r.esbeltez_lim, 15.952, 1e-3);
+  // EHE-98, type 1, B-500-S: 14 + (0.012 - 0.0075730)/0.008 * 6 = 17.320.
   e.ehe = 1998;
-  EXPECT_NEAR(Calcula(e).esbeltez_lim, 17.352, 1e-3);
-  // B-400-S row: 18 + 0.0044697/0.008 * 7 = 21.911.
+  EXPECT_NEAR(Calcula(e).esbeltez_lim, 17.320, 1e-3);
+  // B-400-S row: 18 + 0.0044270/0.008 * 7 = 21.874.
   e.indice_acero = 1;
-  EXPECT_NEAR(Calcula(e).esbeltez_lim, 21.911, 1e-3);
+  EXPECT_NEAR(Calcula(e).esbeltez_lim, 21.874, 1e-3);
 
   // EHE-08 cantilever, K 0.4, ratios over b d: top 2o12 + 2o12, rho =
   // 4.524e-4 / 0.1068 = 0.0042359 <= rho0: 0.4 [11 + 7.5 * 1.18039 +
@@ -714,20 +716,24 @@ TEST(SeccFlechaRechazos, BarridoDeValores) {
 namespace zv {
 namespace {
 
-// 30 x 40, cover 30, stirrups o8, HA-25, B-500-S, top 2o12 (the window's 2o12 over each support
-// ticked: c = 0.030 + 0.008 + 0.006 = 0.044, d = 0.356), bottom 4o16, category A (psi1 0.5,
-// psi2 0.3), fragile partitions (L/500), both ends on their supports, span 5.00, 18 kN/m, history
+// 30 x 40, cover 30, stirrups o8, HA-25, B-500-S, top 2o12, bottom 4o16: the span's d to the
+// bottom bars' centroid, 0.40 - (0.030 + 0.008 + 0.008) = 0.354 (EHE art. 42.1), the top 2o12
+// compressed at 0.030 + 0.008 + 0.006 = 0.044; category A (psi1 0.5, psi2 0.3), fragile
+// partitions (L/500), both ends on their supports, span 5.00, 18 kN/m, history
 // 3.4 / 1.0 / 1.0 / 6.0 on days 0 / 60 / 90 / 180 (xi 0, 0.87, 1.0, 1.2; W 11.4).
 //  E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2; M0 = Ma = 1.8 * 5^2 / 8 = 5.625 m*t;
-//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052; Icr (4o16 = 8.0425e-4, 2o12) with the
-//  deflection's own n = 2.1e7 / 2726404 = 7.7025: 51 143 cm4;
-//  Ie = (2.052/5.625)^3 * 160000 + (1 - 0.048544) * 51143 = 7767 + 48661 = 56 428 cm4;
-//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.6428e-4) = 0.95215 cm;
-//  rho' = 2.2619e-4 / (0.3 * 0.356) = 0.0021179, lambda = 1 / 1.105897 = 0.904244.
-//  Active: f/11.4 [0.904244 * 1.13 * 3.4 + (1 + 0.904244 * 1.13) + (1 + 0.904244) +
-//  (1 + 0.904244 * 0.8) * 0.3 * 6 + (1 - 0.3) * 6] = f/11.4 [3.47411 + 2.02180 + 1.90424 +
-//  3.10211 + 4.2] = 1.289672 f = 1.2280 cm: 500 / 1.2280 = 407.2 > 500: L/407, fails L/500.
-//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.7016 cm < 5/350.
+//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052; Icr (4o16 = 8.0425e-4 at 0.354, 2o12 =
+//  2.2619e-4 at 0.044) with the deflection's own n = 2.1e7 / 2726404 = 7.7025:
+//  0.15 x^2 + n (As + As') x - n (As d + As' d') = 0, x = 0.099363;
+//  Icr = b x^3/3 + n As' (x - d')^2 + n As (d - x)^2 = 50 510 cm4;
+//  Ie = (2.052/5.625)^3 * 160000 + (1 - 0.048547) * 50510 = 7768 + 48058 = 55 826 cm4;
+//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.5826e-4) = 0.96242 cm;
+//  rho' = 2.2619e-4 / (0.3 * 0.354) = 0.0021299, lambda = 1 / 1.106495 = 0.903755.
+//  Active: f/11.4 [0.903755 * 1.13 * 3.4 + (1 + 0.903755 * 1.13) + (1 + 0.903755) +
+//  (1 + 0.903755 * 0.8) * 0.3 * 6 + (1 - 0.3) * 6] = f/11.4 [3.47223 + 2.02124 + 1.90376 +
+//  3.10141 + 4.2] = 1.289354 f = 1.2409 cm: 500 / 1.2409 = 402.9 > 500: L/402, fails L/500
+//  (the depth to the bars' face, 0.362, gave L/407).
+//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.7092 cm < 5/350.
 EntradaSeccFlecha VigaFragil() {
   EntradaSeccFlecha e;
   e.indice_horm = 4;
@@ -750,33 +756,33 @@ TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
   prueba::MensajesMarcados mensajes;
   const ResultadoSeccFlecha r = CalcSeccFlecha(VigaFragil());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ie * 1e8, 56428, 1);
-  EXPECT_NEAR(r.f_inst * 100, 0.95215, 5e-5);
-  EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
-  EXPECT_NEAR(r.f_act / r.f_inst, 1.289672, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.2280, 1e-4);
+  EXPECT_NEAR(r.d, 0.354, 1e-12);
+  EXPECT_NEAR(r.Ie * 1e8, 55826, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.96242, 5e-5);
+  EXPECT_NEAR(r.lambda0, 0.903755, 1e-6);
+  EXPECT_NEAR(r.f_act / r.f_inst, 1.289354, 1e-6);
+  EXPECT_NEAR(r.f_act * 100, 1.2409, 1e-4);
   EXPECT_NEAR(r.f_frec / r.f_inst, 8.4 / 11.4, 1e-12);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 407");
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 402");
   // The failing line warns and both verdicts say so (the EHE's reads the same active limit).
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.cumple_ehe);
   EXPECT_FALSE(r.cumple_cte);
-  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.808488 * 0.631579 * 0.95215 =
-  // 1.6889 cm > 500/300 = 1.6667 fails too (1.584 cm with the cracked section on the other
-  // modulus).
-  EXPECT_NEAR(r.f_cp * 100, 1.6889, 1e-4);
+  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 * 0.96242 =
+  // 1.7065 cm > 500/300 = 1.6667 fails too.
+  EXPECT_NEAR(r.f_cp * 100, 1.7065, 1e-4);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
   EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942"}));
 }
 
 // The same beam at 21.5 kN/m under EHE-98 (the edition changes no deflection here, only its
-// lines): Ie moves little with Ma = 6.71875: (2.052/6.71875)^3 = 0.028487, Ie = 4558 + 49687 =
-// 54 244 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 * 5.4244e-4) = 1.1831 cm, active 1.289672 f =
-// 1.5258 cm > 1 cm (Msg 945) and > L/500 (944);
-// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.808488 * 0.631579 f = 2.0985 cm
-// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8717 < 1.4286; long-term
-// (1 + 2 lambda) f 8.4/11.4 = 2.4483 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
+// lines): Ie moves little with Ma = 6.71875: (2.052/6.71875)^3 = 0.028487, Ie = 4558 + (1 -
+// 0.028487) * 50510 = 4558 + 49072 = 53 629 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 *
+// 5.3629e-4) = 1.1966 cm, active 1.289354 f = 1.5429 cm > 1 cm (Msg 945) and > L/500 (944);
+// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 f = 2.1218 cm
+// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8817 < 1.4286; long-term
+// (1 + 2 lambda) f 8.4/11.4 = 2.4755 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
 TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   prueba::MensajesMarcados mensajes;
   EntradaSeccFlecha e = VigaFragil();
@@ -784,10 +790,10 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   e.ehe = 1998;
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ie * 1e8, 54244, 2);
-  EXPECT_NEAR(r.f_act * 100, 1.5258, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 2.0985, 5e-4);
-  EXPECT_NEAR(r.f_inf * 100, 2.4483, 5e-4);
+  EXPECT_NEAR(r.Ie * 1e8, 53629, 2);
+  EXPECT_NEAR(r.f_act * 100, 1.5429, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 2.1218, 5e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.4755, 5e-4);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
   EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942", "#1967", "#945"}));
@@ -803,20 +809,21 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
 
 // The cracked section takes its modular ratio from the deflection's own
 // modulus. EHE-08, span 5.00 simply supported, 30 x 40, HA-25, B 500 S,
-// cover 30 with o8 stirrups and no extra top bars (c = 0.038, d = 0.362),
-// 2o12 top and bottom (2.2619e-4 m2 each), q 11.3 kN/m, "Tabiques",
+// cover 30 with o8 stirrups and no extra top bars, 2o12 top and bottom
+// (2.2619e-4 m2 each), each at its own centroid: d = 0.40 - (0.030 + 0.008
+// + 0.006) = 0.356, d' = 0.044 (the depth to the bars' face, 0.362, and
+// the top bars at 0.038 overstated the section); q 11.3 kN/m, "Tabiques",
 // category A, history 3.4 / 1 / 1 / 2 (W 7.4):
 //   E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2, n = 2.1e7 / E = 7.7025
-//   (8500 fck^(1/3) gave n 8.449); rho = 2.2619e-4 / (0.3 * 0.362) =
-//   0.0020829; x = n rho d (1 + 1)(sqrt(1 + 2 (1 + 0.038/0.362) / (4 n
-//   rho)) - 1) = 0.057529; Icr = n As (d - x)(d - x/3) + n As' (x - c)(x/3
-//   - c) = 1.8122e-4 m4 (1.9683e-4 with n 8.449);
-//   M0 = 1.13 * 25 / 8 = 3.53125, Mcr = 2 * 256.49 * 0.0016 / 0.4 = 2.05197,
-//   (Mcr/M0)^3 = 0.19622, Ie = 0.19622 * 0.0016 + 0.80378 * 1.8122e-4 =
-//   4.5960e-4; f = 5 * 1.13 * 625 / (384 E Ie) = 0.73388 cm; lambda = 1 /
-//   (1 + 50 * 0.0020829) = 0.90568; appearance (1 + 2 lambda) f (5.4 + 0.3
-//   * 2) / 7.4 = 1.6729 cm > 500/300 = 1.6667: Msg 942 (1.628 cm, a pass,
-//   with the cracked section on the other modulus).
+//   (8500 fck^(1/3) gave n 8.449); rho = 2.2619e-4 / (0.3 * 0.356) =
+//   0.0021179; x = n rho d (1 + 1)(sqrt(1 + 2 (1 + 0.044/0.356) / (4 n
+//   rho)) - 1) = 0.057529; Icr = b x^3/3 + n As (d - x)^2 + n As' (x -
+//   d')^2 = 1.7457e-4 m4;
+//   M0 = 1.13 * 25 / 8 = 3.53125, Mcr = 2 * 256.50 * 0.0016 / 0.4 = 2.05197,
+//   (Mcr/M0)^3 = 0.19621, Ie = 0.19621 * 0.0016 + 0.80379 * 1.7457e-4 =
+//   4.5426e-4; f = 5 * 1.13 * 625 / (384 E Ie) = 0.74252 cm; lambda = 1 /
+//   (1 + 50 * 0.0021179) = 0.904244; appearance (1 + 2 lambda) f (5.4 + 0.3
+//   * 2) / 7.4 = 1.6908 cm > 500/300 = 1.6667: Msg 942.
 TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
   EntradaSeccFlecha e = FlechaBase();
   e.luz = 5.0;
@@ -825,11 +832,11 @@ TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
   e.mom_izq = e.mom_der = 0;
   e.marcada = {};
   const ResultadoSeccFlecha r = Calcula(e);
-  EXPECT_NEAR(r.d, 0.362, 1e-9);
-  EXPECT_NEAR(r.Icr, 1.8122e-4, 1e-8);
-  EXPECT_NEAR(r.Ie, 4.5960e-4, 1e-8);
-  EXPECT_NEAR(r.f_cp * 100, 1.673, 0.02);
-  EXPECT_NEAR(r.f_cp * 100, 1.6729, 1e-4);
+  EXPECT_NEAR(r.d, 0.356, 1e-9);
+  EXPECT_NEAR(r.Icr, 1.7457e-4, 1e-8);
+  EXPECT_NEAR(r.Ie, 4.5426e-4, 1e-8);
+  EXPECT_NEAR(r.f_cp * 100, 1.691, 0.02);
+  EXPECT_NEAR(r.f_cp * 100, 1.6908, 1e-4);
   EXPECT_TRUE(r.fallos.apariencia);
   EXPECT_FALSE(r.cumple_cte);
   ASSERT_EQ(r.avisos.size(), 1u);

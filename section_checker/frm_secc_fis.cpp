@@ -273,7 +273,6 @@ bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const En
 }
 
 void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Pendiente("txtAxil", {}, "no stored section holds an axial force");
   // The verdict text is no figure; the crack width is what grows as the
   // section gets worse.
   a.Coeficientes({"TxtRes1"});
@@ -281,10 +280,12 @@ void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("txtMf");
   // A tension (positive) opens the cracks further; a compression closes
   // them, which statics confirms only while the force is a compression.
+  // The check refuses a tension, so a section stored without a force is
+  // given a compression.
   a.Accion("txtAxil", Autocomprobacion::Efecto::Ambos, "a compression closes the cracks", {"txtWk"})
       .Cuando("the axial force is a compression",
               [](const Formulario& f) { return CifraDeCaja(f, "txtAxil").value_or(0) < 0; })
-      .Tipico(100);
+      .Tipico(-100);
   a.Resistencia("UCArVig(0).NumBarras");
   a.Resistencia("UCArVig(0).Diametro");
   a.Resistencia("txtCota(4)", 1);

@@ -375,3 +375,48 @@ TEST_F(FrmSeccFisTest, SweepOfEveryNumericInput) {
 
 }  // namespace
 }  // namespace zv
+
+#include <fstream>
+#include <vector>
+
+#include "section_checker/listado_talmor_prueba.h"
+
+namespace zv {
+namespace {
+
+// The stored check with a compression of 150 kN (the defaults' section:
+// b 0.30, h 0.50, 5 o 25, 400 m·kN). The force is kept and printed, and
+// the width is bending's alone: a compression only closes the cracks, so
+// leaving it out errs on the safe side. By hand (CalcSeccFisPrueba's
+// defaults): sm = 0.091 + 0.2*0.046 + 0.05*0.025*0.0699/2.45437e-3 =
+// 0.13580 m, sigma_s 41 484 t/m2, sigma_sr 3 658 t/m2, esm = 41484/2.1e7 *
+// (1 - 0.5*(3658/41484)^2) = 1.96775e-3, wk = 1000*1.96775e-3*1.7*0.1358
+// = 0.4543 mm -> "0,45" above 0.4 mm. The listing, with Talmor's own
+// texts in a comma work, byte for byte against its stored golden.
+TEST_F(FrmSeccFisTest, AStoredCompressionIsPrintedAndLeftOutOnTheSafeSide) {
+  prueba::CargaTextosTalmor();
+  SepDecimal = ",";
+  fs::create_directories(Calculos());
+  fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/sfis_axil.~SS",
+                Calculos() + "/sfis_axil.~SS");
+  auto w = Abre();
+  Formulario& f = *w;
+  const auto& items = f["List1"].Items();
+  const auto it = std::find(items.begin(), items.end(), "sfis_axil");
+  ASSERT_NE(it, items.end());
+  f["List1"].UsuarioElige(static_cast<int>(it - items.begin()));
+  EXPECT_EQ(f["txtAxil"].Text(), "-150");
+  ui_->Limpia();
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["txtWk"].Text(), "0,45");
+  EXPECT_EQ(f["txtSigma"].Text(), "415");
+  const std::string listado = Lee(Calculos() + "/sfis_axil.lSS.rtf");
+  EXPECT_NE(listado.find("-150 kN"), std::string::npos);
+  // Its 19 paragraphs: the title (2), the element, 5 headings, 9 data lines,
+  // the ratio and the warning.
+  prueba::CompruebaListadoDorado(Calculos() + "/sfis_axil.lSS.rtf", "seccion_fisuracion_axil.lSS.rtf",
+                                 19);
+}
+
+}  // namespace
+}  // namespace zv

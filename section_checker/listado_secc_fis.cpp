@@ -1,5 +1,7 @@
 #include "section_checker/listado_secc_fis.h"
 
+#include <algorithm>
+
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
@@ -44,11 +46,18 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
   L("Tex1", Msg(1474), MomentoKNmTalmor(txt_mf));
   L("Tex1", Msg(1475), TextoRtf(txt_axil) + " kN");
   L("Tit3", Msg(1473));
-  // The ratio of the boxes as shown; a width that shows as 0 (no moment, or
-  // below 0.005 mm) has no ratio and simply passes.
-  const double wk = LeeNumero(std::string_view(t.txtWk));
-  const double wmax = LeeNumero(std::string_view(t.txtWmax));
-  L("Tex1", Msg(kListMsgRelacionFisura), wk > 0.0 ? FormatoDec2(100.0 * wmax / wk) + " %" : Msg(294));
+  // The ratio of the unrounded widths, from the verdict's own comparison:
+  // a width just above its limit shows the limit in its box, and the boxes'
+  // ratio listed that failing check at 100 %. A failing one reads at most
+  // 99.99 %. A width that shows as 0 (no moment, or below 0.005 mm) has no
+  // ratio and simply passes.
+  std::string relacion = Msg(294);
+  if (LeeNumero(std::string_view(t.txtWk)) > 0.0 && r.wk > 0.0f) {
+    double p = 100.0 * r.wmax / r.wk;
+    if (!FisuraAdmisible(r.wk, r.wmax)) p = std::min(p, 99.99);
+    relacion = FormatoDec2(p) + " %";
+  }
+  L("Tex1", Msg(kListMsgRelacionFisura), relacion);
   L("Tit3", Msg(29));
   if (t.avisos.empty()) L("Tex1", Msg(84));
   for (const std::string& a : t.avisos) L("Tex1", a);

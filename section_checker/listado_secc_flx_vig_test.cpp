@@ -120,7 +120,8 @@ TEST(ListadosTalmorFichero, ACommaWorkListsNoPointFigure) {
   const std::regex punto(R"([0-9 ]\.[0-9])");
   for (const char* dorado : {"seccion_corte.lSC.rtf", "seccion_flecha.lSF.rtf",
                              "seccion_pilar.lSP.rtf", "seccion_rasante.lSR.rtf",
-                             "seccion_torsion.lST.rtf", "seccion_viga_flexion.lSV.rtf"}) {
+                             "seccion_torsion.lST.rtf", "seccion_viga_flexion.lSV.rtf",
+                             "seccion_fisuracion_axil.lSS.rtf"}) {
     std::ifstream f(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/" + dorado,
                     std::ios::binary);
     const std::string texto((std::istreambuf_iterator<char>(f)), {});

@@ -69,6 +69,7 @@
 #include "rehabilitation/elementos_rehabilitacion.h"
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
+#include "section_checker/talmor.h"
 #include "steel/elementos_acero.h"
 #include "tests/support/guardados.h"
 #include "tests/support/obra_prueba.h"
@@ -477,6 +478,30 @@ const DescriptorElemento* DescriptorDe(const std::string& codigo) {
     if (d->codigo == codigo) return d;
   return nullptr;
 }
+
+bool EsDeTalmor(const DescriptorElemento& d) {
+  for (const auto& x : ElementosTalmor())
+    if (&x == &d) return true;
+  return false;
+}
+
+// While a section checker's window runs as a sibling in the main
+// program's work, the type table is the section checker's (its windows'
+// suffixes; the main program's concrete rows are in it too).
+class TablaTiposDe {
+ public:
+  explicit TablaTiposDe(bool talmor) : talmor_(talmor) {
+    if (talmor_) RellenaTiposExtTalmor();
+  }
+  ~TablaTiposDe() {
+    if (talmor_) RellenaTiposExt();
+  }
+  TablaTiposDe(const TablaTiposDe&) = delete;
+  TablaTiposDe& operator=(const TablaTiposDe&) = delete;
+
+ private:
+  bool talmor_;
+};
 
 // The harness for one window, in the open work (CarpetaObra).
 class Arnes {
@@ -1825,6 +1850,7 @@ class Arnes {
       rec_->Limpia();
       if (!w->Calcula()) return;
       ++corridas_;
+      const TablaTiposDe tabla(EsDeTalmor(*dh));
       const std::string ext = ExtDeForm(*dh->modelo());
       auto plantilla = dh->modelo();
       plantilla->Abre();

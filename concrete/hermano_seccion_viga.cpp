@@ -1,0 +1,266 @@
+#include "concrete/hermano_seccion_viga.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "concrete/calc_viga.h"
+#include "core/numeros.h"
+
+namespace zv {
+
+namespace {
+
+using Cajas = std::vector<std::pair<std::string, std::string>>;
+
+// The bar groups of one face, in the order the beam window lists them.
+std::vector<GrupoBarras> Grupos(const EntradaViga& e, std::initializer_list<int> indices) {
+  std::vector<GrupoBarras> g;
+  for (int i : indices)
+    if (e.barras[static_cast<std::size_t>(i)].activa) g.push_back(e.barras[static_cast<std::size_t>(i)]);
+  return g;
+}
+
+struct Caras {
+  std::vector<GrupoBarras> traccion, compresion;
+};
+
+Caras CarasFlexion(const EntradaViga& e, SeccionFlexionViga s) {
+  switch (s) {
+    case SeccionFlexionViga::ApoyoIzq:
+      return {Grupos(e, {kSupContinua, 1, 2, 3}), Grupos(e, {kInfContinua})};
+    case SeccionFlexionViga::ApoyoDer:
+      return {Grupos(e, {kSupContinua, 4, 5, 6}), Grupos(e, {kInfContinua})};
+    case SeccionFlexionViga::ApoyoIzqPositivo:
+      return {Grupos(e, {kInfContinua}), Grupos(e, {kSupContinua, 1, 2, 3})};
+    case SeccionFlexionViga::ApoyoDerPositivo:
+      return {Grupos(e, {kInfContinua}), Grupos(e, {kSupContinua, 4, 5, 6})};
+    case SeccionFlexionViga::Vano:
+      break;
+  }
+  return {Grupos(e, {kInfContinua, kInfRefuerzo}), Grupos(e, {kSupContinua})};
+}
+
+// The beam takes a support's shear with the bars in tension there: the top
+// ones wherever the end hogs, the continuous bottom ones at a simple end
+// that carries no moment.
+bool TraccionArriba(const EntradaViga& e, bool izq) {
+  const int estado = izq ? e.extremo_izq : e.extremo_der;
+  const double M = izq ? e.M_apoyo_izq : e.M_apoyo_der;
+  return estado != kExtremoLibre || (e.momentos_dados && M > 0.0);
+}
+
+Caras CarasCortante(const EntradaViga& e, ZonaCortanteViga z) {
+  const auto apoyo = [&](bool izq) -> Caras {
+    const auto sup = izq ? Grupos(e, {kSupContinua, 1, 2, 3}) : Grupos(e, {kSupContinua, 4, 5, 6});
+    const auto inf = Grupos(e, {kInfContinua});
+    if (TraccionArriba(e, izq)) return {sup, inf};
+    return {inf, sup};
+  };
+  switch (z) {
+    case ZonaCortanteViga::Izq:
+    case ZonaCortanteViga::VoladizoIzq:
+      return apoyo(true);
+    case ZonaCortanteViga::Der:
+    case ZonaCortanteViga::VoladizoDer:
+      return apoyo(false);
+    case ZonaCortanteViga::Vano:
+      break;
+  }
+  return {Grupos(e, {kInfContinua, kInfRefuerzo}), Grupos(e, {kSupContinua})};
+}
+
+std::string Numero(double v) { return FormatoLibreUsuario(v); }
+
+void Grupo(Cajas& c, int picker, const GrupoBarras& g) {
+  const std::string n = "UCArVig(" + std::to_string(picker) + ")";
+  c.emplace_back(n + ".NumBarras", Numero(g.num));
+  c.emplace_back(n + ".Diametro", Numero(g.diametro));
+}
+
+// The tension groups in the bottom layers (two a layer), the compressed
+// ones in the top layer, the section, cover and stirrups.
+Cajas Seccion(const EntradaViga& e, const Caras& caras, const ZonaCercos& cercos, double diam_cercos) {
+  Cajas c;
+  c.emplace_back("txtCota(0)", Numero(e.ancho));
+  c.emplace_back("txtCota(4)", Numero(e.canto));
+  c.emplace_back("CmbRecub", std::to_string(e.indice_recub));
+  const auto& t = caras.traccion;
+  const GrupoBarras nada{0, t.empty() ? 12.0 : t[0].diametro, true};
+  const auto de = [&](const std::vector<GrupoBarras>& g, std::size_t i) {
+    return i < g.size() ? g[i] : nada;
+  };
+  Grupo(c, 0, de(t, 0));
+  c.emplace_back("ChMas1(0)", t.size() > 1 ? "1" : "0");
+  if (t.size() > 1) Grupo(c, 1, t[1]);
+  c.emplace_back("ChCapa(0)", t.size() > 2 ? "1" : "0");
+  if (t.size() > 2) {
+    Grupo(c, 2, t[2]);
+    c.emplace_back("ChMas1(1)", t.size() > 3 ? "1" : "0");
+    if (t.size() > 3) Grupo(c, 3, t[3]);
+  }
+  c.emplace_back("ChCapa(1)", "0");
+  const auto& k = caras.compresion;
+  c.emplace_back("ChCapaS", k.empty() ? "0" : "1");
+  if (!k.empty()) {
+    Grupo(c, 10, k[0]);
+    c.emplace_back("ChMas1(3)", k.size() > 1 ? "1" : "0");
+    if (k.size() > 1) Grupo(c, 11, k[1]);
+  }
+  c.emplace_back("UCArCer(0).NumBarras", Numero(cercos.num));
+  c.emplace_back("UCArCer(0).Diametro", Numero(diam_cercos));
+  c.emplace_back("UCArCer(0).Separacion", Numero(cercos.separacion));
+  return c;
+}
+
+double MayorLeyVano(const ResultadoViga& r) {
+  double m = 0.0;
+  for (const auto& [j, x] : r.estaciones)
+    m = std::max(m, r.CoefMayPonderado * r.MomIsoViga[static_cast<std::size_t>(j)]);
+  return m;
+}
+
+// A cantilever's root governs once its quotient is below the span's.
+bool RigeVoladizo(const EntradaViga& e, const ResultadoViga& r, bool izq) {
+  if (!(r.CoefFlexion < r.CoefFlexionVano)) return false;
+  return izq ? e.extremo_izq == kExtremoVoladizo && r.CoefFlexion == r.CoefVolIzq
+             : e.extremo_der == kExtremoVoladizo && r.CoefFlexion == r.CoefVolDer;
+}
+
+}  // namespace
+
+SeccionFlexionViga SeccionQueRigeFlexion(const EntradaViga& e, const ResultadoViga& r) {
+  if (RigeVoladizo(e, r, true)) return SeccionFlexionViga::ApoyoIzq;
+  if (RigeVoladizo(e, r, false)) return SeccionFlexionViga::ApoyoDer;
+  if (e.momentos_dados) {
+    if (r.CoefDadoRige == 2)
+      return r.MomExtIzq > 0.0 ? SeccionFlexionViga::ApoyoIzq : SeccionFlexionViga::ApoyoIzqPositivo;
+    if (r.CoefDadoRige == 3)
+      return r.MomExtDer > 0.0 ? SeccionFlexionViga::ApoyoDer : SeccionFlexionViga::ApoyoDerPositivo;
+  }
+  return SeccionFlexionViga::Vano;
+}
+
+ZonaCortanteViga ZonaQueRigeCortante(const EntradaViga& e, const ResultadoViga& r) {
+  // As the beam combines them: the left end's quotient rounded as the
+  // others are, so that ends alike keep the left one.
+  ZonaCortanteViga z = ZonaCortanteViga::Izq;
+  double c = RedondeaCoef(r.CoefCortIzq);
+  const auto toma = [&](ZonaCortanteViga otra, double k) {
+    if (k < c) z = otra, c = k;
+  };
+  toma(ZonaCortanteViga::Der, r.CoefCortDer);
+  if (e.extremo_izq == kExtremoVoladizo) toma(ZonaCortanteViga::VoladizoIzq, r.CoefCortVolIzq);
+  if (e.extremo_der == kExtremoVoladizo) toma(ZonaCortanteViga::VoladizoDer, r.CoefCortVolDer);
+  if (r.CoefCortVano > 0.0) toma(ZonaCortanteViga::Vano, r.CoefCortVano);
+  return z;
+}
+
+double MomentoSeccionQueRige(const EntradaViga& e, const ResultadoViga& r) {
+  switch (SeccionQueRigeFlexion(e, r)) {
+    case SeccionFlexionViga::ApoyoIzq:
+      return RigeVoladizo(e, r, true) ? r.MomVolDisIzq : r.DemandaDadoRige;
+    case SeccionFlexionViga::ApoyoDer:
+      return RigeVoladizo(e, r, false) ? r.MomVolDisDer : r.DemandaDadoRige;
+    case SeccionFlexionViga::ApoyoIzqPositivo:
+    case SeccionFlexionViga::ApoyoDerPositivo:
+      return r.DemandaDadoRige;
+    case SeccionFlexionViga::Vano:
+      break;
+  }
+  return e.momentos_dados && r.CoefDadoRige == 1 ? r.DemandaDadoRige : MayorLeyVano(r);
+}
+
+std::vector<std::pair<std::string, std::string>> CajasSeccionFlexionViga(const EntradaViga& e,
+                                                                         const ResultadoViga& r) {
+  // The beam's faces take the thicker end zone's stirrups in their cover.
+  const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro);
+  Cajas c = Seccion(e, CarasFlexion(e, SeccionQueRigeFlexion(e, r)), e.cercos[1], dc);
+  c.emplace_back("CmbSeccion", "0");
+  c.emplace_back("txtAxil", "0");
+  c.emplace_back("txtMf", Numero(Redondea(10.0 * MomentoSeccionQueRige(e, r), 3)));
+  return c;
+}
+
+std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const EntradaViga& e,
+                                                                          const ResultadoViga& r) {
+  const ZonaCortanteViga z = ZonaQueRigeCortante(e, r);
+  double V1 = r.CortVano, V2 = r.CortVano;
+  const ZonaCercos* cercos = &e.cercos[1];
+  switch (z) {
+    case ZonaCortanteViga::Izq:
+      V1 = r.CortApoyoIzq, V2 = r.CortCantoIzq, cercos = &e.cercos[0];
+      break;
+    case ZonaCortanteViga::Der:
+      V1 = r.CortApoyoDer, V2 = r.CortCantoDer, cercos = &e.cercos[2];
+      break;
+    case ZonaCortanteViga::VoladizoIzq:
+      V1 = r.CortVolDisIzq, V2 = r.CortVolCantoDisIzq, cercos = &e.cercos[0];
+      break;
+    case ZonaCortanteViga::VoladizoDer:
+      V1 = r.CortVolDisDer, V2 = r.CortVolCantoDisDer, cercos = &e.cercos[2];
+      break;
+    case ZonaCortanteViga::Vano:
+      break;
+  }
+  Cajas c = Seccion(e, CarasCortante(e, z), *cercos, cercos->diametro);
+  c.emplace_back("chkBarrasIncl", "0");
+  c.emplace_back("txtCortante1", Numero(Redondea(10.0 * V1, 3)));
+  c.emplace_back("txtCortante2", Numero(Redondea(10.0 * V2, 3)));
+  return c;
+}
+
+std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
+                                                                        const DatosPlanta& o) {
+  // The section checker's self-weight stage is held at 3.4 from day 0;
+  // only the stages' proportions enter the deflection.
+  constexpr double kPesoPropioSecc = 3.4;
+  const double k = o.peso_propio > 0.0 ? kPesoPropioSecc / o.peso_propio : 1.0;
+  const auto& es = o.escalones;
+  Cajas c;
+  c.emplace_back("TextCarga(1)", Numero(Redondea(k * o.tabiqueria, 6)));
+  c.emplace_back("TextCarga(2)", Numero(Redondea(k * o.concargas, 6)));
+  c.emplace_back("TextCarga(3)", Numero(Redondea(k * o.sobrecarga, 6)));
+  c.emplace_back("TextDia(1)", Numero(es[2]));
+  c.emplace_back("TextDia(2)", Numero(es[3]));
+  c.emplace_back("TextDia(3)", Numero(es[4]));
+  const char cat = o.categoria_uso.empty() ? 'A' : o.categoria_uso[0];
+  c.emplace_back("CmbCatUso", std::to_string(std::clamp(cat - 'A', 0, 6)));
+  // The deflection section takes its end moments as typed, whatever the
+  // ends: a beam with none typed holds them hidden, and its simple ends
+  // carry none.
+  if (!e.momentos_dados) {
+    c.emplace_back("TxtQ(7)", "0");
+    c.emplace_back("TxtQ(8)", "0");
+  }
+  return c;
+}
+
+bool ExtremosConMomentoFlecha(const EntradaViga& e) {
+  return e.momentos_dados || e.extremo_izq != kExtremoLibre || e.extremo_der != kExtremoLibre;
+}
+
+bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }
+
+bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r) {
+  return !e.momentos_dados && SeccionQueRigeFlexion(e, r) == SeccionFlexionViga::Vano &&
+         (r.MomApoyoIzq > 0.0 || r.MomApoyoDer > 0.0);
+}
+
+bool RigeApoyoConParabolaPilar(const EntradaViga& e, const ResultadoViga& r) {
+  if (!e.momentos_dados) return false;
+  const SeccionFlexionViga s = SeccionQueRigeFlexion(e, r);
+  return (s == SeccionFlexionViga::ApoyoIzq && !RigeVoladizo(e, r, true) && r.CantoPilIzq > 0.0) ||
+         (s == SeccionFlexionViga::ApoyoDer && !RigeVoladizo(e, r, false) && r.CantoPilDer > 0.0);
+}
+
+bool MasDeDosGruposFlexion(const EntradaViga& e, const ResultadoViga& r) {
+  const Caras c = CarasFlexion(e, SeccionQueRigeFlexion(e, r));
+  return c.traccion.size() > 2 || c.compresion.size() > 2;
+}
+
+bool MasDeDosGruposCortante(const EntradaViga& e, const ResultadoViga& r) {
+  return CarasCortante(e, ZonaQueRigeCortante(e, r)).traccion.size() > 2;
+}
+
+}  // namespace zv

@@ -1,0 +1,75 @@
+#pragma once
+// A continuous beam's governing sections through the section checker's
+// windows (Autocomprobacion::Hermano): the bending section (SFVI) under the
+// design moment of the section that governs the beam's bending
+// coefficient, and the shear section (SCOR) under the design shears of the
+// zone that governs its shear coefficient, each with the beam's width,
+// depth, cover, stirrups and the bars in tension and in compression there.
+// The section checker's boxes are named here as its windows name them; no
+// section checker code is linked.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "concrete/viga_entrada.h"
+#include "core/datos_planta.h"
+
+namespace zv {
+
+// Which section governs the beam's bending coefficient.
+enum class SeccionFlexionViga {
+  Vano,          // the span's bottom bars, the span's largest design moment
+  ApoyoIzq,      // a support's top bars (a cantilever's root, a typed hogging moment)
+  ApoyoDer,
+  ApoyoIzqPositivo,  // a typed sagging support moment: the continuous bottom bars
+  ApoyoDerPositivo,
+};
+SeccionFlexionViga SeccionQueRigeFlexion(const EntradaViga& e, const ResultadoViga& r);
+
+// Which zone governs the beam's shear coefficient.
+enum class ZonaCortanteViga { Izq, Der, VoladizoIzq, VoladizoDer, Vano };
+ZonaCortanteViga ZonaQueRigeCortante(const EntradaViga& e, const ResultadoViga& r);
+
+// The design moment (t·m) of the governing section: the span's largest
+// design law as a simply supported one (the supports' moments are the
+// mechanism's, not the section's), a cantilever's design root moment, or
+// the typed moment's design value that governs.
+double MomentoSeccionQueRige(const EntradaViga& e, const ResultadoViga& r);
+
+// The bending section's boxes (moments in m·kN, as the section checker
+// takes them: 1 t = 10 kN).
+std::vector<std::pair<std::string, std::string>> CajasSeccionFlexionViga(const EntradaViga& e,
+                                                                         const ResultadoViga& r);
+// The shear section's boxes (shears in kN): the face's shear as the web's
+// crushing shear, the shear at d as the tension one.
+std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const EntradaViga& e,
+                                                                          const ResultadoViga& r);
+
+// The deflection section's boxes (SFLE): the sketch's boxes carry over as
+// the beam's data file holds them; the load history is the floor's
+// (`o`): its stages' loads in the floor's proportions to the section
+// checker's fixed self-weight stage, their days, and the use category;
+// no end moments where the beam types none.
+std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
+                                                                        const DatosPlanta& o);
+// The beam's ends take its own continuity (a continuous end's statics, a
+// cantilever's root, typed moments), which the deflection section takes
+// only as typed end moments.
+bool ExtremosConMomentoFlecha(const EntradaViga& e);
+// The floor's stages cannot be those of the section checker's history: a
+// roof's partition entry is its snow, or the floor has no self weight.
+bool HistoriaSinEquivalente(const DatosPlanta& o);
+
+// The beam's span mechanism borrows a support's capacity (a continuous
+// end, a column, a cantilever's root): its coefficient is the span's
+// collapse load, not one section's.
+bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r);
+// A typed hogging moment governs over a support on a column, whose capacity
+// takes the load's parabola over the column's depth.
+bool RigeApoyoConParabolaPilar(const EntradaViga& e, const ResultadoViga& r);
+// The governing bending face (or shear zone's tension face) holds more than
+// the two bar groups a section checker's layer takes.
+bool MasDeDosGruposFlexion(const EntradaViga& e, const ResultadoViga& r);
+bool MasDeDosGruposCortante(const EntradaViga& e, const ResultadoViga& r);
+
+}  // namespace zv

@@ -1,0 +1,131 @@
+// The beam's governing sections as the section checker's windows take
+// them: the design moment and shears from the span's statics worked by
+// hand, and the bars of the face in tension there.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "concrete/calc_viga.h"
+#include "concrete/hermano_seccion_viga.h"
+#include "concrete/viga_prueba.h"
+#include "core/globales.h"
+
+namespace zv {
+namespace {
+
+using Cajas = std::map<std::string, std::string>;
+
+class SeccionQueRige : public ::testing::Test {
+ protected:
+  std::string sep_ = SepDecimal;
+  void SetUp() override { SepDecimal = "."; }
+  void TearDown() override { SepDecimal = sep_; }
+  static Cajas Mapa(const std::vector<std::pair<std::string, std::string>>& v) {
+    return Cajas(v.begin(), v.end());
+  }
+};
+
+// VigaSimple on walls (no columns): L = 5, q = 2 t/m, a housing floor's
+// gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39. Both ends simple, no support
+// lends the span anything: the governing section is the span's, M = gamma q
+// L2/8 = 1.39*2*25/8 = 8.6875 t·m = 86.875 m·kN, in tension the bottom
+// 3 o 16 + 2 o 12, compressed the top 2 o 12; the span's stirrups 1 o 8 at
+// 20, the ends' o 8 in the cover.
+// Shear: the ends alike, the left one first; no column, so the face is the
+// axis: V = gamma RA = 1.39*5 = 6.95 t = 69.5 kN; at d, the simple end's d
+// to the continuous 3 o 16 alone, 0.50 - (0.025 + 0.008 + 0.008) = 0.459:
+// V = 1.39*(5 - 2*0.459) = 5.67398 t = 56.74 kN. The tension bars there are
+// the continuous 3 o 16, the top 2 o 12 + 2 o 12 compressed; the end's
+// stirrups 1 o 8 at 15.
+TEST_F(SeccionQueRige, ASimpleSpanOnWallsGivesItsOwnStatics) {
+  EntradaViga e = prueba::VigaSimple();
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(SeccionQueRigeFlexion(e, r), SeccionFlexionViga::Vano);
+  EXPECT_NEAR(MomentoSeccionQueRige(e, r), 8.6875, 1e-4);
+  EXPECT_FALSE(ApoyoPrestaAlVano(e, r));
+  const Cajas f = Mapa(CajasSeccionFlexionViga(e, r));
+  const Cajas esperadas_f = {
+      {"txtCota(0)", "30"},           {"txtCota(4)", "50"},          {"CmbRecub", "2"},
+      {"UCArVig(0).NumBarras", "3"},  {"UCArVig(0).Diametro", "16"}, {"ChMas1(0)", "1"},
+      {"UCArVig(1).NumBarras", "2"},  {"UCArVig(1).Diametro", "12"}, {"ChCapa(0)", "0"},
+      {"ChCapa(1)", "0"},             {"ChCapaS", "1"},              {"UCArVig(10).NumBarras", "2"},
+      {"UCArVig(10).Diametro", "12"}, {"ChMas1(3)", "0"},            {"UCArCer(0).NumBarras", "1"},
+      {"UCArCer(0).Diametro", "8"},   {"UCArCer(0).Separacion", "20"}, {"CmbSeccion", "0"},
+      {"txtAxil", "0"},               {"txtMf", "86.875"}};
+  EXPECT_EQ(f, esperadas_f);
+
+  EXPECT_EQ(ZonaQueRigeCortante(e, r), ZonaCortanteViga::Izq);
+  const Cajas c = Mapa(CajasSeccionCortanteViga(e, r));
+  EXPECT_EQ(c.at("txtCortante1"), "69.5");
+  EXPECT_EQ(c.at("txtCortante2"), "56.74");
+  EXPECT_EQ(c.at("UCArVig(0).NumBarras"), "3");
+  EXPECT_EQ(c.at("UCArVig(0).Diametro"), "16");
+  EXPECT_EQ(c.at("ChMas1(0)"), "0");
+  EXPECT_EQ(c.at("UCArVig(10).NumBarras"), "2");
+  EXPECT_EQ(c.at("ChMas1(3)"), "1");
+  EXPECT_EQ(c.at("UCArCer(0).Separacion"), "15");
+  EXPECT_EQ(c.at("chkBarrasIncl"), "0");
+}
+
+// The same beam with a typed hogging moment of 6 t·m over its left
+// support. The span's design law between gamma times the typed moments,
+// 1.39*(x(5 - x) - 6(1 - x/5)), is largest at x = 3.1: 1.39*3.61 = 5.0179,
+// against its capacity 15.27 (3.04); the support's capacity 8.71 (the
+// beam's own hand case) against 1.39*6 = 8.34 (1.04) governs: the section
+// is the left support's, its top 2 o 12 + 2 o 12 in tension, the bottom
+// 3 o 16 compressed, M = 8.34 t·m = 83.4 m·kN. On a column its capacity
+// takes the load's parabola over the column's depth; on a wall it does not.
+TEST_F(SeccionQueRige, ATypedHoggingMomentGivesItsSupportsTopFace) {
+  struct Caso {
+    double pilar;
+    bool parabola;
+  };
+  for (const Caso& k : {Caso{30, true}, Caso{0, false}}) {
+    EntradaViga e = prueba::VigaSimple();
+    e.pilar_canto_izq = e.pilar_canto_der = k.pilar;
+    e.momentos_dados = true;
+    e.M_apoyo_izq = 6.0;
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << k.pilar;
+    EXPECT_EQ(SeccionQueRigeFlexion(e, r), SeccionFlexionViga::ApoyoIzq) << k.pilar;
+    EXPECT_EQ(RigeApoyoConParabolaPilar(e, r), k.parabola) << k.pilar;
+    const Cajas f = Mapa(CajasSeccionFlexionViga(e, r));
+    EXPECT_EQ(f.at("txtMf"), "83.4") << k.pilar;
+    EXPECT_EQ(f.at("UCArVig(0).NumBarras") + "/" + f.at("UCArVig(0).Diametro"), "2/12");
+    EXPECT_EQ(f.at("ChMas1(0)"), "1");
+    EXPECT_EQ(f.at("UCArVig(1).NumBarras") + "/" + f.at("UCArVig(1).Diametro"), "2/12");
+    EXPECT_EQ(f.at("UCArVig(10).NumBarras") + "/" + f.at("UCArVig(10).Diametro"), "3/16");
+    EXPECT_EQ(f.at("ChMas1(3)"), "0");
+  }
+}
+
+// The housing floor's stages (self weight 0.30, partitions 0.10, finishes
+// 0.15, use 0.20 t/m2; days 28, 90, 90, 180; category A) against the
+// deflection section's self weight held at 3.4: each stage times 3.4/0.30
+// = 11.3333, partitions 1.133333, finishes 1.7, use 2.266667, on the days
+// of the partitions (es[2] = 90), the finishes (es[3] = 90) and the use
+// load (es[4] = 180). Without typed moments both end moments are 0; with
+// them the beam's typed boxes carry over untouched.
+TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
+  EntradaViga e = prueba::VigaSimple();
+  const Cajas c = Mapa(CajasSeccionFlechaViga(e, prueba::PlantaVivienda()));
+  const Cajas esperadas = {{"TextCarga(1)", "1.133333"}, {"TextCarga(2)", "1.7"},
+                           {"TextCarga(3)", "2.266667"}, {"TextDia(1)", "90"},
+                           {"TextDia(2)", "90"},         {"TextDia(3)", "180"},
+                           {"CmbCatUso", "0"},           {"TxtQ(7)", "0"},
+                           {"TxtQ(8)", "0"}};
+  EXPECT_EQ(c, esperadas);
+  e.momentos_dados = true;
+  const Cajas d = Mapa(CajasSeccionFlechaViga(e, prueba::PlantaVivienda()));
+  EXPECT_EQ(d.count("TxtQ(7)") + d.count("TxtQ(8)"), 0u);
+  EXPECT_FALSE(HistoriaSinEquivalente(prueba::PlantaVivienda()));
+  DatosPlanta cubierta = prueba::PlantaVivienda();
+  cubierta.cubierta = true;
+  EXPECT_TRUE(HistoriaSinEquivalente(cubierta));
+}
+
+}  // namespace
+}  // namespace zv
