@@ -722,10 +722,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   const double Mfisura = r.k * r.Ma;
   r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
   const double E = r.Modulo;
-  const SeccionFlecha sf{static_cast<float>(ancho_seccion), static_cast<float>(h),
-                         static_cast<float>(rc), static_cast<float>(e.fck),
-                         static_cast<float>(bw), static_cast<float>(r.h0),
-                         static_cast<float>(b)};
+  SeccionFlecha sf{static_cast<float>(ancho_seccion), static_cast<float>(h),
+                   static_cast<float>(rc), static_cast<float>(e.fck),
+                   static_cast<float>(bw), static_cast<float>(r.h0),
+                   static_cast<float>(b)};
+  sf.ehe = e.ehe;
   // A joist given by its span moment: the bars that give it at the least
   // load factor. Those of gm times it credited more steel, a stiffer joist
   // and less creep, the larger the use load's share of the floor.

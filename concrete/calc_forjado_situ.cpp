@@ -430,9 +430,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double M0s = MomentoIsostaticoServicio(e, L, r.a1, servicio.M0);
   r.Ma = std::max(M0s - (ms.mL + ms.mR) / 2.0, 0.4 * M0s);
   const double As = r.TB / fyd;
-  const SeccionFlecha rect{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
-                           static_cast<float>(fck), static_cast<float>(b0),
-                           static_cast<float>(r.h0), static_cast<float>(bf)};
+  SeccionFlecha rect{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
+                     static_cast<float>(fck), static_cast<float>(b0),
+                     static_cast<float>(r.h0), static_cast<float>(bf)};
+  rect.ehe = e.ehe;
   const auto cf = CalcFlecha(ConModulo(rect, modulo), 1, As, 0.0, r.Ma, 0.0, kSituFuente);
   r.InerciaBruta = cf.Ib, r.InerciaFisurada = cf.If;
   r.InerciaEfectiva = InerciaBranson(cf.Ib, cf.If, cf.Mf, r.Ma);
@@ -516,10 +517,12 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Crack widths (EHE art. 49.2.4) on the T-section, with the largest bars.
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);
   const auto te = [&](double recub) {
-    return SeccionFlecha{static_cast<float>(b0),  static_cast<float>(h),
-                         static_cast<float>(recub), static_cast<float>(fck),
-                         static_cast<float>(b0),  static_cast<float>(r.h0),
-                         static_cast<float>(bf)};
+    SeccionFlecha t{static_cast<float>(b0),  static_cast<float>(h),
+                    static_cast<float>(recub), static_cast<float>(fck),
+                    static_cast<float>(b0),  static_cast<float>(r.h0),
+                    static_cast<float>(bf)};
+    t.ehe = e.ehe;
+    return t;
   };
   if (e.fisuracion) {
     const double MsL = e.abertura_apoyo_servicio ? r.mLs : r.MuApoyoIzq / gm;

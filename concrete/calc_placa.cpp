@@ -436,11 +436,12 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   const SeccionRectangular sec{static_cast<float>(s),         static_cast<float>(h),
                                static_cast<float>(c.recub),   static_cast<float>(r.Fcd),
                                static_cast<float>(r.CoefFcd), static_cast<float>(r.Fyd)};
-  const SeccionFlecha sf = ConModulo({static_cast<float>(b), static_cast<float>(h),
-                                      static_cast<float>(c.recub), static_cast<float>(c.Fck),
-                                      static_cast<float>(b), static_cast<float>(h0),
-                                      static_cast<float>(s)},
-                                     modulo);
+  SeccionFlecha sf = ConModulo({static_cast<float>(b), static_cast<float>(h),
+                                static_cast<float>(c.recub), static_cast<float>(c.Fck),
+                                static_cast<float>(b), static_cast<float>(h0),
+                                static_cast<float>(s)},
+                               modulo);
+  sf.ehe = c.ehe;
   double rho_ult = 0, rho2_ult = 0;
   for (int dir = 0; dir < 2; ++dir) {
     const bool y = dir == 1;

@@ -737,6 +737,7 @@ void PasosViga::Fisuracion() {
     SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
                     static_cast<float>(r.Fck)};
     s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(r.Fck, h, ehe));
+    s.ehe = ehe;
     const double phi = phi_mm / 1000.0;
     // A single bar has no spacing; bars that do not fit side by side neither.
     const double sep = n > 1.0 ? std::max(0.0, (b - 2.0 * rc - phi) / (n - 1.0)) : 0.0;

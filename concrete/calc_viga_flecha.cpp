@@ -45,10 +45,11 @@ Inercias InerciaEfectiva(const SeccionFlecha& s, double As, double As2, double M
 }
 
 void PasosViga::Flecha() {
-  const SeccionFlecha s =
+  SeccionFlecha s =
       ConModulo({static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
                  static_cast<float>(r.Recub), static_cast<float>(r.Fck)},
                 modulo);
+  s.ehe = ehe;
   const double Fyd = r.Fyd, E = r.ModuloHormigon, L = r.LuzViga;
   // The typed loads' simple moment: the design law's point loads stand at
   // their own factor, so it is not the design one over gamma.

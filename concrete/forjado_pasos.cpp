@@ -380,6 +380,7 @@ namespace {
 
 SeccionFlecha ConResistenciaFisura(SeccionFlecha sf, int ehe) {
   sf.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(sf.fck, sf.h, ehe));
+  sf.ehe = ehe;
   return sf;
 }
 

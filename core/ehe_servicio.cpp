@@ -65,4 +65,10 @@ double ResistenciaTraccionFisura(double Fck, double h, int ehe) {
   return std::max((1.6 - h) * fctm, fctm);
 }
 
+double ResistenciaTraccionFlecha(double Fck, double h, int ehe) {
+  if (ehe == 2008) return ResistenciaTraccionFisura(Fck, h, ehe);
+  const double fck = Fck / 100.0;  // N/mm2
+  return 100.0 * (0.37 * std::cbrt(fck * fck));
+}
+
 }  // namespace zv

@@ -23,7 +23,10 @@ float AberturaMaxima(int exposicion_general, int exposicion_especifica);
 // Mean tensile strength fct,m = 0.30 fck^(2/3) up to fck 50 N/mm2 and 0.58 fck^(1/2) above (EHE-08 art. 39.1); EHE-98 art. 39.1 gives the first form for every grade. Fck and result in t/m2.
 double ResistenciaTraccionMedia(double Fck, int ehe);
 
-// Tensile strength at which the concrete cracks in the crack width's steel stress sigma_sr: EHE-08 art. 49.2.4 the flexural fct,m,fl = max((1.6 - h/1000) fct,m, fct,m), h in mm (art. 39.1); EHE-98 art. 49.2.5 fct,m. Not the 0.37 fck^(2/3) of the deflection's cracking moment (art. 50.2.2.2): a larger strength raises sigma_sr and narrows the width. Fck and result in t/m2, h (overall depth) in m.
+// Tensile strength at which the concrete cracks in the crack width's steel stress sigma_sr: EHE-08 art. 49.2.4 the flexural fct,m,fl = max((1.6 - h/1000) fct,m, fct,m), h in mm (art. 39.1); EHE-98 art. 49.2.5 fct,m. Not EHE-98's 0.37 fck^(2/3) of the deflection's cracking moment (art. 50.2.2.2): a larger strength raises sigma_sr and narrows the width. Fck and result in t/m2, h (overall depth) in m.
 double ResistenciaTraccionFisura(double Fck, double h, int ehe);
+
+// Flexural tensile strength of the deflection's cracking moment (EHE art. 50.2.2.2): EHE-98 fct,fl = 0.37 fck^(2/3) at every depth; EHE-08 fct,m,fl = max((1.6 - h/1000) fct,m, fct,m), h in mm (art. 39.1), the crack width's strength. Fck and result in t/m2, h (overall depth) in m.
+double ResistenciaTraccionFlecha(double Fck, double h, int ehe);
 
 }  // namespace zv

@@ -73,5 +73,30 @@ TEST(EheServicio, ResistenciaTraccionDeLaFisura) {
   EXPECT_NEAR(ResistenciaTraccionMedia(6000, 2008), 449.2661, 1e-3);
 }
 
+// The deflection's flexural tensile strength (art. 50.2.2.2), t/m2. EHE-98
+// fct,fl = 0.37 fck^(2/3) whatever the depth: HA-25 0.37 * 8.549880 =
+// 3.163456 N/mm2, HA-30 0.37 * 9.654894 = 3.572311. EHE-08 fct,m,fl =
+// max((1.6 - h/1000) fct,m, fct,m), fct,m = 0.30 fck^(2/3) = 2.564964 (HA-25).
+// Below h = 1.6 - 0.37/0.30 = 0.3667 m EHE-08's is the larger.
+TEST(EheServicio, ResistenciaTraccionDeLaFlecha) {
+  struct Caso {
+    double Fck, h;
+    int ehe;
+    double fct;
+  } casos[] = {
+      {2500, 0.50, 2008, 282.1460},  // 1.1 * 256.4964
+      {2500, 0.50, 1998, 316.3456},
+      {2500, 0.80, 2008, 256.4964},  // 0.8 fct,m below fct,m
+      {2500, 0.25, 2008, 346.2701},  // 1.35 * 256.4964
+      {2500, 0.25, 1998, 316.3456},
+      {3000, 0.45, 1998, 357.2311},
+      {3000, 0.45, 2008, 333.0938},  // 0.30 * 9.654894 = 2.896468; 1.15 * 289.6468
+      {6000, 0.50, 2008, 494.1927},  // fck 60: 0.58 * sqrt(60) = 4.492661, 1.1 * 449.2661
+  };
+  for (const auto& c : casos)
+    EXPECT_NEAR(ResistenciaTraccionFlecha(c.Fck, c.h, c.ehe), c.fct, 1e-3)
+        << c.Fck << " " << c.h << " " << c.ehe;
+}
+
 }  // namespace
 }  // namespace zv

@@ -229,6 +229,7 @@ void InerciaSeccion(int tipo, double& I, const std::string& fuente) {
 SeccionFlecha SeccionFlechaActual() {
   SeccionFlecha s{AnchoSeccion, CantoSeccion, Recub, Fck, AnchoNervio, CantoAla, AnchoAla};
   s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(Fck, CantoSeccion, EHE));
+  s.ehe = EHE;
   return s;
 }
 

@@ -25,8 +25,12 @@ struct SeccionFlecha {
   // Tensile strength at which the concrete cracks in the crack width's
   // steel stress sigma_sr (ResistenciaTraccionFisura, EHE art. 49.2.4), t/m2.
   // A crack width (sm > 0) needs it; the deflection's cracking moment Mf
-  // keeps 0.37 fck^(2/3) (EHE art. 50.2.2.2) whatever it is.
+  // takes the edition's own strength whatever it is.
   float fct_fisura = 0;
+  // EHE edition (1998 or 2008) of the deflection's cracking moment Mf
+  // (ResistenciaTraccionFlecha); any other is refused, so that no caller
+  // falls back on one edition's strength unseen.
+  int ehe = 0;
 };
 
 inline constexpr double kModuloAceroFlecha = 21000000.0;  // steel modulus, t/m2

@@ -25,13 +25,14 @@ namespace {
 //   fct,m = 0.30 * 25^(2/3) * 100 = 256.4964; fct,m,fl = (1.6 - 500/1000) * 256.4964 = 282.1460
 //   Mf_fisura = 2 * 282.1460 * 0.003125 / 0.5 = 3.526825
 //   sigma_sr = n Mf_fisura (d - x) / If = 8.44929 * 3.526825 * 0.327953 / 0.00115331 = 8473.6
-const SeccionFlecha kRect{0.30f, 0.50f, 0.04f, 2500.0f, 0, 0, 0, 0, 282.1460f};
+// The deflection's cracking moment above is EHE-98's (art. 50.2.2.2).
+const SeccionFlecha kRect{0.30f, 0.50f, 0.04f, 2500.0f, 0, 0, 0, 0, 282.1460f, 1998};
 
 // T-section bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, fck 2500 (n 8.44929, fct 316.3456):
 //   d = 0.22, delta = 0.05/0.22 = 0.227273; web h - hf = 0.20
 //   axis in the flange when n rho1 <= delta^2 / (2 (1 - delta)) = 0.0516529 / 1.545455 = 0.0334225
 //   crack width's strength EHE-08: (1.6 - 250/1000) * 256.4964 = 346.2701
-const SeccionFlecha kTe{0.10f, 0.25f, 0.03f, 2500.0f, 0.10f, 0.05f, 0.70f, 0, 346.2701f};
+const SeccionFlecha kTe{0.10f, 0.25f, 0.03f, 2500.0f, 0.10f, 0.05f, 0.70f, 0, 346.2701f, 1998};
 
 TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
   struct Caso {
@@ -88,6 +89,42 @@ TEST(CalcFlechaTest, ModularRatioTheCallerFixes) {
   EXPECT_NEAR(r.Mf, 3.95432, 1e-4);
   EXPECT_NEAR(r.x, 0.127244, 2e-6);
   EXPECT_NEAR(r.If, 0.00107060, 2e-8);
+}
+
+// The deflection's cracking moment at each edition's flexural tensile strength
+// (art. 50.2.2.2). HA-25: EHE-98 fct,fl = 0.37 * 25^(2/3) = 0.37 * 8.549880
+// = 3.163456 N/mm2 = 316.3456 t/m2 at every depth; EHE-08 (art. 39.1)
+// fct,m = 0.30 * 8.549880 = 2.564964 N/mm2, fct,m,fl = max((1.6 - h/1000)
+// fct,m, fct,m), h in mm. Rectangles b 0.30, Mf = 2 fct Ib / h = fct b h^2/6:
+//   h 0.50: (1.6 - 0.5) * 256.4964 = 282.1460, above fct,m and kept;
+//           Mf = 282.1460 * 0.30 * 0.25/6 = 3.526825; EHE-98 316.3456 * 0.0125 = 3.954320
+//   h 0.80: 0.8 * 256.4964 is below fct,m: 256.4964; Mf = 256.4964 * 0.30 * 0.64/6
+//           = 8.207885; EHE-98 316.3456 * 0.032 = 10.123059
+//   h 0.30: 1.3 * 256.4964 = 333.4453, above EHE-98's; Mf = 333.4453 * 0.30 * 0.09/6
+//           = 1.500504; EHE-98 316.3456 * 0.0045 = 1.423555
+// T-section kTe (h 0.25, Ib 0.000327012, ybar 0.172957, type 3): EHE-08
+//   (1.6 - 0.25) * 256.4964 = 346.2701; Mf = 346.2701 * 0.000327012/0.172957 = 0.654698
+TEST(CalcFlechaTest, DeflectionCracksAtTheEditionsFlexuralStrength) {
+  struct Caso {
+    float h;
+    int ehe;
+    double fct, Mf;
+  } casos[] = {
+      {0.50f, 2008, 282.1460, 3.526825}, {0.50f, 1998, 316.3456, 3.954320},
+      {0.80f, 2008, 256.4964, 8.207885}, {0.80f, 1998, 316.3456, 10.123059},
+      {0.30f, 2008, 333.4453, 1.500504}, {0.30f, 1998, 316.3456, 1.423555},
+  };
+  for (const auto& c : casos) {
+    SeccionFlecha s{0.30f, c.h, 0.04f, 2500.0f};
+    s.ehe = c.ehe;
+    const ResultadoFlecha r = CalcFlecha(s, 1, 0.0010, 0.0, 5.0, 0.0, "Calc_viga");
+    EXPECT_NEAR(r.fct, c.fct, 2e-3) << c.h << " " << c.ehe;
+    EXPECT_NEAR(r.Mf, c.Mf, 2e-5 * c.Mf) << c.h << " " << c.ehe;
+    EXPECT_NEAR(r.fct, ResistenciaTraccionFlecha(s.fck, s.h, c.ehe), 1e-3) << c.h << " " << c.ehe;
+  }
+  SeccionFlecha te = kTe;
+  te.ehe = 2008;
+  EXPECT_NEAR(CalcFlecha(te, 2, 0.0003, 0, 1.0, 0.0, "Calc_viga").Mf, 0.654698, 2e-5);
 }
 
 TEST(CalcFlechaTest, TSectionWithTheAxisInTheFlange) {
@@ -172,7 +209,8 @@ TEST(CalcFlechaTest, TSectionWithTheAxisInTheWeb) {
 //   = 0.00123935 * 0.833468 = 0.00103296; wk = 1.7 * 0.186062 * 0.00103296 * 1000 = 0.3267
 //   > 0.3 mm: the section fails.
 TEST(CalcFlechaTest, CrackWidthCracksTheConcreteAtTheClausesStrength) {
-  const SeccionFlecha viga{0.30f, 0.60f, 0.05f, 2500.0f};
+  SeccionFlecha viga{0.30f, 0.60f, 0.05f, 2500.0f};
+  viga.ehe = 1998;
   const double As = 0.000603, sm = 0.186062;
   SeccionFlecha antigua = viga;
   antigua.fct_fisura = 316.3456f;
@@ -181,15 +219,18 @@ TEST(CalcFlechaTest, CrackWidthCracksTheConcreteAtTheClausesStrength) {
   EXPECT_NEAR(a.sigma_sr, 18525, 1.0);
   EXPECT_NEAR(a.wk, 0.2927, 1e-4);
   EXPECT_LE(a.wk, 0.3);
-  for (int ehe : {2008, 1998}) {
+  // The deflection keeps its own cracking moment (art. 50.2.2.2): EHE-98's
+  // 0.37 fck^(2/3) the 5.694220 above; EHE-08's fct,m,fl at h 0.60 is fct,m,
+  // the crack width's 4.616935.
+  for (const auto& [ehe, Mf] : {std::pair{2008, 4.616935}, std::pair{1998, 5.694220}}) {
     SeccionFlecha s = viga;
+    s.ehe = ehe;
     s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(s.fck, s.h, ehe));
     const ResultadoFlecha r = CalcFlecha(s, 1, As, 0, 8.0, sm, "Calc_viga");
     EXPECT_NEAR(r.x, 0.120748, 1e-5) << ehe;
     EXPECT_NEAR(r.If, 0.00111483, 1e-8) << ehe;
     EXPECT_NEAR(r.sigma_s, 26026, 1.0) << ehe;
-    // The deflection keeps its own cracking moment (EHE art. 50.2.2.2).
-    EXPECT_NEAR(r.Mf, 5.694220, 1e-4) << ehe;
+    EXPECT_NEAR(r.Mf, Mf, 1e-4) << ehe;
     EXPECT_NEAR(r.Mf_fisura, 4.616935, 1e-4) << ehe;
     EXPECT_NEAR(r.sigma_sr, 15020, 1.0) << ehe;
     EXPECT_NEAR(r.wk, 0.3267, 1e-4) << ehe;
@@ -227,7 +268,8 @@ TEST(CalcFlechaTest, ImpossibleInputsRaiseUnderTheCallersName) {
     int numero;
   };
   SeccionFlecha sin_ancho = kRect, sin_fck = kRect, sin_canto = kRect, sin_alma = kTe,
-                ala_total = kTe;
+                ala_total = kTe, sin_edicion = kRect;
+  sin_edicion.ehe = 0;
   sin_ancho.b = 0;
   sin_fck.fck = 0;
   sin_canto.r = 0.5f;
@@ -242,6 +284,7 @@ TEST(CalcFlechaTest, ImpossibleInputsRaiseUnderTheCallersName) {
       {"hf = h", ala_total, 2, 0.001, err::InvalidProperty},
       {"type 4", kRect, 4, 0.001, err::InvalidProperty},
       {"As < 0", kRect, 1, -0.001, err::InvalidProperty},
+      {"no edition", sin_edicion, 1, 0.001, err::InvalidProperty},
   };
   for (const auto& c : casos) {
     try {
@@ -320,12 +363,22 @@ TEST(InerciaBransonTest, CrackedUncrackedAndUnloaded) {
 // Without bars the cracked web holds nothing.
 TEST(InerciasNegativoSeccionTTest, RaizDeVoladizoDeForjado) {
   SeccionFlecha s;
-  s.h = 0.30f, s.fck = 2500, s.bw = 0.10f, s.hf = 0.05f, s.bf = 0.70f;
+  s.h = 0.30f, s.fck = 2500, s.bw = 0.10f, s.hf = 0.05f, s.bf = 0.70f, s.ehe = 1998;
   const InerciasNegativoT r =
       InerciasNegativoSeccionT(s, 6.0319e-4, 0.038, 3.3929e-4, 0.036, "prueba");
   EXPECT_NEAR(r.Ib, 5.54625e-4, 2e-9);
   EXPECT_NEAR(r.Mf, 1.93151, 2e-5);
   EXPECT_NEAR(r.If, 1.77719e-4, 2e-9);
+  // EHE-08 (art. 39.1) at h 300 mm: (1.6 - 0.3) * 256.4964 = 333.4453;
+  // Mf = 333.4453 x 5.54625e-4/0.0908371 = 2.03592 t m, the same inertias.
+  SeccionFlecha s08 = s;
+  s08.ehe = 2008;
+  EXPECT_NEAR(InerciasNegativoSeccionT(s08, 6.0319e-4, 0.038, 3.3929e-4, 0.036, "prueba").Mf,
+              2.03592, 2e-5);
+  SeccionFlecha sin_edicion = s;
+  sin_edicion.ehe = 0;
+  EXPECT_THROW(InerciasNegativoSeccionT(sin_edicion, 6.0319e-4, 0.038, 0, 0.036, "prueba"),
+               AppError);
   EXPECT_DOUBLE_EQ(InerciasNegativoSeccionT(s, 0.0, 0.038, 0.0, 0.036, "prueba").If, 0.0);
   SeccionFlecha sin_ala = s;
   sin_ala.hf = 0;

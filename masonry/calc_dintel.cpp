@@ -223,6 +223,7 @@ void Hormigon(const EntradaDintel& e, ResultadoDintel& r,
   sf.h = static_cast<float>(h);
   sf.r = static_cast<float>(e.recub);
   sf.fck = static_cast<float>(e.Fck);
+  sf.ehe = e.ehe;
   // The cracked section with the deflection's own modulus.
   const ResultadoFlecha cf = CalcFlecha(ConModulo(sf, modulo), 1, As, As2, Ma, 0.0, kFuente);
   r.Cuantia2 = cf.rho2;
