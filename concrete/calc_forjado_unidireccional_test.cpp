@@ -377,7 +377,14 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
 // TxtRes4 "NO" (the listing printed it with no verdict, the box "SÍ").
 // The active deflection 1.658 cm passes "Ninguna"'s L/300 (L/250 before).
 // EHE-08 also compares the listing's total, (2 + 1) f (0.35 + 0.5 x 0.14)/
-// 0.49 = 3.315 cm, with min(L/250, L/500 + 1 cm) = min(2.20, 2.10).
+// 0.49 = 3.315 cm at EHE-98's cracking strength, with min(L/250, L/500 +
+// 1 cm) = min(2.20, 2.10). Its own cracks the 0.30 m T-section at fct,m,fl =
+// (1.6 - 300/1000) x 256.4964 = 333.445 t/m2 against 0.37 x 25^(2/3) x 100
+// = 316.346 (art. 39.1), x 1.054054: Mf 0.837708 -> 0.882990 (Ib 5.432951e-4,
+// If 1.454412e-4 stand), (Mf/Ma)^3 = (0.882990/1.852813)^3 = 0.108236, Ie =
+// 0.108236 x 5.432951e-4 + 0.891764 x 1.454412e-4 = 1.885033e-4 against
+// 1.822123e-4 (0.092424 the same way): 3.315 x 1.822123/1.885033 = 3.2044 cm,
+// still above 2.10.
 TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
   EntradaForjado e = ForjadoA();
   e.luz = 5.5;
@@ -397,7 +404,7 @@ TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
   EXPECT_TRUE(AvisaUni(r, kAvisoFlechaTotal));
   e.ehe = 2008;
   r = CalcForjado(e);
-  EXPECT_NEAR(r.FlechaTotal, 0.03315, 1e-4);
+  EXPECT_NEAR(r.FlechaTotal, 0.032044, 1e-5);
   EXPECT_NEAR(r.FlechaTotalLimite, 0.021, 1e-12);
   EXPECT_TRUE(r.flecha_total_excede);
   // A short span passes both: 3.00 m.

@@ -1241,21 +1241,23 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // times 50000/40000 = 22.1631; dmin = 5/22.1631 = 0.226 < 0.352.
   // Deflection: the shares sum to 1 with no frequent-only part, comfort =
   // the elastic deflection, E = 8500*(25 + 8)^(1/3)*100 = 2726404 t/m2, n =
-  // 2.1e7/2726404 = 7.70245. Ib = 0.30*0.393^3/12 = 1.51746e-3, fct =
-  // 0.37*25^(2/3)*100 = 316.35, Mf = 2*316.35*1.51746e-3/0.393 = 2.44296.
+  // 2.1e7/2726404 = 7.70245. Ib = 0.30*0.393^3/12 = 1.51746e-3, EHE-08's
+  // fct,m,fl = (1.6 - 393/1000)*0.30*25^(2/3)*100 = 1.207*256.4964 = 309.591
+  // (EHE-98's 0.37*25^(2/3) would be 316.35), Mf = 2*309.591*1.51746e-3/0.393
+  // = 2.39080.
   // Each support cracks under the moment it carries in service, the frame's
   // redistributed 1.7 and 1.36 t m (EHE art. 50.2.2.2), below Mf:
   // uncracked, Ie1 = Ie2 = Ib (at their capacities over gamma, 5.1669, they
   // were cracked). The span: Ma = 6.25 - (1.7 + 1.36)/2 = 4.72, (Mf/Ma)^3 =
-  // 0.138651; its cracked inertia at d 0.352 with the top bars at r 0.041
+  // 0.129959; its cracked inertia at d 0.352 with the top bars at r 0.041
   // (rho1 = rho2 = 5.71199e-3): x = 0.352*0.087993*2.69977 = 0.083621,
-  // If = 4.01551e-4 (at d 0.36, r 0.033: 4.25264e-4); Ie = 0.138651*1.51746e-3
-  // + 0.861349*4.01551e-4 = 5.56274e-4. The beam: 0.5*5.56274e-4 +
-  // 0.25*2*1.51746e-3 = 1.036868e-3; the relief keeps min(Ms, Mu/gamma) =
-  // 1.7 and 1.36: delta = (5*2*625/384 - 3.06*25/16)/(2726404*1.036868e-3)
-  // = 11.494792/2826.92 = 0.0040662 < 5/350; lambda = 1/(1 +
+  // If = 4.01551e-4 (at d 0.36, r 0.033: 4.25264e-4); Ie = 0.129959*1.51746e-3
+  // + 0.870041*4.01551e-4 = 5.46573e-4. The beam: 0.5*5.46573e-4 +
+  // 0.25*2*1.51746e-3 = 1.032017e-3; the relief keeps min(Ms, Mu/gamma) =
+  // 1.7 and 1.36: delta = (5*2*625/384 - 3.06*25/16)/(2726404*1.032017e-3)
+  // = 11.494792/2813.70 = 0.0040853 < 5/350; lambda = 1/(1 +
   // 50*6.0319e-4/(0.30*0.352)) = 0.77785; appearance = total = (1 +
-  // 2*0.77785)*0.0040662 = 0.010392 < 5/300 = 0.016667: no failing line,
+  // 2*0.77785)*0.0040853 = 0.010441 < 5/300 = 0.016667: no failing line,
   // the box reads "Cumple".
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
@@ -1270,8 +1272,8 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.CoefCortante, 1.073, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 22.1631, 1e-3);
-  EXPECT_NEAR(r.FlechaApariencia, 0.010392, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort, 0.0040662, 1e-6);
+  EXPECT_NEAR(r.FlechaApariencia, 0.010441, 1e-5);
+  EXPECT_NEAR(r.FlechaConfort, 0.0040853, 1e-6);
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
   EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(962));
 }

@@ -161,11 +161,17 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
       {"Tex1", " ", "M36091995 cm4"},
-      {"Tex1", " ", "M361    147841 cm4"},
-      {"Tex1", "M490", "0#49M83(1/ 1028)"},
-      {"Tex1", "M1130", "0#35M83(1/ 1428)"},
-      {"Tex1", "M1131", "0#94M83(1/ 534)"},
-      {"Tex1", "M363", "1#00M83(1/ 501)"},
+      // EHE-08 cracks the 0.50 m beam at fct,m,fl = 1.1*256.4964 = 282.146
+      // (calc_viga_vigas_test.cpp): Ie 0.00131617 m4, 131617 cm4, every
+      // deflection 0.0014784/0.00131617 = 1.12326 times EHE-98's strength's:
+      // active 5/0.0054588 = 915.9; comfort 1428/1.12326 = 1271.3 (0.393
+      // cm); appearance 534/1.12326 = 475.4 (1.052 cm); total 501/1.12326 =
+      // 446.0 (1.121 cm).
+      {"Tex1", " ", "M361    131617 cm4"},
+      {"Tex1", "M490", "0#55M83(1/ 915)"},
+      {"Tex1", "M1130", "0#39M83(1/ 1271)"},
+      {"Tex1", "M1131", "1#05M83(1/ 475)"},
+      {"Tex1", "M363", "1#12M83(1/ 446)"},
       {"Tex1", "M491", "10#88"},
       {"Tex1", "M493 2008:", "19#81M494"},
       {"Tex1", "M1322", ""},
@@ -688,11 +694,11 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
       T + " \\tab fisurada: 91995 cm4\\par\r\n" +
-      T + " \\tab equivalente:     147841 cm4\\par\r\n" +
-      T + "Flecha activa:\\tab 0,49 cm  (1/ 1028)\\par\r\n" +
-      T + "Flecha instant\\'e1nea (confort):\\tab 0,35 cm  (1/ 1428)\\par\r\n" +
-      T + "Flecha diferida (apariencia):\\tab 0,94 cm  (1/ 534)\\par\r\n" +
-      T + "Flecha total:\\tab 1,00 cm  (1/ 501)\\par\r\n" +
+      T + " \\tab equivalente:     131617 cm4\\par\r\n" +
+      T + "Flecha activa:\\tab 0,55 cm  (1/ 915)\\par\r\n" +
+      T + "Flecha instant\\'e1nea (confort):\\tab 0,39 cm  (1/ 1271)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 1,05 cm  (1/ 475)\\par\r\n" +
+      T + "Flecha total:\\tab 1,12 cm  (1/ 446)\\par\r\n" +
       T + "Esbeltez L/d:\\tab 10,88\\par\r\n" +
       T + "Esbeltez l\\'edmite EHE 2008:\\tab 19,81  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +

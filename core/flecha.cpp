@@ -26,6 +26,11 @@ float CantoUtilDe(const SeccionFlecha& s, const std::string& fuente) {
   return d;
 }
 
+// The cracking moment's strength differs by edition (ResistenciaTraccionFlecha).
+void ExigeEdicion(const SeccionFlecha& s, const std::string& fuente) {
+  if (s.ehe != 1998 && s.ehe != 2008) throw AppError(err::InvalidProperty, {}, fuente);
+}
+
 void ExigeAla(const SeccionFlecha& s, const std::string& fuente) {
   ExigePositivo(s.bw, fuente);
   ExigePositivo(s.bf, fuente);
@@ -64,12 +69,13 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   // left unset would fall back on the deflection's larger one and narrow the
   // width.
   if (sm > 0.0 && !(s.fct_fisura > 0.0f)) throw AppError(err::InvalidProperty, {}, fuente);
+  ExigeEdicion(s, fuente);
 
   // Without the caller's ratio (a crack width) the modulus takes the cube
   // root of fck alone; a deflection passes its own (ModuloDeformacionFlecha).
   const double f = s.fck / 100.0;
   res.Ec = static_cast<float>(8500.0 * std::cbrt(f) * 100.0);
-  res.fct = static_cast<float>(0.37 * std::pow(f, 2.0 / 3.0) * 100.0);
+  res.fct = static_cast<float>(ResistenciaTraccionFlecha(s.fck, h, s.ehe));
   res.n = s.n > 0.0f ? s.n : static_cast<float>(kEs / res.Ec);
   const double n = res.n;
 
@@ -160,13 +166,14 @@ InerciasNegativoT InerciasNegativoSeccionT(const SeccionFlecha& s, double As, do
   ExigeAla(s, fuente);
   ExigeNoNegativo(As, fuente);
   ExigeNoNegativo(As2, fuente);
+  ExigeEdicion(s, fuente);
   const double h = s.h, hf = s.hf, bf = s.bf, bw = s.bw;
   if (!(r_sup >= 0.0 && r_sup < h && r_inf >= 0.0 && r_inf < h))
     throw AppError(err::InvalidProperty, Msg(1634), fuente);
   const double f = s.fck / 100.0;
   const double Ec = 8500.0 * std::cbrt(f) * 100.0;
   const double n = s.n > 0.0f ? s.n : kEs / Ec;
-  const double fct = 0.37 * std::pow(f, 2.0 / 3.0) * 100.0;
+  const double fct = ResistenciaTraccionFlecha(s.fck, h, s.ehe);
   InerciasNegativoT r;
   // Depths from the flange's face.
   const double alma = h - hf;

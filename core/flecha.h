@@ -69,8 +69,8 @@ struct ResultadoFlecha {
 // tipo 1, or 2 for a T-section (3 on entry is read as a T-section too, so a
 // caller may pass back what an earlier call returned). As must be positive
 // (0 raises error 11); As', Ma and sm may be 0. A crack width (sm > 0)
-// without s.fct_fisura raises error 380. Errors carry `fuente`, the caller's
-// reported name.
+// without s.fct_fisura, or a section without its edition, raises error
+// 380. Errors carry `fuente`, the caller's reported name.
 ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double As2, double Ma,
                            double sm, const std::string& fuente);
 // The same on the section globals, in the argument order the checks are
@@ -93,7 +93,7 @@ void InerciaSeccion(int tipo, double& I, const std::string& fuente);
 // `r_sup` from the flange's face, As2 the bottom ones at `r_inf` from the
 // web's end), `Mf` the moment that brings the flange's face to fct, `If`
 // the cracked section of the web alone, compressed at its end, with the
-// bars at n As. s's h, fck, bw, hf, bf and n are read (n 0: Es over the
+// bars at n As. s's h, fck, bw, hf, bf, n and ehe are read (n 0: Es over the
 // modulus of fck, as CalcFlecha). As may be 0 (no bars: the cracked web
 // holds next to nothing). Raises AppError on a section of no size.
 struct InerciasNegativoT {

@@ -258,22 +258,31 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // The cantilever's tip: the root uncracked (its T-section in hogging,
   // E = 850000 x 28^(1/3) = 2581101, n 8.13606, As 6/34782.61 and
   // 14/34782.61 at 0.031: Ib 1.94261e-4, Mf 0.82886 above 0.455 x 1.1^2/2
-  // + 0.2 x 1.1 = 0.49528), E I 501.408; the span's own E I, 2581101 x
-  // 4.75257e-5 = 122.669, continuous at its far end (the worse of simple
-  // and fixed). The use load on the span alone turns the root back,
-  // lifting the tip: self-weight -1.847199e-3, finishes and tip
-  // 1.657482e-3, partitions -2.383326e-3, use -4.766651e-3 m; lambda =
-  // 1/(1 + 50 x 4.025e-4/(0.12 x 0.169)) = 0.501918: active -0.55890 cm
-  // beyond 2 x 1.10/400 = 0.55 cm (Msg 1927), quasi-permanent -0.66683 cm
-  // within 2 x 1.10/300 = 0.7333 cm.
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0055890, 5e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0066683, 5e-7);
-  EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
+  // + 0.2 x 1.1 = 0.49528), E I 501.408; the span's own E I continuous at
+  // its far end (the worse of simple and fixed). The span's rib, b0 0.12 x
+  // h 0.20 (Ib 8e-5, If 4.573853e-5) under Ma 0.5837, cracks at EHE-08's
+  // fct,m,fl = (1.6 - 0.20) x 0.30 x 20^(2/3) x 100 = 1.4 x 221.0419 =
+  // 309.459 t/m2 (art. 39.1): Mf = 309.459 x 0.12 x 0.20^2/6 = 0.247567,
+  // (0.247567/0.5837)^3 = 0.076296, Ie = 4.573853e-5 + 0.076296 x
+  // 3.426147e-5 = 4.83525e-5, E I 2581101 x 4.83525e-5 = 124.803. At EHE-98's
+  // 0.37 x 736.8063 = 272.618 (Mf 0.218094, 0.052163, Ie 4.75257e-5, E I
+  // 122.669) the use load on the span alone turned the root back, lifting
+  // the tip: self-weight -1.847199e-3, finishes and tip 1.657482e-3,
+  // partitions -2.383326e-3, use -4.766651e-3 m; lambda = 1/(1 + 50 x
+  // 4.025e-4/(0.12 x 0.169)) = 0.501918: active -0.55890 cm beyond 2 x
+  // 1.10/400 = 0.55 cm (Msg 1927), quasi-permanent -0.66683 cm. The stiffer
+  // span turns the root less: both lifts fall below those, the active one
+  // within 0.55 cm, no Msg 1927.
+  EXPECT_NEAR(r.InerciaEfectiva, 4.83525e-5, 2e-10);
+  EXPECT_LT(r.FlechaVueloIzq.activa, 0.0);
+  EXPECT_GT(r.FlechaVueloIzq.activa, -0.0055);
+  EXPECT_LT(r.FlechaVueloIzq.casi_permanente, 0.0);
+  EXPECT_GT(r.FlechaVueloIzq.casi_permanente, -0.0066683);
+  EXPECT_FALSE(r.FlechaVueloIzq.activa_excede);
   EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);
   EXPECT_FALSE(r.flecha_confort_excede);
   EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, 292, 293, forjado::kAvisoFlechaTotal, 945,
-                                          forjado::kAvisoFlechaVueloIzq,
                                           forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);

@@ -401,12 +401,16 @@ class RhForjUnidTextos : public testing::Test {
 // 0.003^2 x 34782.6) x 100 x (sin 60 + cos 60)/20 = 1.59599; 2.86902/
 // 1.44560 = 1.98466. hmin = 1 x (5/6)^0.25 x 5/17 = 0.28101 < 0.30.
 // Deflection: E = 8500 x 100 x 20^(1/3) = 2307138 t/m2; the T-section's
-// gross 5.28e-4 and cracked 1.18e-4 m4 with its cracking moment 0.6955
-// give, under the whole service moment 0.49 x 25/8 = 1.53125 (k x 1.53125
-// = 1.3125 before: Ie 1.79e-4, 0.00966 m, "1/362"), (0.6955/1.53125)^3 =
-// 0.0937, Ie = 1.18e-4 + 4.10e-4 x 0.0937 = 1.564e-4; instantaneous
-// 5/384 x 0.49 x 5^4/(E Ie) = 0.01105 m, the active one with the
-// building's stages about 1.43 times it, 0.0158 m: "1/316".
+// gross 5.28e-4 and cracked 1.18e-4 m4 with its cracking moment 0.6955 at
+// EHE-98's 0.37 fck^(2/3); EHE-08 cracks the 0.30 m section at fct,m,fl =
+// (1.6 - 0.30) x 0.30 fck^(2/3) (art. 39.1), 1.3 x 0.30/0.37 = 1.054054
+// times it: Mf 0.733095. Under the whole service moment 0.49 x 25/8 =
+// 1.53125 (k x 1.53125 = 1.3125 before: Ie 1.79e-4, 0.00966 m, "1/362"),
+// (0.733095/1.53125)^3 = 0.10973, Ie = 1.18e-4 + 4.10e-4 x 0.10973 =
+// 1.6299e-4 (at 0.6955: 0.0937, 1.564e-4, 0.01105 m, "1/316");
+// instantaneous 5/384 x 0.49 x 5^4/(E Ie) = 0.01105 x 1.564/1.6299 =
+// 0.010603 m, the active one with the building's stages about 1.43 times
+// it, 0.01516 m: 5/0.01516 = 329.8, "1/330".
 TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -424,13 +428,13 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "0,94");
   EXPECT_EQ(t.TxtRes2, "1,98");
-  EXPECT_NEAR(r.FlechaInstTotal, 0.01105, 5e-5);
-  EXPECT_EQ(t.TxtRes3, "1/316");
+  EXPECT_NEAR(r.FlechaInstTotal, 0.010603, 5e-5);
+  EXPECT_EQ(t.TxtRes3, "1/330");
   // Long term: quasi-permanent ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8)
-  // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 1.8857 x 1.105 = 2.084 cm > 5/300 =
-  // 1.667; EHE-08's total 3 x 1.105 x 0.42/0.49 = 2.84 cm > min(2.0, 2.0):
+  // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 1.8857 x 1.0603 = 1.9994 cm > 5/300 =
+  // 1.667; EHE-08's total 3 x 1.0603 x 0.42/0.49 = 2.73 cm > min(2.0, 2.0):
   // "NO" with Msg 1952 ("SÍ" before).
-  EXPECT_NEAR(r.FlechaCasiPermanente, 0.02084, 5e-5);
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.019994, 5e-5);
   EXPECT_TRUE(r.flecha_diferida_excede);
   EXPECT_TRUE(r.flecha_total_excede);
   EXPECT_TRUE(Tiene(r, forjado::kAvisoFlechaTotal));

@@ -257,15 +257,14 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tex1", "M945", "M943"},
-      // The left cantilever's tip (see RhForjSituTextos): lifted -0.5589
-      // cm beyond 2 x 1.10/400, -0.6668 cm within 2 x 1.10/300: their sizes
-      // "hacia arriba" (M2590), 2.2/0.005589 = 393.6 and 2.2/0.006668 =
-      // 329.9.
+      // The left cantilever's tip (see RhForjSituTextos): lifted within 2 x
+      // 1.10/400 = 0.55 cm and 2 x 1.10/300 now that EHE-08 cracks the span's
+      // rib later (it read -0.5589 cm, 1/ 393, and -0.6668 cm, 1/ 329, at
+      // 0.37 fck^(2/3)): sizes "hacia arriba" (M2590), no failing line.
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      {"Tex1", "M490", "0#56M2590(1/ 393)"},
-      {"Tex1", "M1131", "0#67M2590(1/ 329)"},
-      {"Tex1", "M944", "M943"},
+      {"Tex1", "M490", "*"},
+      {"Tex1", "M1131", "*"},
       {"Tex1", "M2183", ""},
   };
   ComparaLineas(Cuerpo(v), esperado);
@@ -273,16 +272,15 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   // The long-term deflection above L/300 (M942) and the active one above
   // 1 cm (M945) warn too. The failing shear warns first (M41).
   ASSERT_GE(v.size(), 10u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 10, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
-                                                                          {"Tex1", "M41", ""},
-                                                                          {"Tex1", "M291", ""},
-                                                                          {"Tex1", "M292", ""},
-                                                                          {"Tex1", "M293", ""},
-                                                                          {"Tex1", "M1952", ""},
-                                                                          {"Tex1", "M945", ""},
-                                                                          {"Tex1", "M1927", ""},
-                                                                          {"Tex1", "M1390", ""},
-                                                                          {"FinD", "", ""}}));
+  EXPECT_EQ(std::vector<Linea>(v.end() - 9, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
+                                                                         {"Tex1", "M41", ""},
+                                                                         {"Tex1", "M291", ""},
+                                                                         {"Tex1", "M292", ""},
+                                                                         {"Tex1", "M293", ""},
+                                                                         {"Tex1", "M1952", ""},
+                                                                         {"Tex1", "M945", ""},
+                                                                         {"Tex1", "M1390", ""},
+                                                                         {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an
