@@ -187,7 +187,7 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     forjado::PuntasConResistencia<FrmForjUnid>(a, c);
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }
 
 }  // namespace zv

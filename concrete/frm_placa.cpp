@@ -679,7 +679,7 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            return placa::CotasPlaca(d.placa, r);
          }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   // The same slab as an existing one: its grades as measured strengths,
   // its control level's load factors in the panel, its bars as bars.
   auto& h = a.Hermano(

@@ -196,9 +196,9 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
               "the beam's active deflection takes at once only the use load's frequent share "
               "(psi1 - psi2) Q, the deflection section its characteristic rest (1 - psi2) Q "
               "(CTE DB SE 4.3.3.1(1)): the stored simple beam at its limit 1/3395 against "
-              "1/3062 (11 %); and the deflection section cracks at 0.30 fck^(2/3), the beam "
-              "at 0.37 (EHE art. 50.2.2.2; EHE-08 art. 39.1 gives max(1.6 - h/1000, 1) 0.30 "
-              "fck^(2/3)): cracked, 1/109 against 1/88");
+              "1/3062 (11 %); and the deflection section cracks at 0.30 fck^(2/3) in both "
+              "editions, the beam at the edition's own strength (EHE-98 art. 50.2.2.2 0.37 "
+              "fck^(2/3); EHE-08 art. 39.1 max(1.6 - h/1000, 1) 0.30 fck^(2/3))");
 }
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
@@ -228,7 +228,7 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   EspejoVigaContinua(a);
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   DeclaraHermanoVigaExistente<FrmVigHorm>(
       a, "RHVI", [](const DatosVentanaViga& d) -> const EntradaViga& { return d.viga; });
   DeclaraHermanosSeccion(a);

@@ -499,7 +499,7 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).Diametro");
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Cota("shear within the middle stirrup zone's statics",
          CotaDeUltimoCalculo<FrmVigRegHorm>(
              [](const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) {

@@ -350,9 +350,11 @@ class Autocomprobacion {
       "EHE-98 art. 44.2.3.2.2 against EHE-08 art. 44.2.3.2.2 (the shear's concrete share)";
   static constexpr const char* kFcdEHE =
       "EHE-98 art. 39.5 (0.85 fcd in the compressed block) against EHE-08 art. 39.4 (fcd)";
+  // No direction: EHE-08's strength is the larger below h = 0.367 m and the
+  // smaller above it.
   static constexpr const char* kFlechaEHE =
-      "EHE-98 art. 50.2.2.2 (the cracking moment from fctm) against EHE-08 art. 50.2.2.2 and "
-      "39.1 (from fctm,fl = max((1.6 - h) fctm, fctm))";
+      "EHE-98 art. 50.2.2.2 (the cracking moment from 0.37 fck^(2/3)) against EHE-08 art. "
+      "50.2.2.2 and 39.1 (from fctm,fl = max((1.6 - h) fctm, fctm))";
   static constexpr const char* kControlEHE =
       "EHE-98 art. 95.5 against EHE-08 art. 12 (the load factors by control level)";
   static constexpr const char* kTirantesEHE = "EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)";

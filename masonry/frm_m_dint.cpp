@@ -729,6 +729,7 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kControlEHE);
+  a.EdicionDistinta({"TxtRes1(3)"}, Autocomprobacion::kFlechaEHE);
   // A lower control level raises the load factors of the lintel and of
   // the reaction it delivers to the masonry alike.
   a.Interruptor("control level", "cmbControl", 3, 1, 2);

@@ -206,7 +206,7 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }
 
 }  // namespace zv

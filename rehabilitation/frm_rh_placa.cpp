@@ -303,7 +303,7 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return placa::CotasPlaca(EntradaPlacaRh(d.entrada, tipo), r);
              }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Pendiente("UCArVig(22).NumBarras weaker", {"TxtRes3"},
               "one bar fewer in a central band turns the depth box from the deflection (RHFM, "
               "EHE-98: 1/ 58) to 'Cumple', as the new slab's: the minimum depth formula reads "

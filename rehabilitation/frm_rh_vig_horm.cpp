@@ -357,7 +357,7 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Cota(
       "continuity moments within the three-moment statics",
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {

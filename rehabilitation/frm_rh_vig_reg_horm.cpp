@@ -203,7 +203,7 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   // The measured concrete's partial factor: fcd = fck / gammaC.
   a.Cota("shear within the middle stirrup zone's statics",
          CotaDeUltimoCalculo<FrmRhVigRegHorm>(

@@ -556,13 +556,18 @@ class Arnes {
       for (const auto& c : x.acciones) existe(c);
     }
     for (const auto& x : a_.Continuidades()) existe(x.caja);
-    // An edition's clause names declared coefficients: any other name would
-    // free nothing and order nothing.
+    // An edition's clause names declared coefficients or figures: any other
+    // name would free nothing and order nothing.
     const auto& cs = a_.Coeficientes();
+    const auto declarada = [&](const std::string& c) {
+      return std::find(cs.begin(), cs.end(), c) != cs.end() ||
+             std::any_of(a_.Figuras().begin(), a_.Figuras().end(),
+                         [&](const auto& f) { return f.nombre == c; });
+    };
     for (const auto& e : a_.EdicionesDistintas())
       for (const auto* l : {&e.coeficientes, &e.no_mayor_en_98})
         for (const auto& c : *l)
-          EXPECT_TRUE(std::find(cs.begin(), cs.end(), c) != cs.end())
+          EXPECT_TRUE(declarada(c))
               << v_.d->codigo << ": " << e.clausula << " names " << c << ", no declared coefficient";
     for (const auto& x : a_.Acciones())
       if (x.estricta)
