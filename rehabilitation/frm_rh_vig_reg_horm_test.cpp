@@ -281,6 +281,12 @@ TEST_F(RhVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
       prueba::CajasOcultasTramosViga(), *rec);
 }
 
+// A group that is not in the beam has no length to list: its hidden
+// picker's diameter or a tick its inner layer hides reach no length box.
+TEST_F(RhVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
+  prueba::GruposAusentesSinLongitudViga<FrmRhVigRegHorm>([this] { return Abre(); }, *rec);
+}
+
 TEST_F(RhVigRegHormTest, StirrupLegSpacingWarnsOnce) {
   auto w = Abre();
   Formulario& f = *w;
