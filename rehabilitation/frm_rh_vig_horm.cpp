@@ -321,8 +321,6 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
              : std::vector<std::pair<std::string, std::string>>{};
   });
-  a.Pendiente("ChArV(2).Value", {}, "no stored beam ticks the group");
-  a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
   // A narrower cracked span keeps nearly its inertia, which its bars hold,

@@ -186,7 +186,6 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
              : std::vector<std::pair<std::string, std::string>>{};
   });
-  a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
   DeclaraUnidadesArmadoRhViga(a);
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
