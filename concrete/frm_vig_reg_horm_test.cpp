@@ -781,6 +781,39 @@ class VigaPorticoResuelve : public ::testing::Test {
   const DatosGenerales guardados_ = Datos;
 };
 
+// Where a narrower beam may read a support safer: the frame hogs it beyond
+// the moment it takes clamped under the span's own loads. The three-span
+// frame 6, 3, 6 at q 2 t/m of the frame's hand case
+// (ANarrowerBeamHogsAColumnHeldEndMoreAndOneANeighbourHogsLess, 30 x 40):
+// the middle span clamped 2 x 3^2/12 = 1.5, the frame's 3.76 at both
+// ends, beyond; the outer span clamped 2 x 6^2/12 = 6, the frame's 3.26
+// at its column-held end and 5.67 beside the middle span, both short of
+// it. A span of 6 with 10 t at 2 m only: clamped P a b^2/L^2 = 10 x 2 x
+// 16/36 = 8.889 at the left, P a^2 b/L^2 = 10 x 4 x 4/36 = 4.444 at the
+// right; 5.00 hogs the right beyond, 8.00 the left short.
+TEST(VigaPorticoApoyo, HoggedBeyondItsClampedMomentOnlyByANeighbour) {
+  EntradaPortico p = prueba::PorticoMarco(1, 1);
+  EntradaPortico puntual = p;
+  puntual.cargas_vano = true;
+  puntual.tramos_vano = {{0, 0, 6}};
+  puntual.puntuales_vano = {{10, 2}};
+  struct Caso {
+    const EntradaPortico* p;
+    double luz, M;
+    bool izquierda, mas_alla;
+  };
+  const Caso casos[] = {{&p, 3, -3.76, true, true},      {&p, 3, -3.76, false, true},
+                        {&p, 3, -1.49, true, false},     {&p, 6, -3.26, true, false},
+                        {&p, 6, -5.67, false, false},    {&p, 6, -6.01, false, true},
+                        {&puntual, 6, -5.00, false, true}, {&puntual, 6, -8.00, true, false},
+                        {&puntual, 6, -5.00, true, false}, {&p, 6, 0.50, true, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "L " << c.luz << ", M " << c.M << (c.izquierda ? " left" : " right"));
+    EXPECT_EQ(VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(*c.p, c.luz, c.M, c.izquierda),
+              c.mas_alla);
+  }
+}
+
 // A cantilever relieves the span with its permanent share at 1.00 and no
 // use load (EHE art. 13). The frame on rigid pin supports (the timber
 // frame's, so that statics gives it by hand): one span of 5.00 with a left

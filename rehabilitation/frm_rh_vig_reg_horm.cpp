@@ -189,9 +189,16 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraUnidadesArmadoRhViga(a);
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
-  VigaPorticoVentana::DeclaraAnchoViga(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
-  a.Pendiente("TextDviga(0) weaker", {"TxtRes1"},
-              "a narrower beam reads bending 0.01 higher where a support governs (stored beam varied: 0.95 -> 0.96, near its limit 1.10 -> 1.11), outside the span-sagging condition");
+  VigaPorticoVentana::DeclaraAnchoViga(
+      a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>,
+      [](const Formulario& f, bool izquierda) {
+        const auto* w = dynamic_cast<const FrmRhVigRegHorm*>(&f);
+        if (!w || !w->UltimaEntrada()) return false;
+        const DatosVentanaRhVigaReg& d = *w->UltimaEntrada();
+        return VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(
+            d.entrada_portico, d.rh.rh.viga.luz, izquierda ? d.rh.MomIzq : d.rh.MomDer,
+            izquierda);
+      });
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
