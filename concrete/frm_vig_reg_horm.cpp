@@ -513,8 +513,6 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   DeclaraHermanoVigaExistente<FrmVigRegHorm>(
       a, "RHVR", [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
-  a.Pendiente("TxtQ(5)", {}, "no stored frame has a left cantilever");
-  a.Pendiente("TxtQ(6)", {}, "no stored frame has a right cantilever");
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(
