@@ -517,14 +517,9 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(
       a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>,
-      [](const Formulario& f, bool izquierda) {
-        const auto* w = dynamic_cast<const FrmVigRegHorm*>(&f);
-        if (!w || !w->UltimaEntrada()) return false;
-        const DatosVentanaVigaReg& d = *w->UltimaEntrada();
-        return VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(
-            d.entrada_portico, d.viga.viga.luz, izquierda ? d.viga.MomIzq : d.viga.MomDer,
-            izquierda);
-      });
+      VigaPorticoVentana::ApoyoDeUltimaEntrada<FrmVigRegHorm>(
+          [](const DatosVentanaVigaReg& d) -> const EntradaVigaReg& { return d.viga; },
+          [](const DatosVentanaVigaReg& d) { return d.viga.viga.luz; }));
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");

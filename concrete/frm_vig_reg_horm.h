@@ -83,6 +83,19 @@ class VigaPorticoVentana {
   // clamped value as the beam softens.
   static bool ApoyoMasAllaDeEmpotrado(const EntradaPortico& p, double luz, double M,
                                       bool izquierda);
+  // That test on the last entry of a window of class V, whose `viga(d)`
+  // gives the beam's frame results (MomIzq, MomDer) and `luz(d)` its span.
+  template <class V, class Viga, class Luz>
+  static ApoyoDeVentana ApoyoDeUltimaEntrada(Viga viga, Luz luz) {
+    return [viga, luz](const Formulario& f, bool izquierda) {
+      const auto* w = dynamic_cast<const V*>(&f);
+      if (!w || !w->UltimaEntrada()) return false;
+      const auto& d = *w->UltimaEntrada();
+      const auto& e = viga(d);
+      return ApoyoMasAllaDeEmpotrado(d.entrada_portico, luz(d), izquierda ? e.MomIzq : e.MomDer,
+                                     izquierda);
+    };
+  }
   template <class V>
   static const ResultadoVigaReg* UltimoResultadoViga(const Formulario& f) {
     const auto* w = dynamic_cast<const V*>(&f);

@@ -191,14 +191,9 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
   VigaPorticoVentana::DeclaraAnchoViga(
       a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>,
-      [](const Formulario& f, bool izquierda) {
-        const auto* w = dynamic_cast<const FrmRhVigRegHorm*>(&f);
-        if (!w || !w->UltimaEntrada()) return false;
-        const DatosVentanaRhVigaReg& d = *w->UltimaEntrada();
-        return VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(
-            d.entrada_portico, d.rh.rh.viga.luz, izquierda ? d.rh.MomIzq : d.rh.MomDer,
-            izquierda);
-      });
+      VigaPorticoVentana::ApoyoDeUltimaEntrada<FrmRhVigRegHorm>(
+          [](const DatosVentanaRhVigaReg& d) -> const EntradaRhVigaReg& { return d.rh; },
+          [](const DatosVentanaRhVigaReg& d) { return d.rh.rh.viga.luz; }));
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
