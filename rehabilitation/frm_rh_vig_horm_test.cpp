@@ -341,6 +341,12 @@ TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
       prueba::CajasOcultasVigaContinua(), *rec);
 }
 
+// Given moments stand for the ends: a hidden end box a data file left
+// continuous or cantilever changes no result.
+TEST_F(RhVigHormTest, GivenMomentsReadNoHiddenEndBox) {
+  prueba::ExtremosOcultosConMomentosDadosViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
+}
+
 // A group that is not in the beam has no length to list: its hidden
 // picker's diameter or a tick its inner layer hides reach no length box.
 TEST_F(RhVigHormTest, AGroupNotInTheBeamListsNoLength) {

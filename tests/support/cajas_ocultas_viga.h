@@ -148,4 +148,35 @@ void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>(
   }
 }
 
+// With the end moments given (ChkEsf) the ends are those moments: the end
+// boxes, hidden, count as the free ends the tick leaves them, whatever a
+// data file put in them (continuous, cantilever). The window's given
+// moments, hogging 2 at the left and 3 at the right.
+template <class Ventana>
+void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                                         InteraccionGrabadora& rec) {
+  const auto calcula = [&](const char* extremo, int estado) {
+    std::vector<std::string> r;
+    auto w = abre();
+    Formulario& f = *w;
+    f["ChkEsf"].UsuarioPulsa();
+    f("TxtQ", 7).UsuarioEscribe("2");
+    f("TxtQ", 8).UsuarioEscribe("3");
+    Control& x = f[extremo];
+    EXPECT_FALSE(x.Visible());
+    if (estado >= 0) x.FijaValue(estado);
+    rec.Limpia();
+    rec.Responde(Boton::Yes);
+    EXPECT_TRUE(w->Calcula());
+    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) r.push_back(f[n].Text());
+    return r;
+  };
+  const std::vector<std::string> libres = calcula("ChVigIzq", -1);
+  for (const char* extremo : {"ChVigIzq", "ChVigDer"})
+    for (int estado : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << extremo << " " << estado);
+      EXPECT_EQ(calcula(extremo, estado), libres);
+    }
+}
+
 }  // namespace zv::prueba
