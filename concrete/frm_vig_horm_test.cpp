@@ -322,6 +322,12 @@ TEST_F(FrmVigHormTest, AContinuousEndShowsTheNeighbourSpanItReads) {
   }
 }
 
+// Given moments stand for the ends: a hidden end box a data file left
+// continuous or cantilever changes no result.
+TEST_F(FrmVigHormTest, GivenMomentsReadNoHiddenEndBox) {
+  prueba::ExtremosOcultosConMomentosDadosViga<FrmVigHorm>([this] { return Abre(); }, *rec);
+}
+
 TEST_F(FrmVigHormTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {
   const char* valores[] = {"", "abc", "-1", "0", "1e-300", "1e6", "3.5e38", "1e400"};
   std::vector<std::pair<std::string, int>> cajas;

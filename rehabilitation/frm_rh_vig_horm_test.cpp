@@ -341,6 +341,18 @@ TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
       prueba::CajasOcultasVigaContinua(), *rec);
 }
 
+// Given moments stand for the ends: a hidden end box a data file left
+// continuous or cantilever changes no result.
+TEST_F(RhVigHormTest, GivenMomentsReadNoHiddenEndBox) {
+  prueba::ExtremosOcultosConMomentosDadosViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
+}
+
+// A group that is not in the beam has no length to list: its hidden
+// picker's diameter or a tick its inner layer hides reach no length box.
+TEST_F(RhVigHormTest, AGroupNotInTheBeamListsNoLength) {
+  prueba::GruposAusentesSinLongitudViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
+}
+
 // Without inclined bars the check reads no angle: the box is disabled, and
 // "-45", "abc" or "1e308" in it calculates the beam as 45 does; ticked, the
 // box is an input again.
