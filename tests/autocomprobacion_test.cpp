@@ -975,7 +975,7 @@ class Arnes {
           const Corrida r1 = Corre(*c, x.caja + " x" + FormatoLibre(k));
           NoSube(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
           Alcanza("action " + x.caja, r1, base, x.caja + " x" + FormatoLibre(k));
-          NoDesaparece(r0, r1, base, x.caja + " x" + FormatoLibre(k));
+          NoDesaparece(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
           if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
         }
       }
@@ -991,7 +991,7 @@ class Arnes {
           libres.insert(libres.end(), su.begin(), su.end());
         }
         NoSube(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
-        NoDesaparece(r0, r1, base, "every adding action x" + FormatoLibre(k));
+        NoDesaparece(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
       }
     }
     // An action that can be absent is also checked without it.
@@ -1039,7 +1039,7 @@ class Arnes {
         const Corrida r1 = CorreTecleando(b, x.caja, v * k, que);
         NoSube(r0, r1, base, que, Suben(x, r0));
         Alcanza("action " + x.caja, r1, base, que);
-        NoDesaparece(r0, r1, base, que);
+        NoDesaparece(r0, r1, base, que, Suben(x, r0));
         if (!x.estricta || k != x.estricta->paso || !r1.hecho) continue;
         const auto cumple = r0.cumple.find(x.caja + " strictly");
         if (cumple == r0.cumple.end() || !cumple->second) continue;
@@ -1296,11 +1296,14 @@ class Arnes {
 
   // A coefficient that held a figure (or ">") shows none after more load or
   // a weaker section: the check it stood for vanished instead of failing.
+  // One the step frees by its statics (`libres`, with no sound figure
+  // bounding it) may rise as far as no demand at all.
   void NoDesaparece(const Corrida& antes, const Corrida& despues, const std::string& base,
-                    const std::string& que) {
+                    const std::string& que, const std::vector<std::string>& libres = {}) {
     if (!antes.hecho || !despues.hecho) return;
     for (const auto& [c, v0] : antes.coef) {
       if (!v0) continue;
+      if (std::find(libres.begin(), libres.end(), c) != libres.end()) continue;
       const auto d = despues.coef.find(c);
       if (d == despues.coef.end() || d->second) continue;
       // "1/ <1": a deflection beyond the span's own length, still a figure;
