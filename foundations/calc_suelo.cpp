@@ -73,8 +73,18 @@ Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi,
   if (hx == 0 && hy == 0) return {};
   Inclinacion i{FalloInclinacion::Ninguno, FactoresInclinacion(hy / v, hx / v, NqPrima(phi))};
   // N'q is 1 at phi = 0, where (N'q iq - 1)/(N'q - 1) has no value: the
-  // cohesion's factor is then the undrained one.
-  if (phi == 0) i.f.c = FactorInclinacionSinDrenaje(FuerzaHorizontalSuelo(Hx, Hy), area, c);
+  // cohesion's factor is then the undrained one. Just above it the drained
+  // form runs to minus infinity (held at 0) and would take the cohesion's
+  // whole term away for a hundredth of a degree of friction, which only
+  // adds strength: the undrained factor is its floor while the cohesion
+  // alone holds the force (beyond, undrained, the base slides and the
+  // formula's end 0.5 is no bearing to lend).
+  const double H = FuerzaHorizontalSuelo(Hx, Hy);
+  const double sin_drenaje = FactorInclinacionSinDrenaje(H, area, c);
+  if (phi == 0)
+    i.f.c = sin_drenaje;
+  else if (c > 0 && H < area * c)
+    i.f.c = std::max(i.f.c, sin_drenaje);
   return i;
 }
 

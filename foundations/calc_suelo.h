@@ -39,8 +39,10 @@ Profundidad FactoresProfundidadSuelo(double D, double ancho_ef, double densidad,
 // the width), by magnitude; 1 without a horizontal force. A failure and no
 // factors when V <= 0 (V read in single precision). For phi = 0 ic takes
 // the undrained form with H = sqrt(Hx^2 + Hy^2) on the effective area
-// `area` (m2) and the cohesion c (kN/m2); iq and ig keep the clause's
-// brackets, which owe nothing to phi.
+// `area` (m2) and the cohesion c (kN/m2), which with friction and cohesion
+// is the drained ic's floor while H < A' c (the drained form runs to minus
+// infinity as phi falls to 0); iq and ig keep the clause's brackets, which
+// owe nothing to phi.
 enum class FalloInclinacion { Ninguno, VerticalNoPositiva };
 struct Inclinacion {
   FalloInclinacion fallo = FalloInclinacion::Ninguno;

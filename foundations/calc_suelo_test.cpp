@@ -290,9 +290,15 @@ TEST(SueloCalculo, WarningsOfCohesionAndSlope) {
 // 1.2222): 305.56, 4 % above; the lesser of the two, 12 N Fd = 293.33.
 // Slope 4.99 -> 5.00 and phi 0 -> 0.01 (Nc 5.14 against (Nq - 1)/tan phi
 // = 5.1423) move by their own small shares.
+// Friction 0 -> 0.01 under Hx 30 (V 250) on c 50: A' c = 4 x 50 = 200,
+// the undrained ic = 0.5 (1 + sqrt(1 - 30/200)) = 0.961, iq = 1 - 0.12 =
+// 0.88; the drained (N'q iq - 1)/(N'q - 1) with N'q = 1.0003 is far below 0
+// (held at 0): the cohesion's 50 x 5.14 x 1.2 x 0.961 = 296.4 of qh would
+// vanish for a hundredth of a degree of friction, which can only add
+// strength.
 TEST(SueloCalculo, PressuresContinuousAcrossEveryThreshold) {
   struct Lado {
-    double D, L, B, beta, phi;
+    double D, L, B, beta, phi, Hx = 0, c = 6;
   };
   struct Caso {
     const char* que;
@@ -303,6 +309,7 @@ TEST(SueloCalculo, PressuresContinuousAcrossEveryThreshold) {
       {"service width 1.2 m", {0.8, 2, 1.19, 0, 30}, {0.8, 2, 1.2, 0, 30}},
       {"slope 5 degrees", {0.8, 2, 2, 4.99, 30}, {0.8, 2, 2, 5, 30}},
       {"friction 0", {0.8, 2, 2, 0, 0}, {0.8, 2, 2, 0, 0.01}},
+      {"friction 0 under a horizontal force", {0.8, 2, 2, 0, 0, 30, 50}, {0.8, 2, 2, 0, 0.01, 30, 50}},
   };
   const auto Corre = [](const Lado& l) {
     EntradaSuelo e = Defectos();
@@ -314,6 +321,11 @@ TEST(SueloCalculo, PressuresContinuousAcrossEveryThreshold) {
     e.ancho_ef = std::min(e.ancho_ef, l.B);
     e.beta = l.beta;
     e.V = 250;
+    e.Hx = l.Hx;
+    e.c = l.c;
+    e.i = FactoresInclinacionSuelo(e.V, e.Hx, 0, l.phi, l.c,
+                                   AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular))
+              .f;
     const Profundidad p = FactoresProfundidadSuelo(l.D, e.ancho_ef, e.densidad, l.phi);
     e.q0 = p.q0;
     e.d = {p.dc, p.dq, 1};

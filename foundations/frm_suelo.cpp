@@ -312,8 +312,8 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   });
   f.On("txtD", Evento::Change, [this, &f] { Profundidad(f); });
   f.On("Text3", Evento::Change, [this, &f] { Profundidad(f); });
-  // Undrained, the inclination's ic owes to the cohesion and the effective
-  // area too.
+  // Under a horizontal force the inclination's ic owes to the cohesion and
+  // the effective area too.
   f.On("Text4", Evento::Change, [this, &f] { InclinacionSinDrenaje(f); });
   f.On("Text2", Evento::Change, [this, &f] {
     Forma(f);
@@ -464,9 +464,11 @@ void FrmSuelo::Inclinacion(Formulario& f) {
 }
 
 void FrmSuelo::InclinacionSinDrenaje(Formulario& f) {
-  // With friction the factors owe nothing to the cohesion or the area: a
-  // factor the user typed stays.
-  if (Valor(f, "Text2") == 0) Inclinacion(f);
+  // The cohesion and the area reach ic through the undrained form, whole
+  // at phi = 0 and as the drained form's floor with friction, under a
+  // horizontal force only: without one a factor the user typed stays.
+  if (Valor(f, "Text2") == 0 || FuerzaHorizontalSuelo(Valor(f, "txtHx"), Valor(f, "txtHy")) > 0)
+    Inclinacion(f);
 }
 
 void FrmSuelo::Talud(Formulario& f) {

@@ -170,14 +170,20 @@ TEST_F(SueloVentana, InclinationWithoutAVerticalForceOrWithoutFriction) {
   f["Text6"].UsuarioEscribe("1");
   EXPECT_EQ(f["txtIc"].Text(), "0,88");
   EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 0);
-  // With friction the cohesion leaves a typed factor alone.
+  // With friction the cohesion still reaches ic under a horizontal force,
+  // the undrained form being the drained one's floor: phi 30, c 6, A' 2:
+  // drained (22.456 x 0.96 - 1)/21.456 = 0.958 above 0.5 (1 + sqrt(1 -
+  // 10/12)) = 0.704: a typed factor gives way to 0.96.
   f["Text2"].UsuarioEscribe("30");
   f["txtIc"].UsuarioEscribe("0,5");
   f["Text4"].UsuarioEscribe("6");
-  EXPECT_EQ(f["txtIc"].Text(), "0,5");
-  // None: all 1.
+  EXPECT_EQ(f["txtIc"].Text(), "0,96");
+  // None: all 1, and then the cohesion leaves a typed factor alone.
   f["txtHx"].UsuarioEscribe("0");
   EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "1,00 1,00 1,00");
+  f["txtIc"].UsuarioEscribe("0,5");
+  f["Text4"].UsuarioEscribe("8");
+  EXPECT_EQ(f["txtIc"].Text(), "0,5");
 }
 
 // The undrained footing under a horizontal force: c 50, density 2000, 3 x
