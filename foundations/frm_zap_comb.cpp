@@ -374,6 +374,13 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The uniform block over L - 2e comes back under the far cantilever as
   // the resultant centres, which relieves the span's top tension, down to
   // none.
+  using Baja = bool (*)(const EntradaZapComb&, const ResultadoZapComb&, int);
+  const auto cuando = [](Baja baja, int k) {
+    return CuandoDeUltimoCalculo<FrmZapComb>(
+        [baja, k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+          return baja(d.zapata, r, k);
+        });
+  };
   for (int k : {0, 1})
     a.Accion(k == 0 ? "TxTq(0)" : "TxTq(3)", Autocomprobacion::Efecto::Ambos,
              "this column's load centres the resultant",
@@ -381,24 +388,15 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .CuandoPara("TxtRes1(0)",
                     "the stress over the equivalent length falls with this column's load: "
                     "Ntot (L/2 + its offset towards the resultant) < 2 N e",
-                    CuandoDeUltimoCalculo<FrmZapComb>(
-                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
-                          return TerrenoZapCombBajaConLaCarga(d.zapata, r, k);
-                        }))
+                    cuando(TerrenoZapCombBajaConLaCarga, k))
         .CuandoPara("TxtRes1(1)",
                     "the span's peak top-tension moment, under the pressure that sets it, "
                     "falls with this column's load",
-                    CuandoDeUltimoCalculo<FrmZapComb>(
-                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
-                          return SuperiorZapCombBajaConLaCarga(d.zapata, r, k);
-                        }))
+                    cuando(SuperiorZapCombBajaConLaCarga, k))
         .CuandoPara("TxtRes1(2)",
                     "the plane law's moment over the governing tie's (and a flexible "
                     "footing's cantilever's) stretch falls with this column's load",
-                    CuandoDeUltimoCalculo<FrmZapComb>(
-                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
-                          return InferiorZapCombBajaConLaCarga(d.zapata, r, k);
-                        }));
+                    cuando(InferiorZapCombBajaConLaCarga, k));
   // The footing turns flexible (a gap beyond 1.7 Le or a cantilever beyond
   // Le of the beam on elastic soil) as its depth falls; the thinner footing
   // weighs less on the soil, which eases it while the stress over the
