@@ -664,10 +664,6 @@ void FrmPlaca::TrasCalcular(Formulario&) { AbrePanel("UCfrRes"); }
 
 void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("UCArVig(22).NumBarras weaker", {"TxtRes3"},
-              "one bar fewer in a central band turns the depth box from the deflection (stored edge "
-              "panel 1/ 215) to 'Cumple' (empty here, with no message table): the minimum depth "
-              "formula reads the bars given, not the steel the span's moment needs");
   placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const Formulario& f) {
     const auto* w = dynamic_cast<const FrmPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
