@@ -304,9 +304,6 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE).NoMayorEn98({"TxtRes3"});
-  a.Pendiente("capacity mode", {"TxtRes3"},
-              "the deflection reads the capacity mode's depth, the open finding of its bending "
-              "(RHFM 1/ 58 -> 1/ 59)");
 }
 
 }  // namespace zv
