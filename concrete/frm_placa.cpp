@@ -670,7 +670,7 @@ void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   });
   placa::DeclaraSeccionPlaca(a, Tipo());
   a.Cota("top bars past each band's hogging; each band's own bars hold its width of the "
-         "cantilever's root",
+         "cantilever's root; a depth that passes meets EHE-08's L/d with the span's steel",
          CotaDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca& r) {
            return placa::CotasPlaca(d.placa, r);
          }));

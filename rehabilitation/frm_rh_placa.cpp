@@ -297,7 +297,7 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   placa::DeclaraSeccionPlaca(a, partes_.Tipo());
   a.Cota("top bars past each band's hogging; each band's own bars hold its width of the "
-         "cantilever's root",
+         "cantilever's root; a depth that passes meets EHE-08's L/d with the span's steel",
          CotaDeUltimoCalculo<FrmRhPlaca>(
              [tipo = partes_.Tipo()](const DatosRhPlaca& d, const placa::ResultadoPlaca& r) {
                return placa::CotasPlaca(EntradaPlacaRh(d.entrada, tipo), r);
