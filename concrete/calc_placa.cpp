@@ -872,8 +872,9 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
       const double v = extremo ? (y ? r.LuzY1 : r.LuzX1) : 0.0;
       const double M0 = r.CargaMayorada * Lt * L * L / 8.0;
       const double fav = Lt * (r.CargaPerm * v * v / 2.0 + e.ctx.carga_cerramiento * v);
-      const double Mv = extremo ? std::max(0.52 * M0, M0 - (std::min(0.30 * M0, fav) + 0.70 * M0) / 2.0)
-                                : 0.35 * M0;
+      const double Mv =
+          extremo ? std::max(0.52 * M0, M0 - (std::min(0.30 * M0, fav) + 0.70 * M0) / 2.0)
+                  : 0.35 * M0;
       const double m = 0.40 * Mv / (Lt - 0.5 * std::min(e.luz_x, e.luz_y)) * s;
       if (!(m > 0.0)) continue;
       // A moment beyond the whole depth's block needs at least that block's.
