@@ -116,9 +116,13 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // end's 1.31). Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401);
 // x = 3 - (1.47592 - 0.26494)/0.64575 = 1.12468 -> "112". TxLv: 0.3 L = 1.80, 0.18
 // L = 1.08.
-// Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
-// cantilever, fyk 50000 (column 2): 14; L/d = 6/0.162 = 37.04 > 14:
-// Msg(292).
+// Limit: rho of the steel the span's design moment needs, M0 less the
+// supports' credited 1.42024 at mid-span: 2.90588 - 1.42024 = 1.48564;
+// over the flange (q = 0.70 x 1666.67 = 1166.67 t/m, d 0.162): y = 0.162
+// - sqrt(0.026244 - 2 x 1.48564/1166.67) = 0.0080611, T = 9.40460, rho =
+// 9.40460/(0.12 x 43478.26 x 0.20) = 0.0090127, no cantilever, fyk 50000
+// (column 2): 14 + (0.012 - 0.0090127)(20 - 14)/0.008 = 16.2404; L/d =
+// 6/0.162 = 37.04 > 16.24: Msg(292).
 TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituA());
   EXPECT_NEAR(r.MdVano, 1.45294, 5e-5);
@@ -138,7 +142,7 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 1.12468, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
-  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 14);
+  EXPECT_NEAR(r.EsbeltezLimite, 16.2404, 1e-3);
   EXPECT_NEAR(r.Esbeltez, 37.037, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
@@ -212,9 +216,14 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // 0.8119 -> 0.82); right 1.35, 0.81.
 // The left support carries the root's 0.72068 (a quarter of the span's
 // 0.28061 before).
-// Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
-// 2), the B 400 S column: 23; L/d = 26.63: Msg(292). Capacities:
-// Msg(1390) last.
+// Limit: rho of the steel the span's largest design moment needs, not
+// the 14 t given: q x (L - x)/2 - 0.36823 (1 - x/L) - 1.08970 x/L peaks
+// at x = 2.0017: 1.61465 - 0.68916 = 0.92549; over the flange at fck 20
+// (q = 0.70 x 1333.33 = 933.33 t/m, d 0.169): y = 0.169 - sqrt(0.028561 -
+// 2 x 0.92549/933.33) = 0.0059730, T = 5.57480, rho = 5.57480/(0.12 x
+// 34782.61 x 0.20) = 0.0066781, one cantilever (row 2), the B 400 S
+// column: 23 + (0.012 - 0.0066781)(32 - 23)/0.008 = 28.9871; L/d = 26.63
+// < 28.99: no Msg(292) nor (293). Capacities: Msg(1390) last.
 TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituB(), kSistemaSI);
   EXPECT_DOUBLE_EQ(r.TL, 6);
@@ -240,7 +249,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_TRUE(r.LbCort[1]);
   const std::array<double, 4> lv = {2.12, 0.57, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
-  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 23);
+  EXPECT_NEAR(r.EsbeltezLimite, 28.9871, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
   EXPECT_EQ(t.TxtRes2, "0.97");
@@ -272,7 +281,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);
   EXPECT_FALSE(r.flecha_confort_excede);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, 292, 293, forjado::kAvisoFlechaTotal, 945,
+  EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, forjado::kAvisoFlechaTotal, 945,
                                           forjado::kAvisoFlechaVueloIzq,
                                           forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);

@@ -143,7 +143,7 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M1130", "*"},
       {"Tex1", "M1131", "*"},
       {"Tex1", "M491", "37#03"},
-      {"Tex1", "M493", "14#00M495"},
+      {"Tex1", "M493", "16#24M495"},  // the span's steel (RhForjSituTextos): 16.2404
       {"Tex1", "M944", "M943"},
       {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
@@ -253,7 +253,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M1131", "*"},
       // 4.5/0.169 = 26.627, cut.
       {"Tex1", "M491", "26#62"},
-      {"Tex1", "M492", "23#00M495"},
+      {"Tex1", "M492", "28#99M494"},  // the span's steel (RhForjSituTextos): 28.9871
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tex1", "M945", "M943"},
@@ -271,13 +271,12 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
   // The long-term deflection above L/300 (M942) and the active one above
-  // 1 cm (M945) warn too. The failing shear warns first (M41).
-  ASSERT_GE(v.size(), 10u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 10, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
+  // 1 cm (M945) warn too. The failing shear warns first (M41). The depth
+  // passes its limit: no M292 nor M293.
+  ASSERT_GE(v.size(), 8u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 8, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
                                                                           {"Tex1", "M41", ""},
                                                                           {"Tex1", "M291", ""},
-                                                                          {"Tex1", "M292", ""},
-                                                                          {"Tex1", "M293", ""},
                                                                           {"Tex1", "M1952", ""},
                                                                           {"Tex1", "M945", ""},
                                                                           {"Tex1", "M1927", ""},
@@ -336,7 +335,7 @@ TEST_P(ListadoRhForjSitu, FormatosDeCoeficientesFlechasYEsbeltez) {
   EXPECT_EQ(Valor(v, "M490"), S("1#23M83(1/ 445)"));
   // 5.5/5.5e-7 = 10^7.
   EXPECT_EQ(Valor(v, "M1131"), S("0#00M83M81"));
-  EXPECT_EQ(Valor(v, "M493"), S("14#00M494"));
+  EXPECT_EQ(Valor(v, "M493"), S("16#24M494"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhForjSitu, ::testing::Values(",", "."));
