@@ -304,10 +304,6 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                if (!r.calculado || d.forjado.situacion != 2) return std::nullopt;
                return CotaFlechaCincoVanosMadera(r.CoefFlechaPermanente);
              }));
-  // The spans beyond the neighbours are taken as they repeat (qL2/12, k
-  // 1.00), a beam without end: five spans hold the middle one less.
-  a.CotaPendiente(kCotaFlechaCincoVanosMadera,
-                  "the spans beyond taken as they repeat, k 1.00 against five spans' 1.21");
   a.Cota("board coefficient within a 1 m strip over the joists, warned below 1",
          CotaDeUltimoCalculo<FrmForMade>(
              [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {

@@ -530,9 +530,12 @@ TEST_F(FrmForMadeTest, NoNanSweepOverEveryInput) {
 
 
 // The stored floor of the testdata in the default work with its loads
-// doubled to 360 / 112: the listing prints the deferred deflection 1/ 228
-// against L/300 (228 < 300) as failing, so the box says "NO" and the
-// deflection warning shows, as the listing's comparisons do.
+// doubled to 360 / 112: the listing prints the deferred deflection 1/ 188
+// against L/300 (188 < 300) as failing, so the box says "NO" and the
+// deflection warning shows, as the listing's comparisons do. (An interior
+// span, the middle of five: its permanent share, which the deferred
+// deflection is nearly all of, at k 1.2105 where spans repeating without
+// end took 1.00 and printed 1/ 228: 228/1.2105 = 188.4.)
 TEST_F(FrmForMadeTest, StoredFloorVerdictTakesEveryDeflectionTheListingPrints) {
   std::string t = LeeArchivo(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/form.~MD");
   for (const auto& [de, a] : {std::pair<std::string, std::string>{"TxtQ(1) [TextBox]\t.Text\t180",
@@ -557,7 +560,7 @@ TEST_F(FrmForMadeTest, StoredFloorVerdictTakesEveryDeflectionTheListingPrints) {
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
   const std::string ruta = dir / "form.lMD";
   const std::string dif = prueba::LineaListado(ruta, "#1131");
-  EXPECT_NE(dif.find("(1/ 228)"), std::string::npos) << dif;
+  EXPECT_NE(dif.find("(1/ 188)"), std::string::npos) << dif;
   EXPECT_EQ(prueba::LineaListado(ruta, "#942"), "#943");
 }
 
