@@ -276,10 +276,11 @@ TEST(PlacaPaneles, A_ReticularCentro) {
   // 0.2 / 100 / 0.7] = inst * 2.96540 * 0.857143.
   EXPECT_NEAR(r.FlechaTotal / r.FlechaInstantanea, 2.96540 * 0.857143, 1e-4);
   // Active: lambda' = 0.98270; [0.3/0.7 * (2 - 1.0) * l + 0.1/0.7 * (1 + l
-  // (2 - 1.0)) + 0.1/0.7 * (1 + l (2 - 1.4)) + 0.2 * 0.3 / 0.7 * (1 + l (2 -
-  // 1.6)) + 0.2 * 0.2 / 0.7] = 0.421157 + 0.28324 + 0.22709 + 0.119408 +
-  // 0.057143 = 1.108038 (a = 1: 90 days >= 28).
-  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstantanea, 1.108038, 1e-4);
+  // (2 - 1.0)) + 0.1/0.7 * (1 + l (2 - 1.4)) + 0.2/0.7 * (1 + 0.3 l (2 -
+  // 1.6))] (the whole use load at once, its psi2 0.3 creeping) = 0.421157
+  // + 0.28324 + 0.22709 + 0.285714 * 1.117924 = 0.319407: 1.250894 (a = 1:
+  // 90 days >= 28).
+  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstantanea, 1.250894, 1e-4);
   EXPECT_GT(r.FlechaInstantanea, 0.0);
   EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoBandaFlexion, kAvisoBandaFlexion,
                                            kAvisoBandaFlexion, kAvisoBandaFlexion, 298, 299}));

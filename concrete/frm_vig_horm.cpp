@@ -192,13 +192,13 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",
                    obra(HistoriaSinEquivalente));
-  a.Pendiente("sibling SFLE", {"TxtRes3"},
-              "the beam's active deflection takes at once only the use load's frequent share "
-              "(psi1 - psi2) Q, the deflection section its characteristic rest (1 - psi2) Q "
-              "(CTE DB SE 4.3.3.1(1)): the stored simple beam at its limit 1/3395 against "
-              "1/3062 (11 %); and the deflection section cracks at 0.30 fck^(2/3), the beam "
-              "at 0.37 (EHE art. 50.2.2.2; EHE-08 art. 39.1 gives max(1.6 - h/1000, 1) 0.30 "
-              "fck^(2/3)): cracked, 1/109 against 1/88");
+  flecha.DifiereEn("TxtRes3",
+                   "the span cracks at the deflection section's tensile strength 0.30 "
+                   "fck^(2/3), the beam's at 0.37 (EHE art. 50.2.2.2; EHE-08 art. 39.1 gives "
+                   "max(1.6 - h/1000, 1) 0.30 fck^(2/3)): cracked, 1/109 against 1/88",
+                   SobreLaViga([](const EntradaViga&, const ResultadoViga& r) {
+                     return VanoFisuraEnLaSeccionFlecha(r);
+                   }));
 }
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {

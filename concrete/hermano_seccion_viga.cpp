@@ -1,6 +1,7 @@
 #include "concrete/hermano_seccion_viga.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -238,6 +239,12 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 
 bool ExtremosConMomentoFlecha(const EntradaViga& e) {
   return e.momentos_dados || e.extremo_izq != kExtremoLibre || e.extremo_der != kExtremoLibre;
+}
+
+bool VanoFisuraEnLaSeccionFlecha(const ResultadoViga& r) {
+  // fck in t/m2, 100 t/m2 = 1 N/mm2; the gross section's modulus Ib/(h/2).
+  const double fct = 0.30 * std::cbrt(std::pow(r.Fck / 100.0, 2)) * 100.0;
+  return r.MomServVano > fct * r.InerciaBruta / (r.CantoSeccion / 2.0);
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }

@@ -56,6 +56,10 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 // cantilever's root, typed moments), which the deflection section takes
 // only as typed end moments.
 bool ExtremosConMomentoFlecha(const EntradaViga& e);
+// The span's service moment cracks it at the deflection section's tensile
+// strength, 0.30 fck^(2/3), where the beam's own takes 0.37 fck^(2/3) (EHE
+// art. 50.2.2.2): between the two the effective inertias differ.
+bool VanoFisuraEnLaSeccionFlecha(const ResultadoViga& r);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);

@@ -162,7 +162,8 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M489", "M359    312500 cm4"},
       {"Tex1", " ", "M36091995 cm4"},
       {"Tex1", " ", "M361    147841 cm4"},
-      {"Tex1", "M490", "0#49M83(1/ 1028)"},
+      // active 0.0053983 by hand (calc_viga_vigas_test.cpp), 5/0.0053983 = 926.2
+      {"Tex1", "M490", "0#54M83(1/ 926)"},
       {"Tex1", "M1130", "0#35M83(1/ 1428)"},
       {"Tex1", "M1131", "0#94M83(1/ 534)"},
       {"Tex1", "M363", "1#00M83(1/ 501)"},
@@ -212,7 +213,8 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M489", "M359    189844 cm4"},
                     {"Tex1", " ", "M36062817 cm4"},
                     {"Tex1", " ", "M361    63372 cm4"},
-                    {"Tex1", "M490", "2#06M83(1/ 291)"},
+                    // active 0.0229162 by hand, 6/0.0229162 = 261.8
+                    {"Tex1", "M490", "2#29M83(1/ 261)"},
                     {"Tex1", "M1130", "1#49M83(1/ 403)"},
                     {"Tex1", "M1131", "3#94M83(1/ 152)"},
                     {"Tex1", "M363", "4#16M83(1/ 144)"},
@@ -365,14 +367,16 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     // the rise governs, the permanent shares of -0.00076721
                     // and the use shares of the span's turn alone
                     // -0.0035458 (the span's EI 7331.44, its right support
-                    // cracked under its service moment): active -0.0014398,
+                    // cracked under its service moment): active
+                    // -0.00076721*0.83914 - 0.0035458*0.391169 = -0.0020308
+                    // (the whole use load at once, its psi2 share creeping),
                     // comfort -0.00076721*0.66667 - 0.0035458*0.16667 =
                     // -0.0011025, appearance 2.92786*(-0.00076721*0.66667 -
                     // 0.0035458*0.1) = -0.0025357 m; to 2a = 3.00:
-                    // 3/0.0014398 = 2083.6, 3/0.0011025 = 2721.1,
+                    // 3/0.0020308 = 1477.3, 3/0.0011025 = 2721.1,
                     // 3/0.0025357 = 1183.1; each its size "hacia
                     // arriba" (M2590), never "-0,14 cm (1/-2083)".
-                    {"Tex1", "M490", "0#14M2590(1/ 2083)"},
+                    {"Tex1", "M490", "0#20M2590(1/ 1477)"},
                     {"Tex1", "M1130", "0#11M2590(1/ 2721)"},
                     {"Tex1", "M1131", "0#25M2590(1/ 1183)"},
                     {"Tex1", "M2183", ""},
@@ -689,7 +693,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
       T + " \\tab fisurada: 91995 cm4\\par\r\n" +
       T + " \\tab equivalente:     147841 cm4\\par\r\n" +
-      T + "Flecha activa:\\tab 0,49 cm  (1/ 1028)\\par\r\n" +
+      T + "Flecha activa:\\tab 0,54 cm  (1/ 926)\\par\r\n" +
       T + "Flecha instant\\'e1nea (confort):\\tab 0,35 cm  (1/ 1428)\\par\r\n" +
       T + "Flecha diferida (apariencia):\\tab 0,94 cm  (1/ 534)\\par\r\n" +
       T + "Flecha total:\\tab 1,00 cm  (1/ 501)\\par\r\n" +

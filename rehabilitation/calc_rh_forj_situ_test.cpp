@@ -272,10 +272,12 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // and fixed). The use load on the span alone turns the root back,
   // lifting the tip: self-weight -1.847199e-3, finishes and tip
   // 1.657482e-3, partitions -2.383326e-3, use -4.766651e-3 m; lambda =
-  // 1/(1 + 50 x 4.025e-4/(0.12 x 0.169)) = 0.501918: active -0.55890 cm
-  // beyond 2 x 1.10/400 = 0.55 cm (Msg 1927), quasi-permanent -0.66683 cm
+  // 1/(1 + 50 x 4.025e-4/(0.12 x 0.169)) = 0.501918: active -0.79723 cm
+  // (the whole use load at once adds (1 - psi1) 0.5 x -0.4766651 = -0.23833
+  // cm to the frequent share's -0.55890) beyond 2 x 1.10/400 = 0.55 cm (Msg
+  // 1927), quasi-permanent -0.66683 cm
   // within 2 x 1.10/300 = 0.7333 cm.
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0055890, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0079723, 5e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0066683, 5e-7);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);

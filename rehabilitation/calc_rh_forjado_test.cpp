@@ -406,7 +406,10 @@ class RhForjUnidTextos : public testing::Test {
 // = 1.3125 before: Ie 1.79e-4, 0.00966 m, "1/362"), (0.6955/1.53125)^3 =
 // 0.0937, Ie = 1.18e-4 + 4.10e-4 x 0.0937 = 1.564e-4; instantaneous
 // 5/384 x 0.49 x 5^4/(E Ie) = 0.01105 m, the active one with the
-// building's stages about 1.43 times it, 0.0158 m: "1/316".
+// building's stages (1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + (1 + 0.3) x
+// 0.14)/0.49 = 0.77/0.49 = 1.5714 times it, the whole use load at once
+// and its psi2 0.3 creeping: 0.017364 m, 5/0.017364 = 287.9: "1/287" (the
+// frequent share alone, 10/7 of it, read "1/316").
 TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -425,7 +428,7 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   EXPECT_EQ(t.TxtRes1, "0,94");
   EXPECT_EQ(t.TxtRes2, "1,98");
   EXPECT_NEAR(r.FlechaInstTotal, 0.01105, 5e-5);
-  EXPECT_EQ(t.TxtRes3, "1/316");
+  EXPECT_EQ(t.TxtRes3, "1/287");
   // Long term: quasi-permanent ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8)
   // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 1.8857 x 1.105 = 2.084 cm > 5/300 =
   // 1.667; EHE-08's total 3 x 1.105 x 0.42/0.49 = 2.84 cm > min(2.0, 2.0):

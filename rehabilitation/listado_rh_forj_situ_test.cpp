@@ -263,7 +263,8 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       // 329.9.
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      {"Tex1", "M490", "0#56M2590(1/ 393)"},
+      // the tip's -0.79723 cm by hand (calc_rh_forj_situ_test.cpp), 2.2/0.0079723 = 275.9
+      {"Tex1", "M490", "0#80M2590(1/ 275)"},
       {"Tex1", "M1131", "0#67M2590(1/ 329)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M2183", ""},
