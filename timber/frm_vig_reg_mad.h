@@ -61,14 +61,14 @@ class FrmVigRegMad
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // The columns restrain nothing of a frame on pins: their boxes are no
   // input; nor are a stretch or a cantilever the options leave out, the
-  // plan's spans beyond the frame's count, the elevation's span and
-  // cantilevers (the plan's, copied before they are read) or the slab
-  // spans the frame never takes.
+  // elevation's span and cantilevers (the plan's, copied before they are
+  // read) or the slab spans the frame never takes. The plan's own boxes
+  // are read whatever its span count shows.
   bool CajaNoLeida(const Control& c) const override {
     const std::string& n = c.Name();
     const int i = c.Index();
-    return n == "txtPil" || n == "txtCotHz" || n == "txtCotVert" ||
-           (n == "TxCota" && (i <= 1 || i >= 4)) || !CajaLeidaEsquemaViga(*this, c);
+    return n == "txtPil" || (n == "TxCota" && (i <= 1 || i >= 4)) ||
+           !CajaLeidaEsquemaViga(*this, c);
   }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaRegMadera& d) override;

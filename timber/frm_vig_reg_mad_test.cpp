@@ -95,9 +95,11 @@ TEST_F(FrmVigRegMadTest, FloorChoiceColumnsPartitionsAndEnclosure) {
 }
 
 // A box the options leave out (a stretch the load option hides, a
-// cantilever at an end that is none, a span beyond the frame's count, the
-// columns of a frame on pins) is no input: whatever a file or an earlier
-// option left there, never a refusal, never a result.
+// cantilever at an end that is none, the slab spans, the columns of a frame
+// on pins) is no input: whatever a file or an earlier option left there,
+// never a refusal, never a result. The plan's dimension boxes are read
+// whatever its span count shows (a hidden right cantilever of 1e400 would
+// overflow the plan), so they stay held to their ranges.
 TEST_F(FrmVigRegMadTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
   for (int vanos = 0; vanos <= 3; ++vanos) {
     SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos);
@@ -107,7 +109,7 @@ TEST_F(FrmVigRegMadTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
           f["CmbPlanta"].UsuarioElige(1);
           f["cmbTrPort"].UsuarioElige(vanos);
         },
-        *rec);
+        *rec, {"txtCotHz", "txtCotVert"});
   }
 }
 

@@ -56,11 +56,13 @@ void CajaNoLeidaNoCambiaNada(const std::function<std::unique_ptr<Ventana>()>& ab
 // (hidden, disabled or locked, and not declared as read while so), but the
 // title and the result boxes: each in turn holds what a damaged file or an
 // earlier option may leave there, and the element calculates to the very
-// results and listing it gives with that box empty, never a refusal.
+// results and listing it gives with that box empty, never a refusal. The
+// boxes named in `leidas` are left out: the window reads them hidden.
 template <class Ventana>
 void CajasNoLeidasNoCambianNada(const std::function<std::unique_ptr<Ventana>()>& abre,
                                 const std::function<void(Ventana&)>& prepara,
-                                InteraccionGrabadora& rec) {
+                                InteraccionGrabadora& rec,
+                                const std::set<std::string>& leidas = {}) {
   const auto abre_preparada = [&] {
     auto w = abre();
     prepara(*w);
@@ -73,7 +75,7 @@ void CajasNoLeidasNoCambianNada(const std::function<std::unique_ptr<Ventana>()>&
     std::set<const Control*> resultados;
     for (const Control* c : w->Resultados()) resultados.insert(c);
     for (const Control* c : f.DeTipo("TextBox"))
-      if (c->Name() != "txtTitulo" && !resultados.count(c) &&
+      if (c->Name() != "txtTitulo" && !resultados.count(c) && !leidas.count(c->Name()) &&
           c->UsoEnCalculo() != Control::Uso::DelCalculo && !EsEntradaDelCalculo(f, *c))
         cajas.emplace_back(c->Name(), c->Index());
   }
