@@ -338,7 +338,7 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
 TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
       [this] { return Abre(); }, [](FrmRhVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasVigaContinua(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasVigaContinua()), *rec);
 }
 
 // Without inclined bars the check reads no angle: the box is disabled, and

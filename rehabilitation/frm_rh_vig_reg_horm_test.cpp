@@ -278,7 +278,7 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
 TEST_F(RhVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmRhVigRegHorm>(
       [this] { return Abre(); }, [](FrmRhVigRegHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasTramosViga(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasTramosViga()), *rec);
 }
 
 TEST_F(RhVigRegHormTest, StirrupLegSpacingWarnsOnce) {
