@@ -725,7 +725,7 @@ TEST_F(FrmVigRegHormTest, ElevationSegmentsAndContinuingEnds) {
 TEST_F(FrmVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmVigRegHorm>(
       [this] { return Abre(); }, [](FrmVigRegHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasTramosViga(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasTramosViga()), *rec);
 }
 
 TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {

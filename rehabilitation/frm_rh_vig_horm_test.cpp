@@ -338,7 +338,7 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
 TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
       [this] { return Abre(); }, [](FrmRhVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasVigaContinua(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasVigaContinua()), *rec);
 }
 
 // Given moments stand for the ends: a hidden end box a data file left

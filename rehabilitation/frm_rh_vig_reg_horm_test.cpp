@@ -279,7 +279,7 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
 TEST_F(RhVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmRhVigRegHorm>(
       [this] { return Abre(); }, [](FrmRhVigRegHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasTramosViga(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasTramosViga()), *rec);
 }
 
 // A group that is not in the beam has no length to list: its hidden

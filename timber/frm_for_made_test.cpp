@@ -197,6 +197,23 @@ TEST_F(FrmForMadeTest, SketchSectionBoxesOnlyEchoTheBoardSizes) {
   EXPECT_EQ(g("TextDviga", 1).Text(), "18");
 }
 
+// A box the joist's options leave out (a floor joist's slope, the adjacent
+// span of another situation) is no input: whatever a file or an earlier
+// option left there, never a refusal, never a result.
+TEST_F(FrmForMadeTest, BoxesTheOptionsHideAreNeverRefusedNorRead) {
+  for (const bool inclinado : {false, true})
+    for (int tramo = 0; tramo <= 7; ++tramo) {
+      SCOPED_TRACE(testing::Message() << "inclined " << inclinado << ", OpTramo " << tramo);
+      prueba::CajasNoLeidasNoCambianNada<FrmForMade>(
+          [] { return Abre(); },
+          [&](FrmForMade& w) {
+            if (inclinado) w["ChInclinado"].UsuarioPulsa();
+            w("OpTramo", tramo).UsuarioPulsa();
+          },
+          *rec);
+    }
+}
+
 TEST_F(FrmForMadeTest, SpanSituationsAndEndConditions) {
   auto w = Abre();
   Formulario& f = *w;
@@ -366,8 +383,12 @@ TEST_F(FrmForMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"negative span", [](Formulario& f) { f("TxCota", 1).FijaText("-5"); }, negativo("Luz")},
       {"negative support width", [](Formulario& f) { f("txtPil", 0).FijaText("-30"); },
        negativo("Ancho de la viga izquierda")},
-      {"negative hidden adjacent span", [](Formulario& f) { f("TxTrAd", 3).FijaText("-1"); },
-       negativo("Cota tramo adyacente")},
+      // The adjacent span its situation shows (a hidden one is no input:
+      // BoxesTheOptionsHideAreNeverRefusedNorRead).
+      {"negative shown adjacent span", [](Formulario& f) {
+         f("OpTramo", 6).UsuarioPulsa();
+         f("TxTrAd", 3).FijaText("-1");
+       }, negativo("Cota tramo adyacente")},
       {"negative spacing", [](Formulario& f) { f("txtForj", 1).FijaText("-40"); },
        negativo("Separación entre viguetas")},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas},

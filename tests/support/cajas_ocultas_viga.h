@@ -39,6 +39,14 @@ inline std::vector<CajaOcultaViga> CajasOcultasVigaContinua() {
   return v;
 }
 
+// A concrete beam's too: the slab spans either side, which only transverse
+// bending reads, while its box is unticked.
+inline std::vector<CajaOcultaViga> ConLucesForjado(std::vector<CajaOcultaViga> v) {
+  for (int tramos : {0, 2})
+    for (int i : {5, 6}) v.push_back({tramos, "TxCota", i});
+  return v;
+}
+
 // A box the window hides is no input: whatever it holds (a negative, no
 // number, a figure beyond single precision) the element calculates, and
 // to the very coefficients and listing of the same element with that box
