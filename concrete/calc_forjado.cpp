@@ -257,8 +257,8 @@ bool PuntaAlzada(const FlechaVoladizoForjado& v) {
 double FlechaActivaForjado(const FlechasCarga& f, double mu, const std::array<double, 11>& es) {
   const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
   return mu * (2 - es[8]) * f.ppro + (mu * (2 - es[8]) + 1) * f.stab +
-         (mu * (2 - es[9]) + k3) * f.conc + (mu * (2 - es[10]) + 1) * f.sobr * es[5] / 100.0 +
-         f.sobr * es[6] / 100.0;
+         (mu * (2 - es[9]) + k3) * f.conc +
+         FactorUsoFlechaActiva(es[5] / 100.0, mu * (2 - es[10])) * f.sobr;
 }
 
 double FlechaCasiPermanenteForjado(const FlechasCarga& f, double mu,

@@ -188,8 +188,9 @@ bool PuntaAlzada(const FlechaVoladizoForjado& v);
 // use, with xi(t) of each): the creep mu (2 - xi) of the loads applied
 // before the partitions, the instantaneous and creep parts of those after
 // (the finishes' instantaneous part only if laid after the partitions,
-// escalones 3 >= 2), and the use load's quasi-permanent (5) and
-// frequent-minus-quasi-permanent (6) shares, in percent.
+// escalones 3 >= 2), and the whole use load at once with the creep of its
+// quasi-permanent share (5, in percent): the partitions' integrity takes
+// the characteristic combination (CTE DB SE 4.3.3.1(1)).
 double FlechaActivaForjado(const FlechasCarga& f, double mu, const std::array<double, 11>& es);
 
 // The quasi-permanent long-term deflection (m): each permanent load and the

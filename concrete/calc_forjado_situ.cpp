@@ -408,10 +408,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.K = 1 + (vol.VueloIzq > 0 ? 1 : 0) + (vol.VueloDer > 0 ? 1 : 0);
 
   // Limit span/depth ratio (EHE art. 50.2.2.1), compared as L/d.
-  // Rows 1..3 of the table by the number of cantilevers; rho over the
-  // web's whole depth.
+  // Rows 1..3 of the table by the number of cantilevers; rho, over the
+  // web's whole depth, of the steel the span's design moment needs.
   r.ClaseAcero = EsB400S(e.fyk) ? 1 : 2;
-  r.rho = r.TB / (b0 * fyd * h);
+  r.rho = CuantiasNecesariasEsbeltez(seccion(bf, rc), r.MdVanoMax, b0 * h, kSituFuentePeritaje).rho;
   r.EsbeltezLimite = EsbeltezTabla(r.K, r.rho, e.fyk);
   r.C = r.EsbeltezLimite;
   r.Esbeltez = L / d;

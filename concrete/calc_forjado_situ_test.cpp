@@ -52,10 +52,13 @@ TEST(CalcForjadoSitu, NervioAisladoSinArmaduraDeCortante) {
   // VdL = 0.64575 (2.25 - 0.15 - 0.169) = 1.2469; 1.4759/1.2469 = 1.1837.
   EXPECT_NEAR(r.VdCantoIzq, 1.2469, 5e-4);
   EXPECT_NEAR(r.CoefCortante, 1.1837, 5e-4);
-  // rho = 3.0788e-4/(0.12*0.20) = 0.01283 >= 0.012, B 500 S, K 1: C = 14;
-  // L/d = 4.5/0.168 = 26.786 > 14.
-  EXPECT_NEAR(r.rho, 0.01283, 1e-5);
-  EXPECT_EQ(r.C, 14);
+  // rho of the steel M0 needs over the flange (q = 0.70*1666.67 = 1166.67
+  // t/m): y = 0.168 - sqrt(0.028224 - 2*1.634555/1166.67) = 0.0085575, T =
+  // 9.98377, over b0 h: 9.98377/(43478.26*0.024) = 0.0095678; B 500 S, K 1:
+  // C = 14 + (0.012 - 0.0095678)(20 - 14)/0.008 = 15.8242; L/d = 4.5/0.168
+  // = 26.786 > 15.82.
+  EXPECT_NEAR(r.rho, 0.0095678, 1e-6);
+  EXPECT_NEAR(r.C, 15.8242, 1e-3);
   EXPECT_NEAR(r.Esbeltez, 26.786, 1e-3);
   EXPECT_TRUE(r.esbeltez_excede);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 0.75);  // 0.30 + 0.45
@@ -159,9 +162,16 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // 0.36392, xR = 2.25 - (1.54076 - 0.16 - 0.34944)/0.7035 = 0.78402.
   EXPECT_NEAR(r.LongCortante[0], 0.36392, 1e-4);
   EXPECT_NEAR(r.LongCortante[1], 0.78402, 1e-4);
-  // One cantilever: row 2, rho 0.01283 >= 1.2 %, B 500 S: C = 18.
+  // One cantilever: row 2 (18 to 24), B 500 S, rho of the steel the span's
+  // largest design moment needs: max over x of m(x) - 0.36823 (1 - x/L) -
+  // 1.36716 x/L, at x = 1.7070: 0.7035*1.7070*2.7930/2 + 0.48*1.5*2.7930/
+  // 4.5 - 0.36823 - 0.99893*1.7070/4.5 = 1.67705 + 0.44688 - 0.36823 -
+  // 0.37893 = 1.37677; EHE-98 block 0.85*1666.67*0.70 = 991.67 t/m, d 0.162:
+  // y = 0.162 - sqrt(0.026244 - 2*1.37677/991.67) = 0.0088094, T = 8.73594,
+  // rho = 8.73594/(43478.26*0.024) = 0.0083719: C = 18 + (0.012 -
+  // 0.0083719)(24 - 18)/0.008 = 20.7210.
   EXPECT_EQ(r.K, 2);
-  EXPECT_EQ(r.C, 18);
+  EXPECT_NEAR(r.C, 20.7210, 1e-3);
   // Free left end with a cantilever: the span hogs under the root's 0.77762
   // with the permanent 0.245 alone to x0 = 2 x 0.77762/(0.245 x 4.5) =
   // 1.41064; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
@@ -755,14 +765,19 @@ TEST(CalcForjadoSitu, CercosBajoLaCuantiaMinimaDeCadaExtremo) {
 }
 
 TEST(CalcForjadoSitu, EsbeltezLimitePorFilaCuantiaYAcero) {
-  // rho of the bottom bars over b0 h: one bar 12 gives 1.131e-4/0.024 =
-  // 0.00471 (between the columns), two bars 16 give 0.01676 (>= 1.2 %);
-  // B 500 S, no cantilever: 14 and 20, so 20 + (0.00471 - 0.004)(14 - 20)
-  // /0.008 = 19.47 and 14.
+  // rho is the steel the span's design moment needs over b0 h = 0.024,
+  // never the bars placed: one bar 14 or two read NervioAislado's 15.8242
+  // (rho 0.0095678, between the columns 14 and 20 of B 500 S, no
+  // cantilever). A use load of 0.28 + 0.07 = 0.35 t/m: q = 1.35*0.245 +
+  // 1.5*0.35 = 0.85575, M0 = 0.85575*4.5^2/8 = 2.166117, y = 0.168 -
+  // sqrt(0.028224 - 2*2.166117/1166.67) = 0.0114412, T = 13.34807, rho =
+  // 13.34807/1043.478 = 0.012792 >= 1.2 %: 14.
   auto e = NervioA();
-  e.inferior[0] = GrupoBarras{true, 1, 12};
-  EXPECT_NEAR(CalcForjadoSitu(e).C, 19.47, 5e-3);
-  e.inferior[0] = GrupoBarras{true, 2, 16};
+  EXPECT_NEAR(CalcForjadoSitu(e).C, 15.8242, 1e-3);
+  e.inferior[0] = GrupoBarras{true, 1, 14};
+  EXPECT_NEAR(CalcForjadoSitu(e).C, 15.8242, 1e-3);
+  e = NervioA();
+  e.sobr = 0.28;
   EXPECT_EQ(CalcForjadoSitu(e).C, 14);
   // Steel class by Fyk: 40000 is B 400 S, anything else class 2.
   e = NervioA();

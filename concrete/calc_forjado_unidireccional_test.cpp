@@ -334,12 +334,12 @@ TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
 
 // The live load's shares by the floor's use category (CTE DB-SE
 // table 4.2), not the building's hidden 20 %/10 %.
-// The floor of the Branson case (f = 0.011977 m): the sobr term becomes
-// ((2 - 1.2 + 1) psi2 + (psi1 - psi2)) 0.14. A: psi2 0.3, psi1 0.5:
-// (0.54 + 0.2) 0.14 = 0.1036, active (0.2373 + 0.1491 + 0.14 + 0.1036)/0.49
-// x 0.011977 = 1.5399 cm = L/338 ("1/337" as the box cuts it). C: psi2
-// 0.6, psi1 0.7: (1.08 + 0.1) 0.14 = 0.1652: 1.6905 cm = L/308 ("1/307").
-// Both above L/400: Msg 291.
+// The floor of the Branson case (f = 0.011977 m): the sobr term, the whole
+// use load at once and its psi2 share creeping, becomes (1 + (2 - 1.2)
+// psi2) 0.14. A: psi2 0.3: 1.24 x 0.14 = 0.1736, active (0.2373 + 0.1491 +
+// 0.14 + 0.1736)/0.49 x 0.011977 = 0.7/0.49 x 0.011977 = 1.7110 cm = L/304.
+// C: psi2 0.6: 1.48 x 0.14 = 0.2072: 0.7336/0.49 x 0.011977 = 1.7932 cm =
+// L/290. Both above L/400: Msg 291.
 TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
   EntradaForjado e = ForjadoA();
   e.luz = 5.2;
@@ -347,20 +347,20 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
   e.uso = "A";
   auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva, 0.015399, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva, 0.017110, 1e-4);
   EXPECT_TRUE(AvisaUni(r, 291));
   e.uso = "C";
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva, 0.016905, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva, 0.017932, 1e-4);
   EXPECT_TRUE(AvisaUni(r, 291));
   // No floor chosen (a work without building data): the building's own
-  // pair 20 %/10 %, the Branson case's 1.444 cm. A letter outside A..G has
-  // no psi factors and is refused.
+  // pair 20 %/10 %: (1 + 0.8 x 0.2) 0.14 = 0.1624, 0.6888/0.49 x 0.011977
+  // = 1.6837 cm. A letter outside A..G has no psi factors and is refused.
   e.uso = "";
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva, 0.01444, 1e-4);
+  EXPECT_NEAR(r.FlechaActiva, 0.016837, 1e-4);
   e.uso = "X";
   r = CalcForjado(e);
   EXPECT_FALSE(r.calculado);
@@ -375,7 +375,10 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
 // (1 + 2 - 1.0) 0.07 + sobr (1 + 2 - 1.2) 0.3 x 0.14 = 0.63 + 0.1491 + 0.14
 // + 0.0756 = 0.9947, /0.49 x f = 2.617 cm > L/300 = 1.833 cm: Msg 1952 and
 // TxtRes4 "NO" (the listing printed it with no verdict, the box "SÍ").
-// The active deflection 1.658 cm passes "Ninguna"'s L/300 (L/250 before).
+// The active deflection, the whole use load at once and its psi2 share
+// creeping: [(2 - 0.87) 0.21 + (1 + 2 - 0.87) 0.07 + (1 + 2 - 1.0) 0.07 +
+// (1 + 0.8 x 0.3) 0.14]/0.49 x f = (0.2373 + 0.1491 + 0.14 + 0.1736)/0.49
+// x 0.012892 = 1.8417 cm, above "Ninguna"'s L/300 = 1.8333 cm: Msg 291.
 // EHE-08 also compares the listing's total, (2 + 1) f (0.35 + 0.5 x 0.14)/
 // 0.49 = 3.315 cm at EHE-98's cracking strength, with min(L/250, L/500 +
 // 1 cm) = min(2.20, 2.10). Its own cracks the 0.30 m T-section at fct,m,fl =
@@ -396,8 +399,8 @@ TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
   EXPECT_NEAR(r.FlechaInstTotal, 0.012892, 2e-5);
   EXPECT_NEAR(r.FlechaCasiPermanente, 0.02617, 1e-4);
   EXPECT_DOUBLE_EQ(r.FlechaLimite, 5.5 / 300.0);
-  EXPECT_NEAR(r.FlechaActiva, 0.016575, 1e-4);
-  EXPECT_FALSE(AvisaUni(r, 291));
+  EXPECT_NEAR(r.FlechaActiva, 0.018417, 1e-4);
+  EXPECT_TRUE(AvisaUni(r, 291));
   EXPECT_TRUE(r.flecha_diferida_excede);
   EXPECT_FALSE(r.flecha_total_excede);  // EHE-98: no such limit
   EXPECT_FALSE(r.canto_suficiente);
@@ -577,19 +580,17 @@ TEST(ForjadoUnidireccional, MenosArmaduraSuperiorNuncaAliviaElCortante) {
 // 0.2), stages 7..10 0.5/0.7/0.8/1.0, finishes after partitions (k3 = 1),
 // 1 t at mid-span, isolated spans (no continuity moment, mu = 1): the
 // stage weights 2 - 0.7 = 1.3 (self-weight), 1 + 1.3 = 2.3 (partitions),
-// 1.2 + 1 = 2.2 (finishes and the point load), (1 + 1) x 0.3 + 0.2 = 0.8
-// (use).
+// 1.2 + 1 = 2.2 (finishes and the point load), 1 + 1 x 0.3 = 1.3 (use:
+// all of it at once, its psi2 share creeping).
 // Floor A (L 5.00): per t/m 5 x 5^4/384 = 8.13802/EI, the point load
 // 1 x 5^3/48 = 2.60417/EI (the service load, not gm P). Active [8.13802 x
-// (1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + 0.8 x 0.14) + 2.2 x 2.60417] =
-// 8.13802 x 0.7 + 5.72917 = 11.42578 over instantaneous 8.13802 x 0.49 +
-// 2.60417 = 6.59180: 1.73333 (1.81574 when the load's share was that of gm
-// P).
+// (1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + 1.3 x 0.14) + 2.2 x 2.60417] =
+// 8.13802 x 0.77 + 5.72917 = 11.99545 over instantaneous 8.13802 x 0.49 +
+// 2.60417 = 6.59180: 1.81975.
 // Rib (a) (L 4.50, no compression steel: lambda = 1): per t/m 5 x
 // 4.5^4/384 = 5.33936/EI, the point load 4.5^3/48 = 1.89844/EI. [5.33936 x
-// (1.3 x 0.175 + 0.161 + 0.154 + 0.112) + 2.2 x 1.89844]/(5.33936 x 0.455 +
-// 1.89844) = (3.49461 + 4.17656)/4.32784 = 1.77252 (1.81477 when the point
-// load's share was the uniform load 8 M0/L^2 beyond the distributed ones).
+// (1.3 x 0.175 + 0.161 + 0.154 + 1.3 x 0.14) + 2.2 x 1.89844]/(5.33936 x
+// 0.455 + 1.89844) = (3.86837 + 4.17656)/4.32784 = 1.85888.
 template <class Entrada, class Calcula>
 void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double razon,
                                Calcula calcula) {
@@ -611,9 +612,9 @@ void CompruebaParteDeLaPuntual(Entrada e, double L, double gG, double gQ, double
 }
 
 TEST(ForjadoUnidireccional, LaCargaPuntualTieneSuPropiaParteDeLaFlecha) {
-  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.73333,
+  CompruebaParteDeLaPuntual(ForjadoA(), 5.0, 1.5, 1.6, 1.81975,
                             [](const EntradaForjado& e) { return CalcForjado(e); });
-  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.77252,
+  CompruebaParteDeLaPuntual(NervioA(), 4.5, 1.35, 1.5, 1.85888,
                             [](const EntradaForjadoSitu& e) { return CalcForjadoSitu(e); });
 }
 
@@ -676,8 +677,13 @@ void CompruebaEtapas(const FlechasCarga& f, const std::array<double, 11>& es,
 // Stages (EHE art. 50.2.2.3, lambda = xi/(1 + 50 rho'), the window's mu
 // on it, here 1; xi 0.5/0.7/0.8/1.0 at self-weight, partitions, finishes,
 // use; psi2 0.3, psi1 - psi2 0.2; finishes after partitions):
-//   active 1.3 x 0.00134940 + 2.3 x 0.00044980 + 2.2 x 0.00250821
-//     + (1 + 1) x 0.3 x 0.00089960 + 0.2 x 0.00089960 = 0.00902648;
+//   active, the whole use load at once and its psi2 share creeping
+//     (characteristic combination for the partitions): 1.3 x 0.00134940
+//     + 2.3 x 0.00044980 + 2.2 x 0.00250821 + (1 + 1 x 0.3) x 0.00089960
+//     = 0.00947628 with the unrounded shares (0.001349395, 0.000449798,
+//     0.002508207, 0.000899597: 0.001754214 + 0.001034536 + 0.005518056 +
+//     0.001169476); the frequent surplus 0.2 x 0.00089960 alone in place
+//     of the instantaneous 0.00089960 gave 0.00902648;
 //   quasi-permanent 2.5 x 0.00134940 + 2.3 x 0.00044980 + 2.2 x 0.00250821
 //     + 2 x 0.3 x 0.00089960 = 0.01046584;
 //   frequent 0.00134940 + 0.00044980 + 0.00250821 + 0.5 x 0.00089960
@@ -686,6 +692,9 @@ void CompruebaEtapas(const FlechasCarga& f, const std::array<double, 11>& es,
 // fixed-end cap, every load sheds its whole fixed-end moment: per t/m
 // 0.00813802 - 0.0015625 x 2 x 2.08333 = 0.00162760 (= 5^4/(384 EI)), the
 // point load 0.00246937 - 0.0015625 x 2 x 0.5 = 0.00090687.
+// Active: 1.3 x 0.21 x 0.00162760 + 2.3 x 0.07 x 0.00162760 + 2.2 x
+// (0.07 x 0.00162760 + 0.00090687) + 1.3 x 0.14 x 0.00162760 = 0.00044433
+// + 0.00026204 + 0.00224576 + 0.00029622 = 0.00324836.
 TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
   EntradaForjado e = ForjadoA();
   e.P = 1.0;
@@ -696,12 +705,12 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
     double ppro, stab, conc, sobr, activa, casi, frecuente;
   };
   for (const Caso& c :
-       {Caso{0.8, false, 0.00134940, 0.00044980, 0.00250821, 0.00089960, 0.00902648, 0.01046584,
+       {Caso{0.8, false, 0.00134940, 0.00044980, 0.00250821, 0.00089960, 0.00947628, 0.01046584,
              0.00475720},
-        Caso{0.8, true, 0.00134940, 0.00044980, 0.00250821, 0.00089960, 0.00902648, 0.01046584,
+        Caso{0.8, true, 0.00134940, 0.00044980, 0.00250821, 0.00089960, 0.00947628, 0.01046584,
              0.00475720},
         Caso{4.0, true, 0.21 * 0.00162760, 0.07 * 0.00162760, 0.07 * 0.00162760 + 0.00090687,
-             0.14 * 0.00162760, 0.00313443, 0.00349902, 0.00159046}}) {
+             0.14 * 0.00162760, 0.00324836, 0.00349902, 0.00159046}}) {
     SCOPED_TRACE(c.m);
     const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, MomentosCarga{}, c.tope);
     CompruebaEtapas(f, es, {c.ppro, c.stab, c.conc, c.sobr}, c.activa, c.casi, c.frecuente, 1e-8);
@@ -823,15 +832,17 @@ void ConVoladizos(Entrada& e, int tt, double v, double punta) {
 //   self-weight 0.21 x 0.002 - 0.001 x 0.42 = 0; partitions 0.07 x 0.002
 //     = 0.00014; finishes 0.00014 - 0.00014 = 0 (-0.0002 with the tip
 //     load); use 0.14 x 0.002 = 0.00028;
-//   active 2.3 x 0.00014 + (2 x 0.3 + 0.2) x 0.00028 = 0.000546 (- 2.2 x
-//     0.0002 = 0.000106 with the tip load); quasi-permanent 2.3 x 0.00014
+//   active, the use load whole at once and its psi2 share creeping, 2.3 x
+//     0.00014 + (1 + 1 x 0.3) x 0.00028 = 0.000322 + 0.000364 = 0.000686
+//     (- 2.2 x 0.0002 = 0.000246 with the tip load); quasi-permanent 2.3 x 0.00014
 //     + 2 x 0.3 x 0.00028 = 0.00049 (0.00005); frequent 0.00014 + 0.5 x
 //     0.00028 = 0.00028 (0.00008).
 // The root's 0.56 t m shared with the continuity among all the loads by
 // their fixed-end moments (the replaced rule, with the root's moment as it
 // stands here) read (0.65333 + 0.56)/0.65333 = 1.85714 of each shed,
-// 0.00085714 m per t/m: active 1.3 x 0.00018 + 2.3 x 0.00006 + 2.2 x
-// 0.00006 + 0.8 x 0.00012 = 0.0006, total 3 x 0.00036 = 0.00108; with 1 %
+// 0.00085714 m per t/m: active (then with the use load's frequent share
+// only) 1.3 x 0.00018 + 2.3 x 0.00006 + 2.2 x 0.00006 + 0.8 x 0.00012 =
+// 0.0006, total 3 x 0.00036 = 0.00108; with 1 %
 // more self-weight (0.2121: x 0.65613, root 0.5642, 1.85989 shed, 0.00085348
 // m per t/m) 0.00059977 and 0.00108077: the self-weight's
 // relief went to the partitions, finishes and use of higher stage weights,
@@ -843,8 +854,8 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
     double punta, raiz, ppro, stab, conc, sobr, activa, casi, frecuente;
   };
   const std::array<double, 11> es = ForjadoA().escalones;
-  for (const Caso& c : {Caso{0.0, 0.56, 0.0, 0.00014, 0.0, 0.00028, 0.000546, 0.00049, 0.00028},
-                        Caso{0.1, 0.76, 0.0, 0.00014, -0.0002, 0.00028, 0.000106, 0.00005,
+  for (const Caso& c : {Caso{0.0, 0.56, 0.0, 0.00014, 0.0, 0.00028, 0.000686, 0.00049, 0.00028},
+                        Caso{0.1, 0.76, 0.0, 0.00014, -0.0002, 0.00028, 0.000246, 0.00005,
                              0.00008}}) {
     SCOPED_TRACE(c.punta);
     for (double k : {1.0, 1.01, 1.1, 1.5}) {

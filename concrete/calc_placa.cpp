@@ -659,19 +659,25 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     r.FlechaTotal = (1.0 + 2.0 * lam) * forjado::FlechaFrecuenteForjado(fc, planta.escalones);
   }
 
-  // Minimum effective depth by EHE-08 art. 50.2.2.1 on the bottom
-  // bars of the central bands: As over the gross area of the rib module
-  // (or of one metre of strip).
+  // Minimum effective depth by EHE-08 art. 50.2.2.1 on the central bands'
+  // span: the bottom steel their design moment needs (its section as the
+  // band check rates it), over the gross area of the rib module (or of one
+  // metre of strip).
   const double Ac = ret ? h * b + h0 * (s - b) : h;
   r.rho0 = std::sqrt(c.Fck / 100.0) / 1000.0;
-  r.rhoX = B[kCentralX].F3 / fyd / Ac;
-  r.rhoY = B[kCentralY].F3 / fyd / Ac;
+  r.rhoX = CuantiasNecesariasEsbeltez(sec, B[kCentralX].Mv, Ac, fuente).rho;
+  r.rhoY = CuantiasNecesariasEsbeltez(sec, B[kCentralY].Mv, Ac, fuente).rho;
   // The waffle check holds K and the depths in single precision.
   r.Kx = ret ? static_cast<float>(FactorKPlaca(pos, false)) : FactorKPlaca(pos, false);
   r.Ky = ret ? static_cast<float>(FactorKPlaca(pos, true)) : FactorKPlaca(pos, true);
   bool separadas = false;
-  r.CantoUtilMinX = Divide(Lx, EsbeltezFormula(r.Kx, r.rhoX, 0.0, c.Fck, c.Fyk, separadas), fuente);
-  r.CantoUtilMinY = Divide(Ly, EsbeltezFormula(r.Ky, r.rhoY, 0.0, c.Fck, c.Fyk, separadas), fuente);
+  // A span whose moment needs no steel (a vanishing span) sets no limit.
+  const auto canto_min = [&](double L, double K, double rho) {
+    const double lambda = EsbeltezFormula(K, rho, 0.0, c.Fck, c.Fyk, separadas);
+    return std::isfinite(lambda) ? Divide(L, lambda, fuente) : 0.0;
+  };
+  r.CantoUtilMinX = canto_min(Lx, r.Kx, r.rhoX);
+  r.CantoUtilMinY = canto_min(Ly, r.Ky, r.rhoY);
   if (ret) {
     r.CantoUtilMinX = static_cast<float>(r.CantoUtilMinX);
     r.CantoUtilMinY = static_cast<float>(r.CantoUtilMinY);
@@ -842,6 +848,52 @@ std::optional<std::string> CotasPlaca(const EntradaPlaca& e, const ResultadoPlac
                  cifra(coef.value_or(global)) + " above a band's own " + cifra(cap);
       }
     }
+  }
+
+  // A depth box reading "Cumple" stands on EHE-08's limit L/d with the
+  // steel the central band's span needs: its moment by the direct
+  // method's shares (0.40 of the span's, over the band's width), the
+  // steel by the plain block at the full fcd (the least steel, the
+  // largest limit), at the grade's code fyd.
+  if (r.texto_canto == TextoCanto::Cumple) {
+    const bool ret = e.tipo == TipoPlaca::Reticular;
+    const double h = e.canto / 100.0, dh = h - e.ctx.recub;
+    const double s = ret ? e.intereje / 100.0 : 1.0;
+    const double Ac = ret ? h * e.ancho_nervio / 100.0 +
+                                e.capa / 100.0 * (e.intereje - e.ancho_nervio) / 100.0
+                          : h;
+    const double gc = e.ctx.factores ? e.ctx.factores->gamma_c : 1.5;
+    const double fcd = e.ctx.Fck / gc, fyd = fyk / gs;
+    const double fck = e.ctx.Fck / 100.0, rho0 = 0.001 * std::sqrt(fck);
+    double h_min = 0;
+    for (int dir = 0; dir < 2 && dh > 0.0; ++dir) {
+      const bool y = dir == 1;
+      const bool extremo = y ? e.posicion == kEsquina : e.posicion != kCentro;
+      const double L = y ? e.luz_y : e.luz_x, Lt = y ? e.luz_x : e.luz_y;
+      const double v = extremo ? (y ? r.LuzY1 : r.LuzX1) : 0.0;
+      const double M0 = r.CargaMayorada * Lt * L * L / 8.0;
+      const double fav = Lt * (r.CargaPerm * v * v / 2.0 + e.ctx.carga_cerramiento * v);
+      const double Mv =
+          extremo ? std::max(0.52 * M0, M0 - (std::min(0.30 * M0, fav) + 0.70 * M0) / 2.0)
+                  : 0.35 * M0;
+      const double m = 0.40 * Mv / (Lt - 0.5 * std::min(e.luz_x, e.luz_y)) * s;
+      if (!(m > 0.0)) continue;
+      // A moment beyond the whole depth's block needs at least that block's.
+      const double disc = dh * dh - 2.0 * m / (s * fcd);
+      const double rho = s * fcd * (disc > 0.0 ? dh - std::sqrt(disc) : dh) / (fyd * Ac);
+      if (!(rho > 0.0)) continue;
+      // The limit is written for B 500 S; K 1.2 on an interior span, 1.15
+      // on an end span, as the window's.
+      const double K = extremo ? 1.15 : 1.2, raiz = std::sqrt(fck);
+      const double lambda =
+          K * (11.0 + 1.5 * raiz * rho0 / rho +
+               (rho < rho0 ? 3.2 * raiz * std::pow(rho0 / rho - 1.0, 1.5) : 0.0)) *
+          50000.0 / fyk;
+      h_min = std::max(h_min, L / lambda + (ret ? e.ctx.recub_nominal : e.ctx.recub));
+    }
+    if (h_min > 1.01 * h + 1e-9)
+      return "depth box 'Cumple' where EHE-08's L/d with the steel the span needs asks h " +
+             cifra(h_min) + " m above " + cifra(h);
   }
   return std::nullopt;
 }

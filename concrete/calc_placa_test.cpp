@@ -250,12 +250,13 @@ TEST(PlacaPaneles, A_ReticularCentro) {
   EXPECT_NEAR(r.hy, 6.0 / 18.0, 1e-6);
   EXPECT_NEAR(r.hC, 0.240, 1e-6);
   EXPECT_EQ(r.texto_canto, TextoCanto::Cumple);
-  // EHE-08 depth: Ac = 0.30 * 0.10 + 0.05 * 0.60 = 0.06 m2, rhoX =
-  // 2.261947e-4 / 0.06 = 0.003770 < rho0 = 0.005; d = (6 / 1.2) / (11 +
-  // 7.5 * 1.32629 + 16 * 0.32629^1.5) = 5 / 23.929 = 0.2089 m (B 500 S).
-  EXPECT_NEAR(r.rhoX, 0.0037699, 1e-6);
-  EXPECT_NEAR(r.CantoUtilMinX, 0.20895, 1e-4);
-  EXPECT_NEAR(r.h08, 0.20895 + 0.030, 1e-4);  // nominal cover on the waffle
+  // EHE-08 depth: Ac = 0.30 * 0.10 + 0.05 * 0.60 = 0.06 m2; the steel the
+  // central band's 0.85995 t*m per rib needs (CantoMinimoDeLaArmadura...)
+  // gives rhoX = 0.0012553 < rho0 = 0.005, d = 6 / 147.9657 = 0.040550 m
+  // (B 500 S).
+  EXPECT_NEAR(r.rhoX, 0.0012553, 2e-7);
+  EXPECT_NEAR(r.CantoUtilMinX, 0.040550, 2e-6);
+  EXPECT_NEAR(r.h08, 0.040550 + 0.030, 2e-6);  // nominal cover on the waffle
   // Modulus: 850000 * 33^(1/3), the element's own.
   EXPECT_NEAR(r.ModuloHormigon, 2726404.18, 0.5);
   // Mesh: R = 5 * 50 / 100 = 2.5 t/m; 5 mm at 20 cm: pi * 5 * 0.0025^2 *
@@ -275,10 +276,11 @@ TEST(PlacaPaneles, A_ReticularCentro) {
   // 0.2 / 100 / 0.7] = inst * 2.96540 * 0.857143.
   EXPECT_NEAR(r.FlechaTotal / r.FlechaInstantanea, 2.96540 * 0.857143, 1e-4);
   // Active: lambda' = 0.98270; [0.3/0.7 * (2 - 1.0) * l + 0.1/0.7 * (1 + l
-  // (2 - 1.0)) + 0.1/0.7 * (1 + l (2 - 1.4)) + 0.2 * 0.3 / 0.7 * (1 + l (2 -
-  // 1.6)) + 0.2 * 0.2 / 0.7] = 0.421157 + 0.28324 + 0.22709 + 0.119408 +
-  // 0.057143 = 1.108038 (a = 1: 90 days >= 28).
-  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstantanea, 1.108038, 1e-4);
+  // (2 - 1.0)) + 0.1/0.7 * (1 + l (2 - 1.4)) + 0.2/0.7 * (1 + 0.3 l (2 -
+  // 1.6))] (the whole use load at once, its psi2 0.3 creeping) = 0.421157
+  // + 0.28324 + 0.22709 + 0.285714 * 1.117924 = 0.319407: 1.250894 (a = 1:
+  // 90 days >= 28).
+  EXPECT_NEAR(r.FlechaActiva / r.FlechaInstantanea, 1.250894, 1e-4);
   EXPECT_GT(r.FlechaInstantanea, 0.0);
   EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoBandaFlexion, kAvisoBandaFlexion,
                                            kAvisoBandaFlexion, kAvisoBandaFlexion, 298, 299}));
@@ -374,7 +376,13 @@ TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   EXPECT_NEAR(r.hC, 6.0 / 22.0, 1e-6);
   EXPECT_EQ(r.Kx, double(1.15f));
   EXPECT_EQ(r.Ky, double(1.15f));
-  EXPECT_NEAR(r.CantoUtilMinX, (6 / 1.15) / 23.929, 2e-4);  // 0.21803
+  // EHE-08 depth: the central band's 0.40 x 15.72375 / 4.285714 = 1.467550
+  // t*m per rib over s 0.70 (q 1166.667): y = 0.264 - sqrt(0.069696 - 2 x
+  // 1.467550/1166.667) = 0.0048086, T = 5.60999, rho = 5.60999/(43478.26 x
+  // 0.06) = 0.0021505; rho0/rho = 2.325044, lambda = 1.15 (11 + 7.5 x
+  // 2.325044 + 16 x 1.325044^1.5) = 1.15 x 52.84207 = 60.76838: d = 6 /
+  // 60.76838 = 0.098736.
+  EXPECT_NEAR(r.CantoUtilMinX, 0.098736, 2e-5);
   const std::array<double, 8> largos = {1.14, 1.93, 1.8, 1.8, 1.8, 1.14, 1.93, 1.8};
   for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], largos[i], 1e-9) << i;
   // Edge or corner: lambda = 0.85 + 0.15 / (1 + 50 * 0.0012240) = 0.99135.
@@ -502,16 +510,22 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 2}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 1}));
-  // EHE-08 depth with the strip's area: rho0 / rho = 2.54648; d = (L / K) /
-  // (11 + 19.0986 + 16 * 1.54648^1.5) = (L / K) / 60.869, times fyk / 500
-  // = 40000 / 50000 (the limit L/d goes with 500 / fyk): X (K 1.15)
-  // 5.217391 / 60.869 x 0.8 = 0.068572, Y (K 1.2) 0.065715; h08 =
-  // 0.068572 + Recub 0.035 = 0.10357 <= 0.20: Msg(294).
+  // EHE-08 depth with the strip's area 0.20 m2 and the steel the central
+  // bands' span moments need per metre (q = 1666.667 t/m, d = 0.165, fyd
+  // 34782.61): X (end span) 0.40 x 13.689 / 3 = 1.8252: y = 0.165 -
+  // sqrt(0.027225 - 0.0021902) = 0.0067762, T = 11.29372, rho = 11.29372 /
+  // (34782.61 x 0.20) = 0.0016235, rho0/rho = 3.079817, lambda = 1.15 (11 +
+  // 7.5 x 3.079817 + 16 x 2.079817^1.5) x 500/400 (the formula is written
+  // for B 500 S) = 1.15 x 82.0894 x 1.25 = 118.0035, d = 6/118.0035 =
+  // 0.050846; Y (interior) 0.40 x 0.35 x 26.325 / 3 = 1.2285: y =
+  // 0.0045294, T = 7.54907, rho = 0.0010852, rho0/rho = 4.607536, lambda =
+  // 1.2 x 155.1882 x 1.25 = 232.7822, d = 0.025775; h08 = 0.050846 +
+  // Recub 0.035 = 0.085846 <= 0.20: Msg(294).
   EXPECT_EQ(r.Kx, 1.15);  // in double precision on the solid slab
   EXPECT_EQ(r.Ky, 1.2);
-  EXPECT_NEAR(r.CantoUtilMinX, 0.068572, 1e-5);
-  EXPECT_NEAR(r.CantoUtilMinY, 0.065715, 1e-5);
-  EXPECT_NEAR(r.h08, 0.068572 + 0.035, 1e-5);
+  EXPECT_NEAR(r.CantoUtilMinX, 0.050846, 1e-5);
+  EXPECT_NEAR(r.CantoUtilMinY, 0.025775, 1e-5);
+  EXPECT_NEAR(r.h08, 0.050846 + 0.035, 1e-5);
   EXPECT_EQ(r.texto_canto, TextoCanto::Cumple);
   // Bar lengths at an edge column: past max(1.0, 1.2) = 1.2, the root per
   // metre 0.975 x 0.72 + 1.35 x 0.8 x 1.2 = 1.998 hogs to 2 x 1.998/3 =
@@ -897,6 +911,73 @@ TEST(PlacaPaneles, SoloLaMallaCambiaSuMarca) {
   EXPECT_TRUE(CalcPlaca(e).malla_no_valida);
 }
 
+// The least depth reads the steel the central band's span moment needs,
+// never the bars placed: one bar fewer below must not let a thinner slab
+// pass. Panel (a), X: the central band's Mv = 0.35 x 26.325 x 0.40 /
+// 4.285714 = 0.85995 t*m per rib over the flange s = 0.70 (block k 1.0
+// under EHE-08): q = 0.70 x 1666.667 = 1166.667 t/m, d = 0.264, y = 0.264 -
+// sqrt(0.069696 - 2 x 0.85995/1166.667) = 0.264 - sqrt(0.0682218) =
+// 0.0028070, T = 3.27480 t; rho = 3.27480/(43478.26 x 0.06) = 0.0012553
+// over the rib module's area; rho0/rho = 3.98299, lambda = 1.2 (11 + 7.5 x
+// 3.98299 + 16 x 2.98299^1.5) = 1.2 x 123.30476 = 147.9657: d = 6/147.9657
+// = 0.040550.
+TEST(PlacaPaneles, CantoMinimoDeLaArmaduraQueElVanoPide) {
+  const EntradaPlaca a = PanelA();
+  const ResultadoPlaca ra = CalcPlaca(a);
+  ASSERT_TRUE(ra.calculado);
+  EXPECT_NEAR(ra.rhoX, 0.0012553, 2e-7);
+  EXPECT_NEAR(ra.CantoUtilMinX, 0.040550, 2e-6);
+  struct Caso {
+    const char* nombre;
+    EntradaPlaca e;
+  } casos[] = {{"waffle, centre", PanelA()},
+               {"waffle, corner", PanelB()},
+               {"solid, edge", PanelC()},
+               {"solid, long cantilever", PanelMacizaVoladizoLargo()}};
+  for (const Caso& c : casos) {
+    const ResultadoPlaca r = CalcPlaca(c.e);
+    ASSERT_TRUE(r.calculado) << c.nombre;
+    for (Banda banda : {kCentralX, kCentralY}) {
+      EntradaPlaca menos = c.e;
+      menos.bandas[banda].inferior.base.num -= 1;
+      const ResultadoPlaca m = CalcPlaca(menos);
+      ASSERT_TRUE(m.calculado) << c.nombre;
+      EXPECT_EQ(m.CantoUtilMinX, r.CantoUtilMinX) << c.nombre << " " << banda;
+      EXPECT_EQ(m.CantoUtilMinY, r.CantoUtilMinY) << c.nombre << " " << banda;
+      EXPECT_EQ(m.texto_canto == TextoCanto::Cumple, r.texto_canto == TextoCanto::Cumple)
+          << c.nombre << " " << banda;
+    }
+  }
+}
+
+// The harness's bound on a depth box reading "Cumple": EHE-08's limit with
+// the steel the central band's span needs, rebuilt by hand. Panel (c) at h
+// 0.10 (d 0.065), fcd 2500/1.5, fyd 40000/1.15 = 34782.61, strip area
+// 0.10: X (end span) 0.52 x 26.325 = 13.689 (above 26.325 - (min(7.8975,
+// 7.92) + 18.4275)/2 = 13.1625), 0.40 x 13.689 / 3 = 1.8252 per metre: y
+// = 0.065 - sqrt(0.004225 - 0.00219024) = 0.0198917, T = 33.15281, rho =
+// 33.15281/3478.261 = 0.0095314 > rho0 0.005: lambda = 1.15 (11 + 7.5 x
+// 0.524580) x 1.25 = 21.46813, d = 0.279484, h = 0.279484 + 0.035 =
+// 0.3145; Y (interior) 1.2285: rho = 0.0060145, lambda = 25.85245, h =
+// 0.26709. The window's own "Cumple" at h 0.20 stands; a box forced to
+// "Cumple" at h 0.10 is named with 0.31.
+TEST(PlacaCotas, UnCantoQueCumpleLoPideLaArmaduraDelVano) {
+  const EntradaPlaca c = PanelC();
+  const ResultadoPlaca rc = CalcPlaca(c);
+  ASSERT_EQ(rc.texto_canto, TextoCanto::Cumple);
+  EXPECT_FALSE(CotasPlaca(c, rc).has_value());
+  EntradaPlaca fino = PanelC();
+  fino.canto = 10;
+  ResultadoPlaca rf = CalcPlaca(fino);
+  ASSERT_TRUE(rf.calculado);
+  EXPECT_NE(rf.texto_canto, TextoCanto::Cumple);
+  EXPECT_FALSE(CotasPlaca(fino, rf).has_value());
+  rf.texto_canto = TextoCanto::Cumple;
+  const auto m = CotasPlaca(fino, rf);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_NE(m->find("h 0.31 m above 0.10"), std::string::npos) << *m;
+}
+
 // The double x near x0 (within half of it either way) at which the
 // increasing g meets `objetivo` exactly, by halving: the equality edges.
 double Frontera(double x0, const std::function<double(double)>& g, double objetivo) {
@@ -911,21 +992,22 @@ double Frontera(double x0, const std::function<double(double)>& g, double objeti
 
 TEST(PlacaPaneles, IgualdadesEnLasFronteras) {
   // hC = h passes the table: panel (a) with the depth set to hC = 0.240.
-  // The EHE-08 formula at that depth: Ac = 0.24 * 0.10 + 0.05 * 0.60 =
-  // 0.054 m2, rho = 2.261947e-4 / 0.054 = 0.0041888, rho0/rho = 1.19366;
-  // d = 5 / (11 + 7.5 * 1.19366 + 16 * 0.19366^1.5) = 5 / 21.31603 =
-  // 0.234565, + 0.03 = 0.264565 > 0.24 both ways: the listing's "No cumple
-  // el canto minimo" lines and warning 300, so the box says "No cumple"
-  // (it said "Cumple" by the table alone).
+  // The EHE-08 formula at that depth, d = 0.204: Ac = 0.24 * 0.10 + 0.05 *
+  // 0.60 = 0.054 m2; the central band's 0.85995 t*m per rib needs y = 0.204
+  // - sqrt(0.041616 - 0.0014742) = 0.0036458, T = 4.25345, rho = 4.25345 /
+  // (43478.26 x 0.054) = 0.0018117, rho0/rho = 2.759908; d = 5 / (11 + 7.5
+  // x 2.759908 + 16 x 1.759908^1.5) = 5 / 69.05486 = 0.072406, + 0.03 =
+  // 0.102406 <= 0.24: the box says "Cumple", and a depth below hC fails
+  // the table.
   EntradaPlaca e = PanelA();
   e.canto = Frontera(
       24.0, [](double c) { return c / 100.0; }, CalcPlaca(e).hC);
   ASSERT_EQ(e.canto / 100.0, CalcPlaca(e).hC);
   const ResultadoPlaca r24 = CalcPlaca(e);
-  EXPECT_NEAR(r24.CantoUtilMinX, 0.234565, 1e-5);
-  EXPECT_TRUE(r24.canto_min_excede_x && r24.canto_min_excede_y);
-  EXPECT_EQ(r24.avisos.back().msg, 300);
-  EXPECT_EQ(r24.texto_canto, TextoCanto::NoCumple);
+  EXPECT_NEAR(r24.CantoUtilMinX, 0.072406, 2e-6);
+  EXPECT_FALSE(r24.canto_min_excede_x || r24.canto_min_excede_y);
+  for (const Aviso& a : r24.avisos) EXPECT_NE(a.msg, 300);
+  EXPECT_EQ(r24.texto_canto, TextoCanto::Cumple);
   e.canto = std::nextafter(e.canto, 0.0);
   EXPECT_EQ(CalcPlaca(e).texto_canto, TextoCanto::NoCumple);
 
@@ -985,11 +1067,14 @@ TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
   r = CalcPlaca(e);
   EXPECT_TRUE(HayAviso(r, 299));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
-  // h08 = h gives no 300: the solid slab's minimum depth does not depend on
-  // the cover it adds (0.068572 + Recub = 0.20 at Recub = 0.131428).
+  // h08 = h gives no 300: X rules the solid slab's minimum depth, which
+  // rises with the cover (d = 0.20 - Recub needs more steel): at Recub =
+  // 0.094029, d = 0.105971, y = 0.0108941, T = 18.15680, rho = 0.0026100,
+  // rho0/rho = 1.915679, lambda = 1.15 x 1.25 x 39.3870 = 56.6191, d_min =
+  // 0.105971, h08 = 0.105971 + 0.094029 = 0.20.
   e = PanelC();
   e.ctx.recub = Frontera(
-      0.131428,
+      0.094029,
       [&](double rc) {
         EntradaPlaca x = e;
         x.ctx.recub = rc;

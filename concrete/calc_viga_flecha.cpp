@@ -153,9 +153,13 @@ void PasosViga::Flecha() {
   struct Partes {
     double activa, total, apariencia, confort;
   };
+  // The active term takes the whole use load (the partitions' integrity is
+  // checked under the characteristic combination), not its frequent share.
+  const double sU = o.sobrecarga / T, psi2 = es[5] / 100.0;
   const auto reparte = [&](double delta, double lam) {
     return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
-                           (k3 + lam * (2.0 - es[9])) * sC + (1.0 + lam * (2.0 - es[10])) * sQ + sF),
+                           (k3 + lam * (2.0 - es[9])) * sC +
+                           FactorUsoFlechaActiva(psi2, lam * (2.0 - es[10])) * sU),
                   (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ + sF),
                   (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ),
                   delta * (sP + sT + sC + sQ + sF)};

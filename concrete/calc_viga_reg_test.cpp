@@ -881,7 +881,8 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   //   redistribute, d = (3.1875 - (-0.3)) x 25/(16 E Ie) = 3.4875 x
   //   25/(16 E Ie) (a root clamped at 0 gave 3.1875, the redistributed sag
   //   0.255 gives 3.4425: both short).
-  //   Active + d [(1 + lambda (2 - 1.2)) sQ + sF], long-term
+  //   Active + d (1 + lambda (2 - 1.2) 0.3) sU, sU = 0.2/0.7 (the whole
+  //   use load at once, its psi2 0.3 creeping), long-term
   //   + d (1 + 2 lambda)(sQ + sF), appearance + d (1 + 2 lambda) sQ,
   //   comfort + d (sQ + sF); the permanent shares stay.
   DatosPlanta o = VigaRegPlanta();
@@ -903,7 +904,8 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
     const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
     const double d = c.crece * 25 / (16 * r.ModuloHormigon * r.InerciaEquivalente);
     EXPECT_GT(d, 0.0);
-    EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * ((1 + lam * 0.8) * sQ + sF), 1e-12);
+    EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * (1 + lam * 0.8 * 0.3) * 0.2 / 0.7,
+                1e-12);
     EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), 1e-12);
     EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, 1e-12);
     EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), 1e-12);
@@ -1569,7 +1571,8 @@ TEST(CalcVigaReg, UseLoadArrangementsShearEachEnd) {
 //   128 + 64 < 0), own = Lc^4 q/8 /(Ev Iv); the use shares lift it by Lc
 //   theta (E Ib/(Ev Ie), at least 1) over the use share 0.5/0.7 of the
 //   shares' whole load:
-//   active = own lambda (2 - 1.0) sP + u [(1 + lambda (2 - 1.2)) sQ + sF],
+//   active = own lambda (2 - 1.0) sP + u (1 + 0.3 lambda (2 - 1.2)) sU, sU
+//   = 0.5/0.7 (the whole use load at once, its psi2 0.3 creeping),
 //   u = -Lc theta max(1, 4552.38/(Ev Ie)) 0.7/0.5; total (1 + 2 lambda)
 //   [own sP + u (sQ + sF)]. Without the frame's turn the tip only drops.
 TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
@@ -1577,9 +1580,11 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
   EntradaVigaReg er = prueba::VigaRegVoladizoSube();
   const ResultadoVigaReg antes = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(antes.calculado) << antes.rechazo.msg;
-  EXPECT_GT(antes.VolIzq.FlechaActiva, 0.0);
-  EXPECT_LT(antes.VolIzq.FlechaActiva, 0.005);
-  EXPECT_FALSE(std::count(antes.avisos.begin(), antes.avisos.end(), Aviso{1597, {}}));
+  // Clamped, the tip drops, own [lambda sP + (1 + 0.24 lambda) 0.5/0.7]
+  // with lambda about 0.9: own x 1.12, above 2 Lc/400 with the whole use
+  // load at once (own x 0.77 below it with its frequent share only).
+  EXPECT_GT(antes.VolIzq.FlechaActiva, 0.005);
+  EXPECT_TRUE(std::count(antes.avisos.begin(), antes.avisos.end(), Aviso{1597, {}}));
   const double theta = 9.38534e-3, EIb = 4552.38;
   er.GiroFlechaUso = GiroUsoVigaReg{-theta, theta, EIb};
   const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
@@ -1595,7 +1600,7 @@ TEST(CalcVigaReg, SpanUseLoadLiftsAnUnloadedCantileverTip) {
     const double u = -1.0 * theta * std::max(1.0, EIb / (Ev * x.InerciaEquivalente)) * 0.7 / 0.5;
     // The permanent shares stand at the whole frame's turn of the root.
     const double g = propia + giro_permanente * u;
-    const double activa = g * lam * sP + u * ((1 + lam * 0.8) * sQ + sF);
+    const double activa = g * lam * sP + u * (1 + 0.3 * lam * 0.8) * 0.5 / 0.7;
     const double total = (1 + 2 * lam) * (g * sP + u * (sQ + sF));
     EXPECT_NEAR(v.FlechaActiva, activa, 1e-4 * std::fabs(activa));
     EXPECT_NEAR(v.FlechaTotal, total, 1e-4 * std::fabs(total));

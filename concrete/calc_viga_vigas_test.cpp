@@ -131,12 +131,16 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // 9.19951e-4; (3.526825/6.25)^3 = 0.179685: Ie = 0.179685*0.003125 +
 // 0.820315*9.19951e-4 = 0.00131617. q/gamma = 2: delta =
 // 5*2*625/(384*2726404*0.00131617) = 0.0045357. lambda' = 1/(1 + 50*
-// 0.0016407) = 0.92418. Shares of T = 0.75: sP 0.4, sT 0.13333, sC 0.2, sQ 0.2*30/100/0.75
-// = 0.08, sF 0.2*20/100/0.75 = 0.05333; xi 1.0 (partitions at 90 d), 1.0,
-// 1.2; k3 = 1: active = 0.0043749*[0.92418*1*0.4 + (1 + 0.92418)*0.13333 +
-// (1 + 0.92418)*0.2 + (1 + 0.92418*0.8)*0.08 + 0.05333] = 0.0054588;
-// 5/0.0054588 = 915.9 -> "1/915" < L/400 = 0.0125 (at EHE-98's 316.35,
-// Ie 0.0014784 gave 0.0048598, "1/1028").
+// 0.0016407) = 0.92418. Shares of T = 0.75: sP 0.4, sT 0.13333, sC 0.2,
+// the use load 0.2/0.75 = 0.26667 (category A: psi2 0.3); xi 1.0
+// (partitions at 90 d), 1.0, 1.2; k3 = 1. The partitions see the whole use
+// load at once (characteristic combination) and its psi2 share creeping:
+// active = 0.0045357*[0.92418*1*0.4 + (1 + 0.92418)*0.13333 + (1 +
+// 0.92418)*0.2 + (1 + 0.92418*0.8*0.3)*0.26667] = 0.0045357*[0.369672 +
+// 0.256557 + 0.384836 + 0.325814] = 0.0045357*1.336879 = 0.0060637 (the
+// frequent surplus (psi1 - psi2) Q alone, bracket 1.203550: 0.0054589, 10 %
+// short); 5/0.0060637 = 824.6 -> "1/824" < L/400 = 0.0125 (at EHE-98's
+// 316.35, Ie 0.0014784: 0.0040380*1.336879 = 0.0053983, "1/926").
 // Cracking (art. 49.2.4), class I: wmax 0.4. Mid-span (r 0.0404545): phi
 // 16, n = 5, s = (0.30 - 0.080909 - 0.016)/4 = 0.050773, Ac = (0.12 +
 // 0.0404545)*0.30 = 0.048136, sm = 0.080909 + 0.010155 + 0.05*0.016*
@@ -154,7 +158,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.55},
               3.072, 3.072,
               {"", "0.8", "0.8", "0.8", "0.8", "0.8", "0.8", "0.78", "0.78"},
-              19.80972, 0.00131617, 0.0045357, 0.0054588, "1/915",
+              19.80972, 0.00131617, 0.0045357, 0.0060637, "1/824",
               0.4f, 0.1683, 0.3531, 0.3531, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
   EXPECT_NEAR(r.MomResBarras[7], 11.10611, 2e-4);
@@ -293,9 +297,13 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
 //  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
 //  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
-//  active = 0.0168528*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
-//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545 = 1.193929] =
-//  0.0205671 > 6/500 = 0.012: message 291; 6/0.0205671 = 291.7 -> "1/291".
+//  The whole use load 0.5/1.1 = 0.454545 at once, its psi2 share creeping:
+//  active = 0.0172264*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
+//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9*0.6)*0.454545] = 0.0172264*
+//  [0.655010 + 0.675283 = 1.330293] = 0.0229162 > 6/500 = 0.012: message
+//  291; 6/0.0229162 = 261.8 -> "1/261" (the frequent share alone,
+//  (1 + 0.8993*0.9)*0.27273 + 0.04545 = 0.538919, read 1.193929 and
+//  "1/291").
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
 // 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
@@ -316,7 +324,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
 // with it 0.86364; appearance (1 + 2*0.8993)*0.0172264*0.81818 = 0.039444
 // > 6/300 = 0.02 (942); total 2.7986*0.0172264*0.86364 = 0.041636 > 6/250
-// = 0.024 (1967); the active 0.0205671 > 1 cm with walls under EHE-98
+// = 0.024 (1967); the active 0.0229162 > 1 cm with walls under EHE-98
 // (945); comfort 0.0172264*0.86364 = 0.014877 < 6/350 = 0.017143 passes.
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
@@ -330,7 +338,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 1.73594, 0.45899, 0, 4.68454, 6.0, 6.0, 1.54, 4.64},
               0.716, 0.716,
               {"", "2.43", "1.15", "0.58", "2", "0.57", "0.57", "0.99", "0.81"},
-              30.04630, 6.3373e-4, 0.0172264, 0.0205671, "1/291",
+              30.04630, 6.3373e-4, 0.0172264, 0.0229162, "1/261",
               0.3f, 0.3648, 0.2830, 0.3126,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
@@ -484,11 +492,17 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 0.6/0.9 = 0.00099927: 0.00089676 (the tip's whole relief, 0.00063886,
 // fell to the fixed-end floor). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
 // 0.351) = 0.0021481, 1/(1 + 0.10741) = 0.90301.
-// Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, sQ 0.3*0.3/0.9 = 0.1,
-// sF 0.3*0.2/0.9 = 0.06667; k3 = 1: active = 0.00081949*[0.90301*1.0*0.44444
-// + (1 + 0.90301)*0.08889 + (1 + 0.90301*0.8)*0.13333 + (1 + 0.90301*0.6)*0.1
-// + 0.06667] = 0.00081259*1.021001 = 0.00082966 -> 5.5/0.00082966 = 6629.3
-// -> "1/6629".
+// Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, the use load 0.3/0.9
+// = 0.33333 whole at once with its psi2 0.3 creeping; k3 = 1: the
+// permanent bracket 0.90301*1.0*0.44444 + (1 + 0.90301)*0.08889 + (1 +
+// 0.90301*0.8)*0.13333 = 0.401335 + 0.169159 + 0.229649 = 0.800143, the
+// use one (1 + 0.90301*0.6*0.3)*0.33333 = 0.387514: 1.187657. The span
+// loaded whole less the cantilever's permanent relief: 0.0018960*1.187657
+// - 5.8125*30.25/(16*7331.44)*0.800143 = 0.0022518 - 0.0014989*0.800143 =
+// 0.0010524, above the fixed-end floor 0.00081259*1.187657 = 0.00096508:
+// 5.5/0.0010524 = 5226 -> "1/5225" (as the box cuts the unrounded
+// 5225.6). With the use load's frequent share alone (0.1*1.541806 +
+// 0.06667 = 0.220847) the floor governed: 0.00082966, "1/6629".
 // Cantilever tip, own root section (r 0.0501429, top 4 o 12 + 3 o 16,
 // bottom 2 o 10): Ma 5.8125 > Mf 5.06153: Ie = 0.0023490; own bending
 // 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023490) = 0.00059836; lambda' = 1/(1
@@ -508,8 +522,8 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // simple bound the permanent shares of 0.00059836 + 1.5*(-6.67445)/7331.44
 // = -0.00076721 and the use shares of the span's turn alone 1.5*(-17.3307)/
 // 7331.44 = -0.0035458 (the fixed bound lifts less): active -0.00076721*
-// 0.83914 - 0.0035458*[(1 + 0.96393*0.6)*0.1 + 0.06667 = 0.22450] =
-// -0.0014398, a
+// 0.83914 - 0.0035458*[(1 + 0.96393*0.6*0.3)*0.33333 = 0.391169] =
+// -0.00064380 - 0.00138701 = -0.0020308, a
 // larger magnitude than the drop: the tip's active deflection, within
 // 3.0/300 with no partitions.
 // Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
@@ -543,7 +557,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
               {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
-              24.0, 0.0026890, 0.00089676, 0.00082966, "1/6629",
+              24.0, 0.0026890, 0.00089676, 0.0010524, "1/5225",
               0.1f, 0.1772, 0.3809, 0.4005,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
@@ -563,7 +577,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023490, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004607, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0014398, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0020308, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
@@ -578,29 +592,30 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // span and the 1.5 m cantilever; the deflection per EI (E Ie as the check
 // takes them, held fixed). Shares of 0.9 and lambda' 0.903012 as beam (c):
 // permanent weight Wp = 0.903012*0.44444 + 1.903012*0.08889 + (1 +
-// 0.903012*0.8)*0.13333 = 0.800150, use Wu = (1 + 0.903012*0.6)*0.1 +
-// 0.06667 = 0.220847, whole Wa = 1.020997.
+// 0.903012*0.8)*0.13333 = 0.800150, use Wu, the whole use load 0.3/0.9
+// at once with its psi2 0.3 creeping, (1 + 0.903012*0.6*0.3)*0.33333 =
+// 0.387514, whole Wa = 1.187664 (the frequent share alone gave Wu
+// 0.220847: 17.081237 at L 5.5, +1.701662 at L 4).
 //   root M = 2.5*1.5^2/2 + 4*1.5 = 2.8125 + 6 = 8.8125 (below Mu/gamma
 //   14.85691/1.4 = 10.612: no cap)
 //   L 5.5: span 5*2.5*5.5^4/384 = 29.787191, root M L^2/16 = 16.661133 (line
-//     5.317383, tip 11.34375), fixed-ended 5.957438. Down 29.787191*1.020997
-//     - 16.661133*0.800150 = 17.081237; up (29.787191 - 16.661133)*0.800150
-//     - 16.661133*0.220847 = 6.823246: down, 17.081237/EI. (The tip's
-//     relief spread over the use shares too read 30.412641 - 5.317383*
-//     0.800150 - 11.34375*1.020997 = 14.575999.) Elastic 29.787191 -
+//     5.317383, tip 11.34375), fixed-ended 5.957438. Down 29.787191*1.187664
+//     - 16.661133*0.800150 = 35.377176 - 13.331406 = 22.045770; up
+//     (29.787191 - 16.661133)*0.800150 - 16.661133*0.387514 = 4.046392:
+//     down, 22.045770/EI. Elastic 29.787191 -
 //     16.661133*0.6/0.9 = 18.679769.
 //   L 4: span 5*2.5*4^4/384 = 8.333333, root 8.8125, fixed-ended 1.666667.
-//     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.220847 = 1.456976,
-//     below the fixed-ended 1.666667*1.020997 = 1.701662; up (8.333333 -
-//     8.8125)*0.800150 - 8.8125*0.220847 = -2.329623: the cantilever's use
+//     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.387514 = 2.845878,
+//     above the fixed-ended 1.666667*1.187664 = 1.979440; up (8.333333 -
+//     8.8125)*0.800150 - 8.8125*0.387514 = -3.798373: the cantilever's use
 //     load lifts the span further than the span's pushes it down,
-//     -2.329623/EI (it read +1.701662, the fixed-ended floor). Elastic
+//     -3.798373/EI. Elastic
 //     8.333333 - 8.8125*0.6/0.9 = 2.458333.
 TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp) {
   struct Caso {
     double luz, activa, elastica;  // per EI
   };
-  for (const Caso c : {Caso{5.5, 17.081237, 18.679769}, Caso{4.0, -2.329623, 2.458333}}) {
+  for (const Caso c : {Caso{5.5, 22.045770, 18.679769}, Caso{4.0, -3.798373, 2.458333}}) {
     SCOPED_TRACE(c.luz);
     prueba::Viga v = prueba::VigaC();
     v.e.luz = c.luz;
@@ -806,12 +821,14 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // span's continuity: the use share stands on this span alone, where a
 // hogging support falls to half: 0.0071155 - 7.51230*36/(16*2857679*
 // 0.00248966) = 0.0071155 - 0.0023757 = 0.0047398. The use factor, category
-// A (psi2 0.3, psi1 0.5, T 0.75): (1 + 0.95113*(2 - 1.2))*0.2*0.3/0.75 +
-// 0.2*0.2/0.75 = 0.140872 + 0.053333 = 0.194206; active = 0.0023641*
-// (1.22505 - 0.194206) + 0.0047398*0.194206 = 0.0024370 + 0.0009205 =
-// 0.0033576; 6/0.0033576 = 1787.0 -> "1/1787" (at EHE-98's strength
-// 0.0024959, "1/2404"; the whole relief on the use share read 0.0021529,
-// "1/2786").
+// A (psi2 0.3, T 0.75), the whole use load at once, its psi2 share
+// creeping: (1 + 0.95113*(2 - 1.2)*0.3)*0.2/0.75 = 1.228271*0.266667 =
+// 0.327539; the permanent bracket 1.030844 (the frequent share's old
+// bracket 1.22505 less its use part (1 + 0.95113*0.8)*0.2*0.3/0.75 +
+// 0.2*0.2/0.75 = 0.194206); active = 0.0023641*1.030844 + 0.0047398*
+// 0.327539 = 0.0024370 + 0.0015525 = 0.0039895; 6/0.0039895 = 1503.9 ->
+// "1/1503" (at EHE-98's strength 0.0029657, "1/2023"; the frequent share
+// alone read 0.0033576, "1/1787").
 // Cracking, IIIa: 0.2 mm. Mid-span (r 0.0404545) phi 16, n = 5, Ma
 // 5.98771 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
 // x/6) - 6.02459 x/6 peaks at x = 3 + 2.97541/18 = 3.165301 with 6.02869;
@@ -834,7 +851,7 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               {0, 0.78515, 0.06104, 0, 5.54545, 6.0, 6.0, 2.98, 3.02},
               1.782, 1.637,
               {"", "1.69", "0.82", "0.76", "1.21", "0.75", "0.75", "2.24", "2.26"},
-              19.31024, 0.00248966, 0.0023641, 0.0033576, "1/1787",
+              19.31024, 0.00248966, 0.0023641, 0.0039895, "1/1503",
               0.2f, 0.1227, 0.3912, 0.3230,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);

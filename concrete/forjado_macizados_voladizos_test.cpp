@@ -141,9 +141,11 @@ TEST(ForjadoMacizado, NervioConSuPrimeraSeccionADeCanto) {
 //   6.427057e-3, partitions 0.07 0.508565e-3, use 0.14 1.017131e-3 m.
 //   lambda = 1/(1 + 50 x 3.3929/(10 x 26.2)) = 0.606979.
 //   Active (EHE art. 50.2.2.3 with the stages 0.5/0.7/0.8/1.0, 30/20):
-//   0.789073 x (-0.07206) + 1.789073 x 0.50857 + 1.728375 x 6.42706 +
-//   1.606979 x 1.01713 x 0.3 + 1.01713 x 0.2 = 12.6551e-3 m = 1.2655 cm >
-//   2 x 2.00/400 = 1.00 cm: Msg 1927, "Vale canto" NO. Quasi-permanent
+//   the whole use load at once, its psi2 0.3 creeping: 0.789073 x
+//   (-0.0720568) + 1.789073 x 0.508565 + 1.728375 x 6.427057 + (1 +
+//   0.606979 x 0.3) x 1.017131 = 13.1637e-3 m = 1.3164 cm > 2 x 2.00/400 =
+//   1.00 cm: Msg 1927, "Vale canto" NO (the frequent share alone,
+//   1.606979 x 1.01713 x 0.3 + 1.01713 x 0.2, read 1.2655 cm). Quasi-permanent
 //   1.91047 x (-0.07206) + 1.789073 x 0.50857 + 1.728375 x 6.42706 +
 //   1.606979 x 0.30514 = 1.2371 cm < 2 x 2.00/300 = 1.3333 cm. The use
 //   load on the span alone lifts it less: 0.9372 cm.
@@ -154,8 +156,10 @@ TEST(ForjadoMacizado, NervioConSuPrimeraSeccionADeCanto) {
 // 2.28593e-4, E I 568.147. Its permanent load turns the tip up: self-
 // weight -0.922849e-3, finishes -0.307616e-3 m; the use load on the span
 // alone lifts it further, partitions -0.320853e-3, use -0.641706e-3:
-// active -0.22756 cm, quasi-permanent -0.31824 cm, within
-// 2 x 0.50/400 = 0.25 and 2 x 0.50/300 = 0.333 cm.
+// active -0.25964 cm (the frequent share alone read -0.22756; the whole
+// use load adds (1 - psi1) x -0.0641706 = -0.032085 cm), beyond 2 x
+// 0.50/400 = 0.25 cm: Msg 1927; quasi-permanent -0.31824 cm, within
+// 2 x 0.50/300 = 0.333 cm.
 TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   EntradaForjado e = ForjadoA();
   e.recub_nominal = 0.03, e.recub = 0.038;
@@ -169,7 +173,7 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   EXPECT_FALSE(r.FlechaVueloDer.hay);
   EXPECT_NEAR(v.Ie, 3.35866e-4, 2e-8);
   EXPECT_NEAR(v.lambda, 0.606979, 1e-6);
-  EXPECT_NEAR(v.activa, 0.0126551, 2e-6);
+  EXPECT_NEAR(v.activa, 0.0131637, 2e-6);
   EXPECT_NEAR(v.casi_permanente, 0.0123709, 2e-6);
   EXPECT_NEAR(v.limite_activa, 0.01, 1e-12);
   EXPECT_NEAR(v.limite_casi, 4.0 / 300.0, 1e-12);
@@ -178,16 +182,16 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
   EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
   EXPECT_FALSE(r.canto_suficiente);
   EXPECT_EQ(TextosResultadoForj(r).TxtRes4, Msg(27));
-  EXPECT_NEAR(*CoefPuntasVoladizo(r), 0.01 / 0.0126551, 2e-4);
+  EXPECT_NEAR(*CoefPuntasVoladizo(r), 0.01 / 0.0131637, 2e-4);
 
   e.long_voladizo_izq = 0.5, e.P_voladizo_izq = 0;
   e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0022756, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0025964, 5e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0031824, 5e-7);
-  EXPECT_FALSE(r.FlechaVueloIzq.Excede());
-  EXPECT_FALSE(Avisa(r, kAvisoFlechaVueloIzq));
+  EXPECT_TRUE(r.FlechaVueloIzq.Excede());
+  EXPECT_TRUE(Avisa(r, kAvisoFlechaVueloIzq));
 }
 
 // The rib of the same section (10/70/25+5, no shear reinforcement), its
@@ -198,12 +202,15 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizo) {
 // its Ma never below 0.4 M0s = 0.6125: x 0.094206, If 1.03212e-4,
 // (0.47452/0.6125)^3 = 0.464987, Ie 1.59842e-4, E I 435.794. Tips:
 // self-weight -1.324268e-3, finishes and tip 14.248983e-3, partitions
-// 1.231768e-3, use 2.463537e-3: active 2.7467 cm > 1.00 cm (Msg 1927),
+// 1.231768e-3, use 2.463537e-3: active 2.8699 cm > 1.00 cm (Msg 1927;
+// the frequent share alone read 2.7467, the whole use load adds (1 - psi1)
+// x 0.2463537 = 0.12318 cm),
 // quasi-permanent 2.5489 cm > 1.333 cm. The 0.50 m cantilever beside a
 // span of 3.50 (Ma 0.49 x 3.5^2/8 - 0.0175 = 0.73281, Ie 1.36278e-4, E I
 // 371.550; root uncracked, E I 1469.124): permanent -0.462523e-3 and
 // -0.154174e-3, the use load on the span alone -0.168284e-3 and
-// -0.336568e-3: -0.1164 cm and -0.1616 cm, passing.
+// -0.336568e-3: -0.1332 cm (-0.1164 less 0.5 x 0.0336568) and -0.1616 cm,
+// passing.
 TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
   EntradaForjadoSitu e = NervioA();
   e.ancho_vigueta = 10, e.canto = 30, e.capa = 5, e.intereje = 70;
@@ -219,7 +226,7 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
   ResultadoForjadoSitu r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.FlechaVueloIzq.Ie, 3.19089e-4, 2e-8);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0274667, 5e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0286985, 5e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.0254890, 5e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_TRUE(r.FlechaVueloIzq.casi_excede);
@@ -231,7 +238,7 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
   e.sup_izq = {GrupoBarras{true, 2, 12}, GrupoBarras{false, 1, 12}};
   r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0011641, 5e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0013324, 5e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0016156, 5e-7);
   EXPECT_FALSE(r.FlechaVueloIzq.Excede());
   EXPECT_FALSE(Avisa(r, kAvisoFlechaVueloIzq));
@@ -245,11 +252,13 @@ TEST(ForjadoVoladizo, FlechaEnLaPuntaDelVoladizoDelNervio) {
 // 0.79957 t m; cracked with the axis in the flange, x 0.035336, If
 // 1.10226e-4. Ma = 0.49 x 5.2^2/8 = 1.6562: (0.79957/1.6562)^3 = 0.112512,
 // Ie 1.56707e-4, E I 389.482; 5 L^4/(384 E I) = 0.0244317 m per t/m;
-// active 1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + (0.6 + 0.2) x 0.14 =
-// 0.7005 t/m of it: 1.7110 cm, 1/ 303 > 5.20/400 = 1.30 cm, Msg 291.
+// active with the use load's frequent share 1.3 x 0.21 + 2.3 x 0.07 + 2.2
+// x 0.07 + (0.6 + 0.2) x 0.14 = 0.7005 t/m of it: 1.7110 cm, and the whole
+// use load at once adds (1 - psi1) 0.14 = 0.07 t/m: 0.07 x 0.0244317 =
+// 0.17102 cm, 1.8820 cm, 1/ 276 > 5.20/400 = 1.30 cm, Msg 291.
 // The sheet E Ih 18581, E Ifis 3914 m2 kN/m, Mo' 11.42 m kN/m holds those
 // figures per metre: 0.70 x 18581/2485414/10 = 5.23321e-4, If 1.10235e-4,
-// Mf 0.7994: the same 1.7113 cm, 1/ 303, Msg 291. Against the steel of
+// Mf 0.7994: the same 1.7113 + 0.1710 = 1.8823 cm, 1/ 276, Msg 291. Against the steel of
 // its moment alone (11.0 m kN/m: 0.77 t m/0.264/43478.26 = 0.671 cm2) the
 // section's inertia fell to 4.83e-4, 8 % below, and refused it. A sheet
 // 6 % above the section is refused, naming TXFrig.
@@ -259,15 +268,15 @@ TEST(ForjadoFicha, FichaConLaRigidezPropiaDeLaSeccion) {
   const ResultadoForjado barras = CalcForjado(e);
   ASSERT_TRUE(barras.calculado);
   EXPECT_NEAR(barras.InerciaBruta, 5.23325e-4, 5e-9);
-  EXPECT_NEAR(barras.FlechaActiva, 0.017110, 2e-6);
+  EXPECT_NEAR(barras.FlechaActiva, 0.018820, 2e-6);
   e.ficha = true;
   e.txf_mom_ult = 11.0, e.txf_cort3 = 20, e.txf_ras = 50;
   e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
   const ResultadoForjado ficha = CalcForjado(e);
   ASSERT_TRUE(ficha.calculado) << ficha.rechazo.msg;
   EXPECT_NEAR(ficha.InerciaBruta, 5.23321e-4, 5e-9);
-  EXPECT_NEAR(ficha.FlechaActiva, 0.017113, 2e-6);
-  EXPECT_EQ(TextosResultadoForj(ficha).TxtRes3, "1/303");
+  EXPECT_NEAR(ficha.FlechaActiva, 0.018823, 2e-6);
+  EXPECT_EQ(TextosResultadoForj(ficha).TxtRes3, "1/276");
   EXPECT_TRUE(Avisa(ficha, 291));
   EXPECT_TRUE(Avisa(barras, 291));
   e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;

@@ -664,17 +664,13 @@ void FrmPlaca::TrasCalcular(Formulario&) { AbrePanel("UCfrRes"); }
 
 void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  a.Pendiente("UCArVig(22).NumBarras weaker", {"TxtRes3"},
-              "one bar fewer in a central band turns the depth box from the deflection (stored edge "
-              "panel 1/ 215) to 'Cumple' (empty here, with no message table): the minimum depth "
-              "formula reads the bars given, not the steel the span's moment needs");
   placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const Formulario& f) {
     const auto* w = dynamic_cast<const FrmPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;
   });
   placa::DeclaraSeccionPlaca(a, Tipo());
   a.Cota("top bars past each band's hogging; each band's own bars hold its width of the "
-         "cantilever's root",
+         "cantilever's root; a depth that passes meets EHE-08's L/d with the span's steel",
          CotaDeUltimoCalculo<FrmPlaca>([](const DatosVentanaPlaca& d, const placa::ResultadoPlaca& r) {
            return placa::CotasPlaca(d.placa, r);
          }));

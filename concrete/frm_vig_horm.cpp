@@ -192,13 +192,14 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",
                    obra(HistoriaSinEquivalente));
-  a.Pendiente("sibling SFLE", {"TxtRes3"},
-              "the beam's active deflection takes at once only the use load's frequent share "
-              "(psi1 - psi2) Q, the deflection section its characteristic rest (1 - psi2) Q "
-              "(CTE DB SE 4.3.3.1(1)): the stored simple beam at its limit 1/3395 against "
-              "1/3062 (11 %); and the deflection section cracks at 0.30 fck^(2/3) in both "
-              "editions, the beam at the edition's own strength (EHE-98 art. 50.2.2.2 0.37 "
-              "fck^(2/3); EHE-08 art. 39.1 max(1.6 - h/1000, 1) 0.30 fck^(2/3))");
+  flecha.DifiereEn("TxtRes3",
+                   "the span cracks at the lesser of the two tensile strengths: the deflection "
+                   "section cracks at 0.30 fck^(2/3) in both editions, the beam at the "
+                   "edition's own (EHE-98 art. 50.2.2.2 0.37 fck^(2/3); EHE-08 art. 39.1 "
+                   "max(1.6 - h/1000, 1) fct,m, below 0.30 fck^(2/3) past fck 50 N/mm2)",
+                   SobreLaViga([](const EntradaViga&, const ResultadoViga& r) {
+                     return VanoFisuraEnLaSeccionFlecha(r);
+                   }));
 }
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {

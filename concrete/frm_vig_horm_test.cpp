@@ -252,14 +252,15 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
 // redraws on each change and must not raise), then Calculate: either one
 // refusal naming the box, with nothing written, or a result whose every
 // box reads a finite number, from a value the box's range admits.
-// The boxes the load option, the end states and the unticked given moments
-// hide are no input: "-5", "abc" or "1e308" in one of them calculates the
-// beam with that box empty, never a refusal. Neither end of the default
-// beam is a cantilever: its tip loads are hidden too.
+// The boxes the load option, the end states, the unticked given moments
+// and the unticked transverse bending (its slab spans) hide are no input:
+// "-5", "abc" or "1e308" in one of them calculates the beam with that box
+// empty, never a refusal. Neither end of the default beam is a cantilever:
+// its tip loads are hidden too.
 TEST_F(FrmVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
       [this] { return Abre(); }, [](FrmVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasVigaContinua(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasVigaContinua()), *rec);
 }
 
 // A continuous end's support moment takes the three-moment statics of the
@@ -320,6 +321,12 @@ TEST_F(FrmVigHormTest, AContinuousEndShowsTheNeighbourSpanItReads) {
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f["TxtRes1"].Text() + f["TxtRes2"].Text() + f["TxtRes3"].Text(), vacia);
   }
+}
+
+// Given moments stand for the ends: a hidden end box a data file left
+// continuous or cantilever changes no result.
+TEST_F(FrmVigHormTest, GivenMomentsReadNoHiddenEndBox) {
+  prueba::ExtremosOcultosConMomentosDadosViga<FrmVigHorm>([this] { return Abre(); }, *rec);
 }
 
 TEST_F(FrmVigHormTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {

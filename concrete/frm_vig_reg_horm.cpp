@@ -242,18 +242,43 @@ void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
   for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
 }
 
-void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado) {
-  // A narrower beam is softer in the frame: its ends, held nearer fixed by
-  // the columns, take more of the load's moment and leave the span less.
-  a.Resistencia("TextDviga(0)", 1, "a narrower beam leaves its span less of the frame's moment",
+bool VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(const EntradaPortico& p, double luz, double M,
+                                                 bool izquierda) {
+  if (!(luz > 0)) return false;
+  double empotrado = p.q * luz * luz / 12;
+  if (p.cargas_vano) {
+    const EmpotramientoPortico e = EmpotramientoCargasVano(luz, p.tramos_vano, p.puntuales_vano);
+    empotrado = izquierda ? e.MA : e.MB;
+  }
+  return -M > empotrado;
+}
+
+void VigaPorticoVentana::DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
+                                          ApoyoDeVentana mas_alla) {
+  // A narrower beam is softer in the frame: each end moment moves towards
+  // its clamped value. An end the columns hold below it hogs more and
+  // leaves the span less; an end a neighbour hogs beyond it hogs less, the
+  // columns taking more of the neighbour's unbalance.
+  a.Resistencia("TextDviga(0)", 1,
+                "a narrower beam leaves its span less of the frame's moment, and a support its "
+                "neighbour hogs less of the neighbour's",
                 {"TxtRes1"})
-      .CuandoPara("TxtRes1", "the span's sagging governs the bending",
-                  [resultado](const Formulario& f) {
+      .CuandoPara("TxtRes1",
+                  "the span's sagging governs the bending, or the governing support is hogged "
+                  "beyond its clamped moment",
+                  [resultado, mas_alla](const Formulario& f) {
                     const ResultadoVigaReg* r = resultado(f);
-                    if (!r || !r->calculado || !r->CoefFlexVano) return false;
-                    const double v = *r->CoefFlexVano;
-                    return (!r->CoefFlexApoyoIzq || v <= *r->CoefFlexApoyoIzq) &&
-                           (!r->CoefFlexApoyoDer || v <= *r->CoefFlexApoyoDer);
+                    if (!r || !r->calculado) return false;
+                    const auto menor = [](const std::optional<double>& x,
+                                          const std::optional<double>& y) {
+                      return x && (!y || *x <= *y);
+                    };
+                    const auto &izq = r->CoefFlexApoyoIzq, &der = r->CoefFlexApoyoDer,
+                               &vano = r->CoefFlexVano;
+                    if (menor(vano, izq) && menor(vano, der)) return true;
+                    if (menor(izq, vano) && menor(izq, der)) return mas_alla(f, true);
+                    if (menor(der, vano) && menor(der, izq)) return mas_alla(f, false);
+                    return false;
                   });
 }
 
@@ -488,11 +513,13 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
   DeclaraHermanoVigaExistente<FrmVigRegHorm>(
       a, "RHVR", [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
-  a.Pendiente("TxtQ(5)", {}, "no stored frame has a left cantilever");
-  a.Pendiente("TxtQ(6)", {}, "no stored frame has a right cantilever");
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
-  VigaPorticoVentana::DeclaraAnchoViga(a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>);
+  VigaPorticoVentana::DeclaraAnchoViga(
+      a, VigaPorticoVentana::UltimoResultadoViga<FrmVigRegHorm>,
+      VigaPorticoVentana::ApoyoDeUltimaEntrada<FrmVigRegHorm>(
+          [](const DatosVentanaVigaReg& d) -> const EntradaVigaReg& { return d.viga; },
+          [](const DatosVentanaVigaReg& d) { return d.viga.viga.luz; }));
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");

@@ -68,8 +68,34 @@ class VigaPorticoVentana {
   using ResultadoDeVentana = std::function<const ResultadoVigaReg*(const Formulario&)>;
   static void DeclaraPuntaVoladizo(Autocomprobacion& a, ResultadoDeVentana resultado);
   // The beam's width (TextDviga(0)) for the self-check: a resistance that
-  // may raise the span's bending by the frame's stiffness.
-  static void DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado);
+  // may raise the bending by the frame's stiffness, where the span's
+  // sagging governs or the governing support is hogged beyond its clamped
+  // moment (`mas_alla(f, izquierda)`, ApoyoMasAllaDeEmpotrado on the
+  // window's last entry).
+  using ApoyoDeVentana = std::function<bool(const Formulario&, bool izquierda)>;
+  static void DeclaraAnchoViga(Autocomprobacion& a, ResultadoDeVentana resultado,
+                               ApoyoDeVentana mas_alla);
+  // Whether the frame `p` hogs the chosen span (`luz`, m) at one end by
+  // more than that end takes clamped under the span's own loads (q, or its
+  // pattern): `M` the frame's characteristic end moment there (t*m, hogging
+  // negative). Then a neighbour's unbalance hogs it, and a softer beam
+  // hands more of that to the columns: every end moment moves towards its
+  // clamped value as the beam softens.
+  static bool ApoyoMasAllaDeEmpotrado(const EntradaPortico& p, double luz, double M,
+                                      bool izquierda);
+  // That test on the last entry of a window of class V, whose `viga(d)`
+  // gives the beam's frame results (MomIzq, MomDer) and `luz(d)` its span.
+  template <class V, class Viga, class Luz>
+  static ApoyoDeVentana ApoyoDeUltimaEntrada(Viga viga, Luz luz) {
+    return [viga, luz](const Formulario& f, bool izquierda) {
+      const auto* w = dynamic_cast<const V*>(&f);
+      if (!w || !w->UltimaEntrada()) return false;
+      const auto& d = *w->UltimaEntrada();
+      const auto& e = viga(d);
+      return ApoyoMasAllaDeEmpotrado(d.entrada_portico, luz(d), izquierda ? e.MomIzq : e.MomDer,
+                                     izquierda);
+    };
+  }
   template <class V>
   static const ResultadoVigaReg* UltimoResultadoViga(const Formulario& f) {
     const auto* w = dynamic_cast<const V*>(&f);

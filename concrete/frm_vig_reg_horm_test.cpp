@@ -450,6 +450,57 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   EXPECT_GT(p2.CortCantoDer, sin.CortCantoDer + 1.527 * 5);
 }
 
+// Each cantilever's root carries its own line load and its tip load, on
+// either side: the frame of three spans 5.60, 5.00, 5.60 with a cantilever
+// of 1.50 beside the chosen end span, 30 x 30 columns, q 3.1 t/m and 6 t
+// at the tip, the first floor of 0.54 / 0.20 (EHE-98: gamma = (1.5 x 0.54
+// + 1.6 x 0.20) / 0.74 = 1.527027; the tip load's nature is not asked, so
+// it takes 1.6). At the root:
+//   M = 1.527027 x 3.1 x 1.5^2/2 + 1.6 x 6 x 1.5 = 5.325507 + 14.4 = 19.7255
+//   V at the column's face, 1.50 - 0.30/2 = 1.35 from the tip:
+//     1.527027 x 3.1 x 1.35 + 1.6 x 6 = 6.390608 + 9.6 = 15.9906,
+// above the self-check's least gamma (q c + P), gamma (q c^2/2 + P c) with
+// the tip at its sure factor 1.5 (15.39 and 18.83).
+TEST_F(FrmVigRegHormTest, EachCantileverRootCarriesItsLineAndTipLoads) {
+  prueba::ObraDePrueba o98{{.ehe = 1998, .sep_decimal = ".", .mensajes_marcados = true}};
+  PproP[1] = 0.54f, ConcP[1] = 0, StabP[1] = 0, SobrP[1] = 0.2f;
+  for (const bool izquierda : {true, false}) {
+    SCOPED_TRACE(izquierda ? "left" : "right");
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["cmbTrPort"].UsuarioElige(1);  // three spans
+    f("optViga", izquierda ? 0 : 2).UsuarioPulsa();
+    f("txtCotHz", 0).UsuarioEscribe(izquierda ? "1.5" : "0");
+    f("txtCotHz", 1).UsuarioEscribe("5.6");
+    f("txtCotHz", 2).UsuarioEscribe("5");
+    f("txtCotHz", 3).UsuarioEscribe("5.6");
+    f("txtCotHz", 5).UsuarioEscribe(izquierda ? "0" : "1.5");
+    f("TextDviga", 0).UsuarioEscribe("30");
+    f("TextDviga", 1).UsuarioEscribe("50");
+    Barras(f, kSupContinua, "2", "16");
+    Barras(f, 1, "4", "20");
+    Barras(f, 4, "4", "20");
+    Barras(f, kInfContinua, "3", "16");
+    Control& voladizo = f("UCArVig", izquierda ? kInfVoladizoIzq : kInfVoladizoDer);
+    voladizo.FijaProp("NumBarras", "2");
+    voladizo.FijaProp("Diametro", "12");
+    Cercos08(f, {"12", "15", "12"});
+    f["CmTramos"].UsuarioElige(0);
+    f("TxtQ", 1).UsuarioEscribe("3.1");
+    f("TxtQ", izquierda ? 5 : 6).UsuarioEscribe("6");
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    const ResultadoVigaReg& r = *w->UltimoResultado();
+    const EntradaVigaReg& e = w->UltimaEntrada()->viga;
+    ASSERT_EQ(izquierda ? e.viga.extremo_izq : e.viga.extremo_der, kExtremoVoladizo);
+    EXPECT_NEAR(r.CoefMayPonderado, 1.527027, 1e-6);
+    EXPECT_NEAR(izquierda ? r.MomVolDisIzq : r.MomVolDisDer, 19.7255, 0.005);
+    EXPECT_NEAR(izquierda ? r.CortVolDisIzq : r.CortVolDisDer, 15.9906, 0.005);
+    EXPECT_FALSE(CotaRaizVoladizoVigaReg(e.viga, kSistemaTecnico, r));
+  }
+}
+
 // A support's hogging by its influence through the frame's levels: a work
 // of three levels (storeys 3.0 / 3.0 / 3.4 m), every floor 0.30 / 0.14 /
 // 0.20 / 0.10 t/m2 "A" (G 0.54, Q 0.20: gamma (1.5 x 0.54 + 1.6 x 0.20) /
@@ -674,7 +725,7 @@ TEST_F(FrmVigRegHormTest, ElevationSegmentsAndContinuingEnds) {
 TEST_F(FrmVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmVigRegHorm>(
       [this] { return Abre(); }, [](FrmVigRegHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasTramosViga(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasTramosViga()), *rec);
 }
 
 TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
@@ -780,6 +831,39 @@ class VigaPorticoResuelve : public ::testing::Test {
  private:
   const DatosGenerales guardados_ = Datos;
 };
+
+// Where a narrower beam may read a support safer: the frame hogs it beyond
+// the moment it takes clamped under the span's own loads. The three-span
+// frame 6, 3, 6 at q 2 t/m of the frame's hand case
+// (ANarrowerBeamHogsAColumnHeldEndMoreAndOneANeighbourHogsLess, 30 x 40):
+// the middle span clamped 2 x 3^2/12 = 1.5, the frame's 3.76 at both
+// ends, beyond; the outer span clamped 2 x 6^2/12 = 6, the frame's 3.26
+// at its column-held end and 5.67 beside the middle span, both short of
+// it. A span of 6 with 10 t at 2 m only: clamped P a b^2/L^2 = 10 x 2 x
+// 16/36 = 8.889 at the left, P a^2 b/L^2 = 10 x 4 x 4/36 = 4.444 at the
+// right; 5.00 hogs the right beyond, 8.00 the left short.
+TEST(VigaPorticoApoyo, HoggedBeyondItsClampedMomentOnlyByANeighbour) {
+  EntradaPortico p = prueba::PorticoMarco(1, 1);
+  EntradaPortico puntual = p;
+  puntual.cargas_vano = true;
+  puntual.tramos_vano = {{0, 0, 6}};
+  puntual.puntuales_vano = {{10, 2}};
+  struct Caso {
+    const EntradaPortico* p;
+    double luz, M;
+    bool izquierda, mas_alla;
+  };
+  const Caso casos[] = {{&p, 3, -3.76, true, true},      {&p, 3, -3.76, false, true},
+                        {&p, 3, -1.49, true, false},     {&p, 6, -3.26, true, false},
+                        {&p, 6, -5.67, false, false},    {&p, 6, -6.01, false, true},
+                        {&puntual, 6, -5.00, false, true}, {&puntual, 6, -8.00, true, false},
+                        {&puntual, 6, -5.00, true, false}, {&p, 6, 0.50, true, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "L " << c.luz << ", M " << c.M << (c.izquierda ? " left" : " right"));
+    EXPECT_EQ(VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(*c.p, c.luz, c.M, c.izquierda),
+              c.mas_alla);
+  }
+}
 
 // A cantilever relieves the span with its permanent share at 1.00 and no
 // use load (EHE art. 13). The frame on rigid pin supports (the timber

@@ -383,7 +383,7 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M1130", "0,50M83(1/ 900)"},
       {"Tex1", "M1131", "2,01M83(1/ 223)"},
       {"Tex1", "M491", "26,78"},  // 4.5/0.168 = 26.786, cut
-      {"Tex1", "M493", "14,00M495"},
+      {"Tex1", "M493", "15,82M495"},  // the span's steel: calc_forjado_situ_test's 15.8242
       {"Tex1", "M944", "M943"},   // 0.0130 > 4.5/400
       {"Tex1", "M942", "M943"},   // 0.0201 > 4.5/300
       {"Tex1", "M945", "M943"},   // partitions, above 1 cm

@@ -163,9 +163,9 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
   EXPECT_EQ(v[k + 4], (Linea{"Tex1", "M364", TextoFlechaPlaca(r_.FlechaActiva, 6.0)}));
   const std::vector<Linea> fin = {
       {"Tex1", "M390", S("22#22")},
-      {"Tex1", "M493 2008 (x-x'):", S("28#72M367")},
+      {"Tex1", "M493 2008 (x-x'):", S("147#97M367")},
       {"Tex1", "M392", S("22#22")},
-      {"Tex1", "M493 2008 (y-y'):", S("28#72M367")},
+      {"Tex1", "M493 2008 (y-y'):", S("147#97M367")},
       {"Tit3", "M29", ""},
       {"Tex1", "M1954 M383, M1955 1.", ""},
       {"Tex1", "M1954 M383, M1955 2.", ""},
@@ -240,7 +240,7 @@ TEST_P(ListadoPlacaTest, ExposicionEdicionYAcero) {
   EXPECT_EQ(Busca(Lista(e, 1, t), "M1234")->texto2, "IIa + Qb");
 
   // EHE-98, B 400 S: both depth labels M366, control level in place of the
-  // cement; the verdict of d = 0.20895 * 40000 / 50000 = 0.16716.
+  // cement.
   e.ctx.ehe = 1998;
   e.ctx.Fyk = 40000;
   std::vector<Linea> v = Lista(e);
@@ -267,10 +267,10 @@ TEST_P(ListadoPlacaTest, VeredictoEnLaIgualdad) {
   r.canto_min_excede_x = false;
   std::vector<Linea> v = ListadoPlaca(e, r, Textos(), 1);
   EXPECT_EQ(Busca(v, "M493 2008 (x-x'):")->texto2, S("22#22M367"));
-  EXPECT_EQ(Busca(v, "M493 2008 (y-y'):")->texto2, S("28#72M367"));
+  EXPECT_EQ(Busca(v, "M493 2008 (y-y'):")->texto2, S("147#97M367"));
   r.canto_min_excede_y = true;
   v = ListadoPlaca(e, r, Textos(), 1);
-  EXPECT_EQ(Busca(v, "M493 2008 (y-y'):")->texto2, S("28#72M368"));
+  EXPECT_EQ(Busca(v, "M493 2008 (y-y'):")->texto2, S("147#97M368"));
 }
 
 TEST_P(ListadoPlacaTest, UnidadesSI) {
@@ -310,9 +310,10 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   // Deflections and stresses carry no "/m".
   EXPECT_EQ(Busca(v, "M364")->texto2.find("/m"), std::string::npos);
   EXPECT_EQ(Busca(v, "M310")->texto2.find("/m"), std::string::npos);
-  // EHE-08 with B 400 S: the year label. 6 / 0.068572 = 1.15 x 60.869 x
-  // 50000 / 40000 = 87.50: M367.
-  EXPECT_EQ(Busca(v, "M493 2008 (x-x'):")->texto2, S("87#50M367"));
+  // EHE-08 with B 400 S: the year label. 6 / 0.050846 = 1.15 x 82.0894 x
+  // 50000 / 40000 = 118.00 (the steel the span needs,
+  // calc_placa_test.cpp's C_MacizaBordeB400): M367.
+  EXPECT_EQ(Busca(v, "M493 2008 (x-x'):")->texto2, S("118#00M367"));
   // Warnings: the four minimum ratios first.
   std::size_t i = 0;
   while (i < v.size() && v[i].texto != "M29") ++i;

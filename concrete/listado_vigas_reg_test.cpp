@@ -400,9 +400,11 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
 // 1.001485e-3, own = 0.75/(2726404 x 1.001485e-3) = 2.74680e-4; lambda =
 // 1/(1 + 50 x 2.2619e-4/(0.30 x 0.352)) = 0.903261. sP 0.285714, sQ
 // 0.214286, sF 0.142857.
-//   active 2.74680e-4 x 0.903261 x 0.285714 - 0.054551 x (1.722609 x
-//   0.214286 + 0.142857) = 7.089e-5 - 0.027929 = -0.027859 m (-2.79 cm,
-//   2/0.027859 = 71.8: 1/ 71); comfort own sP + u (sQ + sF) = 7.848e-5 -
+//   active, the whole use load 0.5/0.7 at once with its psi2 0.3 creeping:
+//   2.74680e-4 x 0.903261 x 0.285714 - 0.054551 x (1 + 0.903261 x 0.8 x
+//   0.3) x 0.714286 = 7.089e-5 - 0.054551 x 0.869131 = 7.089e-5 - 0.047412
+//   = -0.047341 m (-4.73 cm, 2/0.047341 = 42.2: 1/ 42; the frequent share
+//   alone read -2.79 cm, 1/ 71); comfort own sP + u (sQ + sF) = 7.848e-5 -
 //   0.019482 = -0.019404 (1.94 cm up, 1/ 103); appearance (1 + 2 lambda)(own
 //   sP + u sQ) = 2.806522 x (7.848e-5 - 0.011690) = -0.032587 (3.26 cm up,
 //   1/ 61). Each line shows the arrangement of larger magnitude, its size
@@ -418,7 +420,7 @@ TEST_P(ListadoVigasReg, CantileverTipLiftedBySpanSaysItRises) {
   const auto l = Listado_vigas_Reg(e, r, kTextos, 2008, kSistemaTecnico);
   ASSERT_FALSE(Tramo(l, "Tit3", "M920", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M490", 3, 1),
-             Esperado({{"Tex1", "M490", "2#79M2590(1/ 71)"},
+             Esperado({{"Tex1", "M490", "4#73M2590(1/ 42)"},
                        {"Tex1", "M1130", "1#94M2590(1/ 103)"},
                        {"Tex1", "M1131", "3#26M2590(1/ 61)"}}));
   // The tip's verdicts: the active limit and the 1 cm line (EHE), comfort

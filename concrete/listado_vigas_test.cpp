@@ -164,11 +164,12 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       // EHE-08 cracks the 0.50 m beam at fct,m,fl = 1.1*256.4964 = 282.146
       // (calc_viga_vigas_test.cpp): Ie 0.00131617 m4, 131617 cm4, every
       // deflection 0.0014784/0.00131617 = 1.12326 times EHE-98's strength's:
-      // active 5/0.0054588 = 915.9; comfort 1428/1.12326 = 1271.3 (0.393
-      // cm); appearance 534/1.12326 = 475.4 (1.052 cm); total 501/1.12326 =
-      // 446.0 (1.121 cm).
+      // active 0.0060637 by hand there (the whole use load at once, its psi2
+      // share creeping), 0.606 cm, 5/0.0060637 = 824.6; comfort 1428/1.12326
+      // = 1271.3 (0.393 cm); appearance 534/1.12326 = 475.4 (1.052 cm); total
+      // 501/1.12326 = 446.0 (1.121 cm).
       {"Tex1", " ", "M361    131617 cm4"},
-      {"Tex1", "M490", "0#55M83(1/ 915)"},
+      {"Tex1", "M490", "0#61M83(1/ 824)"},
       {"Tex1", "M1130", "0#39M83(1/ 1271)"},
       {"Tex1", "M1131", "1#05M83(1/ 475)"},
       {"Tex1", "M363", "1#12M83(1/ 446)"},
@@ -218,7 +219,8 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M489", "M359    189844 cm4"},
                     {"Tex1", " ", "M36062817 cm4"},
                     {"Tex1", " ", "M361    63372 cm4"},
-                    {"Tex1", "M490", "2#06M83(1/ 291)"},
+                    // active 0.0229162 by hand, 6/0.0229162 = 261.8
+                    {"Tex1", "M490", "2#29M83(1/ 261)"},
                     {"Tex1", "M1130", "1#49M83(1/ 403)"},
                     {"Tex1", "M1131", "3#94M83(1/ 152)"},
                     {"Tex1", "M363", "4#16M83(1/ 144)"},
@@ -371,14 +373,16 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     // the rise governs, the permanent shares of -0.00076721
                     // and the use shares of the span's turn alone
                     // -0.0035458 (the span's EI 7331.44, its right support
-                    // cracked under its service moment): active -0.0014398,
+                    // cracked under its service moment): active
+                    // -0.00076721*0.83914 - 0.0035458*0.391169 = -0.0020308
+                    // (the whole use load at once, its psi2 share creeping),
                     // comfort -0.00076721*0.66667 - 0.0035458*0.16667 =
                     // -0.0011025, appearance 2.92786*(-0.00076721*0.66667 -
                     // 0.0035458*0.1) = -0.0025357 m; to 2a = 3.00:
-                    // 3/0.0014398 = 2083.6, 3/0.0011025 = 2721.1,
+                    // 3/0.0020308 = 1477.3, 3/0.0011025 = 2721.1,
                     // 3/0.0025357 = 1183.1; each its size "hacia
                     // arriba" (M2590), never "-0,14 cm (1/-2083)".
-                    {"Tex1", "M490", "0#14M2590(1/ 2083)"},
+                    {"Tex1", "M490", "0#20M2590(1/ 1477)"},
                     {"Tex1", "M1130", "0#11M2590(1/ 2721)"},
                     {"Tex1", "M1131", "0#25M2590(1/ 1183)"},
                     {"Tex1", "M2183", ""},
@@ -695,7 +699,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
       T + " \\tab fisurada: 91995 cm4\\par\r\n" +
       T + " \\tab equivalente:     131617 cm4\\par\r\n" +
-      T + "Flecha activa:\\tab 0,55 cm  (1/ 915)\\par\r\n" +
+      T + "Flecha activa:\\tab 0,61 cm  (1/ 824)\\par\r\n" +
       T + "Flecha instant\\'e1nea (confort):\\tab 0,39 cm  (1/ 1271)\\par\r\n" +
       T + "Flecha diferida (apariencia):\\tab 1,05 cm  (1/ 475)\\par\r\n" +
       T + "Flecha total:\\tab 1,12 cm  (1/ 446)\\par\r\n" +

@@ -66,6 +66,10 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
   e.M_apoyo_izq = Texto("TxtQ", 7);
   e.M_apoyo_der = Texto("TxtQ", 8);
   e.momentos_dados = f["ChkEsf"].Value() == 1;
+  // The given moments stand for the ends: their boxes, hidden, are the free
+  // ends the tick leaves them, whatever a data file put in them. (A regular
+  // beam's ends are its frame's; it shows no such tick.)
+  if (e.momentos_dados && f["ChkEsf"].Visible()) e.extremo_izq = e.extremo_der = kExtremoLibre;
   e.flexion_transversal = f["ChTrans"].Value() == 1;
   for (int i = 0; i <= 10; ++i) {
     const Control& c = f("UCArVig", i);

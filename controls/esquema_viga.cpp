@@ -1266,6 +1266,8 @@ bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
     }
     if (i == 2) return tramos >= 2;
     if (i == 3) return tramos >= 3;
+    // The slab spans either side serve transverse bending alone.
+    if ((i == 5 || i == 6) && f.Existe("ChTrans")) return f.C("ChTrans").Value() == 1;
   }
   return true;
 }

@@ -182,8 +182,9 @@ VariantesEsquema VarianteVigaRh();
 // options, its end boxes stating free, continuous or cantilever (0, 1, 2):
 // not a stretch's load, point load or length that the load option leaves
 // out, a tip load at an end that is no cantilever, a length beyond a free
-// end, nor a given moment in its frame without its box ticked. What it
-// does not read is no input: never refused, never a result.
+// end, a given moment in its frame without its box ticked, nor the slab
+// spans without transverse bending ticked. What it does not read is no
+// input: never refused, never a result.
 bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c);
 
 class EsquemaViga {

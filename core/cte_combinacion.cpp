@@ -2,6 +2,8 @@
 
 namespace zv {
 
+double FactorUsoFlechaActiva(double psi2, double fluencia) { return 1.0 + fluencia * psi2; }
+
 CoefPsi CoefPsiUso(char categoria) {
   switch (categoria) {
     // The table sends an accessible roof (F) to the use it is reached from;

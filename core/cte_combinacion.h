@@ -52,6 +52,16 @@ double FactorAccionSinNaturaleza(double gammaG, double gammaQ);
 // reversed or lifted off its support) the other way round.
 double FactorPuntualSegunSentido(double P, double factor_bajada, double factor_subida);
 
+// The use load's part of an active deflection (what the partitions see once
+// built), as a multiple of the instantaneous deflection of the whole use
+// load Q: their integrity takes the characteristic combination (CTE DB SE
+// 4.3.3.1(1)), so all of Q acts at once after them, and its quasi-permanent
+// share psi2 Q creeps on by `fluencia` (the concrete's lambda (2 - xi(t))
+// of the use load's stage, EHE art. 50.2.2.3; the timber's kdef). Only the
+// frequent surplus (psi1 - psi2) Q at once left (1 - psi1) Q of a load the
+// partitions do carry out of the sum.
+double FactorUsoFlechaActiva(double psi2, double fluencia);
+
 // psi0, psi1, psi2 of the use load by category letter 'A'..'G'; F (accessible roof) takes the residential row, other letters 0 (CTE DB SE art. 4.2.4, table 4.2), dimensionless.
 CoefPsi CoefPsiUso(char categoria);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/materiales.h"
+#include "core/validacion.h"
 
 namespace zv {
 
@@ -36,6 +37,13 @@ double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk
   }
   // The formula is written for B 500 S, stored as 50000 t/m2.
   return lambda * 50000.0 / Fyk;
+}
+
+CuantiasEsbeltez CuantiasNecesariasEsbeltez(const SeccionRectangular& s, double Md, double area,
+                                            const std::string& fuente) {
+  const FuerzasNecesarias f = ArmaduraNecesaria(s, Md, fuente);
+  const double den = ExigePositivo(static_cast<double>(s.fyd) * area, fuente);
+  return {f.T / den, f.C / den};
 }
 
 double FactorEsbeltez(int extremos_continuos) {

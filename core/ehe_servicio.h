@@ -4,6 +4,10 @@
 // width allowed by the exposure class. Strengths in t/m2 (100 t/m2 stands for
 // 1 N/mm2), ratios as fractions (0.012 = 1.2 %).
 
+#include <string>
+
+#include "core/peritaje.h"
+
 namespace zv {
 
 // EHE-98 limit L/d: row 1 simply supported, 2 continuous at one end, 3 at both, 6 cantilever (4 and 5 as tabled); interpolated between rho 1.2 % and 0.4 %, B 400 S or B 500 S columns (EHE-98 art. 50.2.2.1, table 50.2.2.1), dimensionless.
@@ -13,6 +17,19 @@ double EsbeltezTabla(int fila, double rho, double Fyk);
 // A compression ratio rho' >= rho leaves the second form without meaning: it
 // is read with rho' = rho and rho = rho' + 0.1, and `separadas` is set.
 double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk, bool& separadas);
+
+// The ratios rho and rho' that the limit L/d reads (EHE art. 50.2.2.1,
+// both editions): the tension and compression steel the governing
+// section's design moment Md needs (ArmaduraNecesaria), never the bars
+// given. Bars given beyond that are a reserve, not a thinner slab's
+// licence, and fewer bars than that must not raise the limit: the same
+// span and load read the same least depth whatever bars are placed. Over
+// `area` (b d, or the area a window's rule refers them to) at s.fyd.
+struct CuantiasEsbeltez {
+  double rho = 0, rho2 = 0;
+};
+CuantiasEsbeltez CuantiasNecesariasEsbeltez(const SeccionRectangular& s, double Md, double area,
+                                            const std::string& fuente);
 
 // Factor K of the EHE-08 formula by the number of continuous ends (0, 1, 2) (EHE-08 art. 50.2.2.1, table 50.2.2.1.a), dimensionless.
 double FactorEsbeltez(int extremos_continuos);

@@ -41,6 +41,45 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
   EXPECT_NEAR(EsbeltezFormula(1.5, 0.004, 0.0, 3000, 40000, separadas), 49.09426, 1e-4);
 }
 
+// The least-depth rule's ratios are the steel the design moment needs,
+// whatever bars are placed (rectangular block b k fcd, as Peritaje rates):
+// - slab strip b 1.00, h 0.20, r 0.03, HA-25 fcd 2500/1.5, k 0.85, B 500 S
+//   fyd 50000/1.15 = 43478.26, Md 3.0 t*m/m: q = 1416.667 t/m, d = 0.17,
+//   2 Md/q = 0.0042353, y = 0.17 - sqrt(0.0289 - 0.0042353) = 0.012950,
+//   T = 1416.667 x 0.012950 = 18.3458 t, rho = 18.3458/(43478.26 x 0.17)
+//   = 0.0024821, no compression steel;
+// - beam b 0.30, h 0.50, r 0.04, fcd 2500/1.5, k 0.85, B 400 S fyd
+//   41000/1.15 = 35652.17, Md 45 t*m: q = 425, ylim = 0.247801, Mlim =
+//   425 x 0.247801 x (0.46 - 0.123900) = 35.3964; C = (45 - 35.3964)/0.42
+//   = 22.8656, T = 105.3154 + 22.8656 = 128.1810; over b d = 0.138:
+//   rho = 128.1810/(35652.17 x 0.138) = 0.026053, rho' = 0.004648;
+// - no moment, no steel.
+// The slab's limit L/d, HA-25 (rho0 = 0.005), K 1.2, rho 0.0024821 <= rho0:
+// rho0/rho = 2.014437; 11 + 1.5 x 5 x 2.014437 + 3.2 x 5 x 1.014437^1.5 =
+// 11 + 15.10828 + 16 x 1.021739 = 42.45601; x 1.2 = 50.9472: 6.00 m spans
+// need d = 0.11777 m.
+TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
+  const SeccionRectangular losa{1.0f, 0.20f, 0.03f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
+  const SeccionRectangular viga{0.30f, 0.50f, 0.04f, 2500.0f / 1.5f, 0.85f, 41000.0f / 1.15f};
+  struct Caso {
+    const char* nombre;
+    SeccionRectangular s;
+    double Md, area, rho, rho2;
+  } casos[] = {
+      {"slab strip within the limit block", losa, 3.0, 0.17, 0.0024821, 0.0},
+      {"beam beyond the limit block", viga, 45.0, 0.138, 0.026053, 0.0046475},
+      {"no moment", losa, 0.0, 0.17, 0.0, 0.0},
+  };
+  for (const Caso& c : casos) {
+    const CuantiasEsbeltez q = CuantiasNecesariasEsbeltez(c.s, c.Md, c.area, "prueba");
+    EXPECT_NEAR(q.rho, c.rho, 2e-6 + 1e-4 * c.rho) << c.nombre;
+    EXPECT_NEAR(q.rho2, c.rho2, 2e-6 + 1e-4 * c.rho2) << c.nombre;
+  }
+  bool separadas = false;
+  const CuantiasEsbeltez q = CuantiasNecesariasEsbeltez(losa, 3.0, 0.17, "prueba");
+  EXPECT_NEAR(6.0 / EsbeltezFormula(1.2, q.rho, q.rho2, 2500, 50000, separadas), 0.11777, 2e-5);
+}
+
 // The strength at which the concrete cracks in a crack width's sigma_sr (t/m2;
 // 100 t/m2 = 1 N/mm2). fct,m = 0.30 fck^(2/3) up to HA-50, 0.58 fck^(1/2)
 // above (EHE-08 art. 39.1); EHE-08 art. 49.2.4 takes the flexural

@@ -93,6 +93,25 @@ void Peritaje(double T, double C, double& Mu, const std::string& fuente) {
   Mu = r.Mu;
 }
 
+FuerzasNecesarias ArmaduraNecesaria(const SeccionRectangular& s, double Md,
+                                    const std::string& fuente) {
+  FuerzasNecesarias f;
+  if (!(Md > 0.0)) return f;
+  const double q = static_cast<double>(s.b) * s.k * s.fcd;
+  ExigePositivo(q, fuente);
+  const double d = CantoUtilDe(s, fuente);
+  const double ylim = LimiteBloque(s);
+  const double Mlim = q * ylim * (d - ylim / 2.0);
+  if (Md <= Mlim) {
+    f.T = Finite(q * (d - std::sqrt(std::max(d * d - 2.0 * Md / q, 0.0))), fuente.c_str());
+    return f;
+  }
+  const double brazo = d - RecubComprimida(s);
+  f.C = Finite(Divide(Md - Mlim, ExigePositivo(brazo, fuente), fuente), fuente.c_str());
+  f.T = q * ylim + f.C;
+  return f;
+}
+
 ResultadoMomServ MomServ(const SeccionRectangular& s, double M, const std::string& fuente) {
   ExigePositivo(s.b, fuente);
   ExigePositivo(s.fcd, fuente);

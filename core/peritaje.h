@@ -54,6 +54,17 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
 // The same on the section globals: writes Mu, ProfBloque and BrazoPalanca.
 void Peritaje(double T, double C, double& Mu, const std::string& fuente);
 
+// The steel forces a design moment needs, the inverse of Peritaje: within
+// the limit block the tension alone, y = d - sqrt(d^2 - 2 Md / (b k fcd)),
+// T = b k fcd y; beyond it the block held at ylim and the rest taken by
+// compressed bars at d', C = (Md - Mlim) / (d - d'), T = b k fcd ylim + C.
+// A moment of 0 or less needs none. Forces in t.
+struct FuerzasNecesarias {
+  double T = 0, C = 0;
+};
+FuerzasNecesarias ArmaduraNecesaria(const SeccionRectangular& s, double Md,
+                                    const std::string& fuente);
+
 struct ResultadoMomServ {
   float y = 0;                // block depth under M (ylim when over the limit)
   float z = 0;                // lever arm d - y/2

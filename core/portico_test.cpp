@@ -328,6 +328,49 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
   }
 }
 
+// A narrower beam is softer beside the same columns: every end moment of a
+// span moves towards its clamped value wL^2/12. An end the columns alone
+// hold, below it, hogs more; an end a longer neighbour hogs beyond it hogs
+// less, the columns taking more of the neighbour's unbalance. Frame of
+// spans 6, 3, 6 (PorticoMarco, roof of one storey, columns 30 x 30 fixed
+// at the base 3 m below, q 2 t/m); by symmetry theta_C = -theta_B,
+// theta_D = -theta_A and no sway. Slope-deflection (E cancels), k1 =
+// Ib/6, k2 = Ib/3, kc = Ic/3 = 0.000675/3 = 0.000225, clamped moments 6
+// (outer spans) and 1.5 (middle):
+//   A: (4k1 + 4kc) thA + 2k1 thB = 6
+//   B: 2k1 thA + (4k1 + 2k2 + 4kc) thB = 1.5 - 6 = -4.5
+//   M_AB = -4kc thA, M_BA = 2k1 (2thB + thA) + 6, M_BC = 2k2 thB - 1.5.
+// 30 x 40: Ib = 0.0016, k1 = 0.00026667, k2 = 0.00053333: 0.00196667 thA
+// + 0.00053333 thB = 6, 0.00053333 thA + 0.00303333 thB = -4.5: thA =
+// 3626.05, thB = -2121.06; M_AB = -3.263, M_BA = 5.671, M_BC = -3.762.
+// 20 x 40: Ib = 0.00106667, k1 = 0.00017778, k2 = 0.00035556: 0.00161111
+// thA + 0.00035556 thB = 6, 0.00035556 thA + 0.00232222 thB = -4.5: thA =
+// 4296.98, thB = -2595.71; M_AB = -3.867, M_BA = 5.682, M_BC = -3.346.
+// The band solution shortens the columns too, the inner ones more than the
+// outer (within 1 %: 20 x 40's M_AB -3.847).
+TEST_F(PorticoTest, ANarrowerBeamHogsAColumnHeldEndMoreAndOneANeighbourHogsLess) {
+  struct Caso {
+    double ancho;
+    int vano;
+    float MomIzq, MomDer;
+  };
+  const Caso casos[] = {{30, 1, -3.263f, -5.671f},
+                        {20, 1, -3.867f, -5.682f},
+                        {30, 2, -3.762f, -3.762f},
+                        {20, 2, -3.346f, -3.346f}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "width " << c.ancho << ", span " << c.vano);
+    EntradaPortico e = PorticoMarco(1, 1);
+    e.cotas = {0, 6, 3, 6, 6, 0};
+    e.ancho_viga = c.ancho;
+    e.vano = c.vano;
+    const ResultadoPortico r = Portico(e);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    EXPECT_NEAR(r.MomIzq, c.MomIzq, 0.01 * std::fabs(c.MomIzq));
+    EXPECT_NEAR(r.MomDer, c.MomDer, 0.01 * std::fabs(c.MomDer));
+  }
+}
+
 // The check takes the frame's figures as they are: rounded to 0.01 t*m, a
 // light load 1 % larger read an end moment 2.5 % larger (0.3948 -> 0.39,
 // 0.3987 -> 0.40), and a regular beam's deflection fell with more load.

@@ -190,6 +190,31 @@ double CoefFlechaMomentosExtremos(double mL, double mR) {
   return 384.0 * mejor;
 }
 
+namespace {
+std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vector<double>& w,
+                                   int propio, const CargaVanoPropia& p);
+
+// The beams a span L may belong to where the spans beyond its neighbours
+// (Li to the left with `izq`, Ld to the right with `der`) are not known: 0
+// to 3 more like each neighbour whose far side goes on (`sigue_*`), five
+// spans at most. `f` takes each beam's spans and the index of L in them.
+void VigasVanosDesconocidos(double L, bool izq, bool der, double Li, double Ld, bool sigue_izq,
+                            bool sigue_der,
+                            const std::function<void(const std::vector<double>&, int)>& f) {
+  const int conocidos = 1 + (izq ? 1 : 0) + (der ? 1 : 0);
+  for (int mas_izq = 0; mas_izq <= (sigue_izq ? 3 : 0); ++mas_izq)
+    for (int mas_der = 0; mas_der <= (sigue_der ? 3 : 0); ++mas_der) {
+      if (conocidos + mas_izq + mas_der > 5) continue;
+      std::vector<double> vanos;
+      if (izq) vanos.assign(static_cast<size_t>(1 + mas_izq), Li);
+      const int propio = static_cast<int>(vanos.size());
+      vanos.push_back(L);
+      if (der) vanos.insert(vanos.end(), static_cast<size_t>(1 + mas_der), Ld);
+      f(vanos, propio);
+    }
+}
+}  // namespace
+
 MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
                                                   double La_izq, double La_der, bool dos_vanos,
                                                   bool vecino_extremo_izq,
@@ -197,33 +222,35 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   MomentosFlechaContinua m;
   if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return m;
   const double Li = La_izq > 0.0 ? La_izq : L, Ld = La_der > 0.0 ? La_der : L;
-  const double L2 = L * L, L3 = L2 * L;
-  double &pI = m.permanente_izq, &pD = m.permanente_der, &uI = m.uso_izq, &uD = m.uso_der;
-  if (izq_continuo && der_continuo) {
-    // Three-moment equation at each support, the moment beyond each
-    // adjacent span equal to this span's on that side (0 beyond an end
-    // span):
-    //   M_I (3 Li + 2 L) + M_D L = R_I,  M_I L + M_D (3 Ld + 2 L) = R_D.
-    const double a = (vecino_extremo_izq ? 2.0 : 3.0) * Li + 2.0 * L;
-    const double d = (vecino_extremo_der ? 2.0 : 3.0) * Ld + 2.0 * L, det = a * d - L * L;
-    const auto resuelve = [&](double RI, double RD, double& MI, double& MD) {
-      MI = (RI * d - RD * L) / det;
-      MD = (a * RD - L * RI) / det;
-    };
-    resuelve((L3 + Li * Li * Li) / 4.0, (L3 + Ld * Ld * Ld) / 4.0, pI, pD);
-    resuelve(L3 / 4.0, L3 / 4.0, uI, uD);
-  } else {
-    // Every span loaded: a two-span joist's inner support; with more spans
-    // (the number unknown) the least moment there, hence the largest
-    // deflection, is three spans', the last mirroring the first:
-    // M (2 L + 3 La) = q (L3 + La3) / 4 (qL2/10 between equal spans).
-    const double La = izq_continuo ? Li : Ld;
-    const double p = dos_vanos ? (L3 + La * La * La) / (8.0 * (L + La))
-                               : (L3 + La * La * La) / (4.0 * (2.0 * L + 3.0 * La));
-    const double u = dos_vanos ? L3 / (8.0 * (L + La)) : L3 / (4.0 * (2.0 * L + 3.0 * La));
-    (izq_continuo ? pI : pD) = p;
-    (izq_continuo ? uI : uD) = u;
-  }
+  if (!std::isfinite(L) || !std::isfinite(Li) || !std::isfinite(Ld)) return m;
+  // The spans beyond a neighbour that is not known to end the beam are not
+  // known either: 0 to 3 more like it, five spans at most, and each share
+  // takes the beam that deflects this span most. Between equal spans that is
+  // three spans for an end span (qL2/10, on alternate spans qL2/20) and the
+  // middle of five for an interior one (3/38 and 3/76 qL2): spans repeating
+  // without end (qL2/12, qL2/24) hold it more than any beam of five.
+  const bool sigue_izq = izq_continuo && !(der_continuo ? vecino_extremo_izq : dos_vanos);
+  const bool sigue_der = der_continuo && !(izq_continuo ? vecino_extremo_der : dos_vanos);
+  const double L2 = L * L;
+  double k_perm = -1.0, k_uso = -1.0;
+  VigasVanosDesconocidos(
+      L, izq_continuo, der_continuo, Li, Ld, sigue_izq, sigue_der,
+      [&](const std::vector<double>& vanos, int propio) {
+        const size_t i = static_cast<size_t>(propio), d = i + 1;
+        // Every span loaded; then this span and every other one from it.
+        std::vector<double> todos(vanos.size(), 1.0), alternos(vanos.size());
+        for (size_t s = 0; s < vanos.size(); ++s) alternos[s] = (s + i) % 2 == 0 ? 1.0 : 0.0;
+        const std::vector<double> Mp = MomentosNVanos(vanos, todos, -1, {});
+        const std::vector<double> Mu = MomentosNVanos(vanos, alternos, -1, {});
+        if (const double k = CoefFlechaMomentosExtremos(Mp[i] / L2, Mp[d] / L2); k > k_perm) {
+          k_perm = k;
+          m.permanente_izq = Mp[i], m.permanente_der = Mp[d];
+        }
+        if (const double k = CoefFlechaMomentosExtremos(Mu[i] / L2, Mu[d] / L2); k > k_uso) {
+          k_uso = k;
+          m.uso_izq = Mu[i], m.uso_der = Mu[d];
+        }
+      });
   return m;
 }
 
@@ -557,25 +584,19 @@ std::vector<std::pair<double, double>> MomentosApoyosVanosDesconocidos(
   for (double l : {L, izq ? Li : L, der ? Ld : L})
     if (!(l > 0.0) || !std::isfinite(l)) return pares;
   // Spans beyond each known neighbour, equal to it; at most five in all.
-  const int conocidos = 1 + (izq ? 1 : 0) + (der ? 1 : 0);
-  for (int mas_izq = 0; mas_izq <= (izq ? 3 : 0); ++mas_izq)
-    for (int mas_der = 0; mas_der <= (der ? 3 : 0); ++mas_der) {
-      if (conocidos + mas_izq + mas_der > 5) continue;
-      std::vector<double> vanos;
-      if (izq) vanos.assign(static_cast<size_t>(1 + mas_izq), Li);
-      const int propio = static_cast<int>(vanos.size());
-      vanos.push_back(L);
-      if (der) vanos.insert(vanos.end(), static_cast<size_t>(1 + mas_der), Ld);
-      const int n = static_cast<int>(vanos.size());
-      const size_t i = static_cast<size_t>(propio), d = i + 1;
-      for (int patron = 0; patron < (1 << n); ++patron) {
-        if (patron & (1 << propio)) continue;
-        std::vector<double> w(vanos.size());
-        for (int k = 0; k < n; ++k) w[static_cast<size_t>(k)] = g + ((patron >> k) & 1 ? q : 0.0);
-        const std::vector<double> M = MomentosNVanos(vanos, w, propio, propia);
-        pares.emplace_back(M[i], M[d]);
-      }
-    }
+  VigasVanosDesconocidos(
+      L, izq, der, Li, Ld, izq, der, [&](const std::vector<double>& vanos, int propio) {
+        const int n = static_cast<int>(vanos.size());
+        const size_t i = static_cast<size_t>(propio), d = i + 1;
+        for (int patron = 0; patron < (1 << n); ++patron) {
+          if (patron & (1 << propio)) continue;
+          std::vector<double> w(vanos.size());
+          for (int k = 0; k < n; ++k)
+            w[static_cast<size_t>(k)] = g + ((patron >> k) & 1 ? q : 0.0);
+          const std::vector<double> M = MomentosNVanos(vanos, w, propio, propia);
+          pares.emplace_back(M[i], M[d]);
+        }
+      });
   return pares;
 }
 

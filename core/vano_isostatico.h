@@ -102,22 +102,21 @@ double CoefFlechaMomentosExtremos(double mL, double mR);
 // Deflection coefficients of a joist span that may be continuous over
 // either support (CTE DB SE 4.3.3.1 places the variable load where it is
 // most unfavourable): `permanente` with every span loaded, `uso` with the
-// load on this span alone and on alternate spans. Support moments by the
+// load on this span and on alternate spans. Support moments by the
 // three-moment equation with the adjacent spans La_izq, La_der (m; 0 or
-// less: equal to L). Every span loaded: an interior span's supports carry
-// the moments that repeat span after span (qL2/12 between equal spans,
-// k 1); an end span's continuous support that of a three-span joist whose
-// last span mirrors the first, q (L3 + La3)/(4 (2 L + 3 La)) (qL2/10, k
-// 2.64, 0.0069 q L4 / E I: three spans leave the least moment there and
-// the window does not know their number); with `dos_vanos` that of a
-// two-span joist q (L3 + La3)/(8 (L + La)) (qL2/8, k 2.08). Alternate
-// spans: the support beyond the unloaded adjacent span carries the same
-// moment as this span's (interior qL2/24, k 3.00; end qL2/20, k 3.81);
-// with `dos_vanos` an end span has only its one neighbour
-// (qL3/(8 (L + La)), k 3.51). An interior
-// span whose neighbour on one side is the end span (the second or the
-// last but one, `vecino_extremo_izq` / `_der`) has that neighbour's far
-// support simple. An isolated span takes 5 for both.
+// less: equal to L). Beyond a neighbour not known to end the beam the
+// spans are not known: 0 to 3 more like that neighbour, five spans at most
+// (the rule of EnvolventeApoyosVanosDesconocidos), each share taking the
+// beam that deflects this span most. Between equal spans: an interior span
+// is the middle of five (3/38 qL2 at both supports, k 1.21; alternate
+// spans 3/76, k 3.11), where spans repeating without end (qL2/12, k 1.00)
+// would hold it more than any beam of five; an end span's support is three
+// spans' (qL2/10, k 2.64; alternate qL2/20, k 3.81). With `dos_vanos` an
+// end span has only its one neighbour (qL2/8, k 2.08; qL3/(8 (L + La)), k
+// 3.51). An interior span whose neighbour on one side is the end span (the
+// second or the last but one, `vecino_extremo_izq` / `_der`) has no spans
+// beyond that neighbour (equal spans: four in all, 3/28 and 1/14 qL2, k
+// 0.73). An isolated span takes 5 for both.
 struct CoefFlechaContinua {
   double permanente = 5, uso = 5;
 };

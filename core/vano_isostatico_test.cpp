@@ -81,76 +81,97 @@ TEST(MomentoMaximoVano, SpanOfNoLength) {
 //   5 - 2 = 3; propped qL2/8: 1/185 of q L4 / (E I), k 2.080 at s = 0.4215;
 //   qL2/10: y = 0.006884 at s = 0.446 (the end span of three equal spans,
 //   0.0069 q L4 / (E I)), k 2.6435; qL2/20: 3.808; qL2/16: 3.514.
-// The continuous spans by the three-moment equation, equal neighbours:
-//   interior, every span loaded: M (3 L + 2 L) + M L = q L3 / 2, M = qL2/12:
-//   k 1; alternate spans: 6 M L = q L3 / 4, qL2/24: k 3;
-//   end span, every span loaded, the number of spans unknown: three spans,
-//   the far support mirroring this one: M (2 L + 3 L) = q L3 / 2, qL2/10:
-//   k 2.64 (two spans only: 2 M (2 L) = q L3 / 2, qL2/8: k 2.08);
-//   alternate: M (2 L + 3 L) = q L3 / 4, qL2/20: k 3.81; two spans only:
-//   2 M (2 L) = q L3 / 4, qL2/16: k 3.51.
-//   An end span whose neighbour is L/2: (1 + 1/8)/(4 (2 + 1.5)) = 0.080357
-//   qL2, k 3.0965; alternate 1 / (4 (2 + 1.5)) = qL2/14, k 3.305.
-//   The second span of equal spans (its left neighbour an end span): every
-//   span loaded M_I (2 + 2) + M_D = 1/2, M_I + 5 M_D = 1/2 -> M_I = 0.10526,
-//   M_D = 0.07895 (qL2); alternate spans with 1/4: 0.05263, 0.03947.
 TEST(CoefFlechaVanoContinuo, ThreeMomentCoefficients) {
   EXPECT_NEAR(CoefFlechaMomentosExtremos(0, 0), 5.0, 1e-6);
   EXPECT_NEAR(CoefFlechaMomentosExtremos(0, 1.0 / 8), 2.0798, 1e-3);
   EXPECT_NEAR(CoefFlechaMomentosExtremos(1.0 / 8, 0), 2.0798, 1e-3);
   EXPECT_NEAR(CoefFlechaMomentosExtremos(0, 1.0 / 10), 0.0069 * 384, 0.02);
+  EXPECT_NEAR(CoefFlechaMomentosExtremos(1.0 / 12, 1.0 / 12), 1.0, 1e-6);
+  EXPECT_NEAR(CoefFlechaMomentosExtremos(1.0 / 24, 1.0 / 24), 3.0, 1e-6);
+}
+
+// A continuous span whose further spans are unknown: 0 to 3 more like the
+// neighbour on each side not known to end the beam, five spans at most, the
+// worst beam for each share. Support moments in qL2 by the three-moment
+// equation; between equal spans M(j-1) + 4 M(j) + M(j+1) = (w left + w
+// right)/4, every span loaded w 1, alternate spans (this one loaded) 1, 0,
+// 1, ...
+//   Every span loaded, first interior support: 2 spans 4 M = 1/2, 1/8;
+//   3 spans 5 M = 1/2, 1/10; 4 spans 4 b + c = 1/2, 2 b + 4 c = 1/2: b =
+//   3/28, c = 1/14; 5 spans 4 b + c = 1/2, b + 5 c = 1/2: b = 2/19, c = 3/38.
+//   Alternate: 2 spans 1/16; 3 spans 5 M = 1/4, 1/20; 4 spans 4 b + c =
+//   1/4, b + 4 c + d = 1/4, c + 4 d = 1/4: b = d = 3/56, c = 1/28; 5 spans
+//   4 b + c = 1/4, b + 5 c = 1/4: b = 1/19, c = 3/76.
+// k of k q L4 / (384 E I) is the peak of the y(s) above; with equal end
+// moments at midspan, 5 - 48 m.
+//   End span: the least moment deflects most: 1/10 (three spans), k 2.6435;
+//   alternate 1/20, k 3.8083. Two spans only: 1/8, 2.0798; 1/16, 3.5138.
+//   Interior: the middle of five spans, 3/38 each side, k 5 - 144/38 =
+//   1.210526; alternate 3/76, k 5 - 144/76 = 3.105263 (the middle of three
+//   0.2 and 2.6; of four 3/28 and 1/14, 0.726; repeating without end 1/12,
+//   k 1.00, held more than any of them).
+//   Second span (the left neighbour ends the beam): of three spans 1/10,
+//   1/10 k 0.2; of four 3/28, 1/14 k 0.7261 (y peaks at s = 0.541); of
+//   five 2/19, 3/38 k 0.5859: four spans. Alternate 3/56, 1/28 k 2.8585 (s
+//   = 0.509) against 2.6 and 2.7902. The last but one mirrors it; with both
+//   neighbours ending the beam, the middle of three.
+//   End span beside a neighbour L/2, further spans L/2 (L 1): 2 spans 2 M
+//   (1 + 1/2) = (1 + 1/8)/4, M = 3/32; 3 spans 3 b + c/2 = 9/32, b/2 + 2 c
+//   = (1/8 + 1/8)/4: b = 17/184 = 0.09239, the least (4 spans 3/32, 5
+//   10/107): k 2.8181. Alternate: 2 spans 3 M = 1/4, 1/12; 3 spans 3 b +
+//   c/2 = 1/4, b/2 + 2 c = 1/32: b = 31/368 (4 and 5 spans 0.0850, 0.0849):
+//   1/12, k 3.0274.
+//   Second span beside an end span L/2, equal spans beyond: 4 spans 3 b +
+//   c = 9/32, b + 4 c + d = 1/2, c + 4 d = 1/2: b = 87/1312, c = 27/328, k
+//   1.4346 (3 spans 1.0004, 5 spans 1.3136); alternate 3 b + c = 1/4, b +
+//   4 c + d = 1/4, c + 4 d = 1/4: b = 3/41, c = 5/164, k 2.5205 (2.2752,
+//   2.4575).
+TEST(MomentosFlechaVanoContinuo, WorstOfTwoToFiveSpansPerEndCondition) {
   struct Caso {
     const char* que;
     bool izq, der;
     double Li, Ld;
-    bool dos;
+    bool dos, extremo_izq, extremo_der;
+    double pI, pD, uI, uD;  // q L2
     double kp, ku;
   };
   const Caso casos[] = {
-      {"aislado", false, false, 0, 0, false, 5.0, 5.0},
-      {"interior", true, true, 0, 0, false, 1.0, 3.0},
-      {"interior 7.2", true, true, 7.2, 7.2, false, 1.0, 3.0},
-      {"extremo derecho", false, true, 0, 0, false, 2.6435, 3.8083},
-      {"extremo izquierdo", true, false, 0, 0, false, 2.6435, 3.8083},
-      {"dos vanos", false, true, 0, 0, true, 2.0798, 3.5138},
-      {"vecino corto", false, true, 0, 3.6, false, 3.0965, 3.3046},
+      {"aislado", false, false, 0, 0, false, false, false, 0, 0, 0, 0, 5.0, 5.0},
+      {"extremo derecho", false, true, 0, 0, false, false, false, 0, 0.1, 0, 0.05, 2.6435, 3.8083},
+      {"extremo izquierdo", true, false, 0, 0, false, false, false, 0.1, 0, 0.05, 0, 2.6435, 3.8083},
+      {"dos vanos", false, true, 0, 0, true, false, false, 0, 1.0 / 8, 0, 1.0 / 16, 2.0798, 3.5138},
+      {"interior", true, true, 0, 0, false, false, false, 3.0 / 38, 3.0 / 38, 3.0 / 76, 3.0 / 76,
+       1.210526, 3.105263},
+      {"interior 7.2", true, true, 7.2, 7.2, false, false, false, 3.0 / 38, 3.0 / 38, 3.0 / 76,
+       3.0 / 76, 1.210526, 3.105263},
+      {"segundo", true, true, 0, 0, false, true, false, 3.0 / 28, 1.0 / 14, 3.0 / 56, 1.0 / 28,
+       0.7261, 2.8585},
+      {"penultimo", true, true, 0, 0, false, false, true, 1.0 / 14, 3.0 / 28, 1.0 / 28, 3.0 / 56,
+       0.7261, 2.8585},
+      {"tres vanos", true, true, 0, 0, false, true, true, 0.1, 0.1, 0.05, 0.05, 0.2, 2.6},
+      {"vecino corto", false, true, 0, 3.6, false, false, false, 0, 17.0 / 184, 0, 1.0 / 12,
+       2.8181, 3.0274},
+      {"segundo tras vano corto", true, true, 3.6, 0, false, true, false, 87.0 / 1312,
+       27.0 / 328, 3.0 / 41, 5.0 / 164, 1.4346, 2.5205},
   };
-  const CoefFlechaContinua k2 = CoefFlechaVanoContinuo(7.2, true, true, 0, 0, false, true);
-  EXPECT_NEAR(k2.permanente, CoefFlechaMomentosExtremos(0.105263, 0.078947), 1e-4);
-  EXPECT_NEAR(k2.uso, CoefFlechaMomentosExtremos(0.052632, 0.039474), 1e-4);
+  const double L = 7.2, L2 = L * L;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const CoefFlechaContinua k = CoefFlechaVanoContinuo(7.2, c.izq, c.der, c.Li, c.Ld, c.dos);
+    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+        L, c.izq, c.der, c.Li, c.Ld, c.dos, c.extremo_izq, c.extremo_der);
+    EXPECT_NEAR(m.permanente_izq, c.pI * L2, 1e-9);
+    EXPECT_NEAR(m.permanente_der, c.pD * L2, 1e-9);
+    EXPECT_NEAR(m.uso_izq, c.uI * L2, 1e-9);
+    EXPECT_NEAR(m.uso_der, c.uD * L2, 1e-9);
+    const CoefFlechaContinua k = CoefFlechaVanoContinuo(L, c.izq, c.der, c.Li, c.Ld, c.dos,
+                                                        c.extremo_izq, c.extremo_der);
     EXPECT_NEAR(k.permanente, c.kp, 1e-3);
     EXPECT_NEAR(k.uso, c.ku, 1e-3);
   }
-}
-
-// The support moments behind those coefficients, per unit load, over 7.20
-// (L2 = 51.84): an end span q L2/10 = 5.184 every span loaded, q L2/20 =
-// 2.592 on alternate spans (two spans only: /8 = 6.48, /16 = 3.24); an
-// interior span /12 = 4.32 and /24 = 2.16 at each support; nothing at an
-// end that is not continuous.
-TEST(MomentosFlechaVanoContinuo, ThreeMomentSupportMoments) {
-  struct Caso {
-    const char* que;
-    bool izq, der, dos;
-    double pI, pD, uI, uD;
-  };
-  const Caso casos[] = {
-      {"aislado", false, false, false, 0, 0, 0, 0},
-      {"extremo derecho", false, true, false, 0, 5.184, 0, 2.592},
-      {"extremo izquierdo", true, false, false, 5.184, 0, 2.592, 0},
-      {"dos vanos", false, true, true, 0, 6.48, 0, 3.24},
-      {"interior", true, true, false, 4.32, 4.32, 2.16, 2.16},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.que);
-    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(7.2, c.izq, c.der, 0, 0, c.dos);
-    EXPECT_NEAR(m.permanente_izq, c.pI, 1e-9);
-    EXPECT_NEAR(m.permanente_der, c.pD, 1e-9);
-    EXPECT_NEAR(m.uso_izq, c.uI, 1e-9);
-    EXPECT_NEAR(m.uso_der, c.uD, 1e-9);
+  // A span of no length, or one beyond a double's range, holds nothing.
+  for (double l : {0.0, -1.0, std::numeric_limits<double>::infinity()}) {
+    const MomentosFlechaContinua n = MomentosFlechaVanoContinuo(l, true, true);
+    EXPECT_EQ(n.permanente_izq + n.permanente_der + n.uso_izq + n.uso_der, 0.0) << l;
   }
 }
 

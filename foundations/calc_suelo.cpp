@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/numeros.h"
 
 namespace zv::suelo {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
+// The depth of ground over the base that earns no depth factor (m).
+constexpr double kProfundidadSinFactor = 2;
 
 constexpr int kAvisoCohesion = 1221, kAvisoGranular = 1030;
 constexpr int kAvisoTalud1 = 1174, kAvisoTalud2 = 1175;
@@ -32,19 +38,25 @@ double NcPrima(double phi) {
 
 FactoresHundimiento FactoresFormaSuelo(double largo, double ancho, double phi) {
   // Annex F takes B* <= L*: the shorter side is the width whichever box
-  // holds it, so that no factor turns negative.
+  // holds it, so that no factor turns negative. The factors run to 1 as
+  // the length grows: a strip from a cut-off at 5 widths would drop sq by
+  // 1.5 tan phi / 5 at once.
   const double B = std::min(std::abs(largo), std::abs(ancho));
   const double L = std::max(std::abs(largo), std::abs(ancho));
-  if (largo == 0 || L >= 5 * B) return {};
+  if (largo == 0 || !(L > 0)) return {};
   return FactoresForma(B / L, Radianes(phi));
 }
 
 Profundidad FactoresProfundidadSuelo(double D, double ancho_ef, double densidad, double phi) {
   Profundidad p;
   p.q0 = D * densidad / 100;
-  if (D >= 2) {
+  // The first 2 m of ground over the base may be dug away: they give no
+  // depth factor, and only the embedment beyond them does, so that the
+  // factors leave 1 at 2 m instead of jumping to their full atan(D/B').
+  const double D_ef = D - kProfundidadSinFactor;
+  if (D_ef > 0) {
     // A vanishing width takes the limit of atan(D/B') for B' -> 0.
-    const double a = ancho_ef > 0 ? std::atan(D / ancho_ef) : kPi / 2;
+    const double a = ancho_ef > 0 ? std::atan(D_ef / ancho_ef) : kPi / 2;
     const FactoresHundimiento f =
         FactoresProfundidad(a, Radianes(phi), NqPrima(phi), NcPrima(phi));
     p.dc = f.c;
@@ -61,8 +73,18 @@ Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi,
   if (hx == 0 && hy == 0) return {};
   Inclinacion i{FalloInclinacion::Ninguno, FactoresInclinacion(hy / v, hx / v, NqPrima(phi))};
   // N'q is 1 at phi = 0, where (N'q iq - 1)/(N'q - 1) has no value: the
-  // cohesion's factor is then the undrained one.
-  if (phi == 0) i.f.c = FactorInclinacionSinDrenaje(FuerzaHorizontalSuelo(Hx, Hy), area, c);
+  // cohesion's factor is then the undrained one. Just above it the drained
+  // form runs to minus infinity (held at 0) and would take the cohesion's
+  // whole term away for a hundredth of a degree of friction, which only
+  // adds strength: the undrained factor is its floor while the cohesion
+  // alone holds the force (beyond, undrained, the base slides and the
+  // formula's end 0.5 is no bearing to lend).
+  const double H = FuerzaHorizontalSuelo(Hx, Hy);
+  const double sin_drenaje = FactorInclinacionSinDrenaje(H, area, c);
+  if (phi == 0)
+    i.f.c = sin_drenaje;
+  else if (c > 0 && H < area * c)
+    i.f.c = std::max(i.f.c, sin_drenaje);
   return i;
 }
 
@@ -114,13 +136,11 @@ int RechazoSuelo(const EntradaSuelo& e) {
 float Calc_TensServicio(double D, double B, double sadm, double N, std::vector<int>& avisos) {
   if (B > 5) avisos.push_back(kAvisoAnchoServicio);
   const double Fd = std::min(1 + D / (3 * B), 1.3);
-  double q;
-  if (B < 1.2) {
-    q = 12 * N * Fd * sadm / 25;
-  } else {
-    const double k = (B + 0.3) / B;
-    q = 8 * N * k * k * Fd * sadm / 25;
-  }
+  // The narrow footing's 12 N and the wide one's 8 N ((B + 0.3)/B)^2 meet
+  // at 12.5 N at 1.2 m, not at 12 N: the lesser of the two carries the
+  // pressure across without a 4 % step (the wide one's from 1.34 m on).
+  const double k = (B + 0.3) / B;
+  const double q = std::min(12.0, 8 * k * k) * N * Fd * sadm / 25;
   return static_cast<float>(q);
 }
 
@@ -185,6 +205,27 @@ CalculoSuelo CalculaSuelo(const EntradaSuelo& e) {
                       std::isfinite(r.ksp) && std::isfinite(r.qd) && std::isfinite(r.tens_serv);
   if (!finito) k.rechazo = kNoFinito;
   return k;
+}
+
+std::optional<std::string> CotaHundimientoSuelo(const EntradaSuelo& e, const ResultadoSuelo& r) {
+  if (e.roca || r.roca) return std::nullopt;
+  // The bearing factors as the clause writes them, Nq = e^(pi tan phi)
+  // tan^2(pi/4 + phi/2), and the limit pi + 2 of Nc at phi = 0.
+  constexpr double pi = std::numbers::pi;
+  const double phi = e.phi * pi / 180, t = std::tan(phi), k = std::tan(pi / 4 + phi / 2);
+  const double Nq = std::exp(pi * t) * k * k;
+  const double Nc = phi > 0 ? (Nq - 1) / t : pi + 2;
+  const double Ng = 1.5 * (Nq - 1) * t;
+  const double gamma = e.densidad / 100;
+  const double qh = e.c * Nc * e.d.c * e.s.c * e.i.c * e.t.c +
+                    e.q0 * Nq * e.d.q * e.s.q * e.i.q * e.t.q +
+                    0.5 * e.ancho_ef * gamma * Ng * e.d.g * e.s.g * e.i.g * e.t.g;
+  const double qadm = qh / 3;
+  if (std::fabs(r.qadm - qadm) <= 0.005 * std::fabs(qadm) + 1e-9) return std::nullopt;
+  return "allowable pressure " + FormatoDec2Punto(r.qadm) +
+         " kN/m2 against the bearing formula's qh/3 = " + FormatoDec2Punto(qadm) +
+         " (Nc " + FormatoDec2Punto(Nc) + ", Nq " + FormatoDec2Punto(Nq) + ", Ngamma " +
+         FormatoDec2Punto(Ng) + ")";
 }
 
 }  // namespace zv::suelo

@@ -7,6 +7,7 @@
 //
 //   suelo::ResultadoSuelo r = suelo::CalculaSuelo(e);  // Calc_Roca or Calc_Suelo, then the service run
 #include <optional>
+#include <string>
 
 #include "foundations/suelo_entrada.h"
 
@@ -22,10 +23,11 @@ double NqPrima(double phi);
 double NcPrima(double phi);
 
 // Shape group: the shorter typed side is the width, the longer the length;
-// 1 for a length of 0 ("Inf.") or of 5 widths or more.
+// 1 for a length of 0 ("Inf."), and towards 1 as the length grows.
 FactoresHundimiento FactoresFormaSuelo(double largo, double ancho, double phi);
 
-// Depth group: the overburden D gamma (kN/m2) and dc, dq (1 below 2 m).
+// Depth group: the overburden D gamma (kN/m2) and dc, dq from the
+// embedment beyond the first 2 m, atan((D - 2)/B') (1 down to 2 m).
 // dg is not part of it (the box keeps what is typed).
 struct Profundidad {
   double q0 = 0;
@@ -37,8 +39,10 @@ Profundidad FactoresProfundidadSuelo(double D, double ancho_ef, double densidad,
 // the width), by magnitude; 1 without a horizontal force. A failure and no
 // factors when V <= 0 (V read in single precision). For phi = 0 ic takes
 // the undrained form with H = sqrt(Hx^2 + Hy^2) on the effective area
-// `area` (m2) and the cohesion c (kN/m2); iq and ig keep the clause's
-// brackets, which owe nothing to phi.
+// `area` (m2) and the cohesion c (kN/m2), which with friction and cohesion
+// is the drained ic's floor while H < A' c (the drained form runs to minus
+// infinity as phi falls to 0); iq and ig keep the clause's brackets, which
+// owe nothing to phi.
 enum class FalloInclinacion { Ninguno, VerticalNoPositiva };
 struct Inclinacion {
   FalloInclinacion fallo = FalloInclinacion::Ninguno;
@@ -73,7 +77,8 @@ inline constexpr int kNoFinito = 1669;  // a result that is no finite number
 // factors still read 1: the force never reached them (named: txtIc).
 inline constexpr int kInclinacionSinCalcular = 2321;
 
-// Service pressure of granular soil (kN/m2, single precision); Msg(1345)
+// Service pressure of granular soil (kN/m2, single precision): the lesser
+// of 12 N and 8 N ((B + 0.3)/B)^2, times Fd and sadm/25; Msg(1345)
 // appended to `avisos` for a width over 5 m.
 float Calc_TensServicio(double D, double B, double sadm, double N, std::vector<int>& avisos);
 ResultadoSuelo Calc_Suelo(const EntradaSuelo& e);
@@ -86,5 +91,13 @@ struct CalculoSuelo {
   ResultadoSuelo r;
 };
 CalculoSuelo CalculaSuelo(const EntradaSuelo& e);
+
+// The allowable pressure as its result shows it against the bearing
+// formula rebuilt from the clause (the self-check harness's bound): Nq =
+// e^(pi tan phi) tan^2(pi/4 + phi/2), Nc = (Nq - 1) cot phi (pi + 2 at
+// phi 0), Ngamma = 1.5 (Nq - 1) tan phi, the overburden, the unit weight
+// density/100 and the twelve factors as the boxes hold them, qh/3 within
+// 0.5 %. What differs, or nothing; rock is no bearing formula.
+std::optional<std::string> CotaHundimientoSuelo(const EntradaSuelo& e, const ResultadoSuelo& r);
 
 }  // namespace zv::suelo

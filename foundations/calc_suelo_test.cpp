@@ -38,12 +38,15 @@ EntradaSuelo Defectos() {
 
 TEST(SueloFactores, ShapeTakesTheShorterSideAsTheWidth) {
   // phi 30: r 1 gives 1.2, 1 + 1.5 tan 30 = 1.87, 0.7; r 2/3: 1.13, 1 + 1.5 0.577 0.667 = 1.58,
-  // 0.8; r 0.25: 1.05, 1 + 1.5 0.577 0.25 = 1.22, 1 - 0.075 = 0.925 -> 0.93.
+  // 0.8; r 0.25: 1.05, 1 + 1.5 0.577 0.25 = 1.22, 1 - 0.075 = 0.925 -> 0.93;
+  // r 0.2 (5 widths, no cut-off): 1.04, 1 + 1.5 0.577 0.2 = 1.17, 0.94; r 0.02:
+  // 1.004, 1.017, 0.994 -> 1.00, 1.02, 0.99.
   struct Caso {
     double L, B, sc, sq, sg;
   };
   const Caso casos[] = {
-      {2, 2, 1.20, 1.87, 0.70},  {3, 2, 1.13, 1.58, 0.80},  {10, 2, 1, 1, 1},
+      {2, 2, 1.20, 1.87, 0.70},  {3, 2, 1.13, 1.58, 0.80},  {10, 2, 1.04, 1.17, 0.94},
+      {100, 2, 1.00, 1.02, 0.99},
       {0, 2, 1, 1, 1},           {0.5, 2, 1.05, 1.22, 0.93}, {2, 0.5, 1.05, 1.22, 0.93},
       {9.99, 2, 1.04, 1.17, 0.94},
   };
@@ -55,7 +58,7 @@ TEST(SueloFactores, ShapeTakesTheShorterSideAsTheWidth) {
   }
 }
 
-TEST(SueloFactores, DepthFromTwoMetres) {
+TEST(SueloFactores, DepthFromTheEmbedmentBeyondTwoMetres) {
   // N'q(30) = e^((3pi/2 - pi/6) tan 30)/(2 cos^2 60) = 22.456, N'c = 21.456/0.57735 = 37.162.
   EXPECT_NEAR(NqPrima(30), 22.456, 5e-4);
   EXPECT_NEAR(NcPrima(30), 37.162, 5e-4);
@@ -65,11 +68,12 @@ TEST(SueloFactores, DepthFromTwoMetres) {
   struct Caso {
     double D, densidad, q0, dc, dq;
   };
-  // D 2, B' 2: dc 1 + 0.34 atan 1 = 1.27, dq 1 + 2 (22.456/37.162) 0.25 0.785 = 1.24;
-  // D 3: atan 1.5 = 0.983: 1.33, 1.30. q0 = D density/100: 0.8 18 = 14.4, 1.99 18 = 35.82.
+  // B' 2, the embedment beyond 2 m: D 2 none, 1.00; D 3: atan(1/2) = 0.4636, dc 1 +
+  // 0.34 0.4636 = 1.16, dq 1 + 2 (22.456/37.162) 0.25 0.4636 = 1.14; D 4: atan 1 =
+  // 0.785: 1.27, 1.24. q0 = D density/100: 0.8 18 = 14.4, 1.99 18 = 35.82.
   const Caso casos[] = {
-      {0.8, 1800, 14.4, 1, 1}, {1.99, 1800, 35.82, 1, 1}, {2, 1800, 36, 1.27, 1.24},
-      {3, 1800, 54, 1.33, 1.30}, {0.8, 1900, 15.2, 1, 1},
+      {0.8, 1800, 14.4, 1, 1},  {1.99, 1800, 35.82, 1, 1}, {2, 1800, 36, 1, 1},
+      {3, 1800, 54, 1.16, 1.14}, {4, 1800, 72, 1.27, 1.24}, {0.8, 1900, 15.2, 1, 1},
   };
   for (const Caso& c : casos) {
     const Profundidad p = FactoresProfundidadSuelo(c.D, 2, c.densidad, 30);
@@ -77,10 +81,10 @@ TEST(SueloFactores, DepthFromTwoMetres) {
     EXPECT_DOUBLE_EQ(D2(p.dc), c.dc) << c.D;
     EXPECT_DOUBLE_EQ(D2(p.dq), c.dq) << c.D;
   }
-  // phi 0, D 2, B' 2: dq 1 + 2 (1/5.712) 1 0.785 = 1.275.
-  EXPECT_NEAR(FactoresProfundidadSuelo(2, 2, 1800, 0).dq, 1.275, 1e-3);
+  // phi 0, D 4, B' 2: dq 1 + 2 (1/5.712) 1 0.785 = 1.275.
+  EXPECT_NEAR(FactoresProfundidadSuelo(4, 2, 1800, 0).dq, 1.275, 1e-3);
   // B' 0 takes atan's limit pi/2: dc 1 + 0.34 1.5708 = 1.534.
-  EXPECT_NEAR(FactoresProfundidadSuelo(2, 0, 1800, 30).dc, 1.534, 1e-3);
+  EXPECT_NEAR(FactoresProfundidadSuelo(3, 0, 1800, 30).dc, 1.534, 1e-3);
 }
 
 TEST(SueloFactores, InclinationAsAnnexF) {
@@ -270,17 +274,87 @@ TEST(SueloCalculo, WarningsOfCohesionAndSlope) {
   }
 }
 
+// Each rule the window switches at, just below and just above: the
+// factors from their groups as the window writes them (unrounded), the
+// allowable pressure qh/3 and the service pressure must agree within the
+// step's own share (1 %). Defaults unless a case says otherwise (c 6, phi
+// 30, density 1800, B' = B = 2, L 2, D 0.8, V 250, no horizontal force).
+// Depth 1.99 -> 2.00: q0 35.82 -> 36; with the factors from the first
+// centimetre below 2 m dc = 1 + 0.34 atan(0.01/2) = 1.0017, the pressure
+// moves by the overburden's 0.5 %, where the switch to the full atan(1)
+// would add 27 % to the cohesion term.
+// Length 9.99 -> 10.00 with B 2 (5 B): r 0.2002 -> 0.2, sq 1.1734 ->
+// 1.1732, where dropping to 1 would take 15 % off the overburden term.
+// Service width 1.19 -> 1.20 (N 20, D 0.8, 25 mm): 12 N Fd 25/25 with Fd
+// 1 + 0.8/3.57 = 1.2241: 293.78, at 1.20 8 N (1.5/1.2)^2 = 12.5 N (Fd
+// 1.2222): 305.56, 4 % above; the lesser of the two, 12 N Fd = 293.33.
+// Slope 4.99 -> 5.00 and phi 0 -> 0.01 (Nc 5.14 against (Nq - 1)/tan phi
+// = 5.1423) move by their own small shares.
+// Friction 0 -> 0.01 under Hx 30 (V 250) on c 50: A' c = 4 x 50 = 200,
+// the undrained ic = 0.5 (1 + sqrt(1 - 30/200)) = 0.961, iq = 1 - 0.12 =
+// 0.88; the drained (N'q iq - 1)/(N'q - 1) with N'q = 1.0003 is far below 0
+// (held at 0): the cohesion's 50 x 5.14 x 1.2 x 0.961 = 296.4 of qh would
+// vanish for a hundredth of a degree of friction, which can only add
+// strength.
+TEST(SueloCalculo, PressuresContinuousAcrossEveryThreshold) {
+  struct Lado {
+    double D, L, B, beta, phi, Hx = 0, c = 6;
+  };
+  struct Caso {
+    const char* que;
+    Lado bajo, alto;
+  } casos[] = {
+      {"depth 2 m", {1.99, 2, 2, 0, 30}, {2.0, 2, 2, 0, 30}},
+      {"length 5 B", {0.8, 9.99, 2, 0, 30}, {0.8, 10, 2, 0, 30}},
+      {"service width 1.2 m", {0.8, 2, 1.19, 0, 30}, {0.8, 2, 1.2, 0, 30}},
+      {"slope 5 degrees", {0.8, 2, 2, 4.99, 30}, {0.8, 2, 2, 5, 30}},
+      {"friction 0", {0.8, 2, 2, 0, 0}, {0.8, 2, 2, 0, 0.01}},
+      {"friction 0 under a horizontal force", {0.8, 2, 2, 0, 0, 30, 50}, {0.8, 2, 2, 0, 0.01, 30, 50}},
+  };
+  const auto Corre = [](const Lado& l) {
+    EntradaSuelo e = Defectos();
+    e.servicio = true;
+    e.phi = l.phi;
+    e.D = l.D;
+    e.largo = l.L;
+    e.B = l.B;
+    e.ancho_ef = std::min(e.ancho_ef, l.B);
+    e.beta = l.beta;
+    e.V = 250;
+    e.Hx = l.Hx;
+    e.c = l.c;
+    e.i = FactoresInclinacionSuelo(e.V, e.Hx, 0, l.phi, l.c,
+                                   AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular))
+              .f;
+    const Profundidad p = FactoresProfundidadSuelo(l.D, e.ancho_ef, e.densidad, l.phi);
+    e.q0 = p.q0;
+    e.d = {p.dc, p.dq, 1};
+    e.s = FactoresFormaSuelo(l.L, l.B, l.phi);
+    e.t = FactoresTaludSuelo(l.beta, l.phi);
+    const CalculoSuelo k = CalculaSuelo(e);
+    EXPECT_EQ(k.rechazo, 0);
+    return k.r;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const ResultadoSuelo a = Corre(c.bajo), b = Corre(c.alto);
+    EXPECT_NEAR(b.qadm, a.qadm, 0.01 * a.qadm);
+    EXPECT_NEAR(b.serv, a.serv, 0.01 * a.serv);
+  }
+}
+
 TEST(SueloCalculo, ServicePressureFromTheSpt) {
   // N 20, sadm 25. B 2, D 0.8: Fd 1 + 0.8/6 = 1.1333, 8 20 (2.3/2)^2 1.1333 = 239.81;
-  // B 1: Fd 1.2667, 12 20 1.2667 = 304; B 1.2: Fd 1.2222, 8 20 1.5625 1.2222 = 305.56
-  // (the 12 N branch would give 293.3); D 3, B 2: Fd 1.5 capped at 1.3: 160 1.3225 1.3 = 275.08;
+  // B 1: Fd 1.2667, 12 20 1.2667 = 304; B 1.2: Fd 1.2222, the lesser of 12 and 8 1.5625 =
+  // 12.5: 12 20 1.2222 = 293.33; B 1.5: 8 1.44 = 11.52 < 12, Fd 1.1778: 11.52 20 1.1778 =
+  // 271.36; D 3, B 2: Fd 1.5 capped at 1.3: 160 1.3225 1.3 = 275.08;
   // B 6: Fd 1.0444, 160 1.1025 1.0444 = 184.24 and Msg(1345).
   struct Caso {
     double B, D, q;
     std::vector<int> avisos;
   };
   const Caso casos[] = {
-      {2, 0.8, 239.81, {}}, {1, 0.8, 304, {}}, {1.2, 0.8, 305.56, {}},
+      {2, 0.8, 239.81, {}}, {1, 0.8, 304, {}}, {1.2, 0.8, 293.33, {}}, {1.5, 0.8, 271.36, {}},
       {2, 3, 275.08, {}},   {6, 0.8, 184.24, {1345}},
   };
   for (const Caso& c : casos) {

@@ -89,9 +89,14 @@ double CortanteVano(double Nd, const zapata::BloquePresion& q, const PilarDesdeE
 
 // The largest top-tension moment (m·t) between the two loads, the design
 // loads at their places x - M/N less the pressure `q` seen from the first
-// end. With no point load between them the moment's second derivative is
-// minus the pressure: concave, its peak found by narrowing the interval.
-double MomentoVano(double N1d, double x1e, double N2d, double x2e, const zapata::BloquePresion& q) {
+// end, and where it stands. With no point load between them the moment's
+// second derivative is minus the pressure: concave, its peak found by
+// narrowing the interval.
+struct PicoVano {
+  double x = 0, M = 0;
+};
+PicoVano PicoMomentoVano(double N1d, double x1e, double N2d, double x2e,
+                         const zapata::BloquePresion& q) {
   const auto M = [&](double x) {
     return N1d * std::max(0.0, x - x1e) + N2d * std::max(0.0, x - x2e) - q.Momento(x);
   };
@@ -103,7 +108,20 @@ double MomentoVano(double N1d, double x1e, double N2d, double x2e, const zapata:
     else
       hi = m2;
   }
-  return std::max({M(x1e), M(x2e), M((lo + hi) / 2)});
+  PicoVano p{x1e, M(x1e)};
+  for (const double x : {x2e, (lo + hi) / 2})
+    if (M(x) > p.M) p = {x, M(x)};
+  return p;
+}
+double MomentoVano(double N1d, double x1e, double N2d, double x2e, const zapata::BloquePresion& q) {
+  return PicoMomentoVano(N1d, x1e, N2d, x2e, q).M;
+}
+
+// The bearing block of CTE's equivalent length, uniform over L - 2e
+// centred on the resultant, seen from the end of P1.
+zapata::BloquePresion CajaDesde1(double qB, double L, double xR, double L_apoyo) {
+  const double ini = std::max(0.0, xR - L_apoyo / 2), fin = std::min(L, xR + L_apoyo / 2);
+  return {qB, 0, fin, ini};
 }
 
 ResultadoZapComb Calcula(const EntradaZapComb& e) {
@@ -183,7 +201,8 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   // soil away from the more loaded end.
   const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, r.xR));
   const zapata::BloquePresion ley2 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, L - r.xR));
-  const zapata::BloquePresion caja1{qB, 0, fin, ini}, caja2{qB, 0, L - ini, L - fin};
+  const zapata::BloquePresion caja1 = CajaDesde1(qB, L, r.xR, r.L_apoyo),
+                              caja2{qB, 0, L - ini, L - fin};
   // Each column's tie from the pressure between its end and its real
   // axis: a couple moves where the column's load stands, not the soil
   // under the cantilever, which is all that loads it.
@@ -199,10 +218,10 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   } else {
     // Just past the rigid limit the cantilevers still carry by arching:
     // the bottom bars take the strut-and-tie ties too (CoefTiranteFlexible).
-    double F = 0, t1 = 0, t2 = 0;
-    Tirante(ley1, p1, F, t1);
-    Tirante(ley2, p2, F, t2);
-    r.Tbot_tirante = std::max(t1, t2);
+    double F = 0;
+    Tirante(ley1, p1, F, r.Tir1);
+    Tirante(ley2, p2, F, r.Tir2);
+    r.Tbot_tirante = std::max(r.Tir1, r.Tir2);
     const double k1 = BrazoVoladizo(p1), k2 = BrazoVoladizo(p2);
     r.Mc1 = ley1.Momento(k1);
     r.Mc2 = ley2.Momento(k2);
@@ -322,28 +341,97 @@ bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCom
 bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                    int columna) {
   if (!r.calculado) return false;
-  const double L = e.L;
-  // From the end the resultant leans to; the column must stand nearer the
-  // centre than the resultant.
+  const double L = e.L, xc = columna == 0 ? r.x1 : r.x2;
   const bool hacia2 = r.xR > L / 2;
-  const double brazo = BrazoHaciaResultante(e, r, columna);
-  if (!(r.e > 0) || !(brazo < r.e)) return false;
-  const PilarDesdeExtremo p = hacia2 ? PilarDesdeExtremo{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2}
-                                     : PilarDesdeExtremo{r.x1, r.x1e, e.a1, r.x2e, e.c1};
-  // e is the same figure under service and design loads.
-  const auto baja = [&](double c, double m) {
-    return MomentoTramoBajaConLaCarga(r.N, L, r.N * r.e, c, m, brazo);
+  // Whether the stretch of the end of P2 (or of P1) eases: e is the same
+  // figure under service and design loads.
+  const auto Baja = [&](bool extremo2) {
+    const PilarDesdeExtremo p = extremo2 ? PilarDesdeExtremo{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2}
+                                         : PilarDesdeExtremo{r.x1, r.x1e, e.a1, r.x2e, e.c1};
+    // The column's offset from the centre towards this end.
+    const double brazo = extremo2 ? xc - L / 2 : L / 2 - xc;
+    if (extremo2 == hacia2 || r.e == 0) {
+      // The end the resultant leans to unloads only while the column stands
+      // nearer the centre than the resultant.
+      if (!(r.e > 0) || !(brazo < r.e)) return false;
+    } else if (r.e > L / 6) {
+      // The far end of a triangle: its contact shortens with the load, but
+      // the law's slope there is not settled here.
+      return false;
+    }
+    // Within the middle third the law is linear in N and N e, whichever
+    // end it is seen from: the slope with N e takes the column's offset
+    // towards this end.
+    const auto baja = [&](double c, double m) {
+      return MomentoTramoBajaConLaCarga(r.N, L, r.N * r.e, c, m, brazo);
+    };
+    const double seccion = p.eje - p.a / 4;
+    const bool tirante = e.ehe == 1998 ? baja(p.eje, seccion) : baja(seccion, seccion);
+    if (r.rigida) return tirante;
+    // The cantilever's section follows its own column's load place: more of
+    // that load carries it towards the axis, which lengthens the arm while
+    // the place stands between the section's 0.15 a and the axis.
+    const bool propio = (columna == 1) == extremo2;
+    const double k = BrazoVoladizo(p);
+    if (propio && p.carga < p.eje && k > p.vuelo) return false;
+    return tirante && baja(k, k);
   };
-  const double seccion = p.eje - p.a / 4;
-  const bool tirante = e.ehe == 1998 ? baja(p.eje, seccion) : baja(seccion, seccion);
-  if (r.rigida) return tirante;
-  // The cantilever's section follows its own column's load place: more of
-  // that load carries it towards the axis, which lengthens the arm while
-  // the place stands between the section's 0.15 a and the axis.
-  const bool propio = (columna == 1) == hacia2;
-  const double k = BrazoVoladizo(p);
-  if (propio && p.carga < p.eje && k > p.vuelo) return false;
-  return tirante && baja(k, k);
+  // Only the ends whose tie (or cantilever) sets the bars' demand count:
+  // each of them must ease.
+  const auto Manda = [](double a, double b) { return a >= b * (1 - 1e-9); };
+  bool manda1 = Manda(r.T1, r.T2), manda2 = Manda(r.T2, r.T1);
+  if (!r.rigida) {
+    manda1 = manda1 || Manda(r.Tir1, r.Tir2);
+    manda2 = manda2 || Manda(r.Tir2, r.Tir1);
+  }
+  return (!manda1 || Baja(false)) && (!manda2 || Baja(true));
+}
+
+bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                   int columna) {
+  if (!r.calculado || !(r.Ttop > 0)) return false;
+  const double L = e.L, xR = r.xR, g = e.coef_may;
+  const double xc = columna == 0 ? r.x1 : r.x2, xce = columna == 0 ? r.x1e : r.x2e;
+  const double M = columna == 0 ? e.M1 : e.M2;
+  const double N1d = g * e.N1, N2d = g * e.N2;
+  // The span's moment per t of this column's service load, at a fixed
+  // section x: its own load, once past it, adds (x - its axis) (its couple
+  // is kept); the soil's moment about x over 0..x takes the slope of each
+  // law with N and with N xR, which the load moves by its axis.
+  const auto Cargas = [&](double x) { return x > xce ? x - xc : 0.0; };
+  const double eps = xR - L / 2;
+  // The plane law within the middle third: p = V/L (1 + 12 eps (t - L/2)
+  // / L^2), its moment about x over 0..x V x^2/(2 L) + 12 V eps/L^3 (x^3/6
+  // - L x^2/4), V eps moving by (its axis - L/2) per t.
+  const auto Ley = [&](double x) {
+    return (x * x / 2 + 12 * (xc - L / 2) / (L * L) * (x * x * x / 6 - L * x * x / 4)) / L;
+  };
+  // The uniform block: leaning to P2 it runs from 2 xR - L to L, its
+  // moment N a^2/(4 b) with a = x + L - 2 xR, b = L - xR; leaning to P1
+  // from 0 to 2 xR, N x^2/(4 xR) (past its end N (x - xR)); xR moves by
+  // (its axis - xR)/N per t. A centred resultant moves towards the column.
+  const auto Caja = [&](double x) {
+    if (xR > L / 2 || (xR == L / 2 && xc > L / 2)) {
+      const double a = x + L - 2 * xR, b = L - xR;
+      if (a <= 0) return 0.0;
+      return a * a / (4 * b) + a * (x - 3 * L + 2 * xR) / (4 * b * b) * (xc - xR);
+    }
+    if (x > 2 * xR) return x - xc;
+    return x * x * (2 * xR - xc) / (4 * xR * xR);
+  };
+  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, xR));
+  const zapata::BloquePresion caja1 = CajaDesde1(r.q * e.B, L, xR, r.L_apoyo);
+  const PicoVano pl = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, ley1);
+  const PicoVano pc = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, caja1);
+  // Each law whose peak sets the demand must ease; a peak at the column's
+  // own load place moves with a couple, which this slope leaves out.
+  const auto Baja = [&](const PicoVano& p, bool plana) {
+    if (p.M < r.Msp * (1 - 1e-9)) return true;
+    if (M != 0 && std::fabs(p.x - xce) < 1e-9) return false;
+    if (plana && std::fabs(eps) > L / 6) return false;
+    return Cargas(p.x) - (plana ? Ley(p.x) : Caja(p.x)) < 0;
+  };
+  return Baja(pl, true) && Baja(pc, false);
 }
 
 std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const ResultadoZapComb& r) {

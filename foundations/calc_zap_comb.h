@@ -27,17 +27,30 @@ std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const Resu
 // Whether the bottom bars ("Inferior") may read safer as column `columna`'s
 // (0: P1, 1: P2) load grows, its couple kept. The rigid base's plane law
 // carries N with the moment about the centre N e, which the column's load
-// moves by its axis's offset from the centre: the law turns about a point
-// and only the end the resultant leans to can unload, and only while the
-// column stands nearer the centre than the resultant (otherwise every
-// pressure on the other half rises too). That end's tie eases only while
-// the law's moment over its stretch falls (MomentoTramoBajaConLaCarga with
-// the column's offset): the tie's section a/4 inside the axis (EHE-08 art.
-// 58.4.1.1; EHE-98 art. 59.4.1.1, the stretch to the axis about that
-// section) and, flexible, the cantilever's bending section too. The end's
-// pressure falling (the column beyond L/6 from the centre) does not decide
-// it. False before a calculation.
+// moves by its axis's offset from the centre. The end the resultant leans
+// to unloads only while the column stands nearer the centre than the
+// resultant; the other end, within the middle third, unloads where the
+// column stands beyond L/6 from the centre on the resultant's side (its
+// edge pressure moves by (1 - 6 offset/L)/L per t). Each end whose tie
+// sets the demand (the larger; a flexible footing's cantilever too) must
+// ease, by the law's moment over its stretch (MomentoTramoBajaConLaCarga
+// with the column's offset towards that end): the tie's section a/4
+// inside the axis (EHE-08 art. 58.4.1.1; EHE-98 art. 59.4.1.1, the stretch
+// to the axis about that section) and, flexible, the cantilever's bending
+// section too. False before a calculation.
 bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                   int columna);
+
+// Whether the top bars ("Superior") may read safer, or need none, as
+// column `columna`'s load grows: the span's peak top-tension moment, under
+// each pressure (the plane law, the uniform block over L - 2e) whose peak
+// sets it, falls with the load. Its slope at the peak's section: the
+// column's own load past it adds (x - axis) per t; the soil's moment about
+// x takes each law's slope with N and with N xR. More of the load of the
+// column across the centre from the resultant brings the block back under
+// the far cantilever, which relieves the span. False with no top tension,
+// or where the plane law is a triangle's.
+bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                    int columna);
 
 // Whether the soil ("Terreno") may read safer as column `columna`'s load

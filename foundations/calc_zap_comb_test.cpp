@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/mensajes.h"
 #include "foundations/listado_zap_comb.h"
 #include "foundations/zap_comb_prueba.h"
 
@@ -465,6 +466,99 @@ TEST(ZapCombCalculo, LighterColumnsLoadEasesTheBarsOnlyWhereTheFarTieFalls) {
     EXPECT_FALSE(InferiorZapCombBajaConLaCarga(m, m20, 0));
     EXPECT_NEAR(m20.coef_inf, c.coef_20, 2e-4);
   }
+}
+
+// The end the resultant leans away from, where its tie governs: c1 0.30,
+// s 1.60, c2 0.50, L 3.00 (x1 0.45, x2 2.35, P2's axis 0.65 from its end),
+// EHE-08, sections a/4 inside the axes (P1 0.375, P2 0.575 from the ends),
+// lever 0.85 x 0.35 = 0.2975, N2 30.
+// N1 32: V = 1.5 x 62 = 93, xR = (14.4 + 70.5)/62 = 1.36935, 0.13065
+// towards P1 (middle third). From P2's end p = 31 (1 + 12 x 0.13065 (y -
+// 1.5)/9) = 22.900 + 5.400 y: about 0.575, 22.900 x 0.575^2/2 + 5.400 x
+// 0.575^3/6 = 3.7857 + 0.1711 = 3.9568, T2 = 13.300; P1's end 9.08 below
+// it: 31.4706/13.300 = 2.3662.
+// N1 35.2: V 97.8, xR = 86.34/65.2 = 1.32423 (e 0.17577): p = 32.6 (1 +
+// 0.23436 (y - 1.5)) = 21.140 + 7.640 y, 3.4947 + 0.2421 = 3.7368, T2 =
+// 12.561 (P1's 10.19 below): 2.5055. P1 stands 1.05 from the centre, beyond
+// L/6 = 0.5, across from P2's end: the slope with N, (m c - c^2/2)/L =
+// (0.330625 - 0.165313)/3 = 0.055104, plus -1.05 times the slope with N e,
+// 12/27 (3 x 0.330625/2 - 2.075 x 0.330625/2 + 0.575^3/3) = 0.096126:
+// 0.055104 - 0.100932 = -0.0458 per t (x 1.5/0.2975: -0.231 t of T2 per t,
+// as (12.561 - 13.300)/3.2). The rise is right.
+// N1 48: xR 1.18077, T1 = 14.612 governs and rises with N1: no relief;
+// now P2's load eases it instead (P2 0.85 from the centre, beyond L/6, across
+// from P1's end): N2 30 -> 33, xR 1.22407, T1 14.414. With N1 32 and 35.2
+// P2's load loads its own governing end (N1 32, N2 33: T2 15.369).
+TEST(ZapCombCalculo, BottomBarsEaseWhereTheGoverningTieAtTheFarEndUnloads) {
+  EntradaZapComb e = Base();
+  e.ehe = 2008;
+  e.c1 = 0.3;
+  e.s = 1.6;
+  e.c2 = 0.5;
+  e.L = 3.0;
+  e.N2 = 30;
+  struct Caso {
+    double N1;
+    bool baja1, baja2;
+    double T1, T2, coef;
+  } casos[] = {{32, true, false, 9.0815, 13.300, 2.3662},
+               {35.2, true, false, 10.1876, 12.561, 2.5055},
+               {48, false, true, 14.612, 9.6029, 2.1538}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.N1);
+    e.N1 = c.N1;
+    const ResultadoZapComb r = Calcula(e);
+    ASSERT_TRUE(r.rigida);
+    EXPECT_LT(r.xR, e.L / 2);
+    EXPECT_NEAR(r.T1, c.T1, 2e-3);
+    EXPECT_NEAR(r.T2, c.T2, 2e-3);
+    EXPECT_NEAR(r.coef_inf, c.coef, 2e-4);
+    EXPECT_EQ(InferiorZapCombBajaConLaCarga(e, r, 0), c.baja1);
+    EXPECT_EQ(InferiorZapCombBajaConLaCarga(e, r, 1), c.baja2);
+  }
+  e.N1 = 48;
+  e.N2 = 33;
+  EXPECT_NEAR(Calcula(e).T1, 14.414, 2e-3);
+}
+
+// The span's top tension from the uniform block over L - 2e: a1 0.48, a2 =
+// b2 0.20 (L = 0.40 + 0.48 + 0.70 + 0.20 + 0.40 = 2.18, x1 0.64, x2 1.68),
+// top bars 8Ø12 (31.4706 t).
+// N1 = N2 = 20: xR 1.16, e 0.07 towards P2, L' 2.04 from 0.14, q = 1.5 x
+// 40/2.04 = 29.412 t/m. The block's peak where 30 = 29.412 (x - 0.14), x
+// 1.16: 30 x 0.52 - 29.412 x 1.02^2/2 = 15.600 - 15.300 = 0.300 m t (the
+// plane law's about -0.62 there), Ttop = 0.300/0.36 = 0.8333, 37.77.
+// N1 22: xR = (14.08 + 33.6)/42 = 1.13524, L' 2.08952 from 0.09048, q =
+// 30.150; 33 = 30.150 (x - 0.0905), x 1.18499: 33 x 0.54499 - 30.150 x
+// 1.09451^2/2 = 17.985 - 18.059 = -0.075: no top tension.
+// The slope at the peak per t of N1 (over 1.5): its own load 1.16 - 0.64 =
+// 0.52, the block's a^2/(4 b) + a (x - 3 L + 2 xR)/(4 b^2) (x1 - xR) with a
+// = b = 1.02: 0.255 + 1.02 x (-3.06)/4.1616 x (-0.52) = 0.255 + 0.390 =
+// 0.645; 0.52 - 0.645 = -0.125 (x 1.5 x 2 t = -0.375, as 0.300 -> -0.075).
+// N2's: its load is past the peak, 0 - (0.255 - 0.390) = +0.135: it rises.
+TEST(ZapCombCalculo, TopBarsEaseOnlyWhereTheBlockComesBackUnderTheFarCantilever) {
+  EntradaZapComb e = Base();
+  e.a1 = 0.48;
+  e.a2 = e.b2 = 0.2;
+  e.L = 2.18;
+  e.arm_sup = true;
+  const ResultadoZapComb r20 = Calcula(e);
+  ASSERT_TRUE(r20.rigida);
+  EXPECT_NEAR(r20.Msp, 0.300, 1e-4);
+  EXPECT_NEAR(r20.Ttop, 0.8333, 1e-4);
+  EXPECT_NEAR(r20.coef_sup, 31.4706 / 0.8333, 0.01);
+  EXPECT_TRUE(SuperiorZapCombBajaConLaCarga(e, r20, 0));
+  EXPECT_FALSE(SuperiorZapCombBajaConLaCarga(e, r20, 1));
+  e.N1 = 22;
+  const ResultadoZapComb r22 = Calcula(e);
+  EXPECT_NEAR(r22.Msp, -0.075, 1e-3);
+  EXPECT_EQ(TextosResultadoZapComb(r22)[1], Msg(kTextoSinSuperior));
+  // With no top tension there is nothing to ease.
+  EXPECT_FALSE(SuperiorZapCombBajaConLaCarga(e, r22, 0));
+  // N2's load pushes the block further off P1's cantilever.
+  e.N1 = 20;
+  e.N2 = 22;
+  EXPECT_GT(Calcula(e).Msp, r20.Msp);
 }
 
 // Flexible (s 2.50 > 1.7 x 1.351), EHE-98: c1 0.30, a 0.30, c2 0.50, L

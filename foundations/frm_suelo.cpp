@@ -312,8 +312,8 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   });
   f.On("txtD", Evento::Change, [this, &f] { Profundidad(f); });
   f.On("Text3", Evento::Change, [this, &f] { Profundidad(f); });
-  // Undrained, the inclination's ic owes to the cohesion and the effective
-  // area too.
+  // Under a horizontal force the inclination's ic owes to the cohesion and
+  // the effective area too.
   f.On("Text4", Evento::Change, [this, &f] { InclinacionSinDrenaje(f); });
   f.On("Text2", Evento::Change, [this, &f] {
     Forma(f);
@@ -328,7 +328,7 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
 
 void FrmSuelo::FijaDefectos(Formulario& f) {
   // Two decimals in the boxes the user reads as lengths and factors; every
-  // group then follows the defaults (Text1 = 0.8 x 18 = 14.4, shown 14).
+  // group then follows the defaults (Text1 = 0.8 x 18 = 14.4).
   for (const char* n : {"txtA", "txtB", "txtD", "txtDg", "txtAnchoEfect"}) {
     Control& c = f[n];
     const std::string t = FormatoDec2(LeeNumero(std::string_view(c.Text())));
@@ -443,7 +443,9 @@ void FrmSuelo::Profundidad(Formulario& f, bool sobrecarga) {
   if (Cargando) return;
   const suelo::Profundidad p =
       FactoresProfundidadSuelo(Valor(f, "txtD"), Valor(f, "Text6"), Valor(f, "Text3"), Valor(f, "Text2"));
-  if (sobrecarga && std::isfinite(p.q0)) f["Text1"].FijaText(FormatoEntero(p.q0));
+  // The overburden to two decimals: in whole kN/m2 a centimetre of depth
+  // crossing half a unit stepped the pressure by Nq's share of it.
+  if (sobrecarga && std::isfinite(p.q0)) f["Text1"].FijaText(FormatoDec2(p.q0));
   if (!PhiEnIntervalo(f)) return;
   EscribeGrupo(f, "txtDc", "txtDq", nullptr, {p.dc, p.dq, 1});
 }
@@ -462,9 +464,11 @@ void FrmSuelo::Inclinacion(Formulario& f) {
 }
 
 void FrmSuelo::InclinacionSinDrenaje(Formulario& f) {
-  // With friction the factors owe nothing to the cohesion or the area: a
-  // factor the user typed stays.
-  if (Valor(f, "Text2") == 0) Inclinacion(f);
+  // The cohesion and the area reach ic through the undrained form, whole
+  // at phi = 0 and as the drained form's floor with friction, under a
+  // horizontal force only: without one a factor the user typed stays.
+  if (Valor(f, "Text2") == 0 || FuerzaHorizontalSuelo(Valor(f, "txtHx"), Valor(f, "txtHy")) > 0)
+    Inclinacion(f);
 }
 
 void FrmSuelo::Talud(Formulario& f) {
@@ -552,21 +556,31 @@ void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // load inclined 1 in 20 or more, V > 0; undrained, short of sliding, ic's
   // least 0.5 beyond, with a force a tenth of A' c or more or an
   // overburden whose iq still falls); read at full precision (txtTa).
-  a.Accion("txtHx")
-      .Tipico(20)
-      .Tecleada()
-      .Estricta({"txtTa"}, "a horizontal force on a cohesive soil", 1.5, [](const Formulario& f) {
-        const EntradaSuelo e = LeeSuelo(f);
-        const double H = FuerzaHorizontalSuelo(e.Hx, e.Hy);
-        const double resiste = AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular) * e.c;
-        const bool mueve =
-            e.V > 0 && H >= 0.05 * e.V &&
-            (e.phi > 0 || (H < resiste && (H >= 0.1 * resiste || (e.q0 > 0 && H < e.V))));
-        return !e.roca && e.c > 0 && mueve && Valor(f, "txtTa") > 0;
-      });
+  const auto mueve = [](const Formulario& f) {
+    const EntradaSuelo e = LeeSuelo(f);
+    const double H = FuerzaHorizontalSuelo(e.Hx, e.Hy);
+    const double resiste = AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular) * e.c;
+    const bool mueve =
+        e.V > 0 && H >= 0.05 * e.V &&
+        (e.phi > 0 || (H < resiste && (H >= 0.1 * resiste || (e.q0 > 0 && H < e.V))));
+    return !e.roca && e.c > 0 && mueve && Valor(f, "txtTa") > 0;
+  };
+  // Along the length and across it alike.
+  for (const char* caja : {"txtHx", "txtHy"})
+    a.Accion(caja).Tipico(20).Tecleada().Estricta({"txtTa"}, "a horizontal force on a cohesive soil",
+                                                    1.5, mueve);
   // The ground-slope factors from the first degree: a 0.01 degree step moves
   // the pressure by its own small share, never by a threshold's jump.
   a.Continuidad("the ground-slope factors", "txtAng", {0, 2, 4.99, 5, 10, 20, 44.99}, 0.01, 0.03);
+  // The depth factors from the embedment beyond 2 m, and the shape
+  // factors on past five widths (a 2 m wide footing 10 m long): a
+  // centimetre moves the pressure by its own small share.
+  a.Continuidad("the depth factors", "txtD", {0.5, 1.99, 2, 3}, 0.01, 0.03);
+  a.Continuidad("the shape factors", "txtA", {2, 9.99, 10}, 0.01, 0.03);
+  a.Cota("allowable pressure by the bearing formula",
+         CotaDeUltimoCalculo<FrmSuelo>([](const EntradaSuelo& e, const ResultadoSuelo& r) {
+           return CotaHundimientoSuelo(e, r);
+         }));
   a.NoTomaEdicion();
 }
 

@@ -62,8 +62,8 @@ TEST_F(SueloVentana, OpensOnItsDefaults) {
   EXPECT_EQ(f["CmbTerreno"].ListIndex(), 0);
   EXPECT_EQ(f["ComboCim"].ListIndex(), 0);
   EXPECT_EQ(f["txtTitulo"].Text(), "Suelo 01");
-  // 0.8 x 1800/100 = 14.4, shown 14; square 2 x 2, phi 30.
-  EXPECT_EQ(f["Text1"].Text(), "14");
+  // 0.8 x 1800/100 = 14.4, shown to two decimals; square 2 x 2, phi 30.
+  EXPECT_EQ(f["Text1"].Text(), "14,40");
   EXPECT_EQ(f["txtA"].Text(), "2,00");
   EXPECT_EQ(f["txtB"].Text(), "2,00");
   EXPECT_EQ(f["txtD"].Text(), "0,80");
@@ -92,13 +92,17 @@ TEST_F(SueloVentana, FactorGroupsFollowTheirInputs) {
   };
   const Caso casos[] = {
       {"L 3", [](Formulario& f) { f["txtA"].UsuarioEscribe("3"); }, {"txtSc", "txtSq", "txtSg"}, "1,13 1,58 0,80"},
-      {"L 10", [](Formulario& f) { f["txtA"].UsuarioEscribe("10"); }, {"txtSc", "txtSq", "txtSg"}, "1,00 1,00 1,00"},
+      // L 10 = 5 B: no cut-off, r 0.2: 1.04, 1 + 1.5 0.577 0.2 = 1.17, 0.94.
+      {"L 10", [](Formulario& f) { f["txtA"].UsuarioEscribe("10"); }, {"txtSc", "txtSq", "txtSg"}, "1,04 1,17 0,94"},
       {"strip", [](Formulario& f) { f["ComboCim"].UsuarioElige(1); }, {"txtSc", "txtSq", "txtSg"}, "1,00 1,00 1,00"},
       {"L 0.5, B 2", [](Formulario& f) { f["txtA"].UsuarioEscribe("0,5"); }, {"txtSc", "txtSq", "txtSg"}, "1,05 1,22 0,93"},
       {"L 2, B 0.5", [](Formulario& f) { f["txtB"].UsuarioEscribe("0.5"); }, {"txtSc", "txtSq", "txtSg"}, "1,05 1,22 0,93"},
-      {"D 1.99", [](Formulario& f) { f["txtD"].UsuarioEscribe("1,99"); }, {"Text1", "txtDc", "txtDq"}, "36 1,00 1,00"},
-      {"D 2", [](Formulario& f) { f["txtD"].UsuarioEscribe("2"); }, {"Text1", "txtDc", "txtDq"}, "36 1,27 1,24"},
-      {"D 3", [](Formulario& f) { f["txtD"].UsuarioEscribe("3"); }, {"Text1", "txtDc", "txtDq"}, "54 1,33 1,30"},
+      {"D 1.99", [](Formulario& f) { f["txtD"].UsuarioEscribe("1,99"); }, {"Text1", "txtDc", "txtDq"}, "35,82 1,00 1,00"},
+      // The embedment beyond 2 m, B' 2: D 2 none; D 3 atan 0.5 = 0.4636: 1 + 0.34 0.4636
+      // = 1.16, 1 + 2 (22.456/37.162) 0.25 0.4636 = 1.14; D 4 atan 1: 1.27, 1.24.
+      {"D 2", [](Formulario& f) { f["txtD"].UsuarioEscribe("2"); }, {"Text1", "txtDc", "txtDq"}, "36,00 1,00 1,00"},
+      {"D 3", [](Formulario& f) { f["txtD"].UsuarioEscribe("3"); }, {"Text1", "txtDc", "txtDq"}, "54,00 1,16 1,14"},
+      {"D 4", [](Formulario& f) { f["txtD"].UsuarioEscribe("4"); }, {"Text1", "txtDc", "txtDq"}, "72,00 1,27 1,24"},
       {"Hx = Hy = 25",
        [](Formulario& f) {
          f["txtHx"].UsuarioEscribe("25");
@@ -166,22 +170,29 @@ TEST_F(SueloVentana, InclinationWithoutAVerticalForceOrWithoutFriction) {
   f["Text6"].UsuarioEscribe("1");
   EXPECT_EQ(f["txtIc"].Text(), "0,88");
   EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 0);
-  // With friction the cohesion leaves a typed factor alone.
+  // With friction the cohesion still reaches ic under a horizontal force,
+  // the undrained form being the drained one's floor: phi 30, c 6, A' 2:
+  // drained (22.456 x 0.96 - 1)/21.456 = 0.958 above 0.5 (1 + sqrt(1 -
+  // 10/12)) = 0.704: a typed factor gives way to 0.96.
   f["Text2"].UsuarioEscribe("30");
   f["txtIc"].UsuarioEscribe("0,5");
   f["Text4"].UsuarioEscribe("6");
-  EXPECT_EQ(f["txtIc"].Text(), "0,5");
-  // None: all 1.
+  EXPECT_EQ(f["txtIc"].Text(), "0,96");
+  // None: all 1, and then the cohesion leaves a typed factor alone.
   f["txtHx"].UsuarioEscribe("0");
   EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "1,00 1,00 1,00");
+  f["txtIc"].UsuarioEscribe("0,5");
+  f["Text4"].UsuarioEscribe("8");
+  EXPECT_EQ(f["txtIc"].Text(), "0,5");
 }
 
 // The undrained footing under a horizontal force: c 50, density 2000, 3 x
-// 2, B' 2, D 2.2 (q0 44; dc 1 + 0.34 atan 1.1 = 1.28, dq 1 + 2 (1/5.712)
+// 2, B' 2, D 4.2 (q0 84; the embedment beyond 2 m 2.2, dc 1 + 0.34 atan 1.1
+// = 1.28, dq 1 + 2 (1/5.712)
 // 0.83298 = 1.29, sc 1 + 0.2 2/3 = 1.13), V 250, Hx 150: A' c = 6 x 50 =
 // 300, ic = 0.5 (1 + sqrt 0.5) = 0.85, iq = ig = 1 - 0.6 = 0.40.
-// qh = 50 5.14 1.28 1.13 0.85 + 44 1.29 0.40 = 315.97 + 22.70 = 338.67:
-// 112.89, "113" (the force dropped read 143).
+// qh = 50 5.14 1.28 1.13 0.85 + 84 1.29 0.40 = 315.97 + 43.34 = 359.31:
+// 119.77, "120" (the force dropped read (371.72 + 108.36)/3 = 160).
 TEST_F(SueloVentana, UndrainedFootingTakesItsHorizontalForce) {
   auto w = Abre();
   Formulario& f = *w;
@@ -190,14 +201,14 @@ TEST_F(SueloVentana, UndrainedFootingTakesItsHorizontalForce) {
   f["Text2"].UsuarioEscribe("0");
   f["txtA"].UsuarioEscribe("3");
   f["Text6"].UsuarioEscribe("2");
-  f["txtD"].UsuarioEscribe("2,2");
+  f["txtD"].UsuarioEscribe("4,2");
   f["txtHx"].UsuarioEscribe("150");
   EXPECT_EQ(Factores(f, "txtDc", "txtDq", "txtSc"), "1,28 1,29 1,13");
   EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "0,85 0,40 0,40");
-  EXPECT_EQ(f["Text1"].Text(), "44");
+  EXPECT_EQ(f["Text1"].Text(), "84,00");
   obra.rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["txtTadm"].Text(), "113");
+  EXPECT_EQ(f["txtTadm"].Text(), "120");
   EXPECT_EQ(obra.rec->Cuenta(Tipo::Avisos), 0);
   // Hx 300 = A' c: the base slides, ic 0.50 and the warning; 50 5.14 1.28
   // 1.13 0.50 / 3 = 61.95, "62".
@@ -268,7 +279,7 @@ TEST_F(SueloVentana, TypedFactorSurvivesUntilItsGroupChanges) {
   f["txtDc"].UsuarioEscribe("1,50");
   f["Text3"].UsuarioEscribe("2000");
   EXPECT_EQ(f["txtDc"].Text(), "1,00");
-  EXPECT_EQ(f["Text1"].Text(), "20");
+  EXPECT_EQ(f["Text1"].Text(), "20,00");
   // phi reruns all four: sq 1 + 1.5 tan 32 = 1.94.
   f["txtSq"].UsuarioEscribe("2,50");
   f["txtTq"].UsuarioEscribe("0,50");
@@ -280,8 +291,8 @@ TEST_F(SueloVentana, TypedFactorSurvivesUntilItsGroupChanges) {
 
 TEST_F(SueloVentana, PresetsShowTheirResultAndWriteNothing) {
   {
-    // Arenas: 1800, c 0, phi 32: sq 1.94; 14 23.177 1.94 + 0.5 2 18 20.786 0.7 = 629.49 + 261.90
-    // = 891.39, qadm 297.13.
+    // Arenas: 1800, c 0, phi 32: sq 1.94; 14.4 23.177 1.94 + 0.5 2 18 20.786 0.7 = 647.47 +
+    // 261.90 = 909.37, qadm 303.12.
     auto w = Abre();
     Formulario& f = *w;
     f["CmbTerreno"].UsuarioElige(1);
@@ -290,22 +301,23 @@ TEST_F(SueloVentana, PresetsShowTheirResultAndWriteNothing) {
     EXPECT_EQ(f["Text5"].Text(), "0,55");
     EXPECT_EQ(f["Text2"].Text(), "32");
     EXPECT_EQ(f["txtSq"].Text(), "1,94");
-    EXPECT_EQ(f["Text1"].Text(), "14");
-    EXPECT_EQ(f["txtTadm"].Text(), "297");
+    EXPECT_EQ(f["Text1"].Text(), "14,40");
+    EXPECT_EQ(f["txtTadm"].Text(), "303");
     EXPECT_EQ(f["txtServ"].Text(), "No");
     EXPECT_TRUE(f["chkServ"].Enabled());
   }
   {
-    // Limos: 1900, c 100, phi 25: Text1 0.8 19 = 15.2 -> 15, sq 1 + 1.5 tan 25 = 1.70;
-    // 100 20.721 1.2 + 15 10.662 1.70 + 0.5 2 19 6.758 0.7 = 2486.5 + 271.9 + 89.9 = 2848.3: 949.
+    // Limos: 1900, c 100, phi 25: Text1 0.8 19 = 15.2, sq 1 + 1.5 tan 25 = 1.70;
+    // 100 20.721 1.2 + 15.2 10.662 1.70 + 0.5 2 19 6.758 0.7 = 2486.5 + 275.5 + 89.9 = 2851.9:
+    // 950.6.
     auto w = Abre();
     Formulario& f = *w;
     f["chkServ"].UsuarioPulsa();
     obra.rec->Limpia();
     f["CmbTerreno"].UsuarioElige(3);
-    EXPECT_EQ(f["Text1"].Text(), "15");
+    EXPECT_EQ(f["Text1"].Text(), "15,20");
     EXPECT_EQ(f["txtSq"].Text(), "1,70");
-    EXPECT_EQ(f["txtTadm"].Text(), "949");
+    EXPECT_EQ(f["txtTadm"].Text(), "951");
     EXPECT_EQ(f["chkServ"].Value(), 0);
     EXPECT_FALSE(f["chkServ"].Enabled());
     EXPECT_FALSE(f["txtSPT"].Enabled());
@@ -314,7 +326,7 @@ TEST_F(SueloVentana, PresetsShowTheirResultAndWriteNothing) {
     // "Definir datos..." changes nothing and enables the service box.
     f["CmbTerreno"].UsuarioElige(0);
     EXPECT_EQ(f["Text3"].Text(), "1900");
-    EXPECT_EQ(f["txtTadm"].Text(), "949");
+    EXPECT_EQ(f["txtTadm"].Text(), "951");
     EXPECT_TRUE(f["chkServ"].Enabled());
   }
   EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
@@ -386,20 +398,24 @@ TEST_F(SueloVentana, WidthRewritesItselfWhenTheTypingEnds) {
 TEST_F(SueloVentana, CalculateWritesTheListing) {
   auto w = Abre();
   Formulario& f = *w;
+  // The overburden 0.8 x 18 = 14.4 as typed by the depth: 6 30.1396 1.2 +
+  // 14.4 18.4011 1.87 + 0.5 2 18 15.0698 0.7 = 217.01 + 495.51 + 189.88 =
+  // 902.40: 300.80.
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["txtTadm"].Text(), "296");
+  EXPECT_EQ(f["txtTadm"].Text(), "301");
   EXPECT_EQ(f["txtServ"].Text(), "No");
   EXPECT_EQ(f["txtTaServ"].Text(), "240");
-  EXPECT_NEAR(LeeNumero(std::string_view(f["txtTa"].Text())), 296.21, 5e-3);
+  EXPECT_NEAR(LeeNumero(std::string_view(f["txtTa"].Text())), 300.80, 5e-3);
   EXPECT_NEAR(LeeNumero(std::string_view(f["txtNq"].Text())), 18.4011, 1e-4);
   EXPECT_EQ(obra.rec->Cuenta(Tipo::Avisos), 0);
   EXPECT_TRUE(fs::exists(Listado()));
   EXPECT_TRUE(fs::exists(fs::path(obra.dir.ruta()) / "Suelo 01.~CS"));
-  // Hx = Hy = 25: 626.25, "209"; the question before replacing is answered Yes.
+  // Hx = Hy = 25 (ic 0.71, iq 0.72, ig 0.66): 154.07 + 356.76 + 125.32 =
+  // 636.15, "212"; the question before replacing is answered Yes.
   f["txtHx"].UsuarioEscribe("25");
   f["txtHy"].UsuarioEscribe("25");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["txtTadm"].Text(), "209");
+  EXPECT_EQ(f["txtTadm"].Text(), "212");
   EXPECT_EQ(Cajas("#10"), 1);
   // Slope beyond phi/2 and cohesion with the service box: four warnings, in order.
   f["chkServ"].UsuarioPulsa();
@@ -419,21 +435,22 @@ TEST_F(SueloVentana, CalculateWritesTheListing) {
 TEST_F(SueloVentana, DepthFactorsFollowTheEffectiveWidth) {
   auto w = Abre();
   Formulario& f = *w;
-  f["txtD"].UsuarioEscribe("2");
-  // atan(2/2) = 0.7854: dc 1 + 0.34 0.7854 = 1.27, dq 1 + 2 (22.456/37.162)
-  // (1 - 0.5)^2 0.7854 = 1.24.
-  EXPECT_EQ(Factores(f, "Text1", "txtDc", "txtDq"), "36 1,27 1,24");
+  f["txtD"].UsuarioEscribe("4");
+  // The embedment beyond 2 m, atan(2/2) = 0.7854: dc 1 + 0.34 0.7854 =
+  // 1.27, dq 1 + 2 (22.456/37.162) (1 - 0.5)^2 0.7854 = 1.24.
+  EXPECT_EQ(Factores(f, "Text1", "txtDc", "txtDq"), "72,00 1,27 1,24");
   // B' 4 (B follows it: B/L 2/4, sc 1.10, sq 1 + 1.5 0.57735 0.5 = 1.43,
   // sg 0.85): atan 0.5 = 0.4636, dc 1.16, dq 1 + 2 0.60426 0.25 0.4636 = 1.14.
   f["Text6"].UsuarioEscribe("4");
   EXPECT_EQ(Factores(f, "txtDc", "txtDq", "txtDg"), "1,16 1,14 1,00");
   EXPECT_EQ(Factores(f, "txtSc", "txtSq", "txtSg"), "1,10 1,43 0,85");
-  // 6 30.1396 1.16 1.10 + 36 18.4011 1.14 1.43 + 0.5 4 18 15.0698 0.85 =
-  // 230.75 + 1079.91 + 461.14 = 1771.80: 590.6 (the stale 1.27/1.24 gave 629).
+  // 6 30.1396 1.16 1.10 + 72 18.4011 1.14 1.43 + 0.5 4 18 15.0698 0.85 =
+  // 230.75 + 2159.82 + 461.14 = 2851.71: 950.6 (the stale 1.27/1.24 gave
+  // (252.63 + 2349.27 + 461.14)/3 = 1021).
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["txtTadm"].Text(), "591");
+  EXPECT_EQ(f["txtTadm"].Text(), "951");
   // A circle's B' leaves its width alone and still moves the depth group:
-  // diameter 5, B' 2.5, atan 0.8 = 0.6747: dc 1.23, dq 1.20.
+  // diameter 5, B' 2.5, atan((4 - 2)/2.5) = 0.6747: dc 1.23, dq 1.20.
   f["ComboCim"].UsuarioElige(kCircular);
   f["txtA"].UsuarioEscribe("5");
   f["Text1"].UsuarioEscribe("30");
@@ -490,15 +507,15 @@ TEST_F(SueloVentana, EffectiveWidthBeyondTheFootingIsRefused) {
     EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
   }
   {
-    // B' = B = 1 (L 2: sc 1.10, sq 1.43, sg 0.85; D 0.8, q0 14):
-    // 6 30.1396 1.10 + 14 18.4011 1.43 + 0.5 1 18 15.0698 0.85 = 198.92 +
-    // 368.39 + 115.28 = 682.60: 227.5 (B' 2 gave 266).
+    // B' = B = 1 (L 2: sc 1.10, sq 1.43, sg 0.85; D 0.8, q0 14.4):
+    // 6 30.1396 1.10 + 14.4 18.4011 1.43 + 0.5 1 18 15.0698 0.85 = 198.92 +
+    // 378.92 + 115.28 = 693.12: 231.0.
     auto w = Abre();
     Formulario& f = *w;
     f["Text6"].UsuarioEscribe("1");
     EXPECT_EQ(f["txtB"].Text(), "1");
     ASSERT_TRUE(w->Calcula());
-    EXPECT_EQ(f["txtTadm"].Text(), "228");
+    EXPECT_EQ(f["txtTadm"].Text(), "231");
   }
   for (const auto& [ancho, hecho] : {std::pair{"3,5", false}, std::pair{"3", true}}) {
     // A circle of 3 m: its diameter is the width.
@@ -647,15 +664,15 @@ TEST_F(SueloVentana, ASavedSoilComesBackAsStored) {
   EXPECT_EQ(g["CmbTerreno"].ListIndex(), 3);
   EXPECT_EQ(g["txtSq"].Text(), "2,22");
   EXPECT_EQ(g["txtDg"].Text(), "0,95");
-  EXPECT_EQ(g["Text1"].Text(), "15");
+  EXPECT_EQ(g["Text1"].Text(), "15,20");
   EXPECT_FALSE(g["chkServ"].Enabled());
   EXPECT_EQ(obra.rec->registros().size(), 0u);
   EXPECT_EQ(LeeArchivo(l.string()), bytes);
   EXPECT_EQ(fs::last_write_time(l), hora);
-  // Calculate on the loaded soil gives the same boxes: 100 20.721 1.2 + 15 10.662 2.22
-  // + 0.5 2 19 6.758 0.7 0.95 = 2486.5 + 355.1 + 85.4 = 2927.0: 976.
+  // Calculate on the loaded soil gives the same boxes: 100 20.721 1.2 + 15.2 10.662 2.22
+  // + 0.5 2 19 6.758 0.7 0.95 = 2486.5 + 359.8 + 85.4 = 2931.7: 977.
   const std::string tadm = g["txtTadm"].Text();
-  EXPECT_EQ(tadm, "976");
+  EXPECT_EQ(tadm, "977");
   ASSERT_TRUE(v->Calcula());
   EXPECT_EQ(g["txtTadm"].Text(), tadm);
   EXPECT_EQ(g["txtSq"].Text(), "2,22");

@@ -364,48 +364,39 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
-  a.Pendiente("drawn variations", {}, "most drawn variations are refused");
-  a.Pendiente("TxTq(3)", {"TxtRes1(1)"}, "the top bars' coefficient held 0 turns empty under more load");
-  a.Pendiente("TxTq(0)", {"TxtRes1(1)"}, "the top bars' coefficient held 0 turns empty under more load");
   // A column's load standing nearer the centre than the resultant brings
   // the resultant towards the centre: the soil's stress over the
   // equivalent length, Ntot / (B (L - 2 e)), falls only where the length
-  // grows faster than the load, and the plane law may unload the end the
-  // resultant leans to, whose bottom tie eases only where the law's moment
-  // over that tie's own stretch falls with the load, which the end's peak
-  // (the column beyond L/6 from the centre) does not decide.
+  // grows faster than the load. The plane law turns about a point: the end
+  // the resultant leans to may unload, and so may the other end where the
+  // column stands beyond L/6 on the resultant's side; the bottom bars ease
+  // only where the law's moment over the governing tie's stretch falls.
+  // The uniform block over L - 2e comes back under the far cantilever as
+  // the resultant centres, which relieves the span's top tension, down to
+  // none.
+  using Baja = bool (*)(const EntradaZapComb&, const ResultadoZapComb&, int);
+  const auto cuando = [](Baja baja, int k) {
+    return CuandoDeUltimoCalculo<FrmZapComb>(
+        [baja, k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+          return baja(d.zapata, r, k);
+        });
+  };
   for (int k : {0, 1})
     a.Accion(k == 0 ? "TxTq(0)" : "TxTq(3)", Autocomprobacion::Efecto::Ambos,
-             "this column's load centres the resultant", {"TxtRes1(0)", "TxtRes1(2)"})
+             "this column's load centres the resultant",
+             {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"})
         .CuandoPara("TxtRes1(0)",
                     "the stress over the equivalent length falls with this column's load: "
                     "Ntot (L/2 + its offset towards the resultant) < 2 N e",
-                    CuandoDeUltimoCalculo<FrmZapComb>(
-                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
-                          return TerrenoZapCombBajaConLaCarga(d.zapata, r, k);
-                        }))
+                    cuando(TerrenoZapCombBajaConLaCarga, k))
+        .CuandoPara("TxtRes1(1)",
+                    "the span's peak top-tension moment, under the pressure that sets it, "
+                    "falls with this column's load",
+                    cuando(SuperiorZapCombBajaConLaCarga, k))
         .CuandoPara("TxtRes1(2)",
-                    "the plane law's moment over the tie's (and a flexible footing's "
-                    "cantilever's) stretch at the end the resultant leans to falls with this "
-                    "column's load",
-                    CuandoDeUltimoCalculo<FrmZapComb>(
-                        [k](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
-                          return InferiorZapCombBajaConLaCarga(d.zapata, r, k);
-                        }));
-  // Reached since the stored footing is loaded more: its bottom bars read
-  // higher under more of P1's load (zap_comb, N1 32 -> 35.2: 2.03 -> 2.06),
-  // where the resultant leans to P1 and the condition above, which looks at
-  // that end only, does not hold. P1 stands L/4 from the centre, beyond
-  // L/6, so more of its load lowers the plane law at P2's end ((1 + 6 (x1 -
-  // L/2)/L)/L = -0.5/L per t) and with it P2's tie, which may be the larger:
-  // a relief by statics or a fault of the bottom bars' demand, to be
-  // settled by a hand case of both ends' ties.
-  a.Pendiente("TxTq(0)", {"TxtRes1(2)"},
-              "bottom bars rise with P1's load where the resultant leans to P1 (zap_comb: "
-              "2.03 -> 2.06 at N1 x1.1): P2's end unloads; condition or fault to settle");
-  a.Pendiente("TxTq(3)", {"TxtRes1(2)"},
-              "bottom bars may rise with P2's load where the resultant leans to P2: P1's end "
-              "unloads; condition or fault to settle");
+                    "the plane law's moment over the governing tie's (and a flexible "
+                    "footing's cantilever's) stretch falls with this column's load",
+                    cuando(InferiorZapCombBajaConLaCarga, k));
   // The footing turns flexible (a gap beyond 1.7 Le or a cantilever beyond
   // Le of the beam on elastic soil) as its depth falls; the thinner footing
   // weighs less on the soil, which eases it while the stress over the

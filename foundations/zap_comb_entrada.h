@@ -97,6 +97,8 @@ struct ResultadoZapComb {
   // the tie's strength (at most 400 N/mm2), t: its coefficient takes the
   // worse of the two models.
   double Tbot_tirante = 0, Cap_tirante = 0;
+  // That tie at each end (P1's, P2's), t.
+  double Tir1 = 0, Tir2 = 0;
   double Mc1 = 0, Mc2 = 0, Msp = 0, Ttop = 0;
   // Flexible shear: cantilever shears, shears between the columns at d
   // from the inner faces, the largest, the strengths.

@@ -116,9 +116,13 @@ TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
 // end's 1.31). Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401);
 // x = 3 - (1.47592 - 0.26494)/0.64575 = 1.12468 -> "112". TxLv: 0.3 L = 1.80, 0.18
 // L = 1.08.
-// Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
-// cantilever, fyk 50000 (column 2): 14; L/d = 6/0.162 = 37.04 > 14:
-// Msg(292).
+// Limit: rho of the steel the span's design moment needs, M0 less the
+// supports' credited 1.42024 at mid-span: 2.90588 - 1.42024 = 1.48564;
+// over the flange (q = 0.70 x 1666.67 = 1166.67 t/m, d 0.162): y = 0.162
+// - sqrt(0.026244 - 2 x 1.48564/1166.67) = 0.0080611, T = 9.40460, rho =
+// 9.40460/(0.12 x 43478.26 x 0.20) = 0.0090127, no cantilever, fyk 50000
+// (column 2): 14 + (0.012 - 0.0090127)(20 - 14)/0.008 = 16.2404; L/d =
+// 6/0.162 = 37.04 > 16.24: Msg(292).
 TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituA());
   EXPECT_NEAR(r.MdVano, 1.45294, 5e-5);
@@ -138,7 +142,7 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 1.12468, 5e-5);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
-  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 14);
+  EXPECT_NEAR(r.EsbeltezLimite, 16.2404, 1e-3);
   EXPECT_NEAR(r.Esbeltez, 37.037, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "0.98");
@@ -212,9 +216,14 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // 0.8119 -> 0.82); right 1.35, 0.81.
 // The left support carries the root's 0.72068 (a quarter of the span's
 // 0.28061 before).
-// Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
-// 2), the B 400 S column: 23; L/d = 26.63: Msg(292). Capacities:
-// Msg(1390) last.
+// Limit: rho of the steel the span's largest design moment needs, not
+// the 14 t given: q x (L - x)/2 - 0.36823 (1 - x/L) - 1.08970 x/L peaks
+// at x = 2.0017: 1.61465 - 0.68916 = 0.92549; over the flange at fck 20
+// (q = 0.70 x 1333.33 = 933.33 t/m, d 0.169): y = 0.169 - sqrt(0.028561 -
+// 2 x 0.92549/933.33) = 0.0059730, T = 5.57480, rho = 5.57480/(0.12 x
+// 34782.61 x 0.20) = 0.0066781, one cantilever (row 2), the B 400 S
+// column: 23 + (0.012 - 0.0066781)(32 - 23)/0.008 = 28.9871; L/d = 26.63
+// < 28.99: no Msg(292) nor (293). Capacities: Msg(1390) last.
 TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituB(), kSistemaSI);
   EXPECT_DOUBLE_EQ(r.TL, 6);
@@ -240,7 +249,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_TRUE(r.LbCort[1]);
   const std::array<double, 4> lv = {2.12, 0.57, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
-  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 23);
+  EXPECT_NEAR(r.EsbeltezLimite, 28.9871, 1e-3);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
   EXPECT_EQ(t.TxtRes2, "0.97");
@@ -268,21 +277,33 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // 0.37 x 736.8063 = 272.618 (Mf 0.218094, 0.052163, Ie 4.75257e-5, E I
   // 122.669) the use load on the span alone turned the root back, lifting
   // the tip: self-weight -1.847199e-3, finishes and tip 1.657482e-3,
-  // partitions -2.383326e-3, use -4.766651e-3 m; lambda = 1/(1 + 50 x
-  // 4.025e-4/(0.12 x 0.169)) = 0.501918: active -0.55890 cm beyond 2 x
-  // 1.10/400 = 0.55 cm (Msg 1927), quasi-permanent -0.66683 cm. The stiffer
-  // span turns the root less: both lifts fall below those, the active one
-  // within 0.55 cm, no Msg 1927.
+  // partitions -2.383326e-3, use -4.766651e-3 m. Of these the cantilever's
+  // own bending (E I 501.408, unchanged) is 1.1^4 x 0.175/8/501.408 =
+  // 6.38745e-5 (self-weight) and 1.1^3 x (1.1 x 0.07/8 + 0.2/3)/501.408 =
+  // 2.025181e-4 (finishes and tip); the rest turns with the span, times
+  // 122.669/124.803 = 0.982901: self-weight 6.38745e-5 - 1.911074e-3 x
+  // 0.982901 = -1.814522e-3, finishes and tip 2.025181e-4 + 1.454964e-3 x
+  // 0.982901 = 1.632604e-3, partitions -2.342574e-3, use -4.685146e-3.
+  // lambda = 1/(1 + 50 x 4.025e-4/(0.12 x 0.169)) = 0.501918; stages xi 0.7,
+  // 0.8, 1.0 (k3 1), psi2 0.3. Active, the whole use load at once and its
+  // psi2 share creeping: 0.501918 x 1.3 = 0.652493 x -1.814522e-3 + 1.652493
+  // x -2.342574e-3 + 1.602302 x 1.632604e-3 + (1 + 0.3 x 0.501918) =
+  // 1.150575 x -4.685146e-3 = -1.183963e-3 - 3.871087e-3 + 2.615925e-3 -
+  // 5.390612e-3 = -7.829737e-3 m, beyond 2 x 1.10/400 = 0.55 cm (Msg 1927);
+  // quasi-permanent (1 + 0.501918 x 1.5) x -1.814522e-3 + 1.652493 x
+  // -2.342574e-3 + 1.602302 x 1.632604e-3 + 1.501918 x 0.3 x -4.685146e-3 =
+  // -3.180634e-3 - 3.871087e-3 + 2.615925e-3 - 2.111012e-3 = -6.546808e-3 m
+  // within 2 x 1.10/300 = 0.7333 cm. (At EHE-98's E I: -0.79723 and
+  // -0.66683 cm; the frequent share alone at EHE-08's, -0.54872 cm.)
   EXPECT_NEAR(r.InerciaEfectiva, 4.83525e-5, 2e-10);
-  EXPECT_LT(r.FlechaVueloIzq.activa, 0.0);
-  EXPECT_GT(r.FlechaVueloIzq.activa, -0.0055);
-  EXPECT_LT(r.FlechaVueloIzq.casi_permanente, 0.0);
-  EXPECT_GT(r.FlechaVueloIzq.casi_permanente, -0.0066683);
-  EXPECT_FALSE(r.FlechaVueloIzq.activa_excede);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0078297, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0065468, 1e-6);
+  EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);
   EXPECT_FALSE(r.flecha_confort_excede);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, 292, 293, forjado::kAvisoFlechaTotal, 945,
+  EXPECT_EQ(Numeros(r), (std::vector<int>{41, 291, forjado::kAvisoFlechaTotal, 945,
+                                          forjado::kAvisoFlechaVueloIzq,
                                           forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);

@@ -407,10 +407,14 @@ class RhForjUnidTextos : public testing::Test {
 // times it: Mf 0.733095. Under the whole service moment 0.49 x 25/8 =
 // 1.53125 (k x 1.53125 = 1.3125 before: Ie 1.79e-4, 0.00966 m, "1/362"),
 // (0.733095/1.53125)^3 = 0.10973, Ie = 1.18e-4 + 4.10e-4 x 0.10973 =
-// 1.6299e-4 (at 0.6955: 0.0937, 1.564e-4, 0.01105 m, "1/316");
-// instantaneous 5/384 x 0.49 x 5^4/(E Ie) = 0.01105 x 1.564/1.6299 =
-// 0.010603 m, the active one with the building's stages about 1.43 times
-// it, 0.01516 m: 5/0.01516 = 329.8, "1/330".
+// 1.62990e-4; instantaneous 5/384 x 0.49 x 5^4/(2307138 x 1.62990e-4) =
+// 0.010604 m, the active one with the building's stages (1.3 x 0.21 + 2.3 x
+// 0.07 + 2.2 x 0.07 + (1 + 0.3) x 0.14)/0.49 = 0.77/0.49 = 1.5714 times it,
+// the whole use load at once and its psi2 0.3 creeping: 0.016664 m,
+// 5/0.016664 = 300.05. The inertias' three figures (1.18e-4 to +-0.4 %)
+// cannot tell 300.05 from the cut at 300: "1/300" or "1/299". (At EHE-98's
+// 0.6955: 0.0937, Ie 1.564e-4, 0.01105 m, active 0.017364 m, "1/287"; the
+// frequent share alone at EHE-08's, 10/7 of the instantaneous, "1/330".)
 TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -428,8 +432,9 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "0,94");
   EXPECT_EQ(t.TxtRes2, "1,98");
-  EXPECT_NEAR(r.FlechaInstTotal, 0.010603, 5e-5);
-  EXPECT_EQ(t.TxtRes3, "1/330");
+  EXPECT_NEAR(r.FlechaInstTotal, 0.010604, 5e-5);
+  EXPECT_NEAR(r.FlechaActiva, 0.016664, 1e-4);
+  EXPECT_TRUE(t.TxtRes3 == "1/300" || t.TxtRes3 == "1/299") << t.TxtRes3;
   // Long term: quasi-permanent ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8)
   // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 1.8857 x 1.0603 = 1.9994 cm > 5/300 =
   // 1.667; EHE-08's total 3 x 1.0603 x 0.42/0.49 = 2.73 cm > min(2.0, 2.0):

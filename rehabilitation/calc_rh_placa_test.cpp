@@ -51,10 +51,13 @@ std::vector<int> Mensajes(const placa::ResultadoPlaca& r) {
 // MrVanoX = 2*1.527780 n = 13.095254; CSx = (8.049452 + 13.095254)/26.73
 // = 0.791048, and CSy the same (same bars, same spans).
 // EHE-08: rho0 = sqrt(17.5)/1000 = 0.0041833; Ac = 0.30*0.10 + 0.60*0.05
-// = 0.06; rho = 3.0788e-4/0.06 = 0.0051313 > rho0: d = (6/1.2)/(11 + 1.5
-// sqrt(17.5) rho0/rho) = 0.310258; the limit L/d goes with 500/fyk, so
-// d' = d*22000/50000 = 0.136513, h_req = d' + RecubNominal 0.03 =
-// 0.166513 <= 0.30.
+// = 0.06; the steel the central band's 0.87318 per rib needs over s 0.70
+// (q = 0.70*1166.667 = 816.667): y = 0.263 - sqrt(0.069169 - 2*0.87318/
+// 816.667) = 0.0040973, T = 3.346141, rho = 3.346141/(19130.435*0.06) =
+// 0.0029152 < rho0, rho0/rho = 1.434997: lambda = 1.2 (11 + 1.5*4.18330*
+// 1.434997 + 3.2*4.18330*0.434997^1.5)*50000/22000 = 1.2*23.84512*2.272727
+// = 65.03215 (the limit L/d goes with 500/fyk); d' = 6/65.03215 =
+// 0.092262, h_req = d' + RecubNominal 0.03 = 0.122262 <= 0.30.
 // EHE-98 table: qs = 0.70, d1 = sqrt(10*0.7/7) = 1, d2 = 1: hx = 6/25 =
 // 0.24, hy = 6/18 = 0.3333; the smaller 0.24 <= 0.30: "Cumple".
 TEST(RhPlacaCalculo, ReticularCentroAMano) {
@@ -90,8 +93,8 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
   Cerca((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 0.791048 * 26.73);
   Cerca(r.CoefX, 0.370523, 1e-4);
   Cerca(r.CoefY, 0.370523, 1e-4);
-  Cerca(r.CantoUtilMinX, 0.136513);
-  Cerca(r.h08, 0.166513);
+  Cerca(r.CantoUtilMinX, 0.092262);
+  Cerca(r.h08, 0.122262);
   EXPECT_EQ(r.Cx, 25);
   EXPECT_EQ(r.Cy, 18);
   Cerca(r.hC, 0.24);
@@ -136,9 +139,12 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
 // wall whole: 7.0713/2.7 = 2.619, 0.682474 x 12.70035/2.7 = 3.210244,
 // 0.801546 x 16.4997/2.7 = 4.898251; with the column band's bars 0.780358,
 // 0.855483 and 2.043778/4.898251 = 0.417247, the boxes' figure both ways.
-// EHE-08: rho = 9.2363e-4/0.20 = 0.0046181 > rho0; K 1.15 both ways:
-// d = (6/1.15)/(11 + 1.5 sqrt(17.5) rho0/rho) = 0.312717,
-// d' = d*22000/50000 = 0.137595, h_req = d' + Recub 0.037 = 0.174595 <=
+// EHE-08, K 1.15 both ways, the steel the central band's 1.85328 per
+// metre needs (q = 1166.667, d 0.163): y = 0.163 - sqrt(0.026569 -
+// 0.0031770) = 0.0100557, T = 11.731689, rho = 11.731689/(19130.435*0.20)
+// = 0.0030662 < rho0, rho0/rho = 1.364311: lambda = 1.15*(11 + 8.74950 +
+// 13.3830*0.364311^1.5)*2.272727 = 1.15*22.50457*2.272727 = 58.81876,
+// d' = 6/58.81876 = 0.102008, h_req = d' + Recub 0.037 = 0.139008 <=
 // 0.20: Msg(294).
 // rho of every band 0.0046 > 0.002: no minimum-ratio warning.
 TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
@@ -191,8 +197,8 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   Cerca(r.borde_y->banda.M2, 2.619);
   Cerca(r.CoefX, 0.417247);
   Cerca(r.CoefY, 0.417247);
-  Cerca(r.CantoUtilMinX, 0.137595);
-  Cerca(r.h08, 0.174595);
+  Cerca(r.CantoUtilMinX, 0.102008);
+  Cerca(r.h08, 0.139008);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
   // The roots' central bands (x-x' support 1, y-y' support 2); column X:
   // both supports and the span; central X support 2; Y mirrored; each edge
@@ -882,9 +888,16 @@ TEST(RhPlacaCalculo, MallasCruzadasEnLaCapaInterior) {
       Cerca(r.bandas[b].coef2, c.coef_apoyo, 1e-4);
     }
     // Supports and span of both column bands below 1, both directions
-    // below 1 (298, 299), and the span/depth formula's 300.
+    // below 1 (298, 299). The span/depth formula on the steel the central
+    // band's span needs passes: M0 = 1.0125*7.5^3/8 = 53.39355, 0.40*0.35*
+    // M0/3.75 = 1.993359 per metre, fcd 1400, d 0.152: y = 0.0096752, T =
+    // 13.54530, rho = 13.54530/(43478.26*0.20) = 0.0015577, rho0/rho =
+    // 2.941867, lambda = 1.2*(11 + 1.5*4.58258*2.941867 + 3.2*4.58258*
+    // 1.941867^1.5) = 1.2*70.90356 = 85.08427, d = 7.5/85.08427 = 0.088148,
+    // + 0.048 = 0.136148 <= 0.20: no 300.
     const int B = placa::kAvisoBandaFlexion;
-    EXPECT_EQ(Mensajes(r), (std::vector<int>{B, B, B, B, B, B, 298, 299, 300}));
+    EXPECT_EQ(Mensajes(r), (std::vector<int>{B, B, B, B, B, B, 298, 299}));
+    Cerca(r.CantoUtilMinX, 0.088148, 1e-4);
   }
 }
 

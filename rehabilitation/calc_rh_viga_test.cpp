@@ -67,9 +67,13 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // = 0.92456; ages 28, 90, 90, 180 days with xi(90) = 1.0, xi(180) =
     // 1.2 (EscalonesCarga 8..10): active = delta*(0.4*lambda*(2 - 1.0) +
     // 0.1333*(lambda*(2 - 1.0) + 1) + 0.2*(lambda*(2 - 1.0) + 1) +
-    // 0.08*(lambda*(2 - 1.2) + 1) + 0.0533) with lambda = 1/(1 + 50*
-    // 0.0016608) = 0.92333 (rho over b d with the span's d 0.454) =
-    // delta*1.20286 = 1.14894e-3 m: 5/1.14894e-3 = 4351.9 -> "1/4351".
+    // 0.26667*(0.3*lambda*(2 - 1.2) + 1)) with lambda = 1/(1 + 50*
+    // 0.0016608) = 0.92333 (rho over b d with the span's d 0.454), the
+    // whole use load 0.2/0.75 at once and its psi2 0.3 creeping: the use
+    // term 0.26667*1.221599 = 0.325761, delta*1.33620 = 1.27629e-3 m:
+    // 5/1.27629e-3 = 3917.6 -> "1/3917" (the frequent share alone,
+    // 0.08*(lambda*0.8 + 1) + 0.0533, read delta*1.20286 = 1.14894e-3 and
+    // "1/4351").
     // Minimums: 0.04*0.15*1666.67 = 10 t > 8.0643 (80.64 %), 0.0033*0.15*
     // fyd = 17.648 t (45.69 %) at both supports (columns): 441, 442, 446, 447.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaA(), PlantaVivienda(), 2008, kSistemaTecnico);
@@ -82,8 +86,8 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CortHormIzq, 5.0503, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 9.7632, 2e-3);
     EXPECT_NEAR(r.CoefCortante, 5.621, 1e-3);
-    EXPECT_NEAR(r.FlechaActiva, 1.14894e-3, 5e-8);
-    EXPECT_EQ(TextosResultadoRh(r).TxtRes3, "1/4351");
+    EXPECT_NEAR(r.FlechaActiva, 1.27629e-3, 5e-8);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes3, "1/3917");
     EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(962));
     EXPECT_EQ(r.TipoApoyos, 1);
     EXPECT_EQ(r.KEsbeltez, 1.0);

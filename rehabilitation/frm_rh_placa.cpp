@@ -297,20 +297,13 @@ void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   placa::DeclaraSeccionPlaca(a, partes_.Tipo());
   a.Cota("top bars past each band's hogging; each band's own bars hold its width of the "
-         "cantilever's root",
+         "cantilever's root; a depth that passes meets EHE-08's L/d with the span's steel",
          CotaDeUltimoCalculo<FrmRhPlaca>(
              [tipo = partes_.Tipo()](const DatosRhPlaca& d, const placa::ResultadoPlaca& r) {
                return placa::CotasPlaca(EntradaPlacaRh(d.entrada, tipo), r);
              }));
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1", "TxtRes2"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
-  a.Pendiente("UCArVig(22).NumBarras weaker", {"TxtRes3"},
-              "one bar fewer in a central band turns the depth box from the deflection (RHFM, "
-              "EHE-98: 1/ 58) to 'Cumple', as the new slab's: the minimum depth formula reads "
-              "the bars given, not the steel the span's moment needs");
-  a.Pendiente("capacity mode", {"TxtRes3"},
-              "the deflection reads the capacity mode's depth, the open finding of its bending "
-              "(RHFM 1/ 58 -> 1/ 59)");
 }
 
 }  // namespace zv

@@ -294,13 +294,13 @@ void FrmRhVigHorm::EscribeResultado(Formulario& f, const DatosVentanaRhViga& d,
   EscribeResultadoViga(f, r);
   // Forces given without their bars: no crack width was worked out.
   f["TxtRes4"].FijaText(TextosResultadoRh(r).TxtRes4);
-  BorraLongitudesSinDiametroRh(f, d.rh);
+  BorraLongitudesNoListadasRh(f, d.rh);
 }
 
-void BorraLongitudesSinDiametroRh(Formulario& f, const EntradaRhViga& e) {
-  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e);
-  for (int i = 1; i <= 8; ++i)
-    if (sin[static_cast<size_t>(i)]) f("TxLv", i).FijaText("");
+void BorraLongitudesNoListadasRh(Formulario& f, const EntradaRhViga& e) {
+  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e), ausente = LongitudesSinGrupoRh(e);
+  for (size_t i = 1; i <= 8; ++i)
+    if (sin[i] || ausente[i]) f("TxLv", static_cast<int>(i)).FijaText("");
 }
 
 std::vector<std::string> FrmRhVigHorm::Avisos(const ResultadoRhViga& r) {
@@ -321,12 +321,6 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
              : std::vector<std::pair<std::string, std::string>>{};
   });
-  a.Pendiente("ChArV(2).Value", {}, "no stored beam ticks the group");
-  a.Pendiente("hidden UCArVig(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
-              "a group's length box shows while its picker is hidden, and the hidden diameter moves it: UCArVig(3).Diametro stepped, TxLv(3) 0,61 -> 1,96; UCArVig(8).Diametro, TxLv(7) 2,09 -> 1,12 (RHVI); UCArVig(6).Diametro, TxLv(6) 0,64 -> 1,99 (RHVR)");
-  a.Pendiente("hidden ChArV(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
-              "given by capacities, a hidden tick moves a shown length: ChArV(6) stepped, TxLv(6) 0,32 -> 0,72 (RHVI)");
-  a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
   DeclaraUnidadesArmadoRhViga(a);
   DeclaraCargaVanoViga<FrmRhVigHorm>(a);
   // A narrower cracked span keeps nearly its inertia, which its bars hold,

@@ -51,9 +51,10 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio);
 // strengths, the cover and exposure, the partitions and the panel's factors,
 // into `e` (its beam geometry and loads already read).
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
-// A beam given by its capacities lists no length whose group's diameter
-// is left at 0 (LongitudesSinDiametroRh): its TxLv box emptied.
-void BorraLongitudesSinDiametroRh(Formulario& f, const EntradaRhViga& e);
+// The TxLv boxes of lengths the beam does not list, emptied: a group that
+// is not in the beam (LongitudesSinGrupoRh), and given by capacities one
+// whose diameter is left at 0 (LongitudesSinDiametroRh).
+void BorraLongitudesNoListadasRh(Formulario& f, const EntradaRhViga& e);
 
 // The capacity mode's boxes with the steel the bar mode's input `e` gives
 // (each group's and stirrup's As fyd in the box's units, the spacings and

@@ -338,7 +338,19 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
 TEST_F(RhVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
       [this] { return Abre(); }, [](FrmRhVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasVigaContinua(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasVigaContinua()), *rec);
+}
+
+// Given moments stand for the ends: a hidden end box a data file left
+// continuous or cantilever changes no result.
+TEST_F(RhVigHormTest, GivenMomentsReadNoHiddenEndBox) {
+  prueba::ExtremosOcultosConMomentosDadosViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
+}
+
+// A group that is not in the beam has no length to list: its hidden
+// picker's diameter or a tick its inner layer hides reach no length box.
+TEST_F(RhVigHormTest, AGroupNotInTheBeamListsNoLength) {
+  prueba::GruposAusentesSinLongitudViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
 }
 
 // Without inclined bars the check reads no angle: the box is disabled, and

@@ -164,7 +164,7 @@ void FrmRhVigRegHorm::EscribeResultado(Formulario& f, const DatosVentanaRhVigaRe
   EscribeResultadoViga(f, r);
   // Forces given without their bars: no crack width was worked out.
   f["TxtRes4"].FijaText(TextosResultadoRhReg(r).TxtRes4);
-  BorraLongitudesSinDiametroRh(f, d.rh.rh);
+  BorraLongitudesNoListadasRh(f, d.rh.rh);
 }
 
 std::vector<std::string> FrmRhVigRegHorm::Avisos(const ResultadoRhVigaReg& r) {
@@ -186,17 +186,14 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
              : std::vector<std::pair<std::string, std::string>>{};
   });
-  a.Pendiente("ChArV(5).Value", {}, "no stored beam ticks the group");
-  a.Pendiente("hidden UCArVig(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
-              "a group's length box shows while its picker is hidden, and the hidden diameter moves it: UCArVig(6).Diametro stepped, TxLv(6) 0,64 -> 1,99; UCArVig(8).Diametro, TxLv(7) 2,46 -> 1,49 (RHVR)");
-  a.Pendiente("hidden ChArV(", {"TxLv(1)", "TxLv(2)", "TxLv(3)", "TxLv(4)", "TxLv(5)", "TxLv(6)", "TxLv(7)", "TxLv(8)"},
-              "given by capacities, a hidden tick moves a shown length: ChArV(6) stepped, TxLv(6) 0,32 -> 0,72 (RHVI)");
   DeclaraUnidadesArmadoRhViga(a);
   VigaPorticoVentana::DeclaraCargaPortico(a);
   VigaPorticoVentana::DeclaraPuntaVoladizo(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
-  VigaPorticoVentana::DeclaraAnchoViga(a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>);
-  a.Pendiente("TextDviga(0) weaker", {"TxtRes1"},
-              "a narrower beam reads bending 0.01 higher where a support governs (stored beam varied: 0.95 -> 0.96, near its limit 1.10 -> 1.11), outside the span-sagging condition");
+  VigaPorticoVentana::DeclaraAnchoViga(
+      a, VigaPorticoVentana::UltimoResultadoViga<FrmRhVigRegHorm>,
+      VigaPorticoVentana::ApoyoDeUltimaEntrada<FrmRhVigRegHorm>(
+          [](const DatosVentanaRhVigaReg& d) -> const EntradaRhVigaReg& { return d.rh; },
+          [](const DatosVentanaRhVigaReg& d) { return d.rh.rh.viga.luz; }));
   a.Resistencia("TextDviga(1)", 1);
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);

@@ -245,8 +245,9 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
   EXPECT_FALSE(d.rh.disposiciones_apoyos.empty());
   EXPECT_FALSE(d.rh.disposiciones_vano.empty());
   for (int i = 0; i <= 2; ++i) EXPECT_FALSE(f("txtMom", i).Text().empty()) << i;
-  // The anchorage of a measured 17.5 N/mm2 is defined: TxLv(1..8) filled.
-  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(f("TxLv", i).Text().empty()) << i;
+  // The anchorage of a measured 17.5 N/mm2 is defined: the ticked groups 1
+  // and 4 list their lengths; the unticked ones are no bars and list none.
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(f("TxLv", i).Text().empty(), i != 1 && i != 4) << i;
   // Bars: nominal 0.03 + the larger end stirrup 0.008 + half of the 12 mm
   // layer bar of the ticked groups 1 and 4: 0.044 (the existing beam's rule).
   EXPECT_NEAR(RecubMecanicoRh(d.rh.rh, d.unidades), 0.03 + 0.008 + 0.006, 1e-12);
@@ -278,7 +279,13 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
 TEST_F(RhVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmRhVigRegHorm>(
       [this] { return Abre(); }, [](FrmRhVigRegHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
-      prueba::CajasOcultasTramosViga(), *rec);
+      prueba::ConLucesForjado(prueba::CajasOcultasTramosViga()), *rec);
+}
+
+// A group that is not in the beam has no length to list: its hidden
+// picker's diameter or a tick its inner layer hides reach no length box.
+TEST_F(RhVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
+  prueba::GruposAusentesSinLongitudViga<FrmRhVigRegHorm>([this] { return Abre(); }, *rec);
 }
 
 TEST_F(RhVigRegHormTest, StirrupLegSpacingWarnsOnce) {

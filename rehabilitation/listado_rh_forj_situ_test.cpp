@@ -143,7 +143,7 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M1130", "*"},
       {"Tex1", "M1131", "*"},
       {"Tex1", "M491", "37#03"},
-      {"Tex1", "M493", "14#00M495"},
+      {"Tex1", "M493", "16#24M495"},  // the span's steel (RhForjSituTextos): 16.2404
       {"Tex1", "M944", "M943"},
       {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
@@ -253,34 +253,35 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M1131", "*"},
       // 4.5/0.169 = 26.627, cut.
       {"Tex1", "M491", "26#62"},
-      {"Tex1", "M492", "23#00M495"},
+      {"Tex1", "M492", "28#99M494"},  // the span's steel (RhForjSituTextos): 28.9871
       {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tex1", "M945", "M943"},
-      // The left cantilever's tip (see RhForjSituTextos): lifted within 2 x
-      // 1.10/400 = 0.55 cm and 2 x 1.10/300 now that EHE-08 cracks the span's
-      // rib later (it read -0.5589 cm, 1/ 393, and -0.6668 cm, 1/ 329, at
-      // 0.37 fck^(2/3)): sizes "hacia arriba" (M2590), no failing line.
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      {"Tex1", "M490", "*"},
-      {"Tex1", "M1131", "*"},
+      // The left cantilever's tip (see RhForjSituTextos), lifted -0.78297
+      // and -0.65468 cm by hand: 2.2/0.0078297 = 281.0, 2.2/0.0065468 =
+      // 336.0, sizes "hacia arriba" (M2590); the active one beyond 2 x
+      // 1.10/400 = 0.55 cm fails.
+      {"Tex1", "M490", "0#78M2590(1/ 280)"},
+      {"Tex1", "M1131", "0#65M2590(1/ 336)"},
+      {"Tex1", "M944", "M943"},
       {"Tex1", "M2183", ""},
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
   // The long-term deflection above L/300 (M942) and the active one above
-  // 1 cm (M945) warn too. The failing shear warns first (M41).
-  ASSERT_GE(v.size(), 10u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 9, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
-                                                                         {"Tex1", "M41", ""},
-                                                                         {"Tex1", "M291", ""},
-                                                                         {"Tex1", "M292", ""},
-                                                                         {"Tex1", "M293", ""},
-                                                                         {"Tex1", "M1952", ""},
-                                                                         {"Tex1", "M945", ""},
-                                                                         {"Tex1", "M1390", ""},
-                                                                         {"FinD", "", ""}}));
+  // 1 cm (M945) warn too. The failing shear warns first (M41). The depth
+  // passes its limit: no M292 nor M293.
+  ASSERT_GE(v.size(), 8u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 8, v.end()), (std::vector<Linea>{{"Tit3", "M29", ""},
+                                                                          {"Tex1", "M41", ""},
+                                                                          {"Tex1", "M291", ""},
+                                                                          {"Tex1", "M1952", ""},
+                                                                          {"Tex1", "M945", ""},
+                                                                          {"Tex1", "M1927", ""},
+                                                                          {"Tex1", "M1390", ""},
+                                                                          {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an
@@ -334,7 +335,7 @@ TEST_P(ListadoRhForjSitu, FormatosDeCoeficientesFlechasYEsbeltez) {
   EXPECT_EQ(Valor(v, "M490"), S("1#23M83(1/ 445)"));
   // 5.5/5.5e-7 = 10^7.
   EXPECT_EQ(Valor(v, "M1131"), S("0#00M83M81"));
-  EXPECT_EQ(Valor(v, "M493"), S("14#00M494"));
+  EXPECT_EQ(Valor(v, "M493"), S("16#24M494"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhForjSitu, ::testing::Values(",", "."));

@@ -73,8 +73,9 @@ class ListadoRhForjUnid : public prueba::ListadoMarcadoPrueba {
 // 2.17), the frame around them: fck 20 = 200.0 kg/cm2, fyk 400 = 4000.
 // Deflections: with the equivalent inertia Ie the check leaves, f = 5 x
 // 0.49 x 5^4/(384 x 2307255 x Ie), E = 850000 x 20^(1/3); the active one
-// is f (1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + 2 x 0.042 + 0.028)/0.49 =
-// 10 f/7 > 5/400: Msg(291) after Msg(40).
+// is f (1.3 x 0.21 + 2.3 x 0.07 + 2.2 x 0.07 + (1 + 0.3) x 0.14)/0.49 =
+// 11 f/7 (the whole use load at once, its psi2 0.3 creeping) > 5/400:
+// Msg(291) after Msg(40).
 TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaTecnico);
   const std::string t = " t.", m = " " + u.Momento;
@@ -82,7 +83,7 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
   const double E = 850000.0 * std::cbrt(20.0);
   const double f = 5.0 * 0.49 * 625.0 / (384.0 * E * r.InerciaEfectiva);
   EXPECT_NEAR(r.FlechaInstTotal, f, 1e-9);
-  EXPECT_NEAR(r.FlechaActiva, 10.0 * f / 7.0, 1e-9);
+  EXPECT_NEAR(r.FlechaActiva, 11.0 * f / 7.0, 1e-9);
   std::vector<Linea> esperado = {
       {"Cabe", "", ""},
       {"Tit1", "M304", ""},

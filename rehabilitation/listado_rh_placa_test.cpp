@@ -125,9 +125,9 @@ TEST_P(ListadoRhPlaca, ReticularCentro) {
   };
   for (const Linea& l : Flechas("")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("22#22")});
-  e.push_back({"Tex1", "M493 2008 (x-x'):", S("43#95M367")});
+  e.push_back({"Tex1", "M493 2008 (x-x'):", S("65#03M367")});
   e.push_back({"Tex1", "M392", S("22#22")});
-  e.push_back({"Tex1", "M493 2008 (y-y'):", S("43#95M367")});
+  e.push_back({"Tex1", "M493 2008 (y-y'):", S("65#03M367")});
   Compara(v, e);
 }
 
@@ -194,9 +194,9 @@ TEST_P(ListadoRhPlaca, MacizaEsquina) {
   };
   for (const Linea& l : Flechas("/m")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("35#29")});
-  e.push_back({"Tex1", "M493 2008 (x-x'):", S("43#61M367")});
+  e.push_back({"Tex1", "M493 2008 (x-x'):", S("58#82M367")});
   e.push_back({"Tex1", "M392", S("35#29")});
-  e.push_back({"Tex1", "M493 2008 (y-y'):", S("43#61M367")});
+  e.push_back({"Tex1", "M493 2008 (y-y'):", S("58#82M367")});
   Compara(v, e);
   // CapacidadMecanica 1..12: middle X, column X, middle Y, column Y.
   EXPECT_EQ(CapacidadMecanica(r_, 1), r_.bandas[kCentralX].F1);

@@ -145,7 +145,8 @@ TEST_P(ListadoRhViga, VigaSimpleConBarras) {
       {"Tex1", "M489", "*"},
       {"Tex1", " ", "*"},
       {"Tex1", " ", "*"},
-      {"Tex1", "M490", "0#11M83(1/ 4351)"},
+      // 1.27629e-3 m by hand (calc_rh_viga_test.cpp), 5/1.27629e-3 = 3917.6
+      {"Tex1", "M490", "0#13M83(1/ 3917)"},
       {"Tex1", "M1130", "*"},
       {"Tex1", "M1131", "*"},
       {"Tex1", "M363", "*"},

@@ -108,7 +108,7 @@ struct FlechaHistoria {
 double FlechaActivaDe(double fG, double fQ, double lambda, const FlechaHistoria& h) {
   const double perm = lambda * (2.0 - h.xi[1]) * h.pp + (1.0 + lambda * (2.0 - h.xi[1])) * h.tab +
                       (h.k3 + lambda * (2.0 - h.xi[2])) * h.conc;
-  const double uso = (1.0 + lambda * (2.0 - h.xi[3])) * h.psi2 * h.sobr + (1.0 - h.psi2) * h.sobr;
+  const double uso = FactorUsoFlechaActiva(h.psi2, lambda * (2.0 - h.xi[3])) * h.sobr;
   return (fG * perm + fQ * uso) / h.W;
 }
 

@@ -665,7 +665,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // span loaded and its use load on alternate spans, the most unfavourable
   // place for it (CTE DB SE 4.3.3.1): one k for each, from the support
   // moments of the three-moment equation with the adjacent span the window
-  // shows (L otherwise).
+  // shows (L otherwise) and the spans beyond it the worst of 2 to 5 in all.
   const bool izq_continuo = r.TipoTramo == 3 || r.TipoTramo == 4;
   const bool der_continuo = r.TipoTramo == 2 || r.TipoTramo == 4;
   const CoefFlechaContinua k =

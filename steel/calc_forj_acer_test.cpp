@@ -436,7 +436,8 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     double dVD;     // design increment of the right shear
     // Deflection coefficients: the permanent share with every span loaded,
     // the use load on alternate spans (core/vano_isostatico_test.cpp: end
-    // span 2.6435 / 3.8083, interior 1 / 3).
+    // span 2.6435 / 3.8083, interior the middle of five spans 5 - 144/38 =
+    // 1.210526 / 5 - 144/76 = 3.105263).
     double kp, ku;
   };
   const Caso casos[] = {
@@ -451,8 +452,8 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
       // the right shear gains 1.425 x (16/11.65)/4 = 0.489271
       {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, g * 16.0 / 11.65 / 4, 2.6435,
        3.8083},
-      // interior: both cantilever moments ignored, 16/16 = 1, k 1
-      {"interior", 2, 1, 1, 4, g * 1.0, 0, 1, 3},
+      // interior: both cantilever moments ignored, 16/16 = 1
+      {"interior", 2, 1, 1, 4, g * 1.0, 0, 1.210526, 3.105263},
       // none chosen: an end span without cantilever, 16/11.65
       {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, g * 16.0 / 11.65 / 4, 2.6435, 3.8083},
   };
@@ -1541,11 +1542,13 @@ TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
 // loaded, the use load on alternate spans. The IPE 160 joist at 70 cm
 // (EI = 21e6 x 869e-8 = 182.49 t m2), floor 0.30 / 0.14 / 0.20 / 0.10 t/m2,
 // G 378, Q 140 kg/m, "Tabiques" (L/400):
-//   interior span L 7.20: k 1 / 3 (qL2/12 and qL2/24 at the supports); the
-//   active share of the permanent load 0.518 x (0.14 + 0.10) / 0.74 = 0.168,
-//   the use load 0.14 t/m: fa = (0.168 x 1 + 0.14 x 3) / 384 x 7.2^4 / EI =
-//   0.588 x 2687.39 / 70076.2 = 0.022550 m = L/319 > L/400: "1/ 319", Msg
-//   1915 and 42 (one k 1 for the whole load gave 1/ 610);
+//   interior span L 7.20, the middle of five spans (3/38 qL2 and 3/76 qL2
+//   at the supports): k 5 - 144/38 = 1.210526 / 5 - 144/76 = 3.105263; the
+//   active share of the permanent load 0.518 x (0.14 + 0.10) / 0.74 =
+//   0.168, the use load 0.14 t/m: fa = (0.168 x 1.210526 + 0.14 x 3.105263)
+//   / 384 x 7.2^4 / EI = 0.638105 x 2687.39 / 70076.2 = 0.024471 m = L/294
+//   > L/400: "1/ 294", Msg 1915 and 42 (spans repeating without end, k 1 /
+//   3, gave 0.022550, L/319);
 //   end span L 6.00, the number of spans unknown: k 2.6435 / 3.8083 (qL2/10
 //   with every span loaded, the three equal spans' 0.0069 q L4 / E I;
 //   qL2/20 on alternate spans): (0.168 x 2.6435 + 0.14 x 3.8083) / 384 x
@@ -1558,10 +1561,10 @@ TEST(CalcForjAcer, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   e.luz = 7.2, e.situacion = 2;
   ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefFlechaPermanente, 1.0, 1e-6);
-  EXPECT_NEAR(r.CoefFlechaUso, 3.0, 1e-6);
-  EXPECT_NEAR(r.Flecha.activa, 0.022550, 2e-6);
-  EXPECT_EQ(r.RelacionFlechaActiva, 319);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 1.210526, 1e-6);
+  EXPECT_NEAR(r.CoefFlechaUso, 3.105263, 1e-6);
+  EXPECT_NEAR(r.Flecha.activa, 0.024471, 2e-6);
+  EXPECT_EQ(r.RelacionFlechaActiva, 294);
   EXPECT_FALSE(r.FlechaCumple);
   ASSERT_GE(r.avisos.size(), 2u);
   EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, kAvisoForjAcerFlechas);
@@ -1580,19 +1583,24 @@ TEST(CalcForjAcer, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EXPECT_EQ(r.avisos.back().msg, kAvisoForjAcerActiva);
 
   // The second span beside a 3.60 m first span (TxTrAd(0)): its left
-  // neighbour is the end span, whose far support is simple. Every span
-  // loaded: 21.6 M_I + 7.2 M_D = (373.248 + 46.656) / 4 = 104.976 q, 7.2 M_I
-  // + 36 M_D = 373.248 / 2 = 186.624 q: M_I = 25.92 q - 5 M_D, 100.8 M_D =
-  // 454.896 q: M_D = 4.5129 q, M_I = 3.3557 q; alternate spans, 93.312 q on
-  // both: 100.8 M_D = 186.624 q, M_D = 1.8514 q, M_I = 3.7029 q (over
-  // L2 = 51.84).
+  // neighbour is the end span, whose far support is simple; beyond the
+  // right neighbour 0 to 2 more spans of 7.20 (five at most), the worst
+  // being four spans 3.6, 7.2, 7.2, 7.2. Every span loaded: 21.6 M_I + 7.2
+  // M_D = (46.656 + 373.248) / 4 = 104.976 q, 7.2 M_I + 28.8 M_D + 7.2 M_E =
+  // 186.624 q, 7.2 M_D + 28.8 M_E = 186.624 q: M_E = 6.48 q - M_D/4, 7.2
+  // M_I + 27 M_D = 139.968 q, M_I = 4.86 q - M_D/3: 24.6 M_D = 104.976 q,
+  // M_D = 4.26732 q, M_I = 3.43756 q (k 1.4346; three spans 1.0004, five
+  // 1.3136); alternate spans, 93.312 q on the loaded ones: 21.6 M_I + 7.2
+  // M_D = 93.312 q, 7.2 M_I + 27 M_D = 93.312 q - 23.328 q: M_I = 4.32 q -
+  // M_D/3, 24.6 M_D = 38.88 q, M_D = 1.58049 q, M_I = 3.79317 q (over L2 =
+  // 51.84; k 2.5205).
   e.luz = 7.2, e.situacion = 1, e.luz_adyacente_izq = 3.6;
   r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CoefFlechaPermanente,
-              CoefFlechaMomentosExtremos(3.3557 / 51.84, 4.5129 / 51.84), 1e-3);
-  EXPECT_NEAR(r.CoefFlechaUso, CoefFlechaMomentosExtremos(3.7029 / 51.84, 1.8514 / 51.84),
-              1e-3);
+              CoefFlechaMomentosExtremos(3.43756 / 51.84, 4.26732 / 51.84), 1e-4);
+  EXPECT_NEAR(r.CoefFlechaUso, CoefFlechaMomentosExtremos(3.79317 / 51.84, 1.58049 / 51.84),
+              1e-4);
 }
 
 TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {

@@ -778,11 +778,12 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // Under service loads no support has yielded: a continuous support
   // carries its elastic moment, the three-moment statics of the spans the
   // window knows (neighbours as long as the span, under its equivalent
-  // load, MomentosFlechaVanoContinuo): every span loaded for the permanent
-  // share (qL2/10 beside an end span, qL2/12 between two continuous
-  // supports), the use load on this span and alternate spans for the use
-  // share, the neighbours off (qL2/20, qL2/24), where it deflects the span
-  // most (CTE DB SE 4.3.3.1). A cantilever at the other end carries its
+  // load, the spans beyond them the worst of 2 to 5 in all,
+  // MomentosFlechaVanoContinuo): every span loaded for the permanent share
+  // (qL2/10 beside an end span, 3/38 qL2 between two continuous supports,
+  // the middle of five spans), the use load on this span and alternate
+  // spans for the use share, the neighbours off (qL2/20, 3/76 qL2), where
+  // it deflects the span most (CTE DB SE 4.3.3.1). A cantilever at the other end carries its
   // root's moment over to that support and lowers it (by 1/3.75 of it in
   // three spans) under the loads that always stand; its use load is off in
   // the arrangement that pushes the span down. The plastic coefficients

@@ -647,16 +647,18 @@ TEST_F(VigaMet, PointLoadAtTheLargerFactor) {
   EXPECT_NEAR(r.Flecha.total, 0.0081609, 1e-7);
   // Continuous at both ends: the deflection's support moments are the typed
   // loads' too, the equivalent w = 8 (0.5 x 16 / 8 + 3 x 4 / 4) / 16 = 2
-  // t/m, elastic under service loads: every span loaded w L^2 / 12 =
-  // 2.666667 each, fG = 0.0081609 - 2 x 2.666667 x 4^2 / (16 x 816.9) =
-  // 0.0016321; the use load on alternate spans w L^2 / 24 = 1.333333 each,
-  // fQ = 0.0081609 - 0.0032644 = 0.0048965; total 0.54/0.74 fG + 0.2/0.74
-  // fQ = 0.0011910 + 0.0013234 = 0.0025144 m (the design equivalent load
-  // over the weighted factor would read more point load in both).
+  // t/m, elastic under service loads, the span the middle of five: every
+  // span loaded 3/38 w L^2 = 2.526316 each, fG = 0.0081609 - 2 x 2.526316 x
+  // 4^2 / (16 x 816.9) = 0.0019758; the use load on alternate spans 3/76 w
+  // L^2 = 1.263158 each, fQ = 0.0081609 - 0.0030926 = 0.0050683; total
+  // 0.54/0.74 fG + 0.2/0.74 fQ = 0.0014418 + 0.0013698 = 0.0028116 m (the
+  // design equivalent load over the weighted factor would read more point
+  // load in both; spans repeating without end, w L^2/12 and /24, read
+  // 0.0025144).
   e.extremo_izq = e.extremo_der = kExtremoContinuo;
   const ResultadoVigaMet c = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(c.calculado) << c.rechazo.msg;
-  EXPECT_NEAR(c.Flecha.total, 0.0025144, 1e-7);
+  EXPECT_NEAR(c.Flecha.total, 0.0028116, 1e-7);
 }
 
 // An upward span point load relieves the span only by what is sure to
@@ -1742,14 +1744,15 @@ TEST_F(VigaMet, ADownwardSpanPointLoadBringsALiftedSpanTowardsLevel) {
 //   0.74 = 0.0051656 + 0.0062915 = 0.0114571, 5.5 / 0.0114571 = 480.05 ->
 //   "1/ 480" (the plastic qL2/11.65 = 5.4528 on both shares read 0.0107084,
 //   "1/ 513").
-//   Both ends continuous (alternate spans repeating): qL2/12 = 5.29375 each,
-//   fG = 0.0306295 - 2 x 0.0122518 = 0.0061259; qL2/24 = 2.646875 each, fQ
-//   = 0.0306295 - 2 x 0.0061259 = 0.0183777; active 0.0019868 + 0.0049670 =
-//   0.0069537, 5.5 / 0.0069537 = 790.9 -> "1/ 790" (the plastic qL2/16 on
-//   both read 0.0072849, "1/ 754": the permanent loads' elastic moments
-//   relieve more than the hinges', the use load's less). Neither is above
-//   the support's design moment (1.3905 x 2.1 x 5.5^2 / 11.65 = 7.5823,
-//   / 16 = 5.5209).
+//   Both ends continuous (the middle of five spans, the beam of at most
+//   five that deflects it most): 3/38 qL2 = 5.015132 each, fG = 0.0306295
+//   - 2 x 0.0116070 = 0.0074156; 3/76 qL2 = 2.507566 each, fQ = 0.0306295
+//   - 2 x 0.0058035 = 0.0190225; active 0.24/0.74 fG + 0.2/0.74 fQ =
+//   0.0024050 + 0.0051412 = 0.0075463, 5.5 / 0.0075463 = 728.8 -> "1/ 728"
+//   (spans repeating without end, qL2/12 and /24, read 0.0069537, "1/ 790";
+//   the plastic qL2/16 on both 0.0072849, "1/ 754"). Neither is above the
+//   support's design moment (1.3905 x 2.1 x 5.5^2 / 11.65 = 7.5823, / 16 =
+//   5.5209).
 TEST_F(VigaMet, ContinuousSpanDeflectionTakesTheElasticServiceMoments) {
   struct Caso {
     int izq, der;
@@ -1758,7 +1761,7 @@ TEST_F(VigaMet, ContinuousSpanDeflectionTakesTheElasticServiceMoments) {
   };
   for (const Caso& c : {Caso{kExtremoLibre, kExtremoContinuo, 0.0114571, "1/ 480"},
                         Caso{kExtremoContinuo, kExtremoLibre, 0.0114571, "1/ 480"},
-                        Caso{kExtremoContinuo, kExtremoContinuo, 0.0069537, "1/ 790"}}) {
+                        Caso{kExtremoContinuo, kExtremoContinuo, 0.0075463, "1/ 728"}}) {
     SCOPED_TRACE(testing::Message() << c.izq << " " << c.der);
     EntradaVigaMet e = VigaMetDefecto();
     e.extremo_izq = c.izq, e.extremo_der = c.der;

@@ -28,6 +28,12 @@ double ForjAcerNumero(const std::string& t) { return LeeNumero(std::string_view(
 double ForjAcerCaja(const Formulario& f, const char* nombre, int i = -1) {
   return ForjAcerNumero(f.C(nombre, i).Text());
 }
+// A box the options hide (FrmForjAcer::CajaNoLeida) reads as nothing,
+// whatever a file or an earlier option left in it.
+double ForjAcerLeida(const Formulario& f, const char* nombre, int i) {
+  const Control& c = f.C(nombre, i);
+  return EsEntradaDelCalculo(f, c) ? ForjAcerNumero(c.Text()) : 0.0;
+}
 
 // The slope box shows for purlins only; a floor joist lies flat, whatever
 // a damaged file left in the hidden box.
@@ -219,16 +225,20 @@ void FrmForjAcer::FijaDefectos(Formulario& f) {
 
 void FrmForjAcer::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
 
+bool FrmForjAcer::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  return n == "txtForj" || n == "TxCota" || n == "TxTrAd" || n == "TxtQ";
+}
+
 std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario& f) {
-  // Negative sizes and lengths, hidden boxes included; the first one is
-  // named as the user reads it.
-  for (int i = 1; i <= 3; ++i)
-    if (ForjAcerCaja(f, "txtForj", i) < 0) return RechazoMedidaNegativa(f("txtForj", i));
-  if (ForjAcerPendiente(f) < 0) return RechazoMedidaNegativa(f("txtForj", 4));
+  // Negative sizes and lengths the options show; the first one is named as
+  // the user reads it.
+  for (int i = 1; i <= 4; ++i)
+    if (ForjAcerLeida(f, "txtForj", i) < 0) return RechazoMedidaNegativa(f("txtForj", i));
   for (int i = 0; i <= 3; ++i)
-    if (ForjAcerCaja(f, "TxCota", i) < 0) return RechazoMedidaNegativa(f("TxCota", i));
+    if (ForjAcerLeida(f, "TxCota", i) < 0) return RechazoMedidaNegativa(f("TxCota", i));
   for (int i = 0; i <= 1; ++i)
-    if (ForjAcerCaja(f, "TxTrAd", i) < 0) return RechazoMedidaNegativa(f("TxTrAd", i));
+    if (ForjAcerLeida(f, "TxTrAd", i) < 0) return RechazoMedidaNegativa(f("TxTrAd", i));
   // A span, spacing, slope, point load or section that leave nothing to
   // check: the check would divide by them.
   const double L = ForjAcerCaja(f, "TxCota", 1);
@@ -240,7 +250,10 @@ std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario&
     mal = mal || !(ForjAcerNumero(p.Prop(prop)) > 0);
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   // The point load, the loads per joist and the tip loads are gravity loads.
-  return RechazoCargaNegativa(f, {0, 1, 2, 3, 4});
+  for (int i = 0; i <= 4; ++i)
+    if (EsEntradaDelCalculo(f, f("TxtQ", i)))
+      if (auto r = RechazoCargaNegativa(f, {i})) return r;
+  return std::nullopt;
 }
 
 FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
@@ -249,23 +262,23 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   acero::EntradaForjadoAcer e;
   e.luz = ForjAcerCaja(f, "TxCota", 1);
   e.distancia_carga = ForjAcerCaja(f, "TxCota", 0);
-  e.vuelo_izq = ForjAcerCaja(f, "TxCota", 2);
-  e.vuelo_der = ForjAcerCaja(f, "TxCota", 3);
+  e.vuelo_izq = ForjAcerLeida(f, "TxCota", 2);
+  e.vuelo_der = ForjAcerLeida(f, "TxCota", 3);
   e.separacion = ForjAcerCaja(f, "txtForj", 1) / 100.0;
   e.pendiente = ForjAcerPendiente(f);
   e.flexion_lateral = OpcionFlexLat();
   e.situacion = OpcionTramo();
   // Only the adjacent span's box the option shows is read.
-  if (e.situacion == 1) e.luz_adyacente_izq = ForjAcerCaja(f, "TxTrAd", 0);
-  if (e.situacion == 3) e.luz_adyacente_der = ForjAcerCaja(f, "TxTrAd", 1);
+  e.luz_adyacente_izq = ForjAcerLeida(f, "TxTrAd", 0);
+  e.luz_adyacente_der = ForjAcerLeida(f, "TxTrAd", 1);
   e.extremo_izq = f["ChVigIzq"].Value();
   e.extremo_der = f["ChVigDer"].Value();
   // kg and kg/m on the span, t at the tips.
   e.P = LeeCarga(f, 0) / 1000.0;
   e.G = LeeCarga(f, 1) / 1000.0;
   e.Q = LeeCarga(f, 2) / 1000.0;
-  e.P_vuelo_izq = LeeCarga(f, 3);
-  e.P_vuelo_der = LeeCarga(f, 4);
+  e.P_vuelo_izq = EsEntradaDelCalculo(f, f("TxtQ", 3)) ? LeeCarga(f, 3) : 0.0;
+  e.P_vuelo_der = EsEntradaDelCalculo(f, f("TxtQ", 4)) ? LeeCarga(f, 4) : 0.0;
   const Control& p = f["UCPerfil1"];
   e.ancho_cm = ForjAcerNumero(p.Prop("Ancho"));
   e.canto_cm = ForjAcerNumero(p.Prop("Canto"));

@@ -22,6 +22,7 @@
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
 #include "steel/elementos_acero.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -202,6 +203,24 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   EXPECT_EQ((*v)("TxtQ", 2).Text(), "1,4");
 }
 
+// A box the joist's options leave out (a purlin's floor depth and topping,
+// a floor joist's slope, a cantilever and its tip load at an end that is
+// none, the adjacent span of another situation) is no input: whatever a
+// file or an earlier option left there, never a refusal, never a result.
+TEST_F(FrmForjAcerTest, BoxesTheOptionsHideAreNeverRefusedNorRead) {
+  for (const bool correa : {false, true})
+    for (int tramo = 0; tramo <= 5; ++tramo) {
+      SCOPED_TRACE(testing::Message() << "purlin " << correa << ", OpTramo " << tramo);
+      prueba::CajasNoLeidasNoCambianNada<FrmForjAcer>(
+          [] { return Abre(); },
+          [&](FrmForjAcer& w) {
+            if (correa) w["ChInclinado"].UsuarioPulsa();
+            w("OpTramo", tramo).UsuarioPulsa();
+          },
+          *rec);
+    }
+}
+
 TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   const std::string medidas = "#1273\r\n#8";
   struct Caso {
@@ -212,10 +231,21 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   const Caso casos[] = {
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas},
       // A negative size names its box by its caption.
-      {"negative cantilever", [](Formulario& f) { f("TxCota", 3).FijaText("-1"); },
-       "#1870Vuelo derecho\r#1995"},
-      {"negative adjacent span", [](Formulario& f) { f("TxTrAd", 1).FijaText("-1"); },
-       "#1870Cota tramo adyacente\r#1995"},
+      // Shown: a free span with a right cantilever, the adjacent span of
+      // the option that shows it (BoxesTheOptionsHideAreNeverRefusedNorRead).
+      {"negative cantilever", [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxCota", 3).FijaText("-1");
+       }, "#1870Vuelo derecho\r#1995"},
+      {"negative adjacent span", [](Formulario& f) {
+         f("OpTramo", 3).UsuarioPulsa();
+         f("TxTrAd", 1).FijaText("-1");
+       }, "#1870Cota tramo adyacente\r#1995"},
+      {"negative slope", [](Formulario& f) {
+         f["ChInclinado"].UsuarioPulsa();
+         f("txtForj", 4).FijaText("-1");
+       }, "#1870Pendiente\r#1995"},
       {"empty spacing", [](Formulario& f) { f("txtForj", 1).FijaText(""); }, medidas},
       {"vertical slope",
        [](Formulario& f) {
@@ -240,8 +270,11 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
        "#1693\r#1870Concarga"},
       {"negative point load", [](Formulario& f) { f("TxtQ", 0).FijaText("-1"); },
        "#1693\r#1870Carga puntual"},
-      {"negative tip load", [](Formulario& f) { f("TxtQ", 4).FijaText("-1"); },
-       "#1693\r#1870Carga en el extremo del voladizo derecho"},
+      {"negative tip load", [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxtQ", 4).FijaText("-1");
+       }, "#1693\r#1870Carga en el extremo del voladizo derecho"},
       {"use letter", [](Formulario&) { CUsoP[0] = "H"; }, ""},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, ""},
   };

@@ -90,6 +90,12 @@ TEST_F(FrmVigMetTest, FreshWindowShowsTheRoofAndOneIpe240) {
   EXPECT_EQ(f["List1"].ListCount(), 0);
 }
 
+// Given moments stand for the ends, as in the concrete beam: a hidden end
+// box a data file left continuous or cantilever changes no result.
+TEST_F(FrmVigMetTest, GivenMomentsReadNoHiddenEndBox) {
+  prueba::ExtremosOcultosConMomentosDadosViga<FrmVigMet>([this] { return Abre(); }, *rec);
+}
+
 TEST_F(FrmVigMetTest, FloorChoiceSetsColumnsPartitionsAndCategory) {
   auto w = Abre();
   Formulario& f = *w;

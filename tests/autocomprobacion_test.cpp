@@ -1003,7 +1003,7 @@ class Arnes {
           const Corrida r1 = Corre(*c, x.caja + " x" + FormatoLibre(k));
           NoSube(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
           Alcanza("action " + x.caja, r1, base, x.caja + " x" + FormatoLibre(k));
-          NoDesaparece(r0, r1, base, x.caja + " x" + FormatoLibre(k));
+          NoDesaparece(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
           if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
         }
       }
@@ -1019,7 +1019,7 @@ class Arnes {
           libres.insert(libres.end(), su.begin(), su.end());
         }
         NoSube(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
-        NoDesaparece(r0, r1, base, "every adding action x" + FormatoLibre(k));
+        NoDesaparece(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
       }
     }
     // An action that can be absent is also checked without it.
@@ -1067,7 +1067,7 @@ class Arnes {
         const Corrida r1 = CorreTecleando(b, x.caja, v * k, que);
         NoSube(r0, r1, base, que, Suben(x, r0));
         Alcanza("action " + x.caja, r1, base, que);
-        NoDesaparece(r0, r1, base, que);
+        NoDesaparece(r0, r1, base, que, Suben(x, r0));
         if (!x.estricta || k != x.estricta->paso || !r1.hecho) continue;
         const auto cumple = r0.cumple.find(x.caja + " strictly");
         if (cumple == r0.cumple.end() || !cumple->second) continue;
@@ -1324,11 +1324,14 @@ class Arnes {
 
   // A coefficient that held a figure (or ">") shows none after more load or
   // a weaker section: the check it stood for vanished instead of failing.
+  // One the step frees by its statics (`libres`, with no sound figure
+  // bounding it) may rise as far as no demand at all.
   void NoDesaparece(const Corrida& antes, const Corrida& despues, const std::string& base,
-                    const std::string& que) {
+                    const std::string& que, const std::vector<std::string>& libres = {}) {
     if (!antes.hecho || !despues.hecho) return;
     for (const auto& [c, v0] : antes.coef) {
       if (!v0) continue;
+      if (std::find(libres.begin(), libres.end(), c) != libres.end()) continue;
       const auto d = despues.coef.find(c);
       if (d == despues.coef.end() || d->second) continue;
       // "1/ <1": a deflection beyond the span's own length, still a figure;
@@ -2341,6 +2344,12 @@ enum class Falta {
   SinAlcance,     // a declared resistance that no base can weaken
   Edicion,        // EHE-98 reads 10 % more, with no clause
   EdicionSentido, // ... with a clause that says EHE-98 never reads more
+  // The box empties above 12 t as in Desaparece, the load declared free to
+  // raise the coefficient where a condition holds: from 8 t on (where the
+  // harness's x1.5 passes 12 t), which excuses it, or beyond 1000 t, which
+  // no run reaches.
+  DesapareceLiberada,
+  DesapareceSinLiberar,
 };
 Falta g_falta = Falta::Ninguna;
 
@@ -2359,6 +2368,12 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     a.Coeficientes({"TxtRes1"});
     if (g_falta == Falta::SubeSinCondicion)
       a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos, "said to relieve", {"TxtRes1"});
+    else if (g_falta == Falta::DesapareceLiberada || g_falta == Falta::DesapareceSinLiberar)
+      a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos, "said to relieve", {"TxtRes1"})
+          .Cuando("the load past its limit", [](const Formulario& f) {
+            const double q = LeeNumero(std::string_view(f.C("TxtQ", 0).Text()));
+            return q >= (g_falta == Falta::DesapareceLiberada ? 8 : 1000);
+          });
     else
       a.Accion("TxtQ(0)");
     // A step larger than any capacity the box admits: no base can take it.
@@ -2410,7 +2425,9 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     return ResultadoTirante{c};
   }
   void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
-    if (!(g_falta == Falta::Desaparece && e.Q > 12)) f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
+    const bool vacia = g_falta == Falta::Desaparece || g_falta == Falta::DesapareceLiberada ||
+                       g_falta == Falta::DesapareceSinLiberar;
+    if (!(vacia && e.Q > 12)) f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
     if (g_falta == Falta::SinDeclarar) f["TxtRes2"].FijaText(FormatoDec2Punto(2 * r.coef));
   }
   std::vector<std::string> Avisos(const ResultadoTirante& r) override {
@@ -2471,6 +2488,8 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // 1.50 x 1.1 = 1.65 under EHE-98 against 1.50.
       {Falta::Edicion, "EHE-"},
       {Falta::EdicionSentido, "under EHE-98, above EHE-08's"},
+      // Freed by a condition no run meets: still a vanished check.
+      {Falta::DesapareceSinLiberar, "a check vanished"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
@@ -2479,6 +2498,11 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       return m.find(c.mensaje) != std::string::npos;
     })) << ::testing::PrintToString(fallos);
   }
+  // Freed where its condition holds, a relief may run down to no demand.
+  const auto liberada = Fallos(Falta::DesapareceLiberada);
+  EXPECT_FALSE(std::any_of(liberada.begin(), liberada.end(), [](const std::string& m) {
+    return m.find("a check vanished") != std::string::npos;
+  })) << ::testing::PrintToString(liberada);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
   // 4.3.3.1), its quasi-permanent share psi2 Q creeping as the permanent
   // loads do.
   r.activa = Fc * (o.concargas + o.tabiqueria) / GQ * kp +
-             Fq * o.sobrecarga / GQ * (1 + e5 / 100 * b.KdefPermanente);
+             Fq * o.sobrecarga / GQ * FactorUsoFlechaActiva(e5 / 100, b.KdefPermanente);
   r.final_ = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ * kp +
              Fq * e5 * o.sobrecarga / GQ / 100 * kv;
   r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +

@@ -298,7 +298,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // loaded and its use load on alternate spans, the most unfavourable place
   // for it (CTE DB SE 4.3.3.1): one k_delta for each, from the support
   // moments of the three-moment equation with the adjacent span the window
-  // shows (L otherwise); options 6 and 7 are a two-span joist.
+  // shows (L otherwise) and the spans beyond it the worst of 2 to 5 in all;
+  // options 6 and 7 are a two-span joist.
   const CoefFlechaContinua kd = CoefFlechaVanoContinuo(
       L, izq_continuo, der_continuo, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
       op == 6 || op == 7, op == 1, op == 3);

@@ -91,14 +91,15 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
 // A continuous span's deflection with the use load where it is most
 // unfavourable (CTE DB SE 4.3.3.1): its permanent shares with every span
 // loaded, its use load on alternate spans (core/vano_isostatico_test.cpp:
-// interior k 1 / 3, end span 2.6435 / 3.8083, k 5 for the isolated hand
-// joist's 0.0116495):
+// interior the middle of five spans, k 5 - 144/38 = 1.210526 / 5 - 144/76 =
+// 3.105263, end span 2.6435 / 3.8083, k 5 for the isolated hand joist's
+// 0.0116495):
 //   (the typed loads' shares, larger than the floor's: 0.277778 of the
 //   permanent deflection after the partitions, 0.375 of the use one)
-//   interior: FcG = 0.0116495 / 5 = 0.0023299, FcQ = 3 x 0.0023299 =
-//   0.0069897; active 0.0023299 x 0.277778 x 1.6 + 0.0069897 x 0.375 x
-//   1.18 = 0.0010355 + 0.0030929 = 0.0041284 (the floor's shares 0.0034382;
-//   one k 1 for the whole load gave 0.0103325 / 5 = 0.0020665);
+//   interior: FcG = 0.0116495 x 1.210526 / 5 = 0.0028204, FcQ = 0.0116495
+//   x 3.105263 / 5 = 0.0072350; active 0.0028204 x 0.277778 x 1.6 +
+//   0.0072350 x 0.375 x 1.18 = 0.0012535 + 0.0032015 = 0.0044550 (spans
+//   repeating without end, k 1 / 3, gave 0.0041284);
 //   end span, the number of spans unknown (three equal spans' qL2/10, k
 //   2.6435): FcG = 0.0116495 x 2.6435 / 5 = 0.0061592, FcQ = 0.0116495 x
 //   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.277778 x 1.6 + 0.0088730
@@ -110,10 +111,10 @@ TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   e.situacion = 2;
   ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefFlechaPermanente, 1.0, 1e-6);
-  EXPECT_NEAR(r.CoefFlechaUso, 3.0, 1e-6);
-  EXPECT_NEAR(r.FlechaCargaPermanente, 0.0023299, 1e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.0041284, 2e-7);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 1.210526, 1e-6);
+  EXPECT_NEAR(r.CoefFlechaUso, 3.105263, 1e-6);
+  EXPECT_NEAR(r.FlechaCargaPermanente, 0.0028204, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0044550, 2e-7);
   e.situacion = 0;
   r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);

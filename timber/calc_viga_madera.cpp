@@ -586,7 +586,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // The use share stands where it deflects the span most (CTE DB SE
   // 4.3.3.1): on this span and on alternate spans, the neighbours without
   // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the
-  // typed neighbour and the further spans as they repeat). A cantilever end
+  // typed neighbour and the further spans the worst of 2 to 5 in all). A
+  // cantilever end
   // relieves the use share by nothing, so it stands there as a free end:
   // the neighbour beyond the continuous support loaded hogged it as if the
   // use load were everywhere.
@@ -599,10 +600,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
         op == 6 || op == 7, op == 1, op == 3);
     r.FlechaCargaUso = kd.uso / 5.0 * base / g;
     // Between two continuous supports every span loaded holds the span by
-    // the spans beyond as they repeat, as the floor's joist takes it: the
-    // three spans of the moments' pattern (qL2/10 between equal spans, k
-    // 0.2) are the stiffest beam the situation admits, not the one it is
-    // the middle of (qL2/12, k 1.00).
+    // the worst beam of five spans at most, as the floor's joist takes it:
+    // the three spans of the moments' pattern (qL2/10 between equal spans,
+    // k 0.2) are the stiffest beam the situation admits, not the one it is
+    // the middle of (3/38 qL2, k 1.21).
     if (dos_continuos) r.FlechaCarga = kd.permanente / 5.0 * base / g;
   }
 

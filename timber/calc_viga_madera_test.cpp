@@ -1491,12 +1491,14 @@ TEST(CalcVigaMadera, HeavyStretchBesideASupportHogsItByItsTrueRotation) {
 // alternate spans. The hand beam, EI = 1.1e6·0.2·0.5³/12 = 2291.667,
 // 2.1·5.5⁴/EI = 0.838525 (characteristic, per unit of the share).
 //   Interior span beside equal spans (option 2, the middle of a beam of five
-//   spans or more), every span loaded: the spans beyond as they repeat, as
-//   the floor's joist takes them, qL²/12 at both supports: k = 5 −
-//   2·384/(12·16) = 1.00: 1.00/384·0.838525 = 0.0021837 (three spans'
-//   qL²/10, k = 5 − 2·0.1·384/16 = 0.2, held the span five times stiffer
-//   than the beam it is the middle of); the use share on alternate spans,
-//   qL²/24 at both supports: k 3.00, 0.0065510.
+//   spans or more), every span loaded: the beam of five spans at most that
+//   deflects it most, as the floor's joist takes it, the middle of five,
+//   3/38 qL² at both supports (4 b + c = 1/2, b + 5 c = 1/2): k = 5 −
+//   2·(3/38)·384/16 = 1.210526: 1.210526/384·0.838525 = 0.0026434 (three
+//   spans' qL²/10, k = 5 − 2·0.1·384/16 = 0.2, held the span six times
+//   stiffer; spans repeating without end, qL²/12, k 1.00, 0.0021837); the
+//   use share on alternate spans, 3/76 qL² at both supports: k 5 − 144/76
+//   = 3.105263, 0.0067808 (qL²/24, k 3.00, 0.0065510 repeating).
 //   End span, continuous at its right over an equal span: every span loaded
 //   k = 5 − 0.1·384/16 = 2.6; the use share qL²/20 at that support: k 3.81
 //   (CoefFlechaVanoContinuo).
@@ -1505,7 +1507,7 @@ TEST(CalcVigaMadera, DeflectionUseShareOnAlternateSpans) {
     int izq, der;
     double carga, uso;
   };
-  for (const Caso& c : {Caso{kMaderaExtremoContinuo, kMaderaExtremoContinuo, 0.0021837, 0.0065510},
+  for (const Caso& c : {Caso{kMaderaExtremoContinuo, kMaderaExtremoContinuo, 0.0026434, 0.0067808},
                         Caso{kMaderaExtremoLibre, kMaderaExtremoContinuo, 2.6 / 384 * 0.838525,
                              3.8125 / 384 * 0.838525}}) {
     EntradaVigaMadera e = VigaMaderaMano();

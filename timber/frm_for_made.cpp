@@ -195,14 +195,18 @@ void FrmForMade::TrasElegir(Formulario& f) {
 }
 
 bool FrmForMade::CajaNoLeida(const Control& c) const {
-  return c.Name() == "TextDviga";
+  const std::string& n = c.Name();
+  return n == "TextDviga" || n == "txtForj" || n == "txtPil" || n == "TxCota" || n == "TxTrAd" ||
+         n == "TxtQ";
 }
 
 std::optional<FrmForMade::Rechazo> FrmForMade::ValidaAntesDelRango(Formulario& f) {
-  // Negative lengths or sizes, hidden boxes included.
+  // Negative lengths or sizes the options show: a box they hide is no input.
   for (const char* nombre : {"txtForj", "txtPil", "TxCota", "TxTrAd"})
     for (Control* c : f.Array(nombre))
-      if (LeeNumero(std::string_view(c->Text())) < 0) return RechazoMedidaNegativa(*c);
+      if ((EsEntradaDelCalculo(f, *c) || !CajaNoLeida(*c)) &&
+          LeeNumero(std::string_view(c->Text())) < 0)
+        return RechazoMedidaNegativa(*c);
   // Zero sizes, span and spacing, a vertical slope, a point load beyond the
   // span (a file may hold one), the adjacent span of the chosen situation and
   // the fire time: the check would divide by them or read a load off the
@@ -237,7 +241,9 @@ FrmForMade::Lectura FrmForMade::LeeEntrada(Formulario& f) {
   e.pendiente = ForjMaderaPendiente(f);
   e.luz = ForjMaderaNumero(f, "TxCota", 1);
   e.distancia_carga = ForjMaderaNumero(f, "TxCota", 0);
-  for (int i = 0; i < 4; ++i) e.luz_adyacente[i] = ForjMaderaNumero(f, "TxTrAd", i);
+  // Only the adjacent span the situation shows.
+  for (int i = 0; i < 4; ++i)
+    e.luz_adyacente[i] = EsEntradaDelCalculo(f, f("TxTrAd", i)) ? ForjMaderaNumero(f, "TxTrAd", i) : 0.0;
   e.situacion = opcion;
   e.flexion_lateral = flexion;
   e.P = carga(0);
@@ -304,10 +310,6 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                if (!r.calculado || d.forjado.situacion != 2) return std::nullopt;
                return CotaFlechaCincoVanosMadera(r.CoefFlechaPermanente);
              }));
-  // The spans beyond the neighbours are taken as they repeat (qL2/12, k
-  // 1.00), a beam without end: five spans hold the middle one less.
-  a.CotaPendiente(kCotaFlechaCincoVanosMadera,
-                  "the spans beyond taken as they repeat, k 1.00 against five spans' 1.21");
   a.Cota("board coefficient within a 1 m strip over the joists, warned below 1",
          CotaDeUltimoCalculo<FrmForMade>(
              [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {

@@ -197,6 +197,23 @@ TEST_F(FrmForMadeTest, SketchSectionBoxesOnlyEchoTheBoardSizes) {
   EXPECT_EQ(g("TextDviga", 1).Text(), "18");
 }
 
+// A box the joist's options leave out (a floor joist's slope, the adjacent
+// span of another situation) is no input: whatever a file or an earlier
+// option left there, never a refusal, never a result.
+TEST_F(FrmForMadeTest, BoxesTheOptionsHideAreNeverRefusedNorRead) {
+  for (const bool inclinado : {false, true})
+    for (int tramo = 0; tramo <= 7; ++tramo) {
+      SCOPED_TRACE(testing::Message() << "inclined " << inclinado << ", OpTramo " << tramo);
+      prueba::CajasNoLeidasNoCambianNada<FrmForMade>(
+          [] { return Abre(); },
+          [&](FrmForMade& w) {
+            if (inclinado) w["ChInclinado"].UsuarioPulsa();
+            w("OpTramo", tramo).UsuarioPulsa();
+          },
+          *rec);
+    }
+}
+
 TEST_F(FrmForMadeTest, SpanSituationsAndEndConditions) {
   auto w = Abre();
   Formulario& f = *w;
@@ -366,8 +383,12 @@ TEST_F(FrmForMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"negative span", [](Formulario& f) { f("TxCota", 1).FijaText("-5"); }, negativo("Luz")},
       {"negative support width", [](Formulario& f) { f("txtPil", 0).FijaText("-30"); },
        negativo("Ancho de la viga izquierda")},
-      {"negative hidden adjacent span", [](Formulario& f) { f("TxTrAd", 3).FijaText("-1"); },
-       negativo("Cota tramo adyacente")},
+      // The adjacent span its situation shows (a hidden one is no input:
+      // BoxesTheOptionsHideAreNeverRefusedNorRead).
+      {"negative shown adjacent span", [](Formulario& f) {
+         f("OpTramo", 6).UsuarioPulsa();
+         f("TxTrAd", 3).FijaText("-1");
+       }, negativo("Cota tramo adyacente")},
       {"negative spacing", [](Formulario& f) { f("txtForj", 1).FijaText("-40"); },
        negativo("Separación entre viguetas")},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas},
@@ -530,9 +551,12 @@ TEST_F(FrmForMadeTest, NoNanSweepOverEveryInput) {
 
 
 // The stored floor of the testdata in the default work with its loads
-// doubled to 360 / 112: the listing prints the deferred deflection 1/ 228
-// against L/300 (228 < 300) as failing, so the box says "NO" and the
-// deflection warning shows, as the listing's comparisons do.
+// doubled to 360 / 112: the listing prints the deferred deflection 1/ 188
+// against L/300 (188 < 300) as failing, so the box says "NO" and the
+// deflection warning shows, as the listing's comparisons do. (An interior
+// span, the middle of five: its permanent share, which the deferred
+// deflection is nearly all of, at k 1.2105 where spans repeating without
+// end took 1.00 and printed 1/ 228: 228/1.2105 = 188.4.)
 TEST_F(FrmForMadeTest, StoredFloorVerdictTakesEveryDeflectionTheListingPrints) {
   std::string t = LeeArchivo(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/form.~MD");
   for (const auto& [de, a] : {std::pair<std::string, std::string>{"TxtQ(1) [TextBox]\t.Text\t180",
@@ -557,7 +581,7 @@ TEST_F(FrmForMadeTest, StoredFloorVerdictTakesEveryDeflectionTheListingPrints) {
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
   const std::string ruta = dir / "form.lMD";
   const std::string dif = prueba::LineaListado(ruta, "#1131");
-  EXPECT_NE(dif.find("(1/ 228)"), std::string::npos) << dif;
+  EXPECT_NE(dif.find("(1/ 188)"), std::string::npos) << dif;
   EXPECT_EQ(prueba::LineaListado(ruta, "#942"), "#943");
 }
 

@@ -520,8 +520,6 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return CotaFlechaCincoVanosMadera(r.FlechaCarga * 384.0 * EI /
                                                  (e.q1 * std::pow(e.luz, 4)));
              }));
-  a.CotaPendiente(kCotaFlechaCincoVanosMadera,
-                  "the spans beyond taken as they repeat, k 1.00 against five spans' 1.21");
   a.Cota("continuity moments within the three-moment statics",
          CotaDeUltimoCalculo<FrmVigMade>(
              [](const DatosVentanaVigaMadera& d, const ResultadoVigaMadera& r) {

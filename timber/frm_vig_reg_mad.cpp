@@ -260,11 +260,13 @@ std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulari
     MarcaCargando cargando;
     PasaEsquema(f);
   }
-  // Negative sizes anywhere, the scheme's boxes and hidden ones included:
-  // the frame and the check would take them as lengths.
+  // Negative sizes the frame and the check read, the scheme's boxes
+  // included: they would be taken as lengths. A box the options hide is
+  // no input.
   for (const char* nombre : {"TxCota", "TextDviga", "txtCotVert", "txtCotHz"})
     for (Control* c : f.Array(nombre))
-      if (VigaRegMaderaNumero(*c) < 0) return RechazoMedidaNegativa(*c);
+      if ((EsEntradaDelCalculo(f, *c) || !CajaNoLeida(*c)) && VigaRegMaderaNumero(*c) < 0)
+        return RechazoMedidaNegativa(*c);
   // Sizes the frame divides by: the span, the section and the spans of the
   // chosen count; and the fire time.
   const Rechazo medidas{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
@@ -326,11 +328,16 @@ FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
   }
   EntradaVigaRegMadera& e = d.viga;
   e.luz = VigaRegMaderaNumero(f("TxCota", 1));
-  e.vuelo_izq = VigaRegMaderaNumero(f("TxCota", 0));
-  e.vuelo_der = VigaRegMaderaNumero(f("TxCota", 4));
+  // A cantilever and its tip load at an end that is none read as nothing,
+  // whatever their hidden boxes hold.
+  const auto leida = [&f](const char* nombre, int i) {
+    return CajaLeidaEsquemaViga(f, f(nombre, i));
+  };
+  e.vuelo_izq = leida("TxCota", 0) ? VigaRegMaderaNumero(f("TxCota", 0)) : 0.0;
+  e.vuelo_der = leida("TxCota", 4) ? VigaRegMaderaNumero(f("TxCota", 4)) : 0.0;
   e.q = LeeCarga(f, 1);
-  e.P_vuelo_izq = LeeCarga(f, 5);
-  e.P_vuelo_der = LeeCarga(f, 6);
+  e.P_vuelo_izq = leida("TxtQ", 5) ? LeeCarga(f, 5) : 0.0;
+  e.P_vuelo_der = leida("TxtQ", 6) ? LeeCarga(f, 6) : 0.0;
   e.ancho = VigaRegMaderaNumero(f("TextDviga", 0)) / 100;
   e.canto = VigaRegMaderaNumero(f("TextDviga", 1)) / 100;
   e.extremo_izq = f["ChVigIzq"].Value();

@@ -60,8 +60,16 @@ class FrmVigRegMad
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // The columns restrain nothing of a frame on pins: their boxes are no
-  // input.
-  bool CajaNoLeida(const Control& c) const override { return c.Name() == "txtPil"; }
+  // input; nor are a stretch or a cantilever the options leave out, the
+  // elevation's span and cantilevers (the plan's, copied before they are
+  // read) or the slab spans the frame never takes. The plan's own boxes
+  // are read whatever its span count shows.
+  bool CajaNoLeida(const Control& c) const override {
+    const std::string& n = c.Name();
+    const int i = c.Index();
+    return n == "txtPil" || (n == "TxCota" && (i <= 1 || i >= 4)) ||
+           !CajaLeidaEsquemaViga(*this, c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaRegMadera& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaVigaRegMadera& d,

@@ -21,6 +21,7 @@
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
 
@@ -91,6 +92,25 @@ TEST_F(FrmVigRegMadTest, FloorChoiceColumnsPartitionsAndEnclosure) {
   EXPECT_FALSE(f("txtPil", 6).Visible());
   EXPECT_EQ(f["ChPilDer"].Value(), 0);
   EXPECT_EQ(f("TxtQ", 7).Text(), "0");
+}
+
+// A box the options leave out (a stretch the load option hides, a
+// cantilever at an end that is none, the slab spans, the columns of a frame
+// on pins) is no input: whatever a file or an earlier option left there,
+// never a refusal, never a result. The plan's dimension boxes are read
+// whatever its span count shows (a hidden right cantilever of 1e400 would
+// overflow the plan), so they stay held to their ranges.
+TEST_F(FrmVigRegMadTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (int vanos = 0; vanos <= 3; ++vanos) {
+    SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos);
+    prueba::CajasNoLeidasNoCambianNada<FrmVigRegMad>(
+        [this] { return Abre(); },
+        [&](FrmVigRegMad& f) {
+          f["CmbPlanta"].UsuarioElige(1);
+          f["cmbTrPort"].UsuarioElige(vanos);
+        },
+        *rec, {"txtCotHz", "txtCotVert"});
+  }
 }
 
 TEST_F(FrmVigRegMadTest, EnclosureInSiWithOneDecimal) {
@@ -270,7 +290,9 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
   };
   // The span TxCota(1) is the plan's txtCotHz(1) of the first beam.
   const Caso casos[] = {{"txtCotVert", 2, "-1", negativo("Luz del vano 2 del forjado (m)")},
-                        {"txtCotHz", 5, "-1", negativo("Voladizo derecho")},
+                        // The frame's left cantilever, shown; its right one is
+                        // hidden beyond a continuing span and no input.
+                        {"txtCotHz", 0, "-1", negativo("Vuelo izquierdo del pórtico (m)")},
                         {"txtCotHz", 1, "0", medidas},     {"TextDviga", 1, "0", medidas},
                         {"txtCotHz", 4, "0", medidas},
                         {"txtEF", -1, "-5", medidas}};

@@ -33,7 +33,7 @@ class VistaSueloTest : public prueba::SesionVista {
   }
 };
 
-// "Arenas" shows 297 and writes nothing; the service box ticked, CALCULAR
+// "Arenas" shows 303 (q0 14.4: 909.37/3) and writes nothing; the service box ticked, CALCULAR
 // writes the listing, which shows; CALCULAR again asks before replacing it;
 // "Roca sana" swaps the groups; reopened, picked and deleted.
 TEST_F(VistaSueloTest, ArenasCalculatedReopenedAndDeleted) {
@@ -42,7 +42,7 @@ TEST_F(VistaSueloTest, ArenasCalculatedReopenedAndDeleted) {
     suelo::FrmSuelo& f = v.Modelo();
     v.show();
     f["CmbTerreno"].UsuarioElige(1);
-    EXPECT_EQ(Texto(v, "txtTadm"), "297");
+    EXPECT_EQ(Texto(v, "txtTadm"), "303");
     EXPECT_TRUE(Vacia());
     auto* chk = qobject_cast<QCheckBox*>(v.Widget("chkServ"));
     ASSERT_NE(chk, nullptr);
@@ -61,7 +61,7 @@ TEST_F(VistaSueloTest, ArenasCalculatedReopenedAndDeleted) {
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(panel->toPlainText().contains("297"));
+    EXPECT_TRUE(panel->toPlainText().contains("303"));
     QTest::mouseClick(v.Widget("Listado1"), Qt::LeftButton);
     f["CmbTerreno"].UsuarioElige(suelo::kRocaSana);
     QApplication::processEvents();
@@ -80,7 +80,7 @@ TEST_F(VistaSueloTest, ArenasCalculatedReopenedAndDeleted) {
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v.Modelo()["CmbTerreno"].ListIndex(), 1);
-  EXPECT_EQ(Texto(v, "txtTadm"), "297");
+  EXPECT_EQ(Texto(v, "txtTadm"), "303");
   EXPECT_EQ(Texto(v, "txtServ"), "240");
   EXPECT_EQ(rec_->registros().size(), 0u);
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},

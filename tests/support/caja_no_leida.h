@@ -9,7 +9,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/formulario.h"
@@ -48,6 +50,39 @@ void CajaNoLeidaNoCambiaNada(const std::function<std::unique_ptr<Ventana>()>& ab
     EXPECT_EQ(res, vacia);
     EXPECT_TRUE(listado == listado_vacia);
   }
+}
+
+// Every text box the options `prepara` chose leave out of the calculation
+// (hidden, disabled or locked, and not declared as read while so), but the
+// title and the result boxes: each in turn holds what a damaged file or an
+// earlier option may leave there, and the element calculates to the very
+// results and listing it gives with that box empty, never a refusal. The
+// boxes named in `leidas` are left out: the window reads them hidden.
+template <class Ventana>
+void CajasNoLeidasNoCambianNada(const std::function<std::unique_ptr<Ventana>()>& abre,
+                                const std::function<void(Ventana&)>& prepara,
+                                InteraccionGrabadora& rec,
+                                const std::set<std::string>& leidas = {}) {
+  const auto abre_preparada = [&] {
+    auto w = abre();
+    prepara(*w);
+    return w;
+  };
+  std::vector<std::pair<std::string, int>> cajas;
+  {
+    auto w = abre_preparada();
+    const Formulario& f = *w;
+    std::set<const Control*> resultados;
+    for (const Control* c : w->Resultados()) resultados.insert(c);
+    for (const Control* c : f.DeTipo("TextBox"))
+      if (c->Name() != "txtTitulo" && !resultados.count(c) && !leidas.count(c->Name()) &&
+          c->UsoEnCalculo() != Control::Uso::DelCalculo && !EsEntradaDelCalculo(f, *c))
+        cajas.emplace_back(c->Name(), c->Index());
+  }
+  ASSERT_FALSE(cajas.empty());
+  for (const auto& [nombre, indice] : cajas)
+    CajaNoLeidaNoCambiaNada<Ventana>(abre_preparada, nombre.c_str(), indice, rec,
+                                     {"-5", "abc", "1e308"});
 }
 
 }  // namespace zv::prueba

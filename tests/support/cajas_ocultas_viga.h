@@ -39,6 +39,14 @@ inline std::vector<CajaOcultaViga> CajasOcultasVigaContinua() {
   return v;
 }
 
+// A concrete beam's too: the slab spans either side, which only transverse
+// bending reads, while its box is unticked.
+inline std::vector<CajaOcultaViga> ConLucesForjado(std::vector<CajaOcultaViga> v) {
+  for (int tramos : {0, 2})
+    for (int i : {5, 6}) v.push_back({tramos, "TxCota", i});
+  return v;
+}
+
 // A box the window hides is no input: whatever it holds (a negative, no
 // number, a figure beyond single precision) the element calculates, and
 // to the very coefficients and listing of the same element with that box
@@ -83,6 +91,100 @@ void CajasOcultasNoCambianNadaViga(const std::function<std::unique_ptr<Ventana>(
       EXPECT_TRUE(listado == listado_vacia);
     }
   }
+}
+
+// An existing beam's bar group that is not in the beam (its tick off, or
+// on behind an unticked inner layer, which hides it) lists no length:
+// whatever its hidden picker or tick holds, its length boxes stay empty and
+// the other groups' lengths are those of the beam without it. Each case
+// sets one hidden control (`caja` with property `prop`, or the tick's
+// Value) in the bar mode or given by capacities.
+struct GrupoAusenteViga {
+  bool capacidades;
+  const char* caja;
+  int indice;
+  const char* prop;  // "Diametro", or "Value" for a tick
+  const char* valor;
+  std::vector<int> longitudes;  // the TxLv boxes that stay empty
+};
+
+inline std::vector<GrupoAusenteViga> GruposAusentesViga() {
+  return {{false, "UCArVig", 2, "Diametro", "25", {2}},
+          {false, "UCArVig", 6, "Diametro", "25", {6}},
+          {false, "UCArVig", 8, "Diametro", "25", {7, 8}},
+          {true, "UCArVig", 5, "Diametro", "25", {5}},
+          {true, "ChArV", 3, "Value", "1", {3}},
+          {true, "ChArV", 6, "Value", "1", {6}}};
+}
+
+template <class Ventana>
+void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                                   InteraccionGrabadora& rec) {
+  const auto longitudes = [&](const GrupoAusenteViga& c, bool cambia) {
+    std::vector<std::string> r;
+    auto w = abre();
+    Formulario& f = *w;
+    if (c.capacidades) {
+      f["Optcuantia"].UsuarioPulsa();
+      for (int g : {0, 1, 4, 7}) f("txArmVig", g).UsuarioEscribe("4");
+      for (int g : {1, 4}) f("txDiamVig", g).UsuarioEscribe("12");
+      for (int k : {0, 1, 2}) f("txArmVigCer", k).UsuarioEscribe("3");
+    }
+    Control& x = f(c.caja, c.indice);
+    EXPECT_FALSE(x.Visible());
+    if (cambia) {
+      if (std::string(c.prop) == "Value") x.FijaValue(std::stoi(c.valor));
+      else x.FijaProp(c.prop, c.valor);
+    }
+    rec.Limpia();
+    rec.Responde(Boton::Yes);
+    EXPECT_TRUE(w->Calcula());
+    for (int i = 1; i <= 8; ++i) r.push_back(f("TxLv", i).Text());
+    return r;
+  };
+  for (const GrupoAusenteViga& c : GruposAusentesViga()) {
+    SCOPED_TRACE(testing::Message() << (c.capacidades ? "capacities, " : "bars, ") << c.caja
+                                    << "(" << c.indice << ")." << c.prop << " " << c.valor);
+    const std::vector<std::string> sin = longitudes(c, false);
+    const std::vector<std::string> con = longitudes(c, true);
+    EXPECT_EQ(con, sin);
+    EXPECT_NE(sin[0], "");  // the first top group is ticked: it lists its length
+    for (int i : c.longitudes) {
+      EXPECT_EQ(sin[static_cast<size_t>(i - 1)], "") << "TxLv(" << i << ")";
+      EXPECT_EQ(con[static_cast<size_t>(i - 1)], "") << "TxLv(" << i << ")";
+    }
+  }
+}
+
+// With the end moments given (ChkEsf) the ends are those moments: the end
+// boxes, hidden, count as the free ends the tick leaves them, whatever a
+// data file put in them (continuous, cantilever). The window's given
+// moments, hogging 2 at the left and 3 at the right.
+template <class Ventana>
+void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                                         InteraccionGrabadora& rec) {
+  const auto calcula = [&](const char* extremo, int estado) {
+    std::vector<std::string> r;
+    auto w = abre();
+    Formulario& f = *w;
+    f["ChkEsf"].UsuarioPulsa();
+    f("TxtQ", 7).UsuarioEscribe("2");
+    f("TxtQ", 8).UsuarioEscribe("3");
+    Control& x = f[extremo];
+    EXPECT_FALSE(x.Visible());
+    if (estado >= 0) x.FijaValue(estado);
+    rec.Limpia();
+    rec.Responde(Boton::Yes);
+    EXPECT_TRUE(w->Calcula());
+    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) r.push_back(f[n].Text());
+    return r;
+  };
+  const std::vector<std::string> libres = calcula("ChVigIzq", -1);
+  for (const char* extremo : {"ChVigIzq", "ChVigDer"})
+    for (int estado : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << extremo << " " << estado);
+      EXPECT_EQ(calcula(extremo, estado), libres);
+    }
 }
 
 }  // namespace zv::prueba
