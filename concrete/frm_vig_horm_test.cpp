@@ -213,8 +213,13 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
       // and is named so, never as a cantilever the beam does not have.
       {"neighbour span", [](Formulario& f) { f("TxCota", 0).FijaText("-0.5"); },
        Msg(1870) + "Luz del vano contiguo izquierdo (m)\r" + Msg(1995)},
-      {"cantilever depth", [](Formulario& f) { f("txtPil", 6).FijaText("-1"); },
-       Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
+      // Shown at a cantilever end, a negative depth of its own is refused
+      // naming it, though the check takes the beam's section.
+      {"cantilever depth", [](Formulario& f) {
+         f["ChVigDer"].FijaValue(kExtremoVoladizo);
+         ASSERT_TRUE(EsEntradaDelCalculo(f, f("txtPil", 6)));
+         f("txtPil", 6).FijaText("-1");
+       }, Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
       // An upward span point load: the beam is checked under gravity
       // loads; the refusal names the box.
       {"upward P1", [](Formulario& f) {
@@ -261,6 +266,23 @@ TEST_F(FrmVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
       [this] { return Abre(); }, [](FrmVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
       prueba::ConLucesForjado(prueba::CajasOcultasVigaContinua()), *rec);
+}
+
+// A cantilever's width and depth boxes hide at a continuous or a free
+// end, where the check has no cantilever: "-5", "abc" or "1e308" left in
+// them calculates the beam as with them empty.
+TEST_F(FrmVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
+  for (const int extremo : {kExtremoContinuo, kExtremoLibre}) {
+    SCOPED_TRACE(extremo);
+    prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
+        [this] { return Abre(); },
+        [extremo](FrmVigHorm& f) {
+          f["CmbPlanta"].UsuarioElige(1);
+          f["ChVigIzq"].FijaValue(extremo);
+          f["ChVigDer"].FijaValue(extremo);
+        },
+        prueba::SeccionesVoladizoViga(), *rec);
+  }
 }
 
 // A continuous end's support moment takes the three-moment statics of the
@@ -348,6 +370,9 @@ TEST_F(FrmVigHormTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {
       f["ChkEsf"].UsuarioPulsa();
       Control& c = f(nombre, i);
       c.FijaVisible(true).FijaEnabled(true);
+      // Its frame too (a cantilever's section): a box in a hidden frame is
+      // no input, which the hidden boxes' own test covers.
+      if (f.Existe(c.Container())) f[c.Container()].FijaVisible(true);
       rec->Limpia();
       c.UsuarioEscribe(v);
       const auto& r = *c.RangoAdmitido();
