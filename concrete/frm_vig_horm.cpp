@@ -66,8 +66,10 @@ void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes the check reads, hidden ones included: it would take
   // them as lengths. A stretch or a cantilever the options leave out is
-  // not read.
-  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"})) return r;
+  // not read; a shown cantilever's own size is still refused.
+  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"},
+                                         [this](const Control& c) { return CajaNoLeida(c); }))
+    return r;
   return RechazoCargaNegativaViga(f);
 }
 

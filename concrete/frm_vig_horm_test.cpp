@@ -278,6 +278,8 @@ TEST_F(FrmVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
         [this] { return Abre(); },
         [extremo](FrmVigHorm& f) {
           f["CmbPlanta"].UsuarioElige(1);
+          // As a stored element sets them: a click on a free end greys it.
+          MarcaCargando cargando;
           f["ChVigIzq"].FijaValue(extremo);
           f["ChVigDer"].FijaValue(extremo);
         },

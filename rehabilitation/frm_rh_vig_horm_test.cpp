@@ -363,6 +363,8 @@ TEST_F(RhVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
         [this] { return Abre(); },
         [extremo](FrmRhVigHorm& f) {
           f["CmbPlanta"].UsuarioElige(1);
+          // As a stored element sets them: a click on a free end greys it.
+          MarcaCargando cargando;
           f["ChVigIzq"].FijaValue(extremo);
           f["ChVigDer"].FijaValue(extremo);
         },
