@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "concrete/viga_prueba.h"
 #include "controls/pickers.h"
@@ -285,6 +286,15 @@ TEST_F(FrmVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
         },
         prueba::SeccionesVoladizoViga(), *rec);
   }
+}
+
+// The bars' lengths are the check's to write (locked): whatever an earlier
+// element or a damaged file left in them ("-5", "abc", "1e308"), the beam
+// calculates to the results and listing it gives with them empty.
+TEST_F(FrmVigHormTest, TheBarLengthBoxesAreWrittenNeverRefused) {
+  for (int i = 1; i <= 8; ++i)
+    prueba::CajaNoLeidaNoCambiaNada<FrmVigHorm>([this] { return Abre(); }, "TxLv", i, *rec,
+                                           {"-5", "abc", "1e308"});
 }
 
 // A continuous end's support moment takes the three-moment statics of the
