@@ -51,6 +51,9 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   // The marks a result shows only where it applies.
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
+  // The bars' lengths are the check's to write: a length left from another
+  // element's run is no input of this one.
+  for (Control* c : f.Array("TxLv")) c->FijaUso(Control::Uso::DelCalculo);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
