@@ -51,6 +51,9 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   // The marks a result shows only where it applies.
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
+  // The bars' lengths are the check's to write: a length left from another
+  // element's run is no input of this one.
+  for (Control* c : f.Array("TxLv")) c->FijaUso(Control::Uso::DelCalculo);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
@@ -66,8 +69,10 @@ void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes the check reads, hidden ones included: it would take
   // them as lengths. A stretch or a cantilever the options leave out is
-  // not read.
-  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"})) return r;
+  // not read; a shown cantilever's own size is still refused.
+  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"},
+                                         [this](const Control& c) { return CajaNoLeida(c); }))
+    return r;
   return RechazoCargaNegativaViga(f);
 }
 

@@ -38,8 +38,11 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
-  // A stretch or a cantilever's box the options leave out is no input.
-  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
+  // A stretch or a cantilever's box the options leave out is no input, nor
+  // is a cantilever's own width and depth while hidden.
+  bool CajaNoLeida(const Control& c) const override {
+    return !CajaLeidaEsquemaViga(*this, c) || SeccionVoladizoViga(c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaViga& d) override;
   void Informa(const DatosVentanaViga& d, const ResultadoViga& r) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "concrete/viga_prueba.h"
 #include "controls/pickers.h"
@@ -213,8 +214,13 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
       // and is named so, never as a cantilever the beam does not have.
       {"neighbour span", [](Formulario& f) { f("TxCota", 0).FijaText("-0.5"); },
        Msg(1870) + "Luz del vano contiguo izquierdo (m)\r" + Msg(1995)},
-      {"cantilever depth", [](Formulario& f) { f("txtPil", 6).FijaText("-1"); },
-       Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
+      // Shown at a cantilever end, a negative depth of its own is refused
+      // naming it, though the check takes the beam's section.
+      {"cantilever depth", [](Formulario& f) {
+         f["ChVigDer"].FijaValue(kExtremoVoladizo);
+         ASSERT_TRUE(EsEntradaDelCalculo(f, f("txtPil", 6)));
+         f("txtPil", 6).FijaText("-1");
+       }, Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
       // An upward span point load: the beam is checked under gravity
       // loads; the refusal names the box.
       {"upward P1", [](Formulario& f) {
@@ -261,6 +267,34 @@ TEST_F(FrmVigHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
       [this] { return Abre(); }, [](FrmVigHorm& f) { f["CmbPlanta"].UsuarioElige(1); },
       prueba::ConLucesForjado(prueba::CajasOcultasVigaContinua()), *rec);
+}
+
+// A cantilever's width and depth boxes hide at a continuous or a free
+// end, where the check has no cantilever: "-5", "abc" or "1e308" left in
+// them calculates the beam as with them empty.
+TEST_F(FrmVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
+  for (const int extremo : {kExtremoContinuo, kExtremoLibre}) {
+    SCOPED_TRACE(extremo);
+    prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
+        [this] { return Abre(); },
+        [extremo](FrmVigHorm& f) {
+          f["CmbPlanta"].UsuarioElige(1);
+          // As a stored element sets them: a click on a free end greys it.
+          MarcaCargando cargando;
+          f["ChVigIzq"].FijaValue(extremo);
+          f["ChVigDer"].FijaValue(extremo);
+        },
+        prueba::SeccionesVoladizoViga(), *rec);
+  }
+}
+
+// The bars' lengths are the check's to write (locked): whatever an earlier
+// element or a damaged file left in them ("-5", "abc", "1e308"), the beam
+// calculates to the results and listing it gives with them empty.
+TEST_F(FrmVigHormTest, TheBarLengthBoxesAreWrittenNeverRefused) {
+  for (int i = 1; i <= 8; ++i)
+    prueba::CajaNoLeidaNoCambiaNada<FrmVigHorm>([this] { return Abre(); }, "TxLv", i, *rec,
+                                           {"-5", "abc", "1e308"});
 }
 
 // A continuous end's support moment takes the three-moment statics of the
@@ -348,6 +382,9 @@ TEST_F(FrmVigHormTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {
       f["ChkEsf"].UsuarioPulsa();
       Control& c = f(nombre, i);
       c.FijaVisible(true).FijaEnabled(true);
+      // Its frame too (a cantilever's section): a box in a hidden frame is
+      // no input, which the hidden boxes' own test covers.
+      if (f.Existe(c.Container())) f[c.Container()].FijaVisible(true);
       rec->Limpia();
       c.UsuarioEscribe(v);
       const auto& r = *c.RangoAdmitido();

@@ -432,6 +432,9 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   portico_.Declara(f, esquema_, "Viga reg. Horm. P 01-02", [this](Control& c, bool ocultar) {
     EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
   });
+  // The bars' lengths are the check's to write: a length left from another
+  // element's run is no input of this one.
+  for (Control* c : f.Array("TxLv")) c->FijaUso(Control::Uso::DelCalculo);
 }
 
 void FrmVigRegHorm::FijaDefectos(Formulario& f) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "concrete/elementos_hormigon.h"
 #include "controls/formas_dibujo.h"
@@ -1002,6 +1003,15 @@ TEST_F(VigaPorticoResuelve, UseLoadWhereItHarms) {
   EXPECT_NEAR(r.MomVano, 9.40 / 1.410811, 0.005 / 1.410811);
   ASSERT_FALSE(e.disposiciones_apoyos.empty());
   ASSERT_FALSE(e.disposiciones_vano.empty());
+}
+
+// The bars' lengths are the check's to write (locked): whatever an earlier
+// element or a damaged file left in them ("-5", "abc", "1e308"), the beam
+// calculates to the results and listing it gives with them empty.
+TEST_F(FrmVigRegHormTest, TheBarLengthBoxesAreWrittenNeverRefused) {
+  for (int i = 1; i <= 8; ++i)
+    prueba::CajaNoLeidaNoCambiaNada<FrmVigRegHorm>([this] { return Abre(); }, "TxLv", i, *rec,
+                                              {"-5", "abc", "1e308"});
 }
 
 }  // namespace

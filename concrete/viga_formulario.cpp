@@ -85,11 +85,14 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
-    Formulario& f, std::initializer_list<const char*> nombres) {
+    Formulario& f, std::initializer_list<const char*> nombres,
+    const std::function<bool(const Control&)>& no_leida) {
   for (const char* nombre : nombres)
-    for (Control* c : f.Array(nombre))
+    for (Control* c : f.Array(nombre)) {
+      if (no_leida && !EsEntradaDelCalculo(f, *c) && no_leida(*c)) continue;
       if (CajaLeidaEsquemaViga(f, *c) && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return RechazoMedidaNegativa(*c);
+    }
   return std::nullopt;
 }
 

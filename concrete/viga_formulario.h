@@ -41,11 +41,20 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
 // their ticks, stirrup zones): a window whose materials and exposure are
 // not the concrete block's (the existing beam) reads them itself.
 EntradaViga LeeEsquemaViga(Formulario& f);
+// A continuous beam's cantilever's own width and depth (txtPil 4 to 7),
+// which its check never reads: it takes the beam's section there. (A
+// regular beam's boxes of the same name are its frame's columns.)
+inline bool SeccionVoladizoViga(const Control& c) {
+  return c.Name() == "txtPil" && c.Index() >= 4;
+}
 // The first box of `nombres` the check reads (CajaLeidaEsquemaViga: hidden
 // ones included where the options make the check take them, as a regular
 // beam's plan boxes) holding a negative size: it would be taken as a length.
+// A box that is no input and that `no_leida` says the window never reads
+// (its VentanaElemento::CajaNoLeida) is left out.
 std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
-    Formulario& f, std::initializer_list<const char*> nombres);
+    Formulario& f, std::initializer_list<const char*> nombres,
+    const std::function<bool(const Control&)>& no_leida = {});
 // The first load box the check reads (P1, the line loads, P2, the tips:
 // shown and open to the user) holding an upward (negative) figure, named by
 // its caption: the beam is checked under gravity loads, and the check's own

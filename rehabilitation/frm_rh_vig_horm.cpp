@@ -189,7 +189,9 @@ void FrmRhVigHorm::TrasElegir(Formulario& f) {
 }
 
 std::optional<FrmRhVigHorm::Rechazo> FrmRhVigHorm::ValidaAntesDelRango(Formulario& f) {
-  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"})) return r;
+  if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"},
+                                         [this](const Control& c) { return CajaNoLeida(c); }))
+    return r;
   if (auto r = RechazoNegativoRh(f, CajasNoNegativasRh())) return r;
   return RechazoCargaNegativaViga(f);
 }

@@ -78,9 +78,11 @@ class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
-  // A stretch or a cantilever's box the options leave out is no input.
+  // A stretch or a cantilever's box the options leave out is no input, nor
+  // is a cantilever's own width and depth while hidden.
   bool CajaNoLeida(const Control& c) const override {
-    return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c);
+    return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c) ||
+           SeccionVoladizoViga(c);
   }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhViga& d) override;

@@ -353,6 +353,25 @@ TEST_F(RhVigHormTest, AGroupNotInTheBeamListsNoLength) {
   prueba::GruposAusentesSinLongitudViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
 }
 
+// A cantilever's width and depth boxes hide at a continuous or a free
+// end, where the check has no cantilever: "-5", "abc" or "1e308" left in
+// them calculates the beam as with them empty.
+TEST_F(RhVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
+  for (const int extremo : {kExtremoContinuo, kExtremoLibre}) {
+    SCOPED_TRACE(extremo);
+    prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
+        [this] { return Abre(); },
+        [extremo](FrmRhVigHorm& f) {
+          f["CmbPlanta"].UsuarioElige(1);
+          // As a stored element sets them: a click on a free end greys it.
+          MarcaCargando cargando;
+          f["ChVigIzq"].FijaValue(extremo);
+          f["ChVigDer"].FijaValue(extremo);
+        },
+        prueba::SeccionesVoladizoViga(), *rec);
+  }
+}
+
 // Without inclined bars the check reads no angle: the box is disabled, and
 // "-45", "abc" or "1e308" in it calculates the beam as 45 does; ticked, the
 // box is an input again.

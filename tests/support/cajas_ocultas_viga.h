@@ -47,6 +47,13 @@ inline std::vector<CajaOcultaViga> ConLucesForjado(std::vector<CajaOcultaViga> v
   return v;
 }
 
+// A cantilever's own width and depth (b and h beside each end: txtPil 4
+// and 5 at the left, 7 and 6 at the right), which show at a cantilever end
+// only and which the check never reads.
+inline std::vector<CajaOcultaViga> SeccionesVoladizoViga() {
+  return {{0, "txtPil", 4}, {0, "txtPil", 5}, {0, "txtPil", 6}, {0, "txtPil", 7}};
+}
+
 // A box the window hides is no input: whatever it holds (a negative, no
 // number, a figure beyond single precision) the element calculates, and
 // to the very coefficients and listing of the same element with that box
