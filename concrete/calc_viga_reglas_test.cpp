@@ -374,6 +374,56 @@ TEST(ReglasViga, SlendernessRatiosOverTheEffectiveDepth) {
   EXPECT_TRUE(Avisa(r, 292));
 }
 
+// The limit L/d reads the steel the span's design moment needs, whatever
+// bars are placed: bars beyond need (top bars that would count as rho',
+// extra bottom bars) never waive the depth check nor make it stricter.
+// Isolated span 6.00 without columns (no support lends the span a moment),
+// 30 x 45, HA-25, B 500 S, intense control, cover 25 mm, stirrups o 8, q 30
+// kN/m = 3 t/m, bottom bars o 25 only (the span's d the same in every row):
+// d = 0.45 - (0.025 + 0.008 + 0.0125) = 0.4045, L/d = 6/0.4045 = 14.8331.
+// gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39, Md = 1.39*3*36/8 = 18.765;
+// fyd b d = 43478.26*0.30*0.4045 = 5276.087.
+//  EHE-08 (k 1.0, 500 t/m): y = 0.4045 - sqrt(0.16362 - 2*18.765/500) =
+//  0.106909 < ylim 0.2033, T = 53.4546, rho = 0.0101315 > rho0 0.005,
+//  rho' = 0: 11 + 1.5*5*0.005/0.0101315 = 14.7013 < 14.8331: Msg 292. By
+//  the bars it read, with top 2 o 25 (rho' 0.0080902 against rho 0.0121353
+//  of 3 o 25), 11 + 0.0375/0.0040451 + 5*sqrt(1.61804)/12 = 20.8005, and
+//  even with top 2 o 12 (rho' 0.0018640) 14.9053: no warning.
+//  EHE-98 (k 0.85, 425 t/m): y = 0.4045 - sqrt(0.16362 - 2*18.765/425) =
+//  0.130065, T = 55.2778, rho = 0.0104770: row 1, 14 + (0.012 -
+//  0.010477)*(20 - 14)/0.008 = 15.1422 > 14.8331: no warning (the bars'
+//  rho 0.0121353 >= 1.2 % read 14 and warned).
+TEST(ReglasViga, SlendernessReadsTheSteelTheSpanNeedsNotTheBarsPlaced) {
+  struct Caso {
+    const char* barras;
+    double sup_n, sup_o, inf_n;
+  } casos[] = {{"top 2 o 12, bottom 3 o 25", 2, 12, 3},
+               {"top 2 o 25, bottom 3 o 25", 2, 25, 3},
+               {"top 2 o 12, bottom 5 o 25", 2, 12, 5}};
+  struct Edicion {
+    int ehe;
+    double limite;
+    bool avisa;
+  } ediciones[] = {{2008, 14.7013, true}, {1998, 15.1422, false}};
+  for (const Caso& c : casos)
+    for (const Edicion& ed : ediciones) {
+      EntradaViga e = prueba::VigaSimple();
+      e.luz = 6.0;
+      e.canto = 45;
+      e.pilar_canto_izq = e.pilar_canto_der = 0;
+      e.q1 = 30.0;
+      for (auto& g : e.barras) g = {2, 12, false};
+      e.barras[kSupContinua] = {c.sup_n, c.sup_o, true};
+      e.barras[kInfContinua] = {c.inf_n, 25, true};
+      e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+      const ResultadoViga r = Calc_viga(e, PlantaVivienda(), ed.ehe, kSistemaSI);
+      ASSERT_TRUE(r.calculado) << c.barras;
+      EXPECT_NEAR(r.CantoUtil, 0.4045, 1e-9) << c.barras;
+      EXPECT_NEAR(r.EsbeltezLimite, ed.limite, 2e-4) << c.barras << " EHE-" << ed.ehe;
+      EXPECT_EQ(Avisa(r, 292), ed.avisa) << c.barras << " EHE-" << ed.ehe;
+    }
+}
+
 // The flat beam of the two tests below.
 EntradaViga VigaPlana() {
   EntradaViga e = prueba::VigaSimple();
