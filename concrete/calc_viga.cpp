@@ -627,35 +627,78 @@ void PasosViga::CercosMinimos() {
       Avisa(1978, {static_cast<double>(z)});
 }
 
+double PasosViga::MomentoDisenoExtremo(int estado, double Mext, double Mvol, double Mdado,
+                                       double Mu) const {
+  double M = 0.0;
+  if (e.momentos_dados) M = gamma * Mdado;
+  else if (estado == kExtremoContinuo) M = Mext;  // built factored
+  else if (estado == kExtremoVoladizo) M = Mvol;  // its design value
+  return std::min(M, Mu);
+}
+
+double PasosViga::MomentoVanoEsbeltez() const {
+  double Md = 0.0;
+  if (md_vano_esbeltez) {
+    Md = *md_vano_esbeltez;
+  } else if (e.momentos_dados) {
+    Md = r.MomVanoDado;
+  } else {
+    // The supports' design moments, not the capacities the bending
+    // mechanism credits: a simple end between columns carries none, and
+    // its top bars' capacity read the span as lightly reinforced as it
+    // liked and waived the depth check.
+    std::vector<std::pair<double, double>> ley;
+    ley.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, gamma * r.MomIsoViga[j]);
+    Md = MomentoMaximoLey(
+        r.LuzViga, ley,
+        MomentoDisenoExtremo(e.extremo_izq, r.MomExtIzq, r.MomVolDisIzq, 0.0, r.MomApoyoIzq),
+        MomentoDisenoExtremo(e.extremo_der, r.MomExtDer, r.MomVolDisDer, 0.0, r.MomApoyoDer));
+  }
+  // Never below 0.4 of the simple span's, as the deflection's span: the
+  // steel of a span (nearly) without sagging would read no limit at all.
+  return std::max(Md, 0.4 * r.MomMaxIso);
+}
+
+CuantiasEsbeltez PasosViga::CuantiasCara(double Md, double recub, double recub_comp,
+                                         double area) const {
+  SeccionRectangular s = sec;
+  s.r = static_cast<float>(recub);
+  s.r_comp = static_cast<float>(recub_comp);
+  return CuantiasNecesariasEsbeltez(s, Md, area,
+                                    fuente_peritaje ? fuente_peritaje : kFuentePeritaje);
+}
+
 void PasosViga::Esbeltez() {
-  const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
+  const double b = r.AnchoSeccion, h = r.CantoSeccion;
   const int continuos = (e.extremo_izq == kExtremoContinuo) + (e.extremo_der == kExtremoContinuo);
   // The ratios are over b d (EHE art. 50.2.2.1); an existing beam given by
-  // its capacities, with one cover for every face, keeps b h.
+  // its capacities, with one cover for every face, keeps b h. They are the
+  // steel the span's design moment needs, not the bars placed.
   const double bh = caras_propias ? b * d : b * h;
-  const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * bh);
-  const double rho2 = r.FuerzaArmSup / (Fyd * bh);
+  const CuantiasEsbeltez vano = CuantiasCara(MomentoVanoEsbeltez(), r.Recub, RecubCompVano, bh);
   if (ehe == 1998) {
-    r.EsbeltezLimite = EsbeltezTabla(1 + continuos, rho, r.Fyk);
+    r.EsbeltezLimite = EsbeltezTabla(1 + continuos, vano.rho, r.Fyk);
     return;  // the cantilevers' limits come with their deflections
   }
   // Each use of the formula that had to separate the ratios says so.
-  const auto formula = [&](double K, double rho_t, double rho_c) {
+  const auto formula = [&](double K, const CuantiasEsbeltez& q) {
     bool separadas = false;
-    const double v = EsbeltezFormula(K, rho_t, rho_c, r.Fck, r.Fyk, separadas);
+    const double v = EsbeltezFormula(K, q.rho, q.rho2, r.Fck, r.Fyk, separadas);
     if (separadas) Avisa(1415);
     return v;
   };
-  r.EsbeltezLimite = formula(FactorEsbeltez(continuos), rho, rho2);
+  r.EsbeltezLimite = formula(FactorEsbeltez(continuos), vano);
   const double bhI = caras_propias ? b * dSupIzq : b * h;
   const double bhD = caras_propias ? b * dSupDer : b * h;
-  // A cantilever's K is 0.4 (EHE-08 table 50.2.2.1.a).
+  // A cantilever's K is 0.4 (EHE-08 table 50.2.2.1.a), on its root's
+  // design moment.
   if (e.extremo_izq == kExtremoVoladizo)
-    r.EsbeltezLimVolIzq = formula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * bhI),
-                                  r.FuerzaArmInf / (Fyd * bhI));
+    r.EsbeltezLimVolIzq =
+        formula(0.4, CuantiasCara(r.MomVolDisIzq, h - dSupIzq, RecubCompApoyo, bhI));
   if (e.extremo_der == kExtremoVoladizo)
-    r.EsbeltezLimVolDer = formula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * bhD),
-                                  r.FuerzaArmInf / (Fyd * bhD));
+    r.EsbeltezLimVolDer =
+        formula(0.4, CuantiasCara(r.MomVolDisDer, h - dSupDer, RecubCompApoyo, bhD));
 }
 
 void PasosViga::Resumen() {

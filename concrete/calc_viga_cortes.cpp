@@ -57,20 +57,13 @@ void PasosViga::CorteBarras() {
   // never above its capacity, and the span under its design load; beside a
   // cantilever the span carries its permanent share only, at 1.00 (its use
   // load may be absent), so the hogging reaches furthest.
-  const auto diseno = [&](int estado, double Mext, double Mvol, double Mdado, double Mu) {
-    double M = 0.0;
-    if (e.momentos_dados) M = gamma * Mdado;
-    else if (estado == kExtremoContinuo) M = Mext;  // built factored
-    else if (estado == kExtremoVoladizo) M = Mvol;  // its design value
-    return std::min(M, Mu);
-  };
   const bool voladizo = !e.momentos_dados && (e.extremo_izq == kExtremoVoladizo ||
                                                e.extremo_der == kExtremoVoladizo);
   const double factor = voladizo ? r.CargaPerm / (r.CargaPerm + r.CargaVar) : gamma;
-  const double ML = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolDisIzq, Carga(e.M_apoyo_izq),
-                           r.MomUltIzq);
-  const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDisDer, Carga(e.M_apoyo_der),
-                           r.MomUltDer);
+  const double ML = MomentoDisenoExtremo(e.extremo_izq, r.MomExtIzq, r.MomVolDisIzq,
+                                         Carga(e.M_apoyo_izq), r.MomUltIzq);
+  const double MR = MomentoDisenoExtremo(e.extremo_der, r.MomExtDer, r.MomVolDisDer,
+                                         Carga(e.M_apoyo_der), r.MomUltDer);
   // The line loads' law alone and the point loads' (typed): a point load's
   // nature is not asked, so where it may be a use load it may be absent.
   LeyMomentos lineal, puntual;

@@ -285,16 +285,18 @@ void PasosViga::Flecha() {
   const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
 
   // Cantilever tips, with the cantilever's own root section.
-  const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
-                            double P, double recub, double Mlejos, double giro_cerca,
+  const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Md, double Lc,
+                            double qc, double P, double recub, double Mlejos, double giro_cerca,
                             double giro_lejos, bool lejano_coaccionado,
                             std::optional<double> giro_uso, std::optional<double> giro_total,
                             ResultadoViga::FlechaVoladizo& v,
                             double& esbeltez) {
     v.CantoUtil = r.CantoSeccion - recub;
+    // The root's ratio is the steel its design moment needs (EHE art.
+    // 50.2.2.1), as the span's.
     if (ehe == 1998)
-      esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
-                               r.Fyk);
+      esbeltez = EsbeltezTabla(
+          6, CuantiasCara(Md, recub, RecubCompApoyo, r.AnchoSeccion * v.CantoUtil).rho, r.Fyk);
     // A block with its own modulus takes its own modular ratio for the
     // neutral axis and the cracked inertia.
     const SeccionFlecha sv = modulo_voladizo.E > 0.0 ? ConModulo(cara(recub), modulo_voladizo)
@@ -412,15 +414,15 @@ void PasosViga::Flecha() {
     return otro == kExtremoContinuo || (raiz_con_pilar && otro != kExtremoVoladizo);
   };
   if (volI)
-    voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
-             r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
+    voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.MomVolDisIzq, r.LuzVigaIzq,
+             r.CargaVolIzq, r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
              coaccionado(e.extremo_der),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[0]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[0]) : std::nullopt, r.VolIzq,
              r.EsbeltezLimVolIzq);
   if (volD)
-    voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
-             r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
+    voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.MomVolDisDer, r.LuzVigaDer,
+             r.CargaVolDer, r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
              coaccionado(e.extremo_izq),
              giro_uso_raiz ? std::optional<double>((*giro_uso_raiz)[1]) : std::nullopt,
              giro_total_raiz ? std::optional<double>((*giro_total_raiz)[1]) : std::nullopt, r.VolDer,

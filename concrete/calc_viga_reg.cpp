@@ -602,6 +602,9 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
     p.EI_giro_uso = g->EI;
     p.giro_total_raiz = std::array<double, 2>{er.GiroIzq, -er.GiroDer};
   }
+  // The frame's redistributed span moment, at its design factor, is the
+  // one whose steel the limit L/d reads.
+  p.md_vano_esbeltez = p.gamma * r.MomVanoRed;
   p.Esbeltez();
   p.Flecha();
   p.FisuracionOAviso();

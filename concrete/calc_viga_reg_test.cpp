@@ -326,8 +326,9 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.3389 = 9.91: 449, 450 and
   // 1996, the warnings worded for the frame's moments, and "Flexion", the
   // smallest of these quotients, below 1: 24.
-  // Equal top and bottom bars give rho' = rho in the EHE-08 slenderness
-  // formula: the equal-ratio rule and its 1415.
+  // The EHE-08 slenderness reads the steel the span's 1.35*7.3389 needs,
+  // within the limit block: no compression steel, so the equal top and
+  // bottom bars placed no longer give rho' = rho and its 1415.
   const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.DuctilIzq);
@@ -336,7 +337,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
   EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
   EXPECT_NEAR(r.MomVanoRed, 7.3389, 1e-4);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 1415, 24}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 24}));
 }
 
 TEST(CalcVigaReg, EachSupportTakesTheShareItsOwnSectionAdmits) {
@@ -1115,9 +1116,9 @@ TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
 
 TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
   // Ten times the load on the same beam: the ultimate warnings come first
-  // (bending, stirrup spacing, web crushing), then the slenderness rule, the
-  // span's crack width, and last the coefficients and the deflection: a
-  // crack warning precedes Msg(24) and Msg(25).
+  // (bending, stirrup spacing, web crushing), then the span's crack width,
+  // and last the coefficients and the deflection: a crack warning precedes
+  // Msg(24) and Msg(25).
   EntradaVigaReg er = VigaRegCortante();
   er.viga.q1 = 20.0;
   er.CorIzq = er.CorDer = 50.0;
@@ -1126,11 +1127,10 @@ TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
   ASSERT_TRUE(r.calculado);
   const std::vector<int> n = Numeros(r.avisos);
   const auto pos = [&](int m) { return std::find(n.begin(), n.end(), m) - n.begin(); };
-  for (int m : {1996, 455, 1415, 916, 24, 25, 291})
+  for (int m : {1996, 455, 916, 24, 25, 291})
     ASSERT_LT(pos(m), static_cast<long>(n.size())) << m;
   EXPECT_LT(pos(1996), pos(455));
-  EXPECT_LT(pos(455), pos(1415));
-  EXPECT_LT(pos(1415), pos(916));
+  EXPECT_LT(pos(455), pos(916));
   EXPECT_LT(pos(916), pos(24));
   EXPECT_LT(pos(24), pos(25));
   EXPECT_LT(pos(25), pos(291));
@@ -1237,10 +1237,14 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // one, less hogging, takes the redistributed law's 0.15*(-1.6 + 2)/5 =
   // 0.012 t more, 1.35*0.012 = 0.0162: (4.4931 + 7.3851)/11.0658 = 1.07342
   // -> 1.073, no 459/460.
-  // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.352) = 0.005712
-  // (over b d) > rho0 = 0.005; equal ratios -> rho = 0.105712 (Msg 1415):
-  // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005712/0.005)) = 1.5*11.82035 = 17.7305,
-  // times 50000/40000 = 22.1631; dmin = 5/22.1631 = 0.226 < 0.352.
+  // Slenderness (art. 50.2.2.1): K = 1.5, on the steel the frame's span
+  // moment needs, 1.35*4.269556 = 5.763901 (above 0.4*8.4375): y = 0.352 -
+  // sqrt(0.123904 - 2*5.763901/500) = 0.0344336, T = 17.21682, over b d
+  // fyd = 0.30*0.352*34782.61 = 3673.043: rho = 0.0046873 <= rho0 = 0.005,
+  // rho0/rho = 1.066702: 1.5*(11 + 8.000265 + 16*0.066702^1.5 = 0.275631)
+  // = 1.5*19.27590 = 28.91385, times 50000/40000 = 36.14231; dmin =
+  // 5/36.142 = 0.138 < 0.352. The bars placed, rho = rho' = 0.005712, read
+  // 22.1631 with Msg 1415.
   // Deflection: the shares sum to 1 with no frequent-only part, comfort =
   // the elastic deflection, E = 8500*(25 + 8)^(1/3)*100 = 2726404 t/m2, n =
   // 2.1e7/2726404 = 7.70245. Ib = 0.30*0.393^3/12 = 1.51746e-3, EHE-08's
@@ -1273,10 +1277,10 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.MomVanoRed, 4.269556, 1e-4);  // the law at its stations, L/300 apart
   EXPECT_NEAR(r.CoefCortante, 1.073, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
-  EXPECT_NEAR(r.EsbeltezLimite, 22.1631, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 36.14231, 1e-3);
   EXPECT_NEAR(r.FlechaApariencia, 0.010441, 1e-5);
   EXPECT_NEAR(r.FlechaConfort, 0.0040853, 1e-6);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{}));
   EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(962));
 }
 
@@ -1301,10 +1305,15 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // load, its nature not asked, at the larger 1.5: 1.35*2.25 + 1.5*1.5 =
   // 5.2875, coefficient 6.86724/5.2875 = 1.29877: the span governs the beam
   // (the cantilever did).
-  // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S (40000),
-  // rho over b d = 6.0319e-4/(0.30*0.352) = 0.005712: 23 + 9*(0.012 -
-  // 0.005712)/0.008 = 30.074; cantilever row 6 over its top bars' d, the same
-  // 0.352: 7 + 3*(0.012 - 0.005712)/0.008 = 9.3580.
+  // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S
+  // (40000), the steel the frame's span moment 1.35*4.004689 = 5.406330
+  // needs, 0.85 fcd b = 425 t/m: y = 0.352 - sqrt(0.123904 -
+  // 2*5.406330/425) = 0.0382127, T = 16.24041, rho = 16.24041/3673.043 =
+  // 0.0044215: 23 + 9*(0.012 - 0.0044215)/0.008 = 31.52580; cantilever row 6
+  // over its top bars' d, the same 0.352, on its root's 5.2875: y =
+  // 0.0373229, T = 15.86225, rho = 0.0043186: 7 + 3*(0.012 -
+  // 0.0043186)/0.008 = 9.88054 (the bars placed, rho 0.005712, read 30.074
+  // and 9.3580).
   // Face shear 1.35*(5.15 - 0.3) = 6.5475 < Vu1/5 = 10.56: smax = min(80*0.352, 30) = 28.16 cm.
   // The right end, less hogging, takes the redistributed law's 4.85 +
   // 0.15*(-3.0 + 3.75)/5 = 4.8725 (the left's 5.1275 stays below 5.15).
@@ -1322,8 +1331,8 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   EXPECT_NEAR(r.CoefVolIzq, 1.29877, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, r.CoefFlexionVano, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
-  EXPECT_NEAR(r.EsbeltezLimite, 30.074, 1e-3);
-  EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.3580, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 31.52580, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.88054, 1e-3);
   EXPECT_EQ(r.EsbeltezLimVolDer, 0.0);
   for (const Aviso& a : r.avisos) {
     EXPECT_NE(a.msg, 454) << "centre spacing 20 <= 28.16";
@@ -1366,20 +1375,25 @@ TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
 
 TEST(CalcVigaReg, Ehe08SlendernessOfOneContinuousEnd) {
   // Left cantilever, right end continuous: K = 1.3 (EHE-08 table
-  // 50.2.2.1.a); equal ratios as in the both-ends beam:
-  // 1.3*11.82035*50000/40000 = 19.2081. The cantilever, K = 0.4, rho =
-  // 6.0319e-4/(0.30*0.352) = 0.005712 against rho' the same: 0.4*11.82035*1.25 = 5.9102,
-  // with Msg(1415) for the span and again for the cantilever.
+  // 50.2.2.1.a), on the span's steel as in the both-ends beam (rho =
+  // 0.0046873, the frame's span moment redistributed to 4.269556):
+  // 1.3*19.27590*50000/40000 = 31.32334. The cantilever, K = 0.4, on the
+  // steel its root's 1.35*2*1.5^2/2 = 3.0375 needs: y = 0.352 - sqrt(0.123904
+  // - 2*3.0375/500) = 0.0177037, T = 8.85186, rho = 8.85186/3673.043 =
+  // 0.0024100, rho0/rho = 2.074729: 0.4*(11 + 7.5*2.074729 + 16*
+  // 1.074729^1.5)*1.25 = 0.5*44.38707 = 22.19354. No compression steel
+  // needed: no Msg(1415) (the bars placed, equal top and bottom, read
+  // 19.2081 and 5.9102 and warned twice).
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
   er.viga.long_izq = 1.5;
   er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
   const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.EsbeltezLimite, 19.2081, 1e-3);
-  EXPECT_NEAR(r.EsbeltezLimVolIzq, 5.9102, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 31.32334, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 22.19354, 1e-3);
   const std::vector<int> n = Numeros(r.avisos);
-  EXPECT_EQ(std::count(n.begin(), n.end(), 1415), 2);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 1415), 0);
 }
 
 TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {

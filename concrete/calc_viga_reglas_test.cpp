@@ -351,9 +351,11 @@ TEST(ReglasViga, EachFaceTakesItsOwnBarsDepth) {
 // The limit slenderness takes its ratios over b d. EHE-98, B 500 S, isolated
 // span 6.00 without columns, 30 x 45, bottom 3 o 25 only, cover 25 mm,
 // stirrups o 6, q 20 kN/m, no partitions: d = 0.45 - (0.025 + 0.006 +
-// 0.0125) = 0.4065; rho = 14.726e-4/(0.30*0.4065) = 0.012076 >= 1.2 %: the
-// table's 14 (over b h, 0.010908, it read 14 + 0.001092*6/0.008 = 14.82);
-// L/d = 6/0.4065 = 14.76 > 14: Msg 292.
+// 0.0125) = 0.4065; the steel Md = 1.39*2*36/8 = 12.51 needs, 0.85 fcd b =
+// 425 t/m: y = 0.4065 - sqrt(0.1652423 - 2*12.51/425) = 0.0803533, T =
+// 34.15016; rho = 34.15016/(43478.26*0.30*0.4065) = 0.0064408: 14 +
+// (0.012 - 0.0064408)*6/0.008 = 18.16941 (over b h, 0.0058182, it read
+// 18.63637); L/d = 6/0.4065 = 14.76 < 18.17: no Msg 292.
 TEST(ReglasViga, SlendernessRatiosOverTheEffectiveDepth) {
   EntradaViga e = prueba::VigaSimple();
   e.luz = 6.0;
@@ -370,8 +372,8 @@ TEST(ReglasViga, SlendernessRatiosOverTheEffectiveDepth) {
   const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CantoUtil, 0.4065, 1e-9);
-  EXPECT_NEAR(r.EsbeltezLimite, 14.0, 1e-9);
-  EXPECT_TRUE(Avisa(r, 292));
+  EXPECT_NEAR(r.EsbeltezLimite, 18.16941, 2e-4);
+  EXPECT_FALSE(Avisa(r, 292));
 }
 
 // The limit L/d reads the steel the span's design moment needs, whatever

@@ -117,10 +117,14 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 //  TxLv1..6 = 0 + 0.42857 + 0.36748 = 0.79605 -> 0.8 (anchorage and
 //  shift only); TxLv7 = 1.45 - 0.30 - 0.36748 = 0.78252 -> 0.78;
 //  TxLv8 = 5 - 3.55 - 0.30 - 0.36748 = 0.78252 -> 0.78.
-// Slenderness (EHE-08 art. 50.2.2.1, K = 1), ratios over b d = 0.1378636:
-// rho = 8.2938e-4/0.1378636 = 0.0060159, rho' = 2.2619e-4/0.1378636 =
-// 0.0016407, rho0 = 0.005: 11 + 1.5*5*0.005/0.0043752 + 5*sqrt(0.32814)/12
-// = 11 + 8.57104 + 0.23868 = 19.80972; 5/19.81 = 0.252 < d.
+// Slenderness (EHE-08 art. 50.2.2.1, K = 1), the steel the span's design
+// moment needs over b d = 0.1378636: both ends simple carry no design
+// moment (the mechanism's credit of their top bars is no design), Md =
+// 8.6875: y = 0.4595455 - sqrt(0.2111821 - 2*8.6875/500) = 0.0395073, T =
+// 19.75366, rho = 19.75366/5994.072 = 0.0032955 <= rho0 0.005, rho' 0:
+// 11 + 7.5*1.517203 + 16*0.517203^1.5 = 11 + 11.37902 + 5.95135 = 28.33037
+// (the bars placed, rho 0.0060159 and rho' 0.0016407, read 19.80972);
+// 5/28.33 = 0.176 < d.
 // Deflection (art. 50.2.2): E = 850000*33^(1/3) = 2726404; Ma = 6.25 t m
 // (no end moments); Ib = 0.3*0.5^3/12 = 0.003125; EHE-08's fct,m,fl =
 // (1.6 - 500/1000)*0.30*25^(2/3)*100 = 1.1*256.4964 = 282.146 (art. 39.1; not
@@ -158,7 +162,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.55},
               3.072, 3.072,
               {"", "0.8", "0.8", "0.8", "0.8", "0.8", "0.8", "0.78", "0.78"},
-              19.80972, 0.00131617, 0.0045357, 0.0060637, "1/824",
+              28.33037, 0.00131617, 0.0045357, 0.0060637, "1/824",
               0.4f, 0.1683, 0.3531, 0.3531, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.35593, 2e-4);  // 8.71186 / 2
   EXPECT_NEAR(r.MomResBarras[7], 11.10611, 2e-4);
@@ -273,9 +277,15 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  TxLv5,6 (o 12) = 0 + 0.34286 + 0.22935 = 0.57221 -> 0.57; TxLv7 = 1.54 -
 //  0.32 - 0.23396 = 0.98604 -> 0.99; TxLv8 = 6 - 4.64 - 0.32 - 0.22935 =
 //  0.81065 -> 0.81.
-// Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 27.97383/
-// (34782.61*0.101) = 0.0079630; 25 + (0.012 - 0.0079630)*10/0.008 =
-// 30.04630; 6/30.046 = 0.200 < 0.404.
+// Slenderness, EHE-98 table row 3, B 400 S, the steel the span's design
+// moment needs over b d: each support's design moment 22.09091 held to its
+// capacity, 10.77409 and 8.36590; the law 2.704545 x (6 - x) - 10.77409
+// (1 - x/6) - 8.36590 x/6 peaks at x = 3.074202 with Md = 14.78581 (above
+// 0.4*24.34091 = 9.73636): y = 0.404 - sqrt(0.163216 - 2*14.78581/425) =
+// 0.098000 < ylim, T = 41.65018, rho = 41.65018/(34782.61*0.101) =
+// 0.0118559; 25 + (0.012 - 0.0118559)*10/0.008 = 25.18016 (the bars
+// placed, rho 0.0079630, read 30.04630: fewer than the span needs);
+// 6/25.18 = 0.238 < 0.404.
 // Deflection: E = 850000*38^(1/3) = 2857679; service end moments 21.63636/
 // 1.54545 = 14.0 each, above the capacities: M1 = 10.77409/1.54545 =
 // 6.97149, M2 = 8.36590/1.54545 = 5.41324; Ma = 15.75 - 6.19237 = 9.55763.
@@ -338,7 +348,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 1.73594, 0.45899, 0, 4.68454, 6.0, 6.0, 1.54, 4.64},
               0.716, 0.716,
               {"", "2.43", "1.15", "0.58", "2", "0.57", "0.57", "0.99", "0.81"},
-              30.04630, 6.3373e-4, 0.0172264, 0.0229162, "1/261",
+              25.18016, 6.3373e-4, 0.0172264, 0.0229162, "1/261",
               0.3f, 0.3648, 0.2830, 0.3126,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
@@ -467,10 +477,16 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // = 2.25042 -> 2.25; TxLv5,6 = 0 + 0.70506 -> 0.71; TxLv7 = 2.73167 - 0.3 -
 // 0.30672 = 2.12495 -> 2.12; TxLv8 = 5.5 - 2.76833 - 0.3 - 0.27649 =
 // 2.15518 -> 2.16.
-// Slenderness, table row 2, B 500 S, over b d: rho = 19.66910/(43478.26*
-// 0.2106) = 0.0021481 <= 0.004 -> 24; cantilever row 6 over its b d:
-// 45.89457/(43478.26*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
-// 0.008 = 8.61427.
+// Slenderness, the steel the design moments need over b d, B 500 S: the
+// span between the root's 8.4375 and the right end's 13.38104 held to its
+// capacity 12.23306: 1.75x(5.5 - x) - 8.4375(1 - x/5.5) - 12.23306x/5.5
+// peaks at x = 2.55283 with 2.96713, below 0.4*13.23438 = 5.29375, which
+// governs: y = 0.351 - sqrt(0.123201 - 2*5.29375/850) = 0.010090, T =
+// 8.57664, rho = 8.57664/(43478.26*0.2106) = 0.00093667 <= 0.004: row 2,
+// 24. The cantilever's root, row 6, on its design 8.4375 over its b d:
+// y = 0.3498571 - sqrt(0.1224000 - 2*8.4375/850) = 0.0296274, T =
+// 25.18331, rho = 25.18331/9126.707 = 0.0027593 <= 0.004: 9 (its top bars
+// placed, 45.89457/9126.707 = 0.0050286, read 8.61427).
 // Deflection: E = 2726404; M1 = 5.8125 (14.85691 > 8.1375); M2 = 11.76389/
 // 1.4 = 8.40278 (12.23306 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
 // 0.4*9.45313 = 3.78125 -> 3.78125 < Mf = 2*0.0032*316.35/0.4 = 5.06153:
@@ -569,7 +585,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.CortCercosIzq, 7.12222, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 16.89204, 1e-3);
   EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.414);
-  EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.61427, 1e-4);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.0, 1e-9);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
   // The largest sagging moment, 1.25 x (5.5 - x) - 5.8125 (1 - x/5.5) - 8.40278 x/5.5 at
   // x = 2.75 - 2.59028/13.75 = 2.561616, is 2.38985: below the 0.4 M0 floor, which stands.
@@ -802,9 +818,14 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // 0.76359 -> 0.76; TxLv4 = 0.45455 + 0.42857 + 0.32414 = 1.20726 -> 1.21;
 // TxLv5,6 = 0.75271 -> 0.75; TxLv7 = 2.98 - 0.4 - 0.33502 = 2.24498 ->
 // 2.24; TxLv8 = 6 - 3.02 - 0.4 - 0.32414 = 2.25586 -> 2.26.
-// Slenderness, K = 1, fck 30, over b d = 0.1528636: rho0 = 0.0054772 > rho
-// = 8.2938e-4/0.1528636 = 0.0054256: 11 + 1.5*5.47723*1.00951 + 3.2*
-// 5.47723*0.00951^1.5 = 19.31024.
+// Slenderness, K = 1, fck 30, the steel the span's largest design moment
+// needs over b d = 0.1528636: on the law's stations, L/300 apart, at x =
+// 3.12, 1.39*(1.5*3.12*2.88 - 9*0.48 - 7*0.52) = 7.670576 (above 0.4*18.765
+// = 7.506): y = 0.5095455 - sqrt(0.2596366 - 2*7.670576/600) = 0.0257397,
+// T = 15.44383, rho = 15.44383/6646.246 = 0.0023237 < rho0 = 0.0054772:
+// rho0/rho = 2.357121, 11 + 1.5*5.47723*2.357121 + 3.2*5.47723*
+// 1.357121^1.5 = 11 + 19.36573 + 27.71013 = 58.07585 (the bars placed, rho
+// 0.0054256, read 19.31024).
 // Deflection: given moments are service values: M1 = 9 (16.44964 > 12.51),
 // M2 = 8.37418/1.39 = 6.02459 (8.37418 < 9.73); Ma = 13.5 - 7.51230 =
 // 5.98771 > 5.4. EHE-08's fct,m,fl = (1.6 - 550/1000)*0.30*30^(2/3)*100 =
@@ -851,7 +872,7 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               {0, 0.78515, 0.06104, 0, 5.54545, 6.0, 6.0, 2.98, 3.02},
               1.782, 1.637,
               {"", "1.69", "0.82", "0.76", "1.21", "0.75", "0.75", "2.24", "2.26"},
-              19.31024, 0.00248966, 0.0023641, 0.0039895, "1/1503",
+              58.07585, 0.00248966, 0.0023641, 0.0039895, "1/1503",
               0.2f, 0.1227, 0.3912, 0.3230,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
@@ -969,11 +990,17 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  Span Mcap = 4.62523 + 4.59265 = 9.21788 (the supports' 4.59265 + the
 //  columns' 1.39*3*0.0625/8) against M0 = 3*64/8*1.39 = 33.36: 0.276 < 1,
 //  lowered to the cantilever's 0.189 (467, 468, 24).
-//  Shear: about 0.3 (25). Slenderness formula over b d: top and bottom
-//  ratios both 4.5239e-4/0.0526 = 0.0086006 > rho0 = 0.005, equal in the
-//  span and at both cantilever roots: 1415 three times; lambda = 11 +
-//  1.5*5*0.005/0.1 + 5*sqrt(1.72012)/12 = 11.92147; 8/11.921 = 0.671 >
-//  0.263 (292).
+//  Shear: about 0.3 (25). Slenderness formula over b d = 0.0526, on the
+//  steel the span's design moment needs: each root's design moment held
+//  to its capacity 4.62523, Md = 33.36 - 4.62523 = 28.73477 beyond the
+//  limit block (ylim = 0.8*0.263/(1 + 43478.26/73500) = 0.132199, Mlim =
+//  333.33*0.132199*(0.263 - 0.066099) = 8.67668): C = (28.73477 -
+//  8.67668)/(0.263 - 0.037) = 88.75262, T = 333.33*0.132199 + C =
+//  132.81893; over 43478.26*0.0526 = 2286.957: rho = 0.0580767, rho' =
+//  0.0388082 (never rho' >= rho: the needed C is below T, so no 1415,
+//  which the bars placed, equal top and bottom, gave three times);
+//  lambda = 11 + 7.5*0.005/0.0192685 + 5*sqrt(7.76164)/12 = 11 + 1.94618 +
+//  1.16082 = 14.10700; 8/14.107 = 0.567 > 0.263 (292).
 //  Active deflection near L/29, far above L/400 (291), hence 26.
 //  Cantilever tips by statics of the whole beam (E = 2726404; the inertias
 //  the check formed at d 0.269, span 1.7940541e-4, left root 1.7530408e-4,
@@ -1028,7 +1055,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> avisos = {
       "#439",  "#440",  "#449", "#450", "#451 7.89#452", "#453 15.78#452", "#460",
-      "#454 15.78#452", "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
+      "#454 15.78#452", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
       "#1597", "#1927: #1114", "#1927: #942", "#1927: #945", "#1598", "#1928: #1114",
       "#1928: #942", "#1928: #945",
       "#1959: #1114", "#1959: #942", "#1959: #1967", "#916",  "#917", "#918"};
@@ -1038,7 +1065,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.276);
   EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
   EXPECT_EQ(r.TxtRes1, "0.19");
-  EXPECT_NEAR(r.EsbeltezLimite, 11.92147, 1e-4);
+  EXPECT_NEAR(r.EsbeltezLimite, 14.10700, 1e-4);
   EXPECT_TRUE(r.txtCort0 == false && r.txtCort1 == false);
 }
 

@@ -104,7 +104,8 @@ void ComparaReg(const std::vector<L>& obtenido, const std::vector<L>& esperado) 
 // beam's too.
 // Span: Ib = 0.30*0.393^3/12 = 1.517461e-3 m4 = 151746.1 cm4, in cm4 as the
 // continuous beam prints it (not "1,52 e-03 m4"); L/d = 5/0.352 = 14.2045 -> 14.20
-// (cut); limit 1.5*11.82035*50000/40000 = 22.1631 -> 22.16, passes.
+// (cut); limit on the steel the span needs 36.14231 (calc_viga_reg_test)
+// -> 36.14, passes.
 TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
   VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
   const auto l = Lista(v);
@@ -179,7 +180,8 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
 // loads in their order (a = 2 m, q 2 t/m = 2000 kg/m, no point load); a
 // left cantilever with a continuing right span is M66; the cantilever's
 // length, load (the first block's) and tip load. Cantilever: L/d = 1.5/0.352
-// = 4.2613 -> 4.26 (cut) within 9.3580 -> 9.36; its factored shear at d,
+// = 4.2613 -> 4.26 (cut) within 9.88054 (calc_viga_reg_test) -> 9.88; its
+// factored shear at d,
 // the tip load at the larger factor 1.5, 1.35*1.996 + 1.5*1 = 4.1946 ->
 // 4.19. Coefficients: cantilever 6.86724/5.2875 = 1.29877 -> 1.3,
 // span 1.270 (the span section's quotient under the mechanism's 1.631),
@@ -223,7 +225,7 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
   EXPECT_FALSE(Tramo(l, "Tex1", "M492", 1).empty());  // the span's limit
   EXPECT_TRUE(Tramo(l, "Tex1", "M493 1998:", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M491", 2, 1),
-             Esperado({{"Tex1", "M491", "4#26"}, {"Tex1", "M492", "9#36M494"}}));
+             Esperado({{"Tex1", "M491", "4#26"}, {"Tex1", "M492", "9#88M494"}}));
   EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());
 }
 
@@ -342,7 +344,7 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
                        {"Tex1", "M1130", "0#00M83M81"},
                        {"Tex1", "M1131", "1#21M83(1/ 412)"},
                        {"Tex1", "M491", "14#20"},
-                       {"Tex1", "M493 2008:", "22#16M494"},
+                       {"Tex1", "M493 2008:", "36#14M494"},
                        {"Tex1", "M1322", ""},
                        {"Tex1", "M1324", ""},
                        {"Tex1", "M1326", ""},
@@ -592,7 +594,7 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Flecha instant\\'e1nea (confort):\\tab 0,31 cm  (1/ 1600)\\par\r\n" +
       T + "Flecha diferida (apariencia):\\tab 0,65 cm  (1/ 764)\\par\r\n" +
       T + "Esbeltez L/d:\\tab 14,20\\par\r\n" +
-      T + "Esbeltez l\\'edmite EHE 2008:\\tab 22,16  Cumple: no es necesario comprobar la "
+      T + "Esbeltez l\\'edmite EHE 2008:\\tab 36,14  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +
       T + "Cumple las limitaciones de flecha de la EHE\\tab \\par\r\n" +
       T + "Cumple las limitaciones de flecha del CTE DB SE\\tab \\par\r\n" +

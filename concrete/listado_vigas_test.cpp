@@ -174,7 +174,7 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M1131", "1#05M83(1/ 475)"},
       {"Tex1", "M363", "1#12M83(1/ 446)"},
       {"Tex1", "M491", "10#88"},
-      {"Tex1", "M493 2008:", "19#81M494"},
+      {"Tex1", "M493 2008:", "28#33M494"},
       {"Tex1", "M1322", ""},
       {"Tex1", "M1324", ""},
       {"Tex1", "M1326", ""},
@@ -225,7 +225,7 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M1131", "3#94M83(1/ 152)"},
                     {"Tex1", "M363", "4#16M83(1/ 144)"},
                     {"Tex1", "M491", "14#85"},
-                    {"Tex1", "M492", "30#05M494"},
+                    {"Tex1", "M492", "25#18M494"},
                     {"Tex1", "M944", "M943"},
                     {"Tex1", "M942", "M943"},
                     {"Tex1", "M1323", ""},
@@ -387,7 +387,7 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M1131", "0#25M2590(1/ 1183)"},
                     {"Tex1", "M2183", ""},
                     {"Tex1", "M491", "4#28"},
-                    {"Tex1", "M493 1998:", "8#61M494"},
+                    {"Tex1", "M493 1998:", "9#00M494"},
                     // |-0.0014398| within 2a/400 = 0.0075 and 1 cm; comfort
                     // within 2a/350 = 0.00857, appearance within 2a/300.
                     {"Tex1", "M1322", ""},
@@ -704,7 +704,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Flecha diferida (apariencia):\\tab 1,05 cm  (1/ 475)\\par\r\n" +
       T + "Flecha total:\\tab 1,12 cm  (1/ 446)\\par\r\n" +
       T + "Esbeltez L/d:\\tab 10,88\\par\r\n" +
-      T + "Esbeltez l\\'edmite EHE 2008:\\tab 19,81  Cumple: no es necesario comprobar la "
+      T + "Esbeltez l\\'edmite EHE 2008:\\tab 28,33  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +
       T + "Cumple las limitaciones de flecha de la EHE\\tab \\par\r\n" +
       T + "Cumple las limitaciones de flecha del CTE DB SE\\tab \\par\r\n" +

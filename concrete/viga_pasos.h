@@ -11,6 +11,7 @@
 
 #include "concrete/viga_entrada.h"
 #include "core/datos_planta.h"
+#include "core/ehe_servicio.h"
 #include "core/flecha.h"
 #include "core/peritaje.h"
 #include "core/vano_isostatico.h"
@@ -241,6 +242,17 @@ struct PasosViga {
   bool zona_central = false;  // CortanteVano follows Cortante
   void LongitudesBarras();
   void Esbeltez();
+  // The span's design sagging moment the limit L/d reads its steel from:
+  // a frame's own (the regular beam sets it), else the design law between
+  // the supports' design moments; never below 0.4 gamma M0.
+  std::optional<double> md_vano_esbeltez{};
+  // An end's design moment, hogging positive, never above the capacity Mu:
+  // a continuous end's by the window's rule, a cantilever's root, gamma
+  // times a typed one (Mdado), none at a simple end.
+  double MomentoDisenoExtremo(int estado, double Mext, double Mvol, double Mdado,
+                              double Mu) const;
+  double MomentoVanoEsbeltez() const;
+  CuantiasEsbeltez CuantiasCara(double Md, double recub, double recub_comp, double area) const;
   void Flecha();
   void Resumen();
   void Fisuracion();

@@ -82,11 +82,14 @@ class ListadoRhViga : public prueba::ListadoMarcadoPrueba {
 // 9.3008 m*t, coefficient 2.976; Vu1 = 0.3*1666.67*0.3*0.454 = 68.10 t;
 // face shear 1.39*(2.5 - 0.15) = 3.2665, at d 2.6354, Vcu 3.6421, Vsu
 // 9.7632, 5.087 -> "5.09"; active deflection 1.14894e-3 m = 0.115 cm,
-// 5/1.14894e-3 = 4351; L/d = 5/0.454 = 11.01; EHE-08 limit with rho over
-// b d (EHE art. 50.2.2.1; b h gave 0.0040212): rho 6.0319e-4/(0.3*0.454)
-// = 0.0044287 <= rho0 0.005: 11 + 7.5*1.12900 + 16*0.12900^1.5 = 20.209,
-// * 500/410 (the formula's B 500 S over the measured 410 N/mm2) = 24.645;
-// exposure I: 0.40 mm.
+// 5/1.14894e-3 = 4351; L/d = 5/0.454 = 11.01; EHE-08 limit on the steel
+// the span's design moment needs over b d (EHE art. 50.2.2.1): both ends
+// simple, Md = 1.39*1*25/8 = 4.34375, y = 0.454 - sqrt(0.206116 -
+// 2*4.34375/500) = 0.0195567, T = 9.77834, rho = 9.77834/(35652.17*0.3*
+// 0.454) = 0.0020137 <= rho0 0.005: 11 + 7.5*2.482950 + 16*1.482950^1.5 =
+// 58.51628, * 500/410 (the formula's B 500 S over the measured 410 N/mm2)
+// = 71.36131 (the bars placed, rho 0.0044287, read 24.645); exposure I:
+// 0.40 mm.
 TEST_P(ListadoRhViga, VigaSimpleConBarras) {
   w["chkValLimite"].UsuarioPulsa();
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaTecnico);
@@ -151,7 +154,7 @@ TEST_P(ListadoRhViga, VigaSimpleConBarras) {
       {"Tex1", "M1131", "*"},
       {"Tex1", "M363", "*"},
       {"Tex1", "M491", "11#01"},
-      {"Tex1", "M493 2008:", "24#65M494"},
+      {"Tex1", "M493 2008:", "71#36M494"},
       {"Tex1", "M1322", ""},
       {"Tex1", "M1324", ""},
       {"Tex1", "M1326", ""},
