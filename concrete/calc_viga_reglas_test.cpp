@@ -395,13 +395,19 @@ TEST(ReglasViga, SlendernessRatiosOverTheEffectiveDepth) {
 //  0.130065, T = 55.2778, rho = 0.0104770: row 1, 14 + (0.012 -
 //  0.010477)*(20 - 14)/0.008 = 15.1422 > 14.8331: no warning (the bars'
 //  rho 0.0121353 >= 1.2 % read 14 and warned).
+// The same between 30 cm columns: the bending mechanism credits each
+// simple end its top bars' capacity, but a simple end carries no design
+// moment, so the span's Md stays 18.765 and the limits stand (crediting
+// the 2 o 25's capacity left the span 0.4*18.765 and read it lightly
+// reinforced).
 TEST(ReglasViga, SlendernessReadsTheSteelTheSpanNeedsNotTheBarsPlaced) {
   struct Caso {
     const char* barras;
-    double sup_n, sup_o, inf_n;
-  } casos[] = {{"top 2 o 12, bottom 3 o 25", 2, 12, 3},
-               {"top 2 o 25, bottom 3 o 25", 2, 25, 3},
-               {"top 2 o 12, bottom 5 o 25", 2, 12, 5}};
+    double sup_n, sup_o, inf_n, columna;
+  } casos[] = {{"top 2 o 12, bottom 3 o 25", 2, 12, 3, 0},
+               {"top 2 o 25, bottom 3 o 25", 2, 25, 3, 0},
+               {"top 2 o 12, bottom 5 o 25", 2, 12, 5, 0},
+               {"top 2 o 25, bottom 3 o 25, columns 30", 2, 25, 3, 30}};
   struct Edicion {
     int ehe;
     double limite;
@@ -412,7 +418,7 @@ TEST(ReglasViga, SlendernessReadsTheSteelTheSpanNeedsNotTheBarsPlaced) {
       EntradaViga e = prueba::VigaSimple();
       e.luz = 6.0;
       e.canto = 45;
-      e.pilar_canto_izq = e.pilar_canto_der = 0;
+      e.pilar_canto_izq = e.pilar_canto_der = c.columna;
       e.q1 = 30.0;
       for (auto& g : e.barras) g = {2, 12, false};
       e.barras[kSupContinua] = {c.sup_n, c.sup_o, true};
