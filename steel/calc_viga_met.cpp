@@ -1025,4 +1025,36 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
                           que);
 }
 
+std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
+                                                     const ResultadoVigaMet& r,
+                                                     const DatosPlanta& o) {
+  const bool izq = e.extremo_izq == kExtremoContinuo, der = e.extremo_der == kExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0) ||
+      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || (!izq && !der))
+    return std::nullopt;
+  // E 210000 N/mm2 at 100 t/m2 the N/mm2; the picker's inertia is the
+  // whole section's.
+  const double EI = 2.1e7 * e.ix_cm4 * 1e-8, L = e.luz;
+  const double perm = o.peso_propio + o.concargas + o.tabiqueria, S = perm + o.sobrecarga;
+  if (!(EI > 0) || !(S > 0)) return std::nullopt;
+  const CoefFlechaContinua k = CotaFlechaDosACincoVanos(L, izq, der, 0.0, 0.0, true, true);
+  const double simple = e.q1 * std::pow(L, 4) / (384.0 * EI);
+  const double fG = k.permanente * simple, fQ = k.uso * simple;
+  // CTE DB SE 4.3.3.1: the active deflection is what follows the
+  // partitions (the other permanent loads, the partitions, the use load);
+  // each share the floor's fraction of the typed load.
+  const double uso = fQ * o.sobrecarga / S;
+  const struct {
+    const char* nombre;
+    double ventana, cota;
+  } flechas[] = {{"active", r.Flecha.activa, fG * (o.concargas + o.tabiqueria) / S + uso},
+                 {"total", r.Flecha.total, fG * perm / S + uso}};
+  for (const auto& f : flechas)
+    if (f.ventana < 0.995 * f.cota - 1e-7)
+      return "span " + FormatoDec2Punto(L) + " m, " + (izq && der ? "interior" : "end") +
+             ": " + f.nombre + " deflection " + FormatoDec2Punto(100 * f.ventana) +
+             " cm below the worst of 2 to 5 spans' " + FormatoDec2Punto(100 * f.cota) + " cm";
+  return std::nullopt;
+}
+
 }  // namespace zv::acero
