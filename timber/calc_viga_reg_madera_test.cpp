@@ -62,21 +62,25 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.TensionCortante, 108.456, 1e-3);
   EXPECT_NEAR(*r.CoefCortante, 2.2696, 1e-4);
   // Characteristic deflection, no division by gamma:
-  // 5/384*2*6^4/1173.333 = 0.0287642; (-3.2 - 2.8)*36/(16*1173.333) =
-  // -0.0115057; sum 0.0172585.
-  EXPECT_NEAR(r.FlechaCarga, 0.0172585, 1e-7);
+  // 5/384*2*6^4/1173.333 = 0.0287642; the end moments 3.2 and 2.8 hogging,
+  // m = 3.2/(2*36) = 0.044444 and 2.8/72 = 0.038889, leave the largest
+  // deflection just off the middle: 384 E I y/(q L^4) = 16 s (1 - 2 s^2 +
+  // s^3) - 64 (0.044444 s (1 - s)(2 - s) + 0.038889 s (1 - s^2)) peaks at s
+  // 0.503 at k 3.000123: 3.000123/5*0.0287642 = 0.0172592 (mid-span's
+  // (-3.2 - 2.8)*36/(16*1173.333) = -0.0115057 read 0.0172585).
+  EXPECT_NEAR(r.FlechaCarga, 0.0172592, 1e-7);
   // Active, the whole use load with its quasi-permanent share creeping:
   // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
-  // 0.0144598; 6/0.0144598 = 414.9 -> 414 (cut, as the listing) against
+  // 0.0144604; 6/0.0144604 = 414.9 -> 414 (cut, as the listing) against
   // 400: passes.
-  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498:
-  //   6/0.0215498 = 278.4 < 300, the appearance limit fails.
-  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263:
-  //   6/0.0149263 = 402.0 > 350 passes.
+  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215507:
+  //   6/0.0215507 = 278.4 < 300, the appearance limit fails.
+  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149269:
+  //   6/0.0149269 = 402.0 > 350 passes.
   // The verdict takes all three, as the listing prints them: "NO", 26.
-  EXPECT_NEAR(r.FlechaActiva, 0.0144598, 1e-7);
-  EXPECT_NEAR(r.FlechaFinal, 0.0215498, 1e-7);
-  EXPECT_NEAR(r.FlechaInstantanea, 0.0149263, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0144604, 1e-7);
+  EXPECT_NEAR(r.FlechaFinal, 0.0215507, 1e-7);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0149269, 1e-7);
   EXPECT_EQ(r.RelacionFlecha, 414);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
