@@ -184,6 +184,52 @@ std::vector<double> ResuelveDenso(std::vector<std::vector<double>> A, std::vecto
   }
   return x;
 }
+
+// Each member's hogging end moments of a beam of spans `vanos`, far ends
+// simple holding the hogging moments M_izq and M_der applied there, member
+// k turning its simple ends by E I fL[k] and fR[k] (each towards the span):
+// slope-deflection with E I 1 and the joints' rotations t (clockwise
+// positive), ML = (4 (fL - tk) - 2 (fR + tk+1))/Lk, MR = (4 (fR + tk+1) -
+// 2 (fL - tk))/Lk, each joint's two moments equal. Empty where singular.
+struct MomentosBarra {
+  double izq = 0, der = 0;
+};
+std::vector<MomentosBarra> MomentosPorGiros(const std::vector<double>& vanos,
+                                            const std::vector<double>& fL,
+                                            const std::vector<double>& fR, double M_izq,
+                                            double M_der) {
+  const size_t n = vanos.size();
+  std::vector<std::vector<double>> A(n + 1, std::vector<double>(n + 1, 0.0));
+  std::vector<double> b(n + 1, 0.0);
+  // Joint j: the moment of the member on its left equals that on its
+  // right; an end joint holds the moment applied there (the left one's
+  // equation - ML = - M, the right one's MR = M).
+  for (size_t j = 0; j <= n; ++j) {
+    if (j > 0) {  // + MR of member j - 1
+      const double l = vanos[j - 1];
+      A[j][j - 1] += 2.0 / l;
+      A[j][j] += 4.0 / l;
+      b[j] -= (4.0 * fR[j - 1] - 2.0 * fL[j - 1]) / l;
+    }
+    if (j < n) {  // - ML of member j
+      const double l = vanos[j];
+      A[j][j] += 4.0 / l;
+      A[j][j + 1] += 2.0 / l;
+      b[j] += (4.0 * fL[j] - 2.0 * fR[j]) / l;
+    }
+  }
+  b[0] -= M_izq;
+  b[n] += M_der;
+  const std::vector<double> t = ResuelveDenso(A, b);
+  if (t.empty()) return {};
+  std::vector<MomentosBarra> M(n);
+  for (size_t k = 0; k < n; ++k) {
+    const double l = vanos[k];
+    M[k].izq = (4.0 * (fL[k] - t[k]) - 2.0 * (fR[k] + t[k + 1])) / l;
+    M[k].der = (4.0 * (fR[k] + t[k + 1]) - 2.0 * (fL[k] - t[k])) / l;
+  }
+  return M;
+}
 }  // namespace
 
 EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
@@ -221,9 +267,6 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
       if (n > 5 || n < (interior ? 3u : 2u)) continue;
       for (unsigned patron = 0; patron < (1u << n); ++patron) {
         if (patron & (1u << propio)) continue;
-        // Member k's hogging end moments from its joints' rotations t
-        // (clockwise positive), E I 1: ML = (4 (fL - tk) - 2 (fR + tk+1))/Lk,
-        // MR = (4 (fR + tk+1) - 2 (fL - tk))/Lk.
         std::vector<double> fL(n), fR(n);
         for (size_t k = 0; k < n; ++k) {
           if (k == propio) {
@@ -233,33 +276,11 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
             fL[k] = fR[k] = w * std::pow(vanos[k], 3) / 24.0;
           }
         }
-        std::vector<std::vector<double>> A(n + 1, std::vector<double>(n + 1, 0.0));
-        std::vector<double> b(n + 1, 0.0);
-        // Joint j: the moment of the member on its left equals that on its
-        // right; an end joint holds the moment applied there.
-        for (size_t j = 0; j <= n; ++j) {
-          if (j > 0) {  // + MR of member j - 1
-            const double l = vanos[j - 1];
-            A[j][j - 1] += 2.0 / l;
-            A[j][j] += 4.0 / l;
-            b[j] -= (4.0 * fR[j - 1] - 2.0 * fL[j - 1]) / l;
-          }
-          if (j < n) {  // - ML of member j
-            const double l = vanos[j];
-            A[j][j] += 4.0 / l;
-            A[j][j + 1] += 2.0 / l;
-            b[j] += (4.0 * fL[j] - 2.0 * fR[j]) / l;
-          }
-        }
-        // The span's simple end takes the moment applied there (hogging):
-        // the left end joint's equation is - ML = - M, the right's MR = M.
-        if (!izq) b[0] -= M_extremo;
-        if (!der) b[n] += M_extremo;
-        const std::vector<double> t = ResuelveDenso(A, b);
-        if (t.empty()) return EnvolventeContinua{};
-        const double l = L;
-        const double MI = (4.0 * (phiL - t[propio]) - 2.0 * (phiR + t[propio + 1])) / l;
-        const double MD = (4.0 * (phiR + t[propio + 1]) - 2.0 * (phiL - t[propio])) / l;
+        // The span's simple end takes the moment applied there (hogging).
+        const std::vector<MomentosBarra> M =
+            MomentosPorGiros(vanos, fL, fR, izq ? 0.0 : M_extremo, der ? 0.0 : M_extremo);
+        if (M.empty()) return EnvolventeContinua{};
+        const double MI = M[propio].izq, MD = M[propio].der;
         e.MI = std::max(e.MI, MI);
         e.MD = std::max(e.MD, MD);
         e.VI = std::max(e.VI, RI + (MI - MD) / L);
@@ -272,6 +293,58 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
   e.valida = std::isfinite(e.MI) && std::isfinite(e.MD) && std::isfinite(e.VI) &&
              std::isfinite(e.VD);
   return e;
+}
+
+CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
+                                            bool sigue_izq, bool sigue_der) {
+  CoefFlechaContinua k;
+  k.permanente = k.uso = -1.0;
+  if (!izq && !der) return {};
+  if (!izq || !(Li > 0.0)) Li = L;
+  if (!der || !(Ld > 0.0)) Ld = L;
+  for (double l : {L, Li, Ld})
+    if (!(l > 0.0) || !std::isfinite(l)) return {};
+  const double L2 = L * L;
+  for (int mas_izq = 0; mas_izq <= (izq && sigue_izq ? 3 : 0); ++mas_izq)
+    for (int mas_der = 0; mas_der <= (der && sigue_der ? 3 : 0); ++mas_der) {
+      std::vector<double> vanos(izq ? static_cast<size_t>(1 + mas_izq) : 0, Li);
+      const size_t propio = vanos.size();
+      vanos.push_back(L);
+      if (der) vanos.insert(vanos.end(), static_cast<size_t>(1 + mas_der), Ld);
+      const size_t n = vanos.size();
+      if (n > 5) continue;
+      // A unit load on the span always; on each other span every span (the
+      // permanent share) or each placing of the use load.
+      for (unsigned patron = 0; patron < (1u << n); ++patron) {
+        if (!(patron & (1u << propio))) continue;
+        std::vector<double> f(n);
+        for (size_t s = 0; s < n; ++s)
+          f[s] = (patron >> s) & 1u ? std::pow(vanos[s], 3) / 24.0 : 0.0;
+        const std::vector<MomentosBarra> M = MomentosPorGiros(vanos, f, f, 0.0, 0.0);
+        if (M.empty()) return {};
+        const double kf = CoefFlechaMomentosExtremos(M[propio].izq / L2, M[propio].der / L2);
+        k.uso = std::max(k.uso, kf);
+        if (patron == (1u << n) - 1u) k.permanente = std::max(k.permanente, kf);
+      }
+    }
+  return k;
+}
+
+std::optional<std::string> CotaFlechaContinua(const CoefFlechaContinua& estatica,
+                                              std::optional<double> permanente,
+                                              std::optional<double> uso,
+                                              const std::string& que) {
+  const struct {
+    const char* nombre;
+    std::optional<double> ventana;
+    double estatica;
+  } figuras[] = {{"permanent share's deflection coefficient", permanente, estatica.permanente},
+                 {"use load's deflection coefficient", uso, estatica.uso}};
+  for (const auto& f : figuras)
+    if (f.ventana && !(*f.ventana >= 0.995 * f.estatica))
+      return que + ": " + f.nombre + " " + FormatoDec2Punto(*f.ventana) + " below " +
+             FormatoDec2Punto(f.estatica) + ", the worst of 2 to 5 spans";
+  return std::nullopt;
 }
 
 std::optional<std::string> CotaVanoContinuo(const EnvolventeContinua& estatica,

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/vano_isostatico.h"
+
 namespace zv {
 
 // The span checked among the spans of its model (2 or 3, far ends simple),
@@ -103,6 +105,29 @@ EnvolventeContinua CotaApoyosDosACincoVanos(double L, bool izq, bool der, double
                                             const std::function<double(double)>& ley,
                                             double RI, double RD, double g, double q,
                                             double M_extremo = 0.0);
+
+// The deflection coefficients k (k q L4 / (384 E I), the largest along
+// the span, CoefFlechaMomentosExtremos) a continuous span L under a uniform
+// load may not fall below, for the self-check: every beam of 2 to 5 spans
+// that continues the known neighbours Li, Ld (0: equal to L) with spans
+// equal to them where the beam goes on beyond them (`sigue_izq`,
+// `sigue_der`; a neighbour that ends the beam has none beyond it), far
+// ends simple, solved by the joints' rotations apart from the windows'
+// three-moment sweep. `permanente` every span loaded; `uso` the load on the
+// span and on every placing over the others (CTE DB SE 4.3.3.1: where it
+// is most unfavourable); each the beam that deflects the span most. Equal
+// spans: an end span 2.64 (three spans, qL2/10) and 3.81; an interior one
+// 1.21 (the middle of five, 3/38 qL2) and 3.11. Neither end continuous:
+// the simple span's 5 for both.
+CoefFlechaContinua CotaFlechaDosACincoVanos(double L, bool izq, bool der, double Li, double Ld,
+                                            bool sigue_izq, bool sigue_der);
+
+// The first of a window's coefficients (none: not checked) more than
+// 0.5 % below those, or nothing.
+std::optional<std::string> CotaFlechaContinua(const CoefFlechaContinua& estatica,
+                                              std::optional<double> permanente,
+                                              std::optional<double> uso,
+                                              const std::string& que);
 
 // The larger of two envelopes, figure by figure, the relieving companions
 // (MDconVI, MIconVD) the smaller: a span whose model is not known to be

@@ -185,5 +185,63 @@ TEST(CotaApoyosDosACincoVanos, WorstOfTwoToFiveSpansBySlopeDeflection) {
   EXPECT_FALSE(CotaApoyosDosACincoVanos(0, true, true, 1, 1, uniforme(1), 0.5, 0.5, 1, 0).valida);
 }
 
+// The deflection a continuous span may not fall below, q L4/(384 E I) times
+// k, k = 384 max y(s), y(s) = s (1 - 2 s2 + s3)/24 - (mL s (1 - s)(2 - s) +
+// mR s (1 - s2))/6 with the support moments (qL2 units) of the three-moment
+// equation, M_{j-1} L + 4 M_j L + M_{j+1} L = (w_{j-1} + w_j) L3/4:
+//  end span, unit spans: three spans loaded, 4 M_B + M_C = 1/2 twice, M_B =
+//  1/10; 384 y = 9.6 s - 25.6 s3 + 16 s4 peaks at s 0.4215, k 2.6435 (two
+//  spans' 1/8 gives 2.080, four 3/28 and five 0.1053 less). Use load: spans
+//  1 and 3 of three, M_B = M_C = 1/20, k 3.8083.
+//  interior span: the middle of five, its supports c and the outer ones b
+//  (4 b + c = 1/2, b + 5 c = 1/2: b = 2/19, c = 3/38), symmetric so the
+//  largest is at mid-span, k = 5 - 48 x 3/38 = 1.2105; use on spans 1, 3,
+//  5: 3/76 at both, k = 5 - 48 x 3/76 = 3.1053.
+//  the second span (its left neighbour ends the beam): four spans, M_B =
+//  3/28, M_C = 1/14, k 0.7261; use on spans 2 and 4 of four, M_B = 3/56,
+//  M_C = 1/28, k 2.8585.
+//  a beam of two spans known to end there: 1/8, k 2.0798; use on it alone
+//  1/16, k 3.5138.
+//  the second span with a left end span 0.6: four spans 0.6, 1, 1, 1,
+//  M_B = 0.069545, M_C = 0.081455, k 1.3770; use on spans 2 and 4, M_B =
+//  0.068182, M_C = 0.031818, k 2.6059.
+TEST(CotaFlechaDosACincoVanos, WorstOfTwoToFiveSpansUseLoadPatterned) {
+  struct Caso {
+    const char* que;
+    bool izq, der;
+    double Li;
+    bool sigue_izq, sigue_der;
+    double permanente, uso;
+  };
+  const Caso casos[] = {
+      {"end span", false, true, 1, true, true, 2.6435, 3.8083},
+      {"end span, other side", true, false, 1, true, true, 2.6435, 3.8083},
+      {"interior", true, true, 1, true, true, 1.2105, 3.1053},
+      {"second span", true, true, 1, false, true, 0.7261, 2.8585},
+      {"two spans", false, true, 1, false, false, 2.0798, 3.5138},
+      {"second span, short end span", true, true, 0.6, false, true, 1.3770, 2.6059},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const CoefFlechaContinua k = CotaFlechaDosACincoVanos(1.0, c.izq, c.der, c.Li, 0.0,
+                                                          c.sigue_izq, c.sigue_der);
+    EXPECT_NEAR(k.permanente, c.permanente, 2e-3);
+    EXPECT_NEAR(k.uso, c.uso, 2e-3);
+    // Scaled spans give the same coefficients.
+    const CoefFlechaContinua k3 = CotaFlechaDosACincoVanos(3.0, c.izq, c.der, 3.0 * c.Li, 0.0,
+                                                           c.sigue_izq, c.sigue_der);
+    EXPECT_NEAR(k3.permanente, c.permanente, 2e-3);
+  }
+  // Neither end continuous: the simple span's 5.
+  EXPECT_NEAR(CotaFlechaDosACincoVanos(1, false, false, 1, 1, true, true).permanente, 5.0, 1e-9);
+  // The endless beam's qL2/12 (k 1.00) breaches an interior span's bound;
+  // a window at the bound or above passes.
+  const CoefFlechaContinua interior = CotaFlechaDosACincoVanos(1, true, true, 1, 1, true, true);
+  EXPECT_TRUE(CotaFlechaContinua(interior, 1.0, std::nullopt, "span"));
+  EXPECT_TRUE(CotaFlechaContinua(interior, 1.2105, 3.0, "span"));
+  EXPECT_FALSE(CotaFlechaContinua(interior, 1.2105, 3.1053, "span"));
+  EXPECT_FALSE(CotaFlechaContinua(interior, std::nullopt, std::nullopt, "span"));
+}
+
 }  // namespace
 }  // namespace zv

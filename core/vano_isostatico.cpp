@@ -190,6 +190,13 @@ double CoefFlechaMomentosExtremos(double mL, double mR) {
   return 384.0 * mejor;
 }
 
+double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double Md) {
+  if (!(wL2 > 0.0)) return simple;
+  const double medio = simple * (1.0 - 4.8 * (Mi + Md) / wL2);
+  if (!(medio > 0.0)) return medio;
+  return std::max(medio, CoefFlechaMomentosExtremos(Mi / wL2, Md / wL2) / 5.0 * simple);
+}
+
 namespace {
 std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vector<double>& w,
                                    int propio, const CargaVanoPropia& p);

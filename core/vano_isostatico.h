@@ -99,6 +99,16 @@ double MomentoSeguroOtroExtremo(double seguro, double diseno);
 // (5 for a simple span, 1 between fixed ends).
 double CoefFlechaMomentosExtremos(double mL, double mR);
 
+// The deflection of a span under a uniform load w with hogging end
+// moments Mi, Md (t m), `simple` its simple deflection 5 w L4/(384 E I)
+// (any unit) and wL2 = w L2 (t m). Where the span sags at mid-span, its
+// largest along it: unequal moments move it off the middle, towards the
+// end that holds less (an end span's towards its free end: qL2/10 at one
+// end gives 2.64 of qL4/(384 E I) where mid-span reads 2.60). A span
+// lifted at mid-span keeps its mid-span figure, simple (1 - 4.8 (Mi + Md)
+// / wL2), the arrangements that lift it being judged there.
+double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double Md);
+
 // Deflection coefficients of a joist span that may be continuous over
 // either support (CTE DB SE 4.3.3.1 places the variable load where it is
 // most unfavourable): `permanente` with every span loaded, `uso` with the

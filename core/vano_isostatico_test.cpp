@@ -90,6 +90,25 @@ TEST(CoefFlechaVanoContinuo, ThreeMomentCoefficients) {
   EXPECT_NEAR(CoefFlechaMomentosExtremos(1.0 / 24, 1.0 / 24), 3.0, 1e-6);
 }
 
+// A span's deflection with its end moments, in units of its simple one
+// (simple 1, w L2 1): mid-span reads 1 - 4.8 (Mi + Md); the largest, k/5
+// with k as above: qL2/10 at either end 2.6435/5 = 0.52871 (mid-span
+// 0.52); 3/38 at both, symmetric, 1 - 4.8 x 6/38 = 0.24211 either way;
+// 0.2 at both lifts the middle, 1 - 1.92 = -0.92, kept; an unloaded span
+// (w L2 0) keeps its simple figure.
+TEST(FlechaVanoMomentosExtremos, LargestWhereItSagsMidSpanWhereLifted) {
+  const struct {
+    double wL2, Mi, Md, flecha;
+  } casos[] = {{1, 0, 0, 1.0},           {1, 0, 0.1, 0.52871},     {1, 0.1, 0, 0.52871},
+               {1, 3.0 / 38, 3.0 / 38, 0.24211}, {1, 0.2, 0.2, -0.92}, {0, 0.1, 0, 1.0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.Mi << " " << c.Md);
+    EXPECT_NEAR(FlechaVanoMomentosExtremos(1.0, c.wL2, c.Mi, c.Md), c.flecha, 2e-5);
+  }
+  // Scaled: 3 t/m over 4 m, simple 0.012 m, qL2/10 = 4.8 t m at one end.
+  EXPECT_NEAR(FlechaVanoMomentosExtremos(0.012, 48.0, 4.8, 0.0), 0.012 * 0.52871, 3e-7);
+}
+
 // A continuous span whose further spans are unknown: 0 to 3 more like the
 // neighbour on each side not known to end the beam, five spans at most, the
 // worst beam for each share. Support moments in qL2 by the three-moment

@@ -888,6 +888,24 @@ std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
       que);
 }
 
+std::optional<std::string> CotaFlechaContinuaForjAcer(const EntradaForjadoAcer& e,
+                                                      const ResultadoForjadoAcer& r) {
+  if (!r.calculado || r.sin_comprobar) return std::nullopt;
+  // The span options from the left: the first span, the second (its left
+  // neighbour the end span, typed), an interior one, the last but one (its
+  // right neighbour the end span, typed), the last, an isolated span.
+  const int s = e.situacion < 0 ? 0 : e.situacion;
+  if (s == 5) return std::nullopt;
+  const bool izq = s >= 1, der = s <= 3;
+  const double Li = s == 1 ? e.luz_adyacente_izq : 0.0;
+  const double Ld = s == 3 ? e.luz_adyacente_der : 0.0;
+  const CoefFlechaContinua k =
+      CotaFlechaDosACincoVanos(e.luz, izq, der, Li, Ld, s != 1, s != 3);
+  return CotaFlechaContinua(k, r.CoefFlechaPermanente, r.CoefFlechaUso,
+                            "joist " + FormatoDec2Punto(e.luz) + " m, span option " +
+                                std::to_string(s));
+}
+
 std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
                                                  const ResultadoForjadoAcer& r,
                                                  const DatosPlanta& o) {

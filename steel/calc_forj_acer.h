@@ -31,6 +31,14 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
 std::optional<std::string> CotaContinuidadForjAcer(const EntradaForjadoAcer& e,
                                                    const ResultadoForjadoAcer& r);
 
+// The sound bound of the span's deflection coefficients (permanent share
+// every span loaded, use share where it is most unfavourable) by its
+// position in the joist: not below the worst of the beams of 2 to 5 spans
+// it may belong to, the typed neighbour beside an end span as typed
+// (CotaFlechaDosACincoVanos). The breach, or nothing.
+std::optional<std::string> CotaFlechaContinuaForjAcer(const EntradaForjadoAcer& e,
+                                                      const ResultadoForjadoAcer& r);
+
 // The sound bound of the span's active deflection: on a floor (no slope)
 // never below the instantaneous deflection of the typed use load alone,
 // k_uso Q_u L4 / (384 E Ix) with the span's use-load coefficient; Q_u is Q

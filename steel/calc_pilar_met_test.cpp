@@ -149,6 +149,60 @@ EntradaPilarMet Ipe(int n) {
   return PilarLaminado(400, 180, 13.5, 8.6, 21, 84.5, 23130, 1318);
 }
 
+// The axes apart and together, CTE DB SE-A 6.3.2 and 6.3.4.2, on the IPE
+// 300 above (S 275, class 1, L 4.00; A fyd = 140.905 t, lambda1 86.815,
+// rel 0.36962 strong and 1.37512 weak at beta 1, chi_LT 0.6367 as above):
+//   the strong axis buckling: beta 3 / 0.5, curves a / b: rel 3 x 0.36962 =
+//   1.10886, phi = 0.5 (1 + 0.21 x 0.90886 + 1.10886^2) = 1.21021, chi_y =
+//   0.58996; rel 0.5 x 1.37512 = 0.68756, phi 0.81925, chi_z 0.79069 (the
+//   curves swapped read 0.52995 and 0.85350); N 30 t alone: 0.58996 x
+//   140.905 / 30 = 2.7709.
+//   Wpl,z = tf b2/2 + (h - 2 tf) tw2/4 + 4 (1 - pi/4) r2 (tw/2 + 0.2234 r)
+//   = 120.375 + 3.5111 + 1.3329 = 125.219 cm3, Wel,z = 2 x 604 / 15 =
+//   80.533 cm3; chi_y 0.96061, chi_z 0.39239 at beta 1.
+//   N 10, Mz 2 (the weak axis alone): ny = 10 / (0.96061 x 140.905) =
+//   0.07388, nz = 0.18087; kz = min(1 + (2 x 1.37512 - 0.6) 0.18087, 1 +
+//   1.4 x 0.18087) = 1.25321; mz = 2 / (125.219e-6 x 26190.48) = 0.60984;
+//   (6.51) 0.07388 + 0.6 x 1.25321 x 0.60984 = 0.53244, torsional 0.18087
+//   + 1.25321 x 0.60984 = 0.94513 (1.0581); the stress sum 10 / (0.39239 x
+//   53.8e-4) + 2 / 80.533e-6 = 4736.8 + 24834.4 = 29571.2: 0.8857 governs.
+//   N 10, Mx 10, Mz 2 (both at once): my = 10 / (628.4e-6 x 26190.48) =
+//   0.60760, ky 1.01253, k_yLT 0.97588; (6.51) 0.07388 + 1.01253 x 0.60760
+//   / 0.6367 + 0.6 x 1.25321 x 0.60984 = 1.49870, torsional 0.18087 +
+//   0.97588 x 0.60760 / 0.6367 + 1.25321 x 0.60984 = 1.87642: 0.5329,
+//   below the stress sum's 26190.48 / (4736.8 + 10 / 557.33e-6 + 24834.4)
+//   = 0.5512.
+//   Mz 2 alone (no axial force): 1 / 0.60984 = 1.6398 plastic, the stress
+//   sum 26190.48 / 24834.4 = 1.0546 governs.
+TEST(CalcPilarMet, EachAxisAloneAndBothAtOnce) {
+  struct Caso {
+    const char* que;
+    double beta_x, beta_y, N, Mx, Mz, coef, tol;
+  };
+  const Caso casos[] = {
+      {"the strong axis buckles", 3, 0.5, 30, 0, 0, 2.7709, 5e-4},
+      {"the weak axis's moment alone", 1, 1, 10, 0, 2, 0.8857, 5e-4},
+      {"both moments at once", 1, 1, 10, 10, 2, 0.5329, 1e-3},
+      {"weak-axis bending without axial force", 1, 1, 0, 0, 2, 1.0546, 5e-4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPilarMet e = Ipe(300);
+    e.curva_x = "a", e.curva_y = "b";
+    e.longitud = 4.0;
+    e.beta_x = c.beta_x, e.beta_y = c.beta_y;
+    e.Nd = c.N, e.Md1 = c.Mx, e.Md2 = c.Mz;
+    const ResultadoPilarMet r = CalcPilarMet(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.CoefGlobal);
+    EXPECT_NEAR(*r.CoefGlobal, c.coef, c.tol);
+    if (c.beta_x == 3) {
+      EXPECT_NEAR(r.ReduccionPandeoX, 0.58996, 1e-4);
+      EXPECT_NEAR(r.ReduccionPandeoY, 0.79069, 1e-4);
+    }
+  }
+}
+
 // Compression with bending of members prone to torsional buckling (CTE DB
 // SE-A 6.3.4.2): every single rolled I or H profile; the curves a (x) and
 // b (y), beta 1 / 1 but for the cantilever. Wpl and chi_LT as above, A fyd =

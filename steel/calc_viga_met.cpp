@@ -768,13 +768,17 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double k_giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
   // The cantilevers' root moments (t m, hogging positive): what relieves
   // the span (line and downward tip loads) and an upward tip's push.
+  // Each end's too, [0] the left one.
   double M_alivio = 0.0, M_empuje = 0.0;
-  const auto suma_vuelo = [&](double a, double q, double P) {
-    M_alivio += q * a * a / 2.0 + std::max(P, 0.0) * a;
-    M_empuje += std::min(P, 0.0) * a;
+  double alivio_en[2] = {0.0, 0.0}, empuje_en[2] = {0.0, 0.0};
+  const auto suma_vuelo = [&](int lado, double a, double q, double P) {
+    alivio_en[lado] = q * a * a / 2.0 + std::max(P, 0.0) * a;
+    empuje_en[lado] = std::min(P, 0.0) * a;
+    M_alivio += alivio_en[lado];
+    M_empuje += empuje_en[lado];
   };
-  if (es_vuelo(sI)) suma_vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
-  if (es_vuelo(sD)) suma_vuelo(r.LuzDer, r.CargaDer, r.PuntualDer);
+  if (es_vuelo(sI)) suma_vuelo(0, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+  if (es_vuelo(sD)) suma_vuelo(1, r.LuzDer, r.CargaDer, r.PuntualDer);
   // Under service loads no support has yielded: a continuous support
   // carries its elastic moment, the three-moment statics of the spans the
   // window knows (neighbours as long as the span, under its equivalent
@@ -803,10 +807,17 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     return std::min(M, std::fabs(Md));
   };
   const double M_raiz_todas = M_alivio + M_empuje;
-  const double MG = continuidad(sI, sD, m_cont.permanente_izq, M_raiz_todas, r.MomentoIzqDiseno) +
-                    continuidad(sD, sI, m_cont.permanente_der, M_raiz_todas, r.MomentoDerDiseno);
-  const double MQ = continuidad(sI, sD, m_cont.uso_izq, 0.0, r.MomentoIzqDiseno) +
-                    continuidad(sD, sI, m_cont.uso_der, 0.0, r.MomentoDerDiseno);
+  // The equivalent load's deflection with the end moments Mi, Md (t m,
+  // hogging positive): unequal ones leave its largest off the middle (an
+  // end span's lies towards its free end), FlechaVanoMomentosExtremos.
+  const double simple = fq / g;
+  const auto flecha_momentos = [&](double Mi, double Md) {
+    return FlechaVanoMomentosExtremos(simple, ws * L * L, Mi, Md);
+  };
+  const double MGi = continuidad(sI, sD, m_cont.permanente_izq, M_raiz_todas, r.MomentoIzqDiseno);
+  const double MGd = continuidad(sD, sI, m_cont.permanente_der, M_raiz_todas, r.MomentoDerDiseno);
+  const double MQi = continuidad(sI, sD, m_cont.uso_izq, 0.0, r.MomentoIzqDiseno);
+  const double MQd = continuidad(sD, sI, m_cont.uso_der, 0.0, r.MomentoDerDiseno);
   // Typed moments are characteristic, as the window's loads ("sin
   // mayorar"; the design takes g times them): the deflection takes them as
   // typed, a hogging one relieving, a sagging one adding. Divided by g they
@@ -817,10 +828,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     tipados_uso = -(MomentoTipadoParaUso(r.MomentoIzq) + MomentoTipadoParaUso(r.MomentoDer)) * L *
                   L / (16.0 * EI);
   }
-  const double base = fq / g + tipados;
-  const double permanente = base - (MG + M_alivio + M_empuje) * k_giro;
-  const FlechasMet baja = VigaMetReparte(permanente, fq / g + tipados_uso - (MQ + M_empuje) * k_giro,
-                                         o, r.Escalon5, r.Escalon6);
+  const double permanente = tipados + flecha_momentos(MGi + alivio_en[0] + empuje_en[0],
+                                                      MGd + alivio_en[1] + empuje_en[1]);
+  const double flecha_uso = tipados_uso + flecha_momentos(MQi + empuje_en[0], MQd + empuje_en[1]);
+  const FlechasMet baja = VigaMetReparte(permanente, flecha_uso, o, r.Escalon5, r.Escalon6);
   r.Flecha = baja;
   if (es_vuelo(sI) || es_vuelo(sD)) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.
@@ -1023,6 +1034,38 @@ std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
                            der ? std::optional<double>(r.MomentoDerDiseno) : std::nullopt,
                            {}, {}, r.MomentoVano, {}},
                           que);
+}
+
+std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
+                                                     const ResultadoVigaMet& r,
+                                                     const DatosPlanta& o) {
+  const bool izq = e.extremo_izq == kExtremoContinuo, der = e.extremo_der == kExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0) ||
+      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || (!izq && !der))
+    return std::nullopt;
+  // E 210000 N/mm2 at 100 t/m2 the N/mm2; the picker's inertia is the
+  // whole section's.
+  const double EI = 2.1e7 * e.ix_cm4 * 1e-8, L = e.luz;
+  const double perm = o.peso_propio + o.concargas + o.tabiqueria, S = perm + o.sobrecarga;
+  if (!(EI > 0) || !(S > 0)) return std::nullopt;
+  const CoefFlechaContinua k = CotaFlechaDosACincoVanos(L, izq, der, 0.0, 0.0, true, true);
+  const double simple = e.q1 * std::pow(L, 4) / (384.0 * EI);
+  const double fG = k.permanente * simple, fQ = k.uso * simple;
+  // CTE DB SE 4.3.3.1: the active deflection is what follows the
+  // partitions (the other permanent loads, the partitions, the use load);
+  // each share the floor's fraction of the typed load.
+  const double uso = fQ * o.sobrecarga / S;
+  const struct {
+    const char* nombre;
+    double ventana, cota;
+  } flechas[] = {{"active", r.Flecha.activa, fG * (o.concargas + o.tabiqueria) / S + uso},
+                 {"total", r.Flecha.total, fG * perm / S + uso}};
+  for (const auto& f : flechas)
+    if (f.ventana < 0.995 * f.cota - 1e-7)
+      return "span " + FormatoDec2Punto(L) + " m, " + (izq && der ? "interior" : "end") +
+             ": " + f.nombre + " deflection " + FormatoDec2Punto(100 * f.ventana) +
+             " cm below the worst of 2 to 5 spans' " + FormatoDec2Punto(100 * f.cota) + " cm";
+  return std::nullopt;
 }
 
 }  // namespace zv::acero

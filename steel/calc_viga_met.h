@@ -60,4 +60,15 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& planta)
 std::optional<std::string> CotaContinuidadVigaMet(const EntradaVigaMet& e,
                                                   const ResultadoVigaMet& r);
 
+// The sound bound of a continuous span's deflection under one uniform
+// load q over it (no cantilever, no typed moment): its permanent share
+// with every span loaded and its use share where it is most unfavourable,
+// k q L4 / (384 E I) with k the worst of the beams of 2 to 5 equal spans it
+// may belong to (CotaFlechaDosACincoVanos); the active deflection and the
+// total (characteristic) one with the floor's shares no smaller. The
+// breach, or nothing.
+std::optional<std::string> CotaFlechaContinuaVigaMet(const EntradaVigaMet& e,
+                                                     const ResultadoVigaMet& r,
+                                                     const DatosPlanta& o);
+
 }  // namespace zv::acero

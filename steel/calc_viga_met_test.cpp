@@ -175,19 +175,24 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   // (384 EI) = 0.0142522, k = 5.5^2 / (16 EI) = 0.0010769 per t m: the
   // root's 5.6705 carried over to the continuous support lowers its
   // every-span-loaded elastic moment, three spans, to 2.1 x 5.5^2 / 10 -
-  // 5.6705 x 4/15 = 6.3525 - 1.5121 = 4.8404 (below the design 7.5823);
-  // fG = 0.0142522 - (4.8404 + 5.6705) k = 0.0029330; the use load on the
-  // span and off its neighbour (and off the cantilever) 2.1 x 5.5^2 / 20 =
-  // 3.17625, fQ = 0.0142522 - 3.17625 k = 0.0108317; active (0.24 fG + 0.2
-  // fQ) / 0.74 = 0.0038787 (the plastic 1/11.65 on every share with no
-  // carry-over read 0.0030022).
-  EXPECT_NEAR(r.Flecha.activa, 0.0038787, 1e-7);
+  // 5.6705 x 4/15 = 6.3525 - 1.5121 = 4.8404 (below the design 7.5823).
+  // Unequal end moments move the largest deflection off the middle: with
+  // mL = 5.6705 / (2.1 x 5.5^2) = 0.089264 and mR = 4.8404 / 63.525 =
+  // 0.076197, 384 E I y / (q L4) = 16 s (1 - 2 s2 + s3) - 64 (mL s (1 -
+  // s)(2 - s) + mR s (1 - s2)) peaks at s 0.513 at 1.030298, fG = 1.030298
+  // / 5 x 0.0142522 = 0.0029368 (at mid-span (4.8404 + 5.6705) k took off
+  // 0.0113192, 0.0029330); the use load on the span and off its neighbour
+  // (and off the cantilever) 2.1 x 5.5^2 / 20 = 3.17625 at the right end
+  // alone, m 1/20: 12.8 s - 28.8 s3 + 16 s4 peaks at s 0.479 at 3.808308,
+  // fQ = 0.0108554; active (0.24 fG + 0.2 fQ) / 0.74 = 0.0038864 (the
+  // plastic 1/11.65 on every share with no carry-over read 0.0030022).
+  EXPECT_NEAR(r.Flecha.activa, 0.0038864, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,74");
-  EXPECT_EQ(t.TxtRes3, "1/ 1417");  // 5.50/0.0038787 = 1417.99, cut as the listing
+  EXPECT_EQ(t.TxtRes3, "1/ 1415");  // 5.50/0.0038864 = 1415.2, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -1478,14 +1483,18 @@ ResultadoVigaMet IpeConVoladizoEnSotano(double ix_cm4, double q, double voladizo
 // 0.10 / 0.40 / 0, category E), fragile partitions, IPE 300 (EI = 2.1e7 x
 // 8.36e-5 = 1755.6), L 7.00, left cantilever 2.50, right end simple,
 // q 1.5 t/m: span 5/384 x 1.5 x 7^4/EI = 0.026711, active share 0.5/0.8 =
-// 0.016695; the cantilever's 1.5 x 2.5^2/2 = 4.6875 relieves the active
-// share only by its other permanent load, 0.10/0.80 of it: 4.6875 x 0.125 x
-// 49/(16 EI) = 0.0010221; 0.016695 - 0.001022 = 0.015673 = L/446.6 > L/500
+// 0.013356 of the use load with the cantilever off; the cantilever's 1.5 x
+// 2.5^2/2 = 4.6875 relieves the active share only by its other permanent
+// load, 0.10/0.80 of fG, the span's deflection with it standing: m =
+// 4.6875 / (1.5 x 7^2) = 0.063776 at one end, 384 E I y / (q L4) = 16 s (1
+// - 2 s2 + s3) - 64 m s (1 - s)(2 - s) peaks at s 0.528 (off the middle,
+// towards the simple end) at 3.483865, fG = 3.483865 / 5 x 0.026711 =
+// 0.018612; 0.013356 + 0.125 x 0.018612 = 0.015682 = L/446.4 > L/500
 // ("NO", Msg 26). Its whole load split by the shares left 1/ 534.
 TEST_F(VigaMet, CantileverUseLoadNeverRelievesTheSpan) {
   const ResultadoVigaMet r = IpeConVoladizoEnSotano(8360, 1.5, 2.5);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Flecha.activa, 0.015673, 2e-6);
+  EXPECT_NEAR(r.Flecha.activa, 0.015682, 2e-6);
   EXPECT_FALSE(r.FlechaCumple);
   EXPECT_TRUE(Tiene(r, 26));
   EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 446");  // 7.00/0.015673 = 446.6, cut
@@ -1738,12 +1747,15 @@ TEST_F(VigaMet, ADownwardSpanPointLoadBringsALiftedSpanTowardsLevel) {
 // EI) = 0.0306295, an end moment M lifts the mid-span M x 5.5^2 / (16 EI)
 // = M x 0.00231439.
 //   Right end continuous (an end span, three spans the least moment):
-//   every span loaded 2.1 x 5.5^2 / 10 = 6.3525, fG = 0.0306295 - 0.0147022
-//   = 0.0159273; this span and the third loaded 2.1 x 5.5^2 / 20 = 3.17625,
-//   fQ = 0.0306295 - 0.0073511 = 0.0232784; active (0.24 fG + 0.2 fQ) /
-//   0.74 = 0.0051656 + 0.0062915 = 0.0114571, 5.5 / 0.0114571 = 480.05 ->
-//   "1/ 480" (the plastic qL2/11.65 = 5.4528 on both shares read 0.0107084,
-//   "1/ 513").
+//   every span loaded 2.1 x 5.5^2 / 10, m = 1/10 of qL2; this span and the
+//   third loaded qL2/20, m = 1/20. With one end moment m qL2 the deflection
+//   is largest off the middle, towards the free end: 384 E I y / (q L4) =
+//   16 s (1 - 2 s2 + s3) - 64 m s (1 - s2), for m 1/10 9.6 s - 25.6 s3 +
+//   16 s4, largest 2.64354 at s 0.446; for m 1/20 12.8 s - 28.8 s3 + 16 s4,
+//   largest 3.80831 at s 0.479. fG = 2.64354/5 x 0.0306295 = 0.0161940, fQ
+//   = 3.80831/5 x 0.0306295 = 0.0233293; active (0.24 fG + 0.2 fQ) / 0.74 =
+//   0.0052521 + 0.0063052 = 0.0115573, 5.5 / 0.0115573 = 475.89 -> "1/ 475"
+//   (read at mid-span, M x 0.00231439, it would be 0.0114571, "1/ 480").
 //   Both ends continuous (the middle of five spans, the beam of at most
 //   five that deflects it most): 3/38 qL2 = 5.015132 each, fG = 0.0306295
 //   - 2 x 0.0116070 = 0.0074156; 3/76 qL2 = 2.507566 each, fQ = 0.0306295
@@ -1759,8 +1771,8 @@ TEST_F(VigaMet, ContinuousSpanDeflectionTakesTheElasticServiceMoments) {
     double activa;
     const char* relacion;
   };
-  for (const Caso& c : {Caso{kExtremoLibre, kExtremoContinuo, 0.0114571, "1/ 480"},
-                        Caso{kExtremoContinuo, kExtremoLibre, 0.0114571, "1/ 480"},
+  for (const Caso& c : {Caso{kExtremoLibre, kExtremoContinuo, 0.0115573, "1/ 475"},
+                        Caso{kExtremoContinuo, kExtremoLibre, 0.0115573, "1/ 475"},
                         Caso{kExtremoContinuo, kExtremoContinuo, 0.0075463, "1/ 728"}}) {
     SCOPED_TRACE(testing::Message() << c.izq << " " << c.der);
     EntradaVigaMet e = VigaMetDefecto();
@@ -1780,12 +1792,12 @@ TEST_F(VigaMet, ContinuousSpanDeflectionTakesTheElasticServiceMoments) {
 // support. The defaults with the right end continuous, the floor's use load
 // 0.2 times k and the typed q growing with the floor's whole load (0.74 +
 // 0.2 (k - 1)) / 0.74: the shares above scale with q, so the active
-// deflection is (0.24 x 0.0159273 + 0.2 k x 0.0232784) / 0.74 = 0.0051656 +
-// 0.0062915 k: k 1.01 0.0115200, 1.1 0.0120862, 1.5 0.0146028.
+// deflection is (0.24 x 0.0161940 + 0.2 k x 0.0233293) / 0.74 = 0.0052521 +
+// 0.0063052 k: k 1.01 0.0116204, 1.1 0.0121879, 1.5 0.0147100.
 TEST_F(VigaMet, MoreUseLoadNeverLowersAContinuousSpansDeflection) {
-  double antes = 0.0114571;
+  double antes = 0.0115573;
   for (const auto& [k, activa] :
-       {std::pair{1.01, 0.0115200}, std::pair{1.1, 0.0120862}, std::pair{1.5, 0.0146028}}) {
+       {std::pair{1.01, 0.0116204}, std::pair{1.1, 0.0121879}, std::pair{1.5, 0.0147100}}) {
     SCOPED_TRACE(k);
     DatosPlanta o = PlantaVigaMet();
     EntradaVigaMet e = VigaMetDefecto();

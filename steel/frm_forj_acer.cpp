@@ -369,6 +369,11 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
                return acero::CotaContinuidadForjAcer(d.forjado, r);
              }));
+  a.Cota("deflection coefficients not below the worst of 2 to 5 spans, use load patterned",
+         CotaDeUltimoCalculo<FrmForjAcer>(
+             [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+               return acero::CotaFlechaContinuaForjAcer(d.forjado, r);
+             }));
   a.Cota("active deflection not below the typed use load's",
          CotaDeUltimoCalculo<FrmForjAcer>(
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {

@@ -297,6 +297,18 @@ void FrmVigMet::DeclaraHermanoForjado(Autocomprobacion& a) {
                   return e && ((e->tramos_carga >= 2 && e->q2 != e->q1) ||
                                (e->tramos_carga == 3 && (e->q3 != e->q1 || e->P2 != 0)));
                 });
+  // A cantilever relieves the beam's span deflection by the permanent
+  // share of its load, which always stands; the joist's span pushed down
+  // takes no relief of its cantilevers at all (on the safe side).
+  h.DifiereEn("TxtRes3",
+              "the beam's cantilevers relieve its span's deflection by their permanent share, "
+              "the joist's by nothing",
+              [entrada](const Formulario& f) {
+                const auto* e = entrada(f);
+                return e && !e->momentos_dados &&
+                       (e->extremo_izq == acero::kExtremoVoladizo ||
+                        e->extremo_der == acero::kExtremoVoladizo);
+              });
   // Typed support moments replace the beam's end conditions; the joist
   // takes its continuity from its span situation alone.
   for (const char* c : {"TxtRes1", "TxtRes2", "TxtRes3"})
@@ -357,6 +369,11 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
                return acero::CotaContinuidadVigaMet(d.viga, r);
+             }));
+  a.Cota("a continuous span's deflection not below the worst of 2 to 5 spans, use load patterned",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               return acero::CotaFlechaContinuaVigaMet(d.viga, r, d.planta);
              }));
   // Typed moments are every span's continuity; the use load on this span
   // alone halves them at most. Rebuilt from E = 210000 N/mm2, the profile's

@@ -456,6 +456,25 @@ std::optional<std::string> CotaTableroForjadoMadera(const EntradaForjadoMadera& 
   return std::nullopt;
 }
 
+std::optional<std::string> CotaFlechaContinuaForjadoMadera(const EntradaForjadoMadera& e,
+                                                           const ResultadoForjadoMadera& r) {
+  if (!r.calculado) return std::nullopt;
+  // The options: the first span, the second (its left neighbour the end
+  // span), an interior one, the last but one, the last, an isolated span,
+  // the left and the right span of two.
+  const int op = e.situacion;
+  if (op < 0 || op > 7 || op == 5) return std::nullopt;
+  const bool izq = op == 1 || op == 2 || op == 3 || op == 4 || op == 7;
+  const bool der = op == 0 || op == 1 || op == 2 || op == 3 || op == 6;
+  const bool fin_izq = op == 1 || op == 7, fin_der = op == 3 || op == 6;
+  const CoefFlechaContinua k = CotaFlechaDosACincoVanos(
+      e.luz, izq, der, fin_izq ? r.LuzAdyacente : 0.0, fin_der ? r.LuzAdyacente : 0.0, !fin_izq,
+      !fin_der);
+  return CotaFlechaContinua(k, r.CoefFlechaPermanente, r.CoefFlechaUso,
+                            "joist " + FormatoDec2Punto(e.luz) + " m, span option " +
+                                std::to_string(op));
+}
+
 std::optional<std::string> CotaFlechaUsoForjadoMadera(const EntradaForjadoMadera& e,
                                                       const ResultadoForjadoMadera& r,
                                                       const DatosPlanta& o) {

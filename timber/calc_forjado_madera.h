@@ -35,6 +35,14 @@ std::optional<std::string> CotaContinuidadForjadoMadera(const EntradaForjadoMade
 std::optional<std::string> CotaTableroForjadoMadera(const EntradaForjadoMadera& e,
                                                     const ResultadoForjadoMadera& r);
 
+// The sound bound of the joist's deflection coefficients (permanent share
+// every span loaded, use share where it is most unfavourable) by its span
+// option: not below the worst of the beams of 2 to 5 spans it may belong
+// to, the typed neighbour beside an end span, or of a two-span joist, as
+// typed (CotaFlechaDosACincoVanos). The breach, or nothing.
+std::optional<std::string> CotaFlechaContinuaForjadoMadera(const EntradaForjadoMadera& e,
+                                                           const ResultadoForjadoMadera& r);
+
 // The sound bound of the active deflection: on a floor (no slope) never
 // below the instantaneous deflection of the typed use load alone, k_uso
 // Q_u L4 / (384 E I) with the span's use-load coefficient; Q_u is Q but for

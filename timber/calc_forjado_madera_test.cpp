@@ -126,6 +126,15 @@ TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   r = CalcForjMadera(e, prueba::PlantaMadera());
   EXPECT_NEAR(r.CoefFlechaPermanente, 2.0798, 1e-3);
   EXPECT_NEAR(r.CoefFlechaUso, 3.514, 1e-3);
+  // The self-check's bound holds each option to the same beams; an
+  // interior span taken from spans repeating without end (qL2/12, k 1.00
+  // below 1.2105) breaches it.
+  EXPECT_FALSE(CotaFlechaContinuaForjadoMadera(e, r));
+  e.situacion = 2;
+  r = CalcForjMadera(e, prueba::PlantaMadera());
+  EXPECT_FALSE(CotaFlechaContinuaForjadoMadera(e, r));
+  r.CoefFlechaPermanente = 1.0;
+  EXPECT_TRUE(CotaFlechaContinuaForjadoMadera(e, r));
 }
 
 TEST(CalcForjMadera, ThinBoardIsInsufficient) {

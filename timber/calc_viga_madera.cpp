@@ -578,11 +578,17 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     MdefIzq = g * e.M_izq;
     MdefDer = g * e.M_der;
   }
-  r.FlechaCarga = (base - MdefIzq * L2 / (16 * EI) - MdefDer * L2 / (16 * EI)) / g;
+  // Unequal end moments leave the largest deflection off the middle (an
+  // end span's towards its free end): the span's own moments take it there
+  // (FlechaVanoMomentosExtremos); typed ones stand at mid-span.
+  const auto flecha = [&](double Mi, double Md) {
+    if (e.momentos_dados) return base - (Mi + Md) * L2 / (16 * EI);
+    return FlechaVanoMomentosExtremos(base, wk * L2, Mi, Md);
+  };
+  r.FlechaCarga = flecha(MdefIzq, MdefDer) / g;
   const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
-  r.FlechaCargaUso =
-      (base - tipado_uso(alivio_uso(ext_izq, MdefIzq)) * L2 / (16 * EI) -
-       tipado_uso(alivio_uso(ext_der, MdefDer)) * L2 / (16 * EI)) / g;
+  r.FlechaCargaUso = flecha(tipado_uso(alivio_uso(ext_izq, MdefIzq)),
+                            tipado_uso(alivio_uso(ext_der, MdefDer))) / g;
   // The use share stands where it deflects the span most (CTE DB SE
   // 4.3.3.1): on this span and on alternate spans, the neighbours without
   // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the

@@ -112,12 +112,14 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
     EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-6) << c.que;
     EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-6) << c.que;
   }
-  // Relief of option 0: (5/384 - 1/160) q L^4/EI = 0.0067708*2.1*915.0625/2291.667
-  // = 0.0056775 (characteristic).
+  // Relief of option 0: qL^2/10 at its continuous end leaves the largest
+  // deflection off the middle, 384 E I y/(q L^4) = 9.6 s - 25.6 s^3 + 16 s^4
+  // peaking at s 0.446 at k 2.643538 (mid-span's 5 - 2.4 = 2.6 read
+  // 0.0056775): 2.643538/384*2.1*915.0625/2291.667 = 0.0057726 (characteristic).
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 0;
   e.extremo_der = 2;
-  EXPECT_NEAR(calcVigaMadera(e, o).FlechaCarga, 0.0056775, 1e-7);
+  EXPECT_NEAR(calcVigaMadera(e, o).FlechaCarga, 0.0057726, 1e-7);
 }
 
 // The support moments of the options against the least the three-moment
@@ -296,9 +298,11 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
 // The hand beam (EI = 1.1e6 x 0.2 x 0.5^3 / 12 = 2291.667 t m2), q 2.1 on
 // 5.50, left cantilever 1.1 with 4 t at its tip:
 //   the simple span 5 x 2.1 x 5.5^4 / (384 EI) = 0.0109184; the root's
-//   typed moment 2.1 x 1.21 / 2 + 4 x 1.1 = 5.6705 relieves it by 5.6705 x
-//   5.5^2 / (16 EI) = 0.0046782: 0.0062402 (at 1.35 / 1.390541 of the tip,
-//   0.0063460);
+//   typed moment 2.1 x 1.21 / 2 + 4 x 1.1 = 5.6705 at the left end, m =
+//   5.6705 / (2.1 x 5.5^2) = 0.089264: 384 E I y / (q L4) = 16 s (1 - 2 s2
+//   + s3) - 64 m s (1 - s)(2 - s) peaks off the middle, at s 0.545, at k
+//   2.890232: 2.890232 / 5 x 0.0109184 = 0.0063113 (mid-span's 5.6705 x
+//   5.5^2 / (16 EI) = 0.0046782 off read 0.0062402);
 //   the use share where it pushes the span down, the cantilever's use
 //   load off, its tip's share of it too (a tip load is taken at the
 //   floor's mix, its use share possibly absent): the simple span,
@@ -309,7 +313,7 @@ TEST(CalcVigaMadera, TipLoadRelievesTheSpanDeflectionAsTyped) {
   e.extremo_izq = kMaderaExtremoVoladizo;
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaCarga, 0.0062402, 1e-7);
+  EXPECT_NEAR(r.FlechaCarga, 0.0063113, 1e-7);
   EXPECT_NEAR(r.FlechaCargaUso, 0.0109184, 1e-7);
 }
 
@@ -850,19 +854,21 @@ TEST(CalcVigaMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   // q 0.45, ordinary partitions (L/400 = 0.01 m), a left cantilever 1.0 m
   // with no tip load. gamma = (1.35*0.25 + 1.5*0.20)/0.45 = 1.416667.
   //   span under G + Q: 5/384 * 0.45 * 4^4 / 143.2292 = 0.0104727 m
-  //   cantilever's relief M L2/(16 EI), M = 0.45 * 1.0^2/2 = 0.225:
-  //     0.225 * 16 / (16 * 143.2292) = 0.0015709 m
+  //   cantilever's root M = 0.45 * 1.0^2/2 = 0.225 at the left end, m =
+  //     0.225 / (0.45 * 4^2) = 0.03125: 384 E I y / (q L4) = 16 s (1 - 2 s2
+  //     + s3) - 64 m s (1 - s)(2 - s) peaks at s 0.512 at k 4.252973
+  //     (mid-span's 0.225 * 16 / (16 * 143.2292) = 0.0015709 off read
+  //     0.0089018)
   //   permanent shares, relieved by the cantilever's permanent load:
-  //     0.0104727 - 0.0015709 = 0.0089018
+  //     4.252973/5 * 0.0104727 = 0.0089080
   //   use share, the cantilever's use load may be absent: 0.0104727
-  //   active = 0.0089018 * (0.05 + 0.10)/0.45 * 1.6
+  //   active = 0.0089080 * (0.05 + 0.10)/0.45 * 1.6
   //          + 0.0104727 * 0.20/0.45 * (1 + 0.3 * 0.6)
-  //          = 0.0047476 + 0.0054924 = 0.0102400 > 0.01: fails, 4/0.01024 = 390.6
-  //   (the whole relief in the use share too gave 0.0089018 * 1.057778 =
-  //   0.0094161, 424.8: a pass)
-  //   instantaneous 0.0089018 * 0.25/0.45 + 0.0104727 * 0.5 * 0.20/0.45 =
-  //   0.0072727 < 4/350; final 0.0089018 * 0.25/0.45 * 1.6 + 0.0104727 *
-  //   0.3 * 0.20/0.45 = 0.0093091 < 4/300.
+  //          = 0.0047509 + 0.0054924 = 0.0102433 > 0.01: fails, 4/0.0102433 = 390.5
+  //   (the whole relief in the use share too gave a pass)
+  //   instantaneous 0.0089080 * 0.25/0.45 + 0.0104727 * 0.5 * 0.20/0.45 =
+  //   0.0072762 < 4/350; final 0.0089080 * 0.25/0.45 * 1.6 + 0.0104727 *
+  //   0.3 * 0.20/0.45 = 0.0093146 < 4/300.
   const DatosPlanta o = PlantaLigera();
   EntradaVigaMadera e = VigaLigera();
   e.particion = kTabiques;
@@ -871,11 +877,11 @@ TEST(CalcVigaMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   e.P_vuelo_izq = 0;
   const ResultadoVigaMadera r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaCarga, 0.0089018, 1e-6);
+  EXPECT_NEAR(r.FlechaCarga, 0.0089080, 1e-6);
   EXPECT_NEAR(r.FlechaCargaUso, 0.0104727, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.0102400, 1e-6);
-  EXPECT_NEAR(r.FlechaInstantanea, 0.0072727, 1e-6);
-  EXPECT_NEAR(r.FlechaFinal, 0.0093091, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0102433, 1e-6);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0072762, 1e-6);
+  EXPECT_NEAR(r.FlechaFinal, 0.0093146, 1e-6);
   EXPECT_EQ(r.RelacionFlecha, 390);
   EXPECT_TRUE(r.FlechaNoCumple);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoFlechaMadera, {}}),
@@ -933,10 +939,13 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
 //     0.00081057 + 0.00348207 = 0.00429264, up 0.00081057 - 0.00298391 =
 //     -0.00217334: the span loaded governs (with the tips' use share
 //     relieving it, 0.00197729, the lift had governed)
-//   q 2.1, one cantilever (left), no tip load: M 1.2705, whole (25.021240 -
-//     2.402019)/2291.667 = 0.00987020; down 25.021240/2291.667 =
-//     0.01091836; up -0.00104816; active down 0.00512183 + 0.00348207 =
-//     0.00860390, up 0.00478755: the span loaded governs, as before
+//   q 2.1, one cantilever (left), no tip load: M 1.2705, m = 1.2705 /
+//     63.525 = 0.02 at the left end, the whole load's largest deflection
+//     off the middle, k 4.521159 at s 0.507: 4.521159/5 x 25.021240/2291.667
+//     = 0.00987273 (mid-span's (25.021240 - 2.402019)/2291.667 read
+//     0.00987020); down 25.021240/2291.667 = 0.01091836; up -0.00104816;
+//     active down 0.518918 x 0.00987273 + 0.00348207 = 0.00860521, up
+//     0.00478755: the span loaded governs, as before
 TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
   const auto activa = [](double q, double P, bool dos) {
     EntradaVigaMadera e = VigaMaderaMano();
@@ -955,7 +964,7 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
     EXPECT_NEAR(activa(q, 8, true) - f0, (q - 2.1) * 0.00186160, 1e-8);
   }
   EXPECT_NEAR(activa(2.1, 4, true), 0.00429264, 2e-8);
-  EXPECT_NEAR(activa(2.1, 0, false), 0.00860390, 2e-8);
+  EXPECT_NEAR(activa(2.1, 0, false), 0.00860521, 2e-8);
 }
 
 // A span its cantilever lifts with a continuous far end: the hand beam (L
@@ -1001,15 +1010,19 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 //   root M_A = 2.1 x 1.5^2/2 = 2.3625; the span alone 0.01091836
 //   two spans, m 1/16: 3 - 21 s^2 + 16 s^3 = 0 at s 0.472438, k 3.513814:
 //     down 3.513814/5 x 0.01091836 = 0.00767302; whole M_B = 7.940625 -
-//     2.3625/4 = 7.35, (25.021240 - 9.7125 x 1.890625)/2291.667 =
-//     0.00290555; up (M_B = (87.346875 - 2.3625 x 5.5)/22 = 3.3796875)
-//     -5.7421875 x 1.890625/2291.667 = -0.00473730; active down 0.00150774
-//     + 0.00244707 = 0.00395481 (the neighbour loaded and the mean
-//     formula's M_B read 0.00264772)
+//     2.3625/4 = 7.35 with M_A 2.3625 at the cantilever's end, mL =
+//     2.3625/63.525 = 0.037190, mR = 7.35/63.525 = 0.115703: the largest
+//     off the middle at s 0.435, k 1.371750, 1.371750/5 x 0.01091836 =
+//     0.00299545 (mid-span's (25.021240 - 9.7125 x 1.890625)/2291.667 read
+//     0.00290555); up (M_B = (87.346875 - 2.3625 x 5.5)/22 = 3.3796875)
+//     -5.7421875 x 1.890625/2291.667 = -0.00473730; active down 0.518918 x
+//     0.00299545 + 0.00244707 = 0.00400146 (the neighbour loaded and the
+//     mean formula's M_B read 0.00264772)
 //   longer beam, m 1/20: 3.2 - 21.6 s^2 + 16 s^3 = 0 at s 0.479259, k
 //     3.808308: down 0.00831609; whole M_B = 6.3525 - 2.3625/3.75 =
-//     5.7225, (25.021240 - 8.085 x 1.890625)/2291.667 = 0.00424823; active
-//     0.00220449 + 0.00265216 = 0.00485665 (read 0.00374546)
+//     5.7225, mR 0.090083: k 1.960523 at s 0.465, 0.00428114 (mid-span
+//     read 0.00424823); active 0.518918 x 0.00428114 + 0.00265216 =
+//     0.00487372 (read 0.00374546)
 // Each beam described from either end reads the same.
 TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArrangement) {
   struct Caso {
@@ -1021,10 +1034,10 @@ TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArr
                         Caso{7, true, 8, -0.00622402, -0.01216230},
                         Caso{0, false, 8, -0.00544165, -0.01216230},
                         Caso{4, true, 8, -0.00544165, -0.01216230},
-                        Caso{6, false, 0, 0.00395481, 0.00767302},
-                        Caso{7, true, 0, 0.00395481, 0.00767302},
-                        Caso{0, false, 0, 0.00485665, 0.00831609},
-                        Caso{4, true, 0, 0.00485665, 0.00831609}}) {
+                        Caso{6, false, 0, 0.00400146, 0.00767302},
+                        Caso{7, true, 0, 0.00400146, 0.00767302},
+                        Caso{0, false, 0, 0.00487372, 0.00831609},
+                        Caso{4, true, 0, 0.00487372, 0.00831609}}) {
     SCOPED_TRACE(testing::Message() << c.situacion << " P " << c.P);
     EntradaVigaMadera e = VigaMaderaMano();
     e.situacion = c.situacion;
@@ -1500,15 +1513,18 @@ TEST(CalcVigaMadera, HeavyStretchBesideASupportHogsItByItsTrueRotation) {
 //   use share on alternate spans, 3/76 qL² at both supports: k 5 − 144/76
 //   = 3.105263, 0.0067808 (qL²/24, k 3.00, 0.0065510 repeating).
 //   End span, continuous at its right over an equal span: every span loaded
-//   k = 5 − 0.1·384/16 = 2.6; the use share qL²/20 at that support: k 3.81
-//   (CoefFlechaVanoContinuo).
+//   qL²/10 at that support, whose deflection is largest off the middle,
+//   towards the free end: 384·E·I·y/(q·L⁴) = 16·s·(1 − 2·s² + s³) − 64·0.1·
+//   s·(1 − s²) = 9.6·s − 25.6·s³ + 16·s⁴ peaks at s 0.446 at k 2.6435
+//   (mid-span's 5 − 0.1·384/16 = 2.6 fell short); the use share qL²/20 at
+//   that support: k 3.81 (CoefFlechaVanoContinuo).
 TEST(CalcVigaMadera, DeflectionUseShareOnAlternateSpans) {
   struct Caso {
     int izq, der;
     double carga, uso;
   };
   for (const Caso& c : {Caso{kMaderaExtremoContinuo, kMaderaExtremoContinuo, 0.0026434, 0.0067808},
-                        Caso{kMaderaExtremoLibre, kMaderaExtremoContinuo, 2.6 / 384 * 0.838525,
+                        Caso{kMaderaExtremoLibre, kMaderaExtremoContinuo, 2.6435 / 384 * 0.838525,
                              3.8125 / 384 * 0.838525}}) {
     EntradaVigaMadera e = VigaMaderaMano();
     e.situacion = 2;

@@ -131,9 +131,9 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
     r.SeccionCortanteFuego = r.SeccionCortante;
   }
 
-  // Mid-span deflection of the characteristic load: the simply supported
-  // span under q plus the end moments' M L2 / (16 EI) each, with their
-  // signs (hogging ones reduce it). The tip loads reach the span through
+  // Deflection of the characteristic load: the simply supported span under
+  // q with the end moments, with their signs (hogging ones reduce it),
+  // where the span sags at its largest along it. The tip loads reach the span through
   // the end moments alone. Characteristic already: no division by gamma.
   // The use share where it is most unfavourable (CTE DB SE 4.3.3.1): on
   // the span with the cantilevers' line and downward tip loads off (their
@@ -144,8 +144,11 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
   const auto extremos = [&](double Mi, double Md) { return (Mi + Md) * L2 / (16 * EI); };
+  // Unequal end moments leave the largest deflection off the middle
+  // (FlechaVanoMomentosExtremos, hogging positive there).
   const auto flecha = [&](double Mi, double Md) {
-    return 5.0 / 384.0 * r.CargaViga * L2 * L2 / EI + extremos(Mi, Md);
+    return FlechaVanoMomentosExtremos(5.0 / 384.0 * r.CargaViga * L2 * L2 / EI, r.CargaViga * L2,
+                                      -Mi, -Md);
   };
   r.FlechaCarga = flecha(M_izq, M_der);
   r.FlechaCargaUso =

@@ -62,21 +62,25 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.TensionCortante, 108.456, 1e-3);
   EXPECT_NEAR(*r.CoefCortante, 2.2696, 1e-4);
   // Characteristic deflection, no division by gamma:
-  // 5/384*2*6^4/1173.333 = 0.0287642; (-3.2 - 2.8)*36/(16*1173.333) =
-  // -0.0115057; sum 0.0172585.
-  EXPECT_NEAR(r.FlechaCarga, 0.0172585, 1e-7);
+  // 5/384*2*6^4/1173.333 = 0.0287642; the end moments 3.2 and 2.8 hogging,
+  // m = 3.2/(2*36) = 0.044444 and 2.8/72 = 0.038889, leave the largest
+  // deflection just off the middle: 384 E I y/(q L^4) = 16 s (1 - 2 s^2 +
+  // s^3) - 64 (0.044444 s (1 - s)(2 - s) + 0.038889 s (1 - s^2)) peaks at s
+  // 0.503 at k 3.000123: 3.000123/5*0.0287642 = 0.0172592 (mid-span's
+  // (-3.2 - 2.8)*36/(16*1173.333) = -0.0115057 read 0.0172585).
+  EXPECT_NEAR(r.FlechaCarga, 0.0172592, 1e-7);
   // Active, the whole use load with its quasi-permanent share creeping:
   // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
-  // 0.0144598; 6/0.0144598 = 414.9 -> 414 (cut, as the listing) against
+  // 0.0144604; 6/0.0144604 = 414.9 -> 414 (cut, as the listing) against
   // 400: passes.
-  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498:
-  //   6/0.0215498 = 278.4 < 300, the appearance limit fails.
-  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263:
-  //   6/0.0149263 = 402.0 > 350 passes.
+  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215507:
+  //   6/0.0215507 = 278.4 < 300, the appearance limit fails.
+  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149269:
+  //   6/0.0149269 = 402.0 > 350 passes.
   // The verdict takes all three, as the listing prints them: "NO", 26.
-  EXPECT_NEAR(r.FlechaActiva, 0.0144598, 1e-7);
-  EXPECT_NEAR(r.FlechaFinal, 0.0215498, 1e-7);
-  EXPECT_NEAR(r.FlechaInstantanea, 0.0149263, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0144604, 1e-7);
+  EXPECT_NEAR(r.FlechaFinal, 0.0215507, 1e-7);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0149269, 1e-7);
   EXPECT_EQ(r.RelacionFlecha, 414);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
@@ -357,20 +361,23 @@ TEST(CalcVigaRegMadera, ATipLoadAtEachCombinationsLargerFactor) {
 // only: its use load may be absent while the span is loaded. The frame of
 // the case above at 20 x 40.5 (C24: EI = 1.1e6 x 0.2 x 0.405^3/12 =
 // 1217.8856 t m2), floor G 0.44, Q 0.30 (kdef 0.6, psi2 0.3), L/400.
-//   fully loaded frame M_A = -6.00: permanent shares take
-//   5 x 3 x 5^4/(384 EI) - 6 x 25/(16 EI) = 0.0200462 - 0.0076978 = 0.0123484;
+//   fully loaded frame M_A = -6.00 at the left end alone, m = 6/(3 x 5^2)
+//   = 0.08: 384 E I y/(q L^4) = 16 s (1 - 2 s^2 + s^3) - 64 x 0.08 s (1 -
+//   s)(2 - s) peaks off the middle, at s 0.539, at k 3.104833: permanent
+//   shares take 3.104833/5 x 5 x 3 x 5^4/(384 EI) = 3.104833/5 x 0.0200462
+//   = 0.0124481 (mid-span's 6 x 25/(16 EI) = 0.0076978 off read 0.0123484);
 //   the run without the cantilever's line load: M_A = 0, the use share
 //   takes 0.0200462.
-//   active 0.0123484 x (0.14 + 0.10)/0.74 x 1.6 + 0.0200462 x 0.20/0.74 x
-//   1.18 = 0.0064078 + 0.0063931 = 0.0128009 > 5/400: 1/ 390, Msg 26
-//   (the whole relief in the use share too gave 0.0123484 x 0.837838 =
-//   0.0103460, 1/ 483: a pass); instantaneous 0.0123484 x 0.54/0.74 +
-//   0.0200462 x 0.5 x 0.20/0.74 = 0.0117199 < 5/350; final 0.0123484 x
-//   0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74 = 0.0160430 < 5/300.
+//   active 0.0124481 x (0.14 + 0.10)/0.74 x 1.6 + 0.0200462 x 0.20/0.74 x
+//   1.18 = 0.0064595 + 0.0063931 = 0.0128527 > 5/400: 1/ 389, Msg 26
+//   (the whole relief in the use share too gave a pass); instantaneous
+//   0.0124481 x 0.54/0.74 + 0.0200462 x 0.5 x 0.20/0.74 = 0.0117927 <
+//   5/350; final 0.0124481 x 0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74
+//   = 0.0161593 < 5/300.
 // The use load on the cantilever and off the span (the run with the span
 // unloaded: M_A = -3 x 2^2/2 = -6.00, the cantilever's statics) lifts it by
-// -6 x 25/(16 EI) = -0.0076978, active 0.0064078 - 0.0076978 x 0.318919 =
-// 0.0039528: smaller than the span loaded, which governs as before.
+// -6 x 25/(16 EI) = -0.0076978, active 0.0064595 - 0.0076978 x 0.318919 =
+// 0.0040045: smaller than the span loaded, which governs as before.
 TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
@@ -383,12 +390,12 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EXPECT_NEAR((*e.MomFlechaUsoSube)[0], -6.0, 1e-3);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaCarga, 0.0123484, 1e-6);
+  EXPECT_NEAR(r.FlechaCarga, 0.0124481, 1e-6);
   EXPECT_NEAR(r.FlechaCargaUso, 0.0200462, 1e-6);
-  EXPECT_NEAR(r.FlechaActiva, 0.0128009, 1e-6);
-  EXPECT_NEAR(r.FlechaInstantanea, 0.0117199, 1e-6);
-  EXPECT_NEAR(r.FlechaFinal, 0.0160430, 1e-6);
-  EXPECT_EQ(r.RelacionFlecha, 390);
+  EXPECT_NEAR(r.FlechaActiva, 0.0128527, 1e-6);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0117927, 1e-6);
+  EXPECT_NEAR(r.FlechaFinal, 0.0161593, 1e-6);
+  EXPECT_EQ(r.RelacionFlecha, 389);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
@@ -953,13 +960,16 @@ TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
 // 0.10 partitions, use 0.50 (C: psi2 0.6, kdef 0.6). Per t/m, the span
 // alone 5 x 6^4/384/146.667 = 0.115057 m; three-moment equation:
 //   every span loaded: M_B = -0.105263 x 36, M_C = -0.078947 x 36, span 2
-//   0.115057 - 6.63158 x 36/16/146.667 = 0.013331 m;
+//   at its largest, off the middle: 384 E I y/(q L^4) = 16 s (1 - 2 s^2 +
+//   s^3) - 64 (0.105263 s (1 - s)(2 - s) + 0.078947 s (1 - s^2)) peaks at
+//   s 0.533 at k 0.585923, 0.585923/5 x 0.115057 = 0.013483 m (mid-span's
+//   0.115057 - 6.63158 x 36/16/146.667 read 0.013331);
 //   spans 2 and 4 alone: 4B + C = -9, B + 5C = -9 (symmetric): C =
-//   -1.421053, B = -1.894737, span 2 0.115057 - 3.315789 x 2.25/146.667 =
-//   0.064191 m.
-// Active = 0.30 x 1.3331 x 0.20/0.85 x 1.6 + 0.30 x 6.4191 x 0.50/0.85 x
-// (1 + 0.6 x 0.6) = 0.15056 + 1.54054 = 1.6911 cm = L/354.8 > L/400: fails
-// (every span loaded gave 0.15056 + 0.31994 = 0.4705 cm, L/1275).
+//   -1.421053, B = -1.894737, m 0.052632 and 0.039474: k 2.790204 at s
+//   0.507, 2.790204/5 x 0.115057 = 0.064206 m (mid-span 0.064191).
+// Active = 0.30 x 1.3483 x 0.20/0.85 x 1.6 + 0.30 x 6.4206 x 0.50/0.85 x
+// (1 + 0.6 x 0.6) = 0.15228 + 1.54095 = 1.6932 cm = L/354.4 > L/400: fails
+// (every span loaded gave 0.15228 + 0.32359 = 0.4759 cm, L/1261).
 TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   DatosPlanta o = PlantaMadera();
   o.peso_propio = 0.15, o.concargas = 0.10, o.tabiqueria = 0.10, o.sobrecarga = 0.50;
@@ -991,10 +1001,10 @@ TEST(CalcVigaRegMadera, SpanUseShareOnTheSpanAndItsAlternates) {
   EXPECT_NEAR((*e.MomFlechaUso)[1], -1.421053 * 0.30, 2e-3);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.FlechaCarga, 0.30 * 0.013331, 2e-5);
-  EXPECT_NEAR(r.FlechaCargaUso, 0.30 * 0.064191, 2e-5);
-  EXPECT_NEAR(r.FlechaActiva, 0.016911, 5e-5);
-  EXPECT_NEAR(6 / r.FlechaActiva, 354.8, 1.0);
+  EXPECT_NEAR(r.FlechaCarga, 0.30 * 0.013483, 2e-5);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.30 * 0.064206, 2e-5);
+  EXPECT_NEAR(r.FlechaActiva, 0.016932, 5e-5);
+  EXPECT_NEAR(6 / r.FlechaActiva, 354.4, 1.0);
   EXPECT_TRUE(r.FlechaNoCumple);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());

@@ -310,6 +310,11 @@ void FrmForMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                if (!r.calculado || d.forjado.situacion != 2) return std::nullopt;
                return CotaFlechaCincoVanosMadera(r.CoefFlechaPermanente);
              }));
+  a.Cota("deflection coefficients not below the worst of 2 to 5 spans, use load patterned",
+         CotaDeUltimoCalculo<FrmForMade>(
+             [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
+               return CotaFlechaContinuaForjadoMadera(d.forjado, r);
+             }));
   a.Cota("board coefficient within a 1 m strip over the joists, warned below 1",
          CotaDeUltimoCalculo<FrmForMade>(
              [](const DatosVentanaForjadoMadera& d, const ResultadoForjadoMadera& r) {
