@@ -172,7 +172,15 @@ void PasosViga::Flecha() {
                   (1.0 + 2.0 * lam) * delta * (sP + sT + sC),
                   (1.0 + 2.0 * lam) * delta * (sP + sT + sC), delta * (sP + sT + sC)};
   };
-  r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * c.rho2);
+  // A deeper section creeps more (rho' = As'/(b d) falls): where the
+  // stirrups' diameter is not known, the deepest the bars can stand at.
+  const auto rho_diferida = [&](double rho2, double recub) {
+    if (!(cerco_diferida > 0.0)) return rho2;
+    const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+    const double canto_util = r.CantoSeccion - recub;
+    return rho2 * canto_util / (canto_util + std::max(0.0, dc - cerco_diferida / 1000.0));
+  };
+  r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * rho_diferida(c.rho2, r.Recub));
   Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
@@ -306,7 +314,7 @@ void PasosViga::Flecha() {
     v.InerciaFis = iv.If;
     v.InerciaEq = iv.Ie;
     const double Ev = modulo_voladizo.E > 0.0 ? modulo_voladizo.E : E;
-    const double lam = 1.0 / (1.0 + 50.0 * iv.rho2);
+    const double lam = 1.0 / (1.0 + 50.0 * rho_diferida(iv.rho2, recub));
     const double propia = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
     // By statics of the whole beam: the root turns under the cantilever's
     // moment (and a far cantilever's), both unfavourable, and back under the

@@ -506,6 +506,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.fisuracion = var.fisuracion;
   p.fuente_peritaje = var.fuente_peritaje;
   p.caras_propias = var.caras_propias;
+  p.cerco_diferida = var.cerco_diferida;
   p.Materiales();
   // Both ends stand on the frame's columns, which hog them: each end's
   // shear works with its top bars' depth.

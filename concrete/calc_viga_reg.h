@@ -154,6 +154,9 @@ struct VariantesVigaReg {
   // existing beam given by its capacities has no bars to place and keeps
   // its window's one cover.
   bool caras_propias = true;
+  // The thinnest stirrup the long-term factor takes where the stirrups'
+  // diameter is not known (PasosViga::cerco_diferida; 0: their own).
+  double cerco_diferida = 0;
   const char* fuente = nullptr;
   const char* fuente_peritaje = nullptr;
 };

@@ -147,6 +147,11 @@ struct PasosViga {
   double VsuInclIzq = 0, VsuInclDer = 0;
   // The crack check; when left out, Msg(1390) stands in its place.
   bool fisuracion = true;
+  // Where the stirrups' diameter is not known (an existing beam given by
+  // its capacities, whose cover takes the thickest stirrup they can stand
+  // for): the thinnest one (mm) the long-term factor's rho' = As'/(b d)
+  // takes, the deepest section and so the least rho' (0: the stirrups' own).
+  double cerco_diferida = 0;
   // The bars of a second extra bottom layer, counted in the span's crack
   // spacing when ticked (n summed, the largest diameter).
   const GrupoBarras* inf_extra_barras = nullptr;

@@ -487,7 +487,7 @@ TEST_F(FrmMCerrTest, AWallSavedBeforeTheRoofStoreyHadAnEntryKeepsItsStorey) {
     EXPECT_EQ(k < 0 ? std::string() : f["CmbPlanta"].List(k), c.planta);
     EXPECT_EQ(f("txtCota", 1).Text(), "2.60");
     EXPECT_EQ(f("TxtQ", 3).Text(), "0.08");
-    EXPECT_EQ(f["TxtRes1"].Text(), "1.57");
+    EXPECT_EQ(f["TxtRes1"].Text(), "1.36");  // as saved, the listing's coefficient
     if (k < 0) continue;
     obra.rec->Limpia();
     ASSERT_TRUE(w->Calcula());

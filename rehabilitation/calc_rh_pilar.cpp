@@ -31,7 +31,7 @@ double DiametroCercoDeCapacidades(std::initializer_list<double> capacidades, int
                                   double fyd) {
   double d = 0.0;
   for (double F : capacidades) d = std::max(d, DiametroCercoDeCapacidad(F, unidades, fyd));
-  return d > 0.0 ? d : 6.0;
+  return d > 0.0 ? d : kCercoMinimoRh;
 }
 
 }  // namespace zv

@@ -24,6 +24,9 @@ ResultadoPilar Calc_Rh_Pilar(EntradaPilar e, bool barras, int ehe, float ac_sism
 // fyd in t/m2. 0 for a capacity or a strength not above 0.
 double DiametroCercoDeCapacidad(double capacidad, int unidades, double fyd);
 
+// The smallest bar made (mm): the thinnest stirrup a capacity can stand for.
+inline constexpr double kCercoMinimoRh = 6.0;
+
 // The stirrup diameter (mm) a member given by its capacities stands its
 // bars inside: the largest that any of `capacidades` (each As fyd of one
 // bar, as DiametroCercoDeCapacidad takes it) stands for, 6 mm, the smallest

@@ -195,6 +195,7 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   p.inf_extra_barras = &armado.inf_extra;
   p.voladizo_con_giro = true;
   p.cortes_por_ley = true;
+  p.cerco_diferida = CercoDiferidaRh(e);
   if (auto rechazo = p.Calcula()) {
     const Aviso a = *rechazo;
     r = ResultadoRhViga{};
@@ -218,6 +219,8 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   r.calculado = true;
   return r;
 }
+
+double CercoDiferidaRh(const EntradaRhViga& e) { return e.por_fuerzas ? kCercoMinimoRh : 0.0; }
 
 std::array<bool, 9> LongitudesSinDiametroRh(const EntradaRhViga& e) {
   std::array<bool, 9> sin{};

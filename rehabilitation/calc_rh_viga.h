@@ -84,6 +84,10 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
 // `unidades` (1 technical, else SI).
 double RecubMecanicoRh(const EntradaRhViga& e, int unidades);
 
+// The thinnest stirrup (mm) a beam given by its capacities may stand its
+// bars inside, which its long-term deflection factor takes (0 with bars).
+double CercoDiferidaRh(const EntradaRhViga& e);
+
 // The groups whose bars' lengths the capacities list with the diameter
 // shown beside them (1..6 top, 8 the span's extra bottom bars).
 inline constexpr int kRhGruposConLongitud[] = {1, 2, 3, 4, 5, 6, 8};

@@ -2,6 +2,7 @@
 // The existing beams worked by hand in the check's and the listing's tests
 // (not part of the library).
 #include "concrete/viga_prueba.h"
+#include "core/materiales.h"
 #include "rehabilitation/calc_rh_viga.h"
 
 namespace zv::prueba {
@@ -24,6 +25,24 @@ inline EntradaRhViga RhVigaA() {
   e.gammaS = 1.15;
   e.gammaG = 1.35;
   e.gammaQ = 1.5;
+  return e;
+}
+
+// The same steel given by its capacities, as a user types what the bars
+// carry: each group's As fyd and the zone's stirrups' (every leg) in the
+// work's force unit, the diameter shown beside each group.
+inline EntradaRhViga ComoCapacidades(const EntradaRhViga& barras, int unidades) {
+  EntradaRhViga e = barras;
+  e.por_fuerzas = true;
+  const double u = unidades == kSistemaSI ? 10.0 : 1.0;
+  const auto fyd = static_cast<float>(barras.viga.fyk / barras.gammaS);
+  for (size_t g = 0; g < e.grupos.size(); ++g) {
+    e.fuerzas[g] = AreaBarras(barras.grupos[g].num, barras.grupos[g].diametro, fyd) * u;
+    e.diametros_fuerzas[g] = barras.grupos[g].diametro;
+  }
+  for (size_t z = 0; z < e.fuerza_cercos.size(); ++z)
+    e.fuerza_cercos[z] =
+        2.0 * AreaBarras(barras.viga.cercos[z].num, barras.viga.cercos[z].diametro, fyd) * u;
   return e;
 }
 

@@ -53,6 +53,7 @@ ResultadoRhVigaReg Calc_Rh_viga_reg(const EntradaRhVigaReg& e, const DatosPlanta
   // Each face at its own bars' depth, as the existing beam: given by
   // capacities, at the diameters shown beside them.
   v.caras_propias = true;
+  v.cerco_diferida = CercoDiferidaRh(e.rh);
   v.fuente = rh_viga_reg::kFuente;
   v.fuente_peritaje = rh_viga_reg::kFuentePeritaje;
   static_cast<ResultadoVigaReg&>(r) =

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "concrete/viga_reg_prueba.h"
+#include "rehabilitation/calc_rh_viga_prueba.h"
 #include "rehabilitation/calc_rh_viga_reg_prueba.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "tests/support/pack_espanol.h"
 
@@ -371,6 +374,56 @@ TEST(RhVigaRegCalc, RefusalsComputeNothing) {
     EXPECT_EQ(r.rechazo.msg, c.msg);
     EXPECT_FALSE(r.sin_fisuracion);
   }
+}
+
+// Given by capacities, the stirrups' diameter is not known: the bars stand
+// inside one two-legged stirrup that carries the zone's capacity, the
+// thickest the capacity can stand for, which credits no depth the bars
+// lack. The long-term factor gains from a shallower section (lambda =
+// xi/(1 + 50 rho'), rho' = As'/(b d), EHE art. 50.2.2.3): it takes the
+// deepest section the capacity allows, inside the thinnest stirrup made
+// (6 mm), so the capacities never read a stiffer span than the bars they
+// carry. Beam (a) with two o 8 stirrups a zone, SI (loads a tenth:
+// uncracked, only lambda differs): 3 o 16 top, As' = 3 pi 0.016^2/4 =
+// 6.0319e-4 m2. The bars: d = 0.393 - (0.025 + 0.008 + 0.008) = 0.352,
+// rho' = 6.0319e-4/(0.30*0.352) = 5.7120e-3, lambda = 1/1.28560 =
+// 0.777847. The capacities inside a 6 mm stirrup: d = 0.393 - 0.039 =
+// 0.354, rho' = 5.6797e-3, lambda = 1/1.283986 = 0.778825 (inside the 8
+// sqrt 2 = 11.31 mm stirrup the strength takes, d = 0.348686, rho' =
+// 5.7663e-3, lambda 0.776209: a stiffer span). Every beam, stirrup count,
+// edition and unit system: no deflection of the capacities below the
+// bars', none more than 5 % above.
+TEST(RhVigaRegCalc, CapacitiesNeverReadAStifferSpanThanTheirBars) {
+  for (const auto& [nombre, er] : {std::pair{"a", prueba::VigaRegA()}, {"b", prueba::VigaRegB()},
+                                  {"c", prueba::VigaRegC()}})
+    for (int cercos : {1, 2, 3})
+      for (int ehe : {1998, 2008})
+        for (int u : {kSistemaTecnico, kSistemaSI}) {
+          SCOPED_TRACE(testing::Message() << nombre << " stirrups " << cercos << " EHE " << ehe
+                                          << " units " << u);
+          EntradaRhVigaReg b = ComoExistente(er);
+          for (auto& z : b.rh.viga.cercos) z.num = cercos;
+          EntradaRhVigaReg c = b;
+          c.rh = prueba::ComoCapacidades(b.rh, u);
+          const ResultadoRhVigaReg rb = Calc_Rh_viga_reg(b, VigaRegPlanta(), ehe, u);
+          const ResultadoRhVigaReg rc = Calc_Rh_viga_reg(c, VigaRegPlanta(), ehe, u);
+          ASSERT_TRUE(rb.calculado && rc.calculado) << rb.rechazo.msg << " " << rc.rechazo.msg;
+          const std::pair<double, double> flechas[] = {
+              {rb.FlechaActiva, rc.FlechaActiva},
+              {rb.FlechaTotal, rc.FlechaTotal},
+              {rb.FlechaApariencia, rc.FlechaApariencia},
+              {rb.FlechaConfort, rc.FlechaConfort},
+              {rb.VolIzq.FlechaActiva, rc.VolIzq.FlechaActiva},
+              {rb.VolDer.FlechaActiva, rc.VolDer.FlechaActiva}};
+          for (const auto& [fb, fc] : flechas) {
+            EXPECT_GE(std::fabs(fc), std::fabs(fb) * (1 - 1e-12));
+            EXPECT_LE(std::fabs(fc), std::fabs(fb) * 1.05);
+          }
+          if (std::string(nombre) == "a" && cercos == 2 && u == kSistemaSI) {
+            EXPECT_NEAR(rb.CoefFlechaDiferida, 0.777847, 2e-6);
+            EXPECT_NEAR(rc.CoefFlechaDiferida, 0.778825, 2e-6);
+          }
+        }
 }
 
 }  // namespace rh_viga_reg_test

@@ -1014,7 +1014,11 @@ TEST_F(CalcRhViga, CapacidadesAnclanElDiametroMostrado) {
 // 0.0215) x 21.5049 = 9.3008 (nominal + 1 cm gave d = 0.46 and 9.430).
 // Support: r = 0.030 + 0.008 + 0.006 = 0.044, Mu = (0.456 - 0.00806) x
 // 8.0643 = 3.6123, + 1.39 x 0.09/8 = 3.6279. (3.6279 + 9.3008)/4.34375 =
-// 2.976, as with the bars.
+// 2.976, as with the bars. The long-term factor alone takes the deepest
+// span the capacities allow, inside a 6 mm stirrup (d = 0.456: lambda
+// 0.923641 against the bars' 0.923329, CapacidadesNuncaMasRigidasQueSusBarras):
+// the active deflection a little above the bars', whatever the hidden
+// pickers hold.
 TEST_F(CalcRhViga, CapacidadesAlCantoDeSusBarras) {
   const EntradaRhViga barras = RhVigaA();
   EntradaRhViga c = barras;
@@ -1026,6 +1030,7 @@ TEST_F(CalcRhViga, CapacidadesAlCantoDeSusBarras) {
   c.diametros_fuerzas[kSupContinua] = 12;
   c.diametros_fuerzas[kInfContinua] = 16;
   const ResultadoRhViga rb = Calc_Rh_viga(barras, PlantaVivienda(), 2008, kSistemaTecnico);
+  std::vector<double> flechas;
   for (double oculto : {6.0, 32.0}) {
     SCOPED_TRACE(oculto);
     EntradaRhViga g = c;
@@ -1039,8 +1044,56 @@ TEST_F(CalcRhViga, CapacidadesAlCantoDeSusBarras) {
     EXPECT_NEAR(r.CoefFlexion, 2.976, 1e-3);
     EXPECT_NEAR(r.CoefFlexion, rb.CoefFlexion, 1e-4);
     EXPECT_NEAR(r.CoefCortante, rb.CoefCortante, 1e-4);
-    EXPECT_NEAR(r.FlechaActiva, rb.FlechaActiva, 1e-8);
+    EXPECT_NEAR(r.CoefFlechaDiferida, 0.923641, 2e-6);
+    EXPECT_GE(r.FlechaActiva, rb.FlechaActiva);
+    EXPECT_NEAR(r.FlechaActiva, rb.FlechaActiva, 5e-4 * rb.FlechaActiva);
+    flechas.push_back(r.FlechaActiva);
   }
+  EXPECT_EQ(flechas[0], flechas[1]);
+}
+
+// The regular beam's rule in the continuous one: given by capacities the
+// bars stand inside the thickest stirrup the zone's capacity can stand for,
+// and the long-term factor takes the deepest section, inside the thinnest
+// stirrup made (6 mm), so the capacities never read a stiffer span or tip
+// than their bars. Beam (a) with two o 8 stirrups a zone: 2 o 12 top, As' =
+// 2 pi 0.012^2/4 = 2.26195e-4 m2; the bars: d = 0.50 - (0.030 + 0.008 +
+// 0.008) = 0.454, rho' = 2.26195e-4/(0.30*0.454) = 1.66075e-3, lambda =
+// 1/1.0830374 = 0.923329; the capacities: d = 0.50 - 0.044 = 0.456, rho' =
+// 1.65347e-3, lambda = 1/1.0826735 = 0.923641 (inside the 11.31 mm stirrup
+// of the strength, d 0.450686 and lambda 0.922699: a stiffer span).
+TEST_F(CalcRhViga, CapacidadesNuncaMasRigidasQueSusBarras) {
+  for (const auto& [nombre, viga] : {std::pair{"a", RhVigaA()}, {"c", RhVigaC()}})
+    for (int cercos : {1, 2, 3})
+      for (int ehe : {1998, 2008})
+        for (int u : {kSistemaTecnico, kSistemaSI}) {
+          SCOPED_TRACE(testing::Message() << nombre << " cercos " << cercos << " EHE " << ehe
+                                          << " unidades " << u);
+          EntradaRhViga b = viga;
+          for (auto& z : b.viga.cercos) z.num = cercos;
+          const EntradaRhViga c = prueba::ComoCapacidades(b, u);
+          const ResultadoRhViga rb = Calc_Rh_viga(b, PlantaVivienda(), ehe, u);
+          const ResultadoRhViga rc = Calc_Rh_viga(c, PlantaVivienda(), ehe, u);
+          ASSERT_TRUE(rb.calculado && rc.calculado) << rb.rechazo.msg << " " << rc.rechazo.msg;
+          const std::pair<double, double> flechas[] = {
+              {rb.FlechaActiva, rc.FlechaActiva},
+              {rb.FlechaTotal, rc.FlechaTotal},
+              {rb.FlechaApariencia, rc.FlechaApariencia},
+              {rb.VolIzq.FlechaActiva, rc.VolIzq.FlechaActiva},
+              {rb.VolDer.FlechaActiva, rc.VolDer.FlechaActiva}};
+          // Three stirrups stand for one of 8 sqrt 3 = 13.9 mm, 5.9 mm of
+          // depth less: beam (c)'s cracked span then reads a little more
+          // than 5 % above its bars.
+          const double holgura = cercos < 3 ? 1.05 : 1.10;
+          for (const auto& [fb, fc] : flechas) {
+            EXPECT_GE(std::fabs(fc), std::fabs(fb) * (1 - 1e-12));
+            EXPECT_LE(std::fabs(fc), std::fabs(fb) * holgura);
+          }
+          if (std::string(nombre) == "a" && cercos == 2) {
+            EXPECT_NEAR(rb.CoefFlechaDiferida, 0.923329, 2e-6);
+            EXPECT_NEAR(rc.CoefFlechaDiferida, 0.923641, 2e-6);
+          }
+        }
 }
 
 TEST_F(CalcRhViga, LaVigaEspejadaDaLaMismaComprobacion) {

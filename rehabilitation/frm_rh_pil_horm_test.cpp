@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,45 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   EXPECT_NEAR(e.separacion_barras, 0.212, 1e-12);
   EXPECT_NEAR(e.Fyd, 22000 / 1.15, 1e-2);
   EXPECT_NEAR(e.FydAcero, 22000 / 1.15, 1e-2);
+}
+
+// The hand rectangle typed in either unit system under each edition (the
+// loads in kN and kN*m in SI, a tenth of them in t). The axial coefficient
+// (EHE art. 42.3.5 under EHE-98, the block at 0.85 fcd): Nc = 0.85 x 0.09 x
+// 1166.67 = 89.25 t, (89.25 + 23.078)/40 = 2.808 -> "2,81"; EHE-08 (105 +
+// 23.078)/40 = 3.202 -> "3,20". The load factor 1.829 under EHE-08 (the
+// check's hand case); under EHE-98 the weaker block reads no higher, and
+// SI reads as technical.
+TEST_F(FrmRhPilHormTest, SameColumnInEitherUnitSystemUnderEachEdition) {
+  struct Caso {
+    int unidades, ehe;
+    const char *N, *M, *axil;
+  };
+  const Caso casos[] = {{1, 2008, "40", "2", "3,20"},
+                        {0, 2008, "400", "20", "3,20"},
+                        {1, 1998, "40", "2", "2,81"},
+                        {0, 1998, "400", "20", "2,81"}};
+  std::map<int, std::string> global;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "units " << c.unidades << " EHE " << c.ehe);
+    Prepara(c.unidades);
+    Datos.EHE = static_cast<std::int16_t>(c.ehe);
+    auto w = Abre();
+    Formulario& f = *w;
+    RectanguloR(f);
+    f("TxtQ", 3).UsuarioEscribe(c.N);
+    f("TxtQ", 1).UsuarioEscribe(c.M);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimaEntrada()->pilar.Nd, 40.0, 1e-9);
+    EXPECT_NEAR(w->UltimaEntrada()->pilar.Md1, 2.0, 1e-9);
+    EXPECT_EQ(f["TxtRes2"].Text(), c.axil);
+    if (c.ehe == 2008) {
+      EXPECT_EQ(f["TxtRes1"].Text(), "1,83");
+    }
+    if (!global.count(c.ehe)) global[c.ehe] = f["TxtRes1"].Text();
+    EXPECT_EQ(f["TxtRes1"].Text(), global[c.ehe]);
+  }
+  EXPECT_LE(LeeNumero(std::string_view(global[1998])), LeeNumero(std::string_view(global[2008])));
 }
 
 // Calculate's refusals come before anything is written.

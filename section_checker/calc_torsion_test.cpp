@@ -265,6 +265,59 @@ TEST_F(CalcTorsionTest, Variantes) {
   EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, "0,72 %");
 }
 
+// Where the two editions differ for the combined check, each its own
+// clause (HA-25, B-500-S, one set o 8, 4 o 25 tension bars, Td 16 kN*m, Vd2
+// 140 kN):
+// - the size factor (EHE art. 44.2.3.2.2): EHE-08 holds xi = 1 + sqrt(200/d)
+//   to 2, EHE-98 does not. 30 x 20: d = 0.20 - (0.025 + 0.008 + 0.0125) =
+//   0.1545, rho = 4 x 4.9087e-4/(0.30 x 0.1545) = 0.0424 -> 0.02, Vcu = 10
+//   xi cbrt(0.02 x 2500) 0.30 x 0.1545 = 1.707548 xi t: EHE-98 xi =
+//   2.137760, Vcu 3.650330 t; EHE-08 xi 2, Vcu 3.415097 t. he = 2 x 0.033 =
+//   0.066, Ae = 0.234 x 0.134 = 0.031356, the outer leg's wall force Ft = 1.6
+//   x 0.10/(2 x 0.031356) = 2.551346 t; the shear left over the two legs,
+//   (14 - Vcu) 0.10/(0.9 x 0.1545)/2: EHE-98 3.721564, C2 = 2.010619/
+//   6.272910 = 0.320524; EHE-08 3.806150, C2 = 2.010619/6.357496 = 0.316260.
+// - the web's least stirrups (EHE art. 44.2.3.4.1): EHE-98 0.02 fcd b0 =
+//   0.02 x 1666.67 x 0.30 = 10.0000 t/m, EHE-08 fct,m b0/7.5 = 0.30 x
+//   25^(2/3) x 100 x 0.30/7.5 = 10.2599 t/m. 30 x 50 with o 6 at 22.3 cm:
+//   2 x 2.8274e-5 x 40000/0.223 = 10.1433 t/m, enough for EHE-98 only.
+TEST_F(CalcTorsionTest, EachEditionItsOwnClause) {
+  struct Caso {
+    int ehe;
+    double xi, Vcu, C2;
+    bool minima;  // the least stirrups warned at o 6 every 22.3 cm
+  };
+  const Caso casos[] = {{1998, 2.137760, 3.650330, 0.320524, false},
+                        {2008, 2.0, 3.415097, 0.316260, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ehe);
+    EntradaTorsion e;
+    e.ehe = c.ehe;
+    e.con_cortante = true;
+    e.canto = 20;
+    const ResultadoTorsion r = CalcTorsion(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.d, 0.1545, 1e-12);
+    EXPECT_DOUBLE_EQ(r.rho, 0.02);
+    EXPECT_NEAR(r.Ae, 0.031356, 1e-9);
+    EXPECT_NEAR(r.xi, c.xi, 1e-6);
+    EXPECT_NEAR(r.Vcu, c.Vcu, 1e-5);
+    EXPECT_NEAR(r.C2, c.C2, 1e-5);
+    EntradaTorsion m;
+    m.ehe = c.ehe;
+    m.con_cortante = true;
+    m.cercos_diam = 6;
+    m.cercos_sep = 22.3;
+    const ResultadoTorsion q = CalcTorsion(m);
+    ASSERT_TRUE(q.calculado);
+    EXPECT_NEAR(q.cuantia_minima, c.ehe == 1998 ? 10.0 : 10.2599, 1e-4);
+    EXPECT_NEAR(q.cuantia_transversal, 10.1433, 1e-4);
+    const bool aviso = std::any_of(q.avisos.begin(), q.avisos.end(),
+                                   [](const Aviso& a) { return a.msg == kCortAvisoMinimaTransversal; });
+    EXPECT_EQ(aviso, c.minima);
+  }
+}
+
 TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {
   const std::vector<std::pair<std::function<void(EntradaTorsion&)>, int>> casos = {
       {[](EntradaTorsion& e) { e.recub_no = true; }, 1843},

@@ -74,6 +74,11 @@ bool CajaLeidaVigaMadera(const Formulario& f, const Control& c) {
     if (i == 6) return voladizo(false);
     if (i == 7 || i == 8) return esfuerzos;
   }
+  // The neighbour span of the chosen situation only: another option's box
+  // is hidden and stands for no span of this beam.
+  if (nombre == "txtrad") return i == CajaTramoAdyacente(opcion);
+  // The sketch's column sizes are never shown nor read by a timber beam.
+  if (nombre == "txtpil") return false;
   if (nombre == "txcota") {
     if (i == 0) return voladizo(true);
     if (i == 4) return voladizo(false);
@@ -265,7 +270,9 @@ FrmVigMade::Lectura FrmVigMade::LeeEntrada(Formulario& f) {
   e.long_carga2 = cota(3);
   e.vuelo_izq = cota(0);
   e.vuelo_der = cota(4);
-  for (int i = 0; i < 4; ++i) e.luz_adyacente[i] = VigaMaderaNumero(f, "TxTrAd", i);
+  for (int i = 0; i < 4; ++i)
+    e.luz_adyacente[static_cast<size_t>(i)] =
+        CajaLeidaVigaMadera(f, f("TxTrAd", i)) ? VigaMaderaNumero(f, "TxTrAd", i) : 0.0;
   e.ancho = VigaMaderaNumero(f, "TextDviga", 0) / 100;
   e.canto = VigaMaderaNumero(f, "TextDviga", 1) / 100;
   e.tramos_carga = f["CmTramos"].ListIndex() + 1;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/archivo_obra.h"
@@ -24,6 +25,7 @@
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/linea_listado.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/calc_viga_madera.h"
@@ -779,6 +781,38 @@ TEST_F(FrmVigMadeTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   prueba::CajasOcultasNoCambianNadaViga<FrmVigMade>(
       [this] { return Abre(); }, [](FrmVigMade& f) { f["CmbPlanta"].UsuarioElige(1); }, cajas,
       *rec);
+}
+
+// Given end moments replace the ends: the window hides the end boxes, and a
+// cantilever typed before the box was ticked (its length and tip load) or
+// a neighbour span beside a continuous end is then no input. Whatever a file
+// or the earlier ends left in them, the beam calculates to the results and
+// listing it gives with them empty, never a refusal: each span option, its
+// free ends first made cantilevers where the option lets them.
+TEST_F(FrmVigMadeTest, BoxesTheGivenMomentsHideAreNeverRefusedNorRead) {
+  for (int opcion = 0; opcion <= 7; ++opcion) {
+    SCOPED_TRACE(testing::Message() << "OpTramo " << opcion);
+    prueba::CajasNoLeidasNoCambianNada<FrmVigMade>(
+        [this] { return Abre(); },
+        [opcion](FrmVigMade& w) {
+          Formulario& f = w;
+          f["CmbPlanta"].UsuarioElige(1);
+          f("OpTramo", opcion).UsuarioPulsa();
+          for (const auto& [extremo, cota, punta] :
+               {std::tuple{"ChVigIzq", 0, 5}, std::tuple{"ChVigDer", 4, 6}}) {
+            if (!f[extremo].Visible()) continue;
+            f[extremo].UsuarioPulsa();
+            ASSERT_EQ(f[extremo].Value(), kMaderaExtremoVoladizo);
+            f("TxCota", cota).UsuarioEscribe("1.2");
+            f("TxtQ", punta).UsuarioEscribe("0.8");
+          }
+          f["ChkEsf"].UsuarioPulsa();
+          ASSERT_EQ(f["ChkEsf"].Value(), 1);
+          f("TxtQ", 7).UsuarioEscribe("2");
+          f("TxtQ", 8).UsuarioEscribe("1.5");
+        },
+        *rec);
+  }
 }
 
 TEST_F(FrmVigMadeTest, HeadlessRunRecomputesASavedBeam) {
