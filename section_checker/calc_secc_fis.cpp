@@ -182,9 +182,11 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
   r.sm = 2.0 * c + 0.2 * r.s + 0.05 * (r.fi / 1000.0) * r.Aef / r.As;
 
   try {
-    const talmor::ResultadoFlecha f = talmor::CalcFlecha(
-        {b, h, c, r.Fck, ResistenciaTraccionFisura(r.Fck, h, e.ehe), r.cantos.d}, r.As,
-        r.As_compresion, r.Mf, r.sm, "CalcSeccFis");
+    talmor::SeccionRect sec{b, h, c, r.Fck, ResistenciaTraccionFisura(r.Fck, h, e.ehe),
+                            r.cantos.d};
+    sec.ehe = e.ehe;
+    const talmor::ResultadoFlecha f =
+        talmor::CalcFlecha(sec, r.As, r.As_compresion, r.Mf, r.sm, "CalcSeccFis");
     r.sigma_s = f.sigma_s;
     r.sigma_sr = f.sigma_sr;
     r.wk = static_cast<float>(f.wk);
