@@ -197,14 +197,6 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                    "the floor's stages have no match in the deflection section's history (a "
                    "roof's snow in the partitions' entry, or no self weight)",
                    obra(HistoriaSinEquivalente));
-  flecha.DifiereEn("TxtRes3",
-                   "the span cracks at the lesser of the two tensile strengths: the deflection "
-                   "section cracks at 0.30 fck^(2/3) in both editions, the beam at the "
-                   "edition's own (EHE-98 art. 50.2.2.2 0.37 fck^(2/3); EHE-08 art. 39.1 "
-                   "max(1.6 - h/1000, 1) fct,m, below 0.30 fck^(2/3) past fck 50 N/mm2)",
-                   SobreLaViga([](const EntradaViga&, const ResultadoViga& r) {
-                     return VanoFisuraEnLaSeccionFlecha(r);
-                   }));
 }
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {

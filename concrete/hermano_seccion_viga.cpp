@@ -6,7 +6,6 @@
 #include <string>
 
 #include "concrete/calc_viga.h"
-#include "core/ehe_servicio.h"
 #include "core/numeros.h"
 
 namespace zv {
@@ -240,16 +239,6 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 
 bool ExtremosConMomentoFlecha(const EntradaViga& e) {
   return e.momentos_dados || e.extremo_izq != kExtremoLibre || e.extremo_der != kExtremoLibre;
-}
-
-bool VanoFisuraEnLaSeccionFlecha(const ResultadoViga& r) {
-  // fck in t/m2, 100 t/m2 = 1 N/mm2; the gross section's modulus Ib/(h/2).
-  // EHE-98's 0.37 fck^(2/3) never lies below the section's 0.30, EHE-08's
-  // strength does past fck 50 N/mm2 from 0.6 m deep: the lesser of the
-  // section's and EHE-08's bounds the spans whose inertias may differ.
-  const double fct = std::min(0.30 * std::cbrt(std::pow(r.Fck / 100.0, 2)) * 100.0,
-                              ResistenciaTraccionFlecha(r.Fck, r.CantoSeccion, 2008));
-  return r.MomServVano > fct * r.InerciaBruta / (r.CantoSeccion / 2.0);
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }

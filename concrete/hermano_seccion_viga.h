@@ -56,11 +56,6 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
 // cantilever's root, typed moments), which the deflection section takes
 // only as typed end moments.
 bool ExtremosConMomentoFlecha(const EntradaViga& e);
-// The span's service moment cracks it at the lesser of the deflection
-// section's tensile strength, 0.30 fck^(2/3), and the beam's own, its
-// edition's (EHE art. 50.2.2.2, EHE-08 art. 39.1): there the effective
-// inertias differ.
-bool VanoFisuraEnLaSeccionFlecha(const ResultadoViga& r);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);

@@ -258,6 +258,44 @@ TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {
   EXPECT_EQ(TextosResultadoCortante(r).txtChi, "2,138");
 }
 
+// The bars of the other face never enter the shear's ratio: the tension
+// face's alone (EHE art. 44.2.3.2.2, rho_l of the tension steel), in both
+// editions (EHE-98's 0.10 xi and EHE-08's 0.15/1.5 xi agree below xi 2).
+// b 30, h 50, cover 25, one set O 8 at 15 (fyd 400 N/mm2), Vd2 140 kN:
+//  4 O 20 in tension, 6 O 25 on the other face: d = 0.50 - (0.025 + 0.008
+//   + 0.010) = 0.457; rho = 4 pi 0.01^2 / (0.30 * 0.457) = 0.0091658;
+//   xi = 1 + sqrt(0.2/0.457) = 1.661541; (0.0091658 * 2500)^(1/3) =
+//   2.840343; Vcu = 100 * 0.10 * 1.661541 * 2.840343 * 0.30 * 0.457 =
+//   6.4702 t; Vsu = 100 * 0.9 * 0.457 * (2 pi 0.004^2 * 40000 = 4.021239)
+//   / 15 = 11.0262 t; c2 = 17.4965 / 14 = 1.2497.
+//  the faces swapped, 6 O 25 in tension: d = 0.50 - (0.025 + 0.008 +
+//   0.0125) = 0.4545; rho = 6 * 4.9087e-4 / (0.30 * 0.4545) = 0.0216 ->
+//   0.02, 50^(1/3) = 3.684031; xi = 1.663358; Vcu = 100 * 0.10 * 1.663358
+//   * 3.684031 * 0.13635 = 8.3553 t; Vsu = 100 * 0.9 * 0.4545 * 4.021239
+//   / 15 = 10.9659 t.
+TEST_F(CalcCortanteTest, LaOtraCaraNoEntraEnLaCuantia) {
+  struct Caso {
+    int ehe;
+    bool invertida;
+    double d, Vcu, Vsu;
+  } casos[] = {{2008, false, 0.457, 6.4702, 11.0262},  {1998, false, 0.457, 6.4702, 11.0262},
+               {2008, true, 0.4545, 8.3553, 10.9659}, {1998, true, 0.4545, 8.3553, 10.9659}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.ehe << (c.invertida ? " swapped" : ""));
+    EntradaCortante e = CortEjemplo();
+    e.ehe = c.ehe;
+    const CapaBarras delgada{{4, 20}, false, {2, 12}}, gruesa{{6, 25}, false, {2, 12}};
+    e.capa1 = c.invertida ? gruesa : delgada;
+    e.opuesta = c.invertida ? delgada : gruesa;
+    const ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.d, c.d, 1e-9);
+    EXPECT_NEAR(r.Vcu, c.Vcu, 1e-4);
+    EXPECT_NEAR(r.Vsu, c.Vsu, 1e-4);
+    EXPECT_NEAR(r.c2, (c.Vcu + c.Vsu) / 14.0, 1e-4);
+  }
+}
+
 TEST_F(CalcCortanteTest, SeparadorPuntoEnCajas) {
   SepDecimal.assign(1, '.');
   const TextosCortante t = TextosResultadoCortante(CalcCortante(CortEjemplo()));

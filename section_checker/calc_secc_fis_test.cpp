@@ -67,10 +67,8 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(t.TxtRes1, "#963");
   EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
 
-  // A compressive force is ignored; the main window's materials stand in for
-  // "Idem gral.".
+  // The main window's materials stand in for "Idem gral.".
   EntradaSeccFis e;
-  e.axil = -100;
   e.indice_horm = 0;
   e.indice_acero = 0;
   const ResultadoSeccFis n = CalculaFis(e);
@@ -78,7 +76,6 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(n.sigma_s, r.sigma_s);
   EXPECT_EQ(n.wk, r.wk);
   EXPECT_EQ(n.avisos, r.avisos);
-  EXPECT_FLOAT_EQ(n.Nd, -10.0f);
 }
 
 // Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 40000 / 1.15 = 5.46364 t;
@@ -322,6 +319,10 @@ TEST_F(CalcSeccFisPrueba, Rechazos) {
       // 0.11 - 0.091 - 0.025 = -0.006 m: layer 1 does not fit.
       {"ancho 11", [](EntradaSeccFis& e) { e.ancho = 11; }, 1713},
       {"axil de traccion", [](EntradaSeccFis& e) { e.axil = 10; }, 1714},
+      // A compression lowers the steel stress, which this bending check does not model: the
+      // shown box is refused naming it, never read as 0 beside a listing that prints it.
+      {"axil de compresion", [](EntradaSeccFis& e) { e.axil = -100; }, 2925},
+      {"axil de compresion minimo", [](EntradaSeccFis& e) { e.axil = -1e-9; }, 2925},
       // -60 kN*m puts the top 2 o 12 in tension, which the check never reads: refused as bending
       // refuses it (it passed on the bottom bars with 0.06 mm).
       {"momento negativo", [](EntradaSeccFis& e) { e.momento = -60; }, 1985},

@@ -411,6 +411,7 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     // The cracked sections take the deflection's own modulus.
     talmor::SeccionRect sec{r.b, r.h, r.recub, r.Fck};
     sec.n = modulo.n;
+    sec.ehe = e.ehe;
     // The span's section: the bottom bars in tension at their centroid, the
     // continuous top bars compressed at their own cover.
     talmor::SeccionRect sec_vano = sec;

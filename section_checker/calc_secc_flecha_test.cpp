@@ -64,28 +64,32 @@ class SeccFlechaVentana : public ::testing::Test {
 //  E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2 (the factors 0 count as 1);
 //  Recub = 0.030 + 0.008 + 0.012/2 = 0.044, d = 0.356;
 //  M0 = 2.1 * 5.5^2 / 8 = 7.9406, Ma = 7.9406 - (4 + 4)/2 = 3.9406;
-//  Ib = 0.3 * 0.4^3 / 12 = 0.0016 m4; fct = 0.30 * 25^(2/3) = 2.565 N/mm2,
-//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052 m*t; the cracked section with
+//  Ib = 0.3 * 0.4^3 / 12 = 0.0016 m4; the cracking strength of the
+//  deflection (EHE-08 art. 50.2.2.2 with art. 39.1), h 400 mm: fct,m,fl =
+//  (1.6 - 0.4) * 0.30 * 25^(2/3) = 1.2 * 2.564964 = 3.077957 N/mm2,
+//  Mcr = 2 * 307.7957 * 0.0016 / 0.4 = 2.462365 m*t; the cracked section with
 //  the deflection's own modulus, n = 2.1e7 / 2726404 = 7.7025 (EHE art.
-//  39.6): x = 0.06040, Icr 17 457 cm4 (18 954 with 8500 fck^(1/3));
-//  Iec = (2.052/3.9406)^3 * 160000 + (1 - 0.1412) * 17457 = 37 583 cm4;
-//  supports (As1 4o12, As2 2o12, M 4): Ie1 = Ie2 = 49 173 cm4;
-//  Ie = 0.5 * 37583 + 0.25 * (49173 + 49173) = 43 378 cm4;
-//  E Ie = 1182.660 t m2; the simple span 5 * 2.1 * 5.5^4 / (384 E Ie) =
-//  2.1157 cm; the typed continuity moments relieve the permanent shares
-//  whole, fG = 2.1157 - 8 * 5.5^2 / (16 E Ie) = 0.8368 cm, and the use
-//  share by half (the use load on alternate spans), fQ = 2.1157 - 4 *
-//  5.5^2 / (16 E Ie) = 1.4762 cm; f = (5.4 fG + 2 fQ)/7.4 = 1.0096 cm;
+//  39.6): Icr 17 457 cm4 (18 954 with 8500 fck^(1/3));
+//  (Mcr/Ma)^3 = (2.462365/3.9406)^3 = 0.243984,
+//  Iec = 0.243984 * 160000 + 0.756016 * 17457 = 39037 + 13198 = 52 235 cm4;
+//  supports (As1 4o12, As2 2o12, M 4): Icr 31 877 cm4, (2.462365/4)^3 =
+//  0.233280, Ie1 = Ie2 = 0.23328 * 160000 + 0.76672 * 31877 = 61 765 cm4;
+//  Ie = 0.5 * 52235 + 0.25 * (61765 + 61765) = 57 000 cm4;
+//  E Ie = 1554.054 t m2; the simple span 5 * 2.1 * 5.5^4 / (384 E Ie) =
+//  1.6101 cm; the typed continuity moments relieve the permanent shares
+//  whole, fG = 1.6101 - 8 * 5.5^2 / (16 E Ie) = 0.6368 cm, and the use
+//  share by half (the use load on alternate spans), fQ = 1.6101 - 4 *
+//  5.5^2 / (16 E Ie) = 1.1234 cm; f = (5.4 fG + 2 fQ)/7.4 = 0.7683 cm;
 //  rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118, lambda0 = 1/(1 + 50 rho') = 0.9042;
 //  active, the live load at its characteristic value: its quasi-permanent
 //  0.3*2 creeps, the rest (1 - 0.3)*2 = 1.4 acts at once:
 //  [fG (0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042)) +
-//   fQ ((1 + 0.9042*0.8)*0.6 + 1.4)]/7.4 = (0.8368 * 7.39989 + 1.4762 *
-//  2.43402)/7.4 = 1.3223 cm -> 550/1.3223 = 415.9;
-//  long-term = (1 + 2*0.9042) (5.4 fG + 0.5*2 fQ)/7.4 = 2.2751 cm -> 1/ 241;
-//  quasi-permanent (1 + 1.8084) (5.4 fG + 0.6 fQ)/7.4 = 2.0510 (Text2, the
+//   fQ ((1 + 0.9042*0.8)*0.6 + 1.4)]/7.4 = (0.6368 * 7.39989 + 1.1234 *
+//  2.43402)/7.4 = 1.0063 cm -> 550/1.0063 = 546.5;
+//  long-term = (1 + 2*0.9042) (5.4 fG + 0.5*2 fQ)/7.4 = 1.7314 cm -> 1/ 317;
+//  quasi-permanent (1 + 1.8084) (5.4 fG + 0.6 fQ)/7.4 = 1.5609 (Text2, the
 //  appearance line's figure), comfort the larger of (5.4 fG + 0.5*2 fQ)/7.4
-//  = 0.8101 (Text1, the comfort line's) and the live load alone 2 fQ/7.4;
+//  = 0.6165 (Text1, the comfort line's) and the live load alone 2 fQ/7.4;
 //  EHE-08, K 1.5, s 5, rho0 0.005 > rho: L/d = 1.5 [11 + 7.5 * 2.3607 +
 //  16 * 1.3607^1.5] = 81.16 -> 550/81.16 = 6.78 cm.
 TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
@@ -98,32 +102,32 @@ TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
   EXPECT_NEAR(r.d, 0.356, 1e-12);
   EXPECT_NEAR(r.M0, 7.9406, 1e-4);
   EXPECT_NEAR(r.Ma, 3.9406, 1e-4);
-  EXPECT_NEAR(r.Mcr, 2.052, 1e-3);
-  EXPECT_NEAR(r.Iec * 1e8, 37583, 1);
-  EXPECT_NEAR(r.Ie1 * 1e8, 49173, 1);
-  EXPECT_NEAR(r.Ie2 * 1e8, 49173, 1);
-  EXPECT_NEAR(r.f_inst_perm * 100, 0.8368, 5e-4);
-  EXPECT_NEAR(r.f_inst_uso * 100, 1.4762, 5e-4);
-  EXPECT_NEAR(r.f_inst * 100, 1.0096, 5e-4);
+  EXPECT_NEAR(r.Mcr, 2.462365, 1e-6);
+  EXPECT_NEAR(r.Iec * 1e8, 52235, 1);
+  EXPECT_NEAR(r.Ie1 * 1e8, 61765, 1);
+  EXPECT_NEAR(r.Ie2 * 1e8, 61765, 1);
+  EXPECT_NEAR(r.f_inst_perm * 100, 0.6368, 5e-4);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.1234, 5e-4);
+  EXPECT_NEAR(r.f_inst * 100, 0.7683, 5e-4);
   EXPECT_NEAR(r.lambda0, 0.9042, 1e-4);
-  EXPECT_NEAR(r.f_act * 100, 1.3223, 2e-4);
-  EXPECT_NEAR(r.f_inf * 100, 2.2751, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 2.0510, 5e-4);
-  EXPECT_NEAR(r.f_frec * 100, 0.8101, 5e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.0063, 2e-4);
+  EXPECT_NEAR(r.f_inf * 100, 1.7314, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 1.5609, 5e-4);
+  EXPECT_NEAR(r.f_frec * 100, 0.6165, 5e-4);
   EXPECT_NEAR(r.esbeltez_lim, 81.16, 5e-3);
   EXPECT_DOUBLE_EQ(r.lim_activa, 5.5 / 400);
 
   EscribeResultadoSeccFlecha(f_, r);
-  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 415");
-  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 241");
+  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 546");
+  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 317");
   EXPECT_EQ(f_["TxtRes3"].Text(), "6,78");
   EXPECT_EQ(f_["txtIb"].Text(), "160000");
   EXPECT_EQ(f_["txtIf"].Text(), "17457");
-  EXPECT_EQ(f_["TxtIe"].Text(), "43378");
-  EXPECT_EQ(f_["Text1"].Text(), "0,81");
-  EXPECT_EQ(f_["Text2"].Text(), "2,05");
-  EXPECT_EQ(f_["Text3"].Text(), "2,28");
-  EXPECT_EQ(f_["Text4"].Text(), "1,32");
+  EXPECT_EQ(f_["TxtIe"].Text(), "57000");
+  EXPECT_EQ(f_["Text1"].Text(), "0,62");
+  EXPECT_EQ(f_["Text2"].Text(), "1,56");
+  EXPECT_EQ(f_["Text3"].Text(), "1,73");
+  EXPECT_EQ(f_["Text4"].Text(), "1,01");
 
   // The technical system reads the same loads typed ten times smaller.
   for (int i = 0; i <= 8; ++i)
@@ -471,55 +475,59 @@ TEST(SeccFlechaCalculo, Voladizos) {
 }
 
 TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
-  // L 5.5, q 1.1 t/m, a left cantilever of 1.1 m carrying the same q and no
+  // L 5.5, q 1.25 t/m, a left cantilever of 1.1 m carrying the same q and no
   // tip load, the right end free with no moment; history 1 / 0 / 0 / 6
   // (W 7: self weight 1, live load 6, days 0 and 180: xi 0.87 from the
   // partitions' day 60, 1.2), use "A" (psi2 0.3), "Tabiques" (L/400 =
-  // 1.375 cm), EHE-08. Root moment 1.1 * 1.1^2 / 2 = 0.6655 m*t.
+  // 1.375 cm), EHE-08. Root moment 1.25 * 1.1^2 / 2 = 0.75625 m*t.
   //   fQ = 5 q L^4 / (384 E Ie): the span with no relief from the
   //   cantilever's live load, which may be absent;
-  //   fG = fQ - 0.6655 * 5.5^2 / (16 E Ie): the permanent share relieved by
+  //   fG = fQ - 0.75625 * 5.5^2 / (16 E Ie): the permanent share relieved by
   //   the cantilever's permanent share.
-  //   Ma = max(4.1594 - 0.6655/2, 0.4 * 4.1594) = 3.8266; with the
-  //   deflection's own modular ratio 7.7025, Ie = 3.94356e-4 and
-  //   E Ie = 2726404 * 3.94356e-4 = 1075.18 t m2:
-  //   fQ = 5 * 1.1 * 915.0625 / (384 * 1075.18) = 1.21899 cm,
-  //   fG = 1.21899 - 20.1314 / 17202.9 = 1.21899 - 0.11702 = 1.10197 cm.
+  //   M0 = 1.25 * 5.5^2 / 8 = 4.72656, Ma = max(4.72656 - 0.75625/2,
+  //   0.4 * 4.72656) = 4.34844; EHE-08's cracking strength at h 400 mm,
+  //   1.2 * 0.30 * 25^(2/3) = 307.7957 t/m2, Mcr = 2 * 307.7957 * 0.0016 /
+  //   0.4 = 2.462365, (Mcr/Ma)^3 = 0.181576; with the deflection's own
+  //   modular ratio 7.7025, Icr = 1.74567e-4 and Ie = 0.181576 * 0.0016 +
+  //   0.818424 * 1.74567e-4 = 2.90521e-4 + 1.42870e-4 = 4.33391e-4 m4,
+  //   E Ie = 2726404 * 4.33391e-4 = 1181.60 t m2:
+  //   fQ = 5 * 1.25 * 915.0625 / (384 * 1181.60) = 1.26046 cm,
+  //   fG = 1.26046 - 100 * 22.8766 / 18905.6 = 1.26046 - 0.12100 = 1.13946 cm.
   //   lambda0 0.904244: permanent term 1.13 * 0.904244 * 1 = 1.021796;
   //   live term (1 + 0.8 * 0.904244) * 0.3 * 6 + 0.7 * 6 = 7.302111.
-  //   active = (1.10197 * 1.021796 + 1.21899 * 7.302111) / 7 = 1.43245 cm
-  //   > 1.375: 1/ 383, Msg 944 (the cantilever's whole load relieving the
-  //   live share gave a smaller figure).
-  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 1.90934 < 2.2;
-  //   quasi-permanent 2.808488 * (1.10197 + 1.21899 * 1.8)/7 = 1.32245 <
-  //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.04485 < 1.5714.
-  //   The cantilever itself (its root turned by 0.6655 L/3 and back by the
+  //   active = (1.13946 * 1.021796 + 1.26046 * 7.302111) / 7 = 1.48119 cm
+  //   > 1.375: 550/1.48119 = 371.3, 1/ 371, Msg 944 (the cantilever's whole
+  //   load relieving the live share gave a smaller figure).
+  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 1.97430 < 2.2;
+  //   quasi-permanent 2.808488 * (1.13946 + 1.26046 * 1.8)/7 = 1.36745 <
+  //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.08039 < 1.5714.
+  //   The cantilever itself (its root turned by 0.75625 L/3 and back by the
   //   span's loads) carries its own lines.
   EntradaSeccFlecha e = FlechaBase();
   e.estado_izq = 2;
   e.estado_der = 0;
   e.mom_der = 0;
-  e.q[1] = 1.1;
+  e.q[1] = 1.25;
   e.q[5] = 0;
   e.carga_hist = {1.0, 0.0, 0.0, 6.0};
   const ResultadoSeccFlecha r = Calcula(e);
   const double EI = r.E * r.Ie, L = 5.5;
-  EXPECT_NEAR(EI, 1075.18, 0.01);
-  EXPECT_NEAR(r.f_inst_uso, 5 * 1.1 * std::pow(L, 4) / (384 * EI), 1e-12);
-  EXPECT_NEAR(r.f_inst_perm, r.f_inst_uso - 0.6655 * L * L / (16 * EI), 1e-12);
-  EXPECT_NEAR(r.f_inst_uso * 100, 1.21899, 1e-5);
-  EXPECT_NEAR(r.f_inst_perm * 100, 1.10197, 1e-5);
+  EXPECT_NEAR(EI, 1181.60, 0.01);
+  EXPECT_NEAR(r.f_inst_uso, 5 * 1.25 * std::pow(L, 4) / (384 * EI), 1e-12);
+  EXPECT_NEAR(r.f_inst_perm, r.f_inst_uso - 0.75625 * L * L / (16 * EI), 1e-12);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.26046, 1e-5);
+  EXPECT_NEAR(r.f_inst_perm * 100, 1.13946, 1e-5);
   EXPECT_NEAR(r.f_inst, (r.f_inst_perm + 6 * r.f_inst_uso) / 7, 1e-15);
   EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.43245, 1e-5);
-  EXPECT_NEAR(r.f_inf * 100, 1.90934, 1e-5);
-  EXPECT_NEAR(r.f_cp * 100, 1.32245, 1e-5);
-  EXPECT_NEAR(r.f_frec * 100, 1.04485, 1e-5);
+  EXPECT_NEAR(r.f_act * 100, 1.48119, 1e-5);
+  EXPECT_NEAR(r.f_inf * 100, 1.97430, 1e-5);
+  EXPECT_NEAR(r.f_cp * 100, 1.36745, 1e-5);
+  EXPECT_NEAR(r.f_frec * 100, 1.08039, 1e-5);
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.fallos.total || r.fallos.apariencia || r.fallos.confort);
   EXPECT_FALSE(r.cumple_cte);
   EXPECT_FALSE(r.cumple_ehe);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 383");
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 371");
   ASSERT_GE(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0].msg, 944);
   EXPECT_EQ(r.avisos[0].valores, std::vector<double>{0});
@@ -527,10 +535,10 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   // shares whole and the use share by half: the use load where it harms
   // stands on alternate spans.
   e.estado_izq = 1;
-  e.mom_izq = 0.6655;
+  e.mom_izq = 0.75625;
   const ResultadoSeccFlecha t = Calcula(e);
   const double EIt = t.E * t.Ie;
-  EXPECT_NEAR(t.f_inst_uso - t.f_inst_perm, 0.6655 / 2 * L * L / (16 * EIt), 1e-12);
+  EXPECT_NEAR(t.f_inst_uso - t.f_inst_perm, 0.75625 / 2 * L * L / (16 * EIt), 1e-12);
 }
 
 TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {
@@ -722,18 +730,19 @@ namespace {
 // partitions (L/500), both ends on their supports, span 5.00, 18 kN/m, history
 // 3.4 / 1.0 / 1.0 / 6.0 on days 0 / 60 / 90 / 180 (xi 0, 0.87, 1.0, 1.2; W 11.4).
 //  E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2; M0 = Ma = 1.8 * 5^2 / 8 = 5.625 m*t;
-//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052; Icr (4o16 = 8.0425e-4 at 0.354, 2o12 =
+//  EHE-08's cracking strength of the deflection at h 400 mm (art. 39.1), (1.6 - 0.4) *
+//  0.30 * 25^(2/3) * 100 = 307.7957 t/m2, Mcr = 2 * 307.7957 * 0.0016 / 0.4 = 2.462365;
+//  Icr (4o16 = 8.0425e-4 at 0.354, 2o12 =
 //  2.2619e-4 at 0.044) with the deflection's own n = 2.1e7 / 2726404 = 7.7025:
 //  0.15 x^2 + n (As + As') x - n (As d + As' d') = 0, x = 0.099363;
 //  Icr = b x^3/3 + n As' (x - d')^2 + n As (d - x)^2 = 50 510 cm4;
-//  Ie = (2.052/5.625)^3 * 160000 + (1 - 0.048547) * 50510 = 7768 + 48058 = 55 826 cm4;
-//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.5826e-4) = 0.96242 cm;
+//  Ie = (2.462365/5.625)^3 * 160000 + (1 - 0.083886) * 50510 = 13422 + 46273 = 59 695 cm4;
+//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.9695e-4) = 0.90004 cm;
 //  rho' = 2.2619e-4 / (0.3 * 0.354) = 0.0021299, lambda = 1 / 1.106495 = 0.903755.
 //  Active: f/11.4 [0.903755 * 1.13 * 3.4 + (1 + 0.903755 * 1.13) + (1 + 0.903755) +
 //  (1 + 0.903755 * 0.8) * 0.3 * 6 + (1 - 0.3) * 6] = f/11.4 [3.47223 + 2.02124 + 1.90376 +
-//  3.10141 + 4.2] = 1.289354 f = 1.2409 cm: 500 / 1.2409 = 402.9 > 500: L/402, fails L/500
-//  (the depth to the bars' face, 0.362, gave L/407).
-//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.7092 cm < 5/350.
+//  3.10141 + 4.2] = 1.289354 f = 1.16047 cm: 500 / 1.16047 = 430.9 < 500: L/430, fails L/500.
+//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.6632 cm < 5/350.
 EntradaSeccFlecha VigaFragil() {
   EntradaSeccFlecha e;
   e.indice_horm = 4;
@@ -757,32 +766,34 @@ TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
   const ResultadoSeccFlecha r = CalcSeccFlecha(VigaFragil());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.354, 1e-12);
-  EXPECT_NEAR(r.Ie * 1e8, 55826, 1);
-  EXPECT_NEAR(r.f_inst * 100, 0.96242, 5e-5);
+  EXPECT_NEAR(r.Ie * 1e8, 59695, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.90004, 5e-5);
   EXPECT_NEAR(r.lambda0, 0.903755, 1e-6);
   EXPECT_NEAR(r.f_act / r.f_inst, 1.289354, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.2409, 1e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.16047, 1e-4);
   EXPECT_NEAR(r.f_frec / r.f_inst, 8.4 / 11.4, 1e-12);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 402");
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 430");
   // The failing line warns and both verdicts say so (the EHE's reads the same active limit).
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.cumple_ehe);
   EXPECT_FALSE(r.cumple_cte);
-  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 * 0.96242 =
-  // 1.7065 cm > 500/300 = 1.6667 fails too.
-  EXPECT_NEAR(r.f_cp * 100, 1.7065, 1e-4);
+  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 * 0.90004 =
+  // 1.5959 cm < 500/300 = 1.6667 passes: the active line warns alone.
+  EXPECT_NEAR(r.f_cp * 100, 1.5959, 1e-4);
+  EXPECT_FALSE(r.fallos.apariencia);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
-  EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942"}));
+  EXPECT_EQ(textos, (std::vector<std::string>{"#944"}));
 }
 
-// The same beam at 21.5 kN/m under EHE-98 (the edition changes no deflection here, only its
-// lines): Ie moves little with Ma = 6.71875: (2.052/6.71875)^3 = 0.028487, Ie = 4558 + (1 -
-// 0.028487) * 50510 = 4558 + 49072 = 53 629 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 *
-// 5.3629e-4) = 1.1966 cm, active 1.289354 f = 1.5429 cm > 1 cm (Msg 945) and > L/500 (944);
-// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 f = 2.1218 cm
-// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8817 < 1.4286; long-term
-// (1 + 2 lambda) f 8.4/11.4 = 2.4755 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
+// The same beam at 21.5 kN/m under EHE-98, which cracks at its own fct,fl = 0.37 *
+// 25^(2/3) * 100 = 316.3456 t/m2 (art. 50.2.2.2): Mcr = 2 * 316.3456 * 0.0016 / 0.4 =
+// 2.530764, Ma = 6.71875: (2.530764/6.71875)^3 = 0.053443, Ie = 8551 + (1 -
+// 0.053443) * 50510 = 8551 + 47811 = 56 362 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 *
+// 5.6362e-4) = 1.13863 cm, active 1.289354 f = 1.4681 cm > 1 cm (Msg 945) and > L/500 (944);
+// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.807510 * 0.631579 f = 2.0190 cm
+// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8390 < 1.4286; long-term
+// (1 + 2 lambda) f 8.4/11.4 = 2.3555 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
 TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   prueba::MensajesMarcados mensajes;
   EntradaSeccFlecha e = VigaFragil();
@@ -790,10 +801,10 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   e.ehe = 1998;
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ie * 1e8, 53629, 2);
-  EXPECT_NEAR(r.f_act * 100, 1.5429, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 2.1218, 5e-4);
-  EXPECT_NEAR(r.f_inf * 100, 2.4755, 5e-4);
+  EXPECT_NEAR(r.Ie * 1e8, 56362, 1);
+  EXPECT_NEAR(r.f_act * 100, 1.4681, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 2.0190, 5e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.3555, 5e-4);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
   EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942", "#1967", "#945"}));
@@ -812,31 +823,35 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
 // cover 30 with o8 stirrups and no extra top bars, 2o12 top and bottom
 // (2.2619e-4 m2 each), each at its own centroid: d = 0.40 - (0.030 + 0.008
 // + 0.006) = 0.356, d' = 0.044 (the depth to the bars' face, 0.362, and
-// the top bars at 0.038 overstated the section); q 11.3 kN/m, "Tabiques",
+// the top bars at 0.038 overstated the section); q 13 kN/m, "Tabiques",
 // category A, history 3.4 / 1 / 1 / 2 (W 7.4):
 //   E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2, n = 2.1e7 / E = 7.7025
 //   (8500 fck^(1/3) gave n 8.449); rho = 2.2619e-4 / (0.3 * 0.356) =
 //   0.0021179; x = n rho d (1 + 1)(sqrt(1 + 2 (1 + 0.044/0.356) / (4 n
 //   rho)) - 1) = 0.057529; Icr = b x^3/3 + n As (d - x)^2 + n As' (x -
 //   d')^2 = 1.7457e-4 m4;
-//   M0 = 1.13 * 25 / 8 = 3.53125, Mcr = 2 * 256.50 * 0.0016 / 0.4 = 2.05197,
-//   (Mcr/M0)^3 = 0.19621, Ie = 0.19621 * 0.0016 + 0.80379 * 1.7457e-4 =
-//   4.5426e-4; f = 5 * 1.13 * 625 / (384 E Ie) = 0.74252 cm; lambda = 1 /
-//   (1 + 50 * 0.0021179) = 0.904244; appearance (1 + 2 lambda) f (5.4 + 0.3
-//   * 2) / 7.4 = 1.6908 cm > 500/300 = 1.6667: Msg 942.
+//   M0 = 1.3 * 25 / 8 = 4.0625; EHE-08's cracking strength at h 400 mm,
+//   (1.6 - 0.4) * 0.30 * 25^(2/3) * 100 = 307.7957 t/m2, Mcr = 2 * 307.7957
+//   * 0.0016 / 0.4 = 2.462365, (Mcr/M0)^3 = 0.222678, Ie = 0.222678 *
+//   0.0016 + 0.777322 * 1.7457e-4 = 3.56285e-4 + 1.35696e-4 = 4.9198e-4;
+//   f = 5 * 1.3 * 625 / (384 E Ie) = 0.78872 cm; lambda = 1 / (1 + 50 *
+//   0.0021179) = 0.904244; appearance (1 + 2 lambda) f (5.4 + 0.3 * 2) /
+//   7.4 = 2.277152 * 0.78872 = 1.7960 cm > 500/300 = 1.6667: Msg 942;
+//   active 9.83391/7.4 f = 1.0481 < 1.25, long-term 2.808488 * 6.4/7.4 f =
+//   1.9157 < 2, comfort 6.4/7.4 f = 0.6821 < 1.4286 pass.
 TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
   EntradaSeccFlecha e = FlechaBase();
   e.luz = 5.0;
-  e.q[1] = 1.13;
+  e.q[1] = 1.3;
   e.estado_izq = e.estado_der = 0;
   e.mom_izq = e.mom_der = 0;
   e.marcada = {};
   const ResultadoSeccFlecha r = Calcula(e);
   EXPECT_NEAR(r.d, 0.356, 1e-9);
   EXPECT_NEAR(r.Icr, 1.7457e-4, 1e-8);
-  EXPECT_NEAR(r.Ie, 4.5426e-4, 1e-8);
-  EXPECT_NEAR(r.f_cp * 100, 1.691, 0.02);
-  EXPECT_NEAR(r.f_cp * 100, 1.6908, 1e-4);
+  EXPECT_NEAR(r.Ie, 4.9198e-4, 1e-8);
+  EXPECT_NEAR(r.f_cp * 100, 1.796, 0.02);
+  EXPECT_NEAR(r.f_cp * 100, 1.7960, 1e-4);
   EXPECT_TRUE(r.fallos.apariencia);
   EXPECT_FALSE(r.cumple_cte);
   ASSERT_EQ(r.avisos.size(), 1u);
@@ -862,17 +877,21 @@ EntradaSeccFlecha VigaPuntaDerecha() {
 // right cantilever of 1.00 m with a 55 kN tip load, "Tabiques" (L/400):
 //   root M = 0.1 * 1^2 / 2 + 5.5 * 1 = 5.55 m*t; its section (As 4o12 =
 //   4.5239e-4 over the support, As' the cantilever's 2o12, d 0.356) with n
-//   7.7025: x = 0.07789, Icr = 3.1877e-4, (2.052/5.55)^3 = 0.05054, Ie =
-//   3.8352e-4; the clamped tip 1^3 (0.1/8 + 5.5/3) / (E Ie) = 0.17653 cm;
+//   7.7025: x = 0.07789, Icr = 3.1877e-4; EHE-08's cracking moment at h
+//   400 mm, 2 * (1.2 * 0.30 * 25^(2/3) * 100) * 0.0016 / 0.4 = 2.462365,
+//   (2.462365/5.55)^3 = 0.087333, Ie = 0.087333 * 0.0016 + 0.912667 *
+//   3.1877e-4 = 1.39733e-4 + 2.90931e-4 = 4.3066e-4, E Ie = 1174.15 t m2;
+//   the clamped tip 1^3 (0.1/8 + 5.5/3) / (E Ie) = 0.15721 cm;
 //   the span (Ma 0.4 M0 = 0.32 < Mcr) at E Ib = 4362.2 t m2: the root
 //   turns by M L/3 = 14.8 and back by the span's q L^3/24 = 2.1333, the
-//   latter for the permanent shares only: fG = 0.17653 + 12.6667/4362.2 =
-//   0.46690 cm, fQ = 0.17653 + 14.8/4362.2 = 0.51580 cm; lambda 0.904244
-//   (terms 7.303414 permanent, 7.302111 live, W 11.4):
-//   active (0.46690 * 7.303414 + 0.51580 * 7.302111) / 11.4 = 0.63347 cm
+//   latter for the permanent shares only: fG = 0.15721 + 12.6667/4362.2 =
+//   0.44758 cm, fQ = 0.15721 + 14.8/4362.2 = 0.49648 cm; lambda 0.904244
+//   (terms 3.4 * 1.13 lambda + (1 + 1.13 lambda) + (1 + lambda) = 7.400145
+//   permanent, 7.302111 live, W 11.4):
+//   active (0.44758 * 7.400145 + 0.49648 * 7.302111) / 11.4 = 0.60855 cm
 //   > 2 * 1.00/400 = 0.50: Msg 944; appearance 2.808488 (5.4 fG + 1.8 fQ)
-//   / 11.4 = 0.84986 cm > 2/300 = 0.6667: Msg 942; comfort max(5.4 fG + 3
-//   fQ, 6 fQ) / 11.4 = 0.35690 < 2/350. As if clamped it showed 0.21 and
+//   / 11.4 = 0.81559 cm > 2/300 = 0.6667: Msg 942; comfort max(5.4 fG + 3
+//   fQ, 6 fQ) / 11.4 = 0.34266 < 2/350. As if clamped it showed 0.21 and
 //   0.29 cm and passed (at the span's gross inertia with its whole load
 //   relieving and the former modulus the turn adds 1.75 times that, 0.58
 //   and 0.80 cm: the bound below these figures).
@@ -882,10 +901,10 @@ TEST(SeccFlechaCalculo, LaPuntaDelVoladizoGiraConSuRaiz) {
   const ResultadoSeccFlecha r = Calcula(e);
   ASSERT_TRUE(r.vuelo_der_res.has_value());
   const VueloSeccFlecha& v = *r.vuelo_der_res;
-  EXPECT_NEAR(v.Ie, 3.8352e-4, 1e-8);
-  EXPECT_NEAR(v.f_act * 100, 0.63347, 1e-4);
-  EXPECT_NEAR(v.f_cp * 100, 0.84986, 1e-4);
-  EXPECT_NEAR(v.f_frec * 100, 0.35690, 1e-4);
+  EXPECT_NEAR(v.Ie, 4.3066e-4, 1e-8);
+  EXPECT_NEAR(v.f_act * 100, 0.60855, 1e-4);
+  EXPECT_NEAR(v.f_cp * 100, 0.81559, 1e-4);
+  EXPECT_NEAR(v.f_frec * 100, 0.34266, 1e-4);
   EXPECT_TRUE(v.fallos.activa);
   EXPECT_TRUE(v.fallos.apariencia);
   EXPECT_FALSE(v.fallos.confort);
@@ -931,7 +950,7 @@ TEST(SeccFlechaCalculo, ElMomentoDeContinuidadAliviaLaMitadDelUso) {
 
 // Comfort and appearance hold for every element whatever its partitions
 // (CTE DB SE 4.3.3.1(2) and (3)); the partitions choose only the active
-// limit and the 1 cm line. The tip above, appearance 0.84986 cm > 2/300 =
+// limit and the 1 cm line. The tip above, appearance 0.81559 cm > 2/300 =
 // 0.667 cm, fails it under "Tabiques", "Tab. frágil" and "Ninguna" alike,
 // with its warning and the CTE verdict. Its tip load stepped from 3.0 to
 // 5.5 t (30 to 55 kN): the appearance deflection grows with it and the
@@ -944,8 +963,8 @@ TEST(SeccFlechaCalculo, LaPuntaSeComparaConConfortYAparienciaSinTabiques) {
     const ResultadoSeccFlecha r = Calcula(e);
     ASSERT_TRUE(r.vuelo_der_res.has_value());
     const VueloSeccFlecha& v = *r.vuelo_der_res;
-    EXPECT_NEAR(v.f_cp * 100, 0.84986, 1e-4);
-    EXPECT_NEAR(v.f_frec * 100, 0.35690, 1e-4);
+    EXPECT_NEAR(v.f_cp * 100, 0.81559, 1e-4);
+    EXPECT_NEAR(v.f_frec * 100, 0.34266, 1e-4);
     EXPECT_TRUE(v.fallos.apariencia);
     EXPECT_FALSE(v.fallos.confort);
     EXPECT_FALSE(v.fallos.un_cm);
@@ -1016,16 +1035,32 @@ TEST(SeccFlechaCalculo, LaPuntaQueSubeSeComparaComoLaQueBaja) {
 // plain end. The span 8.00 m (30 x 40, q 0.1 t/m), a right cantilever of
 // 1.00 m with a 3.6 t tip load, "Tabiques" (active limit 2·1.00/400 = 0.50
 // cm, appearance 2/300 = 0.667 cm), the left end continuous with 4 t·m
-// typed: the turn gains M_B·L/6 = 4·8/6 = 5.333 t·m² over the span's E·Ie
-// (2 726 404·1.32e-3 = 3599 t·m²): 0.148 cm on fG and on fQ, so the active
-// deflection reaches at least 0.41 + 0.148·0.41/0.352 = 0.58 cm and the
-// appearance 0.77 (read 0.41 / 0.54, "Cumple", with the moment left out);
-// Msg 944 and 942, both editions. Typed 0 / 4 / 10 t·m: the tip never
+// typed: the turn gains M_B·L/6 = 4·8/6 = 5.333 t·m² over the span's E·Ie.
+// Span Ma = 0.4 M0 = 0.32 < Mcr (Ib); the support, 4o12 over 4o16 with n
+// 7.7025, Icr = 3.2318e-4, cracks at its edition's strength: EHE-98 Mcr =
+// 2 * 316.3456 * 0.0016 / 0.4 = 2.530764, (2.530764/4)^3 = 0.253265, Ie1 =
+// 0.253265 * 0.0016 + 0.746735 * 3.2318e-4 = 6.4655e-4, Ie = 0.75 * 0.0016
+// + 0.25 * 6.4655e-4 = 1.36164e-3, E Ie = 3712.4 t·m²: 5.333/3712.4 =
+// 0.1437 cm; EHE-08 Mcr 2.462365, 0.233280, Ie1 = 6.2104e-4, Ie =
+// 1.35526e-3, E Ie = 3695.0: 0.1443 cm, on fG and on fQ alike (at 0 t·m
+// the span stands at Ib, stiffer, and its root's own turn is smaller
+// still). With the tip's lambda = 1/(1 + 50 * 2.2619e-4/(0.3 * 0.356)) =
+// 0.904244 the active share weighs (3.4 * 1.13 l + (1 + 1.13 l) + (1 + l)
+// + (1 + 0.8 l) 1.8 + 4.2)/11.4 = (7.400145 + 7.302111)/11.4 = 1.289672
+// and the appearance (1 + 2 l)(5.4 + 1.8)/11.4 = 2.808488 * 0.631579 =
+// 1.773782: from 0 to 4 t·m the active deflection gains at least 1.289672
+// * 0.1437 = 0.1853 cm (EHE-08 0.1861) and the appearance 1.773782 *
+// 0.1437 = 0.2549 (0.2560); Msg 944 and 942, both editions. Typed 0 / 4 / 10 t·m: the tip never
 // falls, and never reads below the plain end with the same moment.
 TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
   prueba::MensajesMarcados mensajes;
-  for (int ehe : {1998, 2008}) {
-    double anterior_act = 0, anterior_cp = 0;
+  struct Edicion {
+    int ehe;
+    double giro_cm;  // M_B L/6 over the span's E Ie at 4 t·m, as above
+  };
+  for (const Edicion ed : {Edicion{1998, 0.1437}, Edicion{2008, 0.1443}}) {
+    const int ehe = ed.ehe;
+    double anterior_act = 0, anterior_cp = 0, act0 = 0, cp0 = 0;
     for (double M : {0.0, 4.0, 10.0}) {
       SCOPED_TRACE(testing::Message() << ehe << " M " << M);
       EntradaSeccFlecha e = VigaFragil();
@@ -1044,6 +1079,7 @@ TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
       EXPECT_GE(v.f_act, anterior_act);
       EXPECT_GE(v.f_cp, anterior_cp);
       anterior_act = v.f_act, anterior_cp = v.f_cp;
+      if (M == 0.0) act0 = v.f_act, cp0 = v.f_cp;
       EntradaSeccFlecha simple = e;
       simple.estado_izq = 0;
       const ResultadoSeccFlecha s = Calcula(simple);
@@ -1051,8 +1087,8 @@ TEST(SeccFlechaCalculo, ElMomentoDelExtremoContinuoGiraLaRaizDelVoladizo) {
       EXPECT_GE(v.f_act, s.vuelo_der_res->f_act - 1e-9);
       EXPECT_GE(v.f_cp, s.vuelo_der_res->f_cp - 1e-9);
       if (M == 4.0) {
-        EXPECT_GE(v.f_act * 100, 0.58 - 0.005);
-        EXPECT_GE(v.f_cp * 100, 0.77 - 0.005);
+        EXPECT_GE((v.f_act - act0) * 100, 1.289672 * ed.giro_cm - 0.001);
+        EXPECT_GE((v.f_cp - cp0) * 100, 1.773782 * ed.giro_cm - 0.001);
         EXPECT_TRUE(v.fallos.activa);
         EXPECT_TRUE(v.fallos.apariencia);
         EXPECT_FALSE(r.cumple_cte);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/datos_generales.h"
+#include "core/ehe_servicio.h"
 #include "core/seccion_globales.h"
 #include "core/validacion.h"
 
@@ -34,7 +36,8 @@ ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double 
   const double f = s.fck / 100.0;  // N/mm2
   if (!std::isfinite(s.n) || s.n < 0.0) throw AppError(err::InvalidProperty, {}, fuente);
   res.Ec = s.n > 0.0 ? kEsTalmor / s.n : 8500.0 * std::cbrt(f) * 100.0;
-  res.fct = 0.30 * std::pow(f, 2.0 / 3.0) * 100.0;
+  if (s.ehe != 1998 && s.ehe != 2008) throw AppError(err::InvalidProperty, {}, fuente);
+  res.fct = ResistenciaTraccionFlecha(s.fck, h, s.ehe);
   res.n = s.n > 0.0 ? s.n : kEsTalmor / res.Ec;
   res.Ib = b * h * h * h / 12.0;
 
@@ -72,8 +75,9 @@ ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double 
 
 ResultadoFlecha CalcFlechaGlobales(double As1, double As2, double Ma, double sm,
                                    const std::string& fuente) {
-  const ResultadoFlecha r =
-      CalcFlecha(SeccionRect{AnchoSeccion, CantoSeccion, Recub, Fck}, As1, As2, Ma, sm, fuente);
+  SeccionRect s{AnchoSeccion, CantoSeccion, Recub, Fck};
+  s.ehe = EHE;
+  const ResultadoFlecha r = CalcFlecha(s, As1, As2, Ma, sm, fuente);
   CantoUtil = r.d;
   InerciaBruta = r.Ib;
   return r;

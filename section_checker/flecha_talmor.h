@@ -2,11 +2,12 @@
 // The section checker's own serviceability routine for a rectangular
 // reinforced-concrete section in bending: gross and cracked inertia, cracking
 // moment, tension-steel stresses and the characteristic crack width. It is
-// not the core's routine (core/flecha.h): the flexural tensile strength is
-// 0.30 fck^(2/3) (EHE art. 39.1, fct,m) instead of 0.37, the section is
-// always a rectangle and one mechanical cover serves both steels (the tension
-// steel may stand deeper, at its layers' centroid d_traccion), so the
-// section checker's results stay those its users have on paper.
+// not the core's routine (core/flecha.h): the section is always a rectangle
+// and one mechanical cover serves both steels (the tension steel may stand
+// deeper, at its layers' centroid d_traccion), so the section checker's
+// results stay those its users have on paper. The cracking moment's
+// strength is the core's, the edition's own (ResistenciaTraccionFlecha), so
+// that a beam and its deflection section crack at the same moment.
 // Units: t, m, t/m2, m*t; the crack width in mm.
 #include <string>
 
@@ -29,6 +30,8 @@ struct SeccionRect {
   // (ModuloDeformacionFlecha); 0 takes Es over 8500 fck^(1/3), the crack
   // width's.
   double n = 0;
+  // EHE edition (1998 or 2008) of the cracking moment Mcr; any other is refused.
+  int ehe = 0;
 };
 
 struct ResultadoFlecha {

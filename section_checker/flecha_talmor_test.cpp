@@ -14,19 +14,39 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 double AreaFlechaT(int n, double fi_mm) { return n * kPi * (fi_mm / 2000.0) * (fi_mm / 2000.0); }
 
+// An HA-25 section at EHE-98 (the other tests' edition where it matters not).
+SeccionRect Ha25(double b, double h, double r, double fct_fisura = 0) {
+  SeccionRect s{b, h, r, 2500, fct_fisura};
+  s.ehe = 1998;
+  return s;
+}
+
 // HA-25: Ec = 8500 * 25^(1/3) * 100 = 8500 * 2.924018 * 100 = 2 485 415 t/m2;
-// n = 2.1e7 / 2 485 415 = 8.4493; fct = 0.30 * 25^(2/3) * 100 = 0.30 * 8.54988 * 100
-// = 256.50 t/m2. b 0.30, h 0.40: Ib = 0.30 * 0.4^3 / 12 = 0.0016 m4,
-// Mcr = 2 * 256.50 * 0.0016 / 0.40 = 2.052 m*t.
+// n = 2.1e7 / 2 485 415 = 8.4493. The deflection's cracking strength (art.
+// 50.2.2.2), the beam's: EHE-98 fct,fl = 0.37 * 25^(2/3) * 100 = 0.37 *
+// 8.549880 * 100 = 316.3456 t/m2; EHE-08 fct,m,fl = max((1.6 - 400/1000)
+// fct,m, fct,m) = 1.2 * 0.30 * 854.9880 = 1.2 * 256.4964 = 307.7957 t/m2.
+// b 0.30, h 0.40: Ib = 0.30 * 0.4^3 / 12 = 0.0016 m4, Mcr = 2 fct Ib / h =
+// 0.008 fct: 2.530765 (EHE-98), 2.462365 (EHE-08) m*t.
 TEST(FlechaTalmor, MaterialesYFisuracionHA25) {
-  const ResultadoFlecha r =
-      CalcFlecha({0.30, 0.40, 0.04, 2500}, AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba");
-  EXPECT_NEAR(r.Ec, 2485415, 1);
-  EXPECT_NEAR(r.n, 8.4493, 1e-4);
-  EXPECT_NEAR(r.fct, 256.50, 0.01);
-  EXPECT_DOUBLE_EQ(r.Ib, 0.0016);
-  EXPECT_NEAR(r.Mcr, 2.052, 0.001);
-  EXPECT_FLOAT_EQ(r.d, 0.36f);
+  struct Caso {
+    int ehe;
+    double fct, Mcr;
+  } casos[] = {{1998, 316.3456, 2.530765}, {2008, 307.7957, 2.462365}};
+  for (const auto& c : casos) {
+    SeccionRect s{0.30, 0.40, 0.04, 2500};
+    s.ehe = c.ehe;
+    const ResultadoFlecha r = CalcFlecha(s, AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba");
+    EXPECT_NEAR(r.Ec, 2485415, 1);
+    EXPECT_NEAR(r.n, 8.4493, 1e-4);
+    EXPECT_NEAR(r.fct, c.fct, 1e-3) << c.ehe;
+    EXPECT_DOUBLE_EQ(r.Ib, 0.0016);
+    EXPECT_NEAR(r.Mcr, c.Mcr, 1e-5) << c.ehe;
+    EXPECT_FLOAT_EQ(r.d, 0.36f);
+  }
+  // No edition: refused, not cracked at one edition's strength unseen.
+  EXPECT_THROW(CalcFlecha({0.30, 0.40, 0.04, 2500}, AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba"),
+               AppError);
 }
 
 // No compression steel: As 3 o 16 = 6.0319e-4 m2, d 0.36, rho1 = 6.0319e-4 /
@@ -35,7 +55,7 @@ TEST(FlechaTalmor, MaterialesYFisuracionHA25) {
 // Icr = n As (d - x)(d - x/3) = 0.0050965 * 0.265095 * 0.328365 = 4.4364e-4 m4.
 TEST(FlechaTalmor, SinArmaduraDeCompresion) {
   const ResultadoFlecha r =
-      CalcFlecha({0.30, 0.40, 0.04, 2500}, AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba");
+      CalcFlecha(Ha25(0.30, 0.40, 0.04), AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba");
   EXPECT_EQ(r.rho2, 0.0);
   EXPECT_NEAR(r.rho1, 0.0055851, 1e-7);
   EXPECT_NEAR(r.x, 0.094905, 2e-6);
@@ -49,25 +69,25 @@ TEST(FlechaTalmor, SinArmaduraDeCompresion) {
 // 0.4545) / (0.152091 * 1.092160^2)) - 1) = 0.075496 * (sqrt(12.12612) - 1)
 // = 0.075496 * 2.482258 = 0.18740 m;
 // Icr = 0.020738 * 0.2671 * 0.39203 + 0.0019112 * 0.1419 * 0.016967
-// = 0.0021715 + 0.0000046 = 0.002176 m4; Mcr = 2 * 256.50 * 0.003125 / 0.5
-// = 3.206; sigma_s = 8.4493 * 40 * 0.2671 / 0.002176 = 41 484 t/m2;
+// = 0.0021715 + 0.0000046 = 0.002176 m4; the deflection's Mcr at EHE-98's
+// 316.3456: 2 * 316.3456 * 0.003125 / 0.5 = 3.954320; sigma_s = 8.4493 * 40 * 0.2671 / 0.002176 = 41 484 t/m2;
 // sigma_sr, the concrete cracking at EHE-98's fct,m (art. 49.2.5) = 256.50 as given
-// = 41 484 * 3.206 / 40 = 3 325 t/m2. With sm 0.1358:
+// (Mcr 2 * 256.50 * 0.003125 / 0.5 = 3.206) = 41 484 * 3.206 / 40 = 3 325 t/m2. With sm 0.1358:
 // esm = 41484 / 2.1e7 * (1 - 0.5 * 0.080152^2) = 0.0019691,
 // wk = 1000 * 0.0019691 * 1.7 * 0.1358 = 0.4546 mm.
 TEST(FlechaTalmor, SeccionPorDefectoDeLaFisuracion) {
-  const ResultadoFlecha r = CalcFlecha({0.30, 0.50, 0.0455, 2500, 256.50}, AreaFlechaT(5, 25),
+  const ResultadoFlecha r = CalcFlecha(Ha25(0.30, 0.50, 0.0455, 256.50), AreaFlechaT(5, 25),
                                        AreaFlechaT(2, 12), 40.0, 0.1358, "Prueba");
   EXPECT_NEAR(r.x, 0.1874, 5e-5);
   EXPECT_NEAR(r.Icr, 0.002176, 5e-7);
-  EXPECT_NEAR(r.Mcr, 3.206, 5e-4);
+  EXPECT_NEAR(r.Mcr, 3.954320, 5e-5);
   EXPECT_NEAR(r.sigma_s, 41484, 3);
   EXPECT_NEAR(r.sigma_sr, 3325, 1);
   EXPECT_NEAR(r.wk, 0.4546, 2e-4);
 }
 
 TEST(FlechaTalmor, AnchoDeFisuraNuloYSuelo) {
-  const SeccionRect s{0.30, 0.40, 0.04, 2500, 256.50};
+  const SeccionRect s = Ha25(0.30, 0.40, 0.04, 256.50);
   const double As = AreaFlechaT(3, 16);
   // Ma = 0: sigma_s = 0 and no strain; sigma_sr / sigma_s is never formed.
   ResultadoFlecha r = CalcFlecha(s, As, 0, 0.0, 0.15, "Prueba");
@@ -78,7 +98,7 @@ TEST(FlechaTalmor, AnchoDeFisuraNuloYSuelo) {
   r = CalcFlecha(s, As, 0, 1.0, 0.0, "Prueba");
   EXPECT_GT(r.esm, 0.0f);
   EXPECT_EQ(r.wk, 0.0);
-  // Ma 1.0 < Mcr / sqrt(2) = 1.451: the bracket is negative and the floor rules.
+  // Ma 1.0 < Mcr(fct_fisura) / sqrt(2) = 2.052 / sqrt(2) = 1.451: the bracket is negative and the floor rules.
   // sigma_s = 8.4493 * 1.0 * 0.265095 / 4.4364e-4 = 5 048.8 t/m2;
   // wk = 1000 * 0.4 * 5048.8 / 2.1e7 * 1.7 * 0.15 = 0.02452 mm.
   r = CalcFlecha(s, As, 0, 1.0, 0.15, "Prueba");

@@ -277,15 +277,9 @@ void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // section gets worse.
   a.Coeficientes({"TxtRes1"});
   a.Demandas({"txtWk"});
+  // The axial force is no action: the check takes bending alone and
+  // refuses any force but 0.
   a.Accion("txtMf");
-  // A tension (positive) opens the cracks further; a compression closes
-  // them, which statics confirms only while the force is a compression.
-  // The check refuses a tension, so a section stored without a force is
-  // given a compression.
-  a.Accion("txtAxil", Autocomprobacion::Efecto::Ambos, "a compression closes the cracks", {"txtWk"})
-      .Cuando("the axial force is a compression",
-              [](const Formulario& f) { return CifraDeCaja(f, "txtAxil").value_or(0) < 0; })
-      .Tipico(-100);
   a.Resistencia("UCArVig(0).NumBarras");
   a.Resistencia("UCArVig(0).Diametro");
   a.Resistencia("txtCota(4)", 1);

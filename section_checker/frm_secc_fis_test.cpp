@@ -117,6 +117,8 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, "#1871#"},
       {"width 0", [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("0"); }, "#1681#"},
       {"tensile axial force", [](Formulario& f) { f["txtAxil"].UsuarioEscribe("10"); }, "#1714#"},
+      {"compressive axial force", [](Formulario& f) { f["txtAxil"].UsuarioEscribe("-150"); },
+       "#2925#"},
       // A hogging moment tenses the top bars, which the check does not read: refused as in bending.
       {"hogging moment", [](Formulario& f) { f["txtMf"].UsuarioEscribe("-60"); }, "#1985#"},
       // c = 25 + 8 + 25/2 = 45.5 mm: 0.10 − 2·0.0455 − 0.025 < 0.
@@ -385,19 +387,21 @@ namespace zv {
 namespace {
 
 // The stored check with a compression of 150 kN (the defaults' section:
-// b 0.30, h 0.50, 5 o 25, 400 m·kN). The force is kept and printed, and
-// the width is bending's alone: a compression only closes the cracks, so
-// leaving it out errs on the safe side. By hand (CalcSeccFisPrueba's
-// defaults): sm = 0.091 + 0.2*0.046 + 0.05*0.025*0.0699/2.45437e-3 =
-// 0.13580 m, sigma_s 41 484 t/m2, sigma_sr 3 658 t/m2, esm = 41484/2.1e7 *
-// (1 - 0.5*(3658/41484)^2) = 1.96775e-3, wk = 1000*1.96775e-3*1.7*0.1358
-// = 0.4543 mm -> "0,45" above 0.4 mm. The listing, with Talmor's own
-// texts in a comma work, byte for byte against its stored golden.
-TEST_F(FrmSeccFisTest, AStoredCompressionIsPrintedAndLeftOutOnTheSafeSide) {
+// b 0.30, h 0.50, 5 o 25, 400 m·kN; kept apart from the stored elements
+// that the sweeps and the self-check calculate) opens with its boxes as saved; the
+// compression, which this bending check cannot take, is refused naming its
+// box, and nothing is written (the listing that printed the force beside a
+// width worked without it is not rewritten). With the force set to 0 the
+// same check calculates: by hand (CalcSeccFisPrueba's defaults) sm =
+// 0.091 + 0.2*0.046 + 0.05*0.025*0.0699/2.45437e-3 = 0.13580 m, sigma_s
+// 41 484 t/m2, sigma_sr 3 658 t/m2, esm = 41484/2.1e7 * (1 -
+// 0.5*(3658/41484)^2) = 1.96775e-3, wk = 1000*1.96775e-3*1.7*0.1358 =
+// 0.4543 mm -> "0,45" above 0.4 mm.
+TEST_F(FrmSeccFisTest, AStoredCompressionOpensAndIsRefusedNamingItsBox) {
   prueba::CargaTextosTalmor();
   SepDecimal = ",";
   fs::create_directories(Calculos());
-  fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/sfis_axil.~SS",
+  fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/rechazados/sfis_axil.~SS",
                 Calculos() + "/sfis_axil.~SS");
   auto w = Abre();
   Formulario& f = *w;
@@ -406,16 +410,21 @@ TEST_F(FrmSeccFisTest, AStoredCompressionIsPrintedAndLeftOutOnTheSafeSide) {
   ASSERT_NE(it, items.end());
   f["List1"].UsuarioElige(static_cast<int>(it - items.begin()));
   EXPECT_EQ(f["txtAxil"].Text(), "-150");
+  EXPECT_EQ(f["txtMf"].Text(), "400");
   ui_->Limpia();
+  ui_->Responde(Boton::Yes);
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["txtWk"].Text(), "");
+  EXPECT_FALSE(fs::exists(Calculos() + "/sfis_axil.lSS.rtf"));
+  bool nombra = false;
+  for (const auto& r : ui_->registros())
+    if (r.tipo == Tipo::MsgBox) nombra = nombra || r.texto.find("Esfuerzo axil (kN)") != std::string::npos;
+  EXPECT_TRUE(nombra);
+  f["txtAxil"].UsuarioEscribe("0");
+  ui_->Responde(Boton::Yes);
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["txtWk"].Text(), "0,45");
   EXPECT_EQ(f["txtSigma"].Text(), "415");
-  const std::string listado = Lee(Calculos() + "/sfis_axil.lSS.rtf");
-  EXPECT_NE(listado.find("-150 kN"), std::string::npos);
-  // Its 19 paragraphs: the title (2), the element, 5 headings, 9 data lines,
-  // the ratio and the warning.
-  prueba::CompruebaListadoDorado(Calculos() + "/sfis_axil.lSS.rtf", "seccion_fisuracion_axil.lSS.rtf",
-                                 19);
 }
 
 }  // namespace

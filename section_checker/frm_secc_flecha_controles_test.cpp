@@ -105,10 +105,10 @@ TEST_F(VentanaFlechaTest, CalculaLosValoresPorDefecto) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 415");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 241");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 546");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 317");
   EXPECT_EQ(f["TxtRes3"].Text(), "6.78");
-  EXPECT_EQ(f["TxtIe"].Text(), "43378");
+  EXPECT_EQ(f["TxtIe"].Text(), "57000");
   EXPECT_TRUE(std::filesystem::exists(Calculos() + "/Sección Flecha 01.lSF.rtf"));
   EXPECT_TRUE(std::filesystem::exists(Calculos() + "/Sección Flecha 01.~SF"));
   EXPECT_EQ(CoefArido, 0.0f);

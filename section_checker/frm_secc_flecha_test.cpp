@@ -184,11 +184,13 @@ TEST_F(FrmSeccFlechaTest, SketchFollowsTheInputsOnTheWindow) {
 // L 5.50, 21 kN/m, both ends continuing with 40 m·kN, 30 x 40, HA-25,
 // B-500-S, EHE-08, "Tabiques", "A": E = 850000·33^(1/3) t/m2 and the
 // cracked sections' n = 2.1e7/E = 7.7025; Ib = 30·40³/12 = 160000 cm4,
-// mid-span Icr 17457, Ie = 0.5·37583 + 0.25·(49173 + 49173) = 43378 cm4;
-// fG = 0.8368 cm, the use share relieved by half the typed moments fQ =
-// 1.4762 cm, λ0 = 0.9042: active, the live load whole, 1.3223 cm = L/415
-// (the check's test has the sum), long-term 2.2751 cm = L/241, comfort
-// 0.8101 and appearance 2.0510 in their boxes, the EHE-08 limit
+// mid-span Icr 17457; EHE-08's cracking strength at h 400 mm, 1.2·0.30·
+// 25^(2/3) = 3.077957 N/mm2, Mcr = 2·307.7957·0.0016/0.4 = 2.462365 m·t:
+// Ie = 0.5·52235 + 0.25·(61765 + 61765) = 57000 cm4;
+// fG = 0.6368 cm, the use share relieved by half the typed moments fQ =
+// 1.1234 cm, λ0 = 0.9042: active, the live load whole, 1.0063 cm = L/546
+// (the check's test has the sum), long-term 1.7314 cm = L/317, comfort
+// 0.6165 and appearance 1.5609 in their boxes, the EHE-08 limit
 // L/d 81.16 against 5.50/0.356 -> 6.78.
 TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
@@ -197,9 +199,9 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
   f["CmdCalcular"].UsuarioPulsa();
   const std::pair<const char*, const char*> esperados[] = {
-      {"TxtRes1", "1/ 415"}, {"TxtRes2", "1/ 241"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
-      {"txtIf", "17457"},    {"TxtIe", "43378"},    {"Text1", "0,81"},   {"Text2", "2,05"},
-      {"Text3", "2,28"},     {"Text4", "1,32"}};
+      {"TxtRes1", "1/ 546"}, {"TxtRes2", "1/ 317"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
+      {"txtIf", "17457"},    {"TxtIe", "57000"},    {"Text1", "0,62"},   {"Text2", "1,56"},
+      {"Text3", "1,73"},     {"Text4", "1,01"}};
   for (auto [n, v] : esperados) EXPECT_EQ(f[n].Text(), v) << n;
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Flecha 01.lSF.rtf",
                                                   "Sección Flecha 01.~SF"}));
@@ -207,16 +209,24 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_FALSE(f["RichTextBox1"].Text().empty());
 }
 
-// The defaults under EHE-98: the active 1.3223 cm passes L/400 but not the 1 cm of EHE-98 art. 50.1
-// under partitions: its line fails, it goes to the warnings box and to "Avisos", and the EHE
-// verdict says "No cumple" (it said "Cumple" beside the failing line). The appearance 2.0510 cm
-// > 5.50/300 = 1.833 fails its own line too (Msg 942), and the long-term 2.2751 > 5.50/250 = 2.2
-// its own (Msg 1967).
+// The defaults at 23 kN/m under EHE-98, which cracks at fct,fl = 0.37·25^(2/3) = 3.163456
+// N/mm2 (art. 50.2.2.2): Mcr = 2·316.3456·0.0016/0.4 = 2.530764, Ma = 2.3·5.5²/8 - 4 = 4.696875,
+// (Mcr/Ma)³ = 0.156433, Iec = 0.156433·160000 + 0.843567·17457 = 39755 cm4; the supports (Icr
+// 31877, M 4) (2.530764/4)³ = 0.253265, Ie1 = 40522 + 23804 = 64326; Ie = 0.5·39755 +
+// 0.5·64326 = 52040 cm4, E Ie = 2726404·5.2040e-4 = 1418.83 t·m²; f0 = 5·2.3·5.5⁴/(384 E Ie)
+// = 1.93146, fG = f0 - 8·5.5²/(16 E Ie) = 0.86544, fQ = f0 - 4·5.5²/(16 E Ie) = 1.39845 cm;
+// active (0.86544·7.39989 + 1.39845·2.43402)/7.4 = 1.3254 cm passes L/400 = 1.375 but not the
+// 1 cm of EHE-98 art. 50.1 under partitions: its line fails, it goes to the warnings box and to
+// "Avisos", and the EHE verdict says "No cumple" (it said "Cumple" beside the failing line). The
+// appearance 2.8084·(5.4 fG + 0.6 fQ)/7.4 = 2.0921 cm > 5.50/300 = 1.833 fails its own line too
+// (Msg 942), and the long-term 2.8084·(5.4 fG + fQ)/7.4 = 2.3044 > 5.50/250 = 2.2 its own
+// (Msg 1967); comfort 0.8205 < 5.50/350 = 1.571 passes.
 TEST_F(FrmSeccFlechaTest, FailingLineWarnsAndTheVerdictsAgree) {
   const auto ehe = EHE;
   EHE = 1998;
   auto w = Abre();
   Formulario& f = *w;
+  f("TxtQ", 1).UsuarioEscribe("23");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(Avisos(), (std::vector<std::string>{"#942#", "#1967#", "#945#"}));
   const std::string& l = f["RichTextBox1"].Text();
@@ -273,9 +283,8 @@ TEST_F(FrmSeccFlechaTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
 
 // A cantilever of -1.10 typed on the right, then that end made continuous:
 // the hidden box was refused as "Voladizo derecho (m)". It calculates the
-// defaults' section: the active 1.3223 cm of 5.50 m is 1/ 415, the long-term
-// 2.2751 cm 1/ 241, the appearance (2.0510 > 5.50/300 = 1.833) and the
-// long-term (2.2751 > 5.50/250 = 2.2) limits failing.
+// defaults' section (worked above): the active 1.0063 cm of 5.50 m is
+// 1/ 546, the long-term 1.7314 cm 1/ 317, every line passing.
 TEST_F(FrmSeccFlechaTest, ACantileverLeftBehindAContinuousEndIsNoInput) {
   auto w = Abre();
   Formulario& f = *w;
@@ -284,9 +293,9 @@ TEST_F(FrmSeccFlechaTest, ACantileverLeftBehindAContinuousEndIsNoInput) {
   ASSERT_FALSE(f("TxCota", 4).Visible());
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
-  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 415");
-  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 241");
-  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#942#", "#1967#"}));
+  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 546");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1/ 317");
+  EXPECT_TRUE(Avisos().empty());
 }
 
 TEST_F(FrmSeccFlechaTest, StoredCheckComesBackRecomputesAndIsDeleted) {

@@ -62,14 +62,18 @@ TEST_P(ListadoSeccFisPrueba, SinAvisosMomentoNegativoYNulo) {
   std::vector<Linea> l = ListadoFis(e, "30", "0");
   ASSERT_EQ(l.size(), 20u);
   EXPECT_EQ(l[18], (Linea{"Tex1", "M84", ""}));
-  // The boxes print as typed; a hogging moment is refused, so it has no listing.
+  // The boxes print as typed; a compression or a hogging moment is refused, so it has no
+  // listing.
   EntradaSeccFis n;
-  n.axil = -5;
-  l = ListadoFis(n, "400", "-5");
+  l = ListadoFis(n, "400", "0");
+  ASSERT_EQ(l.size(), 20u);
   EXPECT_EQ(l[13].texto2, "400 m\xC2\xB7kN");
-  EXPECT_EQ(l[14].texto2, "-5 kN");
+  EXPECT_EQ(l[14].texto2, "0 kN");
+  n.axil = -5;
+  EXPECT_TRUE(ListadoFis(n, "400", "-5").empty());
+  n.axil = 0;
   n.momento = -400;
-  EXPECT_TRUE(ListadoFis(n, "-400", "-5").empty());
+  EXPECT_TRUE(ListadoFis(n, "-400", "0").empty());
   // No moment, no crack: the ratio line says it passes instead of dividing by 0.
   EntradaSeccFis z;
   z.momento = 0;

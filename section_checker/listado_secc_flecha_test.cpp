@@ -43,15 +43,16 @@ class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
 // 4o12 over each support, As*fyd = 4.5239e-4 * 50000/1.15 = 19.6691 t =
 // 196.69 kN; bottom 2o12 9.8346 t = 98.35 kN; Ib 0.30 x 0.40^3/12 =
 // 1.60e-3 m4, the cracked sections with the deflection's own n = 7.7025:
-// Icr 1.7457e-4, Ie 4.3378e-4 m4, listed in cm4 as the window's boxes give
-// them (160000, 17457, 43378 cm4; not "1,60 e-03 m4"); the typed
+// Icr 1.7457e-4, Ie 5.7000e-4 m4 (EHE-08's cracking moment 2.462365, the
+// check's test has the steps), listed in cm4 as the window's boxes give
+// them (160000, 17457, 57000 cm4; not "1,60 e-03 m4"); the typed
 // continuity moments relieve the use share by half (the check's test: fG
-// 0.8368, fQ 1.4762 cm); active, the live load at its characteristic value: 1.32233 cm -> "1.32", 550/1.32233 = 415.9;
-// frequent 0.81011 -> "0.81", 678.9; quasi-permanent 2.05102 -> "2.05",
-// 268.2; long-term 2.27512 -> "2.28", 241.7; L/d = 5.5/0.356 = 15.449 cut
-// to 15.44; limit 81.16 >= 15.45. The quasi-permanent line exceeds 5.5/300
-// = 1.8333 and the long-term one 5.5/250 = 2.2: Msg 942 and 1967 on their
-// lines and in "Avisos", both verdicts fail (1323, 1325).
+// 0.6368, fQ 1.1234 cm); active, the live load at its characteristic value: 1.00631 cm -> "1.01", 550/1.00631 = 546.5;
+// frequent 0.61651 -> "0.62", 892.1; quasi-permanent 1.56086 -> "1.56",
+// 352.4; long-term 1.73140 -> "1.73", 317.7; L/d = 5.5/0.356 = 15.449 cut
+// to 15.44; limit 81.16 >= 15.45. The quasi-permanent line stays under 5.5/300
+// = 1.8333 and the long-term one under 5.5/250 = 2.2: both verdicts pass
+// (1322, 1324) and "Avisos" holds Msg 84.
 TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
   EntradaSeccFlecha e = ListFlechaBase();
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
@@ -78,21 +79,18 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36017457 cm4"},
-      {"Tex1", " ", "M361    43378 cm4"},
-      {"Tex1", "M490", N("1#32M83(1/ 415)")},
-      {"Tex1", "M1130", N("0#81M83(1/ 678)")},
-      {"Tex1", "M1131", N("2#05M83(1/ 268)")},
-      {"Tex1", "M363", N("2#28M83(1/ 241)")},
+      {"Tex1", " ", "M361    57000 cm4"},
+      {"Tex1", "M490", N("1#01M83(1/ 546)")},
+      {"Tex1", "M1130", N("0#62M83(1/ 892)")},
+      {"Tex1", "M1131", N("1#56M83(1/ 352)")},
+      {"Tex1", "M363", N("1#73M83(1/ 317)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("81#16M494")},
-      {"Tex1", "M942", "M943"},
-      {"Tex1", "M1967", "M943"},
-      {"Tex1", "M1323", ""},
-      {"Tex1", "M1325", ""},
+      {"Tex1", "M1322", ""},
+      {"Tex1", "M1324", ""},
       {"Tex1", "M1326", ""},
       {"Tit3", "M29", ""},
-      {"Tex1", "M942", ""},
-      {"Tex1", "M1967", ""},
+      {"Tex1", "M84", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(Lista(r), esperado);
@@ -101,33 +99,37 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // Cantilevers at both ends, 1.10 m on the left and 1.50 m on the right
 // (q 2.1 t/m, P 4 t): no neighbouring span (type 1, K 1). Root moments
 // 5.6705 and 8.3625 m*t take the end moments' place; Ma = 7.9406 - 7.0165
-// is held at 0.4 M0 = 3.1763; the cracked sections with the deflection's
-// own n = 7.7025: span Icr 1.7457e-4, Ie = Iec = 5.5891e-4 m4 (55891 cm4;
-// E Ie 1523.80); permanent shares fG = the fixed-end 0.32840 cm (the whole
-// relief takes 5 q L^4/(384 E Ie) = 1.64202 below it); the live share fQ:
+// is held at 0.4 M0 = 3.17625; EHE-08's cracking moment at h 400 mm,
+// 2 * (1.2 * 0.30 * 25^(2/3) * 100) * 0.0016 / 0.4 = 2.462365, (2.462365 /
+// 3.17625)^3 = 0.465922; the cracked sections with the deflection's
+// own n = 7.7025: span Icr 1.7457e-4, Ie = Iec = 0.465922 * 0.0016 + 0.534078 *
+// 1.7457e-4 = 8.3871e-4 m4 (83871 cm4; E Ie 2286.66); permanent shares fG = the
+// fixed-end 0.21885 cm (the whole relief takes 5 q L^4/(384 E Ie) = 1.09427
+// below it); the live share fQ:
 // the cantilevers' live load may be absent, only the tip loads relieve it:
-// 1.64202 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 0.35167 cm.
+// 1.09427 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 0.23436 cm.
 // Span (lambda 0.9042, W 7.4): active (fG 7.399883 + fQ 2.434016)/7.4 =
-// 0.44408 cm (1/ 1238), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.28717 (1/ 1915),
-// quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.75312 (1/ 730),
-// long-term 2.8084 (5.4 fG + 1.0 fQ)/7.4 = 0.80651 (1/ 681); limit
+// 0.29594 cm (1/ 1858), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.19137 (1/ 2874),
+// quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.50188 (1/ 1095),
+// long-term 2.8084 (5.4 fG + 1.0 fQ)/7.4 = 0.53745 (1/ 1023); limit
 // 1.0 [11 + 17.705 + 25.397] = 54.10.
 // Cantilevers (As1 4o12, As2 2o12: Icr 3.1877e-4 m4 = 31877 cm4, lambda
 // 0.9042), each tip its own bending plus its root's turn at the span's E Ie: the root
 // moment by L/3 and the far cantilever's by L/6, back by the span's
 // 2.1 * 5.5^3/24 = 14.557813 for the permanent shares only:
-//  left, M 5.6705: Ie 3.7948e-4 (37948 cm4), own 1.331 (2.1*1.1/8 +
-//   4/3)/(E Ie) = 0.20868 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.20868 +
-//   1.1 * 3.503729/1523.80 = 0.46160, fQ = 0.20868 + 1.1 * 18.061542/1523.80
-//   = 1.51249 cm; active (7.399883 fG + 2.434016 fQ)/7.4 = 0.95911 (114.6)
-//   > 2.2/400, comfort max(5.4 fG + fQ, 2 fQ)/7.4 = 0.54124 (203.2) <
-//   2.2/350, quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 1.29044 (85.2)
-//   > 2.2/300: two fail (the span's use load on and the tip's off lifts
-//   less: fQ -1.1 * 14.557813/1523.80 = -1.05089);
-//  right, M 8.3625: Ie 3.3769e-4 (33769 cm4), own 0.63310; turn 8.3625 * 5.5/3 +
-//   5.6705 * 5.5/6 = 20.529208: fG = 1.22091, fQ = 2.65394; active 2.09388
-//   (71.6) > 3.0/400 and > 1 cm, comfort 1.24958 (120.0) > 3.0/350,
-//   quasi-permanent 3.10652 (48.3) > 3.0/300: all four fail;
+//  left, M 5.6705: (2.462365/5.6705)^3 = 0.081883, Ie = 0.081883 * 0.0016 +
+//   0.918117 * 3.1877e-4 = 4.2368e-4 (42368 cm4), own 1.331 (2.1*1.1/8 +
+//   4/3)/(E Ie) = 0.18691 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.18691 +
+//   1.1 * 3.503729/2286.57 = 0.35546, fQ = 0.18691 + 1.1 * 18.061542/2286.57
+//   = 1.05579 cm; active (7.399883 fG + 2.434016 fQ)/7.4 = 0.70273 (156.5)
+//   > 2.2/400, comfort max(5.4 fG + fQ, 2 fQ)/7.4 = 0.40207 (273.6) <
+//   2.2/350, quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.96888 (113.5)
+//   > 2.2/300: two fail;
+//  right, M 8.3625: (2.462365/8.3625)^3 = 0.025530, Ie 3.5148e-4 (35148 cm4),
+//   own 3.375 (2.1*1.5/8 + 4/3)/(E Ie) = 0.60828; turn 8.3625 * 5.5/3 +
+//   5.6705 * 5.5/6 = 20.529208: fG = 1.00000, fQ = 1.95500; active 1.64303
+//   (91.3) > 3.0/400 and > 1 cm, comfort 0.99392 (150.9) > 3.0/350,
+//   quasi-permanent 2.49455 (60.1) > 3.0/300: all four fail;
 //  each failing line warns, naming its cantilever, and the verdicts fail;
 //  L/d 1.1/0.356 = 3.089 -> 3.08, 1.5/0.356 = 4.213 -> 4.21; limit (K 0.4,
 //  rho 0.0042359 <= rho0) 0.4 [11 + 8.8529 + 1.2259] = 8.43.
@@ -149,11 +151,11 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36017457 cm4"},
-      {"Tex1", " ", "M361    55891 cm4"},
-      {"Tex1", "M490", N("0#44M83(1/ 1238)")},
-      {"Tex1", "M1130", N("0#29M83(1/ 1915)")},
-      {"Tex1", "M1131", N("0#75M83(1/ 730)")},
-      {"Tex1", "M363", N("0#81M83(1/ 681)")},
+      {"Tex1", " ", "M361    83871 cm4"},
+      {"Tex1", "M490", N("0#30M83(1/ 1858)")},
+      {"Tex1", "M1130", N("0#19M83(1/ 2874)")},
+      {"Tex1", "M1131", N("0#50M83(1/ 1095)")},
+      {"Tex1", "M363", N("0#54M83(1/ 1023)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("54#10M494")},
       {"Tex1", "M1323", ""},
@@ -162,10 +164,10 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tit3", "M920", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36031877 cm4"},
-      {"Tex1", " ", "M361    37948 cm4"},
-      {"Tex1", "M490", N("0#96M83(1/ 114)")},
-      {"Tex1", "M1130", N("0#54M83(1/ 203)")},
-      {"Tex1", "M1131", N("1#29M83(1/ 85)")},
+      {"Tex1", " ", "M361    42368 cm4"},
+      {"Tex1", "M490", N("0#70M83(1/ 156)")},
+      {"Tex1", "M1130", N("0#40M83(1/ 273)")},
+      {"Tex1", "M1131", N("0#97M83(1/ 113)")},
       {"Tex1", "M491", N("3#08")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
@@ -173,10 +175,10 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tit3", "M921", ""},
       {"Tex1", "M489", "M359    160000 cm4"},
       {"Tex1", " ", "M36031877 cm4"},
-      {"Tex1", " ", "M361    33769 cm4"},
-      {"Tex1", "M490", N("2#09M83(1/ 71)")},
-      {"Tex1", "M1130", N("1#25M83(1/ 120)")},
-      {"Tex1", "M1131", N("3#11M83(1/ 48)")},
+      {"Tex1", " ", "M361    35148 cm4"},
+      {"Tex1", "M490", N("1#64M83(1/ 91)")},
+      {"Tex1", "M1130", N("0#99M83(1/ 150)")},
+      {"Tex1", "M1131", N("2#49M83(1/ 60)")},
       {"Tex1", "M491", N("4#21")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
@@ -235,6 +237,8 @@ TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
   r.L = 5;
   r.f_act = 0.015;
   r.lim_activa = 5.0 / 400;
+  r.f_cp = 0.0191;
+  r.f_inf = 0.0203;
   JuzgaSeccFlecha(r);
   std::vector<Linea> l = Lista(r);
   EXPECT_EQ(ListFlechaValor(l, "M490"), N("1#50M83(1/ 333)"));
