@@ -667,6 +667,10 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
           CuandoDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata&) {
             return BarrasCentradaBajanConLaCarga(d.zapata);
           }));
+  // The edge and corner columns' loads: the soil, the footing and the beams
+  // all take more of them.
+  a.Accion("TxTq(3)");
+  a.Accion("TxTq(6)");
   a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (1/u + 1/v <= 3)", ZapPesoAlivia);
   // The bar sets swap whole: count, diameter and spacing (a picker named
