@@ -129,9 +129,11 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   r.d = e.h - e.recub;
   // Two piles stand along the column's side a; three and four round it,
   // where the narrower side leaves the longer overhang and the longer
-  // lever to the ties of its direction.
+  // lever to the ties of its direction. Three piles stand s/sqrt(3) from
+  // the column's axis, not s/2: the overhang to their axes is that much
+  // longer.
   const double lado = n >= 3 ? std::min(e.a, e.b) : e.a;
-  r.v = (e.s - lado) / 2;
+  r.v = (n == 3 ? e.s / std::sqrt(3.0) : e.s / 2) - lado / 2;
   r.sigma_adm = TensionAdmisibleTipo(e.sitio.tipo, e.Fck);
   r.Pp = kPesoEncepado * e.h * AreaPlantaEncepado(n, e.s, e.D / 100);
   r.sigma_media = (e.N + r.Pp) / (n * r.A);

@@ -139,6 +139,10 @@ TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
 // one); the overhang (1.35 - 0.20)/2 = 0.575 > h 0.50 leaves the cap
 // flexible, though (1.35 - 0.40)/2 = 0.475 would not. Three piles, N 150:
 // 0.68 x 1.6 x 50 (0.783 - 0.05)/0.75 = 53.167 t (49.539 across 40 cm).
+// Three piles stand 1.35/sqrt(3) = 0.7794 from the column's axis: under a
+// 40 x 40 column the overhang is 0.5794, so h 0.55 is flexible (half the
+// spacing, 0.475, would call it rigid) and h 0.60 rigid, d 0.55: 0.68 x
+// 1.6 x 50 (0.783 - 0.10)/0.55 = 37.1552/0.55 = 67.555 t.
 TEST(PilotesCalculo, TheNarrowerColumnSideGovernsACapRoundIt) {
   struct Caso {
     int n;
@@ -151,6 +155,8 @@ TEST(PilotesCalculo, TheNarrowerColumnSideGovernsACapRoundIt) {
       {4, 200, 0.20, 0.40, 0.5, 0, true},
       {3, 150, 0.40, 0.20, 0.8, 53.167, false},
       {3, 150, 0.20, 0.40, 0.8, 53.167, false},
+      {3, 150, 0.40, 0.40, 0.55, 0, true},
+      {3, 150, 0.40, 0.40, 0.60, 67.555, false},
   };
   for (const Caso& c : casos) {
     EntradaPilotes e = CasoDos();
