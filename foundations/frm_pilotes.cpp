@@ -725,6 +725,9 @@ void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // failing.
   a.Interruptor("rigid or flexible cap (v <= h)", "TxtH", 150, 40, 22, {"TxtRes1(0)"},
                 "a shallower cap weighs less on its piles");
+  // Four piles at a square's corners: the column turned a quarter round,
+  // its sides and moments swapped, is the same cap.
+  a.Espejo("TxCota(0)", "TxCota(1)").Y("TxtQ(1)", "TxtQ(2)").SoloCon("CmbNumPil", "3");
   // The tie beams' bending capacity on EHE-98's 0.85 fcd block.
   a.EdicionDistinta({"TxtRes1(4)"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1(4)"});
   a.EdicionDistinta({"TxtRes1(1)"}, "EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
