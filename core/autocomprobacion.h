@@ -37,6 +37,7 @@
 //                }));
 //   }
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -324,6 +325,27 @@ class Autocomprobacion {
     sumas_.push_back({std::move(total), std::move(partes)});
   }
   const std::vector<DatoSuma>& Sumas() const { return sumas_; }
+  // A box stored as none that the harness's input draws give a value about
+  // `tipico` (its technical units, either sign where its range admits it),
+  // where the size of its array's other boxes would carry the element out
+  // of what the check admits (a column's moment drawn at its load).
+  void Sorteo(std::string caja, double tipico) {
+    sorteos_.emplace_back(std::move(caja), tipico);
+  }
+  const std::vector<std::pair<std::string, double>>& Sorteos() const { return sorteos_; }
+  // The value declared for `caja` (its name compared without regard to
+  // case, as the data files spell it either way); 0: none.
+  double TipicoSorteo(const std::string& caja) const {
+    const auto igual = [](const std::string& x, const std::string& y) {
+      return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+               return std::tolower(static_cast<unsigned char>(p)) ==
+                      std::tolower(static_cast<unsigned char>(q));
+             });
+    };
+    for (const auto& [c, v] : sorteos_)
+      if (igual(c, caja)) return v;
+    return 0;
+  }
   void UnidadSI(std::string caja, double factor) {
     unidades_.push_back({std::move(caja), factor});
   }
@@ -543,6 +565,7 @@ class Autocomprobacion {
   std::vector<DatoContinuidad> continuidades_;
   std::vector<Unidad> unidades_;
   std::vector<DatoSuma> sumas_;
+  std::vector<std::pair<std::string, double>> sorteos_;
   std::vector<DatoEdicion> ediciones_;
   std::vector<struct Pendiente> pendientes_;
   std::vector<std::pair<std::string, std::string>> no_coeficientes_;

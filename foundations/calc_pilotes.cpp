@@ -127,7 +127,13 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
 
   r.A = std::numbers::pi * e.D * e.D / 40000;
   r.d = e.h - e.recub;
-  r.v = (e.s - e.a) / 2;
+  // Two piles stand along the column's side a; three and four round it,
+  // where the narrower side leaves the longer overhang and the longer
+  // lever to the ties of its direction. Three piles stand s/sqrt(3) from
+  // the column's axis, not s/2: the overhang to their axes is that much
+  // longer.
+  const double lado = n >= 3 ? std::min(e.a, e.b) : e.a;
+  r.v = (n == 3 ? e.s / std::sqrt(3.0) : e.s / 2) - lado / 2;
   r.sigma_adm = TensionAdmisibleTipo(e.sitio.tipo, e.Fck);
   r.Pp = kPesoEncepado * e.h * AreaPlantaEncepado(n, e.s, e.D / 100);
   r.sigma_media = (e.N + r.Pp) / (n * r.A);
@@ -150,7 +156,7 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   // says which pile it is. The piles carry the cap's weight too; the tie
   // takes only the column's load, which the cap's struts bring down to
   // the piles (the weight bears on the piles' heads directly).
-  const double N = e.N, Mx = std::fabs(e.Mx), My = std::fabs(e.My), s = e.s, a = e.a;
+  const double N = e.N, Mx = std::fabs(e.Mx), My = std::fabs(e.My), s = e.s, a = lado;
   const auto [parte_N, parte_M] = ReparteCargas(n, N, Mx, My, s);
   const double pilar = parte_N + parte_M;  // the most loaded pile's share of the column
   r.Ni = pilar + r.Pp / n;

@@ -131,6 +131,44 @@ TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
   }
 }
 
+// Three and four piles stand in both directions round the column: each
+// direction's tie and overhang take the column's side along it, so the
+// narrower side governs whichever box holds it. N 200 on four piles (s
+// 1.35, d 0.75), the column's share 50 t: Td = 1.6 x 50 (0.675 - 0.25 x
+// 0.20)/0.6375 = 78.431 t across the 20 cm side (72.157 across the 40 cm
+// one); the overhang (1.35 - 0.20)/2 = 0.575 > h 0.50 leaves the cap
+// flexible, though (1.35 - 0.40)/2 = 0.475 would not. Three piles, N 150:
+// 0.68 x 1.6 x 50 (0.783 - 0.05)/0.75 = 53.167 t (49.539 across 40 cm).
+// Three piles stand 1.35/sqrt(3) = 0.7794 from the column's axis: under a
+// 40 x 40 column the overhang is 0.5794, so h 0.55 is flexible (half the
+// spacing, 0.475, would call it rigid) and h 0.60 rigid, d 0.55: 0.68 x
+// 1.6 x 50 (0.783 - 0.10)/0.55 = 37.1552/0.55 = 67.555 t.
+TEST(PilotesCalculo, TheNarrowerColumnSideGovernsACapRoundIt) {
+  struct Caso {
+    int n;
+    double N, a, b, h, Td;
+    bool flexible;
+  } casos[] = {
+      {4, 200, 0.40, 0.20, 0.8, 78.431, false},
+      {4, 200, 0.20, 0.40, 0.8, 78.431, false},
+      {4, 200, 0.40, 0.20, 0.5, 0, true},
+      {4, 200, 0.20, 0.40, 0.5, 0, true},
+      {3, 150, 0.40, 0.20, 0.8, 53.167, false},
+      {3, 150, 0.20, 0.40, 0.8, 53.167, false},
+      {3, 150, 0.40, 0.40, 0.55, 0, true},
+      {3, 150, 0.40, 0.40, 0.60, 67.555, false},
+  };
+  for (const Caso& c : casos) {
+    EntradaPilotes e = CasoDos();
+    e.n = c.n, e.N = c.N, e.Mx = e.My = 0, e.a = c.a, e.b = c.b, e.h = c.h;
+    e.Lr = {};
+    const ResultadoPilotes r = Calc_Pilotes(e);
+    ASSERT_TRUE(r.calculado) << c.n << " " << c.a << " x " << c.b;
+    EXPECT_EQ(r.flexible, c.flexible) << c.n << " " << c.a << " x " << c.b << " h " << c.h;
+    EXPECT_NEAR(r.Td, c.Td, 1e-3) << c.n << " " << c.a << " x " << c.b << " h " << c.h;
+  }
+}
+
 TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
   // My 4 over beams 1 (4 m) and 2 (6 m) at the cap's factor 1.6: Md 6.4,
   // M1 = 6.4 6/10 = 3.84, M2 = 6.4 4/10 = 2.56; Mx 6 on beam 3 alone (beam 4
@@ -286,12 +324,12 @@ TEST(PilotesCalculo, FlexibleCapComputesNoPileOrCapCoefficient) {
 }
 
 TEST(PilotesCalculo, NoTieDemandGivesTheNoDemandCoefficient) {
-  // Two piles at the least spacing 0.20 under a 0.50 column: v = -0.15,
-  // v + 0.25 a = -0.025: Td < 0, FS_e = 1000. Three piles: 0.58 s = 0.116
-  // < 0.25 a = 0.125.
+  // Two piles at the least spacing 0.20 under a 0.50 x 0.50 column: v =
+  // -0.15, v + 0.25 a = -0.025: Td < 0, FS_e = 1000. Three piles: 0.58 s =
+  // 0.116 < 0.25 a = 0.125.
   EntradaPilotes e = CasoDos();
   e.s = 0.2;
-  e.a = 0.5;
+  e.a = e.b = 0.5;
   e.D = 10;
   ResultadoPilotes r = Calc_Pilotes(e);
   ASSERT_TRUE(r.calculado);

@@ -712,12 +712,24 @@ void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(4)"});
   a.Accion("TxtQ(0)");
   a.Accion("TxtQ(1)");
+  // My, stored as none on the two-pile cap, bends its tie beams.
+  a.Accion("TxtQ(2)").Tipico(3);
   a.Resistencia("TxtQ(5)", 1);
   // The piles carry the cap's own weight, which falls with its depth: the
   // most loaded pile's load, and so the first box, may ease; the tie (over
   // a shorter lever) and the pulled pile (held down by less) never do.
   a.Resistencia("TxtH", 1, "a shallower cap weighs less on its piles", {"TxtRes1(0)"});
   a.Resistencia("UCPilote.NumBarras");
+  // Rigid while the column's face stands within h of the piles' axes; a
+  // shallower cap crosses it and turns flexible, which the window rates as
+  // failing.
+  a.Interruptor("rigid or flexible cap (v <= h)", "TxtH", 150, 40, 22, {"TxtRes1(0)"},
+                "a shallower cap weighs less on its piles");
+  // Four piles at a square's corners: the column turned a quarter round,
+  // its sides and moments swapped, is the same cap.
+  a.Espejo("TxCota(0)", "TxCota(1)").Y("TxtQ(1)", "TxtQ(2)").SoloCon("CmbNumPil", "3");
+  // The tie beams' bending capacity on EHE-98's 0.85 fcd block.
+  a.EdicionDistinta({"TxtRes1(4)"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1(4)"});
   a.EdicionDistinta({"TxtRes1(1)"}, "EHE-98 art. 59 against EHE-08 art. 58 (the cap's ties)");
   a.Cota(
       "piles' loads within the rigid cap's statics",

@@ -79,7 +79,9 @@ EntradaSuelo LeeSuelo(const Formulario& f) {
     e.apertura = Valor(f, "txtAp");
   }
   e.D = Valor(f, "txtD");
-  e.B = Valor(f, "txtB");
+  // A circle's width is its diameter: its own box hides, and a file may
+  // hold in it what another shape left there.
+  e.B = Valor(f, e.circular ? "txtA" : "txtB");
   e.N = Valor(f, "txtSPT");
   e.sadm = Valor(f, "txtAsiento");
   return e;
@@ -552,23 +554,34 @@ void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("Text4", 1);
   // The inclination factors follow the forces as they are typed: the
   // harness types them. On a cohesive soil half as much horizontal force
-  // again bears less wherever it moves a factor its two decimals show (a
-  // load inclined 1 in 20 or more, V > 0; undrained, short of sliding, ic's
-  // least 0.5 beyond, with a force a tenth of A' c or more or an
-  // overburden whose iq still falls); read at full precision (txtTa).
-  const auto mueve = [](const Formulario& f) {
-    const EntradaSuelo e = LeeSuelo(f);
-    const double H = FuerzaHorizontalSuelo(e.Hx, e.Hy);
-    const double resiste = AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular) * e.c;
-    const bool mueve =
-        e.V > 0 && H >= 0.05 * e.V &&
-        (e.phi > 0 || (H < resiste && (H >= 0.1 * resiste || (e.q0 > 0 && H < e.V))));
-    return !e.roca && e.c > 0 && mueve && Valor(f, "txtTa") > 0;
+  // again bears less wherever the step moves a factor its two decimals
+  // show (by 0.01 or more, which no rounding hides) on a term that bears:
+  // ic with the cohesion, iq with an overburden, ig with friction. A force
+  // across the other one's barely moves their resultant, nor a force past
+  // V its bracket (held at 0), nor an undrained base that slides its ic's
+  // end 0.5; read at full precision (txtTa).
+  const auto mueve = [](const char* caja) {
+    return [caja](const Formulario& f) {
+      const EntradaSuelo e = LeeSuelo(f);
+      if (e.roca || !(e.c > 0) || !(e.V > 0) || !(Valor(f, "txtTa") > 0)) return false;
+      const double area = AreaEfectivaSuelo(e.ancho_ef, e.largo, e.circular);
+      const bool x = std::string_view(caja) == "txtHx";
+      const auto antes = FactoresInclinacionSuelo(e.V, e.Hx, e.Hy, e.phi, e.c, area);
+      const auto paso = FactoresInclinacionSuelo(e.V, x ? 1.5 * e.Hx : e.Hx,
+                                                        x ? e.Hy : 1.5 * e.Hy, e.phi, e.c, area);
+      if (antes.fallo != FalloInclinacion::Ninguno || paso.fallo != FalloInclinacion::Ninguno)
+        return false;
+      const auto baja = [](double a, double b) { return a - b >= 0.01; };
+      return (e.d.c * e.s.c * e.t.c > 0 && baja(antes.f.c, paso.f.c)) ||
+             (e.q0 * e.d.q * e.s.q * e.t.q > 0 && baja(antes.f.q, paso.f.q)) ||
+             (e.phi > 0 && e.densidad * e.ancho_ef * e.d.g * e.s.g * e.t.g > 0 &&
+              baja(antes.f.g, paso.f.g));
+    };
   };
   // Along the length and across it alike.
   for (const char* caja : {"txtHx", "txtHy"})
     a.Accion(caja).Tipico(20).Tecleada().Estricta({"txtTa"}, "a horizontal force on a cohesive soil",
-                                                    1.5, mueve);
+                                                    1.5, mueve(caja));
   // The ground-slope factors from the first degree: a 0.01 degree step moves
   // the pressure by its own small share, never by a threshold's jump.
   a.Continuidad("the ground-slope factors", "txtAng", {0, 2, 4.99, 5, 10, 20, 44.99}, 0.01, 0.03);

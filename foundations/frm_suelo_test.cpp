@@ -381,6 +381,28 @@ TEST_F(SueloVentana, CircleWidthFollowsItsDiameter) {
   EXPECT_EQ(f["txtA"].Text(), "20.00");
 }
 
+// A circle's width is its diameter, whatever its hidden width box holds
+// (a file stored with other figures, the shape chosen after them). Service
+// pressure, SPT 20, D 0.8, 25 mm: the diameter 3, k = 3.3/3 = 1.1, 8 k^2 =
+// 9.68 (below 12), Fd = 1 + 0.8/9 = 1.0889: 9.68 x 20 x 1.0889 = 210.81,
+// "211"; the stale width 1 would read 12 x 20 x 1.2667 = 304.
+TEST_F(SueloVentana, CircleServicePressureTakesItsDiameter) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["ComboCim"].UsuarioElige(kCircular);
+  f["txtA"].UsuarioEscribe("3");
+  f["chkServ"].UsuarioPulsa();
+  EXPECT_EQ(f["txtServ"].Text(), "211");
+  for (const char* oculta : {"1", "8"}) {
+    Cargando = true;
+    f["txtB"].FijaText(oculta);
+    Cargando = false;
+    f["chkServ"].UsuarioPulsa();
+    f["chkServ"].UsuarioPulsa();
+    EXPECT_EQ(f["txtServ"].Text(), "211") << "hidden width " << oculta;
+  }
+}
+
 TEST_F(SueloVentana, WidthRewritesItselfWhenTheTypingEnds) {
   auto w = Abre();
   Formulario& f = *w;

@@ -667,6 +667,10 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
           CuandoDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata&) {
             return BarrasCentradaBajanConLaCarga(d.zapata);
           }));
+  // The edge and corner columns' loads: the soil, the footing and the beams
+  // all take more of them.
+  a.Accion("TxTq(3)");
+  a.Accion("TxTq(6)");
   a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (1/u + 1/v <= 3)", ZapPesoAlivia);
   // The bar sets swap whole: count, diameter and spacing (a picker named
@@ -724,6 +728,21 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .Cuando("the pressure rises with the load", peso_alivia);
   // The centred footing's resultant crosses the kern (a/6: the plane law
   // turns a triangle) and a/4 as its moment grows at a fixed N.
+  for (const char* caja : {"TxDimZap(9)", "TxDimZap(10)"})
+    a.Resistencia(caja, 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
+        .Cuando("the pressure rises with the load", peso_alivia);
+  // The beams' bars: at the edge a tie beam that takes less of the pull
+  // R - N leaves it off the footing's own load and off its own shear, so
+  // the footing's bars and the beam's stirrups may ease while the soil
+  // takes the moment; at a corner each beam's own.
+  a.Resistencia("UCViga(0).NumBarras", 0,
+                "a tie beam that takes less pull hands the footing less load and shears less",
+                {"TxtRes1(1)", "TxtRes1(3)"})
+      .Cuando("an edge footing's tie beam, whose bars cap the pull it takes",
+              CuandoDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata&) {
+                return d.zapata.posicion == Posicion::Borde && d.zapata.riostra;
+              }));
+  a.Resistencia("UCViga(2).NumBarras");
   a.Interruptor("resultant across a/6 and a/4", "TxTq(1)", 0, 24, 24);
   a.Interruptor("resultant across b/6 and b/4", "TxTq(2)", 0, 24, 24);
   a.Cota("each beam's pull within what its bars take",

@@ -414,6 +414,11 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The length follows the chain of cantilevers, columns and gap as they
   // are typed.
   a.Suma("TxCota(8)", {"TxCota(4)", "TxCota(0)", "TxCota(5)", "TxCota(2)", "TxCota(6)"});
+  // A column's moment stored as none is drawn at a column's own size, not
+  // at its load's: moments of the loads' tens of t·m carry the resultant
+  // off the footing and leave most draws refused.
+  a.Sorteo("TxTq(1)", 2);
+  a.Sorteo("TxTq(2)", 2);
   a.UnidadSI("TxTq(0)", 10);
   a.UnidadSI("TxTq(1)", 10);
   a.UnidadSI("TxTq(2)", 10);

@@ -333,16 +333,18 @@ double Redondeo(double y, bool entero) {
 }
 
 // The data file `b` with input `e` given another value drawn from `azar`
-// inside the range the window admits (nothing: no other value to try).
-std::optional<std::string> Varia(const std::string& b, const Entrada& e, std::mt19937& azar) {
+// inside the range the window admits (nothing: no other value to try); a
+// number stored as none about `declarado` where the window declares it.
+std::optional<std::string> Varia(const std::string& b, const Entrada& e, std::mt19937& azar,
+                                 double declarado = 0) {
   std::uniform_real_distribution<double> u(0, 1);
   const double f = std::exp(std::log(0.5) + u(azar) * std::log(4.0));  // x0.5 .. x2
   switch (e.clase) {
     case Entrada::Clase::Numero: {
       // A box stored as none takes the size of its array's other boxes.
-      double tipico = 0;
+      double tipico = std::fabs(declarado);
       const Referencia r = Ref(e.ref);
-      if (r.indice >= 0)
+      if (r.indice >= 0 && tipico == 0)
         for (int i = 0; i < 40; ++i)
           if (auto s = prueba::ValorGuardado(b, r.nombre + "(" + std::to_string(i) + ")", ".Text")) {
             const std::string t = b.substr(s->first, s->second - s->first);
@@ -556,6 +558,7 @@ class Arnes {
       for (const auto& c : x.acciones) existe(c);
     }
     for (const auto& x : a_.Continuidades()) existe(x.caja);
+    for (const auto& x : a_.Sorteos()) existe(x.first);
     // An edition's clause names declared coefficients or figures: any other
     // name would free nothing and order nothing.
     const auto& cs = a_.Coeficientes();
@@ -657,7 +660,7 @@ class Arnes {
         std::string que;
         for (std::size_t j = 0; j < cada; ++j) {
           const Entrada& e = es[(orden[i] + j) % es.size()];
-          if (auto c = Varia(b, e, azar)) {
+          if (auto c = Varia(b, e, azar, a_.TipicoSorteo(e.ref))) {
             b = *c;
             que += " " + e.ref;
           }
@@ -669,10 +672,14 @@ class Arnes {
         }
         if (que.empty()) break;
         EHE = static_cast<std::int16_t>(edicion);
-        const bool hecho = Corre(b).hecho;
+        const Corrida k = Corre(b);
+        const bool hecho = k.hecho;
         EHE = static_cast<std::int16_t>(ehe);
         ++sorteos_;
         if (!hecho) ++sorteos_rechazados_;
+        if (!hecho && std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
+          std::cout << v_.d->codigo << " [" << marca << r[i].nombre << " with" << que
+                    << "] drawn: " << Resumen(k) << "\n";
         if (hecho) {
           r.push_back({marca + r[i].nombre + " with" + que, b, edicion});
           break;
