@@ -440,6 +440,17 @@ void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(0)");
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)");
+  // The window refuses a bearing wider than the corbel and a lever beyond
+  // the effective depth (the cover and half a main bar, 7 cm at most, off
+  // the depth): draws stay within both.
+  a.TopeDeSorteo("TxCota(4)", "the corbel's width",
+                 [](const Autocomprobacion::LeeGuardado& lee) { return lee("TxCota(5)"); });
+  a.TopeDeSorteo("TxCota(2)", "the effective depth",
+                 [](const Autocomprobacion::LeeGuardado& lee) -> std::optional<double> {
+                   const auto h = lee("TxCota(0)");
+                   if (!h) return std::nullopt;
+                   return *h - 7;
+                 });
   a.Resistencia("UCArmPrinc.NumBarras");
   // The main bar's half diameter places the ties' line: a thinner bar
   // lies higher, and the hanging bars rise over d1 = h1 - r across
