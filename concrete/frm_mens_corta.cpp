@@ -267,6 +267,11 @@ void FrmMensCorta::DibujaMensula(Formulario& f) {
   f("TxCota", 6).FijaVisible(caso_ == 3);
   f["PictureM"].FijaVisible(caso_ >= 2);
   f["PictureV"].FijaVisible(caso_ == 3);
+  // The eccentric column's beam only shows the moment and shear its user
+  // carries into Fvd and Md: the check reads neither box, so neither takes
+  // typing (a beam load typed there would load nothing).
+  f("TxCota", 6).FijaEnabled(false);
+  f("TxtQ", 3).FijaEnabled(false);
 }
 
 void FrmMensCorta::TxCota_Change(Formulario& f, int k) {
@@ -292,8 +297,8 @@ void FrmMensCorta::TxCota_Change(Formulario& f, int k) {
 
 void FrmMensCorta::EsfuerzosViga(Formulario& f) {
   Control &mom = f["txtMom"], &cort = f["txtCort"];
-  // Shown for every case, read by none but the eccentric column's user: a
-  // box that holds no number leaves them empty.
+  // Shown for the eccentric column, read by its user alone: a box that
+  // holds no number leaves them empty.
   try {
     const auto a = MensNumeroSiCabe(f, "TxCota", 2), c = MensNumeroSiCabe(f, "TxCota", 3);
     const auto luz = MensNumeroSiCabe(f, "TxCota", 6);
@@ -324,8 +329,8 @@ void FrmMensCorta::Hormig_Click(Formulario& f) {
 }
 
 bool FrmMensCorta::CajaNoLeida(const Control& c) const {
-  if (c.Name() == "TxCota") return (c.Index() == 5 && caso_ == 1) || (c.Index() == 6 && caso_ != 3);
-  if (c.Name() == "TxtQ") return (c.Index() == 2 && caso_ < 2) || (c.Index() == 3 && caso_ != 3);
+  if (c.Name() == "TxCota") return (c.Index() == 5 && caso_ == 1) || c.Index() == 6;
+  if (c.Name() == "TxtQ") return (c.Index() == 2 && caso_ < 2) || c.Index() == 3;
   return false;
 }
 
@@ -435,7 +440,17 @@ void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(0)");
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(2)");
-  a.Accion("TxtQ(3)");
+  // The window refuses a bearing wider than the corbel and a lever beyond
+  // the effective depth (the cover and half a main bar, 7 cm at most, off
+  // the depth): draws stay within both.
+  a.TopeDeSorteo("TxCota(4)", "the corbel's width",
+                 [](const Autocomprobacion::LeeGuardado& lee) { return lee("TxCota(5)"); });
+  a.TopeDeSorteo("TxCota(2)", "the effective depth",
+                 [](const Autocomprobacion::LeeGuardado& lee) -> std::optional<double> {
+                   const auto h = lee("TxCota(0)");
+                   if (!h) return std::nullopt;
+                   return *h - 7;
+                 });
   a.Resistencia("UCArmPrinc.NumBarras");
   // The main bar's half diameter places the ties' line: a thinner bar
   // lies higher, and the hanging bars rise over d1 = h1 - r across

@@ -77,10 +77,12 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
       // The hidden ones are no input (ABoxHiddenByTheCaseIsNeverRefusedNorRead).
       {"shown corbel width -1 (case 0)", [](Formulario& f) { Carga(f("TxCota", 5), "-1"); },
        negativo("b ancho ménsula"), Msg(9)},
-      {"shown beam span -1 (case 3)", [](Formulario& f) {
+      // The eccentric column's beam is no input of the check: a file's -1
+      // in its span is never refused.
+      {"beam span -1 in a file (case 3)", [](Formulario& f) {
          f("OpTipo", 3).UsuarioPulsa();
-         f("TxCota", 6).UsuarioEscribe("-1");
-       }, negativo("Luz viga (cm)"), Msg(9)},
+         Carga(f("TxCota", 6), "-1");
+       }, "", ""},
       {"empty beam span", [](Formulario& f) { f("TxCota", 6).UsuarioEscribe(""); }, "", ""},
       // Cover 30 + o 20 / 2 = 0.04 m: d = 0.54 - 0.04 = 0.50 = a passes;
       // 0.539 - 0.04 = 0.499 < a refuses.
@@ -234,11 +236,11 @@ TEST_F(FrmMensCortaTest, BeamMomentAndShearOfTheEccentricColumn) {
     auto w = Abre();
     Formulario& f = *w;
     f("OpTipo", 3).UsuarioPulsa();
-    f("TxtQ", 3).UsuarioEscribe(unidades == 1 ? "3" : "30");
+    Carga(f("TxtQ", 3), unidades == 1 ? "3" : "30");
     EXPECT_EQ(f["txtMom"].Text(), unidades == 1 ? " 1.73" : " 17.29");
     EXPECT_EQ(f["txtCort"].Text(), unidades == 1 ? " 4.65" : " 46.5");
     // A span beyond a double leaves them empty, no error.
-    f("TxCota", 6).UsuarioEscribe("1e999");
+    Carga(f("TxCota", 6), "1e999");
     EXPECT_EQ(f["txtMom"].Text(), "");
   }
 }
@@ -344,7 +346,10 @@ TEST_F(FrmMensCortaTest, AFramedBeamNeverReadsTheHiddenCorbelWidth) {
 // the listing, whatever a file left in it (a negative size, letters, a
 // figure beyond single precision): the corbel's width under a framed beam
 // (the beam's width rules), the moment but for the columns, the beam of
-// the eccentric column but for it.
+// the eccentric column but for it. The eccentric column shows its beam's
+// span and load only for the moment and shear beside them, which the
+// user carries into Fvd and Md: the check reads neither, so neither can
+// be typed there (a beam load typed in them is no load on the corbel).
 TEST_F(FrmMensCortaTest, ABoxHiddenByTheCaseIsNeverRefusedNorRead) {
   struct Caso {
     int caso;
@@ -352,8 +357,15 @@ TEST_F(FrmMensCortaTest, ABoxHiddenByTheCaseIsNeverRefusedNorRead) {
     int indice;
   };
   for (const Caso c : {Caso{1, "TxCota", 5}, Caso{0, "TxCota", 6}, Caso{2, "TxCota", 6},
-                       Caso{0, "TxtQ", 2}, Caso{1, "TxtQ", 3}}) {
+                       Caso{0, "TxtQ", 2}, Caso{1, "TxtQ", 3}, Caso{3, "TxCota", 6},
+                       Caso{3, "TxtQ", 3}}) {
     SCOPED_TRACE(c.caso);
+    if (c.caso == 3) {
+      auto w = Abre();
+      (*w)("OpTipo", 3).UsuarioPulsa();
+      EXPECT_TRUE((*w)(c.caja, c.indice).Visible());
+      EXPECT_FALSE((*w)(c.caja, c.indice).Enabled());
+    }
     prueba::CajaNoLeidaNoCambiaNada<FrmMensCorta>(
         [&] {
           auto w = Abre();

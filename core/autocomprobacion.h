@@ -346,6 +346,22 @@ class Autocomprobacion {
       if (igual(c, caja)) return v;
     return 0;
   }
+  // A box whose admitted values hang on other inputs (a fill's slope no
+  // steeper than its friction angle, which a list's row may set): where a
+  // drawn variation leaves it above `tope`, read from the drawn inputs as
+  // the data file holds them ("CmbTerr.ListIndex", "TxtAngulo"), the draw
+  // takes it again below that, so that it lands inside what the window
+  // admits instead of being refused.
+  using LeeGuardado = std::function<std::optional<double>(const std::string&)>;
+  using FuncionTope = std::function<std::optional<double>(const LeeGuardado&)>;
+  struct DatoTope {
+    std::string caja, que;
+    FuncionTope tope;
+  };
+  void TopeDeSorteo(std::string caja, std::string que, FuncionTope f) {
+    topes_.push_back({std::move(caja), std::move(que), std::move(f)});
+  }
+  const std::vector<DatoTope>& Topes() const { return topes_; }
   void UnidadSI(std::string caja, double factor) {
     unidades_.push_back({std::move(caja), factor});
   }
@@ -566,6 +582,7 @@ class Autocomprobacion {
   std::vector<Unidad> unidades_;
   std::vector<DatoSuma> sumas_;
   std::vector<std::pair<std::string, double>> sorteos_;
+  std::vector<DatoTope> topes_;
   std::vector<DatoEdicion> ediciones_;
   std::vector<struct Pendiente> pendientes_;
   std::vector<std::pair<std::string, std::string>> no_coeficientes_;

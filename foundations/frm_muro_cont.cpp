@@ -63,25 +63,33 @@ struct SueloMuro {
 // A preset row locks its soil's boxes, which show what the row wrote: the
 // check takes the row's values, so that a locked box a damaged file left
 // otherwise never changes the wall. "Definir datos..." reads the boxes.
-SueloMuro TerrenoCimentacion(const Formulario& f) {
-  const int i = f.C("CmbTerreno").ListIndex();
+// The foundation soil of row `i`, `tecleado` the boxes' figures.
+SueloMuro TerrenoDeFila(int i, const SueloMuro& tecleado) {
   if (i >= 1 && i < kTiposTerrenoCimentacion) {
     const TipoTerrenoCimentacion& t = TiposTerrenoCimentacion()[static_cast<size_t>(i)];
     return {static_cast<double>(t.densidad), static_cast<double>(t.angulo),
             SistemaUnidades == 1 ? t.cohesion_tecnica : t.cohesion_si};
   }
-  return {Numero(f, "Text3"), Numero(f, "Text2"), Numero(f, "Text4")};
+  return tecleado;
+}
+SueloMuro TerrenoCimentacion(const Formulario& f) {
+  return TerrenoDeFila(f.C("CmbTerreno").ListIndex(),
+                       {Numero(f, "Text3"), Numero(f, "Text2"), Numero(f, "Text4")});
 }
 // The backfill: a fill row, or "Idem Terreno", the foundation soil the
 // window shows (its boxes copied it when the row was chosen).
-SueloMuro RellenoMuro(const Formulario& f) {
-  const int i = f.C("CmbTerr").ListIndex();
-  if (i == kRellenoIdemTerreno) return TerrenoCimentacion(f);
+SueloMuro RellenoDeFila(int i, const SueloMuro& tecleado, const SueloMuro& terreno) {
+  if (i == kRellenoIdemTerreno) return terreno;
   if (i >= 1 && i < kRellenoIdemTerreno) {
     const TipoRelleno& r = TiposRelleno()[static_cast<size_t>(i)];
     return {static_cast<double>(r.densidad), static_cast<double>(r.angulo), 0.0};
   }
-  return {Numero(f, "TxtDensidad"), Numero(f, "TxtAngulo"), Numero(f, "TxtCohesion")};
+  return tecleado;
+}
+SueloMuro RellenoMuro(const Formulario& f) {
+  return RellenoDeFila(f.C("CmbTerr").ListIndex(),
+                       {Numero(f, "TxtDensidad"), Numero(f, "TxtAngulo"), Numero(f, "TxtCohesion")},
+                       TerrenoCimentacion(f));
 }
 // What the pictures read while a box is typed or loaded: a number too large
 // for a double reads as none (0), as a text without a number does.
@@ -874,6 +882,28 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"});
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
+  // The fill's slope stands no steeper than its friction angle, which its
+  // row or the foundation soil's may set, nor a masonry wall's friction
+  // above it: the window refuses either, so they are drawn within it.
+  const auto angulo_relleno =
+      [](const Autocomprobacion::LeeGuardado& lee) -> std::optional<double> {
+    const auto fila = [&lee](const char* lista) {
+      return static_cast<int>(lee(std::string(lista) + ".ListIndex").value_or(0));
+    };
+    const auto angulo = [&lee](const char* caja) { return SueloMuro{0, lee(caja).value_or(0), 0}; };
+    return RellenoDeFila(fila("CmbTerr"), angulo("TxtAngulo"),
+                         TerrenoDeFila(fila("CmbTerreno"), angulo("Text2")))
+        .angulo;
+  };
+  for (const char* caja : {"TxCotaMuro(3)", "TxCotaMuro(4)", "Text1"})
+    a.TopeDeSorteo(caja, "the fill's friction angle", angulo_relleno);
+  // A masonry wall's crest no wider than its base, its back face's run no
+  // wider than its crest, in that order.
+  const auto caja = [](const char* nombre) {
+    return [nombre](const Autocomprobacion::LeeGuardado& lee) { return lee(nombre); };
+  };
+  a.TopeDeSorteo("TxCotaMuro(5)", "the masonry base's width", caja("TxCotaMuro(9)"));
+  a.TopeDeSorteo("TxCotaMuro(10)", "the masonry crest's thickness", caja("TxCotaMuro(5)"));
   // The footing's width follows the stem's base, the heel and the toe.
   a.Suma("TxCotaAncho", {"TxCotaMuro(2)", "TxVuelo(0)", "TxVuelo(1)"});
   // The soils' cohesion is typed in t/m2, or kN/m2 in SI (lbST/lbSI beside

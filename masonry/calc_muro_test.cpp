@@ -374,6 +374,73 @@ TEST(CalcMuro, BracingFactor) {
 // 8.94: more load, higher coefficient. The free head now takes 0.6. The
 // centre coefficient must never rise as the floor load grows, nor as the
 // floor's bearing shrinks past 2t/3 (d from 4 to 14 cm, t/3 = 10.67).
+// Whole checks by hand across the unit system, the bracing's slenderness
+// reduction, the loaded width and the sides: case 3 (interior top wall, t
+// 24, h1 2.80, spans 5.00/5.00 that may go on beyond), roof G 0.40 without
+// use load (q = 1.35·0.40 = 0.54), fd = 68/1.70 = 40 t/m2 from 6.8 kg/cm2 or
+// 0.68 N/mm2.
+// - Floor: free far ends give the most, 1.25·0.54·5.00 = 3.375 t/m; one far
+//   end fixed the sides' most unequal split, 15/28 against 17/28 of w L:
+//   imbalance 2/32, e_top = 0.0625·0.24/4 = 0.00375, e_bot 0.001875; ea =
+//   2.80/500 = 0.0056: e1 = e2 = max(ea + e, 0.05·0.24) = 0.012, Φ 0.9,
+//   NRd = 0.24·0.9·40 = 8.64; em = max(0.00375/4 + 0.0056, 0.012) = 0.012.
+// - Loaded width 2.60 on a 1.55 pier, k 1.677419: N = 5.661290, own wall
+//   1.35·2.80·0.24·1.5·k = 2.282632; ends min(8.64/5.661290, 8.64/7.943922)
+//   = 1.087623; Nm = 5.661290 + 1.141316 = 6.802606.
+//   Head and base: ρ 0.75, hd/t = 8.75, 0.00035·0.24·76.5625 = 0.00643125,
+//   NRdc = 40·(0.24 − 2·0.01843125) = 8.1255: 1.194469.
+//   Both edges at 1.20 (2.80/1.20 = 2.33, m 2): ρ 0.25, hd/t = 2.916667,
+//   0.000714583: 40·(0.24 − 2·0.012714583) = 8.582833: 1.261698.
+//   One edge at 1.20: ρ 0.70, hd/t = 8.166667, 0.005602333: 40·(0.24 −
+//   2·0.017602333) = 8.191813: 1.204216.
+// - k 1 (2.60 → 1.55): N 3.375, own wall 1.3608: ends 8.64/4.7358 =
+//   1.824401; Nm 4.0554: 8.1255/4.0554 = 2.003625.
+// - k 0.5 (0.775): the floor's half, 1.6875, on the whole pier's own wall
+//   1.3608: ends 8.64/3.0483 = 2.834367; Nm 2.3679: 3.431521.
+// Spans 6.00/4.00 read as 4.00/6.00: the same wall from its other face.
+TEST(CalcMuro, HandWallsAcrossUnitsBracingLoadedWidthAndSides) {
+  struct Caso {
+    const char* que;
+    int unidades;
+    double fk;
+    int arriostramiento;
+    double ancho_cargado;
+    double extremo, centro;
+  };
+  const Caso casos[] = {
+      {"technical", 1, 6.8, 0, 2.60, 1.087623, 1.194469},
+      {"SI", 2, 0.68, 0, 2.60, 1.087623, 1.194469},
+      {"both edges braced", 1, 6.8, 2, 2.60, 1.087623, 1.261698},
+      {"one edge braced, SI", 2, 0.68, 1, 2.60, 1.087623, 1.204216},
+      {"loaded width of the pier", 1, 6.8, 0, 1.55, 1.824401, 2.003625},
+      {"loaded width half the pier", 2, 0.68, 0, 0.775, 2.834367, 3.431521},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaMuro e = Caso3();
+    e.carga_var = e.carga_var_planta = 0;
+    e.unidades = c.unidades;
+    e.fk = c.fk;
+    e.arriostramiento = c.arriostramiento;
+    e.cota[22] = 1.20;
+    e.cota[3] = c.ancho_cargado;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.coef_extremo, c.extremo, 2e-6);
+    EXPECT_NEAR(r.coef_centro, c.centro, 2e-6);
+  }
+  EntradaMuro e = Caso3();
+  e.fk = 6.8;
+  e.cota[18] = 6.00;
+  e.cota[19] = 4.00;
+  const ResultadoMuro a = CalcMuro(e);
+  std::swap(e.cota[18], e.cota[19]);
+  const ResultadoMuro b = CalcMuro(e);
+  ASSERT_TRUE(a.calculado && b.calculado);
+  EXPECT_NEAR(a.coef_extremo, b.coef_extremo, 1e-9);
+  EXPECT_NEAR(a.coef_centro, b.coef_centro, 1e-9);
+}
+
 TEST(CalcMuro, FreeHeadNeverShortensTheWall) {
   EntradaMuro e = Caso2();
   e.arriostramiento = 1;

@@ -665,6 +665,7 @@ class Arnes {
             que += " " + e.ref;
           }
         }
+        if (!que.empty()) b = DentroDeSusTopes(b, azar, que);
         int edicion = r[i].ehe;
         if (!a_.SinEdicion() && std::uniform_int_distribution<int>(0, 2)(azar) == 0) {
           edicion = edicion == 1998 ? 2008 : 1998;
@@ -678,8 +679,8 @@ class Arnes {
         ++sorteos_;
         if (!hecho) ++sorteos_rechazados_;
         if (!hecho && std::getenv("ZEL_AUTOCOMPROBACION_VERBOSO"))
-          std::cout << v_.d->codigo << " [" << marca << r[i].nombre << " with" << que
-                    << "] drawn: " << Resumen(k) << "\n";
+          std::cout << v_.d->codigo << " refused [" << marca << r[i].nombre << " with" << que
+                    << "]: " << k.rechazo << "\n";
         if (hecho) {
           r.push_back({marca + r[i].nombre + " with" + que, b, edicion});
           break;
@@ -687,6 +688,23 @@ class Arnes {
       }
       orden[i] += cada;
     }
+  }
+
+  // Each box with a declared ceiling (Autocomprobacion::TopeDeSorteo) that
+  // the draw left above it, drawn again up to half the ceiling's size below.
+  std::string DentroDeSusTopes(std::string b, std::mt19937& azar, std::string& que) const {
+    for (const auto& t : a_.Topes()) {
+      const auto v = Guardado(b, t.caja);
+      const auto tope = t.tope([&b](const std::string& ref) { return Guardado(b, ref); });
+      if (!v || !tope || *v <= *tope) continue;
+      const double baja = std::fabs(*tope) * std::uniform_real_distribution<double>(0, 0.5)(azar);
+      const double y = std::min(Redondeo(*tope - baja, false), *tope);
+      if (auto c = Pon(b, t.caja, y)) {
+        b = *c;
+        que += " " + t.caja + " within " + t.que;
+      }
+    }
+    return b;
   }
 
   std::optional<double> Menor(const Corrida& k) const {
