@@ -1005,6 +1005,12 @@ TEST_F(VigaPorticoResuelve, UseLoadWhereItHarms) {
   ASSERT_FALSE(e.disposiciones_vano.empty());
 }
 
+// A group that is not in the beam has no length to list: its hidden
+// picker's diameter or a tick its inner layer hides reach no length box.
+TEST_F(FrmVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
+  prueba::GruposAusentesSinLongitudViga<FrmVigRegHorm>([this] { return Abre(); }, *rec);
+}
+
 // The bars' lengths are the check's to write (locked): whatever an earlier
 // element or a damaged file left in them ("-5", "abc", "1e308"), the beam
 // calculates to the results and listing it gives with them empty.

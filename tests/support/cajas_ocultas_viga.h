@@ -100,12 +100,12 @@ void CajasOcultasNoCambianNadaViga(const std::function<std::unique_ptr<Ventana>(
   }
 }
 
-// An existing beam's bar group that is not in the beam (its tick off, or
-// on behind an unticked inner layer, which hides it) lists no length:
-// whatever its hidden picker or tick holds, its length boxes stay empty and
-// the other groups' lengths are those of the beam without it. Each case
-// sets one hidden control (`caja` with property `prop`, or the tick's
-// Value) in the bar mode or given by capacities.
+// A beam's bar group that is not in the beam (its tick off, or on behind
+// an unticked inner layer, which hides it) lists no length: whatever its
+// hidden picker or tick holds, its length boxes stay empty and the other
+// groups' lengths are those of the beam without it. Each case sets one
+// hidden control (`caja` with property `prop`, or the tick's Value) in the
+// bar mode or, in a window that offers them, given by capacities.
 struct GrupoAusenteViga {
   bool capacidades;
   const char* caja;
@@ -149,7 +149,9 @@ void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>(
     for (int i = 1; i <= 8; ++i) r.push_back(f("TxLv", i).Text());
     return r;
   };
+  const bool con_cuantias = abre()->Existe("Optcuantia");
   for (const GrupoAusenteViga& c : GruposAusentesViga()) {
+    if (c.capacidades && !con_cuantias) continue;
     SCOPED_TRACE(testing::Message() << (c.capacidades ? "capacities, " : "bars, ") << c.caja
                                     << "(" << c.indice << ")." << c.prop << " " << c.valor);
     const std::vector<std::string> sin = longitudes(c, false);
