@@ -51,9 +51,10 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   // The marks a result shows only where it applies.
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
-  // The bars' lengths are the check's to write: a length left from another
-  // element's run is no input of this one.
-  for (Control* c : f.Array("TxLv")) c->FijaUso(Control::Uso::DelCalculo);
+  // The bars' lengths are results as the coefficients are: a length left
+  // from another element's run is no input of this one, and a length a
+  // hidden box moves is seen.
+  for (Control* c : f.Array("TxLv")) EsResultado(*c);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
@@ -96,9 +97,10 @@ void FrmVigHorm::Informa(const DatosVentanaViga& d, const ResultadoViga&) {
   if (RamasCercosSeparadas(d.viga)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
 }
 
-void FrmVigHorm::EscribeResultado(Formulario& f, const DatosVentanaViga&,
+void FrmVigHorm::EscribeResultado(Formulario& f, const DatosVentanaViga& d,
                                   const ResultadoViga& r) {
   EscribeResultadoViga(f, r);
+  BorraLongitudesSinGrupoViga(f, d.viga.barras);
 }
 
 std::vector<std::string> FrmVigHorm::Avisos(const ResultadoViga& r) {

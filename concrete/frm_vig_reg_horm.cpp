@@ -432,9 +432,10 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   portico_.Declara(f, esquema_, "Viga reg. Horm. P 01-02", [this](Control& c, bool ocultar) {
     EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
   });
-  // The bars' lengths are the check's to write: a length left from another
-  // element's run is no input of this one.
-  for (Control* c : f.Array("TxLv")) c->FijaUso(Control::Uso::DelCalculo);
+  // The bars' lengths are results as the coefficients are: a length left
+  // from another element's run is no input of this one, and a length a
+  // hidden box moves is seen.
+  for (Control* c : f.Array("TxLv")) EsResultado(*c);
 }
 
 void FrmVigRegHorm::FijaDefectos(Formulario& f) {
@@ -499,6 +500,7 @@ void FrmVigRegHorm::EscribeResultado(Formulario& f, const DatosVentanaVigaReg& d
                                      const ResultadoVigaReg& r) {
   EscribeResultadoPortico(f, d.portico);
   EscribeResultadoViga(f, r);
+  BorraLongitudesSinGrupoViga(f, d.viga.viga.barras);
 }
 
 std::vector<std::string> FrmVigRegHorm::Avisos(const ResultadoVigaReg& r) {

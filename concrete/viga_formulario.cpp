@@ -155,6 +155,19 @@ void EscribeResultadoViga(Formulario& f, const ResultadoViga& r) {
   f("LbFlexTrans").FijaVisible(r.LbFlexTrans);
 }
 
+std::array<bool, 9> LongitudesSinGrupoViga(std::span<const GrupoBarras> grupos) {
+  std::array<bool, 9> sin{};
+  for (size_t g = 1; g <= 6; ++g) sin[g] = !grupos[g].activa;
+  sin[7] = sin[8] = !grupos[kInfRefuerzo].activa;
+  return sin;
+}
+
+void BorraLongitudesSinGrupoViga(Formulario& f, std::span<const GrupoBarras> grupos) {
+  const std::array<bool, 9> sin = LongitudesSinGrupoViga(grupos);
+  for (size_t i = 1; i <= 8; ++i)
+    if (sin[i]) f("TxLv", static_cast<int>(i)).FijaText("");
+}
+
 void CmbPlantaViga_Click(Formulario& f) {
   const int k = f["CmbPlanta"].ListIndex();
   Control &izq = f["ChPilIzq"], &der = f["ChPilDer"];

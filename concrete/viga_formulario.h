@@ -2,9 +2,11 @@
 // The beam window and the beam check meet here: the window's controls become
 // the check's input set, and the check's results go back into the window's
 // boxes. Nothing else of the window is read or written.
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +163,14 @@ TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo);
 // Writes the result boxes, the bar lengths and the three flags. A refusal
 // writes nothing.
 void EscribeResultadoViga(Formulario& f, const ResultadoViga& r);
+// The lengths (TxLv 1..8) of groups that are not in the beam: an extra top
+// group (1..6) unticked or ticked behind an unticked inner layer, and both
+// ends of the span's extra bottom group (8) unticked. Their pickers are
+// hidden, so no length is worked out from them. `grupos` are the window's
+// bar groups by their picker's index (GrupoBarras::activa the tick).
+std::array<bool, 9> LongitudesSinGrupoViga(std::span<const GrupoBarras> grupos);
+// Their TxLv boxes emptied.
+void BorraLongitudesSinGrupoViga(Formulario& f, std::span<const GrupoBarras> grupos);
 
 // The floor choice of the beam windows (CmbPlanta Click): the roof hides and
 // unticks the column ticks above (ChPilIzq, ChPilDer) and carries no

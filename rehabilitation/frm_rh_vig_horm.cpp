@@ -300,9 +300,10 @@ void FrmRhVigHorm::EscribeResultado(Formulario& f, const DatosVentanaRhViga& d,
 }
 
 void BorraLongitudesNoListadasRh(Formulario& f, const EntradaRhViga& e) {
-  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e), ausente = LongitudesSinGrupoRh(e);
+  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e);
   for (size_t i = 1; i <= 8; ++i)
-    if (sin[i] || ausente[i]) f("TxLv", static_cast<int>(i)).FijaText("");
+    if (sin[i]) f("TxLv", static_cast<int>(i)).FijaText("");
+  BorraLongitudesSinGrupoViga(f, e.grupos);
 }
 
 std::vector<std::string> FrmRhVigHorm::Avisos(const ResultadoRhViga& r) {

@@ -52,7 +52,7 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio);
 // into `e` (its beam geometry and loads already read).
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
 // The TxLv boxes of lengths the beam does not list, emptied: a group that
-// is not in the beam (LongitudesSinGrupoRh), and given by capacities one
+// is not in the beam (LongitudesSinGrupoViga), and given by capacities one
 // whose diameter is left at 0 (LongitudesSinDiametroRh).
 void BorraLongitudesNoListadasRh(Formulario& f, const EntradaRhViga& e);
 
