@@ -1011,6 +1011,27 @@ TEST_F(FrmVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
   prueba::GruposAusentesSinLongitudViga<FrmVigRegHorm>([this] { return Abre(); }, *rec);
 }
 
+// A box the options leave out is no input: a stretch the load option
+// hides, the slab spans without transverse bending, the plan's spans
+// beyond the frame's count and its right cantilever beyond a frame that
+// goes on (the frame takes neither), and the sketch's span and cantilevers,
+// locked copies the plan writes before the check reads them. Whatever a
+// file or an earlier option left there ("-5", "abc", "1e308"), the beam
+// calculates to the results and listing it gives with that box empty,
+// never a refusal.
+TEST_F(FrmVigRegHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (int vanos = 0; vanos <= 3; ++vanos) {
+    SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos);
+    prueba::CajasNoLeidasNoCambianNada<FrmVigRegHorm>(
+        [this] { return Abre(); },
+        [vanos](FrmVigRegHorm& f) {
+          f["CmbPlanta"].UsuarioElige(1);
+          f["cmbTrPort"].UsuarioElige(vanos);
+        },
+        *rec);
+  }
+}
+
 // The bars' lengths are the check's to write (locked): whatever an earlier
 // element or a damaged file left in them ("-5", "abc", "1e308"), the beam
 // calculates to the results and listing it gives with them empty.

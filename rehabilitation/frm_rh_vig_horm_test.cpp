@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "controls/pickers.h"
 #include "core/archivo_obra.h"
@@ -375,6 +376,53 @@ TEST_F(RhVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
 // Without inclined bars the check reads no angle: the box is disabled, and
 // "-45", "abc" or "1e308" in it calculates the beam as 45 does; ticked, the
 // box is an input again.
+// A box the options leave out is no input: the other mode's boxes (the
+// capacities given by bars, a group's capacity behind its unticked tick),
+// a stretch the load option hides, the slab spans without transverse
+// bending, a tip load and a cantilever's section at an end that is none.
+// Whatever a file or an earlier option left there ("-5", "abc", "1e308"),
+// the beam calculates to the results and listing it gives with that box
+// empty, never a refusal.
+TEST_F(RhVigHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (const bool cuantias : {false, true})
+    for (const int extremo : {kExtremoLibre, kExtremoVoladizo}) {
+      SCOPED_TRACE(testing::Message() << (cuantias ? "capacities" : "bars") << ", ends "
+                                      << extremo);
+      prueba::CajasNoLeidasNoCambianNada<FrmRhVigHorm>(
+          [this] { return Abre(); },
+          [cuantias, extremo](FrmRhVigHorm& f) {
+            f["CmbPlanta"].UsuarioElige(1);
+            {
+              MarcaCargando cargando;
+              f["ChVigIzq"].FijaValue(extremo);
+              f["ChVigDer"].FijaValue(extremo);
+            }
+            if (cuantias) prueba::DaCuantiasRhViga(f);
+          },
+          *rec);
+    }
+}
+
+// The check takes the beam's own section at a cantilever, as the new
+// beam's does: the cantilever's width and depth boxes, shown at a
+// cantilever end, take no typing, and whatever a stored file holds in them
+// calculates the beam as with them empty.
+TEST_F(RhVigHormTest, ACantileversOwnSectionTakesNoTypingAndChangesNothing) {
+  const auto abre = [this] {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    MarcaCargando cargando;
+    f["ChVigIzq"].FijaValue(kExtremoVoladizo);
+    f["ChVigDer"].FijaValue(kExtremoVoladizo);
+    return w;
+  };
+  for (int i = 4; i <= 7; ++i) {
+    ASSERT_TRUE(abre()->C("txtPil", i).Visible()) << i;
+    prueba::CajaNoLeidaNoCambiaNada<FrmRhVigHorm>(abre, "txtPil", i, *rec);
+  }
+}
+
 TEST_F(RhVigHormTest, TheAngleWithoutInclinedBarsIsNoInput) {
   std::vector<std::string> base;
   for (const char* valor : {"45", "-45", "abc", "1e308"}) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
@@ -286,6 +287,30 @@ TEST_F(RhVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
 // picker's diameter or a tick its inner layer hides reach no length box.
 TEST_F(RhVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
   prueba::GruposAusentesSinLongitudViga<FrmRhVigRegHorm>([this] { return Abre(); }, *rec);
+}
+
+// A box the options leave out is no input: the other mode's boxes (the
+// capacities given by bars, a group's capacity behind its unticked tick),
+// a stretch the load option hides, the plan's spans beyond the frame's
+// count and its right cantilever beyond a frame that goes on, and the
+// sketch's span and cantilevers, locked copies the plan writes before the
+// check reads them. Whatever a file or an earlier option left there ("-5",
+// "abc", "1e308"), the beam calculates to the results and listing it gives
+// with that box empty, never a refusal.
+TEST_F(RhVigRegHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (const bool cuantias : {false, true})
+    for (int vanos = 0; vanos <= 3; ++vanos) {
+      SCOPED_TRACE(testing::Message() << (cuantias ? "capacities" : "bars") << ", cmbTrPort "
+                                      << vanos);
+      prueba::CajasNoLeidasNoCambianNada<FrmRhVigRegHorm>(
+          [this] { return Abre(); },
+          [cuantias, vanos](FrmRhVigRegHorm& f) {
+            f["CmbPlanta"].UsuarioElige(1);
+            f["cmbTrPort"].UsuarioElige(vanos);
+            if (cuantias) prueba::DaCuantiasRhViga(f);
+          },
+          *rec);
+    }
 }
 
 TEST_F(RhVigRegHormTest, StirrupLegSpacingWarnsOnce) {

@@ -124,6 +124,16 @@ inline std::vector<GrupoAusenteViga> GruposAusentesViga() {
           {true, "ChArV", 6, "Value", "1", {6}}};
 }
 
+// An existing beam given by capacities that calculates: the top and
+// bottom groups (0 and 7) and the ticked extra top groups 1 and 4 at 4 t,
+// their diameters 12 mm, each stirrup zone at 3 t.
+inline void DaCuantiasRhViga(Formulario& f) {
+  f["Optcuantia"].UsuarioPulsa();
+  for (int g : {0, 1, 4, 7}) f("txArmVig", g).UsuarioEscribe("4");
+  for (int g : {1, 4}) f("txDiamVig", g).UsuarioEscribe("12");
+  for (int k : {0, 1, 2}) f("txArmVigCer", k).UsuarioEscribe("3");
+}
+
 template <class Ventana>
 void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>()>& abre,
                                    InteraccionGrabadora& rec) {
@@ -131,12 +141,7 @@ void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>(
     std::vector<std::string> r;
     auto w = abre();
     Formulario& f = *w;
-    if (c.capacidades) {
-      f["Optcuantia"].UsuarioPulsa();
-      for (int g : {0, 1, 4, 7}) f("txArmVig", g).UsuarioEscribe("4");
-      for (int g : {1, 4}) f("txDiamVig", g).UsuarioEscribe("12");
-      for (int k : {0, 1, 2}) f("txArmVigCer", k).UsuarioEscribe("3");
-    }
+    if (c.capacidades) DaCuantiasRhViga(f);
     Control& x = f(c.caja, c.indice);
     EXPECT_FALSE(x.Visible());
     if (cambia) {
