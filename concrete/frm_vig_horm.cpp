@@ -48,6 +48,7 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 630, 600).FijaVisible(false);
   esquema_.Declara(f);
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
+  BloqueaSeccionVoladizoViga(f);
   // The marks a result shows only where it applies.
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
@@ -70,7 +71,7 @@ void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes the check reads, hidden ones included: it would take
   // them as lengths. A stretch or a cantilever the options leave out is
-  // not read; a shown cantilever's own size is still refused.
+  // not read, nor is a cantilever's own section.
   if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"},
                                          [this](const Control& c) { return CajaNoLeida(c); }))
     return r;

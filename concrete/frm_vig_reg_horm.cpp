@@ -399,19 +399,27 @@ void VigaPorticoVentana::TrasElegir(Formulario& f) {
   plano_.PasaTrasCargar(f, carga_perm_, carga_var_);
 }
 
-std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativos(Formulario& f) {
+std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativos(
+    Formulario& f, const std::function<bool(const Control&)>& no_leida) {
   {
     MarcaCargando cargando;
     Pasa(f);
   }
-  // Negative sizes the frame and the check read, the scheme's boxes and
-  // hidden ones included: they would be taken as lengths (a stretch the
-  // load option leaves out is not read). The scheme's boxes first: the
-  // elevation's copies of them name the box the user typed.
+  // Negative sizes the frame and the check read: they would be taken as
+  // lengths. The scheme's boxes first: the elevation's copies of them
+  // name the box the user typed.
   if (auto r = RechazoMedidaNegativaViga(
-          f, {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"}))
+          f, {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"}, no_leida))
     return r;
   return RechazoCargaNegativaViga(f);
+}
+
+bool VigaPorticoVentana::CajaNoLeida(const Formulario& f, const Control& c) {
+  const std::string& n = c.Name();
+  const int i = c.Index();
+  if (n == "txtCotHz") return !CotaPorticoEnUso(f.C("cmbTrPort").ListIndex(), i);
+  if (n == "TxCota" && (i == 0 || i == 1 || i == 4)) return true;
+  return !CajaLeidaEsquemaViga(f, c);
 }
 
 FrmVigRegHorm::FrmVigRegHorm()
@@ -450,7 +458,7 @@ void FrmVigRegHorm::TrasCargar(Formulario& f) { VigaPorticoVentana::TrasCargar(f
 void FrmVigRegHorm::TrasElegir(Formulario& f) { portico_.TrasElegir(f); }
 
 std::optional<FrmVigRegHorm::Rechazo> FrmVigRegHorm::ValidaAntesDelRango(Formulario& f) {
-  return portico_.PasaYRechazaNegativos(f);
+  return portico_.PasaYRechazaNegativos(f, [this](const Control& c) { return CajaNoLeida(c); });
 }
 
 FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {

@@ -196,12 +196,17 @@ TEST_F(FrmVigRegHormTest, RefusalsComeFirstAndWriteNothing) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(1);
-  // A negative value in the hidden right cantilever box.
+  // A negative value in the frame's right cantilever, shown where the
+  // frame ends after three spans (beyond a frame that goes on it is hidden
+  // and no input: EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead).
+  f["cmbTrPort"].UsuarioElige(1);
+  ASSERT_TRUE(EsEntradaDelCalculo(f, f("txtCotHz", 5)));
   f("txtCotHz", 5).FijaText("-1");
   EXPECT_FALSE(w->Calcula());
   ASSERT_FALSE(rec->registros().empty());
   EXPECT_EQ(rec->registros().back().texto, "#1870Vuelo derecho del pórtico (m)\r#1995");
   f("txtCotHz", 5).FijaText("1.10");
+  f["cmbTrPort"].UsuarioElige(0);
   // The lowest level carries no frame beam.
   f["CmbPlanta"].UsuarioElige(Nplan + Nsot);
   EXPECT_FALSE(w->Calcula());

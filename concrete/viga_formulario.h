@@ -49,6 +49,10 @@ EntradaViga LeeEsquemaViga(Formulario& f);
 inline bool SeccionVoladizoViga(const Control& c) {
   return c.Name() == "txtPil" && c.Index() >= 4;
 }
+// Those boxes, shown with a cantilever as the sketch lays it out, take no
+// typing: the root's bending and shear and the tip's deflection are the
+// beam's section's.
+void BloqueaSeccionVoladizoViga(Formulario& f);
 // The first box of `nombres` the check reads (CajaLeidaEsquemaViga: hidden
 // ones included where the options make the check take them, as a regular
 // beam's plan boxes) holding a negative size: it would be taken as a length.

@@ -296,16 +296,19 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     int indice;
     const char* valor;
     std::string texto;
+    bool cuantias = false;
   };
   // One box, by its caption, as the steel and masonry windows refuse it.
+  // The capacity boxes where they show: given by capacities (hidden they
+  // are no input: EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead).
   const auto neg = [](const std::string& rotulo) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   const Caso casos[] = {
       {"TxCota", 0, "-1", neg("Luz del vano contiguo izquierdo (m)")},  // the continuous end's neighbour span, named so
       {"txResHorm", -1, "-17", neg("Resistencia del hormigón")},
-      {"txArmVig", 5, "-2", neg("Cuantía grupo 5")},
-      {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1")},
+      {"txArmVig", 4, "-2", neg("Cuantía grupo 4"), true},
+      {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1"), true},
       {"txtAngBarr", -1, "-45", neg("Ángulo barras inclinadas")},
   };
   for (int ehe : {1998, 2008}) {
@@ -314,8 +317,12 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
       SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(ehe));
       auto w = Abre();
       Formulario& f = *w;
-      // The angle is read with the inclined bars ticked only.
-      if (std::string(c.nombre) == "txtAngBarr") f["chkBarrasIncl"].FijaValue(1);
+      if (c.cuantias) prueba::DaCuantiasRhViga(f);
+      // The angle and the inclined bars' spacing are read with the
+      // inclined bars ticked only.
+      if (std::string(c.nombre) == "txtAngBarr" || std::string(c.nombre) == "txSepBar")
+        f["chkBarrasIncl"].UsuarioPulsa();
+      ASSERT_TRUE(EsEntradaDelCalculo(f, f(c.nombre, c.indice)));
       f(c.nombre, c.indice).FijaText(c.valor);
       rec->Limpia();
       EXPECT_FALSE(w->Calcula());

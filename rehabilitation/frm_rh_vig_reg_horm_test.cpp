@@ -167,10 +167,13 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
   const auto neg = [](const std::string& rotulo) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
+  // The frame's right cantilever where it shows, the frame ending after
+  // three spans; a capacity box given by capacities (hidden, either is no
+  // input: EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead).
   const Caso casos[] = {
       {"txtCotHz", 5, "-0,01", false, neg("Vuelo derecho del pórtico (m)")},
       {"txtPil", 6, "-1", false, neg("Pilar superior derecho")},  // hidden on the roof
-      {"txArmVig", 3, "-2", false, neg("Cuantía grupo 3")},  // hidden
+      {"txArmVig", 4, "-2", true, neg("Cuantía grupo 4")},
       {"txSepCer", 2, "-10", true, neg("Separación cercos 2")},
       {"txResHorm", -1, "-17", false, neg("Resistencia del hormigón")},
   };
@@ -178,7 +181,11 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
     SCOPED_TRACE(c.nombre);
     auto w = Abre();
     Formulario& f = *w;
-    if (c.cuantias) f["Optcuantia"].UsuarioPulsa();
+    if (c.cuantias) prueba::DaCuantiasRhViga(f);
+    if (std::string(c.nombre) == "txtCotHz") {
+      f["cmbTrPort"].UsuarioElige(1);
+      ASSERT_TRUE(EsEntradaDelCalculo(f, f(c.nombre, c.indice)));
+    }
     f(c.nombre, c.indice).FijaText(c.valor);
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
