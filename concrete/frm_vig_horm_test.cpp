@@ -276,13 +276,7 @@ TEST_F(FrmVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
     SCOPED_TRACE(extremo);
     prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
         [this] { return Abre(); },
-        [extremo](FrmVigHorm& f) {
-          f["CmbPlanta"].UsuarioElige(1);
-          // As a stored element sets them: a click on a free end greys it.
-          MarcaCargando cargando;
-          f["ChVigIzq"].FijaValue(extremo);
-          f["ChVigDer"].FijaValue(extremo);
-        },
+        [extremo](FrmVigHorm& f) { prueba::ExtremosViga(f, extremo); },
         prueba::SeccionesVoladizoViga(), *rec);
   }
 }
@@ -298,35 +292,15 @@ TEST_F(FrmVigHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
     SCOPED_TRACE(testing::Message() << "ends " << extremo);
     prueba::CajasNoLeidasNoCambianNada<FrmVigHorm>(
         [this] { return Abre(); },
-        [extremo](FrmVigHorm& f) {
-          f["CmbPlanta"].UsuarioElige(1);
-          MarcaCargando cargando;
-          f["ChVigIzq"].FijaValue(extremo);
-          f["ChVigDer"].FijaValue(extremo);
-        },
-        *rec);
+        [extremo](FrmVigHorm& f) { prueba::ExtremosViga(f, extremo); }, *rec);
   }
 }
 
-// The check takes the beam's own section at a cantilever (its root's
-// bending, shear and deflection): the cantilever's width and depth boxes,
-// shown at a cantilever end, take no typing, and whatever a stored file
-// holds in them ("-5", "abc", "1e308", "25") calculates the beam as with
-// them empty.
+// The check takes the beam's own section at a cantilever: the
+// cantilever's width and depth boxes, shown at a cantilever end, take no
+// typing and change nothing, whatever a stored file holds in them.
 TEST_F(FrmVigHormTest, ACantileversOwnSectionTakesNoTypingAndChangesNothing) {
-  const auto abre = [this] {
-    auto w = Abre();
-    Formulario& f = *w;
-    f["CmbPlanta"].UsuarioElige(1);
-    MarcaCargando cargando;
-    f["ChVigIzq"].FijaValue(kExtremoVoladizo);
-    f["ChVigDer"].FijaValue(kExtremoVoladizo);
-    return w;
-  };
-  for (int i = 4; i <= 7; ++i) {
-    ASSERT_TRUE(abre()->C("txtPil", i).Visible()) << i;
-    prueba::CajaNoLeidaNoCambiaNada<FrmVigHorm>(abre, "txtPil", i, *rec);
-  }
+  prueba::SeccionVoladizoSinTecleoViga<FrmVigHorm>([this] { return Abre(); }, *rec);
 }
 
 // A group that is not in the beam has no length to list: its hidden

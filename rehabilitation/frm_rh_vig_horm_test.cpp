@@ -369,20 +369,11 @@ TEST_F(RhVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
     SCOPED_TRACE(extremo);
     prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
         [this] { return Abre(); },
-        [extremo](FrmRhVigHorm& f) {
-          f["CmbPlanta"].UsuarioElige(1);
-          // As a stored element sets them: a click on a free end greys it.
-          MarcaCargando cargando;
-          f["ChVigIzq"].FijaValue(extremo);
-          f["ChVigDer"].FijaValue(extremo);
-        },
+        [extremo](FrmRhVigHorm& f) { prueba::ExtremosViga(f, extremo); },
         prueba::SeccionesVoladizoViga(), *rec);
   }
 }
 
-// Without inclined bars the check reads no angle: the box is disabled, and
-// "-45", "abc" or "1e308" in it calculates the beam as 45 does; ticked, the
-// box is an input again.
 // A box the options leave out is no input: the other mode's boxes (the
 // capacities given by bars, a group's capacity behind its unticked tick),
 // a stretch the load option hides, the slab spans without transverse
@@ -398,12 +389,7 @@ TEST_F(RhVigHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
       prueba::CajasNoLeidasNoCambianNada<FrmRhVigHorm>(
           [this] { return Abre(); },
           [cuantias, extremo](FrmRhVigHorm& f) {
-            f["CmbPlanta"].UsuarioElige(1);
-            {
-              MarcaCargando cargando;
-              f["ChVigIzq"].FijaValue(extremo);
-              f["ChVigDer"].FijaValue(extremo);
-            }
+            prueba::ExtremosViga(f, extremo);
             if (cuantias) prueba::DaCuantiasRhViga(f);
           },
           *rec);
@@ -412,24 +398,15 @@ TEST_F(RhVigHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
 
 // The check takes the beam's own section at a cantilever, as the new
 // beam's does: the cantilever's width and depth boxes, shown at a
-// cantilever end, take no typing, and whatever a stored file holds in them
-// calculates the beam as with them empty.
+// cantilever end, take no typing and change nothing, whatever a stored
+// file holds in them.
 TEST_F(RhVigHormTest, ACantileversOwnSectionTakesNoTypingAndChangesNothing) {
-  const auto abre = [this] {
-    auto w = Abre();
-    Formulario& f = *w;
-    f["CmbPlanta"].UsuarioElige(1);
-    MarcaCargando cargando;
-    f["ChVigIzq"].FijaValue(kExtremoVoladizo);
-    f["ChVigDer"].FijaValue(kExtremoVoladizo);
-    return w;
-  };
-  for (int i = 4; i <= 7; ++i) {
-    ASSERT_TRUE(abre()->C("txtPil", i).Visible()) << i;
-    prueba::CajaNoLeidaNoCambiaNada<FrmRhVigHorm>(abre, "txtPil", i, *rec);
-  }
+  prueba::SeccionVoladizoSinTecleoViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
 }
 
+// Without inclined bars the check reads no angle: the box is disabled, and
+// "-45", "abc" or "1e308" in it calculates the beam as 45 does; ticked, the
+// box is an input again.
 TEST_F(RhVigHormTest, TheAngleWithoutInclinedBarsIsNoInput) {
   std::vector<std::string> base;
   for (const char* valor : {"45", "-45", "abc", "1e308"}) {

@@ -13,6 +13,7 @@
 #include "core/formulario.h"
 #include "core/interaccion_recorder.h"
 #include "core/ventana_elemento.h"
+#include "tests/support/caja_no_leida.h"
 
 namespace zv::prueba {
 
@@ -52,6 +53,35 @@ inline std::vector<CajaOcultaViga> ConLucesForjado(std::vector<CajaOcultaViga> v
 // only and which the check never reads.
 inline std::vector<CajaOcultaViga> SeccionesVoladizoViga() {
   return {{0, "txtPil", 4}, {0, "txtPil", 5}, {0, "txtPil", 6}, {0, "txtPil", 7}};
+}
+
+// A beam on a floor with both ends in the state `extremo` (free,
+// continuous, cantilever) as a stored element sets them: a click on a free
+// end would grey it.
+inline void ExtremosViga(Formulario& f, int extremo) {
+  f["CmbPlanta"].UsuarioElige(1);
+  MarcaCargando cargando;
+  f["ChVigIzq"].FijaValue(extremo);
+  f["ChVigDer"].FijaValue(extremo);
+}
+
+// The check takes the beam's own section at a cantilever (its root's
+// bending and shear, its tip's deflection): each of the cantilever's width
+// and depth boxes (SeccionesVoladizoViga), shown at a cantilever end, takes
+// no typing, and whatever a stored file holds in it ("-5", "abc", "1e308",
+// "25") calculates the beam as with it empty.
+template <class Ventana>
+void SeccionVoladizoSinTecleoViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                                  InteraccionGrabadora& rec) {
+  const std::function<std::unique_ptr<Ventana>()> con_voladizos = [&] {
+    auto w = abre();
+    ExtremosViga(*w, 2);
+    return w;
+  };
+  for (const CajaOcultaViga& c : SeccionesVoladizoViga()) {
+    ASSERT_TRUE(con_voladizos()->C(c.nombre, c.indice).Visible()) << c.indice;
+    CajaNoLeidaNoCambiaNada<Ventana>(con_voladizos, c.nombre, c.indice, rec);
+  }
 }
 
 // A box the window hides is no input: whatever it holds (a negative, no
