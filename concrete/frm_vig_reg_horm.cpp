@@ -72,7 +72,9 @@ void VigaPorticoVentana::Declara(Formulario& f, EsquemaViga& esquema, const std:
     f[n].FijaVisible(false);
   // The span and the cantilevers are the plan's: the frame is solved with
   // the plan's spans, so a different span here would check another beam.
-  for (int i : {0, 1, 4}) f("TxCota", i).FijaLocked(true);
+  // The slab spans either side are the plan's too: it writes them over
+  // whatever is typed here.
+  for (int i : {0, 1, 4, 5, 6}) f("TxCota", i).FijaLocked(true);
   f("TxCota", 0).FijaText("1.10");
   f("TxCota", 4).FijaText("1.10");
   f("TxCota", 1).FijaText(" 5.50");
@@ -418,7 +420,7 @@ bool VigaPorticoVentana::CajaNoLeida(const Formulario& f, const Control& c) {
   const std::string& n = c.Name();
   const int i = c.Index();
   if (n == "txtCotHz") return !CotaPorticoEnUso(f.C("cmbTrPort").ListIndex(), i);
-  if (n == "TxCota" && (i == 0 || i == 1 || i == 4)) return true;
+  if (n == "TxCota" && i != 2 && i != 3) return true;
   return !CajaLeidaEsquemaViga(f, c);
 }
 

@@ -130,9 +130,9 @@ class VigaPorticoVentana {
       Formulario& f, const std::function<bool(const Control&)>& no_leida);
   // The boxes of the beam and its frame that neither reads: the plan's
   // spans beyond its count and its right cantilever beyond a frame that
-  // goes on (CotaPorticoEnUso), the sketch's span and cantilevers (locked
-  // copies the plan writes before the check reads them), and what the
-  // sketch's options leave out (CajaLeidaEsquemaViga).
+  // goes on (CotaPorticoEnUso), the sketch's span, cantilevers and slab
+  // spans (locked copies the plan writes before the check reads them), and
+  // what the sketch's options leave out (CajaLeidaEsquemaViga).
   static bool CajaNoLeida(const Formulario& f, const Control& c);
   // The columns below the ends (across the beam, then along it: the
   // frame's plane) into the beam's input; no given end moments.
