@@ -1016,22 +1016,10 @@ TEST_F(FrmVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
   prueba::GruposAusentesSinLongitudViga<FrmVigRegHorm>([this] { return Abre(); }, *rec);
 }
 
-// The slab spans beside the beam are the plan's, as its span is: with
-// transverse bending ticked (a beam 120 wide, 40 deep, on columns 30
-// across: 120 >= 30 + 2 x 40) they show, locked, and whatever a file left
-// in them ("-5", "abc", "1e308", "25") calculates the beam as the plan's
-// slab spans do.
+// The slab spans beside the beam are the plan's, as its span is: they
+// take no typing and change nothing (LucesForjadoDelPlanoViga).
 TEST_F(FrmVigRegHormTest, TheSlabSpansBesideTheBeamAreThePlans) {
-  const std::function<std::unique_ptr<FrmVigRegHorm>()> abre = [this] {
-    auto w = Abre();
-    Formulario& f = *w;
-    f["CmbPlanta"].UsuarioElige(1);
-    f("TextDviga", 0).UsuarioEscribe("120");
-    f["ChTrans"].UsuarioPulsa();
-    EXPECT_EQ(f["ChTrans"].Value(), 1);
-    return w;
-  };
-  for (int i : {5, 6}) prueba::CajaNoLeidaNoCambiaNada<FrmVigRegHorm>(abre, "TxCota", i, *rec);
+  prueba::LucesForjadoDelPlanoViga<FrmVigRegHorm>([this] { return Abre(); }, *rec);
 }
 
 // A box the options leave out is no input: a stretch the load option

@@ -84,6 +84,26 @@ void SeccionVoladizoSinTecleoViga(const std::function<std::unique_ptr<Ventana>()
   }
 }
 
+// A regular beam's slab spans beside it are the plan's, as its span is:
+// with transverse bending ticked (a beam 120 wide, 40 deep, on columns 30
+// across: 120 >= 30 + 2 x 40) they show, locked, and whatever a file left
+// in them ("-5", "abc", "1e308", "25") calculates the beam as the plan's
+// slab spans do.
+template <class Ventana>
+void LucesForjadoDelPlanoViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                              InteraccionGrabadora& rec) {
+  const std::function<std::unique_ptr<Ventana>()> con_flexion = [&] {
+    auto w = abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f("TextDviga", 0).UsuarioEscribe("120");
+    f["ChTrans"].UsuarioPulsa();
+    EXPECT_EQ(f["ChTrans"].Value(), 1);
+    return w;
+  };
+  for (int i : {5, 6}) CajaNoLeidaNoCambiaNada<Ventana>(con_flexion, "TxCota", i, rec);
+}
+
 // A box the window hides is no input: whatever it holds (a negative, no
 // number, a figure beyond single precision) the element calculates, and
 // to the very coefficients and listing of the same element with that box
