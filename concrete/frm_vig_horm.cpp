@@ -48,12 +48,14 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 630, 600).FijaVisible(false);
   esquema_.Declara(f);
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
+  BloqueaSeccionVoladizoViga(f);
   // The marks a result shows only where it applies.
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
-  // The bars' lengths are the check's to write: a length left from another
-  // element's run is no input of this one.
-  for (Control* c : f.Array("TxLv")) c->FijaUso(Control::Uso::DelCalculo);
+  // The bars' lengths are results as the coefficients are: a length left
+  // from another element's run is no input of this one, and a length a
+  // hidden box moves is seen.
+  for (Control* c : f.Array("TxLv")) EsResultado(*c);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
@@ -69,7 +71,7 @@ void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes the check reads, hidden ones included: it would take
   // them as lengths. A stretch or a cantilever the options leave out is
-  // not read; a shown cantilever's own size is still refused.
+  // not read, nor is a cantilever's own section.
   if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"},
                                          [this](const Control& c) { return CajaNoLeida(c); }))
     return r;
@@ -96,9 +98,10 @@ void FrmVigHorm::Informa(const DatosVentanaViga& d, const ResultadoViga&) {
   if (RamasCercosSeparadas(d.viga)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
 }
 
-void FrmVigHorm::EscribeResultado(Formulario& f, const DatosVentanaViga&,
+void FrmVigHorm::EscribeResultado(Formulario& f, const DatosVentanaViga& d,
                                   const ResultadoViga& r) {
   EscribeResultadoViga(f, r);
+  BorraLongitudesSinGrupoViga(f, d.viga.barras);
 }
 
 std::vector<std::string> FrmVigHorm::Avisos(const ResultadoViga& r) {

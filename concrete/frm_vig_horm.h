@@ -39,7 +39,7 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // A stretch or a cantilever's box the options leave out is no input, nor
-  // is a cantilever's own width and depth while hidden.
+  // is a cantilever's own width and depth.
   bool CajaNoLeida(const Control& c) const override {
     return !CajaLeidaEsquemaViga(*this, c) || SeccionVoladizoViga(c);
   }

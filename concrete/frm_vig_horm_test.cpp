@@ -214,13 +214,12 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
       // and is named so, never as a cantilever the beam does not have.
       {"neighbour span", [](Formulario& f) { f("TxCota", 0).FijaText("-0.5"); },
        Msg(1870) + "Luz del vano contiguo izquierdo (m)\r" + Msg(1995)},
-      // Shown at a cantilever end, a negative depth of its own is refused
-      // naming it, though the check takes the beam's section.
-      {"cantilever depth", [](Formulario& f) {
+      // At a cantilever end the box holds the cantilever, and is named so
+      // (its own section takes no typing: the check takes the beam's).
+      {"cantilever length", [](Formulario& f) {
          f["ChVigDer"].FijaValue(kExtremoVoladizo);
-         ASSERT_TRUE(EsEntradaDelCalculo(f, f("txtPil", 6)));
-         f("txtPil", 6).FijaText("-1");
-       }, Msg(1870) + "Canto viga voladizo derecho\r" + Msg(1995)},
+         f("TxCota", 4).FijaText("-1");
+       }, Msg(1870) + "Voladizo derecho (m)\r" + Msg(1995)},
       // An upward span point load: the beam is checked under gravity
       // loads; the refusal names the box.
       {"upward P1", [](Formulario& f) {
@@ -277,15 +276,37 @@ TEST_F(FrmVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
     SCOPED_TRACE(extremo);
     prueba::CajasOcultasNoCambianNadaViga<FrmVigHorm>(
         [this] { return Abre(); },
-        [extremo](FrmVigHorm& f) {
-          f["CmbPlanta"].UsuarioElige(1);
-          // As a stored element sets them: a click on a free end greys it.
-          MarcaCargando cargando;
-          f["ChVigIzq"].FijaValue(extremo);
-          f["ChVigDer"].FijaValue(extremo);
-        },
+        [extremo](FrmVigHorm& f) { prueba::ExtremosViga(f, extremo); },
         prueba::SeccionesVoladizoViga(), *rec);
   }
+}
+
+// A box the options leave out is no input: a stretch the load option
+// hides, the slab spans without transverse bending, a tip load, a length
+// and a cantilever's section at an end that is none, the given moments
+// unticked. Whatever a file or an earlier option left there ("-5", "abc",
+// "1e308"), the beam calculates to the results and listing it gives with
+// that box empty, never a refusal.
+TEST_F(FrmVigHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (const int extremo : {kExtremoLibre, kExtremoContinuo, kExtremoVoladizo}) {
+    SCOPED_TRACE(testing::Message() << "ends " << extremo);
+    prueba::CajasNoLeidasNoCambianNada<FrmVigHorm>(
+        [this] { return Abre(); },
+        [extremo](FrmVigHorm& f) { prueba::ExtremosViga(f, extremo); }, *rec);
+  }
+}
+
+// The check takes the beam's own section at a cantilever: the
+// cantilever's width and depth boxes, shown at a cantilever end, take no
+// typing and change nothing, whatever a stored file holds in them.
+TEST_F(FrmVigHormTest, ACantileversOwnSectionTakesNoTypingAndChangesNothing) {
+  prueba::SeccionVoladizoSinTecleoViga<FrmVigHorm>([this] { return Abre(); }, *rec);
+}
+
+// A group that is not in the beam has no length to list: its hidden
+// picker's diameter or a tick its inner layer hides reach no length box.
+TEST_F(FrmVigHormTest, AGroupNotInTheBeamListsNoLength) {
+  prueba::GruposAusentesSinLongitudViga<FrmVigHorm>([this] { return Abre(); }, *rec);
 }
 
 // The bars' lengths are the check's to write (locked): whatever an earlier

@@ -72,7 +72,9 @@ void VigaPorticoVentana::Declara(Formulario& f, EsquemaViga& esquema, const std:
     f[n].FijaVisible(false);
   // The span and the cantilevers are the plan's: the frame is solved with
   // the plan's spans, so a different span here would check another beam.
-  for (int i : {0, 1, 4}) f("TxCota", i).FijaLocked(true);
+  // The slab spans either side are the plan's too: it writes them over
+  // whatever is typed here.
+  for (int i : {0, 1, 4, 5, 6}) f("TxCota", i).FijaLocked(true);
   f("TxCota", 0).FijaText("1.10");
   f("TxCota", 4).FijaText("1.10");
   f("TxCota", 1).FijaText(" 5.50");
@@ -399,19 +401,27 @@ void VigaPorticoVentana::TrasElegir(Formulario& f) {
   plano_.PasaTrasCargar(f, carga_perm_, carga_var_);
 }
 
-std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativos(Formulario& f) {
+std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativos(
+    Formulario& f, const std::function<bool(const Control&)>& no_leida) {
   {
     MarcaCargando cargando;
     Pasa(f);
   }
-  // Negative sizes the frame and the check read, the scheme's boxes and
-  // hidden ones included: they would be taken as lengths (a stretch the
-  // load option leaves out is not read). The scheme's boxes first: the
-  // elevation's copies of them name the box the user typed.
+  // Negative sizes the frame and the check read: they would be taken as
+  // lengths. The scheme's boxes first: the elevation's copies of them
+  // name the box the user typed.
   if (auto r = RechazoMedidaNegativaViga(
-          f, {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"}))
+          f, {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"}, no_leida))
     return r;
   return RechazoCargaNegativaViga(f);
+}
+
+bool VigaPorticoVentana::CajaNoLeida(const Formulario& f, const Control& c) {
+  const std::string& n = c.Name();
+  const int i = c.Index();
+  if (n == "txtCotHz") return !CotaPorticoEnUso(f.C("cmbTrPort").ListIndex(), i);
+  if (n == "TxCota" && i != 2 && i != 3) return true;
+  return !CajaLeidaEsquemaViga(f, c);
 }
 
 FrmVigRegHorm::FrmVigRegHorm()
@@ -432,9 +442,10 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   portico_.Declara(f, esquema_, "Viga reg. Horm. P 01-02", [this](Control& c, bool ocultar) {
     EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
   });
-  // The bars' lengths are the check's to write: a length left from another
-  // element's run is no input of this one.
-  for (Control* c : f.Array("TxLv")) c->FijaUso(Control::Uso::DelCalculo);
+  // The bars' lengths are results as the coefficients are: a length left
+  // from another element's run is no input of this one, and a length a
+  // hidden box moves is seen.
+  for (Control* c : f.Array("TxLv")) EsResultado(*c);
 }
 
 void FrmVigRegHorm::FijaDefectos(Formulario& f) {
@@ -449,7 +460,7 @@ void FrmVigRegHorm::TrasCargar(Formulario& f) { VigaPorticoVentana::TrasCargar(f
 void FrmVigRegHorm::TrasElegir(Formulario& f) { portico_.TrasElegir(f); }
 
 std::optional<FrmVigRegHorm::Rechazo> FrmVigRegHorm::ValidaAntesDelRango(Formulario& f) {
-  return portico_.PasaYRechazaNegativos(f);
+  return portico_.PasaYRechazaNegativos(f, [this](const Control& c) { return CajaNoLeida(c); });
 }
 
 FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
@@ -499,6 +510,7 @@ void FrmVigRegHorm::EscribeResultado(Formulario& f, const DatosVentanaVigaReg& d
                                      const ResultadoVigaReg& r) {
   EscribeResultadoPortico(f, d.portico);
   EscribeResultadoViga(f, r);
+  BorraLongitudesSinGrupoViga(f, d.viga.viga.barras);
 }
 
 std::vector<std::string> FrmVigRegHorm::Avisos(const ResultadoVigaReg& r) {

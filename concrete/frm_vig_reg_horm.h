@@ -123,9 +123,17 @@ class VigaPorticoVentana {
   // stay.
   void TrasElegir(Formulario& f);
   // Calculate's first step: the elevation's span and cantilevers are the
-  // plan's whatever a stored file held, then a negative size anywhere (the
-  // scheme's boxes first, hidden ones included) is refused naming its box.
-  std::optional<VentanaElemento::Rechazo> PasaYRechazaNegativos(Formulario& f);
+  // plan's whatever a stored file held, then a negative size the frame or
+  // the check reads (the scheme's boxes first) is refused naming its box;
+  // a box `no_leida` (the window's CajaNoLeida) leaves out is no input.
+  std::optional<VentanaElemento::Rechazo> PasaYRechazaNegativos(
+      Formulario& f, const std::function<bool(const Control&)>& no_leida);
+  // The boxes of the beam and its frame that neither reads: the plan's
+  // spans beyond its count and its right cantilever beyond a frame that
+  // goes on (CotaPorticoEnUso), the sketch's span, cantilevers and slab
+  // spans (locked copies the plan writes before the check reads them), and
+  // what the sketch's options leave out (CajaLeidaEsquemaViga).
+  static bool CajaNoLeida(const Formulario& f, const Control& c);
   // The columns below the ends (across the beam, then along it: the
   // frame's plane) into the beam's input; no given end moments.
   static void LeePilares(Formulario& f, EntradaViga& v);
@@ -227,8 +235,9 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
-  // A stretch or a cantilever's box the options leave out is no input.
-  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
+  bool CajaNoLeida(const Control& c) const override {
+    return VigaPorticoVentana::CajaNoLeida(*this, c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaReg& d) override;
   void Informa(const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) override;

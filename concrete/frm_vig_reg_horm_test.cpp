@@ -196,12 +196,17 @@ TEST_F(FrmVigRegHormTest, RefusalsComeFirstAndWriteNothing) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(1);
-  // A negative value in the hidden right cantilever box.
+  // A negative value in the frame's right cantilever, shown where the
+  // frame ends after three spans (beyond a frame that goes on it is hidden
+  // and no input: EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead).
+  f["cmbTrPort"].UsuarioElige(1);
+  ASSERT_TRUE(EsEntradaDelCalculo(f, f("txtCotHz", 5)));
   f("txtCotHz", 5).FijaText("-1");
   EXPECT_FALSE(w->Calcula());
   ASSERT_FALSE(rec->registros().empty());
   EXPECT_EQ(rec->registros().back().texto, "#1870Vuelo derecho del pórtico (m)\r#1995");
   f("txtCotHz", 5).FijaText("1.10");
+  f["cmbTrPort"].UsuarioElige(0);
   // The lowest level carries no frame beam.
   f["CmbPlanta"].UsuarioElige(Nplan + Nsot);
   EXPECT_FALSE(w->Calcula());
@@ -1003,6 +1008,39 @@ TEST_F(VigaPorticoResuelve, UseLoadWhereItHarms) {
   EXPECT_NEAR(r.MomVano, 9.40 / 1.410811, 0.005 / 1.410811);
   ASSERT_FALSE(e.disposiciones_apoyos.empty());
   ASSERT_FALSE(e.disposiciones_vano.empty());
+}
+
+// A group that is not in the beam has no length to list: its hidden
+// picker's diameter or a tick its inner layer hides reach no length box.
+TEST_F(FrmVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
+  prueba::GruposAusentesSinLongitudViga<FrmVigRegHorm>([this] { return Abre(); }, *rec);
+}
+
+// The slab spans beside the beam are the plan's, as its span is: they
+// take no typing and change nothing (LucesForjadoDelPlanoViga).
+TEST_F(FrmVigRegHormTest, TheSlabSpansBesideTheBeamAreThePlans) {
+  prueba::LucesForjadoDelPlanoViga<FrmVigRegHorm>([this] { return Abre(); }, *rec);
+}
+
+// A box the options leave out is no input: a stretch the load option
+// hides, the slab spans without transverse bending, the plan's spans
+// beyond the frame's count and its right cantilever beyond a frame that
+// goes on (the frame takes neither), and the sketch's span and cantilevers,
+// locked copies the plan writes before the check reads them. Whatever a
+// file or an earlier option left there ("-5", "abc", "1e308"), the beam
+// calculates to the results and listing it gives with that box empty,
+// never a refusal.
+TEST_F(FrmVigRegHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (int vanos = 0; vanos <= 3; ++vanos) {
+    SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos);
+    prueba::CajasNoLeidasNoCambianNada<FrmVigRegHorm>(
+        [this] { return Abre(); },
+        [vanos](FrmVigRegHorm& f) {
+          f["CmbPlanta"].UsuarioElige(1);
+          f["cmbTrPort"].UsuarioElige(vanos);
+        },
+        *rec);
+  }
 }
 
 // The bars' lengths are the check's to write (locked): whatever an earlier

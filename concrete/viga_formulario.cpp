@@ -84,6 +84,11 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
   return e;
 }
 
+void BloqueaSeccionVoladizoViga(Formulario& f) {
+  for (Control* c : f.Array("txtPil"))
+    if (SeccionVoladizoViga(*c)) c->FijaEnabled(false);
+}
+
 std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
     Formulario& f, std::initializer_list<const char*> nombres,
     const std::function<bool(const Control&)>& no_leida) {
@@ -153,6 +158,19 @@ void EscribeResultadoViga(Formulario& f, const ResultadoViga& r) {
   f("txtCort", 0).FijaVisible(r.txtCort0);
   f("txtCort", 1).FijaVisible(r.txtCort1);
   f("LbFlexTrans").FijaVisible(r.LbFlexTrans);
+}
+
+std::array<bool, 9> LongitudesSinGrupoViga(std::span<const GrupoBarras> grupos) {
+  std::array<bool, 9> sin{};
+  for (size_t g = 1; g <= 6; ++g) sin[g] = !grupos[g].activa;
+  sin[7] = sin[8] = !grupos[kInfRefuerzo].activa;
+  return sin;
+}
+
+void BorraLongitudesSinGrupoViga(Formulario& f, std::span<const GrupoBarras> grupos) {
+  const std::array<bool, 9> sin = LongitudesSinGrupoViga(grupos);
+  for (size_t i = 1; i <= 8; ++i)
+    if (sin[i]) f("TxLv", static_cast<int>(i)).FijaText("");
 }
 
 void CmbPlantaViga_Click(Formulario& f) {

@@ -2,9 +2,11 @@
 // The beam window and the beam check meet here: the window's controls become
 // the check's input set, and the check's results go back into the window's
 // boxes. Nothing else of the window is read or written.
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,10 @@ EntradaViga LeeEsquemaViga(Formulario& f);
 inline bool SeccionVoladizoViga(const Control& c) {
   return c.Name() == "txtPil" && c.Index() >= 4;
 }
+// Those boxes, shown with a cantilever as the sketch lays it out, take no
+// typing: the root's bending and shear and the tip's deflection are the
+// beam's section's.
+void BloqueaSeccionVoladizoViga(Formulario& f);
 // The first box of `nombres` the check reads (CajaLeidaEsquemaViga: hidden
 // ones included where the options make the check take them, as a regular
 // beam's plan boxes) holding a negative size: it would be taken as a length.
@@ -161,6 +167,14 @@ TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo);
 // Writes the result boxes, the bar lengths and the three flags. A refusal
 // writes nothing.
 void EscribeResultadoViga(Formulario& f, const ResultadoViga& r);
+// The lengths (TxLv 1..8) of groups that are not in the beam: an extra top
+// group (1..6) unticked or ticked behind an unticked inner layer, and both
+// ends of the span's extra bottom group (8) unticked. Their pickers are
+// hidden, so no length is worked out from them. `grupos` are the window's
+// bar groups by their picker's index (GrupoBarras::activa the tick).
+std::array<bool, 9> LongitudesSinGrupoViga(std::span<const GrupoBarras> grupos);
+// Their TxLv boxes emptied.
+void BorraLongitudesSinGrupoViga(Formulario& f, std::span<const GrupoBarras> grupos);
 
 // The floor choice of the beam windows (CmbPlanta Click): the roof hides and
 // unticks the column ticks above (ChPilIzq, ChPilDer) and carries no

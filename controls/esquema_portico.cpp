@@ -145,7 +145,9 @@ ResultadoEsquemaPortico ActualizaEsquema(const EntradaEsquemaPortico& e) {
   s.panel_inferior_y = kEsquemaPanelInferior[static_cast<size_t>(m - 1)];
 
   const double vueloIzq = LeeNumero(std::string_view(e.cot_hz[0]));
-  const double vueloDer = LeeNumero(std::string_view(e.cot_hz[5]));
+  // Past four spans the frame goes on: its right cantilever box is hidden
+  // and no cantilever of this plan.
+  const double vueloDer = s.portico_continua ? 0.0 : LeeNumero(std::string_view(e.cot_hz[5]));
   s.vuelo_izq = vueloIzq != 0.0;
   s.borde_forjado_x = s.vuelo_izq ? kEsquemaBordeConVuelo : kEsquemaBordeSinVuelo;
   s.vuelo_der = !s.portico_continua && vueloDer != 0.0;

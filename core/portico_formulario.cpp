@@ -35,11 +35,19 @@ double ModuloPortico(TipoVigaReg tipo, float fck, int clase_madera) {
   return 6000 * std::sqrt(static_cast<double>(fck) / 100) * 100;
 }
 
+bool CotaPorticoEnUso(int lista_tramos, int i) {
+  const int vanos = 4 - lista_tramos;
+  if (i >= 1 && i <= 4) return i <= vanos;
+  if (i == 5) return vanos != 4;
+  return true;
+}
+
 EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck) {
   EntradaPortico e;
   e.tipo = tipo;
   e.lista_tramos = f["cmbTrPort"].ListIndex();
-  for (int i = 0; i <= 5; ++i) e.cotas[i] = PorticoCaja(f, "txtCotHz", i);
+  for (int i = 0; i <= 5; ++i)
+    if (CotaPorticoEnUso(e.lista_tramos, i)) e.cotas[i] = PorticoCaja(f, "txtCotHz", i);
   e.q = LeeCarga(f, 1);
   e.P_vuelo_izq = LeeCarga(f, 5);
   e.P_vuelo_der = LeeCarga(f, 6);

@@ -27,6 +27,11 @@ namespace zv {
 // building data of the open work give the storeys. A timber class outside
 // 1..24 and an fck not above 0 give E = 0, which the frame refuses.
 EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck);
+// Whether the frame of span count `lista_tramos` (cmbTrPort's index) takes
+// its plan's box txtCotHz(i): not a span beyond its count, nor its right
+// cantilever where the frame goes on past four spans. The plan hides them;
+// they are not read, whatever they hold.
+bool CotaPorticoEnUso(int lista_tramos, int i);
 
 // The frame's own modulus (t/m2), computed at every call: 6000*sqrt(fck)
 // kg/cm2 with fck in N/mm2 for concrete; E0,mean of the timber class.

@@ -100,7 +100,16 @@ TEST_F(PorticoVentanaTest, ReadsEveryControlTheFrameUses) {
   f["ChPilIzq"].FijaValue(1);
   const EntradaPortico e = LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, 2500);
   EXPECT_EQ(e.lista_tramos, 1);
-  EXPECT_EQ(e.cotas, (std::array<double, 6>{1.25, 4, 5.5, 6, 7, 0.8}));
+  // Three spans: the fourth span's box is hidden and not read.
+  EXPECT_EQ(e.cotas, (std::array<double, 6>{1.25, 4, 5.5, 6, 0, 0.8}));
+  // Past four spans the frame goes on: its right cantilever's box is
+  // hidden and not read, whatever it holds (a figure no double holds).
+  f["cmbTrPort"].FijaListIndex(0);
+  f("txtCotHz", 5).FijaText("1e400");
+  EXPECT_EQ(LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, 2500).cotas,
+            (std::array<double, 6>{1.25, 4, 5.5, 6, 7, 0}));
+  f["cmbTrPort"].FijaListIndex(1);
+  f("txtCotHz", 5).FijaText("0,8");
   EXPECT_EQ(e.q, 2);
   EXPECT_EQ(e.P_vuelo_izq, 1.5);
   EXPECT_EQ(e.P_vuelo_der, 2.5);

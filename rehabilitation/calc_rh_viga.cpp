@@ -234,13 +234,6 @@ std::array<bool, 9> LongitudesSinDiametroRh(const EntradaRhViga& e) {
   return sin;
 }
 
-std::array<bool, 9> LongitudesSinGrupoRh(const EntradaRhViga& e) {
-  std::array<bool, 9> sin{};
-  for (size_t g = 1; g <= 6; ++g) sin[g] = !e.grupos[g].activa;
-  sin[7] = sin[8] = !e.grupos[kInfRefuerzo].activa;
-  return sin;
-}
-
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {
   return TextosResultadoRh(r, r.sin_fisuracion);
 }

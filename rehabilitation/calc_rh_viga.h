@@ -101,11 +101,6 @@ inline constexpr bool RhDiametroSoloCanto(int g) { return g == 0 || g == 7 || g 
 std::array<bool, 9> LongitudesSinDiametroRh(const EntradaRhViga& e);
 // The message that says so, once.
 inline constexpr int kAvisoLongitudSinDiametro = 2380;
-// The lengths (TxLv 1..8) of groups that are not in the beam: an extra top
-// group unticked (or ticked behind an unticked inner layer), and both ends
-// of the span's extra bottom group (8) unticked. Their pickers and
-// diameters are hidden: no length is worked out from them.
-std::array<bool, 9> LongitudesSinGrupoRh(const EntradaRhViga& e);
 
 // The result boxes: with no crack check made, TxtRes4 is the deflection's
 // verdict alone (Msg(1391) when it passes).

@@ -72,6 +72,7 @@ void FrmRhVigHorm::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 1, "PtCuantia", "kN", 1120, 15, 600).FijaVisible(false);
   esquema_.Declara(f);
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
+  BloqueaSeccionVoladizoViga(f);
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
   // The bars' lengths are results as the coefficients are: a length left
@@ -192,13 +193,26 @@ std::optional<FrmRhVigHorm::Rechazo> FrmRhVigHorm::ValidaAntesDelRango(Formulari
   if (auto r = RechazoMedidaNegativaViga(f, {"TxCota", "TextDviga", "txtPil"},
                                          [this](const Control& c) { return CajaNoLeida(c); }))
     return r;
-  if (auto r = RechazoNegativoRh(f, CajasNoNegativasRh())) return r;
+  if (auto r = RechazoNegativoRh(f, CajasNoNegativasRh(),
+                                 [this](const Control& c) { return CajaNoLeida(c); }))
+    return r;
   return RechazoCargaNegativaViga(f);
+}
+
+bool CuantiaRhViga(const Control& c) {
+  const std::string& n = c.Name();
+  return n == "txArmVig" || n == "txDiamVig" || n == "txArmVigCer" || n == "txSepCer" ||
+         n == "txArmVigBar" || n == "txSepBar";
 }
 
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
   using rh_viga::Entero;
-  using rh_viga::Numero;
+  // A capacity box is read only while it shows (CuantiaRhViga): hidden it
+  // stands for nothing, whatever a file or the other mode left in it.
+  const auto Numero = [&f](const char* nombre, int i) {
+    const Control& c = f(nombre, i);
+    return EsEntradaDelCalculo(f, c) ? rh_viga::Numero(c.Text()) : 0.0;
+  };
   const MaterialesMedidos m = LeeMaterialesMedidos(f, panel);
   e.viga.fck = m.fck;
   e.viga.fyk = m.fyk;
@@ -213,14 +227,14 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
     e.grupos[static_cast<size_t>(g)] = {Entero(p, "NumBarras"), Entero(p, "Diametro"),
                                         !con_tick || CapaMarcada(f, g)};
     // Typed as the user sees it (t or kN): the check divides by the unit.
-    e.fuerzas[static_cast<size_t>(g)] = Numero(f("txArmVig", g).Text());
-    if (e.por_fuerzas && f.Existe("txDiamVig", g) && f("txDiamVig", g).Visible())
-      e.diametros_fuerzas[static_cast<size_t>(g)] = Numero(f("txDiamVig", g).Text());
+    e.fuerzas[static_cast<size_t>(g)] = Numero("txArmVig", g);
+    if (e.por_fuerzas && f.Existe("txDiamVig", g))
+      e.diametros_fuerzas[static_cast<size_t>(g)] = Numero("txDiamVig", g);
   }
   for (size_t z = 0; z < 3; ++z) {
     const int k3 = static_cast<int>(z);
-    e.fuerza_cercos[z] = Numero(f("txArmVigCer", k3).Text());
-    if (e.por_fuerzas) e.viga.cercos[z].separacion = Numero(f("txSepCer", k3).Text());
+    e.fuerza_cercos[z] = Numero("txArmVigCer", k3);
+    if (e.por_fuerzas) e.viga.cercos[z].separacion = Numero("txSepCer", k3);
   }
   e.inclinadas = f["chkBarrasIncl"].Value() == 1;
   e.angulo = AnguloBarrasRh(f);
@@ -228,8 +242,8 @@ void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
     const int jj = static_cast<int>(j);
     const Control& b = f("UcArBar45", jj);
     e.barras_incl[j] = {Entero(b, "NumBarras"), Entero(b, "Diametro"), true};
-    e.fuerza_incl[j] = Numero(f("txArmVigBar", jj).Text());
-    e.sep_incl[j] = e.por_fuerzas ? Numero(f("txSepBar", jj).Text()) : Numero(b.Prop("Separacion"));
+    e.fuerza_incl[j] = Numero("txArmVigBar", jj);
+    e.sep_incl[j] = e.por_fuerzas ? Numero("txSepBar", jj) : rh_viga::Numero(b.Prop("Separacion"));
   }
   e.gammaC = panel.GammaC();
   e.gammaS = panel.GammaS();
@@ -300,9 +314,10 @@ void FrmRhVigHorm::EscribeResultado(Formulario& f, const DatosVentanaRhViga& d,
 }
 
 void BorraLongitudesNoListadasRh(Formulario& f, const EntradaRhViga& e) {
-  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e), ausente = LongitudesSinGrupoRh(e);
+  const std::array<bool, 9> sin = LongitudesSinDiametroRh(e);
   for (size_t i = 1; i <= 8; ++i)
-    if (sin[i] || ausente[i]) f("TxLv", static_cast<int>(i)).FijaText("");
+    if (sin[i]) f("TxLv", static_cast<int>(i)).FijaText("");
+  BorraLongitudesSinGrupoViga(f, e.grupos);
 }
 
 std::vector<std::string> FrmRhVigHorm::Avisos(const ResultadoRhViga& r) {

@@ -51,8 +51,14 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio);
 // strengths, the cover and exposure, the partitions and the panel's factors,
 // into `e` (its beam geometry and loads already read).
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
+// A box of the capacity mode: a group's or a stirrup zone's capacity, the
+// diameter beside a group's, the stirrups' and the inclined bars' capacity
+// and spacing. It is read only while it shows: given by bars, behind an
+// unticked group or without inclined bars it is no input.
+bool CuantiaRhViga(const Control& c);
+
 // The TxLv boxes of lengths the beam does not list, emptied: a group that
-// is not in the beam (LongitudesSinGrupoRh), and given by capacities one
+// is not in the beam (LongitudesSinGrupoViga), and given by capacities one
 // whose diameter is left at 0 (LongitudesSinDiametroRh).
 void BorraLongitudesNoListadasRh(Formulario& f, const EntradaRhViga& e);
 
@@ -79,10 +85,11 @@ class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // A stretch or a cantilever's box the options leave out is no input, nor
-  // is a cantilever's own width and depth while hidden.
+  // is a cantilever's own width and depth, nor a box of the capacity mode
+  // while it is hidden.
   bool CajaNoLeida(const Control& c) const override {
     return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c) ||
-           SeccionVoladizoViga(c);
+           SeccionVoladizoViga(c) || CuantiaRhViga(c);
   }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhViga& d) override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "controls/pickers.h"
 #include "core/archivo_obra.h"
@@ -295,16 +296,19 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     int indice;
     const char* valor;
     std::string texto;
+    bool cuantias = false;
   };
   // One box, by its caption, as the steel and masonry windows refuse it.
+  // The capacity boxes where they show: given by capacities (hidden they
+  // are no input: EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead).
   const auto neg = [](const std::string& rotulo) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   const Caso casos[] = {
       {"TxCota", 0, "-1", neg("Luz del vano contiguo izquierdo (m)")},  // the continuous end's neighbour span, named so
       {"txResHorm", -1, "-17", neg("Resistencia del hormigón")},
-      {"txArmVig", 5, "-2", neg("Cuantía grupo 5")},
-      {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1")},
+      {"txArmVig", 4, "-2", neg("Cuantía grupo 4"), true},
+      {"txSepBar", 1, "-10", neg("Separación barras inclinadas 1"), true},
       {"txtAngBarr", -1, "-45", neg("Ángulo barras inclinadas")},
   };
   for (int ehe : {1998, 2008}) {
@@ -313,8 +317,12 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
       SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(ehe));
       auto w = Abre();
       Formulario& f = *w;
-      // The angle is read with the inclined bars ticked only.
-      if (std::string(c.nombre) == "txtAngBarr") f["chkBarrasIncl"].FijaValue(1);
+      if (c.cuantias) prueba::DaCuantiasRhViga(f);
+      // The angle and the inclined bars' spacing are read with the
+      // inclined bars ticked only.
+      if (std::string(c.nombre) == "txtAngBarr" || std::string(c.nombre) == "txSepBar")
+        f["chkBarrasIncl"].UsuarioPulsa();
+      ASSERT_TRUE(EsEntradaDelCalculo(f, f(c.nombre, c.indice)));
       f(c.nombre, c.indice).FijaText(c.valor);
       rec->Limpia();
       EXPECT_FALSE(w->Calcula());
@@ -361,15 +369,39 @@ TEST_F(RhVigHormTest, HiddenCantileverSectionBoxesAreNeverRefusedNorRead) {
     SCOPED_TRACE(extremo);
     prueba::CajasOcultasNoCambianNadaViga<FrmRhVigHorm>(
         [this] { return Abre(); },
-        [extremo](FrmRhVigHorm& f) {
-          f["CmbPlanta"].UsuarioElige(1);
-          // As a stored element sets them: a click on a free end greys it.
-          MarcaCargando cargando;
-          f["ChVigIzq"].FijaValue(extremo);
-          f["ChVigDer"].FijaValue(extremo);
-        },
+        [extremo](FrmRhVigHorm& f) { prueba::ExtremosViga(f, extremo); },
         prueba::SeccionesVoladizoViga(), *rec);
   }
+}
+
+// A box the options leave out is no input: the other mode's boxes (the
+// capacities given by bars, a group's capacity behind its unticked tick),
+// a stretch the load option hides, the slab spans without transverse
+// bending, a tip load and a cantilever's section at an end that is none.
+// Whatever a file or an earlier option left there ("-5", "abc", "1e308"),
+// the beam calculates to the results and listing it gives with that box
+// empty, never a refusal.
+TEST_F(RhVigHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (const bool cuantias : {false, true})
+    for (const int extremo : {kExtremoLibre, kExtremoVoladizo}) {
+      SCOPED_TRACE(testing::Message() << (cuantias ? "capacities" : "bars") << ", ends "
+                                      << extremo);
+      prueba::CajasNoLeidasNoCambianNada<FrmRhVigHorm>(
+          [this] { return Abre(); },
+          [cuantias, extremo](FrmRhVigHorm& f) {
+            prueba::ExtremosViga(f, extremo);
+            if (cuantias) prueba::DaCuantiasRhViga(f);
+          },
+          *rec);
+    }
+}
+
+// The check takes the beam's own section at a cantilever, as the new
+// beam's does: the cantilever's width and depth boxes, shown at a
+// cantilever end, take no typing and change nothing, whatever a stored
+// file holds in them.
+TEST_F(RhVigHormTest, ACantileversOwnSectionTakesNoTypingAndChangesNothing) {
+  prueba::SeccionVoladizoSinTecleoViga<FrmRhVigHorm>([this] { return Abre(); }, *rec);
 }
 
 // Without inclined bars the check reads no angle: the box is disabled, and

@@ -101,8 +101,10 @@ void FrmRhVigRegHorm::TrasElegir(Formulario& f) {
 }
 
 std::optional<FrmRhVigRegHorm::Rechazo> FrmRhVigRegHorm::ValidaAntesDelRango(Formulario& f) {
-  if (auto r = portico_.PasaYRechazaNegativos(f)) return r;
-  return RechazoNegativoRh(f, CajasNoNegativasRh());
+  if (auto r = portico_.PasaYRechazaNegativos(f, [this](const Control& c) { return CajaNoLeida(c); }))
+    return r;
+  return RechazoNegativoRh(f, CajasNoNegativasRh(),
+                           [this](const Control& c) { return CajaNoLeida(c); });
 }
 
 FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {

@@ -16,6 +16,7 @@
 #include "core/datos_planta.h"
 #include "core/portico.h"
 #include "rehabilitation/calc_rh_viga_reg.h"
+#include "rehabilitation/frm_rh_vig_horm.h"
 #include "rehabilitation/ventana_rehabilitacion.h"
 
 namespace zv {
@@ -53,9 +54,11 @@ class FrmRhVigRegHorm : public VentanaCalculoRh<DatosVentanaRhVigaReg, Resultado
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
-  // A stretch or a cantilever's box the options leave out is no input.
+  // A box of the beam or its frame that neither reads, or of the
+  // capacity mode while it is hidden, is no input.
   bool CajaNoLeida(const Control& c) const override {
-    return !CajaLeidaEsquemaViga(*this, c) || AnguloSinBarrasRh(*this, c);
+    return VigaPorticoVentana::CajaNoLeida(*this, c) || AnguloSinBarrasRh(*this, c) ||
+           CuantiaRhViga(c);
   }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhVigaReg& d) override;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/cajas_ocultas_viga.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
@@ -166,10 +167,13 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
   const auto neg = [](const std::string& rotulo) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
+  // The frame's right cantilever where it shows, the frame ending after
+  // three spans; a capacity box given by capacities (hidden, either is no
+  // input: EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead).
   const Caso casos[] = {
       {"txtCotHz", 5, "-0,01", false, neg("Vuelo derecho del pórtico (m)")},
       {"txtPil", 6, "-1", false, neg("Pilar superior derecho")},  // hidden on the roof
-      {"txArmVig", 3, "-2", false, neg("Cuantía grupo 3")},  // hidden
+      {"txArmVig", 4, "-2", true, neg("Cuantía grupo 4")},
       {"txSepCer", 2, "-10", true, neg("Separación cercos 2")},
       {"txResHorm", -1, "-17", false, neg("Resistencia del hormigón")},
   };
@@ -177,7 +181,11 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
     SCOPED_TRACE(c.nombre);
     auto w = Abre();
     Formulario& f = *w;
-    if (c.cuantias) f["Optcuantia"].UsuarioPulsa();
+    if (c.cuantias) prueba::DaCuantiasRhViga(f);
+    if (std::string(c.nombre) == "txtCotHz") {
+      f["cmbTrPort"].UsuarioElige(1);
+      ASSERT_TRUE(EsEntradaDelCalculo(f, f(c.nombre, c.indice)));
+    }
     f(c.nombre, c.indice).FijaText(c.valor);
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
@@ -286,6 +294,36 @@ TEST_F(RhVigRegHormTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
 // picker's diameter or a tick its inner layer hides reach no length box.
 TEST_F(RhVigRegHormTest, AGroupNotInTheBeamListsNoLength) {
   prueba::GruposAusentesSinLongitudViga<FrmRhVigRegHorm>([this] { return Abre(); }, *rec);
+}
+
+// The slab spans beside the beam are the plan's, as its span is: they
+// take no typing and change nothing (LucesForjadoDelPlanoViga).
+TEST_F(RhVigRegHormTest, TheSlabSpansBesideTheBeamAreThePlans) {
+  prueba::LucesForjadoDelPlanoViga<FrmRhVigRegHorm>([this] { return Abre(); }, *rec);
+}
+
+// A box the options leave out is no input: the other mode's boxes (the
+// capacities given by bars, a group's capacity behind its unticked tick),
+// a stretch the load option hides, the plan's spans beyond the frame's
+// count and its right cantilever beyond a frame that goes on, and the
+// sketch's span and cantilevers, locked copies the plan writes before the
+// check reads them. Whatever a file or an earlier option left there ("-5",
+// "abc", "1e308"), the beam calculates to the results and listing it gives
+// with that box empty, never a refusal.
+TEST_F(RhVigRegHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (const bool cuantias : {false, true})
+    for (int vanos = 0; vanos <= 3; ++vanos) {
+      SCOPED_TRACE(testing::Message() << (cuantias ? "capacities" : "bars") << ", cmbTrPort "
+                                      << vanos);
+      prueba::CajasNoLeidasNoCambianNada<FrmRhVigRegHorm>(
+          [this] { return Abre(); },
+          [cuantias, vanos](FrmRhVigRegHorm& f) {
+            f["CmbPlanta"].UsuarioElige(1);
+            f["cmbTrPort"].UsuarioElige(vanos);
+            if (cuantias) prueba::DaCuantiasRhViga(f);
+          },
+          *rec);
+    }
 }
 
 TEST_F(RhVigRegHormTest, StirrupLegSpacingWarnsOnce) {

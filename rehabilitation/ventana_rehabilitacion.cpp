@@ -208,16 +208,19 @@ std::optional<double> CoefMayPonderado(double gammaG, double gammaQ, double perm
   return (gammaQ * var + gammaG * perm) / total;
 }
 
-std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(Formulario& f,
-                                                         const std::vector<const char*>& nombres) {
+std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(
+    Formulario& f, const std::vector<const char*>& nombres,
+    const std::function<bool(const Control&)>& no_leida) {
   for (const char* nombre : nombres) {
     std::vector<Control*> cajas = f.Array(nombre);
     if (cajas.empty())
       if (Control* c = f.Busca(nombre)) cajas.push_back(c);
-    for (Control* c : cajas)
+    for (Control* c : cajas) {
+      if (no_leida && !EsEntradaDelCalculo(f, *c) && no_leida(*c)) continue;
       if (c->Kind() == "TextBox" && !AnguloSinBarrasRh(f, *c) &&
           LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return RechazoMedidaNegativa(*c);
+    }
   }
   return std::nullopt;
 }

@@ -154,9 +154,12 @@ std::optional<double> CoefMayPonderado(double gammaG, double gammaQ, double perm
 // The first box of the named arrays or controls (hidden ones included)
 // holding a negative number, refused as a negative dimension: Msg(7),
 // Msg(8), Msg(1870) and the box's name, title Msg(9). Strengths,
-// capacities, spacings and angles are refused so too.
-std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(Formulario& f,
-                                                         const std::vector<const char*>& nombres);
+// capacities, spacings and angles are refused so too. A box that is no
+// input and that `no_leida` (the window's CajaNoLeida) says the window
+// never reads is left out.
+std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(
+    Formulario& f, const std::vector<const char*>& nombres,
+    const std::function<bool(const Control&)>& no_leida = {});
 // The boxes every rehabilitation window refuses negative besides its own
 // dimensions: strengths, capacities, spacings, the angle.
 const std::vector<const char*>& CajasNoNegativasRh();

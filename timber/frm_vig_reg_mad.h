@@ -17,6 +17,7 @@
 #include "controls/plano_portico.h"
 #include "core/datos_planta.h"
 #include "core/portico.h"
+#include "core/portico_formulario.h"
 #include "core/ventana_elemento.h"
 #include "timber/calc_viga_reg_madera.h"
 
@@ -62,11 +63,13 @@ class FrmVigRegMad
   // The columns restrain nothing of a frame on pins: their boxes are no
   // input; nor are a stretch or a cantilever the options leave out, the
   // elevation's span and cantilevers (the plan's, copied before they are
-  // read) or the slab spans the frame never takes. The plan's own boxes
-  // are read whatever its span count shows.
+  // read), the slab spans the frame never takes, or the plan's spans
+  // beyond the frame's count and its right cantilever beyond a frame that
+  // goes on (CotaPorticoEnUso).
   bool CajaNoLeida(const Control& c) const override {
     const std::string& n = c.Name();
     const int i = c.Index();
+    if (n == "txtCotHz") return !CotaPorticoEnUso(C("cmbTrPort").ListIndex(), i);
     return n == "txtPil" || (n == "TxCota" && (i <= 1 || i >= 4)) ||
            !CajaLeidaEsquemaViga(*this, c);
   }

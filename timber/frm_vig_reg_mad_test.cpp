@@ -96,10 +96,11 @@ TEST_F(FrmVigRegMadTest, FloorChoiceColumnsPartitionsAndEnclosure) {
 
 // A box the options leave out (a stretch the load option hides, a
 // cantilever at an end that is none, the slab spans, the columns of a frame
-// on pins) is no input: whatever a file or an earlier option left there,
-// never a refusal, never a result. The plan's dimension boxes are read
-// whatever its span count shows (a hidden right cantilever of 1e400 would
-// overflow the plan), so they stay held to their ranges.
+// on pins, the plan's spans beyond the frame's count and its right
+// cantilever beyond a frame that goes on, which neither the plan nor the
+// frame reads) is no input: whatever a file or an earlier option left
+// there, never a refusal, never a result. The plan's slab spans are read
+// whatever its slab span count shows, so they stay held to their ranges.
 TEST_F(FrmVigRegMadTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
   for (int vanos = 0; vanos <= 3; ++vanos) {
     SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos);
@@ -109,7 +110,7 @@ TEST_F(FrmVigRegMadTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
           f["CmbPlanta"].UsuarioElige(1);
           f["cmbTrPort"].UsuarioElige(vanos);
         },
-        *rec, {"txtCotHz", "txtCotVert"});
+        *rec, {"txtCotVert"});
   }
 }
 

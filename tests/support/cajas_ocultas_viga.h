@@ -13,6 +13,7 @@
 #include "core/formulario.h"
 #include "core/interaccion_recorder.h"
 #include "core/ventana_elemento.h"
+#include "tests/support/caja_no_leida.h"
 
 namespace zv::prueba {
 
@@ -52,6 +53,55 @@ inline std::vector<CajaOcultaViga> ConLucesForjado(std::vector<CajaOcultaViga> v
 // only and which the check never reads.
 inline std::vector<CajaOcultaViga> SeccionesVoladizoViga() {
   return {{0, "txtPil", 4}, {0, "txtPil", 5}, {0, "txtPil", 6}, {0, "txtPil", 7}};
+}
+
+// A beam on a floor with both ends in the state `extremo` (free,
+// continuous, cantilever) as a stored element sets them: a click on a free
+// end would grey it.
+inline void ExtremosViga(Formulario& f, int extremo) {
+  f["CmbPlanta"].UsuarioElige(1);
+  MarcaCargando cargando;
+  f["ChVigIzq"].FijaValue(extremo);
+  f["ChVigDer"].FijaValue(extremo);
+}
+
+// The check takes the beam's own section at a cantilever (its root's
+// bending and shear, its tip's deflection): each of the cantilever's width
+// and depth boxes (SeccionesVoladizoViga), shown at a cantilever end, takes
+// no typing, and whatever a stored file holds in it ("-5", "abc", "1e308",
+// "25") calculates the beam as with it empty.
+template <class Ventana>
+void SeccionVoladizoSinTecleoViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                                  InteraccionGrabadora& rec) {
+  const std::function<std::unique_ptr<Ventana>()> con_voladizos = [&] {
+    auto w = abre();
+    ExtremosViga(*w, 2);
+    return w;
+  };
+  for (const CajaOcultaViga& c : SeccionesVoladizoViga()) {
+    ASSERT_TRUE(con_voladizos()->C(c.nombre, c.indice).Visible()) << c.indice;
+    CajaNoLeidaNoCambiaNada<Ventana>(con_voladizos, c.nombre, c.indice, rec);
+  }
+}
+
+// A regular beam's slab spans beside it are the plan's, as its span is:
+// with transverse bending ticked (a beam 120 wide, 40 deep, on columns 30
+// across: 120 >= 30 + 2 x 40) they show, locked, and whatever a file left
+// in them ("-5", "abc", "1e308", "25") calculates the beam as the plan's
+// slab spans do.
+template <class Ventana>
+void LucesForjadoDelPlanoViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                              InteraccionGrabadora& rec) {
+  const std::function<std::unique_ptr<Ventana>()> con_flexion = [&] {
+    auto w = abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f("TextDviga", 0).UsuarioEscribe("120");
+    f["ChTrans"].UsuarioPulsa();
+    EXPECT_EQ(f["ChTrans"].Value(), 1);
+    return w;
+  };
+  for (int i : {5, 6}) CajaNoLeidaNoCambiaNada<Ventana>(con_flexion, "TxCota", i, rec);
 }
 
 // A box the window hides is no input: whatever it holds (a negative, no
@@ -100,12 +150,12 @@ void CajasOcultasNoCambianNadaViga(const std::function<std::unique_ptr<Ventana>(
   }
 }
 
-// An existing beam's bar group that is not in the beam (its tick off, or
-// on behind an unticked inner layer, which hides it) lists no length:
-// whatever its hidden picker or tick holds, its length boxes stay empty and
-// the other groups' lengths are those of the beam without it. Each case
-// sets one hidden control (`caja` with property `prop`, or the tick's
-// Value) in the bar mode or given by capacities.
+// A beam's bar group that is not in the beam (its tick off, or on behind
+// an unticked inner layer, which hides it) lists no length: whatever its
+// hidden picker or tick holds, its length boxes stay empty and the other
+// groups' lengths are those of the beam without it. Each case sets one
+// hidden control (`caja` with property `prop`, or the tick's Value) in the
+// bar mode or, in a window that offers them, given by capacities.
 struct GrupoAusenteViga {
   bool capacidades;
   const char* caja;
@@ -124,6 +174,16 @@ inline std::vector<GrupoAusenteViga> GruposAusentesViga() {
           {true, "ChArV", 6, "Value", "1", {6}}};
 }
 
+// An existing beam given by capacities that calculates: the top and
+// bottom groups (0 and 7) and the ticked extra top groups 1 and 4 at 4 t,
+// their diameters 12 mm, each stirrup zone at 3 t.
+inline void DaCuantiasRhViga(Formulario& f) {
+  f["Optcuantia"].UsuarioPulsa();
+  for (int g : {0, 1, 4, 7}) f("txArmVig", g).UsuarioEscribe("4");
+  for (int g : {1, 4}) f("txDiamVig", g).UsuarioEscribe("12");
+  for (int k : {0, 1, 2}) f("txArmVigCer", k).UsuarioEscribe("3");
+}
+
 template <class Ventana>
 void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>()>& abre,
                                    InteraccionGrabadora& rec) {
@@ -131,12 +191,7 @@ void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>(
     std::vector<std::string> r;
     auto w = abre();
     Formulario& f = *w;
-    if (c.capacidades) {
-      f["Optcuantia"].UsuarioPulsa();
-      for (int g : {0, 1, 4, 7}) f("txArmVig", g).UsuarioEscribe("4");
-      for (int g : {1, 4}) f("txDiamVig", g).UsuarioEscribe("12");
-      for (int k : {0, 1, 2}) f("txArmVigCer", k).UsuarioEscribe("3");
-    }
+    if (c.capacidades) DaCuantiasRhViga(f);
     Control& x = f(c.caja, c.indice);
     EXPECT_FALSE(x.Visible());
     if (cambia) {
@@ -149,7 +204,9 @@ void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>(
     for (int i = 1; i <= 8; ++i) r.push_back(f("TxLv", i).Text());
     return r;
   };
+  const bool con_cuantias = abre()->Existe("Optcuantia");
   for (const GrupoAusenteViga& c : GruposAusentesViga()) {
+    if (c.capacidades && !con_cuantias) continue;
     SCOPED_TRACE(testing::Message() << (c.capacidades ? "capacities, " : "bars, ") << c.caja
                                     << "(" << c.indice << ")." << c.prop << " " << c.valor);
     const std::vector<std::string> sin = longitudes(c, false);
