@@ -1,5 +1,6 @@
 #include "columns/cargas_pilar_formulario.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -190,6 +191,17 @@ bool BetaAdmitida(const std::string& texto) {
   if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
   if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
   return LeeNumeroSiCabe(texto).value_or(-1.0) >= 0;
+}
+
+bool CajaNoLeidaCargasPilar(const Formulario& f, const Control& c) {
+  std::optional<int> pos;
+  for (int i = 2; i >= 0; --i)
+    if (f.Existe("OpPosPil", i) && f.C("OpPosPil", i).Value() != 0) pos = i;
+  if (!pos) return false;
+  if (c.Name() == "TxtQ") return c.Index() == 0 && *pos == 0;
+  if (c.Name() != "LePil" || c.Index() < 0 || c.Index() >= 12) return false;
+  const auto& propias = CajasDePosicion(static_cast<PosicionPilar>(*pos)).caja;
+  return std::find(propias.begin(), propias.end(), c.Index()) == propias.end();
 }
 
 std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {

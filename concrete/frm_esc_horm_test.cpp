@@ -118,7 +118,6 @@ TEST_F(FrmEscHormTest, RelayoutRowsLabelsAndHanger) {
   EXPECT_FALSE(f("ImgH2ApoDer", 0).Visible());
 }
 
-// Calculate's refusals: nothing written, one box naming the fault.
 // The other layouts' boxes are no input: whatever a file or an earlier
 // layout left there (a sign flip, letters, an extreme), never a refusal,
 // never a result.
@@ -131,6 +130,7 @@ TEST_F(FrmEscHormTest, EveryBoxAnotherLayoutHoldsIsNeverRefusedNorRead) {
   }
 }
 
+// Calculate's refusals: nothing written, one box naming the fault.
 TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
   struct Caso {
     const char* que;
