@@ -3,7 +3,8 @@
 // edge 8..11, corner 4..7) and a facade load only off the centre: every
 // other box is no input, and whatever a file or an earlier position left
 // there the element calculates to the very results and listing it gives
-// with that box empty, never a refusal (not part of the library).
+// with that box empty, never a refusal nor an overflow (not part of the
+// library).
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +40,8 @@ void OtraPosicionNoCambiaNada(const std::function<std::unique_ptr<Ventana>()>& a
     };
     for (const auto& [nombre, indice] : c.cajas)
       if (fachada || std::string(nombre) != "TxtQ")
-        CajaNoLeidaNoCambiaNada<Ventana>(abre_en, nombre, indice, rec);
+        CajaNoLeidaNoCambiaNada<Ventana>(abre_en, nombre, indice, rec,
+                                         {"-5", "abc", "1e308", "1e400", "25"});
   }
 }
 

@@ -217,8 +217,10 @@ std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   if (!posicion) return std::nullopt;
   e.planta = f["CmbPlanta"].ListIndex();
   e.pilar_superior = CargasFormMarcada(f, "ChPilSup");
+  // Another position's spans read as none, whatever a file left there.
   for (int i = 0; i < 12; ++i)
-    e.le_pil[static_cast<std::size_t>(i)] = CargasFormNumero(f, "LePil", i);
+    if (!CajaNoLeidaCargasPilar(f, f("LePil", i)))
+      e.le_pil[static_cast<std::size_t>(i)] = CargasFormNumero(f, "LePil", i);
   e.hormigon = CargasFormIndice(f, "CmbHorm");
   e.acero = CargasFormIndice(f, "CmbAcero");
   // While the code edition hides the list, its own level (intense, item 3)
