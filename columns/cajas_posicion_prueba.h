@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/formulario.h"
@@ -21,15 +20,12 @@ void OtraPosicionNoCambiaNada(const std::function<std::unique_ptr<Ventana>()>& a
                               InteraccionGrabadora& rec, bool fachada) {
   struct Caso {
     int posicion;
-    std::vector<std::pair<const char*, int>> cajas;
+    std::vector<int> luces;  // LePil(i) of the other positions
   };
   const Caso casos[] = {
-      {0, {{"LePil", 4}, {"LePil", 5}, {"LePil", 6}, {"LePil", 7}, {"LePil", 8}, {"LePil", 9},
-           {"LePil", 10}, {"LePil", 11}, {"TxtQ", 0}}},
-      {1, {{"LePil", 0}, {"LePil", 1}, {"LePil", 2}, {"LePil", 3}, {"LePil", 4}, {"LePil", 5},
-           {"LePil", 6}, {"LePil", 7}}},
-      {2, {{"LePil", 0}, {"LePil", 1}, {"LePil", 2}, {"LePil", 3}, {"LePil", 8}, {"LePil", 9},
-           {"LePil", 10}, {"LePil", 11}}},
+      {0, {4, 5, 6, 7, 8, 9, 10, 11}},
+      {1, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {2, {0, 1, 2, 3, 8, 9, 10, 11}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << "position " << c.posicion);
@@ -38,10 +34,10 @@ void OtraPosicionNoCambiaNada(const std::function<std::unique_ptr<Ventana>()>& a
       (*w)("OpPosPil", c.posicion).UsuarioPulsa();
       return w;
     };
-    for (const auto& [nombre, indice] : c.cajas)
-      if (fachada || std::string(nombre) != "TxtQ")
-        CajaNoLeidaNoCambiaNada<Ventana>(abre_en, nombre, indice, rec,
-                                         {"-5", "abc", "1e308", "1e400", "25"});
+    const std::vector<std::string> valores = {"-5", "abc", "1e308", "1e400", "25"};
+    for (int i : c.luces) CajaNoLeidaNoCambiaNada<Ventana>(abre_en, "LePil", i, rec, valores);
+    if (fachada && c.posicion == 0)
+      CajaNoLeidaNoCambiaNada<Ventana>(abre_en, "TxtQ", 0, rec, valores);
   }
 }
 

@@ -398,8 +398,9 @@ bool FrmEscHorm::CajaNoLeida(const Control& c) const {
   // Another layout's dimensions, and the section rows this layout has not.
   const std::string& n = c.Name();
   if (n == "TxtCanto" || n == "txtAncho") return c.Index() >= EscFilas(tipo_);
-  return n != EscDe(tipo_).cotas && std::any_of(std::begin(kEscDisp), std::end(kEscDisp),
-                                                [&](const EscDisposicion& d) { return n == d.cotas; });
+  return n != EscDe(tipo_).cotas &&
+         std::any_of(std::begin(kEscDisp), std::end(kEscDisp),
+                     [&](const EscDisposicion& d) { return n == d.cotas; });
 }
 
 std::optional<FrmEscHorm::Rechazo> FrmEscHorm::ValidaAntesDelRango(Formulario& f) {

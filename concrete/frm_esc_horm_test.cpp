@@ -125,8 +125,8 @@ TEST_F(FrmEscHormTest, EveryBoxAnotherLayoutHoldsIsNeverRefusedNorRead) {
   for (int tipo = 1; tipo <= 4; ++tipo) {
     SCOPED_TRACE(testing::Message() << "layout " << tipo);
     prueba::CajasNoLeidasNoCambianNada<FrmEscHorm>(
-        [this] { return Abre(); },
-        [&](FrmEscHorm& f) { f("OptLosa", tipo - 1).UsuarioPulsa(); }, *rec);
+        [this] { return Abre(); }, [&](FrmEscHorm& f) { f("OptLosa", tipo - 1).UsuarioPulsa(); },
+        *rec);
   }
 }
 
