@@ -1,5 +1,6 @@
 #include "columns/cargas_pilar_formulario.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -192,6 +193,17 @@ bool BetaAdmitida(const std::string& texto) {
   return LeeNumeroSiCabe(texto).value_or(-1.0) >= 0;
 }
 
+bool CajaNoLeidaCargasPilar(const Formulario& f, const Control& c) {
+  std::optional<int> pos;
+  for (int i = 2; i >= 0; --i)
+    if (f.Existe("OpPosPil", i) && f.C("OpPosPil", i).Value() != 0) pos = i;
+  if (!pos) return false;
+  if (c.Name() == "TxtQ") return c.Index() == 0 && *pos == 0;
+  if (c.Name() != "LePil" || c.Index() < 0 || c.Index() >= 12) return false;
+  const auto& propias = CajasDePosicion(static_cast<PosicionPilar>(*pos)).caja;
+  return std::find(propias.begin(), propias.end(), c.Index()) == propias.end();
+}
+
 std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   EntradaCargasPilar e;
   bool posicion = false;
@@ -205,8 +217,10 @@ std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   if (!posicion) return std::nullopt;
   e.planta = f["CmbPlanta"].ListIndex();
   e.pilar_superior = CargasFormMarcada(f, "ChPilSup");
+  // Another position's spans read as none, whatever a file left there.
   for (int i = 0; i < 12; ++i)
-    e.le_pil[static_cast<std::size_t>(i)] = CargasFormNumero(f, "LePil", i);
+    if (!CajaNoLeidaCargasPilar(f, f("LePil", i)))
+      e.le_pil[static_cast<std::size_t>(i)] = CargasFormNumero(f, "LePil", i);
   e.hormigon = CargasFormIndice(f, "CmbHorm");
   e.acero = CargasFormIndice(f, "CmbAcero");
   // While the code edition hides the list, its own level (intense, item 3)

@@ -36,6 +36,9 @@ std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f);
 
 // The option set among OpPosPil(0..2), or none (a damaged file).
 std::optional<PosicionPilar> PosicionElegida(Formulario& f);
+// A box the chosen position leaves out of the take-down: another
+// position's spans, and at the centre the enclosure's load (no facade).
+bool CajaNoLeidaCargasPilar(const Formulario& f, const Control& c);
 
 // Whether the spans of position `p` and the length LePil(12) let a change
 // handler take down: spans above 0 and cantilevers not below, each and the

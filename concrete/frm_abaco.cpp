@@ -62,9 +62,9 @@ double AbacoNumero(Formulario& f, std::string_view nombre, int i = -1) {
 
 // The position of the window: the option that is set, the centre when
 // none is (never an earlier calculation's).
-int AbacoPosicion(Formulario& f) {
+int AbacoPosicion(const Formulario& f) {
   for (int i = 0; i < 3; ++i)
-    if (f("OpPosPil", i).Value() != 0) return i;
+    if (f.C("OpPosPil", i).Value() != 0) return i;
   return 0;
 }
 
@@ -525,6 +525,13 @@ void FrmAbaco::Marca_Click(Formulario& f, const std::string& m) {
   // Every click of a stirrup tick proposes the plain stirrups.
   if (m == "chkCercosX") f("cmbCercos", 0).FijaListIndex(1);
   if (m == "chkCercosY") f("cmbCercos", 1).FijaListIndex(1);
+}
+
+bool FrmAbaco::CajaNoLeida(const Control& c) const {
+  // Another position's spans.
+  if (c.Name() != "LePil") return false;
+  const int* propias = kAbacoLuces[AbacoPosicion(*this)].caja;
+  return std::find(propias, propias + 4, c.Index()) == propias + 4;
 }
 
 std::optional<FrmAbaco::Rechazo> FrmAbaco::ValidaAntesDelRango(Formulario& f) {

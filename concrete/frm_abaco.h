@@ -38,6 +38,7 @@ class FrmAbaco : public VentanaCalculo<punz::EntradaAbaco, punz::ResultadoAbaco>
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const punz::EntradaAbaco& e) override;

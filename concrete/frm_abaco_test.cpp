@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/cajas_posicion_prueba.h"
 #include "concrete/elementos_hormigon.h"
 #include "concrete/listado_punzonamiento.h"
 #include "controls/pickers.h"
@@ -73,6 +74,11 @@ class FrmAbacoTest : public ::testing::Test {
   GrabadoraInstalada& rec = obra.rec;
 };
 
+// Another position's spans are no input: never refused, never read.
+TEST_F(FrmAbacoTest, AnotherPositionsSpansAreNeverRefusedNorRead) {
+  prueba::OtraPosicionNoCambiaNada<FrmAbaco>([this] { return Abre(); }, *rec, false);
+}
+
 // Calculate's minima and the check's refusals come before anything is
 // written, each naming its box; the limits themselves pass.
 TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
@@ -126,8 +132,8 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f["AbacoX"].UsuarioEscribe("0,39");
        },
        minimos, Msg(9)},
-      {"a hidden span negative", [](Formulario& f) { f("LePil", 8).FijaText("-1"); },
-       Msg(1940) + "Luz derecha (X)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(1995), Msg(9)},
+      // Another position's span is no input: never refused.
+      {"a hidden span negative", [](Formulario& f) { f("LePil", 8).FijaText("-1"); }, "", ""},
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871), Msg(29)},
       {"no depth left",
        [](Formulario& f) {

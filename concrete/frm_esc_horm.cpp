@@ -1,6 +1,8 @@
 #include "concrete/frm_esc_horm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -120,6 +122,8 @@ double EscNumero(const Formulario& f, std::string_view nombre, int i = -1) {
 }
 
 const EscDisposicion& EscDe(int tipo) { return kEscDisp[tipo - 1]; }
+// The section rows a layout uses: the ramp one, flight-landing-flight two.
+int EscFilas(int tipo) { return tipo == 3 ? 1 : tipo == 4 ? 2 : 3; }
 
 }  // namespace
 
@@ -390,6 +394,15 @@ void FrmEscHorm::Apoyo_Click(Formulario& f, const std::string& grupo, int i) {
     }
 }
 
+bool FrmEscHorm::CajaNoLeida(const Control& c) const {
+  // Another layout's dimensions, and the section rows this layout has not.
+  const std::string& n = c.Name();
+  if (n == "TxtCanto" || n == "txtAncho") return c.Index() >= EscFilas(tipo_);
+  return n != EscDe(tipo_).cotas &&
+         std::any_of(std::begin(kEscDisp), std::end(kEscDisp),
+                     [&](const EscDisposicion& d) { return n == d.cotas; });
+}
+
 std::optional<FrmEscHorm::Rechazo> FrmEscHorm::ValidaAntesDelRango(Formulario& f) {
   // The active layout's dimensions: lengths and heights above zero, but
   // the top landing of two flights and the rise of a ramp, which may be 0.
@@ -436,11 +449,10 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
   e.recub = recub_nominal + 0.006;
 
   // Section rows the layout uses: a width, and a depth beyond the cover.
-  const int filas = tipo_ == 3 ? 1 : tipo_ == 4 ? 2 : 3;
-  for (int r = 0; r < 3; ++r) {
+  const int filas = EscFilas(tipo_);
+  for (int r = 0; r < filas; ++r) {
     e.canto[r] = EscNumero(f, "TxtCanto", r);
     e.ancho[r] = EscNumero(f, "txtAncho", r);
-    if (r >= filas) continue;
     if (!(e.ancho[r] >= kEscAnchoMinimo))
       return Rechazo{Msg(kEscMsgAncho) + RotuloCaja(f("txtAncho", r)), Msg(9),
                      f("txtAncho", r).NombreCompleto()};
@@ -448,10 +460,11 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
       return Rechazo{Msg(kEscMsgCanto) + RotuloCaja(f("TxtCanto", r)), Msg(9),
                      f("TxtCanto", r).NombreCompleto()};
   }
-  // Rows not used still enter the model (as materials without bars).
+  // Rows not used still enter the model (as materials without bars): the
+  // first row's section, whatever their hidden boxes hold.
   for (int r = filas; r < 3; ++r) {
-    if (!(e.ancho[r] > 0)) e.ancho[r] = e.ancho[0];
-    if (!(e.canto[r] > 0)) e.canto[r] = e.canto[0];
+    e.ancho[r] = e.ancho[0];
+    e.canto[r] = e.canto[0];
   }
 
   const double k = SistemaUnidades == 1 ? 1000 : 10;

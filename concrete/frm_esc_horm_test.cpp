@@ -18,6 +18,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -115,6 +116,18 @@ TEST_F(FrmEscHormTest, RelayoutRowsLabelsAndHanger) {
   EXPECT_FALSE(f["LnColgado"].Visible());
   EXPECT_TRUE(f("ImgH2ApoDer", 1).Visible());
   EXPECT_FALSE(f("ImgH2ApoDer", 0).Visible());
+}
+
+// The other layouts' boxes are no input: whatever a file or an earlier
+// layout left there (a sign flip, letters, an extreme), never a refusal,
+// never a result.
+TEST_F(FrmEscHormTest, EveryBoxAnotherLayoutHoldsIsNeverRefusedNorRead) {
+  for (int tipo = 1; tipo <= 4; ++tipo) {
+    SCOPED_TRACE(testing::Message() << "layout " << tipo);
+    prueba::CajasNoLeidasNoCambianNada<FrmEscHorm>(
+        [this] { return Abre(); }, [&](FrmEscHorm& f) { f("OptLosa", tipo - 1).UsuarioPulsa(); },
+        *rec);
+  }
 }
 
 // Calculate's refusals: nothing written, one box naming the fault.

@@ -293,11 +293,17 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
       if (!cuenta) continue;
     }
     if ((c->Name() == "txtTramo") && ((c->Index() == 0) != circular)) continue;
+    if (CajaNoLeidaCargasPilar(f, *c)) continue;
     const double v = LeeNumero(std::string_view(c->Text()));
     if (!(v >= c->RangoAdmitido()->minimo && v <= c->RangoAdmitido()->maximo))
       return VentanaElemento::Rechazo{Msg(1664) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
   }
   return std::nullopt;
+}
+
+bool CajaNoLeidaPilHorm(const Formulario& f, const Control& c) {
+  const bool circular = f.C("CmbForma").ListIndex() == 1;
+  return CajaNoLeidaCargasPilar(f, c) || (c.Name() == "txtTramo" && (c.Index() == 0) != circular);
 }
 
 Control& CercosPilHorm(Formulario& f, bool circular) {

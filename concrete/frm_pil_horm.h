@@ -47,6 +47,9 @@ void DeclaraCargasPilHorm(Formulario& f);
 // below 0) with Msg(1273) and Msg(8); a tensile axial force (Msg(1661)), a length not above 0
 // (Msg(1662)); any number outside what its box admits (Msg(1664)), the
 // boxes of the other position and shape aside.
+// A box the column's options leave out: the other section shape's sizes
+// and what its position leaves out of the take-down.
+bool CajaNoLeidaPilHorm(const Formulario& f, const Control& c);
 std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int pos,
                                                                bool circular);
 
@@ -157,6 +160,7 @@ class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override { return CajaNoLeidaPilHorm(*this, c); }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPilar& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaPilar& d,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/cajas_posicion_prueba.h"
 #include "concrete/elementos_hormigon.h"
 #include "concrete/pilar_prueba.h"
 #include "controls/pickers.h"
@@ -63,6 +64,12 @@ class FrmPilHormTest : public ::testing::Test {
   prueba::CarpetaTemporal& dir = obra.dir;
   GrabadoraInstalada& rec = obra.rec;
 };
+
+// Another position's spans, and a centre column's facade load, are no
+// input: never refused, never read.
+TEST_F(FrmPilHormTest, AnotherPositionsBoxesAreNeverRefusedNorRead) {
+  prueba::OtraPosicionNoCambiaNada<FrmPilHorm>([this] { return Abre(); }, *rec, true);
+}
 
 // The level rules: column above, footing and the enclosure of the storey
 // (0.285 t/m2 x 3.00 m = 855 kg/m above ground, none below).

@@ -383,6 +383,8 @@ void PartesPlaca::DeclaraBandas(Formulario& f) {
 // The result panel: the bending-safety grid by band.
 void PartesPlaca::DeclaraResultados(Formulario& f,
                                     const std::function<void(Control&)>& es_resultado) {
+  // The bands' bar lengths are the check's output, never an input.
+  for (Control* c : f.Array("TxLv")) es_resultado(*c);
   f.CreaEn("UCframe", "UCfrRes", -1, "", {4425, 1500, 6600, 4200})
       .FijaCaption("RESULTADOS: coeficientes de seguridad")
       .FijaVisible(false);
@@ -625,7 +627,8 @@ FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
   ctx.recub_nominal =
       ctx.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ctx.indice_recub))) / 1000
                             : 0;
-  ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
+  // A centre panel has no free edge: its enclosure box is none.
+  ctx.carga_cerramiento = placa::LeePosicion(f) == placa::kCentro ? 0.0 : LeeCarga(f, 0) / 1000;
   ctx.planta = DatosDePlanta(k);
   DatosVentanaPlaca d;
   d.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);

@@ -137,6 +137,7 @@ class FrmPlaca : public VentanaCalculo<DatosVentanaPlaca, placa::ResultadoPlaca>
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override { return placa::CajaNoLeidaPlaca(*this, c); }
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPlaca& d) override;

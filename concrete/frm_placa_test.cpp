@@ -20,6 +20,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -60,6 +61,20 @@ class FrmPlacaTest : public ::testing::Test {
   GrabadoraInstalada& rec = obra.rec;
 };
 
+// The spans of the other column positions, and the enclosure's load of a
+// centre panel (no free edge), are no input: whatever a file or an
+// earlier position left there, never a refusal, never a result.
+TEST_F(FrmPlacaTest, EveryBoxAnotherPositionHoldsIsNeverRefusedNorRead) {
+  for (int pos = 0; pos < 3; ++pos) {
+    SCOPED_TRACE(testing::Message() << "position " << pos);
+    const auto prepara = [&](Formulario& f) { f("OpPosPil", pos).UsuarioPulsa(); };
+    prueba::CajasNoLeidasNoCambianNada<FrmForjRet>(
+        [this] { return Abre<FrmForjRet>(); }, [&](FrmForjRet& f) { prepara(f); }, *rec);
+    prueba::CajasNoLeidasNoCambianNada<FrmForMaci>(
+        [this] { return Abre<FrmForMaci>(); }, [&](FrmForMaci& f) { prepara(f); }, *rec);
+  }
+}
+
 // Calculate's minima and the check's refusals come before anything is
 // written; the limits themselves pass.
 TEST_F(FrmPlacaTest, CalculateRefusesOrPassesAtTheMinima) {
@@ -92,8 +107,8 @@ TEST_F(FrmPlacaTest, CalculateRefusesOrPassesAtTheMinima) {
          f("OpPosPil", 2).UsuarioPulsa();
          f("txtForj", 11).UsuarioEscribe("abc");
        }, Msg(1567) + "Luz Y (m)\r" + Msg(1995), Msg(9)},
-      {"a hidden span negative", true, [](Formulario& f) { f("txtForj", 8).FijaText("-1"); },
-       Msg(1940) + "Luz Y (m)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
+      // Another position's span is no input: never refused.
+      {"a hidden span negative", true, [](Formulario& f) { f("txtForj", 8).FijaText("-1"); }, "", ""},
       {"cover NO by hand", true, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871),
        Msg(29)},
       {"rib wider than its spacing", true, [](Formulario& f) { f("txtForj", 0).UsuarioEscribe("80"); },

@@ -39,11 +39,20 @@ std::string PlacaCoef(bool sin, double v) { return sin ? ">100" : TextoCoefSegur
 
 int PrimerPicker(TipoPlaca tipo, Banda banda) { return 6 * GrupoDeBanda(tipo, banda); }
 
-int LeePosicion(Formulario& f) {
+int LeePosicion(const Formulario& f) {
   int pos = kCentro;
   for (int i = 0; i < 3; ++i)
-    if (f.Existe("OpPosPil", i) && f("OpPosPil", i).Value() != 0) pos = i + 1;
+    if (f.Existe("OpPosPil", i) && f.C("OpPosPil", i).Value() != 0) pos = i + 1;
   return pos;
+}
+
+bool CajaNoLeidaPlaca(const Formulario& f, const Control& c) {
+  const int pos = LeePosicion(f);
+  if (c.Name() == "TxtQ") return c.Index() == 0 && pos == kCentro;
+  if (c.Name() != "txtForj") return false;
+  if (c.Index() == 4) return true;
+  const int* propias = kPlacaCajas[pos - 1];
+  return c.Index() >= 5 && std::find(propias, propias + 4, c.Index()) == propias + 4;
 }
 
 EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca& ctx,

@@ -21,7 +21,12 @@ int PrimerPicker(TipoPlaca tipo, Banda banda);
 
 // The column position of the window: OpPosPil(i) set gives i + 1; none set
 // reads as the centre (never an earlier calculation's).
-int LeePosicion(Formulario& f);
+int LeePosicion(const Formulario& f);
+
+// A box the chosen position leaves out of the check: another position's
+// spans, the total depth (its locked box shows the sum the check takes)
+// and, at the centre, the enclosure's load (no free edge carries it).
+bool CajaNoLeidaPlaca(const Formulario& f, const Control& c);
 
 
 // Reads the panel from the window: OpPosPil, Combo1 (waffle), txtForj(0..13),

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "columns/cargas_pilar_formulario.h"
+#include "concrete/frm_pil_horm.h"
 #include "concrete/listado_pilares.h"
 #include "concrete/pilar_entrada.h"
 #include "rehabilitation/ventana_rehabilitacion.h"
@@ -47,6 +48,7 @@ class FrmRhPilHorm : public VentanaCalculoRh<DatosVentanaRhPilar, ResultadoPilar
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override { return CajaNoLeidaPilHorm(*this, c); }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhPilar& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaRhPilar& d,

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/cajas_posicion_prueba.h"
 #include "columns/edificio_pilares_prueba.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
@@ -78,6 +79,12 @@ class FrmRhPilHormTest : public ::testing::Test {
   }
   std::unique_ptr<prueba::ObraDePrueba> obra_;
 };
+
+// Another position's spans, and a centre column's facade load, are no
+// input: never refused, never read.
+TEST_F(FrmRhPilHormTest, AnotherPositionsBoxesAreNeverRefusedNorRead) {
+  prueba::OtraPosicionNoCambiaNada<FrmRhPilHorm>([this] { return Abre(); }, *rec(), true);
+}
 
 // Storey 2, column above, edge: LX1 1.00, LX2 5.15, LY1 = LY2 4.50, the
 // panel's defaults (gammaG 1.3311, gammaQ 1.479): the tributary 56.521 t

@@ -200,7 +200,8 @@ FrmRhPlaca::Lectura FrmRhPlaca::LeeEntrada(Formulario& f) {
       ctx.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ctx.indice_recub))) / 1000
                             : 0;
   const bool barras = ArmadoPorDiametros(f);
-  ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
+  // A centre panel has no free edge: its enclosure box is none.
+  ctx.carga_cerramiento = placa::LeePosicion(f) == placa::kCentro ? 0.0 : LeeCarga(f, 0) / 1000;
   d.entrada.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);
   // The inner layer of the crossing bars; given by capacities, from the
   // diameters that mode shows beside them (the base groups'), as the bars

@@ -46,6 +46,9 @@ class FrmRhPlaca : public VentanaForjadoRh<DatosRhPlaca, placa::ResultadoPlaca> 
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override {
+    return placa::CajaNoLeidaPlaca(*this, c) || VentanaForjadoRh::CajaNoLeida(c);
+  }
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosRhPlaca& d) override;

@@ -251,7 +251,8 @@ std::optional<std::string> Pon(const std::string& b, const std::string& ref, dou
 
 // One input of a stored element as its data file holds it.
 struct Entrada {
-  enum class Clase { Numero, Lista, Opcion, Casilla, Barras, Diametro, Separacion, Perfil };
+  // Texto: a text box with no range (taken only where `textos` asks).
+  enum class Clase { Numero, Lista, Opcion, Casilla, Barras, Diametro, Separacion, Perfil, Texto };
   Clase clase;
   std::string ref;  // "Name(i)" or "Name(i).Prop"
   std::string grupo;  // an option's group (its name)
@@ -262,7 +263,7 @@ struct Entrada {
 // The numeric boxes, lists, options, check boxes and bar pickers of a data
 // file that the window `w` (open, with its defaults) takes as inputs.
 std::vector<Entrada> EntradasDe(const std::string& b, const Formulario& w,
-                                const std::set<std::string>& fuera) {
+                                const std::set<std::string>& fuera, bool textos = false) {
   std::vector<Entrada> r;
   std::string control, tipo;
   std::size_t p = 0;
@@ -286,8 +287,10 @@ std::vector<Entrada> EntradasDe(const std::string& b, const Formulario& w,
     if (!k || k->UsoEnCalculo() == Control::Uso::DelCalculo) continue;
     Entrada e{};
     e.ref = control;
-    if (tipo == "TextBox" && prop == ".Text") {
-      if (!k->RangoAdmitido()) continue;
+    if (tipo == "TextBox" && prop == ".Text" && !k->RangoAdmitido()) {
+      if (!textos) continue;
+      e.clase = Entrada::Clase::Texto;
+    } else if (tipo == "TextBox" && prop == ".Text") {
       e.clase = Entrada::Clase::Numero;
       e.minimo = k->RangoAdmitido()->minimo;
       e.maximo = k->RangoAdmitido()->maximo;
@@ -420,6 +423,8 @@ std::optional<std::string> Varia(const std::string& b, const Entrada& e, std::mt
           return m;
         });
       });
+    case Entrada::Clase::Texto:
+      return std::nullopt;
     case Entrada::Clase::Perfil:
       // A rolled section's size one or two steps up or down its series (a
       // size the series lacks is refused, and so skipped).
@@ -505,12 +510,200 @@ class TablaTiposDe {
   bool talmor_;
 };
 
+// Open findings of a hidden box holding what no range admits (its sign
+// flipped "-x", "abc", nothing, 1e308) in windows whose rules are being
+// corrected elsewhere or are still to correct: the window, the boxes, the
+// values (none: every one) and what they move ("refused" for a refusal,
+// "avisos" for the warnings, "error window", or result boxes). Printed
+// on every run instead of failing (Autocomprobacion::Pendiente), until
+// the window is corrected and its line removed.
+struct OcultaAbierta {
+  // Each a list split at its blanks ('' for nothing).
+  const char *codigo, *cajas, *valores, *mueve;
+};
+const std::vector<OcultaAbierta>& OcultasAbiertas() {
+  static const std::vector<OcultaAbierta> v = {
+      {"ABAC", "TxtQ(0)", "-x 1e308", "refused"},
+      {"APIL", "TxtQ(0) txtChapa(0) txtChapa(1) txtChapa(2) txtCota(0) txtCota(1)", "-x 1e308",
+       "refused"},
+      {"APIL",
+       "LePil(0) LePil(1) LePil(2) LePil(3) LePil(4) LePil(5) LePil(6) LePil(7) LePil(8) LePil(9) "
+       "LePil(10) LePil(11)",
+       "1e308", "refused"},
+      {"FORS", "TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3)", "-x 1e308",
+       "refused"},
+      {"FORS", "TxtQ(5) TxtQ(6)", "1e308", "refused"},
+      {"FORU",
+       "TXFMo TXFMo2 TXFMop TXFbeta TXFcort1 TXFcort2 TXFcort3 TXFmod TXFmomUlt TXFras TXFrig "
+       "TXFrigfis TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3)",
+       "-x 1e308", "refused"},
+      {"FORU", "TXFnombre TxtQ(5) TxtQ(6) TxtQ(9)", "1e308", "refused"},
+      {"HMEN", "txtCort txtMom", "1e308", "refused"},
+      {"HVIR",
+       "txtCotHz(3) txtCotHz(4) txtCotHz(5) txtCotVert(3) txtPil(4) txtPil(5) txtPil(6) txtPil(7)",
+       "-x 1e308", "refused"},
+      {"HVPR",
+       "TxCota(2) TxCota(3) TxCota(5) TxCota(6) txtPil(2) txtPil(3) txtPil(4) txtPil(5) txtPil(6) "
+       "txtPil(7)",
+       "-x 1e308", "refused"},
+      {"HVPR",
+       "TxLv(1) TxLv(2) TxLv(3) TxLv(4) TxLv(5) TxLv(6) TxLv(7) TxLv(8) TxtQ(0) TxtQ(2) TxtQ(3) "
+       "TxtQ(4) TxtQ(5) TxtQ(6) TxtQ(7) TxtQ(8) txtCort(0) txtCort(1)",
+       "1e308", "refused"},
+      {"MDIN", "TextDviga(0) TextDviga(1)", "-x 1e308", "refused"},
+      {"MDIN", "TxtCota(2) TxtQ(2) TxtQ(3) txtEF", "1e308", "refused"},
+      {"MPIL", "txtTramo(0) txtTramo(3) txtTramo(4)", "-x 1e308", "refused"},
+      {"MUAN", "TxtQ(6) TxtQ(7) txtAng(2) txtAng(3) txtSep(2) txtSep(3)", "-x 1e308", "refused"},
+      {"MUAN",
+       "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
+       "1e308", "refused"},
+      {"MUCO", "TxCotaMuro(5) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxtDensFabr", "",
+       "refused"},
+      {"MUCO", "TxCotaMuro(4) TxCotaMuro(10) TxtQ(4)", "-x 1e308", "refused"},
+      {"MUCO", "Text5 TxCoefAcc TxCotaMuro(6) TxtQ(5) txtEh txtEv", "1e308", "refused"},
+      {"MURF",
+       "TxEsp(7) txtCota(4) txtCota(5) txtCota(6) txtCota(7) txtCota(8) txtCota(9) txtCota(11) "
+       "txtCota(12) txtCota(13) txtCota(15) txtCota(16) txtCota(17) txtCota(18) txtCota(19)",
+       "", "refused"},
+      {"MURF", "TxCot(7) txtCota(0) txtCota(10) txtCota(14) txtCota(23) txtCota(24)", "-x 1e308",
+       "refused"},
+      {"MUSO",
+       "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
+       "1e308", "refused"},
+      {"MVIG", "TxTrAd(0) TxTrAd(1) TxTrAd(2) TxTrAd(3)", "-x 1e308", "refused"},
+      {"MVIR", "txtCotHz(5) txtCotVert(3)", "-x 1e308", "refused"},
+      {"RHFM",
+       "txArmVig(0) txArmVig(2) txArmVig(4) txArmVig(6) txArmVig(8) txArmVig(10) txArmVig(12) "
+       "txArmVig(14) txArmVig(16) txArmVig(18) txArmVig(20) txArmVig(22)",
+       "-x 1e308", "refused"},
+      {"RHFR",
+       "txArmVig(0) txArmVig(2) txArmVig(4) txArmVig(6) txArmVig(8) txArmVig(10) txArmVig(12) "
+       "txArmVig(14) txArmVig(16) txArmVig(18) txArmVig(20) txArmVig(22)",
+       "-x 1e308", "refused"},
+      {"RHFS", "txDArmInf txDArmSup txDArmSupDer txSepBar(0) txSepBar(1) txSepCer(0) txSepCer(1)",
+       "", "refused"},
+      {"RHFS",
+       "TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3) txArmVig(1) txArmVig(2) "
+       "txArmVig(4) txArmVig(5) txArmVig(7) txArmVigBar(0) txArmVigBar(1) txArmVigCer(0) "
+       "txArmVigCer(1)",
+       "-x 1e308", "refused"},
+      {"RHFS", "TxtQ(5) TxtQ(6)", "1e308", "refused"},
+      {"RHFU", "txDArmInf txDArmSup txDArmSupDer txSepBar(0) txSepBar(1) txSepCer(1)", "",
+       "refused"},
+      {"RHFU",
+       "TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3) txArmVig(1) txArmVig(2) "
+       "txArmVig(4) txArmVig(5) txArmVig(7) txArmVigBar(0) txArmVigBar(1) txArmVigCer(1)",
+       "-x 1e308", "refused"},
+      {"RHFU", "TxtQ(5) TxtQ(6) TxtQ(9)", "1e308", "refused"},
+      {"RHPI",
+       "TxtQ(10) txArmPil(0) txArmPil(1) txArmPil(2) txArmPil(3) txArmPil(4) txArmVigCer(0) "
+       "txArmVigCer(1) txDArmMax txDArmMax2 txDArmMin txDArmMin2 txSepCer(0) txSepCer(1)",
+       "1e308", "refused"},
+      {"RHVI",
+       "txDiamVig(0) txDiamVig(7) txDiamVig(9) txSepBar(0) txSepBar(1) txSepCer(0) txSepCer(1) "
+       "txSepCer(2)",
+       "", "refused"},
+      {"RHVI",
+       "txArmVig(0) txArmVig(1) txArmVig(2) txArmVig(3) txArmVig(4) txArmVig(5) txArmVig(6) "
+       "txArmVig(7) txArmVig(8) txArmVig(9) txArmVig(10) txArmVig(11) txArmVigBar(0) "
+       "txArmVigBar(1) txArmVigCer(0) txArmVigCer(1) txArmVigCer(2) txDiamVig(1) txDiamVig(2) "
+       "txDiamVig(3) txDiamVig(4) txDiamVig(5) txDiamVig(6) txDiamVig(8)",
+       "-x 1e308", "refused"},
+      {"RHVR",
+       "txDiamVig(0) txDiamVig(7) txDiamVig(9) txSepBar(0) txSepBar(1) txSepCer(0) txSepCer(1) "
+       "txSepCer(2)",
+       "", "refused"},
+      {"RHVR",
+       "txArmVig(0) txArmVig(1) txArmVig(2) txArmVig(3) txArmVig(4) txArmVig(5) txArmVig(6) "
+       "txArmVig(7) txArmVig(8) txArmVig(9) txArmVig(10) txArmVig(11) txArmVigBar(0) "
+       "txArmVigBar(1) txArmVigCer(0) txArmVigCer(1) txArmVigCer(2) txDiamVig(1) txDiamVig(2) "
+       "txDiamVig(3) txDiamVig(4) txDiamVig(5) txDiamVig(6) txDiamVig(8) txtCotHz(4) txtCotHz(5) "
+       "txtPil(4) txtPil(5) txtPil(6) txtPil(7)",
+       "-x 1e308", "refused"},
+      {"SCOR", "txtAngBarr", "", "refused"},
+      {"SCOR", "txtCota(3)", "-x", "refused"},
+      {"SCOR", "txtCota(1)", "1e308", "refused"},
+      {"SFIS", "txtCota(3)", "-x", "refused"},
+      {"SFIS", "txtCota(1) txtU1 txtU2", "1e308", "refused"},
+      {"SFLE", "txtPil(4) txtPil(5) txtPil(6) txtPil(7)", "-x 1e308", "refused"},
+      {"SFPI", "txtTramo(0) txtTramo(3) txtTramo(4)", "-x 1e308", "refused"},
+      {"SFPI", "TxCercos txCuelgue", "1e308", "refused"},
+      {"SFVI", "txtCota(3)", "-x", "refused"},
+      {"SFVI", "txtCota(1)", "1e308", "refused"},
+      {"SRAS", "txtAngBarr", "", "refused"},
+      {"SRAS", "txtCota(0) txtCota(1) txtCota(3) txtCota(4) txtSepCapas", "-x 1e308", "refused"},
+      {"SRAS", "txtCota(2)", "1e308", "refused"},
+      {"STOR", "txtAngBarr", "", "refused"},
+      {"STOR", "txtCota(1) txtCota(3)", "-x 1e308", "refused"},
+      {"STOR", "TxtVcu TxtVsu txtChi txtCortante1 txtCortante2 txtCota(2) txtRo txtVd", "1e308",
+       "refused"},
+      {"TALU", "TxCotaTalud(1)", "-x 1e308", "refused"},
+      {"TALU", "TxCercos txCuelgue", "1e308", "refused"},
+      {"TASI",
+       "txtDens(0) txtDens(1) txtDens(2) txtDens(3) txtDens(4) txtEspesor(1) txtEspesor(2) "
+       "txtEspesor(3) txtEspesor(4) txtMY(0) txtMY(1) txtMY(2) txtMY(3) txtMY(4) txtQu",
+       "", "refused"},
+      {"TASI",
+       "TxtNF txtPoisson(0) txtPoisson(1) txtPoisson(2) txtPoisson(3) txtPoisson(4) txtRMR "
+       "txtSPT(0) txtSPT(1) txtSPT(2) txtSPT(3) txtSPT(4)",
+       "-x 1e308", "refused"},
+      {"TASI", "TxCC TxCS TxE0 TxQp TxtE0 txtDens(5) txtPoisson(5) txtQp txtSPT(5)", "1e308",
+       "refused"},
+      {"TERR", "txtQu txtS", "", "refused"},
+      {"TERR", "txtAp", "-x 1e308", "refused"},
+      {"TERR",
+       "Text2 Text4 Text5 txtA txtAnchoEfect txtAng txtAsiento txtB txtD txtDc txtDg txtDq txtHx "
+       "txtHy txtIc txtIg txtIq txtSPT txtSc txtSg txtSq txtTc txtTg txtTq txtV",
+       "1e308", "refused"},
+      {"ZAIS",
+       "TxCota(3) TxCota(4) TxCota(11) TxCota(12) TxDimZap(0) TxDimZap(1) TxDimZap(2) TxDimZap(3) "
+       "TxDimZap(4) TxDimZap(5) TxDimZap(6) TxDimZap(7) TxDimZap(8) TxDimZap(9) TxDimZap(10) "
+       "TxDimZap(11) TxDist(0) TxDist(1) TxPil(0) TxPil(1) TxPil(2) TxPil(3) TxPil(4) TxPil(5) "
+       "TxPil(6) TxPil(7)",
+       "-x 1e308", "refused"},
+      {"ZAIS",
+       "TxCota(0) TxCota(1) TxCota(2) TxCota(5) TxCota(6) TxCota(7) TxCota(8) TxCota(9) TxCota(10) "
+       "TxCota(13) TxTq(3) TxTq(4) TxTq(5) TxTq(6) TxTq(7) TxTq(8) TxTq(9) TxTq(10) TxTq(11) "
+       "TxtQ(0) TxtQ(1) TxtQ(2) TxtQ(3) TxtQ(4) TxtQ(5) TxtQ(6) TxtQ(7) TxtQ(8) TxtQ(9) TxtQ(10) "
+       "TxtQ(11)",
+       "1e308", "refused"},
+      {"ZPIL", "TxtLong(0) TxtLong(1) TxtLong(2) TxtLong(3) TxtSep txtD", "-x 1e308", "refused"},
+      {"ZPIL",
+       "TxtLongPil TxtNF txtAp txtCohesion(0) txtCohesion(1) txtCohesion(2) txtCohesion(3) "
+       "txtCohesion(4) txtCohesion(5) txtDens(0) txtDens(1) txtDens(2) txtDens(3) txtDens(4) "
+       "txtDens(5) txtEspesor(0) txtEspesor(1) txtEspesor(2) txtEspesor(3) txtEspesor(4) "
+       "txtEspesor(5) txtKsp txtLe txtQadm txtQd txtQu txtRozam(0) txtRozam(1) txtRozam(2) "
+       "txtRozam(3) txtRozam(4) txtRozam(5) txtS txtSPT(0) txtSPT(1) txtSPT(2) txtSPT(3) txtSPT(4) "
+       "txtSPT(5)",
+       "1e308", "refused"},
+  };
+  return v;
+}
+std::vector<std::string> Palabras(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> r;
+  for (std::string w; in >> w;) r.push_back(w == "''" ? "" : w);
+  return r;
+}
+
 // The harness for one window, in the open work (CarpetaObra).
 class Arnes {
  public:
   Arnes(const Ventana& v, GrabadoraInstalada& rec) : v_(v), rec_(rec) {
     auto w = v.d->modelo();
     w->DeclaraAutocomprobacion(a_);
+    for (const OcultaAbierta& x : OcultasAbiertas()) {
+      if (x.codigo != v.d->codigo) continue;
+      const std::string que = std::string(x.mueve) == "refused"
+                                  ? "refused while hidden, though the options leave it out"
+                                  : "read while hidden: it moves what the window shows";
+      const auto valores = Palabras(x.valores);
+      for (const std::string& caja : Palabras(x.cajas)) {
+        if (valores.empty()) a_.Pendiente("hidden " + caja + " at", Palabras(x.mueve), que);
+        for (const std::string& valor : valores)
+          a_.Pendiente("hidden " + caja + " at '" + valor + "'", Palabras(x.mueve), que);
+      }
+    }
     ext_ = ExtDeForm(*w);
     w->Abre();
     for (const auto& c : w->Controles())
@@ -1562,7 +1755,7 @@ class Arnes {
   struct Mostrado {
     bool hecho = false;
     std::map<std::string, std::string> cajas;
-    std::string avisos, rechazo;
+    std::string avisos, rechazo, error;
   };
   static bool Oculto(const Formulario& f, const Control& c) {
     if (c.UsoEnCalculo() == Control::Uso::LeidaOculta || c.UsoEnCalculo() == Control::Uso::DelCalculo)
@@ -1575,7 +1768,9 @@ class Arnes {
     }
     return false;
   }
-  Mostrado Muestra(const std::string& bytes) {
+  // `error_falla`: an error window fails at once; else it is kept in the
+  // result, for the caller to name the box that brought it.
+  Mostrado Muestra(const std::string& bytes, bool error_falla = true) {
     Mostrado m;
     auto w = Carga(bytes);
     if (!w) return m;
@@ -1583,8 +1778,10 @@ class Arnes {
     m.hecho = w->Calcula();
     ++corridas_;
     for (const auto& r : rec_->registros()) {
-      if (r.tipo == Tipo::Error)
+      if (r.tipo == Tipo::Error && error_falla)
         ADD_FAILURE() << v_.d->codigo << ": error window (" << r.numero_error << " " << r.texto << ")";
+      if (r.tipo == Tipo::Error && m.error.empty())
+        m.error = std::to_string(r.numero_error) + " " + r.texto;
       if (r.tipo == Tipo::Avisos)
         for (const auto& a : r.avisos) m.avisos += a + " | ";
       if (!m.hecho && r.tipo == Tipo::MsgBox && m.rechazo.empty()) m.rechazo = r.texto;
@@ -1606,7 +1803,7 @@ class Arnes {
     fuera.insert("txtTitulo");
     for (const Control* c : w->Resultados()) fuera.insert(c->NombreCompleto());
     std::vector<Entrada> r;
-    for (Entrada& e : EntradasDe(b, *w, fuera)) {
+    for (Entrada& e : EntradasDe(b, *w, fuera, true)) {
       const Control* c = w->BuscaNombreCompleto(Ref(e.ref).control);
       // A box of no size is never drawn: it marks how the file was written
       // (a line older files lack), not a figure a user could have typed.
@@ -1689,9 +1886,13 @@ class Arnes {
     if (ocultas.empty()) return;
     const Mostrado m0 = Muestra(b);
     if (!m0.hecho) return;
-    const std::size_t n = std::min(OcultasPorBase(), ocultas.size());
+    // A box with no range has no other value it admits.
+    std::vector<const Entrada*> en_rango;
+    for (const Entrada& e : ocultas)
+      if (e.clase != Entrada::Clase::Texto) en_rango.push_back(&e);
+    const std::size_t n = std::min(OcultasPorBase(), en_rango.size());
     for (std::size_t j = 0; j < n; ++j) {
-      const Entrada& e = ocultas[(turno_ocultas_ + j) % ocultas.size()];
+      const Entrada& e = *en_rango[(turno_ocultas_ + j) % en_rango.size()];
       const std::string que = "hidden " + e.ref;
       Mostrado m1;
       for (int intento = 0; intento < 4; ++intento) {
@@ -1703,28 +1904,108 @@ class Arnes {
         m1 = Mostrado{};
       }
       if (!m1.hecho && m1.rechazo.empty()) continue;
-      std::string diferencia;
-      if (!m1.hecho) {
-        if (!Pendiente(que, "refused")) diferencia = "refused (" + m1.rechazo.substr(0, 80) + ")";
-      } else {
-        for (const auto& [caja, t0] : m0.cajas) {
-          const auto t1 = m1.cajas.find(caja);
-          const std::string d1 = t1 == m1.cajas.end() ? "(hidden)" : t1->second;
-          if (d1 != t0 && !Pendiente(que, caja)) diferencia += caja + " '" + t0 + "' -> '" + d1 + "'; ";
-        }
-        for (const auto& [caja, t1] : m1.cajas)
-          if (!m0.cajas.count(caja) && !Pendiente(que, caja))
-            diferencia += caja + " (hidden) -> '" + t1 + "'; ";
-        if (m0.avisos != m1.avisos && !Pendiente(que, "avisos"))
-          diferencia += "warnings '" + m0.avisos + "' -> '" + m1.avisos + "'";
-      }
       ++comparadas_;
+      const std::string diferencia = Diferencia(que, m0, m1);
       if (diferencia.empty()) continue;
       GuardaBase();
       ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << " steers: " << diferencia;
       ++fallos_;
     }
     turno_ocultas_ += n;
+    OcultasRarasNoMandan(base, b, ocultas, m0);
+  }
+
+  // What the run `m1` with `que` changed shows otherwise than `m0`: a
+  // refusal, an error window, a result box's text, the warnings; but what
+  // an open finding of `que` names.
+  std::string Diferencia(const std::string& que, const Mostrado& m0, const Mostrado& m1) const {
+    std::string diferencia;
+    if (!m1.error.empty() && !Pendiente(que, "error window"))
+      diferencia = "error window (" + m1.error + "); ";
+    if (!m1.hecho) {
+      if (!Pendiente(que, "refused")) diferencia += "refused (" + m1.rechazo.substr(0, 80) + ")";
+      return diferencia;
+    }
+    for (const auto& [caja, t0] : m0.cajas) {
+      const auto t1 = m1.cajas.find(caja);
+      const std::string d1 = t1 == m1.cajas.end() ? "(hidden)" : t1->second;
+      if (d1 != t0 && !Pendiente(que, caja)) diferencia += caja + " '" + t0 + "' -> '" + d1 + "'; ";
+    }
+    for (const auto& [caja, t1] : m1.cajas)
+      if (!m0.cajas.count(caja) && !Pendiente(que, caja))
+        diferencia += caja + " (hidden) -> '" + t1 + "'; ";
+    if (m0.avisos != m1.avisos && !Pendiente(que, "avisos"))
+      diferencia += "warnings '" + m0.avisos + "' -> '" + m1.avisos + "'";
+    return diferencia;
+  }
+
+  // What a damaged file or an earlier option may leave in a box the
+  // options hide, beyond any value its range admits: its sign flipped
+  // ("-x"; -1 for none), a text that is no number, nothing, an extreme.
+  static std::string ValorRaro(const std::string& v, const std::string& raro) {
+    if (raro != "-x") return raro;
+    const auto x = EsTextoNumerico(v) ? LeeNumeroSiCabe(v) : std::nullopt;
+    return FormatoLibreUsuario(x && *x != 0 ? -*x : -1.0);
+  }
+
+  // Each text box the base's options hide, holding each of those values,
+  // is neither refused nor read: no result box it shows, no warning and
+  // no refusal changes. The boxes take each value all at once, one run;
+  // where that run differs, each runs alone to name the ones that steer
+  // (and the run together fails where none does alone). A box with an
+  // open finding of its own ("hidden TxtQ(3) at 'abc'", or any value:
+  // "hidden TxtQ(3) at") stays out of the run together.
+  void OcultasRarasNoMandan(const std::string& base, const std::string& b,
+                            const std::vector<Entrada>& ocultas, const Mostrado& m0) {
+    std::vector<const Entrada*> cajas;
+    for (const Entrada& e : ocultas)
+      if (e.clase == Entrada::Clase::Numero || e.clase == Entrada::Clase::Texto)
+        cajas.push_back(&e);
+    if (cajas.empty()) return;
+    for (const char* r : {"-x", "abc", "", "1e308"}) {
+      const std::string raro = r;
+      const auto que = [&](const Entrada& e) { return "hidden " + e.ref + " at '" + raro + "'"; };
+      const auto con = [&](const std::string& c, const Entrada& e) {
+        return ConValor(c, e.ref, [&](const std::string& v) { return ValorRaro(v, raro); })
+            .value_or(c);
+      };
+      const auto abierta = [&](const Entrada& e) {
+        return std::any_of(a_.Pendientes().begin(), a_.Pendientes().end(), [&](const auto& p) {
+          return p.caja.rfind("hidden ", 0) == 0 && que(e).find(p.caja) != std::string::npos;
+        });
+      };
+      std::vector<const Entrada*> juntas, solas;
+      for (const Entrada* e : cajas) (abierta(*e) ? solas : juntas).push_back(e);
+      // A box known to steer runs alone, held to what its finding names,
+      // in the deep mode only: the CI prints its finding.
+      if (!Profunda()) solas.clear();
+      std::string c = b, conjunta;
+      for (const Entrada* e : juntas) c = con(c, *e);
+      if (c != b) {
+        const Mostrado m1 = Muestra(c, false);
+        ++comparadas_;
+        if (m1.hecho || !m1.rechazo.empty() || !m1.error.empty()) conjunta = Diferencia("", m0, m1);
+        if (!conjunta.empty()) solas.insert(solas.end(), juntas.begin(), juntas.end());
+      }
+      bool nombrada = false;
+      for (const Entrada* e : solas) {
+        const std::string c1 = con(b, *e);
+        if (c1 == b) continue;
+        const Mostrado m1 = Muestra(c1, false);
+        if (!m1.hecho && m1.rechazo.empty() && m1.error.empty()) continue;
+        const std::string diferencia = Diferencia(que(*e), m0, m1);
+        if (diferencia.empty()) continue;
+        nombrada = true;
+        Falla(base, que(*e) + " steers: " + diferencia);
+      }
+      if (!conjunta.empty() && !nombrada)
+        Falla(base, "hidden boxes all at '" + raro + "' steer: " + conjunta);
+    }
+  }
+  void Falla(const std::string& base, const std::string& que) {
+    GuardaBase();
+    ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que;
+    ++fallos_;
   }
 
   // ---- Modes agree ----
@@ -2098,7 +2379,20 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, AutocomprobacionTalmor, ::testing::ValuesIn(C
 // load (a view of the same element, always read). A capacity mode that
 // reads lower may be declared, with a condition on the bar mode's run that
 // holds or not.
-enum class FalloArnes { Ninguno, OcultaManda, CuantiaMayor, CuantiaMenor, HermanoMayor, VistaSinDeclarar };
+// The hidden capacity may also be read in the bar mode only where it holds
+// what no range admits: refused when it is no number, credited where it is
+// negative or beyond any figure.
+enum class FalloArnes {
+  Ninguno,
+  OcultaManda,
+  CuantiaMayor,
+  CuantiaMenor,
+  HermanoMayor,
+  VistaSinDeclarar,
+  OcultaRechazaTexto,
+  OcultaLeeNegativa,
+  OcultaLeeExtrema
+};
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
 enum class MenorArnes { SinDeclarar, Cumple, NoCumple };
 MenorArnes menor_arnes = MenorArnes::SinDeclarar;
@@ -2193,6 +2487,12 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
               LeeNumero(std::string_view(f["TxCarga2"].Text()));
     e.capacidad = barras ? b : c;
     if (barras && fallo_arnes == FalloArnes::OcultaManda) e.capacidad += 0.1 * c;
+    if (barras && fallo_arnes == FalloArnes::OcultaRechazaTexto &&
+        !EsTextoNumerico(f["TxCuantia"].Text()))
+      return Rechazo{"Cuantia no numerica", "Datos", "TxCuantia"};
+    if (barras && fallo_arnes == FalloArnes::OcultaLeeNegativa)
+      e.capacidad += 0.1 * std::min(c, 0.0);
+    if (barras && fallo_arnes == FalloArnes::OcultaLeeExtrema && c > 1000) e.capacidad += 1;
     if (!barras && fallo_arnes == FalloArnes::CuantiaMayor) e.capacidad *= 1.2;
     if (!barras && fallo_arnes == FalloArnes::CuantiaMenor) e.capacidad *= 0.8;
     if (!(e.carga > 0)) return Rechazo{"Carga nula", "Datos", "TxCarga"};
@@ -2216,6 +2516,10 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
   }
   void EscribeResultado(Formulario& f, const EntradaArnes&, const ResultadoArnes& r) override {
     f["TxtRes1"].FijaText(FormatoDec2Punto(r.coef));
+  }
+  // Each mode's box is none while the other mode shows.
+  bool CajaNoLeida(const Control& c) const override {
+    return c.Name() == "TxCuantia" || c.Name() == "TxBarras";
   }
   bool EscribeListado(Formulario& f, const std::string& ruta, const EntradaArnes&,
                       const ResultadoArnes& r) override {
@@ -2294,6 +2598,37 @@ TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersACapacityModeThatReadsHighe
   const auto vista = Fallos(FalloArnes::VistaSinDeclarar);
   EXPECT_TRUE(Alguno(vista, "[defecto] hidden TxCarga2 steers: TxtRes1 '1.00' -> '0.92'"))
       << (vista.empty() ? "no failure" : vista.front());
+}
+
+// A hidden box holding what no range admits is neither refused nor read;
+// the in-range step (5 -> 7.5) meets none of these faults, so each fails the
+// wider property alone. Defaults: bars 12 against a load of 10 + 2, 1.00; a
+// hidden -5 read as 0.1 x -5 gives (12 - 0.5)/12 = 0.958, "0.96"; a hidden
+// 1e308 read as one more gives 13/12 = 1.083, "1.08".
+TEST_F(AutocomprobacionDelArnes, AHiddenBoxRefusedOrReadAtWhatNoRangeAdmitsFails) {
+  struct Caso {
+    const char* que;
+    FalloArnes fallo;
+    const char* falla;  // the message, or nothing
+  };
+  const Caso casos[] = {
+      {"sound", FalloArnes::Ninguno, nullptr},
+      {"refused at a text", FalloArnes::OcultaRechazaTexto,
+       "[defecto] hidden TxCuantia at 'abc' steers: refused (Cuant"},
+      {"read at a sign flip", FalloArnes::OcultaLeeNegativa,
+       "[defecto] hidden TxCuantia at '-x' steers: TxtRes1 '1.00' -> '0.96'"},
+      {"read at an extreme", FalloArnes::OcultaLeeExtrema,
+       "[defecto] hidden TxCuantia at '1e308' steers: TxtRes1 '1.00' -> '1.08'"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto v = Fallos(c.fallo);
+    if (c.falla)
+      EXPECT_TRUE(Alguno(v, c.falla)) << (v.empty() ? "no failure" : v.front());
+    else
+      EXPECT_TRUE(v.empty()) << v.front();
+    EXPECT_FALSE(Alguno(v, "hidden TxCuantia steers")) << "the in-range step caught it";
+  }
 }
 
 // A capacity mode that reads lower than its bars fails unless declared,

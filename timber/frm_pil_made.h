@@ -42,6 +42,7 @@ class FrmPilMade : public VentanaCalculo<DatosVentanaPilarMadera, ResultadoPilar
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override { return CajaNoLeidaCargasPilar(*this, c); }
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPilarMadera& d) override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/cajas_posicion_prueba.h"
 #include "columns/edificio_pilares_prueba.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
@@ -59,6 +60,12 @@ class FrmPilMadeTest : public ::testing::Test {
   prueba::CarpetaTemporal& dir = obra.dir;
   GrabadoraInstalada& rec = obra.rec;
 };
+
+// Another position's spans, and a centre column's facade load, are no
+// input: never refused, never read.
+TEST_F(FrmPilMadeTest, AnotherPositionsBoxesAreNeverRefusedNorRead) {
+  prueba::OtraPosicionNoCambiaNada<FrmPilMade>([this] { return Abre(); }, *rec, true);
+}
 
 TEST_F(FrmPilMadeTest, FreshWindowOnTheTopStorey) {
   auto w = Abre();
