@@ -165,6 +165,16 @@ TEST_F(AccioTest, ReopeningRestoresEveryBoxAndRecomputes) {
 }
 
 TEST_F(AccioTest, AForeignTitleCannotRedirectTheFiles) {
+  // The work's parent is the shared temporary folder: only a file that
+  // the calculation adds there counts.
+  const auto arriba = [&] {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(fs::path(obra_.ruta()).parent_path()))
+      if (e.path().filename().string().rfind("x.", 0) == 0) v.push_back(e.path());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const std::vector<std::string> antes = arriba();
   {
     Formulario ajeno("frmAccio");
     ajeno.Crea("TextBox", "txtTitulo").FijaText("../x");
@@ -178,8 +188,7 @@ TEST_F(AccioTest, AForeignTitleCannotRedirectTheFiles) {
   for (const auto& e : fs::directory_iterator(obra_.ruta())) obra.push_back(e.path().filename());
   std::sort(obra.begin(), obra.end());
   EXPECT_EQ(obra, (std::vector<std::string>{"Acciones.lCK", "Acciones.~CK", "DATOS.~CE"}));
-  for (const auto& e : fs::directory_iterator(fs::path(obra_.ruta()).parent_path()))
-    EXPECT_NE(e.path().filename().string().rfind("x.", 0), 0u) << e.path();
+  EXPECT_EQ(arriba(), antes);
 }
 
 TEST_F(AccioTest, NotUniformSoilOpensTheStrataPanelWithTwoStrata) {

@@ -19,17 +19,19 @@
 #       set_source_files_properties(foo.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 #   - a whole library and its tests: zel_library(... NO_UNITY ...)
 # -DZEL_UNITY=OFF builds everything file by file (to check that each file
-# includes what it uses). Qt libraries (whose moc output unity batches would
-# mix up) precompile instead the Qt and standard headers that nearly every
-# window file includes; their test executables are batched.
+# includes what it uses). Qt libraries are batched too (moc's output stays
+# apart, in the target's own mocs_compilation.cpp) and also precompile the
+# Qt and standard headers that nearly every window file includes.
 #
 # The batches are written here rather than by CMake's UNITY_BUILD, whose
 # generated files name the sources by absolute path: that path would reach
 # every __FILE__ (GoogleTest's failure messages) and so change every object
 # from one clone to another, defeating the compiler cache. Ours include each
 # source by its path from the top of the tree.
+include(${CMAKE_CURRENT_LIST_DIR}/ZelSuites.cmake)
+
 set(ZEL_UNITY_BATCH 8 CACHE STRING "Source files per unity translation unit")
-set(ZEL_TEST_OPTIMISATION -Og CACHE STRING
+set(ZEL_TEST_OPTIMISATION -O0 CACHE STRING
   "Optimisation of the libraries' test executables in optimised builds (empty: the build type's)")
 option(ZEL_UNITY "Unity (jumbo) builds of plain libraries and test executables" ON)
 option(ZEL_PCH "Precompiled Qt and standard headers for the Qt libraries" ON)
@@ -100,10 +102,16 @@ function(zel_library)
     file(GLOB _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(APPEND _src ${_headers})
   endif()
-  if(ZEL_UNITY AND NOT ZL_QT AND NOT ZL_NO_UNITY)
+  if(ZEL_UNITY AND NOT ZL_NO_UNITY)
     _zel_unity(${ZL_NAME} _src ${_src})
   endif()
   add_library(${ZL_NAME} STATIC ${_src})
+  if(ZEL_UNITY AND NOT ZL_NO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A batch includes its sources as headers, and GCC takes a class of one
+    # source that holds a type from that source's anonymous namespace for a
+    # header's class that could clash across files: not so here.
+    target_compile_options(${ZL_NAME} PRIVATE -Wno-subobject-linkage)
+  endif()
   set_property(GLOBAL APPEND PROPERTY ZEL_LIBRARIES ${ZL_NAME})
   target_include_directories(${ZL_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   set_target_properties(${ZL_NAME} PROPERTIES ZEL_QT ${ZL_QT})
@@ -148,7 +156,7 @@ function(zel_library)
     endif()
     target_link_libraries(${ZL_NAME}_tests PRIVATE ${ZL_NAME} ${ZL_TEST_DEPS} GTest::gtest GTest::gmock)
     # Test code drives the libraries, which keep the build type's
-    # optimisation; the test batches themselves, three fifths of a clean
+    # optimisation; the test batches themselves, two fifths of a clean
     # build's compile time, build markedly faster at ZEL_TEST_OPTIMISATION.
     if(ZEL_TEST_OPTIMISATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${ZL_NAME}_tests PRIVATE
@@ -160,10 +168,10 @@ function(zel_library)
       target_link_libraries(${ZL_NAME}_tests PRIVATE zel_testmain_plain)
     endif()
     add_dependencies(${ZL_NAME}_tests zel_data)
-    gtest_discover_tests(${ZL_NAME}_tests
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "ZEL_PROGRAM_DIR=${ZEL_BIN_DIR}"
-                 TIMEOUT 300)
+    zel_discover_suites(${ZL_NAME}_tests
+      SHUFFLE_SEED ${ZEL_SHUFFLE_SEED}
+      ENVIRONMENT "ZEL_PROGRAM_DIR=${ZEL_BIN_DIR}"
+      TIMEOUT 600)
     if(ZL_QT)
       # Each test above runs in a process of its own. The window tests run
       # once more all in one process, in a shuffled order with a fixed seed:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/disposicion_tramos.h"
+#include "controls/formas_dibujo.h"
 #include "core/app_error.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -18,11 +19,6 @@
 namespace zv {
 
 namespace {
-
-constexpr std::uint32_t Rgb(int r, int g, int b) {
-  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-         (static_cast<std::uint32_t>(b) << 16);
-}
 
 constexpr std::uint32_t kVerde = Rgb(0, 192, 0);
 constexpr std::uint32_t kGrisClaro = Rgb(224, 224, 224);
@@ -83,9 +79,6 @@ Control& Linea(Formulario& f, const char* n, int i, int x1, int y1, int x2, int 
   c.FijaForeColor(color);
   c.GuardaPropiedad("BorderWidth", std::to_string(grosor));
   return c;
-}
-void FijaLinea(Control& c, int x1, int y1, int x2, int y2) {
-  c.FijaGeometria(x1, y1, x2 - x1, y2 - y1);
 }
 int X2(const Control& c) { return c.Left() + c.Width(); }
 

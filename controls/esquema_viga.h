@@ -22,6 +22,12 @@
 
 namespace zv {
 
+// A colour as the controls hold it: red in the low byte.
+constexpr std::uint32_t Rgb(int r, int g, int b) {
+  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+         (static_cast<std::uint32_t>(b) << 16);
+}
+
 // What a state of an end box (ChVigIzq / ChVigDer) means for the drawing.
 // Voladizo draws the cantilever group; VoladizoContinuo adds the load block
 // and line of the next span beyond it, Continuacion draws only those.

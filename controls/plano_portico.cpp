@@ -18,11 +18,7 @@ constexpr int kPlanoCotVertY[4] = {360, 870, 1575, 2220};
 constexpr int kPlanoOpcionX[3] = {1065, 1845, 2625};
 constexpr int kPlanoOpcionY[3] = {585, 1275, 1965};
 
-// The plan's drawing: RGB as the controls hold colours (red in the low
-// byte).
-constexpr std::uint32_t Rgb(int r, int g, int b) {
-  return static_cast<std::uint32_t>(r | (g << 8) | (b << 16));
-}
+// The plan's drawing.
 constexpr std::uint32_t kPlanoGris = Rgb(128, 128, 128), kPlanoRojo = Rgb(128, 0, 0),
                         kPlanoAmarillo = Rgb(255, 255, 0), kPlanoPanel = Rgb(200, 213, 196),
                         kPlanoNegro = 0, kPlanoElegida = Rgb(255, 255, 192),

@@ -1,5 +1,6 @@
 #include "core/ficheros.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -161,6 +162,12 @@ std::string DestinoDeEscritura(const std::string& ruta) {
   Falla(ELOOP, "No se puede seguir el enlace", ruta);
 }
 
+namespace {
+std::atomic<bool> g_sincroniza_disco{true};
+}  // namespace
+
+void FijaSincronizaDisco(bool si) { g_sincroniza_disco = si; }
+
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   // A file kept as a link (to a shared or synchronised copy) stays a link:
   // the new file replaces the link's target, beside it. Renamed over the
@@ -212,7 +219,7 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
     ::umask(um);
     ::fchmod(f.fd, 0666 & ~um);
   }
-  if (::fsync(f.fd) != 0) abandona(errno);
+  if (g_sincroniza_disco && ::fsync(f.fd) != 0) abandona(errno);
   if (::close(f.fd) != 0) {
     f.fd = -1;
     int e = errno;
@@ -295,7 +302,7 @@ int CopiaArchivoBytes(const std::string& de, const std::string& a) {
       hecho += w;
     }
   }
-  if (::fsync(out.fd) != 0) return falla(errno);
+  if (g_sincroniza_disco && ::fsync(out.fd) != 0) return falla(errno);
   const int f = out.fd;
   out.fd = -1;
   if (::close(f) != 0) {

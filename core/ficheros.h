@@ -38,6 +38,13 @@ std::vector<std::string> LeeLineasCp1252(const std::string& ruta,
 // permission bits and group (ConservaGrupoYModo); a ruta that is a symbolic
 // link stays one: its target (DestinoDeEscritura) is replaced, beside it.
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
+// Whether a new file is flushed to the disk before it replaces the old one
+// (EscribeArchivoAtomico, CopiaArchivoBytes); on unless turned off. The
+// test programs turn it off: they write tens of thousands of throw-away
+// files, and waiting for each to reach the disk was most of their run. The
+// replace stays atomic either way; only the survival of a power cut rests
+// on the flush.
+void FijaSincronizaDisco(bool si);
 // Where a write of ruta goes: ruta itself when it is no symbolic link, else
 // the file its chain of links ends at, which must be an existing regular
 // file of ruta's own kind (ClaseDeArchivo): a listing kept as a link to a

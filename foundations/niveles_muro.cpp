@@ -27,7 +27,6 @@ constexpr int kLosa = 120;
 constexpr int kXMuro = 2500;
 constexpr int kEspesor = 300;
 constexpr int kXIzquierda = 200;
-constexpr int kAltoCaja = 285;
 constexpr int kAltoRotulo = 240;
 constexpr int kPie = kBase + 450;  // the footing's underside
 // The dimension lines of the levels: the slab and the clear height one

@@ -26,6 +26,8 @@ enum class TipoMuroNiveles { Sotano, Anclado };
 
 // The windows hold the controls of four levels.
 inline constexpr int kNivelesMuro = 4;
+// The height of a box of the levels' windows, in twips.
+inline constexpr int kAltoCaja = 285;
 
 // The levels the choice stands for: the CmbSot index, or the work's
 // basements (Nsot) for "Idem gral.", unclamped (a work may have more than

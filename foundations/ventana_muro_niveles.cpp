@@ -20,7 +20,6 @@
 namespace zv::niveles_muro {
 
 namespace {
-constexpr int kAltoCaja = 285;
 // "Idem gral." on a work with more basements than the window's levels.
 constexpr int kMsgMasDeCuatro = 1506;
 

@@ -53,6 +53,11 @@ test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 debug_info=full
 if [ -n "${CI:-}" ]; then debug_info=lines; fi
 debug_info=${ZEL_DEBUG_INFO:-$debug_info}
+# CI builds once from clean: larger unity batches parse the shared headers
+# fewer times. A developer keeps 8, so a touched file rebuilds less.
+unity_batch=8
+if [ -n "${CI:-}" ]; then unity_batch=16; fi
+unity_batch=${ZEL_UNITY_BATCH:-$unity_batch}
 
 # The test run (what CI runs) fails on any compiler warning, so none creeps
 # in. run and build leave the setting as the build folder has it (a plain
@@ -68,7 +73,7 @@ fi
 BUILD=${ZEL_BUILD_DIR:-build}
 t0=$SECONDS
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_DEBUG_INFO="$debug_info" \
-  "${werror[@]}"
+  -DZEL_UNITY_BATCH="$unity_batch" "${werror[@]}"
 cmake --build "$BUILD" -j "$build_jobs"
 build_secs=$((SECONDS - t0))
 echo "Build: ${build_secs} s with $build_jobs jobs"

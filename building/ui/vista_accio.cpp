@@ -10,12 +10,12 @@
 #include "building/ui/vista_ncse02.h"
 #include "controls/ui/enlace_dibujados.h"
 #include "listing/ui/panel_rtf.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
 
-int Px(int twips) { return twips / 15; }
 constexpr int kAnchoCliente = 11040, kAltoCliente = 8325;
 
 }  // namespace

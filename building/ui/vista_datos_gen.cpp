@@ -6,6 +6,7 @@
 
 #include "core/errores.h"
 #include "core/ui/pon_encima.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
@@ -15,7 +16,6 @@ constexpr float kTwipsPorPixel = 15;
 
 QColor Color(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-int Px(int twips) { return twips / static_cast<int>(kTwipsPorPixel); }
 
 // Boxes of 210 twips are 14 pixels high: the design's small font keeps
 // their text inside them.

@@ -15,12 +15,12 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/ui/idioma_qt.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QColor Claro(std::uint32_t c) {
   if (c == kSinZona) return {};

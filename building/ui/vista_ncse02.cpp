@@ -23,12 +23,12 @@
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/ui/idioma_qt.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Hazard classes of the map's legend, ab/g (NCSE-02 Figure 2.1).
 struct Clase {

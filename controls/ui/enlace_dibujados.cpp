@@ -9,12 +9,12 @@
 #include "controls/ui/uc_frame.h"
 #include "core/ui/error_frm.h"
 #include "core/ui/vista_formulario.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The model keeps every design property of a drawn control as text (the
 // element data file stores them that way); the widget takes each by name.

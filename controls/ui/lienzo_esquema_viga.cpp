@@ -5,13 +5,13 @@
 
 #include "controls/esquema_viga.h"
 #include "core/ui/vista_formulario.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
 
 // The window's coordinate unit, as the view places boxes: 15 twips a pixel.
-int Px(int twips) { return twips / 15; }
 
 QColor Color(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 

@@ -18,12 +18,12 @@
 #include "controls/picker_zapatas.h"
 #include "core/app_error.h"
 #include "core/ui/vista_formulario.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The pickers were laid out in twips; 15 twips make a pixel at 96 dpi.

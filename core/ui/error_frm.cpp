@@ -21,6 +21,7 @@
 #include "core/globales.h"
 #include "core/version.h"
 #include "core/ui/pon_encima.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
@@ -42,7 +43,6 @@ constexpr int kAltoAviso = 220;
 constexpr int kAltoPane = 170;
 constexpr int kSeparacion = 8;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre) {
   auto* l = new QLabel(texto, padre);

@@ -29,6 +29,7 @@
 #include "core/app_error.h"
 #include "core/errores.h"
 #include "core/interaccion.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
@@ -44,7 +45,6 @@ Control* BuscaContenedor(Formulario& f, const std::string& nombre) {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // Forms were laid out in twips; 15 twips make a pixel at 96 dpi.

@@ -26,12 +26,12 @@
 #include "listing/jpeg.h"
 #include "listing/png.h"
 #include "platform/papelera.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 std::vector<std::uint8_t> Codifica(const ImagenRGB& img, FormatoCaptura f) {

@@ -14,12 +14,9 @@
 #include "shell/common/estado_programa.h"
 #include "shell/items_menu.h"
 #include "shell/preferencias.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 VistaMenu::VistaMenu(Menu& m, QWidget* parent) : VistaFormulario(m, parent), menu_(m) {
   auto* barra = new QMenuBar(this);

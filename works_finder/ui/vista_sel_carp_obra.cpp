@@ -11,12 +11,9 @@
 
 #include "core/ficheros.h"
 #include "works_finder/textos_vezari.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 FrmSelCarpObra::FrmSelCarpObra(const std::string& actual, const TextosVentana& t,
                                QWidget* parent)

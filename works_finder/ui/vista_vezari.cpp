@@ -19,11 +19,11 @@
 #include <algorithm>
 
 #include "works_finder/ui/vista_sel_carp_obra.h"
+#include "core/ui/conversion_qt.h"
 
 namespace zv {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Negrita(QLabel* l) {
   QFont f = l->font();
