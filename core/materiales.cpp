@@ -66,6 +66,10 @@ bool AceroMedidoB400S(double fyk) { return fyk < 42000.0; }
 
 float FyAceroEstructural(int indice) { return Acero(indice, "FyAceroEstructural").fy; }
 
+std::optional<float> FyAceroEspesor(int indice, double t_mm) {
+  return Acero(indice, "FyAceroEspesor").fy + 0.0f * static_cast<float>(t_mm);
+}
+
 std::string NombreAcero(int indice) { return Acero(indice, "NombreAcero").nombre; }
 
 double TensionPerfilCortada(double sigma) {
