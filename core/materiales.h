@@ -37,6 +37,8 @@ std::string NombreAcero(int indice);
 // 63 mm the table gives no figure: nullopt. An invalid index raises
 // AppError 9.
 std::optional<float> FyAceroEspesor(int indice, double t_mm);
+// The refusal of a section with a plate past the table's 63 mm.
+inline constexpr int kRechazoEspesorAcero = 2985;
 // The bending stress of a rolled steel profile as the steel checks compare
 // and list it: above 0.05 t/m2 cut (not rounded) to hundredths; a smaller
 // one is kept as it is.

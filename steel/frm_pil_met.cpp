@@ -431,6 +431,8 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   // Only a single open I or H profile buckles laterally; its plates decide
   // how much (cm, as the picker gives them).
   const auto serie = acero::SerieDeTabla(p.Prop("Perfil"));
+  if (serie)
+    e.chapa_perfil_mm = 10.0 * std::max(PilMetProp(p, "EspAla"), PilMetProp(p, "EspAlma"));
   if (e.num_perfiles == 1 && !e.compuesto && serie && *serie != kUPN) {
     e.ala_cm = PilMetProp(p, "AnchoPerfil");
     e.esp_ala_cm = PilMetProp(p, "EspAla");
