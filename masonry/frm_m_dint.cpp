@@ -634,7 +634,7 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
                                                PropDintel(f, "UCPerfil1", "EspAlma"))
                              : 0.0;
         const std::optional<float> fy = FyAceroEspesor(e.grado_acero, t);
-        if (!fy) return Rechazo{Msg(kRechazoEspesorAcero), Msg(9)};
+        if (!fy) return Rechazo{Msg(2985), Msg(9)};
         e.Fyk = *fy;
       }
       e.area_perfil = PropDintel(f, "UCPerfil1", "Area");

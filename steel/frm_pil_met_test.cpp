@@ -340,6 +340,17 @@ TEST_F(FrmPilMetTest, PairOfThickFlangedChannelsTakesTheLowerYieldStrength) {
   f("TxtQ", 2).UsuarioEscribe("0");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes2"].Text(), "7,70");
+
+  // One profile with 70 mm side plates: past the table's 63 mm there is
+  // no figure, so the column is refused, naming why, and nothing written.
+  fs::remove(dir / "Pilar Acero 01.lLP");
+  p.FijaProp("Num", "1");
+  f["chkPerfiles"].UsuarioPulsa();
+  f("txtChapa", 2).UsuarioEscribe("70");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(UltimaCaja(), "#2985");
+  EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
 }
 
 // The hand case with signed moments: the symmetric section takes them by
