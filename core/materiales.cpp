@@ -17,17 +17,20 @@ constexpr double kPi = 3.14159265358979;
 constexpr std::array<int, 9> kFck = {1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
 constexpr std::array<int, 2> kFyk = {40000, 50000};
 
+// fy up to 16 mm and what it loses over 16 up to 40 and over 40 up to
+// 63 mm (t/m2).
 struct AceroEstructural {
   const char* nombre;
   float fy;
+  float menos40, menos63;
 };
-constexpr std::array<AceroEstructural, 7> kAceros = {{{"A37", 24000},
-                                                      {"A42", 26000},
-                                                      {"A52", 36000},
-                                                      {"S 235", 23500},
-                                                      {"S 275", 27500},
-                                                      {"S 355", 35500},
-                                                      {"S 450", 45000}}};
+constexpr std::array<AceroEstructural, 7> kAceros = {{{"A37", 24000, 1000, 2000},
+                                                      {"A42", 26000, 1000, 2000},
+                                                      {"A52", 36000, 1000, 2000},
+                                                      {"S 235", 23500, 1000, 2000},
+                                                      {"S 275", 27500, 1000, 2000},
+                                                      {"S 355", 35500, 1000, 2000},
+                                                      {"S 450", 45000, 2000, 4000}}};
 
 // Whole number as a 16-bit count: nearest, a half to the even neighbour.
 double Entero16(double v, const char* fuente) {
@@ -65,6 +68,17 @@ bool EsB400S(double fyk) { return fyk == kFyk[0]; }
 bool AceroMedidoB400S(double fyk) { return fyk < 42000.0; }
 
 float FyAceroEstructural(int indice) { return Acero(indice, "FyAceroEstructural").fy; }
+
+std::optional<float> FyAceroEspesor(int indice, double t_mm) {
+  const AceroEstructural& a = Acero(indice, "FyAceroEspesor");
+  // A flange read from centimetres (1.6 cm x 10) must land on its band's
+  // edge, not a hair past it.
+  constexpr double kHolgura = 1e-6;
+  if (!(t_mm <= 63.0 + kHolgura)) return std::nullopt;
+  if (t_mm <= 16.0 + kHolgura) return a.fy;
+  if (t_mm <= 40.0 + kHolgura) return a.fy - a.menos40;
+  return a.fy - a.menos63;
+}
 
 std::string NombreAcero(int indice) { return Acero(indice, "NombreAcero").nombre; }
 

@@ -2,6 +2,7 @@
 // Material values and partial factors picked from the combo boxes of the
 // concrete and steel windows, and the steel area of bar groups and layers.
 // Strengths are in t/m2 (1000 t/m2 stands for 10 N/mm2).
+#include <optional>
 #include <string>
 
 #include "core/interaccion.h"
@@ -27,6 +28,17 @@ bool AceroMedidoB400S(double fyk);
 // ("A37" .. "S 450"). An invalid index raises AppError 9.
 float FyAceroEstructural(int indice);
 std::string NombreAcero(int indice);
+// fy of that grade in a section whose thickest plate is t mm (CTE DB SE-A
+// table 4.1): the grade's figure up to 16 mm, 10 N/mm2 less over 16 up to
+// 40 and 20 less over 40 up to 63 (S 450: 20 and 40 less); the old grades
+// A37, A42 and A52 fall by the same steps. A rolled I or H profile's
+// thickest plate is its flange. t of 0 stands for plates not known (a
+// section typed by its area and inertias): the grade's figure. Beyond
+// 63 mm the table gives no figure: nullopt. An invalid index raises
+// AppError 9.
+std::optional<float> FyAceroEspesor(int indice, double t_mm);
+// The refusal of a section with a plate past the table's 63 mm.
+inline constexpr int kRechazoEspesorAcero = 2985;
 // The bending stress of a rolled steel profile as the steel checks compare
 // and list it: above 0.05 t/m2 cut (not rounded) to hundredths; a smaller
 // one is kept as it is.

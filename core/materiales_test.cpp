@@ -53,6 +53,41 @@ TEST_F(MaterialesTest, StrengthsByComboIndex) {
   EXPECT_EQ(ui_->registros().size(), 0u);
 }
 
+// fy by the thickest plate, CTE DB SE-A table 4.1 (N/mm2 x 100 in t/m2):
+// S 235 235 / 225 / 215, S 275 275 / 265 / 255, S 355 355 / 345 / 335,
+// S 450 450 / 430 / 410 for t <= 16, 16 < t <= 40, 40 < t <= 63 mm. The
+// flanges from the section tables: IPE 300 10.7 mm (S 275 -> 275),
+// HEB 220 16 mm (the band's edge -> 275), HEB 300 19 mm (-> 265), HEB 1000
+// 36 mm (-> 265), HEM 320 40 mm (-> 265), a 45 mm plate (-> 255).
+TEST(FyAceroEspesor, TheCodesFigureForTheThickestPlate) {
+  struct Caso {
+    int grado;
+    double t_mm;
+    float fy;
+  };
+  for (Caso c : {Caso{4, 10.7, 27500}, Caso{4, 16.0, 27500}, Caso{4, 19.0, 26500},
+                 Caso{4, 36.0, 26500}, Caso{4, 40.0, 26500}, Caso{4, 45.0, 25500},
+                 Caso{4, 63.0, 25500}, Caso{3, 19.0, 22500}, Caso{3, 45.0, 21500},
+                 Caso{5, 10.7, 35500}, Caso{5, 19.0, 34500}, Caso{5, 45.0, 33500},
+                 Caso{6, 19.0, 43000}, Caso{6, 45.0, 41000},
+                 // The old grades step down as their S counterparts: A37
+                 // 240 -> 230 -> 220, A42 260 -> 250, A52 360 -> 340.
+                 Caso{0, 19.0, 23000}, Caso{0, 45.0, 22000}, Caso{1, 19.0, 25000},
+                 Caso{2, 45.0, 34000},
+                 // A flange read from centimetres lands on the band's edge.
+                 Caso{4, 10.0 * 1.6, 27500}, Caso{4, 10.0 * 4.0, 26500},
+                 // Plates not known (a typed section): the grade's figure.
+                 Caso{4, 0.0, 27500}}) {
+    const auto fy = FyAceroEspesor(c.grado, c.t_mm);
+    ASSERT_TRUE(fy) << c.grado << " " << c.t_mm;
+    EXPECT_FLOAT_EQ(*fy, c.fy) << c.grado << " " << c.t_mm;
+  }
+  // Past 63 mm the table has no row: no figure rather than the last one.
+  EXPECT_FALSE(FyAceroEspesor(4, 63.5));
+  EXPECT_FALSE(FyAceroEspesor(3, 80.0));
+  EXPECT_THROW(FyAceroEspesor(7, 10.0), AppError);
+}
+
 // A measured steel takes the B 400 S rows below 420 N/mm2: the windows'
 // default 220 N/mm2 and a B 400 S just short of 420 do, 420 and a B 500 S
 // do not.

@@ -1,10 +1,12 @@
 #include "masonry/frm_m_dint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "controls/catalogo_perfiles.h"
 #include "controls/formas_dibujo.h"
 #include "controls/picker_perfil.h"
 #include "controls/pickers.h"
@@ -623,7 +625,18 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
       e.gamma_q = 1.5;
       e.grado_acero = acero::GradoDeCombo(f["cmbAceroPerfil"].ListIndex(), TiAcPGral);
       if (e.grado_acero < 0 || e.grado_acero > 6) return datos;
-      e.Fyk = FyAceroEstructural(e.grado_acero);
+      {
+        // The grade's fy at the profile's thicker plate; a typed section
+        // has no plates and keeps the grade's figure.
+        const auto serie = SerieDeNombre(f["UCPerfil1"].Prop("Perfil"));
+        const double t = serie && *serie != kOtro
+                             ? 10.0 * std::max(PropDintel(f, "UCPerfil1", "EspAla"),
+                                               PropDintel(f, "UCPerfil1", "EspAlma"))
+                             : 0.0;
+        const std::optional<float> fy = FyAceroEspesor(e.grado_acero, t);
+        if (!fy) return Rechazo{Msg(2985), Msg(9)};
+        e.Fyk = *fy;
+      }
       e.area_perfil = PropDintel(f, "UCPerfil1", "Area");
       e.inercia_x = PropDintel(f, "UCPerfil1", "Ix");
       e.inercia_y = PropDintel(f, "UCPerfil1", "Iy");

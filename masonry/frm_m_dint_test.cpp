@@ -390,6 +390,30 @@ TEST_F(FrmMDintTest, HandOverFactorsMaterialsAndForces) {
   EXPECT_EQ(f("TxtQ", 1).Text(), "3.12");
 }
 
+// A steel lintel's fy by its profile's thicker plate (CTE DB SE-A table
+// 4.1, S 275: 275 up to 16 mm, 265 over 16 up to 40): IPE 300, flange
+// 10.7 mm -> 27500 t/m2; HEB 300, flange 19 mm -> 26500; a typed section,
+// no plates known -> the grade's 27500.
+TEST_F(FrmMDintTest, SteelProfileTakesTheYieldStrengthOfItsThickerPlate) {
+  struct Caso {
+    const char* perfil;
+    const char* tamano;
+    double Fyk;
+  };
+  for (const Caso& c : {Caso{"IPE", "300", 27500}, Caso{"HEB", "300", 26500},
+                        Caso{"otro", "300", 27500}}) {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbDintel"].UsuarioElige(1);
+    f["cmbAceroPerfil"].UsuarioElige(5);  // S 275
+    f["UCPerfil1"].FijaProp("Perfil", c.perfil);
+    if (std::string(c.perfil) != "otro") f["UCPerfil1"].FijaProp("Tamano", c.tamano);
+    ASSERT_TRUE(w->Calcula()) << c.perfil;
+    EXPECT_EQ(w->UltimaEntrada()->dintel.grado_acero, 4) << c.perfil;
+    EXPECT_NEAR(w->UltimaEntrada()->dintel.Fyk, c.Fyk, 1e-6) << c.perfil;
+  }
+}
+
 TEST_F(FrmMDintTest, RefusalsWriteNothing) {
   struct Caso {
     const char* nombre;

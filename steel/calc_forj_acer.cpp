@@ -29,6 +29,12 @@ constexpr double kForjAcerLuzMinima = 0.01;  // m
 constexpr double kForjAcerGammaG = 1.35;
 constexpr double kForjAcerGammaM0 = 1.05;
 
+// The grade's fy at the joist's thicker plate (mm from the picker's cm); a
+// typed section gives none and keeps the grade's figure.
+std::optional<float> FyForjAcer(const EntradaForjadoAcer& e) {
+  return FyAceroEspesor(e.grado_acero, 10.0 * std::max(e.esp_ala_cm, e.esp_alma_cm));
+}
+
 int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   if (e.situacion < -1 || e.situacion > 5 || e.flexion_lateral < -1 || e.flexion_lateral > 2 ||
       e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
@@ -56,6 +62,7 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   if (!(e.canto_cm > 0.0) || !(e.ancho_cm > 0.0) || !(e.area_cm2 > 0.0) || !(e.ix_cm4 > 0.0) ||
       !(e.iy_cm4 > 0.0))
     return kRechazoSeccion;
+  if (!FyForjAcer(e)) return kRechazoEspesorAcero;
   if (!(e.gamma_q > 0.0)) return kRechazoOpcion;
   // Loads per joist and point loads are gravity loads: a negative one would
   // read as no stress.
@@ -216,7 +223,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   const double L = e.luz, a = e.distancia_carga;
 
   // Materials, factors and the joist's loads.
-  r.Fyk = FyAceroEstructural(e.grado_acero);
+  r.Fyk = *FyForjAcer(e);
   r.Fyd = static_cast<float>(r.Fyk / kForjAcerGammaM0);
   r.GammaG = kForjAcerGammaG;
   r.GammaQ = e.gamma_q;

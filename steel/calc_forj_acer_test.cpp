@@ -106,6 +106,22 @@ TEST(CalcForjAcer, HandJoistIpe160) {
   EXPECT_EQ(r.avisos[0].msg, 1915);
 }
 
+// The hand joist's loads on an HEB 300 (h 300, tf 19, tw 11 mm, A 149.1
+// cm2, Ix 25166 cm4) in S 275: its 19 mm flange takes fy 265 N/mm2 (CTE DB
+// SE-A table 4.1), fyd = 26500 / 1.05 = 25238.10 t/m2. Md = 1.823259 m t
+// as above; W = 2 x 25166e-8 / 0.3 = 1.677733e-3 m3; sigma = 1086.739, cut
+// 1086.73; 25238.10 / 1086.73 = 23.2239 (fy 275 read 24.1003).
+TEST(CalcForjAcer, ThickFlangeTakesTheCodesLowerYieldStrength) {
+  EntradaForjadoAcer e = Ipe160();
+  e.ancho_cm = 30, e.canto_cm = 30, e.esp_ala_cm = 1.9, e.esp_alma_cm = 1.1;
+  e.area_cm2 = 149.1, e.ix_cm4 = 25166, e.iy_cm4 = 8563;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.Fyd, 25238.10, 0.01);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 23.2239, 1e-4);
+}
+
 // The shares are fractions of the floor's load, so the deflections follow
 // the typed loads: 0.756/0.28 t/m give fx = 2 x 0.0151558 = 0.0303116 and
 // active 2 x 0.0090116 (before, the floor's loads times the spacing over

@@ -31,6 +31,18 @@ bool PilarMetPresillas(const EntradaPilarMet& e) {
   return e.compuesto && e.num_perfiles == 2 && e.union_perfiles == kUnionPresillas;
 }
 
+// The grade's fy at the thickest plate the section counts: the profile's
+// and the welded side or cover plates or the battens, whose check takes
+// the same fyd.
+std::optional<float> FyPilarMet(const EntradaPilarMet& e) {
+  double t = e.chapa_perfil_mm;
+  if (e.compuesto && e.num_perfiles == 1) t = std::max(t, e.espesor_lateral_mm);
+  if (e.compuesto && e.num_perfiles == 2 &&
+      (e.union_perfiles == kUnionChapa || e.union_perfiles == kUnionPresillas))
+    t = std::max(t, e.espesor_chapa_mm);
+  return FyAceroEspesor(e.grado_acero, t);
+}
+
 int PilarMetValida(const EntradaPilarMet& e) {
   if (e.grado_acero < 0 || e.grado_acero > 6 || e.num_perfiles < 1 || e.num_perfiles > 2 ||
       e.union_perfiles < kUnionSinUnion || e.union_perfiles > kUnionChapa || e.clase < 1 ||
@@ -56,6 +68,7 @@ int PilarMetValida(const EntradaPilarMet& e) {
       (!(e.espesor_chapa_mm > 0) || !(e.canto_presilla_mm > 0) || !(e.ancho_chapa_cm > 0) ||
        !(e.separacion_presillas_cm > 0) || !(e.area_cordon_cm2 > 0) || !(e.iy_cordon_cm4 > 0)))
     return kRechazoDatosPilar;
+  if (!FyPilarMet(e)) return kRechazoEspesorAcero;
   return 0;
 }
 
@@ -138,7 +151,7 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
   if (const int n = PilarMetValida(e)) return PilarMetRechazo(n);
   ResultadoPilarMet r;
   const double E = kModuloElasticidadAcero;
-  r.Fyk = FyAceroEstructural(e.grado_acero);
+  r.Fyk = *FyPilarMet(e);
   r.Fyd = static_cast<float>(r.Fyk / kPilarMetGammaM1);
 
   // Section in cm, then its plates, each about its own centroid moved to the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/globales.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "steel/listado_pilar_met.h"
 
@@ -367,6 +368,75 @@ TEST(CalcPilarMet, PlatesAddTheirSteinerTerms) {
   r = CalcPilarMet(e);
   EXPECT_NEAR(r.AreaSeccion * 1e4, 156.2, 1e-9);
   EXPECT_NEAR(r.ModuloX * 1e6, 2 * 11392.0 / 20, 1e-6);
+}
+
+// fy by the thickest plate the section counts (CTE DB SE-A table 4.1,
+// S 275: 275 up to 16 mm, 265 up to 40, 255 up to 63), fyd = fy / 1.05:
+// 27500 / 1.05 = 26190.48, 26500 / 1.05 = 25238.10, 25500 / 1.05 =
+// 24285.71 t/m2. A plate box the section does not use (a pair's cover
+// plates on one profile, one profile's side plates on a pair) moves
+// nothing.
+TEST(CalcPilarMet, YieldStrengthOfTheThickestPlateCounted) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(EntradaPilarMet&)> cambia;
+    double fyd;
+  };
+  const auto par = [](EntradaPilarMet& e, int union_perfiles, double chapa) {
+    e.num_perfiles = 2;
+    e.area_cm2 = 156.2, e.ix_cm4 = 11392, e.iy_cm4 = 9000, e.ancho_cm = 40;
+    e.compuesto = true;
+    e.union_perfiles = union_perfiles;
+    e.espesor_chapa_mm = chapa, e.canto_presilla_mm = 150;
+    e.ancho_chapa_cm = 20, e.separacion_presillas_cm = 300;
+    e.area_cordon_cm2 = 78.1, e.iy_cordon_cm4 = 2003;
+  };
+  const Caso casos[] = {
+      {"typed section", [](EntradaPilarMet&) {}, 26190.48},
+      {"IPE 300 flange 10.7", [](EntradaPilarMet& e) { e.chapa_perfil_mm = 10.7; }, 26190.48},
+      {"HEB 300 flange 19", [](EntradaPilarMet& e) { e.chapa_perfil_mm = 19; }, 25238.10},
+      {"side plates 20 on a 10.7 flange",
+       [](EntradaPilarMet& e) {
+         e.chapa_perfil_mm = 10.7, e.compuesto = true, e.espesor_lateral_mm = 20;
+       },
+       25238.10},
+      {"cover plates 45 on a pair", [&](EntradaPilarMet& e) { par(e, kUnionChapa, 45); },
+       24285.71},
+      {"battens 19 on a pair", [&](EntradaPilarMet& e) { par(e, kUnionPresillas, 19); },
+       25238.10},
+      {"side plate box on a welded pair",
+       [&](EntradaPilarMet& e) {
+         par(e, kUnionSoldados, 45);
+         e.espesor_lateral_mm = 45;
+       },
+       26190.48},
+      {"cover plate box on one profile",
+       [](EntradaPilarMet& e) {
+         e.compuesto = true, e.espesor_lateral_mm = 10, e.espesor_chapa_mm = 45;
+       },
+       26190.48},
+  };
+  for (const Caso& c : casos) {
+    EntradaPilarMet e = PilarMetCaso();
+    c.cambia(e);
+    const ResultadoPilarMet r = CalcPilarMet(e);
+    ASSERT_TRUE(r.calculado) << c.nombre;
+    EXPECT_NEAR(r.Fyd, c.fyd, 0.01) << c.nombre;
+  }
+  // The HEB 300's section resistance to its axial force (A 149.1 cm2, Nd
+  // 40 t): A fyd / Nd = 0.01491 x 25238.10 / 40 = 9.4075 (fy 275 would
+  // read 0.01491 x 26190.48 / 40 = 9.7625, 3.8 % more).
+  EntradaPilarMet e = PilarMetCaso();
+  e.canto_mm = 300, e.area_cm2 = 149.1, e.ix_cm4 = 25166, e.iy_cm4 = 8563, e.ancho_cm = 30;
+  e.chapa_perfil_mm = 19;
+  const ResultadoPilarMet r = CalcPilarMet(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(r.CoefAxil);
+  EXPECT_NEAR(*r.CoefAxil, 9.4075, 1e-4);
+  // Past the table's 63 mm a plate has no figure: refused, naming why.
+  e = PilarMetCaso();
+  e.compuesto = true, e.espesor_lateral_mm = 70;
+  EXPECT_EQ(CalcPilarMet(e).rechazo.msg, kRechazoEspesorAcero);
 }
 
 // A battened pair (A 100 cm2, Iy 10000 cm4: iy = 10 cm; chords A 50, Iy 200:

@@ -52,6 +52,12 @@ void VigaMetMuestrea(double s, double e, const std::function<double(double)>& M,
   }
 }
 
+// The grade's fy at the profile's thicker plate (mm from the picker's cm);
+// a typed section gives none and keeps the grade's figure.
+std::optional<float> FyVigaMet(const EntradaVigaMet& e) {
+  return FyAceroEspesor(e.grado_acero, 10.0 * std::max(e.esp_ala_cm, e.esp_alma_cm));
+}
+
 int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (e.grado_acero < 0 || e.grado_acero > 6 || e.tramos_carga < 1 || e.tramos_carga > 3 ||
       e.clase < 1 || e.clase > 4 ||
@@ -76,6 +82,7 @@ int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
     return kRechazoCargaNegativa;
   if (!(e.luz > 0.0)) return kRechazoLuz;
   if (!(e.canto_mm > 0.0) || !(e.ix_cm4 > 0.0)) return kRechazoSeccion;
+  if (!FyVigaMet(e)) return kRechazoEspesorAcero;
   if (!(e.gamma_q > 0.0)) return kRechazoOpcion;
   if ((e.tramos_carga == 2 && e.long_tramo1 > e.luz) ||
       (e.tramos_carga == 3 && e.long_tramo1 + e.long_tramo2 > e.luz))
@@ -241,7 +248,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double L = e.luz;
 
   // Materials and factors.
-  r.Fyk = FyAceroEstructural(e.grado_acero);
+  r.Fyk = *FyVigaMet(e);
   r.Fyd = static_cast<float>(r.Fyk / kVigaMetGammaM0);
   r.GammaG = kVigaMetGammaG;
   r.GammaQ = e.gamma_q;

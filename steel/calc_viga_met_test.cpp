@@ -101,6 +101,28 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
   EXPECT_DOUBLE_EQ(r.Escalon6, 20.0);
 }
 
+// The defaults on an HEB 300 in S 275 (h 300, tf 19, tw 11 mm, Ix 25166
+// cm4): its 19 mm flange is past 16 mm, so fy 265 N/mm2, not 275 (CTE DB
+// SE-A table 4.1), fyd = 26500 / 1.05 = 25238.10 t/m2.
+//   Md = 11.04176 m t as in case A; W = 2 * 25166e-8 / 0.3 = 1.677733e-3 m3;
+//   sigma = 6581.356, cut 6581.35; 25238.10 / 6581.35 = 3.8348 -> "3,83"
+//   (27500 would give 26190.48 / 6581.35 = 3.9795 -> "3,98", 3.6 % more)
+//   Av = 0.011 (0.3 - 2 * 0.019) = 2.882e-3 m2; tau = 7.59235 / 2.882e-3 =
+//   2634.40; (25238.10 / sqrt 3) / 2634.40 = 14571.2 / 2634.40 = 5.5311 -> "5,53"
+TEST_F(VigaMet, ThickFlangeTakesTheCodesLowerYieldStrength) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 149.1, e.ix_cm4 = 25166, e.iy_cm4 = 8563;
+  e.esp_ala_cm = 1.9, e.esp_alma_cm = 1.1;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FLOAT_EQ(r.Fyk, 26500.0f);
+  EXPECT_NEAR(r.Fyd, 25238.10, 0.01);
+  EXPECT_NEAR(r.TensionFlexion, 6581.35, 0.005);
+  const ResultadosVigaMet t = TextosResultadoVigaMet(r);
+  EXPECT_EQ(t.TxtRes1, "3,83");
+  EXPECT_EQ(t.TxtRes2, "5,53");
+}
+
 // Case B: IPE 300 (Ix 8360 cm4, h 300, tw 7.1, tf 10.7 mm), left cantilever
 // 1.10 m with a 4 t tip load, right end continuous.
 //   cantilever M = 1.1^2 * 2.1 / 2 + 1.1 * 4 = 5.6705 (characteristic),

@@ -369,6 +369,13 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
                return acero::CotaContinuidadForjAcer(d.forjado, r);
              }));
+  a.Cota("fy not above the code's figure at the joist's thicker plate",
+         CotaDeUltimoCalculo<FrmForjAcer>(
+             [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
+               const acero::EntradaForjadoAcer& e = d.forjado;
+               return acero::CotaFyChapa(e.grado_acero,
+                                         10 * std::max(e.esp_ala_cm, e.esp_alma_cm), r.Fyk);
+             }));
   a.Cota("deflection coefficients not below the worst of 2 to 5 spans, use load patterned",
          CotaDeUltimoCalculo<FrmForjAcer>(
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {

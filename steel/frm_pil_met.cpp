@@ -431,6 +431,8 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   // Only a single open I or H profile buckles laterally; its plates decide
   // how much (cm, as the picker gives them).
   const auto serie = acero::SerieDeTabla(p.Prop("Perfil"));
+  if (serie)
+    e.chapa_perfil_mm = 10.0 * std::max(PilMetProp(p, "EspAla"), PilMetProp(p, "EspAlma"));
   if (e.num_perfiles == 1 && !e.compuesto && serie && *serie != kUPN) {
     e.ala_cm = PilMetProp(p, "AnchoPerfil");
     e.esp_ala_cm = PilMetProp(p, "EspAla");
@@ -503,25 +505,28 @@ void FrmPilMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.NoTomaEdicion();
   // The demand against the section's own resistance: neither coefficient
   // above A·fy/gamma_M0 over the typed axial force (CTE DB SE-A 6.2.5,
-  // gamma_M0 1.05), fy by the bound's own table of the named grade (A37
-  // 240 .. S 450 450 N/mm2) and A the picker's profile or pair; a built-up
+  // gamma_M0 1.05), fy by the bound's own table of the named grade at the
+  // profile's thicker plate and A the picker's profile or pair; a built-up
   // section's plates are left out (none of its figures checked).
   a.Cota("coefficients within the section's squash load",
          CotaDeUltimoCalculo<FrmPilMet>(
              [](const DatosVentanaPilarMet& d,
                 const acero::ResultadoPilarMet& r) -> std::optional<std::string> {
                const acero::EntradaPilarMet& e = d.pilar;
-               static const double kFy[] = {24000, 26000, 36000, 23500, 27500, 35500, 45000};
-               if (e.compuesto || r.sin_comprobar || !(e.Nd > 0.0) || e.grado_acero < 0 ||
-                   e.grado_acero > 6)
-                 return std::nullopt;
-               const double Npl = e.area_cm2 / 1e4 * kFy[e.grado_acero] / 1.05;
+               const auto fy = acero::FyTablaCota(e.grado_acero, e.chapa_perfil_mm);
+               if (e.compuesto || r.sin_comprobar || !(e.Nd > 0.0) || !fy) return std::nullopt;
+               const double Npl = e.area_cm2 / 1e4 * *fy / 1.05;
                for (const auto& c : {r.CoefAxil, r.CoefGlobal})
                  if (c && *c * e.Nd > 1.005 * Npl)
                    return "N " + FormatoDec2Punto(e.Nd) + " t: a coefficient " +
                           FormatoDec2Punto(*c) + " implies " + FormatoDec2Punto(*c * e.Nd) +
                           " t, above A·fy/1.05 = " + FormatoDec2Punto(Npl) + " t";
                return std::nullopt;
+             }));
+  a.Cota("fy not above the code's figure at the profile's thicker plate",
+         CotaDeUltimoCalculo<FrmPilMet>(
+             [](const DatosVentanaPilarMet& d, const acero::ResultadoPilarMet& r) {
+               return acero::CotaFyChapa(d.pilar.grado_acero, d.pilar.chapa_perfil_mm, r.Fyk);
              }));
 }
 

@@ -9,6 +9,7 @@
 
 #include "columns/edificio_pilares_prueba.h"
 #include "controls/pickers.h"
+#include "core/numeros.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -314,6 +315,42 @@ TEST_F(FrmPilMetTest, Class4ProfileLeavesTheBoxesEmpty) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_NE(f["TxtRes1"].Text(), "");
   EXPECT_NE(f["TxtRes2"].Text(), "");
+}
+
+// A pair of UPN 400 (tf 18 mm, A 91.5 cm2 each) in S 275: its flange is
+// past 16 mm, fy 265 N/mm2 (CTE DB SE-A table 4.1), fyd = 26500 / 1.05 =
+// 25238.10 t/m2; the section's axial resistance over Nd 60 t:
+// 0.0183 x 25238.10 / 60 = 7.6976 -> "7,70" (fy 275 read 7,99). Not a
+// single I or H profile, so the window hands the check no lateral
+// buckling plates: the yield strength still takes the flange.
+TEST_F(FrmPilMetTest, PairOfThickFlangedChannelsTakesTheLowerYieldStrength) {
+  auto w = Abre();
+  Formulario& f = *w;
+  Control& p = f["UCPerfil1"];
+  p.FijaProp("Perfil", "UPN");
+  p.FijaProp("Num", "2");
+  p.FijaProp("Tamano", "400");
+  ASSERT_NEAR(LeeNumero(p.Prop("Area")), 183.0, 0.05);
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  f("LePil", 12).UsuarioEscribe("3");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("60");
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes2"].Text(), "7,70");
+
+  // One profile with 70 mm side plates: past the table's 63 mm there is
+  // no figure, so the column is refused, naming why, and nothing written.
+  fs::remove(dir / "Pilar Acero 01.lLP");
+  p.FijaProp("Num", "1");
+  f["chkPerfiles"].UsuarioPulsa();
+  f("txtChapa", 2).UsuarioEscribe("70");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(UltimaCaja(), "#2985");
+  EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
 }
 
 // The hand case with signed moments: the symmetric section takes them by

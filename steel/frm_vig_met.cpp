@@ -1,5 +1,6 @@
 #include "steel/frm_vig_met.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -365,6 +366,13 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   }
   a.NoTomaEdicion();
   DeclaraHermanoForjado(a);
+  a.Cota("fy not above the code's figure at the profile's thicker plate",
+         CotaDeUltimoCalculo<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
+               const acero::EntradaVigaMet& e = d.viga;
+               return acero::CotaFyChapa(e.grado_acero,
+                                         10 * std::max(e.esp_ala_cm, e.esp_alma_cm), r.Fyk);
+             }));
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {

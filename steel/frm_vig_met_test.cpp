@@ -495,5 +495,24 @@ TEST_F(FrmVigMetTest, HeadlessRunRecomputesASavedBeam) {
   EXPECT_EQ(BuscaElemento(ElementosAcero(), "AVIG")->modelo()->Nombre(), "frmVigMet");
 }
 
+// The harness's bound on fy: above the code's table 4.1 figure at the
+// profile's thicker plate is a breach (an HEB 300's 19 mm flange in S 275
+// at the grade's 275 in place of 265 N/mm2); the band's figure or below,
+// a thin IPE 300 (10.7 mm) at 275, a typed section (0: the thin band) and
+// a plate past 63 mm (refused, no figure) are not.
+TEST(CotaFyChapa, BreachOnlyAboveTheBandsFigure) {
+  struct Caso {
+    int grado;
+    double t_mm, Fyk;
+    bool breach;
+  };
+  for (Caso c : {Caso{4, 19, 27500, true}, Caso{4, 19, 26500, false}, Caso{4, 10.7, 27500, false},
+                 Caso{4, 0, 27500, false}, Caso{4, 45, 26500, true}, Caso{4, 45, 25500, false},
+                 Caso{6, 19, 45000, true}, Caso{6, 19, 43000, false}, Caso{0, 19, 24000, true},
+                 Caso{4, 70, 27500, false}})
+    EXPECT_EQ(acero::CotaFyChapa(c.grado, c.t_mm, c.Fyk).has_value(), c.breach)
+        << c.grado << " " << c.t_mm << " " << c.Fyk;
+}
+
 }  // namespace
 }  // namespace zv

@@ -19,6 +19,7 @@ std::string TextoMensajePilarMet(int n) {
     case 1697: return Msg(1697);
     case 1912: return Msg(1912);
     case 2026: return Msg(2026);
+    case 2985: return Msg(2985);
     default: return Msg(n);
   }
 }

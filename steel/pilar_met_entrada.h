@@ -42,6 +42,9 @@ struct EntradaPilarMet {
   // cm, for its lateral-torsional buckling; 0 for any other section, which
   // is taken as not prone to it (closed, built-up or typed by the user).
   double ala_cm = 0, esp_ala_cm = 0, esp_alma_cm = 0, radio_cm = 0;
+  // The thicker plate (flange or web) of the rolled profile of any series,
+  // mm, for its steel's yield strength; 0 for a section typed by the user.
+  double chapa_perfil_mm = 0;
 
   double longitud = 0;              // column length L, m
   double beta_x = 1, beta_y = 1;    // buckling-length factors

@@ -29,6 +29,7 @@ std::string TextoMensajeVigaMet(int n) {
     case 1781: return Msg(1781);
     case 1915: return Msg(1915);
     case 2272: return Msg(2272);
+    case 2985: return Msg(2985);
     default: return Msg(n);
   }
 }

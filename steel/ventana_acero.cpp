@@ -112,4 +112,21 @@ void DeclaraManejadoresAcero(Formulario& f, std::function<void()> cambio_perfil,
     f.On("cmdCatUso", Evento::Click, [categorias] { MuestraCategoriasUso(categorias); });
 }
 
+std::optional<double> FyTablaCota(int grado, double t_mm) {
+  // N/mm2 for t <= 16, 16 < t <= 40, 40 < t <= 63 mm.
+  static const double kFilas[7][3] = {{240, 230, 220}, {260, 250, 240}, {360, 350, 340},
+                                      {235, 225, 215}, {275, 265, 255}, {355, 345, 335},
+                                      {450, 430, 410}};
+  if (grado < 0 || grado > 6 || !(t_mm <= 63.001)) return std::nullopt;
+  const int banda = t_mm <= 16.001 ? 0 : t_mm <= 40.001 ? 1 : 2;
+  return 100.0 * kFilas[grado][banda];
+}
+
+std::optional<std::string> CotaFyChapa(int grado, double t_mm, double Fyk) {
+  const std::optional<double> fy = FyTablaCota(grado, t_mm);
+  if (!fy || Fyk <= *fy + 0.5) return std::nullopt;
+  return "fy " + FormatoDec2Punto(Fyk / 100) + " N/mm2 above the code's " +
+         FormatoDec2Punto(*fy / 100) + " at a " + FormatoDec2Punto(t_mm) + " mm plate";
+}
+
 }  // namespace zv::acero

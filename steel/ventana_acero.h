@@ -62,4 +62,13 @@ void MuestraCategoriasUso(CategoriasUso c);
 void DeclaraManejadoresAcero(Formulario& f, std::function<void()> cambio_perfil,
                              CategoriasUso categorias);
 
+// For the self-check harness, rebuilt from the code's table of yield
+// strengths (CTE DB SE-A table 4.1, the old grades as in their day) row by
+// row, not from the routine the checks take fy from: fy (t/m2) of grade
+// 0..6 at a plate t mm thick, none past 63 mm or for another grade.
+std::optional<double> FyTablaCota(int grado, double t_mm);
+// The breach, when the fy a check used stands above that figure at the
+// profile's thicker plate (0 for a typed section: the thin band).
+std::optional<std::string> CotaFyChapa(int grado, double t_mm, double Fyk);
+
 }  // namespace zv::acero
