@@ -561,6 +561,13 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "refused"},
       {"MUCO", "TxCotaMuro(4) TxCotaMuro(10) TxtQ(4)", "-x 1e308", "refused"},
       {"MUCO", "Text5 TxCoefAcc TxCotaMuro(6) TxtQ(5) txtEh txtEv", "1e308", "refused"},
+      // The masonry wall, which the draws now reach, hides the concrete
+      // wall's dimensions and still reads them.
+      {"MUCO", "TxCotaAlto TxCotaMuro(1) TxCotaMuro(2)", "", "refused"},
+      {"MUCO",
+       "TxCotaAncho TxCotaMuro(0) TxCotaMuro(3) TxVuelo(0) TxVuelo(1) TxtCotaSuelo TxtCotaTacon "
+       "TxtQ(3)",
+       "-x 1e308", "refused"},
       {"MURF",
        "TxEsp(7) txtCota(4) txtCota(5) txtCota(6) txtCota(7) txtCota(8) txtCota(9) txtCota(11) "
        "txtCota(12) txtCota(13) txtCota(15) txtCota(16) txtCota(17) txtCota(18) txtCota(19)",
@@ -651,6 +658,9 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "refused"},
       {"TERR", "txtQu txtS", "", "refused"},
       {"TERR", "txtAp", "-x 1e308", "refused"},
+      // A circle's width box, hidden: the pressure reads the diameter now,
+      // the refusals still read the box.
+      {"TERR", "txtB", "'' -x abc", "refused"},
       {"TERR",
        "Text2 Text4 Text5 txtA txtAnchoEfect txtAng txtAsiento txtB txtD txtDc txtDg txtDq txtHx "
        "txtHy txtIc txtIg txtIq txtSPT txtSc txtSg txtSq txtTc txtTg txtTq txtV",
