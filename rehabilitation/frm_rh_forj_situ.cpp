@@ -82,6 +82,10 @@ void FrmRhForjSitu::TrasElegir(Formulario& f) {
   croquis_.RotulaTramo(f);
 }
 
+bool FrmRhForjSitu::CajaNoLeida(const Control& c) const {
+  return forjado::CajaNoLeidaForjado(*this, c) || VentanaForjadoRh::CajaNoLeida(c);
+}
+
 std::optional<FrmRhForjSitu::Rechazo> FrmRhForjSitu::ValidaAntesDelRango(Formulario& f) {
   if (auto r = forjado::RechazoCotasNegativasSitu(f)) return r;
   if (auto r = RechazoCargaNegativaForjadoRh(f)) return r;

@@ -106,6 +106,10 @@ void FrmRhForjUnid::cmbTipoFor_Click(Formulario& f) {
   });
 }
 
+bool FrmRhForjUnid::CajaNoLeida(const Control& c) const {
+  return forjado::CajaNoLeidaForjado(*this, c) || VentanaForjadoRh::CajaNoLeida(c);
+}
+
 std::optional<FrmRhForjUnid::Rechazo> FrmRhForjUnid::ValidaAntesDelRango(Formulario& f) {
   if (Control* c = forjado::CasillaNegativaForjado(f))
     return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + RotuloCaja(*c), Msg(9),
