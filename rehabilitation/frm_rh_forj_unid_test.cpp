@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -346,6 +347,36 @@ TEST_F(RhForjUnidTest, BoxesTheOptionsLeaveOutAreNeitherRefusedNorRead) {
     en.operator()<FrmRhForjSitu>(c);
   }
   en.operator()<FrmRhForjUnid>({"TxtQ", 9, 5});
+}
+
+// Given by diameters (the opening mode), the capacity mode's boxes (the
+// groups', the stirrups' and the bent-up bars' capacities and spacings,
+// the diameters the capacities are taken at) are no input: whatever a
+// file or the other mode left there is neither refused nor read.
+TEST_F(RhForjUnidTest, TheCapacityModesBoxesAreNoInputGivenByDiameters) {
+  struct Caja {
+    const char* nombre;
+    int indice;
+  };
+  const auto en = [&]<class W>(std::initializer_list<Caja> cajas) {
+    for (const Caja& c : cajas)
+      prueba::CajaNoLeidaNoCambiaNada<W>(
+          [] {
+            auto w = std::make_unique<W>();
+            w->Abre();
+            return w;
+          },
+          c.nombre, c.indice, *rec);
+  };
+  const std::initializer_list<Caja> comunes = {
+      {"txArmVig", 1},    {"txArmVig", 2},    {"txArmVig", 4},     {"txArmVig", 5},
+      {"txArmVig", 7},    {"txArmVigCer", 1}, {"txSepCer", 1},     {"txDArmInf", -1},
+      {"txDArmSup", -1},  {"txDArmSupDer", -1}};
+  en.operator()<FrmRhForjUnid>(comunes);
+  en.operator()<FrmRhForjUnid>(
+      {{"txArmVigBar", 0}, {"txArmVigBar", 1}, {"txSepBar", 0}, {"txSepBar", 1}});
+  en.operator()<FrmRhForjSitu>(comunes);
+  en.operator()<FrmRhForjSitu>({{"txArmVigCer", 0}, {"txSepCer", 0}});
 }
 
 // Floor 1 at 70 cm: 0.30 t/m2 x 700 = 210 kg/m, in SI 2.1 kN/m.
