@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
+#include <utility>
 
 #include "concrete/forjado_entrada.h"
 #include "concrete/forjado_prueba.h"
@@ -286,26 +288,27 @@ TEST_F(RhForjUnidTest, CoverToHalfTheLargestTopBarTicked) {
 
 TEST_F(RhForjUnidTest, NegativeBoxesHiddenOnesIncludedBlockCalculate) {
   // Each named by its caption (the top bars' computed length has none);
-  // the adjacent span and the solid zone once their options show them.
+  // the adjacent span, the solid zone and the bent-up bars' spacing once
+  // their options show them.
   const std::string neg = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870);
   struct Caso {
     const char* nombre;
     int indice;
     std::string texto;
-    const char* muestra;
-    int muestra_indice;
+    std::vector<std::pair<const char*, int>> muestran;
   };
   const Caso casos[] = {
-      {"TxTrAd", 1, neg + "Cota (m) tramo adyacente derecho", "OpTramo", 3},
-      {"TxtPil", 3, neg + "Macizado derecho (cm)", "ChMacizadoDer", -1},
-      {"TxLv", 2, neg + "TxLv(2)", nullptr, -1},
-      {"txSepBar", 0, Msg(1870) + "Separación barras inclinadas 0\r" + Msg(1995), nullptr, -1},
+      {"TxTrAd", 1, neg + "Cota (m) tramo adyacente derecho", {{"OpTramo", 3}}},
+      {"TxtPil", 3, neg + "Macizado derecho (cm)", {{"ChMacizadoDer", -1}}},
+      {"TxLv", 2, neg + "TxLv(2)", {}},
+      {"txSepBar", 0, Msg(1870) + "Separación barras inclinadas 0\r" + Msg(1995),
+       {{"Optcuantia", -1}, {"chkBarrasIncl", -1}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     auto w = Abre();
     Formulario& f = *w;
-    if (c.muestra) f(c.muestra, c.muestra_indice).UsuarioPulsa();
+    for (const auto& [n, i] : c.muestran) f(n, i).UsuarioPulsa();
     f(c.nombre, c.indice).FijaText("-1");  // hidden ones: itself or inside a hidden picture
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
