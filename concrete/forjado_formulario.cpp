@@ -570,7 +570,9 @@ void cmbCercos_ClickSitu(Formulario& f, const std::function<void(int, bool)>& mu
 Control* CasillaNegativaForjado(Formulario& f) {
   for (const char* n : {"txtForj", "TxtPil", "TxCota", "TxTrAd"})
     for (Control* c : f.Array(n))
-      if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0) return c;
+      if (!(!EsEntradaDelCalculo(f, *c) && CajaNoLeidaForjado(f, *c)) &&
+          LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+        return c;
   for (int i : {1, 2, 4, 5})
     if (LeeNumeroSiCabe(f("TxLv", i).Text()).value_or(0) < 0) return &f("TxLv", i);
   return nullptr;
@@ -601,6 +603,26 @@ int TipoTramoDeOpciones(Formulario& f) {
   return elegida == 5 ? 1 : elegida + 2;
 }
 
+bool CajaNoLeidaForjado(const Formulario& f, const Control& c) {
+  const std::string& n = c.Name();
+  const int i = c.Index();
+  const auto marcado = [&f](const char* casilla) { return f.C(casilla).Value() == 1; };
+  if ((n == "TxCota" && i == 2) || (n == "TxtQ" && i == 5)) return !marcado("ChVigIzq");
+  if ((n == "TxCota" && i == 3) || (n == "TxtQ" && i == 6)) return !marcado("ChVigDer");
+  if (n == "TxtPil" && (i == 2 || i == 3))
+    return !marcado(i == 2 ? "ChMacizadoIzq" : "ChMacizadoDer");
+  if (n == "TxTrAd") {
+    // As TipoTramoDeOpciones reads the options: the highest one on, none
+    // the end span of option 0.
+    int k = 0;
+    for (int j = 0; j < 6; ++j)
+      if (f.C("OpTramo", j).Value() != 0) k = j;
+    return SituacionDeOpcion(k).adyacente != i;
+  }
+  // The prestressing frame no floor type shows: its box is read nowhere.
+  return n == "TxtQ" && i == 9;
+}
+
 namespace {
 
 // What every reader shares: the sketch, the meshes, the loads and the bars.
@@ -615,18 +637,23 @@ void FormForjLeeCroquis(Formulario& f, EntradaForjado& e) {
                    FormForjProp(f, "UCMall", i, "Separacion")};
   e.luz = FormForjTexto(f, "TxCota", 1);
   e.pos_carga = FormForjTexto(f, "TxCota", 0);
-  e.luz_adyacente_izq = FormForjTexto(f, "TxTrAd", 0);
-  e.luz_adyacente_der = FormForjTexto(f, "TxTrAd", 1);
+  // A box the situation, the ends or the solid zones leave out reads as
+  // none, whatever a file or an earlier choice left in it.
+  const auto opcional = [&f](const char* n, int i) {
+    return CajaNoLeidaForjado(f, f(n, i)) ? 0.0 : FormForjTexto(f, n, i);
+  };
+  e.luz_adyacente_izq = opcional("TxTrAd", 0);
+  e.luz_adyacente_der = opcional("TxTrAd", 1);
   e.apoyo_izq = FormForjTexto(f, "TxtPil", 0);
   e.apoyo_der = FormForjTexto(f, "TxtPil", 1);
   e.macizado_izq = FormForjMarcado(f, "ChMacizadoIzq");
   e.macizado_der = FormForjMarcado(f, "ChMacizadoDer");
-  e.long_macizado_izq = FormForjTexto(f, "TxtPil", 2);
-  e.long_macizado_der = FormForjTexto(f, "TxtPil", 3);
+  e.long_macizado_izq = opcional("TxtPil", 2);
+  e.long_macizado_der = opcional("TxtPil", 3);
   e.voladizo_izq = FormForjMarcado(f, "ChVigIzq");
   e.voladizo_der = FormForjMarcado(f, "ChVigDer");
-  e.long_voladizo_izq = FormForjTexto(f, "TxCota", 2);
-  e.long_voladizo_der = FormForjTexto(f, "TxCota", 3);
+  e.long_voladizo_izq = opcional("TxCota", 2);
+  e.long_voladizo_der = opcional("TxCota", 3);
 
   // Per joist or rib: kg/m and kg in the boxes, t at the cantilever tips.
   e.ppro = LeeCarga(f, 1) / 1000.0;
@@ -634,8 +661,8 @@ void FormForjLeeCroquis(Formulario& f, EntradaForjado& e) {
   e.sobr = LeeCarga(f, 7) / 1000.0;
   e.stab = LeeCarga(f, 8) / 1000.0;
   e.P = LeeCarga(f, 0) / 1000.0;
-  e.P_voladizo_izq = LeeCarga(f, 5);
-  e.P_voladizo_der = LeeCarga(f, 6);
+  e.P_voladizo_izq = e.voladizo_izq ? LeeCarga(f, 5) : 0.0;
+  e.P_voladizo_der = e.voladizo_der ? LeeCarga(f, 6) : 0.0;
 
   e.sup_izq = {FormForjGrupo(f, 1, FormForjCuenta(f, "ChArV", 1)),
                FormForjGrupo(f, 2, FormForjCuenta(f, "ChArV", 2))};
@@ -714,6 +741,8 @@ EntradaForjado LeeEntradaForjUnid(Formulario& f, const MaterialesGenerales& g, i
   FormForjLeeComun(f, g, ehe, escalones, e);
   FormForjLeeUnid(f, unidades, e);
   e.ficha = f("OpSiNo", 0).Value() != 0;
+  // Without the data sheet its boxes are none: the check takes the bars.
+  if (!e.ficha) return e;
   e.txf_mom_ult = FormForjTexto(f, "TXFmomUlt");
   e.txf_cort3 = FormForjTexto(f, "TXFcort3");
   e.txf_ras = FormForjTexto(f, "TXFras");

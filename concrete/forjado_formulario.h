@@ -192,6 +192,13 @@ void ResultadosForjSitu(const std::function<void(Control&, bool)>& es_resultado,
 // none selected reads as an end span (2).
 int TipoTramoDeOpciones(Formulario& f);
 
+// A box of the one-way sketch the options leave out, read as none and
+// never refused while it is no input: a cantilever's length and tip load
+// at an end that is no cantilever, an unticked solid zone's length, the
+// adjacent span the span situation does not name, and the prestressing
+// box no floor type shows.
+bool CajaNoLeidaForjado(const Formulario& f, const Control& c);
+
 // The boxes as the checks take them, technical units: loads per joist or
 // rib in t/m and t, the materials resolved against the work's general
 // choices with the factors of the control level (reduced control: fcd at
@@ -215,8 +222,9 @@ TextosVentanaForjado LeeTextosForjado(Formulario& f, const std::string& titulo,
                                       const MaterialesGenerales& generales);
 
 // The first box of the sign check of both windows (every txtForj, TxtPil,
-// TxCota and TxTrAd box and the top-bar lengths TxLv(1), (2), (4), (5);
-// the loads are exempt) that reads below 0, or nullptr.
+// TxCota and TxTrAd box but those CajaNoLeidaForjado leaves out, and the
+// top-bar lengths TxLv(1), (2), (4), (5); the loads are exempt) that reads
+// below 0, or nullptr.
 Control* CasillaNegativaForjado(Formulario& f);
 
 // The rib windows' (new-design and existing) two Calculate messages, with

@@ -76,7 +76,8 @@ TEST_F(VentanaForjado, ValoresDeAperturaDeLaVentanaDeViguetas) {
   EXPECT_TRUE(e.celosia);
   EXPECT_EQ(e.sep_cercos, 20);
   EXPECT_FALSE(e.ficha);
-  EXPECT_DOUBLE_EQ(e.txf_ras, 137.26);
+  EXPECT_EQ(f["TXFras"].Text(), "137.26");
+  EXPECT_EQ(e.txf_ras, 0);  // no sheet: its figures are none, the bars are checked
   EXPECT_TRUE(e.sup_izq[0].activo);
   EXPECT_FALSE(e.sup_izq[1].activo);
   // HA-25, B-500-S, normal control: 2500/1.5 and 50000/1.15; cover 30 mm to

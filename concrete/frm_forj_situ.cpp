@@ -50,6 +50,10 @@ void FrmForjSitu::cmbCercos_Click(Formulario& f) {
   forjado::cmbCercos_ClickSitu(f, [&f](int i, bool v) { f("UCArCer", i).FijaVisible(v); });
 }
 
+bool FrmForjSitu::CajaNoLeida(const Control& c) const {
+  return forjado::CajaNoLeidaForjado(*this, c);
+}
+
 std::optional<FrmForjSitu::Rechazo> FrmForjSitu::ValidaAntesDelRango(Formulario& f) {
   if (auto r = forjado::RechazoCotasNegativasSitu(f)) return r;
   return forjado::RechazoCargaNegativaForjado(f);

@@ -120,6 +120,12 @@ void FrmForjUnid::OpPosit_Click(Formulario& f, int i) { forjado::OpPositForjado_
 
 void FrmForjUnid::OpCort_Click(Formulario& f, int i) { forjado::OpCortForjado_Click(f, i); }
 
+bool FrmForjUnid::CajaNoLeida(const Control& c) const {
+  // Without the data sheet its figures are none: the bars are checked.
+  if (c.Name().rfind("TXF", 0) == 0) return C("OpSiNo", 0).Value() == 0;
+  return forjado::CajaNoLeidaForjado(*this, c);
+}
+
 std::optional<FrmForjUnid::Rechazo> FrmForjUnid::ValidaAntesDelRango(Formulario& f) {
   if (Control* c = forjado::CasillaNegativaForjado(f))
     return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + RotuloCaja(*c), Msg(9),

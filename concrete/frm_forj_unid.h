@@ -47,6 +47,7 @@ class FrmForjUnid : public VentanaCalculo<DatosVentanaForjUnid, forjado::Resulta
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaForjUnid& d) override;

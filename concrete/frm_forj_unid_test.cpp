@@ -23,6 +23,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -416,6 +417,24 @@ TEST_F(FrmForjTest, ShearReinforcementChoiceShowsAndClears) {
 
 // --- Calculate ---
 
+// In every span situation, whatever a file or an earlier choice left in a
+// box the options leave out (the adjacent span the situation does not
+// name, a cantilever's length and tip load at an end that is none, an
+// unticked solid zone's length, the data sheet's figures without the sheet,
+// the prestressing box no floor type shows) is neither refused nor read,
+// in both floors.
+TEST_F(FrmForjTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(testing::Message() << "situation " << k);
+    prueba::CajasNoLeidasNoCambianNada<FrmForjUnid>(
+        [this] { return Abre<FrmForjUnid>(); },
+        [k](FrmForjUnid& f) { f("OpTramo", k).UsuarioPulsa(); }, *rec);
+    prueba::CajasNoLeidasNoCambianNada<FrmForjSitu>(
+        [this] { return Abre<FrmForjSitu>(); },
+        [k](FrmForjSitu& f) { f("OpTramo", k).UsuarioPulsa(); }, *rec);
+  }
+}
+
 TEST_F(FrmForjTest, NegativeSizesAreRefusedBeforeAnythingIsWritten) {
   {
     auto w = Abre<FrmForjUnid>();
@@ -430,7 +449,8 @@ TEST_F(FrmForjTest, NegativeSizesAreRefusedBeforeAnythingIsWritten) {
   }
   {
     auto w = Abre<FrmForjSitu>();
-    (*w)("TxTrAd", 1).UsuarioEscribe("-1");  // hidden, read nowhere, still refused
+    (*w)("OpTramo", 3).UsuarioPulsa();  // a span beside the right one shows its box
+    (*w)("TxTrAd", 1).UsuarioEscribe("-1");
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);

@@ -82,10 +82,16 @@ void FrmRhForjSitu::TrasElegir(Formulario& f) {
   croquis_.RotulaTramo(f);
 }
 
+bool FrmRhForjSitu::CajaNoLeida(const Control& c) const {
+  return forjado::CajaNoLeidaForjado(*this, c) || CapacidadSinLeerForjadoRh(*this, c) ||
+         VentanaForjadoRh::CajaNoLeida(c);
+}
+
 std::optional<FrmRhForjSitu::Rechazo> FrmRhForjSitu::ValidaAntesDelRango(Formulario& f) {
   if (auto r = forjado::RechazoCotasNegativasSitu(f)) return r;
   if (auto r = RechazoCargaNegativaForjadoRh(f)) return r;
-  return RechazoNegativoRh(f, CajasNoNegativasRh());
+  return RechazoNegativoRh(f, CajasNoNegativasRh(),
+                           [this](const Control& c) { return CajaNoLeida(c); });
 }
 
 bool FrmRhForjSitu::ConfirmaSobrescritura(const std::string& titulo) {
@@ -106,14 +112,19 @@ FrmRhForjSitu::Lectura FrmRhForjSitu::LeeEntrada(Formulario& f) {
 
   // Typed as the user sees them (t or kN): the check divides by the unit.
   e.por_fuerzas = !ArmadoPorDiametros(f);
+  // Given by diameters the capacity mode's boxes read as none.
+  const auto leida = [this, &f](const char* n, int i) {
+    const Control& c = f(n, i);
+    return CapacidadSinLeerForjadoRh(*this, c) ? 0.0 : Numero(c.Text());
+  };
   for (std::size_t k = 0; k < 2; ++k) {
     const int i = static_cast<int>(k);
-    e.fuerza_sup_izq[k] = Numero(f("txArmVig", i == 0 ? 1 : 2).Text());
-    e.fuerza_sup_der[k] = Numero(f("txArmVig", i == 0 ? 4 : 5).Text());
-    e.fuerza_cercos[k] = Numero(f("txArmVigCer", i).Text());
-    e.sep_cercos_fuerzas[k] = Numero(f("txSepCer", i).Text());
+    e.fuerza_sup_izq[k] = leida("txArmVig", i == 0 ? 1 : 2);
+    e.fuerza_sup_der[k] = leida("txArmVig", i == 0 ? 4 : 5);
+    e.fuerza_cercos[k] = leida("txArmVigCer", i);
+    e.sep_cercos_fuerzas[k] = leida("txSepCer", i);
   }
-  e.fuerza_inferior = Numero(f("txArmVig", 7).Text());
+  e.fuerza_inferior = leida("txArmVig", 7);
   // Each mode reads what it shows: the capacities the diameters beside
   // them, never the pickers they hide.
   if (e.por_fuerzas) {

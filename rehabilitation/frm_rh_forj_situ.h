@@ -45,6 +45,7 @@ class FrmRhForjSitu
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   bool ConfirmaSobrescritura(const std::string& titulo) override;
   Lectura LeeEntrada(Formulario& f) override;

@@ -249,6 +249,8 @@ TEST_F(RhForjSituTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     auto v = Abre();
+    // The stirrups' spacing is the capacity mode's own box.
+    if (std::string(c.nombre) == "txSepCer") (*v)["Optcuantia"].UsuarioPulsa();
     (*v)(c.nombre, c.indice).FijaText(c.valor);
     rec->Limpia();
     EXPECT_FALSE(v->Calcula());

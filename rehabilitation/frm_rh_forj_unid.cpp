@@ -106,12 +106,18 @@ void FrmRhForjUnid::cmbTipoFor_Click(Formulario& f) {
   });
 }
 
+bool FrmRhForjUnid::CajaNoLeida(const Control& c) const {
+  return forjado::CajaNoLeidaForjado(*this, c) || CapacidadSinLeerForjadoRh(*this, c) ||
+         VentanaForjadoRh::CajaNoLeida(c);
+}
+
 std::optional<FrmRhForjUnid::Rechazo> FrmRhForjUnid::ValidaAntesDelRango(Formulario& f) {
   if (Control* c = forjado::CasillaNegativaForjado(f))
     return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + RotuloCaja(*c), Msg(9),
                    c->NombreCompleto()};
   if (auto r = RechazoCargaNegativaForjadoRh(f)) return r;
-  return RechazoNegativoRh(f, CajasNoNegativasRh());
+  return RechazoNegativoRh(f, CajasNoNegativasRh(),
+                           [this](const Control& c) { return CajaNoLeida(c); });
 }
 
 FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
@@ -128,17 +134,22 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
 
   // Typed as the user sees them (t or kN): the check divides by the unit.
   e.por_fuerzas = !ArmadoPorDiametros(f);
+  // A box the mode or the bent-up bars' tick leaves out reads as none.
+  const auto leida = [this, &f](const char* n, int i) {
+    const Control& c = f(n, i);
+    return CapacidadSinLeerForjadoRh(*this, c) ? 0.0 : Numero(c.Text());
+  };
   for (std::size_t k = 0; k < 2; ++k) {
-    e.fuerza_sup_izq[k] = Numero(f("txArmVig", k == 0 ? 1 : 2).Text());
-    e.fuerza_sup_der[k] = Numero(f("txArmVig", k == 0 ? 4 : 5).Text());
+    e.fuerza_sup_izq[k] = leida("txArmVig", k == 0 ? 1 : 2);
+    e.fuerza_sup_der[k] = leida("txArmVig", k == 0 ? 4 : 5);
   }
-  e.fuerza_inferior = Numero(f("txArmVig", 7).Text());
+  e.fuerza_inferior = leida("txArmVig", 7);
   if (e.por_fuerzas) {
     const DiametrosCuantiaForjadoRh dc = LeeDiametrosCuantiaForjadoRh(f);
     e.diam_inferior = dc.inferior, e.diam_superior = dc.superior;
   }
-  e.fuerza_cercos = Numero(f("txArmVigCer", 1).Text());
-  e.sep_cercos_fuerzas = Numero(f("txSepCer", 1).Text());
+  e.fuerza_cercos = leida("txArmVigCer", 1);
+  e.sep_cercos_fuerzas = leida("txSepCer", 1);
   e.inclinadas = f["chkBarrasIncl"].Value() == 1;
   e.angulo = AnguloBarrasRh(f);
   for (std::size_t j = 0; j < 2; ++j) {
@@ -146,8 +157,8 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
     const Control& b = f("UcArBar45", jj);
     e.barras_incl[j] = {true, Entero(b, "NumBarras"), Entero(b, "Diametro")};
     e.sep_incl[j] = Numero(b.Prop("Separacion"));
-    e.fuerza_incl[j] = Numero(f("txArmVigBar", jj).Text());
-    e.sep_incl_fuerzas[j] = Numero(f("txSepBar", jj).Text());
+    e.fuerza_incl[j] = leida("txArmVigBar", jj);
+    e.sep_incl_fuerzas[j] = leida("txSepBar", jj);
   }
   FactoresPanelRh(Panel(), e);
 

@@ -45,6 +45,7 @@ class FrmRhForjUnid : public VentanaForjadoRh<DatosVentanaRhForjUnid, forjado::R
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhForjUnid& d) override;

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
+#include <utility>
 
 #include "concrete/forjado_entrada.h"
 #include "concrete/forjado_prueba.h"
@@ -18,6 +21,8 @@
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
 #include "rehabilitation/elementos_rehabilitacion.h"
+#include "rehabilitation/frm_rh_forj_situ.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -282,24 +287,29 @@ TEST_F(RhForjUnidTest, CoverToHalfTheLargestTopBarTicked) {
 }
 
 TEST_F(RhForjUnidTest, NegativeBoxesHiddenOnesIncludedBlockCalculate) {
-  // Each named by its caption (the top bars' computed length has none).
+  // Each named by its caption (the top bars' computed length has none);
+  // the adjacent span, the solid zone and the bent-up bars' spacing once
+  // their options show them.
   const std::string neg = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870);
   struct Caso {
     const char* nombre;
     int indice;
     std::string texto;
+    std::vector<std::pair<const char*, int>> muestran;
   };
   const Caso casos[] = {
-      {"TxTrAd", 1, neg + "Cota (m) tramo adyacente derecho"},
-      {"TxtPil", 3, neg + "Macizado derecho (cm)"},
-      {"TxLv", 2, neg + "TxLv(2)"},
-      {"txSepBar", 0, Msg(1870) + "Separación barras inclinadas 0\r" + Msg(1995)},
+      {"TxTrAd", 1, neg + "Cota (m) tramo adyacente derecho", {{"OpTramo", 3}}},
+      {"TxtPil", 3, neg + "Macizado derecho (cm)", {{"ChMacizadoDer", -1}}},
+      {"TxLv", 2, neg + "TxLv(2)", {}},
+      {"txSepBar", 0, Msg(1870) + "Separación barras inclinadas 0\r" + Msg(1995),
+       {{"Optcuantia", -1}, {"chkBarrasIncl", -1}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     auto w = Abre();
     Formulario& f = *w;
-    f(c.nombre, c.indice).FijaText("-1");  // hidden itself or inside a hidden picture
+    for (const auto& [n, i] : c.muestran) f(n, i).UsuarioPulsa();
+    f(c.nombre, c.indice).FijaText("-1");  // hidden ones: itself or inside a hidden picture
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);
@@ -307,6 +317,69 @@ TEST_F(RhForjUnidTest, NegativeBoxesHiddenOnesIncludedBlockCalculate) {
     EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
   }
   EXPECT_TRUE(fs::is_empty(dir.ruta()));
+}
+
+// The boxes of the sketch the options leave out (an isolated span's
+// adjacent spans, cantilevers and tip loads, the unticked solid zones) and
+// the prestressing box no floor type shows (the joist window's): whatever
+// a file or an earlier choice left there is neither refused nor read, in
+// the joist and the rib windows. The adjacent spans also where the
+// situation names the other one.
+TEST_F(RhForjUnidTest, BoxesTheOptionsLeaveOutAreNeitherRefusedNorRead) {
+  struct Caso {
+    const char* nombre;
+    int indice;
+    int situacion;
+  };
+  const Caso casos[] = {{"TxCota", 2, 5}, {"TxCota", 3, 5}, {"TxtQ", 5, 5},   {"TxtQ", 6, 5},
+                        {"TxtPil", 2, 5}, {"TxtPil", 3, 5}, {"TxTrAd", 0, 5}, {"TxTrAd", 1, 5},
+                        {"TxTrAd", 0, 3}, {"TxTrAd", 1, 1}};
+  const auto en = [&]<class W>(const Caso& c) {
+    prueba::CajaNoLeidaNoCambiaNada<W>(
+        [&c] {
+          auto w = std::make_unique<W>();
+          w->Abre();
+          (*w)("OpTramo", c.situacion).UsuarioPulsa();
+          return w;
+        },
+        c.nombre, c.indice, *rec);
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "situation " << c.situacion);
+    en.operator()<FrmRhForjUnid>(c);
+    en.operator()<FrmRhForjSitu>(c);
+  }
+  en.operator()<FrmRhForjUnid>({"TxtQ", 9, 5});
+}
+
+// Given by diameters (the opening mode), the capacity mode's boxes (the
+// groups', the stirrups' and the bent-up bars' capacities and spacings,
+// the diameters the capacities are taken at) are no input: whatever a
+// file or the other mode left there is neither refused nor read.
+TEST_F(RhForjUnidTest, TheCapacityModesBoxesAreNoInputGivenByDiameters) {
+  struct Caja {
+    const char* nombre;
+    int indice;
+  };
+  const auto en = [&]<class W>(std::initializer_list<Caja> cajas) {
+    for (const Caja& c : cajas)
+      prueba::CajaNoLeidaNoCambiaNada<W>(
+          [] {
+            auto w = std::make_unique<W>();
+            w->Abre();
+            return w;
+          },
+          c.nombre, c.indice, *rec);
+  };
+  const std::initializer_list<Caja> comunes = {
+      {"txArmVig", 1},    {"txArmVig", 2},    {"txArmVig", 4},     {"txArmVig", 5},
+      {"txArmVig", 7},    {"txArmVigCer", 1}, {"txSepCer", 1},     {"txDArmInf", -1},
+      {"txDArmSup", -1},  {"txDArmSupDer", -1}};
+  en.operator()<FrmRhForjUnid>(comunes);
+  en.operator()<FrmRhForjUnid>(
+      {{"txArmVigBar", 0}, {"txArmVigBar", 1}, {"txSepBar", 0}, {"txSepBar", 1}});
+  en.operator()<FrmRhForjSitu>(comunes);
+  en.operator()<FrmRhForjSitu>({{"txArmVigCer", 0}, {"txSepCer", 0}});
 }
 
 // Floor 1 at 70 cm: 0.30 t/m2 x 700 = 210 kg/m, in SI 2.1 kN/m.

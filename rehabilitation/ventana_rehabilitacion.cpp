@@ -192,6 +192,18 @@ bool AnguloSinBarrasRh(const Formulario& f, const Control& c) {
   return marca && marca->Value() != 1;
 }
 
+bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c) {
+  const std::string& n = c.Name();
+  const bool inclinadas = n == "txArmVigBar" || n == "txSepBar";
+  if (inclinadas) {
+    const Control* marca = const_cast<Formulario&>(f).Busca("chkBarrasIncl");
+    if (marca && marca->Value() != 1) return true;
+  }
+  return (inclinadas || n == "txArmVig" || n == "txArmVigCer" || n == "txSepCer" ||
+          n == "txDArmInf" || n == "txDArmSup" || n == "txDArmSupDer") &&
+         ArmadoPorDiametros(f);
+}
+
 MaterialesMedidos LeeMaterialesMedidos(Formulario& f, const PanelCoef& panel) {
   MaterialesMedidos m;
   m.fck = Numero(f["txResHorm"].Text()) * 100.0;

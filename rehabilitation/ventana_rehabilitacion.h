@@ -168,6 +168,12 @@ const std::vector<const char*>& CajasNoNegativasRh();
 // not ticked (chkBarrasIncl): the check then reads no angle, and the box,
 // disabled, is no input.
 bool AnguloSinBarrasRh(const Formulario& f, const Control& c);
+// Whether `c` is a box of the one-way floors' capacity mode (a group's,
+// the stirrups' or the bent-up bars' capacity or spacing, a diameter the
+// capacities are taken at) while the floor is given by diameters, or a
+// bent-up bars' box while none are ticked: the check then reads none of
+// them, so they are no input.
+bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c);
 // The inclined bars' angle (degrees) as the check takes it: the box's with
 // the bars ticked, else the box's default 45, which nothing reads.
 double AnguloBarrasRh(Formulario& f);

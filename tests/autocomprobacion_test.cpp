@@ -530,14 +530,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "LePil(0) LePil(1) LePil(2) LePil(3) LePil(4) LePil(5) LePil(6) LePil(7) LePil(8) LePil(9) "
        "LePil(10) LePil(11)",
        "1e308", "refused"},
-      {"FORS", "TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3)", "-x 1e308",
-       "refused"},
-      {"FORS", "TxtQ(5) TxtQ(6)", "1e308", "refused"},
-      {"FORU",
-       "TXFMo TXFMo2 TXFMop TXFbeta TXFcort1 TXFcort2 TXFcort3 TXFmod TXFmomUlt TXFras TXFrig "
-       "TXFrigfis TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3)",
-       "-x 1e308", "refused"},
-      {"FORU", "TXFnombre TxtQ(5) TxtQ(6) TxtQ(9)", "1e308", "refused"},
       {"HMEN", "txtCort txtMom", "1e308", "refused"},
       {"HVIR",
        "txtCotHz(3) txtCotHz(4) txtCotHz(5) txtCotVert(3) txtPil(4) txtPil(5) txtPil(6) txtPil(7)",
@@ -587,21 +579,9 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "txArmVig(0) txArmVig(2) txArmVig(4) txArmVig(6) txArmVig(8) txArmVig(10) txArmVig(12) "
        "txArmVig(14) txArmVig(16) txArmVig(18) txArmVig(20) txArmVig(22)",
        "-x 1e308", "refused"},
-      {"RHFS", "txDArmInf txDArmSup txDArmSupDer txSepBar(0) txSepBar(1) txSepCer(0) txSepCer(1)",
-       "", "refused"},
-      {"RHFS",
-       "TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3) txArmVig(1) txArmVig(2) "
-       "txArmVig(4) txArmVig(5) txArmVig(7) txArmVigBar(0) txArmVigBar(1) txArmVigCer(0) "
-       "txArmVigCer(1)",
-       "-x 1e308", "refused"},
-      {"RHFS", "TxtQ(5) TxtQ(6)", "1e308", "refused"},
-      {"RHFU", "txDArmInf txDArmSup txDArmSupDer txSepBar(0) txSepBar(1) txSepCer(1)", "",
-       "refused"},
-      {"RHFU",
-       "TxCota(2) TxCota(3) TxTrAd(0) TxTrAd(1) TxtPil(2) TxtPil(3) txArmVig(1) txArmVig(2) "
-       "txArmVig(4) txArmVig(5) txArmVig(7) txArmVigBar(0) txArmVigBar(1) txArmVigCer(1)",
-       "-x 1e308", "refused"},
-      {"RHFU", "TxtQ(5) TxtQ(6) TxtQ(9)", "1e308", "refused"},
+      {"RHFS", "txSepCer(0) txSepCer(1)", "", "refused"},
+      {"RHFS", "txArmVig(2) txArmVig(5) txArmVigCer(0) txArmVigCer(1)", "-x 1e308", "refused"},
+      {"RHFU", "txArmVig(2) txArmVig(5)", "-x 1e308", "refused"},
       {"RHPI",
        "TxtQ(10) txArmPil(0) txArmPil(1) txArmPil(2) txArmPil(3) txArmPil(4) txArmVigCer(0) "
        "txArmVigCer(1) txDArmMax txDArmMax2 txDArmMin txDArmMin2 txSepCer(0) txSepCer(1)",

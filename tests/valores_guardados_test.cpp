@@ -635,7 +635,13 @@ TEST_F(ObraZelvarin, SpacingsNoBarsCanHaveAreRefusedNamingThem) {
        }, "Separación de los cercos", kPicker},
       {"RHPI", "rehabilitation", "existing column ties", picker("UCCercos", -1), "UCCercos", kPicker},
       {"RHFU", "rehabilitation", "existing joist floor stirrups by force",
-       [](Formulario& f, double s) { f("txSepCer", 1).FijaText(FormatoLibreUsuario(s)); },
+       [](Formulario& f, double s) {
+         // The capacity mode's own box: given by diameters it is no input.
+         // The mode takes the bottom group by its capacity too.
+         f["Optcuantia"].UsuarioPulsa();
+         f("txArmVig", 7).UsuarioEscribe("5");
+         f("txSepCer", 1).UsuarioEscribe(FormatoLibreUsuario(s));
+       },
        "Separación cercos", kCaja},
   };
   const auto listas = {&ElementosHormigon(), &ElementosFabrica(), &ElementosRehabilitacion()};
