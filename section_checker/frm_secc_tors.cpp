@@ -186,6 +186,14 @@ void FrmSeccTors::ChkTorsorCortante_Click(Formulario& f) {
   for (int i = 0; i < 4; ++i) f("ChMas1", i).FijaValue(0);
 }
 
+bool FrmSeccTors::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  if (n == "txtCota") return c.Index() != 0 && c.Index() != 4;
+  if (n == "txtCortante1" || n == "txtCortante2") return C("ChkTorsorCortante").Value() != 1;
+  return n == "txtAngBarr" || n == "TxtVcu" || n == "TxtVsu" || n == "txtVd" || n == "txtRo" ||
+         n == "txtChi";
+}
+
 FrmSeccTors::Lectura FrmSeccTors::LeeEntrada(Formulario& f) {
   talmor::EntradaTorsion e;
   const int recub = f["CmbRecub"].ListIndex();
