@@ -19,6 +19,7 @@
 #include "foundations/elementos_cimentacion.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::suelo {
@@ -81,6 +82,20 @@ TEST_F(SueloVentana, OpensOnItsDefaults) {
   EXPECT_TRUE(f["txtTadm"].Locked());
   EXPECT_EQ(obra.rec->registros().size(), 0u);
   EXPECT_FALSE(fs::exists(Listado()));
+}
+
+// The sound rock's boxes (strength, spacing and opening of the joints) are
+// no input while the ground is a soil: whatever a stored element or an
+// earlier choice of rock left there, never a refusal, never a result.
+TEST_F(SueloVentana, TheRockBoxesOfASoilAreNeverRefusedNorRead) {
+  for (const char* caja : {"txtQu", "txtS", "txtAp"})
+    prueba::CajaNoLeidaNoCambiaNada<FrmSuelo>(
+        [] {
+          auto w = Abre();
+          (*w)["txtTitulo"].FijaText("oculta");
+          return w;
+        },
+        caja, -1, *obra.rec, {"", "-5", "abc", "1e308"});
 }
 
 TEST_F(SueloVentana, FactorGroupsFollowTheirInputs) {
