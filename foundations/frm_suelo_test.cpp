@@ -84,18 +84,25 @@ TEST_F(SueloVentana, OpensOnItsDefaults) {
   EXPECT_FALSE(fs::exists(Listado()));
 }
 
-// The sound rock's boxes (strength, spacing and opening of the joints) are
-// no input while the ground is a soil: whatever a stored element or an
-// earlier choice of rock left there, never a refusal, never a result.
-TEST_F(SueloVentana, TheRockBoxesOfASoilAreNeverRefusedNorRead) {
-  for (const char* caja : {"txtQu", "txtS", "txtAp"})
+// The sound rock's boxes (strength, spacing and opening of the joints)
+// while the ground is a soil, and a circle's width box (its diameter is the
+// length box) are no input: whatever a stored element or an earlier choice
+// left there, never a refusal, never a result.
+TEST_F(SueloVentana, BoxesTheChoicesLeaveOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* caja;
+    int cimiento;  // ComboCim, -1 as it opens
+  };
+  for (const Caso& c : {Caso{"txtQu", -1}, Caso{"txtS", -1}, Caso{"txtAp", -1},
+                        Caso{"txtB", kCircular}})
     prueba::CajaNoLeidaNoCambiaNada<FrmSuelo>(
-        [] {
+        [&c] {
           auto w = Abre();
           (*w)["txtTitulo"].FijaText("oculta");
+          if (c.cimiento >= 0) (*w)["ComboCim"].UsuarioElige(c.cimiento);
           return w;
         },
-        caja, -1, *obra.rec, {"", "-5", "abc", "1e308"});
+        c.caja, -1, *obra.rec, {"", "-5", "abc", "1e308"});
 }
 
 TEST_F(SueloVentana, FactorGroupsFollowTheirInputs) {
