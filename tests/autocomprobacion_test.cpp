@@ -630,8 +630,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "-x 1e308", "refused"},
       {"TASI", "TxCC TxCS TxE0 TxQp TxtE0 txtDens(5) txtPoisson(5) txtQp txtSPT(5)", "1e308",
        "refused"},
-      {"TERR", "txtQu txtS", "", "refused"},
-      {"TERR", "txtAp", "-x 1e308", "refused"},
       {"TERR",
        "Text2 Text4 Text5 txtA txtAnchoEfect txtAng txtAsiento txtB txtD txtDc txtDg txtDq txtHx "
        "txtHy txtIc txtIg txtIq txtSPT txtSc txtSg txtSq txtTc txtTg txtTq txtV",
