@@ -300,9 +300,26 @@ void FrmVigPared::TrasElegir(Formulario& f) {
   Continuidad_Click(f, false);
 }
 
+bool FrmVigPared::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  const int i = c.Index();
+  const bool puntual = C("ChkPuntual").Value() == 1;
+  if (n == "TxtQ") return i == 1 ? false : i == 0 || i == 2 ? !puntual : true;
+  if (n == "TxCota") {
+    if (i == 0) return C("ChVigIzq").Value() != 1;
+    if (i == 4) return C("ChVigDer").Value() != 1;
+    return i == 2 ? !puntual : i != 1;
+  }
+  if (n == "txtPil") return i >= 2;
+  return n == "TxLv" || n == "txtCort";
+}
+
 std::optional<FrmVigPared::Rechazo> FrmVigPared::ValidaAntesDelRango(Formulario& f) {
-  for (int i = 1; i <= 4; ++i)
-    if (ParedNumero(f, "TxCota", i) < 0) return RechazoMedidaNegativa(f("TxCota", i));
+  for (int i = 1; i <= 4; ++i) {
+    Control& c = f("TxCota", i);
+    if (!EsEntradaDelCalculo(f, c) && CajaNoLeida(c)) continue;
+    if (ParedNumero(f, "TxCota", i) < 0) return RechazoMedidaNegativa(c);
+  }
   for (const char* n : {"TextDviga", "txtPil"})
     for (int i = 0; i <= 1; ++i)
       if (ParedNumero(f, n, i) < 0) return RechazoMedidaNegativa(f(n, i));
@@ -328,7 +345,6 @@ FrmVigPared::Lectura FrmVigPared::LeeEntrada(Formulario& f) {
   e.c1 = ParedNumero(f, "txtPil", 0) / 100;
   e.c2 = ParedNumero(f, "txtPil", 1) / 100;
   e.L = static_cast<float>(ParedNumero(f, "TxCota", 1));
-  e.x = static_cast<float>(ParedNumero(f, "TxCota", 2));
   e.cont_izq = f["ChVigIzq"].Value() == 1;
   e.cont_der = f["ChVigDer"].Value() == 1;
   e.Lizq = e.cont_izq ? ParedNumero(f, "TxCota", 0) : 0;
@@ -340,6 +356,8 @@ FrmVigPared::Lectura FrmVigPared::LeeEntrada(Formulario& f) {
   e.q1 = LeeCarga(f, 1);
   e.q2 = e.puntual ? LeeCarga(f, 2) : e.q1;
   e.P = e.puntual ? LeeCarga(f, 0) : 0;
+  // Without the point load its position is nothing to the check.
+  e.x = e.puntual ? static_cast<float>(ParedNumero(f, "TxCota", 2)) : 0.0f;
   const auto area = [&f](const char* n) {
     return AreaBarras(f[n].Prop("NumBarras"), f[n].Prop("Diametro"), 1.0f);
   };

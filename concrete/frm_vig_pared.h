@@ -38,6 +38,11 @@ class FrmVigPared : public VentanaCalculo<DatosVentanaVigaPared, ResultadoVigaPa
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // The point load and its position without the point load, a neighbour
+  // span without continuity, and the sketch's boxes a deep beam never has
+  // (stretches past the point load, cantilevers, slab spans, upper
+  // columns, bar lengths).
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaPared& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaVigaPared& d,

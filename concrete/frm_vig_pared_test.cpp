@@ -18,6 +18,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 #include "tests/support/textos_pack.h"
 
@@ -357,6 +358,27 @@ TEST_F(FrmVigParedTest, ZerosAndExtremesGiveARefusalOrFiniteResults) {
           }
         w->Cierra();
       }
+}
+
+// A box the options leave out (the point load and its position without
+// the point load, the sketch's stretches, cantilevers, slab spans and upper
+// columns a deep beam never has, a neighbour span without continuity) is no
+// input: whatever a file or an earlier option left there, never a refusal,
+// never a result.
+TEST_F(FrmVigParedTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (bool puntual : {false, true})
+    for (bool continua : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "point load " << puntual << ", continuity " << continua);
+      prueba::CajasNoLeidasNoCambianNada<FrmVigParedAbierta>(
+          [this] { return Abre(); },
+          [&](FrmVigParedAbierta& f) {
+            f["CmbPlanta"].UsuarioElige(1);
+            f["txtTitulo"].FijaText("VP oculta");
+            if (puntual) f["ChkPuntual"].UsuarioPulsa();
+            if (continua) f["ChVigIzq"].UsuarioPulsa();
+          },
+          *rec);
+    }
 }
 
 // A loaded beam is the saved beam: loading redraws the sketch without

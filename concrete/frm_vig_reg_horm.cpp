@@ -420,6 +420,7 @@ bool VigaPorticoVentana::CajaNoLeida(const Formulario& f, const Control& c) {
   const std::string& n = c.Name();
   const int i = c.Index();
   if (n == "txtCotHz") return !CotaPorticoEnUso(f.C("cmbTrPort").ListIndex(), i);
+  if (n == "txtCotVert") return !CotaForjadoEnUso(f.C("cmbTrForj").ListIndex(), i);
   if (n == "TxCota" && i != 2 && i != 3) return true;
   return !CajaLeidaEsquemaViga(f, c);
 }

@@ -1025,22 +1025,24 @@ TEST_F(FrmVigRegHormTest, TheSlabSpansBesideTheBeamAreThePlans) {
 // A box the options leave out is no input: a stretch the load option
 // hides, the slab spans without transverse bending, the plan's spans
 // beyond the frame's count and its right cantilever beyond a frame that
-// goes on (the frame takes neither), and the sketch's span and cantilevers,
-// locked copies the plan writes before the check reads them. Whatever a
-// file or an earlier option left there ("-5", "abc", "1e308"), the beam
-// calculates to the results and listing it gives with that box empty,
-// never a refusal.
+// goes on and its slab spans beyond the slab's count (the frame takes
+// none of them), and the sketch's span and cantilevers, locked copies the
+// plan writes before the check reads them. Whatever a file or an earlier
+// option left there ("-5", "abc", "1e308"), the beam calculates to the
+// results and listing it gives with that box empty, never a refusal.
 TEST_F(FrmVigRegHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
-  for (int vanos = 0; vanos <= 3; ++vanos) {
-    SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos);
-    prueba::CajasNoLeidasNoCambianNada<FrmVigRegHorm>(
-        [this] { return Abre(); },
-        [vanos](FrmVigRegHorm& f) {
-          f["CmbPlanta"].UsuarioElige(1);
-          f["cmbTrPort"].UsuarioElige(vanos);
-        },
-        *rec);
-  }
+  for (int vanos = 0; vanos <= 3; ++vanos)
+    for (int forjado = 0; forjado <= 2; ++forjado) {
+      SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos << ", cmbTrForj " << forjado);
+      prueba::CajasNoLeidasNoCambianNada<FrmVigRegHorm>(
+          [this] { return Abre(); },
+          [vanos, forjado](FrmVigRegHorm& f) {
+            f["CmbPlanta"].UsuarioElige(1);
+            f["cmbTrPort"].UsuarioElige(vanos);
+            f["cmbTrForj"].UsuarioElige(forjado);
+          },
+          *rec);
+    }
 }
 
 // The bars' lengths are the check's to write (locked): whatever an earlier

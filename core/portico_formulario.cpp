@@ -42,6 +42,8 @@ bool CotaPorticoEnUso(int lista_tramos, int i) {
   return true;
 }
 
+bool CotaForjadoEnUso(int lista_forjado, int i) { return i <= 3 - lista_forjado; }
+
 EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck) {
   EntradaPortico e;
   e.tipo = tipo;

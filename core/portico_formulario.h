@@ -32,6 +32,11 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck);
 // cantilever where the frame goes on past four spans. The plan hides them;
 // they are not read, whatever they hold.
 bool CotaPorticoEnUso(int lista_tramos, int i);
+// Whether the plan of slab span count `lista_forjado` (cmbTrForj's index)
+// takes its box txtCotVert(i): the cantilever strip and the slab spans up
+// to its count, never a span beyond it, which the plan hides and no load
+// of the frame reads.
+bool CotaForjadoEnUso(int lista_forjado, int i);
 
 // The frame's own modulus (t/m2), computed at every call: 6000*sqrt(fck)
 // kg/cm2 with fck in N/mm2 for concrete; E0,mean of the timber class.

@@ -50,6 +50,12 @@ FactoresHundimiento LeeGrupo(const Formulario& f, const char* c, const char* q, 
   return {Valor(f, c), Valor(f, q), Valor(f, g)};
 }
 
+// The footing's width: a circle's is its diameter, the length box; its own
+// box hides, and a file may hold in it what another shape left there.
+double AnchoCimientoSuelo(const Formulario& f) {
+  return Valor(f, f.C("ComboCim").ListIndex() == kCircular ? "txtA" : "txtB");
+}
+
 EntradaSuelo LeeSuelo(const Formulario& f) {
   EntradaSuelo e;
   e.roca = f.C("CmbTerreno").ListIndex() == kRocaSana;
@@ -79,9 +85,7 @@ EntradaSuelo LeeSuelo(const Formulario& f) {
     e.apertura = Valor(f, "txtAp");
   }
   e.D = Valor(f, "txtD");
-  // A circle's width is its diameter: its own box hides, and a file may
-  // hold in it what another shape left there.
-  e.B = Valor(f, e.circular ? "txtA" : "txtB");
+  e.B = AnchoCimientoSuelo(f);
   e.N = Valor(f, "txtSPT");
   e.sadm = Valor(f, "txtAsiento");
   return e;
@@ -416,7 +420,7 @@ void FrmSuelo::txtA_Change(Formulario& f) {
 
 void FrmSuelo::txtB_Change(Formulario& f) {
   if (Cargando) return;
-  const double B = Valor(f, "txtB");
+  const double B = AnchoCimientoSuelo(f);
   if (std::isfinite(B)) f["txtAnchoEfect"].FijaText(FormatoDec2(B));
   Forma(f);
 }
@@ -438,7 +442,7 @@ bool FrmSuelo::PhiEnIntervalo(const Formulario& f) { return PhiAdmitido(Valor(f,
 void FrmSuelo::Forma(Formulario& f) {
   if (Cargando || !PhiEnIntervalo(f)) return;
   EscribeGrupo(f, "txtSc", "txtSq", "txtSg",
-               FactoresFormaSuelo(Valor(f, "txtA"), Valor(f, "txtB"), Valor(f, "Text2")));
+               FactoresFormaSuelo(Valor(f, "txtA"), AnchoCimientoSuelo(f), Valor(f, "Text2")));
 }
 
 void FrmSuelo::Profundidad(Formulario& f, bool sobrecarga) {
@@ -499,6 +503,12 @@ void FrmSuelo::Recalcula(Formulario& f) {
   }
   EscribeResultado(f, e, k.r);
   MuestraAvisosElemento(Avisos(k.r));
+}
+
+bool FrmSuelo::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  if (n == "txtB") return C("ComboCim").ListIndex() == kCircular;
+  return (n == "txtQu" || n == "txtS" || n == "txtAp") && C("CmbTerreno").ListIndex() != kRocaSana;
 }
 
 std::optional<FrmSuelo::Rechazo> FrmSuelo::ValidaAntesDelRango(Formulario& f) {

@@ -50,6 +50,9 @@ class FrmSuelo : public VentanaCalculo<EntradaSuelo, ResultadoSuelo> {
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // The sound rock's boxes while the ground is a soil, and a circle's
+  // width box (its diameter is the length box).
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const EntradaSuelo& e) override;
   void EscribeResultado(Formulario& f, const EntradaSuelo& e, const ResultadoSuelo& r) override;

@@ -19,6 +19,7 @@
 #include "foundations/elementos_cimentacion.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::suelo {
@@ -81,6 +82,27 @@ TEST_F(SueloVentana, OpensOnItsDefaults) {
   EXPECT_TRUE(f["txtTadm"].Locked());
   EXPECT_EQ(obra.rec->registros().size(), 0u);
   EXPECT_FALSE(fs::exists(Listado()));
+}
+
+// The sound rock's boxes (strength, spacing and opening of the joints)
+// while the ground is a soil, and a circle's width box (its diameter is the
+// length box) are no input: whatever a stored element or an earlier choice
+// left there, never a refusal, never a result.
+TEST_F(SueloVentana, BoxesTheChoicesLeaveOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* caja;
+    int cimiento;  // ComboCim, -1 as it opens
+  };
+  for (const Caso& c : {Caso{"txtQu", -1}, Caso{"txtS", -1}, Caso{"txtAp", -1},
+                        Caso{"txtB", kCircular}})
+    prueba::CajaNoLeidaNoCambiaNada<FrmSuelo>(
+        [&c] {
+          auto w = Abre();
+          (*w)["txtTitulo"].FijaText("oculta");
+          if (c.cimiento >= 0) (*w)["ComboCim"].UsuarioElige(c.cimiento);
+          return w;
+        },
+        c.caja, -1, *obra.rec, {"", "-5", "abc", "1e308"});
 }
 
 TEST_F(SueloVentana, FactorGroupsFollowTheirInputs) {

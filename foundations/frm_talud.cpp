@@ -226,6 +226,12 @@ void FrmTalud::TxtQ_Change(Formulario& f) {
   f["Shape2"].FijaVisible(NumeroDibujo(f, "TxtQ", 0) != 0);
 }
 
+bool FrmTalud::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  if (n == "TxCotaTalud") return c.Index() == 1 && C("chkEstrato").Value() == 0;
+  return n == "txCuelgue" || n == "TxCercos";
+}
+
 std::optional<FrmTalud::Rechazo> FrmTalud::ValidaAntesDelRango(Formulario& f) {
   // Sizes in cm: 10 cm is the least height and stratum depth; the angle
   // 1..90 degrees. The stratum depth counts only while the stratum is on.

@@ -37,6 +37,9 @@ class FrmTalud : public VentanaCalculo<DatosVentanaTalud, ResultadoTalud> {
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // The stratum's depth without the stratum, and the two boxes kept with
+  // the element that no rule reads.
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaTalud& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaTalud& d,

@@ -21,6 +21,7 @@
 #include "foundations/elementos_cimentacion.h"
 #include "foundations/tipos_terreno_talud.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::talud {
@@ -181,6 +182,24 @@ TEST_F(TaludFrmTest, TheFaceFollowsTheAngle) {
   EXPECT_EQ(AbscisaPieTalud(45, 585, 2265, 4965, 855), 3555);
   EXPECT_FALSE(AbscisaPieTalud(-1, 585, 2265, 4965, 855));
   EXPECT_FALSE(AbscisaPieTalud(std::nan(""), 585, 2265, 4965, 855));
+}
+
+// The stratum's depth without the stratum and the boxes no rule reads are
+// no input: whatever a stored slope or an earlier option left there, never
+// a refusal, never a result.
+TEST_F(TaludFrmTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (bool sin_estrato : {false, true})
+    for (int drenaje : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "no stratum " << sin_estrato << ", drainage " << drenaje);
+      prueba::CajasNoLeidasNoCambianNada<FrmTalud>(
+          [] { return Abre(); },
+          [&](FrmTalud& f) {
+            f["txtTitulo"].FijaText("oculta");
+            if (sin_estrato) f["chkEstrato"].UsuarioPulsa();
+            f("optDrenaje", drenaje).UsuarioPulsa();
+          },
+          *obra.rec);
+    }
 }
 
 TEST_F(TaludFrmTest, SurchargeHatchAndStratumFollowTheirBoxes) {

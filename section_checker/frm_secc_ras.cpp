@@ -255,6 +255,12 @@ void FrmSeccRas::ChkBarras_Click(Formulario& f) {
   DibujaBarrasAngulo(f);
 }
 
+bool FrmSeccRas::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  if (n == "txtAngBarr") return C("ChkBarras").Value() != 1;
+  return n == "txtCota" || n == "txtSepCapas" || n == "txtHorm";
+}
+
 FrmSeccRas::Lectura FrmSeccRas::LeeEntrada(Formulario& f) {
   talmor::EntradaRasante e;
   e.fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));

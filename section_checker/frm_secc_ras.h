@@ -33,6 +33,10 @@ class FrmSeccRas : public VentanaCortante<talmor::EntradaRasante, talmor::Result
   void DibujaBarrasAngulo(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  // The section frame's sizes and layer spacing, which a joint never
+  // reads, the tensile strength it shows (worked out, never read), and the
+  // stitching bars' angle without stitching bars.
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const talmor::EntradaRasante& e) override;
   void EscribeResultado(Formulario& f, const talmor::EntradaRasante& e,

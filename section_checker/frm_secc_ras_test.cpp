@@ -21,6 +21,7 @@
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
 #include "section_checker/talmor.h"
+#include "tests/support/caja_no_leida.h"
 
 namespace zv {
 namespace {
@@ -227,6 +228,23 @@ TEST_F(FrmSeccRasTest, AngleBoxAndStitchingBarDrawing) {
   f["ChkBarras"].UsuarioPulsa();
   EXPECT_EQ(BarrasDibujadas(f), 0);
   EXPECT_FALSE(f("UCArCer", 0).Visible());
+}
+
+// The section frame's boxes a joint never reads (sizes, layer spacing,
+// overhang echo) and the stitching bars' angle without stitching bars are
+// no input: whatever a stored check or an earlier option left there, never
+// a refusal, never a result.
+TEST_F(FrmSeccRasTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (bool barras : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "stitching bars " << barras);
+    prueba::CajasNoLeidasNoCambianNada<FrmSeccRas>(
+        [this] { return Abre(); },
+        [&](FrmSeccRas& f) {
+          f["txtTitulo"].FijaText("oculta");
+          if (barras) f["ChkBarras"].UsuarioPulsa();
+        },
+        *ui_);
+  }
 }
 
 TEST_F(FrmSeccRasTest, RefusalsWriteNothing) {

@@ -186,6 +186,14 @@ void FrmSeccTors::ChkTorsorCortante_Click(Formulario& f) {
   for (int i = 0; i < 4; ++i) f("ChMas1", i).FijaValue(0);
 }
 
+bool FrmSeccTors::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  if (n == "txtCota") return c.Index() != 0 && c.Index() != 4;
+  if (n == "txtCortante1" || n == "txtCortante2") return C("ChkTorsorCortante").Value() != 1;
+  return n == "txtAngBarr" || n == "TxtVcu" || n == "TxtVsu" || n == "txtVd" || n == "txtRo" ||
+         n == "txtChi";
+}
+
 FrmSeccTors::Lectura FrmSeccTors::LeeEntrada(Formulario& f) {
   talmor::EntradaTorsion e;
   const int recub = f["CmbRecub"].ListIndex();
@@ -204,8 +212,9 @@ FrmSeccTors::Lectura FrmSeccTors::LeeEntrada(Formulario& f) {
   e.longitudinal = TorsGrupo(f, 6);
   e.Td = TorsNumero(f, "txtTorsor");
   e.con_cortante = TorsMarcada(f, "ChkTorsorCortante");
-  e.Vd1 = TorsNumero(f, "txtCortante1");
-  e.Vd2 = TorsNumero(f, "txtCortante2");
+  // With torsion alone the hidden shears are no input, whatever they hold.
+  e.Vd1 = e.con_cortante ? TorsNumero(f, "txtCortante1") : 0.0;
+  e.Vd2 = e.con_cortante ? TorsNumero(f, "txtCortante2") : 0.0;
   e.capa1 = TorsCapa(f, 0, 0, 1);
   e.capa2_activa = TorsMarcada(f, "ChCapa", 0);
   e.capa2 = TorsCapa(f, 2, 1, 3);

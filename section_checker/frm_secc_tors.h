@@ -30,6 +30,10 @@ class FrmSeccTors : public VentanaCortante<talmor::EntradaTorsion, talmor::Resul
   bool InclinadasVisibles(Formulario& f) override;
   void TrasDibujarCercos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  // Torsion takes the web's width and depth alone, draws the inclined
+  // bars without reading their angle, and reads the shears only with the
+  // shear ticked; the shear's result rows are written, never read.
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const talmor::EntradaTorsion& e) override;
   void EscribeResultado(Formulario& f, const talmor::EntradaTorsion& e,

@@ -19,6 +19,7 @@
 #include "listing/linea_rtf.h"
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
+#include "tests/support/caja_no_leida.h"
 
 namespace zv {
 namespace {
@@ -218,6 +219,27 @@ TEST_F(FrmSeccTorsTest, DecidedCases) {
     EXPECT_EQ(f["txtHe"].Text(), "6,6");
     EXPECT_EQ(f["txtAe"].Text(), "113");
   }
+}
+
+// A box the options leave out (the shear's inputs and its result rows with
+// torsion alone, the flange of a rectangle, the overhang echo, the
+// inclined bars' angle, which torsion only draws) is no input: whatever a
+// stored check or an earlier option left there, never a refusal, never a
+// result.
+TEST_F(FrmSeccTorsTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
+  for (bool cortante : {false, true})
+    for (bool inclinadas : {false, true}) {
+      if (inclinadas && !cortante) continue;
+      SCOPED_TRACE(testing::Message() << "shear " << cortante << ", inclined bars " << inclinadas);
+      prueba::CajasNoLeidasNoCambianNada<FrmSeccTors>(
+          [this] { return Abre(); },
+          [&](FrmSeccTors& f) {
+            f["txtTitulo"].FijaText("oculta");
+            if (cortante) f["ChkTorsorCortante"].UsuarioPulsa();
+            if (inclinadas) f["chkBarrasIncl"].UsuarioPulsa();
+          },
+          *ui_);
+    }
 }
 
 // Torsion alone still lists the hidden first layer and opposite face with their last values: 6 O 25

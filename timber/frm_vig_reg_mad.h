@@ -65,11 +65,13 @@ class FrmVigRegMad
   // elevation's span and cantilevers (the plan's, copied before they are
   // read), the slab spans the frame never takes, or the plan's spans
   // beyond the frame's count and its right cantilever beyond a frame that
-  // goes on (CotaPorticoEnUso).
+  // goes on (CotaPorticoEnUso), nor its slab spans beyond the slab's count
+  // (CotaForjadoEnUso).
   bool CajaNoLeida(const Control& c) const override {
     const std::string& n = c.Name();
     const int i = c.Index();
     if (n == "txtCotHz") return !CotaPorticoEnUso(C("cmbTrPort").ListIndex(), i);
+    if (n == "txtCotVert") return !CotaForjadoEnUso(C("cmbTrForj").ListIndex(), i);
     return n == "txtPil" || (n == "TxCota" && (i <= 1 || i >= 4)) ||
            !CajaLeidaEsquemaViga(*this, c);
   }

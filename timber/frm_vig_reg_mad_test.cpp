@@ -97,21 +97,23 @@ TEST_F(FrmVigRegMadTest, FloorChoiceColumnsPartitionsAndEnclosure) {
 // A box the options leave out (a stretch the load option hides, a
 // cantilever at an end that is none, the slab spans, the columns of a frame
 // on pins, the plan's spans beyond the frame's count and its right
-// cantilever beyond a frame that goes on, which neither the plan nor the
-// frame reads) is no input: whatever a file or an earlier option left
-// there, never a refusal, never a result. The plan's slab spans are read
-// whatever its slab span count shows, so they stay held to their ranges.
+// cantilever beyond a frame that goes on, the plan's slab spans beyond the
+// slab's count, which neither the plan nor the frame reads) is no input:
+// whatever a file or an earlier option left there, never a refusal, never
+// a result.
 TEST_F(FrmVigRegMadTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
-  for (int vanos = 0; vanos <= 3; ++vanos) {
-    SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos);
-    prueba::CajasNoLeidasNoCambianNada<FrmVigRegMad>(
-        [this] { return Abre(); },
-        [&](FrmVigRegMad& f) {
-          f["CmbPlanta"].UsuarioElige(1);
-          f["cmbTrPort"].UsuarioElige(vanos);
-        },
-        *rec, {"txtCotVert"});
-  }
+  for (int vanos = 0; vanos <= 3; ++vanos)
+    for (int forjado = 0; forjado <= 2; ++forjado) {
+      SCOPED_TRACE(testing::Message() << "cmbTrPort " << vanos << ", cmbTrForj " << forjado);
+      prueba::CajasNoLeidasNoCambianNada<FrmVigRegMad>(
+          [this] { return Abre(); },
+          [&](FrmVigRegMad& f) {
+            f["CmbPlanta"].UsuarioElige(1);
+            f["cmbTrPort"].UsuarioElige(vanos);
+            f["cmbTrForj"].UsuarioElige(forjado);
+          },
+          *rec);
+    }
 }
 
 TEST_F(FrmVigRegMadTest, EnclosureInSiWithOneDecimal) {
