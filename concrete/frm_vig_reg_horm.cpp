@@ -421,6 +421,7 @@ bool VigaPorticoVentana::CajaNoLeida(const Formulario& f, const Control& c) {
   const int i = c.Index();
   if (n == "txtCotHz") return !CotaPorticoEnUso(f.C("cmbTrPort").ListIndex(), i);
   if (n == "txtCotVert") return !CotaForjadoEnUso(f.C("cmbTrForj").ListIndex(), i);
+  if (n == "txtPil") return !PilarPorticoEnUso(f.C("CmbPlanta").ListIndex(), i);
   if (n == "TxCota" && i != 2 && i != 3) return true;
   return !CajaLeidaEsquemaViga(f, c);
 }

@@ -131,7 +131,8 @@ class VigaPorticoVentana {
   // The boxes of the beam and its frame that neither reads: the plan's
   // spans beyond its count and its right cantilever beyond a frame that
   // goes on (CotaPorticoEnUso), its slab spans beyond the slab's count
-  // (CotaForjadoEnUso), the sketch's span, cantilevers and slab
+  // (CotaForjadoEnUso), the columns above a roof beam
+  // (PilarPorticoEnUso), the sketch's span, cantilevers and slab
   // spans (locked copies the plan writes before the check reads them), and
   // what the sketch's options leave out (CajaLeidaEsquemaViga).
   static bool CajaNoLeida(const Formulario& f, const Control& c);

@@ -42,6 +42,8 @@ bool CotaPorticoEnUso(int lista_tramos, int i) {
   return true;
 }
 
+bool PilarPorticoEnUso(int planta, int i) { return i < 4 || planta != 0; }
+
 bool CotaForjadoEnUso(int lista_forjado, int i) { return i <= 3 - lista_forjado; }
 
 EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck) {
@@ -68,7 +70,8 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck) {
   if (tipo == TipoVigaReg::Madera)
     e.pilares.fill(30);
   else
-    for (int i = 0; i <= 7; ++i) e.pilares[i] = PorticoCaja(f, "txtPil", i);
+    for (int i = 0; i <= 7; ++i)
+      if (PilarPorticoEnUso(e.planta, i)) e.pilares[i] = PorticoCaja(f, "txtPil", i);
   int clase = 0;
   if (tipo == TipoVigaReg::Madera) {
     clase = f["CmbResis"].ListIndex();

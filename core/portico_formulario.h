@@ -32,6 +32,12 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck);
 // cantilever where the frame goes on past four spans. The plan hides them;
 // they are not read, whatever they hold.
 bool CotaPorticoEnUso(int lista_tramos, int i);
+// Whether the frame with its beam on level `planta` (CmbPlanta's index,
+// 0 the roof) takes column box txtPil(i): the columns below each end
+// always, those above (4..7) on every level but the roof, where none
+// stands above the beam. The window hides them there; they are not read,
+// whatever they hold.
+bool PilarPorticoEnUso(int planta, int i);
 // Whether the plan of slab span count `lista_forjado` (cmbTrForj's index)
 // takes its box txtCotVert(i): the cantilever strip and the slab spans up
 // to its count, never a span beyond it, which the plan hides and no load

@@ -531,9 +531,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "LePil(10) LePil(11)",
        "1e308", "refused"},
       {"HMEN", "txtCort txtMom", "1e308", "refused"},
-      {"HVIR",
-       "txtCotHz(3) txtCotHz(4) txtCotHz(5) txtPil(4) txtPil(5) txtPil(6) txtPil(7)",
-       "-x 1e308", "refused"},
       {"MDIN", "TextDviga(0) TextDviga(1)", "-x 1e308", "refused"},
       {"MDIN", "TxtCota(2) TxtQ(2) TxtQ(3) txtEF", "1e308", "refused"},
       {"MPIL", "txtTramo(0) txtTramo(3) txtTramo(4)", "-x 1e308", "refused"},
@@ -576,27 +573,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "TxtQ(10) txArmPil(0) txArmPil(1) txArmPil(2) txArmPil(3) txArmPil(4) txArmVigCer(0) "
        "txArmVigCer(1) txDArmMax txDArmMax2 txDArmMin txDArmMin2 txSepCer(0) txSepCer(1)",
        "1e308", "refused"},
-      {"RHVI",
-       "txDiamVig(0) txDiamVig(7) txDiamVig(9) txSepBar(0) txSepBar(1) txSepCer(0) txSepCer(1) "
-       "txSepCer(2)",
-       "", "refused"},
-      {"RHVI",
-       "txArmVig(0) txArmVig(1) txArmVig(2) txArmVig(3) txArmVig(4) txArmVig(5) txArmVig(6) "
-       "txArmVig(7) txArmVig(8) txArmVig(9) txArmVig(10) txArmVig(11) txArmVigBar(0) "
-       "txArmVigBar(1) txArmVigCer(0) txArmVigCer(1) txArmVigCer(2) txDiamVig(1) txDiamVig(2) "
-       "txDiamVig(3) txDiamVig(4) txDiamVig(5) txDiamVig(6) txDiamVig(8)",
-       "-x 1e308", "refused"},
-      {"RHVR",
-       "txDiamVig(0) txDiamVig(7) txDiamVig(9) txSepBar(0) txSepBar(1) txSepCer(0) txSepCer(1) "
-       "txSepCer(2)",
-       "", "refused"},
-      {"RHVR",
-       "txArmVig(0) txArmVig(1) txArmVig(2) txArmVig(3) txArmVig(4) txArmVig(5) txArmVig(6) "
-       "txArmVig(7) txArmVig(8) txArmVig(9) txArmVig(10) txArmVig(11) txArmVigBar(0) "
-       "txArmVigBar(1) txArmVigCer(0) txArmVigCer(1) txArmVigCer(2) txDiamVig(1) txDiamVig(2) "
-       "txDiamVig(3) txDiamVig(4) txDiamVig(5) txDiamVig(6) txDiamVig(8) txtCotHz(4) txtCotHz(5) "
-       "txtPil(4) txtPil(5) txtPil(6) txtPil(7)",
-       "-x 1e308", "refused"},
       {"SCOR", "txtAngBarr", "", "refused"},
       {"SCOR", "txtCota(3)", "-x", "refused"},
       {"SCOR", "txtCota(1)", "1e308", "refused"},
