@@ -168,11 +168,13 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
     return Msg(1870) + rotulo + "\r" + Msg(1995);
   };
   // The frame's right cantilever where it shows, the frame ending after
-  // three spans; a capacity box given by capacities (hidden, either is no
-  // input: EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead).
+  // three spans; a column above the beam below the roof; a capacity box
+  // given by capacities (hidden, each is no input:
+  // EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead,
+  // TheUpperColumnsOfARoofBeamAreNoInput).
   const Caso casos[] = {
       {"txtCotHz", 5, "-0,01", false, neg("Vuelo derecho del pórtico (m)")},
-      {"txtPil", 6, "-1", false, neg("Pilar superior derecho")},  // hidden on the roof
+      {"txtPil", 6, "-1", false, neg("Pilar superior derecho")},
       {"txArmVig", 4, "-2", true, neg("Cuantía grupo 4")},
       {"txSepCer", 2, "-10", true, neg("Separación cercos 2")},
       {"txResHorm", -1, "-17", false, neg("Resistencia del hormigón")},
@@ -182,10 +184,9 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
     auto w = Abre();
     Formulario& f = *w;
     if (c.cuantias) prueba::DaCuantiasRhViga(f);
-    if (std::string(c.nombre) == "txtCotHz") {
-      f["cmbTrPort"].UsuarioElige(1);
-      ASSERT_TRUE(EsEntradaDelCalculo(f, f(c.nombre, c.indice)));
-    }
+    if (std::string(c.nombre) == "txtCotHz") f["cmbTrPort"].UsuarioElige(1);
+    if (std::string(c.nombre) == "txtPil") f["CmbPlanta"].UsuarioElige(1);
+    ASSERT_TRUE(EsEntradaDelCalculo(f, f(c.nombre, c.indice)));
     f(c.nombre, c.indice).FijaText(c.valor);
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
