@@ -1045,19 +1045,11 @@ TEST_F(FrmVigRegHormTest, EveryBoxTheOptionsLeaveOutIsNeverRefusedNorRead) {
     }
 }
 
-// On the roof no column stands above the beam: the frame has no bar of
-// the upper columns, and the window hides their boxes. Whatever a file or
-// a lower floor left there, the roof beam calculates to the results and
-// listing it gives with each of them empty, never a refusal.
+// The columns above a roof beam are no input
+// (PilaresSuperioresCubiertaNoLeidosViga).
 TEST_F(FrmVigRegHormTest, TheUpperColumnsOfARoofBeamAreNoInput) {
-  const auto en_cubierta = [this] {
-    auto w = Abre();
-    (*w)["CmbPlanta"].UsuarioElige(0);
-    return w;
-  };
-  for (int i = 4; i <= 7; ++i)
-    prueba::CajaNoLeidaNoCambiaNada<FrmVigRegHorm>(en_cubierta, "txtPil", i, *rec,
-                                                  {"-30", "abc", "1e308", "45"});
+  prueba::PilaresSuperioresCubiertaNoLeidosViga<FrmVigRegHorm>([this] { return Abre(); },
+                                                   *rec);
 }
 
 // The bars' lengths are the check's to write (locked): whatever an earlier

@@ -251,4 +251,21 @@ void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ven
     }
 }
 
+// A regular beam on the roof has no column above it: the frame has no bar
+// of the upper columns, and the window hides their boxes txtPil(4..7).
+// Whatever a file or a lower floor left in each ("-30", "abc", "1e308",
+// "45"), the roof beam calculates to the results and listing it gives
+// with that box empty, never a refusal.
+template <class Ventana>
+void PilaresSuperioresCubiertaNoLeidosViga(const std::function<std::unique_ptr<Ventana>()>& abre,
+                                           InteraccionGrabadora& rec) {
+  const auto en_cubierta = [&abre] {
+    auto w = abre();
+    (*w)["CmbPlanta"].UsuarioElige(0);
+    return w;
+  };
+  for (int i = 4; i <= 7; ++i)
+    CajaNoLeidaNoCambiaNada<Ventana>(en_cubierta, "txtPil", i, rec, {"-30", "abc", "1e308", "45"});
+}
+
 }  // namespace zv::prueba
