@@ -639,15 +639,24 @@ TEST(CalcSeccFlxVig, CompressionRaisesTheSafetyOnlyBelowTheBalancePoint) {
 //    2.262·4 = 319.7 t, but at 260 t the section's plastic centroid lies
 //    below the centre (Mu −6.29: only a moment compressing the bottom is
 //    left): k = 0.
+//  - Bars on the compressed side only: no bottom bars, top 3Ø16 (6.032
+//    cm², axes 0.025 + 0.008 + 0.008 = 0.041 down), EHE-08, B 500 S, N −80,
+//    M 5: x = 0.138 (εc 3.5 ‰, bars +2.46 ‰ → 400 N/mm², 24.13 t); block
+//    0.8095·0.138·0.30·1666.67 = 55.87 t at 0.25 − 0.416·0.138 = 0.1926
+//    above the centre: 55.87 + 24.13 = 80.0 ✓; Mu = 55.87·0.1926 +
+//    24.13·0.209 = 10.76 + 5.04 = 15.80; the squash load 250 + 24.13 =
+//    274.1, 3.43 over 80: k = 15.80/5 = 3.160.
 TEST(CalcSeccFlxVig, GradeEditionAndADeepNeutralAxisByHand) {
   struct Caso {
     int ehe;
     double fyk, N, M, k;
+    bool solo_arriba;
   } casos[] = {
-      {2008, 40000, 0, 30, 1.077},
-      {1998, 40000, -100, 10, 2.131},
-      {2008, 40000, -260, 0.5, 0.879},
-      {1998, 50000, -260, 0.5, 0},
+      {2008, 40000, 0, 30, 1.077, false},
+      {1998, 40000, -100, 10, 2.131, false},
+      {2008, 40000, -260, 0.5, 0.879, false},
+      {1998, 50000, -260, 0.5, 0, false},
+      {2008, 50000, -80, 5, 3.160, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.ehe << " fyk " << c.fyk << " N " << c.N);
@@ -656,6 +665,10 @@ TEST(CalcSeccFlxVig, GradeEditionAndADeepNeutralAxisByHand) {
     e.fyk = c.fyk;
     e.N = c.N;
     e.M = c.M;
+    if (c.solo_arriba) {
+      e.capas[0].g1.n = 0;
+      e.superior.g1 = {3, 16};
+    }
     const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
     ASSERT_EQ(r.rechazo, 0);
     EXPECT_NEAR(r.k, c.k, 0.01 * std::max(c.k, 0.5));
