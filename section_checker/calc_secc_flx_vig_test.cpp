@@ -219,13 +219,29 @@ TEST(CalcSeccFlxVig, TSection) {
   EXPECT_NEAR(r.kT, 0.855, 0.005);
 }
 
+// "Superior" cleared hides the top picker: no top bars, and d' stands at
+// the stirrups' inner face, 0.025 + 0.008 = 0.033, whatever diameter the
+// hidden picker still holds (its Ø12 or a Ø25 left there read 0.039 and
+// 0.0455, moving the faces' split).
 TEST(CalcSeccFlxVig, NoTopBarsWhenSuperiorIsCleared) {
   EntradaSeccFlxVig e = SeccDefecto();
   e.superior.activa = false;
   const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_EQ(r.Ftop, 0);
-  EXPECT_NEAR(r.dp, 0.039, 1e-9);  // the top picker's bar still sets d'
+  EXPECT_NEAR(r.dp, 0.033, 1e-9);
+  for (int diametro : {6, 25, 32}) {
+    SCOPED_TRACE(diametro);
+    EntradaSeccFlxVig g = e;
+    g.superior.g1.diametro = diametro;
+    g.superior.segundo = true;
+    g.superior.g2 = {3, diametro};
+    const ResultadoSeccFlxVig o = CalculaSeccFlxVig(g);
+    ASSERT_EQ(o.rechazo, 0);
+    for (auto [a, b] : {std::pair{o.dp, r.dp}, {o.x, r.x}, {o.U1, r.U1}, {o.U2, r.U2},
+                        {o.kT, r.kT}, {o.kC, r.kC}, {o.k, r.k}})
+      EXPECT_EQ(a, b);
+  }
   EXPECT_EQ(r.kC, 0);
   // The faces' split asks the absent top bars for 3.80 t (kC 0); the section
   // itself, 5Ø25 alone by strain compatibility, takes 36.80 t·m: 0.920.
