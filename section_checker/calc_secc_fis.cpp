@@ -66,7 +66,6 @@ std::string FisTexto(int msg) {
     case 1718: return Msg(1718);
     case 1871: return Msg(1871);
     case 1985: return Msg(1985);
-    case 2925: return Msg(2925);
     default: return Msg(msg);
   }
 }
@@ -90,10 +89,6 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
   if (!FisGruposValidos(e)) return FisRechazo(1717);
   // Bending only: a tensile force would open the cracks wider than computed.
   if (e.axil > 0.0) return FisRechazo(1714);
-  // A compression lowers the steel stress and narrows the width, which the
-  // bending stresses below do not model: a shown, printed force left out of
-  // the figures would read as taken, so the box is refused instead.
-  if (e.axil < 0.0) return FisRechazo(2925);
   // The tension bars are the bottom layers: a hogging moment puts the top
   // bars in tension, which this check never reads (as bending refuses it).
   if (e.momento < 0.0) return FisRechazo(1985);
@@ -191,7 +186,8 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
                             r.cantos.d};
     sec.ehe = e.ehe;
     const talmor::ResultadoFlecha f =
-        talmor::CalcFlecha(sec, r.As, r.As_compresion, r.Mf, r.sm, "CalcSeccFis");
+        talmor::CalcFisuraConAxil(sec, r.As, r.As_compresion, r.Mf, e.axil < 0.0 ? -e.axil / 10.0 : 0.0,
+                                  r.sm, "CalcSeccFis");
     r.sigma_s = f.sigma_s;
     r.sigma_sr = f.sigma_sr;
     r.wk = static_cast<float>(f.wk);

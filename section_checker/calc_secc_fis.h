@@ -1,6 +1,8 @@
 #pragma once
 // The cracking check of a rectangular reinforced-concrete beam section under
-// its service bending moment (EHE art. 49.2.4): minimum tension
+// its service bending moment, with a compression where one is typed (the
+// cracked section under both, talmor::CalcFisuraConAxil) (EHE art. 49.2.4):
+// minimum tension
 // reinforcement, crack-width limit of the exposure class, effective tension
 // area, mean crack spacing, steel stresses and the characteristic crack
 // width. A pure function of its input and the main window's general
@@ -35,7 +37,7 @@ struct EntradaSeccFis {
   std::array<GrupoBarrasFis, 2> compresion{{{2, 12}, {2, 12}}};  // UCArVig(10), (11)
   bool mas_compresion = false;  // ChMas1(3)
   double momento = 400;      // txtMf (kN*m); a negative (hogging) one is refused
-  double axil = 0;           // txtAxil (kN); > 0 is tension; only 0 is taken
+  double axil = 0;           // txtAxil (kN); > 0 is tension, refused; < 0 compression
   int indice_horm = 4;       // CmbHorm: 0 "Idem gral.", 1..9 HA-10..HA-50 (4 HA-25)
   int indice_acero = 2;      // CmbAcero: 0 "Idem gral.", 1 B-400-S, 2 B-500-S
   int amb_general = 0;       // CmbAmbGral: 0 "I " .. 6 "IV"
@@ -54,7 +56,7 @@ struct ResultadoSeccFis {
   // Materials (t/m2) and section (m), as the section globals hold them.
   float Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;
   float AnchoSeccion = 0, CantoSeccion = 0, RecubNominal = 0, Recub = 0;
-  float Nd = 0;  // axial force (t): 0, any other is refused
+  float Nd = 0;  // axial force (t): 0 or a compression (negative); a tension is refused
   double U = 0, U_compresion = 0;  // tension and compression capacities (t)
   double Fcercos = 0;              // stirrups' capacity, two legs (t)
   double As = 0, As_compresion = 0;  // m2
@@ -79,8 +81,7 @@ struct ResultadoSeccFis {
 // an option outside its list, a non-finite number, the cover "NO"
 // (durability, 1871), b or h <= 0 (1681), layer 1 without bars or a negative
 // bar group (1717), d <= 0 (1682), layer 1 wider than the section (1713), a
-// tensile axial force (1714), a compressive one (2925, naming its box) or a
-// hogging moment (1985). `ti_hor_gral` and `ti_ace_gral` are the main
+// tensile axial force (1714) or a hogging moment (1985). `ti_hor_gral` and `ti_ace_gral` are the main
 // window's materials, taken for "Idem gral.".
 ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ace_gral);
 

@@ -297,6 +297,66 @@ TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
   EXPECT_EQ(solo.wk, base.wk);
 }
 
+// A compression with the moment: the cracked section (no concrete in
+// tension, both steels at n = Es/Ec, n = 2.1e7 / (8500 * 25^(1/3) * 100)
+// = 8.44929; As1 24.5437 cm2 at d 0.4545, As2 2.26195 cm2 at r 0.0455)
+// under N at e = M/N from mid-depth: the neutral axis x balances
+//   N = k [b x^2/2 + n As2 (x - r) + n As1 (x - d)],
+//   M = k [b x^2/2 (h/2 - x/3) + n As2 (x - r)(h/2 - r) + n As1 (x - d)(h/2 - d)],
+// sigma_s = n k (d - x). sigma_sr is the steel's stress when the gross
+// section's tension face reaches fct,m,fl 282.15 t/m2 under the same
+// eccentricity: sigma_s * 282.15 / (M/W - N/A), W = 0.30 * 0.5^2 / 6 =
+// 0.0125, A = 0.15; sm stays 0.13580 (the bending's, the larger effective
+// area). wk = 1000 * 1.7 * sm * esm as in bending.
+//  - 400 kN*m, -150 kN (the stored check): e = 2.667; x = 0.19779 (F =
+//    8.36e-4, G = 2.228e-3, G/F = 2.667), k = 15 / 8.36e-4 = 17 951,
+//    sigma_s = 8.44929 * 17951 * 0.25671 = 38 935 (389 MPa; 415 without
+//    the force); M/W - N/A = 3200 - 100 = 3100, sigma_sr = 38935 * 282.15
+//    / 3100 = 3 544 (35 MPa); esm = 38935 / 2.1e7 * (1 - 0.5 * 0.09102^2) =
+//    1.84637e-3; wk = 1000 * 1.84637e-3 * 1.7 * 0.1358 = 0.4263 > 0.4.
+//  - 100 kN*m, -200 kN: x = 0.24410, sigma_s 7 177 (72 MPa); 800 - 133.33
+//    = 666.67, sigma_sr = 3 037 (30 MPa); esm = 3.41743e-4 * (1 - 0.5 *
+//    0.42322^2) = 3.11137e-4; wk = 0.0718.
+//  - 100 kN*m, -600 kN: x = 0.36206, sigma_s 2 554; 800 - 400 = 400,
+//    sigma_sr 1 801; esm = 1.21614e-4 * (1 - 0.5 * 0.70537^2) = 9.1358e-5;
+//    wk = 0.0211.
+//  - 100 kN*m, -1300 kN: 800 - 866.7 < 0, the whole section is
+//    compressed: no crack, nothing stretches the steel: wk 0.
+TEST_F(CalcSeccFisPrueba, CompressionNarrowsTheCrackByTheCrackedSection) {
+  struct Caso {
+    double momento, axil, sigma_s, sigma_sr, wk;
+    int resultado;
+  } casos[] = {
+      {400, -150, 38935, 3544, 0.4263, 963},
+      {100, -200, 7177, 3037, 0.0718, 962},
+      {100, -600, 2554, 1801, 0.0211, 962},
+      {100, -1300, 0, 0, 0, 962},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.momento << " kN*m, " << c.axil << " kN");
+    EntradaSeccFis e;
+    e.momento = c.momento;
+    e.axil = c.axil;
+    const ResultadoSeccFis r = CalculaFis(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.sm, 0.13580, 1e-5);
+    EXPECT_NEAR(r.sigma_s, c.sigma_s, 0.002 * c.sigma_s + 1);
+    EXPECT_NEAR(r.sigma_sr, c.sigma_sr, 0.002 * c.sigma_sr + 1);
+    EXPECT_NEAR(r.wk, c.wk, 2e-4);
+    EXPECT_EQ(r.msg_resultado, c.resultado);
+  }
+  // More compression at the same moment never widens the crack.
+  double anterior = 1e9;
+  for (double axil : {0.0, -50.0, -150.0, -400.0, -800.0, -1300.0}) {
+    EntradaSeccFis e;
+    e.axil = axil;
+    const ResultadoSeccFis r = CalculaFis(e);
+    ASSERT_TRUE(r.calculado) << axil;
+    EXPECT_LE(r.wk, anterior) << axil;
+    anterior = r.wk;
+  }
+}
+
 // A section wider than deep takes Aef = b h / 4 = 0.60 * 0.50 / 4 = 0.075 m2.
 TEST_F(CalcSeccFisPrueba, SeccionAncha) {
   EntradaSeccFis e;
@@ -319,10 +379,6 @@ TEST_F(CalcSeccFisPrueba, Rechazos) {
       // 0.11 - 0.091 - 0.025 = -0.006 m: layer 1 does not fit.
       {"ancho 11", [](EntradaSeccFis& e) { e.ancho = 11; }, 1713},
       {"axil de traccion", [](EntradaSeccFis& e) { e.axil = 10; }, 1714},
-      // A compression lowers the steel stress, which this bending check does not model: the
-      // shown box is refused naming it, never read as 0 beside a listing that prints it.
-      {"axil de compresion", [](EntradaSeccFis& e) { e.axil = -100; }, 2925},
-      {"axil de compresion minimo", [](EntradaSeccFis& e) { e.axil = -1e-9; }, 2925},
       // -60 kN*m puts the top 2 o 12 in tension, which the check never reads: refused as bending
       // refuses it (it passed on the bottom bars with 0.06 mm).
       {"momento negativo", [](EntradaSeccFis& e) { e.momento = -60; }, 1985},

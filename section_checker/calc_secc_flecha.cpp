@@ -152,13 +152,26 @@ std::string FlechaCm(double f) {
 
 }  // namespace
 
+bool CajaLeidaSeccFlecha(const Formulario& f, const Control& c) {
+  // txtPil 4 and 5 are the left cantilever's width and depth, 6 and 7 the
+  // right one's.
+  if (c.Name() == "txtPil" && c.Index() >= 4) {
+    constexpr int kVoladizo = 2;
+    const bool izquierdo = c.Index() == 4 || c.Index() == 5;
+    return f.C(izquierdo ? "ChVigIzq" : "ChVigDer").Value() == kVoladizo;
+  }
+  // The self weight's stage keeps its own fixed load and day.
+  if ((c.Name() == "TextCarga" || c.Name() == "TextDia") && c.Index() == 0) return false;
+  return CajaLeidaEsquemaViga(f, c);
+}
+
 std::optional<RechazoSeccFlecha> NegativosSeccFlecha(Formulario& f) {
   // Hidden boxes the check reads too (a column kept from an earlier state
   // is stored with the element and read); a stretch or a cantilever the
   // options leave out is not read.
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil"})
     for (Control* c : f.Array(nombre))
-      if (CajaLeidaEsquemaViga(f, *c) && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+      if (CajaLeidaSeccFlecha(f, *c) && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return RechazoSeccFlecha{Msg(1870) + RotuloCaja(*c) + "\r" + Msg(1995), Msg(9)};
   return std::nullopt;
 }
@@ -170,7 +183,7 @@ EntradaSeccFlecha LeeEntradaSeccFlecha(Formulario& f, int ti_hor_gral, int ti_ac
   // check, whatever its hidden box still holds.
   const auto numero = [&f](std::string_view nombre, int i) {
     const Control& c = f(nombre, i);
-    return CajaLeidaEsquemaViga(f, c) ? LeeNumero(std::string_view(c.Text())) : 0.0;
+    return CajaLeidaSeccFlecha(f, c) ? LeeNumero(std::string_view(c.Text())) : 0.0;
   };
   // A damaged picker reads -1, which the check refuses.
   const auto entero = [](const Control& c, const char* prop) {

@@ -142,9 +142,16 @@ void JuzgaSeccFlecha(ResultadoSeccFlecha& r);
 // belongs to.
 std::string TextoAvisoSeccFlecha(const Aviso& a);
 
-// The window's own first refusal: any negative TxCota, TextDviga or txtPil,
-// hidden boxes included, as Msg(7), a line break, Msg(8) and the first such
-// box named; title Msg(9).
+// Whether the check reads the box c: what the beam sketch's rule reads
+// (CajaLeidaEsquemaViga), but a cantilever's own width and depth at an end
+// that is no cantilever, which hide with it, and the self weight's locked
+// load and day (TextCarga(0), TextDia(0)), which the check fixes itself.
+bool CajaLeidaSeccFlecha(const Formulario& f, const Control& c);
+
+// The window's own first refusal: any negative TxCota, TextDviga or txtPil
+// the check reads (CajaLeidaSeccFlecha), hidden boxes included, as
+// Msg(7), a line break, Msg(8) and the first such box named; title
+// Msg(9).
 struct RechazoSeccFlecha {
   std::string texto, titulo;
 };

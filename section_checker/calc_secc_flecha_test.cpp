@@ -179,7 +179,11 @@ TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
   EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
   f_("TxCota", 0).FijaText("-0.5");  // the left cantilever, hidden: the end continues
   EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
-  f_("txtPil", 6).FijaText("-1");  // the right cantilever's depth, stored and read
+  // The right cantilever's depth: hidden while the end continues, no
+  // input; shown with its cantilever, read.
+  f_("txtPil", 6).FijaText("-1");
+  EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
+  f_["ChVigDer"].FijaValue(2);
   auto r = NegativosSeccFlecha(f_);
   ASSERT_TRUE(r.has_value());
   // One box, by its caption, as the beam windows refuse it.
@@ -190,6 +194,7 @@ TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->texto, "M1870Voladizo izquierdo (m)\rM1995");
   f_["ChVigIzq"].FijaValue(1);
+  f_["ChVigDer"].FijaValue(1);
 
   f_("TxCota", 0).FijaText("1.10");
   f_("txtPil", 6).FijaText("30");

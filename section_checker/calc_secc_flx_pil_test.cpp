@@ -777,5 +777,51 @@ TEST(CalcSeccFlxPil, BiaxialPairWithinTheSectionsStrainCompatibility) {
   EXPECT_FLOAT_EQ(r.gamma, static_cast<float>(r.coef_reduccion));
 }
 
+// The squash load with the minimum eccentricity, the neutral axis below
+// the section, by hand from EHE art. 42.1 (parabola-rectangle at α·fcd,
+// 2 ‰ at 3h/7 of the compressed face, bars at Es·ε up to the column's
+// fyd = min(fyk/1.15, 400 N/mm²)). 30 × 30, cover 30, ties Ø6, 2Ø20 a face
+// (6.283 cm² each, axes 0.030 + 0.006 + 0.010 = 0.046 from the faces),
+// N 100 t, no moment: e = 0.02·N about either side (h/20 = 1.5 cm < 2).
+// The failure state whose M/N is 0.02:
+//  - EHE-08, B 500 S (bars at 40000): εc 3.17 ‰ / 0.44 ‰; near face
+//    2.75 ‰ → 40000 → 25.13 t, far face 0.86 ‰ → 17111 → 10.75 t; block
+//    132.52 t at 0.0141 above the centre: N = 168.41, M = 132.52·0.0141 +
+//    (25.13 − 10.75)·0.104 = 1.87 + 1.50 = 3.37 = 0.02·168.4; γ 1.684.
+//  - EHE-08, B 400 S (34782.6): εc 3.22 / 0.37 ‰; 21.86 t and 16114 →
+//    10.13 t; block 130.97 at 0.0156: N 162.95, M 3.26; γ 1.629.
+//  - EHE-98 (0.85·fcd), B 500 S: εc 3.15 / 0.47 ‰; 25.13 and 17595 →
+//    11.06; block 113.27 at 0.0135: N 149.45, M 2.99; γ 1.495.
+//  - EHE-98, B 400 S: εc 3.21 / 0.39 ‰; 21.86 and 16464 → 10.35; block
+//    111.79 at 0.0151: N 143.99, M 2.88; γ 1.440.
+// And in tension, N −25 t (no minimum eccentricity: it bends nothing): the
+// four bars, 12.566 cm², alone: B 400 S 12.566·3.478 = 43.71 t, γ 1.748;
+// B 500 S at the columns' 400 N/mm², 50.27 t, γ 2.011 (fyk/1.15 would give
+// 54.64 t, 2.186: the cap keeps it on the safe side by 8 %).
+TEST(CalcSeccFlxPil, SquashWithTheMinimumEccentricityByEditionAndGrade) {
+  struct Caso {
+    int ehe;
+    double fyk, N, gamma;
+  } casos[] = {
+      {2008, 50000, 100, 1.684}, {2008, 40000, 100, 1.629}, {1998, 50000, 100, 1.495},
+      {1998, 40000, 100, 1.440}, {2008, 40000, -25, 1.748}, {2008, 50000, -25, 2.011},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.ehe << " fyk " << c.fyk << " N " << c.N);
+    EntradaSeccFlxPil e = PilDefecto();
+    e.recub_nominal = 0.030;
+    e.diametro_cercos = 6;
+    e.cara1 = e.cara2 = {2, 20};
+    e.ehe = c.ehe;
+    e.fyk = c.fyk;
+    e.Nd = c.N;
+    e.Md1 = e.Md2 = 0;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.recub, 0.046, 1e-12);
+    EXPECT_NEAR(r.gamma, c.gamma, 0.01 * c.gamma);
+  }
+}
+
 }  // namespace
 }  // namespace zv

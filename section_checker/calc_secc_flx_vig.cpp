@@ -145,11 +145,13 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   }
   r.T = ct.T;
   r.d = ct.d;
-  // "Superior" cleared: no top bars, but the cover to the top face keeps
-  // the top picker's bar.
+  // "Superior" cleared: no top bars, and d' at the stirrups' inner face;
+  // the top picker hides with them, and what it still holds is no input.
   r.Ftop = SeccCapacidadCapa(e.superior, r.fyd);
-  r.dp = e.c + fst + std::max(e.superior.g1.diametro,
-                              e.superior.segundo ? e.superior.g2.diametro : 0) / 2000.0;
+  r.dp = e.c + fst;
+  if (e.superior.activa)
+    r.dp += std::max(e.superior.g1.diametro, e.superior.segundo ? e.superior.g2.diametro : 0) /
+            2000.0;
   r.z = r.d - r.dp;
   if (!(r.d1 > 0) || !(r.d > 0)) return rechaza(kSeccRechazoUtil);
   if (!(r.z > 0)) return rechaza(kSeccRechazoBrazo);

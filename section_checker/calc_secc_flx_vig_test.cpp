@@ -219,13 +219,29 @@ TEST(CalcSeccFlxVig, TSection) {
   EXPECT_NEAR(r.kT, 0.855, 0.005);
 }
 
+// "Superior" cleared hides the top picker: no top bars, and d' stands at
+// the stirrups' inner face, 0.025 + 0.008 = 0.033, whatever diameter the
+// hidden picker still holds (its Ø12 or a Ø25 left there read 0.039 and
+// 0.0455, moving the faces' split).
 TEST(CalcSeccFlxVig, NoTopBarsWhenSuperiorIsCleared) {
   EntradaSeccFlxVig e = SeccDefecto();
   e.superior.activa = false;
   const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_EQ(r.Ftop, 0);
-  EXPECT_NEAR(r.dp, 0.039, 1e-9);  // the top picker's bar still sets d'
+  EXPECT_NEAR(r.dp, 0.033, 1e-9);
+  for (int diametro : {6, 25, 32}) {
+    SCOPED_TRACE(diametro);
+    EntradaSeccFlxVig g = e;
+    g.superior.g1.diametro = diametro;
+    g.superior.segundo = true;
+    g.superior.g2 = {3, diametro};
+    const ResultadoSeccFlxVig o = CalculaSeccFlxVig(g);
+    ASSERT_EQ(o.rechazo, 0);
+    for (auto [a, b] : {std::pair{o.dp, r.dp}, {o.x, r.x}, {o.U1, r.U1}, {o.U2, r.U2},
+                        {o.kT, r.kT}, {o.kC, r.kC}, {o.k, r.k}})
+      EXPECT_EQ(a, b);
+  }
   EXPECT_EQ(r.kC, 0);
   // The faces' split asks the absent top bars for 3.80 t (kC 0); the section
   // itself, 5Ø25 alone by strain compatibility, takes 36.80 t·m: 0.920.
@@ -607,6 +623,72 @@ TEST(CalcSeccFlxVig, CompressionRaisesTheSafetyOnlyBelowTheBalancePoint) {
   // Tension and no axial force are never below the balance point.
   EXPECT_FALSE(k(10).second);
   EXPECT_FALSE(k(0).second);
+}
+
+// The section's coefficient under the other grade and edition, and with
+// the neutral axis below the section, by hand from EHE art. 42.1 (plane
+// sections, parabola-rectangle at fc, εcu 3.5 ‰, 2 ‰ at 3h/7 when the whole
+// section is compressed, bars at Es·ε up to fyd = fyk/1.15, compressed ones
+// at most 400 N/mm²), the defaults' bars: 5Ø25 (24.544 cm²) at 0.4545,
+// 2Ø12 (2.262 cm²) at 0.039. B 400 S: fyd = 40000/1.15 = 34782.6 t/m²,
+// below 400 N/mm², so every bar yields at 34782.6 (εy 1.74 ‰): 85.37 t
+// and 7.868 t. The concrete's block per 1 m of x at εc 3.5 ‰: 0.8095·b·fc,
+// at 0.416·x.
+//  - EHE-08, N 0, M 30: x = 0.1915 (εc 3.5 ‰, bottom bars −4.81 ‰, top
+//    +2.79 ‰, both yielded); C = 0.8095·0.1915·0.30·1666.67 = 77.50 t;
+//    77.50 + 7.868 = 85.37 ✓. Mu = 77.50·(0.25 − 0.0797) + 7.868·0.211 +
+//    85.37·0.2045 = 13.21 + 1.66 + 17.46 = 32.32 t·m; k = 32.32/30 = 1.077.
+//  - EHE-98 (fc = 0.85·1666.67 = 1416.67), N −100 (compression), M 10:
+//    x = 0.3745, bottom bars −0.75 ‰ (2·10⁷·0.00075 = 14956 t/m², 36.71 t
+//    in tension), top yielded 7.868; C = 0.8095·0.3745·0.30·1416.67 =
+//    128.84; 128.84 + 7.868 − 36.71 = 100.0 ✓. Mu = 128.84·0.0942 +
+//    1.660 + 36.71·0.2045 = 12.14 + 1.66 + 7.51 = 21.31; the squash load
+//    0.15·1416.67 + (24.544 + 2.262)·3.478 = 212.5 + 93.2 = 305.7 t
+//    over 100 is more: k = 21.31/10 = 2.131.
+//  - EHE-08, N −260, M 0.5: the neutral axis below the section: εc 3.20 ‰
+//    at the top, 0.41 ‰ at the bottom (2.00 ‰ at 3h/7 = 0.2143); bottom
+//    bars +0.66 ‰ = 13195 t/m² = 32.39 t compressed, top 7.868; the block
+//    219.75 t at 0.0246 above the centre: 219.75 + 32.39 + 7.868 = 260.0 ✓;
+//    Mu = 219.75·0.0246 + 7.868·0.211 − 32.39·0.2045 = 5.41 + 1.66 − 6.62
+//    = 0.44; k = 0.44/0.5 = 0.879 (the squash load 343.2/260 = 1.32).
+//  - EHE-98, B 500 S, N −260, M 0.5: the squash load 212.5 + 24.544·4 +
+//    2.262·4 = 319.7 t, but at 260 t the section's plastic centroid lies
+//    below the centre (Mu −6.29: only a moment compressing the bottom is
+//    left): k = 0.
+//  - Bars on the compressed side only: no bottom bars, top 3Ø16 (6.032
+//    cm², axes 0.025 + 0.008 + 0.008 = 0.041 down), EHE-08, B 500 S, N −80,
+//    M 5: x = 0.138 (εc 3.5 ‰, bars +2.46 ‰ → 400 N/mm², 24.13 t); block
+//    0.8095·0.138·0.30·1666.67 = 55.87 t at 0.25 − 0.416·0.138 = 0.1926
+//    above the centre: 55.87 + 24.13 = 80.0 ✓; Mu = 55.87·0.1926 +
+//    24.13·0.209 = 10.76 + 5.04 = 15.80; the squash load 250 + 24.13 =
+//    274.1, 3.43 over 80: k = 15.80/5 = 3.160.
+TEST(CalcSeccFlxVig, GradeEditionAndADeepNeutralAxisByHand) {
+  struct Caso {
+    int ehe;
+    double fyk, N, M, k;
+    bool solo_arriba;
+  } casos[] = {
+      {2008, 40000, 0, 30, 1.077, false},
+      {1998, 40000, -100, 10, 2.131, false},
+      {2008, 40000, -260, 0.5, 0.879, false},
+      {1998, 50000, -260, 0.5, 0, false},
+      {2008, 50000, -80, 5, 3.160, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.ehe << " fyk " << c.fyk << " N " << c.N);
+    EntradaSeccFlxVig e = SeccDefecto();
+    e.ehe = c.ehe;
+    e.fyk = c.fyk;
+    e.N = c.N;
+    e.M = c.M;
+    if (c.solo_arriba) {
+      e.capas[0].g1.n = 0;
+      e.superior.g1 = {3, 16};
+    }
+    const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.k, c.k, 0.01 * std::max(c.k, 0.5));
+  }
 }
 
 }  // namespace

@@ -62,6 +62,17 @@ inline constexpr double kEsTalmor = 2.1e7;  // steel modulus (t/m2)
 ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double Ma, double sm,
                            const std::string& fuente);
 
+// The crack width with a compression Nc (t) acting with Ma at mid-depth:
+// the steel stresses of the cracked section under the pair (its neutral
+// axis from the eccentricity Ma/Nc), and sigma_sr under the pair scaled
+// until the gross section's tension face reaches fct_fisura (fct when 0).
+// A pair that leaves the gross section without a tension face, or the
+// tension steel unstretched, opens no crack: sigma_s, sigma_sr, esm and wk
+// 0. Nc 0 is CalcFlecha's bending; a negative or non-finite Nc raises
+// AppError.
+ResultadoFlecha CalcFisuraConAxil(const SeccionRect& s, double As1, double As2, double Ma,
+                                  double Nc, double sm, const std::string& fuente);
+
 // The same on the section globals AnchoSeccion, CantoSeccion, Recub and Fck;
 // writes CantoUtil and InerciaBruta (nothing is written when it fails).
 ResultadoFlecha CalcFlechaGlobales(double As1, double As2, double Ma, double sm,

@@ -277,9 +277,10 @@ void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // section gets worse.
   a.Coeficientes({"TxtRes1"});
   a.Demandas({"txtWk"});
-  // The axial force is no action: the check takes bending alone and
-  // refuses any force but 0.
   a.Accion("txtMf");
+  // A compression (typed negative; a tension is refused) closes the crack:
+  // more of it never widens it.
+  a.Accion("txtAxil", Autocomprobacion::Efecto::Alivia).Tipico(-150);
   a.Resistencia("UCArVig(0).NumBarras");
   a.Resistencia("UCArVig(0).Diametro");
   a.Resistencia("txtCota(4)", 1);

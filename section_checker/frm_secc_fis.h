@@ -27,6 +27,11 @@ class FrmSeccFis : public VentanaSeccion<EntradaSeccFis, ResultadoSeccFis> {
   void DeclaraPropios(Formulario& f) override;
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasCargar(Formulario& f) override;
+  // Besides the rectangle's flange, the boxes kept in the data file only
+  // (txtU1, txtU2) are never read.
+  bool CajaNoLeida(const Control& c) const override {
+    return c.Name() == "txtU1" || c.Name() == "txtU2" || VentanaSeccion::CajaNoLeida(c);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const EntradaSeccFis& e) override;
   void EscribeResultado(Formulario& f, const EntradaSeccFis& e,

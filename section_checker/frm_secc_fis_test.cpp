@@ -117,8 +117,6 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, "#1871#"},
       {"width 0", [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("0"); }, "#1681#"},
       {"tensile axial force", [](Formulario& f) { f["txtAxil"].UsuarioEscribe("10"); }, "#1714#"},
-      {"compressive axial force", [](Formulario& f) { f["txtAxil"].UsuarioEscribe("-150"); },
-       "#2925#"},
       // A hogging moment tenses the top bars, which the check does not read: refused as in bending.
       {"hogging moment", [](Formulario& f) { f["txtMf"].UsuarioEscribe("-60"); }, "#1985#"},
       // c = 25 + 8 + 25/2 = 45.5 mm: 0.10 − 2·0.0455 − 0.025 < 0.
@@ -388,16 +386,15 @@ namespace {
 
 // The stored check with a compression of 150 kN (the defaults' section:
 // b 0.30, h 0.50, 5 o 25, 400 m·kN; kept apart from the stored elements
-// that the sweeps and the self-check calculate) opens with its boxes as saved; the
-// compression, which this bending check cannot take, is refused naming its
-// box, and nothing is written (the listing that printed the force beside a
-// width worked without it is not rewritten). With the force set to 0 the
-// same check calculates: by hand (CalcSeccFisPrueba's defaults) sm =
-// 0.091 + 0.2*0.046 + 0.05*0.025*0.0699/2.45437e-3 = 0.13580 m, sigma_s
-// 41 484 t/m2, sigma_sr 3 658 t/m2, esm = 41484/2.1e7 * (1 -
-// 0.5*(3658/41484)^2) = 1.96775e-3, wk = 1000*1.96775e-3*1.7*0.1358 =
-// 0.4543 mm -> "0,45" above 0.4 mm.
-TEST_F(FrmSeccFisTest, AStoredCompressionOpensAndIsRefusedNamingItsBox) {
+// that the sweeps and the self-check calculate) opens with its boxes as
+// saved and calculates by the cracked section under the moment and the
+// force (worked in calc_secc_fis_test.cpp): sigma_s 38 935 t/m2 "389"
+// MPa, wk 0.4263 "0,43" above 0.4 mm. With the force set to 0 the same
+// check calculates the bending alone: sm = 0.091 + 0.2*0.046 +
+// 0.05*0.025*0.0699/2.45437e-3 = 0.13580 m, sigma_s 41 484 t/m2, sigma_sr
+// 3 658 t/m2, esm = 41484/2.1e7 * (1 - 0.5*(3658/41484)^2) = 1.96775e-3,
+// wk = 1000*1.96775e-3*1.7*0.1358 = 0.4543 mm -> "0,45".
+TEST_F(FrmSeccFisTest, AStoredCompressionCalculatesByTheCrackedSection) {
   prueba::CargaTextosTalmor();
   SepDecimal = ",";
   fs::create_directories(Calculos());
@@ -414,12 +411,9 @@ TEST_F(FrmSeccFisTest, AStoredCompressionOpensAndIsRefusedNamingItsBox) {
   ui_->Limpia();
   ui_->Responde(Boton::Yes);
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtWk"].Text(), "");
-  EXPECT_FALSE(fs::exists(Calculos() + "/sfis_axil.lSS.rtf"));
-  bool nombra = false;
-  for (const auto& r : ui_->registros())
-    if (r.tipo == Tipo::MsgBox) nombra = nombra || r.texto.find("Esfuerzo axil (kN)") != std::string::npos;
-  EXPECT_TRUE(nombra);
+  EXPECT_EQ(f["txtWk"].Text(), "0,43");
+  EXPECT_EQ(f["txtSigma"].Text(), "389");
+  EXPECT_TRUE(fs::exists(Calculos() + "/sfis_axil.lSS.rtf"));
   f["txtAxil"].UsuarioEscribe("0");
   ui_->Responde(Boton::Yes);
   f["CmdCalcular"].UsuarioPulsa();

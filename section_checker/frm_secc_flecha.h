@@ -39,7 +39,7 @@ class FrmSeccFlecha : public VentanaCalculo<EntradaSeccFlecha, ResultadoSeccFlec
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // A stretch or a cantilever's box the options leave out is no input.
-  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaEsquemaViga(*this, c); }
+  bool CajaNoLeida(const Control& c) const override { return !CajaLeidaSeccFlecha(*this, c); }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const EntradaSeccFlecha& e) override;
   void EscribeResultado(Formulario& f, const EntradaSeccFlecha& e,

@@ -15,6 +15,7 @@
 #include "controls/pickers.h"
 #include "core/ejecuta_elemento.h"
 #include "core/datos_generales.h"
+#include "core/datos_planta.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"

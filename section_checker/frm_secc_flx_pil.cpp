@@ -254,6 +254,12 @@ void FrmSeccFlxPil::TrasCargar(Formulario& f) {
   f["cmbesviada"].FijaListIndex(-1);
 }
 
+bool FrmSeccFlxPil::CajaNoLeida(const Control& c) const {
+  const std::string& n = c.Name();
+  if (n == "txtTramo") return (c.Index() == 0) != (C("CmbForma").ListIndex() == 1);
+  return n == "TxCercos" || n == "txCuelgue";
+}
+
 FrmSeccFlxPil::Lectura FrmSeccFlxPil::LeeEntrada(Formulario& f) {
   const int forma = f["CmbForma"].ListIndex();
   const int recub = f["CmbRecub"].ListIndex();
@@ -265,9 +271,11 @@ FrmSeccFlxPil::Lectura FrmSeccFlxPil::LeeEntrada(Formulario& f) {
 
   EntradaSeccFlxPil e;
   e.circular = forma == 1;
-  e.b = PilCota(f, 3);
-  e.h = PilCota(f, 4);
-  e.D = PilCota(f, 0);
+  // Only the shape's own sizes: the other's boxes hide and may hold
+  // anything a file left there.
+  e.b = e.circular ? 0 : PilCota(f, 3);
+  e.h = e.circular ? 0 : PilCota(f, 4);
+  e.D = e.circular ? PilCota(f, 0) : 0;
   e.sin_recubrimiento = recub == 9;
   e.recub_nominal = e.sin_recubrimiento ? 0 : LeeNumero(std::string_view(f["CmbRecub"].List(recub))) / 1000;
   const std::optional<GrupoBarrasSecc> grupos[5] = {
@@ -358,7 +366,7 @@ void FrmSeccFlxPil::TrasElegir(Formulario& f) {
   std::optional<EntradaSeccFlxPil> e;
   std::optional<ResultadoSeccFlxPil> r;
   try {
-    if (!RechazoDeRango(f)) {
+    if (!RechazoDeRango(f, [this](const Control& c) { return CajaNoLeida(c); })) {
       Lectura l = LeeEntrada(f);
       if (auto* x = std::get_if<EntradaSeccFlxPil>(&l)) {
         ResultadoSeccFlxPil c = CalculaSeccFlxPil(*x);

@@ -35,6 +35,9 @@ class FrmSeccFlxPil : public VentanaCalculo<EntradaSeccFlxPil, ResultadoSeccFlxP
   void TrasCargar(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }
   void TrasElegir(Formulario& f) override;
+  // The other shape's sizes (a rectangle's diameter, a circle's sides) and
+  // the boxes kept in the data file only are no input.
+  bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const EntradaSeccFlxPil& e) override;
   void EscribeResultado(Formulario& f, const EntradaSeccFlxPil& e,

@@ -62,15 +62,17 @@ TEST_P(ListadoSeccFisPrueba, SinAvisosMomentoNegativoYNulo) {
   std::vector<Linea> l = ListadoFis(e, "30", "0");
   ASSERT_EQ(l.size(), 20u);
   EXPECT_EQ(l[18], (Linea{"Tex1", "M84", ""}));
-  // The boxes print as typed; a compression or a hogging moment is refused, so it has no
-  // listing.
+  // The boxes print as typed, a compression beside the width it narrowed; a hogging moment
+  // is refused, so it has no listing.
   EntradaSeccFis n;
   l = ListadoFis(n, "400", "0");
   ASSERT_EQ(l.size(), 20u);
   EXPECT_EQ(l[13].texto2, "400 m\xC2\xB7kN");
   EXPECT_EQ(l[14].texto2, "0 kN");
   n.axil = -5;
-  EXPECT_TRUE(ListadoFis(n, "400", "-5").empty());
+  l = ListadoFis(n, "400", "-5");
+  ASSERT_EQ(l.size(), 20u);
+  EXPECT_EQ(l[14].texto2, "-5 kN");
   n.axil = 0;
   n.momento = -400;
   EXPECT_TRUE(ListadoFis(n, "-400", "0").empty());

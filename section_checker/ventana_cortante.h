@@ -133,6 +133,13 @@ class VentanaCortante : public VentanaSeccion<Entrada, Resultado> {
                             InclinadasVisibles(f));
   }
 
+  // Without inclined bars their angle is no input, as the rectangle's
+  // flange is none.
+  bool CajaNoLeida(const Control& c) const override {
+    return VentanaSeccion<Entrada, Resultado>::CajaNoLeida(c) ||
+           (c.Name() == "txtAngBarr" && this->C("chkBarrasIncl").Value() != 1);
+  }
+
   void DeclaraPropios(Formulario& f) final {
     marco_.Declara(f);
     DeclaraCheck(f);

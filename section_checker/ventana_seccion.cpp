@@ -161,8 +161,12 @@ void EsqueletoSeccion::TrasCargar(Formulario& f) {
   if (v_.sigue_cotas) TxtCota_Change(f);
 }
 
-bool EsqueletoSeccion::EnT(Formulario& f) const {
-  return v_.seccion_t && f["CmbSeccion"].ListIndex() == 1;
+bool EsqueletoSeccion::EnT(const Formulario& f) const {
+  return v_.seccion_t && f.C("CmbSeccion").ListIndex() == 1;
+}
+
+bool EsqueletoSeccion::CotaNoLeida(const Formulario& f, const Control& c) const {
+  return c.Name() == "txtCota" && c.Index() >= 1 && c.Index() <= 3 && !EnT(f);
 }
 
 void EsqueletoSeccion::CmbSeccion_Click(Formulario& f) { seccion_.MuestraAla(f, EnT(f)); }

@@ -114,7 +114,12 @@ class EsqueletoSeccion {
   void TxtCota_Change(Formulario& f);
   void UCArCer_Cambio(Formulario& f);
 
-  bool EnT(Formulario& f) const;
+  bool EnT(const Formulario& f) const;
+  // Whether the size box c is no input under the section's shape: a
+  // rectangle's flange boxes (txtCota 1..3) hide, and whatever a file left
+  // in them is neither refused nor read (LeeSeccion takes B and hf of a T
+  // only). Every check of a beam section shares this rule.
+  bool CotaNoLeida(const Formulario& f, const Control& c) const;
   // The section (dimensions in m); the materials resolved against the
   // general ones of `Menu`.
   LecturaSeccion LeeSeccion(Formulario& f, int hormigon_general, int acero_general) const;
@@ -154,6 +159,7 @@ class VentanaSeccion : public VentanaCalculo<Entrada, Resultado> {
   }
   void TrasCargar(Formulario& f) override { esqueleto_.TrasCargar(f); }
   int PasadasDeCarga() const override { return 2; }
+  bool CajaNoLeida(const Control& c) const override { return esqueleto_.CotaNoLeida(*this, c); }
 
   EsqueletoSeccion esqueleto_;
 };

@@ -573,16 +573,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "TxtQ(10) txArmPil(0) txArmPil(1) txArmPil(2) txArmPil(3) txArmPil(4) txArmVigCer(0) "
        "txArmVigCer(1) txDArmMax txDArmMax2 txDArmMin txDArmMin2 txSepCer(0) txSepCer(1)",
        "1e308", "refused"},
-      {"SCOR", "txtAngBarr", "", "refused"},
-      {"SCOR", "txtCota(3)", "-x", "refused"},
-      {"SCOR", "txtCota(1)", "1e308", "refused"},
-      {"SFIS", "txtCota(3)", "-x", "refused"},
-      {"SFIS", "txtCota(1) txtU1 txtU2", "1e308", "refused"},
-      {"SFLE", "txtPil(4) txtPil(5) txtPil(6) txtPil(7)", "-x 1e308", "refused"},
-      {"SFPI", "txtTramo(0) txtTramo(3) txtTramo(4)", "-x 1e308", "refused"},
-      {"SFPI", "TxCercos txCuelgue", "1e308", "refused"},
-      {"SFVI", "txtCota(3)", "-x", "refused"},
-      {"SFVI", "txtCota(1)", "1e308", "refused"},
       {"TASI",
        "txtDens(0) txtDens(1) txtDens(2) txtDens(3) txtDens(4) txtEspesor(1) txtEspesor(2) "
        "txtEspesor(3) txtEspesor(4) txtMY(0) txtMY(1) txtMY(2) txtMY(3) txtMY(4) txtQu",
