@@ -323,6 +323,47 @@ TEST(PilotesCalculo, FlexibleCapComputesNoPileOrCapCoefficient) {
   EXPECT_EQ(r.FSr, 1000);
 }
 
+// A cap is rigid only while its overhang to the piles' axes v <= h; the
+// code would call it rigid up to v <= 2h. Between the two the window
+// checks no cap at all: it shows no pile or cap coefficient and warns that
+// both fail, so no cap it calls flexible ever passes, and every cap it
+// calls rigid (v <= h) is rigid by the code too. Piles at s 2.00 under a
+// 40 x 40 column, each pile's share of the column 50 t (N 100, 150, 200):
+//  - two: v = (2.00 - 0.40)/2 = 0.80; h 0.50 (2h 1.00 >= 0.80) flexible;
+//    h 0.80 rigid, Td = 1.6 x 50 (0.80 + 0.10)/(0.85 x 0.75) = 112.941 t
+//    (the code's rigid cap at h 0.50 would ask 72/(0.85 x 0.45) = 188.24);
+//  - three: v = 2.00/sqrt3 - 0.20 = 0.9547; h 0.60 (2h 1.20) flexible; h
+//    1.00 rigid, d 0.95, Td = 0.68 x 1.6 x 50 (0.58 x 2.00 - 0.10)/0.95 =
+//    57.664/0.95 = 60.699 t;
+//  - four: v = 1.00 - 0.20 = 0.80; h 0.50 flexible; h 0.80 rigid, Td = 1.6
+//    x 50 (1.00 - 0.10)/0.6375 = 112.941 t.
+TEST(PilotesCalculo, ACapBetweenHAndTwoHIsNeverPassed) {
+  struct Caso {
+    int n;
+    double N, h, v, Td;  // Td 0: flexible
+  } casos[] = {
+      {2, 100, 0.50, 0.80, 0},        {2, 100, 0.80, 0.80, 112.941}, {3, 150, 0.60, 0.9547, 0},
+      {3, 150, 1.00, 0.9547, 60.699}, {4, 200, 0.50, 0.80, 0},       {4, 200, 0.80, 0.80, 112.941},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.n << " piles, h " << c.h);
+    EntradaPilotes e = CasoDos();
+    e.n = c.n, e.N = c.N, e.Mx = e.My = 0, e.s = 2.0, e.h = c.h, e.Q = 500;
+    e.encepado = {16, 25};  // 16 pi 0.0125^2 34782.6 = 273.2 t, above every Td
+    if (c.n > 2) e.Lr = {};
+    const ResultadoPilotes r = Calc_Pilotes(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.v, c.v, 1e-4);
+    const bool flexible = c.Td == 0;
+    EXPECT_EQ(r.flexible, flexible);
+    EXPECT_EQ(r.FSp.calculado, !flexible);
+    EXPECT_EQ(r.FSe.calculado, !flexible);
+    EXPECT_NEAR(r.Td, c.Td, 1e-3);
+    EXPECT_EQ(Cuenta(r, kAvisoPilotes), flexible ? 1 : 0);
+    EXPECT_EQ(Cuenta(r, kAvisoEncepado), flexible ? 1 : 0);
+  }
+}
+
 TEST(PilotesCalculo, NoTieDemandGivesTheNoDemandCoefficient) {
   // Two piles at the least spacing 0.20 under a 0.50 x 0.50 column: v =
   // -0.15, v + 0.25 a = -0.025: Td < 0, FS_e = 1000. Three piles: 0.58 s =

@@ -398,6 +398,27 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
   });
 }
 
+namespace {
+// An edge beam's design forces (t): a pull towards the neighbour with the
+// column's load factored and a moment that relieves it (Mx > 0) not, and
+// a push with the moment factored and the load not (EHE art. 12.1: the
+// window has one N and one Mx, taken as permanent, and what acts in
+// favour counts at 1.0); either 0 where that sense does not arise.
+// Factoring both alike let them cancel: a moment near N (L - ecc) read as
+// a beam barely loaded, though each combination bends it its own way.
+struct FuerzasViga {
+  double tiro = 0, empuje = 0;
+};
+FuerzasViga FuerzasVigaBorde(const EntradaZapata& e) {
+  const double L = e.vigaX.L, ecc = L - e.a / 2 + e.a0 / 2, g = e.coef_may;
+  if (!(ecc > 0)) return {};
+  const double palanca = e.N * (L - ecc);
+  const double tira = (g * palanca - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
+  const double empuja = (palanca - (e.Mx > 0 ? g : 1.0) * e.Mx) / ecc;
+  return {std::max(0.0, tira), std::min(0.0, empuja)};
+}
+}  // namespace
+
 ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
   const Posicion p = Posicion::Borde;
   if (Aviso a = RechazoComun(e); a.msg) return Rechazo(p, a);
@@ -416,22 +437,49 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     Comun(p, e, r);
     const double g = e.coef_may, d = r.d;
     const double peso = a * b * h * kPesoHormigon;
-    // The beam: a centring beam delivers R - N, the pull that brings the
-    // soil's reaction under the footing's centre; its moment at the
-    // footing's inner edge is that pull, factored, on the lever ecc - a/2.
-    const double Nd = g * e.N;
-    const double Vd = g * R - Nd;
     const double brazo = ecc - a / 2;
-    const double Mv = Vd * brazo;
-    r.MomentoViga = Mv;
-    r.Mu_v = MuViga(e, v, Mv, e.recub);
-    r.kf = Coef(r.Mu_v, std::fabs(Mv));
-    // The pull the beam delivers, service: all of R - N for a centring beam;
-    // a tie beam gives no more than its ultimate moment allows on the same
-    // lever, and the soil takes the column, that pull and the footing
-    // where they stand.
-    double tiro = R - e.N;
-    if (e.riostra) tiro = std::copysign(std::min(std::fabs(tiro), r.Mu_v / (g * brazo)), tiro);
+    // The service pull a centring beam delivers, R - N, brings the soil's
+    // reaction under the footing's centre.
+    const double R_N = R - e.N;
+    // Its design force of each sense bends it at the footing's inner edge,
+    // on the lever ecc - a/2, each on its own layer.
+    const FuerzasViga fv = FuerzasVigaBorde(e);
+    struct Sentido {
+      double V, M, Mu, kf, kv;
+      ChequeoViga cv;
+    };
+    std::vector<Sentido> sentidos;
+    for (double V : {fv.tiro, fv.empuje}) {
+      if (V == 0) continue;
+      Sentido s{V, V * brazo, 0, 0, 0, {}};
+      s.Mu = MuViga(e, v, s.M, e.recub);
+      sentidos.push_back(s);
+    }
+    if (sentidos.empty()) sentidos.push_back({0, 0, MuViga(e, v, 0, e.recub), 0, 0, {}});
+    // The sense of the service pull: the one the soil sees and a tie beam
+    // delivers as far as its bars allow.
+    const Sentido& servicio = sentidos[R_N < 0 && sentidos.size() > 1 ? 1 : 0];
+    const double parte = e.riostra && std::fabs(servicio.M) > servicio.Mu
+                             ? servicio.Mu / std::fabs(servicio.M)
+                             : 1.0;
+    const double tiro = R_N * parte;
+    for (Sentido& s : sentidos) {
+      // A tie beam hands on no more force than its bars bend under.
+      const double V = e.riostra && std::fabs(s.M) > s.Mu ? s.V * s.Mu / std::fabs(s.M) : s.V;
+      s.cv = CortanteViga(e, v, s.M, V, e.recub);
+      s.V = V;
+      s.kf = Coef(s.Mu, std::fabs(s.M));
+      s.kv = Coef(s.cv.Vcu + s.cv.Vsu, std::fabs(V));
+    }
+    const auto menor = [&](double Sentido::*k) {
+      return *std::min_element(sentidos.begin(), sentidos.end(),
+                               [k](const Sentido& x, const Sentido& y) { return x.*k < y.*k; });
+    };
+    const Sentido flexion = e.riostra ? servicio : menor(&Sentido::kf);
+    const Sentido cortante = menor(&Sentido::kv);
+    r.MomentoViga = flexion.M;
+    r.Mu_v = flexion.Mu;
+    r.kf = flexion.kf;
     const double W = e.N + tiro + peso;
     PlantaConVigas(e, R, W, r);
     r.TiroRiostra = tiro;
@@ -439,26 +487,26 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     if (v.b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {}});
     if (v.h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {}});
     double a_ef = a;
-    r.CortanteViga = g * tiro;
     if (e.riostra) {
       // The moment the tie beam cannot take stays with the footing: about
       // the footing's centre the column's offset leaves (R - N - T) ecc
       // (R ecc = N L - Mx), which a beam delivering all of R - N cancels.
-      r.MomentoRiostra = std::max(0.0, std::fabs(Mv) - r.Mu_v) / g;
-      r.MomResViga = std::min(std::fabs(Mv), r.Mu_v);
+      r.MomentoRiostra = std::max(0.0, std::fabs(servicio.M) - servicio.Mu) / g;
+      r.MomResViga = std::min(std::fabs(servicio.M), servicio.Mu);
       r.kf = 1;
-      r.e_riostra = std::fabs(ecc * (R - e.N - tiro) / W);
+      r.e_riostra = std::fabs(ecc * (R_N - tiro) / W);
       a_ef = a - 2 * r.e_riostra;
       if (!(a_ef > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
       r.LadoEfectivoX = a_ef;
     }
     r.SigTerreno = W / (a_ef * b);
     r.coef_terreno = e.SigAdm / r.SigTerreno;
-    const ChequeoViga cv = CortanteViga(e, v, Mv, r.CortanteViga, e.recub);
-    r.aplastamiento_viga = cv.aplastamiento;
-    r.Vcu = cv.Vcu;
-    r.Vsu = cv.Vsu;
-    r.kv = Coef(cv.Vcu + cv.Vsu, std::fabs(r.CortanteViga));
+    r.CortanteViga = cortante.V;
+    r.aplastamiento_viga = std::any_of(sentidos.begin(), sentidos.end(),
+                                       [](const Sentido& s) { return s.cv.aplastamiento; });
+    r.Vcu = cortante.cv.Vcu;
+    r.Vsu = cortante.cv.Vsu;
+    r.kv = cortante.kv;
 
     // The footing works across the beam, its cantilevers along b, under
     // the factored net reaction (own weight left out): the column and the
@@ -683,7 +731,7 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r) {
   if (!r.calculado || e.posicion == Posicion::Centro) return std::nullopt;
   const double g = e.coef_may;
-  // The most the beam takes with the layer its pull stretches: a pull
+  // The most the beam takes with the layer a force stretches: a pull
   // towards the neighbour lifts the beam's end there, so the traction bars
   // (the top layer over the footing) pull; a push the other layer.
   const auto Mu = [&](const Viga& v, double P, double recub) {
@@ -692,34 +740,60 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
     return MomentoUltimoMaximoCota(v.b, v.h, recub, Area(t), Area(c), e.Fyk, e.Fck);
   };
   const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  // Each beam's forces from the statics of the typed loads, never the
+  // window's: at an edge the column's N on its offset L - ecc from the
+  // footing's centre and its moment Mx, over ecc; the design pull with N
+  // factored and Mx only where it adds (Mx < 0), the push with Mx
+  // factored where it pushes (Mx > 0) and N not; at a corner R = N / (1 -
+  // xc/Lx - yc/Ly) and each beam the share R xc/Lx, R yc/Ly it holds
+  // down (xc, yc the footing's centre off the column's axis).
   struct Tramo {
     const char* que;
     const Viga& v;
-    double P, brazo, recub, coef;
+    double servicio;             // the service pull (t)
+    std::vector<double> diseno;  // its design forces of each sense (t)
+    double brazo, recub, coef;
   };
   std::vector<Tramo> tramos;
-  if (e.posicion == Posicion::Borde)
-    tramos.push_back({"beam", e.vigaX, r.TiroRiostra, e.vigaX.L - e.a + e.a0 / 2, e.recub, r.kf});
-  else {
-    tramos.push_back({"beam X", e.vigaX, r.TiroVecinoX, e.vigaX.L - e.a + e.a0 / 2,
-                      kRecubVigaEsquina, r.kf});
-    tramos.push_back({"beam Y", e.vigaY, r.TiroVecinoY, e.vigaY.L - e.b + e.b0 / 2,
-                      kRecubVigaEsquina, r.kfy});
+  if (e.posicion == Posicion::Borde) {
+    const double L = e.vigaX.L, ecc = L - e.a / 2 + e.a0 / 2, p = e.N * (L - ecc);
+    if (!(ecc > 0)) return std::nullopt;
+    const double tira = (g * p - (e.Mx < 0 ? g : 1.0) * e.Mx) / ecc;
+    const double empuja = (p - (e.Mx > 0 ? g : 1.0) * e.Mx) / ecc;
+    std::vector<double> d;
+    if (tira > 0) d.push_back(tira);
+    if (empuja < 0) d.push_back(empuja);
+    tramos.push_back({"beam", e.vigaX, (p - e.Mx) / ecc, d, ecc - e.a / 2, e.recub, r.kf});
+  } else {
+    const double xc = (e.a - e.a0) / 2, yc = (e.b - e.b0) / 2;
+    const double Lx = e.vigaX.L, Ly = e.vigaY.L, R = e.N / (1 - xc / Lx - yc / Ly);
+    const double Tx = R * xc / Lx, Ty = R * yc / Ly;
+    tramos.push_back(
+        {"beam X", e.vigaX, Tx, {g * Tx}, Lx - e.a + e.a0 / 2, kRecubVigaEsquina, r.kf});
+    tramos.push_back(
+        {"beam Y", e.vigaY, Ty, {g * Ty}, Ly - e.b + e.b0 / 2, kRecubVigaEsquina, r.kfy});
   }
   for (const Tramo& t : tramos) {
-    if (t.P == 0 || !(t.brazo > 0)) continue;
-    const double Mmax = Mu(t.v, t.P, t.recub), Md = g * std::fabs(t.P) * t.brazo;
-    if (e.posicion == Posicion::Borde && e.riostra) {
-      const double tope = Mmax / (g * t.brazo);
-      if (std::fabs(t.P) > tope * (1 + 0.005) + 1e-9)
-        return std::string("tie beam's pull ") + cifra(t.P) + " t above the " + cifra(tope) +
-               " t its bars take (" + cifra(Mmax) + " t·m over " + cifra(g) + " · " +
-               cifra(t.brazo) + " m)";
-      continue;
+    if (!(t.brazo > 0)) continue;
+    for (const double P : t.diseno) {
+      if (P == 0) continue;
+      const double Mmax = Mu(t.v, P, t.recub), Md = std::fabs(P) * t.brazo;
+      if (e.posicion == Posicion::Borde && e.riostra) {
+        // A tie beam hands the footing the share of the service pull its
+        // bars bend under, in the service pull's sense.
+        if ((P > 0) != (t.servicio > 0)) continue;
+        const double tope = std::fabs(t.servicio) * std::min(1.0, Mmax / Md);
+        if (std::fabs(r.TiroRiostra) > tope * (1 + 0.005) + 1e-9)
+          return std::string("tie beam's pull ") + cifra(r.TiroRiostra) + " t above the " +
+                 cifra(tope) + " t its bars take (" + cifra(Mmax) + " t·m against " + cifra(Md) +
+                 " t·m from " + cifra(P) + " t on " + cifra(t.brazo) + " m)";
+        continue;
+      }
+      if (t.coef > Mmax / Md * (1 + 0.005) + 1e-9)
+        return std::string(t.que) + "'s bending coefficient " + cifra(t.coef) +
+               " above its bars' " + cifra(Mmax / Md) + " (" + cifra(Mmax) + " t·m against " +
+               cifra(Md) + " t·m)";
     }
-    if (t.coef > Mmax / Md * (1 + 0.005) + 1e-9)
-      return std::string(t.que) + "'s bending coefficient " + cifra(t.coef) + " above its bars' " +
-             cifra(Mmax / Md) + " (" + cifra(Mmax) + " t·m against " + cifra(Md) + " t·m)";
   }
   return std::nullopt;
 }

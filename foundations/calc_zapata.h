@@ -101,15 +101,19 @@ std::optional<std::string> EquilibrioZapata(const EntradaZapata& e, const Result
 // edge or corner footing is left to its balance bound.
 std::optional<std::string> TirantesZapata(const EntradaZapata& e, const ResultadoZapata& r);
 
-// Each beam's pull within what its bars take (the self-check harness's
-// bound): the pull P a beam hands the neighbour, factored, bends it at the
-// footing's inner edge by gamma P times the lever from the neighbour's
-// axis, L - a + a0/2, and no bars take more than their most favourable
-// block allows by the code's figures (MomentoUltimoMaximoCota, the
-// layer P pulls in tension). A tie beam's pull may not exceed that moment
-// over gamma and the lever; a centring beam, which hands on all of R - N,
-// shows a bending coefficient no higher than that moment over its own.
-// What breaches it by more than 0.5 %, or nothing.
+// Each beam's forces within what its bars take (the self-check harness's
+// bound), rebuilt from the typed loads' statics, never the window's
+// figures: at an edge the pull with N factored and the column's moment
+// only where it adds, the push with the moment factored and N not; at a
+// corner each beam's share of R = N / (1 - xc/Lx - yc/Ly), factored. Each
+// force on the lever from the neighbour's axis to the footing's inner
+// edge, L - a + a0/2, bends the beam, and no bars take more than their
+// most favourable block allows by the code's figures
+// (MomentoUltimoMaximoCota, the layer the force pulls in tension). A tie
+// beam hands the footing no more of the service pull R - N than that
+// moment over the design one; a centring beam shows a bending coefficient
+// no higher than that moment over the design one. What breaches it by
+// more than 0.5 %, or nothing.
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r);
 
 }  // namespace zv::zapata

@@ -673,29 +673,88 @@ TEST(ZapataBorde, HandCase) {
 }
 
 TEST(ZapataBorde, BeamShearOfEitherSign) {
-  // Mx = N (L - e) = 40 x 0.4 = 16 (but for rounding): R = N, Vd = 0,
-  // nothing to resist, 1000.
+  // Mx = N (L - e) = 40 x 0.4 = 16: R = N, the soil centred on its own;
+  // the beam still pulls 1.5 x 2.85714 - 16/5.6 = 1.42857 with N factored
+  // and pushes 2.85714 - 1.5 x 16/5.6 = -1.42857 with the moment factored:
+  // Mv 7.2143 each way, 3Ø16 6.955 (0.9641) and 2Ø12 2.699 (0.3741);
+  // shears (5.429 + 5.507)/1.42857 = 7.655 and (3.915 + 5.507)/1.42857 =
+  // 6.595.
   EntradaZapata e = CasoC();
   e.Mx = 40 * (6 - (6 - 1.1 / 2 + 0.3 / 2));
   ResultadoZapata r = CalcZapBorde(e);
-  EXPECT_EQ(r.kf, 1000);
-  EXPECT_EQ(r.kv, 1000);
-  // A check with nothing to resist shows ">100", never "1000"; the soil
-  // and footing keep their own figures: W = 40 + 2.783 = 42.783, sigma =
-  // 42.783/2.42 = 17.679, 25/17.679 = 1.4141 -> "1,41" (or "1.41").
+  EXPECT_NEAR(r.kf, 0.3741, 1e-3);
+  EXPECT_NEAR(r.kv, 6.595, 1e-2);
+  // The soil and footing keep their own figures: W = 40 + 2.783 = 42.783,
+  // sigma = 42.783/2.42 = 17.679, 25/17.679 = 1.4141 -> "1,41" (or "1.41").
   const auto t = TextosResultadoZapata(r);
-  EXPECT_EQ(t[2], ">100");
-  EXPECT_EQ(t[3], ">100");
   EXPECT_DOUBLE_EQ(LeeNumero(std::string_view(t[0])), 1.41);
-  // Mx 48: R = (240 - 48)/5.6 = 34.286, Vd = 1.5 x (34.286 - 40) = -8.571,
-  // Mv = -8.571 x 5.05 = -43.286: the 2Ø12 layer (7.868 t) pulls: Mu =
-  // 7.868*(0.35 - 0.00694) = 2.699, kf = 0.06235; rho = 2.262e-4/(0.40*0.35) = 0.001616:
-  // Vcu = 10*1.7559*(4.039)^(1/3)*0.14 = 3.915; kv = (3.915 + 5.507)/8.571 = 1.0993.
+  // Mx 48: R = (240 - 48)/5.6 = 34.286 pushes; with N unfactored, the
+  // moment factored: (16 - 72)/5.6 = -10.0 (factoring both gave -8.571),
+  // Mv = -10.0 x 5.05 = -50.5: the 2Ø12 layer (7.868 t) pulls: Mu =
+  // 7.868*(0.35 - 0.00694) = 2.699, kf = 0.05345; rho = 2.262e-4/(0.40*0.35)
+  // = 0.001616: Vcu = 10*1.7559*(4.039)^(1/3)*0.14 = 3.915; kv = (3.915 +
+  // 5.507)/10.0 = 0.9422.
   e.Mx = 48;
   r = CalcZapBorde(e);
-  EXPECT_NEAR(r.CortanteViga, -8.5714, 1e-4);
-  EXPECT_NEAR(r.kf, 0.06235, 1e-4);
-  EXPECT_NEAR(r.kv, 1.0993, 1e-3);
+  EXPECT_NEAR(r.CortanteViga, -10.0, 1e-4);
+  EXPECT_NEAR(r.kf, 0.05345, 1e-4);
+  EXPECT_NEAR(r.kv, 0.9422, 1e-3);
+}
+
+// What acts in favour of a beam's force counts at 1.0 (the window has one N
+// and one Mx, taken as permanent): a pull towards the neighbour takes N
+// factored and a moment that relieves it (Mx > 0) not; a push takes the
+// moment factored and N not, and a moment between N (L - ecc) and gamma N
+// (L - ecc) leaves both, each on its own layer. Edge (c): gamma 1.5, ecc
+// 5.60, lever 5.05, N (L - ecc)/ecc = 40 x 0.4/5.6 = 2.85714; 3Ø16 pulled
+// Mu 6.955, 2Ø12 pulled Mu 2.699; stirrups Vsu 5.507, Vcu 5.429 (3Ø16) and
+// 3.915 (2Ø12).
+//  - Mx +8: pull 1.5 x 2.85714 - 8/5.6 = 2.85714 (push 2.85714 - 1.5 x
+//    8/5.6 = 0.714, none); Mv 14.4286, kf 6.955/14.4286 = 0.4820 (factoring
+//    the moment read 1.5 x 1.42857 x 5.05 = 10.82, 0.64);
+//  - Mx -8: pull 4.28571 + 1.5 x 8/5.6 = 6.42857, Mv 32.464, kf 0.2142;
+//  - Mx 14: pull 4.28571 - 2.5 = 1.78571 (Mv 9.0179, kf 0.7712, kv (5.429
+//    + 5.507)/1.78571 = 6.124), push 2.85714 - 3.75 = -0.89286 (Mv -4.5089,
+//    2Ø12: kf 2.699/4.5089 = 0.5986, kv (3.915 + 5.507)/0.89286 = 10.55):
+//    the push bends it most, the pull shears it most; both factored read
+//    R - N = 0.357, Mv 2.705, kf 2.57;
+//  - Mx 48: no pull (4.28571 - 8.57143 < 0), push 2.85714 - 12.85714 =
+//    -10.0, Mv -50.5, kf 2.699/50.5 = 0.05345, kv 9.422/10 = 0.9422 (541);
+//  - Mx +8 with the tie beam: it takes a design pull of Mu_v/5.05 = 1.37723
+//    of 2.85714, the share 0.48203 of the service R - N = 1.42857: T =
+//    0.68862; W' = 40 + 0.68862 + 2.7830 = 43.4716, e' = 5.6 x 0.73995 /
+//    43.4716 = 0.09532; its shear 1.37723.
+TEST(ZapataBorde, WhatActsInFavourCountsUnfactored) {
+  struct Caso {
+    double Mx;
+    bool riostra;
+    double V, M, kf, kv, T, e;  // kv, T, e: < 0 not checked
+  } casos[] = {
+      {8, false, 2.85714, 14.4286, 0.4820, -1, -1, -1},
+      {-8, false, 6.42857, 32.464, 0.2142, -1, -1, -1},
+      {14, false, 1.78571, -4.5089, 0.5986, 6.124, -1, -1},
+      {48, false, -10.0, -50.5, 0.05345, 0.9422, -1, -1},
+      {8, true, 1.37723, 14.4286, 1, -1, 0.68862, 0.09532},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "Mx " << c.Mx << (c.riostra ? " tie beam" : ""));
+    EntradaZapata e = CasoC();
+    e.Mx = c.Mx;
+    e.riostra = c.riostra;
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CortanteViga, c.V, 2e-3 * std::fabs(c.V));
+    EXPECT_NEAR(r.MomentoViga, c.M, 2e-3 * std::fabs(c.M));
+    EXPECT_NEAR(r.kf, c.kf, 2e-3 * c.kf);
+    if (c.kv > 0) {
+      EXPECT_NEAR(r.kv, c.kv, 2e-3 * c.kv);
+    }
+    if (c.T > 0) {
+      EXPECT_NEAR(r.TiroRiostra, c.T, 2e-3 * c.T);
+      EXPECT_NEAR(r.e_riostra, c.e, 2e-3 * c.e);
+    }
+    EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
+  }
 }
 
 // The footing is designed for gamma R; the beam takes what that reaction
@@ -792,7 +851,12 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
       {"h 65", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 3, 16, 1998, 1.243, 0.4712, 0.81},
       {"h 45", 70, 0, 5.0, 1.5, 2.8, 0.45, 1.533, 40, 3, 16, 1998, 1.243, 0.4833, 0.79},
       {"2Ø6", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 2, 6, 1998, 0.1224, 0.5427, 0.61},
-      {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.542, 0.315, 0.91},
+      // SI: the beam's design pull (1.40 x 27.5 - 4)/3.95 = 8.7342 (the
+      // moment, in favour, unfactored), Mv 28.386 against Mu_v 7.016: the
+      // share 0.24716 of R - N = 5.9494, T = 1.4705; W' = 50 + 1.4705 +
+      // 3.7674 = 55.238, e = 3.95 x 4.4789/55.238 = 0.3203, sigma =
+      // 55.238/(0.7594 x 2.60) = 27.975: 0.89.
+      {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.4705, 0.3203, 0.89},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -854,6 +918,20 @@ TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
        [](ResultadoZapata& r) {
          EXPECT_LT(r.kf, 0.324);
          r.kf = 0.40;
+       }},
+      // Mx 14: the push -0.89286 t (N unfactored, the moment factored)
+      // bends 2Ø12 pulled (T 7.868, Mu <= 7.868 · 0.35 - 7.868² / (2 ·
+      // 1666.67 · 0.4) = 2.707) by 4.509 t·m: at most 0.6005, whatever
+      // the beam's own R - N = 0.357 would allow (2.59).
+      {"centring beam pushed and pulled",
+       [] {
+         EntradaZapata e = CasoC();
+         e.Mx = 14;
+         return e;
+       }(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kf, 0.6005);
+         r.kf = 0.62;
        }},
       {"corner, beam Y", CasoD(),
        [](ResultadoZapata& r) {
@@ -988,15 +1066,16 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   // EHE-08, gamma 1.3994; 140 x 260 x 45, column 30 x 30, N 50 t, Mx 4 m·t,
   // N0 60 t, L 4.50; beam 40 x 40, 3Ø16 / 2Ø12, two legs Ø8 at 18; "X:"
   // 9Ø12, "Y:" 7Ø12. e = 4.5 - 0.7 + 0.15 = 3.95, R = (225 - 4)/3.95 =
-  // 55.949, W = 55.949 + 1.4 x 2.6 x 0.45 x 2.3 = 59.717. Beam: Vd =
-  // 1.3994 x 5.949 = 8.326, Mv = 8.326 x 3.25 = 27.06; Mu_v = 20.980 x (0.35
-  // - 0.0157) = 7.013: the pull it gives T = 7.013/(1.3994 x 3.25) = 1.542 of
-  // R - N = 5.949; W' = 50 + 1.542 + 3.767 = 55.309 at e = 3.95 (5.949 -
-  // 1.542)/55.309 = 0.3148, a - 2e = 0.7705. sigma_d = 1.3994 x 51.542/
-  // (0.7705 x 2.6) = 36.01. Ls = 1.10 + 0.06 = 1.16: Md = 36.01 x 1.40 x
-  // 1.16^2/2 = 33.91; 9Ø12 = 35.40 t, y = 35.40/(1666.67 x 1.4) = 0.01517,
-  // Mu = 35.40 x (0.40 - 0.00759) = 13.89: 0.41. V2 = 36.01 x 1.40 x 0.70 =
-  // 35.29 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
+  // 55.949, W = 55.949 + 1.4 x 2.6 x 0.45 x 2.3 = 59.717. Beam: its design
+  // pull (1.3994 x 50 x 0.55 - 4)/3.95 = 8.7300 (the moment, in favour,
+  // unfactored), Mv = 8.7300 x 3.25 = 28.372; Mu_v = 20.980 x (0.35 -
+  // 0.0157) = 7.013: it takes the share 0.24718 of R - N = 5.9494, T =
+  // 1.4706; W' = 50 + 1.4706 + 3.7674 = 55.238 at e = 3.95 (5.9494 -
+  // 1.4706)/55.238 = 0.3203, a - 2e = 0.7595. sigma_d = 1.3994 x 51.4706/
+  // (0.7595 x 2.6) = 36.478. Ls = 1.10 + 0.06 = 1.16: Md = 36.478 x 1.40 x
+  // 1.16^2/2 = 34.360; 9Ø12 = 35.40 t, y = 35.40/(1666.67 x 1.4) = 0.01517,
+  // Mu = 35.40 x (0.40 - 0.00759) = 13.89: 0.40. V2 = 36.478 x 1.40 x 0.70 =
+  // 35.748 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
   // (over a - 2e the footing showed 0.97 and no warning).
   EntradaZapata e = CasoC();
   e.ehe = 2008;
@@ -1015,12 +1094,12 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   const ResultadoZapata r = CalcZapBorde(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.rigida);
-  EXPECT_NEAR(r.e_riostra, 0.3148, 2e-3);
-  EXPECT_NEAR(r.sigma_d, 36.01, 0.05);
-  EXPECT_NEAR(r.Md_y, 33.91, 0.05);
-  EXPECT_NEAR(r.CortanteZapY, 35.29, 0.05);
+  EXPECT_NEAR(r.e_riostra, 0.3203, 2e-3);
+  EXPECT_NEAR(r.sigma_d, 36.478, 0.05);
+  EXPECT_NEAR(r.Md_y, 34.360, 0.05);
+  EXPECT_NEAR(r.CortanteZapY, 35.748, 0.05);
   EXPECT_NEAR(r.CortanteResZapY, 31.226, 2e-3);
-  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,41");
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,4");
   const std::vector<int> n = Numeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), kAvisoCortanteZapata), n.end());
 }

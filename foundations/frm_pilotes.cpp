@@ -56,17 +56,41 @@ Barras LeeBarras(const Control& p) {
 }
 int Pilotes(const Formulario& f) { return f.C("CmbNumPil").ListIndex() + 1; }
 
-// The lower limits of the boxes the check reads in some layouts only: the
+constexpr const char* kSuelo = "UCSuelo";
+constexpr const char* kRocaSuelo = "UCframe11";
+constexpr int kDiametroTecleado = 8;  // "otro" in CmbDiam
+
+// Whether the cap's check reads box `c` under the layout chosen: the
 // spacing with two piles or more, the typed diameter with "otro", a tie
-// beam's length when it is ticked and offered.
+// beam's length when it is ticked and offered; never the soil frame, whose
+// own Calculate reads it and hands the cap the load of one pile, nor the
+// tip and shaft shares it shows. The reading, the lower limits and the
+// framework's range checks all go by it.
+bool LeidaEnDisposicion(const Formulario& f, const Control& c) {
+  for (const Control* x = &c; x;
+       x = x->Container().empty() ? nullptr : f.BuscaNombreCompleto(x->Container()))
+    if (x->Name() == kSuelo) return false;
+  const std::string_view n = c.Name();
+  if (n == "TxtSep") return Pilotes(f) > 1;
+  if (n == "txtD") return f.C("CmbDiam").ListIndex() == kDiametroTecleado;
+  if (n == "TxtLong")
+    return c.Index() >= 0 && c.Index() < 4 && f.C("ChRiostra", c.Index()).Value() == 1 &&
+           RiostraOfrecida(c.Index(), Pilotes(f));
+  if (n == "TxtQ") return c.Index() != 3 && c.Index() != 4;
+  return true;
+}
+bool LeidaEnDisposicion(const Formulario& f, std::string_view nombre, int i = -1) {
+  return LeidaEnDisposicion(f, f.C(nombre, i));
+}
+
+// The lower limits of the boxes the check reads in some layouts only.
 void RangosLeidos(Formulario& f) {
-  const int n = Pilotes(f);
-  zapata::MinimoSiLeida(f, "TxtSep", -1, n > 1, kMinSeparacion);
-  zapata::MinimoSiLeida(f, "txtD", -1, f.C("CmbDiam").ListIndex() == 8, kMinDiametro);
-  for (int i = 0; i < 4; ++i)
-    zapata::MinimoSiLeida(f, "TxtLong", i,
-                          f.C("ChRiostra", i).Value() == 1 && RiostraOfrecida(i, n),
-                          kMinLongRiostra);
+  const auto minimo = [&f](const char* n, int i, double m) {
+    zapata::MinimoSiLeida(f, n, i, LeidaEnDisposicion(f, n, i), m);
+  };
+  minimo("TxtSep", -1, kMinSeparacion);
+  minimo("txtD", -1, kMinDiametro);
+  for (int i = 0; i < 4; ++i) minimo("TxtLong", i, kMinLongRiostra);
 }
 
 // The cap as the window's boxes give it, lengths in m; no loads and no
@@ -75,18 +99,17 @@ EntradaPilotes LeeGeometria(const Formulario& f) {
   EntradaPilotes e;
   e.n = Pilotes(f);
   const int diam = f.C("CmbDiam").ListIndex();
-  e.D = diam == 8 ? Numero(f, "txtD") : DiametroTabla(diam);
+  e.D = LeidaEnDisposicion(f, "txtD") ? Numero(f, "txtD") : DiametroTabla(diam);
   e.L = Numero(f, "TxtLPilote");
   e.a = Numero(f, "TxCota", 0) / 100.0;
   e.b = Numero(f, "TxCota", 1) / 100.0;
   e.h = Numero(f, "TxtH") / 100.0;
-  e.s = Numero(f, "TxtSep") / 100.0;
+  e.s = LeidaEnDisposicion(f, "TxtSep") ? Numero(f, "TxtSep") / 100.0 : 0;
   e.hr = Numero(f, "TxCota", 11) / 100.0;
   e.br = Numero(f, "TxCota", 12) / 100.0;
   for (int i = 0; i < 4; ++i)
-    e.Lr[static_cast<size_t>(i)] = f.C("ChRiostra", i).Value() == 1 && RiostraOfrecida(i, e.n)
-                                       ? Numero(f, "TxtLong", i)
-                                       : 0;
+    e.Lr[static_cast<size_t>(i)] =
+        LeidaEnDisposicion(f, "TxtLong", i) ? Numero(f, "TxtLong", i) : 0;
   e.encepado = LeeBarras(f.C("UCEncepado"));
   e.pilote = LeeBarras(f.C("UCPilote"));
   e.viga_sup = LeeBarras(f.C("UCViga", 2));
@@ -196,14 +219,11 @@ void DeclaraPlano(Formulario& f) {
   f.CreaRotulo("LbSep", -1, p, "cm", 3950, 4630, 400).FijaVisible(false);
 }
 
-
 // The soil frame "Datos del terreno": the strata along the shaft and the
 // tip stratum, the method, the tip, the water table, the rock inputs and
 // the strata drawing. Hidden until "Calcular capacidad" opens it; its
 // inputs are SI whatever the work's units, and no check of the cap reads
 // them (they carry no declared range).
-constexpr const char* kSuelo = "UCSuelo";
-constexpr const char* kRocaSuelo = "UCframe11";
 constexpr int kAnchoSuelo = 11400;
 constexpr int kAltoSueloRoca = 7080;
 constexpr int kAltoSueloSuelo = 4695;
@@ -330,7 +350,7 @@ EntradaCapacidad LeeSuelo(const Formulario& f) {
   e.s = NumeroSuelo(f, "txtS");
   e.Le = NumeroSuelo(f, "txtLe");
   const int diam = f.C("CmbDiam").ListIndex();
-  e.D = diam == 8 ? NumeroSuelo(f, "txtD") : DiametroTabla(diam);
+  e.D = LeidaEnDisposicion(f, "txtD") ? NumeroSuelo(f, "txtD") : DiametroTabla(diam);
   e.tipo = f.C("CmbTipos").ListIndex();
   e.fuste = f.C("cmbPil", 5).ListIndex();
   e.longitud = NumeroSuelo(f, "TxtLongPil");
@@ -510,13 +530,11 @@ void FrmPilotes::TrasCargar(Formulario& f) {
   CmbDiam_Click(f);
 }
 
+bool FrmPilotes::CajaNoLeida(const Control& c) const { return !LeidaEnDisposicion(*this, c); }
+
 // A stored element came back with its values; the frame's rows, columns
 // and height follow them. The drawing follows too, but the stored pile
 // length of the frame stays as it was saved.
-bool FrmPilotes::CajaNoLeida(const Control& c) const {
-  return c.Name() == "TxtQ" && (c.Index() == 3 || c.Index() == 4);
-}
-
 void FrmPilotes::TrasElegir(Formulario& f) {
   const std::string longitud = f["TxtLongPil"].Text();
   estratos_.Redibuja(f);
@@ -629,7 +647,7 @@ void FrmPilotes::CmbDiam_Click(Formulario& f) {
   Control& num = f["CmbNumPil"];
   if (num.ListIndex() < 0) num.FijaListIndex(0);
   const int diam = f["CmbDiam"].ListIndex();
-  const bool otro = diam == 8;
+  const bool otro = diam == kDiametroTecleado;
   f["LbD"].FijaVisible(otro);
   f["txtD"].FijaVisible(otro);
   RangosLeidos(f);

@@ -211,6 +211,34 @@ TEST_F(PilotesFrmTest, TipAndShaftSharesOnlyShowTheSoilFramesFigures) {
     prueba::CajaNoLeidaNoCambiaNada<FrmPilotes>([] { return Abre(); }, "TxtQ", i, *obra.rec);
 }
 
+// A box the layout leaves out is no input: the spacing of one pile, the
+// typed diameter of a listed one, a tie beam's length not offered (beams
+// 3 and 4 beside two piles, any beside three or four) and the whole soil
+// frame, whose own Calculate reads it (the cap's reads the load of one
+// pile only). Whatever a file or an earlier layout left there ("-5",
+// "abc", "1e308"), the cap calculates to the results and listing it gives
+// with that box empty, never a refusal.
+TEST_F(PilotesFrmTest, EveryBoxTheLayoutLeavesOutIsNeverRefusedNorRead) {
+  const struct {
+    int pilotes;
+    bool otro_diametro;
+  } casos[] = {{1, false}, {2, true}, {3, false}, {4, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message()
+                 << c.pilotes << " piles" << (c.otro_diametro ? ", D typed" : ""));
+    prueba::CajasNoLeidasNoCambianNada<FrmPilotes>(
+        [] { return Abre(); },
+        [c](FrmPilotes& f) {
+          f["CmbNumPil"].UsuarioElige(c.pilotes - 1);
+          if (c.otro_diametro) {
+            f["CmbDiam"].UsuarioElige(8);
+            f("TxtQ", 5).UsuarioEscribe("60");  // a typed diameter proposes no load
+          }
+        },
+        *obra.rec);
+  }
+}
+
 TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
   auto w = Abre();
   Formulario& f = *w;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,58 @@ struct CajasPosicion {
 };
 constexpr CajasPosicion kCajas[3] = {{0, 1, 8, 0, 1}, {2, 3, 9, 2, 3}, {4, 5, 10, 4, 5}};
 
+// A centring beam's boxes: width and depth (TxCota), the distance between
+// the tied columns (TxDist), its bars (UCViga) and stirrups (UCCercosViga).
+struct CajasViga {
+  int ancho, canto, dist, traccion, compresion, cercos;
+};
+constexpr CajasViga kCajasVigaX{3, 4, 0, 0, 1, 0}, kCajasVigaY{12, 11, 1, 2, 3, 1};
+
+// What the check of each position reads, and nothing else: its footing,
+// the column's N, Mx, My and the neighbours' axial loads that hold its
+// beams down (load boxes, -1 none), the moments it shows but does not
+// model (read only to be refused unless empty or zero) and its beams. The
+// reading, the sizes' lower limits and the framework's range checks all
+// go by it, so a box another position uses is neither read nor refused.
+struct LecturaPosicion {
+  CajasPosicion zap;
+  int N, Mx, My, N0, N0y;
+  int sin_leer[2];
+  int vigas;  // 0, 1 (along X), 2 (along X and Y)
+};
+constexpr LecturaPosicion kLecturas[3] = {
+    {kCajas[0], 0, 1, 2, -1, -1, {-1, -1}, 0},
+    {kCajas[1], 3, 4, -1, 0, -1, {5, -1}, 1},
+    {kCajas[2], 6, 7, -1, 9, 3, {7, 8}, 2},
+};
+
+bool Es(std::string_view nombre, const char* de) {
+  return MinusculasNombre(nombre) == MinusculasNombre(de);
+}
+
+// Whether the check of the position chosen reads box `nombre`(i); a box
+// of no position (the section's repeats of other boxes, the fourth
+// footing) never, the allowable stress's own box while "Idem general"
+// takes the work's.
+bool LeidaEnPosicion(const Formulario& f, std::string_view nombre, int i) {
+  const LecturaPosicion& p = kLecturas[PosicionElegida(f)];
+  const auto en = [i](std::initializer_list<int> l) {
+    return std::find(l.begin(), l.end(), i) != l.end();
+  };
+  const bool x = p.vigas >= 1, y = p.vigas >= 2;
+  if (Es(nombre, "TxDimZap")) return en({p.zap.x, p.zap.y, p.zap.h});
+  if (Es(nombre, "TxPil")) return en({p.zap.px, p.zap.py});
+  if (Es(nombre, "TxDist")) return (x && i == kCajasVigaX.dist) || (y && i == kCajasVigaY.dist);
+  if (Es(nombre, "TxCota"))
+    return (x && en({kCajasVigaX.ancho, kCajasVigaX.canto})) ||
+           (y && en({kCajasVigaY.ancho, kCajasVigaY.canto}));
+  if (Es(nombre, kCargas)) {
+    if (i == kCajaTension) return f.C("Check1").Value() != 1;
+    return i >= 0 && en({p.N, p.Mx, p.My, p.N0, p.N0y, p.sin_leer[0], p.sin_leer[1]});
+  }
+  return true;
+}
+
 // Each plan box on its dimension line: the footing's sides beside its
 // outline, the column's beside the column, each line by the box that gives
 // its length (the column's side boxes stand next to the column's height).
@@ -105,44 +158,39 @@ Cercos LeeCercos(const Control& p) {
           static_cast<double>(LeeEntero(p.Prop("Diametro"))),
           LeeNumero(std::string_view(p.Prop("Separacion")))};
 }
-Viga LeeViga(const Formulario& f, int ancho, int canto, int dist, int traccion, int compresion,
-             int cercos) {
+Viga LeeViga(const Formulario& f, const CajasViga& c) {
   Viga v;
-  v.b = Cm(f, "TxCota", ancho);
-  v.h = Cm(f, "TxCota", canto);
-  v.L = Cm(f, "TxDist", dist);
-  v.traccion = LeeBarrasPicker(f.C("UCViga", traccion));
-  v.compresion = LeeBarrasPicker(f.C("UCViga", compresion));
-  v.cercos = LeeCercos(f.C("UCCercosViga", cercos));
+  v.b = Cm(f, "TxCota", c.ancho);
+  v.h = Cm(f, "TxCota", c.canto);
+  v.L = Cm(f, "TxDist", c.dist);
+  v.traccion = LeeBarrasPicker(f.C("UCViga", c.traccion));
+  v.compresion = LeeBarrasPicker(f.C("UCViga", c.compresion));
+  v.cercos = LeeCercos(f.C("UCCercosViga", c.cercos));
   return v;
 }
 
 VentanaElemento::Rechazo RechazoTamanos() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
 
-// The lower limits of position k's sizes: the smallest the check takes
-// where a box is read, 0 in the other positions' hidden boxes.
-void RangosPosicion(Formulario& f, int k) {
-  for (int p = 0; p <= 2; ++p) {
-    const CajasPosicion& c = kCajas[p];
-    MinimoSiLeida(f, "TxDimZap", c.x, p == k, kMinLado);
-    MinimoSiLeida(f, "TxDimZap", c.y, p == k, kMinLado);
-    MinimoSiLeida(f, "TxDimZap", c.h, p == k, kMinCanto);
-    MinimoSiLeida(f, "TxPil", c.px, p == k, kMinPilar);
-    MinimoSiLeida(f, "TxPil", c.py, p == k, kMinPilar);
+// The lower limits of the sizes: the smallest the check takes where the
+// position chosen reads a box, 0 in the boxes it leaves out.
+void RangosPosicion(Formulario& f) {
+  const auto minimo = [&f](const char* n, int i, double m) {
+    MinimoSiLeida(f, n, i, LeidaEnPosicion(f, n, i), m);
+  };
+  for (const CajasPosicion& c : kCajas) {
+    minimo("TxDimZap", c.x, kMinLado);
+    minimo("TxDimZap", c.y, kMinLado);
+    minimo("TxDimZap", c.h, kMinCanto);
+    minimo("TxPil", c.px, kMinPilar);
+    minimo("TxPil", c.py, kMinPilar);
   }
-  MinimoSiLeida(f, "TxDist", 0, k != 0, kMinDist);
-  MinimoSiLeida(f, "TxDist", 1, k == 2, kMinDist);
-  for (int i : {3, 4}) MinimoSiLeida(f, "TxCota", i, k != 0, kMinViga);
-  for (int i : {11, 12}) MinimoSiLeida(f, "TxCota", i, k == 2, kMinViga);
+  for (const CajasViga& v : {kCajasVigaX, kCajasVigaY}) {
+    minimo("TxDist", v.dist, kMinDist);
+    minimo("TxCota", v.ancho, kMinViga);
+    minimo("TxCota", v.canto, kMinViga);
+  }
 }
 
-// The moments the position's check does not read: the edge column's My,
-// the corner column's Mx and My.
-std::vector<int> MomentosSinLeer(int k) {
-  if (k == 1) return {5};
-  if (k == 2) return {7, 8};
-  return {};
-}
 constexpr int kMomentoSinLeer = 1586;
 // The neighbours' moments beside an edge or corner column: the check takes
 // a neighbour's axial load only, the counterweight its centring beam hangs
@@ -477,7 +525,7 @@ void FrmZap::OpPosPil_Click(Formulario& f, int k) {
   f("LbDist", 1).FijaVisible(esquina);
   f["chkRiostra"].FijaVisible(borde);
   for (int i = 0; i < 12; ++i) f(kCargas, i).FijaEnabled(!EsMomentoVecino(k, i));
-  RangosPosicion(f, k);
+  RangosPosicion(f);
   MuestraResultados(f, k);
   SituaCotasPlano(f, k);
   CotasPlano(f);
@@ -533,46 +581,44 @@ void FrmZap::TxDist_Change(Formulario& f, int i) {
 }
 
 bool FrmZap::CajaNoLeida(const Control& c) const {
-  return MinusculasNombre(c.Name()) == "txtq" && EsMomentoVecino(PosicionElegida(*this), c.Index());
+  return !LeidaEnPosicion(*this, c.Name(), c.Index());
 }
 
 std::optional<FrmZap::Rechazo> FrmZap::ValidaAntesDelRango(Formulario& f) {
-  RangosPosicion(f, PosicionElegida(f));
+  RangosPosicion(f);
   bool mal = false;
   const auto Bajo = [&f, &mal](std::string_view n, int i, double minimo) {
     const auto v = NumeroCaja(f, n, i);
     if (v && *v < minimo) mal = true;
   };
-  if (f("PtSeccZap", 1).Visible()) {
-    Bajo("TxCota", 3, 30);
-    Bajo("TxCota", 4, 30);
+  const LecturaPosicion& p = kLecturas[PosicionElegida(f)];
+  for (int j = 0; j < p.vigas; ++j) {
+    const CajasViga& v = j == 0 ? kCajasVigaX : kCajasVigaY;
+    Bajo("TxCota", v.ancho, kMinViga);
+    Bajo("TxCota", v.canto, kMinViga);
   }
-  if (f["PtVigCent"].Visible()) {
-    Bajo("TxCota", 11, 30);
-    Bajo("TxCota", 12, 30);
-  }
-  const CajasPosicion& c = kCajas[PosicionElegida(f)];
-  Bajo("TxDimZap", c.x, 40);
-  Bajo("TxDimZap", c.y, 40);
-  Bajo("TxDimZap", c.h, 30);
-  Bajo("TxPil", c.px, 20);
-  Bajo("TxPil", c.py, 20);
+  const CajasPosicion& c = p.zap;
+  Bajo("TxDimZap", c.x, kMinLado);
+  Bajo("TxDimZap", c.y, kMinLado);
+  Bajo("TxDimZap", c.h, kMinCanto);
+  Bajo("TxPil", c.px, kMinPilar);
+  Bajo("TxPil", c.py, kMinPilar);
   if (mal) return RechazoTamanos();
   return std::nullopt;
 }
 
 FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
   const int k = PosicionElegida(f);
+  const LecturaPosicion& p = kLecturas[k];
   // Loads the check takes downward only: the column's N (and the edge or
   // corner footing's neighbours, which hold the beams down).
-  const std::initializer_list<int> cargas_cero = {0};
-  const std::initializer_list<int> cargas_borde = {3, 0};
-  const std::initializer_list<int> cargas_esquina = {6, 9, 3};
-  if (auto r = RechazoCargaNegativa(f, k == 0 ? cargas_cero : k == 1 ? cargas_borde : cargas_esquina))
-    return *r;
+  for (int i : {p.N, p.N0, p.N0y})
+    if (i >= 0)
+      if (auto r = RechazoCargaNegativa(f, {i})) return *r;
   // A moment shown beside the column that the position's check does not
   // read would be lost without a word: refused unless empty or zero.
-  for (int i : MomentosSinLeer(k)) {
+  for (int i : p.sin_leer) {
+    if (i < 0) continue;
     const Control& c = f.C("TxtQ", i);
     const std::string& t = c.Text();
     if (t.find_first_not_of(' ') == std::string::npos || LeeNumeroSiCabe(t) == 0.0) continue;
@@ -588,7 +634,7 @@ FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
   d.titulo = f["txtTitulo"].Text();
   EntradaZapata& e = d.zapata;
   e.posicion = static_cast<Posicion>(k);
-  const CajasPosicion& c = kCajas[k];
+  const CajasPosicion& c = p.zap;
   e.a = Cm(f, "TxDimZap", c.x);
   e.b = Cm(f, "TxDimZap", c.y);
   e.h = Cm(f, "TxDimZap", c.h);
@@ -596,24 +642,17 @@ FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
   e.b0 = Cm(f, "TxPil", c.py);
   e.armX = LeeBarrasPicker(f("UCArmZap", 2 * k));
   e.armY = LeeBarrasPicker(f("UCArmZap", 2 * k + 1));
-  if (k == 0) {
-    e.N = LeeCarga(f, 0);
-    e.Mx = LeeCarga(f, 1);
-    e.My = LeeCarga(f, 2);
-  } else if (k == 1) {
-    e.N = LeeCarga(f, 3);
-    e.Mx = LeeCarga(f, 4);
-    e.N0 = LeeCarga(f, 0);
-    e.riostra = f["chkRiostra"].Value() != 0;
-    e.vigaX = LeeViga(f, 3, 4, 0, 0, 1, 0);
-  } else {
-    e.N = LeeCarga(f, 6);
-    e.Mx = LeeCarga(f, 7);
-    e.N0 = LeeCarga(f, 9);
-    e.N0y = LeeCarga(f, 3);
-    e.vigaX = LeeViga(f, 3, 4, 0, 0, 1, 0);
-    e.vigaY = LeeViga(f, 12, 11, 1, 2, 3, 1);
-  }
+  const auto carga = [&f](int i) {
+    return i >= 0 ? LeeCarga(f, static_cast<std::int16_t>(i)) : 0.0;
+  };
+  e.N = carga(p.N);
+  e.Mx = carga(p.Mx);
+  e.My = carga(p.My);
+  e.N0 = carga(p.N0);
+  e.N0y = carga(p.N0y);
+  e.riostra = k == 1 && f["chkRiostra"].Value() != 0;
+  if (p.vigas >= 1) e.vigaX = LeeViga(f, kCajasVigaX);
+  if (p.vigas >= 2) e.vigaY = LeeViga(f, kCajasVigaY);
   FijaDatosObra(e, m, EHE, SistemaUnidades);
   e.coef_may = m.coef_may;
   e.cuota_permanente = m.cargas.perm / (m.cargas.perm + m.cargas.var);

@@ -401,6 +401,28 @@ TEST_F(ZapataFrmTest, MomentsThePositionDoesNotReadAreRefused) {
   }
 }
 
+// A box the position leaves out is no input: another position's footing,
+// column and bars, the beams and distances of a position without them,
+// another column's loads, the section's repeated boxes. Whatever a file or
+// an earlier position left there ("-5", "abc", "1e308"), each position
+// (the edge one with either beam) calculates to the results and listing
+// it gives with that box empty, never a refusal.
+TEST_F(ZapataFrmTest, EveryBoxThePositionLeavesOutIsNeverRefusedNorRead) {
+  const struct {
+    int posicion;
+    bool riostra;
+  } casos[] = {{0, false}, {1, false}, {1, true}, {2, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "position " << c.posicion << (c.riostra ? " tie" : ""));
+    prueba::CajasNoLeidasNoCambianNada<FrmZap>([] { return Abre(); },
+                                               [c](FrmZap& f) {
+                                                 f("OpPosPil", c.posicion).UsuarioPulsa();
+                                                 if (c.riostra) f["chkRiostra"].UsuarioPulsa();
+                                               },
+                                               *obra.rec);
+  }
+}
+
 // The sizes' ranges follow the position: a box the position hides is never
 // refused, the position's own admit nothing below the check's minimum nor
 // beyond an isolated footing.

@@ -116,10 +116,15 @@ struct ResultadoZapata {
   double R = 0, sigma_d = 0;
   // Beams: edge (and the corner's beam along Y) in MomentoViga /
   // CortanteViga, the corner's beam along X in MomentoVigaX / CortanteVigaX.
+  // An edge beam pulled one way and pushed the other under the design
+  // combinations shows the sense of its lower bending coefficient (a tie
+  // beam: of its service pull) in MomentoViga, Mu_v, and of its lower
+  // shear coefficient in CortanteViga, Vcu, Vsu.
   double MomentoViga = 0, CortanteViga = 0, MomentoVigaX = 0, CortanteVigaX = 0;
   double MomentoRiostra = 0, MomResViga = 0, e_riostra = 0;
   // Edge: the service pull the beam delivers to the footing, t (R - N for a
-  // centring beam; no more than Mu_v/(gamma (ecc - a/2)) for a tie beam).
+  // centring beam; for a tie beam the share Mu_v / |MomentoViga| of it
+  // where its bars bend under less than the design force).
   double TiroRiostra = 0;
   double Mu_v = 0, Vcu = 0, Vsu = 0;  // edge beam
   double kf = 0, kv = 0, kfy = 0, kvy = 0;  // edge: kf, kv; corner: X kf, kv and Y kfy, kvy

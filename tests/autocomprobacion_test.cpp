@@ -587,27 +587,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "Text2 Text4 Text5 txtA txtAnchoEfect txtAng txtAsiento txtB txtD txtDc txtDg txtDq txtHx "
        "txtHy txtIc txtIg txtIq txtSPT txtSc txtSg txtSq txtTc txtTg txtTq txtV",
        "1e308", "refused"},
-      {"ZAIS",
-       "TxCota(3) TxCota(4) TxCota(11) TxCota(12) TxDimZap(0) TxDimZap(1) TxDimZap(2) TxDimZap(3) "
-       "TxDimZap(4) TxDimZap(5) TxDimZap(6) TxDimZap(7) TxDimZap(8) TxDimZap(9) TxDimZap(10) "
-       "TxDimZap(11) TxDist(0) TxDist(1) TxPil(0) TxPil(1) TxPil(2) TxPil(3) TxPil(4) TxPil(5) "
-       "TxPil(6) TxPil(7)",
-       "-x 1e308", "refused"},
-      {"ZAIS",
-       "TxCota(0) TxCota(1) TxCota(2) TxCota(5) TxCota(6) TxCota(7) TxCota(8) TxCota(9) TxCota(10) "
-       "TxCota(13) TxTq(3) TxTq(4) TxTq(5) TxTq(6) TxTq(7) TxTq(8) TxTq(9) TxTq(10) TxTq(11) "
-       "TxtQ(0) TxtQ(1) TxtQ(2) TxtQ(3) TxtQ(4) TxtQ(5) TxtQ(6) TxtQ(7) TxtQ(8) TxtQ(9) TxtQ(10) "
-       "TxtQ(11)",
-       "1e308", "refused"},
-      {"ZPIL", "TxtLong(0) TxtLong(1) TxtLong(2) TxtLong(3) TxtSep txtD", "-x 1e308", "refused"},
-      {"ZPIL",
-       "TxtLongPil TxtNF txtAp txtCohesion(0) txtCohesion(1) txtCohesion(2) txtCohesion(3) "
-       "txtCohesion(4) txtCohesion(5) txtDens(0) txtDens(1) txtDens(2) txtDens(3) txtDens(4) "
-       "txtDens(5) txtEspesor(0) txtEspesor(1) txtEspesor(2) txtEspesor(3) txtEspesor(4) "
-       "txtEspesor(5) txtKsp txtLe txtQadm txtQd txtQu txtRozam(0) txtRozam(1) txtRozam(2) "
-       "txtRozam(3) txtRozam(4) txtRozam(5) txtS txtSPT(0) txtSPT(1) txtSPT(2) txtSPT(3) txtSPT(4) "
-       "txtSPT(5)",
-       "1e308", "refused"},
   };
   return v;
 }
