@@ -374,6 +374,19 @@ TEST_F(FrmMensCortaTest, ABoxHiddenByTheCaseIsNeverRefusedNorRead) {
         },
         c.caja, c.indice, *rec);
   }
+  // The beam's moment and shear beside them are the window's own figures,
+  // shown or hidden: no file's leftovers there are refused or read.
+  for (const Caso c : {Caso{0, "txtMom", -1}, Caso{0, "txtCort", -1}, Caso{3, "txtMom", -1},
+                       Caso{3, "txtCort", -1}}) {
+    SCOPED_TRACE(c.caso);
+    prueba::CajaNoLeidaNoCambiaNada<FrmMensCorta>(
+        [&] {
+          auto w = Abre();
+          (*w)("OpTipo", c.caso).UsuarioPulsa();
+          return w;
+        },
+        c.caja, c.indice, *rec);
+  }
 }
 
 // Two corbels of HA-25, B 400 S, cover 25 + o 16 / 2: r = 0.033 m, d =
