@@ -41,4 +41,27 @@ void OtraPosicionNoCambiaNada(const std::function<std::unique_ptr<Ventana>()>& a
   }
 }
 
+// A rectangle's diameter box and a circle's side boxes (CmbForma 0 and
+// 1) are no input either: a file may keep what the other shape left.
+template <class Ventana>
+void OtraFormaNoCambiaNada(const std::function<std::unique_ptr<Ventana>()>& abre,
+                           InteraccionGrabadora& rec) {
+  struct Caso {
+    int forma;
+    std::vector<int> tramos;  // txtTramo(i) of the other shape
+  };
+  const Caso casos[] = {{0, {0}}, {1, {3, 4}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "shape " << c.forma);
+    const auto abre_en = [&] {
+      auto w = abre();
+      (*w)["CmbForma"].UsuarioElige(c.forma);
+      return w;
+    };
+    for (int i : c.tramos)
+      CajaNoLeidaNoCambiaNada<Ventana>(abre_en, "txtTramo", i, rec,
+                                       {"-5", "abc", "1e308", "1e400", "25"});
+  }
+}
+
 }  // namespace zv::prueba

@@ -204,6 +204,11 @@ bool CajaNoLeidaCargasPilar(const Formulario& f, const Control& c) {
   return std::find(propias.begin(), propias.end(), c.Index()) == propias.end();
 }
 
+bool CajaDeOtraFormaPilar(const Formulario& f, const Control& c) {
+  if (c.Name() != "txtTramo" || !f.Existe("CmbForma")) return false;
+  return (c.Index() == 0) != (f.C("CmbForma").ListIndex() == 1);
+}
+
 std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   EntradaCargasPilar e;
   bool posicion = false;

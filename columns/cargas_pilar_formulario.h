@@ -39,6 +39,9 @@ std::optional<PosicionPilar> PosicionElegida(Formulario& f);
 // A box the chosen position leaves out of the take-down: another
 // position's spans, and at the centre the enclosure's load (no facade).
 bool CajaNoLeidaCargasPilar(const Formulario& f, const Control& c);
+// A section box the shape in CmbForma (1: circular) leaves out: the
+// diameter txtTramo(0) of a rectangle, the sides of a circle.
+bool CajaDeOtraFormaPilar(const Formulario& f, const Control& c);
 
 // Whether the spans of position `p` and the length LePil(12) let a change
 // handler take down: spans above 0 and cantilevers not below, each and the

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "columns/cargas_pilar.h"
+#include "columns/cargas_pilar_formulario.h"
 #include "concrete/listado_punzonamiento.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
@@ -528,10 +529,8 @@ void FrmAbaco::Marca_Click(Formulario& f, const std::string& m) {
 }
 
 bool FrmAbaco::CajaNoLeida(const Control& c) const {
-  // Another position's spans.
-  if (c.Name() != "LePil") return false;
-  const int* propias = kAbacoLuces[AbacoPosicion(*this)].caja;
-  return std::find(propias, propias + 4, c.Index()) == propias + 4;
+  // Another position's spans, and the enclosure's load at the centre.
+  return CajaNoLeidaCargasPilar(*this, c);
 }
 
 std::optional<FrmAbaco::Rechazo> FrmAbaco::ValidaAntesDelRango(Formulario& f) {

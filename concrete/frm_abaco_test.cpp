@@ -74,9 +74,10 @@ class FrmAbacoTest : public ::testing::Test {
   GrabadoraInstalada& rec = obra.rec;
 };
 
-// Another position's spans are no input: never refused, never read.
+// Another position's spans, and a centre column's enclosure load, are no
+// input: never refused, never read.
 TEST_F(FrmAbacoTest, AnotherPositionsSpansAreNeverRefusedNorRead) {
-  prueba::OtraPosicionNoCambiaNada<FrmAbaco>([this] { return Abre(); }, *rec, false);
+  prueba::OtraPosicionNoCambiaNada<FrmAbaco>([this] { return Abre(); }, *rec, true);
 }
 
 // Calculate's minima and the check's refusals come before anything is

@@ -173,11 +173,16 @@ void FrmMensCorta::DeclaraControles(Formulario& f) {
                "Luz viga (cm)");
   // The beam of case 3 at the load: moment and shear, display units.
   f.CreaRotulo("LbMom", -1, "PictureV", "Md=", 60, 810, 450);
-  f.CreaEn("TextBox", "txtMom", -1, "PictureV", {540, 780, 900, 285}).FijaLocked(true);
+  // The window's own figures, which the check never reads.
+  f.CreaEn("TextBox", "txtMom", -1, "PictureV", {540, 780, 900, 285})
+      .FijaLocked(true)
+      .FijaUso(Control::Uso::DelCalculo);
   f.CreaRotulo("lbST", 4, "PictureV", "m·t", 1500, 810, 600);
   f.CreaRotulo("lbSI", 4, "PictureV", "m·kN", 1500, 810, 600).FijaVisible(false);
   f.CreaRotulo("LbCort", -1, "PictureV", "Vd=", 2220, 810, 450);
-  f.CreaEn("TextBox", "txtCort", -1, "PictureV", {2700, 780, 900, 285}).FijaLocked(true);
+  f.CreaEn("TextBox", "txtCort", -1, "PictureV", {2700, 780, 900, 285})
+      .FijaLocked(true)
+      .FijaUso(Control::Uso::DelCalculo);
   f.CreaRotulo("lbST", 5, "PictureV", "t", 3660, 810, 600);
   f.CreaRotulo("lbSI", 5, "PictureV", "kN", 3660, 810, 600).FijaVisible(false);
 

@@ -356,11 +356,15 @@ TEST_F(FrmMensCortaTest, ABoxHiddenByTheCaseIsNeverRefusedNorRead) {
     const char* caja;
     int indice;
   };
+  // The beam's moment and shear beside them (txtMom, txtCort) are the
+  // window's own figures, shown or hidden: no file's leftovers there are
+  // refused or read either.
   for (const Caso c : {Caso{1, "TxCota", 5}, Caso{0, "TxCota", 6}, Caso{2, "TxCota", 6},
                        Caso{0, "TxtQ", 2}, Caso{1, "TxtQ", 3}, Caso{3, "TxCota", 6},
-                       Caso{3, "TxtQ", 3}}) {
+                       Caso{3, "TxtQ", 3}, Caso{0, "txtMom", -1}, Caso{0, "txtCort", -1},
+                       Caso{3, "txtMom", -1}, Caso{3, "txtCort", -1}}) {
     SCOPED_TRACE(c.caso);
-    if (c.caso == 3) {
+    if (c.caso == 3 && c.indice >= 0) {
       auto w = Abre();
       (*w)("OpTipo", 3).UsuarioPulsa();
       EXPECT_TRUE((*w)(c.caja, c.indice).Visible());

@@ -292,8 +292,7 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
       for (int j = 0; j < 4; ++j) cuenta = cuenta || PilCajas(pos).caja[j] == c->Index();
       if (!cuenta) continue;
     }
-    if ((c->Name() == "txtTramo") && ((c->Index() == 0) != circular)) continue;
-    if (CajaNoLeidaCargasPilar(f, *c)) continue;
+    if (CajaDeOtraFormaPilar(f, *c) || CajaNoLeidaCargasPilar(f, *c)) continue;
     const double v = LeeNumero(std::string_view(c->Text()));
     if (!(v >= c->RangoAdmitido()->minimo && v <= c->RangoAdmitido()->maximo))
       return VentanaElemento::Rechazo{Msg(1664) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};
@@ -302,8 +301,7 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
 }
 
 bool CajaNoLeidaPilHorm(const Formulario& f, const Control& c) {
-  const bool circular = f.C("CmbForma").ListIndex() == 1;
-  return CajaNoLeidaCargasPilar(f, c) || (c.Name() == "txtTramo" && (c.Index() == 0) != circular);
+  return CajaNoLeidaCargasPilar(f, c) || CajaDeOtraFormaPilar(f, c);
 }
 
 Control& CercosPilHorm(Formulario& f, bool circular) {

@@ -69,6 +69,7 @@ class FrmPilHormTest : public ::testing::Test {
 // input: never refused, never read.
 TEST_F(FrmPilHormTest, AnotherPositionsBoxesAreNeverRefusedNorRead) {
   prueba::OtraPosicionNoCambiaNada<FrmPilHorm>([this] { return Abre(); }, *rec, true);
+  prueba::OtraFormaNoCambiaNada<FrmPilHorm>([this] { return Abre(); }, *rec);
 }
 
 // The level rules: column above, footing and the enclosure of the storey

@@ -108,12 +108,15 @@ bool PhiAdmitido(double phi) { return !(phi < 0 || phi > kPhiMaxSuelo); }
 
 int RechazoSuelo(const EntradaSuelo& e) {
   if (e.ancho_ef <= 0) return 1622;
-  if (e.B <= 0) return 1623;
-  if (e.largo < 0) return 1624;
-  // The effective width is the footing's, less what an eccentric load
-  // takes away: never more (a circle's width is its diameter). The rock
-  // method shows no width to compare with.
-  if (!e.roca && e.ancho_ef > (e.circular ? e.largo : e.B)) return kAnchoEfectivoMayor;
+  // The rock method reads neither the footing's sizes nor its depth: their
+  // boxes hide with the bearing groups.
+  if (!e.roca) {
+    if (e.B <= 0) return 1623;
+    if (e.largo < 0) return 1624;
+    // The effective width is the footing's, less what an eccentric load
+    // takes away: never more (a circle's width is its diameter).
+    if (e.ancho_ef > (e.circular ? e.largo : e.B)) return kAnchoEfectivoMayor;
+  }
   if (e.densidad <= 0) return 1625;
   if (!e.roca) {
     if (e.c < 0) return 1626;
@@ -124,7 +127,7 @@ int RechazoSuelo(const EntradaSuelo& e) {
         e.i.g == 1)
       return kInclinacionSinCalcular;
   }
-  if (e.D < 0) return 1628;
+  if (!e.roca && e.D < 0) return 1628;
   if (e.roca) {
     if (e.sep <= 0) return 1629;
     if (e.qu <= 0) return 1666;

@@ -467,6 +467,8 @@ TEST(SueloCalculo, Refusals) {
       {"rock a -1", [](EntradaSuelo& e) { e.roca = true, e.apertura = -1; }, 1667},
       {"rock a 0", [](EntradaSuelo& e) { e.roca = true, e.apertura = 0; }, 0},
       {"rock c -1, phi 95 (unused)", [](EntradaSuelo& e) { e.roca = true, e.c = -1, e.phi = 95; }, 0},
+      {"rock B 0, L -1, D -0.1 (unused)",
+       [](EntradaSuelo& e) { e.roca = true, e.B = 0, e.largo = -1, e.D = -0.1; }, 0},
   };
   for (const Caso& c : casos) {
     EntradaSuelo e = Defectos();

@@ -45,7 +45,34 @@ int MensajeRechazo(RechazoAsiento r, int tipo) {
   return 1799;
 }
 
+// Whether the check reads box c under the options: a stratum row's
+// thickness within the strata count, with its modulus, Poisson's ratio and
+// unit weight for the elastic method or its blow count for the fine
+// granular soil's; the water level while ticked; every other row and the
+// firm layer's, the oedometer frame's and the rock frame's boxes (whose
+// modulus goes into the first row) never. The refusals and the
+// calculation both go by it.
+bool CajaLeidaAsiento(const Formulario& f, const Control& c) {
+  static const char* const kNunca[] = {"txtRMR", "txtQu", "txtQp", "TxtE0",
+                                       "TxQp",   "TxE0",  "TxCC",  "TxCS"};
+  const std::string& n = c.Name();
+  for (const char* x : kNunca)
+    if (n == x) return false;
+  if (n == "TxtNF") return f.C("ChNF").Value() != 0;
+  const bool espesor = n == "txtEspesor", spt = n == "txtSPT";
+  if (!espesor && !spt && n != "txtMY" && n != "txtPoisson" && n != "txtDens") return true;
+  if (c.Index() < 0 || c.Index() >= EstratosSuelo::Estratos(f)) return false;
+  return espesor || spt == (f.C("cmbSuelo").ListIndex() == kGranularFino);
+}
+
+// A box as the check reads it: nothing where the options leave it out.
+double LeidoAsiento(const Formulario& f, std::string_view nombre, int i = -1) {
+  return CajaLeidaAsiento(f, f.C(nombre, i)) ? NumeroAsiento(f, nombre, i) : 0.0;
+}
+
 }  // namespace
+
+bool FrmAsientos::CajaNoLeida(const Control& c) const { return !CajaLeidaAsiento(*this, c); }
 
 const std::array<TipoSueloAsiento, kTiposSueloAsiento>& TiposSueloAsiento() {
   static const std::array<TipoSueloAsiento, kTiposSueloAsiento> t{{
@@ -186,7 +213,11 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
   }
 
   f.CreaRotulo("Label11", -1, "Frm1", "Firme a (m.)", 120, 5640, 1300);
-  f.CreaEn("TextBox", "TxtProfFirme", -1, "Frm1", {1440, 5610, 900, 285}).FijaText("16").FijaLocked(true);
+  // The strata's total, the window's own figure.
+  f.CreaEn("TextBox", "TxtProfFirme", -1, "Frm1", {1440, 5610, 900, 285})
+      .FijaText("16")
+      .FijaLocked(true)
+      .FijaUso(Control::Uso::DelCalculo);
   f.CreaEn("CheckBox", "ChNF", -1, "Frm1", {2600, 5610, 2200, 285}).FijaCaption("Nivel fre\xC3\xA1tico (m.)");
   f.CreaNumero("TxtNF", -1, "Frm1", {4850, 5610, 700, 285}, "8", 0, 1000, "Nivel fre\xC3\xA1tico")
       .FijaVisible(false);
@@ -286,8 +317,8 @@ void FrmAsientos::TrasElegir(Formulario& f) {
 }
 
 std::optional<FrmAsientos::Rechazo> FrmAsientos::ValidaAntesDelRango(Formulario& f) {
-  // Every stratum row, whatever the count: a thickness of zero or less.
-  for (int i = 0; i < kEstratosAsiento; ++i) {
+  // Every stratum row of the count: a thickness of zero or less.
+  for (int i = 0; i < EstratosSuelo::Estratos(f) && i < kEstratosAsiento; ++i) {
     const double t = LeeNumeroSiCabe(f("txtEspesor", i).Text()).value_or(0);
     if (!(t > 0))
       return Rechazo{Msg(1273) + "\r\n" + Msg(1646) + " " + std::to_string(i + 1) + "\r\n" + Msg(8),
@@ -328,7 +359,7 @@ DatosVentanaAsiento FrmAsientos::LeeAsiento(Formulario& f) {
   // The water table acts: it lowers the overburden of the elastic methods'
   // influence depth and the blow counts of a fine sand below it.
   e.freatico = t.freatico = f.C("ChNF").Value() != 0;
-  e.nivel_freatico = e.freatico ? NumeroAsiento(f, "TxtNF") : 0;
+  e.nivel_freatico = LeidoAsiento(f, "TxtNF");
   t.nivel_freatico = e.nivel_freatico;
   e.tipo = t.tipo = f.C("cmbSuelo").ListIndex();
   e.estratos = t.estratos = EstratosSuelo::Estratos(f);
@@ -337,9 +368,9 @@ DatosVentanaAsiento FrmAsientos::LeeAsiento(Formulario& f) {
     t.metodo = f.C("CmbMetodo").List(TiposSueloAsiento()[static_cast<size_t>(e.tipo)].metodo);
   for (int i = 0; i < kEstratosAsiento; ++i) {
     const auto k = static_cast<size_t>(i);
-    e.e[k] = {NumeroAsiento(f, "txtEspesor", i), NumeroAsiento(f, "txtMY", i),
-              NumeroAsiento(f, "txtPoisson", i), NumeroAsiento(f, "txtDens", i),
-              NumeroAsiento(f, "txtSPT", i)};
+    e.e[k] = {LeidoAsiento(f, "txtEspesor", i), LeidoAsiento(f, "txtMY", i),
+              LeidoAsiento(f, "txtPoisson", i), LeidoAsiento(f, "txtDens", i),
+              LeidoAsiento(f, "txtSPT", i)};
     t.filas[k] = {f.C("txtEspesor", i).Text(), f.C("txtMY", i).Text(), f.C("txtPoisson", i).Text(),
                   f.C("txtDens", i).Text(), f.C("txtSPT", i).Text()};
   }

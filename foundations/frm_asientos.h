@@ -41,6 +41,9 @@ class FrmAsientos : public VentanaCalculo<DatosVentanaAsiento, ResultadoAsiento>
   void DeclaraControles(Formulario& f) override;
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasElegir(Formulario& f) override;
+  // The rows beyond the strata count, the other method's columns, the
+  // firm layer, the water level unticked, the oedometer and rock frames.
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaAsiento& d) override;

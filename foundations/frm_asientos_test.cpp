@@ -21,6 +21,7 @@
 #include "foundations/elementos_cimentacion.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::asiento {
@@ -319,7 +320,12 @@ TEST_F(AsientoFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
     std::string texto;
   };
   const Caso casos[] = {
-      {"thickness row 5 hidden", [](Formulario& f) { f("txtEspesor", 4).FijaText("0"); }, "#1273\r\n#1646 5\r\n#8"},
+      {"thickness row 5 of 5",
+       [](Formulario& f) {
+         f["CmbEstratos"].UsuarioElige(4);
+         f("txtEspesor", 4).FijaText("0");
+       },
+       "#1273\r\n#1646 5\r\n#8"},
       // An empty box holds no number: refused naming it, before the strata rule.
       {"thickness row 1 empty", [](Formulario& f) { f("txtEspesor", 0).UsuarioEscribe(""); },
        "#1567Espesor (Estrato 1)\r#1995"},
@@ -360,6 +366,36 @@ TEST_F(AsientoFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
   auto w = Abre();
   (*w)["txtDz"].UsuarioEscribe("3,9");
   EXPECT_TRUE(w->Calcula());
+}
+
+// Every box the options leave out (the rows beyond the strata count, the
+// other method's columns, the firm layer's, the water level unticked, the
+// oedometer and rock frames) is no input: whatever a file or an earlier
+// choice left there, never a refusal, never a result.
+TEST_F(AsientoFrmTest, BoxesTheOptionsLeaveOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* que;
+    void (*prepara)(FrmAsientos&);
+  };
+  const Caso casos[] = {
+      {"one stratum, elastic", [](FrmAsientos&) {}},
+      {"two strata of fine granular soil",
+       [](FrmAsientos& f) {
+         f["CmbEstratos"].UsuarioElige(1);
+         f["cmbSuelo"].UsuarioElige(1);
+       }},
+      {"rock", [](FrmAsientos& f) { f["cmbSuelo"].UsuarioElige(4); }},
+      {"three elastic strata under water, on soil",
+       [](FrmAsientos& f) {
+         f["CmbEstratos"].UsuarioElige(2);
+         f["ChNF"].UsuarioPulsa();
+         f["CmbApoyo"].UsuarioElige(1);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    prueba::CajasNoLeidasNoCambianNada<FrmAsientos>(&Abre, c.prepara, *obra.rec);
+  }
 }
 
 // The worked footings (calc_asiento_test has the arithmetic): the same

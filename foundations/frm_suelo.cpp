@@ -46,14 +46,45 @@ void EscribeGrupo(Formulario& f, const char* c, const char* q, const char* g,
   if (g != nullptr) EscribeDec2(f, g, k.g);
 }
 
-FactoresHundimiento LeeGrupo(const Formulario& f, const char* c, const char* q, const char* g) {
-  return {Valor(f, c), Valor(f, q), Valor(f, g)};
-}
-
 // The footing's width: a circle's is its diameter, the length box; its own
 // box hides, and a file may hold in it what another shape left there.
 double AnchoCimientoSuelo(const Formulario& f) {
   return Valor(f, f.C("ComboCim").ListIndex() == kCircular ? "txtA" : "txtB");
+}
+
+// The boxes of a soil's strength, of the bearing groups (the footing's
+// sizes, depth, slope and forces with their factors) and of the granular
+// service pressure: sound rock hides them all, and its method reads none.
+bool CajaDeSuelo(const std::string& n) {
+  static const char* const kCajas[] = {
+      "Text2", "Text4", "txtV",  "txtHx", "txtHy", "txtA",  "txtB",       "txtD",
+      "txtAng", "txtIc", "txtIq", "txtIg", "txtSc", "txtSq", "txtSg",     "txtDc",
+      "txtDq", "txtDg", "txtTc", "txtTq", "txtTg", "txtSPT", "txtAsiento", "txtAnchoEfect"};
+  for (const char* c : kCajas)
+    if (n == c) return true;
+  return false;
+}
+
+// Whether the options leave box c out of the check: the soil's boxes on
+// sound rock, the rock's on a soil, a circle's width box (its diameter is
+// the length box), and the preset's figure that no rule reads. The
+// refusals and the reading alike go by it.
+bool CajaNoLeidaSuelo(const Formulario& f, const Control& c) {
+  const std::string& n = c.Name();
+  if (n == "Text5") return true;
+  const bool roca = f.C("CmbTerreno").ListIndex() == kRocaSana;
+  if (n == "txtQu" || n == "txtS" || n == "txtAp") return !roca;
+  if (roca) return CajaDeSuelo(n);
+  return n == "txtB" && f.C("ComboCim").ListIndex() == kCircular;
+}
+
+// A box as the check reads it: nothing where the options leave it out.
+double Leido(const Formulario& f, std::string_view nombre) {
+  return CajaNoLeidaSuelo(f, f.C(nombre)) ? 0.0 : Valor(f, nombre);
+}
+
+FactoresHundimiento LeeGrupo(const Formulario& f, const char* c, const char* q, const char* g) {
+  return {Leido(f, c), Leido(f, q), Leido(f, g)};
 }
 
 EntradaSuelo LeeSuelo(const Formulario& f) {
@@ -61,33 +92,27 @@ EntradaSuelo LeeSuelo(const Formulario& f) {
   e.roca = f.C("CmbTerreno").ListIndex() == kRocaSana;
   e.servicio = f.C("chkServ").Value() == 1;
   e.circular = f.C("ComboCim").ListIndex() == kCircular;
-  e.q0 = Valor(f, "Text1");
-  e.ancho_ef = Valor(f, "Text6");
-  e.densidad = Valor(f, "Text3");
-  e.c = Valor(f, "Text4");
-  e.phi = Valor(f, "Text2");
-  e.beta = Valor(f, "txtAng");
-  e.largo = Valor(f, "txtA");
+  e.q0 = Leido(f, "Text1");
+  e.ancho_ef = Leido(f, "Text6");
+  e.densidad = Leido(f, "Text3");
+  e.c = Leido(f, "Text4");
+  e.phi = Leido(f, "Text2");
+  e.beta = Leido(f, "txtAng");
+  e.largo = Leido(f, "txtA");
   e.d = LeeGrupo(f, "txtDc", "txtDq", "txtDg");
   e.s = LeeGrupo(f, "txtSc", "txtSq", "txtSg");
   e.i = LeeGrupo(f, "txtIc", "txtIq", "txtIg");
   e.t = LeeGrupo(f, "txtTc", "txtTq", "txtTg");
-  // The forces show with the bearing groups, the rock's boxes for sound
-  // rock only.
-  if (!e.roca) {
-    e.V = Valor(f, "txtV");
-    e.Hx = Valor(f, "txtHx");
-    e.Hy = Valor(f, "txtHy");
-  }
-  if (e.roca) {
-    e.qu = Valor(f, "txtQu");
-    e.sep = Valor(f, "txtS");
-    e.apertura = Valor(f, "txtAp");
-  }
-  e.D = Valor(f, "txtD");
-  e.B = AnchoCimientoSuelo(f);
-  e.N = Valor(f, "txtSPT");
-  e.sadm = Valor(f, "txtAsiento");
+  e.V = Leido(f, "txtV");
+  e.Hx = Leido(f, "txtHx");
+  e.Hy = Leido(f, "txtHy");
+  e.qu = Leido(f, "txtQu");
+  e.sep = Leido(f, "txtS");
+  e.apertura = Leido(f, "txtAp");
+  e.D = Leido(f, "txtD");
+  e.B = Leido(f, e.circular ? "txtA" : "txtB");
+  e.N = Leido(f, "txtSPT");
+  e.sadm = Leido(f, "txtAsiento");
   return e;
 }
 
@@ -290,10 +315,12 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   Numero("txtSPT", "UCframe2", {5300, 480, 800, 285}, "20", 0, 100, "N golpes SPT")
       .FijaEnabled(false);
   f.CreaRotulo("LbAnchoEfect", -1, "UCframe2", "Ancho efectivo", 3200, 870, 2000);
+  // The footing's width as the window writes it, never an input.
   f.CreaEn("TextBox", "txtAnchoEfect", -1, "UCframe2", {5300, 840, 800, 285})
       .FijaText("2.00")
       .FijaLocked(true)
-      .FijaEnabled(false);
+      .FijaEnabled(false)
+      .FijaUso(Control::Uso::DelCalculo);
   f.CreaRotulo("LbAsiento", -1, "UCframe2", "Asiento adm. mm", 3200, 1230, 2000);
   Numero("txtAsiento", "UCframe2", {5300, 1200, 800, 285}, "25", 1, 200, "Asiento admisible")
       .FijaEnabled(false);
@@ -450,8 +477,9 @@ void FrmSuelo::Profundidad(Formulario& f, bool sobrecarga) {
   const suelo::Profundidad p =
       FactoresProfundidadSuelo(Valor(f, "txtD"), Valor(f, "Text6"), Valor(f, "Text3"), Valor(f, "Text2"));
   // The overburden to two decimals: in whole kN/m2 a centimetre of depth
-  // crossing half a unit stepped the pressure by Nq's share of it.
-  if (sobrecarga && std::isfinite(p.q0)) f["Text1"].FijaText(FormatoDec2(p.q0));
+  // crossing half a unit stepped the pressure by Nq's share of it. A
+  // negative depth (refused as such) leaves it as it stands.
+  if (sobrecarga && std::isfinite(p.q0) && p.q0 >= 0) f["Text1"].FijaText(FormatoDec2(p.q0));
   if (!PhiEnIntervalo(f)) return;
   EscribeGrupo(f, "txtDc", "txtDq", nullptr, {p.dc, p.dq, 1});
 }
@@ -489,7 +517,7 @@ void FrmSuelo::VaciaResultados(Formulario& f) {
 void FrmSuelo::Recalcula(Formulario& f) {
   std::optional<Rechazo> r = RechazoSinNumero(f);
   if (!r) r = ValidaAntesDelRango(f);
-  if (!r) r = RechazoDeRango(f);
+  if (!r) r = RechazoDeRango(f, [this](const Control& c) { return CajaNoLeida(c); });
   CalculoSuelo k;
   const EntradaSuelo e = LeeSuelo(f);
   if (!r) {
@@ -505,11 +533,7 @@ void FrmSuelo::Recalcula(Formulario& f) {
   MuestraAvisosElemento(Avisos(k.r));
 }
 
-bool FrmSuelo::CajaNoLeida(const Control& c) const {
-  const std::string& n = c.Name();
-  if (n == "txtB") return C("ComboCim").ListIndex() == kCircular;
-  return (n == "txtQu" || n == "txtS" || n == "txtAp") && C("CmbTerreno").ListIndex() != kRocaSana;
-}
+bool FrmSuelo::CajaNoLeida(const Control& c) const { return CajaNoLeidaSuelo(*this, c); }
 
 std::optional<FrmSuelo::Rechazo> FrmSuelo::ValidaAntesDelRango(Formulario& f) {
   const int m = RechazoSuelo(LeeSuelo(f));

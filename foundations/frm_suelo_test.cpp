@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/archivo_obra.h"
 #include "core/ejecuta_elemento.h"
@@ -85,24 +86,37 @@ TEST_F(SueloVentana, OpensOnItsDefaults) {
 }
 
 // The sound rock's boxes (strength, spacing and opening of the joints)
-// while the ground is a soil, and a circle's width box (its diameter is the
-// length box) are no input: whatever a stored element or an earlier choice
-// left there, never a refusal, never a result.
+// while the ground is a soil, a circle's width box (its diameter is the
+// length box), the soil's boxes on sound rock (its strength, the bearing
+// groups with the footing's sizes, depth, slope and forces, the service
+// pressure's), the width the window writes beside the service pressure and
+// the preset's hidden figure are no input: whatever a stored element or an
+// earlier choice left there, never a refusal, never a result.
 TEST_F(SueloVentana, BoxesTheChoicesLeaveOutAreNeverRefusedNorRead) {
   struct Caso {
     const char* caja;
     int cimiento;  // ComboCim, -1 as it opens
+    int terreno;   // CmbTerreno, -1 as it opens
   };
-  for (const Caso& c : {Caso{"txtQu", -1}, Caso{"txtS", -1}, Caso{"txtAp", -1},
-                        Caso{"txtB", kCircular}})
+  std::vector<Caso> casos = {{"txtQu", -1, -1}, {"txtS", -1, -1},         {"txtAp", -1, -1},
+                             {"txtB", kCircular, -1}, {"Text5", -1, -1}, {"txtAnchoEfect", -1, -1}};
+  for (const char* n : {"Text2", "Text4", "Text5", "txtV", "txtHx", "txtHy", "txtA", "txtB", "txtD",
+                        "txtAng", "txtIc", "txtIq", "txtIg", "txtSc", "txtSq", "txtSg", "txtDc",
+                        "txtDq", "txtDg", "txtTc", "txtTq", "txtTg", "txtSPT", "txtAsiento",
+                        "txtAnchoEfect"})
+    casos.push_back({n, -1, kRocaSana});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.terreno);
     prueba::CajaNoLeidaNoCambiaNada<FrmSuelo>(
         [&c] {
           auto w = Abre();
           (*w)["txtTitulo"].FijaText("oculta");
           if (c.cimiento >= 0) (*w)["ComboCim"].UsuarioElige(c.cimiento);
+          if (c.terreno >= 0) (*w)["CmbTerreno"].UsuarioElige(c.terreno);
           return w;
         },
         c.caja, -1, *obra.rec, {"", "-5", "abc", "1e308"});
+  }
 }
 
 TEST_F(SueloVentana, FactorGroupsFollowTheirInputs) {

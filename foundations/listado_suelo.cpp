@@ -25,14 +25,18 @@ std::string Tecleado(const CajasSuelo& c, const std::string& nombre) {
 }
 
 // Heading, title line and the soil data both listings open with.
-void Cabecera(listado::Lineas& L, const CajasSuelo& c, const std::string& rotulo) {
+void Cabecera(listado::Lineas& L, const CajasSuelo& c, const std::string& rotulo, bool roca) {
   L("Cabe");
   L("Tit1", Msg(1000));
   L("Tit2", rotulo + TextoRtf(Caja(c, "txtTitulo")));
   L("Tit3", Msg(48));
   L("Tex1", Msg(1002), Tecleado(c, "Text3"));
-  L("Tex1", Msg(1003), Tecleado(c, "Text4"));
-  L("Tex1", Msg(1004), Tecleado(c, "Text2"));
+  // Sound rock hides the soil's cohesion and angle, and its method takes
+  // neither.
+  if (!roca) {
+    L("Tex1", Msg(1003), Tecleado(c, "Text4"));
+    L("Tex1", Msg(1004), Tecleado(c, "Text2"));
+  }
   L("Tit3", Msg(1005));
   L("Tex1", Msg(1006), Dos(c, "Text6") + Msg(57));
 }
@@ -61,7 +65,7 @@ const std::vector<std::string>& CajasDelListado() {
 std::vector<listado::Linea> ListadoSuelo(const CajasSuelo& c, bool servicio,
                                          const std::vector<std::string>& avisos) {
   listado::Lineas L;
-  Cabecera(L, c, Msg(1001));
+  Cabecera(L, c, Msg(1001), false);
   L("Tex1", Msg(1007), Dos(c, "txtD") + Msg(57));
   L("Tex1", Msg(1008), Dos(c, "Text1"));
   L("Tit3", Msg(1009));
@@ -99,7 +103,7 @@ std::vector<listado::Linea> ListadoSuelo(const CajasSuelo& c, bool servicio,
 
 std::vector<listado::Linea> ListadoRoca(const CajasSuelo& c) {
   listado::Lineas L;
-  Cabecera(L, c, "Suelo:  ");
+  Cabecera(L, c, "Suelo:  ", true);
   L("Tex1", Msg(1170), Dos(c, "txtQu") + " kN/m2");
   L("Tex1", Msg(1171), Dos(c, "txtS") + " mm");
   L("Tex1", Msg(1172), Dos(c, "txtAp") + " mm");

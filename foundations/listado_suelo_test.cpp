@@ -132,8 +132,7 @@ TEST_P(SueloListado, RockListingThenSoilListing) {
       {"Tit2", "Suelo:  Suelo \\{1\\}", ""},
       {"Tit3", "M48", ""},
       {"Tex1", "M1002", "1800"},
-      {"Tex1", "M1003", "6"},
-      {"Tex1", "M1004", "30"},
+      // No cohesion or angle: the rock's method takes neither.
       {"Tit3", "M1005", ""},
       {"Tex1", "M1006", "2#00M57"},
       {"Tex1", "M1170", "20000#00 kN/m2"},

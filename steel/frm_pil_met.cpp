@@ -47,7 +47,38 @@ bool PilMetUsuario(const std::string& perfil) { return perfil == "otro" || perfi
 
 int PilMetGrado(Formulario& f) { return acero::GradoDeCombo(f["CmbAcero"].ListIndex(), TiAcPGral); }
 
+// The boxes of the plates the section may add.
+bool CajaChapaPilMet(const Control& c) {
+  return (c.Name() == "txtChapa" && c.Index() >= 0 && c.Index() <= 2) ||
+         (c.Name() == "txtCota" && (c.Index() == 0 || c.Index() == 1));
+}
+
+// Whether the section's options use plate box `c`: one profile's side
+// plates (txtChapa(2)); a pair's cover plates or battens, their thickness
+// and width (txtChapa(0), txtCota(0)); the battens' depth and spacing too
+// (txtChapa(1), txtCota(1)). The refusals and the calculation both read
+// this, and each box shows while it holds.
+bool ChapaUsadaPilMet(const Formulario& f, const Control& c) {
+  if (!CajaChapaPilMet(c) || f.C("chkPerfiles").Value() == 0) return false;
+  const bool dos = f.C("UCPerfil1").Prop("Num") == "2";
+  if (c.Name() == "txtChapa" && c.Index() == 2) return !dos;
+  if (!dos) return false;
+  const bool presillas = f.C("OptUnion", acero::kUnionPresillas).Value() != 0;
+  if (c.Index() == 1) return presillas;
+  return presillas || f.C("OptUnion", acero::kUnionChapa).Value() != 0;
+}
+
+// A plate box as the calculation reads it: none where the options leave
+// it out, whatever a file or an earlier option left there.
+double PilMetChapa(Formulario& f, std::string_view nombre, int i) {
+  return ChapaUsadaPilMet(f, f(nombre, i)) ? PilMetCaja(f, nombre, i) : 0.0;
+}
+
 }  // namespace
+
+bool FrmPilMet::CajaNoLeida(const Control& c) const {
+  return CajaNoLeidaCargasPilar(*this, c) || (CajaChapaPilMet(c) && !ChapaUsadaPilMet(*this, c));
+}
 
 CurvasPerfil CurvasPandeoPerfil(int num, const std::string& perfil, int grado, double h, double b,
                                 double tf) {
@@ -186,7 +217,11 @@ void FrmPilMet::DeclaraPaneles(Formulario& f) {
       .FijaCaption("Chapas laterales")
       .FijaVisible(false);
   f.CreaRotulo("lblChapa", 2, "UCPerfiles1", "Espesor (mm)", 120, 390, 1500);
-  f.CreaNumero("txtChapa", 2, "UCPerfiles1", {1680, 360, 900, 285}, "10", 0, 1000, "Espesor (mm)");
+  // Each plate box is read while its own options use it (ChapaUsadaPilMet),
+  // its panel open or closed.
+  f.CreaNumero("txtChapa", 2, "UCPerfiles1", {1680, 360, 900, 285}, "10", 0, 1000, "Espesor (mm)")
+      .FijaUso(Control::Uso::EnPanel)
+      .FijaVisible(false);
   f.CreaEn("Label", "PctIPE", -1, "UCPerfiles1", {2880, 360, 1500, 1500}).FijaBackColor(0x00F0F0F0);
   f.CreaEn("Label", "PctUPN", -1, "UCPerfiles1", {2880, 360, 1500, 1500})
       .FijaBackColor(0x00F0F0F0)
@@ -207,17 +242,21 @@ void FrmPilMet::DeclaraPaneles(Formulario& f) {
   cordon.FijaProp("VerDatos", "1");
   f.CreaRotulo("lblChapa", 0, "UCPerfiles2", "Espesor (mm)", 120, 1350, 1500).FijaVisible(false);
   f.CreaNumero("txtChapa", 0, "UCPerfiles2", {1680, 1320, 900, 285}, "10", 0, 1000, "Espesor (mm)")
+      .FijaUso(Control::Uso::EnPanel)
       .FijaVisible(false);
   f.CreaRotulo("lblChapa", 1, "UCPerfiles2", "Canto (mm)", 120, 1710, 1500).FijaVisible(false);
   f.CreaNumero("txtChapa", 1, "UCPerfiles2", {1680, 1680, 900, 285}, "150", 0, 1000, "Canto (mm)")
+      .FijaUso(Control::Uso::EnPanel)
       .FijaVisible(false);
   f.CreaRotulo("LbCota", 0, "UCPerfiles2", "Ancho / a (cm)", 120, 2070, 1500).FijaVisible(false);
   f.CreaNumero("txtCota", 0, "UCPerfiles2", {1680, 2040, 900, 285}, "30", 0, 10000,
                "Ancho / a (cm)")
+      .FijaUso(Control::Uso::EnPanel)
       .FijaVisible(false);
   f.CreaRotulo("LbCota", 1, "UCPerfiles2", "Separación (cm)", 120, 2430, 1500).FijaVisible(false);
   f.CreaNumero("txtCota", 1, "UCPerfiles2", {1680, 2400, 900, 285}, "50", 0, 10000,
                "Separación (cm)")
+      .FijaUso(Control::Uso::EnPanel)
       .FijaVisible(false);
   f.CreaEn("UCButton", "UCCerrPerfil2", -1, "UCPerfiles2", {3300, 2520, 1200, 330})
       .FijaCaption("Cerrar");
@@ -243,6 +282,10 @@ void FrmPilMet::FijaDefectos(Formulario& f) {
 }
 
 void FrmPilMet::TrasCargar(Formulario&) { listo_ = true; }
+
+// The plate boxes as the stored options use them, whatever order the file
+// set them in.
+void FrmPilMet::TrasElegir(Formulario& f) { ChkPerfiles_Click(f); }
 
 TomaCargasVentana FrmPilMet::Toma(Formulario& f) {
   return [this, &f](FilasCargas filas) { TomaYMuestra(f, filas); };
@@ -294,7 +337,21 @@ void FrmPilMet::ChkPerfiles_Click(Formulario& f) {
   const bool dos = f["UCPerfil1"].Prop("Num") == "2";
   f["UCPerfiles1"].FijaVisible(marcado && !dos);
   f["UCPerfiles2"].FijaVisible(marcado && dos);
-  const bool presillas = marcado && dos && f("OptUnion", 1).Value() != 0;
+  MuestraChapas(f);
+}
+
+void FrmPilMet::MuestraChapas(Formulario& f) {
+  for (int j = 0; j < 2; ++j) {
+    const bool v = ChapaUsadaPilMet(f, f("txtChapa", j));
+    f("txtChapa", j).FijaVisible(v);
+    f("lblChapa", j).FijaVisible(v);
+    const bool w = ChapaUsadaPilMet(f, f("txtCota", j));
+    f("txtCota", j).FijaVisible(w);
+    f("LbCota", j).FijaVisible(w);
+  }
+  f("txtChapa", 2).FijaVisible(ChapaUsadaPilMet(f, f("txtChapa", 2)));
+  // The batten result belongs to battens only.
+  const bool presillas = ChapaUsadaPilMet(f, f("txtCota", 1));
   f("lblChapa", 3).FijaVisible(presillas);
   f["txtPresilla"].FijaVisible(presillas);
 }
@@ -304,18 +361,7 @@ void FrmPilMet::OptUnion_Click(Formulario& f, int i) {
   if (i < 0 || i > 2) return;
   f["lblUnion"].FijaCaption(rotulos[i]);
   // Battens take both boxes of each pair; cover plates only the first.
-  const bool primera = i != 0, segunda = i == 1;
-  for (int j = 0; j < 2; ++j) {
-    const bool v = j == 0 ? primera : segunda;
-    f("txtCota", j).FijaVisible(v);
-    f("LbCota", j).FijaVisible(v);
-    f("lblChapa", j).FijaVisible(v);
-    f("txtChapa", j).FijaVisible(v);
-  }
-  // The batten result belongs to battens only.
-  const bool presillas = i == 1 && f["chkPerfiles"].Value() != 0;
-  f("lblChapa", 3).FijaVisible(presillas);
-  f["txtPresilla"].FijaVisible(presillas);
+  MuestraChapas(f);
 }
 
 void FrmPilMet::UCPerfil1_Cambio(Formulario& f) {
@@ -367,11 +413,11 @@ void FrmPilMet::TxtCurva_Change(Formulario& f, const char* nombre) {
 }
 
 std::optional<FrmPilMet::Rechazo> FrmPilMet::ValidaAntesDelRango(Formulario& f) {
-  // A negative size, named as the user reads it.
+  // A negative size the options use, named as the user reads it.
   for (int i = 0; i <= 2; ++i)
-    if (PilMetCaja(f, "txtChapa", i) < 0) return RechazoMedidaNegativa(f("txtChapa", i));
+    if (PilMetChapa(f, "txtChapa", i) < 0) return RechazoMedidaNegativa(f("txtChapa", i));
   for (int i = 0; i <= 1; ++i)
-    if (PilMetCaja(f, "txtCota", i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
+    if (PilMetChapa(f, "txtCota", i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
   const std::optional<PosicionPilar> pos = PosicionElegida(f);
   bool mal = pos && !LucesAdmitidas(f, *pos, kPilMetLuzMinima);
   // A factor the take-down left undefined (an empty box) or typed as no
@@ -390,8 +436,8 @@ std::optional<FrmPilMet::Rechazo> FrmPilMet::ValidaAntesDelRango(Formulario& f) 
                          PilMetUnion(f) == acero::kUnionPresillas;
   if (presillas) {
     const Control& cordon = f["UCPerfil2"];
-    if (!(PilMetCaja(f, "txtChapa", 0) > 0) || !(PilMetCaja(f, "txtChapa", 1) > 0) ||
-        !(PilMetCaja(f, "txtCota", 0) > 0) || !(PilMetCaja(f, "txtCota", 1) > 0) ||
+    if (!(PilMetChapa(f, "txtChapa", 0) > 0) || !(PilMetChapa(f, "txtChapa", 1) > 0) ||
+        !(PilMetChapa(f, "txtCota", 0) > 0) || !(PilMetChapa(f, "txtCota", 1) > 0) ||
         !(PilMetProp(cordon, "Area") > 0) || !(PilMetProp(cordon, "Iy") > 0))
       mal = true;
   }
@@ -420,11 +466,11 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   e.num_perfiles = p.Prop("Num") == "2" ? 2 : 1;
   e.compuesto = f["chkPerfiles"].Value() != 0;
   e.union_perfiles = PilMetUnion(f);
-  e.espesor_lateral_mm = PilMetCaja(f, "txtChapa", 2);
-  e.espesor_chapa_mm = PilMetCaja(f, "txtChapa", 0);
-  e.canto_presilla_mm = PilMetCaja(f, "txtChapa", 1);
-  e.ancho_chapa_cm = PilMetCaja(f, "txtCota", 0);
-  e.separacion_presillas_cm = PilMetCaja(f, "txtCota", 1);
+  e.espesor_lateral_mm = PilMetChapa(f, "txtChapa", 2);
+  e.espesor_chapa_mm = PilMetChapa(f, "txtChapa", 0);
+  e.canto_presilla_mm = PilMetChapa(f, "txtChapa", 1);
+  e.ancho_chapa_cm = PilMetChapa(f, "txtCota", 0);
+  e.separacion_presillas_cm = PilMetChapa(f, "txtCota", 1);
   const Control& cordon = f["UCPerfil2"];
   e.area_cordon_cm2 = PilMetProp(cordon, "Area");
   e.iy_cordon_cm4 = PilMetProp(cordon, "Iy");

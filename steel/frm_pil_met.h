@@ -49,6 +49,10 @@ class FrmPilMet : public VentanaCalculo<DatosVentanaPilarMet, acero::ResultadoPi
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
+  // Another position's spans and load; the plate boxes the section's
+  // options leave out.
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPilarMet& d) override;
@@ -68,6 +72,9 @@ class FrmPilMet : public VentanaCalculo<DatosVentanaPilarMet, acero::ResultadoPi
   void LePil_Change(Formulario& f, int i);
   void ChkPerfiles_Click(Formulario& f);
   void OptUnion_Click(Formulario& f, int i);
+  // Each plate box, its label and the batten result shown while the
+  // section's options use it.
+  void MuestraChapas(Formulario& f);
   void UCPerfil1_Cambio(Formulario& f);
   void TxtCurva_Change(Formulario& f, const char* nombre);
 

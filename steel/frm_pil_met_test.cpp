@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/cajas_posicion_prueba.h"
 #include "columns/edificio_pilares_prueba.h"
 #include "controls/pickers.h"
 #include "core/numeros.h"
@@ -460,6 +461,11 @@ TEST_F(FrmPilMetTest, ValidationRefusesInOneBox) {
     auto w = Abre();
     Formulario& f = *w;
     SeccionPropia(f);  // curves that can be typed
+    // Side plates count on a catalogue profile that has them ticked.
+    if (std::string(c.caja) == "txtChapa") {
+      f["UCPerfil1"].FijaProp("Perfil", "HEB");
+      f["chkPerfiles"].UsuarioPulsa();
+    }
     f("OpPosPil", c.posicion).UsuarioPulsa();
     f["TxtBetaX"].FijaText("1");
     f["TxtBetaY"].FijaText("1");
@@ -480,6 +486,55 @@ TEST_F(FrmPilMetTest, ValidationRefusesInOneBox) {
                                   : "#1273\r\n#8");
       EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
     }
+  }
+}
+
+// Another position's spans and a centre column's facade load, and every
+// plate box the section's options leave out (the side plates of a pair or
+// of an unplated profile, a welded pair's cover-plate and batten boxes,
+// the battens' depth and spacing under cover plates), are no input: never
+// refused, never read, whatever a file or an earlier option left there.
+TEST_F(FrmPilMetTest, BoxesTheOptionsLeaveOutAreNeverRefusedNorRead) {
+  const auto abre = [this] {
+    auto w = Abre();
+    (*w)["TxtBetaX"].FijaText("1");
+    (*w)["TxtBetaY"].FijaText("1");
+    return w;
+  };
+  prueba::OtraPosicionNoCambiaNada<FrmPilMet>(abre, *rec, true);
+  struct Caja {
+    const char* nombre;
+    int indice;
+  };
+  struct Caso {
+    const char* que;
+    bool marcado;
+    const char* num;
+    int union_perfiles;
+    std::vector<Caja> fuera;
+  };
+  const std::vector<Caja> todas = {
+      {"txtChapa", 0}, {"txtChapa", 1}, {"txtChapa", 2}, {"txtCota", 0}, {"txtCota", 1}};
+  const Caso casos[] = {
+      {"one profile, no plates", false, "1", 0, todas},
+      {"a pair, no plates", false, "2", 1, todas},
+      {"side plates", true, "1", 2, {{"txtChapa", 0}, {"txtChapa", 1}, {"txtCota", 0}, {"txtCota", 1}}},
+      {"welded pair", true, "2", 0, {{"txtChapa", 0}, {"txtChapa", 1}, {"txtChapa", 2}, {"txtCota", 0}, {"txtCota", 1}}},
+      {"cover plates", true, "2", 2, {{"txtChapa", 1}, {"txtChapa", 2}, {"txtCota", 1}}},
+      {"battens", true, "2", 1, {{"txtChapa", 2}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto abre_con = [&] {
+      auto w = abre();
+      Formulario& f = *w;
+      f["UCPerfil1"].FijaProp("Num", c.num);
+      if (c.marcado) f["chkPerfiles"].UsuarioPulsa();
+      f("OptUnion", c.union_perfiles).UsuarioPulsa();
+      return w;
+    };
+    for (const Caja& k : c.fuera)
+      prueba::CajaNoLeidaNoCambiaNada<FrmPilMet>(abre_con, k.nombre, k.indice, *rec);
   }
 }
 

@@ -523,17 +523,8 @@ struct OcultaAbierta {
 };
 const std::vector<OcultaAbierta>& OcultasAbiertas() {
   static const std::vector<OcultaAbierta> v = {
-      {"ABAC", "TxtQ(0)", "-x 1e308", "refused"},
-      {"APIL", "TxtQ(0) txtChapa(0) txtChapa(1) txtChapa(2) txtCota(0) txtCota(1)", "-x 1e308",
-       "refused"},
-      {"APIL",
-       "LePil(0) LePil(1) LePil(2) LePil(3) LePil(4) LePil(5) LePil(6) LePil(7) LePil(8) LePil(9) "
-       "LePil(10) LePil(11)",
-       "1e308", "refused"},
-      {"HMEN", "txtCort txtMom", "1e308", "refused"},
       {"MDIN", "TextDviga(0) TextDviga(1)", "-x 1e308", "refused"},
       {"MDIN", "TxtCota(2) TxtQ(2) TxtQ(3) txtEF", "1e308", "refused"},
-      {"MPIL", "txtTramo(0) txtTramo(3) txtTramo(4)", "-x 1e308", "refused"},
       {"MUAN", "TxtQ(6) TxtQ(7) txtAng(2) txtAng(3) txtSep(2) txtSep(3)", "-x 1e308", "refused"},
       {"MUAN",
        "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
@@ -573,19 +564,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "TxtQ(10) txArmPil(0) txArmPil(1) txArmPil(2) txArmPil(3) txArmPil(4) txArmVigCer(0) "
        "txArmVigCer(1) txDArmMax txDArmMax2 txDArmMin txDArmMin2 txSepCer(0) txSepCer(1)",
        "1e308", "refused"},
-      {"TASI",
-       "txtDens(0) txtDens(1) txtDens(2) txtDens(3) txtDens(4) txtEspesor(1) txtEspesor(2) "
-       "txtEspesor(3) txtEspesor(4) txtMY(0) txtMY(1) txtMY(2) txtMY(3) txtMY(4) txtQu",
-       "", "refused"},
-      {"TASI",
-       "TxtNF txtPoisson(0) txtPoisson(1) txtPoisson(2) txtPoisson(3) txtPoisson(4) txtRMR "
-       "txtSPT(0) txtSPT(1) txtSPT(2) txtSPT(3) txtSPT(4)",
-       "-x 1e308", "refused"},
-      {"TASI", "TxCC TxCS TxE0 TxQp TxtE0 txtDens(5) txtPoisson(5) txtQp txtSPT(5)", "1e308",
-       "refused"},
-      {"TERR",
-       "Text2 Text4 Text5 txtA txtAnchoEfect txtAng txtAsiento txtB txtD txtDc txtDg txtDq txtHx "
-       "txtHy txtIc txtIg txtIq txtSPT txtSc txtSg txtSq txtTc txtTg txtTq txtV",
        "1e308", "refused"},
   };
   return v;

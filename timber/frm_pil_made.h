@@ -42,7 +42,10 @@ class FrmPilMade : public VentanaCalculo<DatosVentanaPilarMadera, ResultadoPilar
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
-  bool CajaNoLeida(const Control& c) const override { return CajaNoLeidaCargasPilar(*this, c); }
+  // Another position's spans and load, the other shape's section.
+  bool CajaNoLeida(const Control& c) const override {
+    return CajaNoLeidaCargasPilar(*this, c) || CajaDeOtraFormaPilar(*this, c);
+  }
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPilarMadera& d) override;

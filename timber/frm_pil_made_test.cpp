@@ -67,6 +67,11 @@ TEST_F(FrmPilMadeTest, AnotherPositionsBoxesAreNeverRefusedNorRead) {
   prueba::OtraPosicionNoCambiaNada<FrmPilMade>([this] { return Abre(); }, *rec, true);
 }
 
+// The other shape's section boxes likewise.
+TEST_F(FrmPilMadeTest, TheOtherShapesBoxesAreNeverRefusedNorRead) {
+  prueba::OtraFormaNoCambiaNada<FrmPilMade>([this] { return Abre(); }, *rec);
+}
+
 TEST_F(FrmPilMadeTest, FreshWindowOnTheTopStorey) {
   auto w = Abre();
   Formulario& f = *w;
