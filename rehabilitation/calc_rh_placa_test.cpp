@@ -258,6 +258,37 @@ TEST(RhPlacaCalculo, MacizaEsquinaDadaPorCapacidadesAMano) {
   for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], largos[i], 1e-9) << i;
 }
 
+// Waffle (a) at an edge column, cantilever 1.20, no enclosure, given by
+// capacities per rib as its bars give them: column bands 2 d12 = 4.327202
+// t at each support, central bands 2 d10 = 3.005002 t, bottom 2 d14 =
+// 5.889803 t. The root 0.99 x 6 x 1.2^2/2 = 4.2768 t*m, per metre 0.7128;
+// each band's own capacity per metre, its support section over the rib
+// spacing 0.70: the column band's solid 0.70 wide, Mu = 4.327202 (0.263 -
+// 4.327202/(2 x 0.70 x 1166.667)) = 1.126590, 1.609414 per metre
+// (2.257876); the central band's rib 0.10 wide, Mu = 3.005002 (0.263 -
+// 3.005002/(2 x 0.10 x 1166.667)) = 0.751615, 1.073736 per metre:
+// 1.073736/0.7128 = 1.506364, the root's coefficient. Top lengths as the
+// bars' (VoladizosYLongitudes): exterior 0.594 + d 0.263 + lb d12 0.4032
+// -> 1.27, interior 1.2207 + 0.263 + 0.4032 -> 1.89.
+TEST(RhPlacaCalculo, ReticularBordeDadaPorCapacidadesAMano) {
+  EntradaRhPlaca e = ReticularA();
+  e.placa.posicion = placa::kBorde;
+  e.placa.ctx.carga_cerramiento = 0;
+  e.placa.voladizo_x = 1.2;
+  e.por_fuerzas = true;
+  const double F12 = 4.327202, F10 = 3.005002, F14 = 5.889803;
+  e.fuerzas[kSoportesX] = e.fuerzas[kSoportesY] = {F12, F12, F14};
+  e.fuerzas[kCentralX] = e.fuerzas[kCentralY] = {F10, F10, F14};
+  const placa::ResultadoPlaca r = CalcForjRet(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.MarranqueX, 4.2768);
+  Cerca(r.bandas[kSoportesX].MuApoyo1, 1.126590);
+  Cerca(r.bandas[kCentralX].MuApoyo1, 0.751615);
+  Cerca(*r.CoefArranqueX, 1.506364, 1e-4);
+  EXPECT_DOUBLE_EQ(r.LongBarras[0], 1.27);
+  EXPECT_DOUBLE_EQ(r.LongBarras[1], 1.89);
+}
+
 // The rehabilitation entry is the new-design check: with the factors of
 // intense control (1.5, 1.15, 1.35, 1.5; the control level's are held in
 // single precision, hence the tolerances), the partitions on the roof (the
