@@ -507,10 +507,11 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
       const double f_ext = y ? f.f2 : f.f1, f_int = y ? f.f1 : f.f2;
       const std::size_t g = static_cast<std::size_t>(GrupoDeBanda(e.tipo, banda));
       const std::size_t k_ext = 2 * g + (y ? 1 : 0), k_int = 2 * g + (y ? 0 : 1);
-      // With the capacities given there is no bar to anchor.
+      // Given by capacities, the bars are those of the diameters shown
+      // beside them (the base groups'): anchored as those bars are.
       const auto lb = [&](const ParBarras& p) {
-        if (bb.fuerzas) return 0.0;
-        const double diam = std::max(p.base.diametro, p.con_anadido ? p.anadido.diametro : 0.0);
+        const bool anadido = p.con_anadido && !bb.fuerzas;
+        const double diam = std::max(p.base.diametro, anadido ? p.anadido.diametro : 0.0);
         return diam > 0.0 ? anclajes(diam / 10.0, 2, c.Fck, c.Fyk) / 100.0 : 0.0;
       };
       const ParBarras& sup_ext = y ? bb.apoyo2 : bb.apoyo1;

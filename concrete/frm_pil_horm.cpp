@@ -268,8 +268,8 @@ void DeclaraCargasPilHorm(Formulario& f) {
   f.CreaRotulo("LbP1", 2, "Frm1", "800", 5220, 6360, 700).FijaVisible(false);
 }
 
-std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int pos,
-                                                               bool circular) {
+std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(
+    Formulario& f, int pos, bool circular, const std::function<bool(const Control&)>& no_leida) {
   // Sizes and the chosen position's spans, one box for both.
   bool mal = circular ? !(PilNumero(f, "txtTramo", 0) >= 20)
                       : !(PilNumero(f, "txtTramo", 3) >= 20) || !(PilNumero(f, "txtTramo", 4) >= 20);
@@ -293,6 +293,7 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
       if (!cuenta) continue;
     }
     if (CajaDeOtraFormaPilar(f, *c) || CajaNoLeidaCargasPilar(f, *c)) continue;
+    if (no_leida && !EsEntradaDelCalculo(f, *c) && no_leida(*c)) continue;
     const double v = LeeNumero(std::string_view(c->Text()));
     if (!(v >= c->RangoAdmitido()->minimo && v <= c->RangoAdmitido()->maximo))
       return VentanaElemento::Rechazo{Msg(1664) + RotuloCaja(*c), Msg(9), c->NombreCompleto()};

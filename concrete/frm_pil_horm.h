@@ -9,6 +9,7 @@
 //   w("OpPosPil", 1).UsuarioPulsa();   // an edge column: new loads in TxtQ
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,12 +47,14 @@ void DeclaraCargasPilHorm(Formulario& f);
 // the sizes (20 cm or more) and the spans (0.5 m or more, cantilevers not
 // below 0) with Msg(1273) and Msg(8); a tensile axial force (Msg(1661)), a length not above 0
 // (Msg(1662)); any number outside what its box admits (Msg(1664)), the
-// boxes of the other position and shape aside.
+// boxes of the other position and shape aside, and a box that is no input
+// and that `no_leida` (the window's CajaNoLeida) says it never reads.
 // A box the column's options leave out: the other section shape's sizes
 // and what its position leaves out of the take-down.
 bool CajaNoLeidaPilHorm(const Formulario& f, const Control& c);
-std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int pos,
-                                                               bool circular);
+std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(
+    Formulario& f, int pos, bool circular,
+    const std::function<bool(const Control&)>& no_leida = {});
 
 // The tie picker of the shape (UCCercos, or UCNumDiamSep1 for a circle):
 // a spacing not above 0 is refused naming it (Msg(1595)), a picker of no

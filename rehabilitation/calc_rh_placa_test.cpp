@@ -219,6 +219,76 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], largos[i], 1e-9) << i;
 }
 
+// Solid (b) given by capacities: per metre As fyd of its own bars, the
+// column bands' 6 d12 = 6 x 1.130973e-4 x 19130.43 = 12.981607 t at each
+// support, the central bands' 6 d10 9.015207 t, the bottom 6 d14 17.669410
+// t, the pickers keeping the diameters the capacity mode shows (the base
+// groups'). The root per metre 12.0528/6 = 2.0088 against each band's own
+// capacity per metre (s = 1): the column band's Mu = 12.981607 (0.163 -
+// 12.981607/(2 x 1166.667)) = 2.043778 (1.0174), the central band's
+// 9.015207 (0.163 - 9.015207/2333.333) = 1.434620: 0.714166 in both
+// directions, as the same bars give. The top lengths are those bars'
+// (the hand figures of MacizaEsquinaAMano): past the zero + d 0.163 and
+// the anchorage of the diameter shown (EHE 66.5.2, position II, m 20:
+// d12 1.4 x 20 x 1.44 = 40.32 cm, d10 28 cm), exterior 1.674 + 0.163 +
+// 0.4032 -> 2.25 (column) and + 0.28 -> 2.12 (central), interior column
+// 1.2581 + 0.163 + 0.4032 -> 1.83, central 0.3 L = 1.8. Without the
+// anchorage they would read 1.84 at the exterior supports: a top bar of
+// that length has no anchorage past the zero + d.
+TEST(RhPlacaCalculo, MacizaEsquinaDadaPorCapacidadesAMano) {
+  EntradaRhPlaca e = MacizaB();
+  e.por_fuerzas = true;
+  const double F12 = 12.981607, F10 = 9.015207, F14 = 17.669410;
+  e.fuerzas[kSoportesX] = e.fuerzas[kSoportesY] = {F12, F12, F14};
+  e.fuerzas[kCentralX] = e.fuerzas[kCentralY] = {F10, F10, F14};
+  // What the capacity mode does not read: the counts and the added groups.
+  for (auto& b : e.placa.bandas)
+    for (placa::ParBarras* par : {&b.apoyo1, &b.apoyo2, &b.inferior}) {
+      par->base.num = 1;
+      par->anadido = {9, 32};
+      par->con_anadido = true;
+    }
+  const placa::ResultadoPlaca r = calcForjLosa_rh(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.bandas[kSoportesX].MuApoyo1, 2.043778);
+  Cerca(r.bandas[kCentralX].MuApoyo1, 1.434620);
+  Cerca(*r.CoefArranqueX, 0.714166, 1e-4);
+  Cerca(*r.CoefArranqueY, 0.714166, 1e-4);
+  const std::array<double, 8> largos = {2.25, 1.83, 2.12, 1.8, 1.83, 2.25, 1.8, 2.12};
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(r.LongBarras[i], largos[i], 1e-9) << i;
+}
+
+// Waffle (a) at an edge column, cantilever 1.20, no enclosure, given by
+// capacities per rib as its bars give them: column bands 2 d12 = 4.327202
+// t at each support, central bands 2 d10 = 3.005002 t, bottom 2 d14 =
+// 5.889803 t. The root 0.99 x 6 x 1.2^2/2 = 4.2768 t*m, per metre 0.7128;
+// each band's own capacity per metre, its support section over the rib
+// spacing 0.70: the column band's solid 0.70 wide, Mu = 4.327202 (0.263 -
+// 4.327202/(2 x 0.70 x 1166.667)) = 1.126590, 1.609414 per metre
+// (2.257876); the central band's rib 0.10 wide, Mu = 3.005002 (0.263 -
+// 3.005002/(2 x 0.10 x 1166.667)) = 0.751615, 1.073736 per metre:
+// 1.073736/0.7128 = 1.506364, the root's coefficient. Top lengths as the
+// bars' (VoladizosYLongitudes): exterior 0.594 + d 0.263 + lb d12 0.4032
+// -> 1.27, interior 1.2207 + 0.263 + 0.4032 -> 1.89.
+TEST(RhPlacaCalculo, ReticularBordeDadaPorCapacidadesAMano) {
+  EntradaRhPlaca e = ReticularA();
+  e.placa.posicion = placa::kBorde;
+  e.placa.ctx.carga_cerramiento = 0;
+  e.placa.voladizo_x = 1.2;
+  e.por_fuerzas = true;
+  const double F12 = 4.327202, F10 = 3.005002, F14 = 5.889803;
+  e.fuerzas[kSoportesX] = e.fuerzas[kSoportesY] = {F12, F12, F14};
+  e.fuerzas[kCentralX] = e.fuerzas[kCentralY] = {F10, F10, F14};
+  const placa::ResultadoPlaca r = CalcForjRet(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.MarranqueX, 4.2768);
+  Cerca(r.bandas[kSoportesX].MuApoyo1, 1.126590);
+  Cerca(r.bandas[kCentralX].MuApoyo1, 0.751615);
+  Cerca(*r.CoefArranqueX, 1.506364, 1e-4);
+  EXPECT_DOUBLE_EQ(r.LongBarras[0], 1.27);
+  EXPECT_DOUBLE_EQ(r.LongBarras[1], 1.89);
+}
+
 // The rehabilitation entry is the new-design check: with the factors of
 // intense control (1.5, 1.15, 1.35, 1.5; the control level's are held in
 // single precision, hence the tolerances), the partitions on the roof (the

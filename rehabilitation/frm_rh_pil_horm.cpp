@@ -118,7 +118,9 @@ void FrmRhPilHorm::DeclaraControles(Formulario& f) {
   f.CreaEn("Frame", "PtCuantia", -1, "Frm1", {120, 7200, 4380, 400})
       .FijaCaption("Cuantías en")
       .FijaVisible(false);
-  f.CreaNumero("TxtQ", 10, "PtCuantia", {1500, 60, 700, 285}, "0.2", -1e6, 1e6, "Cuantías en");
+  f.CreaNumero("TxtQ", kUnidadCuantiasPilar, "PtCuantia", {1500, 60, 700, 285}, "0.2", -1e6,
+               1e6, "Cuantías en")
+      .FijaEnabled(false);
   f.CreaRotulo("lbST", 10, "PtCuantia", "ton", 2300, 90, 700);
   f.CreaRotulo("lbSI", 10, "PtCuantia", "kN", 2300, 90, 700).FijaVisible(false);
   f.CreaRotulo("LbQSI", 10, "PtCuantia", "10", 3100, 90, 400).FijaVisible(false);
@@ -154,7 +156,9 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   if (!posicion) return Rechazo{Msg(1665), Msg(9)};
   const int pos = static_cast<int>(*posicion);
   const bool circular = f["CmbForma"].ListIndex() == 1;
-  if (auto r = RechazoEntradaPilHorm(f, pos, circular)) return *r;
+  if (auto r = RechazoEntradaPilHorm(f, pos, circular,
+                                     [this](const Control& c) { return CajaNoLeida(c); }))
+    return *r;
 
   const bool barras = ArmadoPorDiametros(f);
   if (barras)
@@ -168,8 +172,9 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
     cajas.push_back({circular ? "txDArmMax" : "txDArmMax2", -1});
     cajas.push_back({circular ? "txDArmMin" : "txDArmMin2", -1});
     for (int i = circular ? 0 : 1; i <= (circular ? 0 : 4); ++i) cajas.push_back({"txArmPil", i});
+    // An unticked face's box hides: it is no input (CajaDeCuantiaRh).
     for (const auto& [n, i] : cajas)
-      if (Numero(f, n, i) < 0) return Rechazo{Msg(1656), Msg(9)};
+      if (EsEntradaDelCalculo(f, f(n, i)) && Numero(f, n, i) < 0) return Rechazo{Msg(1656), Msg(9)};
     Control& sep = f("txSepCer", kc);
     if (!(Numero(f, "txSepCer", kc) > 0)) return Rechazo{Msg(1595) + RotuloCaja(sep), Msg(9), sep.NombreCompleto()};
     if (auto r = RechazoSeparacionBarras(RotuloCaja(sep), Numero(f, "txSepCer", kc))) return *r;

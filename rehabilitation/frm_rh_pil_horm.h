@@ -35,6 +35,10 @@ struct DatosVentanaRhPilar {
   float ac_sismo = 0;
 };
 
+// The box beside the capacities' unit (TxtQ(10), "0.2" as it opens):
+// stored with the element, read by no check, so never an input.
+inline constexpr int kUnidadCuantiasPilar = 10;
+
 class FrmRhPilHorm : public VentanaCalculoRh<DatosVentanaRhPilar, ResultadoPilar> {
  public:
   FrmRhPilHorm();
@@ -48,7 +52,13 @@ class FrmRhPilHorm : public VentanaCalculoRh<DatosVentanaRhPilar, ResultadoPilar
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
-  bool CajaNoLeida(const Control& c) const override { return CajaNoLeidaPilHorm(*this, c); }
+  // Another position's or shape's box, a capacity box while it hides (the
+  // bar mode's, the other shape's, an unticked face's) and the capacities'
+  // unit box, which no check reads, are no input.
+  bool CajaNoLeida(const Control& c) const override {
+    return CajaNoLeidaPilHorm(*this, c) || CajaDeCuantiaRh(c) ||
+           (c.Name() == "TxtQ" && c.Index() == kUnidadCuantiasPilar);
+  }
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhPilar& d) override;
   void EscribeResultado(Formulario& f, const DatosVentanaRhPilar& d,

@@ -46,8 +46,10 @@ class FrmRhPlaca : public VentanaForjadoRh<DatosRhPlaca, placa::ResultadoPlaca> 
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  // Given by diameters, the capacities are no input.
   bool CajaNoLeida(const Control& c) const override {
-    return placa::CajaNoLeidaPlaca(*this, c) || VentanaForjadoRh::CajaNoLeida(c);
+    return placa::CajaNoLeidaPlaca(*this, c) || CapacidadSinLeerForjadoRh(*this, c) ||
+           VentanaForjadoRh::CajaNoLeida(c);
   }
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;

@@ -199,11 +199,7 @@ std::optional<FrmRhVigHorm::Rechazo> FrmRhVigHorm::ValidaAntesDelRango(Formulari
   return RechazoCargaNegativaViga(f);
 }
 
-bool CuantiaRhViga(const Control& c) {
-  const std::string& n = c.Name();
-  return n == "txArmVig" || n == "txDiamVig" || n == "txArmVigCer" || n == "txSepCer" ||
-         n == "txArmVigBar" || n == "txSepBar";
-}
+bool CuantiaRhViga(const Control& c) { return CajaDeCuantiaRh(c); }
 
 void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
   using rh_viga::Entero;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string_view>
 
 #include "concrete/forjado_formulario.h"
@@ -192,6 +194,14 @@ bool AnguloSinBarrasRh(const Formulario& f, const Control& c) {
   return marca && marca->Value() != 1;
 }
 
+bool CajaDeCuantiaRh(const Control& c) {
+  static const std::set<std::string, std::less<>> kCajas = {
+      "txArmVig",  "txArmPil",     "txArmVigCer", "txSepCer",   "txArmVigBar",
+      "txSepBar",  "txDiamVig",    "txDArmInf",   "txDArmSup",  "txDArmSupDer",
+      "txDArmMax", "txDArmMin",    "txDArmMax2",  "txDArmMin2"};
+  return kCajas.count(c.Name()) != 0;
+}
+
 bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c) {
   const std::string& n = c.Name();
   const bool inclinadas = n == "txArmVigBar" || n == "txSepBar";
@@ -199,9 +209,7 @@ bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c) {
     const Control* marca = const_cast<Formulario&>(f).Busca("chkBarrasIncl");
     if (marca && marca->Value() != 1) return true;
   }
-  return (inclinadas || n == "txArmVig" || n == "txArmVigCer" || n == "txSepCer" ||
-          n == "txDArmInf" || n == "txDArmSup" || n == "txDArmSupDer") &&
-         ArmadoPorDiametros(f);
+  return CajaDeCuantiaRh(c) && ArmadoPorDiametros(f);
 }
 
 MaterialesMedidos LeeMaterialesMedidos(Formulario& f, const PanelCoef& panel) {

@@ -168,11 +168,22 @@ const std::vector<const char*>& CajasNoNegativasRh();
 // not ticked (chkBarrasIncl): the check then reads no angle, and the box,
 // disabled, is no input.
 bool AnguloSinBarrasRh(const Formulario& f, const Control& c);
+// Whether `c` is a box of a rehabilitation window's capacity mode ("Dar
+// cuantías"): a group's capacity (txArmVig, a column's txArmPil), a set of
+// stirrups' or the bent-up bars' capacity and spacing, a diameter the
+// capacities are taken at (a beam group's txDiamVig, a floor's txDArmInf,
+// txDArmSup, txDArmSupDer, a column's txDArmMax, txDArmMin and its
+// rectangle's txDArmMax2, txDArmMin2). The one rule of every such window:
+// read only while it is an input, so that a hidden one (the bar mode's,
+// another shape's, an unticked face's or group's) is never refused and
+// never changes a result; the window's CajaNoLeida names it.
+bool CajaDeCuantiaRh(const Control& c);
 // Whether `c` is a box of the one-way floors' capacity mode (a group's,
 // the stirrups' or the bent-up bars' capacity or spacing, a diameter the
 // capacities are taken at) while the floor is given by diameters, or a
 // bent-up bars' box while none are ticked: the check then reads none of
-// them, so they are no input.
+// them, so they are no input. The two-way slabs' too (CajaDeCuantiaRh by
+// the mode alone: a band behind the front one is read while it hides).
 bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c);
 // The inclined bars' angle (degrees) as the check takes it: the box's with
 // the bars ticked, else the box's default 45, which nothing reads.

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "controls/pickers.h"
 #include "core/formulario.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
+#include "listing/linea_rtf.h"
+#include "rehabilitation/frm_rh_pil_horm.h"
+#include "rehabilitation/frm_rh_placa.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -126,6 +133,59 @@ TEST(RhVentanaComun, NegativeBoxIsRefusedByNameHiddenOnesIncluded) {
   const auto r = RechazoNegativoRh(h.f, CajasNoNegativasRh());
   ASSERT_TRUE(r);
   EXPECT_NE(r->texto.find("txArmVig(5)"), std::string::npos);
+}
+
+// The existing column and two-way slabs given by diameters (as they
+// open), and the column given by capacities in either shape with its side
+// faces unticked: every box the options hide (the other mode's
+// capacities and the diameters they are taken at, the other shape's, an
+// unticked face's) and the capacities' unit box, which no check reads, is
+// neither refused nor read, whatever a file or another option left there.
+TEST(RhVentanaComun, BoxesTheModeShapeOrFaceHideAreNeitherRefusedNorRead) {
+  prueba::ObraDePrueba obra;
+  RegistraPickers();
+  IniciaRtf(1);
+  using Abre = std::function<std::unique_ptr<VentanaElemento>()>;
+  const auto ventana = []<class W>() -> Abre {
+    return [] {
+      std::unique_ptr<VentanaElemento> w = std::make_unique<W>();
+      w->Abre();
+      return w;
+    };
+  };
+  const auto nada = [](VentanaElemento&) {};
+  // Capacities of a column that calculates: 20 t a face, one tie of 2 t
+  // every 15 cm, bars of 16 mm.
+  const auto cuantias = [](bool circular) {
+    return [circular](VentanaElemento& w) {
+      Formulario& f = w;
+      f["Optcuantia"].UsuarioPulsa();
+      if (circular) f["CmbForma"].UsuarioElige(1);
+      const std::string s = circular ? "" : "2";
+      const int kc = circular ? 0 : 1;
+      for (int i = circular ? 0 : 1; i <= (circular ? 0 : 2); ++i) f("txArmPil", i).UsuarioEscribe("20");
+      f("txArmVigCer", kc).UsuarioEscribe("2");
+      f("txSepCer", kc).UsuarioEscribe("15");
+      f["txDArmMax" + s].UsuarioEscribe("16");
+      f["txDArmMin" + s].UsuarioEscribe("16");
+    };
+  };
+  struct Caso {
+    const char* nombre;
+    Abre abre;
+    std::function<void(VentanaElemento&)> prepara;
+  };
+  const Caso casos[] = {
+      {"RHPI by diameters", ventana.operator()<FrmRhPilHorm>(), nada},
+      {"RHPI rectangle by capacities", ventana.operator()<FrmRhPilHorm>(), cuantias(false)},
+      {"RHPI circle by capacities", ventana.operator()<FrmRhPilHorm>(), cuantias(true)},
+      {"RHFM by diameters", ventana.operator()<FrmRhForMaci>(), nada},
+      {"RHFR by diameters", ventana.operator()<FrmRhForjRet>(), nada},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    prueba::CajasNoLeidasNoCambianNada<VentanaElemento>(c.abre, c.prepara, *obra.rec);
+  }
 }
 
 TEST(RhVentanaComun, WeightedFactorNeedsALoadedFloor) {

@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <regex>
 #include <set>
@@ -316,6 +318,102 @@ void LeeSoloLoQueSeVe(const DescriptorElemento& d, const std::vector<std::string
   }
 }
 
+// Every stored element of one window, calculated afresh in the open work:
+// each result box its data file saves holds what that Calculate gives, so
+// that an element opened from the list never shows a figure an older check
+// computed. With ZEL_REFRESCA_RESULTADOS set (tools/refresca_resultados.sh)
+// the source testdata file's result boxes are rewritten instead, every
+// other byte of it as it was.
+void ResultadosGuardadosFrescos(const DescriptorElemento& d,
+                                const std::vector<std::string>& carpetas,
+                                GrabadoraInstalada& rec) {
+  // The verdicts are the pack's texts, as the programs write them.
+  prueba::PackEspanol pack;
+  const char* refresca = std::getenv("ZEL_REFRESCA_RESULTADOS");
+  const bool reescribe = refresca != nullptr && *refresca != '\0';
+  const std::string ext = ExtDeForm(*d.modelo());
+  int guardados = 0;
+  for (const fs::path& fuente : DatosDe(carpetas)) {
+    if (MinusculasNombre(fuente.extension().string().substr(2)) != MinusculasNombre(ext)) continue;
+    ++guardados;
+    const std::string nombre =
+        fuente.parent_path().parent_path().filename().string() + "/testdata/" +
+        fuente.filename().string();
+    SCOPED_TRACE(nombre);
+    const std::string original = Lee(fuente);
+    const std::string titulo = fuente.stem().string();
+    {
+      std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext,
+                      std::ios::binary | std::ios::trunc);
+      f << original;
+    }
+    auto w = d.modelo();
+    if (!prueba::EligeGuardado(*w, titulo)) {
+      ADD_FAILURE() << nombre << ": not listed";
+      continue;
+    }
+    rec->Limpia();
+    if (!w->Calcula()) {
+      ADD_FAILURE() << nombre << ": the stored element does not calculate, so its saved "
+                    << "result boxes hold what no Calculate gives";
+      continue;
+    }
+    // Saved under its title, which may differ from the file's name.
+    const std::string fresco =
+        Lee(AnadeBarraFinal(CarpetaObra) + (*w)["txtTitulo"].Text() + ".~" + ext);
+    std::set<std::string> resultados;
+    for (const Control* c : w->Resultados()) resultados.insert(MinusculasNombre(c->NombreCompleto()));
+    // Each property line of a result box in the fresh file against the
+    // same line of the stored one; a line the stored file lacks (a box
+    // newer than the element) is left to the loader.
+    struct Cambio {
+      std::size_t desde, hasta;
+      std::string valor;
+    };
+    std::vector<Cambio> cambios;
+    std::string control;
+    std::size_t ini = fresco.find("\r\n");
+    while (ini != std::string::npos && ini + 2 < fresco.size()) {
+      ini += 2;
+      const std::size_t fin = std::min(fresco.find("\r\n", ini), fresco.size());
+      const std::string linea = fresco.substr(ini, fin - ini);
+      ini = fin < fresco.size() ? fin : std::string::npos;
+      const Guardado g = GuardadoDe(linea);
+      if (!g.control.empty()) control = g.control;
+      if (!resultados.count(MinusculasNombre(control))) continue;
+      const std::size_t t2 = linea.rfind('\t');
+      const std::size_t t1 = t2 == std::string::npos || t2 == 0 ? std::string::npos
+                                                                : linea.rfind('\t', t2 - 1);
+      if (t1 == std::string::npos) continue;
+      const std::string propiedad = linea.substr(t1 + 1, t2 - t1 - 1);
+      const std::string valor = linea.substr(t2 + 1);
+      const auto sitio = prueba::ValorGuardado(original, control, propiedad);
+      if (!sitio) continue;
+      const std::string antes = original.substr(sitio->first, sitio->second - sitio->first);
+      // A file saved in a work of decimal points holds the same figures.
+      const auto con_punto = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return t;
+      };
+      if (con_punto(antes) == con_punto(valor)) continue;
+      const bool punto = antes.find('.') != std::string::npos && antes.find(',') == std::string::npos;
+      cambios.push_back({sitio->first, sitio->second, punto ? con_punto(valor) : valor});
+      if (!reescribe)
+        ADD_FAILURE() << nombre << ": saved result box " << control << propiedad << " holds '"
+                      << antes << "', a fresh Calculate gives '" << valor
+                      << "' (tools/refresca_resultados.sh rewrites the saved result boxes)";
+    }
+    if (!reescribe || cambios.empty()) continue;
+    std::sort(cambios.begin(), cambios.end(),
+              [](const Cambio& a, const Cambio& b) { return a.desde > b.desde; });
+    std::string b = original;
+    for (const Cambio& c : cambios) b.replace(c.desde, c.hasta - c.desde, c.valor);
+    std::ofstream(fuente, std::ios::binary | std::ios::trunc) << b;
+    std::cout << nombre << ": " << cambios.size() << " saved result box(es) rewritten\n";
+  }
+  EXPECT_GT(guardados, 0) << "no stored element of " << d.codigo << " (.~" << ext << ")";
+}
+
 std::vector<std::string> Codigos(std::initializer_list<const ListaElementos*> listas) {
   std::vector<std::string> r;
   for (const ListaElementos* l : listas)
@@ -368,6 +466,10 @@ TEST_P(BarridoZelvarin, TypedValuesGiveAResultOrARefusal) {
 
 TEST_P(BarridoZelvarin, ReadsOfBoxesThatAreNoInputChangeNothing) {
   LeeSoloLoQueSeVe(Elemento(GetParam()), kCarpetas, obra.rec);
+}
+
+TEST_P(BarridoZelvarin, SavedResultBoxesHoldAFreshCalculate) {
+  ResultadosGuardadosFrescos(Elemento(GetParam()), kCarpetas, obra.rec);
 }
 
 // A figure of a listing written with a point where the work's separator is
@@ -744,6 +846,10 @@ TEST_P(BarridoTalmor, TypedValuesGiveAResultOrARefusal) {
 
 TEST_P(BarridoTalmor, ReadsOfBoxesThatAreNoInputChangeNothing) {
   LeeSoloLoQueSeVe(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
+}
+
+TEST_P(BarridoTalmor, SavedResultBoxesHoldAFreshCalculate) {
+  ResultadosGuardadosFrescos(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
 }
 
 // The section checks' stirrups as the main program's: 1.9 cm refused
