@@ -171,7 +171,8 @@ bool AnguloSinBarrasRh(const Formulario& f, const Control& c);
 // Whether `c` is a box of the one-way floors' capacity mode (a group's,
 // the stirrups' or the bent-up bars' capacity or spacing, a diameter the
 // capacities are taken at) while the floor is given by diameters, or a
-// bent-up bars' box while none are ticked: the check then reads none of
+// bent-up bars' box while none are ticked, or a second top layer's
+// capacity while that layer is unticked: the check then reads none of
 // them, so they are no input.
 bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c);
 // The inclined bars' angle (degrees) as the check takes it: the box's with

@@ -569,9 +569,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
        "txArmVig(0) txArmVig(2) txArmVig(4) txArmVig(6) txArmVig(8) txArmVig(10) txArmVig(12) "
        "txArmVig(14) txArmVig(16) txArmVig(18) txArmVig(20) txArmVig(22)",
        "-x 1e308", "refused"},
-      {"RHFS", "txSepCer(0) txSepCer(1)", "", "refused"},
-      {"RHFS", "txArmVig(2) txArmVig(5) txArmVigCer(0) txArmVigCer(1)", "-x 1e308", "refused"},
-      {"RHFU", "txArmVig(2) txArmVig(5)", "-x 1e308", "refused"},
       {"RHPI",
        "TxtQ(10) txArmPil(0) txArmPil(1) txArmPil(2) txArmPil(3) txArmPil(4) txArmVigCer(0) "
        "txArmVigCer(1) txDArmMax txDArmMax2 txDArmMin txDArmMin2 txSepCer(0) txSepCer(1)",
