@@ -817,6 +817,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const double EI = E * r.InerciaEfectiva;
     if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
     const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, ms.continuidad, ms.voladizos, false);
+    {
+      const double x = (e.ppro + e.stab + e.conc + e.sobr) * L * L / 12.0 + e.P * a1 / 4.0;
+      const double kk = x != 0.0 ? std::min(ms.continuidad / x, 1e9) : 0.0;
+      r.CoefFlechaPermanente = r.CoefFlechaUso = 5.0 - 2.0 * kk;
+    }
     const double f = fc.Total();
     r.FlechaInstTotal = f;
     r.FlechaPesoPropio = fc.ppro;

@@ -969,6 +969,44 @@ TEST(ForjadoUnidireccional, MomentoDeApoyoEnServicio) {
   }
 }
 
+
+// A continuous span's deflection takes its supports' statics with the use
+// load where it is most unfavourable (CTE DB SE 4.3.3.1), the joist
+// beyond the spans the window knows the worst of 2 to 5 equal spans; y
+// E I/(q L4) at s = x/L is s (1 - 2 s2 + s3)/24 less the end moments' m_L
+// s (1 - s)(2 - s)/6 + m_R s (1 - s2)/6 (in q L2), and k = 384 max y:
+// - an end span (situations 2 and 6): three spans, q L2/10 at its
+//   continuous end with every span loaded, 384 y = 9.6 s - 25.6 s3 + 16
+//   s4, its peak at s 0.446 (9.6 - 76.8 s2 + 64 s3 = 0) k 2.6435 (mid-span
+//   2.60); on alternate spans q L2/20, 12.8 s - 28.8 s3 + 16 s4, peak at
+//   s 0.479, k 3.8083;
+// - an interior span (4): the middle of five, 3/38 q L2 at both ends,
+//   symmetric, k = 5 (1 - 4.8 x 6/38) = 1.2105; alternate spans 3/76, 5
+//   (1 - 4.8 x 6/76) = 3.1053.
+// A fixed-end moment q L2/12 at each continuous end for every load read
+// 5 - 2 = 3.00 for an end span and 1.00 for an interior one. Floor A, 2
+// Ø12 over each support, which carry the whole (at most 0.28 x 25/10 +
+// 0.21 x 25/20 = 0.96 t m in service). The situations beside the end span
+// (3, 5) against the bound alone.
+TEST(ForjadoUnidireccional, FlechaDelVanoContinuoConLaSobrecargaAlterna) {
+  struct Caso {
+    int tt;
+    double permanente, uso;
+  };
+  for (const Caso& c : {Caso{2, 2.6435, 3.8083}, Caso{3, 0, 0}, Caso{4, 1.2105, 3.1053},
+                        Caso{5, 0, 0}, Caso{6, 2.6435, 3.8083}}) {
+    SCOPED_TRACE(c.tt);
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = c.tt;
+    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 12};
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(CotaFlechaContinuaForjado(r).value_or(""), "");
+    if (c.permanente == 0) continue;
+    EXPECT_NEAR(r.CoefFlechaPermanente, c.permanente, 2e-4);
+    EXPECT_NEAR(r.CoefFlechaUso, c.uso, 2e-4);
+  }
+}
 }  // namespace zv::forjado::unidireccional
 
 namespace zv::forjado::unidireccional {
