@@ -97,7 +97,7 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   ExtremosServicio x;
   const double L2 = L * L;
   // One continuous end: each load's share, then the whole up to what the
-  // support carries, every share scaled alike; `tope` the scale.
+  // support carries, every share scaled alike; returns the scale.
   auto continuo = [&](double perm, double uso, double Mu, MomentosCarga& m, double& puntual,
                       double& total) {
     m = {e.ppro * perm, e.stab * uso, e.conc * perm, e.sobr * uso};
