@@ -86,47 +86,77 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
   return m;
 }
 
-ExtremosServicio MomentosExtremosServicio(int tt, const MomentosCarga& raizL,
-                                          const MomentosCarga& raizR, double mcL, double mcR,
-                                          double MuL, double MuR, double gamma_g,
-                                          double gamma_q) {
+ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L, double a1,
+                                          const MomentosCarga& raizL, const MomentosCarga& raizR,
+                                          double MuL, double MuR) {
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
+  // t m per t/m of each arrangement (0 at a free end).
+  const MomentosFlechaContinua u = MomentosFlechaVanoContinuo(
+      L, !libre_izq, !libre_der, tt == 3 ? e.luz_adyacente_izq : 0.0,
+      tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3, tt == 5);
   ExtremosServicio x;
-  x.voladizos = raizL + raizR;
-  x.mL = libre_izq ? raizL.Total()
-                   : MomentoContinuidadServicio(mcL, std::max(MuL, 0.0), 1.0, gamma_g, gamma_q);
-  x.mR = libre_der ? raizR.Total()
-                   : MomentoContinuidadServicio(mcR, std::max(MuR, 0.0), 1.0, gamma_g, gamma_q);
-  x.continuidad = (libre_izq ? 0.0 : x.mL) + (libre_der ? 0.0 : x.mR);
+  const double L2 = L * L;
+  // One continuous end: each load's share, then the whole up to what the
+  // support carries, every share scaled alike; returns the scale.
+  auto continuo = [&](double perm, double uso, double Mu, MomentosCarga& m, double& puntual,
+                      double& total) {
+    m = {e.ppro * perm, e.stab * uso, e.conc * perm, e.sobr * uso};
+    puntual = L2 > 0.0 ? e.P * a1 / 4.0 * 12.0 * uso / L2 : 0.0;
+    const double todo = m.Total() + puntual;
+    const double tope = MomentoContinuidadServicio(todo, std::max(Mu, 0.0), 1.0, e.gamma_g,
+                                                   e.gamma_q);
+    const double escala = todo > tope && todo > 0.0 ? tope / todo : 1.0;
+    m = {m.ppro * escala, m.stab * escala, m.conc * escala, m.sobr * escala};
+    puntual *= escala;
+    total = todo * escala;
+    return escala;
+  };
+  double eL = 0.0, eR = 0.0;
+  if (libre_izq)
+    x.izq = raizL, x.mL = raizL.Total();
+  else
+    eL = continuo(u.permanente_izq, u.uso_izq, MuL, x.izq, x.puntual_izq, x.mL);
+  if (libre_der)
+    x.der = raizR, x.mR = raizR.Total();
+  else
+    eR = continuo(u.permanente_der, u.uso_der, MuR, x.der, x.puntual_der, x.mR);
+  if (L2 > 0.0 && (!libre_izq || !libre_der)) {
+    x.CoefPermanente =
+        CoefFlechaMomentosExtremos(eL * u.permanente_izq / L2, eR * u.permanente_der / L2);
+    x.CoefUso = CoefFlechaMomentosExtremos(eL * u.uso_izq / L2, eR * u.uso_der / L2);
+  }
   return x;
 }
 
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
-                             double m_continuidad, const MomentosCarga& m_voladizos,
-                             bool tope_empotrado) {
+                             const ExtremosServicio& m, bool tope_empotrado) {
   const double libre = 5.0 / 384.0 * std::pow(L, 4) / EI;  // per t/m
   const double fP = e.P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L * EI);
   // Each load's fixed-end moment at one end, t m.
   const double xq = L * L / 12.0, xP = e.P * a1 / 4.0;
-  const double x = (e.ppro + e.stab + e.conc + e.sobr) * xq + xP;
-  double m = m_continuidad;
-  if (tope_empotrado && x > 0) m = std::min(m, 2.0 * x);
-  // What a support sheds per unit of fixed-end moment: the same for every
-  // load. Without any (x = 0) there is nothing to shed.
-  const double k = x != 0.0 ? m / x : 0.0;
   const double giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
-  // The end moments a load causes, x_i its fixed-end moment and mv its
-  // cantilevers' root moments; with the cap, never above its fixed-end
-  // moments at both ends.
-  auto extremos = [&](double xi, double mv) {
-    const double s = k * xi + mv;
-    return tope_empotrado ? std::min(s, 2.0 * xi) : s;
+  // One load: w (t/m) with its end moments Mi, Md, and (the finishes) the
+  // point load with its own, pi and pd; with the cap, their sum never
+  // above the load's fixed-end moments at both ends.
+  auto flecha = [&](double w, double Mi, double Md, double P_simple, double x_P, double pi,
+                    double pd) {
+    if (tope_empotrado) {
+      const double tope = 2.0 * (w * xq + x_P), s = Mi + Md + pi + pd;
+      if (s > tope) {
+        const double k = tope > 0.0 ? tope / s : 0.0;
+        Mi *= k, Md *= k, pi *= k, pd *= k;
+      }
+    }
+    const double simple = w * libre;
+    const double uniforme = w > 0.0 ? FlechaVanoMomentosExtremos(simple, w * L * L, Mi, Md)
+                                    : simple - giro * (Mi + Md);
+    return uniforme + P_simple - giro * (pi + pd);
   };
   FlechasCarga f;
-  f.ppro = e.ppro * libre - giro * extremos(e.ppro * xq, m_voladizos.ppro);
-  f.stab = e.stab * libre - giro * extremos(e.stab * xq, m_voladizos.stab);
-  f.conc = e.conc * libre + fP - giro * extremos(e.conc * xq + xP, m_voladizos.conc);
-  f.sobr = e.sobr * libre - giro * extremos(e.sobr * xq, m_voladizos.sobr);
+  f.ppro = flecha(e.ppro, m.izq.ppro, m.der.ppro, 0.0, 0.0, 0.0, 0.0);
+  f.stab = flecha(e.stab, m.izq.stab, m.der.stab, 0.0, 0.0, 0.0, 0.0);
+  f.conc = flecha(e.conc, m.izq.conc, m.der.conc, fP, xP, m.puntual_izq, m.puntual_der);
+  f.sobr = flecha(e.sobr, m.izq.sobr, m.der.sobr, 0.0, 0.0, 0.0, 0.0);
   return f;
 }
 
@@ -715,8 +745,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // worked out under the whole service load, so its stiffness is too.
   // The supports' service moments, as the deflection takes them.
   const ExtremosServicio ms =
-      MomentosExtremosServicio(tt, raizL, raizR, servicio.mcL, servicio.mcR, r.MuApoyoIzq,
-                               r.MuApoyoDer, e.gamma_g, e.gamma_q);
+      MomentosExtremosServicio(e, tt, L, a1, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
+  r.CoefFlechaPermanente = ms.CoefPermanente, r.CoefFlechaUso = ms.CoefUso;
   r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, servicio.M0) - (ms.mL + ms.mR) / 2.0;
   // The crack widths keep the frequent share of it.
   const double Mfisura = r.k * r.Ma;
@@ -816,7 +846,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
     if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
-    const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, ms.continuidad, ms.voladizos, false);
+    const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, ms, false);
     const double f = fc.Total();
     r.FlechaInstTotal = f;
     r.FlechaPesoPropio = fc.ppro;

@@ -84,43 +84,54 @@ struct FlechasCarga {
 using MomentosCarga = FlechasCarga;
 MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double P);
 
-// The end moments (t m) a span holds in service, as its deflection and its
-// stiffness take them: at a cantilever's root (an end free in situation
-// `tipo_tramo`: left in 1 and 2, right in 1 and 6) its loads' own,
-// `raizL`, `raizR` (MomentoRaizServicio); at a continuous end its service
-// law's continuity moment mcL, mcR up to its capacity MuL, MuR
-// (MomentoContinuidadServicio).
+// The end moments (t m, hogging positive) a span L holds in service, each
+// load's own at each end, as its deflection and its stiffness take them:
+// - at a cantilever's root (an end free in situation `tipo_tramo`: left in
+//   1 and 2, right in 1 and 6) its loads' own, `raizL`, `raizR`
+//   (MomentoRaizServicio);
+// - at a continuous end the statics of the joist of 2 to 5 spans that
+//   deflects this span most, the adjacent span typed beside the end span
+//   (situations 3 and 5), the others equal to it
+//   (MomentosFlechaVanoContinuo): self-weight and finishes with every span
+//   loaded, partitions and use (the floor's variable share, as its design
+//   takes it) on this span and on alternate ones, where they are most
+//   unfavourable (CTE DB SE 4.3.3.1); the point load, whose nature is not
+//   asked, its fixed-end moment P a1/4 shed as the use load's. A fixed-end
+//   moment q L2/12 at every continuous end for every load held an
+//   interior span as if every span were loaded and fixed beyond (k 1.00
+//   where the worst joist of five reads 1.21, and 3.11 for the use load)
+//   and an end span's use load at 3.00 where three spans read 3.81.
+//   The whole, up to the support's capacity MuL, MuR over the larger load
+//   factor (MomentoContinuidadServicio), each load's share scaled alike.
 struct ExtremosServicio {
-  MomentosCarga voladizos;  // both roots', each load's own
-  double mL = 0, mR = 0;    // each end's whole moment
-  double continuidad = 0;   // the continuous ends' mL + mR
+  MomentosCarga izq, der;                   // each line load's (tip loads with the finishes)
+  double puntual_izq = 0, puntual_der = 0;  // the span's point load's
+  double mL = 0, mR = 0;                    // each end's whole moment
+  // The continuous ends' deflection coefficients k (k w L4/(384 E I), the
+  // largest along the span, CoefFlechaMomentosExtremos) per unit of a
+  // uniform permanent and use load, after the capacities' cap.
+  double CoefPermanente = 5, CoefUso = 5;
 };
-ExtremosServicio MomentosExtremosServicio(int tipo_tramo, const MomentosCarga& raizL,
-                                          const MomentosCarga& raizR, double mcL, double mcR,
-                                          double MuL, double MuR, double gamma_g,
-                                          double gamma_q);
+ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tramo, double L,
+                                          double a1, const MomentosCarga& raizL,
+                                          const MomentosCarga& raizR, double MuL, double MuR);
 
-// Each uniform load q by 5 q L^4/(384 EI), the point load P (t, at a1 from
-// the nearer support) by its simply supported span's largest deflection
-// P a1 ((L^2 - a1^2)/3)^1.5/(3 L EI), less the rise at mid-span, L^2 M/(16
-// EI), of each end moment M that load itself causes:
-// - the continuous ends' service moments `m_continuidad` (mL + mR, t m, as
-//   the supports hold them), shared by each load's own fixed-end moment (q
-//   L^2/12, P a1/4): the supports shed every load's alike;
-// - the cantilevers' root moments `m_voladizos`, each load's own
-//   (MomentoRaizServicio of both ends): a cantilever lifts the span by its
-//   own loads, in their own stages. Shared among all the span's loads by
-//   their fixed-end moments, the relief of the cantilever's self-weight
-//   went partly to the partitions, finishes and use, of higher stage
-//   weights: more self-weight read a smaller active deflection while the
-//   total grew.
+// Each uniform load q with its own end moments `m` (MomentosExtremosServicio:
+// its continuity share and its cantilevers' roots, a cantilever lifting
+// the span by its own loads, in their own stages) by its largest
+// deflection along the span where it sags (FlechaVanoMomentosExtremos:
+// unequal end moments move it off mid-span, an end span's towards its
+// free end), 5 q L^4/(384 EI) less L^2 (Mi + Md)/(16 EI) at mid-span where
+// they lift it; the point load P (t, at a1 from the nearer support) by its
+// simply supported span's largest deflection P a1 ((L^2 - a1^2)/3)^1.5/(3
+// L EI) less the mid-span rise of its own end moments, with the finishes.
 // `tope_empotrado`: no load's end moments above its own fixed-end moments
-// at both ends, no load's deflection below that of a span fixed at both
-// ends (the rib floor's rule), each load's by itself: partitions and use,
-// which the cantilevers need not carry, keep the span's own.
+// at both ends (q L^2/12, P a1/4), no load's deflection below that of a
+// span fixed at both ends (the rib floor's rule), each load's by itself:
+// partitions and use, which the cantilevers need not carry, keep the
+// span's own.
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
-                             double m_continuidad, const MomentosCarga& m_voladizos,
-                             bool tope_empotrado);
+                             const ExtremosServicio& m, bool tope_empotrado);
 
 // A cantilever's tip deflection (m, downward positive), each load's own,
 // unfactored (EHE art. 50.2.2.2): its own bending as if clamped, under the

@@ -425,8 +425,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Deflection: the end moments the supports hold in service, and the
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
   const ExtremosServicio ms =
-      MomentosExtremosServicio(tt, raizL, raizR, servicio.mcL, servicio.mcR, r.MuApoyoIzq,
-                               r.MuApoyoDer, e.gamma_g, e.gamma_q);
+      MomentosExtremosServicio(e, tt, L, r.a1, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
+  r.CoefFlechaPermanente = ms.CoefPermanente, r.CoefFlechaUso = ms.CoefUso;
   const double M0s = MomentoIsostaticoServicio(e, L, r.a1, servicio.M0);
   r.Ma = std::max(M0s - (ms.mL + ms.mR) / 2.0, 0.4 * M0s);
   const double As = r.TB / fyd;
@@ -440,7 +440,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.IeC = r.InerciaEfectiva;
   const double EI = E * r.InerciaEfectiva;
   if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kSituFuente);
-  const FlechasCarga fc = FlechasPorCarga(e, L, r.a1, EI, ms.continuidad, ms.voladizos, true);
+  const FlechasCarga fc = FlechasPorCarga(e, L, r.a1, EI, ms, true);
   const double f = fc.Total();
   r.FlechaInstTotal = f;
   r.FlechaPesoPropio = fc.ppro;

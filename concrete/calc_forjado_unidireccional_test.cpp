@@ -661,7 +661,8 @@ void CompruebaEtapas(const FlechasCarga& f, const std::array<double, 11>& es,
 
 // Each load's own deflection, by hand: L 5.00, EI 1000 t m2, per joist
 // self-weight 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m and 1 t
-// at 2.00 m from a support; the supports hold 0.8 t m together in service.
+// at 2.00 m from a support; the supports hold 0.8 t m together in service,
+// half at each end (equal ends: each load's largest at mid-span).
 //   per t/m free: 5 x 5^4/(384 x 1000) = 0.00813802 m;
 //   the point load free: 1 x 2 x ((25 - 4)/3)^1.5/(3 x 5 x 1000)
 //     = 2 x 18.52026/15000 = 0.00246937 m;
@@ -712,8 +713,42 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
         Caso{4.0, true, 0.21 * 0.00162760, 0.07 * 0.00162760, 0.07 * 0.00162760 + 0.00090687,
              0.14 * 0.00162760, 0.00324836, 0.00349902, 0.00159046}}) {
     SCOPED_TRACE(c.m);
-    const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, c.m, MomentosCarga{}, c.tope);
+    // Each load's share of c.m by its fixed-end moment, half at each end.
+    const double k = c.m / (0.49 * 25.0 / 12.0 + 0.5) / 2.0, x = k * 25.0 / 12.0;
+    ExtremosServicio m;
+    m.izq = m.der = MomentosCarga{x * e.ppro, x * e.stab, x * e.conc, x * e.sobr};
+    m.puntual_izq = m.puntual_der = k * 0.5;
+    const FlechasCarga f = FlechasPorCarga(e, 5.0, 2.0, 1000.0, m, c.tope);
     CompruebaEtapas(f, es, {c.ppro, c.stab, c.conc, c.sobr}, c.activa, c.casi, c.frecuente, 1e-8);
+  }
+}
+
+// One load's deflection with unequal end moments is its largest along the
+// span where it sags, its mid-span figure where the span lifts: 1 t/m
+// over L 5.00, EI 1000 t m2, simple 5 x 625/384000 = 0.00813802 m;
+// - q L2/10 = 2.5 t m at one end: 384 y E I/(q L4) = 9.6 s - 25.6 s3 + 16
+//   s4, peak at s 0.446, 2.64354 x 625/384000 = 0.00430263 (mid-span 2.60,
+//   0.00423177);
+// - 0.2 q L2 = 5 t m at both: mid-span 0.00813802 x (1 - 4.8 x 0.4) =
+//   -0.00748698, lifted;
+// - the rib's cap: 6 t m at one end above the fixed-end moments at both
+//   ends, 2 x 25/12 = 4.16667 (q L2/6 at one end), 5.3333 s - 21.3333 s3 +
+//   16 s4, peak at s 0.361, 1.19343 x 625/384000 = 0.00194242, never below
+//   both ends fixed (1.00).
+TEST(ForjadoUnidireccional, FlechaMayorALoLargoDelVanoConMomentosDistintos) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 1.0, e.stab = e.conc = e.sobr = 0.0, e.P = 0.0;
+  struct Caso {
+    double Mi, Md;
+    bool tope;
+    double flecha;
+  };
+  for (const Caso& c : {Caso{0.0, 2.5, false, 0.00430263}, Caso{2.5, 0.0, false, 0.00430263},
+                        Caso{5.0, 5.0, false, -0.00748698}, Caso{0.0, 6.0, true, 0.00194242}}) {
+    SCOPED_TRACE(testing::Message() << c.Mi << " " << c.Md);
+    ExtremosServicio m;
+    m.izq.ppro = c.Mi, m.der.ppro = c.Md;
+    EXPECT_NEAR(FlechasPorCarga(e, 5.0, 0.0, 1000.0, m, c.tope).ppro, c.flecha, 2e-8);
   }
 }
 
@@ -821,22 +856,32 @@ void ConVoladizos(Entrada& e, int tt, double v, double punta) {
 // end and its right end continuous, EI 1000 t m2, per joist self-weight
 // 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m, 0 and 0.1 t at the
 // tip; stages as floor A's, mu 1.
-//   per t/m free: 5 x 4^4/(384 x 1000) = 0.00333333 m; fixed-end moment
-//     4^2/12 = 1.33333; L^2/(16 EI) = 0.001 m per t m of end moment;
-//   the right end holds the service X = 0.49 x 1.33333 = 0.65333 t m, all
-//     the loads' fixed-end moments (k = 1): per t/m 0.00333333 - 0.001 x
-//     1.33333 = 0.002 m;
+//   per t/m free: 5 x 4^4/(384 x 1000) = 0.00333333 m;
+//   the right end, of three spans or more: the self-weight and finishes
+//     with every span loaded, q L2/10 = 1.6 t m per t/m; partitions and
+//     use on alternate spans, q L2/20 = 0.8;
 //   the root holds the cantilever's own loads: self-weight 0.21 x 2^2/2 =
 //     0.42, finishes 0.07 x 2 = 0.14 (+ 0.1 x 2 = 0.2 of the tip load,
 //     applied with them); partitions and use need not stand on it: 0;
-//   self-weight 0.21 x 0.002 - 0.001 x 0.42 = 0; partitions 0.07 x 0.002
-//     = 0.00014; finishes 0.00014 - 0.00014 = 0 (-0.0002 with the tip
-//     load); use 0.14 x 0.002 = 0.00028;
-//   active, the use load whole at once and its psi2 share creeping, 2.3 x
-//     0.00014 + (1 + 1 x 0.3) x 0.00028 = 0.000322 + 0.000364 = 0.000686
-//     (- 2.2 x 0.0002 = 0.000246 with the tip load); quasi-permanent 2.3 x 0.00014
-//     + 2 x 0.3 x 0.00028 = 0.00049 (0.00005); frequent 0.00014 + 0.5 x
-//     0.00028 = 0.00028 (0.00008).
+//   self-weight: 2 + 1.6 t m per t/m at its ends, mid-span 1 - 4.8 x
+//     3.6/16 = -0.08, lifted: -0.08 x 0.00333333 x 0.21 = -0.000056 per
+//     unit of it (more self-weight rightly lifts it more); finishes the
+//     same, -0.08 x 0.00023333 = -0.00001867 (with the tip load (0.34 +
+//     0.112)/0.07 = 6.45714 per t/m, 1 - 0.3 x 6.45714 = -0.93714:
+//     -0.00021867);
+//   partitions and use, q L2/20 at one end alone: 384 y E I/(q L4) = 12.8
+//     s - 28.8 s3 + 16 s4, its peak at s 0.479 (12.8 - 86.4 s2 + 64 s3 = 0)
+//     3.80831: per t/m 0.00333333 x 3.80831/5 = 0.00253887, partitions
+//     0.07 x that = 0.00017772, use 0.00035544;
+//   active, the use load whole at once and its psi2 share creeping, 1.3 x
+//     -0.000056 + 2.3 x 0.00017772 + 2.2 x -0.00001867 + (1 + 1 x 0.3) x
+//     0.00035544 = -0.0000728 + 0.00040876 - 0.00004107 + 0.00046208 =
+//     0.00075697 (0.00031697 with the tip load); quasi-permanent 2.5 x
+//     -0.000056 + 2.3 x 0.00017772 + 2.2 x -0.00001867 + 2 x 0.3 x
+//     0.00035544 = 0.00044096 (0.00000096); frequent -0.000056 + 0.00017772
+//     - 0.00001867 + 0.5 x 0.00035544 = 0.00028078 (0.00008078); with k
+//     times the self-weight only its own term moves, by (k - 1) x -0.000056
+//     times its stage factor (1.3, 2.5, 1).
 // The root's 0.56 t m shared with the continuity among all the loads by
 // their fixed-end moments (the replaced rule, with the root's moment as it
 // stands here) read (0.65333 + 0.56)/0.65333 = 1.85714 of each shed,
@@ -847,30 +892,30 @@ void ConVoladizos(Entrada& e, int tt, double v, double punta) {
 // m per t/m) 0.00059977 and 0.00108077: the self-weight's
 // relief went to the partitions, finishes and use of higher stage weights,
 // and more self-weight read a smaller active deflection while the total
-// grew. Each load's own relief leaves the self-weight's deflection 0 at
-// any step, and the active deflection where it was.
+// grew. Each load's own relief keeps the self-weight's at its own
+// figure, and the other loads' where they were.
 TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
   struct Caso {
     double punta, raiz, ppro, stab, conc, sobr, activa, casi, frecuente;
   };
   const std::array<double, 11> es = ForjadoA().escalones;
-  for (const Caso& c : {Caso{0.0, 0.56, 0.0, 0.00014, 0.0, 0.00028, 0.000686, 0.00049, 0.00028},
-                        Caso{0.1, 0.76, 0.0, 0.00014, -0.0002, 0.00028, 0.000246, 0.00005,
-                             0.00008}}) {
+  for (const Caso& c : {Caso{0.0, 0.56, -0.000056, 0.00017772, -0.00001867, 0.00035544,
+                             0.00075697, 0.00044096, 0.00028078},
+                        Caso{0.1, 0.76, -0.000056, 0.00017772, -0.00021867, 0.00035544,
+                             0.00031697, 0.00000096, 0.00008078}}) {
     SCOPED_TRACE(c.punta);
     for (double k : {1.0, 1.01, 1.1, 1.5}) {
       SCOPED_TRACE(k);
       EntradaForjado e = ForjadoA();
       e.ppro *= k;
       const MomentosCarga raiz = MomentoRaizServicio(e, 2.0, c.punta);
-      const double X = (e.ppro + e.stab + e.conc + e.sobr) * 16.0 / 12.0;
       const ExtremosServicio ms =
-          MomentosExtremosServicio(2, raiz, MomentosCarga{}, raiz.Total(), X, 10.0, 10.0, 1.35, 1.5);
+          MomentosExtremosServicio(e, 2, 4.0, 0.0, raiz, MomentosCarga{}, 10.0, 10.0);
       EXPECT_NEAR(ms.mL, c.raiz + 0.42 * (k - 1.0), 1e-12);
-      EXPECT_NEAR(ms.continuidad, X, 1e-12);
-      const FlechasCarga f = FlechasPorCarga(e, 4.0, 0.0, 1000.0, ms.continuidad, ms.voladizos, false);
-      CompruebaEtapas(f, es, {c.ppro, c.stab, c.conc, c.sobr}, c.activa, c.casi, c.frecuente,
-                      1e-12);
+      const FlechasCarga f = FlechasPorCarga(e, 4.0, 0.0, 1000.0, ms, false);
+      const double dp = c.ppro * (k - 1.0);
+      CompruebaEtapas(f, es, {c.ppro * k, c.stab, c.conc, c.sobr}, c.activa + 1.3 * dp,
+                      c.casi + 2.5 * dp, c.frecuente + dp, 1e-8);
     }
   }
 }
@@ -969,6 +1014,44 @@ TEST(ForjadoUnidireccional, MomentoDeApoyoEnServicio) {
   }
 }
 
+
+// A continuous span's deflection takes its supports' statics with the use
+// load where it is most unfavourable (CTE DB SE 4.3.3.1), the joist
+// beyond the spans the window knows the worst of 2 to 5 equal spans; y
+// E I/(q L4) at s = x/L is s (1 - 2 s2 + s3)/24 less the end moments' m_L
+// s (1 - s)(2 - s)/6 + m_R s (1 - s2)/6 (in q L2), and k = 384 max y:
+// - an end span (situations 2 and 6): three spans, q L2/10 at its
+//   continuous end with every span loaded, 384 y = 9.6 s - 25.6 s3 + 16
+//   s4, its peak at s 0.446 (9.6 - 76.8 s2 + 64 s3 = 0) k 2.6435 (mid-span
+//   2.60); on alternate spans q L2/20, 12.8 s - 28.8 s3 + 16 s4, peak at
+//   s 0.479, k 3.8083;
+// - an interior span (4): the middle of five, 3/38 q L2 at both ends,
+//   symmetric, k = 5 (1 - 4.8 x 6/38) = 1.2105; alternate spans 3/76, 5
+//   (1 - 4.8 x 6/76) = 3.1053.
+// A fixed-end moment q L2/12 at each continuous end for every load read
+// 5 - 2 = 3.00 for an end span and 1.00 for an interior one. Floor A, 2
+// Ø12 over each support, which carry the whole (at most 0.28 x 25/10 +
+// 0.21 x 25/20 = 0.96 t m in service). The situations beside the end span
+// (3, 5) against the bound alone.
+TEST(ForjadoUnidireccional, FlechaDelVanoContinuoConLaSobrecargaAlterna) {
+  struct Caso {
+    int tt;
+    double permanente, uso;
+  };
+  for (const Caso& c : {Caso{2, 2.6435, 3.8083}, Caso{3, 0, 0}, Caso{4, 1.2105, 3.1053},
+                        Caso{5, 0, 0}, Caso{6, 2.6435, 3.8083}}) {
+    SCOPED_TRACE(c.tt);
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = c.tt;
+    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 12};
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(CotaFlechaContinuaForjado(r).value_or(""), "");
+    if (c.permanente == 0) continue;
+    EXPECT_NEAR(r.CoefFlechaPermanente, c.permanente, 2e-4);
+    EXPECT_NEAR(r.CoefFlechaUso, c.uso, 2e-4);
+  }
+}
 }  // namespace zv::forjado::unidireccional
 
 namespace zv::forjado::unidireccional {

@@ -249,6 +249,11 @@ struct ResultadoForjado {
   // it, and then more of the loads they carry (self-weight, finishes)
   // rightly reads less deflection.
   double FlechaPesoPropio = 0;
+  // The span's deflection coefficients k (k w L4/(384 E I), the largest
+  // along it) of its continuous ends' service moments alone, per unit of a
+  // uniform load: the permanent loads' and the use load's (5: a simple
+  // span).
+  double CoefFlechaPermanente = 5, CoefFlechaUso = 5;
   bool canto_suficiente = true;  // TxtRes4: Msg(28), else Msg(27)
   // The quasi-permanent long-term deflection (G + psi2 Q, each load with
   // its creep from the age it is applied at), m, against L/300 (CTE DB SE

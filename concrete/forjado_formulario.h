@@ -259,12 +259,16 @@ void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales
 // The continuity bound of the joist and rib floors (new and existing,
 // window class V): their shears and span moment within the three-moment
 // statics of the spans they know with supports that yield
-// (CotaContinuidadForjado).
+// (CotaContinuidadForjado); their deflection coefficients not below the
+// worst joist of 2 to 5 spans (CotaFlechaContinuaForjado).
 template <class V>
 void DeclaraContinuidadForjado(Autocomprobacion& a) {
   a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
+  a.Cota("deflection coefficients not below the worst of 2 to 5 spans, use load patterned",
+         CotaDeUltimoCalculo<V>(
+             [](const auto&, const ResultadoForjado& r) { return CotaFlechaContinuaForjado(r); }));
 }
 
 // The cantilevers' tips and the solid zones (window class V): the tips'

@@ -241,6 +241,17 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r) {
       {{}, {}, VI, VD, {}, {}}, que + ", 2 to 5 spans");
 }
 
+std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) {
+  const int tt = r.TipoTramo;
+  if (!r.calculado || !r.con_flecha || tt < 2 || tt > 6) return std::nullopt;
+  const double Li = tt == 3 ? r.L1 : 0.0, Ld = tt == 5 ? r.L2 : 0.0;
+  const CoefFlechaContinua k =
+      CotaFlechaDosACincoVanos(r.L, tt != 2, tt != 6, Li, Ld, tt != 3, tt != 5);
+  return CotaFlechaContinua(k, r.CoefFlechaPermanente, r.CoefFlechaUso,
+                            "span " + FormatoDec2Punto(r.L) + " m, situation " +
+                                std::to_string(tt));
+}
+
 MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,
                                       const VoladizosForjado& v) {
   MomentosExtremos me;

@@ -154,6 +154,12 @@ EnvolventeContinua EstaticaForjado(const ResultadoForjado& r);
 // beside a cantilever (its root is no simple far end) or for an isolated
 // span.
 std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
+// The span's deflection coefficients (CoefFlechaPermanente, CoefFlechaUso)
+// not below those of the worst joist of 2 to 5 spans it may belong to, the
+// use load patterned (CotaFlechaDosACincoVanos): the adjacent span typed
+// beside the end span (situations 3 and 5), the others equal to it. The
+// breach, or nothing; nothing for an isolated span.
+std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r);
 
 struct MomentosExtremos {
   double ML_max = 0, ML_min = 0, MR_max = 0, MR_min = 0;

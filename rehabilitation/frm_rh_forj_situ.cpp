@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "concrete/calc_forjado_situ.h"
 #include "concrete/forjado_formulario.h"
 #include "concrete/forjado_textos.h"
 #include "core/autocomprobacion_cuando.h"
@@ -82,8 +83,21 @@ void FrmRhForjSitu::TrasElegir(Formulario& f) {
   croquis_.RotulaTramo(f);
 }
 
+namespace rh_forj_situ {
+namespace {
+// A capacity box of the check: the mode's, or the stirrups' while the rib
+// has none (their boxes hide with the picture that holds them).
+bool CapacidadSinLeer(const Formulario& f, const Control& c) {
+  if (CapacidadSinLeerForjadoRh(f, c)) return true;
+  if (c.Name() != "txArmVigCer" && c.Name() != "txSepCer") return false;
+  const Control* cercos = const_cast<Formulario&>(f).Busca("cmbCercos", 0);
+  return cercos && cercos->ListIndex() == forjado::kSinCercos;
+}
+}  // namespace
+}  // namespace rh_forj_situ
+
 bool FrmRhForjSitu::CajaNoLeida(const Control& c) const {
-  return forjado::CajaNoLeidaForjado(*this, c) || CapacidadSinLeerForjadoRh(*this, c) ||
+  return forjado::CajaNoLeidaForjado(*this, c) || rh_forj_situ::CapacidadSinLeer(*this, c) ||
          VentanaForjadoRh::CajaNoLeida(c);
 }
 
@@ -112,10 +126,11 @@ FrmRhForjSitu::Lectura FrmRhForjSitu::LeeEntrada(Formulario& f) {
 
   // Typed as the user sees them (t or kN): the check divides by the unit.
   e.por_fuerzas = !ArmadoPorDiametros(f);
-  // Given by diameters the capacity mode's boxes read as none.
+  // Given by diameters the capacity mode's boxes read as none, and so do
+  // the stirrups' without stirrups and an unticked layer's.
   const auto leida = [this, &f](const char* n, int i) {
     const Control& c = f(n, i);
-    return CapacidadSinLeerForjadoRh(*this, c) ? 0.0 : Numero(c.Text());
+    return rh_forj_situ::CapacidadSinLeer(*this, c) ? 0.0 : Numero(c.Text());
   };
   for (std::size_t k = 0; k < 2; ++k) {
     const int i = static_cast<int>(k);

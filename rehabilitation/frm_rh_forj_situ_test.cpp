@@ -249,8 +249,12 @@ TEST_F(RhForjSituTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     auto v = Abre();
-    // The stirrups' spacing is the capacity mode's own box.
-    if (std::string(c.nombre) == "txSepCer") (*v)["Optcuantia"].UsuarioPulsa();
+    // The stirrups' spacing is the capacity mode's own box, shown while
+    // the rib has stirrups.
+    if (std::string(c.nombre) == "txSepCer") {
+      (*v)["Optcuantia"].UsuarioPulsa();
+      (*v)("cmbCercos", 0).UsuarioElige(1);
+    }
     (*v)(c.nombre, c.indice).FijaText(c.valor);
     rec->Limpia();
     EXPECT_FALSE(v->Calcula());

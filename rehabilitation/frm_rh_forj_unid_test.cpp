@@ -382,6 +382,52 @@ TEST_F(RhForjUnidTest, TheCapacityModesBoxesAreNoInputGivenByDiameters) {
   en.operator()<FrmRhForjSitu>({{"txArmVigCer", 0}, {"txSepCer", 0}});
 }
 
+// Given by capacities, the boxes that hide with an option are no input
+// either: a second top layer's capacity with that layer unticked (both
+// windows), and the rib's stirrups' capacities and spacings while it has
+// none (the in-situ floor's choice). Whatever a file left there is neither
+// refused nor read.
+TEST_F(RhForjUnidTest, TheCapacityModesHiddenBoxesAreNoInput) {
+  struct Caso {
+    bool situ, sin_cercos;
+    const char* nombre;
+    int indice;
+  };
+  const Caso casos[] = {
+      {false, false, "txArmVig", 2},   {false, false, "txArmVig", 5},
+      {true, false, "txArmVig", 2},    {true, false, "txArmVig", 5},
+      {true, true, "txArmVigCer", 0},  {true, true, "txArmVigCer", 1},
+      {true, true, "txSepCer", 0},     {true, true, "txSepCer", 1},
+  };
+  const auto en = [&]<class W>(const Caso& c) {
+    prueba::CajaNoLeidaNoCambiaNada<W>(
+        [&c] {
+          auto w = std::make_unique<W>();
+          w->Abre();
+          Formulario& f = *w;
+          f["Optcuantia"].UsuarioPulsa();
+          f("txArmVig", 7).UsuarioEscribe("6");
+          for (int i : {1, 4}) f("txArmVig", i).UsuarioEscribe("3");
+          for (int i : {c.situ ? 0 : 1, 1}) {
+            f("txArmVigCer", i).UsuarioEscribe("1,5");
+            f("txSepCer", i).UsuarioEscribe("15");
+          }
+          for (int i : {2, 5})
+            if (f("ChArV", i).Value() == 1) f("ChArV", i).UsuarioPulsa();
+          if (c.sin_cercos) f("cmbCercos", 0).UsuarioElige(0);
+          return w;
+        },
+        c.nombre, c.indice, *rec);
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.situ ? "in situ" : "precast");
+    if (c.situ)
+      en.operator()<FrmRhForjSitu>(c);
+    else
+      en.operator()<FrmRhForjUnid>(c);
+  }
+}
+
 // Floor 1 at 70 cm: 0.30 t/m2 x 700 = 210 kg/m, in SI 2.1 kN/m.
 TEST_F(RhForjUnidTest, FloorChoiceProposesLoadsPerJoistAndPartitions) {
   for (int unidades : {1, 0}) {

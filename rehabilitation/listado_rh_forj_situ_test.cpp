@@ -259,12 +259,12 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M945", "M943"},
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      // The left cantilever's tip (see RhForjSituTextos), lifted -0.78297
-      // and -0.65468 cm by hand: 2.2/0.0078297 = 281.0, 2.2/0.0065468 =
-      // 336.0, sizes "hacia arriba" (M2590); the active one beyond 2 x
+      // The left cantilever's tip (see RhForjSituTextos), lifted -0.78912
+      // and -0.65992 cm by hand: 2.2/0.0078912 = 278.8, 2.2/0.0065992 =
+      // 333.4, sizes "hacia arriba" (M2590); the active one beyond 2 x
       // 1.10/400 = 0.55 cm fails.
-      {"Tex1", "M490", "0#78M2590(1/ 280)"},
-      {"Tex1", "M1131", "0#65M2590(1/ 336)"},
+      {"Tex1", "M490", "0#79M2590(1/ 278)"},
+      {"Tex1", "M1131", "0#66M2590(1/ 333)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M2183", ""},
   };
@@ -346,6 +346,21 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhForjSitu, ::testing::Values(",", 
 // inertia of the 0.12 web with n = 2100000/(85000 33^(1/3)) = 7.7025 and
 // As = 3.0788e-4: x = 0.06266, 0.12 x^3/3 + n As (0.162 - x)^2 = 3.32e-5
 // (3.66e-5 at 0.169); L/d = 6/0.162 = 37.03.
+// Its deflections, an interior span (E I 2726380 x 3.407e-5 = 92.888 t
+// m2; per t/m 5 x 6^4/(384 x 92.888) = 0.181669 m, 36/(16 x 92.888) =
+// 0.024223 m per t m of end moment), each support held in service at its
+// capacity over 1.5, c = 0.9476 t m (0.947 by the listing's 1.42): the
+// middle of five spans, the permanent 0.245 at 3/38 x 36 = 2.842105 per
+// t/m, the use 0.21 at 3/76 x 36 = 1.421053, 0.994737 in all above c,
+// each scaled by 0.95261: per t/m permanent 0.181669 - 0.024223 x 2 x
+// 2.707420 = 0.050506, use 0.181669 - 0.024223 x 2 x 1.353710 = 0.116087
+// (every load at q L2/12 shared by c read 0.080779 both); instantaneous
+// 0.245 x 0.050506 + (0.07 + 0.5 x 0.14) x 0.116087 = 2.86 cm (3.11 cm);
+// active (lambda 1) 1.3 x 0.175 x 0.050506 + 2.3 x 0.07 x 0.116087 + 2.2 x
+// 0.07 x 0.050506 + 1.3 x 0.14 x 0.116087 = 5.91 cm (5.86); quasi-
+// permanent 2.5 x 0.175 x 0.050506 + 2.3 x 0.07 x 0.116087 + 2.2 x 0.07 x
+// 0.050506 + 0.6 x 0.14 x 0.116087 = 5.83 cm, the listing's 5.84 with c
+// unrounded (6.76).
 TEST(ListadoRhForjSituFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   prueba::FrmPruebaCoef w;

@@ -209,6 +209,12 @@ bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c) {
     const Control* marca = const_cast<Formulario&>(f).Busca("chkBarrasIncl");
     if (marca && marca->Value() != 1) return true;
   }
+  // A second top layer left unticked has no bars, whichever the mode: its
+  // capacity box hides with it.
+  if (n == "txArmVig" && (c.Index() == 2 || c.Index() == 5)) {
+    const Control* capa = const_cast<Formulario&>(f).Busca("ChArV", c.Index());
+    if (capa && capa->Value() != 1) return true;
+  }
   return CajaDeCuantiaRh(c) && ArmadoPorDiametros(f);
 }
 

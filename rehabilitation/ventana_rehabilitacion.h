@@ -181,7 +181,8 @@ bool CajaDeCuantiaRh(const Control& c);
 // Whether `c` is a box of the one-way floors' capacity mode (a group's,
 // the stirrups' or the bent-up bars' capacity or spacing, a diameter the
 // capacities are taken at) while the floor is given by diameters, or a
-// bent-up bars' box while none are ticked: the check then reads none of
+// bent-up bars' box while none are ticked, or a second top layer's
+// capacity while that layer is unticked: the check then reads none of
 // them, so they are no input. The two-way slabs' too (CajaDeCuantiaRh by
 // the mode alone: a band behind the front one is read while it hides).
 bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c);

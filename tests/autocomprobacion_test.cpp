@@ -549,9 +549,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
       {"MUSO",
        "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
        "1e308", "refused"},
-      {"RHFS", "txSepCer(0) txSepCer(1)", "", "refused"},
-      {"RHFS", "txArmVig(2) txArmVig(5) txArmVigCer(0) txArmVigCer(1)", "-x 1e308", "refused"},
-      {"RHFU", "txArmVig(2) txArmVig(5)", "-x 1e308", "refused"},
        "1e308", "refused"},
   };
   return v;
