@@ -252,6 +252,7 @@ void PasosViga::Flecha() {
                  pq = reparte_permanente(fu, lam);
     p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
          pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
+    r.FlechaElasticaUso = fu;
   } else if (ms_extremos && ms_uso) {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
@@ -263,6 +264,7 @@ void PasosViga::Flecha() {
                  pq = reparte_permanente(fu, lam);
     p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
          pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
+    r.FlechaElasticaUso = fu;
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by
       // their roots' moments, (M1 + M2) L^2/(16 E I); each share takes the
@@ -275,6 +277,8 @@ void PasosViga::Flecha() {
            FlechaPuntaMayor(p.confort, pg.confort + ps.confort - psp.confort)};
     }
   }
+  if (!(e.momentos_dados && !ms_extremos) && !(ms_extremos && ms_uso))
+    r.FlechaElasticaUso = r.FlechaElastica;
   r.FlechaActiva = p.activa;
   r.FlechaTotal = p.total;
   r.FlechaApariencia = p.apariencia;
@@ -446,6 +450,25 @@ void PasosViga::LimitesFlechaVano() {
   if (f.apariencia) Avisa(1959, {942});
   if (f.total) Avisa(1959, {1967});
   if (f.un_cm) Avisa(1959, {945});
+}
+
+std::optional<std::string> CotaFlechaContinuaViga(const EntradaViga& e, const ResultadoViga& r,
+                                                  int unidades) {
+  const bool izq = e.extremo_izq == kExtremoContinuo, der = e.extremo_der == kExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0.0) ||
+      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || (!izq && !der))
+    return std::nullopt;
+  // The window's deflections as coefficients of its typed load, k q L4 /
+  // (384 E Ie), with its own stiffness: what is bounded is the relief its
+  // continuous supports give, not the section's cracking.
+  const double q = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0), L = r.LuzViga;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  if (!(L > 0.0) || !(EI > 0.0)) return std::nullopt;
+  const double a_k = 384.0 * EI / (q * std::pow(L, 4));
+  return CotaFlechaContinua(CotaFlechaDosACincoVanos(L, izq, der, 0.0, 0.0, true, true),
+                            a_k * r.FlechaElastica, a_k * r.FlechaElasticaUso,
+                            "span " + FormatoDec2Punto(L) + " m, " +
+                                (izq && der ? "interior" : "end"));
 }
 
 }  // namespace zv

@@ -964,6 +964,98 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
   EXPECT_NEAR(r.MomServVano, 11.3, 1e-6);
 }
 
+// A continuous span's service relief, every span loaded for the permanent
+// shares and the use load where it deflects the span most for the use
+// shares (CTE DB SE 4.3.3.1), the spans beyond the known neighbours unknown:
+// the worst of the beams of 2 to 5 equal spans, each support's moment no
+// more than its bars carry in service (Mu/gamma). Beam (b), its neighbours
+// typed as long as the span (6 m), fyk 40000; k = 384 E Ie delta/(q L^4),
+// and with end moments mL q L^2, mR q L^2 (hogging) the deflection line
+// 384 y E I/(q L^4) = 16 s (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) +
+// mR s (1 - s^2)), s = x/L, read at its largest.
+//  Interior, every span loaded: the middle of five spans, the three-moment
+//  equations M_i-1 + 4 M_i + M_i+1 = 1/4 per loaded neighbour span (q L^2 =
+//  1), by symmetry M_B = M_E, M_C = M_D: 4 M_B + M_C = 1/2, M_B + 5 M_C =
+//  1/2, so 19 M_C = 2 - 1/2, M_C = 3/38. The use load on spans 1, 3 and 5:
+//  each equation 1/4, 19 M_C = 1 - 1/4, M_C = 3/76. Four spans hold their
+//  second span more (3/28 and 1/14, k 0.73), three their middle one (1/10,
+//  k 0.2; the use load on it alone 1/20, k 2.60), so five govern: k = 5 -
+//  24 (2 x 3/38) = 1.210526 and 5 - 24 (2 x 3/76) = 3.105263 (equal ends:
+//  mid-span).
+//  q 3.5: 3/38 x 126 = 9.947368 above both capacities (10.77409/1.54545 =
+//  6.97149, 8.36590/1.54545 = 5.41324, beam (b)'s figures): mL 0.0553293,
+//  mR 0.0429622, y' = 0 at s = 0.50679, k = 2.641676 (mid-span 2.641004); the
+//  use share 3/76 x 126 = 4.973684 below both: 3.105263, where w L^2/9 =
+//  14.0 capped gave both shares 2.641 (the use share's deflection 18 %
+//  low).
+//  q 1.5: 3/38 x 54 = 4.263158 below the capacities (6.97149 less the
+//  column's 3.5 x 0.35^2/8 = 0.0535938, plus 1.5 x 0.35^2/8 = 0.0229688:
+//  6.94087, and 5.38262): k 1.210526 and 3.105263.
+//  End span (left end simple), q 1.4: three spans govern, M_B = q L^2/10
+//  (4 M_B + M_C = 1/2, M_B + 4 M_C = 1/2) and, the use load on spans 1 and
+//  3, 1/20 (both equations 1/4); two spans give 1/8 and 1/16, four 0.1071
+//  and 0.0536, five 0.1053 and 0.0526: each holds it more. 0.1 x 1.4 x 36 =
+//  5.04 is below 8.36590/1.54545 - 0.0535938 + 1.4 x 0.0153125 = 5.38109:
+//  9.6 s - 25.6 s^3 + 16 s^4 peaks at s 0.44604 with k 2.643538 (mid-span
+//  2.60); 1/20: 12.8 s - 28.8 s^3 + 16 s^4 peaks at s 0.47926 with 3.808308
+//  (mid-span 3.80).
+TEST_F(VigasCompletas, ContinuousSpanReliefIsTheWorstOfTwoToFiveSpansUseLoadPatterned) {
+  struct Caso {
+    bool izq_continuo;
+    double q, k_permanente, k_uso;
+  } const casos[] = {{true, 3.5, 2.641676, 3.105263},
+                     {true, 1.5, 1.210526, 3.105263},
+                     {false, 1.4, 2.643538, 3.808308}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.q);
+    prueba::Viga v = prueba::VigaB();
+    v.e.long_izq = v.e.long_der = 6.0;
+    v.e.q1 = c.q;
+    if (!c.izq_continuo) v.e.extremo_izq = kExtremoLibre;
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado);
+    const double a = 384.0 * r.ModuloHormigon * r.InerciaEquivalente / (c.q * std::pow(6.0, 4));
+    EXPECT_NEAR(a * r.FlechaElastica, c.k_permanente, 2e-4);
+    EXPECT_NEAR(a * r.FlechaElasticaUso, c.k_uso, 2e-4);
+    // The self-check's bound holds, and bites 1 % below either figure.
+    EXPECT_FALSE(CotaFlechaContinuaViga(v.e, r, v.unidades).has_value());
+    ResultadoViga baja = r;
+    baja.FlechaElasticaUso *= 0.99;
+    EXPECT_TRUE(CotaFlechaContinuaViga(v.e, baja, v.unidades).has_value());
+  }
+}
+
+// Typed end moments, one end's only (beam (d), q 3.5, L 6, the held end's
+// top bars 2 o 10 + 4 o 20, its capacity above 1.39 x 12.6): q L^2/10 =
+// 12.6 typed at one end, every span loaded; the use share on the span alone
+// takes half of it, q L^2/20 (MomentoTipadoParaUso). Unequal ends move the
+// largest deflection off mid-span, towards the end that holds less:
+// 384 y E I/(q L^4) = 9.6 s - 25.6 s^3 + 16 s^4 from the simple end, y' =
+// 9.6 - 76.8 s^2 + 64 s^3 = 0 at s = 0.44604, k = 4.281795 - 2.271812 +
+// 0.633556 = 2.643538 (mid-span 4.8 - 3.2 + 1 = 2.60); half of it, 12.8 s -
+// 28.8 s^3 + 16 s^4, 3.808308 at s = 0.47926 (mid-span 3.80). The mirror
+// the same.
+TEST_F(VigasCompletas, TypedUnequalEndMomentsReadTheLargestDeflectionOffMidSpan) {
+  for (const bool derecha : {true, false}) {
+    SCOPED_TRACE(derecha);
+    prueba::Viga v = prueba::VigaD();
+    v.e.q1 = 3.5;
+    v.e.M_apoyo_izq = derecha ? 0.0 : 12.6;
+    v.e.M_apoyo_der = derecha ? 12.6 : 0.0;
+    if (derecha) {
+      v.e.barras[4] = {4, 20, true};
+    } else {
+      v.e.barras[4] = v.e.barras[1];
+      v.e.barras[1] = {4, 20, true};
+    }
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado);
+    const double a = 384.0 * r.ModuloHormigon * r.InerciaEquivalente / (3.5 * std::pow(6.0, 4));
+    EXPECT_NEAR(a * r.FlechaElastica, 2.643538, 2e-4);
+    EXPECT_NEAR(a * r.FlechaElasticaUso, 3.808308, 2e-4);
+  }
+}
+
 // The summary warnings come in one order whatever their number. A slender
 // 0.20 x 0.30 beam of 8 m under 3 t/m with cantilevers of 2.5 m (3 t at the
 // tip) and 2 m (2 t), 4 o 12 top and bottom only, stirrups 1 o 6 at 30,
