@@ -244,52 +244,64 @@ void PasosViga::Flecha() {
     // deflection takes the one of larger magnitude.
     const double lam = r.CoefFlechaDiferida, perm = sP + sT + sC;
     const double EIe = E * Ie;
-    double base = 5.0 * empotrada, base_uso = base, elastica = 0.0;
-    // Deflections under the whole load (m): the cantilevers' relief of the
-    // span, their roots' moments capped by what the support carries (a
-    // relief is never counted beyond it), and the lift, their statics whole
-    // (a root that cannot carry it fails in bending, which its coefficient
-    // says; the lift is an adding action there); an upward tip's push.
-    double alivio = 0.0, sube = 0.0, empuja = 0.0;
-    const auto extremo = [&](bool vol, double M, double Muso, double Ms, double q, double l,
-                             double P) {
+    double base = 5.0 * empotrada;
+    // Mid-span deflections of the lifting arrangement (m): the span under
+    // its continuous ends, the cantilevers' lift, their statics whole (a
+    // root that cannot carry it fails in bending, which its coefficient
+    // says; the lift is an adding action there), and an upward tip's push.
+    // The roots' relief of the span pushed down is capped by what the
+    // support carries (a relief is never counted beyond it).
+    double sube = 0.0, empuja = 0.0;
+    // Each end's moment (hogging positive, [0] the left one) of the span
+    // pushed down: its permanent shares' (a cantilever's root whole, its
+    // relieving part and an upward tip's push), its use shares' (an upward
+    // tip's push alone) and the whole load's elastic one (the relieving
+    // part's permanent share).
+    double Mp[2] = {0.0, 0.0}, Mu[2] = {0.0, 0.0}, Me[2] = {0.0, 0.0};
+    const auto extremo = [&](int lado, bool vol, double M, double Muso, double Ms, double q,
+                             double l, double P) {
       const double giro = L * L / (16.0 * EIe);  // mid-span rise per t m of end moment
       if (!vol) {
         base -= M * giro;
-        base_uso -= Muso * giro;
+        Mp[lado] = Me[lado] = M, Mu[lado] = Muso;
         return;
       }
       const double Mq = q * l * l / 2.0, MP = P * l, Mt = Mq + MP;
       if (!(Mt > 0.0)) return;
       const double baja = std::max(MP, 0.0) / Mt;  // a downward tip's part of the moment
-      alivio += M * giro * (Mq / Mt + baja);
       sube += std::max(M, Ms) * giro * (Mq / Mt + baja);
       empuja += M * giro * std::min(MP, 0.0) / Mt;
-      elastica += M * giro * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
+      Mp[lado] = M * (Mq / Mt + baja + std::min(MP, 0.0) / Mt);
+      Mu[lado] = M * std::min(MP, 0.0) / Mt;
+      Me[lado] = M * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
     };
-    extremo(volI, M1, M1uso, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
-    extremo(volD, M2, M2uso, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-    // The span pushed down: its permanent shares under the continuous
-    // end's every-span moment, its use shares under the patterned one.
-    const Partes pb = combina(base - empuja, base_uso - empuja, lam), pe = reparte(empotrada, lam),
-                 pbp = reparte_permanente(base - empuja, lam), pa = reparte_permanente(alivio, lam),
-                 ps = reparte(sube, lam), psp = reparte_permanente(sube, lam);
+    extremo(0, volI, M1, M1uso, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(1, volD, M2, M2uso, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    // The span pushed down, read where it sags most (unequal end moments
+    // move it off the middle, FlechaVanoMomentosExtremos): its permanent
+    // shares under the continuous end's every-span moment and the
+    // cantilevers' relief, its use shares under the patterned one with the
+    // cantilevers' use load off. The lift is judged at mid-span.
+    const double simple = 5.0 * empotrada;
+    const double baja_perm = FlechaVanoMomentosExtremos(simple, wL2, Mp[0], Mp[1]);
+    const double baja_uso = FlechaVanoMomentosExtremos(simple, wL2, Mu[0], Mu[1]);
+    const Partes pb = combina(baja_perm, baja_uso, lam), pe = reparte(empotrada, lam),
+                 pbp = reparte_permanente(base - empuja, lam), ps = reparte(sube, lam),
+                 psp = reparte_permanente(sube, lam);
     // Down: the whole span less the permanent relief, never stiffer than
     // fixed at both ends. Up: the span's permanent shares lifted by the
     // cantilevers' and their use shares alone.
     const auto mayor = [](double baja, double perm_arriba, double uso_arriba) {
       return FlechaPuntaMayor(baja, perm_arriba - uso_arriba);
     };
-    p = {mayor(std::max(pb.activa - pa.activa, pe.activa), pbp.activa - psp.activa,
-               ps.activa - psp.activa),
-         mayor(std::max(pb.total - pa.total, pe.total), pbp.total - psp.total,
-               ps.total - psp.total),
-         mayor(std::max(pb.apariencia - pa.apariencia, pe.apariencia),
-               pbp.apariencia - psp.apariencia, ps.apariencia - psp.apariencia),
-         mayor(std::max(pb.confort - pa.confort, pe.confort), pbp.confort - psp.confort,
+    p = {mayor(std::max(pb.activa, pe.activa), pbp.activa - psp.activa, ps.activa - psp.activa),
+         mayor(std::max(pb.total, pe.total), pbp.total - psp.total, ps.total - psp.total),
+         mayor(std::max(pb.apariencia, pe.apariencia), pbp.apariencia - psp.apariencia,
+               ps.apariencia - psp.apariencia),
+         mayor(std::max(pb.confort, pe.confort), pbp.confort - psp.confort,
                ps.confort - psp.confort)};
-    r.FlechaElastica = std::max(base - elastica, empotrada);
-    r.FlechaElasticaUso = std::max(base_uso - empuja, empotrada);
+    r.FlechaElastica = flecha_extremos(Me[0], Me[1]);
+    r.FlechaElasticaUso = std::max(baja_uso, empotrada);
   } else if (e.momentos_dados && !ms_extremos) {
     // Typed end moments are every span's continuity; the use load deflects
     // this span most on it alone, its neighbours bare, where a hogging

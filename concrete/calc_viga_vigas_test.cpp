@@ -522,23 +522,27 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // holds more). The
 // elastic one, the span loaded whole, lifted by the cantilever's permanent
 // share only (its tip load at the floor's mix, the use share possibly
-// absent): 0.0040629 - 7.5625 x 2.57888e-4 = 0.0021127 less 5.8125 x
-// 2.57888e-4 x 0.6/0.9 = 0.00099927: 0.0011135 (w L^2/9 = 8.40278 gave
-// 0.00089676). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
+// absent), read where the span sags most (q L^2 = 75.625; k of the peak of
+// 16 s (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2))):
+// mL = 5.8125 x 0.6/0.9/75.625 = 3.875/75.625, mR = 7.5625/75.625 = 0.1,
+// s = 0.45944, E Ie f = k q L^4/384 = 8.257779: 0.0011264 (mid-span
+// 0.0040629 - (7.5625 + 3.875) x 2.57888e-4 = 0.0011135; w L^2/9 =
+// 8.40278 at mid-span gave 0.00089676). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
 // 0.351) = 0.0021481, 1/(1 + 0.10741) = 0.90301.
 // Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, the use load 0.3/0.9
 // = 0.33333 whole at once with its psi2 0.3 creeping; k3 = 1: the
 // permanent bracket 0.90301*1.0*0.44444 + (1 + 0.90301)*0.08889 + (1 +
 // 0.90301*0.8)*0.13333 = 0.401335 + 0.169159 + 0.229649 = 0.800143, the
 // use one (1 + 0.90301*0.6*0.3)*0.33333 = 0.387514: 1.187657. The span
-// pushed down, the cantilever's use load off: its permanent shares under
-// 7.5625 less the cantilever's permanent relief, (0.0021127 - 5.8125 x
-// 2.57888e-4 = 0.0014989)*0.800143 = 0.00061382*0.800143 = 0.00049114,
-// its use shares under 3.26672, (0.0040629 - 3.26672 x 2.57888e-4 =
-// 0.0032205)*0.387514 = 0.0012480: 0.0017392, above the fixed-end floor
-// 0.00081259*1.187657 = 0.00096508 (lifted by the cantilever, -0.00009,
-// smaller): 5.5/0.0017392 = 3162.4 -> "1/3162" (w L^2/9 for both shares:
-// 0.0010524, "1/5225").
+// pushed down, the cantilever's use load off, each share where it sags
+// most: its permanent shares under 7.5625 and the root's relieving 5.8125,
+// mL 0.0768595, mR 0.1, s = 0.47377, E Ie f = 4.529044 (mid-span
+// 4.500081), 6.1776e-4 x 0.800143 = 0.00049429; its use shares under
+// 3.26672 alone, mR 0.0431963, s = 0.48265, 23.646814 (mid-span
+// 23.611057), 0.0032254 x 0.387514 = 0.0012499: 0.0017442, above the
+// fixed-end floor 0.00081259*1.187657 = 0.00096508 (lifted by the
+// cantilever, -0.00009, smaller): 5.5/0.0017442 = 3153.3 -> "1/3153" (w
+// L^2/9 for both shares at mid-span: 0.0010524, "1/5225").
 // Cantilever tip, own root section (r 0.0501429, top 4 o 12 + 3 o 16,
 // bottom 2 o 10): Ma 5.8125 > Mf 5.06153: Ie = 0.0023490; own bending
 // 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023490) = 0.00059836; lambda' = 1/(1
@@ -593,7 +597,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
               {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
-              24.0, 0.0026890, 0.0011135, 0.0017392, "1/3162",
+              24.0, 0.0026890, 0.0011264, 0.0017442, "1/3153",
               0.1f, 0.1849, 0.3809, 0.4005,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
@@ -640,24 +644,32 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // 0.220847: 17.081237 at L 5.5, +1.701662 at L 4).
 //   root M = 2.5*1.5^2/2 + 4*1.5 = 2.8125 + 6 = 8.8125 (below Mu/gamma
 //   14.85691/1.4 = 10.612: no cap)
+//   Pushed down, each share read where the span sags most: the root's
+//   moment at one end, mL = M/(q L^2), the peak of 16 s (1 - 2 s^2 + s^3)
+//   - 64 mL s (1 - s)(2 - s), times q L^4/384.
 //   L 5.5: span 5*2.5*5.5^4/384 = 29.787191, root M L^2/16 = 16.661133 (line
-//     5.317383, tip 11.34375), fixed-ended 5.957438. Down 29.787191*1.187664
-//     - 16.661133*0.800150 = 35.377176 - 13.331406 = 22.045770; up
+//     5.317383, tip 11.34375), fixed-ended 5.957438. The permanent shares
+//     under the whole root, mL = 8.8125/75.625 = 0.116529, s = 0.56939,
+//     13.516621 (mid-span 29.787191 - 16.661133 = 13.126058); the use
+//     shares the simple span's 29.787191: down 13.516621*0.800150 +
+//     29.787191*0.387514 = 10.815325 + 11.542953 = 22.358278; up
 //     (29.787191 - 16.661133)*0.800150 - 16.661133*0.387514 = 4.046392:
-//     down, 22.045770/EI. Elastic 29.787191 -
-//     16.661133*0.6/0.9 = 18.679769.
+//     down, 22.358278/EI (at mid-span 22.045770). Elastic, the root's
+//     permanent 5.875: mL 0.0776860, s = 0.53705, 18.817517 (mid-span
+//     29.787191 - 16.661133*0.6/0.9 = 18.679769).
 //   L 4: span 5*2.5*4^4/384 = 8.333333, root 8.8125, fixed-ended 1.666667.
 //     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.387514 = 2.845878,
 //     above the fixed-ended 1.666667*1.187664 = 1.979440; up (8.333333 -
 //     8.8125)*0.800150 - 8.8125*0.387514 = -3.798373: the cantilever's use
 //     load lifts the span further than the span's pushes it down,
-//     -3.798373/EI. Elastic
-//     8.333333 - 8.8125*0.6/0.9 = 2.458333.
+//     -3.798373/EI (the span lifted at mid-span is judged there). Elastic,
+//     mL = 5.875/40 = 0.146875, the peak at s = 0.60645, 2.672817 (mid-span
+//     8.333333 - 8.8125*0.6/0.9 = 2.458333).
 TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp) {
   struct Caso {
     double luz, activa, elastica;  // per EI
   };
-  for (const Caso c : {Caso{5.5, 22.045770, 18.679769}, Caso{4.0, -3.798373, 2.458333}}) {
+  for (const Caso c : {Caso{5.5, 22.358278, 18.817517}, Caso{4.0, -3.798373, 2.672817}}) {
     SCOPED_TRACE(c.luz);
     prueba::Viga v = prueba::VigaC();
     v.e.luz = c.luz;

@@ -295,10 +295,12 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // use load on alternate spans q L^2/20 = 4.0, where w L^2/9 = 8.889 held to
 // the support's capacity over gamma stood for both. Less relief: the
 // span's service moment rises, its inertia falls (158990 -> 144673 cm4)
-// and every deflection grows (active 0.38 -> 0.54 cm, comfort 0.24 ->
-// 0.33, appearance 0.60 -> 0.79, total 0.67 -> 0.89); the cantilever's
-// tip, lifted by the softer span's turn, 0.66 -> 0.73 cm up; the span's
-// crack 0.20 -> 0.22 mm at its larger sagging moment.
+// and every deflection grows, each read where the span sags most, off the
+// middle between the cantilever's root and the continuous end (active
+// 0.38 -> 0.54 cm, comfort 0.24 -> 0.33, appearance 0.60 -> 0.80, total
+// 0.67 -> 0.90); the cantilever's tip, lifted by the softer span's turn,
+// 0.66 -> 0.73 cm up; the span's crack 0.20 -> 0.22 mm at its larger
+// sagging moment.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
