@@ -836,8 +836,8 @@ void ExigeFinito(const ResultadoViga& r) {
       r.CortVano, r.CortHormVano, r.CortCercosVano, r.CoefCortVano,
       r.MomTransIzq, r.MomTransDer, r.MomResTransIzq, r.MomResTransDer,
       r.EsbeltezLimite, r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente,
-      r.MomServVano, r.MomServFisura, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
-      r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
+      r.MomServVano, r.MomServFisura, r.FlechaElastica, r.FlechaElasticaUso, r.FlechaActiva,
+      r.FlechaTotal, r.FlechaApariencia, r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
       r.VolDer.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer};
   for (double v : valores) Finite(v, kFuente);
   for (double v : r.AbscBarras) Finite(v, kFuente);

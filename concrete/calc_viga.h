@@ -37,6 +37,15 @@ std::optional<std::string> CotaContinuidadViga(const EntradaViga& e, const Resul
 // span under its permanent share at 1.00, plus anchorage and that side's
 // shift. Nothing, or what falls short.
 std::optional<std::string> CotaVanosDesconocidosViga(const EntradaViga& e, const ResultadoViga& r);
+// The self-check's bound on a span continuous at one end (the other free)
+// or at both, under one uniform load, no typed moments: its deflection
+// coefficients, k q L4 / (384 E Ie) with the window's own E Ie, every span
+// loaded and with the use load where it deflects the span most, not below
+// the worst of the beams of 2 to 5 equal spans it may belong to
+// (CotaFlechaDosACincoVanos). `unidades` the work's unit system. The
+// breach, or nothing.
+std::optional<std::string> CotaFlechaContinuaViga(const EntradaViga& e, const ResultadoViga& r,
+                                                  int unidades);
 
 // With the support moments typed, whether a hogging support standing on a
 // column governs the bending coefficient (CoefDadoRige 2 or 3 with its

@@ -189,7 +189,9 @@ void PasosViga::ModeloCargas() {
   // below the three-moment statics of the spans the beam knows under that
   // load: a longer neighbour hogs the support more than the formula's
   // equal spans (7.5 m beside 5 m: at least 3.63 w against 2.78 w). In
-  // service, the same under the typed loads' equivalent load.
+  // service, the same under the typed loads' equivalent load: the moment
+  // the support cracks under; the span's relief takes the statics of the
+  // spans instead (Flecha).
   const auto continuo = [&](double w) {
     const std::pair<double, double> estatica = MomentosContinuidadEstatica(e, L, w);
     return std::pair{contI ? std::max(w * L * L / 9.0, estatica.first) : 0.0,

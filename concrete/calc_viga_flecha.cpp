@@ -67,8 +67,40 @@ void PasosViga::Flecha() {
   const auto tope = [&](double Ms, double Mu) {
     return Ms > 0.0 && !(Mu > gamma * Ms) ? Mu / gamma : Ms;
   };
-  const double M1 = tope(MsI, r.MomUltIzq);
-  const double M2 = tope(MsD, r.MomUltDer);
+  double M1 = tope(MsI, r.MomUltIzq), M2 = tope(MsD, r.MomUltDer);
+  // Under service loads no continuous support has yielded: it relieves the
+  // span by its elastic moment, the three-moment statics of the beam it may
+  // belong to, the spans beyond the known neighbours the worst of 2 to 5 in
+  // all (MomentosFlechaVanoContinuo), the neighbours as long as the span
+  // and as typed, the worse of both: every span loaded for the permanent
+  // shares (3/38 q L2 at both supports of an interior span, q L2/10 beside
+  // an end span), the use load on the span and on alternate spans for the
+  // use shares (3/76, q L2/20), where it deflects the span most (CTE DB SE
+  // 4.3.3.1). The ultimate rule's w L2/9 is a design moment for the
+  // support, no service relief: with the use load not patterned it
+  // relieved the use shares more than any beam of 2 to 5 spans does. Each
+  // end capped as above.
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
+  double M1uso = M1, M2uso = M2;
+  if ((contI || contD) && !e.momentos_dados && !ms_extremos && wL2 > 0.0) {
+    const double w = wL2 / (L * L);
+    double k_perm = -1.0, k_uso = -1.0;
+    for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
+      const MomentosFlechaContinua m =
+          MomentosFlechaVanoContinuo(L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0);
+      const auto par = [&](double izq, double der) {
+        return std::pair{contI ? tope(w * izq, r.MomUltIzq) : M1,
+                         contD ? tope(w * der, r.MomUltDer) : M2};
+      };
+      const auto [pI, pD] = par(m.permanente_izq, m.permanente_der);
+      const auto [uI, uD] = par(m.uso_izq, m.uso_der);
+      if (const double k = CoefFlechaMomentosExtremos(pI / wL2, pD / wL2); k > k_perm)
+        k_perm = k, M1 = pI, M2 = pD;
+      if (const double k = CoefFlechaMomentosExtremos(uI / wL2, uD / wL2); k > k_uso)
+        k_uso = k, M1uso = uI, M2uso = uD;
+    }
+  }
 
   // A cantilever holds the span's sagging down only by what always stays
   // on it, its permanent share and its tip load: its use load may be off
@@ -130,7 +162,6 @@ void PasosViga::Flecha() {
   };
   const double Ie1 = apoyo(r.FuerzaRefIzq, MsI, RecubSupIzq);
   const double Ie2 = apoyo(r.FuerzaRefDer, MsD, RecubSupDer);
-  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   if (contI && contD)
     r.InerciaEquivalente = 0.5 * c.Ie + 0.25 * (Ie1 + Ie2);
   else if (contI || contD)
@@ -141,7 +172,14 @@ void PasosViga::Flecha() {
   const double Ie = r.InerciaEquivalente;
   const double qs = 8.0 * M0 / (L * L);
   const double empotrada = qs * std::pow(L, 4) / (384.0 * E * Ie);
-  r.FlechaElastica = std::max(5.0 * empotrada - (M1 + M2) * L * L / (16.0 * E * Ie), empotrada);
+  // Unequal end moments move the largest deflection off mid-span, towards
+  // the end that holds less (FlechaVanoMomentosExtremos); never stiffer
+  // than fixed at both ends.
+  const auto flecha_extremos = [&](double Mi, double Md) {
+    return std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
+  };
+  r.FlechaElastica = flecha_extremos(M1, M2);
+  r.FlechaElasticaUso = flecha_extremos(M1uso, M2uso);
 
   // Long-term factor, EHE art. 50.2.2.3: lambda = xi / (1 + 50 rho'), with
   // the compression steel of the mid-span section.
@@ -180,8 +218,17 @@ void PasosViga::Flecha() {
     const double canto_util = r.CantoSeccion - recub;
     return rho2 * canto_util / (canto_util + std::max(0.0, dc - cerco_diferida / 1000.0));
   };
+  // The permanent shares of one deflection and the use shares of another.
+  const auto combina = [&](double permanente, double uso, double lam) {
+    if (uso == permanente) return reparte(permanente, lam);
+    const Partes pg = reparte_permanente(permanente, lam), pt = reparte(uso, lam),
+                 pq = reparte_permanente(uso, lam);
+    return Partes{pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+                  pg.apariencia + pt.apariencia - pq.apariencia,
+                  pg.confort + pt.confort - pq.confort};
+  };
   r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * rho_diferida(c.rho2, r.Recub));
-  Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
+  Partes p = combina(r.FlechaElastica, r.FlechaElasticaUso, r.CoefFlechaDiferida);
   const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
     // A cantilever relieves the span only by what always stands on it:
@@ -197,32 +244,49 @@ void PasosViga::Flecha() {
     // deflection takes the one of larger magnitude.
     const double lam = r.CoefFlechaDiferida, perm = sP + sT + sC;
     const double EIe = E * Ie;
-    double base = 5.0 * empotrada, elastica = 0.0;
-    // Deflections under the whole load (m): the cantilevers' relief of the
-    // span, their roots' moments capped by what the support carries (a
-    // relief is never counted beyond it), and the lift, their statics whole
-    // (a root that cannot carry it fails in bending, which its coefficient
-    // says; the lift is an adding action there); an upward tip's push.
-    double alivio = 0.0, sube = 0.0, empuja = 0.0;
-    const auto extremo = [&](bool vol, double M, double Ms, double q, double l, double P) {
+    double base = 5.0 * empotrada;
+    // Mid-span deflections of the lifting arrangement (m): the span under
+    // its continuous ends, the cantilevers' lift, their statics whole (a
+    // root that cannot carry it fails in bending, which its coefficient
+    // says; the lift is an adding action there), and an upward tip's push.
+    // The roots' relief of the span pushed down is capped by what the
+    // support carries (a relief is never counted beyond it).
+    double sube = 0.0, empuja = 0.0;
+    // Each end's moment (hogging positive, [0] the left one) of the span
+    // pushed down: its permanent shares' (a cantilever's root whole, its
+    // relieving part and an upward tip's push), its use shares' (an upward
+    // tip's push alone) and the whole load's elastic one (the relieving
+    // part's permanent share).
+    double Mp[2] = {0.0, 0.0}, Mu[2] = {0.0, 0.0}, Me[2] = {0.0, 0.0};
+    const auto extremo = [&](int lado, bool vol, double M, double Muso, double Ms, double q,
+                             double l, double P) {
       const double giro = L * L / (16.0 * EIe);  // mid-span rise per t m of end moment
       if (!vol) {
         base -= M * giro;
+        Mp[lado] = Me[lado] = M, Mu[lado] = Muso;
         return;
       }
       const double Mq = q * l * l / 2.0, MP = P * l, Mt = Mq + MP;
       if (!(Mt > 0.0)) return;
       const double baja = std::max(MP, 0.0) / Mt;  // a downward tip's part of the moment
-      alivio += M * giro * (Mq / Mt + baja);
       sube += std::max(M, Ms) * giro * (Mq / Mt + baja);
       empuja += M * giro * std::min(MP, 0.0) / Mt;
-      elastica += M * giro * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
+      Mp[lado] = M * (Mq / Mt + baja + std::min(MP, 0.0) / Mt);
+      Mu[lado] = M * std::min(MP, 0.0) / Mt;
+      Me[lado] = M * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
     };
-    extremo(volI, M1, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
-    extremo(volD, M2, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-    const Partes pb = reparte(base - empuja, lam), pe = reparte(empotrada, lam),
-                 pbp = reparte_permanente(base - empuja, lam),
-                 pa = reparte_permanente(alivio, lam), ps = reparte(sube, lam),
+    extremo(0, volI, M1, M1uso, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(1, volD, M2, M2uso, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    // The span pushed down, read where it sags most (unequal end moments
+    // move it off the middle, FlechaVanoMomentosExtremos): its permanent
+    // shares under the continuous end's every-span moment and the
+    // cantilevers' relief, its use shares under the patterned one with the
+    // cantilevers' use load off. The lift is judged at mid-span.
+    const double simple = 5.0 * empotrada;
+    const double baja_perm = FlechaVanoMomentosExtremos(simple, wL2, Mp[0], Mp[1]);
+    const double baja_uso = FlechaVanoMomentosExtremos(simple, wL2, Mu[0], Mu[1]);
+    const Partes pb = combina(baja_perm, baja_uso, lam), pe = reparte(empotrada, lam),
+                 pbp = reparte_permanente(base - empuja, lam), ps = reparte(sube, lam),
                  psp = reparte_permanente(sube, lam);
     // Down: the whole span less the permanent relief, never stiffer than
     // fixed at both ends. Up: the span's permanent shares lifted by the
@@ -230,39 +294,28 @@ void PasosViga::Flecha() {
     const auto mayor = [](double baja, double perm_arriba, double uso_arriba) {
       return FlechaPuntaMayor(baja, perm_arriba - uso_arriba);
     };
-    p = {mayor(std::max(pb.activa - pa.activa, pe.activa), pbp.activa - psp.activa,
-               ps.activa - psp.activa),
-         mayor(std::max(pb.total - pa.total, pe.total), pbp.total - psp.total,
-               ps.total - psp.total),
-         mayor(std::max(pb.apariencia - pa.apariencia, pe.apariencia),
-               pbp.apariencia - psp.apariencia, ps.apariencia - psp.apariencia),
-         mayor(std::max(pb.confort - pa.confort, pe.confort), pbp.confort - psp.confort,
+    p = {mayor(std::max(pb.activa, pe.activa), pbp.activa - psp.activa, ps.activa - psp.activa),
+         mayor(std::max(pb.total, pe.total), pbp.total - psp.total, ps.total - psp.total),
+         mayor(std::max(pb.apariencia, pe.apariencia), pbp.apariencia - psp.apariencia,
+               ps.apariencia - psp.apariencia),
+         mayor(std::max(pb.confort, pe.confort), pbp.confort - psp.confort,
                ps.confort - psp.confort)};
-    r.FlechaElastica = std::max(base - elastica, empotrada);
+    r.FlechaElastica = flecha_extremos(Me[0], Me[1]);
+    r.FlechaElasticaUso = std::max(baja_uso, empotrada);
   } else if (e.momentos_dados && !ms_extremos) {
     // Typed end moments are every span's continuity; the use load deflects
     // this span most on it alone, its neighbours bare, where a hogging
     // support falls to about half. The permanent shares keep the whole
     // relief, the use share half of a hogging one.
-    const double lam = r.CoefFlechaDiferida;
-    const double fu = std::max(5.0 * empotrada - (MomentoTipadoParaUso(M1) + MomentoTipadoParaUso(M2)) *
-                                                     L * L / (16.0 * E * Ie),
-                               empotrada);
-    const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
-                 pq = reparte_permanente(fu, lam);
-    p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
-         pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
+    r.FlechaElasticaUso = flecha_extremos(MomentoTipadoParaUso(M1), MomentoTipadoParaUso(M2));
+    p = combina(r.FlechaElastica, r.FlechaElasticaUso, r.CoefFlechaDiferida);
   } else if (ms_extremos && ms_uso) {
     // The permanent shares of the given end moments' deflection, the
     // live-load shares of the one whose cantilevers carry no line load.
     const double lam = r.CoefFlechaDiferida;
-    const double M1u = tope(MsIzqUso, r.MomUltIzq);
-    const double M2u = tope(MsDerUso, r.MomUltDer);
-    const double fu = std::max(5.0 * empotrada - (M1u + M2u) * L * L / (16.0 * E * Ie), empotrada);
-    const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
-                 pq = reparte_permanente(fu, lam);
-    p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
-         pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
+    r.FlechaElasticaUso = flecha_extremos(tope(MsIzqUso, r.MomUltIzq), tope(MsDerUso, r.MomUltDer));
+    p = combina(r.FlechaElastica, r.FlechaElasticaUso, lam);
+    const Partes pg = reparte_permanente(r.FlechaElastica, lam);
     if (ms_sube) {
       // The use share on the cantilevers with the span bare lifts it by
       // their roots' moments, (M1 + M2) L^2/(16 E I); each share takes the
@@ -446,6 +499,25 @@ void PasosViga::LimitesFlechaVano() {
   if (f.apariencia) Avisa(1959, {942});
   if (f.total) Avisa(1959, {1967});
   if (f.un_cm) Avisa(1959, {945});
+}
+
+std::optional<std::string> CotaFlechaContinuaViga(const EntradaViga& e, const ResultadoViga& r,
+                                                  int unidades) {
+  const bool izq = e.extremo_izq == kExtremoContinuo, der = e.extremo_der == kExtremoContinuo;
+  if (!r.calculado || e.momentos_dados || e.tramos_carga != 1 || !(e.q1 > 0.0) ||
+      e.extremo_izq == kExtremoVoladizo || e.extremo_der == kExtremoVoladizo || (!izq && !der))
+    return std::nullopt;
+  // The window's deflections as coefficients of its typed load, k q L4 /
+  // (384 E Ie), with its own stiffness: what is bounded is the relief its
+  // continuous supports give, not the section's cracking.
+  const double q = e.q1 / (unidades == kSistemaSI ? 10.0 : 1.0), L = r.LuzViga;
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  if (!(L > 0.0) || !(EI > 0.0)) return std::nullopt;
+  const double a_k = 384.0 * EI / (q * std::pow(L, 4));
+  return CotaFlechaContinua(
+      CotaFlechaDosACincoVanos(L, izq, der, 0.0, 0.0, true, true), a_k * r.FlechaElastica,
+      a_k * r.FlechaElasticaUso,
+      "span " + FormatoDec2Punto(L) + " m, " + (izq && der ? "interior" : "end"));
 }
 
 }  // namespace zv

@@ -389,7 +389,8 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
       r.OmegaDer,         r.MomIzqRed,    r.MomDerRed,    r.MomVanoRed, r.EsbeltezLimite,
       r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente, r.MomServVano,
       r.MomServFisura,
-      r.FlechaElastica,   r.FlechaActiva, r.FlechaTotal,  r.FlechaApariencia, r.FlechaConfort,
+      r.FlechaElastica,   r.FlechaElasticaUso, r.FlechaActiva, r.FlechaTotal,
+      r.FlechaApariencia, r.FlechaConfort,
       r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal, r.VolDer.FlechaTotal,
       r.AberturaVano,     r.AberturaApoyoIzq, r.AberturaApoyoDer};
   for (double v : valores) Finite(v, fuente);

@@ -667,12 +667,14 @@ TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
 // (hogging positive, M_A = 0): 2 M_B (5 + 5) + 5 M_C = 3 x 5^3/4 x 2 =
 // 187.5, M_B = (187.5 - 241.875)/20 = -2.71875: the heavy cantilever
 // carries B over into sagging, +2.71875 as the frame signs it. The span's
-// deflection by its ends' moments, E Ie the span's equivalent one:
-//   5 q L^4/384 - (M1 + M2) L^2/16 = 5 x 3 x 625/384 + 2.71875 x 25/16
-//   = 24.414063 + 4.248047 = 28.662109 / (E Ie),
-// the sag whole (no hogging support to redistribute). Taken by its
-// magnitude and redistributed, 0.85 x 2.71875 relieved the span instead:
-// 24.414063 - 3.610840 = 20.803223.
+// deflection by its ends' moments, E Ie the span's equivalent one, read
+// where the span sags most: with mR = -2.71875/(3 x 25) = -0.03625,
+// 384 y E I/(q L^4) = 16 s (1 - 2 s^2 + s^3) - 64 mR s (1 - s^2) has
+// y' = 0 at s = 0.51054, k = 5.873058, E Ie f = 5.873058 x 3 x 625/384 =
+// 28.677040 (mid-span 24.414063 + 2.71875 x 25/16 = 28.662109), the sag
+// whole (no hogging support to redistribute). Taken by its magnitude and
+// redistributed, 0.85 x 2.71875 relieved the span instead: 24.414063 -
+// 3.610840 = 20.803223 at mid-span.
 TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(2, 0, 30, 39.3, 3e6);
   p.cotas[5] = 1.5;
@@ -692,9 +694,7 @@ TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
   const double EI = r.ModuloHormigon * r.InerciaEquivalente;
   // The pin's moment, a few 1e-4 of the frame's rounding, hogs and relieves.
   ASSERT_LE(er.MomIzq, 0.0);
-  EXPECT_NEAR(r.FlechaElastica * EI, 24.414063 + (er.MomDer + 0.85 * er.MomIzq) * 25.0 / 16.0,
-              1e-5);
-  EXPECT_NEAR(r.FlechaElastica * EI, 28.662109, 2e-3);
+  EXPECT_NEAR(r.FlechaElastica * EI, 28.677040, 2e-3);
   // The tip load stepped across 22.75 t, where B turns from hogging to
   // sagging (5 M_C = 187.5 with M_C = 3.375 + 1.5 P): more load on the
   // cantilever never lowers the span's deflection.
@@ -713,12 +713,17 @@ TEST(CalcVigaReg, ASaggingEndOfTheWholeLoadPushesTheSpanDown) {
 // A sagging end between continuous supports (the shear beam, q 2 t/m, L
 // 5.00, the left end -2.0 redistributed 15 % to -1.7) is neither capped by
 // its top bars nor redistributed. The right end stepped from hogging to
-// sagging: 5 q L^4/384 = 16.276042 and L^2/16 = 1.5625, so E Ie f =
-//   -1.0: 16.276042 - (1.7 + 0.85) x 1.5625 = 12.291667;
-//   +0.5: 16.276042 - (1.7 - 0.5) x 1.5625 = 14.401042 (12.955729 before,
+// sagging, read where the span sags most: mL = 1.7/(q L^2) = 1.7/50 =
+// 0.034, 384 y E I/(q L^4) = 16 s (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 -
+// s) + mR s (1 - s^2)) at its peak, E Ie f = k x 2 x 625/384 =
+//   -1.0: mR = 0.85/50 = 0.017, s = 0.50712, k = 3.776968: 12.294817
+//         (mid-span 16.276042 - (1.7 + 0.85) x 1.5625 = 12.291667);
+//   +0.5: mR = -0.01, s = 0.51618, k = 4.429700: 14.419596 (mid-span
+//         16.276042 - (1.7 - 0.5) x 1.5625 = 14.401042; 12.955729 with
 //         0.85 x 0.5 relieving);
 //   +8.0, beyond the top bars' Mu/gamma of about 5.3 that capped it as a
-//         hogging: 16.276042 - (1.7 - 8.0) x 1.5625 = 26.119792;
+//         hogging: mR = -0.16, s = 0.54215, k = 8.089825: 26.334067
+//         (mid-span 26.119792);
 // and the deflection never falls as the end moves towards sagging.
 TEST(CalcVigaReg, ASaggingContinuousEndAddsWholeToTheSpan) {
   EntradaVigaReg er = VigaRegCortante();
@@ -726,8 +731,8 @@ TEST(CalcVigaReg, ASaggingContinuousEndAddsWholeToTheSpan) {
   struct Caso {
     double MomDer, entera;  // the right end (frame's sign) and E Ie f by hand, 0: not checked
   };
-  const Caso casos[] = {{-1.0, 12.291667}, {-0.2, 0.0}, {0.0, 0.0}, {0.2, 0.0},
-                        {0.5, 14.401042},  {1.0, 0.0},  {3.0, 0.0}, {8.0, 26.119792}};
+  const Caso casos[] = {{-1.0, 12.294817}, {-0.2, 0.0}, {0.0, 0.0}, {0.2, 0.0},
+                        {0.5, 14.419596},  {1.0, 0.0},  {3.0, 0.0}, {8.0, 26.334067}};
   double antes = -1.0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.MomDer);
@@ -874,14 +879,18 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   // every run. The run without the cantilever's line load (its use load may
   // be absent):
   //   (a) the tip load's -1.5, redistributed 1.275: the live shares take
-  //   the smaller relief, their deflection grows by
-  //   d = (3.1875 - 1.275) L^2/(16 E Ie) = 1.9125 x 25/(16 E Ie);
+  //   the smaller relief, their deflection grows by d, each read where the
+  //   span sags most (q 2, L 5, q L^2 = 50; k of the peak of 16 s (1 - 2
+  //   s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2))): the whole
+  //   run's mL = 3.1875/50, mR = 2.55/50, k = 2.246801; with mL = 1.275/50
+  //   k = 3.166496, d E Ie = (3.166496 - 2.246801) x 2 x 625/384 =
+  //   2.993799 (at mid-span 1.9125 x 25/16 = 2.988281);
   //   (b) the root's joint turned by the loaded span beyond (carry-over)
   //   so that the root sags, +0.3 as the frame signs it: it pushes the
-  //   span down by M L^2/(16 E I) and is no hogging support to
-  //   redistribute, d = (3.1875 - (-0.3)) x 25/(16 E Ie) = 3.4875 x
-  //   25/(16 E Ie) (a root clamped at 0 gave 3.1875, the redistributed sag
-  //   0.255 gives 3.4425: both short).
+  //   span down and is no hogging support to redistribute, mL = -0.3/50,
+  //   k = 3.930525, d E Ie = 1.683724 x 3.255208 = 5.480874 (at mid-span
+  //   3.4875 x 25/16 = 5.449219; a root clamped at 0, or the redistributed
+  //   sag 0.255, both short).
   //   Active + d (1 + lambda (2 - 1.2) 0.3) sU, sU = 0.2/0.7 (the whole
   //   use load at once, its psi2 0.3 creeping), long-term
   //   + d (1 + 2 lambda)(sQ + sF), appearance + d (1 + 2 lambda) sQ,
@@ -896,20 +905,21 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
   struct Caso {
     double raiz, crece;
   };
-  for (const Caso& c : {Caso{-1.5, 1.9125}, Caso{0.3, 3.4875}}) {
+  for (const Caso& c : {Caso{-1.5, 2.993799}, Caso{0.3, 5.480874}}) {
     SCOPED_TRACE(c.raiz);
     er.MomFlechaUso = std::array<double, 2>{c.raiz, -3.0};
     const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
     const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
-    const double d = c.crece * 25 / (16 * r.ModuloHormigon * r.InerciaEquivalente);
+    const double d = c.crece / (r.ModuloHormigon * r.InerciaEquivalente);
     EXPECT_GT(d, 0.0);
-    EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * (1 + lam * 0.8 * 0.3) * 0.2 / 0.7,
-                1e-12);
-    EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), 1e-12);
-    EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, 1e-12);
-    EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), 1e-12);
+    // The hand figures to 1e-6 of d E Ie.
+    const double tol = 1e-6 * d;
+    EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * (1 + lam * 0.8 * 0.3) * 0.2 / 0.7, tol);
+    EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), tol);
+    EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, tol);
+    EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), tol);
     EXPECT_DOUBLE_EQ(r.FlechaElastica, antes.FlechaElastica);
   }
   // The same moments for both runs change nothing.
@@ -927,12 +937,17 @@ TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
 // (characteristic, the frame linear): the span loaded with the cantilever
 // bare (down) -3 and -4, the cantilever loaded with the span bare (up) -12
 // and +1 (the far end's carry-over sags), fully loaded their sum -15, -3.
-// With EI = E Ie of the span, L^2/16 = 1.5625, q L^4/384 = 3.255208:
+// With EI = E Ie of the span, L^2/16 = 1.5625, q L^4/384 = 3.255208, each
+// downward deflection read where the span sags most (k of the peak of 16 s
+// (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2)), q L^2 =
+// 50):
 //   whole load: the left root 0.85 x 15 = 12.75 capped by its bars at
-//   Mu/gamma, the right 0.85 x 3 = 2.55: 16.276042 - (Mu/1.4625 + 2.55) x
-//   1.5625 (above the fixed-ended 3.255208);
-//   down: 16.276042 - (2.55 + 3.4) x 1.5625 = 6.979167/EI (15 %
-//   redistributed), its live shares 0.375 x 6.979167 = 2.617188;
+//   Mu/gamma = 4.77116, the right 0.85 x 3 = 2.55: mL 0.0954232, mR 0.051,
+//   s = 0.53535, k = 1.498443, 4.877743/EI (mid-span 16.276042 - 7.32116 x
+//   1.5625 = 4.836729; above the fixed-ended 3.255208);
+//   down: mL = 2.55/50, mR = 3.4/50 (15 % redistributed), s = 0.48920, k =
+//   2.145470, 6.983950/EI (mid-span 6.979167), its live shares 0.375 x
+//   6.983950 = 2.618981;
 //   up: -(12 - 1) x 1.5625 = -17.1875/EI (the roots' statics whole), its
 //   live shares 0.375 x -17.1875 = -6.445313.
 //   Comfort: 0.25 f_whole + 2.617188 down, 0.25 f_whole - 6.445313 up:
@@ -959,9 +974,10 @@ TEST(CalcVigaReg, ASpanItsCantileverLiftsTakesTheUseShareWhereItHarmsMost) {
   ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
   const double EI = r.ModuloHormigon * r.InerciaEquivalente, lam = r.CoefFlechaDiferida;
   ASSERT_LT(r.MomUltIzq / 1.4625, 12.75);
-  const double entera = 16.276042 - (r.MomUltIzq / 1.4625 + 2.55) * 1.5625;
+  ASSERT_NEAR(r.MomUltIzq / 1.4625, 4.77116, 1e-5);
+  const double entera = 4.877743;
   EXPECT_NEAR(r.FlechaElastica * EI, entera, 1e-5);
-  EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.617188, 1e-5);
+  EXPECT_NEAR(abajo.FlechaConfort * EI, 0.25 * entera + 2.618981, 1e-5);
   EXPECT_NEAR(r.FlechaConfort * EI, 0.25 * entera - 6.445313, 1e-5);
   EXPECT_NEAR(r.FlechaTotal * EI, (0.25 * entera - 6.445313) * (1 + 2 * lam),
               1e-5 * (1 + 2 * lam));

@@ -286,9 +286,13 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // 0.0118559; 25 + (0.012 - 0.0118559)*10/0.008 = 25.18016 (the bars
 // placed, rho 0.0079630, read 30.04630: fewer than the span needs);
 // 6/25.18 = 0.238 < 0.404.
-// Deflection: E = 850000*38^(1/3) = 2857679; service end moments 21.63636/
-// 1.54545 = 14.0 each, above the capacities: M1 = 10.77409/1.54545 =
-// 6.97149, M2 = 8.36590/1.54545 = 5.41324; Ma = 15.75 - 6.19237 = 9.55763.
+// Deflection: E = 850000*38^(1/3) = 2857679; the supports relieve the span
+// by their elastic service moments, the worst of 2 to 5 spans (the typed
+// 5 m neighbours or spans as long as this one, the worse of both, the
+// three-moment equations with far ends simple): every span loaded, five
+// equal spans' 3/38 q L^2 = 9.94737 (the 5 m neighbours' [5, 6, 5] 10.65625
+// relieve more), above the capacities: M1 = 10.77409/1.54545 = 6.97149, M2
+// = 8.36590/1.54545 = 5.41324; Ma = 15.75 - 6.19237 = 9.55763.
 //  fct = 0.37*30^(2/3)*100 = 357.24, Ib = 0.25*0.45^3/12 = 0.0018984,
 //  Mf = 2*0.0018984*357.24/0.45 = 3.01414; the cracked sections with the
 //  deflection's own n = 2.1e7/2857679 = 7.34862: mid-span (4 o 16, 2 o 12)
@@ -301,19 +305,25 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  = 0.0099794: Ie1 = 0.0099794*0.0018984 + 0.9900206*6.5177e-4 =
 //  6.6421e-4, Ie2 = 5.3466e-4; Ie = 0.5*6.6802e-4 + 0.25*(6.6421e-4 +
 //  5.3466e-4) = 6.3373e-4. q/gamma = 3.5:
-//  3.5*1296/(384*2857679*6.3373e-4) = 0.0065227; delta = 5*0.0065227 -
-//  12.38473*36/(16*2857679*6.3373e-4) = 0.0172264. lambda' = 1/(1 +
+//  3.5*1296/(384*2857679*6.3373e-4) = 0.0065227; unequal ends, mL =
+//  6.97149/126 = 0.0553293, mR = 5.41324/126 = 0.0429622: 16 s (1 - 2 s^2
+//  + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2)) peaks at s = 0.50679
+//  with k = 2.641676 (mid-span 5 - 24 x 0.0982915 = 2.641004): delta =
+//  2.641676 x 0.0065227 = 0.0172307. The use load on the span and on
+//  alternate spans: five equal spans' 3/76 q L^2 = 4.97368 at each support,
+//  below both capacities (the 5 m neighbours' beams hold it more, k 2.87
+//  against 3.11): k = 5 - 24 x 6/76 = 3.105263, delta_u = 0.0202545 (w L^2/
+//  9 capped gave the use shares 0.0172264, 15 % less). lambda' = 1/(1 +
 //  50*2.2619e-4/0.101) = 0.89930.
 //  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
 //  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
 //  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
 //  The whole use load 0.5/1.1 = 0.454545 at once, its psi2 share creeping:
-//  active = 0.0172264*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
-//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9*0.6)*0.454545] = 0.0172264*
-//  [0.655010 + 0.675283 = 1.330293] = 0.0229162 > 6/500 = 0.012: message
-//  291; 6/0.0229162 = 261.8 -> "1/261" (the frequent share alone,
-//  (1 + 0.8993*0.9)*0.27273 + 0.04545 = 0.538919, read 1.193929 and
-//  "1/291").
+//  active = 0.0172307*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
+//  0.8993*1.3*0.13636 = 0.655010] + 0.0202545*[(1 + 0.8993*0.9*0.6)*
+//  0.454545 = 0.675283] = 0.0112863 + 0.0136775 = 0.0249638 > 6/500 =
+//  0.012: message 291; 6/0.0249638 = 240.3 -> "1/240" (w L^2/9 for both
+//  shares read 0.0229162, "1/261").
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
 // 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
@@ -331,11 +341,13 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // Summary: bending 0.819 < 1 (24), shear 0.716 < 1 (25), deflection (291);
 // depth enough (no 292).
 // The span's other deflection lines, each a failing line of the listing
-// that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
-// with it 0.86364; appearance (1 + 2*0.8993)*0.0172264*0.81818 = 0.039444
-// > 6/300 = 0.02 (942); total 2.7986*0.0172264*0.86364 = 0.041636 > 6/250
-// = 0.024 (1967); the active 0.0229162 > 1 cm with walls under EHE-98
-// (945); comfort 0.0172264*0.86364 = 0.014877 < 6/350 = 0.017143 passes.
+// that now warns (1959) and turns TxtRes4: the permanent shares 0.54545,
+// sQ 0.27273, sF 0.04545; appearance (1 + 2*0.8993)*(0.0172307*0.54545 +
+// 0.0202545*0.27273) = 2.7986*0.0149225 = 0.041762 > 6/300 = 0.02 (942);
+// total 2.7986*(0.0149225 + 0.0202545*0.04545) = 2.7986*0.0158431 =
+// 0.044338 > 6/250 = 0.024 (1967); the active 0.0249638 > 1 cm with walls
+// under EHE-98 (945); comfort 0.0158431 < 6/350 = 0.017143 passes (w L^2/9
+// for both shares: 0.039444, 0.041636, 0.014877).
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -348,13 +360,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 1.73594, 0.45899, 0, 4.68454, 6.0, 6.0, 1.54, 4.64},
               0.716, 0.716,
               {"", "2.43", "1.15", "0.58", "2", "0.57", "0.57", "0.99", "0.81"},
-              25.18016, 6.3373e-4, 0.0172264, 0.0229162, "1/261",
+              25.18016, 6.3373e-4, 0.0172307, 0.0249638, "1/240",
               0.3f, 0.3648, 0.2830, 0.3126,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.039444, 5e-4 * 0.039444);
-  EXPECT_NEAR(r.FlechaTotal, 0.041636, 5e-4 * 0.041636);
-  EXPECT_NEAR(r.FlechaConfort, 0.014877, 5e-4 * 0.014877);
+  EXPECT_NEAR(r.FlechaApariencia, 0.041762, 5e-4 * 0.041762);
+  EXPECT_NEAR(r.FlechaTotal, 0.044338, 5e-4 * 0.044338);
+  EXPECT_NEAR(r.FlechaConfort, 0.015843, 5e-4 * 0.015843);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.01172, 2e-4);
@@ -498,27 +510,39 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 5.8456e-4, (Mf/Ma)^3 = 0.218563, Ie2 =
 // 0.218563*0.0032 + 0.781437*5.8456e-4 = 0.0011562; one end continuous: Ie
 // = 0.75*0.0032 + 0.25*0.0011562 = 0.0026890. q/gamma = 2.5:
-// 5*2.5*915.0625/(384*2726404*0.0026890) = 0.0040629, less (5.8125 +
-// 8.40278)*30.25/(16*2726404*0.0026890) = 0.0036658, below the fixed-end
-// value 2.5*915.0625/(384*2726404*0.0026890) = 0.00081259: delta =
-// 0.00081259 for the active deflection. The elastic one, the span loaded
-// whole, lifted by the cantilever's permanent share only (its tip load at
-// the floor's mix, the use share possibly absent): 0.0040629 -
-// 8.40278*30.25/(16*7331.44) = 0.0018960 less 5.8125*30.25/(16*7331.44)*
-// 0.6/0.9 = 0.00099927: 0.00089676 (the tip's whole relief, 0.00063886,
-// fell to the fixed-end floor). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
+// 5*2.5*915.0625/(384*2726404*0.0026890) = 0.0040629 (EI = 7331.30,
+// L^2/(16 EI) = 2.57888e-4). The right support relieves the span by its
+// elastic service moment, an end span of the worst of 2 to 5 spans (equal
+// ones, or the typed 6.00 neighbour repeated, the worse of both; the
+// three-moment equations): every span loaded three equal spans' q L^2/10
+// = 7.5625 (beside 6.00 spans 7.97602, more relief), the use load on the
+// span and alternate spans beside the 6.00 spans [5.5, 6, 6] 3.26672
+// (23 M_B + 6 M_C = 2.5 x 5.5^3/4 = 103.984, 6 M_B + 24 M_C = 2.5 x 6^3/4
+// = 135: 21.5 M_B = 103.984 - 33.75; equal spans' q L^2/20 = 3.78125
+// holds more). The
+// elastic one, the span loaded whole, lifted by the cantilever's permanent
+// share only (its tip load at the floor's mix, the use share possibly
+// absent), read where the span sags most (q L^2 = 75.625; k of the peak of
+// 16 s (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2))):
+// mL = 5.8125 x 0.6/0.9/75.625 = 3.875/75.625, mR = 7.5625/75.625 = 0.1,
+// s = 0.45944, E Ie f = k q L^4/384 = 8.257779: 0.0011264 (mid-span
+// 0.0040629 - (7.5625 + 3.875) x 2.57888e-4 = 0.0011135; w L^2/9 =
+// 8.40278 at mid-span gave 0.00089676). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
 // 0.351) = 0.0021481, 1/(1 + 0.10741) = 0.90301.
 // Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, the use load 0.3/0.9
 // = 0.33333 whole at once with its psi2 0.3 creeping; k3 = 1: the
 // permanent bracket 0.90301*1.0*0.44444 + (1 + 0.90301)*0.08889 + (1 +
 // 0.90301*0.8)*0.13333 = 0.401335 + 0.169159 + 0.229649 = 0.800143, the
 // use one (1 + 0.90301*0.6*0.3)*0.33333 = 0.387514: 1.187657. The span
-// loaded whole less the cantilever's permanent relief: 0.0018960*1.187657
-// - 5.8125*30.25/(16*7331.44)*0.800143 = 0.0022518 - 0.0014989*0.800143 =
-// 0.0010524, above the fixed-end floor 0.00081259*1.187657 = 0.00096508:
-// 5.5/0.0010524 = 5226 -> "1/5225" (as the box cuts the unrounded
-// 5225.6). With the use load's frequent share alone (0.1*1.541806 +
-// 0.06667 = 0.220847) the floor governed: 0.00082966, "1/6629".
+// pushed down, the cantilever's use load off, each share where it sags
+// most: its permanent shares under 7.5625 and the root's relieving 5.8125,
+// mL 0.0768595, mR 0.1, s = 0.47377, E Ie f = 4.529044 (mid-span
+// 4.500081), 6.1776e-4 x 0.800143 = 0.00049429; its use shares under
+// 3.26672 alone, mR 0.0431963, s = 0.48265, 23.646814 (mid-span
+// 23.611057), 0.0032254 x 0.387514 = 0.0012499: 0.0017442, above the
+// fixed-end floor 0.00081259*1.187657 = 0.00096508 (lifted by the
+// cantilever, -0.00009, smaller): 5.5/0.0017442 = 3153.3 -> "1/3153" (w
+// L^2/9 for both shares at mid-span: 0.0010524, "1/5225").
 // Cantilever tip, own root section (r 0.0501429, top 4 o 12 + 3 o 16,
 // bottom 2 o 10): Ma 5.8125 > Mf 5.06153: Ie = 0.0023490; own bending
 // 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023490) = 0.00059836; lambda' = 1/(1
@@ -573,8 +597,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
               {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
-              24.0, 0.0026890, 0.00089676, 0.0010524, "1/5225",
-              0.1f, 0.1772, 0.3809, 0.4005,
+              24.0, 0.0026890, 0.0011264, 0.0017442, "1/3153",
+              0.1f, 0.1849, 0.3809, 0.4005,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
   EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
@@ -587,9 +611,15 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.414);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.0, 1e-9);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
-  // The largest sagging moment, 1.25 x (5.5 - x) - 5.8125 (1 - x/5.5) - 8.40278 x/5.5 at
-  // x = 2.75 - 2.59028/13.75 = 2.561616, is 2.38985: below the 0.4 M0 floor, which stands.
-  EXPECT_NEAR(r.MomServFisura, 3.78125, 1e-4);
+  // The largest sagging moment, the cantilever holding its permanent
+  // 1.875 + 2 = 3.875 and the right support 7.5625: 1.25 x (5.5 - x) -
+  // 3.875 (1 - x/5.5) - 7.5625 x/5.5 at x = 2.75 - 3.6875/13.75 = 2.481818,
+  // 9.363223 - 2.126446 - 3.412552 = 3.824225, above the 0.4 M0 floor
+  // 3.78125 (w L^2/9's 8.40278 held it below). The crack width there (the
+  // span's sm 0.21024, sigma_s 25329 x 3.824225/3.78125 = 25616.8, sigma_sr
+  // 27490): 1.7 x 0.21024 x 25616.8/2.1e7 x (1 - 0.5 x (27490/25616.8)^2 =
+  // 0.424214) x 1000 = 0.18494 (0.1772 before).
+  EXPECT_NEAR(r.MomServFisura, 3.824225, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023490, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004607, 2e-7);
@@ -614,24 +644,32 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // 0.220847: 17.081237 at L 5.5, +1.701662 at L 4).
 //   root M = 2.5*1.5^2/2 + 4*1.5 = 2.8125 + 6 = 8.8125 (below Mu/gamma
 //   14.85691/1.4 = 10.612: no cap)
+//   Pushed down, each share read where the span sags most: the root's
+//   moment at one end, mL = M/(q L^2), the peak of 16 s (1 - 2 s^2 + s^3)
+//   - 64 mL s (1 - s)(2 - s), times q L^4/384.
 //   L 5.5: span 5*2.5*5.5^4/384 = 29.787191, root M L^2/16 = 16.661133 (line
-//     5.317383, tip 11.34375), fixed-ended 5.957438. Down 29.787191*1.187664
-//     - 16.661133*0.800150 = 35.377176 - 13.331406 = 22.045770; up
+//     5.317383, tip 11.34375), fixed-ended 5.957438. The permanent shares
+//     under the whole root, mL = 8.8125/75.625 = 0.116529, s = 0.56939,
+//     13.516621 (mid-span 29.787191 - 16.661133 = 13.126058); the use
+//     shares the simple span's 29.787191: down 13.516621*0.800150 +
+//     29.787191*0.387514 = 10.815325 + 11.542953 = 22.358278; up
 //     (29.787191 - 16.661133)*0.800150 - 16.661133*0.387514 = 4.046392:
-//     down, 22.045770/EI. Elastic 29.787191 -
-//     16.661133*0.6/0.9 = 18.679769.
+//     down, 22.358278/EI (at mid-span 22.045770). Elastic, the root's
+//     permanent 5.875: mL 0.0776860, s = 0.53705, 18.817517 (mid-span
+//     29.787191 - 16.661133*0.6/0.9 = 18.679769).
 //   L 4: span 5*2.5*4^4/384 = 8.333333, root 8.8125, fixed-ended 1.666667.
 //     Down (8.333333 - 8.8125)*0.800150 + 8.333333*0.387514 = 2.845878,
 //     above the fixed-ended 1.666667*1.187664 = 1.979440; up (8.333333 -
 //     8.8125)*0.800150 - 8.8125*0.387514 = -3.798373: the cantilever's use
 //     load lifts the span further than the span's pushes it down,
-//     -3.798373/EI. Elastic
-//     8.333333 - 8.8125*0.6/0.9 = 2.458333.
+//     -3.798373/EI (the span lifted at mid-span is judged there). Elastic,
+//     mL = 5.875/40 = 0.146875, the peak at s = 0.60645, 2.672817 (mid-span
+//     8.333333 - 8.8125*0.6/0.9 = 2.458333).
 TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp) {
   struct Caso {
     double luz, activa, elastica;  // per EI
   };
-  for (const Caso c : {Caso{5.5, 22.045770, 18.679769}, Caso{4.0, -3.798373, 2.458333}}) {
+  for (const Caso c : {Caso{5.5, 22.358278, 18.817517}, Caso{4.0, -3.798373, 2.672817}}) {
     SCOPED_TRACE(c.luz);
     prueba::Viga v = prueba::VigaC();
     v.e.luz = c.luz;
@@ -836,20 +874,25 @@ TEST_F(VigasCompletas, ContinuousSupportBarTakenAwayNeverLowersTheDeflection) {
 // 0.453405*0.0041594 + 0.546595*0.0011046 = 0.00248966 (no continuous end);
 // every deflection below is the one at Ie 0.0033492 times 0.0033492/
 // 0.00248966 = 1.345244.
-// E = 2857679; q/gamma = 3: 5*3*1296/(384*2857679*0.00248966) = 0.0071155 -
-// 15.02459*36/(16*2857679*0.00248966) = 0.0047514 -> 0.0023641. lambda' =
-// 1/(1 + 50*1.5708e-4/0.1528636) = 0.95113. The typed moments are every
-// span's continuity: the use share stands on this span alone, where a
-// hogging support falls to half: 0.0071155 - 7.51230*36/(16*2857679*
-// 0.00248966) = 0.0071155 - 0.0023757 = 0.0047398. The use factor, category
+// E = 2857679; q/gamma = 3: q L^4/(384 E Ie) = 3*1296/(384*2857679*
+// 0.00248966) = 0.0014231; the unequal ends, mL = 9/108 = 0.0833333, mR =
+// 6.02459/108 = 0.0557832, move the largest deflection off mid-span: 16 s
+// (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2)) peaks at s
+// = 0.52063 with k = 1.665753 (mid-span 5 - 24 x 0.1391165 = 1.661202):
+// 0.0023706 (mid-span 0.0023641). lambda' = 1/(1 + 50*1.5708e-4/0.1528636)
+// = 0.95113. The typed moments are every span's continuity: the use share
+// stands on this span alone, where a hogging support falls to half: mL
+// 0.0416667, mR 0.0278916, s = 0.50636, k = 3.331302: 0.0047408 (mid-span
+// 0.0047398). The use factor, category
 // A (psi2 0.3, T 0.75), the whole use load at once, its psi2 share
 // creeping: (1 + 0.95113*(2 - 1.2)*0.3)*0.2/0.75 = 1.228271*0.266667 =
 // 0.327539; the permanent bracket 1.030844 (the frequent share's old
 // bracket 1.22505 less its use part (1 + 0.95113*0.8)*0.2*0.3/0.75 +
-// 0.2*0.2/0.75 = 0.194206); active = 0.0023641*1.030844 + 0.0047398*
-// 0.327539 = 0.0024370 + 0.0015525 = 0.0039895; 6/0.0039895 = 1503.9 ->
-// "1/1503" (at EHE-98's strength 0.0029657, "1/2023"; the frequent share
-// alone read 0.0033576, "1/1787").
+// 0.2*0.2/0.75 = 0.194206); active = 0.0023706*1.030844 + 0.0047408*
+// 0.327539 = 0.0024437 + 0.0015528 = 0.0039965; 6/0.0039965 = 1501.3 ->
+// "1/1501" (read at mid-span 0.0039895, "1/1503"; at EHE-98's strength
+// and mid-span 0.0029657, "1/2023"; the frequent share alone read
+// 0.0033576, "1/1787").
 // Cracking, IIIa: 0.2 mm. Mid-span (r 0.0404545) phi 16, n = 5, Ma
 // 5.98771 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
 // x/6) - 6.02459 x/6 peaks at x = 3 + 2.97541/18 = 3.165301 with 6.02869;
@@ -872,7 +915,7 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               {0, 0.78515, 0.06104, 0, 5.54545, 6.0, 6.0, 2.98, 3.02},
               1.782, 1.637,
               {"", "1.69", "0.82", "0.76", "1.21", "0.75", "0.75", "2.24", "2.26"},
-              58.07585, 0.00248966, 0.0023641, 0.0039895, "1/1503",
+              58.07585, 0.00248966, 0.0023706, 0.0039965, "1/1501",
               0.2f, 0.1227, 0.3912, 0.3230,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
@@ -962,6 +1005,98 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
   EXPECT_NEAR(r.MomVolIzq, 6.0, 1e-9);
   EXPECT_NEAR(r.MomServFisura, 11.38963, 2e-3);
   EXPECT_NEAR(r.MomServVano, 11.3, 1e-6);
+}
+
+// A continuous span's service relief, every span loaded for the permanent
+// shares and the use load where it deflects the span most for the use
+// shares (CTE DB SE 4.3.3.1), the spans beyond the known neighbours unknown:
+// the worst of the beams of 2 to 5 equal spans, each support's moment no
+// more than its bars carry in service (Mu/gamma). Beam (b), its neighbours
+// typed as long as the span (6 m), fyk 40000; k = 384 E Ie delta/(q L^4),
+// and with end moments mL q L^2, mR q L^2 (hogging) the deflection line
+// 384 y E I/(q L^4) = 16 s (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) +
+// mR s (1 - s^2)), s = x/L, read at its largest.
+//  Interior, every span loaded: the middle of five spans, the three-moment
+//  equations M_i-1 + 4 M_i + M_i+1 = 1/4 per loaded neighbour span (q L^2 =
+//  1), by symmetry M_B = M_E, M_C = M_D: 4 M_B + M_C = 1/2, M_B + 5 M_C =
+//  1/2, so 19 M_C = 2 - 1/2, M_C = 3/38. The use load on spans 1, 3 and 5:
+//  each equation 1/4, 19 M_C = 1 - 1/4, M_C = 3/76. Four spans hold their
+//  second span more (3/28 and 1/14, k 0.73), three their middle one (1/10,
+//  k 0.2; the use load on it alone 1/20, k 2.60), so five govern: k = 5 -
+//  24 (2 x 3/38) = 1.210526 and 5 - 24 (2 x 3/76) = 3.105263 (equal ends:
+//  mid-span).
+//  q 3.5: 3/38 x 126 = 9.947368 above both capacities (10.77409/1.54545 =
+//  6.97149, 8.36590/1.54545 = 5.41324, beam (b)'s figures): mL 0.0553293,
+//  mR 0.0429622, y' = 0 at s = 0.50679, k = 2.641676 (mid-span 2.641004); the
+//  use share 3/76 x 126 = 4.973684 below both: 3.105263, where w L^2/9 =
+//  14.0 capped gave both shares 2.641 (the use share's deflection 18 %
+//  low).
+//  q 1.5: 3/38 x 54 = 4.263158 below the capacities (6.97149 less the
+//  column's 3.5 x 0.35^2/8 = 0.0535938, plus 1.5 x 0.35^2/8 = 0.0229688:
+//  6.94087, and 5.38262): k 1.210526 and 3.105263.
+//  End span (left end simple), q 1.4: three spans govern, M_B = q L^2/10
+//  (4 M_B + M_C = 1/2, M_B + 4 M_C = 1/2) and, the use load on spans 1 and
+//  3, 1/20 (both equations 1/4); two spans give 1/8 and 1/16, four 0.1071
+//  and 0.0536, five 0.1053 and 0.0526: each holds it more. 0.1 x 1.4 x 36 =
+//  5.04 is below 8.36590/1.54545 - 0.0535938 + 1.4 x 0.0153125 = 5.38109:
+//  9.6 s - 25.6 s^3 + 16 s^4 peaks at s 0.44604 with k 2.643538 (mid-span
+//  2.60); 1/20: 12.8 s - 28.8 s^3 + 16 s^4 peaks at s 0.47926 with 3.808308
+//  (mid-span 3.80).
+TEST_F(VigasCompletas, ContinuousSpanReliefIsTheWorstOfTwoToFiveSpansUseLoadPatterned) {
+  struct Caso {
+    bool izq_continuo;
+    double q, k_permanente, k_uso;
+  } const casos[] = {{true, 3.5, 2.641676, 3.105263},
+                     {true, 1.5, 1.210526, 3.105263},
+                     {false, 1.4, 2.643538, 3.808308}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.q);
+    prueba::Viga v = prueba::VigaB();
+    v.e.long_izq = v.e.long_der = 6.0;
+    v.e.q1 = c.q;
+    if (!c.izq_continuo) v.e.extremo_izq = kExtremoLibre;
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado);
+    const double a = 384.0 * r.ModuloHormigon * r.InerciaEquivalente / (c.q * std::pow(6.0, 4));
+    EXPECT_NEAR(a * r.FlechaElastica, c.k_permanente, 2e-4);
+    EXPECT_NEAR(a * r.FlechaElasticaUso, c.k_uso, 2e-4);
+    // The self-check's bound holds, and bites 1 % below either figure.
+    EXPECT_FALSE(CotaFlechaContinuaViga(v.e, r, v.unidades).has_value());
+    ResultadoViga baja = r;
+    baja.FlechaElasticaUso *= 0.99;
+    EXPECT_TRUE(CotaFlechaContinuaViga(v.e, baja, v.unidades).has_value());
+  }
+}
+
+// Typed end moments, one end's only (beam (d), q 3.5, L 6, the held end's
+// top bars 2 o 10 + 4 o 20, its capacity above 1.39 x 12.6): q L^2/10 =
+// 12.6 typed at one end, every span loaded; the use share on the span alone
+// takes half of it, q L^2/20 (MomentoTipadoParaUso). Unequal ends move the
+// largest deflection off mid-span, towards the end that holds less:
+// 384 y E I/(q L^4) = 9.6 s - 25.6 s^3 + 16 s^4 from the simple end, y' =
+// 9.6 - 76.8 s^2 + 64 s^3 = 0 at s = 0.44604, k = 4.281795 - 2.271812 +
+// 0.633556 = 2.643538 (mid-span 4.8 - 3.2 + 1 = 2.60); half of it, 12.8 s -
+// 28.8 s^3 + 16 s^4, 3.808308 at s = 0.47926 (mid-span 3.80). The mirror
+// the same.
+TEST_F(VigasCompletas, TypedUnequalEndMomentsReadTheLargestDeflectionOffMidSpan) {
+  for (const bool derecha : {true, false}) {
+    SCOPED_TRACE(derecha);
+    prueba::Viga v = prueba::VigaD();
+    v.e.q1 = 3.5;
+    v.e.M_apoyo_izq = derecha ? 0.0 : 12.6;
+    v.e.M_apoyo_der = derecha ? 12.6 : 0.0;
+    if (derecha) {
+      v.e.barras[4] = {4, 20, true};
+    } else {
+      v.e.barras[4] = v.e.barras[1];
+      v.e.barras[1] = {4, 20, true};
+    }
+    const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ASSERT_TRUE(r.calculado);
+    const double a = 384.0 * r.ModuloHormigon * r.InerciaEquivalente / (3.5 * std::pow(6.0, 4));
+    EXPECT_NEAR(a * r.FlechaElastica, 2.643538, 2e-4);
+    EXPECT_NEAR(a * r.FlechaElasticaUso, 3.808308, 2e-4);
+  }
 }
 
 // The summary warnings come in one order whatever their number. A slender

@@ -241,6 +241,10 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
          CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
            return CotaVanosDesconocidosViga(d.viga, r);
          }));
+  a.Cota("a continuous span's deflection not below the worst of 2 to 5 spans, use load patterned",
+         CotaDeUltimoCalculo<FrmVigHorm>([](const DatosVentanaViga& d, const ResultadoViga& r) {
+           return CotaFlechaContinuaViga(d.viga, r, d.unidades);
+         }));
 }
 
 }  // namespace zv

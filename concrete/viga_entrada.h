@@ -200,6 +200,10 @@ struct ResultadoViga {
   double MomServFisura = 0;
   double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,
          FlechaConfort = 0, CoefFlechaDiferida = 0;
+  // The span's instantaneous deflection under its whole load with the use
+  // load where it deflects the span most (on it and on alternate spans),
+  // which the use shares take; FlechaElastica is every span loaded (m).
+  double FlechaElasticaUso = 0;
   struct FlechaVoladizo {
     double CantoUtil = 0, InerciaBruta = 0, InerciaFis = 0, InerciaEq = 0;
     double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,

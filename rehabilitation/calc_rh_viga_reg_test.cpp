@@ -241,8 +241,10 @@ TEST(RhVigaRegCalc, TopGroupsReachOverTheSpanUnloadedBetweenLoadedNeighbours) {
 //   (a) the first of two spans of 5.00 on the timber frame's pins, q 3
 //   t/m, a cantilever of 1.50 beyond the second with 30 t at its tip: B
 //   carried over into sagging, M_B = (187.5 - 5 x 48.375)/20 = -2.71875
-//   hogging; 5 q L^4/384 + 2.71875 x 25/16 = 24.414063 + 4.248047 =
-//   28.662109 / (E Ie), the sag whole (20.803223 when it relieved);
+//   hogging; read where the span sags most, mR = -2.71875/75 = -0.03625:
+//   16 s (1 - 2 s^2 + s^3) - 64 mR s (1 - s^2) peaks at s = 0.51054 with k
+//   = 5.873058, x 3 x 625/384 = 28.677040 / (E Ie) (mid-span 24.414063 +
+//   4.248047 = 28.662109), the sag whole (20.803223 when it relieved);
 //   (b) the middle of three such spans with 6 t at its middle, 0.8 of the
 //   load as use load: the point load possibly absent, group 1 to 0.7948
 //   (0.7583 when it stayed at the line loads' permanent share).
@@ -260,7 +262,7 @@ TEST(RhVigaRegCalc, SaggingEndAndPointLoadOfUnknownNatureAsTheNewDesign) {
     const ResultadoRhVigaReg r = Calc_Rh_viga_reg(ComoExistente(er), VigaRegPlanta(), 2008,
                                                   kSistemaTecnico);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-    EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, 28.662109, 2e-3);
+    EXPECT_NEAR(r.FlechaElastica * r.ModuloHormigon * r.InerciaEquivalente, 28.677040, 2e-3);
     // B's sag at the ultimate state on its bottom bars, as the new design's
     // (calc_viga_reg_test, ASaggingSupportIsCheckedOnItsBottomBars): the
     // spans at 1.00, the cantilever at 1.35 and its tip at 1.50, (187.5 -

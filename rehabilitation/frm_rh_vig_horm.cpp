@@ -375,6 +375,11 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
         return CotaVanosDesconocidosViga(d.rh.viga, r);
       }));
+  a.Cota(
+      "a continuous span's deflection not below the worst of 2 to 5 spans, use load patterned",
+      CotaDeUltimoCalculo<FrmRhVigHorm>([](const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+        return CotaFlechaContinuaViga(d.rh.viga, r, d.unidades);
+      }));
 }
 
 }  // namespace zv

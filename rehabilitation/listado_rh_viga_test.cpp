@@ -288,6 +288,19 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // slenderness limits for the measured 510 N/mm2 take 500/510 where they
 // took 510/510: the span's 26.27 (26.28 unrounded) * 0.98039 = 25.76, the
 // cantilever's 14.72 * 0.98039 = 14.43.
+// The span's deflection: the right support relieves it by its elastic
+// service moment, an end span of the worst of 2 to 5 spans under the typed
+// loads' equivalent w = 8 M0/L^2 = 8 x 10/36 = 2.22222 t/m (M0 = 6 x 3 - 3
+// x 2 - 1 x 1 - 2 x 1 x 0.5 = 10): every span loaded q L^2/10 = 8.0, the
+// use load on alternate spans q L^2/20 = 4.0, where w L^2/9 = 8.889 held to
+// the support's capacity over gamma stood for both. Less relief: the
+// span's service moment rises, its inertia falls (158990 -> 144673 cm4)
+// and every deflection grows, each read where the span sags most, off the
+// middle between the cantilever's root and the continuous end (active
+// 0.38 -> 0.54 cm, comfort 0.24 -> 0.33, appearance 0.60 -> 0.80, total
+// 0.67 -> 0.90); the cantilever's tip, lifted by the softer span's turn,
+// 0.66 -> 0.73 cm up; the span's crack 0.20 -> 0.22 mm at its larger
+// sagging moment.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;
