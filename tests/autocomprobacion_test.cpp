@@ -549,7 +549,6 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
       {"MUSO",
        "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
        "1e308", "refused"},
-       "1e308", "refused"},
   };
   return v;
 }
