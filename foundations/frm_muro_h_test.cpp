@@ -24,6 +24,7 @@
 #include "foundations/niveles_muro.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::muro_sotano {
@@ -323,6 +324,30 @@ TEST_F(MuroHFrmTest, HiddenBoxesNeverCount) {
 }
 
 // Every refusal shows one box and writes nothing; the limits pass.
+// The sizes of the levels left out and the top slab without its tick are
+// neither refused nor read, whatever a stored element or an earlier count
+// of levels left there; the footing's width its handlers keep in the
+// locked box is read.
+TEST_F(MuroHFrmTest, BoxesOfTheLevelsLeftOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* nombre;
+    int niveles;
+    bool forjado;  // the top slab ticked
+  };
+  for (const Caso& c : {Caso{"one level", 1, false}, Caso{"two levels", 2, false},
+                        Caso{"three levels with the top slab", 3, true}}) {
+    SCOPED_TRACE(c.nombre);
+    zv::prueba::CajasNoLeidasNoCambianNada<FrmMuroH>(
+        &Abre,
+        [&c](FrmMuroH& w) {
+          EscribeCasoA(w);
+          w["CmbSot"].UsuarioElige(c.niveles);
+          if (c.forjado) w["CheckFM"].UsuarioPulsa();
+        },
+        *obra.rec, {"TxCotaAncho"});
+  }
+}
+
 TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
   struct Caso {
     const char* nombre;

@@ -26,6 +26,7 @@
 #include "masonry/dibujo_muro.h"
 #include "masonry/elementos_fabrica.h"
 #include "tests/support/linea_listado.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -219,6 +220,32 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
 
 // A negative density or thickness of a storey above is refused naming its
 // box (its admitted range), not with the geometry's general refusal.
+// The node boxes of the nodes not drawn, the span boxes of the other
+// position, an opening unticked and its keeper, and the elevation's rows
+// of the storeys below the one checked are neither refused nor read,
+// whatever a stored element or an earlier choice left there.
+TEST_F(FrmMurosTest, BoxesTheOptionsLeaveOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* nombre;
+    int planta, tramo;
+    bool huecos;  // both openings ticked
+  };
+  for (const Caso& c : {Caso{"roof, edge wall", 0, 0, true},
+                        Caso{"first floor, interior wall", 1, 3, true},
+                        Caso{"ground floor, edge wall, no openings", 2, 1, false}}) {
+    SCOPED_TRACE(c.nombre);
+    zv::prueba::CajasNoLeidasNoCambianNada<FrmMuros>(
+        &Abre,
+        [&c](FrmMuros& w) {
+          w["CmbPlanta"].UsuarioElige(c.planta);
+          w("OpTramo", c.tramo).UsuarioPulsa();
+          if (!c.huecos)
+            for (const char* n : {"CheckS", "CheckI"}) w[n].UsuarioPulsa();
+        },
+        *obra.rec);
+  }
+}
+
 TEST_F(FrmMurosTest, NegativeDensityOrThicknessIsRefusedNamingTheBox) {
   struct Caso {
     const char* nombre;
