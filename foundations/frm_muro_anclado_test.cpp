@@ -291,11 +291,14 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
       // opening soil "Definir datos..." is the user's inconsistent choice.
       {"defaults", false, {}, ""},
       {"Terzaghi-Peck sands", false, {{"optEmpuje", 1, ""}}, "#1346"},
-      {"hidden frame angle -1", true, {{"txtAng", 3, "-1"}}, kRechazo},
+      // A row of a level left out is never refused; one in use is.
+      {"hidden frame angle -1", true, {{"txtAng", 3, "-1"}}, ""},
       {"hidden frame spacing 0", true, {{"txtSep", 3, "0"}}, ""},
+      {"angle -1 in use", true, {{"txtAng", 1, "-1"}}, kRechazo},
       {"spacing 0 in use", true, {{"txtSep", 1, "0"}}, kRechazo},
       {"angle 90 in use", true, {{"txtAng", 0, "90"}}, kRechazo},
-      {"tension -1", true, {{"TxtQ", 7, "-1"}}, kRechazo},
+      {"hidden tension -1", true, {{"TxtQ", 7, "-1"}}, ""},
+      {"tension -1 in use", true, {{"TxtQ", 5, "-1"}}, kRechazo},
       // Read under a clay envelope only (at rest the box is disabled).
       {"cohesion -1", false, {{"optEmpuje", 1, ""}, {"cmbTerz", -1, "1"}, {"TxtQ", 3, "-1"}},
        kRechazo},

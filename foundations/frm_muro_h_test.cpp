@@ -365,7 +365,10 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
       {"width 19", {{"TxCotaAncho", -1, "19"}}, kRechazo},
       {"angle -1", {{"TxtAngulo", -1, "-1"}}, kRechazo},
       {"angle 90", {{"TxtAngulo", -1, "90"}}, kRechazo},
-      {"delta -1", {{"Text1", -1, "-1"}}, kRechazo},
+      // The wall friction, no figure of the wall at rest, is judged only
+      // while typed.
+      {"delta -1 typed", {{"OptDelta", 2, ""}, {"Text1", -1, "-1"}}, kRechazo},
+      {"delta -1 disabled", {{"Text1", -1, "-1"}}, ""},
       {"negative N", {{"TxtQ", 0, "-1"}}, "#1693\r#1870N"},
       {"negative q", {{"TxtQ", 3, "-0.1"}}, "#1693\r#1870Sobrecarga"},
       {"negative M", {{"TxtQ", 1, "-4"}}, ""},
@@ -376,7 +379,12 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
     fs::remove(Ruta("Muro S\xC3\xB3tano 01", ".~ZM"));
     auto w = Abre();
     Formulario& f = *w;
-    for (const auto& [n, i, v] : c.cajas) f(n, i).FijaText(v);
+    for (const auto& [n, i, v] : c.cajas) {
+      if (std::string(n) == "OptDelta")
+        f(n, i).UsuarioPulsa();
+      else
+        f(n, i).FijaText(v);
+    }
     obra.rec->Limpia();
     EXPECT_EQ(w->Calcula(), c.rechazo.empty());
     if (c.rechazo.empty()) continue;

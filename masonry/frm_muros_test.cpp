@@ -191,10 +191,18 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
     const char* texto;  // "" passes
   };
   const Caso casos[] = {
-      {"hidden span box 0.40", [](Formulario& f) { f("txtCota", 18).FijaText("0.40"); }, "#1273"},
+      // A span or node box the options do not draw is no input.
+      {"span box 0.40", [](Formulario& f) { f("txtCota", 17).FijaText("0.40"); }, "#1273"},
+      {"hidden span box 0.40", [](Formulario& f) { f("txtCota", 18).FijaText("0.40"); }, ""},
       {"pier 0.19", [](Formulario& f) { f("txtCota", 1).FijaText("0.19"); }, "#1273"},
       // A negative size names its box by its caption.
-      {"offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, "#1870"},
+      {"offset -1",
+       [](Formulario& f) {
+         f["CmbPlanta"].UsuarioElige(1);
+         f("txtCota", 10).FijaText("-1");
+       },
+       "#1870"},
+      {"hidden offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, ""},
       {"gamma 0", [](Formulario& f) { f["TxCoefMin"].FijaText("0"); }, "#1273"},
       {"offset 0", [](Formulario& f) { f("txtCota", 10).FijaText("0"); }, ""},
   };
@@ -228,19 +236,19 @@ TEST_F(FrmMurosTest, BoxesTheOptionsLeaveOutAreNeverRefusedNorRead) {
   struct Caso {
     const char* nombre;
     int planta, tramo;
-    bool huecos;  // both openings ticked
+    bool hueco_superior;  // the upper opening ticked
   };
   for (const Caso& c : {Caso{"roof, edge wall", 0, 0, true},
                         Caso{"first floor, interior wall", 1, 3, true},
-                        Caso{"ground floor, edge wall, no openings", 2, 1, false}}) {
+                        Caso{"second floor, continuous edge wall, no upper opening", 2, 1,
+                             false}}) {
     SCOPED_TRACE(c.nombre);
     zv::prueba::CajasNoLeidasNoCambianNada<FrmMuros>(
         &Abre,
         [&c](FrmMuros& w) {
           w["CmbPlanta"].UsuarioElige(c.planta);
           w("OpTramo", c.tramo).UsuarioPulsa();
-          if (!c.huecos)
-            for (const char* n : {"CheckS", "CheckI"}) w[n].UsuarioPulsa();
+          if (!c.hueco_superior) w["CheckS"].UsuarioPulsa();
         },
         *obra.rec);
   }

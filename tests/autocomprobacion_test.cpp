@@ -534,33 +534,7 @@ const std::vector<OcultaAbierta>& OcultasAbiertas() {
       {"HVIR",
        "txtCotHz(3) txtCotHz(4) txtCotHz(5) txtPil(4) txtPil(5) txtPil(6) txtPil(7)",
        "-x 1e308", "refused"},
-      {"MDIN", "TextDviga(0) TextDviga(1)", "-x 1e308", "refused"},
-      {"MDIN", "TxtCota(2) TxtQ(2) TxtQ(3) txtEF", "1e308", "refused"},
       {"MPIL", "txtTramo(0) txtTramo(3) txtTramo(4)", "-x 1e308", "refused"},
-      {"MUAN", "TxtQ(6) TxtQ(7) txtAng(2) txtAng(3) txtSep(2) txtSep(3)", "-x 1e308", "refused"},
-      {"MUAN",
-       "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
-       "1e308", "refused"},
-      {"MUCO", "TxCotaMuro(5) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxtDensFabr", "",
-       "refused"},
-      {"MUCO", "TxCotaMuro(4) TxCotaMuro(10) TxtQ(4)", "-x 1e308", "refused"},
-      {"MUCO", "Text5 TxCoefAcc TxCotaMuro(6) TxtQ(5) txtEh txtEv", "1e308", "refused"},
-      // The masonry wall, which the draws now reach, hides the concrete
-      // wall's dimensions and still reads them.
-      {"MUCO", "TxCotaAlto TxCotaMuro(1) TxCotaMuro(2)", "", "refused"},
-      {"MUCO",
-       "TxCotaAncho TxCotaMuro(0) TxCotaMuro(3) TxVuelo(0) TxVuelo(1) TxtCotaSuelo TxtCotaTacon "
-       "TxtQ(3)",
-       "-x 1e308", "refused"},
-      {"MURF",
-       "TxEsp(7) txtCota(4) txtCota(5) txtCota(6) txtCota(7) txtCota(8) txtCota(9) txtCota(11) "
-       "txtCota(12) txtCota(13) txtCota(15) txtCota(16) txtCota(17) txtCota(18) txtCota(19)",
-       "", "refused"},
-      {"MURF", "TxCot(7) txtCota(0) txtCota(10) txtCota(14) txtCota(23) txtCota(24)", "-x 1e308",
-       "refused"},
-      {"MUSO",
-       "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
-       "1e308", "refused"},
       {"RHFM",
        "txArmVig(0) txArmVig(2) txArmVig(4) txArmVig(6) txArmVig(8) txArmVig(10) txArmVig(12) "
        "txArmVig(14) txArmVig(16) txArmVig(18) txArmVig(20) txArmVig(22)",
