@@ -118,6 +118,15 @@ Referencia Ref(const std::string& r) {
   return x;
 }
 
+// The verdicts a coefficient box may show in place of a figure: "Cumple"
+// (Msg 294), a side left with no demand; "No cumple" (Msg 579), a check
+// failed past any figure (a wall's resultant outside its base).
+struct VeredictoSinCifra {
+  int msg;
+  const char* texto;
+};
+constexpr VeredictoSinCifra kVeredictosSinCifra[] = {{294, "Cumple"}, {579, "No cumple"}};
+
 // A coefficient as its box shows it: ">100" above any figure, nothing for
 // an empty box or a text that is no figure (a check that does not apply).
 std::optional<double> Coeficiente(std::string t) {
@@ -630,6 +639,12 @@ std::vector<std::string> Palabras(const std::string& s) {
 class Arnes {
  public:
   Arnes(const Ventana& v, GrabadoraInstalada& rec) : v_(v), rec_(rec) {
+    // The verdicts a box shows in place of a figure read as the user reads
+    // them: without the program's message file they would be empty, and a
+    // failed check would read as one that vanished.
+    for (const VeredictoSinCifra& x : kVeredictosSinCifra)
+      if (Msg(x.msg).empty())
+        veredictos_.push_back(std::make_unique<prueba::Restaura<std::string>>(Msg(x.msg), x.texto));
     auto w = v.d->modelo();
     w->DeclaraAutocomprobacion(a_);
     for (const OcultaAbierta& x : OcultasAbiertas()) {
@@ -1493,10 +1508,16 @@ class Arnes {
       const auto d = despues.coef.find(c);
       if (d == despues.coef.end() || d->second) continue;
       // "1/ <1": a deflection beyond the span's own length, still a figure;
-      // "Cumple" (Msg 294): a side left with no demand, which holds.
-      if (despues.textos.count(c) && (despues.textos.at(c).find('<') != std::string::npos ||
-                                      (!Msg(294).empty() && despues.textos.at(c) == Msg(294))))
-        continue;
+      // a verdict in place of a figure (kVeredictosSinCifra): a side left
+      // with no demand, which holds, or a check failed past any figure,
+      // what more load may rightly bring.
+      if (despues.textos.count(c)) {
+        const std::string& t = despues.textos.at(c);
+        if (t.find('<') != std::string::npos) continue;
+        if (std::any_of(std::begin(kVeredictosSinCifra), std::end(kVeredictosSinCifra),
+                        [&t](const VeredictoSinCifra& v) { return t == Msg(v.msg); }))
+          continue;
+      }
       ++comparadas_;
       const auto t = despues.textos.find(c);
       const std::string texto = t == despues.textos.end() ? std::string("no box") : "\"" + t->second + "\"";
@@ -2255,6 +2276,7 @@ class Arnes {
   std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
   std::size_t turno_ocultas_ = 0;
+  std::vector<std::unique_ptr<prueba::Restaura<std::string>>> veredictos_;
   // The bar mode's run of the last EnCuantias meets the declaration's
   // condition for a capacity mode that reads lower (MenorCuando).
   bool modos_menor_ = false;
