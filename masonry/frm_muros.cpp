@@ -75,8 +75,9 @@ int NudoDeCota(int i) { return i <= 6 ? 0 : i <= 8 ? 1 : i <= 12 ? 2 : 3; }
 
 // Whether the options read a box: a node box of the node drawn (storey and
 // position), the span boxes of the position's row, an opening while it is
-// ticked, never the two keepers of an unticked opening's width; an
-// elevation row of a storey above the one checked. The refusals, the
+// ticked, the pier and the loaded width while one is, never the two
+// keepers of an unticked opening's width; an elevation row of a storey
+// above the one checked. The refusals, the
 // framework's range checks (CajaNoLeida) and the reading take this one
 // rule, so that what a hidden box holds is neither refused nor read.
 // The chosen OpTramo (the last selected), 0 when none.
@@ -97,6 +98,7 @@ bool CajaLeidaMuro(const Formulario& f, std::string_view nombre, int i) {
   if (i == 18 || i == 19) return tramo >= 2;
   if (i == 0) return f.C("CheckI").Value() == 1;
   if (i == 2) return f.C("CheckS").Value() == 1;
+  if (i == 1 || i == 3) return f.C("CheckI").Value() == 1 || f.C("CheckS").Value() == 1;
   return i <= 22;
 }
 
@@ -360,7 +362,10 @@ void FrmMuros::Hueco_Click(Formulario& f, bool superior) {
   }
   f("txtCota", caja).FijaVisible(marcado);
   const bool alguno = f["CheckS"].Value() == 1 || f["CheckI"].Value() == 1;
+  // With no openings there is no pier: the loaded width shows what the
+  // pier left, no input.
   f("txtCota", 1).FijaVisible(alguno);
+  f("txtCota", 3).FijaLocked(!alguno);
   DibujaPlantaMuro(f, f["CheckS"].Value() == 1, f["CheckI"].Value() == 1);
 }
 
@@ -502,7 +507,7 @@ std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
   bool mal = false;
   const auto leida = [&f](int i) { return CajaLeidaMuro(f, "txtCota", i); };
   for (int i = 17; i <= 22; ++i) mal = mal || (leida(i) && !(Cota(f, i) >= 0.5));
-  mal = mal || !(Cota(f, 1) >= 0.2) || !(Cota(f, 3) >= 0.2);
+  for (int i : {1, 3}) mal = mal || (leida(i) && !(Cota(f, i) >= 0.2));
   for (int i = 4; i <= 16; ++i)
     if (i != 10 && i != 14) mal = mal || (leida(i) && !(Cota(f, i) >= 6.5));
   for (int i : {0, 2, 10, 14}) mal = mal || (leida(i) && Cota(f, i) < 0);
@@ -533,6 +538,9 @@ FrmMuros::Lectura FrmMuros::LeeEntrada(Formulario& f) {
   const int cat = f["cmbCatEjec"].ListIndex();
   e.cat_ejec = cat >= 0 ? cat : TiCatEjec;
   for (int i = 0; i <= 24; ++i) e.cota[i] = CajaLeidaMuro(f, "txtCota", i) ? Cota(f, i) : 0.0;
+  // A wall with no openings is continuous: each metre of it carries its own
+  // metre of floor.
+  if (!CajaLeidaMuro(f, "txtCota", 1)) e.cota[1] = e.cota[3] = 1.0;
   e.fk = MuroCaja(f, "TxtQ", 0);
   e.unidades = SistemaUnidades;
   e.gamma_m = MuroCaja(f, "TxCoefMin");
