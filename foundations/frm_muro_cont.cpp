@@ -130,7 +130,8 @@ bool CajaLeida(const Formulario& f, std::string_view nombre, int i = -1) {
   switch (UsoDeCaja(nombre, i)) {
     case UsoCaja::Hormigon: return EsHormigon(f);
     case UsoCaja::Fabrica:
-      return !EsHormigon(f) && !(nombre == "TxCotaMuro" && i == 6 && f.C("ChkMortero").Value() == 1);
+      return !EsHormigon(f) &&
+             !(nombre == "TxCotaMuro" && i == 6 && f.C("ChkMortero").Value() == 1);
     case UsoCaja::Nunca: return false;
     case UsoCaja::Ambos: break;
   }
@@ -709,7 +710,9 @@ void FrmMuroCont::TxtQ_Change(Formulario& f) {
   }
 }
 
-bool FrmMuroCont::CajaNoLeida(const Control& c) const { return !CajaLeida(*this, c.Name(), c.Index()); }
+bool FrmMuroCont::CajaNoLeida(const Control& c) const {
+  return !CajaLeida(*this, c.Name(), c.Index());
+}
 
 std::optional<FrmMuroCont::Rechazo> FrmMuroCont::ValidaAntesDelRango(Formulario& f) {
   bool mal = false;

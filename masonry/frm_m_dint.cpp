@@ -532,7 +532,8 @@ std::optional<FrmMDint::Rechazo> FrmMDint::ValidaAntesDelRango(Formulario& f) {
   mal = mal || !positivo(CajaDintel(f, "txtEspesor")) || !positivo(CajaDintel(f, "TxtQ", 0)) ||
         !positivo(CajaDintel(f, "TxCoefMin"));
   mal = mal || CajaDintel(f, "TxtDensidad") < 0 || CajaDintel(f, "TxtCota", 3) < 0;
-  mal = mal || CajaLeida(f, "TxtCota", 2) < 0 || CajaLeida(f, "TxtQ", 2) < 0 || CajaLeida(f, "TxtQ", 3) < 0;
+  mal = mal || CajaLeida(f, "TxtCota", 2) < 0 || CajaLeida(f, "TxtQ", 2) < 0 ||
+        CajaLeida(f, "TxtQ", 3) < 0;
   const auto picker = [&](const char* n, int i, const char* p) {
     return NumeroDintel(f.C(n, i).Prop(p));
   };
