@@ -288,6 +288,11 @@ void FrmMuroAnclado::AnchoZapata(Formulario& f) {
   if (std::isfinite(b) && std::fabs(b) < 1e12) f["TxCotaAncho"].FijaText(FormatoEntero(b));
 }
 
+bool FrmMuroAnclado::CajaNoLeida(const Control& c) const {
+  if (c.Name() == "TxtQ" && c.Index() == 3) return !CohesionLeida(*this);
+  return !niveles_muro::CajaNivelLeida(*this, c.Name(), c.Index());
+}
+
 std::optional<FrmMuroAnclado::Rechazo> FrmMuroAnclado::ValidaAntesDelRango(Formulario& f) {
   if (auto r = niveles_muro::RechazoMasDeCuatro(f)) return r;
   bool mal = false;
@@ -301,21 +306,23 @@ std::optional<FrmMuroAnclado::Rechazo> FrmMuroAnclado::ValidaAntesDelRango(Formu
   Menor("TxVuelo", -1, 0);
   Menor("TxtDensidad", -1, 30);
   Menor("TxtAngulo", -1, 0);
-  for (int i = CohesionLeida(f) ? 3 : 4; i <= 7; ++i) Menor("TxtQ", i, 0);
-  // Every anchor box, the hidden frames' included.
-  for (int k = 0; k < kNivelesMuro; ++k) {
+  if (CohesionLeida(f)) Menor("TxtQ", 3, 0);
+  // The anchor rows of the levels in use: a row left out is never refused.
+  const int niveles = niveles_muro::NivelesMostrados(f);
+  for (int k = 0; k < niveles; ++k) {
+    Menor("TxtQ", k + 4, 0);
     Menor("txtAng", k, 0);
     Menor("txtSep", k, 0);
   }
   // K0 = 1 - sin φ holds below 90°; an anchor in use has a spacing and
   // pulls at less than 90° to the horizontal.
   if (Numero(f, "TxtAngulo") >= 90) mal = true;
-  for (int k = 0; k < niveles_muro::NivelesMostrados(f); ++k)
+  for (int k = 0; k < niveles; ++k)
     if (Numero(f, "txtSep", k) <= 0 || Numero(f, "txtAng", k) >= 90) mal = true;
   if (mal) return niveles_muro::RechazoMinimosMuro();
   if (auto r = niveles_muro::RechazoNivelesFueraDeLimites(f)) return r;
   // An anchor row in use: a spacing up to 100 m.
-  for (int k = 0; k < niveles_muro::NivelesMostrados(f); ++k)
+  for (int k = 0; k < niveles; ++k)
     if (auto r = niveles_muro::RechazoFueraDeLimites(f("txtSep", k), 0, 1e4)) return r;
   return std::nullopt;
 }
@@ -335,7 +342,8 @@ FrmMuroAnclado::Lectura FrmMuroAnclado::LeeEntrada(Formulario& f) {
   e.terreno = f["CmbTalud"].ListIndex();
   e.empuje = f("optEmpuje", 0).Value() != 0 ? Empuje::Reposo : Empuje::TerzaghiPeck;
   e.caso = static_cast<CasoTerzaghi>(f["cmbTerz"].ListIndex());
-  for (int k = 0; k < kNivelesMuro; ++k)
+  // A row of a level left out is none, whatever its hidden boxes hold.
+  for (int k = 0; k < niveles_muro::NivelesMostrados(f); ++k)
     e.anclaje[static_cast<size_t>(k)] = {LeeCarga(f, static_cast<std::int16_t>(k + 4)),
                                          Numero(f, "txtAng", k), Numero(f, "txtSep", k)};
   if (auto r = niveles_muro::RechazoLucesMuro(MuroDeAnclado(e))) return *r;

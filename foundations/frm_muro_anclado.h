@@ -35,6 +35,7 @@ class FrmMuroAnclado : public VentanaCalculo<DatosVentanaMuroAnclado, ResultadoM
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaMuroAnclado& d) override;

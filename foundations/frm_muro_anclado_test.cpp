@@ -24,6 +24,7 @@
 #include "foundations/niveles_muro.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::muro_anclado {
@@ -257,6 +258,27 @@ TEST_F(MuroAncladoFrmTest, TheCohesionIsAnInputOnlyUnderTheClaysEnvelopes) {
 }
 
 // Every refusal shows one box and writes nothing.
+// The sizes and anchor rows of the levels left out are neither refused
+// nor read, whatever a stored element or an earlier count of levels left
+// there; the footing's width its handlers keep in the locked box is read.
+TEST_F(MuroAncladoFrmTest, BoxesOfTheLevelsLeftOutAreNeverRefusedNorRead) {
+  for (int niveles : {1, 2, 3}) {
+    SCOPED_TRACE(niveles);
+    zv::prueba::CajasNoLeidasNoCambianNada<FrmMuroAnclado>(
+        &Abre,
+        [niveles](FrmMuroAnclado& w) {
+          EscribeComun(w);
+          w["CmbSot"].UsuarioElige(niveles);
+          for (int k = 0; k < niveles; ++k) {
+            w("TxtQ", k + 4).UsuarioEscribe("40");
+            w("txtAng", k).UsuarioEscribe("20");
+            w("txtSep", k).UsuarioEscribe("200");
+          }
+        },
+        *obra.rec, {"TxCotaAncho"});
+  }
+}
+
 TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
   struct Caso {
     const char* nombre;
@@ -269,11 +291,14 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
       // opening soil "Definir datos..." is the user's inconsistent choice.
       {"defaults", false, {}, ""},
       {"Terzaghi-Peck sands", false, {{"optEmpuje", 1, ""}}, "#1346"},
-      {"hidden frame angle -1", true, {{"txtAng", 3, "-1"}}, kRechazo},
+      // A row of a level left out is never refused; one in use is.
+      {"hidden frame angle -1", true, {{"txtAng", 3, "-1"}}, ""},
       {"hidden frame spacing 0", true, {{"txtSep", 3, "0"}}, ""},
+      {"angle -1 in use", true, {{"txtAng", 1, "-1"}}, kRechazo},
       {"spacing 0 in use", true, {{"txtSep", 1, "0"}}, kRechazo},
       {"angle 90 in use", true, {{"txtAng", 0, "90"}}, kRechazo},
-      {"tension -1", true, {{"TxtQ", 7, "-1"}}, kRechazo},
+      {"hidden tension -1", true, {{"TxtQ", 7, "-1"}}, ""},
+      {"tension -1 in use", true, {{"TxtQ", 5, "-1"}}, kRechazo},
       // Read under a clay envelope only (at rest the box is disabled).
       {"cohesion -1", false, {{"optEmpuje", 1, ""}, {"cmbTerz", -1, "1"}, {"TxtQ", 3, "-1"}},
        kRechazo},

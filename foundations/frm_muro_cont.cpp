@@ -102,6 +102,42 @@ VentanaElemento::Rechazo RechazoPropio(int msg) { return {Msg(msg), Msg(9)}; }
 
 bool EsHormigon(const Formulario& f) { return f.C("CmbTipo").ListIndex() + 1 == kTipoHormigon; }
 
+// Which wall reads a box: the concrete wall its stem, footing, key, soil
+// over the toe, surcharge and bars; the masonry wall its section, surcharge,
+// masonry and wall friction; neither Text5 nor the thrusts the gravity
+// check writes (txtEh, txtEv), kept with the element only.
+enum class UsoCaja { Ambos, Hormigon, Fabrica, Nunca };
+UsoCaja UsoDeCaja(std::string_view nombre, int i) {
+  if (nombre == "TxCotaMuro") return i <= 3 ? UsoCaja::Hormigon : UsoCaja::Fabrica;
+  if (nombre == "TxtQ")
+    return i == 3 ? UsoCaja::Hormigon : i == 4 || i == 5 ? UsoCaja::Fabrica : UsoCaja::Ambos;
+  for (std::string_view n : {"TxVuelo", "TxCotaAncho", "TxCotaAlto", "TxtCotaSuelo",
+                             "TxtCotaTacon", "UCArmMuro", "UCArmZap"})
+    if (nombre == n) return UsoCaja::Hormigon;
+  for (std::string_view n : {"TxCoefAcc", "TxtDensFabr", "Text1"})
+    if (nombre == n) return UsoCaja::Fabrica;
+  for (std::string_view n : {"Text5", "txtEh", "txtEv"})
+    if (nombre == n) return UsoCaja::Nunca;
+  return UsoCaja::Ambos;
+}
+// Whether the chosen wall reads the box: the refusals, the framework's
+// range checks (CajaNoLeida) and the reading all take this one rule, so
+// that what the other wall's hidden boxes hold is neither refused nor
+// read. The course height counts with dry joints only; the allowable
+// stress's box without "Idem general".
+bool CajaLeida(const Formulario& f, std::string_view nombre, int i = -1) {
+  if (nombre == "TxtQ" && i == 2) return TensionDeCajaLeida(f);
+  switch (UsoDeCaja(nombre, i)) {
+    case UsoCaja::Hormigon: return EsHormigon(f);
+    case UsoCaja::Fabrica:
+      return !EsHormigon(f) &&
+             !(nombre == "TxCotaMuro" && i == 6 && f.C("ChkMortero").Value() == 1);
+    case UsoCaja::Nunca: return false;
+    case UsoCaja::Ambos: break;
+  }
+  return true;
+}
+
 // A bar picker as the check takes it; nothing when a damaged file left it
 // with a count or a diameter that is no number of its lists.
 std::optional<Barras> LeeBarras(const Control& p) {
@@ -674,17 +710,18 @@ void FrmMuroCont::TxtQ_Change(Formulario& f) {
   }
 }
 
+bool FrmMuroCont::CajaNoLeida(const Control& c) const {
+  return !CajaLeida(*this, c.Name(), c.Index());
+}
+
 std::optional<FrmMuroCont::Rechazo> FrmMuroCont::ValidaAntesDelRango(Formulario& f) {
   bool mal = false;
+  // A box the chosen wall does not read is never refused.
   const auto Menor = [&](std::string_view n, int i, double limite) {
-    if (Numero(f, n, i) < limite) mal = true;
+    if (CajaLeida(f, n, i) && Numero(f, n, i) < limite) mal = true;
   };
-  // A TxCotaMuro counts while its own visibility is on (a box of the other
-  // type's hidden picture still counts).
-  for (int i = 0; i <= 10; ++i) {
-    if (!f("TxCotaMuro", i).Visible()) continue;
+  for (int i = 0; i <= 10; ++i)
     Menor("TxCotaMuro", i, (i >= 5 && i <= 9) || i == 1 || i == 2 ? 10 : 0);
-  }
   Menor("TxCotaAlto", -1, 30);
   for (const char* n : {"Text1", "TxCotaAncho"}) Menor(n, -1, 0);
   Menor("TxtDensFabr", -1, 50);
@@ -706,38 +743,31 @@ std::optional<FrmMuroCont::Rechazo> FrmMuroCont::ValidaAntesDelRango(Formulario&
     mal = true;
   }
   if (mal) return RechazoMinimos();
-  // The chosen type's boxes within what that wall can be (the other type's
-  // hidden boxes are not read, so never refused). Each box's minimum is the
-  // one above, or the least that is still that element: a stem 10 cm high,
-  // a masonry factor of 1, a strength above zero.
+  // The chosen wall's boxes within what that wall can be. Each box's
+  // minimum is the one above, or the least that is still that element: a
+  // stem 10 cm high, a masonry factor of 1, a strength above zero.
   struct Limite {
     const char* nombre;
     int i;
     double minimo, maximo;
   };
-  static constexpr Limite kHormigon[] = {
+  static constexpr Limite kLimites[] = {
       {"TxCotaMuro", 0, 10, kAlturaMax},  {"TxCotaMuro", 1, 10, kEspesorMax},
       {"TxCotaMuro", 2, 10, kEspesorMax}, {"TxCotaMuro", 3, 0, 90},
       {"TxVuelo", 0, 0, kVueloMax},       {"TxVuelo", 1, 0, kVueloMax},
       {"TxCotaAlto", -1, 30, kCantoMax},
-      {"TxtCotaSuelo", -1, 0, kAlturaMax}, {"TxtCotaTacon", -1, 0, kCantoMax}};
-  static constexpr Limite kFabrica[] = {
+      {"TxtCotaSuelo", -1, 0, kAlturaMax}, {"TxtCotaTacon", -1, 0, kCantoMax},
       {"TxCotaMuro", 4, 0, 90},           {"TxCotaMuro", 5, 10, kAnchoMax},
+      {"TxCotaMuro", 6, 10, kAlturaMax},
       {"TxCotaMuro", 7, 10, kAlturaMax},  {"TxCotaMuro", 8, 10, kAlturaMax},
       {"TxCotaMuro", 9, 10, kAnchoMax},   {"TxCotaMuro", 10, 0, kAnchoMax},
       {"TxCoefAcc", -1, 1, 10},           {"TxtDensFabr", -1, 50, 5000},
       {"TxtQ", 5, 0.001, 1e4}};
-  const auto Revisa = [&f](const auto& tabla) -> std::optional<Rechazo> {
-    for (const Limite& l : tabla)
+  for (const Limite& l : kLimites)
+    if (CajaLeida(f, l.nombre, l.i))
       if (auto r = niveles_muro::RechazoFueraDeLimites(f.C(l.nombre, l.i), l.minimo, l.maximo))
         return r;
-    return std::nullopt;
-  };
-  if (EsHormigon(f)) return Revisa(kHormigon);
-  // The course height counts with dry joints only (shown then).
-  if (f("TxCotaMuro", 6).Visible())
-    if (auto r = niveles_muro::RechazoFueraDeLimites(f("TxCotaMuro", 6), 10, kAlturaMax)) return r;
-  return Revisa(kFabrica);
+  return std::nullopt;
 }
 
 bool FrmMuroCont::ConfirmaSobrescritura(const std::string& titulo) {
@@ -747,7 +777,7 @@ bool FrmMuroCont::ConfirmaSobrescritura(const std::string& titulo) {
 
 FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
   // Loads the checks model downwards only.
-  if (auto r = RechazoCargaNegativa(f, {0, 3, 4})) return *r;
+  if (auto r = RechazoCargaNegativa(f, {0, EsHormigon(f) ? 3 : 4})) return *r;
   DatosVentanaMuroCont d;
   d.textos.titulo = f["txtTitulo"].Text();
   d.textos.densidad_fabrica = f["TxtDensFabr"].Text();
@@ -813,7 +843,7 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     EntradaFabrica& g = e.fabrica;
     g.H1 = Numero(f, "TxCotaMuro", 7) / 100;
     g.H2 = Numero(f, "TxCotaMuro", 8) / 100;
-    g.s = Numero(f, "TxCotaMuro", 6) / 100;
+    g.s = CajaLeida(f, "TxCotaMuro", 6) ? Numero(f, "TxCotaMuro", 6) / 100 : 0.0;
     g.t = Numero(f, "TxCotaMuro", 5) / 100;
     g.B = Numero(f, "TxCotaMuro", 9) / 100;
     g.b = Numero(f, "TxCotaMuro", 10) / 100;

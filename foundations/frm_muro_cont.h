@@ -54,6 +54,7 @@ class FrmMuroCont : public VentanaCalculo<DatosVentanaMuroCont, ResultadoMuroCon
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   bool ConfirmaSobrescritura(const std::string& titulo) override;
   Lectura LeeEntrada(Formulario& f) override;

@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "foundations/rozamiento_muro.h"
 #include "foundations/tipos_terreno_muro.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::muro_cont {
@@ -501,6 +504,34 @@ TEST_F(MuroContFrmTest, ReducedControlWithHa10) {
 
 // Every refusal shows one box and writes nothing; the limits themselves
 // are accepted.
+// What the chosen wall does not read (the other wall's hidden boxes, the
+// course height with mortar in the joints, the boxes neither wall reads)
+// is neither refused nor read, whatever a stored element or an earlier
+// choice left there. The masonry wall reads the wall friction its option
+// writes into the disabled box; the concrete wall, the footing's width its
+// handlers keep in the locked box.
+TEST_F(MuroContFrmTest, BoxesTheChosenWallLeavesOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(FrmMuroCont&)> prepara;
+    std::set<std::string> leidas;
+  };
+  const Caso casos[] = {
+      {"concrete", [](FrmMuroCont&) {}, {"TxCotaAncho"}},
+      {"masonry, mortar in the joints", [](FrmMuroCont& w) { EscribeGravedad(w); }, {"Text1"}},
+      {"masonry, dry joints",
+       [](FrmMuroCont& w) {
+         EscribeGravedad(w);
+         w["ChkMortero"].UsuarioPulsa();
+       },
+       {"Text1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    zv::prueba::CajasNoLeidasNoCambianNada<FrmMuroCont>(&Abre, c.prepara, *obra.rec, c.leidas);
+  }
+}
+
 TEST_F(MuroContFrmTest, RefusalsAndTheirLimits) {
   struct Caso {
     const char* nombre;

@@ -226,6 +226,10 @@ void FrmMuroH::TxVuelo_Change(Formulario& f) {
   DibujaCota(f, kLienzo, ancho, talon ? 1600 : 2500, 6120, 3700, 6120);
 }
 
+bool FrmMuroH::CajaNoLeida(const Control& c) const {
+  return c.Name() == "Text1" || !niveles_muro::CajaNivelLeida(*this, c.Name(), c.Index());
+}
+
 std::optional<FrmMuroH::Rechazo> FrmMuroH::ValidaAntesDelRango(Formulario& f) {
   if (auto r = niveles_muro::RechazoMasDeCuatro(f)) return r;
   bool mal = false;
@@ -238,7 +242,9 @@ std::optional<FrmMuroH::Rechazo> FrmMuroH::ValidaAntesDelRango(Formulario& f) {
   Menor("TxCotaAncho", -1, 20);
   Menor("TxCotaAlto", -1, 30);
   Menor("TxVuelo", 0, 0);
-  Menor("Text1", -1, 0);
+  // The wall friction is no figure of the wall at rest: its box is judged
+  // only while typed ("Definir...").
+  if (EsEntradaDelCalculo(f, f["Text1"])) Menor("Text1", -1, 0);
   const RellenoMuroH relleno = RellenoLeido(f);
   if (relleno.angulo < 0 || relleno.densidad < 30) mal = true;
   // K0 = 1 - sin φ holds below 90°.

@@ -33,6 +33,7 @@ class FrmMuroH : public VentanaCalculo<DatosVentanaMuroH, ResultadoMuroSotano> {
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   bool ConfirmaSobrescritura(const std::string& titulo) override;
   Lectura LeeEntrada(Formulario& f) override;

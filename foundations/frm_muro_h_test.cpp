@@ -24,6 +24,7 @@
 #include "foundations/niveles_muro.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::muro_sotano {
@@ -323,6 +324,30 @@ TEST_F(MuroHFrmTest, HiddenBoxesNeverCount) {
 }
 
 // Every refusal shows one box and writes nothing; the limits pass.
+// The sizes of the levels left out and the top slab without its tick are
+// neither refused nor read, whatever a stored element or an earlier count
+// of levels left there; the footing's width its handlers keep in the
+// locked box is read.
+TEST_F(MuroHFrmTest, BoxesOfTheLevelsLeftOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* nombre;
+    int niveles;
+    bool forjado;  // the top slab ticked
+  };
+  for (const Caso& c : {Caso{"one level", 1, false}, Caso{"two levels", 2, false},
+                        Caso{"three levels with the top slab", 3, true}}) {
+    SCOPED_TRACE(c.nombre);
+    zv::prueba::CajasNoLeidasNoCambianNada<FrmMuroH>(
+        &Abre,
+        [&c](FrmMuroH& w) {
+          EscribeCasoA(w);
+          w["CmbSot"].UsuarioElige(c.niveles);
+          if (c.forjado) w["CheckFM"].UsuarioPulsa();
+        },
+        *obra.rec, {"TxCotaAncho"});
+  }
+}
+
 TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
   struct Caso {
     const char* nombre;
@@ -340,7 +365,10 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
       {"width 19", {{"TxCotaAncho", -1, "19"}}, kRechazo},
       {"angle -1", {{"TxtAngulo", -1, "-1"}}, kRechazo},
       {"angle 90", {{"TxtAngulo", -1, "90"}}, kRechazo},
-      {"delta -1", {{"Text1", -1, "-1"}}, kRechazo},
+      // The wall friction, no figure of the wall at rest, is judged only
+      // while typed.
+      {"delta -1 typed", {{"OptDelta", 2, ""}, {"Text1", -1, "-1"}}, kRechazo},
+      {"delta -1 disabled", {{"Text1", -1, "-1"}}, ""},
       {"negative N", {{"TxtQ", 0, "-1"}}, "#1693\r#1870N"},
       {"negative q", {{"TxtQ", 3, "-0.1"}}, "#1693\r#1870Sobrecarga"},
       {"negative M", {{"TxtQ", 1, "-4"}}, ""},
@@ -351,7 +379,12 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
     fs::remove(Ruta("Muro S\xC3\xB3tano 01", ".~ZM"));
     auto w = Abre();
     Formulario& f = *w;
-    for (const auto& [n, i, v] : c.cajas) f(n, i).FijaText(v);
+    for (const auto& [n, i, v] : c.cajas) {
+      if (std::string(n) == "OptDelta")
+        f(n, i).UsuarioPulsa();
+      else
+        f(n, i).FijaText(v);
+    }
     obra.rec->Limpia();
     EXPECT_EQ(w->Calcula(), c.rechazo.empty());
     if (c.rechazo.empty()) continue;

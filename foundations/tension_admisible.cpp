@@ -9,8 +9,10 @@ void Check1_Click(Formulario& f, std::int16_t caja) {
   f.C("TxtQ", caja).FijaEnabled(f.C("Check1").Value() != 1);
 }
 
+bool TensionDeCajaLeida(const Formulario& f) { return f.C("Check1").Value() != 1; }
+
 double TensionAdmisibleTerreno(Formulario& f, std::int16_t caja) {
-  if (f.C("Check1").Value() == 1) return TensAdmTerr;
+  if (!TensionDeCajaLeida(f)) return TensAdmTerr;
   return LeeCarga(f, caja) * 10.0;
 }
 

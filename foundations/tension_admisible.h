@@ -16,4 +16,8 @@ void Check1_Click(Formulario& f, std::int16_t caja);
 // (kg/cm2, or its SI equivalent through its factor) times 10.
 double TensionAdmisibleTerreno(Formulario& f, std::int16_t caja);
 
+// Whether a check reads the stress box: only with the tick off, so that
+// what the disabled box holds is neither refused nor read.
+bool TensionDeCajaLeida(const Formulario& f);
+
 }  // namespace zv

@@ -147,14 +147,24 @@ std::optional<VentanaElemento::Rechazo> RechazoMasDeCuatro(const Formulario& f) 
   return std::nullopt;
 }
 
+bool CajaNivelLeida(const Formulario& f, const std::string& nombre, int i) {
+  if (nombre == "TxCotaMuro") return CotaEnUso(f, i);
+  if (nombre == "TxtQ" && i == 2) return TensionDeCajaLeida(f);
+  int fila = -1;
+  if (nombre == "txtAng" || nombre == "txtSep") fila = i;
+  if (nombre == "TxtQ" && i >= 4 && i < 4 + kNivelesMuro) fila = i - 4;
+  return fila < 0 || fila < NivelesMostrados(f);
+}
+
 EntradaMuroSotano LeeMuroNiveles(Formulario& f) {
   using muro_sotano::BarrasMetro;
   EntradaMuroSotano e;
   e.niveles = NivelesMostrados(f);
+  const auto cota = [&f](int i) {
+    return CajaNivelLeida(f, "TxCotaMuro", i) ? Numero(f, "TxCotaMuro", i) / 100 : 0.0;
+  };
   for (int k = 0; k < kNivelesMuro; ++k)
-    e.nivel[static_cast<size_t>(k)] = {Numero(f, "TxCotaMuro", 3 * k) / 100,
-                                       Numero(f, "TxCotaMuro", 3 * k + 1) / 100,
-                                       Numero(f, "TxCotaMuro", 3 * k + 2) / 100};
+    e.nivel[static_cast<size_t>(k)] = {cota(3 * k), cota(3 * k + 1), cota(3 * k + 2)};
   e.densidad = Numero(f, "TxtDensidad") / 1000;
   e.angulo = Numero(f, "TxtAngulo");
   e.N = LeeCarga(f, 0);

@@ -86,12 +86,22 @@ VentanaElemento::Rechazo RechazoMinimosMuro();
 // gral.": refused, no level left unchecked.
 std::optional<VentanaElemento::Rechazo> RechazoMasDeCuatro(const Formulario& f);
 
+// Whether the options read a box of the levels' layout: a level's size
+// while it is in use (CotaEnUso), the anchored wall's anchor row k
+// (tension TxtQ(4 + k), angle txtAng(k), spacing txtSep(k)) while level
+// k + 1 is, the allowable stress's box TxtQ(2) without "Idem general";
+// any other box is the window's own to judge (true). The
+// refusals, the framework's range checks (CajaNoLeida) and the reading
+// take this one rule, so that what a level left out holds is neither
+// refused nor read.
+bool CajaNivelLeida(const Formulario& f, const std::string& nombre, int i);
+
 // The wall as the calculation takes it from the window: the levels shown,
 // their dimensions (cm to m), the sixteen wall pickers and the footing's
 // (UCArmZap(1) main, (0) distribution), the footing depth and width, the
 // ticks, the allowable stress (box TxtQ(2) or the work's), density and
-// angle; the materials of the combos and the work. Loads, heel and toe are
-// the window's.
+// angle; the materials of the combos and the work (a level's size the
+// options leave out as 0). Loads, heel and toe are the window's.
 EntradaMuroSotano LeeMuroNiveles(Formulario& f);
 
 // The levels in use whose span, formed as the calculation forms it, is not

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/catalogo_perfiles.h"
@@ -31,6 +32,24 @@ namespace {
 double NumeroDintel(const std::string& t) { return LeeNumeroSiCabe(t).value_or(0.0); }
 double CajaDintel(const Formulario& f, const char* nombre, int i = -1) {
   return NumeroDintel(f.C(nombre, i).Text());
+}
+// Which boxes the lintel's options read: the floor's height and loads
+// with "Forjado" ticked, the section's width and depth for a concrete or
+// timber lintel, the fire time for a timber one. The refusals, the
+// framework's range checks (CajaNoLeida), the load routine and the
+// reading take this one rule, so that what a hidden box holds is neither
+// refused nor read.
+bool CajaLeidaDintel(const Formulario& f, std::string_view nombre, int i) {
+  const int tipo = f.C("CmbDintel").ListIndex();
+  if ((nombre == "TxtCota" && i == 2) || (nombre == "TxtQ" && (i == 2 || i == 3)))
+    return f.C("chkForjado").Value() == 1;
+  if (nombre == "TextDviga") return tipo == kDintelHormigon || tipo == kDintelMadera;
+  if (nombre == "txtEF") return tipo == kDintelMadera;
+  return true;
+}
+// A box's number, 0 where the options do not read it.
+double CajaLeida(const Formulario& f, const char* nombre, int i = -1) {
+  return CajaLeidaDintel(f, nombre, i) ? CajaDintel(f, nombre, i) : 0.0;
 }
 double PropDintel(const Formulario& f, const char* nombre, const char* prop) {
   return NumeroDintel(f.C(nombre).Prop(prop));
@@ -366,16 +385,16 @@ DatosCargaDintel FrmMDint::LeeDatosCarga(Formulario& f) const {
   d.tipo = f.C("CmbDintel").ListIndex();
   d.luz = CajaDintel(f, "TxtCota", 0);
   d.entrega = CajaDintel(f, "TxtCota", 1);
-  d.altura_forjado = CajaDintel(f, "TxtCota", 2);
+  d.altura_forjado = CajaLeida(f, "TxtCota", 2);
   d.altura_fabrica = CajaDintel(f, "TxtCota", 3);
   d.espesor = CajaDintel(f, "txtEspesor");
   d.densidad = CajaDintel(f, "TxtDensidad");
-  d.b = CajaDintel(f, "TextDviga", 0);
-  d.h = CajaDintel(f, "TextDviga", 1);
+  d.b = CajaLeida(f, "TextDviga", 0);
+  d.h = CajaLeida(f, "TextDviga", 1);
   d.area_perfil = PropDintel(f, "UCPerfil1", "Area");
   d.forjado = f.C("chkForjado").Value() == 1;
-  d.q_perm = CajaDintel(f, "TxtQ", 2) / FactorCargaDintel();
-  d.q_var = CajaDintel(f, "TxtQ", 3) / FactorCargaDintel();
+  d.q_perm = CajaLeida(f, "TxtQ", 2) / FactorCargaDintel();
+  d.q_var = CajaLeida(f, "TxtQ", 3) / FactorCargaDintel();
   return d;
 }
 
@@ -474,6 +493,8 @@ void FrmMDint::chkForjado_Click(Formulario& f) {
   f("TxtCota", 2).FijaVisible(ver);
   f["Shape4"].FijaVisible(ver);
   f["UCframeF"].FijaVisible(ver);
+  // The floor ticked back stands no higher than the masonry.
+  if (ver) txtCota_Change(f, 3);
   CalCargas();
 }
 
@@ -485,34 +506,34 @@ void FrmMDint::txtCota_Change(Formulario& f, int i) {
     ~Libera() { b = false; }
   } libera{ocupado_};
   // The floor never stands above the top of the masonry; a stored lintel
-  // comes back as saved.
-  if (!Cargando && CajaDintel(f, "TxtCota", 2) > CajaDintel(f, "TxtCota", 3)) {
+  // comes back as saved, and a floor left out moves nothing.
+  if (!Cargando && CajaLeida(f, "TxtCota", 2) > CajaDintel(f, "TxtCota", 3)) {
     if (i == 2) f("TxtCota", 3).FijaText(FormatoLibreUsuario(CajaDintel(f, "TxtCota", 2)));
     if (i == 3) f("TxtCota", 2).FijaText(f("TxtCota", 3).Text());
   }
   CalCargas();
 }
 
+bool FrmMDint::CajaNoLeida(const Control& c) const {
+  return !CajaLeidaDintel(*this, c.Name(), c.Index());
+}
+
 std::optional<FrmMDint::Rechazo> FrmMDint::ValidaAntesDelRango(Formulario& f) {
   const int tipo = f["CmbDintel"].ListIndex();
   // A negative size or load the check reads, named as the user reads it.
-  std::vector<Control*> leidas = {&f("TxtCota", 0), &f("TxtCota", 1), &f["txtEspesor"],
-                                  &f["TxtDensidad"], &f("TxtCota", 3)};
-  if (f["chkForjado"].Value() == 1)
-    for (Control* c : {&f("TxtCota", 2), &f("TxtQ", 2), &f("TxtQ", 3)}) leidas.push_back(c);
-  if (tipo == kDintelHormigon || tipo == kDintelMadera)
-    for (int i : {0, 1}) leidas.push_back(&f("TextDviga", i));
-  if (tipo == kDintelMadera) leidas.push_back(&f["txtEF"]);
-  for (Control* c : leidas)
-    if (NumeroDintel(c->Text()) < 0) return RechazoMedidaNegativa(*c);
+  for (Control* c : {&f("TxtCota", 0), &f("TxtCota", 1), &f["txtEspesor"], &f["TxtDensidad"],
+                     &f("TxtCota", 3), &f("TxtCota", 2), &f("TxtQ", 2), &f("TxtQ", 3),
+                     &f("TextDviga", 0), &f("TextDviga", 1), &f["txtEF"]})
+    if (CajaLeidaDintel(f, c->Name(), c->Index()) && NumeroDintel(c->Text()) < 0)
+      return RechazoMedidaNegativa(*c);
   const auto positivo = [&](double v) { return v > 0; };
   bool mal = false;
   for (int i : {0, 1}) mal = mal || !positivo(CajaDintel(f, "TxtCota", i));
   mal = mal || !positivo(CajaDintel(f, "txtEspesor")) || !positivo(CajaDintel(f, "TxtQ", 0)) ||
         !positivo(CajaDintel(f, "TxCoefMin"));
   mal = mal || CajaDintel(f, "TxtDensidad") < 0 || CajaDintel(f, "TxtCota", 3) < 0;
-  if (f["chkForjado"].Value() == 1)
-    mal = mal || CajaDintel(f, "TxtCota", 2) < 0 || CajaDintel(f, "TxtQ", 2) < 0 || CajaDintel(f, "TxtQ", 3) < 0;
+  mal = mal || CajaLeida(f, "TxtCota", 2) < 0 || CajaLeida(f, "TxtQ", 2) < 0 ||
+        CajaLeida(f, "TxtQ", 3) < 0;
   const auto picker = [&](const char* n, int i, const char* p) {
     return NumeroDintel(f.C(n, i).Prop(p));
   };
@@ -561,7 +582,7 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
   e.tipo = tipo;
   e.luz = CajaDintel(f, "TxtCota", 0);
   e.entrega = CajaDintel(f, "TxtCota", 1);
-  e.altura_forjado = CajaDintel(f, "TxtCota", 2);
+  e.altura_forjado = CajaLeida(f, "TxtCota", 2);
   e.altura_fabrica = CajaDintel(f, "TxtCota", 3);
   e.fk = CajaDintel(f, "TxtQ", 0);
   e.unidades = SistemaUnidades;
@@ -660,7 +681,7 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
       if (e.clase_resistente < 1 || e.clase_resistente > 24 || e.clase_servicio < 1 ||
           e.clase_servicio > 3)
         return datos;
-      e.tiempo_fuego = CajaDintel(f, "txtEF");
+      e.tiempo_fuego = CajaLeida(f, "txtEF");
       e.uso_publico = f["CmbUso"].ListIndex() > 0;
       break;
   }
@@ -672,8 +693,8 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
   t.cota2 = f("TxtCota", 2).Text();
   t.cota3 = f("TxtCota", 3).Text();
   t.forjado = f["chkForjado"].Value() == 1;
-  t.q_forjado_perm = CajaDintel(f, "TxtQ", 2) / FactorCargaDintel();
-  t.q_forjado_var = CajaDintel(f, "TxtQ", 3) / FactorCargaDintel();
+  t.q_forjado_perm = CajaLeida(f, "TxtQ", 2) / FactorCargaDintel();
+  t.q_forjado_var = CajaLeida(f, "TxtQ", 3) / FactorCargaDintel();
   t.espesor = f["txtEspesor"].Text();
   t.densidad = f["TxtDensidad"].Text();
   t.coef_min = f["TxCoefMin"].Text();

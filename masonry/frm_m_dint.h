@@ -71,6 +71,7 @@ class FrmMDint : public VentanaCalculo<DatosVentanaDintel, ResultadoDintel>,
   void TrasCargar(Formulario& f) override;
   int PasadasDeCarga() const override { return 2; }
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaDintel& d) override;

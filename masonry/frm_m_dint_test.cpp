@@ -25,6 +25,7 @@
 #include "masonry/dintel_prueba.h"
 #include "masonry/elementos_fabrica.h"
 #include "masonry/frm_fabrica.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -411,6 +412,31 @@ TEST_F(FrmMDintTest, SteelProfileTakesTheYieldStrengthOfItsThickerPlate) {
     ASSERT_TRUE(w->Calcula()) << c.perfil;
     EXPECT_EQ(w->UltimaEntrada()->dintel.grado_acero, 4) << c.perfil;
     EXPECT_NEAR(w->UltimaEntrada()->dintel.Fyk, c.Fyk, 1e-6) << c.perfil;
+  }
+}
+
+// The floor's height and loads without "Forjado", the section's width and
+// depth of a steel or reinforced-masonry lintel and the fire time of any
+// but a timber one are neither refused nor read, whatever a stored
+// element or an earlier choice left there.
+TEST_F(FrmMDintTest, BoxesTheOptionsLeaveOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* nombre;
+    int tipo;
+    bool forjado;
+  };
+  for (const Caso& c : {Caso{"concrete", kDintelHormigon, false},
+                        Caso{"steel with a floor", kDintelAcero, true},
+                        Caso{"timber", kDintelMadera, false},
+                        Caso{"reinforced masonry", kDintelFabricaArmada, false}}) {
+    SCOPED_TRACE(c.nombre);
+    zv::prueba::CajasNoLeidasNoCambianNada<FrmMDint>(
+        &Abre,
+        [&c](FrmMDint& w) {
+          HandLintel(w, c.tipo);
+          if (c.forjado) w["chkForjado"].UsuarioPulsa();
+        },
+        *obra.rec);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "controls/formas_dibujo.h"
 #include "core/datos_generales.h"
@@ -72,6 +73,35 @@ constexpr CajaCota kCotas[25] = {
 // The node picture each node box belongs to.
 int NudoDeCota(int i) { return i <= 6 ? 0 : i <= 8 ? 1 : i <= 12 ? 2 : 3; }
 
+// Whether the options read a box: a node box of the node drawn (storey and
+// position), the span boxes of the position's row, an opening while it is
+// ticked, the pier and the loaded width while one is, never the two
+// keepers of an unticked opening's width; an elevation row of a storey
+// above the one checked. The refusals, the
+// framework's range checks (CajaNoLeida) and the reading take this one
+// rule, so that what a hidden box holds is neither refused nor read.
+// The chosen OpTramo (the last selected), 0 when none.
+int TramoElegido(const Formulario& f) {
+  int p = 0;
+  for (int i = 0; i <= 3; ++i)
+    if (f.C("OpTramo", i).Value() != 0) p = i;
+  return p;
+}
+
+bool CajaLeidaMuro(const Formulario& f, std::string_view nombre, int i) {
+  const int b = f.C("CmbPlanta").ListIndex();
+  if (nombre == "TxCot" || nombre == "TxEsp") return i < b;
+  if (nombre != "txtCota") return true;
+  const int tramo = TramoElegido(f);
+  if (i >= 4 && i <= 16) return NudoDeCota(i) == (b > 0 ? 2 : 0) + (tramo >= 2 ? 1 : 0);
+  if (i == 17) return tramo <= 1;
+  if (i == 18 || i == 19) return tramo >= 2;
+  if (i == 0) return f.C("CheckI").Value() == 1;
+  if (i == 2) return f.C("CheckS").Value() == 1;
+  if (i == 1 || i == 3) return f.C("CheckI").Value() == 1 || f.C("CheckS").Value() == 1;
+  return i <= 22;
+}
+
 }  // namespace
 
 CargasMuro CargasDelMuro(int b) {
@@ -90,12 +120,7 @@ CargasMuro CargasDelMuro(int b) {
 
 FrmMuros::FrmMuros() : VentanaCalculo("frmMuros", "MURF") {}
 
-int FrmMuros::OpcionTramo() {
-  int p = 0;
-  for (int i = 0; i <= 3; ++i)
-    if ((*this)("OpTramo", i).Value() != 0) p = i;
-  return p;
-}
+int FrmMuros::OpcionTramo() { return TramoElegido(*this); }
 
 void FrmMuros::DeclaraControles(Formulario& f) {
   f.FijaCaption("Muros de Fábrica");
@@ -337,7 +362,10 @@ void FrmMuros::Hueco_Click(Formulario& f, bool superior) {
   }
   f("txtCota", caja).FijaVisible(marcado);
   const bool alguno = f["CheckS"].Value() == 1 || f["CheckI"].Value() == 1;
+  // With no openings there is no pier: the loaded width shows what the
+  // pier left, no input.
   f("txtCota", 1).FijaVisible(alguno);
+  f("txtCota", 3).FijaLocked(!alguno);
   DibujaPlantaMuro(f, f["CheckS"].Value() == 1, f["CheckI"].Value() == 1);
 }
 
@@ -348,8 +376,11 @@ void FrmMuros::txtCota_Change(Formulario& f, int i) {
     bool& b;
     ~Libera() { b = false; }
   } libera{ocupado_};
-  const double c0 = Cota(f, 0), c1 = Cota(f, 1), c2 = Cota(f, 2);
-  if (i <= 2) {
+  // An unticked opening is none, whatever its hidden box holds.
+  const auto hueco = [&f](int k) { return CajaLeidaMuro(f, "txtCota", k) ? Cota(f, k) : 0.0; };
+  const double c0 = hueco(0), c1 = Cota(f, 1), c2 = hueco(2);
+  // A width beyond any wall writes nothing: Calculate refuses its box.
+  if (i <= 2 && std::fabs(c0 + c1 + c2) < 1e12) {
     std::string t = FormatoLibre(Redondea(c1 + (c0 + c2) / 2, 2));
     if (!t.empty() && t[0] == ' ') t.erase(0, 1);
     f("txtCota", 3).FijaText(t);
@@ -467,14 +498,19 @@ void FrmMuros::Seccion() {
   }
 }
 
+bool FrmMuros::CajaNoLeida(const Control& c) const {
+  return !CajaLeidaMuro(*this, c.Name(), c.Index());
+}
+
 std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
   f["LbInadmisible"].FijaVisible(false);
   bool mal = false;
-  for (int i = 17; i <= 22; ++i) mal = mal || (f("txtCota", i).Visible() && !(Cota(f, i) >= 0.5));
-  mal = mal || !(Cota(f, 1) >= 0.2) || !(Cota(f, 3) >= 0.2);
+  const auto leida = [&f](int i) { return CajaLeidaMuro(f, "txtCota", i); };
+  for (int i = 17; i <= 22; ++i) mal = mal || (leida(i) && !(Cota(f, i) >= 0.5));
+  for (int i : {1, 3}) mal = mal || (leida(i) && !(Cota(f, i) >= 0.2));
   for (int i = 4; i <= 16; ++i)
-    if (i != 10 && i != 14) mal = mal || (f("txtCota", i).Visible() && !(Cota(f, i) >= 6.5));
-  for (int i : {0, 2, 10, 14}) mal = mal || Cota(f, i) < 0;
+    if (i != 10 && i != 14) mal = mal || (leida(i) && !(Cota(f, i) >= 6.5));
+  for (int i : {0, 2, 10, 14}) mal = mal || (leida(i) && Cota(f, i) < 0);
   // The density has a range of its own; a thickness of a storey above that
   // the calculation reads is refused naming its box, drawn or not.
   mal = mal || !(MuroCaja(f, "TxCoefMin") > 0);
@@ -484,10 +520,8 @@ std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
       if (f.Existe(caja, i) && !(MuroCaja(f, caja, i) >= 0))
         return Rechazo{TextoFueraDeRango(f(caja, i)), Msg(9)};
   // A negative size the check reads, named as the user reads it.
-  for (int i = 0; i <= 22; ++i) {
-    const bool leida = i <= 3 || i == 10 || i == 14 || f("txtCota", i).Visible();
-    if (leida && Cota(f, i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
-  }
+  for (int i = 0; i <= 22; ++i)
+    if (leida(i) && Cota(f, i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   return std::nullopt;
 }
@@ -503,7 +537,10 @@ FrmMuros::Lectura FrmMuros::LeeEntrada(Formulario& f) {
     if (f("OptArr", i).Value() != 0) e.arriostramiento = i;
   const int cat = f["cmbCatEjec"].ListIndex();
   e.cat_ejec = cat >= 0 ? cat : TiCatEjec;
-  for (int i = 0; i <= 24; ++i) e.cota[i] = Cota(f, i);
+  for (int i = 0; i <= 24; ++i) e.cota[i] = CajaLeidaMuro(f, "txtCota", i) ? Cota(f, i) : 0.0;
+  // A wall with no openings is continuous: each metre of it carries its own
+  // metre of floor.
+  if (!CajaLeidaMuro(f, "txtCota", 1)) e.cota[1] = e.cota[3] = 1.0;
   e.fk = MuroCaja(f, "TxtQ", 0);
   e.unidades = SistemaUnidades;
   e.gamma_m = MuroCaja(f, "TxCoefMin");

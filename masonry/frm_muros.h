@@ -46,6 +46,7 @@ class FrmMuros : public VentanaCalculo<DatosVentanaMuro, ResultadoMuro>, public 
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   void TrasElegir(Formulario& f) override;
+  bool CajaNoLeida(const Control& c) const override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaMuro& d) override;

@@ -25,6 +25,7 @@
 #include "listing/linea_rtf.h"
 #include "masonry/dibujo_muro.h"
 #include "masonry/elementos_fabrica.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/linea_listado.h"
 #include "tests/support/obra_prueba.h"
 
@@ -190,10 +191,18 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
     const char* texto;  // "" passes
   };
   const Caso casos[] = {
-      {"hidden span box 0.40", [](Formulario& f) { f("txtCota", 18).FijaText("0.40"); }, "#1273"},
+      // A span or node box the options do not draw is no input.
+      {"span box 0.40", [](Formulario& f) { f("txtCota", 17).FijaText("0.40"); }, "#1273"},
+      {"hidden span box 0.40", [](Formulario& f) { f("txtCota", 18).FijaText("0.40"); }, ""},
       {"pier 0.19", [](Formulario& f) { f("txtCota", 1).FijaText("0.19"); }, "#1273"},
       // A negative size names its box by its caption.
-      {"offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, "#1870"},
+      {"offset -1",
+       [](Formulario& f) {
+         f["CmbPlanta"].UsuarioElige(1);
+         f("txtCota", 10).FijaText("-1");
+       },
+       "#1870"},
+      {"hidden offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, ""},
       {"gamma 0", [](Formulario& f) { f["TxCoefMin"].FijaText("0"); }, "#1273"},
       {"offset 0", [](Formulario& f) { f("txtCota", 10).FijaText("0"); }, ""},
   };
@@ -219,6 +228,53 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
 
 // A negative density or thickness of a storey above is refused naming its
 // box (its admitted range), not with the geometry's general refusal.
+// The node boxes of the nodes not drawn, the span boxes of the other
+// position, an opening unticked and its keeper, the pier and the locked
+// loaded width of a wall with no openings, and the elevation's rows of the
+// storeys below the one checked are neither refused nor read, whatever a
+// stored element or an earlier choice left there.
+TEST_F(FrmMurosTest, BoxesTheOptionsLeaveOutAreNeverRefusedNorRead) {
+  struct Caso {
+    const char* nombre;
+    int planta, tramo;
+    bool hueco_superior, hueco_inferior;  // the openings ticked
+  };
+  for (const Caso& c : {Caso{"roof, edge wall", 0, 0, true, true},
+                        Caso{"first floor, interior wall", 1, 3, true, true},
+                        Caso{"second floor, continuous edge wall, no upper opening", 2, 1,
+                             false, true},
+                        Caso{"third floor, isolated interior wall, no openings", 3, 2, false,
+                             false}}) {
+    SCOPED_TRACE(c.nombre);
+    zv::prueba::CajasNoLeidasNoCambianNada<FrmMuros>(
+        &Abre,
+        [&c](FrmMuros& w) {
+          w["CmbPlanta"].UsuarioElige(c.planta);
+          w("OpTramo", c.tramo).UsuarioPulsa();
+          if (!c.hueco_superior) w["CheckS"].UsuarioPulsa();
+          if (!c.hueco_inferior) w["CheckI"].UsuarioPulsa();
+        },
+        *obra.rec);
+  }
+}
+
+// A wall with no openings is continuous: each metre of it carries its own
+// metre of floor, k = 1.00, whatever its hidden pier and the loaded width
+// (locked, no input then) hold: here 3.60 / 0.50 would read k = 7.20.
+TEST_F(FrmMurosTest, AWallWithNoOpeningsCarriesItsOwnMetreOfFloor) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CheckS"].UsuarioPulsa();
+  f["CheckI"].UsuarioPulsa();
+  EXPECT_FALSE(EsEntradaDelCalculo(f, f("txtCota", 3)));
+  f("txtCota", 1).FijaText("0.50");
+  f("txtCota", 3).FijaText("3.60");
+  f["txtTitulo"].FijaText("continuo");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(prueba::LineaListado((fs::path(obra.dir.ruta()) / "continuo.lMF").string(), "#637"),
+            "1.00");
+}
+
 TEST_F(FrmMurosTest, NegativeDensityOrThicknessIsRefusedNamingTheBox) {
   struct Caso {
     const char* nombre;

@@ -118,6 +118,15 @@ Referencia Ref(const std::string& r) {
   return x;
 }
 
+// The verdicts a coefficient box may show in place of a figure: "Cumple"
+// (Msg 294), a side left with no demand; "No cumple" (Msg 579), a check
+// failed past any figure (a wall's resultant outside its base).
+struct VeredictoSinCifra {
+  int msg;
+  const char* texto;
+};
+constexpr VeredictoSinCifra kVeredictosSinCifra[] = {{294, "Cumple"}, {579, "No cumple"}};
+
 // A coefficient as its box shows it: ">100" above any figure, nothing for
 // an empty box or a text that is no figure (a check that does not apply).
 std::optional<double> Coeficiente(std::string t) {
@@ -523,32 +532,6 @@ struct OcultaAbierta {
 };
 const std::vector<OcultaAbierta>& OcultasAbiertas() {
   static const std::vector<OcultaAbierta> v = {
-      {"MDIN", "TextDviga(0) TextDviga(1)", "-x 1e308", "refused"},
-      {"MDIN", "TxtCota(2) TxtQ(2) TxtQ(3) txtEF", "1e308", "refused"},
-      {"MUAN", "TxtQ(6) TxtQ(7) txtAng(2) txtAng(3) txtSep(2) txtSep(3)", "-x 1e308", "refused"},
-      {"MUAN",
-       "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
-       "1e308", "refused"},
-      {"MUCO", "TxCotaMuro(5) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxtDensFabr", "",
-       "refused"},
-      {"MUCO", "TxCotaMuro(4) TxCotaMuro(10) TxtQ(4)", "-x 1e308", "refused"},
-      {"MUCO", "Text5 TxCoefAcc TxCotaMuro(6) TxtQ(5) txtEh txtEv", "1e308", "refused"},
-      // The masonry wall, which the draws now reach, hides the concrete
-      // wall's dimensions and still reads them.
-      {"MUCO", "TxCotaAlto TxCotaMuro(1) TxCotaMuro(2)", "", "refused"},
-      {"MUCO",
-       "TxCotaAncho TxCotaMuro(0) TxCotaMuro(3) TxVuelo(0) TxVuelo(1) TxtCotaSuelo TxtCotaTacon "
-       "TxtQ(3)",
-       "-x 1e308", "refused"},
-      {"MURF",
-       "TxEsp(7) txtCota(4) txtCota(5) txtCota(6) txtCota(7) txtCota(8) txtCota(9) txtCota(11) "
-       "txtCota(12) txtCota(13) txtCota(15) txtCota(16) txtCota(17) txtCota(18) txtCota(19)",
-       "", "refused"},
-      {"MURF", "TxCot(7) txtCota(0) txtCota(10) txtCota(14) txtCota(23) txtCota(24)", "-x 1e308",
-       "refused"},
-      {"MUSO",
-       "TxCotaMuro(6) TxCotaMuro(7) TxCotaMuro(8) TxCotaMuro(9) TxCotaMuro(10) TxCotaMuro(11)",
-       "1e308", "refused"},
   };
   return v;
 }
@@ -563,6 +546,12 @@ std::vector<std::string> Palabras(const std::string& s) {
 class Arnes {
  public:
   Arnes(const Ventana& v, GrabadoraInstalada& rec) : v_(v), rec_(rec) {
+    // The verdicts a box shows in place of a figure read as the user reads
+    // them: without the program's message file they would be empty, and a
+    // failed check would read as one that vanished.
+    for (const VeredictoSinCifra& x : kVeredictosSinCifra)
+      if (Msg(x.msg).empty())
+        veredictos_.push_back(std::make_unique<prueba::Restaura<std::string>>(Msg(x.msg), x.texto));
     auto w = v.d->modelo();
     w->DeclaraAutocomprobacion(a_);
     for (const OcultaAbierta& x : OcultasAbiertas()) {
@@ -1426,10 +1415,16 @@ class Arnes {
       const auto d = despues.coef.find(c);
       if (d == despues.coef.end() || d->second) continue;
       // "1/ <1": a deflection beyond the span's own length, still a figure;
-      // "Cumple" (Msg 294): a side left with no demand, which holds.
-      if (despues.textos.count(c) && (despues.textos.at(c).find('<') != std::string::npos ||
-                                      (!Msg(294).empty() && despues.textos.at(c) == Msg(294))))
-        continue;
+      // a verdict in place of a figure (kVeredictosSinCifra): a side left
+      // with no demand, which holds, or a check failed past any figure,
+      // what more load may rightly bring.
+      if (despues.textos.count(c)) {
+        const std::string& t = despues.textos.at(c);
+        if (t.find('<') != std::string::npos) continue;
+        if (std::any_of(std::begin(kVeredictosSinCifra), std::end(kVeredictosSinCifra),
+                        [&t](const VeredictoSinCifra& v) { return t == Msg(v.msg); }))
+          continue;
+      }
       ++comparadas_;
       const auto t = despues.textos.find(c);
       const std::string texto = t == despues.textos.end() ? std::string("no box") : "\"" + t->second + "\"";
@@ -2188,6 +2183,7 @@ class Arnes {
   std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
   std::size_t turno_ocultas_ = 0;
+  std::vector<std::unique_ptr<prueba::Restaura<std::string>>> veredictos_;
   // The bar mode's run of the last EnCuantias meets the declaration's
   // condition for a capacity mode that reads lower (MenorCuando).
   bool modos_menor_ = false;
