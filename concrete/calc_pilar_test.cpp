@@ -1545,5 +1545,44 @@ TEST_F(CalcPilar, ASlenderFacesBarBetweenItsCornersCountsInBetaWhereItStands) {
   EXPECT_FALSE(BarraEntreEsquinasEsbeltaPilar(e, corto, 1));
 }
 
+// Given by capacities (no bar counts), bending across b still has each
+// main face's corner bars, of the smallest diameter typed, at the extreme
+// fibres; the rest of a face, its place unknown, is taken on the axis (no
+// bar between the corners lies further out). beta = total / sum(F y²),
+// y in units of (d - d')/2 (EHE art. 43.5.2). Column (a) slender at 5.63 m
+// with M2 1, its faces' steel in o² units (fyd common): 2o16 = 512 a face.
+// - faces 2o16, o min 16: corners 2 x 256 = 512 take each face whole:
+//   beta = 1024/1024 = 1, as the bars (2 a face) read;
+// - faces 3o16 (768), o min 12: corners 288, rest 480 on the axis: beta =
+//   1536/(2 x 288) = 2.666667, above the bars' 1.5 (3o16: corners 512,
+//   the middle bar on the axis: 1536/1024), never below any layout;
+// - o min not typed (0): no corner known: the code's most spread
+//   arrangement, beta 3.
+TEST_F(CalcPilar, GivenByCapacitiesTheMainFacesKeepTheirCornersInBeta) {
+  EntradaPilar e = prueba::PilarA();
+  e.longitud = 5.63;
+  e.Nd = 23.54, e.Md1 = 0.9, e.Md2 = 1.0;
+  const double F16 = kArea16 * 41000;
+  const struct {
+    int n;            // bars a face given by bars; 0: by capacities
+    double cara;      // each main face's capacity
+    double dmin;      // smallest bar typed
+    double beta;
+  } casos[] = {{0, 2 * F16, 16, 1.0},        {2, 2 * F16, 16, 1.0},
+               {0, 3 * F16, 12, 2.666667},   {3, 3 * F16, 16, 1.5},
+               {0, 2 * F16, 0, 3.0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.dmin));
+    EntradaPilar k = e;
+    k.cap_armadura = {c.cara, c.cara, 0, 0};
+    k.num_barras = {0, c.n, c.n, 0, 0};
+    k.diam_barra_min = c.dmin;
+    const ResultadoPilar r = Calc_Pilar(k, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    ASSERT_GT(r.ExcentricidadAdicional[1], 0.0);
+    EXPECT_NEAR(r.FactorArmado[1], c.beta, 1e-5);
+  }
+}
+
 }  // namespace
 }  // namespace zv
