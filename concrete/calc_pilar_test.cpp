@@ -1584,5 +1584,29 @@ TEST_F(CalcPilar, GivenByCapacitiesTheMainFacesKeepTheirCornersInBeta) {
   }
 }
 
+// A main face given by a capacity below two of the smallest bar typed
+// holds one bar at most, and a face of one bar has it at its middle, no
+// corners: given by capacities it reads no more than its bars. Column (a),
+// face 1 one o16 (256 in o² units), face 2 2o16 (512), o min 16, N 55.40,
+// M1 2.118, M2 2.353 at 5.63 m: beta across b by the bars = (256 + 512) /
+// 512 = 1.5 (face 2's corners alone off the axis); by capacities, face 1
+// holds no two o16 (256 < 2 x 256): the same 1.5, not 768/768 = 1 with
+// the one bar split into two corners.
+TEST_F(CalcPilar, GivenByCapacitiesAFaceOfOneBarHasNoCorners) {
+  EntradaPilar barras = prueba::PilarA();
+  barras.longitud = 5.63;
+  barras.Nd = 55.40, barras.Md1 = 2.118, barras.Md2 = 2.353;
+  barras.cap_armadura = {kArea16 * 41000, 2 * kArea16 * 41000, 0, 0};
+  barras.num_barras = {0, 1, 2, 0, 0};
+  EntradaPilar capacidades = barras;
+  capacidades.num_barras = {};
+  const ResultadoPilar rb = Calc_Pilar(barras, 2008, 0);
+  const ResultadoPilar rc = Calc_Pilar(capacidades, 2008, 0);
+  ASSERT_TRUE(rb.calculado && rc.calculado);
+  EXPECT_NEAR(rb.FactorArmado[1], 1.5, 1e-6);
+  EXPECT_NEAR(rc.FactorArmado[1], 1.5, 1e-6);
+  EXPECT_LE(rc.CoefGlobal, rb.CoefGlobal + 1e-9);
+}
+
 }  // namespace
 }  // namespace zv
