@@ -150,15 +150,25 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   if (!e.circular) {
     const int n1 = e.num_barras[1], n2 = e.num_barras[2];
     beta[0] = FactorArmadoPandeo(U[0] + U[1] + 2.0 * U[3], 2.0 * U[2], e.num_barras[3]);
-    if (n1 > 0 && n2 > 0) {
+    const bool por_capacidades = n1 == 0 && n2 == 0 && U[0] + U[1] > 0.0;
+    if ((n1 > 0 && n2 > 0) || por_capacidades) {
       // Bent across b the side faces bend with the main faces' corner bars;
       // every other bar of a main face (a face of one bar has it at its
-      // middle) stands between them at its place.
-      const double e1 = EsquinasCara(U[0], n1), e2 = EsquinasCara(U[1], n2);
+      // middle) stands between them at its place. Given by capacities each
+      // main face still has its corners of the smallest bar typed, as its
+      // strength reads them (EHE art. 54); where the rest stands is not
+      // known, and bars between the corners never lie further out than
+      // they do: it is taken on the axis, the least radius of gyration the
+      // typed steel allows, so no layout of those bars reads a larger
+      // eccentricity.
+      const double esquina = kPilarPi * e.diam_barra_min * e.diam_barra_min / 4e6 * fyd;
+      const double e1 = 2.0 * EsquinaLateral(U[0], n1, esquina),
+                   e2 = 2.0 * EsquinaLateral(U[1], n2, esquina);
+      const auto entre = [&](int n) { return por_capacidades ? 1 : BarrasEntreEsquinasCara(n); };
       beta[1] = FactorArmadoPandeo(2.0 * U[2] + e1 + e2,
-                                   {{U[0] - e1, BarrasEntreEsquinasCara(n1)},
-                                    {U[1] - e2, BarrasEntreEsquinasCara(n2)},
-                                    {2.0 * U[3], e.num_barras[4]}});
+                                   {{U[0] - e1, entre(n1)},
+                                    {U[1] - e2, entre(n2)},
+                                    {2.0 * U[3], por_capacidades ? 1 : e.num_barras[4]}});
     } else {
       beta[1] = FactorArmadoPandeo(2.0 * U[2], U[0] + U[1] + 2.0 * U[3], 0);
     }

@@ -1545,5 +1545,68 @@ TEST_F(CalcPilar, ASlenderFacesBarBetweenItsCornersCountsInBetaWhereItStands) {
   EXPECT_FALSE(BarraEntreEsquinasEsbeltaPilar(e, corto, 1));
 }
 
+// Given by capacities (no bar counts), bending across b still has each
+// main face's corner bars, of the smallest diameter typed, at the extreme
+// fibres; the rest of a face, its place unknown, is taken on the axis (no
+// bar between the corners lies further out). beta = total / sum(F y²),
+// y in units of (d - d')/2 (EHE art. 43.5.2). Column (a) slender at 5.63 m
+// with M2 1, its faces' steel in o² units (fyd common): 2o16 = 512 a face.
+// - faces 2o16, o min 16: corners 2 x 256 = 512 take each face whole:
+//   beta = 1024/1024 = 1, as the bars (2 a face) read;
+// - faces 3o16 (768), o min 12: corners 288, rest 480 on the axis: beta =
+//   1536/(2 x 288) = 2.666667, above the bars' 1.5 (3o16: corners 512,
+//   the middle bar on the axis: 1536/1024), never below any layout;
+// - o min not typed (0): no corner known: the code's most spread
+//   arrangement, beta 3.
+TEST_F(CalcPilar, GivenByCapacitiesTheMainFacesKeepTheirCornersInBeta) {
+  EntradaPilar e = prueba::PilarA();
+  e.longitud = 5.63;
+  e.Nd = 23.54, e.Md1 = 0.9, e.Md2 = 1.0;
+  const double F16 = kArea16 * 41000;
+  const struct {
+    int n;            // bars a face given by bars; 0: by capacities
+    double cara;      // each main face's capacity
+    double dmin;      // smallest bar typed
+    double beta;
+  } casos[] = {{0, 2 * F16, 16, 1.0},        {2, 2 * F16, 16, 1.0},
+               {0, 3 * F16, 12, 2.666667},   {3, 3 * F16, 16, 1.5},
+               {0, 2 * F16, 0, 3.0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.dmin));
+    EntradaPilar k = e;
+    k.cap_armadura = {c.cara, c.cara, 0, 0};
+    k.num_barras = {0, c.n, c.n, 0, 0};
+    k.diam_barra_min = c.dmin;
+    const ResultadoPilar r = Calc_Pilar(k, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    ASSERT_GT(r.ExcentricidadAdicional[1], 0.0);
+    EXPECT_NEAR(r.FactorArmado[1], c.beta, 1e-5);
+  }
+}
+
+// A main face given by a capacity below two of the smallest bar typed
+// holds one bar at most, and a face of one bar has it at its middle, no
+// corners: given by capacities it reads no more than its bars. Column (a),
+// face 1 one o16 (256 in o² units), face 2 2o16 (512), o min 16, N 55.40,
+// M1 2.118, M2 2.353 at 5.63 m: beta across b by the bars = (256 + 512) /
+// 512 = 1.5 (face 2's corners alone off the axis); by capacities, face 1
+// holds no two o16 (256 < 2 x 256): the same 1.5, not 768/768 = 1 with
+// the one bar split into two corners.
+TEST_F(CalcPilar, GivenByCapacitiesAFaceOfOneBarHasNoCorners) {
+  EntradaPilar barras = prueba::PilarA();
+  barras.longitud = 5.63;
+  barras.Nd = 55.40, barras.Md1 = 2.118, barras.Md2 = 2.353;
+  barras.cap_armadura = {kArea16 * 41000, 2 * kArea16 * 41000, 0, 0};
+  barras.num_barras = {0, 1, 2, 0, 0};
+  EntradaPilar capacidades = barras;
+  capacidades.num_barras = {};
+  const ResultadoPilar rb = Calc_Pilar(barras, 2008, 0);
+  const ResultadoPilar rc = Calc_Pilar(capacidades, 2008, 0);
+  ASSERT_TRUE(rb.calculado && rc.calculado);
+  EXPECT_NEAR(rb.FactorArmado[1], 1.5, 1e-6);
+  EXPECT_NEAR(rc.FactorArmado[1], 1.5, 1e-6);
+  EXPECT_LE(rc.CoefGlobal, rb.CoefGlobal + 1e-9);
+}
+
 }  // namespace
 }  // namespace zv

@@ -950,6 +950,29 @@ TEST(PlacaPaneles, CantoMinimoDeLaArmaduraQueElVanoPide) {
   }
 }
 
+// Panel (c) at h 0.06: d = 0.06 - 0.035 = 0.025 lies above the compressed
+// bars' cover 0.035, so there is no lever for them, and the central bands'
+// span moments (X 1.8252 t*m/m by the hand figures below) pass the limit
+// block: ylim = 0.8 x 0.025 / (34782.61/0.0035/2.1e7 + 1) = 0.013576, Mlim
+// = 1416.667 x 0.013576 x (0.025 - 0.006788) = 0.3503 t*m/m. No steel
+// carries it: the span check fails and the least depth reads the EHE-08
+// bound for unbounded steel, lambda = 11 K x 500/400: X (K 1.15) 15.8125,
+// d = 6/15.8125 = 0.379447; Y (K 1.2) 16.5, d = 0.363636; never an
+// internal error.
+TEST(PlacaPaneles, LosaFinaSinBrazoFallaYPideSuCantoMinimo) {
+  EntradaPlaca e = PanelC();
+  e.canto = 6;
+  ResultadoPlaca r;
+  ASSERT_NO_THROW(r = CalcPlaca(e));
+  ASSERT_TRUE(r.calculado);
+  EXPECT_LT(r.bandas[kCentralX].coefv, 1.0);
+  EXPECT_LT(r.bandas[kCentralY].coefv, 1.0);
+  EXPECT_NEAR(r.CantoUtilMinX, 0.379447, 2e-6);
+  EXPECT_NEAR(r.CantoUtilMinY, 0.363636, 2e-6);
+  EXPECT_TRUE(r.canto_min_excede_x && r.canto_min_excede_y);
+  EXPECT_NE(r.texto_canto, TextoCanto::Cumple);
+}
+
 // The harness's bound on a depth box reading "Cumple": EHE-08's limit with
 // the steel the central band's span needs, rebuilt by hand. Panel (c) at h
 // 0.10 (d 0.065), fcd 2500/1.5, fyd 40000/1.15 = 34782.61, strip area

@@ -295,6 +295,10 @@ int BarrasEntreEsquinasCara(int n) { return n >= 2 ? n - 2 : std::max(n, 0); }
 
 double EsquinaLateral(double capacidad, int n, double esquina_supuesta) {
   if (n > 0) return EsquinasCara(capacidad, n) / 2.0;
+  // Short of two of the smallest bar a face holds one bar, at its middle.
+  // The margin takes the last digit a typed capacity loses; no standard
+  // bar lies within it of twice another's area (o14 over o10 is 1.96).
+  if (capacidad < 0.99 * 2.0 * esquina_supuesta) return 0.0;
   return std::clamp(esquina_supuesta, 0.0, std::max(capacidad, 0.0) / 2.0);
 }
 

@@ -296,7 +296,8 @@ int BarrasEntreEsquinasCara(int n);
 // One corner bar of a main face as a side face bends with it (As·fyd, the
 // face's unit): of a face of n bars, half its EsquinasCara; of a face whose
 // count is unknown (n 0), `esquina_supuesta`, the smallest bar it can hold,
-// never more than half the face. Without it a column given by capacities
+// never more than half the face; none where the face cannot hold two of
+// them (a face of one bar has it at its middle). Without it a column given by capacities
 // had bare side faces, and every pair of two moments (the accidental
 // eccentricity's included) was rated as plain concrete.
 double EsquinaLateral(double capacidad, int n, double esquina_supuesta);

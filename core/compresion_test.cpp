@@ -309,8 +309,10 @@ TEST(Compresion, EachSetBendsWithTheBarsBetweenItsFaces) {
   EXPECT_NEAR(e.capacidad, 26, 1e-9);
   EXPECT_NEAR(e.recub, 0.048077, 1e-6);
   compara(e.barras, {{0.101923, 26}, {-0.101923, 26}, {0, 14}, {0, 14}});
-  // Never more than half the face: 20 a corner counts 15.
-  EXPECT_NEAR(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno, 20).capacidad, 40, 1e-9);
+  // A face of 30 holds two corners of 15: 10 + 2 x 15 = 40. Two of 20 it
+  // cannot hold: one bar at its middle, no corner, the side groups' 10.
+  EXPECT_NEAR(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno, 15).capacidad, 40, 1e-9);
+  EXPECT_NEAR(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno, 20).capacidad, 10, 1e-9);
 }
 
 }  // namespace zv

@@ -25,6 +25,9 @@ double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk
 // licence, and fewer bars than that must not raise the limit: the same
 // span and load read the same least depth whatever bars are placed. Over
 // `area` (b d, or the area a window's rule refers them to) at s.fyd.
+// A moment no steel carries (ArmaduraNecesaria's infinite T) reads rho
+// infinite and rho' 0: the formula's and the table's least limit, the
+// bound of any steel, while the strength check fails the section.
 struct CuantiasEsbeltez {
   double rho = 0, rho2 = 0;
 };

@@ -80,6 +80,33 @@ TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
   EXPECT_NEAR(6.0 / EsbeltezFormula(1.2, q.rho, q.rho2, 2500, 50000, separadas), 0.11777, 2e-5);
 }
 
+// A thin slab whose span moment passes the limit block and whose compressed
+// bars have no lever left (d' >= d) cannot carry the moment at any steel:
+// the least depth reads the formula's bound for unbounded tension steel and
+// no compressed bars, never an internal error. Strip b 1.00, h 0.06, r
+// 0.036 (Ø12 bars at 3 cm cover), d = 0.024 = d', HA-25 fcd 1666.67, k
+// 0.85, B 500 S fyd 43478.26: q = 1416.667, ylim = 0.8 x 0.024 /
+// (43478.26/0.0035/2.1e7 + 1) = 0.0192/1.591534 = 0.012064, Mlim =
+// 1416.667 x 0.012064 x (0.024 - 0.006032) = 0.30706 t*m; Md 0.5 passes it.
+// EHE-08 with rho -> infinity, rho' = 0: L/d = K x 11 = 1.2 x 11 = 13.2,
+// a 4.00 m span needs d = 4/13.2 = 0.30303 m; EHE-98 reads the strongly
+// reinforced column (rho >= 1.2 %), row 3 B 500 S: 20.
+TEST(EheServicio, SinBrazoParaLaCompresionLaEsbeltezLeeSuCota) {
+  const SeccionRectangular fina{1.0f, 0.06f, 0.036f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
+  for (const double Md : {0.5, 50.0}) {
+    CuantiasEsbeltez q;
+    ASSERT_NO_THROW(q = CuantiasNecesariasEsbeltez(fina, Md, 0.06, "prueba")) << Md;
+    EXPECT_EQ(q.rho2, 0.0) << Md;
+    bool separadas = false;
+    EXPECT_NEAR(4.0 / EsbeltezFormula(1.2, q.rho, q.rho2, 2500, 50000, separadas), 0.30303, 2e-5)
+        << Md;
+    EXPECT_FALSE(separadas) << Md;
+    EXPECT_EQ(EsbeltezTabla(3, q.rho, 50000), 20.0) << Md;
+  }
+  // Just below the limit moment the tension steel alone still carries it.
+  EXPECT_NO_THROW(CuantiasNecesariasEsbeltez(fina, 0.30, 0.06, "prueba"));
+}
+
 // The strength at which the concrete cracks in a crack width's sigma_sr (t/m2;
 // 100 t/m2 = 1 N/mm2). fct,m = 0.30 fck^(2/3) up to HA-50, 0.58 fck^(1/2)
 // above (EHE-08 art. 39.1); EHE-08 art. 49.2.4 takes the flexural

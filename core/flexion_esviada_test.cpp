@@ -139,11 +139,16 @@ TEST(FlexionEsviada, ACountNotKnownKeepsItsCorners) {
   EXPECT_NEAR(g(cuantias), g(barras), 1e-4);  // 3.8463 against 11.54 / 3
   ArmadoEsviada dos = barras;
   dos.n1 = dos.n2 = 2;
+  // Corners of half the face (5.77) are its two bars; a face of 11.54
+  // cannot hold two o25 (2 x 9.391): one bar at its middle, no corner.
+  ArmadoEsviada mitad = cuantias;
+  mitad.esquina = 11.54 / 2.0;
+  EXPECT_NEAR(g(mitad), g(dos), 1e-9);
   ArmadoEsviada gruesa = cuantias;
   gruesa.esquina = 3.1415926536 * 0.025 * 0.025 / 4.0 * 19130;
-  EXPECT_NEAR(g(gruesa), g(dos), 1e-9);
   ArmadoEsviada sin_esquina = cuantias;
   sin_esquina.esquina = 0;
+  EXPECT_NEAR(g(gruesa), g(sin_esquina), 1e-9);
   EXPECT_LT(g(sin_esquina), g(cuantias));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -107,7 +108,13 @@ FuerzasNecesarias ArmaduraNecesaria(const SeccionRectangular& s, double Md,
     return f;
   }
   const double brazo = d - RecubComprimida(s);
-  f.C = Finite(Divide(Md - Mlim, ExigePositivo(brazo, fuente), fuente), fuente.c_str());
+  // A thin section whose compressed bars lie at or beyond the tension
+  // steel has no lever for them: no steel carries the moment.
+  if (!(brazo > 0.0)) {
+    f.T = std::numeric_limits<double>::infinity();
+    return f;
+  }
+  f.C = Finite(Divide(Md - Mlim, brazo, fuente), fuente.c_str());
   f.T = q * ylim + f.C;
   return f;
 }
