@@ -84,11 +84,6 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
   return e;
 }
 
-void BloqueaSeccionVoladizoViga(Formulario& f) {
-  for (Control* c : f.Array("txtPil"))
-    if (SeccionVoladizoViga(*c)) c->FijaEnabled(false);
-}
-
 std::optional<VentanaElemento::Rechazo> RechazoMedidaNegativaViga(
     Formulario& f, std::initializer_list<const char*> nombres,
     const std::function<bool(const Control&)>& no_leida) {

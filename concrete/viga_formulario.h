@@ -43,16 +43,6 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
 // their ticks, stirrup zones): a window whose materials and exposure are
 // not the concrete block's (the existing beam) reads them itself.
 EntradaViga LeeEsquemaViga(Formulario& f);
-// A continuous beam's cantilever's own width and depth (txtPil 4 to 7),
-// which its check never reads: it takes the beam's section there. (A
-// regular beam's boxes of the same name are its frame's columns.)
-inline bool SeccionVoladizoViga(const Control& c) {
-  return c.Name() == "txtPil" && c.Index() >= 4;
-}
-// Those boxes, shown with a cantilever as the sketch lays it out, take no
-// typing: the root's bending and shear and the tip's deflection are the
-// beam's section's.
-void BloqueaSeccionVoladizoViga(Formulario& f);
 // The first box of `nombres` the check reads (CajaLeidaEsquemaViga: hidden
 // ones included where the options make the check take them, as a regular
 // beam's plan boxes) holding a negative size: it would be taken as a length.

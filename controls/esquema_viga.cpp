@@ -1218,6 +1218,11 @@ VariantesEsquema VarianteSeccFlecha() {
   return v;
 }
 
+void BloqueaSeccionVoladizoViga(Formulario& f) {
+  for (Control* c : f.Array("txtPil"))
+    if (SeccionVoladizoViga(*c)) c->FijaEnabled(false);
+}
+
 bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
   const int i = c.Index();
   const std::string nombre = MinusculasNombre(c.Name());

@@ -193,6 +193,17 @@ VariantesEsquema VarianteVigaRh();
 // input: never refused, never a result.
 bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c);
 
+// A continuous beam's cantilever's own width and depth (txtPil 4 to 7),
+// which no beam check reads: the root's bending and shear and the tip's
+// deflection are the beam's section's. (A regular beam's boxes of the same
+// name are its frame's columns.)
+inline bool SeccionVoladizoViga(const Control& c) {
+  return c.Name() == "txtPil" && c.Index() >= 4;
+}
+// Those boxes, shown with a cantilever as the sketch lays it out, take no
+// typing.
+void BloqueaSeccionVoladizoViga(Formulario& f);
+
 class EsquemaViga {
  public:
   explicit EsquemaViga(VariantesEsquema v = {});

@@ -153,13 +153,9 @@ std::string FlechaCm(double f) {
 }  // namespace
 
 bool CajaLeidaSeccFlecha(const Formulario& f, const Control& c) {
-  // txtPil 4 and 5 are the left cantilever's width and depth, 6 and 7 the
-  // right one's.
-  if (c.Name() == "txtPil" && c.Index() >= 4) {
-    constexpr int kVoladizo = 2;
-    const bool izquierdo = c.Index() == 4 || c.Index() == 5;
-    return f.C(izquierdo ? "ChVigIzq" : "ChVigDer").Value() == kVoladizo;
-  }
+  // A cantilever's deflection is worked on the span's section, as every
+  // beam check takes it at the root.
+  if (SeccionVoladizoViga(c)) return false;
   // The self weight's stage keeps its own fixed load and day.
   if ((c.Name() == "TextCarga" || c.Name() == "TextDia") && c.Index() == 0) return false;
   return CajaLeidaEsquemaViga(f, c);

@@ -42,7 +42,9 @@ struct EntradaSeccFlecha {
   double mom_izq = 4, mom_der = 4;  // TxtQ(7), TxtQ(8) as typed, /10 in SI
   int estado_izq = 1, estado_der = 1;  // ChVigIzq, ChVigDer: 0 end, 1 span, 2 cantilever
   double b = 30, h = 40;            // TextDviga(0), (1)
-  std::array<double, 8> pil{30, 30, 30, 30, 30, 30, 30, 30};  // txtPil: validated only
+  // txtPil: the columns (0..3) validated only; the cantilevers' own section
+  // (4..7) is never read (0), the check taking the span's there.
+  std::array<double, 8> pil{30, 30, 30, 30, 30, 30, 30, 30};
   std::array<GrupoBarrasFlecha, 11> barras{};  // UCArVig(0..10)
   std::array<bool, 11> marcada{false, true, false, false, true, false, false, false, false,
                                false, false};  // ChArV(1..6), ChArV(8)

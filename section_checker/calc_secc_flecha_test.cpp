@@ -179,15 +179,17 @@ TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
   EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
   f_("TxCota", 0).FijaText("-0.5");  // the left cantilever, hidden: the end continues
   EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
-  // The right cantilever's depth: hidden while the end continues, no
-  // input; shown with its cantilever, read.
+  // The right cantilever's depth: no input, hidden or shown with its
+  // cantilever (the span's section is taken there); its length, shown
+  // with it, is read.
   f_("txtPil", 6).FijaText("-1");
+  f_("TxCota", 4).FijaText("-1.10");
   EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
   f_["ChVigDer"].FijaValue(2);
   auto r = NegativosSeccFlecha(f_);
   ASSERT_TRUE(r.has_value());
   // One box, by its caption, as the beam windows refuse it.
-  EXPECT_EQ(r->texto, "M1870Canto del voladizo derecho (cm)\rM1995");
+  EXPECT_EQ(r->texto, "M1870Voladizo derecho (m)\rM1995");
   EXPECT_EQ(r->titulo, "M9");
   f_["ChVigIzq"].FijaValue(2);  // the left cantilever, shown, first in order
   r = NegativosSeccFlecha(f_);
@@ -198,6 +200,7 @@ TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
 
   f_("TxCota", 0).FijaText("1.10");
   f_("txtPil", 6).FijaText("30");
+  f_("TxCota", 4).FijaText("1.10");
   f_["CmTramos"].FijaListIndex(-1);
   EXPECT_EQ(CalcSeccFlecha(Lee()).rechazo.msg, 1761);
   f_["CmTramos"].FijaListIndex(0);

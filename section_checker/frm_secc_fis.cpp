@@ -146,6 +146,9 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
   f.CreaEn("OptionButton", "optAxil", 0, "Frm1", {x, y + 1800, 1500, 270}).FijaCaption("Tracción");
   f.CreaEn("OptionButton", "optAxil", 1, "Frm1", {x + 1620, y + 1800, 1600, 270})
       .FijaCaption("Compresión");
+  // The check reads the force's sign as typed; the options give it.
+  f.On("optAxil", Evento::Click, [&f](Control& c, ArgsEvento&) { SignoAxilDeOpcion(f, c.Index()); });
+  f.On("txtAxil", Evento::Change, [&f] { OpcionAxilDeSigno(f); });
   // Hidden, kept in the data file as every section check keeps them.
   f.CreaEn("TextBox", "txtU1", -1, "Frm1", {x, y + 2160, 900, 285})
       .FijaText("0")
@@ -210,6 +213,12 @@ void FrmSeccFis::TrasCargar(Formulario& f) {
   f["CmbAcero"].FijaListIndex(2);
   f["cmbAcciones"].FijaListIndex(1);
   FisColocaInicio(f);
+}
+
+void FrmSeccFis::TrasElegir(Formulario& f) {
+  // A stored check's force, its text unchanged on the second pass, fires
+  // nothing: its options show its sign once more.
+  OpcionAxilDeSigno(f);
 }
 
 FrmSeccFis::Lectura FrmSeccFis::LeeEntrada(Formulario& f) {

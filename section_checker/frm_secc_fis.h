@@ -27,6 +27,7 @@ class FrmSeccFis : public VentanaSeccion<EntradaSeccFis, ResultadoSeccFis> {
   void DeclaraPropios(Formulario& f) override;
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   // Besides the rectangle's flange, the boxes kept in the data file only
   // (txtU1, txtU2) are never read.
   bool CajaNoLeida(const Control& c) const override {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "controls/pickers.h"
 #include "core/ejecuta_elemento.h"
@@ -137,6 +138,39 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
       EXPECT_EQ(ui_->registros()[0].texto.rfind(c.mensaje, 0), 0u);
     }
   }
+}
+
+// The Tracción/Compresión options set the sign of the force typed in its
+// box, which alone the check reads, and show the sign typed there, as in
+// the bending check. 150 typed, "Compresión" makes it -150, which the
+// defaults' section (b 0.30, h 0.50, 5 o 25, 400 m·kN) takes by the
+// cracked section (worked in calc_secc_fis_test.cpp: x = 0.19779, sigma_s
+// = 8.44929 * 17951 * 0.25671 = 38 935 t/m2 "389" MPa, wk = 1000 *
+// 1.84637e-3 * 1.7 * 0.1358 = 0.4263 mm "0,43"); "Tracción" makes it 150
+// again, a tension, refused (#1714#) and writing nothing.
+TEST_F(FrmSeccFisTest, TheAxialOptionsSetTheSignOfTheTypedForce) {
+  SepDecimal = ",";
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtAxil"].UsuarioEscribe("150");
+  EXPECT_EQ(f("optAxil", 0).Value(), 1);
+  f("optAxil", 1).UsuarioPulsa();
+  EXPECT_EQ(f["txtAxil"].Text(), "-150");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["txtSigma"].Text(), "389");
+  EXPECT_EQ(f["txtWk"].Text(), "0,43");
+  f("optAxil", 0).UsuarioPulsa();
+  EXPECT_EQ(f["txtAxil"].Text(), "150");
+  const std::vector<std::string> antes = Ficheros();
+  ui_->Limpia();
+  f["CmdCalcular"].UsuarioPulsa();
+  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1714#", 0), 0u);
+  EXPECT_EQ(Ficheros(), antes);
+  // A compression typed shows as one.
+  f["txtAxil"].UsuarioEscribe("-80");
+  EXPECT_EQ(f("optAxil", 1).Value(), 1);
+  EXPECT_EQ(f("optAxil", 0).Value(), 0);
 }
 
 TEST_F(FrmSeccFisTest, StoredCheckComesBackAndRecomputesHeadless) {
@@ -408,6 +442,8 @@ TEST_F(FrmSeccFisTest, AStoredCompressionCalculatesByTheCrackedSection) {
   f["List1"].UsuarioElige(static_cast<int>(it - items.begin()));
   EXPECT_EQ(f["txtAxil"].Text(), "-150");
   EXPECT_EQ(f["txtMf"].Text(), "400");
+  // Its options, both unset in the file, show the force's sign.
+  EXPECT_EQ(f("optAxil", 1).Value(), 1);
   ui_->Limpia();
   ui_->Responde(Boton::Yes);
   f["CmdCalcular"].UsuarioPulsa();

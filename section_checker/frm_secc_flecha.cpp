@@ -60,8 +60,10 @@ void FrmSeccFlecha::Coloca(Formulario& f) {
   // The beam frame holds the sketch's full canvas.
   f["FrmViga"].FijaGeometria(0, kFlechaTopViga, kFlechaAnchoFrm1, kFlechaAltoViga);
   FlechaMueve(f["PctViga"], "FrmViga", 30, 240, kAnchoPctVigaFlecha, kAltoPctVigaFlecha);
-  // The cantilever's section boxes show with their picture box.
+  // The cantilever's section boxes show with their picture box, locked:
+  // the check takes the span's section there.
   for (int i = 4; i <= 7; ++i) f("txtPil", i).FijaVisible(true);
+  BloqueaSeccionVoladizoViga(f);
   // The sketch's own captions of the stretch count, the columns and the
   // stirrups give way to the window's.
   f["Label3"].FijaVisible(false);

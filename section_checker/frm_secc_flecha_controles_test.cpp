@@ -116,17 +116,17 @@ TEST_F(VentanaFlechaTest, CalculaLosValoresPorDefecto) {
 }
 
 // Each refusal shows its message and writes nothing: a negative
-// cantilever depth (before the ranges), a span of 0, history loads summing
+// cantilever length (before the ranges), a span of 0, history loads summing
 // to 0.
 TEST_F(VentanaFlechaTest, RechazosNoEscribenNada) {
   auto w = Abre();
   Formulario& f = *w;
   const int antes = Ficheros();
   f["ChVigIzq"].FijaValue(2);
-  f("txtPil", 5).FijaText("-2");
+  f("TxCota", 0).FijaText("-2");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(Cajas("#1870#Canto del voladizo izquierdo (cm)\r#1995#"), 1);
-  f("txtPil", 5).FijaText("30");
+  EXPECT_EQ(Cajas("#1870#Voladizo izquierdo (m)\r#1995#"), 1);
+  f("TxCota", 0).FijaText("1.50");
   f["ChVigIzq"].FijaValue(1);
   f("TxCota", 1).FijaText("0");
   f["CmdCalcular"].UsuarioPulsa();

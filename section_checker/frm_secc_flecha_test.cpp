@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +281,31 @@ TEST_F(FrmSeccFlechaTest, AHiddenBoxIsNeverRefusedAndChangesNothing) {
   for (int i : {0, 4}) cajas.push_back({0, "TxCota", i});
   prueba::CajasOcultasNoCambianNadaViga<FrmSeccFlecha>([this] { return Abre(); },
                                                         [](FrmSeccFlecha&) {}, cajas, *ui_);
+}
+
+// As the beam windows take the root's section, a cantilever's deflection
+// is worked on the span's (its stiffness and its top bars' depth h - r):
+// the cantilevers' own width and depth, shown beside a cantilever end,
+// take no typing, and whatever a stored file holds in them ("-5", "abc",
+// "1e308", "25") calculates the section as with them empty.
+TEST_F(FrmSeccFlechaTest, ACantileversOwnSectionTakesNoTypingAndChangesNothing) {
+  const std::function<std::unique_ptr<FrmSeccFlecha>()> con_voladizos = [this] {
+    auto w = Abre();
+    Formulario& f = *w;
+    for (const char* extremo : {"ChVigIzq", "ChVigDer"}) {
+      while (f[extremo].Value() != 2) f[extremo].UsuarioPulsa();
+    }
+    return w;
+  };
+  for (const prueba::CajaOcultaViga& c : prueba::SeccionesVoladizoViga()) {
+    {
+      auto w = con_voladizos();
+      const Control& caja = w->C(c.nombre, c.indice);
+      EXPECT_TRUE(caja.Visible()) << c.indice;
+      EXPECT_FALSE(caja.Enabled()) << c.indice;
+    }
+    prueba::CajaNoLeidaNoCambiaNada<FrmSeccFlecha>(con_voladizos, c.nombre, c.indice, *ui_);
+  }
 }
 
 // A cantilever of -1.10 typed on the right, then that end made continuous:

@@ -144,28 +144,30 @@ void PilDeclaraCargas(Formulario& f) {
   const std::string m = "PtCargas";
   f.CreaRotulo("Label4", 1, m, "Esfuerzos mayorados", 120, 120, 2580);
   // Each caption is one line of text, "Mmáx =": a subscript label laid over
-  // it would collide with its "=". The moments in the unit every listing
-  // prints.
+  // it would collide with its "=". The loads in the work's units, as
+  // LeeCarga reads them, by the unit labels of both systems (lbST, lbSI)
+  // over the hidden SI factor "10" (LbQSI); the defaults are technical, and
+  // ten times larger in an SI work (CambiaUnidades).
   struct FilaCarga {
     int q;
     const char* rotulo;
-    const char* unidad_nombre;
-    const char* unidad;
+    const char* st;
+    const char* si;
     const char* defecto;
     const char* caja;
   };
   const FilaCarga filas[] = {
-      {3, "N =", "Label2", "kN", "800", "N (kN)"},
-      {1, "Mmáx =", "Label8", "m·kN", "175", "M máx (m·kN)"},
-      {2, "Mmín =", "Label11", "m·kN", "0", "M mín (m·kN)"},
+      {3, "N =", "t", "kN", "80", "N"},
+      {1, "Mmáx =", "m·t", "m·kN", "17.5", "M máx"},
+      {2, "Mmín =", "m·t", "m·kN", "0", "M mín"},
   };
   for (int k = 0; k < 3; ++k) {
     const FilaCarga& r = filas[k];
     const int top = 600 + 480 * k;
     f.CreaRotulo("LbCarga", k, m, r.rotulo, 120, top + 30, 780);
     f.CreaNumero("TxtQ", r.q, m, {960, top, 900, 285}, r.defecto, -1e5, 1e5, r.caja);
-    f.CreaRotulo(r.unidad_nombre, -1, m, r.unidad, 1920, top + 30, 800);
-    // The typed kN and kN·m are tonnes-force times 10 (LeeCarga).
+    f.CreaRotulo("lbST", r.q, m, r.st, 1920, top + 30, 800);
+    f.CreaRotulo("lbSI", r.q, m, r.si, 1920, top + 30, 800).FijaVisible(false);
     f.CreaRotulo("LbQSI", r.q, m, "10", 2100, 2220, 300).FijaVisible(false);
   }
   f.CreaEn("ComboBox", "cmbesviada", -1, m, {120, 2160, 900, 300})

@@ -116,6 +116,44 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f("LOrd", 12).Caption(), "0,6");
 }
 
+// A technical work reads the loads in t and m·t (1 t = 10 kN), and the
+// captions beside them say so; its defaults are the column worked above
+// in SI (N 800 kN = 80 t, Mmáx 175 m·kN = 17.5 m·t, Mmín 0): the same
+// 0.71 and the graph's marker at ν = 80/150, X = 0.53333/1.8·8190 + 300
+// = 2727, Y = 1248.
+TEST_F(FrmSeccFlxPilTest, TheLoadCaptionsFollowTheUnitsTheLoadsAreReadIn) {
+  struct Caso {
+    int sistema;
+    const char *fuerza, *momento, *N, *Mmax;
+  };
+  const Caso casos[] = {{0, "kN", "m\xC2\xB7kN", "800", "175"},
+                        {1, "t", "m\xC2\xB7t", "80", "17.5"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sistema);
+    SistemaUnidades = c.sistema;
+    std::filesystem::remove_all(Calculos());
+    std::filesystem::create_directories(Calculos());
+    auto w = Abre();
+    Formulario& f = *w;
+    const auto unidad = [&f](int i) -> std::string {
+      for (const char* n : {"lbST", "lbSI"})
+        if (const Control* u = f.Busca(n, i); u && u->Visible()) return u->Caption();
+      return "";
+    };
+    EXPECT_EQ(unidad(3), c.fuerza);
+    EXPECT_EQ(unidad(1), c.momento);
+    EXPECT_EQ(unidad(2), c.momento);
+    EXPECT_EQ(f("TxtQ", 3).Text(), c.N);
+    EXPECT_EQ(f("TxtQ", 1).Text(), c.Mmax);
+    EXPECT_EQ(f("TxtQ", 2).Text(), "0");
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.71");
+    ASSERT_TRUE(w->Grafico().valido);
+    EXPECT_NEAR(f("shpNudo", 0).Left(), 2727, 1);
+    EXPECT_NEAR(f("shpNudo", 0).Top(), 1248, 1);
+  }
+}
+
 // The graph's marker is the governing reduction's (calc_secc_flx_pil_test
 // AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept): 25 x 50, N 220
 // t, M1 10 t·m, the pair (10, 4.4) rated onto b, β 0.9 past the peak, M =

@@ -110,22 +110,14 @@ void FrmSeccFlxVig::DeclaraPropios(Formulario& f) {
         .FijaLocked(true);
   }
 
-  f.On("optAxil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OptAxil_Click(f, c.Index()); });
+  f.On("optAxil", Evento::Click, [&f](Control& c, ArgsEvento&) { SignoAxilDeOpcion(f, c.Index()); });
   f.On("txtAxil", Evento::Change, [this, &f] { TxtAxil_Change(f); });
-}
-
-void FrmSeccFlxVig::OptAxil_Click(Formulario& f, int i) {
-  const auto v = LeeNumeroSiCabe(f["txtAxil"].Text());
-  if (!v) return;
-  const double a = std::fabs(*v);
-  f["txtAxil"].FijaText(FormatoLibreUsuario(i == 0 || a == 0 ? a : -a));
 }
 
 void FrmSeccFlxVig::TxtAxil_Change(Formulario& f) {
   const auto v = LeeNumeroSiCabe(f["txtAxil"].Text());
   if (!v) return;
-  Control& opcion = f("optAxil", *v > 0 ? 0 : 1);
-  if (opcion.Value() == 0) opcion.FijaValue(1);
+  OpcionAxilDeSigno(f);
   // A T section is checked under bending alone.
   Control& seccion = f["CmbSeccion"];
   if (*v == 0) {

@@ -33,7 +33,6 @@ class FrmSeccFlxVig : public VentanaSeccion<EntradaSeccFlxVig, ResultadoSeccFlxV
                       const ResultadoSeccFlxVig& r) override;
 
  private:
-  void OptAxil_Click(Formulario& f, int i);
   void TxtAxil_Change(Formulario& f);
   void DibujaTensiones(Formulario& f, double x, double h);
 };

@@ -252,4 +252,17 @@ LecturaSeccion EsqueletoSeccion::LeeSeccion(Formulario& f, int hormigon_general,
   return l;
 }
 
+void SignoAxilDeOpcion(Formulario& f, int opcion) {
+  const auto v = LeeNumeroSiCabe(f["txtAxil"].Text());
+  if (!v) return;
+  const double a = std::fabs(*v);
+  f["txtAxil"].FijaText(FormatoLibreUsuario(opcion == 0 || a == 0 ? a : -a));
+}
+
+void OpcionAxilDeSigno(Formulario& f) {
+  const auto v = LeeNumeroSiCabe(f["txtAxil"].Text());
+  if (!v) return;
+  f("optAxil", *v > 0 ? 0 : 1).FijaValue(1);
+}
+
 }  // namespace zv

@@ -94,6 +94,13 @@ struct LecturaSeccion {
   int indice_recub = 0;
 };
 
+// The axial force's sense options beside its box (optAxil 0 tension, 1
+// compression; txtAxil, which alone a check reads): a click gives the
+// typed force that sign, and a force typed (or a stored check chosen)
+// shows its sign in them, 0 as no tension.
+void SignoAxilDeOpcion(Formulario& f, int opcion);
+void OpcionAxilDeSigno(Formulario& f);
+
 class EsqueletoSeccion {
  public:
   explicit EsqueletoSeccion(VariantesSeccion v);

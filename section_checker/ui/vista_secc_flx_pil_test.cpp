@@ -164,7 +164,7 @@ TEST_F(VistaSeccFlxPilTest, NothingClippedOrOverlapping) {
   Formulario& f = v.Modelo();
   const char* const rotulos[] = {"N =", "Mm\xC3\xA1x =", "Mm\xC3\xADn ="};
   for (int k = 0; k < 3; ++k) EXPECT_EQ(f("LbCarga", k).Caption(), rotulos[k]) << k;
-  for (const char* n : {"Label8", "Label11"}) EXPECT_EQ(f[n].Caption(), "m\xC2\xB7kN") << n;
+  for (int i : {1, 2}) EXPECT_EQ(f("lbSI", i).Caption(), "m\xC2\xB7kN") << i;
   QApplication::setFont(antes);
 }
 
