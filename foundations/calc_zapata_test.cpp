@@ -15,6 +15,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/peritaje.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/zapata_prueba.h"
 
@@ -882,6 +883,68 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostra), 1);
     // The footing across the beam takes gamma (N + T) on the bearing width.
     EXPECT_NEAR(r.sigma_d, c.g * (c.N + r.TiroRiostra) / ((c.a - 2 * r.e_riostra) * c.b), 1e-9);
+  }
+}
+
+// With a tie beam the footing's bars along the beam stay unchecked: the
+// statics shows they need none. Cut the footing (BordeConRiostra) at EHE
+// art. 58.4.2.1.1's section 0.15 a0 inside the column's face, x_s = 0.85 ·
+// 0.30 = 0.255 m from the outer edge; to its inner side the soil's block
+// pushes up g (N + T) / a' per metre over a' - x_s and the tie's pull T
+// holds down on the lever to the neighbour, a + (ecc - a/2) - x_s = 1.50 +
+// 3.65 - 0.255 = 4.895 m, so the bottom bars along the beam take
+//   M = g (N + T) (a' - x_s)^2 / (2 a') - g T 4.895,
+// a' = a - 2 e', e' = ecc (R - N - T) / (N + T + weight), ecc 4.40, weight
+// 1.5 · 2.8 · 0.65 · 2.3 = 6.279 t; worst with no tie at all (T = 0):
+//  - Mx 0: R - N = 70 · 5 / 4.4 - 70 = 9.545, e' = 4.4 · 9.545 / 76.279 =
+//    0.5506, a' = 0.3988, M = 1.533 · 70 · 0.1438^2 / 0.7976 = 2.78 t·m;
+//  - Mx 20 against the pull: R - N = 330 / 4.4 - 70 = 5.0, e' = 0.2884, a' =
+//    0.9232, M = 107.31 · 0.6682^2 / 1.8463 = 25.95 t·m;
+//  - Mx 30, a lever Mx/N of 0.43 m: R - N = 2.727, e' = 0.1573, a' = 1.1854,
+//    M = 107.31 · 0.9304^2 / 2.3707 = 39.18 t·m;
+//  - Mx -10 towards the pull: R - N = 11.818, at T = 0 a' = 0.137 stops
+//    short of x_s (M = 0), and any tie's hold-down turns M negative.
+// Bars at the minimum the window warns below (EHE-98 slabs, B 400: 0.0018 ·
+// 2.80 · 0.65 = 32.76 cm2) pull 32.76e-4 · 34783 = 113.95 t; the 0.85 fcd
+// block over 2.80 m is 113.95 / 3966.7 = 0.0287 m deep, so Mu = 113.95 ·
+// (0.60 - 0.0144) = 66.73 t·m, 1.7 times the worst row.
+TEST(ZapataBorde, TieBeamFootingBarsAlongTheBeamNeedNoCheck) {
+  constexpr double kMinimo = 0.0018, kXs = 0.255, kPeso = 6.279;
+  SeccionRectangular s;
+  s.b = 2.8F;
+  s.h = 0.65F;
+  s.r = 0.05F;
+  s.fcd = 2500.0F / 1.5F;
+  s.k = 0.85F;
+  s.fyd = 40000.0F / 1.15F;
+  const double Mu = Peritaje(s, kMinimo * 2.8 * 0.65 * s.fyd, 0.0, "test").Mu;
+  EXPECT_NEAR(Mu, 66.73, 0.7);
+  const struct {
+    double Mx, peor;
+  } casos[] = {{0, 2.78}, {20, 25.95}, {30, 39.18}, {-10, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Mx);
+    EntradaZapata e = BordeConRiostra();
+    e.Mx = c.Mx;
+    const double g = e.coef_may, ecc = 4.4, R_N = (e.N * 5 - c.Mx) / ecc - e.N;
+    const auto apoyo = [&](double T) { return e.a - 2 * ecc * (R_N - T) / (e.N + T + kPeso); };
+    const auto M = [&](double T) {
+      const double a_ef = apoyo(T), vuelo = std::max(0.0, a_ef - kXs);
+      return g * (e.N + T) * vuelo * vuelo / (2 * a_ef) - g * T * 4.895;
+    };
+    // The window's tie takes a share of R - N and leaves the rest to the
+    // soil's block by the same statics, so the sweep over every share
+    // covers it.
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_GE(r.TiroRiostra, 0);
+    EXPECT_LE(r.TiroRiostra, R_N + 1e-9);
+    EXPECT_NEAR(r.LadoEfectivoX, apoyo(r.TiroRiostra), 1e-6);
+    double peor = -1e9;
+    for (int i = 0; i <= 100; ++i)
+      if (const double T = R_N * i / 100; apoyo(T) > 0) peor = std::max(peor, M(T));
+    EXPECT_LE(peor, c.peor + 0.05);
+    EXPECT_GT(Mu, 1.5 * peor);
   }
 }
 

@@ -710,6 +710,30 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // all take more of them.
   a.Accion("TxTq(3)");
   a.Accion("TxTq(6)");
+  // The edge column's moment, of either sign: one that adds to the beam's
+  // pull (Mx < 0) loads the soil, the footing and the beam the more. One
+  // against it (Mx > 0) counts unfactored there and takes the pull off the
+  // soil and the footing, and off the beam while its pull governs; it
+  // pushes the beam the other way at its load factor, so a beam whose push
+  // governs may only lose; which sense governs shows in the sign of the
+  // beam's figures.
+  const auto contra_tiro = [](double ResultadoZapata::*gobierna) {
+    return CuandoDeUltimoCalculo<FrmZap>(
+        [gobierna](const DatosVentanaZapata& d, const ResultadoZapata& r) {
+          return d.zapata.posicion == Posicion::Borde && d.zapata.Mx > 0 &&
+                 (!gobierna || r.*gobierna > 0);
+        });
+  };
+  a.Accion("TxTq(4)", Autocomprobacion::Efecto::Ambos,
+           "an edge column's moment against the beam's pull takes the pull off",
+           {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"})
+      .Tipico(5)
+      .CuandoPara("TxtRes1(0)", "Mx > 0: less pull on the soil", contra_tiro(nullptr))
+      .CuandoPara("TxtRes1(1)", "Mx > 0: less pull on the footing", contra_tiro(nullptr))
+      .CuandoPara("TxtRes1(2)", "Mx > 0 while the beam's pull governs its bending",
+                  contra_tiro(&ResultadoZapata::MomentoViga))
+      .CuandoPara("TxtRes1(3)", "Mx > 0 while the beam's pull governs its shear",
+                  contra_tiro(&ResultadoZapata::CortanteViga));
   a.Resistencia("TxDimZap(8)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
       .Cuando("the pressure rises with the load (1/u + 1/v <= 3)", ZapPesoAlivia);
   // The bar sets swap whole: count, diameter and spacing (a picker named
