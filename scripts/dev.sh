@@ -55,13 +55,11 @@ if [ -n "${CI:-}" ]; then debug_info=lines; fi
 debug_info=${ZEL_DEBUG_INFO:-$debug_info}
 # CI builds once from clean: larger unity batches parse the shared headers
 # fewer times. A developer keeps 8, so a touched file rebuilds less.
-# A test executable's folder goes whole into one batch there: its test files
-# share GoogleTest and the window headers, and each batch parsed them again.
+# There each folder is one batch (its files share the standard, Qt, window
+# and GoogleTest headers, and each batch parsed them again).
 unity_batch=8
-test_unity_batch=
-if [ -n "${CI:-}" ]; then unity_batch=16; test_unity_batch=1000; fi
+if [ -n "${CI:-}" ]; then unity_batch=1000; fi
 unity_batch=${ZEL_UNITY_BATCH:-$unity_batch}
-test_unity_batch=${ZEL_TEST_UNITY_BATCH:-$test_unity_batch}
 
 # The test run (what CI runs) fails on any compiler warning, so none creeps
 # in. run and build leave the setting as the build folder has it (a plain
@@ -77,7 +75,7 @@ fi
 BUILD=${ZEL_BUILD_DIR:-build}
 t0=$SECONDS
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_DEBUG_INFO="$debug_info" \
-  -DZEL_UNITY_BATCH="$unity_batch" -DZEL_TEST_UNITY_BATCH="$test_unity_batch" "${werror[@]}"
+  -DZEL_UNITY_BATCH="$unity_batch" "${werror[@]}"
 cmake --build "$BUILD" -j "$build_jobs"
 build_secs=$((SECONDS - t0))
 echo "Build: ${build_secs} s with $build_jobs jobs"
