@@ -11,10 +11,13 @@
 # library that would link Qt.
 #
 # Compile time: plain libraries and every test executable are unity (jumbo)
-# builds, ZEL_UNITY_BATCH .cpp files to a translation unit, so the heavy
-# headers (standard library, GoogleTest) are parsed once per batch instead of
-# once per file. File-local helpers must therefore have names unique within
-# the folder. Opting out, always with the reason in a comment beside it:
+# builds, ZEL_UNITY_BATCH .cpp files to a translation unit (CI: a whole
+# folder), so the heavy headers (standard library, Qt, GoogleTest) are
+# parsed once per batch instead of once per file (a precompiled GoogleTest
+# header was tried for the tests and dropped: at -O0 each batch built slower
+# with it than without). File-local helpers must therefore have names unique
+# within the folder. Opting out, always with the reason in a comment beside
+# it:
 #   - one file: in the folder's CMakeLists.txt, before zel_library,
 #       set_source_files_properties(foo.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 #   - a whole library and its tests: zel_library(... NO_UNITY ...)
@@ -36,6 +39,20 @@ set(ZEL_TEST_OPTIMISATION -O0 CACHE STRING
 option(ZEL_UNITY "Unity (jumbo) builds of plain libraries and test executables" ON)
 option(ZEL_PCH "Precompiled Qt and standard headers for the Qt libraries" ON)
 set(ZEL_SHUFFLE_SEED 1 CACHE STRING "Seed of the shuffled run of each window-test executable")
+
+# zel_coste_prueba(<test>): the test's COST from tests/costes_ctest.txt, if it
+# is listed there (see ZelSuites.cmake: the longest tests start first).
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/costes_ctest.txt _zel_costes REGEX "^[^#]")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/tests/costes_ctest.txt)
+function(zel_coste_prueba test)
+  foreach(_c IN LISTS _zel_costes)
+    if(_c MATCHES "^(.+) ([0-9.]+)$" AND CMAKE_MATCH_1 STREQUAL test)
+      set_tests_properties(${test} PROPERTIES COST ${CMAKE_MATCH_2})
+      return()
+    endif()
+  endforeach()
+endfunction()
 
 # _zel_unity(<target> <out-var> <sources...>): the sources to compile for
 # <target>: the unity batches followed by the files that opted out.
@@ -181,6 +198,7 @@ function(zel_library)
         COMMAND ${ZL_NAME}_tests --gtest_shuffle --gtest_random_seed=${ZEL_SHUFFLE_SEED})
       set_tests_properties(${ZL_NAME}_tests.shuffled PROPERTIES
         ENVIRONMENT "ZEL_PROGRAM_DIR=${ZEL_BIN_DIR}" TIMEOUT 600)
+      zel_coste_prueba(${ZL_NAME}_tests.shuffled)
     endif()
   endif()
 endfunction()

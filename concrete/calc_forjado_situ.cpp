@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "concrete/calc_forjado.h"
@@ -358,10 +359,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     // the coefficient rises only when both ends have a zone that passes.
     if (mz.avisaL && mz.avisaR) {
       // A remaining shear <= 0 sets no limit.
+      const double inf = std::numeric_limits<double>::infinity();
+      const double rs = std::min(restoL > 0 ? capL / restoL : inf, restoR > 0 ? capR / restoR : inf);
       MacizadoForjado ambos = mz;
-      ambos.rs.reset();
-      if (restoL > 0) ambos.rs = capL / restoL;
-      if (restoR > 0) ambos.rs = ambos.rs ? std::min(*ambos.rs, capR / restoR) : capR / restoR;
+      ambos.rs = rs < inf ? std::optional<double>(rs) : std::nullopt;
       r.CoefCortante = CoefCortanteConMacizados(r.CoefCortante, ambos);
     }
   } else {

@@ -18,6 +18,7 @@
 #include "foundations/tipos_pilote.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
+#include "foundations/colores_cimentacion.h"
 
 namespace zv::pilotes {
 
@@ -41,11 +42,11 @@ constexpr double kMinLongRiostra = 0.4, kMaxLongRiostra = 100;  // m
 constexpr double kMinCargaPilote = 0.01;
 constexpr int kCajaQ = 5;
 constexpr int kRechazoSuelo = 1524;  // a value of the soil frame the check does not model
-constexpr std::uint32_t kFondo = 0xFFFFFF;
-constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
-constexpr std::uint32_t kPilar = 0x404040;
+using cimentacion::kFondo;
+using cimentacion::kGrisHormigon;
+using cimentacion::kPilar;
 constexpr std::uint32_t kRiostra = 0x808080;
-constexpr std::uint32_t kNegro = 0;
+using cimentacion::kNegro;
 
 double Numero(const Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text()));

@@ -25,6 +25,7 @@
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
+#include "foundations/colores_cimentacion.h"
 
 namespace zv::zapata {
 
@@ -48,10 +49,10 @@ constexpr double kMinDist = 1, kMaxDist = 5000;
 constexpr double kMinTension = 0.001, kMaxTension = 100;
 // The load array's name as the data files write it.
 constexpr const char* kCargas = "TxTq";
-constexpr std::uint32_t kFondo = 0xFFFFFF;
-constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
-constexpr std::uint32_t kPilar = 0x404040;
-constexpr std::uint32_t kNegro = 0;
+using cimentacion::kFondo;
+using cimentacion::kGrisHormigon;
+using cimentacion::kPilar;
+using cimentacion::kNegro;
 
 // The boxes of each position: footing sides X, Y, depth; column sides X, Y.
 struct CajasPosicion {

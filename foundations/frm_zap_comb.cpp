@@ -18,6 +18,7 @@
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
+#include "foundations/colores_cimentacion.h"
 
 namespace zv::zap_comb {
 
@@ -36,10 +37,10 @@ constexpr double kMaxCarga = 1e6;  // loads, t or kN
 constexpr const char* kCargas = "TxTq";
 // The subgrade modulus box, which the check does not read.
 constexpr int kCajaBalasto = 5;
-constexpr std::uint32_t kFondo = 0xFFFFFF;
-constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
-constexpr std::uint32_t kPilar = 0x404040;
-constexpr std::uint32_t kNegro = 0;
+using cimentacion::kFondo;
+using cimentacion::kGrisHormigon;
+using cimentacion::kPilar;
+using cimentacion::kNegro;
 // The boxes of TxCota: column sides, cantilevers and gap, depth, length, width.
 enum Cota { kA1 = 0, kB1, kA2, kB2, kC1, kS, kC2, kH, kL, kB };
 

@@ -18,6 +18,7 @@
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
+#include "foundations/colores_cimentacion.h"
 
 namespace zv::zap_corr {
 
@@ -42,10 +43,10 @@ constexpr double kMaxMuro = 500, kMaxAncho = 2000, kMaxCanto = 500;
 // soil nor rock above 100.
 constexpr double kMinTension = 0.001, kMaxTension = 100;
 constexpr double kMaxCarga = 1e6;   // loads, t or kN
-constexpr std::uint32_t kFondo = 0xFFFFFF;
-constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
+using cimentacion::kFondo;
+using cimentacion::kGrisHormigon;
 constexpr std::uint32_t kFabrica = 0x4080C0;
-constexpr std::uint32_t kNegro = 0;
+using cimentacion::kNegro;
 
 // The three sizes and the smallest each may take at Calculate (cm).
 struct Tamano {

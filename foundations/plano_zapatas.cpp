@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "controls/formas_dibujo.h"
+#include "foundations/colores_cimentacion.h"
 
 namespace zv::zapata {
 
 namespace {
 
-constexpr std::uint32_t kNegro = 0x000000;
-constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
-constexpr std::uint32_t kPilar = 0x404040;
+using cimentacion::kNegro;
+using cimentacion::kGrisHormigon;
+using cimentacion::kPilar;
 constexpr std::uint32_t kViga = 0x808080;
 constexpr std::uint32_t kAzul = 0xFF0000;  // 0x00BBGGRR
 

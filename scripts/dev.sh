@@ -55,8 +55,10 @@ if [ -n "${CI:-}" ]; then debug_info=lines; fi
 debug_info=${ZEL_DEBUG_INFO:-$debug_info}
 # CI builds once from clean: larger unity batches parse the shared headers
 # fewer times. A developer keeps 8, so a touched file rebuilds less.
+# There each folder is one batch (its files share the standard, Qt, window
+# and GoogleTest headers, and each batch parsed them again).
 unity_batch=8
-if [ -n "${CI:-}" ]; then unity_batch=16; fi
+if [ -n "${CI:-}" ]; then unity_batch=1000; fi
 unity_batch=${ZEL_UNITY_BATCH:-$unity_batch}
 
 # The test run (what CI runs) fails on any compiler warning, so none creeps
