@@ -45,7 +45,10 @@ fi
 
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+# Half as many test jobs again as cores: a test waiting on a window's timer,
+# a child program or the disk leaves its core to another (on two cores, three
+# jobs ran the whole suite in 335 s against 412 s with two, and four in 355 s).
+test_jobs=${CTEST_PARALLEL_LEVEL:-$(($(nproc) * 3 / 2))}
 
 # CI keeps line tables only (-g1): the same optimised code and the same tests,
 # with function names and lines in a crash's backtrace, for less compile and

@@ -73,9 +73,9 @@ warm=$(secs "warm rebuild" "$work/warm.log" on_cpus cmake --build "$work/a/build
 steps=$(grep -c '^\[' "$work/warm.log" || true)
 echo "  rebuild after touching $touched: $warm, $steps steps"
 
-# As scripts/dev.sh runs them: one job per core it may use.
+# As scripts/dev.sh runs them: half as many jobs again as the cores it may use.
 tests=$(cd "$work/a/build" && QT_QPA_PLATFORM=offscreen secs "test run" "$work/tests.log" \
-  on_cpus sh -c 'ctest -j "$(nproc)" --timeout 600 --output-on-failure')
+  on_cpus sh -c 'ctest -j "$(($(nproc) * 3 / 2))" --timeout 600 --output-on-failure')
 summary=$(grep -E 'tests passed' "$work/tests.log" | tail -n 1)
 echo "  full test run:                  $tests; $summary"
 
