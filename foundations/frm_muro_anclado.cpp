@@ -389,7 +389,10 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(8)");
   // The footing's width follows the wall's base and the toe.
   a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo"});
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  // With the wall plastifying at its base (Check2) the base moment the
+  // soil takes is capped at the wall's ultimate moment, which EHE-98's
+  // 0.85 fcd block (and its reduced control's strengths) makes smaller.
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE);
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its toe, and its shear is
   // checked from there; a thinner footing also weighs less on the soil.

@@ -102,6 +102,19 @@ VentanaElemento::Rechazo RechazoPropio(int msg) { return {Msg(msg), Msg(9)}; }
 
 bool EsHormigon(const Formulario& f) { return f.C("CmbTipo").ListIndex() + 1 == kTipoHormigon; }
 
+// The wall-friction option's Click, then the box's state for the chosen
+// wall: the concrete wall takes Rankine's thrust, which has no wall
+// friction, so its δ stays disabled under "Otro..." too, where a typed
+// figure would seem to count and change nothing.
+void HabilitaDelta(Formulario& f) {
+  if (f.Existe("Text1") && f.Existe("CmbTipo"))
+    f["Text1"].FijaEnabled(OpcionDelta(f) == 2 && !EsHormigon(f));
+}
+void OpcionDelta_Click(Formulario& f, int i) {
+  OptDelta_Click(f, i);
+  HabilitaDelta(f);
+}
+
 // Which wall reads a box: the concrete wall its stem, footing, key, soil
 // over the toe, surcharge and bars; the masonry wall its section, surcharge,
 // masonry and wall friction; neither Text5 nor the thrusts the gravity
@@ -246,7 +259,7 @@ void FrmMuroCont::DeclaraControles(Formulario& f) {
     f.On(n, Evento::Change, [this, &f] {
       if (!Cargando && f["CmbTerr"].ListIndex() == kRellenoIdemTerreno) CmbTerr_Click(f);
     });
-  f.On("OptDelta", Evento::Click, [&f](Control& c) { OptDelta_Click(f, c.Index()); });
+  f.On("OptDelta", Evento::Click, [&f](Control& c) { OpcionDelta_Click(f, c.Index()); });
   f.On("TxtAngulo", Evento::Change, [&f] { TxtAngulo_Change(f); });
   f.On("Check1", Evento::Click, [&f] { Check1_Click(f, 2); });
   f.On("ChkMortero", Evento::Click, [this, &f] { ChkMortero_Click(f); });
@@ -575,7 +588,7 @@ void FrmMuroCont::FijaDefectos(Formulario& f) {
   f["TxtDensFabr"].FijaText(FormatoEntero(TiDensFabr));
   // δ from the backfill angle under the selected option: a new wall opens
   // with 20 under "Alto" and its gravity check takes that.
-  OptDelta_Click(f, OpcionDelta(f));
+  OpcionDelta_Click(f, OpcionDelta(f));
 }
 
 void FrmMuroCont::TrasCargar(Formulario& f) {
@@ -602,7 +615,7 @@ void FrmMuroCont::RedibujaTodo(Formulario& f) {
     MarcaCargando cargando;
     CmbTerr_Click(f);
     CmbTerreno_Click(f);
-    OptDelta_Click(f, OpcionDelta(f));
+    OpcionDelta_Click(f, OpcionDelta(f));
   }
   TxtCotaTacon_Change(f);
   TxtQ_Change(f);
@@ -627,6 +640,7 @@ void FrmMuroCont::CmbTipo_Click(Formulario& f) {
   f("LblRes1", 6).FijaVisible(!h);
   f("TxtRes1", 5).FijaVisible(!h);
   f("LblRes1", 0).FijaCaption(Msg(h ? kMsgMuroHormigon : kMsgMuroFabrica));
+  HabilitaDelta(f);
 }
 
 void FrmMuroCont::CmbTerr_Click(Formulario& f) {

@@ -200,6 +200,7 @@ TEST_F(MuroContFrmTest, WallFrictionFollowsTheOption) {
   zv::prueba::Restaura<std::string> coma(SepDecimal, ",");
   auto w = Abre();
   Formulario& f = *w;
+  f["CmbTipo"].UsuarioElige(1);  // the masonry wall, the one that takes δ
   f("OptDelta", 2).UsuarioPulsa();
   EXPECT_TRUE(f["Text1"].Enabled());
   f["Text1"].UsuarioEscribe("17");
@@ -530,6 +531,57 @@ TEST_F(MuroContFrmTest, BoxesTheChosenWallLeavesOutAreNeverRefusedNorRead) {
     SCOPED_TRACE(c.nombre);
     zv::prueba::CajasNoLeidasNoCambianNada<FrmMuroCont>(&Abre, c.prepara, *obra.rec, c.leidas);
   }
+}
+
+// The concrete wall takes Rankine's thrust, which has no wall friction:
+// its δ box is disabled under every option, in whichever order the wall
+// and the option were chosen and when a stored wall comes back, and what
+// it holds changes no result and no listing. The masonry wall's is typed
+// under "Otro..." only.
+TEST_F(MuroContFrmTest, OnlyTheMasonryWallTakesATypedWallFriction) {
+  struct Caso {
+    const char* nombre;
+    int tipo, opcion;
+    bool habilitada;
+  };
+  const Caso casos[] = {
+      {"concrete, Alto", 0, 0, false},
+      {"concrete, Otro...", 0, 2, false},
+      {"masonry, Bajo", 1, 1, false},
+      {"masonry, Otro...", 1, 2, true},
+  };
+  for (const Caso& c : casos) {
+    for (bool tipo_primero : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.nombre << (tipo_primero ? ", wall first" : ", option first"));
+      auto w = Abre();
+      Formulario& f = *w;
+      if (tipo_primero) {
+        f["CmbTipo"].UsuarioElige(c.tipo);
+        f("OptDelta", c.opcion).UsuarioPulsa();
+      } else {
+        f["CmbTipo"].UsuarioElige(1 - c.tipo);
+        f("OptDelta", c.opcion).UsuarioPulsa();
+        f["CmbTipo"].UsuarioElige(c.tipo);
+      }
+      EXPECT_EQ(f["Text1"].Enabled(), c.habilitada);
+      EXPECT_EQ(EsEntradaDelCalculo(f, f["Text1"]), c.habilitada);
+    }
+  }
+  const std::function<std::unique_ptr<FrmMuroCont>()> hormigon_otro = [] {
+    auto w = Abre();
+    (*w)("OptDelta", 2).UsuarioPulsa();
+    return w;
+  };
+  {
+    auto w = hormigon_otro();
+    (*w)["txtTitulo"].UsuarioEscribe("Otro delta");
+    ASSERT_TRUE(w->Calcula());
+  }
+  auto w = Abre();
+  (*w)["List1"].UsuarioElige(0);
+  ASSERT_EQ((*w)("OptDelta", 2).Value(), 1);
+  EXPECT_FALSE((*w)["Text1"].Enabled());
+  zv::prueba::CajaNoLeidaNoCambiaNada<FrmMuroCont>(hormigon_otro, "Text1", -1, *obra.rec);
 }
 
 TEST_F(MuroContFrmTest, RefusalsAndTheirLimits) {

@@ -762,7 +762,15 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1, "a shallower lintel's own weight falls with it",
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kControlEHE);
+  // EHE-98 takes the load factors from the control level (1.50/1.60 at
+  // normal, 1.60/1.80 at reduced), EHE-08 1.35/1.50 at any: qd moves the
+  // concrete and reinforced-masonry lintels' bending and shear and the
+  // reaction their bearing gives the masonry alike. The bending also on
+  // EHE-98's 0.85 fcd block, the shear also by each edition's concrete
+  // share (ξ capped at 2 under EHE-08 only).
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"}, Autocomprobacion::kControlEHE);
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1(3)"}, Autocomprobacion::kFlechaEHE);
   // A lower control level raises the load factors of the lintel and of
   // the reaction it delivers to the masonry alike.
