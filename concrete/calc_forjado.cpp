@@ -698,6 +698,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // (CoefCortanteConMacizados).
   const double restoL = CortantePrimeraSeccionVigueta(r.VdCantoIzq, q, dL, LmL);
   const double restoR = CortantePrimeraSeccionVigueta(r.VdCantoDer, q, dR, LmR);
+  r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
+  r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
   if (mz.avisaL) avisa(914);
   if (mz.avisaR) avisa(915);

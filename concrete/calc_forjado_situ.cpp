@@ -350,6 +350,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Each end with its own bars' ratio and its own shear reinforcement.
   const double restoL = CortantePrimeraSeccionVigueta(cor.VdL, q, dL, LmL);
   const double restoR = CortantePrimeraSeccionVigueta(cor.VdR, q, dR, LmR);
+  r.dCortanteIzq = dL, r.dCortanteDer = dR, r.LongMacizadoIzq = LmL, r.LongMacizadoDer = LmR;
+  r.VdPrimeraIzq = restoL, r.VdPrimeraDer = restoR;
   const double capL = r.VcuIzq + r.VsuIzq, capR = r.VcuDer + r.VsuDer;
   const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
   if (mz.avisaL) avisa(914);

@@ -234,6 +234,11 @@ struct ResultadoForjado {
   bool CortanteRigeApoyoIzq = false, CortanteRigeApoyoDer = false;
   // Bent-up bars' share of the capacity at each support (t).
   double VsuInclIzq = 0, VsuInclDer = 0;
+  // Each end's joist at its first section (CortantePrimeraSeccionVigueta):
+  // the depth of its section at d (m), its solid zone's length from the
+  // face (m, 0 without one) and the design shear there (t).
+  double dCortanteIzq = 0, dCortanteDer = 0, LongMacizadoIzq = 0, LongMacizadoDer = 0;
+  double VdPrimeraIzq = 0, VdPrimeraDer = 0;
   double RasanteVu = 0, CoefRasante = 0;
 
   // Serviceability.

@@ -260,7 +260,9 @@ void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales
 // window class V): their shears and span moment within the three-moment
 // statics of the spans they know with supports that yield
 // (CotaContinuidadForjado); their deflection coefficients not below the
-// worst joist of 2 to 5 spans (CotaFlechaContinuaForjado).
+// worst joist of 2 to 5 spans (CotaFlechaContinuaForjado); each joist's
+// first section beside its support (CotaPrimeraSeccionForjado) and each
+// cantilever's tip (CotaPuntaVoladizoForjado) within their own statics.
 template <class V>
 void DeclaraContinuidadForjado(Autocomprobacion& a) {
   a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
@@ -269,6 +271,12 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
   a.Cota("deflection coefficients not below the worst of 2 to 5 spans, use load patterned",
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaFlechaContinuaForjado(r); }));
+  a.Cota("the joist's first section at max(d, solid zone) within the statics' shear",
+         CotaDeUltimoCalculo<V>(
+             [](const auto&, const ResultadoForjado& r) { return CotaPrimeraSeccionForjado(r); }));
+  a.Cota("each cantilever's tip within its own load, root moment and the span's end turn",
+         CotaDeUltimoCalculo<V>(
+             [](const auto&, const ResultadoForjado& r) { return CotaPuntaVoladizoForjado(r); }));
 }
 
 // The cantilevers' tips and the solid zones (window class V): the tips'

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "concrete/calc_forjado.h"
 #include "concrete/calc_forjado_situ.h"
@@ -286,5 +287,95 @@ TEST(ForjadoFicha, FichaConLaRigidezPropiaDeLaSeccion) {
   EXPECT_NE(TextoRechazoForjado(mala.rechazo).find("TXFrig"), std::string::npos);
 }
 
+
+// The joist's first section against the statics of its span, carried from
+// the axis by the line load. The floor above (q 1.527, supports 0.30, d
+// 0.264 at its simple ends): no zone or a 15 cm one (< d) at 0.15 + 0.264
+// = 0.414 from the axis, 1.527 x (2.10 - 0.414) = 2.574522 t; a 40 cm zone
+// at 0.55, 1.527 x 1.55 = 2.36685 t. Taking the zone beyond d (0.814 from
+// the axis, 1.963722) or a zone shorter than d from the shear at d (2.574522
+// - 1.527 x 0.15 = 2.345472) reads the joist below its statics.
+// Spans of 5.00 under the use load 1 t/m alone (design), supports of no
+// width, d 0.25: an interior span (situation 4) takes the worst of 3 to 5
+// spans at its left support, 0.6027 q L = 3.013393 (four spans, M_B = 27/224
+// q L2, M_C = q L2/56: 2.5 + (3.013393 - 0.446429)/5), at d 2.763393; a
+// fixed end's X at both ends read 2.50 - 0.25 = 2.25. An end span
+// (situation 2) at its free end: 2.5 less what its continuous end holds,
+// its bars' 0.5 t m (below the elastic q L2/8 = 3.125): 2.5 - 0.1 - 0.25 =
+// 2.15; crediting the elastic 1.25 beyond its bars read 2.5 - 0.25 - 0.25
+// = 2.00.
+TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
+  for (double zona : {0.0, 15.0, 40.0}) {
+    SCOPED_TRACE(zona);
+    EntradaForjado e = ForjadoMacizado();
+    e.macizado_izq = e.macizado_der = zona > 0;
+    e.long_macizado_izq = e.long_macizado_der = zona;
+    ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.VdPrimeraIzq, zona > 26.4 ? 2.36685 : 2.574522, 1e-5);
+    EXPECT_EQ(CotaPrimeraSeccionForjado(r).value_or(""), "");
+    r.VdPrimeraIzq = zona > 26.4 ? 1.963722 : 2.345472;
+    EXPECT_TRUE(CotaPrimeraSeccionForjado(r).has_value());
+  }
+  struct Caso {
+    int tt;
+    double MuDer, ventana;
+    bool fuera;
+  };
+  for (const Caso& c : {Caso{4, 4.0, 2.763393, false}, Caso{4, 4.0, 2.74, true},
+                        Caso{4, 4.0, 2.25, true}, Caso{2, 0.5, 2.15, false},
+                        Caso{2, 0.5, 2.00, true}}) {
+    SCOPED_TRACE(std::to_string(c.tt) + " " + std::to_string(c.ventana));
+    ResultadoForjado r;
+    r.calculado = true;
+    r.TipoTramo = c.tt, r.L = 5.0, r.q = 1.0, r.qVecino = 1.0;
+    r.MuApoyoIzq = 4.0, r.MuApoyoDer = c.MuDer;
+    r.dCortanteIzq = r.dCortanteDer = 0.25;
+    r.VdPrimeraIzq = c.ventana, r.VdPrimeraDer = 10.0;
+    EXPECT_EQ(CotaPrimeraSeccionForjado(r).has_value(), c.fuera);
+  }
+}
+
+// A cantilever's tip under a unit line load over the floor, E I 1000 t m2
+// at its root and in the span, c 1.50 beside a span of 5.00: clamped
+// c4/8/EI = 5.0625/8000 = 0.6328125 mm; the root's moment c2/2 = 1.125.
+// Far end simple: (1.125 x 5/3 - 125/24)/1000 = -3.333333e-3 rad, the tip
+// 0.6328125 - 1.5 x 3.333333 = -4.3671875 mm; a far cantilever of 1.00
+// (0.5 t m) adds 0.5 x 5/6/1000 x 1.5 = 0.625 mm: -3.7421875 mm. Far end
+// continuous, the more downward of simple and fixed: fixed (1.125 x 5/4 -
+// 125/48)/1000 = -1.1979167e-3, the tip -1.1640625 mm. The root's moment
+// left out read -7.1796875 mm; the simple end taken where it is
+// continuous, the far cantilever left out: the tip lifted too much.
+TEST(ForjadoVoladizo, PuntaDentroDeSuEstatica) {
+  struct Caso {
+    int tt;
+    double otro, ventana_mm;
+    bool fuera;
+  };
+  for (const Caso& c :
+       {Caso{1, 0.0, -4.3671875, false}, Caso{1, 0.0, -7.1796875, true},
+        Caso{1, 1.0, -3.7421875, false}, Caso{1, 1.0, -4.3671875, true},
+        Caso{2, 0.0, -1.1640625, false}, Caso{2, 0.0, -4.3671875, true}}) {
+    SCOPED_TRACE(std::to_string(c.tt) + " " + std::to_string(c.ventana_mm));
+    ResultadoForjado r;
+    r.calculado = r.con_flecha = true;
+    r.TipoTramo = c.tt, r.L = 5.0, r.Modulo = 1000.0, r.InerciaEfectiva = 1.0;
+    r.VueloIzq = 1.5, r.VueloDer = c.otro;
+    r.FlechaVueloIzq.hay = true, r.FlechaVueloIzq.Ie = 1.0;
+    r.FlechaVueloIzq.permanente_unitaria = c.ventana_mm / 1000.0;
+    EXPECT_EQ(CotaPuntaVoladizoForjado(r).has_value(), c.fuera);
+  }
+  // The floor's own cantilever of 2.00 with its tip load, and of 0.50.
+  EntradaForjado e = ForjadoA();
+  e.recub_nominal = 0.03, e.recub = 0.038;
+  e.voladizo_izq = true, e.long_voladizo_izq = 2.0, e.P_voladizo_izq = 0.8;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 16}};
+  for (double c : {2.0, 0.5}) {
+    e.long_voladizo_izq = c;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(CotaPuntaVoladizoForjado(r).value_or(""), "") << c;
+  }
+}
 }  // namespace
 }  // namespace zv::forjado

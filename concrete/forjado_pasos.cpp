@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/cte_combinacion.h"
 #include "core/ehe_servicio.h"
@@ -250,6 +251,91 @@ std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r) 
   return CotaFlechaContinua(k, r.CoefFlechaPermanente, r.CoefFlechaUso,
                             "span " + FormatoDec2Punto(r.L) + " m, situation " +
                                 std::to_string(tt));
+}
+
+namespace {
+// A window's figure may fall short of the bound's by rounding alone.
+constexpr double kHolguraCota = 0.005;
+}  // namespace
+
+std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r) {
+  const int tt = r.TipoTramo;
+  const double L = r.L;
+  if (!r.calculado || !(L > 0.0) || tt < 1 || tt > 6) return std::nullopt;
+  const bool cont_izq = tt >= 3, cont_der = tt >= 2 && tt <= 5;
+  const double q = r.q, P = r.P, a = std::clamp(r.a, 0.0, L);
+  // The span's own design load, simply supported; its point load at its
+  // place, even over a support: the section past it then loses all of it.
+  const auto ley = [q, P, L, a](double x) {
+    return q * x * (L - x) / 2.0 + P * (x <= a ? x * (L - a) / L : a * (L - x) / L);
+  };
+  const double RI = q * L / 2.0 + P * (L - a) / L, RD = q * L / 2.0 + P * a / L;
+  const double Li = tt == 3 && r.L1 > 0.0 ? r.L1 : L, Ld = tt == 5 && r.L2 > 0.0 ? r.L2 : L;
+  // A cantilever's root holds at most its design moment: where it relieves
+  // the far end's shear it is taken at that, where it adds at nothing.
+  const double raizI = r.VueloIzq > 0.0 ? std::max(r.MdVueloIzq, 0.0) : 0.0;
+  const double raizD = r.VueloDer > 0.0 ? std::max(r.MdVueloDer, 0.0) : 0.0;
+  double VI = RI - raizD / L, VD = RD - raizI / L;
+  if (cont_izq || cont_der) {
+    // A continuous end's own shear over 2 to 5 spans, the use load
+    // patterned; the free end's relieved by the most its continuous end
+    // can hold: its largest elastic moment (the free end's root absent,
+    // which only lowers it) and never more than its top bars take.
+    const EnvolventeContinua e =
+        CotaApoyosDosACincoVanos(L, cont_izq, cont_der, Li, Ld, ley, RI, RD, r.gVecino,
+                                 r.qVecino, cont_izq ? raizD : raizI);
+    const EnvolventeContinua e0 = CotaApoyosDosACincoVanos(L, cont_izq, cont_der, Li, Ld, ley,
+                                                           RI, RD, r.gVecino, r.qVecino, 0.0);
+    if (!e.valida || !e0.valida) return std::nullopt;
+    VI = cont_izq ? e.VI : RI - std::min(std::max(r.MuApoyoDer, 0.0), e0.MD) / L;
+    VD = cont_der ? e.VD : RD - std::min(std::max(r.MuApoyoIzq, 0.0), e0.MI) / L;
+  }
+  // The section at max(d, the solid zone) from the face: the axis shear
+  // less the line load up to it and the point load where it lies before it.
+  const auto seccion = [&](double V, double w, double d, double Lm, bool izq) {
+    const double x = w / 2.0 + std::max(d, Lm);
+    return std::pair{x, V - q * x - ((izq ? r.a < x : r.a > L - x) ? P : 0.0)};
+  };
+  const std::string que = "span " + FormatoDec2Punto(L) + " m, situation " + std::to_string(tt);
+  for (bool izq : {true, false}) {
+    const auto [x, cota] = izq ? seccion(VI, r.wL, r.dCortanteIzq, r.LongMacizadoIzq, true)
+                               : seccion(VD, r.wR, r.dCortanteDer, r.LongMacizadoDer, false);
+    const double ventana = izq ? r.VdPrimeraIzq : r.VdPrimeraDer;
+    if (cota > 0.0 && ventana < cota * (1.0 - kHolguraCota))
+      return std::string(izq ? "left" : "right") + " joist's first section, " +
+             FormatoDec2Punto(x) + " m from the axis: shear " + FormatoDec2Punto(ventana) +
+             " t below the statics' " + FormatoDec2Punto(cota) + " t (" + que + ")";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r) {
+  const double L = r.L, EIv = r.Modulo * r.InerciaEfectiva;
+  if (!r.calculado || !r.con_flecha || !(L > 0.0) || !(EIv > 0.0)) return std::nullopt;
+  for (bool izq : {true, false}) {
+    const FlechaVoladizoForjado& v = izq ? r.FlechaVueloIzq : r.FlechaVueloDer;
+    const double c = izq ? r.VueloIzq : r.VueloDer, c_otro = izq ? r.VueloDer : r.VueloIzq;
+    const double EIr = r.Modulo * v.Ie;
+    if (!v.hay || !(c > 0.0) || !(EIr > 0.0)) continue;
+    // A unit line load on the whole floor: the cantilever clamped, c4/8,
+    // plus c times its root's turn. The span's own load turns the root
+    // back by L3/24 (far end simple) or L3/48 (fixed); the root's moment
+    // c2/2 turns it on by M L/3 or M L/4, the far cantilever's root by
+    // M' L/6 where the far end is free. A continuous far end lies between
+    // simple and fixed: the tip at the more downward of the two.
+    const double M = c * c / 2.0, M_otro = c_otro * c_otro / 2.0, L3 = L * L * L;
+    const double simple = (M * L / 3.0 + M_otro * L / 6.0 - L3 / 24.0) / EIv;
+    const double fijo = (M * L / 4.0 - L3 / 48.0) / EIv;
+    const double giro = r.TipoTramo == 1 ? simple : std::max(simple, fijo);
+    const double cota = c * c * c * c / 8.0 / EIr + c * giro;
+    if (v.permanente_unitaria < cota - kHolguraCota * std::fabs(cota))
+      return std::string(izq ? "left" : "right") + " cantilever " + FormatoDec2Punto(c) +
+             " m: its tip's own deflection per t/m " +
+             FormatoDec2Punto(1000.0 * v.permanente_unitaria) + " mm below the statics' " +
+             FormatoDec2Punto(1000.0 * cota) + " mm (span " +
+             FormatoDec2Punto(L) + " m, situation " + std::to_string(r.TipoTramo) + ")";
+  }
+  return std::nullopt;
 }
 
 MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,

@@ -161,6 +161,25 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
 // breach, or nothing; nothing for an isolated span.
 std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r);
 
+// Each end's joist at its first section, max(d, the solid zone) from the
+// face (VdPrimeraIzq, VdPrimeraDer), not below the statics of the spans the
+// window knows: a continuous end's shear over 2 to 5 spans with the use
+// load patterned (CotaApoyosDosACincoVanos, a cantilever's root at the far
+// free end at its design moment), a free end's its simple reaction less
+// what the far end can hold at most (its largest elastic moment within its
+// capacity, a cantilever's root its design moment); carried from the axis
+// to the section by the line load and the point load before it. The
+// breach, or nothing.
+std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r);
+// Each cantilever's tip under a unit permanent line load over the floor
+// (FlechaVoladizoForjado::permanente_unitaria) not above its own statics
+// upward: the cantilever clamped at its root's inertia, plus its length
+// times the root's turn by its own moment, the far cantilever's and the
+// span's load at the span's inertia, the far end simple or, where it is
+// continuous, the more downward of simple and fixed. The breach, or
+// nothing.
+std::optional<std::string> CotaPuntaVoladizoForjado(const ResultadoForjado& r);
+
 struct MomentosExtremos {
   double ML_max = 0, ML_min = 0, MR_max = 0, MR_min = 0;
 };
