@@ -1007,6 +1007,40 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
   EXPECT_NEAR(r.MomServVano, 11.3, 1e-6);
 }
 
+// A cantilever's root carries over to the continuous support at the span's
+// other end and lowers its hogging. The span of the test above (L 6, q 3
+// t/m on it and on the 2 m left cantilever, the root 6 t m whole, 4.4 its
+// permanent share), its right end continuous beside a 6 m span, that
+// support's top bars as the root's (its capacity above gamma x 10.8, so no
+// cap). Every span loaded, the root m = 6/3 = 2 t m per t/m held at the
+// first support: three equal spans 4 b + c = 1/2 - m/L^2, b + 4 c = 1/2
+// (times q L^2), b = q L^2/10 - M/3.75 = 10.8 - 1.6 = 9.2 t m; two spans
+// 13.5 - 6/4 = 12.0, four 108 x 3/28 - 6 x 15/56 = 9.964, five 108 x 2/19
+// - 6 x 14/52.25 = 9.761: three spans hold it least and deflect it most.
+// The effective inertia's mid-span moment 13.5 - (4.4 + 9.2)/2 = 6.7 (5.9
+// with the support's 10.8, the relief overstated). The elastic deflection
+// under the root's permanent share and that support, k = 384 E Ie delta/(q
+// L^4): mL = 4.4/108 = 0.0407407, mR = 9.2/108 = 0.0851852, 5.333333 s +
+// 7.822222 s^2 - 29.155556 s^3 + 16 s^4 peaks at s = 0.47039 with k =
+// 1.988329 (mid-span 1.977778; with 10.8, 1.6434: 17 % low).
+TEST_F(VigasCompletas, CantileverRootLowersTheContinuousSupportsRelief) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.q1 = 3.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 2.0;
+  e.extremo_der = kExtremoContinuo;
+  e.long_der = 6.0;
+  e.barras[1] = e.barras[4] = {4, 20, true};
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  ASSERT_NEAR(r.MomVolIzq, 6.0, 1e-9);
+  ASSERT_GT(r.MomUltDer, r.CoefMayPonderado * 10.8);
+  EXPECT_NEAR(r.MomServVano, 6.7, 1e-6);
+  const double a = 384.0 * r.ModuloHormigon * r.InerciaEquivalente / (3.0 * std::pow(6.0, 4));
+  EXPECT_NEAR(a * r.FlechaElastica, 1.988329, 2e-4);
+}
+
 // A continuous span's service relief, every span loaded for the permanent
 // shares and the use load where it deflects the span most for the use
 // shares (CTE DB SE 4.3.3.1), the spans beyond the known neighbours unknown:
@@ -1027,10 +1061,16 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  mid-span).
 //  q 3.5: 3/38 x 126 = 9.947368 above both capacities (10.77409/1.54545 =
 //  6.97149, 8.36590/1.54545 = 5.41324, beam (b)'s figures): mL 0.0553293,
-//  mR 0.0429622, y' = 0 at s = 0.50679, k = 2.641676 (mid-span 2.641004); the
-//  use share 3/76 x 126 = 4.973684 below both: 3.105263, where w L^2/9 =
-//  14.0 capped gave both shares 2.641 (the use share's deflection 18 %
-//  low).
+//  mR 0.0429622, y' = 0 at s = 0.50679, k = 2.641676 (mid-span 2.641004);
+//  every beam's supports are above both capacities (the least, four spans'
+//  1/14 x 126 = 9.0), so capped alike. The use share, each beam judged with
+//  its supports capped: the middle of five's 3/76 x 126 = 4.973684 is
+//  below both, 3.105263, but the third span of four, 1/28 and 3/56 (4.5,
+//  6.75 capped to 5.41324), holds less: mL = 4.5/126 = 0.0357143, mR =
+//  0.0429622, 8.678989 s + 6.857143 s^2 - 31.536132 s^3 + 16 s^4 peaks at
+//  s = 0.49647 with k = 3.111968 (mid-span 3.111764; five spans' fourth,
+//  4.973684 and 6.631579 capped, 3.02; where w L^2/9 = 14.0 capped gave
+//  both shares 2.641, the use share's deflection 18 % low).
 //  q 1.5: 3/38 x 54 = 4.263158 below the capacities (6.97149 less the
 //  column's 3.5 x 0.35^2/8 = 0.0535938, plus 1.5 x 0.35^2/8 = 0.0229688:
 //  6.94087, and 5.38262): k 1.210526 and 3.105263.
@@ -1046,7 +1086,7 @@ TEST_F(VigasCompletas, ContinuousSpanReliefIsTheWorstOfTwoToFiveSpansUseLoadPatt
   struct Caso {
     bool izq_continuo;
     double q, k_permanente, k_uso;
-  } const casos[] = {{true, 3.5, 2.641676, 3.105263},
+  } const casos[] = {{true, 3.5, 2.641676, 3.111968},
                      {true, 1.5, 1.210526, 3.105263},
                      {false, 1.4, 2.643538, 3.808308}};
   for (const Caso& c : casos) {
