@@ -79,19 +79,25 @@ void PasosViga::Flecha() {
   // 4.3.3.1). The ultimate rule's w L2/9 is a design moment for the
   // support, no service relief: with the use load not patterned it
   // relieved the use shares more than any beam of 2 to 5 spans does. Each
-  // end capped as above.
+  // end capped as above, each beam judged as capped. A cantilever at the
+  // other end carries its root's moment over to the continuous support
+  // and lowers its hogging under the permanent shares (q L2/10 - M/3.75
+  // in three equal spans), as the span's end takes that root whole there.
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
   double M1uso = M1, M2uso = M2;
   if ((contI || contD) && !e.momentos_dados && !ms_extremos && wL2 > 0.0) {
     const double w = wL2 / (L * L);
+    ExtremosFlechaContinua x;
+    if (e.extremo_izq == kExtremoVoladizo) x.raiz_izq = M1 / w;
+    if (e.extremo_der == kExtremoVoladizo) x.raiz_der = M2 / w;
+    x.tope_izq = r.MomUltIzq / gamma / w, x.tope_der = r.MomUltDer / gamma / w;
     double k_perm = -1.0, k_uso = -1.0;
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
-      const MomentosFlechaContinua m =
-          MomentosFlechaVanoContinuo(L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0);
+      const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+          L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0, false, false, false, x);
       const auto par = [&](double izq, double der) {
-        return std::pair{contI ? tope(w * izq, r.MomUltIzq) : M1,
-                         contD ? tope(w * der, r.MomUltDer) : M2};
+        return std::pair{contI ? w * izq : M1, contD ? w * der : M2};
       };
       const auto [pI, pD] = par(m.permanente_izq, m.permanente_der);
       const auto [uI, uD] = par(m.uso_izq, m.uso_der);

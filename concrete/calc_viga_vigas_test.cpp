@@ -312,17 +312,20 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  2.641676 x 0.0065227 = 0.0172307. The use load on the span and on
 //  alternate spans: five equal spans' 3/76 q L^2 = 4.97368 at each support,
 //  below both capacities (the 5 m neighbours' beams hold it more, k 2.87
-//  against 3.11): k = 5 - 24 x 6/76 = 3.105263, delta_u = 0.0202545 (w L^2/
-//  9 capped gave the use shares 0.0172264, 15 % less). lambda' = 1/(1 +
+//  against 3.11): k = 5 - 24 x 6/76 = 3.105263; but each beam judged with
+//  its supports capped, four spans' third span, 4.5 and 6.75 capped to
+//  5.41324, holds less: k = 3.111968 (the test below), delta_u = 3.111968
+//  x 0.0065227 = 0.0202984 (w L^2/9 capped gave the use shares 0.0172264,
+//  15 % less). lambda' = 1/(1 +
 //  50*2.2619e-4/0.101) = 0.89930.
 //  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
 //  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
 //  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
 //  The whole use load 0.5/1.1 = 0.454545 at once, its psi2 share creeping:
 //  active = 0.0172307*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
-//  0.8993*1.3*0.13636 = 0.655010] + 0.0202545*[(1 + 0.8993*0.9*0.6)*
-//  0.454545 = 0.675283] = 0.0112863 + 0.0136775 = 0.0249638 > 6/500 =
-//  0.012: message 291; 6/0.0249638 = 240.3 -> "1/240" (w L^2/9 for both
+//  0.8993*1.3*0.13636 = 0.655010] + 0.0202984*[(1 + 0.8993*0.9*0.6)*
+//  0.454545 = 0.675283] = 0.0112863 + 0.0137072 = 0.0249935 > 6/500 =
+//  0.012: message 291; 6/0.0249935 = 240.06 -> "1/240" (w L^2/9 for both
 //  shares read 0.0229162, "1/261").
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
@@ -343,10 +346,10 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // The span's other deflection lines, each a failing line of the listing
 // that now warns (1959) and turns TxtRes4: the permanent shares 0.54545,
 // sQ 0.27273, sF 0.04545; appearance (1 + 2*0.8993)*(0.0172307*0.54545 +
-// 0.0202545*0.27273) = 2.7986*0.0149225 = 0.041762 > 6/300 = 0.02 (942);
-// total 2.7986*(0.0149225 + 0.0202545*0.04545) = 2.7986*0.0158431 =
-// 0.044338 > 6/250 = 0.024 (1967); the active 0.0249638 > 1 cm with walls
-// under EHE-98 (945); comfort 0.0158431 < 6/350 = 0.017143 passes (w L^2/9
+// 0.0202984*0.27273) = 2.7986*0.0149345 = 0.041796 > 6/300 = 0.02 (942);
+// total 2.7986*(0.0149345 + 0.0202984*0.04545) = 2.7986*0.0158570 =
+// 0.044377 > 6/250 = 0.024 (1967); the active 0.0249935 > 1 cm with walls
+// under EHE-98 (945); comfort 0.0158570 < 6/350 = 0.017143 passes (w L^2/9
 // for both shares: 0.039444, 0.041636, 0.014877).
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
@@ -360,13 +363,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 1.73594, 0.45899, 0, 4.68454, 6.0, 6.0, 1.54, 4.64},
               0.716, 0.716,
               {"", "2.43", "1.15", "0.58", "2", "0.57", "0.57", "0.99", "0.81"},
-              25.18016, 6.3373e-4, 0.0172307, 0.0249638, "1/240",
+              25.18016, 6.3373e-4, 0.0172307, 0.0249935, "1/240",
               0.3f, 0.3648, 0.2830, 0.3126,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.041762, 5e-4 * 0.041762);
-  EXPECT_NEAR(r.FlechaTotal, 0.044338, 5e-4 * 0.044338);
-  EXPECT_NEAR(r.FlechaConfort, 0.015843, 5e-4 * 0.015843);
+  EXPECT_NEAR(r.FlechaApariencia, 0.041796, 5e-4 * 0.041796);
+  EXPECT_NEAR(r.FlechaTotal, 0.044377, 5e-4 * 0.044377);
+  EXPECT_NEAR(r.FlechaConfort, 0.015857, 5e-4 * 0.015857);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.01172, 2e-4);
@@ -514,8 +517,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // L^2/(16 EI) = 2.57888e-4). The right support relieves the span by its
 // elastic service moment, an end span of the worst of 2 to 5 spans (equal
 // ones, or the typed 6.00 neighbour repeated, the worse of both; the
-// three-moment equations): every span loaded three equal spans' q L^2/10
-// = 7.5625 (beside 6.00 spans 7.97602, more relief), the use load on the
+// three-moment equations): every span loaded, the cantilever's root
+// 5.8125 carried over (the first support's equation takes M0 L), three
+// equal spans' q L^2/10 - M0/3.75 = 7.5625 - 1.55 = 6.0125 (two spans
+// 9.453125 - 5.8125/4 = 8.0; beside 6.00 spans [5.5, 6, 6] 23 M_B + 6 M_C
+// = 238.984 - 31.969, 6 M_B + 24 M_C = 270, M_B = 6.4891, more relief):
+// the service moment 9.453125 - (3.875 + 6.0125)/2 = 4.509375, above the
+// 0.4 M0 floor 3.78125, below Mf 5.06153 (uncracked still). The use load on the
 // span and alternate spans beside the 6.00 spans [5.5, 6, 6] 3.26672
 // (23 M_B + 6 M_C = 2.5 x 5.5^3/4 = 103.984, 6 M_B + 24 M_C = 2.5 x 6^3/4
 // = 135: 21.5 M_B = 103.984 - 33.75; equal spans' q L^2/20 = 3.78125
@@ -524,10 +532,11 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // share only (its tip load at the floor's mix, the use share possibly
 // absent), read where the span sags most (q L^2 = 75.625; k of the peak of
 // 16 s (1 - 2 s^2 + s^3) - 64 (mL s (1 - s)(2 - s) + mR s (1 - s^2))):
-// mL = 5.8125 x 0.6/0.9/75.625 = 3.875/75.625, mR = 7.5625/75.625 = 0.1,
-// s = 0.45944, E Ie f = k q L^4/384 = 8.257779: 0.0011264 (mid-span
-// 0.0040629 - (7.5625 + 3.875) x 2.57888e-4 = 0.0011135; w L^2/9 =
-// 8.40278 at mid-span gave 0.00089676). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
+// mL = 5.8125 x 0.6/0.9/75.625 = 3.875/75.625, mR = 6.0125/75.625 =
+// 0.0795041: 4.353058 s + 9.838017 s^2 - 30.191074 s^3 + 16 s^4 peaks at
+// s = 0.48032 with k 1.866603, E Ie f = k q L^4/384 = 11.120173: 0.0015168
+// (7.5625 without the root's carry-over read 8.257779, 0.0011264; w L^2/9
+// = 8.40278 at mid-span gave 0.00089676). lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
 // 0.351) = 0.0021481, 1/(1 + 0.10741) = 0.90301.
 // Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, the use load 0.3/0.9
 // = 0.33333 whole at once with its psi2 0.3 creeping; k3 = 1: the
@@ -535,13 +544,14 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 0.90301*0.8)*0.13333 = 0.401335 + 0.169159 + 0.229649 = 0.800143, the
 // use one (1 + 0.90301*0.6*0.3)*0.33333 = 0.387514: 1.187657. The span
 // pushed down, the cantilever's use load off, each share where it sags
-// most: its permanent shares under 7.5625 and the root's relieving 5.8125,
-// mL 0.0768595, mR 0.1, s = 0.47377, E Ie f = 4.529044 (mid-span
-// 4.500081), 6.1776e-4 x 0.800143 = 0.00049429; its use shares under
-// 3.26672 alone, mR 0.0431963, s = 0.48265, 23.646814 (mid-span
-// 23.611057), 0.0032254 x 0.387514 = 0.0012499: 0.0017442, above the
-// fixed-end floor 0.00081259*1.187657 = 0.00096508 (lifted by the
-// cantilever, -0.00009, smaller): 5.5/0.0017442 = 3153.3 -> "1/3153" (w
+// most: its permanent shares under 6.0125 and the root's relieving 5.8125,
+// mL 0.0768595, mR 0.0795041, 1.073719 s + 14.757025 s^2 - 31.830744 s^3
+// + 16 s^4 peaks at s = 0.49765 with k 1.247323, E Ie f = 7.430847,
+// 0.0010136 x 0.800143 = 0.00081099; its use shares under 3.26672 alone,
+// mR 0.0431963, s = 0.48265, 23.646814 (mid-span 23.611057), 0.0032254 x
+// 0.387514 = 0.0012499: 0.0020609, above the fixed-end floor
+// 0.00081259*1.187657 = 0.00096508 (lifted by the cantilever, smaller):
+// 5.5/0.0020609 = 2668.7 -> "1/2668" (7.5625 read 0.0017442, "1/3153"; w
 // L^2/9 for both shares at mid-span: 0.0010524, "1/5225").
 // Cantilever tip, own root section (r 0.0501429, top 4 o 12 + 3 o 16,
 // bottom 2 o 10): Ma 5.8125 > Mf 5.06153: Ie = 0.0023490; own bending
@@ -571,7 +581,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // sm = 0.098 + 0.032667 + 0.05*0.012*0.06/4.5239e-4 = 0.21024, Ma 3.78125:
 // fct,m = 256.4964, Mf = 2*0.0032*256.4964/0.4 = 4.10394: sigma_s 25329,
 // sigma_sr 27490 (the bound 0.4 sigma_s/Es rules): w = 0.1772 (0.1724 at
-// 0.37 fck^(2/3)); left (r 0.0501429) phi 16, n = 7, Ma 14.85691/1.4:
+// 0.37 fck^(2/3)), at the largest service sagging (below) 0.3061; left (r 0.0501429) phi 16, n = 7, Ma 14.85691/1.4:
 // sigma_s proportional to Ma, 31995 at 15.12799/1.4: 31422, sigma_sr
 // 12151, w = 0.3890*[31422*(1 - 0.5*(12151/31422)^2)]/[31995*(1 -
 // 0.5*(12151/31995)^2)] = 0.3809 (sm as before); right (r 0.0499412)
@@ -597,8 +607,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.57437, 0, 0, 4.09750, 5.5, 5.5, 2.73167, 2.76833},
               2.641, 1.917,
               {"", "1.45", "0.74", "0.74", "2.25", "0.71", "0.71", "2.12", "2.16"},
-              24.0, 0.0026890, 0.0011264, 0.0017442, "1/3153",
-              0.1f, 0.1849, 0.3809, 0.4005,
+              24.0, 0.0026890, 0.0015168, 0.0020609, "1/2668",
+              0.1f, 0.3061, 0.3809, 0.4005,
               {"#448( 67.31% )", "#450", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.MomVolDisIzq, 8.4375, 1e-6);
   EXPECT_NEAR(r.CortVolCantoDisIzq, 6.5005, 1e-6);
@@ -610,16 +620,16 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.CortCercosDer, 16.89204, 1e-3);
   EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.414);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.0, 1e-9);
-  EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
+  EXPECT_NEAR(r.MomServVano, 4.509375, 1e-4);
   // The largest sagging moment, the cantilever holding its permanent
-  // 1.875 + 2 = 3.875 and the right support 7.5625: 1.25 x (5.5 - x) -
-  // 3.875 (1 - x/5.5) - 7.5625 x/5.5 at x = 2.75 - 3.6875/13.75 = 2.481818,
-  // 9.363223 - 2.126446 - 3.412552 = 3.824225, above the 0.4 M0 floor
-  // 3.78125 (w L^2/9's 8.40278 held it below). The crack width there (the
-  // span's sm 0.21024, sigma_s 25329 x 3.824225/3.78125 = 25616.8, sigma_sr
-  // 27490): 1.7 x 0.21024 x 25616.8/2.1e7 x (1 - 0.5 x (27490/25616.8)^2 =
-  // 0.424214) x 1000 = 0.18494 (0.1772 before).
-  EXPECT_NEAR(r.MomServFisura, 3.824225, 1e-4);
+  // 1.875 + 2 = 3.875 and the right support 6.0125: 1.25 x (5.5 - x) -
+  // 3.875 (1 - x/5.5) - 6.0125 x/5.5 at x = 2.75 - 2.1375/13.75 = 2.594545,
+  // 9.422917 - 2.047025 - 2.836310 = 4.539583 (the law read at its
+  // stations, a hair below). The crack width there (the span's sm 0.21024,
+  // sigma_s 25329 x 4.539583/3.78125 = 30408.8, sigma_sr 27490): 1.7 x
+  // 0.21024 x 30408.8/2.1e7 x (1 - 0.5 x (27490/30408.8)^2 = 0.591377) x
+  // 1000 = 0.30606 (0.18494 with the support's 7.5625).
+  EXPECT_NEAR(r.MomServFisura, 4.539583, 2e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023490, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004607, 2e-7);
@@ -981,6 +991,18 @@ TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
   EXPECT_NEAR(s.MomServFisura, s.MomServVano, 1e-9);
 }
 
+// A 6 m span under q 3 t/m with a 2 m left cantilever, its root's top bars
+// 2 o 12 + 4 o 20.
+EntradaViga SeisMetrosConVoladizo() {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.q1 = 3.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 2.0;
+  e.barras[1] = {4, 20, true};
+  return e;
+}
+
 // The span's crack width beside a cantilever: the cantilever's use load may
 // be off while the span is loaded. L 6, q 3 t/m on the span and on a 2 m
 // left cantilever, the right end free; top bars 2 o 12 + 4 o 20 over the
@@ -994,17 +1016,42 @@ TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
 // The effective inertia's mid-span moment likewise: 13.5 - 4.4/2 = 11.3
 // (13.5 - 6/2 = 10.5 with the whole cantilever).
 TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
-  EntradaViga e = VigaSimple();
-  e.luz = 6.0;
-  e.q1 = 3.0;
-  e.extremo_izq = kExtremoVoladizo;
-  e.long_izq = 2.0;
-  e.barras[1] = {4, 20, true};
+  const EntradaViga e = SeisMetrosConVoladizo();
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.MomVolIzq, 6.0, 1e-9);
   EXPECT_NEAR(r.MomServFisura, 11.38963, 2e-3);
   EXPECT_NEAR(r.MomServVano, 11.3, 1e-6);
+}
+
+// A cantilever's root carries over to the continuous support at the span's
+// other end and lowers its hogging. The span of the test above (L 6, q 3
+// t/m on it and on the 2 m left cantilever, the root 6 t m whole, 4.4 its
+// permanent share), its right end continuous beside a 6 m span, that
+// support's top bars as the root's (its capacity above gamma x 10.8, so no
+// cap). Every span loaded, the root m = 6/3 = 2 t m per t/m held at the
+// first support: three equal spans 4 b + c = 1/2 - m/L^2, b + 4 c = 1/2
+// (times q L^2), b = q L^2/10 - M/3.75 = 10.8 - 1.6 = 9.2 t m; two spans
+// 13.5 - 6/4 = 12.0, four 108 x 3/28 - 6 x 15/56 = 9.964, five 108 x 2/19
+// - 6 x 14/52.25 = 9.761: three spans hold it least and deflect it most.
+// The effective inertia's mid-span moment 13.5 - (4.4 + 9.2)/2 = 6.7 (5.9
+// with the support's 10.8, the relief overstated). The elastic deflection
+// under the root's permanent share and that support, k = 384 E Ie delta/(q
+// L^4): mL = 4.4/108 = 0.0407407, mR = 9.2/108 = 0.0851852, 5.333333 s +
+// 7.822222 s^2 - 29.155556 s^3 + 16 s^4 peaks at s = 0.47039 with k =
+// 1.988329 (mid-span 1.977778; with 10.8, 1.6434: 17 % low).
+TEST_F(VigasCompletas, CantileverRootLowersTheContinuousSupportsRelief) {
+  EntradaViga e = SeisMetrosConVoladizo();
+  e.extremo_der = kExtremoContinuo;
+  e.long_der = 6.0;
+  e.barras[4] = e.barras[1];
+  const ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  ASSERT_NEAR(r.MomVolIzq, 6.0, 1e-9);
+  ASSERT_GT(r.MomUltDer, r.CoefMayPonderado * 10.8);
+  EXPECT_NEAR(r.MomServVano, 6.7, 1e-6);
+  const double a = 384.0 * r.ModuloHormigon * r.InerciaEquivalente / (3.0 * std::pow(6.0, 4));
+  EXPECT_NEAR(a * r.FlechaElastica, 1.988329, 2e-4);
 }
 
 // A continuous span's service relief, every span loaded for the permanent
@@ -1027,10 +1074,16 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  mid-span).
 //  q 3.5: 3/38 x 126 = 9.947368 above both capacities (10.77409/1.54545 =
 //  6.97149, 8.36590/1.54545 = 5.41324, beam (b)'s figures): mL 0.0553293,
-//  mR 0.0429622, y' = 0 at s = 0.50679, k = 2.641676 (mid-span 2.641004); the
-//  use share 3/76 x 126 = 4.973684 below both: 3.105263, where w L^2/9 =
-//  14.0 capped gave both shares 2.641 (the use share's deflection 18 %
-//  low).
+//  mR 0.0429622, y' = 0 at s = 0.50679, k = 2.641676 (mid-span 2.641004);
+//  every beam's supports are above both capacities (the least, four spans'
+//  1/14 x 126 = 9.0), so capped alike. The use share, each beam judged with
+//  its supports capped: the middle of five's 3/76 x 126 = 4.973684 is
+//  below both, 3.105263, but the third span of four, 1/28 and 3/56 (4.5,
+//  6.75 capped to 5.41324), holds less: mL = 4.5/126 = 0.0357143, mR =
+//  0.0429622, 8.678989 s + 6.857143 s^2 - 31.536132 s^3 + 16 s^4 peaks at
+//  s = 0.49647 with k = 3.111968 (mid-span 3.111764; five spans' fourth,
+//  4.973684 and 6.631579 capped, 3.02; where w L^2/9 = 14.0 capped gave
+//  both shares 2.641, the use share's deflection 18 % low).
 //  q 1.5: 3/38 x 54 = 4.263158 below the capacities (6.97149 less the
 //  column's 3.5 x 0.35^2/8 = 0.0535938, plus 1.5 x 0.35^2/8 = 0.0229688:
 //  6.94087, and 5.38262): k 1.210526 and 3.105263.
@@ -1046,7 +1099,7 @@ TEST_F(VigasCompletas, ContinuousSpanReliefIsTheWorstOfTwoToFiveSpansUseLoadPatt
   struct Caso {
     bool izq_continuo;
     double q, k_permanente, k_uso;
-  } const casos[] = {{true, 3.5, 2.641676, 3.105263},
+  } const casos[] = {{true, 3.5, 2.641676, 3.111968},
                      {true, 1.5, 1.210526, 3.105263},
                      {false, 1.4, 2.643538, 3.808308}};
   for (const Caso& c : casos) {

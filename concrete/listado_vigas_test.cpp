@@ -198,11 +198,11 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
 // (calc_viga_vigas_test, B 400 S at 40000, each support cracked under its
 // service moment 14.0, the span's moment 9.55763 from the capacities over
 // gamma): Ie 6.3373e-4 m4 = 63372 cm4 (to the cm4 its inputs carry), delta
-// = 0.0172307 every span loaded and 0.0202545 with the use load patterned
-// (five equal spans' 3/76 q L^2), lambda' = 0.899299, shares of 1.1: active
-// 0.0249638 (2,50; 6/0.0249638 = 240.3), comfort 0.0158431 (1,58; 378.7) <
-// 6/350, appearance 0.041762 (4,18; 143.7) > 0.02, total 0.044338 (4,43;
-// 135.3). L/d = 14.851 -> 14,85 below 31.06391. Active
+// = 0.0172307 every span loaded and 0.0202984 with the use load patterned
+// (four spans' third, its right support capped, k 3.111968), lambda' =
+// 0.899299, shares of 1.1: active 0.0249935 (2,50; 6/0.0249935 = 240.06),
+// comfort 0.0158570 (1,59; 378.4) < 6/350, appearance 0.041796 (4,18;
+// 143.6) > 0.02, total 0.044377 (4,44; 135.2). L/d = 14.851 -> 14,85 below 31.06391. Active
 // above 6/500 and above 1 cm. The steel line prints the grade held, 4000
 // kp/cm2.
 TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
@@ -220,11 +220,13 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M489", "M359    189844 cm4"},
                     {"Tex1", " ", "M36062817 cm4"},
                     {"Tex1", " ", "M361    63372 cm4"},
-                    // active 0.0249638 by hand, 6/0.0249638 = 240.3
+                    // active 0.0249935 by hand, 6/0.0249935 = 240.06;
+                    // comfort 0.0158570, appearance 0.041796, total
+                    // 0.044377 (calc_viga_vigas_test)
                     {"Tex1", "M490", "2#50M83(1/ 240)"},
-                    {"Tex1", "M1130", "1#58M83(1/ 378)"},
+                    {"Tex1", "M1130", "1#59M83(1/ 378)"},
                     {"Tex1", "M1131", "4#18M83(1/ 143)"},
-                    {"Tex1", "M363", "4#43M83(1/ 135)"},
+                    {"Tex1", "M363", "4#44M83(1/ 135)"},
                     {"Tex1", "M491", "14#85"},
                     {"Tex1", "M492", "25#18M494"},
                     {"Tex1", "M944", "M943"},
@@ -396,8 +398,9 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tit3", "M924", ""},
                     {"Tex1", "M925", "IIb+Qa"},
                     {"Tex1", "M926", "0#10"},
-                    // sigma_sr at fct,m: 0.1772, 0.3809, 0.4005.
-                    {"Tex1", "M1113", "0#18M931"},
+                    // sigma_sr at fct,m: the span at its largest service
+                    // sagging 0.3061 (calc_viga_vigas_test), 0.3809, 0.4005.
+                    {"Tex1", "M1113", "0#31M931"},
                     {"Tex1", "M928", "0#38M931"},
                     {"Tex1", "M929", "0#40M931"},
                     {"Tit3", "M29", ""},

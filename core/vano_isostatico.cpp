@@ -199,7 +199,8 @@ double FlechaVanoMomentosExtremos(double simple, double wL2, double Mi, double M
 
 namespace {
 std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vector<double>& w,
-                                   int propio, const CargaVanoPropia& p);
+                                   int propio, const CargaVanoPropia& p, double M_inicio = 0.0,
+                                   double M_final = 0.0);
 
 // The beams a span L may belong to where the spans beyond its neighbours
 // (Li to the left with `izq`, Ld to the right with `der`) are not known: 0
@@ -225,7 +226,8 @@ void VigasVanosDesconocidos(double L, bool izq, bool der, double Li, double Ld, 
 MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
                                                   double La_izq, double La_der, bool dos_vanos,
                                                   bool vecino_extremo_izq,
-                                                  bool vecino_extremo_der) {
+                                                  bool vecino_extremo_der,
+                                                  const ExtremosFlechaContinua& extremos) {
   MomentosFlechaContinua m;
   if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return m;
   const double Li = La_izq > 0.0 ? La_izq : L, Ld = La_der > 0.0 ? La_der : L;
@@ -239,24 +241,42 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   const bool sigue_izq = izq_continuo && !(der_continuo ? vecino_extremo_izq : dos_vanos);
   const bool sigue_der = der_continuo && !(izq_continuo ? vecino_extremo_der : dos_vanos);
   const double L2 = L * L;
-  double k_perm = -1.0, k_uso = -1.0;
+  // A cantilever's root stands only at an end that is not continuous: the
+  // span's own first or last support in every beam.
+  const double raiz_izq = izq_continuo ? 0.0 : extremos.raiz_izq;
+  const double raiz_der = der_continuo ? 0.0 : extremos.raiz_der;
+  // A support carries no more than its cap: each beam's pair is judged as
+  // capped, since a capped support relieves one beam less than another and
+  // the worst beam may change. A sagging moment is never capped.
+  const auto tope = [](double M, double t) { return M > 0.0 ? std::min(M, t) : M; };
+  const auto par = [&](const std::vector<double>& M, size_t i, double ri, double rd) {
+    return std::pair{izq_continuo ? tope(M[i], extremos.tope_izq) : ri,
+                     der_continuo ? tope(M[i + 1], extremos.tope_der) : rd};
+  };
+  // The beam that deflects the span most; where the span rises in every
+  // beam (k 0 in all), the one whose supports hog it least, as where it
+  // sags.
+  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  const auto peor = [](double k, double suma, double& k_peor, double& suma_peor) {
+    if (!(k > k_peor || (k == k_peor && suma < suma_peor))) return false;
+    k_peor = k, suma_peor = suma;
+    return true;
+  };
   VigasVanosDesconocidos(
       L, izq_continuo, der_continuo, Li, Ld, sigue_izq, sigue_der,
       [&](const std::vector<double>& vanos, int propio) {
-        const size_t i = static_cast<size_t>(propio), d = i + 1;
-        // Every span loaded; then this span and every other one from it.
+        const size_t i = static_cast<size_t>(propio);
+        // Every span loaded, the cantilevers' roots held; then this span and
+        // every other one from it, the cantilevers' use load off.
         std::vector<double> todos(vanos.size(), 1.0), alternos(vanos.size());
         for (size_t s = 0; s < vanos.size(); ++s) alternos[s] = (s + i) % 2 == 0 ? 1.0 : 0.0;
-        const std::vector<double> Mp = MomentosNVanos(vanos, todos, -1, {});
-        const std::vector<double> Mu = MomentosNVanos(vanos, alternos, -1, {});
-        if (const double k = CoefFlechaMomentosExtremos(Mp[i] / L2, Mp[d] / L2); k > k_perm) {
-          k_perm = k;
-          m.permanente_izq = Mp[i], m.permanente_der = Mp[d];
-        }
-        if (const double k = CoefFlechaMomentosExtremos(Mu[i] / L2, Mu[d] / L2); k > k_uso) {
-          k_uso = k;
-          m.uso_izq = Mu[i], m.uso_der = Mu[d];
-        }
+        const auto [pI, pD] =
+            par(MomentosNVanos(vanos, todos, -1, {}, raiz_izq, raiz_der), i, raiz_izq, raiz_der);
+        const auto [uI, uD] = par(MomentosNVanos(vanos, alternos, -1, {}), i, 0.0, 0.0);
+        if (peor(CoefFlechaMomentosExtremos(pI / L2, pD / L2), pI + pD, k_perm, s_perm))
+          m.permanente_izq = izq_continuo ? pI : 0.0, m.permanente_der = der_continuo ? pD : 0.0;
+        if (peor(CoefFlechaMomentosExtremos(uI / L2, uD / L2), uI + uD, k_uso, s_uso))
+          m.uso_izq = uI, m.uso_der = uD;
       });
   return m;
 }
@@ -555,9 +575,11 @@ namespace {
 // = w(j-1) L(j-1)^3/4 + w(j) L(j)^3/4, the span `propio` entering by 6 E I
 // times its simple rotations instead. Tridiagonal: one sweep.
 std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vector<double>& w,
-                                   int propio, const CargaVanoPropia& p) {
+                                   int propio, const CargaVanoPropia& p, double M_inicio,
+                                   double M_final) {
   const size_t n = L.size();
   std::vector<double> M(n + 1, 0.0);
+  M[0] = M_inicio, M[n] = M_final;
   if (n < 2) return M;
   const size_t m = n - 1;
   std::vector<double> a(m), b(m), c(m), d(m);
@@ -572,6 +594,10 @@ std::vector<double> MomentosNVanos(const std::vector<double>& L, const std::vect
     };
     d[k] = termino(iz, true) + termino(de, false);
   }
+  // A moment held at an end support (a cantilever's root) enters the
+  // equation of the support beside it as a known term.
+  d[0] -= M_inicio * L[0];
+  d[m - 1] -= M_final * L[n - 1];
   for (size_t k = 1; k < m; ++k) {
     const double f = a[k] / b[k - 1];
     b[k] -= f * c[k - 1];

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -137,11 +138,25 @@ struct CoefFlechaContinua {
 struct MomentosFlechaContinua {
   double permanente_izq = 0, permanente_der = 0, uso_izq = 0, uso_der = 0;
 };
+// What the span's own ends add, per unit load q (t m per t/m): `raiz_*`
+// a cantilever's root moment at an end that is not continuous (hogging
+// positive), held with every span loaded; it carries over to the
+// continuous support at the other end and lowers its hogging (equal spans:
+// 3 spans q L2/10 - M/3.75, 2 spans q L2/8 - M/4), the use load's
+// arrangement having the cantilever's use load off. `tope_*` the most a
+// continuous support carries (its capacity): each beam is judged with its
+// supports capped, so the worst beam is the worst as capped.
+struct ExtremosFlechaContinua {
+  double raiz_izq = 0, raiz_der = 0;
+  double tope_izq = std::numeric_limits<double>::infinity();
+  double tope_der = std::numeric_limits<double>::infinity();
+};
 MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
                                                   double La_izq = 0, double La_der = 0,
                                                   bool dos_vanos = false,
                                                   bool vecino_extremo_izq = false,
-                                                  bool vecino_extremo_der = false);
+                                                  bool vecino_extremo_der = false,
+                                                  const ExtremosFlechaContinua& extremos = {});
 // A typed support moment (hogging positive) is the continuity moment with
 // every span loaded; the use load stands where it deflects the span most, on
 // this span with its neighbours bare, where a hogging support moment falls to

@@ -194,6 +194,60 @@ TEST(MomentosFlechaVanoContinuo, WorstOfTwoToFiveSpansPerEndCondition) {
   }
 }
 
+// A cantilever's root and a support's cap enter each beam of 2 to 5 spans
+// before the worst is taken. L 6 (q L2 = 36 per unit load), equal spans.
+//   Root m (hogging) at the far end of an end span: the first interior
+//   support's equation takes m L as a known term. Three spans 4 b + c =
+//   1/2 - m, b + 4 c = 1/2: 15 b = 3/2 - 4 m, b = 1/10 - m/3.75; two spans
+//   4 b = 1/2 - m, b = 1/8 - m/4; four 4 b + c = 1/2 - m, b + 4 c + d =
+//   1/2, c + 4 d = 1/2: b = 3/28 - m x 15/56; five b = 2/19 - m x 14/52.25.
+//   m = 1.8/36 = 0.05: 0.0866667, 0.1125, 0.0937500, 0.0918660: three spans
+//   hold it least, and with the root fixed at its end the least support
+//   deflects most: 3.6 - 1.8/3.75 = 3.12 (3.6 without the root: the span's
+//   deflection understated). Two spans only: 4.5 - 1.8/4 = 4.05. The use
+//   load's arrangement has the cantilever's off: 1/20 x 36 = 1.8 as without
+//   it. A root at a continuous end is no cantilever's: the middle of five.
+//   Caps 2.0 and 1.55 at an interior span: every span loaded, every beam's
+//   supports are above both (the least, four spans' 1/14 x 36 = 2.571), so
+//   the caps. The use load alternate: four spans give their second span
+//   3/56, 1/28 (1.928571, 1.285714) and their third 1/28, 3/56 (1.285714,
+//   1.928571 capped to 1.55: 5 - 24 x 2.835714/36 = 3.10952 at mid-span,
+//   more off it), against the middle of five's 3/76 at both (1.421053,
+//   under the caps: 5 - 144/76 = 3.105263); five spans' fourth 1.421053,
+//   1.894737 capped to 1.55 gives 3.0193, three spans' 1.8, 1.55 2.7667:
+//   the third of four, capped, deflects most.
+//   A root that lifts the span in every beam, 6.31125 (0.1753 q L2): two
+//   spans 4.5 - 6.31125/4 = 2.92219, three 3.6 - 6.31125/3.75 = 1.917, four
+//   3.857143 - 6.31125 x 15/56 = 2.166629; the span's largest sag 0 in all,
+//   the beam whose support hogs least, as where it sags: 1.917.
+TEST(MomentosFlechaVanoContinuo, CantileverRootAndCapsEnterEachBeam) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    const char* que;
+    bool izq, der, dos;
+    ExtremosFlechaContinua x;
+    double pI, pD, uI, uD;  // t m per t/m
+  };
+  const Caso casos[] = {
+      {"root left", false, true, false, {1.8, 0, inf, inf}, 0, 3.12, 0, 1.8},
+      {"root right", true, false, false, {0, 1.8, inf, inf}, 3.12, 0, 1.8, 0},
+      {"root, two spans", false, true, true, {1.8, 0, inf, inf}, 0, 4.05, 0, 2.25},
+      {"root lifting the span", false, true, false, {6.31125, 0, inf, inf}, 0, 1.917, 0, 1.8},
+      {"root at a continuous end", true, true, false, {1.8, 1.8, inf, inf}, 36.0 * 3 / 38,
+       36.0 * 3 / 38, 36.0 * 3 / 76, 36.0 * 3 / 76},
+      {"caps", true, true, false, {0, 0, 2.0, 1.55}, 2.0, 1.55, 36.0 / 28, 1.55},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const MomentosFlechaContinua m =
+        MomentosFlechaVanoContinuo(6.0, c.izq, c.der, 0, 0, c.dos, false, false, c.x);
+    EXPECT_NEAR(m.permanente_izq, c.pI, 1e-9);
+    EXPECT_NEAR(m.permanente_der, c.pD, 1e-9);
+    EXPECT_NEAR(m.uso_izq, c.uI, 1e-9);
+    EXPECT_NEAR(m.uso_der, c.uD, 1e-9);
+  }
+}
+
 TEST(ReaccionInteriorDosVanos, ThreeMomentStaticsOfTwoSpans) {
   struct Caso {
     double L1, L2, MB, R1, R2;

@@ -300,7 +300,13 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", ".")
 // 0.38 -> 0.54 cm, comfort 0.24 -> 0.33, appearance 0.60 -> 0.80, total
 // 0.67 -> 0.90); the cantilever's tip, lifted by the softer span's turn,
 // 0.66 -> 0.73 cm up; the span's crack 0.20 -> 0.22 mm at its larger
-// sagging moment.
+// sagging moment. The cantilever's root, 1.5 x 1.5^2/2 + 1 x 1.5 = 3.1875
+// t m, carries over to the continuous support with every span loaded and
+// lowers it to 8.0 - 3.1875/3.75 = 7.15 (three equal spans): less relief
+// again, the inertia 144673 -> 128804 cm4, active 0.54 -> 0.66 cm,
+// comfort 0.33 -> 0.41, appearance 0.80 -> 1.00, total 0.90 -> 1.12; the
+// tip 0.73 -> 0.82 cm up, beyond 2a/400 = 0.75 cm, so its active limit
+// fails (its line and warning); the span's crack 0.22 -> 0.24 mm.
 TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   FrmPruebaCoef w;

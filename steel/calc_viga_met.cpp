@@ -794,26 +794,27 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // (qL2/10 beside an end span, 3/38 qL2 between two continuous supports,
   // the middle of five spans), the use load on this span and alternate
   // spans for the use share, the neighbours off (qL2/20, 3/76 qL2), where
-  // it deflects the span most (CTE DB SE 4.3.3.1). A cantilever at the other end carries its
-  // root's moment over to that support and lowers it (by 1/3.75 of it in
-  // three spans) under the loads that always stand; its use load is off in
-  // the arrangement that pushes the span down. The plastic coefficients
+  // it deflects the span most (CTE DB SE 4.3.3.1). A cantilever at the
+  // other end carries its root's moment over to that support and lowers it
+  // (by 1/3.75 of it in three equal spans, 1/4 in two) under the loads
+  // that always stand, in every beam of 2 to 5 spans; its use load is off
+  // in the arrangement that pushes the span down. The plastic coefficients
   // (qL2/11.65, qL2/16) hold the mechanism at the ultimate state, not the
   // use load's pattern. No support's moment is taken above the one the
-  // window designs it for: beyond it the support would have yielded.
+  // window designs it for: beyond it the support would have yielded, and
+  // each beam is judged so capped.
   const double ws = wk / g;  // characteristic equivalent load (t/m)
   const bool cont_izq = sI == kExtremoContinuo, cont_der = sD == kExtremoContinuo;
-  const MomentosFlechaContinua m_cont = MomentosFlechaVanoContinuo(L, cont_izq, cont_der);
-  const auto continuidad = [&](int s, int otro, double unidad, double M_raiz, double Md) {
-    if (s != kExtremoContinuo) return 0.0;
-    double M = ws * unidad;
-    if (otro == kExtremoVoladizo && M_raiz != 0.0) {
-      const ReaccionesContinua c = ReaccionesVigaContinua(ws, {L, L, L}, M_raiz);
-      if (c.n) M = c.M[1];
-    }
-    return std::min(M, std::fabs(Md));
-  };
   const double M_raiz_todas = M_alivio + M_empuje;
+  ExtremosFlechaContinua extremos;
+  if (ws > 0.0) {
+    if (sI == kExtremoVoladizo) extremos.raiz_izq = M_raiz_todas / ws;
+    if (sD == kExtremoVoladizo) extremos.raiz_der = M_raiz_todas / ws;
+    extremos.tope_izq = std::fabs(r.MomentoIzqDiseno) / ws;
+    extremos.tope_der = std::fabs(r.MomentoDerDiseno) / ws;
+  }
+  const MomentosFlechaContinua m_cont =
+      MomentosFlechaVanoContinuo(L, cont_izq, cont_der, 0.0, 0.0, false, false, false, extremos);
   // The equivalent load's deflection with the end moments Mi, Md (t m,
   // hogging positive): unequal ones leave its largest off the middle (an
   // end span's lies towards its free end), FlechaVanoMomentosExtremos.
@@ -821,10 +822,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const auto flecha_momentos = [&](double Mi, double Md) {
     return FlechaVanoMomentosExtremos(simple, ws * L * L, Mi, Md);
   };
-  const double MGi = continuidad(sI, sD, m_cont.permanente_izq, M_raiz_todas, r.MomentoIzqDiseno);
-  const double MGd = continuidad(sD, sI, m_cont.permanente_der, M_raiz_todas, r.MomentoDerDiseno);
-  const double MQi = continuidad(sI, sD, m_cont.uso_izq, 0.0, r.MomentoIzqDiseno);
-  const double MQd = continuidad(sD, sI, m_cont.uso_der, 0.0, r.MomentoDerDiseno);
+  const double MGi = ws * m_cont.permanente_izq, MGd = ws * m_cont.permanente_der;
+  const double MQi = ws * m_cont.uso_izq, MQd = ws * m_cont.uso_der;
   // Typed moments are characteristic, as the window's loads ("sin
   // mayorar"; the design takes g times them): the deflection takes them as
   // typed, a hogging one relieving, a sagging one adding. Divided by g they
