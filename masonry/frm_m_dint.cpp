@@ -760,7 +760,9 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1, "a shallower lintel's own weight falls with it",
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kControlEHE);
+  // The control level's load factors move every coefficient of the design
+  // load: the bending, the shear and the masonry's (bearing or block).
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"}, Autocomprobacion::kControlEHE);
   a.EdicionDistinta({"TxtRes1(3)"}, Autocomprobacion::kFlechaEHE);
   // A lower control level raises the load factors of the lintel and of
   // the reaction it delivers to the masonry alike.
