@@ -6,7 +6,7 @@
 
 namespace zv {
 
-inline constexpr int MsgMax = 2999;
+inline constexpr int MsgMax = 3999;
 
 // The text of message n; writable (an assignment stands until the next load
 // of the pack). An index outside 0..MsgMax raises AppError 9.

@@ -19,6 +19,7 @@
 #include "core/validacion.h"
 #include "core/veredicto.h"
 #include "listing/kit_listado.h"
+#include "masonry/calc_fabrica.h"
 
 namespace zv {
 
@@ -335,9 +336,17 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
                              r.InerciaDintelX);
 }
 
+// The mortar of reinforced masonry (N/mm2): no weaker than M5 (CTE DB SE-F
+// 4.2), in the table's band above 2.5 N/mm2 whatever its class.
+constexpr double kMorteroFabricaArmada = 5.0;
+
 // Reinforced masonry as a deep beam (CTE DB SE-F 5.4): lever arm
 // z = min(0.2 l + 0.4 h, 0.7 l, h/1.3) and the compression block of the
-// masonry 0.4 fd b (1.3 z)^2.
+// masonry 0.4 fd b (1.3 z)^2; its shear V <= fvd b d, the depth d the
+// masonry above the opening, whose foot holds the bars. The window knows
+// the masonry's fk and γM but not its unit or mortar: fvk is the table's
+// fvk0 (σd taken as 0) of the clay unit the work's masonry starts with, in
+// the least mortar reinforced masonry admits.
 void FabricaArmada(const EntradaDintel& e, ResultadoDintel& r) {
   const double b = e.espesor_muro / 100.0, hm = e.altura_fabrica;
   const double l = r.L + r.DistApoyo;
@@ -348,6 +357,10 @@ void FabricaArmada(const EntradaDintel& e, ResultadoDintel& r) {
   r.CoefFlector = (e.FuerzaArmInf + e.FuerzaRefInf) / (r.MomentoVano / z);
   r.MomentoMaxFabrica = 0.4 * r.FdFabrica * b * (1.3 * z) * (1.3 * z);
   r.CoefFabrica = r.MomentoMaxFabrica / r.MomentoVano;
+  r.FvkFabrica = Fvk0Fabrica(kPiezaCeramica, kMorteroFabricaArmada) * 100.0;
+  r.CortanteCalculo = std::max(r.CortanteIzq, r.CortanteDer);
+  r.CortanteResistente = r.FvkFabrica / e.gamma_m * b * hm;
+  r.CoefCortante = Valor(Coef(r.CortanteResistente, r.CortanteCalculo));
 }
 
 void ExigeFinito(const ResultadoDintel& r) {
@@ -358,7 +371,7 @@ void ExigeFinito(const ResultadoDintel& r) {
         r.CortanteBielas, r.VcuIzq, r.VcuDer, r.VsuIzq, r.VsuDer, r.CoefCortanteIzq,
         r.CoefCortanteDer, r.InerciaEfectiva, r.TensionFlexion, r.TensionCortante,
         r.MomentoResistente, r.CortanteResistente, r.AnchoFuego, r.CantoFuego, r.EtaFuego,
-        r.TensionFuego, r.TensionTangFuego, r.BrazoFabrica, r.MomentoMaxFabrica})
+        r.TensionFuego, r.TensionTangFuego, r.BrazoFabrica, r.MomentoMaxFabrica, r.FvkFabrica})
     Finite(v, kFuente.c_str());
 }
 
@@ -439,7 +452,7 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   // flange on its wall reads 0 instead of dividing by it.
   if (!fabrica) r.CoefFabrica = fd * b * a / r.ReaccionApoyo;
   if (r.CoefFlector < 1) avisos.push_back({kAvisoFlexion, {}});
-  if (!fabrica && r.CoefCortante < 1) avisos.push_back({kAvisoCortante, {}});
+  if (r.CoefCortante < 1) avisos.push_back({kAvisoCortante, {}});
   if (e.tipo == kDintelMadera)
     for (const Aviso& av : fuego.avisos_resultado) avisos.push_back(av);
   if (r.CoefFabrica < 1) avisos.push_back({fabrica ? kAvisoDintelFabrica : kAvisoDintelApoyo, {}});
@@ -449,8 +462,7 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   // failure never reading 1: rounding the ends' shear to thousandths first
   // turned 0.9996 into "1.00" beside the shear warning.
   r.TxtRes1[0] = TextoCoefSeguridad(r.CoefFlector);
-  r.cortante_visible = !fabrica;
-  if (!fabrica) r.TxtRes1[1] = TextoCoefSeguridad(r.CoefCortante);
+  r.TxtRes1[1] = TextoCoefSeguridad(r.CoefCortante);
   r.TxtRes1[2] = TextoCoefSeguridad(r.CoefFabrica);
   r.LblRes3 = !fabrica;
   if (!fabrica)

@@ -3,7 +3,8 @@
 // concrete beam (EHE bending, minimum steel, stirrups, struts, shear and
 // Branson's deflection), a rolled steel profile, a timber section with its
 // fire check (CTE DB SI annex E), or reinforced masonry working as a deep
-// beam (CTE DB SE-F). Every type checks its bearing on the masonry. A pure
+// beam (CTE DB SE-F: its bars, the masonry's compression block and its
+// shear). Every type checks its bearing on the masonry. A pure
 // function of its argument; the inputs are documented in dintel_entrada.h.
 //
 //   EntradaDintel e;                    // LeeEntrada of the lintel window

@@ -503,8 +503,7 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
   EXPECT_NEAR(r.MomentoMaxFabrica, 70.8607, 1e-4);
   EXPECT_EQ(r.TxtRes1[2], "71.37");
   EXPECT_FALSE(r.LblRes3);
-  EXPECT_FALSE(r.cortante_visible);
-  EXPECT_TRUE(r.TxtRes1[1].empty() && r.TxtRes1[3].empty());
+  EXPECT_TRUE(r.TxtRes1[3].empty());
   EXPECT_TRUE(r.avisos.empty());
   EXPECT_EQ(r.MomentoApoyo, 0.0);
   // Its depth is the masonry above the opening, not a section box: 0.15 m
@@ -515,12 +514,79 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
   e.altura_fabrica = 0.15;
   EXPECT_NEAR(CalcDintel(e).DistApoyo, 0.15, 1e-12);
   // 0.30 m of masonry of fk 10 (fd 58.82): z = 0.30/1.3 = 0.230769;
-  // 0.4·58.8235·0.24·0.30² = 0.508235, /0.992909 = 0.5119 < 1: 1077.
+  // 0.4·58.8235·0.24·0.30² = 0.508235, /0.992909 = 0.5119 < 1: 1077. Its
+  // shear, fvk 30 t/m2 whatever fk: 30/1.7·0.24·0.30 = 1.270588 against
+  // V = 1.089612·2.5/2 = 1.362015: 0.9329 < 1, 25 as well.
   e.altura_fabrica = 0.30;
   e.fk = 10;
   r = CalcDintel(e);
   EXPECT_EQ(r.TxtRes1[2], "0.51");
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{1077}));
+  EXPECT_EQ(r.TxtRes1[1], "0.93");
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{25, 1077}));
+}
+
+// The reinforced-masonry lintel's shear, V = qd L/2 against fvd b d with
+// fvk = 0.30 N/mm2 = 30 t/m2 (CTE DB SE-F table 4.5: clay units, mortar
+// above 2.5 N/mm2, σd = 0), b the wall and d the masonry's height.
+// "opening 3.00": L 3.00, a 0.25, masonry 1.00 of 1.9 t/m3 on a 24 cm wall,
+// fk 33 kg/cm2, γM 1.7, a floor g 2.0 q 1.0 t/m, 2Ø16 B 500 S, normal
+// control (1.5/1.6, fyd 50000/1.15 = 43478.26): g = 0.24·1.00·1.9 + 0.24·
+// 0.15·1.9 + 2.0 = 2.5244, qd = 1.5·2.5244 + 1.6·1.0 = 5.3866. Its bending
+// passes: l = 3.25, M = 5.3866·3.25²/8 = 7.111996, z = min(1.05, 2.275,
+// 1/1.3) = 0.769231, tie 2·π·0.008²·43478.26 = 17.48365 against
+// 7.111996/0.769231 = 9.245594: 1.8910; block 0.4·194.1176·0.24·1.0² =
+// 18.63529, /7.111996 = 2.6203. Its shear fails: V = 5.3866·3.00/2 =
+// 8.0799 against 30/1.7·0.24·1.00 = 4.235294: 0.5242.
+// The same in an SI work (fk 3.3 N/mm2): fvk is no unit box, the same 30
+// t/m2. γM 2.5: 30/2.5·0.24·1.00 = 2.88, /8.0799 = 0.3564 (the block
+// 0.4·132·0.24 = 12.672, /7.111996 = 1.7818 still passes).
+// The hand lintel of the other tests: V = 1.089612·2.5/2 = 1.362015
+// against 30/1.7·0.24·2.4 = 10.164706: 7.4630, no warning.
+TEST_F(CalcDintelPrueba, ReinforcedMasonryShear) {
+  const auto Abertura3 = [](int unidades, double gamma_m) {
+    EntradaDintel e = FabricaArmada();
+    e.luz = 3.00;
+    e.entrega = 0.25;
+    e.altura_fabrica = 1.00;
+    e.altura_forjado = 0.90;
+    e.fk = unidades == 1 ? 33 : 3.3;
+    e.unidades = unidades;
+    e.gamma_m = gamma_m;
+    e.nivel_control = 1;
+    e.gamma_g = 1.5;
+    e.gamma_q = 1.6;
+    e.carga_perm = 0.24 * 1.00 * 1.9 + 0.24 * 0.15 * 1.9 + 2.0;
+    e.carga_var = 1.0;
+    e.coef_may_ponderado = (1.5 * e.carga_perm + 1.6) / (e.carga_perm + 1.0);
+    e.Fyk = 50000;
+    e.Fyd = 50000 / 1.15;
+    e.FuerzaArmInf = AreaBarras(2, 16, static_cast<float>(e.Fyd));
+    return e;
+  };
+  struct Caso {
+    const char* nombre;
+    EntradaDintel e;
+    double V, Vr, coef;
+    const char* texto;
+    std::vector<int> avisos;
+  };
+  const Caso casos[] = {
+      {"opening 3.00", Abertura3(1, 1.7), 8.0799, 4.235294, 0.524177, "0.52", {25}},
+      {"opening 3.00 SI", Abertura3(0, 1.7), 8.0799, 4.235294, 0.524177, "0.52", {25}},
+      {"opening 3.00 gamma M 2.5", Abertura3(1, 2.5), 8.0799, 2.88, 0.356440, "0.36", {25}},
+      {"hand lintel", FabricaArmada(), 1.362015, 10.164706, 7.462991, "7.46", {}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ResultadoDintel r = CalcDintel(c.e);
+    EXPECT_NEAR(r.CortanteCalculo, c.V, 1e-6);
+    EXPECT_NEAR(r.CortanteResistente, c.Vr, 1e-6);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 1e-5);
+    EXPECT_EQ(r.TxtRes1[1], c.texto);
+    EXPECT_EQ(Mensajes(r), c.avisos);
+  }
+  const ResultadoDintel r = CalcDintel(Abertura3(1, 1.7));
+  EXPECT_NEAR(r.CoefFlector, 1.8910, 1e-4);
+  EXPECT_NEAR(r.CoefFabrica, 2.6203, 1e-4);
 }
 
 TEST_F(CalcDintelPrueba, PartialFixity) {

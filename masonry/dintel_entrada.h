@@ -111,7 +111,6 @@ struct ResultadoDintel {
   std::array<bool, 2> txtCort{};        // "Compresión oblicua" shown, left/right
   std::string txtResF1, txtResF2;       // fire: bending, shear (timber)
   bool LblRes3 = false;                 // deflection label and box shown
-  bool cortante_visible = false;        // TxtRes1(1) written (not type 3)
 
   // Common actions.
   double L = 0, a = 0;
@@ -155,8 +154,10 @@ struct ResultadoDintel {
   double CoefMayPonderadoFuego = 0;  // (1.5 q + 1.35 g)/(q + g) of the timber run
   bool fuego_consumida = false;
 
-  // Reinforced masonry.
+  // Reinforced masonry; its shear takes CortanteCalculo and
+  // CortanteResistente (fvd b d) as the steel one does.
   double BrazoFabrica = 0, MomentoMaxFabrica = 0;
+  double FvkFabrica = 0;  // t/m2
 };
 
 }  // namespace zv

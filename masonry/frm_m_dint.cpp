@@ -456,15 +456,12 @@ void FrmMDint::CmbDintel_Click() {
     seccion.FijaProp("Shape", hormigon ? "0" : "4");
     seccion.FijaBackColor(m.BackColor()).FijaForeColor(m.ForeColor());
   }
-  // A reinforced-masonry lintel has its bottom bars only, and no shear.
+  // A reinforced-masonry lintel has its bottom bars only.
   if (tipo == kDintelFabricaArmada) {
     for (int i = 7; i <= 10; ++i) f("LnAv", i).FijaVisible(true);
     f("UCArVig", 3).FijaVisible(true);
     f("ChArV", 3).FijaVisible(true);
   }
-  const bool cortante = tipo != kDintelFabricaArmada;
-  f("LblRes2", 0).FijaVisible(cortante);
-  f("TxtRes1", 1).FijaVisible(cortante);
   DibujaBarras(f);
 }
 
@@ -751,11 +748,12 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Reinforced masonry is a deep beam whose depth is the masonry above the
   // opening (CTE DB SE-F 5.4): a taller wall lengthens the lever arm, z =
   // min(0.2 l + 0.4 h, 0.7 l, h/1.3), and the compression block 0.4 fd b
-  // (1.3 z)^2, while the masonry it carries is at most a band 0.6 of the
-  // span tall.
+  // (1.3 z)^2, and its shear capacity fvd b d with it, while the masonry it
+  // carries is at most a band 0.6 of the span tall.
   a.Accion("TxtCota(3)", Autocomprobacion::Efecto::Ambos,
-           "the masonry's height is the reinforced-masonry lintel's depth: its lever arm grows",
-           {"TxtRes1(0)", "TxtRes1(2)"})
+           "the masonry's height is the reinforced-masonry lintel's depth: its lever arm and "
+           "its shear depth grow",
+           {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"})
       .Cuando("the lintel is reinforced masonry", [](const Formulario& f) {
         return f.Existe("CmbDintel") && f.C("CmbDintel").ListIndex() == kDintelFabricaArmada;
       });
@@ -789,6 +787,24 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            if (r.CoefFabrica <= cota * 1.005 + 1e-9) return std::nullopt;
            return "bearing " + std::to_string(r.CoefFabrica) + " above fd b a/R = " +
                   std::to_string(cota) + " (qd " + std::to_string(qd) + " t/m)";
+         }));
+  // Reinforced masonry's shear: V = qd L/2 at the listed factors against
+  // fvk/γM b d, fvk 0.30 N/mm2 = 30 t/m2 (CTE DB SE-F table 4.5: clay units,
+  // mortar above 2.5 N/mm2, σd 0), b the wall, d the masonry above the
+  // opening. A lintel that shows no shear coefficient fails it.
+  a.Cota("reinforced masonry's shear within fvd b d",
+         CotaDeUltimoCalculo<FrmMDint>([](const DatosVentanaDintel& d,
+                                          const ResultadoDintel& r) -> std::optional<std::string> {
+           const EntradaDintel& e = d.dintel;
+           if (e.tipo != kDintelFabricaArmada) return std::nullopt;
+           if (r.TxtRes1[1].empty()) return std::string("no shear coefficient shown");
+           const double qd = e.gamma_g * e.carga_perm + e.gamma_q * e.carga_var;
+           const double V = qd * e.luz / 2.0;
+           if (!(V > 0.0)) return std::nullopt;
+           const double cota = 30.0 / e.gamma_m * (e.espesor_muro / 100.0) * e.altura_fabrica / V;
+           if (r.CoefCortante <= cota * 1.005 + 1e-9) return std::nullopt;
+           return "shear " + std::to_string(r.CoefCortante) + " above fvd b d/V = " +
+                  std::to_string(cota) + " (V " + std::to_string(V) + " t)";
          }));
 }
 

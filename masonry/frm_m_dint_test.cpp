@@ -176,12 +176,12 @@ TEST_F(FrmMDintTest, LayoutsByType) {
   Formulario& f = *w;
   struct Esperado {
     int tipo;
-    bool horm, acero, madera, fuego, perfil, seccion, cortante;
+    bool horm, acero, madera, fuego, perfil, seccion;
   };
-  const Esperado casos[] = {{0, true, false, false, false, false, true, true},
-                            {1, false, true, false, false, true, false, true},
-                            {2, false, false, true, true, false, false, true},
-                            {3, true, false, false, false, false, false, false}};
+  const Esperado casos[] = {{0, true, false, false, false, false, true},
+                            {1, false, true, false, false, true, false},
+                            {2, false, false, true, true, false, false},
+                            {3, true, false, false, false, false, false}};
   for (const Esperado& e : casos) {
     f["CmbDintel"].UsuarioElige(e.tipo);
     EXPECT_EQ(f("UCframe5", 0).Visible(), e.horm) << e.tipo;
@@ -191,8 +191,9 @@ TEST_F(FrmMDintTest, LayoutsByType) {
     EXPECT_EQ(f["UCPerfil1"].Visible(), e.perfil) << e.tipo;
     EXPECT_EQ(f("UCArCer", 1).Visible(), e.seccion) << e.tipo;
     EXPECT_EQ(f("UCArVig", 0).Visible(), e.seccion) << e.tipo;
-    EXPECT_EQ(f("TxtRes1", 1).Visible(), e.cortante) << e.tipo;
-    EXPECT_EQ(f("LblRes2", 0).Visible(), e.cortante) << e.tipo;
+    // Every type checks its shear, reinforced masonry's by fvd b d.
+    EXPECT_TRUE(f("TxtRes1", 1).Visible()) << e.tipo;
+    EXPECT_TRUE(f("LblRes2", 0).Visible()) << e.tipo;
     if (e.horm) {
       EXPECT_EQ(f["CmbHorm"].Visible(), e.tipo == 0) << e.tipo;
     }
@@ -324,6 +325,44 @@ TEST_F(FrmMDintTest, HandLintelsThroughTheWindow) {
     EXPECT_TRUE(fs::exists(Ruta("Dintel " + std::to_string(c.tipo) + ".lMI")));
     EXPECT_TRUE(fs::exists(Ruta("Dintel " + std::to_string(c.tipo) + ".~MI")));
   }
+}
+
+// A reinforced-masonry lintel whose bending passes and whose shear fails,
+// typed: opening 3.00, bearing 0.25, masonry 1.00 above (fk 33 kg/cm2, γM
+// 1.7, 1900 kg/m3, 24 cm), a floor g 2.0 q 1.0 t/m at 0.90 (below L + a =
+// 3.25), 2Ø16 B 500 S, an EHE-98 work's normal control 1.5/1.6 (EHE-08
+// hides the level). g = 0.24·min(0.6·3.25,
+// 1.00)·1.9 + 0.24·0.15·1.9 + 2.0 = 2.5244, qd = 1.5·2.5244 + 1.6 =
+// 5.3866; bending (l 3.25, M 7.111996, z 1/1.3): tie 2·π·0.008²·50000/1.15
+// = 17.48365 against 7.111996·1.3 = 9.245594, 1.89; block 0.4·194.1176·
+// 0.24·1.0² = 18.63529, /7.111996 = 2.62; shear V = 5.3866·3.00/2 = 8.0799
+// against fvk/γM b d = 30/1.7·0.24·1.00 = 4.235294: 0.52, warning 25.
+TEST_F(FrmMDintTest, ReinforcedMasonryShearFailsWhereBendingPasses) {
+  prueba::Restaura<std::int16_t> edicion(EHE, 1998);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbDintel"].UsuarioElige(kDintelFabricaArmada);
+  f["CmbAcero"].UsuarioElige(2);    // B 500 S
+  f["cmbControl"].UsuarioElige(2);  // normal
+  f("TxtCota", 0).UsuarioEscribe("3.00");
+  f("TxtCota", 1).UsuarioEscribe("0.25");
+  f("TxtCota", 3).UsuarioEscribe("1.00");
+  f["chkForjado"].UsuarioPulsa();
+  f("TxtCota", 2).UsuarioEscribe("0.90");
+  f("TxtQ", 2).UsuarioEscribe("2");
+  f("TxtQ", 3).UsuarioEscribe("1");
+  f("UCArVig", 3).FijaProp("NumBarras", "2");
+  f("UCArVig", 3).FijaProp("Diametro", "16");
+  f["txtTitulo"].FijaText("Dintel armado");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->dintel.carga_perm, 2.5244, 1e-9);
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.89");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "0.52");
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "2.62");
+  EXPECT_TRUE(f("TxtRes1", 1).Visible());
+  std::vector<int> avisos;
+  for (const Aviso& a : w->UltimoResultado()->avisos) avisos.push_back(a.msg);
+  EXPECT_EQ(avisos, (std::vector<int>{kAvisoCortante}));
 }
 
 // Concrete 2Ø12 at fyd 40000/1.15 = 34782.61: 2·π·0.006²·34782.61 = 7.8676 t;

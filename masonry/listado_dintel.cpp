@@ -177,6 +177,11 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       L("Tex1", Msg(74), r.TxtRes1[0]);
       L("Tex1", Msg(1338), Momento(r.MomentoMaxFabrica));
       L("Tex1", Msg(1093), r.TxtRes1[2]);
+      L("Tit3", Msg(106));
+      L("Tex1", Msg(480), Fuerza(r.CortanteCalculo));
+      L("Tex1", Msg(3096), u.Tensiones(r.FvkFabrica));
+      L("Tex1", Msg(3097), Fuerza(r.CortanteResistente));
+      L("Tex1", Msg(74), r.TxtRes1[1]);
       break;
   }
 
