@@ -60,7 +60,8 @@ TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
     EXPECT_EQ(f["CmbDintel"].ListIndex(), tipo);
     EXPECT_EQ(v->Widget("UCPerfil1")->isVisible(), tipo == 1);
     EXPECT_EQ(v->Widget("UCframeFuego")->isVisible(), tipo == 2);
-    EXPECT_EQ(v->Widget("TxtRes1", 1)->isVisible(), tipo != 3);
+    // Every type shows its shear: reinforced masonry's is fvd·b·d.
+    EXPECT_TRUE(v->Widget("TxtRes1", 1)->isVisible());
   }
   // The concrete hand lintel in the new work's SI units: HA-25, B 400 S,
   // wall 24 cm of 1900 kg/m3, fk 3.3 N/mm2 (33 kg/cm2), γM 1.70, 24×30 with
