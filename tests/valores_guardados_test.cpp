@@ -26,6 +26,7 @@
 
 #include "concrete/elementos_hormigon.h"
 #include "controls/pickers.h"
+#include "core/ficheros.h"
 #include "core/formulario.h"
 #include "core/numeros.h"
 #include "core/ventana_elemento.h"
@@ -408,7 +409,8 @@ void ResultadosGuardadosFrescos(const DescriptorElemento& d,
               [](const Cambio& a, const Cambio& b) { return a.desde > b.desde; });
     std::string b = original;
     for (const Cambio& c : cambios) b.replace(c.desde, c.hasta - c.desde, c.valor);
-    std::ofstream(fuente, std::ios::binary | std::ios::trunc) << b;
+    // The source tree's own file: a cut write would lose the element.
+    EscribeArchivoAtomico(fuente.string(), b);
     std::cout << nombre << ": " << cambios.size() << " saved result box(es) rewritten\n";
   }
   EXPECT_GT(guardados, 0) << "no stored element of " << d.codigo << " (.~" << ext << ")";
