@@ -342,11 +342,15 @@ constexpr double kMorteroFabricaArmada = 5.0;
 
 // Reinforced masonry as a deep beam (CTE DB SE-F 5.4): lever arm
 // z = min(0.2 l + 0.4 h, 0.7 l, h/1.3) and the compression block of the
-// masonry 0.4 fd b (1.3 z)^2; its shear V <= fvd b d, the depth d the
-// masonry above the opening, whose foot holds the bars. The window knows
-// the masonry's fk and γM but not its unit or mortar: fvk is the table's
-// fvk0 (σd taken as 0) of the clay unit the work's masonry starts with, in
-// the least mortar reinforced masonry admits.
+// masonry 0.4 fd b (1.3 z)^2; its shear V <= fvd b d over the same depth
+// the block takes, d = 1.3 z. A wall much taller than the opening works no
+// deeper than its span lets it: d is at most 0.91 l (z <= 0.7 l) and never
+// more than the masonry above the opening (z <= h/1.3). Taking that whole
+// height read a 3 m wall over a 1 m opening nearly three times as deep as
+// it works. The window knows the masonry's fk and γM but not its unit:
+// fvk is the least fvk0 (σd taken as 0) of any unit in the least mortar
+// reinforced masonry admits, since clay's figure reads a concrete block's
+// shear half as high again.
 void FabricaArmada(const EntradaDintel& e, ResultadoDintel& r) {
   const double b = e.espesor_muro / 100.0, hm = e.altura_fabrica;
   const double l = r.L + r.DistApoyo;
@@ -357,9 +361,10 @@ void FabricaArmada(const EntradaDintel& e, ResultadoDintel& r) {
   r.CoefFlector = (e.FuerzaArmInf + e.FuerzaRefInf) / (r.MomentoVano / z);
   r.MomentoMaxFabrica = 0.4 * r.FdFabrica * b * (1.3 * z) * (1.3 * z);
   r.CoefFabrica = r.MomentoMaxFabrica / r.MomentoVano;
-  r.FvkFabrica = Fvk0Fabrica(kPiezaCeramica, kMorteroFabricaArmada) * 100.0;
+  r.CantoUtil = 1.3 * z;
+  r.FvkFabrica = Fvk0FabricaMenor(kMorteroFabricaArmada) * 100.0;
   r.CortanteCalculo = std::max(r.CortanteIzq, r.CortanteDer);
-  r.CortanteResistente = r.FvkFabrica / e.gamma_m * b * hm;
+  r.CortanteResistente = r.FvkFabrica / e.gamma_m * b * r.CantoUtil;
   r.CoefCortante = Valor(Coef(r.CortanteResistente, r.CortanteCalculo));
 }
 

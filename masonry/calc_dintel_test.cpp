@@ -515,19 +515,23 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
   EXPECT_NEAR(CalcDintel(e).DistApoyo, 0.15, 1e-12);
   // 0.30 m of masonry of fk 10 (fd 58.82): z = 0.30/1.3 = 0.230769;
   // 0.4·58.8235·0.24·0.30² = 0.508235, /0.992909 = 0.5119 < 1: 1077. Its
-  // shear, fvk 30 t/m2 whatever fk: 30/1.7·0.24·0.30 = 1.270588 against
-  // V = 1.089612·2.5/2 = 1.362015: 0.9329 < 1, 25 as well.
+  // shear, fvk 15 t/m2 whatever fk, d = 1.3 z = 0.30: 15/1.7·0.24·0.30 =
+  // 0.635294 against V = 1.089612·2.5/2 = 1.362015: 0.4664 < 1, 25 as well.
   e.altura_fabrica = 0.30;
   e.fk = 10;
   r = CalcDintel(e);
   EXPECT_EQ(r.TxtRes1[2], "0.51");
-  EXPECT_EQ(r.TxtRes1[1], "0.93");
+  EXPECT_EQ(r.TxtRes1[1], "0.47");
   EXPECT_EQ(Mensajes(r), (std::vector<int>{25, 1077}));
 }
 
-// The reinforced-masonry lintel's shear, V = qd L/2 against fvd b d with
-// fvk = 0.30 N/mm2 = 30 t/m2 (CTE DB SE-F table 4.5: clay units, mortar
-// above 2.5 N/mm2, σd = 0), b the wall and d the masonry's height.
+// The reinforced-masonry lintel's shear, V = qd L/2 against fvd b d. The
+// window does not know the unit: fvk is the least fvk0 of any unit in M5,
+// natural stone's 0.15 N/mm2 = 15 t/m2 (CTE DB SE-F table 4.5, σd = 0;
+// clay 0.30, concrete blocks 0.20). b is the wall and d the deep beam's
+// depth 1.3 z, the one its compression block 0.4 fd b (1.3 z)^2 takes,
+// z = min(0.2 l + 0.4 h, 0.7 l, h/1.3): never above the masonry's height
+// h, nor above 0.91 l however tall the wall.
 // "opening 3.00": L 3.00, a 0.25, masonry 1.00 of 1.9 t/m3 on a 24 cm wall,
 // fk 33 kg/cm2, γM 1.7, a floor g 2.0 q 1.0 t/m, 2Ø16 B 500 S, normal
 // control (1.5/1.6, fyd 50000/1.15 = 43478.26): g = 0.24·1.00·1.9 + 0.24·
@@ -535,13 +539,21 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
 // passes: l = 3.25, M = 5.3866·3.25²/8 = 7.111996, z = min(1.05, 2.275,
 // 1/1.3) = 0.769231, tie 2·π·0.008²·43478.26 = 17.48365 against
 // 7.111996/0.769231 = 9.245594: 1.8910; block 0.4·194.1176·0.24·1.0² =
-// 18.63529, /7.111996 = 2.6203. Its shear fails: V = 5.3866·3.00/2 =
-// 8.0799 against 30/1.7·0.24·1.00 = 4.235294: 0.5242.
-// The same in an SI work (fk 3.3 N/mm2): fvk is no unit box, the same 30
-// t/m2. γM 2.5: 30/2.5·0.24·1.00 = 2.88, /8.0799 = 0.3564 (the block
+// 18.63529, /7.111996 = 2.6203. Its shear fails: d = 1.3 z = 1.00, V =
+// 5.3866·3.00/2 = 8.0799 against 15/1.7·0.24·1.00 = 2.117647: 0.2621.
+// The same in an SI work (fk 3.3 N/mm2): fvk is no unit box, the same 15
+// t/m2. γM 2.5: 15/2.5·0.24·1.00 = 1.44, /8.0799 = 0.1782 (the block
 // 0.4·132·0.24 = 12.672, /7.111996 = 1.7818 still passes).
-// The hand lintel of the other tests: V = 1.089612·2.5/2 = 1.362015
-// against 30/1.7·0.24·2.4 = 10.164706: 7.4630, no warning.
+// The hand lintel of the other tests: l = 2.70, z = 1.50, d = 1.95 of its
+// 2.40 m of masonry: V = 1.089612·2.5/2 = 1.362015 against 15/1.7·0.24·
+// 1.95 = 4.129412: 3.0318, no warning.
+// "3 m over 1 m": L 1.00, a 0.20 (a <= h: l = 1.20), masonry 3.00, its band
+// min(0.6·1.20, 3.00) = 0.72: g = 0.24·0.72·1.9 + 0.0684 = 0.39672, qd =
+// 1.35·0.39672 = 0.535572, V = 0.267786; z = min(0.24 + 1.20, 0.84, 2.3077)
+// = 0.84, d = 1.092 (the whole 3.00 m read 12.705882/0.267786 = 47.45):
+// 15/1.7·0.24·1.092 = 2.312471, /0.267786 = 8.6355. "6 m over 1 m": the
+// same lintel under 6.00 m of masonry (its band still 0.72) works no
+// deeper: d 1.092, 8.6355.
 TEST_F(CalcDintelPrueba, ReinforcedMasonryShear) {
   const auto Abertura3 = [](int unidades, double gamma_m) {
     EntradaDintel e = FabricaArmada();
@@ -563,24 +575,35 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonryShear) {
     e.FuerzaArmInf = AreaBarras(2, 16, static_cast<float>(e.Fyd));
     return e;
   };
+  const auto Alto = [](double h) {
+    EntradaDintel e = FabricaArmada();
+    e.luz = 1.00;
+    e.altura_fabrica = h;
+    e.carga_perm = 0.24 * 0.72 * 1.9 + 0.24 * 0.15 * 1.9;
+    return e;
+  };
   struct Caso {
     const char* nombre;
     EntradaDintel e;
-    double V, Vr, coef;
+    double V, d, Vr, coef;
     const char* texto;
     std::vector<int> avisos;
   };
   const Caso casos[] = {
-      {"opening 3.00", Abertura3(1, 1.7), 8.0799, 4.235294, 0.524177, "0.52", {25}},
-      {"opening 3.00 SI", Abertura3(0, 1.7), 8.0799, 4.235294, 0.524177, "0.52", {25}},
-      {"opening 3.00 gamma M 2.5", Abertura3(1, 2.5), 8.0799, 2.88, 0.356440, "0.36", {25}},
-      {"hand lintel", FabricaArmada(), 1.362015, 10.164706, 7.462991, "7.46", {}}};
+      {"opening 3.00", Abertura3(1, 1.7), 8.0799, 1.00, 2.117647, 0.262088, "0.26", {25}},
+      {"opening 3.00 SI", Abertura3(0, 1.7), 8.0799, 1.00, 2.117647, 0.262088, "0.26", {25}},
+      {"opening 3.00 gamma M 2.5", Abertura3(1, 2.5), 8.0799, 1.00, 1.44, 0.178220, "0.18", {25}},
+      {"hand lintel", FabricaArmada(), 1.362015, 1.95, 4.129412, 3.031840, "3.03", {}},
+      {"3 m over 1 m", Alto(3.0), 0.267786, 1.092, 2.312471, 8.635517, "8.64", {}},
+      {"6 m over 1 m", Alto(6.0), 0.267786, 1.092, 2.312471, 8.635517, "8.64", {}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const ResultadoDintel r = CalcDintel(c.e);
     EXPECT_NEAR(r.CortanteCalculo, c.V, 1e-6);
+    EXPECT_NEAR(r.CantoUtil, c.d, 1e-9);
+    EXPECT_NEAR(r.FvkFabrica, 15.0, 1e-12);
     EXPECT_NEAR(r.CortanteResistente, c.Vr, 1e-6);
-    EXPECT_NEAR(r.CoefCortante, c.coef, 1e-5);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 1e-4);
     EXPECT_EQ(r.TxtRes1[1], c.texto);
     EXPECT_EQ(Mensajes(r), c.avisos);
   }

@@ -57,6 +57,12 @@ double Fvk0Fabrica(int tipo, double fm) {
   return std::fmin(fvk0, lim);
 }
 
+double Fvk0FabricaMenor(double fm) {
+  double menor = Fvk0Fabrica(0, fm);
+  for (int g = 1; g < kGruposFabrica; ++g) menor = std::fmin(menor, Fvk0Fabrica(g, fm));
+  return menor;
+}
+
 FlexionFabrica FxkFabrica(int tipo, int mortero, double fm) {
   if (!EnLista(tipo, kGruposFabrica) || !EnLista(mortero, kMorterosFabrica)) return {};
   // Columns: ordinary fm < 5, ordinary fm >= 5, thin-layer, lightweight.

@@ -62,6 +62,10 @@ double FkFabrica(const EntradaFabrica& e, double fb, double fm);
 // fvk0 (N/mm2) with the design compressive stress taken as 0, limited to
 // the table's bound, by group and fm in N/mm2 (CTE DB SE-F table 4.5).
 double Fvk0Fabrica(int tipo, double fm);
+// The least fvk0 (N/mm2) that any group of units has with a mortar of fm:
+// the safe side where the unit is not known (natural stone's 0.15 above
+// 2.5 N/mm2, against clay's 0.30).
+double Fvk0FabricaMenor(double fm);
 // fxk1 and fxk2 (N/mm2) by group, mortar and fm in N/mm2 (CTE DB SE-F table
 // 4.6); 0 where the table gives no value.
 struct FlexionFabrica {

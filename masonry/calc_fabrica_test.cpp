@@ -134,6 +134,27 @@ TEST(CalculaFabrica, FmBandEdgesFallInTheLowerColumnsUpToTheirBound) {
   EXPECT_DOUBLE_EQ(CalculaFabrica(Fabrica(2, 0, 0, 0, 200, 50), 1).fxk2, 4.0);
 }
 
+// Where the unit is not known, the least fvk0 of the table's rows for the
+// mortar (CTE DB SE-F table 4.5, N/mm2): clay and calcium silicate 0.10 /
+// 0.20 / 0.30, the concretes and manufactured stone 0.10 / 0.15 / 0.20,
+// natural stone 0.10 / 0.15 / 0.15 by the bands fm <= 1, <= 2.5, above: the
+// least 0.10, 0.15 and 0.15. In M5 a concrete block reads 0.20, so clay's
+// 0.30 would take half as much again as the block has.
+TEST(CalculaFabrica, LeastFvk0OfAnyUnitByMortarBand) {
+  struct Caso {
+    double fm, menor;
+  };
+  for (const Caso& c : {Caso{0.5, 0.10}, Caso{1.0, 0.10}, Caso{2.0, 0.15}, Caso{2.5, 0.15},
+                        Caso{5.0, 0.15}, Caso{15.0, 0.15}}) {
+    SCOPED_TRACE(c.fm);
+    EXPECT_DOUBLE_EQ(Fvk0FabricaMenor(c.fm), c.menor);
+    for (int g = kPiezaCeramica; g <= kPiedraNatural; ++g)
+      EXPECT_LE(Fvk0FabricaMenor(c.fm), Fvk0Fabrica(g, c.fm)) << g;
+  }
+  EXPECT_DOUBLE_EQ(Fvk0Fabrica(kHormigonOrdinario, 5.0), 0.20);
+  EXPECT_DOUBLE_EQ(Fvk0Fabrica(kPiezaCeramica, 5.0), 0.30);
+}
+
 TEST(CalculaFabrica, GammaMOfEveryPairOfCategories) {
   // Table 4.8: execution A 1.7 / 2.0, B 2.2 / 2.5, C 2.7 / 3.0 for control I / II.
   const double g[3][2] = {{1.7, 2.0}, {2.2, 2.5}, {2.7, 3.0}};

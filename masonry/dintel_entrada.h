@@ -154,8 +154,8 @@ struct ResultadoDintel {
   double CoefMayPonderadoFuego = 0;  // (1.5 q + 1.35 g)/(q + g) of the timber run
   bool fuego_consumida = false;
 
-  // Reinforced masonry; its shear takes CortanteCalculo and
-  // CortanteResistente (fvd b d) as the steel one does.
+  // Reinforced masonry; its shear takes CortanteCalculo, CortanteResistente
+  // (fvd b d) and CantoUtil (d = 1.3 z) as the other types do.
   double BrazoFabrica = 0, MomentoMaxFabrica = 0;
   double FvkFabrica = 0;  // t/m2
 };

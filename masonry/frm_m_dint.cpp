@@ -748,7 +748,7 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Reinforced masonry is a deep beam whose depth is the masonry above the
   // opening (CTE DB SE-F 5.4): a taller wall lengthens the lever arm, z =
   // min(0.2 l + 0.4 h, 0.7 l, h/1.3), and the compression block 0.4 fd b
-  // (1.3 z)^2, and its shear capacity fvd b d with it, while the masonry it
+  // (1.3 z)^2, and its shear depth d = 1.3 z with them, while the masonry it
   // carries is at most a band 0.6 of the span tall.
   a.Accion("TxtCota(3)", Autocomprobacion::Efecto::Ambos,
            "the masonry's height is the reinforced-masonry lintel's depth: its lever arm and "
@@ -789,9 +789,14 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   std::to_string(cota) + " (qd " + std::to_string(qd) + " t/m)";
          }));
   // Reinforced masonry's shear: V = qd L/2 at the listed factors against
-  // fvk/γM b d, fvk 0.30 N/mm2 = 30 t/m2 (CTE DB SE-F table 4.5: clay units,
-  // mortar above 2.5 N/mm2, σd 0), b the wall, d the masonry above the
-  // opening. A lintel that shows no shear coefficient fails it.
+  // fvk/γM b d, fvk 0.15 N/mm2 = 15 t/m2 (CTE DB SE-F table 4.5 in mortar
+  // above 2.5 N/mm2, σd 0: natural stone's, the least of any unit, the
+  // window not knowing its unit), b the wall, d the deep beam's depth 1.3 z
+  // with z = min(0.2 l + 0.4 h, 0.7 l, h/1.3) (CTE DB SE-F 5.4), l the
+  // opening and the reach of the bearing (EHE art. 18.2.2: a bearing a no
+  // longer than h whole; a longer one the masonry under the reaction at fd,
+  // R/(2 b fd) + a/2, and never under h). A lintel that shows no shear
+  // coefficient fails it.
   a.Cota("reinforced masonry's shear within fvd b d",
          CotaDeUltimoCalculo<FrmMDint>([](const DatosVentanaDintel& d,
                                           const ResultadoDintel& r) -> std::optional<std::string> {
@@ -801,10 +806,16 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            const double qd = e.gamma_g * e.carga_perm + e.gamma_q * e.carga_var;
            const double V = qd * e.luz / 2.0;
            if (!(V > 0.0)) return std::nullopt;
-           const double cota = 30.0 / e.gamma_m * (e.espesor_muro / 100.0) * e.altura_fabrica / V;
+           const double b = e.espesor_muro / 100.0, h = e.altura_fabrica, ent = e.entrega;
+           const double fd = e.fk * (e.unidades == 1 ? 10.0 : 100.0) / e.gamma_m;
+           const double x = ent <= h ? ent : std::max(h, V / (2.0 * b * fd) + ent / 2.0);
+           const double l = e.luz + x;
+           const double z = std::min({0.2 * l + 0.4 * h, 0.7 * l, h / 1.3});
+           const double cota = 15.0 / e.gamma_m * b * 1.3 * z / V;
            if (r.CoefCortante <= cota * 1.005 + 1e-9) return std::nullopt;
            return "shear " + std::to_string(r.CoefCortante) + " above fvd b d/V = " +
-                  std::to_string(cota) + " (V " + std::to_string(V) + " t)";
+                  std::to_string(cota) + " (V " + std::to_string(V) + " t, d " +
+                  std::to_string(1.3 * z) + " m)";
          }));
 }
 

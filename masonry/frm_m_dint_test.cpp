@@ -336,7 +336,8 @@ TEST_F(FrmMDintTest, HandLintelsThroughTheWindow) {
 // 5.3866; bending (l 3.25, M 7.111996, z 1/1.3): tie 2·π·0.008²·50000/1.15
 // = 17.48365 against 7.111996·1.3 = 9.245594, 1.89; block 0.4·194.1176·
 // 0.24·1.0² = 18.63529, /7.111996 = 2.62; shear V = 5.3866·3.00/2 = 8.0799
-// against fvk/γM b d = 30/1.7·0.24·1.00 = 4.235294: 0.52, warning 25.
+// against fvk/γM b d = 15/1.7·0.24·1.00 = 2.117647 (the least unit's fvk0
+// 0.15 N/mm2, d = 1.3 z = 1.00): 0.26, warning 25.
 TEST_F(FrmMDintTest, ReinforcedMasonryShearFailsWhereBendingPasses) {
   prueba::Restaura<std::int16_t> edicion(EHE, 1998);
   auto w = Abre();
@@ -357,7 +358,7 @@ TEST_F(FrmMDintTest, ReinforcedMasonryShearFailsWhereBendingPasses) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(w->UltimaEntrada()->dintel.carga_perm, 2.5244, 1e-9);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1.89");
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "0.52");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "0.26");
   EXPECT_EQ(f("TxtRes1", 2).Text(), "2.62");
   EXPECT_TRUE(f("TxtRes1", 1).Visible());
   std::vector<int> avisos;

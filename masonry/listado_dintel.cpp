@@ -180,6 +180,7 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       L("Tit3", Msg(106));
       L("Tex1", Msg(480), Fuerza(r.CortanteCalculo));
       L("Tex1", Msg(3096), u.Tensiones(r.FvkFabrica));
+      L("Tex1", Msg(3170), listado::Metros(r.CantoUtil));
       L("Tex1", Msg(3097), Fuerza(r.CortanteResistente));
       L("Tex1", Msg(74), r.TxtRes1[1]);
       break;
