@@ -771,6 +771,44 @@ TEST(CalcMuro, EdgeWallOfAContinuousFloorTakesTheWorstOfTwoToFiveSpans) {
   EXPECT_EQ(rp.vanos_borde_max, 3);
 }
 
+// The foot of a lower edge wall takes every floor it carries at no less
+// than the continuous floor's envelope over 2 to 5 equal spans with the use
+// load where it is worst (edge coefficients of w L: every span loaded 3/8,
+// 2/5, 11/28, 15/38, the odd spans alone 7/16, 9/20, 25/56, 17/38; the most
+// 2/5 g + 9/20 q, three spans). Caso2: L 4.90, k = 2.60/1.55, k L =
+// 8.219355; head floor g 0.81 q 0.30, the floors above g 0.54 q 0.15.
+//   Head floor: isolated 1.11·kL/2 = 4.561742; continuous, the next span
+//   without its use load (the odd spans): (0.4·0.81 + 0.45·0.30)·kL =
+//   0.459·kL = 3.772684; every span loaded 0.4·1.11·kL = 3.649394.
+//   Floors above, taken as their isolated span's share whatever the head
+//   floor's continuity: 0.69·kL/2 = 2.835677 (without their use load
+//   0.54·kL/2 = 2.219226), above their envelope (0.4·0.54 + 0.45·0.15)·kL
+//   = 2.330187 (0.4·0.54·kL = 1.775381).
+TEST(CalcMuro, LowerEdgeWallsFootTakesEveryFloorAtTheEnvelopeOrMore) {
+  // The ends' governing arrangements: the isolated span's with the floors
+  // above without their use load (less N, more e), the continuous one's
+  // with the next span unloaded and the floors above loaded.
+  struct Caso {
+    int tramo, uso;
+    bool sin_uso;
+    double R, R_envolvente, superiores, envolvente_superiores;
+  };
+  for (const Caso& c : {Caso{0, kUsoAmbosVanos, true, 4.561742, 4.561742, 2.219226, 1.775381},
+                        Caso{1, kUsoVano1, false, 3.772684, 3.772684, 2.835677, 2.330187}}) {
+    SCOPED_TRACE(c.tramo);
+    EntradaMuro e = Caso2();
+    e.tramo = c.tramo;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.uso, c.uso);
+    EXPECT_EQ(r.superiores_sin_uso, c.sin_uso);
+    EXPECT_NEAR(r.R, c.R, 1e-5);
+    EXPECT_NEAR(r.R_borde, c.R_envolvente, 1e-5);
+    EXPECT_NEAR(r.Nd - r.Nw, c.superiores, 1e-5);
+    EXPECT_GT(r.Nd - r.Nw, c.envolvente_superiores);
+  }
+}
+
 // The node of a lower edge wall as a sub-frame. "Planta 2" (two storeys
 // of 24 cm at 3.00 above, 1800 kg/m3: Ww = 2·0.24·3.00·1.8 = 2.592), fk 25
 // kg/cm2, γM 2.50 (fd 100, Em = 600·250 = 150000), category B (ea =

@@ -102,6 +102,29 @@ bool CajaLeidaMuro(const Formulario& f, std::string_view nombre, int i) {
   return i <= 22;
 }
 
+// The handbook's edge-reaction coefficients of w L of 2 to 5 equal spans,
+// ends simple: every span loaded, and the odd spans alone.
+constexpr double kBordeTodos[] = {3.0 / 8, 2.0 / 5, 11.0 / 28, 15.0 / 38};
+constexpr double kBordeImpares[] = {7.0 / 16, 9.0 / 20, 25.0 / 56, 17.0 / 38};
+
+// The edge reaction per metre of floor of 2 to 5 equal spans L, g on every
+// span and q where it is worst (the odd spans), the largest of the four.
+double EnvolventeBorde(double g, double q, double L) {
+  double R = 0.0;
+  for (int n = 0; n < 4; ++n) R = std::max(R, (kBordeTodos[n] * g + kBordeImpares[n] * q) * L);
+  return R;
+}
+
+// The interior reaction of a two-span floor with both far ends simple, w1
+// on L1 and w2 on L2, by three moments: M_B = (w1 L1^3 + w2 L2^3)/(8 (L1 +
+// L2)), R = w1 L1/2 + w2 L2/2 + M_B (1/L1 + 1/L2). Between equal spans all
+// loaded 1.25 w L, above three to five spans' interior supports (g 1.10,
+// 1.14, 1.13; q where worst 1.20, 1.22, 1.22 of w L).
+double ReaccionDosVanos(double w1, double w2, double L1, double L2) {
+  const double MB = (w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / (8 * (L1 + L2));
+  return w1 * L1 / 2 + w2 * L2 / 2 + MB * (1 / L1 + 1 / L2);
+}
+
 }  // namespace
 
 CargasMuro CargasDelMuro(int b) {
@@ -613,16 +636,12 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                            -> std::optional<std::string> {
            const EntradaMuro& e = d.muro;
            if (!r.calculado || e.tramo > 1 || !(e.cota[1] > 0)) return std::nullopt;
-           // The handbook's edge coefficients of w L, equal spans, ends
-           // simple: every span loaded, and the odd spans alone.
-           static constexpr double kTodos[] = {3.0 / 8, 2.0 / 5, 11.0 / 28, 15.0 / 38};
-           static constexpr double kImpares[] = {7.0 / 16, 9.0 / 20, 25.0 / 56, 17.0 / 38};
            const double g = 1.35 * e.carga_perm_planta, q = 1.5 * e.carga_var_planta;
            const double kL = e.cota[3] / e.cota[1] * e.cota[17];
            double cota = (g + q) * kL / 2.0;
            if (e.tramo == 1) {
              cota = 0.0;
-             for (int n = 0; n < 4; ++n) cota = std::max(cota, (kTodos[n] * g + kImpares[n] * q) * kL);
+             cota = EnvolventeBorde(g, q, kL);
            }
            if (r.R_borde >= cota * (1.0 - 1e-6)) return std::nullopt;
            return "edge reaction " + std::to_string(r.R_borde) + " t/m below " +
@@ -643,8 +662,7 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            if (!(L1 > 0 && L2 > 0)) return std::nullopt;
            const double g = 1.35 * e.carga_perm_planta, q = g + 1.5 * e.carga_var_planta;
            const double w1 = r.uso == kUsoVano2 ? g : q, w2 = r.uso == kUsoVano1 ? g : q;
-           const double MB = (w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / (8 * (L1 + L2));
-           const double cota = k * (w1 * L1 / 2 + w2 * L2 / 2 + MB * (1 / L1 + 1 / L2));
+           const double cota = k * ReaccionDosVanos(w1, w2, L1, L2);
            const double R = r.caso == kNudoCubiertaInterior ? r.Nd : r.R;
            if (R >= cota * (1.0 - 1e-6)) return std::nullopt;
            return "interior reaction " + std::to_string(R) + " t/m below the two-span floor's " +
@@ -674,6 +692,47 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            if (std::fabs(r.M2) >= cota * (1 - 1e-6) - 1e-9) return std::nullopt;
            return "foot moment " + std::to_string(r.M2) + " below the sub-frame's " +
                   std::to_string(cota);
+         }));
+  // The wall's foot takes every floor it carries, each at least as the
+  // continuous floor's envelope gives it, in the arrangement of the use load
+  // that governs the ends: the head floor with its use load where that
+  // arrangement puts it, the floors above (the sum of their loads, spanning
+  // as the head floor does) with or without theirs. An edge wall's floor
+  // over 2 to 5 equal spans, or its isolated span's w L/2; an interior
+  // wall's the two-span floor's with both far ends simple, at or above any
+  // 2 to 5 equal spans' interior support.
+  a.Cota("floor reaction not below the 2-5 span envelope",
+         CotaDeUltimoCalculo<FrmMuros>([](const DatosVentanaMuro& d, const ResultadoMuro& r)
+                                           -> std::optional<std::string> {
+           const EntradaMuro& e = d.muro;
+           if (!r.calculado || !(e.cota[1] > 0)) return std::nullopt;
+           const bool borde = e.tramo <= 1;
+           const double k = e.cota[3] / e.cota[1];
+           const double L1 = borde ? e.cota[17] : e.cota[18], L2 = e.cota[19];
+           if (!(L1 > 0) || (!borde && !(L2 > 0))) return std::nullopt;
+           const double g = 1.35 * e.carga_perm_planta, q = 1.5 * e.carga_var_planta;
+           const double ga = 1.35 * (e.carga_perm - e.carga_perm_planta);
+           const double qa = r.superiores_sin_uso ? 0.0 : 1.5 * (e.carga_var - e.carga_var_planta);
+           double cota = 0.0;
+           if (borde) {
+             // An edge wall's next span without its use load is the odd
+             // spans' arrangement; with it every span is loaded.
+             const auto forjado = [&](double gg, double qq, bool impares) {
+               if (e.tramo == 0) return (gg + qq) * L1 / 2;
+               return impares ? EnvolventeBorde(gg, qq, L1) : EnvolventeBorde(gg + qq, 0.0, L1);
+             };
+             cota = forjado(g, q, r.uso == kUsoVano1) + (e.planta > 0 ? forjado(ga, qa, true) : 0.0);
+           } else {
+             const double w1 = r.uso == kUsoVano2 ? g : g + q, w2 = r.uso == kUsoVano1 ? g : g + q;
+             cota = ReaccionDosVanos(w1, w2, L1, L2) +
+                    (e.planta > 0 ? ReaccionDosVanos(ga + qa, ga + qa, L1, L2) : 0.0);
+           }
+           cota *= k;
+           const double suelos = r.R + r.Nd - r.Nw;
+           if (suelos >= cota * (1.0 - 1e-6)) return std::nullopt;
+           return "floors' reaction " + std::to_string(suelos) + " t/m below the envelope's " +
+                  std::to_string(cota) + " (arrangement " + std::to_string(r.uso) +
+                  (r.superiores_sin_uso ? ", floors above without use)" : ")");
          }));
 }
 
