@@ -121,7 +121,8 @@ ResultadoZapata Cierra(ResultadoZapata r) {
                 r.Md_y, r.Mu_x, r.Mu_y, r.V1_x, r.V1_y, r.CortanteZapX, r.CortanteZapY,
                 r.CortanteResZapX, r.CortanteResZapY, r.CoefZapata, r.td_coef, r.capacidad_coef,
                 r.R, r.sigma_d, r.MomentoViga, r.CortanteViga, r.MomentoVigaX, r.CortanteVigaX,
-                r.MomentoRiostra, r.MomResViga, r.e_riostra, r.Mu_v, r.Vcu, r.Vsu, r.kf, r.kv,
+                r.MomentoRiostra, r.MomResViga, r.e_riostra, r.MomentoRiostraZapata,
+                r.MuRiostraZapata, r.Mu_v, r.Vcu, r.Vsu, r.kf, r.kv,
                 r.kfy, r.kvy, r.u1_punz, r.Fsd_punz, r.tau_sd_punz, r.tau_rd_punz,
                 r.coef_punz, r.TiroVecinoX, r.TiroVecinoY})) {
     ResultadoZapata f;
@@ -417,6 +418,33 @@ FuerzasViga FuerzasVigaBorde(const EntradaZapata& e) {
   const double empuja = (palanca - (e.Mx > 0 ? g : 1.0) * e.Mx) / ecc;
   return {std::max(0.0, tira), std::min(0.0, empuja)};
 }
+
+// The design moment along an edge footing's tie beam inside the footing
+// (t·m, top tension) under the beam's design pull Vd, largest between the
+// column's inner face and the footing's inner edge. The pull's design
+// loads: the column gN at a0/2 from the outer edge with its moment Mxd,
+// the pull held down at the neighbour, c = L + a0/2 out, the footing's
+// weight g·peso spread over a, and the soil's uniform block under them
+// over a_d = a - 2 e_d, e_d from those same loads, so that either side of
+// a section gives one moment. From the inner edge's side M(x) = Vd (c -
+// x) + g w (a - x)^2/2 - q (a_d - x)^2/2, without the block's term beyond
+// a_d: concave within the block and falling beyond it, so it is largest
+// where its slope vanishes, or at the column's face. The inner edge's
+// Vd (c - a) alone misses the pull's longer lever and the weight the
+// footing hangs on the beam beyond the block.
+double MomentoRiostraEnZapata(const EntradaZapata& e, double Vd, double Mxd, double peso) {
+  const double a = e.a, g = e.coef_may, c = e.vigaX.L + e.a0 / 2, ecc = c - a / 2;
+  const double Wd = g * (e.N + peso) + Vd, gw = g * peso / a;
+  const double ed = (g * e.N * (a - e.a0) / 2 - Mxd - Vd * ecc) / Wd;
+  const double ad = std::min(a, a - 2 * ed);
+  double x = e.a0;
+  if (ad > e.a0) {
+    const double q = Wd / ad;
+    x = std::max(e.a0, ad - (Vd + gw * (a - ad)) / (q - gw));
+  }
+  const double bloque = ad > x ? Wd / ad * (ad - x) * (ad - x) / 2 : 0.0;
+  return Vd * (c - x) + gw * (a - x) * (a - x) / 2 - bloque;
+}
 }  // namespace
 
 ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
@@ -498,6 +526,17 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       a_ef = a - 2 * r.e_riostra;
       if (!(a_ef > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
       r.LadoEfectivoX = a_ef;
+      // Its pull goes on bending the footing along the beam on the beam's
+      // top bars, run through the deeper of the footing and the beam: the
+      // beam's coefficient is theirs where they take less than it passes.
+      if (servicio.V > 0) {
+        r.MomentoRiostraZapata =
+            MomentoRiostraEnZapata(e, servicio.V, (e.Mx > 0 ? 1.0 : g) * e.Mx, peso);
+        Viga dentro = v;
+        dentro.h = std::max(h, v.h);
+        r.MuRiostraZapata = MuViga(e, dentro, r.MomentoRiostraZapata, e.recub);
+        r.kf = std::min(r.kf, Coef(r.MuRiostraZapata, r.MomentoRiostraZapata));
+      }
     }
     r.SigTerreno = W / (a_ef * b);
     r.coef_terreno = e.SigAdm / r.SigTerreno;
@@ -562,6 +601,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
     if (coef_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
     if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
+    if (r.MuRiostraZapata < r.MomentoRiostraZapata) r.avisos.push_back({kAvisoRiostraZapata, {}});
     if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
     return Cierra(r);
   });
@@ -728,6 +768,49 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
   return std::nullopt;
 }
 
+namespace {
+// An edge tie beam's coefficient within what its top bars take inside the
+// footing, from the statics of the typed loads summed on the column's
+// side of each section (the window sums the inner edge's): the least pull
+// `P` (t, over the lever `brazo`) the bars deliver, by the grade's code
+// figure, the control level's strengths and the 0.85 fcd block in either
+// edition, no deeper than d/2 (within every grade's limit block), gives a
+// moment never above the window's; the most the bars take over the deeper
+// of the footing and the beam by the code's figures.
+std::optional<std::string> CotaRiostraDentro(const EntradaZapata& e, double coef, double P,
+                                             double brazo) {
+  const Viga& v = e.vigaX;
+  const double g = e.coef_may, a = e.a, a0 = e.a0;
+  const bool reducido = e.control == 0;
+  const double fyd = (EsB400S(e.Fyk) ? 40000.0 : 50000.0) / 1.15 * (reducido ? 0.75 : 1.0);
+  const double fc = reducido ? std::min(1000.0, e.Fck / 1.5) : e.Fck / 1.5;
+  const double dv = v.h - e.recub, qv = 0.85 * fc * v.b;
+  if (!(dv > 0) || !(qv > 0) || !(P > 0) || !(brazo > 0)) return std::nullopt;
+  const double Tv = std::min(Area(v.traccion) * fyd, qv * dv / 2);
+  const double Vd = P * std::min(1.0, Tv * (dv - Tv / (2 * qv)) / (P * brazo));
+  const double peso = a * e.b * e.h * kPesoHormigon, Mxd = (e.Mx > 0 ? 1.0 : g) * e.Mx;
+  const double ecc = v.L + a0 / 2 - a / 2, Wd = g * (e.N + peso) + Vd;
+  const double a_d = a - 2 * (g * e.N * (a - a0) / 2 - Mxd - Vd * ecc) / Wd;
+  // Loads the soil cannot balance leave no statics to hold it to.
+  if (!(a_d > 0)) return std::nullopt;
+  double M = 0;
+  constexpr int kSecciones = 400;
+  for (int i = 0; i <= kSecciones; ++i) {
+    const double x = a0 + (a - a0) * i / kSecciones, apoyo = std::min(x, a_d);
+    M = std::max(M, g * e.N * (x - a0 / 2) + g * peso / a * x * x / 2 -
+                        Wd / a_d * apoyo * (x - apoyo / 2) - Mxd);
+  }
+  const double Mu = MomentoUltimoMaximoCota(v.b, std::max(e.h, v.h), e.recub, Area(v.traccion),
+                                            Area(v.compresion), e.Fyk, e.Fck);
+  if (M > 0 && coef > Mu / M * (1 + 0.005) + 1e-9)
+    return "tie beam's bending coefficient " + FormatoDec2Punto(coef) + " above its top bars' " +
+           FormatoDec2Punto(Mu / M) + " inside the footing (" + FormatoDec2Punto(Mu) +
+           " t·m against " + FormatoDec2Punto(M) + " t·m from a pull of " + FormatoDec2Punto(Vd) +
+           " t)";
+  return std::nullopt;
+}
+}  // namespace
+
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r) {
   if (!r.calculado || e.posicion == Posicion::Centro) return std::nullopt;
   const double g = e.coef_may;
@@ -787,6 +870,8 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
           return std::string("tie beam's pull ") + cifra(r.TiroRiostra) + " t above the " +
                  cifra(tope) + " t its bars take (" + cifra(Mmax) + " t·m against " + cifra(Md) +
                  " t·m from " + cifra(P) + " t on " + cifra(t.brazo) + " m)";
+        if (P > 0)
+          if (auto m = CotaRiostraDentro(e, t.coef, P, t.brazo)) return m;
         continue;
       }
       if (t.coef > Mmax / Md * (1 + 0.005) + 1e-9)

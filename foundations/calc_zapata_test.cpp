@@ -948,6 +948,62 @@ TEST(ZapataBorde, TieBeamFootingBarsAlongTheBeamNeedNoCheck) {
   }
 }
 
+// Inside the footing the tie beam's pull keeps bending it along the beam
+// with the top (traction) bars of the beam, run through the footing's
+// depth (40 wide, max(h, 0.40) deep, d = that - 0.05), pulled. The design
+// loads of the pull, from the inner edge's side at a section x from the
+// outer edge: the pull Vd held down at the neighbour, c = L + a0/2 = 5.15
+// m out; the footing's weight g·peso/a per metre over (x, a); the soil's
+// block Wd/a_d over (x, a_d), Wd = gN + Vd + g·peso, a_d = a - 2 e_d, e_d
+// = (gN (a - a0)/2 - Mxd - Vd ecc)/Wd (Mxd = Mx at 1.0 where it relieves,
+// at g where it adds; ecc 4.40). M(x) = Vd (c - x) + gw (a - x)^2/2 - q
+// (a_d - x)^2/2 is largest at a_d - x = (Vd + gw (a - a_d))/(q - gw),
+// no nearer the outer edge than the column's face a0.
+// BordeConRiostra (g 1.533, N 70, 3Ø16 T = 20.980 t, Mu_v 6.955 at d
+// 0.35): Vd = 6.955/3.65 = 1.9054.
+//  - h 0.65: peso 6.279, gw 6.417, Wd = 107.31 + 1.905 + 9.626 = 118.84,
+//    e_d = (107.31 · 0.6 - 1.905 · 4.4)/118.84 = 0.4712, a_d = 0.5575, q =
+//    213.16; a_d - x = (1.905 + 6.417 · 0.9425)/206.74 = 0.0385, x =
+//    0.5191: M = 1.905 · 4.6309 + 6.417 · 0.9809^2/2 - 213.16 ·
+//    0.0385^2/2 = 8.824 + 3.087 - 0.158 = 11.75 t·m (the inner edge's 6.95
+//    plus the pull's longer lever and the weight beyond the block), d
+//    0.60: Mu = 20.980 (0.60 - 0.0370/2) = 12.20: 1.04, the box's 1.
+//  - h 0.45: peso 4.347, Wd 115.88, e_d 0.4833, a_d 0.5334, q 217.23;
+//    a_d - x = (1.905 + 4.443 · 0.9666)/212.79 = 0.0291: M = 1.905 · 4.6457
+//    + 4.443 · 0.9957^2/2 - 217.23 · 0.0291^2/2 = 8.851 + 2.202 - 0.092 =
+//    10.96; d 0.40: Mu = 20.980 (0.40 - 0.0185) = 8.004: 0.73.
+//  - h 0.45 with 2Ø16 (T 13.987, Mu_v 4.723, Vd 1.2939): Wd 115.27, e_d
+//    0.5092, a_d 0.4816, q 239.33, x 0.4569: M = 8.42; Mu = 13.987 (0.40 -
+//    0.01234) = 5.42: 0.64.
+//  - h 0.65, Mx -10 towards the pull (Mxd -15.33): e_d = (64.386 + 15.33 -
+//    8.384)/118.84 = 0.6002, a_d 0.2995 inside the column: at its face x
+//    0.30, M = 1.905 · 4.85 + 6.417 · 1.2^2/2 = 9.241 + 4.620 = 13.86: 0.88.
+TEST(ZapataBorde, TieBeamTopBarsCarryTheMomentInsideTheFooting) {
+  struct Caso {
+    const char* que;
+    double h, Mx, nbar, M, Mu, kf;
+  } casos[] = {
+      {"h 65", 0.65, 0, 3, 11.75, 12.20, 1},
+      {"h 45", 0.45, 0, 3, 10.96, 8.004, 0.73},
+      {"h 45, 2Ø16", 0.45, 0, 2, 8.42, 5.42, 0.64},
+      {"Mx -10", 0.65, -10, 3, 13.86, 12.20, 0.88},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = BordeConRiostra();
+    e.h = c.h;
+    e.Mx = c.Mx;
+    e.vigaX.traccion.n = c.nbar;
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MomentoRiostraZapata, c.M, 0.01 * c.M);
+    EXPECT_NEAR(r.MuRiostraZapata, c.Mu, 0.01 * c.Mu);
+    EXPECT_NEAR(r.kf, c.kf, 0.01);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostraZapata), c.kf < 1 ? 1 : 0);
+  }
+}
+
 // Each beam's pull against what its bars take by the code's figures (40 x
 // 40, 3Ø16 B 400 S pulled: T = 6.0319e-4 · 40000/1.15 = 20.980 t; its
 // block at fcd = 1666.67 over 0.4 m takes 20.980² / (2 · 1666.67 · 0.4) =

@@ -389,10 +389,16 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(8)");
   // The footing's width follows the wall's base and the toe.
   a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo"});
-  // With the wall plastifying at its base (Check2) the base moment the
-  // soil takes is capped at the wall's ultimate moment, which EHE-98's
-  // 0.85 fcd block (and its reduced control's strengths) makes smaller.
-  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE);
+  // With the wall plastifying at its base (Check2) the wall takes back no
+  // more of its eccentric load's moment than its base section's ultimate
+  // moment, which EHE-98's 0.85 fcd block (and its reduced control's
+  // strengths; EHE-08 holds intense control) makes smaller, and the soil
+  // takes the rest: with the wall at the footing's earth-side edge and no
+  // heel its resultant only moves further out, so EHE-98's soil never
+  // reads safer (a base at its limit block: 0.85 of the moment, the soil
+  // some 10 % worse).
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(1)"});
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its toe, and its shear is
   // checked from there; a thinner footing also weighs less on the soil.

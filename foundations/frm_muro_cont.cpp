@@ -111,7 +111,7 @@ void HabilitaDelta(Formulario& f) {
     f["Text1"].FijaEnabled(OpcionDelta(f) == 2 && !EsHormigon(f));
 }
 void OpcionDelta_Click(Formulario& f, int i) {
-  OptDelta_Click(f, i);
+  OptDelta_Click(f, i, true);
   HabilitaDelta(f);
 }
 

@@ -42,6 +42,11 @@ constexpr int kRellenosMuroH = muro_cont::kRellenoIdemTerreno;
 // A footing width other than the wall's base, heel and toe (the retaining
 // wall's text).
 constexpr int kMsgAnchoZapata = 1504;
+// The wall at rest takes K0 = 1 - sin φ, which has no wall friction: δ is
+// never read, so its box stays disabled under "Definir..." too, where a
+// typed figure would seem to count and change nothing; the options still
+// fill it and the element keeps it.
+constexpr bool kLeeDelta = false;
 
 double Numero(const Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text()));
@@ -86,7 +91,8 @@ void FrmMuroH::DeclaraControles(Formulario& f) {
   f.On("CmbSot", Evento::Click, [&f] { niveles_muro::CmbSot_Click(f, kTipo); });
   f.On("CheckFM", Evento::Click, [&f] { niveles_muro::CheckFM_Click(f, kTipo); });
   f.On("CmbTerr", Evento::Click, [this, &f] { CmbTerr_Click(f); });
-  f.On("OptDelta", Evento::Click, [&f](Control& c) { OptDelta_Click(f, c.Index()); });
+  f.On("OptDelta", Evento::Click,
+       [&f](Control& c) { OptDelta_Click(f, c.Index(), kLeeDelta); });
   f.On("TxtAngulo", Evento::Change, [&f] { TxtAngulo_Change(f); });
   f.On("Check1", Evento::Click, [&f] { Check1_Click(f, 2); });
   f.On("TxtQ", Evento::Change, [&f] { niveles_muro::PinturasCargaMuro(f); });
@@ -169,7 +175,7 @@ void FrmMuroH::DeclaraTerreno(Formulario& f) {
 void FrmMuroH::FijaDefectos(Formulario& f) {
   f["CmbRecub"].FijaListIndex(zapata::kRecubrimientoInicial);
   zapata::FijaTensionInicial(f, 2, true);
-  OptDelta_Click(f, OpcionDelta(f));
+  OptDelta_Click(f, OpcionDelta(f), kLeeDelta);
   niveles_muro::PinturasCargaMuro(f);
 }
 
@@ -182,7 +188,7 @@ void FrmMuroH::RedibujaTodo(Formulario& f) {
     // Enabled states only: the stored values stand.
     MarcaCargando cargando;
     CmbTerr_Click(f);
-    OptDelta_Click(f, OpcionDelta(f));
+    OptDelta_Click(f, OpcionDelta(f), kLeeDelta);
     TxVuelo_Change(f);
   }
   niveles_muro::PinturasCargaMuro(f);
@@ -242,9 +248,6 @@ std::optional<FrmMuroH::Rechazo> FrmMuroH::ValidaAntesDelRango(Formulario& f) {
   Menor("TxCotaAncho", -1, 20);
   Menor("TxCotaAlto", -1, 30);
   Menor("TxVuelo", 0, 0);
-  // The wall friction is no figure of the wall at rest: its box is judged
-  // only while typed ("Definir...").
-  if (EsEntradaDelCalculo(f, f["Text1"])) Menor("Text1", -1, 0);
   const RellenoMuroH relleno = RellenoLeido(f);
   if (relleno.angulo < 0 || relleno.densidad < 30) mal = true;
   // K0 = 1 - sin φ holds below 90°.

@@ -365,10 +365,10 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
       {"width 19", {{"TxCotaAncho", -1, "19"}}, kRechazo},
       {"angle -1", {{"TxtAngulo", -1, "-1"}}, kRechazo},
       {"angle 90", {{"TxtAngulo", -1, "90"}}, kRechazo},
-      // The wall friction, no figure of the wall at rest, is judged only
-      // while typed.
-      {"delta -1 typed", {{"OptDelta", 2, ""}, {"Text1", -1, "-1"}}, kRechazo},
-      {"delta -1 disabled", {{"Text1", -1, "-1"}}, ""},
+      // The wall friction is no figure of the wall at rest: its box is
+      // never judged, under "Definir..." either.
+      {"delta -1 under Definir...", {{"OptDelta", 2, ""}, {"Text1", -1, "-1"}}, ""},
+      {"delta -1 under Alto", {{"Text1", -1, "-1"}}, ""},
       {"negative N", {{"TxtQ", 0, "-1"}}, "#1693\r#1870N"},
       {"negative q", {{"TxtQ", 3, "-0.1"}}, "#1693\r#1870Sobrecarga"},
       {"negative M", {{"TxtQ", 1, "-4"}}, ""},
@@ -393,6 +393,34 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
     EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
     EXPECT_FALSE(fs::exists(Ruta("Muro S\xC3\xB3tano 01")));
     EXPECT_FALSE(fs::exists(Ruta("Muro S\xC3\xB3tano 01", ".~ZM")));
+  }
+}
+
+// The wall at rest takes K0 = 1 - sin φ, which has no wall friction: δ is
+// shown for the options that fill it (φ 30: "Alto" 20, "Bajo" 10) but is
+// never an input, "Definir..." keeping the figure it had; clicking the
+// options in any order leaves it so.
+TEST_F(MuroHFrmTest, TheWallAtRestTakesNoWallFriction) {
+  struct Caso {
+    const char* nombre;
+    std::vector<int> opciones;
+    const char* delta;
+  };
+  const Caso casos[] = {
+      {"Alto", {0}, "20"},
+      {"Bajo", {1}, "10"},
+      {"Definir...", {2}, "20"},
+      {"Bajo, then Definir...", {1, 2}, "10"},
+      {"Definir..., then Alto", {2, 0}, "20"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto w = Abre();
+    Formulario& f = *w;
+    for (int i : c.opciones) f("OptDelta", i).UsuarioPulsa();
+    EXPECT_EQ(f["Text1"].Text(), c.delta);
+    EXPECT_FALSE(f["Text1"].Enabled());
+    EXPECT_FALSE(EsEntradaDelCalculo(f, f["Text1"]));
   }
 }
 
@@ -500,7 +528,8 @@ TEST_F(MuroHFrmTest, ASavedWallComesBackAsStored) {
     f["CmbTerr"].UsuarioElige(3);
     f["TxtDensidad"].FijaText("1444");
     f("OptDelta", 2).UsuarioPulsa();
-    f["Text1"].UsuarioEscribe("11");
+    // A δ an older file holds: kept, never typed here.
+    f["Text1"].FijaText("11");
     f("TxVuelo", 0).UsuarioEscribe("0");
     f("TxtQ", 1).UsuarioEscribe("-2");
     ASSERT_TRUE(w->Calcula());
@@ -521,7 +550,7 @@ TEST_F(MuroHFrmTest, ASavedWallComesBackAsStored) {
   EXPECT_EQ(f["TxtDensidad"].Text(), "1444");
   EXPECT_FALSE(f["TxtDensidad"].Enabled());
   EXPECT_EQ(f["Text1"].Text(), "11");
-  EXPECT_TRUE(f["Text1"].Enabled());
+  EXPECT_FALSE(f["Text1"].Enabled());
   EXPECT_TRUE(f["ImageZd"].Visible());
   EXPECT_TRUE(f["ImgMtoMenos"].Visible());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), resultados[static_cast<size_t>(i)]);

@@ -786,15 +786,28 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         }
         return true;
       });
+  // An edge tie beam's top bars inside a footing no deeper than the beam
+  // keep the beam's own depth, while a thinner footing hangs less weight
+  // on them beyond the soil's block.
+  const auto peso_en_riostra = CuandoDeUltimoCalculo<FrmZap>(
+      [](const DatosVentanaZapata& d, const ResultadoZapata&) {
+        return d.zapata.posicion == Posicion::Borde && d.zapata.riostra &&
+               d.zapata.h <= d.zapata.vigaX.h + 1e-9;
+      });
+  constexpr const char* kPesoEnRiostra =
+      "a footing no deeper than its tie beam: the beam's section, less weight beyond the block";
   for (const char* caja : {"TxDimZap(8)", "TxDimZap(9)", "TxDimZap(10)"})
-    a.Interruptor("rigid or flexible footing (v <= 2h)", caja, 100, 30, 14, {"TxtRes1(0)"},
-                  "a thinner footing weighs less on the soil")
-        .Cuando("the pressure rises with the load", peso_alivia);
+    a.Interruptor("rigid or flexible footing (v <= 2h)", caja, 100, 30, 14,
+                  {"TxtRes1(0)", "TxtRes1(2)"}, "a thinner footing weighs less on the soil")
+        .Cuando("the pressure rises with the load", peso_alivia)
+        .CuandoPara("TxtRes1(2)", kPesoEnRiostra, peso_en_riostra);
   // The centred footing's resultant crosses the kern (a/6: the plane law
   // turns a triangle) and a/4 as its moment grows at a fixed N.
   for (const char* caja : {"TxDimZap(9)", "TxDimZap(10)"})
-    a.Resistencia(caja, 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
-        .Cuando("the pressure rises with the load", peso_alivia);
+    a.Resistencia(caja, 1, "a thinner footing weighs less on the soil",
+                  {"TxtRes1(0)", "TxtRes1(2)"})
+        .Cuando("the pressure rises with the load", peso_alivia)
+        .CuandoPara("TxtRes1(2)", kPesoEnRiostra, peso_en_riostra);
   // The beams' bars: at the edge a tie beam that takes less of the pull
   // R - N leaves it off the footing's own load and off its own shear, so
   // the footing's bars and the beam's stirrups may ease while the soil

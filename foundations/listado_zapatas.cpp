@@ -153,6 +153,12 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
     L("Tit3", Msg(569));
     const double M = esquina ? r.MomentoVigaX : e.riostra ? r.MomResViga : r.MomentoViga;
     L("Tex1", Msg(570), u.Momentos(M));
+    // The tie beam's pull goes on bending the footing along the beam, on
+    // the beam's top bars: the coefficient is theirs where they fall short.
+    if (k == Posicion::Borde && e.riostra && r.MomentoRiostraZapata > 0) {
+      L("Tex1", Msg(kMsgMomentoRiostraZapata), u.Momentos(r.MomentoRiostraZapata));
+      L("Tex1", Msg(kMsgMuRiostraZapata), u.Momentos(r.MuRiostraZapata));
+    }
     L("Tex1", Msg(526), res[2]);
     L("Tex1", Msg(76), u.Fuerzas(esquina ? r.CortanteVigaX : r.CortanteViga));
     L("Tex1", Msg(526), res[3]);

@@ -18,6 +18,11 @@ std::array<std::string, 6> TextosResultadoZapata(const ResultadoZapata& r);
 std::string TextoAvisoZapata(const Aviso& a);
 std::vector<std::string> TextosAvisosZapata(const ResultadoZapata& r);
 
+// The edge tie beam's lines inside the footing: its design moment there
+// and what its top bars take.
+inline constexpr int kMsgMomentoRiostraZapata = 3181;
+inline constexpr int kMsgMuRiostraZapata = 3182;
+
 // Every line, from "Cabe" to "FinD", of a completed check; nothing for a
 // refused one. `titulo` is user text, made safe as RTF here. Moments of the
 // centred footing print as typed.

@@ -299,6 +299,14 @@ TEST_P(ZapataListado, EdgeTieBeamPressureNoteAndFlexibleLines) {
   r = CalcZapBorde(e);
   std::vector<Ln> v = ListadoZapatas(e, r, "t");
   EXPECT_EQ(Valor(v, "M570"), S("6#95 ") + kMt);
+  // Inside the footing (the rule of calc_zapata_test's top-bar case): Vd
+  // = 6.955/5.05 = 1.3772, Wd = 60 + 1.377 + 1.5 · 2.783 = 65.55, e_d =
+  // (60 · 0.4 - 1.377 · 5.6)/65.55 = 0.2485, a_d = 0.6031, q = 108.70, gw
+  // 3.795; a_d - x = (1.377 + 3.795 · 0.4969)/104.90 = 0.0311, x = 0.5720:
+  // M = 1.377 · 5.578 + 3.795 · 0.5280^2/2 - 108.70 · 0.0311^2/2 = 7.682 +
+  // 0.529 - 0.053 = 8.16; 3Ø16 at d 0.45: 20.980 (0.45 - 0.0185) = 9.05.
+  EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMomentoRiostraZapata)), S("8#16 ") + kMt);
+  EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMuRiostraZapata)), S("9#05 ") + kMt);
   // A flexible edge footing (h 0.40 < (2.2 - 0.3)/4): one shear and one
   // resisted-shear line, both y-y'.
   e = CasoC();

@@ -21,9 +21,9 @@ int OpcionDelta(const Formulario& f) {
   return 0;
 }
 
-void OptDelta_Click(Formulario& f, int i) {
+void OptDelta_Click(Formulario& f, int i, bool lee_delta) {
   Control& delta = f["Text1"];
-  delta.FijaEnabled(i == 2);
+  delta.FijaEnabled(i == 2 && lee_delta);
   if (Cargando) return;
   if (const auto d = DeltaDeOpcion(i, f["TxtAngulo"].Text())) delta.FijaText(FormatoEntero(*d));
 }

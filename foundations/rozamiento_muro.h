@@ -20,10 +20,12 @@ std::optional<int> DeltaDeOpcion(int opcion, std::string_view angulo);
 int OpcionDelta(const Formulario& f);
 
 // The Click of OptDelta(i): "Alto" and "Bajo" write their δ into the
-// disabled Text1; "Otro..." enables it and keeps its value. While a stored
-// element loads (Cargando) only the enabled state is set: the stored δ
-// stands, whatever the order of the file.
-void OptDelta_Click(Formulario& f, int i);
+// disabled Text1; "Otro..." keeps its value and enables it where the
+// window's check reads δ (`lee_delta`): a wall whose thrust has no wall
+// friction keeps the box disabled, its figure stored with the element.
+// While a stored element loads (Cargando) only the enabled state is set:
+// the stored δ stands, whatever the order of the file.
+void OptDelta_Click(Formulario& f, int i, bool lee_delta);
 
 // The Change of TxtAngulo: δ follows the angle under "Alto" or "Bajo";
 // under "Otro..." and while loading Text1 keeps its value.

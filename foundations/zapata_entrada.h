@@ -22,6 +22,7 @@ inline constexpr int kAvisoMinimoY = 532;           // bars of the first set (y-
 inline constexpr int kAvisoTerreno = 505;           // soil pressure above the allowable
 inline constexpr int kAvisoZapata = 506;            // footing bars short
 inline constexpr int kAvisoRiostra = 941;           // a tie beam passes its moment to the footing
+inline constexpr int kAvisoRiostraZapata = 3180;    // a tie beam's top bars short inside the footing
 inline constexpr int kAvisoFlexionViga = 540;       // beam bending coefficient 1 or less
 inline constexpr int kAvisoCortanteViga = 541;      // beam shear coefficient below 1
 inline constexpr int kAvisoPunzonamiento = 1969;    // centred flexible: punching stress 2d from the column above the strength
@@ -122,6 +123,11 @@ struct ResultadoZapata {
   // shear coefficient in CortanteViga, Vcu, Vsu.
   double MomentoViga = 0, CortanteViga = 0, MomentoVigaX = 0, CortanteVigaX = 0;
   double MomentoRiostra = 0, MomResViga = 0, e_riostra = 0;
+  // Edge with a tie beam: the design moment along the beam inside the
+  // footing, where the pull's lever grows and the footing's weight beyond
+  // the soil's block hangs on it (t·m, top tension), and what the beam's
+  // top bars take there over the deeper of the footing and the beam.
+  double MomentoRiostraZapata = 0, MuRiostraZapata = 0;
   // Edge: the service pull the beam delivers to the footing, t (R - N for a
   // centring beam; for a tie beam the share Mu_v / |MomentoViga| of it
   // where its bars bend under less than the design force).
