@@ -950,27 +950,47 @@ TEST(PlacaPaneles, CantoMinimoDeLaArmaduraQueElVanoPide) {
   }
 }
 
-// Panel (c) at h 0.06: d = 0.06 - 0.035 = 0.025 lies above the compressed
-// bars' cover 0.035, so there is no lever for them, and the central bands'
-// span moments (X 1.8252 t*m/m by the hand figures below) pass the limit
-// block: ylim = 0.8 x 0.025 / (34782.61/0.0035/2.1e7 + 1) = 0.013576, Mlim
-// = 1416.667 x 0.013576 x (0.025 - 0.006788) = 0.3503 t*m/m. No steel
-// carries it: the span check fails and the least depth reads the EHE-08
-// bound for unbounded steel, lambda = 11 K x 500/400: X (K 1.15) 15.8125,
-// d = 6/15.8125 = 0.379447; Y (K 1.2) 16.5, d = 0.363636; never an
-// internal error.
+// Panel (c) thin, EHE-08 (block 1666.667 t/m per metre, k 1), B 400 S
+// (fyd 34782.61: 34782.61/0.0035/2.1e7 + 1 = 1.473233), the compressed
+// bars at the cover 0.035; the central bands' span moments by the hand
+// figures below: X 1.8252, Y 1.2285 t*m/m.
+// - h 0.06: d = 0.025 lies above the compressed bars, no lever for them;
+//   ylim = 0.8 x 0.025/1.473233 = 0.013576, Mlim = 1666.667 x 0.013576 x
+//   (0.025 - 0.006788) = 0.4121 t*m/m: both spans pass it;
+// - h 0.08: d = 0.045, the limit block's neutral axis at 0.045/1.473233 =
+//   0.030545 above the bars at 0.035, which are not compressed; ylim =
+//   0.024436, Mlim = 1666.667 x 0.024436 x (0.045 - 0.012218) = 1.3351
+//   t*m/m: X passes it (read as compressed, the bars would take (1.8252 -
+//   1.3351)/0.010 = 49 t and raise its limit); Y stays within it, its
+//   tension steel alone: y = 0.045 - sqrt(0.002025 - 2 x 1.2285/1666.667)
+//   = 0.021531, T = 35.8848 t, rho = 35.8848/(34782.61 x 0.08) = 0.012896,
+//   lambda = 1.2 (11 + 7.5 x 0.005/0.012896) x 500/400 = 20.8618, d =
+//   6/20.8618 = 0.287607.
+// A span no steel carries fails its check and its least depth reads the
+// EHE-08 bound for unbounded steel, lambda = 11 K x 500/400: X (K 1.15)
+// 15.8125, d = 6/15.8125 = 0.379447; Y (K 1.2) 16.5, d = 0.363636; never
+// an internal error.
 TEST(PlacaPaneles, LosaFinaSinBrazoFallaYPideSuCantoMinimo) {
-  EntradaPlaca e = PanelC();
-  e.canto = 6;
-  ResultadoPlaca r;
-  ASSERT_NO_THROW(r = CalcPlaca(e));
-  ASSERT_TRUE(r.calculado);
-  EXPECT_LT(r.bandas[kCentralX].coefv, 1.0);
-  EXPECT_LT(r.bandas[kCentralY].coefv, 1.0);
-  EXPECT_NEAR(r.CantoUtilMinX, 0.379447, 2e-6);
-  EXPECT_NEAR(r.CantoUtilMinY, 0.363636, 2e-6);
-  EXPECT_TRUE(r.canto_min_excede_x && r.canto_min_excede_y);
-  EXPECT_NE(r.texto_canto, TextoCanto::Cumple);
+  struct Caso {
+    double canto, dy;
+    bool y_sin_acero;
+  } casos[] = {{6.0, 0.363636, true}, {8.0, 0.287607, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.canto);
+    EntradaPlaca e = PanelC();
+    e.canto = c.canto;
+    ResultadoPlaca r;
+    ASSERT_NO_THROW(r = CalcPlaca(e));
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LT(r.bandas[kCentralX].coefv, 1.0);
+    if (c.y_sin_acero) {
+      EXPECT_LT(r.bandas[kCentralY].coefv, 1.0);
+    }
+    EXPECT_NEAR(r.CantoUtilMinX, 0.379447, 2e-6);
+    EXPECT_NEAR(r.CantoUtilMinY, c.dy, 2e-6);
+    EXPECT_TRUE(r.canto_min_excede_x && r.canto_min_excede_y);
+    EXPECT_NE(r.texto_canto, TextoCanto::Cumple);
+  }
 }
 
 // The harness's bound on a depth box reading "Cumple": EHE-08's limit with

@@ -679,7 +679,11 @@ void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The strut check reads the column force alone: under EHE-98 its factors
   // follow the element's control list, under EHE-08 (list hidden) the
   // work's level, so a list left at another level than the work's moves it.
-  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kControlEHE);
+  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kControlEHE)
+      .Cuando("the element's control list at another level than the work's",
+              [](const Formulario& f) {
+                return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != ControlGral;
+              });
   a.Cota("column force and punching steel within the slab's statics and the rows",
          CotaDeUltimoCalculo<FrmAbaco>(
              [](const punz::EntradaAbaco& e, const punz::ResultadoAbaco& r) {

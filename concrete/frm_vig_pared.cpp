@@ -449,7 +449,13 @@ void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       }));
   a.Resistencia("UCArVigCen.NumBarras");
   a.Resistencia("UCArVigCen.Diametro");
-  a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kControlEHE);
+  // EHE-08 reads the intense level's factors, EHE-98 the list's: at the
+  // intense level the two agree.
+  a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kControlEHE)
+      .Cuando("the control list below the intense level", [](const Formulario& f) {
+        constexpr int kIntenso = 2;
+        return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
+      });
   a.Cota("continuous bearings carry the tie moments' statics",
          CotaDeUltimoCalculo<FrmVigPared>(
              [](const DatosVentanaVigaPared& d, const ResultadoVigaPared& r) {

@@ -373,8 +373,12 @@ class Autocomprobacion {
   // names must agree within 0.5 % on the same element. Where the clause
   // gives the direction (EHE-98's 0.85 fcd never lets a section carry
   // more), NoMayorEn98 names the coefficients that EHE-98 never reads
-  // above EHE-08 (within the same 0.5 %).
-  struct DatoEdicion {
+  // above EHE-08 (within the same 0.5 %). Where the clause reaches the
+  // element under one option only (a lintel's control-level factors are
+  // the concrete's, not the steel profile's), Cuando names it: on a run
+  // where it is false (on the element as calculated in the base run's
+  // edition) the coefficients are compared like any other.
+  struct DatoEdicion : ConCondicion<DatoEdicion> {
     std::string clausula;
     std::vector<std::string> coeficientes;
     std::vector<std::string> no_mayor_en_98;
@@ -397,7 +401,10 @@ class Autocomprobacion {
       "EHE-98 art. 95.5 against EHE-08 art. 12 (the load factors by control level)";
   static constexpr const char* kTirantesEHE = "EHE-98 art. 59 against EHE-08 art. 58 (the footing's ties)";
   DatoEdicion& EdicionDistinta(std::vector<std::string> coeficientes, std::string clausula) {
-    ediciones_.push_back({std::move(clausula), std::move(coeficientes), {}});
+    DatoEdicion x;
+    x.clausula = std::move(clausula);
+    x.coeficientes = std::move(coeficientes);
+    ediciones_.push_back(std::move(x));
     return ediciones_.back();
   }
   // A fault the harness found and that is not corrected yet: a rise of the

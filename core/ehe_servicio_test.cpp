@@ -81,27 +81,48 @@ TEST(EheServicio, LaEsbeltezLeeLaArmaduraQueElMomentoPide) {
 }
 
 // A thin slab whose span moment passes the limit block and whose compressed
-// bars have no lever left (d' >= d) cannot carry the moment at any steel:
-// the least depth reads the formula's bound for unbounded tension steel and
-// no compressed bars, never an internal error. Strip b 1.00, h 0.06, r
-// 0.036 (Ø12 bars at 3 cm cover), d = 0.024 = d', HA-25 fcd 1666.67, k
-// 0.85, B 500 S fyd 43478.26: q = 1416.667, ylim = 0.8 x 0.024 /
-// (43478.26/0.0035/2.1e7 + 1) = 0.0192/1.591534 = 0.012064, Mlim =
-// 1416.667 x 0.012064 x (0.024 - 0.006032) = 0.30706 t*m; Md 0.5 passes it.
+// bars lend it nothing cannot carry the moment at any steel: the least
+// depth reads the formula's bound for unbounded tension steel and no
+// compressed bars (rho' = 0), never an internal error and never a limit
+// raised by bars that are not compressed. HA-25 fcd 1666.67, k 0.85,
+// B 500 S fyd 43478.26: q = 1416.667; fyd/0.0035/2.1e7 + 1 = 1.591534.
+// - no lever: b 1.00, h 0.06, r 0.036 (Ø12 bars at 3 cm cover), d = 0.024
+//   = d': ylim = 0.8 x 0.024/1.591534 = 0.012064, Mlim = 1416.667 x
+//   0.012064 x (0.024 - 0.006032) = 0.30706 t*m; Md 0.5 and 50 pass it;
+// - bars below the limit block's neutral axis: b 1.00, h 0.08, r 0.03,
+//   d = 0.05, d' = 0.04: ylim = 0.04/1.591534 = 0.025133, x = ylim/0.8 =
+//   0.031416 < d', Mlim = 1416.667 x 0.025133 x (0.05 - 0.012567) =
+//   1.33282 t*m; Md 2.0 passes it. Read as compressed they would give C =
+//   (2.0 - 1.33282)/0.01 = 66.718 t, over 0.06: rho' = 66.718/(43478.26 x
+//   0.06) = 0.025575, rho = (1416.667 x 0.025133 + 66.718)/2608.696 =
+//   0.039224, and a limit of 1.2 x (11 + 7.5 x 0.005/0.013649 + 5 x
+//   sqrt(5.115)/12) = 17.63 for 13.2: a thinner slab by bars in tension.
 // EHE-08 with rho -> infinity, rho' = 0: L/d = K x 11 = 1.2 x 11 = 13.2,
 // a 4.00 m span needs d = 4/13.2 = 0.30303 m; EHE-98 reads the strongly
 // reinforced column (rho >= 1.2 %), row 3 B 500 S: 20.
 TEST(EheServicio, SinBrazoParaLaCompresionLaEsbeltezLeeSuCota) {
-  const SeccionRectangular fina{1.0f, 0.06f, 0.036f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
-  for (const double Md : {0.5, 50.0}) {
+  SeccionRectangular fina{1.0f, 0.06f, 0.036f, 2500.0f / 1.5f, 0.85f, 50000.0f / 1.15f};
+  SeccionRectangular bajo_la_fibra_neutra{1.0f, 0.08f, 0.03f, 2500.0f / 1.5f, 0.85f,
+                                          50000.0f / 1.15f};
+  bajo_la_fibra_neutra.r_comp = 0.04f;
+  struct Caso {
+    const char* nombre;
+    SeccionRectangular s;
+    double Md;
+  } casos[] = {
+      {"no lever, just past the limit block", fina, 0.5},
+      {"no lever, far past it", fina, 50.0},
+      {"compressed bars below the neutral axis", bajo_la_fibra_neutra, 2.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
     CuantiasEsbeltez q;
-    ASSERT_NO_THROW(q = CuantiasNecesariasEsbeltez(fina, Md, 0.06, "prueba")) << Md;
-    EXPECT_EQ(q.rho2, 0.0) << Md;
+    ASSERT_NO_THROW(q = CuantiasNecesariasEsbeltez(c.s, c.Md, 0.06, "prueba"));
+    EXPECT_EQ(q.rho2, 0.0);
     bool separadas = false;
-    EXPECT_NEAR(4.0 / EsbeltezFormula(1.2, q.rho, q.rho2, 2500, 50000, separadas), 0.30303, 2e-5)
-        << Md;
-    EXPECT_FALSE(separadas) << Md;
-    EXPECT_EQ(EsbeltezTabla(3, q.rho, 50000), 20.0) << Md;
+    EXPECT_NEAR(4.0 / EsbeltezFormula(1.2, q.rho, q.rho2, 2500, 50000, separadas), 0.30303, 2e-5);
+    EXPECT_FALSE(separadas);
+    EXPECT_EQ(EsbeltezTabla(3, q.rho, 50000), 20.0);
   }
   // Just below the limit moment the tension steel alone still carries it.
   EXPECT_NO_THROW(CuantiasNecesariasEsbeltez(fina, 0.30, 0.06, "prueba"));

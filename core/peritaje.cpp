@@ -107,10 +107,13 @@ FuerzasNecesarias ArmaduraNecesaria(const SeccionRectangular& s, double Md,
     f.T = Finite(q * (d - std::sqrt(std::max(d * d - 2.0 * Md / q, 0.0))), fuente.c_str());
     return f;
   }
-  const double brazo = d - RecubComprimida(s);
-  // A thin section whose compressed bars lie at or beyond the tension
-  // steel has no lever for them: no steel carries the moment.
-  if (!(brazo > 0.0)) {
+  const double r_comp = RecubComprimida(s);
+  const double brazo = d - r_comp;
+  // Bars at or below the limit block's neutral axis (ylim / 0.8), as
+  // Peritaje rates them, are not compressed: they lend no force, and a
+  // thin section whose compressed face's bars lie there (or at or beyond
+  // the tension steel, with no lever) carries the moment with no steel.
+  if (!(brazo > 0.0) || !(r_comp < ylim / 0.8)) {
     f.T = std::numeric_limits<double>::infinity();
     return f;
   }

@@ -58,8 +58,10 @@ void Peritaje(double T, double C, double& Mu, const std::string& fuente);
 // the limit block the tension alone, y = d - sqrt(d^2 - 2 Md / (b k fcd)),
 // T = b k fcd y; beyond it the block held at ylim and the rest taken by
 // compressed bars at d', C = (Md - Mlim) / (d - d'), T = b k fcd ylim + C.
-// A moment of 0 or less needs none. Beyond the limit block with no lever
-// for compressed bars (d' >= d) no steel suffices: T is infinite, C 0.
+// A moment of 0 or less needs none. Beyond the limit block with no
+// compressed bars to take the rest (d' at or below the limit block's
+// neutral axis ylim / 0.8, which Peritaje lets lend nothing, or d' >= d
+// with no lever) no steel suffices: T is infinite, C 0.
 // Forces in t.
 struct FuerzasNecesarias {
   double T = 0, C = 0;

@@ -757,7 +757,11 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // and their capacity rests on the concrete's block (0.85 fcd in EHE-98).
   a.EdicionDistinta({"TxtRes1(0)"},
                     "EHE-98 art. 39.5 (0.85 fcd) in the tie beam's capacity, which limits the pull it relieves the soil by")
-      .NoMayorEn98({"TxtRes1(0)"});
+      .NoMayorEn98({"TxtRes1(0)"})
+      .Cuando("an edge footing with its tie beam", [](const Formulario& f) {
+        const Control& c = f.C("chkRiostra");
+        return c.Visible() && c.Value() != 0;
+      });
   a.Cota("reactions balancing the loads",
          CotaDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata& r) {
            return EquilibrioZapata(d.zapata, r);

@@ -765,11 +765,27 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // concrete and reinforced-masonry lintels' bending and shear and the
   // reaction their bearing gives the masonry alike. The bending also on
   // EHE-98's 0.85 fcd block, the shear also by each edition's concrete
-  // share (ξ capped at 2 under EHE-08 only).
-  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"}, Autocomprobacion::kControlEHE);
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
-  a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE);
-  a.EdicionDistinta({"TxtRes1(3)"}, Autocomprobacion::kFlechaEHE);
+  // share (ξ capped at 2 under EHE-08 only), the deflection by each
+  // edition's cracking strength: the concrete lintel's alone. A steel
+  // profile or a timber beam takes 1.35/1.50 and no EHE clause under
+  // either edition: every coefficient of theirs is compared. At the
+  // intense level EHE-98's factors are EHE-08's.
+  const auto tipo = [](const Formulario& f) {
+    return f.Existe("CmbDintel") ? f.C("CmbDintel").ListIndex() : -1;
+  };
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"}, Autocomprobacion::kControlEHE)
+      .Cuando("a concrete or reinforced-masonry lintel below the intense control level",
+              [tipo](const Formulario& f) {
+                constexpr int kIntenso = 2;
+                return (tipo(f) == kDintelHormigon || tipo(f) == kDintelFabricaArmada) &&
+                       ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
+              });
+  const auto hormigon = [tipo](const Formulario& f) { return tipo(f) == kDintelHormigon; };
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE).Cuando("a concrete lintel", hormigon);
+  a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE)
+      .Cuando("a concrete lintel", hormigon);
+  a.EdicionDistinta({"TxtRes1(3)"}, Autocomprobacion::kFlechaEHE)
+      .Cuando("a concrete lintel", hormigon);
   // A lower control level raises the load factors of the lintel and of
   // the reaction it delivers to the masonry alike.
   a.Interruptor("control level", "cmbControl", 3, 1, 2);

@@ -17,6 +17,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/peritaje.h"
 #include "core/vano_isostatico.h"
 #include "core/veredicto.h"
 #include "listing/kit_listado.h"
@@ -535,10 +536,17 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       // ratio of the limit is that of the span's continuous bottom bars,
       // which run through the root section where the limit is judged (the
       // cantilever's own bottom bars stop at the support). Compression steel
-      // not below the tension steel is left out, on the safe side.
+      // not below the tension steel is left out, on the safe side, and so
+      // are bars at or below the limit block's neutral axis, which are not
+      // compressed (as the least depth of the beams and slabs reads them).
       const double rho = As1 / bd, rho2 = r.F_inf_corrida / r.Fyd / bd;
+      SeccionRectangular raiz;
+      raiz.h = static_cast<float>(r.h);
+      raiz.r = static_cast<float>(r.recub);
+      raiz.fyd = static_cast<float>(r.Fyd);
+      const bool comprimidas = r.recub_vano < LimiteBloque(raiz) / 0.8 && rho2 < rho;
       v.esbeltez_lim = e.ehe == 1998 ? EsbeltezTabla(6, rho, r.Fyk)
-                                     : FlechaEsbeltezVuelo(rho, rho2 < rho ? rho2 : 0.0, r.Fck, r.Fyk);
+                                     : FlechaEsbeltezVuelo(rho, comprimidas ? rho2 : 0.0, r.Fck, r.Fyk);
       v.Ib = r.Ib;
       const talmor::ResultadoFlecha cv2 = talmor::CalcFlecha(sec, As1, As2, Mv, 0.0, kFlechaFuente);
       v.Icr = cv2.Icr;

@@ -343,6 +343,21 @@ TEST(SeccFlechaModelo, EsbeltezLimite) {
   EXPECT_NEAR(r.d, 0.452, 1e-12);
   ASSERT_TRUE(r.vuelo_izq_res.has_value());
   EXPECT_NEAR(r.vuelo_izq_res->esbeltez_lim, 18.444, 5e-3);
+
+  // A thin cantilever whose span bars lie below the limit block's neutral
+  // axis at the root lends them no compression: h 0.10, top 2o12 + 2o12
+  // (Recub 0.030 + 0.008 + 0.006 = 0.044, d 0.056, b d 0.0168), span
+  // bottom 2o12 at d' = 0.044; fyd 50000/1.15 = 43478.26, x = d/(43478.26/
+  // 0.0035/2.1e7 + 1) = 0.056/1.591534 = 0.035186 < d'. rho = 4.5239e-4/
+  // 0.0168 = 0.026928: 0.4 [11 + 7.5 x 0.005/0.026928] = 4.9570, where
+  // reading rho' = 0.013464 would give 0.4 [11 + 2.7852 + 0.2946] = 5.632.
+  e = FlechaBase();
+  e.h = 10;
+  e.estado_izq = 2;
+  r = Calcula(e);
+  EXPECT_NEAR(r.d, 0.056, 1e-12);
+  ASSERT_TRUE(r.vuelo_izq_res.has_value());
+  EXPECT_NEAR(r.vuelo_izq_res->esbeltez_lim, 4.9570, 1e-3);
 }
 
 TEST(SeccFlechaCalculo, HistoriaDeCarga) {

@@ -1,7 +1,11 @@
 #include "section_checker/frm_secc_flecha.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/items_coma.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "section_checker/frm_secc_flecha_controles.h"
 #include "section_checker/listado_secc_flecha.h"
 
@@ -170,6 +174,46 @@ bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
   return GrabaListadoSeccFlecha(f, ruta, r);
 }
 
+std::optional<double> CantoMinimoFlechaCodigo(const EntradaSeccFlecha& e) {
+  const int ih = e.indice_horm == 0 ? e.ti_hor_gral : e.indice_horm - 1;
+  const int ia = e.indice_acero == 0 ? e.ti_ace_gral : e.indice_acero - 1;
+  if (ih < 0 || ih > 8 || ia < 0 || ia > 1 || e.indice_recub < 0 || e.indice_recub > 8 ||
+      !(e.luz > 0) || !(e.b > 0))
+    return std::nullopt;
+  const double fck = 10.0 + 5.0 * ih;     // HA-10 .. HA-50, N/mm2
+  const double fyk = ia == 0 ? 400 : 500; // B 400 S, B 500 S, N/mm2
+  // Section in mm: the bottom bars (the continuous ones and a ticked
+  // extra layer) side by side past the cover and the end stirrup.
+  double A = 0, Ay = 0;
+  for (int i : {7, 8}) {
+    if (i == 8 && !e.marcada[8]) continue;
+    const GrupoBarrasFlecha& g = e.barras[static_cast<std::size_t>(i)];
+    const double a = g.num * 3.14159265358979 * g.diametro * g.diametro / 4.0;
+    A += a;
+    Ay += a * g.diametro / 2.0;
+  }
+  const double estribo = std::max(e.cercos[0].diametro, e.cercos[2].diametro);
+  const double d = 10.0 * e.h - (15.0 + 5.0 * e.indice_recub) - estribo - (A > 0 ? Ay / A : 0);
+  if (!(A > 0) || !(d > 0)) return std::nullopt;
+  const double rho = A / (10.0 * e.b * d);
+  const int continuos = (e.estado_izq == 1) + (e.estado_der == 1);
+  double lambda;
+  if (e.ehe == 1998) {
+    // {rho >= 1.2 %, rho <= 0.4 %} by the continuous ends, B 400 S then B 500 S.
+    static const double kTabla[2][3][2] = {{{18, 25}, {23, 32}, {25, 35}},
+                                           {{14, 20}, {18, 24}, {20, 30}}};
+    const double* t = kTabla[ia][continuos];
+    lambda = rho >= 0.012 ? t[0] : rho <= 0.004 ? t[1] : t[0] + (0.012 - rho) / 0.008 * (t[1] - t[0]);
+  } else {
+    const double K = continuos == 0 ? 1.0 : continuos == 1 ? 1.3 : 1.5;
+    const double s = std::sqrt(fck), rho0 = 0.001 * s;
+    lambda = K * (11.0 + 1.5 * s * rho0 / rho +
+                  (rho <= rho0 ? 3.2 * s * std::pow(rho0 / rho - 1.0, 1.5) : 0.0)) *
+             500.0 / fyk;
+  }
+  return 100.0 * e.luz / lambda;
+}
+
 void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   // The least effective depth L / (L/d)lim below which the deflection is
@@ -180,6 +224,19 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)");
   a.Resistencia("TextDviga(1)", 1);
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, "EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");
+  // The least depth shown is never below the clause's: a thinner span
+  // would pass without its deflection computed.
+  a.Cota("least depth not below the code's L/d limit",
+         CotaDeUltimoCalculo<FrmSeccFlecha>(
+             [](const EntradaSeccFlecha& e,
+                const ResultadoSeccFlecha& r) -> std::optional<std::string> {
+               const auto codigo = CantoMinimoFlechaCodigo(e);
+               if (!codigo) return std::nullopt;
+               const double ventana = 100.0 * r.L / r.esbeltez_lim;
+               if (ventana >= *codigo * 0.995) return std::nullopt;
+               return "least depth " + FormatoLibre(ventana) + " cm below L/(L/d)lim = " +
+                      FormatoLibre(*codigo) + " cm";
+             }));
 }
 
 }  // namespace zv

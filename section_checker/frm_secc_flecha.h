@@ -12,6 +12,7 @@
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
 // The concrete grade chosen in CmbHorm reaches only this check (its
 // modulus comes from its own grade), so the combo has no handler.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,17 @@ namespace zv {
 // The window's design size: the beam sketch's full height above the load
 // history and the partial results.
 inline constexpr int kFlechaVentanaAlto = 10230;
+
+// The least effective depth (cm) below which the span's deflection is to
+// be computed, rebuilt for the self-check harness from the typed boxes and
+// the code's own figures, never from CalcSeccFlecha or its clause
+// functions: L over the limit L/d of EHE-98 table 50.2.2.1 (by the
+// continuous ends and the steel, between rho 1.2 % and 0.4 %) or of
+// EHE-08 art. 50.2.2.1 (K 1, 1.3, 1.5 by the continuous ends; no
+// compressed bars), rho the bottom bars over b d, d to their centroid
+// past the nominal cover and the end stirrup. Nothing for an option the
+// check refuses.
+std::optional<double> CantoMinimoFlechaCodigo(const EntradaSeccFlecha& e);
 
 class FrmSeccFlecha : public VentanaCalculo<EntradaSeccFlecha, ResultadoSeccFlecha> {
  public:

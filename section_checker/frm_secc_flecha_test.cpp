@@ -455,5 +455,58 @@ TEST_F(FrmSeccFlechaTest, DamagedStoredElement) {
   }
 }
 
+// The harness's least-depth bound, worked from the clause by hand:
+// - the defaults (5.50 m, 30 x 40, 2 Ø12 below, Ø8 stirrups, 30 mm cover,
+//   HA-25, B 500 S, both ends continuous): d = 400 - 30 - 8 - 6 = 356 mm,
+//   A = 2 x π 12²/4 = 226.195 mm², rho = 226.195/(300 x 356) = 0.0021179;
+//   EHE-08 (K 1.5, rho0 = 0.005, rho0/rho = 2.360798): 11 + 1.5 x 5 x
+//   2.360798 + 3.2 x 5 x 1.360798^1.5 = 11 + 17.70599 + 25.39865 =
+//   54.10464, x 1.5 = 81.15696: 550/81.15696 = 6.77699 cm; EHE-98 row 3
+//   B 500 S at rho <= 0.4 %: 30, 550/30 = 18.33333 cm;
+// - 6.00 m, 25 x 45, 4 Ø16 + a ticked 2 Ø12 below, Ø6 stirrups, 20 mm,
+//   HA-30, B 400 S: A = 804.248 + 226.195 = 1030.442 mm², centroid (804.248
+//   x 8 + 226.195 x 6)/1030.442 = 7.560976, d = 450 - 20 - 6 - 7.560976 =
+//   416.439 mm, rho = 1030.442/(250 x 416.439) = 0.0098977 > rho0 =
+//   0.0054772: EHE-08 simply supported 11 + 1.5 x 5.477226 x 0.553380 =
+//   15.54653, x 500/400 = 19.43316: 600/19.43316 = 30.87505 cm; EHE-98 one
+//   continuous end (row 2, B 400 S 23 and 32): 23 + (0.012 - 0.0098977)/
+//   0.008 x 9 = 25.36514: 600/25.36514 = 23.65451 cm.
+TEST(CantoMinimoFlechaCodigo, LimiteDeLaClausulaPorExtremosYAcero) {
+  EntradaSeccFlecha base;
+  EntradaSeccFlecha otra;
+  otra.luz = 6.0;
+  otra.b = 25;
+  otra.h = 45;
+  otra.barras[7] = {4, 16};
+  otra.barras[8] = {2, 12};
+  otra.marcada[8] = true;
+  otra.cercos = {{{1, 6}, {1, 8}, {1, 6}}};
+  otra.indice_recub = 1;
+  otra.indice_horm = 5;
+  otra.indice_acero = 1;
+  struct Caso {
+    const char* que;
+    EntradaSeccFlecha e;
+    int ehe, izq, der;
+    double canto;
+  } casos[] = {
+      {"defaults, EHE-08", base, 2008, 1, 1, 6.77699},
+      {"defaults, EHE-98", base, 1998, 1, 1, 18.33333},
+      {"simply supported, B 400 S, EHE-08", otra, 2008, 0, 0, 30.87505},
+      {"one continuous end, B 400 S, EHE-98", otra, 1998, 1, 2, 23.65451},
+  };
+  for (Caso c : casos) {
+    c.e.ehe = c.ehe;
+    c.e.estado_izq = c.izq;
+    c.e.estado_der = c.der;
+    const auto d = CantoMinimoFlechaCodigo(c.e);
+    ASSERT_TRUE(d) << c.que;
+    EXPECT_NEAR(*d, c.canto, 2e-5) << c.que;
+  }
+  // No steel grade among the code's: nothing to bound.
+  base.indice_acero = 3;
+  EXPECT_FALSE(CantoMinimoFlechaCodigo(base));
+}
+
 }  // namespace
 }  // namespace zv

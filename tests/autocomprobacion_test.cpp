@@ -169,6 +169,10 @@ struct Corrida {
   std::shared_ptr<VentanaElemento> ventana;
 };
 
+// The key under which a run keeps the condition of the i-th declared
+// edition clause (Autocomprobacion::DatoEdicion::Cuando).
+std::string CondicionEdicion(std::size_t i) { return "edition clause " + std::to_string(i); }
+
 std::string Resumen(const Corrida& k) {
   if (!k.hecho) return "refused (" + k.rechazo.substr(0, 80) + ")";
   std::string s;
@@ -622,11 +626,17 @@ class Arnes {
              std::any_of(a_.Figuras().begin(), a_.Figuras().end(),
                          [&](const auto& f) { return f.nombre == c; });
     };
-    for (const auto& e : a_.EdicionesDistintas())
+    for (const auto& e : a_.EdicionesDistintas()) {
       for (const auto* l : {&e.coeficientes, &e.no_mayor_en_98})
         for (const auto& c : *l)
           EXPECT_TRUE(declarada(c))
               << v_.d->codigo << ": " << e.clausula << " names " << c << ", no declared coefficient";
+      // An edition's clause excuses its coefficients under one condition;
+      // a coefficient's own condition or a sound figure would be read by
+      // no comparison.
+      EXPECT_TRUE(e.cuando_coeficiente.empty() && e.como_sube.empty())
+          << v_.d->codigo << ": " << e.clausula << " takes Cuando only";
+    }
     for (const auto& x : a_.Acciones())
       if (x.estricta)
         for (const auto& c : x.estricta->cajas) existe(c);
@@ -893,6 +903,10 @@ class Arnes {
     for (const auto& x : a_.Interruptores()) {
       if (x.cuando) k.cumple[x.que] = x.cuando(*w);
       for (const auto& c : x.cuando_coeficiente) k.cumple[x.que + " " + c.coeficiente] = c.f(*w);
+    }
+    for (std::size_t i = 0; i < a_.EdicionesDistintas().size(); ++i) {
+      const auto& x = a_.EdicionesDistintas()[i];
+      if (x.cuando) k.cumple[CondicionEdicion(i)] = x.cuando(*w);
     }
     Veredicto(*w, k, que);
     SinDeclararMuestra(*w);
@@ -1380,7 +1394,16 @@ class Arnes {
     const Corrida& r98 = ehe == 1998 ? r0 : r1;
     const Corrida& r08 = ehe == 1998 ? r1 : r0;
     Corrida a = r0, d = r1;
-    for (const auto& e : a_.EdicionesDistintas()) {
+    for (std::size_t i = 0; i < a_.EdicionesDistintas().size(); ++i) {
+      const auto& e = a_.EdicionesDistintas()[i];
+      // A clause that reaches the element under one option only excuses
+      // nothing where that option is not taken: read on the base run, or
+      // on the other edition's where the base run was refused.
+      if (e.cuando) {
+        const Corrida& k = r0.hecho ? r0 : r1;
+        const auto c = k.cumple.find(CondicionEdicion(i));
+        if (c == k.cumple.end() || !c->second) continue;
+      }
       for (const std::string& c : e.coeficientes) a.coef.erase(c), d.coef.erase(c);
       if (!r98.hecho || !r08.hecho) continue;
       for (const std::string& c : e.no_mayor_en_98) {
@@ -2573,6 +2596,11 @@ enum class Falta {
   SinAlcance,     // a declared resistance that no base can weaken
   Edicion,        // EHE-98 reads 10 % more, with no clause
   EdicionSentido, // ... with a clause that says EHE-98 never reads more
+  // A clause declared for ties with a second load (TxtQ(1) > 0): the
+  // window that moves EHE-98's figure there alone is sound, the one that
+  // moves it with no second load as well reads the wrong option's clause.
+  EdicionCondicionada,
+  EdicionFueraDeCondicion,
   // The box empties above 12 t as in Desaparece, the load declared free to
   // raise the coefficient where a condition holds: from 8 t on (where the
   // harness's x1.5 passes 12 t), which excuses it, or beyond 1000 t, which
@@ -2588,6 +2616,11 @@ struct EntradaTirante {
 struct ResultadoTirante {
   double coef = 0;
 };
+
+bool EdicionConSegundaCarga() {
+  return g_falta == Falta::EdicionCondicionada || g_falta == Falta::EdicionFueraDeCondicion;
+}
+double SegundaCarga(const Formulario& f) { return LeeNumero(std::string_view(f.C("TxtQ", 1).Text())); }
 
 class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
  public:
@@ -2609,13 +2642,22 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     a.Resistencia("TxCap", g_falta == Falta::SinAlcance ? 5000 : 1);
     if (g_falta == Falta::EdicionSentido)
       a.EdicionDistinta({"TxtRes1"}, "a clause that lowers EHE-98's capacity").NoMayorEn98({"TxtRes1"});
+    else if (EdicionConSegundaCarga())
+      a.EdicionDistinta({"TxtRes1"}, "a clause for a tie with a second load")
+          .Cuando("a second load", [](const Formulario& f) { return SegundaCarga(f) > 0; });
     else if (g_falta != Falta::Edicion)
       a.NoTomaEdicion();
     a.SinOtroSistema("the tie's boxes are in t in both systems");
     a.Cota("coefficient C/Q", CotaDeUltimoCalculo<FrmTirante>(
                                   [](const EntradaTirante& e, const ResultadoTirante& r)
                                       -> std::optional<std::string> {
-                                    const double c = e.C / (e.Q + e.Q2);
+                                    // The sound tie's own edition clause.
+                                    const double clausula =
+                                        g_falta == Falta::EdicionCondicionada && e.Q2 > 0 &&
+                                                EHE == 1998
+                                            ? 1.1
+                                            : 1.0;
+                                    const double c = clausula * e.C / (e.Q + e.Q2);
                                     if (std::fabs(r.coef - c) <= 0.01 * c) return std::nullopt;
                                     return "C/Q = " + FormatoLibre(c);
                                   }));
@@ -2650,7 +2692,11 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     if (!(e.Q > 0)) return Rechazo{"Carga nula", "Datos"};
     double c = e.C / (e.Q + e.Q2);
     if (g_falta == Falta::Constante) c = 1.5;
-    if ((g_falta == Falta::Edicion || g_falta == Falta::EdicionSentido) && EHE == 1998) c *= 1.1;
+    if ((g_falta == Falta::Edicion || g_falta == Falta::EdicionSentido ||
+         g_falta == Falta::EdicionFueraDeCondicion ||
+         (g_falta == Falta::EdicionCondicionada && e.Q2 > 0)) &&
+        EHE == 1998)
+      c *= 1.1;
     return ResultadoTirante{c};
   }
   void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
@@ -2717,6 +2763,9 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // 1.50 x 1.1 = 1.65 under EHE-98 against 1.50.
       {Falta::Edicion, "EHE-"},
       {Falta::EdicionSentido, "under EHE-98, above EHE-08's"},
+      // Declared for a second load, moved by the edition on the stored tie
+      // that has none (TxtQ(1) 0): 1.50 x 1.1 = 1.65 against 1.50.
+      {Falta::EdicionFueraDeCondicion, "against EHE-"},
       // Freed by a condition no run meets: still a vanished check.
       {Falta::DesapareceSinLiberar, "a check vanished"},
   };
@@ -2727,7 +2776,11 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       return m.find(c.mensaje) != std::string::npos;
     })) << ::testing::PrintToString(fallos);
   }
-  // Freed where its condition holds, a relief may run down to no demand.
+  // An edition's clause that moves the figure under its own option alone
+  // passes; so does a relief freed where its condition holds, down to no
+  // demand.
+  const auto condicionada = Fallos(Falta::EdicionCondicionada);
+  EXPECT_TRUE(condicionada.empty()) << ::testing::PrintToString(condicionada);
   const auto liberada = Fallos(Falta::DesapareceLiberada);
   EXPECT_FALSE(std::any_of(liberada.begin(), liberada.end(), [](const std::string& m) {
     return m.find("a check vanished") != std::string::npos;
