@@ -345,11 +345,15 @@ double GiroApoyoVanoEI(double L, const std::function<double(double)>& m, bool iz
 }
 
 ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2) {
+  return ReaccionInteriorDosVanos(q, q, L1, L2);
+}
+
+ReaccionDosVanos ReaccionInteriorDosVanos(double w1, double w2, double L1, double L2) {
   ReaccionDosVanos r;
   if (!(L1 > 0.0) || !(L2 > 0.0)) return r;
-  r.MB = q * (L1 * L1 * L1 + L2 * L2 * L2) / (8.0 * (L1 + L2));
-  r.R1 = q * L1 / 2.0 + r.MB / L1;
-  r.R2 = q * L2 / 2.0 + r.MB / L2;
+  r.MB = (w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / (8.0 * (L1 + L2));
+  r.R1 = w1 * L1 / 2.0 + r.MB / L1;
+  r.R2 = w2 * L2 / 2.0 + r.MB / L2;
   return r;
 }
 

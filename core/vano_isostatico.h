@@ -231,6 +231,9 @@ struct ReaccionDosVanos {
   double R() const { return R1 + R2; }
 };
 ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2);
+// The same with w1 on L1 and w2 on L2 (one span's use load left off):
+// M_B = (w1 L1^3 + w2 L2^3) / (8 (L1 + L2)).
+ReaccionDosVanos ReaccionInteriorDosVanos(double w1, double w2, double L1, double L2);
 
 // The supports of a continuous beam of two or three spans under one uniform
 // load q, by the three-moment equation (the solver FactoresCortanteVanoContinuo

@@ -270,6 +270,13 @@ TEST(ReaccionInteriorDosVanos, ThreeMomentStaticsOfTwoSpans) {
   // The load scales it; a span of no length leaves nothing.
   EXPECT_NEAR(ReaccionInteriorDosVanos(1.11, 6, 2).R(), 1.11 * 19.0 / 3.0, 1e-12);
   EXPECT_EQ(ReaccionInteriorDosVanos(1.0, 0, 2).R(), 0);
+  // One span's use load left off, 2 on 4.00 and 1 on 4.00: M_B = (128 +
+  // 64)/64 = 3; 4 + 3/4 = 4.75 and 2 + 3/4 = 2.75, R 7.5, below the 10/8 ·
+  // 2 · 4 = 10 of both spans at 2.
+  const ReaccionDosVanos d = ReaccionInteriorDosVanos(2.0, 1.0, 4, 4);
+  EXPECT_NEAR(d.MB, 3.0, 1e-12);
+  EXPECT_NEAR(d.R1, 4.75, 1e-12);
+  EXPECT_NEAR(d.R2, 2.75, 1e-12);
 }
 
 // Three spans, far ends simple, hogging M_B and M_C over the middle span's

@@ -14,6 +14,7 @@
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 #include "listing/kit_listado.h"
 #include "masonry/calc_muro.h"
 #include "masonry/dibujo_muro.h"
@@ -113,16 +114,6 @@ double EnvolventeBorde(double g, double q, double L) {
   double R = 0.0;
   for (int n = 0; n < 4; ++n) R = std::max(R, (kBordeTodos[n] * g + kBordeImpares[n] * q) * L);
   return R;
-}
-
-// The interior reaction of a two-span floor with both far ends simple, w1
-// on L1 and w2 on L2, by three moments: M_B = (w1 L1^3 + w2 L2^3)/(8 (L1 +
-// L2)), R = w1 L1/2 + w2 L2/2 + M_B (1/L1 + 1/L2). Between equal spans all
-// loaded 1.25 w L, above three to five spans' interior supports (g 1.10,
-// 1.14, 1.13; q where worst 1.20, 1.22, 1.22 of w L).
-double ReaccionDosVanos(double w1, double w2, double L1, double L2) {
-  const double MB = (w1 * L1 * L1 * L1 + w2 * L2 * L2 * L2) / (8 * (L1 + L2));
-  return w1 * L1 / 2 + w2 * L2 / 2 + MB * (1 / L1 + 1 / L2);
 }
 
 }  // namespace
@@ -662,7 +653,7 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            if (!(L1 > 0 && L2 > 0)) return std::nullopt;
            const double g = 1.35 * e.carga_perm_planta, q = g + 1.5 * e.carga_var_planta;
            const double w1 = r.uso == kUsoVano2 ? g : q, w2 = r.uso == kUsoVano1 ? g : q;
-           const double cota = k * ReaccionDosVanos(w1, w2, L1, L2);
+           const double cota = k * ReaccionInteriorDosVanos(w1, w2, L1, L2).R();
            const double R = r.caso == kNudoCubiertaInterior ? r.Nd : r.R;
            if (R >= cota * (1.0 - 1e-6)) return std::nullopt;
            return "interior reaction " + std::to_string(R) + " t/m below the two-span floor's " +
@@ -724,8 +715,8 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              cota = forjado(g, q, r.uso == kUsoVano1) + (e.planta > 0 ? forjado(ga, qa, true) : 0.0);
            } else {
              const double w1 = r.uso == kUsoVano2 ? g : g + q, w2 = r.uso == kUsoVano1 ? g : g + q;
-             cota = ReaccionDosVanos(w1, w2, L1, L2) +
-                    (e.planta > 0 ? ReaccionDosVanos(ga + qa, ga + qa, L1, L2) : 0.0);
+             cota = ReaccionInteriorDosVanos(w1, w2, L1, L2).R() +
+                    (e.planta > 0 ? ReaccionInteriorDosVanos(ga + qa, L1, L2).R() : 0.0);
            }
            cota *= k;
            const double suelos = r.R + r.Nd - r.Nw;
