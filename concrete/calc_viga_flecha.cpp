@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -86,7 +87,12 @@ void PasosViga::Flecha() {
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
   double M1uso = M1, M2uso = M2;
+  // The lift's permanent shares take the beam whose continuous support
+  // hogs most, every span loaded: an upward deflection fails by its size,
+  // and the beam that pushes the span down most lifts it least.
+  double M1sube = M1, M2sube = M2;
   if ((contI || contD) && !e.momentos_dados && !ms_extremos && wL2 > 0.0) {
+    double s_sube = -std::numeric_limits<double>::infinity();
     const double w = wL2 / (L * L);
     ExtremosFlechaContinua x;
     if (e.extremo_izq == kExtremoVoladizo) x.raiz_izq = M1 / w;
@@ -105,6 +111,8 @@ void PasosViga::Flecha() {
         k_perm = k, M1 = pI, M2 = pD;
       if (const double k = CoefFlechaMomentosExtremos(uI / wL2, uD / wL2); k > k_uso)
         k_uso = k, M1uso = uI, M2uso = uD;
+      const auto [sI, sD] = par(m.permanente_sube_izq, m.permanente_sube_der);
+      if (sI + sD > s_sube) s_sube = sI + sD, M1sube = sI, M2sube = sD;
     }
   }
 
@@ -264,11 +272,11 @@ void PasosViga::Flecha() {
     // tip's push alone) and the whole load's elastic one (the relieving
     // part's permanent share).
     double Mp[2] = {0.0, 0.0}, Mu[2] = {0.0, 0.0}, Me[2] = {0.0, 0.0};
-    const auto extremo = [&](int lado, bool vol, double M, double Muso, double Ms, double q,
-                             double l, double P) {
+    const auto extremo = [&](int lado, bool vol, double M, double Muso, double Msube, double Ms,
+                             double q, double l, double P) {
       const double giro = L * L / (16.0 * EIe);  // mid-span rise per t m of end moment
       if (!vol) {
-        base -= M * giro;
+        base -= Msube * giro;
         Mp[lado] = Me[lado] = M, Mu[lado] = Muso;
         return;
       }
@@ -281,8 +289,8 @@ void PasosViga::Flecha() {
       Mu[lado] = M * std::min(MP, 0.0) / Mt;
       Me[lado] = M * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
     };
-    extremo(0, volI, M1, M1uso, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
-    extremo(1, volD, M2, M2uso, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    extremo(0, volI, M1, M1uso, M1sube, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(1, volD, M2, M2uso, M2sube, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
     // The span pushed down, read where it sags most (unequal end moments
     // move it off the middle, FlechaVanoMomentosExtremos): its permanent
     // shares under the continuous end's every-span moment and the
