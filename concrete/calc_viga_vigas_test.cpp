@@ -708,10 +708,15 @@ TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp)
 //     off, three spans' q L^2/20 = 2, k 3.808308: 6.347180; -2.129167 x
 //     0.800150 + 6.347180 x 0.387514 = 0.755967, below the fixed-ended
 //     1.666667 x 1.187664 = 1.979440;
-//   up: the beam that lifts it most, two spans' 2.796875: (8.333333 -
-//     2.796875 - 8.8125) x 0.800150 - 8.8125 x 0.387514 = -2.621325 -
-//     3.414967 = -6.036292, the larger in size (three spans' 1.65 read
-//     -5.118620: the lift understated by a sixth).
+//   up: the permanent shares under the beam that lifts it most, two
+//     spans' 2.796875; the use shares on the cantilever and on the
+//     neighbour, off the span, which hog the support by (q La^3/4 - M L)/
+//     (2 (L + La)) = (40 - 35.25)/16 = 0.296875 (its far end fixed, 14 M
+//     = 40 - 35.25 - 20, -1.089: the simple bound hogs more): (8.333333 -
+//     2.796875 - 8.8125) x 0.800150 - (8.8125 + 0.296875) x 0.387514 =
+//     -2.621325 - 3.530010 = -6.151335, the larger in size (three spans'
+//     1.65 and the cantilever's use share alone read -5.118620: the lift
+//     understated by a sixth).
 TEST_F(VigasCompletas, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMost) {
   prueba::Viga v = prueba::VigaC();
   v.e.luz = 4.0;
@@ -722,7 +727,7 @@ TEST_F(VigasCompletas, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsI
   ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
   ASSERT_GT(r.MomUltDer, r.CoefMayPonderado * 2.796875);
   const double EI = r.ModuloHormigon * r.InerciaEquivalente;
-  EXPECT_NEAR(r.FlechaActiva * EI, -6.036292, 1e-5);
+  EXPECT_NEAR(r.FlechaActiva * EI, -6.151335, 1e-5);
 }
 
 // Stepped loads (x1.01, x1.1, x1.5) on the two beams above: the line load
