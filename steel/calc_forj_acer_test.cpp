@@ -270,12 +270,8 @@ EntradaForjadoAcer Ipe160LevantadoPorSuVoladizo() {
 //   -0.0086365 (three spans' continuity read -0.0099840, -0.0062083,
 //   -0.0083901). Pushed down it sags far less (active about 0.0011).
 TEST(CalcForjAcer, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMost) {
-  EntradaForjadoAcer e = Ipe160();
-  e.luz = 3;
-  e.distancia_carga = 0;
+  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
   e.situacion = 4;
-  e.extremo_der = kForjAcerVoladizo;
-  e.P_vuelo_der = 4;
   const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   ASSERT_EQ(r.TipoTramo, 3);
