@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -86,7 +87,12 @@ void PasosViga::Flecha() {
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   const double wL2 = 8.0 * M0;  // the typed equivalent load times L2
   double M1uso = M1, M2uso = M2;
+  // The lift's permanent shares take the beam whose continuous support
+  // hogs most, every span loaded: an upward deflection fails by its size,
+  // and the beam that pushes the span down most lifts it least.
+  double M1sube = M1, M2sube = M2;
   if ((contI || contD) && !e.momentos_dados && !ms_extremos && wL2 > 0.0) {
+    double s_sube = -std::numeric_limits<double>::infinity();
     const double w = wL2 / (L * L);
     ExtremosFlechaContinua x;
     if (e.extremo_izq == kExtremoVoladizo) x.raiz_izq = M1 / w;
@@ -105,6 +111,8 @@ void PasosViga::Flecha() {
         k_perm = k, M1 = pI, M2 = pD;
       if (const double k = CoefFlechaMomentosExtremos(uI / wL2, uD / wL2); k > k_uso)
         k_uso = k, M1uso = uI, M2uso = uD;
+      const auto [sI, sD] = par(m.permanente_sube_izq, m.permanente_sube_der);
+      if (sI + sD > s_sube) s_sube = sI + sD, M1sube = sI, M2sube = sD;
     }
   }
 
@@ -264,25 +272,45 @@ void PasosViga::Flecha() {
     // tip's push alone) and the whole load's elastic one (the relieving
     // part's permanent share).
     double Mp[2] = {0.0, 0.0}, Mu[2] = {0.0, 0.0}, Me[2] = {0.0, 0.0};
-    const auto extremo = [&](int lado, bool vol, double M, double Muso, double Ms, double q,
-                             double l, double P) {
+    double raiz_sube[2] = {0.0, 0.0};  // each root's lifting moment
+    const auto extremo = [&](int lado, bool vol, double M, double Muso, double Msube, double Ms,
+                             double q, double l, double P) {
       const double giro = L * L / (16.0 * EIe);  // mid-span rise per t m of end moment
       if (!vol) {
-        base -= M * giro;
+        base -= Msube * giro;
         Mp[lado] = Me[lado] = M, Mu[lado] = Muso;
         return;
       }
       const double Mq = q * l * l / 2.0, MP = P * l, Mt = Mq + MP;
       if (!(Mt > 0.0)) return;
       const double baja = std::max(MP, 0.0) / Mt;  // a downward tip's part of the moment
-      sube += std::max(M, Ms) * giro * (Mq / Mt + baja);
+      raiz_sube[lado] = std::max(M, Ms) * (Mq / Mt + baja);
+      sube += raiz_sube[lado] * giro;
       empuja += M * giro * std::min(MP, 0.0) / Mt;
       Mp[lado] = M * (Mq / Mt + baja + std::min(MP, 0.0) / Mt);
       Mu[lado] = M * std::min(MP, 0.0) / Mt;
       Me[lado] = M * ((Mq / Mt + baja) * perm + std::min(MP, 0.0) / Mt);
     };
-    extremo(0, volI, M1, M1uso, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
-    extremo(1, volD, M2, M2uso, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    extremo(0, volI, M1, M1uso, M1sube, MsI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(1, volD, M2, M2uso, M2sube, MsD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    // A continuous far end lifts the span too: the use load on the
+    // cantilever and on the neighbour beyond that support, off the span,
+    // hogs it by the neighbour's load less the root's carry-over
+    // (MomentoContinuoVanoDescargado, the neighbour as long as the span and
+    // as typed, under the span's equivalent load, the larger), as the steel
+    // and timber beams take it; the use shares alone, the permanent ones
+    // standing under every span loaded.
+    double sube_uso = 0.0;
+    if (((volI && contD) || (volD && contI)) && wL2 > 0.0) {
+      const double La_tipo = volI ? e.long_der : e.long_izq;
+      double Mc = -std::numeric_limits<double>::infinity();
+      for (const double La : {L, La_tipo})
+        if (La > 0.0)
+          Mc = std::max(Mc, MomentoContinuoVanoDescargado(L, La, wL2 / (L * L),
+                                                          raiz_sube[volI ? 0 : 1], false));
+      sube_uso = Mc * L * L / (16.0 * EIe);
+    }
+    const Partes pcu = reparte(sube_uso, lam), pcp = reparte_permanente(sube_uso, lam);
     // The span pushed down, read where it sags most (unequal end moments
     // move it off the middle, FlechaVanoMomentosExtremos): its permanent
     // shares under the continuous end's every-span moment and the
@@ -296,16 +324,19 @@ void PasosViga::Flecha() {
                  psp = reparte_permanente(sube, lam);
     // Down: the whole span less the permanent relief, never stiffer than
     // fixed at both ends. Up: the span's permanent shares lifted by the
-    // cantilevers' and their use shares alone.
+    // cantilevers', its use shares by the cantilevers' and by a continuous
+    // far end's.
     const auto mayor = [](double baja, double perm_arriba, double uso_arriba) {
       return FlechaPuntaMayor(baja, perm_arriba - uso_arriba);
     };
-    p = {mayor(std::max(pb.activa, pe.activa), pbp.activa - psp.activa, ps.activa - psp.activa),
-         mayor(std::max(pb.total, pe.total), pbp.total - psp.total, ps.total - psp.total),
+    p = {mayor(std::max(pb.activa, pe.activa), pbp.activa - psp.activa,
+               ps.activa - psp.activa + pcu.activa - pcp.activa),
+         mayor(std::max(pb.total, pe.total), pbp.total - psp.total,
+               ps.total - psp.total + pcu.total - pcp.total),
          mayor(std::max(pb.apariencia, pe.apariencia), pbp.apariencia - psp.apariencia,
-               ps.apariencia - psp.apariencia),
+               ps.apariencia - psp.apariencia + pcu.apariencia - pcp.apariencia),
          mayor(std::max(pb.confort, pe.confort), pbp.confort - psp.confort,
-               ps.confort - psp.confort)};
+               ps.confort - psp.confort + pcu.confort - pcp.confort)};
     r.FlechaElastica = flecha_extremos(Me[0], Me[1]);
     r.FlechaElasticaUso = std::max(baja_uso, empotrada);
   } else if (e.momentos_dados && !ms_extremos) {

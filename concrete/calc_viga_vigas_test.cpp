@@ -694,6 +694,42 @@ TEST_F(VigasCompletas, CantileverLiftsTheSpanByItsPermanentShareAndItsUseLoadUp)
   }
 }
 
+// The lifted span of L 4 above with its right end continuous beside a 4 m
+// span, the beam beyond not known (2 to 5 equal spans, each support's
+// three-moment equation, times q L^2 = 40, the root m = 8.8125/40 held at
+// the first support): every span loaded, two spans q L^2/8 - M/4 = 5 -
+// 2.203125 = 2.796875, three q L^2/10 - M/3.75 = 4 - 2.35 = 1.65, four
+// 40 x 3/28 - 8.8125 x 15/56 = 1.925223, five 40 x 2/19 - 8.8125 x 56/209
+// = 1.849282 (the support's bars carry more: no cap). Per EI (L^2/16 = 1
+// per t m of end moment):
+//   down: the span lifted in every beam, the least hogging (three spans)
+//     pushes it down most: permanent 8.333333 - 8.8125 - 1.65 = -2.129167
+//     (mid-span); use on the span and alternate spans, the cantilever's
+//     off, three spans' q L^2/20 = 2, k 3.808308: 6.347180; -2.129167 x
+//     0.800150 + 6.347180 x 0.387514 = 0.755967, below the fixed-ended
+//     1.666667 x 1.187664 = 1.979440;
+//   up: the permanent shares under the beam that lifts it most, two
+//     spans' 2.796875; the use shares on the cantilever and on the
+//     neighbour, off the span, which hog the support by (q La^3/4 - M L)/
+//     (2 (L + La)) = (40 - 35.25)/16 = 0.296875 (its far end fixed, 14 M
+//     = 40 - 35.25 - 20, -1.089: the simple bound hogs more): (8.333333 -
+//     2.796875 - 8.8125) x 0.800150 - (8.8125 + 0.296875) x 0.387514 =
+//     -2.621325 - 3.530010 = -6.151335, the larger in size (three spans'
+//     1.65 and the cantilever's use share alone read -5.118620: the lift
+//     understated by a sixth).
+TEST_F(VigasCompletas, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMost) {
+  prueba::Viga v = prueba::VigaC();
+  v.e.luz = 4.0;
+  v.e.long_der = 4.0;
+  v.e.P_voladizo_izq = 40.0;
+  const ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_NEAR(r.CoefFlechaDiferida, 0.903012, 1e-6);
+  ASSERT_GT(r.MomUltDer, r.CoefMayPonderado * 2.796875);
+  const double EI = r.ModuloHormigon * r.InerciaEquivalente;
+  EXPECT_NEAR(r.FlechaActiva * EI, -6.151335, 1e-5);
+}
+
 // Stepped loads (x1.01, x1.1, x1.5) on the two beams above: the line load
 // where the span is pushed down and the tip load where the cantilever
 // lifts it never lower the active deflection's magnitude, and a lift is

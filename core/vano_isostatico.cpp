@@ -255,8 +255,10 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   };
   // The beam that deflects the span most; where the span rises in every
   // beam (k 0 in all), the one whose supports hog it least, as where it
-  // sags.
+  // sags: the downward figure. The lift's is the beam whose supports hog
+  // most, its size the larger.
   double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  double s_sube = -std::numeric_limits<double>::infinity();
   const auto peor = [](double k, double suma, double& k_peor, double& suma_peor) {
     if (!(k > k_peor || (k == k_peor && suma < suma_peor))) return false;
     k_peor = k, suma_peor = suma;
@@ -275,6 +277,11 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
         const auto [uI, uD] = par(MomentosNVanos(vanos, alternos, -1, {}), i, 0.0, 0.0);
         if (peor(CoefFlechaMomentosExtremos(pI / L2, pD / L2), pI + pD, k_perm, s_perm))
           m.permanente_izq = izq_continuo ? pI : 0.0, m.permanente_der = der_continuo ? pD : 0.0;
+        if (pI + pD > s_sube) {
+          s_sube = pI + pD;
+          m.permanente_sube_izq = izq_continuo ? pI : 0.0;
+          m.permanente_sube_der = der_continuo ? pD : 0.0;
+        }
         if (peor(CoefFlechaMomentosExtremos(uI / L2, uD / L2), uI + uD, k_uso, s_uso))
           m.uso_izq = uI, m.uso_der = uD;
       });

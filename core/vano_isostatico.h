@@ -137,6 +137,15 @@ struct CoefFlechaContinua {
 // beam whose own load is not uniform takes them on its equivalent load.
 struct MomentosFlechaContinua {
   double permanente_izq = 0, permanente_der = 0, uso_izq = 0, uso_der = 0;
+  // Every span loaded, the beam that lifts the span most: the one whose
+  // supports hog most (each capped, a cantilever's root held), for the
+  // arrangement whose use load lifts the span. The pair above is the beam
+  // that deflects it most downward; where a root lifts the span in every
+  // beam that one lifts it least, and an upward deflection fails its limit
+  // by its size, so the lift is judged with this pair (equal spans, a root
+  // M beside an end span: two spans' q L2/8 - M/4 against three spans' q
+  // L2/10 - M/3.75 above).
+  double permanente_sube_izq = 0, permanente_sube_der = 0;
 };
 // What the span's own ends add, per unit load q (t m per t/m): `raiz_*`
 // a cantilever's root moment at an end that is not continuous (hogging

@@ -220,6 +220,15 @@ TEST(MomentosFlechaVanoContinuo, WorstOfTwoToFiveSpansPerEndCondition) {
 //   spans 4.5 - 6.31125/4 = 2.92219, three 3.6 - 6.31125/3.75 = 1.917, four
 //   3.857143 - 6.31125 x 15/56 = 2.166629; the span's largest sag 0 in all,
 //   the beam whose support hogs least, as where it sags: 1.917.
+// The lift is judged with the beam whose supports hog most, every span
+// loaded (an upward deflection fails its limit by its size):
+//   root 1.8 beside an end span: two spans 4.05, three 3.12, four 3.857143
+//   - 0.482143 = 3.375, five 3.789474 - 1.8 x 56/209 = 3.307177: 4.05;
+//   root 6.31125: two spans 2.9221875 (three 1.917, four 2.166629);
+//   interior span: three spans' q L2/10 at both supports, sum 7.2 (four
+//   spans' second 3.857143 + 2.571429 = 6.428571, five spans' middle 2 x
+//   2.842105, second 3.789474 + 2.842105 = 6.631579): 3.6, 3.6;
+//   capped: every beam at its caps, 2.0 and 1.55.
 TEST(MomentosFlechaVanoContinuo, CantileverRootAndCapsEnterEachBeam) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Caso {
@@ -227,15 +236,17 @@ TEST(MomentosFlechaVanoContinuo, CantileverRootAndCapsEnterEachBeam) {
     bool izq, der, dos;
     ExtremosFlechaContinua x;
     double pI, pD, uI, uD;  // t m per t/m
+    double sI, sD;          // the lift's pair
   };
   const Caso casos[] = {
-      {"root left", false, true, false, {1.8, 0, inf, inf}, 0, 3.12, 0, 1.8},
-      {"root right", true, false, false, {0, 1.8, inf, inf}, 3.12, 0, 1.8, 0},
-      {"root, two spans", false, true, true, {1.8, 0, inf, inf}, 0, 4.05, 0, 2.25},
-      {"root lifting the span", false, true, false, {6.31125, 0, inf, inf}, 0, 1.917, 0, 1.8},
+      {"root left", false, true, false, {1.8, 0, inf, inf}, 0, 3.12, 0, 1.8, 0, 4.05},
+      {"root right", true, false, false, {0, 1.8, inf, inf}, 3.12, 0, 1.8, 0, 4.05, 0},
+      {"root, two spans", false, true, true, {1.8, 0, inf, inf}, 0, 4.05, 0, 2.25, 0, 4.05},
+      {"root lifting the span", false, true, false, {6.31125, 0, inf, inf}, 0, 1.917, 0, 1.8, 0,
+       2.9221875},
       {"root at a continuous end", true, true, false, {1.8, 1.8, inf, inf}, 36.0 * 3 / 38,
-       36.0 * 3 / 38, 36.0 * 3 / 76, 36.0 * 3 / 76},
-      {"caps", true, true, false, {0, 0, 2.0, 1.55}, 2.0, 1.55, 36.0 / 28, 1.55},
+       36.0 * 3 / 38, 36.0 * 3 / 76, 36.0 * 3 / 76, 3.6, 3.6},
+      {"caps", true, true, false, {0, 0, 2.0, 1.55}, 2.0, 1.55, 36.0 / 28, 1.55, 2.0, 1.55},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -245,6 +256,8 @@ TEST(MomentosFlechaVanoContinuo, CantileverRootAndCapsEnterEachBeam) {
     EXPECT_NEAR(m.permanente_der, c.pD, 1e-9);
     EXPECT_NEAR(m.uso_izq, c.uI, 1e-9);
     EXPECT_NEAR(m.uso_der, c.uD, 1e-9);
+    EXPECT_NEAR(m.permanente_sube_izq, c.sI, 1e-9);
+    EXPECT_NEAR(m.permanente_sube_der, c.sD, 1e-9);
   }
 }
 

@@ -739,7 +739,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       // Mid-span rise per t m of end moment (m).
       double giro = c * L * L / (16.0 * E * r.InerciaX);
       if (r.FlexionLateral == kForjAcerEsviada) giro += s * L * L / (16.0 * E * r.InerciaY);
-      const FlechasMet sube = reparte(flecha(k.permanente) - M_perm * giro, -M_uso * giro);
+      // Lifted, the continuity every span loaded is the beam of 2 to 5
+      // spans whose support hogs most (two spans beside an end span, q L2/8
+      // against three spans' q L2/10), whose carry-over is the quarter
+      // above: an upward deflection fails by its size, and the beam that
+      // pushes the span down most lifts it least.
+      const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
+          L, izq_continuo, der_continuo, e.luz_adyacente_izq, e.luz_adyacente_der, false,
+          e.situacion == 1, e.situacion == 3);
+      const double k_sube =
+          CoefFlechaMomentosExtremos(m.permanente_sube_izq / (L * L), m.permanente_sube_der / (L * L));
+      const FlechasMet sube = reparte(flecha(k_sube) - M_perm * giro, -M_uso * giro);
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
     }
   }

@@ -251,6 +251,35 @@ EntradaForjadoAcer Ipe160LevantadoPorSuVoladizo() {
   return e;
 }
 
+// The same joist as the last span of a continuous floor (its left support
+// continuous beside a 3 m span, the beam beyond not known: 2 to 5 equal
+// spans). fx(k) = k x 0.518 x 3^4/(384 EI) = k x 0.00059876; k = 384 max
+// y(s), y = s (1 - 2 s^2 + s^3)/24 - m s (1 - s)(2 - s)/6 with the left
+// end's m (q L^2).
+//   Lifted, every load standing: the continuity of the beam whose support
+//   hogs most, two spans' q L^2/8 (k 2.079791; three spans' q L^2/10 k
+//   2.643538 pushes the span down most and lifts it least), the root's M =
+//   4.713390 carried over by a quarter: fG = 2.079791 x 0.00059876 -
+//   (4.713390 - 1.178348) x 0.0030824 = 0.0012453 - 0.0108963 =
+//   -0.0096510; the use load on the cantilever and the neighbour, off the
+//   span, the support's moment (q L^3/4 - M L)/(4 L) = (3.4965 -
+//   14.14017)/12 = -0.886972 (far end fixed: 3.5 M = 0.58275 - 4.713390,
+//   -1.180183): fQ = -(4.713390 - 0.886972) x 0.0030824 = -0.0117944.
+//   total 0.72973 fG + 0.27027 fQ = -0.0102303; active 0.324324 fG +
+//   0.27027 fQ = -0.0063177; frequent 0.72973 fG + 0.5 x 0.27027 fQ =
+//   -0.0086365 (three spans' continuity read -0.0099840, -0.0062083,
+//   -0.0083901). Pushed down it sags far less (active about 0.0011).
+TEST(CalcForjAcer, ALiftedSpanBesideAContinuousSupportTakesTheBeamThatLiftsItMost) {
+  EntradaForjadoAcer e = Ipe160LevantadoPorSuVoladizo();
+  e.situacion = 4;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_EQ(r.TipoTramo, 3);
+  EXPECT_NEAR(r.Flecha.total, -0.0102303, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, -0.0063177, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, -0.0086365, 1e-7);
+}
+
 // More use load or a heavier tip load never lowers the lifted span's
 // deflection, and more line load brings it towards level (why the window
 // lets the line loads raise the deflection's ratio while the span is

@@ -843,8 +843,14 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     // One cantilever at most beside a continuous end: `M_alivio` is its root's.
     double levanta = M_alivio;
     if (cont_izq || cont_der) levanta += MomentoContinuoVanoDescargado(L, L, ws, M_alivio, false);
+    // Lifted, the permanent shares take the beam of 2 to 5 spans whose
+    // continuous support hogs most: an upward deflection fails by its size,
+    // and the beam that pushes the span down most lifts it least.
+    const double permanente_sube =
+        tipados + flecha_momentos(ws * m_cont.permanente_sube_izq + alivio_en[0] + empuje_en[0],
+                                  ws * m_cont.permanente_sube_der + alivio_en[1] + empuje_en[1]);
     const FlechasMet sube =
-        VigaMetReparte(permanente, -levanta * k_giro, o, r.Escalon5, r.Escalon6);
+        VigaMetReparte(permanente_sube, -levanta * k_giro, o, r.Escalon5, r.Escalon6);
     r.Flecha = FlechasMetPunta(baja, sube, sube);
   }
   if (r.Flecha.activa != 0.0) {

@@ -1629,8 +1629,14 @@ EntradaVigaMet Ipe180EntreVoladizos(double P) {
 //     (4.00, under 1.5) loaded and this span not, its support's
 //     three-moment (1.5 x 16/4 - 4.2075)/4 = 0.448125 (fixed far end: (6 -
 //     4.2075 - 3)/3.5 = -0.345), so fQ = -(4.2075 + 0.448125) x 0.0036075 =
-//     -0.0167952: -0.0005680 - 0.0045392 = -0.0051072, up, 4/0.0051072 =
-//     783.2 -> "1/ 783" (the plastic 1/11.65 read -0.0060223, "1/-664")
+//     -0.0167952. Lifted, the permanent shares take the beam of 2 to 5
+//     spans whose support hogs most (an upward deflection fails by its
+//     size): two spans 1.5 x 16/8 - 4.2075/4 = 1.948125 (four 2.571429 -
+//     4.2075 x 15/56 = 1.444420, five 2.526316 - 4.2075 x 56/209 =
+//     1.398947), fG up 0.0180375 - (1.948125 + 4.2075) 0.0036075 =
+//     -0.0041689: -0.0013521 - 0.0045392 = -0.0058913, up, 4/0.0058913 =
+//     679.0 -> "1/ 678" (three spans' -0.0051072, "1/ 783", understated it;
+//     the plastic 1/11.65 read -0.0060223, "1/-664")
 TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   struct Caso {
     double P;
@@ -1641,7 +1647,7 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
   };
   for (const Caso& c : {Caso{0.0, false, 0.0086015, 0.0108221, "1/ 465", true},
                         Caso{3.0, false, -0.0122002, -0.0130923, "1/ 327", false},
-                        Caso{3.0, true, -0.0051072, -0.0035477, "1/ 783", true}}) {
+                        Caso{3.0, true, -0.0058913, -0.0053118, "1/ 678", true}}) {
     SCOPED_TRACE(testing::Message() << "P " << c.P << (c.continuo_der ? ", continuous" : ""));
     EntradaVigaMet e = Ipe180EntreVoladizos(c.P);
     if (c.continuo_der) e.extremo_der = kExtremoContinuo;
@@ -1652,8 +1658,8 @@ TEST_F(VigaMet, ASpanBetweenCantileversTakesItsWorseUseArrangement) {
     // The frequent share, against 4/350 = 0.0114286: P 0 0.0114899 x
     // 0.54/0.74 + 0.5 x 0.0048751 = 0.0108221 (down); P 3 -0.0089900 - 0.5
     // x 0.0082046 = -0.0130923 (up, failing comfort too); continuous
-    // -0.0017513 x 0.54/0.74 - 0.5 x 0.0045392 = -0.0012780 - 0.0022696 =
-    // -0.0035476 (up). The quasi-permanent
+    // -0.0041689 x 0.54/0.74 - 0.5 x 0.0045392 = -0.0030422 - 0.0022696 =
+    // -0.0053118 (up). The quasi-permanent
     // ones (0.3 of the use share) stay within 4/300 = 0.0133333.
     EXPECT_NEAR(r.Flecha.frecuente, c.frecuente, 2e-7);
     // The span's own verdict (the tips have theirs); failing, the beam's.

@@ -197,9 +197,11 @@ FlechasMadera FlechasDiferidasMaderaTecleadas(double flecha_permanente, double f
 }
 
 FlechasMadera FlechasUsoMayorMadera(double flecha_permanente, double uso_baja, double uso_sube,
-                                    double luz, const BaseMadera& b, const DatosPlanta& o) {
+                                    double luz, const BaseMadera& b, const DatosPlanta& o,
+                                    std::optional<double> permanente_sube) {
   const FlechasMadera baja = FlechasDiferidasMadera(flecha_permanente, uso_baja, luz, b, o);
-  const FlechasMadera sube = FlechasDiferidasMadera(flecha_permanente, uso_sube, luz, b, o);
+  const FlechasMadera sube =
+      FlechasDiferidasMadera(permanente_sube.value_or(flecha_permanente), uso_sube, luz, b, o);
   FlechasMadera r;
   r.activa = FlechaPuntaMayor(baja.activa, sube.activa);
   r.activa_sube = r.activa != baja.activa;

@@ -205,8 +205,11 @@ FlechasMadera FlechasDiferidasMaderaTecleadas(double flecha_permanente, double f
 // cantilevers loaded, the span not), each with its sign. Each deflection
 // takes the arrangement that makes it larger in magnitude
 // (FlechaPuntaMayor): a lifted span fails its limits as one pushed down.
+// `permanente_sube` the permanent shares' deflection of the lifting
+// arrangement where it differs from the one pushed down (unset: the same).
 FlechasMadera FlechasUsoMayorMadera(double flecha_permanente, double uso_baja, double uso_sube,
-                                    double luz, const BaseMadera& b, const DatosPlanta& o);
+                                    double luz, const BaseMadera& b, const DatosPlanta& o,
+                                    std::optional<double> permanente_sube = std::nullopt);
 // A cantilever tip's deflections (CTE DB SE 4.3.3.1: the use load where it
 // is most unfavourable, the relative deflection measured with twice the
 // cantilever's length c): `baja` those of the arrangement that drops the
@@ -244,15 +247,22 @@ FlechasMadera FlechasPuntaMadera(double propia, const GirosRaizPortico& giro, do
 // The same into a member's result, from its r.FlechaCarga (permanent
 // shares), r.FlechaCargaUso (use share pushing the span down),
 // r.FlechaCargaUsoSube (use share lifting it, where its cantilevers may)
-// and its basis. Where the lift governs the active deflection, the use
-// share the listing splits out is the lift's.
+// and its basis (r.FlechaCargaSube, where the member has it, the permanent
+// shares lifting it). Where the lift governs the active deflection, the
+// shares the listing splits out are the lift's.
 template <class Resultado>
 void FlechasEnResultado(Resultado& r, double luz, const DatosPlanta& o) {
+  std::optional<double> permanente_sube;
+  if constexpr (requires { r.FlechaCargaSube; }) permanente_sube = r.FlechaCargaSube;
   const FlechasMadera fl =
-      r.FlechaCargaUsoSube ? FlechasUsoMayorMadera(r.FlechaCarga, r.FlechaCargaUso,
-                                                   *r.FlechaCargaUsoSube, luz, r.base, o)
-                           : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, luz, r.base, o);
-  if (fl.activa_sube) r.FlechaCargaUso = *r.FlechaCargaUsoSube;
+      r.FlechaCargaUsoSube
+          ? FlechasUsoMayorMadera(r.FlechaCarga, r.FlechaCargaUso, *r.FlechaCargaUsoSube, luz,
+                                  r.base, o, permanente_sube)
+          : FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, luz, r.base, o);
+  if (fl.activa_sube) {
+    r.FlechaCargaUso = *r.FlechaCargaUsoSube;
+    if (permanente_sube) r.FlechaCarga = *permanente_sube;
+  }
   r.FlechaActiva = fl.activa;
   r.FlechaFinal = fl.final_;
   r.FlechaInstantanea = fl.instantanea;

@@ -550,27 +550,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const auto alivio_uso = [&](int estado, double M) {
     return estado == kMaderaExtremoVoladizo ? 0.0 : M;
   };
-  // Every span loaded relieves a continuous support by its moment with all
-  // of them loaded, not by the largest one the use load's pattern gives.
-  const MomentosApoyoPatron patron_k =
-      dos_continuos ? Patron(wk, wk * parte_perm, wk * (1.0 - parte_perm)) : MomentosApoyoPatron{};
-  double MdefIzq = dos_continuos ? patron_k.izq_todos : MkI;
-  double MdefDer = dos_continuos ? patron_k.der_todos : MkD;
-  // Beside a cantilever the root's moment, carried over, lessens the
-  // continuous support's (the three-moment equation, every span loaded; a
-  // longer beam's third span mirroring this one, as the use share takes
-  // it): by a quarter of it between two equal spans, by 1/3.75 in three.
-  // The mean formula missed it and relieved the span too much.
-  const auto junto_voladizo = [&](double M_raiz, double M, bool dos_vanos) {
-    if (!(La > 0.0)) return M;
-    const ReaccionesContinua c = dos_vanos ? ReaccionesVigaContinua(wk, {L, La}, M_raiz)
-                                           : ReaccionesVigaContinua(wk, {L, La, L}, M_raiz);
-    return c.n ? c.M[1] : M;
-  };
-  if (ext_izq == kMaderaExtremoVoladizo && ext_der == kMaderaExtremoContinuo)
-    MdefDer = junto_voladizo(MkI, MkD, e.situacion == 6);
-  if (ext_der == kMaderaExtremoVoladizo && ext_izq == kMaderaExtremoContinuo)
-    MdefIzq = junto_voladizo(MkD, MkI, e.situacion == 7);
+  double MdefIzq = MkI, MdefDer = MkD;
   // Typed end moments are characteristic: they deflect the span as typed,
   // a hogging one lifting it, a sagging one pushing it down (taken at g as
   // the loads here, divided back below); the ends themselves are simple.
@@ -589,28 +569,38 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const auto tipado_uso = [&](double M) { return e.momentos_dados ? MomentoTipadoParaUso(M) : M; };
   r.FlechaCargaUso = flecha(tipado_uso(alivio_uso(ext_izq, MdefIzq)),
                             tipado_uso(alivio_uso(ext_der, MdefDer))) / g;
-  // The use share stands where it deflects the span most (CTE DB SE
-  // 4.3.3.1): on this span and on alternate spans, the neighbours without
-  // it, as the timber floor's joists take it (CoefFlechaVanoContinuo, the
-  // typed neighbour and the further spans the worst of 2 to 5 in all). A
-  // cantilever end
-  // relieves the use share by nothing, so it stands there as a free end:
-  // the neighbour beyond the continuous support loaded hogged it as if the
-  // use load were everywhere.
+  // A continuous support relieves the span by its elastic moment, the
+  // three-moment statics of the beam it may belong to, the typed neighbour
+  // and the spans beyond it the worst of 2 to 5 in all, as the floor's
+  // joists, the concrete and the steel beams take it
+  // (MomentosFlechaVanoContinuo): every span loaded for the permanent
+  // shares (qL2/10 beside an end span, 3/38 qL2 between two continuous
+  // supports, the middle of five spans), a cantilever's root carried over
+  // to the continuous support and lowering it (qL2/10 - M/3.75 in three
+  // equal spans, qL2/8 - M/4 in two; a beam of three alone missed the
+  // longer ones a heavy root leaves hogging less); the use share on this span and
+  // on alternate spans, where it deflects the span most (CTE DB SE
+  // 4.3.3.1), the cantilever's use load off: a cantilever end relieves the
+  // use share by nothing and stands there as a free end.
   const bool cont_izq = ext_izq == kMaderaExtremoContinuo,
              cont_der = ext_der == kMaderaExtremoContinuo;
-  if (cont_izq || cont_der) {
+  std::optional<double> permanente_sube;
+  if ((cont_izq || cont_der) && wk > 0.0) {
     const int op = e.situacion;
-    const CoefFlechaContinua kd = CoefFlechaVanoContinuo(
+    ExtremosFlechaContinua x;
+    if (ext_izq == kMaderaExtremoVoladizo) x.raiz_izq = MkI / wk;
+    if (ext_der == kMaderaExtremoVoladizo) x.raiz_der = MkD / wk;
+    const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
         L, cont_izq, cont_der, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
-        op == 6 || op == 7, op == 1, op == 3);
-    r.FlechaCargaUso = kd.uso / 5.0 * base / g;
-    // Between two continuous supports every span loaded holds the span by
-    // the worst beam of five spans at most, as the floor's joist takes it:
-    // the three spans of the moments' pattern (qL2/10 between equal spans,
-    // k 0.2) are the stiffest beam the situation admits, not the one it is
-    // the middle of (3/38 qL2, k 1.21).
-    if (dos_continuos) r.FlechaCarga = kd.permanente / 5.0 * base / g;
+        op == 6 || op == 7, op == 1, op == 3, x);
+    r.FlechaCarga = flecha(cont_izq ? wk * m.permanente_izq : MkI,
+                           cont_der ? wk * m.permanente_der : MkD) / g;
+    // Lifted by a cantilever, the span's permanent shares take the beam
+    // that lifts it most: an upward deflection fails by its size.
+    if (ext_izq == kMaderaExtremoVoladizo || ext_der == kMaderaExtremoVoladizo)
+      permanente_sube = flecha(cont_izq ? wk * m.permanente_sube_izq : MkI,
+                               cont_der ? wk * m.permanente_sube_der : MkD) / g;
+    r.FlechaCargaUso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2) / 5.0 * base / g;
   }
 
   // Cantilever tips under the characteristic load: the cantilever's own
@@ -671,6 +661,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     const double M_cont = MomentoContinuoVanoDescargado(
         L, La, 8.0 * vano_k.M0 / L2, M_raiz, izquierda ? e.situacion == 6 : e.situacion == 7);
     r.FlechaCargaUsoSube = -(M_raiz + M_cont) * L2 / (16 * EI);
+    r.FlechaCargaSube = permanente_sube;
   }
   r = CierraVigaMadera(std::move(r), L, obra);
   if (!r.calculado) return r;

@@ -996,9 +996,14 @@ TEST(CalcVigaMadera, ASpanItsTipLoadsLiftComesDownTowardsLevelWithMoreLoad) {
 //     (the neighbour loaded, the spans beyond off) M_C = 0 gives M_B
 //     0.3796875 as above; the far end fixed, M_C = 2.1 x 5.5^2/8 - M_B/2,
 //     M_B = (2.1 x 5.5^3/8 - 78.99375)/(2 x 5.5 + 1.5 x 5.5) = -1.834821:
-//     the simple bound hogs more, up -0.01216230; active up -0.00156286 -
-//     0.00387879 = -0.00544165 (L/1010), down -0.00156286 + 0.00265216 =
-//     0.00108930
+//     the simple bound hogs more, up -0.01216230; down -0.00156286 +
+//     0.00265216 = 0.00108930. The beam beyond the second span is not
+//     known (2 to 5 spans): lifted, the permanent shares take the beam
+//     whose support hogs most, the two-span one's M_B 4.35 (four spans
+//     6.80625 - 14.3625 x 15/56 = 2.959152, five 6.686842 - 14.3625 x
+//     56/209 = 2.838517, three 2.5225), so active up -0.00234523 -
+//     0.00387879 = -0.00622402 (L/883); the three spans' lift read
+//     -0.00156286 - 0.00387879 = -0.00544165 (L/1010)
 // The same span with no tip load is pushed down: the use share where it
 // deflects the span most stands on the span, off the cantilever (which
 // relieves it by nothing) and off the neighbour beyond the continuous
@@ -1032,8 +1037,8 @@ TEST(CalcVigaMadera, ASpanWithACantileverAndAContinuousFarEndTakesItsWorseUseArr
   };
   for (const Caso& c : {Caso{6, false, 8, -0.00622402, -0.01216230},
                         Caso{7, true, 8, -0.00622402, -0.01216230},
-                        Caso{0, false, 8, -0.00544165, -0.01216230},
-                        Caso{4, true, 8, -0.00544165, -0.01216230},
+                        Caso{0, false, 8, -0.00622402, -0.01216230},
+                        Caso{4, true, 8, -0.00622402, -0.01216230},
                         Caso{6, false, 0, 0.00400146, 0.00767302},
                         Caso{7, true, 0, 0.00400146, 0.00767302},
                         Caso{0, false, 0, 0.00487372, 0.00831609},
