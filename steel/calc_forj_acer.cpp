@@ -916,7 +916,9 @@ std::optional<std::string> CotaFlechaContinuaForjAcer(const EntradaForjadoAcer& 
 std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
                                                  const ResultadoForjadoAcer& r,
                                                  const DatosPlanta& o) {
-  if (!r.calculado || e.pendiente != 0 || !(r.InerciaX > 0)) return std::nullopt;
+  // A class 4 joist is not checked and shows no deflection to hold.
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0 || !(r.InerciaX > 0))
+    return std::nullopt;
   const double nieve = o.cubierta ? o.tabiqueria : 0.0;
   const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
   const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /
