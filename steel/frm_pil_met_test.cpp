@@ -281,6 +281,48 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g["CmbAcero"].ListIndex(), 5);
 }
 
+// The hand case's typed section with its thickest plate typed, 30 mm in
+// S 275 (CTE DB SE-A table 4.1, 16 < t <= 40): fy 265 N/mm2 = 26500 t/m2,
+// fyd = 26500 / 1.05 = 25238.10 t/m2.
+//   The axial coefficient, fyd A / N, falls by 265 / 275 exactly:
+//   25238.10 x 0.00781 / 40 = 4.9277 -> "4,93" (5.1137 x 265 / 275 = 4.9277).
+//   The global one less, as the lower fy also shortens the relative
+//   slenderness: lambda1 = pi sqrt(21e6 / 26500) = 88.438, rel 61.21 /
+//   88.438 = 0.6922; curve c: phi = 0.5 (1 + 0.49 x 0.4922 + 0.6922^2) =
+//   0.8601, chi = 0.7295; sigma = 40 / (0.7295 x 0.00781) + 3511.2 + 2496.3
+//   = 7020.4 + 6007.5 = 13027.9 t/m2; 25238.10 / 13027.9 = 1.9372 -> "1,94"
+//   (from 1.9984).
+// 70 mm is past the table's last row: refused, naming the box.
+TEST_F(FrmPilMetTest, ATypedSectionsThickestPlateLowersItsYieldStrength) {
+  auto w = Abre();
+  Formulario& f = *w;
+  SeccionPropia(f);
+  f["UCPerfil1"].FijaProp("EspMax", "30");
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  f["txtCurvaX"].UsuarioEscribe("b");
+  f["txtCurvaY"].UsuarioEscribe("c");
+  f["cmbClase"].UsuarioElige(1);
+  f("LePil", 12).UsuarioEscribe("3.10");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("40");
+  f("TxtQ", 1).UsuarioEscribe("2");
+  f("TxtQ", 2).UsuarioEscribe("0,5");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FLOAT_EQ(static_cast<float>(w->UltimoResultado()->Fyk), 26500.0f);
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,94");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4,93");
+  const std::string listado = LeeArchivo(dir / "Pilar Acero 01.lLP");
+  EXPECT_NE(listado.find("30 mm (16 < e <= 40 mm)"), std::string::npos);
+
+  fs::remove(dir / "Pilar Acero 01.lLP");
+  f["UCPerfil1"].FijaProp("EspMax", "70");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(UltimaCaja(), "#3161#3160\r#1995");
+  EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
+}
+
 // IPE 300 in S 450: its web (c/t 35.0 > 42 eps 30.35) makes the window's
 // class 4, whose effective section the window does not form: both result
 // boxes empty, warning 2200 in the window and the listing, no coefficient
