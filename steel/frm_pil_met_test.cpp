@@ -66,6 +66,21 @@ class FrmPilMetTest : public ::testing::Test {
     p.FijaProp("Canto", "20");
     p.FijaProp("Ancho", "20");
   }
+  // The hand case's grade, curves, class, length and forces, as the user
+  // types them: S 275, curves b and c, class 2, L 3.10 with beta 1, N 40 t,
+  // Mx 2 and My 0.5 m t.
+  static void CasoDeMano(Formulario& f) {
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  f["txtCurvaX"].UsuarioEscribe("b");
+  f["txtCurvaY"].UsuarioEscribe("c");
+  f["cmbClase"].UsuarioElige(1);
+  f("LePil", 12).UsuarioEscribe("3.10");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("40");
+  f("TxtQ", 1).UsuarioEscribe("2");
+  f("TxtQ", 2).UsuarioEscribe("0,5");
+  }
   // The text of the last box shown.
   std::string UltimaCaja() const {
     return rec->registros().empty() ? std::string() : rec->registros().back().texto;
@@ -245,16 +260,7 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   SeccionPropia(f);
   EXPECT_TRUE(f["txtCurvaX"].Enabled());
   EXPECT_TRUE(f["cmbClase"].Enabled());
-  f["CmbAcero"].UsuarioElige(5);  // S 275
-  f["txtCurvaX"].UsuarioEscribe("b");
-  f["txtCurvaY"].UsuarioEscribe("c");
-  f["cmbClase"].UsuarioElige(1);
-  f("LePil", 12).UsuarioEscribe("3.10");
-  f["TxtBetaX"].UsuarioEscribe("1");
-  f["TxtBetaY"].UsuarioEscribe("1");
-  f("TxtQ", 3).UsuarioEscribe("40");
-  f("TxtQ", 1).UsuarioEscribe("2");
-  f("TxtQ", 2).UsuarioEscribe("0,5");
+  CasoDeMano(f);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "2,00");
   EXPECT_EQ(f["TxtRes2"].Text(), "5,11");
@@ -298,16 +304,7 @@ TEST_F(FrmPilMetTest, ATypedSectionsThickestPlateLowersItsYieldStrength) {
   Formulario& f = *w;
   SeccionPropia(f);
   f["UCPerfil1"].FijaProp("EspMax", "30");
-  f["CmbAcero"].UsuarioElige(5);  // S 275
-  f["txtCurvaX"].UsuarioEscribe("b");
-  f["txtCurvaY"].UsuarioEscribe("c");
-  f["cmbClase"].UsuarioElige(1);
-  f("LePil", 12).UsuarioEscribe("3.10");
-  f["TxtBetaX"].UsuarioEscribe("1");
-  f["TxtBetaY"].UsuarioEscribe("1");
-  f("TxtQ", 3).UsuarioEscribe("40");
-  f("TxtQ", 1).UsuarioEscribe("2");
-  f("TxtQ", 2).UsuarioEscribe("0,5");
+  CasoDeMano(f);
   ASSERT_TRUE(w->Calcula());
   EXPECT_FLOAT_EQ(static_cast<float>(w->UltimoResultado()->Fyk), 26500.0f);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,94");
