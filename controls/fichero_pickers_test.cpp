@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "controls/pickers.h"
 #include "core/fichero_elemento.h"
@@ -108,6 +109,57 @@ TEST(FicheroPickers, AStoredValueNoPickerOffersIsLeftWithoutAChoice) {
     }
   }
   Msg(1905) = antes;
+}
+
+// A section typed by its properties stores the thickest plate typed with
+// it as one more key of its picker, only where one was typed: a typed
+// section without it is written byte for byte as before the key existed,
+// and a file without it (every file from before) loads as none typed, even
+// into a window that showed one; a reader that does not know the key skips
+// it as it skips any key of no property it has.
+TEST(FicheroPickers, ATypedSectionsThickestPlateIsStoredOnlyWhereTyped) {
+  RegistraPickers();
+  GrabadoraInstalada rec;
+  CarpetaTemporal dir;
+  auto crea = [](Formulario& f) {
+    LeeBolsaPicker(f.Crea("UCPerfil", "UCPerfil1"), {{"Espesor", "1"}});
+  };
+  const std::string antes =
+      "UCPerfil1 [UCPerfil]\t.Num\t1\r\n\t.Perfil\totro\r\n\t.Ancho\t12\r\n\t.Canto\t24\r\n"
+      "\t.Area\t39.1\r\n\t.Ix\t3890\r\n\t.Iy\t284\r\n";
+  Formulario a("frmVigMet");
+  crea(a);
+  const std::pair<const char*, const char*> tecleado[] = {
+      {"Perfil", "otro"}, {"Ancho", "12"}, {"Canto", "24"}, {"Area", "39.1"}, {"Ix", "3890"},
+      {"Iy", "284"}};
+  for (const auto& [k, v] : tecleado) a["UCPerfil1"].FijaProp(k, v);
+  const std::string sin = BytesFormFile2(a);
+  EXPECT_EQ(sin.substr(sin.find("\r\n") + 2), antes);
+  a["UCPerfil1"].FijaProp("EspMax", "30");
+  FormGrabaFile2(a, dir / "P.~LJ");
+  EXPECT_EQ(LeeArchivo(dir / "P.~LJ").substr(sin.find("\r\n") + 2), antes + "\t.EspMax\t30\r\n");
+
+  Formulario b("frmVigMet");
+  crea(b);
+  EXPECT_TRUE(FormLeeFile2(b, dir / "P.~LJ"));
+  EXPECT_EQ(b["UCPerfil1"].Prop("EspMax"), "30");
+  EXPECT_EQ(b["UCPerfil1"].Prop("Ix"), "3890");
+  // The file of before, into the same window.
+  dir.Crea("Q.~LJ", sin);
+  EXPECT_TRUE(FormLeeFile2(b, dir / "Q.~LJ"));
+  EXPECT_EQ(b["UCPerfil1"].Prop("EspMax"), "");
+  EXPECT_EQ(b["UCPerfil1"].Prop("Perfil"), "otro");
+  EXPECT_TRUE(rec->registros().empty());
+  // A damaged value is kept as it was, for Calculate to refuse by name,
+  // never read as the thin band an empty box means.
+  std::string bytes = LeeArchivo(dir / "P.~LJ");
+  bytes.replace(bytes.find("EspMax\t30"), 9, "EspMax\tabc");
+  dir.Crea("R.~LJ", bytes);
+  EXPECT_TRUE(FormLeeFile2(b, dir / "R.~LJ"));
+  EXPECT_EQ(b["UCPerfil1"].Prop("EspMax"), "abc");
+  const auto r = RechazoDeEleccion(b);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->texto, Msg(1906) + "UCPerfil1 (EspMax)\r" + Msg(1995));
 }
 
 }  // namespace

@@ -198,6 +198,7 @@ std::string UCPerfil::SinEleccion() const {
   const char* datos[3] = {"Area", "Ix", "Iy"};
   for (size_t k = 0; k < 3; ++k)
     if (!EsNumeroLegible(tx_[k])) return datos[k];
+  if (con_espesor_ && !esp_max_.empty() && !EsNumeroLegible(esp_max_)) return "EspMax";
   return {};
 }
 
@@ -215,6 +216,8 @@ ListaPropiedades UCPerfil::Propiedades() const {
           {"Area", Area()},
           {"Ix", Ix()},
           {"Iy", Iy()},
+          {"EspMax", esp_max_},
+          {"Espesor", con_espesor_ ? "1" : "0"},
           {"ColorFondo", TextoColor(ColorFondo())},
           {"ColorFondoEdit", TextoColor(color_edit_)}};
 }
@@ -243,13 +246,16 @@ bool UCPerfil::Fija(const std::string& prop, const std::string& v) {
     FijaIx(legible());
   else if (prop == "Iy")
     FijaIy(legible());
+  else if (prop == "EspMax")
+    FijaEspMax(v);
   else if (prop == "VerDatos")
     FijaVerDatos(LeeEntero(v));
   else if (prop == "ColorFondo")
     FijaColorFondo(LeeColor(v));
   else if (prop == "ColorFondoEdit")
     FijaColorFondoEdit(LeeColor(v));
-  else if (prop == "EspAla" || prop == "EspAlma" || prop == "Radio1" || prop == "AnchoPerfil")
+  else if (prop == "EspAla" || prop == "EspAlma" || prop == "Radio1" || prop == "AnchoPerfil" ||
+           prop == "Espesor")
     ;  // read-only values: setting them changes nothing
   else
     return false;
@@ -272,6 +278,7 @@ void UCPerfil::LeeBolsa(const BolsaPicker& b) {
   const char* defectos[3] = {"150", "1500", "1500"};
   for (size_t k = 0; k < 3; ++k) lb_[k] = tx_[k] = valor(claves[k], defectos[k]);
   radio1_ = static_cast<float>(LeeNumero(valor("Radio1", "1")));
+  con_espesor_ = valor("Espesor", "0") == "1";
   bloqueo_ = false;
   TomaAjustes();  // design settings are not a data file to report on
   FijaVerDatos(LeeEntero(valor("VerDatos", "0")));
@@ -289,7 +296,8 @@ ListaPropiedades UCPerfil::EscribeBolsa() const {
           {"Ix", lb_[1]},
           {"Iy", lb_[2]},
           {"VerDatos", std::to_string(ver_datos_)},
-          {"Radio1", FormatoLibre(radio1_)}};
+          {"Radio1", FormatoLibre(radio1_)},
+          {"Espesor", con_espesor_ ? "1" : "0"}};
 }
 
 }  // namespace zv

@@ -40,6 +40,13 @@ class UCPerfil : public ModeloPicker {
   const std::string& Area() const { return Dato(0); }
   const std::string& Ix() const { return Dato(1); }
   const std::string& Iy() const { return Dato(2); }
+  // The thickest plate (mm) of a section typed by its properties, as typed:
+  // the steel's yield strength falls with it, and area and inertias alone
+  // do not tell it. Empty: not given, the thin band is taken.
+  const std::string& EspMax() const { return esp_max_; }
+  // Whether the host reads that thickness (a steel member's yield
+  // strength) and so shows its box in the typed mode.
+  bool ConEspesor() const { return con_espesor_; }
   std::uint32_t ColorFondoEdit() const { return color_edit_; }
 
   // "1" or "2"; any other value is taken as 1.
@@ -54,6 +61,9 @@ class UCPerfil : public ModeloPicker {
   void FijaArea(const std::string& v) { FijaDato(0, v); }
   void FijaIx(const std::string& v) { FijaDato(1, v); }
   void FijaIy(const std::string& v) { FijaDato(2, v); }
+  // Kept as given, even a text that is no number: the thin band an empty
+  // box means must never stand for a damaged value (SinEleccion names it).
+  void FijaEspMax(std::string v) { esp_max_ = std::move(v); }
   void FijaVerDatos(int v);
   void FijaColorFondoEdit(std::uint32_t c) { color_edit_ = c; }
 
@@ -77,6 +87,7 @@ class UCPerfil : public ModeloPicker {
   // The typed boxes of a user-defined section: 0 area, 1 Ix, 2 Iy.
   void EscribeDato(int k, const std::string& t);
   void SaleDato(int k);
+  void EscribeEspMax(const std::string& t) { esp_max_ = t; }
   void PierdeFoco() { abierto_ = AbiertoPerfil::Nada; }
 
   // --- what the view shows ---
@@ -113,6 +124,8 @@ class UCPerfil : public ModeloPicker {
   // (a data file sets Ancho before Tamano).
   std::string ancho_pedido_ = "8";
   std::string esp_ala_, esp_alma_;
+  std::string esp_max_;
+  bool con_espesor_ = false;
   std::array<std::string, 3> lb_, tx_;
   float ancho_perfil_ = 0, radio1_ = 1;
   int ver_datos_ = 0;

@@ -53,8 +53,14 @@ std::vector<std::string> PropiedadesPicker(const Control& c) {
   if (k == "UCNumDiam") return {"NumBarras", "Diametro"};
   if (k == "UCMallazo") return {"Diametro", "Separacion"};
   if (k == "UCPerfil") {
-    if (SerieLibre(c.Prop("Perfil")))
-      return {"Num", "Perfil", "Ancho", "Canto", "Area", "Ix", "Iy"};
+    if (SerieLibre(c.Prop("Perfil"))) {
+      // The thickest plate is written only where one was typed: a file
+      // without it reads as the thin band, in this program and in one from
+      // before the line existed (which skips a key it does not know).
+      std::vector<std::string> r = {"Num", "Perfil", "Ancho", "Canto", "Area", "Ix", "Iy"};
+      if (!c.Prop("EspMax").empty()) r.push_back("EspMax");
+      return r;
+    }
     return {"Num", "Perfil", "Ancho", "Tamano"};
   }
   return {"NumBarras", "Diametro", "Separacion"};
@@ -232,6 +238,11 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
       if (const std::string v = pc->Prop(kValorSinLinea);
           !v.empty() && ClaseDe(pc->Kind()) == Clase::Check)
         pc->FijaValue(EnteroDe(v));
+    // Nor does a typed section's thickest plate carry over from the element
+    // shown before: a file without the line means none was given.
+    for (const auto& pc : f.Controles())
+      if (ClaseDe(pc->Kind()) == Clase::Perfil && !pc->Prop("EspMax").empty())
+        pc->FijaProp("EspMax", "");
     std::vector<const Control*> con_linea;
     std::string tipo, nombre, indice_leido;
     int indice = -1;
@@ -308,7 +319,7 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
           // catalogue series is refused by the picker itself.
           static const char* const validas[] = {"NumBarras", "Diametro", "Separacion", "Num",
                                                 "Perfil",    "Ancho",    "Canto",      "Area",
-                                                "Ix",        "Iy",       "Tamano"};
+                                                "Ix",        "Iy",       "Tamano",     "EspMax"};
           bool ok = false;
           for (const char* v : validas) ok = ok || prop == v;
           if (ok) c->FijaProp(prop, valor);

@@ -88,6 +88,33 @@ TEST(FyAceroEspesor, TheCodesFigureForTheThickestPlate) {
   EXPECT_THROW(FyAceroEspesor(7, 10.0), AppError);
 }
 
+// Every grade in every band of plate thickness, from the codes' tables and
+// not from kAceros: CTE DB SE-A table 4.1 (EN 10025), S 235 235 / 225 /
+// 215, S 275 275 / 265 / 255, S 355 355 / 345 / 335, S 450 450 / 430 /
+// 410 N/mm2; the older steel code's A37 2400 / 2300 / 2200, A42 2600 /
+// 2500 / 2400, A52 3600 / 3500 / 3400 kp/cm2, for t <= 16, 16 < t <= 40,
+// 40 < t <= 63 mm. In t/m2: N/mm2 x 100, kp/cm2 x 10 (A42 over 40 mm:
+// 2400 kp/cm2 x 10 = 24000). Each band is read inside it (10, 30, 50 mm)
+// and on its upper edge (16, 40, 63 mm).
+TEST(FyAceroEspesor, EveryGradeInEveryBand) {
+  struct Grado {
+    int indice;
+    float banda[3];  // t/m2
+  };
+  const Grado grados[] = {{0, {24000, 23000, 22000}}, {1, {26000, 25000, 24000}},
+                          {2, {36000, 35000, 34000}}, {3, {23500, 22500, 21500}},
+                          {4, {27500, 26500, 25500}}, {5, {35500, 34500, 33500}},
+                          {6, {45000, 43000, 41000}}};
+  const double dentro[3] = {10, 30, 50}, borde[3] = {16, 40, 63};
+  for (const Grado& g : grados)
+    for (int b = 0; b < 3; ++b)
+      for (double t : {dentro[b], borde[b]}) {
+        const auto fy = FyAceroEspesor(g.indice, t);
+        ASSERT_TRUE(fy) << NombreAcero(g.indice) << " " << t;
+        EXPECT_FLOAT_EQ(*fy, g.banda[b]) << NombreAcero(g.indice) << " " << t << " mm";
+      }
+}
+
 // A measured steel takes the B 400 S rows below 420 N/mm2: the windows'
 // default 220 N/mm2 and a B 400 S just short of 420 do, 420 and a B 500 S
 // do not.

@@ -56,6 +56,18 @@ std::string Unidades::Fuerzas(double v) const { return D2(v * FactFuerza) + " " 
 std::string Unidades::Momentos(double v) const { return D2(v * FactMomento) + " " + Momento; }
 std::string Unidades::Tensiones(double v) const { return D2(v * FactTension) + " " + Tension; }
 
+void ChapaTecleada(Lineas& L, const Unidades& u, double chapa_mm, double Fyk) {
+  if (chapa_mm > 0.0) {
+    const char* banda = chapa_mm <= 16.0   ? "e <= 16 mm"
+                        : chapa_mm <= 40.0 ? "16 < e <= 40 mm"
+                                           : "40 < e <= 63 mm";
+    L("Tex1", Msg(3162), FormatoLibreUsuario(chapa_mm) + " mm (" + banda + ")");
+  } else {
+    L("Tex1", Msg(3162), Msg(3163));
+  }
+  L("Tex1", Msg(3164), E0(Fyk * u.FactTension) + " " + u.Tension);
+}
+
 Unidades UnidadesDeSistema(int sistema_unidades) {
   Unidades u;
   const std::string m2 = "m" + Superindice("2");

@@ -86,6 +86,13 @@ enum class FckListado { UnDecimal, Entero };
 void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
                 const std::string& cemento, FckListado fck = FckListado::UnDecimal);
 
+// The yield strength of a steel section typed by its properties, which its
+// thickest plate decides (CTE DB SE-A table 4.1): that plate as typed with
+// its band of the table (none typed: the thin band taken, Msg 3163), then
+// the band's fy (t/m2) in the work's units. Every listing of a steel
+// profile typed so writes them.
+void ChapaTecleada(Lineas& L, const Unidades& u, double chapa_mm, double Fyk);
+
 // The exposure line of a concrete element: the general class, then " + "
 // and the specific class when one is chosen. Both are user or pack texts,
 // escaped here.

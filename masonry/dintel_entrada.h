@@ -73,6 +73,9 @@ struct EntradaDintel {
   double carga_perm = 0, carga_var = 0;  // unfactored line loads, t/m
   double gamma_g = 1.35, gamma_q = 1.5, coef_may_ponderado = 1.35;
   double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;  // t/m2
+  // A steel lintel typed by its properties: the thickest plate typed with
+  // it (mm), which its Fyk was read at; 0 not given, the thin band.
+  double chapa_tecleada_mm = 0;
 
   double ancho = 0, canto = 0;          // m
   // Width that bears on the masonry (m): the profiles' flanges for a steel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/catalogo_perfiles.h"
+#include "controls/chapa_tecleada.h"
 #include "controls/formas_dibujo.h"
 #include "controls/picker_perfil.h"
 #include "controls/pickers.h"
@@ -322,7 +323,8 @@ void FrmMDint::DeclaraControles(Formulario& f) {
     p.FijaProp("Separacion", "20");
   }
   Control& perfil = f.CreaEn("UCPerfil", "UCPerfil1", -1, "Frm1", {3360, 7500, 2760, 1440});
-  LeeBolsaPicker(perfil, {{"Num", "2"}, {"Perfil", "IPE"}, {"Tam", "120"}, {"Ancho", "20.0"}});
+  LeeBolsaPicker(perfil, {{"Num", "2"}, {"Perfil", "IPE"}, {"Tam", "120"}, {"Ancho", "20.0"},
+                          {"Espesor", "1"}});
   perfil.FijaVisible(false);
 
   // Fire (timber).
@@ -531,6 +533,8 @@ std::optional<FrmMDint::Rechazo> FrmMDint::ValidaAntesDelRango(Formulario& f) {
   mal = mal || CajaDintel(f, "TxtDensidad") < 0 || CajaDintel(f, "TxtCota", 3) < 0;
   mal = mal || CajaLeida(f, "TxtCota", 2) < 0 || CajaLeida(f, "TxtQ", 2) < 0 ||
         CajaLeida(f, "TxtQ", 3) < 0;
+  if (tipo == kDintelAcero)
+    if (auto r = RechazoChapaTecleada(f["UCPerfil1"])) return r;
   const auto picker = [&](const char* n, int i, const char* p) {
     return NumeroDintel(f.C(n, i).Prop(p));
   };
@@ -644,13 +648,14 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
       e.grado_acero = acero::GradoDeCombo(f["cmbAceroPerfil"].ListIndex(), TiAcPGral);
       if (e.grado_acero < 0 || e.grado_acero > 6) return datos;
       {
-        // The grade's fy at the profile's thicker plate; a typed section
-        // has no plates and keeps the grade's figure.
+        // The grade's fy at the profile's thicker plate, or at the one
+        // typed with a section of the user's own.
         const auto serie = SerieDeNombre(f["UCPerfil1"].Prop("Perfil"));
         const double t = serie && *serie != kOtro
                              ? 10.0 * std::max(PropDintel(f, "UCPerfil1", "EspAla"),
                                                PropDintel(f, "UCPerfil1", "EspAlma"))
-                             : 0.0;
+                             : ChapaTecleadaMm(f["UCPerfil1"]);
+        e.chapa_tecleada_mm = serie && *serie != kOtro ? 0.0 : t;
         const std::optional<float> fy = FyAceroEspesor(e.grado_acero, t);
         if (!fy) return Rechazo{Msg(2985), Msg(9)};
         e.Fyk = *fy;
@@ -760,6 +765,9 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("TextDviga(1)", 1, "a shallower lintel's own weight falls with it",
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");
+  // A steel lintel typed by its properties with its thickest plate 15 mm
+  // thicker: a band of lower yield strength or the same one.
+  a.Resistencia("UCPerfil1.EspMax", -15);
   // EHE-98 takes the load factors from the control level (1.50/1.60 at
   // normal, 1.60/1.80 at reduced), EHE-08 1.35/1.50 at any: qd moves the
   // concrete and reinforced-masonry lintels' bending and shear and the

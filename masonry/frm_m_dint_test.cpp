@@ -432,22 +432,27 @@ TEST_F(FrmMDintTest, HandOverFactorsMaterialsAndForces) {
 }
 
 // A steel lintel's fy by its profile's thicker plate (CTE DB SE-A table
-// 4.1, S 275: 275 up to 16 mm, 265 over 16 up to 40): IPE 300, flange
-// 10.7 mm -> 27500 t/m2; HEB 300, flange 19 mm -> 26500; a typed section,
-// no plates known -> the grade's 27500.
+// 4.1, S 275: 275 up to 16 mm, 265 over 16 up to 40, 255 over 40 up to
+// 63): IPE 300, flange 10.7 mm -> 27500 t/m2; HEB 300, flange 19 mm ->
+// 26500; a typed section by the plate typed with it: none -> the thin
+// band's 27500, 30 mm -> 26500, 45 mm -> 25500 (a catalogue profile
+// ignores the box).
 TEST_F(FrmMDintTest, SteelProfileTakesTheYieldStrengthOfItsThickerPlate) {
   struct Caso {
     const char* perfil;
     const char* tamano;
     double Fyk;
+    const char* espesor = "";
   };
   for (const Caso& c : {Caso{"IPE", "300", 27500}, Caso{"HEB", "300", 26500},
-                        Caso{"otro", "300", 27500}}) {
+                        Caso{"otro", "300", 27500}, Caso{"otro", "300", 26500, "30"},
+                        Caso{"otro", "300", 25500, "45"}, Caso{"IPE", "300", 27500, "45"}}) {
     auto w = Abre();
     Formulario& f = *w;
     f["CmbDintel"].UsuarioElige(1);
     f["cmbAceroPerfil"].UsuarioElige(5);  // S 275
     f["UCPerfil1"].FijaProp("Perfil", c.perfil);
+    f["UCPerfil1"].FijaProp("EspMax", c.espesor);
     if (std::string(c.perfil) != "otro") f["UCPerfil1"].FijaProp("Tamano", c.tamano);
     ASSERT_TRUE(w->Calcula()) << c.perfil;
     EXPECT_EQ(w->UltimaEntrada()->dintel.grado_acero, 4) << c.perfil;
@@ -510,6 +515,20 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
       {"own profile Ix 0", 1,
        [](F& f) { f["UCPerfil1"].FijaProp("Perfil", "otro"); f["UCPerfil1"].FijaProp("Ix", "0"); },
        "#1273"},
+      // Its thickest plate past the yield table's last row (63 mm).
+      {"own profile plate 70", 1,
+       [](F& f) {
+         f["UCPerfil1"].FijaProp("Perfil", "otro");
+         f["UCPerfil1"].FijaProp("EspMax", "70");
+       },
+       "#3161#3160"},
+      // Hidden with the profile, the box is no input of a concrete lintel.
+      {"own profile plate 70, concrete", 0,
+       [](F& f) {
+         f["UCPerfil1"].FijaProp("Perfil", "otro");
+         f["UCPerfil1"].FijaProp("EspMax", "70");
+       },
+       ""},
       {"timber h 0", 2, [](F& f) { f("TextDviga", 1).FijaText("0"); }, "#1273"},
       {"fire time -1", 2, [](F& f) { f["txtEF"].FijaText("-1"); }, "#1870Resistencia al fuego"},
       // The masonry's height carries the band, its density the weight: no

@@ -115,6 +115,7 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       if (t.perfil_serie == "otro" || t.perfil_serie == "xxx") {
         L("Tex1", Msg(89), Msg(882));
         L("Tex1", Msg(881), TextoRtf(t.perfil_canto) + " cm.");
+        listado::ChapaTecleada(L, u, e.chapa_tecleada_mm, e.Fyk);
       } else {
         L("Tex1", Msg(114),
           TextoRtf(t.perfil_num + " " + t.perfil_serie + "-" + t.perfil_tamano));

@@ -189,6 +189,10 @@ TEST_P(ListadoDintelPrueba, SteelNamedAndUserDefinedProfiles) {
   esperado.pop_back();
   esperado.push_back({"Tex1", "M89", "M882"});
   esperado.push_back({"Tex1", "M881", "12#0 cm."});
+  // No thickest plate typed: the thin band assumed, S 275's 275 N/mm2 =
+  // 2750 kg/cm2.
+  esperado.push_back({"Tex1", "M3162", "M3163"});
+  esperado.push_back({"Tex1", "M3164", "2750 " + t});
   Iguales(ListadoDintel(e, r, tx), Esperado(Une(esperado, cola)));
   // On a 10 cm wall, centred under the pair's 20 cm, the flanges at its
   // outer edges keep 10 − (20 − 12.8) = 2.8 cm on it.

@@ -29,10 +29,11 @@ constexpr double kForjAcerLuzMinima = 0.01;  // m
 constexpr double kForjAcerGammaG = 1.35;
 constexpr double kForjAcerGammaM0 = 1.05;
 
-// The grade's fy at the joist's thicker plate (mm from the picker's cm); a
-// typed section gives none and keeps the grade's figure.
+// The grade's fy at the joist's thicker plate (mm from the picker's cm),
+// or at the one typed with a section of the user's own.
 std::optional<float> FyForjAcer(const EntradaForjadoAcer& e) {
-  return FyAceroEspesor(e.grado_acero, 10.0 * std::max(e.esp_ala_cm, e.esp_alma_cm));
+  return FyAceroEspesor(e.grado_acero, std::max(10.0 * std::max(e.esp_ala_cm, e.esp_alma_cm),
+                                                e.chapa_tecleada_mm));
 }
 
 int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
@@ -44,7 +45,8 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   const std::initializer_list<double> medidas = {
       e.luz,      e.distancia_carga, e.vuelo_izq,   e.vuelo_der, e.separacion, e.pendiente,
       e.ancho_cm, e.canto_cm,        e.esp_ala_cm, e.esp_alma_cm, e.area_cm2,  e.ix_cm4,
-      e.iy_cm4,   e.ala_cm,          e.radio_cm,   e.luz_adyacente_izq, e.luz_adyacente_der};
+      e.iy_cm4,   e.ala_cm,          e.radio_cm,   e.luz_adyacente_izq, e.luz_adyacente_der,
+      e.chapa_tecleada_mm};
   const std::initializer_list<double> otros = {e.P,          e.G,          e.Q,
                                                e.P_vuelo_izq, e.P_vuelo_der, e.gamma_q,
                                                o.peso_propio, o.concargas, o.sobrecarga,
@@ -926,7 +928,9 @@ std::optional<std::string> CotaFlechaContinuaForjAcer(const EntradaForjadoAcer& 
 std::optional<std::string> CotaFlechaUsoForjAcer(const EntradaForjadoAcer& e,
                                                  const ResultadoForjadoAcer& r,
                                                  const DatosPlanta& o) {
-  if (!r.calculado || e.pendiente != 0 || !(r.InerciaX > 0)) return std::nullopt;
+  // A class 4 joist is not checked and shows no deflection to hold.
+  if (!r.calculado || r.sin_comprobar || e.pendiente != 0 || !(r.InerciaX > 0))
+    return std::nullopt;
   const double nieve = o.cubierta ? o.tabiqueria : 0.0;
   const double Qu = o.sobrecarga + nieve > 0 ? e.Q * o.sobrecarga / (o.sobrecarga + nieve) : e.Q;
   const double uso = r.CoefFlechaUso * Qu * std::pow(e.luz, 4) /

@@ -197,6 +197,13 @@ TEST(CalcForjAcer, TheDeflectionSplitByTheTypedLoads) {
     e.G *= 1.5;
     EXPECT_GT(CalcForjAcer(e, o).Flecha.activa, con_p);
   }
+  // A class 4 joist (a typed section's class is the user's) is not
+  // checked and shows no deflection: the bound has nothing to hold.
+  EntradaForjadoAcer e = Ipe160();
+  e.clase = 4;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado && r.sin_comprobar);
+  EXPECT_EQ(CotaFlechaUsoForjAcer(e, r, o), std::nullopt);
 }
 
 // A right cantilever that fails, and the span it lifts: L 3, tip 1.1 m with

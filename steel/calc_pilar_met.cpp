@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "core/clase_acero.h"
 #include "core/materiales.h"
@@ -48,7 +49,8 @@ int PilarMetValida(const EntradaPilarMet& e) {
       e.union_perfiles < kUnionSinUnion || e.union_perfiles > kUnionChapa || e.clase < 1 ||
       e.clase > 4)
     return kRechazoValorPilar;
-  for (double v : {e.canto_mm, e.area_cm2, e.ix_cm4, e.iy_cm4, e.ancho_cm, e.espesor_lateral_mm,
+  for (double v : {e.canto_mm, e.area_cm2, e.ix_cm4, e.iy_cm4, e.ancho_cm, e.chapa_perfil_mm,
+                   e.espesor_lateral_mm,
                    e.espesor_chapa_mm, e.canto_presilla_mm, e.ancho_chapa_cm,
                    e.separacion_presillas_cm, e.area_cordon_cm2, e.iy_cordon_cm4, e.longitud,
                    e.beta_x, e.beta_y, e.Nd, e.Md1, e.Md2})
@@ -61,12 +63,24 @@ int PilarMetValida(const EntradaPilarMet& e) {
   // The check is one of compression: a member in tension is not covered,
   // and its negative coefficients would read as a check.
   if (e.Nd < 0) return kRechazoTraccionPilar;
-  if (e.espesor_lateral_mm < 0 || e.espesor_chapa_mm < 0 || e.canto_presilla_mm < 0 ||
+  if (e.chapa_perfil_mm < 0 || e.espesor_lateral_mm < 0 || e.espesor_chapa_mm < 0 || e.canto_presilla_mm < 0 ||
       e.ancho_chapa_cm < 0 || e.separacion_presillas_cm < 0)
     return kRechazoDatosPilar;
   if (PilarMetPresillas(e) &&
       (!(e.espesor_chapa_mm > 0) || !(e.canto_presilla_mm > 0) || !(e.ancho_chapa_cm > 0) ||
        !(e.separacion_presillas_cm > 0) || !(e.area_cordon_cm2 > 0) || !(e.iy_cordon_cm4 > 0)))
+    return kRechazoDatosPilar;
+  // A radius of gyration so small that the slenderness leaves single
+  // precision (an inertia of 1e-300 cm4) is no column: refused rather than
+  // carried to the buckling curve as an infinite slenderness.
+  const auto esbelto = [&](double L_cm, double I, double A) {
+    return !(L_cm / std::sqrt(I / A) <= std::numeric_limits<float>::max());
+  };
+  const double L_cm = 100.0 * e.longitud;
+  if (esbelto(L_cm * e.beta_x, e.ix_cm4, e.area_cm2) ||
+      esbelto(L_cm * e.beta_y, e.iy_cm4, e.area_cm2) ||
+      (PilarMetPresillas(e) &&
+       esbelto(e.separacion_presillas_cm, e.iy_cordon_cm4, e.area_cordon_cm2)))
     return kRechazoDatosPilar;
   if (!FyPilarMet(e)) return kRechazoEspesorAcero;
   return 0;

@@ -607,6 +607,12 @@ TEST(CalcPilarMet, RefusesWhatLeavesADivisorAtZero) {
       {"a 0", [&](EntradaPilarMet& e) { presillas(e); e.ancho_chapa_cm = 0; }, 1273},
       {"cordon sin area", [&](EntradaPilarMet& e) { presillas(e); e.area_cordon_cm2 = 0; }, 1273},
       {"presilla sin canto", [&](EntradaPilarMet& e) { presillas(e); e.canto_presilla_mm = 0; }, 1273},
+      // An inertia of 1e-300 cm4 is no column: 3.10 m over a radius of
+      // sqrt(1e-300 / 78.1) cm = 1.1e-151 cm is a slenderness of 2.7e153,
+      // past what a float holds; it reached the error window.
+      {"Ix 1e-300", [](EntradaPilarMet& e) { e.ix_cm4 = 1e-300; }, 1273},
+      {"Iy 1e-300", [](EntradaPilarMet& e) { e.iy_cm4 = 1e-300; }, 1273},
+      {"cordon 1e-300", [&](EntradaPilarMet& e) { presillas(e); e.iy_cordon_cm4 = 1e-300; }, 1273},
       // Tension is not a compression check: -30 t would read as a negative
       // coefficient below 1; even a tiny tension is refused.
       {"Nd -30", [](EntradaPilarMet& e) { e.Nd = -30; }, 1912},

@@ -52,10 +52,11 @@ void VigaMetMuestrea(double s, double e, const std::function<double(double)>& M,
   }
 }
 
-// The grade's fy at the profile's thicker plate (mm from the picker's cm);
-// a typed section gives none and keeps the grade's figure.
+// The grade's fy at the profile's thicker plate (mm from the picker's cm),
+// or at the one typed with a section of the user's own.
 std::optional<float> FyVigaMet(const EntradaVigaMet& e) {
-  return FyAceroEspesor(e.grado_acero, 10.0 * std::max(e.esp_ala_cm, e.esp_alma_cm));
+  return FyAceroEspesor(e.grado_acero, std::max(10.0 * std::max(e.esp_ala_cm, e.esp_alma_cm),
+                                                e.chapa_tecleada_mm));
 }
 
 int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
@@ -67,7 +68,7 @@ int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
   const std::initializer_list<double> medidas = {
       e.luz,       e.long_tramo1, e.long_tramo2, e.luz_izq,    e.luz_der,
       e.canto_pilar_izq, e.canto_pilar_der, e.canto_mm, e.area_cm2, e.ix_cm4,
-      e.iy_cm4,    e.esp_ala_cm,  e.esp_alma_cm, e.ala_cm, e.radio_cm};
+      e.iy_cm4,    e.esp_ala_cm,  e.esp_alma_cm, e.ala_cm, e.radio_cm, e.chapa_tecleada_mm};
   const std::initializer_list<double> otros = {
       e.P1, e.q1, e.q2, e.q3, e.P2, e.P_voladizo_izq, e.P_voladizo_der, e.M_apoyo_izq,
       e.M_apoyo_der, e.gamma_q, o.peso_propio, o.concargas, o.sobrecarga, o.tabiqueria};

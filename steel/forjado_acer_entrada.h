@@ -54,6 +54,9 @@ struct EntradaForjadoAcer {
   // second moments (cm4) and the number of profiles side by side.
   double ancho_cm = 0, canto_cm = 0, esp_ala_cm = 0, esp_alma_cm = 0;
   double area_cm2 = 0, ix_cm4 = 0, iy_cm4 = 0;
+  // The thickest plate (mm) typed with a section of the user's own, for
+  // its yield strength; 0 not given: the thin band.
+  double chapa_tecleada_mm = 0;
   int num_perfiles = 1;
   // One rolled profile's flange width and root radius (cm; 0 for a section
   // of the user's own): its plastic moduli and lateral buckling.

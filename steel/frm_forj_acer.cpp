@@ -89,7 +89,7 @@ void FrmForjAcer::DeclaraControles(Formulario& f) {
   f.CreaEn("UCButton", "cmdClase", -1, "UCframePerfil", {90, 2130, 2760, 330})
       .FijaCaption("Información clases");
   Control& perfil = f.CreaEn("UCPerfil", "UCPerfil1", -1, "UCframePerfil", {90, 270, 2760, 1440});
-  LeeBolsaPicker(perfil, {{"Num", "1"}, {"Perfil", "IPE"}, {"Tam", "80"}});
+  LeeBolsaPicker(perfil, {{"Num", "1"}, {"Perfil", "IPE"}, {"Tam", "80"}, {"Espesor", "1"}});
 
   // Results.
   f.CreaEn("UCframe", "UCframe2", -1, "", {120, 5580, 2940, 2040}).FijaCaption("Resultados");
@@ -239,6 +239,7 @@ std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario&
     if (ForjAcerLeida(f, "TxCota", i) < 0) return RechazoMedidaNegativa(f("TxCota", i));
   for (int i = 0; i <= 1; ++i)
     if (ForjAcerLeida(f, "TxTrAd", i) < 0) return RechazoMedidaNegativa(f("TxTrAd", i));
+  if (auto r = RechazoChapaTecleada(f["UCPerfil1"])) return r;
   // A span, spacing, slope, point load or section that leave nothing to
   // check: the check would divide by them.
   const double L = ForjAcerCaja(f, "TxCota", 1);
@@ -290,6 +291,7 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   const bool propia = p.Prop("Perfil") == "otro" || p.Prop("Perfil") == "xxx";
   e.esp_ala_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAla"));
   e.esp_alma_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAlma"));
+  e.chapa_tecleada_mm = ChapaTecleadaMm(p);
   e.num_perfiles = ForjAcerNumero(p.Prop("Num")) == 2.0 ? 2 : 1;
   // A rolled I or H profile's flange and fillets, for its plastic moduli
   // and lateral buckling; a channel or a section of the user's own has none.
@@ -363,6 +365,9 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              "sagging and deflection",
              {"TxtRes1", "TxtRes3"})
         .Tipico(3);
+  // A typed section's thickest plate 15 mm thicker: a band of lower yield
+  // strength or the same one, never a higher coefficient.
+  a.Resistencia("UCPerfil1.EspMax", -15);
   a.NoTomaEdicion();
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmForjAcer>(
@@ -370,12 +375,9 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return acero::CotaContinuidadForjAcer(d.forjado, r);
              }));
   a.Cota("fy not above the code's figure at the joist's thicker plate",
-         CotaDeUltimoCalculo<FrmForjAcer>(
-             [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {
-               const acero::EntradaForjadoAcer& e = d.forjado;
-               return acero::CotaFyChapa(e.grado_acero,
-                                         10 * std::max(e.esp_ala_cm, e.esp_alma_cm), r.Fyk);
-             }));
+         acero::CotaFyPerfil<FrmForjAcer>(
+             [](const DatosVentanaForjAcer& d) { return d.forjado.grado_acero; },
+             [](const acero::ResultadoForjadoAcer& r) { return r.Fyk; }));
   a.Cota("deflection coefficients not below the worst of 2 to 5 spans, use load patterned",
          CotaDeUltimoCalculo<FrmForjAcer>(
              [](const DatosVentanaForjAcer& d, const acero::ResultadoForjadoAcer& r) {

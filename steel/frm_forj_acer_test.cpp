@@ -203,6 +203,46 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   EXPECT_EQ((*v)("TxtQ", 2).Text(), "1,4");
 }
 
+// The hand joist's IPE 160 data typed as a section of the user's own
+// (class 1, elastic modulus) in S 275, its thickest plate typed 30 mm:
+// fy 265 N/mm2 = 26500 t/m2 (CTE DB SE-A table 4.1, 16 < t <= 40), fyd =
+// 26500 / 1.05 = 25238.10 t/m2, where the empty box reads the thin band's
+// 27500 / 1.05 = 26190.48. The bending coefficient is fyd over the same
+// stress, so it falls by 265 / 275 = 0.9636 (within the boxes' hundredths).
+// 70 mm is past the table's last row: refused, naming the box.
+TEST_F(FrmForjAcerTest, ATypedSectionsThickestPlateLowersItsYieldStrength) {
+  prueba::Restaura<std::string> sep(SepDecimal, ",");
+  PlantaDeMano();
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  f["UCPerfil1"].FijaProp("Perfil", "IPE");
+  f["UCPerfil1"].FijaProp("Tamano", "160");
+  f["UCPerfil1"].FijaProp("Perfil", "otro");
+  f["cmbClase"].UsuarioElige(0);
+  f("OpTramo", 5).UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimoResultado()->Fyd, 26190.48, 0.01);
+  const double fino = LeeNumero(f["TxtRes1"].Text());
+  EXPECT_NE(LeeArchivo(dir / "Forjado Metálico 01.lLQ").find("#3163"), std::string::npos);
+  f["UCPerfil1"].FijaProp("EspMax", "30");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FLOAT_EQ(static_cast<float>(w->UltimoResultado()->Fyk), 26500.0f);
+  EXPECT_NEAR(w->UltimoResultado()->Fyd, 25238.10, 0.01);
+  EXPECT_NEAR(LeeNumero(f["TxtRes1"].Text()), fino * 265.0 / 275.0, 0.011);
+  EXPECT_NE(LeeArchivo(dir / "Forjado Metálico 01.lLQ").find("30 mm (16 < e <= 40 mm)"),
+            std::string::npos);
+
+  fs::remove(dir / "Forjado Metálico 01.lLQ");
+  f["UCPerfil1"].FijaProp("EspMax", "70");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_FALSE(rec->registros().empty());
+  EXPECT_EQ(rec->registros().back().texto, "#3161#3160\r#1995");
+  EXPECT_FALSE(fs::exists(dir / "Forjado Metálico 01.lLQ"));
+}
+
 // A box the joist's options leave out (a purlin's floor depth and topping,
 // a floor joist's slope, a cantilever and its tip load at an end that is
 // none, the adjacent span of another situation) is no input: whatever a

@@ -149,7 +149,7 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
   f.CreaEn("UCButton", "cmdClase", -1, "Frm1", {3000, 690, 1500, 330})
       .FijaCaption("Información clases");
   Control& perfil = f.CreaEn("UCPerfil", "UCPerfil1", -1, "Frm1", {120, 690, 2760, 1440});
-  LeeBolsaPicker(perfil, {{"Num", "1"}, {"Perfil", "HEB"}, {"Tam", "200"}});
+  LeeBolsaPicker(perfil, {{"Num", "1"}, {"Perfil", "HEB"}, {"Tam", "200"}, {"Espesor", "1"}});
   f.CreaEn("CheckBox", "chkPerfiles", -1, "Frm1", {120, 2220, 4380, 285})
       .FijaCaption("Perfiles reforzados o compuestos");
   f.CreaRotulo("LbCurva", -1, "Frm1", "Curva pandeo X / Y", 120, 2640, 2000);
@@ -416,6 +416,7 @@ std::optional<FrmPilMet::Rechazo> FrmPilMet::ValidaAntesDelRango(Formulario& f) 
   // A negative size the options use, named as the user reads it.
   for (int i = 0; i <= 2; ++i)
     if (PilMetChapa(f, "txtChapa", i) < 0) return RechazoMedidaNegativa(f("txtChapa", i));
+  if (auto r = RechazoChapaTecleada(f["UCPerfil1"])) return r;
   for (int i = 0; i <= 1; ++i)
     if (PilMetChapa(f, "txtCota", i) < 0) return RechazoMedidaNegativa(f("txtCota", i));
   const std::optional<PosicionPilar> pos = PosicionElegida(f);
@@ -477,8 +478,9 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   // Only a single open I or H profile buckles laterally; its plates decide
   // how much (cm, as the picker gives them).
   const auto serie = acero::SerieDeTabla(p.Prop("Perfil"));
-  if (serie)
-    e.chapa_perfil_mm = 10.0 * std::max(PilMetProp(p, "EspAla"), PilMetProp(p, "EspAlma"));
+  e.chapa_perfil_mm =
+      serie ? 10.0 * std::max(PilMetProp(p, "EspAla"), PilMetProp(p, "EspAlma"))
+            : ChapaTecleadaMm(p);
   if (e.num_perfiles == 1 && !e.compuesto && serie && *serie != kUPN) {
     e.ala_cm = PilMetProp(p, "AnchoPerfil");
     e.esp_ala_cm = PilMetProp(p, "EspAla");
@@ -548,6 +550,9 @@ void FrmPilMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(1)").Tipico(1);
   a.Accion("TxtQ(2)").Tipico(0.5);
   a.Interruptor("slenderness", "LePil(12)", 1.5, 9, 30);
+  // A typed section's thickest plate 15 mm thicker: a band of lower yield
+  // strength or the same one, never a higher coefficient.
+  a.Resistencia("UCPerfil1.EspMax", -15);
   a.NoTomaEdicion();
   // The demand against the section's own resistance: neither coefficient
   // above A·fy/gamma_M0 over the typed axial force (CTE DB SE-A 6.2.5,
@@ -570,10 +575,9 @@ void FrmPilMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return std::nullopt;
              }));
   a.Cota("fy not above the code's figure at the profile's thicker plate",
-         CotaDeUltimoCalculo<FrmPilMet>(
-             [](const DatosVentanaPilarMet& d, const acero::ResultadoPilarMet& r) {
-               return acero::CotaFyChapa(d.pilar.grado_acero, d.pilar.chapa_perfil_mm, r.Fyk);
-             }));
+         acero::CotaFyPerfil<FrmPilMet>(
+             [](const DatosVentanaPilarMet& d) { return d.pilar.grado_acero; },
+             [](const acero::ResultadoPilarMet& r) { return r.Fyk; }));
 }
 
 }  // namespace zv

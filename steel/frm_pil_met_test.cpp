@@ -66,6 +66,21 @@ class FrmPilMetTest : public ::testing::Test {
     p.FijaProp("Canto", "20");
     p.FijaProp("Ancho", "20");
   }
+  // The hand case's grade, curves, class, length and forces, as the user
+  // types them: S 275, curves b and c, class 2, L 3.10 with beta 1, N 40 t,
+  // Mx 2 and My 0.5 m t.
+  static void CasoDeMano(Formulario& f) {
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  f["txtCurvaX"].UsuarioEscribe("b");
+  f["txtCurvaY"].UsuarioEscribe("c");
+  f["cmbClase"].UsuarioElige(1);
+  f("LePil", 12).UsuarioEscribe("3.10");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("40");
+  f("TxtQ", 1).UsuarioEscribe("2");
+  f("TxtQ", 2).UsuarioEscribe("0,5");
+  }
   // The text of the last box shown.
   std::string UltimaCaja() const {
     return rec->registros().empty() ? std::string() : rec->registros().back().texto;
@@ -245,16 +260,7 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   SeccionPropia(f);
   EXPECT_TRUE(f["txtCurvaX"].Enabled());
   EXPECT_TRUE(f["cmbClase"].Enabled());
-  f["CmbAcero"].UsuarioElige(5);  // S 275
-  f["txtCurvaX"].UsuarioEscribe("b");
-  f["txtCurvaY"].UsuarioEscribe("c");
-  f["cmbClase"].UsuarioElige(1);
-  f("LePil", 12).UsuarioEscribe("3.10");
-  f["TxtBetaX"].UsuarioEscribe("1");
-  f["TxtBetaY"].UsuarioEscribe("1");
-  f("TxtQ", 3).UsuarioEscribe("40");
-  f("TxtQ", 1).UsuarioEscribe("2");
-  f("TxtQ", 2).UsuarioEscribe("0,5");
+  CasoDeMano(f);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "2,00");
   EXPECT_EQ(f["TxtRes2"].Text(), "5,11");
@@ -279,6 +285,39 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g["TxtBetaX"].Text(), "1");
   EXPECT_EQ(g("TxtQ", 3).Text(), "40");
   EXPECT_EQ(g["CmbAcero"].ListIndex(), 5);
+}
+
+// The hand case's typed section with its thickest plate typed, 30 mm in
+// S 275 (CTE DB SE-A table 4.1, 16 < t <= 40): fy 265 N/mm2 = 26500 t/m2,
+// fyd = 26500 / 1.05 = 25238.10 t/m2.
+//   The axial coefficient, fyd A / N, falls by 265 / 275 exactly:
+//   25238.10 x 0.00781 / 40 = 4.9277 -> "4,93" (5.1137 x 265 / 275 = 4.9277).
+//   The global one less, as the lower fy also shortens the relative
+//   slenderness: lambda1 = pi sqrt(21e6 / 26500) = 88.438, rel 61.21 /
+//   88.438 = 0.6922; curve c: phi = 0.5 (1 + 0.49 x 0.4922 + 0.6922^2) =
+//   0.8601, chi = 0.7295; sigma = 40 / (0.7295 x 0.00781) + 3511.2 + 2496.3
+//   = 7020.4 + 6007.5 = 13027.9 t/m2; 25238.10 / 13027.9 = 1.9372 -> "1,94"
+//   (from 1.9984).
+// 70 mm is past the table's last row: refused, naming the box.
+TEST_F(FrmPilMetTest, ATypedSectionsThickestPlateLowersItsYieldStrength) {
+  auto w = Abre();
+  Formulario& f = *w;
+  SeccionPropia(f);
+  f["UCPerfil1"].FijaProp("EspMax", "30");
+  CasoDeMano(f);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FLOAT_EQ(static_cast<float>(w->UltimoResultado()->Fyk), 26500.0f);
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,94");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4,93");
+  const std::string listado = LeeArchivo(dir / "Pilar Acero 01.lLP");
+  EXPECT_NE(listado.find("30 mm (16 < e <= 40 mm)"), std::string::npos);
+
+  fs::remove(dir / "Pilar Acero 01.lLP");
+  f["UCPerfil1"].FijaProp("EspMax", "70");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(UltimaCaja(), "#3161#3160\r#1995");
+  EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
 }
 
 // IPE 300 in S 450: its web (c/t 35.0 > 42 eps 30.35) makes the window's

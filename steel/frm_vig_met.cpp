@@ -53,7 +53,7 @@ void FrmVigMet::DeclaraControles(Formulario& f) {
   f.CreaEn("UCButton", "cmdClase", -1, "UCframePerfil", {90, 2130, 2760, 330})
       .FijaCaption("Información clases");
   Control& perfil = f.CreaEn("UCPerfil", "UCPerfil1", -1, "UCframePerfil", {90, 270, 2760, 1440});
-  LeeBolsaPicker(perfil, {{"Num", "1"}, {"Perfil", "IPE"}, {"Tam", "240"}});
+  LeeBolsaPicker(perfil, {{"Num", "1"}, {"Perfil", "IPE"}, {"Tam", "240"}, {"Espesor", "1"}});
 
   // The beam.
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Viga Metálica");
@@ -164,6 +164,7 @@ std::optional<FrmVigMet::Rechazo> FrmVigMet::ValidaAntesDelRango(Formulario& f) 
   // one is named as the user reads it.
   if (FrmVigMetNumero(f["UCPerfil1"].Prop("Ancho")) < 0)
     return RechazoMedidaNegativa("Ancho del perfil", "UCPerfil1");
+  if (auto r = RechazoChapaTecleada(f["UCPerfil1"])) return r;
   for (int i = 0; i <= 4; ++i)
     if (CajaLeidaEsquemaViga(f, f("TxCota", i)) && FrmVigMetNumero(f("TxCota", i).Text()) < 0)
       return RechazoMedidaNegativa(f("TxCota", i));
@@ -364,15 +365,15 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     [sube, levantado](const Formulario& f) { return sube(f) || levantado(f); })
         .Tipico(1);
   }
+  // A typed section's thickest plate 15 mm thicker: a band of lower yield
+  // strength or the same one, never a higher coefficient.
+  a.Resistencia("UCPerfil1.EspMax", -15);
   a.NoTomaEdicion();
   DeclaraHermanoForjado(a);
   a.Cota("fy not above the code's figure at the profile's thicker plate",
-         CotaDeUltimoCalculo<FrmVigMet>(
-             [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {
-               const acero::EntradaVigaMet& e = d.viga;
-               return acero::CotaFyChapa(e.grado_acero,
-                                         10 * std::max(e.esp_ala_cm, e.esp_alma_cm), r.Fyk);
-             }));
+         acero::CotaFyPerfil<FrmVigMet>(
+             [](const DatosVentanaVigaMet& d) { return d.viga.grado_acero; },
+             [](const acero::ResultadoVigaMet& r) { return r.Fyk; }));
   a.Cota("continuity within the three-moment statics, use load patterned",
          CotaDeUltimoCalculo<FrmVigMet>(
              [](const DatosVentanaVigaMet& d, const acero::ResultadoVigaMet& r) {

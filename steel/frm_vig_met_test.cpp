@@ -261,6 +261,72 @@ TEST_F(FrmVigMetTest, RefusalsWriteNothing) {
   }
 }
 
+// A section typed by its area and inertias (the picker keeps the IPE 240
+// data it started from) in S 275 reads fy at the thickest plate typed
+// with it (CTE DB SE-A table 4.1); the bending coefficient is fyd over
+// case A's stress, 34061.98 t/m2, so it falls with fy in proportion:
+//   empty box: the thin band, 275 N/mm2 = 27500 t/m2, fyd = 27500 / 1.05
+//   = 26190.48, 26190.48 / 34061.98 = 0.7689 -> "0,77", the listing
+//   saying the band was assumed;
+//   30 mm (16 < t <= 40): 265 N/mm2 = 26500 t/m2, fyd = 25238.10,
+//   25238.10 / 34061.98 = 0.7409 -> "0,74" (0.7689 x 265 / 275 = 0.7409);
+//   45 mm (40 < t <= 63): 255 -> 24285.71 / 34061.98 = 0.7130 -> "0,71".
+// A plate past the table's 63 mm, not above 0 or no number is refused
+// naming the box, and nothing is written.
+TEST_F(FrmVigMetTest, ATypedSectionTakesFyAtItsThickestPlate) {
+  struct Caso {
+    const char* espesor;
+    float Fyk;
+    const char *coef, *linea;
+  };
+  const Caso calcula[] = {{"", 27500, "0,77", "#3163"},
+                          {"30", 26500, "0,74", "30 mm (16 < e <= 40 mm)"},
+                          {"45", 25500, "0,71", "45 mm (40 < e <= 63 mm)"}};
+  const std::string titulo = "Viga Acero. Pilar 01-02";
+  for (const Caso& c : calcula) {
+    SCOPED_TRACE(c.espesor);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbAcero"].UsuarioElige(5);  // S 275
+    f["UCPerfil1"].FijaProp("Perfil", "otro");
+    f["UCPerfil1"].FijaProp("EspMax", c.espesor);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_FLOAT_EQ(static_cast<float>(w->UltimoResultado()->Fyk), c.Fyk);
+    EXPECT_EQ(f["TxtRes1"].Text(), c.coef);
+    const std::string listado = LeeArchivo(dir / (titulo + ".lLJ"));
+    EXPECT_NE(listado.find(c.linea), std::string::npos);
+    EXPECT_NE(listado.find("#3164"), std::string::npos);
+  }
+  const std::pair<const char*, std::string> refusa[] = {
+      {"70", "#3161#3160\r#1995"},
+      {"63,5", "#3161#3160\r#1995"},
+      {"0", "#1569#3160\r#1995"},
+      {"-5", "#1569#3160\r#1995"},
+      {"abc", "#1567#3160\r#1995"}};
+  for (const auto& [espesor, texto] : refusa) {
+    SCOPED_TRACE(espesor);
+    fs::remove(dir / (titulo + ".lLJ"));
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["UCPerfil1"].FijaProp("Perfil", "otro");
+    f["UCPerfil1"].FijaProp("EspMax", espesor);
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(UltimaCaja(), texto);
+    EXPECT_FALSE(fs::exists(dir / (titulo + ".lLJ")));
+  }
+  // A catalogue profile reads its own plates whatever the box holds.
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f["CmbAcero"].UsuarioElige(5);
+  f["UCPerfil1"].FijaProp("EspMax", "70");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FLOAT_EQ(static_cast<float>(w->UltimoResultado()->Fyk), 27500.0f);
+}
+
 TEST_F(FrmVigMetTest, DepthHandedToTheCheckIsThePickersOwn) {
   auto w = Abre();
   Formulario& f = *w;

@@ -38,6 +38,8 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   L("Tit3", Msg(55));
   L("Tex1", Msg(56), listado::D2(e.luz) + Msg(57));
   L("Tex1", Msg(58), TextoRtf(t.num + " " + t.perfil + "-" + t.tamano));
+  if (t.perfil == "otro" || t.perfil == "xxx")
+    listado::ChapaTecleada(L, u, e.chapa_tecleada_mm, r.Fyk);
   L("Tex1", Msg(59), Msg(60) + TextoRtf(t.angulo));
   const int flexion[3] = {43, 44, 45};
   L("Tex1", Msg(61), Msg(flexion[r.FlexionLateral]));

@@ -57,6 +57,7 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
   if (t.perfil == "otro" || t.perfil == "xxx") {
     L("Tex1", Msg(114), Msg(882));
     L("Tex1", Msg(881), TextoRtf(t.canto) + " cm.");
+    listado::ChapaTecleada(L, u, e.chapa_perfil_mm, r.Fyk);
   } else {
     L("Tex1", Msg(114), TextoRtf(t.num + " " + t.perfil + "-" + t.tamano));
   }

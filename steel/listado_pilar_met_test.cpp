@@ -65,6 +65,10 @@ TEST_F(ListadoPilarMet, UserSectionLines) {
       {"Tex1", "M113", "3,10M57"},
       {"Tex1", "M114", "M882"},
       {"Tex1", "M881", "20 cm."},
+      // No thickest plate typed: the thin band assumed, S 275's 275 N/mm2
+      // = 2750 kg/cm2.
+      {"Tex1", "M3162", "M3163"},
+      {"Tex1", "M3164", "2750 kg/cm" + Superindice("2")},
       {"Tex1", "M115", "20,00 cm."},
       {"Tex1", "M116", "7,81 e-03 " + m2},
       {"Tex1", "M117", "5696 cm4"},  // the HEB 200's Ix, Iy as given, in cm4

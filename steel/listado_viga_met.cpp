@@ -70,6 +70,7 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   if (t.perfil == "otro" || t.perfil == "xxx") {
     L("Tex1", Msg(89), Msg(882));
     L("Tex1", Msg(881), TextoRtf(t.canto) + " cm.");
+    listado::ChapaTecleada(L, u, e.chapa_tecleada_mm, r.Fyk);
   } else {
     L("Tex1", Msg(114), TextoRtf(t.num + " " + t.perfil + "-" + t.tamano));
   }

@@ -225,6 +225,9 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
       {"Tex1", "M88", "6,00M57"},
       {"Tex1", "M89", "M882"},
       {"Tex1", "M881", "24,5 cm."},
+      // No thickest plate typed: the thin band assumed, S 275's 275 N/mm2.
+      {"Tex1", "M3162", "M3163"},
+      {"Tex1", "M3164", "275 N/mm" + Superindice("2")},
       {"Tex1", "M115", "12,00 cm."},
       {"Tex1", "M116", "3,91 e-03 " + kM2},
       {"Tex1", "M117", "3890 cm4"},  // the IPE 240's catalogue Ix, Iy in cm4

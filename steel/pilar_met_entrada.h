@@ -43,7 +43,8 @@ struct EntradaPilarMet {
   // is taken as not prone to it (closed, built-up or typed by the user).
   double ala_cm = 0, esp_ala_cm = 0, esp_alma_cm = 0, radio_cm = 0;
   // The thicker plate (flange or web) of the rolled profile of any series,
-  // mm, for its steel's yield strength; 0 for a section typed by the user.
+  // mm, for its steel's yield strength; for a section typed by the user the
+  // thickest plate typed with it, 0 where none was (the thin band).
   double chapa_perfil_mm = 0;
 
   double longitud = 0;              // column length L, m

@@ -122,6 +122,16 @@ std::optional<double> FyTablaCota(int grado, double t_mm) {
   return 100.0 * kFilas[grado][banda];
 }
 
+double ChapaCotaPerfil(const Control& perfil) {
+  const std::string& serie = perfil.Prop("Perfil");
+  if (serie == "otro" || serie == "xxx") {
+    const auto t = LeeNumeroSiCabe(perfil.Prop("EspMax"));
+    return t ? *t : 0.0;
+  }
+  return 10.0 * std::max(LeeNumero(std::string_view(perfil.Prop("EspAla"))),
+                         LeeNumero(std::string_view(perfil.Prop("EspAlma"))));
+}
+
 std::optional<std::string> CotaFyChapa(int grado, double t_mm, double Fyk) {
   const std::optional<double> fy = FyTablaCota(grado, t_mm);
   if (!fy || Fyk <= *fy + 0.5) return std::nullopt;

@@ -15,6 +15,8 @@
 
 #include "core/combos_material.h"
 #include "core/formulario.h"
+#include "controls/chapa_tecleada.h"
+#include "core/ventana_elemento.h"
 
 namespace zv::acero {
 
@@ -70,5 +72,20 @@ std::optional<double> FyTablaCota(int grado, double t_mm);
 // The breach, when the fy a check used stands above that figure at the
 // profile's thicker plate (0 for a typed section: the thin band).
 std::optional<std::string> CotaFyChapa(int grado, double t_mm, double Fyk);
+// The thicker plate (mm) the bound reads off the profile picker itself, not
+// through the window's reading: a catalogue profile's flange or web, a
+// typed section's box (empty: 0, the thin band).
+double ChapaCotaPerfil(const Control& perfil);
+// CotaFyChapa after the last Calculate of a steel window with that picker
+// in UCPerfil1 (`grado` and `Fyk` its input's grade and result's fy).
+template <class V, class G, class F>
+std::function<std::optional<std::string>(const VentanaElemento&)> CotaFyPerfil(G grado, F Fyk) {
+  return [grado, Fyk](const VentanaElemento& v) -> std::optional<std::string> {
+    const auto& w = static_cast<const V&>(v);
+    if (!w.UltimaEntrada() || !w.UltimoResultado()) return std::nullopt;
+    return CotaFyChapa(grado(*w.UltimaEntrada()), ChapaCotaPerfil(w.C("UCPerfil1")),
+                       Fyk(*w.UltimoResultado()));
+  };
+}
 
 }  // namespace zv::acero

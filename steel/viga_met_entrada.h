@@ -59,6 +59,9 @@ struct EntradaVigaMet {
   double iy_cm4 = 0;
   double esp_ala_cm = 0;
   double esp_alma_cm = 0;
+  // The thickest plate (mm) typed with a section of the user's own, for
+  // its yield strength; 0 not given: the thin band.
+  double chapa_tecleada_mm = 0;
   int num_perfiles = 1;
   // One rolled I or H profile's flange width and root radius (cm), for its
   // lateral-torsional buckling; 0 for any other section (a pair, a channel,

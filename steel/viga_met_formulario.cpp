@@ -72,6 +72,7 @@ EntradaVigaMet LeeEntradaVigaMet(Formulario& f, const GeneralesAcero& g) {
   const bool propia = p.Prop("Perfil") == "otro" || p.Prop("Perfil") == "xxx";
   e.esp_ala_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAla"));
   e.esp_alma_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAlma"));
+  e.chapa_tecleada_mm = ChapaTecleadaMm(p);
   e.num_perfiles = FormVigaMetNumero(p.Prop("Num")) == 2.0 ? 2 : 1;
   // Only a single rolled I or H profile is checked for lateral buckling;
   // its plates decide how much.

@@ -409,6 +409,21 @@ class EnlacePerfil : public EnlacePicker {
         Actua<UCPerfil>("LostFocus", [k](UCPerfil& p) { p.SaleDato(k); });
       });
     }
+    // The thickest plate, a fourth row of the typed mode where the host
+    // reads it.
+    espesor_ = new QWidget(w());
+    espesor_->setObjectName("PictEsp");
+    espesor_->setGeometry(Px(15, 1155, 1335, 240));
+    Texto(espesor_, "e:", Px(0, 0, 255, 225), Qt::AlignLeft);
+    caja_esp_ = Caja(espesor_, "TxEspMax", Px(240, 0, 780, 225), Qt::AlignRight);
+    caja_esp_->show();
+    caja_esp_->setToolTip(
+        QString::fromUtf8("Espesor de la chapa m\xC3\xA1s gruesa (vac\xC3\xADo: 16 mm o menos)"));
+    QLabel* mm = Texto(espesor_, "mm", Px(1035, 0, 285, 225), Qt::AlignLeft);
+    mm->setFont(chica);
+    QObject::connect(caja_esp_, &QLineEdit::textEdited, ctx(), [this](const QString& t) {
+      Actua<UCPerfil>("Change", [&](UCPerfil& p) { p.EscribeEspMax(S(t)); });
+    });
     dibujo_ = new Dibujo(w(), "Picture1");
     dibujo_->setGeometry(Px(1380, 15, 1140, 1260));
     general_ = new Dibujo(w(), "PictPic");
@@ -471,7 +486,7 @@ class EnlacePerfil : public EnlacePicker {
       const QColor col(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
       for (QWidget* x :
            std::initializer_list<QWidget*>{num_, perfil_, tam_, lista_perfil_, lista_tam_, canto_,
-                                           ancho_, cajas_[0], cajas_[1], cajas_[2]}) {
+                                           ancho_, cajas_[0], cajas_[1], cajas_[2], caja_esp_}) {
         QPalette pal = x->palette();
         pal.setColor(QPalette::Base, col);
         pal.setColor(QPalette::Window, col);
@@ -479,10 +494,12 @@ class EnlacePerfil : public EnlacePicker {
         x->setAutoFillBackground(true);
       }
     }
+    PonTexto(caja_esp_, m.EspMax());
     PonTexto(canto_, m.Canto());
     PonTexto(ancho_, m.Ancho());
     datos_->setVisible(todo);
     tecleo_->setVisible(todo && usuario);
+    espesor_->setVisible(todo && usuario && m.ConEspesor());
     dibujo_->setVisible(todo && !usuario);
     dibujo_->Fija(m.Serie(), doble);
     general_->setVisible(todo && usuario);
@@ -512,7 +529,8 @@ class EnlacePerfil : public EnlacePicker {
   }
 
   Etiqueta *num_, *perfil_, *tam_;
-  QWidget *datos_, *tecleo_;
+  QWidget *datos_, *tecleo_, *espesor_;
+  QLineEdit* caja_esp_;
   std::array<QLabel*, 3> valores_{};
   std::array<QLineEdit*, 3> cajas_{};
   Dibujo *dibujo_, *general_;

@@ -175,9 +175,18 @@ TEST_F(VistaPickers, ProfilePickerListsNumberWidthAndUserSection) {
   EXPECT_FALSE(Hijo<QLabel>(w, "LbTam")->isVisible());
   Teclea(area, "77,7");
   EXPECT_EQ(m.Prop("Area"), "77,7");
+  // The thickest plate's box shows only where the host reads it (a steel
+  // member's yield strength).
+  auto* espesor = Hijo<QLineEdit>(w, "TxEspMax");
+  EXPECT_FALSE(espesor->isVisible());
+  LeeBolsaPicker(m, {{"Perfil", "otro"}, {"Espesor", "1"}});
+  ASSERT_TRUE(espesor->isVisible());
+  Teclea(espesor, "30");
+  EXPECT_EQ(m.Prop("EspMax"), "30");
 
   m.FijaProp("VerDatos", "1");  // compact: only the three labels
   EXPECT_FALSE(area->isVisible());
+  EXPECT_FALSE(espesor->isVisible());
   EXPECT_TRUE(Hijo<QLabel>(w, "LbTam")->isVisible());
 }
 
