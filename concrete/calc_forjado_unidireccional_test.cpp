@@ -945,18 +945,24 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
 //     the tip (root 0.07875 + 0.3 = 0.37875) 0.175 - 0.101 = 0.074 (two
 //     spans 0.21875 - 0.0946875 = 0.1240625, more);
 //   partitions and use on alternate spans, the cantilever bare: q L2/20 =
-//     1.25 per t/m, 0.0875 and 0.175.
+//     1.25 per t/m, 0.0875 and 0.175;
+//   no finishes and 0.2 t at the tip: the root's 0.3 alone carries over,
+//     -0.3/3.75 = -0.08 (two spans -0.075, four -0.3 x 3.75/14 =
+//     -0.080357, five -0.3 x 14/52.25 = -0.080383: three relieve least),
+//     sagging that support.
 // Leaving the root out held the self-weight's at 0.525 and the finishes'
 // at 0.175: a support hogging more than its statics relieved the span.
 TEST(ForjadoUnidireccional, LaRaizDelVoladizoBajaElApoyoContinuoLejano) {
   struct Caso {
     int tt;
-    double punta, conc;
+    double punta, acabados, conc;
   };
   for (const Caso& c :
-       {Caso{2, 0.0, 0.154}, Caso{2, 0.2, 0.074}, Caso{6, 0.0, 0.154}, Caso{6, 0.2, 0.074}}) {
-    SCOPED_TRACE(c.tt * 10 + c.punta);
-    const EntradaForjado e = ForjadoA();
+       {Caso{2, 0.0, 0.07, 0.154}, Caso{2, 0.2, 0.07, 0.074}, Caso{6, 0.0, 0.07, 0.154},
+        Caso{6, 0.2, 0.07, 0.074}, Caso{2, 0.2, 0.0, -0.08}, Caso{6, 0.2, 0.0, -0.08}}) {
+    SCOPED_TRACE(c.tt * 10 + c.punta + c.acabados);
+    EntradaForjado e = ForjadoA();
+    e.conc = c.acabados;
     const MomentosCarga raiz = MomentoRaizServicio(e, 1.5, c.punta);
     const bool izq = c.tt == 2;
     const ExtremosServicio ms = MomentosExtremosServicio(
@@ -967,7 +973,7 @@ TEST(ForjadoUnidireccional, LaRaizDelVoladizoBajaElApoyoContinuoLejano) {
     EXPECT_NEAR(continuo.stab, 0.0875, 1e-9);
     EXPECT_NEAR(continuo.sobr, 0.175, 1e-9);
     EXPECT_NEAR(izq ? ms.mR : ms.mL, 0.462 + c.conc + 0.0875 + 0.175, 1e-9);
-    EXPECT_NEAR(izq ? ms.mL : ms.mR, 0.23625 + 0.07875 + 1.5 * c.punta, 1e-12);
+    EXPECT_NEAR(izq ? ms.mL : ms.mR, 0.23625 + 1.125 * c.acabados + 1.5 * c.punta, 1e-12);
   }
 }
 
