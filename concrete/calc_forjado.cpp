@@ -90,17 +90,43 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
                                           const MomentosCarga& raizL, const MomentosCarga& raizR,
                                           double MuL, double MuR) {
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
-  // t m per t/m of each arrangement (0 at a free end).
-  const MomentosFlechaContinua u = MomentosFlechaVanoContinuo(
-      L, !libre_izq, !libre_der, tt == 3 ? e.luz_adyacente_izq : 0.0,
-      tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3, tt == 5);
+  // t m per t/m of each arrangement (0 at a free end), a free end's root
+  // given per t/m of the load that holds it.
+  const auto unitarios = [&](double raiz_izq, double raiz_der) {
+    ExtremosFlechaContinua x;
+    x.raiz_izq = libre_izq ? raiz_izq : 0.0, x.raiz_der = libre_der ? raiz_der : 0.0;
+    return MomentosFlechaVanoContinuo(
+        L, !libre_izq, !libre_der, tt == 3 ? e.luz_adyacente_izq : 0.0,
+        tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3, tt == 5, x);
+  };
+  const MomentosFlechaContinua u = unitarios(0.0, 0.0);
+  // A cantilever's root at the free end carries over to the continuous
+  // end and lowers its hogging under the loads the cantilever holds with
+  // every span loaded (q L2/10 - M/3.75 over three equal spans): each
+  // permanent load with its own root. A load of none whose root still
+  // holds a moment (a tip load without finishes) takes what that root
+  // changes in a unit load's.
+  const auto permanente = [&](double w, double Mi, double Md) {
+    if (w > 0.0) {
+      const MomentosFlechaContinua m = unitarios(Mi / w, Md / w);
+      return std::pair{w * m.permanente_izq, w * m.permanente_der};
+    }
+    const MomentosFlechaContinua m = unitarios(Mi, Md);
+    return std::pair{m.permanente_izq - u.permanente_izq, m.permanente_der - u.permanente_der};
+  };
+  const auto [pproL, pproR] = permanente(e.ppro, raizL.ppro, raizR.ppro);
+  const auto [concL, concR] = permanente(e.conc, raizL.conc, raizR.conc);
+  // The coefficients per unit of a line load over the whole floor: its
+  // root per t/m is the self-weight's.
+  const MomentosFlechaContinua k =
+      e.ppro > 0.0 ? unitarios(raizL.ppro / e.ppro, raizR.ppro / e.ppro) : u;
   ExtremosServicio x;
   const double L2 = L * L;
   // One continuous end: each load's share, then the whole up to what the
   // support carries, every share scaled alike; returns the scale.
-  auto continuo = [&](double perm, double uso, double Mu, MomentosCarga& m, double& puntual,
-                      double& total) {
-    m = {e.ppro * perm, e.stab * uso, e.conc * perm, e.sobr * uso};
+  auto continuo = [&](double ppro, double conc, double uso, double Mu, MomentosCarga& m,
+                      double& puntual, double& total) {
+    m = {ppro, e.stab * uso, conc, e.sobr * uso};
     puntual = L2 > 0.0 ? e.P * a1 / 4.0 * 12.0 * uso / L2 : 0.0;
     const double todo = m.Total() + puntual;
     const double tope = MomentoContinuidadServicio(todo, std::max(Mu, 0.0), 1.0, e.gamma_g,
@@ -115,14 +141,14 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   if (libre_izq)
     x.izq = raizL, x.mL = raizL.Total();
   else
-    eL = continuo(u.permanente_izq, u.uso_izq, MuL, x.izq, x.puntual_izq, x.mL);
+    eL = continuo(pproL, concL, u.uso_izq, MuL, x.izq, x.puntual_izq, x.mL);
   if (libre_der)
     x.der = raizR, x.mR = raizR.Total();
   else
-    eR = continuo(u.permanente_der, u.uso_der, MuR, x.der, x.puntual_der, x.mR);
+    eR = continuo(pproR, concR, u.uso_der, MuR, x.der, x.puntual_der, x.mR);
   if (L2 > 0.0 && (!libre_izq || !libre_der)) {
     x.CoefPermanente =
-        CoefFlechaMomentosExtremos(eL * u.permanente_izq / L2, eR * u.permanente_der / L2);
+        CoefFlechaMomentosExtremos(eL * k.permanente_izq / L2, eR * k.permanente_der / L2);
     x.CoefUso = CoefFlechaMomentosExtremos(eL * u.uso_izq / L2, eR * u.uso_der / L2);
   }
   return x;

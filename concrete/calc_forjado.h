@@ -93,9 +93,11 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 //   deflects this span most, the adjacent span typed beside the end span
 //   (situations 3 and 5), the others equal to it
 //   (MomentosFlechaVanoContinuo): self-weight and finishes with every span
-//   loaded, partitions and use (the floor's variable share, as its design
-//   takes it) on this span and on alternate ones, where they are most
-//   unfavourable (CTE DB SE 4.3.3.1); the point load, whose nature is not
+//   loaded, a cantilever's root at the other end carried over and lowering
+//   the hogging (each load with its own root: q L2/10 - M/3.75 over three
+//   equal spans), partitions and use (the floor's variable share, as its
+//   design takes it) on this span and on alternate ones, the cantilever
+//   bare, where they are most unfavourable (CTE DB SE 4.3.3.1); the point load, whose nature is not
 //   asked, its fixed-end moment P a1/4 shed as the use load's. A fixed-end
 //   moment q L2/12 at every continuous end for every load held an
 //   interior span as if every span were loaded and fixed beyond (k 1.00

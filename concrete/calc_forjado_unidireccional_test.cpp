@@ -857,31 +857,40 @@ void ConVoladizos(Entrada& e, int tt, double v, double punta) {
 // 0.21, partitions 0.07, finishes 0.07, use 0.14 t/m, 0 and 0.1 t at the
 // tip; stages as floor A's, mu 1.
 //   per t/m free: 5 x 4^4/(384 x 1000) = 0.00333333 m;
-//   the right end, of three spans or more: the self-weight and finishes
-//     with every span loaded, q L2/10 = 1.6 t m per t/m; partitions and
-//     use on alternate spans, q L2/20 = 0.8;
 //   the root holds the cantilever's own loads: self-weight 0.21 x 2^2/2 =
 //     0.42, finishes 0.07 x 2 = 0.14 (+ 0.1 x 2 = 0.2 of the tip load,
 //     applied with them); partitions and use need not stand on it: 0;
-//   self-weight: 2 + 1.6 t m per t/m at its ends, mid-span 1 - 4.8 x
-//     3.6/16 = -0.08, lifted: -0.08 x 0.00333333 x 0.21 = -0.000056 per
-//     unit of it (more self-weight rightly lifts it more); finishes the
-//     same, -0.08 x 0.00023333 = -0.00001867 (with the tip load (0.34 +
-//     0.112)/0.07 = 6.45714 per t/m, 1 - 0.3 x 6.45714 = -0.93714:
-//     -0.00021867);
+//   the right end, of three spans (the fewest-hogging of 2 to 5): the
+//     self-weight and finishes with every span loaded, q L2/10 = 1.6 t m
+//     per t/m less the root's carry-over M/3.75, 2/3.75 = 0.53333 per t/m
+//     of a line load over the floor (root 2 per t/m): 1.06667; the
+//     finishes with the tip load 0.07 x 1.6 - 0.34/3.75 = 0.112 - 0.090667
+//     = 0.021333, 0.304762 per t/m; partitions and use on alternate spans,
+//     q L2/20 = 0.8;
+//   self-weight: 2 + 1.06667 t m per t/m at its ends (0.125 and 0.066667
+//     q L2), mid-span 1 - 4.8 x 3.06667/16 = 0.08, sagging; its largest,
+//     off the middle towards the lighter end, 384 y = -4.26667 s + 24 s2
+//     - 35.7333 s3 + 16 s4, at s 0.580: k 0.437571, per t/m 0.00333333 x
+//     0.437571/5 = 0.00029171, x 0.21 = 0.00006126; finishes the same,
+//     0.07 x 0.00029171 = 0.00002042 (with the tip load (0.34 +
+//     0.021333)/0.07 = 5.16190 per t/m at both ends, mid-span 1 - 0.3 x
+//     5.16190 = -0.548571, lifted: 0.07 x 0.00333333 x -0.548571 =
+//     -0.000128);
 //   partitions and use, q L2/20 at one end alone: 384 y E I/(q L4) = 12.8
 //     s - 28.8 s3 + 16 s4, its peak at s 0.479 (12.8 - 86.4 s2 + 64 s3 = 0)
 //     3.80831: per t/m 0.00333333 x 3.80831/5 = 0.00253887, partitions
 //     0.07 x that = 0.00017772, use 0.00035544;
 //   active, the use load whole at once and its psi2 share creeping, 1.3 x
-//     -0.000056 + 2.3 x 0.00017772 + 2.2 x -0.00001867 + (1 + 1 x 0.3) x
-//     0.00035544 = -0.0000728 + 0.00040876 - 0.00004107 + 0.00046208 =
-//     0.00075697 (0.00031697 with the tip load); quasi-permanent 2.5 x
-//     -0.000056 + 2.3 x 0.00017772 + 2.2 x -0.00001867 + 2 x 0.3 x
-//     0.00035544 = 0.00044096 (0.00000096); frequent -0.000056 + 0.00017772
-//     - 0.00001867 + 0.5 x 0.00035544 = 0.00028078 (0.00008078); with k
-//     times the self-weight only its own term moves, by (k - 1) x -0.000056
-//     times its stage factor (1.3, 2.5, 1).
+//     0.00006126 + 2.3 x 0.00017772 + 2.2 x 0.00002042 + (1 + 1 x 0.3) x
+//     0.00035544 = 0.00007964 + 0.00040876 + 0.00004492 + 0.00046208 =
+//     0.00099540 (0.00066887 with the tip load); quasi-permanent 2.5 x
+//     0.00006126 + 2.3 x 0.00017772 + 2.2 x 0.00002042 + 2 x 0.3 x
+//     0.00035544 = 0.00082010 (0.00049357); frequent 0.00006126 +
+//     0.00017772 + 0.00002042 + 0.5 x 0.00035544 = 0.00043712
+//     (0.00028870); with k times the self-weight only its own term moves,
+//     by (k - 1) x 0.00006126 times its stage factor (1.3, 2.5, 1). The
+//     root's carry-over left out held the right end at 1.6 per t/m and
+//     lifted the span: self-weight -0.000056, active 0.00075697.
 // The root's 0.56 t m shared with the continuity among all the loads by
 // their fixed-end moments (the replaced rule, with the root's moment as it
 // stands here) read (0.65333 + 0.56)/0.65333 = 1.85714 of each shed,
@@ -899,10 +908,10 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
     double punta, raiz, ppro, stab, conc, sobr, activa, casi, frecuente;
   };
   const std::array<double, 11> es = ForjadoA().escalones;
-  for (const Caso& c : {Caso{0.0, 0.56, -0.000056, 0.00017772, -0.00001867, 0.00035544,
-                             0.00075697, 0.00044096, 0.00028078},
-                        Caso{0.1, 0.76, -0.000056, 0.00017772, -0.00021867, 0.00035544,
-                             0.00031697, 0.00000096, 0.00008078}}) {
+  for (const Caso& c : {Caso{0.0, 0.56, 0.0000612599, 0.000177721, 0.0000204200, 0.000355442,
+                             0.0009953948, 0.0008200972, 0.0004371219},
+                        Caso{0.1, 0.76, 0.0000612599, 0.000177721, -0.000128, 0.000355442,
+                             0.0006688709, 0.0004935733, 0.0002887019}}) {
     SCOPED_TRACE(c.punta);
     for (double k : {1.0, 1.01, 1.1, 1.5}) {
       SCOPED_TRACE(k);
@@ -917,6 +926,92 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
       CompruebaEtapas(f, es, {c.ppro * k, c.stab, c.conc, c.sobr}, c.activa + 1.3 * dp,
                       c.casi + 2.5 * dp, c.frecuente + dp, 1e-8);
     }
+  }
+}
+
+// A cantilever's root at the free end carries over to the continuous
+// support at the other end and lowers its hogging, the span's relief with
+// it. Three-moment equation, equal spans L, every span loaded by q, the
+// root M at the first support: 2 spans M1 = q L2/8 - M/4; 3 spans q L2/10
+// - M/3.75; 4 spans 3/28 q L2 - M x 3.75/14; 5 spans 2/19 q L2 - M x
+// 14/52.25. Floor A as an end span of L 5.00 (situation 2, the cantilever
+// at the left; 6 the mirror), a 1.50 m cantilever, v2/2 = 1.125: per t/m
+// of the floor's line load with its root, 2 spans 3.125 - 0.28125 =
+// 2.84375, 3 spans 2.5 - 0.3 = 2.2, 4 spans 2.67857 - 0.30134 = 2.37723,
+// 5 spans 2.63158 - 0.30144 = 2.33014: three spans relieve the span
+// least, 2.2.
+//   self-weight 0.21 x 2.5 - 0.21 x 1.125/3.75 = 0.525 - 0.063 = 0.462;
+//   finishes 0.175 - 0.07875/3.75 = 0.175 - 0.021 = 0.154, with 0.2 t at
+//     the tip (root 0.07875 + 0.3 = 0.37875) 0.175 - 0.101 = 0.074 (two
+//     spans 0.21875 - 0.0946875 = 0.1240625, more);
+//   partitions and use on alternate spans, the cantilever bare: q L2/20 =
+//     1.25 per t/m, 0.0875 and 0.175;
+//   no finishes and 0.2 t at the tip: the root's 0.3 alone carries over,
+//     -0.3/3.75 = -0.08 (two spans -0.075, four -0.3 x 3.75/14 =
+//     -0.080357, five -0.3 x 14/52.25 = -0.080383: three relieve least),
+//     sagging that support.
+// Leaving the root out held the self-weight's at 0.525 and the finishes'
+// at 0.175: a support hogging more than its statics relieved the span.
+TEST(ForjadoUnidireccional, LaRaizDelVoladizoBajaElApoyoContinuoLejano) {
+  struct Caso {
+    int tt;
+    double punta, acabados, conc;
+  };
+  for (const Caso& c :
+       {Caso{2, 0.0, 0.07, 0.154}, Caso{2, 0.2, 0.07, 0.074}, Caso{6, 0.0, 0.07, 0.154},
+        Caso{6, 0.2, 0.07, 0.074}, Caso{2, 0.2, 0.0, -0.08}, Caso{6, 0.2, 0.0, -0.08}}) {
+    SCOPED_TRACE(c.tt * 10 + c.punta + c.acabados);
+    EntradaForjado e = ForjadoA();
+    e.conc = c.acabados;
+    const MomentosCarga raiz = MomentoRaizServicio(e, 1.5, c.punta);
+    const bool izq = c.tt == 2;
+    const ExtremosServicio ms = MomentosExtremosServicio(
+        e, c.tt, 5.0, 0.0, izq ? raiz : MomentosCarga{}, izq ? MomentosCarga{} : raiz, 10.0, 10.0);
+    const MomentosCarga& continuo = izq ? ms.der : ms.izq;
+    EXPECT_NEAR(continuo.ppro, 0.462, 1e-9);
+    EXPECT_NEAR(continuo.conc, c.conc, 1e-9);
+    EXPECT_NEAR(continuo.stab, 0.0875, 1e-9);
+    EXPECT_NEAR(continuo.sobr, 0.175, 1e-9);
+    EXPECT_NEAR(izq ? ms.mR : ms.mL, 0.462 + c.conc + 0.0875 + 0.175, 1e-9);
+    EXPECT_NEAR(izq ? ms.mL : ms.mR, 0.23625 + 1.125 * c.acabados + 1.5 * c.punta, 1e-12);
+  }
+}
+
+// A thinner bar over the continuous end of a span hogged by its
+// cantilever never reads a stiffer span. Floor A 57 cm deep as an end span
+// (situation 2) of L 5.50, a 1.60 m cantilever at its left end with 0.563
+// t at its tip, per joist self-weight 0.175, finishes 0.14, use 0.07,
+// partitions 0.028 t/m, one top bar over the right support from 12 down
+// to 6 mm. The span's service moment for its stiffness:
+//   isostatic 0.413 x 5.5^2/8 = 1.561656; the root 0.315 x 1.6^2/2 +
+//   0.563 x 1.6 = 0.4032 + 0.9008 = 1.304;
+//   the right end over three spans, q L2/10 less the root's carry-over
+//   M/3.75: self-weight 0.175 x (3.025 - 1.28/3.75) = 0.469642, finishes
+//   0.14 x 3.025 - (0.1792 + 0.9008)/3.75 = 0.4235 - 0.288 = 0.1355, use
+//   and partitions on alternate spans 0.098 x 30.25/20 = 0.148225: 0.753367
+//   (below 1 Ø12's capacity over 1.6);
+//   Ma = 1.561656 - (1.304 + 0.753367)/2 = 0.532973.
+// The root's carry-over left out held the right end at 1.1011 (Ma
+// 0.359106) and lifted the span; a thinner bar, capping that end below
+// it, brought the span towards level and its L/f rose five times.
+TEST(ForjadoUnidireccional, BarraMasFinaSobreElApoyoNoRigidizaElVanoDelVoladizo) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2, e.luz = 5.5, e.canto = 57;
+  e.ppro = 0.175, e.conc = 0.14, e.sobr = 0.07, e.stab = 0.028;
+  e.coef_may_ponderado = (0.315 * 1.5 + 0.098 * 1.6) / 0.413;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.6, e.P_voladizo_izq = 0.563;
+  double antes = 0.0;
+  for (double fi : {12.0, 10.0, 8.0, 6.0}) {
+    SCOPED_TRACE(fi);
+    e.sup_der[0] = GrupoBarras{true, 1, fi};
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    if (fi == 12.0) {
+      EXPECT_NEAR(r.Ma, 0.532973, 1e-6);
+    }
+    EXPECT_GT(r.FlechaActiva, 0.0);
+    EXPECT_GE(r.FlechaActiva, antes - 1e-12);
+    antes = r.FlechaActiva;
   }
 }
 

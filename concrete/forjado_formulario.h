@@ -15,6 +15,7 @@
 // The result controls are TxtRes1..TxtRes4, TxLv(1), (2), (4), (5), and on
 // the rib window LbCort(0), LbCort(1) (hidden when emptied) and TxtV(0),
 // TxtV(1).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -261,10 +262,17 @@ void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales
 // statics of the spans they know with supports that yield
 // (CotaContinuidadForjado); their deflection coefficients not below the
 // worst joist of 2 to 5 spans (CotaFlechaContinuaForjado); each joist's
-// first section beside its support (CotaPrimeraSeccionForjado) and each
+// first section beside its support (CotaPrimeraSeccionForjado, its depth
+// from the typed floor, `caras` of the window's input) and each
 // cantilever's tip (CotaPuntaVoladizoForjado) within their own statics.
-template <class V>
-void DeclaraContinuidadForjado(Autocomprobacion& a) {
+// The thinnest stirrup a rib's shown pickers hold (mm), 0 without
+// shear reinforcement: what lies inside the cover under its bottom bars.
+inline double EstriboTecleadoNervio(const EntradaForjadoSitu& e) {
+  return e.cercos == kSinCercos ? 0.0 : std::min(e.cercos_izq.diametro, e.cercos_der.diametro);
+}
+
+template <class V, class Caras>
+void DeclaraContinuidadForjado(Autocomprobacion& a, Caras caras) {
   a.Cota("continuity within the three-moment statics of yielding supports, use load patterned",
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaContinuidadForjado(r); }));
@@ -272,8 +280,9 @@ void DeclaraContinuidadForjado(Autocomprobacion& a) {
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaFlechaContinuaForjado(r); }));
   a.Cota("the joist's first section at max(d, solid zone) within the statics' shear",
-         CotaDeUltimoCalculo<V>(
-             [](const auto&, const ResultadoForjado& r) { return CotaPrimeraSeccionForjado(r); }));
+         CotaDeUltimoCalculo<V>([caras](const auto& d, const ResultadoForjado& r) {
+           return CotaPrimeraSeccionForjado(r, caras(d));
+         }));
   a.Cota("each cantilever's tip within its own load, root moment and the span's end turn",
          CotaDeUltimoCalculo<V>(
              [](const auto&, const ResultadoForjado& r) { return CotaPuntaVoladizoForjado(r); }));

@@ -313,9 +313,18 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
     ResultadoForjado r = CalcForjado(e);
     ASSERT_TRUE(r.calculado) << r.rechazo.msg;
     EXPECT_NEAR(r.VdPrimeraIzq, zona > 26.4 ? 2.36685 : 2.574522, 1e-5);
-    EXPECT_EQ(CotaPrimeraSeccionForjado(r).value_or(""), "");
+    const CarasTecleadasForjado caras = CarasTecleadas(e, 0.0);
+    EXPECT_EQ(CotaPrimeraSeccionForjado(r, caras).value_or(""), "");
     r.VdPrimeraIzq = zona > 26.4 ? 1.963722 : 2.345472;
-    EXPECT_TRUE(CotaPrimeraSeccionForjado(r).has_value());
+    EXPECT_TRUE(CotaPrimeraSeccionForjado(r, caras).has_value());
+    if (zona > 26.4) continue;
+    // A window that took its section at the whole depth, d 0.30 with no
+    // cover, and reported that depth: 0.45 from the axis, 1.527 x 1.65 =
+    // 2.51955 t. The typed floor's d, 0.30 - 0.03 - 0.012/2 = 0.264,
+    // places the bound's section at 0.414: 2.574522 x 0.995 = 2.56165 above
+    // it. A bound that took the window's own d met its figure exactly.
+    r.dCortanteIzq = 0.30, r.VdPrimeraIzq = 2.51955;
+    EXPECT_TRUE(CotaPrimeraSeccionForjado(r, caras).has_value());
   }
   struct Caso {
     int tt;
@@ -330,9 +339,9 @@ TEST(ForjadoMacizado, PrimeraSeccionDentroDeLaEstatica) {
     r.calculado = true;
     r.TipoTramo = c.tt, r.L = 5.0, r.q = 1.0, r.qVecino = 1.0;
     r.MuApoyoIzq = 4.0, r.MuApoyoDer = c.MuDer;
-    r.dCortanteIzq = r.dCortanteDer = 0.25;
     r.VdPrimeraIzq = c.ventana, r.VdPrimeraDer = 10.0;
-    EXPECT_EQ(CotaPrimeraSeccionForjado(r).has_value(), c.fuera);
+    // Depth 0.30, cover 0.05, no bar known: d 0.25 at both ends.
+    EXPECT_EQ(CotaPrimeraSeccionForjado(r, CarasTecleadasForjado{0.30, 0.05}).has_value(), c.fuera);
   }
 }
 

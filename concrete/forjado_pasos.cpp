@@ -258,7 +258,29 @@ namespace {
 constexpr double kHolguraCota = 0.005;
 }  // namespace
 
-std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r) {
+CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm) {
+  const auto fina = [](std::initializer_list<GrupoBarras> grupos) {
+    double fi = 0.0;
+    for (const GrupoBarras& g : grupos)
+      if (g.activo && g.num > 0 && g.diametro > 0)
+        fi = fi > 0.0 ? std::min(fi, g.diametro) : g.diametro;
+    return fi;
+  };
+  GrupoBarras inf0 = e.inferior[0];
+  inf0.activo = true;
+  const bool inferior = e.positivo_barras && !e.fuerzas_dadas;
+  return {e.canto / 100.0,
+          e.recub_nominal,
+          estribo_mm,
+          fina({e.sup_izq[0], e.sup_izq[1]}),
+          fina({e.sup_der[0], e.sup_der[1]}),
+          inferior ? fina({inf0, e.inferior[1], e.inferior[2]}) : 0.0,
+          e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0,
+          e.macizado_der ? e.long_macizado_der / 100.0 : 0.0};
+}
+
+std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r,
+                                                     const CarasTecleadasForjado& caras) {
   const int tt = r.TipoTramo;
   const double L = r.L;
   if (!r.calculado || !(L > 0.0) || tt < 1 || tt > 6) return std::nullopt;
@@ -290,6 +312,13 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r) 
     VI = cont_izq ? e.VI : RI - std::min(std::max(r.MuApoyoDer, 0.0), e0.MD) / L;
     VD = cont_der ? e.VD : RD - std::min(std::max(r.MuApoyoIzq, 0.0), e0.MI) / L;
   }
+  // Each end's d from the typed floor: its top bars where they take the
+  // tension, at a simple end the deeper of its two faces.
+  const double h = caras.canto - caras.recub_nominal;
+  const double d_inf = h - caras.estribo / 1000.0 - caras.fi_inf / 2000.0;
+  const double d_izq = h - caras.fi_sup_izq / 2000.0, d_der = h - caras.fi_sup_der / 2000.0;
+  const double dI = cont_izq || r.VueloIzq > 0.0 ? d_izq : std::max(d_izq, d_inf);
+  const double dD = cont_der || r.VueloDer > 0.0 ? d_der : std::max(d_der, d_inf);
   // The section at max(d, the solid zone) from the face: the axis shear
   // less the line load up to it and the point load where it lies before it.
   const auto seccion = [&](double V, double w, double d, double Lm, bool izq) {
@@ -298,8 +327,8 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r) 
   };
   const std::string que = "span " + FormatoDec2Punto(L) + " m, situation " + std::to_string(tt);
   for (bool izq : {true, false}) {
-    const auto [x, cota] = izq ? seccion(VI, r.wL, r.dCortanteIzq, r.LongMacizadoIzq, true)
-                               : seccion(VD, r.wR, r.dCortanteDer, r.LongMacizadoDer, false);
+    const auto [x, cota] = izq ? seccion(VI, r.wL, dI, caras.macizado_izq, true)
+                               : seccion(VD, r.wR, dD, caras.macizado_der, false);
     const double ventana = izq ? r.VdPrimeraIzq : r.VdPrimeraDer;
     if (cota > 0.0 && ventana < cota * (1.0 - kHolguraCota))
       return std::string(izq ? "left" : "right") + " joist's first section, " +

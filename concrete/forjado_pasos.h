@@ -161,6 +161,22 @@ std::optional<std::string> CotaContinuidadForjado(const ResultadoForjado& r);
 // breach, or nothing; nothing for an isolated span.
 std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r);
 
+// The typed floor's figures the first-section bound places each end's
+// section by, never the check's own depths: the depth and the nominal
+// cover (m), the stirrup inside the cover under the bottom bars (mm, 0
+// where none is shown), and the thinnest bar (mm) of each face's groups
+// the window shows, the top over each support and the bottom; 0 where no
+// bar is known (a joist given by its moment); each end's solid zone (m, 0
+// without one).
+struct CarasTecleadasForjado {
+  double canto = 0, recub_nominal = 0, estribo = 0;
+  double fi_sup_izq = 0, fi_sup_der = 0, fi_inf = 0;
+  double macizado_izq = 0, macizado_der = 0;
+};
+// From a floor's input as its boxes give it: the top groups ticked, the
+// bottom ones where the joist is given by its bars.
+CarasTecleadasForjado CarasTecleadas(const EntradaForjado& e, double estribo_mm);
+
 // Each end's joist at its first section, max(d, the solid zone) from the
 // face (VdPrimeraIzq, VdPrimeraDer), not below the statics of the spans the
 // window knows: a continuous end's shear over 2 to 5 spans with the use
@@ -169,8 +185,14 @@ std::optional<std::string> CotaFlechaContinuaForjado(const ResultadoForjado& r);
 // what the far end can hold at most (its largest elastic moment within its
 // capacity, a cantilever's root its design moment); carried from the axis
 // to the section by the line load and the point load before it. The
-// breach, or nothing.
-std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r);
+// section's place from the typed floor, `caras`, never the window's own
+// depths: d no deeper than the depth less the cover, the stirrup and half
+// the face's thinnest bar (no arrangement of those bars has its centroid
+// lower), the top face over a continuous end or a cantilever's root,
+// either face at a simple end; the typed solid zones. The breach, or
+// nothing.
+std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r,
+                                                     const CarasTecleadasForjado& caras);
 // Each cantilever's tip under a unit permanent line load over the floor
 // (FlechaVoladizoForjado::permanente_unitaria) not above its own statics
 // upward: the cantilever clamped at its root's inertia, plus its length

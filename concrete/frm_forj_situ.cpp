@@ -99,7 +99,9 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraHermanoForjadoExistente<FrmForjSitu>(a, "RHFS");
   forjado::DeclaraCargasForjado<FrmForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjSitu>(a);
-  forjado::DeclaraContinuidadForjado<FrmForjSitu>(a);
+  forjado::DeclaraContinuidadForjado<FrmForjSitu>(a, [](const DatosVentanaForjSitu& d) {
+    return forjado::CarasTecleadas(d.forjado, forjado::EstriboTecleadoNervio(d.forjado));
+  });
   a.Resistencia("UCArVig(7).NumBarras");
   // An end with no top bars shears at the span's depth, to the bottom
   // bars (EHE art. 44): a thinner bar at the same cover lies lower and

@@ -181,7 +181,8 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraHermanoForjadoExistente<FrmForjUnid>(a, "RHFU");
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);
-  forjado::DeclaraContinuidadForjado<FrmForjUnid>(a);
+  forjado::DeclaraContinuidadForjado<FrmForjUnid>(
+      a, [](const DatosVentanaForjUnid& d) { return forjado::CarasTecleadas(d.forjado, 0.0); });
   a.Cota("a data sheet of the bar run's own figures gives the bar run's deflection",
          CotaDeUltimoCalculo<FrmForjUnid>(
              [](const DatosVentanaForjUnid& d, const forjado::ResultadoForjado& r) {

@@ -271,38 +271,42 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // its far end (the worse of simple and fixed). The span's rib, b0 0.12 x
   // h 0.20 (Ib 8e-5, If 4.573853e-5), under its service moment with the
   // root's 0.368225 and its continuous end's statics (an end span of three
-  // spans or more: the permanent 0.245 with every span loaded, q L2/10 =
-  // 0.496125, the use 0.21 on alternate spans, q L2/20 = 0.212625; 0.70875
-  // within 1.3775/1.5), Ma = 0.455 x 20.25/8 - (0.368225 + 0.70875)/2 =
-  // 1.151719 - 0.538488 = 0.613231 (q L2/12 for every load, 0.767813, read
-  // 0.5837), cracks at EHE-08's fct,m,fl = (1.6 - 0.20) x 0.30 x 20^(2/3) x
-  // 100 = 1.4 x 221.0419 = 309.459 t/m2 (art. 39.1): Mf = 309.459 x 0.12 x
-  // 0.20^2/6 = 0.247567, (0.247567/0.613231)^3 = 0.065797, Ie = 4.573853e-5
-  // + 0.065797 x 3.426147e-5 = 4.79928e-5, E I 2581101 x 4.79928e-5 =
-  // 123.874. At EHE-98's 0.37 x 736.8063 = 272.618 (Mf 0.218094, at the
+  // spans, the fewest-hogging of 2 to 5: the permanent 0.245 with every
+  // span loaded, q L2/10 = 0.496125, less the root's carry-over
+  // 0.368225/3.75 = 0.098193, 0.397932; the use 0.21 on alternate spans,
+  // the cantilever bare, q L2/20 = 0.212625; 0.610557 within 1.3775/1.5),
+  // Ma = 0.455 x 20.25/8 - (0.368225 + 0.610557)/2 = 1.151719 - 0.489391
+  // = 0.662328 (the carry-over left out, 0.70875 at that end, read
+  // 0.613231; q L2/12 for every load, 0.767813, read 0.5837), cracks at
+  // EHE-08's fct,m,fl = (1.6 - 0.20) x 0.30 x 20^(2/3) x 100 = 1.4 x
+  // 221.0419 = 309.459 t/m2 (art. 39.1): Mf = 309.459 x 0.12 x 0.20^2/6 =
+  // 0.247567, (0.247567/0.662328)^3 = 0.052223, Ie = 4.573853e-5 +
+  // 0.052223 x 3.426147e-5 = 4.752775e-5, E I 2581101 x 4.752775e-5 =
+  // 122.674. At EHE-98's 0.37 x 736.8063 = 272.618 (Mf 0.218094, at the
   // old Ma 0.5837: Ie 4.75257e-5, E I 122.669) the use load on the span
   // alone turned the root back, lifting the tip: self-weight -1.847199e-3,
   // finishes and tip 1.657482e-3, partitions -2.383326e-3, use
   // -4.766651e-3 m. Of these the cantilever's own bending (E I 501.408,
   // unchanged) is 1.1^4 x 0.175/8/501.408 = 6.38745e-5 (self-weight) and
   // 1.1^3 x (1.1 x 0.07/8 + 0.2/3)/501.408 = 2.025181e-4 (finishes and
-  // tip); the rest turns with the span, times 122.669/123.874 = 0.990270:
-  // self-weight 6.38745e-5 - 1.911074e-3 x 0.990270 = -1.828604e-3,
-  // finishes and tip 2.025181e-4 + 1.454964e-3 x 0.990270 = 1.643325e-3,
-  // partitions -2.360135e-3, use -4.720270e-3.
+  // tip); the rest turns with the span, times 122.669/122.674 = 0.999960:
+  // self-weight 6.38745e-5 - 1.911074e-3 x 0.999960 = -1.847123e-3,
+  // finishes and tip 2.025181e-4 + 1.454964e-3 x 0.999960 = 1.657424e-3,
+  // partitions -2.383230e-3, use -4.766459e-3.
   // lambda = 1/(1 + 50 x 4.025e-4/(0.12 x 0.169)) = 0.501918; stages xi 0.7,
   // 0.8, 1.0 (k3 1), psi2 0.3. Active, the whole use load at once and its
-  // psi2 share creeping: 0.501918 x 1.3 = 0.652493 x -1.828604e-3 + 1.652493
-  // x -2.360135e-3 + 1.602302 x 1.643325e-3 + (1 + 0.3 x 0.501918) =
-  // 1.150575 x -4.720270e-3 = -1.193156e-3 - 3.900106e-3 + 2.633103e-3 -
-  // 5.431024e-3 = -7.891183e-3 m, beyond 2 x 1.10/400 = 0.55 cm (Msg 1927);
-  // quasi-permanent (1 + 0.501918 x 1.5) x -1.828604e-3 + 1.652493 x
-  // -2.360135e-3 + 1.602302 x 1.643325e-3 + 1.501918 x 0.3 x -4.720270e-3 =
-  // -3.205320e-3 - 3.900106e-3 + 2.633103e-3 - 2.126838e-3 = -6.599161e-3 m
-  // within 2 x 1.10/300 = 0.7333 cm. (Ma 0.5837: -0.78297 and -0.65468 cm.)
-  EXPECT_NEAR(r.InerciaEfectiva, 4.79928e-5, 2e-10);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0078912, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0065992, 1e-6);
+  // psi2 share creeping: 0.501918 x 1.3 = 0.652493 x -1.847123e-3 + 1.652493
+  // x -2.383230e-3 + 1.602302 x 1.657424e-3 + (1 + 0.3 x 0.501918) =
+  // 1.150575 x -4.766459e-3 = -1.205236e-3 - 3.938272e-3 + 2.655693e-3 -
+  // 5.484170e-3 = -7.971985e-3 m, beyond 2 x 1.10/400 = 0.55 cm (Msg 1927);
+  // quasi-permanent (1 + 0.501918 x 1.5) x -1.847123e-3 + 1.652493 x
+  // -2.383230e-3 + 1.602302 x 1.657424e-3 + 1.501918 x 0.3 x -4.766459e-3 =
+  // -3.237779e-3 - 3.938272e-3 + 2.655693e-3 - 2.147649e-3 = -6.668007e-3 m
+  // within 2 x 1.10/300 = 0.7333 cm. (Ma 0.613231: -0.78912 and -0.65992
+  // cm; Ma 0.5837: -0.78297 and -0.65468 cm.)
+  EXPECT_NEAR(r.InerciaEfectiva, 4.752775e-5, 2e-10);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0079720, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, -0.0066680, 1e-6);
   EXPECT_TRUE(r.FlechaVueloIzq.activa_excede);
   EXPECT_FALSE(r.FlechaVueloIzq.casi_excede);
   EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);

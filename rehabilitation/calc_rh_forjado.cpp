@@ -116,6 +116,17 @@ double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
   return e.recub_nominal + dmax / 2000.0;
 }
 
+forjado::CarasTecleadasForjado CarasTecleadasRh(const forjado::EntradaForjado& e, bool por_fuerzas,
+                                                double recub_nominal,
+                                                const std::array<double, 2>& diam_superior,
+                                                double diam_inferior, double estribo_mm) {
+  forjado::CarasTecleadasForjado c = forjado::CarasTecleadas(e, estribo_mm);
+  c.recub_nominal = recub_nominal;
+  if (por_fuerzas)
+    c.fi_sup_izq = diam_superior[0], c.fi_sup_der = diam_superior[1], c.fi_inf = diam_inferior;
+  return c;
+}
+
 forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidades) {
   forjado::EntradaForjado f = e.forjado;
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;

@@ -14,6 +14,7 @@
 
 #include "concrete/calc_forjado_situ.h"
 #include "concrete/forjado_entrada.h"
+#include "concrete/forjado_pasos.h"
 
 namespace zv {
 
@@ -60,6 +61,14 @@ struct EntradaRhForjUnid {
 // forces given, plus half the larger top diameter shown (the span's face at half
 // the bottom one).
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e);
+
+// The typed figures an existing floor's first-section bound places its
+// sections by (forjado::CarasTecleadas): given by its forces, each face at
+// the bar the window shows beside them, the hidden pickers unread.
+forjado::CarasTecleadasForjado CarasTecleadasRh(const forjado::EntradaForjado& e, bool por_fuerzas,
+                                                double recub_nominal,
+                                                const std::array<double, 2>& diam_superior,
+                                                double diam_inferior, double estribo_mm);
 
 // The input of the floor check for an existing joist, in `unidades` (1
 // technical, else SI: typed forces in kN are divided by 10).

@@ -213,7 +213,10 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   forjado::DeclaraCargasForjado<FrmRhForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)"});
   a.Resistencia("txResHorm", 1);
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmRhForjUnid>(a);
-  forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a);
+  forjado::DeclaraContinuidadForjado<FrmRhForjUnid>(a, [](const DatosVentanaRhForjUnid& d) {
+    return CarasTecleadasRh(d.rh.forjado, d.rh.por_fuerzas, d.rh.recub_nominal, d.rh.diam_superior,
+                            d.rh.diam_inferior, 0.0);
+  });
   a.Resistencia("UCArVig(7).NumBarras");
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});

@@ -259,12 +259,12 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M945", "M943"},
       {"Tex1", "M486", ""},
       {"Tex1", "M78", "*"},
-      // The left cantilever's tip (see RhForjSituTextos), lifted -0.78912
-      // and -0.65992 cm by hand: 2.2/0.0078912 = 278.8, 2.2/0.0065992 =
-      // 333.4, sizes "hacia arriba" (M2590); the active one beyond 2 x
+      // The left cantilever's tip (see RhForjSituTextos), lifted -0.79720
+      // and -0.66680 cm by hand: 2.2/0.0079720 = 275.97, 2.2/0.0066680 =
+      // 329.93, cut, sizes "hacia arriba" (M2590); the active one beyond 2 x
       // 1.10/400 = 0.55 cm fails.
-      {"Tex1", "M490", "0#79M2590(1/ 278)"},
-      {"Tex1", "M1131", "0#66M2590(1/ 333)"},
+      {"Tex1", "M490", "0#80M2590(1/ 275)"},
+      {"Tex1", "M1131", "0#67M2590(1/ 329)"},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M2183", ""},
   };
