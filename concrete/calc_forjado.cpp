@@ -433,15 +433,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // bars. One cover to the largest top bar gave the span a depth its joist
   // does not have, and a thinner top bar, over either support, deepened
   // the span. A joist given by its moment (its bars unknown) takes the
-  // cover as given to a 16 mm bar; one given by its forces comes with the
-  // bars that stand for its groups, the diameters its window shows.
+  // cover as given to a 16 mm bar in either mode (a diameter typed for
+  // capacities it does not read made it stiffer than the same bars); one
+  // given by its forces comes with the bars that stand for its groups, the
+  // diameters its window shows.
   double rc = e.recub, rcIzq = e.recub, rcDer = e.recub;
   if (e.recub_nominal > 0) {
     rcIzq = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
     rcDer = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
     GrupoBarras inf0 = e.inferior[0];
     inf0.activo = true;
-    rc = e.positivo_barras || e.fuerzas_dadas
+    rc = e.positivo_barras
              ? RecubrimientoCara(e.recub_nominal, 0.0, {inf0, e.inferior[1], e.inferior[2]})
              : e.recub_nominal + kRecubBarraSupuesta;
   }
