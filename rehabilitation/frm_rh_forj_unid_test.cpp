@@ -515,6 +515,27 @@ TEST_F(RhForjUnidTest, FloorTypeAndSources) {
   EXPECT_EQ(f("OpPosit", 1).Value(), 1);
 }
 
+// A hollow-core slab's support bending takes its webs' width (txtForj(0))
+// as a reinforced joist's does: the box stays shown, an input, and a
+// wider web changes the result, whatever the floor type.
+TEST_F(RhForjUnidTest, EveryFloorTypeShowsTheWebWidthItReads) {
+  for (int tipo : {0, 1, 2}) {
+    SCOPED_TRACE(tipo);
+    std::string res[2];
+    for (int k = 0; k < 2; ++k) {
+      auto w = Abre();
+      Formulario& f = *w;
+      f["cmbTipoFor"].UsuarioElige(tipo);
+      EXPECT_TRUE(EsEntradaDelCalculo(f, f("txtForj", 0)));
+      f("txtForj", 0).UsuarioEscribe(k == 0 ? "10" : "30");
+      rec->Limpia();
+      ASSERT_TRUE(w->Calcula());
+      res[k] = f["TxtRes1"].Text() + " " + f["TxtRes2"].Text();
+    }
+    EXPECT_NE(res[0], res[1]);
+  }
+}
+
 TEST_F(RhForjUnidTest, ZeroLoadsAndCoverNoAreRefusedWithNothingWritten) {
   {
     auto w = Abre();
