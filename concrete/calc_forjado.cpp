@@ -162,16 +162,21 @@ FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, doubl
   const double xq = L * L / 12.0, xP = e.P * a1 / 4.0;
   const double giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
   // One load: w (t/m) with its end moments Mi, Md, and (the finishes) the
-  // point load with its own, pi and pd; with the cap, their sum never
-  // above the load's fixed-end moments at both ends.
+  // point load with its own, pi and pd; with the cap, each load's pair
+  // never above its own fixed-end moments at both ends: one cap over both
+  // let the line load take what the point load left unused and lift the
+  // span, so that more finishes read a smaller deflection.
+  const auto limita = [](double tope, double& a, double& b) {
+    const double s = a + b;
+    if (!(s > tope)) return;
+    const double k = tope > 0.0 ? tope / s : 0.0;
+    a *= k, b *= k;
+  };
   auto flecha = [&](double w, double Mi, double Md, double P_simple, double x_P, double pi,
                     double pd) {
     if (tope_empotrado) {
-      const double tope = 2.0 * (w * xq + x_P), s = Mi + Md + pi + pd;
-      if (s > tope) {
-        const double k = tope > 0.0 ? tope / s : 0.0;
-        Mi *= k, Md *= k, pi *= k, pd *= k;
-      }
+      limita(2.0 * w * xq, Mi, Md);
+      limita(2.0 * x_P, pi, pd);
     }
     const double simple = w * libre;
     const double uniforme = w > 0.0 ? FlechaVanoMomentosExtremos(simple, w * L * L, Mi, Md)
@@ -454,15 +459,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // bars. One cover to the largest top bar gave the span a depth its joist
   // does not have, and a thinner top bar, over either support, deepened
   // the span. A joist given by its moment (its bars unknown) takes the
-  // cover as given to a 16 mm bar; one given by its forces comes with the
-  // bars that stand for its groups, the diameters its window shows.
+  // cover as given to a 16 mm bar in either mode (a diameter typed for
+  // capacities it does not read made it stiffer than the same bars); one
+  // given by its forces comes with the bars that stand for its groups, the
+  // diameters its window shows.
   double rc = e.recub, rcIzq = e.recub, rcDer = e.recub;
   if (e.recub_nominal > 0) {
     rcIzq = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_izq[0], e.sup_izq[1]});
     rcDer = RecubrimientoCara(e.recub_nominal, 0.0, {e.sup_der[0], e.sup_der[1]});
     GrupoBarras inf0 = e.inferior[0];
     inf0.activo = true;
-    rc = e.positivo_barras || e.fuerzas_dadas
+    rc = e.positivo_barras
              ? RecubrimientoCara(e.recub_nominal, 0.0, {inf0, e.inferior[1], e.inferior[2]})
              : e.recub_nominal + kRecubBarraSupuesta;
   }

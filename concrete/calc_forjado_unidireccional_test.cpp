@@ -723,6 +723,39 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
   }
 }
 
+// The rib floor's cap holds each load by itself: the finishes' line load
+// and the point load share one deflection figure, but neither lends the
+// other the part of its fixed-end moments it does not use. Over L 5.00,
+// EI 1000 t m2, 1 t/m of finishes and 1 t at a1 2.00 (fixed-end moments
+// q L2/12 = 2.08333 and P a1/4 = 0.5 t m at each end); simple span
+// 5 x 625/384000 = 0.00813802 m, the point load's 1 x 2 x (21/3)^1.5 /
+// (3 x 5 x 1000) = 0.00246937 m, mid-span rise 25/16000 = 0.0015625 m per
+// t m of end moment:
+// - line load 3 t m at each end, above its own 2.08333, point load 0.2:
+//   the line load held at both ends fixed, 0.00813802 x (1 - 4.8/6) =
+//   0.00162760, the point load's whole 0.00246937 - 0.0015625 x 0.4 =
+//   0.00184437; together 0.00347197 (the loads' sum capped together at
+//   5.16667 gave the line load 2.42187 at each end and a span that hardly
+//   sagged: 0.00253447);
+// - line load 1 t m at each end, point load 0.8, above its own 0.5: the
+//   line load's 0.00813802 x (1 - 4.8 x 2/25) = 0.00501302, the point
+//   load's held at 0.5 each end, 0.00246937 - 0.0015625 = 0.00090687;
+//   together 0.00591989 (together uncapped: 0.00498239).
+TEST(ForjadoUnidireccional, ElTopeDeEmpotramientoEsDeCadaCargaPorSiSola) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = e.stab = e.sobr = 0.0, e.conc = 1.0, e.P = 1.0;
+  struct Caso {
+    double M, puntual, conc;
+  };
+  for (const Caso& c : {Caso{3.0, 0.2, 0.00347197}, Caso{1.0, 0.8, 0.00591989}}) {
+    SCOPED_TRACE(testing::Message() << c.M << " " << c.puntual);
+    ExtremosServicio m;
+    m.izq.conc = m.der.conc = c.M;
+    m.puntual_izq = m.puntual_der = c.puntual;
+    EXPECT_NEAR(FlechasPorCarga(e, 5.0, 2.0, 1000.0, m, true).conc, c.conc, 2e-8);
+  }
+}
+
 // One load's deflection with unequal end moments is its largest along the
 // span where it sags, its mid-span figure where the span lifts: 1 t/m
 // over L 5.00, EI 1000 t m2, simple 5 x 625/384000 = 0.00813802 m;

@@ -268,6 +268,13 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
                   "Carga en la punta del voladizo izquierdo (P)");
   FormForjCargaEn(f, marco, 6, "P=", "0.2", "t", "kN", "10", 9360, 1020,
                   "Carga en la punta del voladizo derecho (P)");
+  // A tip load is a force, not the line loads' kg/m: beyond 10000 (t, or
+  // kN) it is a typing slip no joist's cantilever carries, whose root
+  // shear no listing line can show.
+  for (int i : {5, 6}) {
+    Control& c = f("TxtQ", i);
+    c.FijaRango(-kFormForjCargaMax / 1000.0, kFormForjCargaMax / 1000.0, c.RangoAdmitido()->rotulo);
+  }
   for (const char* n : {"LbQ", "TxtQ", "lbST", "lbSI"}) {
     f(n, 5).FijaVisible(false);
     f(n, 6).FijaVisible(false);

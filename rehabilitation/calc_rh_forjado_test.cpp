@@ -255,6 +255,32 @@ TEST(RhForjUnid, MomentoDadoSinAvisosDeCuantiaInferior) {
   EXPECT_EQ(r.CapArmaduraInf, 0.0);
 }
 
+// A joist given by its span moment ("M=") has no bottom bars the check
+// knows: its span stands at the cover to an assumed 16 mm bar in either
+// mode, 0.030 + 0.008 = 0.038, d = 0.30 - 0.038 = 0.262 m, whatever bottom
+// diameter the bars or the capacity mode's box hold. The box's 10 mm
+// (0.035, d 0.265) read a stiffer joist, and a smaller deflection, than
+// the same floor given by its bars.
+TEST(RhForjUnid, MomentoDadoAlCantoDeLaBarraSupuestaEnAmbosModos) {
+  struct Caso {
+    bool fuerzas;
+    double diametro;
+  };
+  for (const Caso& c : {Caso{false, 10}, Caso{false, 25}, Caso{true, 10}, Caso{true, 25}}) {
+    SCOPED_TRACE(testing::Message() << c.fuerzas << " " << c.diametro);
+    EntradaRhForjUnid e = Interior(50000, 4.5);
+    e.por_fuerzas = c.fuerzas;
+    e.forjado.positivo_barras = false;
+    e.forjado.momento_dado = 300;
+    e.fuerza_inferior = 0;
+    e.diam_inferior = c.diametro;
+    e.forjado.inferior[0].diametro = c.diametro;
+    const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.d, 0.262, 1e-12);
+  }
+}
+
 TEST(RhForjUnid, BarrasInclinadasA45Y60Grados) {
   // fyk 400 (fyd 34782.6, below the 40000 cap); bars mode; d = 0.264.
   EntradaRhForjUnid e = prueba::RhForjadoA();

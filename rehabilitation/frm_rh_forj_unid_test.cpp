@@ -384,20 +384,26 @@ TEST_F(RhForjUnidTest, TheCapacityModesBoxesAreNoInputGivenByDiameters) {
 
 // Given by capacities, the boxes that hide with an option are no input
 // either: a second top layer's capacity with that layer unticked (both
-// windows), and the rib's stirrups' capacities and spacings while it has
-// none (the in-situ floor's choice). Whatever a file left there is neither
-// refused nor read.
+// windows), the rib's stirrups' capacities and spacings while it has
+// none (the in-situ floor's choice), and the joist's bottom group and
+// stirrups of a prestressed joist or a hollow-core slab (floor types 1
+// and 2), which are given by their ultimate moment and shear. Whatever a
+// file left there is neither refused nor read.
 TEST_F(RhForjUnidTest, TheCapacityModesHiddenBoxesAreNoInput) {
   struct Caso {
     bool situ, sin_cercos;
     const char* nombre;
     int indice;
+    int tipo = 0;
   };
   const Caso casos[] = {
       {false, false, "txArmVig", 2},   {false, false, "txArmVig", 5},
       {true, false, "txArmVig", 2},    {true, false, "txArmVig", 5},
       {true, true, "txArmVigCer", 0},  {true, true, "txArmVigCer", 1},
       {true, true, "txSepCer", 0},     {true, true, "txSepCer", 1},
+      {false, false, "txArmVig", 7, 1},    {false, false, "txArmVigCer", 1, 1},
+      {false, false, "txSepCer", 1, 1},    {false, false, "txArmVig", 7, 2},
+      {false, false, "txArmVigCer", 1, 2}, {false, false, "txSepCer", 1, 2},
   };
   const auto en = [&]<class W>(const Caso& c) {
     prueba::CajaNoLeidaNoCambiaNada<W>(
@@ -415,12 +421,13 @@ TEST_F(RhForjUnidTest, TheCapacityModesHiddenBoxesAreNoInput) {
           for (int i : {2, 5})
             if (f("ChArV", i).Value() == 1) f("ChArV", i).UsuarioPulsa();
           if (c.sin_cercos) f("cmbCercos", 0).UsuarioElige(0);
+          if (c.tipo != 0) f["cmbTipoFor"].UsuarioElige(c.tipo);
           return w;
         },
         c.nombre, c.indice, *rec);
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.situ ? "in situ" : "precast");
+    SCOPED_TRACE(testing::Message() << (c.situ ? "in situ" : "precast") << " type " << c.tipo);
     if (c.situ)
       en.operator()<FrmRhForjSitu>(c);
     else
@@ -506,6 +513,27 @@ TEST_F(RhForjUnidTest, FloorTypeAndSources) {
   EXPECT_TRUE(f["PcAncho"].Visible());
   f("OpCort", 0).UsuarioPulsa();
   EXPECT_EQ(f("OpPosit", 1).Value(), 1);
+}
+
+// A hollow-core slab's support bending takes its webs' width (txtForj(0))
+// as a reinforced joist's does: the box stays shown, an input, and a
+// wider web changes the result, whatever the floor type.
+TEST_F(RhForjUnidTest, EveryFloorTypeShowsTheWebWidthItReads) {
+  for (int tipo : {0, 1, 2}) {
+    SCOPED_TRACE(tipo);
+    std::string res[2];
+    for (int k = 0; k < 2; ++k) {
+      auto w = Abre();
+      Formulario& f = *w;
+      f["cmbTipoFor"].UsuarioElige(tipo);
+      EXPECT_TRUE(EsEntradaDelCalculo(f, f("txtForj", 0)));
+      f("txtForj", 0).UsuarioEscribe(k == 0 ? "10" : "30");
+      rec->Limpia();
+      ASSERT_TRUE(w->Calcula());
+      res[k] = f["TxtRes1"].Text() + " " + f["TxtRes2"].Text();
+    }
+    EXPECT_NE(res[0], res[1]);
+  }
 }
 
 TEST_F(RhForjUnidTest, ZeroLoadsAndCoverNoAreRefusedWithNothingWritten) {

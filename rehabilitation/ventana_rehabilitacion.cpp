@@ -215,6 +215,14 @@ bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c) {
     const Control* capa = const_cast<Formulario&>(f).Busca("ChArV", c.Index());
     if (capa && capa->Value() != 1) return true;
   }
+  // A prestressed joist or a hollow-core slab is given by its ultimate
+  // moment and shear: its bottom group and stirrups hide with their
+  // pickers, in either mode (the floor type's rule, TipoForjado_Click).
+  if ((n == "txArmVig" && c.Index() == 7) ||
+      ((n == "txArmVigCer" || n == "txSepCer") && c.Index() == 1)) {
+    const Control* tipo = const_cast<Formulario&>(f).Busca("cmbTipoFor");
+    if (tipo && (tipo->ListIndex() == 1 || tipo->ListIndex() == 2)) return true;
+  }
   return CajaDeCuantiaRh(c) && ArmadoPorDiametros(f);
 }
 

@@ -181,10 +181,13 @@ bool CajaDeCuantiaRh(const Control& c);
 // Whether `c` is a box of the one-way floors' capacity mode (a group's,
 // the stirrups' or the bent-up bars' capacity or spacing, a diameter the
 // capacities are taken at) while the floor is given by diameters, or a
-// bent-up bars' box while none are ticked, or a second top layer's
-// capacity while that layer is unticked: the check then reads none of
-// them, so they are no input. The two-way slabs' too (CajaDeCuantiaRh by
-// the mode alone: a band behind the front one is read while it hides).
+// bent-up bars' box while none are ticked, a second top layer's capacity
+// while that layer is unticked, or the bottom group's capacity and the
+// stirrups' capacity and spacing of a floor type given by its ultimate
+// moment and shear (a prestressed joist, a hollow-core slab, cmbTipoFor 1
+// and 2): the check then reads none of them, so they are no input. The
+// two-way slabs' too (CajaDeCuantiaRh by the mode alone: a band behind
+// the front one is read while it hides).
 bool CapacidadSinLeerForjadoRh(const Formulario& f, const Control& c);
 // The inclined bars' angle (degrees) as the check takes it: the box's with
 // the bars ticked, else the box's default 45, which nothing reads.
