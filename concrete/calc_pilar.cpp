@@ -149,7 +149,12 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   double beta[2] = {2.0, 1.0};
   if (!e.circular) {
     const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-    beta[0] = FactorArmadoPandeo(U[0] + U[1] + 2.0 * U[3], 2.0 * U[2], e.num_barras[3]);
+    // The side faces' steel of unknown count on the axis, as their strength
+    // takes it (CapaParPilar): the least radius of gyration any layout of it
+    // gives. Spread evenly it read a beta of 1.84 where one bar a face reads
+    // 3.17, and a 10 % higher load factor than the same bars.
+    beta[0] = FactorArmadoPandeo(U[0] + U[1] + 2.0 * U[3], 2.0 * U[2],
+                                 e.num_barras[3] > 0 ? e.num_barras[3] : 1);
     const bool por_capacidades = n1 == 0 && n2 == 0 && U[0] + U[1] > 0.0;
     if ((n1 > 0 && n2 > 0) || por_capacidades) {
       // Bent across b the side faces bend with the main faces' corner bars;

@@ -435,9 +435,9 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
 // (8.2435 t, below half the face's 24.73): the side layer 8.2435 x 3 =
 // 24.73 t, omega = 2 x 24.73/208.33 = 0.23741, the face's third bar at its
 // middle: the side set bar mode rates with 3o16 a face. The side bar of
-// unknown count stays off the main faces' set and the reinforcement
-// factor, so the figure stays below bar mode's (0.905): 0.79 (the side bar
-// alone read 0.35).
+// unknown count stands at its face's middle, where the one bar a face
+// stands: the capacities describe bar mode's section, and read its 0.905
+// (the side bar left out read 0.79; the side bar alone 0.35).
 TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
@@ -463,8 +463,8 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   ASSERT_TRUE(r.calculado && barras.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
   EXPECT_NEAR(r.CuantiaDisponible, 0.23741, 5e-5);
-  EXPECT_LE(r.CoefGlobal, barras.CoefGlobal);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,79");
+  EXPECT_NEAR(r.CoefGlobal, barras.CoefGlobal, 1e-6);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,90");
 }
 
 // Ties that do not exist never pass: no ties fail with their own warning
@@ -1606,6 +1606,68 @@ TEST_F(CalcPilar, GivenByCapacitiesAFaceOfOneBarHasNoCorners) {
   EXPECT_NEAR(rb.FactorArmado[1], 1.5, 1e-6);
   EXPECT_NEAR(rc.FactorArmado[1], 1.5, 1e-6);
   EXPECT_LE(rc.CoefGlobal, rb.CoefGlobal + 1e-9);
+}
+
+// Given by capacities, each side face's steel (its count unknown) stands
+// on the axis in the reinforcement factor, the least radius of gyration
+// any layout of it gives; its strength is that of the weakest layout of 1
+// to 6 bars (compressed, steel on the axis carries more than spread). The
+// capacities never read above the bars, and where the bars stand where
+// the capacities take them (one a side face) they read the same. Column
+// (a) with faces of 2o12 (each face its two corners, 2 x 144 = 288 in o²
+// units, fyd common, o min 12) and each side face n o25 (625 a bar).
+// - n = 1: the bar stands on the axis, so the capacities describe the
+//   same section as the bars and read the same coefficient; beta across h
+//   = (288 + 288 + 2 x 625)/(288 + 288) = 1826/576 = 3.170139 in both
+//   (the side steel spread evenly, y² = 1/3, gave 1826/(576 + 1250/3) =
+//   1.839 and a 10 % higher load factor by capacities at 6.00 m);
+// - n = 2: the bars stand at +-1/3 (y² = 1/9): beta = (576 + 2500)/(576 +
+//   2500/9) = 3.602811; by capacities on the axis 3076/576 = 5.340278,
+//   never a higher coefficient than the bars'.
+TEST_F(CalcPilar, GivenByCapacitiesTheSideFacesStandOnTheAxis) {
+  const auto area = [](double d) { return 3.14159265358979 * d * d / 4e6; };
+  const struct {
+    int n;
+    double lateral, cara2;  // the side bars' and face 2's diameters
+    double L, N, M1, M2;
+    double beta_barras, beta_capacidades;  // across h, 0 where short
+  } casos[] = {{1, 25, 12, 3.0, 40, 0, 0, 0, 0},
+               {1, 25, 12, 3.0, 40, 3, 0, 0, 0},
+               {1, 25, 12, 3.0, 40, 0, 1.5, 0, 0},
+               {1, 25, 12, 6.0, 40, 0, 0, 3.170139, 3.170139},
+               {1, 25, 12, 6.0, 40, 0, 1.5, 3.170139, 3.170139},
+               {2, 25, 12, 6.0, 40, 0, 0, 3.602811, 5.340278},
+               {2, 25, 12, 3.0, 80, 2, 0, 0, 0},
+               {3, 25, 12, 3.0, 120, 0, 1.5, 0, 0},
+               // on the axis alone these read 0.5621 against 0.5587 and
+               // 0.8515 against 0.8432
+               {2, 12, 12, 6.0, 40, 3, 1.5, 0, 0},
+               {3, 12, 25, 6.0, 40, 3, 0, 0, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.n << "o" << c.lateral << " face 2 o" << c.cara2 << " L "
+                                    << c.L << " N " << c.N << " M " << c.M1 << "/" << c.M2);
+    EntradaPilar barras = prueba::PilarA();
+    barras.longitud = c.L;
+    barras.Nd = c.N, barras.Md1 = c.M1, barras.Md2 = c.M2;
+    barras.cap_armadura = {2 * area(12) * 41000, 2 * area(c.cara2) * 41000,
+                           c.n * area(c.lateral) * 41000, 0};
+    barras.num_barras = {0, 2, 2, c.n, 0};
+    barras.diam_barra_max = std::max({12.0, c.lateral, c.cara2}), barras.diam_barra_min = 12;
+    EntradaPilar capacidades = barras;
+    capacidades.num_barras = {};
+    const ResultadoPilar rb = Calc_Pilar(barras, 2008, 0);
+    const ResultadoPilar rc = Calc_Pilar(capacidades, 2008, 0);
+    ASSERT_TRUE(rb.calculado && rc.calculado);
+    if (c.beta_barras > 0) {
+      ASSERT_GT(rb.ExcentricidadAdicional[0], 0.0);
+      EXPECT_NEAR(rb.FactorArmado[0], c.beta_barras, 1e-5);
+      EXPECT_NEAR(rc.FactorArmado[0], c.beta_capacidades, 1e-5);
+    }
+    EXPECT_LE(rc.CoefGlobal, rb.CoefGlobal + 1e-9);
+    if (c.n == 1) {
+      EXPECT_NEAR(rc.CoefGlobal, rb.CoefGlobal, 1e-6);
+    }
+  }
 }
 
 }  // namespace

@@ -529,7 +529,12 @@ void FrmAbaco::Marca_Click(Formulario& f, const std::string& m) {
 }
 
 bool FrmAbaco::CajaNoLeida(const Control& c) const {
-  // Another position's spans, and the enclosure's load at the centre.
+  // Another position's spans, and the enclosure's load at the centre; a
+  // solid slab's ribs and drop panel, which it has not.
+  if (Existe("cmbTipoFor") && C("cmbTipoFor").ListIndex() == punz::kNinguno) {
+    if (c.Name() == "txtForj" && c.Index() >= 0 && c.Index() <= 3) return true;
+    if (c.Name() == "AbacoX" || c.Name() == "AbacoY") return true;
+  }
   return CajaNoLeidaCargasPilar(*this, c);
 }
 
@@ -545,7 +550,8 @@ std::optional<FrmAbaco::Rechazo> FrmAbaco::ValidaAntesDelRango(Formulario& f) {
     mal = mal || v < (kAbacoLuces[pos].voladizo[j] ? 0.0 : kAbacoLuzMinima);
   }
   for (const char* n : {"PilX", "PilY"}) mal = mal || AbacoNumero(f, n) < kAbacoPilarMinimo;
-  for (const char* n : {"AbacoX", "AbacoY"}) mal = mal || AbacoNumero(f, n) < kAbacoLadoMinimo;
+  if (f["cmbTipoFor"].ListIndex() != punz::kNinguno)
+    for (const char* n : {"AbacoX", "AbacoY"}) mal = mal || AbacoNumero(f, n) < kAbacoLadoMinimo;
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   return std::nullopt;
 }
@@ -584,8 +590,9 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
   p.canto = AbacoNumero(f, "txtForj", 4) / 100;
   p.a = AbacoNumero(f, "PilX");
   p.b = AbacoNumero(f, "PilY");
-  p.DimAbacoX = AbacoNumero(f, "AbacoX");
-  p.DimAbacoY = AbacoNumero(f, "AbacoY");
+  const bool nervios = p.tipo != punz::kNinguno;
+  p.DimAbacoX = nervios ? AbacoNumero(f, "AbacoX") : 0;
+  p.DimAbacoY = nervios ? AbacoNumero(f, "AbacoY") : 0;
 
   for (int i = 0; i < 2; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -608,8 +615,8 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
         return *r;
   }
 
-  p.ancho_nervio = AbacoNumero(f, "txtForj", 0);
-  p.intereje = AbacoNumero(f, "txtForj", 1);
+  p.ancho_nervio = nervios ? AbacoNumero(f, "txtForj", 0) : 0;
+  p.intereje = nervios ? AbacoNumero(f, "txtForj", 1) : 0;
   e.nervio_x = {AbacoArea(f("UCArVig", 0)),
                 AbacoMarcado(f, "ChMas1X") ? AbacoArea(f("UCArVig", 1)) : 0};
   e.nervio_y = {AbacoArea(f("UCArVig", 2)),

@@ -21,6 +21,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/caja_no_leida.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -80,6 +81,14 @@ TEST_F(FrmAbacoTest, AnotherPositionsSpansAreNeverRefusedNorRead) {
   prueba::OtraPosicionNoCambiaNada<FrmAbaco>([this] { return Abre(); }, *rec, true);
 }
 
+// A solid slab hides the ribs' boxes and the drop panel's sides: whatever
+// a damaged file or the ribbed type typed before leaves there, the slab
+// calculates to the same results and listing, never a refusal.
+TEST_F(FrmAbacoTest, ASolidSlabsHiddenRibAndPanelBoxesAreNeverRefusedNorRead) {
+  prueba::CajasNoLeidasNoCambianNada<FrmAbaco>(
+      [this] { return Abre(); }, [this](FrmAbaco& w) { PanelDeMano(w); }, *rec);
+}
+
 // Calculate's minima and the check's refusals come before anything is
 // written, each naming its box; the limits themselves pass.
 TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
@@ -127,12 +136,15 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f["PilY"].UsuarioEscribe("0,19");
        },
        minimos, Msg(9)},
-      {"drop panel 0,39, solid slab",
-       [](Formulario& f) {
-         f["cmbTipoFor"].UsuarioElige(2);
-         f["AbacoX"].UsuarioEscribe("0,39");
-       },
+      {"drop panel 0,39, ribbed slab", [](Formulario& f) { f["AbacoX"].UsuarioEscribe("0,39"); },
        minimos, Msg(9)},
+      // A solid slab has no drop panel: its hidden sides are no input.
+      {"a solid slab's hidden drop panel 0,39",
+       [](Formulario& f) {
+         f["AbacoX"].UsuarioEscribe("0,39");
+         f["cmbTipoFor"].UsuarioElige(2);
+       },
+       "", ""},
       // Another position's span is no input: never refused.
       {"a hidden span negative", [](Formulario& f) { f("LePil", 8).FijaText("-1"); }, "", ""},
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871), Msg(29)},

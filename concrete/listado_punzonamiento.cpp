@@ -78,8 +78,11 @@ std::vector<listado::Linea> Listado_Punzonamiento(const EntradaAbaco& e, const R
     L("Tex1", Msg(378), listado::Metros(ep.ancho_nervio / 100));
     L("Tex1", Msg(321), listado::Metros(ep.intereje / 100));
   }
+  // A solid slab's depth is typed whole: it has no void nor topping.
   L("Tex1", Msg(320),
-    listado::Metros(ep.canto) + "   (" + TextoRtf(t.canto_caseton) + "+" + TextoRtf(t.capa) + ")");
+    nervios ? listado::Metros(ep.canto) + "   (" + TextoRtf(t.canto_caseton) + "+" +
+                  TextoRtf(t.capa) + ")"
+            : listado::Metros(ep.canto));
   if (nervios) {
     L("Tit3", Msg(395));
     L("Tex1", Msg(396), dos(ep.DimAbacoX, ep.DimAbacoY));

@@ -119,7 +119,7 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
       {"Tit3", Msg(313), ""},
       {"Tex1", Msg(370), Msg(371)},
       {"Tex1", Msg(314), Msg(1097)},
-      {"Tex1", Msg(320), "0,30" + Msg(57) + "   (25+5)"},
+      {"Tex1", Msg(320), "0,30" + Msg(57)},  // typed whole: no void nor topping
       {"Tex1", Msg(397), "0,30 x 0,30" + Msg(57)},
       {"Tit3", Msg(398), ""},
       {"Tex1", Msg(399), ""},

@@ -136,10 +136,13 @@ void AnadeBarrasEntreEsquinas(std::vector<BarraInteraccion>& v, double capacidad
   for (int k = 1; k <= n; ++k) v.push_back({-a + 2.0 * a * k / (n + 1), capacidad / n});
 }
 
-CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos, int n1,
-                         int n2, int n_laterales, int n_adicionales, double recub,
-                         const std::function<double(const CapaFlexion&)>& coef,
-                         double esquina_supuesta) {
+namespace {
+
+// CapaParPilar with `k` bars standing for each group of unknown count.
+CapaFlexion CapaParPilarCon(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos,
+                            int n1, int n2, int n_laterales, int n_adicionales, double recub,
+                            const std::function<double(const CapaFlexion&)>& coef,
+                            double esquina_supuesta, int k) {
   const CapaFlexion esquina1{EsquinaLateral(grupos[0].capacidad, n1, esquina_supuesta),
                              grupos[0].recub};
   const CapaFlexion esquina2{EsquinaLateral(grupos[1].capacidad, n2, esquina_supuesta),
@@ -167,17 +170,50 @@ CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion,
   const CapaFlexion debil = CapaDeGrupos({primera ? grupos[1] : grupos[0], grupos[3]}, recub);
   if (fuerte.capacidad > 0.0) p.push_back({f.canto / 2.0 - fuerte.recub, fuerte.capacidad});
   if (debil.capacidad > 0.0) p.push_back({debil.recub - f.canto / 2.0, debil.capacidad});
-  AnadeBarrasEntreEsquinas(p, 2.0 * grupos[2].capacidad, n_laterales, a);
+  const auto entre = [k](int n) { return n > 0 ? n : k; };
+  AnadeBarrasEntreEsquinas(p, 2.0 * grupos[2].capacidad, entre(n_laterales), a);
   auto& l = laterales.barras;
   caras(l, laterales);
-  // A face of unknown count keeps the rest of its steel between its
-  // corners, taken at its middle, where it bends least.
   AnadeBarrasEntreEsquinas(l, grupos[0].capacidad - 2.0 * esquina1.capacidad,
-                           n1 > 0 ? BarrasEntreEsquinasCara(n1) : 1, a);
+                           n1 > 0 ? BarrasEntreEsquinasCara(n1) : k, a);
   AnadeBarrasEntreEsquinas(l, grupos[1].capacidad - 2.0 * esquina2.capacidad,
-                           n2 > 0 ? BarrasEntreEsquinasCara(n2) : 1, a);
-  for (int c = 0; c < 2; ++c) AnadeBarrasEntreEsquinas(l, grupos[3].capacidad, n_adicionales, a);
+                           n2 > 0 ? BarrasEntreEsquinasCara(n2) : k, a);
+  for (int c = 0; c < 2; ++c)
+    AnadeBarrasEntreEsquinas(l, grupos[3].capacidad, entre(n_adicionales), a);
   return CapaDelPar(f, principales, laterales, coef);
+}
+
+// The most bars a face of unknown count is tried with between its corners.
+constexpr int kBarrasEntreDesconocidas = 6;
+
+}  // namespace
+
+CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos, int n1,
+                         int n2, int n_laterales, int n_adicionales, double recub,
+                         const std::function<double(const CapaFlexion&)>& coef,
+                         double esquina_supuesta) {
+  const auto llamada = [&](int k) {
+    return CapaParPilarCon(f, grupos, n1, n2, n_laterales, n_adicionales, recub, coef,
+                           esquina_supuesta, k);
+  };
+  // Where a group's steel stands between the corners is not known when its
+  // count is not: no one place bounds every layout (on the axis it bends
+  // least, yet compressed it carries more there than spread), so the
+  // layouts of 1 to 6 evenly spaced bars are rated and the weakest
+  // governs. Left out, such steel read 14 % below the same bars; on the
+  // axis alone, up to 2 % above them.
+  const bool desconocida =
+      (n_laterales <= 0 && grupos[2].capacidad > 0.0) ||
+      (n_adicionales <= 0 && grupos[3].capacidad > 0.0) ||
+      (n1 <= 0 && grupos[0].capacidad > 0.0) || (n2 <= 0 && grupos[1].capacidad > 0.0);
+  CapaFlexion peor = llamada(1);
+  if (!desconocida) return peor;
+  double menor = coef(peor);
+  for (int k = 2; k <= kBarrasEntreDesconocidas; ++k) {
+    CapaFlexion c = llamada(k);
+    if (const double g = coef(c); g < menor) menor = g, peor = std::move(c);
+  }
+  return peor;
 }
 
 double FactorCargaCapa(const FlexionReducida& f, const CapaFlexion& c, double fcd, double alfa,

@@ -180,9 +180,9 @@ CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
 // approximate method's reinforcement factor (EHE art. 43.5.1) counts every
 // bar where it stands: a bar between the faces that the rating ignored
 // raised the additional eccentricity and added nothing, so the column read
-// safer without it. Side or additional bars of an unknown count are not
-// placed between the faces; a main face of unknown count keeps what its
-// corners leave at its middle.
+// safer without it. Side or additional bars of an unknown count stand
+// at their face's middle, and a main face of unknown count keeps what its
+// corners leave there: where they bend least.
 // Where the main faces' counts are unknown (0), each still has a bar in
 // each corner (EHE art. 54): `esquina_supuesta` (As·fyd, t) of one, as
 // EsquinaLateral takes it.

@@ -271,7 +271,9 @@ TEST(Compresion, MainFacesLayerAtItsOwnDepth) {
 //   at 0.05) and the side face's 10 t at 0.045: 30 t at 0.048333, at
 //   +-0.101667; between them each main face's middle bar (30 - 20 = 10 t)
 //   and each added bar (6 t), all on the axis (one bar between corners).
-// - Bar counts unknown: nothing between either set.
+// - Bar counts unknown: each group between the faces at its middle, where
+//   it bends least (the main faces' added bars of one set, the side
+//   faces' 2 x 10 = 20 t of the other).
 TEST(Compresion, EachSetBendsWithTheBarsBetweenItsFaces) {
   const std::array<CapaFlexion, 4> grupos = {
       CapaFlexion{30, 0.05}, {30, 0.05}, {10, 0.045}, {6, 0.046}};
@@ -298,17 +300,17 @@ TEST(Compresion, EachSetBendsWithTheBarsBetweenItsFaces) {
   EXPECT_NEAR(l.recub, 0.048333, 1e-6);
   compara(l.barras, {{0.101667, 30}, {-0.101667, 30}, {0, 10}, {0, 10}, {0, 6}, {0, 6}});
   compara(CapaParPilar(h, grupos, 0, 0, 0, 0, 0.05, ninguno).barras,
-          {{0.100667, 36}, {-0.100667, 36}});
+          {{0.100667, 36}, {-0.100667, 36}, {0, 20}});
   // Counts unknown: each main face's corner bars as given (none: the whole
   // face at its middle), the rest of the face at its middle; 8 a corner:
   // side layer 10 + 8 + 8 = 26 at (10 x 0.045 + 16 x 0.05)/26 = 0.048077,
   // 30 - 16 = 14 of each face at the middle.
   compara(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno).barras,
-          {{0.105, 10}, {-0.105, 10}, {0, 30}, {0, 30}});
+          {{0.105, 10}, {-0.105, 10}, {0, 30}, {0, 30}, {0, 6}, {0, 6}});
   const CapaFlexion e = CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno, 8);
   EXPECT_NEAR(e.capacidad, 26, 1e-9);
   EXPECT_NEAR(e.recub, 0.048077, 1e-6);
-  compara(e.barras, {{0.101923, 26}, {-0.101923, 26}, {0, 14}, {0, 14}});
+  compara(e.barras, {{0.101923, 26}, {-0.101923, 26}, {0, 14}, {0, 14}, {0, 6}, {0, 6}});
   // A face of 30 holds two corners of 15: 10 + 2 x 15 = 40. Two of 20 it
   // cannot hold: one bar at its middle, no corner, the side groups' 10.
   EXPECT_NEAR(CapaParPilar(b, grupos, 0, 0, 0, 0, 0.05, ninguno, 15).capacidad, 40, 1e-9);

@@ -322,7 +322,14 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
           "the capacities say no bar's place: each side face bends with one corner bar of each "
           "main face of the smallest bar typed (Ø mín.), where the bars may have larger corners "
           "(the stored P-5, 3Ø20 a main face and one Ø12 side bar: corners Ø12 against Ø20, "
-          "TxtRes1 3,91 -> 3,65, near its limit 1,10 -> 0,89; with Ø20 corners 3,82)",
+          "TxtRes1 3,91 -> 3,65, near its limit 1,10 -> 0,89; with Ø20 corners 3,82); nor where "
+          "the bars between a face's corners stand: the reinforcement factor takes them on the "
+          "axis, the largest any layout gives, and the strength the weakest layout of one to six "
+          "bars, where two or more between the corners stand off the axis (a 30 x 30 with 2Ø12 "
+          "faces and 2Ø25 a side face at 6,00 m: beta 3,60 by the bars, 5,34 by the "
+          "capacities, TxtRes1 1,38 -> 1,00; with 3Ø12 faces and 3Ø25 a side face at 3,00 m, "
+          "N 40, Md1 3, EHE-98: two of the side bars bend at half the lever, on the axis none, "
+          "1,63 -> 1,22)",
           CuandoDeUltimoCalculo<FrmRhPilHorm>([](const DatosVentanaRhPilar& d, const ResultadoPilar&) {
             const EntradaPilar& e = d.pilar;
             if (e.circular) return false;
@@ -330,7 +337,8 @@ void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               if (e.num_barras[static_cast<std::size_t>(cara) + 1] >= 2 &&
                   e.diam_grupos[static_cast<std::size_t>(cara)] > e.diam_barra_min)
                 return true;
-            return false;
+            return e.num_barras[1] >= 4 || e.num_barras[2] >= 4 || e.num_barras[3] >= 2 ||
+                   e.num_barras[4] >= 2;
           }));
   DeclaraAxilPilar<FrmRhPilHorm>(a, [](const DatosVentanaRhPilar& d, const ResultadoPilar& r) {
     return PilarBajoElEquilibrio(d.pilar, r);

@@ -315,6 +315,13 @@ void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("txtCortante1");
   a.Resistencia("txtHorm1", 1);
   a.EdicionDistinta({"txtRes1"}, "EHE-98 art. 47 against EHE-08 art. 47 (the interface)");
+  // EHE-98 admits a roughness factor up to 0.5, EHE-08 up to 0.8: a drawn
+  // factor above 0.5 is refused under EHE-98 naming its box, which is no
+  // fault, and every draw is also run under the other edition.
+  a.TopeDeSorteo("txtBeta", "EHE-98's largest roughness factor",
+                 [](const Autocomprobacion::LeeGuardado&) -> std::optional<double> {
+                   return talmor::BetaMaximo(1998);
+                 });
   a.Cota("EHE-98's interface strength, cohesion and least stitching as printed",
          CotaDeUltimoCalculo<FrmSeccRas>(
              [](const talmor::EntradaRasante& e, const talmor::ResultadoRasante& r) {
