@@ -264,16 +264,18 @@ TEST_F(FrmForjAcerTest, BoxesTheOptionsHideAreNeverRefusedNorRead) {
 // An end box the span situation holds continuous is hidden and is the
 // option's, whatever a damaged file or an earlier option left in it: a free
 // end or a cantilever ticked there changes no result box, no warning and no
-// listing line of the joist.
+// listing line of the floor joist or the purlin.
 TEST_F(FrmForjAcerTest, HiddenEndBoxesNeverSteer) {
   struct Vista {
     bool hecho = false;
     std::vector<std::string> resultados, avisos;
     std::string listado;
   };
+  bool correa = false;
   const auto calcula = [&](int tramo, const char* extremo, int valor) {
     auto w = Abre();
     Formulario& f = *w;
+    if (correa) f["ChInclinado"].UsuarioPulsa();
     f("OpTramo", tramo).UsuarioPulsa();
     if (extremo) {
       EXPECT_FALSE(f[extremo].Visible());
@@ -295,18 +297,21 @@ TEST_F(FrmForjAcerTest, HiddenEndBoxesNeverSteer) {
   };
   const Caso casos[] = {{0, "ChVigDer"}, {1, "ChVigIzq"}, {1, "ChVigDer"}, {2, "ChVigIzq"},
                         {2, "ChVigDer"}, {3, "ChVigIzq"}, {3, "ChVigDer"}, {4, "ChVigIzq"}};
-  for (const Caso& c : casos) {
-    const Vista propia = calcula(c.tramo, nullptr, 0);
-    ASSERT_TRUE(propia.hecho) << c.tramo;
-    for (const int valor : {acero::kForjAcerLibre, acero::kForjAcerVoladizo}) {
-      SCOPED_TRACE(testing::Message() << "OpTramo " << c.tramo << ", " << c.extremo << " " << valor);
-      const Vista v = calcula(c.tramo, c.extremo, valor);
-      ASSERT_TRUE(v.hecho);
-      EXPECT_EQ(v.resultados, propia.resultados);
-      EXPECT_EQ(v.avisos, propia.avisos);
-      EXPECT_TRUE(v.listado == propia.listado);
+  for (const bool es_correa : {false, true})
+    for (const Caso& c : casos) {
+      correa = es_correa;
+      const Vista propia = calcula(c.tramo, nullptr, 0);
+      ASSERT_TRUE(propia.hecho) << c.tramo;
+      for (const int valor : {acero::kForjAcerLibre, acero::kForjAcerVoladizo}) {
+        SCOPED_TRACE(testing::Message() << "purlin " << correa << ", OpTramo " << c.tramo << ", "
+                                        << c.extremo << " " << valor);
+        const Vista v = calcula(c.tramo, c.extremo, valor);
+        ASSERT_TRUE(v.hecho);
+        EXPECT_EQ(v.resultados, propia.resultados);
+        EXPECT_EQ(v.avisos, propia.avisos);
+        EXPECT_TRUE(v.listado == propia.listado);
+      }
     }
-  }
 }
 
 TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
