@@ -28,11 +28,39 @@ double ForjAcerNumero(const std::string& t) { return LeeNumero(std::string_view(
 double ForjAcerCaja(const Formulario& f, const char* nombre, int i = -1) {
   return ForjAcerNumero(f.C(nombre, i).Text());
 }
-// A box the options hide (FrmForjAcer::CajaNoLeida) reads as nothing,
-// whatever a file or an earlier option left in it.
+bool ForjAcerLee(const Formulario& f, const Control& c);
+
+// An end as the joist takes it: the box's state where the span situation
+// shows it; continuity where the situation holds that end continuous and
+// hides its box, whatever a file or an earlier option left there.
+int ForjAcerExtremo(const Formulario& f, bool izquierdo) {
+  const Control& c = f.C(izquierdo ? "ChVigIzq" : "ChVigDer");
+  return ForjAcerLee(f, c) ? c.Value() : acero::kForjAcerContinuidad;
+}
+
+// Whether the joist's check reads c under the current options: the one
+// rule of the refusals, the framework's checks (FrmForjAcer::CajaNoLeida)
+// and LeeEntrada. The options may hide the sizes of the other kind of
+// joist, the adjacent spans, the end boxes and what stands on a
+// cantilever; a cantilever's length and tip load are read only at an end
+// that is one, since the sketch shows them by its end box alone.
+bool ForjAcerLee(const Formulario& f, const Control& c) {
+  const std::string& n = c.Name();
+  const bool opcional = n == "txtForj" || n == "TxCota" || n == "TxTrAd" || n == "TxtQ" ||
+                        n == "ChVigIzq" || n == "ChVigDer";
+  if (!opcional) return true;
+  if (!EsEntradaDelCalculo(f, c)) return false;
+  const bool vuelo_izq = (n == "TxCota" && c.Index() == 2) || (n == "TxtQ" && c.Index() == 3);
+  const bool vuelo_der = (n == "TxCota" && c.Index() == 3) || (n == "TxtQ" && c.Index() == 4);
+  if (vuelo_izq || vuelo_der) return ForjAcerExtremo(f, vuelo_izq) == acero::kForjAcerVoladizo;
+  return true;
+}
+
+// A box the options leave out reads as nothing, whatever a file or an
+// earlier option left in it.
 double ForjAcerLeida(const Formulario& f, const char* nombre, int i) {
   const Control& c = f.C(nombre, i);
-  return EsEntradaDelCalculo(f, c) ? ForjAcerNumero(c.Text()) : 0.0;
+  return ForjAcerLee(f, c) ? ForjAcerNumero(c.Text()) : 0.0;
 }
 
 // The slope box shows for purlins only; a floor joist lies flat, whatever
@@ -225,10 +253,7 @@ void FrmForjAcer::FijaDefectos(Formulario& f) {
 
 void FrmForjAcer::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
 
-bool FrmForjAcer::CajaNoLeida(const Control& c) const {
-  const std::string& n = c.Name();
-  return n == "txtForj" || n == "TxCota" || n == "TxTrAd" || n == "TxtQ";
-}
+bool FrmForjAcer::CajaNoLeida(const Control& c) const { return !ForjAcerLee(*this, c); }
 
 std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes and lengths the options show; the first one is named as
@@ -252,7 +277,7 @@ std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario&
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   // The point load, the loads per joist and the tip loads are gravity loads.
   for (int i = 0; i <= 4; ++i)
-    if (EsEntradaDelCalculo(f, f("TxtQ", i)))
+    if (ForjAcerLee(f, f("TxtQ", i)))
       if (auto r = RechazoCargaNegativa(f, {i})) return r;
   return std::nullopt;
 }
@@ -272,14 +297,14 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   // Only the adjacent span's box the option shows is read.
   e.luz_adyacente_izq = ForjAcerLeida(f, "TxTrAd", 0);
   e.luz_adyacente_der = ForjAcerLeida(f, "TxTrAd", 1);
-  e.extremo_izq = f["ChVigIzq"].Value();
-  e.extremo_der = f["ChVigDer"].Value();
+  e.extremo_izq = ForjAcerExtremo(f, true);
+  e.extremo_der = ForjAcerExtremo(f, false);
   // kg and kg/m on the span, t at the tips.
   e.P = LeeCarga(f, 0) / 1000.0;
   e.G = LeeCarga(f, 1) / 1000.0;
   e.Q = LeeCarga(f, 2) / 1000.0;
-  e.P_vuelo_izq = EsEntradaDelCalculo(f, f("TxtQ", 3)) ? LeeCarga(f, 3) : 0.0;
-  e.P_vuelo_der = EsEntradaDelCalculo(f, f("TxtQ", 4)) ? LeeCarga(f, 4) : 0.0;
+  e.P_vuelo_izq = ForjAcerLee(f, f("TxtQ", 3)) ? LeeCarga(f, 3) : 0.0;
+  e.P_vuelo_der = ForjAcerLee(f, f("TxtQ", 4)) ? LeeCarga(f, 4) : 0.0;
   const Control& p = f["UCPerfil1"];
   e.ancho_cm = ForjAcerNumero(p.Prop("Ancho"));
   e.canto_cm = ForjAcerNumero(p.Prop("Canto"));

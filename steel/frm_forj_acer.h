@@ -42,8 +42,9 @@ class FrmForjAcer : public VentanaCalculo<DatosVentanaForjAcer, acero::Resultado
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // The boxes the options hide: a purlin's floor depth and topping, a floor
-  // joist's slope, a cantilever and its tip load at an end that is none,
-  // the adjacent span of another situation.
+  // joist's slope, an end the span situation holds continuous, a
+  // cantilever and its tip load at an end that is none, the adjacent span
+  // of another situation.
   bool CajaNoLeida(const Control& c) const override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaForjAcer& d) override;

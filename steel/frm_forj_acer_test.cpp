@@ -261,6 +261,59 @@ TEST_F(FrmForjAcerTest, BoxesTheOptionsHideAreNeverRefusedNorRead) {
     }
 }
 
+// An end box the span situation holds continuous is hidden and is the
+// option's, whatever a damaged file or an earlier option left in it: a free
+// end or a cantilever ticked there changes no result box, no warning and no
+// listing line of the floor joist or the purlin.
+TEST_F(FrmForjAcerTest, HiddenEndBoxesNeverSteer) {
+  struct Vista {
+    bool hecho = false;
+    std::vector<std::string> resultados, avisos;
+    std::string listado;
+  };
+  bool correa = false;
+  const auto calcula = [&](int tramo, const char* extremo, int valor) {
+    auto w = Abre();
+    Formulario& f = *w;
+    if (correa) f["ChInclinado"].UsuarioPulsa();
+    f("OpTramo", tramo).UsuarioPulsa();
+    if (extremo) {
+      EXPECT_FALSE(f[extremo].Visible());
+      f[extremo].FijaValue(valor);
+    }
+    rec->Limpia();
+    Vista v;
+    v.hecho = w->Calcula();
+    for (const Control* c : w->Resultados()) v.resultados.push_back(c->Text());
+    for (const auto& r : rec->registros())
+      if (r.tipo == Tipo::Avisos) v.avisos = r.avisos;
+    v.listado = LeeArchivo(w->RutaListado(f["txtTitulo"].Text()));
+    return v;
+  };
+  // The span options from the left and the ends each holds continuous.
+  struct Caso {
+    int tramo;
+    const char* extremo;
+  };
+  const Caso casos[] = {{0, "ChVigDer"}, {1, "ChVigIzq"}, {1, "ChVigDer"}, {2, "ChVigIzq"},
+                        {2, "ChVigDer"}, {3, "ChVigIzq"}, {3, "ChVigDer"}, {4, "ChVigIzq"}};
+  for (const bool es_correa : {false, true})
+    for (const Caso& c : casos) {
+      correa = es_correa;
+      const Vista propia = calcula(c.tramo, nullptr, 0);
+      ASSERT_TRUE(propia.hecho) << c.tramo;
+      for (const int valor : {acero::kForjAcerLibre, acero::kForjAcerVoladizo}) {
+        SCOPED_TRACE(testing::Message() << "purlin " << correa << ", OpTramo " << c.tramo << ", "
+                                        << c.extremo << " " << valor);
+        const Vista v = calcula(c.tramo, c.extremo, valor);
+        ASSERT_TRUE(v.hecho);
+        EXPECT_EQ(v.resultados, propia.resultados);
+        EXPECT_EQ(v.avisos, propia.avisos);
+        EXPECT_TRUE(v.listado == propia.listado);
+      }
+    }
+}
+
 TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   const std::string medidas = "#1273\r\n#8";
   struct Caso {

@@ -222,8 +222,9 @@ void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>(
 
 // With the end moments given (ChkEsf) the ends are those moments: the end
 // boxes, hidden, count as the free ends the tick leaves them, whatever a
-// data file put in them (continuous, cantilever). The window's given
-// moments, hogging 2 at the left and 3 at the right.
+// data file put in them (continuous, cantilever): no result box, no
+// warning and no listing line moves. The window's given moments, hogging
+// 2 at the left and 3 at the right.
 template <class Ventana>
 void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ventana>()>& abre,
                                          InteraccionGrabadora& rec) {
@@ -240,7 +241,12 @@ void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ven
     rec.Limpia();
     rec.Responde(Boton::Yes);
     EXPECT_TRUE(w->Calcula());
-    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) r.push_back(f[n].Text());
+    for (const Control* c : w->Resultados()) r.push_back(c->Text());
+    for (const auto& g : rec.registros())
+      if (g.tipo == Interaccion_Registro::Tipo::Avisos)
+        for (const std::string& a : g.avisos) r.push_back("aviso " + a);
+    std::ifstream in(w->RutaListado(f["txtTitulo"].Text()), std::ios::binary);
+    r.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return r;
   };
   const std::vector<std::string> libres = calcula("ChVigIzq", -1);
