@@ -808,6 +808,47 @@ TEST(ZapataBorde, WhatActsInFavourCountsUnfactored) {
   }
 }
 
+// Footing (c) by hand with a moment of either sign, both editions (the
+// edge footing's tie has one form): ecc = 6 - 0.55 + 0.15 = 5.6 m, weight
+// 1.1 2.2 0.5 2.3 = 2.783 t, rigid (0.50 >= (2.2 - 0.40)/4 = 0.45), bars
+// "X:" 10Ø12 = 39.338 t. The footing's design reaction is the column's
+// factored load with the beam's design pull: (1.5 N L - k Mx)/ecc, a
+// relieving moment (Mx > 0) at k = 1.0, an adverse one at 1.5.
+//  Mx -4: R = 244/5.6 = 43.571, W = 46.354, sigma = 46.354/2.42 = 19.155,
+//   25/19.155 = 1.30516; Rd = (360 + 6)/5.6 = 65.357, Td = 32.679 (0.55 -
+//   0.10)/(0.85 0.45) = 38.445, 39.338/38.445 = 1.0232; pull (24 + 6)/5.6
+//   = 5.3571 on 5.05 m: 27.054 m·t.
+//  Mx 4: R = 236/5.6 = 42.143, W = 44.926, sigma = 18.564, 1.34666; Rd =
+//   (360 - 4)/5.6 = 63.571 (factoring the relief gave 63.214), Td = 31.786
+//   0.45/0.3825 = 37.395, 39.338/37.395 = 1.0520; pull (24 - 4)/5.6 =
+//   3.5714: 18.036 m·t.
+TEST(ZapataBorde, EitherSignBothEditionsByHand) {
+  struct Caso {
+    double Mx;
+    int ehe;
+    double coef_terreno, Td, coef, Mv;
+  };
+  const Caso casos[] = {
+      {-4, 1998, 1.30516, 38.445, 1.0232, 27.054},
+      {-4, 2008, 1.30516, 38.445, 1.0232, 27.054},
+      {4, 1998, 1.34666, 37.395, 1.0520, 18.036},
+      {4, 2008, 1.34666, 37.395, 1.0520, 18.036},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "Mx " << c.Mx << " EHE " << c.ehe);
+    EntradaZapata e = CasoC();
+    e.Mx = c.Mx;
+    e.ehe = c.ehe;
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.rigida);
+    EXPECT_NEAR(r.coef_terreno, c.coef_terreno, 1e-5);
+    EXPECT_NEAR(r.TraccionDiseno, c.Td, 1e-3);
+    EXPECT_NEAR(r.CoefZapata, c.coef, 1e-4);
+    EXPECT_NEAR(r.MomentoViga, c.Mv, 1e-3);
+  }
+}
+
 // The footing is designed for gamma R; the beam takes what that reaction
 // leaves beyond the factored column load, the moment factored with it.
 TEST(ZapataBorde, BeamFromTheFactoredReaction) {
