@@ -131,6 +131,69 @@ TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
   }
 }
 
+// Two and three piles on the rigid cap of CasoDos (s 1.35, D 0.45, h 0.80,
+// d 0.75, column 40 x 40), moments of either sign on each face. The rigid
+// cap's statics: two piles at ±s/2 along x take N/2 ± Mx/s; three at an
+// equilateral triangle (apex on y, s/sqrt3 = 0.7794 from the axis; sum x² =
+// sum y² = s²/2) take N/3 + Mx/s + My/(sqrt3 s) at a base pile and N/3 +
+// 2 My/(sqrt3 s) at the apex. The cap's weight a pile: two 2.3 0.8 2.10
+// 0.75/2 = 1.449 t, three 2.3 0.8 2.10 1.91913/3 = 2.4718 t. The window's
+// three-pile rule, N/3 + Mx/s + sqrt3 My/s, is above the statics (never
+// below it); its figure is given beside the statics' bound.
+//  two, N 20, Mx -20: Ni = 10 + 14.815 + 1.449 = 26.264; the other pile's
+//   pull 1.6 14.815 - (10 + 1.449) = 12.255; Td = 1.6 24.815 (0.475 +
+//   0.10)/(0.85 0.75) = 35.811.
+//  two, N 100, Mx 20: Ni = 50 + 14.815 + 1.449 = 66.264; no pull (23.70 <
+//   51.45); Td = 1.6 64.815 0.575/0.6375 = 93.537.
+//  three, N 150, Mx 5: Ni = 50 + 3.7037 + 2.4718 = 56.176; Td = 0.68 1.6
+//   53.704 (0.58 1.35 - 0.10)/0.75 = 53.210.
+//  three, N 150, My -3: statics 50 + 2 3/(1.7321 1.35) + 2.4718 = 55.038;
+//   the rule 50 + 3.8490 + 2.4718 = 56.321, Td 0.68 1.6 53.849 0.683/0.75 =
+//   53.354.
+//  three, N 15, Mx 10: Ni = 5 + 7.4074 + 2.4718 = 14.879; pull 1.6 7.4074
+//   - 7.4718 = 4.3800; Td = 0.68 1.6 12.407 0.683/0.75 = 12.293.
+//  three, N 15, My -10: statics 5 + 8.5534 + 2.4718 = 16.025, pull 1.6
+//   8.5534 - 7.4718 = 6.2135; the rule 5 + 12.830 + 2.4718 = 20.302, pull
+//   13.056, Td 0.68 1.6 17.830 0.683/0.75 = 17.666.
+//  three, N 150, Mx -5, My 3: statics base pile 50 + 3.7037 + 1.2830 +
+//   2.4718 = 57.459; the rule 50 + 3.7037 + 3.8490 + 2.4718 = 60.025, Td
+//   57.024.
+TEST(PilotesCalculo, TwoAndThreePilesAgainstTheCapsStaticsByHand) {
+  struct Caso {
+    int n;
+    double N, Mx, My;
+    double Ni_estatica, Ni, Tp_estatica, Tp, Td;
+  };
+  const Caso casos[] = {
+      {2, 20, -20, 0, 26.264, 26.264, 12.255, 12.255, 35.811},
+      {2, 100, 20, 0, 66.264, 66.264, 0, 0, 93.537},
+      {3, 150, 5, 0, 56.176, 56.176, 0, 0, 53.210},
+      {3, 150, 0, -3, 55.038, 56.321, 0, 0, 53.354},
+      {3, 15, 10, 0, 14.879, 14.879, 4.3800, 4.3800, 12.293},
+      {3, 15, 0, -10, 16.025, 20.302, 6.2135, 13.056, 17.666},
+      {3, 150, -5, 3, 57.459, 60.025, 0, 0, 57.024},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.N << " " << c.Mx << " " << c.My);
+    EntradaPilotes e = CasoDos();
+    e.n = c.n;
+    e.N = c.N;
+    e.Mx = c.Mx;
+    e.My = c.My;
+    if (c.n == 3) e.Lr = {};
+    const ResultadoPilotes r = Calc_Pilotes(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_FALSE(r.flexible);
+    EXPECT_GE(r.Ni, c.Ni_estatica - 1e-3);
+    EXPECT_NEAR(r.Ni, c.Ni, 1e-3);
+    EXPECT_GE(r.Tp, c.Tp_estatica - 1e-3);
+    EXPECT_NEAR(r.Tp, c.Tp, 1e-3);
+    EXPECT_NEAR(r.Td, c.Td, 1e-3);
+    ASSERT_TRUE(r.FSp.calculado);
+    EXPECT_LE(r.FSp.valor, e.Q / c.Ni_estatica + 1e-4);
+  }
+}
+
 // Three and four piles stand in both directions round the column: each
 // direction's tie and overhang take the column's side along it, so the
 // narrower side governs whichever box holds it. N 200 on four piles (s

@@ -265,6 +265,64 @@ TEST(ZapCombCalculo, Ehe08TieForms) {
   EXPECT_DOUBLE_EQ(r.Tbot, r.T1);
 }
 
+// Unequal columns on the defaults (x1 0.55, x2 1.55, L 2.10, weight 2.1252
+// t), by hand, each load pair also mirrored (the ties and bands swap ends).
+// N1 30, N2 10: xR = (16.5 + 15.5)/40 = 0.80, e = 0.25 < L/6 = 0.35. Soil:
+// e = 40 0.25/42.1252 = 0.23739, L' = 1.62522, sigma = 42.1252/(1.62522
+// 1.10) = 23.5633, 25/23.5633 = 1.06097. Plane law of Nd 60: 28.571 (1 ±
+// 6 0.25/2.1) = 48.980 t/m at P1's end, 8.163 at P2's, slope 19.436. P1
+// EHE-98: R = 48.980 0.55 - 19.436 0.55²/2 = 23.999, moment 48.980 0.55²/2
+// - 19.436 0.55³/6 = 6.8692, T = (6.8692 - 0.075 23.999)/0.2975 = 17.040;
+// EHE-08 about 0.475: 5.5255 - 0.3472 = 5.1783, /0.2975 = 17.406. P2: R =
+// 8.163 0.55 + 19.436 0.55²/2 = 7.4295, moment 1.2347 + 0.5390 = 1.7736,
+// T = (1.7736 - 0.5572)/0.2975 = 4.0888; EHE-08 (0.9211 + 0.3472)/0.2975 =
+// 4.2625. Bands: (0.045 + 0.40)² Nd/(2 1.10)/(0.9 0.35): 45 t -> 12.859,
+// 15 t -> 4.2863.
+// N1 36, N2 4: xR = (19.8 + 6.2)/40 = 0.65, e = 0.40, past L/6 and below
+// L/4 = 0.525. Soil: e = 16/42.1252 = 0.37982, L' = 1.34036, sigma =
+// 28.5712, 25/28.5712 = 0.87501. Triangle over 3 (1.05 - 0.40) = 1.95 m
+// from P1's end, peak 120/1.95 = 61.538 t/m, slope 31.558. P1 EHE-98: R =
+// 61.538 0.55 - 31.558 0.15125 = 29.073, moment 9.3077 - 0.8751 = 8.4326,
+// T = (8.4326 - 2.1805)/0.2975 = 21.016; EHE-08 61.538 0.1128125 - 31.558
+// 0.0178620 = 6.3786, /0.2975 = 21.441. P2: the contact starts 0.15 from
+// its end; up to the axis 0.40 m rising to 12.623: R = 2.5247 at 0.1333
+// from the axis, T = (0.3366 - 0.1894)/0.2975 = 0.4950; EHE-08 0.325 m to
+// 10.256: 1.6667 0.325/3 = 0.18056, /0.2975 = 0.6069. Bands: 54 t ->
+// 15.431, 6 t -> 1.7145.
+TEST(ZapCombCalculo, UnequalColumnsWithinAndBeyondTheKernByHand) {
+  struct Caso {
+    double N1, N2;
+    int ehe;
+    double coef_terreno, T1, T2, Tt1, Tt2;
+  };
+  const Caso casos[] = {
+      {30, 10, 1998, 1.06097, 17.040, 4.0888, 12.859, 4.2863},
+      {30, 10, 2008, 1.06097, 17.406, 4.2625, 12.859, 4.2863},
+      {36, 4, 1998, 0.87501, 21.016, 0.4950, 15.431, 1.7145},
+      {36, 4, 2008, 0.87501, 21.441, 0.6069, 15.431, 1.7145},
+  };
+  for (const Caso& c : casos) {
+    for (const bool espejo : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.N1 << " " << c.N2 << " " << c.ehe << " " << espejo);
+      EntradaZapComb e = Base();
+      e.ehe = c.ehe;
+      e.N1 = espejo ? c.N2 : c.N1;
+      e.N2 = espejo ? c.N1 : c.N2;
+      const ResultadoZapComb r = Calcula(e);
+      EXPECT_TRUE(r.rigida);  // c1 = c2 = 0.40 and s = 0.70 within Le 1.3512
+      EXPECT_NEAR(r.coef_terreno, c.coef_terreno, 1e-5);
+      EXPECT_NEAR(espejo ? r.T2 : r.T1, c.T1, 1e-3);
+      EXPECT_NEAR(espejo ? r.T1 : r.T2, c.T2, 1e-3);
+      EXPECT_NEAR(r.Tbot, c.T1, 1e-3);
+      EXPECT_NEAR(espejo ? r.Tt2 : r.Tt1, c.Tt1, 1e-3);
+      EXPECT_NEAR(espejo ? r.Tt1 : r.Tt2, c.Tt2, 1e-3);
+      EXPECT_NEAR(r.coef_inf, 31.4706 / c.T1, 1e-3);
+      const std::vector<int> n = Numeros(r);
+      EXPECT_EQ(std::find(n.begin(), n.end(), kAvisoTerreno) != n.end(), c.coef_terreno < 1);
+    }
+  }
+}
+
 // Technical, EHE-98, HA-25, B-400-S, cover 50, N1 = N2 = 100 t, 10 kg/cm2,
 // bottom 4Ø20 = 12.566 cm2 x 3565.2 = 44.80 t, top 10Ø25. Couples that sum
 // to nought leave the pressure uniform: qB = 1.5 x 200/2.10 = 142.86 t/m,

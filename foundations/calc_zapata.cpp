@@ -549,9 +549,12 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
 
     // The footing works across the beam, its cantilevers along b, under
     // the factored net reaction (own weight left out): the column and the
-    // beam's pull.
-    const double Rzap = e.N + tiro;
-    r.sigma_d = g * Rzap / (a_ef * b);
+    // beam's pull. A centring beam's pull is its design one, so a moment
+    // that relieves the footing counts at 1.0 there too; factoring it read
+    // a smaller reaction than the column's load and the pull together.
+    const double Rzap_d =
+        e.riostra ? g * (e.N + tiro) : (g * e.N * L - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
+    r.sigma_d = Rzap_d / (a_ef * b);
     // The footing's cantilevers stand out of the beam, not the column (the
     // tie and the flexible moment measure them so): a column wider than its
     // beam would make a flexible footing rigid and skip its shear.
@@ -562,7 +565,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     r.TraccionArmZap2 = A2 * r.Fyd;
     double coef_flexion = 0;
     if (r.rigida) {
-      const double R1 = g * Rzap / 2, x1 = b / 4;
+      const double R1 = Rzap_d / 2, x1 = b / 4;
       r.TraccionDiseno = TiranteBiela(R1, R1 * x1, v.b, d);
       r.CoefZapata = coef_flexion = Coef(r.TraccionArmZap1, r.TraccionDiseno);
       r.td_coef = r.TraccionDiseno;
@@ -577,7 +580,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.V1_y = q * vuelo;
       r.CortanteZapY = q * std::max(0.0, vuelo - d);
       r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), r.TraccionArmZap1, 0.0, kFuente).Mu;
-      const double R1 = g * Rzap / 2, x1 = b / 4;
+      const double R1 = Rzap_d / 2, x1 = b / 4;
       r.TraccionDiseno = r.td_coef = R1 / (0.85 * d) * (x1 - 0.25 * v.b);
       r.capacidad_coef = A1 * std::min(e.Fyd, kFydTirante);
       coef_flexion = std::min(Coef(r.Mu_y, r.Md_y),

@@ -477,6 +477,56 @@ TEST(ZapataCentrada, KernEdgeSameByBothLaws) {
   EXPECT_NEAR(CalcZapCentral(e).Td_x, 40.196, 1e-3);
 }
 
+// Footing (a) by hand with the moment on either face, of either sign, at
+// the kern's edge and between it and a quarter, both editions. Service W =
+// 42.5875 t; design Nd = 60 t, e_d = M/40; tie lever 0.85 d = 0.3825 m; bars
+// 8Ø12 = 31.4706 t.
+// e = B/6 (M 10): soil ex = 10/42.5875 = 0.23481, side 1.5 - 0.46962 =
+// 1.03038, sigma = 42.5875/(1.03038 1.5) = 27.5546, 25/27.5546 = 0.90729.
+// Block 80 t/m at the loaded edge to 0 at the far one (slope 53.333):
+// EHE-98 R1 = 80 0.75 - 53.333 0.75²/2 = 45, moment about the axis 80
+// 0.75²/2 - 53.333 0.75³/6 = 18.75, Td = (18.75 - 0.075 45)/0.3825 = 40.196;
+// EHE-08 moment about 0.675: 80 0.675²/2 - 53.333 0.675³/6 = 18.225 -
+// 2.73375 = 15.49125, Td = 40.500. Centred other way: 30 0.3/0.3825 =
+// 23.529 (EHE-98), 40 0.675²/2/0.3825 = 23.824 (EHE-08).
+// e = 0.28 (M 11.2), past B/6 = 0.25 and below B/4 = 0.375: soil ex =
+// 0.26299, side 0.97402, sigma = 29.1488, 25/29.1488 = 0.85767. Triangle
+// over 3 (0.75 - 0.28) = 1.41 m, peak 120/1.41 = 85.106 t/m, slope 60.359:
+// EHE-98 R1 = 85.106 0.75 - 60.359 0.28125 = 46.854, moment 85.106 0.28125
+// - 60.359 0.0703125 = 19.692, Td = (19.692 - 3.514)/0.3825 = 42.296;
+// EHE-08 85.106 0.2278125 - 60.359 0.0512578 = 16.294, Td = 42.600.
+TEST(ZapataCentrada, KernEdgeAndBeyondOnEitherFaceAndSignByHand) {
+  struct Caso {
+    double Mx, My;
+    int ehe;
+    double coef_terreno, Td_m, Td_o;
+  };
+  const Caso casos[] = {
+      {10, 0, 1998, 0.90729, 40.196, 23.529},    {0, -10, 1998, 0.90729, 40.196, 23.529},
+      {-10, 0, 2008, 0.90729, 40.500, 23.824},   {0, 10, 2008, 0.90729, 40.500, 23.824},
+      {-11.2, 0, 1998, 0.85767, 42.296, 23.529}, {0, 11.2, 1998, 0.85767, 42.296, 23.529},
+      {11.2, 0, 2008, 0.85767, 42.600, 23.824},  {0, -11.2, 2008, 0.85767, 42.600, 23.824},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.Mx << " " << c.My << " " << c.ehe);
+    EntradaZapata e = CasoA();
+    e.Mx = c.Mx;
+    e.My = c.My;
+    e.ehe = c.ehe;
+    const ResultadoZapata r = CalcZapCentral(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.coef_terreno, c.coef_terreno, 1e-5);
+    EXPECT_TRUE(r.rigida);  // h 0.50 >= (1.5 - 0.3)/4
+    const double Td_m = c.Mx != 0 ? r.Td_x : r.Td_y, Td_o = c.Mx != 0 ? r.Td_y : r.Td_x;
+    EXPECT_NEAR(Td_m, c.Td_m, 1e-3);
+    EXPECT_NEAR(Td_o, c.Td_o, 1e-3);
+    EXPECT_NEAR(r.CoefZapata, 31.4706 / c.Td_m, 1e-4);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_NE(std::find(n.begin(), n.end(), kAvisoTerreno), n.end());
+    EXPECT_NE(std::find(n.begin(), n.end(), kAvisoZapata), n.end());
+  }
+}
+
 TEST(ZapataCentrada, EccentricityCountsFromZero) {
   // EHE-08, 20 t/m2, Mx = My = 3.19, just under a twentieth: W = 42.5875,
   // e = 3.19/42.5875 = 0.07491 m, a' = b' = 1.5 - 0.14981 = 1.35019,
@@ -755,6 +805,47 @@ TEST(ZapataBorde, WhatActsInFavourCountsUnfactored) {
       EXPECT_NEAR(r.e_riostra, c.e, 2e-3 * c.e);
     }
     EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
+  }
+}
+
+// Footing (c) by hand with a moment of either sign, both editions (the
+// edge footing's tie has one form): ecc = 6 - 0.55 + 0.15 = 5.6 m, weight
+// 1.1 2.2 0.5 2.3 = 2.783 t, rigid (0.50 >= (2.2 - 0.40)/4 = 0.45), bars
+// "X:" 10Ø12 = 39.338 t. The footing's design reaction is the column's
+// factored load with the beam's design pull: (1.5 N L - k Mx)/ecc, a
+// relieving moment (Mx > 0) at k = 1.0, an adverse one at 1.5.
+//  Mx -4: R = 244/5.6 = 43.571, W = 46.354, sigma = 46.354/2.42 = 19.155,
+//   25/19.155 = 1.30516; Rd = (360 + 6)/5.6 = 65.357, Td = 32.679 (0.55 -
+//   0.10)/(0.85 0.45) = 38.445, 39.338/38.445 = 1.0232; pull (24 + 6)/5.6
+//   = 5.3571 on 5.05 m: 27.054 m·t.
+//  Mx 4: R = 236/5.6 = 42.143, W = 44.926, sigma = 18.564, 1.34666; Rd =
+//   (360 - 4)/5.6 = 63.571 (factoring the relief gave 63.214), Td = 31.786
+//   0.45/0.3825 = 37.395, 39.338/37.395 = 1.0520; pull (24 - 4)/5.6 =
+//   3.5714: 18.036 m·t.
+TEST(ZapataBorde, EitherSignBothEditionsByHand) {
+  struct Caso {
+    double Mx;
+    int ehe;
+    double coef_terreno, Td, coef, Mv;
+  };
+  const Caso casos[] = {
+      {-4, 1998, 1.30516, 38.445, 1.0232, 27.054},
+      {-4, 2008, 1.30516, 38.445, 1.0232, 27.054},
+      {4, 1998, 1.34666, 37.395, 1.0520, 18.036},
+      {4, 2008, 1.34666, 37.395, 1.0520, 18.036},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "Mx " << c.Mx << " EHE " << c.ehe);
+    EntradaZapata e = CasoC();
+    e.Mx = c.Mx;
+    e.ehe = c.ehe;
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.rigida);
+    EXPECT_NEAR(r.coef_terreno, c.coef_terreno, 1e-5);
+    EXPECT_NEAR(r.TraccionDiseno, c.Td, 1e-3);
+    EXPECT_NEAR(r.CoefZapata, c.coef, 1e-4);
+    EXPECT_NEAR(r.MomentoViga, c.Mv, 1e-3);
   }
 }
 

@@ -492,6 +492,48 @@ TEST_F(ZapataFrmTest, SiWorkOpensInItsUnitsAndHandsTechnicalOnes) {
   EXPECT_EQ(e.unidades, 0);
 }
 
+// An SI work at the kern's edge on the second face: 150 x 150 x 50,
+// column 30 x 30, HA-25, B-400-S, 8Ø12 each way, EHE-08 all variable (the
+// weighted factor 1.5), N 400 kN = 40 t, My -100 m·kN = -10 m·t (e = 0.25
+// = B/6), 0.25 N/mm2 = 25 t/m2. By hand: W = 40 + 2.3 1.5² 0.5 = 42.5875
+// t, ey = 0.23481, b' = 1.03038, sigma = 27.5546 t/m2, 25/27.5546 = 0.907;
+// the block 80 t/m to 0 over 1.5 m, its moment about 0.675 from the loaded
+// edge 80 0.675²/2 - 53.333 0.675³/6 = 15.49125 m·t, Td = 15.49125/(0.85
+// 0.45) = 40.50 t; 8Ø12 9.0478e-4 34782.6 = 31.4706 t, 31.4706/40.50 =
+// 0.777.
+TEST_F(ZapataFrmTest, SiWorkAtTheKernEdgeOnTheSecondFaceByHand) {
+  Datos = DatosPorDefecto(0);
+  EHE = 2008;
+  CargasObra(0, 1);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbHorm"].UsuarioElige(4);  // HA-25
+  f["CmbAcero"].UsuarioElige(1);  // B-400-S
+  f["Check1"].UsuarioPulsa();
+  f("TxtQ", 12).UsuarioEscribe("0.25");
+  f("TxDimZap", 0).UsuarioEscribe("150");
+  f("TxDimZap", 1).UsuarioEscribe("150");
+  f("TxDimZap", 8).UsuarioEscribe("50");
+  f("TxtQ", 0).UsuarioEscribe("400");
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f("TxtQ", 2).UsuarioEscribe("-100");
+  for (int j = 0; j < 2; ++j) {
+    f("UCArmZap", j).FijaProp("NumBarras", "8");
+    f("UCArmZap", j).FijaProp("Diametro", "12");
+  }
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  const EntradaZapata& e = w->UltimaEntrada()->zapata;
+  EXPECT_NEAR(e.N, 40, 1e-6);
+  EXPECT_NEAR(e.My, -10, 1e-6);
+  EXPECT_NEAR(e.SigAdm, 25, 1e-4);
+  EXPECT_NEAR(e.coef_may, 1.5, 1e-6);
+  EXPECT_NEAR(LeeNumero(std::string_view(f("TxtRes1", 0).Text())), 0.91, 1e-9);
+  EXPECT_NEAR(LeeNumero(std::string_view(f("TxtRes1", 1).Text())), 0.78, 1e-9);
+  fs::remove(Ruta("Zapata Aislada 01.lZA"));
+  fs::remove(Ruta("Zapata Aislada 01.~ZA"));
+}
+
 // The work's 25 t/m2 shows as "2,50" kg/cm2 in a disabled box; unticked,
 // the box is enabled and a typed 2 gives 20 t/m2.
 TEST_F(ZapataFrmTest, IdemGeneralStressAndTheBoxOfItsOwn) {
