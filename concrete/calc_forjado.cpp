@@ -88,7 +88,7 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L, double a1,
                                           const MomentosCarga& raizL, const MomentosCarga& raizR,
-                                          double MuL, double MuR) {
+                                          double MuL, double MuR, bool sube) {
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
   // t m per t/m of each arrangement (0 at a free end), a free end's root
   // given per t/m of the load that holds it.
@@ -106,13 +106,18 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   // permanent load with its own root. A load of none whose root still
   // holds a moment (a tip load without finishes) takes what that root
   // changes in a unit load's.
+  const auto par = [sube](const MomentosFlechaContinua& m) {
+    return sube ? std::pair{m.permanente_sube_izq, m.permanente_sube_der}
+                : std::pair{m.permanente_izq, m.permanente_der};
+  };
   const auto permanente = [&](double w, double Mi, double Md) {
     if (w > 0.0) {
-      const MomentosFlechaContinua m = unitarios(Mi / w, Md / w);
-      return std::pair{w * m.permanente_izq, w * m.permanente_der};
+      const auto [pI, pD] = par(unitarios(Mi / w, Md / w));
+      return std::pair{w * pI, w * pD};
     }
-    const MomentosFlechaContinua m = unitarios(Mi, Md);
-    return std::pair{m.permanente_izq - u.permanente_izq, m.permanente_der - u.permanente_der};
+    const auto [pI, pD] = par(unitarios(Mi, Md));
+    const auto [uI, uD] = par(u);
+    return std::pair{pI - uI, pD - uD};
   };
   const auto [pproL, pproR] = permanente(e.ppro, raizL.ppro, raizR.ppro);
   const auto [concL, concR] = permanente(e.conc, raizL.conc, raizR.conc);
@@ -189,6 +194,20 @@ FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, doubl
   f.conc = flecha(e.conc, m.izq.conc, m.der.conc, fP, xP, m.puntual_izq, m.puntual_der);
   f.sobr = flecha(e.sobr, m.izq.sobr, m.der.sobr, 0.0, 0.0, 0.0, 0.0);
   return f;
+}
+
+std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt, double L,
+                                                 double a1, double EI, const MomentosCarga& raizL,
+                                                 const MomentosCarga& raizR, double MuL,
+                                                 double MuR, bool tope_empotrado) {
+  if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0))) return std::nullopt;
+  return FlechasPorCarga(e, L, a1, EI,
+                         MomentosExtremosServicio(e, tt, L, a1, raizL, raizR, MuL, MuR, true),
+                         tope_empotrado);
+}
+
+double FlechaVanoLevantado(double baja, double sube) {
+  return FlechaPuntaMayor(baja, std::min(sube, 0.0));
 }
 
 MomentosCarga MomentosRaizVoladizo(const EntradaForjado& e, double vuelo, double P) {
@@ -882,13 +901,20 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
     const double EI = E * r.InerciaEfectiva;
     if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
     const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, ms, false);
-    const double f = fc.Total();
-    r.FlechaInstTotal = f;
-    r.FlechaPesoPropio = fc.ppro;
+    const FlechasCarga fs =
+        FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, false)
+            .value_or(fc);
     const double mu = r.mu;
-    r.FlechaActiva = FlechaActivaForjado(fc, mu, es);
-    r.FlechaTotal = (2 * mu + 1) * FlechaFrecuenteForjado(fc, es);
-    r.FlechaCasiPermanente = FlechaCasiPermanenteForjado(fc, mu, es);
+    const auto mayor = [&](const auto& figura) {
+      return FlechaVanoLevantado(figura(fc), figura(fs));
+    };
+    r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });
+    r.FlechaPesoPropio = mayor([](const FlechasCarga& x) { return x.ppro; });
+    r.FlechaActiva = mayor([&](const FlechasCarga& x) { return FlechaActivaForjado(x, mu, es); });
+    r.FlechaTotal =
+        (2 * mu + 1) * mayor([&](const FlechasCarga& x) { return FlechaFrecuenteForjado(x, es); });
+    r.FlechaCasiPermanente =
+        mayor([&](const FlechasCarga& x) { return FlechaCasiPermanenteForjado(x, mu, es); });
     // A floor that rises is measured as one that drops (the partitions crack
     // either way).
     r.flecha_diferida_excede = std::fabs(r.FlechaCasiPermanente) > L / 300.0;

@@ -105,6 +105,10 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 //   and an end span's use load at 3.00 where three spans read 3.81.
 //   The whole, up to the support's capacity MuL, MuR over the larger load
 //   factor (MomentoContinuidadServicio), each load's share scaled alike.
+// `sube`: the self-weight and finishes take instead the joist whose
+// continuous support hogs most (MomentosFlechaVanoContinuo's lift pair):
+// where a cantilever's root lifts the span in every joist, the lift is
+// judged by its size and that joist lifts it most.
 struct ExtremosServicio {
   MomentosCarga izq, der;                   // each line load's (tip loads with the finishes)
   double puntual_izq = 0, puntual_der = 0;  // the span's point load's
@@ -116,7 +120,8 @@ struct ExtremosServicio {
 };
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tramo, double L,
                                           double a1, const MomentosCarga& raizL,
-                                          const MomentosCarga& raizR, double MuL, double MuR);
+                                          const MomentosCarga& raizR, double MuL, double MuR,
+                                          bool sube = false);
 
 // Each uniform load q with its own end moments `m` (MomentosExtremosServicio:
 // its continuity share and its cantilevers' roots, a cantilever lifting
@@ -132,6 +137,16 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tram
 // span fixed at both ends (the rib floor's rule), each load's by itself:
 // partitions and use, which the cantilevers need not carry, keep the
 // span's own.
+// The span a cantilever's root at its free end (situation 2 or 6) lifts:
+// FlechasPorCarga with the lift's end moments (MomentosExtremosServicio,
+// `sube`), each figure of it taken where it is upward and larger by size
+// than the span pushed down (FlechaVanoLevantado). Other spans: none.
+std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tipo_tramo, double L,
+                                                 double a1, double EI, const MomentosCarga& raizL,
+                                                 const MomentosCarga& raizR, double MuL,
+                                                 double MuR, bool tope_empotrado);
+double FlechaVanoLevantado(double baja, double sube);
+
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
                              const ExtremosServicio& m, bool tope_empotrado);
 

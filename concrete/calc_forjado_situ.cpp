@@ -444,15 +444,21 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double EI = E * r.InerciaEfectiva;
   if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kSituFuente);
   const FlechasCarga fc = FlechasPorCarga(e, L, r.a1, EI, ms, true);
-  const double f = fc.Total();
-  r.FlechaInstTotal = f;
-  r.FlechaPesoPropio = fc.ppro;
+  const FlechasCarga fs =
+      FlechasVanoLevantado(e, tt, L, r.a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, true)
+          .value_or(fc);
+  const auto mayor = [&](const auto& figura) {
+    return FlechaVanoLevantado(figura(fc), figura(fs));
+  };
+  r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });
+  r.FlechaPesoPropio = mayor([](const FlechasCarga& x) { return x.ppro; });
   r.con_flecha = true;
   const double lambda = 1.0 / (1.0 + 50.0 * cf.rho2);
   r.mu = lambda;
-  r.FlechaActiva = FlechaActivaForjado(fc, lambda, es);
+  r.FlechaActiva = mayor([&](const FlechasCarga& x) { return FlechaActivaForjado(x, lambda, es); });
   // Quasi-permanent and long-term: each load with its creep from its age.
-  r.FlechaTotal = FlechaCasiPermanenteForjado(fc, lambda, es);
+  r.FlechaTotal =
+      mayor([&](const FlechasCarga& x) { return FlechaCasiPermanenteForjado(x, lambda, es); });
   r.FlechaCasiPermanente = r.FlechaTotal;
   // A floor that rises is measured as one that drops (the partitions crack
   // either way).
@@ -461,7 +467,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
     r.flecha_total_excede = std::fabs(r.FlechaTotal) > r.FlechaTotalLimite;
   }
-  r.FlechaInstantanea = FlechaFrecuenteForjado(fc, es);
+  r.FlechaInstantanea =
+      mayor([&](const FlechasCarga& x) { return FlechaFrecuenteForjado(x, es); });
   r.FlechaLimite = r.FlechaAdmisible;
   // Each cantilever's tip, its root at the top bars' own depth and the
   // rib's bottom bars compressed.

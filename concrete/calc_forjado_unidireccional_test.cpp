@@ -1010,6 +1010,51 @@ TEST(ForjadoUnidireccional, LaRaizDelVoladizoBajaElApoyoContinuoLejano) {
   }
 }
 
+// A span a large cantilever root lifts in every beam is judged by the
+// size of its lift, so the permanent loads take the beam whose continuous
+// support hogs most. Floor A as an end span of L 5.00 (situation 2, the
+// cantilever at the left; 6 the mirror), a 3.00 m cantilever, v2/2 = 4.5,
+// per t/m of line load with its root (three-moment equation, equal spans):
+// 2 spans 3.125 - 4.5/4 = 2.0, 3 spans 2.5 - 4.5/3.75 = 1.3, 4 spans
+// 2.67857 - 4.5 x 3.75/14 = 1.47321, 5 spans 2.63158 - 4.5 x 14/52.25 =
+// 1.42584: two spans lift most, three least.
+//   lift pair: self-weight 0.21 x 2.0 = 0.42, finishes 0.07 x 2.0 = 0.14;
+//   deflects-most pair: 0.21 x 1.3 = 0.273, 0.07 x 1.3 = 0.091;
+//   partitions and use on alternate spans either way, q L2/20 = 1.25 per
+//   t/m: 0.0875 and 0.175.
+// The self-weight at mid-span, EI the floor's: 5 x 0.21 x 5^4/384 =
+// 1.708984 less 5^2 x (root 0.21 x 4.5 = 0.945 + 0.42)/16 = 2.132813:
+// -0.423828/EI, where the three-span pair read 1.708984 - 25 x (0.945 +
+// 0.273)/16 = 1.708984 - 1.903125 = -0.194141/EI, half the lift.
+TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    EntradaForjado e = ForjadoA();
+    const MomentosCarga raiz = MomentoRaizServicio(e, 3.0, 0.0);
+    const bool izq = tt == 2;
+    const MomentosCarga libre = izq ? raiz : MomentosCarga{}, otro = izq ? MomentosCarga{} : raiz;
+    for (bool sube : {true, false}) {
+      SCOPED_TRACE(sube);
+      const ExtremosServicio ms =
+          MomentosExtremosServicio(e, tt, 5.0, 0.0, libre, otro, 10.0, 10.0, sube);
+      const MomentosCarga& continuo = izq ? ms.der : ms.izq;
+      EXPECT_NEAR(continuo.ppro, sube ? 0.42 : 0.273, 1e-9);
+      EXPECT_NEAR(continuo.conc, sube ? 0.14 : 0.091, 1e-9);
+      EXPECT_NEAR(continuo.stab, 0.0875, 1e-9);
+      EXPECT_NEAR(continuo.sobr, 0.175, 1e-9);
+    }
+    // 2 16 over both supports: no support caps its statics.
+    e.sup_izq[0] = e.sup_der[0] = GrupoBarras{true, 2, 16};
+    e.tipo_tramo = tt;
+    (izq ? e.voladizo_izq : e.voladizo_der) = true;
+    (izq ? e.long_voladizo_izq : e.long_voladizo_der) = 3.0;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_DOUBLE_EQ(izq ? r.VueloIzq : r.VueloDer, 3.0);
+    EXPECT_NEAR(r.FlechaPesoPropio * r.Modulo * r.InerciaEfectiva, -0.423828, 1e-6);
+  }
+}
+
 // A thinner bar over the continuous end of a span hogged by its
 // cantilever never reads a stiffer span. Floor A 57 cm deep as an end span
 // (situation 2) of L 5.50, a 1.60 m cantilever at its left end with 0.563

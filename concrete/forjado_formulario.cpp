@@ -880,7 +880,9 @@ void TipoForjado_Click(Formulario& f, const MuestraArmadoVigueta& armado) {
     p.FijaGeometria(ancla.Left(), ancla.Top(), p.Width(), p.Height());
   }
   if (t >= 0 && t < 3) f("PtFor", t).FijaVisible(true);
-  f("txtForj", 0).FijaVisible(t != 2);
+  // A hollow-core slab's support bending takes its webs' width as a
+  // joist's does: the box it reads stays shown whatever the type.
+  f("txtForj", 0).FijaVisible(true);
   MuestraCotas(f);
   if (t < 0 || t > 2) return;
   for (int k = 0; k < 5; ++k) f("OpTramo", k).FijaVisible(t != 2);
@@ -911,7 +913,20 @@ void ReaplicaLosaAlveolada(Formulario& f, CroquisForjado& croquis,
   croquis.OpTramo_Click(f, 5);
 }
 
-void OpPositForjado_Click(Formulario& f, int i) { f["PcAncho"].FijaVisible(i == 1); }
+void OpPositForjado_Click(Formulario& f, int i) {
+  f["PcAncho"].FijaVisible(i == 1);
+  HabilitaInferioresForjado(f);
+}
+
+void HabilitaInferioresForjado(Formulario& f) {
+  // A data sheet's section holds the bottom bars whatever the choice.
+  const Control* ficha = f.Busca("OpSiNo", 0);
+  const bool leidas = f("OpPosit", 0).Value() != 0 || (ficha && ficha->Value() != 0);
+  for (const auto& [n, i] : {std::pair{"UCArVig", 7}, std::pair{"UCArVig", 0},
+                             std::pair{"UCArVig", 3}, std::pair{"txArmVig", 7},
+                             std::pair{"txDArmInf", -1}})
+    if (Control* c = f.Busca(n, i)) c->FijaEnabled(leidas);
+}
 
 void OpCortForjado_Click(Formulario& f, int i) {
   // A given shear capacity goes with a given span moment.

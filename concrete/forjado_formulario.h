@@ -395,7 +395,8 @@ void DeclaraMallasYCargasForjado(Formulario& f, const char* titulo_cargas);
 EntradaForjado LeeCroquisForjUnid(Formulario& f, int unidades);
 
 // The floor-type rule of the precast windows (cmbTipoFor Click): the chosen
-// section picture at LineTop, the rib width box but for hollow-core slabs,
+// section picture at LineTop, the rib width box for every type (a
+// hollow-core slab's support bending reads it too),
 // the span situations (a hollow-core slab is an isolated span), the
 // per-joist caption Msg(15)/Msg(16), and for reinforced joists the bars and
 // stirrups with "M=" and the shear reinforcement, otherwise "M=" and
@@ -413,6 +414,11 @@ void ReaplicaLosaAlveolada(Formulario& f, CroquisForjado& croquis,
 // The moment and shear sources: "M=" shows the per-metre / per-joist
 // choice PcAncho; "Cortante máximo:" selects "M=" as well.
 void OpPositForjado_Click(Formulario& f, int i);
+// A joist given by its span moment reads no bottom bars (a data sheet's
+// section, OpSiNo(0), does): the bottom groups' pickers, the capacity box
+// and its largest bar (txArmVig(7), txDArmInf) where the window has them,
+// keep their values, disabled.
+void HabilitaInferioresForjado(Formulario& f);
 void OpCortForjado_Click(Formulario& f, int i);
 
 // The floor handler of the precast windows (CmbPlanta Click): the chosen

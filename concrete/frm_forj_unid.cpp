@@ -85,6 +85,7 @@ void FrmForjUnid::OpSiNo_Click(Formulario& f) {
   f["PctFicha"].FijaVisible(s);
   f["PctnoFicha"].FijaVisible(!s);
   f("OpAncho", 0).FijaValue(1);
+  forjado::HabilitaInferioresForjado(f);
 }
 
 void FrmForjUnid::ListViguetas_Click(Formulario& f) {

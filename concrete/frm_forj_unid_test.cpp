@@ -210,7 +210,6 @@ TEST_F(FrmForjTest, FloorTypeRearrangesTheInputs) {
   for (int k = 0; k < 5; ++k) EXPECT_FALSE(f("OpTramo", k).Visible()) << k;
   EXPECT_EQ(f("OpTramo", 5).Value(), 1);
   EXPECT_EQ(f["lblTramo"].Caption(), Msg(18));
-  EXPECT_FALSE(f("txtForj", 0).Visible());
   EXPECT_EQ(f("OpPosit", 1).Value(), 1);
   EXPECT_TRUE(f["PcAncho"].Visible());
   EXPECT_EQ(f("OpCort", 1).Value(), 1);
@@ -620,6 +619,60 @@ TEST_F(FrmForjTest, TipLoadUnitLabelsFollowTheirBoxes) {
       f["ChVigIzq"].UsuarioPulsa();
       comprueba(5, false);
     }
+}
+
+// A hollow-core slab's given moment needs its compression block in the
+// webs (txtForj(0)), as a joist's does: the box stays shown, an input, and
+// a narrower web changes the outcome, whatever the floor type.
+TEST_F(FrmForjTest, EveryFloorTypeShowsTheWebWidthItReads) {
+  for (int tipo : {0, 1, 2}) {
+    SCOPED_TRACE(tipo);
+    std::string res[2];
+    for (int k = 0; k < 2; ++k) {
+      auto w = Abre<FrmForjUnid>();
+      Formulario& f = *w;
+      f["cmbTipoFor"].UsuarioElige(tipo);
+      EXPECT_TRUE(EsEntradaDelCalculo(f, f("txtForj", 0)));
+      f("txtForj", 0).UsuarioEscribe(k == 0 ? "1" : "30");
+      rec->Limpia();
+      res[k] = w->Calcula() ? f["TxtRes1"].Text() + " " + f["TxtRes2"].Text() : "";
+      for (const auto& r : rec->registros()) res[k] += " " + r.texto;
+    }
+    EXPECT_NE(res[0], res[1]);
+  }
+}
+
+// A reinforced joist given by its span moment ("M=") reads no bottom bars:
+// its groups stay shown with their values, no input; back to bars they are
+// inputs again. A data sheet's section holds them in either choice.
+TEST_F(FrmForjTest, AJoistGivenByItsMomentTakesNoBottomBarsInput) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  f["cmbTipoFor"].UsuarioElige(0);
+  f["ChMas1"].UsuarioPulsa();
+  f["ChMas2"].UsuarioPulsa();
+  const std::string diametro = f("UCArVig", 7).Prop("Diametro");
+  struct Caso {
+    const char* que;
+    std::function<void()> elige;
+    bool leidas;
+  };
+  const Caso casos[] = {
+      {"M=", [&] { f("OpPosit", 1).UsuarioPulsa(); }, false},
+      {"bars", [&] { f("OpPosit", 0).UsuarioPulsa(); }, true},
+      {"M= again", [&] { f("OpPosit", 1).UsuarioPulsa(); }, false},
+      {"data sheet", [&] { f("OpSiNo", 0).UsuarioPulsa(); }, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.elige();
+    for (int i : {7, 0, 3}) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(f("UCArVig", i).Visible() || c.que == std::string("data sheet"));
+      EXPECT_EQ(f("UCArVig", i).Enabled(), c.leidas);
+    }
+  }
+  EXPECT_EQ(f("UCArVig", 7).Prop("Diametro"), diametro);
 }
 
 // A stored hollow-core slab left on another span situation: Calculate

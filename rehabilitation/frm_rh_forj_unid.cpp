@@ -103,9 +103,6 @@ void FrmRhForjUnid::cmbTipoFor_Click(Formulario& f) {
     MuestraArmado(g, {"UCArVig", "txArmVig", 7}, visible);
     MuestraArmado(g, {"UCArCer", "pctCercos", 1}, visible);
     MuestraExtrasInferioresRh(g, ModoRhForjUnid());
-    // A hollow-core slab's support bending takes its webs' width as a
-    // joist's does: the box it reads stays shown.
-    g("txtForj", 0).FijaVisible(true);
   });
 }
 

@@ -536,6 +536,35 @@ TEST_F(RhForjUnidTest, EveryFloorTypeShowsTheWebWidthItReads) {
   }
 }
 
+// A reinforced joist given by its span moment ("M=") reads no bottom bars,
+// as bars or as a capacity with its largest bar: those boxes stay with
+// their values, no input, in either mode; back to bars they are inputs.
+TEST_F(RhForjUnidTest, AJoistGivenByItsMomentTakesNoBottomBarsInput) {
+  struct Caso {
+    const char* modo;
+    std::vector<std::pair<const char*, int>> cajas;
+  };
+  const Caso casos[] = {
+      {"Optdiametro", {{"UCArVig", 7}, {"UCArVig", 0}}},
+      {"Optcuantia", {{"txArmVig", 7}, {"txDArmInf", -1}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modo);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbTipoFor"].UsuarioElige(0);
+    f["ChMas1"].UsuarioPulsa();
+    f[c.modo].UsuarioPulsa();
+    for (int posit : {1, 0}) {
+      f("OpPosit", posit).UsuarioPulsa();
+      for (const auto& [n, i] : c.cajas) {
+        SCOPED_TRACE(testing::Message() << n << i << " M=" << posit);
+        EXPECT_EQ(EsEntradaDelCalculo(f, f(n, i)), posit == 0);
+      }
+    }
+  }
+}
+
 TEST_F(RhForjUnidTest, ZeroLoadsAndCoverNoAreRefusedWithNothingWritten) {
   {
     auto w = Abre();

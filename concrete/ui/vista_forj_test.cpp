@@ -191,8 +191,8 @@ double DistanciaCajaLinea(const Control& caja, const Control& l) {
 // dimension line of what it measures (nearer to it than to any other), the
 // total depth's line spans the topping's and the block's; each span option
 // under a picture of its own, and the name of the situation chosen under
-// that option; a hollow-core slab shows neither the joist width nor the
-// situations it cannot take.
+// that option; a hollow-core slab keeps the web width its given moment
+// reads, with its line, and shows none of the situations it cannot take.
 template <class V>
 void SeccionYTramosRotulados(bool prefabricado) {
   V v;
@@ -244,7 +244,8 @@ void SeccionYTramosRotulados(bool prefabricado) {
   if (!prefabricado) return;
   f["cmbTipoFor"].UsuarioElige(2);
   QApplication::processEvents();
-  EXPECT_FALSE(lineas[0]->Visible());
+  EXPECT_TRUE(f("txtForj", 0).Visible());
+  EXPECT_TRUE(lineas[0]->Visible());
   for (int k = 0; k < 6; ++k) EXPECT_EQ(v.Widget("DibTramo", k)->isVisible(), k == 5) << k;
   f["cmbTipoFor"].UsuarioElige(0);
   QApplication::processEvents();
