@@ -815,6 +815,28 @@ TEST_F(FrmVigMadeTest, BoxesTheGivenMomentsHideAreNeverRefusedNorRead) {
   }
 }
 
+// The neighbour span is an end condition too: with the support moments
+// given it stands for nothing, so in each option that has one its box,
+// whatever it holds ("-5", "abc", "1e308", "25"), gives the results and
+// listing of the box left empty, never the refusal of a span of no length.
+TEST_F(FrmVigMadeTest, NeighbourSpanBesideGivenMomentsIsNoInput) {
+  for (int opcion : {1, 3, 6, 7}) {
+    SCOPED_TRACE(testing::Message() << "OpTramo " << opcion);
+    prueba::CajaNoLeidaNoCambiaNada<FrmVigMade>(
+        [this, opcion] {
+          auto w = Abre();
+          Formulario& f = *w;
+          f["CmbPlanta"].UsuarioElige(1);
+          f("OpTramo", opcion).UsuarioPulsa();
+          f["ChkEsf"].UsuarioPulsa();
+          f("TxtQ", 7).UsuarioEscribe("2");
+          f("TxtQ", 8).UsuarioEscribe("1.5");
+          return w;
+        },
+        "TxTrAd", CajaTramoAdyacente(opcion), *rec);
+  }
+}
+
 TEST_F(FrmVigMadeTest, HeadlessRunRecomputesASavedBeam) {
   std::string texto;
   ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
