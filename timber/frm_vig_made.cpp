@@ -165,18 +165,33 @@ void FrmVigMade::DeclaraControles(Formulario& f) {
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
   f.On("OpTramo", Evento::Click, [this, &f](Control& c) {
     OpTramo_ClickMadera(f, c.Index());
-    TramoAdyacenteVisible(f);
+    ExtremosSegunOpcion(f);
   });
   f.On("ChkEsf", Evento::Click, [this, &f] {
     esquema_.ChkEsf_Click(f);
-    TramoAdyacenteVisible(f);
+    ExtremosSegunOpcion(f);
   });
 }
 
-// The neighbour span's box shows while the check reads it: given support
-// moments hide it with the ends they replace.
-void FrmVigMade::TramoAdyacenteVisible(Formulario& f) {
-  const int caja = CajaTramoAdyacente(OpcionTramo());
+// The end boxes show while the check reads them: given support moments
+// hide them all with the neighbour span; an end the option makes
+// continuous is never shown, and the ends the moments gave back keep the
+// option's continuity (an end it leaves free taken continuous from an
+// earlier option would hog the span with a support it does not have).
+void FrmVigMade::ExtremosSegunOpcion(Formulario& f) {
+  const int opcion = OpcionTramo();
+  if (opcion < 0) return;
+  const bool dados = f["ChkEsf"].Value() != 0;
+  for (const bool izquierdo : {true, false}) {
+    Control& c = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
+    const bool continuo = ExtremoTramoMadera(opcion, izquierdo) == kMaderaExtremoContinuo;
+    if (!dados && (continuo || c.Value() == kMaderaExtremoContinuo)) {
+      MarcaCargando cargando;
+      c.FijaValue(ExtremoTramoMadera(opcion, izquierdo));
+    }
+    c.FijaVisible(!dados && !continuo);
+  }
+  const int caja = CajaTramoAdyacente(opcion);
   if (caja < 0) return;
   const bool ver = CajaLeidaVigaMadera(f, f("TxTrAd", caja));
   f("PctCotaTrAdy", caja).FijaVisible(ver);
