@@ -318,6 +318,79 @@ TEST_F(CalcTorsionTest, EachEditionItsOwnClause) {
   }
 }
 
+// One shallow section by hand in both editions and both steels: b 25, h 22,
+// cover 20, 1 set O 8 at 10, 4 O 12 longitudinal, layer 1 3 O 16, HA-25,
+// Td 5 kN*m, with the shear Vd1 40 and Vd2 35 kN.
+// Wall: A/u = 0.055/0.94 = 0.058511 below 0.06 and above 2c = 2 (0.020 +
+// 0.008) = 0.056, he = 0.058511; Ae = 0.191489 * 0.161489 = 0.030923 m2,
+// ue = 2 (0.191489 + 0.161489) = 0.705957 m, ue/8 = 8.82 cm < 10 (warned).
+// Tu1 = 2 K alpha f1cd Ae he cot/(1 + cot^2) = 2 * 0.60 * 0.60 fcd * 0.5 Ae he
+// = 0.36 * 1666.67 * 0.030923 * 0.058511 = 1.08561 t*m in both editions.
+// fyd: B 400 S 40000/1.15 = 34782.6; B 500 S 43478 held at 400 N/mm2 = 40000.
+// O 8 leg pi 0.004^2 fyd = 1.748365 / 2.010619 t; 4 O 12 = 15.735281 / 18.095574 t.
+// Tu2 = 2 Ae At fyd / s = 1.081311 / 1.243508; Tu3 = 2 Ae Al fyd / ue =
+// 1.378525 / 1.585303 t*m: alone C = Tu/0.5: 2.1712, 2.1626/2.4870, 2.7570/3.1706.
+// Shear: d = 0.22 - (0.020 + 0.008 + 0.008) = 0.184, Vu1 = 0.30 fcd b d =
+// 23.0 t, rho = 3 pi 0.008^2 / (0.25 * 0.184) = 0.013113, xi = 1 +
+// sqrt(200/184) = 2.042572 (EHE-98) or held at 2 (EHE-08); Vcu = 0.10 xi
+// (100 rho 25)^(1/3) b d * 100 = 3.007089 / 2.944414 t. beta = 2 (1 - he/b)
+// = 1.531915: C1 = ((0.5/1.08561)^beta + (4/23)^beta)^(-1/beta) = 1.90189.
+// Outer leg: Ft = 0.5 * 0.10 / (2 Ae) = 0.808447, Fv = (3.5 - Vcu) 0.10 /
+// (0.9 d) = 0.297651 / 0.335499 over the set's two legs: C2 = At fyd / (Ft +
+// Fv/2) = 1.826402 (98, B400), 1.790997 (08, B400), 2.100363 (98, B500),
+// 2.059647 (08, B500). Least stirrups 2 At fyd / s = 34.97 / 40.21 t/m above
+// 0.02 fcd b = 8.333 (98) and fctm b / 7.5 = 256.49 * 0.25 / 7.5 = 8.550 (08).
+TEST_F(CalcTorsionTest, ShallowSectionByHandInBothEditionsAndSteels) {
+  struct Caso {
+    int ehe;
+    double fyk, Tu2, Tu3, xi, Vcu, C2, minima;
+  };
+  const Caso casos[] = {{1998, 40000, 1.081311, 1.378525, 2.042572, 3.007089, 1.826402, 8.333333},
+                        {2008, 40000, 1.081311, 1.378525, 2.0, 2.944414, 1.790997, 8.549880},
+                        {1998, 50000, 1.243508, 1.585303, 2.042572, 3.007089, 2.100363, 8.333333},
+                        {2008, 50000, 1.243508, 1.585303, 2.0, 2.944414, 2.059647, 8.549880}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "EHE-" << c.ehe << " fyk " << c.fyk);
+    EntradaTorsion e;
+    e.ehe = c.ehe;
+    e.fyk = c.fyk;
+    e.ancho = 25;
+    e.canto = 22;
+    e.recub = 20;
+    e.longitudinal = {4, 12};
+    e.capa1 = {{3, 16}, false, {2, 12}};
+    e.Td = 5;
+    e.Vd1 = 40;
+    e.Vd2 = 35;
+    const ResultadoTorsion sola = CalcTorsion(e);
+    ASSERT_TRUE(sola.calculado);
+    EXPECT_NEAR(sola.he, 0.0585106, 1e-6);
+    EXPECT_NEAR(sola.Ae, 0.0309235, 1e-6);
+    EXPECT_NEAR(sola.Tu1, 1.085612, 1e-5);
+    EXPECT_NEAR(sola.Tu2, c.Tu2, 1e-5);
+    EXPECT_NEAR(sola.Tu3, c.Tu3, 1e-5);
+    EXPECT_NEAR(sola.C1, 1.085612 / 0.5, 1e-4);
+    EXPECT_NEAR(sola.C2, c.Tu2 / 0.5, 1e-4);
+    EXPECT_NEAR(sola.C3, c.Tu3 / 0.5, 1e-4);
+    ASSERT_EQ(sola.avisos.size(), 1u);
+    EXPECT_EQ(sola.avisos[0].msg, kTorsAvisoSepCercos);
+    EXPECT_NEAR(sola.avisos[0].valores[0], 8.824468, 1e-5);
+    e.con_cortante = true;
+    const ResultadoTorsion r = CalcTorsion(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.d, 0.184, 1e-12);
+    EXPECT_NEAR(r.Vu1, 23.0, 1e-9);
+    EXPECT_NEAR(r.xi, c.xi, 1e-6);
+    EXPECT_NEAR(r.Vcu, c.Vcu, 1e-5);
+    EXPECT_NEAR(r.C1, 1.901895, 1e-5);
+    EXPECT_NEAR(r.C2, c.C2, 1e-5);
+    EXPECT_NEAR(r.C3, c.Tu3 / 0.5, 1e-4);
+    EXPECT_NEAR(r.cuantia_minima, c.minima, 1e-5);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(r.avisos[0].msg, kTorsAvisoSepCercos);
+  }
+}
+
 TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {
   const std::vector<std::pair<std::function<void(EntradaTorsion&)>, int>> casos = {
       {[](EntradaTorsion& e) { e.recub_no = true; }, 1843},

@@ -75,8 +75,9 @@ bool CajaLeidaVigaMadera(const Formulario& f, const Control& c) {
     if (i == 7 || i == 8) return esfuerzos;
   }
   // The neighbour span of the chosen situation only: another option's box
-  // is hidden and stands for no span of this beam.
-  if (nombre == "txtrad") return i == CajaTramoAdyacente(opcion);
+  // is hidden and stands for no span of this beam, and given support
+  // moments replace the continuity it stands for.
+  if (nombre == "txtrad") return !esfuerzos && i == CajaTramoAdyacente(opcion);
   // The sketch's column sizes are never shown nor read by a timber beam.
   if (nombre == "txtpil") return false;
   if (nombre == "txcota") {
@@ -162,7 +163,40 @@ void FrmVigMade::DeclaraControles(Formulario& f) {
 
   AtiendeMarcoMadera(f);
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
-  f.On("OpTramo", Evento::Click, [&f](Control& c) { OpTramo_ClickMadera(f, c.Index()); });
+  f.On("OpTramo", Evento::Click, [this, &f](Control& c) {
+    OpTramo_ClickMadera(f, c.Index());
+    ExtremosSegunOpcion(f);
+  });
+  f.On("ChkEsf", Evento::Click, [this, &f] {
+    esquema_.ChkEsf_Click(f);
+    ExtremosSegunOpcion(f);
+  });
+}
+
+// The end boxes show while the check reads them: given support moments
+// hide them all with the neighbour span; an end the option makes
+// continuous is never shown, and the ends the moments gave back keep the
+// option's continuity (an end it leaves free taken continuous from an
+// earlier option would hog the span with a support it does not have).
+void FrmVigMade::ExtremosSegunOpcion(Formulario& f) {
+  const int opcion = OpcionTramo();
+  if (opcion < 0) return;
+  const bool dados = f["ChkEsf"].Value() != 0;
+  for (const bool izquierdo : {true, false}) {
+    Control& c = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
+    const bool continuo = ExtremoTramoMadera(opcion, izquierdo) == kMaderaExtremoContinuo;
+    if (!dados && (continuo || c.Value() == kMaderaExtremoContinuo)) {
+      MarcaCargando cargando;
+      c.FijaValue(ExtremoTramoMadera(opcion, izquierdo));
+    }
+    c.FijaVisible(!dados && !continuo);
+  }
+  const int caja = CajaTramoAdyacente(opcion);
+  if (caja < 0) return;
+  const bool ver = CajaLeidaVigaMadera(f, f("TxTrAd", caja));
+  f("PctCotaTrAdy", caja).FijaVisible(ver);
+  f("TxTrAd", caja).FijaVisible(ver);
+  f["LbCotaTrAd"].FijaVisible(ver);
 }
 
 std::vector<const Control*> FrmVigMade::ControlesDelFichero() const {
@@ -238,7 +272,8 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
   const int tramos = f["CmTramos"].ListIndex() + 1;
   if ((tramos == 2 && a > L) || (tramos == 3 && a + b > L)) return medidas;
   if (const int caja = CajaTramoAdyacente(OpcionTramo());
-      caja >= 0 && !(VigaMaderaNumero(f, "TxTrAd", caja) > 0))
+      caja >= 0 && CajaLeidaVigaMadera(f, f("TxTrAd", caja)) &&
+      !(VigaMaderaNumero(f, "TxTrAd", caja) > 0))
     return medidas;
   if (VigaMaderaNumero(f, "txtEF") < 0) return medidas;
   // The loads the check reads are gravity loads: the stretches' line and

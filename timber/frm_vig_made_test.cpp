@@ -815,6 +815,75 @@ TEST_F(FrmVigMadeTest, BoxesTheGivenMomentsHideAreNeverRefusedNorRead) {
   }
 }
 
+// The neighbour span is an end condition too: with the support moments
+// given it stands for nothing, so in each option that has one its box,
+// whatever it holds ("-5", "abc", "1e308", "25"), gives the results and
+// listing of the box left empty, never the refusal of a span of no length.
+TEST_F(FrmVigMadeTest, NeighbourSpanBesideGivenMomentsIsNoInput) {
+  for (int opcion : {1, 3, 6, 7}) {
+    SCOPED_TRACE(testing::Message() << "OpTramo " << opcion);
+    prueba::CajaNoLeidaNoCambiaNada<FrmVigMade>(
+        [this, opcion] {
+          auto w = Abre();
+          Formulario& f = *w;
+          f["CmbPlanta"].UsuarioElige(1);
+          f("OpTramo", opcion).UsuarioPulsa();
+          f["ChkEsf"].UsuarioPulsa();
+          f("TxtQ", 7).UsuarioEscribe("2");
+          f("TxtQ", 8).UsuarioEscribe("1.5");
+          return w;
+        },
+        "TxTrAd", CajaTramoAdyacente(opcion), *rec);
+  }
+}
+
+// Which end boxes show follows the option and the given moments in any
+// order of clicks: the end boxes and the neighbour span only while the
+// moments are not given, an end the option makes continuous never, and it
+// keeps the option's continuity when the moments are taken away again, an
+// end the option leaves free never turning continuous from an earlier one.
+TEST_F(FrmVigMadeTest, EndBoxesFollowTheOptionAcrossGivenMoments) {
+  const auto comprueba = [](FrmVigMade& w, int opcion) {
+    Formulario& f = w;
+    const bool dados = f["ChkEsf"].Value() != 0;
+    for (const auto& [nombre, izquierdo] : {std::pair{"ChVigIzq", true}, {"ChVigDer", false}}) {
+      SCOPED_TRACE(nombre);
+      const bool continuo = ExtremoTramoMadera(opcion, izquierdo) == kMaderaExtremoContinuo;
+      EXPECT_EQ(f[nombre].Visible(), !dados && !continuo);
+      if (!dados) {
+        EXPECT_EQ(f[nombre].Value() == kMaderaExtremoContinuo, continuo);
+      }
+    }
+    if (const int caja = CajaTramoAdyacente(opcion); caja >= 0) {
+      EXPECT_EQ(f("TxTrAd", caja).Visible(), !dados);
+      EXPECT_EQ(f["LbCotaTrAd"].Visible(), !dados);
+    }
+  };
+  for (int opcion = 0; opcion <= 7; ++opcion) {
+    SCOPED_TRACE(testing::Message() << "OpTramo " << opcion);
+    {
+      auto w = Abre();
+      Formulario& f = *w;
+      f("OpTramo", opcion).UsuarioPulsa();
+      f["ChkEsf"].UsuarioPulsa();
+      comprueba(*w, opcion);
+      f["ChkEsf"].UsuarioPulsa();
+      comprueba(*w, opcion);
+    }
+    for (int antes : {5, 2}) {
+      SCOPED_TRACE(testing::Message() << "from OpTramo " << antes);
+      auto w = Abre();
+      Formulario& f = *w;
+      f("OpTramo", antes).UsuarioPulsa();
+      f["ChkEsf"].UsuarioPulsa();
+      f("OpTramo", opcion).UsuarioPulsa();
+      comprueba(*w, opcion);
+      f["ChkEsf"].UsuarioPulsa();
+      comprueba(*w, opcion);
+    }
+  }
+}
+
 TEST_F(FrmVigMadeTest, HeadlessRunRecomputesASavedBeam) {
   std::string texto;
   ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
