@@ -446,24 +446,33 @@ std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const Resu
 
 std::optional<std::string> TirantesZapComb(const EntradaZapComb& e, const ResultadoZapComb& r) {
   if (!r.calculado) return std::nullopt;
-  // From the inputs: the columns' axes, the design resultant's place.
-  const double L = e.L, d = e.h - e.recub, N = e.N1 + e.N2, V = e.coef_may * N;
+  // From the inputs: the columns' axes, the design resultant's place with
+  // each couple at gamma or at 1.0 (a relieving action is not factored
+  // up), each end's least force the worse of the four.
+  const double L = e.L, d = e.h - e.recub, N = e.N1 + e.N2, g = e.coef_may, V = g * N;
   const double x1 = e.c1 + e.a1 / 2, x2 = e.c1 + e.a1 + e.s + e.a2 / 2;
-  const double xR = (e.N1 * x1 + e.N2 * x2 - e.M1 - e.M2) / N;
-  const LeyPlanaCota desde1{L, V, xR}, desde2{L, V, L - xR};
+  double t1 = 0, t2 = 0, m1 = 0, m2 = 0;
+  for (const double k1 : {g, 1.0})
+    for (const double k2 : {g, 1.0}) {
+      const double xR = (e.N1 * x1 + e.N2 * x2 - (k1 * e.M1 + k2 * e.M2) / g) / N;
+      if (!(xR > 0 && xR < L)) continue;
+      const LeyPlanaCota desde1{L, V, xR}, desde2{L, V, L - xR};
+      t1 = std::max(t1, TiranteMinimoCota(desde1, x1, e.a1, d));
+      t2 = std::max(t2, TiranteMinimoCota(desde2, L - x2, e.a2, d));
+      m1 = std::max(m1, desde1.Momento(e.c1) / (0.9 * e.h));
+      m2 = std::max(m2, desde2.Momento(e.c2) / (0.9 * e.h));
+    }
   struct Tramo {
     const char* que;
     double cifra, minimo;
   };
   std::vector<Tramo> tramos;
-  const double t1 = TiranteMinimoCota(desde1, x1, e.a1, d);
-  const double t2 = TiranteMinimoCota(desde2, L - x2, e.a2, d);
   if (r.rigida) {
     tramos = {{"tie of P1", r.T1, t1}, {"tie of P2", r.T2, t2}};
   } else {
     tramos = {{"strut-and-tie tie", r.Tbot_tirante, std::max(t1, t2)},
-              {"cantilever of P1", r.T1, desde1.Momento(e.c1) / (0.9 * e.h)},
-              {"cantilever of P2", r.T2, desde2.Momento(e.c2) / (0.9 * e.h)}};
+              {"cantilever of P1", r.T1, m1},
+              {"cantilever of P2", r.T2, m2}};
   }
   for (const Tramo& t : tramos)
     if (!(t.cifra >= (1 - 0.005) * t.minimo - 1e-9))

@@ -323,6 +323,52 @@ TEST(ZapCombCalculo, UnequalColumnsWithinAndBeyondTheKernByHand) {
   }
 }
 
+// A column's couple that draws the resultant away from the more loaded end
+// relieves that end's tie: factoring it by gamma with the loads took off
+// more than it can be trusted to. Each couple counts at gamma where it adds
+// to the tie and at 1.0 where it relieves it. Defaults, N1 30, N2 10 (x1
+// 0.55, x2 1.55, L 2.10, Nd 60, Nd/L = 28.5714 t/m); a tie's plane law
+// from P1's end p(x) = 28.5714 (1 + 12 e (1.05 - x)/4.41), e towards P1.
+// M1 -5 (relieving): at gamma xR = (16.5 + 15.5 + 5)/40 = 0.925, e = 0.125;
+// at 1.0 xR = 0.80 + 5/60 = 0.8833, e = 0.16667: p(0) = 28.5714 x 1.47619
+// = 42.1769, slope 12.9576; R = 42.1769 0.55 - 12.9576 0.15125 = 21.2375,
+// moment about the axis 42.1769 0.15125 - 12.9576 0.0277292 = 6.01995,
+// EHE-98 T1 = (6.01995 - 0.075 21.2375)/0.2975 = 14.881 (at gamma 13.802:
+// p(0) 38.7755, slope 9.71817, R 19.8566, moment 5.59532); EHE-08 about
+// 0.475: 42.1769 0.1128125 - 12.9576 0.017862 = 4.52661, /0.2975 = 15.216.
+// M1 +2 (adverse): at gamma xR = 30/40 = 0.75, e = 0.30 (at 1.0 only
+// 0.2833): p(0) = 28.5714 x 1.857143 = 53.0612, slope 23.3236; R = 29.1837
+// - 3.5277 = 25.6560, moment 8.02551 - 0.646745 = 7.37877, T1 = (7.37877 -
+// 1.92420)/0.2975 = 18.335. Each mirrored (P2 carries 30, M2 = -M1).
+TEST(ZapCombCalculo, RelievingCoupleCountsAtOneAdverseAtGammaByHand) {
+  struct Caso {
+    double M1;
+    int ehe;
+    double T1;
+  };
+  const Caso casos[] = {
+      {-5, 1998, 14.881},
+      {-5, 2008, 15.216},
+      {2, 1998, 18.335},
+  };
+  for (const Caso& c : casos) {
+    for (const bool espejo : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.M1 << " " << c.ehe << " " << espejo);
+      EntradaZapComb e = Base();
+      e.ehe = c.ehe;
+      e.N1 = espejo ? 10 : 30;
+      e.N2 = espejo ? 30 : 10;
+      (espejo ? e.M2 : e.M1) = espejo ? -c.M1 : c.M1;
+      const ResultadoZapComb r = Calcula(e);
+      ASSERT_TRUE(r.rigida);
+      EXPECT_NEAR(espejo ? r.T2 : r.T1, c.T1, 1e-3);
+      EXPECT_NEAR(r.Tbot, c.T1, 1e-3);
+      EXPECT_NEAR(r.coef_inf, 31.4706 / c.T1, 1e-3);
+      EXPECT_EQ(TirantesZapComb(e, r), std::nullopt);
+    }
+  }
+}
+
 // Technical, EHE-98, HA-25, B-400-S, cover 50, N1 = N2 = 100 t, 10 kg/cm2,
 // bottom 4Ø20 = 12.566 cm2 x 3565.2 = 44.80 t, top 10Ø25. Couples that sum
 // to nought leave the pressure uniform: qB = 1.5 x 200/2.10 = 142.86 t/m,

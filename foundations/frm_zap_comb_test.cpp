@@ -291,6 +291,41 @@ TEST_F(ZapCombFrmTest, ColumnMomentsAskForTopBars) {
   EXPECT_EQ(datos.find("TxtQ("), std::string::npos);
 }
 
+// A relieving couple at 1.0, an adverse one at gamma, through the window
+// (calc_zap_comb_test's hand case, rigid defaults, gamma 1.5): N1 30, N2
+// 10; M1 -5 draws the resultant off P1's end, the tie taken with it at
+// 1.0 (e = 0.16667) T1 = 14.881 t, 8Ø12 31.4706/14.881 = 2.1148 ("2.11";
+// factored with the loads, e = 0.125, it read 13.802 t and 2.28); M1 +2
+// adds, at gamma (e = 0.30) T1 = 18.335 t, 31.4706/18.335 = 1.7164.
+TEST_F(ZapCombFrmTest, ARelievingCoupleCountsAtOneThroughTheWindow) {
+  struct Caso {
+    const char* M1;
+    double T1;
+    const char* coef;
+  };
+  for (const Caso& c : {Caso{"-5", 14.881, "2.11"}, Caso{"2", 18.335, "1.72"}}) {
+    SCOPED_TRACE(c.M1);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbControl"].UsuarioElige(2);
+    f["CmbHorm"].UsuarioElige(4);
+    f["CmbAcero"].UsuarioElige(1);
+    f["Check1"].UsuarioPulsa();
+    f("TxtQ", 4).UsuarioEscribe("2.5");
+    f("TxtQ", 0).UsuarioEscribe("30");
+    f("TxtQ", 3).UsuarioEscribe("10");
+    f("TxtQ", 1).UsuarioEscribe(c.M1);
+    f("TxtQ", 2).UsuarioEscribe("0");
+    f("UCArmZap", 3).FijaProp("NumBarras", "8");
+    f("UCArmZap", 3).FijaProp("Diametro", "12");
+    ASSERT_TRUE(w->Calcula());
+    ASSERT_NEAR(w->UltimaEntrada()->zapata.coef_may, 1.5, 1e-9);
+    ASSERT_TRUE(w->UltimoResultado()->rigida);
+    EXPECT_NEAR(w->UltimoResultado()->T1, c.T1, 1e-3);
+    EXPECT_EQ(f("TxtRes1", 2).Text(), c.coef);
+  }
+}
+
 // Reduced control: Fcd = 1000 t/m2 but never above Fck / 1.5 (HA-10:
 // 1000 / 1.5 = 666.7 t/m2), Fyd = 0.75 x 40000 / 1.15 = 26087 t/m2.
 TEST_F(ZapCombFrmTest, ReducedControlDesignStrengths) {
