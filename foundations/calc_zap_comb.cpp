@@ -182,76 +182,123 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   r.rigida = !(e.c1 > r.Le || e.c2 > r.Le || e.s > kVanoRigido * r.Le);
   r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
 
-  // The design pressure over the bearing length, spread on the plan: on
-  // the side of the resultant the cantilever carries that pressure, not the
-  // mean over the whole length.
-  r.q = g * r.N / (r.L_apoyo * B);
-  const double qB = r.q * B;
+  // The design loads: each column's couple at gamma where it adds to a
+  // figure and at 1.0 where it relieves it (the service resultant factored
+  // whole would draw a relieving couple's shift up by gamma and read the
+  // more loaded end lighter than it can be). Each arrangement is a footing
+  // of its own; every design figure keeps the worst of them. The bearing
+  // check stays on the service loads.
   const double N1d = g * e.N1, N2d = g * e.N2;
+  const auto Diseno = [&](double f1, double f2, ResultadoZapComb& s) {
+    s.xR = (N1d * s.x1 + N2d * s.x2 - f1 * e.M1 - f2 * e.M2) / (g * s.N);
+    s.e = std::fabs(L / 2 - s.xR);
+    s.L_apoyo = L - 2 * s.e;
+    s.x1e = Equivalente(s.x1, N1d, f1 * e.M1);
+    s.x2e = Equivalente(s.x2, N2d, f2 * e.M2);
+    if (!(2 * s.e < L)) return kRechazoExcentricidad;
+    if (!(s.x1e >= 0 && s.x2e <= L && s.x1e < s.x2e)) return kRechazoMomentoPilar;
+    // The design pressure over the bearing length, spread on the plan: on
+    // the side of the resultant the cantilever carries that pressure, not the
+    // mean over the whole length.
+    s.q = g * s.N / (s.L_apoyo * B);
+    const double qB = s.q * B;
 
-  // Each column from its own end of the footing.
-  // The bearing length centred on the resultant, from each end.
-  const double ini = std::max(0.0, r.xR - r.L_apoyo / 2), fin = std::min(L, r.xR + r.L_apoyo / 2);
-  const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1};
-  const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2};
-  // The rigid base's plane pressure under the design loads (EHE art. 58.2,
-  // 58.4.1.1), seen from each end: what loads the ties and the
-  // cantilevers. CTE's uniform block over L - 2e is the bearing check's
-  // equivalent width, not the pressure the cantilevers carry: it moves the
-  // soil away from the more loaded end.
-  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, r.xR));
-  const zapata::BloquePresion ley2 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, L - r.xR));
-  const zapata::BloquePresion caja1 = CajaDesde1(qB, L, r.xR, r.L_apoyo),
-                              caja2{qB, 0, L - ini, L - fin};
-  // Each column's tie from the pressure between its end and its real
-  // axis: a couple moves where the column's load stands, not the soil
-  // under the cantilever, which is all that loads it.
-  const auto Tirante = [&](const zapata::BloquePresion& q, const PilarDesdeExtremo& p, double& F,
-                           double& T) {
-    const zapata::TiranteEje t = zapata::TiranteHastaEje(q, p.eje, p.a, d);
-    F = e.ehe == 1998 ? t.R98 : t.R08;
-    T = e.ehe == 1998 ? t.Td98 : t.Td08;
+    // Each column from its own end of the footing.
+    // The bearing length centred on the resultant, from each end.
+    const double ini = std::max(0.0, s.xR - s.L_apoyo / 2), fin = std::min(L, s.xR + s.L_apoyo / 2);
+    const PilarDesdeExtremo p1{s.x1, s.x1e, e.a1, s.x2e, e.c1};
+    const PilarDesdeExtremo p2{s.r2, L - s.x2e, e.a2, L - s.x1e, e.c2};
+    // The rigid base's plane pressure under the design loads (EHE art. 58.2,
+    // 58.4.1.1), seen from each end: what loads the ties and the
+    // cantilevers. CTE's uniform block over L - 2e is the bearing check's
+    // equivalent width, not the pressure the cantilevers carry: it moves the
+    // soil away from the more loaded end.
+    const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * s.N, L, s.xR));
+    const zapata::BloquePresion ley2 = zapata::BloqueDeLey(LeyPresionBase(g * s.N, L, L - s.xR));
+    const zapata::BloquePresion caja1 = CajaDesde1(qB, L, s.xR, s.L_apoyo),
+                                caja2{qB, 0, L - ini, L - fin};
+    // Each column's tie from the pressure between its end and its real
+    // axis: a couple moves where the column's load stands, not the soil
+    // under the cantilever, which is all that loads it.
+    const auto Tirante = [&](const zapata::BloquePresion& q, const PilarDesdeExtremo& p, double& F,
+                             double& T) {
+      const zapata::TiranteEje t = zapata::TiranteHastaEje(q, p.eje, p.a, d);
+      F = e.ehe == 1998 ? t.R98 : t.R08;
+      T = e.ehe == 1998 ? t.Td98 : t.Td08;
+    };
+    if (s.rigida) {
+      Tirante(ley1, p1, s.F1, s.T1);
+      Tirante(ley2, p2, s.F2, s.T2);
+    } else {
+      // Just past the rigid limit the cantilevers still carry by arching:
+      // the bottom bars take the strut-and-tie ties too (CoefTiranteFlexible).
+      double F = 0;
+      Tirante(ley1, p1, F, s.Tir1);
+      Tirante(ley2, p2, F, s.Tir2);
+      s.Tbot_tirante = std::max(s.Tir1, s.Tir2);
+      const double k1 = BrazoVoladizo(p1), k2 = BrazoVoladizo(p2);
+      s.Mc1 = ley1.Momento(k1);
+      s.Mc2 = ley2.Momento(k2);
+      s.T1 = s.Mc1 / 0.9 / h;
+      s.T2 = s.Mc2 / 0.9 / h;
+      s.V1 = ley1.Resultante(k1);
+      s.V2 = ley2.Resultante(k2);
+      // Between the columns the pressure's real spread is less sure than
+      // under the cantilevers: the shears take the worse of the plane law
+      // and the uniform block.
+      s.Vs1 = std::max(CortanteVano(N1d, ley1, p1, d), CortanteVano(N1d, caja1, p1, d));
+      s.Vs2 = std::max(CortanteVano(N2d, ley2, p2, d), CortanteVano(N2d, caja2, p2, d));
+      s.Vd = std::max({s.V1, s.V2, s.Vs1, s.Vs2});
+      // EHE art. 44.2.3.2.1 with the bottom bars' ratio, and the web
+      // crushing of art. 44.2.3.1, on the whole width.
+      s.Vu2 = CortanteSinCercos(B, d, e.Fck, Area(e.barras[3]) / (B * h), e.ehe);
+      s.Vu1 = CortanteAgotamientoAlma(e.Fcd, B, d);
+    }
+    s.Tbot = std::max(s.T1, s.T2);
+
+    // The span between the column loads by the footing's statics, rigid and
+    // flexible alike: its largest top-tension moment, where the shear
+    // vanishes. The plane law relieves the span less near the lighter
+    // column, the uniform block less near the heavier one: the top bars
+    // take the worse of the two.
+    s.Msp = std::max(MomentoVano(N1d, s.x1e, N2d, s.x2e, ley1),
+                     MomentoVano(N1d, s.x1e, N2d, s.x2e, caja1));
+    s.Ttop = s.Msp / 0.9 / h;
+    return 0;
   };
-  if (r.rigida) {
-    Tirante(ley1, p1, r.F1, r.T1);
-    Tirante(ley2, p2, r.F2, r.T2);
-  } else {
-    // Just past the rigid limit the cantilevers still carry by arching:
-    // the bottom bars take the strut-and-tie ties too (CoefTiranteFlexible).
-    double F = 0;
-    Tirante(ley1, p1, F, r.Tir1);
-    Tirante(ley2, p2, F, r.Tir2);
-    r.Tbot_tirante = std::max(r.Tir1, r.Tir2);
-    const double k1 = BrazoVoladizo(p1), k2 = BrazoVoladizo(p2);
-    r.Mc1 = ley1.Momento(k1);
-    r.Mc2 = ley2.Momento(k2);
-    r.T1 = r.Mc1 / 0.9 / h;
-    r.T2 = r.Mc2 / 0.9 / h;
-    r.V1 = ley1.Resultante(k1);
-    r.V2 = ley2.Resultante(k2);
-    // Between the columns the pressure's real spread is less sure than
-    // under the cantilevers: the shears take the worse of the plane law
-    // and the uniform block.
-    r.Vs1 = std::max(CortanteVano(N1d, ley1, p1, d), CortanteVano(N1d, caja1, p1, d));
-    r.Vs2 = std::max(CortanteVano(N2d, ley2, p2, d), CortanteVano(N2d, caja2, p2, d));
-    r.Vd = std::max({r.V1, r.V2, r.Vs1, r.Vs2});
-    // EHE art. 44.2.3.2.1 with the bottom bars' ratio, and the web
-    // crushing of art. 44.2.3.1, on the whole width.
-    r.Vu2 = CortanteSinCercos(B, d, e.Fck, Area(e.barras[3]) / (B * h), e.ehe);
-    r.Vu1 = CortanteAgotamientoAlma(e.Fcd, B, d);
+  bool primera = true;
+  const ResultadoZapComb servicio = r;
+  for (const double k1 : {g, 1.0}) {
+    for (const double k2 : {g, 1.0}) {
+      if ((k1 != g && e.M1 == 0) || (k2 != g && e.M2 == 0)) continue;
+      ResultadoZapComb s = servicio;
+      if (const int msg = Diseno(k1, k2, s)) {
+        r.rechazo = {msg, {}};
+        return r;
+      }
+      if (primera) {
+        // The service figures stay what the bearing check and the listing
+        // of the resultant show; the design ones start from this arrangement.
+        s.xR = r.xR;
+        s.e = r.e;
+        s.L_apoyo = r.L_apoyo;
+        s.x1e = r.x1e;
+        s.x2e = r.x2e;
+        r = s;
+        primera = false;
+        continue;
+      }
+      using R = ResultadoZapComb;
+      for (double R::*c : {&R::q, &R::F1, &R::F2, &R::T1, &R::T2, &R::Tir1, &R::Tir2,
+                           &R::Tbot_tirante, &R::Mc1, &R::Mc2, &R::V1, &R::V2, &R::Vs1, &R::Vs2,
+                           &R::Vd, &R::Tbot, &R::Msp, &R::Ttop})
+        r.*c = std::max(r.*c, s.*c);
+    }
+  }
+  if (!r.rigida) {
     if (r.Vu2 < r.Vd) r.avisos.push_back({kAvisoCortante, {}});
     if (r.Vu1 < r.Vd) r.avisos.push_back({kAvisoCompresion, {}});
   }
-  r.Tbot = std::max(r.T1, r.T2);
-
-  // The span between the column loads by the footing's statics, rigid and
-  // flexible alike: its largest top-tension moment, where the shear
-  // vanishes. The plane law relieves the span less near the lighter
-  // column, the uniform block less near the heavier one: the top bars
-  // take the worse of the two.
-  r.Msp = std::max(MomentoVano(N1d, r.x1e, N2d, r.x2e, ley1),
-                   MomentoVano(N1d, r.x1e, N2d, r.x2e, caja1));
-  r.Ttop = r.Msp / 0.9 / h;
 
   // Transverse bands: each reaches d beyond the column faces, or half the
   // gap on the inner side when the gap is narrower than 2d.

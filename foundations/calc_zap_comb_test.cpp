@@ -134,22 +134,32 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
   EXPECT_EQ(r.coef_sup, 0);
   EXPECT_EQ(Numeros(r).front(), kAvisoSinSuperior);
   // Rigid, EHE-98: the ties take the soil under each cantilever up to the
-  // real axis, which the couples leave as it was: R1 = 28.571 x 0.55 =
+  // real axis. Factored together the couples cancel (R1 = 28.571 x 0.55 =
   // 15.714 at 0.275 from the axis, T1 = 15.714/(0.85 x 0.35) x (0.275 -
-  // 0.075) = 10.564 (the load's place 0.30 as the axis gave 2.16).
+  // 0.075) = 10.564), but each end's tie takes the couple that draws the
+  // resultant towards it at gamma and the other at 1.0: 7.5 - 5 = 2.5 m·t,
+  // e = 2.5/60 = 0.041667, from that end p(x) = 28.571 (1 + 0.113379 (1.05
+  // - x)): p(0) = 31.9728, slope 3.23939; R = 17.5850 - 0.48996 =
+  // 17.0951, moment about the axis 4.83589 - 0.08983 = 4.74606, T =
+  // (4.74606 - 0.075 x 17.0951)/0.2975 = 11.6435 (the load's place 0.30
+  // as the axis gave 2.16).
   EXPECT_TRUE(r.rigida);
-  EXPECT_NEAR(r.T1, 10.5642, 1e-4);
-  EXPECT_NEAR(r.T2, 10.5642, 1e-4);
+  EXPECT_NEAR(r.T1, 11.6435, 1e-4);
+  EXPECT_NEAR(r.T2, 11.6435, 1e-4);
 
-  // The other sign moves the loads inwards, to 0.80 and 1.30 m; the ties
-  // stay 10.564 against 6Ø16 = 1.2064e-3 x 34782.61 = 41.96: 3.97. Span
-  // 28.571 x 0.25/8 - 28.571 x 1.28/4 = -8.25: no top bars needed.
+  // The other sign moves the loads inwards; the ties, by the same
+  // arrangement mirrored, 11.6435 against 6Ø16 = 1.2064e-3 x 34782.61 =
+  // 41.962: 3.6038. Span: at gamma the loads stand at 0.80 and 1.30 m and
+  // the top takes -8.25; with both couples at 1.0 (inwards by 5/30) at
+  // 0.7167 and 1.3833, the pressure uniform, the shear 30 - 28.571 x
+  // vanishes at 1.05: 30 x 0.3333 - 28.571 x 1.05^2/2 = 10.00 - 15.75 =
+  // -5.75, still no top bars needed.
   e.M1 = -5;
   e.M2 = 5;
   r = Calcula(e);
-  EXPECT_NEAR(r.T1, 10.5642, 1e-4);
-  EXPECT_NEAR(r.coef_inf, 3.9720, 1e-3);
-  EXPECT_NEAR(r.Msp, -8.25, 1e-9);
+  EXPECT_NEAR(r.T1, 11.6435, 1e-4);
+  EXPECT_NEAR(r.coef_inf, 3.6038, 1e-3);
+  EXPECT_NEAR(r.Msp, -5.75, 1e-9);
   EXPECT_TRUE(r.avisos.empty());
 
   // Flexible (c1 140): M1 +5 brings the load to 1.30 m, the bending section
@@ -161,7 +171,12 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
   // 1.695, xR 2.175, e = 0.625 > L/6: the triangle over 3 (1.55 - 0.625) =
   // 2.775 from P2's end, nothing before 0.325 from P1's, p(1.695) = (120/
   // 2.775) x 1.37/2.775 = 21.349; Mc1 = 21.349 x 1.37^2/6 = 6.678 (the
-  // uniform block over L - 2e put 46.59 on the lighter side).
+  // uniform block over L - 2e put 46.59 on the lighter side). That couple
+  // relieves P1's end: at 1.0 the load stands at 1.55 + 5/30 = 1.7167,
+  // the section at 1.6117, xR = 2.05 + 5/60 = 2.1333, e = 0.58333 > L/6:
+  // the triangle over 3 (1.55 - 0.58333) = 2.90, nothing before 0.20 from
+  // P1's end, slope 120/2.90^2 = 14.269 t/m2; Mc1 = 14.269 x 1.41167^3/6
+  // = 6.6901.
   e = Flexible();
   e.M1 = 5;
   r = Calcula(e);
@@ -169,7 +184,7 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
   EXPECT_NEAR(r.Mc1, 9.346, 1e-3);
   e.M1 = -5;
   r = Calcula(e);
-  EXPECT_NEAR(r.Mc1, 6.678, 1e-3);
+  EXPECT_NEAR(r.Mc1, 6.6901, 1e-3);
 }
 
 // The span between the columns by statics: the design loads at x - M/N,
@@ -204,13 +219,18 @@ TEST(ZapCombCalculo, SpanMomentByStatics) {
   // (b) The defaults with M1 = M2 = +5: xR = (11 + 31 - 10)/40 = 0.80, e =
   // 0.25, bearing [0, 1.60], qB = 1.5 x 40/1.60 = 37.5 t/m; loads of 30 t
   // at 0.55 - 0.25 = 0.30 and 1.30. The shear 30 - 37.5 x vanishes at 0.80:
-  // M = 30 x 0.50 - 37.5 x 0.64/2 = 15.00 - 12.00 = 3.00 m·t, Ttop =
-  // 3.00/0.36 = 8.33 t with no top bars: coefficient 0 and Msg 1404.
+  // M = 30 x 0.50 - 37.5 x 0.64/2 = 15.00 - 12.00 = 3.00 m·t. M2 draws the
+  // bearing block towards P1, under the span, so at 1.0 it relieves the
+  // span less: 7.5 + 5 = 12.5 m·t, xR = 1.05 - 12.5/60 = 0.84167, bearing
+  // [0, 1.68333], qB = 60/1.68333 = 35.644; loads at 0.30 and 1.55 - 5/30 =
+  // 1.3833; the shear vanishes at 30/35.644 = 0.84167: M = 30 x 0.54167 -
+  // 35.644 x 0.84167^2/2 = 16.250 - 12.625 = 3.625 m·t, Ttop = 3.625/0.36
+  // = 10.069 t with no top bars: coefficient 0 and Msg 1404.
   EntradaZapComb b = Base();
   b.M1 = b.M2 = 5;
   r = Calcula(b);
-  EXPECT_NEAR(r.Msp, 3.00, 1e-9);
-  EXPECT_NEAR(r.Ttop, 8.3333, 1e-4);
+  EXPECT_NEAR(r.Msp, 3.625, 1e-9);
+  EXPECT_NEAR(r.Ttop, 10.0694, 1e-4);
   EXPECT_EQ(r.coef_sup, 0);
   EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoSinSuperior});
   EXPECT_EQ(TextosResultadoZapComb(r)[1], "0");
@@ -749,16 +769,30 @@ TEST(ZapCombCalculo, RigidTiesUnderOpposedCouples) {
   e.arm_sup = true;
   e.barras[2] = {10, 25};
   e.barras[3] = {4, 20};
+  // Opposed couples m, -m cancel only when factored alike: P1's tie takes
+  // M1 at 1.5 and M2 at 1.0, 0.5 m towards P1, e = 0.5 m/300 = m/600, from
+  // P1's end p(x) = 142.857 (1 + k (1.05 - x)), k = 12 e/2.1^2 = m/220.5:
+  // T1 = 142.857/0.2975 (0.15125 - 0.075 x 0.55 + k (1.05 x 0.15125 -
+  // 0.0277292 - 0.075 (1.05 x 0.55 - 0.15125))) = 480.19 (0.11 + 0.099115
+  // k) = 52.821 + 0.21585 m. 4Ø20 = 1.25664e-3 x 34782.61 = 43.709 t.
+  struct Caso {
+    double m, T1, coef;
+    const char* texto;
+  };
+  const Caso casos[] = {{0, 52.821, 0.8275, "0,83"},  {5, 53.900, 0.8109, "0,81"},
+                        {10, 54.980, 0.7950, "0,8"}, {15, 56.059, 0.7797, "0,78"},
+                        {20, 57.138, 0.7650, "0,76"}, {25, 58.217, 0.7508, "0,75"}};
   double anterior = std::numeric_limits<double>::infinity();
-  for (double m : {0.0, 5.0, 10.0, 15.0, 20.0, 25.0}) {
+  for (const Caso& c : casos) {
+    const double m = c.m;
     e.M1 = m;
     e.M2 = -m;
     const ResultadoZapComb r = Calcula(e);
     EXPECT_TRUE(r.rigida);
-    // 4Ø20 = 1.25664e-3 x 34782.61 = 43.709 t: 43.709/52.82 = 0.8275.
-    EXPECT_NEAR(r.T1, 52.82, 0.01) << m;
-    EXPECT_NEAR(r.coef_inf, 0.8275, 0.002) << m;
-    EXPECT_EQ(TextosResultadoZapComb(r)[2], "0,83") << m;
+    EXPECT_NEAR(r.T1, c.T1, 0.01) << m;
+    EXPECT_NEAR(r.T2, c.T1, 0.01) << m;
+    EXPECT_NEAR(r.coef_inf, c.coef, 0.002) << m;
+    EXPECT_EQ(TextosResultadoZapComb(r)[2], c.texto) << m;
     EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoInferior, {}}),
               r.avisos.end())
         << m;
