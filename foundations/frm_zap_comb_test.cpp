@@ -58,6 +58,20 @@ class ZapCombFrmTest : public ::testing::Test {
     return LeeNumero(std::string_view(f("Lbdis", i).Caption()));
   }
   const std::string kTamanos = "#1273\r\n#8";
+  // The hand cases' materials (intense control, HA-25, B-400-S, 2.5
+  // kg/cm2) with the loads N1, M1, M2, N2 as typed.
+  static void CasoAMano(Formulario& f, const char* N1, const char* M1, const char* M2,
+                        const char* N2) {
+    f["cmbControl"].UsuarioElige(2);
+    f["CmbHorm"].UsuarioElige(4);
+    f["CmbAcero"].UsuarioElige(1);
+    f["Check1"].UsuarioPulsa();
+    f("TxtQ", 4).UsuarioEscribe("2.5");
+    f("TxtQ", 0).UsuarioEscribe(N1);
+    f("TxtQ", 3).UsuarioEscribe(N2);
+    f("TxtQ", 1).UsuarioEscribe(M1);
+    f("TxtQ", 2).UsuarioEscribe(M2);
+  }
 
   prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
   prueba::Restaura<std::int16_t> ehe_{EHE, 1998};
@@ -260,15 +274,7 @@ TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
 TEST_F(ZapCombFrmTest, ColumnMomentsAskForTopBars) {
   auto w = Abre();
   Formulario& f = *w;
-  f["cmbControl"].UsuarioElige(2);
-  f["CmbHorm"].UsuarioElige(4);
-  f["CmbAcero"].UsuarioElige(1);
-  f["Check1"].UsuarioPulsa();
-  f("TxtQ", 4).UsuarioEscribe("2.5");
-  f("TxtQ", 0).UsuarioEscribe("20");
-  f("TxtQ", 3).UsuarioEscribe("20");
-  f("TxtQ", 1).UsuarioEscribe("5");
-  f("TxtQ", 2).UsuarioEscribe("-5");
+  CasoAMano(f, "20", "5", "-5", "20");
   for (int i : {0, 1}) {
     f("UCArmZap", i).FijaProp("NumBarras", "6");
     f("UCArmZap", i).FijaProp("Diametro", "14");
@@ -307,15 +313,7 @@ TEST_F(ZapCombFrmTest, ARelievingCoupleCountsAtOneThroughTheWindow) {
     SCOPED_TRACE(c.M1);
     auto w = Abre();
     Formulario& f = *w;
-    f["cmbControl"].UsuarioElige(2);
-    f["CmbHorm"].UsuarioElige(4);
-    f["CmbAcero"].UsuarioElige(1);
-    f["Check1"].UsuarioPulsa();
-    f("TxtQ", 4).UsuarioEscribe("2.5");
-    f("TxtQ", 0).UsuarioEscribe("30");
-    f("TxtQ", 3).UsuarioEscribe("10");
-    f("TxtQ", 1).UsuarioEscribe(c.M1);
-    f("TxtQ", 2).UsuarioEscribe("0");
+    CasoAMano(f, "30", c.M1, "0", "10");
     f("UCArmZap", 3).FijaProp("NumBarras", "8");
     f("UCArmZap", 3).FijaProp("Diametro", "12");
     ASSERT_TRUE(w->Calcula());
