@@ -51,6 +51,8 @@ inline constexpr int kTorsAvisoCompresion = 1445;
 inline constexpr int kTorsAvisoCercos = 1446;
 inline constexpr int kTorsAvisoLongitudinal = 1447;
 inline constexpr int kTorsAvisoSepCercos = 1968;  // valores[0]: ue/8, cm (EHE art. 45.2.3)
+// 2c above A/u: no wall satisfies both bounds of EHE art. 45.2.2.1; valores[0]: A/u, cm.
+inline constexpr int kTorsAvisoSinPared = 3280;
 // With the shear, the web's least transverse reinforcement: kCortAvisoMinimaTransversal.
 
 struct ResultadoTorsion {
