@@ -158,6 +158,20 @@ std::optional<std::string> CotaCercosTorsion(const EntradaTorsion& e, const Resu
   return std::nullopt;
 }
 
+std::optional<std::string> CotaBielasTorsion(const EntradaTorsion& e, const ResultadoTorsion& r) {
+  if (!r.calculado) return std::nullopt;
+  const double fcd = e.fck / 1.5, b = e.ancho / 100.0, h = e.canto / 100.0;
+  const double dos_c = 2.0 * (e.recub + e.cercos_diam) / 1000.0;
+  const double a_u = b * h / (2.0 * (b + h));
+  const auto tu1 = [&](double w) { return 0.36 * fcd * (b - w) * (h - w) * w; };
+  const double maximo = dos_c <= a_u ? tu1(std::max(std::min(a_u, 0.06), dos_c))
+                                     : std::min(tu1(dos_c), tu1(std::min(a_u, 0.06)));
+  if (r.Tu1 > (1 + 0.005) * maximo + 1e-9)
+    return "strut strength Tu1 " + FormatoDec2Punto(r.Tu1) + " above the clause's wall's " +
+           FormatoDec2Punto(maximo);
+  return std::nullopt;
+}
+
 TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortante) {
   TextosTorsion t;
   t.txtHe = TorsCaja(r.he * 100.0, 2);

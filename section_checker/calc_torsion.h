@@ -82,6 +82,12 @@ ResultadoTorsion CalcTorsion(const EntradaTorsion& e);
 // more than 0.5 %. What breaches it, or nothing.
 std::optional<std::string> CotaCercosTorsion(const EntradaTorsion& e, const ResultadoTorsion& r);
 
+// The struts' sound bound, from the inputs and the clause's figures: Tu1 never
+// above 0.36 fcd Ae he (fcd = fck/1.5) on the wall he = max(min(A/u, 0.06), 2c),
+// or, where 2c is above A/u and no wall satisfies both bounds, on the lesser of
+// the walls 2c and min(A/u, 0.06), by more than 0.5 %. What breaches it, or nothing.
+std::optional<std::string> CotaBielasTorsion(const EntradaTorsion& e, const ResultadoTorsion& r);
+
 // Result boxes: Redondea, the user's separator, no trailing zeros; the
 // shear boxes are filled only with the combination.
 struct TextosTorsion {

@@ -438,6 +438,13 @@ TEST_F(CalcTorsionTest, SectionTooSmallForTheWallReadsTheLesserStruts) {
     ASSERT_EQ(a->valores.size(), 1u);
     EXPECT_NEAR(a->valores[0], 5.0, 1e-9);  // A/u, cm
   }
+  // The struts' bound holds the figure and breaches the wall through the bars
+  // alone: 0.696730 is 3.2 % above 0.675.
+  e.con_cortante = false;
+  ResultadoTorsion r = CalcTorsion(e);
+  EXPECT_FALSE(CotaBielasTorsion(e, r).has_value());
+  r.Tu1 = 0.696730;
+  EXPECT_TRUE(CotaBielasTorsion(e, r).has_value());
   // Cover 16: 2c = 0.048 below A/u = 0.050, an admissible wall, no warning.
   e.recub = 16;
   const ResultadoTorsion admisible = CalcTorsion(e);
