@@ -21,6 +21,20 @@ SeccionHuecaEficaz SeccionEficazTorsion(double b, double h, double c) {
 
 double TorsorAgotamientoHormigon(double Fcd, double Ae, double he) { return 0.36 * Fcd * Ae * he; }
 
+bool ParedTorsionAdmisible(double b, double h, double c) { return 2.0 * c <= b * h / (2.0 * (b + h)); }
+
+BielasTorsion BielasParedTorsion(double Fcd, double b, double h, double c, double Td, double Vd,
+                                 double Vu1) {
+  const auto lee = [&](const SeccionHuecaEficaz& s) {
+    const double Tu1 = TorsorAgotamientoHormigon(Fcd, s.Ae, s.he);
+    return BielasTorsion{Tu1, CoefTorsionCortante(Td, Tu1, Vd, Vu1, s.he, b)};
+  };
+  const BielasTorsion barras = lee(SeccionEficazTorsion(b, h, c));
+  if (ParedTorsionAdmisible(b, h, c)) return barras;
+  const BielasTorsion delgada = lee(SeccionEficazTorsion(b, h, 0.0));
+  return {std::min(barras.Tu1, delgada.Tu1), std::min(barras.C, delgada.C)};
+}
+
 double TorsorCercos(double Ae, double Frama, double sep_cm) { return 2.0 * Ae * Frama / (sep_cm / 100.0); }
 
 double TorsorLongitudinal(double Ae, double Flong, double ue) { return 2.0 * Ae * Flong / ue; }

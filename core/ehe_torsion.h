@@ -18,6 +18,22 @@ SeccionHuecaEficaz SeccionEficazTorsion(double b, double h, double c);
 // Oblique compression of the concrete Tu1 = 0.36 fcd Ae he at 45 degrees (EHE art. 45.2.2.1, K = 1), t*m.
 double TorsorAgotamientoHormigon(double Fcd, double Ae, double he);
 
+// EHE art. 45.2.2.1 bounds the wall 2c <= he <= A/u; true when some wall satisfies both.
+bool ParedTorsionAdmisible(double b, double h, double c);
+
+// The struts of a wall that may have no admissible thickness: Tu1 and, with shear, the
+// interaction coefficient of CoefTorsionCortante. Where 2c is above A/u, Tu1 rises with he
+// beyond A/u, so the wall through the bars alone would read the struts stronger than the
+// clause lets the wall be: each figure is the lesser of that wall's and of the wall the
+// clause's upper bound gives (SeccionEficazTorsion with no cover). Vd 0 reads the torsion
+// alone, Tu1/Td.
+struct BielasTorsion {
+  double Tu1 = 0;  // t*m
+  double C = 0;    // load factor on Td and Vd together
+};
+BielasTorsion BielasParedTorsion(double Fcd, double b, double h, double c, double Td, double Vd,
+                                 double Vu1);
+
 // Closed stirrups Tu2 = 2 Ae At fyt,d / s; Frama = At fyd of one leg (t), s in cm (EHE art. 45.2.2.2), t*m.
 double TorsorCercos(double Ae, double Frama, double sep_cm);
 

@@ -20,6 +20,30 @@ TEST(EheTorsion, ParedEficaz) {
   EXPECT_NEAR(s.ue, 1.336, 1e-12);
 }
 
+// The struts where no wall satisfies 2c <= he <= A/u read the lesser of the wall
+// through the bars (2c) and the wall A/u; fcd 1666.67, so 0.36 fcd = 600.
+//   30 x 50, c 0.033: A/u 0.09375 >= 2c 0.066, admissible: 600 * 0.101556 * 0.066 = 4.02162.
+//   20 x 20, c 0.028: A/u 0.05 < 2c 0.056: 600 * 0.144^2 * 0.056 = 0.696730 on the bars,
+//     600 * 0.15^2 * 0.05 = 0.675 on A/u: 0.675.
+//   12 x 12, c 0.028: A/u 0.03, 2c 0.056 past the peak of (b - he)^2 he at b/3 = 0.04:
+//     600 * 0.064^2 * 0.056 = 0.137626 on the bars, 600 * 0.09^2 * 0.03 = 0.1458 on A/u: 0.137626.
+// Without shear the factor is Tu1/Td (Td 0.1).
+TEST(EheTorsion, BielasSinParedAdmisible) {
+  struct Caso {
+    double b, h, c;
+    bool admisible;
+    double Tu1;
+  };
+  for (const Caso k : {Caso{0.30, 0.50, 0.033, true, 4.02162}, Caso{0.20, 0.20, 0.028, false, 0.675},
+                       Caso{0.12, 0.12, 0.028, false, 0.137626}}) {
+    SCOPED_TRACE(k.b);
+    EXPECT_EQ(ParedTorsionAdmisible(k.b, k.h, k.c), k.admisible);
+    const BielasTorsion t = BielasParedTorsion(2500.0 / 1.5, k.b, k.h, k.c, 0.1, 0.0, 1.0);
+    EXPECT_NEAR(t.Tu1, k.Tu1, 1e-5);
+    EXPECT_NEAR(t.C, k.Tu1 / 0.1, 1e-4);
+  }
+}
+
 TEST(EheTorsion, Resistencias) {
   // Tu1 = 0.36 * 1666.67 * 0.101556 * 0.066 = 600 * 0.0067027 = 4.02162 t*m.
   EXPECT_NEAR(TorsorAgotamientoHormigon(2500.0 / 1.5, 0.101556, 0.066), 4.02162, 1e-5);

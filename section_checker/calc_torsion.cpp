@@ -63,7 +63,8 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
   const double Frama = AreaBarras(1, e.cercos_diam, fyd);
   const double Flong = AreaBarras(e.longitudinal.n, e.longitudinal.diametro, fyd);
   const double Td = e.Td / 10.0;
-  r.Tu1 = TorsorAgotamientoHormigon(r.fcd, r.Ae, r.he);
+  const double c = r.r + e.cercos_diam / 1000.0;
+  r.Tu1 = BielasParedTorsion(r.fcd, r.b, r.h, c, Td, 0.0, 1.0).Tu1;
   r.Tu2 = TorsorCercos(r.Ae, Frama, e.cercos_sep);
   r.Tu3 = TorsorLongitudinal(r.Ae, Flong, r.ue);
   r.C1 = r.Tu1 / Td;
@@ -87,7 +88,7 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
     // Every leg of the sets carries the shear, as the shear check counts them.
     r.Vsu = CortanteCercos(r.d, AreaBarras(2.0 * e.cercos_n, e.cercos_diam, fyd), r.fyd,
                            e.cercos_sep);
-    r.C1 = CoefTorsionCortante(Td, r.Tu1, Vd1, r.Vu1, r.he, r.b);
+    r.C1 = BielasParedTorsion(r.fcd, r.b, r.h, c, Td, Vd1, r.Vu1).C;
     // Stirrup force per spacing of the outer leg (EHE-08 art. 45.3.2.2 adds
     // the two demands leg by leg): the torsion's whole wall force, and the
     // shear the concrete leaves shared by the 2n legs of the sets.
@@ -95,6 +96,10 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
     const double Fto = Td * (e.cercos_sep / 100.0) / (2.0 * r.Ae);
     r.C2 = Frama / (Fto + Fv / (2.0 * e.cercos_n));
   }
+  // No wall satisfies 2c <= he <= A/u: the boxes show the wall through the
+  // bars (the steel's), Tu1 the lesser struts; the engineer is told why.
+  if (!ParedTorsionAdmisible(r.b, r.h, c))
+    r.avisos.push_back({kTorsAvisoSinPared, {100.0 * r.b * r.h / (2.0 * (r.b + r.h))}});
   if (r.C1 < 1) r.avisos.push_back({kTorsAvisoCompresion, {}});
   if (r.C2 < 1) r.avisos.push_back({kTorsAvisoCercos, {}});
   if (r.C3 < 1) r.avisos.push_back({kTorsAvisoLongitudinal, {}});
@@ -153,6 +158,20 @@ std::optional<std::string> CotaCercosTorsion(const EntradaTorsion& e, const Resu
   return std::nullopt;
 }
 
+std::optional<std::string> CotaBielasTorsion(const EntradaTorsion& e, const ResultadoTorsion& r) {
+  if (!r.calculado) return std::nullopt;
+  const double fcd = e.fck / 1.5, b = e.ancho / 100.0, h = e.canto / 100.0;
+  const double dos_c = 2.0 * (e.recub + e.cercos_diam) / 1000.0;
+  const double a_u = b * h / (2.0 * (b + h));
+  const auto tu1 = [&](double w) { return 0.36 * fcd * (b - w) * (h - w) * w; };
+  const double maximo = dos_c <= a_u ? tu1(std::max(std::min(a_u, 0.06), dos_c))
+                                     : std::min(tu1(dos_c), tu1(std::min(a_u, 0.06)));
+  if (r.Tu1 > (1 + 0.005) * maximo + 1e-9)
+    return "strut strength Tu1 " + FormatoDec2Punto(r.Tu1) + " above the clause's wall's " +
+           FormatoDec2Punto(maximo);
+  return std::nullopt;
+}
+
 TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortante) {
   TextosTorsion t;
   t.txtHe = TorsCaja(r.he * 100.0, 2);
@@ -188,6 +207,8 @@ std::string TextoAvisoTorsion(const Aviso& a) {
       return Msg(1968) + " " + FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
     case kCortAvisoMinimaTransversal:
       return Msg(1978);
+    case kTorsAvisoSinPared:
+      return Msg(3280) + " " + FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
     default:
       return {};
   }

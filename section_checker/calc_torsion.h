@@ -51,6 +51,8 @@ inline constexpr int kTorsAvisoCompresion = 1445;
 inline constexpr int kTorsAvisoCercos = 1446;
 inline constexpr int kTorsAvisoLongitudinal = 1447;
 inline constexpr int kTorsAvisoSepCercos = 1968;  // valores[0]: ue/8, cm (EHE art. 45.2.3)
+// 2c above A/u: no wall satisfies both bounds of EHE art. 45.2.2.1; valores[0]: A/u, cm.
+inline constexpr int kTorsAvisoSinPared = 3280;
 // With the shear, the web's least transverse reinforcement: kCortAvisoMinimaTransversal.
 
 struct ResultadoTorsion {
@@ -79,6 +81,12 @@ ResultadoTorsion CalcTorsion(const EntradaTorsion& e);
 // window's stirrup coefficient never above At fyd / (Ft + Fv / (2n)) by
 // more than 0.5 %. What breaches it, or nothing.
 std::optional<std::string> CotaCercosTorsion(const EntradaTorsion& e, const ResultadoTorsion& r);
+
+// The struts' sound bound, from the inputs and the clause's figures: Tu1 never
+// above 0.36 fcd Ae he (fcd = fck/1.5) on the wall he = max(min(A/u, 0.06), 2c),
+// or, where 2c is above A/u and no wall satisfies both bounds, on the lesser of
+// the walls 2c and min(A/u, 0.06), by more than 0.5 %. What breaches it, or nothing.
+std::optional<std::string> CotaBielasTorsion(const EntradaTorsion& e, const ResultadoTorsion& r);
 
 // Result boxes: Redondea, the user's separator, no trailing zeros; the
 // shear boxes are filled only with the combination.

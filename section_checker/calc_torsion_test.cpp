@@ -391,6 +391,67 @@ TEST_F(CalcTorsionTest, ShallowSectionByHandInBothEditionsAndSteels) {
   }
 }
 
+// A 20 x 20 section too small for the clause's wall: cover 20 + stirrup O 8,
+// c = 0.028, 2c = 0.056 above A/u = 0.04/0.80 = 0.050, so no he satisfies
+// 2c <= he <= A/u. HA-25 (fcd 1666.67), B 500 S (fyd 40000), 1 set O 8 at 7,
+// 4 O 12, Td 3 kN*m = 0.3 t*m.
+// Wall through the bars, he = 0.056: Ae = 0.144^2 = 0.020736, ue = 0.576;
+//   Tu1 = 0.36 * 1666.67 * 0.020736 * 0.056 = 0.696730 t*m.
+// Wall A/u, he = 0.050: Ae = 0.150^2 = 0.0225; Tu1 = 600 * 0.0225 * 0.05 = 0.675 t*m,
+//   3.2 % below: the struts read 0.675, C1 = 0.675 / 0.3 = 2.25 (2.3224 on 2c alone).
+// The steel keeps the wall through the bars (the lesser Ae): Tu2 = 2 * 0.020736 *
+//   (pi 0.004^2 * 40000 = 2.010619) / 0.07 = 1.191206, Tu3 = 2 * 0.020736 * (4 pi
+//   0.006^2 * 40000 = 18.095574) / 0.576 = 1.302881 t*m; ue/8 = 7.2 cm >= 7.
+// With the shear, layer 3 O 12: d = 0.20 - 0.020 - 0.008 - 0.006 = 0.166, Vu1 =
+//   0.30 * 1666.67 * 0.20 * 0.166 = 16.6 t, Vd1 2 t: on A/u beta = 2 (1 - 0.05/0.2)
+//   = 1.5, (0.3/0.675)^1.5 = 0.296296, (2/16.6)^1.5 = 0.041820, k = 0.338116^(-1/1.5)
+//   = 2.060421; on 2c beta = 1.44, (0.3/0.696730)^1.44 = 0.297195, (2/16.6)^1.44 =
+//   0.047482, k = 0.344677^(-1/1.44) = 2.095276: the lesser, 2.060421.
+TEST_F(CalcTorsionTest, SectionTooSmallForTheWallReadsTheLesserStruts) {
+  EntradaTorsion e;
+  e.ancho = 20;
+  e.canto = 20;
+  e.recub = 20;
+  e.cercos_sep = 7;
+  e.longitudinal = {4, 12};
+  e.capa1 = {{3, 12}, false, {2, 12}};
+  e.Td = 3;
+  e.Vd1 = 20;
+  e.Vd2 = 15;
+  const auto sin_pared = [](const ResultadoTorsion& r) {
+    return std::find_if(r.avisos.begin(), r.avisos.end(),
+                        [](const Aviso& a) { return a.msg == kTorsAvisoSinPared; });
+  };
+  for (bool combinado : {false, true}) {
+    SCOPED_TRACE(combinado);
+    e.con_cortante = combinado;
+    const ResultadoTorsion r = CalcTorsion(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.he, 0.056, 1e-12);
+    EXPECT_NEAR(r.Ae, 0.020736, 1e-12);
+    EXPECT_NEAR(r.Tu1, 0.675, 1e-9);
+    EXPECT_NEAR(r.Tu2, 1.191206, 1e-6);
+    EXPECT_NEAR(r.Tu3, 1.302881, 1e-6);
+    EXPECT_NEAR(r.C1, combinado ? 2.060421 : 2.25, 1e-6);
+    const auto a = sin_pared(r);
+    ASSERT_NE(a, r.avisos.end());
+    ASSERT_EQ(a->valores.size(), 1u);
+    EXPECT_NEAR(a->valores[0], 5.0, 1e-9);  // A/u, cm
+  }
+  // The struts' bound holds the figure and breaches the wall through the bars
+  // alone: 0.696730 is 3.2 % above 0.675.
+  e.con_cortante = false;
+  ResultadoTorsion r = CalcTorsion(e);
+  EXPECT_FALSE(CotaBielasTorsion(e, r).has_value());
+  r.Tu1 = 0.696730;
+  EXPECT_TRUE(CotaBielasTorsion(e, r).has_value());
+  // Cover 16: 2c = 0.048 below A/u = 0.050, an admissible wall, no warning.
+  e.recub = 16;
+  const ResultadoTorsion admisible = CalcTorsion(e);
+  ASSERT_TRUE(admisible.calculado);
+  EXPECT_EQ(sin_pared(admisible), admisible.avisos.end());
+}
+
 TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {
   const std::vector<std::pair<std::function<void(EntradaTorsion&)>, int>> casos = {
       {[](EntradaTorsion& e) { e.recub_no = true; }, 1843},

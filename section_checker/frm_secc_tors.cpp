@@ -287,6 +287,11 @@ void FrmSeccTors::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const talmor::EntradaTorsion& e, const talmor::ResultadoTorsion& r) {
                return talmor::CotaCercosTorsion(e, r);
              }));
+  a.Cota("struts within the clause's effective wall",
+         CotaDeUltimoCalculo<FrmSeccTors>(
+             [](const talmor::EntradaTorsion& e, const talmor::ResultadoTorsion& r) {
+               return talmor::CotaBielasTorsion(e, r);
+             }));
 }
 
 }  // namespace zv
