@@ -535,9 +535,41 @@ bool FlexionRigeFueraDeFila(const ResultadoEscalera& r, int fila) {
   return alguna;
 }
 
+namespace {
+
+// Whether the governing bending section is the top face of a bar of row
+// `fila` in a one-line stair, hogged only at ends whose support holds the
+// rotation ("Continuidad" or "Empotrado"). Such an end's moment is the
+// frame's compatibility moment, shared by stiffness: a thinner row sheds
+// part of it to the stiffer rows beside it.
+bool RigeEmpotramientoDeFila(const EntradaEscalera& e, const ResultadoEscalera& r, int fila) {
+  if (e.tipo != TipoEscalera::UnTramo && e.tipo != TipoEscalera::TramoDescanso) return false;
+  if (!(r.CoefMinFlector < 1000)) return false;
+  for (size_t k = 0; k < r.barras.size() && k < r.modelo.barras.size(); ++k) {
+    if (static_cast<int>(r.modelo.barras[k][2]) - 1 != fila) continue;
+    if (r.CoefSeg[2 * k] > r.CoefMinFlector * (1 + 1e-9)) continue;
+    const ResultadoEscalera::Barra& b = r.barras[k];
+    bool hogada = false, en_empotramiento = true;
+    for (const auto& [M, nudo] : {std::pair{b.Mini, r.modelo.barras[k][0]},
+                                  std::pair{b.Mfin, r.modelo.barras[k][1]}}) {
+      if (!(M < 0)) continue;
+      hogada = true;
+      bool fija = false;
+      for (int g : {0, 1})
+        if (EscNudoApoyo(e, g) == static_cast<int>(nudo) && (e.apoyos[g] == 1 || e.apoyos[g] == 2))
+          fija = true;
+      en_empotramiento = en_empotramiento && fija;
+    }
+    if (hogada && en_empotramiento) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool FilaMasFinaPuedeAliviarFlexion(const EntradaEscalera& e, const ResultadoEscalera& r,
                                     int fila) {
-  if (FlexionRigeFueraDeFila(r, fila)) return true;
+  if (FlexionRigeFueraDeFila(r, fila) || RigeEmpotramientoDeFila(e, r, fila)) return true;
   return e.tipo == TipoEscalera::DosTramos && e.apoyos[2] != kApoyoLibre &&
          r.CoefMinFlector < 1000;
 }

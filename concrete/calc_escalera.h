@@ -70,7 +70,13 @@ bool FlexionRigeFueraDeFila(const ResultadoEscalera& r, int fila);
 // of `r`: the governing section lies in another row
 // (FlexionRigeFueraDeFila), or the two-flight landing stands on a bearing
 // or hangs from its tie, supports that do not soften with the slab, onto
-// which a thinner slab at a fixed end sheds that end's moment.
+// which a thinner slab at a fixed end sheds that end's moment; or, in a
+// one-flight stair or flight-landing-flight, the row's top face governs
+// where it is hogged only at a "Continuidad" or "Empotrado" end: that
+// moment is the frame's compatibility moment, and a thinner row sheds part
+// of it to the stiffer rows (it falls with the row's stiffness, h^3,
+// about as fast as the strength falls with d). False where the governing
+// section is the row's sagging or a hogged knee, or the row's ends bear.
 bool FilaMasFinaPuedeAliviarFlexion(const EntradaEscalera& e, const ResultadoEscalera& r, int fila);
 
 // The self-check of a "Continuidad" end: the same stair with that end

@@ -585,6 +585,55 @@ TEST(CalcEscalera, AThinnerLandingShedsItsFixedEndOntoTheLandingsSupport) {
 // 1.70 / 0.20 x 0.164 = 6.5162, / 2.64 = 2.4683. The flight's shear result
 // 2.5173 -> 2.4683 (its foot, compressed, is the better end); with the
 // flight's own use load or the bottom landing's off, that end's shear falls.
+// A one-flight stair's landing at a fixed end takes that end's moment by
+// the frame's compatibility; thinner, it sheds part of it to the stiffer
+// flight. The stair of the defaults with a flight of 0.313, the upper
+// landing 1.00 wide, the lower 2.10, cover 25 + 6 mm; both ends
+// "Continuidad", the upper one fixed and the lower free to turn governing
+// the upper landing's hogging. By the force method (bending only; the
+// lower end's forces the redundants; EI of b h^3/12, the loads of the
+// model: landing (0.20 x 2.5 + 0.1) x 1.35 + 0.6 = 1.41 t/m, the flight
+// (0.313 x 2.5 + 0.1) x 1.35 + 0.6 + 0.2578 (steps) = 2.049 t/m over
+// 3.689 m, the lower landing 2.10 x 1.41): the fixed end's moment -7.04
+// t.m with the landing 0.20 and -6.66 with 0.19 (5.3 % less), the
+// landing's tension 8.17 -> 7.65 t. Its strength (5 o 10 top, As fyd 17.42
+// t/m, fcd 1667 t/m2, N 7.16 -> 6.72 t as the solver gives it): C = 17.42
+// - 7.16 = 10.26 t, block 10.26 / 1667 = 0.0062 m, Mu about mid-depth =
+// 17.42 x (0.169 - 0.10) + 10.26 x (0.10 - 0.0031) = 2.196 t.m; thinner,
+// C = 10.70, 17.42 x (0.159 - 0.095) + 10.70 x (0.095 - 0.0032) = 2.097
+// (4.5 % less): the coefficient rises, 2.196 / 7.04 = 0.312 -> 2.097 /
+// 6.66 = 0.315, and the self-check must let that rise through.
+TEST(CalcEscalera, AThinnerLandingAtAFixedEndOfOneFlightShedsItsMoment) {
+  EntradaEscalera e = EscBase(TipoEscalera::UnTramo);
+  e.canto = {0.313, 0.20, 0.20};
+  e.ancho = {1.0, 1.0, 2.10};
+  e.recub = 0.031;
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  // The upper landing's top bars at its fixed end govern.
+  ASSERT_EQ(r.barras[0].coef_flector, r.CoefMinFlector);
+  ASSERT_EQ(r.CoefSeg[0], r.CoefMinFlector);
+  ASSERT_LT(r.barras[0].Mini, 0);
+  EXPECT_TRUE(FilaMasFinaPuedeAliviarFlexion(e, r, 1));
+  EntradaEscalera t = e;
+  t.canto[1] = 0.19;
+  const ResultadoEscalera rt = Calc_Esc_hormigon(t);
+  // The solver counts the bars' axial strain too: within 3 % of the hand
+  // moments, and falling by their 5.3 %.
+  EXPECT_NEAR(-r.barras[0].Mini, 7.04, 0.03 * 7.04);
+  EXPECT_NEAR(rt.barras[0].Mini / r.barras[0].Mini, 6.66 / 7.04, 0.005);
+  EXPECT_GT(rt.CoefMinFlector, r.CoefMinFlector);
+  // Both ends on a bearing: the landing's moment is its loads' statics,
+  // nothing to shed, and its own section governs nowhere near a clamp.
+  EntradaEscalera a = e;
+  a.apoyos = {0, 0, 0};
+  const ResultadoEscalera ra = Calc_Esc_hormigon(a);
+  ASSERT_EQ(ra.salida, SalidaMatricial::Resuelto);
+  if (!FlexionRigeFueraDeFila(ra, 1)) {
+    EXPECT_FALSE(FilaMasFinaPuedeAliviarFlexion(a, ra, 1));
+  }
+}
+
 TEST(CalcEscalera, UseLoadOffALandingRaisesTheFlightsShear) {
   EntradaEscalera e = EscBase(TipoEscalera::UnTramo);
   e.apoyos = {0, 0, 0};

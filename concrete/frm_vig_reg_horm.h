@@ -9,6 +9,7 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w("optViga", 4).UsuarioPulsa();    // the middle beam: loads follow
 //   w["CmdCalcular"].UsuarioPulsa();   // frame, check, listing, data file
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -84,7 +85,12 @@ class VigaPorticoVentana {
   static bool ApoyoMasAllaDeEmpotrado(const EntradaPortico& p, double luz, double M,
                                       bool izquierda);
   // That test on the last entry of a window of class V, whose `viga(d)`
-  // gives the beam's frame results (MomIzq, MomDer) and `luz(d)` its span.
+  // gives the beam's frame results (MomIzq, MomDer) and `luz(d)` its span,
+  // with the support's hogging the check took: the worst arrangement of
+  // the use load (over the weighted gamma) where the last result has one.
+  // The run with every span loaded hogs a support less than the
+  // arrangement that loads its longer neighbour, and may call a support
+  // short of its clamped moment whose governing arrangement hogs it beyond.
   template <class V, class Viga, class Luz>
   static ApoyoDeVentana ApoyoDeUltimaEntrada(Viga viga, Luz luz) {
     return [viga, luz](const Formulario& f, bool izquierda) {
@@ -92,8 +98,10 @@ class VigaPorticoVentana {
       if (!w || !w->UltimaEntrada()) return false;
       const auto& d = *w->UltimaEntrada();
       const auto& e = viga(d);
-      return ApoyoMasAllaDeEmpotrado(d.entrada_portico, luz(d), izquierda ? e.MomIzq : e.MomDer,
-                                     izquierda);
+      double M = izquierda ? e.MomIzq : e.MomDer;
+      if (const ResultadoVigaReg* r = UltimoResultadoViga<V>(f); r && r->calculado)
+        M = std::min(M, izquierda ? r->MomIzqPortico : r->MomDerPortico);
+      return ApoyoMasAllaDeEmpotrado(d.entrada_portico, luz(d), M, izquierda);
     };
   }
   template <class V>
