@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "concrete/forjado_formulario.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "controls/pickers.h"
@@ -201,7 +202,7 @@ void CroquisForjado::ChMas1_Click(Formulario& f) {
 void CroquisForjado::ChMas2_Click(Formulario& f) {
   const bool on = f["ChMas2"].Value() == 1;
   f("UCArVig", 3).FijaVisible(on);
-  f["ChMas1"].FijaEnabled(!on);
+  HabilitaInferioresForjado(f);
 }
 
 void CroquisForjado::ChVig_Click(Formulario& f, bool izq) {

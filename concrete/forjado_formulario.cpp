@@ -919,13 +919,21 @@ void OpPositForjado_Click(Formulario& f, int i) {
 }
 
 void HabilitaInferioresForjado(Formulario& f) {
-  // A data sheet's section holds the bottom bars whatever the choice.
+  // A data sheet's section holds the bottom bars whatever the choice; a
+  // floor with no "M=" choice always reads them.
   const Control* ficha = f.Busca("OpSiNo", 0);
-  const bool leidas = f("OpPosit", 0).Value() != 0 || (ficha && ficha->Value() != 0);
+  const Control* barras = f.Busca("OpPosit", 0);
+  const bool leidas = !barras || barras->Value() != 0 || (ficha && ficha->Value() != 0);
   for (const auto& [n, i] : {std::pair{"UCArVig", 7}, std::pair{"UCArVig", 0},
                              std::pair{"UCArVig", 3}, std::pair{"txArmVig", 7},
                              std::pair{"txDArmInf", -1}})
     if (Control* c = f.Busca(n, i)) c->FijaEnabled(leidas);
+  // The "+" ticks uncover groups the check reads only with the bars; the
+  // first cannot go from under a ticked second. Their values stay.
+  Control* mas2 = f.Busca("ChMas2");
+  if (mas2) mas2->FijaEnabled(leidas);
+  if (Control* mas1 = f.Busca("ChMas1"))
+    mas1->FijaEnabled(leidas && !(mas2 && mas2->Value() == 1));
 }
 
 void OpCortForjado_Click(Formulario& f, int i) {

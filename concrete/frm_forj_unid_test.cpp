@@ -643,8 +643,10 @@ TEST_F(FrmForjTest, EveryFloorTypeShowsTheWebWidthItReads) {
 }
 
 // A reinforced joist given by its span moment ("M=") reads no bottom bars:
-// its groups stay shown with their values, no input; back to bars they are
-// inputs again. A data sheet's section holds them in either choice.
+// its groups and the "+" ticks that uncover them stay shown with their
+// values, no input; back to bars they are inputs again, the first tick
+// still locked under a ticked second. A data sheet's section holds them in
+// either choice.
 TEST_F(FrmForjTest, AJoistGivenByItsMomentTakesNoBottomBarsInput) {
   auto w = Abre<FrmForjUnid>();
   Formulario& f = *w;
@@ -656,22 +658,31 @@ TEST_F(FrmForjTest, AJoistGivenByItsMomentTakesNoBottomBarsInput) {
     const char* que;
     std::function<void()> elige;
     bool leidas;
+    bool mas1;  // the first tick free to change
   };
   const Caso casos[] = {
-      {"M=", [&] { f("OpPosit", 1).UsuarioPulsa(); }, false},
-      {"bars", [&] { f("OpPosit", 0).UsuarioPulsa(); }, true},
-      {"M= again", [&] { f("OpPosit", 1).UsuarioPulsa(); }, false},
-      {"data sheet", [&] { f("OpSiNo", 0).UsuarioPulsa(); }, true},
+      {"M=", [&] { f("OpPosit", 1).UsuarioPulsa(); }, false, false},
+      {"M=, second tick clicked", [&] { f["ChMas2"].UsuarioPulsa(); }, false, false},
+      {"bars", [&] { f("OpPosit", 0).UsuarioPulsa(); }, true, false},
+      {"bars, second tick off", [&] { f["ChMas2"].UsuarioPulsa(); }, true, true},
+      {"M= again", [&] { f("OpPosit", 1).UsuarioPulsa(); }, false, false},
+      {"data sheet", [&] { f("OpSiNo", 0).UsuarioPulsa(); }, true, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     c.elige();
+    const bool mas2 = f["ChMas2"].Value() == 1;
     for (int i : {7, 0, 3}) {
       SCOPED_TRACE(i);
-      EXPECT_TRUE(f("UCArVig", i).Visible() || c.que == std::string("data sheet"));
+      EXPECT_TRUE(f("UCArVig", i).Visible() || c.que == std::string("data sheet") ||
+                  (i == 3 && !mas2));
       EXPECT_EQ(f("UCArVig", i).Enabled(), c.leidas);
     }
+    EXPECT_EQ(f["ChMas1"].Enabled(), c.mas1);
+    EXPECT_EQ(f["ChMas2"].Enabled(), c.leidas);
+    EXPECT_EQ(f["ChMas1"].Value(), 1);
   }
+  EXPECT_EQ(f["ChMas2"].Value(), 0);
   EXPECT_EQ(f("UCArVig", 7).Prop("Diametro"), diametro);
 }
 

@@ -545,7 +545,7 @@ TEST_F(RhForjUnidTest, AJoistGivenByItsMomentTakesNoBottomBarsInput) {
     std::vector<std::pair<const char*, int>> cajas;
   };
   const Caso casos[] = {
-      {"Optdiametro", {{"UCArVig", 7}, {"UCArVig", 0}}},
+      {"Optdiametro", {{"UCArVig", 7}, {"UCArVig", 0}, {"ChMas1", -1}, {"ChMas2", -1}}},
       {"Optcuantia", {{"txArmVig", 7}, {"txDArmInf", -1}}},
   };
   for (const Caso& c : casos) {

@@ -291,8 +291,7 @@ void MuestraExtrasInferioresRh(Formulario& f, const VarianteModoUnidRh& v) {
   Control& mas2 = f["ChMas2"];
   mas2.FijaVisible(uno);
   f("UCArVig", 3).FijaVisible(uno && mas2.Value() == 1);
-  // The first extra group cannot go from under the second.
-  mas1.FijaEnabled(mas2.Value() != 1);
+  forjado::HabilitaInferioresForjado(f);
 }
 
 void CambiaModoForjadoUnidRh(Formulario& f, const VarianteModoUnidRh& v) {

@@ -256,6 +256,15 @@ void FrmForjAcer::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
 bool FrmForjAcer::CajaNoLeida(const Control& c) const { return !ForjAcerLee(*this, c); }
 
 std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario& f) {
+  // A shown end box is free or a cantilever: a continuous state there
+  // comes from a damaged or foreign file (loading corrects nothing), and
+  // read it would make the end continuous against the span option.
+  for (const bool izquierdo : {true, false}) {
+    const Control& c = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
+    if (ForjAcerLee(f, c) && c.Value() != acero::kForjAcerLibre &&
+        c.Value() != acero::kForjAcerVoladizo)
+      return Rechazo{Msg(izquierdo ? 3310 : 3311), Msg(9), c.NombreCompleto()};
+  }
   // Negative sizes and lengths the options show; the first one is named as
   // the user reads it.
   for (int i = 1; i <= 4; ++i)

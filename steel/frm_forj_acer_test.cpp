@@ -368,6 +368,16 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
          f["ChVigDer"].UsuarioPulsa();
          f("TxtQ", 4).FijaText("-1");
        }, "#1693\r#1870Carga en el extremo del voladizo derecho"},
+      // A shown (free) end left continuous by a damaged or foreign file:
+      // read, it would take a support the span option does not have.
+      {"continuous free left end", [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigIzq"].FijaValue(acero::kForjAcerContinuidad);
+       }, "#3310"},
+      {"continuous free right end", [](Formulario& f) {
+         f("OpTramo", 4).UsuarioPulsa();
+         f["ChVigDer"].FijaValue(acero::kForjAcerContinuidad);
+       }, "#3311"},
       {"use letter", [](Formulario&) { CUsoP[0] = "H"; }, ""},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, ""},
   };
