@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -423,7 +424,8 @@ FuerzasViga FuerzasVigaBorde(const EntradaZapata& e) {
 // top tension positive) under the beam's design force Vd, a pull (> 0) or
 // a push (< 0), at its worst between the column's inner face and the
 // footing's inner edge: the largest for a pull, the most negative for a
-// push. The force's design loads: the column gN·N at a0/2 from the outer
+// push. NaN where the soil cannot balance those loads within the footing
+// (a_d <= 0: they overturn it). The force's design loads: the column gN·N at a0/2 from the outer
 // edge with its moment Mxd, the force held at the neighbour, c = L + a0/2
 // out, the footing's weight gN·peso spread over a, and the soil's uniform
 // block under them over a_d = a - 2|e_d|, e_d from those same loads,
@@ -439,8 +441,9 @@ double MomentoVigaEnZapata(const EntradaZapata& e, double Vd, double Mxd, double
   const double a = e.a, c = e.vigaX.L + e.a0 / 2, ecc = c - a / 2;
   const double Wd = gN * (e.N + peso) + Vd, w = gN * peso / a;
   const double ed = (gN * e.N * (a - e.a0) / 2 - Mxd - Vd * ecc) / Wd;
-  const double ad = std::max(0.0, a - 2 * std::fabs(ed));
-  const double s = ed >= 0 ? 0.0 : a - ad, f = s + ad, q = ad > 0 ? Wd / ad : 0.0;
+  const double ad = a - 2 * std::fabs(ed);
+  if (!(Wd > 0) || !(ad > 0)) return std::numeric_limits<double>::quiet_NaN();
+  const double s = ed >= 0 ? 0.0 : a - ad, f = s + ad, q = Wd / ad;
   const auto M = [&](double x) {
     const double l = std::max(0.0, f - std::max(x, s));
     return Vd * (c - x) + w * (a - x) * (a - x) / 2 - q * l * (f - l / 2 - x);
@@ -519,6 +522,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
         Viga dentro = v;
         dentro.h = std::max(h, v.h);
         const double Mi = MomentoVigaEnZapata(e, V, (e.Mx > 0 ? 1.0 : g) * e.Mx, g, peso);
+        if (!std::isfinite(Mi)) return Rechazo(p, {kRechazoExcentricidad, {}});
         const double Mui = MuViga(e, dentro, Mi, e.recub);
         if (Coef(Mui, Mi) < s.kf) {
           s.M = Mi;
@@ -566,6 +570,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
         const bool tira = servicio.V > 0;
         const double Mxd = (tira == (e.Mx > 0) ? 1.0 : g) * e.Mx;
         const double M = MomentoVigaEnZapata(e, servicio.V, Mxd, tira ? g : 1.0, peso);
+        if (!std::isfinite(M)) return Rechazo(p, {kRechazoExcentricidad, {}});
         Viga dentro = v;
         dentro.h = std::max(h, v.h);
         r.MomentoRiostraZapata = M;

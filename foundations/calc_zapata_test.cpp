@@ -1138,6 +1138,17 @@ TEST(ZapataBorde, TieBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostraZapataEmpuje), c.kf < 1 ? 1 : 0);
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostraZapata), 0);
   }
+  // CasoC with a tie beam and Mx 30: the push's loads (N at 1.0, Mxd 45,
+  // the bottom 2Ø12's push 2.699 / 5.05 = -0.5345 t, Wd = 40 + 2.783 -
+  // 0.534 = 42.249) put e_d = (16 - 45 + 0.5345 · 5.6)/42.249 = -0.6156
+  // beyond a/2 = 0.55: no soil block balances them, refused as the
+  // service resultant beyond the edge is.
+  EntradaZapata e = CasoC();
+  e.riostra = true;
+  e.Mx = 30;
+  const ResultadoZapata r = CalcZapBorde(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.msg, kRechazoExcentricidad);
 }
 
 EntradaZapata ConCanto(EntradaZapata e, double h) {
