@@ -424,10 +424,11 @@ FuerzasViga FuerzasVigaBorde(const EntradaZapata& e) {
 // top tension positive) under the beam's design force Vd, a pull (> 0) or
 // a push (< 0), at its worst between the column's inner face and the
 // footing's inner edge: the largest for a pull, the most negative for a
-// push. NaN where the soil cannot balance those loads within the footing
-// (a_d <= 0: they overturn it). The force's design loads: the column gN·N at a0/2 from the outer
-// edge with its moment Mxd, the force held at the neighbour, c = L + a0/2
-// out, the footing's weight gN·peso spread over a, and the soil's uniform
+// push; NaN where the soil cannot balance those loads within the footing
+// (a_d <= 0: they overturn it). The force's design loads: the column gN·N
+// at a0/2 from the outer edge with its moment Mxd, the force held at the
+// neighbour, c = L + a0/2 out, the footing's weight gN·peso spread over
+// a, and the soil's uniform
 // block under them over a_d = a - 2|e_d|, e_d from those same loads,
 // against the outer edge where the resultant leaves the centre outwards
 // and against the inner edge where it leaves inwards (a push the bars
@@ -575,8 +576,9 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
         dentro.h = std::max(h, v.h);
         r.MomentoRiostraZapata = M;
         r.MuRiostraZapata =
-            tira ? MuViga(e, dentro, M, e.recub)
-                 : Peritaje(Seccion(e, b, h, e.recub, e.Fyd), Area(e.armY) * e.Fyd, 0.0, kFuente).Mu;
+            tira
+                ? MuViga(e, dentro, M, e.recub)
+                : Peritaje(Seccion(e, b, h, e.recub, e.Fyd), Area(e.armY) * e.Fyd, 0.0, kFuente).Mu;
         r.kf = std::min(r.kf, Coef(r.MuRiostraZapata, std::fabs(M)));
       }
     }
@@ -647,7 +649,8 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     if (coef_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
     if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
     if (r.MuRiostraZapata < std::fabs(r.MomentoRiostraZapata))
-      r.avisos.push_back({r.MomentoRiostraZapata > 0 ? kAvisoRiostraZapata : kAvisoRiostraZapataEmpuje, {}});
+      r.avisos.push_back(
+          {r.MomentoRiostraZapata > 0 ? kAvisoRiostraZapata : kAvisoRiostraZapataEmpuje, {}});
     if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
     return Cierra(r);
   });
@@ -841,13 +844,13 @@ namespace {
 // footing, from the statics of the typed loads summed on the column's
 // side of each section (the window sums the inner edge's): a centring
 // beam's whole design force `P` (t; a pull > 0, a push < 0), a tie beam's
-// the least one (over the lever `brazo`) its stretched layer delivers, by the grade's code figure, the control
-// level's strengths and the 0.85 fcd block in either edition, no deeper
-// than d/2 (within every grade's limit block), gives a moment never above
-// the window's; the most the bars take by the code's figures: under a
-// pull the beam's top bars over the deeper of the footing and the beam,
-// under a push the footing's bottom bars along the beam over its width.
-// A pull's loads factor N and the weight, a push's the moment only.
+// the least one (over the lever `brazo`) its stretched layer delivers,
+// by the grade's code figure, the control level's strengths and the 0.85
+// fcd block in either edition, no deeper than d/2 (within every grade's
+// limit block), gives a moment never above the window's; the most the bars take by the code's
+// figures: under a pull the beam's top bars over the deeper of the footing and the beam, under a
+// push the footing's bottom bars along the beam over its width. A pull's loads factor N and the
+// weight, a push's the moment only.
 std::optional<std::string> CotaRiostraDentro(const EntradaZapata& e, double coef, double P,
                                              double brazo, bool riostra) {
   const Viga& v = e.vigaX;
@@ -884,7 +887,8 @@ std::optional<std::string> CotaRiostraDentro(const EntradaZapata& e, double coef
            : MomentoUltimoMaximoCota(e.b, e.h, e.recub, Area(e.armY), 0.0, e.Fyk, e.Fck);
   if (M > 0 && coef > Mu / M * (1 + 0.005) + 1e-9)
     return std::string(tira ? "tie beam's bending coefficient " : "tie beam's push: coefficient ") +
-           FormatoDec2Punto(coef) + (tira ? " above its top bars' " : " above the footing's bottom bars' ") +
+           FormatoDec2Punto(coef) +
+           (tira ? " above its top bars' " : " above the footing's bottom bars' ") +
            FormatoDec2Punto(Mu / M) + " inside the footing (" + FormatoDec2Punto(Mu) +
            " t·m against " + FormatoDec2Punto(M) + " t·m from a force of " + FormatoDec2Punto(Vd) +
            " t)";
@@ -933,10 +937,26 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
     const double xc = (e.a - e.a0) / 2, yc = (e.b - e.b0) / 2;
     const double Lx = e.vigaX.L, Ly = e.vigaY.L, R = e.N / (1 - xc / Lx - yc / Ly);
     const double Tx = R * xc / Lx, Ty = R * yc / Ly;
-    tramos.push_back({"beam X", e.vigaX, Tx, {g * Tx}, Lx - e.a + e.a0 / 2, kRecubVigaEsquina,
-                      r.kf, e.a, e.a0, R});
-    tramos.push_back({"beam Y", e.vigaY, Ty, {g * Ty}, Ly - e.b + e.b0 / 2, kRecubVigaEsquina,
-                      r.kfy, e.b, e.b0, R});
+    tramos.push_back({"beam X",
+                      e.vigaX,
+                      Tx,
+                      {g * Tx},
+                      Lx - e.a + e.a0 / 2,
+                      kRecubVigaEsquina,
+                      r.kf,
+                      e.a,
+                      e.a0,
+                      R});
+    tramos.push_back({"beam Y",
+                      e.vigaY,
+                      Ty,
+                      {g * Ty},
+                      Ly - e.b + e.b0 / 2,
+                      kRecubVigaEsquina,
+                      r.kfy,
+                      e.b,
+                      e.b0,
+                      R});
   }
   for (const Tramo& t : tramos) {
     if (!(t.brazo > 0)) continue;
@@ -972,13 +992,13 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
           const double s = (t.lado - t.pilar) * i / kSecciones;
           Mi = std::max(Mi, P * (t.brazo + s) - g * t.reaccion / t.lado * s * s / 2);
         }
-        const double Mui = MomentoUltimoMaximoCota(t.v.b, std::max(e.h, t.v.h), t.recub,
-                                                   Area(t.v.traccion), Area(t.v.compresion),
-                                                   e.Fyk, e.Fck);
+        const double Mui =
+            MomentoUltimoMaximoCota(t.v.b, std::max(e.h, t.v.h), t.recub, Area(t.v.traccion),
+                                    Area(t.v.compresion), e.Fyk, e.Fck);
         if (Mi > 0 && t.coef > Mui / Mi * (1 + 0.005) + 1e-9)
           return std::string(t.que) + "'s bending coefficient " + cifra(t.coef) +
-                 " above its top bars' " + cifra(Mui / Mi) + " inside the footing (" +
-                 cifra(Mui) + " t·m against " + cifra(Mi) + " t·m)";
+                 " above its top bars' " + cifra(Mui / Mi) + " inside the footing (" + cifra(Mui) +
+                 " t·m against " + cifra(Mi) + " t·m)";
       }
     }
   }

@@ -1244,8 +1244,7 @@ TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
       // No deeper than the beam (h 0.40): inside, 21.800 t·m (the pull's
       // longer lever, as the window's test above) against 7.013: at most
       // 0.3217, below the inner edge's 0.324.
-      {"centring beam, the footing no deeper than the beam",
-       ConCanto(CasoC(), 0.40),
+      {"centring beam, the footing no deeper than the beam", ConCanto(CasoC(), 0.40),
        [](ResultadoZapata& r) {
          EXPECT_LT(r.kf, 0.3217);
          r.kf = 0.3235;
@@ -1288,8 +1287,7 @@ TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
       // No deeper than the beam (h 0.40, d 0.37, Mu <= 7.433): inside
       // 21.577 t·m (the test above), at most 0.3445, below the inner
       // edge's 0.353.
-      {"corner, beam Y, the footing no deeper than the beam",
-       ConCanto(CasoD(), 0.40),
+      {"corner, beam Y, the footing no deeper than the beam", ConCanto(CasoD(), 0.40),
        [](ResultadoZapata& r) {
          EXPECT_LT(r.kfy, 0.3445);
          r.kfy = 0.3475;
