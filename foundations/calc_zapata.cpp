@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -419,31 +420,47 @@ FuerzasViga FuerzasVigaBorde(const EntradaZapata& e) {
   return {std::max(0.0, tira), std::min(0.0, empuja)};
 }
 
-// The design moment along an edge footing's tie beam inside the footing
-// (t·m, top tension) under the beam's design pull Vd, largest between the
-// column's inner face and the footing's inner edge. The pull's design
-// loads: the column gN at a0/2 from the outer edge with its moment Mxd,
-// the pull held down at the neighbour, c = L + a0/2 out, the footing's
-// weight g·peso spread over a, and the soil's uniform block under them
-// over a_d = a - 2 e_d, e_d from those same loads, so that either side of
-// a section gives one moment. From the inner edge's side M(x) = Vd (c -
-// x) + g w (a - x)^2/2 - q (a_d - x)^2/2, without the block's term beyond
-// a_d: concave within the block and falling beyond it, so it is largest
-// where its slope vanishes, or at the column's face. The inner edge's
-// Vd (c - a) alone misses the pull's longer lever and the weight the
+// The design moment along an edge footing's beam inside the footing (t·m,
+// top tension positive) under the beam's design force Vd, a pull (> 0) or
+// a push (< 0), at its worst between the column's inner face and the
+// footing's inner edge: the largest for a pull, the most negative for a
+// push; NaN where the soil cannot balance those loads within the footing
+// (a_d <= 0: they overturn it). The force's design loads: the column gN·N
+// at a0/2 from the outer edge with its moment Mxd, the force held at the
+// neighbour, c = L + a0/2 out, the footing's weight gN·peso spread over
+// a, and the soil's uniform
+// block under them over a_d = a - 2|e_d|, e_d from those same loads,
+// against the outer edge where the resultant leaves the centre outwards
+// and against the inner edge where it leaves inwards (a push the bars
+// cannot deliver whole), so that either side of a section gives one
+// moment. From the inner edge's side M(x) = Vd (c - x) + w (a - x)^2/2
+// less the block's part beyond x: quadratic between the block's ends, so
+// its worst is at a slope's zero or an end. The inner edge's Vd (c - a)
+// alone misses the force's longer lever and, for a pull, the weight the
 // footing hangs on the beam beyond the block.
-double MomentoRiostraEnZapata(const EntradaZapata& e, double Vd, double Mxd, double peso) {
-  const double a = e.a, g = e.coef_may, c = e.vigaX.L + e.a0 / 2, ecc = c - a / 2;
-  const double Wd = g * (e.N + peso) + Vd, gw = g * peso / a;
-  const double ed = (g * e.N * (a - e.a0) / 2 - Mxd - Vd * ecc) / Wd;
-  const double ad = std::min(a, a - 2 * ed);
-  double x = e.a0;
-  if (ad > e.a0) {
-    const double q = Wd / ad;
-    x = std::max(e.a0, ad - (Vd + gw * (a - ad)) / (q - gw));
+double MomentoVigaEnZapata(const EntradaZapata& e, double Vd, double Mxd, double gN, double peso) {
+  const double a = e.a, c = e.vigaX.L + e.a0 / 2, ecc = c - a / 2;
+  const double Wd = gN * (e.N + peso) + Vd, w = gN * peso / a;
+  const double ed = (gN * e.N * (a - e.a0) / 2 - Mxd - Vd * ecc) / Wd;
+  const double ad = a - 2 * std::fabs(ed);
+  if (!(Wd > 0) || !(ad > 0)) return std::numeric_limits<double>::quiet_NaN();
+  const double s = ed >= 0 ? 0.0 : a - ad, f = s + ad, q = Wd / ad;
+  const auto M = [&](double x) {
+    const double l = std::max(0.0, f - std::max(x, s));
+    return Vd * (c - x) + w * (a - x) * (a - x) / 2 - q * l * (f - l / 2 - x);
+  };
+  std::vector<double> xs{e.a0, a, s, f};
+  if (q != w) xs.push_back((q * f - w * a - Vd) / (q - w));
+  if (w > 0) {
+    xs.push_back(a - (q * ad - Vd) / w);
+    xs.push_back(a + Vd / w);
   }
-  const double bloque = ad > x ? Wd / ad * (ad - x) * (ad - x) / 2 : 0.0;
-  return Vd * (c - x) + gw * (a - x) * (a - x) / 2 - bloque;
+  double peor = M(e.a0);
+  for (const double x : xs) {
+    if (!(x >= e.a0 && x <= a)) continue;
+    peor = Vd > 0 ? std::max(peor, M(x)) : std::min(peor, M(x));
+  }
+  return peor;
 }
 }  // namespace
 
@@ -498,6 +515,22 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       s.V = V;
       s.kf = Coef(s.Mu, std::fabs(s.M));
       s.kv = Coef(s.cv.Vcu + s.cv.Vsu, std::fabs(V));
+      // A centring beam's pull goes on bending the footing along it on
+      // its top bars: where the footing is no deeper than the beam, the
+      // longer lever inside outgrows the inner edge's moment, and the
+      // beam shows the section that decides.
+      if (!e.riostra && V > 0) {
+        Viga dentro = v;
+        dentro.h = std::max(h, v.h);
+        const double Mi = MomentoVigaEnZapata(e, V, (e.Mx > 0 ? 1.0 : g) * e.Mx, g, peso);
+        if (!std::isfinite(Mi)) return Rechazo(p, {kRechazoExcentricidad, {}});
+        const double Mui = MuViga(e, dentro, Mi, e.recub);
+        if (Coef(Mui, Mi) < s.kf) {
+          s.M = Mi;
+          s.Mu = Mui;
+          s.kf = Coef(Mui, Mi);
+        }
+      }
     }
     const auto menor = [&](double Sentido::*k) {
       return *std::min_element(sentidos.begin(), sentidos.end(),
@@ -529,13 +562,24 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       // Its pull goes on bending the footing along the beam on the beam's
       // top bars, run through the deeper of the footing and the beam: the
       // beam's coefficient is theirs where they take less than it passes.
-      if (servicio.V > 0) {
-        r.MomentoRiostraZapata =
-            MomentoRiostraEnZapata(e, servicio.V, (e.Mx > 0 ? 1.0 : g) * e.Mx, peso);
+      // A push bends it the other way, with the column's load and the
+      // weight at 1.0 and the moment factored, as the push itself: the
+      // bottom in tension, where the footing's own bars along the beam
+      // (the second set, over the whole width b) take it, the beam's
+      // bottom bars, higher up, left aside.
+      if (servicio.V != 0) {
+        const bool tira = servicio.V > 0;
+        const double Mxd = (tira == (e.Mx > 0) ? 1.0 : g) * e.Mx;
+        const double M = MomentoVigaEnZapata(e, servicio.V, Mxd, tira ? g : 1.0, peso);
+        if (!std::isfinite(M)) return Rechazo(p, {kRechazoExcentricidad, {}});
         Viga dentro = v;
         dentro.h = std::max(h, v.h);
-        r.MuRiostraZapata = MuViga(e, dentro, r.MomentoRiostraZapata, e.recub);
-        r.kf = std::min(r.kf, Coef(r.MuRiostraZapata, r.MomentoRiostraZapata));
+        r.MomentoRiostraZapata = M;
+        r.MuRiostraZapata =
+            tira
+                ? MuViga(e, dentro, M, e.recub)
+                : Peritaje(Seccion(e, b, h, e.recub, e.Fyd), Area(e.armY) * e.Fyd, 0.0, kFuente).Mu;
+        r.kf = std::min(r.kf, Coef(r.MuRiostraZapata, std::fabs(M)));
       }
     }
     r.SigTerreno = W / (a_ef * b);
@@ -604,7 +648,9 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
     if (coef_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
     if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
-    if (r.MuRiostraZapata < r.MomentoRiostraZapata) r.avisos.push_back({kAvisoRiostraZapata, {}});
+    if (r.MuRiostraZapata < std::fabs(r.MomentoRiostraZapata))
+      r.avisos.push_back(
+          {r.MomentoRiostraZapata > 0 ? kAvisoRiostraZapata : kAvisoRiostraZapataEmpuje, {}});
     if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
     return Cierra(r);
   });
@@ -681,6 +727,28 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
     };
     Comprueba(e.vigaX, r.MomentoVigaX, r.CortanteVigaX, r.kf, r.kv);
     Comprueba(e.vigaY, r.MomentoViga, r.CortanteViga, r.kfy, r.kvy);
+    // Each pull goes on bending the footing along its beam on the beam's
+    // top bars: cut across the whole footing t in from its inner edge, the
+    // pull on its lever plus t and the net reaction g R spread over the
+    // side, M = V (brazo + t) - (g R / lado) t^2/2, largest at t = V lado /
+    // (g R), no nearer the column than its face. Where the footing is no
+    // deeper than the beam, that outgrows the inner edge's moment, and the
+    // beam shows the section that decides.
+    const auto Dentro = [&](const Viga& v, double lado, double pilar, double& M, double V,
+                            double& kf) {
+      if (!(V > 0) || !(g * R > 0)) return;
+      const double t = std::min(V * lado / (g * R), lado - pilar);
+      const double Mi = M + V * t - g * R / lado * t * t / 2;
+      Viga dentro = v;
+      dentro.h = std::max(h, v.h);
+      const double k = Coef(MuViga(e, dentro, Mi, kRecubVigaEsquina), Mi);
+      if (k < kf) {
+        M = Mi;
+        kf = k;
+      }
+    };
+    Dentro(e.vigaX, a, e.a0, r.MomentoVigaX, r.CortanteVigaX, r.kf);
+    Dentro(e.vigaY, b, e.b0, r.MomentoViga, r.CortanteViga, r.kfy);
     r.aplastamiento_viga = aplastamiento;
 
     r.Fyd = e.Fyd;
@@ -772,43 +840,57 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
 }
 
 namespace {
-// An edge tie beam's coefficient within what its top bars take inside the
+// An edge beam's coefficient within what takes its moment inside the
 // footing, from the statics of the typed loads summed on the column's
-// side of each section (the window sums the inner edge's): the least pull
-// `P` (t, over the lever `brazo`) the bars deliver, by the grade's code
-// figure, the control level's strengths and the 0.85 fcd block in either
-// edition, no deeper than d/2 (within every grade's limit block), gives a
-// moment never above the window's; the most the bars take over the deeper
-// of the footing and the beam by the code's figures.
+// side of each section (the window sums the inner edge's): a centring
+// beam's whole design force `P` (t; a pull > 0, a push < 0), a tie beam's
+// the least one (over the lever `brazo`) its stretched layer delivers,
+// by the grade's code figure, the control level's strengths and the 0.85
+// fcd block in either edition, no deeper than d/2 (within every grade's
+// limit block), gives a moment never above the window's; the most the bars take by the code's
+// figures: under a pull the beam's top bars over the deeper of the footing and the beam, under a
+// push the footing's bottom bars along the beam over its width. A pull's loads factor N and the
+// weight, a push's the moment only.
 std::optional<std::string> CotaRiostraDentro(const EntradaZapata& e, double coef, double P,
-                                             double brazo) {
+                                             double brazo, bool riostra) {
   const Viga& v = e.vigaX;
-  const double g = e.coef_may, a = e.a, a0 = e.a0;
+  const bool tira = P > 0;
+  const double g = e.coef_may, a = e.a, a0 = e.a0, gN = tira ? g : 1.0;
   const bool reducido = e.control == 0;
   const double fyd = (EsB400S(e.Fyk) ? 40000.0 : 50000.0) / 1.15 * (reducido ? 0.75 : 1.0);
   const double fc = reducido ? std::min(1000.0, e.Fck / 1.5) : e.Fck / 1.5;
   const double dv = v.h - e.recub, qv = 0.85 * fc * v.b;
-  if (!(dv > 0) || !(qv > 0) || !(P > 0) || !(brazo > 0)) return std::nullopt;
-  const double Tv = std::min(Area(v.traccion) * fyd, qv * dv / 2);
-  const double Vd = P * std::min(1.0, Tv * (dv - Tv / (2 * qv)) / (P * brazo));
-  const double peso = a * e.b * e.h * kPesoHormigon, Mxd = (e.Mx > 0 ? 1.0 : g) * e.Mx;
-  const double ecc = v.L + a0 / 2 - a / 2, Wd = g * (e.N + peso) + Vd;
-  const double a_d = a - 2 * (g * e.N * (a - a0) / 2 - Mxd - Vd * ecc) / Wd;
+  if (!(dv > 0) || !(qv > 0) || P == 0 || !(brazo > 0)) return std::nullopt;
+  const double Tv = std::min(Area(tira ? v.traccion : v.compresion) * fyd, qv * dv / 2);
+  const double Vd =
+      riostra ? P * std::min(1.0, Tv * (dv - Tv / (2 * qv)) / (std::fabs(P) * brazo)) : P;
+  const double peso = a * e.b * e.h * kPesoHormigon;
+  const double Mxd = (tira == (e.Mx > 0) ? 1.0 : g) * e.Mx;
+  const double ecc = v.L + a0 / 2 - a / 2, Wd = gN * (e.N + peso) + Vd;
+  const double e_d = (gN * e.N * (a - a0) / 2 - Mxd - Vd * ecc) / Wd;
+  const double a_d = a - 2 * std::fabs(e_d), ini = e_d >= 0 ? 0.0 : a - a_d;
   // Loads the soil cannot balance leave no statics to hold it to.
-  if (!(a_d > 0)) return std::nullopt;
+  if (!(a_d > 0) || !(Wd > 0)) return std::nullopt;
   double M = 0;
   constexpr int kSecciones = 400;
   for (int i = 0; i <= kSecciones; ++i) {
-    const double x = a0 + (a - a0) * i / kSecciones, apoyo = std::min(x, a_d);
-    M = std::max(M, g * e.N * (x - a0 / 2) + g * peso / a * x * x / 2 -
-                        Wd / a_d * apoyo * (x - apoyo / 2) - Mxd);
+    const double x = a0 + (a - a0) * i / kSecciones;
+    const double apoyo = std::clamp(x - ini, 0.0, a_d);
+    const double m = gN * e.N * (x - a0 / 2) + gN * peso / a * x * x / 2 -
+                     Wd / a_d * apoyo * (x - ini - apoyo / 2) - Mxd;
+    M = tira ? std::max(M, m) : std::min(M, m);
   }
-  const double Mu = MomentoUltimoMaximoCota(v.b, std::max(e.h, v.h), e.recub, Area(v.traccion),
-                                            Area(v.compresion), e.Fyk, e.Fck);
+  M = std::fabs(M);
+  const double Mu =
+      tira ? MomentoUltimoMaximoCota(v.b, std::max(e.h, v.h), e.recub, Area(v.traccion),
+                                     Area(v.compresion), e.Fyk, e.Fck)
+           : MomentoUltimoMaximoCota(e.b, e.h, e.recub, Area(e.armY), 0.0, e.Fyk, e.Fck);
   if (M > 0 && coef > Mu / M * (1 + 0.005) + 1e-9)
-    return "tie beam's bending coefficient " + FormatoDec2Punto(coef) + " above its top bars' " +
+    return std::string(tira ? "tie beam's bending coefficient " : "tie beam's push: coefficient ") +
+           FormatoDec2Punto(coef) +
+           (tira ? " above its top bars' " : " above the footing's bottom bars' ") +
            FormatoDec2Punto(Mu / M) + " inside the footing (" + FormatoDec2Punto(Mu) +
-           " t·m against " + FormatoDec2Punto(M) + " t·m from a pull of " + FormatoDec2Punto(Vd) +
+           " t·m against " + FormatoDec2Punto(M) + " t·m from a force of " + FormatoDec2Punto(Vd) +
            " t)";
   return std::nullopt;
 }
@@ -839,6 +921,7 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
     double servicio;             // the service pull (t)
     std::vector<double> diseno;  // its design forces of each sense (t)
     double brazo, recub, coef;
+    double lado = 0, pilar = 0, reaccion = 0;  // a corner's side along it, column, R
   };
   std::vector<Tramo> tramos;
   if (e.posicion == Posicion::Borde) {
@@ -854,10 +937,26 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
     const double xc = (e.a - e.a0) / 2, yc = (e.b - e.b0) / 2;
     const double Lx = e.vigaX.L, Ly = e.vigaY.L, R = e.N / (1 - xc / Lx - yc / Ly);
     const double Tx = R * xc / Lx, Ty = R * yc / Ly;
-    tramos.push_back(
-        {"beam X", e.vigaX, Tx, {g * Tx}, Lx - e.a + e.a0 / 2, kRecubVigaEsquina, r.kf});
-    tramos.push_back(
-        {"beam Y", e.vigaY, Ty, {g * Ty}, Ly - e.b + e.b0 / 2, kRecubVigaEsquina, r.kfy});
+    tramos.push_back({"beam X",
+                      e.vigaX,
+                      Tx,
+                      {g * Tx},
+                      Lx - e.a + e.a0 / 2,
+                      kRecubVigaEsquina,
+                      r.kf,
+                      e.a,
+                      e.a0,
+                      R});
+    tramos.push_back({"beam Y",
+                      e.vigaY,
+                      Ty,
+                      {g * Ty},
+                      Ly - e.b + e.b0 / 2,
+                      kRecubVigaEsquina,
+                      r.kfy,
+                      e.b,
+                      e.b0,
+                      R});
   }
   for (const Tramo& t : tramos) {
     if (!(t.brazo > 0)) continue;
@@ -873,14 +972,34 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
           return std::string("tie beam's pull ") + cifra(r.TiroRiostra) + " t above the " +
                  cifra(tope) + " t its bars take (" + cifra(Mmax) + " t·m against " + cifra(Md) +
                  " t·m from " + cifra(P) + " t on " + cifra(t.brazo) + " m)";
-        if (P > 0)
-          if (auto m = CotaRiostraDentro(e, t.coef, P, t.brazo)) return m;
+        if (auto m = CotaRiostraDentro(e, t.coef, P, t.brazo, true)) return m;
         continue;
       }
       if (t.coef > Mmax / Md * (1 + 0.005) + 1e-9)
         return std::string(t.que) + "'s bending coefficient " + cifra(t.coef) +
                " above its bars' " + cifra(Mmax / Md) + " (" + cifra(Mmax) + " t·m against " +
                cifra(Md) + " t·m)";
+      // A centring beam's whole pull bends the footing along it too.
+      if (e.posicion == Posicion::Borde && P > 0)
+        if (auto m = CotaRiostraDentro(e, t.coef, P, t.brazo, false)) return m;
+      // At a corner, cut across the whole footing s in from its inner
+      // edge: the pull on its lever plus s against the net reaction g R
+      // spread over the side, on the top bars over the deeper section.
+      if (e.posicion == Posicion::Esquina && P > 0 && t.lado > t.pilar) {
+        double Mi = 0;
+        constexpr int kSecciones = 400;
+        for (int i = 0; i <= kSecciones; ++i) {
+          const double s = (t.lado - t.pilar) * i / kSecciones;
+          Mi = std::max(Mi, P * (t.brazo + s) - g * t.reaccion / t.lado * s * s / 2);
+        }
+        const double Mui =
+            MomentoUltimoMaximoCota(t.v.b, std::max(e.h, t.v.h), t.recub, Area(t.v.traccion),
+                                    Area(t.v.compresion), e.Fyk, e.Fck);
+        if (Mi > 0 && t.coef > Mui / Mi * (1 + 0.005) + 1e-9)
+          return std::string(t.que) + "'s bending coefficient " + cifra(t.coef) +
+                 " above its top bars' " + cifra(Mui / Mi) + " inside the footing (" + cifra(Mui) +
+                 " t·m against " + cifra(Mi) + " t·m)";
+      }
     }
   }
   return std::nullopt;

@@ -1095,6 +1095,118 @@ TEST(ZapataBorde, TieBeamTopBarsCarryTheMomentInsideTheFooting) {
   }
 }
 
+// A column's moment beyond N (a - a0)/2 = 42 t·m makes the tie beam push
+// (BordeConRiostra): inside the footing the bottom is in tension, taken by
+// the footing's own bars along the beam over its whole width (2.8 x 0.65,
+// d 0.60), under the push's loads: N and the weight at 1.0, Mx at g. The
+// push the beam delivers: its bottom 2Ø12 (T = 2.2619e-4 · 34783 = 7.868
+// t, d 0.35, 0.85 fcd = 1416.67) take 7.868 (0.35 - 7.868 / (2 · 1416.67
+// · 0.4)) = 2.699 t·m on the lever 3.65: Vd = -0.7395 t (the whole push
+// (42 - 1.533 · 60)/4.4 = -11.36 t bends it 41.5 t·m).
+//  - Mx 60 (Mxd 91.98): Wd = 70 + 6.279 - 0.7395 = 75.540, e_d = (42 -
+//    91.98 + 0.7395 · 4.4)/75.540 = -0.6186 (inwards), the block 0.2629
+//    against the inner edge. From the column's side M(x) = 70 (x - 0.15) +
+//    4.186 x^2/2 - 91.98 rises from the column's face to the block, so the
+//    worst is at the face: 10.5 + 0.188 - 91.98 = -81.29 t·m.
+//  - 15Ø20 (T = 4.7124e-3 · 34783 = 163.91 t): Mu = 163.91 (0.60 -
+//    163.91 / (2 · 1416.67 · 2.8)) = 94.96 t·m: 1.17, the box's 1.
+//  - 8Ø16 (T = 1.6085e-3 · 34783 = 55.948 t): Mu = 55.948 (0.60 - 0.00705)
+//    = 33.17 t·m: 0.408.
+//  - Mx 50 (Mxd 76.65): e_d = (42 - 76.65 + 3.254)/75.540 = -0.4156, the
+//    block 0.6687 from 0.8313, inside which the column's side still rises:
+//    at the face 10.5 + 0.188 - 76.65 = -65.96 t·m; 8Ø16: 0.503.
+TEST(ZapataBorde, TieBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
+  struct Caso {
+    const char* que;
+    double Mx, nbar, dbar, M, Mu, kf;
+  } casos[] = {
+      {"Mx 60, 15Ø20", 60, 15, 20, -81.29, 94.96, 1},
+      {"Mx 60, 8Ø16", 60, 8, 16, -81.29, 33.17, 0.408},
+      {"Mx 50, 8Ø16", 50, 8, 16, -65.96, 33.17, 0.503},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = BordeConRiostra();
+    e.Mx = c.Mx;
+    e.armY = {c.nbar, c.dbar};
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MomentoRiostraZapata, c.M, 0.01 * std::fabs(c.M));
+    EXPECT_NEAR(r.MuRiostraZapata, c.Mu, 0.01 * c.Mu);
+    EXPECT_NEAR(r.kf, c.kf, 0.01);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostraZapataEmpuje), c.kf < 1 ? 1 : 0);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostraZapata), 0);
+  }
+  // CasoC with a tie beam and Mx 30: the push's loads (N at 1.0, Mxd 45,
+  // the bottom 2Ø12's push 2.699 / 5.05 = -0.5345 t, Wd = 40 + 2.783 -
+  // 0.534 = 42.249) put e_d = (16 - 45 + 0.5345 · 5.6)/42.249 = -0.6156
+  // beyond a/2 = 0.55: no soil block balances them, refused as the
+  // service resultant beyond the edge is.
+  EntradaZapata e = CasoC();
+  e.riostra = true;
+  e.Mx = 30;
+  const ResultadoZapata r = CalcZapBorde(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.msg, kRechazoExcentricidad);
+}
+
+EntradaZapata ConCanto(EntradaZapata e, double h) {
+  e.h = h;
+  return e;
+}
+
+// A centring beam's pull bends the footing along it inside too, on the
+// beam's top bars over the deeper of the footing and the beam (CasoC, g
+// 1.5, 3Ø16 T 20.980: Mu = 20.980 (d - 20.980 / (2 · 1416.67 · 0.4)) =
+// 20.980 (d - 0.01851)). The whole pull Vd = 1.5 (40 · 6 / 5.6 - 40) =
+// 4.2857 t leaves the soil uniform over a = 1.1: Wd = 1.5 (40 + peso) +
+// 4.2857, q - w = (1.5 · 40 + 4.2857)/1.1 = 58.442 t/m whatever h. From
+// the inner edge M(x) = Vd (c - x) - (q - w)(a - x)^2/2, c = 6.15, largest
+// at a - x = 4.2857/58.442 = 0.0733: 4.2857 · 5.1233 - 58.442 · 0.0733^2
+// / 2 = 21.957 - 0.157 = 21.800 t·m, against 4.2857 · 5.05 = 21.643 at
+// the inner edge.
+//  - h 0.40, no deeper than the beam: d 0.35 both, Mu 6.955: the inside
+//    decides, 6.955/21.800 = 0.319 (the edge's 0.321).
+//  - h 0.50: inside d 0.45, Mu 9.053: 0.415, the edge's 0.321 decides.
+// At a corner each beam's pull bends the footing along it inside too
+// (CasoD, g 1.5, R = 25 / (5.4/6 + 4.4/5 - 1) = 32.051, the net reaction
+// g R = 48.077 t spread over the side 1.5: 32.051 t/m; beams' top 3Ø16
+// over the deeper of footing and beam, cover 0.03: Mu = 20.980 (d -
+// 0.01851)). Cut t in from the inner edge: M = V (brazo + t) - 32.051
+// t^2/2, largest at t = V / 32.051:
+//  - beam Y: V = 1.5 (32.051 · 0.9 - 25) = 5.7692, brazo 3.65, the edge's
+//    21.058; t 0.180: 21.058 + 1.0385 - 0.5192 = 21.577 t·m;
+//  - beam X: V = 1.5 (32.051 · 0.88 - 25) = 4.8077, brazo 4.65, the edge's
+//    22.356; t 0.150: 22.356 + 0.7212 - 0.3606 = 22.716 t·m.
+// h 0.40 (d 0.37 both, Mu 7.374): inside decides, Y 7.374 / 21.577 =
+// 0.3418 (edge 0.3502), X 7.374 / 22.716 = 0.3246 (edge 0.3299). h 0.50
+// (d 0.47 inside, Mu 9.472): 0.439 and 0.424, the edges decide.
+TEST(ZapataBorde, CentringAndCornerBeamsTopBarsCarryTheMomentInsideTheFooting) {
+  using R = ResultadoZapata;
+  const struct {
+    const char* que;
+    EntradaZapata e;
+    double R::*M;
+    double R::*kf;
+    double Mhand, kfhand;
+  } casos[] = {
+      {"edge, h 0.40", ConCanto(CasoC(), 0.40), &R::MomentoViga, &R::kf, 21.800, 0.319},
+      {"edge, h 0.50", ConCanto(CasoC(), 0.50), &R::MomentoViga, &R::kf, 21.643, 0.321},
+      {"corner X, h 0.40", ConCanto(CasoD(), 0.40), &R::MomentoVigaX, &R::kf, 22.716, 0.3246},
+      {"corner Y, h 0.40", ConCanto(CasoD(), 0.40), &R::MomentoViga, &R::kfy, 21.577, 0.3418},
+      {"corner X, h 0.50", ConCanto(CasoD(), 0.50), &R::MomentoVigaX, &R::kf, 22.356, 0.3299},
+      {"corner Y, h 0.50", ConCanto(CasoD(), 0.50), &R::MomentoViga, &R::kfy, 21.058, 0.3502},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const ResultadoZapata r = CalcZapata(c.e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.*c.M, c.Mhand, 0.002 * c.Mhand);
+    EXPECT_NEAR(r.*c.kf, c.kfhand, 0.0007);
+  }
+}
+
 // Each beam's pull against what its bars take by the code's figures (40 x
 // 40, 3Ø16 B 400 S pulled: T = 6.0319e-4 · 40000/1.15 = 20.980 t; its
 // block at fcd = 1666.67 over 0.4 m takes 20.980² / (2 · 1666.67 · 0.4) =
@@ -1129,6 +1241,14 @@ TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
          EXPECT_LT(r.kf, 0.324);
          r.kf = 0.40;
        }},
+      // No deeper than the beam (h 0.40): inside, 21.800 t·m (the pull's
+      // longer lever, as the window's test above) against 7.013: at most
+      // 0.3217, below the inner edge's 0.324.
+      {"centring beam, the footing no deeper than the beam", ConCanto(CasoC(), 0.40),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kf, 0.3217);
+         r.kf = 0.3235;
+       }},
       // Mx 14: the push -0.89286 t (N unfactored, the moment factored)
       // bends 2Ø12 pulled (T 7.868, Mu <= 7.868 · 0.35 - 7.868² / (2 ·
       // 1666.67 · 0.4) = 2.707) by 4.509 t·m: at most 0.6005, whatever
@@ -1143,10 +1263,34 @@ TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
          EXPECT_LT(r.kf, 0.6005);
          r.kf = 0.62;
        }},
+      // Pushed (Mx 60, the footing's 8Ø16 along the beam): from the
+      // column's side at its face 70 · 0.15 + 4.186 · 0.3^2/2 - 1.533 · 60
+      // = -81.29 t·m, whatever the push; the bars by the code's figures
+      // (T 55.948, fcd 1666.67 over 2.8) at most 55.948 (0.60 - 55.948 /
+      // (2 · 1666.67 · 2.8)) = 33.23 t·m: at most 0.409.
+      {"tie beam pushed, the footing's bottom bars",
+       [] {
+         EntradaZapata e = BordeConRiostra();
+         e.Mx = 60;
+         e.armY = {8, 16};
+         return e;
+       }(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kf, 0.409);
+         r.kf = 0.45;
+       }},
       {"corner, beam Y", CasoD(),
        [](ResultadoZapata& r) {
          EXPECT_LT(r.kfy, 0.353);
          r.kfy = 0.40;
+       }},
+      // No deeper than the beam (h 0.40, d 0.37, Mu <= 7.433): inside
+      // 21.577 t·m (the test above), at most 0.3445, below the inner
+      // edge's 0.353.
+      {"corner, beam Y, the footing no deeper than the beam", ConCanto(CasoD(), 0.40),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kfy, 0.3445);
+         r.kfy = 0.3475;
        }},
   };
   for (const Caso& c : casos) {

@@ -22,6 +22,7 @@ std::vector<std::string> TextosAvisosZapata(const ResultadoZapata& r);
 // and what its top bars take.
 inline constexpr int kMsgMomentoRiostraZapata = 3181;
 inline constexpr int kMsgMuRiostraZapata = 3182;
+inline constexpr int kMsgMuRiostraZapataInferior = 3301;
 
 // Every line, from "Cabe" to "FinD", of a completed check; nothing for a
 // refused one. `titulo` is user text, made safe as RTF here. Moments of the

@@ -307,6 +307,20 @@ TEST_P(ZapataListado, EdgeTieBeamPressureNoteAndFlexibleLines) {
   // 0.529 - 0.053 = 8.16; 3Ø16 at d 0.45: 20.980 (0.45 - 0.0185) = 9.05.
   EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMomentoRiostraZapata)), S("8#16 ") + kMt);
   EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMuRiostraZapata)), S("9#05 ") + kMt);
+  // Pushed (Mx 20, the push's Mxd 30 against N (a - a0)/2 = 16 t·m): its
+  // bottom tension at the column's face, 40 · 0.15 + (2.783 / 1.1) · 0.3^2
+  // / 2 - 30 = -23.89 t·m, shown by its size with the footing's bottom
+  // bars along the beam, 6Ø12 over 2.2 (T 23.603, d 0.45): 23.603 (0.45 -
+  // 23.603 / (2 · 1416.67 · 2.2)) = 10.53, in place of the top bars' line.
+  e = CasoC();
+  e.riostra = true;
+  e.Mx = 20;
+  r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  v = ListadoZapatas(e, r, "t");
+  EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMomentoRiostraZapata)), S("23#89 ") + kMt);
+  EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMuRiostraZapataInferior)), S("10#53 ") + kMt);
+  EXPECT_FALSE(Tiene(v, "M" + std::to_string(kMsgMuRiostraZapata)));
   // A flexible edge footing (h 0.40 < (2.2 - 0.3)/4): one shear and one
   // resisted-shear line, both y-y'.
   e = CasoC();

@@ -23,6 +23,8 @@ inline constexpr int kAvisoTerreno = 505;           // soil pressure above the a
 inline constexpr int kAvisoZapata = 506;            // footing bars short
 inline constexpr int kAvisoRiostra = 941;           // a tie beam passes its moment to the footing
 inline constexpr int kAvisoRiostraZapata = 3180;    // a tie beam's top bars short inside the footing
+inline constexpr int kAvisoRiostraZapataEmpuje =
+    3300;  // the footing's bottom bars along it short under its push
 inline constexpr int kAvisoFlexionViga = 540;       // beam bending coefficient 1 or less
 inline constexpr int kAvisoCortanteViga = 541;      // beam shear coefficient below 1
 inline constexpr int kAvisoPunzonamiento = 1969;    // centred flexible: punching stress 2d from the column above the strength
@@ -124,9 +126,11 @@ struct ResultadoZapata {
   double MomentoViga = 0, CortanteViga = 0, MomentoVigaX = 0, CortanteVigaX = 0;
   double MomentoRiostra = 0, MomResViga = 0, e_riostra = 0;
   // Edge with a tie beam: the design moment along the beam inside the
-  // footing, where the pull's lever grows and the footing's weight beyond
-  // the soil's block hangs on it (t·m, top tension), and what the beam's
-  // top bars take there over the deeper of the footing and the beam.
+  // footing, where the force's lever grows and, under a pull, the
+  // footing's weight beyond the soil's block hangs on it (t·m, top tension
+  // positive: a pull's, negative under a push), and what takes it there:
+  // under a pull the beam's top bars over the deeper of the footing and
+  // the beam, under a push the footing's bottom bars along the beam.
   double MomentoRiostraZapata = 0, MuRiostraZapata = 0;
   // Edge: the service pull the beam delivers to the footing, t (R - N for a
   // centring beam; for a tie beam the share Mu_v / |MomentoViga| of it
