@@ -1087,7 +1087,8 @@ class Arnes {
     const auto xa = a.exactas.find(ca), xb = b.exactas.find(cb);
     if (xa != a.exactas.end() && xb != b.exactas.end())
       return std::fabs(xa->second - xb->second) <= 0.005 * std::fabs(xa->second);
-    return std::fabs(va - vb) <= 0.005 * std::fabs(va) + MitadUltimaCifra(a, ca, va) + MitadUltimaCifra(b, cb, vb);
+    return std::fabs(va - vb) <=
+           0.005 * std::fabs(va) + MitadUltimaCifra(a, ca, va) + MitadUltimaCifra(b, cb, vb);
   }
   static std::string SinRedondear(const Corrida& a, const std::string& ca, const Corrida& b,
                                   const std::string& cb) {
