@@ -255,6 +255,17 @@ class Autocomprobacion {
                        [&](const DatoFigura& x) { return x.nombre == nombre; });
   }
 
+  // The unrounded figure a coefficient box shows, read from the window's
+  // last result. The editions are compared on it within 0.5 % alone; on
+  // the boxes' texts the comparison must allow each one's rounding (half a
+  // unit of its last shown digit), which on a small coefficient hides a
+  // clause's fault of several per cent (0.27 shown for 0.2749 and 0.2651).
+  // Its figure must round to what the box shows.
+  void SinRedondear(std::string caja, FuncionFigura f) {
+    sin_redondear_.push_back({std::move(caja), std::move(f)});
+  }
+  const std::vector<DatoFigura>& CifrasSinRedondear() const { return sin_redondear_; }
+
   // A figure a ComoSube names: the sound model's, held as no coefficient.
   bool EsFiguraSana(const std::string& nombre) const {
     const auto nombra = [&](const auto& v) {
@@ -596,6 +607,7 @@ class Autocomprobacion {
   std::vector<DatoCota> cotas_;
   std::vector<DatoPropuesta> propuestas_;
   std::vector<DatoFigura> figuras_;
+  std::vector<DatoFigura> sin_redondear_;
   std::vector<struct CotaPendiente> cotas_pendientes_;
   std::optional<DatoModos> modos_;
   std::vector<DatoHermano> hermanos_;

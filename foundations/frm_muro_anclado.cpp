@@ -400,6 +400,25 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE)
       .NoMayorEn98({"TxtRes1(1)"});
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
+  // The editions' soil readings on a plastified base differ by less than
+  // the boxes' rounding: compared on the figures themselves.
+  const auto cifra = [&a](const char* caja, double muro_sotano::ResultadoMuroSotano::*c) {
+    a.SinRedondear(caja, FiguraDeUltimoCalculo<FrmMuroAnclado>(
+                             [c](const DatosVentanaMuroAnclado&, const ResultadoMuroAnclado& r)
+                                 -> std::optional<double> {
+                               if (r.rechazo != 0 || r.muro.fuera) return std::nullopt;
+                               return r.muro.*c;
+                             }));
+  };
+  cifra("TxtRes1(0)", &muro_sotano::ResultadoMuroSotano::coef_muro);
+  cifra("TxtRes1(1)", &muro_sotano::ResultadoMuroSotano::coef_terreno);
+  cifra("TxtRes1(2)", &muro_sotano::ResultadoMuroSotano::coef_zapata);
+  a.SinRedondear("TxtRes1(3)", FiguraDeUltimoCalculo<FrmMuroAnclado>(
+                                   [](const DatosVentanaMuroAnclado&, const ResultadoMuroAnclado& r)
+                                       -> std::optional<double> {
+                                     if (r.rechazo != 0) return std::nullopt;
+                                     return r.coef_anclajes;
+                                   }));
   // The footing turns flexible below half its toe, and its shear is
   // checked from there; a thinner footing also weighs less on the soil.
   // Its weight stands at its centre, so the wall's base moment never sees

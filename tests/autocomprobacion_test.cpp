@@ -162,6 +162,9 @@ struct Corrida {
   // The coefficients' texts as shown, and the boxes a strict action names.
   std::map<std::string, std::string> textos;
   std::map<std::string, std::optional<double>> estrictas;
+  // The unrounded figures the window gives for its coefficients
+  // (Autocomprobacion::SinRedondear), where its box shows a figure.
+  std::map<std::string, double> exactas;
   // The texts of the result boxes a mirror compares (DatoEspejo::Cajas).
   std::map<std::string, std::string> cajas;
   // The window that ran, kept where a sound figure (ComoSube) may be read
@@ -877,6 +880,23 @@ class Arnes {
       if (a_.EsDemanda(c) && k.coef[c] && *k.coef[c] < 1e9)
         k.coef[c] = *k.coef[c] != 0 ? 1.0 / std::fabs(*k.coef[c]) : 1e9;
     }
+    for (const auto& x : a_.CifrasSinRedondear()) {
+      const auto c = k.coef.find(x.nombre);
+      if (c == k.coef.end() || !c->second || *c->second >= 1e9 || a_.EsDemanda(x.nombre)) continue;
+      const auto v = x.f(*w);
+      if (!v) continue;
+      ++comparadas_;
+      const std::string& t = k.textos[x.nombre];
+      // A failing coefficient never shows as a pass: 0.996 shows "0.99".
+      const bool tope = *v < 1 && *v >= 0.99 && std::fabs(*c->second - 0.99) < 1e-9;
+      if (tope || std::fabs(*v - *c->second) <= UltimaCifra(t) / 2 * (1 + 1e-6) + 1e-9) {
+        k.exactas[x.nombre] = *v;
+        continue;
+      }
+      ADD_FAILURE() << v_.d->codigo << " " << que << ": " << x.nombre << "'s unrounded figure "
+                    << *v << " does not show as its box's \"" << t << "\"";
+      ++fallos_;
+    }
     for (const auto& x : a_.Acciones()) {
       if (!x.estricta) continue;
       k.cumple[x.caja + " strictly"] = !x.estricta->cuando || x.estricta->cuando(*w);
@@ -1045,8 +1065,42 @@ class Arnes {
   }
 
   // The same coefficients within 0.5 % and the boxes' 0.01.
+  // Half a unit of the last digit a coefficient's box shows, in the
+  // coefficient's own terms (a demand's inverse widens by h/(x(x - h))):
+  // what its rounding may hide; nothing for an unrounded figure.
+  double MitadUltimaCifra(const Corrida& k, const std::string& c, double v) const {
+    const auto t = k.textos.find(c);
+    if (t == k.textos.end()) return 0;
+    const double h = UltimaCifra(t->second) / 2;
+    if (a_.EsDemanda(c) && v > 0) {
+      const double x = 1 / v;
+      return x > h ? h / (x * (x - h)) : 1e9;
+    }
+    return h;
+  }
+
+  // One coefficient of two editions' runs within 0.5 %: on the window's
+  // unrounded figures where it gives them for both, else on the boxes'
+  // figures widened by each one's rounding.
+  bool DentroDeEdicion(const Corrida& a, const std::string& ca, const Corrida& b,
+                       const std::string& cb, double va, double vb) const {
+    const auto xa = a.exactas.find(ca), xb = b.exactas.find(cb);
+    if (xa != a.exactas.end() && xb != b.exactas.end())
+      return std::fabs(xa->second - xb->second) <= 0.005 * std::fabs(xa->second);
+    return std::fabs(va - vb) <=
+           0.005 * std::fabs(va) + MitadUltimaCifra(a, ca, va) + MitadUltimaCifra(b, cb, vb);
+  }
+  static std::string SinRedondear(const Corrida& a, const std::string& ca, const Corrida& b,
+                                  const std::string& cb) {
+    const auto xa = a.exactas.find(ca), xb = b.exactas.find(cb);
+    if (xa == a.exactas.end() || xb == b.exactas.end()) return {};
+    std::ostringstream s;
+    s << " (unrounded " << xa->second << " against " << xb->second << ")";
+    return s.str();
+  }
+
   void Iguales(const Corrida& a, const Corrida& b, const std::string& base, const std::string& que,
-               const std::map<std::string, std::string>& cruce = {}) {
+               const std::map<std::string, std::string>& cruce = {}, bool edicion = false) {
     if (!a.hecho || !b.hecho) {
       if (a.hecho != b.hecho) {
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": one calculates, the other "
@@ -1061,9 +1115,11 @@ class Arnes {
       const auto& vb = b.coef.at(cb);
       if (!va && !vb) continue;
       ++comparadas_;
-      const bool igual = va && vb &&
-                         ((*va >= 1e9 && *vb >= 1e9) ||
-                          std::fabs(*va - *vb) <= std::max(0.0101, 0.005 * std::fabs(*va)));
+      const bool igual =
+          va && vb &&
+          ((*va >= 1e9 && *vb >= 1e9) ||
+           (edicion ? DentroDeEdicion(a, c, b, cb, *va, *vb)
+                    : std::fabs(*va - *vb) <= std::max(0.0101, 0.005 * std::fabs(*va))));
       // A coefficient shown above a cap on one side and as a figure near it
       // on the other is the same safety.
       const bool tope = va && vb && (*va >= 1e9 || *vb >= 1e9) && std::min(*va, *vb) >= 99;
@@ -1078,7 +1134,8 @@ class Arnes {
       } else if (!igual && !tope) {
         GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " "
-                      << Texto(va) << " against " << cb << " " << Texto(vb) << "\n  " << Resumen(a)
+                      << Texto(va) << " against " << cb << " " << Texto(vb)
+                      << (edicion ? SinRedondear(a, c, b, cb) : std::string()) << "\n  " << Resumen(a)
                       << "\n  " << Resumen(b);
         ++fallos_;
       }
@@ -1412,15 +1469,20 @@ class Arnes {
         const auto& v08 = r08.coef.at(c);
         if (!v98 || !v08 || *v08 >= 1e9) continue;
         ++comparadas_;
-        if (*v98 <= *v08 + std::max(0.0101, 0.005 * *v08)) continue;
+        const auto x98 = r98.exactas.find(c), x08 = r08.exactas.find(c);
+        if (x98 != r98.exactas.end() && x08 != r08.exactas.end()
+                ? x98->second <= x08->second * 1.005
+                : *v98 <= *v08 * 1.005 + MitadUltimaCifra(r98, c, *v98) + MitadUltimaCifra(r08, c, *v08))
+          continue;
         GuardaBase();
         ADD_FAILURE() << v_.d->codigo << " [" << base << "] " << que << ": " << c << " reads "
-                      << Texto(v98) << " under EHE-98, above EHE-08's " << Texto(v08) << " ("
+                      << Texto(v98) << " under EHE-98, above EHE-08's " << Texto(v08)
+                      << SinRedondear(r98, c, r08, c) << " ("
                       << e.clausula << ")";
         ++fallos_;
       }
     }
-    Iguales(a, d, base, que);
+    Iguales(a, d, base, que, {}, true);
   }
 
   // ---- Verdicts, vanishing checks, reach and the declarations' own faults ----
@@ -2596,6 +2658,9 @@ enum class Falta {
   SinAlcance,     // a declared resistance that no base can weaken
   Edicion,        // EHE-98 reads 10 % more, with no clause
   EdicionSentido, // ... with a clause that says EHE-98 never reads more
+  // EHE-98 reads 0.6 % more, with no clause: 1.509 against 1.50, which the
+  // boxes show one unit apart, within their rounding.
+  EdicionPequena,
   // A clause declared for ties with a second load (TxtQ(1) > 0): the
   // window that moves EHE-98's figure there alone is sound, the one that
   // moves it with no second load as well reads the wrong option's clause.
@@ -2645,8 +2710,12 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     else if (EdicionConSegundaCarga())
       a.EdicionDistinta({"TxtRes1"}, "a clause for a tie with a second load")
           .Cuando("a second load", [](const Formulario& f) { return SegundaCarga(f) > 0; });
-    else if (g_falta != Falta::Edicion)
+    else if (g_falta != Falta::Edicion && g_falta != Falta::EdicionPequena)
       a.NoTomaEdicion();
+    a.SinRedondear("TxtRes1", FiguraDeUltimoCalculo<FrmTirante>(
+                                  [](const EntradaTirante&, const ResultadoTirante& r) {
+                                    return std::optional<double>(r.coef);
+                                  }));
     a.SinOtroSistema("the tie's boxes are in t in both systems");
     a.Cota("coefficient C/Q", CotaDeUltimoCalculo<FrmTirante>(
                                   [](const EntradaTirante& e, const ResultadoTirante& r)
@@ -2697,6 +2766,7 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
          (g_falta == Falta::EdicionCondicionada && e.Q2 > 0)) &&
         EHE == 1998)
       c *= 1.1;
+    if (g_falta == Falta::EdicionPequena && EHE == 1998) c *= 1.006;
     return ResultadoTirante{c};
   }
   void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
@@ -2763,6 +2833,10 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // 1.50 x 1.1 = 1.65 under EHE-98 against 1.50.
       {Falta::Edicion, "EHE-"},
       {Falta::EdicionSentido, "under EHE-98, above EHE-08's"},
+      // 15/10 = 1.50 under EHE-08, 1.50 x 1.006 = 1.509 under EHE-98:
+      // shown 1.51 against 1.50, one unit apart, inside 0.005 x 1.50 + 2 x
+      // 0.005 = 0.0175 of the boxes; unrounded 0.009 > 0.005 x 1.509 = 0.0075.
+      {Falta::EdicionPequena, "(unrounded"},
       // Declared for a second load, moved by the edition on the stored tie
       // that has none (TxtQ(1) 0): 1.50 x 1.1 = 1.65 against 1.50.
       {Falta::EdicionFueraDeCondicion, "against EHE-"},
