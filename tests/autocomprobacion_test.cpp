@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -2296,16 +2297,27 @@ std::vector<std::string> Codigos(bool talmor) {
   return r;
 }
 
+// The runs read the language pack, as the program does: with empty texts
+// every warning would look alike and a hidden box that swaps one warning for
+// another would pass unseen. The texts stand back afterwards for the
+// harness's own tests.
 class AutocomprobacionZelvarin : public ::testing::TestWithParam<std::string> {
  protected:
   AutocomprobacionZelvarin() {
     RegistraPickers();
     IniciaRtf(1);
+    for (int n = 0; n <= MsgMax; ++n) textos_[static_cast<size_t>(n)] = Msg(n);
+    CargaMensajes();
   }
+  ~AutocomprobacionZelvarin() override {
+    for (int n = 0; n <= MsgMax; ++n) Msg(n) = textos_[static_cast<size_t>(n)];
+  }
+  std::array<std::string, MsgMax + 1> textos_;
   prueba::ObraDePrueba obra;
 };
 
 TEST_P(AutocomprobacionZelvarin, MoreLoadOrAWeakerSectionNeverPasses) {
+  ASSERT_EQ(Msg(579), "No cumple") << "the language pack was not read";
   Arnes(VentanaDe(GetParam(), false), obra.rec).Todo();
 }
 
