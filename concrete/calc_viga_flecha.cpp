@@ -98,7 +98,7 @@ void PasosViga::Flecha() {
     if (e.extremo_izq == kExtremoVoladizo) x.raiz_izq = M1 / w;
     if (e.extremo_der == kExtremoVoladizo) x.raiz_der = M2 / w;
     x.tope_izq = r.MomUltIzq / gamma / w, x.tope_der = r.MomUltDer / gamma / w;
-    double k_perm = -1.0, k_uso = -1.0;
+    double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
     for (const auto& [Li, Ld] : {std::pair{0.0, 0.0}, std::pair{e.long_izq, e.long_der}}) {
       const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
           L, contI, contD, contI ? Li : 0.0, contD ? Ld : 0.0, false, false, false, x);
@@ -107,10 +107,12 @@ void PasosViga::Flecha() {
       };
       const auto [pI, pD] = par(m.permanente_izq, m.permanente_der);
       const auto [uI, uD] = par(m.uso_izq, m.uso_der);
-      if (const double k = CoefFlechaMomentosExtremos(pI / wL2, pD / wL2); k > k_perm)
-        k_perm = k, M1 = pI, M2 = pD;
-      if (const double k = CoefFlechaMomentosExtremos(uI / wL2, uD / wL2); k > k_uso)
-        k_uso = k, M1uso = uI, M2uso = uD;
+      if (PeorFlechaContinua(CoefFlechaMomentosExtremos(pI / wL2, pD / wL2), pI + pD, k_perm,
+                             s_perm))
+        M1 = pI, M2 = pD;
+      if (PeorFlechaContinua(CoefFlechaMomentosExtremos(uI / wL2, uD / wL2), uI + uD, k_uso,
+                             s_uso))
+        M1uso = uI, M2uso = uD;
       const auto [sI, sD] = par(m.permanente_sube_izq, m.permanente_sube_der);
       if (sI + sD > s_sube) s_sube = sI + sD, M1sube = sI, M2sube = sD;
     }

@@ -323,7 +323,7 @@ std::optional<std::string> CotaPrimeraSeccionForjado(const ResultadoForjado& r,
   // less the line load up to it and the point load where it lies before it.
   const auto seccion = [&](double V, double w, double d, double Lm, bool izq) {
     const double x = w / 2.0 + std::max(d, Lm);
-    return std::pair{x, V - q * x - ((izq ? r.a < x : r.a > L - x) ? P : 0.0)};
+    return std::pair{x, V - q * x - ((izq ? a < x : a > L - x) ? P : 0.0)};
   };
   const std::string que = "span " + FormatoDec2Punto(L) + " m, situation " + std::to_string(tt);
   for (bool izq : {true, false}) {

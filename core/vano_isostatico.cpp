@@ -259,11 +259,7 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   // most, its size the larger.
   double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
   double s_sube = -std::numeric_limits<double>::infinity();
-  const auto peor = [](double k, double suma, double& k_peor, double& suma_peor) {
-    if (!(k > k_peor || (k == k_peor && suma < suma_peor))) return false;
-    k_peor = k, suma_peor = suma;
-    return true;
-  };
+  const auto peor = PeorFlechaContinua;
   VigasVanosDesconocidos(
       L, izq_continuo, der_continuo, Li, Ld, sigue_izq, sigue_der,
       [&](const std::vector<double>& vanos, int propio) {

@@ -160,6 +160,16 @@ struct ExtremosFlechaContinua {
   double tope_izq = std::numeric_limits<double>::infinity();
   double tope_der = std::numeric_limits<double>::infinity();
 };
+// Of two beams, keeps the one that deflects the span more: k its deflection
+// coefficient, suma its supports' hogging. On a tie (a span that rises in
+// every beam reads k 0) the one whose supports hog it least, the downward
+// figure. True where (k, suma) replaced the worst so far.
+inline bool PeorFlechaContinua(double k, double suma, double& k_peor, double& suma_peor) {
+  if (!(k > k_peor || (k == k_peor && suma < suma_peor))) return false;
+  k_peor = k, suma_peor = suma;
+  return true;
+}
+
 MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
                                                   double La_izq = 0, double La_der = 0,
                                                   bool dos_vanos = false,

@@ -106,7 +106,7 @@ bool LeidaEnPosicion(const Formulario& f, std::string_view nombre, int i) {
     return (x && en({kCajasVigaX.ancho, kCajasVigaX.canto})) ||
            (y && en({kCajasVigaY.ancho, kCajasVigaY.canto}));
   if (Es(nombre, kCargas)) {
-    if (i == kCajaTension) return f.C("Check1").Value() != 1;
+    if (i == kCajaTension) return TensionDeCajaLeida(f);
     return i >= 0 && en({p.N, p.Mx, p.My, p.N0, p.N0y, p.sin_leer[0], p.sin_leer[1]});
   }
   return true;

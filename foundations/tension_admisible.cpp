@@ -6,7 +6,7 @@
 namespace zv {
 
 void Check1_Click(Formulario& f, std::int16_t caja) {
-  f.C("TxtQ", caja).FijaEnabled(f.C("Check1").Value() != 1);
+  f.C("TxtQ", caja).FijaEnabled(TensionDeCajaLeida(f));
 }
 
 bool TensionDeCajaLeida(const Formulario& f) { return f.C("Check1").Value() != 1; }

@@ -232,6 +232,8 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                 const ResultadoSeccFlecha& r) -> std::optional<std::string> {
                const auto codigo = CantoMinimoFlechaCodigo(e);
                if (!codigo) return std::nullopt;
+               if (!(r.esbeltez_lim > 0))
+                 return "limit L/d " + FormatoLibre(r.esbeltez_lim) + " is no positive figure";
                const double ventana = 100.0 * r.L / r.esbeltez_lim;
                if (ventana >= *codigo * 0.995) return std::nullopt;
                return "least depth " + FormatoLibre(ventana) + " cm below L/(L/d)lim = " +

@@ -28,8 +28,8 @@ while IFS= read -r linea; do
   case "$linea" in
     " "*) test="${linea#  }"; test="${test%%  #*}"
           ZEL_REFRESCA_RESULTADOS=1 QT_QPA_PLATFORM=offscreen ZEL_PROGRAM_DIR="$build/bin" \
-            "$bin" --gtest_filter="$suite$test" --gtest_brief=1 2>/dev/null | grep -v '^\[' \
-            || true
+            "$bin" --gtest_filter="$suite$test" --gtest_brief=1 2>/dev/null |
+            { grep -v '^\[' || true; }
           [ "${PIPESTATUS[0]}" = 0 ] || status=1 ;;
     *) suite="$linea" ;;
   esac
