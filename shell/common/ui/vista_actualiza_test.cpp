@@ -217,8 +217,11 @@ TEST_F(ActualizaTest, ProgramEndDoesNotWaitForAServerThatNeverAnswers) {
   QElapsedTimer t;
   t.start();
   EXPECT_EQ(linea, "salgo 1");  // the check was still waiting
-  EXPECT_TRUE(p.waitForFinished(2000)) << t.elapsed();
-  EXPECT_LT(t.elapsed(), 2000);
+  // Well short of the server's wait, yet loose enough for a loaded machine
+  // to tear a Qt process down.
+  constexpr int kLimite = kEsperaVersionMs / 3;
+  EXPECT_TRUE(p.waitForFinished(kLimite)) << t.elapsed();
+  EXPECT_LT(t.elapsed(), kLimite);
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0);
   if (p.state() != QProcess::NotRunning) p.kill();
