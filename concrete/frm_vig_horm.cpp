@@ -166,6 +166,12 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
                     "section checker's further groups in a second layer below (EHE art. 42.1, "
                     "d to the centroid)",
                     SobreLaViga(MasDeDosGruposFlexion));
+  flexion.DifiereEn("TxtRes1",
+                    "the beam's block (EHE art. 39.5, the rectangular diagram over the tension "
+                    "bars alone while it stays within its limit depth) against the section "
+                    "checker's strain compatibility (EHE art. 42.1, the parabola-rectangle with "
+                    "the compressed face's bars at their strain), more than 2 % above it",
+                    SobreLaViga(DeformacionesSobreBloque));
   DifiereEnControlReducidoSeccion(flexion, "TxtRes1");
   auto& cortante =
       a.Hermano("SCOR", TrasladoSeccion(CajasSeccionCortanteViga), {{"TxtRes2", "TxtRes2"}});

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "concrete/calc_viga.h"
+#include "core/compresion.h"
+#include "core/ehe_interaccion.h"
+#include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/peritaje.h"
 
 namespace zv {
 
@@ -258,6 +263,50 @@ bool RigeApoyoConParabolaPilar(const EntradaViga& e, const ResultadoViga& r) {
 bool MasDeDosGruposFlexion(const EntradaViga& e, const ResultadoViga& r) {
   const Caras c = CarasFlexion(e, SeccionQueRigeFlexion(e, r));
   return c.traccion.size() > 2 || c.compresion.size() > 2;
+}
+
+bool DeformacionesSobreBloque(const EntradaViga& e, const ResultadoViga& r) {
+  const Caras c = CarasFlexion(e, SeccionQueRigeFlexion(e, r));
+  // Each face's force As·fyd at the centroid of its own bars, one layer
+  // inside the thicker end zone's stirrups, as the beam places them.
+  const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+  struct Cara {
+    double F = 0, recub = 0;
+  };
+  const auto cara = [&](const std::vector<GrupoBarras>& grupos) {
+    Cara k;
+    double Fr = 0;
+    for (const GrupoBarras& g : grupos) {
+      const double f = AreaBarras(g.num, g.diametro, 1.0f) * r.Fyd;
+      k.F += f;
+      Fr += f * g.diametro / 2000.0;
+    }
+    k.recub = r.RecubNominal + dc + (k.F > 0 ? Fr / k.F : 0.0);
+    return k;
+  };
+  const Cara t = cara(c.traccion), k = cara(c.compresion);
+  const double b = r.AnchoSeccion, h = r.CantoSeccion, d = h - t.recub;
+  const double fc = r.CoefFcd * r.Fcd;
+  if (!(k.F > 0) || !(t.F > 0) || !(d > 0) || !(b * fc > 0) || !(r.Fyd > 0)) return false;
+  SeccionRectangular s;
+  s.b = static_cast<float>(b);
+  s.h = static_cast<float>(h);
+  s.r = static_cast<float>(t.recub);
+  s.fyd = static_cast<float>(r.Fyd);
+  const double y = t.F / (b * fc);
+  // At the limit depth the beam's block takes the compressed bars too.
+  if (!(y < LimiteBloque(s))) return false;
+  const double bloque = t.F * (d - y / 2);
+  SeccionInteraccion si;
+  si.ancho = b;
+  si.canto = h;
+  si.fcd = r.Fcd;
+  si.alfa = r.CoefFcd;
+  si.fyd = r.Fyd;
+  si.fyc = kFydCompresionMax;
+  si.barras = {{h / 2 - d, t.F}, {h / 2 - k.recub, k.F}};
+  const std::optional<double> deformaciones = MomentoUltimoConAxil(si, 0.0);
+  return deformaciones && *deformaciones > 1.02 * bloque;
 }
 
 bool MasDeDosGruposCortante(const EntradaViga& e, const ResultadoViga& r) {

@@ -67,6 +67,16 @@ bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r);
 // A typed hogging moment governs over a support on a column, whose capacity
 // takes the load's parabola over the column's depth.
 bool RigeApoyoConParabolaPilar(const EntradaViga& e, const ResultadoViga& r);
+// The beam rates its bending with EHE art. 39.5's rectangular block over
+// the tension bars alone while the block stays within its limit depth (the
+// simplified section: no compressed bars needed, so none counted); the
+// section checker by strain compatibility (EHE art. 42.1: the
+// parabola-rectangle, every bar at its own strain), where the compressed
+// face's bars add their force, or, lying just below a shallow neutral axis,
+// lift the concrete's resultant with their small pull. Whether, on the
+// governing section as the beam places its bars, strain compatibility reads
+// more than 2 % above the block.
+bool DeformacionesSobreBloque(const EntradaViga& e, const ResultadoViga& r);
 // The governing bending face (or shear zone's tension face) holds more than
 // the two bar groups a section checker's layer takes.
 bool MasDeDosGruposFlexion(const EntradaViga& e, const ResultadoViga& r);

@@ -102,6 +102,62 @@ TEST_F(SeccionQueRige, ATypedHoggingMomentGivesItsSupportsTopFace) {
   }
 }
 
+// The beam's span block against strain compatibility, 40 deep, HA-25
+// (fcd 1666.67 t/m2), B 400 S (fyd 34782.6), 25 cover, o 8 stirrups,
+// bottom 2 o 12 (T = 2.262e-4 x 34782.6 = 7.868 t at d = 0.40 - 0.025 -
+// 0.008 - 0.006 = 0.361), top 2 o 25 (9.817e-4 m2 at d' = 0.025 + 0.008 +
+// 0.0125 = 0.0455).
+//   b 0.41: block y = 7.868/(1666.67 x 0.41) = 0.011514, Mu = 7.868 x
+//     (0.361 - 0.005757) = 2.7950. Strain compatibility, pivot A (10 per
+//     mille at d): the top fibre at 1.1808 per mille (eta = 0.5904),
+//     x = 0.361 x 1.1808/11.1808 = 0.038124; the parabola's force 1666.67 x
+//     0.41 x 0.038124 x (eta - eta2/3) = 12.353 t at 0.013486 from the top;
+//     the top bars lie below the axis, 1.1808 x (0.038124 - 0.0455)/0.038124
+//     = -0.2285 per mille, a pull of 2e7 x 0.0002285 x 9.817e-4 = 4.486 t
+//     (12.353 = 7.868 + 4.486); Mu = 12.353 x 0.347514 - 4.486 x 0.3155 =
+//     2.8777, 2.96 % above the block: the models differ past 2 %.
+//   b 0.30: block y = 0.015735, Mu = 7.868 x 0.353133 = 2.7783; strain
+//     compatibility (top fibre 1.2912 per mille, x = 0.041282, the top bars'
+//     pull 2.590 t) 2.8043, 0.94 % above: within 2 %, no difference.
+//   No top bars: nothing is dropped.
+//   Bottom 8 o 25: T = 39.27e-4 x 34782.6 = 136.59 t, y = 136.59/683.33 =
+//     0.19989, past ylim = 0.8 x 0.3545/(34782.6/73500 + 1) = 0.19250: the
+//     block at its limit takes the compressed bars itself.
+TEST_F(SeccionQueRige, StrainCompatibilityAboveTheBlockOnlyWhereItsCompressedBarsLift) {
+  struct Caso {
+    const char* que;
+    double ancho;
+    bool arriba;
+    GrupoBarras abajo;
+    double Mu;  // the beam's block, < 0: not checked
+    bool difiere;
+  };
+  const Caso casos[] = {
+      {"41 wide", 41, true, {2, 12, true}, 2.7950, true},
+      {"30 wide", 30, true, {2, 12, true}, 2.7783, false},
+      {"no top bars", 41, false, {2, 12, true}, 2.7950, false},
+      {"block past its limit", 41, true, {8, 25, true}, -1, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    EntradaViga e = prueba::VigaSimple();
+    e.pilar_canto_izq = e.pilar_canto_der = 0;
+    e.ancho = k.ancho;
+    e.canto = 40;
+    e.fyk = 40000;
+    for (auto& g : e.barras) g.activa = false;
+    e.barras[kSupContinua] = {2, 25, k.arriba};
+    e.barras[kInfContinua] = k.abajo;
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_EQ(SeccionQueRigeFlexion(e, r), SeccionFlexionViga::Vano);
+    if (k.Mu > 0) {
+      EXPECT_NEAR(r.MomUltVano, k.Mu, 0.001);
+    }
+    EXPECT_EQ(DeformacionesSobreBloque(e, r), k.difiere);
+  }
+}
+
 // The housing floor's stages (self weight 0.30, partitions 0.10, finishes
 // 0.15, use 0.20 t/m2; days 28, 90, 90, 180; category A) against the
 // deflection section's self weight held at 3.4: each stage times 3.4/0.30

@@ -126,6 +126,37 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
   }
 }
 
+// Strong top bars just below a shallow neutral axis pull a little and lift
+// the concrete's resultant: 41 x 40, cover 25, stirrups o 8, bottom 2 o 12,
+// top 2 o 25, HA-25, B 400 S (fyd 34782.6), M 2.5095 t·m.
+//   T = 2.262e-4 x 34782.6 = 7.868 t at d = 0.40 - 0.025 - 0.008 - 0.006 =
+//   0.361; top 9.817e-4 m2 at d' = 0.025 + 0.008 + 0.0125 = 0.0455.
+//   Pivot A (10 per mille at d), top fibre 1.1808 per mille (eta 0.5904):
+//   x = 0.361 x 1.1808/11.1808 = 0.038124; the parabola's force 1666.67 x
+//   0.41 x 0.038124 x (eta - eta2/3) = 12.353 t, its resultant (2eta/3 -
+//   eta2/4)/(eta - eta2/3) x x = 0.024638 above the axis, 0.013486 below
+//   the top; the top bars at 1.1808 x (0.038124 - 0.0455)/0.038124 =
+//   -0.2285 per mille pull 2e7 x 0.0002285 x 9.817e-4 = 4.486 t; 12.353 =
+//   7.868 + 4.486. Mu = 12.353 x (0.361 - 0.013486) - 4.486 x (0.361 -
+//   0.0455) = 4.2930 - 1.4152 = 2.8777; k = 2.8777/2.5095 = 1.1467.
+//   The block over the tension bars alone would read 7.868 x (0.361 -
+//   0.011514/2) = 2.7950 (1.1138).
+TEST(CalcSeccFlxVig, TopBarsJustBelowAShallowNeutralAxis) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.b = 0.41;
+  e.h = 0.40;
+  e.fyk = 40000;
+  e.capas[0] = {true, {2, 12}, {2, 12}, false};
+  e.superior = {true, {2, 25}, {2, 25}, false};
+  e.M = 2.5095;
+  const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.T, 7.868, 0.001);
+  EXPECT_NEAR(r.d, 0.361, 1e-9);
+  EXPECT_NEAR(r.dp, 0.0455, 1e-9);
+  EXPECT_NEAR(r.k, 1.1467, 0.0005);
+}
+
 TEST(CalcSeccFlxVig, WarningsMinimumsAndDuctilityOfTheDefaults) {
   const ResultadoSeccFlxVig r = CalculaSeccFlxVig(SeccDefecto());
   EXPECT_NEAR(r.Mlim, 38.42, 0.005);
