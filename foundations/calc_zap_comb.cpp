@@ -269,9 +269,13 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   bool primera = true;
   const ResultadoZapComb servicio = r;
   std::vector<DisposicionZapComb> disposiciones;
-  for (const double k1 : {g, 1.0}) {
-    for (const double k2 : {g, 1.0}) {
-      if ((k1 != g && e.M1 == 0) || (k2 != g && e.M2 == 0)) continue;
+  // A couple of none, or a gamma of 1.0, leaves one factor: the other
+  // would build the same footing again.
+  const double factores[2] = {g, 1.0};
+  const auto Cuantos = [g](double M) { return M != 0 && g != 1.0 ? 2 : 1; };
+  for (int i1 = 0; i1 < Cuantos(e.M1); ++i1) {
+    for (int i2 = 0; i2 < Cuantos(e.M2); ++i2) {
+      const double k1 = factores[i1], k2 = factores[i2];
       ResultadoZapComb s = servicio;
       if (const int msg = Diseno(k1, k2, s)) {
         r.rechazo = {msg, {}};
