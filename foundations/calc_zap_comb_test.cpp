@@ -360,22 +360,29 @@ TEST(ZapCombCalculo, UnequalColumnsWithinAndBeyondTheKernByHand) {
 // 0.2833): p(0) = 28.5714 x 1.857143 = 53.0612, slope 23.3236; R = 29.1837
 // - 3.5277 = 25.6560, moment 8.02551 - 0.646745 = 7.37877, T1 = (7.37877 -
 // 1.92420)/0.2975 = 18.335. Each mirrored (P2 carries 30, M2 = -M1).
+// A gamma of 1.0 leaves one footing, the couple's: M1 -5, V 40, xR 0.925, e
+// 0.125: p(0) = 19.0476 x (1 + 12 x 0.125 x 1.05/4.41) = 25.8503, slope
+// 6.47878; R = 14.2177 - 0.97992 = 13.2378, moment 3.90986 - 0.17965 =
+// 3.73021, T1 = (3.73021 - 0.99284)/0.2975 = 9.2012 (13.802 / 1.5).
 TEST(ZapCombCalculo, RelievingCoupleCountsAtOneAdverseAtGammaByHand) {
   struct Caso {
     double M1;
     int ehe;
     double T1;
+    double g = 1.5;
   };
   const Caso casos[] = {
       {-5, 1998, 14.881},
       {-5, 2008, 15.216},
       {2, 1998, 18.335},
+      {-5, 1998, 9.2012, 1.0},
   };
   for (const Caso& c : casos) {
     for (const bool espejo : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.M1 << " " << c.ehe << " " << espejo);
+      SCOPED_TRACE(testing::Message() << c.M1 << " " << c.ehe << " " << c.g << " " << espejo);
       EntradaZapComb e = Base();
       e.ehe = c.ehe;
+      e.coef_may = c.g;
       e.N1 = espejo ? 10 : 30;
       e.N2 = espejo ? 30 : 10;
       (espejo ? e.M2 : e.M1) = espejo ? -c.M1 : c.M1;
