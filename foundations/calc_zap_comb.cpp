@@ -268,14 +268,21 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   };
   bool primera = true;
   const ResultadoZapComb servicio = r;
-  for (const double k1 : {g, 1.0}) {
-    for (const double k2 : {g, 1.0}) {
-      if ((k1 != g && e.M1 == 0) || (k2 != g && e.M2 == 0)) continue;
+  std::vector<DisposicionZapComb> disposiciones;
+  // A couple of none, or a gamma of 1.0, leaves one factor: the other
+  // would build the same footing again.
+  const double factores[2] = {g, 1.0};
+  const auto Cuantos = [g](double M) { return M != 0 && g != 1.0 ? 2 : 1; };
+  for (int i1 = 0; i1 < Cuantos(e.M1); ++i1) {
+    for (int i2 = 0; i2 < Cuantos(e.M2); ++i2) {
+      const double k1 = factores[i1], k2 = factores[i2];
       ResultadoZapComb s = servicio;
       if (const int msg = Diseno(k1, k2, s)) {
         r.rechazo = {msg, {}};
         return r;
       }
+      disposiciones.push_back({k1, k2, s.xR, s.e, s.L_apoyo, s.x1e, s.x2e, s.q, s.T1, s.T2,
+                               s.Tir1, s.Tir2, s.Msp});
       if (primera) {
         // The service figures stay what the bearing check and the listing
         // of the resultant show; the design ones start from this arrangement.
@@ -295,6 +302,7 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
         r.*c = std::max(r.*c, s.*c);
     }
   }
+  r.disposiciones = std::move(disposiciones);
   if (!r.rigida) {
     if (r.Vu2 < r.Vd) r.avisos.push_back({kAvisoCortante, {}});
     if (r.Vu1 < r.Vd) r.avisos.push_back({kAvisoCompresion, {}});
@@ -385,9 +393,59 @@ bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCom
                                           BrazoHaciaResultante(e, r, columna));
 }
 
-bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
-                                   int columna) {
-  if (!r.calculado) return false;
+namespace {
+
+// Arrangement `D` as a footing of its own under service loads: couples of
+// f M / gamma put its resultant and load places where D's design loads
+// stand, and gamma times its loads give D's pressure and bar forces; a
+// step of a service load moves it as it moves D's figures.
+struct Vista {
+  EntradaZapComb e;
+  ResultadoZapComb r;
+};
+Vista VistaDisposicion(const EntradaZapComb& e, const ResultadoZapComb& r,
+                       const DisposicionZapComb& D) {
+  Vista v{e, r};
+  v.e.M1 = D.f1 * e.M1 / e.coef_may;
+  v.e.M2 = D.f2 * e.M2 / e.coef_may;
+  v.r.xR = D.xR;
+  v.r.e = D.e;
+  // A resultant centred but for the design figures' rounding is centred:
+  // the laws turn there, and which way the step moves it decides the slope.
+  if (std::fabs(D.xR - e.L / 2) <= 1e-12 * e.L) {
+    v.r.xR = e.L / 2;
+    v.r.e = 0;
+  }
+  v.r.L_apoyo = D.L_apoyo;
+  v.r.x1e = D.x1e;
+  v.r.x2e = D.x2e;
+  v.r.q = D.q;
+  v.r.T1 = D.T1;
+  v.r.T2 = D.T2;
+  v.r.Tir1 = D.Tir1;
+  v.r.Tir2 = D.Tir2;
+  v.r.Msp = D.Msp;
+  return v;
+}
+
+// Whether `baja` holds for every arrangement of the couples: each one that
+// sets a figure must ease it, seen with its own resultant and load places
+// (a relieving couple at 1.0 may govern where the service figures would
+// say the other way).
+template <class Baja>
+bool BajaEnCadaDisposicion(const EntradaZapComb& e, const ResultadoZapComb& r, Baja baja) {
+  if (!r.calculado || r.disposiciones.empty()) return false;
+  for (const DisposicionZapComb& D : r.disposiciones) {
+    const Vista v = VistaDisposicion(e, r, D);
+    if (!baja(v.e, v.r)) return false;
+  }
+  return true;
+}
+
+// One arrangement `r` of the footing whose ties or cantilevers reach the
+// worst `T` (and a flexible footing's strut-and-tie tie `Tir`).
+bool InferiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int columna, double T,
+                  double Tir) {
   const double L = e.L, xc = columna == 0 ? r.x1 : r.x2;
   const bool hacia2 = r.xR > L / 2;
   // Whether the stretch of the end of P2 (or of P1) eases: e is the same
@@ -426,17 +484,17 @@ bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCo
   // Only the ends whose tie (or cantilever) sets the bars' demand count:
   // each of them must ease.
   const auto Manda = [](double a, double b) { return a >= b * (1 - 1e-9); };
-  bool manda1 = Manda(r.T1, r.T2), manda2 = Manda(r.T2, r.T1);
+  bool manda1 = Manda(r.T1, T), manda2 = Manda(r.T2, T);
   if (!r.rigida) {
-    manda1 = manda1 || Manda(r.Tir1, r.Tir2);
-    manda2 = manda2 || Manda(r.Tir2, r.Tir1);
+    manda1 = manda1 || Manda(r.Tir1, Tir);
+    manda2 = manda2 || Manda(r.Tir2, Tir);
   }
   return (!manda1 || Baja(false)) && (!manda2 || Baja(true));
 }
 
-bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
-                                   int columna) {
-  if (!r.calculado || !(r.Ttop > 0)) return false;
+// One arrangement `r` of the footing, whose span's peak may reach the
+// worst `Msp`.
+bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int columna, double Msp) {
   const double L = e.L, xR = r.xR, g = e.coef_may;
   const double xc = columna == 0 ? r.x1 : r.x2, xce = columna == 0 ? r.x1e : r.x2e;
   const double M = columna == 0 ? e.M1 : e.M2;
@@ -473,12 +531,29 @@ bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCo
   // Each law whose peak sets the demand must ease; a peak at the column's
   // own load place moves with a couple, which this slope leaves out.
   const auto Baja = [&](const PicoVano& p, bool plana) {
-    if (p.M < r.Msp * (1 - 1e-9)) return true;
+    if (p.M < Msp * (1 - 1e-9)) return true;
     if (M != 0 && std::fabs(p.x - xce) < 1e-9) return false;
     if (plana && std::fabs(eps) > L / 6) return false;
     return Cargas(p.x) - (plana ? Ley(p.x) : Caja(p.x)) < 0;
   };
   return Baja(pl, true) && Baja(pc, false);
+}
+
+}  // namespace
+
+bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                   int columna) {
+  return BajaEnCadaDisposicion(e, r, [&](const EntradaZapComb& ev, const ResultadoZapComb& rv) {
+    return InferiorBaja(ev, rv, columna, r.Tbot, r.Tbot_tirante);
+  });
+}
+
+bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                   int columna) {
+  if (!r.calculado || !(r.Ttop > 0)) return false;
+  return BajaEnCadaDisposicion(e, r, [&](const EntradaZapComb& ev, const ResultadoZapComb& rv) {
+    return SuperiorBaja(ev, rv, columna, r.Msp);
+  });
 }
 
 std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const ResultadoZapComb& r) {

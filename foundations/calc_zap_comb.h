@@ -37,7 +37,9 @@ std::optional<std::string> EquilibrioZapComb(const EntradaZapComb& e, const Resu
 // with the column's offset towards that end): the tie's section a/4
 // inside the axis (EHE-08 art. 58.4.1.1; EHE-98 art. 59.4.1.1, the stretch
 // to the axis about that section) and, flexible, the cantilever's bending
-// section too. False before a calculation.
+// section too. Each arrangement of the couples (at gamma or at 1.0) whose
+// tie sets the demand is seen with its own resultant and load places.
+// False before a calculation.
 bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                    int columna);
 
@@ -48,8 +50,11 @@ bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCo
 // column's own load past it adds (x - axis) per t; the soil's moment about
 // x takes each law's slope with N and with N xR. More of the load of the
 // column across the centre from the resultant brings the block back under
-// the far cantilever, which relieves the span. False with no top tension,
-// or where the plane law is a triangle's.
+// the far cantilever, which relieves the span. Each arrangement of the
+// couples whose peak sets the demand is seen with its own resultant and
+// load places: a relieving couple at 1.0 may set it where the service
+// resultant's statics says the other way. False with no top tension, or
+// where the plane law is a triangle's.
 bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                    int columna);
 
@@ -58,7 +63,9 @@ bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCo
 // Ntot)), with the column's load moving N e by its axis's offset from the
 // centre (PresionEquivalenteBajaConLaCarga): it falls only while Ntot (L/2
 // + offset) < 2 N e, the offset negative across the centre. The resultant
-// merely lying across the centre from the column does not decide it.
+// merely lying across the centre from the column does not decide it. The
+// bearing check stands on the service loads alone, which no arrangement of
+// the design couples moves.
 bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                   int columna);
 

@@ -360,22 +360,29 @@ TEST(ZapCombCalculo, UnequalColumnsWithinAndBeyondTheKernByHand) {
 // 0.2833): p(0) = 28.5714 x 1.857143 = 53.0612, slope 23.3236; R = 29.1837
 // - 3.5277 = 25.6560, moment 8.02551 - 0.646745 = 7.37877, T1 = (7.37877 -
 // 1.92420)/0.2975 = 18.335. Each mirrored (P2 carries 30, M2 = -M1).
+// A gamma of 1.0 leaves one footing, the couple's: M1 -5, V 40, xR 0.925, e
+// 0.125: p(0) = 19.0476 x (1 + 12 x 0.125 x 1.05/4.41) = 25.8503, slope
+// 6.47878; R = 14.2177 - 0.97992 = 13.2378, moment 3.90986 - 0.17965 =
+// 3.73021, T1 = (3.73021 - 0.99284)/0.2975 = 9.2012 (13.802 / 1.5).
 TEST(ZapCombCalculo, RelievingCoupleCountsAtOneAdverseAtGammaByHand) {
   struct Caso {
     double M1;
     int ehe;
     double T1;
+    double g = 1.5;
   };
   const Caso casos[] = {
       {-5, 1998, 14.881},
       {-5, 2008, 15.216},
       {2, 1998, 18.335},
+      {-5, 1998, 9.2012, 1.0},
   };
   for (const Caso& c : casos) {
     for (const bool espejo : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.M1 << " " << c.ehe << " " << espejo);
+      SCOPED_TRACE(testing::Message() << c.M1 << " " << c.ehe << " " << c.g << " " << espejo);
       EntradaZapComb e = Base();
       e.ehe = c.ehe;
+      e.coef_may = c.g;
       e.N1 = espejo ? 10 : 30;
       e.N2 = espejo ? 30 : 10;
       (espejo ? e.M2 : e.M1) = espejo ? -c.M1 : c.M1;
@@ -683,6 +690,55 @@ TEST(ZapCombCalculo, TopBarsEaseOnlyWhereTheBlockComesBackUnderTheFarCantilever)
   e.N1 = 20;
   e.N2 = 22;
   EXPECT_GT(Calcula(e).Msp, r20.Msp);
+}
+
+// A relieving couple taken at 1.0 may set the span's top tension: whether
+// a column's load eases it is that arrangement's statics, not the service
+// resultant's. c1 0.30, c2 0.50, L 2.10 (x1 0.45, x2 1.45), N1 10, N2 30,
+// M1 -1 (P1's load towards the centre), top bars; the block over L - 2e.
+// M1 at gamma: x1e = 0.45 + 1/10 = 0.55, xR = (4.5 + 43.5 + 1)/40 = 1.225,
+// L' = 2.1 - 0.35 = 1.75 from 0.35, qB = 60/1.75 = 34.286; the shear 15 -
+// 34.286 (x - 0.35) vanishes at 0.7875: 15 x 0.2375 - 34.286 x 0.4375^2/2
+// = 3.5625 - 3.2813 = 0.2813.
+// M1 at 1.0: x1e = 0.45 + 1/15 = 0.51667, xR = (72 + 1)/60 = 1.21667, L' =
+// 1.76667 from 0.33333, qB = 33.962, peak at 0.33333 + 15/33.962 = 0.775:
+// 15 x 0.25833 - 33.962 x 0.44167^2/2 = 3.8750 - 3.3125 = 0.5625, which
+// governs: Ttop = 0.5625/(0.9 x 0.40) = 1.5625.
+// N2 30 -> 30.3 (its load past the peak adds nothing): xR = (1.5 (4.5 +
+// 43.935) + 1)/60.45 = 1.21840, L' 1.76319 from 0.33681, qB = 34.2845,
+// peak at 0.77433: 15 x 0.25766 - 34.2845 x 0.43752^2/2 = 3.8649 - 3.2814
+// = 0.5835: it rises (the block moves off P1's cantilever), although the
+// arrangement at gamma, whose peak is far below, would not tell.
+// N1 10 -> 10.1: N1d 15.15, x1e = 0.45 + 1/15.15 = 0.51601, xR = (1.5
+// (4.545 + 43.5) + 1)/60.15 = 1.21476, L' 1.77049 from 0.32951, qB =
+// 33.9737, peak at 0.77544: 15.15 x 0.25944 - 33.9737 x 0.44593^2/2 =
+// 3.9305 - 3.3779 = 0.5525: it falls.
+TEST(ZapCombCalculo, TopBarsEaseByTheArrangementThatSetsThem) {
+  struct Caso {
+    int columna;
+    double carga;
+    bool baja;
+    double Msp;
+  } casos[] = {{0, 10.1, true, 0.5525}, {1, 30.3, false, 0.5835}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.columna);
+    EntradaZapComb e = Base();
+    e.c1 = 0.3;
+    e.c2 = 0.5;
+    e.N1 = 10;
+    e.N2 = 30;
+    e.M1 = -1;
+    e.arm_sup = true;
+    const ResultadoZapComb r = Calcula(e);
+    ASSERT_TRUE(r.rigida);
+    EXPECT_NEAR(r.Msp, 0.5625, 1e-4);
+    EXPECT_NEAR(r.Ttop, 1.5625, 1e-4);
+    EXPECT_EQ(SuperiorZapCombBajaConLaCarga(e, r, c.columna), c.baja);
+    (c.columna == 0 ? e.N1 : e.N2) = c.carga;
+    const ResultadoZapComb despues = Calcula(e);
+    EXPECT_NEAR(despues.Msp, c.Msp, 2e-4);
+    EXPECT_EQ(despues.coef_sup > r.coef_sup, c.baja);
+  }
 }
 
 // Flexible (s 2.50 > 1.7 x 1.351), EHE-98: c1 0.30, a 0.30, c2 0.50, L

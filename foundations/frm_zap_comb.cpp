@@ -374,7 +374,8 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // only where the law's moment over the governing tie's stretch falls.
   // The uniform block over L - 2e comes back under the far cantilever as
   // the resultant centres, which relieves the span's top tension, down to
-  // none.
+  // none. The bars' conditions follow each arrangement of the couples (at
+  // gamma or at 1.0) that sets their demand; the soil's, the service loads.
   using Baja = bool (*)(const EntradaZapComb&, const ResultadoZapComb&, int);
   const auto cuando = [](Baja baja, int k) {
     return CuandoDeUltimoCalculo<FrmZapComb>(
@@ -391,12 +392,13 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     "Ntot (L/2 + its offset towards the resultant) < 2 N e",
                     cuando(TerrenoZapCombBajaConLaCarga, k))
         .CuandoPara("TxtRes1(1)",
-                    "the span's peak top-tension moment, under the pressure that sets it, "
-                    "falls with this column's load",
+                    "the span's peak top-tension moment, under the pressure and the "
+                    "arrangement of the couples that set it, falls with this column's load",
                     cuando(SuperiorZapCombBajaConLaCarga, k))
         .CuandoPara("TxtRes1(2)",
                     "the plane law's moment over the governing tie's (and a flexible "
-                    "footing's cantilever's) stretch falls with this column's load",
+                    "footing's cantilever's) stretch, in the arrangement of the couples "
+                    "that sets it, falls with this column's load",
                     cuando(InferiorZapCombBajaConLaCarga, k));
   // The footing turns flexible (a gap beyond 1.7 Le or a cantilever beyond
   // Le of the beam on elastic soil) as its depth falls; the thinner footing

@@ -65,6 +65,16 @@ struct EntradaZapComb {
   double recub = 0;                           // cover to the bars, m
 };
 
+// One arrangement of the design loads, each column's couple at gamma or at
+// 1.0 (f1, f2 the factors on M1, M2): its resultant, bearing length, load
+// places (x - f M/(gamma N)) and pressure on the plan, and the bar forces it
+// gives, as ResultadoZapComb names them.
+struct DisposicionZapComb {
+  double f1 = 0, f2 = 0;
+  double xR = 0, e = 0, L_apoyo = 0, x1e = 0, x2e = 0, q = 0;
+  double T1 = 0, T2 = 0, Tir1 = 0, Tir2 = 0, Msp = 0;
+};
+
 struct ResultadoZapComb {
   bool calculado = false;
   Aviso rechazo;
@@ -109,6 +119,8 @@ struct ResultadoZapComb {
   std::array<double, 4> Cap{};
   // Coefficients: bottom and top longitudinal, bands under P1 and P2.
   double coef_inf = 0, coef_sup = 0, coef_p1 = 0, coef_p2 = 0;
+  // Every arrangement the design figures above are the worst of.
+  std::vector<DisposicionZapComb> disposiciones;
 };
 
 }  // namespace zv::zap_comb
