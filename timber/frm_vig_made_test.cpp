@@ -354,6 +354,34 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
          for (Control* c : f.Array("OpTramo")) c->FijaValue(0);
        },
        "#1820", "#9"},
+      // A shown end a damaged or foreign file left continuous (the box's
+      // click gives free or cantilever only): read, the span would take a
+      // support its option does not have.
+      {"continuous shown left end of the first span",
+       [](Formulario& f) {
+         f("OpTramo", 0).UsuarioPulsa();
+         f["ChVigIzq"].FijaValue(kMaderaExtremoContinuo);
+       },
+       "#3380", "#9"},
+      {"continuous shown right end of the last span",
+       [](Formulario& f) {
+         f("OpTramo", 4).UsuarioPulsa();
+         f["ChVigDer"].FijaValue(kMaderaExtremoContinuo);
+       },
+       "#3381", "#9"},
+      {"continuous left end of the isolated span",
+       [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigIzq"].FijaValue(kMaderaExtremoContinuo);
+       },
+       "#3380", "#9"},
+      {"continuous right end of the isolated span, before a negative span",
+       [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].FijaValue(kMaderaExtremoContinuo);
+         f("TxCota", 1).FijaText("-5");
+       },
+       "#3381", "#9"},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, "", ""},
   };
   for (const Caso& c : casos) {
@@ -378,6 +406,25 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   auto w = Abre();
   (*w)("TxTrAd", 0).FijaText("0");
   EXPECT_TRUE(w->Calcula());
+  // A file's continuous shown end is the beam going on beyond it for the
+  // two spans of a two-span beam (the stored reading), and no input under
+  // given moments, which hide the end boxes: calculated, not refused.
+  struct Leido {
+    int opcion;
+    const char* caja;
+    bool momentos;
+  };
+  for (const Leido& l : {Leido{6, "ChVigIzq", false}, Leido{7, "ChVigDer", false},
+                         Leido{0, "ChVigIzq", true}, Leido{5, "ChVigDer", true}}) {
+    SCOPED_TRACE(testing::Message() << "opcion " << l.opcion << " " << l.caja);
+    Datos = DatosPorDefecto(1);
+    auto v = Abre();
+    Formulario& f = *v;
+    f("OpTramo", l.opcion).UsuarioPulsa();
+    if (l.momentos) f["ChkEsf"].UsuarioPulsa();
+    f[l.caja].FijaValue(kMaderaExtremoContinuo);
+    EXPECT_TRUE(v->Calcula());
+  }
 }
 
 // The data file holds the 49 controls in the order the earlier versions
