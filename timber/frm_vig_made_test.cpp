@@ -287,6 +287,12 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   // A negative size: the first such box, by its caption.
   const auto negativo = [](const std::string& rotulo) { return "#1870" + rotulo + "\r#1995"; };
   const std::string medidas = "#1273\r\n#8";
+  const auto continuo = [](int opcion, const char* caja) {
+    return [opcion, caja](Formulario& f) {
+      f("OpTramo", opcion).UsuarioPulsa();
+      f[caja].FijaValue(kMaderaExtremoContinuo);
+    };
+  };
   struct Caso {
     const char* que;
     std::function<void(Formulario&)> prepara;
@@ -356,29 +362,13 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
        "#1820", "#9"},
       // A shown end a damaged or foreign file left continuous (the box's
       // click gives free or cantilever only): read, the span would take a
-      // support its option does not have.
-      {"continuous shown left end of the first span",
-       [](Formulario& f) {
-         f("OpTramo", 0).UsuarioPulsa();
-         f["ChVigIzq"].FijaValue(kMaderaExtremoContinuo);
-       },
-       "#3380", "#9"},
-      {"continuous shown right end of the last span",
-       [](Formulario& f) {
-         f("OpTramo", 4).UsuarioPulsa();
-         f["ChVigDer"].FijaValue(kMaderaExtremoContinuo);
-       },
-       "#3381", "#9"},
-      {"continuous left end of the isolated span",
-       [](Formulario& f) {
-         f("OpTramo", 5).UsuarioPulsa();
-         f["ChVigIzq"].FijaValue(kMaderaExtremoContinuo);
-       },
-       "#3380", "#9"},
+      // support its option does not have. Before the other refusals.
+      {"continuous shown left end of the first span", continuo(0, "ChVigIzq"), "#3380", "#9"},
+      {"continuous shown right end of the last span", continuo(4, "ChVigDer"), "#3381", "#9"},
+      {"continuous left end of the isolated span", continuo(5, "ChVigIzq"), "#3380", "#9"},
       {"continuous right end of the isolated span, before a negative span",
-       [](Formulario& f) {
-         f("OpTramo", 5).UsuarioPulsa();
-         f["ChVigDer"].FijaValue(kMaderaExtremoContinuo);
+       [continuo](Formulario& f) {
+         continuo(5, "ChVigDer")(f);
          f("TxCota", 1).FijaText("-5");
        },
        "#3381", "#9"},
