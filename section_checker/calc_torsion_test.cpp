@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -21,9 +22,18 @@ class CalcTorsionTest : public ::testing::Test {
   void SetUp() override {
     sep_ = SepDecimal;
     SepDecimal.assign(1, ',');
+    // The small section's two warnings told apart whatever the pack holds.
+    avisos_ = {Msg(3280), Msg(3382)};
+    Msg(3280) = "#3280";
+    Msg(3382) = "#3382";
   }
-  void TearDown() override { SepDecimal = sep_; }
+  void TearDown() override {
+    SepDecimal = sep_;
+    Msg(3280) = avisos_[0];
+    Msg(3382) = avisos_[1];
+  }
   std::string sep_;
+  std::array<std::string, 2> avisos_;
 };
 
 // Defaults with HA-25 and B-500-S: b 30, h 50, cover 25, 1 set O 8 at 10,
@@ -437,6 +447,7 @@ TEST_F(CalcTorsionTest, SectionTooSmallForTheWallReadsTheLesserStruts) {
     ASSERT_NE(a, r.avisos.end());
     ASSERT_EQ(a->valores.size(), 1u);
     EXPECT_NEAR(a->valores[0], 5.0, 1e-9);  // A/u, cm
+    EXPECT_EQ(TextoAvisoTorsion(*a), "#3280 5" + Msg(452));
   }
   // The struts' bound holds the figure and breaches the wall through the bars
   // alone: 0.696730 is 3.2 % above 0.675.
@@ -469,7 +480,8 @@ TEST_F(CalcTorsionTest, SectionTooSmallForTheWallReadsTheLesserStruts) {
 //     0.09 (Ae 0.21^2 = 0.0441), struts the lesser of 600 x 0.21^2 x 0.09
 //     = 2.3814 and the capped wall's 2.0736: 2.0736, C1 1.296, against the
 //     clause's A/u wall 600 x 0.225^2 x 0.075 = 2.278125 (9 % above);
-//     warned with A/u 7.5 cm.
+//     warned with A/u 7.5 cm, the warning naming the 6 cm wall the struts
+//     took (a section with A/u below 6 cm is told of A/u's).
 // More cover never reads stronger struts past the threshold (2.2218 ->
 // 2.0736), and the struts' bound refuses the A/u wall's figure there.
 TEST_F(CalcTorsionTest, ThinWallPastTheClauseKeepsTheSuitesCap) {
@@ -497,6 +509,7 @@ TEST_F(CalcTorsionTest, ThinWallPastTheClauseKeepsTheSuitesCap) {
     if (k.aviso) {
       ASSERT_EQ(a->valores.size(), 1u);
       EXPECT_NEAR(a->valores[0], 7.5, 1e-9);
+      EXPECT_EQ(TextoAvisoTorsion(*a), "#3382 7,5" + Msg(452));
       EXPECT_LT(r.Tu1, 2.278125);
       EXPECT_FALSE(CotaBielasTorsion(e, r).has_value());
       ResultadoTorsion al_limite = r;
