@@ -31,6 +31,7 @@
 #include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 #include "tests/support/portico_prueba.h"
+#include "concrete/viga_reg_prueba.h"
 
 namespace zv {
 namespace {
@@ -868,6 +869,78 @@ TEST(VigaPorticoApoyo, HoggedBeyondItsClampedMomentOnlyByANeighbour) {
     SCOPED_TRACE(testing::Message() << "L " << c.luz << ", M " << c.M << (c.izquierda ? " left" : " right"));
     EXPECT_EQ(VigaPorticoVentana::ApoyoMasAllaDeEmpotrado(*c.p, c.luz, c.M, c.izquierda),
               c.mas_alla);
+  }
+}
+
+// A window that keeps a last entry and result as the regular-beam windows
+// do, for the self-check's support test.
+class VentanaUltimaVigaReg : public Formulario {
+ public:
+  VentanaUltimaVigaReg() : Formulario("ultimaVigaReg") {}
+  std::optional<DatosVentanaVigaReg> entrada;
+  std::optional<ResultadoVigaReg> resultado;
+  const std::optional<DatosVentanaVigaReg>& UltimaEntrada() const { return entrada; }
+  const std::optional<ResultadoVigaReg>& UltimoResultado() const { return resultado; }
+};
+
+// The width's condition judges a support by the lower of the check's worst
+// arrangement of the use load and the run with every span loaded. The
+// middle span of three, 4.20 / 5.50 / 4.20, on the timber frame's rigid
+// pins (three-moment equation), q 2.4363 t/m; the floor 0.2 permanent and
+// 0.8 use: gamma = 1.35 x 0.2 + 1.5 x 0.8 = 1.47, and a span off its use
+// load carries 1.35 x 0.2 / 1.47 = 0.183673 of q (the arrangements are
+// held over gamma, so in characteristic terms). Hogging positive, a = 4.2,
+// b = 5.5, a^3 = 74.088, b^3 = 166.375, 2 (a + b) = 19.4:
+//   19.4 MB + 5.5 MC = (w1 a^3 + w2 b^3)/4, 5.5 MB + 19.4 MC = (w2 b^3 + w3 a^3)/4.
+//   Every span loaded, MB = MC: q (a^3 + b^3) / (4 (2a + 3b)) = 2.4363 x
+//   240.463 / (4 x 24.9) = 585.8400 / 99.6 = 5.8819.
+//   B's worst, spans 1 and 2 loaded and 3 off: right sides 146.4600 and
+//   2.4363 x (166.375 + 0.183673 x 74.088) / 4 = 2.4363 x 179.983 / 4 =
+//   109.6231; MB = (19.4 x 146.4600 - 5.5 x 109.6231) / (19.4^2 - 5.5^2)
+//   = (2841.324 - 602.927) / 346.11 = 6.4673 (C mirrored).
+//   Clamped under the span's own load: q L^2/12 = 2.4363 x 5.5^2 / 12 =
+//   6.1415, above the loaded run's 5.8819 and below the arrangement's
+//   6.4673: the support is hogged beyond it, which the loaded run alone
+//   missed (where a narrower beam read the support safer).
+TEST(VigaPorticoApoyo, JudgedByTheLowerOfTheWorstArrangementAndTheLoadedRun) {
+  const DatosPlanta o = prueba::VigaRegPlantaParteUso(0.8);
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 39.3, 1.1e6);
+  p.cotas = {0, 4.2, 5.5, 4.2, 5, 0};
+  p.q = 2.4363;
+  p.vano = 2;
+  EntradaVigaReg er = prueba::VigaRegCortante();
+  er.viga.luz = 5.5;
+  er.viga.q1 = 2.4363;
+  er = prueba::ConPortico(er, p, o);
+  EXPECT_NEAR(er.MomIzq, -5.8819, 2e-3);
+  EXPECT_NEAR(er.MomDer, -5.8819, 2e-3);
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomIzqPortico, -6.4673, 2e-3);
+  EXPECT_NEAR(r.MomDerPortico, -6.4673, 2e-3);
+
+  VentanaUltimaVigaReg w;
+  w.entrada = DatosVentanaVigaReg{};
+  w.entrada->viga = er;
+  w.entrada->obra = o;
+  w.entrada->entrada_portico = p;
+  const auto mas_alla = VigaPorticoVentana::ApoyoDeUltimaEntrada<VentanaUltimaVigaReg>(
+      [](const DatosVentanaVigaReg& d) -> const EntradaVigaReg& { return d.viga; },
+      [](const DatosVentanaVigaReg& d) { return d.viga.viga.luz; });
+  for (const bool izquierda : {true, false}) {
+    SCOPED_TRACE(izquierda ? "left" : "right");
+    // Without a result the loaded run alone: 5.8819 short of 6.1415.
+    w.resultado.reset();
+    EXPECT_FALSE(mas_alla(w, izquierda));
+    // With the check's arrangements: 6.4673 beyond it.
+    w.resultado = r;
+    EXPECT_TRUE(mas_alla(w, izquierda));
+    // An arrangement hogging less than the loaded run leaves the loaded
+    // run's figure (the lower of the two): 5.8819, short.
+    ResultadoVigaReg menos = r;
+    menos.MomIzqPortico = menos.MomDerPortico = -1.0;
+    w.resultado = menos;
+    EXPECT_FALSE(mas_alla(w, izquierda));
   }
 }
 

@@ -24,9 +24,10 @@ bool ParedTorsionAdmisible(double b, double h, double c);
 // The struts of a wall that may have no admissible thickness: Tu1 and, with shear, the
 // interaction coefficient of CoefTorsionCortante. Where 2c is above A/u, Tu1 rises with he
 // beyond A/u, so the wall through the bars alone would read the struts stronger than the
-// clause lets the wall be: each figure is the lesser of that wall's and of the wall the
-// clause's upper bound gives (SeccionEficazTorsion with no cover). Vd 0 reads the torsion
-// alone, Tu1/Td.
+// clause lets the wall be: each figure is the lesser of that wall's and of the thin wall
+// (SeccionEficazTorsion with no cover: A/u, at most 0.06 like every wall here; Tu1 rises
+// with he up to A/u, so the cap reads no stronger struts than the clause's bound). Vd 0
+// reads the torsion alone, Tu1/Td.
 struct BielasTorsion {
   double Tu1 = 0;  // t*m
   double C = 0;    // load factor on Td and Vd together

@@ -97,7 +97,8 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
     r.C2 = Frama / (Fto + Fv / (2.0 * e.cercos_n));
   }
   // No wall satisfies 2c <= he <= A/u: the boxes show the wall through the
-  // bars (the steel's), Tu1 the lesser struts; the engineer is told why.
+  // bars (the steel's), Tu1 the lesser struts (the thin wall A/u, at most
+  // 0.06 as every wall of the suite); the engineer is told why, with A/u (cm).
   if (!ParedTorsionAdmisible(r.b, r.h, c))
     r.avisos.push_back({kTorsAvisoSinPared, {100.0 * r.b * r.h / (2.0 * (r.b + r.h))}});
   if (r.C1 < 1) r.avisos.push_back({kTorsAvisoCompresion, {}});
@@ -207,8 +208,12 @@ std::string TextoAvisoTorsion(const Aviso& a) {
       return Msg(1968) + " " + FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
     case kCortAvisoMinimaTransversal:
       return Msg(1978);
-    case kTorsAvisoSinPared:
-      return Msg(3280) + " " + FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
+    case kTorsAvisoSinPared: {
+      // Past 6 cm the struts took the suite's largest wall, not A/u: the
+      // text names the wall the figure stands on.
+      const double a_u = a.valores.empty() ? 0.0 : a.valores[0];
+      return (a_u > 6.0 ? Msg(3382) : Msg(3280)) + " " + FormatoLibreUsuario(Redondea(a_u, 2)) + Msg(452);
+    }
     default:
       return {};
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -21,9 +22,18 @@ class CalcTorsionTest : public ::testing::Test {
   void SetUp() override {
     sep_ = SepDecimal;
     SepDecimal.assign(1, ',');
+    // The small section's two warnings told apart whatever the pack holds.
+    avisos_ = {Msg(3280), Msg(3382)};
+    Msg(3280) = "#3280";
+    Msg(3382) = "#3382";
   }
-  void TearDown() override { SepDecimal = sep_; }
+  void TearDown() override {
+    SepDecimal = sep_;
+    Msg(3280) = avisos_[0];
+    Msg(3382) = avisos_[1];
+  }
   std::string sep_;
+  std::array<std::string, 2> avisos_;
 };
 
 // Defaults with HA-25 and B-500-S: b 30, h 50, cover 25, 1 set O 8 at 10,
@@ -437,6 +447,7 @@ TEST_F(CalcTorsionTest, SectionTooSmallForTheWallReadsTheLesserStruts) {
     ASSERT_NE(a, r.avisos.end());
     ASSERT_EQ(a->valores.size(), 1u);
     EXPECT_NEAR(a->valores[0], 5.0, 1e-9);  // A/u, cm
+    EXPECT_EQ(TextoAvisoTorsion(*a), "#3280 5" + Msg(452));
   }
   // The struts' bound holds the figure and breaches the wall through the bars
   // alone: 0.696730 is 3.2 % above 0.675.
@@ -450,6 +461,62 @@ TEST_F(CalcTorsionTest, SectionTooSmallForTheWallReadsTheLesserStruts) {
   const ResultadoTorsion admisible = CalcTorsion(e);
   ASSERT_TRUE(admisible.calculado);
   EXPECT_EQ(sin_pared(admisible), admisible.avisos.end());
+}
+
+// The suite's effective wall is never thicker than 0.06 m, and that cap
+// holds for the thin wall the struts read where no wall satisfies 2c <= he
+// <= A/u: a section with A/u above 0.06 and 2c above A/u reads the 0.06
+// wall, below both of the clause's bounds. Sound on the safe side: Tu1 =
+// 0.36 fcd (b - he)(h - he) he rises with he up to A/u (its slope bh -
+// 2 (b + h) he + 3 he^2 falls from bh at 0 and is still 3 (A/u)^2 > 0 at
+// A/u), so a wall thinner than A/u never reads stronger struts than the
+// clause's upper bound. 30 x 30, HA-25 (0.36 fcd = 600), O 8 stirrups, Td
+// 16 kN m = 1.6 t m, A/u = 0.09 / 1.2 = 0.075:
+//   cover 17, c 0.025, 2c 0.05: he = min(A/u, 0.06) = 0.06, Tu1 = 600 x
+//     0.24^2 x 0.06 = 2.0736, C1 = 1.296, no warning;
+//   cover 27, c 0.035, 2c 0.07 <= A/u: he = 2c = 0.07, Tu1 = 600 x 0.23^2
+//     x 0.07 = 2.2218, C1 = 1.388625, no warning;
+//   cover 37, c 0.045, 2c 0.09 > A/u: the boxes' wall through the bars
+//     0.09 (Ae 0.21^2 = 0.0441), struts the lesser of 600 x 0.21^2 x 0.09
+//     = 2.3814 and the capped wall's 2.0736: 2.0736, C1 1.296, against the
+//     clause's A/u wall 600 x 0.225^2 x 0.075 = 2.278125 (9 % above);
+//     warned with A/u 7.5 cm, the warning naming the 6 cm wall the struts
+//     took (a section with A/u below 6 cm is told of A/u's).
+// More cover never reads stronger struts past the threshold (2.2218 ->
+// 2.0736), and the struts' bound refuses the A/u wall's figure there.
+TEST_F(CalcTorsionTest, ThinWallPastTheClauseKeepsTheSuitesCap) {
+  struct Caso {
+    double recub, he, Ae, Tu1;
+    bool aviso;
+  };
+  for (const Caso& k : {Caso{17, 0.06, 0.0576, 2.0736, false}, Caso{27, 0.07, 0.0529, 2.2218, false},
+                        Caso{37, 0.09, 0.0441, 2.0736, true}}) {
+    SCOPED_TRACE(k.recub);
+    EntradaTorsion e;
+    e.ancho = 30;
+    e.canto = 30;
+    e.recub = k.recub;
+    e.cercos_sep = 7;
+    const ResultadoTorsion r = CalcTorsion(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.he, k.he, 1e-12);
+    EXPECT_NEAR(r.Ae, k.Ae, 1e-12);
+    EXPECT_NEAR(r.Tu1, k.Tu1, 1e-9);
+    EXPECT_NEAR(r.C1, k.Tu1 / 1.6, 1e-9);
+    const auto a = std::find_if(r.avisos.begin(), r.avisos.end(),
+                                [](const Aviso& x) { return x.msg == kTorsAvisoSinPared; });
+    ASSERT_EQ(a != r.avisos.end(), k.aviso);
+    if (k.aviso) {
+      ASSERT_EQ(a->valores.size(), 1u);
+      EXPECT_NEAR(a->valores[0], 7.5, 1e-9);
+      EXPECT_EQ(TextoAvisoTorsion(*a), "#3382 7,5" + Msg(452));
+      EXPECT_LT(r.Tu1, 2.278125);
+      EXPECT_FALSE(CotaBielasTorsion(e, r).has_value());
+      ResultadoTorsion al_limite = r;
+      al_limite.Tu1 = 2.278125;
+      EXPECT_TRUE(CotaBielasTorsion(e, al_limite).has_value());
+    }
+  }
 }
 
 TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {

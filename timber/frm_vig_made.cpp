@@ -249,6 +249,20 @@ void FrmVigMade::TrasCargar(Formulario& f) { FiltroTituloMadera(f, MarcoVigaMade
 void FrmVigMade::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
 
 std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f) {
+  // A shown end box is free or a cantilever (its click gives no other
+  // state): continuous there comes from a damaged or foreign file, and
+  // loading corrects nothing. The two spans of a two-span beam read it as
+  // the beam going on beyond that end (SituacionVigaMadera, the stored
+  // beams' reading); any other option would take a support it does not
+  // have, the span read as another option's with a neighbour never typed.
+  if (const int opcion = OpcionTramo();
+      opcion >= 0 && opcion != 6 && opcion != 7 && f["ChkEsf"].Value() == 0)
+    for (const bool izquierdo : {true, false}) {
+      const Control& c = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
+      if (ExtremoTramoMadera(opcion, izquierdo) != kMaderaExtremoContinuo &&
+          c.Value() == kMaderaExtremoContinuo)
+        return Rechazo{Msg(izquierdo ? 3380 : 3381), Msg(9), c.NombreCompleto()};
+    }
   // Negative lengths or sizes the check reads (a stretch or a cantilever
   // the options leave out is not read).
   for (const char* nombre : {"TxCota", "TextDviga"})

@@ -287,6 +287,12 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   // A negative size: the first such box, by its caption.
   const auto negativo = [](const std::string& rotulo) { return "#1870" + rotulo + "\r#1995"; };
   const std::string medidas = "#1273\r\n#8";
+  const auto continuo = [](int opcion, const char* caja) {
+    return [opcion, caja](Formulario& f) {
+      f("OpTramo", opcion).UsuarioPulsa();
+      f[caja].FijaValue(kMaderaExtremoContinuo);
+    };
+  };
   struct Caso {
     const char* que;
     std::function<void(Formulario&)> prepara;
@@ -354,6 +360,18 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
          for (Control* c : f.Array("OpTramo")) c->FijaValue(0);
        },
        "#1820", "#9"},
+      // A shown end a damaged or foreign file left continuous (the box's
+      // click gives free or cantilever only): read, the span would take a
+      // support its option does not have. Before the other refusals.
+      {"continuous shown left end of the first span", continuo(0, "ChVigIzq"), "#3380", "#9"},
+      {"continuous shown right end of the last span", continuo(4, "ChVigDer"), "#3381", "#9"},
+      {"continuous left end of the isolated span", continuo(5, "ChVigIzq"), "#3380", "#9"},
+      {"continuous right end of the isolated span, before a negative span",
+       [continuo](Formulario& f) {
+         continuo(5, "ChVigDer")(f);
+         f("TxCota", 1).FijaText("-5");
+       },
+       "#3381", "#9"},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, "", ""},
   };
   for (const Caso& c : casos) {
@@ -378,6 +396,25 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
   auto w = Abre();
   (*w)("TxTrAd", 0).FijaText("0");
   EXPECT_TRUE(w->Calcula());
+  // A file's continuous shown end is the beam going on beyond it for the
+  // two spans of a two-span beam (the stored reading), and no input under
+  // given moments, which hide the end boxes: calculated, not refused.
+  struct Leido {
+    int opcion;
+    const char* caja;
+    bool momentos;
+  };
+  for (const Leido& l : {Leido{6, "ChVigIzq", false}, Leido{7, "ChVigDer", false},
+                         Leido{0, "ChVigIzq", true}, Leido{5, "ChVigDer", true}}) {
+    SCOPED_TRACE(testing::Message() << "opcion " << l.opcion << " " << l.caja);
+    Datos = DatosPorDefecto(1);
+    auto v = Abre();
+    Formulario& f = *v;
+    f("OpTramo", l.opcion).UsuarioPulsa();
+    if (l.momentos) f["ChkEsf"].UsuarioPulsa();
+    f[l.caja].FijaValue(kMaderaExtremoContinuo);
+    EXPECT_TRUE(v->Calcula());
+  }
 }
 
 // The data file holds the 49 controls in the order the earlier versions
