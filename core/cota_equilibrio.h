@@ -70,4 +70,15 @@ double TiranteMinimoCota(const LeyPlanaCota& ley, double eje, double pilar, doub
 double MomentoUltimoMaximoCota(double b, double h, double r, double As, double As_comp,
                                double fyk, double fck);
 
+// The least a rectangular beam b x h takes in bending (t·m) with As (m2)
+// pulled at r from one face, by the code's own figures at the control
+// level's strengths: the grade's fyd = fyk/1.15 (B 400 S or B 500 S),
+// 0.75 of it at the reduced level, fcd = fck/1.5, there at most 10
+// N/mm2, over EHE-98's 0.85 fcd block no deeper than the one at which the
+// bars reach their yield strain as the face reaches 0.0035 (Es 200000
+// N/mm2, the block 0.8 of the neutral axis). Compressed bars, EHE-08's
+// fuller block or a stiffer steel only add. fyk and fck in t/m2, sizes in m.
+double MomentoUltimoMinimoCota(double b, double h, double r, double As, double fyk, double fck,
+                               bool control_reducido);
+
 }  // namespace zv

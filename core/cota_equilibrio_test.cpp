@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/peritaje.h"
+
 namespace zv {
 namespace {
 
@@ -115,6 +117,47 @@ TEST(CotaEquilibrio, MostABeamsBarsTakeByTheCodesFigures) {
   EXPECT_NEAR(MomentoUltimoMaximoCota(0.4, 0.4, 0.05, a25, a12, 51000, 2500),
               MomentoUltimoMaximoCota(0.4, 0.4, 0.05, a25, a12, 50000, 2500), 1e-9);
   EXPECT_EQ(MomentoUltimoMaximoCota(0.4, 0.4, 0.05, 0, a12, 50000, 2500), 0);
+}
+
+// The least a 40 x 40 beam, bars 5 cm in from each face (d 0.35), takes
+// in bending, HA-25, on EHE-98's 0.85 fcd block (q = 0.85 fcd 0.4), the
+// block no deeper than ylim = 0.8 d / (fyd / (0.0035 · 200000 N/mm2) + 1):
+//  - 3Ø16 B 400 S (T = 6.0319e-4 · 34782.61 = 20.980 t), normal control:
+//    q = 566.67 t/m, ylim = 0.28 / 1.49689 = 0.18705 (106.0 t, not
+//    reached): 20.980 (0.35 - 20.980 / 1133.33) = 6.9547 t·m;
+//  - the same at the reduced level: fyd 0.75 · 34782.61 = 26086.96 (T =
+//    15.735), fcd min(1000, 1666.67) = 1000 (q = 340): 15.735 (0.35 -
+//    15.735 / 680) = 5.1432 t·m;
+//  - 6Ø25 B 500 S (T = 29.452e-4 · 43478.26 = 128.05 t): ylim = 0.28 /
+//    1.62112 = 0.17272, the block held at 566.67 · 0.17272 = 97.876 t:
+//    97.876 (0.35 - 0.08636) = 25.804 t·m.
+// The suite's own section routine at the same figures, the block 0.85 or
+// 1.0 and compressed bars or none, never reads less.
+TEST(CotaEquilibrio, LeastABeamsBarsTakeByTheCodesFigures) {
+  const double a16 = 3 * 3.14159265358979 * 0.008 * 0.008;
+  const double a25 = 6 * 3.14159265358979 * 0.0125 * 0.0125;
+  const double a12 = 2 * 3.14159265358979 * 0.006 * 0.006;
+  const struct {
+    double As, fyk;
+    bool reducido;
+    double Mu;
+  } casos[] = {{a16, 40000, false, 6.9547}, {a16, 40000, true, 5.1432}, {a25, 50000, false, 25.804}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Mu);
+    const double Mu = MomentoUltimoMinimoCota(0.4, 0.4, 0.05, c.As, c.fyk, 2500, c.reducido);
+    EXPECT_NEAR(Mu, c.Mu, 2e-4 * c.Mu);
+    for (const float k : {0.85F, 1.0F})
+      for (const double C : {0.0, a12}) {
+        SeccionRectangular s;
+        s.b = s.h = 0.4F;
+        s.r = 0.05F;
+        s.k = k;
+        s.fcd = static_cast<float>(c.reducido ? 1000.0 : 2500 / 1.5);
+        s.fyd = static_cast<float>(c.fyk / 1.15 * (c.reducido ? 0.75 : 1.0));
+        EXPECT_GE(Peritaje(s, c.As * s.fyd, C * s.fyd, "test").Mu, Mu * (1 - 1e-6));
+      }
+  }
+  EXPECT_EQ(MomentoUltimoMinimoCota(0.4, 0.4, 0.05, 0, 40000, 2500, false), 0);
 }
 
 }  // namespace

@@ -493,6 +493,30 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       double V, M, Mu, kf, kv;
       ChequeoViga cv;
     };
+    // Inside the footing the beam's design force Vd bends it along the
+    // beam on a longer lever (MomentoVigaEnZapata), each sense under its own
+    // arrangement: N and the weight factored for a pull, at 1.0 for a push,
+    // the moment at 1.0 where it eases that sense and factored where it
+    // adds. A pull stretches the beam's top bars, run through the deeper of
+    // the footing and the beam; a push the bottom, where the footing's own
+    // bars along the beam (the second set, over the whole width b) take it,
+    // the beam's bottom bars, higher up, left aside. No moment: those loads
+    // overturn the footing.
+    struct Dentro {
+      double M = 0, Mu = 0, k = 0;
+    };
+    const auto DentroZapata = [&](double Vd) -> std::optional<Dentro> {
+      const bool tira = Vd > 0;
+      const double Mxd = (tira == (e.Mx > 0) ? 1.0 : g) * e.Mx;
+      const double M = MomentoVigaEnZapata(e, Vd, Mxd, tira ? g : 1.0, peso);
+      if (!std::isfinite(M)) return std::nullopt;
+      Viga dentro = v;
+      dentro.h = std::max(h, v.h);
+      const double Mu =
+          tira ? MuViga(e, dentro, M, e.recub)
+               : Peritaje(Seccion(e, b, h, e.recub, e.Fyd), Area(e.armY) * e.Fyd, 0.0, kFuente).Mu;
+      return Dentro{M, Mu, Coef(Mu, std::fabs(M))};
+    };
     std::vector<Sentido> sentidos;
     for (double V : {fv.tiro, fv.empuje}) {
       if (V == 0) continue;
@@ -520,17 +544,33 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       // longer lever inside outgrows the inner edge's moment, and the
       // beam shows the section that decides.
       if (!e.riostra && V > 0) {
-        Viga dentro = v;
-        dentro.h = std::max(h, v.h);
-        const double Mi = MomentoVigaEnZapata(e, V, (e.Mx > 0 ? 1.0 : g) * e.Mx, g, peso);
-        if (!std::isfinite(Mi)) return Rechazo(p, {kRechazoExcentricidad, {}});
-        const double Mui = MuViga(e, dentro, Mi, e.recub);
-        if (Coef(Mui, Mi) < s.kf) {
-          s.M = Mi;
-          s.Mu = Mui;
-          s.kf = Coef(Mui, Mi);
+        const std::optional<Dentro> di = DentroZapata(V);
+        if (!di) return Rechazo(p, {kRechazoExcentricidad, {}});
+        if (di->k < s.kf) {
+          s.M = di->M;
+          s.Mu = di->Mu;
+          s.kf = di->k;
         }
       }
+    }
+    // Each sense the beam's design force takes bends the footing inside,
+    // a tie beam's by the force its bars deliver, a centring beam's whole:
+    // the sense the service force acts in and, where the design
+    // arrangements reverse it, the other. A centring beam's pull stays
+    // with the beam's own coefficient above; its push on the footing's
+    // bars, and either sense of a tie beam's, shows here.
+    std::optional<Dentro> peor_dentro;
+    bool tira_corto = false, empuja_corto = false;
+    for (const Sentido& s : sentidos) {
+      if (s.V == 0 || (!e.riostra && s.V > 0)) continue;
+      const std::optional<Dentro> di = DentroZapata(s.V);
+      if (!di) return Rechazo(p, {kRechazoExcentricidad, {}});
+      (s.V > 0 ? tira_corto : empuja_corto) |= di->Mu < std::fabs(di->M);
+      if (!peor_dentro || di->k < peor_dentro->k) peor_dentro = di;
+    }
+    if (peor_dentro) {
+      r.MomentoRiostraZapata = peor_dentro->M;
+      r.MuRiostraZapata = peor_dentro->Mu;
     }
     const auto menor = [&](double Sentido::*k) {
       return *std::min_element(sentidos.begin(), sentidos.end(),
@@ -541,6 +581,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     r.MomentoViga = flexion.M;
     r.Mu_v = flexion.Mu;
     r.kf = flexion.kf;
+    const double kf_viga = flexion.kf;
     const double W = e.N + tiro + peso;
     PlantaConVigas(e, R, W, r);
     r.TiroRiostra = tiro;
@@ -559,29 +600,10 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       a_ef = a - 2 * r.e_riostra;
       if (!(a_ef > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
       r.LadoEfectivoX = a_ef;
-      // Its pull goes on bending the footing along the beam on the beam's
-      // top bars, run through the deeper of the footing and the beam: the
-      // beam's coefficient is theirs where they take less than it passes.
-      // A push bends it the other way, with the column's load and the
-      // weight at 1.0 and the moment factored, as the push itself: the
-      // bottom in tension, where the footing's own bars along the beam
-      // (the second set, over the whole width b) take it, the beam's
-      // bottom bars, higher up, left aside.
-      if (servicio.V != 0) {
-        const bool tira = servicio.V > 0;
-        const double Mxd = (tira == (e.Mx > 0) ? 1.0 : g) * e.Mx;
-        const double M = MomentoVigaEnZapata(e, servicio.V, Mxd, tira ? g : 1.0, peso);
-        if (!std::isfinite(M)) return Rechazo(p, {kRechazoExcentricidad, {}});
-        Viga dentro = v;
-        dentro.h = std::max(h, v.h);
-        r.MomentoRiostraZapata = M;
-        r.MuRiostraZapata =
-            tira
-                ? MuViga(e, dentro, M, e.recub)
-                : Peritaje(Seccion(e, b, h, e.recub, e.Fyd), Area(e.armY) * e.Fyd, 0.0, kFuente).Mu;
-        r.kf = std::min(r.kf, Coef(r.MuRiostraZapata, std::fabs(M)));
-      }
     }
+    // The beam's coefficient is the footing's bars' inside where they take
+    // less than the beam passes.
+    if (peor_dentro) r.kf = std::min(r.kf, peor_dentro->k);
     r.SigTerreno = W / (a_ef * b);
     r.coef_terreno = e.SigAdm / r.SigTerreno;
     r.CortanteViga = cortante.V;
@@ -592,12 +614,20 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     r.kv = cortante.kv;
 
     // The footing works across the beam, its cantilevers along b, under
-    // the factored net reaction (own weight left out): the column and the
-    // beam's pull. A centring beam's pull is its design one, so a moment
-    // that relieves the footing counts at 1.0 there too; factoring it read
-    // a smaller reaction than the column's load and the pull together.
-    const double Rzap_d =
-        e.riostra ? g * (e.N + tiro) : (g * e.N * L - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
+    // the factored net reaction (own weight left out): the column's load and
+    // the beam's force in the arrangement that loads the footing most, N
+    // factored and a moment that relieves it (Mx > 0) at 1.0, whichever
+    // sense that force takes there (a service push may be a design pull). A
+    // tie beam hands on no more of it than its bars bend under, as in its
+    // own check. Factoring the tie's service share took the relief at
+    // gamma: less than the column's load and the pull the beam is sized for.
+    const double Vr = (g * e.N * (L - ecc) - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
+    double Vr_d = Vr;
+    if (e.riostra && Vr != 0) {
+      const double Mr = Vr * brazo, Mur = MuViga(e, v, Mr, e.recub);
+      if (std::fabs(Mr) > Mur) Vr_d = Vr * Mur / std::fabs(Mr);
+    }
+    const double Rzap_d = g * e.N + Vr_d;
     r.sigma_d = Rzap_d / (a_ef * b);
     // The footing's cantilevers stand out of the beam, not the column (the
     // tie and the flexible moment measure them so): a column wider than its
@@ -647,10 +677,11 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     // though its box shows 1.
     if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
     if (coef_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
-    if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
-    if (r.MuRiostraZapata < std::fabs(r.MomentoRiostraZapata))
-      r.avisos.push_back(
-          {r.MomentoRiostraZapata > 0 ? kAvisoRiostraZapata : kAvisoRiostraZapataEmpuje, {}});
+    if (e.riostra ? r.kf <= 1 : kf_viga <= 1)
+      r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
+    if (tira_corto) r.avisos.push_back({kAvisoRiostraZapata, {}});
+    if (empuja_corto)
+      r.avisos.push_back({e.riostra ? kAvisoRiostraZapataEmpuje : kAvisoVigaEmpujaZapata, {}});
     if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
     return Cierra(r);
   });
@@ -886,13 +917,44 @@ std::optional<std::string> CotaRiostraDentro(const EntradaZapata& e, double coef
                                      Area(v.compresion), e.Fyk, e.Fck)
            : MomentoUltimoMaximoCota(e.b, e.h, e.recub, Area(e.armY), 0.0, e.Fyk, e.Fck);
   if (M > 0 && coef > Mu / M * (1 + 0.005) + 1e-9)
-    return std::string(tira ? "tie beam's bending coefficient " : "tie beam's push: coefficient ") +
+    return std::string(tira ? "beam's bending coefficient " : "beam's push: coefficient ") +
            FormatoDec2Punto(coef) +
            (tira ? " above its top bars' " : " above the footing's bottom bars' ") +
            FormatoDec2Punto(Mu / M) + " inside the footing (" + FormatoDec2Punto(Mu) +
            " t·m against " + FormatoDec2Punto(M) + " t·m from a force of " + FormatoDec2Punto(Vd) +
            " t)";
   return std::nullopt;
+}
+
+// The footing across an edge beam: its cantilevers along b carry, by the
+// statics of the footing and the beam, the column's factored load and the
+// beam's force in the arrangement that loads the footing most (N at
+// gamma, the moment at 1.0 where it relieves, Mx > 0, at gamma where it
+// adds), a tie beam's pull no more than the least its top bars take by the
+// code's figures over its lever, a push whole. That reaction spread
+// evenly across b, about the beam, gives the tie its least force
+// (TiranteMinimoCota, the beam's width for the column's), and the bars
+// "X:" take no more than their area at the grade's fyd, 400 N/mm2 at most
+// in a tie (EHE art. 58.4.1.1). The coefficient above it by more than
+// 0.5 %, or nothing.
+std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coef) {
+  const Viga& v = e.vigaX;
+  const double g = e.coef_may, L = v.L, ecc = L - e.a / 2 + e.a0 / 2, brazo = ecc - e.a / 2;
+  const double d = e.h - e.recub;
+  if (!(brazo > 0) || !(d > 0)) return std::nullopt;
+  double V = (g * e.N * (L - ecc) - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
+  if (e.riostra && V > 0)
+    V = std::min(V, MomentoUltimoMinimoCota(v.b, v.h, e.recub, Area(v.traccion), e.Fyk, e.Fck,
+                                            e.control == 0) /
+                        brazo);
+  const double Rd = g * e.N + V;
+  if (!(Rd > 0)) return std::nullopt;
+  const double Td = TiranteMinimoCota(LeyPlanaCota{e.b, Rd, e.b / 2}, e.b / 2, v.b, d);
+  const double T = Area(e.armX) * std::min((EsB400S(e.Fyk) ? 40000.0 : 50000.0) / 1.15, 40000.0);
+  if (!(Td > 0) || !(coef > T / Td * (1 + 0.005) + 1e-9)) return std::nullopt;
+  return "footing across the beam: coefficient " + FormatoDec2Punto(coef) + " above its bars' " +
+         FormatoDec2Punto(T / Td) + " (" + FormatoDec2Punto(T) + " t against a tie of " +
+         FormatoDec2Punto(Td) + " t from a reaction of " + FormatoDec2Punto(Rd) + " t)";
 }
 }  // namespace
 
@@ -933,6 +995,7 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
     if (tira > 0) d.push_back(tira);
     if (empuja < 0) d.push_back(empuja);
     tramos.push_back({"beam", e.vigaX, (p - e.Mx) / ecc, d, ecc - e.a / 2, e.recub, r.kf});
+    if (auto m = CotaZapataBajoViga(e, r.CoefZapata)) return m;
   } else {
     const double xc = (e.a - e.a0) / 2, yc = (e.b - e.b0) / 2;
     const double Lx = e.vigaX.L, Ly = e.vigaY.L, R = e.N / (1 - xc / Lx - yc / Ly);
@@ -965,10 +1028,10 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
       const double Mmax = Mu(t.v, P, t.recub), Md = std::fabs(P) * t.brazo;
       if (e.posicion == Posicion::Borde && e.riostra) {
         // A tie beam hands the footing the share of the service pull its
-        // bars bend under, in the service pull's sense.
-        if ((P > 0) != (t.servicio > 0)) continue;
+        // bars bend under, in the service pull's sense; inside the footing
+        // each sense its design arrangements give bends it.
         const double tope = std::fabs(t.servicio) * std::min(1.0, Mmax / Md);
-        if (std::fabs(r.TiroRiostra) > tope * (1 + 0.005) + 1e-9)
+        if ((P > 0) == (t.servicio > 0) && std::fabs(r.TiroRiostra) > tope * (1 + 0.005) + 1e-9)
           return std::string("tie beam's pull ") + cifra(r.TiroRiostra) + " t above the " +
                  cifra(tope) + " t its bars take (" + cifra(Mmax) + " t·m against " + cifra(Md) +
                  " t·m from " + cifra(P) + " t on " + cifra(t.brazo) + " m)";
@@ -979,8 +1042,8 @@ std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const Resultad
         return std::string(t.que) + "'s bending coefficient " + cifra(t.coef) +
                " above its bars' " + cifra(Mmax / Md) + " (" + cifra(Mmax) + " t·m against " +
                cifra(Md) + " t·m)";
-      // A centring beam's whole pull bends the footing along it too.
-      if (e.posicion == Posicion::Borde && P > 0)
+      // A centring beam's whole force bends the footing along it too.
+      if (e.posicion == Posicion::Borde)
         if (auto m = CotaRiostraDentro(e, t.coef, P, t.brazo, false)) return m;
       // At a corner, cut across the whole footing s in from its inner
       // edge: the pull on its lever plus s against the net reaction g R

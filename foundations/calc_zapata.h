@@ -113,10 +113,13 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
 // beam hands the footing no more of the service pull R - N than that
 // moment over the design one; a centring beam shows a bending coefficient
 // no higher than that moment over the design one. Inside an edge footing
-// the force bends the footing along the beam on a longer lever: a pull on
-// the beam's top bars over the deeper of the footing and the beam, a tie
-// beam's push on the footing's bottom bars along it, no coefficient
-// above theirs by the code's figures from the loads' statics. What
+// the force of each sense its design arrangements give bends the footing
+// along the beam on a longer lever: a pull on the beam's top bars over the
+// deeper of the footing and the beam, a push on the footing's bottom bars
+// along it, no coefficient above theirs by the code's figures from the
+// loads' statics. Across the beam the edge footing's bars carry no less
+// than the column's factored load and the beam's force that loads it
+// most, a tie beam's pull no more than the least its bars take. What
 // breaches it by more than 0.5 %, or nothing.
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r);
 

@@ -938,17 +938,24 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
     const char* que;
     double N, Mx, L, a, b, h, g, sigma_adm, nbar, dbar;
     int ehe;
-    double T, e, coef;
+    double T, e, coef, Rd;
   } casos[] = {
-      {"h 65", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 3, 16, 1998, 1.243, 0.4712, 0.81},
-      {"h 45", 70, 0, 5.0, 1.5, 2.8, 0.45, 1.533, 40, 3, 16, 1998, 1.243, 0.4833, 0.79},
-      {"2Ø6", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 2, 6, 1998, 0.1224, 0.5427, 0.61},
+      // The footing across the beam: Rd = gamma N + the design pull the
+      // beam's bars take, 1.533 x 70 + 6.9547/3.65 = 109.215 (h either),
+      // + 0.6850/3.65 with 2Ø6 = 107.498.
+      {"h 65", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 3, 16, 1998, 1.243, 0.4712, 0.81, 109.215},
+      {"h 45", 70, 0, 5.0, 1.5, 2.8, 0.45, 1.533, 40, 3, 16, 1998, 1.243, 0.4833, 0.79, 109.215},
+      {"2Ø6", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 2, 6, 1998, 0.1224, 0.5427, 0.61, 107.498},
       // SI: the beam's design pull (1.40 x 27.5 - 4)/3.95 = 8.7342 (the
       // moment, in favour, unfactored), Mv 28.386 against Mu_v 7.016: the
       // share 0.24716 of R - N = 5.9494, T = 1.4705; W' = 50 + 1.4705 +
       // 3.7674 = 55.238, e = 3.95 x 4.4789/55.238 = 0.3203, sigma =
-      // 55.238/(0.7594 x 2.60) = 27.975: 0.89.
-      {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.4705, 0.3203, 0.89},
+      // 55.238/(0.7594 x 2.60) = 27.975: 0.89. The footing across it: Rd
+      // = 1.40 x 50 + 7.0130/3.25 = 72.158 (Mu_v = 20.980 (0.35 - 20.980/
+      // (2 x 1666.67 x 0.4)) = 7.0130; the relief factored, 1.40 (50 +
+      // 1.4705) = 72.059).
+      {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.4705, 0.3203, 0.89,
+       72.158},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -972,8 +979,62 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
     const std::vector<int> n = Numeros(r);
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoTerreno), 1);
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostra), 1);
-    // The footing across the beam takes gamma (N + T) on the bearing width.
-    EXPECT_NEAR(r.sigma_d, c.g * (c.N + r.TiroRiostra) / ((c.a - 2 * r.e_riostra) * c.b), 1e-9);
+    // The footing across the beam takes Rd on the bearing width.
+    EXPECT_NEAR(r.sigma_d, c.Rd / ((c.a - 2 * r.e_riostra) * c.b), 2e-5 * r.sigma_d);
+  }
+}
+
+// The footing across a tie beam takes, by the statics of footing and
+// beam, the column's factored load and the pull the beam delivers in the
+// arrangement that loads the footing most: N at gamma, a moment that
+// relieves it (Mx > 0) at 1.0, one that adds at gamma, no more pull than
+// the beam's bars bend under. BordeConRiostra (g 1.533, ecc 4.40, lever
+// 3.65, N (L - ecc) = 70 x 0.6 = 42): the pull V = (1.533 x 42 - k Mx) /
+// 4.4, 1.533 x 42 = 64.386. Rigid (0.65 >= (2.8 - 0.4)/4 = 0.60): Td =
+// (Rd/2)(2.8/4 - 0.4/4)/(0.85 x 0.60) = Rd x 0.3/0.51; "X:" 12Ø16 =
+// 2.41274e-3 x 34782.61 = 83.9215 t.
+// Beam 40 x 90, 6Ø20 top (T 65.5637 t, y = 65.5637/(0.85 x 1666.67 x 0.4)
+// = 0.11570, Mu = 65.5637 (0.85 - 0.05785) = 51.936 t·m, 14.229 t on the
+// lever), 2Ø12 bottom:
+//  - Mx 20: V = 44.386/4.4 = 10.0877 (M 36.82, taken whole); Rd = 107.31 +
+//    10.0877 = 117.398, Td 69.057, 83.9215/69.057 = 1.2152 (the relief at
+//    gamma read 1.533 (70 + 5.0) = 114.975, 1.2408);
+//  - Mx 50, a service push R - N = (42 - 50)/4.4 = -1.818 that the design
+//    arrangement turns into a pull 14.386/4.4 = 3.2695: Rd = 110.580, Td
+//    65.047, 1.2902 (factoring the push's share of R - N read about 106.67,
+//    1.337);
+//  - Mx -10, adding at gamma: V = 79.716/4.4 = 18.117, more than 14.229:
+//    Rd = 121.539, Td 71.494, 1.1738 (as before).
+// The 40 x 40 beam (3Ø16 top, Mu 20.980 (0.35 - 0.01851) = 6.9547, 1.9054
+// t) with Mx 20: Rd = 109.215, Td 64.244, 1.3063 (the factored service
+// share 5.0 x 6.9547/(10.0877 x 3.65) = 0.9444 read 108.758, 1.3118).
+TEST(ZapataBorde, TieBeamFootingTakesTheBeamsDesignPull) {
+  struct Caso {
+    const char* que;
+    double Mx;
+    bool fuerte;
+    double Rd, Td, coef;
+  } casos[] = {
+      {"Mx 20", 20, true, 117.398, 69.057, 1.2152},
+      {"Mx 50, service push, design pull", 50, true, 110.580, 65.047, 1.2902},
+      {"Mx -10", -10, true, 121.539, 71.494, 1.1738},
+      {"Mx 20, the beam's bars short", 20, false, 109.215, 64.244, 1.3063},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = BordeConRiostra();
+    e.Mx = c.Mx;
+    if (c.fuerte) {
+      e.vigaX.h = 0.9;
+      e.vigaX.traccion = {6, 20};
+    }
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.rigida);
+    EXPECT_NEAR(r.sigma_d * r.LadoEfectivoX * e.b, c.Rd, 2e-5 * c.Rd);
+    EXPECT_NEAR(r.TraccionDiseno, c.Td, 2e-5 * c.Td);
+    EXPECT_NEAR(r.CoefZapata, c.coef, 1e-4);
+    EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
   }
 }
 
@@ -1069,6 +1130,18 @@ TEST(ZapataBorde, TieBeamFootingBarsAlongTheBeamNeedNoCheck) {
 //  - h 0.65, Mx -10 towards the pull (Mxd -15.33): e_d = (64.386 + 15.33 -
 //    8.384)/118.84 = 0.6002, a_d 0.2995 inside the column: at its face x
 //    0.30, M = 1.905 · 4.85 + 6.417 · 1.2^2/2 = 9.241 + 4.620 = 13.86: 0.88.
+//  - h 0.40, Mx 50 (the footing's 20Ø20 along the beam): the service
+//    force pushes, (42 - 50)/4.4 = -1.818, but the pull's arrangement
+//    pulls (64.386 - 50)/4.4 = 3.2695, delivered 1.9054: peso 3.864, gw
+//    3.949, Wd = 113.234 + 1.905 = 115.139, e_d = (64.386 - 50 - 8.384)/
+//    115.139 = 0.05213, a_d 1.39574, q 82.493; a_d - x = (1.905 + 3.949 ·
+//    0.10426)/78.544 = 0.02950, x 1.36624: M = 1.9054 · 3.78376 + 3.949 ·
+//    0.13376^2/2 - 82.493 · 0.02950^2/2 = 7.2096 + 0.0353 - 0.0359 = 7.209
+//    t·m; d 0.35: 6.955/7.209 = 0.965. The push itself (-0.7395, Mxd
+//    76.65, N at 1.0; e_d -0.4294 leaves the face unsupported): 10.5 +
+//    2.576 · 0.09/2 - 76.65 = -66.03 t·m against 20Ø20 (T 218.55, Mu =
+//    218.55 (0.35 - 218.55/(2 · 3966.67)) = 70.47): 1.07. Checked in the
+//    service sense only, the footing read 1.
 TEST(ZapataBorde, TieBeamTopBarsCarryTheMomentInsideTheFooting) {
   struct Caso {
     const char* que;
@@ -1078,6 +1151,7 @@ TEST(ZapataBorde, TieBeamTopBarsCarryTheMomentInsideTheFooting) {
       {"h 45", 0.45, 0, 3, 10.96, 8.004, 0.73},
       {"h 45, 2Ø16", 0.45, 0, 2, 8.42, 5.42, 0.64},
       {"Mx -10", 0.65, -10, 3, 13.86, 12.20, 0.88},
+      {"h 40, Mx 50, a service push", 0.40, 50, 3, 7.209, 6.955, 0.965},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1085,6 +1159,7 @@ TEST(ZapataBorde, TieBeamTopBarsCarryTheMomentInsideTheFooting) {
     e.h = c.h;
     e.Mx = c.Mx;
     e.vigaX.traccion.n = c.nbar;
+    e.armY = {20, 20};
     const ResultadoZapata r = CalcZapBorde(e);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.MomentoRiostraZapata, c.M, 0.01 * c.M);
@@ -1115,6 +1190,15 @@ TEST(ZapataBorde, TieBeamTopBarsCarryTheMomentInsideTheFooting) {
 //  - Mx 50 (Mxd 76.65): e_d = (42 - 76.65 + 3.254)/75.540 = -0.4156, the
 //    block 0.6687 from 0.8313, inside which the column's side still rises:
 //    at the face 10.5 + 0.188 - 76.65 = -65.96 t·m; 8Ø16: 0.503.
+//  - Mx 35 (Mxd 53.655): the service force pulls, R - N = (42 - 35)/4.4 =
+//    1.591, but the push's arrangement pushes (42 - 53.655)/4.4 = -2.649,
+//    delivered -0.7395: Wd = 75.540, e_d = (42 - 53.655 + 3.2537)/75.540 =
+//    -0.11122, the block 1.27756 from 0.22243, q = 59.128 t/m; from the
+//    inner edge M(x) = -0.7395 (5.15 - x) + (4.186 - 59.128)(1.5 - x)^2/2
+//    rises from the face: -3.5865 - 54.942 x 1.44/2 = -43.14 t·m; 8Ø16:
+//    33.17/43.14 = 0.769. The pull's own (1.9054 t, Mxd 35 at 1.0, N at
+//    g) reaches 8.12 t·m against 12.20, 1.50: checked in its sense only,
+//    the footing read 1.
 TEST(ZapataBorde, TieBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
   struct Caso {
     const char* que;
@@ -1123,6 +1207,7 @@ TEST(ZapataBorde, TieBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
       {"Mx 60, 15Ø20", 60, 15, 20, -81.29, 94.96, 1},
       {"Mx 60, 8Ø16", 60, 8, 16, -81.29, 33.17, 0.408},
       {"Mx 50, 8Ø16", 50, 8, 16, -65.96, 33.17, 0.503},
+      {"Mx 35, a service pull, 8Ø16", 35, 8, 16, -43.14, 33.17, 0.769},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1149,6 +1234,51 @@ TEST(ZapataBorde, TieBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
   const ResultadoZapata r = CalcZapBorde(e);
   EXPECT_FALSE(r.calculado);
   EXPECT_EQ(r.rechazo.msg, kRechazoExcentricidad);
+}
+
+// A centring beam's push bends the footing along it inside too, the
+// bottom in tension, on the footing's own bars along the beam over its
+// whole width (CasoC: 2.2 x 0.50, d 0.45, 0.85 fcd over 2.2 = 3116.67
+// t/m), under the push's loads: N and the weight at 1.0, Mx at g. The
+// whole push (40 x 0.4 - 1.5 Mx)/5.6 balances those loads with the soil
+// uniform over a = 1.1 (e_d = (16 - 1.5 Mx - 5.6 V)/Wd = 0), so from the
+// inner edge M(x) = V (6.15 - x) - (Wd/1.1 - 2.783/1.1)(1.1 - x)^2/2 rises
+// from the column's face x = 0.30:
+//  - Mx 14: V = (16 - 21)/5.6 = -0.89286, Wd = 42.783 - 0.893 = 41.890, q -
+//    w = 38.082 - 2.530 = 35.552: M = -0.89286 x 5.85 - 35.552 x 0.64/2 =
+//    -5.2232 - 11.3766 = -16.600 t·m. 4Ø10 (T = 3.1416e-4 x 34782.61 =
+//    10.927, Mu = 10.927 (0.45 - 10.927/(2 x 3116.67)) = 4.898): 0.2951,
+//    below the beam's own push at the inner edge (2Ø12 2.699/4.509 =
+//    0.5986); 8Ø16 (T 55.948, Mu = 55.948 (0.45 - 0.008976) = 24.675):
+//    1.486, the beam's 0.5986 decides and the footing's bars do not warn.
+//  - Mx 30: V = (16 - 45)/5.6 = -5.1786, Wd 37.604, q - w = 31.656: M =
+//    -30.295 - 10.130 = -40.425 t·m; 6Ø12 (T 23.603, Mu = 23.603 (0.45 -
+//    0.003787) = 10.532): 0.2605, the beam's 2.699/26.152 = 0.1032
+//    decides, and both warn.
+TEST(ZapataBorde, CentringBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
+  struct Caso {
+    const char* que;
+    double Mx, nbar, dbar, M, Mu, kf;
+    bool corto;
+  } casos[] = {
+      {"Mx 14, 4Ø10", 14, 4, 10, -16.600, 4.898, 0.2951, true},
+      {"Mx 14, 8Ø16", 14, 8, 16, -16.600, 24.675, 0.5986, false},
+      {"Mx 30, 6Ø12", 30, 6, 12, -40.425, 10.532, 0.1032, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = CasoC();
+    e.Mx = c.Mx;
+    e.armY = {c.nbar, c.dbar};
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MomentoRiostraZapata, c.M, 0.002 * std::fabs(c.M));
+    EXPECT_NEAR(r.MuRiostraZapata, c.Mu, 0.002 * c.Mu);
+    EXPECT_NEAR(r.kf, c.kf, 0.002 * c.kf);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoVigaEmpujaZapata), c.corto ? 1 : 0);
+    EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
+  }
 }
 
 EntradaZapata ConCanto(EntradaZapata e, double h) {
@@ -1278,6 +1408,57 @@ TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
        [](ResultadoZapata& r) {
          EXPECT_LT(r.kf, 0.409);
          r.kf = 0.45;
+       }},
+      // The footing across a tie beam (40 x 90, 6Ø20: by the code's
+      // figures it takes at least 65.564 (0.85 - 65.564 / (2 · 566.67)) =
+      // 51.936 t·m, 14.229 t on 3.65 m), Mx 20: the pull (64.386 - 20) /
+      // 4.4 = 10.088 t whole, Rd = 107.31 + 10.088 = 117.398, tie 117.398 ·
+      // 0.3 / 0.51 = 69.057 t against 12Ø16 at 34782.61, 83.921 t: at most
+      // 1.2152; the relief factored (1.533 (70 + 5.0)) read 1.2408.
+      {"tie beam, the relief counted at 1.0 in the footing's reaction",
+       [] {
+         EntradaZapata e = BordeConRiostra();
+         e.Mx = 20;
+         e.vigaX.h = 0.9;
+         e.vigaX.traccion = {6, 20};
+         return e;
+       }(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.CoefZapata, 1.2153);
+         r.CoefZapata = 1.2408;
+       }},
+      // Mx 35 pulls at service ((42 - 35) / 4.4 = 1.59 t) but the push's
+      // arrangement pushes (42 - 53.655) / 4.4 = -2.649 t, of which the
+      // beam's 2Ø12 deliver 7.868 (0.35 - 7.868 / 1133.33) / 3.65 = 0.7395
+      // t: inside the footing -43.14 t·m (the window's test above) on the
+      // footing's 8Ø16 along the beam, by the code's figures at most
+      // 55.948 · 0.60 - 55.948² / (2 · 1666.67 · 2.8) = 33.233 t·m: at
+      // most 0.770, whichever sense the service force takes.
+      {"tie beam pulled at service, pushed by design",
+       [] {
+         EntradaZapata e = BordeConRiostra();
+         e.Mx = 35;
+         e.armY = {8, 16};
+         return e;
+       }(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kf, 0.770);
+         r.kf = 0.80;
+       }},
+      // A centring beam's push (CasoC, Mx 14: -0.89286 t) inside the
+      // footing, -16.600 t·m (the window's test above), on the footing's
+      // 4Ø10 along the beam: at most 10.927 · 0.45 - 10.927² / (2 · 1666.67
+      // · 2.2) = 4.901 t·m, 0.2952, below the beam's own 0.5986.
+      {"centring beam pushed, the footing's bottom bars",
+       [] {
+         EntradaZapata e = CasoC();
+         e.Mx = 14;
+         e.armY = {4, 10};
+         return e;
+       }(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.kf, 0.2953);
+         r.kf = 0.5986;
        }},
       {"corner, beam Y", CasoD(),
        [](ResultadoZapata& r) {
@@ -1425,11 +1606,14 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   // unfactored), Mv = 8.7300 x 3.25 = 28.372; Mu_v = 20.980 x (0.35 -
   // 0.0157) = 7.013: it takes the share 0.24718 of R - N = 5.9494, T =
   // 1.4706; W' = 50 + 1.4706 + 3.7674 = 55.238 at e = 3.95 (5.9494 -
-  // 1.4706)/55.238 = 0.3203, a - 2e = 0.7595. sigma_d = 1.3994 x 51.4706/
-  // (0.7595 x 2.6) = 36.478. Ls = 1.10 + 0.06 = 1.16: Md = 36.478 x 1.40 x
-  // 1.16^2/2 = 34.360; 9Ø12 = 35.40 t, y = 35.40/(1666.67 x 1.4) = 0.01517,
-  // Mu = 35.40 x (0.40 - 0.00759) = 13.89: 0.40. V2 = 36.478 x 1.40 x 0.70 =
-  // 35.748 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
+  // 1.4706)/55.238 = 0.3203, a - 2e = 0.7594. The footing across the beam
+  // takes the column's factored load and the design pull the beam's bars
+  // take, Mu_v/3.25 = 2.1578: Rd = 69.970 + 2.1578 = 72.128 (the relief
+  // factored in 1.3994 x 51.4706 read 72.028), sigma_d = 72.128/(0.7594 x
+  // 2.6) = 36.531. Ls = 1.10 + 0.06 = 1.16: Md = 36.531 x 1.40 x 1.16^2/2
+  // = 34.409; 9Ø12 = 35.40 t, y = 35.40/(1666.67 x 1.4) = 0.01517, Mu =
+  // 35.40 x (0.40 - 0.00759) = 13.89: 0.40. V2 = 36.531 x 1.40 x 0.70 =
+  // 35.800 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
   // (over a - 2e the footing showed 0.97 and no warning).
   EntradaZapata e = CasoC();
   e.ehe = 2008;
@@ -1449,9 +1633,9 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.rigida);
   EXPECT_NEAR(r.e_riostra, 0.3203, 2e-3);
-  EXPECT_NEAR(r.sigma_d, 36.478, 0.05);
-  EXPECT_NEAR(r.Md_y, 34.360, 0.05);
-  EXPECT_NEAR(r.CortanteZapY, 35.748, 0.05);
+  EXPECT_NEAR(r.sigma_d, 36.531, 0.01);
+  EXPECT_NEAR(r.Md_y, 34.409, 0.01);
+  EXPECT_NEAR(r.CortanteZapY, 35.800, 0.01);
   EXPECT_NEAR(r.CortanteResZapY, 31.226, 2e-3);
   EXPECT_EQ(TextosResultadoZapata(r)[1], "0,4");
   const std::vector<int> n = Numeros(r);

@@ -154,13 +154,17 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
     const double M = esquina ? r.MomentoVigaX : e.riostra ? r.MomResViga : r.MomentoViga;
     L("Tex1", Msg(570), u.Momentos(M));
     // The tie beam's force goes on bending the footing along the beam, a
-    // pull on the beam's top bars, a push on its bottom ones: the
-    // coefficient is theirs where they fall short.
+    // pull on the beam's top bars, a push on the footing's bottom ones, as
+    // a centring beam's push does: the coefficient is theirs where they
+    // fall short.
     if (k == Posicion::Borde && e.riostra && r.MomentoRiostraZapata != 0) {
       const bool tira = r.MomentoRiostraZapata > 0;
       L("Tex1", Msg(kMsgMomentoRiostraZapata), u.Momentos(std::fabs(r.MomentoRiostraZapata)));
       L("Tex1", Msg(tira ? kMsgMuRiostraZapata : kMsgMuRiostraZapataInferior),
         u.Momentos(r.MuRiostraZapata));
+    } else if (k == Posicion::Borde && r.MomentoRiostraZapata != 0) {
+      L("Tex1", Msg(kMsgMomentoEmpujeVigaZapata), u.Momentos(std::fabs(r.MomentoRiostraZapata)));
+      L("Tex1", Msg(kMsgMuEmpujeVigaZapata), u.Momentos(r.MuRiostraZapata));
     }
     L("Tex1", Msg(526), res[2]);
     L("Tex1", Msg(76), u.Fuerzas(esquina ? r.CortanteVigaX : r.CortanteViga));

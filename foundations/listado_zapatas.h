@@ -23,6 +23,10 @@ std::vector<std::string> TextosAvisosZapata(const ResultadoZapata& r);
 inline constexpr int kMsgMomentoRiostraZapata = 3181;
 inline constexpr int kMsgMuRiostraZapata = 3182;
 inline constexpr int kMsgMuRiostraZapataInferior = 3301;
+// A centring beam's push inside the footing and what the footing's bottom
+// bars along it take.
+inline constexpr int kMsgMomentoEmpujeVigaZapata = 3321;
+inline constexpr int kMsgMuEmpujeVigaZapata = 3322;
 
 // Every line, from "Cabe" to "FinD", of a completed check; nothing for a
 // refused one. `titulo` is user text, made safe as RTF here. Moments of the

@@ -321,6 +321,20 @@ TEST_P(ZapataListado, EdgeTieBeamPressureNoteAndFlexibleLines) {
   EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMomentoRiostraZapata)), S("23#89 ") + kMt);
   EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMuRiostraZapataInferior)), S("10#53 ") + kMt);
   EXPECT_FALSE(Tiene(v, "M" + std::to_string(kMsgMuRiostraZapata)));
+  // A centring beam's push (Mx 14: (16 - 21)/5.6 = -0.893 t, the soil
+  // uniform under its loads) bends the footing at the column's face by
+  // -0.893 · 5.85 - (41.890/1.1 - 2.783/1.1) · 0.8^2/2 = -16.60 t·m on its
+  // 4Ø10 along the beam: 10.927 (0.45 - 10.927 / (2 · 1416.67 · 2.2)) =
+  // 4.90 t·m, on its own lines, not the tie beam's.
+  e = CasoC();
+  e.Mx = 14;
+  e.armY = {4, 10};
+  r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  v = ListadoZapatas(e, r, "t");
+  EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMomentoEmpujeVigaZapata)), S("16#60 ") + kMt);
+  EXPECT_EQ(Valor(v, "M" + std::to_string(kMsgMuEmpujeVigaZapata)), S("4#90 ") + kMt);
+  EXPECT_FALSE(Tiene(v, "M" + std::to_string(kMsgMomentoRiostraZapata)));
   // A flexible edge footing (h 0.40 < (2.2 - 0.3)/4): one shear and one
   // resisted-shear line, both y-y'.
   e = CasoC();

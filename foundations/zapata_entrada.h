@@ -25,6 +25,8 @@ inline constexpr int kAvisoRiostra = 941;           // a tie beam passes its mom
 inline constexpr int kAvisoRiostraZapata = 3180;    // a tie beam's top bars short inside the footing
 inline constexpr int kAvisoRiostraZapataEmpuje =
     3300;  // the footing's bottom bars along it short under its push
+inline constexpr int kAvisoVigaEmpujaZapata =
+    3320;  // the footing's bottom bars along a centring beam short under its push
 inline constexpr int kAvisoFlexionViga = 540;       // beam bending coefficient 1 or less
 inline constexpr int kAvisoCortanteViga = 541;      // beam shear coefficient below 1
 inline constexpr int kAvisoPunzonamiento = 1969;    // centred flexible: punching stress 2d from the column above the strength
