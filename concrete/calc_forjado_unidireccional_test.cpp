@@ -1057,6 +1057,22 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
   }
 }
 
+// The service moments of an end span with a cantilever's root `raiz` at
+// its free end (situation 2: the left; 6: the right), and those of its
+// continuous end.
+struct ExtremosVanoExtremo {
+  ExtremosServicio ms;
+  const MomentosCarga& continuo() const { return izq ? ms.der : ms.izq; }
+  bool izq;
+};
+ExtremosVanoExtremo MomentosVanoExtremo(const EntradaForjado& e, int tt, double L,
+                                        const MomentosCarga& raiz, double Mu, bool sube) {
+  const bool izq = tt == 2;
+  return {MomentosExtremosServicio(e, tt, L, izq ? raiz : MomentosCarga{},
+                                   izq ? MomentosCarga{} : raiz, Mu, Mu, sube),
+          izq};
+}
+
 // The span's point load stands on this span alone, a wall or a column
 // booked with the finishes: its support moment is its own statics in the
 // beam where the whole permanent load deflects the span most (or, lifted
@@ -1106,11 +1122,10 @@ TEST(ForjadoUnidireccional, LaCargaPuntualTomaSuPropioMomentoDeApoyo) {
     EntradaForjado e = ForjadoA();
     e.P = 1.0, e.pos_carga = c.a;
     const bool izq = c.tt == 2;
-    const MomentosCarga raiz = MomentoRaizServicio(e, c.vuelo, 0.0);
-    const ExtremosServicio ms =
-        MomentosExtremosServicio(e, c.tt, 5.0, izq ? raiz : MomentosCarga{},
-                                 izq ? MomentosCarga{} : raiz, 10.0, 10.0, c.sube);
-    const MomentosCarga& continuo = izq ? ms.der : ms.izq;
+    const ExtremosVanoExtremo v =
+        MomentosVanoExtremo(e, c.tt, 5.0, MomentoRaizServicio(e, c.vuelo, 0.0), 10.0, c.sube);
+    const ExtremosServicio& ms = v.ms;
+    const MomentosCarga& continuo = v.continuo();
     EXPECT_NEAR(continuo.ppro, c.ppro, 1e-6);
     EXPECT_NEAR(continuo.conc, c.conc, 1e-6);
     EXPECT_NEAR(izq ? ms.puntual_der : ms.puntual_izq, c.puntual, 1e-6);
@@ -1159,14 +1174,10 @@ TEST(ForjadoUnidireccional, LaCargaDePuntaSinAcabadosTomaLaVigaDeTodaLaCarga) {
     SCOPED_TRACE(testing::Message() << c.tt << " " << c.sube);
     EntradaForjado e = ForjadoA();
     e.conc = 0.0;
-    const bool izq = c.tt == 2;
-    const MomentosCarga raiz = MomentoRaizServicio(e, 1.5, 12.0);
-    const ExtremosServicio ms =
-        MomentosExtremosServicio(e, c.tt, 2.0, izq ? raiz : MomentosCarga{},
-                                 izq ? MomentosCarga{} : raiz, 100.0, 100.0, c.sube);
-    const MomentosCarga& continuo = izq ? ms.der : ms.izq;
-    EXPECT_NEAR(continuo.ppro, c.ppro, 1e-6);
-    EXPECT_NEAR(continuo.conc, c.conc, 1e-6);
+    const ExtremosVanoExtremo v =
+        MomentosVanoExtremo(e, c.tt, 2.0, MomentoRaizServicio(e, 1.5, 12.0), 100.0, c.sube);
+    EXPECT_NEAR(v.continuo().ppro, c.ppro, 1e-6);
+    EXPECT_NEAR(v.continuo().conc, c.conc, 1e-6);
   }
 }
 
