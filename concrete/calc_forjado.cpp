@@ -86,53 +86,75 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
   return m;
 }
 
-ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L, double a1,
+ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L,
                                           const MomentosCarga& raizL, const MomentosCarga& raizR,
                                           double MuL, double MuR, bool sube) {
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
-  // t m per t/m of each arrangement (0 at a free end), a free end's root
-  // given per t/m of the load that holds it.
-  const auto unitarios = [&](double raiz_izq, double raiz_der) {
-    ExtremosFlechaContinua x;
-    x.raiz_izq = libre_izq ? raiz_izq : 0.0, x.raiz_der = libre_der ? raiz_der : 0.0;
-    return MomentosFlechaVanoContinuo(
-        L, !libre_izq, !libre_der, tt == 3 ? e.luz_adyacente_izq : 0.0,
-        tt == 5 ? e.luz_adyacente_der : 0.0, false, tt == 3, tt == 5, x);
+  const double La_izq = tt == 3 ? e.luz_adyacente_izq : 0.0;
+  const double La_der = tt == 5 ? e.luz_adyacente_der : 0.0;
+  // t m per t/m of each arrangement (0 at a free end).
+  const MomentosFlechaContinua u = MomentosFlechaVanoContinuo(L, !libre_izq, !libre_der, La_izq,
+                                                              La_der, false, tt == 3, tt == 5);
+  // Every permanent load at once, one beam for them all: the line loads on
+  // every span, each cantilever's root with its tip load (carried over to
+  // the continuous end, q L2/10 - M/3.75 over three equal spans) and the
+  // span's point load on this span alone (a wall or a column standing on
+  // it, booked with the finishes; its own statics, by its simple end
+  // rotations), in the beam of 2 to 5 spans where the whole deflects the
+  // span most (`sube`: lifts it most). Each load then takes its own part
+  // of that beam's moments: each picking its own worst beam summed to no
+  // beam's, and a tip load without finishes took the difference of two
+  // beams' picks.
+  const double W = e.ppro + e.conc;
+  const double aP = std::clamp(e.pos_carga, 0.0, L);
+  const auto leyP = [&](double s) {
+    return s <= aP ? e.P * s * (L - aP) / L : e.P * aP * (L - s) / L;
   };
-  const MomentosFlechaContinua u = unitarios(0.0, 0.0);
-  // A cantilever's root at the free end carries over to the continuous
-  // end and lowers its hogging under the loads the cantilever holds with
-  // every span loaded (q L2/10 - M/3.75 over three equal spans): each
-  // permanent load with its own root. A load of none whose root still
-  // holds a moment (a tip load without finishes) takes what that root
-  // changes in a unit load's.
-  const auto par = [sube](const MomentosFlechaContinua& m) {
-    return sube ? std::pair{m.permanente_sube_izq, m.permanente_sube_der}
-                : std::pair{m.permanente_izq, m.permanente_der};
+  ExtremosFlechaContinua cargas;
+  cargas.carga = W;
+  cargas.raiz_izq = libre_izq ? raizL.ppro + raizL.conc : 0.0;
+  cargas.raiz_der = libre_der ? raizR.ppro + raizR.conc : 0.0;
+  if (e.P != 0.0 && L > 0.0) {
+    cargas.giro_propio_izq = GiroApoyoVanoEI(L, leyP, true);
+    cargas.giro_propio_der = GiroApoyoVanoEI(L, leyP, false);
+  }
+  const MomentosFlechaContinua viga = MomentosFlechaVanoContinuo(
+      L, !libre_izq, !libre_der, La_izq, La_der, false, tt == 3, tt == 5, cargas);
+  const MomentosFlechaContinua::Partes& partes = sube ? viga.partes_sube : viga.partes;
+  // A continuous end's root is the free end's, at the other end.
+  const MomentosCarga& raiz_lejana_izq = raizR;
+  const MomentosCarga& raiz_lejana_der = raizL;
+  struct Reparto {
+    double ppro = 0, conc = 0, puntual = 0, linea = 0;  // linea: per t/m of line load
   };
-  const auto permanente = [&](double w, double Mi, double Md) {
-    if (w > 0.0) {
-      const auto [pI, pD] = par(unitarios(Mi / w, Md / w));
-      return std::pair{w * pI, w * pD};
-    }
-    const auto [pI, pD] = par(unitarios(Mi, Md));
-    const auto [uI, uD] = par(u);
-    return std::pair{pI - uI, pD - uD};
+  const auto reparte = [&](double total, double traspaso, double propia, const MomentosCarga& r) {
+    Reparto x;
+    const double linea = total - (r.ppro + r.conc) * traspaso - propia;
+    x.linea = W > 0.0 ? linea / W : 0.0;
+    x.ppro = e.ppro * x.linea + r.ppro * traspaso;
+    x.conc = e.conc * x.linea + r.conc * traspaso;
+    x.puntual = propia;
+    return x;
   };
-  const auto [pproL, pproR] = permanente(e.ppro, raizL.ppro, raizR.ppro);
-  const auto [concL, concR] = permanente(e.conc, raizL.conc, raizR.conc);
-  // The coefficients per unit of a line load over the whole floor: its
-  // root per t/m is the self-weight's.
-  const MomentosFlechaContinua k =
-      e.ppro > 0.0 ? unitarios(raizL.ppro / e.ppro, raizR.ppro / e.ppro) : u;
+  const Reparto repL = reparte(sube ? viga.permanente_sube_izq : viga.permanente_izq,
+                               partes.traspaso_izq, partes.propia_izq, raiz_lejana_izq);
+  const Reparto repR = reparte(sube ? viga.permanente_sube_der : viga.permanente_der,
+                               partes.traspaso_der, partes.propia_der, raiz_lejana_der);
+  // The coefficients per unit of a line load over the whole floor, in that
+  // beam: its root per t/m is the self-weight's.
+  const auto por_unidad = [&](const Reparto& x) {
+    return e.ppro > 0.0 ? x.ppro / e.ppro : x.linea;
+  };
+  const double kL = W > 0.0 ? por_unidad(repL) : u.permanente_izq;
+  const double kR = W > 0.0 ? por_unidad(repR) : u.permanente_der;
   ExtremosServicio x;
   const double L2 = L * L;
   // One continuous end: each load's share, then the whole up to what the
   // support carries, every share scaled alike; returns the scale.
-  auto continuo = [&](double ppro, double conc, double uso, double Mu, MomentosCarga& m,
-                      double& puntual, double& total) {
-    m = {ppro, e.stab * uso, conc, e.sobr * uso};
-    puntual = L2 > 0.0 ? e.P * a1 / 4.0 * 12.0 * uso / L2 : 0.0;
+  auto continuo = [&](const Reparto& p, double uso, double Mu, MomentosCarga& m, double& puntual,
+                      double& total) {
+    m = {p.ppro, e.stab * uso, p.conc, e.sobr * uso};
+    puntual = p.puntual;
     const double todo = m.Total() + puntual;
     const double tope = MomentoContinuidadServicio(todo, std::max(Mu, 0.0), 1.0, e.gamma_g,
                                                    e.gamma_q);
@@ -146,14 +168,13 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   if (libre_izq)
     x.izq = raizL, x.mL = raizL.Total();
   else
-    eL = continuo(pproL, concL, u.uso_izq, MuL, x.izq, x.puntual_izq, x.mL);
+    eL = continuo(repL, u.uso_izq, MuL, x.izq, x.puntual_izq, x.mL);
   if (libre_der)
     x.der = raizR, x.mR = raizR.Total();
   else
-    eR = continuo(pproR, concR, u.uso_der, MuR, x.der, x.puntual_der, x.mR);
+    eR = continuo(repR, u.uso_der, MuR, x.der, x.puntual_der, x.mR);
   if (L2 > 0.0 && (!libre_izq || !libre_der)) {
-    x.CoefPermanente =
-        CoefFlechaMomentosExtremos(eL * k.permanente_izq / L2, eR * k.permanente_der / L2);
+    x.CoefPermanente = CoefFlechaMomentosExtremos(eL * kL / L2, eR * kR / L2);
     x.CoefUso = CoefFlechaMomentosExtremos(eL * u.uso_izq / L2, eR * u.uso_der / L2);
   }
   return x;
@@ -202,7 +223,7 @@ std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt
                                                  double MuR, bool tope_empotrado) {
   if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0))) return std::nullopt;
   return FlechasPorCarga(e, L, a1, EI,
-                         MomentosExtremosServicio(e, tt, L, a1, raizL, raizR, MuL, MuR, true),
+                         MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true),
                          tope_empotrado);
 }
 
@@ -799,7 +820,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   // worked out under the whole service load, so its stiffness is too.
   // The supports' service moments, as the deflection takes them.
   const ExtremosServicio ms =
-      MomentosExtremosServicio(e, tt, L, a1, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
+      MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
   r.CoefFlechaPermanente = ms.CoefPermanente, r.CoefFlechaUso = ms.CoefUso;
   r.Ma = MomentoIsostaticoServicio(e, L, mom.a1, servicio.M0) - (ms.mL + ms.mR) / 2.0;
   // The crack widths keep the frequent share of it.

@@ -92,23 +92,31 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 // - at a continuous end the statics of the joist of 2 to 5 spans that
 //   deflects this span most, the adjacent span typed beside the end span
 //   (situations 3 and 5), the others equal to it
-//   (MomentosFlechaVanoContinuo): self-weight and finishes with every span
-//   loaded, a cantilever's root at the other end carried over and lowering
-//   the hogging (each load with its own root: q L2/10 - M/3.75 over three
-//   equal spans), partitions and use (the floor's variable share, as its
-//   design takes it) on this span and on alternate ones, the cantilever
-//   bare, where they are most unfavourable (CTE DB SE 4.3.3.1); the point load, whose nature is not
-//   asked, its fixed-end moment P a1/4 shed as the use load's. A fixed-end
-//   moment q L2/12 at every continuous end for every load held an
-//   interior span as if every span were loaded and fixed beyond (k 1.00
-//   where the worst joist of five reads 1.21, and 3.11 for the use load)
-//   and an end span's use load at 3.00 where three spans read 3.81.
+//   (MomentosFlechaVanoContinuo): the permanent loads together in one
+//   beam, the one in which their whole deflects the span most, each load
+//   then with its own part of that beam's moments: self-weight and
+//   finishes with every span loaded, a cantilever's root at the other end
+//   carried over and lowering the hogging (each load with its own root,
+//   the tip load with the finishes: q L2/10 - M/3.75 over three equal
+//   spans), and the span's point load (a wall or a column standing on it,
+//   booked with the finishes) on this span alone, by its own simple end
+//   rotations (P a (L2 - a2)/(6 L) at the far end from a; P L/10 at mid-
+//   span over three equal spans); partitions and use (the floor's
+//   variable share, as its design takes it) on this span and on alternate
+//   ones, the cantilever bare, where they are most unfavourable (CTE DB
+//   SE 4.3.3.1). A fixed-end moment q L2/12 at every continuous end for
+//   every load held an interior span as if every span were loaded and
+//   fixed beyond (k 1.00 where the worst joist of five reads 1.21, and
+//   3.11 for the use load) and an end span's use load at 3.00 where three
+//   spans read 3.81. Each load picking its own worst beam summed to no
+//   beam's moment, and the point load's fixed-end moment shed as the use
+//   load's relieved a span its cantilever lifted by less than its statics.
 //   The whole, up to the support's capacity MuL, MuR over the larger load
 //   factor (MomentoContinuidadServicio), each load's share scaled alike.
-// `sube`: the self-weight and finishes take instead the joist whose
-// continuous support hogs most (MomentosFlechaVanoContinuo's lift pair):
-// where a cantilever's root lifts the span in every joist, the lift is
-// judged by its size and that joist lifts it most.
+// `sube`: the permanent loads take instead the joist whose continuous
+// support hogs most under their whole (MomentosFlechaVanoContinuo's lift
+// pair): where a cantilever's root lifts the span in every joist, the lift
+// is judged by its size and that joist lifts it most.
 struct ExtremosServicio {
   MomentosCarga izq, der;                   // each line load's (tip loads with the finishes)
   double puntual_izq = 0, puntual_der = 0;  // the span's point load's
@@ -119,9 +127,8 @@ struct ExtremosServicio {
   double CoefPermanente = 5, CoefUso = 5;
 };
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tramo, double L,
-                                          double a1, const MomentosCarga& raizL,
-                                          const MomentosCarga& raizR, double MuL, double MuR,
-                                          bool sube = false);
+                                          const MomentosCarga& raizL, const MomentosCarga& raizR,
+                                          double MuL, double MuR, bool sube = false);
 
 // Each uniform load q with its own end moments `m` (MomentosExtremosServicio:
 // its continuity share and its cantilevers' roots, a cantilever lifting

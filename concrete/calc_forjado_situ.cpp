@@ -428,7 +428,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Deflection: the end moments the supports hold in service, and the
   // span's service moment with them, never below 0.4 M0 (the beam's rule).
   const ExtremosServicio ms =
-      MomentosExtremosServicio(e, tt, L, r.a1, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
+      MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer);
   r.CoefFlechaPermanente = ms.CoefPermanente, r.CoefFlechaUso = ms.CoefUso;
   const double M0s = MomentoIsostaticoServicio(e, L, r.a1, servicio.M0);
   r.Ma = std::max(M0s - (ms.mL + ms.mR) / 2.0, 0.4 * M0s);

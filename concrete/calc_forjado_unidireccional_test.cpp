@@ -952,7 +952,7 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
       e.ppro *= k;
       const MomentosCarga raiz = MomentoRaizServicio(e, 2.0, c.punta);
       const ExtremosServicio ms =
-          MomentosExtremosServicio(e, 2, 4.0, 0.0, raiz, MomentosCarga{}, 10.0, 10.0);
+          MomentosExtremosServicio(e, 2, 4.0, raiz, MomentosCarga{}, 10.0, 10.0);
       EXPECT_NEAR(ms.mL, c.raiz + 0.42 * (k - 1.0), 1e-12);
       const FlechasCarga f = FlechasPorCarga(e, 4.0, 0.0, 1000.0, ms, false);
       const double dp = c.ppro * (k - 1.0);
@@ -981,8 +981,10 @@ TEST(ForjadoUnidireccional, CadaVoladizoAliviaElVanoConSusPropiasCargas) {
 //     1.25 per t/m, 0.0875 and 0.175;
 //   no finishes and 0.2 t at the tip: the root's 0.3 alone carries over,
 //     -0.3/3.75 = -0.08 (two spans -0.075, four -0.3 x 3.75/14 =
-//     -0.080357, five -0.3 x 14/52.25 = -0.080383: three relieve least),
-//     sagging that support.
+//     -0.080357, five -0.3 x 14/52.25 = -0.080383), sagging that support,
+//     in the beam where the whole permanent load deflects the span most
+//     (0.21 x 2.5 - 0.53625/3.75 = 0.382 over three spans, 0.418862
+//     over four, 0.408947 over five, 0.522188 over two).
 // Leaving the root out held the self-weight's at 0.525 and the finishes'
 // at 0.175: a support hogging more than its statics relieved the span.
 TEST(ForjadoUnidireccional, LaRaizDelVoladizoBajaElApoyoContinuoLejano) {
@@ -998,8 +1000,8 @@ TEST(ForjadoUnidireccional, LaRaizDelVoladizoBajaElApoyoContinuoLejano) {
     e.conc = c.acabados;
     const MomentosCarga raiz = MomentoRaizServicio(e, 1.5, c.punta);
     const bool izq = c.tt == 2;
-    const ExtremosServicio ms = MomentosExtremosServicio(
-        e, c.tt, 5.0, 0.0, izq ? raiz : MomentosCarga{}, izq ? MomentosCarga{} : raiz, 10.0, 10.0);
+    const ExtremosServicio ms = MomentosExtremosServicio(e, c.tt, 5.0, izq ? raiz : MomentosCarga{},
+                                                         izq ? MomentosCarga{} : raiz, 10.0, 10.0);
     const MomentosCarga& continuo = izq ? ms.der : ms.izq;
     EXPECT_NEAR(continuo.ppro, 0.462, 1e-9);
     EXPECT_NEAR(continuo.conc, c.conc, 1e-9);
@@ -1036,7 +1038,7 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
     for (bool sube : {true, false}) {
       SCOPED_TRACE(sube);
       const ExtremosServicio ms =
-          MomentosExtremosServicio(e, tt, 5.0, 0.0, libre, otro, 10.0, 10.0, sube);
+          MomentosExtremosServicio(e, tt, 5.0, libre, otro, 10.0, 10.0, sube);
       const MomentosCarga& continuo = izq ? ms.der : ms.izq;
       EXPECT_NEAR(continuo.ppro, sube ? 0.42 : 0.273, 1e-9);
       EXPECT_NEAR(continuo.conc, sube ? 0.14 : 0.091, 1e-9);
@@ -1052,6 +1054,130 @@ TEST(ForjadoUnidireccional, UnVanoQueLaRaizLevantaTomaLaVigaQueMasLoLevanta) {
     ASSERT_TRUE(r.calculado);
     ASSERT_DOUBLE_EQ(izq ? r.VueloIzq : r.VueloDer, 3.0);
     EXPECT_NEAR(r.FlechaPesoPropio * r.Modulo * r.InerciaEfectiva, -0.423828, 1e-6);
+  }
+}
+
+// The service moments of an end span with a cantilever's root `raiz` at
+// its free end (situation 2: the left; 6: the right), and those of its
+// continuous end.
+struct ExtremosVanoExtremo {
+  ExtremosServicio ms;
+  const MomentosCarga& continuo() const { return izq ? ms.der : ms.izq; }
+  bool izq;
+};
+ExtremosVanoExtremo MomentosVanoExtremo(const EntradaForjado& e, int tt, double L,
+                                        const MomentosCarga& raiz, double Mu, bool sube) {
+  const bool izq = tt == 2;
+  return {MomentosExtremosServicio(e, tt, L, izq ? raiz : MomentosCarga{},
+                                   izq ? MomentosCarga{} : raiz, Mu, Mu, sube),
+          izq};
+}
+
+// The span's point load stands on this span alone, a wall or a column
+// booked with the finishes: its support moment is its own statics in the
+// beam where the whole permanent load deflects the span most (or, lifted
+// by a cantilever's root, lifts it most), not the use load's arrangement.
+// Floor A as an end span of L 5.00, 1 t at a from the left, EI 1 t m2
+// times: the simple end rotations P a (L2 - a2)/(6 L) at the right end,
+// P b (L2 - b2)/(6 L) at the left (b = L - a); a uniform load's is w
+// L3/24 = 5.20833. By the three-moment equation, equal spans, the end
+// span loaded alone puts w L2/16 (2 spans), /15 (3), /14.9333 (4),
+// /14.9286 (5) on the first interior support, so the point load puts
+// those times its rotation over 5.20833; every span loaded q L2/8, /10,
+// 3/28, 2/19; a root M at the free end -M/4, /3.75, x 3.75/14, x
+// 14/52.25.
+// - no cantilever, the line loads 0.21 + 0.07 = 0.28 t/m: 1 t at mid-span
+//   (rotation 2.5 x 18.75/30 = 1.5625, 0.3 of a unit load's): per beam
+//   0.28 x 3.125 + 0.46875 = 1.34375, 0.7 + 0.5 = 1.2, 0.75 + 0.502232
+//   = 1.252232, 0.736842 + 0.502392 = 1.239234: three spans deflect it
+//   most, self-weight 0.21 x 2.5 = 0.525, finishes 0.175, point load 0.5;
+//   1 t at 1.00 from the left: rotation 1 x 24/30 = 0.8 at the right end
+//   (situation 2), 0.256 over three spans, and 4 x 9/30 = 1.2 at the left
+//   (situation 6), 0.384;
+// - a 3.00 m cantilever at the free end (root 0.28 x 4.5 = 1.26 t m,
+//   per t/m 2 spans 3.125 - 1.125 = 2.0, 3 spans 2.5 - 1.2 = 1.3, 4 spans
+//   1.47321, 5 spans 1.42584), 1 t at mid-span: per beam 0.56 + 0.46875 =
+//   1.02875, 0.364 + 0.5 = 0.864, 0.412500 + 0.502232 = 0.914732,
+//   0.399235 + 0.502392 = 0.901627: the lift takes two spans (0.42, 0.14,
+//   0.46875), the downward figure three (0.273, 0.091, 0.5).
+// The use load's arrangement (q L2/20 over three alternating spans, 0.6 of
+// q L2/12) on the fixed-end moment P a1/4 read 0.375 and 0.15 whatever
+// the side, and in the lift a point load relieved less than its statics,
+// sagged the span more and hid part of the lift.
+TEST(ForjadoUnidireccional, LaCargaPuntualTomaSuPropioMomentoDeApoyo) {
+  struct Caso {
+    int tt;
+    double a, vuelo;
+    bool sube;
+    double ppro, conc, puntual;
+  };
+  for (const Caso& c :
+       {Caso{2, 2.5, 0.0, false, 0.525, 0.175, 0.5}, Caso{6, 2.5, 0.0, false, 0.525, 0.175, 0.5},
+        Caso{2, 1.0, 0.0, false, 0.525, 0.175, 0.256},
+        Caso{6, 1.0, 0.0, false, 0.525, 0.175, 0.384}, Caso{2, 2.5, 3.0, true, 0.42, 0.14, 0.46875},
+        Caso{6, 2.5, 3.0, true, 0.42, 0.14, 0.46875}, Caso{2, 2.5, 3.0, false, 0.273, 0.091, 0.5},
+        Caso{6, 2.5, 3.0, false, 0.273, 0.091, 0.5}}) {
+    SCOPED_TRACE(testing::Message()
+                 << c.tt << " a " << c.a << " vuelo " << c.vuelo << " " << c.sube);
+    EntradaForjado e = ForjadoA();
+    e.P = 1.0, e.pos_carga = c.a;
+    const bool izq = c.tt == 2;
+    const ExtremosVanoExtremo v =
+        MomentosVanoExtremo(e, c.tt, 5.0, MomentoRaizServicio(e, c.vuelo, 0.0), 10.0, c.sube);
+    const ExtremosServicio& ms = v.ms;
+    const MomentosCarga& continuo = v.continuo();
+    EXPECT_NEAR(continuo.ppro, c.ppro, 1e-6);
+    EXPECT_NEAR(continuo.conc, c.conc, 1e-6);
+    EXPECT_NEAR(izq ? ms.puntual_der : ms.puntual_izq, c.puntual, 1e-6);
+    EXPECT_EQ(izq ? ms.puntual_izq : ms.puntual_der, 0.0);
+    // The finishes' share of the lifted span, EI 1000 t m2: their line
+    // load with its root 0.315 and 0.14 at mid-span 5 x 0.07 x 625/384000
+    // x (1 - 4.8 x 0.455/1.75) = -0.00014128; the point load's 1 x 2.5 x
+    // 6.25^1.5/15000 = 0.00260417 less 25/16000 x 0.46875 = 0.00073242:
+    // 0.00187174; the finishes' figure 0.00173047 (0.00187695 with 0.375).
+    if (c.sube && c.vuelo > 0.0) {
+      EXPECT_NEAR(FlechasPorCarga(e, 5.0, 2.5, 1000.0, ms, false).conc, 0.00173047, 1e-8);
+    }
+  }
+}
+
+// A tip load on a cantilever without finishes is its finishes' share: each
+// of the joist's permanent loads takes its moments from the one beam in
+// which the whole permanent load deflects the span most, never each from
+// its own worst beam, nor the tip from the difference of two beams' picks.
+// Floor A without finishes as an end span of L 2.00, a 1.50 m cantilever
+// with 12 t at its tip: roots 0.21 x 1.125 = 0.23625 and 12 x 1.5 = 18
+// t m; per beam (every span loaded 0.5, 0.4, 0.428571, 0.421053 t m per
+// t/m; carry-over -M/4, /3.75, x 3.75/14, x 14/52.25):
+//   2 spans 0.105 - 18.23625/4 = -4.454063;
+//   3 spans 0.084 - 18.23625/3.75 = -4.779;
+//   4 spans 0.09 - 18.23625 x 0.267857 = -4.794710;
+//   5 spans 0.088421 - 18.23625 x 0.267943 = -4.797847, the least: the
+//   self-weight 0.088421 - 0.23625 x 0.267943 = 0.025120, the tip -18 x
+//   0.267943 = -4.822967.
+// The self-weight's own pick was three spans (0.021) and the tip's a unit
+// load's pick with the root (five spans, 0.421053 - 4.822967 = -4.401914)
+// less a bare unit load's (three spans, 0.4): -4.801914, between the
+// three- and four-span beams' own -4.8 and -4.821429 (such a difference
+// is never outside the single beams' range), but with the self-weight's
+// -4.780914, no beam's total and above the worst one's. The lift takes
+// two spans for both, -4.454063 (0.0459375 and -4.5).
+TEST(ForjadoUnidireccional, LaCargaDePuntaSinAcabadosTomaLaVigaDeTodaLaCarga) {
+  struct Caso {
+    int tt;
+    bool sube;
+    double ppro, conc;
+  };
+  for (const Caso& c :
+       {Caso{2, false, 0.0251196, -4.8229665}, Caso{6, false, 0.0251196, -4.8229665},
+        Caso{2, true, 0.0459375, -4.5}, Caso{6, true, 0.0459375, -4.5}}) {
+    SCOPED_TRACE(testing::Message() << c.tt << " " << c.sube);
+    EntradaForjado e = ForjadoA();
+    e.conc = 0.0;
+    const ExtremosVanoExtremo v =
+        MomentosVanoExtremo(e, c.tt, 2.0, MomentoRaizServicio(e, 1.5, 12.0), 100.0, c.sube);
+    EXPECT_NEAR(v.continuo().ppro, c.ppro, 1e-6);
+    EXPECT_NEAR(v.continuo().conc, c.conc, 1e-6);
   }
 }
 

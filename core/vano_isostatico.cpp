@@ -258,25 +258,55 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   // sags: the downward figure. The lift's is the beam whose supports hog
   // most, its size the larger.
   double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  // The whole judged by a uniform load's deflection coefficient; a root or
+  // a point load with no line load by its supports' hogging alone.
+  const double qL2 = extremos.carga * L2;
+  const bool con_propia = extremos.giro_propio_izq != 0.0 || extremos.giro_propio_der != 0.0;
+  const bool con_raiz = !izq_continuo || !der_continuo;
   double s_sube = -std::numeric_limits<double>::infinity();
   const auto peor = PeorFlechaContinua;
   VigasVanosDesconocidos(
       L, izq_continuo, der_continuo, Li, Ld, sigue_izq, sigue_der,
       [&](const std::vector<double>& vanos, int propio) {
         const size_t i = static_cast<size_t>(propio);
-        // Every span loaded, the cantilevers' roots held; then this span and
-        // every other one from it, the cantilevers' use load off.
-        std::vector<double> todos(vanos.size(), 1.0), alternos(vanos.size());
+        // Every span loaded, the cantilevers' roots held and this span's
+        // further load on it; then this span and every other one from it,
+        // the cantilevers' use load off.
+        std::vector<double> todos(vanos.size(), extremos.carga), alternos(vanos.size());
         for (size_t s = 0; s < vanos.size(); ++s) alternos[s] = (s + i) % 2 == 0 ? 1.0 : 0.0;
+        const std::vector<double> ceros(vanos.size(), 0.0);
+        const auto en = [&](const std::vector<double>& M, bool izq) {
+          return (izq ? izq_continuo : der_continuo) ? M[izq ? i : i + 1] : 0.0;
+        };
+        MomentosFlechaContinua::Partes partes;
+        CargaVanoPropia total;
+        if (con_propia) {
+          CargaVanoPropia sola;
+          sola.giro_izq = extremos.giro_propio_izq, sola.giro_der = extremos.giro_propio_der;
+          const std::vector<double> P = MomentosNVanos(vanos, ceros, propio, sola);
+          partes.propia_izq = en(P, true), partes.propia_der = en(P, false);
+          total.giro_izq = extremos.carga * L2 * L / 24.0 + sola.giro_izq;
+          total.giro_der = extremos.carga * L2 * L / 24.0 + sola.giro_der;
+        }
+        if (con_raiz) {
+          const std::vector<double> T = MomentosNVanos(
+              vanos, ceros, -1, {}, izq_continuo ? 0.0 : 1.0, der_continuo ? 0.0 : 1.0);
+          partes.traspaso_izq = en(T, true), partes.traspaso_der = en(T, false);
+        }
         const auto [pI, pD] =
-            par(MomentosNVanos(vanos, todos, -1, {}, raiz_izq, raiz_der), i, raiz_izq, raiz_der);
+            par(MomentosNVanos(vanos, todos, con_propia ? propio : -1, total, raiz_izq, raiz_der),
+                i, raiz_izq, raiz_der);
         const auto [uI, uD] = par(MomentosNVanos(vanos, alternos, -1, {}), i, 0.0, 0.0);
-        if (peor(CoefFlechaMomentosExtremos(pI / L2, pD / L2), pI + pD, k_perm, s_perm))
+        const double k = qL2 > 0.0 ? CoefFlechaMomentosExtremos(pI / qL2, pD / qL2) : 0.0;
+        if (peor(k, pI + pD, k_perm, s_perm)) {
           m.permanente_izq = izq_continuo ? pI : 0.0, m.permanente_der = der_continuo ? pD : 0.0;
+          m.partes = partes;
+        }
         if (pI + pD > s_sube) {
           s_sube = pI + pD;
           m.permanente_sube_izq = izq_continuo ? pI : 0.0;
           m.permanente_sube_der = der_continuo ? pD : 0.0;
+          m.partes_sube = partes;
         }
         if (peor(CoefFlechaMomentosExtremos(uI / L2, uD / L2), uI + uD, k_uso, s_uso))
           m.uso_izq = uI, m.uso_der = uD;

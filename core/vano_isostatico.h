@@ -146,6 +146,16 @@ struct MomentosFlechaContinua {
   // M beside an end span: two spans' q L2/8 - M/4 against three spans' q
   // L2/10 - M/3.75 above).
   double permanente_sube_izq = 0, permanente_sube_der = 0;
+  // Of the beam each permanent pair comes from (`partes` that of
+  // `permanente_*`, `partes_sube` that of `permanente_sube_*`), before the
+  // caps: each continuous support's moment per t m of root at the span's
+  // free end (its carry-over, a relief: equal spans -1/4 over two, -1/3.75
+  // over three), and the pair the span's own further load gives alone, so
+  // that every load takes its moments from that one beam.
+  struct Partes {
+    double traspaso_izq = 0, traspaso_der = 0, propia_izq = 0, propia_der = 0;
+  };
+  Partes partes, partes_sube;
 };
 // What the span's own ends add, per unit load q (t m per t/m): `raiz_*`
 // a cantilever's root moment at an end that is not continuous (hogging
@@ -154,11 +164,21 @@ struct MomentosFlechaContinua {
 // 3 spans q L2/10 - M/3.75, 2 spans q L2/8 - M/4), the use load's
 // arrangement having the cantilever's use load off. `tope_*` the most a
 // continuous support carries (its capacity): each beam is judged with its
-// supports capped, so the worst beam is the worst as capped.
+// supports capped, so the worst beam is the worst as capped. `carga` the
+// line load every span carries with those roots (t/m; 1 gives the pairs
+// per unit load, the roots then per t/m too) and `giro_propio_*` E I times
+// the simple end rotations of a further load standing on this span alone
+// (a point load, GiroApoyoVanoEI), with every span loaded: each beam is
+// judged by its whole, so the loads that go together take one beam, not
+// each its own worst, and a root or a point load with no line load is
+// judged by its supports' hogging alone (the least; the most for the
+// lift).
 struct ExtremosFlechaContinua {
   double raiz_izq = 0, raiz_der = 0;
   double tope_izq = std::numeric_limits<double>::infinity();
   double tope_der = std::numeric_limits<double>::infinity();
+  double carga = 1;
+  double giro_propio_izq = 0, giro_propio_der = 0;
 };
 // Of two beams, keeps the one that deflects the span more: k its deflection
 // coefficient, suma its supports' hogging. On a tie (a span that rises in

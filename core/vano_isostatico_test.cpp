@@ -261,6 +261,58 @@ TEST(MomentosFlechaVanoContinuo, CantileverRootAndCapsEnterEachBeam) {
   }
 }
 
+// Loads that go together are judged in one beam by their whole, and the
+// beam's moments are given by part. Three-moment equation, equal spans L,
+// a root M at the end span's free end and this span's own load by its
+// simple end rotations (E I theta; 6 theta enters its support's equation):
+// the end span loaded alone puts w L2/16, /15, /14.9333, /14.9286 on the
+// first interior support over 2, 3, 4, 5 spans, every span loaded q L2/8,
+// /10, 3/28, 2/19, the root -M/4, /3.75, x 3.75/14, x 14/52.25.
+// - L 5.00, 0.28 t/m, root 1.26, 1 t at mid-span (theta 2.5 x 18.75/30 =
+//   1.5625 = 0.3 of a unit load's 5.20833): per beam 0.28 x 3.125 - 0.315
+//   + 0.46875 = 1.02875, 0.7 - 0.336 + 0.5 = 0.864, 0.75 - 0.3375 +
+//   0.502232 = 0.914732, 0.736842 - 0.337607 + 0.502392 = 0.901627: the
+//   downward pair three spans (carry-over -0.266667, point load 0.5), the
+//   lift two (-0.25, 0.46875);
+// - L 2.00, no line load, root 18: -4.5, -4.8, -4.821429, -4.822967: the
+//   least five spans, the most two;
+// - an interior span between two end spans (three spans in all), L 5.00,
+//   0.28 t/m and 1 t at mid-span: 4 L M + L M = 6 x 1.5625 gives 0.375 at
+//   both supports, with the line load's q L2/10 = 0.7: 1.075, no root.
+TEST(MomentosFlechaVanoContinuo, OneBeamForTheWholeWithItsParts) {
+  struct Caso {
+    const char* que;
+    double L;
+    bool izq;
+    double carga, raiz, giro;
+    double p, traspaso, propia;      // the right support, downward
+    double s, traspaso_s, propia_s;  // the lift's
+  };
+  for (const Caso& c : {Caso{"root and point load", 5.0, false, 0.28, 1.26, 1.5625, 0.864,
+                             -1 / 3.75, 0.5, 1.02875, -0.25, 0.46875},
+                        Caso{"root alone", 2.0, false, 0.0, 18.0, 0.0, -18 * 14 / 52.25,
+                             -14 / 52.25, 0.0, -4.5, -0.25, 0.0},
+                        Caso{"interior span", 5.0, true, 0.28, 0.0, 1.5625, 1.075, 0.0, 0.375,
+                             1.075, 0.0, 0.375}}) {
+    SCOPED_TRACE(c.que);
+    ExtremosFlechaContinua x;
+    x.carga = c.carga, x.raiz_izq = c.raiz;
+    x.giro_propio_izq = x.giro_propio_der = c.giro;
+    const MomentosFlechaContinua m =
+        MomentosFlechaVanoContinuo(c.L, c.izq, true, 0, 0, false, c.izq, c.izq, x);
+    EXPECT_NEAR(m.permanente_der, c.p, 1e-6);
+    EXPECT_NEAR(m.partes.traspaso_der, c.traspaso, 1e-9);
+    EXPECT_NEAR(m.partes.propia_der, c.propia, 1e-6);
+    EXPECT_NEAR(m.permanente_sube_der, c.s, 1e-6);
+    EXPECT_NEAR(m.partes_sube.traspaso_der, c.traspaso_s, 1e-9);
+    EXPECT_NEAR(m.partes_sube.propia_der, c.propia_s, 1e-6);
+    if (c.izq) {
+      EXPECT_NEAR(m.permanente_izq, c.p, 1e-6);
+      EXPECT_NEAR(m.partes.propia_izq, c.propia, 1e-6);
+    }
+  }
+}
+
 TEST(ReaccionInteriorDosVanos, ThreeMomentStaticsOfTwoSpans) {
   struct Caso {
     double L1, L2, MB, R1, R2;
