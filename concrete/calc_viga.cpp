@@ -230,18 +230,11 @@ void PasosViga::Materiales() {
   if (caras_propias) {
     const auto cara = [&](std::initializer_list<int> grupos, const GrupoBarras* extra,
                           double F_extra) {
-      double F = 0.0, Fr = 0.0;
-      for (int i : grupos) {
-        if (!e.barras[i].activa) continue;
-        const double f = Fuerza(i);
-        F += f;
-        Fr += f * e.barras[i].diametro / 2000.0;
-      }
-      if (extra && extra->activa && F_extra > 0.0) {
-        F += F_extra;
-        Fr += F_extra * extra->diametro / 2000.0;
-      }
-      return r.RecubNominal + dc + (F > 0.0 ? Fr / F : 0.0);
+      std::vector<FuerzaGrupoViga> f;
+      for (int i : grupos)
+        if (e.barras[i].activa) f.push_back({Fuerza(i), e.barras[i].diametro});
+      if (extra && extra->activa && F_extra > 0.0) f.push_back({F_extra, extra->diametro});
+      return RecubCaraViga(e, r.RecubNominal, f);
     };
     // An existing beam's second extra bottom group lies with the others.
     r.Recub = cara({kInfContinua, kInfRefuerzo}, inf_extra_barras,
@@ -855,6 +848,17 @@ FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool ta
 double RecubNominalViga(int indice) {
   static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
   return kRecub[std::clamp(indice, 0, 9)] / 1000.0;
+}
+
+double RecubCaraViga(const EntradaViga& e, double recub_nominal,
+                     const std::vector<FuerzaGrupoViga>& grupos) {
+  const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+  double F = 0.0, Fr = 0.0;
+  for (const FuerzaGrupoViga& g : grupos) {
+    F += g.F;
+    Fr += g.F * g.diametro / 2000.0;
+  }
+  return recub_nominal + dc + (F > 0.0 ? Fr / F : 0.0);
 }
 
 double RedondeaCoef(double v) {

@@ -70,6 +70,18 @@ FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool ta
 
 double RecubNominalViga(int indice);
 
+// One bar group of a face: its force As fyd (t) and bar diameter (mm).
+struct FuerzaGrupoViga {
+  double F = 0;
+  double diametro = 0;
+};
+// A face's mechanical cover (m) to the centroid of its own bars, one layer
+// inside the thicker end zone's stirrups: the nominal cover, that stirrup
+// and the bars' radius weighted by their forces (EHE art. 42.1: d to the
+// tension bars' centroid). A face with no force sits at the stirrup.
+double RecubCaraViga(const EntradaViga& e, double recub_nominal,
+                     const std::vector<FuerzaGrupoViga>& grupos);
+
 // Safety coefficients are kept to three decimals, half up; one below 1 is
 // kept at 0.999 at most: the warnings and the verdict compare the kept
 // figure, and 0.9996 kept as 1.000 read as a pass.

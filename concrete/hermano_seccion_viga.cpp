@@ -267,36 +267,36 @@ bool MasDeDosGruposFlexion(const EntradaViga& e, const ResultadoViga& r) {
 
 bool DeformacionesSobreBloque(const EntradaViga& e, const ResultadoViga& r) {
   const Caras c = CarasFlexion(e, SeccionQueRigeFlexion(e, r));
-  // Each face's force As·fyd at the centroid of its own bars, one layer
-  // inside the thicker end zone's stirrups, as the beam places them.
-  const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+  // Each face's force As·fyd at the centroid of its own bars, as the beam
+  // places them.
   struct Cara {
     double F = 0, recub = 0;
   };
   const auto cara = [&](const std::vector<GrupoBarras>& grupos) {
+    std::vector<FuerzaGrupoViga> f;
     Cara k;
-    double Fr = 0;
     for (const GrupoBarras& g : grupos) {
-      const double f = AreaBarras(g.num, g.diametro, 1.0f) * r.Fyd;
-      k.F += f;
-      Fr += f * g.diametro / 2000.0;
+      f.push_back({AreaBarras(g.num, g.diametro, 1.0f) * r.Fyd, g.diametro});
+      k.F += f.back().F;
     }
-    k.recub = r.RecubNominal + dc + (k.F > 0 ? Fr / k.F : 0.0);
+    k.recub = RecubCaraViga(e, r.RecubNominal, f);
     return k;
   };
   const Cara t = cara(c.traccion), k = cara(c.compresion);
   const double b = r.AnchoSeccion, h = r.CantoSeccion, d = h - t.recub;
-  const double fc = r.CoefFcd * r.Fcd;
-  if (!(k.F > 0) || !(t.F > 0) || !(d > 0) || !(b * fc > 0) || !(r.Fyd > 0)) return false;
+  if (!(k.F > 0) || !(t.F > 0) || !(d > 0) || !(b * r.CoefFcd * r.Fcd > 0) || !(r.Fyd > 0))
+    return false;
   SeccionRectangular s;
   s.b = static_cast<float>(b);
   s.h = static_cast<float>(h);
   s.r = static_cast<float>(t.recub);
+  s.r_comp = static_cast<float>(k.recub);
+  s.fcd = static_cast<float>(r.Fcd);
+  s.k = static_cast<float>(r.CoefFcd);
   s.fyd = static_cast<float>(r.Fyd);
-  const double y = t.F / (b * fc);
+  const ResultadoPeritaje bloque = Peritaje(s, t.F, k.F, "Peritaje - DeformacionesSobreBloque");
   // At the limit depth the beam's block takes the compressed bars too.
-  if (!(y < LimiteBloque(s))) return false;
-  const double bloque = t.F * (d - y / 2);
+  if (!(bloque.y < LimiteBloque(s))) return false;
   SeccionInteraccion si;
   si.ancho = b;
   si.canto = h;
@@ -306,7 +306,7 @@ bool DeformacionesSobreBloque(const EntradaViga& e, const ResultadoViga& r) {
   si.fyc = kFydCompresionMax;
   si.barras = {{h / 2 - d, t.F}, {h / 2 - k.recub, k.F}};
   const std::optional<double> deformaciones = MomentoUltimoConAxil(si, 0.0);
-  return deformaciones && *deformaciones > 1.02 * bloque;
+  return deformaciones && *deformaciones > 1.02 * bloque.Mu;
 }
 
 bool MasDeDosGruposCortante(const EntradaViga& e, const ResultadoViga& r) {

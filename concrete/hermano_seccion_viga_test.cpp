@@ -120,6 +120,12 @@ TEST_F(SeccionQueRige, ATypedHoggingMomentGivesItsSupportsTopFace) {
 //     compatibility (top fibre 1.2912 per mille, x = 0.041282, the top bars'
 //     pull 2.590 t) 2.8043, 0.94 % above: within 2 %, no difference.
 //   No top bars: nothing is dropped.
+//   b 0.30 with o 12 stirrups at the ends (o 8 in the middle): both faces
+//     sit one o 12 in, d = 0.40 - 0.025 - 0.012 - 0.006 = 0.357, d' =
+//     0.025 + 0.012 + 0.0125 = 0.0495; block Mu = 7.868 x (0.357 -
+//     0.007868) = 2.7468; strain compatibility (top fibre 1.3884 per mille,
+//     x = 0.357 x 1.3884/11.3884 = 0.043523, the top bars below it) 2.8129,
+//     2.41 % above: the models differ, where the o 8 faces read 0.94 %.
 //   Bottom 8 o 25: T = 39.27e-4 x 34782.6 = 136.59 t, y = 136.59/683.33 =
 //     0.19989, past ylim = 0.8 x 0.3545/(34782.6/73500 + 1) = 0.19250: the
 //     block at its limit takes the compressed bars itself.
@@ -131,12 +137,14 @@ TEST_F(SeccionQueRige, StrainCompatibilityAboveTheBlockOnlyWhereItsCompressedBar
     GrupoBarras abajo;
     double Mu;  // the beam's block, < 0: not checked
     bool difiere;
+    double cerco_extremos = 8;  // mm
   };
   const Caso casos[] = {
       {"41 wide", 41, true, {2, 12, true}, 2.7950, true},
       {"30 wide", 30, true, {2, 12, true}, 2.7783, false},
       {"no top bars", 41, false, {2, 12, true}, 2.7950, false},
       {"block past its limit", 41, true, {8, 25, true}, -1, false},
+      {"30 wide, thicker end stirrups", 30, true, {2, 12, true}, 2.7468, true, 12},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -148,6 +156,7 @@ TEST_F(SeccionQueRige, StrainCompatibilityAboveTheBlockOnlyWhereItsCompressedBar
     for (auto& g : e.barras) g.activa = false;
     e.barras[kSupContinua] = {2, 25, k.arriba};
     e.barras[kInfContinua] = k.abajo;
+    e.cercos[0].diametro = e.cercos[2].diametro = k.cerco_extremos;
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     ASSERT_EQ(SeccionQueRigeFlexion(e, r), SeccionFlexionViga::Vano);

@@ -8,7 +8,7 @@ namespace zv {
 double EspesorEficazTorsion(double b, double h, double c) {
   // The wall's middle line must pass through the longitudinal bars: a wall
   // thinner than 2c would put it outside them and overstate Ae.
-  return std::max(std::min(b * h / (2.0 * (b + h)), 0.06), 2.0 * c);
+  return std::max(std::min(b * h / (2.0 * (b + h)), kTopeParedTorsion), 2.0 * c);
 }
 
 SeccionHuecaEficaz SeccionEficazTorsion(double b, double h, double c) {

@@ -5,8 +5,13 @@
 
 namespace zv {
 
-// Effective wall thickness he = A/u of the b x h rectangle, at most 0.06 m,
-// and never less than twice the cover c of the longitudinal bars (EHE art. 45.2.2.1: A/u >= he >= 2c), m.
+// The suite caps A/u at 6 cm wherever it takes it for the effective wall, m.
+inline constexpr double kTopeParedTorsion = 0.06;
+
+// Effective wall thickness he = A/u of the b x h rectangle, A/u capped at
+// kTopeParedTorsion, and never less than twice the cover c of the
+// longitudinal bars (EHE art. 45.2.2.1: A/u >= he >= 2c), m: where 2c is
+// above the cap the wall is 2c.
 double EspesorEficazTorsion(double b, double h, double c);
 
 // Area Ae and perimeter ue enclosed by the middle line of the wall (EHE art. 45.2.2.1), m2 and m.
@@ -25,7 +30,7 @@ bool ParedTorsionAdmisible(double b, double h, double c);
 // interaction coefficient of CoefTorsionCortante. Where 2c is above A/u, Tu1 rises with he
 // beyond A/u, so the wall through the bars alone would read the struts stronger than the
 // clause lets the wall be: each figure is the lesser of that wall's and of the thin wall
-// (SeccionEficazTorsion with no cover: A/u, at most 0.06 like every wall here; Tu1 rises
+// (SeccionEficazTorsion with no cover: A/u capped at 6 cm, as everywhere here; Tu1 rises
 // with he up to A/u, so the cap reads no stronger struts than the clause's bound). Vd 0
 // reads the torsion alone, Tu1/Td.
 struct BielasTorsion {

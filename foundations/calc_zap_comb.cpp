@@ -492,8 +492,8 @@ bool InferiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int column
   return (!manda1 || Baja(false)) && (!manda2 || Baja(true));
 }
 
-// One arrangement `r` of the footing, whose span's peak may reach the
-// worst `Msp`.
+// One arrangement `r` of the footing whose span's peak reaches the worst
+// `Msp`: each of its two laws is sought again, as either may set it.
 bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int columna, double Msp) {
   const double L = e.L, xR = r.xR, g = e.coef_may;
   const double xc = columna == 0 ? r.x1 : r.x2, xce = columna == 0 ? r.x1e : r.x2e;
@@ -552,6 +552,9 @@ bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCo
                                    int columna) {
   if (!r.calculado || !(r.Ttop > 0)) return false;
   return BajaEnCadaDisposicion(e, r, [&](const EntradaZapComb& ev, const ResultadoZapComb& rv) {
+    // An arrangement whose span stays below the worst sets no top bars:
+    // its peaks need not be sought again.
+    if (rv.Msp < r.Msp * (1 - 1e-9)) return true;
     return SuperiorBaja(ev, rv, columna, r.Msp);
   });
 }

@@ -97,10 +97,14 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
     r.C2 = Frama / (Fto + Fv / (2.0 * e.cercos_n));
   }
   // No wall satisfies 2c <= he <= A/u: the boxes show the wall through the
-  // bars (the steel's), Tu1 the lesser struts (the thin wall A/u, at most
-  // 0.06 as every wall of the suite); the engineer is told why, with A/u (cm).
-  if (!ParedTorsionAdmisible(r.b, r.h, c))
-    r.avisos.push_back({kTorsAvisoSinPared, {100.0 * r.b * r.h / (2.0 * (r.b + r.h))}});
+  // bars (the steel's), Tu1 the lesser struts (the thin wall, A/u capped at
+  // 6 cm as everywhere in the suite); the engineer is told why, with A/u
+  // (cm), and whether the struts took the cap rather than A/u.
+  if (!ParedTorsionAdmisible(r.b, r.h, c)) {
+    const double a_u = r.b * r.h / (2.0 * (r.b + r.h));
+    const bool tope = SeccionEficazTorsion(r.b, r.h, 0.0).he < a_u;
+    r.avisos.push_back({tope ? kTorsAvisoSinParedTope : kTorsAvisoSinPared, {100.0 * a_u}});
+  }
   if (r.C1 < 1) r.avisos.push_back({kTorsAvisoCompresion, {}});
   if (r.C2 < 1) r.avisos.push_back({kTorsAvisoCercos, {}});
   if (r.C3 < 1) r.avisos.push_back({kTorsAvisoLongitudinal, {}});
@@ -165,8 +169,8 @@ std::optional<std::string> CotaBielasTorsion(const EntradaTorsion& e, const Resu
   const double dos_c = 2.0 * (e.recub + e.cercos_diam) / 1000.0;
   const double a_u = b * h / (2.0 * (b + h));
   const auto tu1 = [&](double w) { return 0.36 * fcd * (b - w) * (h - w) * w; };
-  const double maximo = dos_c <= a_u ? tu1(std::max(std::min(a_u, 0.06), dos_c))
-                                     : std::min(tu1(dos_c), tu1(std::min(a_u, 0.06)));
+  const double tope = std::min(a_u, kTopeParedTorsion);
+  const double maximo = dos_c <= a_u ? tu1(std::max(tope, dos_c)) : std::min(tu1(dos_c), tu1(tope));
   if (r.Tu1 > (1 + 0.005) * maximo + 1e-9)
     return "strut strength Tu1 " + FormatoDec2Punto(r.Tu1) + " above the clause's wall's " +
            FormatoDec2Punto(maximo);
@@ -208,12 +212,10 @@ std::string TextoAvisoTorsion(const Aviso& a) {
       return Msg(1968) + " " + FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
     case kCortAvisoMinimaTransversal:
       return Msg(1978);
-    case kTorsAvisoSinPared: {
-      // Past 6 cm the struts took the suite's largest wall, not A/u: the
-      // text names the wall the figure stands on.
-      const double a_u = a.valores.empty() ? 0.0 : a.valores[0];
-      return (a_u > 6.0 ? Msg(3382) : Msg(3280)) + " " + FormatoLibreUsuario(Redondea(a_u, 2)) + Msg(452);
-    }
+    case kTorsAvisoSinPared:
+    case kTorsAvisoSinParedTope:
+      return Msg(a.msg) + " " +
+             FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
     default:
       return {};
   }

@@ -52,7 +52,9 @@ inline constexpr int kTorsAvisoCercos = 1446;
 inline constexpr int kTorsAvisoLongitudinal = 1447;
 inline constexpr int kTorsAvisoSepCercos = 1968;  // valores[0]: ue/8, cm (EHE art. 45.2.3)
 // 2c above A/u: no wall satisfies both bounds of EHE art. 45.2.2.1; valores[0]: A/u, cm.
+// The struts read the thin wall A/u, or (kTorsAvisoSinParedTope) A/u capped at 6 cm.
 inline constexpr int kTorsAvisoSinPared = 3280;
+inline constexpr int kTorsAvisoSinParedTope = 3382;
 // With the shear, the web's least transverse reinforcement: kCortAvisoMinimaTransversal.
 
 struct ResultadoTorsion {

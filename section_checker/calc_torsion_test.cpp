@@ -463,9 +463,9 @@ TEST_F(CalcTorsionTest, SectionTooSmallForTheWallReadsTheLesserStruts) {
   EXPECT_EQ(sin_pared(admisible), admisible.avisos.end());
 }
 
-// The suite's effective wall is never thicker than 0.06 m, and that cap
-// holds for the thin wall the struts read where no wall satisfies 2c <= he
-// <= A/u: a section with A/u above 0.06 and 2c above A/u reads the 0.06
+// The suite caps A/u at 6 cm wherever it takes it for the wall, and that
+// cap holds for the thin wall the struts read where no wall satisfies 2c <=
+// he <= A/u: a section with A/u above 0.06 and 2c above A/u reads the 0.06
 // wall, below both of the clause's bounds. Sound on the safe side: Tu1 =
 // 0.36 fcd (b - he)(h - he) he rises with he up to A/u (its slope bh -
 // 2 (b + h) he + 3 he^2 falls from bh at 0 and is still 3 (A/u)^2 > 0 at
@@ -503,10 +503,12 @@ TEST_F(CalcTorsionTest, ThinWallPastTheClauseKeepsTheSuitesCap) {
     EXPECT_NEAR(r.Ae, k.Ae, 1e-12);
     EXPECT_NEAR(r.Tu1, k.Tu1, 1e-9);
     EXPECT_NEAR(r.C1, k.Tu1 / 1.6, 1e-9);
-    const auto a = std::find_if(r.avisos.begin(), r.avisos.end(),
-                                [](const Aviso& x) { return x.msg == kTorsAvisoSinPared; });
+    const auto a = std::find_if(r.avisos.begin(), r.avisos.end(), [](const Aviso& x) {
+      return x.msg == kTorsAvisoSinPared || x.msg == kTorsAvisoSinParedTope;
+    });
     ASSERT_EQ(a != r.avisos.end(), k.aviso);
     if (k.aviso) {
+      EXPECT_EQ(a->msg, kTorsAvisoSinParedTope);
       ASSERT_EQ(a->valores.size(), 1u);
       EXPECT_NEAR(a->valores[0], 7.5, 1e-9);
       EXPECT_EQ(TextoAvisoTorsion(*a), "#3382 7,5" + Msg(452));
