@@ -213,6 +213,23 @@ CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion,
     CapaFlexion c = llamada(k);
     if (const double g = coef(c); g < menor) menor = g, peor = std::move(c);
   }
+  // Nor is the middle the weakest place for a main face's steel beyond its
+  // least corners: under a large axial force the side face the moment
+  // relieves stays compressed, and steel at its corners pulls back at the
+  // whole lever. Each main face of unknown count that can hold two of its
+  // least bars is also rated as those two corners taking all its steel
+  // (25 x 35, 2o16 and 2o12 faces, N 100 and the accidental eccentricity
+  // across b read 0.9310 by the capacities against 0.9308 by the bars).
+  const auto dos = [&](int n, double capacidad) {
+    return n <= 0 && EsquinaLateral(capacidad, 0, esquina_supuesta) > 0.0 ? 2 : n;
+  };
+  const int m1 = dos(n1, grupos[0].capacidad), m2 = dos(n2, grupos[1].capacidad);
+  if (m1 == n1 && m2 == n2) return peor;
+  for (int k = 1; k <= kBarrasEntreDesconocidas; ++k) {
+    CapaFlexion c = CapaParPilarCon(f, grupos, m1, m2, n_laterales, n_adicionales, recub, coef,
+                                    esquina_supuesta, k);
+    if (const double g = coef(c); g < menor) menor = g, peor = std::move(c);
+  }
   return peor;
 }
 

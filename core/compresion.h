@@ -185,7 +185,8 @@ CapaFlexion CapaDelPar(const FlexionReducida& f, const CapaFlexion& principales,
 // corners leave there: where they bend least.
 // Where the main faces' counts are unknown (0), each still has a bar in
 // each corner (EHE art. 54): `esquina_supuesta` (As·fyd, t) of one, as
-// EsquinaLateral takes it.
+// EsquinaLateral takes it; a face that can hold two such bars is also
+// rated with all its steel in its corners, and the weakest layout governs.
 CapaFlexion CapaParPilar(const FlexionReducida& f, const std::array<CapaFlexion, 4>& grupos, int n1,
                          int n2, int n_laterales, int n_adicionales, double recub,
                          const std::function<double(const CapaFlexion&)>& coef,

@@ -585,6 +585,62 @@ TEST_F(CalcRhPilar, CapacitiesKeepTheCornerBars) {
   }
 }
 
+// Given by capacities, a main face's steel beyond its least corners may
+// stand anywhere along it, its two corners included: 25 x 35 (b 0.25),
+// fcd 1166.67, fyd 19130.43, ties o6 at 30 mm cover, no moment typed, L
+// 2.00 (short), EHE-08. The accidental eccentricity across b governs:
+// e_min = max(0.25/20, 0.02) = 0.02, M = 0.02 N. One o16 is
+// pi 0.008^2 19130.43 = 3.8464 t, one o12 2.1636 t.
+// (a) faces 2o16 and 2o12, N 100, M 2. By the bars each side face bends
+//     with a o16 corner at 0.044 and a o12 at 0.042: 6.0100 t at 0.125 -
+//     (3.8464 0.044 + 2.1636 0.042)/6.0100 = 0.08172 from the centre. An
+//     independent integration of the parabola-rectangle (3000 strips, the
+//     pivots' boundary met by the ray M/N = 0.02) reads 0.93077. Typed as
+//     capacities the corners were the least bar, 2.1636 t at 0.081 each,
+//     and the rest of face 1, 2 (3.8464 - 2.1636) = 3.3656 t, no further out
+//     than evenly between them: 0.93104 on the axis, above the bars. With
+//     both faces' steel in their corners, 6.0100 t at 0.081: 0.93067.
+// (b) the same at N 60 (M 1.2); (c) faces 2o16 and a o12 on each side face,
+//     N 100, corners o12 against o16.
+TEST_F(CalcRhPilar, CapacitiesNeverReadAboveTheSameBars) {
+  const double fyd = prueba::RhPilarR().Fyd;
+  const auto barra = [&](double d) { return 3.14159265358979 * d * d / 4e6 * fyd; };
+  struct Caso {
+    const char* que;
+    double d1, d2, lateral, N;
+    double barras;  // the bars' factor by the independent integration (0: not worked)
+    double cuantias;
+  };
+  const Caso casos[] = {{"(a)", 16, 12, 0, 100, 0.93077, 0.93067},
+                        {"(b)", 16, 12, 0, 60, 0, 0},
+                        {"(c)", 16, 16, 12, 100, 0, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPilar e = prueba::RhPilarR();
+    e.ancho = 0.25, e.canto = 0.35;
+    e.cap_armadura = {2 * barra(c.d1), 2 * barra(c.d2), barra(c.lateral), 0};
+    e.num_barras = {0, 2, 2, c.lateral > 0 ? 1 : 0, 0};
+    e.diam_grupos = {c.d1, c.d2, c.lateral, 0};
+    e.diam_barra_max = std::max(c.d1, c.d2);
+    e.diam_barra_min = c.lateral > 0 ? c.lateral : std::min(c.d1, c.d2);
+    e.recub = 0.030 + 0.006 + e.diam_barra_max / 2000;
+    e.longitud = 2.0, e.Nd = c.N, e.Md1 = 0, e.Md2 = 0;
+    const ResultadoPilar barras = Calc_Rh_Pilar(e, true, 2008, 0);
+    EntradaPilar q = e;
+    q.num_barras = {};
+    q.diam_grupos = {};
+    q.separacion_barras = 0;
+    const ResultadoPilar cuantias = Calc_Rh_Pilar(q, false, 2008, 0);
+    ASSERT_TRUE(barras.calculado && cuantias.calculado);
+    EXPECT_LE(cuantias.CoefGlobal, barras.CoefGlobal);
+    EXPECT_GE(cuantias.CoefGlobal, 0.95 * barras.CoefGlobal);
+    if (c.barras > 0) {
+      EXPECT_NEAR(barras.CoefGlobal, c.barras, 2e-4);
+      EXPECT_NEAR(cuantias.CoefGlobal, c.cuantias, 2e-4);
+    }
+  }
+}
+
 // A main face of one bar has no corner bar: the side set holds no bar on
 // its faces, only the two bars at their faces' middles. A pair of two
 // moments is then rated onto b with those bars where they stand (their
