@@ -8,14 +8,8 @@
 
 namespace zv {
 
-namespace {
-
-bool SeccionTecleada(const Control& perfil) {
-  const std::string& serie = perfil.Prop("Perfil");
-  return serie == "otro" || serie == "xxx";
-}
-
-}  // namespace
+bool SerieTecleada(std::string_view serie) { return serie == "otro" || serie == "xxx"; }
+bool SeccionTecleada(const Control& perfil) { return SerieTecleada(perfil.Prop("Perfil")); }
 
 double ChapaTecleadaMm(const Control& perfil) {
   if (!SeccionTecleada(perfil)) return 0.0;
