@@ -933,6 +933,16 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
   const int estado = box.Value();
   const int anterior = previo_[k];
   previo_[k] = estado;
+  DibujaExtremo(f, izquierdo, estado, anterior);
+}
+
+void EsquemaViga::MuestraExtremo(Formulario& f, bool izquierdo, int estado) {
+  MarcaCargando cargando;
+  DibujaExtremo(f, izquierdo, estado, estado);
+}
+
+void EsquemaViga::DibujaExtremo(Formulario& f, bool izquierdo, int estado, int anterior) {
+  const int k = izquierdo ? 0 : 1;
   if (estado < 0 || estado > 2) return;
   const FinViga fin = v_.estados[estado];
   const bool mascara = fin == FinViga::Libre;

@@ -224,6 +224,11 @@ class EsquemaViga {
   void AlturasCargas(Formulario& f);
   void CompruebaLongitudes(Formulario& f, int indice_editado);
   void ExtremoClick(Formulario& f, bool izquierdo);
+  // The sketch of one end drawn as end state `estado` (the end box's
+  // values), whatever the box holds: a window whose options rule an end
+  // shows it so after a stored element was read, leaving the stored value
+  // as it was and proposing nothing.
+  void MuestraExtremo(Formulario& f, bool izquierdo, int estado);
   void ChkEsf_Click(Formulario& f);
   void ChArV_Click(Formulario& f, int i);
   void PilarArriba(Formulario& f, bool izquierdo);
@@ -235,6 +240,9 @@ class EsquemaViga {
  private:
   bool Continuaciones() const;
   void AjustaVariante(Formulario& f);
+  // The drawing of ExtremoClick for state `estado`, `anterior` the state
+  // the end had before (a change proposes the neighbour span).
+  void DibujaExtremo(Formulario& f, bool izquierdo, int estado, int anterior);
   void DisponeExacta(Formulario& f);
   void EscalaExacta(Formulario& f);
 
