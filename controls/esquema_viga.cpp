@@ -941,6 +941,12 @@ void EsquemaViga::MuestraExtremo(Formulario& f, bool izquierdo, int estado) {
   DibujaExtremo(f, izquierdo, estado, estado);
 }
 
+void EsquemaViga::ExtremosConMomentosDados(Formulario& f) {
+  if (v_.momentos == MomentosExtremo::Ninguno || f["ChkEsf"].Value() != 1) return;
+  MuestraExtremo(f, true, 0);
+  MuestraExtremo(f, false, 0);
+}
+
 void EsquemaViga::DibujaExtremo(Formulario& f, bool izquierdo, int estado, int anterior) {
   const int k = izquierdo ? 0 : 1;
   if (estado < 0 || estado > 2) return;

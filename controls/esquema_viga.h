@@ -229,6 +229,9 @@ class EsquemaViga {
   // shows it so after a stored element was read, leaving the stored value
   // as it was and proposing nothing.
   void MuestraExtremo(Formulario& f, bool izquierdo, int estado);
+  // After a pick, with the end moments given (ChkEsf): both ends drawn free,
+  // as the tick leaves them, whatever a file put in their hidden boxes.
+  void ExtremosConMomentosDados(Formulario& f);
   void ChkEsf_Click(Formulario& f);
   void ChArV_Click(Formulario& f, int i);
   void PilarArriba(Formulario& f, bool izquierdo);
