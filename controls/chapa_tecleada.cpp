@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "controls/catalogo_perfiles.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
 namespace zv {
 
-bool SerieTecleada(std::string_view serie) { return serie == "otro" || serie == "xxx"; }
+bool SerieTecleada(std::string_view serie) { return SerieDeNombre(serie) == kOtro; }
 bool SeccionTecleada(const Control& perfil) { return SerieTecleada(perfil.Prop("Perfil")); }
 
 double ChapaTecleadaMm(const Control& perfil) {

@@ -942,7 +942,8 @@ void EsquemaViga::MuestraExtremo(Formulario& f, bool izquierdo, int estado) {
 }
 
 void EsquemaViga::ExtremosConMomentosDados(Formulario& f) {
-  if (v_.momentos == MomentosExtremo::Ninguno || f["ChkEsf"].Value() != 1) return;
+  if (v_.momentos == MomentosExtremo::Ninguno || !f.Existe("ChkEsf") || f["ChkEsf"].Value() != 1)
+    return;
   MuestraExtremo(f, true, 0);
   MuestraExtremo(f, false, 0);
 }
