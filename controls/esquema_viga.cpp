@@ -942,8 +942,7 @@ void EsquemaViga::MuestraExtremo(Formulario& f, bool izquierdo, int estado) {
 }
 
 void EsquemaViga::ExtremosConMomentosDados(Formulario& f) {
-  if (v_.momentos == MomentosExtremo::Ninguno || !f.Existe("ChkEsf") || f["ChkEsf"].Value() != 1)
-    return;
+  if (v_.momentos == MomentosExtremo::Ninguno || !MomentosDadosEsquemaViga(f)) return;
   MuestraExtremo(f, true, 0);
   MuestraExtremo(f, false, 0);
 }
@@ -1240,6 +1239,10 @@ void BloqueaSeccionVoladizoViga(Formulario& f) {
     if (SeccionVoladizoViga(*c)) c->FijaEnabled(false);
 }
 
+bool MomentosDadosEsquemaViga(const Formulario& f) {
+  return f.Existe("ChkEsf") && f.C("ChkEsf").Visible() && f.C("ChkEsf").Value() == 1;
+}
+
 bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
   const int i = c.Index();
   const std::string nombre = MinusculasNombre(c.Name());
@@ -1247,7 +1250,9 @@ bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
   // The end boxes' states of the beams that read them so: free,
   // continuous, cantilever.
   constexpr int kLibre = 0, kVoladizo = 2;
-  const int izq = f.C("ChVigIzq").Value(), der = f.C("ChVigDer").Value();
+  const bool dados = MomentosDadosEsquemaViga(f);
+  const int izq = dados ? kLibre : f.C("ChVigIzq").Value();
+  const int der = dados ? kLibre : f.C("ChVigDer").Value();
   if (nombre == "txtq") {
     switch (i) {
       case 0:

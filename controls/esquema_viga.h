@@ -192,6 +192,10 @@ VariantesEsquema VarianteVigaRh();
 // spans without transverse bending ticked. What it does not read is no
 // input: never refused, never a result.
 bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c);
+// Whether the beam's end moments are given (its shown tick ChkEsf): they
+// stand for the ends, which read free whatever a file put in their boxes.
+// A regular beam's hidden tick is no such tick.
+bool MomentosDadosEsquemaViga(const Formulario& f);
 
 // A continuous beam's cantilever's own width and depth (txtPil 4 to 7),
 // which no beam check reads: the root's bending and shear and the tip's

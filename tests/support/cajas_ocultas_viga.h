@@ -257,6 +257,14 @@ void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ven
     const bool izquierdo = std::string_view(extremo) == "ChVigIzq";
     EXPECT_FALSE(h("TxtQ", izquierdo ? 5 : 6).Visible());
     EXPECT_FALSE(h("TxCota", izquierdo ? 0 : 4).Visible());
+    // Nor does it refuse them: a file may hold anything there.
+    if (estado >= 0) {
+      h("TxtQ", izquierdo ? 5 : 6).FijaText("abc");
+      h("TxCota", izquierdo ? 0 : 4).FijaText("-1");
+      rec.Limpia();
+      rec.Responde(Boton::Yes);
+      EXPECT_TRUE(g->Calcula());
+    }
     return r;
   };
   const std::vector<std::string> libres = calcula("ChVigIzq", -1);
