@@ -68,6 +68,8 @@ void FrmVigHorm::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 
 void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 
+void FrmVigHorm::TrasElegir(Formulario& f) { esquema_.ExtremosConMomentosDados(f); }
+
 std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes the check reads, hidden ones included: it would take
   // them as lengths. A stretch or a cantilever the options leave out is

@@ -37,6 +37,7 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   // A stretch or a cantilever's box the options leave out is no input, nor
   // is a cantilever's own width and depth.

@@ -69,7 +69,7 @@ EntradaViga LeeEsquemaViga(Formulario& f) {
   // The given moments stand for the ends: their boxes, hidden, are the free
   // ends the tick leaves them, whatever a data file put in them. (A regular
   // beam's ends are its frame's; it shows no such tick.)
-  if (e.momentos_dados && f["ChkEsf"].Visible()) e.extremo_izq = e.extremo_der = kExtremoLibre;
+  if (MomentosDadosEsquemaViga(f)) e.extremo_izq = e.extremo_der = kExtremoLibre;
   e.flexion_transversal = f["ChTrans"].Value() == 1;
   for (int i = 0; i <= 10; ++i) {
     const Control& c = f("UCArVig", i);

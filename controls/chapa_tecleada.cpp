@@ -2,20 +2,15 @@
 
 #include <string>
 
+#include "controls/catalogo_perfiles.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
 namespace zv {
 
-namespace {
-
-bool SeccionTecleada(const Control& perfil) {
-  const std::string& serie = perfil.Prop("Perfil");
-  return serie == "otro" || serie == "xxx";
-}
-
-}  // namespace
+bool SerieTecleada(std::string_view serie) { return SerieDeNombre(serie) == kOtro; }
+bool SeccionTecleada(const Control& perfil) { return SerieTecleada(perfil.Prop("Perfil")); }
 
 double ChapaTecleadaMm(const Control& perfil) {
   if (!SeccionTecleada(perfil)) return 0.0;

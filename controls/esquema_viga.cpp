@@ -933,6 +933,22 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
   const int estado = box.Value();
   const int anterior = previo_[k];
   previo_[k] = estado;
+  DibujaExtremo(f, izquierdo, estado, anterior);
+}
+
+void EsquemaViga::MuestraExtremo(Formulario& f, bool izquierdo, int estado) {
+  MarcaCargando cargando;
+  DibujaExtremo(f, izquierdo, estado, estado);
+}
+
+void EsquemaViga::ExtremosConMomentosDados(Formulario& f) {
+  if (v_.momentos == MomentosExtremo::Ninguno || !MomentosDadosEsquemaViga(f)) return;
+  MuestraExtremo(f, true, 0);
+  MuestraExtremo(f, false, 0);
+}
+
+void EsquemaViga::DibujaExtremo(Formulario& f, bool izquierdo, int estado, int anterior) {
+  const int k = izquierdo ? 0 : 1;
   if (estado < 0 || estado > 2) return;
   const FinViga fin = v_.estados[estado];
   const bool mascara = fin == FinViga::Libre;
@@ -1223,6 +1239,10 @@ void BloqueaSeccionVoladizoViga(Formulario& f) {
     if (SeccionVoladizoViga(*c)) c->FijaEnabled(false);
 }
 
+bool MomentosDadosEsquemaViga(const Formulario& f) {
+  return f.Existe("ChkEsf") && f.C("ChkEsf").Visible() && f.C("ChkEsf").Value() == 1;
+}
+
 bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
   const int i = c.Index();
   const std::string nombre = MinusculasNombre(c.Name());
@@ -1230,7 +1250,9 @@ bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c) {
   // The end boxes' states of the beams that read them so: free,
   // continuous, cantilever.
   constexpr int kLibre = 0, kVoladizo = 2;
-  const int izq = f.C("ChVigIzq").Value(), der = f.C("ChVigDer").Value();
+  const bool dados = MomentosDadosEsquemaViga(f);
+  const int izq = dados ? kLibre : f.C("ChVigIzq").Value();
+  const int der = dados ? kLibre : f.C("ChVigDer").Value();
   if (nombre == "txtq") {
     switch (i) {
       case 0:

@@ -192,6 +192,10 @@ VariantesEsquema VarianteVigaRh();
 // spans without transverse bending ticked. What it does not read is no
 // input: never refused, never a result.
 bool CajaLeidaEsquemaViga(const Formulario& f, const Control& c);
+// Whether the beam's end moments are given (its shown tick ChkEsf): they
+// stand for the ends, which read free whatever a file put in their boxes.
+// A regular beam's hidden tick is no such tick.
+bool MomentosDadosEsquemaViga(const Formulario& f);
 
 // A continuous beam's cantilever's own width and depth (txtPil 4 to 7),
 // which no beam check reads: the root's bending and shear and the tip's
@@ -224,6 +228,14 @@ class EsquemaViga {
   void AlturasCargas(Formulario& f);
   void CompruebaLongitudes(Formulario& f, int indice_editado);
   void ExtremoClick(Formulario& f, bool izquierdo);
+  // The sketch of one end drawn as end state `estado` (the end box's
+  // values), whatever the box holds: a window whose options rule an end
+  // shows it so after a stored element was read, leaving the stored value
+  // as it was and proposing nothing.
+  void MuestraExtremo(Formulario& f, bool izquierdo, int estado);
+  // After a pick, with the end moments given (ChkEsf): both ends drawn free,
+  // as the tick leaves them, whatever a file put in their hidden boxes.
+  void ExtremosConMomentosDados(Formulario& f);
   void ChkEsf_Click(Formulario& f);
   void ChArV_Click(Formulario& f, int i);
   void PilarArriba(Formulario& f, bool izquierdo);
@@ -235,6 +247,9 @@ class EsquemaViga {
  private:
   bool Continuaciones() const;
   void AjustaVariante(Formulario& f);
+  // The drawing of ExtremoClick for state `estado`, `anterior` the state
+  // the end had before (a change proposes the neighbour span).
+  void DibujaExtremo(Formulario& f, bool izquierdo, int estado, int anterior);
   void DisponeExacta(Formulario& f);
   void EscalaExacta(Formulario& f);
 

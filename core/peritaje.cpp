@@ -39,6 +39,10 @@ double LimiteBloque(const SeccionRectangular& s) {
   return 0.8 * d / (s.fyd / kEpsCu / kEsPeritaje + 1.0);
 }
 
+bool ComprimidaEnBloqueLimite(const SeccionRectangular& s, double d_prima) {
+  return d_prima < LimiteBloque(s) / 0.8;
+}
+
 ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
                            const std::string& fuente) {
   const float q = s.b * s.k * s.fcd;  // block force per metre of depth
@@ -69,9 +73,9 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
   // at ylim (where the tension steel then stops short of its force), is a
   // lower bound; with N = T - C' the moment about the tension steel has
   // dMu/dC' = y - d', so the best block is y = d', or ylim when ylim < d'.
-  // Bars at or below the limit block's neutral axis (ylim / 0.8) are not
-  // compressed at all: they lend no compression force.
-  const double C_max = r_comp < ylim / 0.8 ? std::max(0.0, std::min(C, T)) : 0.0;
+  // Bars at or below the limit block's neutral axis are not compressed at
+  // all: they lend no compression force.
+  const double C_max = ComprimidaEnBloqueLimite(s, r_comp) ? std::max(0.0, std::min(C, T)) : 0.0;
   const double C_usada = std::clamp(T - q * std::min(r_comp, ylim), 0.0, C_max);
   const double Nc = std::min(T - C_usada, q * ylim);
   const double Mu_equilibrio = Nc * (d - Nc / (2.0 * q)) + C_usada * brazo_aceros;
@@ -109,11 +113,11 @@ FuerzasNecesarias ArmaduraNecesaria(const SeccionRectangular& s, double Md,
   }
   const double r_comp = RecubComprimida(s);
   const double brazo = d - r_comp;
-  // Bars at or below the limit block's neutral axis (ylim / 0.8), as
-  // Peritaje rates them, are not compressed: they lend no force, and a
-  // thin section whose compressed face's bars lie there (or at or beyond
-  // the tension steel, with no lever) carries the moment with no steel.
-  if (!(brazo > 0.0) || !(r_comp < ylim / 0.8)) {
+  // Bars at or below the limit block's neutral axis, as Peritaje rates
+  // them, are not compressed: they lend no force, and a thin section whose
+  // compressed face's bars lie there (or at or beyond the tension steel,
+  // with no lever) carries the moment with no steel.
+  if (!(brazo > 0.0) || !ComprimidaEnBloqueLimite(s, r_comp)) {
     f.T = std::numeric_limits<double>::infinity();
     return f;
   }

@@ -28,6 +28,12 @@ float RecubComprimida(const SeccionRectangular& s);
 // neutral-axis depth): ylim = 0.8 d / (fyd / 0.0035 / Es + 1).
 double LimiteBloque(const SeccionRectangular& s);
 
+// Whether compressed bars at depth d_prima (from the compressed face) are
+// compressed at the limit block: above its neutral axis ylim / 0.8. Bars
+// at or below it lend no compression force to the section's capacity, to
+// the steel a moment needs or to a least depth's compression ratio.
+bool ComprimidaEnBloqueLimite(const SeccionRectangular& s, double d_prima);
+
 struct ResultadoPeritaje {
   double Mu = 0;  // ultimate moment
   float y = 0;    // block depth T / (b k fcd) for the tension force alone

@@ -279,6 +279,18 @@ TEST(PeritajeTest, MonotoneStepsOfConcreteAndSteel) {
 TEST(PeritajeTest, LimitBlockDepth) {
   // 0.8 * 0.46 / (35652.17 / 73500 + 1) = 0.368 / 1.485064 = 0.247801
   EXPECT_NEAR(LimiteBloque(kViga), 0.247801, 1e-6);
+  // Its neutral axis 0.247801 / 0.8 = 0.309751: compressed bars above it
+  // count, those at or below it do not; the slab of the test above, ylim
+  // 0.136 / 1.544218 = 0.0880705, axis 0.110088.
+  const SeccionRectangular losa{1.0f, 0.20f, 0.03f, 1500.0f, 0.85f, 40000.0f};
+  const struct {
+    const SeccionRectangular& s;
+    double d_prima;
+    bool comprimida;
+  } casos[] = {{kViga, 0.04, true},  {kViga, 0.3097, true},  {kViga, 0.3098, false},
+               {losa, 0.1100, true}, {losa, 0.1102, false}, {losa, 0.17, false}};
+  for (const auto& c : casos)
+    EXPECT_EQ(ComprimidaEnBloqueLimite(c.s, c.d_prima), c.comprimida) << c.d_prima;
 }
 
 TEST(PeritajeTest, WrapperWritesTheSectionGlobals) {

@@ -317,11 +317,16 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
 CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
                                           double La_izq, double La_der, bool dos_vanos,
                                           bool vecino_extremo_izq, bool vecino_extremo_der) {
+  return CoefFlechaDeMomentos(
+      L, izq_continuo, der_continuo,
+      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der, dos_vanos,
+                                 vecino_extremo_izq, vecino_extremo_der));
+}
+
+CoefFlechaContinua CoefFlechaDeMomentos(double L, bool izq_continuo, bool der_continuo,
+                                        const MomentosFlechaContinua& m) {
   CoefFlechaContinua k;
   if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return k;
-  const MomentosFlechaContinua m =
-      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, La_izq, La_der, dos_vanos,
-                                 vecino_extremo_izq, vecino_extremo_der);
   const double L2 = L * L;
   k.permanente = CoefFlechaMomentosExtremos(m.permanente_izq / L2, m.permanente_der / L2);
   k.uso = CoefFlechaMomentosExtremos(m.uso_izq / L2, m.uso_der / L2);

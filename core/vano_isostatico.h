@@ -207,6 +207,11 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
                                           double La_izq = 0, double La_der = 0,
                                           bool dos_vanos = false, bool vecino_extremo_izq = false,
                                           bool vecino_extremo_der = false);
+// The same coefficients from the support moments MomentosFlechaVanoContinuo
+// found for that span, where the caller needs the lift pair of the same
+// beams too.
+CoefFlechaContinua CoefFlechaDeMomentos(double L, bool izq_continuo, bool der_continuo,
+                                        const MomentosFlechaContinua& m);
 
 // E I times the rotation of a cantilever's root (tip downward positive)
 // when that root is the end support of a span L: the cantilever's moment

@@ -102,17 +102,14 @@ VentanaElemento::Rechazo RechazoPropio(int msg) { return {Msg(msg), Msg(9)}; }
 
 bool EsHormigon(const Formulario& f) { return f.C("CmbTipo").ListIndex() + 1 == kTipoHormigon; }
 
-// The wall-friction option's Click, then the box's state for the chosen
-// wall: the concrete wall takes Rankine's thrust, which has no wall
-// friction, so its δ stays disabled under "Otro..." too, where a typed
-// figure would seem to count and change nothing.
+// The concrete wall takes Rankine's thrust, which has no wall friction,
+// so its δ stays disabled under "Otro..." too, where a typed figure would
+// seem to count and change nothing. The option's Click sets the box by the
+// wall chosen; a change of wall sets it by the option chosen.
+void OpcionDelta_Click(Formulario& f, int i) { OptDelta_Click(f, i, !EsHormigon(f)); }
 void HabilitaDelta(Formulario& f) {
   if (f.Existe("Text1") && f.Existe("CmbTipo"))
     f["Text1"].FijaEnabled(OpcionDelta(f) == 2 && !EsHormigon(f));
-}
-void OpcionDelta_Click(Formulario& f, int i) {
-  OptDelta_Click(f, i, true);
-  HabilitaDelta(f);
 }
 
 // Which wall reads a box: the concrete wall its stem, footing, key, soil

@@ -46,11 +46,13 @@ void EscribeGrupo(Formulario& f, const char* c, const char* q, const char* g,
   if (g != nullptr) EscribeDec2(f, g, k.g);
 }
 
-// The footing's width: a circle's is its diameter, the length box; its own
-// box hides, and a file may hold in it what another shape left there.
-double AnchoCimientoSuelo(const Formulario& f) {
-  return Valor(f, f.C("ComboCim").ListIndex() == kCircular ? "txtA" : "txtB");
+// The box of the footing's width: a circle's is its diameter, the length
+// box; its own box hides, and a file may hold in it what another shape
+// left there. The sketches and the check both take it from here.
+const char* CajaAnchoCimiento(const Formulario& f) {
+  return f.C("ComboCim").ListIndex() == kCircular ? "txtA" : "txtB";
 }
+double AnchoCimientoSuelo(const Formulario& f) { return Valor(f, CajaAnchoCimiento(f)); }
 
 // The boxes of a soil's strength, of the bearing groups (the footing's
 // sizes, depth, slope and forces with their factors) and of the granular
@@ -110,7 +112,7 @@ EntradaSuelo LeeSuelo(const Formulario& f) {
   e.sep = Leido(f, "txtS");
   e.apertura = Leido(f, "txtAp");
   e.D = Leido(f, "txtD");
-  e.B = Leido(f, e.circular ? "txtA" : "txtB");
+  e.B = Leido(f, CajaAnchoCimiento(f));
   e.N = Leido(f, "txtSPT");
   e.sadm = Leido(f, "txtAsiento");
   return e;

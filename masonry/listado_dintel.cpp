@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/chapa_tecleada.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -112,7 +113,7 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       L("Tex1", Msg(1093), r.TxtRes1[2]);
       break;
     case kDintelAcero:
-      if (t.perfil_serie == "otro" || t.perfil_serie == "xxx") {
+      if (SerieTecleada(t.perfil_serie)) {
         L("Tex1", Msg(89), Msg(882));
         L("Tex1", Msg(881), TextoRtf(t.perfil_canto) + " cm.");
         listado::ChapaTecleada(L, u, e.chapa_tecleada_mm, e.Fyk);

@@ -186,6 +186,7 @@ void FrmRhVigHorm::TrasElegir(Formulario& f) {
   esquema_.CmTramos_Click(f);
   esquema_.AlturasCargas(f);
   esquema_.SeccionCambia(f);
+  esquema_.ExtremosConMomentosDados(f);
   TrasElegirRh();
 }
 

@@ -544,7 +544,7 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       raiz.h = static_cast<float>(r.h);
       raiz.r = static_cast<float>(r.recub);
       raiz.fyd = static_cast<float>(r.Fyd);
-      const bool comprimidas = r.recub_vano < LimiteBloque(raiz) / 0.8 && rho2 < rho;
+      const bool comprimidas = ComprimidaEnBloqueLimite(raiz, r.recub_vano) && rho2 < rho;
       v.esbeltez_lim = e.ehe == 1998 ? EsbeltezTabla(6, rho, r.Fyk)
                                      : FlechaEsbeltezVuelo(rho, comprimidas ? rho2 : 0.0, r.Fck, r.Fyk);
       v.Ib = r.Ib;

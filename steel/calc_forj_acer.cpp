@@ -677,9 +677,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // shows (L otherwise) and the spans beyond it the worst of 2 to 5 in all.
   const bool izq_continuo = r.TipoTramo == 3 || r.TipoTramo == 4;
   const bool der_continuo = r.TipoTramo == 2 || r.TipoTramo == 4;
-  const CoefFlechaContinua k =
-      CoefFlechaVanoContinuo(L, izq_continuo, der_continuo, e.luz_adyacente_izq,
-                             e.luz_adyacente_der, false, e.situacion == 1, e.situacion == 3);
+  const MomentosFlechaContinua m_flecha =
+      MomentosFlechaVanoContinuo(L, izq_continuo, der_continuo, e.luz_adyacente_izq,
+                                 e.luz_adyacente_der, false, e.situacion == 1, e.situacion == 3);
+  const CoefFlechaContinua k = CoefFlechaDeMomentos(L, izq_continuo, der_continuo, m_flecha);
   r.CoefFlechaPermanente = k.permanente;
   r.CoefFlechaUso = k.uso;
   const double L4 = L * L * L * L;
@@ -746,11 +747,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       // against three spans' q L2/10), whose carry-over is the quarter
       // above: an upward deflection fails by its size, and the beam that
       // pushes the span down most lifts it least.
-      const MomentosFlechaContinua m = MomentosFlechaVanoContinuo(
-          L, izq_continuo, der_continuo, e.luz_adyacente_izq, e.luz_adyacente_der, false,
-          e.situacion == 1, e.situacion == 3);
-      const double k_sube =
-          CoefFlechaMomentosExtremos(m.permanente_sube_izq / (L * L), m.permanente_sube_der / (L * L));
+      const double k_sube = CoefFlechaMomentosExtremos(m_flecha.permanente_sube_izq / (L * L),
+                                                       m_flecha.permanente_sube_der / (L * L));
       const FlechasMet sube = reparte(flecha(k_sube) - M_perm * giro, -M_uso * giro);
       r.Flecha = FlechasMetPunta(r.Flecha, sube, sube);
     }

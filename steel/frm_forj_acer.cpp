@@ -322,7 +322,7 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   e.iy_cm4 = ForjAcerNumero(p.Prop("Iy"));
   // A section typed by the user has no web data, whatever the picker still
   // shows of the catalogue section it started from.
-  const bool propia = p.Prop("Perfil") == "otro" || p.Prop("Perfil") == "xxx";
+  const bool propia = SeccionTecleada(p);
   e.esp_ala_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAla"));
   e.esp_alma_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAlma"));
   e.chapa_tecleada_mm = ChapaTecleadaMm(p);

@@ -43,8 +43,6 @@ int PilMetUnion(Formulario& f) {
   return acero::kUnionSinUnion;
 }
 
-bool PilMetUsuario(const std::string& perfil) { return perfil == "otro" || perfil == "xxx"; }
-
 int PilMetGrado(Formulario& f) { return acero::GradoDeCombo(f["CmbAcero"].ListIndex(), TiAcPGral); }
 
 // The boxes of the plates the section may add.
@@ -284,8 +282,13 @@ void FrmPilMet::FijaDefectos(Formulario& f) {
 void FrmPilMet::TrasCargar(Formulario&) { listo_ = true; }
 
 // The plate boxes as the stored options use them, whatever order the file
-// set them in.
-void FrmPilMet::TrasElegir(Formulario& f) { ChkPerfiles_Click(f); }
+// set them in; the panels closed, as a fresh window has them: reading the
+// built-up box and the profile opened one the user did not ask for.
+void FrmPilMet::TrasElegir(Formulario& f) {
+  f["UCPerfiles1"].FijaVisible(false);
+  f["UCPerfiles2"].FijaVisible(false);
+  MuestraChapas(f);
+}
 
 TomaCargasVentana FrmPilMet::Toma(Formulario& f) {
   return [this, &f](FilasCargas filas) { TomaYMuestra(f, filas); };
@@ -386,7 +389,7 @@ void FrmPilMet::UCPerfil1_Cambio(Formulario& f) {
                             perfil == "HEA" || perfil == "HEM");
     f["PctUPN"].FijaVisible(perfil == "UPN");
   }
-  const bool usuario = PilMetUsuario(perfil);
+  const bool usuario = SeccionTecleada(p);
   for (const char* n : {"cmbClase", "txtCurvaX", "txtCurvaY"}) f[n].FijaEnabled(usuario);
   // A loaded column is the saved column: class, curves and the built-up
   // box stay as stored.

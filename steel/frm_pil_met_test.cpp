@@ -287,6 +287,57 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g["CmbAcero"].ListIndex(), 5);
 }
 
+// A stored built-up column picked from the list comes back with its
+// plates, its union and its batten result as saved, and its panels closed
+// as a fresh window has them: a pick opens no panel the user did not ask
+// for, from a window that had none open or the other one open.
+TEST_F(FrmPilMetTest, PickedBuiltUpColumnOpensNoPanel) {
+  struct Caso {
+    const char* num;
+    int union_;
+    bool presillas;
+  };
+  const Caso casos[] = {{"1", 0, false}, {"2", 1, true}, {"2", 2, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.num << " profiles, union " << c.union_);
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+    {
+      auto w = Abre();
+      Formulario& f = *w;
+      CasoDeMano(f);
+      f["UCPerfil1"].FijaProp("Num", c.num);
+      f["chkPerfiles"].UsuarioPulsa();
+      f("OptUnion", c.union_).UsuarioPulsa();
+      ASSERT_TRUE(w->Calcula());
+    }
+    for (const bool otro_abierto : {false, true}) {
+      SCOPED_TRACE(otro_abierto ? "the other panel open" : "no panel open");
+      auto w = Abre();
+      Formulario& f = *w;
+      if (otro_abierto) {
+        f["UCPerfil1"].FijaProp("Num", std::string(c.num) == "2" ? "1" : "2");
+        f["chkPerfiles"].UsuarioPulsa();
+        ASSERT_TRUE(f["UCPerfiles1"].Visible() || f["UCPerfiles2"].Visible());
+      }
+      ASSERT_EQ(f["List1"].ListCount(), 1);
+      f["List1"].UsuarioElige(0);
+      EXPECT_EQ(f["chkPerfiles"].Value(), 1);
+      EXPECT_EQ(f["UCPerfil1"].Prop("Num"), c.num);
+      EXPECT_EQ(f("OptUnion", c.union_).Value(), 1);
+      EXPECT_FALSE(f["UCPerfiles1"].Visible());
+      EXPECT_FALSE(f["UCPerfiles2"].Visible());
+      EXPECT_EQ(f["txtPresilla"].Visible(), c.presillas);
+      EXPECT_EQ(f("txtCota", 1).Visible(), c.presillas);
+      EXPECT_EQ(EsEntradaDelCalculo(f, f("txtCota", 1)), c.presillas);
+      // The box opens its panel as before.
+      f["chkPerfiles"].UsuarioPulsa();
+      f["chkPerfiles"].UsuarioPulsa();
+      EXPECT_EQ(f["UCPerfiles1"].Visible(), std::string(c.num) == "1");
+      EXPECT_EQ(f["UCPerfiles2"].Visible(), std::string(c.num) == "2");
+    }
+  }
+}
+
 // The hand case's typed section with its thickest plate typed, 30 mm in
 // S 275 (CTE DB SE-A table 4.1, 16 < t <= 40): fy 265 N/mm2 = 26500 t/m2,
 // fyd = 26500 / 1.05 = 25238.10 t/m2.

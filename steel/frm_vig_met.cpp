@@ -156,7 +156,10 @@ void FrmVigMet::CmbPlanta_Click(Formulario& f) {
   f["CmbCatUso"].FijaListIndex(IndiceCategoriaUso(letra));
 }
 
-void FrmVigMet::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
+void FrmVigMet::TrasElegir(Formulario& f) {
+  esquema_.CmTramos_Click(f);
+  esquema_.ExtremosConMomentosDados(f);
+}
 
 std::optional<FrmVigMet::Rechazo> FrmVigMet::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes the check reads: it would take them as lengths (a

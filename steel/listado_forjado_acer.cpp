@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/chapa_tecleada.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -38,7 +39,7 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   L("Tit3", Msg(55));
   L("Tex1", Msg(56), listado::D2(e.luz) + Msg(57));
   L("Tex1", Msg(58), TextoRtf(t.num + " " + t.perfil + "-" + t.tamano));
-  if (t.perfil == "otro" || t.perfil == "xxx")
+  if (SerieTecleada(t.perfil))
     listado::ChapaTecleada(L, u, e.chapa_tecleada_mm, r.Fyk);
   L("Tex1", Msg(59), Msg(60) + TextoRtf(t.angulo));
   const int flexion[3] = {43, 44, 45};

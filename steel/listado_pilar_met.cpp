@@ -1,5 +1,6 @@
 #include "steel/listado_pilar_met.h"
 
+#include "controls/chapa_tecleada.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -54,7 +55,7 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
 
   L("Tit3", Msg(112));
   L("Tex1", Msg(113), listado::Metros(r.LuzCalculo));
-  if (t.perfil == "otro" || t.perfil == "xxx") {
+  if (SerieTecleada(t.perfil)) {
     L("Tex1", Msg(114), Msg(882));
     L("Tex1", Msg(881), TextoRtf(t.canto) + " cm.");
     listado::ChapaTecleada(L, u, e.chapa_perfil_mm, r.Fyk);

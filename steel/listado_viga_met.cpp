@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/chapa_tecleada.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -67,7 +68,7 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   // Geometry and section.
   L("Tit3", Msg(87));
   L("Tex1", Msg(88), listado::Metros(e.luz));
-  if (t.perfil == "otro" || t.perfil == "xxx") {
+  if (SerieTecleada(t.perfil)) {
     L("Tex1", Msg(89), Msg(882));
     L("Tex1", Msg(881), TextoRtf(t.canto) + " cm.");
     listado::ChapaTecleada(L, u, e.chapa_tecleada_mm, r.Fyk);

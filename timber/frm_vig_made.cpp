@@ -178,14 +178,20 @@ void FrmVigMade::DeclaraControles(Formulario& f) {
 // continuous is never shown, and the ends the moments gave back keep the
 // option's continuity (an end it leaves free taken continuous from an
 // earlier option would hog the span with a support it does not have).
-void FrmVigMade::ExtremosSegunOpcion(Formulario& f) {
+// After a pick the stored values stand (loading corrects nothing): each
+// end is drawn as the check reads it, so that a cantilever a file holds in
+// an end box the option or the moments hide shows none of its boxes.
+void FrmVigMade::ExtremosSegunOpcion(Formulario& f, bool elegido) {
   const int opcion = OpcionTramo();
   if (opcion < 0) return;
   const bool dados = f["ChkEsf"].Value() != 0;
   for (const bool izquierdo : {true, false}) {
     Control& c = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
     const bool continuo = ExtremoTramoMadera(opcion, izquierdo) == kMaderaExtremoContinuo;
-    if (!dados && (continuo || c.Value() == kMaderaExtremoContinuo)) {
+    if (elegido) {
+      esquema_.MuestraExtremo(f, izquierdo,
+                              dados ? kMaderaExtremoLibre : VigaMaderaExtremo(f, opcion, izquierdo));
+    } else if (!dados && (continuo || c.Value() == kMaderaExtremoContinuo)) {
       MarcaCargando cargando;
       c.FijaValue(ExtremoTramoMadera(opcion, izquierdo));
     }
@@ -246,7 +252,10 @@ void FrmVigMade::FijaDefectos(Formulario& f) {
 
 void FrmVigMade::TrasCargar(Formulario& f) { FiltroTituloMadera(f, MarcoVigaMadera()); }
 
-void FrmVigMade::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
+void FrmVigMade::TrasElegir(Formulario& f) {
+  esquema_.CmTramos_Click(f);
+  ExtremosSegunOpcion(f, true);
+}
 
 std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f) {
   // A shown end box is free or a cantilever (its click gives no other

@@ -59,7 +59,7 @@ class FrmVigMade : public VentanaCalculo<DatosVentanaVigaMadera, ResultadoVigaMa
   // The timber floor window as this beam's sibling (Autocomprobacion::Hermano).
   static void DeclaraHermanoForjado(Autocomprobacion& a);
   void CmbPlanta_Click(Formulario& f);
-  void ExtremosSegunOpcion(Formulario& f);
+  void ExtremosSegunOpcion(Formulario& f, bool elegido = false);
   EsquemaViga esquema_;
 };
 

@@ -611,6 +611,21 @@ std::string GuardadoDeMadera(const std::string& fichero,
   return t;
 }
 
+// The changes that put the testdata beam (option 2, both end boxes 2) in
+// span option `opcion` with its end boxes holding izq and der.
+std::vector<std::pair<std::string, std::string>> CambiosDeTramo(int opcion, int izq, int der) {
+  std::vector<std::pair<std::string, std::string>> cambios = {
+      {"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t" + std::to_string(der)},
+      {"ChVigIzq [CheckBox]\t.Value\t2", "ChVigIzq [CheckBox]\t.Value\t" + std::to_string(izq)}};
+  if (opcion != 2) {
+    const std::string op = "OpTramo(" + std::to_string(opcion) + ") [OptionButton]\t.Value\t";
+    cambios.push_back(
+        {"OpTramo(2) [OptionButton]\t.Value\tTrue", "OpTramo(2) [OptionButton]\t.Value\tFalse"});
+    cambios.push_back({op + "False", op + "True"});
+  }
+  return cambios;
+}
+
 // The stored beam of the testdata in the default work, an isolated span
 // with both ends free and 5 t/m over 5.50 m, no partitions (active limit L/300): the listing prints
 // the instantaneous 1/ 243 against L/350 (243 < 350) and the deferred
@@ -697,19 +712,12 @@ TEST_F(FrmVigMadeTest, HiddenTipLoadIsNotRead) {
 TEST_F(FrmVigMadeTest, HiddenEndBoxesReadAsTheirOptionGivesThem) {
   const auto calcula = [&](int opcion, int izq, int der) {
     for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
-    std::vector<std::pair<std::string, std::string>> cambios = {
-        {"TxTrAd(0) [TextBox]\t.Text\t5,2", "TxTrAd(0) [TextBox]\t.Text\t4,3"},
-        {"TxTrAd(1) [TextBox]\t.Text\t5,2", "TxTrAd(1) [TextBox]\t.Text\t6,1"},
-        {"TxTrAd(2) [TextBox]\t.Text\t5,2", "TxTrAd(2) [TextBox]\t.Text\t4,7"},
-        {"TxTrAd(3) [TextBox]\t.Text\t5,2", "TxTrAd(3) [TextBox]\t.Text\t6,4"},
-        {"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t" + std::to_string(der)},
-        {"ChVigIzq [CheckBox]\t.Value\t2", "ChVigIzq [CheckBox]\t.Value\t" + std::to_string(izq)}};
-    if (opcion != 2) {
-      const std::string op = "OpTramo(" + std::to_string(opcion) + ") [OptionButton]\t.Value\t";
-      cambios.push_back({"OpTramo(2) [OptionButton]\t.Value\tTrue",
-                         "OpTramo(2) [OptionButton]\t.Value\tFalse"});
-      cambios.push_back({op + "False", op + "True"});
-    }
+    std::vector<std::pair<std::string, std::string>> cambios = CambiosDeTramo(opcion, izq, der);
+    cambios.insert(cambios.end(),
+                   {{"TxTrAd(0) [TextBox]\t.Text\t5,2", "TxTrAd(0) [TextBox]\t.Text\t4,3"},
+                    {"TxTrAd(1) [TextBox]\t.Text\t5,2", "TxTrAd(1) [TextBox]\t.Text\t6,1"},
+                    {"TxTrAd(2) [TextBox]\t.Text\t5,2", "TxTrAd(2) [TextBox]\t.Text\t4,7"},
+                    {"TxTrAd(3) [TextBox]\t.Text\t5,2", "TxTrAd(3) [TextBox]\t.Text\t6,4"}});
     dir.Crea("mvig.~MB", GuardadoDeMadera("mvig.~MB", cambios));
     dir.Crea("mvig.lMB", "{\\rtf1 x}\r\n");
     auto w = Abre();
@@ -919,6 +927,60 @@ TEST_F(FrmVigMadeTest, EndBoxesFollowTheOptionAcrossGivenMoments) {
       comprueba(*w, opcion);
     }
   }
+}
+
+// A stored beam picked from the list shows its ends as its option and its
+// given moments rule them, whatever the end boxes of its file hold and
+// whatever the window showed before: an end the option makes continuous, or
+// any end under given moments, hides its box, and a cantilever's length and
+// tip load show exactly where the check reads them. A file may hold a
+// cantilever (1) in an end box its option hides.
+TEST_F(FrmVigMadeTest, PickedBeamShowsItsEndsAsItsOptionRulesThem) {
+  struct Antes {
+    int opcion;
+    bool dados;
+  };
+  // The window before the pick: a free-ended span with both cantilevers,
+  // then given moments on a continuous one.
+  const Antes antes[] = {{5, false}, {2, true}};
+  for (int opcion = 0; opcion <= 7; ++opcion)
+    for (const bool dados : {false, true})
+      for (const int extremo : {0, 1, 2})
+        for (const Antes& a : antes) {
+          SCOPED_TRACE(testing::Message() << "OpTramo " << opcion << (dados ? ", moments" : "")
+                                          << ", file's ends " << extremo << ", from OpTramo "
+                                          << a.opcion << (a.dados ? " with moments" : ""));
+          for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+          std::vector<std::pair<std::string, std::string>> cambios =
+              CambiosDeTramo(opcion, extremo, extremo);
+          if (dados)
+            cambios.push_back({"ChkEsf [CheckBox]\t.Value\t0", "ChkEsf [CheckBox]\t.Value\t1"});
+          dir.Crea("mvig.~MB", GuardadoDeMadera("mvig.~MB", cambios));
+          dir.Crea("mvig.lMB", "{\\rtf1 x}\r\n");
+          auto w = Abre();
+          Formulario& f = *w;
+          f("OpTramo", a.opcion).UsuarioPulsa();
+          if (a.opcion == 5) {
+            f["ChVigIzq"].FijaValue(kMaderaExtremoVoladizo);
+            f["ChVigDer"].FijaValue(kMaderaExtremoVoladizo);
+          }
+          if (a.dados) f["ChkEsf"].UsuarioPulsa();
+          ASSERT_EQ(f["List1"].ListCount(), 1);
+          f["List1"].UsuarioElige(0);
+          ASSERT_EQ(w->OpcionTramo(), opcion);
+          ASSERT_EQ(f["ChkEsf"].Value() != 0, dados);
+          for (const bool izquierdo : {true, false}) {
+            SCOPED_TRACE(izquierdo ? "left" : "right");
+            const bool continuo = ExtremoTramoMadera(opcion, izquierdo) == kMaderaExtremoContinuo;
+            EXPECT_EQ(f[izquierdo ? "ChVigIzq" : "ChVigDer"].Visible(), !dados && !continuo);
+            const bool voladizo = !dados && !continuo && extremo == kMaderaExtremoVoladizo;
+            EXPECT_EQ(f("TxCota", izquierdo ? 0 : 4).Visible(), voladizo);
+            EXPECT_EQ(f("TxtQ", izquierdo ? 5 : 6).Visible(), voladizo);
+            EXPECT_EQ(EsEntradaDelCalculo(f, f("TxCota", izquierdo ? 0 : 4)), voladizo);
+          }
+          const int caja = CajaTramoAdyacente(opcion);
+          for (int i = 0; i <= 3; ++i) EXPECT_EQ(f("TxTrAd", i).Visible(), !dados && i == caja) << i;
+        }
 }
 
 TEST_F(FrmVigMadeTest, HeadlessRunRecomputesASavedBeam) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/formulario.h"
@@ -247,6 +248,23 @@ void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ven
         for (const std::string& a : g.avisos) r.push_back("aviso " + a);
     std::ifstream in(w->RutaListado(f["txtTitulo"].Text()), std::ios::binary);
     r.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Picked again, the stored beam shows none of that end's cantilever or
+    // neighbour-span boxes: the moments stand for its ends.
+    auto g = abre();
+    Formulario& h = *g;
+    h["List1"].UsuarioElige(h["List1"].ListCount() - 1);
+    EXPECT_EQ(h["ChkEsf"].Value(), 1);
+    const bool izquierdo = std::string_view(extremo) == "ChVigIzq";
+    EXPECT_FALSE(h("TxtQ", izquierdo ? 5 : 6).Visible());
+    EXPECT_FALSE(h("TxCota", izquierdo ? 0 : 4).Visible());
+    // Nor does it refuse them: a file may hold anything there.
+    if (estado >= 0) {
+      h("TxtQ", izquierdo ? 5 : 6).FijaText("abc");
+      h("TxCota", izquierdo ? 0 : 4).FijaText("-1");
+      rec.Limpia();
+      rec.Responde(Boton::Yes);
+      EXPECT_TRUE(g->Calcula());
+    }
     return r;
   };
   const std::vector<std::string> libres = calcula("ChVigIzq", -1);
