@@ -425,6 +425,7 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // it.
   a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
+  niveles_muro::DeclaraResistenciasMuro(a);
   a.Cota("wall's reactions not below what its anchors hold",
          CotaDeUltimoCalculo<FrmMuroAnclado>(
              [](const DatosVentanaMuroAnclado& d,

@@ -967,6 +967,13 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     }));
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
+  // A concrete wall's stem bars on its earth face carry its bending and
+  // the footing's bottom bars its toe: each one bar fewer, or one diameter
+  // lower, lowers its own member's capacity, and no statics of the wall's
+  // balance or its soil reads them.
+  for (const char* caja : {"UCArmMuro(3).NumBarras", "UCArmMuro(3).Diametro",
+                           "UCArmZap(2).NumBarras", "UCArmZap(2).Diametro"})
+    a.Resistencia(caja);
 }
 
 }  // namespace zv::muro_cont

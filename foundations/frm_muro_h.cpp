@@ -325,6 +325,7 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // sees it.
   a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
+  niveles_muro::DeclaraResistenciasMuro(a);
   a.Cota("footing rigid only while v <= 2h",
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
            const EntradaMuroSotano& e = d.entrada;
