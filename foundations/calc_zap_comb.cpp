@@ -500,19 +500,39 @@ bool InferiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int column
   return (!manda1 || Baja(false)) && (!manda2 || Baja(true));
 }
 
+// Whether arrangement `r`'s span eases: each law (the plane law, the
+// uniform block) whose peak reaches the worst `Msp` must have a negative
+// `pendiente(x, plana)` at its peak; none at a load place `fija` (a peak
+// there moves with it), nor the plane law beyond the middle third (a
+// triangle's contact moves with the resultant).
+template <class Pendiente>
+bool PicosBajan(const EntradaZapComb& e, const ResultadoZapComb& r, double Msp,
+                std::optional<double> fija, Pendiente pendiente) {
+  const double L = e.L, xR = r.xR, g = e.coef_may;
+  const double N1d = g * e.N1, N2d = g * e.N2;
+  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, xR));
+  const zapata::BloquePresion caja1 = CajaDesde1(r.q * e.B, L, xR, r.L_apoyo);
+  const auto Baja = [&](const PicoVano& p, bool plana) {
+    if (p.M < Msp * (1 - 1e-9)) return true;
+    if (fija && std::fabs(p.x - *fija) < 1e-9) return false;
+    if (plana && std::fabs(xR - L / 2) > L / 6) return false;
+    return pendiente(p.x, plana) < 0;
+  };
+  return Baja(PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, ley1), true) &&
+         Baja(PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, caja1), false);
+}
+
 // One arrangement `r` of the footing, whose span's peak may reach the
 // worst `Msp`.
 bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int columna, double Msp) {
-  const double L = e.L, xR = r.xR, g = e.coef_may;
+  const double L = e.L, xR = r.xR;
   const double xc = columna == 0 ? r.x1 : r.x2, xce = columna == 0 ? r.x1e : r.x2e;
   const double M = columna == 0 ? e.M1 : e.M2;
-  const double N1d = g * e.N1, N2d = g * e.N2;
   // The span's moment per t of this column's service load, at a fixed
   // section x: its own load, once past it, adds (x - its axis) (its couple
   // is kept); the soil's moment about x over 0..x takes the slope of each
   // law with N and with N xR, which the load moves by its axis.
   const auto Cargas = [&](double x) { return x > xce ? x - xc : 0.0; };
-  const double eps = xR - L / 2;
   // The plane law within the middle third: p = V/L (1 + 12 eps (t - L/2)
   // / L^2), its moment about x over 0..x V x^2/(2 L) + 12 V eps/L^3 (x^3/6
   // - L x^2/4), V eps moving by (its axis - L/2) per t.
@@ -532,19 +552,10 @@ bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int column
     if (x > 2 * xR) return x - xc;
     return x * x * (2 * xR - xc) / (4 * xR * xR);
   };
-  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, xR));
-  const zapata::BloquePresion caja1 = CajaDesde1(r.q * e.B, L, xR, r.L_apoyo);
-  const PicoVano pl = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, ley1);
-  const PicoVano pc = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, caja1);
-  // Each law whose peak sets the demand must ease; a peak at the column's
-  // own load place moves with a couple, which this slope leaves out.
-  const auto Baja = [&](const PicoVano& p, bool plana) {
-    if (p.M < Msp * (1 - 1e-9)) return true;
-    if (M != 0 && std::fabs(p.x - xce) < 1e-9) return false;
-    if (plana && std::fabs(eps) > L / 6) return false;
-    return Cargas(p.x) - (plana ? Ley(p.x) : Caja(p.x)) < 0;
-  };
-  return Baja(pl, true) && Baja(pc, false);
+  // A peak at the column's own load place moves with a couple, which this
+  // slope leaves out.
+  return PicosBajan(e, r, Msp, M != 0 ? std::optional<double>(xce) : std::nullopt,
+                    [&](double x, bool plana) { return Cargas(x) - (plana ? Ley(x) : Caja(x)); });
 }
 
 // One arrangement `r` of the footing, whose span's peak may reach the
@@ -559,12 +570,10 @@ bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int column
 // the way the couple turns it.
 bool SuperiorBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r, int columna,
                               double Msp) {
-  const double L = e.L, xR = r.xR, g = e.coef_may;
+  const double L = e.L, xR = r.xR;
   const double xce = columna == 0 ? r.x1e : r.x2e;
   const double M = columna == 0 ? e.M1 : e.M2;
   if (M == 0) return false;
-  const double N1d = g * e.N1, N2d = g * e.N2;
-  const double eps = xR - L / 2;
   const auto Propia = [&](double x) { return x > xce ? 1.0 : 0.0; };
   const auto Ley = [&](double x) { return x * x * (3 * L - 2 * x) / (L * L * L); };
   const auto Caja = [&](double x) {
@@ -576,17 +585,9 @@ bool SuperiorBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r
     if (x > 2 * xR) return 1.0;
     return x * x / (4 * xR * xR);
   };
-  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, xR));
-  const zapata::BloquePresion caja1 = CajaDesde1(r.q * e.B, L, xR, r.L_apoyo);
-  const PicoVano pl = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, ley1);
-  const PicoVano pc = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, caja1);
-  const auto Baja = [&](const PicoVano& p, bool plana) {
-    if (p.M < Msp * (1 - 1e-9)) return true;
-    if (std::fabs(p.x - xce) < 1e-9) return false;
-    if (plana && std::fabs(eps) > L / 6) return false;
-    return M * (Propia(p.x) - (plana ? Ley(p.x) : Caja(p.x))) < 0;
-  };
-  return Baja(pl, true) && Baja(pc, false);
+  return PicosBajan(e, r, Msp, xce, [&](double x, bool plana) {
+    return M * (Propia(x) - (plana ? Ley(x) : Caja(x)));
+  });
 }
 
 // One arrangement `r` whose ties (or a flexible footing's cantilevers)
