@@ -394,6 +394,11 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // also checked without it.
   a.Accion("TxtQ(0)");
   a.Accion("TxtQ(1)").Tipico(2);
+  // Each level's "Tensión" is its anchor's capacity, not a load: the
+  // anchors' coefficient is that capacity over the force the level's earth
+  // pressure asks of the anchor, and nothing else reads it. One tonne less
+  // lowers that coefficient alone.
+  for (int k = 4; k <= 7; ++k) a.Resistencia("TxtQ(" + std::to_string(k) + ")", 1);
   // The footing's width follows the wall's base and the toe.
   a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo"});
   // With the wall plastifying at its base (Check2) the wall takes back no
