@@ -20,6 +20,11 @@
 // that is right (a relieving load, an axial force below the balance point)
 // is declared with its reason, never left out.
 //
+// Every window declares at least one bound and one resistance the harness
+// tries (one with no reason, or one whose reason names the coefficients it
+// frees); a gap still open is declared as an open finding named "Cota" or
+// "Resistencia" (Pendiente), printed on every run.
+//
 // Controls are named as the data file names them: "TxtQ(3)", "LePil(12)",
 // "txtTramo(0)"; a picker's property after a point: "UCArmPilar(1).NumBarras",
 // "UCCercos.Diametro", "UCArmPilar(0).Diametro".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "core/app_error.h"
 #include "core/cota_equilibrio.h"
@@ -393,6 +394,13 @@ bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCom
                                           BrazoHaciaResultante(e, r, columna));
 }
 
+bool TerrenoZapCombBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                    int columna) {
+  if (!r.calculado) return false;
+  const double M = columna == 0 ? e.M1 : e.M2;
+  return M * (e.L / 2 - r.xR) < 0;
+}
+
 namespace {
 
 // Arrangement `D` as a footing of its own under service loads: couples of
@@ -492,19 +500,39 @@ bool InferiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int column
   return (!manda1 || Baja(false)) && (!manda2 || Baja(true));
 }
 
-// One arrangement `r` of the footing whose span's peak reaches the worst
-// `Msp`: each of its two laws is sought again, as either may set it.
-bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int columna, double Msp) {
+// Whether arrangement `r`'s span eases: each law (the plane law, the
+// uniform block) whose peak reaches the worst `Msp` must have a negative
+// `pendiente(x, plana)` at its peak; none at a load place `fija` (a peak
+// there moves with it), nor the plane law beyond the middle third (a
+// triangle's contact moves with the resultant).
+template <class Pendiente>
+bool PicosBajan(const EntradaZapComb& e, const ResultadoZapComb& r, double Msp,
+                std::optional<double> fija, Pendiente pendiente) {
   const double L = e.L, xR = r.xR, g = e.coef_may;
+  const double N1d = g * e.N1, N2d = g * e.N2;
+  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, xR));
+  const zapata::BloquePresion caja1 = CajaDesde1(r.q * e.B, L, xR, r.L_apoyo);
+  const auto Baja = [&](const PicoVano& p, bool plana) {
+    if (p.M < Msp * (1 - 1e-9)) return true;
+    if (fija && std::fabs(p.x - *fija) < 1e-9) return false;
+    if (plana && std::fabs(xR - L / 2) > L / 6) return false;
+    return pendiente(p.x, plana) < 0;
+  };
+  return Baja(PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, ley1), true) &&
+         Baja(PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, caja1), false);
+}
+
+// One arrangement `r` of the footing, whose span's peak may reach the
+// worst `Msp`.
+bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int columna, double Msp) {
+  const double L = e.L, xR = r.xR;
   const double xc = columna == 0 ? r.x1 : r.x2, xce = columna == 0 ? r.x1e : r.x2e;
   const double M = columna == 0 ? e.M1 : e.M2;
-  const double N1d = g * e.N1, N2d = g * e.N2;
   // The span's moment per t of this column's service load, at a fixed
   // section x: its own load, once past it, adds (x - its axis) (its couple
   // is kept); the soil's moment about x over 0..x takes the slope of each
   // law with N and with N xR, which the load moves by its axis.
   const auto Cargas = [&](double x) { return x > xce ? x - xc : 0.0; };
-  const double eps = xR - L / 2;
   // The plane law within the middle third: p = V/L (1 + 12 eps (t - L/2)
   // / L^2), its moment about x over 0..x V x^2/(2 L) + 12 V eps/L^3 (x^3/6
   // - L x^2/4), V eps moving by (its axis - L/2) per t.
@@ -524,19 +552,67 @@ bool SuperiorBaja(const EntradaZapComb& e, const ResultadoZapComb& r, int column
     if (x > 2 * xR) return x - xc;
     return x * x * (2 * xR - xc) / (4 * xR * xR);
   };
-  const zapata::BloquePresion ley1 = zapata::BloqueDeLey(LeyPresionBase(g * r.N, L, xR));
-  const zapata::BloquePresion caja1 = CajaDesde1(r.q * e.B, L, xR, r.L_apoyo);
-  const PicoVano pl = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, ley1);
-  const PicoVano pc = PicoMomentoVano(N1d, r.x1e, N2d, r.x2e, caja1);
-  // Each law whose peak sets the demand must ease; a peak at the column's
-  // own load place moves with a couple, which this slope leaves out.
-  const auto Baja = [&](const PicoVano& p, bool plana) {
-    if (p.M < Msp * (1 - 1e-9)) return true;
-    if (M != 0 && std::fabs(p.x - xce) < 1e-9) return false;
-    if (plana && std::fabs(eps) > L / 6) return false;
-    return Cargas(p.x) - (plana ? Ley(p.x) : Caja(p.x)) < 0;
+  // A peak at the column's own load place moves with a couple, which this
+  // slope leaves out.
+  return PicosBajan(e, r, Msp, M != 0 ? std::optional<double>(xce) : std::nullopt,
+                    [&](double x, bool plana) { return Cargas(x) - (plana ? Ley(x) : Caja(x)); });
+}
+
+// One arrangement `r` of the footing, whose span's peak may reach the
+// worst `Msp`, as column `columna`'s couple grows in its own sense. Per
+// unit of the design couple m the span's moment at a fixed section x
+// moves by its own load's 1 once past its load place (x - xe, xe = x -
+// m/Nd), less the soil's moment about x over 0..x: the resultant moves by
+// -1/V, so the plane law's V eps by -1, its moment by x^2 (3L - 2x)/L^3;
+// the uniform block leaning to P2 (a = x + L - 2 xR, b = L - xR, V a^2/(4
+// b)) by a (4b - a)/(4 b^2), leaning to P1 (V x^2/(4 xR), past its end V
+// (x - xR)) by x^2/(4 xR^2), or 1 past its end. A centred resultant leans
+// the way the couple turns it.
+bool SuperiorBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r, int columna,
+                              double Msp) {
+  const double L = e.L, xR = r.xR;
+  const double xce = columna == 0 ? r.x1e : r.x2e;
+  const double M = columna == 0 ? e.M1 : e.M2;
+  if (M == 0) return false;
+  const auto Propia = [&](double x) { return x > xce ? 1.0 : 0.0; };
+  const auto Ley = [&](double x) { return x * x * (3 * L - 2 * x) / (L * L * L); };
+  const auto Caja = [&](double x) {
+    if (xR > L / 2 || (xR == L / 2 && M < 0)) {
+      const double a = x + L - 2 * xR, b = L - xR;
+      if (a <= 0) return 0.0;
+      return a * (4 * b - a) / (4 * b * b);
+    }
+    if (x > 2 * xR) return 1.0;
+    return x * x / (4 * xR * xR);
   };
-  return Baja(pl, true) && Baja(pc, false);
+  return PicosBajan(e, r, Msp, xce, [&](double x, bool plana) {
+    return M * (Propia(x) - (plana ? Ley(x) : Caja(x)));
+  });
+}
+
+// One arrangement `r` whose ties (or a flexible footing's cantilevers)
+// reach the worst `T` (`Tir`), as column `columna`'s couple grows: with N
+// fixed it turns the plane law about the centre (dp(t) proportional to t
+// - L/2), so over any stretch from an end, up to L long, the moment about
+// the stretch's section of the end the resultant moves away from falls
+// (the integral of (t - L/2)(k - t) over [0, k] is k^2 (k/6 - L/4) < 0)
+// and the other end's rises. Within the middle third only (a triangle's
+// contact moves with the resultant); a flexible footing's cantilever
+// section follows its own column's load place, which the couple moves.
+bool InferiorBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r, int columna,
+                              double T, double Tir) {
+  const double M = columna == 0 ? e.M1 : e.M2;
+  if (M == 0 || r.e > e.L / 6) return false;
+  // More of a positive couple moves the resultant towards P1's end.
+  const bool alivia2 = M > 0;
+  const auto Manda = [](double a, double b) { return a >= b * (1 - 1e-9); };
+  bool manda1 = Manda(r.T1, T), manda2 = Manda(r.T2, T);
+  if (!r.rigida) {
+    manda1 = manda1 || Manda(r.Tir1, Tir);
+    manda2 = manda2 || Manda(r.Tir2, Tir);
+    if ((columna == 0 && manda1) || (columna == 1 && manda2)) return false;
+  }
+  return (!manda1 || !alivia2) && (!manda2 || alivia2);
 }
 
 }  // namespace
@@ -545,6 +621,21 @@ bool InferiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCo
                                    int columna) {
   return BajaEnCadaDisposicion(e, r, [&](const EntradaZapComb& ev, const ResultadoZapComb& rv) {
     return InferiorBaja(ev, rv, columna, r.Tbot, r.Tbot_tirante);
+  });
+}
+
+bool InferiorZapCombBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                     int columna) {
+  return BajaEnCadaDisposicion(e, r, [&](const EntradaZapComb& ev, const ResultadoZapComb& rv) {
+    return InferiorBajaConElMomento(ev, rv, columna, r.Tbot, r.Tbot_tirante);
+  });
+}
+
+bool SuperiorZapCombBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                     int columna) {
+  if (!r.calculado || !(r.Ttop > 0)) return false;
+  return BajaEnCadaDisposicion(e, r, [&](const EntradaZapComb& ev, const ResultadoZapComb& rv) {
+    return SuperiorBajaConElMomento(ev, rv, columna, r.Msp);
   });
 }
 

@@ -69,6 +69,26 @@ bool SuperiorZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapCo
 bool TerrenoZapCombBajaConLaCarga(const EntradaZapComb& e, const ResultadoZapComb& r,
                                   int columna);
 
+// The same for column `columna`'s couple grown in its own sense: the
+// columns' service resultant moves by the couple alone (N fixed), so the
+// equivalent length grows, and the stress over it falls, exactly where
+// the couple draws the resultant towards the centre: M (L/2 - xR) < 0.
+bool TerrenoZapCombBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                    int columna);
+
+// Whether the bottom bars may read safer as column `columna`'s couple
+// grows in its own sense: in every arrangement of the couples, each end
+// whose tie sets the demand is the one the resultant moves away from, with
+// the plane law a trapezoid (InferiorZapCombBajaConLaCarga's statics, with
+// N fixed); a flexible footing's own cantilever is never counted eased.
+// Whether the top bars may read safer, or need none, as the couple grows:
+// the span's peak top-tension moment, under each law whose peak sets it,
+// falls (SuperiorZapCombBajaConLaCarga's statics, per unit of couple).
+bool InferiorZapCombBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                     int columna);
+bool SuperiorZapCombBajaConElMomento(const EntradaZapComb& e, const ResultadoZapComb& r,
+                                     int columna);
+
 // The ties as its result shows them against the footing's statics (the
 // self-check harness's bound): the plane pressure of the design loads,
 // taken from the inputs alone, integrated from each end to its column's

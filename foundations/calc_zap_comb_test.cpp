@@ -1133,4 +1133,47 @@ TEST(ZapCombUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
 }
 
 }  // namespace
+// A column's couple grown in its own sense, N fixed: the defaults with
+// N1 30, N2 10 (x1 0.55, x2 1.55, L 2.10, the weight 2.3 x 2.10 x 1.10 x
+// 0.40 = 2.1252 t, Ntot 42.1252).
+// M2 -3: xR = (16.5 + 15.5 + 3)/40 = 0.875, N e = 40 x 0.175 = 7.0, L' =
+// 2.10 - 14/42.1252 = 1.76766, sigma = 42.1252/(1.76766 x 1.10) = 21.665,
+// 25/21.665 = 1.1540; x 1.1 (-3.3): xR 0.8825, N e 6.7, L' 1.78190, sigma
+// 21.491, 1.1633: the couple draws the resultant to the centre, M (L/2 -
+// xR) = -3 x 0.175 < 0, and the soil eases. The end it unloads is P1's,
+// the heavier one, whose tie governs within the middle third (design e
+// 0.175 with M2 at gamma, (24.75 + 23.25 + 3)/60 = 0.85, e 0.20 at 1.0,
+// both below L/6 = 0.35): the bottom bars ease.
+// M2 +3: xR = (32 - 3)/40 = 0.725, N e 13, L' 1.48279, sigma 25.827,
+// 0.9680; x 1.1: N e 13.3, L' 1.46855, sigma 26.077, 0.9587: it loads
+// P1's end further, and neither may read safer.
+TEST(ZapCombCalculo, AColumnsCoupleEasesTheSoilAndBottomBarsOnlyWhereItCentresTheResultant) {
+  struct Caso {
+    double M2, coef, coef_11;
+    bool baja;
+  };
+  const Caso casos[] = {{-3, 1.1540, 1.1633, true}, {3, 0.9680, 0.9587, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.M2);
+    EntradaZapComb e = Base();
+    e.N1 = 30;
+    e.N2 = 10;
+    e.M2 = c.M2;
+    const ResultadoZapComb r = Calcula(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_TRUE(r.rigida);
+    EXPECT_NEAR(r.coef_terreno, c.coef, 2e-4);
+    EXPECT_EQ(TerrenoZapCombBajaConElMomento(e, r, 1), c.baja);
+    EXPECT_EQ(InferiorZapCombBajaConElMomento(e, r, 1), c.baja);
+    // P1 carries no couple: nothing of it grows.
+    EXPECT_FALSE(TerrenoZapCombBajaConElMomento(e, r, 0));
+    EXPECT_FALSE(InferiorZapCombBajaConElMomento(e, r, 0));
+    EntradaZapComb mas = e;
+    mas.M2 *= 1.1;
+    const ResultadoZapComb r11 = Calcula(mas);
+    EXPECT_NEAR(r11.coef_terreno, c.coef_11, 2e-4);
+    EXPECT_EQ(r11.coef_inf > r.coef_inf, c.baja);
+  }
+}
+
 }  // namespace zv::zap_comb

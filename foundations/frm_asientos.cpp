@@ -394,6 +394,9 @@ bool FrmAsientos::EscribeListado(Formulario&, const std::string& ruta, const Dat
 }
 
 void FrmAsientos::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Pendiente("Cota", {},
+              "no sound bound: the pressure and the settlement are held against no model of "
+              "their own yet");
   // The bearing pressure and the settlement both grow as the footing gets
   // worse: more load, a smaller plan, a softer stratum.
   a.Demandas({"TxtRes1(0)", "TxtRes1(1)"});

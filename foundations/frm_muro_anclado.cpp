@@ -387,6 +387,18 @@ bool FrmMuroAnclado::EscribeListado(Formulario&, const std::string& ruta,
 void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
   a.Accion("TxtQ(8)");
+  // The crest load comes down the wall's axis, off the footing's centre:
+  // it only moves the soil's resultant further out, and the wall's bending
+  // takes no credit from it. The crest moment, of either sign, loads the
+  // wall's spans alone (the footing holds the base), and each section is
+  // also checked without it.
+  a.Accion("TxtQ(0)");
+  a.Accion("TxtQ(1)").Tipico(2);
+  // Each level's "Tensión" is its anchor's capacity, not a load: the
+  // anchors' coefficient is that capacity over the force the level's earth
+  // pressure asks of the anchor, and nothing else reads it. One tonne less
+  // lowers that coefficient alone.
+  for (int k = 4; k <= 7; ++k) a.Resistencia("TxtQ(" + std::to_string(k) + ")", 1);
   // The footing's width follows the wall's base and the toe.
   a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo"});
   // With the wall plastifying at its base (Check2) the wall takes back no
@@ -425,6 +437,7 @@ void FrmMuroAnclado::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // it.
   a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
+  niveles_muro::DeclaraResistenciasMuro(a);
   a.Cota("wall's reactions not below what its anchors hold",
          CotaDeUltimoCalculo<FrmMuroAnclado>(
              [](const DatosVentanaMuroAnclado& d,

@@ -923,6 +923,13 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"});
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
+  // The crest moment, of either sign: towards the fill it adds to the
+  // earth's push; against it the stem's earth face is credited no relief
+  // (its moment takes max(M, 0)) and the inner face bends the more. (The
+  // crest load N steadies the wall against overturning and sliding and
+  // compresses the stem: it raises those coefficients, and is declared
+  // only with their statics.)
+  a.Accion("TxtQ(1)").Tipico(2);
   // The fill's slope stands no steeper than its friction angle, which its
   // row or the foundation soil's may set, nor a masonry wall's friction
   // above it: the window refuses either, so they are drawn within it.
@@ -964,6 +971,13 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     }));
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
+  // A concrete wall's stem bars on its earth face carry its bending and
+  // the footing's bottom bars its toe: each one bar fewer, or one diameter
+  // lower, lowers its own member's capacity, and no statics of the wall's
+  // balance or its soil reads them.
+  for (const char* caja : {"UCArmMuro(3).NumBarras", "UCArmMuro(3).Diametro",
+                           "UCArmZap(2).NumBarras", "UCArmZap(2).Diametro"})
+    a.Resistencia(caja);
 }
 
 }  // namespace zv::muro_cont

@@ -312,6 +312,13 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The surcharge on the heel nets the heel side's upward pressure, a
   // relief the check counts at 0: more of it never eases anything.
   a.Accion("TxtQ(3)");
+  // The crest load comes down the wall's axis, off the footing's centre:
+  // it only moves the soil's resultant further out, and the wall's bending
+  // takes no credit from it. The crest moment, of either sign, loads the
+  // wall's spans alone (the footing holds the base), and each section is
+  // also checked without it.
+  a.Accion("TxtQ(0)");
+  a.Accion("TxtQ(1)").Tipico(2);
   // The footing's width follows the stem's base, the heel and the toe.
   a.Suma("TxCotaAncho", {"TxCotaMuro(0)", "TxVuelo(0)", "TxVuelo(1)"});
   // With the wall plastifying at its base (Check2) the base moment the
@@ -325,6 +332,7 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // sees it.
   a.Interruptor("rigid or flexible footing", "TxCotaAlto", 150, 20, 52, {"TxtRes1(1)"},
                 "the footing's own weight falls with its depth");
+  niveles_muro::DeclaraResistenciasMuro(a);
   a.Cota("footing rigid only while v <= 2h",
          CotaDeUltimoCalculo<FrmMuroH>([](const DatosVentanaMuroH& d, const ResultadoMuroSotano& r) {
            const EntradaMuroSotano& e = d.entrada;

@@ -400,6 +400,45 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     "footing's cantilever's) stretch, in the arrangement of the couples "
                     "that sets it, falls with this column's load",
                     cuando(InferiorZapCombBajaConLaCarga, k));
+  // Each column's couple, of either sign, grown in its own sense: with the
+  // loads fixed it only turns the resultant, so the soil eases where it
+  // draws the resultant towards the centre, the bottom bars where it
+  // unloads the end whose tie sets their demand, and the top bars where
+  // the span's peak falls as its column's load place moves. A couple stored as none
+  // is tried towards P1's end.
+  for (int k : {0, 1})
+    a.Accion(k == 0 ? "TxTq(1)" : "TxTq(2)", Autocomprobacion::Efecto::Ambos,
+             "this column's couple may turn the resultant back towards the centre",
+             {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"})
+        .Tipico(2)
+        .CuandoPara("TxtRes1(0)",
+                    "M (L/2 - xR) < 0: the couple draws the service resultant towards the "
+                    "centre, and the equivalent length grows",
+                    cuando(TerrenoZapCombBajaConElMomento, k))
+        .CuandoPara("TxtRes1(1)",
+                    "the span's peak top-tension moment, under each law and arrangement of "
+                    "the couples that sets it, falls as the couple moves its column's load "
+                    "place and turns the pressure",
+                    cuando(SuperiorZapCombBajaConElMomento, k))
+        .CuandoPara("TxtRes1(2)",
+                    "in every arrangement of the couples that sets the bottom bars' demand "
+                    "the plane law is a trapezoid and its governing tie stands at the end "
+                    "the couple unloads",
+                    cuando(InferiorZapCombBajaConElMomento, k));
+  // Each band's bars one fewer lowers its own tie's capacity alone (the
+  // bottom ones the shear's ratio too).
+  for (int i = 0; i < 4; ++i) a.Resistencia("UCArmZap(" + std::to_string(i) + ").NumBarras");
+  a.Resistencia("UCArmZap(3).Diametro");
+  // A thinner footing shortens every lever and weighs less on the soil,
+  // which eases it while the stress over the equivalent length rises with
+  // the load (its weight at the centre).
+  a.Resistencia("TxCota(7)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
+      .Cuando("the stress over the equivalent length rises with the load",
+              CuandoDeUltimoCalculo<FrmZapComb>(
+                  [](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+                    return r.calculado && !PresionEquivalenteBajaConLaCarga(
+                                              r.Ntot, d.zapata.L, d.zapata.B, r.N * r.e, 0);
+                  }));
   // The footing turns flexible (a gap beyond 1.7 Le or a cantilever beyond
   // Le of the beam on elastic soil) as its depth falls; the thinner footing
   // weighs less on the soil, which eases it while the stress over the

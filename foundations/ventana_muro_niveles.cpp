@@ -6,6 +6,7 @@
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -199,6 +200,25 @@ std::optional<VentanaElemento::Rechazo> RechazoLucesMuro(const EntradaMuroSotano
     return RechazoMinimosMuro();
   }
   return std::nullopt;
+}
+
+void DeclaraResistenciasMuro(Autocomprobacion& a) {
+  // The footing's main bars carry its tie alone (the distribution bars
+  // only warn): one bar fewer, or one diameter lower, lowers the footing's
+  // coefficient and nothing else.
+  a.Resistencia("UCArmZap(1).NumBarras");
+  a.Resistencia("UCArmZap(1).Diametro");
+  // The first level's vertical bars on either face set the base section's
+  // capacity. With the base admitted to plastify (Check2) a weaker base
+  // caps its moment lower: the spans above take more, and the footing
+  // receives less eccentric moment, so the soil and the footing may read
+  // safer. Without Check2 the base takes its elastic moment whatever it
+  // can carry, and they may not.
+  for (const char* caja : {"UCArmMuro(1).NumBarras", "UCArmMuro(3).NumBarras"})
+    a.Resistencia(caja, 0, "a weaker plastified base hands the footing less moment",
+                  {"TxtRes1(1)", "TxtRes1(2)"})
+        .Cuando("the base admitted to plastify (Check2 ticked)",
+                [](const Formulario& f) { return f.C("Check2").Value() != 0; });
 }
 
 void EscribeMuroNiveles(Formulario& f, const ResultadoMuroSotano& r) {

@@ -112,4 +112,9 @@ std::optional<VentanaElemento::Rechazo> RechazoLucesMuro(const EntradaMuroSotano
 // The result boxes TxtRes1(0..2) and the wall pickers' colours.
 void EscribeMuroNiveles(Formulario& f, const ResultadoMuroSotano& r);
 
+// The section's resistances both walls on levels share, for the self-check
+// harness: the footing's main bars, and the wall's base bars, whose
+// capacity caps what a plastified base hands the footing.
+void DeclaraResistenciasMuro(Autocomprobacion& a);
+
 }  // namespace zv::niveles_muro

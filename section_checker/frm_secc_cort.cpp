@@ -139,6 +139,9 @@ bool FrmSeccCort::EscribeListado(Formulario& f, const std::string& ruta,
 }
 
 void FrmSeccCort::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Pendiente("Cota", {},
+              "no sound bound: the web's crushing and its stirrups' share are held against no "
+              "model of their own yet");
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   a.Accion("txtCortante1");
   a.Accion("txtCortante2");

@@ -282,6 +282,8 @@ bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const En
 }
 
 void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
+  a.Pendiente("Cota", {},
+              "no sound bound: the crack width is held against no model of its own yet");
   // The verdict text is no figure; the crack width is what grows as the
   // section gets worse.
   a.Coeficientes({"TxtRes1"});

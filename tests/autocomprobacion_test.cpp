@@ -1652,6 +1652,26 @@ class Arnes {
       if (!x.razon.empty() && todos(x.suben)) falla("resistance", x);
   }
 
+  // A window is held by a sound bound and by a weaker section the harness
+  // tries, or only against itself: a coefficient that ignores its section
+  // or reads the same faulty routine twice passes every other property. A
+  // resistance whose reason frees no named coefficient is never tried, so
+  // it does not count; one that no base changes fails by its reach.
+  void DeclaracionCompleta() const {
+    const auto& rs = a_.Resistencias();
+    const bool resistencia = std::any_of(rs.begin(), rs.end(), [](const auto& x) {
+      return x.razon.empty() || !x.suben.empty();
+    });
+    if (a_.Cotas().empty() && !a_.PendienteDeclaracion("Cota"))
+      ADD_FAILURE() << v_.d->codigo
+                    << ": declares no sound bound (Cota): its coefficients are held against no "
+                       "model of the element";
+    if (!resistencia && !a_.PendienteDeclaracion("Resistencia"))
+      ADD_FAILURE() << v_.d->codigo
+                    << ": declares no resistance the harness tries (Resistencia): no weaker "
+                       "section is ever run";
+  }
+
   // The result boxes that show a safety coefficient and that the
   // declaration leaves out: its row's caption says so, or its frame's
   // heading over boxes named TxtRes, or it is a member of a control array
@@ -2197,6 +2217,7 @@ class Arnes {
                              << " declares no safety coefficient to the self-check harness";
     NombresExisten();
     DeclaracionesSinCondicion();
+    DeclaracionCompleta();
     CoeficientesSinDeclarar();
     HermanosDeclarados();
     // The declaration in one line, for a developer's table of the windows.
@@ -2399,6 +2420,17 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
           .ComoSube(kFiguraArnes);
     }
     a.Resistencia("TxBarras", 1);
+    // Sound, the capacity over the load; with a figure declared, no
+    // reading above it.
+    a.Cota("no more than the capacity over the load, nor above the sound figure",
+           CotaDeUltimoCalculo<FrmArnes>([](const EntradaArnes& e, const ResultadoArnes& r)
+                                             -> std::optional<std::string> {
+             const double tope = figura_arnes == FiguraArnes::Ninguna
+                                     ? e.capacidad / e.carga
+                                     : e.capacidad / 12 * e.carga / 12;
+             if (r.coef <= tope * (1 + 1e-9)) return std::nullopt;
+             return "above " + FormatoLibre(tope);
+           }));
     a.NoTomaEdicion();
     a.SinOtroSistema("no units");
     if (fallo_arnes != FalloArnes::VistaSinDeclarar) a.Vistas({"CmVista"});
@@ -2684,6 +2716,10 @@ enum class Falta {
   // no run reaches.
   DesapareceLiberada,
   DesapareceSinLiberar,
+  SinCota,         // no sound bound declared
+  // The capacity's one resistance declared with a reason that frees no
+  // named coefficient: never tried, so no weaker section is ever run.
+  SinResistencia,
 };
 Falta g_falta = Falta::Ninguna;
 
@@ -2716,7 +2752,10 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     else
       a.Accion("TxtQ(0)");
     // A step larger than any capacity the box admits: no base can take it.
-    a.Resistencia("TxCap", g_falta == Falta::SinAlcance ? 5000 : 1);
+    if (g_falta == Falta::SinResistencia)
+      a.Resistencia("TxCap", 1, "said to relieve");
+    else
+      a.Resistencia("TxCap", g_falta == Falta::SinAlcance ? 5000 : 1);
     if (g_falta == Falta::EdicionSentido)
       a.EdicionDistinta({"TxtRes1"}, "a clause that lowers EHE-98's capacity").NoMayorEn98({"TxtRes1"});
     else if (EdicionConSegundaCarga())
@@ -2729,6 +2768,7 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
                                     return std::optional<double>(r.coef);
                                   }));
     a.SinOtroSistema("the tie's boxes are in t in both systems");
+    if (g_falta == Falta::SinCota) return;
     a.Cota("coefficient C/Q", CotaDeUltimoCalculo<FrmTirante>(
                                   [](const EntradaTirante& e, const ResultadoTirante& r)
                                       -> std::optional<std::string> {
@@ -2854,6 +2894,8 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       {Falta::EdicionFueraDeCondicion, "against EHE-"},
       // Freed by a condition no run meets: still a vanished check.
       {Falta::DesapareceSinLiberar, "a check vanished"},
+      {Falta::SinCota, "PRUE: declares no sound bound (Cota)"},
+      {Falta::SinResistencia, "PRUE: declares no resistance the harness tries (Resistencia)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
