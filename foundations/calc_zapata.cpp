@@ -507,6 +507,13 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     struct Dentro {
       double M = 0, Mu = 0, k = 0;
     };
+    // The footing's cantilevers stand out of the beam, not the column (the
+    // tie and the flexible moment measure them so): a column wider than its
+    // beam would make a flexible footing rigid and skip its shear. A rigid
+    // footing's bars work as ties, at no more than 400 N/mm2 (EHE art.
+    // 58.4.1.1), those along the beam under its push as well.
+    const bool rigida = h >= (b - v.b) / 4;
+    const double fyd_zapata = rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
     const auto DentroZapata = [&](double Vd) -> std::optional<Dentro> {
       const bool tira = Vd > 0;
       const double Mxd = (tira == (e.Mx > 0) ? 1.0 : g) * e.Mx;
@@ -516,7 +523,9 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       dentro.h = std::max(h, v.h);
       const double Mu =
           tira ? MuViga(e, dentro, M, e.recub)
-               : Peritaje(Seccion(e, b, h, e.recub, e.Fyd), Area(e.armY) * e.Fyd, 0.0, kFuente).Mu;
+               : Peritaje(Seccion(e, b, h, e.recub, fyd_zapata), Area(e.armY) * fyd_zapata, 0.0,
+                          kFuente)
+                     .Mu;
       return Dentro{M, Mu, Coef(Mu, std::fabs(M))};
     };
     // A tie beam hands on no more force than its bars bend under.
@@ -644,11 +653,8 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       if (!(ad > 0) || !(Rk + g * peso > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
       r.sigma_d = std::max(r.sigma_d, Rk / (ad * b));
     }
-    // The footing's cantilevers stand out of the beam, not the column (the
-    // tie and the flexible moment measure them so): a column wider than its
-    // beam would make a flexible footing rigid and skip its shear.
-    r.rigida = h >= (b - v.b) / 4;
-    r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
+    r.rigida = rigida;
+    r.Fyd = fyd_zapata;
     const double A1 = Area(e.armX), A2 = Area(e.armY);
     r.TraccionArmZap1 = A1 * r.Fyd;
     r.TraccionArmZap2 = A2 * r.Fyd;

@@ -1270,19 +1270,28 @@ TEST(ZapataBorde, TieBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
 //    -30.295 - 10.130 = -40.425 t·m; 6Ø12 (T 23.603, Mu = 23.603 (0.45 -
 //    0.003787) = 10.532): 0.2605, the beam's 2.699/26.152 = 0.1032
 //    decides, and both warn.
+//  - Mx 14, B 500 S: the footing rigid (0.50 >= (2.2 - 0.4)/4 = 0.45), its
+//    bars as ties at 400 N/mm2: 4Ø10 T = 3.1416e-4 x 40000 = 12.566, Mu =
+//    12.566 (0.45 - 12.566/6233.33) = 5.6295: 0.3391 (at 43478 it read
+//    6.1166, 0.3685); the beam's 2Ø12 at 43478, T 9.834, Mu = 9.834 (0.35 -
+//    9.834/1133.33) = 3.3566 on 4.509: 0.7444.
 TEST(ZapataBorde, CentringBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
   struct Caso {
     const char* que;
     double Mx, nbar, dbar, M, Mu, kf;
     bool corto;
+    double fyk = 40000;
   } casos[] = {
       {"Mx 14, 4Ø10", 14, 4, 10, -16.600, 4.898, 0.2951, true},
       {"Mx 14, 8Ø16", 14, 8, 16, -16.600, 24.675, 0.5986, false},
       {"Mx 30, 6Ø12", 30, 6, 12, -40.425, 10.532, 0.1032, true},
+      {"Mx 14, 4Ø10, B 500 S", 14, 4, 10, -16.600, 5.6295, 0.3391, true, 50000},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     EntradaZapata e = CasoC();
+    e.Fyk = c.fyk;
+    e.Fyd = c.fyk / 1.15;
     e.Mx = c.Mx;
     e.armY = {c.nbar, c.dbar};
     const ResultadoZapata r = CalcZapBorde(e);
