@@ -1008,6 +1008,11 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
 }
 }  // namespace
 
+bool EmpujeGobiernaFlexionViga(const ResultadoZapata& r) {
+  return r.MomentoViga < 0 || (r.MomentoRiostraZapata < 0 &&
+                               Coef(r.MuRiostraZapata, -r.MomentoRiostraZapata) <= r.kf);
+}
+
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r) {
   if (!r.calculado || e.posicion == Posicion::Centro) return std::nullopt;
   const double g = e.coef_may;

@@ -1305,6 +1305,33 @@ TEST(ZapataBorde, CentringBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
   }
 }
 
+// Whether the push governs the beam's bending box (CasoC, 4Ø10 / 6Ø12
+// along the beam):
+//  - Mx 11: the pull (24 - 11)/5.6 = 2.3214 bends the beam by 2.3214 x
+//    5.05 = 11.723 against 3Ø16's 6.955 (0.593). The push (16 - 16.5)/5.6
+//    = -0.0893 leaves the soil uniform (e_d = (16 - 16.5 + 0.5)/Wd = 0),
+//    Wd 42.694, q - w = 38.813 - 2.530: inside M = -0.0893 x 5.85 - 36.283
+//    x 0.32 = -12.133 against 6Ø12's 10.532: 0.868. The pull governs
+//    though a push exists.
+//  - Mx 14 with 4Ø10: the push inside, 4.898/16.600 = 0.2951, governs.
+//  - Mx 0: no push.
+TEST(ZapataBorde, PushGovernsTheBeamsBendingOnlyWhereItHoldsTheLeastCoefficient) {
+  const struct {
+    double Mx, nbar, dbar;
+    bool empuje, gobierna;
+  } casos[] = {{11, 6, 12, true, false}, {14, 4, 10, true, true}, {0, 6, 12, false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Mx);
+    EntradaZapata e = CasoC();
+    e.Mx = c.Mx;
+    e.armY = {c.nbar, c.dbar};
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.MomentoRiostraZapata < 0, c.empuje);
+    EXPECT_EQ(EmpujeGobiernaFlexionViga(r), c.gobierna);
+  }
+}
+
 EntradaZapata ConCanto(EntradaZapata e, double h) {
   e.h = h;
   return e;

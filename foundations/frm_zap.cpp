@@ -20,7 +20,6 @@
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_zapata.h"
-#include "foundations/cimentacion_comun.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/plano_zapatas.h"
 #include "foundations/tension_admisible.h"
@@ -726,12 +725,7 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxTq(3)", Autocomprobacion::Efecto::Ambos,
            "more load on an edge column takes its beam's push off", {"TxtRes1(2)", "TxtRes1(3)"})
       .CuandoPara("TxtRes1(2)", "the beam's push governs its bending or the footing's bars inside",
-                  empuje_gobierna([](const ResultadoZapata& r) {
-                    return r.MomentoViga < 0 ||
-                           (r.MomentoRiostraZapata < 0 &&
-                            cimentacion::Coef(r.MuRiostraZapata, -r.MomentoRiostraZapata) <=
-                                r.kf);
-                  }))
+                  empuje_gobierna(EmpujeGobiernaFlexionViga))
       .CuandoPara("TxtRes1(3)", "the beam's push governs its shear",
                   empuje_gobierna([](const ResultadoZapata& r) { return r.CortanteViga < 0; }));
   a.Accion("TxTq(6)");
