@@ -408,8 +408,10 @@ namespace {
 // favour counts at 1.0); either 0 where that sense does not arise.
 // Factoring both alike let them cancel: a moment near N (L - ecc) read as
 // a beam barely loaded, though each combination bends it its own way.
+// neta is the pull's arrangement unclamped: the force that loads the
+// footing most, a push where the moment outweighs the load's offset.
 struct FuerzasViga {
-  double tiro = 0, empuje = 0;
+  double tiro = 0, empuje = 0, neta = 0;
 };
 FuerzasViga FuerzasVigaBorde(const EntradaZapata& e) {
   const double L = e.vigaX.L, ecc = L - e.a / 2 + e.a0 / 2, g = e.coef_may;
@@ -417,7 +419,7 @@ FuerzasViga FuerzasVigaBorde(const EntradaZapata& e) {
   const double palanca = e.N * (L - ecc);
   const double tira = (g * palanca - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
   const double empuja = (palanca - (e.Mx > 0 ? g : 1.0) * e.Mx) / ecc;
-  return {std::max(0.0, tira), std::min(0.0, empuja)};
+  return {std::max(0.0, tira), std::min(0.0, empuja), tira};
 }
 
 // The design moment along an edge footing's beam inside the footing (t·m,
@@ -505,6 +507,13 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     struct Dentro {
       double M = 0, Mu = 0, k = 0;
     };
+    // The footing's cantilevers stand out of the beam, not the column (the
+    // tie and the flexible moment measure them so): a column wider than its
+    // beam would make a flexible footing rigid and skip its shear. A rigid
+    // footing's bars work as ties, at no more than 400 N/mm2 (EHE art.
+    // 58.4.1.1), those along the beam under its push as well.
+    const bool rigida = h >= (b - v.b) / 4;
+    const double fyd_zapata = rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
     const auto DentroZapata = [&](double Vd) -> std::optional<Dentro> {
       const bool tira = Vd > 0;
       const double Mxd = (tira == (e.Mx > 0) ? 1.0 : g) * e.Mx;
@@ -514,8 +523,16 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       dentro.h = std::max(h, v.h);
       const double Mu =
           tira ? MuViga(e, dentro, M, e.recub)
-               : Peritaje(Seccion(e, b, h, e.recub, e.Fyd), Area(e.armY) * e.Fyd, 0.0, kFuente).Mu;
+               : Peritaje(Seccion(e, b, h, e.recub, fyd_zapata), Area(e.armY) * fyd_zapata, 0.0,
+                          kFuente)
+                     .Mu;
       return Dentro{M, Mu, Coef(Mu, std::fabs(M))};
+    };
+    // A tie beam hands on no more force than its bars bend under.
+    const auto entrega = [&](double V) {
+      if (!e.riostra || V == 0) return V;
+      const double M = V * brazo, Mu = MuViga(e, v, M, e.recub);
+      return std::fabs(M) > Mu ? V * Mu / std::fabs(M) : V;
     };
     std::vector<Sentido> sentidos;
     for (double V : {fv.tiro, fv.empuje}) {
@@ -533,8 +550,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
                              : 1.0;
     const double tiro = R_N * parte;
     for (Sentido& s : sentidos) {
-      // A tie beam hands on no more force than its bars bend under.
-      const double V = e.riostra && std::fabs(s.M) > s.Mu ? s.V * s.Mu / std::fabs(s.M) : s.V;
+      const double V = entrega(s.V);
       s.cv = CortanteViga(e, v, s.M, V, e.recub);
       s.V = V;
       s.kf = Coef(s.Mu, std::fabs(s.M));
@@ -621,19 +637,24 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     // tie beam hands on no more of it than its bars bend under, as in its
     // own check. Factoring the tie's service share took the relief at
     // gamma: less than the column's load and the pull the beam is sized for.
-    const double Vr = (g * e.N * (L - ecc) - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
-    double Vr_d = Vr;
-    if (e.riostra && Vr != 0) {
-      const double Mr = Vr * brazo, Mur = MuViga(e, v, Mr, e.recub);
-      if (std::fabs(Mr) > Mur) Vr_d = Vr * Mur / std::fabs(Mr);
-    }
-    const double Rzap_d = g * e.N + Vr_d;
+    const double Rzap_d = g * e.N + entrega(fv.neta);
+    // What the beam does not hand on stays with the footing as the moment
+    // ecc (V - Vd) about its centre, on the design loads with the
+    // footing's weight factored: the soil's block narrows to a - 2 e_d. A
+    // relieving moment at 1.0 leaves the beam more it cannot deliver than
+    // the service pull does, and one at gamma a longer push for the same
+    // reaction: the narrower block of the two, and the service one, bears
+    // the pressure. A block of no width: those loads overturn the footing.
     r.sigma_d = Rzap_d / (a_ef * b);
-    // The footing's cantilevers stand out of the beam, not the column (the
-    // tie and the flexible moment measure them so): a column wider than its
-    // beam would make a flexible footing rigid and skip its shear.
-    r.rigida = h >= (b - v.b) / 4;
-    r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
+    for (const double k : {1.0, g}) {
+      if (!e.riostra || (k != 1.0 && !(e.Mx > 0))) continue;
+      const double V = fv.neta + (1.0 - k) * e.Mx / ecc, Vd = entrega(V), Rk = g * e.N + Vd;
+      const double ed = ecc * (V - Vd) / (Rk + g * peso), ad = a - 2 * std::fabs(ed);
+      if (!(ad > 0) || !(Rk + g * peso > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
+      r.sigma_d = std::max(r.sigma_d, Rk / (ad * b));
+    }
+    r.rigida = rigida;
+    r.Fyd = fyd_zapata;
     const double A1 = Area(e.armX), A2 = Area(e.armY);
     r.TraccionArmZap1 = A1 * r.Fyd;
     r.TraccionArmZap2 = A2 * r.Fyd;
@@ -951,12 +972,46 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
   if (!(Rd > 0)) return std::nullopt;
   const double Td = TiranteMinimoCota(LeyPlanaCota{e.b, Rd, e.b / 2}, e.b / 2, v.b, d);
   const double T = Area(e.armX) * std::min((EsB400S(e.Fyk) ? 40000.0 : 50000.0) / 1.15, 40000.0);
-  if (!(Td > 0) || !(coef > T / Td * (1 + 0.005) + 1e-9)) return std::nullopt;
-  return "footing across the beam: coefficient " + FormatoDec2Punto(coef) + " above its bars' " +
-         FormatoDec2Punto(T / Td) + " (" + FormatoDec2Punto(T) + " t against a tie of " +
-         FormatoDec2Punto(Td) + " t from a reaction of " + FormatoDec2Punto(Rd) + " t)";
+  const auto cifra = [](double x) { return FormatoDec2Punto(x); };
+  if (Td > 0 && coef > T / Td * (1 + 0.005) + 1e-9)
+    return "footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
+           cifra(T / Td) + " (" + cifra(T) + " t against a tie of " + cifra(Td) +
+           " t from a reaction of " + cifra(Rd) + " t)";
+  // A flexible footing's cantilevers across the beam (v > 2h, the beam's
+  // width for the column's) bend under Rd on the soil's block: what a tie
+  // beam cannot hand on of the design pull stays with the footing as the
+  // moment ecc (V - Vd) about its centre, on Rd plus the factored weight,
+  // and narrows the block to a - 2 e_d. The most the beam's bars take (by
+  // the code's figures, compressed bars too) over its lever leaves the
+  // least of it; the bars across at the grade's fyd over the block of
+  // the higher plateau take the most. Bent over the cantilever plus 0.15
+  // of the beam's width (EHE art. 58.4.2.1.1) by Rd/((a - 2 e_d) b) over
+  // the width a, they show no coefficient above that ratio.
+  const double vuelo = (e.b - v.b) / 2;
+  if (!(vuelo > 2 * e.h)) return std::nullopt;
+  const double V0 = (g * e.N * (L - ecc) - (e.Mx > 0 ? 1.0 : g) * e.Mx) / ecc;
+  double ed = 0;
+  if (e.riostra && V0 > 0) {
+    const double Vmax = std::min(V0, MomentoUltimoMaximoCota(v.b, v.h, e.recub, Area(v.traccion),
+                                                             Area(v.compresion), e.Fyk, e.Fck) /
+                                         brazo);
+    ed = ecc * (V0 - Vmax) / (g * e.N + Vmax + g * e.a * e.b * e.h * kPesoHormigon);
+  }
+  const double ancho = e.a - 2 * ed;
+  if (!(ancho > 0)) return std::nullopt;
+  const double Ls = vuelo + 0.15 * v.b, Md = Rd / (ancho * e.b) * e.a * Ls * Ls / 2;
+  const double Mu = MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck);
+  if (!(Md > 0) || !(coef > Mu / Md * (1 + 0.005) + 1e-9)) return std::nullopt;
+  return "flexible footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
+         cifra(Mu / Md) + " (" + cifra(Mu) + " t·m against " + cifra(Md) + " t·m from " +
+         cifra(Rd) + " t on a block " + cifra(ancho) + " m wide)";
 }
 }  // namespace
+
+bool EmpujeGobiernaFlexionViga(const ResultadoZapata& r) {
+  return r.MomentoViga < 0 || (r.MomentoRiostraZapata < 0 &&
+                               Coef(r.MuRiostraZapata, -r.MomentoRiostraZapata) <= r.kf);
+}
 
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r) {
   if (!r.calculado || e.posicion == Posicion::Centro) return std::nullopt;

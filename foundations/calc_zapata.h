@@ -123,4 +123,10 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
 // breaches it by more than 0.5 %, or nothing.
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r);
 
+// Whether an edge beam's push governs its bending box: the beam's own
+// figure a push, or the footing's bars inside under the push holding the
+// least coefficient. More column load takes that push off and may raise
+// the box; while the pull governs it never does.
+bool EmpujeGobiernaFlexionViga(const ResultadoZapata& r);
+
 }  // namespace zv::zapata

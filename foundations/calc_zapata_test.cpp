@@ -939,10 +939,12 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
     double N, Mx, L, a, b, h, g, sigma_adm, nbar, dbar;
     int ehe;
     double T, e, coef, Rd;
+    double a_d = 0;  // the design block's width; 0: the service one
   } casos[] = {
       // The footing across the beam: Rd = gamma N + the design pull the
       // beam's bars take, 1.533 x 70 + 6.9547/3.65 = 109.215 (h either),
-      // + 0.6850/3.65 with 2Ø6 = 107.498.
+      // + 0.6850/3.65 with 2Ø6 = 107.498. With no moment the design loads
+      // are the service ones times gamma: the same eccentricity.
       {"h 65", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 3, 16, 1998, 1.243, 0.4712, 0.81, 109.215},
       {"h 45", 70, 0, 5.0, 1.5, 2.8, 0.45, 1.533, 40, 3, 16, 1998, 1.243, 0.4833, 0.79, 109.215},
       {"2Ø6", 70, 0, 5.0, 1.5, 2.8, 0.65, 1.533, 40, 2, 6, 1998, 0.1224, 0.5427, 0.61, 107.498},
@@ -953,9 +955,11 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
       // 55.238/(0.7594 x 2.60) = 27.975: 0.89. The footing across it: Rd
       // = 1.40 x 50 + 7.0130/3.25 = 72.158 (Mu_v = 20.980 (0.35 - 20.980/
       // (2 x 1666.67 x 0.4)) = 7.0130; the relief factored, 1.40 (50 +
-      // 1.4705) = 72.059).
+      // 1.4705) = 72.059). It bears on the design block: the beam leaves
+      // 3.95 (8.7342 - 2.1578) = 25.977 t·m on 72.158 + 1.40 x 3.7674 =
+      // 77.432, e_d 0.33547, a_d = 1.4 - 0.67094 = 0.72906 (service 0.7594).
       {"SI EHE-08", 50, 4, 4.5, 1.4, 2.6, 0.45, 1.40, 25, 3, 16, 2008, 1.4705, 0.3203, 0.89,
-       72.158},
+       72.158, 0.72906},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -980,7 +984,8 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoTerreno), 1);
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoRiostra), 1);
     // The footing across the beam takes Rd on the bearing width.
-    EXPECT_NEAR(r.sigma_d, c.Rd / ((c.a - 2 * r.e_riostra) * c.b), 2e-5 * r.sigma_d);
+    const double ancho = c.a_d > 0 ? c.a_d : c.a - 2 * r.e_riostra;
+    EXPECT_NEAR(r.sigma_d, c.Rd / (ancho * c.b), (c.a_d > 0 ? 2e-4 : 2e-5) * r.sigma_d);
   }
 }
 
@@ -1007,18 +1012,28 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
 //    Rd = 121.539, Td 71.494, 1.1738 (as before).
 // The 40 x 40 beam (3Ø16 top, Mu 20.980 (0.35 - 0.01851) = 6.9547, 1.9054
 // t) with Mx 20: Rd = 109.215, Td 64.244, 1.3063 (the factored service
-// share 5.0 x 6.9547/(10.0877 x 3.65) = 0.9444 read 108.758, 1.3118).
+// share 5.0 x 6.9547/(10.0877 x 3.65) = 0.9444 read 108.758, 1.3118). It
+// bears on the design block: 4.4 (10.0877 - 1.9054) = 36.002 t·m on
+// 109.215 + 1.533 x 6.279 = 118.841, e_d 0.30295, 1.5 - 0.60589 = 0.89411
+// wide. The strong beam hands on all of Mx 20's pull: the whole 1.50.
+// Mx -10's 18.117 it bends to 14.229: 4.4 x 3.888/(121.539 + 9.626) =
+// 0.13043, 1.23914 wide (the service loads times gamma: the same). Mx 50
+// pushes in service, -1.818 by 2Ø12 (T 7.8677, Mu = 7.8677 (0.85 -
+// 0.00694) = 6.6329 of the design push's (42 - 76.65)/4.4 = -7.875 x 3.65
+// = 28.744: 0.23076, -0.4196): W 75.859, e = 4.4 x 1.3986/75.859 =
+// 0.08112, 1.33775 wide, narrower than its design blocks (pull 3.2695
+// whole: 1.50; push at gamma -2.787, -1.8172 handed on: 1.4258).
 TEST(ZapataBorde, TieBeamFootingTakesTheBeamsDesignPull) {
   struct Caso {
     const char* que;
     double Mx;
     bool fuerte;
-    double Rd, Td, coef;
+    double Rd, Td, coef, ancho;
   } casos[] = {
-      {"Mx 20", 20, true, 117.398, 69.057, 1.2152},
-      {"Mx 50, service push, design pull", 50, true, 110.580, 65.047, 1.2902},
-      {"Mx -10", -10, true, 121.539, 71.494, 1.1738},
-      {"Mx 20, the beam's bars short", 20, false, 109.215, 64.244, 1.3063},
+      {"Mx 20", 20, true, 117.398, 69.057, 1.2152, 1.5},
+      {"Mx 50, service push, design pull", 50, true, 110.580, 65.047, 1.2902, 1.33775},
+      {"Mx -10", -10, true, 121.539, 71.494, 1.1738, 1.23914},
+      {"Mx 20, the beam's bars short", 20, false, 109.215, 64.244, 1.3063, 0.89411},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1031,7 +1046,7 @@ TEST(ZapataBorde, TieBeamFootingTakesTheBeamsDesignPull) {
     const ResultadoZapata r = CalcZapBorde(e);
     ASSERT_TRUE(r.calculado);
     ASSERT_TRUE(r.rigida);
-    EXPECT_NEAR(r.sigma_d * r.LadoEfectivoX * e.b, c.Rd, 2e-5 * c.Rd);
+    EXPECT_NEAR(r.sigma_d * c.ancho * e.b, c.Rd, 5e-5 * c.Rd);
     EXPECT_NEAR(r.TraccionDiseno, c.Td, 2e-5 * c.Td);
     EXPECT_NEAR(r.CoefZapata, c.coef, 1e-4);
     EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
@@ -1255,19 +1270,28 @@ TEST(ZapataBorde, TieBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
 //    -30.295 - 10.130 = -40.425 t·m; 6Ø12 (T 23.603, Mu = 23.603 (0.45 -
 //    0.003787) = 10.532): 0.2605, the beam's 2.699/26.152 = 0.1032
 //    decides, and both warn.
+//  - Mx 14, B 500 S: the footing rigid (0.50 >= (2.2 - 0.4)/4 = 0.45), its
+//    bars as ties at 400 N/mm2: 4Ø10 T = 3.1416e-4 x 40000 = 12.566, Mu =
+//    12.566 (0.45 - 12.566/6233.33) = 5.6295: 0.3391 (at 43478 it read
+//    6.1166, 0.3685); the beam's 2Ø12 at 43478, T 9.834, Mu = 9.834 (0.35 -
+//    9.834/1133.33) = 3.3566 on 4.509: 0.7444.
 TEST(ZapataBorde, CentringBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
   struct Caso {
     const char* que;
     double Mx, nbar, dbar, M, Mu, kf;
     bool corto;
+    double fyk = 40000;
   } casos[] = {
       {"Mx 14, 4Ø10", 14, 4, 10, -16.600, 4.898, 0.2951, true},
       {"Mx 14, 8Ø16", 14, 8, 16, -16.600, 24.675, 0.5986, false},
       {"Mx 30, 6Ø12", 30, 6, 12, -40.425, 10.532, 0.1032, true},
+      {"Mx 14, 4Ø10, B 500 S", 14, 4, 10, -16.600, 5.6295, 0.3391, true, 50000},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     EntradaZapata e = CasoC();
+    e.Fyk = c.fyk;
+    e.Fyd = c.fyk / 1.15;
     e.Mx = c.Mx;
     e.armY = {c.nbar, c.dbar};
     const ResultadoZapata r = CalcZapBorde(e);
@@ -1278,6 +1302,33 @@ TEST(ZapataBorde, CentringBeamPushBendsTheFootingOnItsBottomBarsAlongTheBeam) {
     const std::vector<int> n = Numeros(r);
     EXPECT_EQ(std::count(n.begin(), n.end(), kAvisoVigaEmpujaZapata), c.corto ? 1 : 0);
     EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
+  }
+}
+
+// Whether the push governs the beam's bending box (CasoC, 4Ø10 / 6Ø12
+// along the beam):
+//  - Mx 11: the pull (24 - 11)/5.6 = 2.3214 bends the beam by 2.3214 x
+//    5.05 = 11.723 against 3Ø16's 6.955 (0.593). The push (16 - 16.5)/5.6
+//    = -0.0893 leaves the soil uniform (e_d = (16 - 16.5 + 0.5)/Wd = 0),
+//    Wd 42.694, q - w = 38.813 - 2.530: inside M = -0.0893 x 5.85 - 36.283
+//    x 0.32 = -12.133 against 6Ø12's 10.532: 0.868. The pull governs
+//    though a push exists.
+//  - Mx 14 with 4Ø10: the push inside, 4.898/16.600 = 0.2951, governs.
+//  - Mx 0: no push.
+TEST(ZapataBorde, PushGovernsTheBeamsBendingOnlyWhereItHoldsTheLeastCoefficient) {
+  const struct {
+    double Mx, nbar, dbar;
+    bool empuje, gobierna;
+  } casos[] = {{11, 6, 12, true, false}, {14, 4, 10, true, true}, {0, 6, 12, false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Mx);
+    EntradaZapata e = CasoC();
+    e.Mx = c.Mx;
+    e.armY = {c.nbar, c.dbar};
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.MomentoRiostraZapata < 0, c.empuje);
+    EXPECT_EQ(EmpujeGobiernaFlexionViga(r), c.gobierna);
   }
 }
 
@@ -1363,6 +1414,28 @@ TEST(ZapataBorde, EachBeamsPullWithinWhatItsBarsTake) {
        [](ResultadoZapata& r) {
          EXPECT_NEAR(r.TiroRiostra, 1.243, 0.002);
          r.TiroRiostra = 70 * 5 / 4.4 - 70;
+       }},
+      // Flexible (h 0.45: v 1.20 > 0.90), Mx 20, "X:" 8Ø12 (T 31.475 at
+      // 34783): the beam takes at most about 7.013/3.65 = 1.921 of the
+      // design pull 10.0877, leaving e_d >= 4.4 x 8.166/115.90 = 0.3100; the
+      // least Rd 107.31 + 1.905 = 109.2 on 1.5 - 0.620 = 0.880 x 2.8: 44.3
+      // t/m2, Md >= 44.3 x 1.5 x 1.26^2/2 = 52.8 t·m against at most 31.475
+      // (0.40 - 31.475/(2 x 1666.67 x 1.5)) = 12.39: 0.2347 (+0.5 %:
+      // 0.2359). The window takes 31.475 (0.40 - 31.475/(2 x 0.85 x 1666.67
+      // x 1.5)) = 12.355 against 44.394 x 1.5 x 0.7938 = 52.860: 0.2337.
+      // The design pressure on the service block (38.018) read 12.355/
+      // 45.268 = 0.2729.
+      {"tie beam, a flexible footing's design pressure on the service block",
+       [] {
+         EntradaZapata e = BordeConRiostra();
+         e.h = 0.45;
+         e.Mx = 20;
+         e.armX = {8, 12};
+         return e;
+       }(),
+       [](ResultadoZapata& r) {
+         EXPECT_LT(r.CoefZapata, 0.2359);
+         r.CoefZapata = 0.2729;
        }},
       {"tie beam, a hair above what its bars take", BordeConRiostra(),
        [](ResultadoZapata& r) { r.TiroRiostra = 1.253 * 1.01; }},
@@ -1608,13 +1681,18 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   // 1.4706; W' = 50 + 1.4706 + 3.7674 = 55.238 at e = 3.95 (5.9494 -
   // 1.4706)/55.238 = 0.3203, a - 2e = 0.7594. The footing across the beam
   // takes the column's factored load and the design pull the beam's bars
-  // take, Mu_v/3.25 = 2.1578: Rd = 69.970 + 2.1578 = 72.128 (the relief
-  // factored in 1.3994 x 51.4706 read 72.028), sigma_d = 72.128/(0.7594 x
-  // 2.6) = 36.531. Ls = 1.10 + 0.06 = 1.16: Md = 36.531 x 1.40 x 1.16^2/2
-  // = 34.409; 9Ø12 = 35.40 t, y = 35.40/(1666.67 x 1.4) = 0.01517, Mu =
-  // 35.40 x (0.40 - 0.00759) = 13.89: 0.40. V2 = 36.531 x 1.40 x 0.70 =
-  // 35.800 > Vu2 = 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501
-  // (over a - 2e the footing showed 0.97 and no warning).
+  // take, Mu_v/3.25 = 2.1579: Rd = 69.970 + 2.1579 = 72.128 (the relief
+  // factored in 1.3994 x 51.4706 read 72.028). Under those design loads the
+  // beam leaves the footing 3.95 (8.7300 - 2.1579) = 25.960 t·m about its
+  // centre, on 72.128 + 1.3994 x 3.7674 = 77.400: e_d = 0.33540, a_d =
+  // 1.4 - 0.67080 = 0.72921, narrower than the service 0.7594 (Mx at gamma:
+  // (38.4835 - 5.5976)/3.95 = 8.3256, e_d 0.3148, wider). sigma_d = 72.128/
+  // (0.72921 x 2.6) = 38.043 (on the service width it read 36.531). Ls =
+  // 1.10 + 0.06 = 1.16: Md = 38.043 x 1.40 x 1.16^2/2 = 35.834; 9Ø12 =
+  // 35.40 t, y = 35.40/(1666.67 x 1.4) = 0.01517, Mu = 35.40 x (0.40 -
+  // 0.00759) = 13.89: 0.39. V2 = 38.043 x 1.40 x 0.70 = 37.283 > Vu2 = 0.05
+  // x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501 (over a - 2e the
+  // footing showed 0.97 and no warning).
   EntradaZapata e = CasoC();
   e.ehe = 2008;
   e.coef_may = 1.3994;
@@ -1633,13 +1711,48 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.rigida);
   EXPECT_NEAR(r.e_riostra, 0.3203, 2e-3);
-  EXPECT_NEAR(r.sigma_d, 36.531, 0.01);
-  EXPECT_NEAR(r.Md_y, 34.409, 0.01);
-  EXPECT_NEAR(r.CortanteZapY, 35.800, 0.01);
+  EXPECT_NEAR(r.sigma_d, 38.043, 0.01);
+  EXPECT_NEAR(r.Md_y, 35.834, 0.01);
+  EXPECT_NEAR(r.CortanteZapY, 37.283, 0.01);
   EXPECT_NEAR(r.CortanteResZapY, 31.226, 2e-3);
-  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,4");
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,39");
   const std::vector<int> n = Numeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), kAvisoCortanteZapata), n.end());
+}
+
+// A tie beam whose bars fall short leaves the footing the moment ecc (V -
+// Vd) of the design force V it cannot hand on: a relieving Mx counts at
+// 1.0 in V and so leaves more of it than the service pull does, and the
+// soil's block under the design loads is narrower than the service one.
+// BordeConRiostra at h 0.45 (flexible: 0.45 < (2.8 - 0.4)/4 = 0.60), weight
+// 1.5 x 2.8 x 0.45 x 2.3 = 4.347, ecc 4.40, 3Ø16 Mu_v = 20.980 (0.35 -
+// 20.980/(2 x 0.85 x 1666.67 x 0.4)) = 6.9546, Vd = 6.9546/3.65 = 1.9054,
+// Rd = 1.533 x 70 + 1.9054 = 109.215; V = (107.31 x 0.60 - Mx)/4.40:
+//  - Mx 10: V 12.3605, e_d = 4.40 (12.3605 - 1.9054)/(109.215 + 6.664) =
+//    0.39698, a_d = 0.70603, sigma_d = 109.215/(0.70603 x 2.8) = 55.246
+//    (service: R = 340/4.4 = 77.273, T = 7.2727 x 1.9054/12.3605 = 1.1211,
+//    W 75.468, e 0.35866, a 0.78269: it read 49.84);
+//  - Mx 20: V 10.0877, e_d 0.31069, a_d 0.87862, sigma_d 44.394 (service a
+//    1.02599: 38.02);
+//  - Mx 30: V 7.8150, e_d 0.22439, a_d 1.05122, sigma_d 37.105 (31.00).
+// Mx at gamma leaves less (Mx 20: V 7.665, e_d 0.2187). The bars across the
+// beam bend under q = sigma_d x 1.5 over Ls = 1.20 + 0.06 = 1.26: Md =
+// q 1.26^2/2 (Mx 20: 66.591 x 0.7938 = 52.860).
+TEST(ZapataBorde, FlexibleTieBeamFootingBearsOnTheDesignBlock) {
+  const struct {
+    double Mx, sigma_d, Md;
+  } casos[] = {{10, 55.246, 65.782}, {20, 44.394, 52.860}, {30, 37.105, 44.181}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Mx);
+    EntradaZapata e = BordeConRiostra();
+    e.h = 0.45;
+    e.Mx = c.Mx;
+    const ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_FALSE(r.rigida);
+    EXPECT_NEAR(r.sigma_d, c.sigma_d, 2e-4 * c.sigma_d);
+    EXPECT_NEAR(r.Md_y, c.Md, 2e-4 * c.Md);
+  }
 }
 
 // The corner's beams lift their neighbours: 160 x 160 x 65, column 30 x

@@ -713,22 +713,21 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // the beam pushes, with N in favour at 1.0: more of it takes the push
   // off, easing the beam's bending (and the footing's bars inside that the
   // push bends) and its shear while the push governs them, which the sign
-  // of the beam's figures shows.
-  const auto empuje_gobierna = [](std::vector<double ResultadoZapata::*> figuras) {
+  // of the beam's figures shows. Inside the footing a centring beam's
+  // push is held whenever it arises, pull governing or not: there the push
+  // must also hold the least coefficient.
+  const auto empuje_gobierna = [](bool (*gobierna)(const ResultadoZapata&)) {
     return CuandoDeUltimoCalculo<FrmZap>(
-        [figuras](const DatosVentanaZapata& d, const ResultadoZapata& r) {
-          return d.zapata.posicion == Posicion::Borde &&
-                 std::any_of(figuras.begin(), figuras.end(),
-                             [&r](double ResultadoZapata::*f) { return r.*f < 0; });
+        [gobierna](const DatosVentanaZapata& d, const ResultadoZapata& r) {
+          return d.zapata.posicion == Posicion::Borde && gobierna(r);
         });
   };
   a.Accion("TxTq(3)", Autocomprobacion::Efecto::Ambos,
            "more load on an edge column takes its beam's push off", {"TxtRes1(2)", "TxtRes1(3)"})
       .CuandoPara("TxtRes1(2)", "the beam's push governs its bending or the footing's bars inside",
-                  empuje_gobierna({&ResultadoZapata::MomentoViga,
-                                   &ResultadoZapata::MomentoRiostraZapata}))
+                  empuje_gobierna(EmpujeGobiernaFlexionViga))
       .CuandoPara("TxtRes1(3)", "the beam's push governs its shear",
-                  empuje_gobierna({&ResultadoZapata::CortanteViga}));
+                  empuje_gobierna([](const ResultadoZapata& r) { return r.CortanteViga < 0; }));
   a.Accion("TxTq(6)");
   // The edge column's moment, of either sign: one that adds to the beam's
   // pull (Mx < 0) loads the soil, the footing and the beam the more. One
