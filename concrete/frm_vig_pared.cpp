@@ -8,6 +8,7 @@
 
 #include "concrete/calc_viga_pared.h"
 #include "controls/pickers.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/materiales.h"
@@ -429,6 +430,10 @@ bool FrmVigPared::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmVigPared>(
+      a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.coef_bielas, r.Carm, r.Cmalla};
+      });
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(0)").Tipico(1);
   // The ties carry the wall's own weight, 2.5 b h: a thinner wall pulls

@@ -7,20 +7,21 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
-#include "core/autocomprobacion_cuando.h"
-#include "core/cota_portico.h"
-#include "core/cte_combinacion.h"
-#include "core/materiales.h"
-#include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
+#include "core/cota_portico.h"
+#include "core/cte_combinacion.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/interaccion.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/portico_formulario.h"
 #include "core/unidades.h"
 #include "core/ventana_hormigon.h"
 
@@ -528,6 +529,10 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmVigRegHorm>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   DeclaraHermanoVigaExistente<FrmVigRegHorm>(
       a, "RHVR", [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
   VigaPorticoVentana::DeclaraCargaPortico(a);

@@ -8,6 +8,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
@@ -924,6 +925,16 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"});
+  SinRedondearDeUltimoCalculo<FrmMuroCont>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"},
+      [](const auto&, const ResultadoMuroCont& r) {
+        if (r.tipo == kTipoHormigon) {
+          const auto& h = r.hormigon;
+          return CifrasSinRedondear{h.CSm, h.CSt, h.CSz, h.CSv, h.CSd, std::nullopt};
+        }
+        const auto& m = r.fabrica;
+        return CifrasSinRedondear{m.CSmuro, m.CSt, std::nullopt, m.CSv, m.CSdesliz, m.CScomp};
+      });
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
   // The fill's slope stands no steeper than its friction angle, which its

@@ -13,6 +13,7 @@
 #include "controls/picker_perfil.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/combos_material.h"
 #include "core/datos_generales.h"
 #include "core/formulario.h"
@@ -748,6 +749,12 @@ bool FrmMDint::EscribeListado(Formulario&, const std::string& ruta, const DatosV
 
 void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "txtResF1", "txtResF2"});
+  SinRedondearDeUltimoCalculo<FrmMDint>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "txtResF1", "txtResF2"},
+      [](const auto&, const ResultadoDintel& r) {
+        return CifrasSinRedondear{r.CoefFlector, r.CoefCortante, r.CoefFabrica, r.CoefFlexionFuego,
+                                  r.CoefCortanteFuego};
+      });
   a.Accion("TxtQ(2)");
   a.Accion("TxtQ(3)");
   // Reinforced masonry is a deep beam whose depth is the masonry above the

@@ -4,15 +4,16 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/viga_formulario.h"
+#include "concrete/viga_pasos.h"
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/portico_formulario.h"
-#include "concrete/viga_pasos.h"
 #include "rehabilitation/calc_rh_viga.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
 #include "rehabilitation/listado_rh_viga.h"
@@ -183,6 +184,10 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmRhVigRegHorm>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhVigRegHorm&>(v).UltimaEntrada();
     return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
