@@ -574,7 +574,7 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return CotaContinuidadEscalera(d.escalera, r);
              }));
   a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE);
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1(0)"});
 }
 
 }  // namespace zv

@@ -976,7 +976,11 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       if (d.entrada.tipo != kTipoHormigon) return std::nullopt;
                       return CotaMuroHormigon(d.entrada.hormigon, r.hormigon, parte);
                     }));
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  // The stem's block: a concrete wall's alone, never a masonry one's; at
+  // 0.85 fcd it never carries more.
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(0)"})
+      .Cuando("a concrete wall", EsHormigon);
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
 }
 

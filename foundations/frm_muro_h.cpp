@@ -322,7 +322,8 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // With the wall plastifying at its base (Check2) the base moment the
   // soil takes is capped at the wall's ultimate moment, which EHE-98's
   // 0.85 fcd block (and its reduced control's strengths) makes smaller.
-  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(0)", "TxtRes1(1)"});
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its longer overhang, and its
   // shear is checked from there; a thinner footing also weighs less on the
