@@ -455,8 +455,11 @@ void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVigCen.NumBarras");
   a.Resistencia("UCArVigCen.Diametro");
   // EHE-08 reads the intense level's factors, EHE-98 the list's: at the
-  // intense level the two agree.
+  // intense level the two agree, below it EHE-98's are the larger (1.50/1.60
+  // normal, 1.60/1.80 reduced against 1.35/1.50), so its struts and ties
+  // never read safer.
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kControlEHE)
+      .NoMayorEn98({"TxtRes1", "TxtRes2"})
       .Cuando("the control list below the intense level", [](const Formulario& f) {
         constexpr int kIntenso = 2;
         return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
