@@ -9,6 +9,7 @@
 #include "concrete/listado_punzonamiento.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/globales.h"
@@ -678,6 +679,10 @@ bool FrmAbaco::EscribeListado(Formulario&, const std::string& ruta, const punz::
 
 void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmAbaco>(
+      a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.punz.coef_bielas, r.punz.coef_punz, r.punz.coef_nervios};
+      });
   a.Accion("TxtQ(0)");
   a.Resistencia("PilX", 0.01);
   a.Resistencia("PilY", 0.01);

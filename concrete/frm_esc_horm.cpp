@@ -9,6 +9,7 @@
 #include "concrete/calc_escalera.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -534,6 +535,10 @@ bool FrmEscHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 
 void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  SinRedondearDeUltimoCalculo<FrmEscHorm>(
+      a, {"TxtRes1(0)", "TxtRes1(1)"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefMinFlector, r.CoefMinCortante};
+      });
   a.Accion("txtSobrUso");
   a.Accion("txtSolado");
   for (int fila = 0; fila < 3; ++fila)
@@ -569,7 +574,7 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                return CotaContinuidadEscalera(d.escalera, r);
              }));
   a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE);
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1(0)"});
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "concrete/forjado_formulario.h"
 #include "concrete/forjado_textos.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/mensajes.h"
@@ -96,6 +97,10 @@ bool FrmForjSitu::EscribeListado(Formulario&, const std::string& ruta, const Dat
 
 void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmForjSitu>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   forjado::DeclaraHermanoForjadoExistente<FrmForjSitu>(a, "RHFS");
   forjado::DeclaraCargasForjado<FrmForjSitu>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjSitu>(a);

@@ -10,6 +10,7 @@
 #include "concrete/forjado_textos.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -179,6 +180,10 @@ bool FrmForjUnid::EscribeListado(Formulario&, const std::string& ruta, const Dat
 
 void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmForjUnid>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   forjado::DeclaraHermanoForjadoExistente<FrmForjUnid>(a, "RHFU");
   forjado::DeclaraCargasForjado<FrmForjUnid>(a, {"TxtQ(1)", "TxtQ(2)", "TxtQ(7)", "TxtQ(8)", "TxtQ(0)"});
   forjado::DeclaraSuperioresSobreApoyosForjado<FrmForjUnid>(a);

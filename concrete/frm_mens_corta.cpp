@@ -8,6 +8,7 @@
 #include "concrete/cota_mensula.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/materiales.h"
@@ -440,6 +441,10 @@ bool FrmMensCorta::EscribeListado(Formulario&, const std::string& ruta, const Da
 
 void FrmMensCorta::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"});
+  SinRedondearDeUltimoCalculo<FrmMensCorta>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.coef_bielas, r.coef_principal, r.coef_cercos, r.coef_cuelgue};
+      });
   // The load's lever on the corbel: farther out, more tie and flatter hanging bars.
   a.Accion("TxCota(2)");
   a.Accion("TxtQ(0)");

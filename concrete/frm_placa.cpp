@@ -9,6 +9,7 @@
 #include "concrete/hermano_existente.h"
 #include "concrete/listado_placa.h"
 #include "controls/pickers.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/globales.h"
@@ -667,6 +668,9 @@ void FrmPlaca::TrasCalcular(Formulario&) { AbrePanel("UCfrRes"); }
 
 void FrmPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmPlaca>(a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+    return CifrasSinRedondear{r.CoefX, r.CoefY};
+  });
   placa::DeclaraCerramientoPlaca(a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const Formulario& f) {
     const auto* w = dynamic_cast<const FrmPlaca*>(&f);
     return w && w->UltimoResultado() ? &*w->UltimoResultado() : nullptr;

@@ -8,6 +8,7 @@
 
 #include "concrete/calc_viga_pared.h"
 #include "controls/pickers.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/materiales.h"
@@ -429,6 +430,10 @@ bool FrmVigPared::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmVigPared>(
+      a, {"TxtRes1", "TxtRes2", "TxtRes3"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.coef_bielas, r.Carm, r.Cmalla};
+      });
   a.Accion("TxtQ(1)");
   a.Accion("TxtQ(0)").Tipico(1);
   // The ties carry the wall's own weight, 2.5 b h: a thinner wall pulls
@@ -450,8 +455,11 @@ void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVigCen.NumBarras");
   a.Resistencia("UCArVigCen.Diametro");
   // EHE-08 reads the intense level's factors, EHE-98 the list's: at the
-  // intense level the two agree.
+  // intense level the two agree, below it EHE-98's are the larger (1.50/1.60
+  // normal, 1.60/1.80 reduced against 1.35/1.50), so its struts and ties
+  // never read safer.
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kControlEHE)
+      .NoMayorEn98({"TxtRes1", "TxtRes2"})
       .Cuando("the control list below the intense level", [](const Formulario& f) {
         constexpr int kIntenso = 2;
         return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;

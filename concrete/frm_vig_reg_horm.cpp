@@ -7,20 +7,21 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
-#include "core/autocomprobacion_cuando.h"
-#include "core/cota_portico.h"
-#include "core/cte_combinacion.h"
-#include "core/materiales.h"
-#include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
+#include "core/cota_portico.h"
+#include "core/cte_combinacion.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/interaccion.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/portico_formulario.h"
 #include "core/unidades.h"
 #include "core/ventana_hormigon.h"
 
@@ -528,6 +529,10 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmVigRegHorm>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   DeclaraHermanoVigaExistente<FrmVigRegHorm>(
       a, "RHVR", [](const DatosVentanaVigaReg& d) -> const EntradaViga& { return d.viga.viga; });
   VigaPorticoVentana::DeclaraCargaPortico(a);
@@ -541,7 +546,23 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraSuperioresSobreApoyosViga<FrmVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  // With stirrups the two editions' concrete share differs by EHE-08's cap
+  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: a section under
+  // 0.30 m deep, whatever its covers.
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
+      .Cuando("a section under 0.30 m deep (d below 0.20 m)",
+              CuandoDeUltimoCalculo<FrmVigRegHorm>(
+                  [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
+  // EHE-98 takes the load factors of the element's control list (1.50/1.60
+  // normal, 1.60/1.80 reduced), EHE-08 the intense level's 1.35/1.50, which
+  // move the shear of any section: below the intense level EHE-98's never
+  // reads safer.
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kControlEHE)
+      .NoMayorEn98({"TxtRes2"})
+      .Cuando("the control list below the intense level", [](const Formulario& f) {
+        constexpr int kIntenso = 2;
+        return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
+      });
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Cota("shear within the middle stirrup zone's statics",

@@ -8,6 +8,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
@@ -921,6 +922,16 @@ bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"});
+  SinRedondearDeUltimoCalculo<FrmMuroCont>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"},
+      [](const auto&, const ResultadoMuroCont& r) {
+        if (r.tipo == kTipoHormigon) {
+          const auto& h = r.hormigon;
+          return CifrasSinRedondear{h.CSm, h.CSt, h.CSz, h.CSv, h.CSd, std::nullopt};
+        }
+        const auto& m = r.fabrica;
+        return CifrasSinRedondear{m.CSmuro, m.CSt, std::nullopt, m.CSv, m.CSdesliz, m.CScomp};
+      });
   a.Accion("TxtQ(3)");
   a.Accion("TxtQ(4)");
   // The crest moment, of either sign: towards the fill it adds to the
@@ -969,7 +980,11 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       if (d.entrada.tipo != kTipoHormigon) return std::nullopt;
                       return CotaMuroHormigon(d.entrada.hormigon, r.hormigon, parte);
                     }));
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE);
+  // The stem's block: a concrete wall's alone, never a masonry one's; at
+  // 0.85 fcd it never carries more.
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(0)"})
+      .Cuando("a concrete wall", EsHormigon);
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // A concrete wall's stem bars on its earth face carry its bending and
   // the footing's bottom bars its toe: each one bar fewer, or one diameter

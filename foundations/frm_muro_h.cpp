@@ -6,6 +6,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
@@ -309,6 +310,10 @@ bool FrmMuroH::EscribeListado(Formulario&, const std::string& ruta, const DatosV
 
 void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"});
+  SinRedondearDeUltimoCalculo<FrmMuroH>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.coef_muro, r.coef_terreno, r.coef_zapata};
+      });
   // The surcharge on the heel nets the heel side's upward pressure, a
   // relief the check counts at 0: more of it never eases anything.
   a.Accion("TxtQ(3)");
@@ -324,7 +329,8 @@ void FrmMuroH::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // With the wall plastifying at its base (Check2) the base moment the
   // soil takes is capped at the wall's ultimate moment, which EHE-98's
   // 0.85 fcd block (and its reduced control's strengths) makes smaller.
-  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE);
+  a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(0)", "TxtRes1(1)"});
   a.EdicionDistinta({"TxtRes1(2)"}, Autocomprobacion::kTirantesEHE);
   // The footing turns flexible below half its longer overhang, and its
   // shear is checked from there; a thinner footing also weighs less on the

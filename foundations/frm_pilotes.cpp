@@ -7,6 +7,7 @@
 #include "controls/estratos_suelo.h"
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -14,11 +15,11 @@
 #include "core/unidades.h"
 #include "foundations/calc_capacidad_pilote.h"
 #include "foundations/calc_pilotes.h"
+#include "foundations/colores_cimentacion.h"
 #include "foundations/listado_pilotes.h"
 #include "foundations/tipos_pilote.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
-#include "foundations/colores_cimentacion.h"
 
 namespace zv::pilotes {
 
@@ -729,6 +730,10 @@ bool FrmPilotes::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmPilotes::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(4)"});
+  SinRedondearDeUltimoCalculo<FrmPilotes>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(4)"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.FSp.valor, r.FSe.valor, r.FSr};
+      });
   a.Accion("TxtQ(0)");
   a.Accion("TxtQ(1)");
   // My, stored as none on the two-pile cap, bends its tie beams.

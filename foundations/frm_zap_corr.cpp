@@ -8,17 +8,18 @@
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_zap_corr.h"
+#include "foundations/colores_cimentacion.h"
 #include "foundations/listado_zap_corr.h"
 #include "foundations/presion_terreno.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
-#include "foundations/colores_cimentacion.h"
 
 namespace zv::zap_corr {
 
@@ -331,6 +332,10 @@ bool FrmZapCorr::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)"});
+  SinRedondearDeUltimoCalculo<FrmZapCorr>(
+      a, {"TxtRes1(0)", "TxtRes1(1)"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.coef_terreno, r.coef_zapata};
+      });
   a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
            "more load at the same moment brings the resultant towards the wall",
            {"TxtRes1(0)", "TxtRes1(1)"})

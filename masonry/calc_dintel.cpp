@@ -311,6 +311,8 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
   if (fuego.consumida) {
     r.txtResF1 = r.txtResF2 = Msg(786);
   } else {
+    r.CoefFlexionFuego = fuego.coef_flexion;
+    r.CoefCortanteFuego = fuego.coef_cortante;
     r.txtResF1 = TextoCoefSeguridad(fuego.coef_flexion);
     r.txtResF2 = TextoCoefSeguridad(fuego.coef_cortante);
   }

@@ -30,6 +30,7 @@
 //                    1..24 and 1..3 (item 0 takes TiClResis / TiClServi)
 //   tiempo_fuego     txtEF (min); uso_publico: CmbUso index above 0
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,7 @@ struct ResultadoDintel {
   // flanges') width, not above the wall's thickness.
   double AnchoApoyo = 0;
   double TensionFuego = 0, TensionTangFuego = 0;
+  std::optional<double> CoefFlexionFuego, CoefCortanteFuego;  // unrounded, none: no demand
   double CoefMayPonderadoFuego = 0;  // (1.5 q + 1.35 g)/(q + g) of the timber run
   bool fuego_consumida = false;
 

@@ -13,6 +13,7 @@
 #include "controls/picker_perfil.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/combos_material.h"
 #include "core/datos_generales.h"
 #include "core/formulario.h"
@@ -748,6 +749,12 @@ bool FrmMDint::EscribeListado(Formulario&, const std::string& ruta, const DatosV
 
 void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "txtResF1", "txtResF2"});
+  SinRedondearDeUltimoCalculo<FrmMDint>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "txtResF1", "txtResF2"},
+      [](const auto&, const ResultadoDintel& r) {
+        return CifrasSinRedondear{r.CoefFlector, r.CoefCortante, r.CoefFabrica, r.CoefFlexionFuego,
+                                  r.CoefCortanteFuego};
+      });
   a.Accion("TxtQ(2)");
   a.Accion("TxtQ(3)");
   // Reinforced masonry is a deep beam whose depth is the masonry above the
@@ -781,7 +788,10 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   const auto tipo = [](const Formulario& f) {
     return f.Existe("CmbDintel") ? f.C("CmbDintel").ListIndex() : -1;
   };
+  // EHE-98's factors are never the smaller: its bending and the masonry's
+  // bearing never read safer; the concrete lintel's shear may, by ξ.
   a.EdicionDistinta({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"}, Autocomprobacion::kControlEHE)
+      .NoMayorEn98({"TxtRes1(0)", "TxtRes1(2)"})
       .Cuando("a concrete or reinforced-masonry lintel below the intense control level",
               [tipo](const Formulario& f) {
                 constexpr int kIntenso = 2;
@@ -789,7 +799,9 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                        ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
               });
   const auto hormigon = [tipo](const Formulario& f) { return tipo(f) == kDintelHormigon; };
-  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE).Cuando("a concrete lintel", hormigon);
+  a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE)
+      .NoMayorEn98({"TxtRes1(0)"})
+      .Cuando("a concrete lintel", hormigon);
   a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE)
       .Cuando("a concrete lintel", hormigon);
   a.EdicionDistinta({"TxtRes1(3)"}, Autocomprobacion::kFlechaEHE)

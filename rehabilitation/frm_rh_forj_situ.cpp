@@ -10,6 +10,7 @@
 #include "concrete/forjado_formulario.h"
 #include "concrete/forjado_textos.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
@@ -182,6 +183,10 @@ bool FrmRhForjSitu::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmRhForjSitu>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {0, 1}, {0, 1});
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjSitu&>(v).UltimaEntrada();

@@ -9,6 +9,7 @@
 #include "concrete/forjado_formulario.h"
 #include "concrete/forjado_textos.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -191,6 +192,10 @@ bool FrmRhForjUnid::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmRhForjUnid>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   DeclaraUnidadesCuantiasRh(a, {1, 2, 4, 5, 7}, {1}, {0, 1});
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhForjUnid&>(v).UltimaEntrada();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "concrete/placa_formulario.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/globales.h"
@@ -261,6 +262,10 @@ const char* FrmRhPlaca::ProcedimientoCalcular() const {
 
 void FrmRhPlaca::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmRhPlaca>(a, {"TxtRes1", "TxtRes2"},
+                                          [](const auto&, const auto& r) {
+                                            return CifrasSinRedondear{r.CoefX, r.CoefY};
+                                          });
   // Each band's three capacities are its bar mode's pairs, As fyd at the
   // measured fyd, in the box's unit; the diameter shown beside each is the
   // pair's largest bar (a ticked added group's where larger), the one that

@@ -8,6 +8,7 @@
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/materiales.h"
@@ -330,6 +331,10 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmRhVigHorm>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhVigHorm&>(v).UltimaEntrada();
     return d ? TrasladoCuantiasRhViga(d->rh, d->unidades)
@@ -363,7 +368,13 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The same beam described from its other end, as the new-design beam's.
   EspejoVigaContinua(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  // With stirrups the two editions' concrete share differs by EHE-08's cap
+  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: a section under
+  // 0.30 m deep, whatever its covers.
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
+      .Cuando("a section under 0.30 m deep (d below 0.20 m)",
+              CuandoDeUltimoCalculo<FrmRhVigHorm>(
+                  [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Cota(

@@ -4,15 +4,16 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/viga_formulario.h"
+#include "concrete/viga_pasos.h"
 #include "concrete/viga_textos.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/portico_formulario.h"
-#include "concrete/viga_pasos.h"
 #include "rehabilitation/calc_rh_viga.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
 #include "rehabilitation/listado_rh_viga.h"
@@ -183,6 +184,10 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmRhVigRegHorm>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   a.Modos("Optdiametro", "Optcuantia", [](const VentanaElemento& v) {
     const auto& d = static_cast<const FrmRhVigRegHorm&>(v).UltimaEntrada();
     return d ? TrasladoCuantiasRhViga(d->rh.rh, d->unidades)
@@ -200,7 +205,13 @@ void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txResHorm", 1);
   DeclaraSuperioresSobreApoyosViga<FrmRhVigRegHorm>(a);
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  // With stirrups the two editions' concrete share differs by EHE-08's cap
+  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: a section under
+  // 0.30 m deep, whatever its covers.
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
+      .Cuando("a section under 0.30 m deep (d below 0.20 m)",
+              CuandoDeUltimoCalculo<FrmRhVigRegHorm>(
+                  [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   // The measured concrete's partial factor: fcd = fck / gammaC.

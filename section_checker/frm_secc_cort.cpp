@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/materiales.h"
@@ -143,6 +144,10 @@ void FrmSeccCort::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               "no sound bound: the web's crushing and its stirrups' share are held against no "
               "model of their own yet");
   a.Coeficientes({"TxtRes1", "TxtRes2"});
+  SinRedondearDeUltimoCalculo<FrmSeccCort>(a, {"TxtRes1", "TxtRes2"},
+                                           [](const auto&, const auto& r) {
+                                             return CifrasSinRedondear{r.c1, r.c2};
+                                           });
   a.Accion("txtCortante1");
   a.Accion("txtCortante2");
   a.Resistencia("txtCota(0)", 1);

@@ -7,6 +7,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/compresion.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -427,6 +428,10 @@ void FrmSeccFlxPil::DibujaGrafico(Formulario& f, const EntradaSeccFlxPil* e,
 
 void FrmSeccFlxPil::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "txtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmSeccFlxPil>(a, {"TxtRes1", "txtRes2"},
+                                             [](const auto&, const auto& r) {
+                                               return CifrasSinRedondear{r.gamma, r.coef_axil};
+                                             });
   a.Figura(kFiguraFactorPilar, FiguraDeUltimoCalculo<FrmSeccFlxPil>(
                                    [](const EntradaSeccFlxPil& e, const ResultadoSeccFlxPil& r) {
                                      return FiguraFactorPilarCota(CotaDeSeccFlxPil(e, r));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/materiales.h"
@@ -311,6 +312,8 @@ bool FrmSeccRas::EscribeListado(Formulario& f, const std::string& ruta, const ta
 
 void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"txtRes1"});
+  SinRedondearDeUltimoCalculo<FrmSeccRas>(
+      a, {"txtRes1"}, [](const auto&, const auto& r) { return CifrasSinRedondear{r.coef}; });
   a.NoEsCoeficiente("txtRoz", "the interface's friction coefficient mu (EHE art. 47.2), a figure of its surface");
   a.Accion("txtCortante1");
   a.Resistencia("txtHorm1", 1);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/materiales.h"
@@ -274,6 +275,10 @@ bool FrmSeccTors::EscribeListado(Formulario& f, const std::string& ruta, const t
 
 void FrmSeccTors::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmSeccTors>(a, {"TxtRes1", "TxtRes2", "TxtRes3"},
+                                           [](const auto&, const auto& r) {
+                                             return CifrasSinRedondear{r.C1, r.C2, r.C3};
+                                           });
   a.Accion("txtTorsor");
   a.Accion("txtCortante1");
   a.Accion("txtCortante2");

@@ -52,6 +52,7 @@
 #include "concrete/elementos_hormigon.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/ficheros.h"
 #include "core/formulario.h"
@@ -1116,6 +1117,7 @@ class Arnes {
       const auto& vb = b.coef.at(cb);
       if (!va && !vb) continue;
       ++comparadas_;
+      if (edicion && a.exactas.count(c) && b.exactas.count(cb)) ++ediciones_exactas_;
       const bool igual =
           va && vb &&
           ((*va >= 1e9 && *vb >= 1e9) ||
@@ -1471,6 +1473,7 @@ class Arnes {
         if (!v98 || !v08 || *v08 >= 1e9) continue;
         ++comparadas_;
         const auto x98 = r98.exactas.find(c), x08 = r08.exactas.find(c);
+        if (x98 != r98.exactas.end() && x08 != r08.exactas.end()) ++ediciones_exactas_;
         if (x98 != r98.exactas.end() && x08 != r08.exactas.end()
                 ? x98->second <= x08->second * 1.005
                 : *v98 <= *v08 * 1.005 + MitadUltimaCifra(r98, c, *v98) + MitadUltimaCifra(r08, c, *v08))
@@ -2274,7 +2277,8 @@ class Arnes {
       std::cout << v_.d->codigo << ": sibling " << codigo << " on " << c.bases << " bases, "
                 << c.pares << " pairs compared, " << c.excusadas << " by a declared difference\n";
     std::cout << v_.d->codigo << ": " << calculadas << " elements, " << corridas_ << " runs, "
-              << comparadas_ << " coefficients compared\n";
+              << comparadas_ << " coefficients compared, " << ediciones_exactas_
+              << " of them across the editions on unrounded figures\n";
   }
 
  private:
@@ -2289,6 +2293,9 @@ class Arnes {
   std::set<std::string> cotas_vistas_;
   std::string base_;
   int fallos_ = 0, corridas_ = 0, comparadas_ = 0;
+  // The editions' comparisons made on the window's unrounded figures
+  // (Autocomprobacion::SinRedondear) rather than on its boxes' texts.
+  int ediciones_exactas_ = 0;
   std::size_t turno_ocultas_ = 0;
   std::vector<std::unique_ptr<prueba::Restaura<std::string>>> veredictos_;
   // The bar mode's run of the last EnCuantias meets the declaration's
@@ -2693,15 +2700,15 @@ TEST_F(AutocomprobacionDelArnes, AFreedRiseStaysWithinTheSoundFigure) {
 // TxtRes1, a warning below 1.00. Each fault puts back one way a window can
 // deceive the harness, and each must fail the property that stands for it.
 enum class Falta {
-  Ninguna,        // sound: the harness passes it
-  Constante,      // the coefficient ignores the load (against its bound)
-  Desaparece,     // above Q = 12 t the coefficient box is left empty
-  SinAviso,       // a coefficient below 1.00 with no warning
-  SinDeclarar,    // a second coefficient box the declaration leaves out
+  Ninguna,           // sound: the harness passes it
+  Constante,         // the coefficient ignores the load (against its bound)
+  Desaparece,        // above Q = 12 t the coefficient box is left empty
+  SinAviso,          // a coefficient below 1.00 with no warning
+  SinDeclarar,       // a second coefficient box the declaration leaves out
   SubeSinCondicion,  // the load declared free to raise the coefficient, always
-  SinAlcance,     // a declared resistance that no base can weaken
-  Edicion,        // EHE-98 reads 10 % more, with no clause
-  EdicionSentido, // ... with a clause that says EHE-98 never reads more
+  SinAlcance,        // a declared resistance that no base can weaken
+  Edicion,           // EHE-98 reads 10 % more, with no clause
+  EdicionSentido,    // ... with a clause that says EHE-98 never reads more
   // EHE-98 reads 0.6 % more, with no clause: 1.509 against 1.50, which the
   // boxes show one unit apart, within their rounding.
   EdicionPequena,
@@ -2710,6 +2717,9 @@ enum class Falta {
   // moves it with no second load as well reads the wrong option's clause.
   EdicionCondicionada,
   EdicionFueraDeCondicion,
+  // The unrounded figure declared for the box is another one than the box
+  // shows (a figure paired with its neighbour's box): 10 % above it.
+  CifraAjena,
   // The box empties above 12 t as in Desaparece, the load declared free to
   // raise the coefficient where a condition holds: from 8 t on (where the
   // harness's x1.5 passes 12 t), which excuses it, or beyond 1000 t, which
@@ -2763,10 +2773,15 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
           .Cuando("a second load", [](const Formulario& f) { return SegundaCarga(f) > 0; });
     else if (g_falta != Falta::Edicion && g_falta != Falta::EdicionPequena)
       a.NoTomaEdicion();
-    a.SinRedondear("TxtRes1", FiguraDeUltimoCalculo<FrmTirante>(
-                                  [](const EntradaTirante&, const ResultadoTirante& r) {
-                                    return std::optional<double>(r.coef);
-                                  }));
+    if (g_falta == Falta::CifraAjena)
+      SinRedondearDeUltimoCalculo<FrmTirante>(
+          a, {"TxtRes1"},
+          [](const auto&, const ResultadoTirante& r) { return CifrasSinRedondear{1.1 * r.coef}; });
+    else
+      a.SinRedondear("TxtRes1", FiguraDeUltimoCalculo<FrmTirante>(
+                                    [](const EntradaTirante&, const ResultadoTirante& r) {
+                                      return std::optional<double>(r.coef);
+                                    }));
     a.SinOtroSistema("the tie's boxes are in t in both systems");
     if (g_falta == Falta::SinCota) return;
     a.Cota("coefficient C/Q", CotaDeUltimoCalculo<FrmTirante>(
@@ -2892,6 +2907,10 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // Declared for a second load, moved by the edition on the stored tie
       // that has none (TxtQ(1) 0): 1.50 x 1.1 = 1.65 against 1.50.
       {Falta::EdicionFueraDeCondicion, "against EHE-"},
+      // The stored tie, 15 t on 10 t: its box shows 1.50, the figure
+      // declared for it 1.1 x 1.50 = 1.65, 0.15 off, beyond the box's half
+      // unit 0.005.
+      {Falta::CifraAjena, "does not show as its box's \"1.50\""},
       // Freed by a condition no run meets: still a vanished check.
       {Falta::DesapareceSinLiberar, "a check vanished"},
       {Falta::SinCota, "PRUE: declares no sound bound (Cota)"},
