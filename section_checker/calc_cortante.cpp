@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/ehe_cortante.h"
@@ -163,6 +164,63 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
 }
 
 }  // namespace
+
+namespace {
+
+// Area of `n` bars of diameter `phi_mm`, m2.
+double CotaArea(double n, double phi_mm) { return n * 3.14159265358979 * phi_mm * phi_mm / 4e6; }
+
+double CotaAreaCapa(const CapaBarras& c) {
+  return CotaArea(c.g1.n, c.g1.diametro) + (c.mas ? CotaArea(c.g2.n, c.g2.diametro) : 0.0);
+}
+
+double CotaFiCapa(const CapaBarras& c) {
+  return std::max(c.g1.diametro, c.mas ? c.g2.diametro : 0.0) / 1000.0;
+}
+
+}  // namespace
+
+std::optional<std::string> CotaCortante(const EntradaCortante& e, const ResultadoCortante& r) {
+  if (!r.calculado) return std::nullopt;
+  // Strengths in N/mm2, lengths in m, forces in MN; the window's t is 0.01 MN.
+  const double fck = e.fck / 100.0, fcd = fck / 1.5;
+  const double fy = std::min(e.fyk / 100.0 / 1.15, 400.0);
+  const double b = e.ancho / 100.0, h = e.canto / 100.0;
+  // Layer 1 against the stirrups; each further counted layer one clear
+  // separation and two half-bars above the one before.
+  const double d1 = h - e.recub / 1000.0 - e.cercos_diam / 1000.0 - CotaFiCapa(e.capa1) / 2.0;
+  double d_min = d1, d_capa = d1, As = CotaAreaCapa(e.capa1), fi_prev = CotaFiCapa(e.capa1);
+  for (const auto& [activa, capa] : {std::pair{e.capa2_activa, &e.capa2},
+                                     std::pair{e.capa2_activa && e.capa3_activa, &e.capa3}}) {
+    if (!activa) break;
+    d_capa -= fi_prev / 2.0 + e.sep_capas / 1000.0 + CotaFiCapa(*capa) / 2.0;
+    fi_prev = CotaFiCapa(*capa);
+    const double a = CotaAreaCapa(*capa);
+    As += a;
+    if (a > 0) d_min = d_capa;
+  }
+  const double A90 = 2.0 * CotaArea(e.cercos_n, e.cercos_diam) / (e.cercos_sep / 100.0);
+  const double Aincl = e.inclinadas ? CotaArea(e.incl.n, e.incl.diametro) / (e.incl_sep / 100.0) : 0.0;
+  const auto coeficientes = [&](double d) {
+    const double xi = std::min(1.0 + std::sqrt(200.0 / (d * 1000.0)), e.ehe == 2008 ? 2.0 : 1e9);
+    const double rho = std::min(As / (b * d), 0.02);
+    const double Vcu = 0.10 * xi * std::cbrt(100.0 * rho * fck) * b * d;
+    const double Vsu = 0.9 * d * (A90 + Aincl) * fy;
+    return std::pair{0.30 * fcd * b * d / (e.Vd1 / 1000.0), (Vcu + Vsu) / (e.Vd2 / 1000.0)};
+  };
+  const auto [c1_max, c2_max] = coeficientes(d1);
+  const auto [c1_min, c2_min] = coeficientes(std::max(d_min, 1e-6));
+  const auto fuera = [](double c, double lo, double hi) {
+    return c > (1 + 0.005) * hi + 1e-9 || c < (1 - 0.005) * lo - 1e-9;
+  };
+  if (fuera(r.c1, c1_min, c1_max))
+    return "web crushing coefficient " + FormatoDec2Punto(r.c1) + " outside the clause's " +
+           FormatoDec2Punto(c1_min) + " to " + FormatoDec2Punto(c1_max);
+  if (fuera(r.c2, c2_min, c2_max))
+    return "shear coefficient Vcu + Vsu " + FormatoDec2Punto(r.c2) + " outside the clause's " +
+           FormatoDec2Punto(c2_min) + " to " + FormatoDec2Punto(c2_max);
+  return std::nullopt;
+}
 
 TextosCortante TextosResultadoCortante(const ResultadoCortante& r) {
   TextosCortante t;

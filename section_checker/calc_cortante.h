@@ -10,6 +10,7 @@
 //   talmor::EntradaCortante e;               // from the window
 //   talmor::ResultadoCortante r = talmor::CalcCortante(e);
 //   if (!r.calculado) { /* refuse with TextoRechazoCortante(r.rechazo) */ }
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,17 @@ struct ResultadoCortante {
 };
 
 ResultadoCortante CalcCortante(const EntradaCortante& e);
+
+// The self-check's bound on both coefficients, from the clause's own
+// figures rebuilt from the input (never from CalcCortante's routines):
+// Vu1 = 0.30 fcd b d; Vcu = 0.10 xi (100 rho fck)^(1/3) b d with xi = 1 +
+// sqrt(200/d), at most 2 under EHE-08, rho <= 0.02; Vsu = 0.9 d A90 fy_alfa,d
+// / s with fy_alfa,d <= 400 N/mm2, inclined bars at their least factor
+// sin a + cos a = 1 (their angle is not typed). d lies between the depth
+// of the shallowest counted layer and layer 1's own, and every figure grows
+// with d: each coefficient stays within those two within 0.5 %. Returns
+// the breach, or nothing.
+std::optional<std::string> CotaCortante(const EntradaCortante& e, const ResultadoCortante& r);
 
 // As fyd of a layer (t): its first group, and the second while ticked.
 double FuerzaCapa(const CapaBarras& c, double fyd);

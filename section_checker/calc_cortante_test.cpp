@@ -172,6 +172,73 @@ EntradaCortante TresCapas() {
   return e;
 }
 
+// The self-check's bound holds the sound figures and refuses a coefficient
+// made by a wrong clause. The window's defaults (d = 0.4545 m, see
+// EjemploDeReferencia): Vu1 = 68.175 t, c1 = 68.175/16 = 4.261; rho =
+// 0.0019635/0.13635 = 0.0144, xi = 1 + sqrt(200/454.5) = 1.66335, Vcu = 0.10
+// * 1.66335 * (1.44 * 25)^(1/3) * 0.13635 MN = 0.10 * 1.66335 * 3.30193 *
+// 0.13635 = 7.4886 t; Vsu = 0.9 * 0.4545 * (2 pi 0.004^2 / 0.15) * 400 MN =
+// 0.40905 * 6.70206e-4 * 400 = 10.9659 t; c2 = 18.4545/14 = 1.3182.
+// h 20 (d = 0.1545 m, EHE-08 caps xi = 2.1378 at 2): rho -> 0.02, Vcu = 0.10
+// * 2 * 50^(1/3) * 0.30 * 0.1545 = 0.2 * 3.68403 * 0.04635 = 3.4151 t, Vsu =
+// 0.9 * 0.1545 * 6.70206e-4 * 400 = 3.7277 t, c2 = 7.1428/14 = 0.5102.
+TEST_F(CalcCortanteTest, CotaRechazaCoeficientesDeOtraClausula) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(EntradaCortante&)> cambia;
+    double c1, c2;  // the forged coefficient, or -1 to keep the window's
+  };
+  const std::vector<Caso> casos = {
+      // Stirrups at fyk/1.15 = 434.78 N/mm2 uncapped: Vsu = 10.9659 * 434.78/400 =
+      // 11.9195 t, c2 = (7.4886 + 11.9195)/14 = 1.3863, 5 % above.
+      {"cercos_sin_tope_400", [](EntradaCortante&) {}, -1, 1.3863},
+      // The concrete share at the unreinforced web's 0.12: 7.4886 * 1.2 = 8.9863 t,
+      // c2 = (8.9863 + 10.9659)/14 = 1.4252.
+      {"vcu_de_alma_sin_cercos", [](EntradaCortante&) {}, -1, 1.4252},
+      // One leg of the stirrup counted: (7.4886 + 10.9659/2)/14 = 0.9265, below.
+      {"una_rama", [](EntradaCortante&) {}, -1, 0.9265},
+      // Crushing at f1cd = 0.60 fcd without the strut's 1/2: c1 = 2 * 4.261 = 8.522.
+      {"agotamiento_sin_mitad", [](EntradaCortante&) {}, 8.522, -1},
+      // EHE-08 with xi uncapped: Vcu = 3.4151 * 2.1378/2 = 3.6504 t, c2 =
+      // (3.6504 + 3.7277)/14 = 0.5270, 3.3 % above 0.5102.
+      {"xi_sin_tope_ehe08", [](EntradaCortante& e) { e.canto = 20; }, -1, 0.5270},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaCortante e = CortEjemplo();
+    c.cambia(e);
+    ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(CotaCortante(e, r), std::nullopt);
+    if (c.c1 >= 0) r.c1 = c.c1;
+    if (c.c2 >= 0) r.c2 = c.c2;
+    EXPECT_NE(CotaCortante(e, r), std::nullopt);
+  }
+  // The sound figures of the forms the bound spreads over: three layers
+  // (d between 0.3645 and 0.4545 m), inclined bars, EHE-98 on a shallow web
+  // (xi = 2.1378 uncapped), a second layer without bars above an empty one.
+  const std::vector<std::function<void(EntradaCortante&)>> sanos = {
+      [](EntradaCortante& e) { e = TresCapas(); },
+      [](EntradaCortante& e) { e.inclinadas = true; },
+      [](EntradaCortante& e) {
+        e.ehe = 1998;
+        e.canto = 20;
+      },
+      [](EntradaCortante& e) {
+        e.capa2_activa = e.capa3_activa = true;
+        e.capa2.g1.n = 0;
+      },
+  };
+  for (std::size_t k = 0; k < sanos.size(); ++k) {
+    SCOPED_TRACE(k);
+    EntradaCortante e = CortEjemplo();
+    sanos[k](e);
+    const ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(CotaCortante(e, r), std::nullopt);
+  }
+}
+
 TEST_F(CalcCortanteTest, CantoUtilAlCentroDeLasCapasTraccionadas) {
   const ResultadoCortante r = CalcCortante(TresCapas());
   ASSERT_TRUE(r.calculado);

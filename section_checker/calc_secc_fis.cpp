@@ -209,6 +209,67 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
   return r;
 }
 
+namespace {
+
+double CotaFisArea(const GrupoBarrasFis& g) {
+  return g.num * 3.14159265358979 * g.diametro * g.diametro / 4e6;
+}
+
+}  // namespace
+
+std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r,
+                                       int ti_hor_gral) {
+  if (!r.calculado || e.axil != 0.0 || !(e.momento > 0.0)) return std::nullopt;
+  // N/mm2, m, MN.
+  const double Es = 200000.0;
+  const double fck = FckHormigon(e.indice_horm == 0 ? ti_hor_gral : e.indice_horm - 1) / 100.0;
+  const double b = e.ancho / 100.0, h = e.canto / 100.0, M = e.momento / 1000.0;
+  const double c = kFisRecubMm[e.indice_recub] / 1000.0 + e.cercos.diametro / 1000.0;
+  const double fi1 = e.traccion[0].diametro / 1000.0;
+  double As = CotaFisArea(e.traccion[0]) + (e.mas[0] ? CotaFisArea(e.traccion[1]) : 0.0);
+  for (std::size_t k : {1u, 2u}) {
+    if (!e.capa[0] || (k == 2 && !e.capa[1])) break;
+    As += CotaFisArea(e.traccion[2 * k]) + (e.mas[k] ? CotaFisArea(e.traccion[2 * k + 1]) : 0.0);
+  }
+  const double As2 =
+      CotaFisArea(e.compresion[0]) + (e.mas_compresion ? CotaFisArea(e.compresion[1]) : 0.0);
+  const double d1 = h - c - fi1 / 2.0;
+  // The lever arm stays within d1 while the compression bars stand in the
+  // compressed concrete. Its depth is at least that of the section with
+  // those bars at the top face, the tension steel at its shallowest layer
+  // and the least n: no bound where even that could leave them below it.
+  const double fi1_max = std::max(e.traccion[0].diametro, e.mas[0] ? e.traccion[1].diametro : 0);
+  const double r_sup = c + fi1_max / 2000.0;
+  double d_min = h - r_sup, d_capa = d_min, fi_prev = fi1_max / 1000.0;
+  for (std::size_t k : {1u, 2u}) {
+    if (!e.capa[0] || (k == 2 && !e.capa[1])) break;
+    const GrupoBarrasFis& g1 = e.traccion[2 * k];
+    const GrupoBarrasFis& g2 = e.traccion[2 * k + 1];
+    const double fi = std::max(g1.num > 0 ? g1.diametro : 0, e.mas[k] && g2.num > 0 ? g2.diametro : 0) / 1000.0;
+    d_capa -= fi_prev / 2.0 + e.sep_capas / 1000.0 + fi / 2.0;
+    fi_prev = fi;
+    if (CotaFisArea(g1) + (e.mas[k] ? CotaFisArea(g2) : 0.0) > 0) d_min = d_capa;
+  }
+  const double n_min = Es / (8500.0 * std::cbrt(fck + 8.0));
+  const double nA = n_min * (As + As2);
+  const double x_min = (-nA + std::sqrt(nA * nA + 2.0 * b * n_min * As * d_min)) / b;
+  if (!(x_min > r_sup)) return std::nullopt;
+  const double Ac = b > h ? b * h / 4.0 : b * std::min(7.5 * fi1 + c, h / 2.0);
+  const double sm = 2.0 * c + 0.05 * fi1 * Ac / As;
+  const double sigma_s = M / (As * d1);
+  const double n = Es / (8500.0 * std::cbrt(fck));
+  const double I = b * h * h * h / 12.0 + n * (As + As2) * h * h / 4.0;
+  const double Mcr = 0.48 * std::cbrt(fck * fck) * I / (h / 2.0);
+  const double q = Mcr / M;
+  const double esm = sigma_s / Es * std::max(1.0 - q * q, 0.4);
+  const double beta = e.acciones == 0 ? 1.3 : 1.7;
+  const double wk = 1000.0 * beta * sm * esm;  // mm
+  if (r.wk < (1 - 0.005) * wk - 1e-9)
+    return "crack width " + FormatoDec2Punto(static_cast<double>(r.wk)) + " mm below the clause's least " +
+           FormatoDec2Punto(wk) + " mm";
+  return std::nullopt;
+}
+
 std::string TextoAvisoSeccFis(const Aviso& a) {
   const double p = a.valores.empty() ? 0.0 : a.valores[0];
   const std::string porcentaje = "(" + listado::Corto(p) + "% )";

@@ -8,6 +8,7 @@
 // width. A pure function of its input and the main window's general
 // materials; the window writes the texts (TextosSeccFis).
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,21 @@ struct ResultadoSeccFis {
 // tensile axial force (1714) or a hogging moment (1985). `ti_hor_gral` and `ti_ace_gral` are the main
 // window's materials, taken for "Idem gral.".
 ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ace_gral);
+
+// The self-check's bound on the crack width under pure bending, from EHE
+// art. 49.2.4 rebuilt from the input (never from CalcSeccFis's routines):
+// wk = beta sm esm is no less than beta (1.3 for indirect actions, else
+// 1.7) times sm >= 2c + 0.05 phi Ac,eficaz/As (c the bars' geometric cover,
+// the spacing term left out, Ac,eficaz no less than b min(7.5 phi + c, h/2),
+// or b h/4 in a section wider than deep), times esm >= sigma_s/Es max(1 -
+// (sigma_sr/sigma_s)^2, 0.4) (k2 at its largest, 1), with sigma_s >=
+// M/(As d1) (the lever arm never longer than layer 1's depth), sigma_sr/
+// sigma_s = Mcr/M and Mcr no more than 0.48 fck^(2/3) (1.6 fct,m) on the
+// section with both steels at their farthest, n = Es/(8500 fck^(1/3)).
+// A compression narrows the crack: the bound holds without one only.
+// Returns the breach, or nothing.
+std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r,
+                                       int ti_hor_gral);
 
 // The crack width meets the limit when it does not exceed it.
 bool FisuraAdmisible(float wk, float wmax);

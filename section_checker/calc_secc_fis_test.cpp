@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "core/globales.h"
 #include "tests/support/mensajes_marcados.h"
@@ -81,6 +82,50 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
 // Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 40000 / 1.15 = 5.46364 t;
 // 5.46364 / 10 = 54.636 % cut to 54.63; geometric 0.0033 * 0.15 * 34782.61 = 17.2174 t,
 // 5.46364 / 17.2174 = 31.733 % cut to 31.73.
+// The self-check's least width under pure bending, on the defaults: c =
+// 0.025 + 0.008 = 0.033 (geometric cover), Ac >= 0.30 * min(0.1875 + 0.033,
+// 0.25) = 0.06615, sm >= 0.066 + 0.05 * 0.025 * 0.06615 / 2.45437e-3 =
+// 0.099690 m; sigma_s >= 0.4 / (2.45437e-3 * 0.4545) = 358.58 N/mm2; n =
+// 200000 / (8500 * 25^(1/3)) = 8.04695, I <= 0.003125 + 8.04695 *
+// (2.45437e-3 + 2.26195e-4) * 0.0625 = 4.47310e-3, Mcr <= 0.48 * 8.54988 *
+// 4.47310e-3 / 0.25 = 0.073430 MN m, q = 0.18358; esm >= 358.58 / 200000 *
+// (1 - 0.033701) = 1.73247e-3; wk >= 1.7 * 0.099690 * 1.73247e-3 = 0.2936 mm
+// against the sound 0.4543 (ValoresPorDefecto). Halved, 0.2271, or the
+// strain at its 0.4 floor whatever the moment, 1.7 * 0.1358 * 0.4 * 414.83 /
+// 210000 = 0.1824 mm, it is refused. A compression takes the bound away.
+TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(EntradaSeccFis&)> cambia;
+    float wk;  // forged width (mm), or -1: the sound one passes
+    bool rechaza;
+  };
+  const std::vector<Caso> casos = {
+      {"sana", [](EntradaSeccFis&) {}, -1, false},
+      {"mitad", [](EntradaSeccFis&) {}, 0.2271f, true},
+      {"deformacion_en_su_minimo", [](EntradaSeccFis&) {}, 0.1824f, true},
+      {"tres_capas_sana",
+       [](EntradaSeccFis& e) {
+         e.capa = {true, true};
+         e.canto = 70;
+       },
+       -1, false},
+      {"ehe98_sana", [](EntradaSeccFis& e) { e.ehe = 1998; }, -1, false},
+      {"momento_bajo_sana", [](EntradaSeccFis& e) { e.momento = 30; }, -1, false},
+      {"ancha_sana", [](EntradaSeccFis& e) { e.ancho = 80; e.canto = 40; }, -1, false},
+      {"compresion_sin_cota", [](EntradaSeccFis& e) { e.axil = -150; }, 0.0f, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaSeccFis e;
+    c.cambia(e);
+    ResultadoSeccFis r = CalculaFis(e);
+    ASSERT_TRUE(r.calculado);
+    if (c.wk >= 0) r.wk = c.wk;
+    EXPECT_EQ(CotaSeccFis(e, r, kFisHorGral).has_value(), c.rechaza);
+  }
+}
+
 TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
   EntradaSeccFis e;
   e.traccion[0] = {2, 10};

@@ -140,9 +140,6 @@ bool FrmSeccCort::EscribeListado(Formulario& f, const std::string& ruta,
 }
 
 void FrmSeccCort::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Pendiente("Cota", {},
-              "no sound bound: the web's crushing and its stirrups' share are held against no "
-              "model of their own yet");
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   SinRedondearDeUltimoCalculo<FrmSeccCort>(a, {"TxtRes1", "TxtRes2"},
                                            [](const auto&, const auto& r) {
@@ -154,6 +151,11 @@ void FrmSeccCort::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txtCota(4)", 1);
   a.Resistencia("UCArCer(0).Separacion", 5);
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  a.Cota("web crushing and Vcu + Vsu within the clause's, stirrups at 400 N/mm2",
+         CotaDeUltimoCalculo<FrmSeccCort>(
+             [](const talmor::EntradaCortante& e, const talmor::ResultadoCortante& r) {
+               return talmor::CotaCortante(e, r);
+             }));
 }
 
 }  // namespace zv

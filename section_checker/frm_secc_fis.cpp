@@ -282,8 +282,6 @@ bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const En
 }
 
 void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Pendiente("Cota", {},
-              "no sound bound: the crack width is held against no model of its own yet");
   // The verdict text is no figure; the crack width is what grows as the
   // section gets worse.
   a.Coeficientes({"TxtRes1"});
@@ -296,6 +294,10 @@ void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(0).Diametro");
   a.Resistencia("txtCota(4)", 1);
   a.NoTomaEdicion();
+  a.Cota("crack width not below the clause's least under pure bending",
+         CotaDeUltimoCalculo<FrmSeccFis>([](const EntradaSeccFis& e, const ResultadoSeccFis& r) {
+           return CotaSeccFis(e, r, TiHorGral);
+         }));
 }
 
 }  // namespace zv
