@@ -23,6 +23,8 @@ std::optional<int> SerieDeNombre(std::string_view nombre) {
   return std::nullopt;
 }
 
+bool SerieTecleada(std::string_view serie) { return SerieDeNombre(serie) == kOtro; }
+
 std::span<const EntradaCatalogo> SerieCatalogo(int serie) {
   if (serie < 0 || serie >= kNumSeriesCatalogo) return {};
   return kSeries[static_cast<size_t>(serie)];

@@ -30,6 +30,11 @@ const char* NombreSerie(int serie);  // "UPN" … "HEM", "otro"
 // Exact, case-sensitive match of a catalogue series ("UPN" … "HEM");
 // "otro" and "xxx" give kOtro; anything else nullopt.
 std::optional<int> SerieDeNombre(std::string_view nombre);
+// Whether a profile series names a section of the user's own (the
+// picker's typed mode, "otro", or "xxx" as older files wrote it): its
+// boxes are typed, and it has no catalogue web, flanges or plates. The
+// windows ask it of their picker, the listings of the series they print.
+bool SerieTecleada(std::string_view serie);
 // The entries of a catalogue series in the order of the size list.
 std::span<const EntradaCatalogo> SerieCatalogo(int serie);
 // The entry of (serie, tamano), or nullptr when the size is not in the list.

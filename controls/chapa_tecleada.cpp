@@ -9,7 +9,6 @@
 
 namespace zv {
 
-bool SerieTecleada(std::string_view serie) { return SerieDeNombre(serie) == kOtro; }
 bool SeccionTecleada(const Control& perfil) { return SerieTecleada(perfil.Prop("Perfil")); }
 
 double ChapaTecleadaMm(const Control& perfil) {

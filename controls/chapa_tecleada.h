@@ -6,18 +6,13 @@
 // window that checks a steel profile by its grade reads it here, so that
 // an empty box means the same thin band in all of them.
 #include <optional>
-#include <string_view>
 
 #include "core/formulario.h"
 #include "core/ventana_elemento.h"
 
 namespace zv {
 
-// Whether a profile series names a section of the user's own (the
-// picker's typed mode, "otro", or "xxx" as older files wrote it): its
-// boxes are typed, and it has no catalogue web, flanges or plates. The
-// windows ask it of their picker, the listings of the series they print.
-bool SerieTecleada(std::string_view serie);
+// Whether the picker holds a section of the user's own (SerieTecleada).
 bool SeccionTecleada(const Control& perfil);
 
 // The plate (mm): 0 where the box is empty (the thin band, as every file

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controls/catalogo_perfiles.h"
 #include "controls/pickers.h"
 #include "core/formulario.h"
 

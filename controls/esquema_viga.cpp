@@ -1020,6 +1020,9 @@ void EsquemaViga::ChkEsf_Click(Formulario& f) {
     } else {
       box.FijaVisible(true);
       box.FijaValue(guardado_[k]);
+      // A value that does not change fires no click: the sketch a pick drew
+      // free must still come back to what the box holds and the check reads.
+      MuestraExtremo(f, k == 0, box.Value());
     }
   }
 }

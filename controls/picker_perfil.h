@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/catalogo_perfiles.h"
 #include "controls/pickers.h"
 
 namespace zv {
@@ -111,7 +112,7 @@ class UCPerfil : public ModeloPicker {
 
  private:
   static constexpr int kSerieUsuario = 6;
-  bool ModoUsuarioTexto() const { return perfil_ == "otro" || perfil_ == "xxx"; }
+  bool ModoUsuarioTexto() const { return SerieTecleada(perfil_); }
   const std::string& Dato(int k) const {
     return ModoUsuarioTexto() ? tx_[static_cast<size_t>(k)] : lb_[static_cast<size_t>(k)];
   }

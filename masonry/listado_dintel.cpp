@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "controls/chapa_tecleada.h"
+#include "controls/catalogo_perfiles.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"

@@ -1,6 +1,6 @@
 #include "steel/listado_pilar_met.h"
 
-#include "controls/chapa_tecleada.h"
+#include "controls/catalogo_perfiles.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"

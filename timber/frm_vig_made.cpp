@@ -178,7 +178,7 @@ void FrmVigMade::DeclaraControles(Formulario& f) {
 // continuous is never shown, and the ends the moments gave back keep the
 // option's continuity (an end it leaves free taken continuous from an
 // earlier option would hog the span with a support it does not have).
-// After a pick the stored values stand (loading corrects nothing): each
+// After a pick the stored values stand (loading corrects nothing). Each
 // end is drawn as the check reads it, so that a cantilever a file holds in
 // an end box the option or the moments hide shows none of its boxes.
 void FrmVigMade::ExtremosSegunOpcion(Formulario& f, bool elegido) {
@@ -188,13 +188,14 @@ void FrmVigMade::ExtremosSegunOpcion(Formulario& f, bool elegido) {
   for (const bool izquierdo : {true, false}) {
     Control& c = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
     const bool continuo = ExtremoTramoMadera(opcion, izquierdo) == kMaderaExtremoContinuo;
-    if (elegido) {
-      esquema_.MuestraExtremo(f, izquierdo,
-                              dados ? kMaderaExtremoLibre : VigaMaderaExtremo(f, opcion, izquierdo));
-    } else if (!dados && (continuo || c.Value() == kMaderaExtremoContinuo)) {
+    if (!elegido && !dados && (continuo || c.Value() == kMaderaExtremoContinuo)) {
       MarcaCargando cargando;
       c.FijaValue(ExtremoTramoMadera(opcion, izquierdo));
     }
+    // Drawn on every pass: a box set to the value it held fires no click,
+    // and the sketch would keep an end the option or the moments changed.
+    esquema_.MuestraExtremo(f, izquierdo,
+                            dados ? kMaderaExtremoLibre : VigaMaderaExtremo(f, opcion, izquierdo));
     c.FijaVisible(!dados && !continuo);
   }
   const int caja = CajaTramoAdyacente(opcion);

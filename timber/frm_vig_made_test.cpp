@@ -977,9 +977,23 @@ TEST_F(FrmVigMadeTest, PickedBeamShowsItsEndsAsItsOptionRulesThem) {
             EXPECT_EQ(f("TxCota", izquierdo ? 0 : 4).Visible(), voladizo);
             EXPECT_EQ(f("TxtQ", izquierdo ? 5 : 6).Visible(), voladizo);
             EXPECT_EQ(EsEntradaDelCalculo(f, f("TxCota", izquierdo ? 0 : 4)), voladizo);
+            EXPECT_EQ(f[izquierdo ? "ChVigIzq" : "ChVigDer"].Value(), extremo);
           }
           const int caja = CajaTramoAdyacente(opcion);
           for (int i = 0; i <= 3; ++i) EXPECT_EQ(f("TxTrAd", i).Visible(), !dados && i == caja) << i;
+          if (!dados) continue;
+          // Without the moments each end is what its box holds again, even
+          // where the box gets back the value it already held.
+          f["ChkEsf"].UsuarioPulsa();
+          for (const bool izquierdo : {true, false}) {
+            SCOPED_TRACE(izquierdo ? "left, moments cleared" : "right, moments cleared");
+            const bool continuo = ExtremoTramoMadera(opcion, izquierdo) == kMaderaExtremoContinuo;
+            const bool voladizo =
+                !continuo &&
+                f[izquierdo ? "ChVigIzq" : "ChVigDer"].Value() == kMaderaExtremoVoladizo;
+            EXPECT_EQ(f("TxCota", izquierdo ? 0 : 4).Visible(), voladizo);
+            EXPECT_EQ(f("TxtQ", izquierdo ? 5 : 6).Visible(), voladizo);
+          }
         }
 }
 

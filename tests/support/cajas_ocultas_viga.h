@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/esquema_viga.h"
 #include "core/formulario.h"
 #include "core/interaccion_recorder.h"
 #include "core/ventana_elemento.h"
@@ -229,8 +230,21 @@ void GruposAusentesSinLongitudViga(const std::function<std::unique_ptr<Ventana>(
 template <class Ventana>
 void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ventana>()>& abre,
                                          InteraccionGrabadora& rec) {
-  const auto calcula = [&](const char* extremo, int estado) {
+  // Results, warnings and listing of one calculation.
+  const auto calculado = [&rec](Ventana& w) {
     std::vector<std::string> r;
+    rec.Limpia();
+    rec.Responde(Boton::Yes);
+    EXPECT_TRUE(w.Calcula());
+    for (const Control* c : w.Resultados()) r.push_back(c->Text());
+    for (const auto& g : rec.registros())
+      if (g.tipo == Interaccion_Registro::Tipo::Avisos)
+        for (const std::string& a : g.avisos) r.push_back("aviso " + a);
+    std::ifstream in(w.RutaListado(w["txtTitulo"].Text()), std::ios::binary);
+    r.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return r;
+  };
+  const auto calcula = [&](const char* extremo, int estado) {
     auto w = abre();
     Formulario& f = *w;
     f["ChkEsf"].UsuarioPulsa();
@@ -239,32 +253,33 @@ void ExtremosOcultosConMomentosDadosViga(const std::function<std::unique_ptr<Ven
     Control& x = f[extremo];
     EXPECT_FALSE(x.Visible());
     if (estado >= 0) x.FijaValue(estado);
-    rec.Limpia();
-    rec.Responde(Boton::Yes);
-    EXPECT_TRUE(w->Calcula());
-    for (const Control* c : w->Resultados()) r.push_back(c->Text());
-    for (const auto& g : rec.registros())
-      if (g.tipo == Interaccion_Registro::Tipo::Avisos)
-        for (const std::string& a : g.avisos) r.push_back("aviso " + a);
-    std::ifstream in(w->RutaListado(f["txtTitulo"].Text()), std::ios::binary);
-    r.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::vector<std::string> r = calculado(*w);
     // Picked again, the stored beam shows none of that end's cantilever or
-    // neighbour-span boxes: the moments stand for its ends.
+    // neighbour-span boxes: the moments stand for its ends. The window
+    // showed the file's end state before, so unticking the moments later
+    // sets the end box to the value it already holds.
     auto g = abre();
     Formulario& h = *g;
+    const bool izquierdo = std::string_view(extremo) == "ChVigIzq";
+    if (estado >= 0) h[extremo].FijaValue(estado);
     h["List1"].UsuarioElige(h["List1"].ListCount() - 1);
     EXPECT_EQ(h["ChkEsf"].Value(), 1);
-    const bool izquierdo = std::string_view(extremo) == "ChVigIzq";
-    EXPECT_FALSE(h("TxtQ", izquierdo ? 5 : 6).Visible());
-    EXPECT_FALSE(h("TxCota", izquierdo ? 0 : 4).Visible());
-    // Nor does it refuse them: a file may hold anything there.
+    Control& longitud = h("TxCota", izquierdo ? 0 : 4);
+    Control& carga = h("TxtQ", izquierdo ? 5 : 6);
+    EXPECT_FALSE(carga.Visible());
+    EXPECT_FALSE(longitud.Visible());
+    // Nor does it refuse them, and they move nothing: a file may hold
+    // anything there.
     if (estado >= 0) {
-      h("TxtQ", izquierdo ? 5 : 6).FijaText("abc");
-      h("TxCota", izquierdo ? 0 : 4).FijaText("-1");
-      rec.Limpia();
-      rec.Responde(Boton::Yes);
-      EXPECT_TRUE(g->Calcula());
+      carga.FijaText("abc");
+      longitud.FijaText("-1");
+      EXPECT_EQ(calculado(*g), r);
     }
+    // Without the moments the end is what its box holds again: its boxes
+    // show exactly where the check reads them.
+    h["ChkEsf"].UsuarioPulsa();
+    EXPECT_EQ(longitud.Visible(), CajaLeidaEsquemaViga(h, longitud));
+    EXPECT_EQ(carga.Visible(), CajaLeidaEsquemaViga(h, carga));
     return r;
   };
   const std::vector<std::string> libres = calcula("ChVigIzq", -1);
