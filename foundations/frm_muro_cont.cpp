@@ -1016,7 +1016,11 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
             h.Mh < 0 && h.T_bielas > 0 &&
             std::fabs(h.Fz[2] * std::min(1.0, cimentacion::kFydTirante / h.Fyd) / h.T_bielas - h.CSz) <=
                 cerca;
-        return (flexion || cortante || tirante) && !cae(x_trasdos) && !cae(e.B);
+        // The soil's push on the heel, as its force or its moment about the
+        // stem's back face, grows with the load.
+        const CargaTramo t0 = CargaEnTramo(antes, x_trasdos, e.B, x_trasdos);
+        const CargaTramo t1 = CargaEnTramo(despues, x_trasdos, e.B, x_trasdos);
+        return (flexion || cortante || tirante) && (t1.fuerza > t0.fuerza || t1.momento > t0.momento);
       });
   a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos, "the crest load steadies the wall",
            {"TxtRes1(3)", "TxtRes1(4)", "TxtRes1(1)", "TxtRes1(2)"})
