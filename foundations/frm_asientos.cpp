@@ -9,6 +9,7 @@
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_asiento.h"
+#include "foundations/cota_asiento.h"
 #include "foundations/presion_terreno.h"
 #include "listing/kit_listado.h"
 
@@ -394,9 +395,9 @@ bool FrmAsientos::EscribeListado(Formulario&, const std::string& ruta, const Dat
 }
 
 void FrmAsientos::DeclaraAutocomprobacion(Autocomprobacion& a) const {
-  a.Pendiente("Cota", {},
-              "no sound bound: the pressure and the settlement are held against no model of "
-              "their own yet");
+  a.Cota("pressure on the equivalent base, settlement within the integrated elastic stress",
+         CotaDeUltimoCalculo<FrmAsientos>(
+             [](const DatosVentanaAsiento& d, const ResultadoAsiento& r) { return CotaAsiento(d.entrada, r); }));
   // The bearing pressure and the settlement both grow as the footing gets
   // worse: more load, a smaller plan, a softer stratum.
   a.Demandas({"TxtRes1(0)", "TxtRes1(1)"});

@@ -17,6 +17,7 @@
 #include "core/unidades.h"
 #include "core/ventana_hormigon.h"
 #include "foundations/calc_muro_cont.h"
+#include "foundations/cimentacion_comun.h"
 #include "foundations/rozamiento_muro.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/tipos_terreno_muro.h"
@@ -196,6 +197,24 @@ void Muestra(Formulario& f, const char* si, const char* no, bool v, int i = -1) 
   if (!f.Existe(si, i) || !f.Existe(no, i)) return;
   f.C(si, i).FijaVisible(v);
   f.C(no, i).FijaVisible(!v);
+}
+
+// Whether the soil's reference pressure under a resultant V at xr from the
+// toe falls when a load added at xN moves it: for some addition up to the
+// load's own size again (or a tonne where none is typed), the resultant
+// steps towards the base's centre faster than the load grows. A resultant
+// outside the base that the load brings back inside counts as a fall.
+bool PresionBajaConCargaEn(double V, double B, double xr, double xN, double N) {
+  if (!(V > 0) || !(B > 0)) return false;
+  const PresionTerreno antes = PresionReferenciaTerreno(V, B, B / 2 - xr);
+  const double base = N > 0 ? N : 1.0;
+  for (double k : {1e-6, 0.01, 0.1, 0.5, 1.0}) {
+    const double d = k * base;
+    const double x = (xr * V + d * xN) / (V + d);
+    const PresionTerreno p = PresionReferenciaTerreno(V + d, B, B / 2 - x);
+    if (!p.fuera && (antes.fuera || p.sigma < antes.sigma)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -936,11 +955,95 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Accion("TxtQ(4)");
   // The crest moment, of either sign: towards the fill it adds to the
   // earth's push; against it the stem's earth face is credited no relief
-  // (its moment takes max(M, 0)) and the inner face bends the more. (The
-  // crest load N steadies the wall against overturning and sliding and
-  // compresses the stem: it raises those coefficients, and is declared
-  // only with their statics.)
+  // (its moment takes max(M, 0)) and the inner face bends the more.
   a.Accion("TxtQ(1)").Tipico(2);
+  // The crest load N bears on the wall: it adds to the moments that hold
+  // the wall up about the toe, to the weight the base's friction works on
+  // (the push it resists unchanged) and to the soil's load, which it may
+  // also bring back towards the base's centre. Each of those coefficients
+  // may rise with it for its own statics only.
+  const auto vuelco = CuandoDeUltimoCalculo<FrmMuroCont>(
+      [](const DatosVentanaMuroCont& d, const ResultadoMuroCont& r) {
+        if (r.tipo == kTipoHormigon) {
+          const EntradaHormigon& e = d.entrada.hormigon;
+          return r.hormigon.Mv > 0 && e.B - e.talon - e.e1 / 2 > 0;
+        }
+        const EntradaFabrica& e = d.entrada.fabrica;
+        return r.fabrica.Mv > 0 && e.B + e.b - e.t / 2 > 0;
+      });
+  const auto deslizamiento = CuandoDeUltimoCalculo<FrmMuroCont>(
+      [](const DatosVentanaMuroCont&, const ResultadoMuroCont& r) {
+        if (r.tipo == kTipoHormigon) return r.hormigon.E > 0 && r.hormigon.mu > 0;
+        return r.fabrica.mu > 0 || r.fabrica.hay_juntas;
+      });
+  const auto suelo = CuandoDeUltimoCalculo<FrmMuroCont>(
+      [](const DatosVentanaMuroCont& d, const ResultadoMuroCont& r) {
+        if (r.tipo == kTipoHormigon) {
+          const EntradaHormigon& e = d.entrada.hormigon;
+          const ResultadoHormigon& h = r.hormigon;
+          const double xN = e.B - e.talon - e.e1 / 2;
+          // The soil's resultant lies no further towards the heel than the
+          // footing's, which adds the heel's surcharge: with that one on the
+          // toe's side, so is the soil's; else either side may hold it.
+          const bool puntera = PresionBajaConCargaEn(h.V_suelo, e.B, e.B / 2 - h.e, xN, e.N);
+          if (h.xz <= e.B / 2) return puntera;
+          return puntera || PresionBajaConCargaEn(h.V_suelo, e.B, e.B / 2 + h.e, xN, e.N);
+        }
+        const EntradaFabrica& e = d.entrada.fabrica;
+        const ResultadoFabrica& f = r.fabrica;
+        if (!(f.V_suelo > 0)) return false;
+        return PresionBajaConCargaEn(f.V_suelo, e.B, (f.Me - f.M_suelo) / f.V_suelo,
+                                     e.B + e.b - e.t / 2, e.N);
+      });
+  // The footing's cantilevers bend under the soil's pressure less what
+  // stands on them. The crest load adds to that pressure and moves its
+  // resultant towards the stem: where it lowers the pressure along the toe
+  // it relieves the toe's bending, shear and tie; where the hanging heel's
+  // hogging bars, its shear or the tie govern, a harder pressure under the
+  // heel relieves them. Elsewhere the footing only takes more.
+  const auto zapata = CuandoDeUltimoCalculo<FrmMuroCont>(
+      [](const DatosVentanaMuroCont& d, const ResultadoMuroCont& r) {
+        if (r.tipo != kTipoHormigon || r.hormigon.zapata_fuera) return false;
+        const EntradaHormigon& e = d.entrada.hormigon;
+        const ResultadoHormigon& h = r.hormigon;
+        if (!(h.CSz > 0) || !(h.Vz > 0)) return false;
+        const double xN = e.B - e.talon - e.e1 / 2, x_trasdos = e.B - e.talon;
+        const double x_frente = e.puntera;
+        const double dN = e.N > 0 ? 0.01 * e.N : 0.01;
+        const LeyPresion antes = LeyPresionBase(h.Vz, e.B, h.xz);
+        const LeyPresion despues =
+            LeyPresionBase(h.Vz + dN, e.B, (h.xz * h.Vz + dN * xN) / (h.Vz + dN));
+        const auto cae = [&](double x) { return PresionEnBase(despues, x) < PresionEnBase(antes, x); };
+        if (cae(0) && cae(x_frente)) return true;
+        const double cerca = 1e-9 * h.CSz;
+        const bool flexion =
+            h.Mh < 0 && h.Th > 0 && std::fabs(h.Fz[1] / h.Th - h.CSz) <= cerca;
+        const bool cortante = h.Mh < 0 && h.Vd > 0 &&
+                              std::fabs(std::min(h.V1, h.V2) / h.Vd - h.CSz) <= cerca &&
+                              std::fabs(h.rho * h.Fyd * h.d - h.Fz[1]) <= 1e-9 * h.Fz[1];
+        // The tie of the strut-and-tie model: its heel side, hanging, eases
+        // as the soil presses the heel harder.
+        const bool tirante =
+            h.Mh < 0 && h.T_bielas > 0 &&
+            std::fabs(h.Fz[2] * std::min(1.0, cimentacion::kFydTirante / h.Fyd) / h.T_bielas - h.CSz) <=
+                cerca;
+        // The soil's push on the heel, as its force or its moment about the
+        // stem's back face, grows with the load.
+        const CargaTramo t0 = CargaEnTramo(antes, x_trasdos, e.B, x_trasdos);
+        const CargaTramo t1 = CargaEnTramo(despues, x_trasdos, e.B, x_trasdos);
+        return (flexion || cortante || tirante) && (t1.fuerza > t0.fuerza || t1.momento > t0.momento);
+      });
+  a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos, "the crest load steadies the wall",
+           {"TxtRes1(3)", "TxtRes1(4)", "TxtRes1(1)", "TxtRes1(2)"})
+      .Tipico(2)
+      .CuandoPara("TxtRes1(3)", "its line of action stands inside the toe's edge", vuelco)
+      .CuandoPara("TxtRes1(4)", "the base's friction or a joint's grows with it", deslizamiento)
+      .CuandoPara("TxtRes1(1)",
+                  "it brings the soil's resultant towards the centre faster than it loads it", suelo)
+      .CuandoPara("TxtRes1(2)",
+                  "it eases the pressure along the toe, or presses harder under a heel whose "
+                  "hogging, shear or tie governs",
+                  zapata);
   // The fill's slope stands no steeper than its friction angle, which its
   // row or the foundation soil's may set, nor a masonry wall's friction
   // above it: the window refuses either, so they are drawn within it.
