@@ -137,9 +137,10 @@ inline bool CortanteDifiereEntreEdiciones(const EntradaForjadoSitu& e, double ga
 template <class V, class F>
 void DeclaraCortanteEdicionesForjado(Autocomprobacion& a, F difiere) {
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
-      .Cuando("an end's depth below 0.20 m, or a web without stirrups that EHE-08's least "
-              "strength carries",
-              CuandoDeUltimoCalculo<V>(difiere));
+      .Cuando(
+          "an end's depth below 0.20 m, or a web without stirrups that EHE-08's least "
+          "strength carries",
+          CuandoDeUltimoCalculo<V>(difiere));
 }
 
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a floor

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "controls/formas_dibujo.h"
+#include "controls/picker_zapatas.h"
+#include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
 #include "core/cifras_sin_redondear.h"
 #include "core/cota_dibujo.h"
-#include "controls/picker_zapatas.h"
-#include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -21,12 +21,12 @@
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_zapata.h"
+#include "foundations/colores_cimentacion.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/plano_zapatas.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
-#include "foundations/colores_cimentacion.h"
 
 namespace zv::zapata {
 

@@ -4,22 +4,22 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
-#include "core/cota_dibujo.h"
-#include "core/cifras_sin_redondear.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
+#include "core/cifras_sin_redondear.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/fichero_elemento.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_zap_comb.h"
+#include "foundations/colores_cimentacion.h"
 #include "foundations/listado_zap_comb.h"
 #include "foundations/presion_terreno.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
-#include "foundations/colores_cimentacion.h"
 
 namespace zv::zap_comb {
 

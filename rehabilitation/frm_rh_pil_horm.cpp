@@ -290,9 +290,10 @@ bool FrmRhPilHorm::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
-  SinRedondearDeUltimoCalculo<FrmRhPilHorm>(a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
-    return CifrasSinRedondear{r.CoefGlobal, r.CoefAxil};
-  });
+  SinRedondearDeUltimoCalculo<FrmRhPilHorm>(a, {"TxtRes1", "TxtRes2"},
+                                            [](const auto&, const auto& r) {
+                                              return CifrasSinRedondear{r.CoefGlobal, r.CoefAxil};
+                                            });
   // The bars' forces as the capacity mode takes them typed: As at the
   // measured fyd (the check holds both modes to 400 N/mm2 alike), the
   // largest and smallest bar, one tie's force at the fyd its diameter is
