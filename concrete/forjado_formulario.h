@@ -35,6 +35,7 @@
 #include "concrete/viga_formulario.h"
 #include "core/autocomprobacion.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/ehe_cortante.h"
 #include "core/formulario.h"
 #include "core/numeros.h"
 #include "core/ventana_elemento.h"
@@ -111,6 +112,36 @@ inline constexpr const char* kRazonDiametroSuperiorForjado =
 inline constexpr const char* kCuandoCortanteSinCuantia =
     "that support's end gives the shear, at its top bars, with a capacity that takes nothing from "
     "their ratio (a typed capacity, EHE-08's Vmin above the ratio's, a ratio beyond 2 %)";
+
+// The shear across the editions (EHE art. 44.2.3.2): EHE-08 alone caps
+// xi = 1 + sqrt(200/d) at 2, below d = 0.20 m, and gives a web without
+// shear reinforcement no less than Vmin = 0.075/gc xi^1.5 fck^0.5 b0 d;
+// elsewhere both take the same concrete share, and a joist's typed
+// capacity is no clause's. Read from a run of either edition: an end's
+// share is the ratio's alone under EHE-98 and never below Vmin under
+// EHE-08, so Vmin reaching it says the floor governs under EHE-08.
+inline bool CortanteDifiereEntreEdiciones(const EntradaForjado& e, const ResultadoForjado& r) {
+  return e.cortante_armadura && std::min(r.dCortanteIzq, r.dCortanteDer) < 0.20;
+}
+inline bool CortanteDifiereEntreEdiciones(const EntradaForjadoSitu& e, double gamma_c,
+                                          const ResultadoForjadoSitu& r) {
+  const double d[2] = {r.dCortanteIzq, r.dCortanteDer}, vcu[2] = {r.VcuIzq, r.VcuDer};
+  for (int i = 0; i < 2; ++i) {
+    if (d[i] < 0.20) return true;
+    if (e.cercos == kSinCercos &&
+        CortanteMinimoSinCercos(r.bw, d[i], e.fck, gamma_c) >= vcu[i] * (1 - 1e-9))
+      return true;
+  }
+  return false;
+}
+template <class V, class F>
+void DeclaraCortanteEdicionesForjado(Autocomprobacion& a, F difiere) {
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
+      .Cuando(
+          "an end's depth below 0.20 m, or a web without stirrups that EHE-08's least "
+          "strength carries",
+          CuandoDeUltimoCalculo<V>(difiere));
+}
 
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a floor
 // window V whose last result is a ResultadoForjado: a thinner bar raises

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -270,6 +271,58 @@ TEST_F(VentanaForjado, NervioADesdeLaVentana) {
   // Without shear reinforcement the lengths are written but stay hidden.
   EXPECT_EQ(f("TxtV", 0).Text(), "0");
   EXPECT_FALSE(f("TxtV", 0).Visible());
+}
+
+// The self-check reads from either edition's run whether the two editions'
+// shear clauses part on a rib: it must say so exactly where the calculated
+// coefficient differs, and on both runs alike. Rib (a), HA-25, two 12 mm
+// top bars at each support, made 35 cm deep: d = 0.35 - 0.025 - 0.006 =
+// 0.319, xi = 1 + sqrt(200/319) = 1.79181 (below EHE-08's cap of 2); rho =
+// 2.2619e-4/(0.12*0.319) = 0.0059089. Without stirrups EHE art.
+// 44.2.3.2.1 gives 0.12*1.79181*(100*0.0059089*25)^(1/3) = 0.12*1.79181*
+// 2.4536 = 0.52757 N/mm2, below EHE-08's Vmin = 0.075/1.5*1.79181^1.5*
+// 25^0.5 = 0.05*2.39850*5 = 0.59963: EHE-08 reads 0.59963/0.52757 =
+// 1.1366 times EHE-98's. With 16 mm top bars, d = 0.317, xi = 1.79430,
+// rho = 4.0212e-4/(0.12*0.317) = 0.010571: 0.12*1.79430*2.9787 = 0.64136
+// above Vmin 0.05*2.40350*5 = 0.60088, so both read alike; with stirrups
+// the share takes no Vmin, and at 20 cm deep (d 0.169) xi = 2.088 is capped.
+TEST(CortanteEntreEdiciones, LaCondicionDelNervioDiceDondePartenLasEdiciones) {
+  struct Caso {
+    const char* que;
+    double canto;
+    double diam_sup;
+    int cercos;
+    bool parten;
+  };
+  const Caso casos[] = {
+      {"35 cm, no stirrups, EHE-08's Vmin governs", 35, 12, kSinCercos, true},
+      {"35 cm, no stirrups, the ratio's share above Vmin", 35, 16, kSinCercos, false},
+      {"35 cm, stirrups", 35, 12, kCercos90, false},
+      {"20 cm, stirrups: xi capped", 20, 12, kCercos90, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaForjadoSitu e = NervioA();
+    e.canto = c.canto;
+    for (auto* g : {&e.sup_izq, &e.sup_der}) (*g)[0].diametro = c.diam_sup;
+    e.cercos = c.cercos;
+    if (c.cercos != kSinCercos) {
+      e.cercos_izq = e.cercos_der = GrupoBarras{true, 1, 6};
+      e.sep_cercos_izq = e.sep_cercos_der = 15;
+    }
+    EntradaForjadoSitu e98 = e;
+    e98.ehe = 1998;
+    const auto r98 = CalcForjadoSitu(e98), r08 = CalcForjadoSitu(e);
+    ASSERT_TRUE(r98.calculado && r08.calculado);
+    EXPECT_EQ(std::fabs(r08.CoefCortante / r98.CoefCortante - 1) > 1e-9, c.parten);
+    EXPECT_EQ(CortanteDifiereEntreEdiciones(e98, 1.5, r98), c.parten);
+    EXPECT_EQ(CortanteDifiereEntreEdiciones(e, 1.5, r08), c.parten);
+  }
+  EntradaForjadoSitu e = NervioA();
+  e.canto = 35;
+  EntradaForjadoSitu e98 = e;
+  e98.ehe = 1998;
+  EXPECT_NEAR(CalcForjadoSitu(e).CoefCortante / CalcForjadoSitu(e98).CoefCortante, 1.1366, 1e-3);
 }
 
 }  // namespace

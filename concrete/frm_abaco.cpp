@@ -12,6 +12,7 @@
 #include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
+#include "core/ehe_cortante.h"
 #include "core/globales.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -687,11 +688,25 @@ void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("PilX", 0.01);
   a.Resistencia("PilY", 0.01);
   a.EdicionDistinta({"TxtRes2"}, "EHE-98 art. 46 against EHE-08 art. 46 (punching)");
-  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kCortanteEHE);
-  // The strut check reads the column force alone: under EHE-98 its factors
+  // The ribs' concrete share differs by EHE-08's cap of xi = 1 + sqrt(200/d)
+  // at 2, below d = 0.20 m, and by its least strength Vmin of a web without
+  // stirrups. Read from a run of either edition: a rib's strength is never
+  // below Vmin under EHE-08 and holds none of it under EHE-98, so Vmin
+  // reaching it says the floor governs under EHE-08.
+  a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kCortanteEHE)
+      .Cuando("d below 0.20 m, or a rib that EHE-08's least strength carries",
+              CuandoDeUltimoCalculo<FrmAbaco>(
+                  [](const punz::EntradaAbaco& d, const punz::ResultadoAbaco& r) {
+                    const punz::ResultadoPunz& p = r.punz;
+                    if (p.d < 0.20) return true;
+                    const double vmin =
+                        CortanteMinimoSinCercos(d.punz.ancho_nervio / 100, p.d, d.punz.Fck);
+                    return vmin >= std::min(p.VuNervioX, p.VuNervioY) * (1 - 1e-9);
+                  }));
+  // The strut check and the ribs' shear read the column force: under EHE-98 its factors
   // follow the element's control list, under EHE-08 (list hidden) the
   // work's level, so a list left at another level than the work's moves it.
-  a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kControlEHE)
+  a.EdicionDistinta({"TxtRes1", "TxtRes3"}, Autocomprobacion::kControlEHE)
       .Cuando("the element's control list at another level than the work's",
               [](const Formulario& f) {
                 return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != ControlGral;

@@ -122,7 +122,11 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                   }));
   for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
     forjado::PuntasConResistencia<FrmForjSitu>(a, c);
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  forjado::DeclaraCortanteEdicionesForjado<FrmForjSitu>(
+      a, [](const DatosVentanaForjSitu& d, const forjado::ResultadoForjadoSitu& r) {
+        return forjado::CortanteDifiereEntreEdiciones(d.forjado, d.forjado.gamma_c, r);
+      });
+  DeclaraControlEdiciones(a, {"TxtRes2"});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }

@@ -198,7 +198,11 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).Diametro");
   for (const char* c : {"UCArVig(7).NumBarras", "UCArVig(7).Diametro"})
     forjado::PuntasConResistencia<FrmForjUnid>(a, c);
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  forjado::DeclaraCortanteEdicionesForjado<FrmForjUnid>(
+      a, [](const DatosVentanaForjUnid& d, const forjado::ResultadoForjado& r) {
+        return forjado::CortanteDifiereEntreEdiciones(d.forjado, r);
+      });
+  DeclaraControlEdiciones(a, {"TxtRes2"});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }

@@ -6,11 +6,12 @@
 #include <string_view>
 #include <utility>
 
+#include "columns/cargas_pilar_formulario.h"
 #include "concrete/calc_pilar.h"
 #include "concrete/hermano_existente.h"
-#include "columns/cargas_pilar_formulario.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/interaccion.h"
@@ -540,6 +541,10 @@ bool FrmPilHorm::EscribeListado(Formulario&, const std::string& ruta, const Dato
 void FrmPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmPilHorm>(a, {"TxtRes1", "TxtRes2"},
+                                          [](const auto&, const auto& r) {
+                                            return CifrasSinRedondear{r.CoefGlobal, r.CoefAxil};
+                                          });
   DeclaraAxilPilar<FrmPilHorm>(a, [](const DatosVentanaPilar& d, const ResultadoPilar& r) {
     return PilarBajoElEquilibrio(d.pilar, r);
   });

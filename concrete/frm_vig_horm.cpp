@@ -10,15 +10,16 @@
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_textos.h"
-#include "core/autocomprobacion_cuando.h"
-#include "core/ficheros.h"
-#include "core/tipos_elemento.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
+#include "core/ficheros.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
+#include "core/tipos_elemento.h"
 #include "core/ventana_hormigon.h"
 
 namespace zv {
@@ -212,6 +213,10 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
 
 void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmVigHorm>(
+      a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
+      });
   DeclaraCargaVanoViga<FrmVigHorm>(a);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
@@ -235,7 +240,14 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The same beam described from its other end (the sums and minima of
   // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
   EspejoVigaContinua(a);
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  // With stirrups the two editions' concrete share differs by EHE-08's cap
+  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: a section under
+  // 0.30 m deep, whatever its covers.
+  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
+      .Cuando("a section under 0.30 m deep (d below 0.20 m)",
+              CuandoDeUltimoCalculo<FrmVigHorm>(
+                  [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
+  DeclaraControlEdiciones(a, {"TxtRes2"});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   DeclaraHermanoVigaExistente<FrmVigHorm>(

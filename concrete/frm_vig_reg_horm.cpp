@@ -553,16 +553,7 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .Cuando("a section under 0.30 m deep (d below 0.20 m)",
               CuandoDeUltimoCalculo<FrmVigRegHorm>(
                   [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
-  // EHE-98 takes the load factors of the element's control list (1.50/1.60
-  // normal, 1.60/1.80 reduced), EHE-08 the intense level's 1.35/1.50, which
-  // move the shear of any section: below the intense level EHE-98's never
-  // reads safer.
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kControlEHE)
-      .NoMayorEn98({"TxtRes2"})
-      .Cuando("the control list below the intense level", [](const Formulario& f) {
-        constexpr int kIntenso = 2;
-        return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
-      });
+  DeclaraControlEdiciones(a, {"TxtRes2"});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Cota("shear within the middle stirrup zone's statics",

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "core/autocomprobacion.h"
+#include "core/datos_generales.h"
 #include "core/formulario.h"
 #include "core/numeros.h"
 #include "core/ventana_elemento.h"
+#include "core/ventana_hormigon.h"
 
 namespace zv {
 
@@ -112,6 +114,19 @@ inline std::vector<std::pair<std::string, std::string>> MaterialesComoMedidos(
           {"txGa", dos(fyd > 0 ? fyk / fyd : 1.15)},
           {"CmbNorma", nivel == 2 ? "2" : "1"},
           {"cmbControl", nivel == 2 ? "0" : nivel == 1 ? "1" : "2"}};
+}
+
+// EHE-98 takes the load factors of the element's control list (1.50/1.60
+// normal, 1.60/1.80 reduced), EHE-08 the intense level's 1.35/1.50, which
+// move the coefficients of any section: below the intense level EHE-98's
+// never read safer.
+inline void DeclaraControlEdiciones(Autocomprobacion& a, std::vector<std::string> coeficientes) {
+  a.EdicionDistinta(coeficientes, Autocomprobacion::kControlEHE)
+      .NoMayorEn98(coeficientes)
+      .Cuando("the control list below the intense level", [](const Formulario& f) {
+        constexpr int kIntenso = 2;
+        return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
+      });
 }
 
 }  // namespace zv

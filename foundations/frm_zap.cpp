@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "controls/formas_dibujo.h"
-#include "core/autocomprobacion_cuando.h"
-#include "core/cota_dibujo.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -20,12 +21,12 @@
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_zapata.h"
+#include "foundations/colores_cimentacion.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/plano_zapatas.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
-#include "foundations/colores_cimentacion.h"
 
 namespace zv::zapata {
 
@@ -693,6 +694,11 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // (TxtRes1(2), (3)) and, at a corner, along y ((4), (5)).
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)",
                   "TxtRes1(5)"});
+  SinRedondearDeUltimoCalculo<FrmZap>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)", "TxtRes1(5)"},
+      [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.coef_terreno, r.CoefZapata, r.kf, r.kv, r.kfy, r.kvy};
+      });
   // With a column moment more N brings the resultant towards the centre:
   // the equivalent base widens and the design block's moment over the bars'
   // stretch may fall, each by its own statics.

@@ -4,21 +4,22 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
-#include "core/cota_dibujo.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
+#include "core/cifras_sin_redondear.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/fichero_elemento.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "foundations/calc_zap_comb.h"
+#include "foundations/colores_cimentacion.h"
 #include "foundations/listado_zap_comb.h"
 #include "foundations/presion_terreno.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/ventana_cimentacion.h"
 #include "listing/kit_listado.h"
-#include "foundations/colores_cimentacion.h"
 
 namespace zv::zap_comb {
 
@@ -365,6 +366,11 @@ bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
 
 void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"});
+  SinRedondearDeUltimoCalculo<FrmZapComb>(
+      a, {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)", "TxtRes1(4)"},
+      [](const auto&, const auto& r) {
+        return CifrasSinRedondear{r.coef_terreno, r.coef_sup, r.coef_inf, r.coef_p1, r.coef_p2};
+      });
   // A column's load standing nearer the centre than the resultant brings
   // the resultant towards the centre: the soil's stress over the
   // equivalent length, Ntot / (B (L - 2 e)), falls only where the length

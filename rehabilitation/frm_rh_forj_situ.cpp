@@ -218,7 +218,10 @@ void FrmRhForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                             d.rh.por_fuerzas ? 0.0 : forjado::EstriboTecleadoNervio(d.rh.forjado));
   });
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  forjado::DeclaraCortanteEdicionesForjado<FrmRhForjSitu>(
+      a, [](const DatosVentanaRhForjSitu& d, const forjado::ResultadoForjadoSitu& r) {
+        return forjado::CortanteDifiereEntreEdiciones(d.rh.forjado, d.rh.gammaC, r);
+      });
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }

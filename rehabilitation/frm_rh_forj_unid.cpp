@@ -223,7 +223,10 @@ void FrmRhForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                             d.rh.diam_inferior, 0.0);
   });
   a.Resistencia("UCArVig(7).NumBarras");
-  a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE);
+  forjado::DeclaraCortanteEdicionesForjado<FrmRhForjUnid>(
+      a, [](const DatosVentanaRhForjUnid& d, const forjado::ResultadoForjado& r) {
+        return forjado::CortanteDifiereEntreEdiciones(d.rh.forjado, r);
+      });
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }

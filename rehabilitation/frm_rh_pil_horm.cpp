@@ -7,6 +7,7 @@
 #include "concrete/frm_pil_horm.h"
 #include "controls/pickers.h"
 #include "core/autocomprobacion_cuando.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/compresion.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -289,6 +290,10 @@ bool FrmRhPilHorm::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmRhPilHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraPropuestaCargasPilar(a);
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmRhPilHorm>(a, {"TxtRes1", "TxtRes2"},
+                                            [](const auto&, const auto& r) {
+                                              return CifrasSinRedondear{r.CoefGlobal, r.CoefAxil};
+                                            });
   // The bars' forces as the capacity mode takes them typed: As at the
   // measured fyd (the check holds both modes to 400 N/mm2 alike), the
   // largest and smallest bar, one tie's force at the fyd its diameter is

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
+#include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -208,6 +209,10 @@ bool FrmSeccFlxVig::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  SinRedondearDeUltimoCalculo<FrmSeccFlxVig>(a, {"TxtRes1", "TxtRes2", "TxtRes3"},
+                                             [](const auto&, const auto& r) {
+                                               return CifrasSinRedondear{r.k, r.kT, r.kC};
+                                             });
   a.Accion("txtMf");
   // With the block held at ylim, a narrower block hands the compression it
   // loses to the top bars on the longer lever arm z: the tension bars' share
