@@ -698,6 +698,8 @@ void FrmAbaco::DeclaraAutocomprobacion(Autocomprobacion& a) const {
               CuandoDeUltimoCalculo<FrmAbaco>(
                   [](const punz::EntradaAbaco& d, const punz::ResultadoAbaco& r) {
                     const punz::ResultadoPunz& p = r.punz;
+                    // With no ribs both strengths stay 0: nothing to excuse.
+                    if (p.sin_coef_nervios) return false;
                     if (p.d < 0.20) return true;
                     const double vmin =
                         CortanteMinimoSinCercos(d.punz.ancho_nervio / 100, p.d, d.punz.Fck);

@@ -8,6 +8,7 @@
 
 #include "concrete/calc_viga_pared.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -458,12 +459,7 @@ void FrmVigPared::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // intense level the two agree, below it EHE-98's are the larger (1.50/1.60
   // normal, 1.60/1.80 reduced against 1.35/1.50), so its struts and ties
   // never read safer.
-  a.EdicionDistinta({"TxtRes1", "TxtRes2"}, Autocomprobacion::kControlEHE)
-      .NoMayorEn98({"TxtRes1", "TxtRes2"})
-      .Cuando("the control list below the intense level", [](const Formulario& f) {
-        constexpr int kIntenso = 2;
-        return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
-      });
+  DeclaraControlEdiciones(a, {"TxtRes1", "TxtRes2"});
   a.Cota("continuous bearings carry the tie moments' statics",
          CotaDeUltimoCalculo<FrmVigPared>(
              [](const DatosVentanaVigaPared& d, const ResultadoVigaPared& r) {

@@ -649,8 +649,9 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     for (const double k : {1.0, g}) {
       if (!e.riostra || (k != 1.0 && !(e.Mx > 0))) continue;
       const double V = fv.neta + (1.0 - k) * e.Mx / ecc, Vd = entrega(V), Rk = g * e.N + Vd;
+      if (!(Rk + g * peso > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
       const double ed = ecc * (V - Vd) / (Rk + g * peso), ad = a - 2 * std::fabs(ed);
-      if (!(ad > 0) || !(Rk + g * peso > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
+      if (!(ad > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
       r.sigma_d = std::max(r.sigma_d, Rk / (ad * b));
     }
     r.rigida = rigida;

@@ -435,16 +435,17 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // bottom ones the shear's ratio too).
   for (int i = 0; i < 4; ++i) a.Resistencia("UCArmZap(" + std::to_string(i) + ").NumBarras");
   a.Resistencia("UCArmZap(3).Diametro");
+  const auto peso_alivia = CuandoDeUltimoCalculo<FrmZapComb>(
+      [](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+        return r.calculado && !PresionEquivalenteBajaConLaCarga(r.Ntot, d.zapata.L, d.zapata.B,
+                                                                 r.N * r.e, 0);
+      });
   // A thinner footing shortens every lever and weighs less on the soil,
   // which eases it while the stress over the equivalent length rises with
   // the load (its weight at the centre).
   a.Resistencia("TxCota(7)", 1, "a thinner footing weighs less on the soil", {"TxtRes1(0)"})
       .Cuando("the stress over the equivalent length rises with the load",
-              CuandoDeUltimoCalculo<FrmZapComb>(
-                  [](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
-                    return r.calculado && !PresionEquivalenteBajaConLaCarga(
-                                              r.Ntot, d.zapata.L, d.zapata.B, r.N * r.e, 0);
-                  }));
+              peso_alivia);
   // The footing turns flexible (a gap beyond 1.7 Le or a cantilever beyond
   // Le of the beam on elastic soil) as its depth falls; the thinner footing
   // weighs less on the soil, which eases it while the stress over the
@@ -454,11 +455,7 @@ void FrmZapComb::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Interruptor("rigid or flexible footing", "TxCota(7)", 150, 20, 26, {"TxtRes1(0)"},
                 "a thinner footing weighs less on the soil")
       .Cuando("the stress over the equivalent length rises with the load",
-              CuandoDeUltimoCalculo<FrmZapComb>(
-                  [](const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
-                    return r.calculado && !PresionEquivalenteBajaConLaCarga(
-                                              r.Ntot, d.zapata.L, d.zapata.B, r.N * r.e, 0);
-                  }));
+              peso_alivia);
   // The length follows the chain of cantilevers, columns and gap as they
   // are typed.
   a.Suma("TxCota(8)", {"TxCota(4)", "TxCota(0)", "TxCota(5)", "TxCota(2)", "TxCota(6)"});
