@@ -213,12 +213,14 @@ TEST(CalcEscalera, RampPinnedByHand) {
   EXPECT_NEAR(r.CoefMinFlector, 1.4141, 1e-3);
   EXPECT_EQ(r.CoefSeg[0], 1000);
   EXPECT_EQ(r.CoefSeg[2], 1000);
-  // xi = 1 + sqrt(0.2/0.164) = 2.104 -> 2.0 (EHE-08); both ends carry no
-  // moment, so the bottom 5 o 12 are the bars in tension: rho = 5 pi
-  // 0.006^2 / 0.164 = 0.0034480; Vcu = 10 x 2 x (2500 x 0.0034480)^(1/3) x
-  // 0.164 = 6.7253 t; 6.7253 / 2.82 = 2.3849.
-  EXPECT_NEAR(b.Vcu, 6.7253, 1e-3);
-  EXPECT_NEAR(r.CoefMinCortante, 2.3849, 1e-3);
+  // A slab without stirrups (EHE-08 art. 44.2.3.2.1): xi = 1 + sqrt(0.2/0.164)
+  // = 2.104 -> 2.0; both ends carry no moment, so the bottom 5 o 12 are the
+  // bars in tension: rho = 5 pi 0.006^2 / 0.164 = 0.0034480; 12 x 2 x (2500
+  // x 0.0034480)^(1/3) x 0.164 = 8.0704 t, below the least strength 5 x
+  // 2^1.5 x sqrt(25) x 0.164 = 11.5966 t, which holds; 11.5966 / 2.82 =
+  // 4.1123.
+  EXPECT_NEAR(b.Vcu, 11.5966, 1e-3);
+  EXPECT_NEAR(r.CoefMinCortante, 4.1123, 1e-3);
   // Vu1 = 0.3 x 1666.67 x 1 x 0.164 = 82.00 t.
   EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
   EXPECT_TRUE(r.avisos.empty());
@@ -248,10 +250,11 @@ TEST(CalcEscalera, RampFixedChecksEachEndAgainstItsOwnTopBars) {
   // The lower end's bars count in the ramp's bending result.
   EXPECT_EQ(r.CoefMinFlector, r.CoefSeg[2]);
   // Shear, each end with its own bars in tension (EHE-08, xi 2): the start's
-  // 5 o 10, rho = 3.92699e-4 / 0.164 = 0.0023945, Vcu = 10 x 2 x (2500 x
-  // 0.0023945)^(1/3) x 0.164 = 5.9554 t; the end has none in tension, Vcu
-  // = 0 and its coefficient 0 (25), where the start's bars read 2.11.
-  EXPECT_NEAR(b.Vcu_ini, 5.9554, 1e-3);
+  // 5 o 10, rho = 3.92699e-4 / 0.164 = 0.0023945, 12 x 2 x (2500 x
+  // 0.0023945)^(1/3) x 0.164 = 7.1464 t, below the least strength 11.5966 t,
+  // which holds; the end has none in tension, no reinforced section: Vcu =
+  // 0 and its coefficient 0 (25), where the start's bars read 4.11.
+  EXPECT_NEAR(b.Vcu_ini, 11.5966, 1e-3);
   EXPECT_EQ(b.Vcu_fin, 0);
   EXPECT_EQ(r.CoefMinCortante, 0);
   EXPECT_EQ(r.avisos, (std::vector<int>{24, 25}));
@@ -266,14 +269,16 @@ TEST(CalcEscalera, RampFixedChecksEachEndAgainstItsOwnTopBars) {
 // 3.92624 x 0.196116 = 0.77 t along it (the lower end compressed, the upper
 // one stretched); M = w Ls L / 12 = 1.54 x 5.09902 x 5 / 12 = 3.27 t m,
 // hogging at both. Top bars 6 o 14 at the upper end, 3 o 10 at the lower.
-// d = 0.164, xi = 1 + sqrt(200/164) = 2.10432 (EHE-98, not capped).
+// d = 0.164, xi = 1 + sqrt(200/164) = 2.10432 (EHE-98, not capped); a slab
+// without stirrups (EHE-98 art. 44.2.3.2.1, 0.12 and no least strength).
 //   Lower end, the 3 o 10 in tension: rho = 2.35619e-4 / 0.164 = 0.00143670;
-//   Vcu = 10 x 2.10432 x (3000 x 0.00143670)^(1/3) x 0.164 = 5.61768, plus
-//   0.15 sigma'cd b d = 0.15 x (0.77 / 0.20) x 0.164 = 0.09471 (compressed):
-//   5.71239 / 3.85 = 1.4837 (the 6 o 14 gave 8.94663 / 3.85 = 2.32).
+//   Vcu = 12 x 2.10432 x (3000 x 0.00143670)^(1/3) x 0.164 = 12 x 2.10432 x
+//   1.62737 x 0.164 = 6.73943, plus 0.15 sigma'cd b d = 0.15 x (0.77 / 0.20)
+//   x 0.164 = 0.09471 (compressed): 6.83414 / 3.85 = 1.7751 (the 6 o 14
+//   gave 10.71992 / 3.85 = 2.78).
 //   Upper end, the 6 o 14: rho = 9.23628e-4 / 0.164 = 0.00563188; Vcu =
-//   10 x 2.10432 x 2.56566 x 0.164 = 8.85434 - 0.09471 (stretched) =
-//   8.75963 / 3.85 = 2.2752.
+//   12 x 2.10432 x 2.56566 x 0.164 = 10.62521 - 0.09471 (stretched) =
+//   10.53050 / 3.85 = 2.7352.
 TEST(CalcEscalera, RampEachEndShearsWithItsOwnTensionBars) {
   EntradaEscalera e = EscBase(TipoEscalera::Rampa);
   e.cotas = {5.00, 1.00, 0, 0, 0};
@@ -294,16 +299,16 @@ TEST(CalcEscalera, RampEachEndShearsWithItsOwnTensionBars) {
   EXPECT_NEAR(std::fabs(b.Vfin), 3.85, 0.011);
   EXPECT_NEAR(b.Nini, 0.77, 0.011);
   EXPECT_NEAR(r.fuerza_sup_final_rampa, 10.45, 0.01);
-  EXPECT_NEAR(b.Vcu_fin, 5.712, 0.01);
-  EXPECT_NEAR(b.Vcu_ini, 8.760, 0.01);
-  EXPECT_NEAR(std::fabs(b.Vcu_fin / b.Vfin), 1.48, 0.02);
-  EXPECT_NEAR(r.CoefMinCortante, 1.48, 0.02);
+  EXPECT_NEAR(b.Vcu_fin, 6.834, 0.01);
+  EXPECT_NEAR(b.Vcu_ini, 10.531, 0.01);
+  EXPECT_NEAR(std::fabs(b.Vcu_fin / b.Vfin), 1.775, 0.02);
+  EXPECT_NEAR(r.CoefMinCortante, 1.775, 0.02);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 25), 0);
   // The lower end's bars shear there only: with the same 6 o 14 at both
-  // ends the lower one reads 8.947 / 3.85 = 2.32 and the upper governs.
+  // ends the lower one reads 10.720 / 3.85 = 2.78 and the upper governs.
   e.barras[2] = e.barras[0];
   const ResultadoEscalera igual = Calc_Esc_hormigon(e);
-  EXPECT_NEAR(igual.CoefMinCortante, 2.2752, 0.02);
+  EXPECT_NEAR(igual.CoefMinCortante, 2.7352, 0.02);
 }
 
 // Demands that round to 0 at two decimals ask nothing of the bars: a
@@ -333,9 +338,55 @@ TEST(CalcEscalera, ShearRatioCappedAtTwoPerCent) {
   e.apoyos = {0, 0, 0};
   e.barras[1] = {20, 32};  // bottom bars, in tension at the pinned ends: rho = 0.098
   const ResultadoEscalera r = Calc_Esc_hormigon(e);
-  // Vcu = 10 x 2 x (2500 x 0.02)^(1/3) x 0.164 = 12.084 t; / 2.82 = 4.2852.
-  EXPECT_NEAR(r.barras[0].Vcu, 12.084, 1e-3);
-  EXPECT_NEAR(r.CoefMinCortante, 4.2852, 1e-3);
+  // Vcu = 12 x 2 x (2500 x 0.02)^(1/3) x 0.164 = 12 x 2 x 3.68403 x 0.164 =
+  // 14.5003 t, above the least strength 11.5966; / 2.82 = 5.1420.
+  EXPECT_NEAR(r.barras[0].Vcu, 14.5003, 1e-3);
+  EXPECT_NEAR(r.CoefMinCortante, 5.1420, 1e-3);
+}
+
+// A stair has no stirrups: its shear is that of a slab without shear
+// reinforcement, per edition (EHE-98 art. 44.2.3.2.1: 0.12 xi (100 rho
+// fck)^(1/3) b d, xi uncapped; EHE-08 art. 44.2.3.2.1: 0.18/1.5 xi (100 rho
+// fck)^(1/3) b d, xi <= 2, never below 0.075/1.5 xi^(3/2) fck^(1/2) b d), not
+// the concrete share of a web with stirrups (0.15/1.5). The pinned 4.00 m
+// ramp, HA-25, d = 0.164 m, b = 1 m, V = wL/2 = 2.82 t at each end, the
+// bottom bars in tension there:
+//  - 5 o 12: rho = 5 pi 0.006^2 / 0.164 = 0.0034481, (100 x 0.0034481 x
+//    25)^(1/3) = 8.6202^(1/3) = 2.0504;
+//  - 20 o 32: rho = 0.098, counted as 0.02: (100 x 0.02 x 25)^(1/3) =
+//    50^(1/3) = 3.6840 (under EHE-08 ShearRatioCappedAtTwoPerCent).
+// EHE-08, xi = 1 + sqrt(200/164) = 2.104 -> 2; the floor 0.05 x 2^1.5 x
+// sqrt(25) = 0.70711 N/mm2 x 0.164 = 11.5966 t (100 t/m2 = 1 N/mm2):
+//  - 5 o 12: 0.12 x 2 x 2.0504 = 0.49210 N/mm2 -> 8.0704 t, below the floor:
+//    11.5966 t, / 2.82 = 4.1123 (the stirrup clause read 6.7253, 2.3849).
+// EHE-98, xi = 2.10432, no floor:
+//  - 5 o 12: 0.12 x 2.10432 x 2.0504 = 0.51776 -> 8.4913 t, / 2.82 = 3.0111;
+//  - 20 o 32: 0.12 x 2.10432 x 3.6840 = 0.93028 -> 15.2567 t, / 2.82 = 5.4102.
+TEST(CalcEscalera, ShearIsThatOfASlabWithoutStirrupsPerEdition) {
+  struct Caso {
+    int ehe;
+    BarrasMetro inferior;
+    double Vcu, coef;
+  };
+  const Caso casos[] = {
+      {2008, {5, 12}, 11.5966, 4.1123},
+      {1998, {5, 12}, 8.4913, 3.0111},
+      {1998, {20, 32}, 15.2567, 5.4102},
+  };
+  for (const Caso& c : casos) {
+    EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+    e.apoyos = {0, 0, 0};
+    e.ehe = c.ehe;
+    e.barras[1] = c.inferior;
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+    const std::string donde = "EHE " + std::to_string(c.ehe) + ", " +
+                              std::to_string(static_cast<int>(c.inferior.n)) + " o " +
+                              std::to_string(static_cast<int>(c.inferior.d));
+    EXPECT_NEAR(std::fabs(r.barras[0].Vini), 2.82, 1e-9) << donde;
+    EXPECT_NEAR(r.barras[0].Vcu, c.Vcu, 1e-3) << donde;
+    EXPECT_NEAR(r.CoefMinCortante, c.coef, 1e-3) << donde;
+  }
 }
 
 TEST(CalcEscalera, HungLandingWithWeakTie) {
@@ -577,13 +628,14 @@ TEST(CalcEscalera, AThinnerLandingShedsItsFixedEndOntoTheLandingsSupport) {
 // x 0.55) / 5.30 = 4.62744 t; at the flight's top 4.62744 - 1.551 = 3.07644
 // t vertical: 3.07644 x 0.84030 = 2.5851 -> 2.59 t across the flight and
 // 3.07644 x 0.54213 = 1.6678 -> 1.67 t along it, tension. The moment there
-// sags, so the bottom 5 o 12 are in tension: Vcu = 6.7253 t (the ramp's),
-// less 0.15 x 1.67 / 0.20 x 0.164 = 0.2054: 6.5199 / 2.59 = 2.5173.
+// sags, so the bottom 5 o 12 are in tension: Vcu = 11.5966 t (the ramp's
+// least strength), less 0.15 x 1.67 / 0.20 x 0.164 = 0.2054: 11.3912 /
+// 2.59 = 4.3982.
 // With the top landing's use load off (0.66 t less at 0.55): R1 = 4.62744 -
 // 0.66 x 4.75 / 5.30 = 4.03593, the flight's top 4.03593 - 0.891 = 3.14493
-// t: 2.6427 -> 2.64 across, 1.7049 -> 1.70 along it; Vcu = 6.7253 - 0.15 x
-// 1.70 / 0.20 x 0.164 = 6.5162, / 2.64 = 2.4683. The flight's shear result
-// 2.5173 -> 2.4683 (its foot, compressed, is the better end); with the
+// t: 2.6427 -> 2.64 across, 1.7049 -> 1.70 along it; Vcu = 11.5966 - 0.15 x
+// 1.70 / 0.20 x 0.164 = 11.3875, / 2.64 = 4.3134. The flight's shear result
+// 4.3982 -> 4.3134 (its foot, compressed, is the better end); with the
 // flight's own use load or the bottom landing's off, that end's shear falls.
 // A one-flight stair's landing at a fixed end takes that end's moment by
 // the frame's compatibility; thinner, it sheds part of it to the stiffer
@@ -647,9 +699,9 @@ TEST(CalcEscalera, UseLoadOffALandingRaisesTheFlightsShear) {
   EXPECT_NEAR(std::fabs(tramo.Vini), 2.64, 1e-9);
   // The start's bending keeps the whole load's moment and its 1.67 t.
   EXPECT_NEAR(tramo.Nini, 1.67, 0.011);
-  EXPECT_NEAR(tramo.Vcu_ini, 6.5162, 0.002);
-  EXPECT_NEAR(tramo.coef_cortante, 2.4683, 0.02);
-  EXPECT_LT(tramo.coef_cortante, 2.5173 - 0.03);
+  EXPECT_NEAR(tramo.Vcu_ini, 11.3875, 0.002);
+  EXPECT_NEAR(tramo.coef_cortante, 4.3134, 0.02);
+  EXPECT_LT(tramo.coef_cortante, 4.3982 - 0.03);
   // Determinate and all sagging: each bending section keeps the whole
   // load's moment.
   for (int k = 0; k < 3; ++k) {
@@ -658,9 +710,9 @@ TEST(CalcEscalera, UseLoadOffALandingRaisesTheFlightsShear) {
     EXPECT_NEAR(r.barras[k].Mfin, es[10][2], 0.005) << k;
     EXPECT_GE(r.barras[k].Mmax, es[5][2] - 0.005) << k;
   }
-  // The top landing's start is its support: R1 = 4.63 against 6.7253: 1.4533
-  // governs the stair whatever the arrangement.
-  EXPECT_NEAR(r.CoefMinCortante, 6.7253 / 4.63, 0.002);
+  // The top landing's start is its support: R1 = 4.63 against 11.5966:
+  // 2.5047 governs the stair whatever the arrangement.
+  EXPECT_NEAR(r.CoefMinCortante, 11.5966 / 4.63, 0.002);
 }
 
 // The use load stepped up never raises a coefficient: every arrangement's
@@ -784,18 +836,22 @@ TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
 // bending 1.936: 1.02; the 0.78 takes the top bars as yielding,
 // which their 1.1 per mil does not allow; at its own 8.66 t and 1.689 t.m
 // strain compatibility gives 1.191 / 1.689 = 0.705).
-// Shear at the top landing's root: Vcu = 10 x 2 x (2500 x 5 x 2.0106e-4 /
-// 0.169)^(1/3) x 0.169 = 8.313 t; sigma'cd = -7.94 / 0.20 = -39.7 t/m2:
-// + 0.15 x (-39.7) x 0.169 = -1.006 t: 7.306 t against 7.58: 0.964. At the
-// landing's other end the moment sags (+1.61 t.m) and the bottom 4 o 10 are
-// the bars in tension: Vcu = 10 x 2 x (2500 x 4 x 0.7854e-4 / 0.169)^(1/3) x
-// 0.169 = 5.6405 t, less 1.006 = 4.634 t against 6.03: 0.768, Msg 25,
-// under the whole use load. The frame is continuous: with the top landing's
-// own use load off (0.4 x 1.5 x 1.10 = 0.66 t less on it, 1.41 -> 0.81 t/m;
-// the frame's root shear falls 7.58 -> 6.95, 1.551 -> 0.891 t between its
-// ends) that end's shear rises 6.03 -> 6.06 t and the tension falls 7.94 ->
-// 7.92 t: Vcu = 5.6405 - 0.15 x 7.92 / 0.20 x 0.169 = 4.6366 t against 6.06:
-// 0.7651, the landing's shear result (was 0.768). The lower flight,
+// Shear at the top landing's root, a slab without stirrups (EHE-08 art.
+// 44.2.3.2.1, xi = 1 + sqrt(200/169) = 2.088 -> 2): 12 x 2 x (2500 x 5 x
+// 2.0106e-4 / 0.169)^(1/3) x 0.169 = 12 x 2 x 2.4591 x 0.169 = 9.9741 t,
+// below the least strength 5 x 2^1.5 x sqrt(25) x 0.169 = 11.9501 t, which
+// holds; sigma'cd = -7.94 / 0.20 = -39.7 t/m2: + 0.15 x (-39.7) x 0.169 =
+// -1.0064 t: 10.9437 t against 7.58: 1.4438, the landing's shear result. At
+// the landing's other end the moment sags (+1.61 t.m) and the bottom 4 o 10
+// are the bars in tension: 12 x 2 x (2500 x 4 x 0.7854e-4 / 0.169)^(1/3) x
+// 0.169 = 6.7671 t, again below 11.9501, less 1.0064 = 10.9437 t against
+// 6.03: 1.8149 under the whole use load. The frame is continuous: with the
+// top landing's own use load off (0.4 x 1.5 x 1.10 = 0.66 t less on it,
+// 1.41 -> 0.81 t/m; the frame's root shear falls 7.58 -> 6.95, 1.551 ->
+// 0.891 t between its ends) that end's shear rises 6.03 -> 6.06 t and the
+// tension falls 7.94 -> 7.92 t: Vcu = 11.9501 - 0.15 x 7.92 / 0.20 x 0.169
+// = 10.9462 t against 6.06: 1.8063 (the stirrups' clause read 0.7651 there
+// and failed, Msg 25). The lower flight,
 // compressed (9.90 t at its foot with the top landing unloaded, its worst
 // there), gains strength. The lower flight's top end hogs -0.90 t.m under
 // the whole load but -1.18 with the upper flight's use load off (the frame's
@@ -826,16 +882,17 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EXPECT_NEAR(tramo.NMmax, 9.36, 0.001);
   EXPECT_NEAR(r.CoefSeg[3], 0.590, 0.003);
   EXPECT_NEAR(r.CoefMinFlector, 0.590, 0.003);
-  EXPECT_NEAR(landing.Vcu, 5.6405, 0.002);  // the smaller end's
-  EXPECT_NEAR(landing.Vcu_ini, 7.306, 0.002);
-  EXPECT_NEAR(landing.Vcu_fin, 4.6366, 0.002);
+  EXPECT_NEAR(landing.Vcu, 11.9501, 0.002);  // both ends at the least strength
+  EXPECT_NEAR(landing.Vcu_ini, 10.9437, 0.002);
+  EXPECT_NEAR(landing.Vcu_fin, 10.9462, 0.002);
   EXPECT_NEAR(std::fabs(landing.Vfin), 6.06, 1e-9);
-  EXPECT_NEAR(landing.coef_cortante, 0.7651, 0.002);
+  EXPECT_NEAR(landing.coef_cortante, 1.4438, 0.002);
   EXPECT_NEAR(r.barras[3].Nfin, -9.90, 1e-9);
   EXPECT_NEAR(r.frame.esfuerzos[3][0][2], -0.90, 0.005);
   EXPECT_NEAR(r.barras[3].Mini, -1.18, 1e-9);
   EXPECT_GT(r.barras[3].Vcu_fin, r.barras[3].Vcu);
-  for (int m : {24, 25, 1875}) EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), m), 1) << m;
+  for (int m : {24, 1875}) EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), m), 1) << m;
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 25), 0);
   // The same stair with both ends "Continuidad", as it first stood: each
   // end fixed, free to turn held in place, and free to turn as a bearing;
   // its sagging never reads safer than the clamp's, nor than a bearing's at

@@ -235,7 +235,9 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);  // no warning, no box
   EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1,39");
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "2,38");  // Vcu from the bottom bars: 6.7253 / 2.82
+  // Vcu of a slab without stirrups, the bottom bars' 8.0704 t below the least
+  // strength 11.5966 t (EHE-08): 11.5966 / 2.82 = 4.11.
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "4,11");
   const ResultadoEscalera& r = *w->UltimoResultado();
   EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
   // Pinned ends ask nothing of the top bars: every picker passes.
@@ -252,7 +254,7 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 0).Prop("ColorFondo")), kColorCumple);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "0,22");
   // Nor does that end shear with bars it lacks: none in tension there, Vcu
-  // = 0 (the start's 5 o 10 lent it 5.955 / 2.82 = 2.11 before).
+  // = 0 (the start's 5 o 10 would lend it 11.5966 / 2.82 = 4.11).
   EXPECT_EQ(f("TxtRes1", 1).Text(), "0,00");
   // The overwrite question, then the warnings box with Msg(24) and Msg(25).
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);

@@ -70,6 +70,49 @@ TEST_F(SeccionQueRige, ASimpleSpanOnWallsGivesItsOwnStatics) {
   EXPECT_EQ(c.at("chkBarrasIncl"), "0");
 }
 
+// The beam's span mechanism against the span section alone: VigaSimple,
+// L = 5, q = 2 t/m, gamma 1.39, the span's largest design moment 1.39 x 2
+// x 25/8 = 8.6875 t m; its bottom 3 o 16 + 2 o 12 (8.29 cm2 x 50000/1.15 =
+// 36.06 t, block 36.06/(1666.7 x 0.30) = 0.0721 m, d = 0.459) hold Mu =
+// 36.06 x (0.459 - 0.036) = 15.25 t m. The mechanism's factor is the least
+// over the span of (Mu + mL (1 - x/L) + mR x/L)/m(x); the section's, Mu/8.6875.
+//  - on walls, both ends simple: no support lends anything: alike;
+//  - a 0.20 m cantilever on the left on a wall, the right end on a wall:
+//    its root lends no more than the load's own moment there, 2 x 0.20^2/2
+//    = 0.04 t m even all of it permanent; at mid-span the hinge gets half,
+//    (15.25 + 0.02)/8.6875 against 15.25/8.6875: 0.13 % above, within the
+//    sibling's 2 %: alike, though the root lends something;
+//  - both ends simple on 30 columns: each support lends its top 2 o 12 +
+//    2 o 12 (4.52 cm2, 19.67 t, d = 0.461, Mu = 19.67 x (0.461 - 0.0197) =
+//    8.68 t m) and the column's parabola; alike ends under a uniform load
+//    lend the same at every x, so the hinge stays at mid-span: (15.25 +
+//    8.68)/15.25 = 1.57 times the section's: they differ.
+TEST_F(SeccionQueRige, TheSupportsLendTheSpanOnlyWhereTheirShareLiftsItPastTheSlack) {
+  struct Caso {
+    const char* que;
+    int extremo_izq;
+    double vuelo_izq, pilares;
+    bool difiere;
+  };
+  const Caso casos[] = {
+      {"on walls", kExtremoLibre, 1.1, 0, false},
+      {"a short cantilever on a wall", kExtremoVoladizo, 0.20, 0, false},
+      {"on columns", kExtremoLibre, 1.1, 30, true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    EntradaViga e = prueba::VigaSimple();
+    e.extremo_izq = k.extremo_izq;
+    e.long_izq = k.vuelo_izq;
+    e.pilar_canto_izq = e.pilar_canto_der = k.pilares;
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_EQ(SeccionQueRigeFlexion(e, r), SeccionFlexionViga::Vano);
+    EXPECT_NEAR(MomentoSeccionQueRige(e, r), 8.6875, 1e-4);
+    EXPECT_EQ(ApoyoPrestaAlVano(e, r), k.difiere);
+  }
+}
+
 // The same beam with a typed hogging moment of 6 t·m over its left
 // support. The span's design law between gamma times the typed moments,
 // 1.39*(x(5 - x) - 6(1 - x/5)), is largest at x = 3.1: 1.39*3.61 = 5.0179,
