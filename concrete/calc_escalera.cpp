@@ -345,17 +345,21 @@ EscSecciones EscEvaluaBarra(const EntradaEscalera& e, const ModeloMatricial& mod
     S.picker[c] = j;
   }
 
-  // Web crushing and the concrete's shear strength, slab without
-  // stirrups (EHE art. 44.2.3.1 and 44.2.3.2.2), with the ratio per metre
-  // of width of the bars in tension at each end, the ones its bending
-  // is checked against.
+  // Web crushing and the shear strength of a slab without shear
+  // reinforcement (EHE art. 44.2.3.1 and 44.2.3.2.1: a stair has no
+  // stirrups, so the concrete alone carries the shear, EHE-08 no less than
+  // its floor), with the ratio per metre of width of the bars in tension at
+  // each end, the ones its bending is checked against. An end with no bars
+  // in tension is no reinforced section: it keeps no shear strength rather
+  // than EHE-08's floor, which presumes the tension bars.
   B.d = B.h - e.recub;
   if (!(B.d > 0)) throw AppError(err::InvalidProperty, {}, kFuenteEscalera);
   B.Vu1 = CortanteAgotamientoAlma(e.Fcd, B.b, B.d);
   const auto Vcu_extremo = [&](int c, double M) {
     const int j = M < 0 ? picker_superior(c) : 2 * k - 1;
     const double rho = Divide(fuerza(j), e.Fyd, kFuenteEscalera) / B.d;
-    return Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
+    if (!(rho > 0)) return 0.0;
+    return Finite(CortanteSinCercos(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
   };
   const double Vcu_ini = Vcu_extremo(0, B.Mini), Vcu_fin = Vcu_extremo(1, B.Mfin);
   B.Vcu = std::min(Vcu_ini, Vcu_fin);

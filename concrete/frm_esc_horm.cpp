@@ -11,6 +11,7 @@
 #include "core/app_error.h"
 #include "core/cifras_sin_redondear.h"
 #include "core/datos_generales.h"
+#include "core/ehe_cortante.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -573,14 +574,22 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              [](const DatosVentanaEscalera& d, const ResultadoEscalera& r) {
                return CotaContinuidadEscalera(d.escalera, r);
              }));
-  // A slab's concrete share differs by EHE-08's cap of xi = 1 + sqrt(200/d)
-  // at 2 alone, below d = 0.20 m: the stair takes no least strength Vmin.
-  a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE)
-      .Cuando("a slab row with d below 0.20 m",
+  // A slab without stirrups differs between the editions by EHE-08's cap
+  // of xi = 1 + sqrt(200/d) at 2, below d = 0.20 m, and by its least
+  // strength Vmin. Read from a run of either edition: under EHE-08 no end
+  // with bars in tension is below Vmin, under EHE-98 none holds it, so
+  // Vmin reaching a bar's weaker end says the floor governs under EHE-08.
+  a.EdicionDistinta({"TxtRes1(1)"}, 
+                   "EHE-98 art. 44.2.3.2.1 against EHE-08 art. 44.2.3.2.1 (a slab without "
+                   "shear reinforcement)")
+      .Cuando("a slab row with d below 0.20 m, or an end that EHE-08's least strength carries",
               CuandoDeUltimoCalculo<FrmEscHorm>(
-                  [](const DatosVentanaEscalera&, const ResultadoEscalera& r) {
-                    return std::any_of(r.barras.begin(), r.barras.end(),
-                                       [](const auto& b) { return b.d < 0.20; });
+                  [](const DatosVentanaEscalera& d, const ResultadoEscalera& r) {
+                    return std::any_of(r.barras.begin(), r.barras.end(), [&](const auto& b) {
+                      if (b.d < 0.20) return true;
+                      const double vmin = CortanteMinimoSinCercos(b.b, b.d, d.escalera.Fck);
+                      return b.Vcu > 0.0 && vmin >= b.Vcu * (1 - 1e-9);
+                    });
                   }));
   DeclaraControlEdiciones(a, {"TxtRes1(1)"});
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1(0)"});

@@ -12,6 +12,7 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -249,8 +250,20 @@ bool ExtremosConMomentoFlecha(const EntradaViga& e) {
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }
 
 bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r) {
-  return !e.momentos_dados && SeccionQueRigeFlexion(e, r) == SeccionFlexionViga::Vano &&
-         (r.MomApoyoIzq > 0.0 || r.MomApoyoDer > 0.0);
+  if (e.momentos_dados || SeccionQueRigeFlexion(e, r) != SeccionFlexionViga::Vano) return false;
+  if (!(r.MomApoyoIzq > 0.0 || r.MomApoyoDer > 0.0)) return false;
+  // The span's design law, the one the section checker is given the
+  // largest value of; the hinge's load factor with the supports at what
+  // they lend against the one with none, which is the span section's own
+  // capacity over that largest moment.
+  std::vector<std::pair<double, double>> ley;
+  ley.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones)
+    ley.emplace_back(x, r.CoefMayPonderado * r.MomIsoViga[static_cast<std::size_t>(j)]);
+  const double solo = CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, 0.0, 0.0).Coef;
+  const double prestado =
+      CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, r.MomApoyoIzq, r.MomApoyoDer).Coef;
+  return prestado > (1.0 + kHolguraHermanoSeccion) * solo;
 }
 
 bool RigeApoyoConParabolaPilar(const EntradaViga& e, const ResultadoViga& r) {

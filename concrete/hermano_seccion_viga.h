@@ -60,9 +60,20 @@ bool ExtremosConMomentoFlecha(const EntradaViga& e);
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);
 
+// How far a sibling's coefficient may stand from the beam's before a
+// difference must be named: the harness's 2 % of the smaller.
+inline constexpr double kHolguraHermanoSeccion = 0.02;
+
 // The beam's span mechanism borrows a support's capacity (a continuous
 // end, a column, a cantilever's root): its coefficient is the span's
-// collapse load, not one section's.
+// collapse load (EHE art. 21, plastic analysis: a hinge where the span's
+// design law peaks, the supports at the moment they lend), the smallest
+// over the span of (Mu_span + mL (1 - x/L) + mR x/L) / m(x), while the
+// section checker rates the span section alone, Mu_span / max m(x). They
+// differ by the supports' share, so the difference holds only where that
+// share lifts the load factor more than the sibling's 2 %: a short
+// cantilever's permanent root moment on a wall, or a support's few top
+// bars against a strong span, lend less and leave the figures alike.
 bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r);
 // A typed hogging moment governs over a support on a column, whose capacity
 // takes the load's parabola over the column's depth.
