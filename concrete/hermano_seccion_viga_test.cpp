@@ -45,7 +45,6 @@ TEST_F(SeccionQueRige, ASimpleSpanOnWallsGivesItsOwnStatics) {
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(SeccionQueRigeFlexion(e, r), SeccionFlexionViga::Vano);
   EXPECT_NEAR(MomentoSeccionQueRige(e, r), 8.6875, 1e-4);
-  EXPECT_FALSE(ApoyoPrestaAlVano(e, r));
   const Cajas f = Mapa(CajasSeccionFlexionViga(e, r));
   const Cajas esperadas_f = {
       {"txtCota(0)", "30"},           {"txtCota(4)", "50"},          {"CmbRecub", "2"},
@@ -70,34 +69,35 @@ TEST_F(SeccionQueRige, ASimpleSpanOnWallsGivesItsOwnStatics) {
   EXPECT_EQ(c.at("chkBarrasIncl"), "0");
 }
 
-// The beam's span mechanism against the span section alone: VigaSimple,
-// L = 5, q = 2 t/m, gamma 1.39, the span's largest design moment 1.39 x 2
-// x 25/8 = 8.6875 t m; its bottom 3 o 16 + 2 o 12 (8.29 cm2 x 50000/1.15 =
-// 36.06 t, block 36.06/(1666.7 x 0.30) = 0.0721 m, d = 0.459) hold Mu =
-// 36.06 x (0.459 - 0.036) = 15.25 t m. The mechanism's factor is the least
-// over the span of (Mu + mL (1 - x/L) + mR x/L)/m(x); the section's, Mu/8.6875.
-//  - on walls, both ends simple: no support lends anything: alike;
-//  - a 0.20 m cantilever on the left on a wall, the right end on a wall:
-//    its root lends no more than the load's own moment there, 2 x 0.20^2/2
-//    = 0.04 t m even all of it permanent; at mid-span the hinge gets half,
-//    (15.25 + 0.02)/8.6875 against 15.25/8.6875: 0.13 % above, within the
-//    sibling's 2 %: alike, though the root lends something;
-//  - both ends simple on 30 columns: each support lends its top 2 o 12 +
-//    2 o 12 (4.52 cm2, 19.67 t, d = 0.461, Mu = 19.67 x (0.461 - 0.0197) =
-//    8.68 t m) and the column's parabola; alike ends under a uniform load
-//    lend the same at every x, so the hinge stays at mid-span: (15.25 +
-//    8.68)/15.25 = 1.57 times the section's: they differ.
-TEST_F(SeccionQueRige, TheSupportsLendTheSpanOnlyWhereTheirShareLiftsItPastTheSlack) {
+// The span section's moment in the beam's mechanism: VigaSimple, L = 5,
+// q = 2 t/m, gamma 1.39, m(x) = 1.39 x (5 - x), largest 1.39 x 2 x 25/8 =
+// 8.6875 t m at mid-span; the span's bottom 3 o 16 + 2 o 12 hold Mu =
+// 15.27089 t m, each support's top 2 o 12 + 2 o 12 on a column 8.71186 (the
+// listing's hand case). The beam's load factor is the least over x of
+// (Mu + c(x))/m(x), c the supports' loan; at the design load the span
+// section carries m(x) - c(x)/lambda there, so the section's quotient is
+// the beam's:
+//  - on walls, both ends simple: nothing lent, 8.6875 (86.875 m kN);
+//  - a 0.20 m cantilever on the left on a wall: its root lends its
+//    permanent moment at factor 1, (0.30 + 0.15 + 0.10)/0.75 x 2 x 0.20^2/2
+//    = 0.029333 t m, c(x) = 0.029333 (1 - x/5); the hinge stays at
+//    mid-span (it moves 1 mm), lambda = (15.27089 + 0.014667)/8.6875 =
+//    1.75949, the span section 8.6875 - 0.014667/1.75949 = 8.67916;
+//  - both ends simple on 30 columns: each lends 8.71186, c the same at
+//    every x, the hinge at mid-span: lambda = (15.27089 + 8.71186)/8.6875 =
+//    2.76060 (the beam's 2.76), the span section 8.6875 - 8.71186/2.76060 =
+//    5.53172 (55.317 m kN), and 15.27089/5.53172 = 2.76060 again.
+TEST_F(SeccionQueRige, TheSpanSectionTakesItsShareOfTheBeamsMechanism) {
   struct Caso {
     const char* que;
     int extremo_izq;
     double vuelo_izq, pilares;
-    bool difiere;
+    double M;  // t m
   };
   const Caso casos[] = {
-      {"on walls", kExtremoLibre, 1.1, 0, false},
-      {"a short cantilever on a wall", kExtremoVoladizo, 0.20, 0, false},
-      {"on columns", kExtremoLibre, 1.1, 30, true},
+      {"on walls", kExtremoLibre, 1.1, 0, 8.6875},
+      {"a short cantilever on a wall", kExtremoVoladizo, 0.20, 0, 8.67916},
+      {"on columns", kExtremoLibre, 1.1, 30, 5.53172},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
@@ -108,8 +108,8 @@ TEST_F(SeccionQueRige, TheSupportsLendTheSpanOnlyWhereTheirShareLiftsItPastTheSl
     const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     ASSERT_EQ(SeccionQueRigeFlexion(e, r), SeccionFlexionViga::Vano);
-    EXPECT_NEAR(MomentoSeccionQueRige(e, r), 8.6875, 1e-4);
-    EXPECT_EQ(ApoyoPrestaAlVano(e, r), k.difiere);
+    EXPECT_NEAR(MomentoSeccionQueRige(e, r), k.M, 2e-4);
+    EXPECT_NEAR(std::stod(Mapa(CajasSeccionFlexionViga(e, r)).at("txtMf")), 10 * k.M, 2e-3);
   }
 }
 
