@@ -157,10 +157,6 @@ void DifiereEnControlReducidoSeccion(Autocomprobacion::DatoHermano& h, const cha
 void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
   auto& flexion = a.Hermano("SFVI", TrasladoSeccion(CajasSeccionFlexionViga), {{"TxtRes1", "TxtRes1"}});
   flexion.DifiereEn("TxtRes1",
-                    "the beam's coefficient is its span's collapse mechanism with the supports at "
-                    "their capacity (plastic analysis, EHE art. 21); the section's, its own moment",
-                    SobreLaViga(ApoyoPrestaAlVano));
-  flexion.DifiereEn("TxtRes1",
                     "a typed support moment over a column: the support's capacity takes the "
                     "load's parabola over the column's depth, gamma q c2/8",
                     SobreLaViga(RigeApoyoConParabolaPilar));

@@ -127,6 +127,30 @@ double MayorLeyVano(const ResultadoViga& r) {
   return m;
 }
 
+// The span section's moment in the beam's mechanism (EHE art. 21, plastic
+// analysis): at its hinge x the supports lend c(x) = mL (1 - x/L) + mR x/L,
+// and the load factor is lambda = (Mu + c(x))/m(x); at the design load,
+// lambda times less, the supports carry c/lambda and the span section
+// m(x) - c(x)/lambda, whose quotient Mu over it is lambda again. With no
+// support lending (or no span capacity to share the load with) it is the
+// span's largest design moment.
+double MomentoVanoMecanismo(const ResultadoViga& r) {
+  std::vector<std::pair<double, double>> ley;
+  ley.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones)
+    ley.emplace_back(x, r.CoefMayPonderado * r.MomIsoViga[static_cast<std::size_t>(j)]);
+  if (!(r.MomUltVano > 0.0) || !(r.LuzViga > 0.0)) return MayorLeyVano(r);
+  const MecanismoVano k =
+      CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, r.MomApoyoIzq, r.MomApoyoDer);
+  if (!(k.Coef > 0.0)) return MayorLeyVano(r);
+  for (const auto& [x, m] : ley)
+    if (x == k.x) {
+      const double c = r.MomApoyoIzq * (1.0 - x / r.LuzViga) + r.MomApoyoDer * x / r.LuzViga;
+      return m - c / k.Coef;
+    }
+  return MayorLeyVano(r);
+}
+
 // A cantilever's root governs once its quotient is below the span's.
 bool RigeVoladizo(const EntradaViga& e, const ResultadoViga& r, bool izq) {
   if (!(r.CoefFlexion < r.CoefFlexionVano)) return false;
@@ -175,7 +199,8 @@ double MomentoSeccionQueRige(const EntradaViga& e, const ResultadoViga& r) {
     case SeccionFlexionViga::Vano:
       break;
   }
-  return e.momentos_dados && r.CoefDadoRige == 1 ? r.DemandaDadoRige : MayorLeyVano(r);
+  return e.momentos_dados ? (r.CoefDadoRige == 1 ? r.DemandaDadoRige : MayorLeyVano(r))
+                          : MomentoVanoMecanismo(r);
 }
 
 std::vector<std::pair<std::string, std::string>> CajasSeccionFlexionViga(const EntradaViga& e,
@@ -248,23 +273,6 @@ bool ExtremosConMomentoFlecha(const EntradaViga& e) {
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }
-
-bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r) {
-  if (e.momentos_dados || SeccionQueRigeFlexion(e, r) != SeccionFlexionViga::Vano) return false;
-  if (!(r.MomApoyoIzq > 0.0 || r.MomApoyoDer > 0.0)) return false;
-  // The span's design law, the one the section checker is given the
-  // largest value of; the hinge's load factor with the supports at what
-  // they lend against the one with none, which is the span section's own
-  // capacity over that largest moment.
-  std::vector<std::pair<double, double>> ley;
-  ley.reserve(r.estaciones.size());
-  for (const auto& [j, x] : r.estaciones)
-    ley.emplace_back(x, r.CoefMayPonderado * r.MomIsoViga[static_cast<std::size_t>(j)]);
-  const double solo = CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, 0.0, 0.0).Coef;
-  const double prestado =
-      CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, r.MomApoyoIzq, r.MomApoyoDer).Coef;
-  return prestado > (1.0 + kHolguraHermanoSeccion) * solo;
-}
 
 bool RigeApoyoConParabolaPilar(const EntradaViga& e, const ResultadoViga& r) {
   if (!e.momentos_dados) return false;

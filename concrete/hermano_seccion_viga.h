@@ -30,10 +30,14 @@ SeccionFlexionViga SeccionQueRigeFlexion(const EntradaViga& e, const ResultadoVi
 enum class ZonaCortanteViga { Izq, Der, VoladizoIzq, VoladizoDer, Vano };
 ZonaCortanteViga ZonaQueRigeCortante(const EntradaViga& e, const ResultadoViga& r);
 
-// The design moment (t·m) of the governing section: the span's largest
-// design law as a simply supported one (the supports' moments are the
-// mechanism's, not the section's), a cantilever's design root moment, or
-// the typed moment's design value that governs.
+// The design moment (t·m) of the governing section: the span section's
+// share in the beam's mechanism (EHE art. 21: the span's collapse load
+// with a hinge where its design law, as a simply supported one, gives the
+// least load factor (Mu + c)/m, the supports lending c of their capacity;
+// at the design load the span section carries m - c/lambda, so that the
+// section checker's quotient is the beam's), a cantilever's design root
+// moment, or the typed moment's design value that governs (with typed
+// moments the span's largest design law between them).
 double MomentoSeccionQueRige(const EntradaViga& e, const ResultadoViga& r);
 
 // The bending section's boxes (moments in m·kN, as the section checker
@@ -60,21 +64,6 @@ bool ExtremosConMomentoFlecha(const EntradaViga& e);
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);
 
-// How far a sibling's coefficient may stand from the beam's before a
-// difference must be named: the harness's 2 % of the smaller.
-inline constexpr double kHolguraHermanoSeccion = 0.02;
-
-// The beam's span mechanism borrows a support's capacity (a continuous
-// end, a column, a cantilever's root): its coefficient is the span's
-// collapse load (EHE art. 21, plastic analysis: a hinge where the span's
-// design law peaks, the supports at the moment they lend), the smallest
-// over the span of (Mu_span + mL (1 - x/L) + mR x/L) / m(x), while the
-// section checker rates the span section alone, Mu_span / max m(x). They
-// differ by the supports' share, so the difference holds only where that
-// share lifts the load factor more than the sibling's 2 %: a short
-// cantilever's permanent root moment on a wall, or a support's few top
-// bars against a strong span, lend less and leave the figures alike.
-bool ApoyoPrestaAlVano(const EntradaViga& e, const ResultadoViga& r);
 // A typed hogging moment governs over a support on a column, whose capacity
 // takes the load's parabola over the column's depth.
 bool RigeApoyoConParabolaPilar(const EntradaViga& e, const ResultadoViga& r);
