@@ -579,9 +579,9 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // strength Vmin. Read from a run of either edition: under EHE-08 no end
   // with bars in tension is below Vmin, under EHE-98 none holds it, so
   // Vmin reaching a bar's weaker end says the floor governs under EHE-08.
-  a.EdicionDistinta({"TxtRes1(1)"}, 
-                   "EHE-98 art. 44.2.3.2.1 against EHE-08 art. 44.2.3.2.1 (a slab without "
-                   "shear reinforcement)")
+  a.EdicionDistinta({"TxtRes1(1)"},
+                    "EHE-98 art. 44.2.3.2.1 against EHE-08 art. 44.2.3.2.1 (a slab without "
+                    "shear reinforcement)")
       .Cuando("a slab row with d below 0.20 m, or an end that EHE-08's least strength carries",
               CuandoDeUltimoCalculo<FrmEscHorm>(
                   [](const DatosVentanaEscalera& d, const ResultadoEscalera& r) {
