@@ -256,6 +256,9 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
     EXPECT_NEAR(r.Vd, 1.65456, 1e-5);
     EXPECT_NEAR(r.V1, 215.0, 1e-2);
     EXPECT_NEAR(r.V2, 13.715, 2e-3);
+    // The toe's section, its soil's push above its weight.
+    EXPECT_FALSE(r.cortante_talon);
+    EXPECT_TRUE(r.cortante_arriba);
     for (auto [toe, Vd] : {std::pair{0.43, 0.65029}, std::pair{0.40, 0.76621}}) {
       EntradaHormigon e = Mensula();
       e.puntera = toe;
@@ -263,6 +266,9 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
       const ResultadoHormigon t = CalcMuroContencion(e);
       EXPECT_NEAR(t.Vd, Vd, 1e-4) << toe;
       EXPECT_NEAR(t.V2, 13.715, 2e-3) << toe;
+      // The heel's, hanging: its push under the 0.93670 t standing on it.
+      EXPECT_TRUE(t.cortante_talon) << toe;
+      EXPECT_FALSE(t.cortante_arriba) << toe;
     }
   }
 }
@@ -291,6 +297,9 @@ TEST(MuroContHormigon, CortanteDelTalon) {
   EXPECT_NEAR(r.Vd, 0.49264, 1e-4);
   EXPECT_NEAR(r.rho, 0.0028055, 1e-6);
   EXPECT_NEAR(r.V2, 16.613, 2e-3);
+  // Up 8.32227 under down 8.65070: the heel's section, hanging.
+  EXPECT_TRUE(r.cortante_talon);
+  EXPECT_FALSE(r.cortante_arriba);
 }
 
 // The stem minimums in order, each a pair: the clause's message, then the
@@ -389,6 +398,12 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
     EXPECT_NEAR(r.Mh, c.Mh, 1e-4);
     EXPECT_NEAR(r.Vd, c.Vd, 1e-3);
     EXPECT_NEAR(r.CSz, c.CSz, 1e-3);
+    // The toe's side sets the tie. The heel's side from the axis (1.375 ..
+    // 2.55, heel weight 6.05 t at 0.675 from it): N 15 the 1.5·8.8210 above;
+    // N 30 R = 1.175(16.31937 + 19.69073)/2 − 6.05 = 15.10593, moment
+    // 1.175²(16.31937/6 + 19.69073/3) − 6.05·0.675 = 12.81699 − 4.08375 =
+    // 8.73324: 1.5(8.73324 − 0.0875·15.10593)/0.3655 = 30.416 < 39.354.
+    EXPECT_FALSE(r.tirante_talon);
     // The soil check keeps its own V: 10.58275 + N.
     EXPECT_NEAR(r.V, 10.58275 + c.N, 1e-5);
     // Minimum 0.002·0.43·34782.61 = 29.913 t: the heel's 23.60 and the
@@ -1045,6 +1060,9 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   EXPECT_NEAR(r.Vd, 20.8116, 2e-4);
   EXPECT_NEAR(r.CSz, r.V2 / r.Vd, 1e-12);
   EXPECT_NEAR(r.CSz, 0.9051, 2e-4);
+  // Up 18.3924 over down 4.518: the heel's section, pushed up.
+  EXPECT_TRUE(r.cortante_talon);
+  EXPECT_TRUE(r.cortante_arriba);
   EXPECT_GT(r.CSz_flexion, r.CSz);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoCortanteZapata));
   EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));
