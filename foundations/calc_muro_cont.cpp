@@ -271,10 +271,11 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   struct Cimiento {
     double Mcor = 0, Mv = 0, M_empuje = 0, e = 0, CSt = 0, Vs = 0;
     PresionTerreno presion;
-    double Vz = 0, xz = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
+    double Vz = 0, xz = 0, Vz0 = 0, xz0 = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
+    bool puntera_sin_talud = false, tirante_sin_talud = false;
     double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda, T_bielas = 0;
     double Vd = 0, V2 = 0, rho = 0;
-    bool fuera = false;
+    bool fuera = false, cortante_talon = false, cortante_arriba = false, tirante_talon = false;
   };
   const double peso_puntera = kHormigon * hz + g * e.suelo;  // t/m2 over the toe
   const auto Calcula = [&](double Mcor, bool con_q) {
@@ -323,6 +324,8 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     c.xz = xz;
     const LeyPresion ley = LeyPresionBase(c.Vz, B, c.xz);
     const auto [Vz0, xz0] = Ley(false);
+    c.Vz0 = Vz0;
+    c.xz0 = xz0;
     const LeyPresion ley0 = LeyPresionBase(Vz0, B, xz0);
     // Beyond B/2 the soil check fails (Msg 579) and the footing is not
     // designed: there is no soil pressure to design it from.
@@ -336,8 +339,9 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
       return r.gammaE * (CargaEnTramo(l, 0, x_frente, x_frente).momento - peso_puntera * bt * bt / 2);
     };
     const double Mt1 = Puntera(ley), Mt0 = Puntera(ley0);
-    c.Mt = std::abs(Mt0) > std::abs(Mt1) ? Mt0 : Mt1;
-    const LeyPresion& ley_puntera = std::abs(Mt0) > std::abs(Mt1) ? ley0 : ley;
+    c.puntera_sin_talud = std::abs(Mt0) > std::abs(Mt1);
+    c.Mt = c.puntera_sin_talud ? Mt0 : Mt1;
+    const LeyPresion& ley_puntera = c.puntera_sin_talud ? ley0 : ley;
     // Heel: the fill, the wedge, the surcharge and its weight down, Ev at
     // its end, the soil up.
     const auto CargasTalon = [&](double x0, double momento) {
@@ -369,6 +373,10 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     // anchored walls' footings are. The bars as a tie work at no more than
     // 400 N/mm2.
     const double x_eje = bt + e2 / 2;
+    struct Tirante {
+      double T = 0;
+      bool talon = false;
+    };
     const auto TiranteLados = [&](const LeyPresion& l) {
       const CargaTramo p = CargaEnTramo(l, 0, x_eje, x_eje);
       const double Wp = peso_puntera * bt;
@@ -377,9 +385,14 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
       const CargaTramo t = CargaEnTramo(l, x_eje, B, x_eje);
       const double Wt = CargasTalon(x_trasdos, false);
       const double Mw = CargasTalon(x_trasdos, true) + Wt * (x_trasdos - x_eje);
-      return std::max(Tp, zapata::TiranteBiela(t.fuerza - Wt, t.momento - Mw, e2, r.d));
+      const double Tt = zapata::TiranteBiela(t.fuerza - Wt, t.momento - Mw, e2, r.d);
+      return Tirante{std::max(Tp, Tt), Tt > Tp};
     };
-    c.T_bielas = r.gammaE * std::max(TiranteLados(ley), TiranteLados(ley0));
+    const Tirante tc = TiranteLados(ley), ts = TiranteLados(ley0);
+    const Tirante& tirante = ts.T > tc.T ? ts : tc;
+    c.T_bielas = r.gammaE * tirante.T;
+    c.tirante_talon = tirante.talon;
+    c.tirante_sin_talud = ts.T > tc.T;
     if (c.T_bielas > 0)
       c.CSflex = std::min(c.CSflex, Divide(r.Fz[2] * std::min(1.0, cimentacion::kFydTirante / rc.fyd),
                                            c.T_bielas, F));
@@ -390,18 +403,20 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     // stretches. The cantilever nearer its strength governs.
     const double x_d = bt - r.d;
     const double x_dt = x_trasdos + r.d;
-    double Vd_puntera = 0, Vd_talon = 0;
+    // Signed: the soil's push up beats the weights down when positive.
+    double V_puntera = 0, V_talon = 0;
     if (x_d > 0)
-      Vd_puntera = r.gammaE *
-                   std::abs(CargaEnTramo(ley_puntera, 0, x_d, x_d).fuerza - peso_puntera * x_d);
+      V_puntera = r.gammaE * (CargaEnTramo(ley_puntera, 0, x_d, x_d).fuerza - peso_puntera * x_d);
     if (x_dt < B)
-      Vd_talon = r.gammaE * std::abs(CargaEnTramo(ley, x_dt, B, x_dt).fuerza -
-                                     CargasTalon(x_dt, false));
+      V_talon = r.gammaE * (CargaEnTramo(ley, x_dt, B, x_dt).fuerza - CargasTalon(x_dt, false));
+    const double Vd_puntera = std::abs(V_puntera), Vd_talon = std::abs(V_talon);
     const double rho_puntera = r.Fz[2] / (rc.fyd * r.d);
     const double rho_talon = (c.Mh >= 0 ? r.Fz[2] : r.Fz[1]) / (rc.fyd * r.d);
     const double V2_puntera = CortanteSinCercos(1, r.d, e.Fck, rho_puntera, e.ehe);
     const double V2_talon = CortanteSinCercos(1, r.d, e.Fck, rho_talon, e.ehe);
-    if (Vd_talon * V2_puntera > Vd_puntera * V2_talon) {
+    c.cortante_talon = Vd_talon * V2_puntera > Vd_puntera * V2_talon;
+    c.cortante_arriba = (c.cortante_talon ? V_talon : V_puntera) > 0;
+    if (c.cortante_talon) {
       c.Vd = Vd_talon;
       c.rho = rho_talon;
       c.V2 = V2_talon;
@@ -450,6 +465,13 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.Vd = cz.Vd;
   r.V2 = cz.V2;
   r.rho = cz.rho;
+  r.cortante_talon = cz.cortante_talon;
+  r.cortante_arriba = cz.cortante_arriba;
+  r.tirante_talon = cz.tirante_talon;
+  r.Vz_sin_talud = cz.Vz0;
+  r.xz_sin_talud = cz.xz0;
+  r.puntera_sin_talud = cz.puntera_sin_talud;
+  r.tirante_sin_talud = cz.tirante_sin_talud;
   if (!r.zapata_fuera) {
     if (r.V2 < r.Vd) r.avisos.push_back({kAvisoCortanteZapata, {}});
     if (r.V1 < r.Vd) r.avisos.push_back({kAvisoBielaZapata, {}});

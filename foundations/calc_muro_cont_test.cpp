@@ -123,6 +123,15 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
     EXPECT_NEAR(r.CSz, c.CSz, 2e-3);
     EXPECT_FALSE(r.vuelco_insuficiente);
     EXPECT_EQ(r.deslizamiento_insuficiente, c.desliza);
+    // On the slope the toe and the tie take the law without Ev and the
+    // wedge (Vz 11.4345 + 0.18 = 11.6145 at 0.53816), which the figures
+    // above come from; level, the one law sets both.
+    EXPECT_EQ(r.puntera_sin_talud, c.beta > 0);
+    EXPECT_EQ(r.tirante_sin_talud, c.beta > 0);
+    if (c.beta > 0) {
+      EXPECT_NEAR(r.Vz_sin_talud, 11.6145, 1e-4);
+      EXPECT_NEAR(r.xz_sin_talud, 0.53816, 1e-5);
+    }
   }
   // Footing at β = 0, from the soil pressure above.
   const ResultadoHormigon r = CalcMuroContencion(Mensula());
@@ -256,6 +265,9 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
     EXPECT_NEAR(r.Vd, 1.65456, 1e-5);
     EXPECT_NEAR(r.V1, 215.0, 1e-2);
     EXPECT_NEAR(r.V2, 13.715, 2e-3);
+    // The toe's section, its soil's push above its weight.
+    EXPECT_FALSE(r.cortante_talon);
+    EXPECT_TRUE(r.cortante_arriba);
     for (auto [toe, Vd] : {std::pair{0.43, 0.65029}, std::pair{0.40, 0.76621}}) {
       EntradaHormigon e = Mensula();
       e.puntera = toe;
@@ -263,6 +275,9 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
       const ResultadoHormigon t = CalcMuroContencion(e);
       EXPECT_NEAR(t.Vd, Vd, 1e-4) << toe;
       EXPECT_NEAR(t.V2, 13.715, 2e-3) << toe;
+      // The heel's, hanging: its push under the 0.93670 t standing on it.
+      EXPECT_TRUE(t.cortante_talon) << toe;
+      EXPECT_FALSE(t.cortante_arriba) << toe;
     }
   }
 }
@@ -291,6 +306,9 @@ TEST(MuroContHormigon, CortanteDelTalon) {
   EXPECT_NEAR(r.Vd, 0.49264, 1e-4);
   EXPECT_NEAR(r.rho, 0.0028055, 1e-6);
   EXPECT_NEAR(r.V2, 16.613, 2e-3);
+  // Up 8.32227 under down 8.65070: the heel's section, hanging.
+  EXPECT_TRUE(r.cortante_talon);
+  EXPECT_FALSE(r.cortante_arriba);
 }
 
 // The stem minimums in order, each a pair: the clause's message, then the
@@ -389,6 +407,12 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
     EXPECT_NEAR(r.Mh, c.Mh, 1e-4);
     EXPECT_NEAR(r.Vd, c.Vd, 1e-3);
     EXPECT_NEAR(r.CSz, c.CSz, 1e-3);
+    // The toe's side sets the tie. The heel's side from the axis (1.375 ..
+    // 2.55, heel weight 6.05 t at 0.675 from it): N 15 the 1.5·8.8210 above;
+    // N 30 R = 1.175(16.31937 + 19.69073)/2 − 6.05 = 15.10593, moment
+    // 1.175²(16.31937/6 + 19.69073/3) − 6.05·0.675 = 12.81699 − 4.08375 =
+    // 8.73324: 1.5(8.73324 − 0.0875·15.10593)/0.3655 = 30.416 < 39.354.
+    EXPECT_FALSE(r.tirante_talon);
     // The soil check keeps its own V: 10.58275 + N.
     EXPECT_NEAR(r.V, 10.58275 + c.N, 1e-5);
     // Minimum 0.002·0.43·34782.61 = 29.913 t: the heel's 23.60 and the
@@ -970,6 +994,36 @@ EntradaHormigon MuroRevision(double H, double e1, double e2, double talon, doubl
   return e;
 }
 
+// Which side of the stem's axis sets the strut-and-tie tie. H 3.00, e1
+// 0.30, e2 0.40, heel 1.00, toe 0.60 (B 2.00), hz 0.35 (d 0.28), N 40, q
+// 0.5, c 5. Me = 2.5(0.9·0.85 + 0.15·0.66667) + 2.5·2²·0.35/2 + 1.8·3·1.5 +
+// 1.8·0.4·0.6²/2 + 40·0.85 = 46.1421, V = 50.207; without the surcharge Mv
+// = (1/3)·1.8·3.35³/6 = 3.75954 plus the crest moment. Axis 0.80, the
+// strut's foot 0.1 either side, 0.85 d = 0.238; toe 1.595 t/m2 (0.957 t at
+// 0.5 from the axis), heel 6.275 (at 0.7).
+//  M 0: xz = 42.38256/50.207 = 0.84416, σ = 25.1035(1 − 0.46752(x − 1)):
+//  36.8399, 27.4508, 13.3671 at 0, 0.8, 2. Toe: F 25.7163, moment
+//  0.64(36.8399/3 + 27.4508/6) = 10.78726, (10.30876 − 0.1·24.7593)/0.238
+//  = 32.911; heel: F 24.4907, moment 1.44(27.4508/6 + 13.3671/3) =
+//  13.0044, (8.6119 − 0.1·18.2157)/0.238 = 28.530: the toe's.
+//  M −10 against the fill: xz = 52.38256/50.207 = 1.04333, σ = 25.1035(1 +
+//  0.13(x − 1)): 21.8400, 24.4508, 28.3670. Toe: F 18.5163, moment
+//  7.26728, (6.78878 − 0.1·17.5593)/0.238 = 21.147; heel: F 31.6906,
+//  moment 1.44(24.4508/6 + 28.3670/3) = 19.4843, (15.0918 −
+//  0.1·25.4156)/0.238 = 52.732: the heel's, and the larger tie of the two
+//  moments. With the surcharge the same sides (33.97 against 26.24; 22.20
+//  against 50.44).
+TEST(MuroContHormigon, ElTiranteDeCadaLado) {
+  for (auto [M, talon] : {std::pair{0.0, false}, std::pair{-10.0, true}}) {
+    EntradaHormigon e = MuroRevision(3.0, 0.3, 0.4, 1.0, 0.6, 0.35, 40, 0.5, 5);
+    e.M = M;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    ASSERT_FALSE(r.zapata_fuera) << M;
+    EXPECT_EQ(r.tirante_talon, talon) << M;
+    EXPECT_FALSE(r.tirante_sin_talud) << M;
+  }
+}
+
 // A crest moment against the thrust relieves at 1.00 and may be absent
 // (EHE table 12.1.a). H 4.00, e1 = e2 0.30, heel 1.40, toe 0.80 (B 2.50),
 // hz 0.50, N 6, q 0.5, c 3; UCArmMuro(3) 7Ø12 (7 π 0.006² 34782.61 =
@@ -1045,6 +1099,9 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   EXPECT_NEAR(r.Vd, 20.8116, 2e-4);
   EXPECT_NEAR(r.CSz, r.V2 / r.Vd, 1e-12);
   EXPECT_NEAR(r.CSz, 0.9051, 2e-4);
+  // Up 18.3924 over down 4.518: the heel's section, pushed up.
+  EXPECT_TRUE(r.cortante_talon);
+  EXPECT_TRUE(r.cortante_arriba);
   EXPECT_GT(r.CSz_flexion, r.CSz);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoCortanteZapata));
   EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));

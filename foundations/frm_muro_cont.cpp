@@ -219,6 +219,75 @@ bool PresionBajaConCargaEn(double V, double B, double xr, double xN, double N) {
 
 }  // namespace
 
+bool CargaDeCoronacionAliviaZapata(const EntradaHormigon& e, const ResultadoHormigon& h) {
+  if (h.zapata_fuera || !(h.CSz > 0) || !(h.Vz > 0) || !(h.gammaE > 0)) return false;
+  // The check's own sections: the toe's root, the stem's back face and
+  // axis, each cantilever's shear at d; the crest load on the crest's axis.
+  const double B = e.B, x_frente = e.puntera, x_trasdos = e.puntera + e.e2;
+  const double x_eje = e.puntera + e.e2 / 2, pie_biela = e.e2 / 4;
+  const double xN = B - e.talon - e.e1 / 2;
+  // Which demands set the coefficient: all of them must ease.
+  const double cerca = 1e-9 * h.CSz;
+  const auto rige = [&](double capacidad, double demanda) {
+    return demanda > 0 && std::fabs(capacidad / demanda - h.CSz) <= cerca;
+  };
+  const bool flexion_puntera = rige(h.Mt >= 0 ? h.Fz[2] : h.Fz[1], h.Tt);
+  const bool flexion_talon = rige(h.Mh >= 0 ? h.Fz[2] : h.Fz[1], h.Th);
+  const bool cortante = rige(std::min(h.V1, h.V2), h.Vd);
+  const bool tirante = rige(h.Fz[2] * std::min(1.0, cimentacion::kFydTirante / h.Fyd), h.T_bielas);
+  if (!flexion_puntera && !flexion_talon && !cortante && !tirante) return false;
+  const double x_corte = h.cortante_talon ? x_trasdos + h.d : x_frente - h.d;
+  const auto alivia_con = [&](double dN) {
+    // Each demand from the law it was designed from: the heel's from the
+    // one with a sloping fill's loads on it, the toe's and the tie from that
+    // or the one without, whichever the check found worse. The load adds to
+    // either at xN. How the soil's push on a..b grows: its force, and its
+    // moment about an end x0 (a lever that never changes sign there).
+    const auto crece = [&](bool sin_talud, double a, double b, double x0) {
+      const double V = sin_talud ? h.Vz_sin_talud : h.Vz;
+      const double xr = sin_talud ? h.xz_sin_talud : h.xz;
+      const LeyPresion antes = LeyPresionBase(V, B, xr);
+      const LeyPresion despues = LeyPresionBase(V + dN, B, (xr * V + dN * xN) / (V + dN));
+      if (antes.fuera || despues.fuera) return std::optional<CargaTramo>{};
+      const CargaTramo t0 = CargaEnTramo(antes, a, b, x0), t1 = CargaEnTramo(despues, a, b, x0);
+      return std::optional<CargaTramo>{CargaTramo{t1.fuerza - t0.fuerza, t1.momento - t0.momento}};
+    };
+    // A cantilever's design figure is γE (push − weights), signed: it
+    // eases as the push's change brings that difference nearer zero.
+    const auto baja = [&](double diseno, std::optional<CargaTramo> t, bool por_momento) {
+      if (!t) return false;
+      const double antes = diseno / h.gammaE;
+      return std::fabs(antes + (por_momento ? t->momento : t->fuerza)) < std::fabs(antes);
+    };
+    if (flexion_puntera && !baja(h.Mt, crece(h.puntera_sin_talud, 0, x_frente, x_frente), true))
+      return false;
+    if (flexion_talon && !baja(h.Mh, crece(false, x_trasdos, B, x_trasdos), true)) return false;
+    // Shear at d from the face of the cantilever that sets it.
+    if (cortante && !baja(h.cortante_arriba ? h.Vd : -h.Vd,
+                          h.cortante_talon ? crece(false, x_corte, B, x_corte)
+                                           : crece(h.puntera_sin_talud, 0, x_corte, x_corte),
+                          false))
+      return false;
+    // The strut-and-tie model's tie, the bottom bars: its side's push less
+    // its weights, about the strut's foot e2/4 from the stem's axis, pulls
+    // them; it eases only as that moment falls. Taken about the axis, less
+    // e2/4 times the force.
+    if (tirante) {
+      const auto lado = h.tirante_talon ? crece(h.tirante_sin_talud, x_eje, B, x_eje)
+                                        : crece(h.tirante_sin_talud, 0, x_eje, x_eje);
+      if (!lado || !(lado->momento - pie_biela * lado->fuerza < 0)) return false;
+    }
+    return true;
+  };
+  // A narrow contact the load widens may first load a short stretch more,
+  // then less: as the soil's excuse, for some addition up to the load's own
+  // size again (or a tonne where none is typed).
+  const double base = e.N > 0 ? e.N : 1.0;
+  for (double k : {0.01, 0.1, 0.5, 1.0})
+    if (alivia_con(k * base)) return true;
+  return false;
+}
+
 EsquemaFabrica EsquemaDeFabrica(double t, double B, double b, double H1, double H2) {
   const double H = H1 + H2;
   const auto s = SeccionGravedad(t, B, b, H);
@@ -995,55 +1064,23 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return PresionBajaConCargaEn(f.V_suelo, e.B, (f.Me - f.M_suelo) / f.V_suelo,
                                      e.B + e.b - e.t / 2, e.N);
       });
-  // The footing's cantilevers bend under the soil's pressure less what
-  // stands on them. The crest load adds to that pressure and moves its
-  // resultant towards the stem: where it lowers the pressure along the toe
-  // it relieves the toe's bending, shear and tie; where the hanging heel's
-  // hogging bars, its shear or the tie govern, a harder pressure under the
-  // heel relieves them. Elsewhere the footing only takes more.
-  const auto zapata = CuandoDeUltimoCalculo<FrmMuroCont>(
-      [](const DatosVentanaMuroCont& d, const ResultadoMuroCont& r) {
-        if (r.tipo != kTipoHormigon || r.hormigon.zapata_fuera) return false;
-        const EntradaHormigon& e = d.entrada.hormigon;
-        const ResultadoHormigon& h = r.hormigon;
-        if (!(h.CSz > 0) || !(h.Vz > 0)) return false;
-        const double xN = e.B - e.talon - e.e1 / 2, x_trasdos = e.B - e.talon;
-        const double x_frente = e.puntera;
-        const double dN = e.N > 0 ? 0.01 * e.N : 0.01;
-        const LeyPresion antes = LeyPresionBase(h.Vz, e.B, h.xz);
-        const LeyPresion despues =
-            LeyPresionBase(h.Vz + dN, e.B, (h.xz * h.Vz + dN * xN) / (h.Vz + dN));
-        const auto cae = [&](double x) { return PresionEnBase(despues, x) < PresionEnBase(antes, x); };
-        if (cae(0) && cae(x_frente)) return true;
-        const double cerca = 1e-9 * h.CSz;
-        const bool flexion =
-            h.Mh < 0 && h.Th > 0 && std::fabs(h.Fz[1] / h.Th - h.CSz) <= cerca;
-        const bool cortante = h.Mh < 0 && h.Vd > 0 &&
-                              std::fabs(std::min(h.V1, h.V2) / h.Vd - h.CSz) <= cerca &&
-                              std::fabs(h.rho * h.Fyd * h.d - h.Fz[1]) <= 1e-9 * h.Fz[1];
-        // The tie of the strut-and-tie model: its heel side, hanging, eases
-        // as the soil presses the heel harder.
-        const bool tirante =
-            h.Mh < 0 && h.T_bielas > 0 &&
-            std::fabs(h.Fz[2] * std::min(1.0, cimentacion::kFydTirante / h.Fyd) / h.T_bielas - h.CSz) <=
-                cerca;
-        // The soil's push on the heel, as its force or its moment about the
-        // stem's back face, grows with the load.
-        const CargaTramo t0 = CargaEnTramo(antes, x_trasdos, e.B, x_trasdos);
-        const CargaTramo t1 = CargaEnTramo(despues, x_trasdos, e.B, x_trasdos);
-        return (flexion || cortante || tirante) && (t1.fuerza > t0.fuerza || t1.momento > t0.momento);
-      });
+  const auto zapata = CuandoDeUltimoCalculo<FrmMuroCont>([](const DatosVentanaMuroCont& d,
+                                                            const ResultadoMuroCont& r) {
+    return r.tipo == kTipoHormigon && CargaDeCoronacionAliviaZapata(d.entrada.hormigon, r.hormigon);
+  });
   a.Accion("TxtQ(0)", Autocomprobacion::Efecto::Ambos, "the crest load steadies the wall",
            {"TxtRes1(3)", "TxtRes1(4)", "TxtRes1(1)", "TxtRes1(2)"})
       .Tipico(2)
       .CuandoPara("TxtRes1(3)", "its line of action stands inside the toe's edge", vuelco)
       .CuandoPara("TxtRes1(4)", "the base's friction or a joint's grows with it", deslizamiento)
       .CuandoPara("TxtRes1(1)",
-                  "it brings the soil's resultant towards the centre faster than it loads it", suelo)
-      .CuandoPara("TxtRes1(2)",
-                  "it eases the pressure along the toe, or presses harder under a heel whose "
-                  "hogging, shear or tie governs",
-                  zapata);
+                  "it brings the soil's resultant towards the centre faster than it loads it",
+                  suelo)
+      .CuandoPara(
+          "TxtRes1(2)",
+          "it eases the footing's demand that governs: the soil's push on that "
+          "cantilever or tie, by the figure and section it takes, moves towards the weights",
+          zapata);
   // The fill's slope stands no steeper than its friction angle, which its
   // row or the foundation soil's may set, nor a masonry wall's friction
   // above it: the window refuses either, so they are drawn within it.

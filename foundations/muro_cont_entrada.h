@@ -133,6 +133,15 @@ struct ResultadoHormigon {
   // footing's bottom bars, as a tie at no more than 400 N/mm2, carry it
   // too (CSz_flexion takes it).
   double T_bielas = 0;
+  // Which side of the stem's axis sets T_bielas (the heel's, else the
+  // toe's); which cantilever's section at d sets Vd (the heel's, else the
+  // toe's), and whether there the soil's push up beats the weights down.
+  bool tirante_talon = false, cortante_talon = false, cortante_arriba = false;
+  // The law without a sloping fill's loads on the heel (Ev's lever is
+  // uncertain), the same as Vz, xz on a level fill; whether it sets the
+  // toe's bending and shear, and the tie.
+  double Vz_sin_talud = 0, xz_sin_talud = 0;
+  bool puntera_sin_talud = false, tirante_sin_talud = false;
   double Vz = 0, xz = 0, sigma_puntera = 0, sigma_frente = 0, sigma_trasdos = 0;
   bool zapata_fuera = false;
   double Vd = 0, V1 = 0, V2 = 0, rho = 0;
