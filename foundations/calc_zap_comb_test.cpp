@@ -713,6 +713,19 @@ TEST(ZapCombCalculo, TopBarsEaseOnlyWhereTheBlockComesBackUnderTheFarCantilever)
 // (4.545 + 43.5) + 1)/60.15 = 1.21476, L' 1.77049 from 0.32951, qB =
 // 33.9737, peak at 0.77544: 15.15 x 0.25944 - 33.9737 x 0.44593^2/2 =
 // 3.9305 - 3.3779 = 0.5525: it falls.
+// The footing of the top bars' cases under P1's couple: c1 0.30, c2 0.50,
+// L 2.10 (x1 0.45, x2 1.45), N1 10, N2 30, top bars.
+EntradaZapComb ZapataConParEnP1(double M1) {
+  EntradaZapComb e = Base();
+  e.c1 = 0.3;
+  e.c2 = 0.5;
+  e.N1 = 10;
+  e.N2 = 30;
+  e.M1 = M1;
+  e.arm_sup = true;
+  return e;
+}
+
 TEST(ZapCombCalculo, TopBarsEaseByTheArrangementThatSetsThem) {
   struct Caso {
     int columna;
@@ -722,13 +735,7 @@ TEST(ZapCombCalculo, TopBarsEaseByTheArrangementThatSetsThem) {
   } casos[] = {{0, 10.1, true, 0.5525}, {1, 30.3, false, 0.5835}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.columna);
-    EntradaZapComb e = Base();
-    e.c1 = 0.3;
-    e.c2 = 0.5;
-    e.N1 = 10;
-    e.N2 = 30;
-    e.M1 = -1;
-    e.arm_sup = true;
+    EntradaZapComb e = ZapataConParEnP1(-1);
     const ResultadoZapComb r = Calcula(e);
     ASSERT_TRUE(r.rigida);
     EXPECT_NEAR(r.Msp, 0.5625, 1e-4);
@@ -769,13 +776,7 @@ TEST(ZapCombCalculo, TopBarsEaseWithACoupleOnlyWhereItBringsTheBlockBack) {
   } casos[] = {{-1, 0.5625, 0.5063, true}, {1, 1.9688, 2.0531, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M1);
-    EntradaZapComb e = Base();
-    e.c1 = 0.3;
-    e.c2 = 0.5;
-    e.N1 = 10;
-    e.N2 = 30;
-    e.M1 = c.M1;
-    e.arm_sup = true;
+    EntradaZapComb e = ZapataConParEnP1(c.M1);
     const ResultadoZapComb r = Calcula(e);
     ASSERT_TRUE(r.rigida);
     EXPECT_NEAR(r.Msp, c.Msp, 2e-4);
