@@ -79,9 +79,6 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(n.avisos, r.avisos);
 }
 
-// Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 40000 / 1.15 = 5.46364 t;
-// 5.46364 / 10 = 54.636 % cut to 54.63; geometric 0.0033 * 0.15 * 34782.61 = 17.2174 t,
-// 5.46364 / 17.2174 = 31.733 % cut to 31.73.
 // The self-check's least width (EHE art. 49.2.4), on the defaults: c =
 // 0.025 + 0.008 = 0.033 (concrete cover), d = 0.5 - 0.033 - 0.0125 =
 // 0.4545, d' = 0.033 + 0.006 = 0.039, As 2.45437e-3, As' 2.26195e-4, n =
@@ -95,14 +92,13 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
 // 0.30 x min(0.1875 + 0.033, 0.25) = 0.06615, sm = 0.066 + 0.01045 + 0.05 x
 // 0.025 x 0.06615/2.45437e-3 = 0.11014. wk >= 1.7 x 0.11014 x 2.04909e-3 =
 // 0.38367 mm, over a modulus up to 210000: 0.36540 against the sound
-// 0.4543 (ValoresPorDefecto; the bending-only bound before was 0.2936).
+// 0.4543 (ValoresPorDefecto).
 // Halved, 0.2271, or the strain at its 0.4 floor whatever the moment, 1.7 x
 // 0.1358 x 0.4 x 414.83/210000 = 0.1824 mm, it is refused.
 // M 30: sigma_s = 30.857, q = 2.82146/2.4 = 1.17561, the floor: 1.7 x
 // 0.11014 x 0.4 x 30.857/200000 = 0.011555, 0.011005 at 210000. The window
 // with the strain's floor left out: 3111.3/2.1e7 x (1 - 0.5 x 1.17560^2) =
-// 1.48157e-4 x 0.30898, x 1.7 x 0.1358 = 0.010568: refused (the old bound's
-// 1.7 x 0.099690 x 0.4 x 26.893/200000 = 0.009115 let it pass).
+// 1.48157e-4 x 0.30898, x 1.7 x 0.1358 = 0.010568: refused.
 // N 150 kN of compression: about the steel 0.4 + 0.15 (0.4545 - 0.25) =
 // 0.43068, the depth where moment over force is 0.43068/0.15 is x =
 // 0.18813: sigma_s = 385.55, face 32 - 1 = 31, q = 0.09101, esm =
@@ -154,6 +150,9 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
   }
 }
 
+// Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 40000 / 1.15 = 5.46364 t;
+// 5.46364 / 10 = 54.636 % cut to 54.63; geometric 0.0033 * 0.15 * 34782.61 = 17.2174 t,
+// 5.46364 / 17.2174 = 31.733 % cut to 31.73.
 TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
   EntradaSeccFis e;
   e.traccion[0] = {2, 10};
