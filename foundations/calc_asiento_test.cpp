@@ -562,6 +562,54 @@ TEST(AsientoCota, ForgedResultsAreNamed) {
   EXPECT_TRUE(CotaAsiento(fina, r));
 }
 
+// The influence depth held against the criterion rebuilt by the bound:
+// 2 x 2 m, N 1600 kN (q 400) at D 8 on one 20 m stratum of gamma 18. Under
+// the centre, b = l = 1, the added stress is (4q/2 pi)(atan(bl/(zR)) + (blz
+// /R)(2/(z^2 + 1))): at 13.4 (z 5.4, R 5.58212) 254.648 x (0.033163 +
+// 0.064149) = 24.780 > 18 x 13.4/10 = 24.12; at 13.5 (z 5.5, R 5.67891)
+// 254.648 x (0.032005 + 0.061984) = 23.934 < 24.30. The difference goes
+// 0.660 -> -0.366, so the criterion's depth is about 13.4 + 0.1 x 0.660 /
+// 1.026 = 13.464: the 0.1 m grid's 13.5 lies within one step below it,
+// 13.4 above it (a search that stops early, as with a fifth in place of
+// the tenth), 13.7 more than a step below it (one that runs on, as with a
+// twentieth).
+TEST(AsientoCota, InfluenceDepthHeldToTheCriterion) {
+  EntradaAsiento e;
+  e.A = e.B0 = 2;
+  e.D = 8;
+  e.N = 1600;
+  e.tipo = kGranularGrueso;
+  e.estratos = 1;
+  e.e[0] = {20, 6000, 0.3, 18, 20};
+  const ResultadoAsiento sano = Calc_Asiento(e);
+  struct Caso {
+    double zI;
+    const char* falla;
+  } casos[] = {{13.5, ""}, {13.55, ""}, {13.4, "above the criterion"}, {12.0, "above the criterion"},
+               {13.7, "step below"}, {20.0, "step below"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.zI);
+    ResultadoAsiento r = sano;
+    r.zI = c.zI;
+    const auto falla = CotaAsiento(e, r);
+    if (std::string(c.falla).empty()) {
+      EXPECT_FALSE(falla) << *falla;
+    } else {
+      ASSERT_TRUE(falla);
+      EXPECT_NE(falla->find(c.falla), std::string::npos) << *falla;
+    }
+  }
+  // Under a water table at 2 m the effective overburden at 13.5 is 18 x 2
+  // + (18 - 10) x 11.5 = 128, a tenth 12.8, which the added 23.934 still
+  // exceeds: the dry ground's 13.5 now lies above the criterion.
+  e.freatico = true;
+  e.nivel_freatico = 2;
+  ResultadoAsiento r = sano;
+  const auto falla = CotaAsiento(e, r);
+  ASSERT_TRUE(falla);
+  EXPECT_NE(falla->find("above the criterion"), std::string::npos) << *falla;
+}
+
 TEST(AsientoCota, RoutineStaysWithinOverLayeredGround) {
   // A stiff crust over soft clay, a soft layer far below a stiff one (where
   // ν lifts a deep layer's share above its ν = 0 figure), a water table, an

@@ -713,6 +713,19 @@ TEST(ZapCombCalculo, TopBarsEaseOnlyWhereTheBlockComesBackUnderTheFarCantilever)
 // (4.545 + 43.5) + 1)/60.15 = 1.21476, L' 1.77049 from 0.32951, qB =
 // 33.9737, peak at 0.77544: 15.15 x 0.25944 - 33.9737 x 0.44593^2/2 =
 // 3.9305 - 3.3779 = 0.5525: it falls.
+// The footing of the top bars' cases under P1's couple: c1 0.30, c2 0.50,
+// L 2.10 (x1 0.45, x2 1.45), N1 10, N2 30, top bars.
+EntradaZapComb ZapataConParEnP1(double M1) {
+  EntradaZapComb e = Base();
+  e.c1 = 0.3;
+  e.c2 = 0.5;
+  e.N1 = 10;
+  e.N2 = 30;
+  e.M1 = M1;
+  e.arm_sup = true;
+  return e;
+}
+
 TEST(ZapCombCalculo, TopBarsEaseByTheArrangementThatSetsThem) {
   struct Caso {
     int columna;
@@ -722,13 +735,7 @@ TEST(ZapCombCalculo, TopBarsEaseByTheArrangementThatSetsThem) {
   } casos[] = {{0, 10.1, true, 0.5525}, {1, 30.3, false, 0.5835}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.columna);
-    EntradaZapComb e = Base();
-    e.c1 = 0.3;
-    e.c2 = 0.5;
-    e.N1 = 10;
-    e.N2 = 30;
-    e.M1 = -1;
-    e.arm_sup = true;
+    EntradaZapComb e = ZapataConParEnP1(-1);
     const ResultadoZapComb r = Calcula(e);
     ASSERT_TRUE(r.rigida);
     EXPECT_NEAR(r.Msp, 0.5625, 1e-4);
@@ -737,6 +744,49 @@ TEST(ZapCombCalculo, TopBarsEaseByTheArrangementThatSetsThem) {
     (c.columna == 0 ? e.N1 : e.N2) = c.carga;
     const ResultadoZapComb despues = Calcula(e);
     EXPECT_NEAR(despues.Msp, c.Msp, 2e-4);
+    EXPECT_EQ(despues.coef_sup > r.coef_sup, c.baja);
+  }
+}
+
+// P1's couple grown in its own sense, on TopBarsEaseByTheArrangementThatSetsThem's
+// footing (c1 0.30, c2 0.50, L 2.10, x1 0.45, x2 1.45, N1 10, N2 30, top
+// bars; gamma 1.5, V = 60, N1d 15), the span's peak from the block over L'.
+// (a) M1 -1: the arrangement at 1.0 governs, 0.5625 at x 0.775 (xR 1.21667,
+// L' 1.76667 from 0.33333, qB 33.962); at gamma 0.2813. M1 -1.1: x1e =
+// 0.45 + 1.1/15 = 0.52333, xR = (72 + 1.1)/60 = 1.21833, L' = 2.1 - 0.33667
+// = 1.76333 from 0.33667, qB = 60/1.76333 = 34.026, the shear 15 - 34.026
+// (x - 0.33667) vanishes at 0.77751: 15 x 0.25418 - 34.026 x 0.44084^2/2 =
+// 3.8127 - 3.3064 = 0.5063 < 0.5625: the top bars ease.
+// (b) M1 +1: at gamma x1e = 0.45 - 1.5/15 = 0.35, xR = (72 - 1.5)/60 =
+// 1.175, L' = 2.1 - 0.25 = 1.85 from 0.25, qB = 32.432, peak at 0.25 +
+// 15/32.432 = 0.7125: 15 x 0.3625 - 32.432 x 0.4625^2/2 = 5.4375 - 3.4688 =
+// 1.9688; at 1.0 (x1e 0.38333, xR 1.18333, L' 1.83333 from 0.26667, qB
+// 32.727, peak 0.725) 15 x 0.34167 - 32.727 x 0.45833^2/2 = 5.1250 - 3.4375
+// = 1.6875; the plane law at gamma (e 0.125 < L/6), p = 28.571 (1 + 12 x
+// 0.125 (t - 1.05)/4.41) = 18.367 + 9.7182 t, peaks where 15 = 18.367 x +
+// 4.8591 x^2, x 0.6906: 15 x 0.3406 - 9.1837 x 0.6906^2 - 1.6197 x 0.6906^3
+// = 0.196. Msp 1.9688, Ttop = 1.9688/(0.9 x 0.40) = 5.4688. M1 +1.1 (1.65 at
+// gamma): x1e 0.34, xR = (72 - 1.65)/60 = 1.1725, L' 1.855 from 0.245, qB
+// 32.345, peak at 0.70875: 15 x 0.36875 - 32.345 x 0.46375^2/2 = 5.5313 -
+// 3.4781 = 2.0531 > 1.9688: they do not.
+TEST(ZapCombCalculo, TopBarsEaseWithACoupleOnlyWhereItBringsTheBlockBack) {
+  struct Caso {
+    double M1, Msp, Msp_despues;
+    bool baja;
+  } casos[] = {{-1, 0.5625, 0.5063, true}, {1, 1.9688, 2.0531, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.M1);
+    EntradaZapComb e = ZapataConParEnP1(c.M1);
+    const ResultadoZapComb r = Calcula(e);
+    ASSERT_TRUE(r.rigida);
+    EXPECT_NEAR(r.Msp, c.Msp, 2e-4);
+    EXPECT_NEAR(r.Ttop, c.Msp / 0.36, 1e-3);
+    EXPECT_EQ(SuperiorZapCombBajaConElMomento(e, r, 0), c.baja);
+    // P2 has no couple to grow.
+    EXPECT_FALSE(SuperiorZapCombBajaConElMomento(e, r, 1));
+    e.M1 = 1.1 * c.M1;
+    const ResultadoZapComb despues = Calcula(e);
+    EXPECT_NEAR(despues.Msp, c.Msp_despues, 2e-4);
     EXPECT_EQ(despues.coef_sup > r.coef_sup, c.baja);
   }
 }

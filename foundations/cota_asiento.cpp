@@ -36,6 +36,47 @@ double TensionIntegrada(double q, double b, double l, double z1, double z2) {
   return suma * h / 3;
 }
 
+// The effective overburden at depth z below the ground surface (kN/m2):
+// each stratum's weight above z, at its unit weight less that of water
+// (10 kN/m3) below the water table.
+double Sobrecarga(const EntradaAsiento& e, double z) {
+  double techo = 0, sigma = 0;
+  for (int j = 0; j < e.estratos && j < kEstratosAsiento && techo < z; ++j) {
+    const EstratoAsiento& p = e.e[static_cast<size_t>(j)];
+    const double fondo = std::min(techo + p.espesor, z);
+    const double agua = e.freatico ? std::min(std::max(e.nivel_freatico, techo), fondo) : fondo;
+    sigma += p.gamma * (agua - techo) + (p.gamma - 10) * (fondo - agua);
+    techo += p.espesor;
+  }
+  return sigma;
+}
+
+// The influence depth of the code's criterion, below the ground surface:
+// the shallowest depth at which the stress the footing adds under its
+// centre (the load acting at the foundation level D) is less than a tenth
+// of the effective overburden there; the strata's bottom H where it never
+// is. Found on steps of 1 cm and then halved down to a micron, not on the
+// routine's 0.1 m grid.
+double ProfundidadCriterio(const EntradaAsiento& e, double q, double hb, double hl, double H) {
+  const auto cumple = [&](double z) {
+    return TensionBajoElCentro(q, hb, hl, z - e.D) < Sobrecarga(e, z) / 10;
+  };
+  if (cumple(e.D)) return e.D;
+  const double paso = 0.01;
+  for (double arriba = e.D; arriba < H;) {
+    double abajo = std::min(arriba + paso, H);
+    if (cumple(abajo)) {
+      while (abajo - arriba > 1e-6) {
+        const double medio = (arriba + abajo) / 2;
+        (cumple(medio) ? abajo : arriba) = medio;
+      }
+      return abajo;
+    }
+    arriba = abajo;
+  }
+  return H;
+}
+
 bool FueraDeCinco(double x, double cota) { return std::fabs(x - cota) > 0.005 * std::fabs(cota) + 1e-9; }
 
 }  // namespace
@@ -61,9 +102,26 @@ std::optional<std::string> CotaAsiento(const EntradaAsiento& e, const ResultadoA
   // settles by (1 + nu)(3 - 2 nu)/3 times the nu = 0 figure: so a layer's
   // share lies between (1 - nu - 2 nu^2) and (1 + nu)(3 - 2 nu)/3 times its
   // integrated stress over E. The upper sum runs down to the strata's
-  // bottom (the window's influence depth can only cut it), the lower one
-  // only to that depth.
+  // bottom (the influence depth can only cut it), the lower one only to
+  // the criterion's depth, which the routine's lies at or below.
   const double hb = b / 2, hl = a / 2;
+  double H = 0;
+  bool sobrecarga_crece = true;
+  for (int j = 0; j < e.estratos && j < kEstratosAsiento; ++j) {
+    H += e.e[static_cast<size_t>(j)].espesor;
+    sobrecarga_crece = sobrecarga_crece && e.e[static_cast<size_t>(j)].gamma >= 10;
+  }
+  // The routine searches on a 0.1 m grid from D, so its depth is the first
+  // grid point past the criterion's: never above it, and, while the added
+  // stress falls and the overburden grows with depth (no stratum lighter
+  // than water), no more than one step below it.
+  const double zc = ProfundidadCriterio(e, q, hb, hl, H);
+  if (r.zI < zc - 1e-4)
+    return "influence depth " + FormatoDec2Punto(r.zI) + " m above the criterion's " +
+           FormatoDec2Punto(zc) + " m (added stress a tenth of the overburden)";
+  if (sobrecarga_crece && r.zI > std::min(zc + 0.1, H) + 1e-4)
+    return "influence depth " + FormatoDec2Punto(r.zI) + " m more than a 0.1 m step below the "
+           "criterion's " + FormatoDec2Punto(zc) + " m";
   double arriba = 0, abajo = 0, techo = 0;
   for (int j = 0; j < e.estratos && j < kEstratosAsiento; ++j) {
     const EstratoAsiento& p = e.e[static_cast<size_t>(j)];
@@ -76,7 +134,7 @@ std::optional<std::string> CotaAsiento(const EntradaAsiento& e, const ResultadoA
     if (!(p.E > 0) || !(p.nu >= 0) || !(p.nu <= 0.5)) break;
     const double nu = p.nu;
     arriba += (1 + nu) * (3 - 2 * nu) / 3 * TensionIntegrada(q, hb, hl, z1, z2) / p.E;
-    abajo += (1 - nu - 2 * nu * nu) * TensionIntegrada(q, hb, hl, z1, std::min(z2, r.zI - e.D)) / p.E;
+    abajo += (1 - nu - 2 * nu * nu) * TensionIntegrada(q, hb, hl, z1, std::min(z2, zc - e.D)) / p.E;
   }
   arriba *= 1000;
   abajo *= 1000;
@@ -85,7 +143,8 @@ std::optional<std::string> CotaAsiento(const EntradaAsiento& e, const ResultadoA
            FormatoDec2Punto(arriba) + " mm";
   if (r.s < abajo * 0.995 - 1e-9)
     return "settlement " + FormatoDec2Punto(r.s) + " mm below the integrated stress's " +
-           FormatoDec2Punto(abajo) + " mm down to the influence depth " + FormatoDec2Punto(r.zI) + " m";
+           FormatoDec2Punto(abajo) + " mm down to the criterion's influence depth " +
+           FormatoDec2Punto(zc) + " m";
   return std::nullopt;
 }
 

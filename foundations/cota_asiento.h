@@ -1,9 +1,11 @@
 #pragma once
 // The settlement window's sound bounds, rebuilt from the typed footing and
 // strata without the settlement routine: the mean pressure on the
-// equivalent base, and the elastic settlement held between the vertical
-// stress integrated down the strata, each layer's share scaled by the
-// least and the most its Poisson's ratio can make of it.
+// equivalent base; the influence depth within one search step below the
+// criterion's (the added stress under the centre a tenth of the effective
+// overburden), found on its own; and the elastic settlement held between
+// the vertical stress integrated down the strata, each layer's share
+// scaled by the least and the most its Poisson's ratio can make of it.
 #include <optional>
 #include <string>
 

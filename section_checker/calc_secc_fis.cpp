@@ -215,58 +215,133 @@ double CotaFisArea(const GrupoBarrasFis& g) {
   return g.num * 3.14159265358979 * g.diametro * g.diametro / 4e6;
 }
 
-}  // namespace
+// The bars' modulus, N/mm2: the code's figure. The window's bars may still
+// work at 210 000; the bound then divides its strain by that larger
+// figure, so that it holds with either.
+constexpr double kEsCotaFis = 200000.0;  // lead: the core's bar modulus
+constexpr double kEsMayorCotaFis = 210000.0;
 
-std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r,
-                                       int ti_hor_gral) {
-  if (!r.calculado || e.axil != 0.0 || !(e.momento > 0.0)) return std::nullopt;
-  // N/mm2, m, MN.
-  const double Es = 200000.0;
-  const double fck = FckHormigon(e.indice_horm == 0 ? ti_hor_gral : e.indice_horm - 1) / 100.0;
-  const double b = e.ancho / 100.0, h = e.canto / 100.0, M = e.momento / 1000.0;
+// The grades of the window's list, HA-10 .. HA-50, by their names (N/mm2).
+constexpr double kFckCotaFis[] = {10, 15, 20, 25, 30, 35, 40, 45, 50};
+
+// EHE art. 49.2.4 on the typed section, in N/mm2, m and MN, for one
+// concrete grade fck: the width, or nothing where the section opens no
+// crack (no tension face, or the tension steel not stretched).
+std::optional<double> AnchoCotaFis(const EntradaSeccFis& e, double fck) {
+  const double b = e.ancho / 100.0, h = e.canto / 100.0;
+  const double M = e.momento / 1000.0, N = e.axil < 0.0 ? -e.axil / 1000.0 : 0.0;
+  // Concrete cover of the tension bars (to their surface), the clause's c.
   const double c = kFisRecubMm[e.indice_recub] / 1000.0 + e.cercos.diametro / 1000.0;
-  const double fi1 = e.traccion[0].diametro / 1000.0;
-  double As = CotaFisArea(e.traccion[0]) + (e.mas[0] ? CotaFisArea(e.traccion[1]) : 0.0);
-  for (std::size_t k : {1u, 2u}) {
-    if (!e.capa[0] || (k == 2 && !e.capa[1])) break;
-    As += CotaFisArea(e.traccion[2 * k]) + (e.mas[k] ? CotaFisArea(e.traccion[2 * k + 1]) : 0.0);
-  }
-  const double As2 =
-      CotaFisArea(e.compresion[0]) + (e.mas_compresion ? CotaFisArea(e.compresion[1]) : 0.0);
-  const double d1 = h - c - fi1 / 2.0;
-  // The lever arm stays within d1 while the compression bars stand in the
-  // compressed concrete. Its depth is at least that of the section with
-  // those bars at the top face, the tension steel at its shallowest layer
-  // and the least n: no bound where even that could leave them below it.
-  const double fi1_max = std::max(e.traccion[0].diametro, e.mas[0] ? e.traccion[1].diametro : 0);
-  const double r_sup = c + fi1_max / 2000.0;
-  double d_min = h - r_sup, d_capa = d_min, fi_prev = fi1_max / 1000.0;
-  for (std::size_t k : {1u, 2u}) {
-    if (!e.capa[0] || (k == 2 && !e.capa[1])) break;
+  // Each counted tension layer at its own depth, a clear separation and two
+  // half-bars under the one above; the steel at their centroid.
+  double As = 0, Asd = 0, fi = 0, fi_capa1 = 0, y = 0, fi_antes = 0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if ((k == 1 && !e.capa[0]) || (k == 2 && !e.capa[1])) break;
     const GrupoBarrasFis& g1 = e.traccion[2 * k];
     const GrupoBarrasFis& g2 = e.traccion[2 * k + 1];
-    const double fi = std::max(g1.num > 0 ? g1.diametro : 0, e.mas[k] && g2.num > 0 ? g2.diametro : 0) / 1000.0;
-    d_capa -= fi_prev / 2.0 + e.sep_capas / 1000.0 + fi / 2.0;
-    fi_prev = fi;
-    if (CotaFisArea(g1) + (e.mas[k] ? CotaFisArea(g2) : 0.0) > 0) d_min = d_capa;
+    const bool con2 = e.mas[k] && g2.num > 0;
+    const double fi_capa = std::max(g1.num > 0 ? g1.diametro : 0, con2 ? g2.diametro : 0) / 1000.0;
+    if (k == 0) {
+      fi_capa1 = fi_capa;
+      y = h - c - fi_capa / 2.0;
+    } else {
+      y -= fi_antes / 2.0 + e.sep_capas / 1000.0 + fi_capa / 2.0;
+    }
+    fi_antes = fi_capa;
+    const double A = CotaFisArea(g1) + (con2 ? CotaFisArea(g2) : 0.0);
+    As += A;
+    Asd += A * y;
+    fi = std::max(fi, fi_capa);
   }
-  const double n_min = Es / (8500.0 * std::cbrt(fck + 8.0));
-  const double nA = n_min * (As + As2);
-  const double x_min = (-nA + std::sqrt(nA * nA + 2.0 * b * n_min * As * d_min)) / b;
-  if (!(x_min > r_sup)) return std::nullopt;
-  const double Ac = b > h ? b * h / 4.0 : b * std::min(7.5 * fi1 + c, h / 2.0);
-  const double sm = 2.0 * c + 0.05 * fi1 * Ac / As;
-  const double sigma_s = M / (As * d1);
-  const double n = Es / (8500.0 * std::cbrt(fck));
-  const double I = b * h * h * h / 12.0 + n * (As + As2) * h * h / 4.0;
-  const double Mcr = 0.48 * std::cbrt(fck * fck) * I / (h / 2.0);
-  const double q = Mcr / M;
-  const double esm = sigma_s / Es * std::max(1.0 - q * q, 0.4);
+  if (!(As > 0.0)) return std::nullopt;
+  const double d = Asd / As;
+  const double fic = std::max(e.compresion[0].diametro, e.mas_compresion ? e.compresion[1].diametro : 0);
+  const double As2 =
+      CotaFisArea(e.compresion[0]) + (e.mas_compresion ? CotaFisArea(e.compresion[1]) : 0.0);
+  const double d2 = c + fic / 2000.0;
+  // Ec = 8500 fcm^(1/3), fcm = fck + 8 (EHE art. 39.6).
+  const double n = kEsCotaFis / (8500.0 * std::cbrt(fck + 8.0));
+
+  // Gross concrete section: its tension face under the pair.
+  const double W = b * h * h / 6.0;
+  const double traccion = M / W - N / (b * h);
+  if (!(traccion > 0.0)) return std::nullopt;
+  // Cracked section, stresses linear in depth with no concrete in tension:
+  // per unit of the top fibre's stress, its axial force (compression
+  // positive) and its moment about the tension steel.
+  const auto axil = [&](double x) {
+    return b * x / 2.0 + n * As2 * (x - d2) / x - n * As * (d - x) / x;
+  };
+  const auto momento = [&](double x) {
+    return b * x / 2.0 * (d - x / 3.0) + n * As2 * (x - d2) / x * (d - d2);
+  };
+  // The pair about the tension steel: M + N (d - h/2).
+  const double Ms = M + N * (d - h / 2.0);
+  // Bending alone: the depth at which the force vanishes.
+  double lo = 1e-9, hi = h;
+  for (int i = 0; i < 200; ++i) {
+    const double m = (lo + hi) / 2.0;
+    (axil(m) < 0.0 ? lo : hi) = m;
+  }
+  if (N > 0.0) {
+    // With a compression, the depth at which moment over force about the
+    // steel is Ms / N: that ratio falls from no end at the bending depth
+    // as x deepens; past the face the tension steel is not stretched.
+    const auto g = [&](double xx) { return momento(xx) * N - Ms * axil(xx); };
+    hi = h;
+    if (!(g(hi) < 0.0)) return std::nullopt;
+    for (int i = 0; i < 200; ++i) {
+      const double m = (lo + hi) / 2.0;
+      (g(m) > 0.0 ? lo : hi) = m;
+    }
+  }
+  const double x = (lo + hi) / 2.0;
+  if (!(x < d)) return std::nullopt;
+  const double top = Ms / momento(x);
+  const double sigma_s = n * top * (d - x) / x;
+  if (!(sigma_s > 0.0)) return std::nullopt;
+  // The steel's stress as the concrete cracks: the pair scaled until the
+  // gross section's tension face reaches EHE-08's flexural fct,m,fl =
+  // max(1.6 - h, 1) fct,m (EHE-98: fct,m), fct,m = 0.30 fck^(2/3).
+  const double fctm = 0.30 * std::cbrt(fck * fck);
+  const double fct = e.ehe == 2008 ? std::max(1.6 - h, 1.0) * fctm : fctm;
+  const double q = fct / traccion;
+  // k2 0.5: the window's load is no instantaneous non-repeated one.
+  const double esm = sigma_s / kEsCotaFis * std::max(1.0 - 0.5 * q * q, 0.4);
+  // sm = 2c + 0.2 s + 0.4 k1 phi Ac,eficaz/As, k1 0.125 in bending with or
+  // without a compression, s the bars' spacing in layer 1
+  // (axis to axis, at most 15 phi), Ac,eficaz b min(7.5 phi + c, h/2), or
+  // b h/4 at most in a section wider than deep.
+  const int barras = e.traccion[0].num + (e.mas[0] ? std::max(e.traccion[1].num, 0) : 0);
+  const double ancho_util = b - 2.0 * c - fi_capa1;
+  const double sep = barras > 1 ? std::max(ancho_util, 0.0) / (barras - 1) : 0.0;
+  double Ac = b * std::min(7.5 * fi + c, h / 2.0);
+  if (b > h) Ac = std::min(Ac, b * h / 4.0);
+  const double sm = 2.0 * c + 0.2 * std::min(sep, 15.0 * fi) + 0.05 * fi * Ac / As;
   const double beta = e.acciones == 0 ? 1.3 : 1.7;
-  const double wk = 1000.0 * beta * sm * esm;  // mm
-  if (r.wk < (1 - 0.005) * wk - 1e-9)
-    return "crack width " + FormatoDec2Punto(static_cast<double>(r.wk)) + " mm below the clause's least " +
-           FormatoDec2Punto(wk) + " mm";
+  return 1000.0 * beta * sm * esm;
+}
+
+}  // namespace
+
+std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r) {
+  if (!r.calculado || !(e.momento > 0.0) || e.axil > 0.0) return std::nullopt;
+  // The typed grade, or under "Idem gral." the least width of any grade the
+  // work may hold: never the work's index the check reads.
+  std::optional<double> wk;
+  for (std::size_t i = 0; i < std::size(kFckCotaFis); ++i) {
+    if (e.indice_horm != 0 && static_cast<int>(i) != e.indice_horm - 1) continue;
+    const auto w = AnchoCotaFis(e, kFckCotaFis[i]);
+    // A grade under which the section opens no crack bounds nothing.
+    if (!w) return std::nullopt;
+    wk = wk ? std::min(*wk, *w) : *w;
+  }
+  if (!wk) return std::nullopt;
+  const double minimo = *wk * kEsCotaFis / kEsMayorCotaFis;
+  // A width shown to 0.01 mm: a ten-thousandth near a closing crack is none.
+  if (r.wk < (1 - 0.005) * minimo - 1e-4)
+    return "crack width " + FormatoPunto(static_cast<double>(r.wk), "0.0000") +
+           " mm below the clause's least " + FormatoPunto(minimo, "0.0000") + " mm";
   return std::nullopt;
 }
 

@@ -86,20 +86,20 @@ struct ResultadoSeccFis {
 // window's materials, taken for "Idem gral.".
 ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ace_gral);
 
-// The self-check's bound on the crack width under pure bending, from EHE
-// art. 49.2.4 rebuilt from the input (never from CalcSeccFis's routines):
-// wk = beta sm esm is no less than beta (1.3 for indirect actions, else
-// 1.7) times sm >= 2c + 0.05 phi Ac,eficaz/As (c the bars' geometric cover,
-// the spacing term left out, Ac,eficaz no less than b min(7.5 phi + c, h/2),
-// or b h/4 in a section wider than deep), times esm >= sigma_s/Es max(1 -
-// (sigma_sr/sigma_s)^2, 0.4) (k2 at its largest, 1), with sigma_s >=
-// M/(As d1) (the lever arm never longer than layer 1's depth), sigma_sr/
-// sigma_s = Mcr/M and Mcr no more than 0.48 fck^(2/3) (1.6 fct,m) on the
-// section with both steels at their farthest, n = Es/(8500 fck^(1/3)).
-// A compression narrows the crack: the bound holds without one only.
+// The self-check's bound on the crack width, EHE art. 49.2.4 rebuilt from
+// the typed section and the code's figures (never from CalcSeccFis's
+// routines nor the work's general grade): wk = beta sm esm, beta 1.3 for
+// indirect actions and 1.7 otherwise; sm = 2c + 0.2 s + 0.05 phi Ac,eficaz
+// /As with c the tension bars' concrete cover, s their axis spacing in
+// layer 1 (at most 15 phi), Ac,eficaz = b min(7.5 phi + c, h/2) (b h/4 at
+// most wider than deep); esm = sigma_s/Es max(1 - 0.5 (sigma_sr/
+// sigma_s)^2, 0.4), sigma_s from the cracked section's own equilibrium
+// under the moment and a typed compression (n = Es/(8500 (fck + 8)^(1/3))),
+// sigma_sr with the pair scaled until the gross section's tension face
+// reaches fct,m,fl (EHE-98: fct,m). "Idem gral." takes the least width of
+// the list's grades. A section that opens no crack is not bounded.
 // Returns the breach, or nothing.
-std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r,
-                                       int ti_hor_gral);
+std::optional<std::string> CotaSeccFis(const EntradaSeccFis& e, const ResultadoSeccFis& r);
 
 // The crack width meets the limit when it does not exceed it.
 bool FisuraAdmisible(float wk, float wmax);

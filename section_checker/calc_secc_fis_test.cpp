@@ -79,20 +79,35 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(n.avisos, r.avisos);
 }
 
-// Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 40000 / 1.15 = 5.46364 t;
-// 5.46364 / 10 = 54.636 % cut to 54.63; geometric 0.0033 * 0.15 * 34782.61 = 17.2174 t,
-// 5.46364 / 17.2174 = 31.733 % cut to 31.73.
-// The self-check's least width under pure bending, on the defaults: c =
-// 0.025 + 0.008 = 0.033 (geometric cover), Ac >= 0.30 * min(0.1875 + 0.033,
-// 0.25) = 0.06615, sm >= 0.066 + 0.05 * 0.025 * 0.06615 / 2.45437e-3 =
-// 0.099690 m; sigma_s >= 0.4 / (2.45437e-3 * 0.4545) = 358.58 N/mm2; n =
-// 200000 / (8500 * 25^(1/3)) = 8.04695, I <= 0.003125 + 8.04695 *
-// (2.45437e-3 + 2.26195e-4) * 0.0625 = 4.47310e-3, Mcr <= 0.48 * 8.54988 *
-// 4.47310e-3 / 0.25 = 0.073430 MN m, q = 0.18358; esm >= 358.58 / 200000 *
-// (1 - 0.033701) = 1.73247e-3; wk >= 1.7 * 0.099690 * 1.73247e-3 = 0.2936 mm
-// against the sound 0.4543 (ValoresPorDefecto). Halved, 0.2271, or the
-// strain at its 0.4 floor whatever the moment, 1.7 * 0.1358 * 0.4 * 414.83 /
-// 210000 = 0.1824 mm, it is refused. A compression takes the bound away.
+// The self-check's least width (EHE art. 49.2.4), on the defaults: c =
+// 0.025 + 0.008 = 0.033 (concrete cover), d = 0.5 - 0.033 - 0.0125 =
+// 0.4545, d' = 0.033 + 0.006 = 0.039, As 2.45437e-3, As' 2.26195e-4, n =
+// 200000/(8500 x 33^(1/3)) = 7.33567. Bending alone: 0.15 x^2 + 0.019664 x
+// - 8.2476e-3 = 0, x = 0.17793; per unit of the top stress over x the
+// moment about the steel is 0.15 x^2 (d - x/3) + n As' (x - d')(d - d') =
+// 1.97251e-3, so sigma_s = 7.33567 x 0.4 x 0.27657/1.97251e-3 = 411.42
+// N/mm2. fct,m,fl = 1.1 x 0.30 x 25^(2/3) = 2.82146 against the gross
+// face's 0.4/0.0125 = 32: q = 0.088171, esm = 411.42/200000 x (1 - 0.5 x
+// 0.0077741) = 2.04909e-3. s = (0.30 - 0.066 - 0.025)/4 = 0.05225, Ac =
+// 0.30 x min(0.1875 + 0.033, 0.25) = 0.06615, sm = 0.066 + 0.01045 + 0.05 x
+// 0.025 x 0.06615/2.45437e-3 = 0.11014. wk >= 1.7 x 0.11014 x 2.04909e-3 =
+// 0.38367 mm, over a modulus up to 210000: 0.36540 against the sound
+// 0.4543 (ValoresPorDefecto).
+// Halved, 0.2271, or the strain at its 0.4 floor whatever the moment, 1.7 x
+// 0.1358 x 0.4 x 414.83/210000 = 0.1824 mm, it is refused.
+// M 30: sigma_s = 30.857, q = 2.82146/2.4 = 1.17561, the floor: 1.7 x
+// 0.11014 x 0.4 x 30.857/200000 = 0.011555, 0.011005 at 210000. The window
+// with the strain's floor left out: 3111.3/2.1e7 x (1 - 0.5 x 1.17560^2) =
+// 1.48157e-4 x 0.30898, x 1.7 x 0.1358 = 0.010568: refused.
+// N 150 kN of compression: about the steel 0.4 + 0.15 (0.4545 - 0.25) =
+// 0.43068, the depth where moment over force is 0.43068/0.15 is x =
+// 0.18813: sigma_s = 385.55, face 32 - 1 = 31, q = 0.09101, esm =
+// 1.91979e-3, wk >= 0.35946, 0.34234 at 210000: a width of 0 or 0.30 under
+// it is refused.
+// "Idem gral." takes the list's least, HA-50's: n = 6.07857, x = 0.16594,
+// sigma_s = 407.59, fct = 1.1 x 0.3 x 13.572 = 4.4788, q = 0.13996, esm =
+// 2.01800e-3, wk >= 0.37785, 0.35985 at 210000: 0.362 passes there and is
+// refused under a typed HA-25, whatever the work's index.
 TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
   struct Caso {
     const char* nombre;
@@ -112,8 +127,17 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
        -1, false},
       {"ehe98_sana", [](EntradaSeccFis& e) { e.ehe = 1998; }, -1, false},
       {"momento_bajo_sana", [](EntradaSeccFis& e) { e.momento = 30; }, -1, false},
+      {"momento_bajo_sin_suelo", [](EntradaSeccFis& e) { e.momento = 30; }, 0.010568f, true},
       {"ancha_sana", [](EntradaSeccFis& e) { e.ancho = 80; e.canto = 40; }, -1, false},
-      {"compresion_sin_cota", [](EntradaSeccFis& e) { e.axil = -150; }, 0.0f, false},
+      {"indirectas_sana", [](EntradaSeccFis& e) { e.acciones = 0; }, -1, false},
+      {"compresion_sana", [](EntradaSeccFis& e) { e.axil = -150; }, -1, false},
+      {"compresion_cerrada", [](EntradaSeccFis& e) { e.axil = -150; }, 0.0f, true},
+      {"compresion_baja", [](EntradaSeccFis& e) { e.axil = -150; }, 0.30f, true},
+      {"compresion_sin_fisura_sana", [](EntradaSeccFis& e) { e.axil = -5000; }, -1, false},
+      {"idem_gral_sana", [](EntradaSeccFis& e) { e.indice_horm = 0; }, -1, false},
+      {"idem_gral_sobre_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.362f, false},
+      {"idem_gral_bajo_ha50", [](EntradaSeccFis& e) { e.indice_horm = 0; }, 0.355f, true},
+      {"ha25_bajo_su_cota", [](EntradaSeccFis&) {}, 0.362f, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -122,10 +146,13 @@ TEST_F(CalcSeccFisPrueba, CotaDeAberturaMinima) {
     ResultadoSeccFis r = CalculaFis(e);
     ASSERT_TRUE(r.calculado);
     if (c.wk >= 0) r.wk = c.wk;
-    EXPECT_EQ(CotaSeccFis(e, r, kFisHorGral).has_value(), c.rechaza);
+    EXPECT_EQ(CotaSeccFis(e, r).has_value(), c.rechaza);
   }
 }
 
+// Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 40000 / 1.15 = 5.46364 t;
+// 5.46364 / 10 = 54.636 % cut to 54.63; geometric 0.0033 * 0.15 * 34782.61 = 17.2174 t,
+// 5.46364 / 17.2174 = 31.733 % cut to 31.73.
 TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
   EntradaSeccFis e;
   e.traccion[0] = {2, 10};

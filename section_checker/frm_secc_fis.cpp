@@ -294,9 +294,9 @@ void FrmSeccFis::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(0).Diametro");
   a.Resistencia("txtCota(4)", 1);
   a.NoTomaEdicion();
-  a.Cota("crack width not below the clause's least under pure bending",
+  a.Cota("crack width not below the clause's least under the moment and a compression",
          CotaDeUltimoCalculo<FrmSeccFis>([](const EntradaSeccFis& e, const ResultadoSeccFis& r) {
-           return CotaSeccFis(e, r, TiHorGral);
+           return CotaSeccFis(e, r);
          }));
 }
 
