@@ -18,6 +18,7 @@
 #include "core/unidades.h"
 #include "listing/kit_listado.h"
 #include "steel/calc_pilar_met.h"
+#include "steel/cota_pilar_met.h"
 #include "steel/frm_vig_met.h"
 #include "steel/ventana_acero.h"
 
@@ -576,6 +577,14 @@ void FrmPilMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                           FormatoDec2Punto(*c) + " implies " + FormatoDec2Punto(*c * e.Nd) +
                           " t, above A·fy/1.05 = " + FormatoDec2Punto(Npl) + " t";
                return std::nullopt;
+             }));
+  // The buckling reduction of each plane rebuilt from the curve's
+  // imperfection factor (steel/cota_pilar_met.h): no coefficient above
+  // chi_min A fyd / N, nor, for class 3, above the elastic interaction.
+  a.Cota("global coefficient within the code's buckling of the typed forces",
+         CotaDeUltimoCalculo<FrmPilMet>(
+             [](const DatosVentanaPilarMet& d, const acero::ResultadoPilarMet& r) {
+               return acero::CotaPilarMet(d.pilar, r);
              }));
   a.Cota("fy not above the code's figure at the profile's thicker plate",
          acero::CotaFyPerfil<FrmPilMet>(

@@ -96,6 +96,74 @@ TEST(CalcPilarMadera, HandCase) {
   EXPECT_EQ(AvisosPilarMadera(r), (std::vector<int>{794, 796}));
 }
 
+// Glued laminated GL28h (fc,0,k 26.5, fm,k 28 N/mm2, E0,05 10.2 kN/mm2,
+// beta_c 0.1, charring 0.7 mm/min, k_fi 1.15), service class 3 (kmod 0.65
+// with the use load, 0.5 permanent), a 16 x 24 cm rectangle, L 3.50, beta
+// 1 / 1, Nd 15 t and only the weak plane's moment Md2 0.8 t*m.
+//   A 0.0384, sigma_c 390.625; W about the 16 cm side 0.24 x 0.16^2 / 6 =
+//   0.001024, sigma_m 781.25 t/m2.
+//   lambda_x = 3.5 / (0.24 / sqrt 12) = 50.52, rel 50.52 / pi x sqrt(26.5 /
+//   10200) = 0.81963: k = 0.5 (1 + 0.1 x 0.51963 + 0.67180) = 0.86188,
+//   kc,x = 0.88620; lambda_y = 75.78, rel 1.22945: k = 1.30227, kc,y =
+//   1 / (1.30227 + sqrt(1.30227^2 - 1.22945^2)) = 0.57752.
+//   kmod 0.65: f_c,0,d = 26.5 x 100 x 0.65 / 1.3 = 1325, f_m,d = 1400:
+//     x: 390.625 / (0.8862 x 1325) + 0.7 x 781.25 / 1400 = 0.72329;
+//     y: 390.625 / (0.57752 x 1325) + 781.25 / 1400 = 1.06852.
+//   kmod 0.5 (f_c,0,d 1019.23, f_m,d 1076.92) at the permanent share
+//     1.35 G / (1.35 G + 1.5 Q): every ratio times share x 0.65 / 0.5.
+// G 1, Q 0.1: share 1.35 / 1.5 = 0.9: y 1.06852 x 0.9 x 1.3 = 1.25017,
+//   global 0.79989 by the permanent-only combination; axial 1019.23 /
+//   (0.9 x 390.625) = 2.89915 (whole load 1325 / 390.625 = 3.392).
+//   Fire, 30 min on two opposite faces (psi_fi 0.7): d_ef = 0.7 x 30 / 1000
+//   + 0.007 = 0.028; gamma 1.5 / 1.1 = 1.36364, eta_fi 1.07 / 1.1 =
+//   0.97273: N_fi = 15 x 0.71333 = 10.7 t, M_fi 0.57067 t*m. The 16 cm
+//   faces burnt leave 0.104 x 0.24: lambda 3.5 / (0.104 / sqrt 12) =
+//   116.58, rel 1.89146, k = 2.36838, kc 0.26359; 10.7 / 0.02496 = 428.69
+//   against 0.26359 x 1.15 x 2650 = 803.29; 0.57067 / (0.24 x 0.104^2 / 6)
+//   = 1319.03 against 1.15 x 2800 = 3220: 0.53367 + 0.40964 = 0.94331,
+//   fire 1.0601 (the 24 cm faces burnt leave 0.16 x 0.184: 2.313).
+// G 0.6, Q 0.2: share 0.81 / 1.11 = 0.72973, the permanent ratios times
+//   0.94865: the whole load governs, global 1 / 1.06852 = 0.93588, axial
+//   3.392 (permanent 3.5757).
+TEST(CalcPilarMadera, GluedLaminatedServiceClassThreeWeakPlane) {
+  struct Caso {
+    const char* que;
+    double G, Q;
+    double global, axil, fuego;
+    int combinacion;
+  };
+  const Caso casos[] = {
+      {"permanent-only governs", 1.0, 0.1, 0.79989, 2.89915, 1.0601, 1},
+      {"whole load governs", 0.6, 0.2, 0.93588, 3.39200, -1, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPilarMadera e;
+    e.clase_resistente = IndiceClasePilar("GL28");
+    e.clase_servicio = 3;
+    e.ancho = 0.16, e.canto = 0.24;
+    e.longitud = 3.5;
+    e.beta_x = e.beta_y = 1;
+    e.Nd = 15, e.Md1 = 0, e.Md2 = 0.8;
+    e.G = c.G, e.Q = c.Q;
+    e.vivienda = false;
+    e.tiempo_fuego = 30;
+    e.caras_fuego = kCarasFuegoOpuestas;
+    const ResultadoPilarMadera r = CalcPilarMadera(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.KcX, 0.88620, 1e-4);
+    EXPECT_NEAR(r.KcY, 0.57752, 1e-4);
+    ASSERT_TRUE(r.CoefGlobal && r.CoefAxil && r.CoefFuego);
+    EXPECT_NEAR(*r.CoefGlobal, c.global, 2e-4);
+    EXPECT_NEAR(*r.CoefAxil, c.axil, 2e-4);
+    EXPECT_EQ(r.CombinacionGlobal, c.combinacion);
+    EXPECT_EQ(r.CombinacionAxil, c.combinacion);
+    if (c.fuego > 0) {
+      EXPECT_NEAR(*r.CoefFuego, c.fuego, 2e-4);
+    }
+  }
+}
+
 // The fire check carries the moments too: C24, class 1, 20 x 20, L 3,
 // beta 1 / 1, Nd 5 t, Md1 1 t*m, Md2 0, 60 min, whole perimeter; G 0.6,
 // Q 0.2 (dwelling): gamma = (0.81 + 0.30) / 0.8 = 1.3875, eta_fi =
