@@ -88,7 +88,8 @@ MomentosCarga MomentoRaizServicio(const EntradaForjado& e, double vuelo, double 
 
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, double L,
                                           const MomentosCarga& raizL, const MomentosCarga& raizR,
-                                          double MuL, double MuR, bool sube) {
+                                          double MuL, double MuR, bool sube,
+                                          const JuicioFlecha* juicio) {
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
   const double La_izq = tt == 3 ? e.luz_adyacente_izq : 0.0;
   const double La_der = tt == 5 ? e.luz_adyacente_der : 0.0;
@@ -101,10 +102,10 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
   // span's point load on this span alone (a wall or a column standing on
   // it, booked with the finishes; its own statics, by its simple end
   // rotations), in the beam of 2 to 5 spans where the whole deflects the
-  // span most (`sube`: lifts it most). Each load then takes its own part
-  // of that beam's moments: each picking its own worst beam summed to no
-  // beam's, and a tip load without finishes took the difference of two
-  // beams' picks.
+  // span most (`sube`: lifts it most), or with `juicio` where the figure
+  // it checks does. Each load then takes its own part of that beam's
+  // moments: each picking its own worst beam summed to no beam's, and a
+  // tip load without finishes took the difference of two beams' picks.
   const double W = e.ppro + e.conc;
   const double aP = std::clamp(e.pos_carga, 0.0, L);
   const auto leyP = [&](double s) {
@@ -118,74 +119,106 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tt, doubl
     cargas.giro_propio_izq = GiroApoyoVanoEI(L, leyP, true);
     cargas.giro_propio_der = GiroApoyoVanoEI(L, leyP, false);
   }
-  const MomentosFlechaContinua viga = MomentosFlechaVanoContinuo(
-      L, !libre_izq, !libre_der, La_izq, La_der, false, tt == 3, tt == 5, cargas);
-  const MomentosFlechaContinua::Partes& partes = sube ? viga.partes_sube : viga.partes;
   // A continuous end's root is the free end's, at the other end.
   const MomentosCarga& raiz_lejana_izq = raizR;
   const MomentosCarga& raiz_lejana_der = raizL;
   struct Reparto {
     double ppro = 0, conc = 0, puntual = 0, linea = 0;  // linea: per t/m of line load
+    double alivio_ppro = 0, alivio_conc = 0;  // the far root's relief within ppro, conc (<= 0)
   };
   const auto reparte = [&](double total, double traspaso, double propia, const MomentosCarga& r) {
     Reparto x;
     const double linea = total - (r.ppro + r.conc) * traspaso - propia;
     x.linea = W > 0.0 ? linea / W : 0.0;
+    x.alivio_ppro = std::min(r.ppro * traspaso, 0.0);
+    x.alivio_conc = std::min(r.conc * traspaso, 0.0);
     x.ppro = e.ppro * x.linea + r.ppro * traspaso;
     x.conc = e.conc * x.linea + r.conc * traspaso;
     x.puntual = propia;
     return x;
   };
-  const Reparto repL = reparte(sube ? viga.permanente_sube_izq : viga.permanente_izq,
-                               partes.traspaso_izq, partes.propia_izq, raiz_lejana_izq);
-  const Reparto repR = reparte(sube ? viga.permanente_sube_der : viga.permanente_der,
-                               partes.traspaso_der, partes.propia_der, raiz_lejana_der);
   // The coefficients per unit of a line load over the whole floor, in that
   // beam: its root per t/m is the self-weight's.
   const auto por_unidad = [&](const Reparto& x) {
     return e.ppro > 0.0 ? x.ppro / e.ppro : x.linea;
   };
-  const double kL = W > 0.0 ? por_unidad(repL) : u.permanente_izq;
-  const double kR = W > 0.0 ? por_unidad(repR) : u.permanente_der;
-  ExtremosServicio x;
   const double L2 = L * L;
-  // One continuous end: each load's share, then the whole up to what the
-  // support carries, every share scaled alike; returns the scale.
-  auto continuo = [&](const Reparto& p, double uso, double Mu, MomentosCarga& m, double& puntual,
-                      double& total) {
-    m = {p.ppro, e.stab * uso, p.conc, e.sobr * uso};
-    puntual = p.puntual;
-    const double todo = m.Total() + puntual;
-    const double tope = MomentoContinuidadServicio(todo, std::max(Mu, 0.0), 1.0, e.gamma_g,
-                                                   e.gamma_q);
-    const double escala = todo > tope && todo > 0.0 ? tope / todo : 1.0;
-    m = {m.ppro * escala, m.stab * escala, m.conc * escala, m.sobr * escala};
-    puntual *= escala;
-    total = todo * escala;
-    return escala;
+  // The service moments of one beam, its permanent pair `pI`, `pD` (the
+  // roots at the free ends) and its parts.
+  const auto extremos = [&](double pI, double pD, const MomentosFlechaContinua::Partes& partes) {
+    const Reparto repL = reparte(pI, partes.traspaso_izq, partes.propia_izq, raiz_lejana_izq);
+    const Reparto repR = reparte(pD, partes.traspaso_der, partes.propia_der, raiz_lejana_der);
+    const double kL = W > 0.0 ? por_unidad(repL) : u.permanente_izq;
+    const double kR = W > 0.0 ? por_unidad(repR) : u.permanente_der;
+    ExtremosServicio x;
+    // One continuous end: each load's share, then the whole up to what the
+    // support carries. What it cannot carry is shed by the shares that hog
+    // it, scaled alike; the far root's relief is no demand on the support
+    // and stays whole (scaled with the rest, the relief shrank as the
+    // support yielded, and the self-weight and finishes whose roots relieve
+    // it kept more of the capped moment than their demand: their own
+    // deflections read low). Returns the hogging shares' scale and, per t/m
+    // of self-weight, its share.
+    auto continuo = [&](const Reparto& p, double k, double uso, double Mu, MomentosCarga& m,
+                        double& puntual, double& total, double& k_escalado) {
+      m = {p.ppro, e.stab * uso, p.conc, e.sobr * uso};
+      puntual = p.puntual;
+      const double todo = m.Total() + puntual;
+      const double tope =
+          MomentoContinuidadServicio(todo, std::max(Mu, 0.0), 1.0, e.gamma_g, e.gamma_q);
+      const double alivio = p.alivio_ppro + p.alivio_conc;
+      const double escala = todo > tope && todo > 0.0 ? (tope - alivio) / (todo - alivio) : 1.0;
+      m = {(m.ppro - p.alivio_ppro) * escala + p.alivio_ppro, m.stab * escala,
+           (m.conc - p.alivio_conc) * escala + p.alivio_conc, m.sobr * escala};
+      puntual *= escala;
+      total = m.Total() + puntual;
+      k_escalado = e.ppro > 0.0 ? m.ppro / e.ppro : k * escala;
+      return escala;
+    };
+    double eL = 0.0, eR = 0.0, cL = 0.0, cR = 0.0;
+    if (libre_izq)
+      x.izq = raizL, x.mL = raizL.Total();
+    else
+      eL = continuo(repL, kL, u.uso_izq, MuL, x.izq, x.puntual_izq, x.mL, cL);
+    if (libre_der)
+      x.der = raizR, x.mR = raizR.Total();
+    else
+      eR = continuo(repR, kR, u.uso_der, MuR, x.der, x.puntual_der, x.mR, cR);
+    if (L2 > 0.0 && (!libre_izq || !libre_der)) {
+      x.CoefPermanente = CoefFlechaMomentosExtremos(cL / L2, cR / L2);
+      x.CoefUso = CoefFlechaMomentosExtremos(eL * u.uso_izq / L2, eR * u.uso_der / L2);
+    }
+    return x;
   };
-  double eL = 0.0, eR = 0.0;
-  if (libre_izq)
-    x.izq = raizL, x.mL = raizL.Total();
-  else
-    eL = continuo(repL, u.uso_izq, MuL, x.izq, x.puntual_izq, x.mL);
-  if (libre_der)
-    x.der = raizR, x.mR = raizR.Total();
-  else
-    eR = continuo(repR, u.uso_der, MuR, x.der, x.puntual_der, x.mR);
-  if (L2 > 0.0 && (!libre_izq || !libre_der)) {
-    x.CoefPermanente = CoefFlechaMomentosExtremos(eL * kL / L2, eR * kR / L2);
-    x.CoefUso = CoefFlechaMomentosExtremos(eL * u.uso_izq / L2, eR * u.uso_der / L2);
+  if (juicio && L > 0.0) {
+    // The figure scales as 1/EI: any stiffness judges the beams alike.
+    cargas.figura = [&](double pI, double pD, const MomentosFlechaContinua::Partes& partes) {
+      const std::array<double, 6> clave{
+          pI, pD, partes.traspaso_izq, partes.traspaso_der, partes.propia_izq, partes.propia_der};
+      if (juicio->memoria)
+        for (const auto& [k, f] : juicio->memoria->vigas)
+          if (k == clave) return juicio->figura(f);
+      const FlechasCarga f =
+          FlechasPorCarga(e, L, juicio->a1, 1.0, extremos(pI, pD, partes), juicio->tope_empotrado);
+      if (juicio->memoria) juicio->memoria->vigas.emplace_back(clave, f);
+      return juicio->figura(f);
+    };
   }
-  return x;
+  const MomentosFlechaContinua viga = MomentosFlechaVanoContinuo(
+      L, !libre_izq, !libre_der, La_izq, La_der, false, tt == 3, tt == 5, cargas);
+  return sube ? extremos(viga.permanente_sube_izq, viga.permanente_sube_der, viga.partes_sube)
+              : extremos(viga.permanente_izq, viga.permanente_der, viga.partes);
 }
 
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,
                              const ExtremosServicio& m, bool tope_empotrado) {
   const double libre = 5.0 / 384.0 * std::pow(L, 4) / EI;  // per t/m
   const double fP = e.P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L * EI);
-  // Each load's fixed-end moment at one end, t m.
-  const double xq = L * L / 12.0, xP = e.P * a1 / 4.0;
+  // Each load's fixed-end moments, half their sum at one end, t m: the
+  // point load's from its own end rotations, 2 (giro_a + giro_b)/L = P a1
+  // (L - a1)/L at both ends (P L/4 at mid-span; P a1/4 read 0.5 of it at
+  // a1 = L/5 and held the point load's own statics below its fixed ends).
+  const double xq = L * L / 12.0, xP = e.P * a1 * (L - a1) / (2.0 * L);
   const double giro = L * L / (16.0 * EI);  // mid-span rise per t m of end moment
   // One load: w (t/m) with its end moments Mi, Md, and (the finishes) the
   // point load with its own, pi and pd; with the cap, each load's pair
@@ -219,11 +252,11 @@ FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, doubl
 
 std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tt, double L,
                                                  double a1, double EI, const MomentosCarga& raizL,
-                                                 const MomentosCarga& raizR, double MuL,
-                                                 double MuR, bool tope_empotrado) {
+                                                 const MomentosCarga& raizR, double MuL, double MuR,
+                                                 bool tope_empotrado, const JuicioFlecha* juicio) {
   if (!((tt == 2 && raizL.Total() > 0.0) || (tt == 6 && raizR.Total() > 0.0))) return std::nullopt;
   return FlechasPorCarga(e, L, a1, EI,
-                         MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true),
+                         MomentosExtremosServicio(e, tt, L, raizL, raizR, MuL, MuR, true, juicio),
                          tope_empotrado);
 }
 
@@ -920,13 +953,20 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   r.FlechaLimite = limite_activa(L);
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
-    if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
-    const FlechasCarga fc = FlechasPorCarga(e, L, a1, EI, ms, false);
-    const FlechasCarga fs =
-        FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, false)
-            .value_or(fc);
+    if (!(EI > 0))
+      throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
     const double mu = r.mu;
+    // Each figure in the joist where it is worst, every load of it in that one.
+    MemoriaFlechasVigas memoria;
     const auto mayor = [&](const auto& figura) {
+      const JuicioFlecha j{figura, a1, false, &memoria};
+      const FlechasCarga fc = FlechasPorCarga(
+          e, L, a1, EI,
+          MomentosExtremosServicio(e, tt, L, raizL, raizR, r.MuApoyoIzq, r.MuApoyoDer, false, &j),
+          false);
+      const FlechasCarga fs = FlechasVanoLevantado(e, tt, L, a1, EI, raizL, raizR, r.MuApoyoIzq,
+                                                   r.MuApoyoDer, false, &j)
+                                  .value_or(fc);
       return FlechaVanoLevantado(figura(fc), figura(fs));
     };
     r.FlechaInstTotal = mayor([](const FlechasCarga& x) { return x.Total(); });

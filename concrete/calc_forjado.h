@@ -9,8 +9,11 @@
 //   ResultadoForjado r = forjado::CalcForjado(e);
 //   if (!r.calculado) { /* show r.rechazo */ }
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "concrete/forjado_entrada.h"
 #include "concrete/forjado_pasos.h"
@@ -126,9 +129,30 @@ struct ExtremosServicio {
   // uniform permanent and use load, after the capacities' cap.
   double CoefPermanente = 5, CoefUso = 5;
 };
+// `juicio`: the permanent loads take instead the joist where the figure
+// it names, of the span's deflections per load (FlechasPorCarga at a1,
+// with or without the rib's cap), is largest (`sube`: least). Each figure
+// the floor checks weights its loads by their creep (the active one the
+// finishes about 1.8 times the self-weight), so that its worst joist is
+// not the unweighted whole's: between equal spans a point load hogs an
+// end span's support least over two spans (3 P L/32), the line load over
+// three (q L2/10).
+// `memoria`, where given, keeps each joist's deflections per load for the
+// other figures of the same calculation (the same floor, span, roots and
+// capacities): a joist's loads deflect alike whichever figure weighs them.
+struct MemoriaFlechasVigas {
+  std::vector<std::pair<std::array<double, 6>, FlechasCarga>> vigas;
+};
+struct JuicioFlecha {
+  std::function<double(const FlechasCarga&)> figura;
+  double a1 = 0;
+  bool tope_empotrado = false;
+  MemoriaFlechasVigas* memoria = nullptr;
+};
 ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tramo, double L,
                                           const MomentosCarga& raizL, const MomentosCarga& raizR,
-                                          double MuL, double MuR, bool sube = false);
+                                          double MuL, double MuR, bool sube = false,
+                                          const JuicioFlecha* juicio = nullptr);
 
 // Each uniform load q with its own end moments `m` (MomentosExtremosServicio:
 // its continuity share and its cantilevers' roots, a cantilever lifting
@@ -140,18 +164,20 @@ ExtremosServicio MomentosExtremosServicio(const EntradaForjado& e, int tipo_tram
 // simply supported span's largest deflection P a1 ((L^2 - a1^2)/3)^1.5/(3
 // L EI) less the mid-span rise of its own end moments, with the finishes.
 // `tope_empotrado`: no load's end moments above its own fixed-end moments
-// at both ends (q L^2/12, P a1/4), no load's deflection below that of a
-// span fixed at both ends (the rib floor's rule), each load's by itself:
-// partitions and use, which the cantilevers need not carry, keep the
-// span's own.
+// at both ends (q L^2/12 at each; the point load's together P a1 b1/L, b1
+// = L - a1, from its own end rotations), no load's deflection below that
+// of a span fixed at both ends (the rib floor's rule), each load's by
+// itself: partitions and use, which the cantilevers need not carry, keep
+// the span's own.
 // The span a cantilever's root at its free end (situation 2 or 6) lifts:
 // FlechasPorCarga with the lift's end moments (MomentosExtremosServicio,
 // `sube`), each figure of it taken where it is upward and larger by size
 // than the span pushed down (FlechaVanoLevantado). Other spans: none.
 std::optional<FlechasCarga> FlechasVanoLevantado(const EntradaForjado& e, int tipo_tramo, double L,
                                                  double a1, double EI, const MomentosCarga& raizL,
-                                                 const MomentosCarga& raizR, double MuL,
-                                                 double MuR, bool tope_empotrado);
+                                                 const MomentosCarga& raizR, double MuL, double MuR,
+                                                 bool tope_empotrado,
+                                                 const JuicioFlecha* juicio = nullptr);
 double FlechaVanoLevantado(double baja, double sube);
 
 FlechasCarga FlechasPorCarga(const EntradaForjado& e, double L, double a1, double EI,

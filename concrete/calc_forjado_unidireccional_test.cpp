@@ -691,11 +691,17 @@ void CompruebaEtapas(const FlechasCarga& f, const std::array<double, 11>& es,
 //     = 0.00475720.
 // With 4 t m held by the supports (beyond their fixed-end moments) and the
 // fixed-end cap, every load sheds its whole fixed-end moment: per t/m
-// 0.00813802 - 0.0015625 x 2 x 2.08333 = 0.00162760 (= 5^4/(384 EI)), the
-// point load 0.00246937 - 0.0015625 x 2 x 0.5 = 0.00090687.
+// 0.00813802 - 0.0015625 x 2 x 2.08333 = 0.00162760 (= 5^4/(384 EI)); the
+// point load, 1.31507 x 0.5 = 0.65753 t m at each end, is held at its own
+// fixed ends P a b/L = 1 x 2 x 3/5 = 1.2 together (from its end rotations:
+// P a b (L + b)/(6 L) = 1.6 and P a b (L + a)/(6 L) = 1.4, 2 x 3.0/5):
+// 0.00246937 - 0.0015625 x 1.2 = 0.00059437.
 // Active: 1.3 x 0.21 x 0.00162760 + 2.3 x 0.07 x 0.00162760 + 2.2 x
-// (0.07 x 0.00162760 + 0.00090687) + 1.3 x 0.14 x 0.00162760 = 0.00044433
-// + 0.00026204 + 0.00224576 + 0.00029622 = 0.00324836.
+// (0.07 x 0.00162760 + 0.00059437) + 1.3 x 0.14 x 0.00162760 = 0.00044433
+// + 0.00026204 + 0.00155826 + 0.00029622 = 0.00256086; quasi-permanent
+// 0.00085449 + 0.00026204 + 0.00155826 + 0.6 x 0.00022786 = 0.00281152;
+// frequent 0.00034180 + 0.00011393 + 0.00070830 + 0.5 x 0.00022786 =
+// 0.00127796. (P a1/4 = 0.5 at each end held it at 1.0: 0.00090687.)
 TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
   EntradaForjado e = ForjadoA();
   e.P = 1.0;
@@ -710,8 +716,8 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
              0.00475720},
         Caso{0.8, true, 0.00134940, 0.00044980, 0.00250821, 0.00089960, 0.00947628, 0.01046584,
              0.00475720},
-        Caso{4.0, true, 0.21 * 0.00162760, 0.07 * 0.00162760, 0.07 * 0.00162760 + 0.00090687,
-             0.14 * 0.00162760, 0.00324836, 0.00349902, 0.00159046}}) {
+        Caso{4.0, true, 0.21 * 0.00162760, 0.07 * 0.00162760, 0.07 * 0.00162760 + 0.00059437,
+             0.14 * 0.00162760, 0.00256086, 0.00281152, 0.00127796}}) {
     SCOPED_TRACE(c.m);
     // Each load's share of c.m by its fixed-end moment, half at each end.
     const double k = c.m / (0.49 * 25.0 / 12.0 + 0.5) / 2.0, x = k * 25.0 / 12.0;
@@ -727,7 +733,8 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
 // and the point load share one deflection figure, but neither lends the
 // other the part of its fixed-end moments it does not use. Over L 5.00,
 // EI 1000 t m2, 1 t/m of finishes and 1 t at a1 2.00 (fixed-end moments
-// q L2/12 = 2.08333 and P a1/4 = 0.5 t m at each end); simple span
+// q L2/12 = 2.08333 t m at each end, the point load's P a b/L = 1 x 2 x
+// 3/5 = 1.2 t m at both, P a b2/L2 = 0.72 and P a2 b/L2 = 0.48); simple span
 // 5 x 625/384000 = 0.00813802 m, the point load's 1 x 2 x (21/3)^1.5 /
 // (3 x 5 x 1000) = 0.00246937 m, mid-span rise 25/16000 = 0.0015625 m per
 // t m of end moment:
@@ -737,17 +744,21 @@ TEST(ForjadoUnidireccional, CadaCargaTomaSuPropiaFlecha) {
 //   0.00184437; together 0.00347197 (the loads' sum capped together at
 //   5.16667 gave the line load 2.42187 at each end and a span that hardly
 //   sagged: 0.00253447);
-// - line load 1 t m at each end, point load 0.8, above its own 0.5: the
-//   line load's 0.00813802 x (1 - 4.8 x 2/25) = 0.00501302, the point
-//   load's held at 0.5 each end, 0.00246937 - 0.0015625 = 0.00090687;
-//   together 0.00591989 (together uncapped: 0.00498239).
+// - line load 1 t m at each end, point load 0.8, above its own 1.2 at
+//   both: the line load's 0.00813802 x (1 - 4.8 x 2/25) = 0.00501302, the
+//   point load's held at 0.6 each end, 0.00246937 - 0.0015625 x 1.2 =
+//   0.00059437; together 0.00560739 (together uncapped: 0.00498239);
+// - point load 0.55 at each end, 1.1 within its 1.2: 0.00246937 -
+//   0.0015625 x 1.1 = 0.00075062, together 0.00576364 (P a1/4 = 0.5 at
+//   each end held it at 1.0 and read 0.00591989).
 TEST(ForjadoUnidireccional, ElTopeDeEmpotramientoEsDeCadaCargaPorSiSola) {
   EntradaForjado e = ForjadoA();
   e.ppro = e.stab = e.sobr = 0.0, e.conc = 1.0, e.P = 1.0;
   struct Caso {
     double M, puntual, conc;
   };
-  for (const Caso& c : {Caso{3.0, 0.2, 0.00347197}, Caso{1.0, 0.8, 0.00591989}}) {
+  for (const Caso& c :
+       {Caso{3.0, 0.2, 0.00347197}, Caso{1.0, 0.8, 0.00560739}, Caso{1.0, 0.55, 0.00576364}}) {
     SCOPED_TRACE(testing::Message() << c.M << " " << c.puntual);
     ExtremosServicio m;
     m.izq.conc = m.der.conc = c.M;
@@ -1012,6 +1023,43 @@ TEST(ForjadoUnidireccional, LaRaizDelVoladizoBajaElApoyoContinuoLejano) {
   }
 }
 
+// A support that cannot carry its statics sheds the excess from the loads
+// that hog it; the far cantilever's root relieves it and that relief stays
+// whole. The end span above with a 1.50 m cantilever (roots 0.23625 and
+// 0.07875 t m, their relief over three spans -0.063 and -0.021; hogging
+// shares 0.525, 0.175, 0.0875, 0.175 = 0.9625) and a support that carries
+// 0.8/1.6 = 0.5 t m in service: the hogging shares scaled by (0.5 +
+// 0.084)/0.9625 = 0.606753: self-weight 0.318545 - 0.063 = 0.255545,
+// finishes 0.106182 - 0.021 = 0.085182, partitions 0.053091, use 0.106182,
+// 0.5 in all. Every share scaled by 0.5/0.8785 = 0.569152 gave 0.262948,
+// 0.087649, 0.049801, 0.099602.
+// The self-weight at mid-span, EI 1000 t m2: 0.21 x 0.00813802 x (1 - 4.8
+// x (0.23625 + 0.255545)/5.25) = 0.00094055, its largest at s 0.498
+// 0.00094057 (0.00092898 with the relief scaled, 1.2 % low); partitions
+// 0.07 x 0.00813802 x (1 - 4.8 x 0.053091/1.75) = 0.00048671, 0.00048702
+// at s 0.4885, use twice that, finishes a third of the self-weight's:
+// quasi-permanent (mu 1) 2.5 x 0.00094057 + 2.3 x 0.00048702 + 2.2 x
+// 0.00031352 + 0.6 x 0.00097405 = 0.00474575 (0.00472629 scaled).
+TEST(ForjadoUnidireccional, ElAlivioDeLaRaizNoSeEscalaConElTopeDelApoyo) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    EntradaForjado e = ForjadoA();
+    const bool izq = tt == 2;
+    const MomentosCarga raiz = MomentoRaizServicio(e, 1.5, 0.0);
+    const ExtremosServicio ms = MomentosExtremosServicio(e, tt, 5.0, izq ? raiz : MomentosCarga{},
+                                                         izq ? MomentosCarga{} : raiz, 0.8, 0.8);
+    const MomentosCarga& continuo = izq ? ms.der : ms.izq;
+    EXPECT_NEAR(continuo.ppro, 0.255545, 1e-6);
+    EXPECT_NEAR(continuo.conc, 0.085182, 1e-6);
+    EXPECT_NEAR(continuo.stab, 0.053091, 1e-6);
+    EXPECT_NEAR(continuo.sobr, 0.106182, 1e-6);
+    EXPECT_NEAR(izq ? ms.mR : ms.mL, 0.5, 1e-9);
+    const FlechasCarga f = FlechasPorCarga(e, 5.0, 0.0, 1000.0, ms, false);
+    EXPECT_NEAR(f.ppro, 0.00094057, 1e-8);
+    EXPECT_NEAR(FlechaCasiPermanenteForjado(f, 1.0, e.escalones), 0.00474575, 1e-7);
+  }
+}
+
 // A span a large cantilever root lifts in every beam is judged by the
 // size of its lift, so the permanent loads take the beam whose continuous
 // support hogs most. Floor A as an end span of L 5.00 (situation 2, the
@@ -1138,6 +1186,85 @@ TEST(ForjadoUnidireccional, LaCargaPuntualTomaSuPropioMomentoDeApoyo) {
     if (c.sube && c.vuelo > 0.0) {
       EXPECT_NEAR(FlechasPorCarga(e, 5.0, 2.5, 1000.0, ms, false).conc, 0.00173047, 1e-8);
     }
+  }
+}
+
+// Each deflection figure takes the joist where it is worst, every load of
+// it in that one joist: the figures weight their loads by their creep (the
+// active one the finishes, with the span's point load, about 1.8 times the
+// self-weight), so the unweighted whole's worst joist is not theirs. An
+// end span of L 5.00 (situation 2, the free end at the left; 6 the
+// mirror), self-weight 0.3 t/m, 4 t at mid-span, no other load, EI 1.
+// Three-moment equation over n equal spans, the first interior support:
+// every span loaded w L2/8, /10, 3/28, 2/19 = 0.9375, 0.75, 0.803571,
+// 0.789474 t m; the point load on the end span alone, 6 E I times its
+// end rotation 6 P L2/16 = 37.5: 2 spans 4 L M = 37.5, M = 1.875 (3 P
+// L/32); 3 spans 4 L M + L M' = 37.5, L M + 4 L M' = 0, M = 37.5 x 4/75
+// = 2.0; 4 spans 2.008929, 5 spans 2.009569 (the carry-over 1/4 and
+// 4/15 of the spans beyond).
+// The self-weight's deflection, largest along the span, k/384 x 0.3 x
+// 625: q L2/8 at one end peaks at s = (1 + 33^0.5)/16 = 0.421535, k
+// 2.07979, 1.015523; q L2/10 at s 0.446, k 2.64354, 1.290790; 3/28 k
+// 2.48078, 1.211321; 2/19 k 2.52350, 1.232177. The point load's P L3/48 =
+// 10.416667 less L2/16 x its moment: 7.486979, 7.291667, 7.277716,
+// 7.276715.
+// - the whole, 1 : 1: 8.502502, 8.582457, 8.489036, 8.508891: three
+//   spans, as the uniform coefficient of the whole took them;
+// - the self-weight alone: three spans (1.290790);
+// - 1 : 1.8: 1.015523 + 1.8 x 7.486979 = 14.492085, 1.290790 + 13.125 =
+//   14.415790, 14.311209, 14.330263: two spans, where three read 0.53 %
+//   low;
+// - the point load alone: two spans (7.486979);
+// - the lift of the whole, its least figure: four spans (8.489036).
+TEST(ForjadoUnidireccional, CadaFlechaTomaLaVigaDondeEsPeor) {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 0.3, e.conc = e.stab = e.sobr = 0.0, e.P = 4.0, e.pos_carga = 2.5;
+  struct Caso {
+    double peso, puntual;  // the figure's weights
+    bool sube;
+    double ppro, momento_puntual, figura;
+  };
+  for (int tt : {2, 6})
+    for (const Caso& c :
+         {Caso{1.0, 1.0, false, 0.75, 2.0, 8.582457}, Caso{1.0, 0.0, false, 0.75, 2.0, 1.290790},
+          Caso{1.0, 1.8, false, 0.9375, 1.875, 14.492085},
+          Caso{0.0, 1.0, false, 0.9375, 1.875, 7.486979},
+          Caso{1.0, 1.0, true, 0.803571, 2.008929, 8.489036}}) {
+      SCOPED_TRACE(testing::Message()
+                   << tt << " " << c.peso << " : " << c.puntual << " " << c.sube);
+      const auto figura = [&](const FlechasCarga& f) {
+        return c.peso * f.ppro + c.puntual * f.conc;
+      };
+      const JuicioFlecha j{figura, 2.5, false};
+      const ExtremosServicio ms =
+          MomentosExtremosServicio(e, tt, 5.0, {}, {}, 10.0, 10.0, c.sube, &j);
+      const bool izq = tt == 2;
+      EXPECT_NEAR((izq ? ms.der : ms.izq).ppro, c.ppro, 1e-6);
+      EXPECT_NEAR(izq ? ms.puntual_der : ms.puntual_izq, c.momento_puntual, 1e-6);
+      EXPECT_NEAR(figura(FlechasPorCarga(e, 5.0, 2.5, 1.0, ms, false)), c.figura, 1e-5);
+    }
+}
+
+// The floor's active deflection takes that joist: the same end span at a
+// tenth of the loads (0.03 t/m, 0.4 t at mid-span; the top 1 o 12 carries
+// the 0.28125 t m of two spans with no cap), floor A's stages (xi 0.7 at
+// the partitions, 0.8 at the finishes, laid after them): the self-weight
+// creeps mu (2 - 0.7) = 1.3 mu, the point load (with the finishes) 1.2 mu
+// + 1. Two spans: 1.3 mu x 0.1015523 + (1.2 mu + 1) x 0.7486979 over the
+// floor's E Ie; three spans, the whole's pick, 1.3 mu x 0.1290790 + (1.2
+// mu + 1) x 0.7291667, about 0.5 % less at mu 0.9.
+TEST(ForjadoUnidireccional, LaFlechaActivaTomaSuPeorViga) {
+  for (int tt : {2, 6}) {
+    SCOPED_TRACE(tt);
+    EntradaForjado e = ForjadoA();
+    e.tipo_tramo = tt;
+    e.ppro = 0.03, e.conc = e.stab = e.sobr = 0.0, e.P = 0.4, e.pos_carga = 2.5;
+    const ResultadoForjado r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_GT(tt == 2 ? r.MuApoyoDer : r.MuApoyoIzq, 0.28125 * 1.6);
+    const double mu = r.mu;
+    EXPECT_NEAR(r.FlechaActiva * r.Modulo * r.InerciaEfectiva,
+                1.3 * mu * 0.1015523 + (1.2 * mu + 1.0) * 0.7486979, 2e-6);
   }
 }
 

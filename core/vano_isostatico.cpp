@@ -257,13 +257,14 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
   // beam (k 0 in all), the one whose supports hog it least, as where it
   // sags: the downward figure. The lift's is the beam whose supports hog
   // most, its size the larger.
-  double k_perm = -1.0, k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
+  double k_perm = -std::numeric_limits<double>::infinity(), k_uso = -1.0, s_perm = 0.0, s_uso = 0.0;
   // The whole judged by a uniform load's deflection coefficient; a root or
   // a point load with no line load by its supports' hogging alone.
   const double qL2 = extremos.carga * L2;
   const bool con_propia = extremos.giro_propio_izq != 0.0 || extremos.giro_propio_der != 0.0;
   const bool con_raiz = !izq_continuo || !der_continuo;
   double s_sube = -std::numeric_limits<double>::infinity();
+  double f_sube = std::numeric_limits<double>::infinity();
   const auto peor = PeorFlechaContinua;
   VigasVanosDesconocidos(
       L, izq_continuo, der_continuo, Li, Ld, sigue_izq, sigue_der,
@@ -297,12 +298,20 @@ MomentosFlechaContinua MomentosFlechaVanoContinuo(double L, bool izq_continuo, b
             par(MomentosNVanos(vanos, todos, con_propia ? propio : -1, total, raiz_izq, raiz_der),
                 i, raiz_izq, raiz_der);
         const auto [uI, uD] = par(MomentosNVanos(vanos, alternos, -1, {}), i, 0.0, 0.0);
-        const double k = qL2 > 0.0 ? CoefFlechaMomentosExtremos(pI / qL2, pD / qL2) : 0.0;
+        const double mI = izq_continuo ? pI : 0.0, mD = der_continuo ? pD : 0.0;
+        const double k = extremos.figura ? extremos.figura(mI, mD, partes)
+                         : qL2 > 0.0     ? CoefFlechaMomentosExtremos(pI / qL2, pD / qL2)
+                                         : 0.0;
         if (peor(k, pI + pD, k_perm, s_perm)) {
-          m.permanente_izq = izq_continuo ? pI : 0.0, m.permanente_der = der_continuo ? pD : 0.0;
+          m.permanente_izq = mI, m.permanente_der = mD;
           m.partes = partes;
         }
-        if (pI + pD > s_sube) {
+        // Judged by a figure, the lift is the beam where it is least (on a
+        // tie the one whose supports hog most); otherwise the hogging.
+        const bool sube =
+            extremos.figura ? k < f_sube || (k == f_sube && pI + pD > s_sube) : pI + pD > s_sube;
+        if (sube) {
+          f_sube = k;
           s_sube = pI + pD;
           m.permanente_sube_izq = izq_continuo ? pI : 0.0;
           m.permanente_sube_der = der_continuo ? pD : 0.0;

@@ -179,6 +179,17 @@ struct ExtremosFlechaContinua {
   double tope_der = std::numeric_limits<double>::infinity();
   double carga = 1;
   double giro_propio_izq = 0, giro_propio_der = 0;
+  // Where the caller checks a figure that weights its loads unequally (the
+  // creep of each load's stage), that figure judges each beam: given the
+  // beam's pair (the roots at the free ends, as `permanente_*`) and its
+  // parts, the span's deflection, downward positive, in any unit. The
+  // downward pair is then the beam where it is largest, the lift pair the
+  // one where it is least. The whole's uniform coefficient picks the beam
+  // that deflects the unweighted sum most, which with a point load whose
+  // own moments favour another beam than the line load's is not the beam
+  // of a figure that weights them apart.
+  std::function<double(double izq, double der, const MomentosFlechaContinua::Partes&)> figura =
+      nullptr;
 };
 // Of two beams, keeps the one that deflects the span more: k its deflection
 // coefficient, suma its supports' hogging. On a tie (a span that rises in

@@ -349,18 +349,29 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhForjSitu, ::testing::Values(",", 
 // Its deflections, an interior span (E I 2726380 x 3.407e-5 = 92.888 t
 // m2; per t/m 5 x 6^4/(384 x 92.888) = 0.181669 m, 36/(16 x 92.888) =
 // 0.024223 m per t m of end moment), each support held in service at its
-// capacity over 1.5, c = 0.9476 t m (0.947 by the listing's 1.42): the
-// middle of five spans, the permanent 0.245 at 3/38 x 36 = 2.842105 per
-// t/m, the use 0.21 at 3/76 x 36 = 1.421053, 0.994737 in all above c,
-// each scaled by 0.95261: per t/m permanent 0.181669 - 0.024223 x 2 x
-// 2.707420 = 0.050506, use 0.181669 - 0.024223 x 2 x 1.353710 = 0.116087
-// (every load at q L2/12 shared by c read 0.080779 both); instantaneous
-// 0.245 x 0.050506 + (0.07 + 0.5 x 0.14) x 0.116087 = 2.86 cm (3.11 cm);
-// active (lambda 1) 1.3 x 0.175 x 0.050506 + 2.3 x 0.07 x 0.116087 + 2.2 x
-// 0.07 x 0.050506 + 1.3 x 0.14 x 0.116087 = 5.91 cm (5.86); quasi-
-// permanent 2.5 x 0.175 x 0.050506 + 2.3 x 0.07 x 0.116087 + 2.2 x 0.07 x
-// 0.050506 + 0.6 x 0.14 x 0.116087 = 5.83 cm, the listing's 5.84 with c
-// unrounded (6.76).
+// capacity over 1.5, c = 0.9476 t m (0.947 by the listing's 1.42), the
+// use 0.21 at 3/76 x 36 = 1.421053 per t/m (alternate spans, the middle of
+// five), the permanent 0.245 by the beam each figure finds worst, each
+// support's whole above c scaled to it. The second of four spans (3/28
+// and 1/14 x 36 = 3.857143 and 2.571429 per t/m): left 0.945 + 0.298421 =
+// 1.243421, scaled by 0.762091 to a permanent 2.939495 and a use 1.082972
+// per t/m; right 0.63 + 0.298421 = 0.928421 within c. Per t/m permanent
+// 0.181669 - 0.024223 x 5.510924 = 0.048178 at mid-span, 0.048207 at s
+// 0.509, the largest; use 0.181669 - 0.024223 x 2.504025 = 0.121014,
+// 0.121028 at s 0.496. Active (lambda 1) (1.3 x 0.175 + 2.2 x 0.07) x
+// 0.048207 + (2.3 x 0.07 + 1.3 x 0.14) x 0.121028 = 0.018391 + 0.041513 =
+// 5.99 cm, where three spans read 5.93, the second of five 5.92 and the
+// middle of five, the whole's pick, 5.91: the more a beam's permanent
+// load hogs a capped support, the less of c the use load keeps, and the
+// use load creeps more (2.3 and 1.3 against 1.3 and 2.2 per load);
+// instantaneous 0.245 x 0.048207 + (0.07 + 0.5 x 0.14) x 0.121028 = 2.88
+// cm (the middle of five 2.86); quasi-permanent, the middle of five still
+// its worst (each support 2.707420 and 1.353710 per t/m, 0.952614 of the
+// whole 0.994737): per t/m 0.181669 - 0.024223 x 2 x 2.707420 = 0.050506
+// and 0.181669 - 0.024223 x 2 x 1.353710 = 0.116087, 2.5 x 0.175 x
+// 0.050506 + 2.3 x 0.07 x 0.116087 + 2.2 x 0.07 x 0.050506 + 0.6 x 0.14 x
+// 0.116087 = 5.83 cm, the listing's 5.84 with c unrounded (6.76 with
+// every load at q L2/12).
 TEST(ListadoRhForjSituFichero, ByteAByteConElPackEspanol) {
   prueba::ObraDePrueba obra({.sep_decimal = ","});
   prueba::FrmPruebaCoef w;
