@@ -575,14 +575,13 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
              }));
   // A slab's concrete share differs by EHE-08's cap of xi = 1 + sqrt(200/d)
   // at 2 alone, below d = 0.20 m: the stair takes no least strength Vmin.
+  const auto xi = CuandoDeUltimoCalculo<FrmEscHorm>([](const DatosVentanaEscalera&,
+                                                       const ResultadoEscalera& r) {
+    return std::any_of(r.barras.begin(), r.barras.end(), [](const auto& b) { return b.d < 0.20; });
+  });
   a.EdicionDistinta({"TxtRes1(1)"}, Autocomprobacion::kCortanteEHE)
-      .Cuando("a slab row with d below 0.20 m",
-              CuandoDeUltimoCalculo<FrmEscHorm>(
-                  [](const DatosVentanaEscalera&, const ResultadoEscalera& r) {
-                    return std::any_of(r.barras.begin(), r.barras.end(),
-                                       [](const auto& b) { return b.d < 0.20; });
-                  }));
-  DeclaraControlEdiciones(a, {"TxtRes1(1)"});
+      .Cuando("a slab row with d below 0.20 m", xi);
+  DeclaraControlEdiciones(a, {"TxtRes1(1)"}, {"TxtRes1(1)", xi});
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1(0)"});
 }
 
