@@ -52,6 +52,22 @@ class FrmEscHormTest : public ::testing::Test {
   void Vacia() {
     for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
   }
+  // The hand-worked ramp (HandWorkedRampColoursAndResults): level, 4.00 m,
+  // HA-25, B 500 S, cover 30, pinned at both ends, 5 o 12 bottom, 5 o 10
+  // top.
+  static void RampaDeMano(Formulario& f) {
+    f("OptLosa", 2).UsuarioPulsa();
+    f("TxCotaRampa", 0).UsuarioEscribe("4");
+    f("TxCotaRampa", 1).UsuarioEscribe("0");
+    f["CmbHorm"].UsuarioElige(4);
+    f["CmbAcero"].UsuarioElige(2);
+    f["CmbRecub"].UsuarioElige(3);
+    f("OptRampaApoIzq", 0).UsuarioPulsa();
+    f("OptRampaApoDer", 0).UsuarioPulsa();
+    f("UCNumDiamRampa", 0).FijaProp("Diametro", "10");
+    f("UCNumDiamRampa", 1).FijaProp("Diametro", "12");
+    f("UCNumDiamRampa", 2).FijaProp("NumBarras", "0");
+  }
 
   prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
   prueba::CarpetaTemporal& dir = obra.dir;
@@ -221,17 +237,7 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
 TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   auto w = Abre();
   Formulario& f = *w;
-  f("OptLosa", 2).UsuarioPulsa();
-  f("TxCotaRampa", 0).UsuarioEscribe("4");
-  f("TxCotaRampa", 1).UsuarioEscribe("0");
-  f["CmbHorm"].UsuarioElige(4);
-  f["CmbAcero"].UsuarioElige(2);
-  f["CmbRecub"].UsuarioElige(3);
-  f("OptRampaApoIzq", 0).UsuarioPulsa();
-  f("OptRampaApoDer", 0).UsuarioPulsa();
-  f("UCNumDiamRampa", 0).FijaProp("Diametro", "10");
-  f("UCNumDiamRampa", 1).FijaProp("Diametro", "12");
-  f("UCNumDiamRampa", 2).FijaProp("NumBarras", "0");
+  RampaDeMano(f);
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);  // no warning, no box
@@ -296,19 +302,9 @@ TEST_F(FrmEscHormTest, ThinRampShearReadsSaferUnderEhe98) {
       Vacia();
       auto w = Abre();
       Formulario& f = *w;
-      f("OptLosa", 2).UsuarioPulsa();
-      f("TxCotaRampa", 0).UsuarioEscribe("4");
-      f("TxCotaRampa", 1).UsuarioEscribe("0");
+      RampaDeMano(f);
       f("TxtCanto", 0).UsuarioEscribe(c.canto);
-      f["CmbHorm"].UsuarioElige(4);
-      f["CmbAcero"].UsuarioElige(2);
-      f["CmbRecub"].UsuarioElige(3);
       f["cmbControl"].FijaListIndex(2);
-      f("OptRampaApoIzq", 0).UsuarioPulsa();
-      f("OptRampaApoDer", 0).UsuarioPulsa();
-      f("UCNumDiamRampa", 0).FijaProp("Diametro", "10");
-      f("UCNumDiamRampa", 1).FijaProp("Diametro", "12");
-      f("UCNumDiamRampa", 2).FijaProp("NumBarras", "0");
       ASSERT_TRUE(w->Calcula());
       EXPECT_EQ(f("TxtRes1", 1).Text(), ehe == 2008 ? c.ehe08 : c.ehe98);
       Autocomprobacion a;
