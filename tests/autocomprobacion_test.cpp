@@ -1158,6 +1158,7 @@ class Arnes {
           NoSube(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
           Alcanza("action " + x.caja, r1, base, x.caja + " x" + FormatoLibre(k));
           NoDesaparece(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
+          Ediciones(base, *c, r1, x.caja + " x" + FormatoLibre(k));
           if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
         }
       }
@@ -1174,6 +1175,7 @@ class Arnes {
         }
         NoSube(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
         NoDesaparece(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
+        Ediciones(base, todas, r1, "every adding action x" + FormatoLibre(k));
       }
     }
     // An action that can be absent is also checked without it.
@@ -1281,6 +1283,7 @@ class Arnes {
         NoSube(r0, r1, base, x.caja + " weaker", Suben(x, x.caja + " weaker", r0));
         Alcanza("resistance " + x.caja, r1, base, x.caja + " weaker");
         NoDesaparece(r0, r1, base, x.caja + " weaker");
+        Ediciones(base, *c, r1, x.caja + " weaker");
       }
     }
   }
@@ -1444,13 +1447,21 @@ class Arnes {
   // The same element under the other EHE edition: every coefficient no
   // declared clause moves agrees within 0.5 %, and one a clause orders
   // (NoMayorEn98) reads no higher under EHE-98 (within the same 0.5 %).
-  void Ediciones(const std::string& base, const std::string& b, const Corrida& r0) {
-    if (a_.SinEdicion()) return;
+  // On a base, and on each load or section step from it (`paso`, the
+  // step's run r0): a clause's reach moves with the load (a control
+  // level's factors against a concrete share that holds) and the step's
+  // element is as much the user's as the stored one. A step that did not
+  // calculate is left to the step's own properties.
+  void Ediciones(const std::string& base, const std::string& b, const Corrida& r0,
+                 const std::string& paso = {}) {
+    if (a_.SinEdicion() || !r0.hecho) return;
     const auto ehe = EHE;
     EHE = ehe == 1998 ? 2008 : 1998;
-    const Corrida r1 = Corre(b, EHE == 1998 ? "EHE-98" : "EHE-08");
+    const std::string otra = EHE == 1998 ? "EHE-98" : "EHE-08";
+    const Corrida r1 = Corre(b, paso.empty() ? otra : paso + " " + otra);
     EHE = ehe;
-    const std::string que = ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98";
+    const std::string que = (paso.empty() ? std::string() : paso + ": ") +
+                            (ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98");
     const Corrida& r98 = ehe == 1998 ? r0 : r1;
     const Corrida& r08 = ehe == 1998 ? r1 : r0;
     Corrida a = r0, d = r1;
