@@ -2728,6 +2728,9 @@ enum class Falta {
   // moves it with no second load as well reads the wrong option's clause.
   EdicionCondicionada,
   EdicionFueraDeCondicion,
+  // EHE-98 reads 10 % more above Q = 12 t alone, with no clause: the
+  // stored tie (10 t) agrees, its load step x1.5 (15 t) does not.
+  EdicionBajoCarga,
   // The unrounded figure declared for the box is another one than the box
   // shows (a figure paired with its neighbour's box): 10 % above it.
   CifraAjena,
@@ -2782,7 +2785,8 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     else if (EdicionConSegundaCarga())
       a.EdicionDistinta({"TxtRes1"}, "a clause for a tie with a second load")
           .Cuando("a second load", [](const Formulario& f) { return SegundaCarga(f) > 0; });
-    else if (g_falta != Falta::Edicion && g_falta != Falta::EdicionPequena)
+    else if (g_falta != Falta::Edicion && g_falta != Falta::EdicionPequena &&
+             g_falta != Falta::EdicionBajoCarga)
       a.NoTomaEdicion();
     if (g_falta == Falta::CifraAjena)
       SinRedondearDeUltimoCalculo<FrmTirante>(
@@ -2845,6 +2849,7 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
         EHE == 1998)
       c *= 1.1;
     if (g_falta == Falta::EdicionPequena && EHE == 1998) c *= 1.006;
+    if (g_falta == Falta::EdicionBajoCarga && EHE == 1998 && e.Q > 12) c *= 1.1;
     return ResultadoTirante{c};
   }
   void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
@@ -2883,7 +2888,13 @@ class ArnesPropio : public ::testing::Test {
       Arnes(v, obra.rec).Todo();
     }
     std::vector<std::string> t;
-    for (int i = 0; i < r.size(); ++i) t.push_back(r.GetTestPartResult(i).message());
+    // Each failure's own words: the caller's SCOPED_TRACE appends its text
+    // (the words looked for) to every message, which would find them in
+    // any failure at all.
+    for (int i = 0; i < r.size(); ++i) {
+      const std::string m = r.GetTestPartResult(i).message();
+      t.push_back(m.substr(0, m.find("\nGoogle Test trace:")));
+    }
     return t;
   }
   prueba::ObraDePrueba obra;
@@ -2906,7 +2917,7 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // Brought towards its limit and past it (x1.5 on 1.1: 0.73) silently.
       {Falta::SinAviso, "with no warning and no failing verdict"},
       {Falta::SinDeclarar, "a safety coefficient the declaration leaves out"},
-      {Falta::SubeSinCondicion, "may raise every coefficient under no condition"},
+      {Falta::SubeSinCondicion, "under no condition: name the coefficient and when"},
       {Falta::SinAlcance, "declared resistance TxCap but no base changed it"},
       // 1.50 x 1.1 = 1.65 under EHE-98 against 1.50.
       {Falta::Edicion, "EHE-"},
@@ -2915,6 +2926,9 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // shown 1.51 against 1.50, one unit apart, inside 0.005 x 1.50 + 2 x
       // 0.005 = 0.0175 of the boxes; unrounded 0.009 > 0.005 x 1.509 = 0.0075.
       {Falta::EdicionPequena, "(unrounded"},
+      // 10 t x 1.5 = 15 t > 12 t: 15/15 = 1.00 under EHE-08, 1.10 under
+      // EHE-98, on the load step's own comparison.
+      {Falta::EdicionBajoCarga, "TxtQ(0) x1.5: EHE-08 against EHE-98"},
       // Declared for a second load, moved by the edition on the stored tie
       // that has none (TxtQ(1) 0): 1.50 x 1.1 = 1.65 against 1.50.
       {Falta::EdicionFueraDeCondicion, "against EHE-"},
