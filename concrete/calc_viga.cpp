@@ -478,6 +478,8 @@ void PasosViga::Cortante() {
   r.CortApoyoDer += r.CortMomDer;
   r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer);
   const double dI = dCorteIzq, dD = dCorteDer;
+  r.dCortanteIzq = dI;
+  r.dCortanteDer = dD;
   const double Vu1I = CortanteAgotamientoAlma(r.Fcd, b, dI);
   const double Vu1D = CortanteAgotamientoAlma(r.Fcd, b, dD);
   const double Vu1 = r.CortUltCompresion = std::min(Vu1I, Vu1D);
@@ -859,6 +861,11 @@ double RecubCaraViga(const EntradaViga& e, double recub_nominal,
     Fr += g.F * g.diametro / 2000.0;
   }
   return recub_nominal + dc + (F > 0.0 ? Fr / F : 0.0);
+}
+
+bool CortanteVigaDifiereEntreEdiciones(const ResultadoViga& r) {
+  constexpr double kCantoTopeXi = 0.20;  // 1 + sqrt(0.20/0.20) = 2
+  return std::min({r.dCortanteIzq, r.dCortanteDer, r.CantoUtil}) < kCantoTopeXi;
 }
 
 double RedondeaCoef(double v) {

@@ -20,6 +20,14 @@ namespace zv {
 // unit system of the work (loads typed in kN are divided by 10).
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades);
 
+// Whether the two editions may give the beam's shear different concrete
+// shares (EHE art. 44.2.3.2.2): EHE-08 alone caps the size factor xi = 1 +
+// sqrt(200/d) at 2, which only a depth under 0.20 m reaches, so it reads
+// the depths the last check's shear sections took (each end's and the
+// span's), never the section's height: a 0.26 m beam whose bars sit 0.04 m
+// in shears at d 0.22 with xi 1.95 under both.
+bool CortanteVigaDifiereEntreEdiciones(const ResultadoViga& r);
+
 // The continuity moment over each continuous support of the last check
 // against the three-moment statics of the spans the beam knows (this one
 // and the neighbours whose lengths it was given), all under this span's

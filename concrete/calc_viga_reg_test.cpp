@@ -26,6 +26,33 @@ std::vector<int> Numeros(const std::vector<Aviso>& a) {
   return n;
 }
 
+// The editions part the shear only where a shear section sits under d =
+// 0.20 m; the regular beam's ends hog on their columns and shear at the
+// top bars' depth. VigaRegCortante with 3 o 20 on top: the ends' d = h -
+// (0.025 + 0.008 + 0.020/2) = h - 0.043, the span's from the 3 o 16 bottom
+// bars h - (0.025 + 0.008 + 0.008) = h - 0.041:
+//   h 0.242: ends 0.199, span 0.201: the ends' xi98 = 1 + sqrt(0.2/0.199)
+//     = 2.002509, past EHE-08's cap of 2;
+//   h 0.244: ends 0.201, span 0.203: xi 1.997509 and 1.992583 in both.
+TEST(CalcVigaReg, EditionsPartTheShearAtItsEndsTopBarsDepth) {
+  struct Caso {
+    double canto_cm, d_extremos, d_vano;
+    bool difiere;
+  };
+  const Caso casos[] = {{24.2, 0.199, 0.201, true}, {24.4, 0.201, 0.203, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.canto_cm);
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.canto = c.canto_cm;
+    er.viga.barras[kSupContinua] = {3, 20, true};
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    EXPECT_NEAR(r.dCortanteIzq, c.d_extremos, 1e-9);
+    EXPECT_NEAR(r.dCortanteDer, c.d_extremos, 1e-9);
+    EXPECT_NEAR(r.CantoUtil, c.d_vano, 1e-9);
+    EXPECT_EQ(CortanteVigaDifiereEntreEdiciones(r), c.difiere);
+  }
+}
+
 TEST(CalcVigaReg, WorkedShearCase) {
   // Every face at its own o 16 bars' depth: d = 0.393 - (0.025 + 0.008 +
   // 0.008) = 0.352.

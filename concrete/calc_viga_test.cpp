@@ -826,6 +826,40 @@ TEST_F(CalcViga, ResistenciaACortante) {
               6.94434, 5e-5);
 }
 
+// The editions part the shear's concrete share only where a shear section
+// sits under d = 0.20 m (EHE-08 caps xi = 1 + sqrt(200/d) at 2), whatever
+// the section's height. VigaSimple without its additional bottom bars: at
+// its simple ends and in the span the shear takes the 3 o 16 bottom bars,
+// d = h - (0.025 + 0.008 + 0.016/2) = h - 0.041, with the same rho in both
+// editions (intense control, the same fyd), so Vcu98/Vcu08 = xi98/xi08:
+//   h 0.26: d 0.219, xi = 1 + sqrt(0.2/0.219) = 1 + 0.955637 = 1.955637 in
+//     both: 1, the editions agree though the section is under 0.30 m;
+//   h 0.22: d 0.179, xi98 = 1 + sqrt(0.2/0.179) = 1 + 1.057033 = 2.057033,
+//     xi08 = 2: 1.028516, 2.9 % apart.
+TEST_F(CalcViga, EditionsPartTheShearBelowAShearDepthOf020) {
+  struct Caso {
+    double canto_cm, d;
+    bool difiere;
+    double razon;
+  };
+  const Caso casos[] = {{26, 0.219, false, 1.0}, {22, 0.179, true, 1.028516}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.canto_cm);
+    EntradaViga e = VigaSimple();
+    e.canto = c.canto_cm;
+    e.barras[kInfRefuerzo].activa = false;
+    const ResultadoViga r98 = Calc_viga(e, PlantaVivienda(), 1998, kSistemaTecnico);
+    const ResultadoViga r08 = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    for (const ResultadoViga* r : {&r98, &r08}) {
+      EXPECT_NEAR(r->dCortanteIzq, c.d, 1e-9);
+      EXPECT_NEAR(r->dCortanteDer, c.d, 1e-9);
+      EXPECT_NEAR(r->CantoUtil, c.d, 1e-9);
+      EXPECT_EQ(CortanteVigaDifiereEntreEdiciones(*r), c.difiere);
+    }
+    EXPECT_NEAR(r98.CortHormVano / r08.CortHormVano, c.razon, 1e-6);
+  }
+}
+
 TEST_F(CalcViga, EsbeltezLimite) {
   // EHE-98 table, simply supported, B 400 S: 18 at 1.2 %, 25 at 0.4 %;
   // 0.8 %: 18 + (0.012 - 0.008)*(25 - 18)/0.008 = 21.5.

@@ -113,6 +113,13 @@ inline constexpr const char* kCuandoCortanteSinCuantia =
     "that support's end gives the shear, at its top bars, with a capacity that takes nothing from "
     "their ratio (a typed capacity, EHE-08's Vmin above the ratio's, a ratio beyond 2 %)";
 
+// An end's shear taken at a depth under 0.20 m: where EHE-98's xi runs past
+// EHE-08's cap of 2.
+template <class R>
+bool CortanteBajoTopeXi(const R& r) {
+  return std::min(r.dCortanteIzq, r.dCortanteDer) < 0.20;
+}
+
 // The shear across the editions (EHE art. 44.2.3.2): EHE-08 alone caps
 // xi = 1 + sqrt(200/d) at 2, below d = 0.20 m, and gives a web without
 // shear reinforcement no less than Vmin = 0.075/gc xi^1.5 fck^0.5 b0 d;
@@ -121,13 +128,13 @@ inline constexpr const char* kCuandoCortanteSinCuantia =
 // share is the ratio's alone under EHE-98 and never below Vmin under
 // EHE-08, so Vmin reaching it says the floor governs under EHE-08.
 inline bool CortanteDifiereEntreEdiciones(const EntradaForjado& e, const ResultadoForjado& r) {
-  return e.cortante_armadura && std::min(r.dCortanteIzq, r.dCortanteDer) < 0.20;
+  return e.cortante_armadura && CortanteBajoTopeXi(r);
 }
 inline bool CortanteDifiereEntreEdiciones(const EntradaForjadoSitu& e, double gamma_c,
                                           const ResultadoForjadoSitu& r) {
   const double d[2] = {r.dCortanteIzq, r.dCortanteDer}, vcu[2] = {r.VcuIzq, r.VcuDer};
+  if (CortanteBajoTopeXi(r)) return true;
   for (int i = 0; i < 2; ++i) {
-    if (d[i] < 0.20) return true;
     if (e.cercos == kSinCercos &&
         CortanteMinimoSinCercos(r.bw, d[i], e.fck, gamma_c) >= vcu[i] * (1 - 1e-9))
       return true;

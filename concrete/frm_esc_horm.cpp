@@ -591,7 +591,13 @@ void FrmEscHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       return b.Vcu > 0.0 && vmin >= b.Vcu * (1 - 1e-9);
                     });
                   }));
-  DeclaraControlEdiciones(a, {"TxtRes1(1)"});
+  // Below d = 0.20 m EHE-98's uncapped xi may outgrow the load factors'
+  // gap: the control level then orders no edition on the shear.
+  const auto xi = CuandoDeUltimoCalculo<FrmEscHorm>([](const DatosVentanaEscalera&,
+                                                       const ResultadoEscalera& r) {
+    return std::any_of(r.barras.begin(), r.barras.end(), [](const auto& b) { return b.d < 0.20; });
+  });
+  DeclaraControlEdiciones(a, {"TxtRes1(1)"}, {"TxtRes1(1)", xi});
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1(0)"});
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "concrete/elementos_hormigon.h"
 #include "controls/pickers.h"
+#include "core/autocomprobacion.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
 #include "core/ficheros.h"
@@ -49,6 +51,22 @@ class FrmEscHormTest : public ::testing::Test {
   }
   void Vacia() {
     for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+  }
+  // The hand-worked ramp (HandWorkedRampColoursAndResults): level, 4.00 m,
+  // HA-25, B 500 S, cover 30, pinned at both ends, 5 o 12 bottom, 5 o 10
+  // top.
+  static void RampaDeMano(Formulario& f) {
+    f("OptLosa", 2).UsuarioPulsa();
+    f("TxCotaRampa", 0).UsuarioEscribe("4");
+    f("TxCotaRampa", 1).UsuarioEscribe("0");
+    f["CmbHorm"].UsuarioElige(4);
+    f["CmbAcero"].UsuarioElige(2);
+    f["CmbRecub"].UsuarioElige(3);
+    f("OptRampaApoIzq", 0).UsuarioPulsa();
+    f("OptRampaApoDer", 0).UsuarioPulsa();
+    f("UCNumDiamRampa", 0).FijaProp("Diametro", "10");
+    f("UCNumDiamRampa", 1).FijaProp("Diametro", "12");
+    f("UCNumDiamRampa", 2).FijaProp("NumBarras", "0");
   }
 
   prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
@@ -219,17 +237,7 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
 TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   auto w = Abre();
   Formulario& f = *w;
-  f("OptLosa", 2).UsuarioPulsa();
-  f("TxCotaRampa", 0).UsuarioEscribe("4");
-  f("TxCotaRampa", 1).UsuarioEscribe("0");
-  f["CmbHorm"].UsuarioElige(4);
-  f["CmbAcero"].UsuarioElige(2);
-  f["CmbRecub"].UsuarioElige(3);
-  f("OptRampaApoIzq", 0).UsuarioPulsa();
-  f("OptRampaApoDer", 0).UsuarioPulsa();
-  f("UCNumDiamRampa", 0).FijaProp("Diametro", "10");
-  f("UCNumDiamRampa", 1).FijaProp("Diametro", "12");
-  f("UCNumDiamRampa", 2).FijaProp("NumBarras", "0");
+  RampaDeMano(f);
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);  // no warning, no box
@@ -260,6 +268,58 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
   EXPECT_EQ(rec->registros().back().tipo, Tipo::Avisos);
   EXPECT_EQ(rec->registros().back().avisos, (std::vector<std::string>{"#24", "#25"}));
+}
+
+// The level ramp of HandWorkedRampColoursAndResults at the normal control
+// level: EHE-98 takes that level's factors 1.50/1.60, EHE-08 the intense
+// 1.35/1.50, and EHE-98's size factor xi = 1 + sqrt(0.2/d) runs past the
+// 2 EHE-08 caps it at below d = 0.20 m. The bearings' shear qL/2, L 4.00,
+// G = 2.5 h + 0.10 and Q 0.40 t/m2, against Vcu = 100 x 0.10 xi (100 rho
+// fck)^(1/3) b d from the 5 o 12 bottom bars (As 5.6549e-4 m2) at cover
+// 0.030 + 0.006 to their axis:
+//   h 0.14: d 0.104, G 0.45: Vd 2 (1.35 x 0.45 + 1.5 x 0.40) = 2.415 t
+//     (EHE-08), 2 (1.50 x 0.45 + 1.60 x 0.40) = 2.630 t (EHE-98); rho =
+//     5.6549e-4/0.104 = 0.0054374, (0.54374 x 25)^(1/3) = 2.38658; xi 2:
+//     Vcu = 10 x 2 x 2.38658 x 0.104 = 4.9641 t, 4.9641/2.415 = 2.06;
+//     xi 1 + sqrt(0.2/0.104) = 2.38675: 5.9240 t (19.3 % more, past the
+//     factors' 2.630/2.415 = 1.089), 5.9240/2.630 = 2.25, EHE-98 the safer.
+//   h 0.24: d 0.204, G 0.70: Vd 3.090 and 3.380 t; rho 0.0027720,
+//     (0.27720 x 25)^(1/3) = 1.90653; xi 1 + sqrt(0.2/0.204) = 1.99015
+//     under both: Vcu = 10 x 1.99015 x 1.90653 x 0.204 = 7.7403 t,
+//     7.7403/3.090 = 2.50 against 7.7403/3.380 = 2.29.
+// So the control level's clause orders EHE-98 below EHE-08 at the second
+// alone; at the first it frees the shear and orders nothing.
+TEST_F(FrmEscHormTest, ThinRampShearReadsSaferUnderEhe98) {
+  struct Caso {
+    const char* canto;
+    const char* ehe08;
+    const char* ehe98;
+    bool ordena;
+  };
+  const Caso casos[] = {{"0,14", "2,06", "2,25", false}, {"0,24", "2,50", "2,29", true}};
+  for (const Caso& c : casos)
+    for (int ehe : {2008, 1998}) {
+      SCOPED_TRACE(std::string(c.canto) + " EHE " + std::to_string(ehe));
+      prueba::Restaura<std::int16_t> edicion(EHE, static_cast<std::int16_t>(ehe));
+      Vacia();
+      auto w = Abre();
+      Formulario& f = *w;
+      RampaDeMano(f);
+      f("TxtCanto", 0).UsuarioEscribe(c.canto);
+      f["cmbControl"].FijaListIndex(2);
+      ASSERT_TRUE(w->Calcula());
+      EXPECT_EQ(f("TxtRes1", 1).Text(), ehe == 2008 ? c.ehe08 : c.ehe98);
+      Autocomprobacion a;
+      static_cast<const VentanaElemento&>(*w).DeclaraAutocomprobacion(a);
+      int clausulas = 0;
+      for (const auto& x : a.EdicionesDistintas()) {
+        if (x.clausula != Autocomprobacion::kControlEHE) continue;
+        ++clausulas;
+        EXPECT_EQ(x.coeficientes, std::vector<std::string>{"TxtRes1(1)"});
+        EXPECT_EQ(x.cuando(f), x.no_mayor_en_98.empty() ? !c.ordena : c.ordena) << x.condicion;
+      }
+      EXPECT_EQ(clausulas, 2);
+    }
 }
 
 TEST_F(FrmEscHormTest, LoadsInEachUnitSystem) {

@@ -126,7 +126,14 @@ void FrmForjSitu::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, [](const DatosVentanaForjSitu& d, const forjado::ResultadoForjadoSitu& r) {
         return forjado::CortanteDifiereEntreEdiciones(d.forjado, d.forjado.gamma_c, r);
       });
-  DeclaraControlEdiciones(a, {"TxtRes2"});
+  // EHE-08's Vmin only raises its own share: EHE-98 reads the safer shear
+  // by its uncapped xi alone.
+  DeclaraControlEdiciones(
+      a, {"TxtRes2"},
+      {"TxtRes2", CuandoDeUltimoCalculo<FrmForjSitu>(
+                      [](const DatosVentanaForjSitu&, const forjado::ResultadoForjadoSitu& r) {
+                        return forjado::CortanteBajoTopeXi(r);
+                      })});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }

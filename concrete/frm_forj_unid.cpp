@@ -202,7 +202,14 @@ void FrmForjUnid::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, [](const DatosVentanaForjUnid& d, const forjado::ResultadoForjado& r) {
         return forjado::CortanteDifiereEntreEdiciones(d.forjado, r);
       });
-  DeclaraControlEdiciones(a, {"TxtRes2"});
+  // EHE-08's Vmin only raises its own share: EHE-98 reads the safer shear
+  // by its uncapped xi alone.
+  DeclaraControlEdiciones(
+      a, {"TxtRes2"},
+      {"TxtRes2", CuandoDeUltimoCalculo<FrmForjUnid>(
+                      [](const DatosVentanaForjUnid& d, const forjado::ResultadoForjado& r) {
+                        return d.forjado.cortante_armadura && forjado::CortanteBajoTopeXi(r);
+                      })});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3", forjado::kFiguraPuntas}, Autocomprobacion::kFlechaEHE);
 }

@@ -237,13 +237,11 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // both ends stay): the sketch's pairs and the cantilevers' bottom bars.
   EspejoVigaContinua(a);
   // With stirrups the two editions' concrete share differs by EHE-08's cap
-  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: a section under
-  // 0.30 m deep, whatever its covers.
+  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: the depth of a
+  // shear section, not the section's height.
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
-      .Cuando("a section under 0.30 m deep (d below 0.20 m)",
-              CuandoDeUltimoCalculo<FrmVigHorm>(
-                  [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
-  DeclaraControlEdiciones(a, {"TxtRes2"});
+      .Cuando(kCuandoCortanteVigaXi, CuandoCortanteVigaXi<FrmVigHorm>());
+  DeclaraControlEdiciones(a, {"TxtRes2"}, {"TxtRes2", CuandoCortanteVigaXi<FrmVigHorm>()});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   DeclaraHermanoVigaExistente<FrmVigHorm>(

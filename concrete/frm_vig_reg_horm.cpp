@@ -547,13 +547,11 @@ void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("UCArVig(7).NumBarras");
   a.Resistencia("UCArVig(7).Diametro");
   // With stirrups the two editions' concrete share differs by EHE-08's cap
-  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: a section under
-  // 0.30 m deep, whatever its covers.
+  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: the depth of a
+  // shear section, not the section's height.
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
-      .Cuando("a section under 0.30 m deep (d below 0.20 m)",
-              CuandoDeUltimoCalculo<FrmVigRegHorm>(
-                  [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
-  DeclaraControlEdiciones(a, {"TxtRes2"});
+      .Cuando(kCuandoCortanteVigaXi, CuandoCortanteVigaXi<FrmVigRegHorm>());
+  DeclaraControlEdiciones(a, {"TxtRes2"}, {"TxtRes2", CuandoCortanteVigaXi<FrmVigRegHorm>()});
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Cota("shear within the middle stirrup zone's statics",

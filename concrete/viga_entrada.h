@@ -107,6 +107,10 @@ struct ResultadoViga {
   double Psi0 = 0, Psi1 = 0, Psi2 = 0;
   std::array<double, 11> escalones{};  // the calculation's copy
   double AnchoSeccion = 0, CantoSeccion = 0, Recub = 0, RecubNominal = 0, CantoUtil = 0;
+  // The effective depth each end's shear works with (m): the top bars' over
+  // a hogging end, the bottom bars' at a simple one. The span's shear takes
+  // CantoUtil.
+  double dCortanteIzq = 0, dCortanteDer = 0;
   double CantoPilIzq = 0, CantoPilDer = 0;
   double FlechaLimite = 0;
 

@@ -94,6 +94,16 @@ void DeclaraCargaVanoViga(Autocomprobacion& a) {
       .CuandoPara("TxtRes3", kCuandoVanoLevantado, CuandoVanoLevantado<V>());
 }
 
+// Where the last check of a beam window V (its result a ResultadoViga)
+// took a shear section under 0.20 m deep, the one place the editions'
+// concrete shares part (CortanteVigaDifiereEntreEdiciones).
+inline constexpr const char* kCuandoCortanteVigaXi = "a shear section's d below 0.20 m";
+template <class V>
+std::function<bool(const Formulario&)> CuandoCortanteVigaXi() {
+  return CuandoDeUltimoCalculo<V>(
+      [](const auto&, const ResultadoViga& r) { return CortanteVigaDifiereEntreEdiciones(r); });
+}
+
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a beam
 // window V whose last result is a ResultadoViga. A support whose top bars
 // exceed what the limit block and its compressed bars balance has the

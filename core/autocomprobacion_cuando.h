@@ -3,6 +3,7 @@
 // from the calculated window's own boxes (Autocomprobacion::DatoAccion::
 // Cuando): outside them the self-check harness holds the rise a fault.
 // And the declarations several windows share.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -119,14 +120,42 @@ inline std::vector<std::pair<std::string, std::string>> MaterialesComoMedidos(
 // EHE-98 takes the load factors of the element's control list (1.50/1.60
 // normal, 1.60/1.80 reduced), EHE-08 the intense level's 1.35/1.50, which
 // move the coefficients of any section: below the intense level EHE-98's
-// never read safer.
-inline void DeclaraControlEdiciones(Autocomprobacion& a, std::vector<std::string> coeficientes) {
-  a.EdicionDistinta(coeficientes, Autocomprobacion::kControlEHE)
-      .NoMayorEn98(coeficientes)
-      .Cuando("the control list below the intense level", [](const Formulario& f) {
-        constexpr int kIntenso = 2;
-        return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
-      });
+// never read safer, but for a concrete shear share whose own d is under
+// 0.20 m. There EHE-98's size factor xi = 1 + sqrt(200/d) runs past
+// EHE-08's cap of 2 (d 0.10: 2.414, a share 21 % larger) by more than the
+// normal level's factors part the editions (1.50/1.35 = 1.11 at most), so
+// EHE-98's shear may read the safer. `cortante` names that coefficient and
+// where its shear takes a d under 0.20 m (the window's own reading of its
+// shear sections): there the clause still frees it and orders nothing.
+struct CortanteXiSinTope {
+  std::string coeficiente;
+  std::function<bool(const Formulario&)> cuando;
+};
+inline bool ControlBajoIntenso(const Formulario& f) {
+  constexpr int kIntenso = 2;
+  return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral) != kIntenso;
+}
+inline void DeclaraControlEdiciones(Autocomprobacion& a, std::vector<std::string> coeficientes,
+                                    const CortanteXiSinTope& cortante = {}) {
+  constexpr const char* kBajoIntenso = "the control list below the intense level";
+  const auto es_cortante = [&](const std::string& c) {
+    return cortante.cuando && c == cortante.coeficiente;
+  };
+  const bool con_cortante = std::any_of(coeficientes.begin(), coeficientes.end(), es_cortante);
+  std::erase_if(coeficientes, es_cortante);
+  if (!coeficientes.empty())
+    a.EdicionDistinta(coeficientes, Autocomprobacion::kControlEHE)
+        .NoMayorEn98(coeficientes)
+        .Cuando(kBajoIntenso, ControlBajoIntenso);
+  if (!con_cortante) return;
+  const auto xi = cortante.cuando;
+  a.EdicionDistinta({cortante.coeficiente}, Autocomprobacion::kControlEHE)
+      .NoMayorEn98({cortante.coeficiente})
+      .Cuando(std::string(kBajoIntenso) + ", the shear's d 0.20 m or more",
+              [xi](const Formulario& f) { return ControlBajoIntenso(f) && !xi(f); });
+  a.EdicionDistinta({cortante.coeficiente}, Autocomprobacion::kControlEHE)
+      .Cuando(std::string(kBajoIntenso) + ", the shear's d under 0.20 m",
+              [xi](const Formulario& f) { return ControlBajoIntenso(f) && xi(f); });
 }
 
 }  // namespace zv

@@ -369,12 +369,10 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   EspejoVigaContinua(a);
   a.Resistencia("UCArVig(7).NumBarras");
   // With stirrups the two editions' concrete share differs by EHE-08's cap
-  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: a section under
-  // 0.30 m deep, whatever its covers.
+  // of xi = 1 + sqrt(200/d) at 2 alone, below d = 0.20 m: the depth of a
+  // shear section, not the section's height.
   a.EdicionDistinta({"TxtRes2"}, Autocomprobacion::kCortanteEHE)
-      .Cuando("a section under 0.30 m deep (d below 0.20 m)",
-              CuandoDeUltimoCalculo<FrmRhVigHorm>(
-                  [](const auto&, const auto& r) { return r.CantoSeccion < 0.30; }));
+      .Cuando(kCuandoCortanteVigaXi, CuandoCortanteVigaXi<FrmRhVigHorm>());
   a.EdicionDistinta({"TxtRes1"}, Autocomprobacion::kFcdEHE).NoMayorEn98({"TxtRes1"});
   a.EdicionDistinta({"TxtRes3"}, Autocomprobacion::kFlechaEHE);
   a.Cota(

@@ -1158,6 +1158,7 @@ class Arnes {
           NoSube(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
           Alcanza("action " + x.caja, r1, base, x.caja + " x" + FormatoLibre(k));
           NoDesaparece(r0, r1, base, x.caja + " x" + FormatoLibre(k), Suben(x, r0));
+          Ediciones(base, *c, r1, x.caja + " x" + FormatoLibre(k));
           if (auto t = Escala(todas, x.caja, k)) todas = *t, alguna = true;
         }
       }
@@ -1174,6 +1175,7 @@ class Arnes {
         }
         NoSube(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
         NoDesaparece(r0, r1, base, "every adding action x" + FormatoLibre(k), libres);
+        Ediciones(base, todas, r1, "every adding action x" + FormatoLibre(k));
       }
     }
     // An action that can be absent is also checked without it.
@@ -1281,6 +1283,7 @@ class Arnes {
         NoSube(r0, r1, base, x.caja + " weaker", Suben(x, x.caja + " weaker", r0));
         Alcanza("resistance " + x.caja, r1, base, x.caja + " weaker");
         NoDesaparece(r0, r1, base, x.caja + " weaker");
+        Ediciones(base, *c, r1, x.caja + " weaker");
       }
     }
   }
@@ -1444,13 +1447,21 @@ class Arnes {
   // The same element under the other EHE edition: every coefficient no
   // declared clause moves agrees within 0.5 %, and one a clause orders
   // (NoMayorEn98) reads no higher under EHE-98 (within the same 0.5 %).
-  void Ediciones(const std::string& base, const std::string& b, const Corrida& r0) {
-    if (a_.SinEdicion()) return;
+  // On a base, and on each load or section step from it (`paso`, the
+  // step's run r0): a clause's reach moves with the load (a control
+  // level's factors against a concrete share that holds) and the step's
+  // element is as much the user's as the stored one. A step that did not
+  // calculate is left to the step's own properties.
+  void Ediciones(const std::string& base, const std::string& b, const Corrida& r0,
+                 const std::string& paso = {}) {
+    if (a_.SinEdicion() || !r0.hecho) return;
     const auto ehe = EHE;
     EHE = ehe == 1998 ? 2008 : 1998;
-    const Corrida r1 = Corre(b, EHE == 1998 ? "EHE-98" : "EHE-08");
+    const std::string otra = EHE == 1998 ? "EHE-98" : "EHE-08";
+    const Corrida r1 = Corre(b, paso.empty() ? otra : paso + " " + otra);
     EHE = ehe;
-    const std::string que = ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98";
+    const std::string que = (paso.empty() ? std::string() : paso + ": ") +
+                            (ehe == 1998 ? "EHE-98 against EHE-08" : "EHE-08 against EHE-98");
     const Corrida& r98 = ehe == 1998 ? r0 : r1;
     const Corrida& r08 = ehe == 1998 ? r1 : r0;
     Corrida a = r0, d = r1;
@@ -2717,6 +2728,9 @@ enum class Falta {
   // moves it with no second load as well reads the wrong option's clause.
   EdicionCondicionada,
   EdicionFueraDeCondicion,
+  // EHE-98 reads 10 % more above Q = 12 t alone, with no clause: the
+  // stored tie (10 t) agrees, its load step x1.5 (15 t) does not.
+  EdicionBajoCarga,
   // The unrounded figure declared for the box is another one than the box
   // shows (a figure paired with its neighbour's box): 10 % above it.
   CifraAjena,
@@ -2771,7 +2785,8 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
     else if (EdicionConSegundaCarga())
       a.EdicionDistinta({"TxtRes1"}, "a clause for a tie with a second load")
           .Cuando("a second load", [](const Formulario& f) { return SegundaCarga(f) > 0; });
-    else if (g_falta != Falta::Edicion && g_falta != Falta::EdicionPequena)
+    else if (g_falta != Falta::Edicion && g_falta != Falta::EdicionPequena &&
+             g_falta != Falta::EdicionBajoCarga)
       a.NoTomaEdicion();
     if (g_falta == Falta::CifraAjena)
       SinRedondearDeUltimoCalculo<FrmTirante>(
@@ -2834,6 +2849,7 @@ class FrmTirante : public VentanaCalculo<EntradaTirante, ResultadoTirante> {
         EHE == 1998)
       c *= 1.1;
     if (g_falta == Falta::EdicionPequena && EHE == 1998) c *= 1.006;
+    if (g_falta == Falta::EdicionBajoCarga && EHE == 1998 && e.Q > 12) c *= 1.1;
     return ResultadoTirante{c};
   }
   void EscribeResultado(Formulario& f, const EntradaTirante& e, const ResultadoTirante& r) override {
@@ -2872,7 +2888,13 @@ class ArnesPropio : public ::testing::Test {
       Arnes(v, obra.rec).Todo();
     }
     std::vector<std::string> t;
-    for (int i = 0; i < r.size(); ++i) t.push_back(r.GetTestPartResult(i).message());
+    // Each failure's own words: the caller's SCOPED_TRACE appends its text
+    // (the words looked for) to every message, which would find them in
+    // any failure at all.
+    for (int i = 0; i < r.size(); ++i) {
+      const std::string m = r.GetTestPartResult(i).message();
+      t.push_back(m.substr(0, m.find("\nGoogle Test trace:")));
+    }
     return t;
   }
   prueba::ObraDePrueba obra;
@@ -2895,7 +2917,7 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // Brought towards its limit and past it (x1.5 on 1.1: 0.73) silently.
       {Falta::SinAviso, "with no warning and no failing verdict"},
       {Falta::SinDeclarar, "a safety coefficient the declaration leaves out"},
-      {Falta::SubeSinCondicion, "may raise every coefficient under no condition"},
+      {Falta::SubeSinCondicion, "under no condition: name the coefficient and when"},
       {Falta::SinAlcance, "declared resistance TxCap but no base changed it"},
       // 1.50 x 1.1 = 1.65 under EHE-98 against 1.50.
       {Falta::Edicion, "EHE-"},
@@ -2904,6 +2926,9 @@ TEST_F(ArnesPropio, EachFaultPutBackFailsItsProperty) {
       // shown 1.51 against 1.50, one unit apart, inside 0.005 x 1.50 + 2 x
       // 0.005 = 0.0175 of the boxes; unrounded 0.009 > 0.005 x 1.509 = 0.0075.
       {Falta::EdicionPequena, "(unrounded"},
+      // 10 t x 1.5 = 15 t > 12 t: 15/15 = 1.00 under EHE-08, 1.10 under
+      // EHE-98, on the load step's own comparison.
+      {Falta::EdicionBajoCarga, "TxtQ(0) x1.5: EHE-08 against EHE-98"},
       // Declared for a second load, moved by the edition on the stored tie
       // that has none (TxtQ(1) 0): 1.50 x 1.1 = 1.65 against 1.50.
       {Falta::EdicionFueraDeCondicion, "against EHE-"},
