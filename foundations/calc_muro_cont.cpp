@@ -610,10 +610,13 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   // 3. Sliding on the base.
   r.W = gf * (t * H + r.a * H / 2 - b * H / 2);
   r.V = r.W + e.N;
+  // The thrust's vertical part presses the base as the weight does: its
+  // friction resists. Taken off the push instead, R / (Eh − μ Ev), the 1.5
+  // asked of the ratio counted that friction half as much again.
   r.mu = RozamientoBase(e.phi_c);
-  r.Ff = r.mu * r.V;
+  r.Ff = r.mu * std::max(r.V + r.Ev, 0.0);
   r.R = r.Ff + r.Ep + e.c / 2 * B;
-  const double motor = r.Eh - r.mu * r.Ev;
+  const double motor = r.Eh;
   r.empuje_neto = motor > 0;
   bool hay_coef = false;
   if (r.empuje_neto) {
