@@ -810,6 +810,38 @@ TEST(MuroContFabrica, DeslizamientoConLaFriccionDelEmpujeVerticalComoResistencia
   }
 }
 
+// The sliding bound rebuilds the wall's push and resistance by itself:
+// the worked wall, Eh 3.46883 t, W + Ev 9.00655 t. On the check as it
+// stands it stays quiet; a coefficient read as R/(Eh − μ Ev) above the
+// ratio of what resists to what pushes is named (φc 45°: 4.47100/2.73990 =
+// 1.632 against 5.19993/3.46883 = 1.499). Below 1 that form reads the
+// lower (φc 30°: 2.81859/3.00930 = 0.9366 against 0.9450), on the safe
+// side, and the bound lets it be.
+TEST(MuroContFabrica, CotaDelDeslizamiento) {
+  struct Caso {
+    double phi_c, c, b, leido;
+    bool nombrada;
+  } casos[] = {
+      {30, 0, 0, -1, false},
+      {45, 0, 0, -1, false},
+      // c 1 t/m2 and a back face 0.20 over the fill (CSd 0.9755 at φc 30°).
+      {45, 1, 0.2, -1, false},
+      {45, 0, 0, 1.632, true},
+      {30, 0, 0, 0.9366, false},
+  };
+  for (const Caso& c : casos) {
+    EntradaFabrica e = Gravedad();
+    e.phi_c = c.phi_c;
+    e.c = c.c;
+    e.b = c.b;
+    e.empuje_pasivo = c.b > 0;
+    ResultadoFabrica r = CalcMuroGravedad(e);
+    if (c.leido > 0) r.CSdesliz = c.leido;
+    EXPECT_EQ(CotaDeslizamientoFabrica(e, r).has_value(), c.nombrada)
+        << c.phi_c << " " << c.c << " " << c.b << " " << c.leido;
+  }
+}
+
 // The worked gravity wall with a crest moment M 5 m·t/m: overturning
 // 0.9·7.838/(2.157 + 5) = 0.986; on the section at the ground in front Ms
 // = 0.384 + 5 = 5.384, σ = 4.288/1.2563 ± 6·5.384/1.57829 = 3.4132 ±
