@@ -610,10 +610,13 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   // 3. Sliding on the base.
   r.W = gf * (t * H + r.a * H / 2 - b * H / 2);
   r.V = r.W + e.N;
+  // The thrust's vertical part presses the base as the weight does: its
+  // friction resists. Taken off the push instead, R / (Eh − μ Ev), the 1.5
+  // asked of the ratio counted that friction half as much again.
   r.mu = RozamientoBase(e.phi_c);
-  r.Ff = r.mu * r.V;
+  r.Ff = r.mu * std::max(r.V + r.Ev, 0.0);
   r.R = r.Ff + r.Ep + e.c / 2 * B;
-  const double motor = r.Eh - r.mu * r.Ev;
+  const double motor = r.Eh;
   r.empuje_neto = motor > 0;
   bool hay_coef = false;
   if (r.empuje_neto) {
@@ -814,6 +817,36 @@ std::optional<std::string> CotaMuroHormigon(const EntradaHormigon& e, const Resu
            cifra(r.CSz) + " above its toe's strut-and-tie tie " + cifra(T) + " t against " +
            cifra(As * std::min(fyd, cimentacion::kFydTirante)) + " t = " + cifra(tope);
   return std::nullopt;
+}
+
+std::optional<std::string> CotaDeslizamientoFabrica(const EntradaFabrica& e,
+                                                    const ResultadoFabrica& r) {
+  const double H = e.H1 + e.H2, B = e.B, g = e.gamma;
+  if (!(H > 0) || !(B > 0) || r.desliz_sin_empuje) return std::nullopt;
+  // Coulomb's wedge on the back face, at α = 90° + θ from the horizontal
+  // through the wall (tan θ = b/H): the whole thrust P = Ka (q' H + γ H²/2)
+  // with Ka's sin(α − δ) in its denominator, then split at δ to the face's
+  // normal.
+  const double th = std::atan(e.b / H), f = Rad(e.phi), be = Rad(e.beta), de = Rad(e.delta);
+  const double al = kPi / 2 + th;
+  if (!(al + f < kPi)) return std::nullopt;
+  const double s = std::sin(f + de) * std::sin(f - be) / (std::sin(al - de) * std::sin(al + be));
+  const double Ka = std::pow(std::sin(al + f), 2) /
+                    (std::pow(std::sin(al), 2) * std::sin(al - de) * std::pow(1 + std::sqrt(s), 2));
+  // The thrust at δ to the face's normal: its horizontal and vertical parts.
+  const double q = e.q * std::sin(al) / std::sin(al + be);
+  const double P = Ka * (q * H + g * H * H / 2);
+  const double Eh = P * std::sin(al - de), Ev = P * std::cos(al - de);
+  if (!(Eh > 0)) return std::nullopt;
+  // The trapezoid's weight, (B + t) H / 2, and the crest load.
+  const double V = e.gamma_f * (B + e.t) * H / 2 + e.N + Ev;
+  const double Ep = e.empuje_pasivo ? EmpujePasivo(e.gamma_c, e.phi_c, e.H2) : 0.0;
+  const double R = std::tan(2.0 / 3.0 * Rad(e.phi_c)) * std::max(V, 0.0) + Ep + e.c / 2 * B;
+  const double tope = R / Eh;
+  if (r.CSdesliz <= tope * (1 + 0.005) + 1e-9) return std::nullopt;
+  return "sliding " + FormatoDec2Punto(r.CSdesliz) + " above the friction, passive and cohesion " +
+         FormatoDec2Punto(R) + " t over the thrust's push " + FormatoDec2Punto(Eh) + " t = " +
+         FormatoDec2Punto(tope);
 }
 
 }  // namespace zv::muro_cont

@@ -57,5 +57,11 @@ ResultadoMuroCont CalcMuroCont(const EntradaMuroCont& e);
 enum class ParteCotaMuro { Vuelco, Terreno, Zapata };
 std::optional<std::string> CotaMuroHormigon(const EntradaHormigon& e, const ResultadoHormigon& r,
                                             ParteCotaMuro parte);
+// The gravity wall's sliding coefficient against the ratio of what resists
+// (the base's friction under every vertical force, the passive ground in
+// front, the cohesion) to the horizontal thrust, each rebuilt from the
+// wall's figures; a message when the coefficient reads above it.
+std::optional<std::string> CotaDeslizamientoFabrica(const EntradaFabrica& e,
+                                                    const ResultadoFabrica& r);
 
 }  // namespace zv::muro_cont

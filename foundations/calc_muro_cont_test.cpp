@@ -629,11 +629,12 @@ TEST(MuroContFabrica, CasoResuelto) {
   EXPECT_NEAR(r.Me, 7.83787, 1e-5);
   // 0.9·7.83787/2.15682 = 3.2706.
   EXPECT_NEAR(r.CSv, 3.2706, 1e-4);
-  // W = 2.2(0.6·3.2 + 1·3.2/2) = 7.744; μ = tan20 = 0.36397; Ff = 2.81859;
-  // sliding 2.81859/(3.46883 − 0.45953) = 0.9366 < 1.5: warning 718.
+  // W = 2.2(0.6·3.2 + 1·3.2/2) = 7.744; μ = tan20 = 0.36397; the thrust's
+  // vertical part presses the base too: Ff = 0.36397(7.744 + 1.26255) =
+  // 3.27812; sliding 3.27812/3.46883 = 0.9450 < 1.5: warning 718.
   EXPECT_NEAR(r.W, 7.744, 1e-9);
-  EXPECT_NEAR(r.Ff, 2.81859, 1e-5);
-  EXPECT_NEAR(r.CSd, 0.9366, 1e-4);
+  EXPECT_NEAR(r.Ff, 3.27812, 1e-5);
+  EXPECT_NEAR(r.CSd, 0.9450, 1e-4);
   EXPECT_NEAR(r.CSdesliz, r.CSd, 1e-12);
   EXPECT_TRUE(r.deslizamiento_insuficiente);
   EXPECT_FALSE(r.vuelco_insuficiente);
@@ -687,7 +688,7 @@ TEST(MuroContFabrica, Variantes) {
   // Dry joints every 0.40 m down to H1 = 2.10 (five): joint d, Wd = 2.2(0.6 d
   // + 0.3125 d²/2), Rd = 0.6 Wd, Ed = 0.27938(d + 0.9 d²). d = 0.4: Wd =
   // 0.583, Rd = 0.3498, Ed = 0.15199, 2.30. d = 0.8: 1.23904·0.6/0.37443
-  // = 1.99; then 1.79, 1.65, 1.54. The box shows the base's 0.94.
+  // = 1.99; then 1.79, 1.65, 1.54. The box shows the base's 0.9450.
   {
     EntradaFabrica e = Gravedad();
     e.mortero = false;
@@ -695,13 +696,13 @@ TEST(MuroContFabrica, Variantes) {
     const double esperado[] = {2.3015, 1.9915, 1.7888, 1.6459, 1.5397};
     ASSERT_EQ(r.CSj.size(), 5u);
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.CSj[i], esperado[i], 1e-4) << i;
-    EXPECT_NEAR(r.CSdesliz, 0.9366, 1e-4);
+    EXPECT_NEAR(r.CSdesliz, 0.9450, 1e-4);
     EXPECT_FALSE(TieneAviso(r.avisos, kAvisoJunta));
     // s above H1: no joint, the base stands (not 10000).
     e.s = 2.2;
     const ResultadoFabrica sin = CalcMuroGravedad(e);
     EXPECT_FALSE(sin.hay_juntas);
-    EXPECT_NEAR(sin.CSdesliz, 0.9366, 1e-4);
+    EXPECT_NEAR(sin.CSdesliz, 0.9450, 1e-4);
     // N = 0 and a heavy surcharge: joints fail and each is named.
     e.s = 0.4;
     e.q = 4;
@@ -745,21 +746,99 @@ TEST(MuroContFabrica, Variantes) {
     EXPECT_TRUE(r.presion.fuera);
     EXPECT_EQ(r.CSt, 0);
   }
-  // The base friction outweighs the thrust: with μ Ev ≥ Eh there is no
-  // driving force, no warning 718 and the box shows ">10". φc 89°: μ =
-  // tan(59.33°) = 1.686. b 0: Kav/Kah = tan δ; δ 29° gives 0.554, μ Ev =
-  // 0.935 Eh, still driving; φ 40°, δ 35° gives 0.700, μ Ev = 1.181 Eh.
+  // The thrust's friction is a resistance, never a driving force taken
+  // away: with μ Ev above Eh the wall still shows its coefficient. φc 89°:
+  // μ = tan(59.33°) = 1.686; φ 40°, δ 35°, b 0: Kav/Kah = tan35 = 0.700, μ Ev
+  // = 1.181 Eh, so the ratio is above 1.181 + μ W/Eh, a pass without 718.
   {
     EntradaFabrica e = Gravedad();
     e.phi_c = 89;
-    e.delta = 29;
-    EXPECT_TRUE(CalcMuroGravedad(e).empuje_neto);
     e.phi = 40;
     e.delta = 35;
     const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_TRUE(r.empuje_neto);
+    EXPECT_FALSE(r.desliz_sin_empuje);
+    EXPECT_GT(r.CSd, 1.181);
+    EXPECT_FALSE(TieneAviso(r.avisos, kAvisoDeslizamiento));
+  }
+  // No horizontal thrust at all: the back face run as wide as the crest,
+  // 0.60 over 3.20, θ = 10.62°, α = 100.62°, under a fill of φ 80°: α + φ ≥
+  // 180°, no sliding wedge, Eh = 0: nothing drives, no warning 718 and the
+  // box shows ">10".
+  {
+    EntradaFabrica e = Gravedad();
+    e.b = 0.6;
+    e.phi = 80;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_EQ(r.Eh, 0);
     EXPECT_FALSE(r.empuje_neto);
     EXPECT_TRUE(r.desliz_sin_empuje);
     EXPECT_FALSE(TieneAviso(r.avisos, kAvisoDeslizamiento));
+  }
+}
+
+// The thrust's vertical part Ev presses the base as the wall's weight does:
+// its friction is a resistance, μ(W + N + Ev) + Ep + c B/2 against the
+// horizontal thrust Eh, the ratio the 1.5 is asked of (CTE DB SE-C, sliding
+// of a retaining wall; the cantilever wall's R/E). Taken off the driving
+// force instead, R/(Eh − μ Ev), the same friction counted 1.5 times at the
+// limit: the worked wall on a firmer soil read 1.63 and passed where its
+// resistance is 1.499 times its push. The worked wall: W = 7.744, Ev =
+// 1.26255, Eh = 3.46883 (CasoResuelto), W + Ev = 9.00655, B = 1.6.
+TEST(MuroContFabrica, DeslizamientoConLaFriccionDelEmpujeVerticalComoResistencia) {
+  struct Caso {
+    double phi_c, c, CSd;
+    bool falla;
+  } casos[] = {
+      // φc 30: μ = tan20 = 0.363970, 0.363970·9.00655 = 3.27812; /3.46883 = 0.94502.
+      {30, 0, 0.94502, true},
+      // φc 45: μ = tan30 = 0.577350, 0.577350·9.00655 = 5.19993; /3.46883 =
+      // 1.49905 < 1.5 (R/(Eh − μ Ev) read 4.47100/2.73990 = 1.632).
+      {45, 0, 1.49905, true},
+      // c 1 t/m2: + 1/2·1.6 = 0.8; 5.99993/3.46883 = 1.72967.
+      {45, 1, 1.72967, false},
+  };
+  for (const Caso& c : casos) {
+    EntradaFabrica e = Gravedad();
+    e.phi_c = c.phi_c;
+    e.c = c.c;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_NEAR(r.CSd, c.CSd, 1e-4) << c.phi_c << " " << c.c;
+    EXPECT_NEAR(r.CSdesliz, c.CSd, 1e-4) << c.phi_c << " " << c.c;
+    EXPECT_EQ(r.deslizamiento_insuficiente, c.falla) << c.phi_c << " " << c.c;
+    EXPECT_EQ(TieneAviso(r.avisos, kAvisoDeslizamiento), c.falla) << c.phi_c << " " << c.c;
+  }
+}
+
+// The sliding bound rebuilds the wall's push and resistance by itself:
+// the worked wall, Eh 3.46883 t, W + Ev 9.00655 t. On the check as it
+// stands it stays quiet; a coefficient read as R/(Eh − μ Ev) above the
+// ratio of what resists to what pushes is named (φc 45°: 4.47100/2.73990 =
+// 1.632 against 5.19993/3.46883 = 1.499). Below 1 that form reads the
+// lower (φc 30°: 2.81859/3.00930 = 0.9366 against 0.9450), on the safe
+// side, and the bound lets it be.
+TEST(MuroContFabrica, CotaDelDeslizamiento) {
+  struct Caso {
+    double phi_c, c, b, leido;
+    bool nombrada;
+  } casos[] = {
+      {30, 0, 0, -1, false},
+      {45, 0, 0, -1, false},
+      // c 1 t/m2 and a back face 0.20 over the fill (CSd 0.9755 at φc 30°).
+      {45, 1, 0.2, -1, false},
+      {45, 0, 0, 1.632, true},
+      {30, 0, 0, 0.9366, false},
+  };
+  for (const Caso& c : casos) {
+    EntradaFabrica e = Gravedad();
+    e.phi_c = c.phi_c;
+    e.c = c.c;
+    e.b = c.b;
+    e.empuje_pasivo = c.b > 0;
+    ResultadoFabrica r = CalcMuroGravedad(e);
+    if (c.leido > 0) r.CSdesliz = c.leido;
+    EXPECT_EQ(CotaDeslizamientoFabrica(e, r).has_value(), c.nombrada)
+        << c.phi_c << " " << c.c << " " << c.b << " " << c.leido;
   }
 }
 
@@ -818,9 +897,9 @@ TEST(MuroContFabrica, TrasdosInclinadoCasoMano) {
   EXPECT_NEAR(r.W, 7.744, 1e-9);
   EXPECT_NEAR(r.Me, 8.494933, 1e-6);
   EXPECT_NEAR(r.CSv, 3.3155, 1e-4);
-  // Sliding 2.818585/(3.246374 − 0.363970·0.956917) = 2.818585/2.898084
-  // = 0.9726 < 1.5.
-  EXPECT_NEAR(r.CSd, 0.9726, 1e-4);
+  // Sliding, the thrust's vertical part on the base too: 0.363970(7.744 +
+  // 0.956917) = 3.166873; 3.166873/3.246374 = 0.9755 < 1.5.
+  EXPECT_NEAR(r.CSd, 0.9755, 1e-4);
   // Section 2.10 below the crest (1.10 above the base): front edge at
   // 1.2·1.1/3.2 = 0.4125, back edge at 1.6 + 0.2·1.1/3.2 = 1.66875, w1 =
   // 1.25625, centre 1.040625. E1 = (0.261467 + 0.261467·4.78)/2·2.1 =

@@ -1120,6 +1120,13 @@ void FrmMuroCont::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                       if (d.entrada.tipo != kTipoHormigon) return std::nullopt;
                       return CotaMuroHormigon(d.entrada.hormigon, r.hormigon, parte);
                     }));
+  a.Cota("gravity wall's sliding within its resistance over its push",
+         CotaDeUltimoCalculo<FrmMuroCont>(
+             [](const DatosVentanaMuroCont& d,
+                const ResultadoMuroCont& r) -> std::optional<std::string> {
+               if (d.entrada.tipo == kTipoHormigon) return std::nullopt;
+               return CotaDeslizamientoFabrica(d.entrada.fabrica, r.fabrica);
+             }));
   // The stem's block: a concrete wall's alone, never a masonry one's; at
   // 0.85 fcd it never carries more.
   a.EdicionDistinta({"TxtRes1(0)"}, Autocomprobacion::kFcdEHE)

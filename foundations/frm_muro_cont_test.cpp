@@ -322,10 +322,11 @@ TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   const ResultadoFabrica& g = w->UltimoResultado()->fabrica;
   EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.delta, 20);
   EXPECT_NEAR(g.CSv, 3.2706, 1e-4);
-  EXPECT_NEAR(g.CSd, 0.9366, 1e-4);
+  // 0.36397(7.744 + 1.26255)/3.46883 = 0.9450.
+  EXPECT_NEAR(g.CSd, 0.9450, 1e-4);
   EXPECT_NEAR(g.CSt, 3.371, 1e-3);
   EXPECT_NEAR(g.CScomp, 80.47, 5e-3);
-  EXPECT_EQ(f("TxtRes1", 4).Text(), "0.94");
+  EXPECT_EQ(f("TxtRes1", 4).Text(), "0.95");
   EXPECT_EQ(f("TxtRes1", 5).Text(), "80.47");
   EXPECT_TRUE(f("LblRes1", 4).Visible());
   EXPECT_FALSE(f("LblRes1", 3).Visible());

@@ -238,8 +238,8 @@ TEST_P(ListadoMuroContPrueba, GravedadCasoResuelto) {
       {"Tex1", "M749", "1#26" + t},
       {"Tex1", "M750", "1#20M57"},             // 3.2 − 1.99588
       {"Tex1", "M724", "0#00" + t},
-      {"Tex1", "M725", "2#82" + t},
-      {"Tex1", "M726", "0#94M727"},            // 0.9366, below 1.5
+      {"Tex1", "M725", "3#28" + t},            // 0.36397(7.744 + 1.26255)
+      {"Tex1", "M726", "0#95M727"},            // 3.27812/3.46883 = 0.9450 < 1.5
       {"Tex1", "M728", "2#16" + m},
       {"Tex1", "M729", "7#84" + m},
       {"Tex1", "M730", "3#27 "},
@@ -265,7 +265,7 @@ TEST_P(ListadoMuroContPrueba, GravedadCasoResuelto) {
   const CajasResultado c = CajasDeResultado(r);
   EXPECT_EQ(c.txt_res[0], S("80#47"));
   EXPECT_EQ(c.txt_res[5], S("80#47"));
-  EXPECT_EQ(c.txt_res[4], S("0#94"));
+  EXPECT_EQ(c.txt_res[4], S("0#95"));
   EXPECT_FALSE(c.txt_res[2].has_value());
   EXPECT_TRUE(c.deslizamiento);
   EXPECT_FALSE(c.vuelco || c.tracciones);
@@ -300,10 +300,12 @@ TEST_P(ListadoMuroContPrueba, GravedadTerrenoSinLaSobrecarga) {
 
 TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
   // No failing check (friction angle of the foundation 45°: μ = tan30 =
-  // 0.57735, (0.57735·7.744)/(3.46883 − 0.72893) = 1.632): M84.
+  // 0.57735, and a cohesion of 1 t/m2: (0.57735(7.744 + 1.26255) + 0.8)/
+  // 3.46883 = 1.730): M84.
   {
     EntradaFabrica e = Gravedad();
     e.phi_c = 45;
+    e.c = 1;
     const std::vector<Ln> v = ListadoMuroGravedad(e, CalcMuroGravedad(e), kTextos);
     EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
   }

@@ -188,8 +188,8 @@ struct ResultadoFabrica {
   double Eh = 0, Ev = 0, z = 0;
   double a = 0, Mv = 0, Me = 0, Ep = 0, Mp = 0, CSv = 0;
   double W = 0, V = 0, mu = 0, Ff = 0, R = 0;
-  // Sliding on the base; `empuje_neto` false when Eh − μEv ≤ 0 (no sliding,
-  // shown as ">10").
+  // Sliding on the base, Ff = μ (V + Ev); `empuje_neto` false when no
+  // horizontal thrust is left, Eh ≤ 0 (no sliding, shown as ">10").
   bool empuje_neto = true;
   double CSd = 0;
   // Dry joints: the smallest joint coefficient, when any joint lies within H1.

@@ -766,9 +766,15 @@ void FrmMDint::DeclaraAutocomprobacion(Autocomprobacion& a) const {
            "the masonry's height is the reinforced-masonry lintel's depth: its lever arm and "
            "its shear depth grow",
            {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)"})
-      .Cuando("the lintel is reinforced masonry", [](const Formulario& f) {
-        return f.Existe("CmbDintel") && f.C("CmbDintel").ListIndex() == kDintelFabricaArmada;
-      });
+      // z reaches its cap 0.7 l once 0.2 l + 0.4 h and h / 1.3 both pass it,
+      // at h = 1.25 l: no taller wall lengthens the lever or the depth.
+      .Cuando("the lintel is reinforced masonry whose lever arm still grows with its height",
+              CuandoDeUltimoCalculo<FrmMDint>(
+                  [](const DatosVentanaDintel& d, const ResultadoDintel& r) {
+                    const EntradaDintel& e = d.dintel;
+                    return e.tipo == kDintelFabricaArmada &&
+                           e.altura_fabrica < 1.25 * (r.L + r.DistApoyo);
+                  }));
   a.Resistencia("TextDviga(1)", 1, "a shallower lintel's own weight falls with it",
                 {"TxtRes1(2)"});
   a.Resistencia("UCArVig(0).NumBarras");

@@ -615,8 +615,26 @@ void FrmMuros::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return r.M0 != 0.0 && (r.e1 > 0.05 * r.t || r.e2 > 0.05 * r.t);
       });
   const char* que = "the floor's moment sets an end's eccentricity above 0.05 t";
+  // A softer wall lowers the end's capacity t fd (1 - 2 (ea + eM + d) / t)
+  // in fd and eases it by its moment's eccentricity eM: the wall's share of
+  // the node, K1 / ΣK, falls no faster than fd, and the share's relief
+  // (1 - k_m / 4), k_m ∝ 1 / fd and at most 2, no faster again, so eM
+  // falls at most as fd². The coefficient, fd (1 - 2 (ea + d) / t - 2 eM /
+  // t) over an N fk does not touch, may then rise only where 2 eM (1 + 2)
+  // / t outweighs 1 - 2 (ea + d) / t: eM above (t / 2 - ea - d) / 3, d the
+  // foot's uncovered part (0 at the head). An end eccentric by 0.05 t to
+  // that is no reason.
+  const auto blanda = CuandoDeUltimoCalculo<FrmMuros>(
+      [](const DatosVentanaMuro&, const ResultadoMuro& r) {
+        if (r.M0 == 0.0) return false;
+        return std::abs(r.e_top) > (r.t / 2 - r.ea) / 3 ||
+               std::abs(r.e_bot) > (r.t / 2 - r.ea - r.d) / 3;
+      });
   a.Resistencia("TxtQ(0)", 1, "a softer wall draws less of the floor's moment", {"TxtRes2"})
-      .CuandoPara("TxtRes2", que, excentrica);
+      .CuandoPara("TxtRes2",
+                  "the floor's moment sets an end's eccentricity above a third of what "
+                  "the accidental one and the uncovered part leave of t / 2",
+                  blanda);
   a.Accion("txtCota(3)", Autocomprobacion::Efecto::Ambos,
            "a wider loaded strip stiffens the floor and adds axial force: e = M/N falls",
            {"TxtRes2"})
