@@ -948,6 +948,29 @@ std::optional<std::string> CotaRiostraDentro(const EntradaZapata& e, double coef
   return std::nullopt;
 }
 
+// A tie beam's push with N and the footing's weight at 1.0 and a
+// relieving moment at gamma: what its bottom bars cannot hand on (the
+// most they take by the code's figures, compressed bars too, over the
+// lever L - a + a0/2) stays with the footing as ecc (V - Vd) about its
+// centre, on N - Vd plus the weight: the soil bears N - Vd on a - 2 e3.
+// The most the bars take leaves the widest block. Nothing without a tie
+// beam's push; a block of no width where those loads overturn it.
+struct BloqueCota {
+  double R = 0, ancho = 0;
+};
+std::optional<BloqueCota> BloqueEmpujeCota(const EntradaZapata& e) {
+  const Viga& v = e.vigaX;
+  const double g = e.coef_may, L = v.L, ecc = L - e.a / 2 + e.a0 / 2, brazo = ecc - e.a / 2;
+  if (!e.riostra || !(brazo > 0)) return std::nullopt;
+  const double V = (e.N * (L - ecc) - (e.Mx > 0 ? g : 1.0) * e.Mx) / ecc;
+  if (!(V < 0)) return std::nullopt;
+  const double Vd = std::min(-V, MomentoUltimoMaximoCota(v.b, v.h, e.recub, Area(v.compresion),
+                                                         Area(v.traccion), e.Fyk, e.Fck) /
+                                     brazo);
+  const double R = e.N - Vd, W = R + e.a * e.b * e.h * kPesoHormigon;
+  return BloqueCota{R, W > 0 ? e.a - 2 * ecc * (-V - Vd) / W : 0.0};
+}
+
 // The footing across an edge beam: its cantilevers along b carry, by the
 // statics of the footing and the beam, the column's factored load and the
 // beam's force in the arrangement that loads the footing most (N at
@@ -1000,14 +1023,37 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
   }
   const double ancho = e.a - 2 * ed;
   if (!(ancho > 0)) return std::nullopt;
-  const double Ls = vuelo + 0.15 * v.b, Md = Rd / (ancho * e.b) * e.a * Ls * Ls / 2;
+  const double Ls = vuelo + 0.15 * v.b;
+  double Md = Rd / (ancho * e.b) * e.a * Ls * Ls / 2, R = Rd, B = ancho;
+  if (const std::optional<BloqueCota> k = BloqueEmpujeCota(e)) {
+    if (!(k->ancho > 0))
+      return "footing across the beam: calculated though its push's loads overturn it (" +
+             cifra(k->R) + " t on the soil, the block " + cifra(k->ancho) + " m wide)";
+    const double Md3 = k->R / (k->ancho * e.b) * e.a * Ls * Ls / 2;
+    if (Md3 > Md) {
+      Md = Md3;
+      R = k->R;
+      B = k->ancho;
+    }
+  }
   const double Mu = MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck);
   if (!(Md > 0) || !(coef > Mu / Md * (1 + 0.005) + 1e-9)) return std::nullopt;
   return "flexible footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
          cifra(Mu / Md) + " (" + cifra(Mu) + " t·m against " + cifra(Md) + " t·m from " +
-         cifra(Rd) + " t on a block " + cifra(ancho) + " m wide)";
+         cifra(R) + " t on a block " + cifra(B) + " m wide)";
 }
 }  // namespace
+
+std::optional<double> FiguraZapataBajoEmpuje(const EntradaZapata& e) {
+  if (e.posicion != Posicion::Borde) return std::nullopt;
+  const double vuelo = (e.b - e.vigaX.b) / 2;
+  if (!(vuelo > 2 * e.h)) return std::nullopt;
+  const std::optional<BloqueCota> k = BloqueEmpujeCota(e);
+  if (!k || !(k->ancho > 0) || !(k->R > 0)) return std::nullopt;
+  const double Ls = vuelo + 0.15 * e.vigaX.b;
+  const double Md = k->R / (k->ancho * e.b) * e.a * Ls * Ls / 2;
+  return MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck) / Md;
+}
 
 bool EmpujeGobiernaFlexionViga(const ResultadoZapata& r) {
   return r.MomentoViga < 0 || (r.MomentoRiostraZapata < 0 &&

@@ -1755,6 +1755,83 @@ TEST(ZapataBorde, FlexibleTieBeamFootingBearsOnTheDesignBlock) {
   }
 }
 
+// A tie beam whose bottom bars cannot hand on the whole push leaves the
+// footing the most where N counts at 1.0 and the moment at gamma: that
+// push's block (the weight at 1.0 too) is the narrowest, and its pressure
+// the highest, long before the footing and column overturn. 2.00 x 2.00,
+// column 40 x 40, N 20 t, L 5.00, gamma 1.6, EHE-98; beam 40 x 60 (d
+// 0.55), top 3Ø16, bottom 4Ø16. ecc = 5 - 1 + 0.2 = 4.2, lever 3.2, N (L
+// - ecc) = 16. The bottom 4Ø16: T = 8.0425e-4 x 34782.6 = 27.974 t, y =
+// 27.974/(0.85 x 1666.67 x 0.4) = 0.049366, Mu = 27.974 (0.55 - 0.024683)
+// = 14.695 t·m: a push of 14.695/3.2 = 4.5922 t at most. The push's
+// arrangement V3 = (16 - 1.6 Mx)/4.2; the footing keeps 4.2 (|V3| -
+// 4.5922) about its centre on N - 4.5922 + weight, and bears N - 4.5922 =
+// 15.4078 on a - 2 e3. h 0.50 (rigid, 0.50 >= (2 - 0.4)/4), weight 4.6:
+//  - Mx 20: V3 = -3.8095, delivered whole: 16.19/4 = 4.05, below the
+//    pull's arrangement (1.6 x 16 - 20)/4.2 = 1.3333, taken whole by the
+//    top bars (Mu 20.980 (0.55 - 0.018512) = 11.151, 3.48 t): 33.333/4 =
+//    8.3333 on the whole footing;
+//  - Mx 30: V3 = -7.6190, e3 = 4.2 x 3.0268/20.0078 = 0.63538, a3 =
+//    0.72924: 15.4078/1.45847 = 10.564 (the service block: R - N =
+//    -3.3333, the beam's share 14.695/24.381 = 0.60273, T = -2.0091, W
+//    22.591, e = 4.2 x 1.3242/22.591 = 0.24619: 30.952/(1.50762 x 2) =
+//    10.265);
+//  - Mx 32: V3 = -8.3810, e3 = 4.2 x 3.7887/20.0078 = 0.79532, a3 =
+//    0.40936: 15.4078/0.81872 = 18.819 (it read the service block's
+//    30.476/(1.35743 x 2) = 11.226);
+//  - h 0.35 (flexible), weight 3.22, Mx 32: e3 = 15.9126/18.6278 =
+//    0.85424, a3 = 0.29152: 15.4078/0.58304 = 26.426 (it read 11.584);
+//    the bars across bend over Ls = 0.80 + 0.06 = 0.86: Md = 26.426 x 2 x
+//    0.86^2/2 = 19.545 t·m;
+//  - Mx 36: V3 = -9.9048, e3 = 4.2 x 5.3125/20.0078 = 1.1152 > 1: those
+//    loads overturn the footing and column; Mx 45 (the push 13.333 t) the
+//    more.
+TEST(ZapataBorde, TieBeamShortOfThePushBearsOnTheUnfactoredLoadBlock) {
+  const struct {
+    const char* que;
+    double h, Mx, sigma_d, Md;
+  } casos[] = {
+      {"Mx 20, the push delivered whole", 0.5, 20, 8.3333, 0},
+      {"Mx 30", 0.5, 30, 10.564, 0},
+      {"Mx 32", 0.5, 32, 18.819, 0},
+      {"Mx 32, flexible", 0.35, 32, 26.426, 19.545},
+      {"Mx 36, overturns", 0.5, 36, 0, 0},
+      {"Mx 45, overturns", 0.5, 45, 0, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = Base();
+    e.posicion = Posicion::Borde;
+    e.coef_may = 1.6;
+    e.a = e.b = 2.0;
+    e.h = c.h;
+    e.a0 = e.b0 = 0.4;
+    e.N = 20;
+    e.N0 = 40;
+    e.Mx = c.Mx;
+    e.vigaX = VigaC(5.0);
+    e.vigaX.h = 0.6;
+    e.vigaX.compresion = {4, 16};
+    e.armX = e.armY = {10, 16};
+    e.riostra = true;
+    const ResultadoZapata r = CalcZapBorde(e);
+    if (c.sigma_d == 0) {
+      EXPECT_FALSE(r.calculado);
+      EXPECT_EQ(r.rechazo.msg, kRechazoExcentricidad);
+      continue;
+    }
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.rigida, c.Md == 0);
+    EXPECT_NEAR(r.sigma_d, c.sigma_d, 5e-4 * c.sigma_d);
+    if (c.Md > 0) {
+      EXPECT_NEAR(r.Md_y, c.Md, 5e-4 * c.Md);
+    }
+    // The harness's bound across the beam, from the code's figures, holds
+    // the footing's coefficient to that block too.
+    EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
+  }
+}
+
 // The corner's beams lift their neighbours: 160 x 160 x 65, column 30 x
 // 30, N 30 t, Lx 6.00, Ly 5.00, beams 40 x 70 (5Ø25 / 2Ø12, legs Ø8 at 20),
 // 11Ø16 each way, permanent share 0.7.
