@@ -644,15 +644,28 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     // relieving moment at 1.0 leaves the beam more it cannot deliver than
     // the service pull does, and one at gamma a longer push for the same
     // reaction: the narrower block of the two, and the service one, bears
-    // the pressure. A block of no width: those loads overturn the footing.
+    // the pressure. The push's own arrangement, N and the weight at 1.0 and
+    // the moment at gamma, leaves the most push undelivered on the least
+    // load: its block, the narrowest, may bear the highest pressure well
+    // before those loads overturn the footing. A block of no width: those
+    // loads overturn the footing.
     r.sigma_d = Rzap_d / (a_ef * b);
-    for (const double k : {1.0, g}) {
-      if (!e.riostra || (k != 1.0 && !(e.Mx > 0))) continue;
-      const double V = fv.neta + (1.0 - k) * e.Mx / ecc, Vd = entrega(V), Rk = g * e.N + Vd;
-      if (!(Rk + g * peso > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
-      const double ed = ecc * (V - Vd) / (Rk + g * peso), ad = a - 2 * std::fabs(ed);
+    struct Disposicion {
+      double V, gN;
+      bool empuje;
+    };
+    std::vector<Disposicion> disposiciones{{fv.neta, g, false}};
+    if (e.Mx > 0) disposiciones.push_back({fv.neta + (1.0 - g) * e.Mx / ecc, g, false});
+    if (fv.empuje < 0) disposiciones.push_back({fv.empuje, 1.0, true});
+    for (const Disposicion& k : disposiciones) {
+      if (!e.riostra) break;
+      const double Vd = entrega(k.V), Rk = k.gN * e.N + Vd, Wk = Rk + k.gN * peso;
+      if (!(Wk > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
+      const double ed = ecc * (k.V - Vd) / Wk, ad = a - 2 * std::fabs(ed);
       if (!(ad > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
-      r.sigma_d = std::max(r.sigma_d, Rk / (ad * b));
+      const double sigma = Rk / (ad * b);
+      if (sigma > r.sigma_d) r.presion_empuje = k.empuje;
+      r.sigma_d = std::max(r.sigma_d, sigma);
     }
     r.rigida = rigida;
     r.Fyd = fyd_zapata;
@@ -1037,10 +1050,25 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
     }
   }
   const double Mu = MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck);
-  if (!(Md > 0) || !(coef > Mu / Md * (1 + 0.005) + 1e-9)) return std::nullopt;
-  return "flexible footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
-         cifra(Mu / Md) + " (" + cifra(Mu) + " t·m against " + cifra(Md) + " t·m from " +
-         cifra(R) + " t on a block " + cifra(B) + " m wide)";
+  if (Md > 0 && coef > Mu / Md * (1 + 0.005) + 1e-9)
+    return "flexible footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
+           cifra(Mu / Md) + " (" + cifra(Mu) + " t·m against " + cifra(Md) + " t·m from " +
+           cifra(R) + " t on a block " + cifra(B) + " m wide)";
+  // Nor above its shear without stirrups (EHE art. 44.2.3.2.1, and 63 for
+  // footings): the same block's pressure over the width a from d beyond
+  // the beam's face to the edge, against 0.12 xi (100 rho fck)^(1/3) a d,
+  // xi = 1 + (200/d)^(1/2) (d in mm; EHE-08's cap of 2 left off, to the
+  // bound's side), rho of the bars across, 0.02 at most; under EHE-08 no
+  // less than 0.05 xi^(3/2) fck^(1/2) a d (N/mm2 x 100 = t/m2).
+  const double V2 = R / (B * e.b) * e.a * std::max(0.0, vuelo - d);
+  const double xi = 1 + std::sqrt(0.2 / d), fck = e.Fck / 100;
+  const double rho = std::min(Area(e.armX) / (e.a * d), 0.02);
+  double Vcu = 100 * 0.12 * xi * std::cbrt(100 * rho * fck) * e.a * d;
+  if (e.ehe == 2008) Vcu = std::max(Vcu, 100 * 0.05 * std::pow(xi, 1.5) * std::sqrt(fck) * e.a * d);
+  if (!(V2 > 0) || !(coef > Vcu / V2 * (1 + 0.005) + 1e-9)) return std::nullopt;
+  return "flexible footing across the beam: coefficient " + cifra(coef) + " above its shear's " +
+         cifra(Vcu / V2) + " (" + cifra(Vcu) + " t without stirrups against " + cifra(V2) +
+         " t at d from the beam's face)";
 }
 }  // namespace
 
