@@ -78,14 +78,18 @@ class Autocomprobacion {
     // (a footing's soil by its bearing area, its bars by the pressure under
     // the cantilever; a support's bending by its limit block, its shear by
     // its depth): its condition instead of `cuando`.
+    // `como_sube`: the sound figure that bounds this coefficient's rise
+    // alone (ComoSube), where the others the step frees have none.
     struct CondicionCoeficiente {
       std::string coeficiente, que;
       std::function<bool(const Formulario&)> f;
+      std::string como_sube;
     };
     std::vector<CondicionCoeficiente> cuando_coeficiente;
     Dato& CuandoPara(std::string coeficiente, std::string que,
-                     std::function<bool(const Formulario&)> f) {
-      cuando_coeficiente.push_back({std::move(coeficiente), std::move(que), std::move(f)});
+                     std::function<bool(const Formulario&)> f, std::string figura = {}) {
+      cuando_coeficiente.push_back(
+          {std::move(coeficiente), std::move(que), std::move(f), std::move(figura)});
       return static_cast<Dato&>(*this);
     }
     // The Figura of the sound model whose rise on the same step bounds
@@ -274,7 +278,11 @@ class Autocomprobacion {
   // A figure a ComoSube names: the sound model's, held as no coefficient.
   bool EsFiguraSana(const std::string& nombre) const {
     const auto nombra = [&](const auto& v) {
-      return std::any_of(v.begin(), v.end(), [&](const auto& x) { return x.como_sube == nombre; });
+      return std::any_of(v.begin(), v.end(), [&](const auto& x) {
+        return x.como_sube == nombre ||
+               std::any_of(x.cuando_coeficiente.begin(), x.cuando_coeficiente.end(),
+                           [&](const auto& c) { return c.como_sube == nombre; });
+      });
     };
     return nombra(acciones_) || nombra(resistencias_) || nombra(interruptores_);
   }
@@ -400,6 +408,14 @@ class Autocomprobacion {
     std::vector<std::string> no_mayor_en_98;
     DatoEdicion& NoMayorEn98(std::vector<std::string> c) {
       for (auto& x : c) no_mayor_en_98.push_back(std::move(x));
+      return *this;
+    }
+    // The clause also decides whether the element calculates at all (a
+    // tie beam's capacity against its footing overturning): where it
+    // holds, one edition refusing and the other not is its effect.
+    bool decide_rechazo = false;
+    DatoEdicion& DecideRechazo() {
+      decide_rechazo = true;
       return *this;
     }
   };

@@ -644,15 +644,28 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     // relieving moment at 1.0 leaves the beam more it cannot deliver than
     // the service pull does, and one at gamma a longer push for the same
     // reaction: the narrower block of the two, and the service one, bears
-    // the pressure. A block of no width: those loads overturn the footing.
+    // the pressure. The push's own arrangement, N and the weight at 1.0 and
+    // the moment at gamma, leaves the most push undelivered on the least
+    // load: its block, the narrowest, may bear the highest pressure well
+    // before those loads overturn the footing. A block of no width: those
+    // loads overturn the footing.
     r.sigma_d = Rzap_d / (a_ef * b);
-    for (const double k : {1.0, g}) {
-      if (!e.riostra || (k != 1.0 && !(e.Mx > 0))) continue;
-      const double V = fv.neta + (1.0 - k) * e.Mx / ecc, Vd = entrega(V), Rk = g * e.N + Vd;
-      if (!(Rk + g * peso > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
-      const double ed = ecc * (V - Vd) / (Rk + g * peso), ad = a - 2 * std::fabs(ed);
+    struct Disposicion {
+      double V, gN;
+      bool empuje;
+    };
+    std::vector<Disposicion> disposiciones{{fv.neta, g, false}};
+    if (e.Mx > 0) disposiciones.push_back({fv.neta + (1.0 - g) * e.Mx / ecc, g, false});
+    if (fv.empuje < 0) disposiciones.push_back({fv.empuje, 1.0, true});
+    for (const Disposicion& k : disposiciones) {
+      if (!e.riostra) break;
+      const double Vd = entrega(k.V), Rk = k.gN * e.N + Vd, Wk = Rk + k.gN * peso;
+      if (!(Wk > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
+      const double ed = ecc * (k.V - Vd) / Wk, ad = a - 2 * std::fabs(ed);
       if (!(ad > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
-      r.sigma_d = std::max(r.sigma_d, Rk / (ad * b));
+      const double sigma = Rk / (ad * b);
+      if (sigma > r.sigma_d) r.presion_empuje = k.empuje;
+      r.sigma_d = std::max(r.sigma_d, sigma);
     }
     r.rigida = rigida;
     r.Fyd = fyd_zapata;
@@ -948,6 +961,29 @@ std::optional<std::string> CotaRiostraDentro(const EntradaZapata& e, double coef
   return std::nullopt;
 }
 
+// A tie beam's push with N and the footing's weight at 1.0 and a
+// relieving moment at gamma: what its bottom bars cannot hand on (the
+// most they take by the code's figures, compressed bars too, over the
+// lever L - a + a0/2) stays with the footing as ecc (V - Vd) about its
+// centre, on N - Vd plus the weight: the soil bears N - Vd on a - 2 e3.
+// The most the bars take leaves the widest block. Nothing without a tie
+// beam's push; a block of no width where those loads overturn it.
+struct BloqueCota {
+  double R = 0, ancho = 0;
+};
+std::optional<BloqueCota> BloqueEmpujeCota(const EntradaZapata& e) {
+  const Viga& v = e.vigaX;
+  const double g = e.coef_may, L = v.L, ecc = L - e.a / 2 + e.a0 / 2, brazo = ecc - e.a / 2;
+  if (!e.riostra || !(brazo > 0)) return std::nullopt;
+  const double V = (e.N * (L - ecc) - (e.Mx > 0 ? g : 1.0) * e.Mx) / ecc;
+  if (!(V < 0)) return std::nullopt;
+  const double Vd = std::min(-V, MomentoUltimoMaximoCota(v.b, v.h, e.recub, Area(v.compresion),
+                                                         Area(v.traccion), e.Fyk, e.Fck) /
+                                     brazo);
+  const double R = e.N - Vd, W = R + e.a * e.b * e.h * kPesoHormigon;
+  return BloqueCota{R, W > 0 ? e.a - 2 * ecc * (-V - Vd) / W : 0.0};
+}
+
 // The footing across an edge beam: its cantilevers along b carry, by the
 // statics of the footing and the beam, the column's factored load and the
 // beam's force in the arrangement that loads the footing most (N at
@@ -1000,14 +1036,52 @@ std::optional<std::string> CotaZapataBajoViga(const EntradaZapata& e, double coe
   }
   const double ancho = e.a - 2 * ed;
   if (!(ancho > 0)) return std::nullopt;
-  const double Ls = vuelo + 0.15 * v.b, Md = Rd / (ancho * e.b) * e.a * Ls * Ls / 2;
+  const double Ls = vuelo + 0.15 * v.b;
+  double Md = Rd / (ancho * e.b) * e.a * Ls * Ls / 2, R = Rd, B = ancho;
+  if (const std::optional<BloqueCota> k = BloqueEmpujeCota(e)) {
+    if (!(k->ancho > 0))
+      return "footing across the beam: calculated though its push's loads overturn it (" +
+             cifra(k->R) + " t on the soil, the block " + cifra(k->ancho) + " m wide)";
+    const double Md3 = k->R / (k->ancho * e.b) * e.a * Ls * Ls / 2;
+    if (Md3 > Md) {
+      Md = Md3;
+      R = k->R;
+      B = k->ancho;
+    }
+  }
   const double Mu = MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck);
-  if (!(Md > 0) || !(coef > Mu / Md * (1 + 0.005) + 1e-9)) return std::nullopt;
-  return "flexible footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
-         cifra(Mu / Md) + " (" + cifra(Mu) + " t·m against " + cifra(Md) + " t·m from " +
-         cifra(Rd) + " t on a block " + cifra(ancho) + " m wide)";
+  if (Md > 0 && coef > Mu / Md * (1 + 0.005) + 1e-9)
+    return "flexible footing across the beam: coefficient " + cifra(coef) + " above its bars' " +
+           cifra(Mu / Md) + " (" + cifra(Mu) + " t·m against " + cifra(Md) + " t·m from " +
+           cifra(R) + " t on a block " + cifra(B) + " m wide)";
+  // Nor above its shear without stirrups (EHE art. 44.2.3.2.1, and 63 for
+  // footings): the same block's pressure over the width a from d beyond
+  // the beam's face to the edge, against 0.12 xi (100 rho fck)^(1/3) a d,
+  // xi = 1 + (200/d)^(1/2) (d in mm; EHE-08's cap of 2 left off, to the
+  // bound's side), rho of the bars across, 0.02 at most; under EHE-08 no
+  // less than 0.05 xi^(3/2) fck^(1/2) a d (N/mm2 x 100 = t/m2).
+  const double V2 = R / (B * e.b) * e.a * std::max(0.0, vuelo - d);
+  const double xi = 1 + std::sqrt(0.2 / d), fck = e.Fck / 100;
+  const double rho = std::min(Area(e.armX) / (e.a * d), 0.02);
+  double Vcu = 100 * 0.12 * xi * std::cbrt(100 * rho * fck) * e.a * d;
+  if (e.ehe == 2008) Vcu = std::max(Vcu, 100 * 0.05 * std::pow(xi, 1.5) * std::sqrt(fck) * e.a * d);
+  if (!(V2 > 0) || !(coef > Vcu / V2 * (1 + 0.005) + 1e-9)) return std::nullopt;
+  return "flexible footing across the beam: coefficient " + cifra(coef) + " above its shear's " +
+         cifra(Vcu / V2) + " (" + cifra(Vcu) + " t without stirrups against " + cifra(V2) +
+         " t at d from the beam's face)";
 }
 }  // namespace
+
+std::optional<double> FiguraZapataBajoEmpuje(const EntradaZapata& e) {
+  if (e.posicion != Posicion::Borde) return std::nullopt;
+  const double vuelo = (e.b - e.vigaX.b) / 2;
+  if (!(vuelo > 2 * e.h)) return std::nullopt;
+  const std::optional<BloqueCota> k = BloqueEmpujeCota(e);
+  if (!k || !(k->ancho > 0) || !(k->R > 0)) return std::nullopt;
+  const double Ls = vuelo + 0.15 * e.vigaX.b;
+  const double Md = k->R / (k->ancho * e.b) * e.a * Ls * Ls / 2;
+  return MomentoUltimoMaximoCota(e.a, e.h, e.recub, Area(e.armX), 0, e.Fyk, e.Fck) / Md;
+}
 
 bool EmpujeGobiernaFlexionViga(const ResultadoZapata& r) {
   return r.MomentoViga < 0 || (r.MomentoRiostraZapata < 0 &&

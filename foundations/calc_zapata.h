@@ -123,6 +123,15 @@ std::optional<std::string> TirantesZapata(const EntradaZapata& e, const Resultad
 // breaches it by more than 0.5 %, or nothing.
 std::optional<std::string> RiostrasZapata(const EntradaZapata& e, const ResultadoZapata& r);
 
+// A flexible edge footing's bending coefficient across its tie beam under
+// the beam's push with N and the weight at 1.0 and a relieving moment at
+// gamma, by the code's figures and the loads' statics alone (the
+// self-check harness's sound figure): the most the bars across take over
+// the moment of the widest block the most the beam's bottom bars hand on
+// leaves. Nothing where the beam does not push that way, the footing is
+// rigid (v <= 2h) or those loads overturn it.
+std::optional<double> FiguraZapataBajoEmpuje(const EntradaZapata& e);
+
 // Whether an edge beam's push governs its bending box: the beam's own
 // figure a push, or the footing's bars inside under the push holding the
 // least coefficient. More column load takes that push off and may raise

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1022,16 +1023,22 @@ TEST(ZapataBorde, TieBeamPullAndTheSoilByStatics) {
 // 0.00694) = 6.6329 of the design push's (42 - 76.65)/4.4 = -7.875 x 3.65
 // = 28.744: 0.23076, -0.4196): W 75.859, e = 4.4 x 1.3986/75.859 =
 // 0.08112, 1.33775 wide, narrower than its design blocks (pull 3.2695
-// whole: 1.50; push at gamma -2.787, -1.8172 handed on: 1.4258).
+// whole: 1.50; push at gamma -2.787, -1.8172 handed on: 1.4258). The
+// push's own arrangement, N and the weight at 1.0, leaves 7.875 - 1.8172
+// = 6.0578 t on 70 - 1.8172 + 6.279 = 74.4618: e3 = 4.4 x 6.0578/74.4618
+// = 0.35796, 0.78408 wide, 68.1828/(0.78408 x 2.8) = 31.057 t/m2 above
+// the service block's 110.580/(1.33775 x 2.8) = 29.522: it bears the
+// pressure, the tie keeping Rd.
 TEST(ZapataBorde, TieBeamFootingTakesTheBeamsDesignPull) {
   struct Caso {
     const char* que;
     double Mx;
     bool fuerte;
     double Rd, Td, coef, ancho;
+    double sigma_empuje = 0;  // the push's block's pressure where it governs
   } casos[] = {
       {"Mx 20", 20, true, 117.398, 69.057, 1.2152, 1.5},
-      {"Mx 50, service push, design pull", 50, true, 110.580, 65.047, 1.2902, 1.33775},
+      {"Mx 50, service push, design pull", 50, true, 110.580, 65.047, 1.2902, 1.33775, 31.057},
       {"Mx -10", -10, true, 121.539, 71.494, 1.1738, 1.23914},
       {"Mx 20, the beam's bars short", 20, false, 109.215, 64.244, 1.3063, 0.89411},
   };
@@ -1046,7 +1053,10 @@ TEST(ZapataBorde, TieBeamFootingTakesTheBeamsDesignPull) {
     const ResultadoZapata r = CalcZapBorde(e);
     ASSERT_TRUE(r.calculado);
     ASSERT_TRUE(r.rigida);
-    EXPECT_NEAR(r.sigma_d * c.ancho * e.b, c.Rd, 5e-5 * c.Rd);
+    if (c.sigma_empuje > 0)
+      EXPECT_NEAR(r.sigma_d, c.sigma_empuje, 2e-4 * c.sigma_empuje);
+    else
+      EXPECT_NEAR(r.sigma_d * c.ancho * e.b, c.Rd, 5e-5 * c.Rd);
     EXPECT_NEAR(r.TraccionDiseno, c.Td, 2e-5 * c.Td);
     EXPECT_NEAR(r.CoefZapata, c.coef, 1e-4);
     EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
@@ -1752,6 +1762,143 @@ TEST(ZapataBorde, FlexibleTieBeamFootingBearsOnTheDesignBlock) {
     ASSERT_FALSE(r.rigida);
     EXPECT_NEAR(r.sigma_d, c.sigma_d, 2e-4 * c.sigma_d);
     EXPECT_NEAR(r.Md_y, c.Md, 2e-4 * c.Md);
+  }
+}
+
+// A tie beam whose bottom bars cannot hand on the whole push leaves the
+// footing the most where N counts at 1.0 and the moment at gamma: that
+// push's block (the weight at 1.0 too) is the narrowest, and its pressure
+// the highest, long before the footing and column overturn. 2.00 x 2.00,
+// column 40 x 40, N 20 t, L 5.00, gamma 1.6, EHE-98; beam 40 x 60 (d
+// 0.55), top 3Ø16, bottom 4Ø16. ecc = 5 - 1 + 0.2 = 4.2, lever 3.2, N (L
+// - ecc) = 16. The bottom 4Ø16: T = 8.0425e-4 x 34782.6 = 27.974 t, y =
+// 27.974/(0.85 x 1666.67 x 0.4) = 0.049366, Mu = 27.974 (0.55 - 0.024683)
+// = 14.695 t·m: a push of 14.695/3.2 = 4.5922 t at most. The push's
+// arrangement V3 = (16 - 1.6 Mx)/4.2; the footing keeps 4.2 (|V3| -
+// 4.5922) about its centre on N - 4.5922 + weight, and bears N - 4.5922 =
+// 15.4078 on a - 2 e3. h 0.50 (rigid, 0.50 >= (2 - 0.4)/4), weight 4.6:
+//  - Mx 20: V3 = -3.8095, delivered whole: 16.19/4 = 4.05, below the
+//    pull's arrangement (1.6 x 16 - 20)/4.2 = 1.3333, taken whole by the
+//    top bars (Mu 20.980 (0.55 - 0.018512) = 11.151, 3.48 t): 33.333/4 =
+//    8.3333 on the whole footing;
+//  - Mx 30: V3 = -7.6190, e3 = 4.2 x 3.0268/20.0078 = 0.63538, a3 =
+//    0.72924: 15.4078/1.45847 = 10.564 (the service block: R - N =
+//    -3.3333, the beam's share 14.695/24.381 = 0.60273, T = -2.0091, W
+//    22.591, e = 4.2 x 1.3242/22.591 = 0.24619: 30.952/(1.50762 x 2) =
+//    10.265);
+//  - Mx 32: V3 = -8.3810, e3 = 4.2 x 3.7887/20.0078 = 0.79532, a3 =
+//    0.40936: 15.4078/0.81872 = 18.819 (it read the service block's
+//    30.476/(1.35743 x 2) = 11.226);
+//  - h 0.35 (flexible), weight 3.22, Mx 32: e3 = 15.9126/18.6278 =
+//    0.85424, a3 = 0.29152: 15.4078/0.58304 = 26.426 (it read 11.584);
+//    the bars across bend over Ls = 0.80 + 0.06 = 0.86: Md = 26.426 x 2 x
+//    0.86^2/2 = 19.545 t·m;
+//  - Mx 36: V3 = -9.9048, e3 = 4.2 x 5.3125/20.0078 = 1.1152 > 1: those
+//    loads overturn the footing and column; Mx 45 (the push 13.333 t) the
+//    more.
+TEST(ZapataBorde, TieBeamShortOfThePushBearsOnTheUnfactoredLoadBlock) {
+  const struct {
+    const char* que;
+    double h, Mx, sigma_d, Md;
+    bool empuje;  // the push's block bears the highest pressure
+  } casos[] = {
+      {"Mx 20, the push delivered whole", 0.5, 20, 8.3333, 0, false},
+      {"Mx 30", 0.5, 30, 10.564, 0, true},
+      {"Mx 32", 0.5, 32, 18.819, 0, true},
+      {"Mx 32, flexible", 0.35, 32, 26.426, 19.545, true},
+      {"Mx 36, overturns", 0.5, 36, 0, 0, false},
+      {"Mx 45, overturns", 0.5, 45, 0, 0, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = Base();
+    e.posicion = Posicion::Borde;
+    e.coef_may = 1.6;
+    e.a = e.b = 2.0;
+    e.h = c.h;
+    e.a0 = e.b0 = 0.4;
+    e.N = 20;
+    e.N0 = 40;
+    e.Mx = c.Mx;
+    e.vigaX = VigaC(5.0);
+    e.vigaX.h = 0.6;
+    e.vigaX.compresion = {4, 16};
+    e.armX = e.armY = {10, 16};
+    e.riostra = true;
+    const ResultadoZapata r = CalcZapBorde(e);
+    if (c.sigma_d == 0) {
+      EXPECT_FALSE(r.calculado);
+      EXPECT_EQ(r.rechazo.msg, kRechazoExcentricidad);
+      continue;
+    }
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.rigida, c.Md == 0);
+    EXPECT_NEAR(r.sigma_d, c.sigma_d, 5e-4 * c.sigma_d);
+    EXPECT_EQ(r.presion_empuje, c.empuje);
+    if (c.Md > 0) {
+      EXPECT_NEAR(r.Md_y, c.Md, 5e-4 * c.Md);
+    }
+    // The harness's bound across the beam, from the code's figures, holds
+    // the footing's coefficient to that block too.
+    EXPECT_FALSE(RiostrasZapata(e, r).has_value()) << *RiostrasZapata(e, r);
+  }
+}
+
+// The bound across an edge beam holds a flexible footing's coefficient to
+// its shear without stirrups too. 2.00 x 2.00 x 0.35 (d 0.30, v = (2.0 -
+// 0.4)/2 = 0.80 > 2h), the tie beam of the push case, N 20, Mx 20, gamma
+// 1.6: the pull (1.6 x 16 - 20)/4.2 = 1.3333 t, taken whole, Rd = 32 +
+// 1.3333 = 33.333 on the whole footing (the push -3.8095 is delivered
+// whole: 16.19 t), 8.3333 t/m2; at d from the beam's face V2 = 8.3333 x
+// 2.0 x (0.80 - 0.30) = 8.3333 t. 20Ø16 across (4.0212e-3 m2, rho =
+// 4.0212e-3/(2.0 x 0.30) = 6.702e-3): xi = 1 + (200/300)^0.5 = 1.8165,
+// (100 x 6.702e-3 x 25)^(1/3) = 16.755^(1/3) = 2.5589, Vcu = 0.12 x 1.8165
+// x 2.5589 x 100 x 2.0 x 0.30 = 33.468 t: 4.016. EHE-08's floor 0.05 x
+// 1.8165^1.5 x 25^0.5 x 100 x 0.60 = 36.724 t: 4.407. Its tie (33.333/2 x
+// (0.50 - 0.10)/(0.85 x 0.30) = 26.144 t against 139.87 t, 5.35) and
+// bending (139.87 (0.30 - 0.02098) = 39.03 t·m against 8.3333 x 2.0 x
+// 0.86^2/2 = 6.163, 6.33) hold more: a coefficient above the shear's is
+// caught by the shear alone.
+TEST(ZapataBorde, FlexibleFootingAcrossTheBeamWithinItsShear) {
+  const struct {
+    const char* que;
+    int ehe;
+    double coef;  // 0: the window's own
+    bool fuera;
+  } casos[] = {
+      {"EHE-98, the window's", 1998, 0, false},
+      {"EHE-98, above 4.016", 1998, 4.10, true},
+      {"EHE-08 with its floor, the window's", 2008, 0, false},
+      {"EHE-08, above 4.407", 2008, 4.46, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaZapata e = Base();
+    e.posicion = Posicion::Borde;
+    e.ehe = c.ehe;
+    e.coef_may = 1.6;
+    e.a = e.b = 2.0;
+    e.h = 0.35;
+    e.a0 = e.b0 = 0.4;
+    e.N = 20;
+    e.N0 = 40;
+    e.Mx = 20;
+    e.vigaX = VigaC(5.0);
+    e.vigaX.h = 0.6;
+    e.vigaX.compresion = {4, 16};
+    e.armX = {20, 16};
+    e.armY = {10, 16};
+    e.riostra = true;
+    ResultadoZapata r = CalcZapBorde(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_FALSE(r.rigida);
+    EXPECT_NEAR(r.CoefZapata, c.ehe == 1998 ? 4.016 : 4.407, 2e-3);
+    if (c.coef > 0) r.CoefZapata = c.coef;
+    const std::optional<std::string> m = RiostrasZapata(e, r);
+    EXPECT_EQ(m.has_value(), c.fuera) << m.value_or("");
+    if (m) {
+      EXPECT_NE(m->find("shear"), std::string::npos) << *m;
+    }
   }
 }
 

@@ -728,8 +728,27 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
           return d.zapata.posicion == Posicion::Borde && gobierna(r);
         });
   };
+  // A tie beam that cannot hand on the whole push leaves the footing
+  // righted by N: its block widens faster than its load grows. The soil
+  // eases while the service push is handed on in part (its resultant off
+  // the centre), the footing's bars across the beam while the design
+  // push's block bears the highest pressure, no further than the same
+  // block by the code's figures.
+  constexpr const char* kFiguraBajoEmpuje = "footing across the beam on the push's block";
+  a.Figura(kFiguraBajoEmpuje,
+           FiguraDeUltimoCalculo<FrmZap>([](const DatosVentanaZapata& d, const ResultadoZapata&) {
+             return FiguraZapataBajoEmpuje(d.zapata);
+           }));
   a.Accion("TxTq(3)", Autocomprobacion::Efecto::Ambos,
-           "more load on an edge column takes its beam's push off", {"TxtRes1(2)", "TxtRes1(3)"})
+           "more load on an edge column takes its beam's push off",
+           {"TxtRes1(0)", "TxtRes1(1)", "TxtRes1(2)", "TxtRes1(3)"})
+      .CuandoPara("TxtRes1(0)", "a tie beam hands on the service push in part",
+                  empuje_gobierna([](const ResultadoZapata& r) {
+                    return r.TiroRiostra < 0 && r.e_riostra > 0;
+                  }))
+      .CuandoPara("TxtRes1(1)", "the tie beam's push, N at 1.0, bears the highest design pressure",
+                  empuje_gobierna([](const ResultadoZapata& r) { return r.presion_empuje; }),
+                  kFiguraBajoEmpuje)
       .CuandoPara("TxtRes1(2)", "the beam's push governs its bending or the footing's bars inside",
                   empuje_gobierna(EmpujeGobiernaFlexionViga))
       .CuandoPara("TxtRes1(3)", "the beam's push governs its shear",
@@ -778,10 +797,14 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .NoMayorEn98({"TxtRes1(2)", "TxtRes1(4)"});
   a.EdicionDistinta({"TxtRes1(3)", "TxtRes1(5)"}, Autocomprobacion::kCortanteEHE);
   // The tie beam takes from the footing no more pull than its bars carry,
-  // and their capacity rests on the concrete's block (0.85 fcd in EHE-98).
+  // nor hands on more push, and their capacity rests on the concrete's
+  // block (0.85 fcd in EHE-98): a push handed on in part may overturn the
+  // footing under one edition only.
   a.EdicionDistinta({"TxtRes1(0)"},
-                    "EHE-98 art. 39.5 (0.85 fcd) in the tie beam's capacity, which limits the pull it relieves the soil by")
+                    "EHE-98 art. 39.5 (0.85 fcd) in the tie beam's capacity, which limits the pull "
+                    "it relieves the soil by")
       .NoMayorEn98({"TxtRes1(0)"})
+      .DecideRechazo()
       .Cuando("an edge footing with its tie beam", [](const Formulario& f) {
         const Control& c = f.C("chkRiostra");
         return c.Visible() && c.Value() != 0;

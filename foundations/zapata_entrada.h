@@ -119,6 +119,9 @@ struct ResultadoZapata {
   double td_coef = 0, capacidad_coef = 0;
   // Edge and corner: the design soil reaction gamma R / (a_eff b).
   double R = 0, sigma_d = 0;
+  // An edge tie beam's push, with N at 1.0, bears the highest of those
+  // design pressures: more N rights the footing and lowers it.
+  bool presion_empuje = false;
   // Beams: edge (and the corner's beam along Y) in MomentoViga /
   // CortanteViga, the corner's beam along X in MomentoVigaX / CortanteVigaX.
   // An edge beam pulled one way and pushed the other under the design

@@ -972,9 +972,11 @@ class Arnes {
     for (const std::string& c : x.suben) {
       const auto propia = std::find_if(x.cuando_coeficiente.begin(), x.cuando_coeficiente.end(),
                                        [&](const auto& p) { return p.coeficiente == c; });
-      if (propia != x.cuando_coeficiente.end() ? cumple(clave + " " + c)
-                                               : !x.cuando || cumple(clave))
-        r.push_back(x.como_sube.empty() ? c : c + kAcotada + x.como_sube);
+      const bool propia_existe = propia != x.cuando_coeficiente.end();
+      const std::string& figura =
+          propia_existe && !propia->como_sube.empty() ? propia->como_sube : x.como_sube;
+      if (propia_existe ? cumple(clave + " " + c) : !x.cuando || cumple(clave))
+        r.push_back(figura.empty() ? c : c + kAcotada + figura);
     }
     return r;
   }
@@ -1465,6 +1467,7 @@ class Arnes {
     const Corrida& r98 = ehe == 1998 ? r0 : r1;
     const Corrida& r08 = ehe == 1998 ? r1 : r0;
     Corrida a = r0, d = r1;
+    bool rechazo_excusado = false;
     for (std::size_t i = 0; i < a_.EdicionesDistintas().size(); ++i) {
       const auto& e = a_.EdicionesDistintas()[i];
       // A clause that reaches the element under one option only excuses
@@ -1475,6 +1478,7 @@ class Arnes {
         const auto c = k.cumple.find(CondicionEdicion(i));
         if (c == k.cumple.end() || !c->second) continue;
       }
+      rechazo_excusado = rechazo_excusado || e.decide_rechazo;
       for (const std::string& c : e.coeficientes) a.coef.erase(c), d.coef.erase(c);
       if (!r98.hecho || !r08.hecho) continue;
       for (const std::string& c : e.no_mayor_en_98) {
@@ -1497,6 +1501,7 @@ class Arnes {
         ++fallos_;
       }
     }
+    if (rechazo_excusado && r98.hecho != r08.hecho) return;
     Iguales(a, d, base, que, {}, true);
   }
 
@@ -2408,6 +2413,8 @@ MenorArnes menor_arnes = MenorArnes::SinDeclarar;
 // or rising past it (capacity/12 · (2q/12 - 1)).
 enum class FiguraArnes { Ninguna, BajoLaFigura, SobreLaFigura };
 FiguraArnes figura_arnes = FiguraArnes::Ninguna;
+// ... named for the coefficient alone (CuandoPara), not the whole action.
+bool figura_por_coeficiente = false;
 constexpr const char* kFiguraArnes = "sound figure";
 
 struct EntradaArnes {
@@ -2429,13 +2436,14 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
                                  [](const EntradaArnes& e, const ResultadoArnes&) {
                                    return e.capacidad / 12 * e.carga / 12;
                                  }));
-      a.Accion("TxCarga", Autocomprobacion::Efecto::Ambos, "more load raises the capacity",
-               {"TxtRes1"})
-          .Cuando("the load is positive", CuandoDeUltimoCalculo<FrmArnes>(
-                                              [](const EntradaArnes& e, const ResultadoArnes&) {
-                                                return e.carga > 0;
-                                              }))
-          .ComoSube(kFiguraArnes);
+      const auto positiva = CuandoDeUltimoCalculo<FrmArnes>(
+          [](const EntradaArnes& e, const ResultadoArnes&) { return e.carga > 0; });
+      auto& x = a.Accion("TxCarga", Autocomprobacion::Efecto::Ambos,
+                         "more load raises the capacity", {"TxtRes1"});
+      if (figura_por_coeficiente)
+        x.CuandoPara("TxtRes1", "the load is positive", positiva, kFiguraArnes);
+      else
+        x.Cuando("the load is positive", positiva).ComoSube(kFiguraArnes);
     }
     a.Resistencia("TxBarras", 1);
     // Sound, the capacity over the load; with a figure declared, no
@@ -2566,6 +2574,7 @@ class AutocomprobacionDelArnes : public ::testing::Test {
     fallo_arnes = FalloArnes::Ninguno;
     menor_arnes = MenorArnes::SinDeclarar;
     figura_arnes = FiguraArnes::Ninguna;
+    figura_por_coeficiente = false;
   }
   // The failures the harness reports on the window with fault `f`.
   std::vector<std::string> Fallos(FalloArnes f, MenorArnes menor = MenorArnes::SinDeclarar) {
@@ -2688,14 +2697,18 @@ TEST_F(AutocomprobacionDelArnes, AFreedRiseStaysWithinTheSoundFigure) {
     const char* que;
     FiguraArnes figura;
     bool falla;
+    bool por_coeficiente = false;
   };
   const Caso casos[] = {
       {"faster than the figure, ending below it", FiguraArnes::BajoLaFigura, false},
       {"past the figure", FiguraArnes::SobreLaFigura, true},
+      {"the coefficient's own figure, ending below it", FiguraArnes::BajoLaFigura, false, true},
+      {"past the coefficient's own figure", FiguraArnes::SobreLaFigura, true, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     figura_arnes = c.figura;
+    figura_por_coeficiente = c.por_coeficiente;
     const auto v = Fallos(FalloArnes::Ninguno);
     if (c.falla)
       EXPECT_TRUE(Alguno(v, "TxtRes1 rises") && Alguno(v, "while the sound figure goes"))
