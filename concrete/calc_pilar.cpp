@@ -220,7 +220,10 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   // anyway (below).
   for (int j = 0; j < ndir; ++j) {
     const double e2 = e2_limite[j];
-    linf[j] = EsbeltezLimiteInferior(nu_d, lados[j], e2, e2, ehe);
+    // A circle's bars stand on its ring whichever way it bends: the
+    // four-face 0.20.
+    linf[j] = EsbeltezLimiteInferior(nu_d, lados[j], e2, e2, ehe,
+                                     e.circular ? 0.20 : CoefArmadoEsbeltez(beta[j]));
     if (N > 0.0 && lam_clase[j] >= linf[j]) {
       const double ic = e.circular ? D / 4.0 : lados[j] / std::sqrt(12.0);
       const double e2d = dir[j].con_minima / N;

@@ -671,6 +671,59 @@ TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
 }
 
+// The lower slenderness limit takes C by where the bars stand (EHE-08 art.
+// 43.1.2: 0.24 on the two faces that bend, 0.20 equal on all four, 0.16 on
+// the faces along the bending plane). 30 x 30, HA-25 (fcd 1666.67), fyd
+// 41000, N 75 t, no moment, 3.90 m: nu = 75 / (0.09 x 1666.67) = 0.5, e2 =
+// e_min = 0.02 both ways, e1 = e2, lambda = 3.90 / (0.3 / sqrt 12) = 45.03.
+// - Two o16 a main face, nothing on the sides (beta 1): the limit with the
+//   four-face 0.20 (0.24 is not taken), 35 x sqrt(0.2 / 0.5 x (1 + 0.24 x
+//   0.3 / 0.02)) = 35 x sqrt(0.4 x 4.6) = 47.48: short both ways.
+// - Two o12 a main face (the corners) and three o20 on each side face:
+//   bent across h the side faces carry the bars, beta = 1 / ((4 x 1.131e-4
+//   + 6 x 3.1416e-4 / 6) / (4 x 1.131e-4 + 6 x 3.1416e-4)) = 2.3374e-3 /
+//   7.6659e-4 = 3.049, the side-face class: 35 x sqrt(0.16 / 0.5 x 4.6) =
+//   35 x 1.21326 = 42.46 <= 45.03, slender across h, ea = (1 + 0.12 x
+//   3.049)(0.00205 + 0.004)(0.3 + 0.4)/(0.3 + 0.2) x 3.9^2 / (50 x
+//   0.0866025) = 1.36589 x 0.00605 x 1.4 x 3.51259 = 0.04064 m. (With C
+//   0.20 for every layout it read 47.48 and called the column short, no
+//   ea: the design moment 75 x 0.02 = 1.5 t*m where the clause asks 75 x
+//   0.06064 = 4.548.) Across b those bars bend on their own faces: short.
+// The sound bound rebuilds it from the typed fyk (eps_y 50000 / 1.15 / 2e7
+// = 0.0021739): 1.36589 x 0.0061739 x 1.4 x 3.51259 = 0.04147 m across h
+// for the side-face bars; for the bending-face bars it keeps the clause's
+// largest C, 35 x sqrt(0.24 / 0.5 x 4.6) = 52.01: short.
+TEST_F(CalcPilar, SlendernessLimitByWhereTheBarsStand) {
+  const double a12 = prueba::kArea16 * 144.0 / 256.0, a20 = prueba::kArea16 * 400.0 / 256.0;
+  struct Caso {
+    const char* que;
+    std::array<double, 4> cap;
+    std::array<int, 5> barras;
+    double limite, ea_h, ea_cota;
+  };
+  const Caso casos[] = {
+      {"bars on the bending faces", {2 * prueba::kArea16 * 41000, 2 * prueba::kArea16 * 41000, 0, 0},
+       {0, 2, 2, 0, 0}, 47.476, 0.0, 0.0},
+      {"bars along the bending plane", {2 * a12 * 41000, 2 * a12 * 41000, 3 * a20 * 41000, 0},
+       {0, 2, 2, 3, 0}, 42.464, 0.04064, 0.04147},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPilar e = prueba::PilarA();
+    e.cap_armadura = c.cap;
+    e.num_barras = c.barras;
+    e.longitud = 3.90;
+    e.Nd = 75, e.Md1 = 0, e.Md2 = 0;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 45.03);
+    EXPECT_NEAR(r.EsbeltezLimite, c.limite, 5e-3);
+    EXPECT_NEAR(r.ExcentricidadAdicional[0], c.ea_h, 1e-5);
+    EXPECT_DOUBLE_EQ(r.ExcentricidadAdicional[1], 0.0);
+    EXPECT_NEAR(ExcentricidadAdicionalCota(CotaDePilar(e, r, 2008), 0, 0, 3.90), c.ea_cota, 1e-5);
+  }
+}
+
 // Tie spacing by every limit of EHE art. 42.3.1: 15 times the thinnest bar,
 // the smaller side and 30 cm. 30 x 30 with 3o25 a face (15 * 25 mm = 37.5
 // cm), ties o8 at 35 cm: above min(30, 30) = 30 cm, warned once. 25 x 25

@@ -537,6 +537,62 @@ TEST(CalcPunzonamiento, MinimumStrengthOnlyWithoutReinforcement) {
   EXPECT_NEAR(CalcPunzonamiento(e).xi, 1 + std::sqrt(2.0), 1e-12);
 }
 
+// The edge and the corner of the solid panel above (d 0.272, column 0.30,
+// ten o16 each way, 2.0106e-3 m2), the steel ratio's widths cut by the free
+// edges where they stand nearer than 3d = 0.816 (EHE art. 46.3: the column
+// side plus 3d each side, or up to the edge), under each edition:
+//   edge, cantilever 0.50, Nd 30 t: wx = 0.30 + 0.50 + 0.816 = 1.616, wy =
+//   0.30 + 6 x 0.272 = 1.932; rho_x = 2.0106e-3 / (1.616 x 0.272) =
+//   0.0045742, rho_y = 2.0106e-3 / (1.932 x 0.272) = 0.0038261, rho =
+//   (0.0045742 x 0.0038261)^0.5 = 0.0041835; u1 = 0.30 + 2 x min(0.15,
+//   0.408) + 2 pi 0.272 = 2.30903; tau_sd = 1.4 x 30 / (2.30903 x 0.272) =
+//   66.873; tau_rd = 0.12 x 1.857493 x (100 x 0.0041835 x 25)^(1/3) x 100 =
+//   0.12 x 1.857493 x 2.186883 x 100 = 48.745: 0.729 under EHE-98; EHE-08
+//   raises it to its least 0.075/1.5 x 1.857493^1.5 x 25^0.5 x 100 =
+//   63.289: 0.946.
+//   corner, cantilevers 0.50 (X) and 0.20 (Y), Nd 15 t: wx 1.616 again, wy =
+//   0.30 + 0.20 + 0.816 = 1.316, rho_y = 2.0106e-3 / (1.316 x 0.272) =
+//   0.0056170, rho = 0.0050689; u1 = 0.15 + 0.15 + pi 0.272 = 1.15451;
+//   tau_sd = 1.5 x 15 / (1.15451 x 0.272) = 71.650; tau_rd = 0.12 x 1.857493
+//   x (12.6722)^(1/3) x 100 = 0.12 x 1.857493 x 2.331403 x 100 = 51.967:
+//   0.725 under EHE-98, 63.289 / 71.650 = 0.883 under EHE-08.
+// Each fails its perimeter (Msg 946); Msg 302 (no reinforcement where the
+// concrete alone falls short) under both.
+TEST(CalcPunzonamiento, EdgeAndCornerRatiosCutByTheFreeEdgesUnderEachEdition) {
+  struct Caso {
+    int pos;
+    int ehe;
+    double Nd, voladizo_x, voladizo_y;
+    double wx, wy, u1, tau_sd, tau_rd, coef;
+  };
+  const Caso casos[] = {
+      {2, 1998, 30, 0.50, 7.0, 1.616, 1.932, 2.30903, 66.873, 48.745, 0.7289},
+      {2, 2008, 30, 0.50, 7.0, 1.616, 1.932, 2.30903, 66.873, 63.289, 0.9464},
+      {3, 1998, 15, 0.50, 0.20, 1.616, 1.316, 1.15451, 71.650, 51.967, 0.7253},
+      {3, 2008, 15, 0.50, 0.20, 1.616, 1.316, 1.15451, 71.650, 63.289, 0.8833},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "position " << c.pos << " EHE " << c.ehe);
+    EntradaPunz e = PanelCentro();
+    e.posicion = c.pos;
+    e.ehe = c.ehe;
+    e.Nd = c.Nd;
+    e.LuzX1 = c.voladizo_x;
+    e.LuzY2 = c.voladizo_y;
+    const ResultadoPunz r = CalcPunzonamiento(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.wx, c.wx, 1e-9);
+    EXPECT_NEAR(r.wy, c.wy, 1e-9);
+    EXPECT_NEAR(r.u1, c.u1, 1e-5);
+    EXPECT_NEAR(r.tau_sd, c.tau_sd, 1e-3);
+    EXPECT_NEAR(r.tau_rd, c.tau_rd, 1e-3);
+    EXPECT_NEAR(r.coef_punz, c.coef, 1e-4);
+    const std::vector<int> m = Mensajes(r);
+    EXPECT_EQ(std::count(m.begin(), m.end(), 302), 1);
+    EXPECT_EQ(std::count(m.begin(), m.end(), 946), 1);
+  }
+}
+
 // Ribs: a drop panel reaching past where the continuous spans' shear
 // changes sign leaves no rib shear (5/8 x 7 = 4.375 from the column, the
 // faces 4.40 off), so the coefficient is the ribs' concrete share over the

@@ -381,12 +381,16 @@ double CoefGlobalCompresion(double M, double N, double K, double Nc, double omeg
   return c;
 }
 
-double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe) {
+double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe, double C) {
   if (ehe == 1998) return 35.0;
   if (!(nu > 0.0) || !(e2 > 0.0)) return kCompresionLimiteEsbeltez;
   const double r = e1 / e2 - 1.0;
-  const double l = 35.0 * std::sqrt((0.2 / nu) * (1.0 + 0.24 * h / e2 + 3.4 * r * r));
+  const double l = 35.0 * std::sqrt((C / nu) * (1.0 + 0.24 * h / e2 + 3.4 * r * r));
   return std::isfinite(l) ? std::min(l, kCompresionLimiteEsbeltez) : kCompresionLimiteEsbeltez;
+}
+
+double CoefArmadoEsbeltez(double beta) {
+  return 0.20 - 0.04 * std::clamp((beta - 1.5) / 1.5, 0.0, 1.0);
 }
 
 double SeparacionBarrasPilar(double b, double h, double a, int nb, int n3) {

@@ -247,9 +247,19 @@ ReduccionGobernante ReduccionGobernanteEsviada(
 
 // Lower slenderness limit (EHE-08 art. 43.1.2), capped at 100: nu = N/Nc,
 // first-order eccentricities e2 (larger) and e1 (m), h the depth in the
-// plane of buckling. EHE-98 takes 35. A non-positive nu or e2 (no axial
-// force, no moment) gives the formula's limit, 100.
-double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe);
+// plane of buckling, C the layout's coefficient (CoefArmadoEsbeltez).
+// EHE-98 takes 35. A non-positive nu or e2 (no axial force, no moment)
+// gives the formula's limit, 100.
+double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe,
+                              double C = 0.20);
+
+// The limit's C (EHE-08 art. 43.1.2: 0.24 bars on the two faces that bend,
+// 0.20 equal on all four, 0.16 on the faces along the bending plane) from
+// the layout's reinforcement factor beta of the same plane (1, 1.5 and 3
+// for those layouts, FactorArmadoPandeo). The two-face 0.24 is not taken:
+// 0.20 up to beta 1.5, then down in line to 0.16 at 3, where more of the
+// steel stands near the axis and the column turns slender sooner.
+double CoefArmadoEsbeltez(double beta);
 
 // Equivalent first-order eccentricity of a braced column (EHE art.
 // 43.5.1): 0.6·e2 + 0.4·e1, not below 0.4·e2 (m).

@@ -320,8 +320,12 @@ double ExcentricidadAdicionalCota(const PilarCota& p, int j, double Md, double l
   const double Ac = p.circular ? kCotaPilarPi * lado * lado / 4.0 : p.b * p.h;
   const double e2 = std::max(std::fabs(Md), ExcentricidadMinimaPilarCota(p, j) * N) / N;
   const double nu = N / (Ac * p.fcd);
+  // The clause's C by layout: 0.16 where the bars stand along the bending
+  // plane as evenly as the side-face class has them (beta 3) or nearer the
+  // axis; otherwise its largest, 0.24.
+  const double C = !p.circular && BetaPilarCota(p, j) >= 3.0 ? 0.16 : 0.24;
   const double limite =
-      p.ehe == 1998 ? 35.0 : std::min(100.0, 35.0 * std::sqrt(0.24 / nu * (1.0 + 0.24 * lado / e2)));
+      p.ehe == 1998 ? 35.0 : std::min(100.0, 35.0 * std::sqrt(C / nu * (1.0 + 0.24 * lado / e2)));
   if (l0 / ic < limite) return 0.0;
   const double eps = p.ehe == 1998 ? 0.0035 : 0.004;
   const double ee = e2;

@@ -88,7 +88,8 @@ void MaterialesCotaPilar(PilarCota& p, const MaterialCota& m, double fyd_grupos)
 // the window's: each direction's moment raised to e_min·N, e_min =
 // max(side/20, 2 cm) (EHE art. 42.2.1); where the direction is slender
 // (EHE art. 43.1.2, with C 0.24, the clause's largest, so that the bound
-// calls no column slender the clause may call short) its additional
+// calls no column slender the clause may call short; 0.16 where the bars
+// stand along the bending plane, beta 3 or more) its additional
 // eccentricity by the approximate method (EHE-08 art. 43.5.1, EHE-98 art.
 // 43.5.2; eps_y = fyd/Es, the creep term 0.004 (EHE-98 0.0035), beta from
 // the bars at their places, e1 = e2), unrounded, added to both the raised
