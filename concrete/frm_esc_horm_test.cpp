@@ -274,29 +274,34 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
 // level: EHE-98 takes that level's factors 1.50/1.60, EHE-08 the intense
 // 1.35/1.50, and EHE-98's size factor xi = 1 + sqrt(0.2/d) runs past the
 // 2 EHE-08 caps it at below d = 0.20 m. The bearings' shear qL/2, L 4.00,
-// G = 2.5 h + 0.10 and Q 0.40 t/m2, against Vcu = 100 x 0.10 xi (100 rho
-// fck)^(1/3) b d from the 5 o 12 bottom bars (As 5.6549e-4 m2) at cover
-// 0.030 + 0.006 to their axis:
-//   h 0.14: d 0.104, G 0.45: Vd 2 (1.35 x 0.45 + 1.5 x 0.40) = 2.415 t
-//     (EHE-08), 2 (1.50 x 0.45 + 1.60 x 0.40) = 2.630 t (EHE-98); rho =
-//     5.6549e-4/0.104 = 0.0054374, (0.54374 x 25)^(1/3) = 2.38658; xi 2:
-//     Vcu = 10 x 2 x 2.38658 x 0.104 = 4.9641 t, 4.9641/2.415 = 2.06;
-//     xi 1 + sqrt(0.2/0.104) = 2.38675: 5.9240 t (19.3 % more, past the
-//     factors' 2.630/2.415 = 1.089), 5.9240/2.630 = 2.25, EHE-98 the safer.
-//   h 0.24: d 0.204, G 0.70: Vd 3.090 and 3.380 t; rho 0.0027720,
-//     (0.27720 x 25)^(1/3) = 1.90653; xi 1 + sqrt(0.2/0.204) = 1.99015
-//     under both: Vcu = 10 x 1.99015 x 1.90653 x 0.204 = 7.7403 t,
-//     7.7403/3.090 = 2.50 against 7.7403/3.380 = 2.29.
+// G = 2.5 h + 0.10 and Q 0.40 t/m2, against a slab without stirrups:
+// Vcu = 100 x 0.12 xi (100 rho fck)^(1/3) b d (0.18/1.5 under EHE-08, no
+// less than 100 x 0.075/1.5 xi^1.5 fck^0.5 b d) from the 5 bottom bars at
+// the stair's mechanical cover 0.030 + 0.006 whatever their diameter:
+//   h 0.14, 5 o 20 (As 1.570796e-3): d 0.104, G 0.45: Vd 2 (1.35 x 0.45 +
+//     1.5 x 0.40) = 2.415 t (EHE-08), 2 (1.50 x 0.45 + 1.60 x 0.40) =
+//     2.630 t (EHE-98); rho 0.0151038, (1.51038 x 25)^(1/3) = 3.35463;
+//     xi 2: Vcu = 12 x 2 x 3.35463 x 0.104 = 8.37316 t (the least,
+//     100 x 0.05 x 2.828427 x 5 x 0.104 = 7.35391 t, stays below),
+//     8.37316/2.415 = 3.47; xi 1 + sqrt(0.2/0.104) = 2.38675: 9.99223 t
+//     (19.3 % more, past the factors' 2.630/2.415 = 1.089),
+//     9.99223/2.630 = 3.80, EHE-98 the safer.
+//   h 0.24, 5 o 12 (As 5.6549e-4): d 0.204, G 0.70: Vd 3.090 and 3.380 t;
+//     rho 0.0027720, (0.27720 x 25)^(1/3) = 1.90653; xi 1.99015 under
+//     both: Vcu = 12 x 1.99015 x 1.90653 x 0.204 = 9.28847 t; EHE-08's
+//     least 100 x 0.05 x 1.99015^1.5 x 5 x 0.204 = 14.3187 t governs:
+//     14.3187/3.090 = 4.63 against 9.28847/3.380 = 2.75.
 // So the control level's clause orders EHE-98 below EHE-08 at the second
 // alone; at the first it frees the shear and orders nothing.
 TEST_F(FrmEscHormTest, ThinRampShearReadsSaferUnderEhe98) {
   struct Caso {
     const char* canto;
+    const char* diametro;
     const char* ehe08;
     const char* ehe98;
     bool ordena;
   };
-  const Caso casos[] = {{"0,14", "2,06", "2,25", false}, {"0,24", "2,50", "2,29", true}};
+  const Caso casos[] = {{"0,14", "20", "3,47", "3,80", false}, {"0,24", "12", "4,63", "2,75", true}};
   for (const Caso& c : casos)
     for (int ehe : {2008, 1998}) {
       SCOPED_TRACE(std::string(c.canto) + " EHE " + std::to_string(ehe));
@@ -306,6 +311,7 @@ TEST_F(FrmEscHormTest, ThinRampShearReadsSaferUnderEhe98) {
       Formulario& f = *w;
       RampaDeMano(f);
       f("TxtCanto", 0).UsuarioEscribe(c.canto);
+      f("UCNumDiamRampa", 1).FijaProp("Diametro", c.diametro);
       f["cmbControl"].FijaListIndex(2);
       ASSERT_TRUE(w->Calcula());
       EXPECT_EQ(f("TxtRes1", 1).Text(), ehe == 2008 ? c.ehe08 : c.ehe98);
