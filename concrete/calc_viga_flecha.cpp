@@ -178,12 +178,14 @@ void PasosViga::Flecha() {
   };
   const double Ie1 = apoyo(r.FuerzaRefIzq, MsI, RecubSupIzq);
   const double Ie2 = apoyo(r.FuerzaRefDer, MsD, RecubSupDer);
-  if (contI && contD)
-    r.InerciaEquivalente = 0.5 * c.Ie + 0.25 * (Ie1 + Ie2);
-  else if (contI || contD)
-    r.InerciaEquivalente = 0.75 * c.Ie + 0.25 * (contD ? Ie2 : Ie1);
-  else
-    r.InerciaEquivalente = c.Ie;
+  const auto equivalente = [&](double I1, double I2) {
+    if (contI && contD) return 0.5 * c.Ie + 0.25 * (I1 + I2);
+    if (contI || contD) return 0.75 * c.Ie + 0.25 * (contD ? I2 : I1);
+    return c.Ie;
+  };
+  r.InerciaEquivalente = equivalente(Ie1, Ie2);
+  r.InerciaEquivalenteAlivio = equivalente(contI ? apoyo(r.FuerzaRefIzq, M1, RecubSupIzq) : Ie1,
+                                           contD ? apoyo(r.FuerzaRefDer, M2, RecubSupDer) : Ie2);
 
   const double Ie = r.InerciaEquivalente;
   const double qs = 8.0 * M0 / (L * L);
@@ -195,6 +197,7 @@ void PasosViga::Flecha() {
     return std::max(FlechaVanoMomentosExtremos(5.0 * empotrada, wL2, Mi, Md), empotrada);
   };
   r.FlechaElastica = flecha_extremos(M1, M2);
+  r.MomFlechaIzq = M1, r.MomFlechaDer = M2;
   r.FlechaElasticaUso = flecha_extremos(M1uso, M2uso);
 
   // Long-term factor, EHE art. 50.2.2.3: lambda = xi / (1 + 50 rho'), with

@@ -185,7 +185,9 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
       [](const VentanaElemento& w) {
         const auto& v = static_cast<const FrmVigHorm&>(w);
         std::vector<std::pair<std::string, std::string>> r;
-        if (v.UltimaEntrada()) r = CajasSeccionFlechaViga(v.UltimaEntrada()->viga, v.UltimaEntrada()->obra);
+        if (v.UltimaEntrada() && v.UltimoResultado())
+          r = CajasSeccionFlechaViga(v.UltimaEntrada()->viga, *v.UltimoResultado(),
+                                     v.UltimaEntrada()->obra, v.UltimaEntrada()->unidades);
         return r;
       },
       {{"TxtRes3", "TxtRes1"}});
@@ -196,10 +198,18 @@ void FrmVigHorm::DeclaraHermanosSeccion(Autocomprobacion& a) {
     };
   };
   flecha.DifiereEn("TxtRes3",
-                   "continuity: the beam's end moments from its own statics (EHE art. 50.2.2.2 "
-                   "with the continuous ends' moments), the deflection section's typed",
+                   "a continuous support's inertia: the beam cracks it under the most it hogs in "
+                   "service (EHE art. 50.2.2.2, w L2/9 of the typed load), relieving the span by "
+                   "the statics of every span loaded; the deflection section takes one moment for "
+                   "both",
+                   SobreLaViga(ApoyoFisuraMasQueAlivia));
+  flecha.DifiereEn("TxtRes3",
+                   "a typed hogging moment at an end that is not continuous: the beam takes "
+                   "every typed moment as continuity, halved for the use shares with the use "
+                   "load on this span alone (CTE DB SE 4.3.3.1); the deflection section halves "
+                   "only a continuous end's, an end's moment coming with this span's own load",
                    SobreLaViga([](const EntradaViga& e, const ResultadoViga&) {
-                     return ExtremosConMomentoFlecha(e);
+                     return MomentoTecleadoFueraDeContinuidad(e);
                    }));
   flecha.DifiereEn("TxtRes3",
                    "the floor's stages have no match in the deflection section's history (a "

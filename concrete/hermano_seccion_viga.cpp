@@ -243,7 +243,9 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const 
 }
 
 std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
-                                                                        const DatosPlanta& o) {
+                                                                        const ResultadoViga& r,
+                                                                        const DatosPlanta& o,
+                                                                        int unidades) {
   // The section checker's self-weight stage is held at 3.4 from day 0;
   // only the stages' proportions enter the deflection.
   constexpr double kPesoPropioSecc = 3.4;
@@ -259,17 +261,31 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const En
   const char cat = o.categoria_uso.empty() ? 'A' : o.categoria_uso[0];
   c.emplace_back("CmbCatUso", std::to_string(std::clamp(cat - 'A', 0, 6)));
   // The deflection section takes its end moments as typed, whatever the
-  // ends: a beam with none typed holds them hidden, and its simple ends
-  // carry none.
+  // ends: a beam with none typed is given the ones its own deflection
+  // takes (a continuous end's elastic statics, a simple end's none; a
+  // cantilever's root the section works out itself), typed as m·kN in SI.
   if (!e.momentos_dados) {
-    c.emplace_back("TxtQ(7)", "0");
-    c.emplace_back("TxtQ(8)", "0");
+    const double k_mom = unidades == kSistemaTecnico ? 1.0 : 10.0;
+    const auto momento = [&](int estado, double M) {
+      return Numero(Redondea(estado == kExtremoContinuo ? k_mom * M : 0.0, 4));
+    };
+    c.emplace_back("TxtQ(7)", momento(e.extremo_izq, r.MomFlechaIzq));
+    c.emplace_back("TxtQ(8)", momento(e.extremo_der, r.MomFlechaDer));
   }
   return c;
 }
 
-bool ExtremosConMomentoFlecha(const EntradaViga& e) {
-  return e.momentos_dados || e.extremo_izq != kExtremoLibre || e.extremo_der != kExtremoLibre;
+bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r) {
+  if (e.momentos_dados) return false;
+  if (e.extremo_izq != kExtremoContinuo && e.extremo_der != kExtremoContinuo) return false;
+  // The active deflection goes as 1/Ie: the section's coefficient stands
+  // Ie_relief/Ie above the beam's.
+  return r.InerciaEquivalenteAlivio > 1.02 * r.InerciaEquivalente;
+}
+
+bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e) {
+  return e.momentos_dados && ((e.extremo_izq != kExtremoContinuo && e.M_apoyo_izq > 0.0) ||
+                              (e.extremo_der != kExtremoContinuo && e.M_apoyo_der > 0.0));
 }
 
 bool HistoriaSinEquivalente(const DatosPlanta& o) { return o.cubierta || !(o.peso_propio > 0.0); }

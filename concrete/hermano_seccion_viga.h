@@ -53,13 +53,26 @@ std::vector<std::pair<std::string, std::string>> CajasSeccionCortanteViga(const 
 // the beam's data file holds them; the load history is the floor's
 // (`o`): its stages' loads in the floor's proportions to the section
 // checker's fixed self-weight stage, their days, and the use category;
-// no end moments where the beam types none.
+// where the beam types no end moments, a continuous end's the beam's
+// deflection takes (ResultadoViga::MomFlechaIzq, Der) in the work's unit
+// system (`unidades`), a simple end's 0.
 std::vector<std::pair<std::string, std::string>> CajasSeccionFlechaViga(const EntradaViga& e,
-                                                                        const DatosPlanta& o);
-// The beam's ends take its own continuity (a continuous end's statics, a
-// cantilever's root, typed moments), which the deflection section takes
-// only as typed end moments.
-bool ExtremosConMomentoFlecha(const EntradaViga& e);
+                                                                        const ResultadoViga& r,
+                                                                        const DatosPlanta& o,
+                                                                        int unidades);
+// A continuous support cracks (EHE art. 50.2.2.2, Ma the largest service
+// moment there) under the most it hogs in service, w L2/9 of the typed
+// equivalent load or more, while it relieves the span by the elastic
+// statics of every span loaded; the deflection section takes one typed
+// moment per end for both. Whether the span's equivalent inertia with the
+// supports cracked by the relief alone stands more than the sibling's 2 %
+// above the beam's (the active deflection going as 1/Ie).
+bool ApoyoFisuraMasQueAlivia(const EntradaViga& e, const ResultadoViga& r);
+// A hogging moment is typed at an end that is not continuous (a simple
+// end or a cantilever's root): the beam halves its relief of the use
+// shares as it does every typed continuity moment (MomentoTipadoParaUso),
+// the deflection section only at a continuous end.
+bool MomentoTecleadoFueraDeContinuidad(const EntradaViga& e);
 // The floor's stages cannot be those of the section checker's history: a
 // roof's partition entry is its snow, or the floor has no self weight.
 bool HistoriaSinEquivalente(const DatosPlanta& o);

@@ -219,7 +219,8 @@ TEST_F(SeccionQueRige, StrainCompatibilityAboveTheBlockOnlyWhereItsCompressedBar
 // them the beam's typed boxes carry over untouched.
 TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
   EntradaViga e = prueba::VigaSimple();
-  const Cajas c = Mapa(CajasSeccionFlechaViga(e, prueba::PlantaVivienda()));
+  const Cajas c =
+      Mapa(CajasSeccionFlechaViga(e, ResultadoViga{}, prueba::PlantaVivienda(), kSistemaTecnico));
   const Cajas esperadas = {{"TextCarga(1)", "1.133333"}, {"TextCarga(2)", "1.7"},
                            {"TextCarga(3)", "2.266667"}, {"TextDia(1)", "90"},
                            {"TextDia(2)", "90"},         {"TextDia(3)", "180"},
@@ -227,12 +228,77 @@ TEST_F(SeccionQueRige, TheFloorsStagesAsTheDeflectionSectionsHistory) {
                            {"TxtQ(8)", "0"}};
   EXPECT_EQ(c, esperadas);
   e.momentos_dados = true;
-  const Cajas d = Mapa(CajasSeccionFlechaViga(e, prueba::PlantaVivienda()));
+  const Cajas d =
+      Mapa(CajasSeccionFlechaViga(e, ResultadoViga{}, prueba::PlantaVivienda(), kSistemaTecnico));
   EXPECT_EQ(d.count("TxtQ(7)") + d.count("TxtQ(8)"), 0u);
   EXPECT_FALSE(HistoriaSinEquivalente(prueba::PlantaVivienda()));
   DatosPlanta cubierta = prueba::PlantaVivienda();
   cubierta.cubierta = true;
   EXPECT_TRUE(HistoriaSinEquivalente(cubierta));
+}
+
+// VigaAnchaContinua (L 6.00 between neighbours of 6.00, 120 x 30, the top
+// 4 o 16 + 6 o 25 over each support) under q = 2 t/m (20 kN/m in SI):
+// w L2 = 2*36 = 72 t·m. The span's relief with every span loaded, the worst
+// (least) of the interior spans of 3 to 5 equal spans (3-span middle 0.1,
+// 4-span second 0.1071/0.0714, 5-span second 0.1053/0.0789, 5-span middle
+// 3/38 = 0.0789 at both) is the 5-span middle one: 3/38*72 = 5.6842 t·m at
+// each support, far below what the top bars carry in service (As fyd =
+// (8.04 + 29.45) cm2 * 43478 t/m2 = 163 t on a lever above 0.15 m). In SI
+// the section takes m·kN: 56.8421. With the left end simple: 0 there, and
+// the right support of an end span, the least of 2 to 5 spans' (2: 0.125,
+// 3: 0.1, 4: 0.1071, 5: 0.1053), 0.1*72 = 7.2 t·m.
+TEST_F(SeccionQueRige, TheDeflectionSectionTakesTheBeamsEndMoments) {
+  struct Caso {
+    int unidades;
+    double q;
+    int extremo_izq;
+    const char *M_izq, *M_der;
+  } casos[] = {
+      {kSistemaTecnico, 2.0, kExtremoContinuo, "5.6842", "5.6842"},
+      {kSistemaSI, 20.0, kExtremoContinuo, "56.8421", "56.8421"},
+      {kSistemaTecnico, 2.0, kExtremoLibre, "0", "7.2"},
+  };
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = k.q;
+    e.extremo_izq = k.extremo_izq;
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, k.unidades);
+    ASSERT_TRUE(r.calculado);
+    const Cajas c = Mapa(CajasSeccionFlechaViga(e, r, prueba::PlantaVivienda(), k.unidades));
+    EXPECT_EQ(c.at("TxtQ(7)"), k.M_izq) << k.unidades << " " << k.extremo_izq;
+    EXPECT_EQ(c.at("TxtQ(8)"), k.M_der) << k.unidades << " " << k.extremo_izq;
+  }
+}
+
+// Whether a continuous support cracked under w L2/9 in place of the relief
+// moves the span's equivalent inertia past the sibling's 2 %, on the beam
+// above (EHE-08: fct,fl = (1.6 - 0.30)*0.30*25^(2/3) = 3.3344 N/mm2, Mcr =
+// 2 fct Ib/h = 2*333.44*0.0027/0.30 = 6.00 t·m; Icr of a support, n =
+// 7.3, As 37.5 cm2, d 0.2545: x = 0.0873, Icr = 1.2*0.0873^3/3 + 7.3*
+// 37.5e-4*0.1672^2 = 0.00103 m4):
+// - q = 1.2 t/m: w L2/9 = 43.2/9 = 4.8 and the relief 3/38*43.2 = 3.41,
+//   both below Mcr: every section whole, Ie = Ib either way: no difference;
+// - q = 2 t/m: relief 5.68 < 6.00 leaves the support whole (Ib = 0.0027),
+//   w L2/9 = 8.0 cracks it: (6/8)^3 = 0.422, Ie = 0.422*0.0027 + 0.578*
+//   0.00103 = 0.00173. The span (Ma = 9 - 5.68 = 3.32 < Mcr) whole: Ieq =
+//   0.5*0.0027 + 0.5*0.00173 = 0.00222 against 0.0027 with the relief,
+//   22 % apart;
+// - typed moments: the section is given the beam's own, no difference.
+TEST_F(SeccionQueRige, ASupportCrackedBeyondItsReliefDiffersOnlyPastTheSlack) {
+  struct Caso {
+    double q;
+    bool tecleados, difiere;
+  } casos[] = {{1.2, false, false}, {2.0, false, true}, {2.0, true, false}};
+  for (const Caso& k : casos) {
+    EntradaViga e = prueba::VigaAnchaContinua();
+    e.q1 = k.q;
+    e.momentos_dados = k.tecleados;
+    e.M_apoyo_izq = e.M_apoyo_der = 5.0;
+    const ResultadoViga r = Calc_viga(e, prueba::PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(ApoyoFisuraMasQueAlivia(e, r), k.difiere) << k.q << " " << k.tecleados;
+  }
 }
 
 }  // namespace

@@ -208,6 +208,15 @@ struct ResultadoViga {
   // load where it deflects the span most (on it and on alternate spans),
   // which the use shares take; FlechaElastica is every span loaded (m).
   double FlechaElasticaUso = 0;
+  // The end moments (t·m, hogging positive) FlechaElastica takes: a
+  // continuous end's elastic statics with every span loaded, each capped
+  // at what its top bars carry in service; a cantilever's root; a typed
+  // moment as capped.
+  double MomFlechaIzq = 0, MomFlechaDer = 0;
+  // The span's equivalent inertia (m4) with each continuous support
+  // cracked by the moment it relieves the span with (MomFlechaIzq, Der)
+  // instead: what a check that takes one moment per support for both finds.
+  double InerciaEquivalenteAlivio = 0;
   struct FlechaVoladizo {
     double CantoUtil = 0, InerciaBruta = 0, InerciaFis = 0, InerciaEq = 0;
     double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,

@@ -570,11 +570,21 @@ class Autocomprobacion {
     struct Diferencia {
       std::string coeficiente, clausula;
       std::function<bool(const Formulario&)> cuando;
+      // What the clause makes the sibling's coefficient over this window's
+      // (unset: any quotient); the pair is excused only within the
+      // sibling's 2 % of it.
+      std::function<double(const Formulario&)> cociente;
     };
     std::vector<Diferencia> diferencias;
     DatoHermano& DifiereEn(std::string coeficiente, std::string clausula,
                            std::function<bool(const Formulario&)> cuando) {
-      diferencias.push_back({std::move(coeficiente), std::move(clausula), std::move(cuando)});
+      diferencias.push_back({std::move(coeficiente), std::move(clausula), std::move(cuando), {}});
+      return *this;
+    }
+    // The last difference holds only as far as the clause moves the
+    // figure: the sibling's coefficient at `cociente` times this window's.
+    DatoHermano& HastaCociente(std::function<double(const Formulario&)> cociente) {
+      diferencias.back().cociente = std::move(cociente);
       return *this;
     }
   };

@@ -2181,10 +2181,21 @@ class Arnes {
       const std::string que = "sibling " + h.codigo;
       auto& cuenta = hermanos_[h.codigo];
       ++cuenta.bases;
-      const auto excusada = [&](const std::string& coef) {
+      // A difference with a quotient excuses the pair only where the
+      // sibling's figure stands at that quotient of this window's.
+      const auto excusada = [&](const std::string& coef, const std::string& t0 = {},
+                                const std::string& t1 = {}) {
         if (Pendiente(que, coef)) return true;
         const auto d = std::find_if(h.diferencias.begin(), h.diferencias.end(), [&](const auto& x) {
-          return x.coeficiente == coef && x.cuando && x.cuando(*w);
+          if (x.coeficiente != coef || !x.cuando || !x.cuando(*w)) return false;
+          if (!x.cociente) return true;
+          const auto v0 = Coeficiente(t0), v1 = Coeficiente(t1);
+          if (!v0 || !v1 || t0.find('>') != std::string::npos || t1.find('>') != std::string::npos)
+            return false;
+          const double esperado = x.cociente(*w) * *v0;
+          const double cifra = std::max(UltimaCifra(t0), UltimaCifra(t1));
+          return std::fabs(*v1 - esperado) <=
+                 0.02 * std::min(std::fabs(*v1), std::fabs(esperado)) + cifra;
         });
         const bool e = d != h.diferencias.end();
         cuenta.excusadas += e;
@@ -2205,7 +2216,7 @@ class Arnes {
           cifras += mio + " '" + t0 + "' / " + suyo + " '" + t1 + "'; ";
           ++comparadas_;
           ++cuenta.pares;
-          if (!DeAcuerdo(t0, t1) && !excusada(mio))
+          if (!DeAcuerdo(t0, t1) && !excusada(mio, t0, t1))
             diferencia += mio + " '" + t0 + "' against " + h.codigo + "'s " + suyo + " '" + t1 + "'; ";
         }
       }
@@ -2415,6 +2426,9 @@ enum class FiguraArnes { Ninguna, BajoLaFigura, SobreLaFigura };
 FiguraArnes figura_arnes = FiguraArnes::Ninguna;
 // ... named for the coefficient alone (CuandoPara), not the whole action.
 bool figura_por_coeficiente = false;
+// A difference from the sibling declared with the quotient its clause
+// makes of the figure (0: none declared).
+double cociente_arnes = 0;
 constexpr const char* kFiguraArnes = "sound figure";
 
 struct EntradaArnes {
@@ -2468,11 +2482,15 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     if (menor_arnes != MenorArnes::SinDeclarar)
       m.MenorCuando({"TxtRes1"}, "the capacities say less of the bars",
                     [](const Formulario&) { return menor_arnes == MenorArnes::Cumple; });
-    a.Hermano(
+    auto& h = a.Hermano(
         "PRUH",
         // The same boxes: they carry over as the data file holds them.
         [](const VentanaElemento&) { return std::vector<std::pair<std::string, std::string>>{}; },
         {{"TxtRes1", "TxtRes1"}});
+    if (cociente_arnes > 0)
+      h.DifiereEn("TxtRes1", "the sibling's own clause", [](const Formulario&) {
+         return true;
+       }).HastaCociente([](const Formulario&) { return cociente_arnes; });
   }
 
  protected:
@@ -2575,6 +2593,7 @@ class AutocomprobacionDelArnes : public ::testing::Test {
     menor_arnes = MenorArnes::SinDeclarar;
     figura_arnes = FiguraArnes::Ninguna;
     figura_por_coeficiente = false;
+    cociente_arnes = 0;
   }
   // The failures the harness reports on the window with fault `f`.
   std::vector<std::string> Fallos(FalloArnes f, MenorArnes menor = MenorArnes::SinDeclarar) {
@@ -2623,6 +2642,27 @@ TEST_F(AutocomprobacionDelArnes, AHiddenBoxThatSteersACapacityModeThatReadsHighe
   const auto vista = Fallos(FalloArnes::VistaSinDeclarar);
   EXPECT_TRUE(Alguno(vista, "[defecto] hidden TxCarga2 steers: TxtRes1 '1.00' -> '0.92'"))
       << (vista.empty() ? "no failure" : vista.front());
+}
+
+// A difference declared with the quotient its clause makes excuses the
+// sibling's figure only within 2 % of that quotient: the sibling's 1.10
+// against 1.00 is excused at 1.10 (1.10 exactly) and 1.08 (1.08*1.00 =
+// 1.08, 1.10 - 1.08 = 0.02 within 2 % of 1.08 plus the last digit 0.01),
+// not at 1.00 (the plain 10 %) nor at 1.25 (1.25 - 1.10 = 0.15).
+TEST_F(AutocomprobacionDelArnes, ADifferenceWithItsQuotientExcusesOnlyThatQuotient) {
+  struct Caso {
+    double cociente;
+    bool excusada;
+  } casos[] = {{1.10, true}, {1.08, true}, {1.00, false}, {1.25, false}};
+  for (const Caso& k : casos) {
+    cociente_arnes = k.cociente;
+    const auto v = Fallos(FalloArnes::HermanoMayor);
+    EXPECT_EQ(Alguno(v,
+                     "[defecto] sibling PRUH disagrees by more than 2 %: "
+                     "TxtRes1 '1.00' against PRUH's TxtRes1 '1.10'"),
+              !k.excusada)
+        << k.cociente << ": " << (v.empty() ? "no failure" : v.front());
+  }
 }
 
 // A hidden box holding what no range admits is neither refused nor read;
