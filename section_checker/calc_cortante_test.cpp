@@ -363,6 +363,56 @@ TEST_F(CalcCortanteTest, LaOtraCaraNoEntraEnLaCuantia) {
   }
 }
 
+// B 400 S (stirrups below the 400 N/mm2 cap), HA-30, two sets and inclined
+// bars together, the same in both editions (xi below 2). b 40, h 60, cover
+// 30, 4 O 20 alone, two sets O 10 at 20, 2 O 16 at 30, Vd1 700, Vd2 500 kN:
+//  d = 0.60 - (0.030 + 0.010 + 0.010) = 0.55; fyd = 400 / 1.15 = 347.826;
+//  rho = 4 pi 0.01^2 / (0.40 * 0.55) = 0.0057120; xi = 1 + sqrt(200/550)
+//  = 1.603023; (100 * 0.0057120 * 30)^(1/3) = 2.578118;
+//  Vcu = 0.10 * 1.603023 * 2.578118 * 0.22 = 0.090921 MN = 9.0921 t;
+//  stirrups 4 legs: 0.9 * 0.55 * 4 pi 0.005^2 * 347.826 / 0.20 = 0.270450 MN;
+//  inclined at their least factor 1: 0.9 * 0.55 * 2 pi 0.008^2 * 347.826 /
+//  0.30 = 0.230784 MN; Vsu = 50.1234 t;
+//  Vu1 = 0.30 * 20 * 0.40 * 0.55 = 1.32 MN: c1 = 1320 / 700 = 1.8857,
+//  c2 = (90.921 + 501.234) / 500 = 1.1843.
+//  V = 70 t between Vu1/5 = 26.4 and 2 Vu1/3 = 88: smax = min(60 * 0.55, 30)
+//  = 30 cm. Least transverse: EHE-08 0.30 * 30^(2/3) * 0.40 / 7.5 * 100 =
+//  15.4478 t/m, EHE-98 0.02 * 2000 * 0.40 = 16 t/m; provided 54.636 +
+//  46.623 t/m: no warning.
+TEST_F(CalcCortanteTest, AceroB400ConDosCercosEInclinadasEnAmbasEdiciones) {
+  for (int ehe : {2008, 1998}) {
+    SCOPED_TRACE(ehe);
+    EntradaCortante e = CortEjemplo();
+    e.ehe = ehe;
+    e.fck = 3000;
+    e.fyk = 40000;
+    e.ancho = 40;
+    e.canto = 60;
+    e.recub = 30;
+    e.capa1 = {{4, 20}, false, {2, 12}};
+    e.cercos_n = 2;
+    e.cercos_diam = 10;
+    e.cercos_sep = 20;
+    e.inclinadas = true;
+    e.incl = {2, 16};
+    e.incl_sep = 30;
+    e.Vd1 = 700;
+    e.Vd2 = 500;
+    const ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.d, 0.55, 1e-9);
+    EXPECT_NEAR(r.xi, 1.603023, 1e-6);
+    EXPECT_NEAR(r.Vcu, 9.0921, 1e-4);
+    EXPECT_NEAR(r.Vsu, 50.1234, 2e-3);
+    EXPECT_NEAR(r.c1, 1.8857, 1e-4);
+    EXPECT_NEAR(r.c2, 1.1843, 1e-4);
+    EXPECT_NEAR(r.smax, 30.0, 1e-9);
+    EXPECT_NEAR(r.cuantia_minima, ehe == 2008 ? 15.4478 : 16.0, 1e-4);
+    EXPECT_NEAR(r.cuantia_transversal, 54.636 + 46.623, 1e-2);
+    EXPECT_TRUE(r.avisos.empty());
+  }
+}
+
 TEST_F(CalcCortanteTest, SeparadorPuntoEnCajas) {
   SepDecimal.assign(1, '.');
   const TextosCortante t = TextosResultadoCortante(CalcCortante(CortEjemplo()));

@@ -79,7 +79,20 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
     r.L = 2.5 * e.beta * r.K * fctd;
     // rho fyd from t/m2 to N/mm2.
     const double q = r.FuerzaCosido * 10000.0 / (r.SepCosido * p * 1000000.0);
-    const bool sobre = tau_d > r.L;
+    // A joint whose strength up to L falls short of L slides before the
+    // stress reaches it: the range above L (no cohesion, more friction)
+    // never credits it more than that strength, so more stress never passes
+    // a joint that fails at less (a low-roughness joint's mu 0.3 against 0.6).
+    const double tope = 0.25 * r.FckJunta / 1.5;
+    const auto resistencia = [&](bool rango_alto) {
+      const double mu = RasRozamiento(e.beta, rango_alto);
+      const double acero = q * (mu * std::sin(alfa) + std::cos(alfa));
+      return std::min(rango_alto ? 0.9 * (acero + mu * sigma)
+                                 : r.K * e.beta * fctd + 0.9 * acero + mu * sigma,
+                      tope);
+    };
+    const double hasta_L = resistencia(false);
+    const bool sobre = tau_d > r.L && !(hasta_L < r.L && hasta_L < resistencia(true));
     r.mu = RasRozamiento(e.beta, sobre);
     const double cosido = q * (r.mu * std::sin(alfa) + std::cos(alfa));
     if (!sobre) {
@@ -93,7 +106,7 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
     }
     // The strut crushing limit 0.25 fcd of the weaker concrete in both
     // stress ranges (EHE-08 art. 47.2): the design strength, not fck.
-    r.tau_R = std::min(r.tau_c + r.tau_s, 0.25 * r.FckJunta / 1.5);
+    r.tau_R = std::min(r.tau_c + r.tau_s, tope);
   } else {
     // EHE-08 art. 47.2.1: beta (1.30 - 0.30 fck/25) fct,d, never below
     // 0.70 beta fct,d; 0.70 is a floor the cohesion keeps past HA-50.

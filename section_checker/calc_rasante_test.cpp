@@ -230,6 +230,123 @@ TEST_F(CalcRasanteTest, EdicionDeLaCohesionYDeLaCuantiaMinima) {
   }
 }
 
+// A low-roughness joint ("Baja", beta 0.2) stitched by 1 O 10 every 10 cm
+// across 30 cm at 45 degrees, 100 kN/m2 across it, old concrete 17.5, in
+// each edition, the bars counted (EHE-98's least ratio 0.38 / 400 =
+// 0.00095, EHE-08's 0.001):
+//  fct,d = 0.21 * 17.5^(2/3) / 1.5 = 0.943670; rho = pi 0.005^2 / (0.10 *
+//  0.30) = 0.0026180; q = rho * 400 = 1.047198 N/mm2; sin 45 = cos 45 =
+//  0.707107.
+//  EHE-98 K = 1: L = 2.5 * 0.2 * 0.943670 = 0.471835; EHE-08 K = 1.30 -
+//  0.30 * 17.5 / 25 = 1.09: L = 0.514300. 500 kN/m2 lies between them, so
+//  the edition chooses the stress range.
+//  At or below L (mu 0.3): tau_s = 0.9 * 1.047198 * (0.3 + 1) * 0.707107 +
+//  0.3 * 0.1 = 0.866362 + 0.03 = 0.896362; tau_c = K * 0.2 * 0.943670 =
+//  0.188734 (EHE-98), 0.205720 (EHE-08).
+//  Above L (mu 0.6): tau_s = 0.9 * (1.047198 * 1.6 * 0.707107 + 0.6 * 0.1)
+//  = 0.9 * 1.244769 = 1.120292; tau_c = 0.
+//  Crushing cap 0.25 * 17.5 / 1.5 = 2.9167 not reached.
+TEST_F(CalcRasanteTest, JuntaPocoRugosaCosidaA45GradosEnCadaEdicion) {
+  struct Caso {
+    int ehe;
+    double tau;
+    int metodo;
+    const char *roz, *c, *s, *total, *coef;
+  } casos[] = {
+      // 1.085096 / 0.3 = 3.617.
+      {1998, 300, kRasMetodoCohesion, "0,3", "188,73", "896,36", "1085,1", "3,62"},
+      // 0.5 > 0.471835: 1.120292 / 0.5 = 2.2406.
+      {1998, 500, kRasMetodoFriccion, "0,6", "0", "1120,29", "1120,29", "2,24"},
+      // 0.5 <= 0.514300: 0.205720 + 0.896362 = 1.102082; / 0.5 = 2.2042.
+      {2008, 500, kRasMetodoCohesion, "0,3", "205,72", "896,36", "1102,08", "2,20"},
+      // 1.120292 / 0.7 = 1.6004.
+      {2008, 700, kRasMetodoFriccion, "0,6", "0", "1120,29", "1120,29", "1,60"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "EHE-" << c.ehe << " " << c.tau);
+    EntradaRasante e = ConCosido();
+    e.ehe = c.ehe;
+    e.beta = 0.2;
+    e.cosido = {1, 10};
+    e.angulo = 45;
+    e.sigma = 100;
+    e.tau = c.tau;
+    const ResultadoRasante r = CalcRasante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.metodo, c.metodo);
+    EXPECT_TRUE(r.avisos.empty());
+    const TextosRasante t = TextosResultadoRasante(r);
+    EXPECT_EQ(t.txtRoz, c.roz);
+    EXPECT_EQ(t.txtRas0, c.c);
+    EXPECT_EQ(t.txtRas1, c.s);
+    EXPECT_EQ(t.txtRas2, c.total);
+    EXPECT_EQ(t.txtRes1, c.coef);
+  }
+}
+
+// A joint that slides at a stress below the limit L = 2.5 beta K fct,d never
+// reaches the range above it, so more stress cannot pass it. "Baja" (beta
+// 0.2, mu 0.3 up to L and 0.6 above), 1 O 10 every 10 cm across 30 cm at 90
+// degrees, no compression, EHE-08, old concrete 17.5:
+//  K beta fct,d = 1.09 * 0.2 * 0.943670 = 0.205720; L = 2.5 * 0.205720 =
+//  0.514300; q = pi 0.005^2 / (0.10 * 0.30) * 400 = 1.047198 N/mm2.
+//  Up to L: 0.205720 + 0.9 * 1.047198 * 0.3 = 0.205720 + 0.282743 =
+//  0.488463 < L: the joint slides at 488.46 kN/m2.
+//  510 kN/m2: 0.488463 / 0.51 = 0.958, a failure. 520 kN/m2 read in the
+//  upper range gave 0.9 * 1.047198 * 0.6 = 0.565487 / 0.52 = 1.087, a pass
+//  under more stress; it keeps the joint's 0.488463: 0.488463 / 0.52 = 0.939.
+//  Two bars (q = 2.094395) reach L below it: 0.205720 + 0.565487 = 0.771207
+//  >= 0.514300, so above L the upper range holds: 0.9 * 2.094395 * 0.6 =
+//  1.130973; / 0.8 = 1.414.
+TEST_F(CalcRasanteTest, MasTensionNoPasaLaJuntaQueYaDesliza) {
+  struct Caso {
+    double n, tau;
+    int metodo;
+    double coef;
+    bool aviso;
+  } casos[] = {
+      {1, 510, kRasMetodoCohesion, 0.488463 / 0.51, true},
+      {1, 520, kRasMetodoCohesion, 0.488463 / 0.52, true},
+      {2, 800, kRasMetodoFriccion, 1.130973 / 0.8, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.n << " bars, " << c.tau);
+    EntradaRasante e = ConCosido();
+    e.beta = 0.2;
+    e.cosido = {c.n, 10};
+    e.tau = c.tau;
+    const ResultadoRasante r = CalcRasante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.metodo, c.metodo);
+    EXPECT_NEAR(r.coef, c.coef, 1e-4);
+    const std::vector<Aviso> avisos =
+        c.aviso ? std::vector<Aviso>{{kRasAvisoCoef, {}}} : std::vector<Aviso>{};
+    EXPECT_EQ(r.avisos, avisos);
+  }
+  // The verdict never turns from failing to passing as the stress grows,
+  // whatever the roughness, the edition or the stitching.
+  for (int ehe : {2008, 1998})
+    for (double beta : {0.2, 0.4, 0.5})
+      for (double n : {1.0, 2.0, 3.0}) {
+        EntradaRasante e = ConCosido();
+        e.ehe = ehe;
+        e.beta = beta;
+        e.cosido = {n, 10};
+        bool fallo = false;
+        for (double tau = 100; tau <= 3000; tau += 5) {
+          e.tau = tau;
+          const ResultadoRasante r = CalcRasante(e);
+          ASSERT_TRUE(r.calculado);
+          if (fallo && r.coef >= 1) {
+            ADD_FAILURE() << "EHE-" << ehe << " beta " << beta << ", " << n
+                          << " bars: fails below " << tau << " kN/m2 and passes at it";
+            break;
+          }
+          fallo = fallo || r.coef < 1;
+        }
+      }
+}
+
 // The crushing limit 0.25 fcd of the weaker concrete: 2 O 16 every 10 cm, "Muy alta", 2000 kN/m2 across,
 // tau_d 300. As fyd = 2 pi 0.008^2 40000 = 16.0850 t; q = 16.0850e4 / (0.10 * 0.30 * 1e6) = 5.36165;
 // tau_s = 0.9 * 5.36165 * 0.6 + 0.6 * 2 = 4.09529; tau_c 0.82288; the sum 4.92 is capped at

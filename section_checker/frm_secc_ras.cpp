@@ -315,8 +315,23 @@ void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   SinRedondearDeUltimoCalculo<FrmSeccRas>(
       a, {"txtRes1"}, [](const auto&, const auto& r) { return CifrasSinRedondear{r.coef}; });
   a.NoEsCoeficiente("txtRoz", "the interface's friction coefficient mu (EHE art. 47.2), a figure of its surface");
-  a.Accion("txtCortante1");
-  a.Resistencia("txtHorm1", 1);
+  // EHE art. 47.2 rates a stitched joint by the stress's range: up to L =
+  // 2.5 beta K fct,d with its cohesion, above it with none and a larger
+  // friction coefficient (0.3 against 0.6 on a low-roughness joint), which
+  // may credit more. A joint whose strength up to L reaches L gets there, so
+  // a step of the stress (or a weaker old concrete, a lower L) across L may
+  // raise its coefficient; one that slides before L never does.
+  const auto llega_a_L = CuandoDeUltimoCalculo<FrmSeccRas>(
+      [](const talmor::EntradaRasante&, const talmor::ResultadoRasante& r) {
+        return r.metodo == talmor::kRasMetodoCohesion && r.tau_R >= r.L;
+      });
+  const char* llega = "the stitched joint rated up to L reaches L";
+  a.Accion("txtCortante1", Autocomprobacion::Efecto::Ambos,
+           "past L the clause's range without cohesion credits more friction", {"txtRes1"})
+      .Cuando(llega, llega_a_L);
+  a.Resistencia("txtHorm1", 1, "a weaker old concrete lowers L, past which the clause credits more friction",
+                {"txtRes1"})
+      .Cuando(llega, llega_a_L);
   a.EdicionDistinta({"txtRes1"}, "EHE-98 art. 47 against EHE-08 art. 47 (the interface)");
   // EHE-98 admits a roughness factor up to 0.5, EHE-08 up to 0.8: a drawn
   // factor above 0.5 is refused under EHE-98 naming its box, which is no
