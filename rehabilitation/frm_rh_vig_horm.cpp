@@ -331,6 +331,13 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
+    a.Pendiente(caja, {},
+                "more of a span load raises the deflection's ratio where cantilevers lift the span "
+                "(rhvi-grupos, EHE-98: P x1.5 3375 -> 3433): not yet declared with its condition");
+  a.Pendiente("TxtQ(5)", {},
+              "the left tip load x1.5 raises the shear coefficient (rhvi-grupos: 0.79 -> 0.82) "
+              "where the new-design beam's does not: not yet declared");
   SinRedondearDeUltimoCalculo<FrmRhVigHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};

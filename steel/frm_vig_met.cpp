@@ -368,6 +368,15 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     [sube, levantado](const Formulario& f) { return sube(f) || levantado(f); })
         .Tipico(1);
   }
+  for (const char* caja : {"TxtQ(3)", "TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
+  a.Pendiente("TxtQ(2)", {},
+              "the second stretch's load x1.5 raises the deflection's ratio where cantilevers lift "
+              "the span (avig_voladizos: 332 -> 342): not yet declared with its condition");
+  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
+    a.Pendiente(
+        caja, {},
+        "a typed end moment x1.5 raises the deflection's ratio (avig_momentos: 876 -> 1602) "
+        "and the bending and shear coefficients elsewhere: not yet declared");
   // A typed section's thickest plate 15 mm thicker: a band of lower yield
   // strength or the same one, never a higher coefficient.
   a.Resistencia("UCPerfil1.EspMax", -15);
