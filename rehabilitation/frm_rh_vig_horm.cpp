@@ -335,9 +335,21 @@ void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
     a.Pendiente(caja, {},
                 "more of a span load raises the deflection's ratio where cantilevers lift the span "
                 "(rhvi-grupos, EHE-98: P x1.5 3375 -> 3433): not yet declared with its condition");
-  a.Pendiente("TxtQ(5)", {},
-              "the left tip load x1.5 raises the shear coefficient (rhvi-grupos: 0.79 -> 0.82) "
-              "where the new-design beam's does not: not yet declared");
+  // The left tip load hogs its cantilever's root: V = R + (M_own -
+  // M_other)/L, so the far end's shear falls by the tip's share sure to
+  // stand there (1.00, AlivioVoladizo), and the span it lifts sags less.
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
+           "the tip load's sure share relieves the far end's shear and lifts the span",
+           {"TxtRes2", "TxtRes3"})
+      .CuandoPara("TxtRes2", "a left cantilever and the right end's shear governs",
+                  CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
+                    return d.rh.viga.extremo_izq == kExtremoVoladizo && r.CoefCortDer > 0 &&
+                           r.CoefCortDer <= r.CoefCortIzq;
+                  }))
+      .CuandoPara("TxtRes3", "a left cantilever and the span sags",
+                  CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
+                    return d.rh.viga.extremo_izq == kExtremoVoladizo && r.FlechaActiva > 0.0;
+                  }));
   SinRedondearDeUltimoCalculo<FrmRhVigHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
