@@ -220,11 +220,7 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraCargaVanoViga<FrmVigHorm>(a);
   for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)", "TxtQ(5)", "TxtQ(6)"})
     a.Accion(caja);
-  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
-    a.Pendiente(
-        caja, {},
-        "a typed end moment x1.5 raises the bending coefficient (hvig: 0.30 -> 0.33) and the "
-        "deflection's; its relief of the span is not yet declared with its condition");
+  DeclaraMomentosDadosViga<FrmVigHorm>(a);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigHorm>(a);
