@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "controls/formas_dibujo.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/cte_viento.h"
 #include "core/datos_generales.h"
 #include "core/fichero_elemento.h"
@@ -458,9 +459,16 @@ bool FrmMCerr::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmMCerr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   a.Accion("TxtQ(3)");
-  a.Pendiente("TxtQ(2)", {},
-              "the crest load x1.5 raises the bending coefficient TxtRes1 (defecto: 0.65 -> 0.69), "
-              "the precompression's relief: not yet declared with its condition");
+  // The crown load's compression, at its favourable factor 0.8, raises the
+  // strength with the failure plane parallel to the bed joints in plate
+  // bending (sigma = 0.8 N / t added to fxd1); arching does not take it.
+  a.Accion("TxtQ(2)", Autocomprobacion::Efecto::Ambos,
+           "the crown load's compression raises the strength parallel to the bed joints",
+           {"TxtRes1"})
+      .Cuando("plate bending", CuandoDeUltimoCalculo<FrmMCerr>([](const DatosVentanaCerramiento& d,
+                                                                  const ResultadoCerramiento&) {
+                return d.panel.metodo == kMetodoPlaca;
+              }));
   a.Resistencia("txtCota(2)", 0.01);
   a.Resistencia("TxtQ(0)", 0.1);
   a.Resistencia("TxtQ(1)", 0.1);

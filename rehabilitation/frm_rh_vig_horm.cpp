@@ -331,10 +331,10 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  // The span's other loads: a span its cantilevers lift deflects less
+  // upwards under more of them.
   for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
-    a.Pendiente(caja, {},
-                "more of a span load raises the deflection's ratio where cantilevers lift the span "
-                "(rhvi-grupos, EHE-98: P x1.5 3375 -> 3433): not yet declared with its condition");
+    DeclaraCargaVanoLevantable<FrmRhVigHorm>(a, caja);
   // The left tip load hogs its cantilever's root: V = R + (M_own -
   // M_other)/L, so the far end's shear falls by the tip's share sure to
   // stand there (1.00, AlivioVoladizo), and the span it lifts sags less.

@@ -369,9 +369,8 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         .Tipico(1);
   }
   for (const char* caja : {"TxtQ(3)", "TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
-  a.Pendiente("TxtQ(2)", {},
-              "the second stretch's load x1.5 raises the deflection's ratio where cantilevers lift "
-              "the span (avig_voladizos: 332 -> 342): not yet declared with its condition");
+  DeclaraCargaVanoLevantable<FrmVigMet>(
+      a, "TxtQ(2)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
   for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
     a.Pendiente(
         caja, {},
