@@ -69,31 +69,33 @@ void FormForjMalla(Formulario& f, const std::string& marco, int i, int top, cons
 }
 
 // A load box per joist or rib with its unit labels and SI factor.
-void FormForjCarga(Formulario& f, const std::string& marco, int i, const char* rotulo, int top,
-                   const char* defecto, const char* st, const char* si, const char* factor,
-                   int left = 90, int ancho_rotulo = 2000) {
+Control& FormForjCarga(Formulario& f, const std::string& marco, int i, const char* rotulo, int top,
+                       const char* defecto, const char* st, const char* si, const char* factor,
+                       int left = 90, int ancho_rotulo = 2000) {
   f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, ancho_rotulo);
   const int caja = left + ancho_rotulo + 40;
-  f.CreaNumero("TxtQ", i, marco, {caja, top, 900, 285}, defecto, -kFormForjCargaMax,
-               kFormForjCargaMax, rotulo);
+  Control& q = f.CreaNumero("TxtQ", i, marco, {caja, top, 900, 285}, defecto, -kFormForjCargaMax,
+                            kFormForjCargaMax, rotulo);
   f.CreaRotulo("lbST", i, marco, st, caja + 960, top + 30, 600);
   f.CreaRotulo("lbSI", i, marco, si, caja + 960, top + 30, 600).FijaVisible(false);
   // The SI factor is never shown: it stands under the units. Without one
   // the box keeps its number in SI (the check converts it).
   if (factor) f.CreaRotulo("LbQSI", i, marco, factor, caja + 960, top + 30, 400).FijaVisible(false);
+  return q;
 }
 
 // A load box of the sketch: "P=", the box and its unit labels in a row;
 // `nombre` says where the load stands, for a refusal.
-void FormForjCargaEn(Formulario& f, const std::string& marco, int i, const char* rotulo,
-                     const char* defecto, const char* st, const char* si, const char* factor,
-                     int left, int top, const char* nombre) {
+Control& FormForjCargaEn(Formulario& f, const std::string& marco, int i, const char* rotulo,
+                         const char* defecto, const char* st, const char* si, const char* factor,
+                         int left, int top, const char* nombre) {
   f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, 330);
-  f.CreaNumero("TxtQ", i, marco, {left + 330, top, 600, 285}, defecto, -kFormForjCargaMax,
-               kFormForjCargaMax, nombre);
+  Control& q = f.CreaNumero("TxtQ", i, marco, {left + 330, top, 600, 285}, defecto,
+                            -kFormForjCargaMax, kFormForjCargaMax, nombre);
   f.CreaRotulo("lbST", i, marco, st, left + 960, top + 30, 420);
   f.CreaRotulo("lbSI", i, marco, si, left + 960, top + 30, 420).FijaVisible(false);
   f.CreaRotulo("LbQSI", i, marco, factor, left + 960, top + 30, 420).FijaVisible(false);
+  return q;
 }
 
 void FormForjComunes(Formulario& f, const char* caption, const char* titulo) {
@@ -127,14 +129,15 @@ void FormForjComunes(Formulario& f, const char* caption, const char* titulo) {
 // The loads per joist or rib, below the sketch.
 void FormForjCargas(Formulario& f, const char* titulo) {
   f.CreaEn("Frame", "FrmCargas", -1, "Frm1", {120, 6900, 4600, 2200}).FijaCaption(titulo);
-  FormForjCarga(f, "FrmCargas", 1, "Peso propio", 270, "0", "Kg/m", "kN/m", ".01", 90,
-                2400);
-  FormForjCarga(f, "FrmCargas", 2, "Cargas permanentes", 660, "0", "Kg/m", "kN/m", ".01", 90,
-                2400);
-  FormForjCarga(f, "FrmCargas", 7, "Sobrecargas de uso", 1050, "0", "Kg/m", "kN/m", ".01", 90,
-                2400);
-  FormForjCarga(f, "FrmCargas", 8, "Tabiquería y cerramientos", 1440, "0", "Kg/m", "kN/m", ".01", 90,
-                2400);
+  FormForjCarga(f, "FrmCargas", 1, "Peso propio", 270, "0", "Kg/m", "kN/m", ".01", 90, 2400)
+      .MarcaAccion();
+  FormForjCarga(f, "FrmCargas", 2, "Cargas permanentes", 660, "0", "Kg/m", "kN/m", ".01", 90, 2400)
+      .MarcaAccion();
+  FormForjCarga(f, "FrmCargas", 7, "Sobrecargas de uso", 1050, "0", "Kg/m", "kN/m", ".01", 90, 2400)
+      .MarcaAccion();
+  FormForjCarga(f, "FrmCargas", 8, "Tabiquería y cerramientos", 1440, "0", "Kg/m", "kN/m", ".01",
+                90, 2400)
+      .MarcaAccion();
 }
 
 void FormForjMallas(Formulario& f, const std::string& marco, int top) {
@@ -239,7 +242,8 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
                kFormForjLongMax, "Posición de la carga puntual (m)");
   // Right of the section's boxes.
   FormForjCargaEn(f, marco, 0, "P=", "0", "Kg", "kN", ".01", 4860, 780,
-                  "Carga puntual en el tramo (P)");
+                  "Carga puntual en el tramo (P)")
+      .MarcaAccion();
   f.CreaNumero("TxtPil", 0, marco, {1500, 2940, 540, 285}, "30", 0, kFormForjCmMax,
                "Apoyo izquierdo (cm)");
   f.CreaNumero("TxtPil", 1, marco, {8820, 2940, 540, 285}, "30", 0, kFormForjCmMax,
@@ -265,9 +269,11 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
   // The tip loads are t (kN in SI), as the checks read them; their
   // pictures PtP(1), PtP(4) are drawn behind them (DeclaraTrazosCroquis).
   FormForjCargaEn(f, marco, 5, "P=", "0.2", "t", "kN", "10", 120, 1020,
-                  "Carga en la punta del voladizo izquierdo (P)");
+                  "Carga en la punta del voladizo izquierdo (P)")
+      .MarcaAccion();
   FormForjCargaEn(f, marco, 6, "P=", "0.2", "t", "kN", "10", 9360, 1020,
-                  "Carga en la punta del voladizo derecho (P)");
+                  "Carga en la punta del voladizo derecho (P)")
+      .MarcaAccion();
   // A tip load is a force, not the line loads' kg/m: beyond 10000 (t, or
   // kN) it is a typing slip no joist's cantilever carries, whose root
   // shear no listing line can show.

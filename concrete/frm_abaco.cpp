@@ -205,7 +205,8 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
   f.CreaEn("PictureBox", "PctCerr", -1, "Frm1", {120, 4080, 4380, 420}).FijaVisible(false);
   f.CreaRotulo("LbCer", -1, "PctCerr", "Carga cerramiento (sin mayorar)", 0, 60, 3060);
   f.CreaNumero("TxtQ", 0, "PctCerr", {3090, 30, 700, 285}, "800", 0, 1e6,
-               "Carga cerramiento (sin mayorar)");
+               "Carga cerramiento (sin mayorar)")
+      .MarcaAccion();
   f.CreaRotulo("lbST", 0, "PctCerr", "kg/m", 3840, 60, 540);
   f.CreaRotulo("lbSI", 0, "PctCerr", "kN/m", 3840, 60, 540).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "PctCerr", ".01", 3840, 60, 400).FijaVisible(false);

@@ -178,10 +178,12 @@ void FrmEscHorm::DeclaraControles(Formulario& f) {
   f.CreaRotulo("Label10", -1, "UCframe14", "kN/m2", 1950, 270, 900);
   f.CreaRotulo("LblSobrUso", -1, "UCframe14", "Sobrecarga de uso", 90, 570, 1800);
   f.CreaNumero("txtSobrUso", -1, "UCframe14", {1950, 540, 850, kEscAltoCaja}, "4.00", 0, 100000,
-               "Sobrecarga de uso");
+               "Sobrecarga de uso")
+      .MarcaAccion();
   f.CreaRotulo("LblSolado", -1, "UCframe14", "Solado:", 90, 930, 1800);
   f.CreaNumero("txtSolado", -1, "UCframe14", {1950, 900, 850, kEscAltoCaja}, "1.00", 0, 100000,
-               "Solado");
+               "Solado")
+      .MarcaAccion();
 
   f.CreaEn("UCframe", "UCframe2", -1, "", {120, 4960, 2940, 1100})
       .FijaCaption("Coeficientes seguridad:");

@@ -154,7 +154,8 @@ void FrmMensCorta::DeclaraControles(Formulario& f) {
   for (const FilaCargaMens& q : cargas) {
     f.CreaRotulo("LbQ", q.i, q.contenedor, q.rotulo, q.left, q.top + 30, 1800);
     f.CreaNumero("TxtQ", q.i, q.contenedor, {q.left + 1980, q.top, 800, 285}, defectos_q[q.i], -1e6,
-                 1e6, nombres_q[q.i]);
+                 1e6, nombres_q[q.i])
+        .MarcaAccion();
     f.CreaRotulo("lbST", q.i, q.contenedor, q.st, q.left + 2840, q.top + 30, 700);
     f.CreaRotulo("lbSI", q.i, q.contenedor, q.si, q.left + 2840, q.top + 30, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", q.i, q.contenedor, "10", q.left + 3600, q.top + 30, 400).FijaVisible(false);

@@ -184,7 +184,8 @@ void DeclaraCargasPilHorm(Formulario& f) {
     const FilaCarga& q = cargas[j];
     const int top = 5940 + 390 * j;
     f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 2720);
-    f.CreaNumero("TxtQ", q.i, "Frm1", {2880, top, 840, 285}, q.defecto, -1e6, 1e6, q.rotulo);
+    f.CreaNumero("TxtQ", q.i, "Frm1", {2880, top, 840, 285}, q.defecto, -1e6, 1e6, q.rotulo)
+        .MarcaAccion();
     f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3780, top + 30, 700);
     f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3780, top + 30, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3780, top + 30, 400).FijaVisible(false);
@@ -248,6 +249,7 @@ void DeclaraCargasPilHorm(Formulario& f) {
       .FijaVisible(false);
   f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", 0, 1e6,
                "Cerramiento (sin mayorar)")
+      .MarcaAccion()
       .FijaVisible(false);
   f.CreaRotulo("lbST", 0, "Frm1", "kg/m", 8280, 5970, 700);
   f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 8280, 5970, 700).FijaVisible(false);

@@ -233,7 +233,8 @@ void PartesPlaca::DeclaraPlanta(Formulario& f) {
   f.CreaRotulo("LbCer", -1, "PctCerr", "Carga cerramiento (sin mayorar)", 60, 60, 1860, 480);
   f.CreaRotulo("LbP1", 0, "PctCerr", "P=", 60, 660, 300);
   f.CreaNumero("TxtQ", 0, "PctCerr", {420, 630, 800, 285}, "800", 0, 1e6,
-               "Carga cerramiento (sin mayorar)");
+               "Carga cerramiento (sin mayorar)")
+      .MarcaAccion();
   f.CreaRotulo("lbST", 0, "PctCerr", "Kg/m", 1260, 660, 660);
   f.CreaRotulo("lbSI", 0, "PctCerr", "kN/m", 1260, 660, 660).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "PctCerr", ".01", 60, 1020, 400).FijaVisible(false);

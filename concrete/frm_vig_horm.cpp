@@ -224,6 +224,9 @@ void FrmVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};
       });
   DeclaraCargaVanoViga<FrmVigHorm>(a);
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)", "TxtQ(5)", "TxtQ(6)"})
+    a.Accion(caja);
+  DeclaraMomentosDadosViga<FrmVigHorm>(a);
   a.Resistencia("TextDviga(0)", 1);
   a.Resistencia("TextDviga(1)", 1);
   DeclaraSuperioresSobreApoyosViga<FrmVigHorm>(a);

@@ -529,6 +529,7 @@ bool FrmVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)", "TxtQ(7)"}) a.Accion(caja);
   SinRedondearDeUltimoCalculo<FrmVigRegHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};

@@ -104,6 +104,39 @@ std::function<bool(const Formulario&)> CuandoCortanteVigaXi() {
       [](const auto&, const ResultadoViga& r) { return CortanteVigaDifiereEntreEdiciones(r); });
 }
 
+// The typed support moments TxtQ(7), TxtQ(8) (characteristic, positive
+// hogging) of a window V whose last result is a ResultadoViga: more of one
+// hogging moment lowers the span's design law between gamma times them, so
+// the bending coefficient may rise while the span's quotient governs it
+// (CoefDadoRige 1); V = R + (M_own - M_other)/L eases the other end's
+// shear while that end governs; and a sagging span deflects less.
+template <class V>
+void DeclaraMomentosDadosViga(Autocomprobacion& a) {
+  for (const bool izq : {true, false}) {
+    const auto cuando = [izq](auto f) {
+      return CuandoDeUltimoCalculo<V>([izq, f](const auto&, const ResultadoViga& r) {
+        const double M = izq ? r.MomExtIzq : r.MomExtDer;
+        return M > 0.0 && f(r);
+      });
+    };
+    a.Accion(izq ? "TxtQ(7)" : "TxtQ(8)", Autocomprobacion::Efecto::Ambos,
+             "a typed hogging support moment lowers the span's sagging law, eases the other "
+             "end's shear and lifts a sagging span",
+             {"TxtRes1", "TxtRes2", "TxtRes3"})
+        .CuandoPara("TxtRes1", "the moment hogs and the span's quotient governs the bending",
+                    cuando([](const ResultadoViga& r) { return r.CoefDadoRige == 1; }))
+        .CuandoPara("TxtRes2", "the moment hogs and the other end's shear governs",
+                    cuando([izq](const ResultadoViga& r) {
+                      const double otro = izq ? r.CoefCortDer : r.CoefCortIzq;
+                      const double propio = izq ? r.CoefCortIzq : r.CoefCortDer;
+                      return otro > 0 && otro <= propio &&
+                             (r.CoefCortVano <= 0 || otro <= r.CoefCortVano);
+                    }))
+        .CuandoPara("TxtRes3", "the moment hogs and the span sags",
+                    cuando([](const ResultadoViga& r) { return r.FlechaActiva > 0.0; }));
+  }
+}
+
 // The top bars over the supports (DeclaraSuperioresSobreApoyos) of a beam
 // window V whose last result is a ResultadoViga. A support whose top bars
 // exceed what the limit block and its compressed bars balance has the

@@ -113,8 +113,12 @@ void DeclaraRangos(Formulario& f, const std::function<bool(const char*, int)>& p
   for (int i = 0; i <= 6; ++i) rango("TxCota", i, 0, 100, cotas[i]);
   const char* cargas[9] = {"P1", "q1", "q2", "q3", "P2", "P voladizo izquierdo",
                            "P voladizo derecho", "M izq.", "M der."};
-  for (int i = 0; i <= 6; ++i) rango("TxtQ", i, -10000, 10000, cargas[i]);
-  for (int i = 7; i <= 8; ++i) rango("TxtQ", i, -100000, 100000, cargas[i]);
+  const auto accion = [&](int i, double a, double b) {
+    rango("TxtQ", i, a, b, cargas[i]);
+    if (f.Existe("TxtQ", i) && propio("TxtQ", i)) f("TxtQ", i).MarcaAccion();
+  };
+  for (int i = 0; i <= 6; ++i) accion(i, -10000, 10000);
+  for (int i = 7; i <= 8; ++i) accion(i, -100000, 100000);
   rango("TextDviga", 0, 5, 500, "Ancho de la viga");
   rango("TextDviga", 1, 5, 500, "Canto de la viga");
   const char* pilares[8] = {"Canto pilar izquierdo", "Canto pilar derecho",

@@ -66,21 +66,23 @@ void EsquemaVigueta::Declara(Formulario& f, const std::string& marco, Formulario
   // The tip boxes and their units stand on their pictures PtP(1), PtP(4).
   f.CreaEn("PictureBox", "PtP", 1, "PctViga", {600, 400, 1560, 360});
   f.CreaNumero("TxtQ", 3, "PctViga", {630, 430, 800, 285}, "0.2", -10000, 10000,
-               "Carga en el extremo del voladizo izquierdo");
+               "Carga en el extremo del voladizo izquierdo")
+      .MarcaAccion();
   f.CreaEn("PictureBox", "PtP", 4, "PctViga", {6900, 400, 1560, 360});
   f.CreaNumero("TxtQ", 4, "PctViga", {6930, 430, 800, 285}, "0.2", -10000, 10000,
-               "Carga en el extremo del voladizo derecho");
+               "Carga en el extremo del voladizo derecho")
+      .MarcaAccion();
   f.CreaRotulo("LbP", -1, "PctViga", "P=", 2520, 450, 400);
-  f.CreaNumero("TxtQ", 0, "PctViga", {2940, 420, 800, 285}, "0", -1000000, 1000000,
-               "Carga puntual");
+  f.CreaNumero("TxtQ", 0, "PctViga", {2940, 420, 800, 285}, "0", -1000000, 1000000, "Carga puntual")
+      .MarcaAccion();
   unidades(0, 3780, 450, "Kg", "kN", ".01");
   f.CreaRotulo("LbConc", -1, "PctViga", "Concarga", 2520, 870, 1000);
-  f.CreaNumero("TxtQ", 1, "PctViga", {3540, 840, 800, 285}, "500", -1000000, 1000000,
-               "Concarga");
+  f.CreaNumero("TxtQ", 1, "PctViga", {3540, 840, 800, 285}, "500", -1000000, 1000000, "Concarga")
+      .MarcaAccion();
   unidades(1, 4380, 870, "Kg/m", "kN/m", ".01");
   f.CreaRotulo("LbSobr", -1, "PctViga", "Sobrecarga", 5040, 870, 1100);
-  f.CreaNumero("TxtQ", 2, "PctViga", {6180, 840, 800, 285}, "500", -1000000, 1000000,
-               "Sobrecarga");
+  f.CreaNumero("TxtQ", 2, "PctViga", {6180, 840, 800, 285}, "500", -1000000, 1000000, "Sobrecarga")
+      .MarcaAccion();
   unidades(2, 7020, 870, "Kg/m", "kN/m", ".01");
   unidades(3, 1500, 460, "ton", "kN", "10");
   unidades(4, 7800, 460, "ton", "kN", "10");

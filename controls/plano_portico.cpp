@@ -112,8 +112,10 @@ void PlanoPortico::Declara(Formulario& f) const {
   // A refusal names the enclosure, not the end moment the sketch made
   // this box for.
   const auto rango = cerramiento.RangoAdmitido();
-  cerramiento.FijaRango(rango ? rango->minimo : -100000, rango ? rango->maximo : 100000,
-                        "Cerramiento perimetral");
+  cerramiento
+      .FijaRango(rango ? rango->minimo : -100000, rango ? rango->maximo : 100000,
+                 "Cerramiento perimetral")
+      .MarcaAccion();
   f("LbQSI", 7).FijaCaption(".01");
   // Caption, box, unit and note share the frame's width with room for
   // today's faces.

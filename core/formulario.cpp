@@ -265,8 +265,16 @@ Control& Control::FijaRango(double minimo, double maximo, std::string rotulo) {
   if (rango_) {
     r.propios = std::move(rango_->propios);
     r.vacia_es_cero = rango_->vacia_es_cero;
+    r.clase = rango_->clase;
   }
   rango_ = std::move(r);
+  return *this;
+}
+
+Control& Control::MarcaAccion() {
+  if (!rango_)
+    throw AppError(err::InvalidProperty, "Sin rango en " + NombreCompleto(), "MarcaAccion");
+  rango_->clase = Rango::Clase::Accion;
   return *this;
 }
 

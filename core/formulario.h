@@ -200,8 +200,17 @@ class Control {
     // no load); false where the quantity has no "none" and an empty box is
     // refused all the same.
     bool vacia_es_cero = true;
+    // What the figure is: an action on the element (a load, a moment, an
+    // axial or shear force, a surcharge the user types), or anything else
+    // (a size, a capacity, a strength, a soil figure). Its SI factor cannot
+    // tell them apart (an anchor's capacity and a load are both forces);
+    // the self-check harness holds every action box shown to a declared
+    // action.
+    enum class Clase : std::uint8_t { Otra, Accion };
+    Clase clase = Clase::Otra;
   };
   const std::optional<Rango>& RangoAdmitido() const { return rango_; }
+  bool EsAccion() const { return rango_ && rango_->clase == Rango::Clase::Accion; }
 
   // How Calculate takes a control as input (core/ventana_elemento.h): by
   // its state (an input while it and its frames show, enabled and not
@@ -243,6 +252,8 @@ class Control {
   Control& FijaTextosPropios(std::vector<std::string> textos);
   // An empty text refused though the range admits 0 (Rango::vacia_es_cero).
   Control& RechazaVacia();
+  // The box holds an action (Rango::Clase::Accion); a box with a range.
+  Control& MarcaAccion();
   Control& FijaUso(Uso u) {
     uso_ = u;
     return *this;

@@ -264,6 +264,32 @@ TEST(Formulario, ArraysGrowAsHiddenCopiesOfTheirLowestMemberKeepingOrderAndHandl
   EXPECT_EQ(v.f.Load("Op", 2).Value(), 0);
 }
 
+// An action box stays one whatever its window does to its range later (a
+// unit system's switch sets the range again) and in the members its array
+// grows; a box with no range is no number and cannot be marked.
+TEST(Formulario, AnActionBoxKeepsItsKindThroughANewRangeAndArrayGrowth) {
+  VentanaFormulario v;
+  EXPECT_FALSE(v.f("TxtQ", 0).EsAccion());
+  v.f("TxtQ", 0).FijaRango(-1000, 1000).MarcaAccion();
+  v.f("TxtQ", 1).FijaRango(0, 50);
+  struct Caso {
+    const char* que;
+    std::function<const Control&()> caja;
+    bool accion;
+  };
+  const Caso casos[] = {
+      {"marked", [&]() -> const Control& { return v.f("TxtQ", 0); }, true},
+      {"range set again",
+       [&]() -> const Control& { return v.f("TxtQ", 0).FijaRango(-9810, 9810, "Carga"); }, true},
+      {"grown from the marked member", [&]() -> const Control& { return v.f.Load("TxtQ", 5); },
+       true},
+      {"a range alone", [&]() -> const Control& { return v.f("TxtQ", 1); }, false},
+      {"no range", [&]() -> const Control& { return v.f("TxtQ", 2); }, false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(c.caja().EsAccion(), c.accion) << c.que;
+  EXPECT_THROW(v.f("TxtQ", 2).MarcaAccion(), AppError);
+}
+
 // A graph's lines: thousands of members, declared from both ends towards
 // the middle, are each found by index, kept in index order and refused when
 // declared twice.

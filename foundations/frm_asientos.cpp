@@ -153,7 +153,8 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
     const int x = 3300 + 1600 * i;
     f.CreaRotulo("lblCarga", i, "FrameZap", cargas[i], x, 480, 450);
     f.CreaNumero("TxtQ", i, "FrameZap", {x + 450, 450, 700, 285}, defectos[i], i == 0 ? 0.01 : -1e6,
-                 i == 0 ? max_n : 1e6, cargas[i]);
+                 i == 0 ? max_n : 1e6, cargas[i])
+        .MarcaAccion();
     f.CreaRotulo("lbST", i, "FrameZap", tecnicas[i], x + 450, 800, 700);
     f.CreaRotulo("lbSI", i, "FrameZap", si[i], x + 450, 800, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", i, "FrameZap", "10", 0, 0, 0).FijaVisible(false);
@@ -413,6 +414,7 @@ void FrmAsientos::DeclaraAutocomprobacion(Autocomprobacion& a) const {
         return PresionEquivalenteBajaConLaCarga(n("TxtQ", 0), n("TxtZapA"), n("TxtZapB"),
                                                 n("TxtQ", 1), n("TxtQ", 2));
       });
+  for (const char* caja : {"TxtQ(1)", "TxtQ(2)"}) a.Accion(caja);
   // A smaller plan stresses a shallower depth (the influence depth grows
   // with the width): over strata of different stiffness it may leave a
   // softer one out and settle less; over one stratum it never does.

@@ -471,7 +471,8 @@ void FrmMuroCont::DeclaraDibujoHormigon(Formulario& f) {
   f.CreaRotulo("LblHor", 1, L, "Talud (\xC2\xBA)", 400, 760, 1000);
   Cota(f, "TxCotaMuro", 3, L, 620, 1000, "30", -360, 360, "Talud del relleno");
   f.CreaRotulo("LblHor", 2, L, "q", 120, 110, 200);
-  CajaCarga(f, 3, L, {350, 80, 550, kAltoCaja}, "0.3", "Sobrecarga", "t/m2", "kN/m2", "10");
+  CajaCarga(f, 3, L, {350, 80, 550, kAltoCaja}, "0.3", "Sobrecarga", "t/m2", "kN/m2", "10")
+      .MarcaAccion();
   // Each size box beside its dimension line: the stem's height on the
   // backfill side, its thicknesses at the crest and at the foot, the soil
   // over the toe and the footing's depth in one chain right of the toe,
@@ -547,7 +548,8 @@ void FrmMuroCont::DeclaraDibujoFabrica(Formulario& f) {
   f.CreaRotulo("LblFabC", 1, L, "Talud (\xC2\xBA)", 400, 660, 1000);
   Cota(f, "TxCotaMuro", 4, L, 620, 900, "30", -360, 360, "Talud del relleno");
   f.CreaRotulo("LblFabC", 2, L, "q", 120, 1330, 200);
-  CajaCarga(f, 4, L, {350, 1300, 550, kAltoCaja}, "1", "Sobrecarga", "t/m2", "kN/m2", "10");
+  CajaCarga(f, 4, L, {350, 1300, 550, kAltoCaja}, "1", "Sobrecarga", "t/m2", "kN/m2", "10")
+      .MarcaAccion();
   Cota(f, "TxCotaMuro", 5, L, 3100, 250, "30", -1e5, 1e5, "Coronaci\xC3\xB3n");
   Cota(f, "TxCotaMuro", 6, L, 3100, 900, "40", -1e5, 1e5, "Altura de hilada").FijaVisible(false);
   Cota(f, "TxCotaMuro", 7, L, 3150, 1600, "210", -1e5, 1e5, "Altura sobre el terreno");
@@ -619,10 +621,11 @@ void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
   f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {5220, 660, 3120, 1100});
   f.CreaRotulo("Label2", -1, "Picture2", "Cargas por metro en coronaci\xC3\xB3n", 30, 30, 3000);
   f.CreaRotulo("LblCarga", 0, "Picture2", "N", 60, 390, 300);
-  CajaCarga(f, 0, "Picture2", {400, 360, 800, kAltoCaja}, "5", "N", "t", "kN", "10");
+  CajaCarga(f, 0, "Picture2", {400, 360, 800, kAltoCaja}, "5", "N", "t", "kN", "10").MarcaAccion();
   f.CreaRotulo("LblCarga", 1, "Picture2", "M", 60, 750, 300);
-  CajaCarga(f, 1, "Picture2", {400, 720, 800, kAltoCaja}, "0", "M", "m\xC2\xB7t",
-            "m\xC2\xB7kN", "10");
+  CajaCarga(f, 1, "Picture2", {400, 720, 800, kAltoCaja}, "0", "M", "m\xC2\xB7t", "m\xC2\xB7kN",
+            "10")
+      .MarcaAccion();
 
   // Backfill.
   std::vector<std::string> rellenos;

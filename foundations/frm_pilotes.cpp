@@ -439,7 +439,8 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
     const int top = 1500 + 390 * i;
     f.CreaRotulo("LbCarga", i, "Frame6", rotulos[i], 90, top + 30, 500);
     f.CreaNumero("TxtQ", i, "Frame6", {600, top, 900, 285}, defectos[i], -kMaxCarga, kMaxCarga,
-                 rotulos[i]);
+                 rotulos[i])
+        .MarcaAccion();
     f.CreaRotulo("LbQSI", i, "Frame6", "10", 0, 0, 0).FijaVisible(false);
   }
   f.CreaRotulo("lbST", 0, "Frame6", "t, m\xC2\xB7t", 1560, 1530, 1100);

@@ -238,7 +238,7 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   // Widths and lengths in m, 500 m beyond any raft; the depth 100 m.
   Numero("Text6", "UCframe7", {1900, 690, 1000, 285}, "2", 0.1, 500, "Ancho efectivo");
   f.CreaRotulo("LbSobrecarga", -1, "UCframe7", "Sobrec. (kN/m2)", 90, 1110, 1700);
-  Numero("Text1", "UCframe7", {1900, 1080, 1000, 285}, "0", 0, 10000, "Sobrecarga");
+  Numero("Text1", "UCframe7", {1900, 1080, 1000, 285}, "0", 0, 10000, "Sobrecarga").MarcaAccion();
   DeclaraBocetos(f);
 
   Grupo("UCframe1", "Frm1", {3240, 540, 5240, 3300}, "DETERMINACIÓN DE LA PRESIÓN DE HUNDIMIENTO");
@@ -266,11 +266,11 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
     }
   }
   f.CreaRotulo("LbV", -1, "UCframe3", "Fuerz. V", 60, 300, 790);
-  Numero("txtV", "UCframe3", {860, 270, 500, 285}, "250", -1e6, 1e6, "Fuerza V");
+  Numero("txtV", "UCframe3", {860, 270, 500, 285}, "250", -1e6, 1e6, "Fuerza V").MarcaAccion();
   f.CreaRotulo("LbHx", -1, "UCframe3", "Fuerz. Hx", 60, 660, 790);
-  Numero("txtHx", "UCframe3", {860, 630, 500, 285}, "0", -1e6, 1e6, "Fuerza Hx");
+  Numero("txtHx", "UCframe3", {860, 630, 500, 285}, "0", -1e6, 1e6, "Fuerza Hx").MarcaAccion();
   f.CreaRotulo("LbHy", -1, "UCframe3", "Fuerz. Hy", 60, 1020, 790);
-  Numero("txtHy", "UCframe3", {860, 990, 500, 285}, "0", -1e6, 1e6, "Fuerza Hy");
+  Numero("txtHy", "UCframe3", {860, 990, 500, 285}, "0", -1e6, 1e6, "Fuerza Hy").MarcaAccion();
   f.CreaRotulo("lblLargo", -1, "UCframe4", "Largo", 90, 300, 700);
   // A strip footing's length reads "Inf." (no end): the window's own word.
   Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 500, "Largo")
@@ -618,6 +618,16 @@ void FrmSuelo::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   for (const char* caja : {"txtHx", "txtHy"})
     a.Accion(caja).Tipico(20).Tecleada().Estricta({"txtTa"}, "a horizontal force on a cohesive soil",
                                                     1.5, mueve(caja));
+  // The bearing formula's own reliefs: more vertical force brings the
+  // inclination factors towards 1 under the same horizontal forces, and
+  // the overburden beside the base bears by its Nq term.
+  a.Accion("txtV", Autocomprobacion::Efecto::Ambos,
+           "more vertical force brings the inclination factors towards 1", {"txtTadm"})
+      .Tecleada()
+      .Cuando("a horizontal force is typed",
+              [](const Formulario& f) { return Valor(f, "txtHx") != 0 || Valor(f, "txtHy") != 0; });
+  a.Accion("Text1", Autocomprobacion::Efecto::Alivia,
+           "the overburden beside the base bears (Nq term)");
   // The ground-slope factors from the first degree: a 0.01 degree step moves
   // the pressure by its own small share, never by a threshold's jump.
   a.Continuidad("the ground-slope factors", "txtAng", {0, 2, 4.99, 5, 10, 20, 44.99}, 0.01, 0.03);

@@ -108,7 +108,8 @@ void FrmTalud::DeclaraControles(Formulario& f) {
   Formulario::Caja sobrecarga{4950, 20, 3000, 360};
   f.CreaEn("PictureBox", "Picture4", -1, kLienzo, sobrecarga).FijaBackColor(kFondo);
   f.CreaRotulo("lblControl", 0, "Picture4", "Sobrecarga", 0, 45, 1050);
-  f.CreaNumero("TxtQ", 0, "Picture4", {1100, 30, 700, 285}, ".5", 0, 10000, "Sobrecarga");
+  f.CreaNumero("TxtQ", 0, "Picture4", {1100, 30, 700, 285}, ".5", 0, 10000, "Sobrecarga")
+      .MarcaAccion();
   f.CreaRotulo("lbST", 0, "Picture4", "t/m2", 1850, 45, 750);
   f.CreaRotulo("lbSI", 0, "Picture4", "kN/m2", 1850, 45, 750).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "Picture4", "10", 0, 0, 0).FijaVisible(false);

@@ -226,7 +226,8 @@ void CreaPanelCargas(Formulario& f, int k, int left, int top, const char* defect
     const int i = 3 * k + r, y = 45 + 300 * r;
     f.CreaRotulo("LbQ", i, cont, rotulos[r], 60, y + 30, 420);
     f.CreaNumero(kCargas, i, cont, {480, y, 660, 285}, r == 0 ? defecto_n : "0", -kMaxCarga,
-                 kMaxCarga, nombres[r]);
+                 kMaxCarga, nombres[r])
+        .MarcaAccion();
     f.CreaRotulo("LbQSI", i, cont, "10", 0, 0, 0).FijaVisible(false);
   }
 }
@@ -754,6 +755,8 @@ void FrmZap::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       .CuandoPara("TxtRes1(3)", "the beam's push governs its shear",
                   empuje_gobierna([](const ResultadoZapata& r) { return r.CortanteViga < 0; }));
   a.Accion("TxTq(6)");
+  for (const char* caja : {"TxTq(5)", "TxTq(7)", "TxTq(8)", "TxTq(9)", "TxTq(10)", "TxTq(11)"})
+    a.Accion(caja).Tipico(5);
   // The edge column's moment, of either sign: one that adds to the beam's
   // pull (Mx < 0) loads the soil, the footing and the beam the more. One
   // against it (Mx > 0) counts unfactored there and takes the pull off the

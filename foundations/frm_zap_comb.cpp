@@ -185,8 +185,9 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
                            {3, 7400, 120, "N=", "20", "Axil N del pilar 2"}};
   for (const Carga& c : cargas) {
     f.CreaRotulo("LbQ", c.i, kDibujo, c.rotulo, c.left - 450, c.top + 30, 420);
-    f.CreaNumero(kCargas, c.i, kDibujo, {c.left, c.top, 660, 285}, c.defecto, -kMaxCarga,
-                 kMaxCarga, c.nombre);
+    f.CreaNumero(kCargas, c.i, kDibujo, {c.left, c.top, 660, 285}, c.defecto, -kMaxCarga, kMaxCarga,
+                 c.nombre)
+        .MarcaAccion();
     f.CreaRotulo("LbQSI", c.i, kDibujo, "10", 0, 0, 0).FijaVisible(false);
   }
   for (const char* n : {"ImgMto1mas", "ImgMto1menos"})

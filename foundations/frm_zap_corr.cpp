@@ -197,7 +197,8 @@ void FrmZapCorr::DeclaraControles(Formulario& f) {
   for (int i = 0; i <= 1; ++i) {
     f.CreaRotulo("LbCarga", i, "Frm1", rotulos[i], 6600, 1590 + 360 * i, 450);
     f.CreaNumero(kCargas, i, "Frm1", {7100, 1560 + 360 * i, 800, 285}, i == 0 ? "40" : "0",
-                 -kMaxCarga, kMaxCarga, nombres[i]);
+                 -kMaxCarga, kMaxCarga, nombres[i])
+        .MarcaAccion();
     f.CreaRotulo("LbQSI", i, "Frm1", "10", 0, 0, 0).FijaVisible(false);
   }
   f.CreaRotulo("lbTens", -1, "Frm1", "Tensi\xC3\xB3n admisible terreno:", 5100, 2700, 2600);
@@ -336,6 +337,7 @@ void FrmZapCorr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
       a, {"TxtRes1(0)", "TxtRes1(1)"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.coef_terreno, r.coef_zapata};
       });
+  a.Accion("TxTq(1)");
   a.Accion("TxTq(0)", Autocomprobacion::Efecto::Ambos,
            "more load at the same moment brings the resultant towards the wall",
            {"TxtRes1(0)", "TxtRes1(1)"})

@@ -169,7 +169,8 @@ void DeclaraNivelesMuro(Formulario& f, const std::string& L, TipoMuroNiveles t,
       .FijaProp("BorderWidth", "2");
   f.CreaRotulo(s.rotulo, s.rotulo_indice, L, "Sobrecarga", kXIzquierda, 0, 1050);
   f.C(s.rotulo, s.rotulo_indice).FijaGeometria(kXIzquierda, 0, 1050, kAltoRotulo);
-  f.CreaNumero("TxtQ", s.caja, L, {1300, 0, 600, kAltoCaja}, "0.3", -1e6, 1e6, "Sobrecarga");
+  f.CreaNumero("TxtQ", s.caja, L, {1300, 0, 600, kAltoCaja}, "0.3", -1e6, 1e6, "Sobrecarga")
+      .MarcaAccion();
   f.CreaRotulo("lbST", s.caja, L, "t/m2", 1950, 0, 550).FijaGeometria(1950, 0, 550, kAltoRotulo);
   f.CreaRotulo("lbSI", s.caja, L, "kN/m2", 1950, 0, 550)
       .FijaGeometria(1950, 0, 550, kAltoRotulo)

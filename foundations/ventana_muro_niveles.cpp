@@ -59,24 +59,27 @@ void DeclaraMarcosMuro(Formulario& f, const std::vector<FilaResultado>& filas,
   }
 }
 
-void CajaCargaMuro(Formulario& f, int i, const std::string& marco, Formulario::Caja c,
-                   const char* defecto, const char* rotulo, const char* st, const char* si,
-                   const char* factor) {
-  f.CreaNumero("TxtQ", i, marco, c, defecto, -1e6, 1e6, rotulo);
+Control& CajaCargaMuro(Formulario& f, int i, const std::string& marco, Formulario::Caja c,
+                       const char* defecto, const char* rotulo, const char* st, const char* si,
+                       const char* factor) {
+  Control& q = f.CreaNumero("TxtQ", i, marco, c, defecto, -1e6, 1e6, rotulo);
   const int x = c.left + c.width + 60;
   f.CreaRotulo("lbST", i, marco, st, x, c.top + 30, 750);
   f.CreaRotulo("lbSI", i, marco, si, x, c.top + 30, 750).FijaVisible(false);
   f.CreaRotulo("LbQSI", i, marco, factor, 0, 0, 0).FijaVisible(false);
+  return q;
 }
 
 void DeclaraCargasCoronacion(Formulario& f, int x, int ancho) {
   f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {x, 660, ancho, 1100});
   f.CreaRotulo("Label2", -1, "Picture2", "Cargas por metro en coronaci\xC3\xB3n", 30, 30, 3000);
   f.CreaRotulo("LblCarga", 0, "Picture2", "N=", 60, 390, 330);
-  CajaCargaMuro(f, 0, "Picture2", {450, 360, 800, kAltoCaja}, "10", "N", "t", "kN", "10");
+  CajaCargaMuro(f, 0, "Picture2", {450, 360, 800, kAltoCaja}, "10", "N", "t", "kN", "10")
+      .MarcaAccion();
   f.CreaRotulo("LblCarga", 1, "Picture2", "M=", 60, 750, 330);
-  CajaCargaMuro(f, 1, "Picture2", {450, 720, 800, kAltoCaja}, "0", "M", "m\xC2\xB7t",
-                "m\xC2\xB7kN", "10");
+  CajaCargaMuro(f, 1, "Picture2", {450, 720, 800, kAltoCaja}, "0", "M", "m\xC2\xB7t", "m\xC2\xB7kN",
+                "10")
+      .MarcaAccion();
 }
 
 void DeclaraTensionMuro(Formulario& f, int x, int top, int ancho, int top_check2) {

@@ -34,9 +34,9 @@ void DeclaraMarcosMuro(Formulario& f, const std::vector<FilaResultado>& filas,
 
 // A load box TxtQ(i) with its unit labels lbST(i)/lbSI(i) and the SI
 // factor LbQSI(i) that the unit change and LeeCarga read.
-void CajaCargaMuro(Formulario& f, int i, const std::string& marco, Formulario::Caja c,
-                   const char* defecto, const char* rotulo, const char* st, const char* si,
-                   const char* factor);
+Control& CajaCargaMuro(Formulario& f, int i, const std::string& marco, Formulario::Caja c,
+                       const char* defecto, const char* rotulo, const char* st, const char* si,
+                       const char* factor);
 
 // Picture2 "Cargas por metro en coronación" at (x, 660) of Frm1: the axial
 // force TxtQ(0) "N=" and the moment TxtQ(1) "M=".

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "controls/formas_dibujo.h"
+#include "core/autocomprobacion_cuando.h"
 #include "core/cte_viento.h"
 #include "core/datos_generales.h"
 #include "core/fichero_elemento.h"
@@ -226,8 +227,8 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   f.CreaNumero("txtCota", 2, "Picture2", {kSeccion - 200, kY1 + 320, 550, 285}, "0.12", 0.01, 5,
                "Espesor del muro");
   f.CreaRotulo("LbTxtQ", 2, "Picture2", "Carga coronación", 120, 60, 1900);
-  f.CreaNumero("TxtQ", 2, "Picture2", {2100, 30, 650, 285}, "0.1", 0, 100000,
-               "Carga coronación");
+  f.CreaNumero("TxtQ", 2, "Picture2", {2100, 30, 650, 285}, "0.1", 0, 100000, "Carga coronación")
+      .MarcaAccion();
   f.CreaRotulo("lbST", 2, "Picture2", "t/m", 2800, 60, 700);
   f.CreaRotulo("lbSI", 2, "Picture2", "kN/m", 2800, 60, 700).FijaVisible(false);
   f.CreaRotulo("LbQSI", 2, "Picture2", "10", 0, 0, 0).FijaVisible(false);
@@ -239,7 +240,8 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   // user chose, so it is refused rather than read as 0.
   f.CreaNumero("TxtQ", 3, "Frm1", {4850, 1030, 750, 285}, "0.05", -100000, 100000,
                "Empuje horizontal sobre el muro")
-      .RechazaVacia();
+      .RechazaVacia()
+      .MarcaAccion();
   f.CreaRotulo("lbST", 3, "Frm1", "t/m2", 5650, 1060, 800);
   f.CreaRotulo("lbSI", 3, "Frm1", "kN/m2", 5650, 1060, 800).FijaVisible(false);
   f.CreaRotulo("LbQSI", 3, "Frm1", "10", 0, 0, 0).FijaVisible(false);
@@ -457,6 +459,16 @@ bool FrmMCerr::EscribeListado(Formulario& f, const std::string& ruta,
 void FrmMCerr::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2"});
   a.Accion("TxtQ(3)");
+  // The crown load's compression, at its favourable factor 0.8, raises the
+  // strength with the failure plane parallel to the bed joints in plate
+  // bending (sigma = 0.8 N / t added to fxd1); arching does not take it.
+  a.Accion("TxtQ(2)", Autocomprobacion::Efecto::Ambos,
+           "the crown load's compression raises the strength parallel to the bed joints",
+           {"TxtRes1"})
+      .Cuando("plate bending", CuandoDeUltimoCalculo<FrmMCerr>([](const DatosVentanaCerramiento& d,
+                                                                  const ResultadoCerramiento&) {
+                return d.panel.metodo == kMetodoPlaca;
+              }));
   a.Resistencia("txtCota(2)", 0.01);
   a.Resistencia("TxtQ(0)", 0.1);
   a.Resistencia("TxtQ(1)", 0.1);

@@ -258,9 +258,11 @@ void FrmMDint::DeclaraControles(Formulario& f) {
       .FijaCaption("Cargas forjado")
       .FijaVisible(false);
   f.CreaRotulo("LblConc", -1, "UCframeF", "Concarga", 90, 300, 1300);
-  f.CreaNumero("TxtQ", 2, "UCframeF", {1500, 270, 800, 285}, "1.2", -1e6, 1e6, "Concarga");
+  f.CreaNumero("TxtQ", 2, "UCframeF", {1500, 270, 800, 285}, "1.2", -1e6, 1e6, "Concarga")
+      .MarcaAccion();
   f.CreaRotulo("LblSobr", -1, "UCframeF", "Sobrecarga", 90, 690, 1300);
-  f.CreaNumero("TxtQ", 3, "UCframeF", {1500, 660, 800, 285}, "1.0", -1e6, 1e6, "Sobrecarga");
+  f.CreaNumero("TxtQ", 3, "UCframeF", {1500, 660, 800, 285}, "1.0", -1e6, 1e6, "Sobrecarga")
+      .MarcaAccion();
   f.CreaRotulo("lbST", 1, "UCframeF", "t/m", 2400, 480, 800);
   f.CreaRotulo("lbSI", 1, "UCframeF", "kN/m", 2400, 480, 800).FijaVisible(false);
 

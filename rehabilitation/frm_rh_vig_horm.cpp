@@ -331,6 +331,25 @@ bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  // The span's other loads: a span its cantilevers lift deflects less
+  // upwards under more of them.
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"})
+    DeclaraCargaVanoLevantable<FrmRhVigHorm>(a, caja);
+  // The left tip load hogs its cantilever's root: V = R + (M_own -
+  // M_other)/L, so the far end's shear falls by the tip's share sure to
+  // stand there (1.00, AlivioVoladizo), and the span it lifts sags less.
+  a.Accion("TxtQ(5)", Autocomprobacion::Efecto::Ambos,
+           "the tip load's sure share relieves the far end's shear and lifts the span",
+           {"TxtRes2", "TxtRes3"})
+      .CuandoPara("TxtRes2", "a left cantilever and the right end's shear governs",
+                  CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
+                    return d.rh.viga.extremo_izq == kExtremoVoladizo && r.CoefCortDer > 0 &&
+                           r.CoefCortDer <= r.CoefCortIzq;
+                  }))
+      .CuandoPara("TxtRes3", "a left cantilever and the span sags",
+                  CuandoDeUltimoCalculo<FrmRhVigHorm>([](const auto& d, const ResultadoRhViga& r) {
+                    return d.rh.viga.extremo_izq == kExtremoVoladizo && r.FlechaActiva > 0.0;
+                  }));
   SinRedondearDeUltimoCalculo<FrmRhVigHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};

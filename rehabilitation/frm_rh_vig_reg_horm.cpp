@@ -184,6 +184,7 @@ bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
 
 void FrmRhVigRegHorm::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Coeficientes({"TxtRes1", "TxtRes2", "TxtRes3"});
+  a.Accion("TxtQ(7)");
   SinRedondearDeUltimoCalculo<FrmRhVigRegHorm>(
       a, {"TxtRes1", "TxtRes2"}, [](const auto&, const auto& r) {
         return CifrasSinRedondear{r.CoefFlexion, r.CoefCortante};

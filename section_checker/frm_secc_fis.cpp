@@ -139,10 +139,12 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
   f.CreaRotulo("LblEsf", -1, "Frm1", "Esfuerzos sobre la sección (sin mayorar)", x, y + 750, 4400);
   f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (m·kN)", x, y + 1110, 2500);
   f.CreaNumero("txtMf", -1, "Frm1", {x + 2640, y + 1080, 900, 285}, "400", -1e5, 1e5,
-               "Momento flector (m·kN)");
+               "Momento flector (m·kN)")
+      .MarcaAccion();
   f.CreaRotulo("LblAxil", -1, "Frm1", "Esfuerzo axil (kN)", x, y + 1470, 2500);
   f.CreaNumero("txtAxil", -1, "Frm1", {x + 2640, y + 1440, 900, 285}, "0", -1e5, 1e5,
-               "Esfuerzo axil (kN)");
+               "Esfuerzo axil (kN)")
+      .MarcaAccion();
   f.CreaEn("OptionButton", "optAxil", 0, "Frm1", {x, y + 1800, 1500, 270}).FijaCaption("Tracción");
   f.CreaEn("OptionButton", "optAxil", 1, "Frm1", {x + 1620, y + 1800, 1600, 270})
       .FijaCaption("Compresión");

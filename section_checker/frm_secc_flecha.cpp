@@ -222,6 +222,16 @@ void FrmSeccFlecha::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.EdicionDistinta({"TxtRes3"}, "EHE-98 art. 50.2.2.1 (the table of L/d by the ratio and the "
                                  "steel) against EHE-08 art. 50.2.2.1 (L/d by the ratio's formula)");
   a.Accion("TxtQ(1)");
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
+  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
+    a.Pendiente(
+        caja, {},
+        "a typed end moment x1.5 raises both deflection ratios (sfle: 546 -> 901, 317 -> 549): "
+        "not yet declared");
+  for (const char* caja : {"TextCarga(1)", "TextCarga(2)", "TextCarga(3)"})
+    a.Pendiente(caja, {},
+                "a later stage's load x1.5 raises the deflection ratio TxtRes2 (sfle: 317 -> 321, "
+                "the creep weighted by the stages' ages): not yet declared");
   a.Resistencia("TextDviga(1)", 1);
   a.EdicionDistinta({"TxtRes1", "TxtRes2"}, "EHE-98 art. 50.2.2 against EHE-08 art. 50.2.2 (the modulus and the creep)");
   // The least depth shown is never below the clause's: a thinner span

@@ -21,7 +21,8 @@ struct FlechaCargaBox {
 void FlechaCarga(Formulario& f, const FlechaCargaBox& q) {
   f.CreaRotulo("LbQ", q.i, "PctViga", q.rotulo, q.left, q.top + 30, 360);
   f.CreaNumero("TxtQ", q.i, "PctViga", {q.left + 360, q.top, 600, 285}, q.defecto, 0,
-               kFlechaCargaMax, q.nombre);
+               kFlechaCargaMax, q.nombre)
+      .MarcaAccion();
   f.CreaRotulo("lbST", q.i, "PctViga", q.st, q.left + 990, q.top + 30, 540);
   f.CreaRotulo("lbSI", q.i, "PctViga", q.si, q.left + 990, q.top + 30, 540).FijaVisible(false);
   f.CreaRotulo("LbQSI", q.i, "PctViga", "10", q.left + 990, q.top + 30, 300).FijaVisible(false);
@@ -197,7 +198,8 @@ void FlechaHistoria(Formulario& f) {
     const int y = 600 + 420 * i;
     f.CreaRotulo("TextDescr", 7 + i, "FrmCarga", etapas[i], 90, y + 30, 2300);
     Control& q = f.CreaNumero("TextCarga", i, "FrmCarga", {2460, y, 800, 285}, cargas[i], 0,
-                              kFlechaHistMax, std::string("Carga: ") + etapas[i]);
+                              kFlechaHistMax, std::string("Carga: ") + etapas[i])
+                     .MarcaAccion();
     Control& d = f.CreaNumero("TextDia", i, "FrmCarga", {3360, y, 800, 285}, dias[i], 0,
                               kFlechaDiaMax, std::string("Día: ") + etapas[i]);
     // The self weight acts from the start, in the proportion of the design.

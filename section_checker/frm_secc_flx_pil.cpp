@@ -166,7 +166,7 @@ void PilDeclaraCargas(Formulario& f) {
     const FilaCarga& r = filas[k];
     const int top = 600 + 480 * k;
     f.CreaRotulo("LbCarga", k, m, r.rotulo, 120, top + 30, 780);
-    f.CreaNumero("TxtQ", r.q, m, {960, top, 900, 285}, r.defecto, -1e5, 1e5, r.caja);
+    f.CreaNumero("TxtQ", r.q, m, {960, top, 900, 285}, r.defecto, -1e5, 1e5, r.caja).MarcaAccion();
     f.CreaRotulo("lbST", r.q, m, r.st, 1920, top + 30, 800);
     f.CreaRotulo("lbSI", r.q, m, r.si, 1920, top + 30, 800).FijaVisible(false);
     f.CreaRotulo("LbQSI", r.q, m, "10", 2100, 2220, 300).FijaVisible(false);

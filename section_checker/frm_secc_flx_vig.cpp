@@ -49,10 +49,12 @@ void FrmSeccFlxVig::DeclaraPropios(Formulario& f) {
   f.CreaRotulo("LblEsf", -1, "Frm1", "Esfuerzos sobre la sección (mayorados)", x, y + 30, 4400);
   f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (m·kN)", x, y + 390, 2500);
   f.CreaNumero("txtMf", -1, "Frm1", {x + 2640, y + 360, 900, 285}, "400", -1e5, 1e5,
-               "Momento flector (m·kN)");
+               "Momento flector (m·kN)")
+      .MarcaAccion();
   f.CreaRotulo("LblAxil", -1, "Frm1", "Esfuerzo axil (kN)", x, y + 750, 2500);
   f.CreaNumero("txtAxil", -1, "Frm1", {x + 2640, y + 720, 900, 285}, "0", -1e5, 1e5,
-               "Esfuerzo axil (kN)");
+               "Esfuerzo axil (kN)")
+      .MarcaAccion();
   f.CreaEn("OptionButton", "optAxil", 0, "Frm1", {x, y + 1080, 1500, 270}).FijaCaption("Tracción");
   f.CreaEn("OptionButton", "optAxil", 1, "Frm1", {x + 1620, y + 1080, 1600, 270})
       .FijaCaption("Compresión");
@@ -214,6 +216,9 @@ void FrmSeccFlxVig::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                                                return CifrasSinRedondear{r.k, r.kT, r.kC};
                                              });
   a.Accion("txtMf");
+  a.Pendiente("txtAxil", {},
+              "no stored check carries an axial force: its action (compression relieving the "
+              "bending below the balance point) is not yet declared");
   // With the block held at ylim, a narrower block hands the compression it
   // loses to the top bars on the longer lever arm z: the tension bars' share
   // U1 = M/z + b·fc·ylim·(ylim/2 − d')/z falls with b (EHE art. 42 design

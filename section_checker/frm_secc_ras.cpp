@@ -160,7 +160,9 @@ void FrmSeccRas::DeclaraCheck(Formulario& f) {
   top = y + 360;
   for (const Fila& r : acciones) {
     f.CreaRotulo(r.etiqueta, -1, "Frm1", r.rotulo, x, top, 3360, 480);
-    f.CreaNumero(r.caja, -1, "Frm1", {x + 3480, top, 900, 285}, r.defecto, r.minimo, r.maximo, r.rotulo);
+    f.CreaNumero(r.caja, -1, "Frm1", {x + 3480, top, 900, 285}, r.defecto, r.minimo, r.maximo,
+                 r.rotulo)
+        .MarcaAccion();
     top += 540;
   }
   const char* resistencias[3] = {"Tensión rasante hormigón", "Tensión rasante armadura",
@@ -332,6 +334,11 @@ void FrmSeccRas::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   a.Resistencia("txtHorm1", 1, "a weaker old concrete lowers L, past which the clause credits more friction",
                 {"txtRes1"})
       .Cuando(llega, llega_a_L);
+  // A compression across the joint adds its friction to the interface's
+  // capacity (EHE art. 47.2).
+  a.Accion("txtSigma", Autocomprobacion::Efecto::Alivia,
+           "the compression across the joint adds its friction")
+      .Tipico(100);
   a.EdicionDistinta({"txtRes1"}, "EHE-98 art. 47 against EHE-08 art. 47 (the interface)");
   // EHE-98 admits a roughness factor up to 0.5, EHE-08 up to 0.8: a drawn
   // factor above 0.5 is refused under EHE-98 naming its box, which is no

@@ -86,7 +86,8 @@ void FrmSeccTors::DeclaraCheck(Formulario& f) {
   }
   f.CreaRotulo("LblTorsor", -1, "Frm1", "Momento torsor (m·kN)", x, y + 750, 3360);
   f.CreaNumero("txtTorsor", -1, "Frm1", {x + 3480, y + 720, 900, 285}, "16", -1e6, 1e6,
-               "Momento torsor (m·kN)");
+               "Momento torsor (m·kN)")
+      .MarcaAccion();
 
   std::vector<Control*> cajas;
   Marco().DeclaraMarcos(f, x, bajo + 60, 4440,

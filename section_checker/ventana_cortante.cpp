@@ -77,7 +77,8 @@ int MarcoCortante::DeclaraCortantes(Formulario& f, int x, int y) {
     // Any number reads; the check refuses a shear that is not positive
     // with its own text.
     f.CreaNumero(i == 0 ? "txtCortante1" : "txtCortante2", -1, "Frm1", {x + 3480, top, 900, 285},
-                 defectos[i], -1e6, 1e6, rotulos[i]);
+                 defectos[i], -1e6, 1e6, rotulos[i])
+        .MarcaAccion();
   }
   return y + 360 + 540 * 2;
 }

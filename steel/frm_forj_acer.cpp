@@ -390,6 +390,7 @@ void FrmForjAcer::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(0)", "TxtRes3", activa).Tipico(500);
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(1)", "TxtRes3", activa);
   DeclaraCargaVanoLevantable<FrmForjAcer>(a, "TxtQ(2)", "TxtRes3", activa);
+  for (const char* caja : {"TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
   // A longer typed neighbour brings more load onto the shared support: its
   // shear never falls, while its hogging may relieve the span's sagging and
   // deflection.

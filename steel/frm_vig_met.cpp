@@ -368,6 +368,14 @@ void FrmVigMet::DeclaraAutocomprobacion(Autocomprobacion& a) const {
                     [sube, levantado](const Formulario& f) { return sube(f) || levantado(f); })
         .Tipico(1);
   }
+  for (const char* caja : {"TxtQ(3)", "TxtQ(5)", "TxtQ(6)"}) a.Accion(caja);
+  DeclaraCargaVanoLevantable<FrmVigMet>(
+      a, "TxtQ(2)", "TxtRes3", [](const acero::ResultadoVigaMet& r) { return r.Flecha.activa; });
+  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
+    a.Pendiente(
+        caja, {},
+        "a typed end moment x1.5 raises the deflection's ratio (avig_momentos: 876 -> 1602) "
+        "and the bending and shear coefficients elsewhere: not yet declared");
   // A typed section's thickest plate 15 mm thicker: a band of lower yield
   // strength or the same one, never a higher coefficient.
   a.Resistencia("UCPerfil1.EspMax", -15);

@@ -1741,6 +1741,63 @@ class Arnes {
     }
   }
 
+  // ---- Every shown action box declared ----
+
+  // Each action box (Control::EsAccion) the loaded element shows as an
+  // input is named by a declared action: a load the user types and the
+  // declaration leaves out is never stepped, so a coefficient that rises
+  // with it (or ignores it) passes every property. A hidden one is no
+  // input. A switch's box (Interruptor) is stepped towards more load, a
+  // total taken from declared parts (Suma) is varied through them, and a
+  // load a proposal takes by the proposal.
+  void AccionesMostradasDeclaradas(const std::string& base, const std::string& b) {
+    auto w = Carga(ConSumas(b));
+    if (!w) return;
+    const auto igual = [](const std::string& x, const std::string& y) {
+      return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+               return std::tolower(static_cast<unsigned char>(p)) ==
+                      std::tolower(static_cast<unsigned char>(q));
+             });
+    };
+    const auto declarada = [&](const std::string& nombre) {
+      const auto& as = a_.Acciones();
+      if (std::any_of(as.begin(), as.end(), [&](const auto& x) { return igual(x.caja, nombre); }))
+        return true;
+      // A switch's box is stepped across it towards more load.
+      const auto& is = a_.Interruptores();
+      if (std::any_of(is.begin(), is.end(), [&](const auto& x) { return igual(x.caja, nombre); }))
+        return true;
+      // A load a proposal takes (a column's enclosure) is stepped by it.
+      const auto& ps = a_.Propuestas();
+      if (std::any_of(ps.begin(), ps.end(), [&](const auto& p) {
+            return std::any_of(p.acciones.begin(), p.acciones.end(),
+                               [&](const std::string& x) { return igual(x, nombre); });
+          }))
+        return true;
+      const auto& ss = a_.Sumas();
+      return std::any_of(ss.begin(), ss.end(), [&](const auto& s) {
+        return igual(s.total, nombre) &&
+               std::all_of(s.partes.begin(), s.partes.end(), [&](const std::string& p) {
+                 return std::any_of(as.begin(), as.end(),
+                                    [&](const auto& x) { return igual(x.caja, p); });
+               });
+      });
+    };
+    for (const auto& c : w->Controles()) {
+      if (!c->EsAccion() || !EsEntradaDelCalculo(*w, *c)) continue;
+      const std::string nombre = c->NombreCompleto();
+      if (declarada(nombre) || !acciones_sin_declarar_.insert(nombre).second) continue;
+      if (a_.PendienteDeclaracion(nombre)) {
+        std::cout << v_.d->codigo << ": open finding, action box " << nombre
+                  << " shown and declared as no action\n";
+        continue;
+      }
+      ADD_FAILURE() << v_.d->codigo << " [" << base << "]: action box " << nombre
+                    << " is shown and no declared action names it";
+      ++fallos_;
+    }
+  }
+
   // ---- Hidden boxes never steer ----
 
   // What a run shows: every result box it shows (its text or caption), the
@@ -2284,6 +2341,7 @@ class Arnes {
       Espejos(base, b, r0);
       Ediciones(base, b, r0);
       Propuestas(base, b);
+      AccionesMostradasDeclaradas(base, b);
       OcultasNoMandan(base, b);
       ModosDeAcuerdo(base, b, r0);
       HermanosDeAcuerdo(base, b);
@@ -2332,6 +2390,8 @@ class Arnes {
   std::map<std::string, Alcanzado> alcance_;
   std::set<std::string> veredictos_vistos_;
   std::map<std::string, std::string> sin_declarar_;
+  // The action boxes found shown and undeclared, each named once.
+  std::set<std::string> acciones_sin_declarar_;
   struct CuentaHermano {
     int bases = 0, pares = 0, excusadas = 0;
   };
@@ -2412,7 +2472,8 @@ enum class FalloArnes {
   VistaSinDeclarar,
   OcultaRechazaTexto,
   OcultaLeeNegativa,
-  OcultaLeeExtrema
+  OcultaLeeExtrema,
+  AccionSinDeclarar
 };
 FalloArnes fallo_arnes = FalloArnes::Ninguno;
 enum class MenorArnes { SinDeclarar, Cumple, NoCumple };
@@ -2444,7 +2505,7 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
   void DeclaraAutocomprobacion(Autocomprobacion& a) const override {
     a.Coeficientes({"TxtRes1"});
     if (figura_arnes == FiguraArnes::Ninguna) {
-      a.Accion("TxCarga");
+      if (fallo_arnes != FalloArnes::AccionSinDeclarar) a.Accion("TxCarga");
     } else {
       a.Figura(kFiguraArnes, FiguraDeUltimoCalculo<FrmArnes>(
                                  [](const EntradaArnes& e, const ResultadoArnes&) {
@@ -2505,11 +2566,13 @@ class FrmArnes : public VentanaCalculo<EntradaArnes, ResultadoArnes> {
     f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {120, 270, 3000, 285}).FijaText("Arnes");
     f.CreaEn("OptionButton", "Optdiametro", -1, "Frm1", {120, 600, 2000, 270}).FijaValue(1);
     f.CreaEn("OptionButton", "Optcuantia", -1, "Frm1", {120, 900, 2000, 270});
-    f.CreaNumero("TxCarga", -1, "Frm1", {120, 1200, 900, 285}, "10", 0, 1000);
+    f.CreaNumero("TxCarga", -1, "Frm1", {120, 1200, 900, 285}, "10", 0, 1000).MarcaAccion();
     f.CreaNumero("TxBarras", -1, "Frm1", {120, 1500, 900, 285}, "12", 0, 1000);
     f.CreaNumero("TxCuantia", -1, "Frm1", {120, 1500, 900, 285}, "5", 0, 1000).FijaVisible(false);
     f.CreaEn("CommandButton", "CmVista", -1, "Frm1", {1200, 1200, 900, 285});
-    f.CreaNumero("TxCarga2", -1, "Frm1", {2200, 1200, 900, 285}, "2", 0, 1000).FijaVisible(false);
+    f.CreaNumero("TxCarga2", -1, "Frm1", {2200, 1200, 900, 285}, "2", 0, 1000)
+        .MarcaAccion()
+        .FijaVisible(false);
     f.On("CmVista", Evento::Click, [&f] { f["TxCarga2"].FijaVisible(true); });
     EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "Frm1", {120, 1800, 900, 285}));
     f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {2040, 600, 3800, 3000}).FijaVisible(false);
@@ -2693,6 +2756,31 @@ TEST_F(AutocomprobacionDelArnes, AHiddenBoxRefusedOrReadAtWhatNoRangeAdmitsFails
     else
       EXPECT_TRUE(v.empty()) << v.front();
     EXPECT_FALSE(Alguno(v, "hidden TxCuantia steers")) << "the in-range step caught it";
+  }
+}
+
+// A load box the loaded element shows must be a declared action; one its
+// options hide (the second load, shown by a view button only) is no input
+// and needs none.
+TEST_F(AutocomprobacionDelArnes, AShownActionBoxNoActionNamesFails) {
+  struct Caso {
+    const char* que;
+    FalloArnes fallo;
+    const char* caja;
+    bool falla;
+  };
+  const Caso casos[] = {
+      {"the shown load left out", FalloArnes::AccionSinDeclarar, "TxCarga", true},
+      {"the shown load declared", FalloArnes::Ninguno, "TxCarga", false},
+      {"the hidden load left out", FalloArnes::Ninguno, "TxCarga2", false},
+  };
+  for (const Caso& c : casos) {
+    const auto v = Fallos(c.fallo);
+    const std::string mensaje =
+        std::string("action box ") + c.caja + " is shown and no declared action names it";
+    EXPECT_EQ(Alguno(v, mensaje), c.falla)
+        << c.que << ": " << (v.empty() ? "no failure" : v.front());
+    EXPECT_EQ(Alguno(v, "PRUE [defecto]: " + mensaje), c.falla) << c.que;
   }
 }
 

@@ -513,6 +513,12 @@ void FrmVigMade::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // Cantilevers with tip loads may hog the span into an upward deflection
   // that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigMade>(a, "TxtQ(1)");
+  for (const char* caja : {"TxtQ(0)", "TxtQ(2)", "TxtQ(3)", "TxtQ(4)"}) a.Accion(caja);
+  for (const char* caja : {"TxtQ(7)", "TxtQ(8)"})
+    a.Pendiente(
+        caja, {},
+        "a typed end moment x1.5 raises the deflection's ratio (mvig_momentos: 1817 -> 3829) "
+        "and the bending, shear and fire coefficients elsewhere: not yet declared");
   // A tip load adds to its own end's moment and shears (its cantilever's
   // root, the support's span side) and relieves, by the share of it sure
   // to stand there (0.8 of its permanent share, 1.00 in fire), the span's

@@ -405,6 +405,7 @@ void FrmVigRegMad::DeclaraAutocomprobacion(Autocomprobacion& a) const {
   // The frame's cantilevers and their tip loads may hog the span into an
   // upward deflection that its own line load brings down towards level.
   DeclaraCargaVanoLevantable<FrmVigRegMad>(a, "TxtQ(1)");
+  a.Accion("TxtQ(7)").Tipico(800);
   // A downward tip load adds to its own end's moment and shears (its
   // cantilever's root, the support's span side) and, carried over, sags a
   // far end the span holds back; it relieves the span's sagging, the far
