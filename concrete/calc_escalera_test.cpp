@@ -389,6 +389,65 @@ TEST(CalcEscalera, ShearIsThatOfASlabWithoutStirrupsPerEdition) {
   }
 }
 
+// Each bar set at its own depth: the axis of a 20 mm bar lies 0.030 + 0.010
+// below its face, not at the 0.006 of a 12 mm bar. A level ramp 4.00 m,
+// h 0.14, b 1, HA-25, finishes 0.15 t/m2: w = (0.14 x 2.5 + 0.15) x 1.35 +
+// 1.5 x 0.4 = 1.275 t/m. Pinned: M = wL^2/8 = 2.55 t m, V = wL/2 = 2.55 t;
+// fixed: M = wL^2/12 = 1.70 t m hogging at each end, V 2.55 t. The 5 o 20
+// in tension, no bars on the other face: d = 0.14 - 0.040 = 0.100 (0.104
+// before), As = 1.570796e-3, T = As x 51000/1.15 = 69.6614 t.
+// Bending, parabola-rectangle, the face at 3.5 per mil: Cc = 17/21 alpha
+// fcd b x at 99/238 x from the face.
+//   EHE-08, alpha 1: x = 69.6614 / (0.809524 x 1666.67) = 0.051631, the
+//   bars at 3.5 x 0.048369 / 0.051631 = 3.279 per mil, yielded; Mu =
+//   69.6614 x (0.100 - 0.41597 x 0.051631) = 5.47003 t m (the block 0.8x:
+//   69.6614 x (0.100 - 0.020898) = 5.5103): 5.47003 / 2.55 = 2.1451 pinned,
+//   / 1.70 = 3.2177 fixed (d 0.104 read 2.2544 and 3.3816).
+//   EHE-98, alpha 0.85: x = 0.060743, bars at 2.262 per mil, yielded; Mu =
+//   69.6614 x (0.100 - 0.025267) = 5.20597: / 2.55 = 2.0416.
+// Shear of a slab without stirrups: rho = 1.570796e-3 / 0.100 = 0.0157080,
+// (100 x 0.015708 x 25)^(1/3) = 3.39902, xi = 1 + sqrt(200/100) = 2.41421.
+//   EHE-08, xi 2: 12 x 2 x 3.39902 x 0.100 = 8.15764 t above the least
+//   5 x 2^1.5 x 5 x 0.100 = 7.07107: / 2.55 = 3.1991 (3.2838 at d 0.104).
+//   EHE-98: 12 x 2.41421 x 3.39902 x 0.100 = 9.84714 t: / 2.55 = 3.8616
+//   (3.9188 at d 0.104).
+// Vu1 = 0.3 x 1666.67 x 1 x 0.100 = 50.000 t.
+TEST(CalcEscalera, ThickBarsSitDeeperThanTheCover) {
+  struct Caso {
+    const char* que;
+    int ehe;
+    float alfa;
+    std::array<int, 3> apoyos;
+    std::vector<int> pickers;  // the bar sets in tension, 5 o 20
+    double coef_m, coef_v, Vu1;
+  };
+  const Caso casos[] = {
+      {"pinned, EHE-08", 2008, 1.0f, {0, 0, 0}, {1}, 2.1451, 3.1991, 50.0},
+      {"pinned, EHE-98", 1998, 0.85f, {0, 0, 0}, {1}, 2.0416, 3.8616, 50.0},
+      {"fixed, top bars at both ends", 2008, 1.0f, {2, 2, 0}, {0, 2}, 3.2177, 3.1991, 50.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+    e.canto = {0.14, 0.14, 0.14};
+    e.carga_perm = 0.15;
+    e.apoyos = c.apoyos;
+    e.ehe = c.ehe;
+    e.coef_fcd = c.alfa;
+    for (int j = 0; j < 3; ++j) e.barras[j] = {0, 12};
+    for (int j : c.pickers) e.barras[j] = {5, 20};
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+    const auto& b = r.barras[0];
+    EXPECT_NEAR(std::fabs(b.Vini), 2.55, 1e-9);
+    EXPECT_NEAR(std::fabs(b.Vfin), 2.55, 1e-9);
+    for (int j : c.pickers) EXPECT_NEAR(r.CoefSeg[j], c.coef_m, 1e-3) << j;
+    EXPECT_NEAR(r.CoefMinCortante, c.coef_v, 1e-3);
+    EXPECT_NEAR(b.d, 0.100, 1e-12);
+    EXPECT_NEAR(r.Vu1, c.Vu1, 1e-3);
+  }
+}
+
 TEST(CalcEscalera, HungLandingWithWeakTie) {
   EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
   e.apoyos = {0, 0, kApoyoColgado};
