@@ -185,6 +185,13 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
          f("TxtCanto", 1).UsuarioEscribe("0,036");
        },
        Msg(1847) + "Canto, fila 2 (m)"},
+      // A 25 mm bar's axis lies 30 + 12.5 mm down: 0.04 leaves it no depth.
+      {"depth above a 12 mm bar's axis, not a 25 mm one's", 3, [](Formulario& f) {
+         f["CmbRecub"].UsuarioElige(3);
+         f("TxtCanto", 0).UsuarioEscribe("0,04");
+         f("UCNumDiamRampa", 1).FijaProp("Diametro", "25");
+       },
+       Msg(1847) + "Canto, fila 1 (m)"},
       {"unused rows of a ramp", 3, [](Formulario& f) {
          f("TxtCanto", 1).UsuarioEscribe("0");
          f("txtAncho", 2).UsuarioEscribe("0");
